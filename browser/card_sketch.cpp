@@ -32,14 +32,14 @@ struct SketchPen {
         switch (pen) {
         case 't': Select(hovered ? pens.thinH : pens.thinN); break;
         case 'T': Select(hovered ? pens.thickH : pens.thickN); break;
-        case 'd': Select(hovered ? DottedPen(9) : DottedPen(12)); break;
-        case 'w': Select(ThinPen(14)); break;
-        case 'W': Select(ThickPen(14)); break;
-        case 'f': Select(ColorBrush(14)); break;
+        case 'd': Select(hovered ? DottedPen(Red) : DottedPen(Blue)); break;
+        case 'w': Select(ThinPen(White)); break;
+        case 'W': Select(ThickPen(White)); break;
+        case 'f': Select(ColorBrush(White)); break;
         case 'b': Select(hovered ? pens.brushH : pens.brushN); break;
         case 'u':
             Select(hovered ? pens.thinH : pens.thinN);
-            Select(ColorBrush(14));
+            Select(ColorBrush(White));
             break;
         default: break;
         }
@@ -67,7 +67,7 @@ struct SketchPen {
             for (int k = 2; k < s.n; ++k) LineTo(ScreenDC, IX(p[2 * k]), IY(p[2 * k + 1]));
             break;
         case 'G':
-            Select(ColorBrush(14));
+            Select(ColorBrush(White));
             Polygon(s);
             break;
         case 'Q': Polygon(s); break;
@@ -77,11 +77,11 @@ struct SketchPen {
             break;
         case 'P':
             Select(hovered ? pens.thinH : pens.thinN);
-            Select(hovered ? ColorBrush(9) : ColorBrush(4));
+            Select(hovered ? ColorBrush(Red) : ColorBrush(DarkBlue));
             Marks(s);
             break;
         case 'C':
-            Select(ColorBrush(14));
+            Select(ColorBrush(White));
             DrawCircle(X(p[0]), Y(p[1]), p[2] * ScaleY);
             break;
         case 'D': DrawCircle(X(p[0]), Y(p[1]), p[2] * ScaleY); break;

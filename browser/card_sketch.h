@@ -13,9 +13,11 @@ struct CardPens {
     Brush brushH, brushN;
 };
 // Red when hovered, violet otherwise, on the white brush.
-constexpr CardPens RedViolet = {ThinPen(9), ThinPen(15), ThickPen(9), ThickPen(15), ColorBrush(14), ColorBrush(14)};
+constexpr CardPens RedViolet = {ThinPen(Red),     ThinPen(Violet),   ThickPen(Red),
+                                ThickPen(Violet), ColorBrush(White), ColorBrush(White)};
 // The same pens on a red (hovered) or blue brush.
-constexpr CardPens RedVioletFilled = {ThinPen(9), ThinPen(15), ThickPen(9), ThickPen(15), ColorBrush(9), ColorBrush(4)};
+constexpr CardPens RedVioletFilled = {ThinPen(Red),     ThinPen(Violet), ThickPen(Red),
+                                      ThickPen(Violet), ColorBrush(Red), ColorBrush(DarkBlue)};
 
 // One stroke of a sketch.  x values are scaled by ScaleX, y values by
 // ScaleY and moved by the grid's scroll.

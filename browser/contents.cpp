@@ -15,8 +15,8 @@ double PlainTop(int k) { return 30.0 * k + 40; }
 double RaisedTop(int k) { return 30.0 * k + 38; }
 
 void SelectWhite() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
 }
 
 // Wipes the band of row k (white pen and brush selected) from ContentsLeft

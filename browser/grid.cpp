@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr Pen FacePen = ThinPen(8);  // light grey
-constexpr Brush FaceBrush = ColorBrush(8);
+constexpr Pen FacePen = ThinPen(LightGrey);  // light grey
+constexpr Brush FaceBrush = ColorBrush(LightGrey);
 constexpr Pen HoverThickPen = HoverBevelPen;     // 4 px: hovered bottom/right, pressed top/left
 constexpr Pen PlainThickPen = BevelPen;          // 4 px: plain bottom/right
 constexpr Pen HoverThinPen = HoverBevelEdgePen;  // 1 px: hovered top/left, pressed bottom/right

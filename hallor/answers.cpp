@@ -14,10 +14,10 @@ void TakeMouse(LPARAM lParam) {
 }
 
 void DrawNextButtonPressed() {
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     DrawLine(DevX(708), DevY(540), DevX(777), DevY(540));
     LineTo(ScreenDC, DevX(777), DevY(510));
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     DrawLine(DevX(777), DevY(510), DevX(708), DevY(510));
     LineTo(ScreenDC, DevX(708), DevY(540));
 }
@@ -182,10 +182,10 @@ void PlacePress(int type) {
 }  // namespace
 
 void DrawNextButton() {
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     Select(NextBrush);
     Rectangle(ScreenDC, DevX(708), DevY(510), DevX(777), DevY(540));
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     DrawLine(DevX(708), DevY(540), DevX(777), DevY(540));
     LineTo(ScreenDC, DevX(777), DevY(510));
     SetTextColor(ScreenDC, 0);
@@ -232,8 +232,8 @@ short ScoreCurrentTask() {
 
 short EnterManualMark(int ch) {
     if (ch >= '1' && ch <= '5') {
-        Select(ThinPen(14));
-        Select(ColorBrush(14));
+        Select(ThinPen(White));
+        Select(ColorBrush(White));
         Rectangle(ScreenDC, DevX(148), DevY(65), DevX(165), DevY(87));
         SetTextColor(ScreenDC, 255);
         SelectTestFont(0, DevY(20), 0, 0);

@@ -127,34 +127,34 @@ void DrawRegistrationCard(int active) {
         CardBottom = CardTop + 360 * ScaleY;
         EmptyTexts();
     }
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Select(CardBrush);
     Rectangle(ScreenDC, Trunc(CardLeft), Trunc(CardTop - 20 * ScaleY), Trunc(CardRight), Trunc(CardBottom));
     Select(TitleBarBrush);
     Rectangle(ScreenDC, Trunc(CardLeft), Trunc(CardTop + 1 * ScaleY), Trunc(CardRight + 1 * ScaleX),
               Trunc(CardTop - 20 * ScaleY));
     Select(FieldPen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     for (int k = 1; k <= 4; ++k) CardRect(Fields[k].boxLeft, Fields[k].boxTop, Fields[k].boxRight, Fields[k].boxBottom);
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     for (int k = 1; k <= 4; ++k) {
         if (k == active) PressedEdges(Fields[k]);
         else RaisedEdges(Fields[k]);
     }
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(CardLeft, CardBottom, CardLeft, CardTop - 20 * ScaleY);
     LineTo(ScreenDC, Trunc(CardRight), Trunc(CardTop - 20 * ScaleY));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     LineTo(ScreenDC, Trunc(CardRight), Trunc(CardBottom));
     LineTo(ScreenDC, Trunc(CardLeft), Trunc(CardBottom));
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     DrawLine(CardLeft, CardTop, CardRight, CardTop);
     // Close cross.
-    Select(ThinPen(14));
-    Select(ColorBrush(9));
+    Select(ThinPen(White));
+    Select(ColorBrush(Red));
     RoundRect(ScreenDC, Trunc(CardRight - 20 * ScaleX), Trunc(CardTop - 17.5 * ScaleY), Trunc(CardRight - 2 * ScaleX),
               Trunc(CardTop - 1.5 * ScaleY), Trunc(8 * ScaleX), Trunc(8 * ScaleY));
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     DrawLine(CardRight - 16 * ScaleX, CardTop - 15 * ScaleY, CardRight - 6 * ScaleX, CardTop - 5 * ScaleY);
     DrawLine(CardRight - 16 * ScaleX, CardTop - 5 * ScaleY, CardRight - 6 * ScaleX, CardTop - 15 * ScaleY);
     // Title and makers.
@@ -191,11 +191,11 @@ void DrawRegistrationCard(int active) {
            minutes.c_str());
     ReleaseTestFont();
     // "ОК" button.
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     Select(OkBrush);
     Rectangle(ScreenDC, Trunc(CardLeft + 20 * ScaleX), Trunc(CardBottom - 38 * ScaleY), Trunc(CardLeft + 90 * ScaleX),
               Trunc(CardBottom - 10 * ScaleY));
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     DrawLine(CardLeft + 20 * ScaleX, CardBottom - 10 * ScaleY, CardLeft + 90 * ScaleX, CardBottom - 10 * ScaleY);
     LineTo(ScreenDC, Trunc(CardLeft + 90 * ScaleX), Trunc(CardBottom - 38 * ScaleY));
     SetTextColor(ScreenDC, 0);
@@ -216,9 +216,9 @@ void HighlightCardField(int on) {
     CardRect(f.eraseLeft, f.eraseTop, f.eraseRight, f.eraseBottom);
     TextAt(Trunc(CX(f.labelX)), Trunc(CY(f.labelY)), f.label);
     ReleaseTestFont();
-    Select(on == 1 ? ThickPen(0) : CardErasePen);
+    Select(on == 1 ? ThickPen(Black) : CardErasePen);
     PressedEdges(f);
-    Select(on == 1 ? CardErasePen : ThickPen(0));
+    Select(on == 1 ? CardErasePen : ThickPen(Black));
     RaisedEdges(f);
 }
 
@@ -237,10 +237,10 @@ short ClickRegistrationCard(LPARAM lParam) {
         }
     }
     if (Inside(CardLeft + 20 * ScaleX, CardBottom - 38 * ScaleY, CardLeft + 90 * ScaleX, CardBottom - 10 * ScaleY)) {
-        Select(ThickPen(14));
+        Select(ThickPen(White));
         DrawLine(CardLeft + 20 * ScaleX, CardBottom - 10 * ScaleY, CardLeft + 90 * ScaleX, CardBottom - 10 * ScaleY);
         LineTo(ScreenDC, Trunc(CardLeft + 90 * ScaleX), Trunc(CardBottom - 38 * ScaleY));
-        Select(ThickPen(0));
+        Select(ThickPen(Black));
         LineTo(ScreenDC, Trunc(CardLeft + 20 * ScaleX), Trunc(CardBottom - 38 * ScaleY));
         LineTo(ScreenDC, Trunc(CardLeft + 20 * ScaleX), Trunc(CardBottom - 10 * ScaleY));
         CardState = 2;
@@ -258,8 +258,8 @@ short ClickRegistrationCard(LPARAM lParam) {
 }
 
 void DrawCardTexts() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     SetTextColor(ScreenDC, 0);
     SelectTestFont(0, DevY(20), 0, 0);
     for (int k = 1; k <= 4; ++k) DrawFieldText(k);
@@ -293,8 +293,8 @@ void TypeRegistrationChar(int ch) {
     if (k < 1 || k > 4) return;
     const CardField& f = Fields[k];
     CheckedArray<char, 32>& text = FieldText(k);
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     SetTextColor(ScreenDC, 0);
     SelectTestFont(0, DevY(20), 0, 0);
     int length = static_cast<int>(std::strlen(text));

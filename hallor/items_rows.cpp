@@ -8,7 +8,7 @@ namespace {
 double Rad(double degrees) { return degrees * Pi / 180; }
 
 void SelectItemBrush(short state) {
-    if (state == 0) Select(ColorBrush(14));
+    if (state == 0) Select(ColorBrush(White));
     else if (state == 1) Select(AnswerHighlightBrush);
 }
 
@@ -134,7 +134,7 @@ void DrawPolyline(const double* pts, int n) {
 
 void DrawAngle(const AngleDimension& d) {
     UseThin();
-    Select(ColorBrush(0));
+    Select(ColorBrush(Black));
     ArcDeg(d.cx, d.cy, d.radius, d.a, d.b);
     DrawArrowHead(PX(d.tip1x), PY(d.tip1y), d.k1, 7 * ScaleY, static_cast<int>(d.side1), 2);
     DrawArrowHead(PX(d.tip2x), PY(d.tip2y), d.k2, 7 * ScaleY, static_cast<int>(d.side2), 2);
@@ -332,7 +332,7 @@ void DrawProfile(int k) {
         ProfileHatch(pts, m / 2, 23, 130, 7, -12, 78);
         UseThin();
         Seg(205, 18, 205, -12);
-        Select(ColorBrush(0));
+        Select(ColorBrush(Black));
         ArcDeg(205, 52.64, 52.5, 60, 90);
         DrawArrowHead(PX(231), PY(7.61), 1 / s3, 7 * ScaleY, 0, 2);
         DrawArrowHead(PX(205), PY(0.64), 0.01, 7 * ScaleY, 1, 2);
@@ -443,7 +443,7 @@ short DrawThreadDefinitionItem(short state, short row) {
     if (k == 5) {
         // The degree ring right after the "360" of the last line, in the
         // line's own font, at every window size.
-        Select(ThinPen(0));
+        Select(ThinPen(Black));
         const double ringR = 3 * ScaleY;
         const double x = RingAfterNumberInLine(DevX(340), d.line[2].text, "360", ringR, 1);
         DrawCircleArcBetweenSlopes(x, r + 24 * ScaleY, ringR, 0, 0, 0);
@@ -455,7 +455,7 @@ short DrawThreadDefinitionItem(short state, short row) {
 void DrawThreadTypeItem(short state, short row) {
     if (row < 1 || row > 7) return;
     double r = ItemRowTop[row];
-    Select(ThinPen(1));
+    Select(ThinPen(DarkRed));
     SelectItemBrush(state);
     RowBox(15, 185, r);
     SetTextColor(ScreenDC, 0);
@@ -482,7 +482,7 @@ void DrawThreadTypeItem(short state, short row) {
 short DrawThreadDesignationItem(short state, short place) {
     double r = ItemRowTop[place];
     SelectItemBrush(state);
-    Select(ThinPen(1));
+    Select(ThinPen(DarkRed));
     RowBox(189, 344, r);
     int k = 0;
     for (int i = 1; i <= 7; ++i) {
@@ -501,7 +501,7 @@ short DrawThreadUseItem(short state, short place) {
     double r = ItemRowTop[place];
     SelectItemBrush(state);
     SelectTestFont(0, DevY(18), 0, 0);
-    Select(ThinPen(1));
+    Select(ThinPen(DarkRed));
     RowBox(348, 702, r);
     int k = 0;
     for (int i = 1; i <= 7; ++i) {
@@ -519,7 +519,7 @@ short DrawThreadUseItem(short state, short place) {
     RowText(350, r, -16, Uses[k][0]);
     RowText(350, r, k == 1 ? 0 : 1, Uses[k][1]);
     RowText(350, r, k == 1 ? 19 : 18, Uses[k][2]);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     // The degree rings of the third line go right after their numbers,
     // measured in the line's own font, at every window size.
     auto ring = [&](const char* number) {
@@ -558,7 +558,7 @@ const char* const JointCaptions[6][3] = {
 
 void DrawJointCaptionItem(short state, short place) {
     if (place < 1 || place > 5) return;
-    Select(ThinPen(1));
+    Select(ThinPen(DarkRed));
     SelectItemBrush(state);
     Rectangle(ScreenDC, DevX(390), DevY(28 + 80 * place), DevX(730), DevY(103 + 80 * place));
     SetTextColor(ScreenDC, 0);

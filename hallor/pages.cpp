@@ -97,7 +97,7 @@ void DrawDegreeRing(double cx, double cy, double r) { DrawCircleArcBetweenSlopes
 void DrawCaptions(int type, const CaptionSet& set) {
     for (int i = 1; i <= 4; ++i) {
         Select(HeaderPen);
-        Select(ColorBrush(14));
+        Select(ColorBrush(White));
         Rectangle(ScreenDC, Trunc(Answers.pictureLeft[i]), Trunc(Answers.pictureTop[i] + 168 * ScaleY),
                   Trunc(Answers.pictureLeft[i] + 328 * ScaleX), Trunc(Answers.pictureTop[i] + 220 * ScaleY));
     }
@@ -162,7 +162,7 @@ void DrawCaptions(int type, const CaptionSet& set) {
         const double x = RingAfterNumberInLine(Trunc(Answers.pictureLeft[2] + lineDx[ring.line] * ScaleX), line,
                                                ring.number, ringR, 1);
         ReleaseTestFont();
-        Select(ThinPen(0));
+        Select(ThinPen(Black));
         DrawDegreeRing(x, Answers.pictureTop[2] + ringDy[ring.line] * ScaleY, ringR);
     }
 }
@@ -227,9 +227,9 @@ void DrawFrameAndHeader() {
     DrawLine(0, Answers.top - 18 * ScaleY, ScreenWidth, Answers.top - 18 * ScaleY);
     Select(HeaderPen);
     DrawLine(0, Answers.top - 16 * ScaleY, ScreenWidth, Answers.top - 16 * ScaleY);
-    Select(ThickPen(1));
+    Select(ThickPen(DarkRed));
     DrawLine(ScreenWidth - 14 * ScaleX, 0, ScreenWidth - 14 * ScaleX, ScreenHeight);
-    Select(ThinPen(1));
+    Select(ThinPen(DarkRed));
     DrawLine(0, Answers.top - 23 * ScaleY, ScreenWidth, Answers.top - 23 * ScaleY);
 }
 
@@ -362,7 +362,7 @@ void DrawPageFrame() {
     Rectangle(ScreenDC, 0, Trunc(Answers.top - 15 * ScaleY), ScreenWidth, ScreenHeight);
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);
-    Select(ThinPen(7));
+    Select(ThinPen(Grey));
     for (double x = -ScreenWidth; x < ScreenWidth; x += 8 * ScaleX) DrawLine(x, 0, x + ScreenWidth, ScreenHeight);
     SelectClipRgn(ScreenDC, nullptr);
 }
@@ -394,11 +394,11 @@ void DrawTimeGaugeAt(double fraction) {
               Trunc(GaugeTop + GaugeHeight));
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);
-    Select(ThinPen(7));
-    Select(ColorBrush(14));
+    Select(ThinPen(Grey));
+    Select(ColorBrush(White));
     Rectangle(ScreenDC, Trunc(GaugeLeft), Trunc(GaugeTop), Trunc(GaugeLeft + 15 * ScaleX),
               Trunc(GaugeTop + GaugeHeight));
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     double step = 2 * ScaleY;
     if (step > 0) {
         for (double y = GaugeTop + fill; y < GaugeTop + GaugeHeight; y += step)

@@ -78,12 +78,12 @@ void ComputeButton() {
 }
 
 void DrawButton(bool pressed) {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Select(CardBrush);
     Polygon(ScreenDC, InfoButtonPts, 3);
-    Select(pressed ? ThickPen(0) : ThickPen(8));
+    Select(pressed ? ThickPen(Black) : ThickPen(LightGrey));
     DrawLine(InfoButtonPts[0].x, InfoButtonPts[0].y, InfoButtonPts[1].x, InfoButtonPts[1].y);
-    Select(pressed ? ThickPen(8) : ThickPen(0));
+    Select(pressed ? ThickPen(LightGrey) : ThickPen(Black));
     DrawLine(InfoButtonPts[0].x, InfoButtonPts[0].y, InfoButtonPts[2].x, InfoButtonPts[2].y);
     LineTo(ScreenDC, InfoButtonPts[1].x, InfoButtonPts[1].y);
 }
@@ -95,7 +95,7 @@ void ShowTestAbout() {
     Select(AboutPen);
     Select(PanelBrush);
     DesignRect(150, 200, 600, 400);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DesignRect(155, 205, 595, 395);
     SetTextColor(ScreenDC, 0);
     SelectTestFont(0, DevY(16), 0, 0);
@@ -117,7 +117,7 @@ void ShowGeneralInfo() {
     Select(InfoPen);
     Select(PanelBrush);
     DesignRect(130, 5, 700, 550);
-    Select(ThinPen(1));
+    Select(ThinPen(DarkRed));
     DesignRect(133, 8, 697, 547);
     SetTextColor(ScreenDC, 0);
     SelectTestFont(0, DevY(20), 0, 1);

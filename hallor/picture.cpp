@@ -107,8 +107,8 @@ void HatchEnd(HatchDirection direction, double step) {
 }
 
 void DrawPlaceBox(short highlight, short place) {
-    Select(ThinPen(1));
-    if (highlight == 0) Select(ColorBrush(14));
+    Select(ThinPen(DarkRed));
+    if (highlight == 0) Select(ColorBrush(White));
     else if (highlight == 1) Select(AnswerHighlightBrush);
     SetPictureOriginToPlace(place);
     Rectangle(ScreenDC, Trunc(Answers.pictureLeft[place]), Trunc(Answers.pictureTop[place]),
@@ -116,14 +116,14 @@ void DrawPlaceBox(short highlight, short place) {
     SetTextColor(ScreenDC, 0);
 }
 
-void UseThick() { Select(ThickPen(0)); }
-void UseThin() { Select(ThinPen(0)); }
+void UseThick() { Select(ThickPen(Black)); }
+void UseThin() { Select(ThinPen(Black)); }
 void UseCentre() { Select(CentrePen); }
 void UseDashed() { Select(DashPen); }
 void UseDotted() { Select(DotPen); }
 void UseCutting() { Select(CutPen); }
 void UseWide() { Select(WideBlackPen); }
-void UseRed() { Select(ThinPen(9)); }
+void UseRed() { Select(ThinPen(Red)); }
 
 void BezierTo(std::initializer_list<double> xy) {
     const double* p = xy.begin();

@@ -62,10 +62,10 @@ void HexagonNut() {
     Seg(150, 7.793, 150, 154);
     UseThin();
     ArcDeg(150, 112, 21.5, 20, 265);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Disc(N(115), 112, 2);
     Disc(150, 152.703, 2);
-    Select(ColorBrush(0));
+    Select(ColorBrush(Black));
     // The 30-degree angle; its leader and shelf are measured with ScaleX.
     Seg(N(197), 35.928, N(234.6), 57.637);
     Seg(N(197), 35.928, N(234.6) + 5, 35.928);

@@ -236,8 +236,8 @@ void ReducingCoupling() {
 }  // namespace
 
 void DrawFittingItem(short state, short place) {
-    Select(ThinPen(1));
-    if (state == 0) Select(ColorBrush(14));
+    Select(ThinPen(DarkRed));
+    if (state == 0) Select(ColorBrush(White));
     else if (state == 1) Select(AnswerHighlightBrush);
     SetPictureOriginToPlace(place);
     Box(0, 0, 320, 165);

@@ -42,7 +42,7 @@ void Pins() {
     Seg(260.5, 63, 269.5, 63);
     for (double x : {183.0, 191.0, 297.0, 289.0}) Seg(x, 120, x, 135);
     UseThin();
-    Select(ColorBrush(0));
+    Select(ColorBrush(Black));
     Seg(36, 45, 36, 18);
     Seg(124, 45, 124, 18);
     Seg(36, 23, 124, 23);

@@ -34,7 +34,7 @@ void WoodScrew() {
     Run({head, 106, head - 4, 106, head - 4, 83});
     Run({head - 4, 77, head + 6, 77, head + 6, 83, head - 4, 83});
     UseThin();
-    Select(ColorBrush(0));
+    Select(ColorBrush(Black));
     Run({55, 88, 225, 88, 225 + YX(8 / std::tan(Rad(20))), 80, 225, 72, 147, 72});
     Seg(99, 72, 55, 72);
     Seg(apex, 80, 225 + YX(78), 95.39);
@@ -393,7 +393,7 @@ void ConventionalSplines() {
     Seg(195, 27, 195, 15);
     Seg(195, 77, 195, 89);
     UseThin();
-    Select(ColorBrush(0));
+    Select(ColorBrush(Black));
     Seg(110, 12, 95, 12);
     Seg(110, 92, 95, 92);
     Seg(147, 12, 132, 12);

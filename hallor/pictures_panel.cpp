@@ -37,7 +37,7 @@ void ThreadedJoint() {
     Seg(110, 125, 110, 137);
     Seg(110, 203, 110, 215);
     UseThin();
-    Select(ColorBrush(0));
+    Select(ColorBrush(Black));
     Seg(90, 129, 110, 129);
     Seg(90, 211, 110, 211);
     Arrow(110, 129, 0.01, 8, 0);
@@ -284,8 +284,8 @@ void SetScrews() {
 }  // namespace
 
 void DrawJointPicturesPanel() {
-    Select(ThinPen(1));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkRed));
+    Select(ColorBrush(White));
     Rectangle(ScreenDC, DevX(30), Trunc(Answers.top), DevX(380), Trunc(ScreenHeight - 30 * ScaleY));
     SetPictureOrigin(0, 0);
     ThreadedJoint();

@@ -160,7 +160,7 @@ void HiddenBoundary() {
     Seg(cut, 27, cut, 43);
     Seg(cut, 137, cut, 153);
     UseThin();
-    Select(ColorBrush(0));
+    Select(ColorBrush(Black));
     Seg(45, 57, 145, 57);
     Seg(45, 123, 145, 123);
     // clang-format off

@@ -92,9 +92,10 @@ void FreeSlot(int slot) {
 
 void MakeTestDrawingTools() {
     for (int k = 0; k < 16; ++k) {
-        if (k != 15) ColorBrush(k).Handle() = CreateSolidBrush(TestBaseColours[k].colour);
-        ThinPen(k).Handle() = CreatePen(PS_SOLID, 1, TestBaseColours[k].colour);
-        ThickPen(k).Handle() = CreatePen(PS_SOLID, TestBaseColours[k].thickWidth, TestBaseColours[k].thick);
+        const Colour c = static_cast<Colour>(k);
+        if (c != Violet) ColorBrush(c).Handle() = CreateSolidBrush(TestBaseColours[k].colour);
+        ThinPen(c).Handle() = CreatePen(PS_SOLID, 1, TestBaseColours[k].colour);
+        ThickPen(c).Handle() = CreatePen(PS_SOLID, TestBaseColours[k].thickWidth, TestBaseColours[k].thick);
     }
     for (const TestPaletteEntry& e : TestPalette) {
         GdiSlots[e.slot] = e.style == BrushKind ? CreateSolidBrush(e.colour) : CreatePen(e.style, e.width, e.colour);

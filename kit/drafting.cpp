@@ -51,8 +51,8 @@ void MongeLink(int i, double x3) {
 
 // ----------------------------------------------------------------- erasing
 void WhiteRectPx(double x1, double y1, double x2, double y2) {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     Rectangle(ScreenDC, Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2));
 }
 
@@ -81,7 +81,7 @@ void FillFacesTemp(COLORREF colour, const POINT* corners, std::initializer_list<
     GdiSlots[10] = CreateSolidBrush(colour);
     Select(TemporaryBrush);
     for (int first : firsts) Polygon(ScreenDC, corners + first, n);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     DeleteSlot(TemporaryBrush);
 }
 

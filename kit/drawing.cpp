@@ -89,7 +89,7 @@ void Dots(Pen pen, Brush brush, std::initializer_list<Pt> points, double r) {
     Dots(points, r);
 }
 
-void RedDot(Pt p, double r) { Dots(ThinPen(9), ColorBrush(9), {{p.x, p.y}}, r); }
+void RedDot(Pt p, double r) { Dots(ThinPen(Red), ColorBrush(Red), {{p.x, p.y}}, r); }
 
 // ------------------------------------------------------------------ labels
 void Labels(double h, int style, std::initializer_list<OffsetLabel> labels) { Labels(h, 0, style, labels); }
@@ -220,7 +220,7 @@ void LabelsIn(COLORREF colour, double h, int face, int style, std::initializer_l
 
 // ------------------------------------------------------- bars over labels
 void LabelBar(Pt p, double dx1, double dx2, double dy) {
-    Line(ThinPen(0), p.x + Sx(dx1), p.y + Sy(dy), p.x + Sx(dx2), p.y + Sy(dy));
+    Line(ThinPen(Black), p.x + Sx(dx1), p.y + Sy(dy), p.x + Sx(dx2), p.y + Sy(dy));
 }
 
 // ------------------------------------------- runs of a line set one after another
@@ -272,7 +272,7 @@ Pt ShiftedBy(Pt p, double dx, double dy) {
 
 void WhiteRectPx(Pen edge, Pt a, Pt b) {
     Select(edge);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Rectangle(ScreenDC, Trunc(a.x), Trunc(a.y), Trunc(b.x), Trunc(b.y));
 }
 

@@ -10,11 +10,11 @@
 //
 //   const Drawing d(DesignUnits);          // tx, ty in design units
 //   const Drawing front(DevicePixels, tx, tz);   // a frontal view in pixels
-//   constexpr Pen AxisPen = DashDotPen(0);
+//   constexpr Pen AxisPen = DashDotPen(Black);
 //
 //   void Given() {
 //       d.Line(AxisPen, 0, 1);
-//       d.Dots(ThinPen(9), ColorBrush(9), {3, 4});
+//       d.Dots(ThinPen(Red), ColorBrush(Red), {3, 4});
 //       d.Labels(20, 0, 3, {{3, -20, -14, "A"}, {4, 2, 0, "A'"}});
 //       d.Meet(5, 3, d.Slope(3, 4), 0, 0.5);     // entry 5: where they cross
 //   }
@@ -128,7 +128,7 @@ void Dots(Pen pen, Brush brush, std::initializer_list<Pt> points, double r = 3);
 void RedDot(Pt p, double r = 3);
 // The projection axis: a line in ThinPen 0 (or the pen given) at OriginY
 // from the window's left edge to device x `right`.
-void ProjectionAxis(double right, Pen pen = ThinPen(0));
+void ProjectionAxis(double right, Pen pen = ThinPen(Black));
 
 // ------------------------------------------------------------------ labels
 // Labels(h, face, style, {...}) of marks.h: one font for a group of labels
@@ -465,7 +465,7 @@ void DrawEllipse(const CurveBox& box);
 // drawing keeps:
 //   void Marks(Pt p, Pt q) {
 //       Dot(p, FloatScaled{3});
-//       Dots(ThinPen(0), ColorBrush(14), {p, q}, FloatScaled{2});
+//       Dots(ThinPen(Black), ColorBrush(White), {p, q}, FloatScaled{2});
 //       Tick(p, FloatScaled{-7}, FloatScaled{-7}, FloatScaled{7}, FloatScaled{7});
 //       Labels(FloatScaled{20}, 3, {{p.x, p.y, 6, -22, "A"}});
 //   }
@@ -540,7 +540,8 @@ struct RightAngleCorners {
 struct SignCornerPicks {
     bool from, corner, to;
 };
-void RightAngleSign(const RightAngleCorners& sign, double dotR, Pen pen = ThinPen(0), Brush brush = ColorBrush(0));
+void RightAngleSign(const RightAngleCorners& sign, double dotR, Pen pen = ThinPen(Black),
+                    Brush brush = ColorBrush(Black));
 // The drawings find the corners in different ways, and each way rounds as
 // its drawings always did (a corner summed from the vertex or from the first
 // side, a dot between the side ends or on the diagonal), so each way is a

@@ -80,27 +80,27 @@ bool InsideStrict(double x, double y, double left, double top, double right, dou
 bool DoneButtonHit(double x, double y) { return InsideStrict(x, y, 708 * SX(), 520 * SY(), 782 * SX(), 550 * SY()); }
 
 void PressDoneButton(double topFromX) {
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     DrawLine(708 * SX(), 550 * SY(), 782 * SX(), 550 * SY());
     LineTo(ScreenDC, DevX(782), DevY(520));
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     DrawLine(topFromX * SX(), 520 * SY(), 708 * SX(), 520 * SY());
     LineTo(ScreenDC, DevX(708), DevY(550));
 }
 
 void ToggleAnswer(int entry, double px, double py) {
     if (AnswerFlags[entry] == 0) {
-        DrawCheckMark(Trunc(px), Trunc(py), 1.0, ThickPen(4));
+        DrawCheckMark(Trunc(px), Trunc(py), 1.0, ThickPen(DarkBlue));
         AnswerFlags[entry] = 1;
     } else {
-        DrawCheckMark(Trunc(px), Trunc(py), 1.0, ThickPen(14));
+        DrawCheckMark(Trunc(px), Trunc(py), 1.0, ThickPen(White));
         AnswerFlags[entry] = 0;
     }
 }
 
 void DrawStatementBand(const double* rowTop, int count) {
-    DrawAnswerBand(1);
-    Select(ColorBrush(14));
+    DrawAnswerBand(DarkRed);
+    Select(ColorBrush(White));
     for (int k = 1; k <= count; ++k) {
         const double top = rowTop[k];
         Rectangle(ScreenDC, DevX(60), Trunc(top), Trunc(60 * SX() + Answers.tickWidth),
@@ -127,12 +127,12 @@ void ClickStrikeRows(double x, double y, const StatementStrike (&strikes)[7][2],
         const int entry = firstEntry + k - 1;
         const int tickX = DevX(65), tickY = Trunc(top + 9 * SY());
         if (AnswerFlags[entry] == 0) {
-            DrawCheckMark(tickX, tickY, 1.0, ThickPen(9));
+            DrawCheckMark(tickX, tickY, 1.0, ThickPen(Red));
             for (const StatementStrike& s : strikes[k])
                 if (s.x2 != 0) StrikeAnswerRow(k, Trunc(s.dy * SY()), DevX(s.x1), DevX(s.x2));
             AnswerFlags[entry] = 1;
         } else {
-            DrawCheckMark(tickX, tickY, 1.0, ThickPen(14));
+            DrawCheckMark(tickX, tickY, 1.0, ThickPen(White));
             reprint(k);
             AnswerFlags[entry] = 0;
         }

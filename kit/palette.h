@@ -1,9 +1,10 @@
 // The palette by name: every pen and brush that MakeDrawingTools makes (and
 // the few slots that drawings fill with objects of their own) has the name
 // the drawings give it, so that a line of code reads as its sentence does:
-// "ThinPen 9, the dots at 3 and 4" is d.Dots(ThinPen(9), ColorBrush(9), {3, 4}).
+// "ThinPen 9, the dots at 3 and 4" is d.Dots(ThinPen(Red), ColorBrush(Red), {3, 4}).
 //
-//   ThinPen(k), ThickPen(k), ColorBrush(k)   the sixteen base colours k = 0-15
+//   ThinPen(k), ThickPen(k), ColorBrush(k)   the sixteen base colours k (Colour:
+//                                            Black, DarkRed ... Violet)
 //                                            (1-px pens, 2-px pens (3 px for
 //                                            k = 1), solid brushes)
 //   DashedPen(k), DottedPen(k), DashDotPen(k), DashDotDotPen(k), WidePen(k)
@@ -15,7 +16,7 @@
 //
 // A drawing that gives a pen a role names it as an alias of these:
 //
-//   constexpr Pen RayPen = ThinPen(9);
+//   constexpr Pen RayPen = ThinPen(Red);
 //
 // Selecting follows the drawing interface's rule: a pen or brush stays
 // selected until another is, and selecting an empty slot (NoPen, NoBrush,
@@ -81,12 +82,32 @@ void Select(Brush brush);
 int SlotOfPaletteCode(int code);
 
 // ------------------------------------------------------------ base colours
-// k: 0 black, 1 dark red, 2 dark green, 3 olive, 4 dark blue, 5 purple,
-// 6 teal, 7 grey, 8 light grey, 9 red, 10 green, 11 yellow, 12 blue,
-// 13 magenta, 14 white, 15 violet.
-constexpr Pen ThinPen(int k) { return Pen::Thin(k); }
-constexpr Pen ThickPen(int k) { return Pen::Thick(k); }
-constexpr Brush ColorBrush(int k) { return Brush::Color(k); }
+// The sixteen base colours by name; the number beside each is the one the
+// course's drawings give it (pen 181 + k, thick pen 201 + k, brush 71 + k in
+// Morlin's palette).  A pen or brush of a base colour is asked for by name
+// (ThinPen(Red)); a number does not compile.
+enum Colour : unsigned char {
+    Black = 0,
+    DarkRed = 1,
+    DarkGreen = 2,
+    Olive = 3,
+    DarkBlue = 4,
+    Purple = 5,
+    Teal = 6,
+    Grey = 7,
+    LightGrey = 8,
+    Red = 9,
+    Green = 10,
+    Yellow = 11,
+    Blue = 12,
+    Magenta = 13,
+    White = 14,
+    Violet = 15,
+};
+// 1-px pens, 2-px pens (3 px for DarkRed), solid brushes.
+constexpr Pen ThinPen(Colour k) { return Pen::Thin(k); }
+constexpr Pen ThickPen(Colour k) { return Pen::Thick(k); }
+constexpr Brush ColorBrush(Colour k) { return Brush::Color(k); }
 
 namespace palette_detail {
 // Refuses, at compile time, a base colour that has no pen of the family.
@@ -104,15 +125,17 @@ constexpr Pen Patterned(int k, int k0, int s0, int k1, int s1, int k2 = -1, int 
 }  // namespace palette_detail
 
 // 1-px dashed pens: black, olive, purple, teal, red, blue.
-constexpr Pen DashedPen(int k) { return palette_detail::Patterned(k, 0, 222, 3, 160, 5, 229, 6, 228, 9, 223, 12, 220); }
+constexpr Pen DashedPen(Colour k) {
+    return palette_detail::Patterned(k, 0, 222, 3, 160, 5, 229, 6, 228, 9, 223, 12, 220);
+}
 // 1-px dotted pens: black, dark green, red, blue.
-constexpr Pen DottedPen(int k) { return palette_detail::Patterned(k, 0, 224, 2, 227, 9, 218, 12, 217); }
+constexpr Pen DottedPen(Colour k) { return palette_detail::Patterned(k, 0, 224, 2, 227, 9, 218, 12, 217); }
 // 1-px dash-dot pens: black, red, blue.
-constexpr Pen DashDotPen(int k) { return palette_detail::Patterned(k, 0, 219, 9, 225, 12, 226); }
+constexpr Pen DashDotPen(Colour k) { return palette_detail::Patterned(k, 0, 219, 9, 225, 12, 226); }
 // The 1-px dash-dot-dot pen: black only.
-constexpr Pen DashDotDotPen(int k) { return palette_detail::Patterned(k, 0, 161, -1, 0); }
+constexpr Pen DashDotDotPen(Colour k) { return palette_detail::Patterned(k, 0, 161, -1, 0); }
 // 3-px solid pens: black, dark blue, red, blue, violet.
-constexpr Pen WidePen(int k) { return palette_detail::Patterned(k, 0, 162, 4, 145, 9, 163, 12, 164, 15, 165); }
+constexpr Pen WidePen(Colour k) { return palette_detail::Patterned(k, 0, 162, 4, 145, 9, 163, 12, 164, 15, 165); }
 
 // ---------------------------------------------- pens of the further colours
 constexpr Pen HoverBevelPen = Pen::AtSlot(121);       // 4 px (210, 130, 130): a hovered card's bevel

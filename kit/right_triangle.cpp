@@ -11,7 +11,7 @@
 #include "kit/surface.h"
 
 void DeltaLabel(double x, double y, const char* letter, double h) {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawTriangleSign(Trunc(x), Trunc(y), Trunc(10 * static_cast<double>(ScaleY)));
     LabelFont(h, 0, 3);
     Label(x, y, 16, -15, letter);

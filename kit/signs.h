@@ -8,8 +8,8 @@
 void DrawAngleSign(float x, float y, float s);
 void DrawPerpSign(float x, float y, float s);
 void DrawTriangleSign(int x, int y, int s);
-// A tick in pen: ThickPen(4) ticks, ThickPen(9) a wrong choice,
-// ThickPen(14) erases a tick.
+// A tick in pen: ThickPen(DarkBlue) ticks, ThickPen(Red) a wrong choice,
+// ThickPen(White) erases a tick.
 void DrawCheckMark(int x, int y, double s, Pen pen);
 void DrawBox(int x, int y, int w, int h, int dx, int dy);
 // Design units, scaled inside.

@@ -199,7 +199,7 @@ void MakeDrawingTools() {
 
 Pen ThinPenOfColour(COLORREF colour, Pen otherwise) {
     for (int k = 0; k < 16; ++k)
-        if (BaseColours[k].colour == colour) return ThinPen(k);
+        if (BaseColours[k].colour == colour) return ThinPen(static_cast<Colour>(k));
     return otherwise;
 }
 
@@ -235,8 +235,8 @@ void SelectSlot(int slot) {
 }
 
 void ClearScreen() {
-    Select(ColorBrush(14));
-    Select(ThinPen(14));
+    Select(ColorBrush(White));
+    Select(ThinPen(White));
     Rectangle(ScreenDC, 0, 0, ScreenWidth, ScreenHeight);
 }
 

@@ -534,7 +534,9 @@ bool EndsWithBlank(const char* s) { return s && *s && s[std::strlen(s) - 1] == '
 // The pen of a bar over a name in the colour given: a statement's blue name
 // takes the rule's pen, as its degree ring does; a name in another base
 // colour the thin pen of that colour; black (and any other colour) ThinPen 0.
-Pen BarPen(COLORREF colour, Pen rulePen) { return colour == BlueText ? rulePen : ThinPenOfColour(colour, ThinPen(0)); }
+Pen BarPen(COLORREF colour, Pen rulePen) {
+    return colour == BlueText ? rulePen : ThinPenOfColour(colour, ThinPen(Black));
+}
 
 }  // namespace
 
@@ -565,8 +567,8 @@ bool PrintPageRuns(const RunLine* lines, int count, const PageFont& body, const 
                 DrawLine(r.font == RunFont::Bar2 ? earlier.left : before.left, runY * Sy(), before.right, runY * Sy());
                 continue;
             case RunFont::Degree: {
-                Select(colour == 0xFF0000 ? fonts.rulePen : ThinPen(0));  // blue: a statement
-                Select(ColorBrush(14));
+                Select(colour == 0xFF0000 ? fonts.rulePen : ThinPen(Black));  // blue: a statement
+                Select(ColorBrush(White));
                 const double radius = fonts.ring * Sy();
                 const double cx = before.right + Sx() + radius;
                 DrawCircle(cx, (runY + 4) * Sy(), radius);
@@ -657,8 +659,8 @@ void PrintSetLines(const PageDescription& page, const PageFont& body) {
             case SetPlace::DegreeRing: {
                 const WrittenRun& before = written.back();
                 const double after = r.from > 0 ? TextInkN(before.font, before.x, before.text, r.from).right : inkRight;
-                Select(before.colour == 0xFF0000 ? page.flowFonts.rulePen : ThinPen(0));
-                Select(ColorBrush(14));
+                Select(before.colour == 0xFF0000 ? page.flowFonts.rulePen : ThinPen(Black));
+                Select(ColorBrush(White));
                 DrawCircle((after + r.gap * Sx()) / Sx() * Sx(), (line.y + r.dy) * Sy(), page.flowFonts.ring * Sy());
                 continue;
             }
@@ -755,6 +757,6 @@ void NamesInLines(const PageDescription& page, const NameInLine* names, int coun
 }
 
 void PageNameBars(const PageNameBar* bars, int count) {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     for (int i = 0; i < count; ++i) DrawLine(bars[i].x1 * Sx(), bars[i].y * Sy(), bars[i].x2 * Sx(), bars[i].y * Sy());
 }

@@ -453,7 +453,7 @@ struct RunFonts {
     double sign = 22, signRaise = 2;
     double index = 14, index2 = 15, indexDrop = 10;
     double ring = 3;  // the degree ring's radius (times ScaleY)
-    Pen rulePen = ThinPen(4);
+    Pen rulePen = ThinPen(DarkBlue);
     // The italic runs' height (times TextScaleY); 0: the body's height.
     double italic = 0;
     // The fonts of the runs Face1 to Face4 (a page whose names, signs and

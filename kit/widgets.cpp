@@ -26,7 +26,7 @@ void PixelRect(double x1, double y1, double x2, double y2) {
 
 }  // namespace
 
-void DrawAnswerBand(int ruleColour) {
+void DrawAnswerBand(Colour ruleColour) {
     const double sy = ScaleY;
     Select(PlaneQuadPen);
     Select(AnswerBandBrush);
@@ -38,14 +38,14 @@ void DrawAnswerBand(int ruleColour) {
 }
 
 void DrawDoneButton(int position) {
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     Select(DoneButtonBrush);
     SetTextColor(ScreenDC, 0);
     SelectFont(0, DevY(22), 0, 1);
     if (position == 0 || position == 1) {
         double top = position == 0 ? 520 : 50;
         DesignRect(708, top, 782, top + 30);
-        Select(ThickPen(0));
+        Select(ThickPen(Black));
         DesignLine(708, top + 30, 782, top + 30);
         DesignLineOn(782, top);
         DesignText(714, top + 2, "готово");
@@ -54,41 +54,41 @@ void DrawDoneButton(int position) {
 }
 
 void DrawHintStartButton(int state) {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Select(ButtonBrush);
     SetTextColor(ScreenDC, 0);
     SelectFont(0, DevY(22), 0, 1);
     switch (state) {
     case 0:
         DesignRect(58, 400, 160, 430);
-        Select(ThickPen(0));
+        Select(ThickPen(Black));
         DesignLine(58, 430, 160, 430);
         DesignLineOn(160, 400);
         DesignText(65, 403, "подсказка");
         break;
     case 1:
         DesignRect(58, 400, 160, 430);
-        Select(ThinPen(14));
+        Select(ThinPen(White));
         DesignLine(58, 430, 160, 430);
         DesignLineOn(160, 400);
-        Select(ThickPen(0));
+        Select(ThickPen(Black));
         DesignLine(58, 400, 160, 400);
         DesignLineOn(160, 428);
         DesignText(65, 403, "подсказка");
         break;
     case 2:
         DesignRect(58, 500, 121, 530);
-        Select(ThickPen(0));
+        Select(ThickPen(Black));
         DesignLine(58, 530, 121, 530);
         DesignLineOn(121, 500);
         DesignText(65, 503, "старт");
         break;
     case 3:
         DesignRect(58, 500, 120, 531);
-        Select(ThinPen(14));
+        Select(ThinPen(White));
         DesignLine(58, 530, 118, 530);
         DesignLineOn(118, 500);
-        Select(ThickPen(0));
+        Select(ThickPen(Black));
         DesignLine(58, 500, 120, 500);
         DesignLineOn(120, 529);
         DesignText(65, 503, "старт");
@@ -101,9 +101,9 @@ void DrawHintStartButton(int state) {
 void DrawAnswerSlots4() {
     const double sx = ScaleX;
     const double sy = ScaleY;
-    DrawAnswerBand(1);
-    Select(ColorBrush(14));
-    Select(ThinPen(1));
+    DrawAnswerBand(DarkRed);
+    Select(ColorBrush(White));
+    Select(ThinPen(DarkRed));
     for (int k = 1; k <= 4; ++k) {
         PixelRect(Answers.slot4Left[k], Answers.slot4Top[k], Answers.slot4Left[k] + Answers.slot4Width,
                   Answers.slot4Top[k] + Answers.slot4Height);
@@ -117,9 +117,9 @@ void DrawAnswerSlots4() {
 void DrawAnswerSlots6() {
     const double sx = ScaleX;
     const double sy = ScaleY;
-    DrawAnswerBand(1);
-    Select(ColorBrush(14));
-    Select(ThinPen(1));
+    DrawAnswerBand(DarkRed);
+    Select(ColorBrush(White));
+    Select(ThinPen(DarkRed));
     for (int k = 1; k <= 6; ++k) {
         PixelRect(Answers.slot6Left[k], Answers.slot6Top[k], Answers.slot6Left[k] + Answers.slot6Width,
                   Answers.slot6Top[k] + Answers.slot6Height);
@@ -131,17 +131,17 @@ void DrawAnswerSlots6() {
 }
 
 void StrikeAnswerRow(int k, int dy, int x1, int x2) {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(x1, Answers.rowTop[k] + dy, x2, Answers.rowTop[k] + dy);
 }
 
 void DrawNamingBoard() {
     const double sy = ScaleY;
-    DrawAnswerBand(7);
+    DrawAnswerBand(Grey);
     Select(AnswerBandPen);
     Rectangle(ScreenDC, DevX(600), 0, ScreenWidth, ScreenHeight);
-    Select(ThinPen(1));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkRed));
+    Select(ColorBrush(White));
     static const double tickRows[3] = {30, 95, 160};
     for (int i = 0; i < 3; ++i) {
         PixelRect(Answers.namingFrameLeft[i], Answers.top, Answers.namingFrameLeft[i] + Answers.namingFrameWidth,
@@ -156,8 +156,8 @@ void DrawNamingBoard() {
 }
 
 void DrawSectionAnswerCard(int highlight, int card) {
-    Select(ThinPen(1));
-    if (highlight == 0) Select(ColorBrush(14));
+    Select(ThinPen(DarkRed));
+    if (highlight == 0) Select(ColorBrush(White));
     else if (highlight == 1) Select(HighlightBrush);
     SetTextColor(ScreenDC, 0);
     if (card < 1 || card > 3) return;

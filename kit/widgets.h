@@ -1,10 +1,12 @@
 // Exercise widgets.  Positions in design units unless read from the layout.
 #pragma once
 
+#include "kit/palette.h"
+
 // The answer band across the lower part of the screen, with its two rules;
-// the upper rule in the thin pen of base colour `ruleColour` (1 dark red
-// over answer boxes and statement rows, 7 grey over the naming board).
-void DrawAnswerBand(int ruleColour);
+// the upper rule in the thin pen of base colour `ruleColour` (DarkRed over
+// answer boxes and statement rows, Grey over the naming board).
+void DrawAnswerBand(Colour ruleColour);
 void DrawDoneButton(int position);
 void DrawHintStartButton(int state);
 void DrawAnswerSlots4();

@@ -95,9 +95,9 @@ TEST(Navigation, QuitCommandEscAndTheCloseBoxEndTheProgramAndFreeThePalette) {
     options.after = [] {
         EXPECT_FALSE(bt::ProgramRunning());
         // The palette is gone: a base-colour pen, an extra pen, a brush.
-        EXPECT_EQ(ThinPen(0).Handle(), nullptr);
+        EXPECT_EQ(ThinPen(Black).Handle(), nullptr);
         EXPECT_EQ(GdiSlots[121], nullptr);
-        EXPECT_EQ(ColorBrush(8).Handle(), nullptr);
+        EXPECT_EQ(ColorBrush(LightGrey).Handle(), nullptr);
     };
     // clang-format off
     const std::function<void()> quits[] = {
@@ -107,7 +107,7 @@ TEST(Navigation, QuitCommandEscAndTheCloseBoxEndTheProgramAndFreeThePalette) {
     };
     // clang-format on
     for (const auto& quit : quits)
-        EXPECT_TRUE(bt::RunMorlin({[] { bt::Move(600, 20); }, [] { EXPECT_NE(ThinPen(0).Handle(), nullptr); }, quit,
+        EXPECT_TRUE(bt::RunMorlin({[] { bt::Move(600, 20); }, [] { EXPECT_NE(ThinPen(Black).Handle(), nullptr); }, quit,
                                    [] { ADD_FAILURE() << NotReached; }},
                                   options));
 }

@@ -50,12 +50,12 @@ struct PartErase {
 
 // clang-format off
 const PartErase PartErases[] = {
-    {22, [] { Path(ThickPen(4), {Dev(166.010, 43.122), Dev(240, 292), Dev(0, 292), Dev(73.990, 43.122)}); }},
-    {23, [] { Path(ThickPen(4), {Dev(166.010, 43.122), Dev(240, 292), Dev(0, 292), Dev(73.990, 43.122)}); }},
-    {25, [] { Path(ThickPen(4), {Dev(166.010, 43.122), Dev(240, 292), Dev(0, 292), Dev(73.990, 43.122)}); }},
-    {30, [] { Path(ThickPen(4), {Dev(166.010, 43.122), Dev(240, 292), Dev(0, 292), Dev(73.990, 43.122)}); }},
-    {32, [] { Select(ThickPen(4)); DrawArc(CurveBox::AboutDevice(Dev(120, 437), Sx(120), Sy(120)), Dev(120, 317), Dev(120, 317)); }},
-    {33, [] { Select(ThickPen(4)); DrawArc(CurveBox::AboutDevice(Dev(120, 437), Sx(120), Sy(120)), Dev(120, 317), Dev(120, 317)); }},
+    {22, [] { Path(ThickPen(DarkBlue), {Dev(166.010, 43.122), Dev(240, 292), Dev(0, 292), Dev(73.990, 43.122)}); }},
+    {23, [] { Path(ThickPen(DarkBlue), {Dev(166.010, 43.122), Dev(240, 292), Dev(0, 292), Dev(73.990, 43.122)}); }},
+    {25, [] { Path(ThickPen(DarkBlue), {Dev(166.010, 43.122), Dev(240, 292), Dev(0, 292), Dev(73.990, 43.122)}); }},
+    {30, [] { Path(ThickPen(DarkBlue), {Dev(166.010, 43.122), Dev(240, 292), Dev(0, 292), Dev(73.990, 43.122)}); }},
+    {32, [] { Select(ThickPen(DarkBlue)); DrawArc(CurveBox::AboutDevice(Dev(120, 437), Sx(120), Sy(120)), Dev(120, 317), Dev(120, 317)); }},
+    {33, [] { Select(ThickPen(DarkBlue)); DrawArc(CurveBox::AboutDevice(Dev(120, 437), Sx(120), Sy(120)), Dev(120, 317), Dev(120, 317)); }},
 };
 // clang-format on
 
@@ -167,49 +167,49 @@ Pt AtX(const Drawing& d, int i, int j, double x) { return {x, d.Stored(i).y + (x
 const Crossed Crossings[] = {
     // The white link 1'-1'' of 14.15 crosses b'' and A'B'; at step 18 the
     // white links of the first change cross the lines of both views.
-    {"14.15", 3, "b_front", [] { Line(ThickPen(4), Dev(tx[5], 180), Dev(tx[6], 180)); },
+    {"14.15", 3, "b_front", [] { Line(ThickPen(DarkBlue), Dev(tx[5], 180), Dev(tx[6], 180)); },
      [] { return Around({tx[10], 180}, 3, 3); }},
-    {"14.15", 3, "AB_plan", [] { plan.Line(ThickPen(4), 0, 1); }, [] { return Around(AtX(plan, 0, 1, tx[10]), 3, 3); }},
-    {"14.15", 18, "a_front", [] { Line(ThickPen(4), Dev(tx[3], 80), Dev(tx[4], 80)); },
+    {"14.15", 3, "AB_plan", [] { plan.Line(ThickPen(DarkBlue), 0, 1); }, [] { return Around(AtX(plan, 0, 1, tx[10]), 3, 3); }},
+    {"14.15", 18, "a_front", [] { Line(ThickPen(DarkBlue), Dev(tx[3], 80), Dev(tx[4], 80)); },
      [] { return Around({tx[1], 80}, 3, 3); }},
-    {"14.15", 18, "AC_front", [] { front.Line(ThickPen(4), 2, 0); }, [] { return Around({tx[1], 155}, 3, 2); }},
-    {"14.15", 18, "m_front", [] { front.Line(ThickPen(9), 14, 17); }, [] { return Around(AtX(front, 14, 17, tx[1]), 3, 3); }},
-    {"14.15", 18, "b_front", [] { Line(ThickPen(4), Dev(tx[5], 180), Dev(tx[6], 180)); },
+    {"14.15", 18, "AC_front", [] { front.Line(ThickPen(DarkBlue), 2, 0); }, [] { return Around({tx[1], 155}, 3, 2); }},
+    {"14.15", 18, "m_front", [] { front.Line(ThickPen(Red), 14, 17); }, [] { return Around(AtX(front, 14, 17, tx[1]), 3, 3); }},
+    {"14.15", 18, "b_front", [] { Line(ThickPen(DarkBlue), Dev(tx[5], 180), Dev(tx[6], 180)); },
      [] { return Around({tx[10], 180}, 3, 3); }},
-    {"14.15", 18, "AB_plan", [] { plan.Line(ThickPen(4), 0, 1); }, [] { return Around(AtX(plan, 0, 1, tx[10]), 3, 3); }},
-    {"14.15", 18, "m_plan_at_1", [] { plan.Line(ThickPen(9), 14, 17); }, [] { return Around(Crossing(plan, 10, 35, 14, 17), 3, 3); }},
-    {"14.15", 18, "m_plan_at_B", [] { plan.Line(ThickPen(9), 14, 17); }, [] { return Around(Crossing(plan, 1, 21, 14, 17), 3, 3); }},
-    {"14.15", 18, "b_plan", [] { Line(ThickPen(4), Dev(tx[5], 297.5), Dev(tx[6], 297.5)); },
+    {"14.15", 18, "AB_plan", [] { plan.Line(ThickPen(DarkBlue), 0, 1); }, [] { return Around(AtX(plan, 0, 1, tx[10]), 3, 3); }},
+    {"14.15", 18, "m_plan_at_1", [] { plan.Line(ThickPen(Red), 14, 17); }, [] { return Around(Crossing(plan, 10, 35, 14, 17), 3, 3); }},
+    {"14.15", 18, "m_plan_at_B", [] { plan.Line(ThickPen(Red), 14, 17); }, [] { return Around(Crossing(plan, 1, 21, 14, 17), 3, 3); }},
+    {"14.15", 18, "b_plan", [] { Line(ThickPen(DarkBlue), Dev(tx[5], 297.5), Dev(tx[6], 297.5)); },
      [] { return Around(Meet(plan.Stored(0), plan.Slope(0, 20), {0, 297.5}, 0), 3, 3); }},
     // The white links of 14.25 cross h' at 1' and f'' just below 2'' and L''.
-    {"14.25", 12, "h_plan", [] { plan.Line(ThickPen(4), 12, 0); }, [] { return Around({tx[5], ty[2]}, 3, 3); }},
-    {"14.25", 12, "f_front_at_2", [] { front.Line(ThickPen(4), 12, 0); }, [] { return BelowMarkAt(tx[4], tz[4]); }},
-    {"14.25", 12, "f_front_at_L", [] { front.Line(ThickPen(4), 12, 0); }, [] { return BelowMarkAt(tx[8], tz[8]); }},
+    {"14.25", 12, "h_plan", [] { plan.Line(ThickPen(DarkBlue), 12, 0); }, [] { return Around({tx[5], ty[2]}, 3, 3); }},
+    {"14.25", 12, "f_front_at_2", [] { front.Line(ThickPen(DarkBlue), 12, 0); }, [] { return BelowMarkAt(tx[4], tz[4]); }},
+    {"14.25", 12, "f_front_at_L", [] { front.Line(ThickPen(DarkBlue), 12, 0); }, [] { return BelowMarkAt(tx[8], tz[8]); }},
     // The white f'' of 14.46 crosses h''.
-    {"14.46", 5, "h_front", [] { front.Line(ThickPen(4), 3, 4); }, [] { return Around(Crossing(front, 5, 6, 3, 4), 8, 3); }},
+    {"14.46", 5, "h_front", [] { front.Line(ThickPen(DarkBlue), 3, 4); }, [] { return Around(Crossing(front, 5, 6, 3, 4), 8, 3); }},
     // The box over the label below C' of 14.53 reaches h'.
-    {"14.53", 7, "h_plan", [] { plan.Line(ThickPen(3), 12, 17); },
+    {"14.53", 7, "h_plan", [] { plan.Line(ThickPen(Olive), 12, 17); },
      [] {
          const Pt c = plan.At(10);
          return RECT{Trunc(c.x - Sx(5)) - 2, Trunc(c.y + Sy(5)) - 2, Trunc(c.x + Sx(13)) + 2, Trunc(c.y + Sy(25)) + 2};
      }},
     // The stroke up from C1' of 14.72 runs beside 1'C1'.
-    {"14.72", 8, "1C1_plan", [] { plan.Line(ThickPen(4), 14, 15); },
+    {"14.72", 8, "1C1_plan", [] { plan.Line(ThickPen(DarkBlue), 14, 15); },
      [] { return Stroke(tx[15], Trunc(Sy(ty[15] - 18)) - 1, AboveMark(ty[15])); }},
     // The stroke down from N'' of 14.74 leaves A''B'' at N''.
-    {"14.74", 2, "AB_front", [] { front.Line(ThickPen(4), 12, 13); },
+    {"14.74", 2, "AB_front", [] { front.Line(ThickPen(DarkBlue), 12, 13); },
      [] { return Stroke(tx[5], BelowMark(tz[5]), DevY(tz[5] + 18) + 2); }},
     // The link of A in 14.76 runs beside A''C2'' below A''.
-    {"14.76", 2, "AC2_front", [] { front.Line(ThickPen(4), 5, 2); },
+    {"14.76", 2, "AC2_front", [] { front.Line(ThickPen(DarkBlue), 5, 2); },
      [] { return Stroke(tx[4], BelowMark(tz[4]), DevY(ty[4] - 30) + 2); }},
     // The white hidden edges of the cube of 14.78 cross visible ones.
-    {"14.78", 26, "DC_plan", [] { plan.Line(ThickPen(4), 100, 20); },
+    {"14.78", 26, "DC_plan", [] { plan.Line(ThickPen(DarkBlue), 100, 20); },
      [] { return Around(Crossing(plan, 1, 101, 100, 20), 4, 4); }},
-    {"14.78", 26, "CG_plan", [] { plan.Line(ThickPen(4), 20, 102); },
+    {"14.78", 26, "CG_plan", [] { plan.Line(ThickPen(DarkBlue), 20, 102); },
      [] { return Around(Crossing(plan, 101, 36, 20, 102), 4, 4); }},
-    {"14.78", 27, "FE_front", [] { front.Line(ThickPen(4), 36, 101); },
+    {"14.78", 27, "FE_front", [] { front.Line(ThickPen(DarkBlue), 36, 101); },
      [] { return Around(Crossing(front, 1, 100, 36, 101), 4, 4); }},
-    {"14.78", 27, "GF_front", [] { front.Line(ThickPen(4), 102, 36); },
+    {"14.78", 27, "GF_front", [] { front.Line(ThickPen(DarkBlue), 102, 36); },
      [] { return Around(Crossing(front, 100, 20, 102, 36), 4, 4); }},
 };
 // clang-format on

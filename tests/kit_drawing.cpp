@@ -423,10 +423,10 @@ TEST_F(KitPictures, ArrowsAndSigns) {
     EXPECT_EQ(Pixel(120, 300), 0u);
     EXPECT_EQ(Pixel(220, 280), 0u);  // the upright of the perpendicular sign
     // A tick, and a tick erased by drawing it again in the white pen.
-    DrawCheckMark(350, 280, 1.5, ThickPen(4));
-    DrawCheckMark(420, 280, 1.5, ThickPen(4));
+    DrawCheckMark(350, 280, 1.5, ThickPen(DarkBlue));
+    DrawCheckMark(420, 280, 1.5, ThickPen(DarkBlue));
     EXPECT_GT(Count(420, 240, 460, 310, 12451840), 0);
-    DrawCheckMark(420, 280, 1.5, ThickPen(14));
+    DrawCheckMark(420, 280, 1.5, ThickPen(White));
     EXPECT_EQ(Count(420, 240, 460, 310, 12451840), 0);
 
     SelectSlot(181 + 0);
@@ -637,8 +637,8 @@ TEST_F(KitSurface, PageBoxAndSeparator) {
     const PageDescription page = {.height = FixedHeight(20),
                                   .colour = 0,
                                   .lines = lines,
-                                  .box = {410, 20, 480, 40, ThinPen(11), ColorBrush(11), ColorBrush(14)},
-                                  .rule = {450, 100, ThinPen(4)}};
+                                  .box = {410, 20, 480, 40, ThinPen(Yellow), ColorBrush(Yellow), ColorBrush(White)},
+                                  .rule = {450, 100, ThinPen(DarkBlue)}};
     const COLORREF boxColour = Pixel(0, 0);
     SelectSlot(82);
     DrawCircle(700, 500, 20);
@@ -837,10 +837,10 @@ TEST_F(KitSurface, SetLinesStandWhereTheirGapsPutThem) {
 // nothing.
 TEST_F(KitSurface, SetLineMarksFollowTheRunBeforeThem) {
     const COLORREF white = Pixel(0, 0);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(10, 10, 20, 10);
     const COLORREF rulePen = Pixel(15, 10);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(10, 10, 20, 10);
     const COLORREF thin0 = Pixel(15, 10);
     ClearScreen();
@@ -1069,7 +1069,7 @@ TEST_F(KitSurface, OwnPointArrays) {
     DrawPolygon(corners);
     EXPECT_EQ(Pixel(480, 120), 255u);
     ClearScreen();
-    DrawPolygon(ThinPen(0), ColorBrush(9), same);
+    DrawPolygon(ThinPen(Black), ColorBrush(Red), same);
     EXPECT_EQ(Pixel(480, 120), 255u);
     ClearScreen();
     SelectSlot(181 + 0);

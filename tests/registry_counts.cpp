@@ -19,7 +19,7 @@ void ExtraCard() { DrawCard(10, 15, 552, "13.10  Добавленная", 0, 0, 
 
 void ExtraGiven() {
     SetCaption("    13.10  Добавленная");
-    Line(ThickPen(4), {100, 300}, {700, 300});
+    Line(ThickPen(DarkBlue), {100, 300}, {700, 300});
 }
 const StepRoutine ExtraSteps[] = {ExtraGiven};
 void ExtraIllustration() { RunStep(ExtraSteps); }

@@ -8,7 +8,7 @@
 namespace {
 
 const CardStroke Strokes1_1[] = {
-    SelectStroke(ColorBrush(14)),
+    SelectStroke(ColorBrush(White)),
     {'t', 'Q', 4, {85, 120, 245, 120, 175, 160, 25, 160}},
     {0, 'L', 3, {100, 150, 150, 50, 200, 130}},
     {'T', 'L', 2, {200, 130, 100, 150}},
@@ -17,7 +17,7 @@ const CardStroke Strokes1_1[] = {
 };
 // clang-format off
 const CardStroke Strokes1_2[] = {
-    SelectStroke(ColorBrush(14)),
+    SelectStroke(ColorBrush(White)),
     {'t', 'Q', 4, {340, 120, 500, 120, 430, 160, 280, 160}},
     {0, 'L', 2, {363, 150, 413, 55}},
     {0, 'L', 2, {433, 140, 483, 45}},
@@ -28,7 +28,7 @@ const CardStroke Strokes1_2[] = {
 };
 // clang-format on
 const CardStroke Strokes1_3[] = {
-    SelectStroke(ColorBrush(14)),
+    SelectStroke(ColorBrush(White)),
     {'t', 'Q', 6, {607, 163, 542, 163, 542, 37, 672, 37, 672, 100, 607, 100}},
     {0, 'L', 2, {542, 100, 607, 100}},
     {0, 'L', 2, {607, 100, 607, 37}},
@@ -38,7 +38,7 @@ const CardStroke Strokes1_3[] = {
     {0, 'L', 3, {607, 163, 607, 100, 672, 100}},
 };
 const CardStroke Strokes1_4[] = {
-    SelectStroke(ColorBrush(14)),
+    SelectStroke(ColorBrush(White)),
     {'t', 'Q', 6, {235, 345, 170, 345, 140, 315, 205, 315, 205, 275, 235, 305}},
     {0, 'R', 2, {30, 220, 95, 260}},
     {0, 'R', 2, {30, 270, 95, 345}},
@@ -55,7 +55,7 @@ const CardStroke Strokes1_4[] = {
 };
 // clang-format off
 const CardStroke Strokes1_5[] = {
-    SelectStroke(ColorBrush(14)),
+    SelectStroke(ColorBrush(White)),
     {'T', 'L', 2, {330, 220, 450, 260}},
     {0, 'L', 2, {330, 340, 450, 325}},
     {'t', 'L', 2, {330, 220, 330, 340}},
@@ -66,15 +66,15 @@ const CardStroke Strokes1_5[] = {
 // clang-format off
 const CardStroke Strokes1_6[] = {
     {'T', 'L', 2, {570, 340, 710, 240}},
-    SelectStroke(ColorBrush(4), ColorBrush(9)),
+    SelectStroke(ColorBrush(DarkBlue), ColorBrush(Red)),
     {'t', 'K', 2, {3, 654, 280, 690, 300}},
-    SelectStroke(ColorBrush(14)),
+    SelectStroke(ColorBrush(White)),
     {0, 'K', 2, {3, 570, 340, 710, 240}},
 };
 // clang-format on
 // clang-format off
 const CardStroke Strokes1_7[] = {
-    SelectStroke(ColorBrush(14)),
+    SelectStroke(ColorBrush(White)),
     {'T', 'L', 2, {30, 410, 109, 460}},
     {0, 'L', 2, {40, 520, 109, 508}},
     {0, 'L', 2, {190, 440, 190, 390}},
@@ -94,7 +94,7 @@ const CardStroke Strokes1_8[] = {
     {0, 'L', 2, {403, 430, 403, 520}},
     {0, 'L', 2, {443, 480, 443, 420}},
     {0, 'L', 2, {483, 480, 483, 440}},
-    SelectStroke(ColorBrush(4), ColorBrush(9)),
+    SelectStroke(ColorBrush(DarkBlue), ColorBrush(Red)),
     {0, 'M', 1, {308, 498}},
     {'T', 'L', 2, {308, 405, 308, 440}},
     {0, 'L', 2, {343, 430, 403, 430}},
@@ -106,7 +106,7 @@ const CardStroke Strokes1_8[] = {
 // clang-format off
 const CardStroke Strokes1_9[] = {
     {'t', 'L', 2, {536, 460, 766, 460}},
-    SelectStroke(ColorBrush(4), ColorBrush(9)),
+    SelectStroke(ColorBrush(DarkBlue), ColorBrush(Red)),
     {0, 'M', 2, {728, 440, 743, 420}},
     {'T', 'L', 2, {568, 452, 603, 397}},
     {0, 'L', 2, {583, 450, 618, 395}},

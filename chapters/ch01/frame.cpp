@@ -22,7 +22,7 @@ void PicturePlaneLetter() {
 }
 
 void DrawingAxes() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(OriginX - 170 * Sx(), OriginY, OriginX + 180 * Sx(), OriginY);
     DrawLine(OriginX, OriginY - 180 * Sy(), OriginX, OriginY + 180 * Sy());
 }

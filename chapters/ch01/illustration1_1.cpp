@@ -82,11 +82,11 @@ void ComputePointScene() {
 // The projecting line of A: S-A', dashed A'-P9 under П, P9-T.
 void ProjectingLineOfA() {
     using namespace PointScene;
-    Select(ThinPen(12));
+    Select(ThinPen(Blue));
     DrawLine(CentreX, CentreY, tx[AImage], ty[AImage]);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawLine(tx[AImage], ty[AImage], tx[RayOfAAtPlaneEdge], ty[RayOfAAtPlaneEdge]);
-    Select(ThinPen(12));
+    Select(ThinPen(Blue));
     DrawLine(tx[RayOfAAtPlaneEdge], ty[RayOfAAtPlaneEdge], tx[RayOfAEnd], ty[RayOfAEnd]);
 }
 
@@ -150,12 +150,12 @@ void DrawScene4() {
     img(p4x, ny, 1.5, &i4x, &i4y);
     img(p3x, ny, 1.5, &i3x, &i3y);
 
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(310 * s, my, 100 * s, my);
     DrawLine(385 * s, ny, 180 * s, ny);
     DrawLine(i2x + 15 * s, i2y, i1x - 8 * s, i1y);
     DrawLine(i4x + 15 * s, i4y, i3x - 15 * s, i3y);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(40 * s, Syp, 390 * s, Syp);
     DrawLine(Sxp, Syp, i2x, i2y);
     DrawLine(Sxp, Syp, i1x, i1y);
@@ -165,7 +165,7 @@ void DrawScene4() {
     const double dots[9][2] = {{Sxp, Syp}, {p2x, my}, {p1x, my}, {i2x, i2y}, {i1x, i1y},
                                {p4x, ny},  {p3x, ny}, {i4x, i4y}, {i3x, i3y}};
     // clang-format on
-    for (const auto& d : dots) Dots(ThinPen(9), ColorBrush(9), {{d[0], d[1]}});
+    for (const auto& d : dots) Dots(ThinPen(Red), ColorBrush(Red), {{d[0], d[1]}});
 
     SelectTextColour(BlackText);
     // clang-format off
@@ -191,7 +191,7 @@ void Step0() {
     ComputePointScene();
     DrawPicturePlane(false);
     ProjectingLineOfA();
-    Dots(ThinPen(9), ColorBrush(9), {{CentreX, CentreY}, {tx[AImage], ty[AImage]}, {tx[A], ty[A]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{CentreX, CentreY}, {tx[AImage], ty[AImage]}, {tx[A], ty[A]}});
     SelectTextColour(BlackText);
     LabelsSAndAPrime();
     Labels(23, 3, {{tx[A], ty[A], 15, -12, "A"}, {CentreX, CentreY, 83, 100, "SA"}});
@@ -218,9 +218,9 @@ void Step2() {
     using namespace PointScene;
     const double Sxp = CentreX;
     const double Syp = CentreY;
-    Select(ThinPen(12));
+    Select(ThinPen(Blue));
     DrawLine(Sxp, Syp, tx[B], ty[B]);
-    Dots(ThinPen(9), ColorBrush(9), {{Sxp, Syp}, {tx[B], ty[B]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{Sxp, Syp}, {tx[B], ty[B]}});
     Labels(23, 3, {{tx[SBLabel], ty[SBLabel], -30, -12, "SB"}});
 }
 
@@ -228,20 +228,20 @@ void Step3() {
     using namespace PointScene;
     const double Sxp = CentreX;
     const double Syp = CentreY;
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     DrawLine(Sxp, Syp, tx[B], ty[B]);
-    Select(ThinPen(12));
+    Select(ThinPen(Blue));
     DrawLine(Sxp, Syp, tx[BImage], ty[BImage]);
     DrawLine(tx[B], ty[B], tx[RayOfBAtPlaneEdge], ty[RayOfBAtPlaneEdge]);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawLine(tx[BImage], ty[BImage], tx[RayOfBAtPlaneEdge], ty[RayOfBAtPlaneEdge]);
-    Dots(ThinPen(9), ColorBrush(9), {{Sxp, Syp}, {tx[B], ty[B]}, {tx[BImage], ty[BImage]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{Sxp, Syp}, {tx[B], ty[B]}, {tx[BImage], ty[BImage]}});
     Labels(23, 3, {{tx[BImage], ty[BImage], 12, -12, "B'"}});
 }
 
 void Step4() {
     using namespace PointScene;
-    Dots(ThinPen(9), ColorBrush(9), {{tx[C], ty[C]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[C], ty[C]}});
     Labels(23, 3, {{tx[C], ty[C], 12, -12, "C"}});
 }
 
@@ -254,12 +254,12 @@ void Step5() {
     tx[RayOfCAtPlaneEdge] = XAtHeight(Sxp, Syp, tx[C], ty[C], ty[RayOfCAtPlaneEdge]);
     tx[RayOfCEnd] = Sxp + 1.4 * (tx[C] - Sxp);
     ty[RayOfCEnd] = Syp + 1.4 * (ty[C] - Syp);
-    Select(ThinPen(12));
+    Select(ThinPen(Blue));
     DrawLine(Sxp, Syp, tx[C], ty[C]);
     DrawLine(tx[RayOfCEnd], ty[RayOfCEnd], tx[RayOfCAtPlaneEdge], ty[RayOfCAtPlaneEdge]);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawLine(tx[C], ty[C], tx[RayOfCAtPlaneEdge], ty[RayOfCAtPlaneEdge]);
-    Dots(ThinPen(9), ColorBrush(9), {{Sxp, Syp}, {tx[C], ty[C]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{Sxp, Syp}, {tx[C], ty[C]}});
     Labels(23, 3, {{tx[C], ty[C], 12, -12, "C = C'"}, {0, 0, 190, 300, "SC"}});
 }
 
@@ -268,9 +268,9 @@ void Step6() {
     const double s = Sx();
     const double Sxp = CentreX;
     const double Syp = CentreY;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(Sxp - 160 * s, Syp, Sxp + 160 * s, Syp);
-    Dots(ThinPen(9), ColorBrush(9), {{Sxp, Syp}, {Sxp - 100 * s, Syp}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{Sxp, Syp}, {Sxp - 100 * s, Syp}});
     Labels(23, 3, {{Sxp - 100 * s, Syp, -3, 3, "D"}, {0, 0, 290, 125, "SD || П"}});
 }
 
@@ -285,9 +285,9 @@ void Step7() {
     const double a2x = 0.2 * Sxp + 0.8 * tx[AImage], a2y = 0.2 * Syp + 0.8 * ty[AImage];
     const double ax[3] = {a1x, a2x, tx[A3]};
     const double ay[3] = {a1y, a2y, ty[A3]};
-    Dots(ThinPen(9), ColorBrush(9), {{Sxp, Syp}});
-    for (int i = 0; i < 3; ++i) Dots(ThinPen(9), ColorBrush(9), {{ax[i], ay[i]}});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[AImage], ty[AImage]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{Sxp, Syp}});
+    for (int i = 0; i < 3; ++i) Dots(ThinPen(Red), ColorBrush(Red), {{ax[i], ay[i]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[AImage], ty[AImage]}});
     SelectTextColour(BlackText);
     LabelFont(23, 0, 3);
     for (int i = 0; i < 3; ++i) Label(ax[i], ay[i], 15, -15, "A");
@@ -316,14 +316,14 @@ void Step8() {
     tx[A] = XAtHeight(CentreX, CentreY, tx[AImage], ty[AImage], ty[A]);
     ty[B] = 310 * t;
     tx[B] = XAtHeight(CentreX, CentreY, tx[BImage], ty[BImage], ty[B]);
-    Select(ThinPen(12));
+    Select(ThinPen(Blue));
     DrawLine(CentreX, CentreY, tx[AImage], ty[AImage]);
     DrawLine(CentreX, CentreY, tx[BImage], ty[BImage]);
-    Select(ThickPen(9));
-    Select(ColorBrush(9));
+    Select(ThickPen(Red));
+    Select(ColorBrush(Red));
     DrawLine(tx[AImage], ty[AImage], tx[BImage], ty[BImage]);
     DrawLine(tx[A], ty[A], tx[B], ty[B]);
-    Dots(ThinPen(9), ColorBrush(9), {{CentreX, CentreY}}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {{CentreX, CentreY}}, 2);
     SelectTextColour(BlackText);
     // clang-format off
     static const TextLine Labels[] = {{335, 80, "S"},   {199, 220, "A"}, {355, 300, "B"},
@@ -342,21 +342,21 @@ void Step9() {
     for (double x = tx[AImage] + dx; x < tx[BImage]; x += dx) {
         const double py = ty[AImage] + (x - tx[AImage]) * k;
         const double qx = XAtHeight(CentreX, CentreY, x, py, far);
-        Select(ThinPen(12));
+        Select(ThinPen(Blue));
         DrawLine(CentreX, CentreY, tx[AImage], ty[AImage]);
         DrawLine(CentreX, CentreY, x, py);
-        Select(ThickPen(9));
-        Select(ColorBrush(9));
+        Select(ThickPen(Red));
+        Select(ColorBrush(Red));
         DrawLine(tx[AImage], ty[AImage], tx[BImage], ty[BImage]);
         DrawLine(tx[A], ty[A], tx[B], ty[B]);
-        Dots(ThinPen(9), ColorBrush(9), {{CentreX, CentreY}}, 2);
+        Dots(ThinPen(Red), ColorBrush(Red), {{CentreX, CentreY}}, 2);
         Sleep(10);
-        Select(ThinPen(14));
+        Select(ThinPen(White));
         DrawLine(CentreX, CentreY, x, py);
-        Select(ThinPen(8));
+        Select(ThinPen(LightGrey));
         DrawLine(qx, far, x, py);
     }
-    Select(ThinPen(12));
+    Select(ThinPen(Blue));
     DrawLine(CentreX, CentreY, tx[BImage], ty[BImage]);
 }
 
@@ -365,13 +365,13 @@ void Step10() {
     ClearScreen();
     DrawPicturePlane(false);
     ComputeLineScene();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(tx[M0], ty[M0], tx[M], ty[M]);
     DrawLine(tx[N0], ty[N0], tx[N], ty[N]);
     DrawLine(tx[MAtPlaneEdge], ty[MAtPlaneEdge], tx[MEnd], ty[MEnd]);
     DrawLine(tx[NAtPlaneEdge], ty[NAtPlaneEdge], tx[NEnd], ty[NEnd]);
-    Dots(ThinPen(9), ColorBrush(9), {{CentreX, CentreY}});
-    Select(DashedPen(12));
+    Dots(ThinPen(Red), ColorBrush(Red), {{CentreX, CentreY}});
+    Select(DashedPen(Blue));
     DrawLine(tx[M], ty[M], tx[MAtPlaneEdge], ty[MAtPlaneEdge]);
     DrawLine(tx[N], ty[N], tx[NAtPlaneEdge], ty[NAtPlaneEdge]);
     SelectTextColour(BlackText);
@@ -382,14 +382,14 @@ void Step10() {
 
 void Step11() {
     using namespace ParallelsScene;
-    Select(ThinPen(12));
+    Select(ThinPen(Blue));
     DrawLine(CentreX, CentreY, tx[M], ty[M]);
     DrawLine(CentreX, CentreY, tx[N], ty[N]);
-    Select(ThickPen(9));
-    Select(ColorBrush(9));
+    Select(ThickPen(Red));
+    Select(ColorBrush(Red));
     Dot(CentreX, CentreY, 3);
-    Select(ThickPen(5));
-    Select(ColorBrush(5));
+    Select(ThickPen(Purple));
+    Select(ColorBrush(Purple));
     Dot(tx[M] + 1, ty[M], 3);
     Dot(tx[N] + 1, ty[N], 3);
     Labels(21, 3, {{0, 0, 73, 420, "M=M'"}, {0, 0, 327, 390, "N=N'"}});
@@ -397,17 +397,17 @@ void Step11() {
 
 void Step12() {
     using namespace ParallelsScene;
-    Select(ThinPen(12));
+    Select(ThinPen(Blue));
     DrawLine(CentreX, CentreY, tx[KImage], ty[KImage]);
-    Select(ThickPen(5));
-    Select(ColorBrush(5));
+    Select(ThickPen(Purple));
+    Select(ColorBrush(Purple));
     Dot(tx[KImage] + 1, ty[KImage], 3);
     Labels(21, 3, {{0, 0, 281, 272, "k"}, {0, 0, 221, 450, "K'"}});
 }
 
 void Step13() {
     using namespace ParallelsScene;
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     DrawLine(tx[MImageStart], ty[MImageStart], tx[MImageEnd], ty[MImageEnd]);
     DrawLine(tx[NImageStart], ty[NImageStart], tx[NImageEnd], ty[NImageEnd]);
     Labels(21, 3, {{0, 0, 176, 408, "m'"}, {0, 0, 266, 393, "n'"}});

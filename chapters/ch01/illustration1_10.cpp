@@ -125,14 +125,14 @@ void LabelSegments(int a, const LabelSet& set, const NLabels* n) {
 // The four projections A'B', A''B'', C'D', C''D'' and the eight hollow end
 // marks of the segments AB (indices a, a + 1) and CD (a + 2, a + 3).
 void DrawSegments(int a) {
-    Select(ThickPen(12));
+    Select(ThickPen(Blue));
     for (int s = 0; s < 2; ++s) {
         int p = a + 2 * s, q = p + 1;
         DrawLine(tx[p], ty[p], tx[q], ty[q]);
         DrawLine(tx[p], tz[p], tx[q], tz[q]);
     }
-    Select(ThinPen(12));
-    Select(ColorBrush(14));
+    Select(ThinPen(Blue));
+    Select(ColorBrush(White));
     for (int s = 0; s < 2; ++s) {
         int p = a + 2 * s, q = p + 1;
         Dot(tx[p], ty[p], 3);
@@ -145,14 +145,14 @@ void DrawSegments(int a) {
 // Marks of N centred one unit below its projections, in the red pen with the
 // given brush.
 void DrawNMarks(int n, Brush brush) {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Select(brush);
     Dot(tx[n], ty[n] + Sy(), 3);
     Dot(tx[n], tz[n] + Sy(), 3);
 }
 
 void DrawConfiguration(int a, const LabelSet& set) {
-    ProjectionAxis(ScreenWidth, ThickPen(0));
+    ProjectionAxis(ScreenWidth, ThickPen(Black));
     DrawSegments(a);
     LabelSegments(a, set, nullptr);
 }
@@ -174,10 +174,10 @@ void CompetingPointsFrontal() {
     tx[L1] = tx[L2];
     ty[L2] = ty[A] + (tx[L2] - tx[A]) * abPlan;
     ty[L1] = ty[C] + (tx[L2] - tx[C]) * cdPlan;
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     DrawLine(tx[L2], tz[L2], tx[L1], ty[L1]);
-    Select(ThickPen(12));
-    Select(ColorBrush(12));
+    Select(ThickPen(Blue));
+    Select(ColorBrush(Blue));
     Dot(tx[L2], tz[L2], 2);
     Dot(tx[L2], ty[L2], 2);
     Dot(tx[L1], ty[L1], 2);
@@ -197,10 +197,10 @@ void CompetingPointsHorizontal() {
     tx[L2] = meet.x;
     ty[L2] = meet.y;
     const double onAB = OriginY - 60 * Sy(), onCD = OriginY - 160 * Sy();
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     DrawLine(tx[L2], ty[L2], tx[L2], onCD);
-    Select(ThickPen(12));
-    Select(ColorBrush(12));
+    Select(ThickPen(Blue));
+    Select(ColorBrush(Blue));
     Dot(tx[L2], ty[L2], 2);
     Dot(tx[L2], onAB, 2);
     Dot(tx[L2], onCD, 2);
@@ -230,7 +230,7 @@ void ParallelMarks(int mid, int first, int second) {
     tz[first] = cut.a.y;
     tx[second] = cut.b.x;
     tz[second] = cut.b.y;
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(tx[first], tz[first] - 5 * Sy(), tx[second], tz[second] - 5 * Sy());
     DrawLine(tx[first] - 4 * Sx(), tz[first] + 2 * Sy(), tx[second] - 4 * Sx(), tz[second] + 2 * Sy());
 }
@@ -245,11 +245,11 @@ void Step0() {
     SetPoint(C, 100, 225, -130);
     SetPoint(N, 196.75, 153.75, -157.75);
     PutOnLineThrough(D, C, N, 310 * Sx());
-    ProjectionAxis(ScreenWidth, ThickPen(0));
+    ProjectionAxis(ScreenWidth, ThickPen(Black));
     DrawSegments(A);
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     TwoViewLink(N);
-    DrawNMarks(N, ColorBrush(9));
+    DrawNMarks(N, ColorBrush(Red));
     const NLabels n = {tx[N], ty[N], {-7, 10, "N '"}, tx[N], tz[N], {-15, -25, "N ''"}};
     LabelSegments(A, FirstSet, &n);
     Text1_10Page1();
@@ -263,9 +263,9 @@ void Step12() {
     SetPoint(N, 160, 145, -140);
     SetPoint(C, 60, 180, -120);
     PutOnLineThrough(D, C, N, 300 * Sx());
-    ProjectionAxis(ScreenWidth, ThickPen(0));
+    ProjectionAxis(ScreenWidth, ThickPen(Black));
     DrawSegments(A);
-    DrawNMarks(N, ColorBrush(9));
+    DrawNMarks(N, ColorBrush(Red));
     const NLabels n = {tx[N], ty[N], {-32, -15, "N '"}, tx[N], tz[N], {8, 0, "N ''"}};
     LabelSegments(A, SecondSet, &n);
     Text1_10Page5();
@@ -279,7 +279,7 @@ void Step13() {
         ty[MidAN + i] = (ty[from] + ty[to]) / 2;
         tz[MidAN + i] = (tz[from] + tz[to]) / 2;
     }
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     const double x = tx[A];
     StrokeAcross(x, tz[MidAN], 0);
     StrokeAcross(x, tz[MidNB], 0);
@@ -301,8 +301,8 @@ void Step14() {
     tz[N] = 0.3 * tz[A] + 0.7 * tz[B];
     PutOnLineThrough(D, C, N, 260 * Sx());
     DrawSegments(A);
-    DrawNMarks(N, ColorBrush(14));
-    ProjectionAxis(ScreenWidth, ThickPen(0));
+    DrawNMarks(N, ColorBrush(White));
+    ProjectionAxis(ScreenWidth, ThickPen(Black));
     const NLabels n = {tx[N], ty[N], {-32, 3, "N '"}, tx[N], tz[N], {-38, -17, "N ''"}};
     LabelSegments(A, SecondSet, &n);
     Text1_10Page6();
@@ -325,16 +325,16 @@ void Step15() {
     tz[MidRayAN] = (af + tz[RayN]) / 2;
     ty[MidRayAN] = (ty[A] + ty[N]) / 2;
 
-    Select(ThickPen(2));
+    Select(ThickPen(DarkGreen));
     DrawLine(ax, af, tx[RayB], tz[RayB]);
-    Select(ColorBrush(14));
-    Select(ThinPen(9));
+    Select(ColorBrush(White));
+    Select(ThinPen(Red));
     Dot(tx[RayN], tz[RayN], 3);
-    Select(ThinPen(12));
+    Select(ThinPen(Blue));
     Dot(tx[RayB], tz[RayB], 3);
     Dot(ax, af, 3);
 
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     StrokeAcross(ax, ty[MidRayNB], 0);
     StrokeOnRay(tx[MidRayNB], tz[MidRayNB], -8, -7, 8, 7);
     StrokeAcross(ax, ty[MidRayAN], 0);
@@ -348,17 +348,17 @@ void Step16() {
     TurnedLineSlope = Slope(tx[RayB], tz[RayB], tx[B], tz[B]);
     tx[NBack] = tx[N];
     tz[NBack] = tz[RayN] + (tx[N] - tx[RayN]) * TurnedLineSlope;
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     DrawLine(tx[RayB], tz[RayB], tx[B], tz[B]);
-    Select(ThinPen(12));
-    Select(ColorBrush(14));
+    Select(ThinPen(Blue));
+    Select(ColorBrush(White));
     Dot(tx[B], tz[B], 3);
     Dot(tx[RayB], tz[RayB], 3);
 }
 
 void Step17() {
     using namespace ProfileScene;
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     DrawLine(tx[RayN], tz[RayN], tx[NBack], tz[NBack]);
     tx[MidTurnedB] = (tx[B] + tx[RayB]) / 2;
     tz[MidTurnedB] = (tz[B] + tz[RayB]) / 2;
@@ -366,8 +366,8 @@ void Step17() {
     tx[MidNLink] = (tx[RayN] + tx[NBack]) / 2;
     tz[MidNLink] = (tz[RayN] + tz[NBack]) / 2;
     ParallelMarks(MidNLink, MarkN1, MarkN2);
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     Dot(tx[NBack], tz[NBack], 3);
     Dot(tx[RayN], tz[RayN], 3);
     Text1_10Page7();
@@ -396,14 +396,14 @@ void Step19() {
     ProfileLineSlope = Slope(tx[AProfile], ty[A], tx[DProfile], ty[D]);
     tx[ProfileLineEnd] = tx[DProfile] + 20 * Sx();
     ty[ProfileLineEnd] = ty[A] + (tx[ProfileLineEnd] - tx[AProfile]) * ProfileLineSlope;
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(tx[A], OriginY, tx[ProfileLineEnd], ty[ProfileLineEnd]);
     Text1_10Page9();
 }
 
 void Step20() {
     using namespace TwoProfilesScene;
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     for (int k = 0; k < 4; ++k) {
         int p = A + k;
         double x3 = tx[AProfile + k];
@@ -413,11 +413,11 @@ void Step20() {
 
 void Step21() {
     using namespace TwoProfilesScene;
-    Select(ThickPen(12));
+    Select(ThickPen(Blue));
     DrawLine(tx[AProfile], tz[A], tx[BProfile], tz[B]);
     DrawLine(tx[CProfile], tz[C], tx[DProfile], tz[D]);
-    Select(ThinPen(12));
-    Select(ColorBrush(14));
+    Select(ThinPen(Blue));
+    Select(ColorBrush(White));
     for (int k = 0; k < 4; ++k) Dot(tx[AProfile + k], tz[A + k], 3);
     SelectTextColour(BlackText);
     Labels(22, 3,
@@ -434,16 +434,16 @@ void Step22() {
     const Pt meet = IntersectLines(tx[AProfile], tz[A], abProfile, tx[CProfile], tz[C], cdProfile);
     tx[NProfile] = meet.x;
     tz[NProfile] = meet.y;
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(tx[NProfile], tz[NProfile], 3);
     SelectTextColour(BlackText);
     Labels(22, 3, {{tx[NProfile], tz[NProfile], 6, -3, "N '''"}});
 }
 
 void DrawNViews(const NLabels& n) {
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(n.fx, n.fy, 3);
     Dot(n.hx, n.hy, 3);
 }
@@ -451,7 +451,7 @@ void DrawNViews(const NLabels& n) {
 void Step23() {
     using namespace TwoProfilesScene;
     ty[NProfile] = ty[A] + (tx[NProfile] - tx[AProfile]) * ProfileLineSlope;
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     DrawLine(tx[NProfile], tz[NProfile], tx[A], tz[NProfile]);
     Path({{tx[NProfile], tz[NProfile]}, {tx[NProfile], ty[NProfile]}, {tx[A], ty[NProfile]}});
     const NLabels n = {tx[A], ty[NProfile], {6, 3, "N '"}, tx[A], tz[NProfile], {6, -22, "N ''"}};
@@ -464,7 +464,7 @@ void Step23() {
 void Step24() {
     using namespace TwoProfilesScene;
     ClearArea(tx[ProfileLineEnd] + 5 * Sx());
-    ProjectionAxis(ScreenWidth, ThickPen(0));
+    ProjectionAxis(ScreenWidth, ThickPen(Black));
     DrawSegments(A);
     const NLabels n = {tx[A], ty[NProfile], {6, 3, "N '"}, tx[A], tz[NProfile], {6, -22, "N ''"}};
     DrawNViews(n);
@@ -522,8 +522,8 @@ void Step8() {
     tx[L2] = meet.x;
     ty[L2] = meet.y;
     tz[L2] = OriginY - 60 * Sy();
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(tx[L2], ty[L2], 3);
     SelectTextColour(BlackText);
     Labels(22, 3, {{tx[L2], ty[L2], -7, 10, "N '"}});
@@ -531,10 +531,10 @@ void Step8() {
 
 void Step9() {
     using namespace SegmentsScene;
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     DrawLine(tx[L2], ty[L2], tx[L2], tz[L2]);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(tx[L2], tz[L2], 3);
     Dot(tx[L2], ty[L2], 3);
     SelectTextColour(BlackText);

@@ -60,8 +60,8 @@ void TowardsEnd(int o, int end, double r, int tip) {
 }
 
 void OriginMark(int e) {
-    Select(ThinPen(12));
-    Select(ColorBrush(14));
+    Select(ThinPen(Blue));
+    Select(ColorBrush(White));
     Dot(tx[e], ty[e], 3);
 }
 
@@ -81,7 +81,7 @@ const VectorLabel VectorLabels[] = {
 
 void FillEllipse(int centre, double a, double b, double k) {
     const std::vector<POINT> outline = EllipsePoints(tx[centre], ty[centre], a, b, k, 100);
-    Select(ColorBrush(11));
+    Select(ColorBrush(Yellow));
     FillPointPath(outline);
 }
 
@@ -117,17 +117,17 @@ void Step0() {
     const Crossings cut = IntersectLineCircle(sx0, sy0, 70 * Sy(), sx0, sy0, slope);
     const double sx1 = cut.b.x, sy1 = cut.b.y;
 
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Select(BlushBrush);
     DrawPolygon(picturePlane, 4);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(sx0, sy0, sx1, sy1);
-    Select(ColorBrush(0));
+    Select(ColorBrush(Black));
     DrawArrowHead(sx1, sy1, slope, 20 * Sy(), 0, 2);
-    Select(ThinPen(12));
+    Select(ThinPen(Blue));
     for (int end : {ZEnd, YEnd, XEnd}) d.Line(O, end);
     for (int end : {YImageEnd, ZImageEnd, XImageEnd}) d.Line(OImage, end);
-    Select(ColorBrush(12));
+    Select(ColorBrush(Blue));
     const int tips[6] = {UnitZ, UnitY, UnitX, UnitYImage, UnitZImage, UnitXImage};
     const int ends[6] = {ZEnd, YEnd, XEnd, YImageEnd, ZImageEnd, XImageEnd};
     const int sides[6] = {1, 1, 0, 1, 1, 0};
@@ -135,7 +135,7 @@ void Step0() {
         const int o = k < 3 ? O : OImage;
         DrawArrowHead(tx[tips[k]], ty[tips[k]], d.Slope(o, ends[k]), (k < 3 ? 12 : 14) * Sy(), sides[k], 2);
     }
-    Select(ThickPen(12));
+    Select(ThickPen(Blue));
     for (int k = 0; k < 6; ++k) d.Line(k < 3 ? O : OImage, tips[k]);
     OriginMark(O);
     OriginMark(OImage);
@@ -157,7 +157,7 @@ void Step0() {
     SelectFont(0, Trunc(14 * Sy()), 0, 3);
     for (const VectorLabel& v : VectorLabels) TextAt(DevX(v.x + 10), DevY(v.y + 10), v.index);
     ReleaseFont();
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(328 * Sx(), 209 * Sy(), 338 * Sx(), 209 * Sy());
     for (const VectorLabel& v : VectorLabels) {
         DrawLine(v.barX * Sx(), v.barY * Sy(), (v.barX + 10) * Sx(), v.barY * Sy());
@@ -178,7 +178,7 @@ void CoordinatePolyline(int o, int tipX, int tipZ, int tipY, int first) {
         tx[first + k] = Trunc(x);
         ty[first + k] = Trunc(y);
     }
-    Path(ThickPen(12),
+    Path(ThickPen(Blue),
          {{tx[o], ty[o]}, {tx[first], ty[first]}, {tx[first + 1], ty[first + 1]}, {tx[first + 2], ty[first + 2]}});
 }
 
@@ -186,8 +186,8 @@ void Step1() {
     using namespace AxonometryScene;
     CoordinatePolyline(O, UnitX, UnitZ, UnitY, PathFromO);
     CoordinatePolyline(OImage, UnitXImage, UnitZImage, UnitYImage, PathFromOImage);
-    Select(ThinPen(12));
-    Select(ColorBrush(12));
+    Select(ThinPen(Blue));
+    Select(ColorBrush(Blue));
     Dot(tx[A], ty[A], 3);
     Dot(tx[AImage], ty[AImage], 3);
     OriginMark(O);
@@ -245,7 +245,7 @@ void DrawCube(const CubeView& v) {
     POINT p3d = {Trunc(p3.x + dx), Trunc(p3.y + dy)};
     const POINT faces[3][4] = {{p0, p1, p2, p3}, {p1, p2, p2d, p1d}, {p2, p2d, p3d, p3}};
     const Brush brushes[3] = {ButtonBrush, DoneButtonBrush, PaleLavenderBrush};
-    Select(ThinPen(12));
+    Select(ThinPen(Blue));
     for (int f = 0; f < 3; ++f) {
         Select(brushes[f]);
         DrawPolygon(faces[f], 4);
@@ -270,11 +270,11 @@ void DrawCubeView(int n) {
     ty[ZEnd] = OriginY - L * Sy();
     const double slopeX = v.axesFromEnds ? d.Slope(Origin, XEnd) : 0;
     const double slopeY = v.axesFromEnds ? d.Slope(Origin, YEnd) : 1;
-    Select(ThickPen(12));
+    Select(ThickPen(Blue));
     for (int e = XEnd; e <= ZEnd; ++e) d.Line(Origin, e);
     DrawCube(v);
-    Select(ThinPen(12));
-    Select(ColorBrush(12));
+    Select(ThinPen(Blue));
+    Select(ColorBrush(Blue));
     DrawArrowHead(tx[XEnd], ty[XEnd], slopeX - 0.04, 15 * Sy(), 1, 2);
     DrawArrowHead(tx[YEnd], ty[YEnd], slopeY + 0.04, 15 * Sy(), 0, 2);
     DrawArrowHead(tx[ZEnd], ty[ZEnd], 200, 15 * Sy(), 1, 2);
@@ -285,8 +285,8 @@ void DrawCubeView(int n) {
     auto tick = [&](double x1, double y1, double x2, double y2) {
         DrawLine(ox + x1 * Sx(), oy + y1 * Sy(), ox + x2 * Sx(), oy + y2 * Sy());
     };
-    Select(ThinPen(0));
-    Select(ColorBrush(14));
+    Select(ThinPen(Black));
+    Select(ColorBrush(White));
     SelectTextColour(BlackText);
     double circleDy;
     if (v.angleMarks == 0) {
@@ -308,7 +308,7 @@ void DrawCubeView(int n) {
         ReleaseFont();
         circleDy = -24;
     }
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawCircle(ox + v.circleDx * Sx(), oy + circleDy * Sy(), 3 * Sy());
 
     SelectFont(0, Trunc(18 * Sy()), 0, 0);
@@ -518,14 +518,14 @@ void PrintItems(const PageItem (&items)[N]) {
             break;
         }
         case BarItem:
-            Select(ThinPen(0));
+            Select(ThinPen(Black));
             DrawLine(item.x * sx + shift, y, item.x2 * sx + shift, y);
             break;
         case CircleItem:
             if (item.style == 1) {
-                Select(ThickPen(0));
+                Select(ThickPen(Black));
             } else if (item.style == 0) {
-                Select(ThinPen(0));
+                Select(ThinPen(Black));
             }
             DrawCircle(Trunc(item.line ? DotX(item, item.x * sx + shift) : item.x * sx + shift), y, item.height * sy);
             break;

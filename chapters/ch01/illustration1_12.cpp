@@ -89,7 +89,7 @@ void ComputeFigureA() {
 
 void MarksA() {
     using namespace FigureA;
-    Select(ColorBrush(4));
+    Select(ColorBrush(DarkBlue));
     for (int k = 0; k < 3; ++k) {
         Dot(tx[k], ty[k], 3);
         Dot(tx[k], tz[k], 3);
@@ -130,9 +130,9 @@ void Step0() {
     SetCaption("   1.12  Плоскость  на  эпюре");
     ComputeFigureA();
     ProjectionAxis(380 * Sx());
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     for (int k = 0; k < 3; ++k) TwoViewLink(k);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     MarksA();
     LabelsOfTriangleABC();
     Text1_12Page1();
@@ -142,7 +142,7 @@ void Step1() {
     using namespace FigureA;
     ClearScreen();
     ProjectionAxis(380 * Sx());
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     MarksA();
     LabelsOfTriangleABC();
     Text1_12Page1();
@@ -156,7 +156,7 @@ void Step2() {
     Middle(MMiddle, MPastA, MPastB);
     SlopeOfMPlan = (ty[A] - ty[B]) / (tx[A] - tx[B]);
     SlopeOfMFront = (tz[A] - tz[B]) / (tx[A] - tx[B]);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     TwoViewLine(MPastA, MPastB);
     Labels(21, 3, {{tx[MMiddle], ty[MMiddle], 20, 2, "m'"}, {tx[MMiddle], tz[MMiddle], 20, -10, "m''"}});
 }
@@ -196,7 +196,7 @@ void Step5() {
     }
     ClearScreen();
     ProjectionAxis(380 * Sx());
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
     DrawPolygon(plan, 3);
     DrawPolygon(front, 3);
@@ -218,13 +218,13 @@ void SetFrame() {
 double FromO(double x, double y) { return std::hypot(x - SketchOriginX, y - SketchOriginY); }
 
 void SketchAxes() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     d.Line(SketchO, SketchX);
     d.Line(SketchO, SketchZ);
     d.Line(SketchO, SketchY);
 }
 void DrawingAxisX(double right) {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(OriginX - 170 * Sx(), OriginY, OriginX + right * Sx(), OriginY);
 }
 
@@ -262,7 +262,7 @@ void Pieces(double h, int face, int style, std::initializer_list<Piece> pieces) 
 }
 
 void SketchTriangle() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
     DrawPolygon(SketchPlane, 3);
 }
@@ -301,7 +301,7 @@ void Step6() {
     d.Line(TraceOnY, TraceOnX);
     PathTo({tx[TraceOnZ], ty[TraceOnZ]});
     PathTo({tx[TraceOnProfileY], ty[TraceOnProfileY]});
-    Select(DottedPen(12));
+    Select(DottedPen(Blue));
     for (auto [a, b] : {std::pair{SketchBeyondXFromZ, SigmaOnX},
                         {SketchBeyondXFromY, SigmaOnX},
                         {SketchBeyondZFromX, SigmaOnZ},
@@ -318,7 +318,8 @@ void Step6() {
     }
     DrawingAxes();
     SketchAxes();
-    d.Dots(ThinPen(9), ColorBrush(9), {SigmaOnX, SigmaOnZ, SigmaOnY, TraceOnY, TraceOnX, TraceOnZ, TraceOnProfileY}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {SigmaOnX, SigmaOnZ, SigmaOnY, TraceOnY, TraceOnX, TraceOnZ, TraceOnProfileY},
+           2);
     SketchLetters();
     DrawingAxisNames(true);
     NumeralLabels(14, {{-4, -17, "1"}, {7, -15, "2"}, {8, -5, "3"}}, {SigmaOnX, SigmaOnY, SigmaOnZ});
@@ -344,12 +345,12 @@ void Step7() {
     SketchTriangle();
     d.Line(TraceOnY, TraceOnX);
     PathTo({tx[TraceOnZ], ty[TraceOnZ]});
-    Select(DottedPen(12));
+    Select(DottedPen(Blue));
     d.Line(BeyondXFromY, TraceOnX);
     d.Line(BeyondXFromZ, TraceOnX);
     DrawingAxisX(150);
     SketchAxes();
-    VanishingMarks(ThinPen(9), ColorBrush(9));
+    VanishingMarks(ThinPen(Red), ColorBrush(Red));
     SketchLetters();
     DrawingAxisNames(false);
     PlaneLetterAt(SigmaOnX, "S");
@@ -360,18 +361,18 @@ void Step7() {
 // axis (steps 9 and 14), then the highlight undone (steps 10 and 15).
 void SingleOut(int end, int sketchEnd, int dotted) {
     using namespace FigureB;
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     d.Line(end, TraceOnX);
     d.Line(SigmaOnX, sketchEnd);
-    Select(DottedPen(9));
+    Select(DottedPen(Red));
     d.Line(dotted, TraceOnX);
 }
 void ProjectionOnAxis(int end, int dotted) {
     using namespace FigureB;
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(tx[TraceOnX], ty[TraceOnX], tx[end] + 70 * Sx(), OriginY);
     DrawLine(tx[SigmaOnX], SketchOriginY, SketchOriginX, SketchOriginY);
-    Select(DottedPen(9));
+    Select(DottedPen(Red));
     DrawLine(tx[dotted], OriginY, tx[TraceOnX], ty[TraceOnX]);
 }
 // The red piece of the sketch's axis lies inside the sketch triangle, so
@@ -381,11 +382,11 @@ void UndoHighlight(int end, int dotted) {
     using namespace FigureB;
     SketchTriangle();
     d.Line(end, TraceOnX);
-    Select(DottedPen(12));
+    Select(DottedPen(Blue));
     d.Line(dotted, TraceOnX);
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     DrawLine(tx[TraceOnX], ty[TraceOnX], tx[end] + 70 * Sx(), OriginY);
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     DrawLine(tx[dotted], OriginY, tx[TraceOnX], ty[TraceOnX]);
     DrawingAxisX(150);
     SketchAxes();
@@ -412,14 +413,14 @@ void Step9() {
 void Step10() {
     using namespace FigureB;
     UndoHighlight(21, 26);
-    VanishingMarks(ThinPen(9), ColorBrush(9));
+    VanishingMarks(ThinPen(Red), ColorBrush(Red));
 }
 
 void Step11() {
     using namespace FigureB;
     Lerp(d, A, TraceOnX, TraceOnY, 0.8);
     tz[A] = OriginY;
-    Dots(ThinPen(9), ColorBrush(9), {{tx[A], ty[A]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], ty[A]}});
     LabelFont(21, 0, 3);
     LabelAtEntry(A, -25, -5, "A'");
     ReleaseFont();
@@ -427,9 +428,9 @@ void Step11() {
 
 void Step12() {
     using namespace FigureB;
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     TwoViewLink(A);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(tx[A], tz[A], 3);
     Dot(tx[A], ty[A], 3);
     Labels(21, 3, {{tx[A], tz[A], -12, -22, "A''"}});
@@ -456,8 +457,8 @@ void Step14() {
 void Step15() {
     using namespace FigureB;
     UndoHighlight(23, 27);
-    VanishingMarks(ThinPen(4), ColorBrush(4));
-    Dots(ThinPen(9), ColorBrush(9), {{tx[A], tz[A]}});
+    VanishingMarks(ThinPen(DarkBlue), ColorBrush(DarkBlue));
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], tz[A]}});
 }
 
 void Step16() {
@@ -465,15 +466,15 @@ void Step16() {
     tx[B] = (tx[TraceOnX] + tx[TraceOnZ]) / 2;
     tz[B] = (ty[TraceOnX] + ty[TraceOnZ]) / 2;
     ty[B] = OriginY;
-    Dots(ThinPen(9), ColorBrush(9), {{tx[B], tz[B]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[B], tz[B]}});
     Labels(21, 3, {{tx[B], tz[B], -28, -12, "B ''"}});
 }
 
 void Step17() {
     using namespace FigureB;
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     TwoViewLink(B);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(tx[B], tz[B], 3);
     Dot(tx[B], ty[B], 3);
     Labels(21, 3, {{tx[B], ty[B], -10, 5, "B '"}});
@@ -486,9 +487,9 @@ void PlaneAndTraces() {
     using namespace FigureC;
     WhiteRectPx(0, 0, 380 * Sx(), ScreenHeight);
     Select(PaleLavenderBrush);
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     DrawPolygon(SketchPlane, 4);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     d.Line(OmegaCorner, OmegaOnX);
     PathTo({tx[OmegaOnY], ty[OmegaOnY]});
     PathTo({tx[OmegaTop], ty[OmegaTop]});
@@ -517,7 +518,7 @@ void Step18() {
     d.Line(TraceOnProfileY, PTraceEnd);
     DrawingAxes();
     SketchAxes();
-    d.Dots(ThinPen(9), ColorBrush(9), {OmegaOnX, OmegaOnY, TraceOnY, TraceOnX, TraceOnProfileY}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {OmegaOnX, OmegaOnY, TraceOnY, TraceOnX, TraceOnProfileY}, 2);
     SketchLetters();
     DrawingAxisNames(true);
     NumeralLabels(14, {{-2, 5, "1"}, {-3, 5, "2"}}, {OmegaOnX, OmegaOnY});
@@ -533,7 +534,7 @@ void Step19() {
     Lerp(d, FTraceEnd, TraceOnX, FTraceEnd, 1.3);
     // The profile trace of step 18 reaches past the cleared column: wipe it
     // along its own line first.
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     d.Line(TraceOnProfileY, PTraceEnd);
     PlaneAndTraces();
     DrawingAxisX(160);
@@ -567,11 +568,11 @@ void Step20() {
     tx[N] = 0.4 * tx[TraceOnX] + 0.6 * tx[FTraceEnd];
     tz[N] = 0.4 * ty[TraceOnX] + 0.6 * ty[FTraceEnd];
     ty[N] = OriginY;
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     TwoViewLink(M);
     TwoViewLink(N);
     for (int e : {M, N}) {
-        Dots(ThinPen(9), ColorBrush(9), {{tx[e], ty[e]}, {tx[e], tz[e]}});
+        Dots(ThinPen(Red), ColorBrush(Red), {{tx[e], ty[e]}, {tx[e], tz[e]}});
     }
     SelectTextColour(BlackText);
     Labels(20, 3,
@@ -587,7 +588,7 @@ void Step21() {
     // Up to the page, which stands 10 units further left on tall screens.
     WhiteRectPx(0, 0, 400 * Sx() + TallScreenShift(-5), ScreenHeight);
     const double axes[2] = {150 * Sx(), 400 * Sx()};
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     for (double y : axes) DrawLine(0, y, 380 * Sx(), y);
     struct Broken {
         int axis;
@@ -600,7 +601,7 @@ void Step21() {
         {1, 210, -30, 120, 230, 80},  {1, 330, -100, 290, 250, 100},
     };
     // clang-format on
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     for (const Broken& b : Pairs) {
         const double y = axes[b.axis];
         Path({{b.x1 * Sx(), y + b.dy1 * Sy()}, {b.vertex * Sx(), y}, {b.x2 * Sx(), y + b.dy2 * Sy()}});

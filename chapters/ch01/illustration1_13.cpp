@@ -104,8 +104,8 @@ double PointNX;
 double SubscriptShift;
 
 void HollowMark(double x, double y) {
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Dot(x, y, 3);
 }
 
@@ -121,7 +121,7 @@ void SetFrame() {
 void ClearColumn() { WhiteRectPx(0, 0, 385 * Sx(), ScreenHeight); }
 
 void SketchAxes() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     d.Line(SketchO, SketchX);
     d.Line(SketchO, SketchY);
     d.Line(SketchO, SketchZ);
@@ -156,18 +156,18 @@ void FillQuad(const Sketch& s) {
     POINT plane[4];
     for (int k = 0; k < 4; ++k) plane[k] = {Trunc(tx[s.quad[k]]), Trunc(ty[s.quad[k]])};
     Select(PaleLavenderBrush);
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     DrawPolygon(plane, 4);
 }
 void SketchEdges(const Sketch& s) {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     d.Line(s.edges[0], s.edges[1]);
     for (int k = 2; k < 4 && s.edges[k] >= 0; ++k) {
         PathTo({tx[s.edges[k]], ty[s.edges[k]]});
     }
 }
 void Dotted(const Sketch& s) {
-    Select(DottedPen(12));
+    Select(DottedPen(Blue));
     for (int k = 0; k < s.dottedCount; ++k) d.Line(s.dotted[k][0], s.dotted[k][1]);
 }
 void DrawSketch(const Sketch& s) {
@@ -328,11 +328,11 @@ void Step0() {
     SketchEdges(s);
     Dotted(s);
     SketchAxes();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     d.Path({HTraceEnd, TraceOnX, FTraceTop});
     d.Line(TraceOnProfileY, PTraceTop);
     DrawingAxes();
-    d.Dots(ThinPen(9), ColorBrush(9), {SigmaOnX, SigmaOnY, HTraceEnd, TraceOnX, TraceOnProfileY}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {SigmaOnX, SigmaOnY, HTraceEnd, TraceOnX, TraceOnProfileY}, 2);
     SelectTextColour(BlackText);
     SketchLetters();
     DrawingLetters(true);
@@ -354,7 +354,7 @@ void Step1() {
     const double leaderY = 0.6 * ty[HTraceEnd] + 0.4 * ty[TraceOnX];
     ClearColumn();
     DrawSketch(SigmaSketch);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     d.Path({HTraceEnd, TraceOnX, FTraceTop});
     SketchAxes();
     ProjectionAxis(380 * Sx());
@@ -378,13 +378,13 @@ void Step2() {
         tz[FirstOnSigma + k] = OriginY + f[k] * Sy();
         ty[FirstOnSigma + k] = ty[TraceOnX] + (tx[FirstOnSigma + k] - tx[TraceOnX]) * traceSlope;
     }
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     TwoViewLink(FirstOnSigma);
     TwoViewLink(ThirdOnSigma);
-    Path(ThickPen(9), {{tx[FirstOnSigma], tz[FirstOnSigma]},
-                       {tx[SecondOnSigma], tz[SecondOnSigma]},
-                       {tx[ThirdOnSigma], tz[ThirdOnSigma]},
-                       {tx[FirstOnSigma], tz[FirstOnSigma]}});
+    Path(ThickPen(Red), {{tx[FirstOnSigma], tz[FirstOnSigma]},
+                         {tx[SecondOnSigma], tz[SecondOnSigma]},
+                         {tx[ThirdOnSigma], tz[ThirdOnSigma]},
+                         {tx[FirstOnSigma], tz[FirstOnSigma]}});
     DrawLine(tx[FirstOnSigma], ty[FirstOnSigma], tx[ThirdOnSigma], ty[ThirdOnSigma]);
 }
 
@@ -395,16 +395,16 @@ void Step3() {
     ClearColumn();
     FillQuad(SigmaSketch);
     Select(PaleLavenderBrush);
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     DrawRectangle(Trunc(tx[HTraceEnd]), Trunc(OriginY), Trunc(tx[TraceOnX]), Trunc(ty[FTraceTop]));
     SketchEdges(SigmaSketch);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     d.Path({HTraceEnd, TraceOnX, FTraceTop});
     for (double x = tx[TraceOnX] + 11 * Sx(); x < tx[HTraceEnd] - 12 * Sx(); x += 12 * Sx()) {
         const double onTrace = ty[TraceOnX] + (x - tx[TraceOnX]) * traceSlope;
-        Select(ThinPen(4));
+        Select(ThinPen(DarkBlue));
         DrawLine(x, ty[FTraceTop], x, OriginY);
-        Dots(ThinPen(9), ColorBrush(9), {{x, OriginY}, {x, onTrace}}, 2);
+        Dots(ThinPen(Red), ColorBrush(Red), {{x, OriginY}, {x, onTrace}}, 2);
     }
     Dotted(SigmaSketch);
     SketchAxes();
@@ -426,7 +426,7 @@ void DrawTriangleABC(bool frontalFilled, const TriangleLabels& labels) {
     using namespace TriangleScene;
     ClearColumn();
     ProjectionAxis(380 * Sx());
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
     POINT corners[3];
     for (int k = 0; k < 3; ++k) {
@@ -498,10 +498,10 @@ void Step5() {
     d.Set(PTraceEnd, OriginX + 150 * Sx(), ty[TraceOnZ]);
     ClearScreen();
     DrawSketch(OmegaSketch);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     d.Path({HTraceEnd, TraceOnX, TraceOnZ, PTraceEnd});
     DrawingAxes();
-    Dots(ThinPen(9), ColorBrush(9),
+    Dots(ThinPen(Red), ColorBrush(Red),
          {{tx[OmegaOnZ], ty[OmegaOnZ]},
           {tx[OmegaOnX], ty[OmegaOnX]},
           {tx[TraceOnZ], ty[TraceOnZ]},
@@ -525,12 +525,12 @@ void Step6() {
     OmegaTraceSlope = (ty[TraceOnZ] - ty[TraceOnX]) / (tx[TraceOnZ] - tx[TraceOnX]);
     ClearColumn();
     DrawSketch(OmegaSketch);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     d.Path({HTraceEnd, TraceOnX, TraceOnZ});
     SketchAxes();
     ProjectionAxis(380 * Sx());
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     Path({{tx[HTraceEnd] - 12 * Sx(), OriginY},
           {tx[HTraceEnd] - 12 * Sx(), OriginY + 12 * Sy()},
           {tx[HTraceEnd], OriginY + 12 * Sy()}});
@@ -553,18 +553,18 @@ void Step7() {
         tz[DiameterLeft + k] = ty[TraceOnX] + (tx[DiameterLeft + k] - tx[TraceOnX]) * OmegaTraceSlope;
     }
     Select(PaleLavenderBrush);
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     DrawRectangle(Trunc(tx[TraceOnX]), Trunc(OriginY), Trunc(tx[TraceOnZ]), Trunc(ty[HTraceEnd]));
     // The tint starts on the horizontal trace and would cover it: draw the
     // trace again over its edge.
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     d.Line(HTraceEnd, TraceOnX);
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     DrawLine(tx[DiameterLeft], circleY, tx[DiameterLeft], tz[DiameterLeft]);
     DrawLine(tx[DiameterRight], circleY, tx[DiameterRight], tz[DiameterRight]);
     ProjectionAxis(380 * Sx());
-    Select(ThickPen(9));
-    Select(ColorBrush(14));
+    Select(ThickPen(Red));
+    Select(ColorBrush(White));
     DrawCircle(circleX, circleY, radius);
     DrawLine(tx[DiameterLeft], tz[DiameterLeft], tx[DiameterRight], tz[DiameterRight]);
     Text1_13Page5();
@@ -611,11 +611,11 @@ void Step9() {
     d.Set(TraceOnY, OriginX, ty[HTraceEnd]);
     ClearScreen();
     DrawSketch(ThetaSketch);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     d.Path({FTraceEnd, TraceOnZ, TraceOnProfileY});
     d.Line(HTraceEnd, TraceOnY);
     DrawingAxes();
-    d.Dots(ThinPen(9), ColorBrush(9), {ThetaOnZ, ThetaOnY, TraceOnZ, TraceOnProfileY, TraceOnY}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {ThetaOnZ, ThetaOnY, TraceOnZ, TraceOnProfileY, TraceOnY}, 2);
     ThetaLabels(true);
     SmallLabel(14, ThetaOnY, 4, -17, "1");
     SmallLabel(14, ThetaOnZ, 10, 3, "2");
@@ -633,7 +633,7 @@ void Step10() {
     OffsetEntry(TraceOnY, TraceOnY, 150, 0);
     ClearColumn();
     DrawSketch(ThetaSketch);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     d.Line(FTraceEnd, TraceOnZ);
     d.Line(HTraceEnd, TraceOnY);
     SketchAxes();
@@ -649,7 +649,7 @@ void Step10() {
 
 // A point of Θ with its linking line and hollow marks.
 void ThetaPoint(int e, const char* frontal, const char* horizontal) {
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     TwoViewLink(e);
     HollowMark(tx[e], tz[e]);
     HollowMark(tx[e], ty[e]);
@@ -684,9 +684,9 @@ void Step13() {
     const double planSlope = (ty[A] - ty[B]) / (PointNX - tx[B]);
     PointAtX(d, C, B, planSlope, tx[C]);
     ClearColumn();
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(OriginX - 170 * Sx(), OriginY, OriginX + 180 * Sx(), OriginY);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
     POINT plan[3], front[3];
     for (int k = 0; k < 3; ++k) {
@@ -715,7 +715,7 @@ void Step13() {
 
 void Step14() {
     using namespace TestScene;
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(tx[A], tz[A], tx[C] + 30 * Sx(), tz[A]);
     DrawLine(tx[A], ty[A], tx[C] + 30 * Sx(), ty[A]);
     HollowMark(tx[A] + Sx(), ty[A]);
@@ -724,13 +724,13 @@ void Step14() {
 
 void Step15() {
     using namespace TestScene;
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     DrawLine(PointNX, tz[A], PointNX, ty[A]);
 }
 
 void Step16() {
     using namespace TestScene;
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(PointNX, ty[A], 3);
     Dot(PointNX, tz[A], 3);
     SelectTextColour(BlackText);
@@ -760,10 +760,10 @@ void Step17() {
     d.Set(FTraceRight, OriginX + 155 * Sx(), ty[FTraceLeft]);
     ClearScreen();
     DrawSketch(LambdaSketch);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     d.Line(FTraceLeft, FTraceRight);
     DrawingAxes();
-    Dots(ThinPen(9), ColorBrush(9), {{tx[LambdaOnZ], ty[LambdaOnZ]}, {OriginX, ty[FTraceLeft]}}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[LambdaOnZ], ty[LambdaOnZ]}, {OriginX, ty[FTraceLeft]}}, 2);
     DrawingLetters(true);
     SketchLetters();
     LambdaRelation();
@@ -778,10 +778,10 @@ void Step18() {
     ClearColumn();
     FillQuad(LambdaSketch);
     Select(PaleLavenderBrush);
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     DrawRectangle(Trunc(tx[FTraceLeft]), Trunc(OriginY), Trunc(tx[FTraceRight]), Trunc(ScreenHeight - 10 * Sy()));
     SketchEdges(LambdaSketch);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     d.Line(FTraceLeft, FTraceRight);
     DrawLine(100 * Sx(), OriginY + 70 * Sy(), 220 * Sx(), OriginY + 20 * Sy());
     DrawLine(50 * Sx(), OriginY + 60 * Sy(), 280 * Sx(), OriginY + 150 * Sy());
@@ -820,11 +820,11 @@ void Step19() {
     d.Set(PTraceTop, tx[TraceOnProfileY], OriginY - 155 * Sy());
     ClearColumn();
     DrawSketch(GammaSketch);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     d.Line(HTraceRight, HTraceLeft);
     d.Line(TraceOnProfileY, PTraceTop);
     DrawingAxes();
-    d.Dots(ThinPen(9), ColorBrush(9), {GammaOnY, HTraceRight, TraceOnProfileY}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {GammaOnY, HTraceRight, TraceOnProfileY}, 2);
     DrawingLetters(true);
     SketchLetters();
     SmallLabel(14, GammaOnY, 5, -18, "1");
@@ -841,10 +841,10 @@ void Step20() {
     ClearColumn();
     FillQuad(GammaSketch);
     Select(PaleLavenderBrush);
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     DrawRectangle(Trunc(tx[HTraceLeft]), Trunc(OriginY), Trunc(tx[HTraceRight]), Trunc(OriginY - 150 * Sy()));
     SketchEdges(GammaSketch);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     d.Line(HTraceRight, HTraceLeft);
     DrawLine(120 * Sx(), OriginY - 70 * Sy(), 220 * Sx(), OriginY - 10 * Sy());
     Path({{60 * Sx(), OriginY - 60 * Sy()}, {280 * Sx(), OriginY - 120 * Sy()}, {220 * Sx(), OriginY - 80 * Sy()}});
@@ -874,10 +874,10 @@ void Step21() {
     d.Set(TracesBottom, tx[TracesTop], OriginY + 160 * Sy());
     ClearColumn();
     DrawSketch(PhiSketch);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     d.Line(TracesTop, TracesBottom);
     DrawingAxes();
-    Dots(ThinPen(9), ColorBrush(9), {{tx[PhiOnX], ty[PhiOnX]}, {tx[TracesTop], OriginY}}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[PhiOnX], ty[PhiOnX]}, {tx[TracesTop], OriginY}}, 2);
     DrawingLetters(true);
     SketchLetters();
     SetSubscriptShift(5);

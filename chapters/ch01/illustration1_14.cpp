@@ -135,7 +135,7 @@ void DrawBoxQuestion(int question) {
 
 void Draw1_14Question10() {
     ClearScreen();
-    DrawAnswerBand(1);
+    DrawAnswerBand(DarkRed);
     Quiz1_14Selected = 0;
     Quiz1_14Partner = 0;
     for (short k = 1; k <= 4; ++k) DrawAxesChoice(0, k);
@@ -166,7 +166,7 @@ void Draw1_14Summary() {
     }
     const double score = points * 0.1 * 5;  // the points out of 10 on a scale of 5
     const short mark = (short)MarkOf(score, {1.9, 2.9, 3.9, 4.75});
-    DrawExerciseSummary(ThickPen(0), totalRight, totalWrong, score, mark);
+    DrawExerciseSummary(ThickPen(Black), totalRight, totalWrong, score, mark);
     ExerciseMode1_14 = 0;
 }
 

@@ -193,9 +193,9 @@ void DrawAxesChoice(short highlight, short position) {
     if (position < 1 || position > 4) return;
     CellX = Answers.pictureLeft[position];
     CellY = Answers.pictureTop[position];
-    Select(ThinPen(1));
+    Select(ThinPen(DarkRed));
     if (highlight == 0) {
-        Select(ColorBrush(14));
+        Select(ColorBrush(White));
     } else if (highlight == 1) {
         Select(HighlightBrush);
     }
@@ -204,7 +204,7 @@ void DrawAxesChoice(short highlight, short position) {
     SelectTextColour(BlackText);
     const int n = AnswerFlags[51 + position];
     if (n < 1 || n > 4) return;
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     if (n == 4) {
         DrawThreeViews();
     } else {

@@ -20,7 +20,7 @@ enum Op {
     End,
     Thick,      // thick line p0-p1
     Thin,       // thin line p0-p1
-    Dotted,     // dotted black line (DottedPen(0))
+    Dotted,     // dotted black line (DottedPen(Black))
     RedThin,    // red thin line
     PolyThick,  // thick polyline p0..p(n-1)
     StubDown,   // thin stroke of length size (10 by default) down from p0
@@ -434,7 +434,7 @@ double PictureX(const P& p) { return OriginL + p.x * (double)ScaleX; }
 double PictureY(const P& p) { return OriginM + p.y * (double)ScaleY + p.yx * (double)ScaleX; }
 
 void DrawCircleElement(const Element& e, Brush brush) {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Select(brush);
     ::Dot(PictureX(e.p[0]), PictureY(e.p[0]), e.size);
 }
@@ -459,34 +459,34 @@ void DrawElement(const Element& e) {
     case Thin:
     case Dotted:
     case RedThin:
-        if (e.op == Thick) Select(ThickPen(0));
-        if (e.op == Thin) Select(ThinPen(0));
-        if (e.op == Dotted) Select(DottedPen(0));
-        if (e.op == RedThin) Select(ThinPen(9));
+        if (e.op == Thick) Select(ThickPen(Black));
+        if (e.op == Thin) Select(ThinPen(Black));
+        if (e.op == Dotted) Select(DottedPen(Black));
+        if (e.op == RedThin) Select(ThinPen(Red));
         DrawLine(PictureX(e.p[0]), PictureY(e.p[0]), PictureX(e.p[1]), PictureY(e.p[1]));
         break;
     case PolyThick:
-        Select(ThickPen(0));
+        Select(ThickPen(Black));
         DrawLine(PictureX(e.p[0]), PictureY(e.p[0]), PictureX(e.p[1]), PictureY(e.p[1]));
         for (int i = 2; i < e.n; ++i) PathTo({PictureX(e.p[i]), PictureY(e.p[i])});
         break;
     case StubDown:
     case StubUp: {
-        Select(ThinPen(0));
+        Select(ThinPen(Black));
         double len = (e.op == StubDown ? e.size : -e.size) * (double)ScaleY;
         DrawLine(PictureX(e.p[0]), PictureY(e.p[0]), PictureX(e.p[0]), PictureY(e.p[0]) + len);
         break;
     }
-    case Dot: DrawCircleElement(e, ColorBrush(0)); break;
-    case Ring: DrawCircleElement(e, ColorBrush(14)); break;
+    case Dot: DrawCircleElement(e, ColorBrush(Black)); break;
+    case Ring: DrawCircleElement(e, ColorBrush(White)); break;
     case RingPale: DrawCircleElement(e, DoneButtonBrush); break;
     case Figure:
-        Select(ThickPen(0));
+        Select(ThickPen(Black));
         Select(PaleLavenderBrush);
         Polygon3or4(e);
         break;
     case Band:
-        Select(ThinPen(14));
+        Select(ThinPen(White));
         Select(ButtonBrush);
         Polygon3or4(e);
         break;

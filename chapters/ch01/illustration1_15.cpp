@@ -151,7 +151,7 @@ void PrintPageLines(const Page& page) {
 
 // The double red bars left and right of the payment details.
 void DrawPaymentBars() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     for (double x : {75.0, 80.0, 580.0, 585.0}) {
         DrawLine(x * (double)ScaleX, 400 * (double)ScaleY, x * (double)ScaleX, 540 * (double)ScaleY);
     }
@@ -159,7 +159,7 @@ void DrawPaymentBars() {
 
 // "Далее" is only a picture: any key or click moves on.
 void DrawNextButton() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawRectangle(DevX(630), DevY(500), DevX(698), DevY(530));
     SelectFont(0, Trunc(20 * (double)TextScaleY), 0, 1);
     TextAt(DevX(640), DevY(505), "Далее");

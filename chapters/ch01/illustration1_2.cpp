@@ -71,7 +71,7 @@ void ArrowS(int tail, int tip, int q, double k, bool pointsRight) {
     else d.Set(q, cut.b.x, cut.b.y);
     const Crossings cut2 = IntersectLineCircle(tx[q], ty[q], 5 * t, tx[q], ty[q], -1 / k);
     const double w1x = cut2.a.x, w1y = cut2.a.y, w2x = cut2.b.x, w2y = cut2.b.y;
-    Select(ThinPen(12));
+    Select(ThinPen(Blue));
     d.Line(tail, tip);
     DrawLine(tx[tip], ty[tip], w1x, w1y);
     DrawLine(tx[tip], ty[tip], w2x, w2y);
@@ -80,7 +80,7 @@ void ArrowS(int tail, int tip, int q, double k, bool pointsRight) {
 // The vertical arrow of orthogonal projection from its tail to its tip.
 void VerticalArrow() {
     const double s = Sx(), t = Sy();
-    Select(ThinPen(12));
+    Select(ThinPen(Blue));
     d.Line(ArrowTail, ArrowTip);
     DrawLine(tx[ArrowTip], ty[ArrowTip], tx[ArrowTip] - 5 * s, ty[ArrowTip] - 15 * t);
     DrawLine(tx[ArrowTip], ty[ArrowTip], tx[ArrowTip] + 5 * s, ty[ArrowTip] - 15 * t);
@@ -90,7 +90,7 @@ void VerticalArrow() {
 void DashedLine(int i, int j) {
     SelectTempPen(SecondTemporaryPen, PS_DASH, Trunc(static_cast<double>(ScaleY)), 0xff0000);
     d.Line(i, j);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DeleteSlot(SecondTemporaryPen);
 }
 
@@ -110,10 +110,10 @@ void Step0() {
     DirectionS = d.Slope(A, AImage);
     d.Set(STail, 60 * s, 90 * t);
     PutOnLine(STip, STail, DirectionS, tx[STail] + 20 * s);
-    Select(ThinPen(12));
+    Select(ThinPen(Blue));
     d.Line(A, AImage);
     ArrowS(STail, STip, SHeadBack, DirectionS, true);
-    d.Dots(ThinPen(9), ColorBrush(9), {A, AImage});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {A, AImage});
     LabelBar(d.At(STail), 17, 27, -3);
     d.Labels(23, 0, 3, {{A, 15, -12, "A"}, {AImage, 15, -12, "A'"}, {STail, 17, -6, "s"}});
     Text1_2Page1();
@@ -129,11 +129,11 @@ void Step1() {
     PutOnLine(RayStart, A, DirectionS, tx[A] - 40 * s);
     PutAtHeight(RayAtPlaneEdge, A, DirectionS, 480 * t);
     PutOnLine(RayPastA3, A, DirectionS, tx[A3] + 15 * s);
-    Select(ThinPen(12));
+    Select(ThinPen(Blue));
     d.Line(RayStart, A);
     d.Line(RayAtPlaneEdge, RayPastA3);
     DashedLine(AImage, RayAtPlaneEdge);
-    d.Dots(ThinPen(9), ColorBrush(9), {A1, A2, A3});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {A1, A2, A3});
     d.Labels(23, 0, 3, {{A1, 15, -12, "A"}, {A2, 15, -12, "A"}, {A3, 15, -12, "A"}});
     d.Labels(16, 0, 0, {{A1, 29, -1, "1"}, {A2, 29, -1, "2"}, {A3, 29, -1, "3"}});
     Text1_2Page2();
@@ -144,7 +144,7 @@ void Step2() {
     const double s = Sx();
     const double t = Sy();
     d.Set(B, 200 * s, 400 * t);
-    d.Dots(ThinPen(9), ColorBrush(9), {B});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {B});
     d.Labels(23, 0, 3, {{B, 15, -12, "B"}});
     Text1_2Page3();
 }
@@ -156,11 +156,11 @@ void Step3() {
     PutOnLine(BRayStart, B, DirectionS, tx[B] - 100 * s);
     PutAtHeight(BRayAtPlaneEdge, B, DirectionS, 480 * t);
     PutAtHeight(BRayEnd, B, DirectionS, ty[RayPastA3]);
-    Select(ThinPen(12));
+    Select(ThinPen(Blue));
     d.Line(B, BRayStart);
     d.Line(BRayAtPlaneEdge, BRayEnd);
     DashedLine(BRayStart, BRayAtPlaneEdge);
-    d.Dots(ThinPen(9), ColorBrush(9), {B});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {B});
     d.Labels(23, 0, 3, {{B, 15, -12, "B=B'"}});
 }
 
@@ -182,7 +182,7 @@ void Step4() {
     ArrowS(STail, STip, SHeadBack, DirectionS, false);
     d.Line(A, AImage);
     d.Line(B, BImage);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     d.Line(A, B);
     d.Line(AImage, BImage);
     LabelBar(d.At(SHeadBack), 20, 31, -7);
@@ -203,10 +203,10 @@ void Step5() {
     PutOnLine(D, C, SlopeAB, 420 * s);
     PutOnLine(CImage, C, DirectionS, 175 * s);
     d.Meet(DImage, CImage, SlopeOfImage, D, DirectionS);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     d.Line(C, D);
     d.Line(CImage, DImage);
-    Select(ThinPen(12));
+    Select(ThinPen(Blue));
     d.Line(C, CImage);
     d.Line(D, DImage);
     d.Labels(23, 0, 3, {{C, -20, -17, "C"}, {D, 9, -12, "D"}, {CImage, -21, -16, "C'"}, {DImage, 9, -10, "D '"}});
@@ -217,9 +217,9 @@ void Step7() {
     using namespace SegmentScene;
     d.Set(N, tx[C] + 0.75 * (tx[D] - tx[C]), ty[C] + 0.75 * (ty[D] - ty[C]));
     d.Set(NImage, tx[CImage] + 0.75 * (tx[DImage] - tx[CImage]), ty[CImage] + 0.75 * (ty[DImage] - ty[CImage]));
-    Select(ThinPen(12));
+    Select(ThinPen(Blue));
     d.Line(N, NImage);
-    d.Dots(ThinPen(9), ColorBrush(9), {N, NImage});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {N, NImage});
     d.Labels(23, 0, 3, {{N, -24, -4, "N"}, {NImage, -18, -26, "N '"}});
     Text1_2Page7();
 }
@@ -250,7 +250,7 @@ void Step8() {
     d.Line(B, BImage);
     d.Line(OrthoA, OrthoAImage);
     d.Line(OrthoB, OrthoBImage);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     d.Line(A, B);
     d.Line(AImage, BImage);
     d.Line(OrthoA, OrthoB);
@@ -307,13 +307,13 @@ void Step9() {
                     {tx[SignCorner], ty[SignCorner]},
                     {tx[SignOnCB], ty[SignOnCB]},
                     {0.5 * (tx[A] + tx[SignCorner]), 0.5 * (ty[A] + ty[SignCorner])}},
-                   2, ThinPen(9), ColorBrush(9));
+                   2, ThinPen(Red), ColorBrush(Red));
     RightAngleSign({{tx[ImageSignOnAB], ty[ImageSignOnAB]},
                     {tx[ImageSignCorner], ty[ImageSignCorner]},
                     {tx[ImageSignOnCB], ty[ImageSignOnCB]},
                     {0.5 * (tx[AImage] + tx[ImageSignCorner]), 0.5 * (ty[AImage] + ty[ImageSignCorner])}},
-                   2, ThinPen(9), ColorBrush(9));
-    Select(ThickPen(9));
+                   2, ThinPen(Red), ColorBrush(Red));
+    Select(ThickPen(Red));
     d.Line(B, A);
     d.Line(BImage, AImage);
     d.Line(A, C);
@@ -474,8 +474,8 @@ void Text1_2Page9() {
     const InkSpan primes = TextInk(body, 0, "A' B' C ' = 90");
     const double primesStart = TextInk(body, lineX, Page9Lines[4].text).right - (primes.right - primes.left);
     DrawAngleSign(FitSpanInto(PageX(446, 583) + d2, -18 * t, 0, arrowEnd + s, primesStart - s), 171 * t, 18 * t);
-    Select(ThinPen(0));
-    Select(ColorBrush(14));
+    Select(ThinPen(Black));
+    Select(ColorBrush(White));
     // The degree signs follow the two numbers 90: the first at its place,
     // the second as far after the end of the line as the first stands after
     // its 90.

@@ -110,35 +110,35 @@ void TurnHorizontalPlane() {
         tx[TurnedPoint] = f.ox + (px - f.ox) * f.y / f.r;
         ty[TurnedPoint] = f.oy + (py - f.oy) * f.y / f.r;
         const double mx = tx[TurnedPoint] - f.x, my = ty[TurnedPoint];
-        Select(ThickPen(9));
+        Select(ThickPen(Red));
         DrawLine(f.ox, f.oy, px, py);
         DrawLine(f.ox, f.oy, f.ex, f.ey);
-        Dots(ThinPen(12), ColorBrush(12), {{mx, my}}, 3);
+        Dots(ThinPen(Blue), ColorBrush(Blue), {{mx, my}}, 3);
         DrawLine(px, py, px - f.r, py);
         DrawLine(px - f.r, py, f.ox - f.r, f.oy);
-        Select(ThinPen(10));
+        Select(ThinPen(Green));
         DrawLine(mx, my, tx[TurnedPoint], ty[TurnedPoint]);
         DrawLine(mx, my, axx, f.oy);
         Sleep(8);
-        Select(ThickPen(14));
+        Select(ThickPen(White));
         DrawLine(f.ox, f.oy, px, py);
-        Dots(ThinPen(14), ColorBrush(14), {{mx, my}}, 3);
+        Dots(ThinPen(White), ColorBrush(White), {{mx, my}}, 3);
         DrawLine(px, py, px - f.r, py);
         DrawLine(px - f.r, py, f.ox - f.r, f.oy);
         DrawLine(mx, my, tx[TurnedPoint], ty[TurnedPoint]);
         DrawLine(mx, my, axx, f.oy);
         angle = angle + angleStep;
     }
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(f.ox, f.oy, f.ox, f.oy + f.r);
-    Select(ThinPen(12));
-    Select(ColorBrush(12));
+    Select(ThinPen(Blue));
+    Select(ColorBrush(Blue));
     DrawLine(f.ox - f.r, f.oy, f.ox - f.r, f.oy + f.r);
     DrawLine(f.ox - f.r, f.oy + f.r, f.ox, f.oy + f.r);
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     DrawLine(axx, f.oy + f.y, axx, f.oy);
     DrawLine(axx, f.oy + f.y, f.ox, f.oy + f.y);
-    Dots(ThinPen(12), ColorBrush(12), {{axx, f.oy + f.y}});
+    Dots(ThinPen(Blue), ColorBrush(Blue), {{axx, f.oy + f.y}});
 }
 
 // The turn of the profile plane about the Z axis (step 6).
@@ -154,32 +154,32 @@ void TurnProfilePlane() {
         tx[TurnedPoint] = f.ox + (px - f.ox) * f.y / f.r;
         ty[TurnedPoint] = f.oy + (py - f.oy) * f.y / f.r;
         const double nx = tx[TurnedPoint], ny = ty[TurnedPoint] - f.z;
-        Select(ThickPen(9));
+        Select(ThickPen(Red));
         DrawLine(f.ox, f.oy, px, py);
-        Dots(ThinPen(12), ColorBrush(12), {{nx, ny}}, 3);
+        Dots(ThinPen(Blue), ColorBrush(Blue), {{nx, ny}}, 3);
         DrawLine(px, py, px, py - f.r);
         DrawLine(px, py - f.r, f.ox, f.oy - f.r);
-        Select(ThinPen(10));
+        Select(ThinPen(Green));
         DrawLine(tx[TurnedPoint], ty[TurnedPoint], nx, ny);
         DrawLine(nx, ny, f.ox, azy);
         Sleep(8);
-        Select(ThinPen(14));
-        Select(ColorBrush(14));
+        Select(ThinPen(White));
+        Select(ColorBrush(White));
         DrawLine(px, py, px, py - f.r);
         DrawLine(px, py - f.r, f.ox, f.oy - f.r);
         DrawLine(tx[TurnedPoint], ty[TurnedPoint], nx, ny);
         DrawLine(nx, ny, f.ox, azy);
         Dot(nx, ny, 3);
-        Select(ThickPen(14));
+        Select(ThickPen(White));
         DrawLine(f.ox, f.oy, px, py);
         angle = angle - angleStep;
     }
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(f.ox, f.oy, f.ox + f.r, f.oy);
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     DrawLine(f.ox + f.y, azy, f.ox, azy);
     DrawLine(f.ox + f.y, azy, f.ox + f.y, f.oy);
-    Dots(ThinPen(12), ColorBrush(12), {{f.ox + f.y, azy}});
+    Dots(ThinPen(Blue), ColorBrush(Blue), {{f.ox + f.y, azy}});
     DrawLine(f.ox + f.r, f.oy, f.ox + f.r, f.oy - f.r);
     DrawLine(f.ox + f.r, f.oy - f.r, f.ox, f.oy - f.r);
 }
@@ -194,10 +194,10 @@ void ScaledAxes() {
     const double s = Sx(), t = Sy();
     const Quantities f = CurrentFrame();
     const double R = f.r, Rx = 255 * s, ox = f.ox, oy = f.oy;
-    Select(ThickPen(12));
+    Select(ThickPen(Blue));
     DrawLine(ox - Rx, oy, ox + Rx, oy);
     DrawLine(ox, oy - R, ox, oy + R);
-    Select(ThinPen(12));
+    Select(ThinPen(Blue));
     Path({{ox + Rx, oy}, {ox + Rx, oy - R}, {ox - Rx, oy - R}, {ox - Rx, oy + R}, {ox, oy + R}});
     Path({{ox - Rx + 12 * s, oy - 3 * t}, {ox - Rx, oy}, {ox - Rx + 12 * s, oy + 2 * t}});
     Path({{ox + Rx - 12 * s, oy - 3 * t}, {ox + Rx, oy}, {ox + Rx - 12 * s, oy + 2 * t}});
@@ -205,7 +205,7 @@ void ScaledAxes() {
     Path({{ox - 3 * s, oy - R + 12 * t}, {ox, oy - R}, {ox + 2 * s, oy - R + 12 * t}});
     MongeTickAcross = 25 * s;
     MongeTickDown = 25 * t;
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     for (int k = 1; k <= 9; ++k) {
         const double d = k * MongeTickAcross, e = k * MongeTickDown;
         DrawLine(ox - d, oy - 5 * t, ox - d, oy + 5 * t);
@@ -247,12 +247,12 @@ namespace {
 void Step0() {
     using namespace UnfoldingScene;
     const Quantities f = CurrentFrame();
-    Select(ThickPen(12));
+    Select(ThickPen(Blue));
     DrawLine(f.ox - f.r, f.oy, f.ox, f.oy);
     DrawLine(f.ox, f.oy, f.ox, f.oy - f.r);
     DrawLine(f.ox, f.oy, f.ex, f.ey);
-    Select(ThinPen(12));
-    Select(ColorBrush(12));
+    Select(ThinPen(Blue));
+    Select(ColorBrush(Blue));
     Path({{f.ex, f.ey},
           {f.ex, f.ey - f.r},
           {f.ox, f.oy - f.r},
@@ -260,7 +260,7 @@ void Step0() {
           {f.ox - f.r, f.oy},
           {f.ex - f.r, f.ey},
           {f.ex, f.ey}});
-    Dots(ThinPen(12), ColorBrush(12), {{f.ax, f.ay}});
+    Dots(ThinPen(Blue), ColorBrush(Blue), {{f.ax, f.ay}});
     SelectTextColour(BlackText);
     LabelFont(23, 0, 3);
     TextAt(Trunc(f.ox - 23 * f.s), Trunc(f.oy - 23 * f.t), "O");
@@ -297,30 +297,30 @@ void Step1() {
 void Step2() {
     using namespace UnfoldingScene;
     const Quantities f = CurrentFrame();
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     DrawLine(f.a1x, f.a1y, f.ayX, f.ayY);
     DrawLine(f.ayX, f.ayY, f.a3x, f.a3y);
     DrawLine(f.a3x, f.a3y, f.ox, f.azY);
     DrawLine(f.ox, f.azY, f.a2x, f.a2y);
     DrawLine(f.a2x, f.a2y, f.axX, f.oy);
     DrawLine(f.axX, f.oy, f.a1x, f.a1y);
-    Dots(ThinPen(12), ColorBrush(12), {{f.a2x, f.a2y}});
-    Dots(ThinPen(12), ColorBrush(12), {{f.a3x, f.a3y}});
-    Dots(ThinPen(12), ColorBrush(12), {{f.a1x, f.a1y}});
+    Dots(ThinPen(Blue), ColorBrush(Blue), {{f.a2x, f.a2y}});
+    Dots(ThinPen(Blue), ColorBrush(Blue), {{f.a3x, f.a3y}});
+    Dots(ThinPen(Blue), ColorBrush(Blue), {{f.a1x, f.a1y}});
 }
 
 void Step3() {
     using namespace UnfoldingScene;
     const Quantities f = CurrentFrame();
     WhiteRectPx(f.ax - 10 * f.s, f.ay - 25 * f.t, f.ax + 100 * f.s, f.ay + 5 * f.t);
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     DrawLine(f.ax, f.ay, f.a2x, f.a2y);
     DrawLine(f.ax, f.ay, f.a1x, f.a1y);
     DrawLine(f.ax, f.ay, f.a3x, f.a3y);
-    Dots(ThinPen(12), ColorBrush(12), {{f.a2x, f.a2y}});
-    Dots(ThinPen(12), ColorBrush(12), {{f.a3x, f.a3y}});
-    Dots(ThinPen(12), ColorBrush(12), {{f.a1x, f.a1y}});
-    Select(ThickPen(4));
+    Dots(ThinPen(Blue), ColorBrush(Blue), {{f.a2x, f.a2y}});
+    Dots(ThinPen(Blue), ColorBrush(Blue), {{f.a3x, f.a3y}});
+    Dots(ThinPen(Blue), ColorBrush(Blue), {{f.a1x, f.a1y}});
+    Select(ThickPen(DarkBlue));
     DrawLine(f.ox - f.r, f.oy, f.ox, f.oy);
     DrawLine(f.ox, f.oy, f.ox, f.oy - f.r);
     DrawLine(f.ox, f.oy, f.ex, f.ey);
@@ -330,7 +330,7 @@ void Step3() {
 void Step4() {
     using namespace UnfoldingScene;
     const Quantities f = CurrentFrame();
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(f.ox, f.oy, f.ex, f.ey);
     Text1_3Page4();
 }
@@ -345,8 +345,8 @@ void Step5() {
     // Over the label of A' and, two units lower than its cell, the
     // descenders of its letters and brackets.
     WhiteRectPx(f.a1x + 3 * f.s, f.a1y + 5 * f.t, f.a1x + 92 * f.s, f.a1y + 29 * f.t);
-    Dots(ThinPen(14), ColorBrush(14), {{f.a1x, f.a1y}});
-    Select(ThickPen(14));
+    Dots(ThinPen(White), ColorBrush(White), {{f.a1x, f.a1y}});
+    Select(ThickPen(White));
     DrawLine(f.ex, f.ey, f.ex - f.r, f.ey);
     DrawLine(f.ex - f.r, f.ey, f.ox - f.r, f.oy);
     DrawLine(f.a1x, f.a1y, f.ayX, f.ayY);
@@ -366,13 +366,13 @@ void Step6() {
     using namespace UnfoldingScene;
     const Quantities f = CurrentFrame();
     Text1_3Page6();
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     DrawLine(f.ox, f.oy, f.ex, f.ey);
     WhiteRectPx(f.ex + 4 * f.s, f.ey - f.r - 26 * f.t, f.ex + 36 * f.s, f.ey - f.r + 4 * f.t);
     WhiteRectPx(f.a3x - 5 * f.s, f.a3y - 15 * f.t, f.a3x + 108 * f.s, f.a3y + 10 * f.t);
     WhiteRectPx(f.ex + 2 * f.s, f.ey + 4 * f.t, f.ex + 19 * f.s, f.ey + 34 * f.t);
-    Dots(ThinPen(14), ColorBrush(14), {{f.a3x, f.a3y}});
-    Select(ThickPen(14));
+    Dots(ThinPen(White), ColorBrush(White), {{f.a3x, f.a3y}});
+    Select(ThickPen(White));
     DrawLine(f.ex, f.ey, f.ex, f.ey - f.r);
     DrawLine(f.ex, f.ey - f.r, f.ox, f.oy - f.r);
     DrawLine(f.ayX, f.ayY, f.a3x, f.a3y);
@@ -392,15 +392,15 @@ void Step6() {
 void Step7() {
     using namespace UnfoldingScene;
     const Quantities f = CurrentFrame();
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     DrawCircleArcBetweenSlopes(f.ox, f.oy, f.y, UprightSlope, 0, FirstToFirst);
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     RightAngleSign(CornersOnAxes({f.axX, f.oy}, -1, -1, 12, -5, -5), Sy(2), NoPen, NoBrush);
     RightAngleSign(CornersOnAxes({f.ox, f.azY}, -1, -1, 12, -5, -6), Sy(2), NoPen, NoBrush);
     RightAngleSign(CornersOnAxes({f.ox + f.y, f.oy}, 1, -1, 12, 7, -6), Sy(2), NoPen, NoBrush);
     RightAngleSign(CornersOnAxes({f.ox, f.oy + f.y}, -1, 1, 12, -5, 7), Sy(2), NoPen, NoBrush);
-    Select(ThickPen(12));
+    Select(ThickPen(Blue));
     DrawLine(f.ox, f.oy, f.ox, f.oy + f.r);
     DrawLine(f.ox, f.oy, f.ox + f.r, f.oy);
     LabelFont(21, 0, 3);
@@ -416,17 +416,17 @@ void Step7() {
 void Step9() {
     using namespace UnfoldingScene;
     const Quantities f = CurrentFrame();
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     DrawCircleArcBetweenSlopes(f.ox, f.oy, f.y, UprightSlope, 0, FirstToFirst);
-    Select(ThickPen(12));
+    Select(ThickPen(Blue));
     DrawLine(f.ox, f.oy, f.ox + f.y, f.oy + f.y);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Path({{f.ox + 0.6 * f.y, f.oy + 0.6 * f.y},
           {f.ox + 130 * f.s, f.oy + 40 * f.t},
           {f.ox + 252 * f.s, f.oy + 40 * f.t}});
     EllipseOutline({f.ox + 58 * f.s, f.oy + 10 * f.t}, 3 * f.s);
     DrawCircleArcBetweenSlopes(f.ox, f.oy, 30 * f.s, 1, 0, FirstToFirst);
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     DrawLine(f.ox, f.oy + f.y, f.ox + f.y, f.oy + f.y);
     DrawLine(f.ox + f.y, f.oy, f.ox + f.y, f.oy + f.y);
     SelectTextColour(RedText);
@@ -484,11 +484,11 @@ void Step13() {
     tx[B] = f.ox - 8 * f.u;
     ty[B] = f.oy + 7 * v;
     tz[B] = f.oy + 2 * v;
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     DrawLine(tx[A], ty[A], tx[A], tz[A]);
-    Dots(ThinPen(12), ColorBrush(12), {{tx[A], ty[A]}});
-    Dots(ThinPen(12), ColorBrush(12), {{tx[A], tz[A]}});
-    Select(ThickPen(9));
+    Dots(ThinPen(Blue), ColorBrush(Blue), {{tx[A], ty[A]}});
+    Dots(ThinPen(Blue), ColorBrush(Blue), {{tx[A], tz[A]}});
+    Select(ThickPen(Red));
     DrawLine(tx[A], f.oy + 5 * f.t, tx[A], f.oy - 5 * f.t);
     LabelFont(19, 0, 3);
     TextAt(Trunc(tx[A] - 23 * f.s), Trunc(ty[A] + 7 * f.t), "A'(20, 40)");
@@ -499,12 +499,12 @@ void Step13() {
 void Step14() {
     using namespace SegmentScene;
     const Quantities f = CurrentFrame();
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     DrawLine(tx[B], ty[B], tx[B], tz[B]);
-    Select(ThinPen(12));
+    Select(ThinPen(Blue));
     Dot(tx[B], ty[B], 3);
     Dot(tx[B], tz[B], 3);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(tx[B], f.oy + 5 * f.t, tx[B], f.oy - 5 * f.t);
     LabelFont(19, 0, 3);
     TextAt(Trunc(tx[B] - 35 * f.s), Trunc(ty[B] + 7 * f.t), "B' (80, 70)");
@@ -514,7 +514,7 @@ void Step14() {
 
 void Step15() {
     using namespace SegmentScene;
-    Select(ThickPen(12));
+    Select(ThickPen(Blue));
     DrawLine(tx[B], ty[B], tx[A], ty[A]);
     DrawLine(tx[B], tz[B], tx[A], tz[A]);
     Text1_3Page12();
@@ -527,14 +527,14 @@ void Step16() {
     PointCX = tx[A] + (f.oy - tz[A]) / frontSlope;
     const double planSlope = (ty[B] - ty[A]) / (tx[B] - tx[A]);
     PointCY = ty[A] + (PointCX - tx[A]) * planSlope;
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     DrawLine(tx[B], tz[B], tx[A], tz[A]);
-    Select(ThickPen(12));
+    Select(ThickPen(Blue));
     DrawLine(PointCX, f.oy, tx[A], tz[A]);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawLine(PointCX, f.oy, tx[B], tz[B]);
-    Dots(ThinPen(12), ColorBrush(14), {{PointCX, f.oy}});
-    Dots(ThinPen(12), ColorBrush(14), {{tx[B], tz[B]}});
+    Dots(ThinPen(Blue), ColorBrush(White), {{PointCX, f.oy}});
+    Dots(ThinPen(Blue), ColorBrush(White), {{tx[B], tz[B]}});
     LabelFont(19, 0, 3);
     TextAt(Trunc(PointCX - 14 * f.s), Trunc(f.oy - 22 * f.t), "C''");
     ReleaseFont();
@@ -544,17 +544,17 @@ void Step16() {
 void Step17() {
     using namespace SegmentScene;
     const Quantities f = CurrentFrame();
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     DrawLine(tx[B], ty[B], tx[A], ty[A]);
-    Select(ThickPen(12));
+    Select(ThickPen(Blue));
     DrawLine(PointCX, PointCY, tx[A], ty[A]);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawLine(PointCX, PointCY, tx[B], ty[B]);
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     DrawLine(PointCX, f.oy, PointCX, PointCY);
-    Dots(ThinPen(12), ColorBrush(14), {{PointCX, f.oy}});
-    Dots(ThinPen(12), ColorBrush(14), {{PointCX, PointCY}});
-    Dots(ThinPen(12), ColorBrush(14), {{tx[B], ty[B]}});
+    Dots(ThinPen(Blue), ColorBrush(White), {{PointCX, f.oy}});
+    Dots(ThinPen(Blue), ColorBrush(White), {{PointCX, PointCY}});
+    Dots(ThinPen(Blue), ColorBrush(White), {{tx[B], ty[B]}});
     LabelFont(19, 0, 3);
     TextAt(Trunc(PointCX + 2 * f.s), Trunc(PointCY), "C'");
     TextAt(Trunc(tx[B] + 5 * f.s), Trunc(tz[B] + 3 * f.t), "B'' (80, -20)");
@@ -566,8 +566,8 @@ void Step18() {
     const Quantities f = CurrentFrame();
     ty[AProfile] = f.ox + 4 * f.u;
     ty[BProfile] = f.ox + 7 * f.u;
-    Dots(ThinPen(12), ColorBrush(12), {{ty[AProfile], tz[A]}});
-    Dots(ThinPen(12), ColorBrush(14), {{ty[BProfile], tz[B]}});
+    Dots(ThinPen(Blue), ColorBrush(Blue), {{ty[AProfile], tz[A]}});
+    Dots(ThinPen(Blue), ColorBrush(White), {{ty[BProfile], tz[B]}});
     LabelFont(19, 0, 3);
     TextAt(Trunc(ty[AProfile] - 35 * f.s), Trunc(tz[A] - 22 * f.t), "A''' (40, 60)");
     TextAt(Trunc(ty[BProfile] + 11 * f.s), Trunc(tz[B] - 16 * f.t), "B''' (70, -20)");
@@ -579,12 +579,12 @@ void Step19() {
     const Quantities f = CurrentFrame();
     const double profileSlope = (tz[B] - tz[A]) / (ty[BProfile] - ty[AProfile]);
     const double traceX = ty[AProfile] + (f.oy - tz[A]) / profileSlope;
-    Select(ThickPen(12));
+    Select(ThickPen(Blue));
     DrawLine(ty[AProfile], tz[A], traceX, f.oy);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawLine(traceX, f.oy, ty[BProfile], tz[B]);
-    Dots(ThinPen(12), ColorBrush(14), {{ty[BProfile], tz[B]}});
-    Dots(ThinPen(12), ColorBrush(14), {{traceX, f.oy}});
+    Dots(ThinPen(Blue), ColorBrush(White), {{ty[BProfile], tz[B]}});
+    Dots(ThinPen(Blue), ColorBrush(White), {{traceX, f.oy}});
     LabelFont(19, 0, 3);
     TextAt(Trunc(traceX), Trunc(f.oy - 22 * f.t), "C'''");
     ReleaseFont();
@@ -595,20 +595,20 @@ void Step20() {
     const Quantities f = CurrentFrame();
     const int i = StepIndex == 20 ? A : B;
     const double px3 = ty[i + AProfile - A];
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     Path({{tx[i], ty[i]}, {f.ox, ty[i]}, {px3, f.oy}, {px3, tz[i]}, {tx[i], tz[i]}});
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(f.ox - 5 * f.s, ty[i], f.ox + 5 * f.s, ty[i]);
     DrawLine(px3, f.oy - 5 * f.t, px3, f.oy + 5 * f.t);
     DrawLine(f.ox - 5 * f.s, tz[i], f.ox + 5 * f.s, tz[i]);
     if (i == 1) {
-        Dots(ThinPen(12), ColorBrush(12), {{px3, tz[i]}});
-        Dots(ThinPen(12), ColorBrush(12), {{tx[i], ty[i]}});
-        Dots(ThinPen(12), ColorBrush(12), {{tx[i], tz[i]}});
+        Dots(ThinPen(Blue), ColorBrush(Blue), {{px3, tz[i]}});
+        Dots(ThinPen(Blue), ColorBrush(Blue), {{tx[i], ty[i]}});
+        Dots(ThinPen(Blue), ColorBrush(Blue), {{tx[i], tz[i]}});
     } else {
-        Dots(ThinPen(12), ColorBrush(14), {{px3, tz[i]}});
-        Dots(ThinPen(12), ColorBrush(14), {{tx[i], ty[i]}});
-        Dots(ThinPen(12), ColorBrush(14), {{tx[i], tz[i]}});
+        Dots(ThinPen(Blue), ColorBrush(White), {{px3, tz[i]}});
+        Dots(ThinPen(Blue), ColorBrush(White), {{tx[i], ty[i]}});
+        Dots(ThinPen(Blue), ColorBrush(White), {{tx[i], tz[i]}});
     }
 }
 

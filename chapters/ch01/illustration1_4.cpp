@@ -212,8 +212,8 @@ void AttachedArrowheads(const Scene1& c) {
         {c.Xb, c.Za, 12, 4, 10, 0},   {c.Xb, c.Ya, 12, -4, 10, 0}, {c.Ub, c.Za, -12, 4, -10, 0},
         {c.Xa, c.Zb, 4, 12, 0, 10},   {c.Ua, c.Zb, -4, 12, 0, 10}, {c.Xa, c.Yb, 4, -12, 0, -10}};
     // clang-format on
-    Select(ThinPen(12));
-    Select(ColorBrush(12));
+    Select(ThinPen(Blue));
+    Select(ColorBrush(Blue));
     for (const Arrowhead& a : heads) DrawArrowheadAt(a);
 }
 
@@ -231,38 +231,38 @@ void TurnHorizontal(const Scene1& c) {
         for (int pass = 0; pass < 2; ++pass) {
             const bool erase = pass == 1;
             if (!erase) {
-                Select(ThickPen(9));
+                Select(ThickPen(Red));
                 DrawLine(c.ox, c.oy, px, py);
                 DrawLine(c.ox, c.oy, c.ex, c.ey);
             } else {
-                Select(ThickPen(14));
+                Select(ThickPen(White));
                 Path({{m0x - c.x0, m0y}, {m0x - c.x1, m0y}, {m3x - c.x1, m3y}, {m3x - c.x0, m3y}, {m0x - c.x0, m0y}});
                 DrawLine(c.ox, c.oy, px, py);
             }
-            if (!erase) Select(ThickPen(10));
+            if (!erase) Select(ThickPen(Green));
             DrawLine(m0x - c.x0, m0y, m0x, m0y);
             DrawLine(m0x - c.x0, m0y, c.Xa, c.oy);
             DrawLine(m0x - c.x1, m0y, c.Xb, c.oy);
             DrawLine(m3x - c.x0, m3y, m3x, m3y);
-            if (!erase) Select(ThinPen(12));
+            if (!erase) Select(ThinPen(Blue));
             DrawLine(px, py, px - c.Ls, py);
             DrawLine(px - c.Ls, py, c.ox - c.Ls, c.oy);
             if (!erase) {
-                Select(ThickPen(12));
+                Select(ThickPen(Blue));
                 Path({{m0x - c.x0, m0y}, {m0x - c.x1, m0y}, {m3x - c.x1, m3y}, {m3x - c.x0, m3y}, {m0x - c.x0, m0y}});
                 Sleep(8);
             }
         }
         angle = angle + angleStep;
     }
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(c.ox, c.oy, c.ox, c.oy + c.Lt);
-    Select(ThinPen(12));
+    Select(ThinPen(Blue));
     DrawLine(c.ox - c.Ls, c.oy, c.ox - c.Ls, c.oy + c.Lt);
     DrawLine(c.ox - c.Ls, c.oy + c.Lt, c.ox, c.oy + c.Lt);
-    Select(ThickPen(12));
+    Select(ThickPen(Blue));
     Path({{c.Xa, c.Ya}, {c.Xb, c.Ya}, {c.Xb, c.Yb}, {c.Xa, c.Yb}, {c.Xa, c.Ya}});
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     DrawLine(c.Xa, c.Ya, c.Xa, c.oy);
     DrawLine(c.Xb, c.Yb, c.Xb, c.oy);
     DrawLine(c.Xa, c.Ya, c.ox, c.Ya);
@@ -284,38 +284,38 @@ void TurnProfile(const Scene1& c) {
         for (int pass = 0; pass < 2; ++pass) {
             const bool erase = pass == 1;
             if (!erase) {
-                Select(ThickPen(9));
+                Select(ThickPen(Red));
                 DrawLine(c.ox, c.oy, px, py);
-                Select(ThinPen(12));
+                Select(ThinPen(Blue));
             } else {
-                Select(ThickPen(14));
+                Select(ThickPen(White));
             }
             DrawLine(px, py, px, py - c.Lt);
             DrawLine(px, py - c.Lt, c.ox, c.oy - c.Lt);
-            if (!erase) Select(ThickPen(10));
+            if (!erase) Select(ThickPen(Green));
             DrawLine(n0x, n0y, n0x, n0y - c.z0);
             DrawLine(n3x, n3y, n3x, n3y - c.z0);
             DrawLine(c.ox, c.Za, n0x, n0y - c.z0);
             DrawLine(c.ox, c.Zb, n0x, n0y - c.z1);
             if (erase) DrawLine(c.ox, c.oy, px, py);
-            if (!erase) Select(ThickPen(12));
+            if (!erase) Select(ThickPen(Blue));
             Path({{n0x, n0y - c.z0}, {n3x, n3y - c.z0}, {n3x, n3y - c.z1}, {n0x, n0y - c.z1}, {n0x, n0y - c.z0}});
             if (!erase) Sleep(8);
         }
         angle = angle - angleStep;
     }
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(c.ox, c.oy, c.ox + c.Ls, c.oy);
-    Select(ThinPen(12));
+    Select(ThinPen(Blue));
     DrawLine(c.ox + c.Ls, c.oy, c.ox + c.Ls, c.oy - c.Lt);
     DrawLine(c.ox + c.Ls, c.oy - c.Lt, c.ox, c.oy - c.Lt);
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     DrawLine(c.Ua, c.Za, c.Ua, c.oy);
     DrawLine(c.Ub, c.Za, c.Ub, c.oy);
     DrawLine(c.ox, c.Za, c.Ua, c.Za);
     DrawLine(c.ox, c.Zb, c.Ua, c.Zb);
     DrawCircleArcBetweenSlopes(c.ox, c.oy, c.y0 * Sy(), UprightSlope, 0, FirstToFirst);
-    Select(ThickPen(12));
+    Select(ThickPen(Blue));
     Path({{c.Ua, c.Za}, {c.Ub, c.Za}, {c.Ub, c.Zb}, {c.Ua, c.Zb}, {c.Ua, c.Za}});
 }
 
@@ -325,7 +325,7 @@ void Step0() {
     ComputeBoxScene();
     const Scene1 c = BoxScene();
     BoxFaces();
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     QLine(1, 2);
     PathTo(PixelPt(BoxCorners[3].x, BoxCorners[3].y));
     QLine(5, 6);
@@ -335,14 +335,14 @@ void Step0() {
     QLine(1, 6);
     QLine(2, 7);
     QLine(3, 8);
-    Select(DashedPen(9));
+    Select(DashedPen(Red));
     QLine(0, 5);
     QLine(0, 1);
     QLine(0, 3);
-    Select(ThickPen(12));
+    Select(ThickPen(Blue));
     ObliqueAxes(c);
-    Select(ThinPen(12));
-    Select(ColorBrush(12));
+    Select(ThinPen(Blue));
+    Select(ColorBrush(Blue));
     Path({{c.ex, c.ey},
           {c.ex, c.ey - c.Lt},
           {c.ox, c.oy - c.Lt},
@@ -364,9 +364,9 @@ void Step0() {
 }
 
 void Step1() {
-    Select(ThinPen(12));
+    Select(ThinPen(Blue));
     ProjectingLines();
-    Select(ThickPen(12));
+    Select(ThickPen(Blue));
     Projection(Plan1);
     Projection(Front1);
     Projection(Profile1);
@@ -374,14 +374,14 @@ void Step1() {
 
 void Step2() {
     const Scene1 c = BoxScene();
-    Select(ColorBrush(14));
-    Select(ThickPen(14));
+    Select(ColorBrush(White));
+    Select(ThickPen(White));
     DrawPolygon(BoxCorners + 5, 4);
     DrawPolygon(BoxCorners + 10, 4);
     DrawPolygon(BoxCorners + 15, 4);
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     ProjectingLines();
-    Select(ThickPen(12));
+    Select(ThickPen(Blue));
     Projection(Front1);
     Projection(Plan1);
     Projection(Profile1);
@@ -391,7 +391,7 @@ void Step2() {
 
 void Step3() {
     const Scene1 c = BoxScene();
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     Path({{tx[Plan1], ty[Plan1]}, {tx[Front1], c.oy}, {tx[Front1], ty[Front1]}});
     Path({{tx[Plan2], ty[Plan2]}, {tx[Front2], c.oy}, {tx[Front2], ty[Front2]}});
     Path({{tx[Plan1], ty[Plan1]}, {tx[Profile1], ty[Plan1]}, {tx[Profile1], ty[Profile1]}});
@@ -403,7 +403,7 @@ void Step3() {
 
 void Step4() {
     const Scene1 c = BoxScene();
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(c.ox, c.oy, c.ex, c.ey);
 }
 
@@ -415,7 +415,7 @@ void Step5() {
     // The rectangles over the plane letters reach a few units past the
     // subscript, whose digit is wider than its place on 5:4 screens.
     WhiteRectPx(c.ex - c.Ls - 6 * s, c.ey + 4 * t, c.ex - c.Ls + 22 * s, c.ey + 34 * t);
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     DrawLine(c.ex, c.ey, c.ex - c.Ls, c.ey);
     DrawLine(c.ex - c.Ls, c.ey, c.ox - c.Ls, c.oy);
     DrawLine(tx[Plan1], ty[Plan1], tx[Front1], c.oy);
@@ -434,7 +434,7 @@ void Step6() {
     const Scene1 c = BoxScene();
     WhiteRectPx(c.ex + 4 * s, c.ey - c.Lt - 26 * t, c.ex + 36 * s, c.ey - c.Lt + 4 * t);
     WhiteRectPx(c.ex + 2 * s, c.ey + 4 * t, c.ex + 19 * s, c.ey + 34 * t);
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     DrawLine(c.ox, c.oy, c.ex, c.ey);
     Projection(Profile1);
     DrawLine(c.ex, c.ey, c.ex, c.ey - c.Lt);
@@ -451,7 +451,7 @@ void Step6() {
 
 void Step7() {
     const Scene1 c = BoxScene();
-    Select(ThickPen(12));
+    Select(ThickPen(Blue));
     DrawLine(c.ox, c.oy, c.ox + c.Ls, c.oy);
     DrawLine(c.ox, c.oy, c.ox, c.oy + c.Lt);
     Text1_4Page3();
@@ -460,12 +460,12 @@ void Step7() {
 void Step8() {
     const double s = Sx(), t = Sy();
     const Scene1 c = BoxScene();
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     const double paths[3][6] = {{c.Ua, c.Zb, c.Ub, c.Zb, c.Ub, c.Za},
                                 {c.Xa, c.Yb, c.Xb, c.Yb, c.Xb, c.Ya},
                                 {c.Xa, c.Zb, c.Xb, c.Zb, c.Xb, c.Za}};
     for (const auto& p : paths) DrawPath(p, 3);
-    Dots(ThinPen(12), ColorBrush(12), {{c.Xa, c.Za}}, 3);
+    Dots(ThinPen(Blue), ColorBrush(Blue), {{c.Xa, c.Za}}, 3);
     Dot(c.Xa, c.Ya, 3);
     Dot(c.Ua, c.Za, 3);
     for (const auto& p : paths) DrawPath(p, 3);
@@ -485,13 +485,13 @@ void Step9() {
     const double s = Sx(), t = Sy();
     const Scene1 c = BoxScene();
     ClearScreen();
-    Select(ThickPen(12));
+    Select(ThickPen(Blue));
     Path({{c.Ua, c.Zb}, {c.Ua, c.Za}, {c.Ub, c.Za}});
     Path({{c.Xa, c.Yb}, {c.Xa, c.Ya}, {c.Xb, c.Ya}});
     Path({{c.Xa, c.Zb}, {c.Xa, c.Za}, {c.Xb, c.Za}});
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     Path({{c.Xa, c.Ya}, {c.Xa, c.Za}, {c.Ua, c.Za}});
-    Dots(ThinPen(12), ColorBrush(12), {{c.Xa, c.Za}}, 3);
+    Dots(ThinPen(Blue), ColorBrush(Blue), {{c.Xa, c.Za}}, 3);
     Dot(c.Xa, c.Ya, 3);
     Dot(c.Ua, c.Za, 3);
     AttachedArrowheads(c);
@@ -560,17 +560,17 @@ void BlinkAxes(const AxisMark* axes, int n, const AxisLabel* labels, int m) {
     ReleaseFont();
     for (int blink = 1; blink < 30; ++blink) {
         for (int pass = 0; pass < 2; ++pass) {
-            Select(ThickPen(pass == 0 ? 9 : 14));
+            Select(ThickPen(pass == 0 ? Red : White));
             for (int i = 0; i < n; ++i) DrawLine(axes[i].x1, axes[i].y1, axes[i].x2, axes[i].y2);
-            Select(ThinPen(pass == 0 ? 9 : 14));
-            Select(ColorBrush(pass == 0 ? 9 : 14));
+            Select(ThinPen(pass == 0 ? Red : White));
+            Select(ColorBrush(pass == 0 ? Red : White));
             for (int i = 0; i < n; ++i) {
                 const Arrowhead a = {axes[i].x2, axes[i].y2, axes[i].bx, axes[i].by, axes[i].nx, axes[i].ny};
                 DrawArrowheadAt(a);
             }
             if (pass == 0) Sleep(150);
         }
-        Select(ThickPen(12));
+        Select(ThickPen(Blue));
         for (int i = 0; i < n; ++i) DrawLine(axes[i].ex1, axes[i].ey1, axes[i].ex2, axes[i].ey2);
         Sleep(30);
     }
@@ -625,7 +625,7 @@ void Step10() {
     ComputeFigureScene();
     const Scene2 f = FigureScene();
     ClearScreen();
-    Select(ThickPen(12));
+    Select(ThickPen(Blue));
     Path({{f.xa, f.za},
           {f.xb, f.za},
           {f.xb, f.zb},
@@ -641,14 +641,14 @@ void Step10() {
 
 void Step11() {
     const Scene2 f = FigureScene();
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     DrawLine(f.xa, f.za, f.ua, f.za);
     DrawLine(f.xd, f.zc, f.ua, f.zc);
 }
 
 void Step12() {
     const Scene2 f = FigureScene();
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     DrawLine(f.xa, f.za, f.ua, f.za);
     DrawLine(f.xd, f.zc, f.ua, f.zc);
     BlinkAxesOfViews(false);
@@ -656,51 +656,51 @@ void Step12() {
 
 void Step13() {
     const Scene2 f = FigureScene();
-    Select(ThickPen(12));
+    Select(ThickPen(Blue));
     DrawLine(f.ua, f.zb, f.uc, f.zb);
     DrawLine(f.ub, f.zb, f.ud, f.zb);
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     DrawLine(f.xb, f.zb, f.ua, f.zb);
     DrawLine(f.uc, f.zb, f.ud, f.zb);
 }
 
 void Step14() {
     const Scene2 f = FigureScene();
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     DrawLine(f.xb, f.zb, f.ua, f.zb);
     DrawLine(f.uc, f.zb, f.ud, f.zb);
 }
 
 void Step15() {
     const Scene2 f = FigureScene();
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawLine(f.ua, f.zd, f.uc, f.zd);
     DrawLine(f.ub, f.zd, f.ud, f.zd);
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     DrawLine(f.xa, f.zd, f.ua, f.zd);
     DrawLine(f.uc, f.zd, f.ud, f.zd);
 }
 
 void Step16() {
     const Scene2 f = FigureScene();
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     DrawLine(f.xa, f.zd, f.ua, f.zd);
     DrawLine(f.uc, f.zd, f.ud, f.zd);
 }
 
 void Step17() {
     const Scene2 f = FigureScene();
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawLine(f.xa, f.ze, f.xb, f.ze);
     DrawLine(f.xd, f.zf, f.xe, f.zf);
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     DrawLine(f.uc, f.ze, f.xa, f.ze);
     DrawLine(f.uc, f.zf, f.xd, f.zf);
 }
 
 void Step18() {
     const Scene2 f = FigureScene();
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     DrawLine(f.uc, f.ze, f.xa, f.ze);
     DrawLine(f.uc, f.zf, f.xd, f.zf);
 }
@@ -708,15 +708,15 @@ void Step18() {
 void Step19() {
     const double s = Sx(), t = Sy();
     const Scene2 f = FigureScene();
-    Select(ThickPen(12));
+    Select(ThickPen(Blue));
     DrawLine(f.xa, f.ya, f.xb, f.ya);
     Path({{f.xa, f.ya}, {f.xa, f.yb}, {f.xb, f.yb}, {f.xb, f.ya}});
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     LinkLinesOfAB(f);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(f.ua, f.ya, f.ub, f.yb);
     const double px = 0.3 * f.ua + 0.7 * f.ub, py = 0.3 * f.ya + 0.7 * f.yb;
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Path({{px, py}, {px + 80 * s, py - 30 * t}, {px + 200 * s, py - 30 * t}});
     SelectTextColour(BlackText);
     ItalicAt(17, px + 85 * s, py - 49 * t, "прямая Монжа");
@@ -725,7 +725,7 @@ void Step19() {
 
 void Step20() {
     const Scene2 f = FigureScene();
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     LinkLinesOfAB(f);
 }
 
@@ -733,27 +733,27 @@ void Step21() { BlinkAxesOfViews(true); }
 
 void Step22() {
     const Scene2 f = FigureScene();
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     DrawLine(f.xd, f.zd, f.xd, f.ya);
     DrawLine(f.xc, f.zc, f.xc, f.ya);
-    Select(ThickPen(12));
+    Select(ThickPen(Blue));
     DrawLine(f.xd, f.ya, f.xd, f.yb);
     DrawLine(f.xc, f.ya, f.xc, f.yb);
 }
 
 void Step23() {
     const Scene2 f = FigureScene();
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     DrawLine(f.xd, f.zd, f.xd, f.ya);
     DrawLine(f.xc, f.zc, f.xc, f.ya);
 }
 
 void Step24() {
     const Scene2 f = FigureScene();
-    Select(ThickPen(12));
+    Select(ThickPen(Blue));
     DrawLine(f.xa, f.yc, f.xb, f.yc);
     DrawLine(f.xa, f.yd, f.xb, f.yd);
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     Path({{f.uc, f.ze}, {f.uc, f.yc}, {f.xa, f.yc}});
     Path({{f.ud, f.ze}, {f.ud, f.yd}, {f.xa, f.yd}});
 }
@@ -763,13 +763,13 @@ void Step25() {
     // The link pen of step 24 is still selected.
     DrawLine(f.xd, f.zd, f.xd, f.ya);
     DrawLine(f.xe, f.zf, f.xe, f.yc);
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     DrawLine(f.xa, f.yc, f.xb, f.yc);
     DrawLine(f.xa, f.yd, f.xb, f.yd);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawLine(f.xd, f.yc, f.xe, f.yc);
     DrawLine(f.xd, f.yd, f.xe, f.yd);
-    Select(ThickPen(12));
+    Select(ThickPen(Blue));
     DrawLine(f.xa, f.yc, f.xd, f.yc);
     DrawLine(f.xa, f.yd, f.xd, f.yd);
     DrawLine(f.xe, f.yc, f.xb, f.yc);
@@ -779,7 +779,7 @@ void Step25() {
 
 void Step26() {
     const Scene2 f = FigureScene();
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     Path({{f.uc, f.ze}, {f.uc, f.yc}, {f.xa, f.yc}});
     Path({{f.ud, f.ze}, {f.ud, f.yd}, {f.xa, f.yd}});
     DrawLine(f.xd, f.zd, f.xd, f.ya);
@@ -908,7 +908,7 @@ void Text1_4Page2() {
     PieceAfterText(body, Trunc(Lines[5].x * s), Lines[5].text, "П", sub, "1", 477 * t, 1);
     PieceAfterText(body, aroundX, around.text, "П", sub, "3", 477 * t, 1);
     PieceAfterText(body, Trunc(Lines[6].x * s), Lines[6].text, "П", sub, "2", 497 * t, 1);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     const double r = 3 * t;
     auto ring = [&](double x, double end) { return FitSpanInto(x, -r, r, end + s, end + 4 * s + 2 * r); };
     DrawCircle(ring(508 * s + BandShift(5, 0, -3, -4, 7), ninety), 475 * t, r);

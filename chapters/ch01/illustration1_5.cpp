@@ -43,20 +43,20 @@ void LabelledAxis() {
 }
 
 void Segments() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(tx[A], ty[A], tx[B], ty[B]);
     DrawLine(tx[A], tz[A], tx[B], tz[B]);
 }
 
 // Hollow point circles: ThinPen 4 with the brush in force (white).
 void HollowMarksAB() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     TwoViewMarks(A, 3);
     TwoViewMarks(B, 3);
 }
 
 void LinksAB() {
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     TwoViewLink(A);
     TwoViewLink(B);
 }
@@ -74,12 +74,12 @@ void AxisRightAngle() { RightAngleSign(CornersOnAxes({tx[A], OriginY}, -1, -1, 1
 // moves the axis by dy and draws it again in black with its sign.
 void MoveAxis(double dy, bool eraseSign) {
     const double t = Sy();
-    ProjectionAxis(390 * Sx(), ThinPen(14));
+    ProjectionAxis(390 * Sx(), ThinPen(White));
     WhiteRectPx(0, OriginY, 50 * t, OriginY - 50 * t);
     if (eraseSign) AxisRightAngle();
     OriginY += dy;
     SelectTextColour(BlackText);
-    Select(ColorBrush(0));
+    Select(ColorBrush(Black));
     ProjectionAxis(390 * Sx());
     AxisRightAngle();
     LabelFont(18, 0, 0);
@@ -106,22 +106,22 @@ void Sketch(bool withSegment) {
                            {Trunc(tx[SketchXEnd]), Trunc(ty[SketchXEnd])},
                            {Trunc(wx - L * s + 0.6 * L * s), Trunc(wy + 0.6 * L * t)},
                            {Trunc(tx[SketchYEnd]), Trunc(ty[SketchYEnd])}};
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Select(PaleLavenderBrush);
     DrawPolygon(frontal, 4);
     Select(BoxSideBrush);
     DrawPolygon(horizontal, 4);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     for (int i = SketchXEnd; i <= SketchZEnd; ++i) DrawLine(wx, wy, tx[i], ty[i]);
     if (withSegment) {
         tx[SketchA] = wx - 40 * s;
         ty[SketchA] = wy - 20 * t;
         tx[SketchB] = wx + 20 * s;
         ty[SketchB] = wy - 55 * t;
-        Select(ThickPen(4));
+        Select(ThickPen(DarkBlue));
         DrawLine(tx[SketchA], ty[SketchA], tx[SketchB], ty[SketchB]);
     }
-    Dots(ThinPen(9), ColorBrush(9), {{wx, wy}}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {{wx, wy}}, 2);
 }
 
 }  // namespace
@@ -134,7 +134,7 @@ void Step0() {
     SetCaption("   1.5  Эпюр  Монжа ");
     OriginY = 300 * t;
     SetPoints(60 * s, 160 * s, 50 * t, -70 * t, 80 * t, -140 * t);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     SelectTextColour(BlackText);
     LabelledAxis();
     Segments();
@@ -152,19 +152,19 @@ void Step1() {
     const double mongeSlope = 120 * t / (120 * s);
     tx[AProfile] = tx[MongeFoot] + (ty[A] - OriginY) / mongeSlope;
     tx[BProfile] = tx[MongeFoot] + (ty[B] - OriginY) / mongeSlope;
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(tx[MongeFoot], OriginY, tx[MongeEnd], ty[MongeEnd]);
 }
 
 void Step2() {
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     DrawLine(tx[A], ty[A], tx[AProfile], ty[A]);
     DrawLine(tx[B], ty[B], tx[BProfile], ty[B]);
     DrawLine(tx[A], tz[A], tx[AProfile], tz[A]);
     DrawLine(tx[B], tz[B], tx[BProfile], tz[B]);
     DrawLine(tx[AProfile], tz[A], tx[AProfile], ty[A]);
     DrawLine(tx[BProfile], tz[B], tx[BProfile], ty[B]);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(tx[AProfile], tz[A], tx[BProfile], tz[B]);
     HollowMarksAB();
     Dot(tx[AProfile], tz[A], 3);

@@ -18,14 +18,14 @@ void PlaceXYZ(int i, double x, double y, double z) {
     tz[i] = OriginY - z * Sy();
 }
 
-enum DotStyle { Open, Filled, Red };
+enum DotStyle { Open, Filled, RedDots };
 void UseDotStyle(DotStyle d) {
-    if (d == Red) {
-        Select(ThinPen(9));
-        Select(ColorBrush(9));
+    if (d == RedDots) {
+        Select(ThinPen(Red));
+        Select(ColorBrush(Red));
     } else {
-        Select(ThinPen(4));
-        Select(ColorBrush(d == Open ? 14 : 4));
+        Select(ThinPen(DarkBlue));
+        Select(ColorBrush(d == Open ? White : DarkBlue));
     }
 }
 // Dots at the frontal then the horizontal projection of point i.
@@ -35,12 +35,12 @@ void ProjectionDots(DotStyle d, std::initializer_list<int> points) {
 }
 
 void ThickLinks(std::initializer_list<int> points) {
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     for (int i : points) TwoViewLink(i);
 }
 
 void TwoViewSegment(int i, int j) {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(tx[i], ty[i], tx[j], ty[j]);
     DrawLine(tx[i], tz[i], tx[j], tz[j]);
 }
@@ -63,7 +63,7 @@ void ProjectionLabels(std::initializer_list<ViewLabels> labels) {
 // A black 2-pixel stroke at (x, y) from offset (dx1, dy1) to (dx2, dy2).
 void ThickStroke(double x, double y, double dx1, double dy1, double dx2, double dy2) {
     const double s = Sx(), t = Sy();
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     DrawLine(x + dx1 * s, y + dy1 * t, x + dx2 * s, y + dy2 * t);
 }
 
@@ -157,11 +157,11 @@ void Step5() {
     ty[DTurned] = cut.b.y;
     tx[TrueLengthMid] = 0.5 * (tx[E] + tx[DTurned]);
     ty[TrueLengthMid] = 0.5 * (ty[E] + ty[DTurned]);
-    Select(ThickPen(2));
+    Select(ThickPen(DarkGreen));
     DrawLine(tx[E], ty[E], tx[DTurned], ty[DTurned]);
     UseDotStyle(Open);
     Dot(tx[E], ty[E]);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     // clang-format off
     const double leader[6] = {tx[TrueLengthMid], ty[TrueLengthMid], tx[TrueLengthMid] - 30 * s, ty[TrueLengthMid] + 50 * t,
                               tx[TrueLengthMid] - 75 * s, ty[TrueLengthMid] + 50 * t};
@@ -172,7 +172,7 @@ void Step5() {
 
 void Step6() {
     using namespace DivisionScene;
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     DrawLine(tx[D], ty[D], tx[DTurned], ty[DTurned]);
     UseDotStyle(Open);
     Dot(tx[D], ty[D]);
@@ -204,9 +204,9 @@ void Step8() {
     using namespace DivisionScene;
     const double turnedSlope = (ty[D] - ty[DTurned]) / (tx[D] - tx[DTurned]);
     ty[FBack] = ty[FTurned] + (tx[D] - tx[FTurned]) * turnedSlope;
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     DrawLine(tx[FTurned], ty[FTurned], tx[D], ty[FBack]);
-    UseDotStyle(Red);
+    UseDotStyle(RedDots);
     Dot(tx[D], ty[FBack]);
     UseDotStyle(Filled);
     Dot(tx[FTurned], ty[FTurned]);
@@ -221,7 +221,7 @@ void Step9() {
     WeightedEntry(D, A, 0.5, B, 0.5);
     TwoViewSegment(A, B);
     ProjectionDots(Open, {A, B, D});
-    ProjectionDots(Red, {C});
+    ProjectionDots(RedDots, {C});
     ProjectionLabels({{A, "A'", -6, 5, "A''", -10, 5},
                       {B, "B'", -6, -24, "B''", -10, -24},
                       {C, "C'", -24, -12, "C''", -28, -12},
@@ -247,7 +247,7 @@ void Step11() {
                                               1);
     tx[MongeEnd] = cut.b.x;
     ty[MongeEnd] = cut.b.y;
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(tx[MongeStart], ty[MongeStart], tx[MongeEnd], ty[MongeEnd]);
 }
 
@@ -257,10 +257,10 @@ void Step12() {
     // degrees on the screen.
     tx[AProfile] = tx[MongeStart] + (ty[A] - ty[MongeStart]);
     tx[BProfile] = tx[MongeStart] + (ty[B] - ty[MongeStart]);
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     MongeLink(A, tx[AProfile]);
     MongeLink(B, tx[BProfile]);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(tx[AProfile], tz[A], tx[BProfile], tz[B]);
     UseDotStyle(Open);
     Dot(tx[AProfile], tz[A]);
@@ -274,7 +274,7 @@ void Step12() {
 void Step13() {
     using namespace ProfileScene;
     tx[EProfile] = tx[MongeStart] + (ty[E] - ty[MongeStart]);
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     MongeLink(E, tx[EProfile]);
     UseDotStyle(Filled);
     Dot(tx[EProfile], tz[E]);

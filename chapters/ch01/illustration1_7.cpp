@@ -83,18 +83,18 @@ void ClearArea() { WhiteRectPx(0, 0, Trunc(390 * Sx() + TallScreenShift(-5)), Sc
 
 void RolePen(int role) {
     switch (role) {
-    case 'p': Select(ThickPen(4)); break;    // projections
-    case 'l': Select(ThickPen(10)); break;   // linking lines
-    case 'k': Select(ThinPen(10)); break;    // thin linking lines
-    case 'm': Select(ThickPen(13)); break;   // extensions being built
-    case 'w': Select(ThickPen(14)); break;   // erasing
-    case 'd': Select(DashedPen(12)); break;  // invisible parts
-    case 'u': Select(DashedPen(5)); break;   // invisible parts being built
-    default: Select(ThinPen(0)); break;      // axes and Monge's lines
+    case 'p': Select(ThickPen(DarkBlue)); break;  // projections
+    case 'l': Select(ThickPen(Green)); break;     // linking lines
+    case 'k': Select(ThinPen(Green)); break;      // thin linking lines
+    case 'm': Select(ThickPen(Magenta)); break;   // extensions being built
+    case 'w': Select(ThickPen(White)); break;     // erasing
+    case 'd': Select(DashedPen(Blue)); break;     // invisible parts
+    case 'u': Select(DashedPen(Purple)); break;   // invisible parts being built
+    default: Select(ThinPen(Black)); break;       // axes and Monge's lines
     }
 }
 
-// Point marks are Dots: hollow in the point pen on white (ThinPen(4), ColorBrush(14)), given
+// Point marks are Dots: hollow in the point pen on white (ThinPen(DarkBlue), ColorBrush(White)), given
 // and found points in red, filled (190, 80) or on white (190, 85).
 
 // Names of points in a colour (black unless given); black is left selected.
@@ -122,7 +122,7 @@ void ProfileLineAB() {
     RolePen('p');
     DrawLine(tx[LineStart], ty[LineStart], tx[LineEnd], ty[LineEnd]);
     DrawLine(tx[LineStart], tz[LineStart], tx[LineEnd], tz[LineEnd]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[A], ty[A]}, {tx[B], ty[B]}, {tx[A], tz[A]}, {tx[B], tz[B]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[A]}, {tx[B], ty[B]}, {tx[A], tz[A]}, {tx[B], tz[B]}});
     PointNames(20, 3,
                {{tx[A], ty[A], -20, -12, "A'"},
                 {tx[A], tz[A], -25, -12, "A''"},
@@ -187,7 +187,7 @@ void Step0() {
     RolePen('p');
     DrawLine(tx[LineStart], ty[LineStart], tx[LineEnd], ty[LineEnd]);
     DrawLine(tx[LineStart], tz[LineStart], tx[LineEnd], tz[LineEnd]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[A], ty[A]}, {tx[B], ty[B]}, {tx[A], tz[A]}, {tx[B], tz[B]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[A]}, {tx[B], ty[B]}, {tx[A], tz[A]}, {tx[B], tz[B]}});
     PointNames(20, 3,
                {{tx[A], ty[A], -10, 6, "A'"},
                 {tx[A], tz[A], -10, -24, "A''"},
@@ -234,7 +234,7 @@ void Step3() {
     RolePen('p');
     DrawLine(tx[ProfileStart], tz[ProfileStart], tx[ProfileEnd], tz[ProfileEnd]);
     Dots(
-        ThinPen(4), ColorBrush(14),
+        ThinPen(DarkBlue), ColorBrush(White),
         {{tx[AProfile], tz[A]}, {tx[BProfile], tz[B]}, {tx[A], ty[A]}, {tx[A], tz[A]}, {tx[B], ty[B]}, {tx[B], tz[B]}});
     PointNames(20, 3, {{tx[AProfile], tz[A], 10, -12, "A'''"}, {tx[BProfile], tz[B], 10, -12, "B'''"}});
 }
@@ -264,7 +264,7 @@ void Step5() {
         ty[i] = YOnLine(tx[PlanStart], ty[PlanStart], planSlope, tx[i]);
         tz[i] = YOnLine(80 * s, tz[PlanStart], frontSlope, tx[i]);
     }
-    Dots(ThinPen(4), ColorBrush(14), {{tx[A], tz[A]}, {tx[B], tz[B]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], tz[A]}, {tx[B], tz[B]}});
     PointNames(20, 3, {{tx[A], tz[A], -2, -25, "A''"}, {tx[B], tz[B], -2, -25, "B''"}});
 }
 
@@ -273,7 +273,7 @@ void Step6() {
     RolePen('l');
     TwoViewLink(A);
     TwoViewLink(B);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[A], tz[A]}, {tx[B], tz[B]}, {tx[A], ty[A]}, {tx[B], ty[B]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], tz[A]}, {tx[B], tz[B]}, {tx[A], ty[A]}, {tx[B], ty[B]}});
     PointNames(20, 3, {{tx[A], ty[A], -6, 4, "A'"}, {tx[B], ty[B], -6, 4, "B'"}});
 }
 
@@ -295,7 +295,7 @@ void Step7() {
 void Step8() {
     using namespace ProfilePointScene;
     PlaceFromAxis(A, 150, 140, -70);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Dot(tx[A], ty[A], 3);
     Dot(tx[A], tz[A], 3);
     PointNames(20, 3, {{tx[A], ty[A], -22, -12, "A'"}, {tx[A], tz[A], -27, -12, "A''"}});
@@ -338,7 +338,7 @@ void Step10() {
     ty[G] = YOnLine(tx[PlanStart], ty[PlanStart], PlanSlope, tx[G]);
     RolePen('m');
     DrawLine(tx[FrontEnd], tz[FrontEnd], tx[G], OriginY);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[G], OriginY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[G], OriginY}});
     PointNames(20, 3, {{tx[G], OriginY, -5, -24, "G''"}});
     Text1_7Page5();
 }
@@ -349,7 +349,7 @@ void Step11() {
     DrawLine(tx[G], OriginY, tx[G], ty[G]);
     RolePen('m');
     DrawLine(tx[PlanEnd], ty[PlanEnd], tx[G], ty[G]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[G], OriginY}, {tx[G], ty[G]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[G], OriginY}, {tx[G], ty[G]}});
     PointNames(20, 3, {{tx[G], ty[G], -6, 4, "G'"}});
 }
 
@@ -365,7 +365,7 @@ void Step12() {
     RolePen('d');
     DrawLine(tx[G], ty[G], tx[PlanPastG], ty[PlanPastG]);
     DrawLine(tx[G], OriginY, tx[FrontPastG], tz[FrontPastG]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[G], OriginY}, {tx[G], ty[G]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[G], OriginY}, {tx[G], ty[G]}});
     Text1_7Page6();
 }
 
@@ -377,7 +377,7 @@ void Step13() {
     DrawLine(tx[G], ty[G], tx[PlanPastG], ty[PlanPastG]);
     RolePen('d');
     DrawLine(tx[G], ty[G], tx[F], OriginY);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[G], ty[G]}, {tx[F], OriginY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[G], ty[G]}, {tx[F], OriginY}});
     PointNames(20, 3, {{tx[F], OriginY, -10, -22, "F'"}});
 }
 
@@ -389,7 +389,7 @@ void Step14() {
     DrawLine(tx[F], OriginY, tx[F], tz[F]);
     RolePen('d');
     DrawLine(tx[G], OriginY, tx[F], tz[F]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[G], OriginY}, {tx[F], tz[F]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[G], OriginY}, {tx[F], tz[F]}});
     PointNames(20, 3, {{tx[F], tz[F], -15, 5, "F''"}});
 }
 
@@ -418,7 +418,7 @@ void Step16() {
     DrawLine(tx[FrontStart], tz[FrontStart], tx[G], OriginY);
     RolePen('u');
     DrawLine(tx[G], OriginY, tx[PastG], tz[PastG]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[G], OriginY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[G], OriginY}});
     PointNames(20, 3, {{tx[G], OriginY, -15, -23, "G''"}});
 }
 
@@ -432,7 +432,7 @@ void Step17() {
     DrawLine(tx[G], ty[G], tx[PlanEnd], ty[PlanEnd]);
     RolePen('u');
     DrawLine(tx[G], ty[G], tx[PastG], ty[PastG]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[G], OriginY}, {tx[G], ty[G]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[G], OriginY}, {tx[G], ty[G]}});
     PointNames(20, 3, {{tx[G], ty[G], -6, 4, "G'"}});
 }
 
@@ -448,7 +448,7 @@ void Step18() {
     DrawLine(tx[PlanEnd], ty[PlanEnd], tx[F], OriginY);
     RolePen('u');
     DrawLine(tx[F], OriginY, tx[PastF], ty[PastF]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[F], OriginY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[F], OriginY}});
     PointNames(20, 3, {{tx[F], OriginY, -5, 4, "F'"}});
 }
 
@@ -462,7 +462,7 @@ void Step19() {
     DrawLine(tx[F], tz[F], tx[PastF], tz[PastF]);
     RolePen('l');
     DrawLine(tx[F], OriginY, tx[F], tz[F]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[G], OriginY}, {tx[F], tz[F]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[G], OriginY}, {tx[F], tz[F]}});
     PointNames(20, 3, {{tx[F], tz[F], -15, -20, "F''"}});
 }
 
@@ -478,7 +478,7 @@ void Step20() {
     DrawLine(tx[G], ty[G], tx[PastG], ty[PastG]);
     DrawLine(tx[F], OriginY, tx[PastF], ty[PastF]);
     DrawLine(tx[F], tz[F], tx[PastF], tz[PastF]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[G], OriginY}, {tx[G], ty[G]}, {tx[F], OriginY}, {tx[F], tz[F]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[G], OriginY}, {tx[G], ty[G]}, {tx[F], OriginY}, {tx[F], tz[F]}});
     PointNames(20, 3,
                {{tx[G], OriginY, -15, -23, "G''"},
                 {tx[G], ty[G], -6, 4, "G'"},
@@ -514,7 +514,7 @@ void Step22() {
     tz[F] = YOnLine(tx[LineStart], tz[LineStart], FrontSlope, tx[F]);
     RolePen('l');
     DrawLine(tx[F], OriginY, tx[F], tz[F]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[F], tz[F]}, {tx[F], OriginY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[F], tz[F]}, {tx[F], OriginY}});
     PointNames(20, 3, {{tx[F], tz[F], -3, -26, "F'' = F"}}, 255);
     PointNames(20, 3, {{tx[F], OriginY, -8, 5, "F'"}});
 }
@@ -524,7 +524,7 @@ void Step23() {
     tx[P] = OriginX;
     ty[P] = YOnLine(tx[LineStart], ty[LineStart], PlanSlope, OriginX);
     tz[P] = YOnLine(tx[LineStart], tz[LineStart], FrontSlope, OriginX);
-    Dots(ThinPen(4), ColorBrush(14), {{OriginX, tz[P]}, {OriginX, ty[P]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{OriginX, tz[P]}, {OriginX, ty[P]}});
     PointNames(20, 3, {{OriginX, tz[P], -26, 0, "P''"}, {OriginX, ty[P], -21, 0, "P'"}});
 }
 
@@ -534,7 +534,7 @@ void Step24() {
     ty[G] = YOnLine(tx[LineStart], ty[LineStart], PlanSlope, tx[G]);
     RolePen('l');
     DrawLine(tx[G], OriginY, tx[G], ty[G]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[G], OriginY}, {tx[G], ty[G]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[G], OriginY}, {tx[G], ty[G]}});
     PointNames(20, 3, {{tx[G], ty[G], -8, 7, "G' = G"}}, 255);
     PointNames(20, 3, {{tx[G], OriginY, -27, 2, "G''"}});
 }
@@ -552,7 +552,7 @@ void Step25() {
     DrawLine(OriginX, OriginY, tx[MongeEnd], ty[MongeEnd]);
     RolePen('k');
     MongeLink(P, tx[PProfile]);
-    Dots(ThinPen(4), ColorBrush(14), {{OriginX, tz[P]}, {OriginX, ty[P]}, {tx[PProfile], tz[P]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{OriginX, tz[P]}, {OriginX, ty[P]}, {tx[PProfile], tz[P]}});
     PointNames(20, 3, {{tx[PProfile], tz[P], -2, -25, "P''' = P"}}, 255);
 }
 
@@ -563,7 +563,7 @@ void Step26() {
     RolePen('l');
     const double path[6] = {tx[G], ty[G], tx[GProfile], ty[G], tx[GProfile], OriginY};
     DrawPath(path, 3);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[G], ty[G]}, {tx[GProfile], OriginY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[G], ty[G]}, {tx[GProfile], OriginY}});
     PointNames(20, 3, {{tx[GProfile], OriginY, 2, -22, "G'''"}});
 }
 
@@ -577,7 +577,7 @@ void Step27() {
     DrawLine(tx[F], tz[F], OriginX, tz[F]);
     RolePen('p');
     DrawLine(tx[GProfile], OriginY, OriginX, tz[F]);
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {{tx[G], ty[G]}, {tx[GProfile], OriginY}, {tx[PProfile], tz[P]}, {OriginX, tz[F]}});
     PointNames(20, 3,
                {{tx[ProfileLabel] + 5 * s, tz[ProfileLabel] - 16 * t, 0, 0, "a'''"}, {OriginX, tz[F], 5, -24, "F'''"}});
@@ -611,14 +611,14 @@ void Step28() {
     MongeLink(P, tx[PProfile]);
     DrawLine(tx[G], OriginY, tx[G], ty[G]);
     DrawLine(tx[F], OriginY, tx[F], tz[F]);
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {{tx[G], OriginY},
           {tx[GProfile], OriginY},
           {OriginX, tz[F]},
           {tx[F], OriginY},
           {OriginX, tz[P]},
           {OriginX, ty[P]}});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[G], ty[G]}, {tx[F], tz[F]}, {tx[PProfile], tz[P]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[G], ty[G]}, {tx[F], tz[F]}, {tx[PProfile], tz[P]}});
     PointNames(20, 3,
                {{tx[F], tz[F], -3, -26, "F'' = F"},
                 {tx[G], ty[G], -8, 7, "G' = G"},
@@ -659,7 +659,7 @@ void Step31() {
     RolePen('p');
     DrawLine(tx[AProfile], tz[A], tx[BProfile], tz[B]);
     Dots(
-        ThinPen(4), ColorBrush(14),
+        ThinPen(DarkBlue), ColorBrush(White),
         {{tx[AProfile], tz[A]}, {tx[BProfile], tz[B]}, {tx[A], ty[A]}, {tx[A], tz[A]}, {tx[B], ty[B]}, {tx[B], tz[B]}});
     PointNames(20, 3, {{tx[AProfile], tz[A], 10, -12, "A'''"}, {tx[BProfile], tz[B], 10, -12, "B'''"}});
 }
@@ -678,8 +678,8 @@ void Step33() {
     tz[FProfile] = YOnLine(tx[AProfile], tz[A], profileSlope, tx[ConstantStart]);
     RolePen('p');
     DrawLine(tx[GProfile], OriginY, tx[ConstantStart], tz[FProfile]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[AProfile], tz[A]}, {tx[BProfile], tz[B]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[ConstantStart], tz[FProfile]}, {tx[GProfile], OriginY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[AProfile], tz[A]}, {tx[BProfile], tz[B]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[ConstantStart], tz[FProfile]}, {tx[GProfile], OriginY}});
     PointNames(20, 3, {{tx[ConstantStart], tz[FProfile], 10, -12, "F'''"}, {tx[GProfile], OriginY, -2, -22, "G'''"}});
 }
 
@@ -693,8 +693,8 @@ void Step34() {
     DrawLine(tx[LineEnd], ty[LineEnd], tx[LineStart], OriginY);
     RolePen('d');
     DrawLine(tx[LineStart], tz[FProfile], tx[LineStart], tz[FProfile] - 35 * t);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[ConstantStart], tz[FProfile]}, {tx[LineStart], OriginY}});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[LineStart], tz[FProfile]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[ConstantStart], tz[FProfile]}, {tx[LineStart], OriginY}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[LineStart], tz[FProfile]}});
     PointNames(20, 3, {{tx[LineStart], tz[FProfile], -60, -12, "F = F''"}}, 255);
     PointNames(20, 3, {{tx[LineStart], OriginY, -24, 4, "F'"}});
 }
@@ -711,8 +711,8 @@ void Step35() {
     DrawLine(tx[LineStart], tz[LineStart], tx[LineStart], OriginY);
     RolePen('d');
     DrawLine(tx[LineStart], ty[GProfile], tx[LineStart], ty[GProfile] + 35 * t);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[LineStart], ty[GProfile]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[GProfile], OriginY}, {tx[LineStart], OriginY}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[LineStart], ty[GProfile]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[GProfile], OriginY}, {tx[LineStart], OriginY}});
     PointNames(20, 3, {{tx[LineStart], ty[GProfile], -60, -12, "G = G'"}}, 255);
     PointNames(20, 3, {{tx[LineStart], OriginY, -66, 4, "G'' ="}});
 }

@@ -117,7 +117,7 @@ void DrawLevelLine() {
     DrawThreeViewAxes();
     DrawThreeViewLinks(SegmentStart, SegmentEnd);
     DrawPolygon(PlaneQuadPen, PlaneQuadBrush, LevelPlane);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawThreeViewSegment(SegmentStart, SegmentEnd);
     double ax, ay, bx, by;
     SketchPoint(SegmentStart, lv.depth, &ax, &ay);
@@ -131,7 +131,7 @@ void DrawLevelLine() {
         DrawLine(SketchOriginX, SketchOriginY, SketchOriginX, 20 * t);
         DrawLine(SketchOriginX, SketchOriginY, 740 * s, 210 * t);
     }
-    ReleaseTempPen(TemporaryPen, ThickPen(9));
+    ReleaseTempPen(TemporaryPen, ThickPen(Red));
 
     LineNames(step);
     if (step == 0) Text1_8Page1();

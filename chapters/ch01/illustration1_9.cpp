@@ -58,13 +58,13 @@ void PlaneAndField(const double (&q)[4][2], double x1, double y1, double x2, dou
 
 void WhiteLine(double x1, double y1, double x2, double y2) {
     const double s = Sx(), t = Sy();
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     DrawLine(x1 * s, y1 * t, x2 * s, y2 * t);
 }
 
 void RedSketchLine(double x1, double y1, double x2, double y2) {
     const double s = Sx(), t = Sy();
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(x1 * s, y1 * t, x2 * s, y2 * t);
 }
 
@@ -76,20 +76,20 @@ void Texts(COLORREF colour, double h, int style, std::initializer_list<TextLine>
 
 void TwoPairs() {
     DrawThreeViewAxes();
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawThreeViewSegment(1, 2);
     DrawThreeViewSegment(3, 4);
     SketchSegment(1, 2);
     SketchSegment(3, 4);
-    Select(ThickPen(12));
+    Select(ThickPen(Blue));
     DrawThreeViewSegment(5, 6);
     DrawThreeViewSegment(7, 8);
     SketchSegment(5, 6);
     SketchSegment(7, 8);
-    Select(ColorBrush(14));
-    Select(ThinPen(9));
+    Select(ColorBrush(White));
+    Select(ThinPen(Red));
     ViewCircles(1, 4, 2);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     ViewCircles(5, 8, 2);
 }
 
@@ -112,15 +112,15 @@ void Step0() {
     DrawThreeViewLinks(3, 4);
     WhiteLine(110, 30, 420, 30);
     DrawThreeViewAxes();
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawThreeViewSegment(1, 2);
     DrawThreeViewSegment(3, 4);
     const double ax = 680 - 0.5 * 100 + 1.41 * 0.2 * 100, ay = 150 + 1.41 * 0.2 * 100;
     const double bx = 680 - 0.5 * 170 + 1.41 * 0.2 * 140, by = 150 + 1.41 * 0.2 * 140;
     RedSketchLine(ax, ay, ax, 150 - 100);
     RedSketchLine(bx, by, bx, 150 - 85);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(ThreeViewFrontX(2), ThreeViewTopY(2), 3);
     Dot(ThreeViewFrontX(4), ThreeViewTopY(4), 3);
     Texts(BlackText, 23, 3,
@@ -141,15 +141,15 @@ void Step1() {
     PlaneAndField(q, 35, 35, 280, 260);
     DrawThreeViewLinks(1, 2);
     DrawThreeViewLinks(3, 4);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawThreeViewSegment(1, 2);
     DrawThreeViewSegment(3, 4);
     WhiteLine(90, 470, 280, 470);
     WhiteLine(490, 80, 490, 260);
     WhiteLine(280, 470, 490, 260);
     DrawThreeViewAxes();
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(ThreeViewFrontX(1), ThreeViewFrontY(1), 3);
     Dot(ThreeViewFrontX(3), ThreeViewFrontY(3), 3);
     const double ax = 680 - 0.5 * 110, ay = 150 - 0.5 * 60;
@@ -265,13 +265,13 @@ void Step5() {
     DrawThreeViewAxes();
     DrawThreeViewLinks(1, 2);
     DrawThreeViewLinks(3, 4);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawThreeViewSegment(1, 2);
     DrawThreeViewSegment(3, 4);
     SketchSegment(1, 2);
     SketchSegment(3, 4);
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     ViewCircles(1, 4, 3);
     for (int i = 11; i <= 14; ++i) Dot(tx[i], ty[i], 2);
     Texts(BlackText, 22, 3,
@@ -414,7 +414,7 @@ void Text1_9Page1() {
     for (int k = 0; k < 3; ++k) {
         const double y = 389 + 23 * k;
         PrintPieceAt(490, y, 0, ScaledFontHeight(21), 3, "a , b");
-        Select(ThinPen(0));
+        Select(ThinPen(Black));
         DrawPerpSign(532 * s, (y + 16) * t, 15 * t);
         PrintPieceAt(555, y, 0, ScaledFontHeight(21), 0, "П");
         PrintPieceAt(571, y + 7, 0, ScaledFontHeight(16), 0, Subs[k]);

@@ -23,7 +23,7 @@ double SideX(int i) { return OriginX + ty[i] * ScaleX; }
 
 void DrawThreeViewAxes() {
     const double s = ScaleX, t = ScaleY;
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     DrawLine(20 * s, OriginY, 540 * s, OriginY);
     DrawLine(OriginX, 20 * t, OriginX, 540 * t);
     DrawLine(550 * s, SketchOriginY, SketchOriginX, SketchOriginY);
@@ -42,7 +42,7 @@ void DrawThreeViewAxes() {
 }
 
 void DrawThreeViewLinks(int i, int j) {
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     const int p[2] = {i, j};
     for (int k : p) DrawLine(ThreeViewFrontX(k), ThreeViewFrontY(k), ThreeViewFrontX(k), ThreeViewTopY(k));
     for (int k : p) DrawLine(ThreeViewFrontX(k), ThreeViewFrontY(k), SideX(k), ThreeViewFrontY(k));

@@ -14,16 +14,16 @@
 // The pen roles of the chapter: the projection axis, linking lines (thin,
 // or thick where a drawing links its views boldly), hidden lines, point
 // marks, traces, given lines and outlines, and painting over in white.
-constexpr Pen AxisPen = ThinPen(0);
-constexpr Pen LinkPen = ThinPen(2);
-constexpr Pen ThickLinkPen = ThickPen(10);
-constexpr Pen HiddenPen = DashedPen(12);
-constexpr Pen MarkPen = ThinPen(4);
-constexpr Pen TracePen = ThickPen(4);
-constexpr Pen LinePen = ThickPen(4);
-constexpr Pen OutlinePen = ThickPen(4);
-constexpr Pen SegmentPen = ThickPen(4);
-constexpr Pen ErasePen = ThickPen(14);
+constexpr Pen AxisPen = ThinPen(Black);
+constexpr Pen LinkPen = ThinPen(DarkGreen);
+constexpr Pen ThickLinkPen = ThickPen(Green);
+constexpr Pen HiddenPen = DashedPen(Blue);
+constexpr Pen MarkPen = ThinPen(DarkBlue);
+constexpr Pen TracePen = ThickPen(DarkBlue);
+constexpr Pen LinePen = ThickPen(DarkBlue);
+constexpr Pen OutlinePen = ThickPen(DarkBlue);
+constexpr Pen SegmentPen = ThickPen(DarkBlue);
+constexpr Pen ErasePen = ThickPen(White);
 constexpr Brush PlaneBrush = PlaneQuadBrush;
 
 // Point k of a two-view drawing from design x, y (the horizontal view) and
@@ -105,8 +105,8 @@ void Text2_9Page6(int stage);
 // ------------------------------------------------------ chapter helpers
 // The card's sketch pen for a role: the red one when the card is hovered,
 // the violet one otherwise.
-inline Pen CardThinPen2(int item) { return HoverItem == item ? ThinPen(9) : ThinPen(15); }
-inline Pen CardThickPen2(int item) { return HoverItem == item ? ThickPen(9) : ThickPen(15); }
+inline Pen CardThinPen2(int item) { return HoverItem == item ? ThinPen(Red) : ThinPen(Violet); }
+inline Pen CardThickPen2(int item) { return HoverItem == item ? ThickPen(Red) : ThickPen(Violet); }
 
 // A card's sketch as data: segments and discs in design units of the grid,
 // drawn with the selected pen (and brush), every y shifted by ScrollPixels.

@@ -30,7 +30,7 @@ double SlopeOfNFront, HorizontalPlanSlope;
 
 // A red disc with the brush that is still selected.
 void FoundDiscKeepBrush(double x, double y) {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(x, y, 3);
 }
 
@@ -44,7 +44,7 @@ void Card2_1() {
         {80, 33, 80, 95}, {110, 85, 180, 50}, {110, 110, 180, 160}, {210, 120, 80, 140}, {210, 80, 80, 62}};
     static const CardSegment Axis[] = {{17, 95, 247, 95}};
     static const CardDisc Discs[] = {{80, 63, 2}, {80, 141, 2}, {210, 120, 2}, {210, 80, 2}};
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Select(CardThickPen2(1));
     DrawCardSegments(Lines);
     Select(CardThinPen2(1));
@@ -68,9 +68,9 @@ void Step0() {
     DrawLine(tx[NStart], ty[NStart], tx[NEnd], ty[NEnd]);
     DrawLine(tx[NStart], tz[NStart], tx[NEnd], tz[NEnd]);
     DrawLine(tx[M], tz[M], tx[M], OriginY);
-    Dots(ThinPen(4), ColorBrush(4), {{tx[M], ty[M]}});
-    Dots(ThinPen(4), ColorBrush(4), {{tx[A], ty[A]}});
-    Dots(ThinPen(4), ColorBrush(4), {{tx[A], tz[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[M], ty[M]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], ty[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}});
     Labels(22, 3,
            {{tx[M], tz[M], 10, 5, "m''"},
             {tx[NEnd], tz[NEnd], -20, -20, "n''"},
@@ -140,7 +140,7 @@ void Step5() {
     DrawLine(tx[NStart], ty[NStart], tx[NEnd], ty[NEnd]);
     DrawLine(tx[MStart], tz[MStart], tx[MEnd], tz[MEnd]);
     DrawLine(tx[NStart], tz[NStart], tx[NEnd], tz[NEnd]);
-    Dots(ThinPen(4), ColorBrush(4), {{tx[A], tz[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}});
     Labels(20, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}});
     Labels(22, 3,
            {{tx[MStart], tz[MStart], 10, -8, "m''"},
@@ -207,7 +207,7 @@ void Step10() {
     ty[A] = ty[HOnM] + (tx[A] - tx[HOnM]) * HorizontalPlanSlope;
     Select(LinkPen);
     DrawLine(tx[A], tz[A], tx[A], ty[A]);
-    Dots(ThinPen(4), ColorBrush(4), {{tx[A], ty[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], ty[A]}});
     Labels(22, 3, {{tx[A], ty[A], -5, 5, "A'"}});
 }
 

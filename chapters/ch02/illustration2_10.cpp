@@ -18,9 +18,9 @@ enum : int { A = 1, C, HTracePoint, FTracePoint };
 // and 4).
 double DiagonalFrontSlope, DiagonalPlanSlope;
 
-constexpr Pen PlanePen = ThickPen(4);
-constexpr Pen Diagonal1Pen = ThickPen(5);
-constexpr Pen Diagonal2Pen = ThickPen(13);
+constexpr Pen PlanePen = ThickPen(DarkBlue);
+constexpr Pen Diagonal1Pen = ThickPen(Purple);
+constexpr Pen Diagonal2Pen = ThickPen(Magenta);
 
 void DrawRectangles() {
     Select(PlanePen);
@@ -33,8 +33,8 @@ void DrawVertexMarks() {
     const double xs[4] = {tx[A], tx[C], tx[C], tx[A]};
     const double hs[4] = {ty[A], ty[A], ty[C], ty[C]};
     const double fs[4] = {tz[A], tz[A], tz[C], tz[C]};
-    for (int i = 0; i < 4; ++i) Dots(ThinPen(4), ColorBrush(14), {{xs[i], hs[i]}});
-    for (int i = 0; i < 4; ++i) Dots(ThinPen(4), ColorBrush(14), {{xs[i], fs[i]}});
+    for (int i = 0; i < 4; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {{xs[i], hs[i]}});
+    for (int i = 0; i < 4; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {{xs[i], fs[i]}});
 }
 
 void DrawVertexLabels() {
@@ -127,7 +127,7 @@ void Text2_10Page1() { PrintPage(Page1); }
 void Text2_10Page2() {
     if (!PrintPage(Page2)) return;
     const double shift = TextColumnShift();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(Trunc(440 * (double)ScaleX + shift), DevY(135), ScreenWidth, DevY(135));
 }
 
@@ -135,7 +135,7 @@ void Card2_10() {
     if (!CardShown(10)) return;
     DrawCardFrame(3, 0);
     TextAt(DevX(15), Trunc(552 * ScaleY - ScrollPixels), "2.10  Задача:  построить следы");
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Select(CardThinPen2(10));
     static const CardSegment Axis[] = {{14, 635, 247, 635}};
     DrawCardSegments(Axis);
@@ -167,28 +167,28 @@ void Step1() {
     ty[HTracePoint] = ty[C] + (tx[HTracePoint] - tx[C]) * DiagonalPlanSlope;
     Select(Diagonal1Pen);
     DrawLine(tx[C], tz[C], tx[HTracePoint], tz[HTracePoint]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[C], tz[C]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[A], tz[A]}});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[HTracePoint], tz[HTracePoint]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], tz[C]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], tz[A]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[HTracePoint], tz[HTracePoint]}});
     NumberLabel(tx[HTracePoint], tz[HTracePoint], -4, -20, "1''");
     Text2_10Page2();
 }
 
 void Step2() {
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     TwoViewLink(HTracePoint);
     Select(Diagonal1Pen);
     DrawLine(tx[C], ty[C], tx[HTracePoint], ty[HTracePoint]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[C], ty[C]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[A], ty[A]}});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[HTracePoint], ty[HTracePoint]}});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[HTracePoint], tz[HTracePoint]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], ty[C]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[A]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[HTracePoint], ty[HTracePoint]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[HTracePoint], tz[HTracePoint]}});
     NumberLabel(tx[HTracePoint], ty[HTracePoint], -4, 4, "1'");
 }
 
 void Step3() {
     DrawHorizontalTrace();
-    Dots(ThinPen(9), ColorBrush(9), {{tx[HTracePoint], ty[HTracePoint]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[HTracePoint], ty[HTracePoint]}});
     SelectTextColour(BlackText);
     LabelHorizontalTrace();
 }
@@ -199,32 +199,32 @@ void Step4() {
     tz[FTracePoint] = tz[A] + (tx[FTracePoint] - tx[A]) * DiagonalFrontSlope;
     Select(Diagonal2Pen);
     DrawLine(tx[FTracePoint], ty[FTracePoint], tx[C], ty[C]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[C], ty[C]}});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[FTracePoint], ty[FTracePoint]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], ty[C]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[FTracePoint], ty[FTracePoint]}});
     NumberLabel(tx[FTracePoint], ty[FTracePoint], 0, 4, "2'");
 }
 
 void Step5() {
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     TwoViewLink(FTracePoint);
     Select(Diagonal2Pen);
     DrawLine(tx[C], tz[C], tx[FTracePoint], tz[FTracePoint]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[C], tz[C]}});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[FTracePoint], tz[FTracePoint]}});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[FTracePoint], ty[FTracePoint]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], tz[C]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[FTracePoint], tz[FTracePoint]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[FTracePoint], ty[FTracePoint]}});
     NumberLabel(tx[FTracePoint], tz[FTracePoint], -4, -20, "2''");
 }
 
 void Step6() {
     DrawFrontalTrace();
-    Dots(ThinPen(9), ColorBrush(9), {{tx[FTracePoint], tz[FTracePoint]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[FTracePoint], tz[FTracePoint]}});
     SelectTextColour(BlackText);
     LabelFrontalTrace();
 }
 
 void Step7() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(0, 0, DevX(390), ScreenHeight);
     ProjectionAxis(OriginX, AxisPen);
     DrawRectangles();

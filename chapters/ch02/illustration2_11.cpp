@@ -46,13 +46,13 @@ constexpr Brush SoughtBrush = PaleGreenBrush;
 double FirstLineFront, FirstLinePlan, SecondLineFront, SecondLinePlan;
 
 void MarksM(int k) {
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     TwoViewMarks(k, 3);
 }
 void WhiteMarks(int k) {
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     TwoViewMarks(k, 3);
 }
 
@@ -163,7 +163,7 @@ void Step4() {
     DrawLine(tx[K], tz[K], tx[KLFrontOnBC], tz[KLFrontOnBC]);
     WhiteMarks(L);
     WhiteMarks(K);
-    for (int k = A; k <= C; ++k) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
+    for (int k = A; k <= C; ++k) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], tz[k]}});
     LabelsIn(BlackText, 20, 0, 3, {{tx[K], tz[K], -28, 0, "K ''"}});
 }
 
@@ -194,7 +194,7 @@ void Step5() {
     h[2] = {f[2].x, Trunc(ty[BStart] + 10 * Sy() + (f[2].x - tx[BStart]) * FirstLinePlan)};
 
     ClearScreen();
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Select(PlaneBrush);
     DrawPolygon(f, 4);
     DrawPolygon(h, 4);
@@ -239,7 +239,7 @@ void Step7() {
     Select(LinkPen);
     TwoViewLink(KLineOnA);
     TwoViewLink(KLineOnB);
-    Dots(ThinPen(9), ColorBrush(9),
+    Dots(ThinPen(Red), ColorBrush(Red),
          {{tx[KLineOnA], ty[KLineOnA]},
           {tx[KLineOnB], ty[KLineOnB]},
           {tx[KLineOnA], tz[KLineOnA]},
@@ -259,7 +259,7 @@ void Step8() {
     tx[KLineFrontEnd] = tx[KLineOnB] - step.x;
     tz[KLineFrontEnd] = tz[KLineOnB] - step.y;
     Line(LinePen, tx[KLineFrontStart], tz[KLineFrontStart], tx[KLineFrontEnd], tz[KLineFrontEnd]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[KLineOnA], tz[KLineOnA]}, {tx[KLineOnB], tz[KLineOnB]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[KLineOnA], tz[KLineOnA]}, {tx[KLineOnB], tz[KLineOnB]}});
     LabelsIn(BlackText, 21, 0, 3, {{tx[KLineFrontEnd], tz[KLineFrontEnd], 16, 2, "k ''"}});
 }
 
@@ -351,8 +351,8 @@ void Step15() {
 
 void Step16() {
     using namespace TracesScene;
-    FilledTriangle(ThinPen(14), SoughtBrush, {tx[M], ty[M]}, {tx[HEnd], ty[HEnd]}, {tx[FEnd] + 40 * Sx(), ty[M]});
-    FilledTriangle(ThinPen(14), SoughtBrush, {tx[M], tz[M]}, {tx[HEnd] + 30 * Sx(), tz[M]}, {tx[FEnd], tz[FEnd]});
+    FilledTriangle(ThinPen(White), SoughtBrush, {tx[M], ty[M]}, {tx[HEnd], ty[HEnd]}, {tx[FEnd] + 40 * Sx(), ty[M]});
+    FilledTriangle(ThinPen(White), SoughtBrush, {tx[M], tz[M]}, {tx[HEnd] + 30 * Sx(), tz[M]}, {tx[FEnd], tz[FEnd]});
     Line(LinePen, tx[M], tz[M], tx[HEnd] + 20 * Sx(), tz[M]);
     Line(LinePen, tx[M], ty[M], tx[HEnd], ty[HEnd]);
     Line(LinePen, tx[M], ty[M], tx[FEnd] + 30 * Sx(), ty[M]);
@@ -477,7 +477,7 @@ void Card2_11() {
     static const CardPoint T2[] = {{370, 668}, {404, 653}, {446, 702}};
     static const CardPoint T3[] = {{370, 588}, {404, 628}, {446, 600}};
     static const CardPoint T4[] = {{335, 574}, {375, 621}, {425, 588}};
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Select(CardThickPen2(11));
     DrawCardPolygon(T1);
     DrawCardPolygon(T2);
@@ -490,7 +490,7 @@ void Card2_11() {
     Select(CardThinPen2(11));
     static const CardSegment Axis[] = {{280, 635, 510, 635}};
     DrawCardSegments(Axis);
-    Select(HoverItem == 11 ? DottedPen(9) : DottedPen(12));
+    Select(HoverItem == 11 ? DottedPen(Red) : DottedPen(Blue));
     static const CardSegment Hidden[] = {{370, 588, 390, 611}, {370, 588, 414, 595}, {400, 681, 383, 662}};
     DrawCardSegments(Hidden);
 }

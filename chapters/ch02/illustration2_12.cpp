@@ -26,18 +26,18 @@ enum TraceSet { NoTraces, FrontalSet, HorizontalSet, LevelSet };
 // Markers of the projections in the thin dark blue pen and the brush in
 // force (the white one of the last clearing).
 void MarksF() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(tx[A], tz[A], 3);
     Dot(tx[B], tz[B], 3);
 }
 void MarksH() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(tx[A], ty[A], 3);
     Dot(tx[B], ty[B], 3);
 }
 
 void TraceLines(TraceSet set) {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     switch (set) {
     case FrontalSet:
         Path({{tx[A], tz[A]}, {tx[TracesMeet], OriginY}, {tx[TracesMeet], OriginY + 250 * Sy()}});
@@ -163,7 +163,7 @@ void FrontalPlaneTraces() {
 void TurnInFrontalPlane() {
     ty[A] -= 10 * Sy();
     ty[B] += 10 * Sy();
-    DrawRectangle(ThinPen(14), ColorBrush(14), 0, 0, DevX(400), ScreenHeight);
+    DrawRectangle(ThinPen(White), ColorBrush(White), 0, 0, DevX(400), ScreenHeight);
     BasePicture(FrontalSet, false);
 }
 
@@ -190,7 +190,7 @@ void HorizontalPlaneTraces() {
 void TurnInHorizontalPlane() {
     tz[A] -= 10 * Sy();
     tz[B] += 5 * Sy();
-    DrawRectangle(ThinPen(14), ColorBrush(14), 0, 0, DevX(400), ScreenHeight);
+    DrawRectangle(ThinPen(White), ColorBrush(White), 0, 0, DevX(400), ScreenHeight);
     BasePicture(HorizontalSet, false);
 }
 
@@ -198,7 +198,7 @@ void TurnInHorizontalPlane() {
 void LevelSegment() {
     StoreViewPoint(A, 100, 330, 180);
     StoreViewPoint(B, 280, 440, 180);
-    DrawRectangle(ThinPen(14), ColorBrush(14), 0, 0, DevX(400), ScreenHeight);
+    DrawRectangle(ThinPen(White), ColorBrush(White), 0, 0, DevX(400), ScreenHeight);
     BasePicture(NoTraces, true);
     Text2_12Page2();
 }
@@ -214,7 +214,7 @@ void LevelPlaneTraces() {
 void MoveInLevelPlane() {
     tx[A] += 10 * Sx();
     ty[A] -= 3 * Sy();
-    DrawRectangle(ThinPen(14), ColorBrush(14), 0, 0, DevX(400), ScreenHeight);
+    DrawRectangle(ThinPen(White), ColorBrush(White), 0, 0, DevX(400), ScreenHeight);
     BasePicture(LevelSet, true);
 }
 
@@ -238,7 +238,7 @@ void Card2_12() {
     DrawCardFrame(3, 2);
     TextAt(DevX(534), Trunc(552 * Sy() - ScrollPixels), "2.12  Отрезок  в  проецирующей");
     TextAt(DevX(690), Trunc(569 * Sy() - ScrollPixels), "плоскости");
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Select(CardThickPen2(12));
     static const CardSegment Segments[] = {{615, 591, 660, 627}, {615, 705, 660, 645}};
     DrawCardSegments(Segments);

@@ -17,7 +17,7 @@ enum : int { M = 0, A = 1, B = 2, C = 3, P1 = 4, P2 = 5, MFront = 6, MOnAB = 7 }
 double SlopeOfABFront, SlopeOfCBFront;
 
 constexpr Brush TriangleBrush = KhakiBrush;
-constexpr Pen FrontalPen = ThickPen(5);
+constexpr Pen FrontalPen = ThickPen(Purple);
 
 void TriangleFigure() {
     Select(LinePen);
@@ -92,7 +92,7 @@ void Card2_13() {
     if (!CardShown(13)) return;
     DrawCardFrame(4, 0);
     TextAt(DevX(14), Trunc(732 * Sy() - ScrollPixels), "2.13  Проецирующая  прямая");
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Select(CardThinPen2(13));
     static const CardSegment Axis[] = {{17, 815, 247, 815}};
     DrawCardSegments(Axis);
@@ -103,7 +103,7 @@ void Card2_13() {
     DrawCardPolygon(T2);
     static const CardSegment Visible[] = {{132, 750, 132, 768}, {132, 791, 132, 815}};
     DrawCardSegments(Visible);
-    Select(HoverItem == 13 ? DottedPen(9) : DottedPen(12));
+    Select(HoverItem == 13 ? DottedPen(Red) : DottedPen(Blue));
     static const CardSegment Hidden[] = {{132, 768, 132, 791}};
     DrawCardSegments(Hidden);
     Select(CardThinPen2(13));
@@ -123,8 +123,8 @@ void Step0() {
     TriangleFigure();
     Select(LinePen);
     DrawLine(tx[M], tz[M], tx[M], OriginY);
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     Dot(tx[M], ty[M], 3);
     LabelsABC();
     LabelsM(21);
@@ -132,13 +132,13 @@ void Step0() {
 }
 
 void Step1() {
-    Dots(ThinPen(9), ColorBrush(9), {{tx[M], ty[M]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], ty[M]}});
     LabelMH();
 }
 
 void Step2() {
     FrontalF();
-    Dots(ThinPen(9), ColorBrush(9), {{tx[M], ty[M]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], ty[M]}});
     LabelFH();
 }
 
@@ -149,7 +149,7 @@ void Step3() {
     SlopeOfCBFront = (tz[B] - tz[C]) / (tx[B] - tx[C]);
     tx[P1] = tx[B] + (ty[M] - ty[B]) / abPlan;
     tx[P2] = tx[B] + (ty[M] - ty[B]) / cbPlan;
-    Dots(ThinPen(9), ColorBrush(9), {{tx[P1], ty[M]}, {tx[P2], ty[M]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[P1], ty[M]}, {tx[P2], ty[M]}});
     LabelsH12();
 }
 
@@ -159,26 +159,26 @@ void Step4() {
     Select(LinkPen);
     DrawLine(tx[P1], ty[M], tx[P1], tz[P1]);
     DrawLine(tx[P2], ty[M], tx[P2], tz[P2]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[P1], tz[P1]}, {tx[P2], tz[P2]}, {tx[P1], ty[M]}, {tx[P2], ty[M]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[P1], tz[P1]}, {tx[P2], tz[P2]}, {tx[P1], ty[M]}, {tx[P2], ty[M]}});
     LabelsF12();
 }
 
 void Step5() {
     FrontalFF();
-    Dots(ThinPen(9), ColorBrush(9), {{tx[P1], tz[P1]}, {tx[P2], tz[P2]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[P1], tz[P1]}, {tx[P2], tz[P2]}});
     LabelFF();
 }
 
 void Step6() {
     const double frontalFront = (tz[P2] - tz[P1]) / (tx[P2] - tx[P1]);
     tz[MFront] = tz[P1] + (tx[M] - tx[P1]) * frontalFront;
-    Dots(ThinPen(9), ColorBrush(9), {{tx[M], tz[MFront]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], tz[MFront]}});
     LabelMF();
 }
 
 void Step7() {
     tz[MOnAB] = tz[P1] + (tx[M] - tx[P1]) * SlopeOfABFront;
-    DrawRectangle(ThinPen(14), ColorBrush(14), 0, 0, DevX(400), ScreenHeight);
+    DrawRectangle(ThinPen(White), ColorBrush(White), 0, 0, DevX(400), ScreenHeight);
     TriangleFigure();
     LineWithVisibility();
     FrontalF();
@@ -186,7 +186,7 @@ void Step7() {
     Select(LinkPen);
     DrawLine(tx[P1], ty[M], tx[P1], tz[P1]);
     DrawLine(tx[P2], ty[M], tx[P2], tz[P2]);
-    Dots(ThinPen(9), ColorBrush(9),
+    Dots(ThinPen(Red), ColorBrush(Red),
          {{tx[P1], ty[M]}, {tx[P2], ty[M]}, {tx[M], ty[M]}, {tx[P1], tz[P1]}, {tx[P2], tz[P2]}, {tx[M], tz[MFront]}});
     LabelsABC();
     LabelsM(22);
@@ -199,11 +199,11 @@ void Step7() {
 }
 
 void Step8() {
-    DrawRectangle(ThinPen(14), ColorBrush(14), 0, 0, DevX(400), ScreenHeight);
+    DrawRectangle(ThinPen(White), ColorBrush(White), 0, 0, DevX(400), ScreenHeight);
     TriangleFigure();
     LineWithVisibility();
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Dot(tx[M], tz[MFront], 3);
     Dot(tx[M], ty[M], 3);
     LabelsABC();

@@ -48,7 +48,7 @@ double SlopeOfMFront, SlopeOfMPlan, CuttingLineSlope, SlopeOfBCPlan;
 
 constexpr Brush RegionBrush = PaleLavenderBrush;
 constexpr COLORREF RegionColour = 16772075;  // of PaleLavenderBrush
-constexpr Pen ShaftPen = ThickPen(9);
+constexpr Pen ShaftPen = ThickPen(Red);
 
 void DrawLineM() {
     using namespace LineM;
@@ -56,7 +56,7 @@ void DrawLineM() {
     Line(LinePen, tx[MStart], tz[MStart], tx[MEnd], tz[MEnd]);
 }
 void Region(double x1, double y1, double x2, double y2) {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Select(RegionBrush);
     DrawRectangle(Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2));
 }
@@ -71,14 +71,14 @@ void Label20(double x, double y, double dx, double dy, const char* text) {
 // below it (side 1).
 void SightArrowWithShaft(double x, double y0, double tip, int side) {
     Line(ShaftPen, x, y0, x, tip);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     DrawArrowHead(x, tip, 200, 12 * Sy(), side, 2);
 }
 
 void EraseSightArrow(double x, double y0, double tip, int side) {
     Line(ErasePen, x, y0, x, tip);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     DrawArrowHead(x, tip, 200, 12 * Sy(), side, 2);
 }
 // The link M''M' of the point k, and its erasure.  The link is erased by
@@ -98,15 +98,15 @@ void LinkKeepingShade(int k) {
     TwoViewLink(k);
 }
 void EraseLink(int k) {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     TwoViewLink(k);
     const int x = LinkColumn(k);
     for (int y : ShadeUnderLink) PaintPixel(x, y, RegionColour);
     ShadeUnderLink.clear();
 }
 void MarksM(int k) {
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     TwoViewMarks(k, 3);
 }
 
@@ -149,7 +149,7 @@ void Step1() {
     tx[M] = meet.x;
     tz[M] = meet.y;
     ty[M] = ty[MStart] + (tx[M] - tx[MStart]) * SlopeOfMPlan;
-    Dots(ThinPen(9), ColorBrush(9), {{tx[M], tz[M]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], tz[M]}});
     Label20(tx[M], tz[M], 15, -7, "M ''");
 }
 
@@ -173,14 +173,14 @@ void Step4() {
     Line(ErasePen, tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
     Line(LinePen, tx[MEnd], ty[MEnd], tx[M], ty[M]);
     Line(HiddenPen, tx[MStart], ty[MStart], tx[M], ty[M]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[M], ty[M]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], ty[M]}});
 }
 
 void Step5() {
     using namespace FrontalPlaneScene;
     EraseSightArrow(tx[SightTail], tz[SightTail], tz[SightTip], 0);
     EraseLink(M);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[M], ty[M]}, {tx[M], tz[M]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], ty[M]}, {tx[M], tz[M]}});
 }
 
 // ------------------------------------------------------------ problem 2
@@ -191,7 +191,7 @@ void Step6() {
     tx[FTraceEnd] = 50 * Sx();
     tz[FTraceEnd] = 30 * Sy();
     CuttingLineSlope = (ty[HTraceEnd] - OriginY) / (tx[HTraceEnd] - tx[FTraceEnd]);
-    DrawRectangle(ThinPen(14), ColorBrush(14), 0, 0, DevX(400), ScreenHeight);
+    DrawRectangle(ThinPen(White), ColorBrush(White), 0, 0, DevX(400), ScreenHeight);
     Region(tx[FTraceEnd], OriginY, 400 * Sx(), tz[FTraceEnd]);
     ProjectionAxis(400 * Sx(), AxisPen);
     DrawLineM();
@@ -210,14 +210,14 @@ void Step7() {
     tx[M] = meet.x;
     ty[M] = meet.y;
     tz[M] = tz[MStart] + (tx[M] - tx[MStart]) * SlopeOfMFront;
-    Dots(ThinPen(9), ColorBrush(9), {{tx[M], ty[M]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], ty[M]}});
     Label20(tx[M], ty[M], 9, -18, "M '");
 }
 
 void Step8() {
     using namespace HorizontalPlaneScene;
     LinkKeepingShade(M);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[M], ty[M]}, {tx[M], tz[M]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], ty[M]}, {tx[M], tz[M]}});
     Label20(tx[M], tz[M], 10, -5, "M ''");
 }
 
@@ -234,18 +234,18 @@ void Step10() {
     Line(ErasePen, tx[MStart], tz[MStart], tx[MEnd], tz[MEnd]);
     Line(LinePen, tx[MStart], tz[MStart], tx[M], tz[M]);
     Line(HiddenPen, tx[MEnd], tz[MEnd], tx[M], tz[M]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[M], tz[M]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], tz[M]}});
 }
 
 void Step11() {
     using namespace HorizontalPlaneScene;
     Line(ErasePen, tx[SightTail], tz[SightTail], tx[SightTail], tz[SightTip]);
     Select(ErasePen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     DrawRectangle(Trunc(tx[SightTail] - 8 * Sx()), Trunc(tz[SightTip] - 2 * Sy()), Trunc(tx[SightTail] + 8 * Sx()),
                   Trunc(tz[SightTip] + 15 * Sy()));
     EraseLink(M);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[M], tz[M]}, {tx[M], ty[M]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], tz[M]}, {tx[M], ty[M]}});
 }
 
 // ------------------------------------------------------------ problem 3
@@ -256,7 +256,7 @@ void Step12() {
     SlopeOfMFront = (tz[MEnd] - tz[MStart]) / (tx[MEnd] - tx[MStart]);
     SlopeOfMPlan = (ty[MEnd] - ty[MStart]) / (tx[MEnd] - tx[MStart]);
     tz[M] = OriginY - 120 * Sy();
-    DrawRectangle(ThinPen(14), ColorBrush(14), 0, 0, DevX(400), ScreenHeight);
+    DrawRectangle(ThinPen(White), ColorBrush(White), 0, 0, DevX(400), ScreenHeight);
     Region(0, OriginY, 400 * Sx(), ScreenHeight);
     ProjectionAxis(400 * Sx(), AxisPen);
     Line(LinePen, 0, tz[M], 400 * Sx(), tz[M]);
@@ -270,7 +270,7 @@ void Step13() {
     using namespace LevelPlaneScene;
     tx[M] = tx[MStart] + (tz[M] - tz[MStart]) / SlopeOfMFront;
     ty[M] = ty[MStart] + (tx[M] - tx[MStart]) * SlopeOfMPlan;
-    Dots(ThinPen(9), ColorBrush(9), {{tx[M], tz[M]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], tz[M]}});
     Label20(tx[M], tz[M], -20, -22, "M ''");
 }
 
@@ -290,7 +290,7 @@ void Step15() {
     Line(ErasePen, tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
     Line(LinePen, tx[M], ty[M], tx[MEnd], ty[MEnd]);
     Line(HiddenPen, tx[M], ty[M], tx[MStart], ty[MStart]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[M], ty[M]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], ty[M]}});
 }
 
 void Step16() {
@@ -322,8 +322,8 @@ void Step17() {
     DrawLine(tx[A], tz[A], tx[C], tz[C]);
     DrawPolygon(planABC, 3);
     DrawLineM();
-    for (int k = A; k <= C; ++k) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
-    for (int k = A; k <= C; ++k) Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
+    for (int k = A; k <= C; ++k) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], tz[k]}});
+    for (int k = A; k <= C; ++k) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], ty[k]}});
     LabelsIn(BlackText, 20, 0, 3,
              {{tx[A], ty[A], -20, -12, "A'"},
               {tx[B], ty[B], -5, 4, "B'"},
@@ -342,7 +342,7 @@ void Step18() {
     tx[M] = meet.x;
     tz[M] = meet.y;
     ty[M] = ty[MStart] + (tx[M] - tx[MStart]) * SlopeOfMPlan;
-    Dots(ThinPen(9), ColorBrush(9), {{tx[M], tz[M]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], tz[M]}});
     Label20(tx[M], tz[M], -2, -24, "M ''");
 }
 
@@ -370,14 +370,14 @@ void Step21() {
     Line(LinePen, tx[MStart], ty[MStart], tx[M], ty[M]);
     Line(LinePen, tx[MEnd], ty[MEnd], tx[MOnBC], ty[MOnBC]);
     Line(HiddenPen, tx[MOnBC], ty[MOnBC], tx[M], ty[M]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[M], ty[M]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], ty[M]}});
 }
 
 void Step22() {
     using namespace TriangleScene;
     EraseSightArrow(tx[SightTail], tz[SightTail], tz[SightTip], 0);
     EraseLink(M);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[M], ty[M]}, {tx[M], tz[M]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], ty[M]}, {tx[M], tz[M]}});
 }
 
 const PageDescription Page1 = {.height = PageBody2,
@@ -403,8 +403,8 @@ void Card2_14() {
     TextAt(DevX(274), Trunc(732 * Sy() - ScrollPixels), "2.14  Простейшие  позиционные");
     TextAt(DevX(455), Trunc(749 * Sy() - ScrollPixels), "задачи");
     static const CardPoint Upper[] = {{385, 760}, {412, 780}, {360, 810}};
-    Select(ColorBrush(14));
-    Select(ThinPen(14));
+    Select(ColorBrush(White));
+    Select(ThinPen(White));
     POINT upper[3];
     for (int i = 0; i < 3; ++i) upper[i] = {DevX(Upper[i].x), Trunc(CardY2(Upper[i].y))};
     DrawPolygon(upper, 3);
@@ -419,7 +419,7 @@ void Card2_14() {
     Path({{385 * Sx(), CardY2(760)}, {412 * Sx(), CardY2(780)}, PixelPt(DevX(398), Trunc(CardY2(788)))});
     DrawLine(375 * Sx(), CardY2(779), 385 * Sx(), CardY2(760));
     Path({{355 * Sx(), CardY2(882)}, {420 * Sx(), CardY2(815)}, PixelPt(DevX(420), Trunc(CardY2(755)))});
-    Select(HoverItem == 14 ? DottedPen(9) : DottedPen(12));
+    Select(HoverItem == 14 ? DottedPen(Red) : DottedPen(Blue));
     Path({{398 * Sx(), CardY2(788)}, {360 * Sx(), CardY2(810)}, PixelPt(DevX(375), Trunc(CardY2(779)))});
 }
 

@@ -11,8 +11,8 @@ namespace {
 enum : int { Crossing = 0, A = 1, B = 2, C = 3, D = 4 };
 
 void DrawMarks() {
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     for (int k = A; k <= D; ++k) Dot(tx[k], ty[k], 3);
     for (int k = A; k <= D; ++k) Dot(tx[k], tz[k], 3);
 }
@@ -84,7 +84,7 @@ void Card2_15() {
     if (!CardShown(15)) return;
     DrawCardFrame(4, 2);
     TextAt(DevX(535), Trunc(732 * Sy() - ScrollPixels), "2.15  Неплоский  отсек");
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Select(CardThickPen2(15));
     static const CardPoint Frontal[] = {{609, 796}, {631, 809}, {704, 787}, {663, 748}};
     static const CardPoint Horizontal[] = {{609, 828}, {631, 883}, {704, 883}, {663, 835}};

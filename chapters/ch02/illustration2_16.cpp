@@ -31,17 +31,17 @@ void ShadeBrush(int r, int g, int b, double k) {
 }
 
 void DropShadeBrush() {
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     DeleteSlot(TemporaryBrush);
 }
 
 void Markers(View v, std::initializer_list<int> entries) {
-    for (int k : entries) Dots(ThinPen(4), ColorBrush(14), {{tx[k], YOf(k, v)}});
+    for (int k : entries) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], YOf(k, v)}});
 }
 
 void WhiteArea(double x2, double y2) {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(0, 0, DevX(x2), y2 < 0 ? ScreenHeight : DevY(y2));
 }
 
@@ -82,18 +82,18 @@ void Step0() {
         plan.Set(PrismTop1 + i, Dev(upper[i][0], upper[i][1]));
         plan.Set(PrismBottom1 + i, Dev(upper[i][0] + 30, upper[i][1] + 130));
     }
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     ShadeBrush(255, 245, 205, 0.8);
     DrawFace(NoPen, NoBrush, Picture, {S, C, D});
     DrawFace(NoPen, NoBrush, Picture, {PrismTop4, PrismTop5, PrismBottom5, PrismBottom4});
     DropShadeBrush();
     ShadeBrush(255, 245, 205, 1.0);
-    DrawFace(ThinPen(4), NoBrush, Picture, {S, A, B});
+    DrawFace(ThinPen(DarkBlue), NoBrush, Picture, {S, A, B});
     DrawFace(NoPen, NoBrush, Picture, {PrismTop1, PrismTop2, PrismBottom2, PrismBottom1});
     DropShadeBrush();
     plan.Path(EdgePen, {PrismTop5, PrismBottom5});
     ShadeBrush(255, 245, 205, 0.9);
-    DrawFace(ThinPen(4), NoBrush, Picture, {S, B, C});
+    DrawFace(ThinPen(DarkBlue), NoBrush, Picture, {S, B, C});
     DrawFace(NoPen, NoBrush, Picture, {PrismTop2, PrismTop3, PrismBottom3, PrismBottom2});
     DrawFace(NoPen, NoBrush, Picture, {PrismTop1, PrismTop2, PrismTop3, PrismTop4, PrismTop5});
     DropShadeBrush();
@@ -147,9 +147,9 @@ void Step1() {
 
 void Step2() {
     using namespace PyramidScene;
-    DrawFace(ThinPen(4), BoxFrontBrush, Picture, {S, A, B});
-    DrawFace(ThinPen(4), MistBrush, Picture, {S, B, C});
-    DrawFace(ThinPen(4), LavenderGreyBrush, Picture, {S, C, D});
+    DrawFace(ThinPen(DarkBlue), BoxFrontBrush, Picture, {S, A, B});
+    DrawFace(ThinPen(DarkBlue), MistBrush, Picture, {S, B, C});
+    DrawFace(ThinPen(DarkBlue), LavenderGreyBrush, Picture, {S, C, D});
     plan.Path(EdgePen, {S, A});
     plan.Path(EdgePen, {S, D});
     plan.Path(EdgePen, {A, B, C, D});
@@ -167,9 +167,9 @@ void Step3() {
         tx[A1 + i] = k[i] * tx[S] + (1 - k[i]) * tx[A + i];
         ty[A1 + i] = k[i] * ty[S] + (1 - k[i]) * ty[A + i];
     }
-    DrawFace(ThinPen(4), BoxFrontBrush, Picture, {A1, A, B, B1});
-    DrawFace(ThinPen(4), MistBrush, Picture, {B1, B, C, C1});
-    DrawFace(ThinPen(4), LavenderGreyBrush, Picture, {C1, C, D, D1});
+    DrawFace(ThinPen(DarkBlue), BoxFrontBrush, Picture, {A1, A, B, B1});
+    DrawFace(ThinPen(DarkBlue), MistBrush, Picture, {B1, B, C, C1});
+    DrawFace(ThinPen(DarkBlue), LavenderGreyBrush, Picture, {C1, C, D, D1});
     DrawFace(EdgePen, PlaneQuadBrush, Picture, {A1, B1, C1, D1, E1});
     plan.Path(EdgePen, {A1, A, B, C, D, D1});
     plan.Path(HiddenPen, {D, E, A});
@@ -194,8 +194,8 @@ void Step3() {
 void PrismMarkersAndLabels() {
     using namespace PyramidScene;
     for (int i = 0; i < 5; ++i) {
-        Dots(ThinPen(4), ColorBrush(14), {{tx[A + i], ty[A + i]}});
-        Dots(ThinPen(4), ColorBrush(14), {{tx[A1 + i], ty[A1 + i]}});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A + i], ty[A + i]}});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A1 + i], ty[A1 + i]}});
     }
     PyramidLabels();
     LabelsIn(BlackText, 20, 0, 3,
@@ -247,7 +247,7 @@ void Step4() {
 void Step5() {
     using namespace PyramidScene;
     WhiteArea(390, 240);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     const Brush fills[3] = {BoxFrontBrush, MistBrush, LavenderGreyBrush};
     for (int f = 0; f < 3; ++f) {
         Select(fills[f]);
@@ -275,7 +275,7 @@ constexpr int V[10] = {0,          BaseVertex1,    BaseVertex1 + 1, BaseVertex1 
 // clang-format on
 
 void PrismatoidMarkers() {
-    for (int n : {1, 2, 3, 4, 5, 9, 6, 7, 8}) Dots(ThinPen(4), ColorBrush(14), {{tx[V[n]], ty[V[n]]}});
+    for (int n : {1, 2, 3, 4, 5, 9, 6, 7, 8}) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[V[n]], ty[V[n]]}});
 }
 void PrismatoidNumber(int n, double dx, double dy, const char* text) {
     LabelsIn(BlackText, 16, 0, 0, {{tx[V[n]], ty[V[n]], dx, dy, text}});
@@ -315,22 +315,22 @@ void Step6() {
 }
 
 void Step7() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     ShadeBrush(255, 245, 205, 1.0);
-    DrawFace(ThinPen(4), NoBrush, Picture, {V[7], V[1], V[2]});
+    DrawFace(ThinPen(DarkBlue), NoBrush, Picture, {V[7], V[1], V[2]});
     DropShadeBrush();
     ShadeBrush(250, 240, 200, 0.95);
-    DrawFace(ThinPen(4), NoBrush, Picture, {V[6], V[7], V[1]});
+    DrawFace(ThinPen(DarkBlue), NoBrush, Picture, {V[6], V[7], V[1]});
     DropShadeBrush();
     ShadeBrush(250, 240, 200, 0.88);
-    DrawFace(ThinPen(4), NoBrush, Picture, {V[6], V[1], V[5]});
-    DrawFace(ThinPen(4), NoBrush, Picture, {V[9], V[6], V[7], V[8]});
+    DrawFace(ThinPen(DarkBlue), NoBrush, Picture, {V[6], V[1], V[5]});
+    DrawFace(ThinPen(DarkBlue), NoBrush, Picture, {V[9], V[6], V[7], V[8]});
     DropShadeBrush();
     ShadeBrush(250, 240, 200, 0.83);
-    DrawFace(ThinPen(4), NoBrush, Picture, {V[6], V[9], V[5]});
+    DrawFace(ThinPen(DarkBlue), NoBrush, Picture, {V[6], V[9], V[5]});
     DropShadeBrush();
     ShadeBrush(250, 240, 200, 0.78);
-    DrawFace(ThinPen(4), NoBrush, Picture, {V[4], V[5], V[9]});
+    DrawFace(ThinPen(DarkBlue), NoBrush, Picture, {V[4], V[5], V[9]});
     DropShadeBrush();
     plan.Path(HiddenPen, {V[4], V[8]});
     plan.Path(HiddenPen, {V[3], V[8]});
@@ -692,7 +692,7 @@ void Card2_16() {
     POINT cube[6], tetra[4];
     for (int i = 0; i < 6; ++i) cube[i] = {DevX(Cube[i].x), Trunc(CardY2(Cube[i].y))};
     for (int i = 0; i < 4; ++i) tetra[i] = {DevX(Tetra[i].x), Trunc(CardY2(Tetra[i].y))};
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Select(CardThickPen2(16));
     DrawPolygon(tetra, 4);
     DrawLine(170 * Sx(), CardY2(934), 170 * Sx(), CardY2(1053));

@@ -13,10 +13,10 @@
 
 namespace ill2_16 {
 
-constexpr Pen EdgePen = ThickPen(4);   // visible edge
-constexpr Pen AuxPen = ThickPen(13);   // auxiliary line of a construction
-constexpr Pen MongePen = ThickPen(0);  // the Monge line
-constexpr Pen LeaderPen = ThinPen(0);  // leader line of a label
+constexpr Pen EdgePen = ThickPen(DarkBlue);  // visible edge
+constexpr Pen AuxPen = ThickPen(Magenta);    // auxiliary line of a construction
+constexpr Pen MongePen = ThickPen(Black);    // the Monge line
+constexpr Pen LeaderPen = ThinPen(Black);    // leader line of a label
 
 // Which y of the point table a polyline or figure uses.
 enum View { Picture, Horizontal = Picture, Frontal };

@@ -34,7 +34,7 @@ void LeaderLine(double x, double y, double dx1, double dy1, double dx2) {
 void Hole() {
     using namespace CutoutScene;
     Select(EdgePen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     DrawRectangle(Trunc(tx[K]), Trunc(tz[K]), Trunc(tx[M]), Trunc(tz[M]));
 }
 
@@ -69,14 +69,14 @@ void Step29() {
     front.Path(EdgePen, {S, A});
     Hole();
     for (int k = S; k <= C; ++k) {
-        Select(ThinPen(4));
-        Select(ColorBrush(14));
+        Select(ThinPen(DarkBlue));
+        Select(ColorBrush(White));
         TwoViewMarks(k, 3);
     }
-    Dots(ThinPen(4), ColorBrush(14), {{tx[K], tz[K]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[K], tz[M]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[M], tz[K]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[M], tz[M]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], tz[K]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], tz[M]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[M], tz[K]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[M], tz[M]}});
     LabelsIn(BlackText, 19, 0, 3,
              {{tx[A], ty[A], -4, 3, "A'"},
               {tx[B], ty[B], 7, -12, "B'"},
@@ -102,10 +102,10 @@ void Step30() {
     ty[LevelOnSC] = ty[S] + (tx[LevelOnSC] - tx[S]) * scPlan;
     PathXY(AuxPen, {tx[K], tz[M], tx[LevelOnSC], tz[M]});
     PathXY(ThickLinkPen, {tx[LevelOnSC], tz[M], tx[LevelOnSC], ty[LevelOnSC]});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[K], tz[M]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], tz[M]}});
     LeaderLine(tx[LevelOnSC], ty[LevelOnSC], -30, 40, -50);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[LevelOnSC], tz[M]}});
-    plan.Dots(ThinPen(9), ColorBrush(9), {LevelOnSC});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[LevelOnSC], tz[M]}});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {LevelOnSC});
     LabelsIn(BlackText, 16, 0, 0,
              {{tx[LevelOnSC], tz[M], -24, -12, "1''"}, {tx[LevelOnSC], ty[LevelOnSC], -42, 20, "1'"}});
 }
@@ -117,11 +117,11 @@ void Step31() {
     PathXY(AuxPen, {tx[LevelOnSC], ty[LevelOnSC], tx[K], ty[LevelOnSC]});
     PathXY(AuxPen, {tx[LevelOnSC], ty[LevelOnSC], tx[K], ty[LOnSAC]});
     PathXY(ThickLinkPen, {tx[K], tz[M], tx[K], ty[LOnSAC]});
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(tx[LevelOnSC], ty[LevelOnSC], 3);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[K], tz[M]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[K], ty[LevelOnSC]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[K], ty[LOnSAC]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], tz[M]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], ty[LevelOnSC]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], ty[LOnSAC]}});
     LabelsIn(BlackText, 19, 0, 3, {{tx[K], ty[LevelOnSC], 4, 2, "L'"}, {tx[K], ty[LOnSAC], 6, -12, "L'"}});
     LabelsIn(BlackText, 14, 0, 0, {{tx[K], ty[LevelOnSC], 14, 12, "1"}});
 }
@@ -131,9 +131,9 @@ void Step32() {
     const double skFront = (tz[K] - tz[S]) / (tx[K] - tx[S]);
     tx[SKOnBase] = tx[S] + (tz[A] - tz[S]) / skFront;
     PathXY(AuxPen, {tx[S], tz[S], tx[SKOnBase], tz[A]});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[S], tz[S]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[K], tz[K]}});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[SKOnBase], tz[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[S], tz[S]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], tz[K]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[SKOnBase], tz[A]}});
     LabelsIn(BlackText, 16, 0, 0, {{tx[SKOnBase], tz[A], 4, 4, "2''"}});
 }
 
@@ -141,9 +141,9 @@ void Step33() {
     using namespace CutoutScene;
     ty[SKOnBase] = ty[A] + (tx[SKOnBase] - tx[A]) * AcPlanSlope;
     PathXY(ThickLinkPen, {tx[SKOnBase], tz[A], tx[SKOnBase], ty[SKOnBase]});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[SKOnBase], ty[B]}});
-    plan.Dots(ThinPen(9), ColorBrush(9), {SKOnBase});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[SKOnBase], tz[A]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[SKOnBase], ty[B]}});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {SKOnBase});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[SKOnBase], tz[A]}});
     LabelsIn(BlackText, 16, 0, 0, {{tx[SKOnBase], ty[B], 4, -21, "2'"}, {tx[SKOnBase], ty[SKOnBase], -10, 2, "2'"}});
     LabelsIn(BlackText, 13, 0, 0, {{tx[SKOnBase], ty[B], 12, -14, "1"}});
 }
@@ -152,9 +152,9 @@ void Step34() {
     using namespace CutoutScene;
     PathXY(AuxPen, {tx[S], ty[S], tx[SKOnBase], ty[B]});
     PathXY(AuxPen, {tx[S], ty[S], tx[SKOnBase], ty[SKOnBase]});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[SKOnBase], ty[B]}});
-    plan.Dots(ThinPen(9), ColorBrush(9), {SKOnBase});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[S], ty[S]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[SKOnBase], ty[B]}});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {SKOnBase});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[S], ty[S]}});
 }
 
 void Step35() {
@@ -164,8 +164,8 @@ void Step35() {
     ty[KOnSBC] = ty[S] + (tx[K] - tx[S]) * toC;
     ty[K] = ty[S] + (tx[K] - tx[S]) * toNine;
     LeaderLine(tx[K], ty[KOnSBC], -100, 50, -125);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[K], ty[K]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[K], ty[KOnSBC]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], ty[K]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], ty[KOnSBC]}});
     LabelsIn(BlackText, 19, 0, 3, {{tx[K], ty[KOnSBC], -120, 28, "K'"}, {tx[K], ty[K], -20, -18, "K'"}});
     LabelsIn(BlackText, 14, 0, 0, {{tx[K], ty[KOnSBC], -107, 37, "1"}});
 }
@@ -174,18 +174,18 @@ void Step36() {
     using namespace CutoutScene;
     PathXY(EdgePen, {tx[K], ty[KOnSBC], tx[K], ty[LevelOnSC]});
     PathXY(EdgePen, {tx[K], ty[LOnSAC], tx[K], ty[K]});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[K], ty[K]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[K], ty[KOnSBC]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[K], ty[LevelOnSC]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[K], ty[LOnSAC]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], ty[K]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], ty[KOnSBC]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], ty[LevelOnSC]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], ty[LOnSAC]}});
 }
 
 void Step37() {
     using namespace CutoutScene;
     PathXY(ErasePen, {tx[K], ty[K], tx[K], ty[KOnSBC]});
     PathXY(HiddenPen, {tx[K], ty[K], tx[K], ty[KOnSBC]});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[K], ty[K]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[K], ty[KOnSBC]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], ty[K]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], ty[KOnSBC]}});
 }
 
 void Step38() {
@@ -193,10 +193,10 @@ void Step38() {
     PathXY(EdgePen, {tx[K], ty[LevelOnSC], tx[M], ty[LevelOnSC], tx[M], ty[KOnSBC], tx[K], ty[KOnSBC]});
     PathXY(ThickLinkPen, {tx[M], tz[K], tx[M], ty[LevelOnSC]});
     LeaderLine(tx[M], ty[KOnSBC], 100, 50, 125);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[K], ty[LevelOnSC]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[K], ty[KOnSBC]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[M], ty[LevelOnSC]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[M], ty[KOnSBC]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], ty[LevelOnSC]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], ty[KOnSBC]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[M], ty[LevelOnSC]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[M], ty[KOnSBC]}});
     LabelsIn(BlackText, 19, 0, 3, {{tx[M], ty[LevelOnSC], -25, 2, "M'"}, {tx[M], ty[KOnSBC], 105, 28, "N '"}});
     LabelsIn(BlackText, 14, 0, 0, {{tx[M], ty[LevelOnSC], -10, 12, "1"}, {tx[M], ty[KOnSBC], 117, 37, "1"}});
 }
@@ -209,8 +209,8 @@ void Step39() {
     PathXY(ErasePen, {tx[S], ty[KOnSA], tx[S], ty[LOnSA]});
     PathXY(EdgePen, {tx[K], ty[LOnSAC], mid, ty[LOnSA]});
     PathXY(EdgePen, {tx[K], ty[K], mid, ty[KOnSA]});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[K], ty[LOnSAC]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[K], ty[K]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], ty[LOnSAC]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], ty[K]}});
 }
 
 void Step40() {
@@ -220,9 +220,9 @@ void Step40() {
     PathXY(EdgePen, {tx[M], ty[K], mid, ty[KOnSA]});
     PathXY(EdgePen, {tx[M], ty[LOnSAC], tx[M], ty[K]});
     PathXY(HiddenPen, {tx[M], ty[K], tx[M], ty[KOnSBC]});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[M], ty[LOnSAC]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[M], ty[K]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[M], ty[KOnSBC]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[M], ty[LOnSAC]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[M], ty[K]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[M], ty[KOnSBC]}});
     LabelsIn(BlackText, 19, 0, 3, {{tx[M], ty[K], 7, -15, "N '"}, {tx[M], ty[LOnSAC], -23, -12, "M'"}});
 }
 

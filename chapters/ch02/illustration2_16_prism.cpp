@@ -35,8 +35,8 @@ enum : int { Second = DiagonalsMeet, Third = DiagonalsMeet, N = DiagonalsMeet, T
 void PrismMarkers() {
     using namespace PrismScene;
     for (int k = A; k <= D1; ++k) {
-        Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
-        Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], ty[k]}});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], tz[k]}});
     }
 }
 
@@ -94,9 +94,9 @@ void Step8() {
     Select(HiddenPen);
     DrawLine(tx[Corner4], bottom, tx[Corner4], top);
     for (int k = Corner1; k <= Corner4; ++k) {
-        Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
-        Dots(ThinPen(4), ColorBrush(14), {{tx[k], bottom}});
-        Dots(ThinPen(4), ColorBrush(14), {{tx[k], top}});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], ty[k]}});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], bottom}});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], top}});
     }
     LabelsIn(BlackText, 16, 0, 0,
              {{tx[Corner1], ty[Corner1], 8, -8, "1'"},
@@ -165,8 +165,8 @@ void Step10() {
     }
     Select(ThickLinkPen);
     TwoViewLink(DiagonalsMeet);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[DiagonalsMeet], ty[DiagonalsMeet]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[DiagonalsMeet], tz[DiagonalsMeet]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[DiagonalsMeet], ty[DiagonalsMeet]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[DiagonalsMeet], tz[DiagonalsMeet]}});
     PrismMarkers();
     LabelsIn(
         BlackText, 16, 0, 0,
@@ -181,7 +181,7 @@ void Step11() {
     }
     Select(ErasePen);
     TwoViewLink(DiagonalsMeet);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     for (double y : {ty[DiagonalsMeet], tz[DiagonalsMeet]}) {
         DrawRectangle(Trunc(tx[DiagonalsMeet] - 10 * Sx()), Trunc(y - 30 * Sy()), Trunc(tx[DiagonalsMeet] + 20 * Sx()),
                       Trunc(y + 20 * Sy()));
@@ -206,9 +206,9 @@ void Step12() {
     tz[SecondOnA1D1] = tz[A1] + (tx[Second] - tx[A1]) * a1d1Front;
     Select(ThickLinkPen);
     TwoViewLink(Second);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Second], ty[Second]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Second], tz[Second]}});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[Second], tz[SecondOnA1D1]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Second], ty[Second]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Second], tz[Second]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Second], tz[SecondOnA1D1]}});
     LabelsIn(BlackText, 16, 0, 0,
              {{tx[Second], tz[Second], 5, 1, "2''"},
               {tx[Second], tz[SecondOnA1D1], 5, -19, "2''"},
@@ -222,7 +222,7 @@ void Step13() {
     Hide(Horizontal, A1, B1);
     Hide(Horizontal, A1, A);
     Markers(Horizontal, {A, A1, B1, D1});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Second], ty[Second]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Second], ty[Second]}});
 }
 
 void Step14() {
@@ -238,9 +238,9 @@ void Step14() {
     ty[ThirdOnAA1] = ty[A] + (tx[Third] - tx[A]) * aa1Plan;
     Select(ThickLinkPen);
     DrawLine(tx[Third], tz[Third], tx[Third], ty[ThirdOnAA1]);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Third], ty[ThirdOnAA1]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Third], tz[Third]}});
-    plan.Dots(ThinPen(9), ColorBrush(9), {Third});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Third], ty[ThirdOnAA1]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Third], tz[Third]}});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {Third});
     LabelsIn(BlackText, 16, 0, 0,
              {{tx[Third], tz[Third], 5, 1, "3''"},
               {tx[Third], ty[ThirdOnAA1], -4, 5, "3'"},
@@ -254,8 +254,8 @@ void Step15() {
     Hide(Frontal, C, D);
     Hide(Frontal, C, B);
     Markers(Frontal, {C1, C, D, B});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Third], tz[Third]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[SecondOnCC1], tz[SecondOnCC1]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Third], tz[Third]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[SecondOnCC1], tz[SecondOnCC1]}});
 }
 
 void Step16() {
@@ -296,15 +296,15 @@ void Step17() {
     Mix3(E, C, C1, 0.85);
     Mix3(F, D1, D, 0.75);
     Mix3(N, E, F, 0.4);
-    plan.Dots(ThinPen(9), ColorBrush(9), {N});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {N});
     LabelsIn(BlackText, 20, 0, 3, {{tx[N], ty[N], -4, 4, "N '"}});
 }
 
 void Step18() {
     using namespace PrismScene;
-    plan.Path(ThickPen(5), {E, F});
+    plan.Path(ThickPen(Purple), {E, F});
     Markers(Horizontal, {E, F});
-    plan.Dots(ThinPen(9), ColorBrush(9), {N});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {N});
     LabelsIn(BlackText, 20, 0, 3, {{tx[E], ty[E], -7, 6, "E'"}, {tx[F], ty[F], 5, -20, "F'"}});
 }
 
@@ -320,7 +320,7 @@ void Step19() {
 
 void Step20() {
     using namespace PrismScene;
-    front.Path(ThickPen(5), {E, F});
+    front.Path(ThickPen(Purple), {E, F});
     Markers(Frontal, {E, F});
 }
 
@@ -328,8 +328,8 @@ void Step21() {
     using namespace PrismScene;
     Select(ThickLinkPen);
     TwoViewLink(N);
-    front.Dots(ThinPen(9), ColorBrush(9), {N});
-    plan.Dots(ThinPen(9), ColorBrush(9), {N});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {N});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {N});
     LabelsIn(BlackText, 20, 0, 3, {{tx[N], tz[N], 5, -16, "N ''"}});
 }
 

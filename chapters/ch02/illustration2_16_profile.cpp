@@ -51,16 +51,16 @@ void Step22() {
     tz[Corner2] = OriginY - 140 * Sy();
     ty[Corner2] = OriginY + 110 * Sy();
     Select(EdgePen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     DrawRectangle(Trunc(tx[Corner1]), Trunc(tz[Corner1]), Trunc(tx[Corner2]), Trunc(tz[Corner2]));
     DrawRectangle(Trunc(tx[Corner1]), Trunc(ty[Corner1]), Trunc(tx[Corner2]), Trunc(ty[Corner2]));
     for (double y : {ty[Corner1], ty[Corner2]}) {
-        Dots(ThinPen(4), ColorBrush(14), {{tx[Corner1], y}});
-        Dots(ThinPen(4), ColorBrush(14), {{tx[Corner2], y}});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[Corner1], y}});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[Corner2], y}});
     }
     for (double y : {tz[Corner1], tz[Corner2]}) {
-        Dots(ThinPen(4), ColorBrush(14), {{tx[Corner1], y}});
-        Dots(ThinPen(4), ColorBrush(14), {{tx[Corner2], y}});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[Corner1], y}});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[Corner2], y}});
     }
     Text2_16Page9(1);
 }
@@ -125,7 +125,7 @@ void Step23() {
     plan.Path(HiddenPen, {SecondWedge1, SecondWedge3});
     for (int k : {BoxLeftBackFoot, BoxRightFrontFoot, BoxRightBack}) plan.Path(HiddenPen, {BoxRightBackFoot, k});
     // The hidden parts of the right end curve.
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawPointPath(rightEnd.data() + 120, 21);
     DrawPointPath(rightEnd.data() + 150, 29);
     Markers(Picture, {FirstWedgeBack, FirstWedge1, FirstWedge2, FirstWedge3, FirstWedge4, FirstWedge5, SecondWedge1,
@@ -168,12 +168,12 @@ void Step24() {
     PathXY(HiddenPen, {tx[V[8]], top, tx[V[3]], OriginY});
     PathXY(HiddenPen, {tx[V[9]], top, tx[V[4]], OriginY});
     for (int n : {2, 3, 4, 5, 1}) {
-        Dots(ThinPen(4), ColorBrush(14), {{tx[V[n]], ty[V[n]]}});
-        Dots(ThinPen(4), ColorBrush(14), {{tx[V[n]], OriginY}});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[V[n]], ty[V[n]]}});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[V[n]], OriginY}});
     }
-    for (int n : {6, 7, 8, 9}) Dots(ThinPen(4), ColorBrush(14), {{tx[V[n]], ty[V[n]]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[V[6]], top}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[V[7]], top}});
+    for (int n : {6, 7, 8, 9}) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[V[n]], ty[V[n]]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[V[6]], top}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[V[7]], top}});
     LabelsIn(BlackText, 16, 0, 0,
              {{tx[V[2]], ty[V[2]], -14, -16, "2'"},
               {tx[V[3]], ty[V[3]], -2, -20, "3'"},
@@ -220,9 +220,9 @@ void Step26() {
     ProfileLink(V[4], tx[Profile3], OriginY);
     PathTo({tx[V[4]], OriginY});
     PathXY(EdgePen, {tx[Profile3], OriginY, tx[Profile1], OriginY});
-    for (int k : {Profile2, Profile3, Profile1}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], OriginY}});
-    for (int n : {5, 1, 4}) Dots(ThinPen(4), ColorBrush(14), {{tx[V[n]], ty[V[n]]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[V[5]], OriginY}});
+    for (int k : {Profile2, Profile3, Profile1}) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], OriginY}});
+    for (int n : {5, 1, 4}) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[V[n]], ty[V[n]]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[V[5]], OriginY}});
     LabelsIn(BlackText, 16, 0, 0,
              {{tx[Profile2], OriginY, -22, 3, "2'''"},
               {tx[Profile3], OriginY, 5, 3, "3'''"},
@@ -238,10 +238,10 @@ void Step27() {
     PathTo({tx[V[9]], top});
     ProfileLink(V[6], tx[Profile7], top);
     PathXY(EdgePen, {tx[Profile7], top, tx[Profile8], top});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[Profile7], top}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[Profile8], top}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[V[6]], ty[V[6]]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[V[9]], ty[V[9]]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[Profile7], top}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[Profile8], top}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[V[6]], ty[V[6]]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[V[9]], ty[V[9]]}});
     LabelsIn(BlackText, 16, 0, 0, {{tx[Profile8], top, -3, -20, "8'''"}, {tx[Profile7], top, -4, -20, "7'''"}});
 }
 
@@ -250,11 +250,11 @@ void Step28() {
     const double top = tz[TopVertex1];
     PathXY(EdgePen,
            {tx[Profile3], OriginY, tx[Profile8], top, tx[Profile2], OriginY, tx[Profile7], top, tx[Profile1], OriginY});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[Profile3], OriginY}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[Profile8], top}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[Profile2], OriginY}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[Profile7], top}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[Profile1], OriginY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[Profile3], OriginY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[Profile8], top}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[Profile2], OriginY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[Profile7], top}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[Profile1], OriginY}});
 }
 
 }  // namespace ill2_16

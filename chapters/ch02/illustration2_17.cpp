@@ -40,7 +40,7 @@ void Step0() {
     const double plane[4][2] = {{540, 170}, {760, 170}, {700, 260}, {480, 260}};
     POINT planeCorners[4];
     for (int i = 0; i < 4; ++i) planeCorners[i] = {DevX(plane[i][0]), DevY(plane[i][1])};
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Select(LavenderGreyBrush);
     DrawPolygon(planeCorners, 4);
     ShadeDiskPixels(DevX(620), DevY(80), DevY(50), 255, 255, 255);
@@ -51,8 +51,8 @@ void Step0() {
     DrawEllipseArcBetweenSlopes(Sx(620), Sy(80), Sx(50), Sy(25), 0, 0, FirstToSecond);
     SegD(ProjectingPen, 570, 80, 570, 215);
     SegD(ProjectingPen, 670, 80, 670, 215);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     const double arrowX = Sx(700), arrowY = Sy(40), arrowLength = Sy(14);
     DrawArrowHead(arrowX, arrowY, UprightSlope, arrowLength, 0, 2);
     // The label s stands by the arrowhead's notch, three quarters of its
@@ -64,8 +64,8 @@ void Step0() {
     const double views[3][2] = {{130, 395}, {130, 155}, {370, 155}};
     Select(OutlinePen);
     for (const auto& c : views) EllipseOutline({Sx(c[0]), Sy(c[1])}, Sx(95));
-    Path(ThinPen(10), {{Sx(235), Sy(395)}, {Sx(370), Sy(395)}, PixelPt(DevX(370), DevY(260))});
-    for (const auto& c : views) Dots(ThinPen(4), ColorBrush(4), {{Sx(c[0]), Sy(c[1])}});
+    Path(ThinPen(Green), {{Sx(235), Sy(395)}, {Sx(370), Sy(395)}, PixelPt(DevX(370), DevY(260))});
+    for (const auto& c : views) Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Sx(c[0]), Sy(c[1])}});
     for (const auto& c : views) {
         SegD(CentrePen, c[0] - 105, c[1], c[0] + 105, c[1]);
         SegD(CentrePen, c[0], c[1] - 105, c[0], c[1] + 105);
@@ -87,9 +87,9 @@ void Step1() {
     const double a0 = 52 + 15 * std::sin(a);
     const double a1 = 108 + 15 * std::sin(a);
     SegD(ProjectingPen, ax, ah, ax, a0);
-    Dots(ThinPen(9), ColorBrush(14), {{Sx(ax), Sy(a1)}}, 2);
-    Dots(ThinPen(9), ColorBrush(9), {{Sx(ax), Sy(ah)}}, 2);
-    Dots(ThinPen(9), ColorBrush(9), {{Sx(ax), Sy(a0)}}, 2);
+    Dots(ThinPen(Red), ColorBrush(White), {{Sx(ax), Sy(a1)}}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {{Sx(ax), Sy(ah)}}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {{Sx(ax), Sy(a0)}}, 2);
     LabelsIn(BlackText, 17, 0, 3,
              {{Sx(ax), Sy(a0), -15, -7, "A"}, {Sx(ax), Sy(a1), -17, 4, "A"}, {Sx(ax), Sy(ah), -18, -11, "A'"}});
     SelectTextColour(BlackText);
@@ -106,8 +106,8 @@ void SphereViews() {
     Select(OutlinePen);
     EllipseOutline({OX(), OH()}, Sx(SphereRadius), Sy(SphereRadius));
     EllipseOutline({OX(), OF()}, Sx(SphereRadius), Sy(SphereRadius));
-    Dots(ThinPen(4), ColorBrush(4), {{OX(), OH()}});
-    Dots(ThinPen(4), ColorBrush(4), {{OX(), OF()}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{OX(), OH()}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{OX(), OF()}});
     for (double cy : {OH(), OF()}) {
         Line(CentrePen, OX() - Sx(120), cy, OX() + Sx(120), cy);
         Line(CentrePen, OX(), cy - Sy(120), OX(), cy + Sy(120));
@@ -139,7 +139,7 @@ void SphereParallel(double h) {
 void Step8() {
     ClearScreen();
     SphereViews();
-    Dots(ThinPen(9), ColorBrush(9), {{Sx(100), Sy(30)}, {Sx(100), Sy(390)}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{Sx(100), Sy(30)}, {Sx(100), Sy(390)}});
     LabelCentreO();
     LabelsIn(BlackText, 20, 0, 3, {{Sx(100), Sy(30), -10, -22, "A''"}, {Sx(100), Sy(390), -12, 4, "A'"}});
     Text2_17Page3(1);
@@ -148,7 +148,7 @@ void Step8() {
 void Step9() {
     tx[B] = Sx(125);
     tz[B] = Sy(80);
-    Dots(ThinPen(9), ColorBrush(9), {{Sx(125), Sy(80)}, {Sx(125), Sy(440)}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{Sx(125), Sy(80)}, {Sx(125), Sy(440)}});
     LabelsIn(BlackText, 20, 0, 3, {{Sx(125), Sy(80), -8, -22, "B''"}, {Sx(125), Sy(440), 0, 3, "B'"}});
     Text2_17Page3(2);
 }
@@ -156,7 +156,7 @@ void Step9() {
 void Step10() {
     ParallelRadius = std::sqrt(110.0 * 110.0 - 60.0 * 60.0);
     SegD(OutlinePen, 170 - ParallelRadius, 80, 170 + ParallelRadius, 80);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[B], tz[B]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[B], tz[B]}});
 }
 
 void Step11() {
@@ -171,7 +171,7 @@ void Step12() {
     tx[K] = 210;
     tz[K] = 50;
     ty[K] = 420 + std::sqrt(ParallelRadius * ParallelRadius - 40.0 * 40.0);
-    Dots(ThinPen(9), ColorBrush(9), {{Sx(tx[K]), Sy(tz[K])}, {Sx(tx[K]), Sy(ty[K])}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{Sx(tx[K]), Sy(tz[K])}, {Sx(tx[K]), Sy(ty[K])}});
     LabelsIn(BlackText, 20, 0, 3, {{Sx(tx[K]), Sy(tz[K]), -5, 3, "K''"}, {Sx(tx[K]), Sy(ty[K]), -5, 4, "K'"}});
 }
 
@@ -180,7 +180,7 @@ void Step13() {
     Select(OutlinePen);
     EllipseOutline({OX(), OH()}, Sx(ParallelRadius), Sy(ParallelRadius));
     SegD(OutlinePen, 170 - ParallelRadius, 50, 170 + ParallelRadius, 50);
-    Dots(ThinPen(9), ColorBrush(9), {{Sx(tx[K]), Sy(tz[K])}, {Sx(tx[K]), Sy(ty[K])}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{Sx(tx[K]), Sy(tz[K])}, {Sx(tx[K]), Sy(ty[K])}});
     Text2_17Page3(4);
 }
 
@@ -190,7 +190,7 @@ void MissingProjectionStart() {
     tx[A] = 130;
     tz[A] = 65;
     SphereViews();
-    Dots(ThinPen(9), ColorBrush(9), {{Sx(tx[A]), Sy(tz[A])}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{Sx(tx[A]), Sy(tz[A])}});
     LabelCentreO();
     LabelsIn(BlackText, 20, 0, 3, {{Sx(tx[A]), Sy(tz[A]), -8, -22, "A''"}});
 }
@@ -204,7 +204,7 @@ void Step15() {
     const double ax = Sx(tx[A]), af = Sy(tz[A]);
     ParallelRadius = std::sqrt(110.0 * 110.0 - 75.0 * 75.0);
     SegD(OutlinePen, 170 - ParallelRadius, 65, 170 + ParallelRadius, 65);
-    Dots(ThinPen(9), ColorBrush(9), {{ax, af}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{ax, af}});
 }
 
 void Step16() {
@@ -219,7 +219,7 @@ void Step17() {
     ty[A] = 420 + d;
     ty[B] = 420 - d;
     Line(ThickLinkPen, ax, af, ax, Sy(ty[A]));
-    Dots(ThinPen(9), ColorBrush(9), {{ax, af}, {ax, Sy(ty[A])}, {ax, Sy(ty[B])}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{ax, af}, {ax, Sy(ty[A])}, {ax, Sy(ty[B])}});
     LabelsIn(BlackText, 20, 0, 3, {{ax, Sy(ty[A]), 6, -19, "A'"}, {ax, Sy(ty[B]), 5, -2, "B'"}});
     Text2_17Page4(1);
     Text2_17Page4(2);
@@ -235,7 +235,7 @@ void Step19() {
     const double ax = Sx(tx[A]), af = Sy(tz[A]);
     Select(OutlinePen);
     EllipseOutline({OX(), OF()}, Sx(85), Sy(85));
-    Dots(ThinPen(9), ColorBrush(9), {{ax, af}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{ax, af}});
 }
 
 void Step20() {
@@ -247,7 +247,7 @@ void Step20() {
 void Step21() {
     const double ax = Sx(tx[A]), af = Sy(tz[A]);
     Line(ThickLinkPen, ax, af, ax, Sy(ty[A]));
-    Dots(ThinPen(9), ColorBrush(9), {{ax, af}, {ax, Sy(ty[A])}, {ax, Sy(ty[B])}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{ax, af}, {ax, Sy(ty[A])}, {ax, Sy(ty[B])}});
     LabelsIn(BlackText, 20, 0, 3, {{ax, Sy(ty[A]), 6, -22, "A'"}, {ax, Sy(ty[B]), 6, 3, "B'"}});
     Text2_17Page4(5);
 }
@@ -269,7 +269,7 @@ void Step6() {
 void Step7() {
     for (double h : {100.0, 80.0, 40.0}) {
         const double r = std::sqrt(110.0 * 110.0 - h * h);
-        SegD(ThickPen(13), 170 - r, 140 + h, 170 + r, 140 + h);
+        SegD(ThickPen(Magenta), 170 - r, 140 + h, 170 + r, 140 + h);
     }
 }
 
@@ -535,9 +535,9 @@ void Card2_17() {
     TextAt(DevX(274), Trunc(912 * ScaleY - ScrollPixels), "2.17  Сфера,  цилиндр,  конус");
     const Pen thick = CardThickPen2(17), thin = CardThinPen2(17);
     auto y = [](double v) { return CardY2(v); };
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     // Cone.
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     DrawEllipse(CurveBox::Pixels(DevX(415), Trunc(y(992)), DevX(495), Trunc(y(1038))));
     static const CardPoint Cone[] = {{493, 1007}, {417, 1007}, {455, 945}};
     DrawCardPolygon(Cone);
@@ -552,7 +552,7 @@ void Card2_17() {
     DrawEllipseArcBetweenSlopes(Sx(455), y(998), Sx(30), Sy(17), 0.2052, -0.2052, FirstToFirst);
     DrawEllipseArcBetweenSlopes(Sx(455), y(976), Sx(18), Sy(10), 0.2052, -0.2052, FirstToFirst);
     // Cylinder.
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     DrawEllipse(CurveBox::Pixels(DevX(340), Trunc(y(1007)), DevX(420), Trunc(y(1053))));
     DrawEllipse(CurveBox::Pixels(DevX(340), Trunc(y(947)), DevX(420), Trunc(y(993))));
     DrawRectangle(DevX(340), Trunc(y(1030)), DevX(420), Trunc(y(970)));

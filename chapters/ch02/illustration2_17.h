@@ -13,10 +13,10 @@
 
 namespace ill2_17 {
 
-constexpr Pen CentrePen = DashDotPen(0);
-constexpr Pen ProjectingPen = ThinPen(2);
-constexpr Pen ConstantPen = ThickPen(0);
-constexpr Pen BarPen = ThinPen(0);
+constexpr Pen CentrePen = DashDotPen(Black);
+constexpr Pen ProjectingPen = ThinPen(DarkGreen);
+constexpr Pen ConstantPen = ThickPen(Black);
+constexpr Pen BarPen = ThinPen(Black);
 
 // A line in a pen from design values (Line(pen, x1, y1, x2, y2) from
 // device pixels).

@@ -78,7 +78,7 @@ void FirstCone() {
     SegD(CentrePen, 130, 300, 130, 520);
     SegD(CentrePen, 130, 50, 130, 280);
     SegD(CentrePen, 370, 50, 370, 280);
-    Dots(ThinPen(4), ColorBrush(4), {{tx[S], ty[S]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[S], ty[S]}});
     LabelsIn(BlackText, 19, 0, 3,
              {{BaseCentreX, ApexY, 5, -17, "S"},
               {tx[S], tz[S], 5, -17, "S ''"},
@@ -89,8 +89,8 @@ void FirstCone() {
 
 void ConeGenerators() {
     using namespace FirstConeScene;
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawCircle(tx[S], ty[S], 3 * (double)ScaleY);
     const double step = Radians(30);
     Select(OutlinePen);
@@ -119,13 +119,13 @@ void ConeGenerators() {
         Path({{Sx(top[j][0]), Sy(top[j][1])}, {Sx(profileX[j]), Sy(top[j][1])}, PixelPt(DevX(profileX[j]), DevY(270))});
     }
     for (int j = 0; j < 4; ++j) {
-        Dots(ThinPen(4), ColorBrush(14), {{Sx(top[j][0]), Sy(top[j][1])}});
-        Dots(ThinPen(4), ColorBrush(14), {{Sx(top[j][0]), Sy(270)}});
-        Dots(ThinPen(4), ColorBrush(14), {{Sx(profileX[j]), Sy(270)}});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{Sx(top[j][0]), Sy(top[j][1])}});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{Sx(top[j][0]), Sy(270)}});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{Sx(profileX[j]), Sy(270)}});
     }
     SegD(ConstantPen, 380, 420, 260, 300);
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(DevX(135), DevY(414), DevX(153), DevY(429));
     LabelsIn(BlackText, 19, 0, 3, {{tx[S], ty[S], 5, 3, "S '"}});
     const double y270 = Sy(270);
@@ -169,7 +169,7 @@ void ConeParallels() {
         SegD(ProjectingPen, 130 - p.first, p.second, 130 - p.first, 410);
         SegD(ProjectingPen, 130 + p.first, p.second, 370 - p.first, p.second);
     }
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (const auto& p : {std::pair{130 - r5, 220.0},
                           {130 - r6, 170.0},
                           {130 - r5, 410.0},
@@ -202,8 +202,8 @@ void SecondCone(double labelDx, double labelDy) {
     SegD(CentrePen, 60, 410, 320, 410);
     SegD(CentrePen, 190, 280, 190, 540);
     SegD(CentrePen, 190, 10, 190, 270);
-    Dots(ThinPen(4), ColorBrush(4), {{tx[S], ty[S]}});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[A], tz[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[S], ty[S]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], tz[A]}});
     LabelsIn(BlackText, 19, 0, 3,
              {{tx[A], tz[A], labelDx, labelDy, "A''"}, {tx[S], tz[S], 5, -12, "S ''"}, {tx[S], ty[S], 5, 3, "S '"}});
     Text2_17Page8();
@@ -213,7 +213,7 @@ void SecondCone(double labelDx, double labelDy) {
 void MarkA() {
     using namespace SecondConeScene;
     Line(ThickLinkPen, tx[A], tz[A], tx[A], ty[APlanFront]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[A], tz[A]}, {tx[A], ty[APlanFront]}, {tx[A], ty[APlanBehind]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], tz[A]}, {tx[A], ty[APlanFront]}, {tx[A], ty[APlanBehind]}});
 }
 
 void Step43() { SecondCone(5, -8); }
@@ -223,7 +223,7 @@ void Step44() {
     const double generatorSlope = (tz[A] - tz[S]) / (tx[A] - tx[S]);
     tx[GeneratorFoot] = tx[S] + (tz[GeneratorFoot] - tz[S]) / generatorSlope;
     Line(OutlinePen, tx[S], tz[S], tx[GeneratorFoot], tz[GeneratorFoot]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[A], tz[A]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], tz[A]}});
 }
 
 void Step45() {
@@ -236,9 +236,9 @@ void Step45() {
     TwoViewLink(GeneratorFoot);
     Line(OutlinePen, tx[GeneratorFoot], ty[GeneratorFoot], tx[S], ty[S]);
     Line(OutlinePen, tx[GeneratorFoot], ty[A], tx[S], ty[S]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[GeneratorFoot], tz[GeneratorFoot]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[GeneratorFoot], ty[GeneratorFoot]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[GeneratorFoot], ty[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[GeneratorFoot], tz[GeneratorFoot]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[GeneratorFoot], ty[GeneratorFoot]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[GeneratorFoot], ty[A]}});
     Line(BarPen, Sx(99), ty[A] - Sy(12), Sx(110), ty[A] - Sy(12));
     LabelsIn(BlackText, 16, 0, 0,
              {{tx[GeneratorFoot], tz[GeneratorFoot], -13, -18, "1''"},
@@ -261,7 +261,7 @@ void Step48() {
     using namespace SecondConeScene;
     const double parallelRadius = Sx((180.0 - 20) * 120 / (260 - 20));
     Line(OutlinePen, tx[S] - parallelRadius, tz[A], tx[S] + parallelRadius, tz[A]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[A], tz[A]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], tz[A]}});
 }
 
 void Step49() {
@@ -269,8 +269,8 @@ void Step49() {
     SegD(ThickLinkPen, 110, 180, 110, 410);
     Select(OutlinePen);
     EllipseOutline({tx[S], ty[S]}, Sx(80), Sy(80));
-    Dots(ThinPen(4), ColorBrush(14), {{Sx(110), Sy(180)}});
-    Dots(ThinPen(4), ColorBrush(14), {{Sx(110), Sy(410)}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Sx(110), Sy(180)}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Sx(110), Sy(410)}});
     LabelsIn(BlackText, 16, 0, 0, {{Sx(110), Sy(180), -17, -12, "1''"}, {Sx(110), Sy(410), 6, 2, "1'"}});
 }
 

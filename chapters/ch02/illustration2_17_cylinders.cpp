@@ -54,7 +54,7 @@ void Step22() {
     tz[Top] = 50;
     tx[Top] = 304;
     Select(OutlinePen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     EllipseOutline({Sx(110), Sy(377)}, Sx(77), Sy(77));
     DrawRectangle(DevX(33), DevY(250), DevX(187), DevY(50));
     DrawRectangle(DevX(227), DevY(250), DevX(381), DevY(50));
@@ -68,12 +68,12 @@ void Step22() {
 
 void Step23() {
     using namespace UprightScene;
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(DevX(375), DevY(268), ScreenWidth, ScreenHeight);
     tx[A] = 65;
     tz[A] = 160;
-    Dots(ThinPen(9), ColorBrush(9), {{Sx(65), Sy(160)}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{Sx(65), Sy(160)}});
     LabelsIn(BlackText, 20, 0, 3, {{Sx(65), Sy(160), 6, -22, "A''"}});
     Text2_17Page6(0);
 }
@@ -84,13 +84,13 @@ void Step24() {
     ty[A] = AFront();
     ty[ABack] = ABehind();
     SegD(OutlinePen, 65, 50, 65, 250);
-    Dots(ThinPen(9), ColorBrush(9), {{Sx(65), Sy(160)}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{Sx(65), Sy(160)}});
     Text2_17Page6(1);
 }
 
 void Step25() {
     SegD(ThickLinkPen, 65, 250, 65, AFront());
-    Dots(ThinPen(9), ColorBrush(9), {{Sx(65), Sy(AFront())}, {Sx(65), Sy(ABehind())}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{Sx(65), Sy(AFront())}, {Sx(65), Sy(ABehind())}});
     Line(BarPen, Sx(46), Sy(ABehind() - 16), Sx(60), Sy(ABehind() - 16));
     LabelsIn(BlackText, 20, 0, 3, {{Sx(65), Sy(AFront()), -20, 2, "A'"}, {Sx(65), Sy(ABehind()), -20, -15, "A'"}});
 }
@@ -106,14 +106,14 @@ void Step27() {
     Path({{Sx(65), Sy(AFront())}, {Sx(front), Sy(AFront())}, PixelPt(DevX(front), DevY(250))});
     SegD(OutlinePen, back, 250, back, 50);
     SegD(OutlinePen, front, 250, front, 50);
-    Dots(ThinPen(9), ColorBrush(9), {{Sx(65), Sy(AFront())}, {Sx(65), Sy(ABehind())}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{Sx(65), Sy(AFront())}, {Sx(65), Sy(ABehind())}});
     Text2_17Page6(2);
 }
 
 void Step28() {
     const double back = 304 - ADepth, front = 304 + ADepth;
     SegD(ThickLinkPen, 65, 160, front, 160);
-    Dots(ThinPen(9), ColorBrush(9), {{Sx(65), Sy(160)}, {Sx(back), Sy(160)}, {Sx(front), Sy(160)}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{Sx(65), Sy(160)}, {Sx(back), Sy(160)}, {Sx(front), Sy(160)}});
     Line(BarPen, Sx(back + 6), Sy(137), Sx(back + 29), Sy(137));
     LabelsIn(BlackText, 20, 0, 3, {{Sx(front), Sy(160), -26, -22, "A'''"}, {Sx(back), Sy(160), 6, -22, "A'''"}});
 }
@@ -186,7 +186,7 @@ void Step30() {
     using namespace InclinedScene;
     tx[A] = Sx(180);
     tz[A] = Sy(135);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[A], tz[A]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], tz[A]}});
     LabelsIn(BlackText, 20, 0, 3, {{tx[A], tz[A], -6, -25, "A''"}});
 }
 
@@ -194,7 +194,7 @@ void Step31() {
     using namespace InclinedScene;
     CylinderGenerator(A, AOnLowerBase, AOnUpperBase);
     Line(OutlinePen, tx[AOnLowerBase], tz[AOnLowerBase], tx[AOnUpperBase], tz[AOnUpperBase]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[A], tz[A]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], tz[A]}});
 }
 
 void Step32() {
@@ -203,9 +203,9 @@ void Step32() {
     ty[AOnUpperBase] = LowerBaseY(tx[AOnLowerBase], -1);
     Select(ThickLinkPen);
     TwoViewLink(AOnLowerBase);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[AOnLowerBase], tz[AOnLowerBase]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[AOnLowerBase], ty[AOnLowerBase]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[AOnLowerBase], ty[AOnUpperBase]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[AOnLowerBase], tz[AOnLowerBase]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[AOnLowerBase], ty[AOnLowerBase]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[AOnLowerBase], ty[AOnUpperBase]}});
     Line(BarPen, tx[AOnLowerBase] - Sx(17), ty[AOnUpperBase] - Sy(18), tx[AOnLowerBase] - Sx(5),
          ty[AOnUpperBase] - Sy(18));
     LabelsIn(BlackText, 16, 0, 0,
@@ -218,14 +218,14 @@ void Step33() {
     using namespace InclinedScene;
     Line(OutlinePen, tx[AOnLowerBase], ty[AOnLowerBase], tx[AOnUpperBase], ty[AOnLowerBase]);
     Line(OutlinePen, tx[AOnLowerBase], ty[AOnUpperBase], tx[AOnUpperBase], ty[AOnUpperBase]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[AOnLowerBase], ty[AOnLowerBase]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[AOnLowerBase], ty[AOnUpperBase]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[AOnLowerBase], ty[AOnLowerBase]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[AOnLowerBase], ty[AOnUpperBase]}});
 }
 
 void Step34() {
     using namespace InclinedScene;
     Line(ThickLinkPen, tx[A], tz[A], tx[A], ty[AOnLowerBase]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[A], tz[A]}, {tx[A], ty[AOnLowerBase]}, {tx[A], ty[AOnUpperBase]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], tz[A]}, {tx[A], ty[AOnLowerBase]}, {tx[A], ty[AOnUpperBase]}});
     Line(BarPen, Sx(185), ty[AOnUpperBase] + Sy(5), Sx(202), ty[AOnUpperBase] + Sy(5));
     LabelsIn(BlackText, 20, 0, 3, {{tx[A], ty[AOnLowerBase], 6, -21, "A'"}, {tx[A], ty[AOnUpperBase], 6, 4, "A'"}});
 }
@@ -234,7 +234,7 @@ void Step35() {
     using namespace InclinedScene;
     tx[B] = Sx(250);
     tz[B] = Sy(220);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[B], tz[B]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[B], tz[B]}});
     LabelsIn(BlackText, 20, 0, 3, {{tx[B], tz[B], -6, -25, "B''"}});
 }
 
@@ -244,16 +244,16 @@ void Step36() {
     ty[BOnLowerBase] = LowerBaseY(tx[BOnLowerBase], 1);
     ty[BOnUpperBase] = LowerBaseY(tx[BOnLowerBase], -1);
     Line(OutlinePen, tx[BOnLowerBase], tz[BOnLowerBase], tx[BOnUpperBase], tz[BOnUpperBase]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[B], tz[B]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[B], tz[B]}});
 }
 
 void Step37() {
     using namespace InclinedScene;
     Select(ThickLinkPen);
     TwoViewLink(BOnLowerBase);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[BOnLowerBase], tz[BOnLowerBase]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[BOnLowerBase], ty[BOnLowerBase]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[BOnLowerBase], ty[BOnUpperBase]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[BOnLowerBase], tz[BOnLowerBase]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[BOnLowerBase], ty[BOnLowerBase]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[BOnLowerBase], ty[BOnUpperBase]}});
     Line(BarPen, tx[BOnLowerBase] - Sx(17), ty[BOnUpperBase] - Sy(7), tx[BOnLowerBase] - Sx(7),
          ty[BOnUpperBase] - Sy(7));
     LabelsIn(BlackText, 16, 0, 0,
@@ -266,14 +266,14 @@ void Step38() {
     using namespace InclinedScene;
     Line(HiddenPen, tx[BOnLowerBase], ty[BOnLowerBase], tx[BOnUpperBase], ty[BOnLowerBase]);
     Line(HiddenPen, tx[BOnLowerBase], ty[BOnUpperBase], tx[BOnUpperBase], ty[BOnUpperBase]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[BOnLowerBase], ty[BOnLowerBase]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[BOnLowerBase], ty[BOnUpperBase]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[BOnLowerBase], ty[BOnLowerBase]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[BOnLowerBase], ty[BOnUpperBase]}});
 }
 
 void Step39() {
     using namespace InclinedScene;
     Line(ThickLinkPen, tx[B], tz[B], tx[B], ty[BOnLowerBase]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[B], tz[B]}, {tx[B], ty[BOnLowerBase]}, {tx[B], ty[BOnUpperBase]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[B], tz[B]}, {tx[B], ty[BOnLowerBase]}, {tx[B], ty[BOnUpperBase]}});
     Line(BarPen, Sx(230), ty[BOnUpperBase] + Sy(5), Sx(244), ty[BOnUpperBase] + Sy(5));
     LabelsIn(BlackText, 20, 0, 3, {{tx[B], ty[BOnLowerBase], -19, -20, "B'"}, {tx[B], ty[BOnUpperBase], -20, 4, "B'"}});
 }

@@ -122,12 +122,12 @@ void DrawFirstQuestion() {
 
     // Row 4: the degree ring of "90".
     const double row4 = Answers.rowTop[4];
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Select(AnswerBandBrush);
     DrawCircle(301 * Sx(), row4 + 6 * Sy(), 4 * Sy());
     // Row 5: the stroke across the parallel sign and the sign of skew lines.
     const double row5 = Answers.rowTop[5];
-    Select(ColorBrush(0));
+    Select(ColorBrush(Black));
     DrawLine(177 * Sx(), row5 + 19 * Sy(), 203 * Sx(), row5 + 8 * Sy());
     DrawLine(303 * Sx(), row5 + 16 * Sy(), 323 * Sx(), row5 + 16 * Sy());
     DrawCircle(313 * Sx(), row5 + 12 * Sy(), 2 * Sy());

@@ -30,7 +30,7 @@ Pt PastPoint(Pt p, Pt q, double t) { return {p.x + t * (p.x - q.x), p.y + t * (p
 
 // The traces as one thick polyline: end of f0, the vanishing point X, end
 // of h0.
-void TracesFXH(Pt f, Pt x, Pt h) { Path(ThickPen(0), {{f.x, f.y}, {x.x, x.y}, {h.x, h.y}}); }
+void TracesFXH(Pt f, Pt x, Pt h) { Path(ThickPen(Black), {{f.x, f.y}, {x.x, x.y}, {h.x, h.y}}); }
 void FilledFigure(Pen pen, Brush brush, std::initializer_list<Pt> corners) {
     Select(pen);
     Select(brush);
@@ -41,15 +41,15 @@ void FilledFigure(Pen pen, Brush brush, std::initializer_list<Pt> corners) {
 // Thin stubs of a triangle's vertices toward the axis: down from the
 // frontal ones, up from the horizontal ones.
 void VertexStubs(const Pt* frontal, const Pt* horizontal, int n, double len) {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     for (int i = 0; i < n; ++i) {
         DrawLine(frontal[i].x, frontal[i].y, frontal[i].x, frontal[i].y + len * Sy());
         DrawLine(horizontal[i].x, horizontal[i].y, horizontal[i].x, horizontal[i].y - len * Sy());
     }
 }
 void VertexDots(const Pt* frontal, const Pt* horizontal, int n) {
-    Select(ColorBrush(14));
-    Select(ThinPen(0));
+    Select(ColorBrush(White));
+    Select(ThinPen(Black));
     for (int i = 0; i < n; ++i) Dot(frontal[i], 2);
     for (int i = 0; i < n; ++i) Dot(horizontal[i], 2);
 }
@@ -100,14 +100,14 @@ void Q3Box1() {
     const Pt x = BoxPt(50, 0), f = BoxPt(170, -84), h = BoxPt(146, 90);
     const Pt n2 = PointBetween(x, f, 0.6);
     const Pt n1 = {n2.x, BoxY};
-    Line(ThickPen(0), x, f);
-    Line(ThickPen(0), x, h);
-    Line(ThickPen(0), n2, {BoxPt(168, 0).x, n2.y});
-    Line(ThickPen(0), n1, BoxPt(170, 90));
-    Line(ThinPen(0), BoxPt(10, 0), BoxPt(230, 0));
-    Line(ThinPen(0), n1, n2);
-    Select(ColorBrush(14));
-    Select(ThinPen(0));
+    Line(ThickPen(Black), x, f);
+    Line(ThickPen(Black), x, h);
+    Line(ThickPen(Black), n2, {BoxPt(168, 0).x, n2.y});
+    Line(ThickPen(Black), n1, BoxPt(170, 90));
+    Line(ThinPen(Black), BoxPt(10, 0), BoxPt(230, 0));
+    Line(ThinPen(Black), n1, n2);
+    Select(ColorBrush(White));
+    Select(ThinPen(Black));
     Dots({MovedBy(n2, 1, 0), MovedBy(n1, 1, 0)});
     BoxLabels({{21, It, 175, -45.6, "a''"},
                {21, It, 171, 65, "a'"},
@@ -123,22 +123,22 @@ void Q3Box1() {
 void Q3Box2() {
     const Pt fr[3] = {BoxPt(50, -72), BoxPt(122, -24), BoxPt(194, -84)};
     const Pt ho[3] = {BoxPt(50, 12), BoxPt(122, 84), BoxPt(194, 48)};
-    FilledFigure(ThickPen(0), ColorBrush(14), {fr[0], fr[1], fr[2]});
-    FilledFigure(ThickPen(0), ColorBrush(14), {ho[0], ho[1], ho[2]});
+    FilledFigure(ThickPen(Black), ColorBrush(White), {fr[0], fr[1], fr[2]});
+    FilledFigure(ThickPen(Black), ColorBrush(White), {ho[0], ho[1], ho[2]});
     const Pt a0 = BoxPt(38, -54), a1 = BoxPt(200, -54);
-    Line(ThickPen(0), a0, a1);
+    Line(ThickPen(Black), a0, a1);
     const Pt meet = IntersectLines(a0.x, a0.y, 0.0, fr[0].x, fr[0].y, (fr[1].y - fr[0].y) / (fr[1].x - fr[0].x));
     const Pt p1f = {meet.x, meet.y};
     const Pt meet2 = IntersectLines(a0.x, a0.y, 0.0, fr[1].x, fr[1].y, (fr[2].y - fr[1].y) / (fr[2].x - fr[1].x));
     const Pt p2f = {meet2.x, meet2.y};
     const Pt p1h = PointAtX(ho[0], ho[1], p1f.x);
     const Pt p2h = PointAtX(ho[1], ho[2], p2f.x);
-    Line(ThickPen(0), PointAtX(p1h, p2h, a0.x), PointAtX(p1h, p2h, a1.x));
-    Line(ThinPen(0), p1f, p1h);
-    Line(ThinPen(0), p2f, p2h);
+    Line(ThickPen(Black), PointAtX(p1h, p2h, a0.x), PointAtX(p1h, p2h, a1.x));
+    Line(ThinPen(Black), p1f, p1h);
+    Line(ThinPen(Black), p2f, p2h);
     VertexStubs(fr, ho, 3, 10);
-    Select(ColorBrush(14));
-    Select(ThinPen(0));
+    Select(ColorBrush(White));
+    Select(ThinPen(Black));
     Dots({MovedBy(p1f, 1, 0), MovedBy(p1h, 1, 0), MovedBy(p2f, 1, 0), MovedBy(p2h, 1, 0)});
     VertexDots(fr, ho, 3);
     BoxLabels({{20, It, 27, -84, "A''"},
@@ -156,10 +156,10 @@ void Q3Box2() {
 void Q3Box3() {
     const Pt fr[3] = {BoxPt(50, -85), BoxPt(122, -13), BoxPt(194, -67)};
     const Pt ho[3] = {BoxPt(50, 11), BoxPt(122, 71), BoxPt(194, 23)};
-    FilledFigure(ThickPen(0), ColorBrush(14), {fr[0], fr[1], fr[2]});
-    FilledFigure(ThickPen(0), ColorBrush(14), {ho[0], ho[1], ho[2]});
-    Line(ThickPen(0), fr[2], BoxPt(38, -55));
-    Line(ThickPen(0), ho[2], BoxPt(38, 83));
+    FilledFigure(ThickPen(Black), ColorBrush(White), {fr[0], fr[1], fr[2]});
+    FilledFigure(ThickPen(Black), ColorBrush(White), {ho[0], ho[1], ho[2]});
+    Line(ThickPen(Black), fr[2], BoxPt(38, -55));
+    Line(ThickPen(Black), ho[2], BoxPt(38, 83));
     VertexStubs(fr, ho, 3, 10);
     VertexDots(fr, ho, 3);
     BoxLabels({{20, It, 29, -96, "A''"},
@@ -180,19 +180,19 @@ void Q3Box4() {
     const Pt m2 = {m1.x, BoxY};
     const Pt n1 = {m2.x - (x.x - m2.x), BoxY};
     const Pt n2 = PointAtX(x, f, n1.x);
-    Line(ThickPen(0), x, f);
-    Line(ThickPen(0), x, h);
-    Line(ThickPen(0), n2, m2);
-    Line(ThickPen(0), m1, n1);
-    Line(DashedPen(0), n2, PastPoint(n2, m2, 0.35));
-    Line(DashedPen(0), n1, PastPoint(n1, m1, 0.35));
-    Line(DashedPen(0), m2, PastPoint(m2, n2, 0.3));
-    Line(DashedPen(0), m1, PastPoint(m1, n1, 0.3));
-    Line(ThinPen(0), BoxPt(15, 0), BoxPt(225, 0));
-    Line(ThinPen(0), m1, m2);
-    Line(ThinPen(0), n1, n2);
-    Select(ColorBrush(14));
-    Select(ThinPen(0));
+    Line(ThickPen(Black), x, f);
+    Line(ThickPen(Black), x, h);
+    Line(ThickPen(Black), n2, m2);
+    Line(ThickPen(Black), m1, n1);
+    Line(DashedPen(Black), n2, PastPoint(n2, m2, 0.35));
+    Line(DashedPen(Black), n1, PastPoint(n1, m1, 0.35));
+    Line(DashedPen(Black), m2, PastPoint(m2, n2, 0.3));
+    Line(DashedPen(Black), m1, PastPoint(m1, n1, 0.3));
+    Line(ThinPen(Black), BoxPt(15, 0), BoxPt(225, 0));
+    Line(ThinPen(Black), m1, m2);
+    Line(ThinPen(Black), n1, n2);
+    Select(ColorBrush(White));
+    Select(ThinPen(Black));
     Dots({MovedBy(m1, 1, 1), MovedBy(m2, 1, 0), MovedBy(n2, 1, 1), MovedBy(n1, 1, 0)});
     BoxLabels({{20, It, 79.6, -28.69, "a''"},
                {20, It, 80.6, 30, "a'"},
@@ -215,9 +215,9 @@ void Q4Box1() {
     const Pt a1 = PointBetween(x, h, 0.4);
     const Pt a2 = PointAtX(x, f, a1.x);
     TracesFXH(f, x, h);
-    Line(ThinPen(0), BoxPt(15, 0), BoxPt(190, 0));
-    Line(ThinPen(0), a2, a1);
-    Select(ThinPen(0));
+    Line(ThinPen(Black), BoxPt(15, 0), BoxPt(190, 0));
+    Line(ThinPen(Black), a2, a1);
+    Select(ThinPen(Black));
     Dots({a1, a2});
     BoxLabels({{20, It, 175, -60, "f ''"},
                {14, Up, 182, -50, "0"},
@@ -234,9 +234,9 @@ void Q4Box2() {
     const Pt a2 = PointBetween(x, f, 0.35);
     const Pt a1 = {a2.x, BoxY};
     TracesFXH(f, x, h);
-    Line(ThinPen(0), BoxPt(15, 0), BoxPt(190, 0));
-    Line(ThinPen(0), a2, a1);
-    Select(ThinPen(0));
+    Line(ThinPen(Black), BoxPt(15, 0), BoxPt(190, 0));
+    Line(ThinPen(Black), a2, a1);
+    Select(ThinPen(Black));
     Dots({a2, a1});
     BoxLabels({{20, It, 21, -70, "f ''"},
                {14, Up, 28, -60, "0"},
@@ -252,9 +252,9 @@ void Q4Box3() {
     const Pt a1 = PointBetween(x, h, 0.35);
     const Pt a2 = {a1.x, BoxPt(0, -40).y};
     TracesFXH(f, x, h);
-    Line(ThinPen(0), BoxPt(15, 0), BoxPt(190, 0));
-    Line(ThinPen(0), a2, a1);
-    Select(ThinPen(0));
+    Line(ThinPen(Black), BoxPt(15, 0), BoxPt(190, 0));
+    Line(ThinPen(Black), a2, a1);
+    Select(ThinPen(Black));
     Dots({a2, a1});
     BoxLabels({{20, It, 50, -70, "f ''"},
                {14, Up, 57, -60, "0"},
@@ -268,14 +268,14 @@ void Q4Box3() {
 void Q4Box4() {
     const Pt fr[3] = {BoxPt(50, -10), BoxPt(110, -57), BoxPt(155, -27)};
     const Pt ho[3] = {BoxPt(50, 25), BoxPt(110, 60), BoxPt(155, 15)};
-    FilledFigure(ThickPen(0), PaleLavenderBrush, {fr[0], fr[1], fr[2]});
-    FilledFigure(ThickPen(0), PaleLavenderBrush, {ho[0], ho[1], ho[2]});
+    FilledFigure(ThickPen(Black), PaleLavenderBrush, {fr[0], fr[1], fr[2]});
+    FilledFigure(ThickPen(Black), PaleLavenderBrush, {ho[0], ho[1], ho[2]});
     const Pt a2 = PointBetween(fr[0], fr[2], 0.35);
     const Pt a1 = {a2.x, ho[0].y + 10 * Sy()};
-    Line(ThinPen(0), a2, a1);
+    Line(ThinPen(Black), a2, a1);
     VertexStubs(fr, ho, 3, 10);
     VertexDots(fr, ho, 3);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Dots({a2, a1});
     BoxLabels({{18, It, 96.25, 27, "A'"},
                {18, It, 108.25, -41.05, "A''"},
@@ -291,20 +291,20 @@ void Q4Box4() {
 void Q4Box5() {
     const Pt fr[3] = {BoxPt(45, -10), BoxPt(85, -65), BoxPt(155, -30)};
     const Pt ho[3] = {BoxPt(45, 20), BoxPt(85, 65), BoxPt(155, 10)};
-    FilledFigure(ThickPen(0), ButtonBrush, {fr[0], fr[1], fr[2]});
-    FilledFigure(ThickPen(0), ButtonBrush, {ho[0], ho[1], ho[2]});
+    FilledFigure(ThickPen(Black), ButtonBrush, {fr[0], fr[1], fr[2]});
+    FilledFigure(ThickPen(Black), ButtonBrush, {ho[0], ho[1], ho[2]});
     const Pt p1f = PointBetween(fr[1], fr[2], 0.4), p1h = PointBetween(ho[1], ho[2], 0.4);
     const Pt a2 = PointBetween(fr[0], p1f, 0.4), a1 = PointBetween(ho[0], p1h, 0.4);
-    Line(ThinPen(0), fr[0], PastPoint(p1f, fr[0], 0.2));
-    Line(ThinPen(0), ho[0], PastPoint(p1h, ho[0], 0.2));
-    Line(ThinPen(0), fr[0], ho[0]);
-    Line(ThinPen(0), p1f, p1h);
-    Line(ThinPen(0), a2, a1);
+    Line(ThinPen(Black), fr[0], PastPoint(p1f, fr[0], 0.2));
+    Line(ThinPen(Black), ho[0], PastPoint(p1h, ho[0], 0.2));
+    Line(ThinPen(Black), fr[0], ho[0]);
+    Line(ThinPen(Black), p1f, p1h);
+    Line(ThinPen(Black), a2, a1);
     VertexStubs(fr + 1, ho + 1, 2, 10);
     const Pt vf[4] = {fr[0], fr[1], fr[2], p1f};
     const Pt vh[4] = {ho[0], ho[1], ho[2], p1h};
     VertexDots(vf, vh, 4);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Dots({a2, a1});
     BoxLabels({{18, It, 88.2, 30.2, "A'"},
                {18, It, 84.2, -50.4, "A''"},
@@ -324,17 +324,17 @@ void Q4Box6() {
     const Pt a20 = BoxPt(25, -5), a21 = BoxPt(130, -65), a10 = BoxPt(25, 20), a11 = BoxPt(130, 60);
     const double d = 50 * Sx();
     const Pt b20 = {a20.x + d, a20.y}, b21 = {a21.x + d, a21.y}, b10 = {a10.x + d, a10.y}, b11 = {a11.x + d, a11.y};
-    FilledFigure(ThinPen(14), ButtonBrush, {a20, a21, b21, b20});
-    FilledFigure(ThinPen(14), ButtonBrush, {a10, a11, b11, b10});
-    Line(ThickPen(0), a20, a21);
-    Line(ThickPen(0), a10, a11);
-    Line(ThickPen(0), b20, b21);
-    Line(ThickPen(0), b10, b11);
+    FilledFigure(ThinPen(White), ButtonBrush, {a20, a21, b21, b20});
+    FilledFigure(ThinPen(White), ButtonBrush, {a10, a11, b11, b10});
+    Line(ThickPen(Black), a20, a21);
+    Line(ThickPen(Black), a10, a11);
+    Line(ThickPen(Black), b20, b21);
+    Line(ThickPen(Black), b10, b11);
     const Pt p2 = PointBetween(a21, a20, 0.75);
     const Pt p1 = PointAtX(b10, b11, p2.x);
-    Line(ThinPen(0), p2, p1);
-    Select(ColorBrush(14));
-    Select(ThinPen(0));
+    Line(ThinPen(Black), p2, p1);
+    Select(ColorBrush(White));
+    Select(ThinPen(Black));
     Dots({p2, p1});
     BoxLabels({{20, It, 94.75, -71, "A''"},
                {20, It, 111.75, 10.95, "A'"},
@@ -353,9 +353,9 @@ void Q5Box1() {
     const Pt s = {x.x + 60 * Sx(), BoxPt(0, 7).y};
     const double endY = h.y + 10 * Sy();
     const double endX = s.x + (endY - s.y) * (h.x - x.x) / (h.y - x.y);
-    Line(ThickPen(0), s, {endX, endY});
-    Line(ThickPen(0), BoxPt(170, -25), BoxPt(25, -25));
-    Line(ThinPen(0), BoxPt(15, 0), BoxPt(190, 0));
+    Line(ThickPen(Black), s, {endX, endY});
+    Line(ThickPen(Black), BoxPt(170, -25), BoxPt(25, -25));
+    Line(ThinPen(Black), BoxPt(15, 0), BoxPt(190, 0));
     BoxLabels({{20, It, 173, -69, "f"},
                {14, Up, 180, -59, "0"},
                {20, It, 40, 50, "h"},
@@ -370,9 +370,9 @@ void Q5Box2() {
     const Pt h = {f.x - 15 * Sx(), BoxPt(0, 65).y};
     TracesFXH(f, x, h);
     const Pt s2 = BoxPt(110, -62), s1 = BoxPt(110, 65);
-    Line(ThickPen(0), s2, ParallelAtX(s2, x, f, BoxPt(25, 0).x));
-    Line(ThickPen(0), s1, ParallelAtX(s1, x, h, BoxPt(25, 0).x));
-    Line(ThinPen(0), BoxPt(15, 0), BoxPt(190, 0));
+    Line(ThickPen(Black), s2, ParallelAtX(s2, x, f, BoxPt(25, 0).x));
+    Line(ThickPen(Black), s1, ParallelAtX(s1, x, h, BoxPt(25, 0).x));
+    Line(ThinPen(Black), BoxPt(15, 0), BoxPt(190, 0));
     BoxLabels({{20, It, 175, -44, "f"},
                {14, Up, 182, -34, "0"},
                {20, It, 168, 44, "h"},
@@ -385,11 +385,11 @@ void Q5Box2() {
 void Q5Box3() {
     const Pt fr[3] = {BoxPt(35, 0), BoxPt(125, -50), BoxPt(170, -15)};
     const Pt ho[3] = {BoxPt(35, 40), BoxPt(125, 10), BoxPt(170, 60)};
-    FilledFigure(ThickPen(0), PaleLavenderBrush, {fr[0], fr[1], fr[2]});
-    FilledFigure(ThickPen(0), PaleLavenderBrush, {ho[0], ho[1], ho[2]});
+    FilledFigure(ThickPen(Black), PaleLavenderBrush, {fr[0], fr[1], fr[2]});
+    FilledFigure(ThickPen(Black), PaleLavenderBrush, {ho[0], ho[1], ho[2]});
     const Pt s2 = BoxPt(25, -20), s1 = BoxPt(25, 67);
-    Line(ThickPen(0), s2, ParallelAtX(s2, fr[0], fr[1], BoxPt(105, 0).x));
-    Line(ThickPen(0), s1, ParallelAtX(s1, ho[0], ho[1], BoxPt(135, 0).x));
+    Line(ThickPen(Black), s2, ParallelAtX(s2, fr[0], fr[1], BoxPt(105, 0).x));
+    Line(ThickPen(Black), s1, ParallelAtX(s1, ho[0], ho[1], BoxPt(135, 0).x));
     VertexStubs(fr, ho, 3, 8);
     VertexDots(fr, ho, 3);
     BoxLabels({{18, It, 15, -12, "A''"},
@@ -406,11 +406,11 @@ void Q5Box3() {
 void Q5Box4() {
     const Pt fr[3] = {BoxPt(35, -15), BoxPt(75, -60), BoxPt(165, -15)};
     const Pt ho[3] = {BoxPt(35, 45), BoxPt(75, 10), BoxPt(165, 60)};
-    FilledFigure(ThickPen(0), PaleLavenderBrush, {fr[0], fr[1], fr[2]});
-    FilledFigure(ThickPen(0), PaleLavenderBrush, {ho[0], ho[1], ho[2]});
+    FilledFigure(ThickPen(Black), PaleLavenderBrush, {fr[0], fr[1], fr[2]});
+    FilledFigure(ThickPen(Black), PaleLavenderBrush, {ho[0], ho[1], ho[2]});
     const Pt s2 = BoxPt(115, -63), s1 = BoxPt(40, 20);
-    Line(ThickPen(0), s2, ParallelAtX(s2, fr[1], fr[2], BoxPt(185, 0).x));
-    Line(ThickPen(0), s1, ParallelAtX(s1, ho[0], ho[2], BoxPt(185, 0).x));
+    Line(ThickPen(Black), s2, ParallelAtX(s2, fr[1], fr[2], BoxPt(185, 0).x));
+    Line(ThickPen(Black), s1, ParallelAtX(s1, ho[0], ho[2], BoxPt(185, 0).x));
     VertexStubs(fr, ho, 3, 8);
     VertexDots(fr, ho, 3);
     BoxLabels({{18, It, 13, -27, "A''"},
@@ -428,9 +428,9 @@ void Q5Box5() {
     const Pt f = BoxPt(60, -68), x = BoxPt(60, 0), h = BoxPt(170, 45);
     TracesFXH(f, x, h);
     const Pt s1 = BoxPt(40, 20);
-    Line(ThickPen(0), s1, ParallelAtX(s1, x, h, BoxPt(150, 0).x));
-    Line(ThickPen(0), BoxPt(40, -15), BoxPt(180, -55));
-    Line(ThinPen(0), BoxPt(15, 0), BoxPt(190, 0));
+    Line(ThickPen(Black), s1, ParallelAtX(s1, x, h, BoxPt(150, 0).x));
+    Line(ThickPen(Black), BoxPt(40, -15), BoxPt(180, -55));
+    Line(ThinPen(Black), BoxPt(15, 0), BoxPt(190, 0));
     BoxLabels({{20, It, 70, -73, "f"},
                {14, Up, 78, -63, "0"},
                {20, It, 176, 30, "h"},
@@ -447,21 +447,21 @@ void Q5Box6() {
     const Pt n20 = BoxPt(80, 2), n21 = BoxPt(185, -58), n10 = BoxPt(80, 10), n11 = BoxPt(185, 50);
     FilledFigure(WideLightGreyPen, ButtonBrush, {m20, m21, n21, n20});
     FilledFigure(WideLightGreyPen, ButtonBrush, {m10, m11, n11, n10});
-    Line(ThickPen(0), m20, m21);
-    Line(ThickPen(0), m10, m11);
-    Line(ThickPen(0), n20, n21);
-    Line(ThickPen(0), n10, n11);
+    Line(ThickPen(Black), m20, m21);
+    Line(ThickPen(Black), m10, m11);
+    Line(ThickPen(Black), n20, n21);
+    Line(ThickPen(Black), n10, n11);
     const Pt a20 = BoxPt(20, -40), a21 = BoxPt(180, -40);
-    Line(ThickPen(0), a20, a21);
-    Line(ThickPen(0), BoxPt(20, 60), BoxPt(180, 5));
+    Line(ThickPen(Black), a20, a21);
+    Line(ThickPen(Black), BoxPt(20, 60), BoxPt(180, 5));
     // Where a'' meets m'' and n'', and the points below on m' and n'.
     const double km = (m21.y - m20.y) / (m21.x - m20.x), kn = (n21.y - n20.y) / (n21.x - n20.x);
     const Pt pm2 = {m20.x + (a20.y - m20.y) / km, a20.y};
     const Pt pn2 = {n20.x + (a20.y - n20.y) / kn, a20.y};
     const Pt pm1 = PointAtX(m10, m11, pm2.x), pn1 = PointAtX(n10, n11, pn2.x);
-    Line(ThinPen(0), PastPoint(pm1, pn1, 0.2), PastPoint(pn1, pm1, 0.2));
-    Line(ThinPen(0), pm2, pm1);
-    Line(ThinPen(0), pn2, pn1);
+    Line(ThinPen(Black), PastPoint(pm1, pn1, 0.2), PastPoint(pn1, pm1, 0.2));
+    Line(ThinPen(Black), pm2, pm1);
+    Line(ThinPen(Black), pn2, pn1);
     BoxLabels({{19, It, 33, -10, "m''"},
                {19, It, 95, -8, "n''"},
                {19, It, 126, 50, "m'"},

@@ -66,7 +66,7 @@ double ParallelsFront, ParallelsPlan;
 // triangle and filled by the steps that redraw it.
 POINT TriangleFront[3], TrianglePlan[3];
 
-constexpr Pen MongePen = ThickPen(0);
+constexpr Pen MongePen = ThickPen(Black);
 constexpr Brush FieldBrush = ButtonBrush;
 
 // Entry k as the weighted sum a * entry p + b * entry q, in all three
@@ -125,15 +125,15 @@ const TriangleLabels ParallelLabels6 = {{"A'", "B'", "C '", "A''", "B''", "C ''"
 const TriangleLabels ProfileLabels = {{"A'", "B'", "C '", "A''", "B''", "C ''"},
                                       {{-15, 3}, {-7, 3}, {-5, 3}, {-23, -15}, {-10, 3}, {8, -13}}};
 
-// Given points: ThinPen(4), ColorBrush(14); constructed points: ThinPen(9)
-// and ColorBrush(9).
+// Given points: ThinPen(DarkBlue), ColorBrush(White); constructed points: ThinPen(Red)
+// and ColorBrush(Red).
 // A red disc with the brush that is still selected.
 void FoundDiscKeepBrush(double x, double y) {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(x, y, 3);
 }
 void DiscKeepBrush(double x, double y) {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(x, y, 3);
 }
 
@@ -206,7 +206,7 @@ void Card2_2() {
     static const CardPoint Horizontal[] = {{315, 165}, {360, 120}, {460, 110}};
     static const CardSegment Line[] = {{310, 55, 460, 81}};
     static const CardDisc Point[] = {{401, 71, 3}};
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Select(CardThinPen2(2));
     DrawCardSegments(Axis);
     Select(CardThickPen2(2));
@@ -293,7 +293,7 @@ void Step4() {
     ClearScreen();
     ProjectionAxis(Sx(390), AxisPen);
     DrawTriangles(true);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[N], ty[N]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], ty[N]}});
     LabelTriangle(FirstLabels);
     Labels(22, 3, {{tx[N], ty[N], -5, 5, "N '"}});
     Labels(22, 0, {{10 * ScaleX, OriginY, 0, -25, "X"}});
@@ -308,7 +308,7 @@ void Step5() {
     tx[MEnd] = 330 * ScaleX;
     ty[MEnd] = ty[MStart] + (tx[MEnd] - tx[MStart]) * MPlan;
     HorizontalLine(MStart, MEnd);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[N], ty[N]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], ty[N]}});
     Labels(22, 3, {{tx[MStart], ty[MStart], -30, 5, "m '"}});
 }
 
@@ -355,8 +355,8 @@ void Step8() {
 void Step9() {
     using namespace PointScene;
     Line(ThickLinkPen, {tx[N], ty[N]}, {tx[N], tz[N]});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[N], tz[N]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[N], ty[N]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], ty[N]}});
     Labels(22, 3, {{tx[N], tz[N], -10, -25, "N ''"}});
 }
 
@@ -373,8 +373,8 @@ void Step10() {
     tx[BEnd] = 330 * ScaleX;
     ty[BEnd] = ty[BStart] + (tx[BEnd] - tx[BStart]) * ParallelsPlan;
     tz[BEnd] = tz[BStart] + (tx[BEnd] - tx[BStart]) * ParallelsFront;
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     // Blank the drawing of problem 2: up to x 405 above the lines of
     // page 3, which begin at x 400, and up to x 400 beside them, so the
     // first letters of those lines stay whole.
@@ -389,7 +389,7 @@ void Step10() {
     FrontalLine(AStart, AEnd);
     HorizontalLine(BStart, BEnd);
     FrontalLine(BStart, BEnd);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[N], tz[N]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
     Labels(20, 3,
            {{tx[AStart], tz[AStart], 0, -28, "a''"},
             {tx[BStart], tz[BStart], 0, -28, "b''"},
@@ -413,7 +413,7 @@ void Step11() {
     FrontalLine(AuxFrontPastA, AuxFrontPastN);
     RedDot({tx[AuxOnA], tz[AuxOnA]});
     RedDot({tx[AuxOnB], tz[AuxOnB]});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[N], tz[N]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
     Labels(17, 0, {{tx[AuxOnA], tz[AuxOnA], 0, -23, "1''"}, {tx[AuxOnB], tz[AuxOnB], 0, -23, "2''"}});
 }
 
@@ -444,8 +444,8 @@ void Step13() {
 void Step14() {
     using namespace ParallelsScene;
     Line(ThickLinkPen, {tx[N], tz[N]}, {tx[N], ty[N]});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[N], tz[N]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[N], ty[N]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], ty[N]}});
     Labels(20, 3, {{tx[N], ty[N], 8, -14, "N '"}});
 }
 
@@ -464,8 +464,8 @@ void Step15() {
     DrawLine(tx[A], ty[APlanHeight], tx[C], ty[CPlanHeight]);
     Select(ThickLinkPen);
     for (int k = 0; k < 3; k++) DrawLine(tx[A + k], ty[APlanHeight + k], tx[A + k], tz[A + k]);
-    for (int k = 0; k < 3; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[A + k], tz[A + k]}});
-    for (int k = 0; k < 3; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[A + k], ty[APlanHeight + k]}});
+    for (int k = 0; k < 3; k++) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A + k], tz[A + k]}});
+    for (int k = 0; k < 3; k++) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A + k], ty[APlanHeight + k]}});
     RedDot({tx[N], ty[N]});
     Labels(22, 3,
            {{tx[A], ty[APlanHeight], -15, 3, "A'"},
@@ -499,8 +499,8 @@ void Step17() {
     ProjectionAxis(Sx(430), AxisPen);
     DrawTriangles(true);
     FrontalLine(Line1OnAB, Line1OnCB);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[Line1OnAB], tz[Line1OnAB]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[Line1OnCB], tz[Line1OnCB]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[Line1OnAB], tz[Line1OnAB]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[Line1OnCB], tz[Line1OnCB]}});
     LabelTriangle(ParallelLabels5);
     IndexedName({tx[Line1OnAB], tz[Line1OnAB]}, {45, 30}, "m''", {60, 40}, "1");
     Labels(22, 0, {{10 * ScaleX, OriginY, 0, -25, "X"}});
@@ -556,7 +556,7 @@ void Step23() {
     FrontalLine(Line1OnAB, Line1OnCB);
     FrontalLine(Line2OnAB, Line2OnCB);
     FrontalLine(Line3OnCA, Line3OnCB);
-    for (int k = Line1OnAB; k <= Line3OnCB; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
+    for (int k = Line1OnAB; k <= Line3OnCB; k++) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], tz[k]}});
     LabelTriangle(ParallelLabels6);
     IndexedName({tx[Line1OnAB], tz[Line1OnAB]}, {45, -10}, "m''", {60, 0}, "1");
     IndexedName({tx[Line1OnAB], tz[Line2OnAB]}, {60, -22}, "m''", {76, -12}, "2");
@@ -593,8 +593,8 @@ void Step25() {
     ProjectionAxis(Sx(430), AxisPen);
     DrawTriangles(true);
     FrontalLine(K, L);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[K], tz[K]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[L], tz[L]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], tz[K]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[L], tz[L]}});
     LabelTriangle(ProfileLabels);
     Labels(18, 3, {{tx[K], tz[K], 5, -18, "K''"}, {tx[L], tz[L], -6, -22, "L''"}});
     Text2_2Page6();
@@ -654,11 +654,11 @@ void Step30() {
     }
     FrontalLine(KProfile, LProfile);
     FrontalLine(MProfile, NProfile);
-    for (int k : {KProfile, LProfile, MProfile, NProfile}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
-    for (int k : {M, N}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
-    for (int k : {M, N}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
-    for (int k : {K, L}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
-    for (int k : {K, L}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
+    for (int k : {KProfile, LProfile, MProfile, NProfile}) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], tz[k]}});
+    for (int k : {M, N}) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], ty[k]}});
+    for (int k : {M, N}) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], tz[k]}});
+    for (int k : {K, L}) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], ty[k]}});
+    for (int k : {K, L}) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], tz[k]}});
     Labels(18, 3,
            {{tx[KProfile], tz[KProfile], 5, -18, "K'''"},
             {tx[LProfile], tz[LProfile], -5, -21, "L'''"},

@@ -39,8 +39,8 @@ enum : int { M, FTraceEnd, HTraceEnd, AuxOnFTrace, AuxOnHTrace };
 
 constexpr Brush PlanesBrush = PaleLavenderBrush;
 constexpr Brush SigmaBrush = MistBrush;
-constexpr Pen SpaceLinePen = ThickPen(13);
-constexpr Pen SpaceLinkPen = ThinPen(10);
+constexpr Pen SpaceLinePen = ThickPen(Magenta);
+constexpr Pen SpaceLinkPen = ThinPen(Green);
 
 // A trace name of problem 1 at an absolute design position: the base, the
 // subscript "0" and, if any, "(S)" in the Symbol face.
@@ -63,8 +63,8 @@ const TraceName Sigma[] = {
 // Problem 3's final picture: axis, traces, M'' and M' with their labels.
 void DrawPointM(bool withM1) {
     using namespace PointScene;
-    Dots(ThinPen(4), ColorBrush(14), {{tx[M], tz[M]}});
-    if (withM1) Dots(ThinPen(4), ColorBrush(14), {{tx[M], ty[M]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[M], tz[M]}});
+    if (withM1) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[M], ty[M]}});
     Labels(20, 3, {{tx[M], tz[M], 8, -5, "M ''"}});
     if (withM1) Labels(20, 3, {{tx[M], ty[M], 8, -8, "M '"}});
 }
@@ -78,7 +78,7 @@ void Card2_3() {
     static const CardSegment Thick[] = {{730, 30, 600, 95}, {600, 95, 680, 175}, {628, 123, 670, 95}};
     static const CardSegment Axis[] = {{537, 95, 767, 95}};
     static const CardDisc Points[] = {{690, 128, 2}, {671, 95, 2}, {629, 123, 2}};
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Select(CardThickPen2(3));
     DrawCardSegments(Thick);
     Select(CardThinPen2(3));
@@ -124,8 +124,8 @@ void Step1() {
     Line(LinePen, tx[A], ty[A], tx[B], ty[B]);
     Line(HiddenPen, tx[A], ty[A], tx[MPlanPastA], ty[MPlanPastA]);
     Line(HiddenPen, tx[MPlanPastB], ty[MPlanPastB], tx[B], ty[B]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[A], ty[A]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[B], ty[B]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], ty[B]}});
     Labels(20, 3, {{tx[A], ty[A], -10, 6, "A'"}, {tx[B], ty[B], -2, 5, "B'"}});
 }
 
@@ -142,10 +142,10 @@ void Step2() {
     tz[MFrontMiddle] = 0.5 * (tz[A] + tz[B]);
     Line(ThickLinkPen, tx[A], ty[A], tx[A], tz[A]);
     Line(ThickLinkPen, tx[B], ty[B], tx[B], tz[B]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[A], ty[A]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[B], ty[B]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[A], tz[A]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[B], tz[B]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], ty[B]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], tz[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], tz[B]}});
     Labels(20, 3, {{tx[A], tz[A], -15, -22, "A''"}, {tx[B], tz[B], 6, 3, "B''"}});
 }
 
@@ -154,8 +154,8 @@ void Step3() {
     Line(LinePen, tx[A], tz[A], tx[B], tz[B]);
     Line(HiddenPen, tx[A], tz[A], tx[MFrontPastA], tz[MFrontPastA]);
     Line(HiddenPen, tx[MFrontPastB], tz[MFrontPastB], tx[B], tz[B]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[A], tz[A]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[B], tz[B]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], tz[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], tz[B]}});
     Labels(20, 3, {{tx[MFrontMiddle], tz[MFrontMiddle], 0, 4, "m''"}});
 }
 
@@ -179,7 +179,7 @@ void Step4() {
     tx[SpaceAFront] = meet.x;
     tx[SpaceMMiddle] = 0.5 * (tx[SpaceB] + tx[SpaceA]);
     ty[SpaceMMiddle] = 0.5 * (tz[SpaceB] + ty[SpaceA]);
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Select(PlanesBrush);
     DrawRectangle(DevX(410), DevY(190), DevX(690), DevY(30));
     // clang-format off
@@ -204,10 +204,10 @@ void Step4() {
     Line(SpaceLinePen, tx[SpaceB], tz[SpaceB], tx[SpaceA], ty[SpaceA]);
     Line(SpaceLinkPen, tx[SpaceB], tz[SpaceB], tx[SpaceB], axisY);
     DrawLine(tx[SpaceA], ty[SpaceA], tx[SpaceAFront], axisY);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[SpaceB], tz[SpaceB]}}, 2);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[SpaceA], ty[SpaceA]}}, 2);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[SpaceAFront], axisY}}, 2);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[SpaceB], axisY}}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[SpaceB], tz[SpaceB]}}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[SpaceA], ty[SpaceA]}}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[SpaceAFront], axisY}}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[SpaceB], axisY}}, 2);
     Labels(20, 3,
            {{tx[SpaceMMiddle], ty[SpaceMMiddle], 75, -62, "m"},
             {tx[SpaceA], ty[SpaceA], -39, 3, "A' = A"},
@@ -254,15 +254,15 @@ void Step6() {
     Path(LinePen, {{tx[FTraceEnd], tz[FTraceEnd]}, {OriginX, OriginY}, {tx[HTraceEnd], ty[HTraceEnd]}});
     Line(LinePen, tx[A], tz[A], tx[MFrontEnd], tz[MFrontEnd]);
     Line(HiddenPen, tx[A], tz[A], tx[MFrontPastA], tz[MFrontPastA]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[A], tz[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], tz[A]}});
     Labels(20, 3, {{tx[A], tz[A], -2, -32, "A''"}});
 }
 
 void Step7() {
     using namespace OmegaScene;
     Line(ThickLinkPen, tx[A], tz[A], tx[A], OriginY);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[A], tz[A]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[A], OriginY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], tz[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], OriginY}});
     Labels(20, 3, {{tx[A], OriginY, -10, 5, "A'"}});
 }
 
@@ -279,8 +279,8 @@ void Step9() {
     ty[HTracePastB] = 1.2 * tz[B] - 0.2 * OriginY;
     Line(ThickLinkPen, tx[B], OriginY, tx[B], tz[B]);
     Line(HiddenPen, OriginX, OriginY, tx[HTracePastB], ty[HTracePastB]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[B], tz[B]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[B], OriginY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], tz[B]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], OriginY}});
     Labels(20, 3, {{tx[B], tz[B], -20, 2, "B'"}});
 }
 
@@ -293,8 +293,8 @@ void Step10() {
     ty[MPlanEnd] = OriginY + (tx[MPlanEnd] - tx[A]) * mPlan;
     Line(LinePen, tx[A], OriginY, tx[MPlanEnd], ty[MPlanEnd]);
     Line(HiddenPen, tx[A], OriginY, tx[MPlanPastA], ty[MPlanPastA]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[B], tz[B]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[A], OriginY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], tz[B]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], OriginY}});
     Labels(20, 3, {{tx[MFrontMiddle], ty[MPlanEnd], -5, -90, "m'"}});
 }
 
@@ -326,9 +326,9 @@ void Step11() {
 void Step12() {
     using namespace PointScene;
     Line(LinePen, tx[AuxOnFTrace], tz[AuxOnFTrace], tx[AuxOnHTrace], OriginY);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[M], tz[M]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[AuxOnFTrace], tz[AuxOnFTrace]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[AuxOnHTrace], OriginY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[M], tz[M]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[AuxOnFTrace], tz[AuxOnFTrace]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[AuxOnHTrace], OriginY}});
     Labels(17, 0, {{tx[AuxOnFTrace], tz[AuxOnFTrace], 6, -17, "1''"}, {tx[AuxOnHTrace], OriginY, -12, -20, "2''"}});
 }
 
@@ -336,18 +336,18 @@ void Step13() {
     using namespace PointScene;
     Line(ThickLinkPen, tx[AuxOnFTrace], tz[AuxOnFTrace], tx[AuxOnFTrace], OriginY);
     Line(ThickLinkPen, tx[AuxOnHTrace], OriginY, tx[AuxOnHTrace], ty[AuxOnHTrace]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[AuxOnFTrace], tz[AuxOnFTrace]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[AuxOnHTrace], OriginY}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[AuxOnFTrace], OriginY}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[AuxOnHTrace], ty[AuxOnHTrace]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[AuxOnFTrace], tz[AuxOnFTrace]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[AuxOnHTrace], OriginY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[AuxOnFTrace], OriginY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[AuxOnHTrace], ty[AuxOnHTrace]}});
     Labels(17, 0, {{tx[AuxOnFTrace], OriginY, 6, -20, "1'"}, {tx[AuxOnHTrace], ty[AuxOnHTrace], -5, 5, "2'"}});
 }
 
 void Step14() {
     using namespace PointScene;
     Line(LinePen, tx[AuxOnFTrace], OriginY, tx[AuxOnHTrace], ty[AuxOnHTrace]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[AuxOnFTrace], OriginY}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[AuxOnHTrace], ty[AuxOnHTrace]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[AuxOnFTrace], OriginY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[AuxOnHTrace], ty[AuxOnHTrace]}});
 }
 
 void Step15() {
@@ -359,8 +359,8 @@ void Step15() {
 void Step16() {
     using namespace PointScene;
     // Blank the drawing half; the text of page 3 (x 400 on) stays.
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(0, 0, DevX(400), ScreenHeight);
     ProjectionAxis(Sx(400), AxisPen);
     Path(LinePen, {{tx[FTraceEnd], tz[FTraceEnd]}, {OriginX, OriginY}, {tx[HTraceEnd], ty[HTraceEnd]}});

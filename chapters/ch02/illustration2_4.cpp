@@ -16,8 +16,8 @@ enum : int { A = 1, B, C, D, E, F, Aux1, Aux1End, Aux2, Aux2End, Aux3, Aux3End }
 
 
 constexpr Brush FillBrush = PlaneQuadBrush;
-constexpr Pen AuxLinePen = ThickPen(9);
-constexpr Pen ThroughAPen = ThickPen(6);
+constexpr Pen AuxLinePen = ThickPen(Red);
+constexpr Pen ThroughAPen = ThickPen(Teal);
 
 // The auxiliary line BF in both views (step 1); the front view of the line
 // from A through the vertex's auxiliary point (the third step of a
@@ -74,8 +74,8 @@ void VertexRunStep(const Run& r, int part) {
         tx[k] = meet.x;
         ty[k] = meet.y;
         Line(ThroughAPen, tx[A], ty[A], tx[p], ty[p]);
-        Dots(ThinPen(4), ColorBrush(14), {{tx[A], ty[A]}});
-        Dots(ThinPen(4), ColorBrush(14), {{tx[p], ty[p]}});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[A]}});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[p], ty[p]}});
         RedDot({tx[k], ty[k]});
         Labels(16, 0, {{tx[k], ty[k], r.kHdx, r.kHdy, r.kH}});
         break;
@@ -93,19 +93,19 @@ void VertexRunStep(const Run& r, int part) {
         tz[end] = tz[A] + (tx[end] - tx[A]) * ThroughAFront;
         Line(ThroughAPen, tx[A], tz[A], tx[end], tz[end]);
         RedDot({tx[k], tz[k]});
-        Dots(ThinPen(4), ColorBrush(14), {{tx[A], tz[A]}});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], tz[A]}});
         break;
     case 3:
         tz[p] = tz[A] + (tx[p] - tx[A]) * ThroughAFront;
         Line(ThickLinkPen, tx[p], ty[p], tx[p], tz[p]);
-        Dots(ThinPen(4), ColorBrush(14), {{tx[p], tz[p]}});
-        Dots(ThinPen(4), ColorBrush(14), {{tx[p], ty[p]}});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[p], tz[p]}});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[p], ty[p]}});
         Labels(22, 3, {{tx[p], tz[p], r.pFdx, r.pFdy, r.pF}});
         break;
     case 4:
         Line(OutlinePen, tx[p - 1], tz[p - 1], tx[p], tz[p]);
-        Dots(ThinPen(4), ColorBrush(14), {{tx[p - 1], tz[p - 1]}});
-        Dots(ThinPen(4), ColorBrush(14), {{tx[p], tz[p]}});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[p - 1], tz[p - 1]}});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[p], tz[p]}});
         break;
     }
 }
@@ -120,7 +120,7 @@ void Card2_4() {
     static const CardPoint Hexagon[] = {{65, 315}, {120, 350}, {165, 335}, {180, 310}, {145, 285}, {90, 285}};
     static const CardSegment Thick[] = {
         {120, 350, 65, 315}, {65, 315, 90, 285}, {120, 215, 65, 255}, {65, 255, 90, 265}};
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Select(CardThinPen2(4));
     DrawCardSegments(Axis);
     DrawCardPolygon(Hexagon);
@@ -151,8 +151,8 @@ void Step0() {
     DrawPolygon(FigurePlan, 6);
     DrawLine(tx[A], tz[A], tx[B], tz[B]);
     DrawLine(tx[A], tz[A], tx[F], tz[F]);
-    for (int k = A; k <= F; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
-    for (int k : {A, B, F}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
+    for (int k = A; k <= F; k++) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], ty[k]}});
+    for (int k : {A, B, F}) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], tz[k]}});
     LabelGiven();
     Text2_4Page1();
 }
@@ -162,8 +162,8 @@ void Step1() {
     BFPlan = (ty[F] - ty[B]) / (tx[F] - tx[B]);
     Line(AuxLinePen, tx[B], tz[B], tx[F], tz[F]);
     Line(AuxLinePen, tx[B], ty[B], tx[F], ty[F]);
-    for (int k : {B, F}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
-    for (int k : {B, F}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
+    for (int k : {B, F}) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], ty[k]}});
+    for (int k : {B, F}) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], tz[k]}});
     Text2_4Page2();
 }
 
@@ -175,8 +175,8 @@ void Step17() {
     FigureFront[3].y = Trunc(tz[D]);
     FigureFront[4].y = Trunc(tz[E]);
     Line(OutlinePen, tx[F], tz[F], tx[E], tz[E]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[E], tz[E]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[F], tz[F]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[E], tz[E]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[F], tz[F]}});
     // The completed frontal projection, filled over the lines inside it,
     // and those lines again on top.
     Select(OutlinePen);
@@ -194,8 +194,8 @@ void Step17() {
         RedDot({tx[k], ty[k]});
         RedDot({tx[k], tz[k]});
     }
-    for (int k = A; k <= F; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
-    for (int k = A; k <= F; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
+    for (int k = A; k <= F; k++) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], ty[k]}});
+    for (int k = A; k <= F; k++) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], tz[k]}});
     Labels(16, 0,
            {{tx[Aux1], tz[Aux1], Runs[0].kFdx, Runs[0].kFdy, Runs[0].kF},
             {tx[Aux2], tz[Aux2], Runs[1].kFdx, Runs[1].kFdy, Runs[1].kF},
@@ -255,6 +255,6 @@ void Text2_4Page1() { PrintPage(Page1); }
 void Text2_4Page2() {
     if (!PrintPage(Page2)) return;
     // The rule's place is the float product of the scale.
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(455 * ScaleX, 315 * ScaleY, ScreenWidth, 315 * ScaleY);
 }

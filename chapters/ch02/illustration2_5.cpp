@@ -27,8 +27,8 @@ double AbFront, AbPlan, BcFront, BcPlan, HorizontalPlan, FrontalFront;
 // projecting plane's from 20.
 POINT TriangleCorners[23];
 
-constexpr Pen PlanePen = ThickPen(4);
-constexpr Pen HatchPen = ThinPen(4);
+constexpr Pen PlanePen = ThickPen(DarkBlue);
+constexpr Pen HatchPen = ThinPen(DarkBlue);
 
 // The clip region of the triangles whose corners start at the given
 // entries of TriangleCorners: one path holding every outline, laid in with DrawLine
@@ -64,8 +64,8 @@ void DrawPlane1() {
     DrawPolygon(TriangleCorners, 3);
     DrawPolygon(TriangleCorners + 3, 3);
     for (int k = A; k <= C; k++) {
-        Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
-        Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], tz[k]}});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], ty[k]}});
     }
     Labels(20, 3,
            {{tx[A], tz[A], -26, -12, "A''"},
@@ -93,8 +93,8 @@ void DrawPlane(int p) {
         DrawLine(tx[k], tz[k], tx[k], tz[k] + 30 * ScaleY);
     }
     for (int k = p; k < p + 3; k++) {
-        Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
-        Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], ty[k]}});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], tz[k]}});
     }
     const double bFdx = frontalFilled ? 8 : 7, bFdy = frontalFilled ? 3 : 0;
     const double bHdx = frontalFilled ? -8 : 8, bHdy = frontalFilled ? 5 : -21;
@@ -167,7 +167,7 @@ void Card2_5() {
     static const CardSegment Thin[] = {{277, 275, 507, 275}, {417, 265, 497, 265}, {417, 255, 497, 255},
                                        {417, 245, 497, 245}, {417, 235, 497, 235}, {417, 225, 497, 225},
                                        {417, 215, 497, 215}};
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Select(CardThickPen2(5));
     DrawPolygon(TriangleCorners, 3);
     DrawPolygon(TriangleCorners + 3, 3);
@@ -225,10 +225,10 @@ void Step2() {
     RemoveClip();
     Line(ThickLinkPen, tx[HorizontalOnAB], tz[HorizontalOnAB], tx[HorizontalOnAB], ty[HorizontalOnAB]);
     DrawLine(tx[C], tz[C], tx[C], ty[C]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[C], tz[C]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[C], ty[C]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[HorizontalOnAB], tz[HorizontalOnAB]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[HorizontalOnAB], ty[HorizontalOnAB]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], tz[C]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], ty[C]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[HorizontalOnAB], tz[HorizontalOnAB]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[HorizontalOnAB], ty[HorizontalOnAB]}});
     Labels(16, 0,
            {{tx[HorizontalOnAB], tz[HorizontalOnAB], -20, -12, "1''"},
             {tx[HorizontalOnAB], ty[HorizontalOnAB], -17, -5, "1'"}});
@@ -304,10 +304,10 @@ void Step11() {
     RemoveClip();
     Line(ThickLinkPen, tx[FrontalOnBC], tz[FrontalOnBC], tx[FrontalOnBC], ty[A]);
     DrawLine(tx[A], tz[A], tx[A], ty[A]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[A], tz[A]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[A], ty[A]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[FrontalOnBC], ty[A]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[FrontalOnBC], tz[FrontalOnBC]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], tz[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[FrontalOnBC], ty[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[FrontalOnBC], tz[FrontalOnBC]}});
     Labels(16, 0, {{tx[FrontalOnBC], tz[FrontalOnBC], 5, -12, "1''"}, {tx[FrontalOnBC], ty[A], 5, -5, "1'"}});
 }
 
@@ -335,7 +335,7 @@ void Step15() {
     ClipToTriangles({10});
     for (double x = tx[HProjA] + 10 * ScaleX; x < tx[HProjC]; x += 10 * ScaleX) DrawLine(x, 0, x, OriginY);
     RemoveClip();
-    Dots(ThinPen(4), ColorBrush(14), {{tx[HProjB], tz[HProjB]}}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[HProjB], tz[HProjB]}}, 2);
 }
 
 void Step16() {

@@ -58,7 +58,7 @@ double Side2To3, Side1To4, Side4To3;
 // lines, set before each family is drawn.
 double FirstStepX, FirstStepY, SecondStepX, SecondStepY;
 
-constexpr Pen EraseThickPen = ThickPen(14);
+constexpr Pen EraseThickPen = ThickPen(White);
 
 // The repeat counter of steps 29 and 30 (the horizontals of plane 5).
 short RepeatJ = 0;
@@ -206,7 +206,7 @@ void DrawBase1(bool labels) {
     Select(PaleGreenBrush);
     PlaneTraces(1);
     DrawPolygon(PlaneCorners, 3);
-    Select(DashedPen(0));
+    Select(DashedPen(Black));
     for (int k = Corner1; k <= Corner3; k++) DrawLine(tx[k], ty[k], PictureOriginX, PictureOriginY);
     SelectTextColour(BlackText);
     if (labels) LabelBase(1);
@@ -231,7 +231,7 @@ void SetPlane(int plane) {
 
 void DrawBase(int plane) {
     const Plane& p = Planes[plane];
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Select(PaleGreenBrush);
     DrawPolygon(PlaneCorners, 4);
     if (plane == 6) DrawRectangle(Trunc(tx[FTraceEnd]), Trunc(OriginY), Trunc(tx[HTraceEnd]), Trunc(ty[HTraceEnd]));
@@ -350,7 +350,7 @@ void Step1() {
     using namespace Plane1Scene;
     StepVectors(Corner1, Corner3, Corner2, Corner3);
     Select(MarkPen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     for (int i = 1; i <= 6; i++) {
         tx[HatchStart] = tx[Corner1] + i * FirstStepX;
         ty[HatchStart] = ty[Corner1] + i * FirstStepY;
@@ -404,12 +404,12 @@ void Step4() {
     tz[Level2] = Sy(170);
     tx[Level2OnTrace] = OnFrontal1(tz[Level2]);
     ty[Level2End] = OriginY + HorizontalTraceSlope * (Sx(400) - tx[Level2OnTrace]);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     PictorialHorizontals();
-    Line(ThickPen(9), Sx(400), tz[Level2], tx[Level2OnTrace], tz[Level2]);
+    Line(ThickPen(Red), Sx(400), tz[Level2], tx[Level2OnTrace], tz[Level2]);
     DrawLine(tx[Level2OnTrace], OriginY, Sx(400), ty[Level2End]);
     Line(LinkPen, tx[Level2OnTrace], tz[Level2], tx[Level2OnTrace], OriginY);
-    Dots(ThinPen(9), NoBrush, {{tx[Level2OnTrace], tz[Level2]}});
+    Dots(ThinPen(Red), NoBrush, {{tx[Level2OnTrace], tz[Level2]}});
     Dot(tx[Level2OnTrace], OriginY, 3);
     // "1" and "2" of step 1 printed again in white erase them.
     SelectTextColour(WhiteText);
@@ -476,12 +476,12 @@ void Step8() {
     tx[Level1OnTrace] = OnHorizontal1(ty[Level1]);
     tx[Level1End] = Sx(360);
     tz[Level1End] = OriginY + FrontalTraceSlope * (tx[Level1End] - tx[Level1OnTrace]);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     PictorialFrontals();
-    Line(ThickPen(9), Sx(400), ty[Level1], tx[Level1OnTrace], ty[Level1]);
+    Line(ThickPen(Red), Sx(400), ty[Level1], tx[Level1OnTrace], ty[Level1]);
     DrawLine(tx[Level1OnTrace], OriginY, tx[Level1End], tz[Level1End]);
     Line(LinkPen, tx[Level1OnTrace], ty[Level1], tx[Level1OnTrace], OriginY);
-    Dots(ThinPen(9), NoBrush, {{tx[Level1OnTrace], ty[Level1]}});
+    Dots(ThinPen(Red), NoBrush, {{tx[Level1OnTrace], ty[Level1]}});
     Dot(tx[Level1OnTrace], OriginY, 3);
     Labels(22, 3, {{Sx(375), Sy(374), 0, 0, "f '"}, {Sx(367), tz[Level1End], 0, -12, "f ''"}});
     Text2_6Page4();
@@ -491,11 +491,11 @@ void Step9() {
     ClearScreen();
     DrawBase1(false);
     StepVectors(Corner2, Corner1, Corner1, Corner3);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     for (int i = 1; i <= 6; i++) {
         const double px = tx[Corner2] + i * FirstStepX, py = ty[Corner2] + i * FirstStepY;
         const double qx = tx[Corner1] + (7 - i) * SecondStepX, qy = ty[Corner1] + (7 - i) * SecondStepY;
-        Line(ThinPen(9), px, py, qx, qy);
+        Line(ThinPen(Red), px, py, qx, qy);
         Dots(MarkPen, NoBrush, {{px, py}}, 2);
         Dot(qx, qy, 2);
     }
@@ -512,7 +512,7 @@ void Step10() {
         tx[k] = tx[TracesMeet] + i * spacing;
         tz[k] = tz[FTraceEnd] + FrontalTraceSlope * (tx[k] - tx[FTraceEnd]);
         ty[k] = ty[HTraceEnd] + HorizontalTraceSlope * (tx[k] - tx[HTraceEnd]);
-        Line(ThickPen(9), tx[k], tz[k], tx[k], ty[k]);
+        Line(ThickPen(Red), tx[k], tz[k], tx[k], ty[k]);
         Dots(MarkPen, NoBrush, {{tx[k], ty[k]}});
         Dot(tx[k], tz[k], 3);
         Dot(tx[k], OriginY, 3);
@@ -533,8 +533,8 @@ void Step11() {
     tz[PictureA] = ty[Corner1] + 5 * 0.141 * (ty[Corner3] - ty[Corner1]);
     const double toOrigin = (PictureOriginY - ty[Corner1]) / (PictureOriginX - tx[Corner1]);
     const double footY = PictureOriginY + toOrigin * (tx[PictureA] - PictureOriginX);
-    Path(ThickPen(9), {{tx[PictureA], tz[PictureA]}, {tx[PictureA], footY}, {tx[PictureB], ty[PictureB]}});
-    Dots(ThinPen(9), NoBrush, {{tx[PictureB], ty[PictureB]}}, 2);
+    Path(ThickPen(Red), {{tx[PictureA], tz[PictureA]}, {tx[PictureA], footY}, {tx[PictureB], ty[PictureB]}});
+    Dots(ThinPen(Red), NoBrush, {{tx[PictureB], ty[PictureB]}}, 2);
     Dot(tx[PictureA], tz[PictureA], 2);
     Dot(tx[PictureA], footY, 2);
     SelectTextColour(RedText);
@@ -557,8 +557,8 @@ struct Through {
 // (f = 1.1) starts on the line `last`.
 void PictorialFamily(int a, int b, double k, Through side, Through last) {
     using namespace LaterPlanesScene;
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     for (int i = 0; i < 5; i++) {
         const double f = 0.22 * (i + 1);
         const int p = PictureLine1 + 2 * i;
@@ -594,8 +594,8 @@ void Step13() {
     const double side1To2 = Pictorial.Slope(Corner1, Corner2);
     Side2To3 = Pictorial.Slope(Corner2, Corner3);
     Side1To4 = Pictorial.Slope(Corner1, Corner4);
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     for (int i = 0; i < 4; i++) {
         const int p = PictureLine1 + 2 * i;
         Lerp(Pictorial, p, Corner1, Corner4, 0.2 * (i + 1));
@@ -615,11 +615,11 @@ void Step14() {
         tx[k] = tx[TracesMeet] + f * (tx[FTraceEnd] - tx[TracesMeet]);
         tz[k] = OriginY + f * (tz[FTraceEnd] - OriginY);
         ty[k] = OriginY + HorizontalTraceSlope * (tx[HTraceEnd] - tx[k]);
-        Select(ThickPen(9));
+        Select(ThickPen(Red));
         DrawLine(tx[k], tz[k], tx[HTraceEnd], tz[k]);
         DrawLine(tx[k], OriginY, tx[HTraceEnd], ty[k]);
         Line(LinkPen, tx[k], tz[k], tx[k], OriginY);
-        Dots(ThinPen(9), NoBrush, {{tx[k], tz[k]}});
+        Dots(ThinPen(Red), NoBrush, {{tx[k], tz[k]}});
         Dot(tx[k], OriginY, 3);
     }
     LevelName({tx[Level4], Sy(400)}, {140, 0}, "h'", {152, 10});
@@ -642,11 +642,11 @@ void Step16() {
         ty[k] = OriginY + f * (ty[HTraceEnd] - OriginY);
         const Pt meet = IntersectLines(tx[k], OriginY, FrontalTraceSlope, 0, tz[FTraceEnd], 0);
         tx[k + 1] = meet.x;
-        Select(ThickPen(9));
+        Select(ThickPen(Red));
         DrawLine(tx[k], ty[k], tx[FTraceEnd], ty[k]);
         DrawLine(tx[k], OriginY, tx[k + 1], tz[FTraceEnd]);
         Line(LinkPen, tx[k], ty[k], tx[k], OriginY);
-        Dots(ThinPen(9), NoBrush, {{tx[k], ty[k]}});
+        Dots(ThinPen(Red), NoBrush, {{tx[k], ty[k]}});
         Dot(tx[k], OriginY, 3);
     }
     LevelName({tx[TracesMeet], ty[Level7]}, {40, 5}, "f '", {48, 15});
@@ -671,11 +671,11 @@ void Step18() {
             ty[k] = ty[HTraceEnd] + HorizontalTraceSlope * (tx[k] - tx[HTraceEnd]);
             tz[k] = OriginY;
         }
-        Select(ThickPen(9));
+        Select(ThickPen(Red));
         DrawLine(tx[k], ty[k], tx[k], ty[HTraceEnd] + Sy(50));
         DrawLine(tx[k], tz[k], tx[k], tz[FTraceEnd] - Sy(20));
         Line(LinkPen, tx[k], ty[k], tx[k], tz[k]);
-        Dots(ThinPen(9), NoBrush, {{tx[k], ty[k]}});
+        Dots(ThinPen(Red), NoBrush, {{tx[k], ty[k]}});
         Dot(tx[k], tz[k], 3);
     }
     LevelName({tx[Level3], tz[Level3]}, {8, -140}, "w''", {19, -130});
@@ -690,7 +690,7 @@ void Step19() {
 
 void Step20() {
     Select(MarkPen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     for (int k = 1; k <= 6; k++) {
         DrawLine(tx[Corner1], ty[Corner1] - Sy(20 * k), tx[Corner2], ty[Corner2] - Sy(20 * k));
         Dot(tx[Corner1], ty[Corner1] - Sy(20 * k), 2);
@@ -714,7 +714,7 @@ void Step22() {
 void Step23() {
     using namespace LaterPlanesScene;
     Select(MarkPen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     for (int i = 1; i <= 5; i++) {
         const int p = PictureLine1 + i - 1;
         tx[p] = (i * tx[Corner1] + (6 - i) * tx[Corner2]) / 6;
@@ -751,7 +751,7 @@ void Step25() {
     tx[PictureA] = 0.25 * tx[Corner1] + 0.75 * tx[Corner2];
     ty[PictureA] = 0.25 * ty[Corner1] + 0.75 * ty[Corner2];
     Select(MarkPen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     for (int i = 1; i <= 5; i++) {
         const int p = PictureLine1 + i - 1;
         tx[p] = (i * tx[Corner2] + (6 - i) * tx[Corner3]) / 6;
@@ -767,7 +767,7 @@ void Step26() {
     using namespace LaterPlanesScene;
     tx[B] = 0.7 * tx[FTraceEnd] + 0.3 * tx[HTraceEnd];
     tx[A] = 0.4 * tx[FTraceEnd] + 0.6 * tx[HTraceEnd];
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     DrawLine(tx[B], OriginY, tx[A], tz[FTraceEnd]);
     DrawLine(tx[PictureA], ty[PictureA], tx[PictureB], ty[PictureB]);
     Dots(MarkPen, NoBrush, {{tx[A], tz[FTraceEnd]}});
@@ -792,7 +792,7 @@ void Step27() {
 
 void Step28() {
     using namespace LaterPlanesScene;
-    Line(ThickPen(5), tx[B], ty[HTraceEnd], tx[A], OriginY);
+    Line(ThickPen(Purple), tx[B], ty[HTraceEnd], tx[A], OriginY);
     Dots(MarkPen, NoBrush, {{tx[A], OriginY}});
     Dot(tx[B], ty[HTraceEnd], 3);
     RepeatJ = 1;
@@ -859,7 +859,7 @@ void Card2_6() {
     static const CardSegment Horizontals[] = {{619, 295, 701, 317}, {625, 286, 697, 306}, {632, 278, 694, 295},
                                               {639, 270, 690, 284}, {646, 262, 686, 273}, {653, 254, 682, 262},
                                               {660, 246, 679, 251}, {667, 238, 675, 240}};
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Select(CardThickPen2(6));
     DrawCardPolygon(Triangle);
     Select(CardThinPen2(6));

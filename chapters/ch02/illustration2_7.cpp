@@ -27,7 +27,7 @@ enum : int { TracesMeet, FTraceEnd, HTraceEnd, CircleCentre, PointPlanY = 5, Fro
 // clang-format on
 
 
-constexpr Pen LevelPen = ThickPen(9);
+constexpr Pen LevelPen = ThickPen(Red);
 constexpr Brush FigureBrush = PlaneQuadBrush;
 
 // The latest plotted point of the circle (problem 3).
@@ -102,7 +102,7 @@ void DrawCirclePoint(int k, Pen linePen, Pen linkPen) {
 // plotted markers, the traces, the circle and the axis.
 void ErasePreviousPoint() {
     Select(ErasePen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     DrawCirclePoint(PointK, ErasePen, ErasePen);
     DrawCircle(tx[PointK], ty[PointPlanY], 3 * ScaleY);
     DrawCircle(tx[FrontalFoot], ty[PointPlanY], 3 * ScaleY);
@@ -121,16 +121,16 @@ int VertexOfStep() { return (StepIndex - 1) / 3; }
 void HorizontalThroughVertex() {
     const int i = VertexOfStep(), v = A + i, a = Aux1 + i;
     Line(LevelPen, tx[v], tz[v], tx[a], tz[v]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[v], tz[v]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[a], tz[v]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[v], tz[v]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[a], tz[v]}});
     Labels(17, 0, {{tx[a], tz[v], -15, -12, Numbers2[i]}});
 }
 
 void LinkOfTracePoint() {
     const int i = VertexOfStep(), v = A + i, a = Aux1 + i;
     Line(LinkPen, tx[a], OriginY, tx[a], tz[v]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[a], tz[v]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[a], OriginY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[a], tz[v]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[a], OriginY}});
     Labels(17, 0, {{tx[a], OriginY, -12, 3, Numbers1[i]}});
 }
 
@@ -138,9 +138,9 @@ void VertexOnHorizontal() {
     const int i = VertexOfStep(), v = A + i, a = Aux1 + i;
     Line(LinkPen, tx[v], ty[v], tx[v], tz[v]);
     Line(LevelPen, tx[a], OriginY, tx[v], ty[v]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[v], ty[v]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[v], tz[v]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[a], OriginY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[v], ty[v]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[v], tz[v]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[a], OriginY}});
     OffsetLabel name = HorizontalNames[i];
     Labels(21, 3, {{tx[v], ty[v], name.dx, name.dy, name.text}});
 }
@@ -163,10 +163,10 @@ void PointOfCircle() {
     tz[FrontalEnd] = meet.y;
     tz[k] = OriginY + (tx[k] - tx[FrontalFoot]) * FrontalTraceSlope;
     DrawCirclePoint(k, LevelPen, LinkPen);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[PointPlanY]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[FrontalFoot], ty[PointPlanY]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[FrontalFoot], OriginY}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], ty[PointPlanY]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[FrontalFoot], ty[PointPlanY]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[FrontalFoot], OriginY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], tz[k]}});
 }
 
 // --------------------------------------------------- problem 1
@@ -189,7 +189,7 @@ void Step0() {
     SelectTextColour(BlackText);
     DrawPlane();
     DrawPolygon(Triangles, 3);
-    for (int i = 0; i < 3; i++) Dots(ThinPen(4), ColorBrush(14), {{tx[A + i], tz[A + i]}});
+    for (int i = 0; i < 3; i++) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A + i], tz[A + i]}});
     Labels(21, 3, {{tx[A], tz[A], -18, -20, "A''"}, {tx[B], tz[B], 2, -20, "B''"}, {tx[C], tz[C], 8, -10, "C ''"}});
     LabelPlane(-50);
     Text2_7Page1();
@@ -198,8 +198,8 @@ void Step0() {
 void Step10() {
     FillTriangle(4);
     Line(LevelPen, tx[Aux3], OriginY, tx[C], ty[C]);
-    for (int i = 0; i < 3; i++) Dots(ThinPen(4), ColorBrush(14), {{tx[A + i], ty[A + i]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[Aux3], OriginY}});
+    for (int i = 0; i < 3; i++) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A + i], ty[A + i]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[Aux3], OriginY}});
 }
 
 // --------------------------------------------------- problem 2
@@ -220,7 +220,7 @@ void Step11() {
     StoreTriangle(4, true);
     DrawPlane();
     DrawPolygon(Triangles, 3);
-    for (int i = 0; i < 3; i++) Dots(ThinPen(4), ColorBrush(14), {{tx[A + i], ty[A + i]}});
+    for (int i = 0; i < 3; i++) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A + i], ty[A + i]}});
     Labels(21, 3, {{tx[A], ty[A], -17, 3, "A'"}, {tx[B], ty[B], -15, 5, "B'"}, {tx[C], ty[C], 8, -10, "C '"}});
     LabelPlane(-40);
     Text2_7Page1();
@@ -228,46 +228,46 @@ void Step11() {
 
 void Step12() {
     Line(LinkPen, tx[A], ty[A], tx[A], tz[A]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[A], ty[A]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[A], tz[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], tz[A]}});
     Labels(21, 3, {{tx[A], tz[A], -15, -20, "A''"}});
 }
 
 void Step13() {
     Line(LinkPen, tx[B], tz[B], tx[B], ty[B]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[B], ty[B]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[B], tz[B]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], ty[B]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], tz[B]}});
     Labels(21, 3, {{tx[B], tz[B], 12, -22, "B''"}});
 }
 
 void Step14() {
     Line(LevelPen, tx[C], ty[C], tx[Aux1], ty[C]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[C], ty[C]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[Aux1], ty[C]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], ty[C]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[Aux1], ty[C]}});
     Labels(17, 0, {{tx[Aux1], ty[C], -15, 3, "1'"}});
 }
 
 void Step15() {
     Line(LinkPen, tx[Aux1], ty[C], tx[Aux1], OriginY);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[Aux1], ty[C]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[Aux1], OriginY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[Aux1], ty[C]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[Aux1], OriginY}});
     Labels(17, 0, {{tx[Aux1], OriginY, -10, -20, "1''"}});
 }
 
 void Step16() {
     Line(LinkPen, tx[C], ty[C], tx[C], tz[C]);
     Line(LevelPen, tx[Aux1], OriginY, tx[C], tz[C]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[C], tz[C]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[Aux1], OriginY}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[C], ty[C]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], tz[C]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[Aux1], OriginY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], ty[C]}});
     Labels(21, 3, {{tx[C], tz[C], 8, -10, "C ''"}});
 }
 
 void Step17() {
     FillTriangle(4);
     Line(LevelPen, tx[Aux1], OriginY, tx[C], tz[C]);
-    for (int i = 2; i >= 0; i--) Dots(ThinPen(4), ColorBrush(14), {{tx[A + i], tz[A + i]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[Aux1], OriginY}});
+    for (int i = 2; i >= 0; i--) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A + i], tz[A + i]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[Aux1], OriginY}});
 }
 
 // --------------------------------------------------- problem 3
@@ -294,8 +294,8 @@ void Step38() {
         const double traceX = tx[TracesMeet] + (y - OriginY) / HorizontalTraceSlope;
         outline[i] = {Trunc(x), Trunc(OriginY + (x - traceX) * FrontalTraceSlope)};
     }
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(Trunc(tx[CircleCentre] - CircleRadius - 10 * ScaleX), Trunc(OriginY - 5 * ScaleY),
                   Trunc(tx[CircleCentre] + CircleRadius + 10 * ScaleX), 0);
     Line(TracePen, tx[TracesMeet], OriginY, tx[FTraceEnd], tz[FTraceEnd]);
@@ -324,7 +324,7 @@ void Card2_7() {
     static const CardSegment Axis[] = {{17, 455, 247, 455}};
     static const CardSegment Traces[] = {{220, 400, 90, 455}, {90, 455, 170, 535}};
     static const CardDisc Circle[] = {{155, 480, 20}};
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Select(CardThinPen2(7));
     DrawCardSegments(Axis);
     Select(CardThickPen2(7));

@@ -31,8 +31,8 @@ POINT SquareFront[4];
 // step 12.
 double FrontalTraceSlope, HorizontalTraceSlope, SlopeOfHPlan, SlopeOfFFront;
 
-constexpr Pen FigurePen = ThickPen(5);
-constexpr Pen LevelPen = ThickPen(9);
+constexpr Pen FigurePen = ThickPen(Purple);
+constexpr Pen LevelPen = ThickPen(Red);
 constexpr Brush FigureBrush = PlaneQuadBrush;
 
 // The frontal trace's label offsets for the five cases (steps 0, 2, 4, 6, 8).
@@ -46,7 +46,7 @@ void DrawBase(int caseIndex) {
     Select(FigurePen);
     Select(FigureBrush);
     DrawPolygon(SquareFront, 4);
-    for (int k = A; k <= D; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
+    for (int k = A; k <= D; k++) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], tz[k]}});
     if (caseIndex == 0) SelectTextColour(BlackText);
     Labels(21, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}});
     TraceLabel(tx[HTraceEnd], ty[HTraceEnd], -10, 5, "h'", 12, nullptr, 0, 22, 15, 0);
@@ -113,17 +113,17 @@ void Construct(int which) {
         DrawLine(tx[A], tz[A], tx[A], ty[A]);
         DrawLine(tx[D], tz[D], tx[D], ty[D]);
     }
-    Dots(ThinPen(4), ColorBrush(14), {{tx[A], ty[A]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[A], tz[A]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[D], ty[D]}});
-    Dots(ThinPen(4), ColorBrush(14), {{x1, tz[D]}});
-    if (!throughC) Dots(ThinPen(4), ColorBrush(14), {{x2, tz[C]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[D], tz[D]}});
-    if (!throughC) Dots(ThinPen(4), ColorBrush(14), {{tx[C], tz[C]}});
-    Dots(ThinPen(4), ColorBrush(14), {{x1, OriginY}});
-    if (!throughC) Dots(ThinPen(4), ColorBrush(14), {{x2, OriginY}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[C], ty[C]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[B], ty[B]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], tz[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[D], ty[D]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{x1, tz[D]}});
+    if (!throughC) Dots(ThinPen(DarkBlue), ColorBrush(White), {{x2, tz[C]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[D], tz[D]}});
+    if (!throughC) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], tz[C]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{x1, OriginY}});
+    if (!throughC) Dots(ThinPen(DarkBlue), ColorBrush(White), {{x2, OriginY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], ty[C]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], ty[B]}});
     const Offsets& o = ConstructionLabels[which];
     Labels(19, 3,
            {{tx[A], ty[A], o.d[0][0], o.d[0][1], "A'"},
@@ -154,7 +154,7 @@ void Card2_8() {
     static const CardSegment Axis[] = {{277, 455, 507, 455}};
     static const CardSegment Traces[] = {{320, 395, 350, 455}, {350, 455, 450, 535}};
     static const CardPoint Triangle[] = {{410, 400}, {440, 455}, {480, 420}};
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Select(CardThinPen2(8));
     DrawCardSegments(Axis);
     Select(CardThickPen2(8));
@@ -213,10 +213,10 @@ void Step5() {
     Line(LinkPen, tx[A], tz[A], tx[A], ty[A]);
     DrawLine(tx[D], tz[D], tx[D], ty[D]);
     Line(FigurePen, tx[A], ty[A], tx[D], ty[D]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[A], tz[A]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[D], tz[D]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[A], ty[A]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[D], ty[D]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], tz[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[D], tz[D]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[D], ty[D]}});
     Labels(19, 3, {{tx[A], ty[A], 5, -1, "A' = B'"}, {tx[D], ty[D], 5, -1, "C ' = D'"}});
 }
 
@@ -256,7 +256,7 @@ void Step10() {
     ty[FPlanEnd] = 330 * ScaleY;
     tx[HPlanEnd] = 360 * ScaleX;
     ty[HPlanEnd] = 510 * ScaleY;
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Select(FigureBrush);
     TriangleOfCorners(tx[A], ty[A], tx[FPlanEnd], ty[FPlanEnd], tx[HPlanEnd], ty[HPlanEnd]);
     TriangleOfCorners(tx[A], tz[A], tx[FFrontEnd], tz[FFrontEnd], tx[HFrontEnd], tz[HFrontEnd]);
@@ -266,8 +266,8 @@ void Step10() {
     DrawLine(tx[A], ty[A], tx[FPlanEnd], ty[FPlanEnd]);
     DrawLine(tx[A], ty[A], tx[HPlanEnd], ty[HPlanEnd]);
     Line(LinkPen, tx[A], tz[A], tx[A], ty[A]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[A], tz[A]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[A], ty[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], tz[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[A]}});
     Labels(22, 3,
            {{tx[A], ty[A], 60, 50, "h'"},
             {tx[A], tz[A], 60, 4, "h''"},
@@ -288,9 +288,9 @@ void Step11() {
     tx[N] = tx[K] + (tz[L] - tz[K]) / SlopeOfFFront;
     tz[N] = tz[L];
     Select(TracePen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     TriangleOfCorners(tx[K], tz[K], tx[L], tz[L], tx[N], tz[N]);
-    for (int k = K; k <= N; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
+    for (int k = K; k <= N; k++) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], tz[k]}});
     Labels(17, 3, {{tx[K], tz[K], 5, -2, "K ''"}, {tx[L], tz[L], -5, -20, "L''"}, {tx[N], tz[N], -12, -20, "N ''"}});
 }
 
@@ -312,10 +312,10 @@ void Step12() {
     DrawLine(tx[N], tz[N], tx[N], ty[N]);
     Select(TracePen);
     TriangleOfCorners(tx[K], ty[K], tx[L], ty[L], tx[N], ty[N]);
-    for (int k = K; k <= N; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
-    for (int k = K; k <= N; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[KNOnH], tz[KNOnH]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[KNOnH], ty[KNOnH]}});
+    for (int k = K; k <= N; k++) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], ty[k]}});
+    for (int k = K; k <= N; k++) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], tz[k]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[KNOnH], tz[KNOnH]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[KNOnH], ty[KNOnH]}});
     Labels(17, 3, {{tx[K], ty[K], -2, 3, "K '"}, {tx[L], ty[L], 5, -17, "L'"}, {tx[N], ty[N], -12, 3, "N '"}});
     Labels(16, 0, {{tx[KNOnH], tz[KNOnH], -20, 3, "1''"}, {tx[KNOnH], ty[KNOnH], -17, 2, "1'"}});
 }

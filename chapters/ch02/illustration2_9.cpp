@@ -37,8 +37,8 @@ enum : int { A = 1, B, C, ACTrace, BCTrace, K, ABTrace, FTraceEnd = 9, HTraceEnd
 // step 13), to which the frontal trace drawn by step 16 is parallel.
 double SlopeOfBCFront, FrontalSlope;
 
-constexpr Pen FrontalPen = ThickPen(5);
-constexpr Pen ProlongPen = ThickPen(13);
+constexpr Pen FrontalPen = ThickPen(Purple);
+constexpr Pen ProlongPen = ThickPen(Magenta);
 
 // The given triangles: x, offsets of the horizontal and frontal projections
 // from the axis, and the label offsets A'', B'', C'', A', B', C'.
@@ -76,8 +76,8 @@ void DrawExample(int e) {
     Select(ex.brush);
     DrawPolygon(plan, 3);
     DrawPolygon(front, 3);
-    for (int k = A; k <= C; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
-    for (int k = A; k <= C; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
+    for (int k = A; k <= C; k++) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], ty[k]}});
+    for (int k = A; k <= C; k++) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], tz[k]}});
     if (e == 0) SelectTextColour(BlackText);
     const auto& o = ex.labels;
     Labels(ex.labelHeight, 3,
@@ -94,7 +94,7 @@ void DrawExample(int e) {
 // by its design offset.
 void ParallelMarks(double px, double py, double qx, double qy, double mx, double my, const double (&o)[4][2]) {
     const double vx = qx - px, vy = qy - py;
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     for (int i = 0; i < 4; i++) {
         const double sx = (i < 2 ? px : mx) + o[i][0] * ScaleX;
         const double sy = (i < 2 ? py : my) + o[i][1] * ScaleY;
@@ -114,7 +114,7 @@ void Card2_9() {
     static const CardSegment Thin[] = {
         {535, 455, 767, 455}, {680, 440, 707, 455}, {680, 475, 707, 475}, {707, 455, 707, 475}};
     static const CardDisc Points[] = {{707, 475, 2}, {707, 455, 2}};
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Select(CardThickPen2(9));
     DrawCardPolygon(Lower);
     DrawCardPolygon(Upper);
@@ -141,7 +141,7 @@ void Step1() {
     tz[BCTrace] = OriginY;
     Line(ProlongPen, tx[C], tz[C], tx[BCTrace], tz[BCTrace]);
     RedDot({tx[BCTrace], tz[BCTrace]});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[C], tz[C]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], tz[C]}});
     Labels(16, 0, {{tx[BCTrace], tz[BCTrace], -3, -22, "1''"}});
     Text2_9Page2(1);
 }
@@ -151,7 +151,7 @@ void Step2() {
     ty[BCTrace] = ty[C];
     Line(ProlongPen, tx[C], ty[C], tx[BCTrace], ty[BCTrace]);
     Line(LinkPen, tx[BCTrace], tz[BCTrace], tx[BCTrace], ty[BCTrace]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[C], ty[C]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], ty[C]}});
     RedDot({tx[BCTrace], ty[BCTrace]});
     RedDot({tx[BCTrace], tz[BCTrace]});
     Labels(16, 0, {{tx[BCTrace], ty[BCTrace], -3, 5, "1'"}});
@@ -212,7 +212,7 @@ void Step7() {
     ty[ACTrace] = ty[C] + (tx[ACTrace] - tx[C]) * acPlan;
     Line(ProlongPen, tx[C], tz[C], tx[ACTrace], tz[ACTrace]);
     RedDot({tx[ACTrace], tz[ACTrace]});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[C], tz[C]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], tz[C]}});
     Labels(16, 0, {{tx[ACTrace], tz[ACTrace], -5, -21, "1''"}});
     Text2_9Page4(1);
 }
@@ -223,7 +223,7 @@ void Step8() {
     Line(LinkPen, tx[ACTrace], tz[ACTrace], tx[ACTrace], ty[ACTrace]);
     RedDot({tx[ACTrace], ty[ACTrace]});
     RedDot({tx[ACTrace], tz[ACTrace]});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[C], ty[C]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], ty[C]}});
     Labels(16, 0, {{tx[ACTrace], ty[ACTrace], 8, -15, "1'"}});
 }
 
@@ -236,7 +236,7 @@ void Step9() {
     ty[BCTrace] = ty[C] + (tx[BCTrace] - tx[C]) * bcPlan;
     Line(ProlongPen, tx[C], tz[C], tx[BCTrace], tz[BCTrace]);
     RedDot({tx[BCTrace], tz[BCTrace]});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[C], tz[C]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], tz[C]}});
     Labels(16, 0, {{tx[BCTrace], tz[BCTrace], 2, -21, "2''"}});
 }
 
@@ -245,7 +245,7 @@ void Step10() {
     Line(ProlongPen, tx[C], ty[C], tx[BCTrace], ty[BCTrace]);
     Line(LinkPen, tx[BCTrace], tz[BCTrace], tx[BCTrace], ty[BCTrace]);
     RedDot({tx[BCTrace], ty[BCTrace]});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[C], ty[C]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], ty[C]}});
     Labels(16, 0, {{tx[BCTrace], ty[BCTrace], 8, -15, "2'"}});
 }
 
@@ -285,8 +285,8 @@ void Step13() {
     FrontalSlope = (tz[FrontalOnAB] - tz[C]) / (tx[FrontalOnAB] - tx[C]);
     tz[FrontalEnd] = tz[C] + (tx[A] - 20 * ScaleX - tx[C]) * FrontalSlope;
     Line(FrontalPen, tx[C], ty[C], tx[A] - 20 * ScaleX, ty[C]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[C], ty[C]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[FrontalOnAB], ty[FrontalOnAB]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], ty[C]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[FrontalOnAB], ty[FrontalOnAB]}});
     Labels(19, 3, {{tx[A], ty[C], 75, 4, "f '"}});
     Labels(16, 0, {{tx[FrontalOnAB], ty[FrontalOnAB], -10, 4, "3'"}});
     Text2_9Page3();
@@ -296,16 +296,16 @@ void Step13() {
 void Step14() {
     using namespace SecondExample;
     Line(LinkPen, tx[FrontalOnAB], ty[FrontalOnAB], tx[FrontalOnAB], tz[FrontalOnAB]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[FrontalOnAB], tz[FrontalOnAB]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[FrontalOnAB], ty[FrontalOnAB]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[FrontalOnAB], tz[FrontalOnAB]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[FrontalOnAB], ty[FrontalOnAB]}});
     Labels(16, 0, {{tx[FrontalOnAB], tz[FrontalOnAB], -2, -20, "3''"}});
 }
 
 void Step15() {
     using namespace SecondExample;
     Line(FrontalPen, tx[C], tz[C], tx[A] - 20 * ScaleX, tz[FrontalEnd]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[FrontalOnAB], tz[FrontalOnAB]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[C], tz[C]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[FrontalOnAB], tz[FrontalOnAB]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], tz[C]}});
     Labels(19, 3, {{tx[FrontalOnAB], tz[FrontalOnAB], 60, 10, "f ''"}});
 }
 
@@ -339,7 +339,7 @@ void Step18() {
     tz[ACTrace] = tz[C] + (tx[ACTrace] - tx[C]) * acFront;
     Line(ProlongPen, tx[C], ty[C], tx[ACTrace], ty[ACTrace]);
     RedDot({tx[ACTrace], ty[ACTrace]});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[C], ty[C]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], ty[C]}});
     Labels(16, 0, {{tx[ACTrace], ty[ACTrace], -5, 5, "1'"}});
     Text2_9Page6(1);
 }
@@ -348,7 +348,7 @@ void Step19() {
     using namespace ThirdExample;
     Line(ProlongPen, tx[C], tz[C], tx[ACTrace], tz[ACTrace]);
     Line(LinkPen, tx[ACTrace], ty[ACTrace], tx[ACTrace], tz[ACTrace]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[C], tz[C]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], tz[C]}});
     RedDot({tx[ACTrace], tz[ACTrace]});
     RedDot({tx[ACTrace], ty[ACTrace]});
     Labels(16, 0, {{tx[ACTrace], tz[ACTrace], 9, -5, "1''"}});
@@ -363,7 +363,7 @@ void Step20() {
     tz[BCTrace] = tz[C] + (tx[BCTrace] - tx[C]) * bcFront;
     Line(ProlongPen, tx[C], ty[C], tx[BCTrace], ty[BCTrace]);
     RedDot({tx[BCTrace], ty[BCTrace]});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[C], ty[C]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], ty[C]}});
     Labels(16, 0, {{tx[BCTrace], ty[BCTrace], 2, 4, "2'"}});
 }
 
@@ -371,7 +371,7 @@ void Step21() {
     using namespace ThirdExample;
     Line(ProlongPen, tx[C], tz[C], tx[BCTrace], tz[BCTrace]);
     Line(LinkPen, tx[BCTrace], ty[BCTrace], tx[BCTrace], tz[BCTrace]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[C], tz[C]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], tz[C]}});
     RedDot({tx[BCTrace], tz[BCTrace]});
     Labels(16, 0, {{tx[BCTrace], tz[BCTrace], 9, -4, "2''"}});
 }
@@ -385,7 +385,7 @@ void Step22() {
     ty[ABTrace] = ty[A] + (tx[ABTrace] - tx[A]) * abPlan;
     Line(ProlongPen, tx[A], tz[A], tx[ABTrace], tz[ABTrace]);
     RedDot({tx[ABTrace], tz[ABTrace]});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[A], tz[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], tz[A]}});
     Labels(16, 0, {{tx[ABTrace], tz[ABTrace], 12, -18, "3''"}});
 }
 
@@ -393,7 +393,7 @@ void Step23() {
     using namespace ThirdExample;
     Line(ProlongPen, tx[A], ty[A], tx[ABTrace], ty[ABTrace]);
     Line(LinkPen, tx[ABTrace], tz[ABTrace], tx[ABTrace], ty[ABTrace]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[A], ty[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[A]}});
     RedDot({tx[ABTrace], tz[ABTrace]});
     RedDot({tx[ABTrace], ty[ABTrace]});
     Labels(16, 0, {{tx[ABTrace], ty[ABTrace], -20, -12, "3'"}});

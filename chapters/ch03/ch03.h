@@ -11,19 +11,19 @@
 // lines, points found (red) and sought (blue), the given figures, their
 // outlines and contours, centre lines, auxiliary lines, results, painting
 // over in white, and the brush of a section.
-constexpr Pen AxisPen = ThinPen(0);
-constexpr Pen LinkPen = ThinPen(2);
-constexpr Pen HiddenPen = DashedPen(12);
-constexpr Pen PointPen = ThinPen(9);
-constexpr Pen GivenPen = ThickPen(4);
-constexpr Pen SoughtPen = ThinPen(4);
-constexpr Pen OutlinePen = ThickPen(4);
-constexpr Pen ContourPen = ThickPen(4);
-constexpr Pen CentrePen = DashDotPen(0);
-constexpr Pen AuxPen = ThickPen(9);
-constexpr Pen ResultPen = ThickPen(5);
-constexpr Pen ErasePen = ThickPen(14);
-constexpr Pen ThinErasePen = ThinPen(14);
+constexpr Pen AxisPen = ThinPen(Black);
+constexpr Pen LinkPen = ThinPen(DarkGreen);
+constexpr Pen HiddenPen = DashedPen(Blue);
+constexpr Pen PointPen = ThinPen(Red);
+constexpr Pen GivenPen = ThickPen(DarkBlue);
+constexpr Pen SoughtPen = ThinPen(DarkBlue);
+constexpr Pen OutlinePen = ThickPen(DarkBlue);
+constexpr Pen ContourPen = ThickPen(DarkBlue);
+constexpr Pen CentrePen = DashDotPen(Black);
+constexpr Pen AuxPen = ThickPen(Red);
+constexpr Pen ResultPen = ThickPen(Purple);
+constexpr Pen ErasePen = ThickPen(White);
+constexpr Pen ThinErasePen = ThinPen(White);
 constexpr Brush SectionBrush = PlaneQuadBrush;
 
 // ---------------------------------------------------------------- cards

@@ -5,7 +5,7 @@
 #include "kit/kit.h"
 
 void GivenTriangles(int a, int b, int c, int d, int e, int f) {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     ViewTriangle(a, b, c, true);
     ViewTriangle(a, b, c, false);
     ViewTriangle(d, e, f, true);

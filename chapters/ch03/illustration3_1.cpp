@@ -99,14 +99,14 @@ void RedrawProblem1(int settled) {
         Line(HiddenPen, tx[OnAB], tz[OnAB], tx[N], tz[N]);
         if (settled == 2) DrawLine(tx[OnBC], ty[OnBC], tx[N], ty[N]);
     }
-    Dots(ThinPen(4), ColorBrush(14), {{tx[N], tz[N]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[N], ty[N]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], ty[N]}});
     LabelsOfTriangle(true);
 }
 
 // Problem 2: the two parallelogram patches, outlined in white.
 void DrawPatches() {
-    Use(ThinPen(14), PlaneBrush);
+    Use(ThinPen(White), PlaneBrush);
     DrawPolygon(FrontOutline, 4);
     DrawPolygon(PlanOutline, 4);
 }
@@ -253,7 +253,7 @@ void Step4() {
     const double line12Plan = Slope(tx[OnAB], ty[OnAB], tx[OnAC], ty[OnAC]);
     MeetInBothViews(plan, front, N, {MStart, MPlan}, {OnAB, line12Plan}, {MStart, MFront});
     Line(AuxPen, tx[OnAB], ty[OnAB], tx[OnAC], ty[OnAC]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[N], ty[N]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], ty[N]}});
     Labels(20, 0, 3, {{tx[N], ty[N], -5, 5, "N '"}});
     Text3_1Page3();
 }
@@ -261,7 +261,7 @@ void Step4() {
 void Step5() {
     using namespace TriangleScene;
     Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[N], tz[N]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
     Dot(tx[N], ty[N], 3);
     Labels(20, 0, 3, {{tx[N], tz[N], 5, -23, "N ''"}});
 }
@@ -280,7 +280,7 @@ void Step7() {
     Line(LinkPen, tx[OnAB], tz[OnAB], tx[OnAB], ty[OnAB]);
     RedDot({tx[OnAB], tz[OnAB]});
     Dot(tx[OnAB], ty[OnAB], 3);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[OnAB], ty[OnMBelowAB]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[OnAB], ty[OnMBelowAB]}});
     Select(PointPen);
     SightArrow(tx[OnAB], ty[OnAB], 45, 70, 55, 4, false);
     Labels(16, 0, 0,
@@ -297,8 +297,8 @@ void Step8() {
     DrawLine(tx[N], tz[N], tx[MEnd], tz[MEnd]);
     Line(HiddenPen, tx[OnAB], tz[OnAB], tx[N], tz[N]);
     Line(LinkPen, tx[OnAB], tz[OnAB], tx[OnAB], ty[OnAB]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[N], tz[N]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[OnAB], ty[OnMBelowAB]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[OnAB], ty[OnMBelowAB]}});
     RedDot({tx[OnAB], tz[OnAB]});
     Dot(tx[OnAB], ty[OnAB], 3);
     Labels(20, 0, 3, {{tx[N], tz[N], 5, -23, "N ''"}});
@@ -320,7 +320,7 @@ void Step10() {
     Line(LinkPen, tx[OnBC], ty[OnBC], tx[OnBC], tz[OnBC]);
     Select(PointPen);
     SightArrow(tx[OnBC], tz[OnBC], -45, -70, -55, 4, true);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[OnBC], tz[OnMBelowBC]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[OnBC], tz[OnMBelowBC]}});
     RedDot({tx[OnBC], ty[OnBC]});
     Dot(tx[OnBC], tz[OnBC], 3);
     Labels(16, 0, 0,
@@ -337,8 +337,8 @@ void Step11() {
     DrawLine(tx[MStart], ty[MStart], tx[N], ty[N]);
     Line(LinkPen, tx[OnBC], ty[OnBC], tx[OnBC], tz[OnBC]);
     Line(HiddenPen, tx[OnBC], ty[OnBC], tx[N], ty[N]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[N], ty[N]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[OnBC], tz[OnMBelowBC]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], ty[N]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[OnBC], tz[OnMBelowBC]}});
     RedDot({tx[OnBC], ty[OnBC]});
     Dot(tx[OnBC], tz[OnBC], 3);
     Labels(20, 0, 3, {{tx[N], ty[N], -5, 5, "N '"}});
@@ -421,14 +421,14 @@ void Step17() {
     const double line12Front = Slope(tx[OnA], tz[OnA], tx[OnB], tz[OnB]);
     MeetInBothViews(front, plan, N, {OnA, line12Front}, {MStart, MFront}, {MStart, MPlan});
     Line(AuxPen, tx[OnB], tz[OnB], tx[OnA], tz[OnA]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[N], tz[N]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
     Labels(20, 0, 3, {{tx[N], tz[N], 2, -23, "N ''"}});
 }
 
 void Step18() {
     using namespace ParallelsScene;
     Line(LinkPen, tx[N], tz[N], tx[N], ty[N]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[N], tz[N]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
     Dot(tx[N], ty[N], 3);
     Labels(20, 0, 3, {{tx[N], ty[N], -10, 8, "N '"}});
 }

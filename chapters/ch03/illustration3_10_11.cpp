@@ -163,7 +163,7 @@ void Step1() {
     using namespace PentagonScene;
     DrawF0Whole();
     Select(PointPen);
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     for (int k = Section1; k <= Section5; ++k) MarkRight(tx[k], tz[k]);
     Labels(16, 0, 0,
            {{tx[Section1], tz[Section1], 6, 1, "1''"},
@@ -204,7 +204,7 @@ void Step8() {
                             {Trunc(tx[Section5]), Trunc(tz[Section5])},
                             {Trunc(tx[Section5]), 0}};
     Select(ThinErasePen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     DrawPolygon(above, 4);
     static const int order[] = {Section1, Section2, Section4, Section5, Section3};
     POINT section[5];
@@ -217,7 +217,7 @@ void Step8() {
     ProjectionAxis(410 * ScaleX, AxisPen);
     Line(HiddenPen, tx[Section3], tz[Section3], tx[C], OriginY);
     Select(SoughtPen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     for (int k = Section1; k <= Section5; ++k) MarkRight(tx[k], tz[k]);
     for (int k = Section1; k <= Section5; ++k) MarkRight(tx[k], ty[k]);
     PentagonalPyramidLabels(false);
@@ -318,7 +318,7 @@ void TriangleSectionLabels() {
 void MeetMarks() {
     using namespace TriangleScene;
     Select(SoughtPen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dot(tx[PM], tz[PM], 3);
     Dot(tx[PN], tz[PN], 3);
     Dot(tx[PM], ty[PM], 3);
@@ -410,7 +410,7 @@ void Step1() {
 void Step2() {
     using namespace TriangleScene;
     Select(PointPen);
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     for (int k = Section1; k <= Section3; ++k) Dot(tx[k], tz[k], 3);
     Labels(16, 0, 0,
            {{tx[Section1], tz[Section1], -6, -20, "1''"},
@@ -442,7 +442,7 @@ void Step5() {
     tz[PM] = tz[M1] + (tx[PM] - tx[M1]) * MFront;
     tz[PN] = tz[M1] + (tx[PN] - tx[M1]) * MFront;
     Select(SoughtPen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dot(tx[PM], ty[PM], 3);
     Dot(tx[PN], ty[PN], 3);
     HorizontalMeetLabels();
@@ -470,7 +470,7 @@ void Step7() {
     HorizontalSegment(PM, PN);
     SectionTriangle();
     Select(PointPen);
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     for (int k = Section1; k <= Section3; ++k) TwoViewMarks(k, 3);
     MeetMarks();
     FrontalMeetLabels();

@@ -15,7 +15,7 @@ namespace {
 // view of the edge SA (all set with the pyramid).
 double TracesMeetX, HorizontalTraceSlope, FrontalTraceSlope, SaFront;
 
-constexpr Pen CommonPen = ThickPen(3);  // ThickPen 3
+constexpr Pen CommonPen = ThickPen(Olive);  // ThickPen 3
 
 constexpr COLORREF LightFace = 16119288;
 constexpr COLORREF MiddleFace = 15461358;
@@ -231,13 +231,13 @@ void Step0() {
 
 void Step1() {
     ty[P2] = ty[HEnd] + (tx[A] - tx[HEnd]) * HorizontalTraceSlope;
-    Path(ThickPen(6), {{tx[S], tz[S]}, {tx[A], OriginY}, {tx[A], 530 * ScaleY}});
+    Path(ThickPen(Teal), {{tx[S], tz[S]}, {tx[A], OriginY}, {tx[A], 530 * ScaleY}});
     Text3_12Page2();
 }
 
 void Step2() {
     Select(PointPen);
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     MarkLow(tx[P1], tz[P1]);
     Dot(tx[A], ty[P2]);
     Labels(16, 0, 0, {{tx[P1], tz[P1], -15, -14, "1''"}, {tx[A], ty[P2], -17, -4, "2'"}});
@@ -264,7 +264,7 @@ void Step4() {
     Dot(tx[A], ty[P2]);
     Dot(tx[P1], OriginY);
     Select(SoughtPen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     MarkLow(tx[K], ty[K]);
     Labels(16, 0, 0, {{tx[P1], OriginY, -15, -17, "1'"}});
     Labels(18, 0, 3, {{tx[K], ty[K], -67, 12, "K '"}, {tx[P1], OriginY, -8, 20, "k'"}});
@@ -283,7 +283,7 @@ void Step5() {
 
 void Step6() {
     tx[P34] = 0.6 * tx[A] + 0.4 * tx[B];
-    Path(ThickPen(6), {{tx[S], tz[S]}, {tx[P34], OriginY}, {tx[P34], 530 * ScaleY}});
+    Path(ThickPen(Teal), {{tx[S], tz[S]}, {tx[P34], OriginY}, {tx[P34], 530 * ScaleY}});
 }
 
 void Step7() {
@@ -297,7 +297,7 @@ void Step7() {
     tz[P6] = meet.y;
     ty[P6] = ty[HEnd] + (tx[P34] - tx[HEnd]) * HorizontalTraceSlope;
     Select(PointPen);
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     Dot(tx[P34], ty[P34]);
     MarkLow(tx[P34], tz[P34]);
     Dot(tx[P34], ty[P6]);
@@ -306,11 +306,11 @@ void Step7() {
 }
 
 void Step8() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(tx[P34], ty[P34], tx[S], ty[S]);
     DrawLine(tx[P34], tz[P34], tx[S], ty[S]);
     Select(PointPen);
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     Dot(tx[P34], ty[P34]);
     MarkLow(tx[P34], tz[P34]);
 }
@@ -366,7 +366,7 @@ void Step12() {
     Dot(tx[P7] + ScaleX, ty[P7] + ScaleY, 3);
     Dot(tx[P8], ty[P8]);
     Select(SoughtPen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dot(tx[L], ty[L]);
     Dot(tx[M], ty[M]);
     MarkLow(tx[K], ty[K]);
@@ -411,12 +411,12 @@ void Step15() {
 
 void Step16() {
     Select(ThinErasePen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     DrawRectangle(0, 0, Trunc(440 * ScaleX), ScreenHeight);
     FillFaces();
     const POINT above[4] = {{Trunc(tx[K]), Trunc(tz[K])}, {Trunc(tx[L]), Trunc(tz[L])}, {Trunc(tx[L]), 0}, {0, 0}};
     Select(ThinErasePen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     DrawPolygon(above, 4);
     const int section[] = {K, L, M};
     POINT sectionPlan[3], sectionFront[3];
@@ -432,7 +432,7 @@ void Step16() {
     Path(ContourPen, {{tx[HEnd], ty[HEnd]}, {TracesMeetX, OriginY}, {tx[FEnd], tz[FEnd]}});
     KLeader();
     Select(SoughtPen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dot(tx[L], tz[L]);
     Dot(tx[M], tz[M]);
     Dot(tx[K], tz[K]);

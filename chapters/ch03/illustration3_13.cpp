@@ -21,8 +21,8 @@ double EdgeFront, EdgePlan, FaceDEPlan, FaceEFPlan, AcFront;
 // (its lower base stands on the axis at OriginY), set with the figure.
 double RightPrismTopY;
 
-constexpr Pen EdgePen = ThickPen(4);   // ThickPen 4
-constexpr Pen VertexPen = ThinPen(4);  // ThinPen 4
+constexpr Pen EdgePen = ThickPen(DarkBlue);   // ThickPen 4
+constexpr Pen VertexPen = ThinPen(DarkBlue);  // ThinPen 4
 
 // The oblique prism: A, B, C and A1, B1, C1; the points of the broken line
 // P1 to P5, and P6 (its x is that of P5, its frontal y alone in P6); the
@@ -259,7 +259,7 @@ void Step4() {
 
 void Step5() {
     Select(PointPen);
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     for (int k : {P1, P4, P2, P3}) Dot(tx[k], ty[k]);
     Labels(16, 0, 0,
            {{tx[P1], ty[P1], -10, 3, "1'"},
@@ -292,10 +292,10 @@ void Step8() {
     HorizontalMeet(L1, A1, abPlan, EPlanX, EPlanY, EdgePlan);
     HorizontalMeet(N, A, acPlan, EPlanX, EPlanY, EdgePlan);
     HorizontalMeet(N1, A1, acPlan, EPlanX, EPlanY, EdgePlan);
-    HorizontalIn(ThickPen(6), L, L1);
+    HorizontalIn(ThickPen(Teal), L, L1);
     Select(PointPen);
     Dot(EPlanX, EPlanY);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dot(tx[L], ty[L]);
     Dot(tx[L1], ty[L1]);
     Labels(19, 0, 3, {{tx[L], ty[L], -18, -10, "L'"}, {tx[L1], ty[L1], -16, -25, "L'"}});
@@ -309,7 +309,7 @@ void Step9() {
     tz[L1] = LineYAt(tx[A1], tz[A1], abFront, tx[L1]);
     Select(LinkPen);
     DrawLine(tx[L], ty[L], tx[L], tz[L]);
-    FrontalIn(ThickPen(6), L, L1);
+    FrontalIn(ThickPen(Teal), L, L1);
     Select(PointPen);
     Dot(tx[L], ty[L]);
     Dot(tx[L], tz[L]);
@@ -322,14 +322,14 @@ void Step10() {
     tx[P5] = EPlanX;
     ty[P5] = EPlanY;
     tz[P5] = tz[L] + (EPlanX - tx[L]) * EdgeFront;
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     Dot(tx[P5], tz[P5]);
     Labels(16, 0, 0, {{tx[P5], tz[P5], -17, -14, "5''"}});
 }
 
 void Step11() {
     Select(ErasePen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     HorizontalSegment(L, L1);
     FrontalSegment(L, L1);
     DrawLine(tx[L], ty[L], tx[L], tz[L]);
@@ -349,16 +349,16 @@ void Step11() {
     HorizontalSegment(A1, B1);
     FrontalSegment(A1, B1);
     Select(PointPen);
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     Dot(tx[P5], ty[P5]);
     Dot(tx[P5], tz[P5]);
 }
 
 void Step12() {
-    HorizontalIn(ThickPen(6), N1, N);
+    HorizontalIn(ThickPen(Teal), N1, N);
     Select(PointPen);
     Dot(EPlanX, EPlanY);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dot(tx[N1], ty[N1]);
     Dot(tx[N], ty[N]);
     Labels(18, 0, 3, {{tx[N], ty[N], -4, 5, "N '"}, {tx[N1], ty[N1], 1, 3, "N '"}});
@@ -370,7 +370,7 @@ void Step13() {
     tz[N1] = LineYAt(tx[A1], tz[A1], AcFront, tx[N1]);
     Select(LinkPen);
     DrawLine(tx[N], ty[N], tx[N], tz[N]);
-    FrontalIn(ThickPen(6), N1, N);
+    FrontalIn(ThickPen(Teal), N1, N);
     Select(PointPen);
     Dot(tx[N1], ty[N1]);
     Dot(tx[N], tz[N]);
@@ -381,14 +381,14 @@ void Step13() {
 
 void Step14() {
     tz[P6] = tz[N1] + (EPlanX - tx[N1]) * EdgeFront;
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     Dot(tx[P5], tz[P6]);
     Labels(16, 0, 0, {{tx[P5], tz[P6], 5, -18, "6''"}});
 }
 
 void Step15() {
     Select(ErasePen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     HorizontalSegment(N1, N);
     FrontalSegment(N1, N);
     DrawLine(tx[N], ty[N], tx[N], tz[N]);
@@ -415,7 +415,7 @@ void Step15() {
     FrontalIn(HiddenPen, B, C);
     PrismVertexMarks();
     Select(PointPen);
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     Dot(tx[P5], ty[P5]);
     Dot(tx[P5], tz[P6]);
 }
@@ -430,7 +430,7 @@ void Step16() {
     DrawLine(tx[P4], tz[P4], tx[P5], tz[P6]);
     DrawLine(tx[P3], tz[P3], tx[P5], tz[P6]);
     Select(PointPen);
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     FrontalPointMarks();
     Labels(16, 0, 0, {{tx[P5], tz[P5], -17, -21, "5''"}});
 }
@@ -462,7 +462,7 @@ void Step18() {
     Select(PointPen);
     FrontalPointMarks();
     Select(VertexPen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dot(Sx(XE), RightPrismTopY, 2);
     Dot(Sx(XE), OriginY, 2);
 }

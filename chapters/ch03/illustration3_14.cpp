@@ -228,7 +228,7 @@ void Step1() {
     AFrontSlope = Slope(tx[P], tz[P], tx[Q], tz[Q]);
     CutLineWithEllipse(A, Radius * ScaleX, Radius * ScaleY);
     Select(PointPen);
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     Dot(tx[A], ty[A]);
     Dot(tx[B], ty[B]);
     Labels(19, 0, 3, {{tx[A], ty[A], -24, -4, "A'"}, {tx[B], ty[B], -7, 8, "B'"}});
@@ -325,7 +325,7 @@ void Step8() {
     using namespace SolidScene;
     CutLineWithEllipse(A, SectionRadius, SectionRadius * DepthFactor());
     Select(PointPen);
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     Dot(tx[A], ty[A]);
     Dot(tx[B], ty[B]);
     Labels(19, 0, 3, {{tx[A], ty[A], 10, -14, "A'"}, {tx[B], ty[B], 10, -13, "B'"}});
@@ -363,7 +363,7 @@ void Step10() {
     LineThroughSolid(A, B);
     Select(PointPen);
     FourMarks(A, B);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dot(tx[Point1], tz[Point1]);
 }
 
@@ -374,7 +374,7 @@ void Step11() {
     ConeOutline();
     LineThroughSolid(A, B);
     Select(PointPen);
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     FourMarks(A, B);
     SurfaceAxis();
     CentreLinesAt(PlanCentreY);
@@ -423,7 +423,7 @@ void Step14() {
     using namespace SolidScene;
     CutLineWithCircle(A, SectionRadius);
     Select(PointPen);
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     Dot(tx[A], ty[A]);
     Dot(tx[B], ty[B]);
     Labels(19, 0, 3, {{tx[A], ty[A], 10, -14, "A'"}, {tx[B], ty[B], -23, -4, "B'"}});
@@ -448,7 +448,7 @@ void Step16() {
     LineThroughSolid(Equator1, Equator2);
     Select(PointPen);
     FourMarks(A, B);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dot(tx[Point1], tz[Point1]);
 }
 
@@ -461,7 +461,7 @@ void Step17() {
     CentreLinesAt(SphereFrontY);
     CentreLinesAt(PlanCentreY);
     Select(PointPen);
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     FourMarks(A, B);
     LineNameLabels(-22);
     Labels(19, 0, 3,

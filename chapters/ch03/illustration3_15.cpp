@@ -30,7 +30,7 @@ void FilledEllipse(double cx, double cy, double a, double b) { DrawEllipse(Curve
 
 namespace {
 
-constexpr Pen TickPen = ThickPen(0);
+constexpr Pen TickPen = ThickPen(Black);
 
 // The cutting plane's traces meet the axis at the x of TracesMeet (off the
 // left of the screen) and f0'' ends at FTraceEnd; 1'', 2'', C'' and the
@@ -60,7 +60,7 @@ void LabelsOfCentreO() { Labels(19, 0, 3, {{AxisX, PlanCentreY, -20, 3, "O'"}, {
 // The cap of the frontal circle above the plane goes white.
 void CapRemoval() {
     Select(ThinErasePen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     DrawRectangle(Trunc(tx[P1]), Trunc(tz[P1] + 5 * ScaleY), Trunc(tx[P2]), 0);
 }
 
@@ -188,7 +188,7 @@ void Step6() {
     SectionTrace();
     Select(LavenderGreyBrush);
     FilledEllipse(tx[C], PlanCentreY, SectionAxisA, SectionAxisB);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     CentreLinesOfSphere();
     LabelsOfCentreO();
     Text3_15Page1();

@@ -12,10 +12,10 @@
 namespace ill3_15 {
 namespace {
 
-constexpr Pen CutPen = ThinPen(4);
-constexpr Pen AxisLinePen = ThinPen(9);
-constexpr Pen ParallelPen = ThickPen(6);
-constexpr Pen SmallMarkPen = ThinPen(6);
+constexpr Pen CutPen = ThinPen(DarkBlue);
+constexpr Pen AxisLinePen = ThinPen(Red);
+constexpr Pen ParallelPen = ThickPen(Teal);
+constexpr Pen SmallMarkPen = ThinPen(Teal);
 
 // The second plane's frontal trace and the cone's two outline generators
 // in the front view (step 23).
@@ -91,10 +91,10 @@ void ConeFrame() {
 // (CentreCX, tz[C]); the parallel through C from ParallelLeft to Point3.
 void MarksOfAxisEnds() {
     using namespace EllipseScene;
-    Dots(ThinPen(9), NoBrush, {{tx[Point1], tz[Point1]}});
-    Dots(ThinPen(9), NoBrush, {{tx[Point2], tz[Point2]}});
-    Dots(ThinPen(9), NoBrush, {{tx[Point1], PlanCentreY}});
-    Dots(ThinPen(9), NoBrush, {{tx[Point2], PlanCentreY}});
+    Dots(ThinPen(Red), NoBrush, {{tx[Point1], tz[Point1]}});
+    Dots(ThinPen(Red), NoBrush, {{tx[Point2], tz[Point2]}});
+    Dots(ThinPen(Red), NoBrush, {{tx[Point1], PlanCentreY}});
+    Dots(ThinPen(Red), NoBrush, {{tx[Point2], PlanCentreY}});
 }
 
 void ConeParallel() {
@@ -171,11 +171,11 @@ void Step21() {
     Select(OutlinePen);
     DrawLine(AxisX, PlanCentreY, tx[Point1], ty[Point1]);
     DrawLine(AxisX, PlanCentreY, tx[Point1], ty[Point2]);
-    Dots(ThinPen(9), NoBrush, {{AxisX, PlanCentreY}});
-    Dots(ThinPen(9), NoBrush, {{tx[Point1], ty[Point1]}});
-    Dots(ThinPen(9), NoBrush, {{tx[Point1], ty[Point2]}});
-    Dots(ThinPen(9), NoBrush, {{tx[Point1], OriginY}});
-    Dots(ThinPen(9), NoBrush, {{AxisX, FigureTopY}});
+    Dots(ThinPen(Red), NoBrush, {{AxisX, PlanCentreY}});
+    Dots(ThinPen(Red), NoBrush, {{tx[Point1], ty[Point1]}});
+    Dots(ThinPen(Red), NoBrush, {{tx[Point1], ty[Point2]}});
+    Dots(ThinPen(Red), NoBrush, {{tx[Point1], OriginY}});
+    Dots(ThinPen(Red), NoBrush, {{AxisX, FigureTopY}});
     Labels(16, 0, 0,
            {{tx[Point1], ty[Point2], 11, -9, "2'"},
             {tx[Point1], ty[Point1], 11, -9, "1'"},
@@ -188,7 +188,7 @@ void Step22() {
                               {Trunc(tx[Point1]), Trunc(ty[Point1])},
                               {Trunc(tx[Point1]), Trunc(ty[Point2])}};
     Select(ErasePen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     DrawRectangle(Trunc(AxisX - ConeRx()), Trunc(ty[Point2]), Trunc(tx[Point1]), Trunc(ty[Point1]));
     DrawLine(AxisX - ConeRx(), OriginY, AxisX, FigureTopY);
     DrawLine(AxisX - ConeRx(), OriginY, AxisX + ConeRx(), OriginY);
@@ -198,14 +198,14 @@ void Step22() {
     DrawLine(tx[Point1], OriginY, AxisX + ConeRx(), OriginY);
     HorizontalCentreLine(PlanCentreY);
     Select(CutPen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     EllipseOutline({AxisX, PlanCentreY}, ConeRx(), ConeRy());
     Path({{tx[Point1], OriginY}, {AxisX - ConeRx(), OriginY}, {AxisX, FigureTopY}});
-    Dots(ThinPen(9), NoBrush, {{AxisX, PlanCentreY}});
-    Dots(ThinPen(9), NoBrush, {{tx[Point1], ty[Point1]}});
-    Dots(ThinPen(9), NoBrush, {{tx[Point1], ty[Point2]}});
-    Dots(ThinPen(9), NoBrush, {{tx[Point1], OriginY}});
-    Dots(ThinPen(9), NoBrush, {{AxisX, FigureTopY}});
+    Dots(ThinPen(Red), NoBrush, {{AxisX, PlanCentreY}});
+    Dots(ThinPen(Red), NoBrush, {{tx[Point1], ty[Point1]}});
+    Dots(ThinPen(Red), NoBrush, {{tx[Point1], ty[Point2]}});
+    Dots(ThinPen(Red), NoBrush, {{tx[Point1], OriginY}});
+    Dots(ThinPen(Red), NoBrush, {{AxisX, FigureTopY}});
 }
 
 // ------------------------------------------ a plane cutting an ellipse
@@ -230,8 +230,8 @@ void Step24() {
     const Pt meet2 = IntersectLines(AxisX, FigureTopY, RightGeneratorSlope, tx[TracesMeet], OriginY, TraceSlope);
     tx[Point2] = meet2.x;
     tz[Point2] = meet2.y;
-    Dots(ThinPen(9), NoBrush, {{tx[Point1], tz[Point1]}});
-    Dots(ThinPen(9), NoBrush, {{tx[Point2], tz[Point2]}});
+    Dots(ThinPen(Red), NoBrush, {{tx[Point1], tz[Point1]}});
+    Dots(ThinPen(Red), NoBrush, {{tx[Point2], tz[Point2]}});
     Labels(16, 0, 0, {{tx[Point1], tz[Point1], -15, -16, "1''"}, {tx[Point2], tz[Point2], 9, -8, "2''"}});
 }
 
@@ -256,7 +256,7 @@ void Step26() {
     tx[Point3] = 2 * AxisX - tx[ParallelLeft];
     ParallelRadius = AxisX - tx[ParallelLeft];
     ConeParallel();
-    Dots(ThinPen(9), NoBrush, {{CentreCX, tz[C]}});
+    Dots(ThinPen(Red), NoBrush, {{CentreCX, tz[C]}});
     Labels(19, 0, 3, {{CentreCX, tz[C], 5, 3, "C''"}});
 }
 
@@ -269,7 +269,7 @@ void Step27() {
     Select(SmallMarkPen);
     Dot(tx[Point3], tz[C], 2);
     Dot(tx[Point3], PlanCentreY, 2);
-    Dots(ThinPen(9), NoBrush, {{CentreCX, tz[C]}});
+    Dots(ThinPen(Red), NoBrush, {{CentreCX, tz[C]}});
     Labels(16, 0, 0, {{tx[Point3], tz[C], 4, -16, "3''"}, {tx[Point3], PlanCentreY, 5, -16, "3'"}});
 }
 
@@ -282,10 +282,10 @@ void Step28() {
     DrawLine(CentreCX, tz[C], CentreCX, ty[Point4]);
     Select(AxisLinePen);
     DrawLine(CentreCX, ty[Point4], CentreCX, ty[Point5]);
-    Dots(ThinPen(9), NoBrush, {{CentreCX, ty[Point4]}});
-    Dots(ThinPen(9), NoBrush, {{CentreCX, ty[Point5]}});
-    Dots(ThinPen(9), NoBrush, {{CentreCX, tz[C]}});
-    Dots(ThinPen(9), NoBrush, {{CentreCX, PlanCentreY}});
+    Dots(ThinPen(Red), NoBrush, {{CentreCX, ty[Point4]}});
+    Dots(ThinPen(Red), NoBrush, {{CentreCX, ty[Point5]}});
+    Dots(ThinPen(Red), NoBrush, {{CentreCX, tz[C]}});
+    Dots(ThinPen(Red), NoBrush, {{CentreCX, PlanCentreY}});
     Labels(19, 0, 3, {{CentreCX, PlanCentreY, 5, -21, "C'"}});
     Labels(16, 0, 0, {{CentreCX, ty[Point4], -14, -16, "4'"}, {CentreCX, ty[Point5], -14, 3, "5'"}});
 }
@@ -294,11 +294,11 @@ void Step29() {
     using namespace EllipseScene;
     Select(OutlinePen);
     EllipseOutline({CentreCX, PlanCentreY}, SectionAxisA, SectionAxisB);
-    Dots(ThinPen(9), NoBrush, {{CentreCX, ty[Point4]}});
-    Dots(ThinPen(9), NoBrush, {{CentreCX, ty[Point5]}});
-    Dots(ThinPen(9), NoBrush, {{tx[Point1], PlanCentreY}});
-    Dots(ThinPen(9), NoBrush, {{tx[Point2], PlanCentreY}});
-    Dots(ThinPen(9), NoBrush, {{CentreCX, tz[C]}});
+    Dots(ThinPen(Red), NoBrush, {{CentreCX, ty[Point4]}});
+    Dots(ThinPen(Red), NoBrush, {{CentreCX, ty[Point5]}});
+    Dots(ThinPen(Red), NoBrush, {{tx[Point1], PlanCentreY}});
+    Dots(ThinPen(Red), NoBrush, {{tx[Point2], PlanCentreY}});
+    Dots(ThinPen(Red), NoBrush, {{CentreCX, tz[C]}});
 }
 
 void Step30() {

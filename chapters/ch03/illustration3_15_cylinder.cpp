@@ -150,8 +150,8 @@ void LabelPoints(std::initializer_list<int> points, Views views) {
 void MarkPoints(std::initializer_list<int> points, Views views) {
     for (int n : points) {
         const TwoViews p = CylinderPoint(n);
-        if (views & PlanView) Dots(ThinPen(9), NoBrush, {{p.hx, p.hy}});
-        if (views & FrontView) Dots(ThinPen(9), NoBrush, {{p.fx, p.fy}});
+        if (views & PlanView) Dots(ThinPen(Red), NoBrush, {{p.hx, p.hy}});
+        if (views & FrontView) Dots(ThinPen(Red), NoBrush, {{p.fx, p.fy}});
     }
 }
 
@@ -159,11 +159,11 @@ void MarkPoints(std::initializer_list<int> points, Views views) {
 // (hx, hy), the linking line up to the axis, and on to n''.
 void FrontalLine(int n, double hx, double hy) {
     const TwoViews p = CylinderPoint(n);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(p.hx, p.hy, hx, hy);
     Select(EmeraldPen);
     DrawLine(hx, hy, hx, OriginY);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(hx, OriginY, p.fx, p.fy);
 }
 
@@ -247,8 +247,8 @@ void Step8() {
     ty[Generator1] = cut.a.y;
     tx[Generator2] = cut.b.x;
     ty[Generator2] = cut.b.y;
-    Dots(ThinPen(9), NoBrush, {{tx[Generator1], ty[Generator1]}});
-    Dots(ThinPen(9), NoBrush, {{tx[Generator2], ty[Generator2]}});
+    Dots(ThinPen(Red), NoBrush, {{tx[Generator1], ty[Generator1]}});
+    Dots(ThinPen(Red), NoBrush, {{tx[Generator2], ty[Generator2]}});
     Labels(16, 0, 0, {{tx[Generator1], ty[Generator1], -16, -5, "1'"}, {tx[Generator2], ty[Generator2], -6, 5, "2'"}});
 }
 
@@ -262,9 +262,9 @@ void Step9() {
     Select(HiddenPen);
     DrawLine(tx[Generator1], OriginY, tx[Generator1], FigureTopY);
     for (int k : {Generator1, Generator2}) {
-        Dots(ThinPen(9), NoBrush, {{tx[k], ty[k]}});
-        Dots(ThinPen(9), NoBrush, {{tx[k], OriginY}});
-        Dots(ThinPen(9), NoBrush, {{tx[k], FigureTopY}});
+        Dots(ThinPen(Red), NoBrush, {{tx[k], ty[k]}});
+        Dots(ThinPen(Red), NoBrush, {{tx[k], OriginY}});
+        Dots(ThinPen(Red), NoBrush, {{tx[k], FigureTopY}});
     }
     Labels(16, 0, 0,
            {{tx[Generator1], OriginY, 5, 3, "1''"},
@@ -287,7 +287,7 @@ void Step10() {
     Select(OutlinePen);
     Select(MistBrush);
     DrawRectangle(Trunc(tx[Generator1]), Trunc(OriginY), Trunc(tx[Generator2]), Trunc(FigureTopY));
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     DrawRectangle(Trunc(tx[Generator2]), Trunc(OriginY), Trunc(AxisX + CylinderRx()), Trunc(FigureTopY));
     DrawCircleArcBetweenSlopes(AxisX, PlanCentreY, CylinderRy(), toGenerator2, toGenerator1, FirstToSecond);
     FirstTraces();
@@ -354,11 +354,11 @@ void Step15() {
     tx[FrontalOnH3] = HAt(PlanCentreY);
     tz[Point3] = (tx[Point3] - tx[FrontalOnH3]) * FrontalTraceSlope + OriginY;
     // The frontal line and its linking line as one path.
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(tx[Point3], PlanCentreY, tx[FrontalOnH3], PlanCentreY);
     Select(EmeraldPen);
     PathTo({tx[FrontalOnH3], OriginY});
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     PathTo({tx[Point3], tz[Point3]});
     MarkPoints({3}, BothViews);
     LabelPoints({3}, BothViews);
@@ -382,7 +382,7 @@ void Step17() {
     tx[Point6] = 2 * AxisX - tx[Point5];
     tz[Point6Front] = (tx[Point6] - tx[FrontalOnH56]) * FrontalTraceSlope + OriginY;
     SecondFrame(false);
-    Path(ThickPen(6), {{tx[Point5], ty[Point5]}, {tx[Point6], ty[Point5]}, {tx[FrontalOnH56], ty[Point5]}});
+    Path(ThickPen(Teal), {{tx[Point5], ty[Point5]}, {tx[Point6], ty[Point5]}, {tx[FrontalOnH56], ty[Point5]}});
     DrawLine(tx[FrontalOnH56], OriginY, tx[Point5], tz[Point5]);
     Select(EmeraldPen);
     DrawLine(tx[FrontalOnH56], ty[Point5], tx[FrontalOnH56], OriginY);
@@ -398,7 +398,7 @@ void Step18() {
     tx[FrontalOnH7] = HAt(ty[Point7]);
     tz[Point7] = (tx[Point7] - tx[FrontalOnH7]) * FrontalTraceSlope + OriginY;
     SecondFrame(false);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(tx[Point7], ty[Point7], tx[FrontalOnH7], ty[Point7]);
     DrawLine(tx[FrontalOnH7], OriginY, tx[Point7], tz[Point7]);
     Select(EmeraldPen);

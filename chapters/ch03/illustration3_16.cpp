@@ -21,10 +21,10 @@
 namespace {
 
 // Pens of the illustration.
-constexpr Pen Link = EmeraldPen;     // linking lines between the views
-constexpr Pen Leader = ThinPen(0);   // label leaders
-constexpr Pen Common = ThickPen(9);  // visible common generators
-constexpr Pen CommonHidden = DashedPen(9);
+constexpr Pen Link = EmeraldPen;        // linking lines between the views
+constexpr Pen Leader = ThinPen(Black);  // label leaders
+constexpr Pen Common = ThickPen(Red);   // visible common generators
+constexpr Pen CommonHidden = DashedPen(Red);
 
 // The x of the first surface's axis (sphere 1, the cone and sphere, cylinder
 // 1, the apex S) and the y of its plan's centre: set in scenes 1 and 3, kept
@@ -118,8 +118,8 @@ void Scene1Step1() {
     tz[Point2] = cut.b.y;
     Select(OutlinePen);
     DrawLine(tx[Point1], tz[Point1], tx[Point2], tz[Point2]);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Point1], tz[Point1]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Point2], tz[Point2]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], tz[Point1]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], tz[Point2]}});
     Labels(16, 0, {{tx[Point1], tz[Point1], -3, -18, "1''"}, {tx[Point2], tz[Point2], 7, -3, "2''"}});
 }
 
@@ -142,8 +142,8 @@ void Scene1Step2() {
     CircleArcFromTo(FirstX, SphereFrontY, R1(), tx[Point2], tz[Point2], tx[Point1], tz[Point1]);
     CircleArcFromTo(Sphere2X, Sphere2FrontY, R2(), tx[Point1], tz[Point1], tx[Point2], tz[Point2]);
     CircleArcFromTo(FirstX, PlanY, R1(), tx[A], ty[A], tx[B], ty[B]);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Point1], tz[Point1]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Point2], tz[Point2]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], tz[Point1]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], tz[Point2]}});
 }
 
 void Scene1Step3() {
@@ -155,10 +155,10 @@ void Scene1Step3() {
     DrawLine(tx[Point2], tz[Point2], tx[Point2], PlanY);
     Select(PointPen);
     DrawLine(tx[Point1], PlanY, tx[Point2], PlanY);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Point1], tz[Point1]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Point2], tz[Point2]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Point1], PlanY}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Point2], PlanY}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], tz[Point1]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], tz[Point2]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], PlanY}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], PlanY}});
     Labels(16, 0, {{tx[Point1], PlanY, 4, 3, "1'"}, {tx[Point2], PlanY, -14, 3, "2'"}});
 }
 
@@ -171,8 +171,8 @@ void Scene1Step4() {
     ty[Point4] = PlanY - CircleB;
     Select(Link);
     DrawLine(CircleX, tz[C], CircleX, PlanY);
-    Dots(ThinPen(9), ColorBrush(14), {{CircleX, tz[C]}});
-    Dots(ThinPen(9), ColorBrush(14), {{CircleX, PlanY}});
+    Dots(ThinPen(Red), ColorBrush(White), {{CircleX, tz[C]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{CircleX, PlanY}});
     Labels(18, 0, 3, {{CircleX, tz[C], 4, -17, "C''"}, {CircleX, PlanY, 5, -18, "C'"}});
 }
 
@@ -189,11 +189,11 @@ void Scene1Step5() {
     EllipseOutline({CircleX, PlanY}, CircleA, CircleB);
     Select(PointPen);
     DrawLine(CircleX, ty[Point3], CircleX, ty[Point4]);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Point1], PlanY}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Point2], PlanY}});
-    Dots(ThinPen(9), ColorBrush(14), {{CircleX, ty[Point3]}});
-    Dots(ThinPen(9), ColorBrush(14), {{CircleX, ty[Point4]}});
-    Dots(ThinPen(9), ColorBrush(14), {{CircleX, PlanY}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], PlanY}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], PlanY}});
+    Dots(ThinPen(Red), ColorBrush(White), {{CircleX, ty[Point3]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{CircleX, ty[Point4]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{CircleX, PlanY}});
     Labels(16, 0, {{CircleX, ty[Point3], 25, 12, "3'"}, {CircleX, ty[Point4], 25, -48, "4'"}});
 }
 
@@ -204,10 +204,10 @@ void Scene1Step6() {
     VisibleEllipseHalf();
     Select(HiddenPen);
     DrawEllipseArcBetweenSlopes(CircleX, PlanY, CircleA, CircleB, -UprightSlope, UprightSlope, SecondToFirst);
-    Dots(ThinPen(9), ColorBrush(14), {{CircleX, ty[Point3]}});
-    Dots(ThinPen(9), ColorBrush(14), {{CircleX, ty[Point4]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Point1], PlanY}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Point2], PlanY}});
+    Dots(ThinPen(Red), ColorBrush(White), {{CircleX, ty[Point3]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{CircleX, ty[Point4]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], PlanY}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], PlanY}});
 }
 
 void Scene1Step7() {
@@ -219,9 +219,9 @@ void Scene1Step7() {
     VisibleEllipseHalf();
     Select(HiddenPen);
     CircleArcFromTo(Sphere2X, PlanY, R2(), CircleX, ty[Point4], CircleX, ty[Point3]);
-    Dots(ThinPen(9), ColorBrush(14), {{CircleX, ty[Point3]}});
-    Dots(ThinPen(9), ColorBrush(14), {{CircleX, ty[Point4]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Point1], PlanY}});
+    Dots(ThinPen(Red), ColorBrush(White), {{CircleX, ty[Point3]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{CircleX, ty[Point4]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], PlanY}});
 }
 
 void Scene1Step8() {
@@ -235,9 +235,9 @@ void Scene1Step8() {
     DrawLine(tx[OnEquator], SphereFrontY, tx[OnEquator], SphereFrontY + 25 * Sy());
     DrawLine(tx[OnEquator], upper, tx[OnEquator], upper - 25 * Sy());
     DrawLine(tx[OnEquator], lower, tx[OnEquator], lower - 25 * Sy());
-    Dots(ThinPen(9), ColorBrush(14), {{tx[OnEquator], SphereFrontY}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[OnEquator], upper}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[OnEquator], lower}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[OnEquator], SphereFrontY}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[OnEquator], upper}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[OnEquator], lower}});
 }
 
 // ---------------------------------------------------------------- scene 2
@@ -336,10 +336,10 @@ void Scene2Step12() {
     Select(Link);
     DrawLine(tx[UpperCircleRight], tz[UpperCircleLeft], tx[UpperCircleRight], PlanY);
     DrawLine(tx[LowerCircleRight], tz[LowerCircleLeft], tx[LowerCircleRight], PlanY);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[UpperCircleRight], tz[UpperCircleLeft]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[LowerCircleRight], tz[LowerCircleLeft]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[UpperCircleRight], PlanY}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[LowerCircleRight], PlanY}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[UpperCircleRight], tz[UpperCircleLeft]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[LowerCircleRight], tz[LowerCircleLeft]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[UpperCircleRight], PlanY}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[LowerCircleRight], PlanY}});
     Labels(16, 0,
            {{tx[UpperCircleRight], tz[UpperCircleLeft], 5, -16, "1''"},
             {tx[LowerCircleRight], tz[LowerCircleLeft], 7, -10, "2''"},
@@ -394,8 +394,8 @@ void Scene3Step14() {
     ty[Point1] = cut.a.y;
     tx[Point2] = cut.b.x;
     ty[Point2] = cut.b.y;
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Point1], ty[Point1]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Point2], ty[Point2]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], ty[Point1]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], ty[Point2]}});
     Labels(16, 0, {{tx[Point1], ty[Point1], -4, 3, "1'"}, {tx[Point2], ty[Point2], 6, -15, "2'"}});
 }
 
@@ -408,10 +408,10 @@ void Scene3Step15() {
     DrawLine(tx[Point1], OriginY, tx[Point1], CylindersTopY);
     Select(CommonHidden);
     DrawLine(tx[Point2], OriginY, tx[Point2], CylindersTopY);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Point1], ty[Point1]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Point2], ty[Point2]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Point1], OriginY}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Point2], OriginY}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], ty[Point1]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], ty[Point2]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], OriginY}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], OriginY}});
     Labels(16, 0, {{tx[Point1], OriginY, 6, 3, "1''"}, {tx[Point2], OriginY, 6, 3, "2''"}});
 }
 
@@ -467,8 +467,8 @@ void Scene4Step17() {
     ty[Point2] = cut.a.y;
     tx[Point1] = cut.b.x;
     ty[Point1] = cut.b.y;
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Point1], ty[Point1]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Point2], ty[Point2]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], ty[Point1]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], ty[Point2]}});
     Labels(16, 0, {{tx[Point2], ty[Point2], -4, 6, "2'"}, {tx[Point1], ty[Point1], -3, 4, "1'"}});
 }
 
@@ -477,10 +477,10 @@ void Scene4Step18() {
     Select(Link);
     DrawLine(tx[Point1], ty[Point1], tx[Point1], OriginY);
     DrawLine(tx[Point2], ty[Point2], tx[Point2], OriginY);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Point1], OriginY}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Point2], OriginY}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Point1], ty[Point1]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Point2], ty[Point2]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], OriginY}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], OriginY}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], ty[Point1]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], ty[Point2]}});
     Labels(16, 0, {{tx[Point1], OriginY, 6, 3, "1''"}, {tx[Point2], OriginY, 6, 3, "2''"}});
 }
 
@@ -496,10 +496,10 @@ void Scene4Step19() {
     using namespace ConesScene;
     Select(Common);
     CommonGenerators();
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Point1], OriginY}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Point2], OriginY}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Point1], ty[Point1]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Point2], ty[Point2]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], OriginY}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], OriginY}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], ty[Point1]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], ty[Point2]}});
 }
 
 void Scene4Step20() {
@@ -525,8 +525,8 @@ void Scene4Step20() {
     Select(Common);
     DrawLine(FirstX, PlanY, tx[Point1], ty[Point1]);
     DrawLine(FirstX, PlanY, tx[Point2], ty[Point2]);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Point1], ty[Point1]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Point2], ty[Point2]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], ty[Point1]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], ty[Point2]}});
 }
 
 void Scene4Step21() {
@@ -548,8 +548,8 @@ void Scene4Step21() {
     DrawLine(Cone2Left, OriginY, Cone1Right, OriginY);
     Select(Common);
     DrawLine(FirstX, ApexY, tx[Point1], OriginY);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Point2], OriginY}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Point1], OriginY}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], OriginY}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], OriginY}});
 }
 
 // clang-format off

@@ -74,7 +74,7 @@ void DrawSummary() {
     const short mark = (short)Quiz3_17Mark(points);
     // The outline is the black 2-pixel pen that a press of the done button
     // leaves; a key press that reaches the summary gets the same outline.
-    DrawExerciseSummary(ThickPen(0), totalRight, totalWrong, points, mark);
+    DrawExerciseSummary(ThickPen(Black), totalRight, totalWrong, points, mark);
     ExerciseMode3_17 = 0;
 }
 

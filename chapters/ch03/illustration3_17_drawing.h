@@ -58,11 +58,11 @@ inline Pt WeightedSum(double ta, Pt a, double tb, Pt b) { return {ta * a.x + tb 
 inline Pt AxisFoot(Pt p) { return {p.x, BoxY}; }
 
 // The pens and brushes of the drawings' roles.  Traces, lines, edges and
-// outlines are ThickPen(0); axis, linking and construction lines and marks
-// ThinPen(0); point marks are filled with ColorBrush(14), the one filled mark
-// with ColorBrush(0).
-constexpr Pen Result = ThickPen(4);          // lines of intersection
-constexpr Pen Extension = DashedPen(12);     // extensions of lines of intersection
+// outlines are ThickPen(Black); axis, linking and construction lines and marks
+// ThinPen(Black); point marks are filled with ColorBrush(White), the one filled mark
+// with ColorBrush(Black).
+constexpr Pen Result = ThickPen(DarkBlue);   // lines of intersection
+constexpr Pen Extension = DashedPen(Blue);   // extensions of lines of intersection
 constexpr Brush Figure = PaleLavenderBrush;  // brush of plane figures
 constexpr Brush Section = ButtonBrush;       // brush of sections and overlaps
 

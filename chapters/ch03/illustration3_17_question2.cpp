@@ -18,11 +18,11 @@ void Q2Drawing1() {
     const Pt aF = OnLineAtY(x, f, BoxPt(0, -25).y);
     const Pt aH = OnLineAtX(p.h, q, aF.x);
 
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Path({f, x, h});
     Line(p.h, q);
     Line(p.f, BoxPt(25, -25));
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     BoxAxis(15, 190);
     Line(aF, aH);
     Dots({aF, aH}, 3);
@@ -40,11 +40,11 @@ void Q2Drawing2() {
     const Pt aF = Meet(x, f, p.f, q.f);
     const Pt aH = OnLineAtX(p.h, q.h, aF.x);
 
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Path({f, x, h});
     Line(p.h, q.h);
     Line(p.f, q.f);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     BoxAxis(10, 195);
     Line(aF, aH);
     Dots({aF, aH}, 3);
@@ -65,11 +65,11 @@ void Q2Drawing3() {
     const Pt aH = Meet(nH, Slope(x, h), p.h, Slope(p.h, q.h));
     const Pt aF = {aH.x, BoxPt(0, -30).y};
 
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Path({f, x, h});
     Line(p.f, q.f);
     Line(p.h, q.h);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     BoxAxis(10, 195);
     Path({nF, nH, aH, aF});
     Dots({aF, aH}, 3);
@@ -82,14 +82,14 @@ void Q2Drawing3() {
 // The triangle SPQ filled in both views and the line a = UV, in ThickPen 0;
 // then ThinPen 0 and ColorBrush 14 for the construction and the points.
 void TriangleAndLine(const Sp& s, const Sp& p, const Sp& q, const Sp& u, const Sp& v) {
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Select(Figure);
     FillPoly({s.f, p.f, q.f});
     FillPoly({s.h, p.h, q.h});
     Line(u.f, v.f);
     Line(u.h, v.h);
-    Select(ThinPen(0));
-    Select(ColorBrush(14));
+    Select(ThinPen(Black));
+    Select(ColorBrush(White));
 }
 
 // Right: the frontally projecting plane through a cuts the triangle along
@@ -151,14 +151,14 @@ void Q2Drawing6() {
     const Sp u = S3(20, -20, 45), v = S3(185, -50, 25);
     const Sp a = {WeightedSum(0.6, u.f, 0.4, v.f), WeightedSum(0.6, u.h, 0.4, v.h)};
 
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Select(Figure);
     FillPoly({s.h, p.h, q.h});
     Line(s.f, q.f);
     Line(u.h, v.h);
     Line(u.f, v.f);
-    Select(ThinPen(0));
-    Select(ColorBrush(14));
+    Select(ThinPen(Black));
+    Select(ColorBrush(White));
     Line(a.f, a.h);
     Dots({s.f, p.f, q.f, s.h, p.h, q.h}, 2);
     Dots({a.h, a.f}, 3);

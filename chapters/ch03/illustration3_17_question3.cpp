@@ -17,7 +17,7 @@ void Q3Drawing1() {
     const Pt lF = Meet(f, x, a.f, c.f);
     const Pt lH = OnLineAtX(a.h, b.h, lF.x);
 
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Select(Figure);
     FillPoly({a.f, b.f, c.f});
     FillPoly({a.h, b.h, c.h});
@@ -26,8 +26,8 @@ void Q3Drawing1() {
     Select(Result);
     Line(kH, lH);
     Line(kF, lF);
-    Select(ThinPen(0));
-    Select(ColorBrush(14));
+    Select(ThinPen(Black));
+    Select(ColorBrush(White));
     BoxAxis(8, 200);
     Line(kF, kH);
     Line(lF, lH);
@@ -54,7 +54,7 @@ void Q3Drawing2() {
     const Pt j = WeightedSum(0.45, mF, 0.55, xW);
     const Pt k = WeightedSum(0.45, nH, 0.55, xS);
 
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Path({fS, xS, hS});
     Path({fW, xW, hW});
     Select(Result);
@@ -65,8 +65,8 @@ void Q3Drawing2() {
     Line(eH, mH);
     Line(nF, gF);
     Line(nH, gH);
-    Select(ThinPen(0));
-    Select(ColorBrush(14));
+    Select(ThinPen(Black));
+    Select(ColorBrush(White));
     BoxAxis(8, 200);
     Line(mF, mH);
     Line(nH, nF);
@@ -92,7 +92,7 @@ void Q3Drawing3() {
     const Pt nH = AxisFoot(nF);
     const double kh = Slope(xS, hS);
 
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Path({fS, xS, hS});
     Path({fW, xW, hW});
     Select(Result);
@@ -101,8 +101,8 @@ void Q3Drawing3() {
     Select(Extension);
     Line(nF, {nF.x - 45 * Sx(), nF.y});
     Line(nH, OnLineAtX(nH, kh, nH.x - 45 * Sx()));
-    Select(ThinPen(0));
-    Select(ColorBrush(14));
+    Select(ThinPen(Black));
+    Select(ColorBrush(White));
     BoxAxis(8, 200);
     Line(nF, nH);
     Dots({nF, nH}, 3);
@@ -137,7 +137,7 @@ void Q3Drawing4() {
     Select(Section);
     FillPoly({twoF, oneF, threeF, fourF});
     FillPoly({u, v, w, z});
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Path({twoF, e.f, f.f, fourF});
     Path({c.f, b.f, a.f, oneF});
     Path({kF, d.f, lF});
@@ -146,7 +146,7 @@ void Q3Drawing4() {
     Path({lH, f.h, e.h, kH});
     Path({w, d.h, z});
     Line(v, a.h);
-    Select(DashedPen(0));
+    Select(DashedPen(Black));
     Line(oneF, threeF);
     Line(fourF, lF);
     Line(twoF, kF);
@@ -156,8 +156,8 @@ void Q3Drawing4() {
     Select(Result);
     Line(kH, lH);
     Line(kF, lF);
-    Select(ThinPen(0));
-    Select(ColorBrush(14));
+    Select(ThinPen(Black));
+    Select(ColorBrush(White));
     Line(oneF, oneH);
     Line(twoF, twoH);
     Line(twoH, oneH);
@@ -195,8 +195,8 @@ void Q3Drawing5() {
     const Pt lF = Meet(pt6.f, Slope(pt3.f, pt4.f), pt5.f, Slope(pt1.f, pt2.f));
     const Pt e1 = WeightedSum(1.8, kF, -0.8, lF), e2 = WeightedSum(2.5, lF, -1.5, kF);
 
-    Select(ThickPen(0));
-    Select(ColorBrush(14));
+    Select(ThickPen(Black));
+    Select(ColorBrush(White));
     Path({a1.h, a2.h, a3.h});
     Path({a1.f, a2.f, a3.f});
     Line(m1.h, m2.h);
@@ -205,7 +205,7 @@ void Q3Drawing5() {
     Line(n1.f, n2.f);
     Select(Result);
     Line(e1, e2);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(BoxPt(10, 50), BoxPt(190, 50));
     Line(BoxPt(10, 32), BoxPt(190, 32));
     for (const Sp* p : {&pt1, &pt5, &pt2, &pt3, &pt4, &pt7}) Line(p->f, p->h);
@@ -234,20 +234,20 @@ void Q3Drawing6() {
     const Pt mH = AxisFoot(mF);
     const double x15 = BoxPt(15, 0).x, x190 = BoxPt(190, 0).x;
 
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Path({fS, xS, hS});
     Path({fW, xW, hW});
     Select(Result);
     Line(nH, OnLineAtX(mH, nH, x190));
     Line(nF, OnLineAtX(nF, mF, x190));
-    Select(DashedPen(0));
+    Select(DashedPen(Black));
     Line(mF, xW);
     Line(mF, xS);
     Select(Extension);
     Line(nH, OnLineAtX(mH, nH, x15));
     Line(nF, OnLineAtX(nF, mF, x15));
-    Select(ThinPen(0));
-    Select(ColorBrush(14));
+    Select(ThinPen(Black));
+    Select(ColorBrush(White));
     BoxAxis(8, 200);
     Line(nH, nF);
     Line(mF, mH);

@@ -26,7 +26,7 @@ void Q4Drawing1() {
     Select(Section);
     FillPoly({base[0], base[1], base[2]});
     FillPoly({cut[0], cut[1], cut[2]});
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Path({base[0], base[1], base[2], base[0]});
     Path({cut[0], cut[1], cut[2]});
     for (double ex : {55.0, 105.0, 150.0}) Line(BoxPt(ex, 0), BoxPt(ex, -85));
@@ -34,13 +34,13 @@ void Q4Drawing1() {
     Line(BoxPt(55, -85), BoxPt(150, -85));
     Line(f, fa);
     Path({fc, x, h});
-    Select(DashedPen(0));
+    Select(DashedPen(Black));
     Line(cut[0], cut[2]);
     Line(fa, fc);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     BoxAxis(10, 232);
     for (int i = 0; i < 3; ++i) Path({base[i], t1[i], t0[i], cut[i]});
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Path({cut[2], MovedBy(cut[2], 30, -30), MovedBy(cut[2], 50, -30)});
     Dots({t0[0], t0[1], t0[2], t1[0], t1[1], t1[2], base[0], base[1], base[2], cut[0], cut[1], cut[2]}, 2);
     Labels(18, 0, 3,
@@ -71,7 +71,7 @@ void Q4Drawing2() {
     Select(ThinErasePen);
     Select(Section);
     FillPoly({cut[0], cut[1], cut[2], cut[3]});
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     FillPoly({base[0], base[1], base[2], base[3]});
     for (double ex : {40.0, 160.0, 80.0, 130.0}) Line(BoxPt(ex, 0), BoxPt(ex, -87));
     Line(BoxPt(40, -87), BoxPt(160, -87));
@@ -79,11 +79,11 @@ void Q4Drawing2() {
     Line(f, f1);
     Path({f4, x, h});
     Path({cut[0], cut[1], cut[2], cut[3]});
-    Select(DashedPen(0));
+    Select(DashedPen(Black));
     Line(cut[0], cut[3]);
     Line(f1, f4);
-    Select(ThinPen(0));
-    Select(ColorBrush(14));
+    Select(ThinPen(Black));
+    Select(ColorBrush(White));
     BoxAxis(10, 232);
     for (int i = 0; i < 4; ++i) Path({base[i], t1[i], t0[i], cut[i]});
     Dots({t0[0], t0[1], t0[2], t0[3], t1[0], t1[1], t1[2], t1[3], base[0], base[1], base[2], base[3], cut[0], cut[1],
@@ -106,7 +106,7 @@ void Q4Drawing3() {
     Select(ThinErasePen);
     Select(Section);
     FillPoly({oneH, twoH, threeH});
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Path({a.h, b.h, c.h, a.h});
     Line(s.h, a.h);
     Line(s.h, b.h);
@@ -117,11 +117,11 @@ void Q4Drawing3() {
     Line(a.f, c.f);
     Path({f, x, h});
     Line(threeH, twoH);
-    Select(DashedPen(0));
+    Select(DashedPen(Black));
     Line(oneH, threeH);
     Line(oneH, twoH);
-    Select(ThinPen(0));
-    Select(ColorBrush(14));
+    Select(ThinPen(Black));
+    Select(ColorBrush(White));
     BoxAxis(10, 232);
     Line(oneF, oneH);
     Line(twoF, twoH);
@@ -155,7 +155,7 @@ void Q4Drawing4() {
     Select(ThinErasePen);
     Select(Section);
     FillPoly({p1H, p2H, p3H, p4H});
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Path({v1.h, v2.h, v3.h, v4.h, v1.h});
     Line(v1.h, v3.h);
     Line(v2.h, v4.h);
@@ -163,10 +163,10 @@ void Q4Drawing4() {
     Path({s.f, v1.f, v3.f, s.f});
     Path({f, x, h});
     Path({p1H, p2H, p3H, p4H, p1H});
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     Dots({s.h}, 2);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     BoxAxis(8, 232);
     Line(p1F, p1H);
     Line(p3F, p3H);

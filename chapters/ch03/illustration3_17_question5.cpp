@@ -11,10 +11,10 @@ void Q5Drawing1() {
     UseBox4(1);
     const Pt fS = BoxPt(177, -85), xS = BoxPt(77, 0), hS = BoxPt(227, 75);
     const Pt fW = BoxPt(117, -85), xW = BoxPt(17, 0), hW = BoxPt(167, 75);
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Path({fS, xS, hS});
     Path({fW, xW, hW});
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     BoxAxis(10, 230);
     TraceNameLabels(19, 14, 21,
                     {{fS, "f", -2, 5, 5, 15, "(S)", 12, 2},
@@ -27,12 +27,12 @@ void Q5Drawing1() {
 // depths, so they are not parallel.
 void Q5Drawing2() {
     UseBox4(2);
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Line(BoxPt(20, -30), BoxPt(220, -30));
     Line(BoxPt(20, 80), BoxPt(220, 80));
     Line(BoxPt(30, -80), BoxPt(230, -80));
     Line(BoxPt(30, 20), BoxPt(230, 20));
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     BoxAxis(10, 230);
     const Pt o = BoxOrigin();
     TraceNameLabels(19, 14, 21,
@@ -50,12 +50,12 @@ void Q5Drawing3() {
     const Sp a = S3(75, -30, 75);
     const Sp b = {BoxPt(130, -30), OnLineAtX(a.h, Slope(x, h), BoxPt(130, 0).x)};
     const Sp c = {OnLineAtX(a.f, Slope(x, f), BoxPt(160, 0).x), BoxPt(160, 75)};
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Select(Figure);
     Path({f, x, h});
     FillPoly({a.h, b.h, c.h});
     FillPoly({a.f, b.f, c.f});
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     BoxAxis(10, 230);
     Labels(19, 0, 3,
            {BoxLabel(f, -30, 20, "f"), BoxLabel(h, -10, -44, "h"), BoxLabel(a.f, -20, -12, "A''"),
@@ -77,13 +77,13 @@ void Q5Drawing4() {
     const Pt fF = {cut.b.x, cut.b.y};
     const Pt fH = OnLineAtX(e.h, Slope(b.h, c.h), fF.x);
     // The brush of plane figures is still selected from drawing 3.
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Select(Figure);
     FillPoly({d.f, e.f, fF});
     FillPoly({a.f, b.f, c.f});
     FillPoly({a.h, b.h, c.h});
     FillPoly({d.h, e.h, fH});
-    Select(DashedPen(0));
+    Select(DashedPen(Black));
     Line(a.h, c.h);
     Line(b.h, c.h);
     Line(e.f, d.f);

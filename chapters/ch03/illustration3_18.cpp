@@ -71,7 +71,7 @@ double NumberShift(int number) {
 
 void DrawSizePage() {
     SetCaption("   3.18  Игра  -  ограниченные  перестановки  нумерованных  ячеек");
-    Select(ThickPen(3));
+    Select(ThickPen(Olive));
     for (double top : ButtonTop) {
         DrawBox(DevX(310), DevY(top), Trunc(65 * Sx()), Trunc(60 * Sy()), Trunc(12 * Sx()), Trunc(12 * Sy()));
     }
@@ -91,7 +91,7 @@ void StartGame(int n) {
     GameStartSeconds3_18 = ClockSeconds();
     MoveCount = 0;
     ComputeFrameCorners(n);
-    Select(ThinPen(1));
+    Select(ThinPen(DarkRed));
     Select(BoxTopBrush);
     DrawPolygon(&FrameCorners[4], 4);
     Select(BoxSideBrush);
@@ -190,22 +190,22 @@ bool TileBoardSolved3_18(int n) {
 }
 
 void DrawTileBoard3_18(int n) {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Select(PaleLavenderBrush);
     DesignRect(272, 128, 60 * n + 278, 55 * n + 157);
-    Select(ThinPen(1));
+    Select(ThinPen(DarkRed));
     Select(BoxTopBrush);
     DesignRect(272, 55 * n + 133, 60 * n + 283, 55 * n + 121);
     Select(BoxSideBrush);
     DrawPolygon(FrameCorners, 4);
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     DesignRect(60 * n + 278, 103, 60 * n + 303, 55 * n + 133);
     DesignRect(272, 128, 60 * n + 278, 103);
     DesignRect(272, 103, 247, 55 * n + 133);
     DesignRect(247, 55 * n + 133, 60 * n + 303, 55 * n + 157);
 
-    Select(ThinPen(3));
+    Select(ThinPen(Olive));
     SelectTextColour(RedText);
     SelectFont(0, Trunc(40 * Sy()), 0, 0);
     const int w = Trunc(45 * Sx()), h = Trunc(40 * Sy()), dx = Trunc(10 * Sx()), dy = Trunc(10 * Sy());

@@ -41,7 +41,7 @@ enum : int { TracesMeet, FrontalTraceEnd, HorizontalTraceEnd, MStart, MEnd, Poin
 double MFront, MPlan, FrontalTraceSlope;
 
 constexpr Pen LevelLinkPen = EmeraldPen;
-constexpr Pen ParallelPen = ThickPen(6);
+constexpr Pen ParallelPen = ThickPen(Teal);
 
 // ---------------------------------------------------------------- 3.2
 
@@ -285,14 +285,14 @@ void Step4() {
     using namespace TracedPlaneScene;
     FindN();
     Line(AuxPen, tx[Point1], OriginY, tx[Point2], ty[Point2]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[N], ty[N]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], ty[N]}});
     Labels(20, 0, 3, {{tx[N], ty[N], 10, -19, "N '"}});
 }
 
 void Step5() {
     using namespace TracedPlaneScene;
     Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[N], tz[N]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
     Dot(tx[N], ty[N], 3);
     Labels(20, 0, 3, {{tx[N], tz[N], -2, -25, "N ''"}});
 }
@@ -311,7 +311,7 @@ void Step6() {
     Select(HiddenPen);
     DrawLine(tx[MPastEnd], tz[MPastEnd], tx[N], tz[N]);
     DrawLine(tx[MPastEnd], ty[MPastEnd], tx[N], ty[N]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[N], ty[N]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], ty[N]}});
     Dot(tx[N], tz[N], 3);
     LabelsOfProblem(1);
     Labels(20, 0, 3, {{tx[N], ty[N], 10, -19, "N '"}, {tx[N], tz[N], -2, -25, "N ''"}});
@@ -358,14 +358,14 @@ void Step11() {
     using namespace TracedPlaneScene;
     FindN();
     Line(AuxPen, tx[Point1], OriginY, tx[Point2], ty[Point2]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[N], ty[N]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], ty[N]}});
     Labels(20, 0, 3, {{tx[N], ty[N], -3, 6, "N '"}});
 }
 
 void Step12() {
     using namespace TracedPlaneScene;
     Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[N], tz[N]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
     Dot(tx[N], ty[N], 3);
     Labels(20, 0, 3, {{tx[N], tz[N], -5, -25, "N ''"}});
 }
@@ -381,7 +381,7 @@ void Step13() {
     Select(HiddenPen);
     DrawLine(tx[N], tz[N], tx[MEnd], tz[MEnd]);
     DrawLine(tx[N], ty[N], tx[MEnd], ty[MEnd]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[N], tz[N]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
     Dot(tx[N], ty[N], 3);
     LabelsOfProblem(2);
     Labels(20, 0, 3, {{tx[N], ty[N], -3, 6, "N '"}, {tx[N], tz[N], -5, -25, "N ''"}});
@@ -437,14 +437,14 @@ void Step19() {
     tx[N] = meet.x;
     ty[N] = meet.y;
     tz[N] = LineYAt(tx[MStart], tz[MStart], MFront, tx[N]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[N], ty[N]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], ty[N]}});
     Labels(20, 0, 3, {{tx[N], ty[N], -10, 8, "N '"}});
 }
 
 void Step20() {
     using namespace TracedPlaneScene;
     Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[N], tz[N]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
     Dot(tx[N], ty[N], 3);
     Labels(20, 0, 3, {{tx[N], tz[N], 0, -22, "N ''"}});
 }
@@ -454,7 +454,7 @@ void Step21() {
     ClearDrawing(450);
     DrawParallelTraces();
     DrawLineM();
-    Dots(ThinPen(4), ColorBrush(14), {{tx[N], tz[N]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
     Dot(tx[N], ty[N], 3);
     LabelsOfProblem(3);
     Labels(20, 0, 3, {{tx[N], tz[N], 0, -22, "N ''"}, {tx[N], ty[N], -10, 8, "N '"}});
@@ -471,7 +471,7 @@ void Step22() {
     Select(HiddenPen);
     DrawLine(tx[N], ty[N], tx[MStart], ty[MStart]);
     DrawLine(tx[N], tz[N], tx[MStart], tz[MStart]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[N], tz[N]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
     Dot(tx[N], ty[N], 3);
 }
 
@@ -532,7 +532,7 @@ void Step1() {
 void Step2() {
     using namespace LevelPlaneScene;
     Line(LevelLinkPen, tx[Point1], tz[Point1], tx[Point1], OriginY);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Point1], tz[Point1]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], tz[Point1]}});
     Dot(tx[Point1], OriginY, 3);
     Labels(16, 0, 0, {{tx[Point1], OriginY, -11, 4, "1'"}});
 }
@@ -542,7 +542,7 @@ void Step3() {
     tx[CutLineEnd] = tx[TracesMeet] + 200 * ScaleX;
     ty[CutLineEnd] = LineYAt(tx[Point1], OriginY, HorizontalTraceSlope, tx[CutLineEnd]);
     Line(ParallelPen, tx[Point1], OriginY, tx[CutLineEnd], ty[CutLineEnd]);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Point1], OriginY}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], OriginY}});
 }
 
 void Step4() {
@@ -551,7 +551,7 @@ void Step4() {
     tx[A] = meet.x;
     ty[A] = meet.y;
     tz[A] = tz[MStart];
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     Dot(tx[A], ty[A], 3);
     Labels(19, 0, 3, {{tx[A], ty[A], -11, 5, "A'"}});
 }
@@ -591,7 +591,7 @@ void Step7() {
     Select(HiddenPen);
     DrawLine(tx[MEnd], tz[MEnd], tx[A], tz[A]);
     DrawLine(tx[MEnd], ty[MEnd], tx[A], ty[A]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[A], ty[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[A]}});
     Dot(tx[A], tz[A], 3);
     TraceAndLineLabels();
     LabelsOfA();

@@ -17,7 +17,7 @@ double LineFront, LinePlan, DfFront, DfPlan, EfFront, EfPlan;
 // The plans of AC (step 15) and AB (step 16) for the competing points.
 double AcPlan, AbPlan;
 
-constexpr Pen SectionPen = ThickPen(9);
+constexpr Pen SectionPen = ThickPen(Red);
 constexpr Brush FirstBrush = PlaneQuadBrush;
 constexpr Brush SecondBrush = CreamBrush;
 
@@ -46,8 +46,8 @@ void TriangleLabels() {
 }
 
 void ClearLeftHalf() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(0, 0, Trunc(400 * ScaleX), ScreenHeight);
 }
 
@@ -154,13 +154,13 @@ void Step3() {
     MeetInBothViews(plan, front, L, {A, LinePlan}, {P1, line12Plan}, {A, LineFront});
     Select(SectionPen);
     HorizontalSegment(P1, P2);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[L], ty[L]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[L], ty[L]}});
     Labels(18, 0, 3, {{tx[L], ty[L], -24, -10, "L'"}});
 }
 
 void Step4() {
     Line(LinkPen, tx[L], ty[L], tx[L], tz[L]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[L], ty[L]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[L], ty[L]}});
     Dot(tx[L], tz[L], 3);
     Labels(18, 0, 3, {{tx[L], tz[L], -8, -22, "L''"}});
 }
@@ -168,7 +168,7 @@ void Step4() {
 void Step5() {
     ClearLeftHalf();
     GivenTriangles(A, B, C, D, E, F);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[L], ty[L]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[L], ty[L]}});
     Dot(tx[L], tz[L], 3);
     TriangleLabels();
     Labels(18, 0, 3, {{tx[L], ty[L], -24, -10, "L'"}, {tx[L], tz[L], -8, -22, "L''"}});
@@ -200,13 +200,13 @@ void Step8() {
     MeetInBothViews(plan, front, N, {A, LinePlan}, {P3, line34Plan}, {A, LineFront});
     Select(SectionPen);
     HorizontalSegment(P3, P4);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[N], ty[N]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], ty[N]}});
     Labels(18, 0, 3, {{tx[N], ty[N], -12, 5, "N '"}});
 }
 
 void Step9() {
     Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[N], tz[N]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
     Dot(tx[N], ty[N], 3);
     Labels(18, 0, 3, {{tx[N], tz[N], 6, 2, "N ''"}});
 }
@@ -214,7 +214,7 @@ void Step9() {
 void Step10() {
     ClearLeftHalf();
     GivenTriangles(A, B, C, D, E, F);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[L], ty[L]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[L], ty[L]}});
     Dot(tx[L], tz[L], 3);
     Dot(tx[N], tz[N], 3);
     Dot(tx[N], ty[N], 3);
@@ -230,7 +230,7 @@ void Step11() {
     Select(GivenPen);
     HorizontalSegment(L, N);
     FrontalSegment(L, N);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[L], ty[L]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[L], ty[L]}});
     Dot(tx[L], tz[L], 3);
     Dot(tx[N], tz[N], 3);
     Dot(tx[N], ty[N], 3);
@@ -247,7 +247,7 @@ void Step12() {
     Path({{x1 - 4 * ScaleX, ty[P1] + 107 * ScaleY},
           {x1, ty[P1] + 95 * ScaleY},
           {x1 + 4 * ScaleX, ty[P1] + 108 * ScaleY}});
-    Dots(ThinPen(9), ColorBrush(14), {{x1, ty[P1]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{x1, ty[P1]}});
     RedDot({x1, tz[P1]});
     Dot(x1, ty[P5OnAB], 3);
     Labels(16, 0, 0, {{x1, tz[P1], -7, -20, "5''"}, {x1, ty[P1], 7, -16, "5'"}, {x1, ty[P5OnAB], -20, -16, "5'"}});
@@ -262,7 +262,7 @@ void Step13() {
     FrontalSegment(A, C);
     Line(HiddenPen, tx[P3], tz[P3], tx[P1], tz[P1]);
     RedDot({tx[P1], tz[P1]});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[N], tz[N]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
 }
 
 void Step14() {
@@ -277,7 +277,7 @@ void Step14() {
     Select(HiddenPen);
     FrontalSegment(P2, L);
     FrontalSegment(P4, N);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[N], tz[N]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
     Dot(tx[L], tz[L], 3);
     RedDot({tx[P1], tz[P1]});
 }
@@ -292,8 +292,8 @@ void Step15() {
     tz[P6OnAC] = LineYAt(tx[A], tz[A], acFront, tx[P6]);
     const double x1 = tx[P1];
     const double x6 = tx[P6];
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(Trunc(x1 + 5 * ScaleX), Trunc(ty[P1] + 94 * ScaleY), Trunc(x1 - 5 * ScaleX),
                   Trunc(ty[P1] + 121 * ScaleY));
     Line(LinkPen, x6, ty[P6], x6, tz[P6OnAC]);
@@ -302,7 +302,7 @@ void Step15() {
     Path({{x6 - 4 * ScaleX, tz[P6OnAC] - 57 * ScaleY},
           {x6, tz[P6OnAC] - 45 * ScaleY},
           {x6 + 4 * ScaleX, tz[P6OnAC] - 58 * ScaleY}});
-    Dots(ThinPen(9), ColorBrush(14), {{x6, tz[P6]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{x6, tz[P6]}});
     RedDot({x6, ty[P6]});
     Dot(x6, tz[P6OnAC], 3);
     Labels(16, 0, 0, {{x6, tz[P6], -28, 1, "6 ''"}, {x6, tz[P6OnAC], -20, -20, "6 ''"}, {x6, ty[P6], -10, 5, "6 '"}});
@@ -341,7 +341,7 @@ void Step17() {
     Select(HiddenPen);
     HorizontalSegment(L, ABMeetsDE);
     HorizontalSegment(N, ACMeetsDE);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[L], ty[L]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[L], ty[L]}});
     Dot(tx[N], ty[N], 3);
 }
 
@@ -361,7 +361,7 @@ void Step18() {
     corners({D, E, F}, false);
     Select(FirstBrush);
     corners({B, L, N, C}, false);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[L], ty[L]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[L], ty[L]}});
     Dot(tx[N], ty[N], 3);
     Dot(tx[L], tz[L], 3);
     Dot(tx[N], tz[N], 3);

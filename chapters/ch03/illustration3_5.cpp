@@ -11,7 +11,7 @@ namespace {
 // the second (step 0, one pair of slopes for both), in both views.
 double AFront, APlan, BFront, BPlan, MFront, MPlan;
 
-constexpr Pen LevelPen = ThickPen(9);
+constexpr Pen LevelPen = ThickPen(Red);
 
 // The point table: the intersecting lines a (from AEnd) and b (to BEnd)
 // through ABMeet, the parallels n (NStart to NEnd) and m (MStart to MEnd);
@@ -140,7 +140,7 @@ void Step2() {
     BFront = Slope(tx[ABMeet], tz[ABMeet], tx[BEnd], tz[BEnd]);
     BPlan = Slope(tx[ABMeet], ty[ABMeet], tx[BEnd], ty[BEnd]);
     SectionPointsAtLevel(Point1, tz[Level1]);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     front.Dots(SoughtPen, NoBrush, {Point1, Point2, Point3, Point4});
     Labels(16, 0, 0,
            {{tx[Point1], tz[Point1], -16, -18, "1''"},

@@ -18,10 +18,10 @@ namespace {
 // line through 1 and 2 (step 1).
 double BcFront, BcPlan, EfFront, EfPlan, DfFront, DfPlan, AcFront, AcPlan, Line12Plan;
 
-constexpr Pen FirstAuxPen = ThickPen(13);
-constexpr Pen FirstAuxMarkPen = ThinPen(13);
-constexpr Pen SecondAuxPen = ThickPen(6);
-constexpr Pen SecondAuxMarkPen = ThinPen(6);
+constexpr Pen FirstAuxPen = ThickPen(Magenta);
+constexpr Pen FirstAuxMarkPen = ThinPen(Magenta);
+constexpr Pen SecondAuxPen = ThickPen(Teal);
+constexpr Pen SecondAuxMarkPen = ThinPen(Teal);
 
 enum { A = 1, B, C, D, E, F };
 constexpr int P1 = 10, P2 = 11, N = 12, P5 = 15, P4 = 16, P6 = 17, M = 18;
@@ -35,13 +35,13 @@ enum : int { ABFrontAtD = 20, ACFrontAtD, ACPlanAtD, ACMeetsEF, BCMeetsEF, ABPla
 // projection, with z for the frontal one.
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 void RedViewMark(int i, bool frontal) {
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     (frontal ? front : plan).Dots(PointPen, NoBrush, {i});
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
 }
 // N and M in both views, blue on white.
 void SegmentMarks() {
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     plan.Dots(SoughtPen, NoBrush, {N, M});
     front.Dots(SoughtPen, NoBrush, {N, M});
 }
@@ -180,14 +180,14 @@ void Step3() {
 
 void Step4() {
     MeetInBothViews(plan, front, N, {C, BcPlan}, {P1, Line12Plan}, {C, BcFront});
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     plan.Dots(PointPen, NoBrush, {N});
     Labels(16, 0, 0, {{tx[N], ty[N], -6, 5, "3'"}});
 }
 
 void Step5() {
     Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     plan.Dots(PointPen, NoBrush, {N});
     front.Dots(PointPen, NoBrush, {N});
     Labels(16, 0, 0, {{tx[N], tz[N], -16, 4, "3''"}});
@@ -200,7 +200,7 @@ void Step6() {
     MeetInBothViews(front, plan, P4, {F, DfFront}, {C, AcFront}, {C, AcPlan});
     Select(SecondAuxPen);
     FrontalSegment(D, F);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     front.Dots(SecondAuxMarkPen, NoBrush, {P5, P4});
     Labels(16, 0, 0, {{tx[P2], tz[P2], 31, -5, "= 5''"}, {tx[P4], tz[P4], -6, -20, "4''"}});
 }
@@ -247,7 +247,7 @@ void Step10() {
         ty[NMStart + k] = LineYAt(tx[P6], ty[P6], nmPlan, ends[k]);
         tz[NMStart + k] = LineYAt(tx[P6], tz[P6], nmFront, ends[k]);
     }
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     HorizontalSegment(NMStart, NMEnd);
     FrontalSegment(NMStart, NMEnd);
     Text3_6Page2();
@@ -256,7 +256,7 @@ void Step10() {
 void Step11() {
     // The common segment NM blinks fifteen times: white for 70 ms, dark
     // blue for 180 ms.
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     for (SegmentBlinks3_6 = 0; SegmentBlinks3_6 < 15; SegmentBlinks3_6++) {
         DrawSegment(ErasePen);
         SegmentMarks();

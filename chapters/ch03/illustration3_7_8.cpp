@@ -30,11 +30,11 @@ enum : int { SigmaFrontalEnd = 3, SigmaMeet, OmegaFrontalEnd, OmegaMeet, SigmaHo
 // clang-format on
 }  // namespace TracesScene3_8
 
-constexpr Pen TracePen = ThickPen(4);
-constexpr Pen LinkPen3_7 = ThinPen(2);
+constexpr Pen TracePen = ThickPen(DarkBlue);
+constexpr Pen LinkPen3_7 = ThinPen(DarkGreen);
 constexpr Pen LinkPen3_8 = EmeraldPen;
-constexpr Pen InvisiblePen = DashedPen(12);
-constexpr Pen FinalMarkPen = ThinPen(4);
+constexpr Pen InvisiblePen = DashedPen(Blue);
+constexpr Pen FinalMarkPen = ThinPen(DarkBlue);
 
 // ---------------------------------------------------------------- 3.7
 const TracePieces Frontal3_7S = {"f ''", 0, -27, "(S)", 21, -30, 8, -15};
@@ -254,14 +254,14 @@ void Step3() {
     Select(InvisiblePen);
     DrawLine(tx[OmegaMeet], OriginY, tx[Point2], ty[Point2]);
     DrawLine(tx[SigmaMeet], OriginY, tx[Point2], ty[Point2]);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Point2], ty[Point2]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], ty[Point2]}});
     Labels(16, 0, 0, {{tx[Point2], ty[Point2], -6, 6, "2''"}});
 }
 
 void Step4() {
     using namespace TracesScene3_8;
     Line(LinkPen3_8, tx[Point2], ty[Point2], tx[Point2], OriginY);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Point2], ty[Point2]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], ty[Point2]}});
     Dot(tx[Point2], OriginY, 3);
     Labels(16, 0, 0, {{tx[Point2], OriginY, 0, -19, "2'"}});
 }
@@ -271,7 +271,7 @@ void Step5() {
     Select(ResultPen);
     DrawLine(tx[APlanHiddenEnd], ty[APlanHiddenEnd], tx[APlanEnd], ty[APlanEnd]);
     DrawLine(tx[AFrontHiddenEnd], ty[AFrontHiddenEnd], tx[AFrontEnd], ty[AFrontEnd]);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Point2], ty[Point2]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], ty[Point2]}});
     Dot(tx[Point2], OriginY, 3);
     RedDot({tx[Point1], ty[Point1]});
     Dot(tx[Point1], OriginY, 3);
@@ -286,12 +286,12 @@ void Step6() {
     Select(ResultPen);
     DrawLine(tx[APlanEnd], ty[APlanEnd], tx[Point1], ty[Point1]);
     DrawLine(tx[Point1], OriginY, tx[AFrontEnd], ty[AFrontEnd]);
-    Select(DashedPen(3));
+    Select(DashedPen(Olive));
     DrawLine(tx[APlanHiddenEnd], ty[APlanHiddenEnd], tx[Point1], ty[Point1]);
     DrawLine(tx[Point1], OriginY, tx[AFrontHiddenEnd], ty[AFrontHiddenEnd]);
     RedDot({tx[Point1], ty[Point1]});
     Dot(tx[Point1], OriginY, 3);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Point2], ty[Point2]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], ty[Point2]}});
     Dot(tx[Point2], OriginY, 3);
 }
 
@@ -300,7 +300,7 @@ void Step7() {
     Select(ErasePen);
     DrawLine(tx[Point1], ty[Point1], tx[Point1], OriginY);
     DrawLine(tx[Point2], ty[Point2], tx[Point2], OriginY);
-    Dots(FinalMarkPen, ColorBrush(14), {{tx[Point1], ty[Point1]}});
+    Dots(FinalMarkPen, ColorBrush(White), {{tx[Point1], ty[Point1]}});
     Dot(tx[Point1], OriginY, 3);
     Dot(tx[Point2], ty[Point2], 3);
     Dot(tx[Point2], OriginY, 3);

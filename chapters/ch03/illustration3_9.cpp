@@ -11,8 +11,8 @@ namespace {
 // The y of the prism's top base in the front view (step 0).
 double PrismTopY;
 
-constexpr Pen FrontalLinePen = ThickPen(13);
-constexpr Pen CirclePen = ThinPen(4);
+constexpr Pen FrontalLinePen = ThickPen(Magenta);
+constexpr Pen CirclePen = ThinPen(DarkBlue);
 
 // The point table: the traces meet the axis at the x of TracesMeet, f0''
 // ends at F0End and h0' at H0End; the base vertices 1 to 5 are kept in
@@ -151,7 +151,7 @@ void Step0() {
 
 void Step1() {
     Select(CirclePen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     for (int i = Vertex1; i <= Vertex4; ++i) Dot(tx[i], ty[i], 3);  // the five, in table order
     PointNumberLabels();
 }
@@ -190,7 +190,7 @@ void Step7() {
     Path(HiddenPen, {{tx[Vertex4], tz[Vertex4]}, {tx[Vertex5], tz[Vertex5]}, {tx[Vertex1], tz[Vertex1]}});
     DrawLine(tx[Vertex5], OriginY, tx[Vertex5], PrismTopY);
     Select(CirclePen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     for (int i = Vertex1; i <= Vertex4; ++i) Dot(tx[i], tz[i], 3);  // the five, in table order
     Dot(tx[FrontalOnH1], OriginY, 3);
     SectionLabel(Section[3]);
@@ -198,8 +198,8 @@ void Step7() {
 }
 
 void Step8() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(0, 0, Trunc(430 * ScaleX), ScreenHeight);
     FillFaces(true);
     ProjectionAxis(440 * ScaleX, AxisPen);

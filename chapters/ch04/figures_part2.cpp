@@ -26,13 +26,13 @@ RightAngleCorners CornersAlong(Pt v, SignSide first, SignSide second, double sid
 }
 
 void PageDegree(double x, double y, double shift) {
-    Select(ThinPen(0));
-    Select(ColorBrush(14));
+    Select(ThinPen(Black));
+    Select(ColorBrush(White));
     DrawCircle(x * ScaleX + shift, y * ScaleY, 3 * TextScaleY);
 }
 
 void RuleToRightEdge(double x, double y) {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(x * ScaleX, y * ScaleY, ScreenWidth, y * ScaleY);
 }
 

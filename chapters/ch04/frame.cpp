@@ -21,7 +21,7 @@ ViewPoint FrontalPointOnAB(const ViewPoint& a, const ViewPoint& b, const ViewPoi
 }
 
 void WipeLink(const ViewPoint& p, const ViewPoint& onAC) {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     DrawLine(p.x, p.f, p.x, p.h);
     Select(PlaneQuadPen);
     DrawLine(p.x, p.f, onAC.x, onAC.f);

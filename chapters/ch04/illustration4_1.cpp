@@ -29,12 +29,12 @@ ViewPoint AxisPoint(double x, double above, double below) {
     return {x * Sx(), OriginY - above * Sy(), OriginY + below * Sy()};
 }
 
-void MarkF(const ViewPoint& p) { Dots(ThinPen(4), ColorBrush(14), {{p.x, p.f}}); }
-void MarkH(const ViewPoint& p) { Dots(ThinPen(4), ColorBrush(14), {{p.x, p.h}}); }
+void MarkF(const ViewPoint& p) { Dots(ThinPen(DarkBlue), ColorBrush(White), {{p.x, p.f}}); }
+void MarkH(const ViewPoint& p) { Dots(ThinPen(DarkBlue), ColorBrush(White), {{p.x, p.h}}); }
 
 // Both projections of AB and their marks.
 void Segment() {
-    Select(ThickPen(15));
+    Select(ThickPen(Violet));
     DrawLine(A.x, A.f, B.x, B.f);
     DrawLine(A.x, A.h, B.x, B.h);
     MarkF(A);
@@ -52,10 +52,10 @@ void GivenSegment() {
 // The difference of the depths of A and B at MeasureX: the plans' links to
 // it (ThinPen 2) and the leg between them (ThickPen 9), the plans marked.
 void DepthDifference() {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     DrawLine(A.x, A.h, MeasureX, A.h);
     DrawLine(B.x, B.h, MeasureX, B.h);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(MeasureX, A.h, MeasureX, B.h);
     MarkH(A);
     MarkH(B);
@@ -152,7 +152,7 @@ void Text4_1Page1() {
     const PageFont body = {TextFontHeight, 0, 0};
     const PageFont square = {ScaledFontHeight(16), 0, 0};
     const double tailShift = BandShift(0, -4, -4, -12, -1);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     for (const Formula& f : Formulas) {
         const double y = f.y * ScaleY;
         const double lengthX = Trunc(500 * ScaleX);
@@ -206,7 +206,7 @@ void Step2() {
     const Pt normal = SlopeVector(-1 / SlopeF, B.h - A.h);
     B0x = B.x - normal.x;
     B0y = B.f - normal.y;
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(B.x, B.f, B0x, B0y);
     MarkF(B);
     RightAngleSign(CornersAlongSlopes({B.x, B.f}, -1 / SlopeF, SlopeF, -1, -1, 13, 0, 1, 1), Sy(2));
@@ -217,21 +217,21 @@ void Step2() {
 
 void Step3() {
     const double kT = Slope(A.x, A.f, B0x, B0y);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(A.x, A.f, B0x, B0y);
     MarkF(A);
     TrueLength(0.5 * (A.x + B0x), 0.5 * (A.f + B0y), -55, -5);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(A.x, A.f, Sy(25), SlopeF, kT, FirstToFirst);
     Labels(21, 1, 3, {{A.x, A.f, 18, -43, "b"}});
     AngleFormula("b =", 21, 40, "2");
 }
 
 void Step4() {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     DrawLine(A.x, A.f, MeasureX, A.f);
     DrawLine(B.x, B.f, MeasureX, B.f);
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     DrawLine(MeasureX, A.f, MeasureX, B.f);
     MarkF(A);
     MarkF(B);
@@ -245,7 +245,7 @@ void Step5() {
     const Pt normal = SlopeVector(-1 / SlopeH, A.f - B.f);
     A0x = A.x - normal.x;
     A0y = A.h - normal.y;
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     DrawLine(A.x, A.h, A0x, A0y);
     RightAngleSign(CornersAlongSlopes({A.x, A.h}, -1 / SlopeH, SlopeH, -1, 1, 13, 0, 1, 1), Sy(2));
     mx = 0.5 * (A.x + A0x);
@@ -256,10 +256,10 @@ void Step5() {
 
 void Step6() {
     const double kT = Slope(B.x, B.h, A0x, A0y);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(B.x, B.h, A0x, A0y);
     MarkH(B);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(B.x, B.h, Sy(30), SlopeH, kT, SecondToSecond);
     TrueLength(0.5 * (A0x + B.x), 0.5 * (A0y + B.h), -45, 5);
     Labels(22, 1, 3, {{B.x, B.h, -45, -35, "a"}});
@@ -289,7 +289,7 @@ void Step9() {
     const Pt normal = SlopeVector(-1 / SlopeF, B.h - A.h);
     B0x = B.x + normal.x;
     B0y = B.f + normal.y;
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(B.x, B.f, B0x, B0y);
     MarkF(B);
     RightAngleSign(CornersAlongSlopes({B.x, B.f}, -1 / SlopeF, SlopeF, 1, -1, 13, 1, 1), Sy(2));
@@ -299,7 +299,7 @@ void Step9() {
 }
 
 void Step10() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(A.x, A.f, B0x, B0y);
     MarkF(A);
     TrueLength(0.5 * (A.x + B0x), 0.5 * (A.f + B0y), -35, -25);
@@ -322,15 +322,15 @@ void Step12() {
     L.x = A.x + (OriginY - A.h) / SlopeH;
     L.h = OriginY;
     L.f = A.f + (L.x - A.x) * SlopeF;
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     DrawLine(L.x, L.h, L.x, L.f);
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     DrawLine(A.x, A.f, B.x, B.f);
     DrawLine(A.x, A.h, B.x, B.h);
-    Select(ThickPen(15));
+    Select(ThickPen(Violet));
     DrawLine(A.x, A.f, L.x, L.f);
     DrawLine(A.x, A.h, L.x, L.h);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawLine(B.x, B.f, L.x, L.f);
     DrawLine(B.x, B.h, L.x, L.h);
     MarkF(A);
@@ -344,7 +344,7 @@ void Step12() {
 }
 
 void Step13() {
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     DrawLine(L.x, L.h, L.x, L.f);
     MarkF(L);
     MarkH(L);
@@ -352,10 +352,10 @@ void Step13() {
 
 void Step14() {
     MeasureX = B.x + Sx(30);
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     DrawLine(A.x, A.f, MeasureX, A.f);
     DrawLine(B.x, B.f, MeasureX, B.f);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(MeasureX, A.f, MeasureX, B.f);
     MarkF(A);
     MarkF(B);
@@ -369,7 +369,7 @@ void Step15() {
     const Pt normal = SlopeVector(-1 / SlopeH, B.f - A.f);
     A0x = A.x + normal.x;
     A0y = A.h + normal.y;
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(A.x, A.h, A0x, A0y);
     MarkH(A);
     RightAngleSign(CornersAlongSlopes({A.x, A.h}, -1 / SlopeH, SlopeH, 1, 1, 13, 1, 1), Sy(2));
@@ -380,9 +380,9 @@ void Step15() {
 
 void Step16() {
     const double kT = Slope(B.x, B.h, A0x, A0y);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(B.x, B.h, A0x, A0y);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(B.x, B.h, Sy(70), SlopeH, kT, SecondToSecond);
     MarkH(B);
     TrueLength(0.5 * (B.x + A0x), 0.5 * (B.h + A0y), 5, 75);

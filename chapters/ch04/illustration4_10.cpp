@@ -19,7 +19,7 @@ double SlopeBCf, SlopeBCh, SlopeH, HEndY, SlopeF, FEndY;
 double Dz, M0x, M0y, SlopeTa, MeasureX, Dy, K0x, K0y, SlopeTb;
 
 void ViewTriangles() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(PlaneQuadBrush);
     DrawPolygon(TopCorners, 3);
     DrawPolygon(FrontCorners, 3);
@@ -27,7 +27,7 @@ void ViewTriangles() {
 
 void VertexMarks() {
     for (const ViewPoint* p : {&A, &B, &C}) {
-        Dots(ThinPen(4), ColorBrush(14), {{p->x, p->h}, {p->x, p->f}});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{p->x, p->h}, {p->x, p->f}});
     }
 }
 
@@ -56,17 +56,17 @@ void LabelsLK() {
 void LabelH() { LabelsIn(BlackText, 20, 0, 3, {{C.x, HEndY, -40, 10, "h'"}}); }
 
 void DeltaLabel2(double gx, double gy, double lx, double ly, const char* letter) {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawTriangleSign(Trunc(gx), Trunc(gy), Trunc(Sy(10)));
     LabelsIn(BlackText, 22, 0, 3, {{lx, ly, 0, 0, letter}});
 }
 
 void ArcAlpha() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(N.x, N.h, Sy(37), -1 / SlopeH, SlopeTa, FirstToFirst);
 }
 void ArcBeta() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(L.x, L.f, Sy(27), SlopeTb, -1 / SlopeF, FirstToFirst);
 }
 
@@ -167,7 +167,7 @@ void PrintFormulaEnd(const FormulaEnd& p) {
     PrintPieceAt(595, 395 + d, letters, "( пл. ABC, П   ) .", push);
     const double indexShift = BandShift(5, p.s115, p.s135, p.s15, p.s165);
     PrintPieceAt(p.indexX, 403 + d, {ScaledFontHeight(16), 0, 0}, p.index, indexShift + push);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawPerpSign(532 * ScaleX, (388 + d) * ScaleY, 12 * ScaleY);
     DrawTriangleSign(DevX(476), DevY(411 + d), Trunc(Sy(10)));
 }
@@ -218,12 +218,12 @@ void Step1() {
     One.h = B.h + (One.x - B.x) * SlopeBCh;
     SlopeH = Slope(A.x, A.h, One.x, One.h);
     HEndY = A.h + (C.x - 25 * sx - A.x) * SlopeH;
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(A.x, A.f, C.x - 25 * sx, A.f);
     DrawLine(A.x, A.h, C.x - 25 * sx, HEndY);
     Select(EmeraldPen);
     DrawLine(One.x, One.h, One.x, One.f);
-    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}, {A.x, A.h}, {One.x, One.f}, {One.x, One.h}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.f}, {A.x, A.h}, {One.x, One.f}, {One.x, One.h}});
     LabelsIn(BlackText, 20, 0, 3, {{C.x, A.f, -44, 3, "h''"}});
     LabelH();
     Text4_10Page2();
@@ -235,9 +235,9 @@ void Step2() {
     const Pt meetN = IntersectLines(M.x, M.h, -1 / SlopeH, A.x, A.h, Slope(A.x, A.h, B.x, B.h));
     N.x = meetN.x;
     N.h = meetN.y;
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(M.x, M.h, N.x, N.h);
-    Dots(ThinPen(4), ColorBrush(14), {{M.x, M.h}, {N.x, N.h}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.h}, {N.x, N.h}});
     LabelsIn(BlackText, 19, 0, 3, {{M.x, M.h, -5, 5, "M '"}, {N.x, N.h, -25, -12, "N '"}});
 }
 
@@ -247,9 +247,9 @@ void Step3() {
     Select(EmeraldPen);
     DrawLine(N.x, N.h, N.x, N.f);
     DrawLine(M.x, M.h, M.x, M.f);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(M.x, M.f, N.x, N.f);
-    Dots(ThinPen(4), ColorBrush(14), {{M.x, M.h}, {N.x, N.h}, {M.x, M.f}, {N.x, N.f}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.h}, {N.x, N.h}, {M.x, M.f}, {N.x, N.f}});
     LabelsIn(BlackText, 19, 0, 3, {{M.x, M.f, -28, 1, "M ''"}, {N.x, N.f, -8, -20, "N ''"}});
 }
 
@@ -262,19 +262,19 @@ void Step4() {
     Select(EmeraldPen);
     DrawLine(M.x, M.f, C.x + 10 * sx, M.f);
     DrawLine(N.x, N.f, C.x + 10 * sx, N.f);
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     DrawLine(C.x + 10 * sx, M.f, C.x + 10 * sx, N.f);
-    Dots(ThinPen(4), ColorBrush(14), {{M.x, M.f}, {N.x, N.f}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.f}, {N.x, N.f}});
     DeltaLabel2(C.x + 19 * sx, M.f - 35 * sy, C.x + 35 * sx, M.f - 50 * sy, "z");
 }
 
 void Step5() {
     const double sx = Sx();
     const double sy = Sy();
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     DrawLine(M.x, M.h, M0x, M0y);
-    Dots(ThinPen(4), ColorBrush(14), {{M.x, M.h}});
-    Select(ThinPen(0));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.h}});
+    Select(ThinPen(Black));
     DrawLine(C.x + 3 * sx, M.f - 48 * sy, C.x + 17 * sx, M.f - 52 * sy);
     const double mx = 0.5 * (M.x + M0x), my = 0.5 * (M.h + M0y);
     DrawLine(mx - 7 * sx, my - 3 * sy, mx + 7 * sx, my + 3 * sy);
@@ -282,7 +282,7 @@ void Step5() {
 
 void Step6() {
     SlopeTa = Slope(N.x, N.h, M0x, M0y);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(N.x, N.h, M0x, M0y);
     ArcAlpha();
     Labels(20, 1, 3, {{N.x, N.h, 31, 15, "a"}});
@@ -294,15 +294,15 @@ void Step7() {
     WhiteRectPx(0, 0, 400 * sx, ScreenHeight);
     ProjectionAxis(Sx(400));
     ViewTriangles();
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(A.x, A.h, C.x - 25 * sx, HEndY);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(M.x, M.h, N.x, N.h);
     DrawLine(M.x, M.f, N.x, N.f);
     DrawLine(N.x, N.h, M0x, M0y);
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     DrawLine(M.x, M.h, M0x, M0y);
-    Dots(ThinPen(4), ColorBrush(14), {{M.x, M.h}, {N.x, N.h}, {M.x, M.f}, {N.x, N.f}, {One.x, One.h}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.h}, {N.x, N.h}, {M.x, M.f}, {N.x, N.f}, {One.x, One.h}});
     VertexMarks();
     ArcAlpha();
     DeltaLabel2(M0x - 42 * sx, M0y + 38 * sy, M0x - 29 * sx, M0y + 23 * sy, "z");
@@ -320,12 +320,12 @@ void Step8() {
     Two.f = B.f + (Two.x - B.x) * SlopeBCf;
     SlopeF = Slope(A.x, A.f, Two.x, Two.f);
     FEndY = A.f + (C.x + 20 * sx - A.x) * SlopeF;
-    Select(ThickPen(3));
+    Select(ThickPen(Olive));
     DrawLine(A.x, A.h, C.x + 20 * sx, A.h);
     DrawLine(A.x, A.f, C.x + 20 * sx, FEndY);
     Select(EmeraldPen);
     DrawLine(Two.x, Two.h, Two.x, Two.f);
-    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}, {A.x, A.h}, {Two.x, Two.h}, {Two.x, Two.f}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.f}, {A.x, A.h}, {Two.x, Two.h}, {Two.x, Two.f}});
     LabelsIn(BlackText, 19, 0, 3, {{C.x, FEndY, 6, -29, "f ''"}, {C.x, A.h, 5, 3, "f '"}});
     Text4_10Page3();
 }
@@ -336,9 +336,9 @@ void Step9() {
     const Pt meetK = IntersectLines(L.x, L.f, -1 / SlopeF, B.x, B.f, SlopeBCf);
     K.x = meetK.x;
     K.f = meetK.y;
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(L.x, L.f, K.x, K.f);
-    Dots(ThinPen(4), ColorBrush(14), {{L.x, L.f}, {K.x, K.f}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{L.x, L.f}, {K.x, K.f}});
     LabelsIn(BlackText, 19, 0, 3, {{L.x, L.f, -26, 0, "L''"}, {K.x, K.f, 5, -18, "K ''"}});
 }
 
@@ -348,9 +348,9 @@ void Step10() {
     Select(EmeraldPen);
     DrawLine(L.x, L.f, L.x, L.h);
     DrawLine(K.x, K.f, K.x, K.h);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(L.x, L.h, K.x, K.h);
-    Dots(ThinPen(4), ColorBrush(14), {{L.x, L.f}, {K.x, K.f}, {L.x, L.h}, {K.x, K.h}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{L.x, L.f}, {K.x, K.f}, {L.x, L.h}, {K.x, K.h}});
     LabelsIn(BlackText, 19, 0, 3, {{L.x, L.h, -10, 3, "L'"}, {K.x, K.h, 7, -20, "K '"}});
 }
 
@@ -361,9 +361,9 @@ void Step11() {
     Select(EmeraldPen);
     DrawLine(L.x, L.h, MeasureX, L.h);
     DrawLine(K.x, K.h, MeasureX, K.h);
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     DrawLine(MeasureX, L.h, MeasureX, K.h);
-    Dots(ThinPen(4), ColorBrush(14), {{L.x, L.h}, {K.x, K.h}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{L.x, L.h}, {K.x, K.h}});
     DeltaLabel2(MeasureX + 9 * sx, L.h - 80 * sy, MeasureX + 25 * sx, L.h - 95 * sy, "y");
 }
 
@@ -375,19 +375,19 @@ void Step12() {
     K0x = K.x + step.x, K0y = K.f + step.y;
     const double ty = L.h - 0.65 * Dy;
     const double nx = 0.5 * (K.x + K0x), ny = 0.5 * (K.f + K0y);
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     DrawLine(K.x, K.f, K0x, K0y);
-    Dots(ThinPen(4), ColorBrush(14), {{K.x, K.f}});
-    Select(ThinPen(0));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{K.x, K.f}});
+    Select(ThinPen(Black));
     DrawLine(MeasureX - 7 * sx, ty - 2 * sy, MeasureX + 7 * sx, ty + 2 * sy);
     DrawLine(nx - 7 * sx, ny + 3 * sy, nx + 7 * sx, ny - 3 * sy);
 }
 
 void Step13() {
     SlopeTb = Slope(L.x, L.f, K0x, K0y);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(L.x, L.f, K0x, K0y);
-    Dots(ThinPen(4), ColorBrush(14), {{L.x, L.f}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{L.x, L.f}});
     ArcBeta();
     Labels(19, 1, 3, {{L.x, L.f, 25, -36, "b"}});
 }
@@ -400,21 +400,21 @@ void Step14() {
     WhiteRectPx(0, 0, 400 * sx, ScreenHeight);
     ProjectionAxis(Sx(400));
     ViewTriangles();
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(A.x, A.h, C.x - 25 * sx, HEndY);
-    Select(ThickPen(3));
+    Select(ThickPen(Olive));
     DrawLine(A.x, A.f, C.x + 20 * sx, FEndY);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(M.x, M.h, N.x, N.h);
     DrawLine(M.x, M.f, N.x, N.f);
     DrawLine(N.x, N.h, M0x, M0y);
     DrawLine(L.x, L.h, K.x, K.h);
     DrawLine(L.x, L.f, K.x, K.f);
     DrawLine(L.x, L.f, K0x, K0y);
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     DrawLine(M.x, M.h, M0x, M0y);
     DrawLine(K.x, K.f, K0x, K0y);
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {{M.x, M.h},
           {N.x, N.h},
           {M.x, M.f},
@@ -428,7 +428,7 @@ void Step14() {
     VertexMarks();
     ArcAlpha();
     ArcBeta();
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawTriangleSign(Trunc(M0x - 42 * sx), Trunc(M0y + 38 * sy), Trunc(10 * sy));
     DrawTriangleSign(Trunc(K0x - 100 * sx), Trunc(K0y - 45 * sy), Trunc(10 * sy));
     Labels(20, 1, 3, {{N.x, N.h, 31, 15, "a"}});

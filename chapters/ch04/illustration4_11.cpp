@@ -113,7 +113,7 @@ void Text4_11Page1() {
     PrintLines(Page1Formula + 4, 1, letters.height, 0, 3, 0);
     PrintLines(Page1Formula + 1, 3, letters.height, 0, 3, d);
     PrintLines(Page1Signs, signs.height, 1, 0, 0);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Perp(478 * ScaleX, 345 * ScaleY);
     for (double x : {638.0, 720.0}) Perp(x * ScaleX + d, 345 * ScaleY);
 }
@@ -123,7 +123,7 @@ void Text4_11Page2() { PrintPage(Page2); }
 void Text4_11Page3() {
     if (!PrintPage(Page3)) return;
     PrintLines(Page3Formula, ScaledFontHeight(22), 0, 3, -50);
-    Select(ThinPen(1));
+    Select(ThinPen(DarkRed));
     Perp(638 * ScaleX - 50, 530 * ScaleY);
     Perp(720 * ScaleX - 50, 530 * ScaleY);
 }
@@ -152,11 +152,12 @@ void Step0() {
             front[k] = {Trunc(v[k]->x), Trunc(v[k]->f)};
         }
     }
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(PlaneQuadBrush);
     DrawPolygon(plan, 3);
     DrawPolygon(front, 3);
-    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}, {A.x, A.f}, {B.x, B.h}, {B.x, B.f}, {C.x, C.h}, {C.x, C.f}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {{A.x, A.h}, {A.x, A.f}, {B.x, B.h}, {B.x, B.f}, {C.x, C.h}, {C.x, C.f}});
     SelectTextColour(BlackText);
     Labels(20, 0, 3,
            {{A.x, A.f, -23, -12, "A''"},
@@ -170,9 +171,9 @@ void Step0() {
 }
 
 void Step1() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(A.x, A.h, C.x, A.h);
-    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.h}});
     Labels(22, 0, 3, {{C.x, A.h, 5, -10, "f '"}});
     Text4_11Page3();
 }
@@ -187,18 +188,18 @@ void Step2() {
     FEndY = A.f + (C.x - A.x) * SlopeF;
     Select(EmeraldPen);
     DrawLine(One.x, One.h, One.x, One.f);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(A.x, A.f, C.x, FEndY);
-    Dots(ThinPen(4), ColorBrush(14), {{One.x, One.h}, {One.x, One.f}, {A.x, A.f}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{One.x, One.h}, {One.x, One.f}, {A.x, A.f}});
     SelectTextColour(BlackText);
     Labels(22, 0, 3, {{C.x, FEndY, 5, -10, "f ''"}});
     Labels(16, 0, 0, {{One.x, One.f, 6, -17, "1''"}, {One.x, One.h, 7, -17, "1'"}});
 }
 
 void Step3() {
-    Select(ThickPen(3));
+    Select(ThickPen(Olive));
     DrawLine(A.x, A.f, C.x, A.f);
-    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.f}});
     SelectTextColour(BlackText);
     Labels(22, 0, 3, {{C.x, A.f, 5, -10, "h''"}});
 }
@@ -211,9 +212,9 @@ void Step4() {
     HEndY = A.h + (C.x - A.x) * SlopeH;
     Select(EmeraldPen);
     DrawLine(Two.x, Two.f, Two.x, Two.h);
-    Select(ThickPen(3));
+    Select(ThickPen(Olive));
     DrawLine(A.x, A.h, C.x, HEndY);
-    Dots(ThinPen(4), ColorBrush(14), {{Two.x, Two.f}, {Two.x, Two.h}, {A.x, A.h}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Two.x, Two.f}, {Two.x, Two.h}, {A.x, A.h}});
     SelectTextColour(BlackText);
     Labels(22, 0, 3, {{C.x, HEndY, 5, -10, "h'"}});
     Labels(16, 0, 0, {{Two.x, Two.f, 6, -17, "2''"}, {Two.x, Two.h, 8, -3, "2'"}});
@@ -223,22 +224,22 @@ void Step5() {
     const double sx = Sx();
     EndX = A.x - 50 * sx;
     const double ey = A.f - (EndX - A.x) / SlopeF;
-    RightAngleSign(CornersOfSlopeVectors({A.x, A.f}, {-1 / SlopeF, -1}, {SlopeF, 1}, 17, 1, 1), Sy(2), ThinPen(9),
-                   ColorBrush(9));
-    Select(ThickPen(9));
+    RightAngleSign(CornersOfSlopeVectors({A.x, A.f}, {-1 / SlopeF, -1}, {SlopeF, 1}, 17, 1, 1), Sy(2), ThinPen(Red),
+                   ColorBrush(Red));
+    Select(ThickPen(Red));
     DrawLine(A.x, A.f, EndX, ey);
-    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.f}});
     SelectTextColour(RedText);
     Labels(22, 0, 3, {{EndX, ey, 18, -40, "a''"}});
 }
 
 void Step6() {
     const double ey = A.h - (EndX - A.x) / SlopeH;
-    RightAngleSign(CornersOfSlopeVectors({A.x, A.h}, {-1 / SlopeH, -1}, {SlopeH, 1}, 17, 1, 1), Sy(2), ThinPen(9),
-                   ColorBrush(9));
-    Select(ThickPen(9));
+    RightAngleSign(CornersOfSlopeVectors({A.x, A.h}, {-1 / SlopeH, -1}, {SlopeH, 1}, 17, 1, 1), Sy(2), ThinPen(Red),
+                   ColorBrush(Red));
+    Select(ThickPen(Red));
     DrawLine(A.x, A.h, EndX, ey);
-    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.h}});
     SelectTextColour(RedText);
     Labels(22, 0, 3, {{EndX, ey, 30, 27, "a'"}});
 }
@@ -252,10 +253,10 @@ void Step7() {
     A = {340 * sx, OriginY - 190 * sy, OriginY + 170 * sy};
     ClearScreen();
     ProjectionAxis(400 * sx);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(SxX, OriginY, Fx, Fy);
     DrawLine(SxX, OriginY, Hx, Hy);
-    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}, {A.x, A.f}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.h}, {A.x, A.f}});
     SelectTextColour(BlackText);
     Labels(22, 0, 3,
            {{Fx, Fy, 20, -25, "f ''"}, {Hx, Hy, 15, 0, "h'"}, {A.x, A.f, 1, 0, "A''"}, {A.x, A.h, 1, 0, "A'"}});
@@ -277,14 +278,14 @@ void Step8() {
     const double khx = foot.x, khy = foot.y;
     const Pt foot2 = IntersectLines(A.x, A.f, -1 / kf0, Fx, Fy, kf0);
     const double kfx = foot2.x, kfy = foot2.y;
-    RightAngleSign(CornersOfSlopeVectors({khx, khy}, {-1 / kh0, 1}, {kh0, 1}, 15, 1, 1), Sy(2), ThinPen(9),
-                   ColorBrush(9));
-    RightAngleSign(CornersOfSlopeVectors({kfx, kfy}, {-1 / kf0, 1}, {kf0, 1}, 15, 1, 1), Sy(2), ThinPen(9),
-                   ColorBrush(9));
-    Select(ThickPen(9));
+    RightAngleSign(CornersOfSlopeVectors({khx, khy}, {-1 / kh0, 1}, {kh0, 1}, 15, 1, 1), Sy(2), ThinPen(Red),
+                   ColorBrush(Red));
+    RightAngleSign(CornersOfSlopeVectors({kfx, kfy}, {-1 / kf0, 1}, {kf0, 1}, 15, 1, 1), Sy(2), ThinPen(Red),
+                   ColorBrush(Red));
+    Select(ThickPen(Red));
     DrawLine(A.x, A.h, ehx, ehy);
     DrawLine(A.x, A.f, efx, efy);
-    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}, {A.x, A.f}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.h}, {A.x, A.f}});
     SelectTextColour(RedText);
     Labels(24, 0, 3, {{A.x, A.f, -65, 45, "a''"}, {A.x, A.h, -65, -35, "a'"}});
     Text4_11Page5();

@@ -18,26 +18,26 @@ bool FrontalDrawn = false;
 // are drawn again.
 void RemoveLink(const ViewPoint& p, const ViewPoint& onAC) {
     WipeLink(p, onAC);
-    Select(ThickPen(15));
+    Select(ThickPen(Violet));
     DrawLine(M1.x, M1.f, M2.x, M2.f);
     DrawLine(M1.x, M1.h, M2.x, M2.h);
     DrawLine(A.x, A.f, C.x, C.f);
     DrawLine(A.x, A.h, C.x, C.h);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(A.x, A.f, C.x, A.f);
     DrawLine(A.x, A.h, C.x, HEndY);
     if (FrontalDrawn) {
-        Select(ThickPen(3));
+        Select(ThickPen(Olive));
         DrawLine(C.x, C.f, Sx(105), FEndY);
         DrawLine(C.x, C.h, Sx(105), C.h);
     }
     for (const ViewPoint* v : {&A, &C}) {
-        Dots(ThinPen(4), ColorBrush(14), {{v->x, v->f}, {v->x, v->h}});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{v->x, v->f}, {v->x, v->h}});
     }
 }
 
-void MarksOf1() { Dots(ThinPen(4), ColorBrush(14), {{One.x, One.h + Sy()}, {One.x + Sx(), One.f + Sy()}}); }
-void MarksOf2() { Dots(ThinPen(4), ColorBrush(14), {{Two.x, Two.f}, {Two.x + Sx(), Two.h}}); }
+void MarksOf1() { Dots(ThinPen(DarkBlue), ColorBrush(White), {{One.x, One.h + Sy()}, {One.x + Sx(), One.f + Sy()}}); }
+void MarksOf2() { Dots(ThinPen(DarkBlue), ColorBrush(White), {{Two.x, Two.f}, {Two.x + Sx(), Two.h}}); }
 
 // ------------------------------------------------------------ text pages
 
@@ -113,14 +113,14 @@ void Step0() {
         }
     }
     ProjectionAxis(Sx(400));
-    Select(ThickPen(15));
+    Select(ThickPen(Violet));
     Select(PlaneQuadBrush);
     DrawPolygon(front, 3);
     DrawPolygon(plan, 3);
     DrawLine(M1.x, M1.f, M2.x, M2.f);
     DrawLine(M1.x, M1.h, M2.x, M2.h);
     for (const ViewPoint* v : {&A, &B, &C}) {
-        Dots(ThinPen(4), ColorBrush(14), {{v->x, v->f}, {v->x, v->h}});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{v->x, v->f}, {v->x, v->h}});
     }
     LabelsIn(BlackText, 21, 0, 3,
              {{A.x, A.h, -18, -15, "A'"},
@@ -144,13 +144,13 @@ void Step1() {
     SlopeH = (One.h - A.h) / (One.x - A.x);
     HEndY = A.h + (C.x - A.x) * SlopeH;
     OnAC1 = PointOfLineAt(A, C, One.x);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(A.x, A.f, C.x, A.f);
     DrawLine(A.x, A.h, C.x, HEndY);
     Select(EmeraldPen);
     DrawLine(One.x, One.f, One.x, One.h);
     MarksOf1();
-    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}, {A.x, A.f}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.h}, {A.x, A.f}});
     LabelsIn(BlackText, 16, 0, 0, {{One.x, One.f, 2, -20, "1''"}, {One.x, One.h, -7, 6, "1'"}});
     LabelsIn(BlackText, 21, 0, 3, {{C.x, HEndY, 0, 0, "h'"}, {C.x, A.f, 0, 0, "h''"}});
 }
@@ -166,14 +166,14 @@ void Step3() {
     SlopeF = (Two.f - C.f) / (Two.x - C.x);
     FEndY = C.f + (105 * sx - C.x) * SlopeF;
     OnAC2 = PointOfLineAt(A, C, Two.x);
-    Select(ThickPen(3));
+    Select(ThickPen(Olive));
     DrawLine(C.x, C.f, 105 * sx, FEndY);
     DrawLine(C.x, C.h, 105 * sx, C.h);
     FrontalDrawn = true;
     Select(EmeraldPen);
     DrawLine(Two.x, Two.h, Two.x, Two.f);
     MarksOf2();
-    Dots(ThinPen(4), ColorBrush(14), {{C.x, C.f}, {C.x, C.h}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{C.x, C.f}, {C.x, C.h}});
     LabelsIn(BlackText, 16, 0, 0, {{Two.x, Two.f, -3, -23, "2''"}, {Two.x, Two.h, -10, 4, "2'"}});
     LabelsIn(BlackText, 21, 0, 3, {{105 * sx, FEndY, -20, -10, "f ''"}, {105 * sx, C.h, -20, -10, "f '"}});
 }
@@ -188,7 +188,7 @@ void Step5() {
     K = {0.5 * (M1.x + M2.x), 0.5 * (M1.f + M2.f), 0.5 * (M1.h + M2.h)};
     Select(EmeraldPen);
     DrawLine(K.x, K.h, K.x, K.f);
-    Dots(ThinPen(4), ColorBrush(14), {{K.x, K.f}, {K.x, K.h}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{K.x, K.f}, {K.x, K.h}});
     LabelsIn(BlackText, 21, 0, 3, {{K.x, K.f, -18, -24, "K ''"}, {K.x, K.h, 11, -14, "K '"}});
 }
 
@@ -206,10 +206,10 @@ void Step6() {
     RightAngleSign(CornersOfSlopeVectors({foot.x, foot.y}, {-1 / SlopeF, -1}, {SlopeF, 1}, 13, 1, 1), Sy(2));
     const Pt foot2 = IntersectLines(K.x, K.h, -1 / SlopeH, A.x, A.h, SlopeH);
     RightAngleSign(CornersOfSlopeVectors({foot2.x, foot2.y}, {-1 / SlopeH, 1}, {SlopeH, -1}, 13), Sy(2));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(f2x, f2y, f1x, f1y);
     DrawLine(h2x, h2y, h1x, h1y);
-    Dots(ThinPen(4), ColorBrush(14), {{K.x, K.f}, {K.x, K.h}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{K.x, K.f}, {K.x, K.h}});
     LabelsIn(BlackText, 21, 0, 3, {{K.x, K.h, -23, 30, "n'"}, {K.x, K.f, -32, 30, "n''"}});
 }
 

@@ -17,7 +17,7 @@ bool HDrawn = false, FDrawn = false;
 POINT TriangleFront[3], TrianglePlan[3];
 
 void TriangleViews() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(PlaneQuadBrush);
     DrawPolygon(TriangleFront, 3);
     DrawPolygon(TrianglePlan, 3);
@@ -28,25 +28,25 @@ void TriangleViews() {
 // the level lines, which are drawn again.
 void RemoveLink(const ViewPoint& p, const ViewPoint& onAC) {
     WipeLink(p, onAC);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(A.x, A.f, C.x, C.f);
     DrawLine(A.x, A.h, C.x, C.h);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     if (HDrawn) {
         DrawLine(A.x, A.f, Sx(305), A.f);
         DrawLine(A.x, A.h, Sx(305), HEndY);
     }
-    Select(ThickPen(3));
+    Select(ThickPen(Olive));
     if (FDrawn) {
         DrawLine(C.x, C.h, Sx(105), C.h);
         DrawLine(C.x, C.f, Sx(105), FEndY);
     }
     for (const ViewPoint* v : {&A, &C}) {
-        Dots(ThinPen(4), ColorBrush(14), {{v->x, v->f}, {v->x, v->h}});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{v->x, v->f}, {v->x, v->h}});
     }
 }
 
-void MarksOf1() { Dots(ThinPen(4), ColorBrush(14), {{One.x, One.h + Sy()}, {One.x + Sx(), One.f + Sy()}}); }
+void MarksOf1() { Dots(ThinPen(DarkBlue), ColorBrush(White), {{One.x, One.h + Sy()}, {One.x + Sx(), One.f + Sy()}}); }
 
 void LabelsOfABCAndM(double h) {
     SelectTextColour(BlackText);
@@ -62,9 +62,9 @@ void LabelsOfABCAndM(double h) {
 }
 
 void GivenMarks() {
-    Dots(ThinPen(4), ColorBrush(14), {{M.x, M.f}, {M.x, M.h}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.f}, {M.x, M.h}});
     for (const ViewPoint* v : {&A, &B, &C}) {
-        Dots(ThinPen(4), ColorBrush(14), {{v->x, v->f}, {v->x, v->h}});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{v->x, v->f}, {v->x, v->h}});
     }
 }
 
@@ -118,7 +118,7 @@ void Step1() {
     One.x = B.x + (A.f - B.f) / SlopeBCf;
     One.f = A.f;
     One.h = B.h + (One.x - B.x) * SlopeBCh;
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(A.x, A.f, 305 * sx, A.f);
     SelectTextColour(BlackText);
     Labels(21, 3, {{305 * sx, A.f, 0, 0, "h''"}});
@@ -127,7 +127,7 @@ void Step1() {
 void Step2() {
     Line(LinkPen, One.x, One.f, One.x, One.h);
     MarksOf1();
-    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.f}});
     Labels(16, 0, {{One.x, A.f, 2, -20, "1''"}, {One.x, One.h, -7, 6, "1'"}});
 }
 
@@ -137,29 +137,29 @@ void Step3() {
     SlopeH = (One.h - A.h) / (One.x - A.x);
     HEndY = A.h + (305 * sx - A.x) * SlopeH;
     OnAC1 = PointOfLineAt(A, C, One.x);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(A.x, A.h, 305 * sx, HEndY);
     HDrawn = true;
-    Dots(ThinPen(4), ColorBrush(14), {{One.x, One.h + sy}, {A.x, A.h}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{One.x, One.h + sy}, {A.x, A.h}});
     Labels(21, 3, {{305 * sx, HEndY, 0, 0, "h'"}});
     Sleep(500);
     RemoveLink(One, OnAC1);
     MarksOf1();
-    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}, {A.x, A.h}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.f}, {A.x, A.h}});
 }
 
 void Step4() {
     const double sx = Sx();
     Two = FrontalPointOnAB(A, B, C);
-    Select(ThickPen(3));
+    Select(ThickPen(Olive));
     DrawLine(C.x, C.h, 105 * sx, C.h);
-    Dots(ThinPen(4), ColorBrush(14), {{C.x, C.h}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{C.x, C.h}});
     Labels(19, 3, {{105 * sx, C.h, -20, -10, "f '"}});
 }
 
 void Step5() {
     Line(LinkPen, Two.x, Two.h, Two.x, Two.f);
-    Dots(ThinPen(4), ColorBrush(14), {{Two.x, Two.f}, {Two.x, Two.h}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Two.x, Two.f}, {Two.x, Two.h}});
     Labels(16, 0, {{Two.x, Two.f, -3, -23, "2''"}, {Two.x, C.h, -10, 4, "2'"}});
 }
 
@@ -168,24 +168,24 @@ void Step6() {
     SlopeF = (Two.f - C.f) / (Two.x - C.x);
     FEndY = C.f + (105 * sx - C.x) * SlopeF;
     OnAC2 = PointOfLineAt(A, C, Two.x);
-    Select(ThickPen(3));
+    Select(ThickPen(Olive));
     DrawLine(C.x, C.f, 105 * sx, FEndY);
     FDrawn = true;
-    Dots(ThinPen(4), ColorBrush(14), {{Two.x, Two.f}, {C.x, C.f}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Two.x, Two.f}, {C.x, C.f}});
     Labels(19, 3, {{105 * sx, FEndY, -20, -10, "f ''"}});
     Sleep(500);
     RemoveLink(Two, OnAC2);
     MarksOf1();
-    Dots(ThinPen(4), ColorBrush(14), {{Two.x, Two.f}, {Two.x, Two.h}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Two.x, Two.f}, {Two.x, Two.h}});
 }
 
 void Step7() {
     const double sy = Sy();
     const Pt normal = SlopeVector(-1 / SlopeF, 240 * sy);
     NfEndX = M.x - normal.x, NfEndY = M.f - normal.y;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(M.x, M.f, NfEndX, NfEndY);
-    Dots(ThinPen(4), ColorBrush(14), {{M.x, M.f}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.f}});
     const Pt foot = IntersectLines(C.x, C.f, SlopeF, M.x, M.f, -1 / SlopeF);
     RightAngleSign(CornersAlongSlopes({foot.x, foot.y}, -1 / SlopeF, SlopeF, 1, 1, 11), Sy(2));
 }
@@ -194,18 +194,18 @@ void Step8() {
     const double sy = Sy();
     const Pt normal = SlopeVector(-1 / SlopeH, 230 * sy);
     NhEndX = M.x - normal.x, NhEndY = M.h - normal.y;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(M.x, M.h, NhEndX, NhEndY);
-    Dots(ThinPen(4), ColorBrush(14), {{M.x, M.h}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.h}});
     const Pt foot = IntersectLines(A.x, A.h, SlopeH, M.x, M.h, -1 / SlopeH);
     RightAngleSign(CornersAlongSlopes({foot.x, foot.y}, -1 / SlopeH, SlopeH, 1, 1, 11), Sy(2));
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
 }
 
 void Step9() {
     const double sy = Sy();
     const double xX = M.x - (OriginY - M.f) * SlopeF;
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(NfEndX, NfEndY, xX, OriginY);
     PathTo({xX, OriginY + 30 * sy});
 }
@@ -219,7 +219,7 @@ void Step10() {
     P4 = {foot.x, foot.y, A.h + (foot.x - A.x) * SlopeACh};
     const Pt foot2 = IntersectLines(M.x, M.f, -1 / SlopeF, B.x, B.f, SlopeBCf);
     P3 = {foot2.x, foot2.y, B.h + (foot2.x - B.x) * SlopeBCh};
-    Dots(ThinPen(9), ColorBrush(9), {{P3.x + sx, P3.f + sy}, {P4.x, P4.f}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{P3.x + sx, P3.f + sy}, {P4.x, P4.f}});
     Labels(16, 0, {{P3.x, P3.f, 10, -7, "3''"}, {P4.x, P4.f, -9, -21, "4''"}});
 }
 
@@ -228,7 +228,7 @@ void Step11() {
     const double sy = Sy();
     Line(LinkPen, P3.x, P3.f, P3.x, P3.h);
     Line(LinkPen, P4.x, P4.f, P4.x, P4.h);
-    Dots(ThinPen(9), ColorBrush(9), {{P3.x, P3.h + sy}, {P4.x, P4.h}, {P3.x + sx, P3.f + sy}, {P4.x, P4.f}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{P3.x, P3.h + sy}, {P4.x, P4.h}, {P3.x + sx, P3.f + sy}, {P4.x, P4.f}});
     Labels(16, 0, {{P3.x, P3.h, -6, 4, "3'"}, {P4.x, P4.h, 5, -17, "4'"}});
 }
 
@@ -237,14 +237,14 @@ void Step12() {
     const Pt foot = IntersectLines(M.x, M.h, -1 / SlopeH, P4.x, P4.h, slopeP3P4);
     N = {foot.x, 0, foot.y};
     N.f = M.f - (N.x - M.x) / SlopeF;
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(P4.x, P4.h, P3.x, P3.h);
 }
 
 void Step13() {
     const double sx = Sx();
     const double sy = Sy();
-    Dots(ThinPen(4), ColorBrush(14), {{N.x + sx, N.h + sy}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x + sx, N.h + sy}});
     Labels(19, 3, {{N.x, N.h, -25, -8, "N '"}});
 }
 
@@ -252,7 +252,7 @@ void Step14() {
     const double sx = Sx();
     const double sy = Sy();
     Line(LinkPen, N.x + sx, N.h, N.x + sx, N.f);
-    Dots(ThinPen(4), ColorBrush(14), {{N.x + sx, N.f + sy}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x + sx, N.f + sy}});
     Labels(19, 3, {{N.x, N.f, -25, -15, "N ''"}});
 }
 
@@ -261,10 +261,10 @@ void Step15() {
     WhiteRectPx(0, 0, 400 * sx, ScreenHeight);
     ProjectionAxis(Sx(400));
     TriangleViews();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(M.x, M.f, N.x, N.f);
     DrawLine(M.x, M.h, N.x, N.h);
-    Dots(ThinPen(4), ColorBrush(14), {{N.x, N.f}, {N.x, N.h}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x, N.f}, {N.x, N.h}});
     GivenMarks();
     LabelsOfABCAndM(20);
     Labels(20, 3, {{N.x, N.h, -25, -15, "N '"}, {N.x, N.f, -25, -15, "N ''"}});
@@ -276,10 +276,10 @@ void Step16() {
     Select(EmeraldPen);
     DrawLine(M.x, M.f, M.x + 35 * sx, M.f);
     DrawLine(N.x, N.f, M.x + 35 * sx, N.f);
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     DrawLine(M.x + 35 * sx, N.f, M.x + 35 * sx, M.f);
-    Dots(ThinPen(4), ColorBrush(14), {{M.x, M.f}, {N.x, N.f}});
-    Select(ThinPen(0));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.f}, {N.x, N.f}});
+    Select(ThinPen(Black));
     DrawTriangleSign(Trunc(M.x - 2 * sx), Trunc(N.f - 45 * sy), Trunc(10 * sy));
     Labels(22, 3, {{M.x, N.f, 13, -60, "z"}});
 }
@@ -290,19 +290,19 @@ void Step17() {
     SlopeMN = (N.h - M.h) / (N.x - M.x);
     const Pt normal = SlopeVector(-1 / SlopeMN, N.f - M.f);
     M0x = M.x + normal.x, M0y = M.h + normal.y;
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     DrawLine(M.x, M.h, M0x, M0y);
-    Dots(ThinPen(4), ColorBrush(14), {{M.x, M.h}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.h}});
     RightAngleSign(CornersAlongSlopes({M.x, M.h}, -1 / SlopeMN, SlopeMN, 1, -1, 11, 0, 1, 1), Sy(2));
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawTriangleSign(Trunc(M.x + 38 * sx), Trunc(M.h + 20 * sy), Trunc(10 * sy));
     Labels(22, 3, {{M.x, M.h, 53, 5, "z"}});
 }
 
 void Step18() {
-    Select(ThickPen(1));
+    Select(ThickPen(DarkRed));
     DrawLine(N.x, N.h, M0x, M0y);
-    Dots(ThinPen(4), ColorBrush(14), {{N.x, N.h}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x, N.h}});
     Labels(22, 3, {{N.x, N.h, 100, -35, "| M N |"}});
 }
 

@@ -15,9 +15,9 @@ struct ViewPoint {
 ViewPoint E1, E2, M, One, Two, N;
 double SlopeAf, SlopeAh, HEndX, HEndY, AxisX, FEndX, FEndY, Slope12f, Slope12h, M0x, M0y;
 
-void MarksOfM(int brush) {
-    Dots(ThinPen(4), ColorBrush(brush), {{M.x, M.f}}, 3);
-    Dots(ThinPen(4), ColorBrush(brush), {{M.x, M.h}}, 3);
+void MarksOfM(Colour brush) {
+    Dots(ThinPen(DarkBlue), ColorBrush(brush), {{M.x, M.f}}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(brush), {{M.x, M.h}}, 3);
 }
 
 void LineA(Pen pen) {
@@ -27,7 +27,7 @@ void LineA(Pen pen) {
 }
 
 void LevelLines() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(M.x, M.f, FEndX, FEndY);
     DrawLine(M.x, M.h, FEndX, M.h);
     DrawLine(M.x, M.h, HEndX, HEndY);
@@ -68,8 +68,8 @@ void Step0() {
     E2 = {280 * sx, OriginY - 220 * sy, OriginY + 70 * sy};
     M = {165 * sx, OriginY - 190 * sy, OriginY + 215 * sy};
     ProjectionAxis(Sx(410));
-    LineA(ThickPen(4));
-    MarksOfM(4);
+    LineA(ThickPen(DarkBlue));
+    MarksOfM(DarkBlue);
     SelectTextColour(BlackText);
     Labels(22, 3,
            {{E1.x, E1.h, -22, -15, "a'"},
@@ -86,10 +86,10 @@ void Step1() {
     HEndY = OriginY + 10 * sy;
     HEndX = M.x - (HEndY - M.h) * SlopeAh;
     AxisX = E1.x + (OriginY - E1.h) / SlopeAh;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(M.x, M.h, HEndX, HEndY);
     DrawLine(M.x, M.f, HEndX, M.f);
-    MarksOfM(14);
+    MarksOfM(White);
     Labels(22, 3, {{HEndX, M.f, 12, -23, "h''"}, {HEndX, HEndY, 12, 57, "h'"}});
 }
 
@@ -97,28 +97,28 @@ void Step2() {
     const double sy = Sy();
     FEndY = OriginY - 40 * sy;
     FEndX = M.x - (FEndY - M.f) * SlopeAf;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(M.x, M.f, FEndX, FEndY);
     DrawLine(M.x, M.h, FEndX, M.h);
-    MarksOfM(14);
+    MarksOfM(White);
     Labels(19, 3, {{FEndX, FEndY, -20, -52, "f ' '"}, {FEndX, M.h, -20, 5, "f '"}});
 }
 
 void Step3() {
     const POINT front[3] = {{Trunc(M.x), Trunc(M.f)}, {Trunc(HEndX), Trunc(M.f)}, {Trunc(FEndX), Trunc(FEndY)}};
     const POINT plan[3] = {{Trunc(M.x), Trunc(M.h)}, {Trunc(HEndX), Trunc(HEndY)}, {Trunc(FEndX), Trunc(M.h)}};
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Select(PaleGreenBrush);
     DrawPolygon(front, 3);
     DrawPolygon(plan, 3);
     LevelLines();
-    LineA(ThickPen(4));
-    MarksOfM(4);
+    LineA(ThickPen(DarkBlue));
+    MarksOfM(DarkBlue);
 }
 
 void Step4() {
     const double sy = Sy();
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(E2.x, E2.h, AxisX, OriginY);
     PathTo({AxisX, OriginY - 20 * sy});
 }
@@ -130,7 +130,7 @@ void Step5() {
     One = {foot.x, M.f, foot.y};
     const Pt meet2 = IntersectLines(HEndX, HEndY, kH, E1.x, E1.h, SlopeAh);
     Two = {meet2.x, FEndY + (meet2.x - FEndX) * kF, meet2.y};
-    Dots(ThinPen(9), ColorBrush(9), {{One.x, One.h}, {Two.x, Two.h}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{One.x, One.h}, {Two.x, Two.h}});
     Labels(16, 0, {{One.x, One.h, -9, 8, "1'"}, {Two.x, Two.h, 15, -7, "2'"}});
 }
 
@@ -138,7 +138,7 @@ void Step6() {
     const double sy = Sy();
     Line(LinkPen, One.x, One.h, One.x, One.f);
     Line(LinkPen, Two.x, Two.h, Two.x, Two.f + 25 * sy);
-    Dots(ThinPen(9), ColorBrush(9), {{One.x, One.f}, {Two.x, Two.f}, {One.x, One.h}, {Two.x, Two.h}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{One.x, One.f}, {Two.x, Two.f}, {One.x, One.h}, {Two.x, Two.h}});
     Labels(16, 0, {{One.x, One.f, -18, -18, "1''"}, {Two.x, Two.f, -7, 6, "2''"}});
 }
 
@@ -147,35 +147,35 @@ void Step7() {
     Slope12h = (Two.h - One.h) / (Two.x - One.x);
     const Pt meet = IntersectLines(E1.x, E1.f, SlopeAf, One.x, One.f, Slope12f);
     N = {meet.x, meet.y, One.h + (meet.x - One.x) * Slope12h};
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(Two.x, Two.f, One.x, One.f);
-    Dots(ThinPen(4), ColorBrush(14), {{N.x, N.f}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x, N.f}});
     Labels(21, 3, {{N.x, N.f, 12, -8, "N ''"}});
 }
 
 void Step8() {
     Line(LinkPen, N.x, N.f, N.x, N.h);
-    Dots(ThinPen(4), ColorBrush(14), {{N.x, N.h}, {N.x, N.f}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x, N.h}, {N.x, N.f}});
     Labels(21, 3, {{N.x, N.h, -27, -15, "N '"}});
 }
 
 void Step9() {
-    Select(ThickPen(15));
+    Select(ThickPen(Violet));
     DrawLine(N.x, N.f, M.x, M.f);
     DrawLine(N.x, N.h, M.x, M.h);
-    Dots(ThinPen(4), ColorBrush(14), {{N.x, N.h}, {N.x, N.f}});
-    MarksOfM(14);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x, N.h}, {N.x, N.f}});
+    MarksOfM(White);
 }
 
 void Step10() {
     const double sx = Sx();
     WhiteRectPx(0, 0, 415 * sx, ScreenHeight);
     ProjectionAxis(Sx(400));
-    LineA(ThickPen(15));
+    LineA(ThickPen(Violet));
     DrawLine(N.x, N.f, M.x, M.f);
     DrawLine(N.x, N.h, M.x, M.h);
-    MarksOfM(14);
-    Dots(ThinPen(4), ColorBrush(14), {{N.x, N.f}, {N.x, N.h}});
+    MarksOfM(White);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x, N.f}, {N.x, N.h}});
     SelectTextColour(BlackText);
     Labels(22, 3, {{E1.x, E1.h, -22, -15, "a'"}, {E1.x, E1.f, -30, -15, "a''"}});
     Labels(20, 3,
@@ -192,10 +192,10 @@ void Step11() {
     Select(EmeraldPen);
     DrawLine(N.x, N.h, x, N.h);
     DrawLine(M.x, M.h, x, M.h);
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     DrawLine(x, M.h, x, N.h);
-    Dots(ThinPen(4), ColorBrush(14), {{M.x, M.h}, {N.x, N.h}});
-    Select(ThinPen(0));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.h}, {N.x, N.h}});
+    Select(ThinPen(Black));
     DrawTriangleSign(Trunc(E2.x - 13 * sx), Trunc(M.h - 40 * sy), Trunc(10 * sy));
     Labels(22, 3, {{E2.x, M.h, 3, -55, "y"}});
 }
@@ -206,18 +206,18 @@ void Step12() {
     const double kMN = (N.f - M.f) / (N.x - M.x);
     const Pt normal = SlopeVector(-1 / kMN, M.h - N.h);
     M0x = M.x - normal.x, M0y = M.f - normal.y;
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     DrawLine(M.x, M.f, M0x, M0y);
-    Dots(ThinPen(4), ColorBrush(14), {{M.x, M.f}});
-    Select(ThinPen(0));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.f}});
+    Select(ThinPen(Black));
     DrawTriangleSign(Trunc(M0x + 17 * sx), Trunc(M.f - 5 * sy), Trunc(10 * sy));
     Labels(22, 3, {{M0x, M.f, 33, -20, "y"}});
 }
 
 void Step13() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(N.x, N.f, M0x, M0y);
-    Dots(ThinPen(4), ColorBrush(14), {{N.x, N.f}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x, N.f}});
     Labels(19, 3, {{M0x, M0y, 0, 27, "| M N |"}});
 }
 

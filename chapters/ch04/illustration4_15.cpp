@@ -21,7 +21,7 @@ POINT TriangleFront[3], TrianglePlan[3];
 
 void Base() {
     ProjectionAxis(Sx(400));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(BoxFrontBrush);
     DrawPolygon(TriangleFront, 3);
     DrawPolygon(TrianglePlan, 3);
@@ -29,7 +29,7 @@ void Base() {
 
 void VertexDots() {
     for (const ViewPoint* v : {&A, &B, &C}) {
-        Dots(ThinPen(4), NoBrush, {{v->x, v->h}, {v->x, v->f}});
+        Dots(ThinPen(DarkBlue), NoBrush, {{v->x, v->h}, {v->x, v->f}});
     }
 }
 
@@ -47,11 +47,11 @@ void VertexLabels() {
 void ClearAndBase() {
     WhiteRectPx(0, 0, Sx(400), ScreenHeight);
     Base();
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
 }
 
 void MidpointDots() {
-    Dots(ThinPen(4), NoBrush, {{P1.x, P1.f}, {P2.x, P2.f}, {P1.x, P1.h}, {P2.x + Sx(), P2.h + Sy()}});
+    Dots(ThinPen(DarkBlue), NoBrush, {{P1.x, P1.f}, {P2.x, P2.f}, {P1.x, P1.h}, {P2.x + Sx(), P2.h + Sy()}});
 }
 
 ViewPoint MidViewPoint(const ViewPoint& p, const ViewPoint& q) {
@@ -101,7 +101,7 @@ void Text4_15Page1() {
 
 void Text4_15Page2() {
     if (TextHidden == 1) return;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(Sx(440), Sy(100), ScreenWidth, Sy(100));
     PrintPage(Page2);
 }
@@ -132,8 +132,8 @@ void Step0() {
 void Step1() {
     P1 = MidViewPoint(A, B);
     P2 = MidViewPoint(B, C);
-    Dots(ThinPen(4), NoBrush, {{P1.x, P1.f}, {P2.x, P2.f}});
-    Select(ThinPen(0));
+    Dots(ThinPen(DarkBlue), NoBrush, {{P1.x, P1.f}, {P2.x, P2.f}});
+    Select(ThinPen(Black));
     const ViewPoint single[] = {MidViewPoint(P1, B), MidViewPoint(P1, A)};
     for (const ViewPoint& t : single) Tick({t.x, t.f}, -8, -3, 8, 3);
     const ViewPoint twice[] = {MidViewPoint(P2, B), MidViewPoint(P2, C)};
@@ -154,7 +154,7 @@ void Step2() {
 }
 
 void Step3() {
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     DrawLine(C.x, C.f, P1.x, P1.f);
     DrawLine(C.x, C.h, P1.x, P1.h);
     DrawLine(A.x, A.f, P2.x, P2.f);
@@ -172,13 +172,13 @@ void Step4() {
     N.h = meetN2.y;
     Line(LinkPen, N.x, N.f, N.x, N.h);
     Select(BoxFrontBrush);
-    Dots(ThinPen(4), NoBrush, {{N.x, N.h}, {N.x, N.f}});
+    Dots(ThinPen(DarkBlue), NoBrush, {{N.x, N.h}, {N.x, N.f}});
     Labels(19, 3, {{N.x, N.f, -5, -22, "N ''"}, {N.x, N.h, -10, 5, "N '"}});
 }
 
 void Step5() {
     ClearAndBase();
-    Dots(ThinPen(4), NoBrush, {{N.x, N.f}, {N.x, N.h}});
+    Dots(ThinPen(DarkBlue), NoBrush, {{N.x, N.f}, {N.x, N.h}});
     VertexDots();
     VertexLabels();
     Labels(19, 3, {{N.x, N.f, 7, -20, "N ''"}, {N.x, N.h, -5, 8, "N '"}});
@@ -193,9 +193,9 @@ void Step6() {
     P3a.x = B.x + (N.f - B.f) / SlopeABf, P3a.f = N.f;
     P3.x = B.x + (N.f - B.f) / SlopeBCf, P3.f = N.f;
     HX1 = P3a.x - 50 * sx, HX2 = P3.x + 90 * sx;
-    Select(ThickPen(3));
+    Select(ThickPen(Olive));
     DrawLine(HX1, N.f, HX2, N.f);
-    Dots(ThinPen(4), NoBrush, {{P3a.x, P3a.f}, {P3.x, P3.f}, {N.x, N.f}});
+    Dots(ThinPen(DarkBlue), NoBrush, {{P3a.x, P3a.f}, {P3.x, P3.f}, {N.x, N.f}});
     Labels(22, 3, {{HX2, N.f, -10, -22, "h''"}});
 }
 
@@ -205,9 +205,10 @@ void Step7() {
     SlopeH = (P3.h - P3a.h) / (P3.x - P3a.x);
     Line(LinkPen, P3a.x, P3a.f, P3a.x, P3a.h);
     Line(LinkPen, P3.x, P3.f, P3.x, P3.h);
-    Select(ThickPen(3));
+    Select(ThickPen(Olive));
     DrawLine(HX1, N.h + (HX1 - N.x) * SlopeH, HX2, N.h + (HX2 - N.x) * SlopeH);
-    Dots(ThinPen(4), NoBrush, {{P3a.x, P3a.h}, {P3.x, P3.h}, {P3a.x, P3a.f}, {P3.x, P3.f}, {N.x, N.f}, {N.x, N.h}});
+    Dots(ThinPen(DarkBlue), NoBrush,
+         {{P3a.x, P3a.h}, {P3.x, P3.h}, {P3a.x, P3a.f}, {P3.x, P3.f}, {N.x, N.f}, {N.x, N.h}});
     Labels(16, 0, {{P3.x, P3.f, 3, -20, "3''"}, {P3.x, P3.h, 1, 5, "3'"}});
     Labels(22, 3, {{HX2, N.h + (HX2 - N.x) * SlopeH, -10, -25, "h'"}});
 }
@@ -217,10 +218,10 @@ void Step8() {
     const Crossings cutNhX1 = IntersectLineCircle(N.x, N.h, 130 * sy, N.x, N.h, -1 / SlopeH);
     NhX1 = cutNhX1.a.x, NhY1 = cutNhX1.a.y, NhX2 = cutNhX1.b.x, NhY2 = cutNhX1.b.y;
     RightAngleSign(CornersOfSlopeVectors({N.x, N.h}, {-1 / SlopeH, 1}, {SlopeH, -1}, 13), Sy(2));
-    Select(ColorBrush(14));
-    Select(ThickPen(4));
+    Select(ColorBrush(White));
+    Select(ThickPen(DarkBlue));
     DrawLine(NhX1, NhY1, NhX2, NhY2);
-    Dots(ThinPen(4), NoBrush, {{N.x, N.h}});
+    Dots(ThinPen(DarkBlue), NoBrush, {{N.x, N.h}});
     Labels(22, 3, {{NhX1, NhY1, -10, -30, "n'"}});
 }
 
@@ -231,9 +232,9 @@ void Step9() {
     P4a.f = B.f + (P4a.x - B.x) * SlopeABf;
     P4.f = B.f + (P4.x - B.x) * SlopeBCf;
     FX1 = P4a.x - 50 * sx, FX2 = P4.x + 90 * sx;
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(FX1, N.h, FX2, N.h);
-    Dots(ThinPen(4), NoBrush, {{P4.x, P4.h}, {N.x, N.h}});
+    Dots(ThinPen(DarkBlue), NoBrush, {{P4.x, P4.h}, {N.x, N.h}});
     Labels(16, 0, {{P4.x, P4.h, 1, 5, "4'"}});
     Labels(21, 3, {{FX2, N.h, -12, 4, "f '"}});
 }
@@ -241,9 +242,9 @@ void Step9() {
 void Step10() {
     SlopeF = (P4.f - P4a.f) / (P4.x - P4a.x);
     Line(LinkPen, P4.x, P4.h, P4.x, P4.f);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(FX1, N.f + (FX1 - N.x) * SlopeF, FX2, N.f + (FX2 - N.x) * SlopeF);
-    Dots(ThinPen(4), NoBrush, {{P4.x, P4.f}, {P4.x, P4.h}, {N.x, N.f}});
+    Dots(ThinPen(DarkBlue), NoBrush, {{P4.x, P4.f}, {P4.x, P4.h}, {N.x, N.f}});
     Labels(16, 0, {{P4.x, P4.f, 3, -20, "4''"}});
     Labels(21, 3, {{FX2, N.f + (FX2 - N.x) * SlopeF, -15, -30, "f ''"}});
 }
@@ -253,19 +254,19 @@ void Step11() {
     const Crossings cutNfX1 = IntersectLineCircle(N.x, N.f, 130 * sy, N.x, N.f, -1 / SlopeF);
     NfX1 = cutNfX1.a.x, NfY1 = cutNfX1.a.y, NfX2 = cutNfX1.b.x, NfY2 = cutNfX1.b.y;
     RightAngleSign(CornersOfSlopeVectors({N.x, N.f}, {-1 / SlopeF, -1}, {SlopeF, 1}, 13), Sy(2));
-    Select(ColorBrush(14));
-    Select(ThickPen(4));
+    Select(ColorBrush(White));
+    Select(ThickPen(DarkBlue));
     DrawLine(NfX1, NfY1, NfX2, NfY2);
-    Dots(ThinPen(4), NoBrush, {{N.x, N.f}});
+    Dots(ThinPen(DarkBlue), NoBrush, {{N.x, N.f}});
     Labels(22, 3, {{NfX2, NfY2, 0, 10, "n''"}});
 }
 
 void Step12() {
     ClearAndBase();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(NhX1, NhY1, NhX2, NhY2);
     DrawLine(NfX1, NfY1, NfX2, NfY2);
-    Dots(ThinPen(4), NoBrush, {{N.x, N.f}, {N.x, N.h}});
+    Dots(ThinPen(DarkBlue), NoBrush, {{N.x, N.f}, {N.x, N.h}});
     VertexDots();
     VertexLabels();
     Labels(22, 3, {{NhX1, NhY1, -10, -30, "n'"}, {NfX2, NfY2, 0, 10, "n''"}});
@@ -274,26 +275,26 @@ void Step12() {
 
 void Step13() {
     const Pt foot = IntersectLines(N.x, N.f, -1 / SlopeF, B.x, B.f, SlopeBCf);
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     DrawLine(NfX1, NfY1, NfX2, NfY2);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(NfX1, NfY1, N.x, N.f);
     DrawLine(foot.x, foot.y, NfX2, NfY2);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawLine(foot.x, foot.y, N.x, N.f);
-    Dots(ThinPen(4), NoBrush, {{N.x, N.f}});
+    Dots(ThinPen(DarkBlue), NoBrush, {{N.x, N.f}});
 }
 
 void Step14() {
     const Pt foot = IntersectLines(N.x, N.h, -1 / SlopeH, A.x, A.h, SlopeABh);
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     DrawLine(NhX1, NhY1, NhX2, NhY2);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(NhX2, NhY2, N.x, N.h);
     DrawLine(NhX1, NhY1, foot.x, foot.y);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawLine(foot.x, foot.y, N.x, N.h);
-    Dots(ThinPen(4), NoBrush, {{N.x, N.h}});
+    Dots(ThinPen(DarkBlue), NoBrush, {{N.x, N.h}});
 }
 
 // clang-format off

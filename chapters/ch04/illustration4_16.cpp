@@ -73,7 +73,7 @@ void Text4_16Page1() { PrintPage(Page1); }
 
 void Text4_16Page2() {
     if (TextHidden == 1) return;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(Sx(475), Sy(80), ScreenWidth, Sy(80));
     PrintPage(Page2);
 }
@@ -101,13 +101,13 @@ void Step0() {
     Q2.h = Q1.h + (Q2.x - Q1.x) * SlopeBh;
     ProjectionAxis(OriginX);
     Line(LinkPen, K.x, K.f, K.x, K.h);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(P1.x, P1.f, P2.x, P2.f);
     DrawLine(Q1.x, Q1.f, Q2.x, Q2.f);
     DrawLine(P1.x, P1.h, P2.x, P2.h);
     DrawLine(Q1.x, Q1.h, Q2.x, Q2.h);
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     DrawCircle(K.x + sx, K.f, 3 * sx);
     DrawCircle(K.x + sx, K.h + sy, 3 * sx);
     SelectTextColour(BlackText);
@@ -124,9 +124,9 @@ void Step1() {
     A.x = 355 * sx;
     A.f = P1.f + (A.x - P1.x) * SlopeAf;
     A.h = P1.h + (A.x - P1.x) * SlopeAh;
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     DrawLine(A.x, A.f, A.x, A.h);
-    Dots(ThinPen(9), ColorBrush(14), {{A.x, A.f}, {A.x, A.h}});
+    Dots(ThinPen(Red), ColorBrush(White), {{A.x, A.f}, {A.x, A.h}});
     Labels(21, 3, {{A.x, A.f, 9, -5, "A''"}, {A.x, A.h, 9, -3, "A'"}});
     Text4_16Page2();
 }
@@ -137,10 +137,10 @@ void Step2() {
     FEndX = A.x - normal.x, FEndY = A.f - normal.y;
     const Pt foot = IntersectLines(A.x, A.f, -1 / SlopeBf, Q1.x, Q1.f, SlopeBf);
     RightAngleSign(CornersOfSlopeVectors({foot.x, foot.y}, {-1 / SlopeBf, 1}, {SlopeBf, 1}, 13), Sy(2));
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(A.x, A.f, FEndX, FEndY);
     DrawLine(A.x, A.h, FEndX, A.h);
-    Dots(ThinPen(9), ColorBrush(14), {{A.x, A.f}, {A.x, A.h}});
+    Dots(ThinPen(Red), ColorBrush(White), {{A.x, A.f}, {A.x, A.h}});
     const double mx = 0.4 * A.x + 0.6 * FEndX, my = 0.4 * A.f + 0.6 * FEndY;
     Labels(21, 3, {{mx, my, -15, 12, "f ''"}, {mx, A.h, -20, -20, "f '"}});
 }
@@ -151,10 +151,10 @@ void Step3() {
     One = {A.x - normal.x, A.f, A.h - normal.y};
     const Pt foot = IntersectLines(A.x, A.h, -1 / SlopeBh, Q1.x, Q1.h, SlopeBh);
     RightAngleSign(CornersOfSlopeVectors({foot.x, foot.y}, {-1 / SlopeBh, 1}, {SlopeBh, 1}, 13), Sy(2));
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(A.x, A.h, One.x, One.h);
     DrawLine(A.x, A.f, One.x, One.f);
-    Dots(ThinPen(9), ColorBrush(14), {{A.x, A.f}, {A.x, A.h}});
+    Dots(ThinPen(Red), ColorBrush(White), {{A.x, A.f}, {A.x, A.h}});
     const double mx = 0.4 * A.x + 0.6 * One.x, my = 0.4 * A.h + 0.6 * One.h;
     Labels(21, 3, {{mx, my, 0, 3, "h'"}, {mx, A.f, -20, -23, "h''"}});
 }
@@ -166,10 +166,10 @@ void Step4() {
     Two = {foot.x, foot.y, A.h};
     Line(LinkPen, One.x, One.h, One.x, One.f);
     Line(LinkPen, Two.x, Two.f, Two.x, Two.h);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(One.x, One.h, Two.x, Two.h);
     DrawLine(One.x, One.f, Two.x, Two.f);
-    Dots(ThinPen(9), ColorBrush(14), {{One.x, One.h}, {Two.x, Two.f}, {One.x, One.f}, {Two.x, Two.h}});
+    Dots(ThinPen(Red), ColorBrush(White), {{One.x, One.h}, {Two.x, Two.f}, {One.x, One.f}, {Two.x, Two.h}});
     Labels(16, 0,
            {{Two.x, Two.f, 6, 0, "2''"},
             {One.x, One.f, -8, -21, "1''"},
@@ -183,7 +183,7 @@ void Step5() {
     const Pt meetS = IntersectLines(One.x, One.h, k12, A.x, A.h, SlopeAh);
     S.h = meetS.y;
     const double shx = meetS.x;
-    Dots(ThinPen(9), ColorBrush(14), {{S.x, S.f}, {shx, S.h + sy}});
+    Dots(ThinPen(Red), ColorBrush(White), {{S.x, S.f}, {shx, S.h + sy}});
     Labels(21, 3, {{S.x, S.f, -4, -25, "S ''"}, {shx, S.h, -40, -18, "(?)S '"}});
     Text4_16Page3();
 }
@@ -191,7 +191,7 @@ void Step5() {
 void Step6() {
     const double sy = Sy();
     Line(LinkPen, S.x, S.f, S.x, S.h + 10 * sy);
-    Dots(ThinPen(9), ColorBrush(14), {{S.x, S.f}});
+    Dots(ThinPen(Red), ColorBrush(White), {{S.x, S.f}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};

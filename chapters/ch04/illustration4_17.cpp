@@ -17,7 +17,7 @@ double SlopeH, SlopeMh, SlopeMf, EaX, EaY, H1EndX, H1EndY, E12x, E12y, EaFy;
 
 void GivenLinesMH() {
     ProjectionAxis(OriginX);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(M1.x, M1.f, M2.x, M2.f);
     DrawLine(M1.x, M1.h, M2.x, M2.h);
     DrawLine(H1.x, H1.f, H2.x, H2.f);
@@ -110,7 +110,7 @@ void Text4_17Page1() { PrintPage(Page1); }
 
 void Text4_17Page2() {
     if (TextHidden == 1) return;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(Sx(455), Sy(80), ScreenWidth, Sy(80));
     PrintPage(Page2);
 }
@@ -133,7 +133,7 @@ void Step0() {
     H1 = {310 * sx, 152 * sy, 398 * sy};
     H2 = {418 * sx, 152 * sy, 362 * sy};
     GivenLinesMH();
-    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}, {A.x, A.h}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.f}, {A.x, A.h}});
     LabelsOfAAndLinesMH();
     Text4_17Page1();
 }
@@ -143,9 +143,9 @@ void Step1() {
     SlopeH = (H2.h - H1.h) / (H2.x - H1.x);
     const Pt normal = SlopeVector(-1 / SlopeH, 150 * sy);
     EaX = A.x - normal.x, EaY = A.h - normal.y;
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(A.x, A.h, EaX, EaY);
-    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.h}});
     Labels(21, 3, {{EaX, EaY, 37, 72, "a'"}});
     Text4_17Page2();
 }
@@ -157,10 +157,10 @@ void Step2() {
     H1EndX = A.x - normal.x, H1EndY = A.h - normal.y;
     const Pt foot = IntersectLines(A.x, A.h, -1 / SlopeMh, M1.x, M1.h, SlopeMh);
     RightAngleSign(CornersOfSlopeVectors({foot.x, foot.y}, {-1 / SlopeMh, 1}, {SlopeMh, 1}, 13), Sy(2));
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(A.x, A.h, H1EndX, H1EndY);
     DrawLine(A.x, A.f, H1EndX, A.f);
-    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}, {A.x, A.f}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.h}, {A.x, A.f}});
     Labels(21, 3, {{H1EndX, H1EndY, 18, -8, "h'"}, {H1EndX, A.f, 5, -26, "h''"}});
     Labels(15, 0, {{H1EndX, H1EndY, 28, 2, "1"}, {H1EndX, A.f, 16, -17, "1"}});
     Text4_17Page3();
@@ -173,10 +173,10 @@ void Step3() {
     One = {A.x - normal.x, A.f - normal.y, A.h};
     const Pt foot = IntersectLines(A.x, A.f, -1 / SlopeMf, M1.x, M1.f, SlopeMf);
     RightAngleSign(CornersOfSlopeVectors({foot.x, foot.y}, {-1 / SlopeMf, 1}, {SlopeMf, 1}, 13, 0, 1), Sy(2));
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(A.x, A.f, One.x, One.f);
     DrawLine(A.x, A.h, One.x, One.h);
-    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}, {A.x, A.f}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.h}, {A.x, A.f}});
     Labels(21, 3, {{One.x, One.f, 30, 8, "f ''"}, {One.x, One.h, 30, 3, "f '"}});
     Labels(15, 0, {{One.x, One.f, 37, 19, "1"}, {One.x, One.h, 37, 14, "1"}});
 }
@@ -192,9 +192,9 @@ void Step4() {
     const double k12 = (Two.f - One.f) / (Two.x - One.x);
     const Pt step = SlopeVector(k12, 260 * sy);
     E12x = One.x + step.x, E12y = One.f + step.y;
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(One.x, One.h, B.x, B.h);
-    Dots(ThinPen(6), ColorBrush(14), {{One.x, One.h}, {B.x + sx, B.h}, {Two.x + sx, Two.h}});
+    Dots(ThinPen(Teal), ColorBrush(White), {{One.x, One.h}, {B.x + sx, B.h}, {Two.x + sx, Two.h}});
     Labels(21, 3, {{B.x, B.h, 10, -20, "B'"}});
     Labels(16, 0, {{One.x, One.h, -15, 3, "1'"}, {Two.x, Two.h, -5, 7, "2'"}});
     Text4_17Page4();
@@ -204,14 +204,14 @@ void Step5() {
     const double sx = Sx();
     Line(LinkPen, One.x, One.h, One.x, One.f);
     Line(LinkPen, Two.x, Two.h, Two.x, Two.f);
-    Dots(ThinPen(6), ColorBrush(14), {{One.x, One.f}, {Two.x, Two.f}, {One.x, One.h}, {Two.x + sx, Two.h}});
+    Dots(ThinPen(Teal), ColorBrush(White), {{One.x, One.f}, {Two.x, Two.f}, {One.x, One.h}, {Two.x + sx, Two.h}});
     Labels(16, 0, {{One.x, One.f, -22, -2, "1''"}, {Two.x, Two.f, -18, 4, "2''"}});
 }
 
 void Step6() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(One.x, One.f, E12x, E12y);
-    Dots(ThinPen(6), ColorBrush(14), {{One.x, One.f}});
+    Dots(ThinPen(Teal), ColorBrush(White), {{One.x, One.f}});
 }
 
 void Step7() {
@@ -219,7 +219,7 @@ void Step7() {
     const double sy = Sy();
     B.f = One.f + (B.x - One.x) * (Two.f - One.f) / (Two.x - One.x);
     Line(LinkPen, B.x, B.h, B.x, B.f);
-    Dots(ThinPen(4), ColorBrush(14), {{B.x + sx, B.f + sy}, {B.x + sx, B.h}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x + sx, B.f + sy}, {B.x + sx, B.h}});
     Labels(21, 3, {{B.x, B.f, 10, -10, "B''"}});
 }
 
@@ -228,19 +228,19 @@ void Step8() {
     const double sy = Sy();
     const double ka = (B.f - A.f) / (B.x - A.x);
     EaFy = A.f + (EaX - A.x) * ka;
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(A.x, A.f, EaX, EaFy);
-    Dots(ThinPen(4), ColorBrush(14), {{B.x + sx, B.f + sy}, {A.x, A.f}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x + sx, B.f + sy}, {A.x, A.f}});
     Labels(21, 3, {{A.x, A.f, -5, 27, "a''"}});
 }
 
 void Step9() {
     WhiteRectPx(0, 0, OriginX, ScreenHeight);
     GivenLinesMH();
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(A.x, A.f, EaX, EaFy);
     DrawLine(A.x, A.h, EaX, EaY);
-    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}, {A.x, A.h}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.f}, {A.x, A.h}});
     LabelsOfAAndLinesMH();
     Labels(21, 3, {{EaX, EaY, 37, 72, "a'"}, {A.x, A.f, -5, 27, "a''"}});
 }

@@ -83,7 +83,7 @@ void Text4_18Page1() { PrintPage(Page1); }
 void Text4_18Page2() {
     if (!PrintPage(Page2)) return;
     const double words = TextInk(PageBodyFont(Page2), PageX(420, 420), "удалений концов отрезка").right;
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawTriangleSign(Trunc(words + Sx(TriangleSignGap)), DevY(289), Trunc(TriangleSignSize * ScaleY));
 }
 
@@ -98,10 +98,10 @@ void Step0() {
     tx[B] = tx[A] + 240 * ScaleX;
     tz[B] = tz[A] - 50 * ScaleY;
     ProjectionAxis(380 * ScaleX);
-    front.Line(ThickPen(4), A, B);
+    front.Line(ThickPen(DarkBlue), A, B);
     Line(LinkPen, tx[A], tz[A], tx[A], ty[A]);
-    plan.Dots(ThinPen(4), ColorBrush(14), {A});
-    front.Dots(ThinPen(4), ColorBrush(14), {A, B});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
     SelectTextColour(BlackText);
     Labels(21, 0, 3, {{tx[A], tz[A], -25, -15, "A''"}, {tx[A], ty[A], -25, -15, "A'"}, {tx[B], tz[B], 10, -10, "B''"}});
     Text4_18Page1();
@@ -112,9 +112,9 @@ void Step1() {
     const double t40 = std::tan(Pi * 40 / 180);
     SlopeHypotenuse = (SlopeAB - t40) / (1 + SlopeAB * t40);
     const Crossings ends = IntersectLineCircle(tx[A], tz[A], 330 * ScaleY, tx[A], tz[A], SlopeHypotenuse);
-    Line(ThickPen(9), tx[A], tz[A], ends.b.x, ends.b.y);
-    front.Dots(ThinPen(4), ColorBrush(14), {A});
-    Select(ThinPen(0));
+    Line(ThickPen(Red), tx[A], tz[A], ends.b.x, ends.b.y);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(tx[A], tz[A], 25 * ScaleY, SlopeAB, SlopeHypotenuse, FirstToFirst);
     DrawCircle(tx[A] + 46 * ScaleX, tz[A] - 27 * ScaleY, 3 * ScaleY);
     front.Labels(19, 0, 0, {{A, 25, -32, "40"}});
@@ -125,17 +125,17 @@ void Step2() {
     const Pt meetB0 = IntersectLines(tx[A], tz[A], SlopeHypotenuse, tx[B], tz[B], -1 / SlopeAB);
     tx[B0] = meetB0.x;
     tz[B0] = meetB0.y;
-    front.Line(ThickPen(13), B, B0);
-    front.Dots(ThinPen(4), ColorBrush(14), {B});
+    front.Line(ThickPen(Magenta), B, B0);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     RightAngleSign(CornersAlong(front.Stored(B), {SlopeAB, -1}, {-1 / SlopeAB, -1}, Sy(15), {.dotDx = 1, .dotDy = 1}),
                    Sy(2));
 }
 
 void Step3() {
-    front.Dots(ThinPen(9), ColorBrush(14), {B0});
+    front.Dots(ThinPen(Red), ColorBrush(White), {B0});
     const double mx = Mid(tx[B], tx[B0]);
     const double my = Mid(tz[B], tz[B0]);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawTriangleSign(Trunc(mx + 10 * ScaleX), Trunc(my), Trunc(12 * ScaleY));
     Labels(21, 0, 3, {{mx, my, 28, -15, "y"}, {Mid(tx[A], tx[B0]), Mid(tz[A], tz[B0]), -50, -20, "| AB |"}});
 }
@@ -143,19 +143,19 @@ void Step3() {
 void Step4() {
     const double depthDifference = std::hypot(tx[B0] - tx[B], tz[B0] - tz[B]);
     ty[B] = ty[A] + depthDifference;
-    Line(ThickPen(13), tx[B], ty[A], tx[B], ty[B]);
+    Line(ThickPen(Magenta), tx[B], ty[A], tx[B], ty[B]);
     Line(LinkPen, tx[B], tz[B], tx[B], ty[A]);
     Line(LinkPen, tx[A], ty[A], tx[B], ty[A]);
-    plan.Dots(ThinPen(4), ColorBrush(14), {B, A});
-    front.Dots(ThinPen(4), ColorBrush(14), {B});
-    Select(ThinPen(0));
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    Select(ThinPen(Black));
     DrawTriangleSign(Trunc(tx[B] + 10 * ScaleX), Trunc(ty[A] + depthDifference / 2), Trunc(12 * ScaleY));
     Labels(21, 0, 3, {{tx[B], ty[B], 12, -7, "B'"}, {tx[B], ty[A] + depthDifference / 2, 28, -15, "y"}});
 }
 
 void Step5() {
-    plan.Line(ThickPen(4), A, B);
-    plan.Dots(ThinPen(4), ColorBrush(14), {B, A});
+    plan.Line(ThickPen(DarkBlue), A, B);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5};

@@ -149,12 +149,12 @@ void Step0() {
     tx[A] = 145 * ScaleX;
     tz[A] = OriginY - 40 * ScaleY;
     ProjectionAxis(OriginX);
-    front.Dots(ThinPen(4), ColorBrush(4), {A});
-    Line(ThickPen(9), 20 * ScaleX, 40 * ScaleY, 20 * ScaleX + GivenDistance, 40 * ScaleY);
-    Line(ThinPen(9), 20 * ScaleX, 44 * ScaleY, 20 * ScaleX, 36 * ScaleY);
-    Line(ThinPen(9), 20 * ScaleX + GivenDistance, 44 * ScaleY, 20 * ScaleX + GivenDistance, 36 * ScaleY);
-    front.Line(ThickPen(4), H1, H2);
-    plan.Line(ThickPen(4), H1, H2);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    Line(ThickPen(Red), 20 * ScaleX, 40 * ScaleY, 20 * ScaleX + GivenDistance, 40 * ScaleY);
+    Line(ThinPen(Red), 20 * ScaleX, 44 * ScaleY, 20 * ScaleX, 36 * ScaleY);
+    Line(ThinPen(Red), 20 * ScaleX + GivenDistance, 44 * ScaleY, 20 * ScaleX + GivenDistance, 36 * ScaleY);
+    front.Line(ThickPen(DarkBlue), H1, H2);
+    plan.Line(ThickPen(DarkBlue), H1, H2);
     SelectTextColour(RedText);
     Labels(21, 0, 0, {{0, 0, 90, 15, "20"}});
     SelectTextColour(BlackText);
@@ -167,15 +167,15 @@ void Step1() {
     const Crossings cutP = IntersectLineCircle(tx[A], tz[A], GivenDistance, 0, tz[H1], 0);
     tx[P] = cutP.b.x;
     tz[P] = tz[H1];
-    front.Line(ThickPen(9), A, P);
-    Line(ThinPen(0), 100 * ScaleX, 46 * ScaleY, 108 * ScaleX, 34 * ScaleY);
+    front.Line(ThickPen(Red), A, P);
+    Line(ThinPen(Black), 100 * ScaleX, 46 * ScaleY, 108 * ScaleX, 34 * ScaleY);
     // The tick at the middle of the hypotenuse A''P.
     const double apX = Mid(tx[A], tx[P]);
     const double apY = Mid(tz[A], tz[P]);
     DrawLine(apX - 6 * ScaleX, apY - 3 * ScaleY, apX + 6 * ScaleX, apY + 3 * ScaleY);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawCircleArcBetweenSlopes(tx[A], tz[A], GivenDistance, -0.1, -1.0, FirstToFirst);
-    front.Dots(ThinPen(4), ColorBrush(14), {P});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P});
     front.Labels(21, 0, 3, {{P, 5, -20, "P"}});
     Text4_19Page2();
 }
@@ -184,17 +184,17 @@ void Step2() {
     tx[K] = tx[A];
     tz[K] = tz[H1];
     const double dzY = Mid(tz[H1], tz[A]);
-    front.Line(ThickPen(3), A, K);
-    front.Dots(ThinPen(4), ColorBrush(14), {K});
-    Select(ThinPen(0));
+    front.Line(ThickPen(Olive), A, K);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
+    Select(ThinPen(Black));
     DrawTriangleSign(Trunc(tx[A] + 5 * ScaleX), Trunc(dzY), Trunc(10 * ScaleY));
     Labels(22, 0, 3, {{tx[A], dzY, 20, -15, "z"}});
     front.Labels(21, 0, 3, {{K, -9, -25, "K"}});
 }
 
 void Step3() {
-    front.Line(ThickPen(6), K, P);
-    front.Dots(ThinPen(4), ColorBrush(14), {K, P});
+    front.Line(ThickPen(Teal), K, P);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K, P});
     Labels(21, 0, 3, {{Mid(tx[A], tx[P]), tz[H1], -40, -22, "| A' h' |"}});
 }
 
@@ -208,7 +208,7 @@ void Step4() {
     // The mark's arms and dot are whole pixels at every window size.
     RightAngleSign(CornersAlong(plan.Stored(S), {SlopeH, 1}, {-1 / SlopeH, 1}, Sy(13 / ScaleY), {.dotDx = 1}),
                    Sy(2 / ScaleY));
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(tx[P] - 35 * ScaleX, tz[H1] - 6 * ScaleY, tx[P] - 39 * ScaleX, tz[H1] + 6 * ScaleY);
     DrawLine(tx[P] - 30 * ScaleX, tz[H1] - 6 * ScaleY, tx[P] - 34 * ScaleX, tz[H1] + 6 * ScaleY);
     // The double tick at the middle of ST, equal to KP.
@@ -216,22 +216,22 @@ void Step4() {
     const double stY = Mid(ty[S], ty[T]);
     DrawLine(stX - 6 * ScaleX, stY, stX + 6 * ScaleX, stY);
     DrawLine(stX - 3 * ScaleX, stY + 5 * ScaleY, stX + 9 * ScaleX, stY + 5 * ScaleY);
-    plan.Line(ThickPen(6), S, T);
+    plan.Line(ThickPen(Teal), S, T);
 }
 
 void Step5() {
     const Pt meetE = IntersectLines(tx[T], ty[T], SlopeH, 0, 540 * ScaleY, 0);
     tx[E] = meetE.x;
     ty[E] = meetE.y;
-    plan.Line(ThinPen(9), T, E);
+    plan.Line(ThinPen(Red), T, E);
     Labels(21, 0, 3, {{Mid(tx[T], tx[E]), Mid(ty[T], ty[E]), 35, -15, "m'"}});
 }
 
 void Step6() {
     PointAtX(plan, A, T, SlopeH, tx[A]);
     Line(LinkPen, tx[A], tz[A], tx[A], ty[A]);
-    Dots(ThinPen(4), ColorBrush(4), {{tx[A] + ScaleX, ty[A] + ScaleY}});
-    front.Dots(ThinPen(4), ColorBrush(4), {A});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A] + ScaleX, ty[A] + ScaleY}});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     plan.Labels(21, 0, 3, {{A, 5, 0, "A'"}});
 }
 
@@ -240,39 +240,39 @@ void Step7() {
     tx[B] = meetB.x;
     ty[B] = meetB.y;
     tz[B] = tz[H1];
-    plan.Line(ThickPen(6), A, B);
-    Dots(ThinPen(4), ColorBrush(4), {{tx[A] + ScaleX, ty[A] + ScaleY}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[B] + ScaleX, ty[B] + ScaleY}});
+    plan.Line(ThickPen(Teal), A, B);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A] + ScaleX, ty[A] + ScaleY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B] + ScaleX, ty[B] + ScaleY}});
     plan.Labels(21, 0, 3, {{B, -20, -15, "B'"}});
 }
 
 void Step8() {
     Line(LinkPen, tx[B], ty[B], tx[B], tz[B]);
-    plan.Dots(ThinPen(4), ColorBrush(14), {B});
-    front.Dots(ThinPen(4), ColorBrush(14), {B});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     front.Labels(21, 0, 3, {{B, -20, -20, "B''"}});
 }
 
 void Step9() {
-    front.Line(ThickPen(6), A, B);
-    front.Dots(ThinPen(4), ColorBrush(14), {B});
-    front.Dots(ThinPen(4), ColorBrush(4), {A});
+    front.Line(ThickPen(Teal), A, B);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
 }
 
 void Step10() {
     WhiteRectPx(0, 0, OriginX, ScreenHeight);
     ProjectionAxis(OriginX);
-    Line(ThickPen(4), 20 * ScaleX, 40 * ScaleY, 20 * ScaleX + GivenDistance, 40 * ScaleY);
+    Line(ThickPen(DarkBlue), 20 * ScaleX, 40 * ScaleY, 20 * ScaleX + GivenDistance, 40 * ScaleY);
     plan.Line(A, B);
     front.Line(A, B);
     front.Line(H1, H2);
     plan.Line(H1, H2);
-    front.Dots(ThinPen(4), ColorBrush(4), {A});
-    plan.Dots(ThinPen(4), ColorBrush(4), {A});
-    Line(ThinPen(4), 20 * ScaleX, 44 * ScaleY, 20 * ScaleX, 36 * ScaleY);
-    Line(ThinPen(4), 20 * ScaleX + GivenDistance, 44 * ScaleY, 20 * ScaleX + GivenDistance, 36 * ScaleY);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[B] + ScaleX, ty[B] + ScaleY}});
-    front.Dots(ThinPen(4), ColorBrush(14), {B});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    Line(ThinPen(DarkBlue), 20 * ScaleX, 44 * ScaleY, 20 * ScaleX, 36 * ScaleY);
+    Line(ThinPen(DarkBlue), 20 * ScaleX + GivenDistance, 44 * ScaleY, 20 * ScaleX + GivenDistance, 36 * ScaleY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B] + ScaleX, ty[B] + ScaleY}});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     SelectTextColour(BlackText);
     Labels(21, 0, 3,
            {{0, 0, 90, 15, "20"},

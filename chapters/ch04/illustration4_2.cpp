@@ -25,7 +25,7 @@ void PlaneCorners(double x0, double x3) {
 
 // A given line of the two-view drawing, its frontal line f and the line a.
 void LinesOfDrawing(double fx1, double fy1, double fx2, double fy2, double fh) {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(fx1 * Sx(), fy1 * Sy(), fx2 * Sx(), fy2 * Sy());
     DrawLine(fx1 * Sx(), fh * Sy(), fx2 * Sx(), fh * Sy());
     DrawLine(Vx, Vf, Ex, Ef);
@@ -61,8 +61,8 @@ void WriteAt(const PageFont& font, double x, double y, const char* text) {
 }
 
 void DegreeCircle(double x, double y) {
-    Select(ThinPen(0));
-    Select(ColorBrush(14));
+    Select(ThinPen(Black));
+    Select(ColorBrush(White));
     DrawCircle(x * Sx(), y * Sy(), Sy(3));
 }
 
@@ -203,7 +203,7 @@ MORLIN_PAGE("4.2", Page4);
 
 void Text4_2Page1() {
     if (!PrintPage(Page1)) return;
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(Sx(564), Sy(100), Sx(733), Sy(100));
 }
 
@@ -255,7 +255,7 @@ void Text4_2Page3() {
 
 void Text4_2Page4() {
     if (!PrintPage(Page4)) return;
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     const float s = 14 * ScaleY;
     DrawPerpSign(477 * ScaleX, 421 * ScaleY, s);
     DrawPerpSign(513 * ScaleX, 490 * ScaleY, s);
@@ -278,12 +278,12 @@ void Step0() {
     SlopeCpA = Slope(Cpx, Cpy, Ax, Ay);
     SlopeCpB = Slope(Cpx, Cpy, Bx, By);
     DrawPolygon(PlaneQuadPen, PlaneQuadBrush, PlaneOutline, 4);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(Cx, Cy, Ax, Ay);
     DrawLine(Cx, Cy, Bx, By);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(Cx, Cy, Sy(40), SlopeCA, SlopeCB, SecondToSecond);
-    Dots(ThinPen(4), ColorBrush(14), {{Cx, Cy}, {Ax, Ay}, {Bx, By}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Cx, Cy}, {Ax, Ay}, {Bx, By}});
     SelectTextColour(BlackText);
     Labels(22, 0, 3, {{Cx, Cy, -5, -22, "С"}, {Ax, Ay, -15, -22, "A"}, {Bx, By, -5, 5, "B"}});
     Labels(24, 1, 3, {{Cx, Cy, -40, 30, "j"}});
@@ -292,12 +292,12 @@ void Step0() {
 }
 
 void Step1() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(Cpx, Cpy, Ax, Ay);
     DrawLine(Cpx, Cpy, Bx, By);
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     DrawLine(Cx, Cy, Cpx, Cpy);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawEllipseArcBetweenSlopes(Cpx, Cpy, Sx(40), Sy(15), SlopeCpA, SlopeCpB, SecondToSecond);
     DrawEllipseArcBetweenSlopes(Ax, Ay, Sx(25), Sy(50), SlopeCpA, SlopeCA, FirstToFirst);
     DrawEllipseArcBetweenSlopes(Bx, By, Sx(25), Sy(50), SlopeCpB, SlopeCB, FirstToFirst);
@@ -306,7 +306,7 @@ void Step1() {
     Select(PlaneQuadBrush);
     DrawRectangle(Trunc(Ax - Sx(17)), Trunc(Ay - Sy(22)), Trunc(Ax - Sx(3)), Trunc(Ay - Sy(2)));
     DrawRectangle(Trunc(Bx - Sx(7)), Trunc(By + Sy(5)), Trunc(Bx + Sx(7)), Trunc(By + Sy(25)));
-    Dots(ThinPen(4), ColorBrush(14), {{Cx, Cy}, {Ax, Ay}, {Bx, By}, {Cpx, Cpy}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Cx, Cy}, {Ax, Ay}, {Bx, By}, {Cpx, Cpy}});
     SelectTextColour(BlackText);
     Labels(22, 0, 3, {{Ax, Ay, -55, -22, "A' = A"}, {Bx, By, -45, 5, "B' = B"}, {Cpx, Cpy, -5, 5, "C '"}});
     Labels(24, 1, 3, {{Cpx, Cpy, -60, 2, "j"}, {Ax, Ay, 28, -29, "a"}, {Bx, By, 25, -50, "b"}});
@@ -315,9 +315,9 @@ void Step1() {
 }
 
 void Step2() {
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     DrawLine(Ax, Ay, Bx, By);
-    Dots(ThinPen(4), ColorBrush(14), {{Ax, Ay}, {Bx, By}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, Ay}, {Bx, By}});
     Text4_2Page2();
 }
 
@@ -340,15 +340,15 @@ void Step4() {
     Vf = Sy(210) + (Vx - Sx(50)) * SlopeF;
     Vh = Sy(360);
     Ex = Sx(80), Ef = OriginY - Sy(220), Eh = OriginY + Sy(180);
-    Select(ThickPen(14));
-    Select(ColorBrush(14));
+    Select(ThickPen(White));
+    Select(ColorBrush(White));
     DrawPolygon(PlaneOutline, 4);
     WhiteRectPx(0, 0, Sx(420), ScreenHeight);
     WhiteRectPx(Sx(550), Sy(505), ScreenWidth, ScreenHeight);
     ProjectionAxis(Sx(410));
     SelectTextColour(BlackText);
     LinesOfDrawing(50, 210, 150, 80, 360);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawEllipseArcBetweenSlopes(Vx, Vf, Sy(12), Sy(12), SlopeF, SlopeF, FirstToSecond);
     DrawEllipseArcBetweenSlopes(Vx, Vh, Sy(12), Sy(12), 0, 0, SecondToFirst);
     DrawTheta(Vx, Vf, {-40, -20, "''", -26, -21, "2", -27, -6});
@@ -359,8 +359,8 @@ void Step4() {
     DrawTheta(0, OriginY, {60, -50, "''", 74, -49, "2", 73, -36});
     DrawTheta(0, OriginY, {107, -50, nullptr, 0, 0, "2", 120, -36});
     Labels(22, 0, 3, {{0, OriginY, 90, -47, ">"}, {0, OriginY, 135, -47, "> 90"}});
-    Select(ThinPen(0));
-    Select(ColorBrush(14));
+    Select(ThinPen(Black));
+    Select(ColorBrush(White));
     DrawCircle(Sx(181), OriginY - Sy(43), Sy(3));
 }
 
@@ -373,12 +373,12 @@ void Step5() {
     Ef = Vf - (Ex - Vx) / SlopeF;
     Eh = Sy(460);
     LinesOfDrawing(210, 200, 390, 120, 340);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawEllipseArcBetweenSlopes(Vx, Vf, Sy(12), Sy(12), -1 / SlopeF, SlopeF, FirstToSecond);
     DrawEllipseArcBetweenSlopes(Vx, Vh, Sy(12), Sy(12), 0, Slope(Vx, Vh, Ex, Eh), SecondToSecond);
     Labels(22, 0, 3,
            {{Vx, Vf, -26, -21, "''"}, {Vx, Vh, -20, 4, "'"}, {0, OriginY, 290, -90, "a"}, {0, OriginY, 330, -90, "f"}});
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawPerpSign(307 * ScaleX, OriginY - 75 * ScaleY, 14 * ScaleY);
     Labels(24, 1, 3, {{Vx, Vf, -40, -20, "q"}, {Vx, Vh, -34, 5, "q"}});
     Labels(15, 0, 0, {{Vx, Vf, -27, -6, "2"}, {Vx, Vh, -21, 19, "2"}});

@@ -102,26 +102,26 @@ const TextLine Page3Italic[] = {
 // line through A'', the sphere's outlines and the section circle.
 void RedrawCrossed(bool withSection) {
     ProjectionAxis(425 * ScaleX);
-    Line(ThickPen(3), 0, ty[F1], 400 * ScaleX, ty[F1]);
-    Line(DashDotPen(0), 0, tz[A], 405 * ScaleX, tz[A]);
-    Select(ThickPen(9));
+    Line(ThickPen(Olive), 0, ty[F1], 400 * ScaleX, ty[F1]);
+    Line(DashDotPen(Black), 0, tz[A], 405 * ScaleX, tz[A]);
+    Select(ThickPen(Red));
     DrawCircleArcBetweenSlopes(tx[A], tz[A], SphereRadius, 0, 0, SecondToFirst);
     DrawCircleArcBetweenSlopes(tx[A], ty[A], SphereRadius + ScaleY, 0, 0, SecondToFirst);
     if (withSection) {
-        Select(ThickPen(3));
+        Select(ThickPen(Olive));
         DrawCircleArcBetweenSlopes(tx[A], tz[A], SectionRadius, 0, std::tan(17 * Pi / 9), SecondToFirst);
     }
 }
 
-void RedPoint(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(9), ColorBrush(9), {i}); }
+void RedPoint(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(Red), ColorBrush(Red), {i}); }
 
 // The given data: axis, both projections of f and of A, and their labels.
 void GivenLineAndA() {
     ProjectionAxis(425 * ScaleX);
-    front.Line(ThickPen(4), F1, F2);
-    plan.Line(ThickPen(4), F1, F2);
-    front.Dots(ThinPen(4), ColorBrush(4), {A});
-    plan.Dots(ThinPen(4), ColorBrush(4), {A});
+    front.Line(ThickPen(DarkBlue), F1, F2);
+    plan.Line(ThickPen(DarkBlue), F1, F2);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     SelectTextColour(BlackText);
     Labels(21, 0, 3,
            {{0, 0, 160, 187, "f ''"},
@@ -131,14 +131,14 @@ void GivenLineAndA() {
 }
 
 void FirstSolution() {
-    front.Line(ThickPen(4), A, L);
-    plan.Line(ThickPen(4), A, L);
+    front.Line(ThickPen(DarkBlue), A, L);
+    plan.Line(ThickPen(DarkBlue), A, L);
     RedPoint(L, false);
     RedPoint(L, true);
 }
 void SecondSolution() {
-    front.Line(ThickPen(4), A, K);
-    plan.Line(ThickPen(4), A, K);
+    front.Line(ThickPen(DarkBlue), A, K);
+    plan.Line(ThickPen(DarkBlue), A, K);
     RedPoint(K, false);
     RedPoint(K, true);
 }
@@ -198,7 +198,7 @@ MORLIN_PAGE("4.20", Page3);
 
 void Text4_20Page1() {
     if (!PrintPage(Page1)) return;
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     EllipseOutline({658 * ScaleX, 81 * ScaleY}, 3 * TextScaleY);
 }
 
@@ -206,7 +206,7 @@ void Text4_20Page2() {
     if (TextHidden == 1) return;
     RuleToRightEdge(460, 103);
     PrintPage(Page2);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     EllipseOutline({662 * ScaleX, 207 * ScaleY}, 3 * TextScaleY);
 }
 
@@ -236,36 +236,36 @@ void Step3() {
     tx[B] = meetB.x;
     tz[B] = meetB.y;
     RightAngleSign(CornersAlong(front.Stored(B), {SlopeF, -1}, {-1 / SlopeF, -1}, Sy(13), {.dotDx = 1}), Sy(2));
-    front.Line(ThickPen(6), A, B);
-    front.Dots(ThinPen(4), ColorBrush(4), {A});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[B] + ScaleX, tz[B] + ScaleY}});
+    front.Line(ThickPen(Teal), A, B);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B] + ScaleX, tz[B] + ScaleY}});
     front.Labels(21, 0, 3, {{B, 4, 0, "B''"}});
 }
 
 void Step4() {
     ty[B] = ty[F1];
-    plan.Line(ThickPen(6), A, B);
+    plan.Line(ThickPen(Teal), A, B);
     Line(LinkPen, tx[B], tz[B], tx[B], ty[B]);
-    plan.Dots(ThinPen(4), ColorBrush(14), {B});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[B] + ScaleX, tz[B] + ScaleY}});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B] + ScaleX, tz[B] + ScaleY}});
     plan.Labels(21, 0, 3, {{B, 4, 2, "B'"}});
 }
 
 void Step5() {
-    Line(ThinPen(14), tx[B], tz[B], tx[B], ty[B]);
+    Line(ThinPen(White), tx[B], tz[B], tx[B], ty[B]);
     // The erased link crossed the axis: close the gap.
     ProjectionAxis(425 * ScaleX);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[B] + ScaleX, tz[B] + ScaleY}});
-    plan.Dots(ThinPen(4), ColorBrush(14), {B});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B] + ScaleX, tz[B] + ScaleY}});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
 }
 
 void Step6() {
     DepthDifference = ty[F1] - ty[A];
     const double legX = tx[B] + 30 * ScaleX;
     Line(LinkPen, tx[A], ty[A], legX, ty[A]);
-    Line(ThickPen(13), legX, ty[F1], legX, ty[A]);
-    plan.Dots(ThinPen(4), ColorBrush(4), {A});
-    Select(ThinPen(0));
+    Line(ThickPen(Magenta), legX, ty[F1], legX, ty[A]);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    Select(ThinPen(Black));
     DrawTriangleSign(Trunc(tx[B] + 36 * ScaleX), Trunc(ty[F1] - 20 * ScaleY), Trunc(10 * ScaleY));
     Labels(21, 0, 3, {{tx[B], ty[F1], 51, -34, "y"}});
 }
@@ -274,9 +274,9 @@ void Step7() {
     const Crossings cutW = IntersectLineCircle(tx[B], tz[B], DepthDifference, tx[B], tz[B], SlopeF);
     tx[W] = cutW.b.x;
     tz[W] = cutW.b.y;
-    front.Line(ThickPen(13), B, W);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[B] + ScaleX, tz[B] + ScaleY}});
-    Select(ThinPen(13));
+    front.Line(ThickPen(Magenta), B, W);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B] + ScaleX, tz[B] + ScaleY}});
+    Select(ThinPen(Magenta));
     DrawLine(tx[B] + 24 * ScaleX, ty[F1] - 33 * ScaleY, tx[B] + 36 * ScaleX, ty[F1] - 37 * ScaleY);
     const double mx = Mid(tx[B], tx[W]);
     const double my = Mid(tz[B], tz[W]);
@@ -284,12 +284,12 @@ void Step7() {
 }
 
 void Step8() {
-    front.Line(ThickPen(9), A, W);
-    front.Dots(ThinPen(4), ColorBrush(4), {A});
+    front.Line(ThickPen(Red), A, W);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     // The leader keeps its pixel lengths at every window size.
     const double nx = Mid(tx[A], tx[W]);
     const double ny = Mid(tz[A], tz[W]);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(nx, ny, nx - 20, ny - 50);
     PathTo({nx - 55, ny - 50});
     Labels(19, 0, 3, {{nx, ny, -54, -72, "| A f |"}});
@@ -297,7 +297,7 @@ void Step8() {
 
 void Step9() {
     SphereRadius = 2 * std::hypot(tx[W] - tx[A], tz[W] - tz[A]);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawCircleArcBetweenSlopes(tx[A], tz[A], SphereRadius, 0.1, -0.1, SecondToFirst);
     DrawCircleArcBetweenSlopes(tx[A], ty[A], SphereRadius + ScaleY, 0.1, -0.1, SecondToFirst);
     const double c = std::cos(Radians(50)) * SphereRadius;
@@ -305,7 +305,7 @@ void Step9() {
     for (double y : {tz[A], ty[A]}) {
         const double px = tx[A] + c;
         const double py = y + s;
-        Select(ThinPen(0));
+        Select(ThinPen(Black));
         DrawLine(px, py, px + 20 * ScaleX, py + 30 * ScaleY);
         PathTo({px + 40 * ScaleX, py + 30 * ScaleY});
         Labels(21, 0, 3, {{px, py, 25, 8, "R"}});
@@ -318,26 +318,26 @@ void Step10() {
     ty[P1] = ty[F1];
     tz[P1] = tz[A];
     SectionRadius = tx[P1] - tx[A];
-    Line(ThickPen(3), 0, ty[F1], 400 * ScaleX, ty[F1]);
-    plan.Dots(ThinPen(4), ColorBrush(14), {P1, B});
+    Line(ThickPen(Olive), 0, ty[F1], 400 * ScaleX, ty[F1]);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, B});
     plan.Labels(16, 0, 0, {{P1, 3, 4, "1'"}});
 }
 
 void Step11() {
-    Line(DashDotPen(0), 0, tz[A], 405 * ScaleX, tz[A]);
+    Line(DashDotPen(Black), 0, tz[A], 405 * ScaleX, tz[A]);
     Line(LinkPen, tx[P1] + ScaleX, ty[P1], tx[P1] + ScaleX, tz[P1]);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(tx[P1], tz[P1], tx[P1] + 25 * ScaleX, tz[P1] + 25 * ScaleY);
     PathTo({tx[P1] + 50 * ScaleX, tz[P1] + 25 * ScaleY});
-    front.Dots(ThinPen(4), ColorBrush(14), {P1});
-    plan.Dots(ThinPen(4), ColorBrush(14), {P1});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
     front.Labels(16, 0, 0, {{P1, 27, 8, "1''"}});
 }
 
 void Step12() {
-    Select(ThickPen(3));
+    Select(ThickPen(Olive));
     DrawCircleArcBetweenSlopes(tx[A], tz[A], SectionRadius, 0, std::tan(17 * Pi / 9), SecondToFirst);
-    front.Dots(ThinPen(4), ColorBrush(14), {P1});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
 }
 
 void Step13() {
@@ -354,10 +354,10 @@ void Step13() {
 }
 
 void Step14() {
-    Line(ThinPen(14), tx[P1] + ScaleX, ty[P1], tx[P1] + ScaleX, tz[P1]);
+    Line(ThinPen(White), tx[P1] + ScaleX, ty[P1], tx[P1] + ScaleX, tz[P1]);
     RedrawCrossed(true);
-    front.Dots(ThinPen(4), ColorBrush(14), {P1});
-    plan.Dots(ThinPen(4), ColorBrush(14), {P1});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
     RedPoint(L, true);
     RedPoint(K, true);
 }
@@ -373,11 +373,11 @@ void Step15() {
 }
 
 void Step16() {
-    Line(ThinPen(14), tx[L], tz[L], tx[L], ty[L]);
-    Line(ThinPen(14), tx[K], tz[K], tx[K], ty[K]);
+    Line(ThinPen(White), tx[L], tz[L], tx[L], ty[L]);
+    Line(ThinPen(White), tx[K], tz[K], tx[K], ty[K]);
     RedrawCrossed(true);
-    front.Dots(ThinPen(4), ColorBrush(14), {P1});
-    plan.Dots(ThinPen(4), ColorBrush(14), {P1});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
     RedPoint(L, false);
     RedPoint(K, false);
     RedPoint(L, true);

@@ -75,7 +75,7 @@ void FillTriangle(Brush brush, int a, int b, int c, bool frontal) {
     const POINT corners[3] = {{Trunc(tx[a]), Trunc(frontal ? tz[a] : ty[a])},
                               {Trunc(tx[b]), Trunc(frontal ? tz[b] : ty[b])},
                               {Trunc(tx[c]), Trunc(frontal ? tz[c] : ty[c])}};
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(brush);
     DrawPolygon(corners, 3);
 }
@@ -128,9 +128,9 @@ void Step0() {
     FillTriangle(PlaneBrush, K, L, M, true);
     FillTriangle(PlaneBrush, K, L, M, false);
     FillTriangle(TriangleBrush, A, B, C, true);
-    plan.Line(ThickPen(4), A, C);
-    front.Dots(ThinPen(4), ColorBrush(14), {A, B, C, K, L, M});
-    plan.Dots(ThinPen(4), ColorBrush(14), {K, L, M, A, C});
+    plan.Line(ThickPen(DarkBlue), A, C);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, K, L, M});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K, L, M, A, C});
     SelectTextColour(BlackText);
     Labels(22, 0, 3,
            {{tx[K], tz[K], -10, 5, "K''"},
@@ -156,18 +156,18 @@ void Step1() {
     SlopeF = Slope(tx[K], tz[K], tx[P1], tz[P1]);
     tx[FarF] = tx[P1] + 150 * ScaleX;
     PointAtX(front, FarF, K, SlopeF, tx[FarF]);
-    plan.Line(ThickPen(3), K, P1);
-    plan.Dots(ThinPen(4), ColorBrush(14), {P1, K});
+    plan.Line(ThickPen(Olive), K, P1);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, K});
     plan.Labels(16, 0, 0, {{P1, 8, -13, "1'"}});
     Text4_21Page2();
 }
 
 void Step2() {
     Line(LinkPen, tx[P1], tz[P1], tx[P1], ty[P1]);
-    front.Line(ThickPen(3), K, FarF);
-    front.Dots(ThinPen(4), ColorBrush(14), {P1});
-    plan.Dots(ThinPen(4), ColorBrush(14), {P1});
-    front.Dots(ThinPen(4), ColorBrush(14), {K});
+    front.Line(ThickPen(Olive), K, FarF);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
     front.Labels(16, 0, 0, {{P1, -6, -22, "1''"}});
     front.Labels(21, 0, 3, {{P1, -55, 2, "f ''"}});
 }
@@ -181,20 +181,20 @@ void Step3() {
     SlopeH = Slope(tx[P2], ty[P2], tx[M], ty[M]);
     tx[FarH] = tx[M] + 100 * ScaleX;
     PointAtX(plan, FarH, P2, SlopeH, tx[FarH]);
-    front.Line(ThickPen(6), M, P2);
-    front.Dots(ThinPen(4), ColorBrush(14), {P2, M});
+    front.Line(ThickPen(Teal), M, P2);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2, M});
     front.Labels(16, 0, 0, {{P2, -15, -15, "2''"}});
 }
 
 void Step4() {
     Line(LinkPen, tx[P2], tz[P2], tx[P2], ty[P2]);
-    plan.Line(ThickPen(6), FarH, P2);
-    plan.Dots(ThinPen(4), ColorBrush(14), {P2});
-    front.Dots(ThinPen(4), ColorBrush(14), {P2, M});
-    plan.Dots(ThinPen(4), ColorBrush(14), {M});
+    plan.Line(ThickPen(Teal), FarH, P2);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2, M});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
     const double px = Mid(tx[P2], tx[M]);
     const double py = Mid(ty[P2], ty[M]);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(px, py, px - 25 * ScaleX, py + 60 * ScaleY);
     PathTo({px - 50 * ScaleX, py + 60 * ScaleY});
     plan.Labels(16, 0, 0, {{P2, -20, -15, "2'"}});
@@ -213,8 +213,8 @@ void Step5() {
     tx[EndF] = tx[FootF] - 17 * ScaleX;
     tz[EndF] = tz[B] - (tx[EndF] - tx[B]) / SlopeF;
     RightAngleSign(CornersAlong(front.Stored(FootF), {-1 / SlopeF, -1}, {SlopeF, -1}, Sy(13)), Sy(2));
-    front.Line(ThickPen(9), B, EndF);
-    front.Dots(ThinPen(4), ColorBrush(14), {P3, B});
+    front.Line(ThickPen(Red), B, EndF);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3, B});
     front.Labels(16, 0, 0, {{P3, 2, -19, "3''"}});
     front.Labels(21, 0, 3, {{P3, 23, 20, "n''"}});
 }
@@ -222,8 +222,8 @@ void Step5() {
 void Step6() {
     PointAtX(plan, P3, A, SlopeACh, tx[P3]);
     Line(LinkPen, tx[P3], tz[P3], tx[P3], ty[P3]);
-    plan.Dots(ThinPen(4), ColorBrush(14), {P3});
-    front.Dots(ThinPen(4), ColorBrush(14), {P3});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3});
     plan.Labels(16, 0, 0, {{P3, 10, -12, "3'"}});
 }
 
@@ -233,8 +233,8 @@ void Step7() {
     const Pt meetFootH = IntersectLines(tx[P3], ty[P3], -1 / SlopeH, tx[M], ty[M], SlopeH);
     tx[FootH] = meetFootH.x;
     ty[FootH] = meetFootH.y;
-    plan.Line(ThickPen(9), End1, End2);
-    plan.Dots(ThinPen(4), ColorBrush(14), {P3});
+    plan.Line(ThickPen(Red), End1, End2);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3});
     RightAngleSign(CornersAlong(plan.Stored(FootH), {-1 / SlopeH, -1}, {SlopeH, 1}, Sy(13)), Sy(2));
     plan.Labels(21, 0, 3, {{P3, 30, -60, "n'"}});
 }
@@ -242,25 +242,25 @@ void Step7() {
 void Step8() {
     ty[B] = ty[P3] - (tx[B] - tx[P3]) / SlopeH;
     Line(LinkPen, tx[B], tz[B], tx[B], ty[B]);
-    plan.Dots(ThinPen(4), ColorBrush(14), {B});
-    front.Dots(ThinPen(4), ColorBrush(14), {B});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     plan.Labels(22, 0, 3, {{B, 11, -13, "B'"}});
 }
 
 void Step9() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     plan.Path({A, B, C});
-    plan.Dots(ThinPen(4), ColorBrush(14), {A, B, C});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C});
 }
 
 void Step10() {
     FillTriangle(TriangleBrush, A, B, C, false);
     FillTriangle(TriangleBrush, A, B, C, true);
     Line(LinkPen, tx[P3], tz[P3], tx[P3], ty[P3]);
-    plan.Line(ThickPen(9), B, End2);
-    front.Line(ThickPen(9), B, EndF);
-    front.Dots(ThinPen(4), ColorBrush(14), {P3, A, B, C});
-    plan.Dots(ThinPen(4), ColorBrush(14), {P3, A, B, C});
+    plan.Line(ThickPen(Red), B, End2);
+    front.Line(ThickPen(Red), B, EndF);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3, A, B, C});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3, A, B, C});
     plan.Labels(16, 0, 0, {{P3, 10, -12, "3'"}});
     Labels(21, 0, 3, {{tx[P3], tz[P3], 23, 20, "n''"}, {tx[P3], ty[P3], 30, -60, "n'"}});
 }

@@ -40,13 +40,13 @@ const TextLine Page2Lines[] = {
 };
 // clang-format on
 
-void RedPoint(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(9), ColorBrush(14), {i}); }
+void RedPoint(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(Red), ColorBrush(White), {i}); }
 
 // The line through L'' or L' of slope k from x = L.x + from to L.x + to.
 void LineThroughL(double y, double k, double from, double to) {
     const double x1 = tx[L] + from * ScaleX;
     const double x2 = tx[L] + to * ScaleX;
-    Line(ThickPen(6), x1, y + (x1 - tx[L]) * k, x2, y + (x2 - tx[L]) * k);
+    Line(ThickPen(Teal), x1, y + (x1 - tx[L]) * k, x2, y + (x2 - tx[L]) * k);
 }
 
 const TextLine Page1Sigma[] = {{616, 16, "S"}};
@@ -96,20 +96,20 @@ void Step0() {
     ty[B] = 505 * ScaleY;
     tx[T0] = 415 * ScaleX;
     ty[T0] = OriginY;
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Select(FieldBrush);
     DrawRectangle(0, 0, DevX(415), DevY(295));
     ProjectionAxis(450 * ScaleX);
-    plan.Line(ThickPen(4), A, B);
+    plan.Line(ThickPen(DarkBlue), A, B);
     front.Line(A, B);
     DrawLine(105 * ScaleX, 505 * ScaleY, tx[T0], ty[T0]);
     PathTo(PixelPt(DevX(415), DevY(15)));
-    front.Dots(ThinPen(4), ColorBrush(14), {A, B});
-    plan.Dots(ThinPen(4), ColorBrush(14), {A, B});
-    Select(ThinPen(0));
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    Select(ThinPen(Black));
     DrawLine(402 * ScaleX, 295 * ScaleY, 402 * ScaleX, 282 * ScaleY);
     PathTo(PixelPt(DevX(415), DevY(282)));
-    Select(ColorBrush(0));
+    Select(ColorBrush(Black));
     DrawCircle(409 * ScaleX, 289 * ScaleY, 2 * ScaleY);
     SelectTextColour(BlackText);
     Labels(22, 0, 3,
@@ -131,7 +131,7 @@ void Step1() {
     ty[L] = Mid(ty[A], ty[B]);
     tz[L] = Mid(tz[A], tz[B]);
     Line(LinkPen, tx[L], ty[L], tx[L], tz[L]);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     for (int end : {A, B}) {
         const double mx = Mid(tx[L], tx[end]);
         const double my = Mid(ty[L], ty[end]);
@@ -140,8 +140,8 @@ void Step1() {
         DrawLine(mx - 2 * ScaleX, my + 9 * ScaleY, mx + 16 * ScaleX, my - 1 * ScaleY);
         DrawLine(mx - 9 * ScaleX, mz - 5 * ScaleY, mx + 9 * ScaleX, mz + 5 * ScaleY);
     }
-    front.Dots(ThinPen(4), ColorBrush(14), {L});
-    plan.Dots(ThinPen(4), ColorBrush(14), {L});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     Labels(19, 0, 3, {{tx[L], tz[L], 10, 0, "L''"}, {tx[L], ty[L], 9, -18, "L'"}});
     Text4_22Page2();
 }
@@ -152,8 +152,8 @@ void Step2() {
     LineThroughL(tz[L], -1 / SlopeABf, -70, 90);
     LineThroughL(ty[L], 0, -120, 130);
     RightAngleSign(CornersAlong(front.Stored(L), {-1 / SlopeABf, -1}, {SlopeABf, 1}, Sy(15)), Sy(2));
-    front.Dots(ThinPen(4), ColorBrush(14), {L});
-    plan.Dots(ThinPen(4), ColorBrush(14), {L});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     Labels(21, 0, 3,
            {{tx[L] - 70 * ScaleX, tz[L] + 70 * ScaleX / SlopeABf, 23, -5, "f ''"}, {tx[L], ty[L], -140, -13, "f '"}});
 }
@@ -162,8 +162,8 @@ void Step3() {
     RightAngleSign(CornersAlong(plan.Stored(L), {-1 / SlopeABh, -1}, {SlopeABh, 1}, Sy(15)), Sy(2));
     LineThroughL(ty[L], -1 / SlopeABh, -75, 65);
     LineThroughL(tz[L], 0, -115, 135);
-    front.Dots(ThinPen(4), ColorBrush(14), {L});
-    plan.Dots(ThinPen(4), ColorBrush(14), {L});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     Labels(22, 0, 3,
            {{tx[L], tz[L], 145, -10, "h''"}, {tx[L] - 75 * ScaleX, ty[L] + 75 * ScaleX / SlopeABh, 18, -20, "h'"}});
 }
@@ -198,7 +198,7 @@ void Step6() {
     tx[ME] = tx[P1] + 56 * ScaleX;
     tz[MS] = LineYAt(tx[P2], tz[P2], slopeM, tx[MS]);
     tz[ME] = LineYAt(tx[P2], tz[P2], slopeM, tx[ME]);
-    front.Line(ThickPen(9), MS, ME);
+    front.Line(ThickPen(Red), MS, ME);
     RedPoint(P1, true);
     RedPoint(P2, true);
     RedPoint(P1, false);
@@ -212,7 +212,7 @@ void Step7() {
     ty[P2] = meetP2.y;
     ty[MS] = LineYAt(tx[T0], ty[T0], SlopeS, tx[MS]);
     ty[ME] = LineYAt(tx[T0], ty[T0], SlopeS, tx[ME]);
-    plan.Line(ThickPen(9), MS, ME);
+    plan.Line(ThickPen(Red), MS, ME);
     RedPoint(P2, false);
     RedPoint(P1, false);
     plan.Labels(23, 0, 3, {{MS, 5, -35, "m'"}});

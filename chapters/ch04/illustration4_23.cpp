@@ -32,9 +32,9 @@ POINT TriangleF[3], TriangleH[3];
 double SlopeACf, SlopeACh, SlopeBf, SlopeBh, SlopeAh, SlopeAf, SlopeH, SlopeF, SlopeMh, SlopeMf;
 double TrueAB;
 
-void Marker(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), {i}); }
+void Marker(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(DarkBlue), ColorBrush(White), {i}); }
 void Markers(std::initializer_list<int> ids, bool frontal) {
-    (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), ids);
+    (frontal ? front : plan).Dots(ThinPen(DarkBlue), ColorBrush(White), ids);
 }
 void ViewLabel(int i, bool frontal, double dx, double dy, const char* text) {
     (frontal ? front : plan).Labels(16, 0, 0, {{i, dx, dy, text}});
@@ -42,7 +42,7 @@ void ViewLabel(int i, bool frontal, double dx, double dy, const char* text) {
 
 // The angle and the line m with their markers.
 void GivenTriangleAndM() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     plan.Path({B, A, C});
     front.Path({B, A, C});
     front.Line(M1, M2);
@@ -76,7 +76,7 @@ void Tildes() {
 }
 
 void FillTriangles() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(TriangleBrush);
     DrawPolygon(TriangleF, 3);
     DrawPolygon(TriangleH, 3);
@@ -265,7 +265,7 @@ void Step2() {
     const double legBX = tx[B] - 35 * ScaleX;
     Line(LinkPen, tx[B], ty[B], legBX, ty[B]);
     Line(LinkPen, tx[A], ty[A], legBX, ty[A]);
-    Line(ThickPen(13), legBX, ty[A], legBX, ty[B]);
+    Line(ThickPen(Magenta), legBX, ty[A], legBX, ty[B]);
     Marker(B, false);
     Marker(A, false);
     Text4_23Page3(0);
@@ -277,16 +277,16 @@ void Step3() {
     tx[B0] = cutB0.a.x;
     tz[B0] = cutB0.a.y;
     TrueAB = std::hypot(tx[B0] - tx[A], tz[B0] - tz[A]);
-    front.Line(ThickPen(13), B, B0);
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    front.Line(ThickPen(Magenta), B, B0);
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     const double gx = Mid(tx[B], tx[B0]);
     const double gy = Mid(tz[B], tz[B0]);
     DrawLine(gx - 7 * ScaleX, gy, gx + 7 * ScaleX, gy);
     const double g = Mid(ty[B], ty[A]);
     DrawLine(tx[B] - 42 * ScaleX, g - 2 * ScaleY, tx[B] - 28 * ScaleX, g + 2 * ScaleY);
     RightAngleSign(CornersAlong(front.Stored(B), {-1 / slopeABf, -1}, {slopeABf, 1}, Sy(13), {.dotDx = 1}), Sy(2));
-    front.Line(ThickPen(3), A, B0);
+    front.Line(ThickPen(Olive), A, B0);
     Marker(B, true);
     Marker(A, true);
     front.Labels(20, 0, 3, {{B0, 50, -15, "| AB |"}});
@@ -296,7 +296,7 @@ void Step4() {
     const double legCX = tx[C] + 30 * ScaleX;
     Line(LinkPen, tx[C], ty[C], legCX, ty[C]);
     Line(LinkPen, tx[A], ty[A], legCX, ty[A]);
-    Line(ThickPen(13), legCX, ty[A], legCX, ty[C]);
+    Line(ThickPen(Magenta), legCX, ty[A], legCX, ty[C]);
     Marker(A, false);
     Marker(C, false);
 }
@@ -308,10 +308,10 @@ void Step5() {
     tz[C0] = cutC0.b.y;
     tx[Q] = 0.12 * tx[A] + 0.88 * tx[C0];
     tz[Q] = 0.12 * tz[A] + 0.88 * tz[C0];
-    front.Line(ThickPen(13), C, C0);
-    front.Line(ThickPen(6), A, C0);
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    front.Line(ThickPen(Magenta), C, C0);
+    front.Line(ThickPen(Teal), A, C0);
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     const double gx = Mid(tx[C], tx[C0]);
     const double gy = Mid(tz[C], tz[C0]);
     DrawLine(gx - 4 * ScaleX, gy - 5 * ScaleY, gx + 10 * ScaleX, gy + 1 * ScaleY);
@@ -320,7 +320,7 @@ void Step5() {
     DrawLine(tx[C] + 23 * ScaleX, g - 5 * ScaleY, tx[C] + 37 * ScaleX, g - 1 * ScaleY);
     DrawLine(tx[C] + 23 * ScaleX, g + 1 * ScaleY, tx[C] + 37 * ScaleX, g + 5 * ScaleY);
     RightAngleSign(CornersAlong(front.Stored(C), {-1 / SlopeACf, 1}, {SlopeACf, -1}, Sy(13), {.dotDx = 1}), Sy(2));
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(tx[Q], tz[Q], tx[Q] - 50 * ScaleX, tz[Q] - 100 * ScaleY);
     PathTo({tx[Q] - 2 * ScaleX, tz[Q] - 100 * ScaleY});
     Marker(A, true);
@@ -333,7 +333,7 @@ void Step6() {
     const Crossings cutB1 = IntersectLineCircle(tx[A], tz[A], TrueAB, tx[A], tz[A], slopeAC0);
     tx[B1] = cutB1.b.x;
     tz[B1] = cutB1.b.y;
-    front.Line(ThickPen(3), A, B1);
+    front.Line(ThickPen(Olive), A, B1);
     Marker(A, true);
     front.Labels(20, 0, 3, {{B1, -80, -63, "| AB |"}});
 }
@@ -342,7 +342,7 @@ void Step7() {
     const Pt meetK = IntersectLines(tx[B1], tz[B1], -1 / SlopeACf, tx[A], tz[A], SlopeACf);
     tx[K] = meetK.x;
     tz[K] = meetK.y;
-    front.Line(ThickPen(13), B1, K);
+    front.Line(ThickPen(Magenta), B1, K);
     Marker(K, true);
     SelectTextColour(BlackText);
     front.Labels(20, 0, 3, {{K, -2, -24, "K''"}});
@@ -399,8 +399,8 @@ void Step12() {
     tz[Ef] = cutEf.a.y;
     SlopeAh = Slope(tx[A], ty[A], tx[Eh], ty[Eh]);
     SlopeAf = Slope(tx[A], tz[A], tx[Ef], tz[Ef]);
-    plan.Line(ThickPen(9), A, Eh);
-    front.Line(ThickPen(9), A, Ef);
+    plan.Line(ThickPen(Red), A, Eh);
+    front.Line(ThickPen(Red), A, Ef);
     Markers({L, A}, false);
     Markers({L, A}, true);
     BisectorLabels(20);
@@ -409,11 +409,11 @@ void Step12() {
 void Step13() {
     ClearWithAxis(440, 390);
     FillTriangles();
-    front.Line(ThickPen(4), K, C);
+    front.Line(ThickPen(DarkBlue), K, C);
     plan.Line(K, C);
     front.Line(M1, M2);
     plan.Line(M1, M2);
-    plan.Line(ThickPen(9), A, Eh);
+    plan.Line(ThickPen(Red), A, Eh);
     front.Line(A, Ef);
     Markers({B, A, C}, true);
     Markers({B, A, C, K}, false);
@@ -444,7 +444,7 @@ void Step14() {
     tz[H] = tz[B];
     PointAtX(plan, H, B, SlopeH, tx[H]);
     Line(LinkPen, tx[P1], tz[P1], tx[P1], ty[P1]);
-    front.Line(ThinPen(4), B, H);
+    front.Line(ThinPen(DarkBlue), B, H);
     plan.Line(B, H);
     Markers({P1, B}, true);
     Markers({P1, B}, false);
@@ -462,7 +462,7 @@ void Step15() {
     ty[F] = ty[B];
     PointAtX(front, F, B, SlopeF, tx[F]);
     Line(LinkPen, tx[P2], tz[P2], tx[P2], ty[P2]);
-    plan.Line(ThinPen(4), B, F);
+    plan.Line(ThinPen(DarkBlue), B, F);
     front.Line(B, F);
     Markers({P2, B}, true);
     Markers({P2, B}, false);
@@ -479,7 +479,7 @@ void Step16() {
     tx[V1] = meetV1.x;
     tz[V1] = meetV1.y;
     RightAngleSign(CornersAlong(front.Stored(V1), {-1 / SlopeF, 1}, {SlopeF, 1}, Sy(13), {.dotDx = 1}), Sy(2));
-    front.Line(ThickPen(9), A, Nf);
+    front.Line(ThickPen(Red), A, Nf);
     Marker(A, true);
     front.Labels(21, 0, 3, {{Nf, 8, -15, "a''"}});
 }
@@ -491,7 +491,7 @@ void Step17() {
     const Pt meetV2 = IntersectLines(tx[A], ty[A], -1 / SlopeH, tx[B], ty[B], SlopeH);
     tx[V2] = meetV2.x;
     ty[V2] = meetV2.y;
-    plan.Line(ThickPen(9), A, Nh);
+    plan.Line(ThickPen(Red), A, Nh);
     RightAngleSign(CornersAlong(plan.Stored(V2), {-1 / SlopeH, 1}, {SlopeH, -1}, Sy(13), {.dotDx = 1, .dotDy = 1}),
                    Sy(2));
     Marker(A, false);
@@ -500,7 +500,7 @@ void Step17() {
 
 void Step18() {
     ClearWithAxis(450, 390);
-    front.Line(ThickPen(9), A, Nf);
+    front.Line(ThickPen(Red), A, Nf);
     plan.Line(A, Nh);
     plan.Line(A, Eh);
     front.Line(A, Ef);
@@ -533,7 +533,7 @@ void Step19() {
 void Step20() {
     Line(LinkPen, tx[P3], tz[P3], tx[P3], ty[P3]);
     Line(LinkPen, tx[P4], tz[P4], tx[P4], ty[P4]);
-    front.Line(ThickPen(9), A, P3);
+    front.Line(ThickPen(Red), A, P3);
     Markers({P3, P4, A}, true);
     ViewLabel(P3, true, 8, -10, "3''");
     ViewLabel(P4, true, 8, -8, "4''");
@@ -545,7 +545,7 @@ void Step21() {
     tx[M] = meetM.x;
     tz[M] = meetM.y;
     PointAtX(plan, M, M1, SlopeMh, tx[M]);
-    front.Line(ThickPen(13), P4, P3);
+    front.Line(ThickPen(Magenta), P4, P3);
     Marker(M, true);
     front.Labels(20, 0, 3, {{M, -28, -21, "M ''"}});
 }
@@ -560,8 +560,8 @@ void Step22() {
 void Step23() {
     ClearWithAxis(450, 400);
     GivenTriangleAndM();
-    plan.Dots(ThinPen(9), ColorBrush(9), {M});
-    front.Dots(ThinPen(9), ColorBrush(9), {M});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {M});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {M});
     Labels(20, 0, 3, {{tx[M], tz[M], -28, -21, "M ''"}, {tx[M], ty[M], -15, 4, "M '"}});
     LabelsOfMAndABC(8);
     Text4_23Page1();

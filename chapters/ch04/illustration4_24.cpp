@@ -24,12 +24,12 @@ constexpr Brush FieldBrush = BoxFrontBrush;
 // the ratio construction are parallel.
 double SlopeTrace, SlopeKK1;
 
-void HollowMark(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}); }
-void PointH(int i) { plan.Dots(ThinPen(4), ColorBrush(14), {i}); }
-void PointF(int i) { front.Dots(ThinPen(4), ColorBrush(14), {i}); }
+void HollowMark(double x, double y) { Dots(ThinPen(DarkBlue), ColorBrush(White), {{x, y}}); }
+void PointH(int i) { plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {i}); }
+void PointF(int i) { front.Dots(ThinPen(DarkBlue), ColorBrush(White), {i}); }
 
 void TracesThroughT0() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     plan.Line(T, T0);
     PathTo(PixelPt(DevX(370), DevY(180)));
 }
@@ -38,10 +38,10 @@ void AuxiliaryFigure() {
     const double ax = Sx(498), ay = Sy(430), bx = Sx(738), by = Sy(382);
     const double kx = Sx(498), ky = Sy(510), lx = Sx(738), ly = Sy(510);
     const double nx = Sx(498 + (738 - 498) / (128.0 / 80 + 1)), ny = Sy(510);
-    Line(ThickPen(6), ax, ay, kx, ky);
-    Line(ThickPen(6), bx, by, lx, ly);
-    Line(ThinPen(0), Sx(466), Sy(510), Sx(786), Sy(510));
-    Select(ThickPen(9));
+    Line(ThickPen(Teal), ax, ay, kx, ky);
+    Line(ThickPen(Teal), bx, by, lx, ly);
+    Line(ThinPen(Black), Sx(466), Sy(510), Sx(786), Sy(510));
+    Select(ThickPen(Red));
     DrawLine(ax, ay, nx, ny);
     PathTo({bx, by});
     HollowMark(ax, ay);
@@ -79,7 +79,7 @@ void ParallelMark(int i, int j) {
     const Crossings ends = IntersectLineCircle(tx[i], ty[i], 5 * ScaleY, tx[i], ty[i], -1 / SlopeKK1);
     const double ax = ends.a.x, ay = ends.a.y, bx = ends.b.x, by = ends.b.y;
     const Crossings ends2 = IntersectLineCircle(tx[j], ty[j], 5 * ScaleY, tx[j], ty[j], -1 / SlopeKK1);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(ax, ay, ends2.a.x, ends2.a.y);
     DrawLine(bx, by + ScaleY, ends2.b.x, ends2.b.y + ScaleY);
 }
@@ -154,7 +154,7 @@ void Text4_24Page2() {
     if (TextHidden == 1) return;
     RuleToRightEdge(440, 115);
     if (PrintPage(Page2)) TextFontHeight = static_cast<short>(PageBody.Pixels());
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(630 * ScaleX, 230 * ScaleY, 630 * ScaleX, 270 * ScaleY);
 }
 
@@ -204,8 +204,8 @@ void Step2() {
     RightAngleSign(
         CornersAlong(plan.Stored(K), {-1 / SlopeTrace, 1}, {SlopeTrace, -1}, Sy(15), {.dotDx = 1, .dotDy = 1}), Sy(2));
     RightAngleSign(CornersAlong(plan.Stored(L), {-1 / SlopeTrace, 1}, {SlopeTrace, 1}, Sy(15), {.dotDy = 1}), Sy(2));
-    plan.Line(ThickPen(6), B, L);
-    plan.Line(ThickPen(6), A, K);
+    plan.Line(ThickPen(Teal), B, L);
+    plan.Line(ThickPen(Teal), A, K);
     PointH(K);
     PointH(L);
     PointH(B);
@@ -218,8 +218,8 @@ void Step3() {
     tz[L] = tz[B];
     Line(LinkPen, tx[K], ty[K], tx[K], tz[K]);
     Line(LinkPen, tx[L], ty[L], tx[L], tz[L]);
-    front.Line(ThickPen(6), K, A);
-    front.Line(ThickPen(6), L, B);
+    front.Line(ThickPen(Teal), K, A);
+    front.Line(ThickPen(Teal), L, B);
     PointF(A);
     PointF(B);
     PointF(K);
@@ -234,12 +234,12 @@ void Step4() {
     const Crossings cutK1 = IntersectLineCircle(tx[B], ty[B], lengthAK, tx[B], ty[B], -1 / SlopeTrace);
     tx[K1] = cutK1.b.x;
     ty[K1] = cutK1.b.y;
-    plan.Line(ThickPen(3), B, K1);
-    plan.Line(ThickPen(3), A, K);
+    plan.Line(ThickPen(Olive), B, K1);
+    plan.Line(ThickPen(Olive), A, K);
     PointH(K1);
     PointH(A);
     PointH(K);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     for (const auto& [p, q] : {std::pair{B, K1}, std::pair{A, K}}) {
         const double mx = Mid(tx[p], tx[q]);
         const double my = Mid(ty[p], ty[q]);
@@ -251,7 +251,7 @@ void Step4() {
 
 void Step5() {
     SlopeKK1 = Slope(tx[K], ty[K], tx[K1], ty[K1]);
-    plan.Line(ThickPen(3), K, K1);
+    plan.Line(ThickPen(Olive), K, K1);
     PointH(K);
     PointH(K1);
 }
@@ -260,7 +260,7 @@ void Step6() {
     const Pt meetN = IntersectLines(tx[T], ty[T], SlopeTrace, tx[B], ty[B], SlopeKK1);
     tx[N] = meetN.x;
     ty[N] = meetN.y;
-    plan.Line(ThickPen(3), B, N);
+    plan.Line(ThickPen(Olive), B, N);
     PointH(B);
     PointH(N);
     BlendPlanPoint(U1, 0.25, N, B);
@@ -273,7 +273,7 @@ void Step6() {
 }
 
 void Step7() {
-    plan.Line(ThickPen(9), A, N);
+    plan.Line(ThickPen(Red), A, N);
     plan.Line(B, N);
     PointH(B);
     PointH(N);
@@ -281,7 +281,7 @@ void Step7() {
 }
 
 void Step8() {
-    front.Line(ThickPen(4), K, L);
+    front.Line(ThickPen(DarkBlue), K, L);
     PointF(L);
     PointF(K);
 }
@@ -295,7 +295,7 @@ void Step9() {
 }
 
 void Step10() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     front.Path({A, N, B});
     PointF(A);
     PointF(B);
@@ -308,7 +308,7 @@ void Step11() {
     DrawRectangle(0, 0, DevX(370), DevY(200));
     ProjectionAxis(400 * ScaleX);
     TracesThroughT0();
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     plan.Path({A, N, B});
     front.Path({A, N, B});
     for (int i : {A, B, N}) {

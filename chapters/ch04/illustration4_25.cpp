@@ -31,13 +31,13 @@ POINT Corners[6];
 // of A'B', A''B'', A'C', A''C'', of the horizontal h' and the frontal f''.
 double SlopeTrace, SlopeABh, SlopeABf, SlopeACh, SlopeACf, SlopeH, SlopeF;
 
-void RedOpenDot(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}); }
-void MarkH(int i) { plan.Dots(ThinPen(4), ColorBrush(14), {i}); }
-void MarkF(int i) { front.Dots(ThinPen(4), ColorBrush(14), {i}); }
+void RedOpenDot(double x, double y) { Dots(ThinPen(Red), ColorBrush(White), {{x, y}}); }
+void MarkH(int i) { plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {i}); }
+void MarkF(int i) { front.Dots(ThinPen(DarkBlue), ColorBrush(White), {i}); }
 void Erase(double w) { WhiteRectPx(0, 0, w * ScaleX, ScreenHeight); }
 
 void TracesFXH() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     front.Line(F, X);
     PathTo({tx[H], ty[H]});
 }
@@ -51,7 +51,7 @@ void NamesOfTracesFH(const char* f, const char* h, double subF, double signF) {
 }
 
 void CornerTriangles() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(TriangleBrush);
     DrawPolygon(Corners, 3);
     DrawPolygon(Corners + 3, 3);
@@ -78,7 +78,7 @@ void LabelsOfABCL() {
             {tx[L], ty[L], -12, 6, "L'"}});
 }
 
-void Perpendiculars() { plan.Line(ThickPen(9), L, Eh); }
+void Perpendiculars() { plan.Line(ThickPen(Red), L, Eh); }
 
 void L1Labels() {
     Labels(21, 0, 3, {{tx[L1], tz[L1], 10, -11, "L''"}, {tx[L1], ty[L1], 10, -11, "L'"}});
@@ -165,7 +165,7 @@ const PageDescription Page2 = {.height = PageBody,
                                .lines = ReasonLines,
                                .runs = Page2Names,
                                .setsTextFontHeight = true,
-                               .rule = {440, 95, ThinPen(4)}};
+                               .rule = {440, 95, ThinPen(DarkBlue)}};
 MORLIN_PAGE("4.25", Page2);
 
 const TextLine Page4Plane[] = {{620, 123, "W"}, {527, 143, "W"}};
@@ -180,7 +180,7 @@ const PageDescription Page4 = {.height = PageBody,
                                .lines = ReasonLines,
                                .runs = Page4Names,
                                .setsTextFontHeight = true,
-                               .rule = {440, 95, ThinPen(4)}};
+                               .rule = {440, 95, ThinPen(DarkBlue)}};
 MORLIN_PAGE("4.25", Page4);
 
 }  // namespace
@@ -229,7 +229,7 @@ void Step1() {
     tx[P] = cutP.b.x;
     tz[P] = cutP.b.y;
     RightAngleSign(CornersAlong(front.Stored(K), {-1 / SlopeTrace, -1}, {SlopeTrace, 1}, Sy(13)), Sy(2));
-    front.Line(ThickPen(9), A, P);
+    front.Line(ThickPen(Red), A, P);
     DrawLine(tx[A], ty[A], tx[P], ty[A]);
     MarkF(A);
     MarkH(A);
@@ -240,7 +240,7 @@ void Step2() {
     tx[A1] = 2 * tx[K] - tx[A];
     tz[A1] = 2 * tz[K] - tz[A];
     ty[A1] = ty[A];
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Tick({Mid(tx[A], tx[K]), Mid(tz[A], tz[K])}, -8, 2, 8, -2);
     Tick({Mid(tx[K], tx[A1]), Mid(tz[K], tz[A1])}, -8, 2, 8, -2);
     MarkF(A1);
@@ -300,7 +300,7 @@ void Step6() {
     tx[P1] = tx[A] + (tz[P1] - tz[A]) / SlopeABf;
     PointAtX(plan, P1, A, SlopeABh, tx[P1]);
     Connect(P1);
-    plan.Line(ThickPen(6), C, P1);
+    plan.Line(ThickPen(Teal), C, P1);
     DrawLine(tx[C], tz[C], tx[A] - 10 * ScaleX, tz[C]);
     MarkF(P1);
     MarkH(P1);
@@ -336,7 +336,7 @@ void Step9() {
     tx[P2] = tx[A] + (ty[P2] - ty[A]) / SlopeACh;
     PointAtX(front, P2, A, SlopeACf, tx[P2]);
     Connect(P2, 1);
-    Line(ThickPen(6), tx[B], ty[B], tx[A] - 20 * ScaleX, ty[P2]);
+    Line(ThickPen(Teal), tx[B], ty[B], tx[A] - 20 * ScaleX, ty[P2]);
     front.Line(B, P2);
     MarkH(P2);
     MarkF(P2);
@@ -351,7 +351,7 @@ void Step10() {
     tz[Ef] = cutEf.b.y;
     const Pt foot = IntersectLines(tx[L], tz[L], -1 / SlopeF, tx[B], tz[B], SlopeF);
     RightAngleSign(CornersAlong(foot, {-1 / SlopeF, 1}, {SlopeF, -1}, Sy(13)), Sy(2));
-    front.Line(ThickPen(9), L, Ef);
+    front.Line(ThickPen(Red), L, Ef);
     MarkF(L);
     front.Labels(22, 0, 3, {{Ef, -30, -5, "n''"}});
 }
@@ -361,7 +361,7 @@ void Step11() {
     CornerTriangles();
     ProjectionAxis(410.0 * ScaleX);
     Perpendiculars();
-    front.Line(ThickPen(9), L, Ef);
+    front.Line(ThickPen(Red), L, Ef);
     GivenMarks();
     LabelsOfABCL();
     Labels(22, 0, 3, {{tx[Eh], ty[Eh], -5, 7, "n'"}, {tx[Ef], tz[Ef], -30, -5, "n''"}});
@@ -397,7 +397,7 @@ void Step14() {
     tx[N] = meetN.x;
     ty[N] = meetN.y;
     tz[N] = tz[L] - (tx[N] - tx[L]) / SlopeF;
-    plan.Line(ThickPen(4), P4, P3);
+    plan.Line(ThickPen(DarkBlue), P4, P3);
     MarkH(P3);
     MarkH(P4);
     RedOpenDot(tx[N], ty[N]);
@@ -415,7 +415,7 @@ void Step16() {
     Erase(410);
     CornerTriangles();
     ProjectionAxis(410.0 * ScaleX);
-    front.Line(ThickPen(9), L, N);
+    front.Line(ThickPen(Red), L, N);
     plan.Line(L, N);
     GivenMarks();
     RedOpenDot(tx[N], tz[N]);
@@ -431,8 +431,8 @@ void Step17() {
     tz[L1] = 2 * tz[N] - tz[L];
     BlendPoint(T1, 0.4, L, N);
     BlendPoint(T2, 0.6, L1, N);
-    front.Line(ThickPen(9), L1, N);
-    Select(ThinPen(0));
+    front.Line(ThickPen(Red), L1, N);
+    Select(ThinPen(Black));
     Tick(front.At(T1), -8, 2, 8, -2);
     Tick(front.At(T2), -8, 2, 8, -2);
     MarkF(L1);
@@ -443,8 +443,8 @@ void Step17() {
 
 void Step18() {
     Connect(L1);
-    plan.Line(ThickPen(9), L1, N);
-    Select(ThinPen(0));
+    plan.Line(ThickPen(Red), L1, N);
+    Select(ThinPen(Black));
     for (int t : {T1, T2}) {
         DrawLine(tx[t] - 8 * ScaleX, ty[t] - 2 * ScaleY, tx[t] + 8 * ScaleX, ty[t] + 2 * ScaleY);
         DrawLine(tx[t] - 3 * ScaleX, ty[t] - 7 * ScaleY, tx[t] + 13 * ScaleX, ty[t] - 3 * ScaleY);

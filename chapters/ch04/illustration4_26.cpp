@@ -29,7 +29,7 @@ POINT TriangleH[3], TriangleF[3], ImageH[3], ImageF[3], StripH[4], StripF[4];
 // horizontal h' and the frontal f''.
 double SlopeParallelsF, SlopeParallelsH, SlopeH, SlopeF;
 
-void LowAxis() { Line(ThinPen(0), 0, 300 * ScaleY, 380 * ScaleX, 300 * ScaleY); }
+void LowAxis() { Line(ThinPen(Black), 0, 300 * ScaleY, 380 * ScaleX, 300 * ScaleY); }
 void Erase() { WhiteRectPx(0, 0, 380 * ScaleX, ScreenHeight); }
 
 void CornersOfEntries(POINT* list, std::initializer_list<int> ids, bool frontal) {
@@ -37,16 +37,16 @@ void CornersOfEntries(POINT* list, std::initializer_list<int> ids, bool frontal)
     for (int i : ids) list[k++] = {Trunc(tx[i]), Trunc(frontal ? tz[i] : ty[i])};
 }
 void FilledTriangle(const POINT* list) {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(TriangleBrush);
     DrawPolygon(list, 3);
 }
 void Plane() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Select(StripBrush);
     DrawPolygon(StripH, 4);
     DrawPolygon(StripF, 4);
-    plan.Line(ThickPen(4), Pa, Qa);
+    plan.Line(ThickPen(DarkBlue), Pa, Qa);
     front.Line(Pa, Qa);
     plan.Line(Pb, Qb);
     front.Line(Pb, Qb);
@@ -194,11 +194,11 @@ void Step1() {
     SlopeH = Slope(tx[Qb], ty[Qb], tx[P1], ty[P1]);
     tx[Eh] = tx[P1] - 30 * ScaleX;
     ty[Eh] = (tx[Eh] - tx[P1]) * SlopeH + ty[P1];
-    Line(ThickPen(6), tx[Eh], tz[P1], tx[Qb], tz[Qb]);
+    Line(ThickPen(Teal), tx[Eh], tz[P1], tx[Qb], tz[Qb]);
     plan.Line(Eh, Qb);
     Connect(P1);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[P1], tz[P1]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[P1], ty[P1]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[P1], tz[P1]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[P1], ty[P1]}});
     Labels(21, 0, 3, {{tx[Eh], tz[P1], 0, -22, "h''"}, {tx[Eh], ty[Eh], 3, -20, "h'"}});
     Labels(16, 0, 0, {{tx[P1], tz[P1], 4, 3, "1''"}, {tx[P1], ty[P1], -10, 3, "1'"}});
     Text4_26Page2();
@@ -211,17 +211,17 @@ void Step2() {
     SlopeF = Slope(tx[Qa], tz[Qa], tx[P2], tz[P2]);
     tx[Ef] = tx[P2] - 35 * ScaleX;
     tz[Ef] = (tx[Ef] - tx[P2]) * SlopeF + tz[P2];
-    Line(ThickPen(3), tx[Ef], ty[P2], tx[Qa], ty[Qa]);
+    Line(ThickPen(Olive), tx[Ef], ty[P2], tx[Qa], ty[Qa]);
     front.Line(Ef, Qa);
     Connect(P2);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[P2], tz[P2]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[P2], ty[P2]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[P2], tz[P2]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[P2], ty[P2]}});
     Labels(19, 0, 3, {{tx[Ef], tz[Ef], -6, 2, "f ''"}, {tx[Ef] - 4 * ScaleX, ty[P2], 0, 4, "f '"}});
     Labels(16, 0, 0, {{tx[P2], tz[P2], -8, -19, "2''"}, {tx[P2], ty[P2], 5, -19, "2'"}});
 }
 
 void Step3() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     for (int v : {A, B, C}) {
         const Pt foot2 = IntersectLines(tx[Pb], ty[Pb], SlopeParallelsH, tx[v], ty[v], -1 / SlopeH);
         DrawLine(tx[v], ty[v], foot2.x, foot2.y);
@@ -243,7 +243,7 @@ void Step4() {
         tx[P3 + 3 + k] = foot3.x;
         tz[P3 + 3 + k] = foot3.y;
         ty[P3 + 3 + k] = (tx[P3 + 3 + k] - tx[Pb]) * SlopeParallelsH + ty[Pb];
-        front.Line(ThickPen(9), v, P3 + k);
+        front.Line(ThickPen(Red), v, P3 + k);
         ++k;
     }
     const Pt foot4 = IntersectLines(tx[Qa], tz[Qa], SlopeF, tx[C], tz[C], -1 / SlopeF);
@@ -254,7 +254,7 @@ void Step4() {
 }
 
 void Step5() {
-    for (int i = P3; i < P3 + 6; ++i) Dots(ThinPen(9), ColorBrush(14), {{tx[i], tz[i]}});
+    for (int i = P3; i < P3 + 6; ++i) Dots(ThinPen(Red), ColorBrush(White), {{tx[i], tz[i]}});
     SelectTextColour(RedText);
     Labels(16, 0, 0,
            {{tx[P3], tz[P3], -8, -19, "3''"},
@@ -267,8 +267,8 @@ void Step5() {
 
 void Step6() {
     for (int i = P3; i < P3 + 6; ++i) Connect(i);
-    for (int i = P3; i < P3 + 6; ++i) Dots(ThinPen(9), ColorBrush(14), {{tx[i], ty[i]}});
-    for (int i = P3; i < P3 + 6; ++i) Dots(ThinPen(9), ColorBrush(14), {{tx[i], tz[i]}});
+    for (int i = P3; i < P3 + 6; ++i) Dots(ThinPen(Red), ColorBrush(White), {{tx[i], ty[i]}});
+    for (int i = P3; i < P3 + 6; ++i) Dots(ThinPen(Red), ColorBrush(White), {{tx[i], tz[i]}});
     Labels(16, 0, 0,
            {{tx[P3], ty[P3], -12, 2, "3'"},
             {tx[P3 + 1], ty[P3 + 1], 4, -15, "4'"},
@@ -279,9 +279,9 @@ void Step6() {
 }
 
 void Step7() {
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     for (int k = 0; k < 3; ++k) DrawLine(tx[P3 + k], ty[P3 + k], tx[P3 + 3 + k], ty[P3 + 3 + k]);
-    for (int i = P3; i < P3 + 6; ++i) Dots(ThinPen(9), ColorBrush(14), {{tx[i], ty[i]}});
+    for (int i = P3; i < P3 + 6; ++i) Dots(ThinPen(Red), ColorBrush(White), {{tx[i], ty[i]}});
 }
 
 void Step8() {
@@ -291,7 +291,7 @@ void Step8() {
         const Pt foot = IntersectLines(tx[v], ty[v], -1 / SlopeH, tx[P3 + k], ty[P3 + k], slopeCut);
         tx[KA + k] = foot.x;
         ty[KA + k] = foot.y;
-        Dots(ThinPen(13), ColorBrush(14), {{tx[KA + k], ty[KA + k]}});
+        Dots(ThinPen(Magenta), ColorBrush(White), {{tx[KA + k], ty[KA + k]}});
         ++k;
     }
 }
@@ -302,10 +302,10 @@ void Step9() {
     FilledTriangle(TriangleH);
     FilledTriangle(TriangleF);
     Plane();
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (int k = 0; k < 3; ++k) DrawLine(tx[A + k], tz[A + k], tx[P3 + k], tz[P3 + k]);
     for (int k = 0; k < 3; ++k) DrawLine(tx[A + k], ty[A + k], tx[KA + k], ty[KA + k]);
-    for (int k = 0; k < 3; ++k) Dots(ThinPen(13), ColorBrush(14), {{tx[KA + k], ty[KA + k]}});
+    for (int k = 0; k < 3; ++k) Dots(ThinPen(Magenta), ColorBrush(White), {{tx[KA + k], ty[KA + k]}});
     SelectTextColour(BlackText);
     LabelsOfTriangleABC(false);
 }
@@ -328,10 +328,10 @@ void Step10() {
         ty[TA + 2 * k + 1] = w[2 * k + 1] * ty[kk] + (1 - w[2 * k + 1]) * ty[img];
     }
     FilledTriangle(ImageH);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (int k = 0; k < 3; ++k) DrawLine(tx[KA + k], ty[KA + k], tx[A1 + k], ty[A1 + k]);
-    for (int k = 0; k < 3; ++k) Dots(ThinPen(13), ColorBrush(14), {{tx[KA + k], ty[KA + k]}});
-    Select(ThinPen(0));
+    for (int k = 0; k < 3; ++k) Dots(ThinPen(Magenta), ColorBrush(White), {{tx[KA + k], ty[KA + k]}});
+    Select(ThinPen(Black));
     for (int t = 0; t < 6; ++t) {
         const double x = tx[TA + t], y = ty[TA + t];
         const int strokes = t / 2 + 1;
@@ -344,7 +344,7 @@ void Step10() {
 
 void Step11() {
     FilledTriangle(ImageF);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (int k = 0; k < 3; ++k) DrawLine(tx[A1 + k], tz[A1 + k], tx[P3 + k], tz[P3 + k]);
     for (int k = 0; k < 3; ++k) Connect(A1 + k);
     NewLabelsF();

@@ -21,9 +21,9 @@ constexpr int Ekh = 20, Elh = 21, Ekf = 22, Elf = 23, Gf = 24, Gh = 25;
 // h' and frontal f''.
 double SlopeAh, SlopeAf, SlopeBf, SlopeBh, SlopeH, SlopeF;
 
-void Marker(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), {i}); }
-void Small(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), {i}, 2); }
-void Red(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(9), ColorBrush(14), {i}); }
+void Marker(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(DarkBlue), ColorBrush(White), {i}); }
+void Small(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(DarkBlue), ColorBrush(White), {i}, 2); }
+void RedDot(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(Red), ColorBrush(White), {i}); }
 void ViewLabel(int i, bool frontal, double dx, double dy, const char* text) {
     (frontal ? front : plan).Labels(16, 0, 0, {{i, dx, dy, text}});
 }
@@ -40,8 +40,8 @@ void ClearToAxis400() {
 // The lines a and b, the points A, B and S, and their labels; the labels of
 // A', A'' and B'' stand at the offsets given.
 void GivenLinesAB(double aHx, double aHy, double aFx, double bFx) {
-    BothViews(ThickPen(4), A1, A2);
-    BothViews(ThickPen(4), B1, B2);
+    BothViews(ThickPen(DarkBlue), A1, A2);
+    BothViews(ThickPen(DarkBlue), B1, B2);
     Marker(A, true);
     Marker(A, false);
     Marker(B, true);
@@ -61,7 +61,7 @@ void GivenLinesAB(double aHx, double aHy, double aFx, double bFx) {
 }
 
 void LeaderFrom(double x, double y, double dx1, double dy1, double dx2, double dy2) {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(x, y, x + dx1 * ScaleX, y + dy1 * ScaleY);
     PathTo({x + dx2 * ScaleX, y + dy2 * ScaleY});
 }
@@ -170,7 +170,7 @@ void Step1() {
     tx[Gf] = Mid(tx[F], tx[B2]);
     tz[Gf] = Mid(tz[F], tz[B2]);
     Connect(F);
-    BothViews(ThickPen(6), F, B2);
+    BothViews(ThickPen(Teal), F, B2);
     Marker(F, false);
     Marker(F, true);
     Small(B2, false);
@@ -189,7 +189,7 @@ void Step2() {
     tx[Gh] = 0.7 * tx[A1] + 0.3 * tx[H];
     ty[Gh] = 0.7 * ty[A1] + 0.3 * ty[H];
     Connect(H);
-    BothViews(ThickPen(13), H, A1);
+    BothViews(ThickPen(Magenta), H, A1);
     Marker(H, false);
     Marker(H, true);
     Small(A1, false);
@@ -212,7 +212,7 @@ void Step3() {
     ty[Elh] = cutElh.b.y;
     const Pt foot = IntersectLines(tx[A], ty[A], -1 / SlopeH, tx[A1], ty[A1], SlopeH);
     RightAngleSign(CornersAlong(foot, {-1 / SlopeH, 1}, {SlopeH, -1}, Sy(13)), Sy(2));
-    plan.Line(ThickPen(9), A, Ekh);
+    plan.Line(ThickPen(Red), A, Ekh);
     plan.Line(B, Elh);
     Marker(A, false);
     Marker(B, false);
@@ -228,7 +228,7 @@ void Step4() {
     tz[Elf] = cutElf.b.y;
     const Pt foot = IntersectLines(tx[A], tz[A], -1 / SlopeF, tx[B2], tz[B2], SlopeF);
     RightAngleSign(CornersAlong(foot, {-1 / SlopeF, -1}, {SlopeF, 1}, Sy(13), {.dotDy = 1}), Sy(2));
-    front.Line(ThickPen(9), A, Ekf);
+    front.Line(ThickPen(Red), A, Ekf);
     front.Line(B, Elf);
     Marker(A, true);
     Marker(B, true);
@@ -246,11 +246,11 @@ void Step5() {
     cut(P3, B1, SlopeBf, B1, SlopeBh, A);
     cut(P4, A1, SlopeAf, A1, SlopeAh, B);
     cut(P5, B1, SlopeBf, B1, SlopeBh, B);
-    front.Line(ThickPen(4), A1, P4);
+    front.Line(ThickPen(DarkBlue), A1, P4);
     front.Line(B1, P5);
-    Red(P3, true);
-    Red(P4, true);
-    Red(P5, true);
+    RedDot(P3, true);
+    RedDot(P4, true);
+    RedDot(P5, true);
     Small(A1, true);
     ViewLabel(P3, true, 10, -8, "3''");
     ViewLabel(P4, true, -1, -19, "4''");
@@ -261,10 +261,10 @@ void Step6() {
     Connect(P3);
     Connect(P4);
     Connect(P5);
-    plan.Line(ThickPen(4), A1, P4);
+    plan.Line(ThickPen(DarkBlue), A1, P4);
     plan.Line(B1, P5);
-    for (int i : {P3, P4, P5}) Red(i, false);
-    for (int i : {P3, P4, P5}) Red(i, true);
+    for (int i : {P3, P4, P5}) RedDot(i, false);
+    for (int i : {P3, P4, P5}) RedDot(i, true);
     Small(A1, false);
     ViewLabel(P3, false, 3, 3, "3'");
     ViewLabel(P4, false, -18, -5, "4'");
@@ -281,11 +281,11 @@ void Step7() {
     tx[L] = meetL.x;
     ty[L] = meetL.y;
     tz[L] = tz[B] - (tx[L] - tx[B]) / SlopeF;
-    plan.Line(ThickPen(9), P3, K);
+    plan.Line(ThickPen(Red), P3, K);
     plan.Line(P5, L);
     Marker(K, false);
     Marker(L, false);
-    for (int i : {P3, P4, P5}) Red(i, false);
+    for (int i : {P3, P4, P5}) RedDot(i, false);
     plan.Labels(20, 0, 3, {{K, 1, -28, "K'"}, {L, -22, -14, "L'"}});
 }
 
@@ -300,7 +300,7 @@ void Step8() {
 }
 
 void Step9() {
-    BothViews(ThickPen(5), K, L);
+    BothViews(ThickPen(Purple), K, L);
     Marker(K, false);
     Marker(L, false);
     Marker(K, true);
@@ -309,11 +309,11 @@ void Step9() {
 
 void Step10() {
     ClearToAxis400();
-    BothViews(ThickPen(4), A1, A2);
-    BothViews(ThickPen(4), B1, B2);
-    BothViews(ThickPen(5), K, L);
-    BothViews(ThickPen(9), A, K);
-    BothViews(ThickPen(9), B, L);
+    BothViews(ThickPen(DarkBlue), A1, A2);
+    BothViews(ThickPen(DarkBlue), B1, B2);
+    BothViews(ThickPen(Purple), K, L);
+    BothViews(ThickPen(Red), A, K);
+    BothViews(ThickPen(Red), B, L);
     for (int i : {K, L}) {
         Marker(i, false);
         Marker(i, true);
@@ -336,12 +336,12 @@ void Step11() {
     tx[G2] = Mid(tx[K], tx[Ab]);
     ty[G2] = Mid(ty[K], ty[Ab]);
     tz[G2] = Mid(tz[K], tz[Ab]);
-    BothViews(ThickPen(9), K, Ab);
+    BothViews(ThickPen(Red), K, Ab);
     Marker(K, false);
     Marker(Ab, false);
     Marker(K, true);
     Marker(Ab, true);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     for (int g : {G1, G2}) {
         DrawLine(tx[g] + 2 * ScaleX, ty[g] + 7 * ScaleY, tx[g] - 2 * ScaleX, ty[g] - 7 * ScaleY);
         DrawLine(tx[g] - 5 * ScaleX, tz[g] + 7 * ScaleY, tx[g] + 5 * ScaleX, tz[g] - 7 * ScaleY);
@@ -360,7 +360,7 @@ void Step12() {
     const Pt meetNf = IntersectLines(tx[K], tz[K], Slope(tx[K], tz[K], tx[L], tz[L]), tx[Ab], tz[Ab],
                                      Slope(tx[Ab], tz[Ab], tx[B], tz[B]));
     tz[N] = meetNf.y;
-    BothViews(ThickPen(5), B, Ab);
+    BothViews(ThickPen(Purple), B, Ab);
     for (int i : {K, Ab, N}) {
         Marker(i, false);
         Marker(i, true);
@@ -371,7 +371,7 @@ void Step12() {
 }
 
 void Step13() {
-    BothViews(ThickPen(5), A, N);
+    BothViews(ThickPen(Purple), A, N);
     Marker(A, true);
     Marker(A, false);
     Marker(N, false);
@@ -380,9 +380,9 @@ void Step13() {
 
 void Step14() {
     ClearToAxis400();
-    BothViews(ThickPen(4), A1, A2);
-    BothViews(ThickPen(4), B1, B2);
-    Select(ThickPen(5));
+    BothViews(ThickPen(DarkBlue), A1, A2);
+    BothViews(ThickPen(DarkBlue), B1, B2);
+    Select(ThickPen(Purple));
     plan.Path({A, N, B});
     front.Path({A, N, B});
     Marker(N, false);

@@ -16,12 +16,12 @@ namespace {
 // projection, with z for the frontal one.
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr Pen LinkThick = ThickPen(10);
+constexpr Pen LinkThick = ThickPen(Green);
 // The slopes of the frontal traces of the faces S and W, set by the first
 // step of either illustration.
 double SlopeS, SlopeW;
 
-void OpenViewPoint(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), {i}); }
+void OpenViewPoint(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(DarkBlue), ColorBrush(White), {i}); }
 void OpenViewPoints(std::initializer_list<int> ids, bool frontal) {
     for (int i : ids) OpenViewPoint(i, frontal);
 }
@@ -29,7 +29,7 @@ void OpenViewPoints(std::initializer_list<int> ids, bool frontal) {
 // The frontal traces from the far end of one face through the edge point to
 // the far end of the other, and the horizontal projection of the edge.
 void TracesAtEdge(int farS, int edge, int farW) {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     front.Path({farS, edge, farW});
     DrawLine(tx[edge], OriginY, tx[edge], ScreenHeight - 10 * ScaleY);
 }
@@ -62,7 +62,7 @@ void EqualHalves(int p, int f, int m, bool doubled) {
     tz[NearHalfMid] = Mid(tz[p], tz[f]);
     tx[FarHalfMid] = Mid(tx[f], tx[m]);
     tz[FarHalfMid] = Mid(tz[f], tz[m]);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     for (int g : {NearHalfMid, FarHalfMid}) {
         const double x = tx[g], y = tz[g];
         if (!doubled) {
@@ -78,7 +78,7 @@ void EqualHalves(int p, int f, int m, bool doubled) {
 // The overbar of a mirror point's label: a thin black line from (x, y) plus
 // (dx, dy) to the right by length design units.
 void Overbar(double x, double y, double dx, double dy, double length) {
-    Line(ThinPen(0), x + dx * ScaleX, y + dy * ScaleY, x + (dx + length) * ScaleX, y + dy * ScaleY);
+    Line(ThinPen(Black), x + dx * ScaleX, y + dy * ScaleY, x + (dx + length) * ScaleX, y + dy * ScaleY);
 }
 
 // ------------------------------------------------------------------ 4.28
@@ -95,7 +95,7 @@ void NamesOfTracesAndOfAB() {
 }
 // The ray from A broken at L and at K to B, in one view.
 void RayThroughBreakPoints(bool frontal) {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     const CheckedArray<double, 200>& y = frontal ? tz : ty;
     DrawLine(tx[A28], y[A28], tx[L28], y[L28]);
     PathTo({tx[K28], y[K28]});
@@ -195,8 +195,8 @@ void Text4_28Page1() {
 void Text4_28Page2() {
     if (!PrintPage(Page28Solution)) return;
     TextFontHeight = static_cast<short>(PageBody.Pixels());
-    Line(ThinPen(15), 465 * ScaleX, 180 * ScaleY, 780 * ScaleX, 180 * ScaleY);
-    Select(ThinPen(0));
+    Line(ThinPen(Violet), 465 * ScaleX, 180 * ScaleY, 780 * ScaleX, 180 * ScaleY);
+    Select(ThinPen(Black));
     for (const auto& bar : Page28Bars) DrawLine(bar[1] * ScaleX, bar[0] * ScaleY, bar[2] * ScaleX, bar[0] * ScaleY);
 }
 
@@ -237,7 +237,7 @@ void Step0() {
 void Step1() {
     Mirror(A28, E28, SlopeS, FA, Ab);
     Mirror(B28, E28, SlopeW, FB, Bb);
-    front.Line(ThickPen(6), A28, Ab);
+    front.Line(ThickPen(Teal), A28, Ab);
     front.Line(B28, Bb);
     Overbar(tx[Ab], tz[Ab], -27, -10, 19);
     Overbar(tx[Bb], tz[Bb], -5, -25, 20);
@@ -258,7 +258,7 @@ void Step2() {
     const Pt meetK28 = IntersectLines(tx[E28], tz[E28], SlopeW, tx[Ab], tz[Ab], slopeMirrors);
     tx[K28] = meetK28.x;
     tz[K28] = meetK28.y;
-    front.Line(ThickPen(6), Ab, Bb);
+    front.Line(ThickPen(Teal), Ab, Bb);
     OpenViewPoints({Ab, Bb, L28, K28}, true);
     Labels(20, 0, 3, {{tx[L28], tz[L28], 2, -22, "L''"}, {tx[K28], tz[K28], 5, 0, "K''"}});
 }
@@ -273,7 +273,7 @@ void Step3() {
 void Step4() {
     ty[Ab] = ty[A28];
     ty[Bb] = ty[B28];
-    plan.Line(ThickPen(6), A28, Ab);
+    plan.Line(ThickPen(Teal), A28, Ab);
     plan.Line(B28, Bb);
     Line(LinkThick, tx[Ab], tz[Ab], tx[Ab], ty[Ab]);
     DrawLine(tx[Bb], tz[Bb], tx[Bb], ty[Bb]);
@@ -290,7 +290,7 @@ void Step5() {
     const double slopeRayH = (ty[B28] - ty[A28]) / (tx[Bb] - tx[Ab]);
     ty[L28] = ty[A28] + (tx[L28] - tx[Ab]) * slopeRayH;
     ty[K28] = ty[A28] + (tx[K28] - tx[Ab]) * slopeRayH;
-    plan.Line(ThickPen(6), Ab, Bb);
+    plan.Line(ThickPen(Teal), Ab, Bb);
     OpenViewPoints({Ab, Bb}, false);
 }
 
@@ -359,10 +359,10 @@ void Step0() {
     SlopeS = Slope(tx[E29], tz[E29], tx[S29], tz[S29]);
     SlopeW = Slope(tx[E29], tz[E29], tx[W29], tz[W29]);
     ProjectionAxis(410 * ScaleX);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(tx[E29], tz[E29], 25 * ScaleY, SlopeW, SlopeS, FirstToSecond);
     TracesAtEdge(S29, E29, W29);
-    front.Line(ThickPen(9), A29, B29);
+    front.Line(ThickPen(Red), A29, B29);
     plan.Line(A29, B29);
     OpenViewPoints({A29, B29}, true);
     OpenViewPoints({A29, B29}, false);
@@ -382,7 +382,7 @@ void Step0() {
 
 void Step1() {
     Mirror(A29, S29, SlopeS, F29, Ab29);
-    front.Line(ThickPen(6), A29, Ab29);
+    front.Line(ThickPen(Teal), A29, Ab29);
     Overbar(tx[Ab29], tz[Ab29], -3, -22, 20);
     EqualHalves(A29, F29, Ab29, false);
     RightAngleSign(CornersAlong(front.Stored(F29), {-1 / SlopeS, 1}, {SlopeS, -1}, Sy(13)), Sy(2));
@@ -392,7 +392,7 @@ void Step1() {
 }
 
 void Step2() {
-    front.Line(ThickPen(6), Ab29, B29);
+    front.Line(ThickPen(Teal), Ab29, B29);
     OpenViewPoints({Ab29, B29}, true);
 }
 
@@ -401,7 +401,7 @@ void Step3() {
     const Pt meetC29 = IntersectLines(tx[E29], tz[E29], SlopeW, tx[Ab29], tz[Ab29], slopeReflected);
     tx[C29] = meetC29.x;
     tz[C29] = meetC29.y;
-    front.Line(ThickPen(9), B29, C29);
+    front.Line(ThickPen(Red), B29, C29);
     OpenViewPoints({B29, C29}, true);
     front.Labels(20, 0, 3, {{C29, 4, 2, "C''"}});
 }
@@ -409,7 +409,7 @@ void Step3() {
 void Step4() {
     tx[Db] = 1.6 * tx[C29] - 0.6 * tx[B29];
     tz[Db] = 1.6 * tz[C29] - 0.6 * tz[B29];
-    front.Line(ThickPen(6), C29, Db);
+    front.Line(ThickPen(Teal), C29, Db);
     Overbar(tx[Db], tz[Db], -5, -24, 20);
     OpenViewPoints({Db, C29}, true);
     front.Labels(20, 0, 3, {{Db, -5, -24, "D''"}});
@@ -417,7 +417,7 @@ void Step4() {
 
 void Step5() {
     Mirror(Db, E29, SlopeW, FD, D29);
-    front.Line(ThickPen(6), Db, D29);
+    front.Line(ThickPen(Teal), Db, D29);
     EqualHalves(Db, FD, D29, true);
     RightAngleSign(CornersAlong(front.Stored(FD), {-1 / SlopeW, 1}, {SlopeW, 1}, Sy(13)), Sy(2));
     OpenViewPoints({Db, D29}, true);
@@ -427,7 +427,7 @@ void Step5() {
 void Step6() {
     tx[End29] = 1.5 * tx[D29] - 0.5 * tx[C29];
     tz[End29] = 1.5 * tz[D29] - 0.5 * tz[C29];
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     front.Path({C29, D29, End29});
     OpenViewPoints({D29, C29}, true);
 }
@@ -435,7 +435,7 @@ void Step6() {
 void Step7() {
     ty[Ab29] = ty[A29];
     Line(LinkThick, tx[Ab29], tz[Ab29], tx[Ab29], ty[Ab29]);
-    plan.Line(ThickPen(6), A29, Ab29);
+    plan.Line(ThickPen(Teal), A29, Ab29);
     Overbar(tx[Ab29], ty[Ab29], -3, 6, 15);
     OpenViewPoint(A29, false);
     OpenViewPoint(Ab29, true);
@@ -444,7 +444,7 @@ void Step7() {
 }
 
 void Step8() {
-    plan.Line(ThickPen(6), Ab29, B29);
+    plan.Line(ThickPen(Teal), Ab29, B29);
     OpenViewPoints({Ab29, B29}, false);
 }
 
@@ -452,7 +452,7 @@ void Step9() {
     SlopeRayH = (ty[B29] - ty[A29]) / (tx[B29] - tx[Ab29]);
     ty[C29] = ty[A29] + (tx[C29] - tx[Ab29]) * SlopeRayH;
     Line(LinkThick, tx[C29], tz[C29], tx[C29], ty[C29]);
-    plan.Line(ThickPen(9), B29, C29);
+    plan.Line(ThickPen(Red), B29, C29);
     OpenViewPoint(C29, false);
     OpenViewPoint(C29, true);
     OpenViewPoint(B29, false);
@@ -462,7 +462,7 @@ void Step9() {
 void Step10() {
     ty[Db] = ty[A29] + (tx[Db] - tx[Ab29]) * SlopeRayH;
     Line(LinkThick, tx[Db], tz[Db], tx[Db], ty[Db]);
-    plan.Line(ThickPen(6), C29, Db);
+    plan.Line(ThickPen(Teal), C29, Db);
     Overbar(tx[Db], ty[Db], -5, 6, 15);
     OpenViewPoint(C29, false);
     OpenViewPoint(Db, true);
@@ -473,7 +473,7 @@ void Step10() {
 void Step11() {
     ty[D29] = ty[Db];
     Line(LinkThick, tx[D29], tz[D29], tx[D29], ty[D29]);
-    plan.Line(ThickPen(6), Db, D29);
+    plan.Line(ThickPen(Teal), Db, D29);
     OpenViewPoint(D29, true);
     OpenViewPoint(Db, false);
     OpenViewPoint(D29, false);
@@ -483,7 +483,7 @@ void Step11() {
 void Step12() {
     tx[EndH29] = 1.6 * tx[D29] - 0.6 * tx[C29];
     ty[EndH29] = 1.6 * ty[D29] - 0.6 * ty[C29];
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     plan.Path({C29, D29, EndH29});
     OpenViewPoints({D29, C29}, false);
 }

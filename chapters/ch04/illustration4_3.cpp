@@ -19,7 +19,7 @@ double M1x, M1y, M2x, M2y;
 void RightAngleAtD() { RightAngleSign(CornersAlongSlopes({Dx, Dy}, SlopeF, -1 / SlopeF, 1, 1, 13, 0, 1, 1), Sy(2)); }
 
 void HalvesTicks() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Tick({M1x, M1y}, -9, -3, 9, 3);
     Tick({M2x, M2y}, -9, -3, 9, 3);
 }
@@ -80,7 +80,7 @@ void Text4_3Page1() { PrintPage(Page1); }
 void Text4_3Page2() {
     if (!PrintPage(Page2)) return;
     const double word = TextInk(PageBodyFont(Page2), PageX(530, 530), "Высота").right;
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawTriangleSign(Trunc(word + Sx(TriangleSignGap)), DevY(396), Trunc(TriangleSignSize * ScaleY));
 }
 
@@ -94,14 +94,14 @@ void Step0() {
     HorizY = OriginY + Sy(55);
     Ax = Sx(275), Af = OriginY - Sy(40), Ah = OriginY + Sy(230);
     ProjectionAxis(Sx(400));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(F1x, HorizY, F2x, HorizY);
     DrawLine(F1x, F1y, F2x, F2y);
-    Dots(ThinPen(4), ColorBrush(14), {{Ax, Af}, {Ax, Ah}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, Af}, {Ax, Ah}});
     // The given length |BC| in the text column.
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(Sx(510), Sy(60), Sx(770), Sy(60));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawLine(Sx(510), Sy(57), Sx(510), Sy(63));
     DrawLine(Sx(770), Sy(57), Sx(770), Sy(63));
     SelectTextColour(BlackText);
@@ -117,9 +117,9 @@ void Step1() {
     const Pt meetD = IntersectLines(F1x, F1y, SlopeF, Ax, Af, -1 / SlopeF);
     Dx = meetD.x;
     Dy = meetD.y;
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(Ax, Af, Dx, Dy);
-    Dots(ThinPen(4), ColorBrush(14), {{Ax, Af}, {Dx, Dy}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, Af}, {Dx, Dy}});
     RightAngleAtD();
     Text4_3Page2();
 }
@@ -132,62 +132,63 @@ void Step2() {
     Cx = Dx + step.x * Sx(), Cf = Dy + step.y * Sy();
     M1x = 0.5 * (Dx + Bx), M1y = 0.5 * (Dy + Bf);
     M2x = 0.5 * (Dx + Cx), M2y = 0.5 * (Dy + Cf);
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     DrawLine(F1x, F1y, F2x, F2y);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(F1x, F1y, Bx, Bf);
     DrawLine(F2x, F2y, Cx, Cf);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(Bx, Bf, Cx, Cf);
-    Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}, {Cx, Cf}, {Dx, Dy}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, Bf}, {Cx, Cf}, {Dx, Dy}});
     HalvesTicks();
     LabelsIn(BlackText, 21, 0, 3,
              {{Bx, Bf, -20, -20, "B''"}, {Cx, Cf, -20, -20, "C ''"}, {Dx, Dy, -50, -25, "| BC |"}});
 }
 
 void Step3() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(Bx, Bf, Ax, Af);
     PathTo({Cx, Cf});
-    Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}, {Cx, Cf}, {Dx, Dy}, {Ax, Af}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, Bf}, {Cx, Cf}, {Dx, Dy}, {Ax, Af}});
 }
 
 void Step4() {
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     DrawLine(Bx, Bf, Bx, HorizY);
     DrawLine(Cx, Cf, Cx, HorizY);
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     DrawLine(F1x, HorizY, F2x, HorizY);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(Bx, HorizY, Cx, HorizY);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(F1x, HorizY, Bx, HorizY);
     DrawLine(F2x, HorizY, Cx, HorizY);
-    Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}, {Cx, Cf}, {Bx, HorizY}, {Cx, HorizY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, Bf}, {Cx, Cf}, {Bx, HorizY}, {Cx, HorizY}});
     LabelsIn(BlackText, 21, 0, 3, {{Bx, HorizY, 5, -22, "B'"}, {Cx, HorizY, -25, -22, "C '"}});
 }
 
 void Step5() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(Bx, HorizY, Ax, Ah);
     PathTo({Cx, HorizY});
-    Dots(ThinPen(4), ColorBrush(14), {{Bx, HorizY}, {Cx, HorizY}, {Ax, Ah}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, HorizY}, {Cx, HorizY}, {Ax, Ah}});
 }
 
 void Step6() {
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     DrawLine(Bx, Bf, Bx, HorizY);
     DrawLine(Cx, Cf, Cx, HorizY);
     // The erased lines of connection crossed the axis.
     ProjectionAxis(Sx(400));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(PlaneQuadBrush);
     PolygonOf({{Ax, Af}, {Bx, Bf}, {Cx, Cf}});
     PolygonOf({{Ax, Ah}, {Bx, HorizY}, {Cx, HorizY}});
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(Ax, Af, Dx, Dy);
     RightAngleAtD();
-    Dots(ThinPen(4), ColorBrush(14), {{Bx, HorizY}, {Cx, HorizY}, {Ax, Ah}, {Bx, Bf}, {Cx, Cf}, {Ax, Af}, {Dx, Dy}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {{Bx, HorizY}, {Cx, HorizY}, {Ax, Ah}, {Bx, Bf}, {Cx, Cf}, {Ax, Af}, {Dx, Dy}});
     HalvesTicks();
 }
 

@@ -17,7 +17,7 @@ namespace {
 // projection, with z for the frontal one.
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr Pen ObjectPen = ThickPen(0);  // ThickPen 0
+constexpr Pen ObjectPen = ThickPen(Black);  // ThickPen 0
 
 double L = 0, M = 0;  // the box's left edge and middle, device pixels
 
@@ -38,7 +38,7 @@ void PlacePoint(int i, double x, double h, double d) {
 
 void SlotAxis(double from = 10, double to = -10) {
     const double end = to < 0 ? L + Answers.slot4Width + to * ScaleX : SlotX(to);
-    Line(ThinPen(0), SlotX(from), M, end, M);
+    Line(ThinPen(Black), SlotX(from), M, end, M);
 }
 void ShortAxis() { SlotAxis(15, 225); }
 
@@ -46,13 +46,15 @@ void FrontLine(int i, int j, Pen pen = ObjectPen) { front.Line(pen, i, j); }
 void Hz(int i, int j, Pen pen = ObjectPen) { plan.Line(pen, i, j); }
 // Link ticks from both projections of i towards the axis, len units long.
 void LinkTicks(int i, double len = 10) {
-    Line(ThinPen(0), tx[i], tz[i], tx[i], tz[i] + len * ScaleY);
-    Line(ThinPen(0), tx[i], ty[i], tx[i], ty[i] - len * ScaleY);
+    Line(ThinPen(Black), tx[i], tz[i], tx[i], tz[i] + len * ScaleY);
+    Line(ThinPen(Black), tx[i], ty[i], tx[i], ty[i] - len * ScaleY);
 }
 
-void Hollow(double x, double y, Brush brush = ColorBrush(14), double r = 2) { Dots(ThinPen(0), brush, {{x, y}}, r); }
-void Solid(double x, double y, double r = 2) { Dots(ThinPen(0), ColorBrush(0), {{x, y}}, r); }
-void HollowBoth(int i, Brush brush = ColorBrush(14), double r = 2) {
+void Hollow(double x, double y, Brush brush = ColorBrush(White), double r = 2) {
+    Dots(ThinPen(Black), brush, {{x, y}}, r);
+}
+void Solid(double x, double y, double r = 2) { Dots(ThinPen(Black), ColorBrush(Black), {{x, y}}, r); }
+void HollowBoth(int i, Brush brush = ColorBrush(White), double r = 2) {
     Hollow(tx[i], tz[i], brush, r);
     Hollow(tx[i], ty[i], brush, r);
 }
@@ -303,7 +305,7 @@ void Q4(int k) {
         plan.Line(ObjectPen, K, BEnd);
         Line(ObjectPen, tx[K], tz[K], SlotX(161), SlotUp(65));
         LinkTicks(K, 15);
-        HollowBoth(K, ColorBrush(14), 3);
+        HollowBoth(K, ColorBrush(White), 3);
         RightAngleTowards({tx[K], ty[K]}, {tx[HRight], ty[HRight]}, {tx[BEnd], ty[BEnd]});
         Name(tx[HLeft], tz[HLeft], -10, -22, "h''", 21);
         Name(tx[HLeft], ty[HLeft], -18, -12, "h'", 21);
@@ -338,7 +340,7 @@ void Q4(int k) {
         FrontLine(Crossing, BEnd);
         Hz(Crossing, BEnd);
         LinkTicks(Crossing, 15);
-        HollowBoth(Crossing, ColorBrush(14), 3);
+        HollowBoth(Crossing, ColorBrush(White), 3);
         RightAngleTowards({tx[Crossing], ty[Crossing]}, {tx[ARight], ty[ARight]}, {tx[BEnd], ty[BEnd]});
         RightAngleTowards({tx[Crossing], tz[Crossing]}, {tx[ARight], tz[ARight]}, {tx[BEnd], tz[BEnd]}, true);
         Name(tx[ARight], tz[ARight], 2, -18, "a''", 21);
@@ -439,13 +441,13 @@ void Q5(int k) {
         foot = FootOnto({tx[LineAStart], ty[LineAStart]}, {tx[ha], ty[ha]}, slopeH);
         RightAngleTowards(foot, {tx[hb], ty[hb]}, {tx[LineAStart], ty[LineAStart]});
         if (k == 2) {
-            Line(ThinPen(0), tx[A], tz[A], tx[A], ty[A]);
+            Line(ThinPen(Black), tx[A], tz[A], tx[A], ty[A]);
             LinkTicks(B);
             LinkTicks(C);
         } else {
             LinkTicks(A);
             LinkTicks(B);
-            Line(ThinPen(0), tx[C], tz[C], tx[C], ty[C]);
+            Line(ThinPen(Black), tx[C], tz[C], tx[C], ty[C]);
         }
         for (int i = A; i <= C; ++i) HollowBoth(i);
         Name(tx[LineAStart], tz[LineAStart], 4, -16, "a''", 21);
@@ -521,7 +523,7 @@ void Q6(int k) {
         Line(ObjectPen, tx[Vertex], tz[Vertex], SlotX(180), SlotUp(15));
         Line(ObjectPen, tx[Vertex], ty[Vertex], SlotX(180), SlotDown(80));
         SlotAxis();
-        Line(ThinPen(0), tx[Vertex], tz[Vertex], tx[Vertex], ty[Vertex]);
+        Line(ThinPen(Black), tx[Vertex], tz[Vertex], tx[Vertex], ty[Vertex]);
         HollowBoth(Vertex, DoneButtonBrush);
         Name(SlotX(160), SlotUp(85), 2, -14, "a''", 20);
         Name(SlotX(180), SlotUp(15), 2, -14, "b''", 20);
@@ -554,7 +556,7 @@ void Q6(int k) {
         FrontLine(Vertex, HEnd);
         Hz(Vertex, HEnd);
         SlotAxis();
-        Line(ThinPen(0), tx[Vertex], tz[Vertex], tx[Vertex], ty[Vertex]);
+        Line(ThinPen(Black), tx[Vertex], tz[Vertex], tx[Vertex], ty[Vertex]);
         HollowBoth(Vertex, DoneButtonBrush);
         Name(tx[FEnd], tz[FEnd], 2, -14, "f ''", 20);
         Name(tx[HEnd], tz[HEnd], -14, -22, "h''", 20);
@@ -613,10 +615,10 @@ void Q7(int k) {
         Hz(ALeft, ARight);
         BlendPoint(Point1, 0.7, ALeft, ARight);  // the point 1, 0.3 of the way from the first point
         const double px = tx[Point1], pyF = tz[Point1], pyH = SlotDown(5);
-        Line(ThickPen(2), tx[Point1], ty[Point1], px, pyH);
+        Line(ThickPen(DarkGreen), tx[Point1], ty[Point1], px, pyH);
         Solid(px, pyF, 3);
         Solid(px, pyH, 3);
-        Hollow(tx[Point1], ty[Point1], ColorBrush(14), 3);
+        Hollow(tx[Point1], ty[Point1], ColorBrush(White), 3);
         Name(px, pyF, -10, -24, "P''", 20);
         Name(px, pyH, 5, -20, "P'", 20);
         Name(tx[ARight], tz[ARight], 2, -16, "a''", 20);
@@ -629,7 +631,7 @@ void Q7(int k) {
         Line(ObjectPen, SlotX(120), SlotUp(80), SlotX(120), M);
         Solid(SlotX(120), SlotDown(40));
         PlacePoint(P, 100, 50, 70);
-        Line(ThickPen(2), tx[P], ty[P], SlotX(120), SlotDown(40));
+        Line(ThickPen(DarkGreen), tx[P], ty[P], SlotX(120), SlotDown(40));
         Solid(tx[P], tz[P]);
         Solid(tx[P], ty[P]);
         SlotAxis();
@@ -670,7 +672,7 @@ void Q7(int k) {
         const double dd = std::fabs(ty[P] - ty[Point3]);
         const double k3 = Slope(tx[P], tz[P], tx[Point3], tz[Point3]);
         front.Set(DepthLegEnd, AlongSide(front.Stored(P), -1 / k3, dd, -1));
-        front.Line(ThickPen(2), Point3, DepthLegEnd);
+        front.Line(ThickPen(DarkGreen), Point3, DepthLegEnd);
         front.Line(EmeraldPen, P, DepthLegEnd);
         const double mx = Mid(tx[P], tx[DepthLegEnd]), my = Mid(tz[P], tz[DepthLegEnd]);
         Line(EmeraldPen, mx - 4 * ScaleX, my, mx + 4 * ScaleX, my);
@@ -678,21 +680,21 @@ void Q7(int k) {
         const double m = Mid(ty[P], ty[Point3]);
         Line(EmeraldPen, dimX, ty[Point3] - 3 * ScaleY, dimX, ty[P] + 3 * ScaleY);
         Line(EmeraldPen, SlotX(68), m - 2 * ScaleY, SlotX(76), m + 2 * ScaleY);
-        Line(ThinPen(0), tx[P], tz[P], hEnd, tz[P]);
-        Line(ThinPen(0), tx[P], tz[P], fEnd, fY);
-        Line(ThinPen(0), tx[P], ty[P], fEnd, hY);
-        Line(ThinPen(0), tx[P], ty[P], SlotX(69), ty[P]);
-        Line(ThinPen(0), tx[Point3], ty[Point3], SlotX(69), ty[Point3]);
-        Line(ThinPen(0), tx[Point1], tz[Point1], tx[Point1], tz[Point1] + 15 * ScaleY);
-        Line(ThinPen(0), tx[Point1], tz[Point1] + 32 * ScaleY, tx[Point1], ty[Point1]);
-        Line(ThinPen(0), tx[Point2], tz[Point2], tx[Point2], ty[Point2]);
-        Line(ThinPen(0), tx[Point3], tz[Point3], tx[Point3], ty[Point3]);
-        plan.Line(ThinPen(0), Point2, Point1);
-        plan.Line(ThinPen(0), P, Point3);
-        front.Line(ThinPen(0), P, Point3);
+        Line(ThinPen(Black), tx[P], tz[P], hEnd, tz[P]);
+        Line(ThinPen(Black), tx[P], tz[P], fEnd, fY);
+        Line(ThinPen(Black), tx[P], ty[P], fEnd, hY);
+        Line(ThinPen(Black), tx[P], ty[P], SlotX(69), ty[P]);
+        Line(ThinPen(Black), tx[Point3], ty[Point3], SlotX(69), ty[Point3]);
+        Line(ThinPen(Black), tx[Point1], tz[Point1], tx[Point1], tz[Point1] + 15 * ScaleY);
+        Line(ThinPen(Black), tx[Point1], tz[Point1] + 32 * ScaleY, tx[Point1], ty[Point1]);
+        Line(ThinPen(Black), tx[Point2], tz[Point2], tx[Point2], ty[Point2]);
+        Line(ThinPen(Black), tx[Point3], tz[Point3], tx[Point3], ty[Point3]);
+        plan.Line(ThinPen(Black), Point2, Point1);
+        plan.Line(ThinPen(Black), P, Point3);
+        front.Line(ThinPen(Black), P, Point3);
         Solid(tx[P], tz[P]);
         Solid(tx[P], ty[P]);
-        for (int i : {Point1, Point2, Point3}) HollowBoth(i, ColorBrush(14), 3);
+        for (int i : {Point1, Point2, Point3}) HollowBoth(i, ColorBrush(White), 3);
         Name(tx[P], tz[P], 5, -18, "P''", 20);
         Name(tx[P], ty[P], 5, -4, "P'", 20);
         Name(tx[ARight], tz[ARight], 4, -6, "a''", 20);
@@ -717,12 +719,12 @@ void Q7(int k) {
         tx[Point1] = foot.x;
         ty[Point1] = foot.y;
         tz[Point1] = tz[HLeft];
-        plan.Line(ThickPen(2), P, Point1);
-        front.Line(ThinPen(0), P, Point1);
-        Line(ThinPen(0), tx[Point1], tz[Point1], tx[Point1], ty[Point1]);
+        plan.Line(ThickPen(DarkGreen), P, Point1);
+        front.Line(ThinPen(Black), P, Point1);
+        Line(ThinPen(Black), tx[Point1], tz[Point1], tx[Point1], ty[Point1]);
         Solid(tx[P], ty[P]);
         Solid(tx[P], tz[P]);
-        HollowBoth(Point1, ColorBrush(14), 3);
+        HollowBoth(Point1, ColorBrush(White), 3);
         Name(tx[P], tz[P], 5, -18, "P''", 20);
         Name(tx[P], ty[P], 5, -18, "P'", 20);
         Name(tx[HRight], tz[HRight], -4, -22, "h''", 20);
@@ -788,7 +790,7 @@ void Q8(int k) {
         TriangleH(SVertex, SHorizontalEnd, SFrontalEnd, ObjectPen, DoneButtonBrush);
         TriangleF(NormalStart, NormalEnd, QApex, ObjectPen, DoneButtonBrush);
         TriangleH(NormalStart, NormalEnd, QApex, ObjectPen, DoneButtonBrush);
-        FrontLine(SFrontalEnd, SVertex, DottedPen(12));
+        FrontLine(SFrontalEnd, SVertex, DottedPen(Blue));
         for (int i = SVertex; i <= QApex; ++i) HollowBoth(i);
         PlaneName(tx[SHorizontalEnd] - 10 * ScaleX, tz[SHorizontalEnd] - 30 * ScaleY, "S", "''");
         PlaneName(tx[SHorizontalEnd] - 30 * ScaleX, ty[SHorizontalEnd] - 24 * ScaleY, "S", "'");
@@ -811,8 +813,8 @@ void Q8(int k) {
         tx[SFrontalEnd] = SlotX(190);
         ty[SFrontalEnd] = SlotDown(10);
         tz[SFrontalEnd] = YOnLine(tx[SVertex], tz[SVertex], -1 / kf, tx[SFrontalEnd]);
-        TriangleF(SVertex, SHorizontalEnd, SFrontalEnd, ObjectPen, ColorBrush(14));
-        TriangleH(SVertex, SHorizontalEnd, SFrontalEnd, ObjectPen, ColorBrush(14));
+        TriangleF(SVertex, SHorizontalEnd, SFrontalEnd, ObjectPen, ColorBrush(White));
+        TriangleH(SVertex, SHorizontalEnd, SFrontalEnd, ObjectPen, ColorBrush(White));
         for (int i = SVertex; i <= SFrontalEnd; ++i) HollowBoth(i);
         TraceName(SlotX(170), SlotUp(85), -26, -10, "f", "(Q)");
         TraceName(hx, hy, 4, -4, "h", "(Q)");
@@ -841,27 +843,27 @@ void Q8(int k) {
         }
         FillPolygon({tx[SSideStart], tz[SSideStart], tx[SSideEnd], tz[SSideEnd], tx[SOppositeEnd], tz[SOppositeEnd],
                      tx[SOppositeStart], tz[SOppositeStart]},
-                    ThinPen(0), ColorBrush(14));
+                    ThinPen(Black), ColorBrush(White));
         FrontLine(SSideStart, SSideEnd);
         FrontLine(SOppositeStart, SOppositeEnd);
         FillPolygon({tx[QSideStart], ty[QSideStart], tx[QSideEnd], ty[QSideEnd], tx[QOppositeEnd], ty[QOppositeEnd],
                      tx[QOppositeStart], ty[QOppositeStart]},
-                    ObjectPen, ColorBrush(14));
+                    ObjectPen, ColorBrush(White));
         FillPolygon({tx[QSideStart], tz[QSideStart], tx[QSideEnd], tz[QSideEnd], tx[QOppositeEnd], tz[QOppositeEnd],
                      tx[QOppositeStart], tz[QOppositeStart]},
-                    ObjectPen, ColorBrush(14));
+                    ObjectPen, ColorBrush(White));
         FrontLine(QSideStart, QSideEnd);
         Hz(QSideStart, QSideEnd);
         FrontLine(QOppositeStart, QOppositeEnd);
         Hz(QOppositeStart, QOppositeEnd);
         FillPolygon({tx[SSideStart], ty[SSideStart], tx[SSideEnd], ty[SSideEnd], tx[SOppositeEnd], ty[SOppositeEnd],
                      tx[SOppositeStart], ty[SOppositeStart]},
-                    ObjectPen, ColorBrush(14));
+                    ObjectPen, ColorBrush(White));
         Hz(SOppositeStart, SOppositeEnd);
         Hz(SSideStart, SSideEnd);
-        FrontLine(SOppositeStart, SOppositeEnd, DottedPen(12));
-        Hz(QSideStart, QSideEnd, DottedPen(12));
-        Hz(QOppositeStart, QOppositeEnd, DottedPen(12));
+        FrontLine(SOppositeStart, SOppositeEnd, DottedPen(Blue));
+        Hz(QSideStart, QSideEnd, DottedPen(Blue));
+        Hz(QOppositeStart, QOppositeEnd, DottedPen(Blue));
         PlaneName(tx[SSideStart] - 4 * ScaleX, tz[SSideStart] - 34 * ScaleY, "S", "''");
         PlaneName(tx[SSideStart] - 4 * ScaleX, ty[SSideStart] + 4 * ScaleY, "S", "'");
         PlaneName(tx[QOppositeStart] + 4 * ScaleX, tz[QOppositeStart] - 30 * ScaleY, "Q", "''");

@@ -69,7 +69,7 @@ void Text4_4Page1() { PrintPage(Page1); }
 void Text4_4Page2() {
     if (!PrintPage(Page2)) return;
     const double names = TextInk(PageBodyFont(Page2), PageX(538, 538), "A' B'").right;
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawPerpSign(names + Sx(PerpSignGap), 381 * ScaleY, PerpSignSize * ScaleY);
 }
 
@@ -83,10 +83,10 @@ void Step0() {
     HorizF = OriginY - Sy(60);
     A = {Sx(240), OriginY - Sy(190), OriginY + Sy(35)};
     ProjectionAxis(Sx(420));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(H1x, HorizF, H2x, HorizF);
     DrawLine(H1x, H1h, H2x, H2h);
-    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}, {A.x, A.h}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.f}, {A.x, A.h}});
     LabelsIn(
         BlackText, 22, 0, 3,
         {{H1x, H1h, 1, 20, "h'"}, {H1x, HorizF, 5, 5, "h''"}, {A.x, A.h, 11, -21, "A'"}, {A.x, A.f, -4, -25, "A''"}});
@@ -97,33 +97,33 @@ void Step1() {
     SlopeH = (H2h - H1h) / (H2x - H1x);
     const Pt foot = IntersectLines(A.x, A.h, -1 / SlopeH, H1x, H1h, SlopeH);
     B = {foot.x, HorizF, foot.y};
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(A.x, A.h, B.x, B.h);
-    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}, {B.x, B.h}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.h}, {B.x, B.h}});
     RightAngleAtB();
     LabelsIn(BlackText, 22, 0, 3, {{B.x, B.h, -22, 7, "B'"}});
     Text4_4Page2();
 }
 
 void Step2() {
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     DrawLine(B.x, B.f, B.x, B.h);
-    Dots(ThinPen(4), ColorBrush(14), {{B.x, B.h}, {B.x, B.f}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.h}, {B.x, B.f}});
     LabelsIn(BlackText, 22, 0, 3, {{B.x, B.f, 9, 4, "B''"}});
 }
 
 void Step3() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(B.x, B.f, A.x, A.f);
-    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}, {B.x, B.f}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.f}, {B.x, B.f}});
 }
 
 void Step4() {
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     DrawLine(A.x, A.h, B.x, A.h);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(B.x, B.h, B.x, A.h);
-    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}, {B.x, B.h}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.h}, {B.x, B.h}});
     DeltaLabel(B.x - Sx(31), A.h + Sy(45), "y", 22);
 }
 
@@ -132,17 +132,17 @@ void Step5() {
     const Pt normal = SlopeVector(-1 / SlopeAB, B.h - A.h);
     B0x = B.x - normal.x;
     B0y = B.f - normal.y;
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(B.x, B.f, B0x, B0y);
-    Dots(ThinPen(4), ColorBrush(14), {{B.x, B.f}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.f}});
     RightAngleSign(CornersAlongSlopes({B.x, B.f}, -1 / SlopeAB, SlopeAB, -1, 1, 15), Sy(2));
     DeltaLabel(B0x + Sx(11), B0y + Sy(37), "y", 22);
 }
 
 void Step6() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(A.x, A.f, B0x, B0y);
-    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}, {B.x, B.f}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.f}, {B.x, B.f}});
     TrueLengthLabel(B0x, B0y, 35, -62);
 }
 
@@ -150,49 +150,49 @@ void Step7() {
     TrueAB = SegmentLength(A.x, A.f, B0x, B0y);
     const Pt step = SlopeVector(SlopeH, TrueAB);
     C = {B.x + step.x, HorizF, B.h + step.y};
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     DrawLine(H1x, H1h, H2x, H2h);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(H1x, H1h, B.x, B.h);
     DrawLine(H2x, H2h, C.x, C.h);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(B.x, B.h, C.x, C.h);
-    Dots(ThinPen(4), ColorBrush(14), {{C.x, C.h}, {B.x, B.h}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{C.x, C.h}, {B.x, B.h}});
     TrueLengthLabel(B.x, B.h, 20, 60);
     LabelsIn(BlackText, 22, 0, 3, {{C.x, C.h, -22, 7, "C '"}});
 }
 
 void Step8() {
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     DrawLine(C.x, C.h, C.x, C.f);
-    Dots(ThinPen(4), ColorBrush(14), {{C.x, C.f}, {C.x, C.h}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{C.x, C.f}, {C.x, C.h}});
     LabelsIn(BlackText, 22, 0, 3, {{C.x, C.f, 9, 4, "C ''"}});
 }
 
 void Step9() {
     const Pt foot = IntersectLines(C.x, C.h, -1 / SlopeH, A.x, A.h, SlopeH);
     D = {foot.x, A.f, foot.y};
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(C.x, C.h, D.x, D.h);
     PathTo({A.x, A.h});
-    Dots(ThinPen(4), ColorBrush(14), {{D.x, D.h}, {C.x, C.h}, {A.x, A.h}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{D.x, D.h}, {C.x, C.h}, {A.x, A.h}});
     LabelsIn(BlackText, 22, 0, 3, {{D.x, D.h, -5, 5, "D '"}});
 }
 
 void Step10() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(C.x, C.f, D.x, D.f);
     PathTo({A.x, A.f});
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     DrawLine(D.x, D.h, D.x, D.f);
-    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}, {D.x, D.f}, {C.x, C.f}, {D.x, D.h}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.f}, {D.x, D.f}, {C.x, C.f}, {D.x, D.h}});
     LabelsIn(BlackText, 22, 0, 3, {{D.x, D.f, -4, -25, "D ''"}});
 }
 
 void Step11() {
     WhiteRectPx(0, 0, Sx(420), ScreenHeight);
     ProjectionAxis(Sx(420));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(H1x, HorizF, H2x, HorizF);
     DrawLine(H1x, H1h, H2x, H2h);
     Select(PlaneQuadBrush);
@@ -204,7 +204,7 @@ void Step11() {
     }
     DrawPolygon(plan, 4);
     DrawPolygon(front, 4);
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {{A.x, A.f}, {D.x, D.f}, {C.x, C.f}, {B.x, B.f}, {D.x, D.h}, {B.x, B.h}, {C.x, C.h}, {A.x, A.h}});
     LabelsIn(BlackText, 22, 0, 3,
              {{H1x, H1h, 1, 20, "h'"},

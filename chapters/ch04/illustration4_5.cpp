@@ -22,16 +22,16 @@ double C0x, C0y, B0x, B0y, QacX, QacY, QabX, QabY;
 ViewPoint OnLineA(double x) { return {x, F1y + (x - F1x) * SlopeF, H1y + (x - F1x) * SlopeH}; }
 
 void GivenLength() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(GivenX1, GivenY, GivenX2, GivenY);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawLine(GivenX1, GivenY - Sy(3), GivenX1, GivenY + Sy(3));
     DrawLine(GivenX2, GivenY - Sy(3), GivenX2, GivenY + Sy(3));
 }
 
 // The leader from its foot Q up and to the right, with its label.
 void LeaderWithText(double qx, double qy, const char* text) {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(qx, qy, qx + Sx(30), qy - Sy(50));
     PathTo({qx + Sx(80), qy - Sy(50)});
     LabelsIn(BlackText, 22, 0, 3, {{qx, qy, 35, -75, text}});
@@ -93,7 +93,7 @@ void Step0() {
     F1y = OriginY - Sy(50), F2y = OriginY - Sy(200);
     H1y = OriginY + Sy(30), H2y = OriginY + Sy(260);
     GivenX1 = Sx(70), GivenX2 = Sx(240), GivenY = OriginY - Sy(230);
-    Select(ThickPen(15));
+    Select(ThickPen(Violet));
     DrawLine(F1x, F1y, F2x, F2y);
     DrawLine(F1x, H1y, F2x, H2y);
     GivenLength();
@@ -106,28 +106,28 @@ void Step1() {
     SlopeF = (F2y - F1y) / (F2x - F1x);
     SlopeH = (H2y - H1y) / (F2x - F1x);
     A = OnLineA(Sx(120));
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     DrawLine(A.x, A.f, A.x, A.h);
-    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}, {A.x, A.h}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.f}, {A.x, A.h}});
     LabelsIn(BlackText, 22, 0, 3, {{A.x, A.f, -22, -18, "A''"}, {A.x, A.h, -25, -3, "A'"}});
     Text4_5Page2();
 }
 
 void Step2() {
     C = OnLineA(Sx(290));
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     DrawLine(C.x, C.f, C.x, C.h);
-    Dots(ThinPen(4), ColorBrush(14), {{C.x, C.f}, {C.x, C.h}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{C.x, C.f}, {C.x, C.h}});
     LabelsIn(BlackText, 22, 0, 3, {{C.x, C.f, -22, -18, "C ''"}, {C.x, C.h, -27, 3, "C '"}});
 }
 
 void Step3() {
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     DrawLine(A.x, A.f, C.x, A.f);
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     DrawLine(C.x, A.f, C.x, C.f);
-    Dots(ThinPen(4), ColorBrush(14), {{C.x, C.f}, {A.x, A.f}});
-    Select(ThinPen(0));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{C.x, C.f}, {A.x, A.f}});
+    Select(ThinPen(Black));
     DrawTriangleSign(DevX(297), Trunc(A.f - Sy(40)), Trunc(Sy(10)));
     LabelsIn(BlackText, 22, 0, 3, {{0, A.f, 315, -56, "z"}});
 }
@@ -136,11 +136,11 @@ void Step4() {
     const Pt normal = SlopeVector(-1 / SlopeH, A.f - C.f);
     C0x = C.x + normal.x;
     C0y = C.h + normal.y;
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     DrawLine(C.x, C.h, C0x, C0y);
-    Dots(ThinPen(4), ColorBrush(14), {{C.x, C.h}});
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{C.x, C.h}});
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     DrawTriangleSign(Trunc(C0x - Sx(25)), Trunc(C0y + Sy(40)), Trunc(Sy(10)));
     const Pt normal2 = SlopeVector(-1 / SlopeH, Sx(13));
     const double ux = normal2.x, uy = normal2.y;
@@ -154,9 +154,9 @@ void Step5() {
     const Pt step = SlopeVector(SlopeT, Sx(50));
     QacX = C0x - step.x;
     QacY = C0y - step.y;
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(A.x, A.h, C0x, C0y);
-    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.h}});
     LeaderWithText(QacX, QacY, "| AC |");
 }
 
@@ -166,65 +166,65 @@ void Step6() {
     B0y = A.h + step.y;
     QabX = 0.5 * (A.x + B0x);
     QabY = 0.5 * (A.h + B0y);
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     DrawLine(A.x, A.h, C0x, C0y);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(A.x, A.h, B0x, B0y);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(B0x, B0y, C0x, C0y);
-    Dots(ThinPen(4), ColorBrush(14), {{B0x, B0y}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B0x, B0y}});
     // The erased hypotenuse crossed a' at A'.
-    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.h}});
     LeaderWithText(QabX, QabY, "| AB |");
 }
 
 void Step7() {
     const Pt foot = IntersectLines(B0x, B0y, -1 / SlopeH, A.x, A.h, SlopeH);
     B = {foot.x, A.f + (foot.x - A.x) * SlopeF, foot.y};
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     DrawLine(B0x, B0y, B.x, B.h);
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     DrawLine(F1x, H1y, F2x, H2y);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(F1x, H1y, A.x, A.h);
     DrawLine(F2x, H2y, B.x, B.h);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(A.x, A.h, B.x, B.h);
-    Dots(ThinPen(4), ColorBrush(14), {{B0x, B0y}, {B.x, B.h}, {C.x, C.h}, {A.x, A.h}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B0x, B0y}, {B.x, B.h}, {C.x, C.h}, {A.x, A.h}});
     LabelsIn(BlackText, 22, 0, 3, {{B.x, B.h, -18, 5, "B'"}});
 }
 
 void Step8() {
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     DrawLine(B.x, B.h, B.x, B.f);
-    Dots(ThinPen(4), ColorBrush(14), {{B.x, B.f}, {B.x, B.h}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.f}, {B.x, B.h}});
     LabelsIn(BlackText, 22, 0, 3, {{B.x, B.f, -10, -25, "B''"}});
 }
 
 void Step9() {
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     DrawLine(F1x, F1y, F2x, F2y);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(F1x, F1y, A.x, A.f);
     DrawLine(F2x, F2y, B.x, B.f);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(A.x, A.h, B.x, B.h);
     DrawLine(A.x, A.f, B.x, B.f);
-    Dots(ThinPen(4), ColorBrush(14), {{B.x, B.f}, {C.x, C.f}, {A.x, A.f}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.f}, {C.x, C.f}, {A.x, A.f}});
 }
 
 void Step10() {
     WhiteRectPx(0, 0, Sx(400), ScreenHeight);
-    Select(ThickPen(15));
+    Select(ThickPen(Violet));
     DrawLine(F1x, F1y, A.x, A.f);
     DrawLine(F1x, H1y, A.x, A.h);
     DrawLine(F2x, F2y, B.x, B.f);
     DrawLine(F2x, H2y, B.x, B.h);
     GivenLength();
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(A.x, A.h, B.x, B.h);
     DrawLine(A.x, A.f, B.x, B.f);
-    Dots(ThinPen(4), ColorBrush(14), {{B.x, B.h}, {B.x, B.f}, {A.x, A.f}, {A.x, A.h}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.h}, {B.x, B.f}, {A.x, A.f}, {A.x, A.h}});
     LabelsIn(BlackText, 22, 0, 3,
              {{F1x, H1y, -22, -15, "a'"},
               {F1x, F1y, -30, -15, "a''"},

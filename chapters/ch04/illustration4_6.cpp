@@ -12,7 +12,7 @@ double SlopeAB, B0x, B0y, TrueAB, Cx;
 double Dx, Df, Dh, SlopeDF, SlopeDH, Ex, Ef, Eh;
 
 void DepthSign() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawTriangleSign(Trunc(Bx - Sx(32)), Trunc(OriginY + Sy(120)), Trunc(Sy(10)));
 }
 
@@ -55,19 +55,19 @@ void Step0() {
     Ax = Sx(120);
     Bx = Sx(310), Bf = OriginY - Sy(115), Bh = OriginY + Sy(225);
     ProjectionAxis(Sx(520));
-    Select(ThickPen(15));
+    Select(ThickPen(Violet));
     DrawLine(Ax, OriginY, Bx, Bf);
     DrawLine(Ax, OriginY, Bx, Bh);
-    Dots(ThinPen(4), ColorBrush(14), {{Ax, OriginY}, {Bx, Bh}, {Bx, Bf}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, OriginY}, {Bx, Bh}, {Bx, Bf}});
     LabelsIn(BlackText, 22, 0, 3,
              {{Ax, OriginY, -75, 5, "A=A''=A'"}, {Bx, Bf, 10, -20, "B''"}, {Bx, Bh, 11, -10, "B'"}});
     Text4_6Page1();
 }
 
 void Step1() {
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     DrawLine(Bx, Bh, Bx, OriginY);
-    Dots(ThinPen(4), ColorBrush(14), {{Bx, Bh}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, Bh}});
     DepthSign();
     LabelsIn(BlackText, 22, 0, 3, {{Bx, OriginY, -16, 105, "y"}});
     Text4_6Page2();
@@ -78,11 +78,11 @@ void Step2() {
     const Pt normal = SlopeVector(-1 / SlopeAB, Bh - OriginY);
     B0x = Bx - normal.x;
     B0y = Bf - normal.y;
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     DrawLine(Bx, Bf, B0x, B0y);
-    Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}});
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, Bf}});
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     DrawTriangleSign(Trunc(Bx - Sx(52)), Trunc(Bf - Sy(105)), Trunc(Sy(10)));
     LabelsIn(BlackText, 22, 0, 3, {{Bx, Bf, -36, -120, "y"}});
     const Pt normal2 = SlopeVector(-1 / SlopeAB, Sy(13));
@@ -92,45 +92,45 @@ void Step2() {
 }
 
 void Step3() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(Ax, OriginY, B0x, B0y);
-    Dots(ThinPen(4), ColorBrush(14), {{Ax, OriginY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, OriginY}});
     LabelsIn(RedText, 22, 0, 3, {{B0x, B0y, -87, 130, "| AB |"}});
 }
 
 void Step4() {
     TrueAB = SegmentLength(Ax, OriginY, B0x, B0y);
     Cx = Ax + TrueAB;
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(Ax, OriginY, Cx, OriginY);
-    Dots(ThinPen(4), ColorBrush(14), {{Cx, OriginY}, {Ax, OriginY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Cx, OriginY}, {Ax, OriginY}});
     LabelsIn(RedText, 22, 0, 3, {{Cx, OriginY, -200, 5, "| AB |"}});
     LabelsIn(BlackText, 22, 0, 3, {{Cx, OriginY, 5, 5, "C=C''=C'"}});
 }
 
 void Step5() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(Bx, Bf, Cx, OriginY);
     DrawLine(Bx, Bh, Cx, OriginY);
-    Dots(ThinPen(4), ColorBrush(14), {{Cx, OriginY}, {Ax, OriginY}, {Bx, Bh}, {Bx, Bf}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Cx, OriginY}, {Ax, OriginY}, {Bx, Bh}, {Bx, Bf}});
 }
 
 void Step6() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(FaintLavenderBrush);
     // clang-format off
     const POINT rhombus[4] = {{Trunc(Ax), Trunc(OriginY)}, {Trunc(Bx), Trunc(Bf)}, {Trunc(Cx), Trunc(OriginY)},
                               {Trunc(Bx), Trunc(Bh)}};
     // clang-format on
     DrawPolygon(rhombus, 4);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(Ax, OriginY, Cx, OriginY);
-    Select(ThickPen(15));
+    Select(ThickPen(Violet));
     DrawLine(Ax, OriginY, Bx, Bf);
     DrawLine(Ax, OriginY, Bx, Bh);
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     DrawLine(Bx, Bh, Bx, OriginY);
-    Dots(ThinPen(4), ColorBrush(14), {{Cx, OriginY}, {Ax, OriginY}, {Bx, Bh}, {Bx, Bf}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Cx, OriginY}, {Ax, OriginY}, {Bx, Bh}, {Bx, Bf}});
     DepthSign();
     LabelsIn(RedText, 22, 0, 3, {{Cx, OriginY, -200, 5, "| AB |"}});
     LabelsIn(BlackText, 22, 0, 3, {{Bx, OriginY, -16, 105, "y"}});
@@ -140,10 +140,10 @@ void Step7() {
     Dx = 0.5 * (Bx + Cx);
     Df = 0.5 * (Bf + OriginY);
     Dh = 0.5 * (Bh + OriginY);
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     const double mids[2][2] = {{0.5 * (Bx + Dx), 0.5 * (Bf + Df)}, {0.5 * (Dx + Cx), 0.5 * (Df + OriginY)}};
     for (const auto& m : mids) DrawLine(m[0] - Sx(8), m[1] + Sy(2), m[0] + Sx(8), m[1] - Sy(2));
-    Dots(ThinPen(9), ColorBrush(14), {{Dx, Df}});
+    Dots(ThinPen(Red), ColorBrush(White), {{Dx, Df}});
     LabelsIn(BlackText, 22, 0, 3, {{Dx, Df, 0, -25, "D''"}});
 }
 
@@ -153,17 +153,17 @@ void Step8() {
     Ex = Sx(440);
     Ef = Df + (Ex - Dx) * SlopeDF;
     Eh = Dh + (Ex - Dx) * SlopeDH;
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     DrawLine(Dx, Df, Dx, Dh);
-    Dots(ThinPen(9), ColorBrush(14), {{Dx, Df}, {Dx, Dh}});
+    Dots(ThinPen(Red), ColorBrush(White), {{Dx, Df}, {Dx, Dh}});
     LabelsIn(BlackText, 22, 0, 3, {{Dx, Dh, -2, 8, "D'"}});
 }
 
 void Step9() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(Ax, OriginY, Ex, Ef);
     DrawLine(Ax, OriginY, Ex, Eh);
-    Dots(ThinPen(9), ColorBrush(14), {{Dx, Dh}, {Dx, Df}});
+    Dots(ThinPen(Red), ColorBrush(White), {{Dx, Dh}, {Dx, Df}});
     LabelsIn(BlackText, 22, 0, 3, {{Ex, Ef, -2, 8, "b''"}, {Ex, Eh, -2, 8, "b'"}});
 }
 

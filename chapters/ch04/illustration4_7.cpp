@@ -94,13 +94,13 @@ void NamesOfTraces(const Offset& hName, const Offset& hZero, const Offset& hSigm
 void TickAt(double x, double y, const Stroke& s) { Tick({x, y}, s.x1, s.y1, s.x2, s.y2); }
 
 void DeltaZ(double signX, double signY, double zX, double zY) {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawTriangleSign(Trunc(signX), Trunc(signY), Trunc(Sy(10)));
     LabelsIn(BlackText, 22, 0, 3, {{zX, zY, 0, 0, "z"}});
 }
 
 void ProjectionsFilled() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(CreamBrush);
     PolygonOf({{Ax, OriginY}, {Bx, Bf}, {Cx, OriginY}});
     PolygonOf({{Ax, OriginY}, {Cx, Ch}, {Bx, OriginY}});
@@ -121,7 +121,7 @@ void PlaneStep(int n, int k) {
             Ax = P->ax * Sx();
         }
         ProjectionAxis(Sx(400));
-        Select(ThickPen(4));
+        Select(ThickPen(DarkBlue));
         if (n == 2) {
             DrawLine(Fx, Fy, Hx, Hy);
         } else {
@@ -138,7 +138,7 @@ void PlaneStep(int n, int k) {
         Cx = P->cx * Sx(), Ch = OriginY + (Cx - Ax) * SlopeHt;
         TrueAB = SegmentLength(Ax, OriginY, Bx, Bf);
         TrueAC = SegmentLength(Ax, OriginY, Cx, Ch);
-        Dots(ThinPen(9), ColorBrush(9), {{Bx, Bf}, {Cx, Ch}, {Ax, OriginY}});
+        Dots(ThinPen(Red), ColorBrush(Red), {{Bx, Bf}, {Cx, Ch}, {Ax, OriginY}});
         LabelsIn(BlackText, 22, 0, 3,
                  {{Ax + P->aFirstPx.dx, OriginY + P->aFirstPx.dy, P->aFirst.dx, P->aFirst.dy, "A"},
                   {Bx, Bf, -65, -17, "B = B''"},
@@ -146,10 +146,10 @@ void PlaneStep(int n, int k) {
         if (n == 0) Text4_7Page2(0);
         break;
     case 2:
-        Select(ThinPen(2));
+        Select(ThinPen(DarkGreen));
         DrawLine(Bx, Bf, Bx, OriginY);
         DrawLine(Cx, Ch, Cx, OriginY);
-        Dots(ThinPen(9), ColorBrush(9), {{Bx, OriginY}, {Cx, OriginY}});
+        Dots(ThinPen(Red), ColorBrush(Red), {{Bx, OriginY}, {Cx, OriginY}});
         LabelsIn(
             BlackText, 22, 0, 3,
             {{Bx, OriginY, P->bPrime.dx, P->bPrime.dy, "B'"}, {Cx, OriginY, P->cSecond.dx, P->cSecond.dy, "C ''"}});
@@ -157,10 +157,10 @@ void PlaneStep(int n, int k) {
     case 3:
         ProjectionsFilled();
         if (!P->relabelA) {
-            Select(ThinPen(2));
+            Select(ThinPen(DarkGreen));
             DrawLine(Cx, Ch, Cx, OriginY);
         }
-        Dots(ThinPen(9), ColorBrush(9), {{Bx, OriginY}, {Cx, OriginY}, {Bx, Bf}, {Cx, Ch}, {Ax, OriginY}});
+        Dots(ThinPen(Red), ColorBrush(Red), {{Bx, OriginY}, {Cx, OriginY}, {Bx, Bf}, {Cx, Ch}, {Ax, OriginY}});
         if (P->relabelA) LabelsIn(BlackText, 22, 0, 3, {{Ax, OriginY, P->aThird.dx, P->aThird.dy, "A"}});
         else
             LabelsIn(
@@ -168,7 +168,7 @@ void PlaneStep(int n, int k) {
                 {{Bx, OriginY, P->bPrime.dx, P->bPrime.dy, "B'"}, {Cx, OriginY, P->cSecond.dx, P->cSecond.dy, "C ''"}});
         break;
     case 4:
-        Select(ThickPen(13));
+        Select(ThickPen(Magenta));
         DrawLine(Bx, Bf, Bx, OriginY);
         DeltaZ(Bx + P->sign4Dx * Sx() + P->sign4Px, OriginY + P->sign4Dy * Sy(), Bx + P->z4Dx * Sx(),
                OriginY + P->z4Dy * Sy());
@@ -179,17 +179,17 @@ void PlaneStep(int n, int k) {
         const Pt normal = SlopeVector(-1 / SlopeBC, Height);
         B0x = Bx + normal.x;
         B0y = OriginY + normal.y;
-        Select(ThickPen(13));
+        Select(ThickPen(Magenta));
         DrawLine(Bx, OriginY, B0x, B0y);
-        Select(ThinPen(0));
-        Select(ColorBrush(0));
+        Select(ThinPen(Black));
+        Select(ColorBrush(Black));
         DeltaZ(Bx + P->sign5.dx * Sx(), OriginY + P->sign5.dy * Sy(), Bx + P->z5.dx * Sx(), OriginY + P->z5.dy * Sy());
         RightAngleSign(CornersAlongSlopes({Bx, OriginY}, -1 / SlopeBC, SlopeBC, 1, -1, 13), Sy(2));
         break;
     }
     case 6:
         Mx = 0.5 * (Cx + B0x), My = 0.5 * (Ch + B0y);
-        Select(ThickPen(9));
+        Select(ThickPen(Red));
         DrawLine(Cx, Ch, B0x, B0y);
         LabelsIn(BlackText, 22, 0, 3, {{Mx, My, 10, 0, "| BC |"}});
         break;
@@ -197,7 +197,7 @@ void PlaneStep(int n, int k) {
         BsX = P->baseX * Sx(), BsY = P->baseY * Sy();
         TrueBC = SegmentLength(Cx, Ch, B0x, B0y);
         CsX = BsX + TrueBC;
-        Select(ThickPen(9));
+        Select(ThickPen(Red));
         DrawLine(BsX, BsY, CsX, BsY);
         LabelsIn(BlackText, 22, 0, 3, {{BsX, BsY, P->bcAtBase.dx, P->bcAtBase.dy, "| BC |"}});
         break;
@@ -208,13 +208,13 @@ void PlaneStep(int n, int k) {
         T2x = 0.6 * CsX + 0.4 * AsX, T2y = T1y;
         M1x = 0.5 * (Ax + Bx), M1y = 0.5 * (OriginY + Bf);
         M2x = 0.5 * (Ax + Cx), M2y = 0.5 * (OriginY + Ch);
-        Select(ThickPen(9));
+        Select(ThickPen(Red));
         Select(CreamBrush);
         PolygonOf({{BsX, BsY}, {CsX, BsY}, {AsX, AsY}});
-        Select(ThickPen(4));
+        Select(ThickPen(DarkBlue));
         DrawLine(BsX, BsY, AsX, AsY);
         DrawLine(CsX, BsY, AsX, AsY);
-        Select(ThinPen(4));
+        Select(ThinPen(DarkBlue));
         TickAt(T1x, T1y, P->t1);
         TickAt(M1x, M1y, P->m1);
         TickAt(T2x, T2y, P->t2a);
@@ -230,9 +230,9 @@ void PlaneStep(int n, int k) {
         const double kAB = (BsY - AsY) / (BsX - AsX);
         const double kAC = (BsY - AsY) / (CsX - AsX);
         if (n == 0) {
-            Dots(ThinPen(9), ColorBrush(9), {{AsX, AsY}, {BsX, BsY}, {CsX, BsY}});
+            Dots(ThinPen(Red), ColorBrush(Red), {{AsX, AsY}, {BsX, BsY}, {CsX, BsY}});
         }
-        Select(ThinPen(0));
+        Select(ThinPen(Black));
         DrawCircleArcBetweenSlopes(AsX, AsY, P->arcR * Sy(), kAB, kAC, SecondToFirst);
         if (n == 0)
             LabelsIn(BlackText, 22, 0, 3,
@@ -252,10 +252,10 @@ void ProjectingPlane() {
     Hx = Sx(160), Hy = OriginY + Sy(200);
     SlopeFt = (Fy - OriginY) / (Fx - Ax);
     ProjectionAxis(Sx(400));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(Fx, Fy, Ax, OriginY);
     PathTo({Hx, Hy});
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(Ax, OriginY, Sy(20), 200.0, SlopeFt, FirstToFirst);
     NamesOfTraces(Planes[2].hName, Planes[2].hZero, Planes[2].hSigma);
 }
@@ -348,7 +348,7 @@ void Text4_7Page3() {
     const double angleX = words + Sx(AngleGap) - TextInk(body, 0, angle).left;
     const double restX = TextInk(body, angleX, angle).right + Sx(AfterRingGap) - TextInk(body, 0, rest).left;
     const double r = Sy(3);
-    Select(ThinPen(13));
+    Select(ThinPen(Magenta));
     DrawCircle(RingAfterNumber(body, angleX, angle, r, 0), Sy(178), r);
     DrawCircle(RingAfterNumber(body, restX, "или 0", r, 0), Sy(178), r);
 }

@@ -33,14 +33,14 @@ void PictorialView() {
     PolygonOf(KhakiPen, KhakiBrush, {X, Z, O});
     PolygonOf(TanPen, TanBrush, {X, O, Y});
     PolygonOf(PaleGreenPen, PaleGreenBrush, {O, Y, Z});
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(Z, X);
     PathTo(Y);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(X, E3);
     Line(E4, Z);
     Line(Y, E1);
-    Select(DottedPen(12));
+    Select(DottedPen(Blue));
     Line(X, O);
     PathTo(Y);
     Line(O, Z);
@@ -54,9 +54,9 @@ void TracesDrawing(double xX, double hx, double hy, double fx, double fy) {
     FEnd = {fx * Sx(), fy * Sy()};
     SlopeH = Slope(Xv, HEnd);
     SlopeF = Slope(Xv, FEnd);
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     DrawLine(Sx(510), AxisY, Sx(770), AxisY);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(HEnd, Xv);
     PathTo(FEnd);
 }
@@ -126,7 +126,7 @@ void Step1() {
     A = WeightedPoint(X, Y, 0.4);
     B = WeightedPoint(X, Z, 0.85);
     SlopeAB = Slope(A, B);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(A, B);
     RightAngleSign(CornersOfSlopeVectors(A, {SlopeXY, -1}, {SlopeAB, 1}, 15), Sy(2));
     LabelsIn(BlackText, 21, 0, 3, {{A.x, A.y, -45, 1, "A' = A"}, {B.x, B.y, -55, -20, "B '' = B"}});
@@ -137,7 +137,7 @@ void Step2() {
     SlopeProj = Slope(A, Bp);
     Select(EmeraldPen);
     Line(B, Bp);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(A, Bp);
     LabelsIn(BlackText, 21, 0, 3, {{Bp.x, Bp.y, -5, 5, "B '"}});
 }
@@ -150,7 +150,7 @@ void Step4() {
     Ap = {A.x - (A.y - X.y) * sx / sy, X.y};
     Select(EmeraldPen);
     Line(A, Ap);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(Ap, B);
     LabelsIn(BlackText, 21, 0, 3, {{Ap.x, Ap.y, -15, -20, "A''"}});
 }
@@ -158,7 +158,7 @@ void Step4() {
 void Step5() {
     const double sx = Sx();
     const double sy = Sy();
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawEllipseArcBetweenSlopes(A.x, A.y, 20 * sx, 50 * sy, SlopeProj, SlopeAB, FirstToFirst);
     Labels(23, 1, 3, {{A.x, A.y, 20, -45, "a"}});
 }
@@ -175,7 +175,7 @@ void Step6() {
     const Pt step = SlopeVector(SlopeH, Delta);
     B0 = {B1.x + step.x, B1.y + step.y};
     SlopeHyp = Slope(A1, B0);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(A1, B1);
     LabelsIn(BlackText, 17, 0, 3, {{A1.x, A1.y, -20, 0, "A'"}, {B1.x, B1.y, 5, -20, "B'"}});
 }
@@ -184,22 +184,22 @@ void Step7() {
     Select(EmeraldPen);
     Line(A1, A2);
     Line(B1, B2);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(B2, A2);
     LabelsIn(BlackText, 17, 0, 3, {{A2.x, A2.y, -7, -20, "A''"}, {B2.x, B2.y, -5, -20, "B''"}});
 }
 
 void Step8() {
     const double sy = Sy();
-    Select(ThinPen(13));
+    Select(ThinPen(Magenta));
     Line(B1, B0);
     Line(B1, B2);
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Stroke(WeightedPoint(B1, B0, 0.5), -6, 2, 6, -2);
     Stroke(WeightedPoint(B1, B2, 0.5), -6, -2, 6, 2);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(A1, B0);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(A1.x, A1.y, 30 * sy, SlopeHyp, -1 / SlopeH, FirstToFirst);
     Labels(20, 1, 3, {{A1.x, A1.y, 30, -30, "a"}});
 }
@@ -214,7 +214,7 @@ void Step9() {
     B = WeightedPoint(X, Y, 0.9);
     A = WeightedPoint(X, Z, 0.3);
     SlopeAB = Slope(A, B);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(B, A);
     RightAngleSign(CornersOfSlopeVectors(A, {SlopeXZ, -1}, {SlopeAB, 1}, 15), Sy(2));
     LabelsIn(BlackText, 21, 0, 3, {{B.x, B.y, -43, 4, "B ' = B"}, {A.x, A.y, -55, -20, "A'' = A"}});
@@ -227,7 +227,7 @@ void Step10() {
     SlopeProj = Slope(A, Bp);
     Select(EmeraldPen);
     Line(B, Bp);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(Bp, A);
     LabelsIn(BlackText, 21, 0, 3, {{Bp.x, X.y, -5, -20, "B ''"}});
 }
@@ -238,7 +238,7 @@ void Step12() {
     Ap = {A.x, X.y};
     Select(EmeraldPen);
     Line(A, Ap);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(B, Ap);
     LabelsIn(BlackText, 21, 0, 3, {{Ap.x, Ap.y, -15, 1, "A'"}});
 }
@@ -246,7 +246,7 @@ void Step12() {
 void Step13() {
     const double sx = Sx();
     const double sy = Sy();
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawEllipseArcBetweenSlopes(A.x, A.y, 110 * sx, 40 * sy, SlopeAB, SlopeProj, SecondToSecond);
     Labels(19, 1, 3, {{A.x, A.y, 80, 27, "b"}});
 }
@@ -263,7 +263,7 @@ void Step14() {
     const Pt step = SlopeVector(SlopeF, Delta);
     B0 = {B2.x + step.x, B2.y + step.y};
     SlopeHyp = Slope(A2, B0);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(A2, B2);
     LabelsIn(BlackText, 17, 0, 3, {{A2.x, A2.y, -15, -18, "A''"}, {B2.x, B2.y, 7, 3, "B''"}});
 }
@@ -272,22 +272,22 @@ void Step15() {
     Select(EmeraldPen);
     Line(A2, A1);
     Line(B2, B1);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(B1, A1);
     LabelsIn(BlackText, 17, 0, 3, {{A1.x, A1.y, -17, 3, "A'"}, {B1.x, B1.y, 8, -10, "B'"}});
 }
 
 void Step16() {
     const double sy = Sy();
-    Select(ThinPen(13));
+    Select(ThinPen(Magenta));
     Line(B2, B0);
     Line(B2, B1);
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Stroke(WeightedPoint(B2, B0, 0.5), -6, -4, 6, 4);
     Stroke(WeightedPoint(B2, B1, 0.5), -6, -2, 6, 2);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(A2, B0);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(A2.x, A2.y, 20 * sy, -1 / SlopeF, SlopeHyp, FirstToFirst);
     Labels(20, 1, 3, {{A2.x, A2.y, 20, 5, "b"}});
 }

@@ -25,7 +25,7 @@ void TraceLabelsFH() {
 }
 
 void PlaneTraces() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(Fx, Fy, Xx, OriginY);
     PathTo({Hx, Hy});
 }
@@ -64,7 +64,7 @@ void RightAngleOnH(Pt v, int su, int sw, CornerNudges nudge = {}) {
 }
 
 void DeltaZ(double gx, double gy, double zx, double zy, double h) {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawTriangleSign(Trunc(gx), Trunc(gy), Trunc(Sy(10)));
     LabelsIn(BlackText, h, 0, 3, {{zx, zy, 0, 0, "z"}});
 }
@@ -161,7 +161,7 @@ void Text4_9Page2() {
     if (!PrintPage(Page2)) return;
     TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
     const double words = TextInk({PageBody.Pixels(), 0, 0}, PageX(447, 447), "ность  координат").right;
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawTriangleSign(Trunc(words + Sx(TriangleSignGap)), DevY(479), Trunc(Sy(TriangleSignSize)));
 }
 
@@ -180,7 +180,7 @@ void Step0() {
     Xx = 70 * sx;
     Fx = 350 * sx, Fy = OriginY - 140 * sy;
     Hx = 320 * sx, Hy = OriginY + 280 * sy;
-    ProjectionAxis(Sx(400), ThickPen(0));
+    ProjectionAxis(Sx(400), ThickPen(Black));
     PlaneTraces();
     SelectTextColour(BlackText);
     TraceLabelsFH();
@@ -191,16 +191,16 @@ void Step1() {
     const double sx = Sx();
     SlopeH = (Hy - OriginY) / (Hx - Xx);
     Ax = 180 * sx, Ah = OriginY + (Ax - Xx) * SlopeH;
-    Dots(ThinPen(4), ColorBrush(14), {{Ax, Ah}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, Ah}});
     LabelsIn(BlackText, 21, 0, 3, {{Ax, Ah, -25, 0, "A'"}});
     Text4_9Page2();
 }
 
 void Step2() {
     Bx = Ax - (OriginY - Ah) * SlopeH, Bh = OriginY;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(Ax, Ah, Bx, Bh);
-    Dots(ThinPen(4), ColorBrush(14), {{Bx, Bh}, {Ax, Ah}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, Bh}, {Ax, Ah}});
     RightAngleOnH({Ax, Ah}, 1, 1);
     LabelsIn(BlackText, 21, 0, 3, {{Bx, Bh, 8, -24, "B'"}});
 }
@@ -208,25 +208,25 @@ void Step2() {
 void Step3() {
     SlopeF = (Fy - OriginY) / (Fx - Xx);
     Bf = OriginY + (Bx - Xx) * SlopeF;
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     DrawLine(Ax, Ah, Ax, OriginY);
     DrawLine(Bx, Bh, Bx, Bf);
-    Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}, {Ax, OriginY}, {Bx, Bh}, {Ax, Ah}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, Bf}, {Ax, OriginY}, {Bx, Bh}, {Ax, Ah}});
     LabelsIn(BlackText, 21, 0, 3, {{Ax, OriginY, -20, -24, "A''"}, {Bx, Bf, -10, -27, "B''"}});
 }
 
 void Step4() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(Bx, Bf, Ax, OriginY);
-    Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}, {Ax, OriginY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, Bf}, {Ax, OriginY}});
 }
 
 void Step5() {
     const double sx = Sx();
     const double sy = Sy();
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     DrawLine(Bx, Bh, Bx, Bf);
-    Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}, {Bx, Bh}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, Bf}, {Bx, Bh}});
     DeltaZ(Bx + 9 * sx, OriginY - 55 * sy, Bx + 25 * sx, OriginY - 70 * sy, 21);
 }
 
@@ -236,9 +236,9 @@ void Step6() {
     Dz = OriginY - Bf;
     const Pt step2 = SlopeVector(SlopeH, Dz);
     B0x = Bx + step2.x, B0y = Bh + step2.y;
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     DrawLine(Bx, Bh, B0x, B0y);
-    Dots(ThinPen(4), ColorBrush(14), {{Bx, Bh}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, Bh}});
     // Keep the corner at A' of step 2 for its erase.
     const double k1 = Q1x, k2 = Q1y, k3 = Q2x, k4 = Q2y, k5 = Q3x, k6 = Q3y, k7 = QDx, k8 = QDy;
     RightAngleOnH({Bx, Bh}, -1, 1, {1, 0, 0, 1});
@@ -249,18 +249,18 @@ void Step6() {
 void Step7() {
     const double sy = Sy();
     SlopeT = (B0y - Ah) / (B0x - Ax);
-    RightAngleSign({{Q1x, Q1y}, {Q2x, Q2y}, {Q3x, Q3y}, {QDx, QDy}}, 2 * sy, ThinPen(14), ColorBrush(14));
+    RightAngleSign({{Q1x, Q1y}, {Q2x, Q2y}, {Q3x, Q3y}, {QDx, QDy}}, 2 * sy, ThinPen(White), ColorBrush(White));
     // The erased corner touched A'B' and h0'.
     PlaneTraces();
     DrawLine(Ax, Ah, Bx, Bh);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(Ax, Ah, B0x, B0y);
-    Dots(ThinPen(4), ColorBrush(14), {{Ax, Ah}, {Bx, Bh}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, Ah}, {Bx, Bh}});
 }
 
 void Step8() {
     const double sy = Sy();
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(Ax, Ah, 30 * sy, SlopeT, -1 / SlopeH, FirstToFirst);
     Alpha(Ax, Ah, 30, -35, 22);
 }
@@ -272,7 +272,7 @@ void Step9() {
     Fx = 370 * sx, Fy = OriginY - 180 * sy;
     Hx = 60 * sx, Hy = OriginY + 250 * sy;
     NewExample();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(Fx, Fy, Hx, Hy);
     TraceLabelsFH();
     Text4_9Page3();
@@ -282,52 +282,52 @@ void Step10() {
     const double sx = Sx();
     SlopeH = (Hy - Fy) / (Hx - Fx);
     Ax = 190 * sx, Ah = Hy + (Ax - Hx) * SlopeH;
-    Dots(ThinPen(4), ColorBrush(14), {{Ax, Ah}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, Ah}});
     LabelsIn(BlackText, 21, 0, 3, {{Ax, Ah, 8, -6, "A'"}});
 }
 
 void Step11() {
     Bx = Ax - (OriginY - Ah) * SlopeH, Bh = OriginY;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(Ax, Ah, Bx, Bh);
-    Dots(ThinPen(4), ColorBrush(14), {{Bx, Bh}, {Ax, Ah}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, Bh}, {Ax, Ah}});
     RightAngleOnH({Ax, Ah}, -1, -1);
     LabelsIn(BlackText, 21, 0, 3, {{Bx, Bh, -10, -25, "B'"}});
 }
 
 void Step12() {
     Bf = Hy + (Bx - Hx) * SlopeH;
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     DrawLine(Ax, Ah, Ax, OriginY);
     DrawLine(Bx, Bh, Bx, Bf);
-    Dots(ThinPen(4), ColorBrush(14), {{Ax, OriginY}, {Bx, Bf}, {Bx, Bh}, {Ax, Ah}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, OriginY}, {Bx, Bf}, {Bx, Bh}, {Ax, Ah}});
     LabelsIn(BlackText, 21, 0, 3, {{Ax, OriginY, 0, -25, "A''"}, {Bx, Bf, -2, 4, "B''"}});
 }
 
 void Step13() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(Ax, OriginY, Bx, Bf);
-    Dots(ThinPen(4), ColorBrush(14), {{Ax, OriginY}, {Bx, Bf}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, OriginY}, {Bx, Bf}});
 }
 
 void Step14() {
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     DrawLine(Ax, OriginY, Bx, Bf);
     DrawLine(Ax, Ah, Bx, Bh);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawLine(Ax, OriginY, Bx, Bf);
     DrawLine(Ax, Ah, Bx, Bh);
     // The corner at A' stood on the erased A'B'.
     RightAngleOnH({Ax, Ah}, -1, -1);
-    Dots(ThinPen(4), ColorBrush(14), {{Ax, OriginY}, {Bx, Bf}, {Bx, Bh}, {Ax, Ah}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, OriginY}, {Bx, Bf}, {Bx, Bh}, {Ax, Ah}});
 }
 
 void Step15() {
     const double sx = Sx();
     const double sy = Sy();
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     DrawLine(Bx, Bf, Bx, OriginY);
-    Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}, {Bx, Bh}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, Bf}, {Bx, Bh}});
     DeltaZ(Bx - 36 * sx, OriginY + 96 * sy, Bx - 20 * sx, OriginY + 80 * sy, 22);
 }
 
@@ -337,37 +337,37 @@ void Step16() {
     Dz = Bf - OriginY;
     const Pt step = SlopeVector(SlopeH, Dz);
     B0x = Ax + step.x, B0y = Ah + step.y;
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     DrawLine(Fx, Fy, Hx, Hy);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(Ax, Ah, Hx, Hy);
     DrawLine(B0x, B0y, Fx, Fy);
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     DrawLine(Ax, Ah, B0x, B0y);
-    Dots(ThinPen(13), ColorBrush(13), {{B0x + sx, B0y}}, 2);
-    Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}, {Ax, Ah}});
+    Dots(ThinPen(Magenta), ColorBrush(Magenta), {{B0x + sx, B0y}}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, Bf}, {Ax, Ah}});
     DeltaZ(B0x - 33 * sx, B0y + 66 * sy, B0x - 17 * sx, B0y + 50 * sy, 22);
 }
 
 void Step17() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(B0x, B0y, Bx, Bh);
-    Dots(ThinPen(4), ColorBrush(14), {{Bx, Bh}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, Bh}});
 }
 
 void Step18() {
     const double sx = Sx();
     const double sy = Sy();
     SlopeT = (B0y - Bh) / (B0x - Bx);
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     DrawLine(Bx, OriginY, Bx + 60 * sx, OriginY);
     // The erase took pixels of the two sides of the angle near B'.
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(B0x, B0y, Bx, Bh);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawLine(Ax, Ah, Bx, Bh);
-    Dots(ThinPen(4), ColorBrush(14), {{Bx, Bh}});
-    Select(ThinPen(0));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, Bh}});
+    Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(Bx, Bh, 25 * sy, -1 / SlopeH, SlopeT, FirstToFirst);
     Alpha(Bx, Bh, 30, -10, 23);
 }
@@ -390,40 +390,40 @@ void Step20() {
     const double sx = Sx();
     SlopeH = (Hy - OriginY) / (Hx - Xx);
     Ax = 145 * sx, Ah = Hy + (Ax - Hx) * SlopeH;
-    Dots(ThinPen(4), ColorBrush(14), {{Ax, Ah}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, Ah}});
     LabelsIn(BlackText, 21, 0, 3, {{Ax, Ah, -23, -11, "A'"}});
 }
 
 void Step21() {
     const double sx = Sx();
     Bx = 300 * sx, Bh = Ah - (Bx - Ax) / SlopeH;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(Ax, Ah, Bx, Bh);
-    Dots(ThinPen(4), ColorBrush(14), {{Bx, Bh}, {Ax, Ah}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, Bh}, {Ax, Ah}});
     RightAngleOnH({Ax, Ah}, 1, 1, {1, 1, 1, 1});
     LabelsIn(BlackText, 21, 0, 3, {{Bx, Bh, 5, 0, "B'"}});
 }
 
 void Step22() {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     DrawLine(Ax, Ah, Ax, OriginY);
-    Dots(ThinPen(4), ColorBrush(14), {{Ax, OriginY}, {Ax, Ah}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, OriginY}, {Ax, Ah}});
     LabelsIn(BlackText, 21, 0, 3, {{Ax, OriginY, -12, -22, "A''"}});
 }
 
 void Step23() {
     Ox1 = (Bh - OriginY) / SlopeH + Xx, Oy1 = Bh;
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(Bx, Bh, Ox1, Oy1);
-    Dots(ThinPen(4), ColorBrush(14), {{Ox1 + 1, Oy1}, {Bx, Bh}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ox1 + 1, Oy1}, {Bx, Bh}});
     LabelsIn(BlackText, 21, 0, 3, {{Bx, Bh, -100, 3, "f '"}});
     Labels(16, 0, 0, {{Ox1, Oy1, 2, 5, "1'"}});
 }
 
 void Step24() {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     DrawLine(Ox1, Oy1, Ox1, OriginY);
-    Dots(ThinPen(4), ColorBrush(14), {{Ox1 + 1, Oy1}, {Ox1, OriginY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ox1 + 1, Oy1}, {Ox1, OriginY}});
     Labels(16, 0, 0, {{Ox1, OriginY, -10, -22, "1''"}});
 }
 
@@ -431,26 +431,26 @@ void Step25() {
     const double sx = Sx();
     SlopeF = (Fy - OriginY) / (Fx - Xx);
     FEndY = OriginY + (350 * sx - Ox1) * SlopeF;
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(Ox1, OriginY, 350 * sx, FEndY);
-    Dots(ThinPen(4), ColorBrush(14), {{Ox1, OriginY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ox1, OriginY}});
     LabelsIn(BlackText, 21, 0, 3, {{350 * sx, FEndY, -150, 95, "f ''"}});
 }
 
 void Step26() {
     Bf = OriginY + (Bx - Ox1) * SlopeF;
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     DrawLine(Bx, Bh, Bx, Bf);
-    Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}, {Bx, Bh}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, Bf}, {Bx, Bh}});
     LabelsIn(BlackText, 21, 0, 3, {{Bx, Bf, -20, -20, "B''"}});
 }
 
 void Step28() {
     const double sx = Sx();
     const double sy = Sy();
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     DrawLine(Bx, Bf, Bx, OriginY);
-    Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}, {Bx, OriginY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, Bf}, {Bx, OriginY}});
     DeltaZ(Bx + 10 * sx, OriginY - 59 * sy, Bx + 26 * sx, OriginY - 75 * sy, 22);
 }
 
@@ -460,22 +460,22 @@ void Step29() {
     Dz = OriginY - Bf;
     const Pt step = SlopeVector(SlopeH, Dz);
     B0x = Bx - step.x, B0y = Bh - step.y;
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     DrawLine(Bx, Bh, B0x, B0y);
-    Dots(ThinPen(4), ColorBrush(14), {{Bx, Bh}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, Bh}});
     DeltaZ(Bx - 25 * sx, OriginY + 206 * sy, Bx - 9 * sx, OriginY + 190 * sy, 22);
 }
 
 void Step30() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(Ax, Ah, B0x, B0y);
-    Dots(ThinPen(4), ColorBrush(14), {{Ax, Ah}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, Ah}});
 }
 
 void Step31() {
     const double sy = Sy();
     SlopeT = (B0y - Ah) / (B0x - Ax);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(Ax, Ah, 30 * sy, SlopeT, -1 / SlopeH, FirstToFirst);
     Alpha(Ax, Ah, 20, 15, 23);
 }
@@ -490,7 +490,7 @@ void Step32() {
     const double kX = (Fy - OriginY) / (Fx - Xx);
     NewExample();
     PlaneTraces();
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(Xx, OriginY, 32 * sy, 0, kX, FirstToFirst);
     TraceLabelsFH();
     Alpha(Xx, OriginY, 35, -28, 23);

@@ -215,8 +215,8 @@ void Card5_2() {
     // The arrow head on the lower link ends 12 pixels left of its tip.
     DrawLine(CardX(360) + h, CardY(75), CardX(360) - 12 + h, CardY(79));
     DrawLine(CardX(360) + h, CardY(75), CardX(360) - 12 + h, CardY(71));
-    Select(hovered ? ThinPen(9) : ThinPen(15));
-    Select(ColorBrush(14));
+    Select(hovered ? ThinPen(Red) : ThinPen(Violet));
+    Select(ColorBrush(White));
     // clang-format off
     const double marks[][3] = {{300, 0, 75}, {350, 0, 40}, {300, 0, 105}, {350, 0, 170},
                                {410, 0, 120}, {410, l, 120}, {410, 0, 75}, {410, l, 40}};

@@ -11,10 +11,10 @@
 // ---------------------------------------------------------------- roles
 // The pens the chapter's drawings give a role; a drawing whose link, axis or
 // level is another pen names that pen or a role of its own.
-constexpr Pen LinkPen = EmeraldPen;   // the link lines between the views
-constexpr Pen AxisPen = ThinPen(0);   // the projection axis
-constexpr Pen LinePen = ThickPen(4);  // the given lines
-constexpr Pen HiddenPen = DashedPen(12);
+constexpr Pen LinkPen = EmeraldPen;          // the link lines between the views
+constexpr Pen AxisPen = ThinPen(Black);      // the projection axis
+constexpr Pen LinePen = ThickPen(DarkBlue);  // the given lines
+constexpr Pen HiddenPen = DashedPen(Blue);
 
 // ---------------------------------------------------------------- cards
 void Card5_1();
@@ -121,7 +121,7 @@ void UpwardNormal(double k, double r, double* dx, double* dy);
 void MarkPoint(double x, double y, Brush brush);
 // An open point: a circle of radius 3 (the float product 3 * ScaleY) in
 // `pen`, filled with the white brush.
-void OpenPoint(double x, double y, Pen pen = ThinPen(4));
+void OpenPoint(double x, double y, Pen pen = ThinPen(DarkBlue));
 // The corners of the right-angle sign at the foot (fx, fy) on a line of
 // slope k, for RightAngleSign: P = F + v (or F - v when flip), Q = F - w,
 // the corner R = P - w, v the normal and w the line's vector of 13 units;

@@ -13,9 +13,9 @@ void UpwardNormal(double k, double r, double* dx, double* dy) {
     *dy = s * normal.y;
 }
 
-void MarkPoint(double x, double y, Brush brush) { Dots(ThinPen(4), brush, {{x, y}}, FloatScaled{3}); }
+void MarkPoint(double x, double y, Brush brush) { Dots(ThinPen(DarkBlue), brush, {{x, y}}, FloatScaled{3}); }
 
-void OpenPoint(double x, double y, Pen pen) { Dots(pen, ColorBrush(14), {{x, y}}, FloatScaled{3}); }
+void OpenPoint(double x, double y, Pen pen) { Dots(pen, ColorBrush(White), {{x, y}}, FloatScaled{3}); }
 
 RightAngleCorners RightAngleCornersAtFoot(double fx, double fy, double k, bool flip, double lift) {
     const Pt normal = SlopeVector(-1 / k, 13 * ScaleY);

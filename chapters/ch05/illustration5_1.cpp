@@ -36,8 +36,8 @@ enum : int {
 // clang-format on
 }  // namespace Triangle
 
-constexpr Pen GivenPen = ThickPen(4);
-constexpr Pen NewLinkPen = ThinPen(9);
+constexpr Pen GivenPen = ThickPen(DarkBlue);
+constexpr Pen NewLinkPen = ThinPen(Red);
 constexpr Brush FaceBrush = PlaneQuadBrush;
 
 // The segment AB: the slopes of A'B' (the axis X1 runs parallel to it) and
@@ -122,7 +122,7 @@ void Text5_1Page1() { PrintPage(Page1); }
 
 void Text5_1Page2() {
     if (!PrintPage(Page2)) return;
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawPerpSign(static_cast<float>(501 * ScaleX), static_cast<float>(505 * ScaleY), static_cast<float>(12 * ScaleY));
 }
 
@@ -198,8 +198,8 @@ void Step0() {
     Select(LinkPen);
     DrawLine(tx[A], tz[A], tx[A], ty[A]);
     DrawLine(tx[B], tz[B], tx[B], ty[B]);
-    front.Dots(ThinPen(4), ColorBrush(14), {A, B}, FloatScaled{3});
-    plan.Dots(ThinPen(4), ColorBrush(14), {A, B}, FloatScaled{3});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B}, FloatScaled{3});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B}, FloatScaled{3});
     Labels(22, 0, 3,
            {{tx[A], ty[A], -25, -8, "A'"},
             {tx[A], tz[A], -23, -15, "A''"},
@@ -231,9 +231,9 @@ void Step2() {
     EqualLengthTicks(tx[B], tz[B], tx[B], OriginY, 1, TickStrokes::ForUpright);
     EqualLengthTicks(tx[BOnX1], ty[BOnX1], tx[B1], ty[B1], 1, TickStrokes::Slanted);
     TableLine(GivenPen, A1, B1);
-    front.Dots(ThinPen(4), ColorBrush(14), {A, B}, FloatScaled{3});
-    plan.Dots(ThinPen(4), ColorBrush(14), {A, B}, FloatScaled{3});
-    plan.Dots(ThinPen(4), ColorBrush(14), {A1, B1}, FloatScaled{3});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B}, FloatScaled{3});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B}, FloatScaled{3});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1, B1}, FloatScaled{3});
     RightAngleSign(RightAngleCornersAtFoot(tx[BOnX1], ty[BOnX1], SlopeSegmentH, false, 0), Sy(2));
     plan.Labels(22, 0, 3, {{A1, 10, -12, "A''"}, {B1, 10, -12, "B''"}});
     plan.Labels(15, 0, 0, {{A1, 23, -2, "1"}, {B1, 23, -2, "1"}});
@@ -249,14 +249,14 @@ void Step3() {
 void Step4() {
     using namespace Segment;
     TableLine(LinkPen, B1, B1OnX2);
-    Select(ThinPen(6));
+    Select(ThinPen(Teal));
     EqualLengthTicks(tx[A], ty[A], tx[AOnX1], ty[AOnX1], 3, TickStrokes::Slanted);
     EqualLengthTicks(tx[B], ty[B], tx[BOnX1], ty[BOnX1], 3, TickStrokes::Slanted);
     EqualLengthTicks(tx[B1OnX2], ty[B1OnX2], tx[A2], ty[A2], 3, TickStrokes::Level);
     plan.Line(A, AOnX1);
     plan.Line(B, BOnX1);
     plan.Line(B1OnX2, A2);
-    MarkPoint(tx[A2], ty[A2], ColorBrush(4));
+    MarkPoint(tx[A2], ty[A2], ColorBrush(DarkBlue));
     RightAngleSign(RightAngleCornersAtFoot(tx[B1OnX2], ty[B1OnX2], SlopeSegmentNew, false, 0), Sy(2));
     plan.Labels(22, 0, 3, {{A2, 14, -12, "A'  =  B'"}});
     plan.Labels(15, 0, 0, {{A2, 27, -2, "2"}, {A2, 73, -2, "2"}});
@@ -271,10 +271,10 @@ void Step5() {
     Select(FaceBrush);
     DrawPolygon(TriangleFront, 3);
     DrawPolygon(TrianglePlan, 3);
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     for (int i = A; i <= C; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
-    front.Dots(ThinPen(4), ColorBrush(14), {A, B, C}, FloatScaled{3});
-    plan.Dots(ThinPen(4), ColorBrush(14), {A, B, C}, FloatScaled{3});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C}, FloatScaled{3});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C}, FloatScaled{3});
     Labels(20, 0, 0, {{10 * ScaleX, OriginY, 0, 4, "X"}});
     Labels(21, 0, 3,
            {{tx[A], ty[A], -23, -12, "A'"},
@@ -293,13 +293,13 @@ void Step6() {
     SlopeH = Slope(tx[HOnAB], ty[HOnAB], tx[C], ty[C]);
     ty[HEnd] = LineYAt(tx[C], ty[C], SlopeH, tx[HEnd]);
     Line(LinkPen, tx[HOnAB], tz[C], tx[HOnAB], ty[HOnAB]);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(tx[C], tz[C], tx[HEnd], tz[C]);
     plan.Line(C, HEnd);
-    front.Dots(ThinPen(4), ColorBrush(14), {C}, FloatScaled{3});
-    plan.Dots(ThinPen(4), ColorBrush(14), {C}, FloatScaled{3});
-    MarkPoint(tx[HOnAB], tz[C], ColorBrush(14));
-    MarkPoint(tx[HOnAB], ty[HOnAB], ColorBrush(14));
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C}, FloatScaled{3});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C}, FloatScaled{3});
+    MarkPoint(tx[HOnAB], tz[C], ColorBrush(White));
+    MarkPoint(tx[HOnAB], ty[HOnAB], ColorBrush(White));
     Labels(20, 0, 3, {{tx[HEnd], tz[C], 1, -22, "h''"}, {tx[HEnd], ty[HEnd], -17, -12, "h'"}});
 }
 
@@ -313,8 +313,8 @@ void Step7() {
     ty[X1End] = ty[COnX1] - normal.y;
     TableLine(AxisPen, X1Start, X1End);
     RightAngleSign(RightAngleCornersAtFoot(tx[COnX1], ty[COnX1], SlopeH, false, 0), Sy(2));
-    TableLine(ThickPen(6), C, COnX1);
-    plan.Dots(ThinPen(4), ColorBrush(14), {C}, FloatScaled{3});
+    TableLine(ThickPen(Teal), C, COnX1);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C}, FloatScaled{3});
     plan.Labels(20, 0, 0, {{X1End, -25, -5, "X"}});
     plan.Labels(14, 0, 0, {{X1End, -12, 5, "1"}});
 }
@@ -325,7 +325,7 @@ void Step8() {
     plan.Meet(BOnX1, B, SlopeH, X1Start, -1 / SlopeH);
     TableLine(LinkPen, A, AOnX1);
     TableLine(LinkPen, B, BOnX1);
-    plan.Dots(ThinPen(4), ColorBrush(14), {A, B}, FloatScaled{3});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B}, FloatScaled{3});
 }
 
 void Step9() {
@@ -333,14 +333,14 @@ void Step9() {
     Offset(A1, AOnX1, SlopeH, OriginY - tz[A]);
     Offset(B1, BOnX1, SlopeH, OriginY - tz[B]);
     Offset(C1, COnX1, SlopeH, OriginY - tz[C]);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     plan.Line(AOnX1, A1);
     plan.Line(BOnX1, B1);
     plan.Line(COnX1, C1);
     for (int i = A; i <= C; ++i) DrawLine(tx[i], tz[i], tx[i], OriginY);
     TableLine(GivenPen, A1, B1);
-    plan.Dots(ThinPen(4), ColorBrush(14), {A1, B1, C1}, FloatScaled{3});
-    front.Dots(ThinPen(4), ColorBrush(14), {B, C}, FloatScaled{3});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1, B1, C1}, FloatScaled{3});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C}, FloatScaled{3});
     plan.Labels(21, 0, 3, {{A1, -3, 5, "A''"}, {B1, -3, 5, "B''"}, {C1, -3, 5, "C ''"}});
     plan.Labels(14, 0, 0, {{A1, 10, 15, "1"}, {B1, 10, 15, "1"}, {C1, 10, 15, "1"}});
 }
@@ -390,7 +390,7 @@ void Step12() {
         trueShape[i].x = Trunc(tx[A2 + i]);
         trueShape[i].y = Trunc(ty[A2 + i]);
     }
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     for (int i = 0; i < 3; ++i) plan.Line(A1OnX2 + i, A2 + i);
     plan.Line(A, AOnX1);
     plan.Line(B, BOnX1);
@@ -398,7 +398,7 @@ void Step12() {
     Select(GivenPen);
     Select(FaceBrush);
     DrawPolygon(trueShape, 3);
-    plan.Dots(ThinPen(4), ColorBrush(14), {A2, B2, C2, A, B, C, A1, B1, C1}, FloatScaled{3});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A2, B2, C2, A, B, C, A1, B1, C1}, FloatScaled{3});
     plan.Labels(21, 0, 3, {{A2, -2, -24, "A'"}, {B2, -3, -24, "B'"}, {C2, 7, 0, "C '"}});
     plan.Labels(15, 0, 0, {{A2, 11, -14, "2"}, {B2, 10, -14, "2"}, {C2, 20, 10, "2"}});
 }

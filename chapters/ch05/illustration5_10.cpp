@@ -15,11 +15,11 @@ constexpr COLORREF CrimsonNoteText = 3276950;  // (150, 0, 50)
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr Pen ThickAxisPen = ThickPen(0);
-constexpr Pen EdgePen = ThickPen(4);
+constexpr Pen ThickAxisPen = ThickPen(Black);
+constexpr Pen EdgePen = ThickPen(DarkBlue);
 constexpr Pen TransferPen = EmeraldPen;
-constexpr Pen ThinLinkPen = ThinPen(2);
-constexpr Pen CarryPen = ThinPen(9);
+constexpr Pen ThinLinkPen = ThinPen(DarkGreen);
+constexpr Pen CarryPen = ThinPen(Red);
 
 // The point table: plans in tx/ty, front views in tx/tz.  The pyramid's
 // apex S and base ABC; K, where the horizontal h through C meets AB (tz[K]
@@ -190,7 +190,7 @@ MORLIN_PAGE("5.10", Page4);
 
 void Text5_10Page1() {
     if (!PrintPage(Page1)) return;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(410 * ScaleX, 310 * ScaleY, ScreenWidth, 310 * ScaleY);
 }
 
@@ -241,15 +241,15 @@ void Step1() {
     PointAtX(plan, K, A, slopeABh, tx[K]);
     SlopeH = plan.Slope(K, C);
     tz[K] = ty[C] + (tx[A] - tx[C]) * SlopeH;
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(tx[C], tz[C], tx[A], tz[C]);
     DrawLine(tx[C], ty[C], tx[A], tz[K]);
     Line(TransferPen, tx[K], ty[K], tx[K], tz[C]);
     Select(EdgePen);
     plan.Line(S, C);
     plan.Line(A, C);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[K], tz[C]}}, 2);
-    plan.Dots(ThinPen(9), ColorBrush(9), {K}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[K], tz[C]}}, 2);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {K}, 2);
     Labels(20, 0, 3, {{tx[A], tz[C], -4, -22, "h''"}, {tx[A], tz[K], -18, -14, "h'"}});
     Labels(16, 0, 0, {{tx[K], tz[C], -4, -21, "K''"}, {tx[K], ty[K], -6, 3, "K'"}});
     Text5_10Page2();
@@ -271,7 +271,7 @@ void Step3() {
     for (int i = 0; i < 4; ++i) {
         plan.Set(SOnX1 + i, Meet({tx[S + i], ty[S + i]}, SlopeH, {tx[P], OriginY}, -1 / SlopeH));
         plan.Line(ThinLinkPen, S + i, SOnX1 + i);
-        Dots(ThinPen(9), ColorBrush(9), {{tx[SOnX1 + i], ty[SOnX1 + i]}}, 2);
+        Dots(ThinPen(Red), ColorBrush(Red), {{tx[SOnX1 + i], ty[SOnX1 + i]}}, 2);
     }
     for (int i = 0; i < 4; ++i) plan.Labels(16, 0, 0, {{SOnX1 + i, 5, -4, names[i]}});
 }
@@ -282,8 +282,8 @@ void Step4() {
         tx[S1 + i] = tx[P] + radius;
         Select(ThinLinkPen);
         DrawCircleArcBetweenSlopes(tx[P], OriginY, radius, -1 / SlopeH, 0, FirstToFirst);
-        Dots(ThinPen(9), ColorBrush(9), {{tx[S1 + i], OriginY}}, 2);
-        Dots(ThinPen(9), ColorBrush(9), {{tx[SOnX1 + i], ty[SOnX1 + i]}}, 2);
+        Dots(ThinPen(Red), ColorBrush(Red), {{tx[S1 + i], OriginY}}, 2);
+        Dots(ThinPen(Red), ColorBrush(Red), {{tx[SOnX1 + i], ty[SOnX1 + i]}}, 2);
     }
     const char* names[4] = {"4", "1", "2", "3"};
     for (int i : {1, 2, 3, 0}) {
@@ -301,8 +301,8 @@ void Step5() {
     for (int i = 0; i < 4; ++i) {
         Line(ThinLinkPen, tx[S1 + i], OriginY, tx[S1 + i], tz[S + i]);
         Line(TransferPen, tx[S + i], tz[S + i], tx[S1 + i], tz[S + i]);
-        Dots(ThinPen(9), ColorBrush(9), {{tx[S1 + i], tz[S + i]}}, 2);
-        Dots(ThinPen(9), ColorBrush(9), {{tx[S1 + i], OriginY}}, 2);
+        Dots(ThinPen(Red), ColorBrush(Red), {{tx[S1 + i], tz[S + i]}}, 2);
+        Dots(ThinPen(Red), ColorBrush(Red), {{tx[S1 + i], OriginY}}, 2);
     }
     SubLabel(tx[A1], tz[A], -26, -24, "A''", "1");
     SubLabel(tx[B1], tz[B], 6, -6, "B''", "1");
@@ -314,7 +314,7 @@ void Step6() {
     const double slopeBaseEdge = (tz[A] - tz[B]) / (tx[A1] - tx[B1]);
     front.Set(L1, Meet({tx[S1], tz[S]}, -1 / slopeBaseEdge, {tx[A1], tz[A]}, slopeBaseEdge));
     Line(EdgePen, tx[S1], tz[S], tx[L1], tz[L1]);
-    front.Dots(ThickPen(9), ColorBrush(9), {L1}, 2);
+    front.Dots(ThickPen(Red), ColorBrush(Red), {L1}, 2);
     SubLabel(tx[L1], tz[L1], -22, 2, "L''", "1");
 }
 
@@ -328,7 +328,7 @@ void Step7() {
     tx[B2] = tx[A2] + lengthAB;
     tx[S2] = tx[A2] + lengthL;
     Line(ThickAxisPen, tx[A2] - 30 * ScaleX, SecondAxisY, tx[B2] + 80 * ScaleX, SecondAxisY);
-    for (int i : {A2, C2, B2, S2}) Dots(ThinPen(9), ColorBrush(9), {{tx[i], SecondAxisY}}, 2);
+    for (int i : {A2, C2, B2, S2}) Dots(ThinPen(Red), ColorBrush(Red), {{tx[i], SecondAxisY}}, 2);
     struct Named {
         int i;
         double dx;
@@ -389,7 +389,7 @@ void Step9() {
     plan.Line(S, SOnX1);
     Strokes(tx[S2], ty[S2], 4, true);
     Strokes(tx[MidLinkS], ty[MidLinkS], 4, false, -4);
-    front.Dots(ThinPen(4), ColorBrush(4), {S2});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S2});
     SubLabel(tx[S2], tz[S2], 4, -22, "S '", "2");
 }
 
@@ -416,9 +416,9 @@ void Step11() {
     DrawLine(tx[ArrowOnArc] + 2 * ScaleX, ty[ArrowOnArc], tx[ArrowOnArc] + 12 * ScaleX, ty[ArrowOnArc] - 11 * ScaleY);
     plan.Line(CarryPen, Five, L);
     Strokes(tx[MidLinkL], ty[MidLinkL], 4, false, -4);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[L1], OriginY}}, 2);
-    plan.Dots(ThinPen(9), ColorBrush(9), {Five}, 2);
-    plan.Dots(ThinPen(4), ColorBrush(4), {L}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[L1], OriginY}}, 2);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {Five}, 2);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {L}, 2);
     plan.Labels(20, 0, 3, {{L, -20, -6, "L'"}});
     Labels(16, 0, 0, {{tx[L1], OriginY, -13, -18, "5"}, {tx[Five], ty[Five], 0, -21, "5"}});
     LabelBar({tx[L1], OriginY}, -13, -13 + 9, -18);
@@ -436,7 +436,7 @@ void Step13() {
     DrawLine(tx[L], ty[L], tx[L], tz[L1]);
     Arrow(tx[L], ty[ArrowsOfL], -4, 15, 4, 16);
     Arrow(tx[ArrowsOfL], tz[L1], 14, -4, 14, 4);
-    Dots(ThinPen(4), ColorBrush(4), {{tx[L], tz[L1]}}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[L], tz[L1]}}, 2);
     Labels(20, 0, 3, {{tx[L], tz[L1], -24, -6, "L''"}});
 }
 
@@ -456,7 +456,7 @@ void Step15() {
     POINT corners[24];
     for (int f = 0; f < 8; ++f)
         for (int k = 0; k < 3; ++k) corners[3 * f + k] = {Trunc(faces[f][2 * k]), Trunc(faces[f][2 * k + 1])};
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     FillFacesTemp(16119288, corners, {0, 3, 6, 9}, 3);
     FillFacesTemp(15198187, corners, {12, 15}, 3);
     FillFacesTemp(14277084, corners, {18, 21}, 3);
@@ -477,12 +477,12 @@ void Step15() {
     plan.Line(B, BOnX1);
     DrawLine(tx[A], tz[A], tx[A1], tz[A]);
     DrawLine(tx[K], ty[K], tx[K], tz[C]);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(tx[C], tz[C], tx[A], tz[C]);
     DrawLine(tx[C], ty[C], tx[A], tz[K]);
-    front.Dots(ThinPen(4), ColorBrush(4), {S2}, 2);
-    Dots(ThinPen(4), ColorBrush(4), {{tx[L], tz[L1]}}, 2);
-    plan.Dots(ThinPen(4), ColorBrush(4), {L}, 2);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S2}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[L], tz[L1]}}, 2);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {L}, 2);
     Labels(20, 0, 3, {{tx[L], tz[L1], -24, -6, "L''"}, {tx[L], ty[L], -20, -6, "L'"}});
     SubLabel(tx[S2], tz[S2], 4, -22, "S '", "2");
     SubLabel(tx[C1], tz[C], 6, -14, "C ''", "1");

@@ -9,8 +9,8 @@ namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr Pen ThickLinkPen = ThickPen(10);
-constexpr Pen DistancePen = ThickPen(9);
+constexpr Pen ThickLinkPen = ThickPen(Green);
+constexpr Pen DistancePen = ThickPen(Red);
 
 // The point table: A and the points 1, 2 of a; the axis X1 (through
 // X1Point), the feet on it and the first new views; the axis X2 and the foot
@@ -30,7 +30,7 @@ enum : int {
 double SlopeA, SlopeA1;
 
 void BlackDot(double x, double y) {
-    Select(ColorBrush(0));
+    Select(ColorBrush(Black));
     Dot(x, y, 2);
 }
 
@@ -76,8 +76,8 @@ void Step0() {
     Select(LinePen);
     front.Line(AfStart, AfEnd);
     plan.Line(AhStart, AhEnd);
-    MarkPoint(tx[A], tz[A], ColorBrush(4));
-    MarkPoint(tx[A], ty[A], ColorBrush(4));
+    MarkPoint(tx[A], tz[A], ColorBrush(DarkBlue));
+    MarkPoint(tx[A], ty[A], ColorBrush(DarkBlue));
     SelectTextColour(BlackText);
     Labels(21, 0, 3,
            {{tx[A], ty[A], 7, -8, "A'"},
@@ -114,12 +114,12 @@ void Step2() {
     }
     Select(LinePen);
     plan.Line(NewLineStart, NewLineEnd);
-    MarkPoint(tx[NewA], ty[NewA], ColorBrush(4));
-    MarkPoint(tx[A], tz[A], ColorBrush(4));
-    MarkPoint(tx[A], ty[A], ColorBrush(4));
-    plan.Dots(ThinPen(9), ColorBrush(9), {NewP1, NewP2}, 2);
-    front.Dots(ThinPen(9), ColorBrush(9), {P1, P2}, 2);
-    plan.Dots(ThinPen(9), ColorBrush(9), {P1, P2}, 2);
+    MarkPoint(tx[NewA], ty[NewA], ColorBrush(DarkBlue));
+    MarkPoint(tx[A], tz[A], ColorBrush(DarkBlue));
+    MarkPoint(tx[A], ty[A], ColorBrush(DarkBlue));
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {NewP1, NewP2}, 2);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {P1, P2}, 2);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {P1, P2}, 2);
     // The equal-length strokes on the heights and on the new link lines.
     tz[TickP1] = 0.5 * tz[P1] + 0.5 * OriginY;
     tz[TickP2] = 0.5 * tz[P2] + 0.5 * OriginY;
@@ -183,10 +183,10 @@ void Step4() {
     Select(ThickLinkPen);
     plan.Line(NewP2, PointViewA);
     plan.Line(NewA, A2);
-    plan.Dots(ThinPen(9), ColorBrush(9), {NewP2}, 2);
-    MarkPoint(tx[PointViewA], ty[PointViewA], ColorBrush(4));
-    MarkPoint(tx[A2], ty[A2], ColorBrush(4));
-    MarkPoint(tx[NewA], ty[NewA], ColorBrush(4));
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {NewP2}, 2);
+    MarkPoint(tx[PointViewA], ty[PointViewA], ColorBrush(DarkBlue));
+    MarkPoint(tx[A2], ty[A2], ColorBrush(DarkBlue));
+    MarkPoint(tx[NewA], ty[NewA], ColorBrush(DarkBlue));
     PointAlong(plan, SignX2a, FootX2, SlopeA1, 13 * ScaleY, SmallerX);
     PointAlong(plan, SignX2b, FootX2, -1 / SlopeA1, 13 * ScaleY, SmallerX);
     PointAlong(plan, SignX2c, SignX2b, SlopeA1, 13 * ScaleY, SmallerX);
@@ -208,8 +208,8 @@ void Step4() {
 void Step5() {
     Select(DistancePen);
     plan.Line(PointViewA, A2);
-    MarkPoint(tx[PointViewA], ty[PointViewA], ColorBrush(4));
-    MarkPoint(tx[A2], ty[A2], ColorBrush(4));
+    MarkPoint(tx[PointViewA], ty[PointViewA], ColorBrush(DarkBlue));
+    MarkPoint(tx[A2], ty[A2], ColorBrush(DarkBlue));
     plan.Labels(23, 0, 3, {{A2, -40, -40, "d"}});
 }
 

@@ -69,7 +69,7 @@ void Step0() {
     tz[B1] = 100 * ScaleY;
     ty[B1] = 425 * ScaleY;
     OnB(B2, 240 * ScaleX);
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     DrawLine(10 * ScaleX, OriginY, 330 * ScaleX, OriginY);
     Select(LinePen);
     front.Line(A1, A2);
@@ -117,14 +117,14 @@ void Step2() {
     Select(LinePen);
     plan.Line(NewA1, NewA2);
     plan.Line(NewB1, NewB2);
-    Select(ThickPen(2));
+    Select(ThickPen(DarkGreen));
     for (const auto& c : Shown) {
         DrawLine(tx[c[1]], ty[c[1]], tx[c[2]], ty[c[2]]);
         DrawLine(tx[c[0]], tz[c[0]], tx[c[0]], OriginY);
     }
-    for (const auto& c : Shown) Dots(ThinPen(9), ColorBrush(9), {{tx[c[2]], ty[c[2]]}}, 2);
-    for (const auto& c : Shown) Dots(ThinPen(9), ColorBrush(9), {{tx[c[0]], tz[c[0]]}}, 2);
-    for (const auto& c : Shown) Dots(ThinPen(9), ColorBrush(9), {{tx[c[0]], ty[c[0]]}}, 2);
+    for (const auto& c : Shown) Dots(ThinPen(Red), ColorBrush(Red), {{tx[c[2]], ty[c[2]]}}, 2);
+    for (const auto& c : Shown) Dots(ThinPen(Red), ColorBrush(Red), {{tx[c[0]], tz[c[0]]}}, 2);
+    for (const auto& c : Shown) Dots(ThinPen(Red), ColorBrush(Red), {{tx[c[0]], ty[c[0]]}}, 2);
     Labels(22, 0, 3,
            {{tx[NewA2] - 100 * ScaleX, ty[NewA2], 0, 0, "a''"},
             {tx[NewB4] - 70 * ScaleX, ty[NewB4] + 27 * ScaleY, 0, 0, "b''"}});
@@ -169,26 +169,26 @@ void Step5() {
     const Pt step2 = SlopeVector(SlopeA1, depthB);
     tx[PointB] = tx[FootX2] + step2.x;
     ty[PointB] = ty[FootX2] + step2.y;
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     plan.Line(NewA2, X2Mid);
     plan.Line(NewB2, FootX2);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     for (const auto& c : Shown) DrawLine(tx[c[0]], ty[c[0]], tx[c[1]], ty[c[1]]);
     plan.Line(X2Mid, PointA);
     plan.Line(FootX2, PointB);
-    MarkPoint(tx[PointA], ty[PointA], ColorBrush(4));
-    MarkPoint(tx[PointB], ty[PointB], ColorBrush(4));
-    for (const auto& c : Shown) Dots(ThinPen(9), ColorBrush(9), {{tx[c[2]], ty[c[2]]}}, 2);
-    for (const auto& c : Shown) Dots(ThinPen(9), ColorBrush(9), {{tx[c[0]], ty[c[0]]}}, 2);
+    MarkPoint(tx[PointA], ty[PointA], ColorBrush(DarkBlue));
+    MarkPoint(tx[PointB], ty[PointB], ColorBrush(DarkBlue));
+    for (const auto& c : Shown) Dots(ThinPen(Red), ColorBrush(Red), {{tx[c[2]], ty[c[2]]}}, 2);
+    for (const auto& c : Shown) Dots(ThinPen(Red), ColorBrush(Red), {{tx[c[0]], ty[c[0]]}}, 2);
     plan.Labels(22, 0, 3, {{PointA, -4, -28, "a'"}, {PointB, -4, 3, "b'"}});
     plan.Labels(14, 0, 0, {{PointA, 7, -18, "2"}, {PointB, 7, 13, "2"}});
 }
 
 void Step6() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     plan.Line(PointA, PointB);
-    MarkPoint(tx[PointA], ty[PointA], ColorBrush(4));
-    MarkPoint(tx[PointB], ty[PointB], ColorBrush(4));
+    MarkPoint(tx[PointA], ty[PointA], ColorBrush(DarkBlue));
+    MarkPoint(tx[PointB], ty[PointB], ColorBrush(DarkBlue));
     plan.Labels(27, 1, 3, {{PointA, 8, 2, "r"}});
     plan.Labels(22, 0, 3, {{PointA, 23, 6, "(a, b)"}});
 }

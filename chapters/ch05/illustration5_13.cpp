@@ -32,7 +32,7 @@ enum : int {
 // X2 runs perpendicular to it).
 double SlopeAh, SlopeA1;
 
-void Ring(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}); }
+void Ring(double x, double y) { Dots(ThinPen(Red), ColorBrush(White), {{x, y}}); }
 
 // The right-angle mark at the corner (tx[c], ty[c]) with sides of slopes k
 // and -1/k, its first corner on the larger-x side or the smaller; its
@@ -75,8 +75,8 @@ void Step0() {
     StoreAxisPoint(2, 220, 120, 30);
     StoreAxisPoint(3, 120, 140, 180);
     StoreAxisPoint(4, 270, 30, 130);
-    ProjectionAxis(330 * ScaleX, ThickPen(0));
-    Select(ThickPen(4));
+    ProjectionAxis(330 * ScaleX, ThickPen(Black));
+    Select(ThickPen(DarkBlue));
     front.Line(Point1, Point2);
     front.Line(Point3, Point4);
     plan.Line(Point1, Point2);
@@ -98,7 +98,7 @@ void Step1() {
     tx[X1End] = tx[X1Through] + 170 * ScaleX;
     PointAtX(plan, X1Start, X1Through, SlopeAh, tx[X1Start]);
     PointAtX(plan, X1End, X1Through, SlopeAh, tx[X1End]);
-    plan.Line(ThickPen(0), X1Start, X1End);
+    plan.Line(ThickPen(Black), X1Start, X1End);
     plan.Labels(21, 0, 0, {{X1Start, -20, -5, "X"}});
     plan.Labels(15, 0, 0, {{X1Start, -6, 4, "1"}});
 }
@@ -108,21 +108,21 @@ void Step2() {
         const int p = Point1 + i, foot = Point1OnX1 + i, view = Point1View1 + i;
         front.Set(foot, Meet({tx[p], ty[p]}, -1 / SlopeAh, {tx[X1Start], ty[X1Start]}, SlopeAh));
         PointAlong(front, view, foot, -1 / SlopeAh, OriginY - tz[p], LargerX);
-        Select(ThinPen(10));
+        Select(ThinPen(Green));
         DrawLine(tx[p], ty[p], tx[foot], tz[foot]);
         DrawLine(tx[p], ty[p], tx[p], OriginY);
-        Select(ThickPen(2));
+        Select(ThickPen(DarkGreen));
         front.Line(view, foot);
         DrawLine(tx[p], tz[p], tx[p], OriginY);
     }
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     front.Line(Point1View1, Point2View1);
     front.Line(Point3View1, Point4View1);
-    front.Dots(ThinPen(9), ColorBrush(9), {Point1, Point2}, 2);
-    plan.Dots(ThinPen(9), ColorBrush(9), {Point1, Point2}, 2);
-    front.Dots(ThinPen(9), ColorBrush(9), {Point3, Point4}, 2);
-    plan.Dots(ThinPen(9), ColorBrush(9), {Point3, Point4}, 2);
-    front.Dots(ThinPen(9), ColorBrush(9), {Point1View1, Point2View1, Point3View1, Point4View1}, 2);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {Point1, Point2}, 2);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {Point1, Point2}, 2);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {Point3, Point4}, 2);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {Point3, Point4}, 2);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {Point1View1, Point2View1, Point3View1, Point4View1}, 2);
     front.Labels(22, 0, 3, {{Point1View1, 55, -5, "a''"}, {Point3View1, 15, -30, "b''"}});
     front.Labels(14, 0, 0, {{Point1View1, 66, 5, "1"}, {Point3View1, 26, -20, "1"}});
     Labels(16, 0, 0,
@@ -151,7 +151,7 @@ void Step3() {
     tx[X2End] = tx[X2OnA] + 15 * ScaleX;
     ty[X2Start] = ty[X2OnA] - (tx[X2Start] - tx[X2OnA]) / SlopeA1;
     ty[X2End] = ty[X2OnA] - (tx[X2End] - tx[X2OnA]) / SlopeA1;
-    plan.Line(ThickPen(0), X2Start, X2End);
+    plan.Line(ThickPen(Black), X2Start, X2End);
     plan.Labels(21, 0, 0, {{X2Start, -10, -27, "X"}});
     plan.Labels(15, 0, 0, {{X2Start, 4, -18, "2"}});
 }
@@ -165,20 +165,20 @@ void Step4() {
     PointAlong(plan, AView2, X2OnA, SlopeA1, depthA, LargerX);
     PointAlong(plan, Point3View2, Point3OnX2, SlopeA1, depthB1, LargerX);
     PointAlong(plan, Point4View2, Point4OnX2, SlopeA1, depthB2, LargerX);
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     DrawLine(tx[Point3View1], tz[Point3View1], tx[Point3OnX2], ty[Point3OnX2]);
     DrawLine(tx[Point4View1], tz[Point4View1], tx[Point4OnX2], ty[Point4OnX2]);
     DrawLine(tx[Point2View1], tz[Point2View1], tx[X2OnA], ty[X2OnA]);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     plan.Line(X2OnA, AView2);
     plan.Line(Point3OnX2, Point3View2);
     plan.Line(Point4OnX2, Point4View2);
     for (int i = 0; i < 4; ++i) DrawLine(tx[Point1 + i], ty[Point1 + i], tx[Point1OnX1 + i], tz[Point1OnX1 + i]);
-    plan.Line(ThickPen(4), Point4View2, Point3View2);
-    plan.Dots(ThinPen(4), ColorBrush(4), {AView2});
-    plan.Dots(ThinPen(9), ColorBrush(9), {Point1, Point2, Point3, Point4}, 2);
-    front.Dots(ThinPen(9), ColorBrush(9), {Point1View1, Point2View1, Point3View1, Point4View1}, 2);
-    plan.Dots(ThinPen(9), ColorBrush(9), {Point4View2, Point3View2}, 2);
+    plan.Line(ThickPen(DarkBlue), Point4View2, Point3View2);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AView2});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {Point1, Point2, Point3, Point4}, 2);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {Point1View1, Point2View1, Point3View1, Point4View1}, 2);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {Point4View2, Point3View2}, 2);
     plan.Labels(22, 0, 3, {{AView2, 5, -25, "a'"}, {Point3View2, 3, -35, "b'"}});
     plan.Labels(16, 0, 0, {{Point3View2, -4, 4, "3'"}, {Point4View2, -2, -21, "4'"}});
     plan.Labels(
@@ -189,8 +189,8 @@ void Step4() {
 void Step5() {
     const double slopeB2 = plan.Slope(Point3View2, Point4View2);
     plan.Meet(B2, Point3View2, slopeB2, AView2, -1 / slopeB2);
-    plan.Line(ThickPen(9), AView2, B2);
-    plan.Dots(ThinPen(4), ColorBrush(4), {AView2});
+    plan.Line(ThickPen(Red), AView2, B2);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AView2});
     Ring(tx[B2], ty[B2]);
     RightAngleSign(SignCornersAt(B2, slopeB2, true), Sy(2));
     plan.Labels(23, 0, 3, {{AView2, -40, 17, "d"}});
@@ -204,7 +204,7 @@ void Step6() {
 void Step7() {
     const double slopeB1 = front.Slope(Point4View1, Point3View1);
     plan.Set(B1, Meet({tx[B2], ty[B2]}, SlopeA1, {tx[Point3View1], tz[Point3View1]}, slopeB1));
-    plan.Line(ThinPen(10), B2, B1);
+    plan.Line(ThinPen(Green), B2, B1);
     Ring(tx[B1], ty[B1]);
     Ring(tx[B2], ty[B2]);
     plan.Labels(21, 0, 3, {{B1, 4, 2, "B''"}});
@@ -214,7 +214,7 @@ void Step7() {
 void Step8() {
     plan.Set(A1, Meet({tx[B1], ty[B1]}, -1 / SlopeA1, {tx[Point1View1], tz[Point1View1]}, SlopeA1));
     RightAngleSign(SignCornersAt(A1, SlopeA1, false), Sy(2));
-    plan.Line(ThickPen(9), B1, A1);
+    plan.Line(ThickPen(Red), B1, A1);
     Ring(tx[B1], ty[B1]);
     Ring(tx[A1], ty[A1]);
     plan.Labels(21, 0, 3, {{A1, -10, -27, "A''"}});
@@ -225,11 +225,11 @@ void Step9() {
     const double slopeBh = plan.Slope(Point4, Point3);
     plan.Meet(B, B1, -1 / SlopeAh, Point3, slopeBh);
     plan.Meet(A, A1, -1 / SlopeAh, Point1, SlopeAh);
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     plan.Line(B1, B);
     plan.Line(A1, A);
-    plan.Line(ThickPen(9), B, A);
-    Select(ThinPen(9));
+    plan.Line(ThickPen(Red), B, A);
+    Select(ThinPen(Red));
     for (int i : {B, A, B1, A1}) Dot(plan.At(i), FloatScaled{3});
     plan.Labels(21, 0, 3, {{A, -20, -15, "A'"}, {B, -15, 5, "B'"}});
 }
@@ -239,11 +239,11 @@ void Step10() {
     const double slopeBf = front.Slope(Point4, Point3);
     PointAtX(front, A, Point1, slopeAf, tx[A]);
     PointAtX(front, B, Point3, slopeBf, tx[B]);
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     DrawLine(tx[A], ty[A], tx[A], tz[A]);
     DrawLine(tx[B], ty[B], tx[B], tz[B]);
-    front.Line(ThickPen(9), B, A);
-    Dots(ThinPen(9), ColorBrush(14), {front.At(B), front.At(A)}, FloatScaled{3});
+    front.Line(ThickPen(Red), B, A);
+    Dots(ThinPen(Red), ColorBrush(White), {front.At(B), front.At(A)}, FloatScaled{3});
     for (int i : {B, A}) Dot(plan.At(i), FloatScaled{3});
     front.Labels(21, 0, 3, {{A, -20, -15, "A''"}, {B, -13, 7, "B''"}});
 }

@@ -33,8 +33,8 @@ enum : int {
 // and of the plane's edge view in the new frontal view.
 double SlopeH, SlopeEdge;
 
-void RedRing(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}); }
-void BlueRing(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}); }
+void RedRing(double x, double y) { Dots(ThinPen(Red), ColorBrush(White), {{x, y}}); }
+void BlueRing(double x, double y) { Dots(ThinPen(DarkBlue), ColorBrush(White), {{x, y}}); }
 
 // clang-format off
 const TextLine PageLines[] = {
@@ -73,14 +73,14 @@ void Step0() {
         planCorners[i] = {Trunc(tx[C + i]), Trunc(ty[C + i])};
         frontCorners[i] = {Trunc(tx[C + i]), Trunc(tz[C + i])};
     }
-    ProjectionAxis(400 * ScaleX, ThickPen(0));
-    Select(ThickPen(4));
+    ProjectionAxis(400 * ScaleX, ThickPen(Black));
+    Select(ThickPen(DarkBlue));
     Select(BoxFrontBrush);
     DrawPolygon(planCorners, 3);
     DrawPolygon(frontCorners, 3);
-    Dots(ThinPen(4), ColorBrush(4), {{tx[L], ty[L]}});
-    Dots(ThinPen(4), ColorBrush(4), {{tx[L], tz[L]}});
-    Select(ColorBrush(14));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[L], ty[L]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[L], tz[L]}});
+    Select(ColorBrush(White));
     for (int i = C; i <= A; ++i) Dot(plan.At(i), FloatScaled{3});
     for (int i = C; i <= A; ++i) Dot(front.At(i), FloatScaled{3});
     SelectTextColour(BlackText);
@@ -103,13 +103,13 @@ void Step1() {
     tx[One] = tx[C] + (tz[A] - tz[C]) / slopeABf;
     PointAtX(plan, One, C, slopeABh, tx[One]);
     Line(EmeraldPen, tx[One], tz[A], tx[One], ty[One]);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(tx[A], tz[A], tx[One], tz[A]);
     plan.Line(A, One);
     BlueRing(tx[A], ty[A]);
     BlueRing(tx[A], tz[A]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[One], tz[A]}}, 2);
-    plan.Dots(ThinPen(9), ColorBrush(9), {One}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[One], tz[A]}}, 2);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
     Labels(21, 0, 3, {{tx[One], tz[A], 50, -22, "h''"}, {tx[One], ty[B], 50, 68, "h'"}});
     Labels(16, 0, 0, {{tx[One], tz[A], -20, -5, "1''"}, {tx[One], ty[One], -19, -12, "1'"}});
 }
@@ -120,7 +120,7 @@ void Step2() {
     PointAtX(plan, X1OnH, A, SlopeH, tx[X1OnH]);
     PointAlong(plan, X1End, X1OnH, -1 / SlopeH, 130 * ScaleY, LargerX);
     PointAlong(plan, X1Start, X1OnH, -1 / SlopeH, 100 * ScaleY, SmallerX);
-    plan.Line(ThickPen(0), X1Start, X1End);
+    plan.Line(ThickPen(Black), X1Start, X1End);
     plan.Labels(21, 0, 0, {{X1Start, -13, 4, "X"}});
     plan.Labels(15, 0, 0, {{X1Start, 3, 14, "1"}});
 }
@@ -141,15 +141,15 @@ void Step3() {
         DrawLine(tx[l[0]], OriginY, tx[l[0]], ty[l[0]]);
         PathTo({tx[l[1]], ty[l[1]]});
     }
-    Select(ThickPen(2));
+    Select(ThickPen(DarkGreen));
     plan.Line(BOnX1, B1);
     plan.Line(X1OnH, A1);
     plan.Line(LOnX1, L1);
     for (int i : {B, A, L}) DrawLine(tx[i], OriginY, tx[i], tz[i]);
-    plan.Line(ThickPen(4), EdgeStart, EdgeEnd);
-    Dots(ThinPen(4), ColorBrush(4), {{tx[L], ty[L]}});
-    Dots(ThinPen(4), ColorBrush(4), {{tx[L], tz[L]}});
-    Select(ColorBrush(14));
+    plan.Line(ThickPen(DarkBlue), EdgeStart, EdgeEnd);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[L], ty[L]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[L], tz[L]}});
+    Select(ColorBrush(White));
     for (int i : {B, A}) Dot(front.At(i), FloatScaled{3});
     for (int i : {B, A}) Dot(plan.At(i), FloatScaled{3});
     for (int i : {A1, B1, L1}) Dot(plan.At(i), FloatScaled{3});
@@ -159,9 +159,9 @@ void Step3() {
 
 void Step4() {
     plan.Meet(N1, L1, -1 / SlopeEdge, B1, SlopeEdge);
-    plan.Line(ThickPen(9), L1, N1);
+    plan.Line(ThickPen(Red), L1, N1);
     RedRing(tx[N1], ty[N1]);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(plan.At(L1), FloatScaled{3});
     PointAlong(plan, N1SignSide, N1, -1 / SlopeEdge, 13 * ScaleY, LargerX);
     PointAlong(plan, N1SignOtherSide, N1, SlopeEdge, 13 * ScaleY, LargerX);
@@ -178,11 +178,11 @@ void Step5() {
     plan.Meet(N, L, -1 / SlopeH, N1, SlopeH);
     tx[NLinkEnd] = 1.1 * tx[N] - 0.1 * tx[N1];
     ty[NLinkEnd] = 1.1 * ty[N] - 0.1 * ty[N1];
-    plan.Line(ThinPen(10), NLinkEnd, N1);
-    plan.Line(ThickPen(9), N, L);
+    plan.Line(ThinPen(Green), NLinkEnd, N1);
+    plan.Line(ThickPen(Red), N, L);
     RedRing(tx[N], ty[N]);
     RedRing(tx[N1], ty[N1]);
-    Dots(ThinPen(4), ColorBrush(4), {{tx[L], ty[L]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[L], ty[L]}});
     PointAlong(plan, NSignSide, N, SlopeH, 13 * ScaleY, LargerX);
     PointAlong(plan, NSignOtherSide, N, -1 / SlopeH, 13 * ScaleY, LargerX);
     PointAlong(plan, NSignCorner, NSignOtherSide, SlopeH, 13 * ScaleY, LargerX);
@@ -196,15 +196,15 @@ void Step6() {
     plan.Meet(N1OnX1, N1, SlopeH, X1Start, -1 / SlopeH);
     const double distance = std::hypot(tx[N1] - tx[N1OnX1], ty[N1] - ty[N1OnX1]);
     tz[N] = OriginY - distance;
-    Line(ThinPen(10), tx[N], ty[N], tx[N], OriginY);
-    Select(ThickPen(3));
+    Line(ThinPen(Green), tx[N], ty[N], tx[N], OriginY);
+    Select(ThickPen(Olive));
     plan.Line(N1OnX1, N1);
     DrawLine(tx[N], OriginY, tx[N], tz[N]);
-    front.Line(ThickPen(9), L, N);
+    front.Line(ThickPen(Red), L, N);
     RedRing(tx[N], ty[N]);
     RedRing(tx[N], tz[N]);
     RedRing(tx[N1], ty[N1]);
-    Dots(ThinPen(4), ColorBrush(4), {{tx[L], tz[L]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[L], tz[L]}});
     front.Labels(21, 0, 3, {{N, -25, -15, "N ''"}});
 }
 

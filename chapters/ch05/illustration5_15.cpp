@@ -48,10 +48,10 @@ void HorizontalName(double x, double y, const char* plane) {
 // Axis, traces of S, the segment d with its end ticks and their labels.
 void DrawGiven() {
     ProjectionAxis(410 * ScaleX);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(tx[SFTraceTop], tz[SFTraceTop], tx[STracesMeet], OriginY);
     PathTo({tx[SHTraceEnd], ty[SHTraceEnd]});
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(tx[DStart], tz[DStart], tx[DEnd], tz[DStart]);
     DrawLine(tx[DStart], 25 * ScaleY, tx[DStart], 36 * ScaleY);
     DrawLine(tx[DEnd], 25 * ScaleY, tx[DEnd], 36 * ScaleY);
@@ -114,7 +114,7 @@ MORLIN_PAGE("5.15", Page2);
 
 void Text5_15Page1() {
     if (!PrintPage(Page1)) return;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(435 * ScaleX, 100 * ScaleY, ScreenWidth, 100 * ScaleY);
 }
 
@@ -148,8 +148,8 @@ void Step1() {
     ty[X1Start] = LineYAt(tx[SHTraceEnd], ty[SHTraceEnd], -1 / SlopeH0, tx[X1Start]);
     tx[X1End] = tx[SHTraceEnd] - 120 * ScaleX;
     ty[X1End] = LineYAt(tx[SHTraceEnd], ty[SHTraceEnd], -1 / SlopeH0, tx[X1End]);
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     plan.Line(X1Start, X1End);
     RightAngleSign(SignCornersAt(tx[SHTraceEnd], ty[SHTraceEnd], SlopeH0), Sy(2));
     plan.Labels(21, 0, 0, {{X1End, -25, -3, "X"}});
@@ -158,27 +158,27 @@ void Step1() {
 }
 
 void Step2() {
-    Line(ThinPen(10), tx[L], tz[L], tx[L], OriginY);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[L], tz[L] + 1}}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[L], OriginY}}, FloatScaled{3});
+    Line(ThinPen(Green), tx[L], tz[L], tx[L], OriginY);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[L], tz[L] + 1}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[L], OriginY}}, FloatScaled{3});
     Labels(20, 0, 3, {{tx[L], tz[L], -10, -24, "L''"}, {tx[L], OriginY, 8, -22, "L'"}});
 }
 
 void Step3() {
     plan.Set(LOnX1, Meet({tx[SHTraceEnd], ty[SHTraceEnd]}, -1 / SlopeH0, {tx[L], OriginY}, SlopeH0));
     PointAlong(plan, L1, LOnX1, SlopeH0, OriginY - tz[L], LargerX);
-    Line(ThinPen(10), tx[L], OriginY, tx[LOnX1], ty[LOnX1]);
-    Select(ThickPen(2));
+    Line(ThinPen(Green), tx[L], OriginY, tx[LOnX1], ty[LOnX1]);
+    Select(ThickPen(DarkGreen));
     DrawLine(tx[L], OriginY, tx[L], tz[L]);
     plan.Line(LOnX1, L1);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     const double mx = (tx[LOnX1] + tx[L1]) / 2, my = (ty[LOnX1] + ty[L1]) / 2;
     DrawLine(mx - 8 * ScaleX, my + 4 * ScaleY, mx + 8 * ScaleX, my - 4 * ScaleY);
     tz[MidLHeight] = (OriginY + tz[L]) / 2;
     DrawLine(tx[L] - 8 * ScaleX, tz[MidLHeight] + 3 * ScaleY, tx[L] + 8 * ScaleX, tz[MidLHeight] - 3 * ScaleY);
-    Dots(ThinPen(9), ColorBrush(9), {front.At(L)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[L], OriginY}}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {plan.At(L1)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {front.At(L)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[L], OriginY}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {plan.At(L1)}, FloatScaled{3});
     plan.Labels(20, 0, 3, {{L1, -10, 5, "L''"}});
     plan.Labels(16, 0, 0, {{L1, 2, 14, "1"}});
 }
@@ -187,9 +187,10 @@ void Step4() {
     SlopeEdge = plan.Slope(SHTraceEnd, L1);
     tx[SEdgeEnd] = tx[SHTraceEnd] + 230 * ScaleX;
     ty[SEdgeEnd] = LineYAt(tx[SHTraceEnd], ty[SHTraceEnd], SlopeEdge, tx[SEdgeEnd]);
-    plan.Line(ThickPen(4), SHTraceEnd, SEdgeEnd);
-    Dots(ThinPen(9), ColorBrush(9), {plan.At(L1)}, FloatScaled{3});
-    Line(ThinPen(0), tx[SEdgeEnd] - 20 * ScaleX, ty[SEdgeEnd] + 10 * ScaleY, tx[SEdgeEnd], ty[SEdgeEnd] + 10 * ScaleY);
+    plan.Line(ThickPen(DarkBlue), SHTraceEnd, SEdgeEnd);
+    Dots(ThinPen(Red), ColorBrush(Red), {plan.At(L1)}, FloatScaled{3});
+    Line(ThinPen(Black), tx[SEdgeEnd] - 20 * ScaleX, ty[SEdgeEnd] + 10 * ScaleY, tx[SEdgeEnd],
+         ty[SEdgeEnd] + 10 * ScaleY);
     DrawTracePieces(tx[SEdgeEnd], ty[SEdgeEnd], {"f ''", -20, 10, "(S)", 5, 7, -12, 22}, 22, 24, 15);
 }
 
@@ -201,30 +202,31 @@ void Step5() {
     ty[WEdgeEnd] = ty[SEdgeEnd] + ty[DTip] - ty[EdgeFoot];
     plan.Meet(D, SHTraceEnd, -1 / SlopeH0, WEdgeEnd, SlopeEdge);
     RightAngleSign(SignCornersAt(tx[EdgeFoot], ty[EdgeFoot], SlopeEdge), Sy(2));
-    plan.Line(ThickPen(4), WEdgeEnd, D);
-    plan.Line(ThickPen(6), EdgeFoot, DTip);
-    Line(ThinPen(0), tx[WEdgeEnd] - 20 * ScaleX, ty[WEdgeEnd] + 8 * ScaleY, tx[WEdgeEnd], ty[WEdgeEnd] + 8 * ScaleY);
+    plan.Line(ThickPen(DarkBlue), WEdgeEnd, D);
+    plan.Line(ThickPen(Teal), EdgeFoot, DTip);
+    Line(ThinPen(Black), tx[WEdgeEnd] - 20 * ScaleX, ty[WEdgeEnd] + 8 * ScaleY, tx[WEdgeEnd],
+         ty[WEdgeEnd] + 8 * ScaleY);
     plan.Labels(22, 0, 3, {{EdgeFoot, 5, 25, "d"}});
     DrawTracePieces(tx[WEdgeEnd], ty[WEdgeEnd], {"f ''", -20, 8, "(W)", 5, 5, -12, 20}, 22, 24, 15);
 }
 
 void Step6() {
-    Dots(ThinPen(9), ColorBrush(9), {plan.At(D)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {plan.At(D)}, FloatScaled{3});
     plan.Labels(21, 0, 3, {{D, -2, 3, "D"}});
 }
 
 void Step7() {
     tx[WTracesMeet] = tx[D] + (OriginY - ty[D]) / SlopeH0;
     ty[WTracesMeet] = OriginY;
-    plan.Line(ThickPen(4), D, WTracesMeet);
-    Dots(ThinPen(9), ColorBrush(9), {plan.At(D)}, FloatScaled{3});
+    plan.Line(ThickPen(DarkBlue), D, WTracesMeet);
+    Dots(ThinPen(Red), ColorBrush(Red), {plan.At(D)}, FloatScaled{3});
     HorizontalName(tx[D], ty[D], "(W)");
 }
 
 void Step8() {
     tx[WFTraceTop] = tx[WTracesMeet] + 250 * ScaleX;
     tz[WFTraceTop] = LineYAt(tx[WTracesMeet], OriginY, SlopeF0, tx[WFTraceTop]);
-    Line(ThickPen(4), tx[WTracesMeet], OriginY, tx[WFTraceTop], tz[WFTraceTop]);
+    Line(ThickPen(DarkBlue), tx[WTracesMeet], OriginY, tx[WFTraceTop], tz[WFTraceTop]);
     FrontalName(tx[WFTraceTop], tz[WFTraceTop], "(W)");
 }
 
@@ -232,7 +234,7 @@ void Step9() {
     WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
     WhiteRectPx(0, 300 * ScaleY, ScreenWidth, ScreenHeight);
     DrawGiven();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(tx[WTracesMeet], OriginY, tx[WFTraceTop], tz[WFTraceTop]);
     DrawLine(tx[D], ty[D], tx[WTracesMeet], OriginY);
     HorizontalName(tx[D], ty[D], "(W)");

@@ -30,18 +30,18 @@ enum : int {
 double SlopeH;
 POINT TriangleFront[3], TrianglePlan[3];
 
-void WhiteDot(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}); }
+void WhiteDot(double x, double y) { Dots(ThinPen(DarkBlue), ColorBrush(White), {{x, y}}); }
 void Carry(int i, int foot, double height) { PointAlong(plan, i, foot, SlopeH, height, LargerX); }
 
 // Axis, both triangles, the dots of D, A, B, C and their labels.
 void DrawGiven() {
     ProjectionAxis(400 * ScaleX);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(PlaneQuadBrush);
     DrawPolygon(TriangleFront, 3);
     DrawPolygon(TrianglePlan, 3);
-    Dots(ThinPen(4), ColorBrush(4), {{tx[D], ty[D]}});
-    Dots(ThinPen(4), ColorBrush(4), {{tx[D], tz[D]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[D], ty[D]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[D], tz[D]}});
     for (int i = A; i <= C; ++i) WhiteDot(tx[i], ty[i]);
     for (int i = A; i <= C; ++i) WhiteDot(tx[i], tz[i]);
     Labels(20, 0, 3,
@@ -100,7 +100,7 @@ MORLIN_PAGE("5.16", Page2);
 
 void Text5_16Page1() {
     if (!PrintPage(Page1)) return;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(435 * ScaleX, 90 * ScaleY, ScreenWidth, 90 * ScaleY);
 }
 
@@ -134,19 +134,19 @@ void Step1() {
     SlopeH = plan.Slope(A, One);
     tx[HOnX1] = tx[C] + 50 * ScaleX;
     ty[HOnX1] = LineYAt(tx[A], ty[A], SlopeH, tx[HOnX1]);
-    Line(ThickPen(3), tx[A], tz[A], tx[C] + 10 * ScaleX, tz[A]);
+    Line(ThickPen(Olive), tx[A], tz[A], tx[C] + 10 * ScaleX, tz[A]);
     WhiteDot(tx[A], tz[A]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[One], tz[A]}}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[One], tz[A]}}, 2);
     Labels(21, 0, 3, {{tx[C] + 20 * ScaleX, tz[A], 0, -10, "h''"}});
     Labels(16, 0, 0, {{tx[One], tz[A], 2, -18, "1''"}});
     Text5_16Page2();
 }
 
 void Step2() {
-    plan.Line(ThickPen(3), A, HOnX1);
-    Line(ThinPen(10), tx[One], tz[A], tx[One], ty[One]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[One], tz[A]}}, 2);
-    plan.Dots(ThinPen(9), ColorBrush(9), {One}, 2);
+    plan.Line(ThickPen(Olive), A, HOnX1);
+    Line(ThinPen(Green), tx[One], tz[A], tx[One], ty[One]);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[One], tz[A]}}, 2);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
     WhiteDot(tx[A], ty[A]);
     plan.Labels(16, 0, 0, {{One, 5, -16, "1'"}});
     plan.Labels(21, 0, 3, {{HOnX1, -40, -50, "h'"}});
@@ -161,8 +161,8 @@ void Step3() {
     ty[X1Start] = LineYAt(tx[HOnX1], ty[HOnX1], -1 / SlopeH, tx[X1Start]);
     tx[X1End] = tx[HOnX1] + 70 * ScaleX;
     ty[X1End] = LineYAt(tx[HOnX1], ty[HOnX1], -1 / SlopeH, tx[X1End]);
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     plan.Path({SignSide, SignCorner, SignOtherSide});
     Dot((tx[SignCorner] + tx[HOnX1]) / 2 + ScaleX, (ty[SignCorner] + ty[HOnX1]) / 2, 2);
     plan.Line(X1Start, X1End);
@@ -174,11 +174,11 @@ void Step4() {
     plan.Meet(DOnX1, D, SlopeH, HOnX1, -1 / SlopeH);
     plan.Meet(BOnX1, B, SlopeH, HOnX1, -1 / SlopeH);
     plan.Meet(COnX1, C, SlopeH, HOnX1, -1 / SlopeH);
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     plan.Line(D, DOnX1);
     plan.Line(B, BOnX1);
     plan.Line(C, COnX1);
-    Dots(ThinPen(4), ColorBrush(4), {{tx[D], ty[D]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[D], ty[D]}});
     WhiteDot(tx[B], ty[B]);
     WhiteDot(tx[C], ty[C]);
 }
@@ -188,16 +188,16 @@ void Step5() {
     Carry(A1, HOnX1, OriginY - tz[A]);
     Carry(B1, BOnX1, OriginY - tz[B]);
     Carry(C1, COnX1, OriginY - tz[C]);
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     plan.Line(DOnX1, D1);
     plan.Line(BOnX1, B1);
     plan.Line(COnX1, C1);
     plan.Line(HOnX1, A1);
     for (int i : {D, B, C, A}) DrawLine(tx[i], tz[i], tx[i], OriginY);
-    plan.Line(ThickPen(4), B1, C1);
+    plan.Line(ThickPen(DarkBlue), B1, C1);
     for (int i = A1; i <= C1; ++i) WhiteDot(tx[i], ty[i]);
     for (int i = A; i <= C; ++i) WhiteDot(tx[i], tz[i]);
-    Dots(ThinPen(4), ColorBrush(4), {{tx[D1], ty[D1]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[D1], ty[D1]}});
     plan.Labels(20, 0, 3, {{A1, 4, -22, "A''"}, {B1, 6, -18, "B''"}, {C1, -8, -22, "C''"}, {D1, -5, 4, "D''"}});
     plan.Labels(15, 0, 0, {{A1, 16, -12, "1"}, {B1, 18, -8, "1"}, {D1, 9, 14, "1"}, {C1, 5, -13, "1"}});
 }
@@ -207,7 +207,7 @@ void Step6() {
     plan.Meet(HTraceEnd, D1, slopeEdge, HOnX1, -1 / SlopeH);
     tx[SEdgeEnd] = tx[B1];
     ty[SEdgeEnd] = LineYAt(tx[D1], ty[D1], slopeEdge, tx[SEdgeEnd]);
-    plan.Line(ThickPen(4), SEdgeEnd, HTraceEnd);
+    plan.Line(ThickPen(DarkBlue), SEdgeEnd, HTraceEnd);
 }
 
 void Step7() {
@@ -220,7 +220,7 @@ void Step8() {
     const double slopeABf = front.Slope(B, A);
     tx[FTraceTop] = 200 * ScaleX;
     tz[FTraceTop] = LineYAt(tx[TracesMeet], OriginY, slopeABf, tx[FTraceTop]);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(tx[TracesMeet], OriginY, tx[FTraceTop], tz[FTraceTop]);
     FrontalName();
 }
@@ -228,11 +228,11 @@ void Step8() {
 void Step9() {
     ClearScreen();
     DrawGiven();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(tx[HTraceEnd], ty[HTraceEnd], tx[TracesMeet], OriginY);
     PathTo({tx[FTraceTop], tz[FTraceTop]});
-    Dots(ThinPen(4), ColorBrush(4), {{tx[D], ty[D]}});
-    Dots(ThinPen(4), ColorBrush(4), {{tx[D], tz[D]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[D], ty[D]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[D], tz[D]}});
     HorizontalName();
     FrontalName();
     Text5_16Page1();

@@ -36,7 +36,7 @@ void WeighPoints(int i, int a, double wa, int b, double wb) {
 }
 // The leader from G through G + (a, b) to G + (c, b), in ThinPen 0.
 void LeaderFrom(int g, double a, double b, double c) {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(tx[g], ty[g], tx[g] + a * ScaleX, ty[g] + b * ScaleY);
     PathTo({tx[g] + c * ScaleX, ty[g] + b * ScaleY});
 }
@@ -135,14 +135,14 @@ void Step0() {
     SlopeABf = front.Slope(A, B);
     SlopeABh = plan.Slope(A, B);
     ProjectionAxis(380 * ScaleX);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(MistBrush);
     DrawPolygon(defFront, 3);
     DrawPolygon(defPlan, 3);
     Select(BoxFrontBrush);
     DrawPolygon(abcFront, 3);
     DrawPolygon(abcPlan, 3);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     front.Line(D, E);
     PathTo(PixelPt(defFront[2].x, defFront[2].y));
     PathTo(PixelPt(defFront[0].x, defFront[0].y));
@@ -172,11 +172,11 @@ void Step1() {
     tx[HEnd] = tx[One] - 80 * ScaleX;
     ty[HEnd] = LineYAt(tx[C], ty[C], SlopeH, tx[HEnd]);
     Line(EmeraldPen, tx[One], ty[One], tx[One], tz[One]);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(tx[HEnd], tz[C], tx[C], tz[C]);
     plan.Line(HEnd, C);
-    front.Dots(ThinPen(9), ColorBrush(9), {One}, 2);
-    plan.Dots(ThinPen(9), ColorBrush(9), {One}, 2);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
     Labels(20, 0, 3, {{tx[One] - 75 * ScaleX, tz[C] - 22 * ScaleY, 0, 0, "h''"}, {tx[HEnd], ty[HEnd], 5, 6, "h'"}});
     Labels(18, 0, 0, {{tx[One], tz[One], -2, -20, "1''"}, {tx[One], ty[One], -8, 4, "1'"}});
 }
@@ -186,7 +186,7 @@ void Step2() {
     ty[COnX1] = LineYAt(tx[C], ty[C], SlopeH, tx[COnX1]);
     const Pt x1Start = PointAlong(plan.Stored(COnX1), -1 / SlopeH, 100 * ScaleY, SmallerX);
     const Pt x1End = PointAlong(plan.Stored(COnX1), -1 / SlopeH, 165 * ScaleY, LargerX);
-    Line(ThinPen(0), x1Start.x, x1Start.y, x1End.x, x1End.y);
+    Line(ThinPen(Black), x1Start.x, x1Start.y, x1End.x, x1End.y);
     Labels(21, 0, 0, {{x1Start.x, x1Start.y, -26, -10, "X"}});
     Labels(15, 0, 0, {{x1Start.x, x1Start.y, -10, -1, "1"}});
 }
@@ -199,12 +199,12 @@ void Step3() {
     PathTo({tx[COnX1], ty[COnX1]});
     DrawLine(tx[A], OriginY, tx[A], ty[A]);
     PathTo({tx[AOnX1], ty[AOnX1]});
-    Select(ThickPen(3));
+    Select(ThickPen(Olive));
     DrawLine(tx[C], OriginY, tx[C], tz[C]);
     DrawLine(tx[A], OriginY, tx[A], tz[A]);
     plan.Line(COnX1, C1);
     plan.Line(AOnX1, A1);
-    plan.Dots(ThinPen(4), ColorBrush(14), {C1, A1});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C1, A1});
     plan.Labels(20, 0, 3, {{C1, -2, 5, "C ''"}, {A1, -2, 5, "A''"}});
     LabelBar({tx[C1], ty[C1]}, 0, 23, 6);
     LabelBar({tx[A1], ty[A1]}, -2, 16, 6);
@@ -219,8 +219,8 @@ void Step4() {
     WeighPoints(SLabelAt, SStart, 0.1, SEnd, 0.9);
     LeaderFrom(SLabelAt, 50, 45, 80);
     LabelBar({tx[SLabelAt], ty[SLabelAt]}, 55, 75, 22);
-    plan.Line(ThickPen(4), SStart, SEnd);
-    plan.Dots(ThinPen(4), ColorBrush(14), {C1, A1});
+    plan.Line(ThickPen(DarkBlue), SStart, SEnd);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C1, A1});
     plan.Labels(23, 1, 0, {{SLabelAt, 55, 21, "S"}});
     plan.Labels(21, 0, 3, {{SLabelAt, 69, 22, "''"}});
 }
@@ -233,12 +233,12 @@ void Step5() {
         DrawLine(tx[D + i], OriginY, tx[D + i], ty[D + i]);
         PathTo({tx[DOnX1 + i], ty[DOnX1 + i]});
     }
-    Select(ThickPen(2));
+    Select(ThickPen(DarkGreen));
     for (int i = 0; i < 3; ++i) {
         DrawLine(tx[D + i], OriginY, tx[D + i], tz[D + i]);
         plan.Line(DOnX1 + i, D1 + i);
     }
-    for (int i = 0; i < 3; ++i) Dots(ThinPen(4), ColorBrush(14), {{tx[D1 + i], ty[D1 + i]}});
+    for (int i = 0; i < 3; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[D1 + i], ty[D1 + i]}});
     for (int i = 0; i < 3; ++i) {
         LabelBar({tx[D1 + i], ty[D1 + i]}, -2, 18, 5);
         plan.Labels(20, 0, 3, {{D1 + i, -2, 5, names[i]}});
@@ -252,8 +252,8 @@ void Step6() {
     WeighPoints(WLabelAt, WEnd, 0.95, WOnX1, 0.05);
     LeaderFrom(WLabelAt, 50, 30, 80);
     LabelBar({tx[WLabelAt], ty[WLabelAt]}, 55, 80, 9);
-    plan.Line(ThickPen(4), WEnd, WOnX1);
-    plan.Dots(ThinPen(4), ColorBrush(14), {D1, E1, F1});
+    plan.Line(ThickPen(DarkBlue), WEnd, WOnX1);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {D1, E1, F1});
     plan.Labels(23, 1, 0, {{WLabelAt, 55, 7, "W"}});
     plan.Labels(21, 0, 3, {{WLabelAt, 72, 9, "''"}});
 }
@@ -264,11 +264,11 @@ void Step7() {
     PointAlong(plan, SignSide, PerpOnS, SlopeEdge, 13 * ScaleY, SmallerX);
     PointAlong(plan, SignOtherSide, PerpOnS, -1 / SlopeEdge, 13 * ScaleY, SmallerX);
     PointAlong(plan, SignCorner, SignOtherSide, SlopeEdge, 13 * ScaleY, SmallerX);
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     plan.Path({SignOtherSide, SignCorner, SignSide});
     Dot((tx[PerpOnS] + tx[SignCorner]) / 2, (ty[PerpOnS] + ty[SignCorner]) / 2, 2);
-    plan.Line(ThickPen(9), PerpOnW, PerpOnS);
+    plan.Line(ThickPen(Red), PerpOnW, PerpOnS);
     plan.Labels(22, 0, 3, {{PerpOnW, 32, 25, "d"}});
     Text5_17Page2();
 }

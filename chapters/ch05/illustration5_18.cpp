@@ -37,8 +37,8 @@ double GivenLengthAB;
 // The given length with its end ticks and label, right of x 400.
 void GivenLength() {
     const double y = ty[GivenStart];
-    Line(ThickPen(6), tx[GivenStart], y, tx[GivenStart] + GivenLengthAB, y);
-    Select(ThinPen(4));
+    Line(ThickPen(Teal), tx[GivenStart], y, tx[GivenStart] + GivenLengthAB, y);
+    Select(ThinPen(DarkBlue));
     DrawLine(tx[GivenStart], y - Sy(5), tx[GivenStart], y + Sy(6));
     DrawLine(tx[GivenStart] + GivenLengthAB, y - Sy(5), tx[GivenStart] + GivenLengthAB, y + Sy(6));
     Labels(21, 3, {{tx[GivenStart], y, 155, -25, "| AB |"}});
@@ -95,7 +95,7 @@ MORLIN_PAGE("5.18", Page2);
 
 void Text5_18Page1() {
     if (!PrintPage(Page1)) return;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(Sx(460), Sy(135), ScreenWidth, Sy(135));
 }
 
@@ -115,10 +115,10 @@ void Step0() {
     ty[GivenStart] = Sy(500);
     GivenLengthAB = 340 * ScaleX;
     ProjectionAxis(Sx(400));
-    plan.Line(ThickPen(4), A, B);
+    plan.Line(ThickPen(DarkBlue), A, B);
     GivenLength();
-    Dots(ThinPen(4), ColorBrush(14), {front.At(A)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(A), plan.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(A), plan.At(B)}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(21, 3, {{tx[A], tz[A], -28, -15, "A''"}, {tx[A], ty[A], -25, -15, "A'"}, {tx[B], ty[B], -5, 3, "B'"}});
     Text5_18Page1();
@@ -131,16 +131,16 @@ void Step1() {
     tx[MidPlan] = (tx[A] + tx[B]) / 2;
     ty[MidPlan] = (ty[A] + ty[B]) / 2;
     tx[MidTurnedPlan] = (tx[A] + tx[BTurned]) / 2;
-    Line(ThickPen(4), tx[A], ty[A], tx[BTurned], ty[A]);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Line(ThickPen(DarkBlue), tx[A], ty[A], tx[BTurned], ty[A]);
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     DrawCircleArcBetweenSlopes(tx[A], ty[A], PlanLengthAB, slopeABh, 0, FirstToFirst);
-    Dots(ThinPen(9), ColorBrush(9), {plan.At(A)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {front.At(A)}, FloatScaled{3});
-    Line(DashDotPen(9), tx[A], Sy(50), tx[A], OriginY);
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(B)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[BTurned], ty[A]}}, FloatScaled{3});
-    Select(ThinPen(0));
+    Dots(ThinPen(Red), ColorBrush(Red), {plan.At(A)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {front.At(A)}, FloatScaled{3});
+    Line(DashDotPen(Red), tx[A], Sy(50), tx[A], OriginY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[BTurned], ty[A]}}, FloatScaled{3});
+    Select(ThinPen(Black));
     DrawLine(tx[MidPlan] - Sx(9), ty[MidPlan] + Sy(2), tx[MidPlan] + Sx(9), ty[MidPlan] - Sy(2));
     DrawLine(tx[MidTurnedPlan] - Sx(7), ty[A] + Sy(6), tx[MidTurnedPlan] + Sx(7), ty[A] - Sy(6));
     LabelBar({tx[BTurned], ty[A]}, 8, 23, -10);
@@ -150,7 +150,7 @@ void Step1() {
 
 void Step2() {
     Line(EmeraldPen, tx[BTurned], ty[A], tx[BTurned], Sy(5));
-    Dots(ThinPen(4), ColorBrush(14), {{tx[BTurned], ty[A]}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[BTurned], ty[A]}}, FloatScaled{3});
 }
 
 void Step3() {
@@ -166,38 +166,38 @@ void Step3() {
     front.Set(ArcStartMark, cut.b);
     const double slopeArcEnd = front.Slope(A, ArcEndMark);
     const double slopeArcStart = front.Slope(A, ArcStartMark);
-    front.Line(ThickPen(6), A, BTurned);
-    Select(ThinPen(4));
+    front.Line(ThickPen(Teal), A, BTurned);
+    Select(ThinPen(DarkBlue));
     DrawCircleArcBetweenSlopes(tx[A], tz[A], GivenLengthAB + ScaleY, slopeArcStart, slopeArcEnd, FirstToFirst);
-    Dots(ThinPen(4), ColorBrush(14), {front.At(BTurned)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {front.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(BTurned)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {front.At(A)}, FloatScaled{3});
     LabelBar({tx[BTurned], tz[BTurned]}, 10, 28, -10);
     TurnedLabel(21, 0, 3, 380, {tx[MidTurned], tz[MidTurned]}, -35, 30, "| AB |");
     front.Labels(21, 0, 3, {{BTurned, 10, -10, "B''"}});
 }
 
 void Step4() {
-    Line(ThinPen(9), tx[BTurned], tz[BTurned], tx[B], tz[BTurned]);
+    Line(ThinPen(Red), tx[BTurned], tz[BTurned], tx[B], tz[BTurned]);
     Line(EmeraldPen, tx[B], ty[B], tx[B], tz[BTurned]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[B], tz[BTurned]}}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], tz[BTurned]}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(B)}, FloatScaled{3});
     Labels(21, 3, {{tx[B], tz[BTurned], -8, -22, "B''"}});
 }
 
 void Step5() {
-    Line(ThickPen(4), tx[A], tz[A], tx[B], tz[BTurned]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[B], tz[BTurned]}}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {front.At(A)}, FloatScaled{3});
+    Line(ThickPen(DarkBlue), tx[A], tz[A], tx[B], tz[BTurned]);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], tz[BTurned]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {front.At(A)}, FloatScaled{3});
 }
 
 void Step6() {
     WhiteRectPx(0, 0, Sx(400), ScreenHeight);
     ProjectionAxis(Sx(400));
-    Line(ThickPen(4), tx[A], tz[A], tx[B], tz[BTurned]);
-    plan.Line(ThickPen(4), A, B);
-    Dots(ThinPen(4), ColorBrush(14), {front.At(A)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(A), plan.At(B)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[B], tz[BTurned]}}, FloatScaled{3});
+    Line(ThickPen(DarkBlue), tx[A], tz[A], tx[B], tz[BTurned]);
+    plan.Line(ThickPen(DarkBlue), A, B);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(A), plan.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], tz[BTurned]}}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(21, 3,
            {{tx[A], tz[A], -18, -25, "A''"},

@@ -28,7 +28,7 @@ enum : int { A = 1, B, FTraceTop, HTraceEnd, P, ATurned, BTurned };
 double SlopeTrace, SlopeAB;
 
 void Plane() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(tx[FTraceTop], tz[FTraceTop], tx[FTraceTop], OriginY);
     PathTo({tx[HTraceEnd], ty[HTraceEnd]});
 }
@@ -112,7 +112,7 @@ MORLIN_PAGE("5.19", Page2);
 
 void Text5_19Page1() {
     if (!PrintPage(Page1)) return;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(Sx(535), Sy(125), ScreenWidth, Sy(125));
 }
 
@@ -130,12 +130,12 @@ void Step0() {
     tx[HTraceEnd] = Sx(520);
     ty[HTraceEnd] = Sy(538);
     ProjectionAxis(Sx(500));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     plan.Line(A, B);
     front.Line(A, B);
     Plane();
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(A), plan.At(B)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {front.At(A), front.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(A), plan.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(A), front.At(B)}, FloatScaled{3});
     GivenLabels();
     Text5_19Page1();
 }
@@ -144,15 +144,15 @@ void Step1() {
     SlopeTrace = (ty[HTraceEnd] - OriginY) / (tx[HTraceEnd] - tx[FTraceTop]);
     SlopeAB = plan.Slope(A, B);
     plan.Meet(P, A, SlopeAB, HTraceEnd, SlopeTrace);
-    plan.Line(ThinPen(9), B, P);
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(B)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {plan.At(P)}, FloatScaled{3});
+    plan.Line(ThinPen(Red), B, P);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(B)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {plan.At(P)}, FloatScaled{3});
     plan.Labels(21, 0, 3, {{P, 10, -12, "P '"}});
     Text5_19Page2();
 }
 
 void Step2() {
-    Line(DashDotPen(9), tx[P], Sy(10), tx[P], OriginY);
+    Line(DashDotPen(Red), tx[P], Sy(10), tx[P], OriginY);
     Labels(21, 3, {{tx[P], tz[FTraceTop], 10, 2, "p''"}});
 }
 
@@ -163,49 +163,50 @@ void Step3() {
     plan.Set(ATurned, ends.b);
     const Crossings ends2 = IntersectLineCircle(tx[P], ty[P], RadiusB, tx[P], ty[P], SlopeTrace);
     plan.Set(BTurned, ends2.b);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawCircleArcBetweenSlopes(tx[P], ty[P], RadiusA, SlopeAB, SlopeTrace, SecondToFirst);
     DrawCircleArcBetweenSlopes(tx[P], ty[P], RadiusB, SlopeAB, SlopeTrace, SecondToFirst);
-    plan.Line(ThickPen(4), ATurned, BTurned);
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(A), plan.At(B), plan.At(ATurned), plan.At(BTurned)}, FloatScaled{3});
+    plan.Line(ThickPen(DarkBlue), ATurned, BTurned);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(A), plan.At(B), plan.At(ATurned), plan.At(BTurned)},
+         FloatScaled{3});
     TurnedLabels(false);
 }
 
 void Step4() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawLine(tx[A], tz[A], tx[ATurned], tz[A]);
     DrawLine(tx[B], tz[B], tx[BTurned], tz[B]);
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     DrawLine(tx[ATurned], ty[ATurned], tx[ATurned], tz[A]);
     DrawLine(tx[BTurned], ty[BTurned], tx[BTurned], tz[B]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[ATurned], tz[A]}}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[BTurned], tz[B]}}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(ATurned), plan.At(BTurned)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {front.At(A), front.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[ATurned], tz[A]}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[BTurned], tz[B]}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(ATurned), plan.At(BTurned)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(A), front.At(B)}, FloatScaled{3});
     TurnedLabels(true);
 }
 
 void Step5() {
-    Line(ThickPen(4), tx[ATurned], tz[A], tx[BTurned], tz[B]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[ATurned], tz[A]}}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[BTurned], tz[B]}}, FloatScaled{3});
+    Line(ThickPen(DarkBlue), tx[ATurned], tz[A], tx[BTurned], tz[B]);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[ATurned], tz[A]}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[BTurned], tz[B]}}, FloatScaled{3});
 }
 
 void Step6() {
     WhiteRectPx(0, 0, tx[ATurned] + Sx(10), ScreenHeight);
     Plane();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     plan.Line(A, B);
     front.Line(A, B);
     plan.Line(ATurned, BTurned);
     DrawLine(tx[ATurned], tz[A], tx[BTurned], tz[B]);
     for (int i = A; i <= B; ++i) {
-        Dots(ThinPen(4), ColorBrush(14), {plan.At(i)}, FloatScaled{3});
-        Dots(ThinPen(4), ColorBrush(14), {front.At(i)}, FloatScaled{3});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(i)}, FloatScaled{3});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(i)}, FloatScaled{3});
     }
-    Dots(ThinPen(4), ColorBrush(14), {{tx[ATurned], tz[A]}}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[BTurned], tz[B]}}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(ATurned), plan.At(BTurned)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[ATurned], tz[A]}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[BTurned], tz[B]}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(ATurned), plan.At(BTurned)}, FloatScaled{3});
     ProjectionAxis(Sx(500));
     GivenLabels();
     TurnedLabels(false);

@@ -27,10 +27,10 @@ namespace TwoViews {
 enum : int { A, B, A1, B1, A2, B2 };
 }
 
-constexpr Pen SegmentPen = ThickPen(4);
-constexpr Pen DotPen = ThinPen(9);
-constexpr Brush DotBrush = ColorBrush(9);
-constexpr Pen LeaderPen = ThinPen(0);
+constexpr Pen SegmentPen = ThickPen(DarkBlue);
+constexpr Pen DotPen = ThinPen(Red);
+constexpr Brush DotBrush = ColorBrush(Red);
+constexpr Pen LeaderPen = ThinPen(Black);
 
 // The slopes of the two horizontal projections of AB in the spatial picture.
 double SlopeFirstH, SlopeSecondH;
@@ -180,7 +180,7 @@ void Step0() {
     tx[AVisibleEnd] = tx[A] + (ty[AVisibleEnd] - ty[A]) / SlopeFirstH;
     tx[A1VisibleEnd] = tx[A1] + (ty[AVisibleEnd] - ty[A1]) / SlopeSecondH;
     DrawPlanes();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(370 * ScaleX, 200 * ScaleY, 20 * ScaleX, 200 * ScaleY);
     DrawLine(370 * ScaleX, 350 * ScaleY, 20 * ScaleX, 350 * ScaleY);
     DrawLine(20 * ScaleX, 400 * ScaleY, 70 * ScaleX, 400 * ScaleY);
@@ -222,7 +222,7 @@ void Step1() {
     for (int i = A; i <= B1; ++i) DrawLine(tx[i], ty[i], px[i], py[i]);
     Line(SegmentPen, px[3], py[3], px[4], py[4]);
     Line(HiddenPen, px[1], py[1], px[2], py[2]);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(tx[A1], ty[A1], tx[B1], ty[B1] + 165 * ScaleY);
     DrawLine(tx[A], ty[A], tx[B], ty[B] + 180 * ScaleY);
     Select(DotPen);
@@ -258,8 +258,8 @@ void Step5() {
     plan.Line(A, B);
     front.Line(A, B);
     for (int i = A; i <= B; ++i) {
-        MarkPoint(tx[i], ty[i], ColorBrush(14));
-        MarkPoint(tx[i], tz[i], ColorBrush(14));
+        MarkPoint(tx[i], ty[i], ColorBrush(White));
+        MarkPoint(tx[i], tz[i], ColorBrush(White));
     }
     Labels(20, 0, 3,
            {{tx[A], tz[A], -22, -15, "A''"},
@@ -276,8 +276,8 @@ void Step6() {
     ty[A1] = ty[B1] = OriginY + 50 * ScaleY;
     tx[B1] = tx[A1] + lengthAB;
     plan.Line(SegmentPen, A1, B1);
-    MarkPoint(tx[A1], ty[A1], ColorBrush(14));
-    MarkPoint(tx[B1], ty[B1], ColorBrush(14));
+    MarkPoint(tx[A1], ty[A1], ColorBrush(White));
+    MarkPoint(tx[B1], ty[B1], ColorBrush(White));
     plan.Labels(20, 0, 3, {{A1, -4, 3, "A'"}, {B1, -4, 3, "B'"}});
     LabelFont(14, 0, 0);
     TextAt(Trunc(tx[A1] + 7 * ScaleY), Trunc(ty[A1] + 13 * ScaleY), "1");
@@ -296,12 +296,12 @@ void Step7() {
     Select(DotPen);
     front.Line(A, A1);
     front.Line(B, B1);
-    MarkPoint(tx[A], tz[A], ColorBrush(14));
-    MarkPoint(tx[B], tz[B], ColorBrush(14));
-    MarkPoint(tx[A1], ty[A1], ColorBrush(14));
-    MarkPoint(tx[B1], ty[B1], ColorBrush(14));
-    MarkPoint(tx[A1], tz[A1], ColorBrush(14));
-    MarkPoint(tx[B1], tz[B1], ColorBrush(14));
+    MarkPoint(tx[A], tz[A], ColorBrush(White));
+    MarkPoint(tx[B], tz[B], ColorBrush(White));
+    MarkPoint(tx[A1], ty[A1], ColorBrush(White));
+    MarkPoint(tx[B1], ty[B1], ColorBrush(White));
+    MarkPoint(tx[A1], tz[A1], ColorBrush(White));
+    MarkPoint(tx[B1], tz[B1], ColorBrush(White));
     front.Labels(20, 0, 3, {{A1, 7, 1, "A''"}, {B1, 8, -12, "B''"}});
     LabelFont(14, 0, 0);
     TextAt(Trunc(tx[A1] + 18 * ScaleY), Trunc(tz[A1] + 10 * ScaleY), "1");
@@ -316,8 +316,8 @@ void Step8() {
     tz[A2] = OriginY - 20 * ScaleY;
     tz[B2] = tz[A2] - trueLength;
     Line(SegmentPen, tx[A2], tz[A2], tx[A2], tz[B2]);
-    MarkPoint(tx[A2], tz[A2], ColorBrush(14));
-    MarkPoint(tx[A2], tz[B2], ColorBrush(14));
+    MarkPoint(tx[A2], tz[A2], ColorBrush(White));
+    MarkPoint(tx[A2], tz[B2], ColorBrush(White));
     Labels(20, 0, 3, {{tx[A2], tz[A2], 8, -12, "A''"}, {tx[A2], tz[B2], 8, -12, "B''"}});
     LabelFont(14, 0, 0);
     TextAt(Trunc(tx[A2] + 19 * ScaleY), Trunc(tz[A2] - 2 * ScaleY), "2");
@@ -330,9 +330,9 @@ void Step9() {
     ty[A2] = ty[A1];
     Line(LinkPen, tx[A2], tz[A2], tx[A2], ty[A2]);
     plan.Line(DotPen, B1, A2);
-    MarkPoint(tx[A2], tz[A2], ColorBrush(14));
-    MarkPoint(tx[B1], ty[B1], ColorBrush(14));
-    MarkPoint(tx[A2], ty[A2], ColorBrush(4));
+    MarkPoint(tx[A2], tz[A2], ColorBrush(White));
+    MarkPoint(tx[B1], ty[B1], ColorBrush(White));
+    MarkPoint(tx[A2], ty[A2], ColorBrush(DarkBlue));
     plan.Labels(20, 0, 3, {{A2, -20, 4, "A'"}, {A2, 0, 4, "= B'"}});
     LabelFont(14, 0, 0);
     TextAt(Trunc(tx[A2] - 9 * ScaleY), Trunc(ty[A2] + 14 * ScaleY), "2");

@@ -69,13 +69,13 @@ void StoreCorners(int first, std::initializer_list<int> points, bool frontal) {
     for (int p : points) PictureCorners[i++] = {Trunc(tx[p]), Trunc(frontal ? tz[p] : ty[p])};
 }
 void BoxTriangles() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(BoxFrontBrush);
     DrawPolygon(&PictureCorners[0], 3);
     DrawPolygon(&PictureCorners[3], 3);
 }
 void GivenLine() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     front.Line(M, L);
     plan.Line(M, L);
 }
@@ -96,7 +96,7 @@ void TriangleLabels(double cDy, double cDx) {
             {tx[C], ty[C], cDx, -4, "C '"}});
 }
 void Perpendiculars() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     front.Line(M, PerpFrontEnd);
     plan.Line(M, PerpPlanEnd);
 }
@@ -190,7 +190,7 @@ MORLIN_PAGE("5.20", Page3);
 
 void Text5_20Page1() {
     if (!PrintPage(Page1)) return;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(Sx(545), Sy(105), ScreenWidth, Sy(105));
 }
 
@@ -202,15 +202,15 @@ void Text5_20Page2() {
     SelectFont(0, ScaledFontHeight(21), 0, 3);
     const double ringX = RingAfterNumberInLine(PageX(545, 563), Page2Formula[0].text, "90", r, 1);
     ReleaseFont();
-    Select(ThinPen(0));
-    Select(ColorBrush(14));
+    Select(ThinPen(Black));
+    Select(ColorBrush(White));
     DrawCircle(ringX, Sy(302), r);
 }
 
 void Text5_20Page3() {
     if (!PrintPage(Page3)) return;
     const double word = TextInk(PageBodyFont(Page3), PageX(545, 545), "треугольник").right;
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawTriangleSign(Trunc(word + Sx(TriangleSignGap)), Trunc(Sy(400)), Trunc(TriangleSignSize * ScaleY));
 }
 
@@ -241,12 +241,12 @@ void Step1() {
     tz[One] = tz[C];
     tx[One] = tx[A] + (tz[C] - tz[A]) / slopeABf;
     PointAtX(plan, One, A, slopeABh, tx[One]);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(tx[C], tz[C], tx[One] - Sx(50), tz[C]);
     plan.Line(C, One);
-    Line(ThinPen(10), tx[One], ty[One], tx[One], tz[One]);
-    front.Dots(ThinPen(9), ColorBrush(9), {One}, 2);
-    plan.Dots(ThinPen(9), ColorBrush(9), {One}, 2);
+    Line(ThinPen(Green), tx[One], ty[One], tx[One], tz[One]);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
     OpenPoint(tx[C], tz[C]);
     OpenPoint(tx[C], ty[C]);
     Labels(21, 3, {{tx[One], tz[One], -44, -22, "h''"}, {tx[One], ty[One], 100, 47, "h'"}});
@@ -258,7 +258,7 @@ void Step2() {
     SlopeH = plan.Slope(C, One);
     PointAlong(plan, PerpPlanEnd, M, -1 / SlopeH, 260 * ScaleY, SmallerX);
     plan.Meet(Foot, C, SlopeH, M, -1 / SlopeH);
-    plan.Line(ThickPen(9), M, PerpPlanEnd);
+    plan.Line(ThickPen(Red), M, PerpPlanEnd);
     OpenPoint(tx[M], ty[M]);
     OpenPoint(tx[M], tz[M]);
     RightAngleSign(CornersInto(plan, Foot, SlopeH, {LargerX, SmallerX, SmallerX}, DotLower, SignAtFoot), Sy(2));
@@ -277,12 +277,12 @@ void Step3() {
     SlopeF = front.Slope(A, Two);
     tx[FEnd] = tx[Two] + Sx(60);
     PointAtX(front, FEnd, A, SlopeF, tx[FEnd]);
-    Select(ThickPen(3));
+    Select(ThickPen(Olive));
     front.Line(A, FEnd);
     DrawLine(tx[A], ty[A], tx[Two] + Sx(40), ty[A]);
-    Line(ThinPen(10), tx[Two], ty[Two], tx[Two], tz[Two]);
-    front.Dots(ThinPen(9), ColorBrush(9), {Two}, 2);
-    plan.Dots(ThinPen(9), ColorBrush(9), {Two}, 2);
+    Line(ThinPen(Green), tx[Two], ty[Two], tx[Two], tz[Two]);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {Two}, 2);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {Two}, 2);
     OpenPoint(tx[A], tz[A]);
     OpenPoint(tx[A], ty[A]);
     Labels(20, 3, {{tx[Two], tz[Two], -60, 48, "f ''"}, {tx[Two], ty[A], -60, -25, "f '"}});
@@ -292,7 +292,7 @@ void Step3() {
 void Step4() {
     PointAlong(front, PerpFrontEnd, M, -1 / SlopeF, 185 * ScaleY, SmallerX);
     front.Meet(Foot, A, SlopeF, M, -1 / SlopeF);
-    front.Line(ThickPen(9), M, PerpFrontEnd);
+    front.Line(ThickPen(Red), M, PerpFrontEnd);
     OpenPoint(tx[M], tz[M]);
     RightAngleSign(CornersInto(front, Foot, SlopeF, {LargerX, LargerX, LargerX}, DotAtMiddle, SignAtFoot), Sy(2));
     front.Labels(21, 0, 3, {{PerpFrontEnd, 3, -20, "m''"}});
@@ -319,16 +319,16 @@ void Step6() {
     tz[N] = tz[L];
     tx[N] = tx[M] - (tz[L] - tz[M]) * SlopeF;
     ty[N] = ty[M] - (tx[N] - tx[M]) / SlopeH;
-    Select(DashDotPen(9));
+    Select(DashDotPen(Red));
     front.Line(L, N);
     plan.Line(L, N);
-    Line(ThinPen(10), tx[N], ty[N], tx[N], tz[N]);
+    Line(ThinPen(Green), tx[N], ty[N], tx[N], tz[N]);
     OpenPoint(tx[M], ty[M]);
     OpenPoint(tx[M], tz[M]);
     OpenPoint(tx[L], ty[L]);
     OpenPoint(tx[L], tz[L]);
-    OpenPoint(tx[N], ty[N], ThinPen(9));
-    OpenPoint(tx[N], tz[N], ThinPen(9));
+    OpenPoint(tx[N], ty[N], ThinPen(Red));
+    OpenPoint(tx[N], tz[N], ThinPen(Red));
     Labels(20, 3,
            {{tx[L], tz[L], -16, -22, "L''"},
             {tx[N], tz[N], 3, -22, "N ''"},
@@ -340,7 +340,7 @@ void Step6() {
 void Step7() {
     StoreCorners(10, {M, L, N}, false);
     StoreCorners(13, {M, L, N}, true);
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     front.Line(M, PerpFrontEnd);
     plan.Line(M, PerpPlanEnd);
     WhiteRectPx(tx[PerpPlanEnd] - Sx(22), ty[PerpPlanEnd] - Sy(17), tx[PerpPlanEnd] + Sx(8), ty[PerpPlanEnd] + Sy(13));
@@ -351,19 +351,19 @@ void Step7() {
     // they are drawn again, the triangle LMN over them.
     BoxTriangles();
     TriangleCircles();
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Select(MistBrush);
     DrawPolygon(&PictureCorners[10], 3);
     DrawPolygon(&PictureCorners[13], 3);
-    Select(DashDotPen(9));
+    Select(DashDotPen(Red));
     front.Line(L, N);
     plan.Line(L, N);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     front.Line(M, N);
     plan.Line(M, N);
     GivenLine();
-    OpenPoint(tx[N], ty[N], ThinPen(9));
-    OpenPoint(tx[N], tz[N], ThinPen(9));
+    OpenPoint(tx[N], ty[N], ThinPen(Red));
+    OpenPoint(tx[N], tz[N], ThinPen(Red));
     OpenPoint(tx[M], ty[M]);
     OpenPoint(tx[M], tz[M]);
     OpenPoint(tx[L], ty[L]);
@@ -377,18 +377,18 @@ void Step8() {
     plan.Meet(O, M, -1 / SlopeLN, L, SlopeLN);
     tz[O] = tz[L];
     RightAngleSign(CornersInto(plan, O, SlopeLN, {LargerX, SmallerX, SmallerX}, DotLower, SignAtFoot), Sy(2));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     plan.Line(M, O);
-    plan.Dots(ThinPen(9), ColorBrush(9), {O});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {O});
     OpenPoint(tx[M], ty[M]);
     SelectTextColour(BlackText);
     plan.Labels(19, 0, 3, {{O, 2, 5, "O '"}});
 }
 
 void Step9() {
-    Line(ThinPen(10), tx[O], tz[L], tx[O], ty[O]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[O], tz[L]}});
-    plan.Dots(ThinPen(9), ColorBrush(9), {O});
+    Line(ThinPen(Green), tx[O], tz[L], tx[O], ty[O]);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[O], tz[L]}});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {O});
     Labels(19, 3, {{tx[O], tz[L], -2, -20, "O ''"}});
 }
 
@@ -398,10 +398,10 @@ void Step10() {
 }
 
 void Step11() {
-    Line(ThinPen(10), tx[M], tz[M], tx[L] - Sx(30), tz[M]);
+    Line(ThinPen(Green), tx[M], tz[M], tx[L] - Sx(30), tz[M]);
     OpenPoint(tx[M], tz[M]);
-    Line(ThickPen(13), tx[L] - Sx(35), tz[M], tx[L] - Sx(35), tz[L]);
-    Select(ThinPen(0));
+    Line(ThickPen(Magenta), tx[L] - Sx(35), tz[M], tx[L] - Sx(35), tz[L]);
+    Select(ThinPen(Black));
     DrawTriangleSign(Trunc(tx[L] - Sx(27)), Trunc(tz[M] - Sy(40)), Trunc(11 * ScaleY));
     Labels(21, 3, {{tx[L], tz[M], -9, -55, "z"}});
 }
@@ -409,9 +409,9 @@ void Step11() {
 void Step12() {
     PointAlong(plan, ZLegEnd, M, SlopeLN, tz[M] - tz[O], LargerX);
     RadiusM = std::hypot(tx[ZLegEnd] - tx[O], ty[ZLegEnd] - ty[O]);
-    plan.Line(ThickPen(13), ZLegEnd, M);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    plan.Line(ThickPen(Magenta), ZLegEnd, M);
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     plan.Line(O, ZLegEnd);
     Dot(plan.At(O), FloatScaled{3});
     OpenPoint(tx[M], ty[M]);
@@ -425,21 +425,21 @@ void Step13() {
     ty[MidR] = (ty[O] + ty[ZLegEnd]) / 2;
     tx[MidRTurned] = 0.6 * tx[O] + 0.4 * tx[MTurned];
     ty[MidRTurned] = 0.6 * ty[O] + 0.4 * ty[MTurned];
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     plan.Line(O, MTurned);
     DrawCircleArcBetweenSlopes(tx[O], ty[O], RadiusM, -1 / SlopeLN, slopeTurned, SecondToFirst);
     Dot(plan.At(O), FloatScaled{3});
     OpenPoint(tx[MTurned], ty[MTurned]);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     for (int p : {MidR, MidRTurned}) DrawLine(tx[p] - Sx(8), ty[p] - Sy(4), tx[p] + Sx(8), ty[p] + Sy(4));
     DrawLine(tx[MTurned] - Sx(27), ty[MTurned] + Sy(3), tx[MTurned] - Sx(7), ty[MTurned] + Sy(3));
     plan.Labels(20, 0, 3, {{MTurned, -27, 3, "M '"}});
 }
 
 void Step14() {
-    plan.Line(ThickPen(9), N, MTurned);
-    Select(ThickPen(4));
+    plan.Line(ThickPen(Red), N, MTurned);
+    Select(ThickPen(DarkBlue));
     PathTo({tx[L], ty[L]});
     OpenPoint(tx[MTurned], ty[MTurned]);
     OpenPoint(tx[L], ty[L]);
@@ -450,11 +450,11 @@ void Step15() {
     const double slopeToL = plan.Slope(MTurned, L);
     const double slopeToN = plan.Slope(MTurned, N);
     PointAlong(plan, AngleSideEnd, MTurned, -1 / slopeToL, 67 * ScaleY, SmallerX);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     plan.Line(MTurned, AngleSideEnd);
     DrawCircleArcBetweenSlopes(tx[MTurned], ty[MTurned], 50 * ScaleY, slopeToN, -1 / slopeToL, SecondToSecond);
     RightAngleSign(CornersInto(plan, MTurned, slopeToL, {SmallerX, LargerX, LargerX}, NoDot, SignAtMTurned), 0);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     plan.Dot(MTurned, 2);
     plan.Labels(20, 1, 0, {{AngleSideEnd, 7, -9, "a"}});
 }

@@ -74,12 +74,12 @@ void LabelsOfTracesAB() {
 }
 // The rotation arc of B about X from B' to B̄ (and that of 1 at step 9).
 void RabatmentArc(double r) {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawCircleArcBetweenSlopes(tx[TracesMeet], ty[TracesMeet], r, SlopeH0, SlopeH0Rabatted, RabattedLeft() ? 1 : 0);
 }
 void TicksAndMark() {
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     DrawLine(tx[MidBC] - Sx(11), ty[MidBC] - Sy(2), tx[MidBC] + Sx(5), ty[MidBC] + Sy(6));
     DrawLine(tx[MidBC] - Sx(5), ty[MidBC] - Sy(6), tx[MidBC] + Sx(11), ty[MidBC] + Sy(2));
     DrawLine(tx[MidAB] - Sx(8), ty[MidAB] + Sy(2), tx[MidAB] + Sx(8), ty[MidAB] - Sy(2));
@@ -146,10 +146,10 @@ MORLIN_PAGE("5.21", Page2);
 
 void Text5_21Page1() {
     if (!PrintPage(Page1)) return;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(Sx(520), Sy(125), ScreenWidth, Sy(125));
     const double word = TextInk(PageBodyFont(Page1), PageX(520, 520), "угольный  треугольник").right;
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawTriangleSign(Trunc(word + Sx(TriangleSignGap)), Trunc(Sy(91)), Trunc(TriangleSignSize * ScaleY));
 }
 
@@ -174,11 +174,11 @@ void Step0() {
     Select(EmeraldPen);
     DrawLine(tx[A], tz[A], tx[A], ty[TracesMeet]);
     DrawLine(tx[B], ty[B], tx[B], ty[TracesMeet]);
-    TracesInPen(ThickPen(4));
-    Dots(ThinPen(4), ColorBrush(14), {front.At(A)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(B)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[A], ty[TracesMeet]}}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[B], ty[TracesMeet]}}, FloatScaled{3});
+    TracesInPen(ThickPen(DarkBlue));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[TracesMeet]}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], ty[TracesMeet]}}, FloatScaled{3});
     LabelsOfTracesAB();
     Text5_21Page1();
 }
@@ -195,11 +195,11 @@ void Step1() {
     ty[MidToB] = (ty[TracesMeet] + ty[B]) / 2;
     tx[MidToBRabatted] = (tx[TracesMeet] + tx[BRabatted]) / 2;
     ty[MidToBRabatted] = (ty[TracesMeet] + ty[BRabatted]) / 2;
-    Line(ThinPen(9), tx[B], ty[TracesMeet], tx[BRabatted], ty[BRabatted]);
+    Line(ThinPen(Red), tx[B], ty[TracesMeet], tx[BRabatted], ty[BRabatted]);
     RabatmentArc(RadiusB);
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(BRabatted)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[B], ty[TracesMeet]}}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(BRabatted)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], ty[TracesMeet]}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(B)}, FloatScaled{3});
     LabelBar({tx[BRabatted], ty[BRabatted]}, -23, -10, -13);
     plan.Labels(21, 0, 3, {{BRabatted, -23, -12, "B"}});
     Text5_21Page2();
@@ -207,9 +207,9 @@ void Step1() {
 
 void Step2() {
     PointAlong(plan, HTraceRabattedEnd, TracesMeet, SlopeH0Rabatted, RadiusB + 60 * ScaleY, !RabattedLeft());
-    plan.Line(ThickPen(6), TracesMeet, HTraceRabattedEnd);
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(BRabatted)}, FloatScaled{3});
-    Select(ThinPen(0));
+    plan.Line(ThickPen(Teal), TracesMeet, HTraceRabattedEnd);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(BRabatted)}, FloatScaled{3});
+    Select(ThinPen(Black));
     DrawLine(tx[MidToB] - Sx(8), ty[MidToB] + Sy(4), tx[MidToB] + Sx(8), ty[MidToB] - Sy(4));
     DrawLine(tx[MidToBRabatted] - Sx(8), ty[MidToBRabatted] + Sy(2), tx[MidToBRabatted] + Sx(8),
              ty[MidToBRabatted] - Sy(2));
@@ -225,9 +225,9 @@ void Step3() {
 }
 
 void Step4() {
-    Line(ThickPen(4), tx[BRabatted], ty[BRabatted], tx[A], tz[A]);
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(BRabatted)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {front.At(A)}, FloatScaled{3});
+    Line(ThickPen(DarkBlue), tx[BRabatted], ty[BRabatted], tx[A], tz[A]);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(BRabatted)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(A)}, FloatScaled{3});
 }
 
 void Step5() {
@@ -250,23 +250,23 @@ void Step5() {
     CornerPatch[1] = {Trunc(c2x), Trunc(c2y)};
     CornerPatch[2] = {Trunc(c2x + Sx(5)), Trunc(c2y + Sy(20))};
     CornerPatch[3] = {Trunc(0.94 * tx[BRabatted] + 0.06 * tx[A]), Trunc(0.94 * ty[BRabatted] + 0.06 * tz[A])};
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawPolygon(CornerPatch, 4);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(tx[BRabatted], ty[BRabatted], tx[A], tz[A]);
     plan.Line(BRabatted, CRabatted);
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(CRabatted), plan.At(BRabatted)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {front.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(CRabatted), plan.At(BRabatted)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(A)}, FloatScaled{3});
     TicksAndMark();
     LabelBar({tx[CRabatted], ty[CRabatted]}, -23, -11, -14);
     plan.Labels(21, 0, 3, {{CRabatted, -23, -14, "C"}});
 }
 
 void Step6() {
-    Line(ThickPen(4), tx[CRabatted], ty[CRabatted], tx[A], tz[A]);
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(CRabatted)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {front.At(A)}, FloatScaled{3});
+    Line(ThickPen(DarkBlue), tx[CRabatted], ty[CRabatted], tx[A], tz[A]);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(CRabatted)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(A)}, FloatScaled{3});
 }
 
 void Step7() {
@@ -274,28 +274,28 @@ void Step7() {
     const POINT trueShape[3] = {{Trunc(tx[BRabatted]), Trunc(ty[BRabatted])}, {Trunc(tx[A]), Trunc(tz[A])},
                                 {Trunc(tx[CRabatted]), Trunc(ty[CRabatted])}};
     // clang-format on
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(MistBrush);
     DrawPolygon(trueShape, 3);
-    Line(ThinPen(9), tx[B], ty[TracesMeet], tx[BRabatted], ty[BRabatted]);
+    Line(ThinPen(Red), tx[B], ty[TracesMeet], tx[BRabatted], ty[BRabatted]);
     RabatmentArc(RadiusB);
     Select(FaintCyanPen);
     Select(MistBrush);
     DrawPolygon(CornerPatch, 4);
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     DrawLine(tx[BRabatted], ty[BRabatted], tx[A], tz[A]);
     plan.Line(BRabatted, CRabatted);
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(CRabatted), plan.At(B)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {front.At(A)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(BRabatted)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(CRabatted), plan.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(BRabatted)}, FloatScaled{3});
     TicksAndMark();
 }
 
 void Step8() {
     plan.Meet(OneRabatted, CRabatted, SlopeF0, TracesMeet, SlopeH0Rabatted);
-    plan.Line(ThickPen(3), CRabatted, OneRabatted);
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(OneRabatted), plan.At(CRabatted)}, FloatScaled{3});
+    plan.Line(ThickPen(Olive), CRabatted, OneRabatted);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(OneRabatted), plan.At(CRabatted)}, FloatScaled{3});
     LabelBar({tx[CRabatted], ty[CRabatted]}, -68, -51, 69);
     LabelBar({tx[OneRabatted], ty[OneRabatted]}, -16, -8, -15);
     plan.Labels(21, 0, 3, {{CRabatted, -65, 70, "f"}});
@@ -306,69 +306,69 @@ void Step9() {
     const double radius1 = std::hypot(tx[TracesMeet] - tx[OneRabatted], ty[TracesMeet] - ty[OneRabatted]);
     PointAlong(plan, One, TracesMeet, SlopeH0, radius1, LargerX);
     RabatmentArc(radius1);
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(One), plan.At(OneRabatted)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(One), plan.At(OneRabatted)}, FloatScaled{3});
     plan.Labels(16, 0, 0, {{One, -4, 8, "1'"}});
 }
 
 void Step10() {
     Line(EmeraldPen, tx[One], ty[One], tx[One], ty[TracesMeet]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[One], ty[TracesMeet]}}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(One)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[One], ty[TracesMeet]}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(One)}, FloatScaled{3});
     Labels(16, 0, 0, {{tx[One], ty[TracesMeet], 7, 4, "1''"}});
 }
 
 void Step11() {
     tx[FEnd] = tx[FTraceEnd] + Sx(50);
     tz[FEnd] = ty[TracesMeet] + (tx[FEnd] - tx[One]) * SlopeF0;
-    Line(ThickPen(3), tx[One], ty[TracesMeet], tx[FEnd], tz[FEnd]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[One], ty[TracesMeet]}}, FloatScaled{3});
+    Line(ThickPen(Olive), tx[One], ty[TracesMeet], tx[FEnd], tz[FEnd]);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[One], ty[TracesMeet]}}, FloatScaled{3});
     front.Labels(21, 0, 3, {{FEnd, -13, -20, "f ''"}});
 }
 
 void Step12() {
-    Line(ThickPen(3), tx[One], ty[One], tx[FEnd], ty[One]);
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(One)}, FloatScaled{3});
+    Line(ThickPen(Olive), tx[One], ty[One], tx[FEnd], ty[One]);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(One)}, FloatScaled{3});
     Labels(21, 0, 3, {{tx[FEnd], ty[One], -10, 5, "f '"}});
 }
 
 void Step13() {
     plan.Set(CFront, Meet({tx[CRabatted], ty[CRabatted]}, -1 / SlopeF0, {tx[One], ty[TracesMeet]}, SlopeF0));
-    plan.Line(ThinPen(9), CRabatted, CFront);
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(CFront), plan.At(CRabatted)}, FloatScaled{3});
+    plan.Line(ThinPen(Red), CRabatted, CFront);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(CFront), plan.At(CRabatted)}, FloatScaled{3});
     plan.Labels(21, 0, 3, {{CFront, 6, 5, "C ''"}});
 }
 
 void Step14() {
     Line(EmeraldPen, tx[CFront], ty[CFront], tx[CFront], ty[One]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[CFront], ty[One]}}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(CFront)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[CFront], ty[One]}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(CFront)}, FloatScaled{3});
     Labels(21, 0, 3, {{tx[CFront], ty[One], -12, 6, "C '"}});
 }
 
 // The marks of the triangle's corners A, B and C, each in both views.
 void TriangleDots() {
-    Dots(ThinPen(4), ColorBrush(14), {front.At(A)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(B)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[A], ty[TracesMeet]}}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[B], ty[TracesMeet]}}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(CFront)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[CFront], ty[One]}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[TracesMeet]}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], ty[TracesMeet]}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(CFront)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[CFront], ty[One]}}, FloatScaled{3});
 }
 
 void Step15() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(tx[A], tz[A], tx[B], ty[TracesMeet]);
     PathTo({tx[CFront], ty[CFront]});
     PathTo({tx[A], tz[A]});
     DrawLine(tx[A], ty[TracesMeet], tx[B], ty[B]);
     PathTo({tx[CFront], ty[One]});
     PathTo({tx[A], ty[TracesMeet]});
-    Dots(ThinPen(4), ColorBrush(14), {front.At(A)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[B], ty[TracesMeet]}}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(CFront)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[A], ty[TracesMeet]}}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(B)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[CFront], ty[One]}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], ty[TracesMeet]}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(CFront)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[TracesMeet]}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[CFront], ty[One]}}, FloatScaled{3});
 }
 
 void Step16() {
@@ -378,28 +378,28 @@ void Step16() {
     TrianglePlan[0] = {Trunc(tx[A]), Trunc(ty[TracesMeet])};
     TrianglePlan[1] = {Trunc(tx[B]), Trunc(ty[B])};
     TrianglePlan[2] = {Trunc(tx[CFront]), Trunc(ty[One])};
-    Projections(ThinPen(4));
-    TracesInPen(ThinPen(4));
+    Projections(ThinPen(DarkBlue));
+    TracesInPen(ThinPen(DarkBlue));
     Select(EmeraldPen);
     DrawLine(tx[A], tz[A], tx[A], ty[TracesMeet]);
     DrawLine(tx[B], ty[B], tx[B], ty[TracesMeet]);
     DrawLine(tx[One], ty[One], tx[One], ty[TracesMeet]);
-    Line(ThinPen(9), tx[B], ty[TracesMeet], 0.8 * tx[BRabatted] + 0.2 * tx[B],
+    Line(ThinPen(Red), tx[B], ty[TracesMeet], 0.8 * tx[BRabatted] + 0.2 * tx[B],
          0.8 * ty[BRabatted] + 0.2 * ty[TracesMeet]);
     DrawCircleArcBetweenSlopes(tx[TracesMeet], ty[TracesMeet], RadiusB, SlopeH0, SlopeF0, FirstToFirst);
-    Select(ThickPen(3));
+    Select(ThickPen(Olive));
     DrawLine(tx[One], ty[TracesMeet], tx[FEnd], tz[FEnd]);
     DrawLine(tx[One], ty[One], tx[FEnd], ty[One]);
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(One)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[One], ty[TracesMeet]}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(One)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[One], ty[TracesMeet]}}, FloatScaled{3});
     TriangleDots();
 }
 
 void Step17() {
     WhiteRectPx(0, 0, Sx(505), ScreenHeight);
     ProjectionAxis(Sx(460));
-    Projections(ThickPen(4));
-    TracesInPen(ThickPen(4));
+    Projections(ThickPen(DarkBlue));
+    TracesInPen(ThickPen(DarkBlue));
     TriangleDots();
     LabelsOfTracesAB();
     Labels(21, 0, 3, {{tx[CFront], ty[CFront], 6, 5, "C ''"}, {tx[CFront], ty[One], -12, 6, "C '"}});

@@ -59,7 +59,7 @@ RightAngleCorners CornersOfSides(double fx, double fy, double k, const MarkSides
 Pt FootOf(Pt p, Pt q, double k) { return IntersectLines(q.x, q.y, k, p.x, p.y, -1 / k); }
 
 void TracesOfTwoPlanes() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(tx[SFTraceTop], tz[SFTraceTop], tx[SOnX], ty[SOnX]);
     PathTo({tx[SHTraceEnd], ty[SHTraceEnd]});
     DrawLine(tx[WFTraceTop], tz[WFTraceTop], tx[WOnX], ty[WOnX]);
@@ -142,7 +142,7 @@ MORLIN_PAGE("5.22", Page2);
 
 void Text5_22Page1() {
     if (!PrintPage(Page1)) return;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(Sx(508), Sy(78), ScreenWidth, Sy(78));
 }
 
@@ -160,8 +160,8 @@ void Text5_22Page2() {
     SelectFont(0, PageBody.Pixels(), 0, 0);
     const double ringX = RingAfterNumberInLine(PageX(507, 652), Page2Formula[1].text, "180", r, 1);
     ReleaseFont();
-    Select(ThinPen(0));
-    Select(ColorBrush(14));
+    Select(ThinPen(Black));
+    Select(ColorBrush(White));
     DrawCircle(ringX, Sy(213), r);
     DrawTriangleSign(Trunc(PageX(507, 683)), Trunc(Sy(285)), Trunc(12 * ScaleY));
 }
@@ -196,8 +196,8 @@ void Step0() {
 }
 
 void Step1() {
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(L)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {front.At(L)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(L)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(L)}, FloatScaled{3});
     LLabels();
     Text5_22Page2();
 }
@@ -205,11 +205,11 @@ void Step1() {
 void Step2() {
     PointAlong(front, PerpNFront, L, -1 / SlopeF0S, 200 * ScaleY, SmallerX);
     PointAlong(plan, PerpNPlan, L, -1 / SlopeH0S, 180 * ScaleY, SmallerX);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     front.Line(L, PerpNFront);
     plan.Line(L, PerpNPlan);
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(L)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {front.At(L)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(L)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(L)}, FloatScaled{3});
     front.Set(Foot, FootOf(front.Stored(L), plan.Stored(SOnX), SlopeF0S));
     RightAngleSign(CornersOfSides(tx[Foot], tz[Foot], SlopeF0S, {false, true, true, 0, -1, 0, 0}), Sy(2));
     plan.Set(PlanFoot, FootOf(plan.Stored(L), plan.Stored(SOnX), SlopeH0S));
@@ -220,11 +220,11 @@ void Step2() {
 void Step3() {
     PointAlong(front, PerpMFront, L, -1 / SlopeF0W, 295 * ScaleY, LargerX);
     PointAlong(plan, PerpMPlan, L, -1 / SlopeH0W, 290 * ScaleY, LargerX);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     front.Line(L, PerpMFront);
     plan.Line(L, PerpMPlan);
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(L)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {front.At(L)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(L)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(L)}, FloatScaled{3});
     front.Set(Foot, FootOf(front.Stored(L), plan.Stored(WOnX), SlopeF0W));
     RightAngleSign(CornersOfSides(tx[Foot], tz[Foot], SlopeF0W, {true, true, true, 1, 0, 0, 0}), Sy(2));
     plan.Set(PlanFoot, FootOf(plan.Stored(L), plan.Stored(WOnX), SlopeH0W));
@@ -236,9 +236,9 @@ void Step4() {
     tx[N] = 0.3 * tx[L] + 0.7 * tx[PerpMPlan];
     ty[N] = 0.3 * ty[L] + 0.7 * ty[PerpMPlan];
     tx[M] = tx[L] - (ty[N] - ty[L]) * SlopeH0S;
-    Line(DashDotPen(9), tx[N], ty[N], tx[M], ty[N]);
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(N)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[M], ty[N]}}, FloatScaled{3});
+    Line(DashDotPen(Red), tx[N], ty[N], tx[M], ty[N]);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(N)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[M], ty[N]}}, FloatScaled{3});
     NMLabels(false);
 }
 
@@ -248,10 +248,10 @@ void Step5() {
     Select(EmeraldPen);
     DrawLine(tx[N], ty[N], tx[N], tz[N]);
     DrawLine(tx[M], ty[N], tx[M], tz[M]);
-    front.Line(DashDotPen(9), N, M);
-    Dots(ThinPen(4), ColorBrush(14), {front.At(N), front.At(M)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(N)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[M], ty[N]}}, FloatScaled{3});
+    front.Line(DashDotPen(Red), N, M);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(N), front.At(M)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(N)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[M], ty[N]}}, FloatScaled{3});
     NMLabels(true);
 }
 
@@ -261,24 +261,24 @@ void Step6() {
     POINT lmnPlan[3], lmnFront[3];
     StoreTriangleLMN(lmnPlan, ty[L], ty[N], ty[N]);
     StoreTriangleLMN(lmnFront, tz[L], tz[N], tz[M]);
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Select(MistBrush);
     DrawPolygon(lmnPlan, 3);
     DrawPolygon(lmnFront, 3);
     TracesOfTwoPlanes();
-    Select(DashDotPen(9));
+    Select(DashDotPen(Red));
     DrawLine(tx[N], ty[N], tx[M], ty[N]);
     front.Line(N, M);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(tx[L], ty[L], tx[M], ty[N]);
     plan.Line(N, L);
     front.Line(L, M);
     front.Line(N, L);
-    Dots(ThinPen(4), ColorBrush(14), {front.At(N), front.At(M)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(N)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[M], ty[N]}}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(L)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {front.At(L)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(N), front.At(M)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(N)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[M], ty[N]}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(L)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(L)}, FloatScaled{3});
     SelectTextColour(BlackText);
     TraceLabelsOfTwo();
     LLabels();
@@ -291,28 +291,28 @@ void Step6() {
 void Step7() {
     SlopeMN = front.Slope(N, M);
     front.Meet(O, L, -1 / SlopeMN, N, SlopeMN);
-    front.Line(ThinPen(9), L, O);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[O], tz[O]}}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {front.At(L)}, FloatScaled{3});
+    front.Line(ThinPen(Red), L, O);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[O], tz[O]}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(L)}, FloatScaled{3});
     RightAngleSign(CornersOfSides(tx[O], tz[O], SlopeMN, {true, false, false, 0, 0, 0, 0}), Sy(2));
     front.Labels(20, 0, 3, {{O, 2, -24, "O ''"}});
 }
 
 void Step8() {
     Line(EmeraldPen, tx[O], tz[O] + Sy(20), tx[O], ty[N]);
-    Line(ThinPen(9), tx[L], ty[L], tx[O], ty[N]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[O], ty[N]}}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(L)}, FloatScaled{3});
+    Line(ThinPen(Red), tx[L], ty[L], tx[O], ty[N]);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[O], ty[N]}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(L)}, FloatScaled{3});
     Labels(20, 0, 3, {{tx[O], ty[N], -2, 3, "O '"}});
 }
 
 void Step9() {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     DrawLine(tx[L], ty[L], tx[N] + Sx(70), ty[L]);
     DrawLine(tx[N], ty[N], tx[N] + Sx(70), ty[N]);
-    Line(ThickPen(13), tx[N] + Sx(65), ty[N], tx[N] + Sx(65), ty[L]);
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(L), plan.At(N)}, FloatScaled{3});
-    Select(ThinPen(0));
+    Line(ThickPen(Magenta), tx[N] + Sx(65), ty[N], tx[N] + Sx(65), ty[L]);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(L), plan.At(N)}, FloatScaled{3});
+    Select(ThinPen(Black));
     DrawTriangleSign(Trunc(tx[N] + Sx(75)), Trunc(ty[N] - Sy(35)), Trunc(11 * ScaleY));
     plan.Labels(22, 0, 3, {{N, 92, -50, "y"}});
 }
@@ -321,9 +321,9 @@ void Step10() {
     PointAlong(front, YLegEnd, L, SlopeMN, ty[N] - ty[L], LargerX);
     tx[MidY] = (tx[L] + tx[YLegEnd]) / 2;
     tz[MidY] = (tz[L] + tz[YLegEnd]) / 2;
-    front.Line(ThickPen(13), L, YLegEnd);
-    Dots(ThinPen(4), ColorBrush(14), {front.At(L)}, FloatScaled{3});
-    Select(ThinPen(0));
+    front.Line(ThickPen(Magenta), L, YLegEnd);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(L)}, FloatScaled{3});
+    Select(ThinPen(Black));
     DrawLine(tx[MidY], tz[MidY], tx[MidY] + Sx(30), tz[MidY] + Sy(30));
     PathTo({tx[MidY] + Sx(60), tz[MidY] + Sy(30)});
     DrawTriangleSign(Trunc(tx[MidY] + Sx(35)), Trunc(tz[MidY] + Sy(23)), Trunc(11 * ScaleY));
@@ -333,7 +333,7 @@ void Step10() {
 void Step11() {
     RadiusL = std::hypot(tx[O] - tx[YLegEnd], tz[O] - tz[YLegEnd]);
     SlopeLTurn = front.Slope(O, YLegEnd);
-    front.Line(ThinPen(9), O, YLegEnd);
+    front.Line(ThinPen(Red), O, YLegEnd);
     front.Labels(21, 0, 3, {{YLegEnd, -40, -40, "R"}});
 }
 
@@ -343,11 +343,11 @@ void Step12() {
     tz[MidRadius] = 0.55 * tz[O] + 0.45 * tz[YLegEnd];
     tx[MidTurnedRadius] = (tx[O] + tx[LTurned]) / 2;
     tz[MidTurnedRadius] = (tz[O] + tz[LTurned]) / 2;
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawCircleArcBetweenSlopes(tx[O], tz[O], RadiusL, SlopeLTurn, -1 / SlopeMN, FirstToSecond);
     front.Line(O, LTurned);
-    Dots(ThinPen(4), ColorBrush(14), {front.At(LTurned)}, FloatScaled{3});
-    Select(ThinPen(0));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(LTurned)}, FloatScaled{3});
+    Select(ThinPen(Black));
     DrawLine(tx[LTurned] - Sx(3), tz[LTurned] - Sy(23), tx[LTurned] + Sx(9), tz[LTurned] - Sy(23));
     DrawLine(tx[MidRadius] + Sx(3), tz[MidRadius] - Sy(6), tx[MidRadius] - Sx(3), tz[MidRadius] + Sy(6));
     DrawLine(tx[MidTurnedRadius] - Sx(6), tz[MidTurnedRadius] + Sy(3), tx[MidTurnedRadius] + Sx(6),
@@ -356,19 +356,19 @@ void Step12() {
 }
 
 void Step13() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     front.Path({M, LTurned, N});
-    Dots(ThinPen(4), ColorBrush(14), {front.At(LTurned), front.At(N), front.At(M)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(LTurned), front.At(N), front.At(M)}, FloatScaled{3});
 }
 
 void Step14() {
     const double slopeToN = front.Slope(LTurned, N);
     PointAlong(front, AngleSideEnd, LTurned, slopeToN, 80 * ScaleY, SmallerX);
     const double slopeToM = front.Slope(LTurned, M);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     front.Line(LTurned, AngleSideEnd);
     DrawCircleArcBetweenSlopes(tx[LTurned], tz[LTurned], 60 * ScaleY, slopeToN, slopeToM, SecondToSecond);
-    Dots(ThinPen(4), ColorBrush(14), {front.At(LTurned)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(LTurned)}, FloatScaled{3});
     front.Labels(21, 1, 0, {{LTurned, -70, 15, "a"}});
 }
 

@@ -64,7 +64,7 @@ void FrontSectionLabels() {
     front.Labels(16, 0, 0, {{Section1, 8, -12, "1''"}, {Section2, -17, 0, "2''"}, {Section3, -18, 0, "3''"}});
 }
 void PlaneTraces() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(tx[FTraceTop], tz[FTraceTop], tx[TracesMeet], OriginY);
     PathTo({tx[HTraceEnd], ty[HTraceEnd]});
 }
@@ -101,7 +101,7 @@ MORLIN_PAGE("5.23", Page2);
 
 void Text5_23Page1() {
     if (!PrintPage(Page1)) return;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(Sx(420), Sy(300), ScreenWidth - Sx(5), Sy(300));
 }
 
@@ -135,19 +135,19 @@ void Step0() {
     corner(8, tx[A], ty[A]), corner(9, tx[C], ty[C]), corner(10, tx[S], ty[S]);
     corner(4, tx[B], ty[B]), corner(5, tx[C], ty[C]), corner(6, tx[S], ty[S]);
     corner(16, tx[B], OriginY), corner(17, tx[C], OriginY), corner(18, tx[S], tz[S]);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     FillFacesTemp(FaceSAB, corners, {0, 12}, 3);
     FillFacesTemp(FaceSAC, corners, {8}, 3);
     FillFacesTemp(FaceSBC, corners, {4, 16}, 3);
     ProjectionAxis(Sx(430));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     front.Line(FTraceTop, FTraceOnSA);
     DrawLine(tx[FTraceOnSC], tz[FTraceOnSC], tx[TracesMeet], OriginY);
     PathTo({tx[HTraceEnd], ty[HTraceEnd]});
-    front.Line(DashedPen(12), FTraceOnSC, FTraceOnSA);
-    plan.Dots(ThinPen(4), ColorBrush(14), {S, A, B, C}, 2);
-    front.Dots(ThinPen(4), ColorBrush(14), {S}, 2);
-    for (int i = A; i <= C; ++i) Dots(ThinPen(4), ColorBrush(14), {{tx[i], OriginY}}, 2);
+    front.Line(DashedPen(Blue), FTraceOnSC, FTraceOnSA);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {S, A, B, C}, 2);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 2);
+    for (int i = A; i <= C; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[i], OriginY}}, 2);
     SelectTextColour(BlackText);
     BaseLabels();
     Labels(19, 0, 3, {{tx[S], tz[S], 5, -15, "S ''"}, {tx[S], ty[S], -6, -23, "S '"}});
@@ -161,8 +161,8 @@ void Step1() {
     tx[X1End] = tx[HTraceEnd] + Sx(30);
     ty[X1Start] = ty[HTraceEnd] - (tx[X1Start] - tx[HTraceEnd]) / SlopeH0;
     ty[X1End] = ty[HTraceEnd] - (tx[X1End] - tx[HTraceEnd]) / SlopeH0;
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     plan.Line(X1Start, X1End);
     const double r = 13 * ScaleY;
     const Crossings ends = IntersectLineCircle(tx[HTraceEnd], ty[HTraceEnd], r, tx[HTraceEnd], ty[HTraceEnd], SlopeH0);
@@ -188,20 +188,20 @@ void Step2() {
     for (int i = 0; i <= 3; ++i)
         plan.Set(SOnX1 + i, Meet({tx[S + i], ty[S + i]}, SlopeH0, {tx[HTraceEnd], ty[HTraceEnd]}, -1 / SlopeH0));
     AlongA(tx[SOnX1], ty[SOnX1], OriginY - tz[S], SlopeH0, &tx[SNew], &tz[SNew]);
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     for (int i = 0; i <= 3; ++i) plan.Line(S + i, SOnX1 + i);
     POINT corners[28];
     auto corner = [&corners](int i, double x, double y) { corners[i] = {Trunc(x), Trunc(y)}; };
     corner(20, tx[ANew], ty[ANew]), corner(21, tx[CNew], ty[CNew]), corner(22, tx[SNew], tz[SNew]);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     FillFacesTemp(FaceSAC, corners, {20}, 3);
-    Line(DashedPen(12), tx[SNew], tz[SNew], tx[BNew], ty[BNew]);
-    Select(ThickPen(9));
+    Line(DashedPen(Blue), tx[SNew], tz[SNew], tx[BNew], ty[BNew]);
+    Select(ThickPen(Red));
     DrawLine(tx[SOnX1], ty[SOnX1], tx[SNew], tz[SNew]);
     DrawLine(tx[S], OriginY, tx[S], tz[S]);
-    plan.Dots(ThinPen(4), ColorBrush(14), {S, A, B, C}, 2);
-    front.Dots(ThinPen(4), ColorBrush(14), {S, SNew}, 2);
-    plan.Dots(ThinPen(4), ColorBrush(14), {ANew, BNew, CNew}, 2);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {S, A, B, C}, 2);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {S, SNew}, 2);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {ANew, BNew, CNew}, 2);
     Labels(19, 0, 3,
            {{tx[ANew], ty[ANew], -14, -28, "A''"},
             {tx[BNew], ty[BNew], -5, 7, "B''"},
@@ -217,21 +217,21 @@ void Step2() {
 void Step3() {
     tx[K] = tx[A] + Sx(50);
     tz[K] = (tx[K] - tx[TracesMeet]) * SlopeF0 + OriginY;
-    Line(ThinPen(2), tx[K], tz[K], tx[K], OriginY);
-    front.Dots(ThinPen(4), ColorBrush(14), {K});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[K], OriginY}});
+    Line(ThinPen(DarkGreen), tx[K], tz[K], tx[K], OriginY);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], OriginY}});
     Labels(18, 0, 3, {{tx[K], tz[K], -4, -20, "K''"}, {tx[K], OriginY, -19, -18, "K'"}});
 }
 
 void Step4() {
     plan.Set(KOnX1, Meet({tx[K], OriginY}, SlopeH0, {tx[HTraceEnd], ty[HTraceEnd]}, -1 / SlopeH0));
     AlongA(tx[KOnX1], ty[KOnX1], OriginY - tz[K], SlopeH0, &tx[KNew], &tz[KNew]);
-    Line(ThinPen(2), tx[K], OriginY, tx[KOnX1], ty[KOnX1]);
-    Select(ThickPen(9));
+    Line(ThinPen(DarkGreen), tx[K], OriginY, tx[KOnX1], ty[KOnX1]);
+    Select(ThickPen(Red));
     DrawLine(tx[K], OriginY, tx[K], tz[K]);
     DrawLine(tx[KNew], tz[KNew], tx[KOnX1], ty[KOnX1]);
-    front.Dots(ThinPen(4), ColorBrush(14), {KNew, K});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[K], OriginY}});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {KNew, K});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], OriginY}});
     front.Labels(18, 0, 3, {{KNew, -5, 5, "K''"}});
     front.Labels(14, 0, 0, {{KNew, 7, 14, "1"}});
 }
@@ -243,8 +243,8 @@ void Step5() {
         front.Set(Section1New + i,
                   Meet({tx[SNew], tz[SNew]}, slopeEdge, {tx[HTraceEnd], ty[HTraceEnd]}, slopeNewTrace));
     }
-    Line(ThickPen(4), tx[KNew], tz[KNew], tx[HTraceEnd], ty[HTraceEnd]);
-    front.Dots(ThinPen(4), ColorBrush(14), {Section1New, Section2New, Section3New, KNew});
+    Line(ThickPen(DarkBlue), tx[KNew], tz[KNew], tx[HTraceEnd], ty[HTraceEnd]);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Section1New, Section2New, Section3New, KNew});
     front.Labels(16, 0, 0, {{Section1New, 4, 2, "1''"}, {Section2New, 1, 0, "2''"}, {Section3New, 3, 2, "3''"}});
     front.Labels(13, 0, 0, {{Section1New, 12, 10, "1"}, {Section2New, 8, 7, "1"}, {Section3New, 11, 10, "1"}});
 }
@@ -255,13 +255,13 @@ void Step6() {
         plan.Set(Section1 + i, Meet({tx[S], ty[S]}, slopeEdge, {tx[Section1New + i], tz[Section1New + i]}, SlopeH0));
     }
     tx[Section2] += Sx(1);
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     for (int i = 0; i < 3; ++i) DrawLine(tx[Section1New + i], tz[Section1New + i], tx[Section1 + i], ty[Section1 + i]);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     plan.Path({Section1, Section2, Section3, Section1});
     for (int i = 0; i < 3; ++i) {
-        front.Dots(ThinPen(4), ColorBrush(14), {Section1New + i});
-        plan.Dots(ThinPen(4), ColorBrush(14), {Section1 + i});
+        front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Section1New + i});
+        plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Section1 + i});
     }
     PlanSectionLabels();
 }
@@ -269,14 +269,14 @@ void Step6() {
 void Step7() {
     for (int i = 0; i < 3; ++i)
         tz[Section1 + i] = (tx[Section1 + i] - tx[S]) * (tz[S] - OriginY) / (tx[S] - tx[A + i]) + tz[S];
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     for (int i = Section1; i <= Section3; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     front.Path({Section1, Section2, Section3});
-    front.Line(DashedPen(12), Section3, Section1);
+    front.Line(DashedPen(Blue), Section3, Section1);
     for (int i = Section1; i <= Section3; ++i) {
-        front.Dots(ThinPen(4), ColorBrush(14), {i});
-        plan.Dots(ThinPen(4), ColorBrush(14), {i});
+        front.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});
+        plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});
     }
     FrontSectionLabels();
 }
@@ -301,7 +301,7 @@ void Step8() {
         corner(20 + i, tx[Section1 + i], ty[Section1 + i]);
         corner(24 + i, tx[Section1 + i], tz[Section1 + i]);
     }
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     FillFacesTemp(FaceSAB, corners, {0, 8}, 4);
     FillFacesTemp(FaceSAC, corners, {16}, 4);
     FillFacesTemp(FaceSBC, corners, {4, 12}, 4);

@@ -55,8 +55,8 @@ void RightSign(int vertex, double k, SignCornerPicks picks, int first) {
     PointAlong(plan, first + 1, vertex, -1 / k, r, picks.to);
     PointAlong(plan, first + 2, first, -1 / k, r, picks.corner);
     SetMidpoint(first + 3, first, first + 1);
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     plan.Path({first, first + 2, first + 1});
     plan.Dot(first + 3, 2);
 }
@@ -93,13 +93,13 @@ const HeightStrokes Strokes[] = {{FrontA, 4, NewA, 4},
 void FrontStrokes(int i) {
     const HeightStrokes& s = Strokes[i];
     const double x = tx[A + i], y = tz[StrokesOfA + i];
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (int i = 0; i < s.frontCount; ++i) DrawLine(x - Sx(8), y + Sy(s.front[i].a), x + Sx(8), y + Sy(s.front[i].b));
 }
 void NewStrokes(int i) {
     const HeightStrokes& s = Strokes[i];
     const double x = tx[StrokesOfA + i], y = ty[StrokesOfA + i];
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (int i = 0; i < s.newCount; ++i)
         DrawLine(x + Sx(s.fresh[i].c), y + Sy(s.fresh[i].d), x + Sx(s.fresh[i].e), y + Sy(s.fresh[i].f));
 }
@@ -150,18 +150,18 @@ void Step0() {
     const double slopeBCf = front.Slope(B, C);
     const double slopeADf = front.Slope(A, D);
     front.Meet(CrossBCAD, B, slopeBCf, A, slopeADf);
-    Line(ThinPen(0), Sx(5), OriginY, Sx(330), OriginY);
-    Select(ThickPen(4));
+    Line(ThinPen(Black), Sx(5), OriginY, Sx(330), OriginY);
+    Select(ThickPen(DarkBlue));
     Select(PlaneQuadBrush);
     PolygonOf({{tx[A], tz[A]}, {tx[B], tz[B]}, {tx[C], tz[C]}});
     PolygonOf({{tx[A], ty[A]}, {tx[B], ty[B]}, {tx[C], ty[C]}});
     Select(CreamBrush);
     PolygonOf({{tx[A], ty[A]}, {tx[C], ty[C]}, {tx[B], ty[B]}, {tx[D], ty[D]}});
     PolygonOf({{tx[A], tz[A]}, {tx[B], tz[B]}, {tx[D], tz[D]}});
-    front.Line(DashedPen(12), CrossBCAD, B);
+    front.Line(DashedPen(Blue), CrossBCAD, B);
     for (int i = 0; i < 4; ++i) {
-        plan.Dots(ThinPen(4), ColorBrush(14), {A + i}, 2);
-        front.Dots(ThinPen(4), ColorBrush(14), {A + i}, 2);
+        plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A + i}, 2);
+        front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A + i}, 2);
     }
     SelectTextColour(BlackText);
     Labels(20, 0, 3,
@@ -183,17 +183,17 @@ void Step1() {
     ty[X1Start] = ty[A] + Sy(140);
     ty[X1End] = ty[B] + Sy(55);
     tx[X1End] = tx[X1Start] + (ty[X1End] - ty[X1Start]) / SlopeABh;
-    plan.Line(ThinPen(0), X1Start, X1End);
+    plan.Line(ThinPen(Black), X1Start, X1End);
     plan.Labels(21, 0, 0, {{X1Start, -10, 5, "X"}});
     plan.Labels(15, 0, 0, {{X1Start, 6, 14, "1"}});
 }
 
 void Step2() {
     for (int i = 0; i < 4; ++i) plan.Meet(AOnX1 + i, A + i, -1 / SlopeABh, X1Start, SlopeABh);
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     for (int i = 0; i < 4; ++i) plan.Line(A + i, AOnX1 + i);
     RightSign(AOnX1, SlopeABh, {LargerX, SmallerX, SmallerX}, SignOnX1);
-    for (int i = 0; i < 4; ++i) plan.Dots(ThinPen(4), ColorBrush(14), {A + i}, 2);
+    for (int i = 0; i < 4; ++i) plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A + i}, 2);
 }
 
 void Step3() {
@@ -204,7 +204,7 @@ void Step3() {
         tz[StrokesOfA + i] = (tz[A + i] + OriginY) / 2;
         SetMidpoint(StrokesOfA + i, A1 + i, AOnX1 + i);
     }
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     for (int i = 0; i < 4; ++i) {
         DrawLine(tx[A + i], tz[A + i], tx[A + i], OriginY);
         plan.Line(A1 + i, AOnX1 + i);
@@ -214,8 +214,8 @@ void Step3() {
         NewStrokes(i);
     }
     for (int i = 0; i < 4; ++i) {
-        front.Dots(ThinPen(4), ColorBrush(14), {A + i}, 2);
-        plan.Dots(ThinPen(4), ColorBrush(14), {A1 + i}, 2);
+        front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A + i}, 2);
+        plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1 + i}, 2);
     }
     plan.Labels(20, 0, 3, {{A1, 10, -5, "A''"}, {B1, -32, -6, "B''"}, {C1, 7, -7, "C ''"}, {D1, 7, -7, "D ''"}});
     plan.Labels(15, 0, 0, {{A1, 22, 5, "1"}, {B1, -20, 4, "1"}, {C1, 21, 3, "1"}, {D1, 21, 3, "1"}});
@@ -225,13 +225,13 @@ void Step4() {
     const double slopeFirst = plan.Slope(B1, C1);
     const double slopeSecond = plan.Slope(A1, D1);
     plan.Meet(CrossB1C1A1D1, B1, slopeFirst, A1, slopeSecond);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(PlaneQuadBrush);
     PolygonOf({{tx[A1], ty[A1]}, {tx[B1], ty[B1]}, {tx[C1], ty[C1]}});
     Select(CreamBrush);
     PolygonOf({{tx[B1], ty[B1]}, {tx[D1], ty[D1]}, {tx[CrossB1C1A1D1], ty[CrossB1C1A1D1]}});
-    plan.Line(DashedPen(12), A1, CrossB1C1A1D1);
-    plan.Line(ThickPen(9), C1, COnX1);
+    plan.Line(DashedPen(Blue), A1, CrossB1C1A1D1);
+    plan.Line(ThickPen(Red), C1, COnX1);
     NewStrokes(C - A);
 }
 
@@ -242,7 +242,7 @@ void Step5() {
     Offset(X2OnAB, tx[B1], ty[B1], SlopeAB1, 190 * ScaleY);
     Offset(X2End, tx[X2OnAB], ty[X2OnAB], -1 / SlopeAB1, 150 * ScaleY);
     Offset(X2Start, tx[X2OnAB], ty[X2OnAB], -1 / SlopeAB1, 40 * ScaleY, -1);
-    plan.Line(ThinPen(0), X2Start, X2End);
+    plan.Line(ThinPen(Black), X2Start, X2End);
     plan.Labels(21, 0, 0, {{X2Start, -5, -23, "X"}});
     plan.Labels(15, 0, 0, {{X2Start, 11, -14, "2"}});
 }
@@ -250,12 +250,12 @@ void Step5() {
 void Step6() {
     plan.Meet(COnX2, X2OnAB, -1 / SlopeAB1, C1, SlopeAB1);
     plan.Meet(DOnX2, X2OnAB, -1 / SlopeAB1, D1, SlopeAB1);
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     plan.Line(C1, COnX2);
     plan.Line(D1, DOnX2);
     plan.Line(B1, X2OnAB);
     RightSign(X2OnAB, SlopeAB1, {SmallerX, SmallerX, SmallerX}, SignOnX2);
-    plan.Dots(ThinPen(4), ColorBrush(14), {B1, C1, D1}, 2);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B1, C1, D1}, 2);
 }
 
 void Step7() {
@@ -271,18 +271,18 @@ void Step7() {
     SetMidpoint(TildesOfD, D, DOnX1);
     SetMidpoint(TildesOfC, C, COnX1);
     SetMidpoint(TildesOfA, A, AOnX1);
-    Select(ThickPen(2));
+    Select(ThickPen(DarkGreen));
     plan.Line(C2, COnX2);
     plan.Line(D2, DOnX2);
     plan.Line(A2, X2OnAB);
     plan.Line(A, AOnX1);
     plan.Line(C, COnX1);
     plan.Line(D, DOnX1);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     plan.Line(C2, A2);
     plan.Line(D2, A2);
-    for (int i = 0; i < 4; ++i) plan.Dots(ThinPen(4), ColorBrush(14), {A + i}, 2);
-    plan.Dots(ThinPen(4), ColorBrush(14), {A2, C2, D2}, 2);
+    for (int i = 0; i < 4; ++i) plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A + i}, 2);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A2, C2, D2}, 2);
     // The equal distances: one, two and three marks for D, C and A.
     Tildes(tx[TildesOfD2], ty[TildesOfD2], 0, {{0, 0, -7, -17, ""}});
     Tildes(tx[TildesOfC2], ty[TildesOfC2], 0, {{0, 0, -7, -17, ""}, {-4, 7, -7, -17, ""}});
@@ -298,7 +298,7 @@ void Step7() {
 void Step8() {
     const double slopeFaceD = plan.Slope(A2, D2);
     const double slopeFaceC = plan.Slope(A2, C2);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(tx[A2], ty[A2], 25 * ScaleY, slopeFaceD, slopeFaceC, SecondToFirst);
     plan.Labels(22, 1, 0, {{A2, 3, 17, "a"}});
 }

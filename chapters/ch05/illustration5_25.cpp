@@ -43,7 +43,7 @@ void RotatedLabel(int esc, double x, double y, const char* text) {
 // The four lines m through A, each between two end points symmetric
 // about A.
 void LinesM() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(tx[EndTwo], ty[B1], tx[EndOne], ty[MirroredEnds]);
     DrawLine(tx[EndOne], tz[B2], tx[EndTwo], tz[MirroredEnds]);
     DrawLine(tx[EndTwo], ty[MirroredEnds], tx[EndOne], ty[B1]);
@@ -173,14 +173,14 @@ void Text5_25Page1() {
     SelectFont(0, ScaledFontHeight(22), 1, 0);
     const double ringX = RingAfterNumberInLine(Sx(650), Page1Sum[0].text, "90", r, 1);
     ReleaseFont();
-    Select(ThinPen(0));
-    Select(ColorBrush(14));
+    Select(ThinPen(Black));
+    Select(ColorBrush(White));
     DrawCircle(ringX, Sy(58), r);
 }
 
 void Text5_25Page2() {
     if (TextHidden == 1) return;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(Sx(450), Sy(198), ScreenWidth, Sy(198));
     PrintPage(Page2);
     IndicesAfter(Page2Lines[0], {{"AB", "1"}});
@@ -219,10 +219,10 @@ void Step0() {
     StoreViewPoint(A, 190, 410, 130);
     SlopeBeta = (ty[GivenAngleEnd] - tz[GivenA]) / (tx[GivenAngleEnd] - tx[GivenA]);
     SlopeAlpha = front.Slope(GivenA, GivenAngleEnd);
-    Dots(ThinPen(9), ColorBrush(9), {plan.At(A)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {plan.At(A)}, FloatScaled{3});
     Dot(front.At(A), FloatScaled{3});
-    Line(ThickPen(4), tx[GivenA], tz[GivenA], tx[GivenB], tz[GivenA]);
-    Select(ThinPen(4));
+    Line(ThickPen(DarkBlue), tx[GivenA], tz[GivenA], tx[GivenB], tz[GivenA]);
+    Select(ThinPen(DarkBlue));
     front.Line(GivenA, GivenAngleEnd);
     DrawLine(tx[GivenA], tz[GivenA], tx[GivenAngleEnd], ty[GivenAngleEnd]);
     ProjectionAxis(Sx(400));
@@ -246,17 +246,17 @@ void Step1() {
     const Crossings ends2 = IntersectLineCircle(tx[A], tz[A], GivenLength, tx[A], tz[A], SlopeAlpha);
     tx[B2] = ends2.b.x;
     tz[B2] = ends2.a.y;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     plan.Line(A, B1);
     DrawLine(tx[A], tz[A], tx[B1], tz[A]);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     front.Line(A, B2);
     DrawLine(tx[A], ty[A], tx[B2], ty[A]);
     // The brush in force: white after the first page's degree sign,
     // the red one of step 0 while the text is hidden.
-    PenPoint(tx[A], ty[A], ThinPen(9));
-    PenPoint(tx[A], tz[A], ThinPen(9));
-    Select(ThinPen(0));
+    PenPoint(tx[A], ty[A], ThinPen(Red));
+    PenPoint(tx[A], tz[A], ThinPen(Red));
+    Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(tx[A], tz[A], 25 * ScaleY, -SlopeAlpha, 0, FirstToFirst);
     DrawCircleArcBetweenSlopes(tx[A], ty[A], 25 * ScaleY, 0, -SlopeBeta, FirstToFirst);
     DrawCircleArcBetweenSlopes(tx[A], ty[A], 20 * ScaleY, 0, -SlopeBeta, FirstToFirst);
@@ -281,7 +281,7 @@ void Step1() {
 
 void Step2() {
     const double radiusB1 = tx[A] - tx[B1];
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     EllipseOutline({tx[A], tz[A]}, std::fabs(radiusB1));
     DrawLine(tx[B1], ty[B1], tx[B1] + 2 * radiusB1, ty[B1]);
     Text5_25Page3();
@@ -289,7 +289,7 @@ void Step2() {
 
 void Step3() {
     RadiusB2 = tx[A] - tx[B2];
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     EllipseOutline({tx[A], ty[A]}, std::fabs(RadiusB2));
     DrawLine(tx[B2], tz[B2], tx[A] + RadiusB2, tz[B2]);
 }
@@ -303,10 +303,10 @@ void Step4() {
     Select(EmeraldPen);
     DrawLine(tx[EndTwo], ty[B1], tx[EndTwo], tz[B2]);
     DrawLine(tx[EndOne], ty[B1], tx[EndOne], tz[B2]);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     for (int i = EndTwo; i <= EndOne; ++i) {
-        PenPoint(tx[i], ty[B1], ThinPen(9));
-        PenPoint(tx[i], tz[B2], ThinPen(9));
+        PenPoint(tx[i], ty[B1], ThinPen(Red));
+        PenPoint(tx[i], tz[B2], ThinPen(Red));
     }
     Labels(16, 0, 0,
            {{tx[EndTwo], ty[B1], -20, -18, "2'"},
@@ -318,13 +318,13 @@ void Step4() {
 
 void Step5() {
     LinesM();
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     for (int i = EndTwo; i <= EndOne; ++i) {
-        PenPoint(tx[i], ty[B1], ThinPen(9));
-        PenPoint(tx[i], tz[B2], ThinPen(9));
+        PenPoint(tx[i], ty[B1], ThinPen(Red));
+        PenPoint(tx[i], tz[B2], ThinPen(Red));
     }
-    PenPoint(tx[A], ty[A], ThinPen(9));
-    PenPoint(tx[A], tz[A], ThinPen(9));
+    PenPoint(tx[A], ty[A], ThinPen(Red));
+    PenPoint(tx[A], tz[A], ThinPen(Red));
     LineLabels();
 }
 
@@ -332,16 +332,16 @@ void Step6() {
     WhiteRectPx(0, 0, Sx(400), ScreenHeight);
     ProjectionAxis(Sx(400));
     LinesM();
-    Select(ColorBrush(14));
-    PenPoint(tx[A], ty[A], ThinPen(9));
-    PenPoint(tx[A], tz[A], ThinPen(9));
+    Select(ColorBrush(White));
+    PenPoint(tx[A], ty[A], ThinPen(Red));
+    PenPoint(tx[A], tz[A], ThinPen(Red));
     for (int i = EndOne; i >= EndTwo; --i) {
-        PenPoint(tx[i], ty[B1], ThinPen(6));
-        PenPoint(tx[i], tz[B2], ThinPen(6));
+        PenPoint(tx[i], ty[B1], ThinPen(Teal));
+        PenPoint(tx[i], tz[B2], ThinPen(Teal));
     }
     for (int i = EndOne; i >= EndTwo; --i) {
-        PenPoint(tx[i], ty[MirroredEnds], ThinPen(6));
-        PenPoint(tx[i], tz[MirroredEnds], ThinPen(6));
+        PenPoint(tx[i], ty[MirroredEnds], ThinPen(Teal));
+        PenPoint(tx[i], tz[MirroredEnds], ThinPen(Teal));
     }
     SelectTextColour(BlackText);
     LineLabels();

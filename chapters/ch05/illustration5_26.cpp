@@ -32,7 +32,7 @@ POINT TriangleFront[3], TrianglePlan[3];
 
 // Point marks: ThinPen 4 over the brush in force.
 void MarkAt(double x, double y) {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(x, y, FloatScaled{3});
 }
 
@@ -137,7 +137,7 @@ void Text5_26Page2() {
         PrintPiece(pi, x, DevY(p.y), "Х");
         PieceAfterText(pi, x, "Х", "Х", sub, p.sub, DevY(p.subY), 1);
     }
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     const int s = Trunc(12 * ScaleY);
     DrawTriangleSign(Trunc(PageX(537, 518)), DevY(149), s);
     DrawTriangleSign(Trunc(PageX(435, 687)), DevY(195), s);
@@ -161,10 +161,10 @@ void Step0() {
     ty[C] = OriginY + 45 * ScaleY;
     for (int i = 0; i < 3; ++i) TriangleFront[i] = {Trunc(tx[i + 1]), Trunc(tz[i + 1])};
     ProjectionAxis(400 * ScaleX);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(PaleGreenBrush);
     DrawPolygon(TriangleFront, 3);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     for (int i = 1; i <= 3; ++i) MarkAt(tx[i], tz[i]);
     MarkAt(tx[C], ty[C]);
     SelectTextColour(BlackText);
@@ -174,7 +174,7 @@ void Step0() {
 }
 
 void Step1() {
-    Line(DashDotPen(0), plan.X(A), front.Y(A), plan.X(B), front.Y(A));
+    Line(DashDotPen(Black), plan.X(A), front.Y(A), plan.X(B), front.Y(A));
     MarkAt(plan.X(A), front.Y(A));
     MarkAt(plan.X(B), front.Y(A));
     Labels(21, 0, 3, {{plan.X(B), front.Y(A), 9, -10, "D ''"}});
@@ -187,34 +187,34 @@ void Step2() {
     HalfSide = std::sqrt(CircleRadius * CircleRadius - CircleRadius * CircleRadius * 0.25);
     BfY = front.Y(A) - HalfSide;
     CfY = front.Y(A) + HalfSide;
-    Dots(ThinPen(9), ColorBrush(9), {{CentreX, front.Y(A)}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{CentreX, front.Y(A)}});
     Labels(21, 0, 3, {{CentreX, front.Y(A), 0, -22, "O"}});
     SelectTextColour(RedText);
     Labels(19, 0, 3, {{CentreX, front.Y(A), 12, 12, "| A'' O | = 2 | O D '' |"}});
 }
 
 void Step3() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     EllipseOutline({CentreX, front.Y(A)}, CircleRadius);
     DrawLine(plan.X(A), front.Y(A), CentreX, front.Y(A));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawLine(CentreX - 50 * ScaleX, front.Y(A), CentreX - 70 * ScaleX, front.Y(A) - 60 * ScaleY);
     PathTo({CentreX - 90 * ScaleX, front.Y(A) - 60 * ScaleY});
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     MarkAt(plan.X(A), front.Y(A));
     SelectTextColour(RedText);
     Labels(20, 0, 3, {{CentreX - 85 * ScaleX, front.Y(A) - 80 * ScaleY, 0, 0, "R"}});
 }
 
 void Step4() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(plan.X(B), tz[B], plan.X(B), BfY);
     DrawLine(plan.X(B), tz[C], plan.X(B), CfY);
     MarkAt(plan.X(B), BfY);
     MarkAt(plan.X(B), CfY);
     MarkAt(plan.X(B), tz[B]);
     MarkAt(plan.X(B), tz[C]);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(plan.X(B) + 8 * ScaleX, BfY - 18 * ScaleY, plan.X(B) + 29 * ScaleX, BfY - 18 * ScaleY);
     DrawLine(plan.X(B) + 10 * ScaleX, CfY + 3 * ScaleY, plan.X(B) + 33 * ScaleX, CfY + 3 * ScaleY);
     SelectTextColour(BlackText);
@@ -222,7 +222,7 @@ void Step4() {
 }
 
 void Step5() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(plan.X(A), front.Y(A), plan.X(B), BfY);
     DrawLine(plan.X(A), front.Y(A), plan.X(B), CfY);
     MarkAt(plan.X(B), BfY);
@@ -238,17 +238,17 @@ void Step7() {
     const Crossings cutK = IntersectLineCircle(tx[C], tz[C], lengthBC, plan.X(A), front.Y(A), -1 / slopeAC);
     KX = cutK.a.x;
     KY = cutK.a.y;
-    Line(ThickPen(6), tx[C], tz[C], KX, KY);
-    Line(ThickPen(4), plan.X(A), front.Y(A), KX, KY);
+    Line(ThickPen(Teal), tx[C], tz[C], KX, KY);
+    Line(ThickPen(DarkBlue), plan.X(A), front.Y(A), KX, KY);
     MarkAt(plan.X(A), front.Y(A));
     MarkAt(tx[C], tz[C]);
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     double mx = (plan.X(A) + plan.X(B)) / 2, my = (front.Y(A) + BfY) / 2;
     DrawLine(mx - 4 * ScaleX, my - 6 * ScaleY, mx + 5 * ScaleX, my + 6 * ScaleY);
     mx = (tx[C] + KX) / 2;
     my = (tz[C] + KY) / 2;
     DrawLine(mx - 5 * ScaleX, my - 6 * ScaleY, mx + 5 * ScaleX, my + 6 * ScaleY);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawTriangleSign(Trunc(KX - 21 * ScaleX), Trunc(KY - 36 * ScaleY), Trunc(9 * ScaleY));
     Labels(21, 0, 3, {{KX, KY, -10, 3, "K"}, {KX, KY, -7, -50, "y"}});
     Text5_26Page3();
@@ -258,17 +258,17 @@ void Step8() {
     DepthDifference = std::hypot(KX - plan.X(A), KY - front.Y(A));
     ty[A] = ty[C] + DepthDifference;
     ty[B] = ty[C] + 2 * DepthDifference;
-    Line(ThickPen(4), tx[C], ty[C], plan.X(B), plan.Y(A));
+    Line(ThickPen(DarkBlue), tx[C], ty[C], plan.X(B), plan.Y(A));
     MarkAt(plan.X(B), plan.Y(A));
     MarkAt(tx[C], ty[C]);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawTriangleSign(Trunc(plan.X(B) + 8 * ScaleX), Trunc(plan.Y(A) - 50 * ScaleY), Trunc(9 * ScaleY));
     Labels(21, 0, 3, {{plan.X(B), plan.Y(A), 24, -64, "y"}, {plan.X(B), plan.Y(A), 8, -10, "D '"}});
 }
 
 void Step9() {
-    Line(ThinPen(2), plan.X(A), front.Y(A), plan.X(A), plan.Y(A));
-    Line(DashDotPen(0), plan.X(B), plan.Y(A), plan.X(A), plan.Y(A));
+    Line(ThinPen(DarkGreen), plan.X(A), front.Y(A), plan.X(A), plan.Y(A));
+    Line(DashDotPen(Black), plan.X(B), plan.Y(A), plan.X(A), plan.Y(A));
     MarkAt(plan.X(A), plan.Y(A));
     MarkAt(plan.X(B), plan.Y(A));
     MarkAt(plan.X(A), front.Y(A));
@@ -276,7 +276,7 @@ void Step9() {
 }
 
 void Step10() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(plan.X(A), plan.Y(A), plan.X(B), ty[B]);
     PathTo({tx[C], ty[C]});
     PathTo({plan.X(A), plan.Y(A)});
@@ -284,7 +284,7 @@ void Step10() {
     MarkAt(tx[C], ty[C]);
     MarkAt(plan.X(A), plan.Y(A));
     MarkAt(plan.X(B), plan.Y(A));
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawTriangleSign(Trunc(plan.X(B) + 8 * ScaleX), Trunc(plan.Y(A) + 50 * ScaleY), Trunc(9 * ScaleY));
     Labels(21, 0, 0, {{plan.X(B), ty[B], 10, -5, "B'"}, {plan.X(B), plan.Y(A), 24, 36, "y"}});
 }
@@ -293,11 +293,11 @@ void Step11() {
     TrianglePlan[0] = {Trunc(plan.X(A)), Trunc(plan.Y(A))};
     TrianglePlan[1] = {Trunc(plan.X(B)), Trunc(ty[B])};
     TrianglePlan[2] = {Trunc(tx[C]), Trunc(ty[C])};
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(PaleGreenBrush);
     DrawPolygon(TrianglePlan, 3);
-    Line(DashDotPen(0), plan.X(B), plan.Y(A), plan.X(A), plan.Y(A));
-    Select(ColorBrush(14));
+    Line(DashDotPen(Black), plan.X(B), plan.Y(A), plan.X(A), plan.Y(A));
+    Select(ColorBrush(White));
     MarkAt(plan.X(B), ty[B]);
     MarkAt(tx[C], ty[C]);
     MarkAt(plan.X(A), plan.Y(A));
@@ -306,11 +306,11 @@ void Step11() {
 
 void Step12() {
     ClearScreen();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(PaleGreenBrush);
     DrawPolygon(TrianglePlan, 3);
     DrawPolygon(TriangleFront, 3);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     MarkAt(plan.X(B), ty[B]);
     MarkAt(tx[C], ty[C]);
     MarkAt(plan.X(A), plan.Y(A));

@@ -43,15 +43,15 @@ POINT BaseCorners[4];
 
 // Point marks: ThinPen 9 over the brush in force.
 void MarkAt(double x, double y) {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(x, y, FloatScaled{3});
 }
 void RedMarkAt(double x, double y) {
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     MarkAt(x, y);
 }
 void WhiteMark(double x, double y) {
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     MarkAt(x, y);
 }
 
@@ -62,7 +62,7 @@ void TempFilledRect(COLORREF colour, double x1, double y1, double x2, double y2)
     TemporaryBrush.Handle() = CreateSolidBrush(colour);
     Select(TemporaryBrush);
     DrawRectangle(Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2));
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     DeleteSlot(TemporaryBrush);
 }
 
@@ -124,7 +124,7 @@ const TextPiece Page5Lines[] = {
 // A degree ring of radius 3 at design (x, y), moved right where the number
 // before it, a piece of a page, would touch it; a ring, so the white brush.
 void DegreeRingAfter(const TextPiece& number, double x, double y) {
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     const PageFont body = {PageBody.Pixels(), 0, 0};
     const double at = RingAfterNumber(body, Trunc(PageX(number.lineX, number.x)), number.text, 3 * ScaleY, 1);
     const double cx = at > DevX(x) ? at : DevX(x);
@@ -207,16 +207,16 @@ MORLIN_PAGE("5.27", Page5);
 }  // namespace
 
 void Illustration5_27Parallelepiped() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     TempFilledRect(14145497, tx[C], OriginY, tx[B], BoxTop());
     TempFilledRect(15461358, tx[B], OriginY, tx[A], BoxTop());
-    Select(ThickPen(4));
-    Select(ColorBrush(8));
+    Select(ThickPen(DarkBlue));
+    Select(ColorBrush(LightGrey));
     for (int i : {C, B, A}) DrawLine(tx[i], OriginY, tx[i], BoxTop());
     DrawLine(tx[C], BoxTop(), tx[A], BoxTop());
     DrawLine(tx[C], OriginY, tx[A], OriginY);
     DrawPolygon(BaseCorners, 4);
-    Line(DashedPen(12), tx[D], OriginY, tx[D], BoxTop());
+    Line(DashedPen(Blue), tx[D], OriginY, tx[D], BoxTop());
     ProjectionAxis(370 * ScaleX);
     SelectTextColour(BlackText);
     Labels(21, 0, 3,
@@ -236,7 +236,7 @@ void Text5_27Page1() {
     const double x = Trunc(PageX(410, 588));
     PrintPiece(pi, x, DevY(72), "Х");
     PieceAfterText(pi, x, "Х", "Х", {ScaledFontHeight(16), 0, 0}, "1", DevY(83), 1);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DegreeRingAfter(Page1Lines[3], 740, 81);
 }
 
@@ -254,7 +254,7 @@ void Text5_27Page3(int grey) {
     const double x = Trunc(PageX(410, 522));
     PieceAfterText(pi, x, "Х", "Х", {ScaledFontHeight(16), 0, 0}, "1", DevY(301), 1);
     PrintPieces(Page3Letters, ScaledFontHeight(22), 0, 3, 0);
-    Select(grey == 1 ? ThinPen(8) : ThinPen(0));
+    Select(grey == 1 ? ThinPen(LightGrey) : ThinPen(Black));
     DegreeRingAfter(Page3Lines[3], 674, 295);
     if (grey == 1) SelectTextColour(BlackText);
 }
@@ -286,7 +286,7 @@ void Step0() {
 }
 
 void Step1() {
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     for (int i : {C, B, D, A}) MarkAt(tx[i], ty[i]);
     Text5_27Page2(0);
 }
@@ -299,14 +299,14 @@ void Step2() {
 }
 
 void Step3() {
-    Line(ThickPen(13), FrontalFootX, OriginY, tx[A], AfY);
+    Line(ThickPen(Magenta), FrontalFootX, OriginY, tx[A], AfY);
     MarkAt(tx[A], ty[A]);
     WhiteMark(FrontalFootX, OriginY);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(FrontalFootX, OriginY, 20 * ScaleY, 0, -1, FirstToFirst);
     DrawLine(FrontalFootX + 18 * ScaleX, OriginY - 7 * ScaleY, FrontalFootX + 26 * ScaleX, OriginY - 45 * ScaleY);
     PathTo({FrontalFootX + 5 * ScaleX, OriginY - 45 * ScaleY});
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dot(FrontalFootX + 26 * ScaleX, OriginY - 57 * ScaleY, FloatScaled{3});
     Labels(17, 0, 0,
            {
@@ -319,8 +319,8 @@ void Step3() {
 }
 
 void Step4() {
-    Line(ThickPen(13), tx[A], ty[A], FrontalFootX, ty[A]);
-    Line(ThinPen(2), FrontalFootX, ty[A], FrontalFootX, OriginY);
+    Line(ThickPen(Magenta), tx[A], ty[A], FrontalFootX, ty[A]);
+    Line(ThinPen(DarkGreen), FrontalFootX, ty[A], FrontalFootX, OriginY);
     MarkAt(FrontalFootX, ty[A]);
     MarkAt(FrontalFootX, OriginY);
     Labels(21, 0, 3, {{FrontalFootX, ty[A], 50, -24, "f '"}});
@@ -332,32 +332,32 @@ void Step5() {
     const Crossings cutTurned1 = IntersectLineCircle(tx[A], ty[A], tx[A] - FrontalFootX, tx[A], ty[A], SlopeACh);
     Turned1X = cutTurned1.a.x;
     Turned1Y = cutTurned1.a.y;
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     DrawCircleArcBetweenSlopes(tx[A], ty[A], tx[A] - FrontalFootX, 0, SlopeACh, SecondToSecond);
-    Line(ThickPen(9), tx[A], ty[A], Turned1X, Turned1Y);
+    Line(ThickPen(Red), tx[A], ty[A], Turned1X, Turned1Y);
     RedMarkAt(tx[A], ty[A]);
     MarkAt(tx[C], ty[C]);
     WhiteMark(Turned1X, Turned1Y);
     MarkAt(FrontalFootX, ty[A]);
-    Line(ThinPen(0), Turned1X - 3 * ScaleX, Turned1Y + 9 * ScaleY, Turned1X + 10 * ScaleX, Turned1Y + 9 * ScaleY);
+    Line(ThinPen(Black), Turned1X - 3 * ScaleX, Turned1Y + 9 * ScaleY, Turned1X + 10 * ScaleX, Turned1Y + 9 * ScaleY);
     Labels(16, 0, 0, {{Turned1X, Turned1Y, -3, 10, "1'"}});
 }
 
 void Step6() {
-    Line(ThinPen(2), Turned1X, Turned1Y, Turned1X, OriginY);
+    Line(ThinPen(DarkGreen), Turned1X, Turned1Y, Turned1X, OriginY);
     WhiteMark(Turned1X, OriginY);
     MarkAt(Turned1X, Turned1Y);
-    Line(ThinPen(0), Turned1X + 4 * ScaleX, OriginY + 6 * ScaleY, Turned1X + 20 * ScaleX, OriginY + 6 * ScaleY);
+    Line(ThinPen(Black), Turned1X + 4 * ScaleX, OriginY + 6 * ScaleY, Turned1X + 20 * ScaleX, OriginY + 6 * ScaleY);
     Labels(16, 0, 0, {{Turned1X, OriginY, 4, 7, "1''"}});
 }
 
 void Step7() {
     SlopeACf = (AfY - OriginY) / (tx[A] - Turned1X);
     CfY = OriginY + (tx[C] - Turned1X) * SlopeACf;
-    Line(ThickPen(9), Turned1X, OriginY, tx[A], AfY);
+    Line(ThickPen(Red), Turned1X, OriginY, tx[A], AfY);
     WhiteMark(Turned1X, OriginY);
     MarkAt(Turned1X, Turned1Y);
-    Line(ThinPen(0), tx[C] + 68 * ScaleX, OriginY - 95 * ScaleY, tx[C] + 83 * ScaleX, OriginY - 95 * ScaleY);
+    Line(ThinPen(Black), tx[C] + 68 * ScaleX, OriginY - 95 * ScaleY, tx[C] + 83 * ScaleX, OriginY - 95 * ScaleY);
     Labels(21, 0, 3, {{tx[C], OriginY, 66, -95, "f ''"}});
 }
 
@@ -374,8 +374,8 @@ void Step9() {
     ty[TickOnOC] = 0.75 * ty[C] + 0.25 * ty[A];
     tx[TickOnOA] = 0.25 * tx[C] + 0.75 * tx[A];
     ty[TickOnOA] = 0.25 * ty[C] + 0.75 * ty[A];
-    Line(ThinPen(2), Ox(), OyF(), Ox(), OyH());
-    Select(ThinPen(0));
+    Line(ThinPen(DarkGreen), Ox(), OyF(), Ox(), OyH());
+    Select(ThinPen(Black));
     DrawLine(Ox(), OyF(), Ox() - 10 * ScaleX, OyF() - 20 * ScaleY);
     PathTo({Ox() - 33 * ScaleX, OyF() - 20 * ScaleY});
     for (int i : {TickOnOC, TickOnOA})
@@ -388,11 +388,11 @@ void Step9() {
 }
 
 void Step10() {
-    Line(ThinPen(14), Ox(), OyF(), Ox(), OyH());
-    Line(ThinPen(8), Ox(), OyH(), Ox(), OyH() - 51 * ScaleY);
+    Line(ThinPen(White), Ox(), OyF(), Ox(), OyH());
+    Line(ThinPen(LightGrey), Ox(), OyH(), Ox(), OyH() - 51 * ScaleY);
     DrawLine(Ox(), OyF(), Ox(), OriginY);
     // The erased link took the axis pixel under it: the axis is whole again.
-    Line(ThinPen(0), Ox(), OriginY, Ox() + 1, OriginY);
+    Line(ThinPen(Black), Ox(), OriginY, Ox() + 1, OriginY);
     RedMarkAt(Ox(), OyF());
     MarkAt(Ox(), OyH());
 }
@@ -401,7 +401,7 @@ void Step11() {
     const double h1EndX = tx[A] - 10 * ScaleX;
     const double h1EndY = OyH() - (h1EndX - Ox()) / SlopeACh;
     RightAngleSign(RightAngleCornersInto(plan, SignAtOPlan, O, SlopeACh, 13 * ScaleY, 1), Sy(2));
-    Select(ThickPen(3));
+    Select(ThickPen(Olive));
     DrawLine(Ox(), OyF(), tx[A] + 40 * ScaleX, OyF());
     DrawLine(Ox(), OyH(), h1EndX, h1EndY);
     RedMarkAt(Ox(), OyF());
@@ -414,7 +414,7 @@ void Step12() {
     F1EndX = tx[A] + 30 * ScaleX;
     F1EndY = OyF() - (F1EndX - Ox()) / SlopeACf;
     RightAngleSign(RightAngleCornersInto(front, SignAtOFront, O, SlopeACf, 13 * ScaleY, 1), Sy(2));
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(Ox(), OyH(), F1EndX, OyH());
     DrawLine(Ox(), OyF(), F1EndX, F1EndY);
     RedMarkAt(Ox(), OyF());
@@ -426,7 +426,7 @@ void Step12() {
 void Step13() {
     const Pt meetPoint2 = IntersectLines(Ox(), OyH(), -1 / SlopeACh, 0, ty[B], 0);
     Point2X = meetPoint2.x;
-    Line(ThickPen(6), tx[B], ty[B], F1EndX, ty[B]);
+    Line(ThickPen(Teal), tx[B], ty[B], F1EndX, ty[B]);
     MarkAt(tx[B], ty[B]);
     Labels(21, 0, 3, {{F1EndX, ty[B], -20, -25, "f '"}});
     Labels(15, 0, 0, {{F1EndX, ty[B], -14, -15, "2"}});
@@ -438,7 +438,7 @@ void Step14() {
 }
 
 void Step15() {
-    Line(ThinPen(2), Point2X, ty[B], Point2X, OyF());
+    Line(ThinPen(DarkGreen), Point2X, ty[B], Point2X, OyF());
     MarkAt(Point2X, OyF());
     MarkAt(Point2X, ty[B]);
     Labels(16, 0, 0, {{Point2X, OyF(), -2, -20, "2''"}});
@@ -448,7 +448,7 @@ void Step16() {
     const Crossings ends = IntersectLineCircle(Point2X, OyF(), 130 * ScaleY, Point2X, OyF(), -1 / SlopeACf);
     plan.Set(F2Start, ends.a);
     plan.Set(F2End, ends.b);
-    plan.Line(ThickPen(6), F2Start, F2End);
+    plan.Line(ThickPen(Teal), F2Start, F2End);
     MarkAt(Point2X, OyF());
     Labels(21, 0, 3, {{F1EndX, F1EndY, 8, -62, "f ''"}});
     Labels(15, 0, 0, {{F1EndX, F1EndY, 15, -52, "2"}});
@@ -461,19 +461,19 @@ void Step17() {
 }
 
 void Step18() {
-    Line(ThinPen(14), Point2X, ty[B], Point2X, OyF());
-    Line(ThinPen(8), Point2X, OyF(), Point2X, OriginY);
+    Line(ThinPen(White), Point2X, ty[B], Point2X, OyF());
+    Line(ThinPen(LightGrey), Point2X, OyF(), Point2X, OriginY);
     DrawLine(Point2X, OriginY + 30 * ScaleY, Point2X, OyH());
     // What the erased link crossed: the axis pixel, the pixel of f1' at
     // its end, the red dot at 2' and the label of D' beside it.
-    Line(ThinPen(0), Point2X, OriginY, Point2X + 1, OriginY);
-    Line(ThickPen(6), Point2X - 1, OyH(), Point2X + 2, OyH());
+    Line(ThinPen(Black), Point2X, OriginY, Point2X + 1, OriginY);
+    Line(ThickPen(Teal), Point2X - 1, OyH(), Point2X + 2, OyH());
     MarkAt(Point2X, ty[B]);
     plan.Labels(21, 0, 3, {{D, 7, -17, "D '"}});
 }
 
 void Step19() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(tx[C], CfY, tx[B], tz[B]);
     PathTo({tx[A], AfY});
     MarkAt(tx[B], tz[B]);
@@ -484,7 +484,7 @@ void Step19() {
 void Step20() {
     const double slopeBA = (AfY - tz[B]) / (tx[A] - tx[B]);
     tz[D] = CfY + (tx[D] - tx[C]) * slopeBA;
-    Line(DashedPen(12), tx[C], CfY, tx[D], tz[D]);
+    Line(DashedPen(Blue), tx[C], CfY, tx[D], tz[D]);
     MarkAt(tx[D], tz[D]);
     MarkAt(tx[C], CfY);
     MarkAt(tx[D], ty[D]);
@@ -492,7 +492,7 @@ void Step20() {
 }
 
 void Step21() {
-    Line(DashedPen(12), tx[D], tz[D], tx[A], AfY);
+    Line(DashedPen(Blue), tx[D], tz[D], tx[A], AfY);
     MarkAt(tx[D], tz[D]);
     MarkAt(tx[A], AfY);
     Text5_27Page4(0);
@@ -502,13 +502,13 @@ void Step21() {
 void Step22() {
     WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
     Illustration5_27Parallelepiped();
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawLine(tx[C], CfY, tx[D], tz[D]);
     DrawLine(tx[D], tz[D], tx[A], AfY);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(tx[B], tz[B], tx[C], CfY);
     DrawLine(tx[B], tz[B], tx[A], AfY);
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(C), plan.At(B), plan.At(D), plan.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(C), plan.At(B), plan.At(D), plan.At(A)}, FloatScaled{3});
     Dot(tx[C], CfY, FloatScaled{3});
     Dot(front.At(B), FloatScaled{3});
     Dot(front.At(D), FloatScaled{3});

@@ -55,13 +55,13 @@ void Step0() {
     StoreAxisPoint(A, 270, 180, 230);
     StoreAxisPoint(One, 400, 80, 40);
     ProjectionAxis(450 * ScaleX);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     front.Line(AEnd, A);
     PathTo({tx[One], tz[One]});
     plan.Line(AEnd, A);
     PathTo({tx[One], ty[One]});
-    PointRing(ThinPen(4), tx[A], ty[A]);
-    PointRing(ThinPen(4), tx[A], tz[A]);
+    PointRing(ThinPen(DarkBlue), tx[A], ty[A]);
+    PointRing(ThinPen(DarkBlue), tx[A], tz[A]);
     SelectTextColour(BlackText);
     Labels(21, 0, 3,
            {{tx[AEnd], tz[AEnd], 10, -7, "a''"},
@@ -79,9 +79,9 @@ void Step1() {
     tx[Two] = tx[A] + (tz[Two] - tz[A]) / slopeAf;
     PointAtX(plan, Two, A, slopeAh, tx[Two]);
     tx[HEnd] = tx[Two] - 70 * ScaleX;
-    Line(ThickPen(6), tx[One], tz[One], tx[HEnd], tz[Two]);
-    PointRing(ThinPen(9), tx[One], tz[One]);
-    PointRing(ThinPen(9), tx[Two], tz[Two]);
+    Line(ThickPen(Teal), tx[One], tz[One], tx[HEnd], tz[Two]);
+    PointRing(ThinPen(Red), tx[One], tz[One]);
+    PointRing(ThinPen(Red), tx[Two], tz[Two]);
     front.Labels(16, 0, 0, {{One, 8, -8, "1''"}, {Two, 6, 3, "2''"}});
     Labels(21, 0, 3, {{tx[HEnd], tz[One], 8, -22, "h''"}});
 }
@@ -90,36 +90,36 @@ void Step2() {
     SlopeH = plan.Slope(Two, One);
     PointAtX(plan, HEnd, One, SlopeH, tx[HEnd]);
     Line(EmeraldPen, tx[Two], tz[Two], tx[Two], ty[Two]);
-    plan.Line(ThickPen(6), One, HEnd);
-    PointRing(ThinPen(9), tx[Two], tz[Two]);
-    PointRing(ThinPen(9), tx[Two], ty[Two]);
-    PointRing(ThinPen(9), tx[One], ty[One]);
+    plan.Line(ThickPen(Teal), One, HEnd);
+    PointRing(ThinPen(Red), tx[Two], tz[Two]);
+    PointRing(ThinPen(Red), tx[Two], ty[Two]);
+    PointRing(ThinPen(Red), tx[One], ty[One]);
     plan.Labels(16, 0, 0, {{One, 8, -8, "1'"}, {Two, 6, -19, "2'"}});
     plan.Labels(21, 0, 3, {{HEnd, 8, -25, "h'"}});
 }
 
 void Step3() {
     plan.Meet(O, A, -1 / SlopeH, One, SlopeH);
-    plan.Line(ThickPen(5), A, O);
-    PointRing(ThinPen(9), tx[O], ty[O]);
-    PointRing(ThinPen(4), tx[A], ty[A]);
+    plan.Line(ThickPen(Purple), A, O);
+    PointRing(ThinPen(Red), tx[O], ty[O]);
+    PointRing(ThinPen(DarkBlue), tx[A], ty[A]);
     RightAngleSign(RightAngleCornersInto(plan, SignAtO, O, SlopeH, 13 * ScaleY), Sy(2));
     plan.Labels(18, 0, 3, {{O, -20, -17, "O'"}});
 }
 
 void Step4() {
     Line(EmeraldPen, tx[O], ty[O], tx[O], tz[Two]);
-    Line(ThickPen(5), tx[A], tz[A], tx[O], tz[Two]);
-    Select(ColorBrush(14));
-    PointRing(ThinPen(9), tx[O], tz[Two]);
-    PointRing(ThinPen(9), tx[O], ty[O]);
-    PointRing(ThinPen(4), tx[A], tz[A]);
+    Line(ThickPen(Purple), tx[A], tz[A], tx[O], tz[Two]);
+    Select(ColorBrush(White));
+    PointRing(ThinPen(Red), tx[O], tz[Two]);
+    PointRing(ThinPen(Red), tx[O], ty[O]);
+    PointRing(ThinPen(DarkBlue), tx[A], tz[A]);
     Labels(18, 0, 3, {{tx[O], tz[Two], -25, 3, "O''"}});
 }
 
 void Step5() {
-    Line(ThickPen(2), tx[A], tz[A], tx[A], tz[Two]);
-    PointRing(ThinPen(4), tx[A], tz[A]);
+    Line(ThickPen(DarkGreen), tx[A], tz[A], tx[A], tz[Two]);
+    PointRing(ThinPen(DarkBlue), tx[A], tz[A]);
     DeltaLabel(tx[A] + 8 * ScaleX, tz[Two] - 30 * ScaleY, "z");
 }
 
@@ -127,14 +127,14 @@ void Step6() {
     const double heightDifference = tz[Two] - tz[A];
     const Crossings ends = IntersectLineCircle(tx[A], ty[A], heightDifference, tx[A], ty[A], SlopeH);
     plan.Set(ZLegEnd, ends.b);
-    plan.Line(ThickPen(2), A, ZLegEnd);
-    PointRing(ThinPen(4), tx[A], ty[A]);
+    plan.Line(ThickPen(DarkGreen), A, ZLegEnd);
+    PointRing(ThinPen(DarkBlue), tx[A], ty[A]);
     DeltaLabel(tx[A] + 45 * ScaleX, ty[A] - 21 * ScaleY, "z");
 }
 
 void Step7() {
-    plan.Line(ThickPen(9), O, ZLegEnd);
-    PointRing(ThinPen(9), tx[O], ty[O]);
+    plan.Line(ThickPen(Red), O, ZLegEnd);
+    PointRing(ThinPen(Red), tx[O], ty[O]);
     SelectTextColour(RedText);
     plan.Labels(21, 0, 3, {{O, 60, 35, "R"}});
 }
@@ -144,12 +144,12 @@ void Step8() {
     const double slopeOA = plan.Slope(O, ZLegEnd);
     const Crossings ends = IntersectLineCircle(tx[O], ty[O], radiusR, tx[O], ty[O], -1 / SlopeH);
     plan.Set(ATurned, ends.b);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawCircleArcBetweenSlopes(tx[O], ty[O], radiusR, -1 / SlopeH, slopeOA, FirstToFirst);
-    plan.Line(ThickPen(5), A, ATurned);
-    PointRing(ThinPen(4), tx[ATurned], ty[ATurned]);
-    PointRing(ThinPen(4), tx[A], ty[A]);
-    Line(ThinPen(0), tx[ATurned] - 3 * ScaleX, ty[ATurned] + 7 * ScaleY, tx[ATurned] + 12 * ScaleX,
+    plan.Line(ThickPen(Purple), A, ATurned);
+    PointRing(ThinPen(DarkBlue), tx[ATurned], ty[ATurned]);
+    PointRing(ThinPen(DarkBlue), tx[A], ty[A]);
+    Line(ThinPen(Black), tx[ATurned] - 3 * ScaleX, ty[ATurned] + 7 * ScaleY, tx[ATurned] + 12 * ScaleX,
          ty[ATurned] + 7 * ScaleY);
     SelectTextColour(BlackText);
     plan.Labels(19, 0, 3, {{ATurned, -3, 7, "A'"}});
@@ -157,16 +157,16 @@ void Step8() {
 
 void Step9() {
     WhiteRectPx(tx[A] - 30 * ScaleX, ty[A] - 5 * ScaleY, tx[A] - 10 * ScaleX, ty[A] + 10 * ScaleY);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(tx[A], ty[A], tx[A] - 30 * ScaleX, ty[A] + 30 * ScaleY);
     PathTo({tx[A] - 50 * ScaleX, ty[A] + 30 * ScaleY});
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     plan.Line(ATurned, Two);
     plan.Line(ATurned, One);
-    PointRing(ThinPen(4), tx[ATurned], ty[ATurned]);
-    PointRing(ThinPen(4), tx[A], ty[A]);
-    PointRing(ThinPen(9), tx[Two], ty[Two]);
-    PointRing(ThinPen(9), tx[One], ty[One]);
+    PointRing(ThinPen(DarkBlue), tx[ATurned], ty[ATurned]);
+    PointRing(ThinPen(DarkBlue), tx[A], ty[A]);
+    PointRing(ThinPen(Red), tx[Two], ty[Two]);
+    PointRing(ThinPen(Red), tx[One], ty[One]);
     plan.Labels(19, 0, 3, {{A, -45, 12, "A'"}});
 }
 
@@ -181,10 +181,10 @@ void Step10() {
     const Crossings ends2 = IntersectLineCircle(tx[AngleVertex], ty[AngleVertex], 60 * ScaleY, tx[AngleVertex],
                                                 ty[AngleVertex], slopeTurnedB);
     plan.Set(AngleSideB, ends2.b);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     plan.Line(AngleSideA, AngleVertex);
     PathTo({tx[AngleSideB], ty[AngleSideB]});
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(tx[AngleVertex], ty[AngleVertex], 30 * ScaleY, slopeTurnedB, slopeTurnedA,
                                FirstToSecond);
     plan.Labels(21, 1, 3, {{AngleVertex, -10, -50, "a"}});

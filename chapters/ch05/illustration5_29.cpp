@@ -29,11 +29,11 @@ enum : int { A, B, C, One, A1 = 10, B1, C1, One1, B2 = 21, C2, A2, AlphaVertex =
 POINT TriangleCorners[12];
 
 void VertexDot(double x, double y) {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(x, y, 2);
 }
 void FillTriangleAt(int first) {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(TanBrush);
     DrawPolygon(&TriangleCorners[first], 3);
 }
@@ -73,7 +73,7 @@ void Step0() {
     }
     FillTriangleAt(0);
     FillTriangleAt(3);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     for (int i = 0; i < 3; ++i) {
         VertexDot(tx[A + i], tz[A + i]);
         VertexDot(tx[A + i], ty[A + i]);
@@ -97,12 +97,12 @@ void Step1() {
     PointAtX(plan, One, C, slopeBCh, tx[One]);
     const double slopeH = plan.Slope(One, A);
     const double hEndY = ty[A] + (tx[C] - tx[A]) * slopeH;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(tx[A], tz[A], tx[C], tz[A]);
     DrawLine(tx[A], ty[A], tx[C], hEndY);
     Line(EmeraldPen, tx[One], tz[One], tx[One], ty[One]);
-    front.Dots(ThinPen(9), ColorBrush(14), {One});
-    plan.Dots(ThinPen(9), ColorBrush(14), {One});
+    front.Dots(ThinPen(Red), ColorBrush(White), {One});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {One});
     VertexDot(tx[A], tz[A]);
     VertexDot(tx[A], ty[A]);
     Labels(16, 0, 0, {{tx[One], tz[One], 3, -19, "1''"}, {tx[One], ty[One], -2, 5, "1'"}});
@@ -125,9 +125,9 @@ void Step2() {
     for (int i = 0; i < 3; ++i) TriangleCorners[6 + i] = {Trunc(tx[A1 + i]), Trunc(ty[A1 + i])};
     FillTriangleAt(6);
     DrawLine(tx[A1], ty[A1], tx[One1], ty[One1] - 40 * ScaleY);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     for (int i = A1; i <= C1; ++i) VertexDot(tx[i], ty[i]);
-    plan.Dots(ThinPen(9), ColorBrush(14), {One1});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {One1});
     plan.Labels(19, 0, 3, {{A1, -23, -10, "A'"}, {B1, 1, 3, "B'"}, {C1, -22, -12, "C'"}});
     plan.Labels(16, 0, 0, {{One1, 5, 4, "1'"}});
     plan.Labels(14, 0, 0, {{A1, -12, 0, "1"}, {B1, 11, 13, "1"}, {C1, -12, -2, "1"}, {One1, 13, 14, "1"}});
@@ -137,7 +137,7 @@ void Step3() {
     const double slopeEdge = (tz[C] - tz[B]) / (tx[C1] - tx[B1]);
     tx[AlphaVertex] = 0.4 * tx[C1] + 0.6 * tx[B1];
     tz[AlphaVertex] = 0.4 * tz[C] + 0.6 * tz[B];
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawLine(tx[B], tz[B], tx[B1], tz[B]);
     DrawLine(tx[C], tz[C], tx[C1], tz[C]);
     DrawLine(tx[C], tz[A], tx[A1], tz[A]);
@@ -145,13 +145,13 @@ void Step3() {
     DrawLine(tx[B1], ty[B1], tx[B1], tz[B]);
     DrawLine(tx[C1], ty[C1], tx[C1], tz[C]);
     DrawLine(tx[One1], ty[One1] - 40 * ScaleY, tx[One1], tz[A]);
-    Line(ThickPen(4), tx[B1], tz[B], tx[C1], tz[C]);
+    Line(ThickPen(DarkBlue), tx[B1], tz[B], tx[C1], tz[C]);
     VertexDot(tx[B1], ty[B1]);
     VertexDot(tx[C1], ty[C1]);
     VertexDot(tx[B1], tz[B]);
     VertexDot(tx[C1], tz[C]);
     VertexDot(tx[One1], tz[One]);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(tx[AlphaVertex], tz[AlphaVertex], tx[AlphaVertex] + 45 * ScaleX, tz[AlphaVertex]);
     DrawCircleArcBetweenSlopes(tx[AlphaVertex], tz[AlphaVertex], 28 * ScaleY, 0, slopeEdge, FirstToFirst);
     front.Labels(21, 1, 0, {{AlphaVertex, 30, -25, "a"}});
@@ -165,7 +165,7 @@ void Step4() {
     tx[B2] = tx[C2] + edgeLength;
     const double edgeRatio = (tx[C1] - tx[One1]) / (tx[C1] - tx[B1]);
     tx[A2] = tx[C2] + edgeLength * edgeRatio;
-    Line(ThickPen(4), tx[B2], OriginY, tx[C2], OriginY);
+    Line(ThickPen(DarkBlue), tx[B2], OriginY, tx[C2], OriginY);
     for (int i = B2; i <= A2; ++i) VertexDot(tx[i], OriginY);
     Labels(19, 0, 3,
            {{tx[A2], OriginY, 5, 3, "A''"}, {tx[B2], OriginY, -24, 3, "B''"}, {tx[C2], OriginY, 5, 3, "C''"}});
@@ -180,7 +180,7 @@ void Step5() {
     TriangleCorners[10] = {Trunc(tx[B2]), Trunc(ty[B2])};
     TriangleCorners[11] = {Trunc(tx[A2]), Trunc(ty[A2])};
     FillTriangleAt(9);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     plan.Line(B1, B2);
     plan.Line(C1, C2);
     plan.Line(A1, A2);

@@ -63,7 +63,7 @@ constexpr Pen OverPi2Pen = KhakiPen;
 constexpr Brush OverPi2Brush = KhakiBrush;
 constexpr Pen OnWhitePen = PaleGreenPen;
 constexpr Brush OnWhiteBrush = PaleGreenBrush;
-constexpr Pen DashDotAxisPen = DashDotPen(0);
+constexpr Pen DashDotAxisPen = DashDotPen(Black);
 
 // Scene 1: the semi-axes of the circle of rotation as drawn.  Scene 2: the
 // radius of the turn.  Scene 3: the radii of the turns in the plan and in
@@ -133,26 +133,26 @@ void PiLabels() {
     Labels(21, 0, 0, {{0, 0, 30, 379, "X"}});
 }
 void Scene1RotationCircle() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Select(Pi2Brush);
     DrawEllipse(CurveBox::AboutDevice({Sx(260), Sy(300)}, CircleSemiX, CircleSemiY));
 }
 void Scene1HorizontalCircle() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Select(Pi1Brush);
     DrawEllipse(CurveBox::AboutDevice({Sx(260), Sy(470)}, CircleSemiX, CircleSemiY));
-    Line(ThickPen(9), Dev(100, 230), Dev(280, 230));
+    Line(ThickPen(Red), Dev(100, 230), Dev(280, 230));
 }
 void Scene1AxisLabels() { Labels(22, 0, 3, {{0, 0, 320, 240, "i"}, {0, 0, 250, 190, "i''"}, {0, 0, 320, 408, "i'"}}); }
 // The leaders of i, i'' and i' with their shelves.
 void Scene1Leaders() {
-    Line(ThinPen(0), Dev(260, 315), Dev(310, 260));
+    Line(ThinPen(Black), Dev(260, 315), Dev(310, 260));
     PathTo({Sx(330), Sy(260)});
-    Line(ThinPen(0), Dev(190, 245), Dev(240, 210));
+    Line(ThinPen(Black), Dev(190, 245), Dev(240, 210));
     PathTo({Sx(260), Sy(210)});
-    Line(ThinPen(0), Dev(260, 470), Dev(310, 430));
+    Line(ThinPen(Black), Dev(260, 470), Dev(310, 430));
     PathTo({Sx(330), Sy(430)});
-    Dots(ThinPen(0), ColorBrush(0), {Dev(260, 470)}, 2);
+    Dots(ThinPen(Black), ColorBrush(Black), {Dev(260, 470)}, 2);
 }
 
 // The moving point of step 3 and its projections.
@@ -189,14 +189,14 @@ void Scene2Disc() {
     Select(Pi1Pen);
     Select(Pi1Brush);
     DrawRectangle(Trunc(Sx(270) - r), Trunc(Sy(400)), Trunc(Sx(270) + r), Trunc(Sy(380) + r));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Select(Pi2Brush);
     DrawRectangle(Trunc(Sx(270) - r), Trunc(Sy(401)), Trunc(Sx(270) + r), Trunc(Sy(320)));
     RemoveClip();
 }
 void Scene2Circles(bool frontal) {
     const double r = TurnRadius;
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     EllipseOutline({Sx(270), Sy(380)}, r);
     if (frontal) {
         EllipseOutline({Sx(180), Sy(290)}, r);
@@ -205,17 +205,17 @@ void Scene2Circles(bool frontal) {
 }
 void Scene2X() {
     const double r = TurnRadius;
-    Line(ThinPen(4), Dev(20, 400), Dev(95, 400));
+    Line(ThinPen(DarkBlue), Dev(20, 400), Dev(95, 400));
     Line(HiddenPen, Dev(370, 400), Dev(95, 400));
-    Line(ThinPen(4), Sx(270) - r, Sy(400), Sx(270) + r, Sy(400));
+    Line(ThinPen(DarkBlue), Sx(270) - r, Sy(400), Sx(270) + r, Sy(400));
 }
 void Scene2AxisLabels() { Labels(22, 0, 3, {{0, 0, 340, 298, "i"}, {0, 0, 200, 503, "i'"}, {0, 0, 250, 208, "i''"}}); }
 void Scene2Leaders() {
-    Line(ThinPen(0), Dev(255, 365), Dev(330, 320));
+    Line(ThinPen(Black), Dev(255, 365), Dev(330, 320));
     PathTo({Sx(350), Sy(320)});
-    Line(ThinPen(0), Dev(180, 290), Dev(240, 230));
+    Line(ThinPen(Black), Dev(180, 290), Dev(240, 230));
     PathTo({Sx(260), Sy(230)});
-    Line(ThinPen(0), Dev(250, 470), Dev(210, 525));
+    Line(ThinPen(Black), Dev(250, 470), Dev(210, 525));
     PathTo({Sx(190), Sy(525)});
 }
 struct Scene2Point {
@@ -284,25 +284,25 @@ void TwoViewAnimation(bool second, double cx, double cy, double r, double oy, do
     const double delta = Radians(AngleStepDeg);
     double px = cx - r, py = cy;
     for (double a = delta; a < limit; a += delta) {
-        Dots(ThinPen(14), ColorBrush(14), {{px, py}});
-        Dots(ThinPen(14), ColorBrush(14), {{px, oy}});
-        Line(ThinPen(14), px, py, px, oy);
+        Dots(ThinPen(White), ColorBrush(White), {{px, py}});
+        Dots(ThinPen(White), ColorBrush(White), {{px, oy}});
+        Line(ThinPen(White), px, py, px, oy);
         px = cx - r * std::cos(a);
         py = cy - r * std::sin(a);
-        Select(ThickPen(13));
+        Select(ThickPen(Magenta));
         EllipseOutline({cx, cy}, r);
         DrawLine(cx - r, oy, cx + r, oy);
         if (!second) {
             Line(DashDotAxisPen, Sx(640), Sy(210), Sx(640), Sy(340));
-            Dots(ThinPen(0), ColorBrush(0), {Dev(640, 440)}, 2);
+            Dots(ThinPen(Black), ColorBrush(Black), {Dev(640, 440)}, 2);
         } else {
             Line(DashDotAxisPen, Sx(640), Sy(480), Sx(640), Sy(340));
-            Dots(ThinPen(0), ColorBrush(0), {Dev(640, 260)}, 2);
+            Dots(ThinPen(Black), ColorBrush(Black), {Dev(640, 260)}, 2);
         }
-        Line(ThinPen(2), px, py, px, oy);
-        TwoViewX(second ? ThickPen(0) : ThinPen(0));
-        Dots(ThinPen(9), ColorBrush(9), {{px, py}});
-        Dots(ThinPen(9), ColorBrush(9), {{px, oy}});
+        Line(ThinPen(DarkGreen), px, py, px, oy);
+        TwoViewX(second ? ThickPen(Black) : ThinPen(Black));
+        Dots(ThinPen(Red), ColorBrush(Red), {{px, py}});
+        Dots(ThinPen(Red), ColorBrush(Red), {{px, oy}});
         TwoViewAxisLabels(second);
         Sleep(50);
     }
@@ -314,14 +314,14 @@ void TwoViewAnimation(bool second, double cx, double cy, double r, double oy, do
 // ------------------------------------------------------ scene 3 pictures
 void Scene3Given() {
     using namespace TrueLength;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     plan.Line(B, A);
     front.Line(B, A);
 }
 void Scene3FirstAxis() {
     using namespace TrueLength;
     Line(DashDotAxisPen, tx[A], tz[A], tx[A], OriginY);
-    Line(ThinPen(0), Sx(170), tz[A] + Sy(90), Sx(90), tz[A] + Sy(30));
+    Line(ThinPen(Black), Sx(170), tz[A] + Sy(90), Sx(90), tz[A] + Sy(30));
 }
 void Scene3GivenLabels() {
     using namespace TrueLength;
@@ -333,7 +333,7 @@ void Scene3GivenLabels() {
 }
 void Scene3FirstArc() {
     using namespace TrueLength;
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     DrawArc(CurveBox::AboutDevice({tx[A], ty[A]}, PlanTurnRadius, PlanTurnRadius), {tx[B1], ty[A]}, {tx[B], ty[B]});
 }
 void Scene3FirstLabels() {
@@ -347,19 +347,19 @@ void Scene3FirstLabels() {
 // ------------------------------------------------------ scene 4 pictures
 void Scene4X() { ProjectionAxis(Sx(440)); }
 void Scene4Triangles() {
-    Fill(ThickPen(4), Pi1Brush, 0, 3);
-    Fill(ThickPen(4), Pi1Brush, 4, 3);
+    Fill(ThickPen(DarkBlue), Pi1Brush, 0, 3);
+    Fill(ThickPen(DarkBlue), Pi1Brush, 4, 3);
 }
 void Scene4FirstArcs() {
     using namespace TrueShape;
-    Select(ThinPen(13));
+    Select(ThinPen(Magenta));
     DrawArc(CurveBox::AboutDevice({tx[A], ty[A]}, RadiusL, RadiusL), {tx[A], ty[L1]}, {tx[L], ty[L]});
     DrawArc(CurveBox::AboutDevice({tx[A], ty[A]}, RadiusB, RadiusB), {tx[B1], ty[B1]}, {tx[B], ty[B]});
     DrawArc(CurveBox::AboutDevice({tx[A], ty[A]}, RadiusC, RadiusC), {tx[C1], ty[C1]}, {tx[C], ty[C]});
 }
 void Scene4SecondArcs() {
     using namespace TrueShape;
-    Select(ThinPen(13));
+    Select(ThinPen(Magenta));
     DrawArc(CurveBox::AboutDevice({tx[B1], tz[B]}, RadiusC2, RadiusC2), {tx[C1], tz[C]}, {tx[C2], tz[C2]});
     DrawArc(CurveBox::AboutDevice({tx[B1], tz[B]}, RadiusA2, RadiusA2), {tx[A], tz[A]}, {tx[A2], tz[A2]});
 }
@@ -472,42 +472,42 @@ void Step0() {
     Fill(Pi2Pen, Pi2Brush, 4, 4);
     Fill(OnWhitePen, OnWhiteBrush, 16, 3);
     Fill(OverPi2Pen, OverPi2Brush, 12, 4);
-    Line(ThinPen(4), Dev(370, 230), Dev(20, 230));
-    Line(ThinPen(4), Dev(20, 400), Dev(370, 400));
+    Line(ThinPen(DarkBlue), Dev(370, 230), Dev(20, 230));
+    Line(ThinPen(DarkBlue), Dev(20, 400), Dev(370, 400));
     Scene1RotationCircle();
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     Dot(front.At(A), FloatScaled{3});
     Line(DashDotAxisPen, tx[Centre], tz[Centre], tx[Centre], ty[Centre]);
     Text5_3Page1();
     SelectTextColour(BlackText);
     PiLabels();
     Labels(22, 0, 3, {{0, 0, 320, 240, "i"}});
-    Line(ThinPen(0), Dev(260, 315), Dev(310, 260));
+    Line(ThinPen(Black), Dev(260, 315), Dev(310, 260));
     PathTo({Sx(330), Sy(260)});
 }
 
 void Step1() {
     using namespace UprightAxis;
-    Line(ThinPen(2), Dev(260, 300), Dev(190, 230));
-    Line(ThinPen(2), Dev(260, 470), Dev(190, 400));
+    Line(ThinPen(DarkGreen), Dev(260, 300), Dev(190, 230));
+    Line(ThinPen(DarkGreen), Dev(260, 470), Dev(190, 400));
     Line(DashDotAxisPen, Dev(190, 230), Dev(190, 400));
-    Line(ThinPen(0), Dev(190, 245), Dev(240, 210));
+    Line(ThinPen(Black), Dev(190, 245), Dev(240, 210));
     PathTo({Sx(260), Sy(210)});
-    Line(ThinPen(0), Dev(260, 470), Dev(310, 430));
+    Line(ThinPen(Black), Dev(260, 470), Dev(310, 430));
     PathTo({Sx(330), Sy(430)});
     Labels(22, 0, 3, {{0, 0, 250, 190, "i''"}, {0, 0, 320, 408, "i'"}});
     front.Labels(20, 0, 3, {{A, -20, -12, "A"}});
     Sleep(600);
     Line(OverPi2Pen, Dev(260, 300), Dev(190, 230));
     Scene1RotationCircle();
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     Dot(front.At(A), FloatScaled{3});
     Line(DashDotAxisPen, tx[Centre], tz[Centre], tx[Centre], ty[Centre]);
     Line(DashDotAxisPen, Dev(190, 230), Dev(190, 400));
     Line(Pi1Pen, Dev(260, 470), Dev(190, 400));
-    Line(ThinPen(4), Dev(20, 400), Dev(370, 400));
-    Line(ThinPen(0), Dev(260, 315), Dev(310, 260));
-    Dots(ThinPen(0), ColorBrush(0), {Dev(260, 470)}, 2);
+    Line(ThinPen(DarkBlue), Dev(20, 400), Dev(370, 400));
+    Line(ThinPen(Black), Dev(260, 315), Dev(310, 260));
+    Dots(ThinPen(Black), ColorBrush(Black), {Dev(260, 470)}, 2);
     Scene1AxisLabels();
 }
 
@@ -515,13 +515,13 @@ void Step2() {
     using namespace UprightAxis;
     Scene1HorizontalCircle();
     Line(DashDotAxisPen, tx[Centre], tz[Centre], tx[Centre], ty[Centre]);
-    Line(ThinPen(0), Dev(260, 470), Dev(310, 430));
-    Dots(ThinPen(0), ColorBrush(0), {Dev(260, 470)}, 2);
-    Line(ThinPen(2), Dev(170, 300), Dev(170, 470));
-    Line(ThinPen(2), Dev(170, 300), Dev(100, 230));
-    Dots(ThinPen(9), ColorBrush(9), {Dev(170, 470)});
-    Dots(ThinPen(9), ColorBrush(9), {Dev(100, 230)});
-    Dots(ThinPen(9), ColorBrush(9), {Dev(170, 300)});
+    Line(ThinPen(Black), Dev(260, 470), Dev(310, 430));
+    Dots(ThinPen(Black), ColorBrush(Black), {Dev(260, 470)}, 2);
+    Line(ThinPen(DarkGreen), Dev(170, 300), Dev(170, 470));
+    Line(ThinPen(DarkGreen), Dev(170, 300), Dev(100, 230));
+    Dots(ThinPen(Red), ColorBrush(Red), {Dev(170, 470)});
+    Dots(ThinPen(Red), ColorBrush(Red), {Dev(100, 230)});
+    Dots(ThinPen(Red), ColorBrush(Red), {Dev(170, 300)});
     Scene1AxisLabels();
     Scene1PointLabels({Sx(170), Sy(300)});
 }
@@ -543,14 +543,14 @@ void Step3() {
         Line(DashDotAxisPen, Dev(190, 230), Dev(190, 400));
         Line(DashDotAxisPen, tx[Centre], tz[Centre], tx[Centre], ty[Centre]);
         p = {Sx(260) - CircleSemiX * std::cos(a), Sy(300) - CircleSemiY * std::sin(a)};
-        Line(ThinPen(2), p.x, p.y, p.x, p.hy());
-        Line(ThinPen(2), p.x, p.y, p.fx(), Sy(230));
-        Dots(ThinPen(9), ColorBrush(9), {{p.x, p.y}});
-        Dots(ThinPen(9), ColorBrush(9), {{p.x, p.hy()}});
-        Dots(ThinPen(9), ColorBrush(9), {{p.fx(), Sy(230)}});
-        Line(ThinPen(4), Dev(20, 400), Dev(370, 400));
-        Line(ThinPen(4), Dev(20, 230), Dev(100, 230));
-        Line(ThinPen(4), Dev(280, 230), Dev(370, 230));
+        Line(ThinPen(DarkGreen), p.x, p.y, p.x, p.hy());
+        Line(ThinPen(DarkGreen), p.x, p.y, p.fx(), Sy(230));
+        Dots(ThinPen(Red), ColorBrush(Red), {{p.x, p.y}});
+        Dots(ThinPen(Red), ColorBrush(Red), {{p.x, p.hy()}});
+        Dots(ThinPen(Red), ColorBrush(Red), {{p.fx(), Sy(230)}});
+        Line(ThinPen(DarkBlue), Dev(20, 400), Dev(370, 400));
+        Line(ThinPen(DarkBlue), Dev(20, 230), Dev(100, 230));
+        Line(ThinPen(DarkBlue), Dev(280, 230), Dev(370, 230));
         Scene1Leaders();
         Scene1AxisLabels();
         Sleep(50);
@@ -566,21 +566,21 @@ void Step4() {
     StoreViewPoint(Centre, 640, 440, 260);
     TurnRadius = 70 * ScaleY;
     Line(DashDotAxisPen, Dev(640, 210), Dev(640, 340));
-    TwoViewX(ThinPen(0));
-    Dots(ThinPen(0), ColorBrush(0), {Dev(640, 440)}, 2);
-    Select(ThickPen(13));
+    TwoViewX(ThinPen(Black));
+    Dots(ThinPen(Black), ColorBrush(Black), {Dev(640, 440)}, 2);
+    Select(ThickPen(Magenta));
     EllipseOutline({Sx(640), Sy(440)}, TurnRadius);
     DrawLine(Sx(640) - TurnRadius, Sy(260), Sx(640) + TurnRadius, Sy(260));
-    Line(ThinPen(2), Sx(640) - TurnRadius, Sy(260), Sx(640) - TurnRadius, Sy(440));
-    Dots(ThinPen(9), ColorBrush(9), {{Sx(640) - TurnRadius, Sy(440)}});
-    Dots(ThinPen(9), ColorBrush(9), {{Sx(640) - TurnRadius, Sy(260)}});
+    Line(ThinPen(DarkGreen), Sx(640) - TurnRadius, Sy(260), Sx(640) - TurnRadius, Sy(440));
+    Dots(ThinPen(Red), ColorBrush(Red), {{Sx(640) - TurnRadius, Sy(440)}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{Sx(640) - TurnRadius, Sy(260)}});
     LabelsOfA(false, Sx(640) - TurnRadius, Sy(440), Sx(640) - TurnRadius, Sy(260));
     TwoViewAxisLabels(false);
 }
 
 void Step5() {
-    ClearBox(ThinPen(14), ColorBrush(14), {Sx(640) - TurnRadius, Sy(440)}, {-26, -6, -4, 18});
-    ClearBox(ThinPen(14), ColorBrush(14), {Sx(640) - TurnRadius, Sy(260)}, {-14, -26, 12, -5});
+    ClearBox(ThinPen(White), ColorBrush(White), {Sx(640) - TurnRadius, Sy(440)}, {-26, -6, -4, 18});
+    ClearBox(ThinPen(White), ColorBrush(White), {Sx(640) - TurnRadius, Sy(260)}, {-14, -26, 12, -5});
     TwoViewAnimation(false, Sx(640), Sy(440), TurnRadius, Sy(260), 11.7);
 }
 
@@ -600,37 +600,37 @@ void Step6() {
     tz[DiscCorner] = tz[Centre] + TurnRadius;
     // The old plane of rotation on the white ground goes first, with a
     // pen wide enough to take its border, then the two planes again.
-    Fill(ThickPen(14), ColorBrush(14), 16, 3);
+    Fill(ThickPen(White), ColorBrush(White), 16, 3);
     Fill(Pi1Pen, Pi1Brush, 0, 4);
     Fill(Pi2Pen, Pi2Brush, 4, 4);
     Fill(OnWhitePen, OnWhiteBrush, 24, 4);
     Fill(OverPi2Pen, OverPi2Brush, 28, 4);
     Fill(OverPi1Pen, OverPi1Brush, 32, 4);
-    Line(ThinPen(4), Dev(95, 490), Dev(460, 490));
+    Line(ThinPen(DarkBlue), Dev(95, 490), Dev(460, 490));
     Scene2Disc();
     Scene2X();
-    Dots(ThinPen(9), ColorBrush(9), {{tx[A], tz[Centre]}}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], tz[Centre]}}, 2);
     Scene2Circles(false);
     front.Line(DashDotAxisPen, Centre, AxisFront);
     SelectTextColour(BlackText);
     PiLabels();
     Labels(22, 0, 3, {{0, 0, 340, 298, "i"}});
     Labels(20, 0, 3, {{tx[A], tz[Centre], 6, -8, "A"}});
-    Line(ThinPen(0), Dev(255, 365), Dev(330, 320));
+    Line(ThinPen(Black), Dev(255, 365), Dev(330, 320));
     PathTo({Sx(350), Sy(320)});
 }
 
 void Step7() {
     using namespace FrontalAxis;
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(tx[AxisFront], tz[AxisFront], Sx(240), Sy(230));
     PathTo({Sx(260), Sy(230)});
-    Line(ThinPen(0), Dev(250, 470), Dev(210, 525));
+    Line(ThinPen(Black), Dev(250, 470), Dev(210, 525));
     PathTo({Sx(190), Sy(525)});
     Line(DashDotAxisPen, Dev(180, 400), Dev(270, 490));
-    Dots(ThickPen(0), ColorBrush(0), {{tx[AxisFront], tz[AxisFront]}}, 2);
-    Line(ThinPen(2), Dev(270, 380), Dev(270, 490));
-    Line(ThinPen(2), Dev(180, 400), Dev(180, 290));
+    Dots(ThickPen(Black), ColorBrush(Black), {{tx[AxisFront], tz[AxisFront]}}, 2);
+    Line(ThinPen(DarkGreen), Dev(270, 380), Dev(270, 490));
+    Line(ThinPen(DarkGreen), Dev(180, 400), Dev(180, 290));
     Labels(22, 0, 3, {{0, 0, 200, 503, "i'"}, {0, 0, 250, 208, "i''"}});
     Sleep(600);
     Line(Pi2Pen, Dev(270, 380), Dev(270, 400));
@@ -640,20 +640,20 @@ void Step7() {
     // What the paint took of the lines it crossed is drawn again.
     Scene2Circles(false);
     Scene2X();
-    Line(ThinPen(4), Dev(95, 490), Dev(460, 490));
+    Line(ThinPen(DarkBlue), Dev(95, 490), Dev(460, 490));
     front.Line(DashDotAxisPen, Centre, AxisFront);
     Line(DashDotAxisPen, Dev(180, 400), Dev(270, 490));
-    Dots(ThickPen(0), ColorBrush(0), {{tx[AxisFront], tz[AxisFront]}}, 2);
+    Dots(ThickPen(Black), ColorBrush(Black), {{tx[AxisFront], tz[AxisFront]}}, 2);
 }
 
 void Step8() {
     using namespace FrontalAxis;
     Scene2Circles(true);
-    Line(ThinPen(2), tx[A], tz[Centre], tx[A], Sy(490));
-    Line(ThinPen(2), tx[A] - Sx(90), tz[Centre] - Sy(90), tx[A], tz[Centre]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[A] - Sx(90), tz[Centre] - Sy(90)}}, 2);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[A], Sy(490)}}, 2);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[A], tz[Centre]}}, 2);
+    Line(ThinPen(DarkGreen), tx[A], tz[Centre], tx[A], Sy(490));
+    Line(ThinPen(DarkGreen), tx[A] - Sx(90), tz[Centre] - Sy(90), tx[A], tz[Centre]);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A] - Sx(90), tz[Centre] - Sy(90)}}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], Sy(490)}}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], tz[Centre]}}, 2);
     Labels(20, 0, 3, {{tx[A], Sy(490), -6, 4, "A'"}, {tx[A] - Sx(90), tz[Centre] - Sy(90), 6, -10, "A''"}});
 }
 
@@ -675,15 +675,15 @@ void Step9() {
         Scene2Disc();
         Scene2X();
         Scene2Circles(true);
-        Line(ThinPen(2), p.x, p.y, p.x, p.hy());
-        Line(ThinPen(2), p.x, p.y, p.fx(), p.fy());
-        Dots(ThinPen(9), ColorBrush(9), {{p.x, p.y}}, 2);
-        Dots(ThinPen(9), ColorBrush(9), {{p.x, p.hy()}}, 2);
-        Dots(ThinPen(9), ColorBrush(9), {{p.fx(), p.fy()}}, 2);
+        Line(ThinPen(DarkGreen), p.x, p.y, p.x, p.hy());
+        Line(ThinPen(DarkGreen), p.x, p.y, p.fx(), p.fy());
+        Dots(ThinPen(Red), ColorBrush(Red), {{p.x, p.y}}, 2);
+        Dots(ThinPen(Red), ColorBrush(Red), {{p.x, p.hy()}}, 2);
+        Dots(ThinPen(Red), ColorBrush(Red), {{p.fx(), p.fy()}}, 2);
         front.Line(DashDotAxisPen, Centre, AxisFront);
         Line(DashDotAxisPen, Dev(180, 400), Dev(270, 490));
         Scene2Leaders();
-        Dots(ThickPen(0), ColorBrush(0), {{tx[AxisFront], tz[AxisFront]}}, 2);
+        Dots(ThickPen(Black), ColorBrush(Black), {{tx[AxisFront], tz[AxisFront]}}, 2);
         Scene2AxisLabels();
         Sleep(55);
     }
@@ -692,22 +692,22 @@ void Step9() {
 
 void Step10() {
     TurnRadius = 60 * ScaleY;
-    TwoViewX(ThickPen(0));
+    TwoViewX(ThickPen(Black));
     Line(DashDotAxisPen, Dev(640, 480), Dev(640, 340));
-    Dots(ThinPen(0), ColorBrush(0), {Dev(640, 260)}, 2);
-    Select(ThickPen(13));
+    Dots(ThinPen(Black), ColorBrush(Black), {Dev(640, 260)}, 2);
+    Select(ThickPen(Magenta));
     EllipseOutline({Sx(640), Sy(260)}, TurnRadius);
     DrawLine(Sx(640) - TurnRadius, Sy(440), Sx(640) + TurnRadius, Sy(440));
-    Line(ThinPen(2), Sx(640) - TurnRadius, Sy(260), Sx(640) - TurnRadius, Sy(440));
-    Dots(ThinPen(9), ColorBrush(9), {{Sx(640) - TurnRadius, Sy(260)}});
-    Dots(ThinPen(9), ColorBrush(9), {{Sx(640) - TurnRadius, Sy(440)}});
+    Line(ThinPen(DarkGreen), Sx(640) - TurnRadius, Sy(260), Sx(640) - TurnRadius, Sy(440));
+    Dots(ThinPen(Red), ColorBrush(Red), {{Sx(640) - TurnRadius, Sy(260)}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{Sx(640) - TurnRadius, Sy(440)}});
     LabelsOfA(true, Sx(640) - TurnRadius, Sy(260), Sx(640) - TurnRadius, Sy(440));
     TwoViewAxisLabels(true);
 }
 
 void Step11() {
-    ClearBox(ThinPen(14), ColorBrush(14), {Sx(640) - TurnRadius, Sy(260)}, {-28, -22, -4, 2});
-    ClearBox(ThinPen(14), ColorBrush(14), {Sx(640) - TurnRadius, Sy(440)}, {-24, 0, -2, 24});
+    ClearBox(ThinPen(White), ColorBrush(White), {Sx(640) - TurnRadius, Sy(260)}, {-28, -22, -4, 2});
+    ClearBox(ThinPen(White), ColorBrush(White), {Sx(640) - TurnRadius, Sy(440)}, {-24, 0, -2, 24});
     TwoViewAnimation(true, Sx(640), Sy(260), TurnRadius, Sy(440), 11.7);
 }
 
@@ -745,18 +745,18 @@ void Step14() {
     for (int k = 1; k <= 50; ++k) {
         const double px = tx[B] + k * d;
         const double py = ty[A] - ClampedRoot(PlanTurnRadius * PlanTurnRadius - (px - tx[A]) * (px - tx[A]));
-        Select(ThickPen(6));
+        Select(ThickPen(Teal));
         DrawLine(tx[A], ty[A], px, py);
         DrawLine(tx[A], tz[A], px, tz[B]);
         Scene3Given();
-        Select(ThickPen(13));
+        Select(ThickPen(Magenta));
         DrawLine(tx[B], tz[B], px, tz[B]);
         DrawArc(CurveBox::AboutDevice({tx[A], ty[A]}, PlanTurnRadius, PlanTurnRadius), {px, py}, {tx[B], ty[B]});
-        Line(ThickPen(10), px, py, px, tz[B]);
-        ProjectionAxis(Sx(400), ThickPen(0));
+        Line(ThickPen(Green), px, py, px, tz[B]);
+        ProjectionAxis(Sx(400), ThickPen(Black));
         Scene3FirstAxis();
         Sleep(30);
-        Select(ThickPen(14));
+        Select(ThickPen(White));
         DrawLine(tx[A], ty[A], px, py);
         DrawLine(tx[A], tz[A], px, tz[B]);
         DrawLine(px, py, px, tz[B]);
@@ -765,12 +765,12 @@ void Step14() {
     // The last erase took pixels of the lines it crossed: draw the
     // picture's lines again.
     Scene3Given();
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(tx[A], ty[A], tx[B1], ty[A]);
     DrawLine(tx[A], tz[A], tx[B1], tz[B]);
-    Line(ThickPen(13), tx[B], tz[B], tx[B1], tz[B]);
+    Line(ThickPen(Magenta), tx[B], tz[B], tx[B1], tz[B]);
     Scene3FirstArc();
-    ProjectionAxis(Sx(400), ThickPen(0));
+    ProjectionAxis(Sx(400), ThickPen(Black));
     Scene3FirstAxis();
     PathTo({Sx(60), tz[A] + Sy(30)});
     Scene3GivenLabels();
@@ -792,39 +792,39 @@ void Step16() {
     for (int k = 1; k <= 50; ++k) {
         const double px = tx[A] + k * d;
         const double py = tz[B] - ClampedRoot(FrontTurnRadius * FrontTurnRadius - (px - tx[B1]) * (px - tx[B1]));
-        Select(ThickPen(9));
+        Select(ThickPen(Red));
         DrawLine(tx[B1], tz[B], px, py);
         DrawLine(tx[B1], ty[A], px, ty[A]);
-        Select(ThickPen(6));
+        Select(ThickPen(Teal));
         DrawLine(tx[B1], tz[B], tx[A], tz[A]);
         DrawLine(tx[B1], ty[A], tx[A], ty[A]);
-        Line(ThickPen(10), px, py, px, ty[A]);
-        ProjectionAxis(Sx(400), ThickPen(0));
-        Select(ThickPen(13));
+        Line(ThickPen(Green), px, py, px, ty[A]);
+        ProjectionAxis(Sx(400), ThickPen(Black));
+        Select(ThickPen(Magenta));
         DrawArc(CurveBox::AboutDevice({tx[B1], tz[B]}, FrontTurnRadius, FrontTurnRadius), {px, py}, {tx[A], tz[A]});
         Scene3FirstArc();
-        Line(ThickPen(13), tx[B], tz[B], tx[B1], tz[B]);
+        Line(ThickPen(Magenta), tx[B], tz[B], tx[B1], tz[B]);
         Sleep(30);
-        Select(ThickPen(14));
+        Select(ThickPen(White));
         DrawLine(tx[B1], tz[B], px, py);
         DrawLine(tx[B1], ty[A], px, ty[A]);
         DrawLine(px, py, px, ty[A]);
         DrawArc(CurveBox::AboutDevice({tx[B1], tz[B]}, FrontTurnRadius, FrontTurnRadius), {px, py}, {tx[A], tz[A]});
     }
     Scene3Given();
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(tx[B1], tz[B], tx[A], tz[A]);
     DrawLine(tx[B1], ty[A], tx[A], ty[A]);
-    Line(ThickPen(13), tx[B], tz[B], tx[B1], tz[B]);
+    Line(ThickPen(Magenta), tx[B], tz[B], tx[B1], tz[B]);
     Scene3FirstArc();
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     DrawArc(CurveBox::AboutDevice({tx[B1], tz[B]}, FrontTurnRadius, FrontTurnRadius), {tx[A2], tz[A2]}, {tx[A], tz[A]});
-    Line(ThickPen(9), tx[B1], tz[B], tx[B1], tz[A2]);
-    ProjectionAxis(Sx(400), ThickPen(0));
+    Line(ThickPen(Red), tx[B1], tz[B], tx[B1], tz[A2]);
+    ProjectionAxis(Sx(400), ThickPen(Black));
     Scene3FirstAxis();
     PathTo({Sx(60), tz[A] + Sy(30)});
     Line(DashDotAxisPen, tx[B1], ty[A], tx[B1], OriginY);
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     Dot(tx[B1], ty[A], FloatScaled{3});
     Scene3GivenLabels();
     IndexedLabel({Sx(70), tz[A], 0, 4, "i''"}, "1", 22, 15);
@@ -857,7 +857,7 @@ void Step16() {
 void Step17() {
     using namespace TrueLength;
     const double slopeTrue = (tz[A] - tz[B]) / (tx[A] - tx[B1]);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(tx[B1], tz[B], 30 * ScaleY, slopeTrue, 0, SecondToSecond);
     Labels(21, 0, 3, {{tx[B1], tz[B], -80, -100, "| AB |"}});
     Labels(21, 1, 0, {{tx[B1], tz[B], -46, -27, "a"}});
@@ -897,23 +897,23 @@ void Step18() {
 
 void Step19() {
     using namespace TrueShape;
-    Line(ThinPen(4), tx[A], tz[A], tx[HEnd], tz[A]);
-    plan.Line(ThinPen(4), A, HEnd);
-    Line(ThinPen(10), tx[L], tz[A], tx[L], ty[L]);
+    Line(ThinPen(DarkBlue), tx[A], tz[A], tx[HEnd], tz[A]);
+    plan.Line(ThinPen(DarkBlue), A, HEnd);
+    Line(ThinPen(Green), tx[L], tz[A], tx[L], ty[L]);
     Labels(21, 0, 3, {{tx[HEnd], ty[HEnd], -20, -24, "h'"}, {tx[HEnd], tz[A], -24, -24, "h''"}});
     Labels(18, 0, 3, {{tx[L], ty[L], 3, 3, "L'"}, {tx[L], tz[A], 3, 3, "L''"}});
     Text5_3Page5();
     Sleep(800);
-    Line(ThinPen(14), tx[L], tz[A], tx[L], ty[L]);
+    Line(ThinPen(White), tx[L], tz[A], tx[L], ty[L]);
     Line(Pi1Pen, tx[L], tz[A], tx[L], tz[A] + Sy(53));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     front.Line(C, B);
     front.Line(C, A);
     // The erased link crossed X and h'': both are drawn again.
     Scene4X();
-    Line(ThinPen(4), tx[A], tz[A], tx[HEnd], tz[A]);
-    plan.Line(ThinPen(4), A, HEnd);
-    plan.Line(ThickPen(4), C, B);
+    Line(ThinPen(DarkBlue), tx[A], tz[A], tx[HEnd], tz[A]);
+    plan.Line(ThinPen(DarkBlue), A, HEnd);
+    plan.Line(ThickPen(DarkBlue), C, B);
     Labels(18, 0, 3, {{tx[L], tz[A], 3, 3, "L''"}});
 }
 
@@ -927,8 +927,8 @@ void Step21() {
     using namespace TrueShape;
     RadiusL = std::hypot(tx[L] - tx[A], ty[L] - ty[A]);
     ty[L1] = ty[A] - RadiusL;
-    Line(ThinPen(4), tx[A], ty[A], tx[A], ty[L1]);
-    Select(ThinPen(13));
+    Line(ThinPen(DarkBlue), tx[A], ty[A], tx[A], ty[L1]);
+    Select(ThinPen(Magenta));
     DrawArc(CurveBox::AboutDevice({tx[A], ty[A]}, RadiusL, RadiusL), {tx[A], ty[L1]}, {tx[L], ty[L]});
     IndexedLabel({tx[A], ty[L1], 4, -22, "L'"}, "1", 18, 13);
 }
@@ -946,8 +946,8 @@ void Step22() {
     SceneCorners[8] = {Trunc(tx[A]), Trunc(ty[A])};
     SceneCorners[9] = {Trunc(tx[C1]), Trunc(ty[C1])};
     SceneCorners[10] = {Trunc(tx[B1]), Trunc(ty[B1])};
-    Fill(ThickPen(4), Pi1Brush, 8, 3);
-    Line(ThinPen(4), tx[A], ty[A], tx[A], ty[L1]);
+    Fill(ThickPen(DarkBlue), Pi1Brush, 8, 3);
+    Line(ThinPen(DarkBlue), tx[A], ty[A], tx[A], ty[L1]);
     Scene4FirstArcs();
     IndexedLabel({tx[C1], ty[C1], -32, -20, "C '"}, "1");
     IndexedLabel({tx[B1], ty[B1], 6, -22, "B'"}, "1");
@@ -955,25 +955,25 @@ void Step22() {
 
 void Step23() {
     using namespace TrueShape;
-    Line(ThinPen(10), tx[C1], ty[C1], tx[C1], tz[C]);
-    Line(ThinPen(10), tx[B1], ty[B1], tx[B1], tz[B]);
-    Select(ThinPen(13));
+    Line(ThinPen(Green), tx[C1], ty[C1], tx[C1], tz[C]);
+    Line(ThinPen(Green), tx[B1], ty[B1], tx[B1], tz[B]);
+    Select(ThinPen(Magenta));
     DrawLine(tx[C], tz[C], tx[C1], tz[C]);
     DrawLine(tx[B], tz[B], tx[B1], tz[B]);
-    Line(ThickPen(4), tx[C1], tz[C], tx[B1], tz[B]);
+    Line(ThickPen(DarkBlue), tx[C1], tz[C], tx[B1], tz[B]);
     IndexedLabel({tx[C1], tz[C], -34, 2, "C ''"}, "1");
     IndexedLabel({tx[B1], tz[B], 4, -24, "B''"}, "1");
     Sleep(600);
-    Line(ThinPen(14), tx[C1], ty[C1], tx[C1], tz[C]);
-    Line(ThinPen(14), tx[B1], ty[B1], tx[B1], tz[B]);
+    Line(ThinPen(White), tx[C1], ty[C1], tx[C1], tz[C]);
+    Line(ThinPen(White), tx[B1], ty[B1], tx[B1], tz[B]);
     // The erased links crossed X, the paths and the arcs.
     Scene4X();
-    Select(ThinPen(13));
+    Select(ThinPen(Magenta));
     DrawLine(tx[C], tz[C], tx[C1], tz[C]);
     DrawLine(tx[B], tz[B], tx[B1], tz[B]);
-    Line(ThickPen(4), tx[C1], tz[C], tx[B1], tz[B]);
-    Fill(ThickPen(4), Pi1Brush, 8, 3);
-    Line(ThinPen(4), tx[A], ty[A], tx[A], ty[L1]);
+    Line(ThickPen(DarkBlue), tx[C1], tz[C], tx[B1], tz[B]);
+    Fill(ThickPen(DarkBlue), Pi1Brush, 8, 3);
+    Line(ThinPen(DarkBlue), tx[A], ty[A], tx[A], ty[L1]);
     Scene4FirstArcs();
 }
 
@@ -991,7 +991,7 @@ void Step25() {
     tz[A2] = tz[B];
     tx[C2] = tx[B1] + RadiusC2;
     tz[C2] = tz[B];
-    Line(ThickPen(4), tx[B1], tz[B], tx[C2], tz[B]);
+    Line(ThickPen(DarkBlue), tx[B1], tz[B], tx[C2], tz[B]);
     Scene4SecondArcs();
     IndexedLabel({tx[A2], tz[A2], -14, -24, "A''"}, "2");
     IndexedLabel({tx[C2], tz[C2], -8, -24, "C ''"}, "2");
@@ -1002,10 +1002,10 @@ void Step26() {
     SceneCorners[12] = {Trunc(tx[A2]), Trunc(ty[A])};
     SceneCorners[13] = {Trunc(tx[C2]), Trunc(ty[C1])};
     SceneCorners[14] = {Trunc(tx[B1]), Trunc(ty[B1])};
-    Fill(ThickPen(4), Pi1Brush, 12, 3);
-    Line(ThinPen(10), tx[A2], tz[A2], tx[A2], ty[A]);
-    Line(ThinPen(10), tx[C2], tz[C2], tx[C2], ty[C1]);
-    Select(ThinPen(13));
+    Fill(ThickPen(DarkBlue), Pi1Brush, 12, 3);
+    Line(ThinPen(Green), tx[A2], tz[A2], tx[A2], ty[A]);
+    Line(ThinPen(Green), tx[C2], tz[C2], tx[C2], ty[C1]);
+    Select(ThinPen(Magenta));
     DrawLine(tx[A], ty[A], tx[A2], ty[A]);
     DrawLine(tx[C1], ty[C1], tx[C2], ty[C1]);
     DrawArc(CurveBox::AboutDevice({tx[B1], tz[B]}, RadiusC2, RadiusC2), {tx[C1], tz[C]}, {tx[C2], tz[C2]});
@@ -1018,22 +1018,22 @@ void Step26() {
 void Step27() {
     using namespace TrueShape;
     const double slopeB1C1 = (tz[B] - tz[C]) / (tx[B1] - tx[C1]);
-    Line(ThinPen(14), tx[A2], tz[A2], tx[A2], ty[A]);
-    Line(ThinPen(14), tx[C2], tz[C2], tx[C2], ty[C1]);
+    Line(ThinPen(White), tx[A2], tz[A2], tx[A2], ty[A]);
+    Line(ThinPen(White), tx[C2], tz[C2], tx[C2], ty[C1]);
     Line(Pi1Pen, tx[A2], ty[L1], tx[A2], ty[A]);
-    Line(ThickPen(4), tx[B1], ty[B1], tx[C2], ty[C1]);
+    Line(ThickPen(DarkBlue), tx[B1], ty[B1], tx[C2], ty[C1]);
     // The erased links crossed X, the paths and the arcs of the second
     // rotation and the edges of the true shape: all are drawn again.
     Scene4X();
-    Select(ThinPen(13));
+    Select(ThinPen(Magenta));
     DrawLine(tx[A], ty[A], tx[A2], ty[A]);
     DrawLine(tx[C1], ty[C1], tx[C2], ty[C1]);
     Scene4SecondArcs();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(tx[A2], ty[A], tx[C2], ty[C1]);
     DrawLine(tx[A2], ty[A], tx[B1], ty[B1]);
-    Line(ThickPen(4), tx[B1], tz[B], tx[C2], tz[B]);
-    Select(ThinPen(0));
+    Line(ThickPen(DarkBlue), tx[B1], tz[B], tx[C2], tz[B]);
+    Select(ThinPen(Black));
     DrawLine(tx[C1], tz[C], tx[C1] + Sx(28), tz[C]);
     DrawCircleArcBetweenSlopes(tx[C1], tz[C], 17 * ScaleY, 0, slopeB1C1, FirstToFirst);
     Labels(20, 1, 0, {{tx[C1], tz[C], 19, -24, "a"}});

@@ -19,7 +19,7 @@ const Drawing plan(DevicePixels);
 // h' (B'' and C'' on h''), and the end of the base circle's drawn arc.
 enum : int { HStart, HEnd, A, One, B, ArcEnd, C };
 
-void BluePoint(double x, double y) { Dots(ThinPen(4), ColorBrush(4), {{x, y}}); }
+void BluePoint(double x, double y) { Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{x, y}}); }
 
 const TextLine Page1Lines[] = {
     {490, 20, "Из  точки  A  провести  до  прямой  h"},
@@ -68,19 +68,19 @@ MORLIN_PAGE("5.30", Page3);
 
 // The final picture of step 8: h, the two solutions, their points and labels.
 void DrawFinalPicture() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(tx[HStart], tz[HStart], tx[HEnd], tz[HStart]);
     plan.Line(HStart, HEnd);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(tx[A], tz[A], tx[B], tz[HStart]);
     plan.Line(A, B);
     plan.Line(A, C);
     DrawLine(tx[A], tz[A], tx[C], tz[HStart]);
-    Select(ColorBrush(14));
-    plan.Dots(ThinPen(9), ColorBrush(14), {B});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[B], tz[HStart]}});
-    plan.Dots(ThinPen(9), ColorBrush(14), {C});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[C], tz[HStart]}});
+    Select(ColorBrush(White));
+    plan.Dots(ThinPen(Red), ColorBrush(White), {B});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[B], tz[HStart]}});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {C});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[C], tz[HStart]}});
     BluePoint(tx[A], tz[A]);
     BluePoint(tx[A], ty[A]);
 }
@@ -102,7 +102,7 @@ void Step0() {
     tx[HEnd] = 450 * ScaleX;
     ty[HEnd] = OriginY + 280 * ScaleY;
     StoreAxisPoint(A, 330, 180, 10);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(tx[HStart], tz[HStart], tx[HEnd], tz[HStart]);
     plan.Line(HStart, HEnd);
     Line(EmeraldPen, tx[A], ty[A], tx[A], tz[A]);
@@ -121,16 +121,16 @@ void Step1() {
     const double slope30 = -std::tan(Radians(30));
     const Pt meet = IntersectLines(tx[A], tz[A], slope30, tx[HStart], tz[HStart], 0);
     tx[One] = meet.x;
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(tx[A], tz[A], tx[One], tz[HStart]);
     DrawLine(tx[A], ty[A], tx[One], ty[A]);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(tx[One], tz[HStart], 25 * ScaleY, 0, slope30, FirstToFirst);
     BluePoint(tx[A], tz[A]);
     BluePoint(tx[A], ty[A]);
     Line(EmeraldPen, tx[One], ty[A], tx[One], tz[HStart]);
-    Dots(ThinPen(6), ColorBrush(14), {{tx[One], tz[HStart]}});
-    Dots(ThinPen(6), ColorBrush(14), {{tx[One], ty[A]}});
+    Dots(ThinPen(Teal), ColorBrush(White), {{tx[One], tz[HStart]}});
+    Dots(ThinPen(Teal), ColorBrush(White), {{tx[One], ty[A]}});
     Labels(16, 0, 0, {{tx[One], ty[A], 5, 3, "1'"}, {tx[One], tz[HStart], 5, 3, "1''"}});
     Labels(21, 1, 0, {{tx[One], tz[HStart], 28, -20, "a"}});
     Text5_30Page2();
@@ -145,46 +145,46 @@ void Step2() {
     const Crossings cut2 = IntersectLineCircle(tx[A], ty[A], baseRadius, tx[HStart], ty[HStart] - 25 * ScaleY, slopeH);
     plan.Set(ArcEnd, cut2.b);
     const double slopeToC = plan.Slope(A, ArcEnd);
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     DrawCircleArcBetweenSlopes(tx[A], ty[A], baseRadius, 0, slopeToC, SecondToFirst);
-    Dots(ThinPen(6), ColorBrush(14), {{tx[One], tz[HStart]}});
-    Dots(ThinPen(6), ColorBrush(14), {{tx[One], ty[A]}});
-    plan.Dots(ThinPen(9), ColorBrush(14), {B, C});
+    Dots(ThinPen(Teal), ColorBrush(White), {{tx[One], tz[HStart]}});
+    Dots(ThinPen(Teal), ColorBrush(White), {{tx[One], ty[A]}});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {B, C});
     plan.Labels(19, 0, 3, {{B, -22, -1, "B'"}, {C, -9, 4, "С'"}});
 }
 
 void Step3() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     plan.Line(A, B);
     plan.Line(A, C);
-    plan.Dots(ThinPen(9), ColorBrush(14), {B, C});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {B, C});
     BluePoint(tx[A], ty[A]);
 }
 
 void Step4() {
     Line(EmeraldPen, tx[B], ty[B], tx[B], tz[HStart]);
-    plan.Dots(ThinPen(9), ColorBrush(14), {B});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[B], tz[HStart]}});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {B});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[B], tz[HStart]}});
     Labels(19, 0, 3, {{tx[B], tz[HStart], 6, 3, "B''"}});
     Text5_30Page3();
 }
 
 void Step5() {
-    Line(ThickPen(9), tx[A], tz[A], tx[B], tz[HStart]);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[B], tz[HStart]}});
+    Line(ThickPen(Red), tx[A], tz[A], tx[B], tz[HStart]);
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[B], tz[HStart]}});
     BluePoint(tx[A], tz[A]);
 }
 
 void Step6() {
     Line(EmeraldPen, tx[C], ty[C], tx[C], tz[HStart]);
-    plan.Dots(ThinPen(9), ColorBrush(14), {C});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[C], tz[HStart]}});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {C});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[C], tz[HStart]}});
     Labels(19, 0, 3, {{tx[C], tz[HStart], 6, 3, "C''"}});
 }
 
 void Step7() {
-    Line(ThickPen(9), tx[A], tz[A], tx[C], tz[HStart]);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[C], tz[HStart]}});
+    Line(ThickPen(Red), tx[A], tz[A], tx[C], tz[HStart]);
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[C], tz[HStart]}});
     BluePoint(tx[A], tz[A]);
 }
 

@@ -30,7 +30,7 @@ enum : int {
 // The length of the frontal projection of the segment of n; the slope of n'.
 double FrontLength, SlopeNh;
 
-void BluePoint(double x, double y) { Dots(ThinPen(4), ColorBrush(4), {{x, y}}); }
+void BluePoint(double x, double y) { Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{x, y}}); }
 
 const TextLine Page1Heading[] = {{480, 20, "Задача:"}};
 const TextLine Page1Lines[] = {
@@ -118,8 +118,8 @@ void Text5_31Page2() {
     const PageFont sign = {TextFontHeight, 1, 0};
     const PageFont sub = {ScaledFontHeight(14), 0, 0};
     const double r = 3 * ScaleY;
-    Select(ThinPen(0));
-    Select(ColorBrush(14));
+    Select(ThinPen(Black));
+    Select(ColorBrush(White));
     // ( α1 = 90° - α, β1 = 90° - β ). : each piece at its own x, or just
     // clear of the one before; each degree ring after its 90.
     const double open = Trunc(PageX(418, 418) + shift);
@@ -175,13 +175,13 @@ void Step1() {
     front.Set(FrontalEnd, ends.a);
     const Crossings ends2 = IntersectLineCircle(tx[A], ty[A], lengthD, tx[A], ty[A], slopeBeta1);
     plan.Set(HorizontalEnd, ends2.a);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     front.Line(A, FrontalEnd);
     plan.Line(A, HorizontalEnd);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawLine(tx[FrontalEnd], tz[FrontalEnd], 2 * tx[A] - tx[FrontalEnd], tz[FrontalEnd]);
     DrawLine(tx[HorizontalEnd], ty[HorizontalEnd], 2 * tx[A] - tx[HorizontalEnd], ty[HorizontalEnd]);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(tx[FrontalEnd], tz[FrontalEnd], 60 * ScaleY, 0, slopeAlpha1, FirstToFirst);
     DrawCircleArcBetweenSlopes(tx[HorizontalEnd], ty[HorizontalEnd], 65 * ScaleY, slopeBeta1, 0, FirstToFirst);
     BluePoint(tx[A], tz[A]);
@@ -197,7 +197,7 @@ void Step1() {
 void Step2() {
     FrontLength = tx[A] - tx[HorizontalEnd];
     Line(EmeraldPen, tx[HorizontalEnd], ty[HorizontalEnd], tx[HorizontalEnd], tz[A]);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     EllipseOutline({tx[A], tz[A]}, FrontLength);
 }
 
@@ -206,14 +206,14 @@ void Step3() {
     tx[One] = cut.a.x;
     tz[One] = tz[FrontalEnd];
     ty[One] = ty[HorizontalEnd];
-    front.Dots(ThinPen(9), ColorBrush(14), {One});
+    front.Dots(ThinPen(Red), ColorBrush(White), {One});
     front.Labels(16, 0, 0, {{One, -17, 3, "1''"}});
 }
 
 void Step4() {
     Line(EmeraldPen, tx[One], ty[One], tx[One], tz[One]);
-    front.Dots(ThinPen(9), ColorBrush(14), {One});
-    plan.Dots(ThinPen(9), ColorBrush(14), {One});
+    front.Dots(ThinPen(Red), ColorBrush(White), {One});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {One});
     plan.Labels(16, 0, 0, {{One, -15, -17, "1'"}});
 }
 
@@ -222,12 +222,12 @@ void Step5() {
     tz[NLeaderFront] = 0.3 * tz[A] + 0.7 * tz[One];
     tx[NLeaderPlan] = 0.25 * tx[A] + 0.75 * tx[One];
     ty[NLeaderPlan] = 0.25 * ty[A] + 0.75 * ty[One];
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     front.Line(A, One);
     plan.Line(A, One);
-    front.Dots(ThinPen(9), ColorBrush(14), {One});
-    plan.Dots(ThinPen(9), ColorBrush(14), {One});
-    Select(ThinPen(0));
+    front.Dots(ThinPen(Red), ColorBrush(White), {One});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {One});
+    Select(ThinPen(Black));
     DrawLine(tx[NLeaderFront], tz[NLeaderFront], tx[NLeaderFront] - 50 * ScaleX, tz[NLeaderFront] - 50 * ScaleY);
     PathTo({tx[NLeaderFront] - 25 * ScaleX, tz[NLeaderFront] - 50 * ScaleY});
     DrawLine(tx[NLeaderPlan], ty[NLeaderPlan], tx[NLeaderPlan] - 50 * ScaleX, ty[NLeaderPlan] + 50 * ScaleY);
@@ -243,7 +243,7 @@ void Step6() {
     tz[B] = tz[A] - (tx[B] - tx[A]) / slopeNf;
     tx[C] = tx[A] + 200 * ScaleX;
     ty[C] = ty[A] - (tx[C] - tx[A]) / SlopeNh;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     front.Line(A, B);
     DrawLine(tx[A], ty[A], tx[B], ty[A]);
     RightAngleSign(RightAngleCornersInto(front, SignAtAFront, A, slopeNf, 14 * ScaleY), Sy(2));
@@ -252,7 +252,7 @@ void Step6() {
 
 void Step7() {
     RightAngleSign(RightAngleCornersInto(plan, SignAtAPlan, A, SlopeNh, 14 * ScaleY), Sy(2));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     plan.Line(A, C);
     DrawLine(tx[A], tz[A], tx[C], tz[A]);
     Labels(20, 0, 3, {{tx[C], ty[C], -70, 35, "h'"}, {tx[C], tz[A], -50, -22, "h''"}});
@@ -263,16 +263,16 @@ void Step8() {
     const POINT corners[6] = {{Trunc(tx[A]), Trunc(tz[A])}, {Trunc(tx[B]), Trunc(tz[B])}, {Trunc(tx[C]), Trunc(tz[A])},
                               {Trunc(tx[A]), Trunc(ty[A])}, {Trunc(tx[C]), Trunc(ty[C])}, {Trunc(tx[B]), Trunc(ty[A])}};
     ClearScreen();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(TanBrush);
     DrawPolygon(corners, 3);
     DrawPolygon(corners + 3, 3);
     front.Line(A, One);
     plan.Line(A, One);
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     for (const POINT& c : corners) Dot(c.x, c.y, FloatScaled{3});
-    Line(ThinPen(0), 0, OriginY - 40 * ScaleY, 400 * ScaleX, OriginY - 40 * ScaleY);
+    Line(ThinPen(Black), 0, OriginY - 40 * ScaleY, 400 * ScaleX, OriginY - 40 * ScaleY);
     Labels(21, 0, 3,
            {{tx[A], tz[A], -5, -26, "A''"},
             {tx[A], ty[A], -5, 3, "A'"},

@@ -40,8 +40,8 @@ enum : int {
 // (the axis X2 runs parallel to it).
 double SlopeMf, SlopeMh, SlopeF, SlopeEdge;
 
-void Blue(double x, double y) { Dots(ThinPen(4), ColorBrush(4), {{x, y}}); }
-void White(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}); }
+void BlueDot(double x, double y) { Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{x, y}}); }
+void WhiteDot(double x, double y) { Dots(ThinPen(DarkBlue), ColorBrush(White), {{x, y}}); }
 // Point i at distance r from point c (tx, tz) along slope k, larger or
 // smaller x.
 void AlongAt(int i, int c, double r, double k, bool larger) {
@@ -101,20 +101,20 @@ MORLIN_PAGE("5.32", Page2);
 
 // The final picture: m'' and m', the two solutions, the points and labels.
 void DrawFinalPicture() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     front.Line(MStart, MEnd);
     plan.Line(MStart, MEnd);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     plan.Line(A, B);
     plan.Line(A, C);
     front.Line(A, B);
     front.Line(A, C);
-    White(tx[C], tz[C]);
-    White(tx[B], tz[B]);
-    White(tx[B], ty[B]);
-    White(tx[C], ty[C]);
-    Blue(tx[A], tz[A]);
-    Blue(tx[A], ty[A]);
+    WhiteDot(tx[C], tz[C]);
+    WhiteDot(tx[B], tz[B]);
+    WhiteDot(tx[B], ty[B]);
+    WhiteDot(tx[C], ty[C]);
+    BlueDot(tx[A], tz[A]);
+    BlueDot(tx[A], ty[A]);
     Labels(19, 0, 3,
            {{tx[A], tz[A], -2, 1, "A''"},
             {tx[A], ty[A], 8, -10, "A'"},
@@ -135,7 +135,7 @@ void Text5_32Page1() { PrintPage(Page1); }
 void Text5_32Page2() {
     const double shift = NarrowPageShift();
     if (!PrintPage(Page2)) return;
-    Line(ThinPen(4), Trunc(385 * ScaleX + shift), DevY(70), ScreenWidth, DevY(70));
+    Line(ThinPen(DarkBlue), Trunc(385 * ScaleX + shift), DevY(70), ScreenWidth, DevY(70));
 }
 
 namespace {
@@ -146,11 +146,11 @@ void Step0() {
     StoreAxisPoint(0, 40, 30, 50);
     StoreAxisPoint(1, 160, 150, 190);
     StoreAxisPoint(2, 180, 80, 80);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     front.Line(MStart, MEnd);
     plan.Line(MStart, MEnd);
-    Blue(tx[A], tz[A]);
-    Blue(tx[A], ty[A]);
+    BlueDot(tx[A], tz[A]);
+    BlueDot(tx[A], ty[A]);
     ProjectionAxis(250 * ScaleX);
     SelectTextColour(BlackText);
     Labels(19, 0, 3,
@@ -167,14 +167,14 @@ void Step1() {
     ty[One] = ty[A];
     tx[One] = tx[MStart] + (ty[A] - ty[MStart]) / SlopeMh;
     PointAtX(front, One, MStart, SlopeMf, tx[One]);
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     front.Line(A, One);
     plan.Line(A, One);
     Line(EmeraldPen, tx[One], ty[One], tx[One], tz[One]);
-    Blue(tx[A], ty[A]);
-    Blue(tx[A], tz[A]);
-    White(tx[One], ty[One]);
-    White(tx[One], tz[One]);
+    BlueDot(tx[A], ty[A]);
+    BlueDot(tx[A], tz[A]);
+    WhiteDot(tx[One], ty[One]);
+    WhiteDot(tx[One], tz[One]);
     Labels(16, 0, 0, {{tx[One], tz[One], -18, -10, "1''"}, {tx[One], ty[One], -18, -8, "1'"}});
     Text5_32Page2();
 }
@@ -184,7 +184,7 @@ void Step2() {
     AlongAt(AOnX1, A, 50 * ScaleY, SlopeF, true);
     AlongAt(X1Start, AOnX1, 110 * ScaleY, -1 / SlopeF, false);
     AlongAt(X1End, AOnX1, 60 * ScaleY, -1 / SlopeF, true);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     FrontLine(X1Start, X1End);
 }
 
@@ -202,9 +202,9 @@ void Step3() {
     PathTo({tx[MEndOnX1], tz[MEndOnX1]});
     PathTo({tx[MEnd1], tz[MEnd1]});
     FrontLine(A, A1);
-    Blue(tx[A], tz[A]);
-    Blue(tx[A1], tz[A1]);
-    Select(ThickPen(4));
+    BlueDot(tx[A], tz[A]);
+    BlueDot(tx[A1], tz[A1]);
+    Select(ThickPen(DarkBlue));
     FrontLine(MStart1, MEnd1);
     WhiteRectPx(tx[MEnd1] - 40 * ScaleX, tz[MEnd1] - 12 * ScaleY, tx[MEnd1] - 12 * ScaleX, tz[MEnd1] + 10 * ScaleY);
     front.Labels(19, 0, 3, {{A1, 10, -10, "A'"}, {MEnd1, -35, -12, "m'"}});
@@ -216,7 +216,7 @@ void Step4() {
     AlongAt(A1OnX2, A1, 60 * ScaleY, -1 / SlopeEdge, true);
     AlongAt(X2Start, A1OnX2, 80 * ScaleY, SlopeEdge, false);
     AlongAt(X2End, A1OnX2, 160 * ScaleY, SlopeEdge, true);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     FrontLine(X2Start, X2End);
 }
 
@@ -236,9 +236,9 @@ void Step5() {
     FrontLine(MStart1OnX2, MStart2);
     FrontLine(MEnd1OnX2, MEnd2);
     FrontLine(A1OnX2, A2);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     FrontLine(MStart2, MEnd2);
-    Blue(tx[A2], tz[A2]);
+    BlueDot(tx[A2], tz[A2]);
     front.Labels(19, 0, 3, {{A2, -15, 3, "A''"}, {MEnd2, 8, 5, "m''"}});
     front.Labels(14, 0, 0, {{A2, -5, 13, "2"}, {MEnd2, 22, 15, "2"}});
 }
@@ -253,15 +253,15 @@ void Step6() {
     AlongAt(C2, AFootOnM2, offset, SlopeM2, true);
     SlopeAB2 = front.Slope(B2, A2);
     SlopeAC2 = front.Slope(C2, A2);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     FrontLine(A2, B2);
     FrontLine(A2, C2);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(tx[B2], tz[B2], 20 * ScaleY, SlopeM2, SlopeAB2, FirstToSecond);
     DrawCircleArcBetweenSlopes(tx[C2], tz[C2], 20 * ScaleY, SlopeAC2, SlopeM2, SecondToSecond);
-    Blue(tx[A2], tz[A2]);
-    White(tx[B2], tz[B2]);
-    White(tx[C2], tz[C2]);
+    BlueDot(tx[A2], tz[A2]);
+    WhiteDot(tx[B2], tz[B2]);
+    WhiteDot(tx[C2], tz[C2]);
     front.Labels(19, 1, 0, {{B2, -15, -38, "a"}, {C2, -21, 10, "a"}});
     front.Labels(19, 0, 3, {{B2, 7, -5, "B''"}, {C2, 7, -5, "C''"}});
     front.Labels(14, 0, 0, {{B2, 17, 5, "2"}, {C2, 18, 5, "2"}});
@@ -273,7 +273,7 @@ void Step7() {
     Select(EmeraldPen);
     FrontLine(B2, B1);
     FrontLine(C2, C1);
-    for (int i = B2; i <= C1; ++i) White(tx[i], tz[i]);
+    for (int i = B2; i <= C1; ++i) WhiteDot(tx[i], tz[i]);
     front.Labels(19, 0, 3, {{B1, 9, -10, "B'"}, {C1, 9, -10, "C'"}});
     front.Labels(14, 0, 0, {{B1, 19, 0, "1"}, {C1, 20, 0, "1"}});
 }
@@ -286,14 +286,14 @@ void Step8() {
     Select(EmeraldPen);
     FrontLine(B1, B);
     FrontLine(C1, C);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     FrontLine(A, B);
     FrontLine(A, C);
-    Blue(tx[A], tz[A]);
-    White(tx[C], tz[C]);
-    White(tx[B], tz[B]);
-    White(tx[B1], tz[B1]);
-    White(tx[C1], tz[C1]);
+    BlueDot(tx[A], tz[A]);
+    WhiteDot(tx[C], tz[C]);
+    WhiteDot(tx[B], tz[B]);
+    WhiteDot(tx[B1], tz[B1]);
+    WhiteDot(tx[C1], tz[C1]);
     front.Labels(19, 0, 3, {{B, -19, -15, "B''"}, {C, -22, -12, "C''"}});
 }
 
@@ -301,14 +301,14 @@ void Step9() {
     Select(EmeraldPen);
     DrawLine(tx[B], tz[B], tx[B], ty[B]);
     DrawLine(tx[C], tz[C], tx[C], ty[C]);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     plan.Line(A, B);
     plan.Line(A, C);
-    Blue(tx[A], ty[A]);
-    White(tx[C], tz[C]);
-    White(tx[B], tz[B]);
-    White(tx[B], ty[B]);
-    White(tx[C], ty[C]);
+    BlueDot(tx[A], ty[A]);
+    WhiteDot(tx[C], tz[C]);
+    WhiteDot(tx[B], tz[B]);
+    WhiteDot(tx[B], ty[B]);
+    WhiteDot(tx[C], ty[C]);
     plan.Labels(19, 0, 3, {{B, -22, -5, "B'"}, {C, -22, -5, "C'"}});
 }
 

@@ -172,12 +172,12 @@ void DrawQuestion2Picture() {
     auto h = [](int i) { return Pt{tx[i], ty[i]}; };
     auto f = [](int i) { return Pt{tx[i], tz[i]}; };
     auto onAxis = [](int i) { return Pt{tx[i], tz[TracesMeet]}; };
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(ButtonBrush);
     DrawPolygon(SectionTrueShape, 3);
     Select(PaleLavenderBrush);
     DrawPolygon(SectionPlan, 3);
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Path({f(FTraceTop), f(TracesMeet), h(X1OnH)});
     for (int i = A; i <= C; ++i) Line(f(S), onAxis(i));
     Line(onAxis(A), onAxis(C));
@@ -187,10 +187,10 @@ void DrawQuestion2Picture() {
     Line(h(COnX1), h(BOnX1));
     Line(h(X1OnH), h(Section2New));
     Line(h(One1), h(Section3New));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(h(Section2New), h(Section3New));
-    Select(ThinPen(0));
-    Select(ColorBrush(14));
+    Select(ThinPen(Black));
+    Select(ColorBrush(White));
     Line({tx[TracesMeet] - 10 * ScaleX, tz[TracesMeet]}, {tx[FTraceTop] + 20 * ScaleX, tz[TracesMeet]});
     Line(h(X1Start), h(X1End));
     Path({f(One), onAxis(One), h(One1)});
@@ -218,9 +218,9 @@ void DrawQuestion2() {
     ShuffleRows(4);
     ComputeQuestion2();
     ClearScreen();
-    DrawAnswerBand(1);
-    Select(ThinPen(1));
-    Select(ColorBrush(14));
+    DrawAnswerBand(DarkRed);
+    Select(ThinPen(DarkRed));
+    Select(ColorBrush(White));
     for (int k = 1; k <= 4; ++k)
         DrawRectangle(DevX(415), Trunc(Answers.rowTop[k]), Trunc(415 * ScaleX + Answers.tickWidth),
                       Trunc(Answers.rowTop[k] + Answers.tickHeight));

@@ -40,18 +40,18 @@ void Q5Prism() {
         tb[i] = {t[i].x, base[i].y};
     }
     const double k2 = Slope(x, SlotPoint(160, -73)), k3 = Slope(x, SlotPoint(80, -73));
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Select(ButtonBrush);
     FillCorners({base[0], base[1], base[2]});
     FillCorners({tb[0], tb[1], tb[2]});
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     FillCorners({SlotPoint(180, 0), SlotPoint(205, 0), cut[2], cut[1]});
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Path({fEnd, x, SlotPoint(120, 90)});
     for (int i = 0; i < 3; ++i) Line(SlotPoint(edges[i], 0), cut[i]);
     Line(SlotPoint(145, 0), SlotPoint(205, 0));
-    Select(ThinPen(0));
-    Select(ColorBrush(14));
+    Select(ThinPen(Black));
+    Select(ColorBrush(White));
     Line(SlotPoint(8, 0), SlotPoint(232, 0));
     for (int i = 0; i < 3; ++i) Line(SlotPoint(edges[i], -73), cut[i]);
     Line(SlotPoint(145, -73), SlotPoint(205, -73));
@@ -60,7 +60,7 @@ void Q5Prism() {
     Arc(x, r[2], kf, k2, 0);
     Arc(x, r[2], k3, 0, 3);
     for (int i = 0; i < 3; ++i) Path({base[i], tb[i], t[i]});
-    for (int i = 0; i < 3; ++i) Dots(ThinPen(0), ColorBrush(14), {base[i], cut[i], tb[i], t[i]}, 2);
+    for (int i = 0; i < 3; ++i) Dots(ThinPen(Black), ColorBrush(White), {base[i], cut[i], tb[i], t[i]}, 2);
     SelectTextColour(BlackText);
     Tags(16, 0, 0,
          {{base[0], -10, 2, "1'"},
@@ -94,10 +94,10 @@ void Q5Move() {
     const Pt p1b = {xb.x + d, SlotV(0)}, p2b = {xb.x + d, SlotV(-34)};
     const Pt e = PointAt(xb, p2b, 2.1);
     const double dimY = SlotV(85 - 30);
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Path({fEnd, x, hEnd});
     Path({SlotPoint(150, 85), xb, e});
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(SlotPoint(8, 0), SlotPoint(232, 0));
     Line(pd, qd);
     Path({p2, p1, PointAtX(p1, kh, SlotU(120))});
@@ -107,7 +107,7 @@ void Q5Move() {
     Line(MovedBy(qd, -5, 0), MovedBy(qd, 5, 0));
     Line(MovedBy({xb.x, dimY}, -5, -5), MovedBy({xb.x, dimY}, 5, 5));
     Line(MovedBy({xb.x + d, dimY}, -5, -5), MovedBy({xb.x + d, dimY}, 5, 5));
-    Dots(ThinPen(0), ColorBrush(14), {p2, p1, p2b, p1b});
+    Dots(ThinPen(Black), ColorBrush(White), {p2, p1, p2b, p1b});
     Tags(19, 0, 3,
          {{pd, 1, -28, "d"},
           {SlotPoint(164, 37), 0, 0, "d"},
@@ -148,16 +148,16 @@ void Q5Parallels() {
         return AlongFrom(Meet(end, k2, r2, -1 / k2), k2, Distance(given, FootFrom(given, c, k1)), true);
     };
     const Pt ab = point(na[1], a1[0]), bb = point(nb[1], b1[0]);
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Line(a2[0], a2[1]);
     Line(a1[0], a1[1]);
     Line(b2[0], b2[1]);
     Line(b1[0], b1[1]);
     Line(na[0], na[1]);
     Line(nb[0], nb[1]);
-    Dots(ThinPen(0), ColorBrush(0), {ab}, 2);
-    Dots(ThinPen(0), ColorBrush(0), {bb}, 2);
-    Select(ColorBrush(14));
+    Dots(ThinPen(Black), ColorBrush(Black), {ab}, 2);
+    Dots(ThinPen(Black), ColorBrush(Black), {bb}, 2);
+    Select(ColorBrush(White));
     Line({SlotU(30), axis}, {SlotU(135), axis});
     for (int i = 0; i < 2; ++i) {
         Line(a2[i], a1[i]);
@@ -172,7 +172,7 @@ void Q5Parallels() {
     Line(na[1], ab);
     Line(nb[1], bb);
     Line(ab, bb);
-    for (int i = 0; i < 2; ++i) Dots(ThinPen(0), ColorBrush(14), {a2[i], a1[i], b2[i], b1[i], na[i], nb[i]}, 2);
+    for (int i = 0; i < 2; ++i) Dots(ThinPen(Black), ColorBrush(White), {a2[i], a1[i], b2[i], b1[i], na[i], nb[i]}, 2);
     Tags(18, 0, 3, {{a2[0], 7, 16, "a''"}, {b2[0], 14, 21, "b''"}, {a1[0], 9, -34, "a'"}, {b1[0], 18, -13, "b'"}});
     BarredTags(18, 3,
                {{na[0], 23, 40, 21, -40, "a''"},
@@ -190,19 +190,19 @@ void Q5Turn() {
     const double l = Distance(a1, b1), kb = Slope(a1, b1);
     const Pt bb1 = {a1.x + l, a1.y}, bb2 = {bb1.x, b2.y};
     const double k4 = Slope(a2, bb2);
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Line(b2, a2);
     Line(b1, a1);
     Line(a1, bb1);
     Line(a2, bb2);
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     Line({SlotU(120), a2.y - 8 * ScaleY}, SlotPoint(120, 0));
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(SlotPoint(8, 0), SlotPoint(232, 0));
     Path({bb1, bb2, b2});
     Arc(a1, l, 0, kb, 1);
     Arc(bb2, 20 * ScaleY, k4, 0, 3);
-    Dots(ThinPen(0), ColorBrush(14), {b1, a1, b2, a2, bb2, bb1});
+    Dots(ThinPen(Black), ColorBrush(White), {b1, a1, b2, a2, bb2, bb1});
     Tags(18, 0, 3,
          {{b2, -25, -9, "B''"},
           {b1, -21, -9, "B'"},
@@ -227,15 +227,15 @@ void Q6Point() {
     const double r = Distance(n, p1);
     const Pt pb1 = OnCircle(n, r, h1, kh, false), pb2 = OnCircle(n, r, h1, kh, true);
     const double k5 = Slope(n, p1), k6 = Slope(n, pb2), k7 = Slope(n, pb1);
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Line(a2[0], a2[1]);
     Line(a1[0], a1[1]);
     Line(b2[0], b2[1]);
     Line(b1[0], b1[1]);
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     Line(SlotPoint(175, -85), SlotPoint(175, 0));
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     Line(SlotPoint(8, 0), SlotPoint(232, 0));
     Line(p2, SlotPoint(20, -40));
     Arc(n, r, 0, 0, 0);
@@ -245,12 +245,12 @@ void Q6Point() {
     Line(PointAtX(h1, kh, SlotU(20)), PointAtX(h1, kh, pb2.x + 10 * ScaleX));
     Arc(n, 12 * ScaleY, k6, k5, 0);
     Arc(n, 17 * ScaleY, k7, k5, 2);
-    Dots(ThinPen(0), ColorBrush(0), {n}, 2);
-    Dots(ThinPen(0), ColorBrush(0), {p2});
-    Dots(ThinPen(0), ColorBrush(0), {p1});
-    Dots(ThinPen(0), ColorBrush(14), {q1, q2, h1, h2}, 2);
-    Dots(ThinPen(0), ColorBrush(14), {pb1});
-    Dots(ThinPen(0), ColorBrush(14), {pb2});
+    Dots(ThinPen(Black), ColorBrush(Black), {n}, 2);
+    Dots(ThinPen(Black), ColorBrush(Black), {p2});
+    Dots(ThinPen(Black), ColorBrush(Black), {p1});
+    Dots(ThinPen(Black), ColorBrush(White), {q1, q2, h1, h2}, 2);
+    Dots(ThinPen(Black), ColorBrush(White), {pb1});
+    Dots(ThinPen(Black), ColorBrush(White), {pb2});
     SelectTextColour(BlackText);
     Tags(18, 0, 3,
          {{SlotPoint(15, -88), 0, 0, "a''"},
@@ -282,16 +282,16 @@ void Q6Triangle() {
     const Pt bb = Meet(b1, -1 / kh, cb, Slope(cb, q1));
     const double k6 = Slope(o, d);
     const Pt m = Midpoint(c1, d), f = FootFrom(b1, a1, kh);
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Select(PaleLavenderBrush);
     FillCorners({a2, b2, c2});
     FillCorners({a1, b1, c1});
     Path({cb, bb, a1, cb});
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     Line(a2, {c2.x + 20 * ScaleX, SlotV(-40)});
     Line(a1, o);
-    Select(ThinPen(0));
-    Select(ColorBrush(14));
+    Select(ThinPen(Black));
+    Select(ColorBrush(White));
     Line(c1, o);
     Line(c2, {c2.x + 20 * ScaleX, c2.y});
     Line({c2.x + 15 * ScaleX, c2.y}, {c2.x + 15 * ScaleX, SlotV(-40)});
@@ -305,10 +305,10 @@ void Q6Triangle() {
     Line(MovedBy(m, -2, 4), MovedBy(m, 2, -4));
     Arc(c1, 8 * ScaleY, -1 / kh, kh, 2);
     Arc(f, 8 * ScaleY, -1 / kh, kh, 1);
-    Dots(ThinPen(0), ColorBrush(14), {a2, b2, c2, a1, b1, c1}, 2);
-    Dots(ThinPen(0), ColorBrush(14), {q1, q2, o}, 2.5);
-    Dots(ThinPen(0), ColorBrush(14), {cb}, 2);
-    Dots(ThinPen(0), ColorBrush(14), {bb}, 2);
+    Dots(ThinPen(Black), ColorBrush(White), {a2, b2, c2, a1, b1, c1}, 2);
+    Dots(ThinPen(Black), ColorBrush(White), {q1, q2, o}, 2.5);
+    Dots(ThinPen(Black), ColorBrush(White), {cb}, 2);
+    Dots(ThinPen(Black), ColorBrush(White), {bb}, 2);
     Tags(18, 0, 3,
          {{a2, -20, -12, "A''"},
           {a1, -17, -12, "A'"},
@@ -346,21 +346,21 @@ void Q6Planes() {
     const double k9 = Slope(lb, q1), k8 = Slope(lb, q2), k7 = Slope(o, d);
     const Pt m = Midpoint(l2, d);
     const double s = 8 * ScaleY;
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Path({f1End, x1, h1End});
     Path({f2End, x2, h2End});
     Path({q1, lb, q2});
     Path({q1, l2, q2});
     Path({p1, l1, p1b});
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     Line(p1, p1b);
     Line(q1, q2);
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     Line(SlotPoint(7, 0), SlotPoint(232, 0));
-    Dots(ThinPen(0), ColorBrush(0), {l1}, 2.5);
-    Dots(ThinPen(0), ColorBrush(0), {l2}, 2.5);
-    Select(ColorBrush(14));
+    Dots(ThinPen(Black), ColorBrush(Black), {l1}, 2.5);
+    Dots(ThinPen(Black), ColorBrush(Black), {l2}, 2.5);
+    Select(ColorBrush(White));
     Path({e12, l2, e22});
     Path({e11, l1, e21});
     Line(l2, o);
@@ -381,8 +381,8 @@ void Q6Planes() {
     Line(p1b, MovedBy(p1b, 0, -15));
     Line(q1, MovedBy(q1, 0, 15));
     Line(q2, MovedBy(q2, 0, 25));
-    Dots(ThinPen(0), ColorBrush(14), {p1, p1b, q1, q2, o}, 2);
-    Dots(ThinPen(0), ColorBrush(14), {lb}, 2.5);
+    Dots(ThinPen(Black), ColorBrush(White), {p1, p1b, q1, q2, o}, 2);
+    Dots(ThinPen(Black), ColorBrush(White), {lb}, 2.5);
     Tags(16, 0, 0, {{q1, -18, -2, "1''"}, {p1, 5, 1, "1'"}, {q2, 3, 7, "2''"}, {p1b, -10, 1, "2'"}});
     Tags(17, 0, 3, {{l2, -25, -5, "L''"}, {l1, -16, -10, "L'"}});
     Tags(18, 1, 0, {{lb, 10, 11, "a"}});
@@ -407,7 +407,7 @@ void Q6Skew() {
     const Pt j1 = FootFrom(k1, a1[0], ka);
     const Pt k2 = PointAtX(b2[0], Slope(b2[0], b2[1]), k1.x);
     const Pt j2 = {j1.x, a2[0].y};
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Line(a2[0], a2[1]);
     Line(a1[0], a1[1]);
     Line(b2[0], b2[1]);
@@ -416,14 +416,14 @@ void Q6Skew() {
     Line(k1, j1);
     Line(k2, j2);
     Line(ab, kk);
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     Line(SlotPoint(8, 0), SlotPoint(120, 0));
     Line(a1[1], ab);
     Line(x1a, x1b);
     Line(b1[0], bb1);
     Line(b1[1], bb2);
-    Dots(ThinPen(0), ColorBrush(0), {ab});
+    Dots(ThinPen(Black), ColorBrush(Black), {ab});
     Line(kk, k1);
     Line(k1, k2);
     Line(j1, j2);
@@ -433,10 +433,10 @@ void Q6Skew() {
     }
     Arc(kk, 8 * ScaleY, kb, -1 / kb, 1);
     Arc(j1, 8 * ScaleY, ka, -1 / ka, 2);
-    Dots(ThinPen(0), ColorBrush(14), {kk, k1, j1, k2, j2});
-    for (int i = 0; i < 2; ++i) Dots(ThinPen(0), ColorBrush(14), {a2[i], a1[i], b2[i], b1[i]}, 2);
-    Dots(ThinPen(0), ColorBrush(14), {bb1}, 2);
-    Dots(ThinPen(0), ColorBrush(14), {bb2}, 2);
+    Dots(ThinPen(Black), ColorBrush(White), {kk, k1, j1, k2, j2});
+    for (int i = 0; i < 2; ++i) Dots(ThinPen(Black), ColorBrush(White), {a2[i], a1[i], b2[i], b1[i]}, 2);
+    Dots(ThinPen(Black), ColorBrush(White), {bb1}, 2);
+    Dots(ThinPen(Black), ColorBrush(White), {bb2}, 2);
     Tags(18, 0, 3,
          {{SlotPoint(40, -38), 0, 0, "a''"},
           {SlotPoint(50, -89), 0, 0, "b''"},

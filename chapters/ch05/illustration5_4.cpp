@@ -36,8 +36,8 @@ namespace FrontalTurn {
 enum : int { A = 1, B, C, D, B1, BPathEnd, C1, CPathEnd, BFootOnAxis, SignAtFoot = 20 };
 }
 
-constexpr Pen FacePen = ThickPen(4);
-constexpr Pen AxisLinePen = ThickPen(9);
+constexpr Pen FacePen = ThickPen(DarkBlue);
+constexpr Pen AxisLinePen = ThickPen(Red);
 
 // Example 1: the slope of the horizontal h' (the axis of rotation) and of
 // the line through C1' and the fixed point 1'.  Example 2: the slope of the
@@ -106,7 +106,7 @@ void RotationArrow(double x1, double y1, double x2, double y2) {
     const Pt step = SlopeVector(SlopeAxisF, 1);
     const double vx = step.x, vy = step.y;
     const double px = mx + 15 * ScaleY * ux, py = my + 15 * ScaleY * uy;
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawLine(px - 3 * ScaleY * vx - ScaleX, py - 3 * ScaleY * vy + ScaleY, mx, my);
     PathTo({px + 5 * ScaleY * vx, py + 5 * ScaleY * vy});
 }
@@ -118,7 +118,7 @@ void MidTick(double x1, double y1, double x2, double y2, double dy) {
 }
 void Example2Ticks() {
     using namespace FrontalTurn;
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     MidTick(tx[A], tz[A], tx[B1], tz[B1], 2);
     MidTick(tx[D], tz[D], tx[C1], tz[C1], 2);
 }
@@ -318,7 +318,7 @@ void Step3() {
     plan.Meet(O, C, -1 / SlopeH, A, SlopeH);
     RightAngleSign(CornersTowards(SignAtO, plan.At(O), plan.At(C), plan.At(A), ScaleX, 0), Sy(2));
     plan.Line(AxisLinePen, C, O);
-    OpenPoint(tx[O], ty[O], ThinPen(9));
+    OpenPoint(tx[O], ty[O], ThinPen(Red));
     OpenPoint(tx[C], ty[C]);
     plan.Labels(20, 0, 3, {{O, -15, 5, "O '"}});
 }
@@ -326,7 +326,7 @@ void Step3() {
 void Step4() {
     using namespace LevelLineTurn;
     Line(LinkPen, tx[O], ty[O] - 20 * ScaleY, tx[O], tz[A]);
-    OpenPoint(tx[O], tz[A], ThinPen(9));
+    OpenPoint(tx[O], tz[A], ThinPen(Red));
     Labels(20, 0, 3, {{tx[O], tz[A], -32, 3, "O ''"}});
     Text5_4Page3();
 }
@@ -334,7 +334,7 @@ void Step4() {
 void Step5() {
     using namespace LevelLineTurn;
     Line(AxisLinePen, tx[C], tz[C], tx[O], tz[A]);
-    OpenPoint(tx[O], tz[A], ThinPen(9));
+    OpenPoint(tx[O], tz[A], ThinPen(Red));
     OpenPoint(tx[C], tz[C]);
 }
 
@@ -343,9 +343,9 @@ void Step6() {
     Select(LinkPen);
     DrawLine(tx[C], tz[C], tx[HEnd] + 20 * ScaleX, tz[C]);
     DrawLine(tx[HEnd], tz[A], tx[HEnd] + 20 * ScaleX, tz[A]);
-    Line(ThickPen(2), tx[HEnd] + 20 * ScaleX, tz[C], tx[HEnd] + 20 * ScaleX, tz[A]);
+    Line(ThickPen(DarkGreen), tx[HEnd] + 20 * ScaleX, tz[C], tx[HEnd] + 20 * ScaleX, tz[A]);
     OpenPoint(tx[C], tz[C]);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawTriangleSign(Trunc(tx[HEnd] + 29 * ScaleX), Trunc(tz[A] + 55 * ScaleY), Trunc(10 * ScaleY));
     Labels(22, 0, 3, {{tx[HEnd], tz[A], 45, 40, "z"}});
 }
@@ -355,10 +355,10 @@ void Step7() {
     const Pt step = SlopeVector(SlopeH, tz[C] - tz[A]);
     tx[ZLegEnd] = tx[C] + step.x;
     ty[ZLegEnd] = ty[C] + step.y;
-    plan.Line(ThickPen(2), C, ZLegEnd);
+    plan.Line(ThickPen(DarkGreen), C, ZLegEnd);
     OpenPoint(tx[C], ty[C]);
     RightAngleSign(CornersTowards(SignAtC, plan.At(C), plan.At(O), plan.At(ZLegEnd), ScaleX, 0), Sy(2));
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawTriangleSign(Trunc(tx[ZLegEnd] - 36 * ScaleX), Trunc(ty[ZLegEnd] - 17 * ScaleY), Trunc(10 * ScaleY));
     plan.Labels(22, 0, 3, {{ZLegEnd, -20, -32, "z"}});
 }
@@ -366,7 +366,7 @@ void Step7() {
 void Step8() {
     using namespace LevelLineTurn;
     plan.Line(AxisLinePen, O, ZLegEnd);
-    OpenPoint(tx[O], ty[O], ThinPen(9));
+    OpenPoint(tx[O], ty[O], ThinPen(Red));
     plan.Labels(21, 0, 3, {{ZLegEnd, -45, 15, "R"}});
 }
 
@@ -379,8 +379,8 @@ void Step9() {
     const double slopeOC = plan.Slope(O, ZLegEnd);
     const double slopeOC1 = plan.Slope(O, C1);
     plan.Line(AxisLinePen, O, C1);
-    OpenPoint(tx[O], ty[O], ThinPen(9));
-    Select(ThinPen(9));
+    OpenPoint(tx[O], ty[O], ThinPen(Red));
+    Select(ThinPen(Red));
     DrawCircleArcBetweenSlopes(tx[O], ty[O], radiusC, slopeOC, slopeOC1, FirstToFirst);
     OpenPoint(tx[C1], ty[C1]);
     OpenPoint(tx[C], ty[C]);
@@ -407,10 +407,10 @@ void Step11() {
     const Pt step = SlopeVector(SlopeC1Through1, 30);
     tx[LineThrough1End] = tx[B1] - step.x * ScaleX;
     ty[LineThrough1End] = ty[B1] - step.y * ScaleY;
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     plan.Path({C1, Fixed1, B1, LineThrough1End});
-    OpenPoint(tx[C1], ty[C1], ThinPen(6));
-    OpenPoint(tx[B1], ty[B1], ThinPen(6));
+    OpenPoint(tx[C1], ty[C1], ThinPen(Teal));
+    OpenPoint(tx[B1], ty[B1], ThinPen(Teal));
     OpenPoint(tx[Fixed1], ty[Fixed1]);
     LabelBar({tx[B1], ty[B1]}, 8, 24, 5);
     plan.Labels(21, 0, 3, {{B1, 5, 6, "B'"}});
@@ -418,11 +418,11 @@ void Step11() {
 
 void Step12() {
     using namespace LevelLineTurn;
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     plan.Line(C1, A);
     plan.Line(B1, A);
-    OpenPoint(tx[C1], ty[C1], ThinPen(6));
-    OpenPoint(tx[B1], ty[B1], ThinPen(6));
+    OpenPoint(tx[C1], ty[C1], ThinPen(Teal));
+    OpenPoint(tx[B1], ty[B1], ThinPen(Teal));
     OpenPoint(tx[A], ty[A]);
 }
 
@@ -447,13 +447,13 @@ void Step13() {
     Fill(KhakiPen, KhakiBrush, 14, 3);
     Fill(FacePen, SecondCreamBrush, 18, 3);
     Fill(PaleCreamPen, BoxTopBrush, 22, 3);
-    plan.Line(ThinPen(4), A, HEnd);
-    Select(ThickPen(6));
+    plan.Line(ThinPen(DarkBlue), A, HEnd);
+    Select(ThickPen(Teal));
     DrawLine(tx[A], tz[A], tx[C1], tz[A]);
     plan.Line(C1, B1);
     plan.Line(C1, A);
     plan.Line(B1, A);
-    plan.Line(DashedPen(12), A, ACMeetsB1C1);
+    plan.Line(DashedPen(Blue), A, ACMeetsB1C1);
     for (int i = A; i <= C; ++i) OpenPoint(tx[i], ty[i]);
     for (int i = A; i <= C; ++i) OpenPoint(tx[i], tz[i]);
     OpenPoint(tx[C1], ty[C1]);
@@ -537,7 +537,7 @@ void Step16() {
     using namespace FrontalTurn;
     ArcEndSlope = (tz[B1] + 60 - OriginY) / (tx[B1] - tx[A]);
     ArcStartSlope = 1000;
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     MidTick(tx[A], ty[A], tx[B], ty[B], 3);
     MidTick(tx[D], ty[D], tx[C], ty[C], 3);
     Example2Ticks();
@@ -547,7 +547,7 @@ void Step16() {
     const double mx = 0.7 * tx[B1] + 0.3 * tx[A], my = 0.7 * tz[B1] + 0.3 * tz[A];
     DrawLine(mx, my, 50 * ScaleX, OriginY - 20 * ScaleY);
     PathTo({25 * ScaleX, OriginY - 20 * ScaleY});
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawCircleArcBetweenSlopes(tx[A], tz[A], TurnRadius, ArcStartSlope, ArcEndSlope, SecondToSecond);
     DrawCircleArcBetweenSlopes(tx[D], tz[D], TurnRadius, ArcStartSlope, ArcEndSlope, SecondToSecond);
     Select(FacePen);
@@ -580,7 +580,7 @@ void Step18() {
     PictureCorners[13] = {Trunc(tx[B1]), Trunc(tz[B1])};
     Fill(FacePen, BoxSideBrush, 10, 4);
     front.Line(AxisLinePen, B, BPathEnd);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawCircleArcBetweenSlopes(tx[A], tz[A], TurnRadius, ArcStartSlope, ArcEndSlope, SecondToSecond);
     RotationArrow(tx[B], tz[B], tx[BPathEnd], tz[BPathEnd]);
     OpenPoint(tx[A], tz[A]);

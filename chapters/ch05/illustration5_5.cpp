@@ -51,11 +51,11 @@ POINT Corners[29];
 
 // A point mark: red ring, white inside, lift units above the point.
 void PointMark(double x, double y, double lift = 0) {
-    Dots(ThinPen(9), ColorBrush(14), {{x, y - lift * ScaleY}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {{x, y - lift * ScaleY}}, FloatScaled{3});
 }
-void AxisMark(double x, double r) { Dots(ThinPen(10), ColorBrush(10), {{x, OriginY}}, r); }
+void AxisMark(double x, double r) { Dots(ThinPen(Green), ColorBrush(Green), {{x, OriginY}}, r); }
 void OMark(double dx, double dy) {
-    Dots(ThinPen(4), ColorBrush(14), {{PivotX, OriginY}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{PivotX, OriginY}}, FloatScaled{3});
     Labels(20, 0, 3, {{PivotX, OriginY, dx, dy, "O''"}});
 }
 // The numbers of the points, upright, 16 units high, in black.
@@ -77,14 +77,14 @@ void BarredLabels(std::initializer_list<BarredLabel> labels) {
 }
 // A leader from a point to (dx1, dy1) and on to (dx2, dy2), thin black.
 void LeaderAt(double x, double y, double dx1, double dy1, double dx2, double dy2) {
-    Line(ThinPen(0), x, y, x + dx1 * ScaleX, y + dy1 * ScaleY);
+    Line(ThinPen(Black), x, y, x + dx1 * ScaleX, y + dy1 * ScaleY);
     PathTo({x + dx2 * ScaleX, y + dy2 * ScaleY});
 }
 void StoreCorner(int i, double x, double y) { Corners[i] = {Trunc(x), Trunc(y)}; }
 // The arc of rotation about O'' from the frontal projection (along the
 // trace of slope k) down to the axis, radius r.
 void RotationArc(double r, double k) {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     DrawCircleArcBetweenSlopes(PivotX, OriginY, r, k, 0, FirstToSecond);
 }
 
@@ -101,12 +101,12 @@ double RotX(int k) { return tx[Pyramid::Turned1 + k - 1]; }
 void DrawCutPyramid() {
     using namespace Pyramid;
     ProjectionAxis(tx[E] + Sx(25));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     FillFacesTemp(16119288, Corners, {0, 20}, 3);
     FillFacesTemp(15461358, Corners, {2, 8, 22}, 3);
     FillFacesTemp(14342877, Corners, {4, 24}, 3);
     FillFacesTemp(14145497, Corners, {6, 26}, 3);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     plan.Line(E, A);
     plan.Line(E, S);
     DrawLine(TraceEndX, TraceEndY, PivotX, OriginY);
@@ -160,10 +160,10 @@ void Scene1SectionMarks() {
     for (int k = 1; k <= 5; ++k) PointMark(SecX(k), SecH(k));
 }
 void Scene1CutAndSection() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawPolygon(&SectionCorners[10], 5);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(SecX(1), SecF(1), SecX(5), SecF(5));
     Select(SectionBrush);
     DrawPolygon(&SectionCorners[0], 6);
@@ -198,8 +198,8 @@ void ShadeCylinder() {
         Select(TemporaryPen);
         DrawRectangle(Trunc(left), Trunc(OriginY), Trunc(xl), Trunc(tz[One]));
         DrawRectangle(Trunc(right), Trunc(OriginY), Trunc(xr), Trunc(tz[One]));
-        Select(ColorBrush(14));
-        Select(ThinPen(14));
+        Select(ColorBrush(White));
+        Select(ThinPen(White));
         DeleteSlot(TemporaryBrush);
         DeleteSlot(TemporaryPen);
         left = xl;
@@ -259,17 +259,17 @@ void FillSectionPath() {
 void RotatePair(double l, double x, double half, bool pair, double lift, double axisR) {
     const double rx = PivotX - l;
     RotationArc(l, TraceSlope);
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     DrawLine(x, CylinderPlanY + half - lift * ScaleY, rx, CylinderPlanY + half - lift * ScaleY);
     if (pair) DrawLine(x, CylinderPlanY - half, rx, CylinderPlanY - half);
-    Line(ThinPen(10), rx, OriginY, rx, CylinderPlanY + half);
+    Line(ThinPen(Green), rx, OriginY, rx, CylinderPlanY + half);
     AxisMark(rx, axisR);
 }
 
 // The lines of the rotated points of scene 2 parallel to the axis, again.
 void Scene2RotationLines() {
     using namespace Cylinder;
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     // x, half chord, distance from O'' and the lift of the front line.
     const double rows[][4] = {
         {tx[Nine], ty[Nine], Radius9, 0}, {tx[Seven], ty[Seven], Radius7, 1}, {OneX(), ty[One], Radius1, 0}};
@@ -342,10 +342,10 @@ void Step1() {
         front.Set(section, Meet({PivotX, OriginY}, TraceSlope, {tx[S], tz[S]}, slopeEdgeF));
         PointAtX(plan, section, S, slopeEdgeH, tx[section]);
     }
-    Line(ThickPen(14), TraceEndX, TraceEndY, PivotX, OriginY);
-    Line(ThickPen(4), SecX(1), SecF(1), PivotX, OriginY);
-    Line(ThickPen(4), TraceEndX, TraceEndY, SecX(5), SecF(5));
-    Line(ThickPen(9), SecX(1), SecF(1), SecX(5), SecF(5));
+    Line(ThickPen(White), TraceEndX, TraceEndY, PivotX, OriginY);
+    Line(ThickPen(DarkBlue), SecX(1), SecF(1), PivotX, OriginY);
+    Line(ThickPen(DarkBlue), TraceEndX, TraceEndY, SecX(5), SecF(5));
+    Line(ThickPen(Red), SecX(1), SecF(1), SecX(5), SecF(5));
     LabelFrontalSection();
     for (int k = 1; k <= 5; ++k) PointMark(SecX(k), SecF(k));
     OMark(-20, -22);
@@ -354,7 +354,7 @@ void Step1() {
 void Step2() {
     Select(LinkPen);
     for (int k = 1; k <= 5; ++k) DrawLine(SecX(k), SecF(k), SecX(k), SecH(k));
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(SecX(1), SecH(1), SecX(2), SecH(2));
     for (int k = 3; k <= 5; ++k) PathTo({SecX(k), SecH(k)});
     PathTo({SecX(1), SecH(1)});
@@ -395,7 +395,7 @@ void Step5() {
     tx[Turned1 + k - 1] = PivotX - radius;
     RotationArc(radius, TraceSlope);
     DrawLine(SecX(k), SecH(k), RotX(k), SecH(k));
-    Line(ThinPen(10), RotX(k), OriginY, RotX(k), SecH(k));
+    Line(ThinPen(Green), RotX(k), OriginY, RotX(k), SecH(k));
     AxisMark(RotX(k), 2);
     PointMark(RotX(k), SecH(k));
     PointMark(SecX(k), SecH(k));
@@ -409,7 +409,7 @@ void Step5() {
 }
 
 void Step10() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(RotX(1), SecH(1), RotX(2), SecH(2));
     for (int k = 3; k <= 5; ++k) PathTo({RotX(k), SecH(k)});
     PathTo({RotX(1), SecH(1)});
@@ -419,12 +419,12 @@ void Step10() {
 void Step11() {
     const int ring[] = {1, 2, 3, 4, 4, 5};
     for (int i = 0; i < 6; ++i) SectionCorners[10 + i] = {Trunc(RotX(ring[i])), Trunc(SecH(ring[i]))};
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Select(SectionBrush);
     DrawPolygon(&SectionCorners[10], 6);
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     for (int k = 1; k <= 5; ++k) DrawLine(SecX(k), SecH(k), RotX(k), SecH(k));
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     for (int k = 1; k <= 5; ++k) DrawLine(RotX(k), OriginY, RotX(k), SecH(k));
     for (int k = 1; k <= 5; ++k) PointMark(RotX(k), SecH(k));
     for (int k = 1; k <= 5; ++k) PointMark(SecX(k), SecH(k));
@@ -445,12 +445,12 @@ void Step12() {
     ProjectionAxis(CylinderX + CylinderRadius + Sx(20));
     ShadeCylinder();
     TemporaryBrush.Handle() = CreateSolidBrush(12631233);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Select(TemporaryBrush);
     DrawCircle(CylinderX, CylinderPlanY, CylinderRadius);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     DeleteSlot(TemporaryBrush);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(TraceEndX, TraceEndY, PivotX, OriginY);
     PathTo({PivotX, Sy(540)});
     OMark(-17, -20);
@@ -461,11 +461,11 @@ void Step13() {
     using namespace Cylinder;
     tx[One] = (tz[One] - OriginY) / TraceSlope + PivotX;
     tz[Three] = (CylinderX - CylinderRadius - PivotX) * TraceSlope + OriginY;
-    Line(ThickPen(14), TraceEndX, TraceEndY, PivotX, OriginY);
-    Line(ThickPen(4), TraceEndX, TraceEndY, tx[One], tz[One]);
-    Line(ThickPen(4), CylinderX - CylinderRadius, tz[Three], PivotX, OriginY);
-    Line(ThickPen(9), CylinderX - CylinderRadius, tz[Three], tx[One], tz[One]);
-    Select(ThinPen(4));
+    Line(ThickPen(White), TraceEndX, TraceEndY, PivotX, OriginY);
+    Line(ThickPen(DarkBlue), TraceEndX, TraceEndY, tx[One], tz[One]);
+    Line(ThickPen(DarkBlue), CylinderX - CylinderRadius, tz[Three], PivotX, OriginY);
+    Line(ThickPen(Red), CylinderX - CylinderRadius, tz[Three], tx[One], tz[One]);
+    Select(ThinPen(DarkBlue));
     Dot(PivotX, OriginY, FloatScaled{3});
 }
 
@@ -476,16 +476,16 @@ void Step14() {
     StoreCorner(0, CylinderX - CylinderRadius, tz[Three]);
     StoreCorner(1, tx[One], tz[One]);
     StoreCorner(2, CylinderX - CylinderRadius, tz[One]);
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawPolygon(Corners, 3);
-    Line(ThickPen(9), CylinderX - CylinderRadius, tz[Three], tx[One], tz[One]);
+    Line(ThickPen(Red), CylinderX - CylinderRadius, tz[Three], tx[One], tz[One]);
     Line(LinkPen, tx[One], tz[One], tx[One], TwoPlanY());
     BeginClipPath();
     DrawLine(tx[One], OnePlanY(), tx[One], TwoPlanY());
     DrawCircleArcBetweenSlopes(CylinderX, CylinderPlanY, CylinderRadius, slopeChordEnd, -slopeChordEnd, FirstToFirst);
     FillSectionPath();
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(tx[One], OnePlanY(), tx[One], TwoPlanY());
     DrawCircleArcBetweenSlopes(CylinderX, CylinderPlanY, CylinderRadius, slopeChordEnd, -slopeChordEnd, FirstToFirst);
     PointMark(tx[One], tz[One]);
@@ -563,7 +563,7 @@ void Step20() {
     tz[Seven] = (tz[Five] + tz[One]) / 2;
     ty[Seven] = ClampedRoot(CylinderRadius * CylinderRadius - (CylinderX - tx[Seven]) * (CylinderX - tx[Seven]));
     Radius7 = std::hypot(PivotX - tx[Seven], OriginY - tz[Seven]);
-    Line(ThinPen(10), tx[Seven], CylinderPlanY + ty[Seven], tx[Seven], tz[Seven]);
+    Line(ThinPen(Green), tx[Seven], CylinderPlanY + ty[Seven], tx[Seven], tz[Seven]);
     PointMark(tx[Seven], CylinderPlanY - ty[Seven]);
     PointMark(tx[Seven], CylinderPlanY + ty[Seven], 1);
     PointMark(tx[Seven], tz[Seven]);
@@ -593,7 +593,7 @@ void Step22() {
     ty[Nine] = ClampedRoot(CylinderRadius * CylinderRadius - (CylinderX - tx[Nine]) * (CylinderX - tx[Nine]));
     Radius9 = std::hypot(PivotX - tx[Nine], OriginY - tz[Nine]);
     if (StepIndex == 22) {
-        Line(ThinPen(10), tx[Nine], CylinderPlanY + ty[Nine], tx[Nine], tz[Nine]);
+        Line(ThinPen(Green), tx[Nine], CylinderPlanY + ty[Nine], tx[Nine], tz[Nine]);
         PointMark(tx[Nine], CylinderPlanY - ty[Nine]);
         PointMark(tx[Nine], CylinderPlanY + ty[Nine], 1);
         PointMark(tx[Nine], tz[Nine]);
@@ -620,7 +620,7 @@ void Step22() {
 }
 
 void Step24() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     TrueShapeArc();
     TrueShapeMarks();
 }
@@ -632,11 +632,11 @@ void Step25() {
     TrueShapeArc();
     DrawLine(rx, TwoPlanY(), rx, OnePlanY());
     FillSectionPath();
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     TrueShapeArc();
     DrawLine(rx, TwoPlanY(), rx, OnePlanY());
     Scene2RotationLines();
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     DrawLine(PivotX - Radius9, OriginY, PivotX - Radius9, CylinderPlanY + ty[Nine]);
     DrawLine(PivotX - Radius7, OriginY, PivotX - Radius7, CylinderPlanY + ty[Seven]);
     DrawLine(PivotX - Radius5, OriginY, PivotX - Radius5, CylinderPlanY + CylinderRadius);

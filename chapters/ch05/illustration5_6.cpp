@@ -73,7 +73,7 @@ RightAngleCorners CornersOnH0(double vx, double vy, bool p1Larger, int first) {
 // subDx units left of the trace's end.
 void DrawTraces(double subDx) {
     ProjectionAxis(410 * ScaleX);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(tx[FTraceTop], tz[FTraceTop], tx[TracesMeet], OriginY);
     PathTo({tx[HTraceEnd], ty[HTraceEnd]});
     Labels(21, 0, 3, {{tx[FTraceTop], tz[FTraceTop], -40, -7, "f ''"}, {tx[HTraceEnd], ty[HTraceEnd], -35, -12, "h'"}});
@@ -171,9 +171,9 @@ void Step1() {
     using namespace FromPointOfTrace;
     tx[A] = tx[TracesMeet] + 115 * ScaleX;
     tz[A] = (tx[A] - tx[FTraceTop]) * SlopeF0 + tz[FTraceTop];
-    Line(ThickPen(10), tx[A], tz[A], tx[A], OriginY);
-    OpenPoint(tx[A], tz[A], ThinPen(9));
-    OpenPoint(tx[A], OriginY, ThinPen(9));
+    Line(ThickPen(Green), tx[A], tz[A], tx[A], OriginY);
+    OpenPoint(tx[A], tz[A], ThinPen(Red));
+    OpenPoint(tx[A], OriginY, ThinPen(Red));
     Labels(21, 0, 3, {{tx[A], tz[A], -6, -27, "A''"}, {tx[A], OriginY, 10, -22, "A'"}});
 }
 
@@ -182,10 +182,10 @@ void Step2() {
     tx[PathEnd] = tx[TracesMeet] - 90 * ScaleX;
     ty[PathEnd] = OriginY - (tx[PathEnd] - tx[A]) / SlopeH0 - ScaleY;
     plan.Set(OA, Meet({tx[TracesMeet], OriginY}, SlopeH0, {tx[A], OriginY}, -1 / SlopeH0));
-    Line(ThickPen(10), tx[A], OriginY, tx[OA], ty[OA]);
+    Line(ThickPen(Green), tx[A], OriginY, tx[OA], ty[OA]);
     PathTo({tx[PathEnd], ty[PathEnd]});
-    OpenPoint(tx[OA], ty[OA], ThinPen(9));
-    OpenPoint(tx[A], OriginY, ThinPen(9));
+    OpenPoint(tx[OA], ty[OA], ThinPen(Red));
+    OpenPoint(tx[A], OriginY, ThinPen(Red));
     RightAngleSign(CornersOnH0(tx[OA], ty[OA], SmallerX, SignAtO), Sy(2));
     plan.Labels(19, 0, 3, {{OA, -10, 7, "O"}});
     plan.Labels(15, 0, 0, {{OA, 0, 16, "A"}});
@@ -197,10 +197,10 @@ void Step3() {
     tx[MidHeight] = (tx[A] + tx[HeightLegEnd]) / 2;
     ty[MidHeight] = (OriginY + ty[HeightLegEnd]) / 2;
     tz[MidHeight] = (OriginY + tz[A]) / 2;
-    Line(ThickPen(10), tx[A], OriginY, tx[HeightLegEnd], ty[HeightLegEnd]);
+    Line(ThickPen(Green), tx[A], OriginY, tx[HeightLegEnd], ty[HeightLegEnd]);
     DrawCircleArcBetweenSlopes(tx[A], OriginY, OriginY - tz[A], SlopeH0, -20, FirstToFirst);
-    OpenPoint(tx[A], OriginY, ThinPen(9));
-    Select(ThickPen(0));
+    OpenPoint(tx[A], OriginY, ThinPen(Red));
+    Select(ThickPen(Black));
     Tick({tx[A], tz[MidHeight]}, -9, 4, 9, -4);
     Tick({tx[MidHeight], ty[MidHeight]}, -9, 4, 9, -4);
     RightAngleSign(CornersOnH0(tx[A], OriginY, LargerX, SignAtA), Sy(2));
@@ -208,8 +208,8 @@ void Step3() {
 
 void Step4() {
     using namespace FromPointOfTrace;
-    plan.Line(ThickPen(13), OA, HeightLegEnd);
-    OpenPoint(tx[OA], ty[OA], ThinPen(9));
+    plan.Line(ThickPen(Magenta), OA, HeightLegEnd);
+    OpenPoint(tx[OA], ty[OA], ThinPen(Red));
     plan.Labels(20, 0, 3, {{OA, 65, 14, "R"}});
     plan.Labels(15, 0, 0, {{OA, 76, 24, "A"}});
 }
@@ -223,10 +223,10 @@ void Step5() {
     ty[MidR] = 0.3 * ty[OA] + 0.7 * ty[HeightLegEnd];
     tx[MidRCoincided] = 0.3 * tx[OA] + 0.7 * tx[ACoincided];
     ty[MidRCoincided] = 0.3 * ty[OA] + 0.7 * ty[ACoincided];
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     DrawCircleArcBetweenSlopes(tx[OA], ty[OA], radiusA, -1 / SlopeH0, slopeRadius, SecondToFirst);
-    OpenPoint(tx[ACoincided] + ScaleX, ty[ACoincided], ThinPen(9));
-    Select(ThickPen(0));
+    OpenPoint(tx[ACoincided] + ScaleX, ty[ACoincided], ThinPen(Red));
+    Select(ThickPen(Black));
     Tick({tx[MidR], ty[MidR]}, 6, -7, -6, 7);
     Tick({tx[MidR], ty[MidR]}, 14, -5, 2, 9);
     Tick({tx[MidRCoincided], ty[MidRCoincided]}, 7, 6, -7, -6);
@@ -240,9 +240,9 @@ void Step6() {
     SlopeF0Turned = (ty[ACoincided] - OriginY) / (tx[ACoincided] - tx[TracesMeet]);
     tx[FTraceCoincidedEnd] = tx[ACoincided] - 35 * ScaleX;
     ty[FTraceCoincidedEnd] = (tx[FTraceCoincidedEnd] - tx[TracesMeet]) * SlopeF0Turned + OriginY;
-    Line(ThickPen(6), tx[TracesMeet], OriginY, tx[FTraceCoincidedEnd], ty[FTraceCoincidedEnd]);
-    OpenPoint(tx[ACoincided], ty[ACoincided], ThinPen(9));
-    Select(ThinPen(0));
+    Line(ThickPen(Teal), tx[TracesMeet], OriginY, tx[FTraceCoincidedEnd], ty[FTraceCoincidedEnd]);
+    OpenPoint(tx[ACoincided], ty[ACoincided], ThinPen(Red));
+    Select(ThinPen(Black));
     Tick({tx[FTraceCoincidedEnd], ty[FTraceCoincidedEnd]}, 10, -7, 24, -7);
     plan.Labels(21, 0, 3, {{FTraceCoincidedEnd, 10, -7, "f"}});
     plan.Labels(15, 0, 0, {{FTraceCoincidedEnd, 18, 3, "0"}});
@@ -261,10 +261,10 @@ void Step7() {
 
 void Step8() {
     using namespace FromPointOfTrace;
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawCircleArcBetweenSlopes(tx[TracesMeet], OriginY, ArcRadius, SlopeF0, SlopeF0Turned, FirstToSecond);
-    OpenPoint(tx[ACoincided], ty[ACoincided], ThinPen(9));
-    OpenPoint(tx[A], tz[A], ThinPen(9));
+    OpenPoint(tx[ACoincided], ty[ACoincided], ThinPen(Red));
+    OpenPoint(tx[A], tz[A], ThinPen(Red));
 }
 
 void Step9() {
@@ -272,14 +272,14 @@ void Step9() {
     WhiteRectPx(0, 0, 430 * ScaleX, ScreenHeight);
     SelectTextColour(BlackText);
     DrawTraces(-31);
-    Line(ThickPen(6), tx[TracesMeet], OriginY, tx[FTraceCoincidedEnd], ty[FTraceCoincidedEnd]);
-    Line(ThickPen(10), tx[A], tz[A], tx[A], OriginY);
+    Line(ThickPen(Teal), tx[TracesMeet], OriginY, tx[FTraceCoincidedEnd], ty[FTraceCoincidedEnd]);
+    Line(ThickPen(Green), tx[A], tz[A], tx[A], OriginY);
     DrawLine(tx[PathEnd], ty[PathEnd], tx[A], OriginY);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawCircleArcBetweenSlopes(tx[TracesMeet], OriginY, ArcRadius, SlopeF0, SlopeF0Turned, FirstToSecond);
-    OpenPoint(tx[A], tz[A], ThinPen(9));
-    OpenPoint(tx[A], OriginY, ThinPen(9));
-    OpenPoint(tx[ACoincided], ty[ACoincided], ThinPen(9));
+    OpenPoint(tx[A], tz[A], ThinPen(Red));
+    OpenPoint(tx[A], OriginY, ThinPen(Red));
+    OpenPoint(tx[ACoincided], ty[ACoincided], ThinPen(Red));
     EqualSigns();
     SelectTextColour(BlackText);
     Labels(21, 0, 3,
@@ -308,16 +308,16 @@ void Step11() {
     tx[HEnd] = tx[A] + 40 * ScaleX;
     ty[A] = (tx[A] - tx[One]) * SlopeH0 + OriginY;
     ty[HEnd] = (tx[HEnd] - tx[One]) * SlopeH0 + OriginY;
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     DrawLine(tx[HEnd] + 30 * ScaleX, tz[A], tx[One], tz[A]);
     DrawLine(tx[One], OriginY, tx[HEnd], ty[HEnd]);
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     DrawLine(tx[One], tz[A], tx[One], OriginY);
     DrawLine(tx[A], tz[A], tx[A], ty[A]);
     OpenPoint(tx[A], tz[A]);
     OpenPoint(tx[A], ty[A]);
-    OpenPoint(tx[One], tz[A], ThinPen(9));
-    OpenPoint(tx[One], OriginY, ThinPen(9));
+    OpenPoint(tx[One], tz[A], ThinPen(Red));
+    OpenPoint(tx[One], OriginY, ThinPen(Red));
     Labels(21, 0, 3,
            {{tx[A], ty[A], 10, -20, "A'"}, {tx[HEnd], tz[A], 10, 3, "h''"}, {tx[HEnd], ty[HEnd], 5, -8, "h'"}});
     Labels(16, 0, 0, {{tx[One], tz[A], 7, 3, "1''"}, {tx[One], OriginY, 7, -18, "1'"}});
@@ -339,16 +339,16 @@ void Step12() {
     tx[MidXOneCoincided] = (tx[TracesMeet] + tx[OneCoincided]) / 2;
     ty[MidXOneCoincided] = (OriginY + ty[OneCoincided]) / 2;
     RightAngleSign(CornersOnH0(tx[CentreOfOne], ty[CentreOfOne], LargerX, SignAtCentre), Sy(2));
-    Line(ThickPen(6), tx[TracesMeet], OriginY, tx[FTraceCoincidedEnd], ty[FTraceCoincidedEnd]);
-    Line(ThickPen(10), tx[One], OriginY, tx[OnePathEnd], ty[OnePathEnd]);
-    Select(ThickPen(9));
+    Line(ThickPen(Teal), tx[TracesMeet], OriginY, tx[FTraceCoincidedEnd], ty[FTraceCoincidedEnd]);
+    Line(ThickPen(Green), tx[One], OriginY, tx[OnePathEnd], ty[OnePathEnd]);
+    Select(ThickPen(Red));
     DrawCircleArcBetweenSlopes(tx[TracesMeet], OriginY, radiusA + ScaleY, SlopeF0, slopeF0Turned, FirstToSecond);
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Tick({tx[MidXOne], tz[MidXOne]}, -8, -4, 8, 4);
     Tick({tx[MidXOneCoincided], ty[MidXOneCoincided]}, -8, -3, 9, 3);
-    OpenPoint(tx[OneCoincided], ty[OneCoincided], ThinPen(9));
-    OpenPoint(tx[One], tz[A], ThinPen(9));
-    OpenPoint(tx[One], OriginY, ThinPen(9));
+    OpenPoint(tx[OneCoincided], ty[OneCoincided], ThinPen(Red));
+    OpenPoint(tx[One], tz[A], ThinPen(Red));
+    OpenPoint(tx[One], OriginY, ThinPen(Red));
     plan.Labels(17, 0, 0, {{OneCoincided, -8, -20, "1"}});
     plan.Labels(21, 0, 3, {{FTraceCoincidedEnd, 10, -7, "f"}});
     plan.Labels(15, 0, 0, {{FTraceCoincidedEnd, 19, 3, "0"}});
@@ -359,19 +359,19 @@ void Step13() {
     tx[HCoincidedEnd] = tx[OneCoincided] + 130 * ScaleX;
     PointAtX(plan, HCoincidedEnd, OneCoincided, SlopeH0, tx[HCoincidedEnd]);
     plan.Meet(ACoincided, A, -1 / SlopeH0, OneCoincided, SlopeH0);
-    plan.Line(ThickPen(13), OneCoincided, HCoincidedEnd);
-    OpenPoint(tx[OneCoincided], ty[OneCoincided], ThinPen(9));
-    Select(ThinPen(0));
+    plan.Line(ThickPen(Magenta), OneCoincided, HCoincidedEnd);
+    OpenPoint(tx[OneCoincided], ty[OneCoincided], ThinPen(Red));
+    Select(ThinPen(Black));
     Tick({tx[HCoincidedEnd], ty[HCoincidedEnd]}, 7, -5, 17, -5);
     plan.Labels(21, 0, 3, {{HCoincidedEnd, 7, -5, "h"}});
 }
 
 void Step14() {
     using namespace ByHorizontal;
-    plan.Line(ThickPen(10), A, ACoincided);
+    plan.Line(ThickPen(Green), A, ACoincided);
     OpenPoint(tx[ACoincided], ty[ACoincided]);
     OpenPoint(tx[A], ty[A]);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Tick({tx[ACoincided], ty[ACoincided]}, -19, 3, -6, 3);
     plan.Labels(21, 0, 3, {{ACoincided, -20, 2, "A"}});
 }

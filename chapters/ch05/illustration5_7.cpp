@@ -26,20 +26,20 @@ enum : int {
 };
 // clang-format on
 
-constexpr Pen LevelPen = ThickPen(3);
+constexpr Pen LevelPen = ThickPen(Olive);
 constexpr Brush FaceBrush = CreamBrush;
 
 // The slopes of the plane's horizontal trace h0', its frontal trace f0''
 // and the turned frontal trace.
 double SlopeH0, SlopeF0, SlopeF0Turned;
 
-void VertexDot(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}, FloatScaled{3}); }
-void AuxDot(double x, double y) { Dots(ThinPen(9), ColorBrush(9), {{x, y}}, 2); }
+void VertexDot(double x, double y) { Dots(ThinPen(DarkBlue), ColorBrush(White), {{x, y}}, FloatScaled{3}); }
+void AuxDot(double x, double y) { Dots(ThinPen(Red), ColorBrush(Red), {{x, y}}, 2); }
 void FaceTriangle(int a, int b, int c, bool frontal) {
     const int ids[3] = {a, b, c};
     POINT corners[3];
     for (int k = 0; k < 3; ++k) corners[k] = {Trunc(tx[ids[k]]), Trunc(frontal ? tz[ids[k]] : ty[ids[k]])};
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(FaceBrush);
     DrawPolygon(corners, 3);
 }
@@ -88,7 +88,7 @@ void Step0() {
     StoreAxisPoint(B, 80, 0, 175);
     StoreAxisPoint(C, 230, 0, 45);
     ProjectionAxis(400 * ScaleX);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(tx[FTraceTop], tz[FTraceTop], tx[TracesMeet], OriginY);
     PathTo({tx[HTraceEnd], ty[HTraceEnd]});
     FaceTriangle(A, B, C, false);
@@ -135,7 +135,7 @@ void Step2() {
     plan.Set(ThreeTurned, cut.b);
     SlopeF0Turned = (ty[ThreeTurned] - OriginY) / (tx[ThreeTurned] - tx[TracesMeet]);
     Line(LinkPen, tx[Three], OriginY, tx[ThreeTurned], ty[ThreeTurned]);
-    Select(ThinPen(13));
+    Select(ThinPen(Magenta));
     DrawCircleArcBetweenSlopes(tx[TracesMeet], OriginY, radius, SlopeF0Turned, SlopeF0, FirstToSecond);
     AuxDot(tx[ThreeTurned], ty[ThreeTurned]);
     AuxDot(tx[Three], OriginY);
@@ -145,7 +145,7 @@ void Step2() {
 void Step3() {
     tx[FTraceTurnedEnd] = tx[TracesMeet] + 140 * ScaleX;
     ty[FTraceTurnedEnd] = OriginY + (tx[FTraceTurnedEnd] - tx[TracesMeet]) * SlopeF0Turned;
-    Line(ThickPen(6), tx[TracesMeet], OriginY, tx[FTraceTurnedEnd], ty[FTraceTurnedEnd]);
+    Line(ThickPen(Teal), tx[TracesMeet], OriginY, tx[FTraceTurnedEnd], ty[FTraceTurnedEnd]);
     AuxDot(tx[ThreeTurned], ty[ThreeTurned]);
     BarLabel(plan.At(FTraceTurnedEnd), -18, 2, "f", 12);
     plan.Labels(15, 0, 0, {{FTraceTurnedEnd, -9, 12, "0"}});

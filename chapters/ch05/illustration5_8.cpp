@@ -29,9 +29,9 @@ enum : int {
 };
 // clang-format on
 
-constexpr Pen HorizontalPen = ThickPen(13);
-constexpr Pen PathPen = ThickPen(10);
-constexpr Pen CirclePen = ThickPen(4);
+constexpr Pen HorizontalPen = ThickPen(Magenta);
+constexpr Pen PathPen = ThickPen(Green);
+constexpr Pen CirclePen = ThickPen(DarkBlue);
 constexpr Brush CircleBrush = KhakiBrush;
 
 // The slopes of the plane's horizontal trace h0', its frontal trace f0''
@@ -46,10 +46,12 @@ POINT RestoredPoints[36];
 // pixels, kept for the final picture.
 POINT PlanEllipse[251], FrontEllipse[251];
 
-void RedPoint3(double x, double y) { Dots(ThinPen(9), ColorBrush(9), {{x, y}}, FloatScaled{3}); }
-void BlueMark(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}, FloatScaled{3}); }
+void RedPoint3(double x, double y) { Dots(ThinPen(Red), ColorBrush(Red), {{x, y}}, FloatScaled{3}); }
+void BlueMark(double x, double y) { Dots(ThinPen(DarkBlue), ColorBrush(White), {{x, y}}, FloatScaled{3}); }
 
-void FrontalBarTrace() { Line(ThickPen(6), tx[TracesMeet], OriginY, tx[FTraceCoincidedEnd], ty[FTraceCoincidedEnd]); }
+void FrontalBarTrace() {
+    Line(ThickPen(Teal), tx[TracesMeet], OriginY, tx[FTraceCoincidedEnd], ty[FTraceCoincidedEnd]);
+}
 void FrontalBarLabel() {
     LabelBar({tx[FTraceCoincidedEnd], ty[FTraceCoincidedEnd]}, -40, -27, -27);
     plan.Labels(21, 0, 3, {{FTraceCoincidedEnd, -40, -27, "f"}});
@@ -57,7 +59,7 @@ void FrontalBarLabel() {
 }
 void TraceLines() {
     ProjectionAxis(420 * ScaleX);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(tx[FTraceTop], tz[FTraceTop], tx[TracesMeet], OriginY);
     PathTo({tx[HTraceEnd], ty[HTraceEnd]});
 }

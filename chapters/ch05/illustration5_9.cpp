@@ -48,9 +48,9 @@ enum : int {
 // perpendicular to it).
 double SlopeF, SlopeX1, SlopeN1;
 
-void RedCircle(double x, double y) { Dots(ThinPen(9), ColorBrush(9), {{x, y}}, FloatScaled{3}); }
-void GivenCircle(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}, FloatScaled{3}); }
-void TurnedCircle(double x, double y) { Dots(ThinPen(6), ColorBrush(14), {{x, y}}, FloatScaled{3}); }
+void RedCircle(double x, double y) { Dots(ThinPen(Red), ColorBrush(Red), {{x, y}}, FloatScaled{3}); }
+void GivenCircle(double x, double y) { Dots(ThinPen(DarkBlue), ColorBrush(White), {{x, y}}, FloatScaled{3}); }
+void TurnedCircle(double x, double y) { Dots(ThinPen(Teal), ColorBrush(White), {{x, y}}, FloatScaled{3}); }
 
 // The end of a right-angle sign's side: `side` units (times ScaleY) from the
 // vertex v along the slope k, towards the larger or the smaller x.
@@ -86,7 +86,7 @@ void Arrow(double x, double y, double k, bool largerX, double lastDy) {
     const Pt barbsFoot = PointAlong({x, y}, k, 16 * ScaleY, largerX);
     const Pt barb1 = PointAlong(barbsFoot, -1 / k, 4 * ScaleY, SmallerX);
     const Pt barb2 = PointAlong(barbsFoot, -1 / k, 4 * ScaleY, LargerX);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(barb1.x, barb1.y, x, y);
     PathTo({barb2.x, barb2.y + lastDy * ScaleY});
 }
@@ -176,7 +176,7 @@ MORLIN_PAGE("5.9", Page4);
 MORLIN_PAGE("5.9", Page5);
 // The rule at y 198 from x under a task, in ThinPen 4 (left selected).
 void TaskRule(double ruleX) {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(ruleX * ScaleX, 198 * ScaleY, ScreenWidth, 198 * ScaleY);
 }
 
@@ -184,7 +184,7 @@ void TaskRule(double ruleX) {
 void DrawGiven2(double axisEnd) {
     using namespace AboutGeneralLine;
     ProjectionAxis(axisEnd * ScaleX);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     plan.Line(NStart, NEnd);
     front.Line(NStart, NEnd);
     plan.Line(A, B);
@@ -240,7 +240,7 @@ void Step0() {
     ty[FEnd] = 470 * ScaleY;
     tz[FEnd] = 160 * ScaleY;
     ProjectionAxis(350 * ScaleX);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     plan.Line(FStart, FEnd);
     front.Line(FStart, FEnd);
     RedCircle(tx[A], ty[A]);
@@ -264,7 +264,7 @@ void Step1() {
     tz[X1Start] = tz[X1OnF] - (tx[X1Start] - tx[X1OnF]) / SlopeF;
     tx[X1End] = tx[X1OnF] + 70 * ScaleX;
     tz[X1End] = tz[X1OnF] - (tx[X1End] - tx[X1OnF]) / SlopeF;
-    front.Line(ThinPen(0), X1Start, X1End);
+    front.Line(ThinPen(Black), X1Start, X1End);
     LabelBar({tx[X1Start], tz[X1Start]}, 14, 30, -7);
     front.Labels(20, 0, 0, {{X1Start, 15, -7, "X"}});
     Text5_9Page2();
@@ -275,15 +275,15 @@ void Step2() {
     plan.Set(FNew, PointAlong(front.Stored(X1OnF), SlopeF, ty[FStart] - OriginY, LargerX));
     const double tickY = (ty[FStart] + OriginY) / 2;
     const double m2x = (tx[X1OnF] + tx[FNew]) / 2, m2y = (tz[X1OnF] + ty[FNew]) / 2;
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     front.Line(FEnd, X1OnF);
     DrawLine(tx[FStart], tz[FStart], tx[FStart], OriginY);
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     DrawLine(tx[FStart], OriginY, tx[FStart], ty[FStart]);
     DrawLine(tx[X1OnF], tz[X1OnF], tx[FNew], ty[FNew]);
     Tick({tx[FStart], tickY}, -9, -2, 9, 2);
     Tick({m2x, m2y}, -9, -4, 9, 4);
-    Dots(ThinPen(4), ColorBrush(4), {plan.At(FNew)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {plan.At(FNew)}, FloatScaled{3});
     SignAtNormal({tx[X1OnF], tz[X1OnF]}, SlopeF, SmallerX, 13, SignDot::BetweenEnds, {0, 1});
     LabelBar({tx[FNew], ty[FNew]}, -8, 10, -30);
     plan.Labels(20, 0, 3, {{FNew, -7, -29, "f '"}});
@@ -296,11 +296,11 @@ void Step3() {
     const double tx30 = 0.4 * tx[A] + 0.6 * tx[AOnX1], tz30 = 0.4 * tz[A] + 0.6 * tz[AOnX1];
     const double tickY = (ty[A] + OriginY) / 2;
     const double m3x = (tx[AOnX1] + tx[ANew]) / 2, m3y = (tz[AOnX1] + ty[ANew]) / 2;
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     front.Line(A, AOnX1);
     DrawLine(tx[A], tz[A], tx[A], OriginY);
     Arrow(tx30, tz30, SlopeF, false, 1);
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     DrawLine(tx[A], OriginY, tx[A], ty[A]);
     DrawLine(tx[AOnX1], tz[AOnX1], tx[ANew], ty[ANew]);
     Tick({tx[A], tickY}, -9, 1, 9, 5);
@@ -326,15 +326,15 @@ void Step4() {
     front.Set(A1OnX1, Meet({tx[A1New], ty[A1New]}, SlopeF, {tx[X1OnF], tz[X1OnF]}, -1 / SlopeF));
     front.Meet(A1FootOnF, A1, -1 / SlopeF, FStart, SlopeF);
     PointAlong(front, PathEnd, A1FootOnF, -1 / SlopeF, radius, SmallerX);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawCircleArcBetweenSlopes(tx[FNew], ty[FNew], radius, slopeToA, slopeTurned, SecondToFirst);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawCircleArcBetweenSlopes(tx[FNew], ty[FNew], 20 * ScaleY, slopeToA, slopeTurned, SecondToFirst);
     plan.Line(FNew, ANew);
     plan.Line(FNew, A1New);
     RedCircle(tx[A1New], ty[A1New]);
     RedCircle(tx[ANew], ty[ANew]);
-    Dots(ThinPen(4), ColorBrush(4), {plan.At(FNew)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {plan.At(FNew)}, FloatScaled{3});
     LabelBar({tx[A1New], ty[A1New]}, 11, 26, -10);
     plan.Labels(20, 0, 3, {{A1New, 9, -11, "A'"}});
     plan.Labels(14, 0, 0, {{A1New, 21, -1, "1"}});
@@ -345,8 +345,8 @@ void Step4() {
 void Step5() {
     using namespace AboutFrontal;
     SignAtNormal({tx[A1FootOnF], tz[A1FootOnF]}, SlopeF, LargerX, 13, SignDot::OnDiagonal);
-    Line(ThickPen(10), tx[A1], tz[A1], tx[A1New], ty[A1New]);
-    front.Line(ThickPen(6), PathEnd, A);
+    Line(ThickPen(Green), tx[A1], tz[A1], tx[A1New], ty[A1New]);
+    front.Line(ThickPen(Teal), PathEnd, A);
     RedCircle(tx[A1New], ty[A1New]);
     RedCircle(tx[A1], tz[A1]);
     RedCircle(tx[A], tz[A]);
@@ -363,8 +363,8 @@ void Step6() {
     const double tickY = (ty[A1] + OriginY) / 2;
     const double m6x = 0.25 * tx[A1New] + 0.75 * tx[A1OnX1], m6y = 0.25 * ty[A1New] + 0.75 * tz[A1OnX1];
     Line(EmeraldPen, tx[A1], tz[A1], tx[A1], OriginY);
-    Line(ThickPen(14), tx[A1New], ty[A1New], tx[A1OnX1], tz[A1OnX1]);
-    Select(ThickPen(13));
+    Line(ThickPen(White), tx[A1New], ty[A1New], tx[A1OnX1], tz[A1OnX1]);
+    Select(ThickPen(Magenta));
     DrawLine(tx[A1], OriginY, tx[A1], ty[A1]);
     DrawLine(tx[A1New], ty[A1New], tx[A1OnX1], tz[A1OnX1]);
     for (double d : {3.0, -2.0, -7.0}) Tick({tx[A1], tickY}, -9, d, 9, d + 4);
@@ -405,7 +405,7 @@ void Step9() {
     ty[X1Start] = ty[NStart] + 60 * ScaleY;
     tx[X1End] = tx[NEnd] + 30 * ScaleX;
     PointAtX(plan, X1End, X1Start, SlopeX1, tx[X1End]);
-    plan.Line(ThinPen(0), X1Start, X1End);
+    plan.Line(ThinPen(Black), X1Start, X1End);
     LabelBar({tx[X1Start], ty[X1Start]}, -5, 8, -26);
     plan.Labels(20, 0, 0, {{X1Start, -5, -26, "X"}});
 }
@@ -416,14 +416,14 @@ void Step10() {
         plan.Meet(NStartOnX1 + i, NStart + i, -1 / SlopeX1, X1Start, SlopeX1);
         plan.Set(NStartView1 + i,
                  PointAlong(plan.Stored(NStartOnX1 + i), -1 / SlopeX1, OriginY - tz[NStart + i], LargerX));
-        Select(ThinPen(2));
+        Select(ThinPen(DarkGreen));
         DrawLine(tx[NStart + i], ty[NStart + i], tx[NStart + i], OriginY);
         plan.Line(NStart + i, NStartOnX1 + i);
-        Select(ThinPen(13));
+        Select(ThinPen(Magenta));
         plan.Line(NStartOnX1 + i, NStartView1 + i);
         DrawLine(tx[NStart + i], OriginY, tx[NStart + i], tz[NStart + i]);
     }
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     plan.Line(NStartView1, NEndView1);
     plan.Line(AView1, BView1);
     for (int i : {A, B}) GivenCircle(tx[i], ty[i]);
@@ -443,7 +443,7 @@ void Step11() {
     PointAtX(plan, X2OnN, NStartView1, SlopeN1, tx[X2OnN]);
     plan.Set(X2Start, PointAlong(plan.Stored(X2OnN), -1 / SlopeN1, 90 * ScaleY, SmallerX));
     plan.Set(X2End, PointAlong(plan.Stored(X2OnN), -1 / SlopeN1, 90 * ScaleY, LargerX));
-    plan.Line(ThinPen(0), X2Start, X2End);
+    plan.Line(ThinPen(Black), X2Start, X2End);
     LabelBar({tx[X2End], ty[X2End]}, -2, 11, -25);
     LabelBar({tx[X2End], ty[X2End]}, -2, 11, -28);
     plan.Labels(20, 0, 0, {{X2End, -2, -25, "X"}});
@@ -461,13 +461,13 @@ void Step12() {
     plan.Line(AView1, AOnX2);
     plan.Line(BView1, BOnX2);
     plan.Line(NEndView1, X2OnN);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     plan.Line(AOnX2, AView2);
     plan.Line(BOnX2, BView2);
     plan.Line(X2OnN, NView2);
     for (int i = 0; i < 4; ++i) plan.Line(NStart + i, NStartOnX1 + i);
-    Dots(ThinPen(4), ColorBrush(4), {{tx[NView2] + ScaleX, ty[NView2]}}, FloatScaled{3});
-    plan.Line(ThickPen(4), AView2, BView2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[NView2] + ScaleX, ty[NView2]}}, FloatScaled{3});
+    plan.Line(ThickPen(DarkBlue), AView2, BView2);
     for (int i : {AView2, BView2, AView1, BView1}) GivenCircle(tx[i], ty[i]);
     for (double dy : {-5.0, -8.0}) LabelBar({tx[NView2], ty[NView2]}, -21, -10, dy);
     for (double dy : {-19.0, -22.0}) LabelBar({tx[AView2], ty[AView2]}, -1, 11, dy);
@@ -501,8 +501,8 @@ void Step13() {
     ty[B1ArrowOnLink] = 0.65 * ty[B1View1] + 0.35 * ty[B1View2];
     plan.Meet(AFootOnN, AView1, -1 / SlopeN1, NStartView1, SlopeN1);
     plan.Meet(BFootOnN, BView1, -1 / SlopeN1, NStartView1, SlopeN1);
-    plan.Line(ThickPen(6), A1View2, B1View2);
-    Select(ThinPen(9));
+    plan.Line(ThickPen(Teal), A1View2, B1View2);
+    Select(ThinPen(Red));
     DrawCircleArcBetweenSlopes(tx[NView2], ty[NView2], 20 * ScaleY, slopeATurned, slopeA, FirstToFirst);
     DrawCircleArcBetweenSlopes(tx[NView2], ty[NView2], 26 * ScaleY, slopeBTurned, slopeB, FirstToSecond);
     for (int i : {AView2, BView2, A1View2, B1View2}) plan.Line(NView2, i);
@@ -512,8 +512,8 @@ void Step13() {
     TurnedCircle(tx[B1View2], ty[B1View2]);
     GivenCircle(tx[AView2], ty[AView2]);
     GivenCircle(tx[BView2], ty[BView2]);
-    Dots(ThinPen(4), ColorBrush(4), {{tx[NView2] + ScaleX, ty[NView2]}}, FloatScaled{3});
-    Select(ThinPen(0));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[NView2] + ScaleX, ty[NView2]}}, FloatScaled{3});
+    Select(ThinPen(Black));
     Tick({tx[MidAB], ty[MidAB]}, -7, -4, 7, 4);
     Tick({tx[MidA1B1], ty[MidA1B1]}, -8, 2, 9, -2);
     for (double dy : {-19.0, -22.0}) LabelBar({tx[A1View2], ty[A1View2]}, 4, 17, dy);
@@ -526,7 +526,7 @@ void Step13() {
 
 void Step14() {
     using namespace AboutGeneralLine;
-    plan.Line(ThickPen(6), A1View1, B1View1);
+    plan.Line(ThickPen(Teal), A1View1, B1View1);
     Select(EmeraldPen);
     plan.Line(A1View2, A1View1);
     plan.Line(B1View2, B1View1);
@@ -535,7 +535,7 @@ void Step14() {
         Tick(plan.At(tip), 1, 0, 10, -9);
     }
     plan.Line(A1View2, B1View2);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     plan.Line(A1View1, AView1);
     plan.Line(B1View1, BView1);
     for (int i : {A1View1, B1View1, A1View2, B1View2}) TurnedCircle(tx[i], ty[i]);
@@ -566,17 +566,17 @@ void Step15() {
     ty[A1Arrow] = 0.43 * ty[A1View1] + 0.57 * ty[A1OnX1];
     tx[B1Arrow] = 0.5 * tx[B1View1] + 0.5 * tx[B1OnX1];
     ty[B1Arrow] = 0.5 * ty[B1View1] + 0.5 * ty[B1OnX1];
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     plan.Line(A1OnX1, A1View1);
     plan.Line(B1OnX1, B1View1);
     ArrowDown(tx[A1Arrow], ty[A1Arrow]);
     ArrowDown(tx[B1Arrow], ty[B1Arrow]);
-    Select(ThinPen(1));
+    Select(ThinPen(DarkRed));
     plan.Line(B1View2, B1OnX2);
     plan.Line(A1View2, A1OnX2);
     plan.Line(A1OnX1, A1);
     plan.Line(B1OnX1, B1);
-    plan.Line(ThickPen(6), A1, B1);
+    plan.Line(ThickPen(Teal), A1, B1);
     for (int i : {A1, B1, A1View1, B1View1}) TurnedCircle(tx[i], ty[i]);
     plan.Labels(19, 0, 3, {{A1, -18, -9, "A'"}, {B1, 6, -12, "B'"}});
     plan.Labels(14, 0, 0, {{A1, -7, 1, "1"}, {B1, 16, -2, "1"}});
@@ -589,7 +589,7 @@ void Step16() {
     Select(EmeraldPen);
     DrawLine(tx[A1], ty[A1], tx[A1], OriginY);
     DrawLine(tx[B1], ty[B1], tx[B1], OriginY);
-    Select(ThinPen(13));
+    Select(ThinPen(Magenta));
     DrawLine(tx[A1], OriginY, tx[A1], tz[A1]);
     DrawLine(tx[B1], OriginY, tx[B1], tz[B1]);
     plan.Line(A1OnX1, A1View1);
@@ -598,7 +598,7 @@ void Step16() {
     ArrowDown(tx[B1Arrow], ty[B1Arrow]);
     ArrowUp(tx[A1], tz[A1Arrow]);
     ArrowUp(tx[B1], tz[B1Arrow]);
-    front.Line(ThickPen(6), A1, B1);
+    front.Line(ThickPen(Teal), A1, B1);
     for (int i : {A1, B1}) TurnedCircle(tx[i], ty[i]);
     for (int i : {A1, B1}) TurnedCircle(tx[i], tz[i]);
     front.Labels(19, 0, 3, {{A1, -22, -9, "A''"}, {B1, 5, 4, "B''"}});
@@ -611,7 +611,7 @@ void Step17() {
     // part keeps the text of step 8).
     WhiteRectPx(0, 0, 440 * ScaleX, ScreenHeight);
     DrawGiven2(300);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     front.Line(A1, B1);
     plan.Line(A1, B1);
     for (int i : {A1, B1}) TurnedCircle(tx[i], ty[i]);

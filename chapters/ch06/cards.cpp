@@ -8,7 +8,7 @@
 namespace {
 
 // Selects the violet brush, or the red one on the hovered card.
-constexpr CardStroke VioletBrush = SelectStroke(ColorBrush(15), ColorBrush(9));
+constexpr CardStroke VioletBrush = SelectStroke(ColorBrush(Violet), ColorBrush(Red));
 
 // A sphere pierced by a line, with points on it.
 const CardStroke Sketch1[] = {
@@ -45,7 +45,7 @@ const CardStroke Sketch4[] = {
     {'T', 'A', 0, {140, 330, 40, 21, 0, 0, 2}},
     {'d', 'A', 0, {140, 330, 40, 21, 0, 0, 1}},
     {0, 'L', 2, {160, 310, 160, 230}},
-    SelectStroke(DashDotPen(12), DashDotPen(9)),
+    SelectStroke(DashDotPen(Blue), DashDotPen(Red)),
     {0, 'L', 2, {140, 330, 140, 250}},
     {'t', 'L', 2, {115, 346, 115, 265}},
     {0, 'L', 2, {150, 349, 150, 270}},
@@ -64,7 +64,7 @@ const CardStroke Sketch5[] = {
     {'d', 'L', 2, {440, 257, 375, 329}},
     {0, 'A', 0, {400, 330, 37, 21, 0, 0, 1}},
     {'u', 'M', 2, {431, 268, 375, 330}},
-    SelectStroke(DashDotPen(12), DashDotPen(9)),
+    SelectStroke(DashDotPen(Blue), DashDotPen(Red)),
     {0, 'L', 2, {400, 330, 400, 250}},
 };
 // clang-format on
@@ -140,7 +140,7 @@ const CardStroke Sketch12[] = {
 const CardStroke Sketch13[] = {
     {'T', 'L', 2, {66, 871, 216, 757}},
     {'t', 'L', 3, {126, 796, 134, 820, 168, 883}},
-    SelectStroke(ColorBrush(4), ColorBrush(9)),
+    SelectStroke(ColorBrush(DarkBlue), ColorBrush(Red)),
     {0, 'M', 2, {126, 796, 168, 883}},
     {'f', 'K', 1, {3, 134, 820}},
 };
@@ -159,7 +159,7 @@ const CardStroke Sketch14[] = {
     {'T', 'L', 2, {310, 780, 470, 825}},
     {0, 'L', 2, {320, 860, 450, 795}},
     {0, 'L', 2, {290, 805, 480, 835}},
-    SelectStroke('t', ColorBrush(4), ColorBrush(9)),
+    SelectStroke('t', ColorBrush(DarkBlue), ColorBrush(Red)),
     {0, 'K', 1, {2.5, 418, 811}},
     {'u', 'K', 2, {3, 376, 818, 438, 828}},
 };
@@ -170,7 +170,7 @@ const CardStroke Sketch14[] = {
 const CardStroke Sketch16[] = {
     {'T', 'G', 3, {50, 960, 120, 1050, 210, 1010}},
     {0, 'L', 2, {55, 1028, 243, 1006}},
-    SelectStroke('t', ColorBrush(4), ColorBrush(9)),
+    SelectStroke('t', ColorBrush(DarkBlue), ColorBrush(Red)),
     {0, 'M', 1, {180, 975}},
     {'f', 'K', 2, {3, 99, 1023, 209, 1010}},
 };
@@ -178,7 +178,7 @@ const CardStroke Sketch16[] = {
 
 // A segment and the ellipse of the circle about it.
 const CardStroke Sketch17[] = {
-    SelectStroke('t', ColorBrush(4), ColorBrush(9)),
+    SelectStroke('t', ColorBrush(DarkBlue), ColorBrush(Red)),
     {0, 'M', 2, {337, 1060, 452, 972}},
     {'f', 'L', 2, {337, 1060, 452, 972}},
     {0, 'M', 1, {414, 1002}},

@@ -13,7 +13,7 @@
 // The pens the chapter's drawings give a role; a drawing whose link is
 // another pen names a role of its own.
 constexpr Pen LinkPen = EmeraldPen;  // the link lines between the views
-constexpr Pen CentrePen = DashDotPen(0);
+constexpr Pen CentrePen = DashDotPen(Black);
 
 // A point of a two-view drawing: x, the y of its frontal and of its
 // horizontal projection (device pixels).
@@ -26,7 +26,7 @@ struct V6 {
 inline Pt OnLevel(Pt p, double y) { return {p.x, y}; }
 // The axis of a drawing at the level y: ThinPen 0 from the left edge to the
 // device x `right`.
-inline void LevelAxis(double y, double right) { Line(ThinPen(0), {0, y}, {right, y}); }
+inline void LevelAxis(double y, double right) { Line(ThinPen(Black), {0, y}, {right, y}); }
 
 // ---------------------------------------------------------------- cards
 void Card6_1();

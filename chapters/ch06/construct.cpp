@@ -36,8 +36,8 @@ RightAngleCorners SignCornersAlongNormal(Pt m, double k, SignCornerPicks picks) 
 }
 
 void LeaderWithArrow(Pt inner, Pt outer) {
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     DrawLine(inner.x, inner.y, outer.x, outer.y);
     PathTo({outer.x + 20 * ScaleX, outer.y});
     DrawArrowHead(inner.x, inner.y, Slope(inner, outer), 10 * ScaleY, 1, 2);

@@ -186,8 +186,8 @@ double PanelLeft;
 
 // Wipes the text panel right of PanelLeft for the next page.
 void WipePanel() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(Trunc(PanelLeft + 5 * ScaleX), 0, ScreenWidth, ScreenHeight);
 }
 

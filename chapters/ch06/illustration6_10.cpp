@@ -201,7 +201,7 @@ void Text6_10Page1() { PrintPage(Page1); }
 // The rule under the task goes first.
 void Text6_10Page2() {
     if (TextHidden == 1) return;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(0, 55 * ScaleY, 550 * ScaleX, 55 * ScaleY);
     PrintPage(Page2);
 }
@@ -218,11 +218,11 @@ void Step0() {
         V[i] = {GivenX[i] * ScaleX, GivenV[i] * ScaleY};
         H[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
     }
-    Line(ThinPen(0), {440 * ScaleX, OriginY}, {static_cast<double>(ScreenWidth), OriginY});
-    Line(ThickPen(4), V[0], V[1]);
-    Line(ThickPen(4), H[0], H[1]);
-    Line(ThickPen(4), V[2], V[3]);
-    Line(ThickPen(4), H[2], H[3]);
+    Line(ThinPen(Black), {440 * ScaleX, OriginY}, {static_cast<double>(ScreenWidth), OriginY});
+    Line(ThickPen(DarkBlue), V[0], V[1]);
+    Line(ThickPen(DarkBlue), H[0], H[1]);
+    Line(ThickPen(DarkBlue), V[2], V[3]);
+    Line(ThickPen(DarkBlue), H[2], H[3]);
     SelectTextColour(BlackText);
     Labels(22, 3, {LabelNear(V[1], -70, 12, "a''")});
     Labels(22, 3, {LabelNear(H[1], -70, -38, "a'")});
@@ -239,7 +239,7 @@ void Step2() {
     Kp = LineCircleCrossing(H[2], 70 * ScaleY, H[2], Kh, false);
     X1a = LineCircleCrossing(Kp, 125 * ScaleY, Kp, -1 / Kh, false);
     X1b = LineCircleCrossing(Kp, 125 * ScaleY, Kp, -1 / Kh, true);
-    Line(ThinPen(0), X1a, X1b);
+    Line(ThinPen(Black), X1a, X1b);
     SelectTextColour(BlackText);
     Labels(21, 0, {LabelNear(X1b, -28, -12, "X")});
     Labels(15, 0, {LabelNear(X1b, -12, -2, "1")});
@@ -248,8 +248,8 @@ void Step2() {
 
 void Step3() {
     P5 = LineCircleCrossing(Kp, OriginY - V[2].y, Kp, Kh, false);
-    LinksOfStep3(DottedPen(9), ThinPen(2));
-    Dots(ThinPen(4), ColorBrush(4), {P5}, 3);
+    LinksOfStep3(DottedPen(Red), ThinPen(DarkGreen));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P5}, 3);
     NameH1();
 }
 
@@ -258,22 +258,22 @@ void Step4() {
     P8 = Meet(H[1], Kh, Kp, -1 / Kh);
     P7 = LineCircleCrossing(P6, OriginY - V[0].y, P6, Kh, false);
     P9 = LineCircleCrossing(P8, OriginY - V[1].y, P8, Kh, false);
-    LinksOfStep4(DottedPen(9), ThinPen(2));
-    Line(ThickPen(4), P7, P9);
+    LinksOfStep4(DottedPen(Red), ThinPen(DarkGreen));
+    Line(ThickPen(DarkBlue), P7, P9);
     Named(P9, {-24, -30, "a''"}, 22, {-12, -20, "1"}, 17);
 }
 
 void Step5() {
-    LinksOfStep3(ThinPen(14), ThinPen(14));
-    LinksOfStep4(ThinPen(14), ThinPen(14));
+    LinksOfStep3(ThinPen(White), ThinPen(White));
+    LinksOfStep4(ThinPen(White), ThinPen(White));
 }
 
 void Step6() {
     K1 = Slope(P7, P9);
     P10 = Meet(P5, -1 / K1, P7, K1);
-    Line(ThickPen(9), P5, P10);
-    Dots(ThinPen(4), ColorBrush(4), {P5}, 3);
-    Dots(ThinPen(4), ColorBrush(14), {P10}, 3);
+    Line(ThickPen(Red), P5, P10);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P5}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {P10}, 3);
     RightAngleSign(CornersAlongK1(P10, LargerX, 0), Sy(2));
     NameA1();
     Named(P10, {6, -21, "B''"}, 21, {18, -12, "1"}, 15);
@@ -282,8 +282,8 @@ void Step6() {
 void Step7() {
     P11 = PointAt(P5, P10, 0.5);
     const Pt t1 = PointAt(P5, P11, 0.65), t2 = PointAt(P11, P10, 0.4);
-    Dots(ThinPen(9), ColorBrush(14), {P11}, 3);
-    for (Pt t : {t1, t2}) Line(ThinPen(0), MovedBy(t, 3, -4), MovedBy(t, -3, 4));
+    Dots(ThinPen(Red), ColorBrush(White), {P11}, 3);
+    for (Pt t : {t1, t2}) Line(ThinPen(Black), MovedBy(t, 3, -4), MovedBy(t, -3, 4));
     Named(P11, {8, -20, "C''"}, 21, {20, -11, "1"}, 15);
     Text6_10Page4();
 }
@@ -291,8 +291,8 @@ void Step7() {
 void Step8() {
     P12 = LineCircleCrossing(P11, 80 * ScaleY, P11, K1, false);
     P13 = LineCircleCrossing(P11, 70 * ScaleY, P11, K1, true);
-    Line(ThickPen(9), P12, P13);
-    Dots(ThinPen(9), ColorBrush(14), {P11}, 3);
+    Line(ThickPen(Red), P12, P13);
+    Dots(ThinPen(Red), ColorBrush(White), {P11}, 3);
     RightAngleSign(CornersAlongK1(P11, SmallerX, 1), Sy(2));
     Named(P12, {-20, -30, "n''"}, 21, {-9, -21, "1"}, 15);
 }
@@ -300,7 +300,7 @@ void Step8() {
 void Step9() {
     G1 = MovedBy({P7.x, OriginY}, -50, 40);
     G2 = Meet(G1, K1, {0, 550 * ScaleY}, 0);
-    Line(ThinPen(0), G1, G2);
+    Line(ThinPen(Black), G1, G2);
     SelectTextColour(BlackText);
     Labels(21, 0, {LabelNear(G2, -27, -20, "X")});
     Labels(15, 0, {LabelNear(G2, -12, -10, "2")});
@@ -313,8 +313,8 @@ void Step10() {
     P40 = Meet(P9, -1 / K1, G1, K1);
     P14 = LineCircleCrossing(M1, D1, M1, -1 / K1, false);
     P15 = LineCircleCrossing(P40, D2, P40, -1 / K1, false);
-    LinksOfStep10(DottedPen(9), ThinPen(2));
-    Line(ThickPen(4), P14, P15);
+    LinksOfStep10(DottedPen(Red), ThinPen(DarkGreen));
+    Line(ThickPen(DarkBlue), P14, P15);
     Named(P14, {-40, 7, "a'"}, 21, {-30, 17, "2"}, 15);
 }
 
@@ -323,14 +323,14 @@ void Step11() {
     L5 = Distance(H[2], H[3]);
     P16 = LineCircleCrossing(P41, 70 * ScaleY, P41, -1 / K1, false);
     P17 = LineCircleCrossing(P41, 70 * ScaleY + L5, P41, -1 / K1, false);
-    LinksOfStep11(DottedPen(9), ThinPen(2));
-    Line(ThickPen(4), P16, P17);
+    LinksOfStep11(DottedPen(Red), ThinPen(DarkGreen));
+    Line(ThickPen(DarkBlue), P16, P17);
     Named(P17, {20, -21, "h'"}, 22, {30, -11, "2"}, 15);
 }
 
 void Step12() {
-    LinksOfStep10(ThinPen(14), ThinPen(14));
-    LinksOfStep11(ThinPen(14), ThinPen(14));
+    LinksOfStep10(ThinPen(White), ThinPen(White));
+    LinksOfStep11(ThinPen(White), ThinPen(White));
     // The white line K-P5 runs through the names at A''1 = h''1: they are
     // written again, so that no letter is left partly wiped.
     NamesAtP5();
@@ -340,7 +340,7 @@ void Step13() {
     K2 = Slope(P14, P15);
     K3 = Slope(P16, P17);
     P18 = Meet(P14, K2, P16, K3);
-    Dots(ThinPen(9), ColorBrush(14), {P18}, 3);
+    Dots(ThinPen(Red), ColorBrush(White), {P18}, 3);
     Named(P18, {0, 5, "C '"}, 21, {14, 14, "2"}, 15);
 }
 
@@ -352,12 +352,12 @@ void Step14() {
     P22 = Meet(P18, Kn, P12, -1 / K1);
     P23 = Meet(P18, Kn, G1, K1);
     P27 = LineCircleCrossing(P18, 110 * ScaleY, P18, Kn, false);
-    Line(ThickPen(9), P22, P23);
-    Dots(ThinPen(9), ColorBrush(14), {P18}, 3);
-    Select(ThinPen(0));
+    Line(ThickPen(Red), P22, P23);
+    Dots(ThinPen(Red), ColorBrush(White), {P18}, 3);
+    Select(ThinPen(Black));
     // The arc radius is in device pixels, as the angle mark of a figure.
     DrawCircleArcBetweenSlopes(P18.x, P18.y, 25, K3, K2, SecondToSecond);
-    Line(ThinPen(0), P27, MovedBy(P22, 10, 50));
+    Line(ThinPen(Black), P27, MovedBy(P22, 10, 50));
     Named(P22, {20, -39, "n'"}, 21, {30, -30, "2"}, 15);
     Labels(19, 3, {LabelNear(P22, -20, 50, "биссектриса")});
 }
@@ -369,26 +369,26 @@ void Step15() {
     P44 = Meet(Kp, -1 / Kh, P12, Kh);
     P25 = Meet(P43, Kh, Kp, -1 / Kh);
     P24 = LineCircleCrossing(P44, D6, P44, Kh, true);
-    LinksOfStep15(DottedPen(9), ThinPen(2));
-    Line(ThickPen(9), P24, P25);
+    LinksOfStep15(DottedPen(Red), ThinPen(DarkGreen));
+    Line(ThickPen(Red), P24, P25);
     SelectTextColour(BlackText);
     Labels(21, 3, {LabelNear({P25.x + 70 * ScaleX, P24.y - 13 * ScaleY}, 0, 0, "n'")});
 }
 
-void Step16() { LinksOfStep15(ThinPen(14), ThinPen(14)); }
+void Step16() { LinksOfStep15(ThinPen(White), ThinPen(White)); }
 
 void Step17() {
     E1h = Distance(P12, P44);
     E2h = Distance(P43, P25);
     P24v = {P24.x, OriginY - E1h};
     P25v = {P25.x, OriginY - E2h};
-    LinksOfStep17(DottedPen(9), ThinPen(2));
-    Line(ThickPen(9), P24v, P25v);
+    LinksOfStep17(DottedPen(Red), ThinPen(DarkGreen));
+    Line(ThickPen(Red), P24v, P25v);
     SelectTextColour(BlackText);
     Labels(21, 3, {LabelNear(P24v, -70, 4, "n''")});
 }
 
-void Step18() { LinksOfStep17(ThinPen(14), ThinPen(14)); }
+void Step18() { LinksOfStep17(ThinPen(White), ThinPen(White)); }
 
 void Step19() { Text6_10Page5(); }
 

@@ -23,7 +23,7 @@ const double GivenH[Count] = {364, 442, 533, 468};
 // A bar in ThinPen 0 from design x1 to x2 at design y of a line starting at
 // design lineX.
 void PageBar(double lineX, double x1, double x2, double y) {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(PageX(lineX, x1), y * ScaleY, PageX(lineX, x2), y * ScaleY);
 }
 
@@ -138,12 +138,12 @@ MORLIN_PAGE("6.11", Page3);
 MORLIN_PAGE("6.11", Page4);
 
 void RingedWhiteDot(Pt p) {
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Dot(p, 3);
 }
 void HorizontalTrace() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(Sh.x, Sh.y, O.x, O.y);
 }
 void LabelsOfPlaneSMN() {
@@ -191,7 +191,7 @@ void PointOneLinks(Pen pen1, Pen pen2) {
 void Text6_11Page1() { PrintPage(Page1); }
 void Text6_11Page2() {
     if (TextHidden == 1) return;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(468 * ScaleX, 265 * ScaleY, ScreenWidth, 265 * ScaleY);
     PrintPage(Page2);
     // "Σ ," follows the second line, four units clear of its ink.
@@ -220,8 +220,8 @@ void Step0() {
         Fr[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY};
         Pl[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
     }
-    Line(ThinPen(0), {0, O.y}, {400 * ScaleX, O.y});
-    Select(ThickPen(4));
+    Line(ThinPen(Black), {0, O.y}, {400 * ScaleX, O.y});
+    Select(ThickPen(DarkBlue));
     DrawLine(Sf.x, Sf.y, O.x, O.y);
     PathTo({Sh.x, Sh.y});
     DrawLine(Fr[A].x, Fr[A].y, Fr[B].x, Fr[B].y);
@@ -242,10 +242,10 @@ void Step2() {
     const Pt r1 = LineCircleCrossing(Sf, s, Sf, -1 / Kf, true);
     const Pt r2 = LineCircleCrossing(Sf, s, Sf, Kf, false);
     const Pt r3 = LineCircleCrossing(r2, s, r2, -1 / Kf, true);
-    Line(ThinPen(0), S, T);
+    Line(ThinPen(Black), S, T);
     DrawLine(r1.x, r1.y, r3.x, r3.y);
     PathTo({r2.x, r2.y});
-    Select(ColorBrush(0));
+    Select(ColorBrush(Black));
     Dot(PointAt(r1, r2, 0.5), 2);
     LabelBar(S, -21, -5, 5);
     LabelsIn(BlackText, 22, 0, 0, {LabelNear(S, -20, 5, "X")});
@@ -264,7 +264,7 @@ void Step4() {
     P1bar = LineCircleCrossing(F1, P1.y - O.y, F1, Kf, true);
     Kt = Slope(Sf, P1bar);
     E = LineCircleCrossing(Sf, 300 * ScaleY, Sf, Kt, true);
-    PointOneLinks(DottedPen(9), ThinPen(2));
+    PointOneLinks(DottedPen(Red), ThinPen(DarkGreen));
     RingedWhiteDot(P1bar);
     RingedWhiteDot(P1);
     LabelBar(P1bar, -5, 8, -24);
@@ -272,7 +272,7 @@ void Step4() {
 }
 
 void Step5() {
-    Line(ThickPen(4), Sf, E);
+    Line(ThickPen(DarkBlue), Sf, E);
     RingedWhiteDot(P1bar);
     LabelBar(E, -10, 36, 9);
     NewTraceLabel();
@@ -284,8 +284,8 @@ void Step6_7() {
         Ft[i] = Meet(Sf, -1 / Kf, Fr[i], Kf);
         Bar[i] = LineCircleCrossing(Ft[i], Pl[i].y - O.y, Ft[i], Kf, true);
     }
-    PairLinks(p, DottedPen(9), ThinPen(2));
-    Line(ThickPen(4), Bar[p], Bar[p + 1]);
+    PairLinks(p, DottedPen(Red), ThinPen(DarkGreen));
+    Line(ThickPen(DarkBlue), Bar[p], Bar[p + 1]);
     if (p == A) LabelBar(Bar[A], 28, 45, -3);
     else LabelBar(Bar[C], 15, 29, 7);
     NewLineLabels(p == C);
@@ -294,15 +294,15 @@ void Step6_7() {
 void Step8() {
     WhiteRectPx(P1bar.x - 5 * ScaleX, P1bar.y - 24 * ScaleY, P1bar.x + 13 * ScaleX, P1bar.y - 6 * ScaleY);
     WhiteRectPx(P1.x - 20 * ScaleX, P1.y - 8 * ScaleY, P1.x - 2 * ScaleX, P1.y + 10 * ScaleY);
-    PairLinks(C, ThinPen(14), ThinPen(14));
-    PairLinks(A, ThinPen(14), ThinPen(14));
-    PointOneLinks(ThinPen(14), ThinPen(14));
-    Select(ThinPen(14));
+    PairLinks(C, ThinPen(White), ThinPen(White));
+    PairLinks(A, ThinPen(White), ThinPen(White));
+    PointOneLinks(ThinPen(White), ThinPen(White));
+    Select(ThinPen(White));
     Dot(P1bar, 3);
     Dot(P1, 3);
-    Line(ThinPen(14), MovedBy(P1bar, -5, -24), MovedBy(P1bar, 8, -24));
+    Line(ThinPen(White), MovedBy(P1bar, -5, -24), MovedBy(P1bar, 8, -24));
     HorizontalTrace();
-    Line(ThickPen(4), Sf, E);
+    Line(ThickPen(DarkBlue), Sf, E);
     // The labels the white lines crossed are written again.
     LabelsOfPlaneSMN();
     NewTraceLabel();
@@ -316,18 +316,18 @@ void Step9() {
     W = PointAt(LineCircleCrossing(Kp, 190 * ScaleY, Kp, km, false),
                 LineCircleCrossing(Kp, 190 * ScaleY, Kp, kn, false), 0.5);
     Kb = Slope(Kp, W);
-    Line(ThinPen(9), Bar[B], Kp);
-    Line(ThinPen(9), Bar[D], Kp);
-    Select(ColorBrush(14));
+    Line(ThinPen(Red), Bar[B], Kp);
+    Line(ThinPen(Red), Bar[D], Kp);
+    Select(ColorBrush(White));
     Dot(Kp, 3);
     LabelBar(Kp, -5, 5, 7);
     LabelsIn(BlackText, 16, 0, 0, {LabelNear(Kp, -5, 7, "2'")});
 }
 
 void Step10() {
-    Line(ThickPen(9), Kp, W);
-    Dots(ThinPen(9), ColorBrush(14), {Kp}, 3);
-    Select(ThinPen(0));
+    Line(ThickPen(Red), Kp, W);
+    Dots(ThinPen(Red), ColorBrush(White), {Kp}, 3);
+    Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(Kp.x, Kp.y, 38 * ScaleY, Slope(Bar[C], Bar[D]), Slope(Bar[A], Bar[B]), SecondToSecond);
     LabelBar(W, 3, 18, -21);
     LabelsIn(BlackText, 21, 0, 3, {LabelNear(W, 3, -20, "b'")});
@@ -335,7 +335,7 @@ void Step10() {
 
 void Step11() {
     Fbar = Meet(Kp, Kb, Sf, Kt);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     const Pt q = MovedBy(Fbar, -50, -20);
     DrawLine(Fbar.x, Fbar.y, q.x, q.y);
     PathTo({q.x - 28 * ScaleX, q.y});
@@ -348,8 +348,8 @@ void Step11() {
 void Step12() {
     G = Meet(Fbar, Kf, Sf, -1 / Kf);
     L = Meet(Fbar, Kf, {0, O.y}, 0);
-    Line(DottedPen(9), Fbar, G);
-    Line(ThickPen(6), G, OnLevel(L, O.y));
+    Line(DottedPen(Red), Fbar, G);
+    Line(ThickPen(Teal), G, OnLevel(L, O.y));
     RingedWhiteDot(Fbar);
     RingedWhiteDot(OnLevel(L, O.y));
     LabelsIn(BlackText, 20, 0, 3, {LabelNear(G, -60, 17, "f ''")});
@@ -359,8 +359,8 @@ void Step12() {
 void Step13() {
     const double d = Distance(Fbar, G);
     Lh = {L.x, O.y + d};
-    Line(DottedPen(9), OnLevel(L, O.y), Lh);
-    Line(ThickPen(6), Lh, {G.x, Lh.y});
+    Line(DottedPen(Red), OnLevel(L, O.y), Lh);
+    Line(ThickPen(Teal), Lh, {G.x, Lh.y});
     RingedWhiteDot(Lh);
     RingedWhiteDot(OnLevel(L, O.y));
     LabelsIn(BlackText, 20, 0, 3, {LabelNear({250 * ScaleX, Lh.y}, 0, 5, "f '")});

@@ -55,7 +55,7 @@ const TextLine Page5Lines[] = {
 };
 
 void PageRule() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(455 * ScaleX, 103 * ScaleY, ScreenWidth, 103 * ScaleY);
 }
 // A bar in ThinPen 0 along the top of the letters at byte `at` (len bytes)
@@ -65,7 +65,7 @@ void BarOver(double lineX, double y, const char* line, std::size_t at, std::size
     const SIZE head = TextExtent(line, static_cast<int>(at));
     const SIZE upTo = TextExtent(line, static_cast<int>(at + len));
     ReleaseFont();
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(lineX + head.cx, y, lineX + upTo.cx, y);
 }
 
@@ -178,12 +178,12 @@ void Step0() {
     Af = {120 * ScaleX, Axis - 85 * ScaleY};
     Ah = {120 * ScaleX, Kh.y + Rb + 15 * ScaleY};
     Bf = {80 * ScaleX, Af.y - 40 * ScaleY};
-    Line(ThinPen(0), {0, Axis}, {330 * ScaleX, Axis});
+    Line(ThinPen(Black), {0, Axis}, {330 * ScaleX, Axis});
     Line(CentrePen, {Kh.x - Rb - 15 * ScaleX, Kh.y}, {Kh.x + Rb + 15 * ScaleX, Kh.y});
     VerticalCentre();
-    Dots(ThinPen(4), ColorBrush(4), {Af, Ah, Bf});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Af, Ah, Bf});
     Dot(Kh, 2);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(Kh.x - Rb, Axis, Kh.x + Rb, Axis);
     PathTo({Kf.x, Kf.y});
     PathTo({Kh.x - Rb, Axis});
@@ -203,8 +203,8 @@ void Step1() { Text6_12Page2(0); }
 
 void Step2() {
     K = Slope(Ah, Kh);
-    Line(ThickPen(9), Ah, Kh);
-    Dots(ThinPen(4), ColorBrush(4), {Ah});
+    Line(ThickPen(Red), Ah, Kh);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Ah});
     Dot(Kh, 2);
     Text6_12Page2(1);
     Text6_12Page3();
@@ -214,7 +214,7 @@ void Step3() {
     N = LineCircleCrossing(Kh, Rb + 20 * ScaleY, Kh, -1 / K, true);
     E1 = LineCircleCrossing(N, 180 * ScaleY, N, K, false);
     E2 = LineCircleCrossing(N, 135 * ScaleY, N, K, true);
-    Line(ThinPen(0), E1, E2);
+    Line(ThinPen(Black), E1, E2);
     SelectTextColour(BlackText);
     BarLabel(E1, {13, -7, "X"}, 21, 0, 13, 27);
 }
@@ -225,9 +225,9 @@ void Step4() {
     D1 = LineCircleCrossing(Kh, Rb, Kh, K, false);
     D2 = LineCircleCrossing(Kh, Rb, Kh, K, true);
     T = LineCircleCrossing(N, 205 * ScaleY, N, -1 / K, true);
-    DottedLinks(DottedPen(9));
-    Heights(ThinPen(2));
-    Select(ThickPen(4));
+    DottedLinks(DottedPen(Red));
+    Heights(ThinPen(DarkGreen));
+    Select(ThickPen(DarkBlue));
     DrawLine(U1.x, U1.y, U2.x, U2.y);
     PathTo({T.x, T.y});
     PathTo({U1.x, U1.y});
@@ -239,9 +239,9 @@ void Step4() {
 void Step5() {
     V1 = LineCircleCrossing(N, 8 * ScaleY, N, -1 / K, false);
     V2 = LineCircleCrossing(T, 8 * ScaleY, T, -1 / K, true);
-    DottedLinks(ThinPen(14));
-    Heights(ThinPen(14));
-    Select(ThickPen(4));
+    DottedLinks(ThinPen(White));
+    Heights(ThinPen(White));
+    Select(ThickPen(DarkBlue));
     EllipseOutline(Kh, Rb);
     VerticalCentre();
     Line(CentrePen, V1, V2);
@@ -250,15 +250,15 @@ void Step5() {
 void Step6() {
     F = Meet(Ah, -1 / K, N, K);
     Abar = LineCircleCrossing(F, 85 * ScaleY, F, -1 / K, true);
-    ALinks(DottedPen(9), ThinPen(2));
-    Dots(ThinPen(4), ColorBrush(4), {Abar});
+    ALinks(DottedPen(Red), ThinPen(DarkGreen));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Abar});
     SelectTextColour(BlackText);
     BarLabel(Abar, {10, -12, "A''"}, 20, 3, 11, 30);
 }
 
 void Step7() {
-    ALinks(ThinPen(14), ThinPen(14));
-    Dots(ThinPen(4), ColorBrush(4), {Abar, Af, Ah});
+    ALinks(ThinPen(White), ThinPen(White));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Abar, Af, Ah});
 }
 
 void Step8() {
@@ -268,14 +268,14 @@ void Step8() {
     const Pt w1 = LineCircleCrossing(G, s, G, -1 / Kg, false);
     const Pt w2 = LineCircleCrossing(G, s, G, Kg, true);
     const Pt w3 = LineCircleCrossing(w1, s, w1, Kg, true);
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     DrawLine(w1.x, w1.y, w3.x, w3.y);
     PathTo({w2.x, w2.y});
     Dot(MovedBy(PointAt(w1, w2, 0.5), 1, 0), 2);
-    Line(ThickPen(9), Abar, G);
-    Dots(ThinPen(4), ColorBrush(4), {Abar});
-    Select(ColorBrush(14));
+    Line(ThickPen(Red), Abar, G);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Abar});
+    Select(ColorBrush(White));
     Dot(G, 2);
     SelectTextColour(BlackText);
     Labels(20, 3, {LabelNear(G, -24, 18, "R")});
@@ -284,7 +284,7 @@ void Step8() {
 
 void Step9() {
     R = Distance(Abar, G);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     EllipseOutline(Ah, R);
     EllipseOutline(Af, R);
 }
@@ -292,9 +292,9 @@ void Step9() {
 void Step10() {
     M1x = LineCircleCrossing(Af, R, Bf, 0, false).x;
     M2x = LineCircleCrossing(Af, R, Bf, 0, true).x;
-    Line(ThickPen(9), {M1x, Bf.y}, {M2x, Bf.y});
-    Dots(ThinPen(4), ColorBrush(4), {Bf});
-    Select(ThinPen(0));
+    Line(ThickPen(Red), {M1x, Bf.y}, {M2x, Bf.y});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Bf});
+    Select(ThinPen(Black));
     DrawLine(M1x + 55 * ScaleX, Bf.y, M1x + 25 * ScaleX, Bf.y - 35 * ScaleY);
     PathTo({M1x + 5 * ScaleX, Bf.y - 35 * ScaleY});
     SelectTextColour(BlackText);
@@ -305,10 +305,10 @@ void Step11() {
     Rho = (M2x - M1x) / 2;
     const double dx = M1x + 45 * ScaleX - Ah.x;
     L = {M1x + 45 * ScaleX, Ah.y + ClampedRoot(Rho * Rho - dx * dx)};
-    Line(ThinPen(2), {M1x, Bf.y}, {M1x, Ah.y});
-    Select(ThickPen(9));
+    Line(ThinPen(DarkGreen), {M1x, Bf.y}, {M1x, Ah.y});
+    Select(ThickPen(Red));
     EllipseOutline(Ah, Rho);
-    Dots(ThinPen(4), ColorBrush(4), {Bf});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Bf});
     DrawLine(L.x, L.y, L.x + 25 * ScaleX, L.y + 40 * ScaleY);
     PathTo({L.x + 42 * ScaleX, L.y + 40 * ScaleY});
     SelectTextColour(BlackText);
@@ -320,8 +320,8 @@ void Step12() {
     const double delta = ClampedRoot(Rho * Rho - dx * dx);
     B1 = {Bf.x, Ah.y + delta};
     B2 = {Bf.x, Ah.y - delta};
-    Line(ThinPen(2), Bf, B1);
-    Dots(ThinPen(4), ColorBrush(4), {B1, Bf, B2});
+    Line(ThinPen(DarkGreen), Bf, B1);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {B1, Bf, B2});
     SelectTextColour(BlackText);
     Labels(21, 0, 3, {{Bf.x, B1.y, 5, -15, "B'"}, {Bf.x, B2.y, 5, -7, "B'"}});
     Labels(16, 0, 0, {{Bf.x, B1.y, 16, -6, "1"}, {Bf.x, B2.y, 16, 2, "2"}});

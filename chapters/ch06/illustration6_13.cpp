@@ -34,17 +34,17 @@ const PageDescription Page1 = {.height = Body6_13,
                                .lines = Page1Lines,
                                .heading = Page1Heading,
                                .headingColour = BlueText,
-                               .rule = {460, 65, ThinPen(4)}};
+                               .rule = {460, 65, ThinPen(DarkBlue)}};
 const PageDescription Page2 = {.height = Body6_13, .colour = BlackText, .lines = Page2Lines};
 MORLIN_PAGE("6.13", Page1);
 MORLIN_PAGE("6.13", Page2);
 
 void GivenLineMAndPoints() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(M0f.x, M0f.y, M1f.x, M1f.y);
     DrawLine(M0h.x, M0h.y, M1h.x, M1h.y);
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     for (const Pt& p : {Af, Ah, Bf, Bh}) Dot(p, 3);
 }
 void LabelsOfABM() {
@@ -88,11 +88,11 @@ void Step1() { Text6_13Page2(); }
 void Step2() {
     Cf = PointAt(Af, Bf, 0.5);
     Ch = PointAt(Ah, Bh, 0.5);
-    Line(ThickPen(5), Af, Bf);
-    Line(ThickPen(5), Ah, Bh);
-    Select(ThinPen(4));
+    Line(ThickPen(Purple), Af, Bf);
+    Line(ThickPen(Purple), Ah, Bh);
+    Select(ThinPen(DarkBlue));
     for (const Pt& p : {Af, Ah, Bf, Bh}) Dot(p, 3);
-    Dots(ThinPen(5), ColorBrush(14), {Cf}, 3);
+    Dots(ThinPen(Purple), ColorBrush(White), {Cf}, 3);
     Dot(Ch, 3);
     SelectTextColour(BlackText);
     Labels(19, 0, 3, {{Cf.x, Cf.y, -28, -12, "C''"}, {Ch.x, Ch.y, -21, 2, "C'"}});
@@ -102,10 +102,10 @@ void Step3() {
     const double s1 = Slope(Af, Bf), s2 = Slope(Ah, Bh);
     F = {Cf.x + 130 * ScaleX, Cf.y - 130 * ScaleX / s1};
     H = {Ch.x + 150 * ScaleX, Ch.y - 150 * ScaleX / s2};
-    Line(ThickPen(6), Cf, F);
-    Line(ThickPen(6), Ch, {F.x, Ch.y});
-    Line(ThickPen(3), Cf, {H.x, Cf.y});
-    Line(ThickPen(3), Ch, H);
+    Line(ThickPen(Teal), Cf, F);
+    Line(ThickPen(Teal), Ch, {F.x, Ch.y});
+    Line(ThickPen(Olive), Cf, {H.x, Cf.y});
+    Line(ThickPen(Olive), Ch, H);
 }
 
 void Step4() {
@@ -115,7 +115,7 @@ void Step4() {
     P1h = {P1f.x, Ch.y};
     P2f = Meet(M0f, smf, Cf, 0);
     P2h = {P2f.x, Ch.y - (P2f.x - Ch.x) / s2};
-    Dots(ThinPen(9), ColorBrush(14), {P1f}, 3);
+    Dots(ThinPen(Red), ColorBrush(White), {P1f}, 3);
     Dot(P2f, 3);
     SelectTextColour(BlackText);
     Labels(16, 0, 0, {{P1f.x, P1f.y, 5, 2, "1''"}, {P2f.x, P2f.y, 5, 2, "2''"}});
@@ -124,7 +124,7 @@ void Step4() {
 void Step5() {
     Line(LinkPen, P1f, P1h);
     Line(LinkPen, P2f, P2h);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (const Pt& p : {P1f, P2f, P1h, P2h}) Dot(p, 3);
     SelectTextColour(BlackText);
     Labels(16, 0, 0, {{P1h.x, P1h.y, 5, -18, "1'"}, {P2h.x, P2h.y, 5, -22, "2'"}});
@@ -133,11 +133,11 @@ void Step5() {
 void Step6() {
     Nh = Meet(M0h, Slope(M0h, M1h), P1h, Slope(P1h, P2h));
     Nf = {Nh.x, M0f.y + (Nh.x - M0f.x) * Slope(M0f, M1f)};
-    Line(ThickPen(9), P1h, Nh);
-    Select(ThinPen(9));
+    Line(ThickPen(Red), P1h, Nh);
+    Select(ThinPen(Red));
     Dot(P1h, 3);
     Dot(P2h, 3);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(Nh, 3);
     SelectTextColour(BlackText);
     NLabelH();
@@ -145,7 +145,7 @@ void Step6() {
 
 void Step7() {
     Line(LinkPen, Nf, Nh);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(Nh, 3);
     Dot(Nf, 3);
     SelectTextColour(BlackText);
@@ -155,7 +155,7 @@ void Step7() {
 void Step8() {
     ClearScreen();
     GivenLineMAndPoints();
-    Dots(ThinPen(4), ColorBrush(14), {Nh}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Nh}, 3);
     Dot(Nf, 3);
     LabelsOfABM();
     NLabelH();

@@ -27,9 +27,9 @@ Pt Fr[Ends], Hz[Ends], Foot1[Ends], V1[Ends], Foot2[Ends], H2[Ends];
 Pt Pf, Ph, P1f, P1h, X1a, X1b, X2a, X2b, P2, B1a, B1b, B2a, B2b, A2, Bb2, A1v, B1v, Ah, Bh, Af, Bf;
 
 // Point marks of radius 3 on the white brush, in the thin pen of a colour.
-void HollowMarks(int colour, std::initializer_list<Pt> ps) {
+void HollowMarks(Colour colour, std::initializer_list<Pt> ps) {
     Select(ThinPen(colour));
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     for (const Pt& p : ps) Dot(p, 3);
 }
 
@@ -68,31 +68,31 @@ void A2Label() { Named(H2[A1], {5, 4, "a'"}, {15, 14, "2"}); }
 // The given lines in both views.
 void Given() {
     for (int e : {M0, N0, A0}) {
-        Line(ThickPen(4), Fr[e], Fr[e + 1]);
-        Line(ThickPen(4), Hz[e], Hz[e + 1]);
+        Line(ThickPen(DarkBlue), Fr[e], Fr[e + 1]);
+        Line(ThickPen(DarkBlue), Hz[e], Hz[e + 1]);
     }
 }
 // The picture of steps 8 and 11: the axes, the given lines, the edge view
 // of Σ, m'2 and n'2 (and, with `withA`, a''1 and a'2), P in three views and
 // every label.
 void ViewsPicture(bool withA) {
-    Line(ThinPen(0), {0, AxisY}, {360 * ScaleX, AxisY});
-    Line(ThinPen(0), X1a, X1b);
-    Line(ThinPen(0), X2a, X2b);
-    Line(ThickPen(4), Fr[M0], Fr[M1]);
-    Line(ThickPen(4), Hz[M0], Hz[M1]);
-    Line(ThickPen(4), Fr[N0], Fr[N1]);
-    Line(ThickPen(4), Hz[N0], Hz[N1]);
-    Line(ThickPen(4), V1[M0], V1[N0]);
-    Line(ThickPen(4), H2[M0], H2[M1]);
-    Line(ThickPen(4), H2[N0], H2[N1]);
-    Line(ThickPen(4), Fr[A0], Fr[A1]);
-    Line(ThickPen(4), Hz[A0], Hz[A1]);
+    Line(ThinPen(Black), {0, AxisY}, {360 * ScaleX, AxisY});
+    Line(ThinPen(Black), X1a, X1b);
+    Line(ThinPen(Black), X2a, X2b);
+    Line(ThickPen(DarkBlue), Fr[M0], Fr[M1]);
+    Line(ThickPen(DarkBlue), Hz[M0], Hz[M1]);
+    Line(ThickPen(DarkBlue), Fr[N0], Fr[N1]);
+    Line(ThickPen(DarkBlue), Hz[N0], Hz[N1]);
+    Line(ThickPen(DarkBlue), V1[M0], V1[N0]);
+    Line(ThickPen(DarkBlue), H2[M0], H2[M1]);
+    Line(ThickPen(DarkBlue), H2[N0], H2[N1]);
+    Line(ThickPen(DarkBlue), Fr[A0], Fr[A1]);
+    Line(ThickPen(DarkBlue), Hz[A0], Hz[A1]);
     if (withA) {
-        Line(ThickPen(4), V1[A0], V1[A1]);
-        Line(ThickPen(4), H2[A0], H2[A1]);
+        Line(ThickPen(DarkBlue), V1[A0], V1[A1]);
+        Line(ThickPen(DarkBlue), H2[A0], H2[A1]);
     }
-    HollowMarks(4, {Pf, Ph, P2});
+    HollowMarks(DarkBlue, {Pf, Ph, P2});
     LabelsOfMNAP();
     AxisName(X1a, "1", AxisNames);
     AxisName(X2b, "2", AxisNames);
@@ -154,7 +154,7 @@ const PageDescription Page1 = {.height = Body6_14,
                                .setsTextFontHeight = true,
                                .heading = Page1Heading,
                                .headingColour = BlueText,
-                               .rule = {400, 55, ThinPen(4)}};
+                               .rule = {400, 55, ThinPen(DarkBlue)}};
 const PageBlock Page2Rows[] = {{.height = LetterHeight, .colour = BlackText, .style = 3, .pieces = Page2Letters},
                                {.height = LetterHeight, .colour = BlackText, .face = 1, .pieces = Page2Sigma}};
 const PageDescription Page2 = {.height = Body6_14,
@@ -195,13 +195,13 @@ void Step0() {
     Ph = {Pf.x, Hz[M0].y + (Pf.x - Hz[M0].x) * Slope(Hz[M0], Hz[M1])};
     Hz[N1].y = Hz[N0].y + (Hz[N1].x - Hz[N0].x) * Slope(Hz[N0], Ph);
     Given();
-    HollowMarks(4, {Pf, Ph});
+    HollowMarks(DarkBlue, {Pf, Ph});
     LabelsOfMNAP();
     Text6_14Page1();
 }
 
 void Step1() {
-    Line(ThinPen(0), {0, AxisY}, {360 * ScaleX, AxisY});
+    Line(ThinPen(Black), {0, AxisY}, {360 * ScaleX, AxisY});
     Text6_14Page2();
 }
 
@@ -210,10 +210,10 @@ void Step2() { Text6_14Page3(); }
 void Step3() {
     P1f = {Fr[N0].x + (Fr[M1].y - Fr[N0].y) / Slope(Fr[N0], Fr[N1]), Fr[M1].y};
     P1h = {P1f.x, Hz[N0].y + (P1f.x - Hz[N0].x) * Slope(Hz[N0], Hz[N1])};
-    Line(ThinPen(9), Fr[M1], P1f);
-    Line(ThinPen(9), Hz[M1], P1h);
+    Line(ThinPen(Red), Fr[M1], P1f);
+    Line(ThinPen(Red), Hz[M1], P1h);
     Line(LinkPen, P1f, P1h);
-    HollowMarks(4, {P1f, P1h});
+    HollowMarks(DarkBlue, {P1f, P1h});
     SelectTextColour(BlackText);
     Labels(16, 0, 0, {{P1f.x, P1f.y, 4, -17, "1''"}, {P1h.x, P1h.y, 6, -18, "1'"}});
 }
@@ -223,7 +223,7 @@ void Step4() {
     const Pt q = {290 * ScaleX, Hz[M1].y + (290 * ScaleX - Hz[M1].x) * Kh};
     X1a = LineCircleCrossing(q, 70 * ScaleY, q, -1 / Kh, false);
     X1b = LineCircleCrossing(q, 190 * ScaleY, q, -1 / Kh, true);
-    Line(ThinPen(0), X1a, X1b);
+    Line(ThinPen(Black), X1a, X1b);
     SelectTextColour(BlackText);
     AxisName(X1a, "1", AxisNames);
 }
@@ -234,7 +234,7 @@ void Step5() {
         V1[e] = LineCircleCrossing(Foot1[e], AxisY - Fr[e].y, Foot1[e], Kh, true);
     }
     for (int e : {M0, M1, N0, N1}) Path(LinkPen, {Fr[e], Hz[e], V1[e]});
-    Line(ThickPen(4), V1[M0], V1[N0]);
+    Line(ThickPen(DarkBlue), V1[M0], V1[N0]);
 }
 
 void Step6() {
@@ -242,7 +242,7 @@ void Step6() {
     const Pt q = {530 * ScaleX, V1[N0].y + (530 * ScaleX - V1[N0].x) * (-1 / Ks)};
     X2a = LineCircleCrossing(q, 190 * ScaleY, q, Ks, false);
     X2b = LineCircleCrossing(q, 40 * ScaleY, q, Ks, true);
-    Line(ThinPen(0), X2a, X2b);
+    Line(ThinPen(Black), X2a, X2b);
     SelectTextColour(BlackText);
     AxisName(X2b, "2", AxisNames);
 }
@@ -254,9 +254,9 @@ void Step7() {
     }
     P2 = Meet(H2[M0], Slope(H2[M0], H2[M1]), H2[N0], Slope(H2[N0], H2[N1]));
     for (int e : {M0, M1, N0, N1}) Path(LinkPen, {V1[e], Foot2[e], H2[e]});
-    Line(ThickPen(4), H2[M0], H2[M1]);
-    Line(ThickPen(4), H2[N0], H2[N1]);
-    HollowMarks(4, {P2});
+    Line(ThickPen(DarkBlue), H2[M0], H2[M1]);
+    Line(ThickPen(DarkBlue), H2[N0], H2[N1]);
+    HollowMarks(DarkBlue, {P2});
     SelectTextColour(BlackText);
     LabelsOfView2MN();
     // m'2 and the links run through the third page: its lines stand over
@@ -274,7 +274,7 @@ void Step8_11() {
 void Step9() {
     Path(LinkPen, {Fr[A0], Hz[A0], V1[A0]});
     Path(LinkPen, {Fr[A1], Hz[A1], V1[A1]});
-    Line(ThickPen(4), V1[A0], V1[A1]);
+    Line(ThickPen(DarkBlue), V1[A0], V1[A1]);
     SelectTextColour(BlackText);
     A1Label();
 }
@@ -282,7 +282,7 @@ void Step9() {
 void Step10() {
     Path(LinkPen, {V1[A0], Foot2[A0], H2[A0]});
     Path(LinkPen, {V1[A1], Foot2[A1], H2[A1]});
-    Line(ThickPen(4), H2[A0], H2[A1]);
+    Line(ThickPen(DarkBlue), H2[A0], H2[A1]);
     SelectTextColour(BlackText);
     A2Label();
 }
@@ -297,14 +297,14 @@ void Step12() {
     const double k2 = -1 / Slope(B1a, B1b);
     B2a = LineCircleCrossing(P2, 90 * ScaleY, P2, k2, false);
     B2b = LineCircleCrossing(P2, 90 * ScaleY, P2, k2, true);
-    Line(ThickPen(9), B1a, B1b);
-    Line(ThickPen(9), B2a, B2b);
+    Line(ThickPen(Red), B1a, B1b);
+    Line(ThickPen(Red), B2a, B2b);
     // The label's place under P'2 is cleared of the bisectors and the
     // label written again.
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(Trunc(P2.x), Trunc(P2.y + 4 * ScaleY), Trunc(P2.x + 20 * ScaleX), Trunc(P2.y + 27 * ScaleY));
-    HollowMarks(4, {P2});
+    HollowMarks(DarkBlue, {P2});
     SelectTextColour(BlackText);
     P2Label();
 }
@@ -313,7 +313,7 @@ void Step13() {
     const double ka = Slope(H2[A0], H2[A1]);
     A2 = Meet(H2[A0], ka, P2, Slope(B1a, B1b));
     Bb2 = Meet(H2[A0], ka, P2, Slope(B2a, B2b));
-    HollowMarks(9, {A2, Bb2});
+    HollowMarks(Red, {A2, Bb2});
     SelectTextColour(BlackText);
     Named(A2, {-15, -26, "A'"}, {-5, -16, "2"});
     Named(Bb2, {1, -22, "B'"}, {11, -12, "2"});
@@ -325,7 +325,7 @@ void Step14() {
     B1v = Meet(Bb2, -1 / Ks, V1[A0], ka);
     Line(LinkPen, A2, A1v);
     Line(LinkPen, Bb2, B1v);
-    HollowMarks(9, {A1v, B1v, A2, Bb2});
+    HollowMarks(Red, {A1v, B1v, A2, Bb2});
     SelectTextColour(BlackText);
     Named(A1v, {4, 1, "A''"}, {14, 10, "1"});
     Named(B1v, {4, 1, "B''"}, {14, 10, "1"});
@@ -339,7 +339,7 @@ void Step15() {
     Bf = {Bh.x, Fr[A0].y + (Bh.x - Fr[A0].x) * kf};
     Line(LinkPen, A1v, Ah);
     Line(LinkPen, B1v, Bh);
-    HollowMarks(9, {Ah, Bh, A1v, B1v});
+    HollowMarks(Red, {Ah, Bh, A1v, B1v});
     SelectTextColour(BlackText);
     ItalicLabel(Ah, -6, 4, "A'");
     ItalicLabel(Bh, -5, 4, "B'");
@@ -348,7 +348,7 @@ void Step15() {
 void Step16() {
     Line(LinkPen, Ah, Af);
     Line(LinkPen, Bh, Bf);
-    HollowMarks(9, {Ah, Bh, Af, Bf});
+    HollowMarks(Red, {Ah, Bh, Af, Bf});
     SelectTextColour(BlackText);
     ItalicLabel(Af, -4, -21, "A''");
     ItalicLabel(Bf, 6, 5, "B''");
@@ -357,8 +357,8 @@ void Step16() {
 void Step17() {
     ClearScreen();
     Given();
-    HollowMarks(4, {Pf, Ph});
-    HollowMarks(9, {Ah, Bh, Af, Bf});
+    HollowMarks(DarkBlue, {Pf, Ph});
+    HollowMarks(Red, {Ah, Bh, Af, Bf});
     LabelsOfMNAP();
     ItalicLabel(Ah, -6, 4, "A'");
     ItalicLabel(Bh, -5, 4, "B'");

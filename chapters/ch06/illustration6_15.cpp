@@ -85,7 +85,7 @@ MORLIN_PAGE("6.15", Page1);
 MORLIN_PAGE("6.15", Page2);
 MORLIN_PAGE("6.15", Page3);
 
-void OutlineBAC(const Pt* v) { Path(ThickPen(4), {v[B], v[A], v[C], v[B]}); }
+void OutlineBAC(const Pt* v) { Path(ThickPen(DarkBlue), {v[B], v[A], v[C], v[B]}); }
 void LabelsOfMABC() {
     LabelsIn(BlackText, 19, 0, 3,
              {{Fr[U].x, Fr[U].y, -16, -18, "m''"},
@@ -98,7 +98,7 @@ void LabelsOfMABC() {
               {Pl[C].x, Pl[C].y, 5, -16, "C'"}});
 }
 void ShelfLeader(Pt p, double dx, double dy, double dx2) {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     const Pt q = MovedBy(p, dx, dy);
     DrawLine(p.x, p.y, q.x, q.y);
     PathTo({q.x + dx2 * ScaleX, q.y});
@@ -108,7 +108,7 @@ void ShelfLeader(Pt p, double dx, double dy, double dx2) {
 
 void Text6_15Page1() {
     if (!PrintPage(Page1)) return;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(489 * ScaleX + PageShift.Pixels(), 75 * ScaleY, ScreenWidth, 75 * ScaleY);
 }
 void Text6_15Page2() { PrintPage(Page2); }
@@ -126,8 +126,8 @@ void Step0() {
     D0 = 53;
     OutlineBAC(Fr);
     OutlineBAC(Pl);
-    Line(ThickPen(4), Fr[U], Fr[V]);
-    Line(ThickPen(4), Pl[U], Pl[V]);
+    Line(ThickPen(DarkBlue), Fr[U], Fr[V]);
+    Line(ThickPen(DarkBlue), Pl[U], Pl[V]);
     ProjectionAxis(270 * ScaleX);
     LabelsOfMABC();
     Text6_15Page1();
@@ -138,7 +138,7 @@ void Step1() {
     H = {260 * ScaleX, Pl[C].y + (260 * ScaleX - Pl[C].x) * (-1 / K1)};
     E1 = LineCircleCrossing(H, 200 * ScaleY, H, K1, false);
     E2 = LineCircleCrossing(H, 60 * ScaleY, H, K1, true);
-    Line(ThinPen(0), E1, E2);
+    Line(ThinPen(Black), E1, E2);
     LabelsIn(BlackText, 19, 0, 0, {{E1.x, E1.y, -13, 3, "X"}});
     LabelsIn(BlackText, 14, 0, 0, {{E1.x, E1.y, 0, 13, "1"}});
     Text6_15Page2();
@@ -152,7 +152,7 @@ void Step2() {
         Line(LinkPen, Pl[i], V1[i]);
     }
     OutlineBAC(V1);
-    Line(ThickPen(4), V1[U], V1[V]);
+    Line(ThickPen(DarkBlue), V1[U], V1[V]);
     LabelsIn(BlackText, 19, 0, 3,
              {{V1[U].x, V1[U].y, 12, -25, "m''"},
               {V1[B].x, V1[B].y, -22, 0, "B''"},
@@ -170,7 +170,7 @@ void Step3() {
     W = LineCircleCrossing(V1[V], 110 * ScaleY, V1[V], K2, true);
     E3 = LineCircleCrossing(W, 90 * ScaleY, W, -1 / K2, false);
     E4 = LineCircleCrossing(W, 90 * ScaleY, W, -1 / K2, true);
-    Line(ThinPen(0), E3, E4);
+    Line(ThinPen(Black), E3, E4);
     LabelsIn(BlackText, 19, 0, 0, {{E4.x, E4.y, -23, 3, "X"}});
     LabelsIn(BlackText, 14, 0, 0, {{E4.x, E4.y, -10, 13, "2"}});
 }
@@ -184,7 +184,7 @@ void Step4() {
     for (int i : {B, A, C}) Line(LinkPen, V1[i], V2[i]);
     Line(LinkPen, V1[V], M2);
     OutlineBAC(V2);
-    Dots(ThinPen(4), ColorBrush(4), {M2}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {M2}, 2);
     LabelsIn(BlackText, 19, 0, 3,
              {{M2.x, M2.y, 8, -5, "m'"},
               {V2[B].x, V2[B].y, -22, -12, "B'"},
@@ -199,7 +199,7 @@ void Step4() {
 
 void Step5() {
     Z = {M2.x + std::cos(Radians(150)) * D0 * ScaleX, M2.y - std::sin(Radians(150)) * D0 * ScaleY};
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     EllipseOutline(M2, D0 * ScaleY);
     ShelfLeader(Z, -30, -30, -20);
     LabelsIn(BlackText, 19, 0, 3, {{Z.x, Z.y, -42, -49, "d"}});
@@ -210,8 +210,8 @@ void Step6() {
     T = {cut.b.x, cut.b.y};
     P12 = Meet(V2[A], Slope(V2[A], T), V2[B], Slope(V2[B], V2[C]));
     N2 = PointAt(V2[A], P12, 1.5);
-    Line(ThickPen(9), V2[A], N2);
-    Dots(ThinPen(9), ColorBrush(14), {P12}, 3);
+    Line(ThickPen(Red), V2[A], N2);
+    Dots(ThinPen(Red), ColorBrush(White), {P12}, 3);
     Dots({T, V2[A]});
     LabelsIn(BlackText, 16, 0, 0, {{P12.x, P12.y, 3, -18, "1'"}});
     LabelsIn(BlackText, 13, 0, 0, {{P12.x, P12.y, 11, -9, "2"}});
@@ -221,9 +221,9 @@ void Step7() {
     P11 = Meet(P12, K2, V1[B], Slope(V1[B], V1[C]));
     N1 = PointAt(V1[A], P11, 1.5);
     Line(LinkPen, P12, P11);
-    Line(ThickPen(9), V1[A], N1);
+    Line(ThickPen(Red), V1[A], N1);
     ShelfLeader(P11, 5, 50, 20);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dots({P12, P11, V1[A]});
     LabelsIn(BlackText, 16, 0, 0, {{P11.x, P11.y, 10, 27, "1''"}});
     LabelsIn(BlackText, 13, 0, 0, {{P11.x, P11.y, 16, 36, "1"}});
@@ -233,8 +233,8 @@ void Step8() {
     P1h = Meet(P11, -1 / K1, Pl[B], Slope(Pl[B], Pl[C]));
     Nh = PointAt(Pl[A], P1h, 2.1);
     Line(LinkPen, P11, P1h);
-    Line(ThickPen(9), Pl[A], Nh);
-    Select(ThinPen(9));
+    Line(ThickPen(Red), Pl[A], Nh);
+    Select(ThinPen(Red));
     Dots({P11, P1h, Pl[A]});
     LabelsIn(BlackText, 16, 0, 0, {{P1h.x, P1h.y, -4, 4, "1'"}});
 }
@@ -243,8 +243,8 @@ void Step9() {
     P1f = {P1h.x, Fr[B].y + (P1h.x - Fr[B].x) * Slope(Fr[B], Fr[C])};
     Nf = PointAt(Fr[A], P1f, 1.6);
     Line(LinkPen, P1h, P1f);
-    Line(ThickPen(9), Fr[A], Nf);
-    Select(ThinPen(9));
+    Line(ThickPen(Red), Fr[A], Nf);
+    Select(ThinPen(Red));
     Dots({P1f, P1h, Fr[A]});
     LabelsIn(BlackText, 16, 0, 0, {{P1f.x, P1f.y, 5, 2, "1''"}});
     Text6_15Page3();
@@ -254,11 +254,11 @@ void Step10() {
     ClearScreen();
     OutlineBAC(Fr);
     OutlineBAC(Pl);
-    Line(ThickPen(4), Fr[U], Fr[V]);
-    Line(ThickPen(4), Pl[U], Pl[V]);
-    Line(ThickPen(4), Fr[A], Nf);
-    Line(ThickPen(4), Pl[A], Nh);
-    Select(ThinPen(4));
+    Line(ThickPen(DarkBlue), Fr[U], Fr[V]);
+    Line(ThickPen(DarkBlue), Pl[U], Pl[V]);
+    Line(ThickPen(DarkBlue), Fr[A], Nf);
+    Line(ThickPen(DarkBlue), Pl[A], Nh);
+    Select(ThinPen(DarkBlue));
     Dots({P1f, P1h, Fr[A], Pl[A]});
     LabelsIn(BlackText, 16, 0, 0, {{P1f.x, P1f.y, 5, 2, "1''"}, {P1h.x, P1h.y, -4, 4, "1'"}});
     LabelsOfMABC();

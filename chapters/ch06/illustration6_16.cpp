@@ -88,7 +88,7 @@ MORLIN_PAGE("6.16", Page2);
 MORLIN_PAGE("6.16", Page3);
 
 void FaceTriangles() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(FaceBrush);
     DrawPolygon(Faces, 3);
     DrawPolygon(Faces + 3, 3);
@@ -119,13 +119,13 @@ void Result() {
     Eb2 = -0.7 * P[C] + 1.7 * Three;
     ClearScreen();
     FaceTriangles();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(Ea1.x, Ea1.f, Ea2.x, Ea2.f);
     DrawLine(Ea1.x, Ea1.h, Ea2.x, Ea2.h);
     DrawLine(Eb1.x, Eb1.f, Eb2.x, Eb2.f);
     DrawLine(Eb1.x, Eb1.h, Eb2.x, Eb2.h);
-    Dots(ThinPen(4), ColorBrush(14), {P[C].F(), P[C].H(), Three.F(), Three.H(), Two.F(), Two.H()}, 3);
-    Dots(ThinPen(4), ColorBrush(4), {P[D].F(), P[D].H()}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {P[C].F(), P[C].H(), Three.F(), Three.H(), Two.F(), Two.H()}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P[D].F(), P[D].H()}, 3);
     LabelsOfQuadABCD(true);
     LabelsIn(BlackText, 19, 0, 3,
              {{Ea2.x, Ea2.f, 5, -20, "a''"},
@@ -143,7 +143,7 @@ void Result() {
 
 void Text6_16Page1() {
     if (!PrintPage(Page1)) return;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(441 * ScaleX, 73 * ScaleY, ScreenWidth, 73 * ScaleY);
 }
 // The tail's correction is the float product 5 * ScaleX in its band.
@@ -169,9 +169,9 @@ void Step0() {
         Faces[3 + k] = {Trunc(P[k].x), Trunc(P[k].f)};
     }
     FaceTriangles();
-    Dots(ThinPen(4), ColorBrush(4), {P[D].F(), P[D].H()}, 3);
-    Dots(ThinPen(4), ColorBrush(14), {P[B].F(), P[B].H(), P[C].F(), P[C].H(), P[A].F(), P[A].H()}, 2);
-    Line(ThinPen(0), {0, Axis}, {400 * ScaleX, Axis});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P[D].F(), P[D].H()}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {P[B].F(), P[B].H(), P[C].F(), P[C].H(), P[A].F(), P[A].H()}, 2);
+    Line(ThinPen(Black), {0, Axis}, {400 * ScaleX, Axis});
     LabelsOfQuadABCD(false);
     Text6_16Page1();
 }
@@ -182,11 +182,11 @@ void Step1() {
     Kh = Slope(P[A].H(), One.H());
     E = {One.x - 60 * ScaleX, P[A].f, 0};
     E.h = PointAtX(P[A].H(), Kh, E.x).y;
-    Line(ThickPen(5), P[A].F(), E.F());
-    Line(ThickPen(5), P[A].H(), E.H());
+    Line(ThickPen(Purple), P[A].F(), E.F());
+    Line(ThickPen(Purple), P[A].H(), E.H());
     Line(LinkPen, One.F(), One.H());
-    Dots(ThinPen(4), ColorBrush(14), {One.F(), One.H()}, 3);
-    Dots(ThinPen(4), ColorBrush(14), {P[A].H(), P[A].F()}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {One.F(), One.H()}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {P[A].H(), P[A].F()}, 2);
     LabelsIn(BlackText, 19, 0, 3, {{E.x, E.f, 3, -20, "h''"}, {E.x, E.h, 3, -24, "h'"}});
     LabelsIn(BlackText, 16, 0, 0, {{One.x, One.f, -10, -18, "1''"}, {One.x, One.h, -10, 4, "1'"}});
     Text6_16Page2();
@@ -194,7 +194,7 @@ void Step1() {
 
 void Step2() {
     AxisEnd = LineCircleCrossing(O, 190 * ScaleY, O, -1 / Kh, true);
-    Line(ThinPen(0), O, AxisEnd);
+    Line(ThinPen(Black), O, AxisEnd);
 }
 
 void Step3() {
@@ -205,8 +205,8 @@ void Step3() {
         Tt[i] = Distance(P[i].H(), Ft[i]);
         Line(LinkPen, P[i].H(), Ft[i]);
     }
-    Dots(ThinPen(4), ColorBrush(14), {P[A].H(), P[C].H(), P[B].H()}, 2);
-    Dots(ThinPen(4), ColorBrush(4), {P[D].H()}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {P[A].H(), P[C].H(), P[B].H()}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P[D].H()}, 3);
 }
 
 void Step4() {
@@ -216,9 +216,9 @@ void Step4() {
         DrawLine(V1[i].x, Axis, V1[i].x, V1[i].y);
         DrawCircleArcBetweenSlopes(O.x, O.y, (i == C ? 1.001 : 1.01) * Rr[i], -1 / Kh, 0, FirstToFirst);
     }
-    Line(ThickPen(4), V1[B], V1[C]);
-    Dots(ThinPen(4), ColorBrush(4), {V1[D], P[D].F()}, 3);
-    Dots(ThinPen(4), ColorBrush(14), {P[A].F(), P[C].F(), P[B].F(), V1[A], V1[C], V1[B]}, 2);
+    Line(ThickPen(DarkBlue), V1[B], V1[C]);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {V1[D], P[D].F()}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {P[A].F(), P[C].F(), P[B].F(), V1[A], V1[C], V1[B]}, 2);
     LabelsIn(BlackText, 19, 0, 3,
              {{V1[B].x, V1[B].y, -23, 2, "B''"},
               {V1[C].x, V1[C].y, -19, -22, "C''"},
@@ -236,8 +236,8 @@ void Step5() {
     Base2[B] = {300 * ScaleX, y};
     Base2[C] = {300 * ScaleX + Distance(V1[B], V1[C]), y};
     Base2[A] = {300 * ScaleX + Distance(V1[B], V1[A]), y};
-    Line(ThickPen(4), Base2[B], Base2[C]);
-    Dots(ThinPen(4), ColorBrush(14), {Base2[B], Base2[C], Base2[A]}, 2);
+    Line(ThickPen(DarkBlue), Base2[B], Base2[C]);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Base2[B], Base2[C], Base2[A]}, 2);
     LabelsIn(BlackText, 19, 0, 3,
              {{Base2[B].x, y, -6, 3, "B''"}, {Base2[C].x, y, -6, 3, "C''"}, {Base2[A].x, y, -2, 3, "A''"}});
     LabelsIn(BlackText, 14, 0, 0,
@@ -250,15 +250,15 @@ void Step6() {
     Base2[D] = {300 * ScaleX + Distance(V1[B], G), 530 * ScaleY};
     for (int i = 0; i < Count; ++i) V2[i] = {Base2[i].x, Base2[i].y - Tt[i]};
     WhiteRectPx(V2[B].x - 15 * ScaleX, V2[B].y - 20 * ScaleY, V2[B].x + 40 * ScaleX, V2[B].y + 30 * ScaleY);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (int i = 0; i < Count; ++i) DrawLine(Base2[i].x, Base2[i].y, V2[i].x, V2[i].y);
     for (int i = 0; i < Count; ++i) DrawLine(P[i].x, P[i].h, Ft[i].x, Ft[i].y);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(FaceBrush);
     PolygonOf({V2[0], V2[1], V2[2]});
-    Dots(ThinPen(4), ColorBrush(4), {V2[D]}, 3);
-    Dots(ThinPen(4), ColorBrush(14), {Base2[B], Base2[C], Base2[A], V2[B], V2[C], V2[A], P[B].H(), P[C].H(), P[A].H()},
-         2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {V2[D]}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {Base2[B], Base2[C], Base2[A], V2[B], V2[C], V2[A], P[B].H(), P[C].H(), P[A].H()}, 2);
     LabelsIn(BlackText, 19, 0, 3,
              {{V2[B].x, V2[B].y, -3, -20, "B'"},
               {V2[C].x, V2[C].y, -19, -25, "C'"},
@@ -273,9 +273,9 @@ void Step6() {
 
 void Step7() {
     Pd = PolarPoint(V1[D], D0, D0, -105);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     EllipseOutline(V1[D], D0);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(Pd.x, Pd.y, Pd.x - 30 * ScaleX, Pd.y + 40 * ScaleY);
     PathTo({Pd.x - 50 * ScaleX, Pd.y + 40 * ScaleY});
     LabelsIn(BlackText, 19, 0, 3, {{Pd.x, Pd.y, -45, 22, "d"}});
@@ -285,14 +285,14 @@ void Step8() {
     K1 = LineCircleCrossing(V1[D], D0, V1[B], K5, false);
     K2 = LineCircleCrossing(V1[D], D0, V1[B], K5, true);
     Rho = Distance(G, K1);
-    Line(ThickPen(14), V1[B], V1[C]);
-    Line(ThickPen(4), V1[B], K1);
-    Line(ThickPen(4), K2, V1[C]);
-    Line(ThickPen(9), K1, K2);
+    Line(ThickPen(White), V1[B], V1[C]);
+    Line(ThickPen(DarkBlue), V1[B], K1);
+    Line(ThickPen(DarkBlue), K2, V1[C]);
+    Line(ThickPen(Red), K1, K2);
 }
 
 void Step9() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     EllipseOutline({V2[D].x, V2[D].y}, Rho);
 }
 
@@ -300,7 +300,7 @@ void Step10() {
     const Crossings cut = EllipseTangentsFromPoint(V2[D].x, V2[D].y, Rho, Rho, V2[C].x, V2[C].y);
     T1 = {cut.a.x, cut.a.y};
     T2 = {cut.b.x, cut.b.y};
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     for (int i = 0; i < 2; ++i) {
         const Pt& t = i == 0 ? T1 : T2;
         const Pt end = PointAtX(V2[C], Slope(V2[C], t), t.x - (i == 0 ? 15 : 50) * ScaleX);
@@ -312,7 +312,7 @@ void Step11() {
     const double k8 = Slope(V2[B], V2[A]);
     S2 = Meet(V2[B], k8, V2[C], Slope(V2[C], T1));
     S3 = Meet(V2[B], k8, V2[C], Slope(V2[C], T2));
-    Dots(ThinPen(4), ColorBrush(14), {S2, S3}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {S2, S3}, 3);
     LabelsIn(BlackText, 16, 0, 0, {{S2.x, S2.y, -5, -26, "2'"}, {S3.x, S3.y, -3, -25, "3'"}});
     LabelsIn(BlackText, 13, 0, 0, {{S2.x, S2.y, 2, -18, "2"}, {S3.x, S3.y, 3, -17, "2"}});
     Text6_16Page3();
@@ -324,10 +324,10 @@ void Step12() {
     S3a = LineCircleCrossing(V1[B], S3.x - 300 * ScaleX, V1[B], K5, true);
     Line(LinkPen, S2, {S2.x, y});
     Line(LinkPen, S3, {S3.x, y});
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(S2a.x, S2a.y, S2a.x - 20 * ScaleX, S2a.y - 20 * ScaleY);
     PathTo({S2a.x - 40 * ScaleX, S2a.y - 20 * ScaleY});
-    Dots(ThinPen(4), ColorBrush(14), {S2, S3, {S2.x, y}, {S3.x, y}, S2a, S3a}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {S2, S3, {S2.x, y}, {S3.x, y}, S2a, S3a}, 3);
     LabelsIn(BlackText, 16, 0, 0,
              {{S2.x, 0, -10, 533, "2''"},
               {S3.x, 0, -5, 533, "3''"},
@@ -345,25 +345,25 @@ void Step13() {
     Three = {f3.x, f3.y, PointAtX(P[B].H(), kp, f3.x).y};
     Line(LinkPen, S2a, Two.F());
     Line(LinkPen, S3a, Three.F());
-    Dots(ThinPen(4), ColorBrush(14), {S2a, S3a, Two.F(), Three.F()}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {S2a, S3a, Two.F(), Three.F()}, 3);
     AnswerFrontalLabels();
 }
 
 void Step14() {
     Line(LinkPen, Two.H(), Two.F());
     Line(LinkPen, Three.H(), Three.F());
-    Dots(ThinPen(4), ColorBrush(14), {Two.F(), Three.F(), Two.H(), Three.H()}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Two.F(), Three.F(), Two.H(), Three.H()}, 3);
     AnswerPlanLabels();
 }
 
 void Step15() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(P[C].x, P[C].f, Two.x, Two.f);
     DrawLine(P[C].x, P[C].f, Three.x, Three.f);
     DrawLine(P[C].x, P[C].h, Two.x, Two.h);
     DrawLine(P[C].x, P[C].h, Three.x, Three.h);
-    Dots(ThinPen(4), ColorBrush(14), {Two.F(), Three.F(), Two.H(), Three.H()}, 3);
-    Dots(ThinPen(4), ColorBrush(14), {P[C].F(), P[C].H()}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Two.F(), Three.F(), Two.H(), Three.H()}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {P[C].F(), P[C].H()}, 2);
 }
 
 void Step16() { Result(); }

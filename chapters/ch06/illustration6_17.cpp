@@ -127,7 +127,7 @@ void CommonChord(Pt a, double r1, Pt b, double r2) {
 void Text6_17Page1() {
     if (!PrintPage(Page1)) return;
     SubAfterLine(Page1Lines[1], "2", 299);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(450 * ScaleX, 315 * ScaleY, ScreenWidth, 315 * ScaleY);
 }
 void Text6_17Page2() {
@@ -154,15 +154,15 @@ void Step0() {
     Bh = {175 * ScaleX, 455 * ScaleY};
     R1 = 105 * ScaleY;
     R2 = 65 * ScaleY;
-    Dots(ThinPen(4), ColorBrush(4), {Af, Ah, Bf, Bh});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Af, Ah, Bf, Bh});
     LabelsOfAB();
     Text6_17Page1();
 }
 
 void Step1() {
-    Line(ThickPen(6), Af, Bf);
-    Line(ThickPen(6), Ah, Bh);
-    Dots(ThinPen(4), ColorBrush(4), {Af, Ah, Bf, Bh});
+    Line(ThickPen(Teal), Af, Bf);
+    Line(ThickPen(Teal), Ah, Bh);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Af, Ah, Bf, Bh});
     Text6_17Page2();
 }
 
@@ -172,8 +172,8 @@ void Step2() {
     B1h = {A1h.x + L1, A1h.y};
     A1f = {A1h.x, Af.y};
     B1f = {B1h.x, Bf.y};
-    Line(ThickPen(6), A1h, B1h);
-    Dots(ThinPen(4), ColorBrush(4), {A1h, B1h});
+    Line(ThickPen(Teal), A1h, B1h);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A1h, B1h});
     LabelsIn(BlackText, 19, 0, 3, {{A1h.x, A1h.y, -3, 3, "A'"}, {B1h.x, B1h.y, -5, 3, "B'"}});
     LabelsIn(BlackText, 14, 0, 0, {{A1h.x, A1h.y, 7, 13, "1"}, {B1h.x, B1h.y, 5, 13, "1"}});
 }
@@ -183,19 +183,19 @@ void Step3() {
     Line(LinkPen, Bf, B1f);
     Line(LinkPen, A1h, A1f);
     Line(LinkPen, B1h, B1f);
-    Line(ThickPen(6), A1f, B1f);
-    Dots(ThinPen(4), ColorBrush(4), {Af, Bf, A1h, B1h, A1f, B1f});
+    Line(ThickPen(Teal), A1f, B1f);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Af, Bf, A1h, B1h, A1f, B1f});
     LabelsIn(BlackText, 19, 0, 3, {{A1f.x, A1f.y, 7, -4, "A''"}, {B1f.x, B1f.y, 7, -10, "B''"}});
     LabelsIn(BlackText, 14, 0, 0, {{A1f.x, A1f.y, 17, 6, "1"}, {B1f.x, B1f.y, 17, 0, "1"}});
 }
 
 void Step4() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     EllipseOutline(A1f, R1);
     EllipseOutline(B1f, R2);
     const Pt t50 = {A1f.x + R1 * std::cos(Radians(120)), A1f.y + R1 * std::sin(Radians(120))};
     const Pt t51 = {B1f.x + R2 * std::cos(Radians(145)), B1f.y - R2 * std::sin(Radians(145))};
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     ShelfLeaderInPen(t50, -30, 30, -20);
     ShelfLeaderInPen(t51, -30, -10, -20);
     LabelsIn(BlackText, 19, 0, 3, {{t50.x, t50.y, -47, 7, "R"}, {t51.x, t51.y, -47, -33, "R"}});
@@ -210,21 +210,21 @@ void Step5() {
     Kh = Slope(Ah, Bh);
     Of = {Af.x + (O1.y - Af.y) / Kv, O1.y};
     Oh = {Of.x, Ah.y + (Of.x - Ah.x) * Kh};
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     ShelfLeaderInPen(O1, 20, -50, 20);
-    Line(ThickPen(9), P4, P5);
-    Dots(ThinPen(4), ColorBrush(14), {O1});
-    Dots(ThinPen(9), ColorBrush(14), {P4, P5}, 2);
+    Line(ThickPen(Red), P4, P5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {O1});
+    Dots(ThinPen(Red), ColorBrush(White), {P4, P5}, 2);
     LabelsIn(BlackText, 19, 0, 3, {{O1.x, O1.y, 22, -75, "O''"}});
     LabelsIn(BlackText, 14, 0, 0, {{O1.x, O1.y, 34, -64, "1"}});
 }
 
 void Step6() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     ShelfLeaderInPen(Of, -50, -15, -23);
     ShelfLeaderInPen(Oh, 50, -15, 23);
     Path(LinkPen, {O1, Of, Oh});
-    Dots(ThinPen(4), ColorBrush(14), {O1, Of, Oh});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, Of, Oh});
     LabelsIn(BlackText, 19, 0, 3, {{Of.x, Of.y, -72, -33, "O''"}, {Oh.x, Oh.y, 53, -33, "O'"}});
 }
 
@@ -232,22 +232,22 @@ void Step7() {
     L5 = O1.x - P4.x;
     P60 = PointAt(O1, P5, 0.5);
     const Pt m = {O1.x, A1h.y + Rho / 2};
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     ShelfLeaderInPen(P60, -10, 30, -17);
     ShelfLeaderInPen(m, -20, 35, -17);
     Line(LinkPen, {P4.x, A1h.y}, P4);
     Line(LinkPen, {P5.x, A1h.y}, P5);
-    Line(ThickPen(9), {O1.x, A1h.y - Rho}, {O1.x, A1h.y + Rho});
-    Line(ThickPen(9), {P4.x, A1h.y}, {P5.x, A1h.y});
-    Dots(ThinPen(4), ColorBrush(14), {{O1.x, A1h.y}});
-    Dots(ThinPen(9), ColorBrush(14), {P4, P5, {P4.x, A1h.y}, {P5.x, A1h.y}}, 2);
+    Line(ThickPen(Red), {O1.x, A1h.y - Rho}, {O1.x, A1h.y + Rho});
+    Line(ThickPen(Red), {P4.x, A1h.y}, {P5.x, A1h.y});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{O1.x, A1h.y}});
+    Dots(ThinPen(Red), ColorBrush(White), {P4, P5, {P4.x, A1h.y}, {P5.x, A1h.y}}, 2);
     LabelsIn(BlackText, 19, 0, 3, {{P60.x, P60.y, -25, 12, "R"}, {m.x, m.y, -35, 17, "R"}});
 }
 
 void Step8() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     FullEllipse({O1.x, A1h.y}, L5, Rho);
-    Dots(ThinPen(9), ColorBrush(14), {{P4.x, A1h.y}, {P5.x, A1h.y}}, 2);
+    Dots(ThinPen(Red), ColorBrush(White), {{P4.x, A1h.y}, {P5.x, A1h.y}}, 2);
 }
 
 void Step9() {
@@ -256,16 +256,16 @@ void Step9() {
     P10 = LineCircleCrossing(Oh, L5, Oh, Kh, false);
     P11 = LineCircleCrossing(Oh, L5, Oh, Kh, true);
     P61 = PointAt(Oh, P8, 0.5);
-    Line(ThickPen(14), Ah, Bh);
-    Line(ThickPen(6), Ah, P10);
-    Line(ThickPen(6), Bh, P11);
-    Dots(ThinPen(4), ColorBrush(4), {Af, Ah});
-    Select(ThinPen(0));
+    Line(ThickPen(White), Ah, Bh);
+    Line(ThickPen(Teal), Ah, P10);
+    Line(ThickPen(Teal), Bh, P11);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Af, Ah});
+    Select(ThinPen(Black));
     ShelfLeaderInPen(P61, 10, 50, 17);
-    Line(ThickPen(9), P8, P9);
-    Line(ThickPen(9), P10, P11);
+    Line(ThickPen(Red), P8, P9);
+    Line(ThickPen(Red), P10, P11);
     TiltedEllipse(Oh, L5, Rho, Kh);
-    Dots(ThinPen(4), ColorBrush(14), {Oh});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Oh});
     LabelsIn(BlackText, 19, 0, 3, {{P61.x, P61.y, 14, 32, "R"}});
 }
 
@@ -275,9 +275,9 @@ void Step10() {
     B2f = {A2f.x + L6, A2f.y};
     A2h = {A2f.x, Ah.y - 240 * ScaleY};
     B2h = {B2f.x, Bh.y - 240 * ScaleY};
-    Line(ThickPen(6), A2f, B2f);
-    Line(ThickPen(6), A2h, B2h);
-    Dots(ThinPen(4), ColorBrush(4), {A2f, B2f, A2h, B2h});
+    Line(ThickPen(Teal), A2f, B2f);
+    Line(ThickPen(Teal), A2h, B2h);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A2f, B2f, A2h, B2h});
     LabelsIn(BlackText, 19, 0, 3,
              {{A2f.x, A2f.y, -3, 3, "A''"},
               {B2f.x, B2f.y, -5, 3, "B''"},
@@ -296,10 +296,10 @@ void Step11() {
     P13 = LineCircleCrossing(P12, Rho, P12, -1 / K2, false);
     P14 = LineCircleCrossing(P12, Rho, P12, -1 / K2, true);
     P70 = PointAt(P12, P14, 0.5);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     ShelfLeaderInPen(P70, 30, -10, 17);
-    Line(ThickPen(9), P13, P14);
-    Dots(ThinPen(4), ColorBrush(14), {P12});
+    Line(ThickPen(Red), P13, P14);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {P12});
     LabelsIn(BlackText, 16, 0, 0, {{P12.x, P12.y, 0, 6, "1''"}});
     LabelsIn(BlackText, 13, 0, 0, {{P12.x, P12.y, 7, 15, "2"}});
     LabelsIn(BlackText, 19, 0, 3, {{P70.x, P70.y, 33, -28, "R"}});
@@ -309,11 +309,11 @@ void Step12() {
     L7 = P12.x - P13.x;
     Line(LinkPen, P14, {P14.x, A2f.y});
     Line(LinkPen, P13, {P13.x, A2f.y});
-    Line(ThickPen(9), {P12.x, A2f.y - Rho}, {P12.x, A2f.y + Rho});
-    Line(ThickPen(9), {P14.x, A2f.y}, {P13.x, A2f.y});
+    Line(ThickPen(Red), {P12.x, A2f.y - Rho}, {P12.x, A2f.y + Rho});
+    Line(ThickPen(Red), {P14.x, A2f.y}, {P13.x, A2f.y});
     FullEllipse({P12.x, A2f.y}, L7, Rho);
-    Dots(ThinPen(4), ColorBrush(14), {{P12.x, A2f.y}});
-    Dots(ThinPen(9), ColorBrush(14), {P13, P14, {P13.x, A2f.y}, {P14.x, A2f.y}}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{P12.x, A2f.y}});
+    Dots(ThinPen(Red), ColorBrush(White), {P13, P14, {P13.x, A2f.y}, {P14.x, A2f.y}}, 2);
 }
 
 void Step13() {
@@ -321,11 +321,11 @@ void Step13() {
     P16 = LineCircleCrossing(Of, Rho, Of, -1 / Kv, true);
     P17 = LineCircleCrossing(Of, L7, Of, Kv, false);
     P18 = LineCircleCrossing(Of, L7, Of, Kv, true);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     TiltedEllipse(Of, L7, Rho, Kv);
-    Line(ThickPen(9), P15, P16);
-    Line(ThickPen(9), P17, P18);
-    Dots(ThinPen(4), ColorBrush(14), {Of});
+    Line(ThickPen(Red), P15, P16);
+    Line(ThickPen(Red), P17, P18);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Of});
     Text6_17Page3();
 }
 
@@ -333,17 +333,17 @@ void Step14() {
     const Pt t80 = PointAt(P15, P16, 0.57), t81 = PointAt(P15, P16, 0.43);
     const Pt t82 = PointAt(P8, P9, 0.57), t83 = PointAt(P8, P9, 0.43);
     ClearScreen();
-    Dots(ThinPen(4), ColorBrush(4), {Af, Ah, Bf, Bh});
-    Select(DottedPen(12));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Af, Ah, Bf, Bh});
+    Select(DottedPen(Blue));
     EllipseOutline({Af.x, Af.y}, R1);
     EllipseOutline({Bf.x, Bf.y}, R2);
     EllipseOutline({Ah.x, Ah.y}, R1);
     EllipseOutline({Bh.x, Bh.y}, R2);
     DrawLine(Af.x, Af.y, Bf.x, Bf.y);
     DrawLine(Ah.x, Ah.y, Bh.x, Bh.y);
-    Line(ThinPen(0), t80, t81);
-    Line(ThinPen(0), t82, t83);
-    Select(ThickPen(4));
+    Line(ThinPen(Black), t80, t81);
+    Line(ThinPen(Black), t82, t83);
+    Select(ThickPen(DarkBlue));
     TiltedEllipse(Oh, L5, Rho, Kh);
     TiltedEllipse(Of, L7, Rho, Kv);
     LabelsOfAB();

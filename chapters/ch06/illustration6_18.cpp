@@ -117,7 +117,7 @@ const MatchTask Tasks[5] = {
 
 // The box of row k from design x1 to x2, white or light yellow.
 void RowBox(short highlight, int k, double x1, double x2) {
-    Select(highlight == 0 ? ColorBrush(14) : HighlightBrush);
+    Select(highlight == 0 ? ColorBrush(White) : HighlightBrush);
     const double top = MatchRowTop[k] - 5 * ScaleY;
     DrawRoundRectangle(Trunc(x1 * ScaleX), Trunc(top), Trunc(x2 * ScaleX), Trunc(top + MatchRowHeight),
                        Trunc(20 * ScaleX), Trunc(20 * ScaleY));
@@ -153,15 +153,15 @@ void Deal(int task) {
 void DrawTask(int task) {
     Deal(task);
     ClearScreen();
-    DrawAnswerBand(1);
-    Select(ColorBrush(14));
+    DrawAnswerBand(DarkRed);
+    Select(ColorBrush(White));
     DrawDoneButton(0);
     SelectTextColour(BlackText);
     SelectFont(0, Trunc(25 * ScaleY), 0, 0);
     TextAt(DevX(40), DevY(5), Tasks[task].heading);
     TextAt(DevX(70), DevY(28), "Согласуйте правую и левую части списка.");
     ReleaseFont();
-    Select(ThinPen(1));
+    Select(ThinPen(DarkRed));
     for (int k = 1; k <= Tasks[task].count; ++k) {
         Quiz6_18LeftRow(task, 0, k);
         Quiz6_18RightRow(task, 0, k);

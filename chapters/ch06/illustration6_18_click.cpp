@@ -53,7 +53,7 @@ void Quiz6_18Click(LPARAM position) {
     const int task = StepIndex;
     const int n = Quiz6_18Rows(task);
     const double bottomN = MatchRowTop[n] - 5 * ScaleY + MatchRowHeight;
-    Select(ThinPen(1));
+    Select(ThinPen(DarkRed));
     for (int k = 1; k <= n; ++k) {
         const double top = MatchRowTop[k] - 5 * ScaleY, bottom = top + MatchRowHeight;
         if (InsideStrict(x, y, 20 * ScaleX, top, 400 * ScaleX, bottom)) {

@@ -52,7 +52,7 @@ const PageDescription Page1 = {.height = PageBody,
                                .lines = Page1Lines,
                                .heading = Page1Heading,
                                .headingColour = BlueText,
-                               .rule = {420, 70, ThinPen(4)}};
+                               .rule = {420, 70, ThinPen(DarkBlue)}};
 const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines};
 const PageDescription Page3 = {.height = PageBody, .colour = BlackText, .lines = Page3Lines};
 const PageDescription Page4 = {.height = PageBody, .colour = BlackText, .lines = Page4Lines};
@@ -64,16 +64,16 @@ MORLIN_PAGE("6.2", Page4);
 // Axis, A'' and A', the projections of k and the segment d with its ticks
 // and the labels of the given data.
 void GivenAxisAndPoints() {
-    Line(ThinPen(0), {0, Axis}, {395 * ScaleX, Axis});
-    Dots(ThinPen(4), ColorBrush(4), {A2}, 3);
-    Dots(ThinPen(4), ColorBrush(4), {A1}, 3);
-    Select(ThickPen(4));
+    Line(ThinPen(Black), {0, Axis}, {395 * ScaleX, Axis});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A2}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A1}, 3);
+    Select(ThickPen(DarkBlue));
     DrawLine(P1.x, P1.y, Q1.x, Q1.y);
     DrawLine(P2.x, P2.y, Q2.x, Q2.y);
     const Pt d0 = {15 * ScaleX, 30 * ScaleY};
     const Pt d1 = {d0.x + D, d0.y};
-    Line(ThickPen(6), d0, d1);
-    Select(ThinPen(6));
+    Line(ThickPen(Teal), d0, d1);
+    Select(ThinPen(Teal));
     for (const Pt& e : {d0, d1}) DrawLine(e.x, e.y - 5 * ScaleY, e.x, e.y + 5 * ScaleY);
     SelectTextColour(BlackText);
     Labels(20, 0, 3,
@@ -119,7 +119,7 @@ void Step1() {
     D2 = PolarPoint(A2, D + 30 * ScaleX, D + 30 * ScaleY, 30);
     H1 = PolarPoint(A1, D, D, 20);
     H2 = PolarPoint(A1, D + 40 * ScaleX, D + 40 * ScaleY, 20);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     EllipseOutline(A2, D);
     EllipseOutline(A1, D);
     LeaderWithArrow(D1, D2);
@@ -138,17 +138,17 @@ void Step2() {
     C1 = LineCircleCrossing(A1, D, P1, Kh, false);
     C2 = LineCircleCrossing(A1, D, P1, Kh, true);
     Rs = Distance(C1, C2) / 2;
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawLine(Q1.x, Q1.y, T.x, T.y);
     PathTo({T.x, Axis - 40 * ScaleY});
-    Line(ThickPen(9), C1, C2);
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Line(ThickPen(Red), C1, C2);
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     RightAngleSign(CornersOnAxes({T.x, Axis}, -1, -1, 13, -6, -6), Sy(2), NoPen, NoBrush);
     Text6_2Page3();
 }
 
-void Step3() { Line(ThinPen(0), E1, E2); }
+void Step3() { Line(ThinPen(Black), E1, E2); }
 
 void Step4() {
     Ga = Foot(E1, Kh, A1);
@@ -164,18 +164,18 @@ void Step4() {
     const Pt feet[3] = {Ga, Gp, Gq};
     const Pt carried[3] = {An, Pn, Qn};
     for (int i = 0; i < 3; ++i) {
-        Select(ThickPen(10));
+        Select(ThickPen(Green));
         DrawLine(frontal[i].x, frontal[i].y, frontal[i].x, Axis);
         DrawLine(feet[i].x, feet[i].y, carried[i].x, carried[i].y);
         Select(LinkPen);
         DrawLine(horizontal[i].x, Axis, horizontal[i].x, horizontal[i].y);
         PathTo({feet[i].x, feet[i].y});
     }
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     EllipseOutline(An, D);
-    Line(ThickPen(4), Pn, Qn);
-    for (const Pt& p : {An, A2, A1}) Dots(ThinPen(4), ColorBrush(4), {p}, 3);
-    Select(ColorBrush(14));
+    Line(ThickPen(DarkBlue), Pn, Qn);
+    for (const Pt& p : {An, A2, A1}) Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {p}, 3);
+    Select(ColorBrush(White));
     for (const Pt& p : {P2, Q2, P1, Q1, Pn, Qn}) Dot(p, 2);
     LeaderWithArrow(L1, L2);
     Labels(20, 0, 3, {{An.x, An.y, -6, 4, "A''"}, {Pn.x, Pn.y, 20, -10, "k''"}, {L2.x, L2.y, 7, -20, "d"}});
@@ -190,9 +190,9 @@ void Step5() {
     Line(LinkPen, C1, S1);
     Line(LinkPen, C2, S2);
     Line(CentrePen, M1, M2);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     EllipseOutline(An, Rs);
-    Dots(ThinPen(9), ColorBrush(14), {C1}, 2);
+    Dots(ThinPen(Red), ColorBrush(White), {C1}, 2);
     for (const Pt& p : {C2, S1, S2}) Dot(p, 2);
 }
 
@@ -200,7 +200,7 @@ void Step6() {
     K1 = Slope(Pn, Qn);
     R1n = LineCircleCrossing(An, Rs, Pn, K1, false);
     R2n = LineCircleCrossing(An, Rs, Pn, K1, true);
-    Dots(ThinPen(9), ColorBrush(14), {R1n}, 3);
+    Dots(ThinPen(Red), ColorBrush(White), {R1n}, 3);
     Dot(R2n, 3);
     Labels(16, 0, 0, {{R1n.x, R1n.y, 6, 0, "1''"}, {R2n.x, R2n.y, -5, 5, "2''"}});
     Labels(14, 0, 0, {{R1n.x, R1n.y, 14, 8, "1"}, {R2n.x, R2n.y, 3, 13, "1"}});
@@ -211,7 +211,7 @@ void Step7() {
     R2h = Foot(P1, Kh, R2n);
     Line(LinkPen, R1n, R1h);
     Line(LinkPen, R2n, R2h);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (const Pt& p : {R1n, R2n, R1h, R2h}) Dot(p, 3);
     AnswerLabelsH();
 }
@@ -222,7 +222,7 @@ void Step8() {
     R2f = {R2h.x, P2.y + (R2h.x - P2.x) * k};
     Line(LinkPen, R1h, R1f);
     Line(LinkPen, R2h, R2f);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (const Pt& p : {R1h, R2h, R1f, R2f}) Dot(p, 3);
     AnswerLabelsF();
     Text6_2Page4();
@@ -231,7 +231,7 @@ void Step8() {
 void Step9() {
     ClearScreen();
     GivenAxisAndPoints();
-    Dots(ThinPen(4), ColorBrush(14), {R1h}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {R1h}, 3);
     for (const Pt& p : {R2h, R1f, R2f}) Dot(p, 3);
     AnswerLabelsH();
     AnswerLabelsF();

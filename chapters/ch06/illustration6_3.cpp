@@ -108,7 +108,7 @@ const PageDescription Page1 = {.height = Body6,
                                .lines = Page1Lines,
                                .heading = Page1Heading,
                                .headingColour = BlueText,
-                               .rule = {445, 70, ThinPen(4)}};
+                               .rule = {445, 70, ThinPen(DarkBlue)}};
 const PageDescription Page2 = {.height = Body6,
                                .colour = BlackText,
                                .lines = Page2Lines,
@@ -133,17 +133,17 @@ void Step0() {
         F[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY};
         H[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
     }
-    MarksOf(ThinPen(4), F);
-    MarksOf(ThinPen(4), H);
+    MarksOf(ThinPen(DarkBlue), F);
+    MarksOf(ThinPen(DarkBlue), H);
     LevelAxis(Axis, 250 * ScaleX);
     LabelsOfPoints1To4();
     Text6_3Page1();
 }
 
 void Step1() {
-    OutlineOfTriangle234(ThickPen(4), F);
-    OutlineOfTriangle234(ThickPen(4), H);
-    Dots(ThinPen(4), NoBrush, {F[2], F[3], F[4], H[2], H[3], H[4]}, 3);
+    OutlineOfTriangle234(ThickPen(DarkBlue), F);
+    OutlineOfTriangle234(ThickPen(DarkBlue), H);
+    Dots(ThinPen(DarkBlue), NoBrush, {F[2], F[3], F[4], H[2], H[3], H[4]}, 3);
     Text6_3Page2();
 }
 
@@ -155,10 +155,10 @@ void Step2() {
     P = {xK + 40 * ScaleX, 0};
     P.y = H[2].y + (P.x - H[2].x) * Kh;
     Line(LinkPen, K2, K1);
-    Line(ThickPen(3), F[2], {P.x, F[2].y});
-    Line(ThickPen(3), H[2], P);
-    Dots(ThinPen(2), NoBrush, {K1, K2}, 2);
-    Dots(ThinPen(4), NoBrush, {F[2], H[2]}, 3);
+    Line(ThickPen(Olive), F[2], {P.x, F[2].y});
+    Line(ThickPen(Olive), H[2], P);
+    Dots(ThinPen(DarkGreen), NoBrush, {K1, K2}, 2);
+    Dots(ThinPen(DarkBlue), NoBrush, {F[2], H[2]}, 3);
     Labels(20, 0, 3, {{F[2].x, F[2].y, 50, -20, "h''"}, {H[2].x, H[2].y, 50, -12, "h'"}});
     Labels(18, 0, 3, {{K2.x, K2.y, 2, -18, "K''"}, {K1.x, K1.y, 4, -17, "K'"}});
 }
@@ -170,22 +170,22 @@ void Step3() {
         Fi[i] = Meet(H[i], Kh, P, -1 / Kh);
         V1[i] = LineCircleCrossing(Fi[i], Axis - F[i].y, H[i], Kh, true);
     }
-    Line(ThinPen(0), E1, E2);
+    Line(ThinPen(Black), E1, E2);
     AxisName(E1, "1", AxisNames);
 }
 
 void Step4() {
-    Line(ThinPen(14), K2, K1);
-    for (int i : {1, 3, 4}) Line(ThinPen(10), H[i], Fi[i]);
-    Select(ThickPen(13));
+    Line(ThinPen(White), K2, K1);
+    for (int i : {1, 3, 4}) Line(ThinPen(Green), H[i], Fi[i]);
+    Select(ThickPen(Magenta));
     for (int i = 1; i <= 4; ++i) {
         DrawLine(F[i].x, F[i].y, F[i].x, Axis);
         DrawLine(V1[i].x, V1[i].y, Fi[i].x, Fi[i].y);
     }
-    Line(ThickPen(4), V1[4], V1[3]);
-    MarksOf(ThinPen(4), V1);
-    MarksOf(ThinPen(4), F);
-    MarksOf(ThinPen(4), H);
+    Line(ThickPen(DarkBlue), V1[4], V1[3]);
+    MarksOf(ThinPen(DarkBlue), V1);
+    MarksOf(ThinPen(DarkBlue), F);
+    MarksOf(ThinPen(DarkBlue), H);
     NewViewLabels1();
 }
 
@@ -198,37 +198,37 @@ void Step5() {
         Hi[i] = Meet(V1[i], -1 / Ke, G1, Ke);
         V2[i] = LineCircleCrossing(Hi[i], Distance(H[i], Fi[i]), Hi[i], -1 / Ke, true);
     }
-    Line(ThinPen(0), G1, G2);
+    Line(ThinPen(Black), G1, G2);
     AxisName(G1, "2", AxisNames);
 }
 
 void Step6() {
     for (int i = 1; i <= 4; ++i) {
-        Line(ThinPen(10), Hi[i], V1[i]);
-        Line(ThickPen(2), H[i], Fi[i]);
-        Line(ThickPen(2), Hi[i], V2[i]);
+        Line(ThinPen(Green), Hi[i], V1[i]);
+        Line(ThickPen(DarkGreen), H[i], Fi[i]);
+        Line(ThickPen(DarkGreen), Hi[i], V2[i]);
     }
-    OutlineOfTriangle234(ThickPen(4), V2);
-    MarksOf(ThinPen(4), H);
-    MarksOf(ThinPen(4), V1);
-    MarksOf(ThinPen(4), V2);
+    OutlineOfTriangle234(ThickPen(DarkBlue), V2);
+    MarksOf(ThinPen(DarkBlue), H);
+    MarksOf(ThinPen(DarkBlue), V1);
+    MarksOf(ThinPen(DarkBlue), V2);
     Dot(K1, 2);
     NewViewLabels2(false);
 }
 
 void Step7() {
     ClearScreen();
-    Line(ThickPen(4), V1[4], V1[3]);
-    OutlineOfTriangle234(ThickPen(4), V2);
-    OutlineOfTriangle234(ThickPen(4), F);
-    OutlineOfTriangle234(ThickPen(4), H);
-    MarksOf(ThinPen(4), F);
-    MarksOf(ThinPen(4), H);
-    MarksOf(ThinPen(4), V1);
-    MarksOf(ThinPen(4), V2);
+    Line(ThickPen(DarkBlue), V1[4], V1[3]);
+    OutlineOfTriangle234(ThickPen(DarkBlue), V2);
+    OutlineOfTriangle234(ThickPen(DarkBlue), F);
+    OutlineOfTriangle234(ThickPen(DarkBlue), H);
+    MarksOf(ThinPen(DarkBlue), F);
+    MarksOf(ThinPen(DarkBlue), H);
+    MarksOf(ThinPen(DarkBlue), V1);
+    MarksOf(ThinPen(DarkBlue), V2);
     LevelAxis(Axis, 250 * ScaleX);
-    Line(ThinPen(0), G1, G2);
-    Line(ThinPen(0), E1, E2);
+    Line(ThinPen(Black), G1, G2);
+    Line(ThinPen(Black), E1, E2);
     SelectTextColour(BlackText);
     AxisName(E1, "1", AxisNames);
     AxisName(G1, "2", AxisNames);
@@ -246,13 +246,13 @@ void Step8() {
     const double k24 = Slope(V2[2], V2[4]);
     O2 = Meet(M23, -1 / k23, M24, -1 / k24);
     Radius = Distance(O2, V2[2]);
-    Path(ThickPen(9), {M23, O2, M24});
-    Select(ThickPen(9));
+    Path(ThickPen(Red), {M23, O2, M24});
+    Select(ThickPen(Red));
     EllipseOutline(O2, Radius);
-    Dots(ThinPen(9), ColorBrush(14), {O2}, 3);
-    Dots(ThinPen(4), NoBrush, {M23, M24}, 2);
-    Dots(ThinPen(4), NoBrush, {V2[2], V2[3], V2[4]}, 3);
-    Select(ThinPen(0));
+    Dots(ThinPen(Red), ColorBrush(White), {O2}, 3);
+    Dots(ThinPen(DarkBlue), NoBrush, {M23, M24}, 2);
+    Dots(ThinPen(DarkBlue), NoBrush, {V2[2], V2[3], V2[4]}, 3);
+    Select(ThinPen(Black));
     for (double t : {0.75, 0.25}) Slash(PointAt(V2[2], V2[4], t), -7, 3, 7, -3);
     for (double t : {0.75, 0.25}) {
         const Pt s = PointAt(V2[2], V2[3], t);
@@ -269,9 +269,9 @@ void Step9() {
     Radius1 = Distance(O2, V2[1]);
     const Pt w1 = LineCircleCrossing(O2, Radius1, G1, Ke, false);
     const Pt w2 = LineCircleCrossing(O2, Radius1, G1, Ke, true);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawCircleArcBetweenSlopes(O2.x, O2.y, Radius1, Slope(O2, w1), Slope(O2, w2), SecondToFirst);
-    Dots(ThinPen(4), NoBrush, {V2[1]}, 3);
+    Dots(ThinPen(DarkBlue), NoBrush, {V2[1]}, 3);
 }
 
 void Step10() {
@@ -283,21 +283,21 @@ void Step10() {
     c2 = Meet(C2, -1 / Ke, V1[2], Ke);
     d1 = Meet(D1, -1 / Ke, V1[1], Ke);
     d2 = Meet(D2, -1 / Ke, V1[1], Ke);
-    Line(ThinPen(2), C1, c1);
-    Line(ThinPen(2), C2, c2);
-    Line(ThinPen(2), D1, d1);
-    Line(ThinPen(2), D2, d2);
-    Line(ThickPen(9), c1, c2);
-    Line(ThickPen(6), d1, d2);
-    MarksOf(ThinPen(4), V1);
+    Line(ThinPen(DarkGreen), C1, c1);
+    Line(ThinPen(DarkGreen), C2, c2);
+    Line(ThinPen(DarkGreen), D1, d1);
+    Line(ThinPen(DarkGreen), D2, d2);
+    Line(ThickPen(Red), c1, c2);
+    Line(ThickPen(Teal), d1, d2);
+    MarksOf(ThinPen(DarkBlue), V1);
     Dot(V2[3], 3);
     for (const Pt& p : {d2, c1, d1}) Dot(p, 2);
 }
 
 void Step11() {
-    Line(ThickPen(6), c1, d1);
-    Line(ThickPen(6), c2, d2);
-    Dots(ThinPen(4), NoBrush, {V1[3], V2[3]}, 3);
+    Line(ThickPen(Teal), c1, d1);
+    Line(ThickPen(Teal), c2, d2);
+    Dots(ThinPen(DarkBlue), NoBrush, {V1[3], V2[3]}, 3);
     for (const Pt& p : {d2, c1, d1}) Dot(p, 2);
 }
 
@@ -307,11 +307,11 @@ void Step12() {
     const double ka = Slope(c2, d2);
     const double kb = Slope(c1, d1);
     O1 = Meet(N1, -1 / ka, N2, -1 / kb);
-    Line(ThickPen(9), N1, O1);
-    Line(ThinPen(2), O2, O1);
-    Dots(ThinPen(9), NoBrush, {O1, O2}, 3);
-    Dots(ThinPen(4), NoBrush, {MovedBy(N1, 1, 1)}, 2);
-    Select(ThinPen(0));
+    Line(ThickPen(Red), N1, O1);
+    Line(ThinPen(DarkGreen), O2, O1);
+    Dots(ThinPen(Red), NoBrush, {O1, O2}, 3);
+    Dots(ThinPen(DarkBlue), NoBrush, {MovedBy(N1, 1, 1)}, 2);
+    Select(ThinPen(Black));
     for (double t : {0.13, 0.6}) {
         const Pt s = MovedBy(PointAt(c2, d2, t), 0, 2);
         DrawCircleArcBetweenSlopes(s.x, s.y, 12 * ScaleY, 1.0, -0.5, FirstToFirst);
@@ -326,18 +326,18 @@ void Step13() {
     const Pt v1 = LineCircleCrossing(O1, Sphere, G1, Ke, false);
     const Pt v2 = LineCircleCrossing(O1, Sphere, G1, Ke, true);
     const Pt l = PolarPoint(O1, Sphere, Sphere, 110);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawCircleArcBetweenSlopes(O1.x, O1.y, Sphere, Slope(O1, v2), Slope(O1, v1), FirstToSecond);
-    Dots(ThinPen(4), NoBrush, {V1[3]}, 3);
+    Dots(ThinPen(DarkBlue), NoBrush, {V1[3]}, 3);
     for (const Pt& p : {d2, c1, d1}) Dot(p, 2);
-    Path(ThinPen(0), {l, MovedBy(l, -30, -40), MovedBy(l, -10, -40)});
+    Path(ThinPen(Black), {l, MovedBy(l, -30, -40), MovedBy(l, -10, -40)});
     Labels(18, 3, {LabelNear(l, -25, -60, "R")});
 }
 
 void Step14() {
     const Pt j1 = LineCircleCrossing(O2, Sphere, G1, Ke, false);
     const Pt j2 = LineCircleCrossing(O2, Sphere, G1, Ke, true);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawCircleArcBetweenSlopes(O2.x, O2.y, Sphere, Slope(O2, j1), Slope(O2, j2), SecondToFirst);
 }
 
@@ -345,70 +345,70 @@ void Step15() {
     Z2 = Meet(O1, -1 / Ke, G1, Ke);
     Z1 = Meet(O1, Kh, P, -1 / Kh);
     Oh = LineCircleCrossing(Z1, Distance(Z2, O2), Z1, Kh, false);
-    Line(ThickPen(13), Z2, O2);
-    Line(ThickPen(13), Z1, Oh);
-    Path(ThinPen(2), {Z2, O1, Z1});
-    Dots(ThinPen(9), NoBrush, {Oh, O2, O1}, 3);
+    Line(ThickPen(Magenta), Z2, O2);
+    Line(ThickPen(Magenta), Z1, Oh);
+    Path(ThinPen(DarkGreen), {Z2, O1, Z1});
+    Dots(ThinPen(Red), NoBrush, {Oh, O2, O1}, 3);
     Labels(18, 3, {LabelNear(Oh, -10, 3, "O'")});
 }
 
 void Step16() {
-    Line(ThickPen(14), Z2, O2);
-    Line(ThickPen(14), Z1, Oh);
-    Path(ThickPen(14), {Z2, O1, Z1});
-    Dots(ThinPen(9), NoBrush, {Oh, O2, O1}, 3);
+    Line(ThickPen(White), Z2, O2);
+    Line(ThickPen(White), Z1, Oh);
+    Path(ThickPen(White), {Z2, O1, Z1});
+    Dots(ThinPen(Red), NoBrush, {Oh, O2, O1}, 3);
 }
 
 void Step17() {
     Of = {Oh.x, Axis - Distance(O1, Z1)};
-    Line(ThinPen(10), Oh, {Oh.x, Axis});
-    Line(ThinPen(10), Oh, Z1);
-    Line(ThickPen(13), Of, {Oh.x, Axis});
-    Line(ThickPen(13), O1, Z1);
-    Dots(ThinPen(9), NoBrush, {Of, Oh, O1}, 3);
+    Line(ThinPen(Green), Oh, {Oh.x, Axis});
+    Line(ThinPen(Green), Oh, Z1);
+    Line(ThickPen(Magenta), Of, {Oh.x, Axis});
+    Line(ThickPen(Magenta), O1, Z1);
+    Dots(ThinPen(Red), NoBrush, {Of, Oh, O1}, 3);
     Labels(18, 3, {LabelNear(Of, -10, -20, "O''")});
 }
 
 void Step18() {
-    Line(ThickPen(14), Of, {Oh.x, Axis});
-    Line(ThickPen(14), O1, Z1);
-    Line(ThickPen(14), Oh, {Oh.x, Axis});
-    Line(ThickPen(14), Oh, Z1);
-    Line(ThinPen(14), C1, c1);
-    Line(ThinPen(14), C2, c2);
-    Line(ThinPen(14), D1, d1);
-    Line(ThinPen(14), D2, d2);
-    Dots(ThinPen(9), NoBrush, {Of, Oh, O1}, 3);
+    Line(ThickPen(White), Of, {Oh.x, Axis});
+    Line(ThickPen(White), O1, Z1);
+    Line(ThickPen(White), Oh, {Oh.x, Axis});
+    Line(ThickPen(White), Oh, Z1);
+    Line(ThinPen(White), C1, c1);
+    Line(ThinPen(White), C2, c2);
+    Line(ThinPen(White), D1, d1);
+    Line(ThinPen(White), D2, d2);
+    Dots(ThinPen(Red), NoBrush, {Of, Oh, O1}, 3);
 }
 
 void Step19() {
     const Pt u1 = LineCircleCrossing(Oh, Sphere + 1 * ScaleY, E1, -1 / Kh, false);
     const Pt u2 = LineCircleCrossing(Oh, Sphere + 1 * ScaleY, E1, -1 / Kh, true);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawCircleArcBetweenSlopes(Oh.x, Oh.y, Sphere + 2 * ScaleY, Slope(Oh, u2), Slope(Oh, u1), FirstToFirst);
     EllipseOutline({Of.x, Of.y}, Sphere + 2 * ScaleY);
 }
 
 void Step20() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (int i = 1; i <= 4; ++i) {
         DrawLine(Oh.x, Oh.y, H[i].x, H[i].y);
         DrawLine(Of.x, Of.y, F[i].x, F[i].y);
     }
-    Dots(ThinPen(9), NoBrush, {Of, Oh}, 3);
-    MarksOf(ThinPen(4), F);
-    MarksOf(ThinPen(4), H);
+    Dots(ThinPen(Red), NoBrush, {Of, Oh}, 3);
+    MarksOf(ThinPen(DarkBlue), F);
+    MarksOf(ThinPen(DarkBlue), H);
     Text6_3Page3();
 }
 
 void Step21() {
     ClearScreen();
-    Select(ColorBrush(4));
-    MarksOf(ThinPen(4), F);
-    MarksOf(ThinPen(4), H);
-    Select(ColorBrush(9));
+    Select(ColorBrush(DarkBlue));
+    MarksOf(ThinPen(DarkBlue), F);
+    MarksOf(ThinPen(DarkBlue), H);
+    Select(ColorBrush(Red));
     LevelAxis(Axis, 250 * ScaleX);
-    Dots(ThinPen(9), NoBrush, {Oh, Of}, 3);
+    Dots(ThinPen(Red), NoBrush, {Oh, Of}, 3);
     LabelsOfPoints1To4();
     FinalLabels();
     Text6_3Page1();
@@ -428,6 +428,6 @@ static_assert(StepCount == std::size(Steps));
 
 void Illustration6_3() {
     // Every step starts on the white brush.
-    if (StepIndex != StepCount) Select(ColorBrush(14));
+    if (StepIndex != StepCount) Select(ColorBrush(White));
     RunStep(Steps);
 }

@@ -54,7 +54,7 @@ const TextLine Page4Lines[] = {
 const std::size_t Page4SubHeads[] = {2, 10, 18};
 
 void HollowMarks(std::initializer_list<Pt> ps) {
-    for (const Pt& p : ps) Dots(ThinPen(4), ColorBrush(14), {p}, 3);
+    for (const Pt& p : ps) Dots(ThinPen(DarkBlue), ColorBrush(White), {p}, 3);
 }
 void GivenPoints() {
     for (int i = 0; i < Count; ++i) HollowMarks({Fr[i], Pl[i]});
@@ -72,12 +72,12 @@ void LabelsOfABCD() {
             {Pl[D].x, Pl[D].y, -8, 7, "D'"}});
 }
 void Edges() {
-    Line(ThickPen(4), V1[A], V1[B]);
-    Line(ThickPen(4), Pl[A], Pl[B]);
+    Line(ThickPen(DarkBlue), V1[A], V1[B]);
+    Line(ThickPen(DarkBlue), Pl[A], Pl[B]);
 }
-void AxisX1Of6_4() { Line(ThinPen(0), S1, T1); }
-void AxisX2() { Line(ThinPen(0), S2, T2); }
-void TrueTriangle() { Path(ThickPen(13), {V2[B], V2[C], V2[D], V2[B]}); }
+void AxisX1Of6_4() { Line(ThinPen(Black), S1, T1); }
+void AxisX2() { Line(ThinPen(Black), S2, T2); }
+void TrueTriangle() { Path(ThickPen(Magenta), {V2[B], V2[C], V2[D], V2[B]}); }
 void MLabels() {
     LabelFont(20, 0, 3);
     Label(U2.x, U2.y, 36, -55, "m'");
@@ -97,25 +97,25 @@ Pt PointOf(const std::vector<POINT>& outline, int j) {
 
 // The spatial sketch of the cylinder through the four points.
 void Sketch() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     const Pt saved = PointOf(SketchEllipse(630, 110), 60);
     SketchEllipse(570, 50);
     const std::vector<POINT> last = SketchEllipse(685, 165);
     const Pt q30 = PointOf(last, 30), q108 = PointOf(last, 108), q240 = PointOf(last, 240);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     const double lines[4][4] = {{662, 78, 602, 18}, {598, 142, 538, 82}, {740, 50, 580, 210}, {580, 210, 610, 240}};
     for (const auto& l : lines) DrawLine(l[0] * ScaleX, l[1] * ScaleY, l[2] * ScaleX, l[3] * ScaleY);
-    Path(ThickPen(13), {q30, q108, q240, q30});
-    Line(DottedPen(9), MovedBy(q240, -90, -90), saved);
-    Line(ThinPen(2), q240, saved);
-    Line(ThinPen(2), q30, MovedBy(q30, -80, -80));
-    Line(ThinPen(2), q108, MovedBy(q108, -60, -60));
-    Line(ThickPen(4), MovedBy(q108, -100, -100), MovedBy(q108, -60, -60));
-    Select(ThinPen(4));
+    Path(ThickPen(Magenta), {q30, q108, q240, q30});
+    Line(DottedPen(Red), MovedBy(q240, -90, -90), saved);
+    Line(ThinPen(DarkGreen), q240, saved);
+    Line(ThinPen(DarkGreen), q30, MovedBy(q30, -80, -80));
+    Line(ThinPen(DarkGreen), q108, MovedBy(q108, -60, -60));
+    Line(ThickPen(DarkBlue), MovedBy(q108, -100, -100), MovedBy(q108, -60, -60));
+    Select(ThinPen(DarkBlue));
     for (const Pt& p : {q30, MovedBy(q30, -80, -80), q108, MovedBy(q108, -60, -60), MovedBy(q108, -100, -100), q240,
                         MovedBy(q240, -90, -90)})
         Dot(p, 3);
-    Line(ThickPen(9), {685 * ScaleX, 165 * ScaleY}, {570 * ScaleX, 50 * ScaleY});
+    Line(ThickPen(Red), {685 * ScaleX, 165 * ScaleY}, {570 * ScaleX, 50 * ScaleY});
     SelectTextColour(RedText);
     Labels(21, 3, {LabelNear({612 * ScaleX, 105 * ScaleY}, 0, 0, "m")});
 }
@@ -127,7 +127,7 @@ const PageDescription Page1 = {.height = Body6,
                                .lines = Page1Lines,
                                .heading = Page1Heading,
                                .headingColour = BlueText,
-                               .rule = {500, 285, ThinPen(4)}};
+                               .rule = {500, 285, ThinPen(DarkBlue)}};
 MORLIN_PAGE("6.4", Page1);
 // In the red of the label m before it.
 const PageDescription Page2 = {.height = Body6, .colour = RedText, .lines = Page2Lines};
@@ -169,7 +169,7 @@ void Step0() {
         Fr[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY};
         Pl[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
     }
-    Line(ThinPen(0), {0, Axis}, {210 * ScaleX, Axis});
+    Line(ThinPen(Black), {0, Axis}, {210 * ScaleX, Axis});
     GivenPoints();
     SelectTextColour(BlackText);
     LabelsOfABCD();
@@ -177,7 +177,7 @@ void Step0() {
 }
 
 void Step1() {
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Sketch();
     Text6_4Page2();
 }
@@ -185,8 +185,8 @@ void Step1() {
 void Step2() {
     Kh = Slope(Pl[A], Pl[B]);
     E = {Pl[A].x - 30 * ScaleX, Pl[A].y - 30 * ScaleX * Kh};
-    Line(ThickPen(4), Fr[A], Fr[B]);
-    Line(ThickPen(4), Pl[A], Pl[B]);
+    Line(ThickPen(DarkBlue), Fr[A], Fr[B]);
+    Line(ThickPen(DarkBlue), Pl[A], Pl[B]);
     HollowMarks({Fr[A], Fr[B], Pl[A], Pl[B]});
 }
 
@@ -203,12 +203,12 @@ void Step4() {
     for (int i = 0; i < Count; ++i) {
         F1[i] = Meet(Pl[i], -1 / Kh, S1, Kh);
         V1[i] = LineCircleCrossing(F1[i], Axis - Fr[i].y, F1[i], -1 / Kh, true);
-        Path(ThinPen(2), {OnLevel(Pl[i], Axis), Pl[i], F1[i]});
-        Line(ThickPen(2), Fr[i], OnLevel(Fr[i], Axis));
-        Line(ThickPen(2), F1[i], V1[i]);
+        Path(ThinPen(DarkGreen), {OnLevel(Pl[i], Axis), Pl[i], F1[i]});
+        Line(ThickPen(DarkGreen), Fr[i], OnLevel(Fr[i], Axis));
+        Line(ThickPen(DarkGreen), F1[i], V1[i]);
         HollowMarks({Fr[i], Pl[i]});
     }
-    Line(ThickPen(4), V1[A], V1[B]);
+    Line(ThickPen(DarkBlue), V1[A], V1[B]);
     HollowMarks({V1[A], V1[B], V1[C], V1[D]});
     Labels(19, 0, 3,
            {{V1[A].x, V1[A].y, 0, 6, "A''"},
@@ -224,14 +224,14 @@ void Step4() {
 
 void Step5() {
     for (int i = 0; i < Count; ++i) {
-        Path(ThickPen(14), {OnLevel(Pl[i], Axis), Pl[i], F1[i]});
-        Line(ThickPen(14), Fr[i], OnLevel(Fr[i], Axis));
-        Line(ThickPen(14), F1[i], V1[i]);
+        Path(ThickPen(White), {OnLevel(Pl[i], Axis), Pl[i], F1[i]});
+        Line(ThickPen(White), Fr[i], OnLevel(Fr[i], Axis));
+        Line(ThickPen(White), F1[i], V1[i]);
     }
     Edges();
     GivenPoints();
     HollowMarks({V1[A], V1[B], V1[C], V1[D]});
-    Line(ThinPen(0), {0, Axis}, {220 * ScaleX, Axis});
+    Line(ThinPen(Black), {0, Axis}, {220 * ScaleX, Axis});
     AxisX1Of6_4();
 }
 
@@ -248,9 +248,9 @@ void Step7() {
     for (int i : {B, C, D}) {
         F2[i] = Meet(V1[i], K1, S2, -1 / K1);
         V2[i] = LineCircleCrossing(F2[i], Distance(Pl[i], F1[i]), F2[i], K1, true);
-        Path(ThinPen(2), {F2[i], V1[i], F1[i]});
-        Line(ThickPen(2), F2[i], V2[i]);
-        Line(ThickPen(2), Pl[i], F1[i]);
+        Path(ThinPen(DarkGreen), {F2[i], V1[i], F1[i]});
+        Line(ThickPen(DarkGreen), F2[i], V2[i]);
+        Line(ThickPen(DarkGreen), Pl[i], F1[i]);
         HollowMarks({V2[i], V1[i], Pl[i]});
     }
     Labels(19, 0, 3,
@@ -261,9 +261,9 @@ void Step7() {
 
 void Step8() {
     for (int i : {B, C, D}) {
-        Path(ThickPen(14), {F2[i], V1[i], F1[i]});
-        Line(ThickPen(14), F2[i], V2[i]);
-        Line(ThickPen(14), Pl[i], F1[i]);
+        Path(ThickPen(White), {F2[i], V1[i], F1[i]});
+        Line(ThickPen(White), F2[i], V2[i]);
+        Line(ThickPen(White), Pl[i], F1[i]);
     }
     Edges();
     for (int i = 0; i < Count; ++i) HollowMarks({Pl[i], V1[i]});
@@ -287,12 +287,12 @@ void Step10() {
     const double kbd = Slope(V2[B], V2[D]);
     O = Meet(M1, -1 / kbc, M2, -1 / kbd);
     Radius = Distance(O, V2[B]) + 1 * ScaleY;
-    Line(ThinPen(9), M1, O);
-    Line(ThinPen(9), M2, O);
-    Dots(ThinPen(9), ColorBrush(9), {O}, 3);
-    Dots(ThinPen(4), ColorBrush(14), {M1}, 2);
+    Line(ThinPen(Red), M1, O);
+    Line(ThinPen(Red), M2, O);
+    Dots(ThinPen(Red), ColorBrush(Red), {O}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {M1}, 2);
     Dot(M2, 2);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     for (double t : {0.25, 0.75}) {
         const Pt p = PointAt(V2[B], V2[C], t);
         Tick(p, -5, -4, 5, 4);
@@ -306,11 +306,11 @@ void Step10() {
 }
 
 void Step11() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline(O, Radius);
     HollowMarks({V2[B], V2[C], V2[D]});
     const Pt l = PolarPoint(O, Radius, Radius, -40);
-    Path(ThinPen(0), {l, MovedBy(l, 40, 40), MovedBy(l, 60, 40)});
+    Path(ThinPen(Black), {l, MovedBy(l, 40, 40), MovedBy(l, 60, 40)});
     Labels(20, 3, {LabelNear(l, 45, 20, "R")});
 }
 
@@ -318,16 +318,16 @@ void Step12() {
     G = Meet(O, K1, S2, -1 / K1);
     N1 = LineCircleCrossing(G, 80 * ScaleY, G, K1, false);
     N2 = LineCircleCrossing(G, 250 * ScaleY, G, K1, false);
-    Line(ThinPen(2), O, N1);
-    Line(ThickPen(9), N1, N2);
-    Dots(ThinPen(9), ColorBrush(9), {O}, 3);
+    Line(ThinPen(DarkGreen), O, N1);
+    Line(ThickPen(Red), N1, N2);
+    Dots(ThinPen(Red), ColorBrush(Red), {O}, 3);
     Labels(20, 3, {LabelNear(N2, -28, -75, "m''")});
     Labels(14, 0, {LabelNear(N2, -14, -65, "1")});
 }
 
 void Step13() {
-    Line(ThinPen(14), O, N1);
-    Select(ThinPen(9));
+    Line(ThinPen(White), O, N1);
+    Select(ThinPen(Red));
     Dot(O, 3);
 }
 
@@ -337,61 +337,61 @@ void Step14() {
     Kk2 = Meet(N2, -1 / Kh, S1, Kh);
     U1 = LineCircleCrossing(Kk1, d, Kk1, -1 / Kh, false);
     U2 = LineCircleCrossing(Kk2, d, Kk2, -1 / Kh, false);
-    Path(ThinPen(2), {G, N1, Kk1});
-    Line(ThinPen(2), N2, Kk2);
-    Line(ThickPen(2), O, G);
-    Line(ThickPen(2), Kk2, U2);
-    Line(ThickPen(2), Kk1, U1);
-    Line(ThickPen(9), U2, U1);
+    Path(ThinPen(DarkGreen), {G, N1, Kk1});
+    Line(ThinPen(DarkGreen), N2, Kk2);
+    Line(ThickPen(DarkGreen), O, G);
+    Line(ThickPen(DarkGreen), Kk2, U2);
+    Line(ThickPen(DarkGreen), Kk1, U1);
+    Line(ThickPen(Red), U2, U1);
     Labels(20, 3, {LabelNear(U2, 36, -55, "m'")});
 }
 
 void Step15() {
-    Path(ThickPen(14), {G, N1, Kk1});
-    Line(ThickPen(14), N2, Kk2);
-    Line(ThickPen(14), O, G);
-    Line(ThickPen(14), Kk2, U2);
-    Line(ThickPen(14), Kk1, U1);
-    Dots(ThinPen(9), ColorBrush(9), {O}, 3);
-    Line(ThinPen(9), M2, O);
+    Path(ThickPen(White), {G, N1, Kk1});
+    Line(ThickPen(White), N2, Kk2);
+    Line(ThickPen(White), O, G);
+    Line(ThickPen(White), Kk2, U2);
+    Line(ThickPen(White), Kk1, U1);
+    Dots(ThinPen(Red), ColorBrush(Red), {O}, 3);
+    Line(ThinPen(Red), M2, O);
     TrueTriangle();
     AxisX2();
     AxisX1Of6_4();
     HollowMarks({V2[B], V2[C], V2[D]});
-    Dots(ThinPen(4), ColorBrush(14), {M1}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {M1}, 2);
     Dot(M2, 2);
 }
 
 void Step16() {
     W1 = {U1.x, Axis - Distance(N1, Kk1)};
     W2 = {U2.x, Axis - Distance(N2, Kk2)};
-    Line(ThickPen(2), N2, Kk2);
-    Line(ThickPen(2), N1, Kk1);
-    Line(ThickPen(2), OnLevel(U2, Axis), W2);
-    Line(ThickPen(2), OnLevel(U1, Axis), W1);
-    Path(ThinPen(2), {OnLevel(U2, Axis), U2, Kk2});
-    Path(ThinPen(2), {OnLevel(U1, Axis), U1, Kk1});
-    Line(ThickPen(9), W2, W1);
+    Line(ThickPen(DarkGreen), N2, Kk2);
+    Line(ThickPen(DarkGreen), N1, Kk1);
+    Line(ThickPen(DarkGreen), OnLevel(U2, Axis), W2);
+    Line(ThickPen(DarkGreen), OnLevel(U1, Axis), W1);
+    Path(ThinPen(DarkGreen), {OnLevel(U2, Axis), U2, Kk2});
+    Path(ThinPen(DarkGreen), {OnLevel(U1, Axis), U1, Kk1});
+    Line(ThickPen(Red), W2, W1);
     Labels(20, 3, {LabelNear(W2, 25, 0, "m''")});
 }
 
 void Step17() {
-    Line(ThickPen(14), N2, Kk2);
-    Line(ThickPen(14), N1, Kk1);
-    Line(ThickPen(14), OnLevel(U2, Axis), W2);
-    Line(ThickPen(14), OnLevel(U1, Axis), W1);
-    Path(ThickPen(14), {OnLevel(U2, Axis), U2, Kk2});
-    Path(ThickPen(14), {OnLevel(U1, Axis), U1, Kk1});
+    Line(ThickPen(White), N2, Kk2);
+    Line(ThickPen(White), N1, Kk1);
+    Line(ThickPen(White), OnLevel(U2, Axis), W2);
+    Line(ThickPen(White), OnLevel(U1, Axis), W1);
+    Path(ThickPen(White), {OnLevel(U2, Axis), U2, Kk2});
+    Path(ThickPen(White), {OnLevel(U1, Axis), U1, Kk1});
     AxisX2();
     AxisX1Of6_4();
 }
 
 void Step18() {
     WhiteRectPx(0, 0, 460 * ScaleX, ScreenHeight);
-    Line(ThinPen(0), {0, Axis}, {250 * ScaleX, Axis});
+    Line(ThinPen(Black), {0, Axis}, {250 * ScaleX, Axis});
     GivenPoints();
-    Line(ThickPen(9), W2, W1);
-    Line(ThickPen(9), U2, U1);
+    Line(ThickPen(Red), W2, W1);
+    Line(ThickPen(Red), U2, U1);
     SelectTextColour(BlackText);
     MLabels();
     LabelsOfABCD();

@@ -54,14 +54,14 @@ MORLIN_PAGE("6.5", Page1);
 MORLIN_PAGE("6.5", Page2);
 
 void GivenLinesCDAB() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     for (const auto& v : {Fr, Pl}) {
         DrawLine(v[Cc].x, v[Cc].y, v[Dd].x, v[Dd].y);
         DrawLine(v[Aa].x, v[Aa].y, v[Bb].x, v[Bb].y);
     }
 }
 Pt DStart() { return {270 * ScaleX, 175 * ScaleY}; }
-void DSegment() { Line(ThickPen(9), DStart(), {DStart().x + Dist, DStart().y}); }
+void DSegment() { Line(ThickPen(Red), DStart(), {DStart().x + Dist, DStart().y}); }
 void LabelsOfCDAB() {
     Labels(19, 0, 3,
            {{Fr[Cc].x, Fr[Cc].y, -10, -20, "C''"},
@@ -81,13 +81,13 @@ void AnswerLabels() {
             {Mf.x, Mf.y, -21, -15, "M ''"},
             {Nf.x, Nf.y, -18, -17, "N ''"}});
 }
-void C2Dot() { Dots(ThinPen(4), ColorBrush(4), {V2[Dd]}, 2); }
+void C2Dot() { Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {V2[Dd]}, 2); }
 
 }  // namespace
 
 void Text6_5Page1() {
     if (TextHidden == 1) return;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(435 * ScaleX + Page1LinesShift.Pixels(), 70 * ScaleY, ScreenWidth, 70 * ScaleY);
     PrintPage(Page1);
 }
@@ -106,7 +106,7 @@ void Step0() {
     Kh = Slope(Pl[Cc], Pl[Dd]);
     LevelAxis(Axis, 350 * ScaleX);
     DSegment();
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (double x : {DStart().x, DStart().x + Dist}) DrawLine(x, DStart().y - 4 * ScaleY, x, DStart().y + 4 * ScaleY);
     GivenLinesCDAB();
     SelectTextColour(BlackText);
@@ -118,7 +118,7 @@ void Step1() {
     Fc = LineCircleCrossing(Pl[Cc], 65 * ScaleY, Pl[Cc], -1 / Kh, true);
     X1a = LineCircleCrossing(Fc, 50 * ScaleY, Fc, Kh, false);
     X1b = LineCircleCrossing(Fc, 260 * ScaleY, Fc, Kh, true);
-    Line(ThinPen(0), X1a, X1b);
+    Line(ThinPen(Black), X1a, X1b);
     Labels(20, 0, {LabelNear(X1a, -10, 5, "X")});
     Labels(15, 0, {LabelNear(X1a, 4, 13, "1")});
     Text6_5Page2();
@@ -128,13 +128,13 @@ void Step2() {
     for (int i = 0; i < Count; ++i) {
         F[i] = Meet(Pl[i], -1 / Kh, X1a, Kh);
         V1[i] = LineCircleCrossing(F[i], Axis - Fr[i].y, F[i], -1 / Kh, true);
-        Line(ThinPen(10), OnLevel(Fr[i], Axis), Pl[i]);
-        Line(ThinPen(10), Pl[i], F[i]);
-        Line(ThickPen(3), Fr[i], OnLevel(Fr[i], Axis));
-        Line(ThickPen(3), F[i], V1[i]);
+        Line(ThinPen(Green), OnLevel(Fr[i], Axis), Pl[i]);
+        Line(ThinPen(Green), Pl[i], F[i]);
+        Line(ThickPen(Olive), Fr[i], OnLevel(Fr[i], Axis));
+        Line(ThickPen(Olive), F[i], V1[i]);
     }
-    Line(ThickPen(4), V1[Cc], V1[Dd]);
-    Line(ThickPen(4), V1[Aa], V1[Bb]);
+    Line(ThickPen(DarkBlue), V1[Cc], V1[Dd]);
+    Line(ThickPen(DarkBlue), V1[Aa], V1[Bb]);
     Labels(19, 0, 3,
            {{V1[Cc].x, V1[Cc].y, 0, 5, "C''"},
             {V1[Dd].x, V1[Dd].y, 0, 5, "D''"},
@@ -149,15 +149,15 @@ void Step2() {
 
 void Step3() {
     for (int i = 0; i < Count; ++i) {
-        Line(ThickPen(14), OnLevel(Fr[i], Axis), Pl[i]);
-        Line(ThickPen(14), Pl[i], F[i]);
-        Line(ThickPen(14), Fr[i], OnLevel(Fr[i], Axis));
-        Line(ThickPen(14), F[i], V1[i]);
+        Line(ThickPen(White), OnLevel(Fr[i], Axis), Pl[i]);
+        Line(ThickPen(White), Pl[i], F[i]);
+        Line(ThickPen(White), Fr[i], OnLevel(Fr[i], Axis));
+        Line(ThickPen(White), F[i], V1[i]);
     }
-    Line(ThinPen(0), X1a, X1b);
+    Line(ThinPen(Black), X1a, X1b);
     LevelAxis(Axis, 350 * ScaleX);
-    Line(ThickPen(4), V1[Cc], V1[Dd]);
-    Select(ThickPen(4));
+    Line(ThickPen(DarkBlue), V1[Cc], V1[Dd]);
+    Select(ThickPen(DarkBlue));
     DrawLine(Fr[Cc].x, Fr[Cc].y, Fr[Dd].x, Fr[Dd].y);
     DrawLine(Pl[Cc].x, Pl[Cc].y, Pl[Dd].x, Pl[Dd].y);
     DrawLine(Fr[Aa].x, Fr[Aa].y, Fr[Bb].x, Fr[Bb].y);
@@ -169,7 +169,7 @@ void Step4() {
     E = LineCircleCrossing(V1[Dd], 40 * ScaleY, V1[Dd], K1, true);
     X2a = LineCircleCrossing(E, 110 * ScaleY, E, -1 / K1, false);
     X2b = LineCircleCrossing(E, 110 * ScaleY, E, -1 / K1, true);
-    Line(ThinPen(0), X2a, X2b);
+    Line(ThinPen(Black), X2a, X2b);
     Labels(20, 0, {LabelNear(X2a, -10, -21, "X")});
     Labels(15, 0, {LabelNear(X2a, 5, -13, "2")});
 }
@@ -180,14 +180,14 @@ void Step5() {
     G[Bb] = Meet(X2a, -1 / K1, V1[Bb], K1);
     for (int i : {Dd, Aa, Bb}) V2[i] = LineCircleCrossing(G[i], Distance(Pl[i], F[i]), G[i], K1, true);
     V2[Cc] = V2[Dd];
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     for (int i = 0; i < Count; ++i) DrawLine(F[i].x, F[i].y, V1[i].x, V1[i].y);
     for (int i : {Dd, Aa, Bb}) DrawLine(V1[i].x, V1[i].y, G[i].x, G[i].y);
-    Select(ThickPen(3));
+    Select(ThickPen(Olive));
     for (int i = 0; i < Count; ++i) DrawLine(Pl[i].x, Pl[i].y, F[i].x, F[i].y);
     for (int i : {Dd, Aa, Bb}) DrawLine(G[i].x, G[i].y, V2[i].x, V2[i].y);
     C2Dot();
-    Line(ThickPen(4), V2[Aa], V2[Bb]);
+    Line(ThickPen(DarkBlue), V2[Aa], V2[Bb]);
     Labels(19, 0, 3,
            {{V2[Cc].x, V2[Cc].y, -10, 2, "C'"}, {V2[Aa].x, V2[Aa].y, 0, -19, "A'"}, {V2[Bb].x, V2[Bb].y, -7, 4, "B'"}});
     Labels(14, 0, 0,
@@ -195,22 +195,22 @@ void Step5() {
 }
 
 void Step6() {
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     for (int i = 0; i < Count; ++i) DrawLine(F[i].x, F[i].y, V1[i].x, V1[i].y);
     for (int i : {Dd, Aa, Bb}) DrawLine(V1[i].x, V1[i].y, G[i].x, G[i].y);
     for (int i = 0; i < Count; ++i) DrawLine(Pl[i].x, Pl[i].y, F[i].x, F[i].y);
     for (int i : {Dd, Aa, Bb}) DrawLine(G[i].x, G[i].y, V2[i].x, V2[i].y);
-    Line(ThinPen(0), X1a, X1b);
-    Line(ThinPen(0), X2a, X2b);
-    Line(ThickPen(4), V1[Cc], V1[Dd]);
-    Line(ThickPen(4), V1[Aa], V1[Bb]);
-    Line(ThickPen(4), Pl[Cc], Pl[Dd]);
-    Line(ThickPen(4), Pl[Aa], Pl[Bb]);
+    Line(ThinPen(Black), X1a, X1b);
+    Line(ThinPen(Black), X2a, X2b);
+    Line(ThickPen(DarkBlue), V1[Cc], V1[Dd]);
+    Line(ThickPen(DarkBlue), V1[Aa], V1[Bb]);
+    Line(ThickPen(DarkBlue), Pl[Cc], Pl[Dd]);
+    Line(ThickPen(DarkBlue), Pl[Aa], Pl[Bb]);
     C2Dot();
 }
 
 void Step7() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     EllipseOutline(V2[Dd], Dist);
 }
 
@@ -218,7 +218,7 @@ void Step8() {
     const double k = Slope(V2[Aa], V2[Bb]);
     M2 = LineCircleCrossing(V2[Dd], Dist, V2[Aa], k, false);
     N2 = LineCircleCrossing(V2[Dd], Dist, V2[Aa], k, true);
-    Dots(ThinPen(4), ColorBrush(14), {M2, N2});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {M2, N2});
     Labels(18, 0, 3, {{M2.x, M2.y, -19, -25, "M '"}, {N2.x, N2.y, 7, -5, "N '"}});
     Labels(14, 0, 0, {{M2.x, M2.y, -4, -16, "2"}, {N2.x, N2.y, 19, 4, "2"}});
 }
@@ -227,9 +227,9 @@ void Step9() {
     const double k = Slope(V1[Aa], V1[Bb]);
     M1 = Meet(M2, K1, V1[Aa], k);
     N1 = Meet(N2, K1, V1[Aa], k);
-    Line(ThinPen(2), M2, M1);
-    Line(ThinPen(2), N2, N1);
-    Dots(ThinPen(4), ColorBrush(14), {M1, N1, M2, N2});
+    Line(ThinPen(DarkGreen), M2, M1);
+    Line(ThinPen(DarkGreen), N2, N1);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {M1, N1, M2, N2});
     Labels(18, 0, 3, {{M1.x, M1.y, -23, 2, "M ''"}, {N1.x, N1.y, -5, -25, "N ''"}});
     Labels(14, 0, 0, {{M1.x, M1.y, -8, 11, "1"}, {N1.x, N1.y, 7, -17, "1"}});
 }
@@ -238,9 +238,9 @@ void Step10() {
     const double k = Slope(Pl[Aa], Pl[Bb]);
     Mh = Meet(Pl[Aa], k, M1, -1 / Kh);
     Nh = Meet(Pl[Aa], k, N1, -1 / Kh);
-    Line(ThinPen(2), M1, Mh);
-    Line(ThinPen(2), N1, Nh);
-    Dots(ThinPen(4), ColorBrush(14), {Mh, Nh, M1, N1});
+    Line(ThinPen(DarkGreen), M1, Mh);
+    Line(ThinPen(DarkGreen), N1, Nh);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Mh, Nh, M1, N1});
     Labels(18, 0, 3, {{Mh.x, Mh.y, -20, 4, "M '"}, {Nh.x, Nh.y, -20, 4, "N '"}});
 }
 
@@ -248,9 +248,9 @@ void Step11() {
     const double k = Slope(Fr[Aa], Fr[Bb]);
     Mf = {Mh.x, Fr[Aa].y + (Mh.x - Fr[Aa].x) * k};
     Nf = {Nh.x, Fr[Aa].y + (Nh.x - Fr[Aa].x) * k};
-    Line(ThinPen(2), Mh, Mf);
-    Line(ThinPen(2), Nh, Nf);
-    Dots(ThinPen(4), ColorBrush(14), {Mf, Nf, Mh, Nh});
+    Line(ThinPen(DarkGreen), Mh, Mf);
+    Line(ThinPen(DarkGreen), Nh, Nf);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Mf, Nf, Mh, Nh});
     Labels(18, 0, 3, {{Mf.x, Mf.y, -21, -15, "M ''"}, {Nf.x, Nf.y, -18, -17, "N ''"}});
 }
 
@@ -259,7 +259,7 @@ void Step12() {
     LevelAxis(Axis, 350 * ScaleX);
     DSegment();
     GivenLinesCDAB();
-    Dots(ThinPen(4), ColorBrush(14), {Mh, Nh, Mf, Nf});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Mh, Nh, Mf, Nf});
     SelectTextColour(BlackText);
     AnswerLabels();
     LabelsOfCDAB();

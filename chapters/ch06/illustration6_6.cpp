@@ -84,7 +84,7 @@ void Tangents() {
     DrawLine(Sh.x, Sh.y, T2.x, T2.y);
 }
 void AngleArc() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawCircleArcBetweenSlopes(Cc.x, Cc.y, 35 * ScaleY, std::tan(Radians(Alpha)), 0, SecondToSecond);
 }
 void AlphaLabel() {
@@ -105,7 +105,7 @@ void FrontalAnswerLabels() { Labels(16, 0, 0, {{P1f.x, P1f.y, 4, 3, "1''"}, {P2f
 void Text6_6Page1() {
     if (TextHidden == 1) return;
     TextFontHeight = static_cast<short>(Body6_6.Pixels());
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(485 * ScaleX, 93 * ScaleY, ScreenWidth, 93 * ScaleY);
     PrintPage(Page1);
 }
@@ -134,14 +134,14 @@ void Step0() {
     }
     K1 = Slope(T1, Base);
     K2 = Slope(T2, Base);
-    Line(ThinPen(0), {0, Axis}, {420 * ScaleX, Axis});
-    Select(ThickPen(4));
+    Line(ThinPen(Black), {0, Axis}, {420 * ScaleX, Axis});
+    Select(ThickPen(DarkBlue));
     FrontalTriangle();
     VisibleBase();
     Tangents();
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     HiddenBase();
-    Dots(ThinPen(4), ColorBrush(14), {Sh}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Sh}, 2);
     Dot(Sf, 2);
     ApexLabels();
     Text6_6Page1();
@@ -150,7 +150,7 @@ void Step0() {
 void Step1() {
     R = (Axis - Sf.y) / std::tan(Radians(Alpha));
     Cc = {Sf.x + R, Axis};
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawLine(Sf.x, Sf.y, Sf.x - R, Axis);
     PathTo({Cc.x, Cc.y});
     PathTo({Sf.x, Sf.y});
@@ -168,7 +168,7 @@ void Step2() {
     P2 = {cut.b.x, cut.b.y};
     P1f = {P1.x, Axis};
     P2f = {P2.x, Axis};
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     Dot(P1, 3);
     Dot(P2, 3);
     SelectTextColour(BlackText);
@@ -177,45 +177,45 @@ void Step2() {
 }
 
 void Step3() {
-    Line(ThickPen(9), Sh, P1);
-    Line(ThickPen(9), Sh, P2);
-    Dots(ThinPen(9), ColorBrush(14), {Sh}, 2);
+    Line(ThickPen(Red), Sh, P1);
+    Line(ThickPen(Red), Sh, P2);
+    Dots(ThinPen(Red), ColorBrush(White), {Sh}, 2);
 }
 
 void Step4() {
-    Line(ThinPen(2), P1f, P1);
-    Line(ThinPen(2), P2f, P2);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Line(ThinPen(DarkGreen), P1f, P1);
+    Line(ThinPen(DarkGreen), P2f, P2);
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     for (const Pt& p : {P1f, P2f, P1, P2}) Dot(p, 3);
     SelectTextColour(BlackText);
     FrontalAnswerLabels();
 }
 
 void Step5() {
-    Line(ThickPen(9), Sf, P1f);
-    Line(DashedPen(9), Sf, P2f);
-    Dots(ThinPen(9), ColorBrush(14), {Sf}, 2);
+    Line(ThickPen(Red), Sf, P1f);
+    Line(DashedPen(Red), Sf, P2f);
+    Dots(ThinPen(Red), ColorBrush(White), {Sf}, 2);
 }
 
 void Step6() {
     M = {0.25 * Sf.x + 0.75 * Cc.x, 0.25 * Sf.y + 0.75 * Axis};
     ClearScreen();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     FrontalTriangle();
     VisibleBase();
     Tangents();
     DrawLine(Sf.x, Sf.y, P1f.x, P1f.y);
     DrawLine(Sh.x, Sh.y, P1.x, P1.y);
     DrawLine(Sh.x, Sh.y, P2.x, P2.y);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     HiddenBase();
     DrawLine(Sf.x, Sf.y, P2f.x, P2f.y);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(Sh, 2);
     Dot(Sf, 2);
     for (const Pt& p : {P1f, P2f, P1, P2}) Dot(p, 3);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawLine(M.x, M.y, Cc.x, Cc.y);
     PathTo({Cc.x - 60 * ScaleX, Axis});
     AngleArc();

@@ -147,17 +147,17 @@ void Both(Pen pen, const V6& a, const V6& b) {
     Line(pen, a.H(), b.H());
 }
 void RedDots(std::initializer_list<Pt> ps) {
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dots(ps, 3);
 }
 
 // ---------------------------------------------------------- the drawing
-void ThickAxis() { Line(ThickPen(0), {0, AxisY}, {423.5 * ScaleX, AxisY}); }
+void ThickAxis() { Line(ThickPen(Black), {0, AxisY}, {423.5 * ScaleX, AxisY}); }
 void Given() {
-    Both(ThickPen(4), Pl, Ql);
-    Both(ThickPen(4), Ps, Qs);
-    Both(ThickPen(4), Pk, Qk);
+    Both(ThickPen(DarkBlue), Pl, Ql);
+    Both(ThickPen(DarkBlue), Ps, Qs);
+    Both(ThickPen(DarkBlue), Pk, Qk);
 }
 void BaseLabels() {
     SelectTextColour(BlackText);
@@ -172,7 +172,7 @@ void BaseLabels() {
             {Qk.x, Qk.h, -5, 25, "k'"}});
 }
 void Parallels() {
-    const Pen p = ThickPen(6);
+    const Pen p = ThickPen(Teal);
     Line(p, A.F(), {L1f, AxisY});
     Line(p, A.F(), {K1f, AxisY});
     Line(p, A.H(), {L1h, AxisY});
@@ -222,9 +222,9 @@ void TrianglesLSK(Pen pen) {
 void OLabels(double fdx) { Labels(19, 0, 3, {{O.x, O.h, 8, -10, "O'"}, {O.x, O.f, fdx, -2, "O''"}}); }
 void ODots() { RedDots({MovedBy(O.H(), 1, 3), MovedBy(O.F(), 0, 1)}); }
 void BisectorLines() {
-    Line(ThinPen(9), T, P6.H());
-    Line(ThinPen(9), P4.H(), N);
-    Line(ThinPen(9), P4.F(), D);
+    Line(ThinPen(Red), T, P6.H());
+    Line(ThinPen(Red), P4.H(), N);
+    Line(ThinPen(Red), P4.F(), D);
 }
 // A point on the horizontal projection of a parallel through A, at x.
 double OnH(double x, double m) { return A.h + (x - A.x) * m; }
@@ -235,7 +235,7 @@ double OnH(double x, double m) { return A.h + (x - A.x) * m; }
 void Text6_7Page1() {
     if (TextHidden == 1) return;
     const int s = PageShiftY6_7;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(470 * ScaleX, 285 * ScaleY + s, ScreenWidth, 285 * ScaleY + s);
     PrintMoved(Page1, s);
 }
@@ -261,7 +261,7 @@ void Text6_7Page4() {
 
 void Text6_7Page5() {
     if (!PrintPage(Page5)) return;
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawTriangleSign(Trunc(495 * ScaleX), Trunc(477 * ScaleY), Trunc(12 * ScaleY));
 }
 
@@ -319,21 +319,21 @@ void Step3() {
 }
 
 void Step4() {
-    for (const V6* p : {&P1, &P2, &P3}) Line(ThinPen(14), p->F(), p->H());
+    for (const V6* p : {&P1, &P2, &P3}) Line(ThinPen(White), p->F(), p->H());
     RedDots({P1.H(), P2.H(), P3.H(), P1.F(), P2.F(), P3.F()});
 }
 
 void Step5() {
     const double x2 = P2.x - 70 * ScaleX, x3 = P3.x + 50 * ScaleX;
-    Line(ThinPen(2), A.H(), {P1.x - 70 * ScaleX, A.h});
-    Line(ThinPen(2), P2.H(), {x2, P2.h});
-    Line(ThinPen(2), A.H(), {x3, A.h});
-    Line(ThinPen(2), P3.H(), {x3, P3.h});
-    Line(ThickPen(13), {P1.x, A.h}, P1.H());
-    Line(ThickPen(13), {x2, A.h}, {x2, P2.h});
-    Line(ThickPen(13), {x3, A.h}, {x3, P3.h});
+    Line(ThinPen(DarkGreen), A.H(), {P1.x - 70 * ScaleX, A.h});
+    Line(ThinPen(DarkGreen), P2.H(), {x2, P2.h});
+    Line(ThinPen(DarkGreen), A.H(), {x3, A.h});
+    Line(ThinPen(DarkGreen), P3.H(), {x3, P3.h});
+    Line(ThickPen(Magenta), {P1.x, A.h}, P1.H());
+    Line(ThickPen(Magenta), {x2, A.h}, {x2, P2.h});
+    Line(ThickPen(Magenta), {x3, A.h}, {x3, P3.h});
     RedDots({P1.H(), P2.H(), P3.H(), A.H()});
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     const int t = Trunc(9 * ScaleY);
     const double y = P1.h + 60 * ScaleY;
     DrawTriangleSign(Trunc(P1.x - 30 * ScaleX), Trunc(y), t);
@@ -347,10 +347,10 @@ void Step6() {
     E1 = LineCircleCrossing(P1.F(), A.h - P1.h, P1.F(), -1 / Mlf, true);
     E2 = LineCircleCrossing(P2.F(), A.h - P2.h, P2.F(), -1 / Mlf, false);
     E3 = LineCircleCrossing(P3.F(), A.h - P3.h, P3.F(), -1 / Mkf, true);
-    Line(ThickPen(13), P1.F(), E1);
-    Line(ThickPen(13), P2.F(), E2);
-    Line(ThickPen(13), P3.F(), E3);
-    Select(ThinPen(5));
+    Line(ThickPen(Magenta), P1.F(), E1);
+    Line(ThickPen(Magenta), P2.F(), E2);
+    Line(ThickPen(Magenta), P3.F(), E3);
+    Select(ThinPen(Purple));
     const Pt t2 = PointAt(P2.F(), E2, 0.4), t1 = PointAt(P1.F(), E1, 0.5), t3 = PointAt(P3.F(), E3, 0.5);
     Tick(t2, -6, 2, 6, -2);
     Tick(t1, -6, 2, 6, -2);
@@ -372,14 +372,14 @@ void Step6() {
 }
 
 void Step7() {
-    Line(ThickPen(3), A.F(), E1);
-    Line(ThickPen(3), A.F(), E2);
-    Line(ThickPen(3), A.F(), E3);
+    Line(ThickPen(Olive), A.F(), E1);
+    Line(ThickPen(Olive), A.F(), E2);
+    Line(ThickPen(Olive), A.F(), E3);
 }
 
 void Step8() {
     R = Distance(A.F(), E2) + 65 * ScaleY;
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawCircleArcBetweenSlopes(A.x, A.f, R, 0, 0.36, SecondToFirst);
 }
 
@@ -387,9 +387,9 @@ void Step9() {
     F1 = LineCircleCrossing(A.F(), R, A.F(), Slope(A.F(), E1), false);
     F2 = LineCircleCrossing(A.F(), R, A.F(), Slope(A.F(), E2), false);
     F3 = LineCircleCrossing(A.F(), R, A.F(), Slope(A.F(), E3), true);
-    Line(ThickPen(3), E1, F1);
-    Line(ThickPen(3), E2, F2);
-    Line(ThickPen(3), E3, F3);
+    Line(ThickPen(Olive), E1, F1);
+    Line(ThickPen(Olive), E2, F2);
+    Line(ThickPen(Olive), E3, F3);
 }
 
 void Step10() {
@@ -400,9 +400,9 @@ void Step10() {
     L = {l.x, y, 0};
     S = {s.x, s.y, 0};
     K = {k.x, y, 0};
-    Line(ThickPen(13), F1, L.F());
-    Line(ThickPen(13), F2, S.F());
-    Line(ThickPen(13), F3, K.F());
+    Line(ThickPen(Magenta), F1, L.F());
+    Line(ThickPen(Magenta), F2, S.F());
+    Line(ThickPen(Magenta), F3, K.F());
     RedDots({L.F(), S.F(), K.F()});
     Labels(20, 0, 3, {{K.x, K.f, -26, -15, "K''"}, {L.x, L.f, 28, -30, "S''"}, {L.x, L.f, -8, 9, "L''"}});
     Equal();
@@ -437,14 +437,14 @@ void Step12() {
 }
 
 void Step13() {
-    TrianglesLSK(ThickPen(9));
+    TrianglesLSK(ThickPen(Red));
     Text6_7Page5();
 }
 
 void Step14() {
     P4 = {0.5 * (S.x + K.x), 0.5 * (S.f + K.f), K.h};
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     Dot(P4.F(), 2);
     Tick(PointAt(P4.F(), S.F(), 0.5), -2, -5, 2, 5);
     Tick(PointAt(P4.F(), K.F(), 0.5), -2, -5, 2, 5);
@@ -453,16 +453,16 @@ void Step14() {
 
 void Step15() {
     Line(LinkPen, P4.F(), P4.H());
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     Dots({P4.H(), P4.F()}, 2);
     Labels(16, 0, {LabelNear(P4.H(), 5, -18, "4'")});
 }
 
 void Step16() {
-    Line(ThinPen(14), P4.F(), P4.H());
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Line(ThinPen(White), P4.F(), P4.H());
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     Dots({P4.H(), P4.F()}, 2);
 }
 
@@ -470,7 +470,7 @@ void Step17() {
     Msk = Slope(S.F(), K.F());
     D = Meet(P4.F(), -1 / Msk, {0, AxisY - 20 * ScaleY}, 0);
     M4d = Slope(P4.F(), D);
-    Line(ThinPen(9), P4.F(), D);
+    Line(ThinPen(Red), P4.F(), D);
     RightAngleSign(SignCornersOnCircles(P4.F(), 9, -1 / Msk, Msk, {SmallerX, SmallerX, SmallerX}, 1), Sy(2));
 }
 
@@ -479,24 +479,24 @@ void Step18() {
     Mlk = Slope(L.H(), K.H());
     P5 = {m.x + ScaleX, K.f, 0};
     P5.h = K.h + (P5.x - K.x) * Mlk;
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     Dot(P5.F(), 2);
     Labels(16, 0, {LabelNear(P5.F(), 4, 2, "5''")});
 }
 
 void Step19() {
     Line(LinkPen, P5.F(), P5.H());
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     Dots({P5.H(), P5.F()}, 2);
     Labels(16, 0, {LabelNear(P5.H(), 5, 1, "5'")});
 }
 
 void Step20() {
-    Line(ThinPen(14), P5.F(), P5.H());
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Line(ThinPen(White), P5.F(), P5.H());
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     Dots({P5.H(), P5.F()}, 2);
 }
 
@@ -504,16 +504,16 @@ void Step21() {
     M45 = Slope(P4.H(), P5.H());
     const double nx = D.x + 8 * ScaleX;
     N = {nx, K.h + (nx - P4.x) * M45};
-    Line(ThinPen(9), P4.H(), N);
-    Select(ColorBrush(14));
+    Line(ThinPen(Red), P4.H(), N);
+    Select(ColorBrush(White));
     Dot(P5.H(), 2);
 }
 
 void Step22() {
     P6 = {0.5 * (L.x + K.x), 0, 0.5 * (L.h + K.h)};
     T = LineCircleCrossing(P6.H(), 100 * ScaleY, P6.H(), -1 / Mlk, true);
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     Dot(P6.H(), 2);
     for (const Pt c : {PointAt(P6.H(), L.H(), 0.4), PointAt(P6.H(), K.H(), 0.5)}) {
         Tick(c, -2, -5, 2, 5);
@@ -523,7 +523,7 @@ void Step22() {
 }
 
 void Step23() {
-    Line(ThinPen(9), P6.H(), T);
+    Line(ThinPen(Red), P6.H(), T);
     RightAngleSign(SignCornersOnCircles(P6.H(), 9, -1 / Mlk, Mlk, {LargerX, SmallerX, SmallerX}, 0), Sy(2));
 }
 
@@ -536,26 +536,26 @@ void Step24() {
 
 void Step25() {
     O.f = P4.f + (O.x - P4.x) * M4d;
-    Line(ThinPen(2), O.H(), O.F());
+    Line(ThinPen(DarkGreen), O.H(), O.F());
     RedDots({MovedBy(O.F(), 0, 1)});
     Labels(19, 3, {LabelNear(O.F(), -30, -2, "O''")});
 }
 
 void Step26() {
-    Line(ThinPen(14), O.H(), O.F());
+    Line(ThinPen(White), O.H(), O.F());
     BisectorLines();
 }
 
 void Step27() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(0, 0, Trunc(420 * ScaleX), ScreenHeight);
     ThickAxis();
     Given();
     Parallels();
     RedDots({A.F(), A.H(), L.F(), L.H(), S.F(), S.H(), K.F(), K.H()});
     ODots();
-    TrianglesLSK(ThinPen(9));
+    TrianglesLSK(ThinPen(Red));
     BaseLabels();
     ParallelLabels(21);
     LskLabels();
@@ -565,7 +565,7 @@ void Step27() {
 void Step28() {
     const double zx = O.x - 12 * ScaleX;
     Z = {zx, A.f + (zx - A.x) * Slope(A.F(), O.F()), A.h + (zx - A.x) * Slope(A.H(), O.H())};
-    Both(ThickPen(9), A, Z);
+    Both(ThickPen(Red), A, Z);
 }
 
 void Step29() {
@@ -573,7 +573,7 @@ void Step29() {
     ThickAxis();
     Given();
     RedDots({A.F(), A.H(), O.F(), O.H()});
-    Both(ThickPen(9), A, Z);
+    Both(ThickPen(Red), A, Z);
     BaseLabels();
     OLabels(-29);
     Text6_7Page1();

@@ -170,7 +170,7 @@ MORLIN_PAGE("6.8", Page5);
 
 // ---------------------------------------------------------- the drawing
 void GivenLinesHM() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     for (const V6* l : {&H1a, &H2a, &Ma}) {
         const V6& b = l == &H1a ? H1b : l == &H2a ? H2b : Mb;
         DrawLine(l->x, l->h, b.x, b.h);
@@ -198,7 +198,7 @@ void AnswerLabels() { Labels(20, 0, 3, {{M.x, M.h, 12, -10, "M '"}, {M.x, M.f, 7
 // The rule under the task goes first.
 void Text6_8Page1() {
     if (TextHidden == 1) return;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(430 * ScaleX, 80 * ScaleY, ScreenWidth, 80 * ScaleY);
     PrintPage(Page1);
     const int h = TextFontHeight;
@@ -247,7 +247,7 @@ void Text6_8Page4(int variant) {
     PrintPieces(&Page4Perpendicular, 1, h, 0, 0, ShiftAfterInk(Page4Perpendicular, body, ink, 10));
     // n' ⊥ h'3, n'' ⊥ f'' on a line of its own.
     ItalicWithSubs(Page4Formula, h, 0, {{8, "3"}}, 383);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     const float y = static_cast<float>(390 * ScaleY), size = static_cast<float>(14 * ScaleY);
     DrawPerpSign(static_cast<float>(InkEndOfHead({Page4Formula, italic, 0}, 2) + ScaleX), y, size);
     DrawPerpSign(static_cast<float>(InkEndOfHead({Page4Formula, italic, 0}, 15) + ScaleX), y, size);
@@ -297,33 +297,33 @@ void Step2() {
 
 void Step3() {
     P2 = {(H2a.h - H1b.h) / K + H1b.x, 185 * ScaleY, H2a.h};
-    Line(ThickPen(3), H2a.H(), P2.H());
-    Select(ThinPen(4));
+    Line(ThickPen(Olive), H2a.H(), P2.H());
+    Select(ThinPen(DarkBlue));
     Dots({H2a.H(), P2.H()});
     Labels(16, 0, 0, {{H2a.x, H2a.h, -17, -8, "1'"}, {P2.x, P2.h, 6, -2, "2'"}});
     Labels(19, 3, {LabelNear(H2a.H(), 8, 3, "f '")});
 }
 
 void Step4() {
-    Line(ThickPen(3), H2a.F(), P2.F());
+    Line(ThickPen(Olive), H2a.F(), P2.F());
     Line(LinkPen, P2.H(), P2.F());
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dots({H2a.H(), P2.H(), H2a.F(), P2.F()});
     Labels(16, 0, 0, {{H2a.x, H2a.f, -20, -8, "1''"}, {P2.x, P2.f, 6, 2, "2''"}});
     Labels(19, 3, {LabelNear(H2a.F(), 4, 14, "f ''")});
 }
 
 void Step5() {
-    Line(ThickPen(14), P2.H(), P2.F());
-    Select(ThinPen(4));
+    Line(ThickPen(White), P2.H(), P2.F());
+    Select(ThinPen(DarkBlue));
     Dots({P2.H(), P2.F()});
 }
 
 void Step6() {
     L = {0.5 * (H2a.x + P2.x), 0.5 * (H2a.f + P2.f), 0.5 * (H2a.h + P2.h)};
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dots({L.F(), L.H()});
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Tick(PointAt(H2a.H(), P2.H(), 0.3), -2, 6, 2, -6);
     Tick(PointAt(H2a.H(), P2.H(), 0.75), -2, 6, 2, -6);
     Labels(19, 0, 3, {{L.x, L.h, -14, 3, "L'"}, {L.x, L.f, -12, 3, "L''"}});
@@ -332,9 +332,9 @@ void Step6() {
 void Step7() {
     H3 = {320 * ScaleX, L.f, 0};
     H3.h = (H3.x - L.x) * K + L.h;
-    Line(ThickPen(6), L.H(), H3.H());
-    Line(ThickPen(6), L.F(), H3.F());
-    Select(ThinPen(9));
+    Line(ThickPen(Teal), L.H(), H3.H());
+    Line(ThickPen(Teal), L.F(), H3.F());
+    Select(ThinPen(Red));
     Dots({L.F(), L.H()});
     Labels(20, 0, 3, {{L.x, L.f, 95, -25, "h''"}, {L.x, L.h, 95, -65, "h'"}});
     Labels(14, 0, 0, {{L.x, L.f, 105, -15, "3"}, {L.x, L.h, 105, -55, "3"}});
@@ -344,9 +344,9 @@ void Step7() {
 
 void Step8() {
     Nh = Meet(L.H(), -1 / K, {0, 505 * ScaleY}, 0);
-    Line(ThickPen(9), L.H(), Nh);
-    Line(ThickPen(14), L.H(), MovedBy(L.H(), 16, 0));
-    Select(ThinPen(9));
+    Line(ThickPen(Red), L.H(), Nh);
+    Line(ThickPen(White), L.H(), MovedBy(L.H(), 16, 0));
+    Select(ThinPen(Red));
     Dots({L.H()});
     RightAngleSign(SignCornersOnCircles(L.H(), 11, -1 / K, K, {LargerX, LargerX, LargerX}), Sy(2));
     Labels(20, 3, {LabelNear(L.H(), 30, 70, "n'")});
@@ -355,8 +355,8 @@ void Step8() {
 void Step9() {
     Kf = Slope(H2a.F(), P2.F());
     Nf = Meet(L.F(), -1 / Kf, {0, 5 * ScaleY}, 0);
-    Line(ThickPen(9), L.F(), Nf);
-    Dots(ThinPen(9), ColorBrush(14), {L.F()}, 3);
+    Line(ThickPen(Red), L.F(), Nf);
+    Dots(ThinPen(Red), ColorBrush(White), {L.F()}, 3);
     RightAngleSign(SignCornersOnCircles(L.F(), 11, -1 / Kf, Kf, {LargerX, SmallerX, SmallerX}), Sy(2));
     Labels(20, 3, {LabelNear(L.F(), 25, -90, "n''")});
     Text6_8Page4(1);
@@ -368,9 +368,9 @@ void Step10() {
     const Pt p3 = Meet(L.F(), -1 / Kf, Ma.F(), Km);
     P3 = {p3.x, p3.y, 0};
     P4 = {(L.f - Ma.f) / Km + Ma.x, L.f, 0};
-    Line(ThickPen(4), Ma.F(), P3.F());
-    Line(ThickPen(4), Mb.F(), P4.F());
-    Dots(ThinPen(4), ColorBrush(14), {P3.F()}, 3);
+    Line(ThickPen(DarkBlue), Ma.F(), P3.F());
+    Line(ThickPen(DarkBlue), Mb.F(), P4.F());
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {P3.F()}, 3);
     Dot(P4.F(), 3);
     Labels(16, 0, 0, {{P3.x, P3.f, 10, -11, "3''"}, {P4.x, P4.f, 4, -18, "4''"}});
 }
@@ -380,14 +380,14 @@ void Step11() {
     P4.h = (P4.x - L.x) * K + L.h;
     Line(LinkPen, P3.F(), P3.H());
     Line(LinkPen, P4.F(), P4.H());
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dots({P3.H(), P4.H(), P3.F(), P4.F()});
     Labels(16, 0, 0, {{P3.x, P3.h, 8, -5, "3'"}, {P4.x, P4.h, 5, -2, "4'"}});
 }
 
 void Step12() {
-    Line(ThinPen(13), P3.H(), P4.H());
-    Select(ThinPen(4));
+    Line(ThinPen(Magenta), P3.H(), P4.H());
+    Select(ThinPen(DarkBlue));
     Dots({P3.H(), P4.H()});
 }
 
@@ -396,14 +396,14 @@ void Step13() {
     const double k34 = (P3.h - P4.h) / (P3.x - P4.x);
     const Pt m = Meet(P3.H(), k34, Ma.H(), kmh);
     M = {m.x, 0, m.y};
-    Dots(ThinPen(9), ColorBrush(9), {M.H()}, 3);
+    Dots(ThinPen(Red), ColorBrush(Red), {M.H()}, 3);
     Labels(20, 3, {LabelNear(M.H(), 12, -10, "M '")});
 }
 
 void Step14() {
     M.f = (M.x - Ma.x) * Km + Ma.f;
     Line(LinkPen, M.H(), M.F());
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dots({M.F(), M.H()});
     Labels(20, 3, {LabelNear(M.F(), 7, -17, "M ''")});
 }
@@ -411,7 +411,7 @@ void Step14() {
 void Step15() {
     ClearScreen();
     GivenLinesHM();
-    Dots(ThinPen(9), ColorBrush(9), {M.H()}, 3);
+    Dots(ThinPen(Red), ColorBrush(Red), {M.H()}, 3);
     Dot(M.F(), 3);
     SelectTextColour(BlackText);
     LabelsOfHMAnd12();

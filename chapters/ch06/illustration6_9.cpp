@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr Pen DottedLinkPen = DottedPen(9);
+constexpr Pen DottedLinkPen = DottedPen(Red);
 constexpr Brush FaceBrush = MistBrush;
 
 enum { A, B, C, Mm, Count };
@@ -63,12 +63,12 @@ const TextLine Page6Lines[] = {
 
 // ---------------------------------------------------------- the drawing
 void Filled(std::initializer_list<Pt> ps) {
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     for (const Pt& p : ps) Dot(p, 3);
 }
 void FaceOfTriangle(const Pt* v) {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(FaceBrush);
     PolygonOf({v[0], v[1], v[2]});
 }
@@ -94,10 +94,10 @@ void View2Links(Pen dotted, Pen green) {
 }
 void View2Dots() {
     Filled({V2[Mm], Pl[Mm], V1[Mm]});
-    Dots(ThinPen(4), ColorBrush(14), {V2[A], V2[B], V2[C], Pl[A], Pl[B], Pl[C], V1[B], V1[C]});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {V2[A], V2[B], V2[C], Pl[A], Pl[B], Pl[C], V1[B], V1[C]});
 }
 void BaseCircle() {
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     DrawCircleArcBetweenSlopes(V2[Mm].x, V2[Mm].y, H, K4, K5, SecondToSecond);
 }
 
@@ -219,7 +219,7 @@ MORLIN_PAGE("6.9", Page5Grey);
 // Leaves the red of its α.
 void Text6_9Page1() {
     if (TextHidden == 1) return;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(430 * ScaleX, 110 * ScaleY, ScreenWidth, 110 * ScaleY);
     PrintPage(Page1);
     // The α follows the ink of its line's last word, a blank after it.
@@ -262,7 +262,7 @@ void Step0() {
     FaceOfTriangle(Pl);
     FaceOfTriangle(Fr);
     Filled({Fr[Mm], Pl[Mm]});
-    Dots(ThinPen(4), ColorBrush(14), {Fr[A], Fr[B], Fr[C], Pl[A], Pl[B], Pl[C]});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Fr[A], Fr[B], Fr[C], Pl[A], Pl[B], Pl[C]});
     LabelsOfABCWithM();
     Text6_9Page1();
 }
@@ -275,7 +275,7 @@ void Step2() {
     Q = {Pl[B].x + 50 * ScaleX, Pl[B].y + 50 * ScaleX * kbc};
     E1 = LineCircleCrossing(Q, 110 * ScaleY, Q, -1 / Kab, false);
     E2 = LineCircleCrossing(Q, 110 * ScaleY, Q, -1 / Kab, true);
-    Line(ThinPen(0), E1, E2);
+    Line(ThinPen(Black), E1, E2);
     AxisLabels(false);
     Text6_9Page2(1);
     Text6_9Page3(0);
@@ -292,22 +292,22 @@ void Step3() {
     Q2 = LineCircleCrossing(V1[B], 75 * ScaleY, V1[B], -1 / Ke, true);
     E3 = LineCircleCrossing(Q2, 100 * ScaleY, Q2, Ke, false);
     E4 = LineCircleCrossing(Q2, 100 * ScaleY, Q2, Ke, true);
-    View1Links(DottedLinkPen, ThinPen(2));
-    Line(ThickPen(4), V1[B], V1[C]);
+    View1Links(DottedLinkPen, ThinPen(DarkGreen));
+    Line(ThickPen(DarkBlue), V1[B], V1[C]);
     Filled({Fr[Mm], Pl[Mm], V1[Mm]});
-    Dots(ThinPen(4), ColorBrush(14), {Fr[A], Fr[B], Fr[C], Pl[B], Pl[C], V1[B], V1[C]});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Fr[A], Fr[B], Fr[C], Pl[B], Pl[C], V1[B], V1[C]});
     LabelsOfView1ABC();
 }
 
 void Step4() {
-    View1Links(ThinPen(14), ThinPen(14));
+    View1Links(ThinPen(White), ThinPen(White));
     LevelAxis(Axis, 300 * ScaleX);
-    Line(ThinPen(0), E1, E2);
+    Line(ThinPen(Black), E1, E2);
     FaceOfTriangle(Pl);
     FaceOfTriangle(Fr);
-    Line(ThickPen(4), V1[B], V1[C]);
+    Line(ThickPen(DarkBlue), V1[B], V1[C]);
     Filled({Fr[Mm], Pl[Mm], V1[Mm]});
-    Dots(ThinPen(4), ColorBrush(14), {Fr[A], Fr[B], Fr[C], Pl[A], Pl[B], Pl[C], V1[B], V1[C]});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Fr[A], Fr[B], Fr[C], Pl[A], Pl[B], Pl[C], V1[B], V1[C]});
     LabelsAgain(4);
 }
 
@@ -317,13 +317,13 @@ void Step5() {
     K = LineCircleCrossing(O, H, O, Ke, false);
     L = LineCircleCrossing(O, H, O, Ke, true);
     Kk = Slope(V1[Mm], K);
-    Line(ThickPen(13), V1[Mm], K);
+    Line(ThickPen(Magenta), V1[Mm], K);
     DrawLine(V1[Mm].x, V1[Mm].y, L.x, L.y);
     PathTo({V1[A].x, V1[A].y});
-    Dots(ThinPen(13), ColorBrush(14), {K, L}, 2);
-    Dots(ThinPen(4), ColorBrush(14), {V1[A]});
+    Dots(ThinPen(Magenta), ColorBrush(White), {K, L}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {V1[A]});
     Filled({V1[Mm]});
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(K.x, K.y, 11 * ScaleY, Kk, Ke, FirstToFirst);
     SelectTextColour(BlackText);
     LabelFont(17, 1, 0);
@@ -332,7 +332,7 @@ void Step5() {
 }
 
 void Step6() {
-    Line(ThinPen(0), E3, E4);
+    Line(ThinPen(Black), E3, E4);
     AxisLabels(true);
     Text6_9Page3(1);
     Text6_9Page4(0);
@@ -343,16 +343,16 @@ void Step7() {
         G[i] = Meet(V1[i], -1 / Ke, E4, Ke);
         V2[i] = LineCircleCrossing(G[i], Distance(Pl[i], F[i]), G[i], -1 / Ke, true);
     }
-    View2Links(DottedLinkPen, ThinPen(2));
+    View2Links(DottedLinkPen, ThinPen(DarkGreen));
     FaceOfTriangle(V2);
     View2Dots();
     LabelsOfView2ABC();
 }
 
 void Step8() {
-    View2Links(ThinPen(14), ThinPen(14));
-    Line(ThinPen(0), E3, E4);
-    Line(ThinPen(0), E1, E2);
+    View2Links(ThinPen(White), ThinPen(White));
+    Line(ThinPen(Black), E3, E4);
+    Line(ThinPen(Black), E1, E2);
     FaceOfTriangle(V2);
     View2Dots();
     LabelsAgain(8);
@@ -363,19 +363,19 @@ void Step9() {
     T2 = LineCircleCrossing(V2[Mm], H, V2[Mm], Ke, true);
     K4 = Slope(V2[Mm], MovedBy(V2[B], -25, 0));
     K5 = Slope(V2[Mm], MovedBy(V2[B], 7, 0));
-    Line(ThinPen(2), K, T1);
-    Line(ThinPen(2), L, T2);
+    Line(ThinPen(DarkGreen), K, T1);
+    Line(ThinPen(DarkGreen), L, T2);
     BaseCircle();
-    Dots(ThinPen(13), ColorBrush(14), {T1, T2, K, L}, 2);
+    Dots(ThinPen(Magenta), ColorBrush(White), {T1, T2, K, L}, 2);
 }
 
 void Step10() {
-    Line(ThinPen(14), K, T1);
-    Line(ThinPen(14), L, T2);
-    Line(ThinPen(0), E3, E4);
+    Line(ThinPen(White), K, T1);
+    Line(ThinPen(White), L, T2);
+    Line(ThinPen(Black), E3, E4);
     BaseCircle();
-    Line(ThickPen(13), K, V1[Mm]);
-    Dots(ThinPen(13), ColorBrush(14), {T1, T2, K, L}, 2);
+    Line(ThickPen(Magenta), K, V1[Mm]);
+    Dots(ThinPen(Magenta), ColorBrush(White), {T1, T2, K, L}, 2);
     Filled({V1[Mm]});
     LabelsAgain(10);
 }
@@ -383,8 +383,8 @@ void Step10() {
 void Step11() {
     N = Meet(V1[Mm], -1 / Kab, K, Ke);
     R = LineCircleCrossing(V1[Mm], 180 * ScaleY, V1[Mm], -1 / Kab, true);
-    Line(ThickPen(9), {Fr[A].x - 10 * ScaleX, Fr[Mm].y}, {Fr[B].x + 40 * ScaleX, Fr[Mm].y});
-    Line(ThickPen(9), V1[Mm], R);
+    Line(ThickPen(Red), {Fr[A].x - 10 * ScaleX, Fr[Mm].y}, {Fr[B].x + 40 * ScaleX, Fr[Mm].y});
+    Line(ThickPen(Red), V1[Mm], R);
     Filled({V1[Mm], Fr[Mm]});
     Text6_9Page4(1);
     Text6_9Page5(0);
@@ -395,17 +395,17 @@ void Step12() {
     P1h = LineCircleCrossing(V2[Mm], H, N, -1 / Ke, true);
     U1 = LineCircleCrossing(V2[Mm], H + 30 * ScaleY, V2[Mm], Slope(V2[Mm], P2h), true);
     U2 = LineCircleCrossing(V2[Mm], H + 30 * ScaleY, V2[Mm], Slope(V2[Mm], P1h), true);
-    Dots(ThinPen(9), ColorBrush(14), {N}, 3);
+    Dots(ThinPen(Red), ColorBrush(White), {N}, 3);
     NLabel();
     Text6_9Page5(1);
     Text6_9Page6();
 }
 
 void Step13() {
-    Line(ThinPen(2), N, P1h);
-    Line(ThickPen(9), V2[Mm], U1);
-    Line(ThickPen(9), V2[Mm], U2);
-    Dots(ThinPen(9), ColorBrush(14), {}, 2);
+    Line(ThinPen(DarkGreen), N, P1h);
+    Line(ThickPen(Red), V2[Mm], U1);
+    Line(ThickPen(Red), V2[Mm], U2);
+    Dots(ThinPen(Red), ColorBrush(White), {}, 2);
     for (const Pt& p : {N, P1h, P2h}) Dot(p, 3);
     View2AnswerLabels();
     Text6_9Page5(1);
@@ -419,23 +419,23 @@ void Step14() {
     S2p = LineCircleCrossing(Fn, Distance(Gn, P2h), Fn, Kab, false);
     S1 = LineCircleCrossing(Pl[Mm], 80 * ScaleY, Pl[Mm], Slope(Pl[Mm], S1p), false);
     S2 = LineCircleCrossing(Pl[Mm], 100 * ScaleY, Pl[Mm], Slope(Pl[Mm], S2p), true);
-    Line(ThinPen(14), N, P1h);
+    Line(ThinPen(White), N, P1h);
     Line(DottedLinkPen, Fn, N);
     Line(DottedLinkPen, Gn, N);
-    Line(ThinPen(2), Fn, S1p);
-    Line(ThinPen(2), Gn, P1h);
-    Line(ThinPen(2), Fn, S2p);
-    Line(ThinPen(2), Gn, P2h);
-    Dots(ThinPen(9), ColorBrush(14), {}, 2);
+    Line(ThinPen(DarkGreen), Fn, S1p);
+    Line(ThinPen(DarkGreen), Gn, P1h);
+    Line(ThinPen(DarkGreen), Fn, S2p);
+    Line(ThinPen(DarkGreen), Gn, P2h);
+    Dots(ThinPen(Red), ColorBrush(White), {}, 2);
     for (const Pt& p : {N, P1h, P2h, S1p, S2p}) Dot(p, 3);
     LabelsIn(BlackText, 16, 0, 0, {{S1p.x, S1p.y, -15, -10, "1'"}, {S2p.x, S2p.y, -9, -20, "2'"}});
     LabelsAgain(14);
 }
 
 void Step15() {
-    Line(ThickPen(9), Pl[Mm], S1);
-    Line(ThickPen(9), Pl[Mm], S2);
-    Dots(ThinPen(9), ColorBrush(14), {}, 2);
+    Line(ThickPen(Red), Pl[Mm], S1);
+    Line(ThickPen(Red), Pl[Mm], S2);
+    Dots(ThinPen(Red), ColorBrush(White), {}, 2);
     Dot(S1p, 3);
     Dot(S2p, 3);
     Filled({Pl[Mm]});

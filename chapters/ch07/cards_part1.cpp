@@ -13,11 +13,12 @@ namespace {
 
 // The card's thin or thick pen.
 void CardPen(int item, bool thick) {
-    Select(thick ? (HoverItem == item ? ThickPen(9) : ThickPen(15)) : (HoverItem == item ? ThinPen(9) : ThinPen(15)));
+    Select(thick ? (HoverItem == item ? ThickPen(Red) : ThickPen(Violet))
+                 : (HoverItem == item ? ThinPen(Red) : ThinPen(Violet)));
 }
 
 const CardStroke Sketch1[] = {
-    SelectStroke('T', ColorBrush(14)),
+    SelectStroke('T', ColorBrush(White)),
     {0, 'L', 2, {39, 83, 176, 54}},
     {0, 'E', 0, {160, 130, 90, 70, 205, 69, 82, 165}},
     {0, 'L', 2, {35, 160, 160, 40}},
@@ -28,7 +29,7 @@ const CardStroke Sketch1[] = {
 };
 
 const CardStroke Sketch2[] = {
-    SelectStroke('T', ColorBrush(14)),
+    SelectStroke('T', ColorBrush(White)),
     {0, 'G', 3, {278, 100, 312, 30, 346, 100}},
     {0, 'G', 3, {358, 100, 392, 30, 426, 100}},
     {0, 'G', 3, {438, 100, 472, 30, 506, 100}},
@@ -45,9 +46,9 @@ const CardStroke Sketch2[] = {
 
 // clang-format off
 const CardStroke Sketch3[] = {
-    SelectStroke('T', ColorBrush(14)),
+    SelectStroke('T', ColorBrush(White)),
     {0, 'B', 0, {555, 50, 745, 150}},
-    SelectStroke(DashDotPen(12), DashDotPen(9)),
+    SelectStroke(DashDotPen(Blue), DashDotPen(Red)),
     {0, 'L', 2, {545, 100, 755, 100}},
     {0, 'L', 2, {650, 40, 650, 160}},
 };
@@ -55,12 +56,12 @@ const CardStroke Sketch3[] = {
 
 // clang-format off
 const CardStroke Sketch4[] = {
-    SelectStroke('T', ColorBrush(14)),
+    SelectStroke('T', ColorBrush(White)),
     {0, 'B', 0, {23, 250, 97, 310}},
     {0, 'B', 0, {97, 250, 171, 310}},
     {0, 'B', 0, {171, 250, 245, 310}},
-    SelectStroke(ThinPen(8)),
-    SelectStroke(ColorBrush(8)),
+    SelectStroke(ThinPen(LightGrey)),
+    SelectStroke(ColorBrush(LightGrey)),
     {0, 'R', 0, {20, 280, 250, 330}},
     {'t', 'L', 2, {20, 280, 250, 280}},
 };
@@ -69,25 +70,25 @@ const CardStroke Sketch4[] = {
 const CardStroke Sketch6[] = {
     {'T', 'C', 0, {650, 280, 60}},
     {0, 'L', 3, {680, 228, 680, 244, 629, 244}},
-    SelectStroke(DashDotPen(12), DashDotPen(9)),
+    SelectStroke(DashDotPen(Blue), DashDotPen(Red)),
     {0, 'L', 2, {585, 280, 715, 280}},
     {0, 'L', 2, {650, 215, 650, 345}},
 };
 
 const CardStroke Sketch7[] = {
-    SelectStroke('T', ColorBrush(14)),
+    SelectStroke('T', ColorBrush(White)),
     {0, 'L', 5, {125, 378, 189, 378, 189, 462, 125, 462, 125, 378}},
     {0, 'E', 0, {157, 500, 31, 31, 126, 500, 126, 500}},
 };
 
 const CardStroke Sketch8[] = {
-    SelectStroke('w', ColorBrush(14)),
+    SelectStroke('w', ColorBrush(White)),
     {0, 'D', 0, {360, 465, 55}},
     {0, 'R', 0, {360, 410, 470, 520}},
-    SelectStroke(DashedPen(12), DashedPen(9)),
+    SelectStroke(DashedPen(Blue), DashedPen(Red)),
     {0, 'a', 0, {360, 465, 55.1, -200, 200, 3}},
     {0, 'L', 2, {429, 410, 470, 465}},
-    SelectStroke(DashDotPen(12), DashDotPen(9)),
+    SelectStroke(DashDotPen(Blue), DashDotPen(Red)),
     {0, 'L', 2, {360, 400, 360, 530}},
     {0, 'L', 2, {295, 465, 480, 465}},
     {'T', 'a', 0, {360, 465, 55, -200, 200, 0}},
@@ -97,7 +98,7 @@ const CardStroke Sketch8[] = {
 // The ovoid's inside: the two circles and the polygon; the chords follow by
 // hand, then the outline.
 const CardStroke Sketch9Fill[] = {
-    SelectStroke('w', ColorBrush(14)),
+    SelectStroke('w', ColorBrush(White)),
     {0, 'D', 0, {677, 465, 58}},
     {0, 'D', 0, {595, 465, 30}},
     {0, 'G', 4, {577, 441, 577, 489, 677, 523, 677, 407}},
@@ -107,7 +108,7 @@ const CardStroke Sketch9Outline[] = {
     {0, 'E', 0, {677, 572, 165, 165, 677, 358, 577, 441}},
     {0, 'a', 0, {595.5, 465, 30, 1.3, -1.3, 3}},
     {0, 'a', 0, {677, 465, 58, -200, 200, 3}},
-    SelectStroke(DashDotPen(12), DashDotPen(9)),
+    SelectStroke(DashDotPen(Blue), DashDotPen(Red)),
     {0, 'L', 2, {550, 465, 745, 465}},
 };
 
@@ -125,12 +126,12 @@ void Card7_5() {
     const double txp = 0.35 * ax + 0.65 * bx, typ = 0.35 * ay + 0.65 * by;
     const double ra = std::hypot(txp - ax, typ - ay), rb = std::hypot(txp - bx, typ - by);
     const double x4 = 0.1 * ax + 0.9 * CardX(440), r4 = ra - (x4 - ax);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     CardPen(5, true);
     DrawCircle(ax, ay, ra);
     DrawCircle(bx, by, rb);
     DrawCircle(x4, ay, r4);
-    Select(HoverItem == 5 ? ThinPen(9) : ThinPen(4));
+    Select(HoverItem == 5 ? ThinPen(Red) : ThinPen(DarkBlue));
     DrawLine(ax - 5 * ScaleX, ay, ax + 5 * ScaleX, ay);
     DrawLine(ax, ay - 5 * ScaleY, ax, ay + 5 * ScaleY);
     DrawCircle(txp, typ, 2 * ScaleY);
@@ -146,7 +147,7 @@ void Card7_6() {
     CardPen(6, true);
     DrawLine(CardX(629), CardY(244), px, py);
     CardPen(6, false);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     const double corners[3][2] = {{680, 228}, {680, 244}, {629, 244}};
     for (const auto& p : corners) DrawCircle(CardX(p[0]), CardY(p[1]), 2 * ScaleY);
     DrawCircle(px, py, 2 * ScaleY);
@@ -166,7 +167,7 @@ void Card7_7() {
         const double x = CardX(157) + 31 * std::cos(Radians(30 * j)) * ScaleX;
         DrawLine(x, CardY(462), x, CardY(378));
     }
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     for (int j = 1; j <= 14; ++j) {
         const double x = CardX(157) + 31 * std::cos(Radians(30 * j)) * ScaleX;
         DrawCircle(x, CardY(500) + 31 * std::sin(Radians(30 * j)) * ScaleY, 2 * ScaleY);
@@ -183,7 +184,7 @@ void Card7_8() {
     CardPen(8, true);
     DrawLine(CardX(429), CardY(410), px, py);
     CardPen(8, false);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     DrawCircle(CardX(429), CardY(410), 2 * ScaleY);
     DrawCircle(CardX(470), CardY(465), 2 * ScaleY);
     DrawCircle(px, py, 2 * ScaleY);
@@ -192,8 +193,8 @@ void Card7_8() {
 void Card7_9() {
     if (!CardTitleFrame(9, 534, 372, "7.9  Овалы  и  овоиды", 0, 0, nullptr)) return;
     DrawCardStrokes(9, Sketch9Fill, sizeof Sketch9Fill / sizeof Sketch9Fill[0]);
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawChord(CurveBox::Pixels(Trunc(CardX(512)), Trunc(CardY(193)), Trunc(CardX(842)), Trunc(CardY(523))),
               {CardX(577), CardY(489)}, {CardX(677), CardY(572)});
     DrawChord(CurveBox::Pixels(Trunc(CardX(512)), Trunc(CardY(407)), Trunc(CardX(842)), Trunc(CardY(737))),
@@ -205,7 +206,7 @@ void Card7_10() {
     if (!CardTitleFrame(10, 15, 552, "7.10  Эволюта,  эвольвента", 0, 0, nullptr)) return;
     const double cx = CardX(148), cy = CardY(619), r = 15 * ScaleY;
     const std::vector<POINT> involute = InvoluteCardPoints(cx, cy, r);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     CardPen(10, true);
     DrawPointPath(involute);
     DrawCircle(cx, cy, r);

@@ -140,7 +140,8 @@ void Card7_16() {
         {'t', 'K', 1, {3, 130, 1031}},
     };
     // clang-format on
-    static const CardPens FacePens = {ThinPen(9), ThinPen(15), ThickPen(9), ThickPen(15), ColorBrush(8), ColorBrush(8)};
+    static const CardPens FacePens = {ThinPen(Red),     ThinPen(Violet),       ThickPen(Red),
+                                      ThickPen(Violet), ColorBrush(LightGrey), ColorBrush(LightGrey)};
     DrawCard(16, 0, 0, 15, 912, "7.16  Деление отрезка", 0, 0, nullptr, FacePens, Strokes);
 }
 
@@ -154,7 +155,7 @@ void Card7_17() {
     const double v2y = 2 * cy - v1y + Sy();
     const CardStroke strokes[] = {
         {'T', 'G', 6, {cx, v0y, v1x, v1y, v1x, v2y, cx, v3y, 2 * cx - v1x, v2y, 2 * cx - v1x, v1y}},
-        SelectStroke(DashDotPen(12), DashDotPen(9)),
+        SelectStroke(DashDotPen(Blue), DashDotPen(Red)),
         {0, 'L', 2, {cx, v3y + 8, cx, v0y - 8}},
         {0, 'L', 2, {cx + r + 8, cy, cx - r - 8, cy}},
         {'t', 'E', 0, {cx, cy, r, r, cx, v0y, cx, v0y}},

@@ -26,25 +26,25 @@ Pt Frontal(double x) { return {x, Cm2.y - (B2 / A2) * ClampedRoot(A2 * A2 - (x -
 double FootX(Pt p) { return Meet(p, Ky, O, 0).x; }
 
 void SpatialAxes() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(O.x, O.y, O.x - Lx, O.y);
     DrawLine(O.x, O.y, O.x, O.y - Lz);
     DrawLine(O.x, O.y, O.x + 0.45 * Lx, O.y + 0.45 * Lz);
 }
 void Projections() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawPointPath(Curve.data(), 81);
     DrawEllipseArcBetweenSlopes(Cm2.x, Cm2.y, A2, B2, Slope(Cm2, Bpp), Slope(Cm2, App), FirstToFirst);
 }
 void ProjectionLinks() {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     DrawLine(Bp.x, Bp.y, Bx, O.y);
     DrawLine(Ap.x, Ap.y, Ax, O.y);
     DrawLine(App.x, App.y, Ax, O.y);
     DrawLine(Bpp.x, Bpp.y, Bx, O.y);
 }
 void FourMarkers() {
-    for (Pt p : {Bpp, App, Bp, Ap}) Dots(ThinPen(4), ColorBrush(14), {p});
+    for (Pt p : {Bpp, App, Bp, Ap}) Dots(ThinPen(DarkBlue), ColorBrush(White), {p});
 }
 void LabelB2() { Labels(19, 0, 3, {{Bx, Bpp.y, 2, -22, "B''"}}); }
 
@@ -63,9 +63,9 @@ Pt Below(Pt c, double x, bool lower) {
 }
 
 void TwoViews() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(0, 300 * ScaleY, 350 * ScaleX, 300 * ScaleY);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({F.x, F.y}, EA, EB2);
     EllipseOutline({H.x, H.y}, EA, EB1);
 }
@@ -74,22 +74,22 @@ void CurveProjectionLabels() {
     Labels(21, 0, 3, {{155 * ScaleX, 473 * ScaleY, 0, 0, "m'"}, {155 * ScaleX, 148 * ScaleY, 0, 0, "m''"}});
 }
 void PointADots() {
-    Dots(ThinPen(9), ColorBrush(9), {PtA2});
-    Dots(ThinPen(9), ColorBrush(9), {PtA1});
+    Dots(ThinPen(Red), ColorBrush(Red), {PtA2});
+    Dots(ThinPen(Red), ColorBrush(Red), {PtA1});
 }
 void PointALabels() {
     Labels(19, 0, 3, {{PtA2.x, PtA2.y, -5, -22, "A''"}});
     Labels(19, 0, 3, {{PtA1.x, PtA1.y, -5, 3, "A'"}});
 }
 void FrontalArrow() {
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     DrawEllipseArcBetweenSlopes(F4.x, F4.y, EA, EB2, Slope(F4, Pt1), Slope(F4, Pt2), FirstToFirst);
     DrawArrowHead(Pt2.x, Pt2.y, -1.1, 12 * ScaleX, 1, 2);
 }
 void EraseDrawingSide() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(0, 0, Trunc(350 * ScaleX), ScreenHeight);
 }
 
@@ -114,19 +114,19 @@ void ThreePointCircle(double t1, double t2, double side, bool secondTowardsLarge
     const double r = std::hypot(M.x - Oc.x, M.y - Oc.y);
     Lead = OnCurve(200);
     ClearScreen();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     CurveArc();
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     EllipseOutline({Oc.x, Oc.y}, r);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Path({M1, M, M2});
     Path({N1, Oc, N2});
-    Dots(ThinPen(9), ColorBrush(14), {Oc});
-    for (Pt p : {M, M1, M2}) Dots(ThinPen(4), ColorBrush(14), {p});
+    Dots(ThinPen(Red), ColorBrush(White), {Oc});
+    for (Pt p : {M, M1, M2}) Dots(ThinPen(DarkBlue), ColorBrush(White), {p});
     // The right-angle marks, opening towards O.
     const double s = side * ScaleY;
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     const Pt r1 = PointAlong(N1, k1, s, SmallerX), r2 = PointAlong(N1, Quotient(-1, k1), s, LargerX);
     const Pt r3 = PointAlong(r2, k1, s, SmallerX);
     Path({r1, r3, r2});
@@ -201,25 +201,25 @@ void Step1() {
         const Pt mpp = Frontal(FootX(pp));
         const Pt mp = {pp.x, pp.y - (O.y - mpp.y)};
         Curve[150 + p] = {Trunc(pp.x), Trunc(mp.y)};
-        Select(ThinPen(9));
+        Select(ThinPen(Red));
         Path({pp, mp, mpp});
         Sleep(10);
-        Select(ThinPen(14));
+        Select(ThinPen(White));
         Path({pp, mp, mpp});
         SpatialAxes();
         Projections();
         FourMarkers();
         LabelB2();
     }
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawPointPath(Curve.data() + 151, 79);
     ProjectionLinks();
     const Pt m1 = {static_cast<double>(Curve[151].x), static_cast<double>(Curve[151].y)};
     const Pt aStar = {Ap.x, static_cast<double>(Curve[228].y)};
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Path({PolyPoint(1), m1, Bpp});
     Path({Ap, aStar, App});
-    for (Pt p : {Bpp, App, Bp, Ap, m1, aStar}) Dots(ThinPen(4), ColorBrush(14), {p});
+    for (Pt p : {Bpp, App, Bp, Ap, m1, aStar}) Dots(ThinPen(DarkBlue), ColorBrush(White), {p});
     Labels(19, 0, 3, {{Ap.x, aStar.y, -17, -6, "A"}});
     Labels(19, 0, 3, {{m1.x, m1.y, 6, -10, "B"}});
     Labels(21, 0, 3, {{Cm2.x, O.y, 65, -80, "m"}});
@@ -241,7 +241,7 @@ void Step2() {
 void Step3() {
     PtA2 = OnEllipse(F, EA, EB2, -125);
     PtA1 = Below(H, PtA2.x, false);
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Line(PtA1, PtA2);
     PointADots();
     PointALabels();
@@ -266,7 +266,7 @@ void Step5() {
     Pt2h = Below(H5, Pt2.x, true);
     EraseDrawingSide();
     TwoViews();
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Line(PtA1, PtA2);
     PointADots();
     FrontalArrow();
@@ -294,19 +294,19 @@ void Step7() {
     }
     P2 = Meet(Chord2[1], Slope(Chord2[1], Chord2[2]), Chord2[3], Slope(Chord2[3], Chord2[4]));
     P1 = Meet(Chord1[1], Slope(Chord1[1], Chord1[2]), Chord1[3], Slope(Chord1[3], Chord1[4]));
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     for (int i = 1; i <= 4; ++i) {
         DrawLine(Chord2[i].x, Chord2[i].y, Chord2[i].x, Chord2[i].y + 20 * ScaleY);
         DrawLine(Chord1[i].x, Chord1[i].y, Chord1[i].x, Chord1[i].y - (i == 2 ? 25 : 20) * ScaleY);
     }
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Chord2[1], Chord2[2]);
     Line(Chord1[1], Chord1[2]);
     Line(Chord2[3], Chord2[4]);
     Line(Chord1[3], Chord1[4]);
     for (int i = 1; i <= 4; ++i) {
-        Dots(ThinPen(4), ColorBrush(14), {Chord2[i]});
-        Dots(ThinPen(4), ColorBrush(14), {Chord1[i]});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {Chord2[i]});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {Chord1[i]});
     }
     SelectTextColour(BlackText);
     Labels(16, 0, 0,
@@ -321,10 +321,10 @@ void Step7() {
 }
 
 void Step8() {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Line(P2, P1);
-    Dots(ThinPen(9), ColorBrush(9), {P2});
-    Dots(ThinPen(9), ColorBrush(9), {P1});
+    Dots(ThinPen(Red), ColorBrush(Red), {P2});
+    Dots(ThinPen(Red), ColorBrush(Red), {P1});
     SelectTextColour(BlackText);
     Labels(19, 0, 3, {{P2.x, P2.y, -6, -21, "P''"}});
     Labels(19, 0, 3, {{P1.x, P1.y, -8, 5, "P'"}});
@@ -355,12 +355,12 @@ void Step9() {
     T1 = PointAlong(M, Quotient(-1, Kn), 250 * ScaleX, SmallerX);
     T2 = PointAlong(M, Quotient(-1, Kn), 250 * ScaleX, LargerX);
     ClearScreen();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     CurveArc();
     Line(S1, S2);
     Line(T1, T2);
-    Dots(ThinPen(4), ColorBrush(14), {M});
-    Dots(ThinPen(4), ColorBrush(14), {M1});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {M1});
     SelectTextColour(BlackText);
     Labels(19, 0, 3, {{M.x, M.y, 3, 3, "M"}});
     Labels(19, 0, 3, {{M1.x, M1.y, 8, -8, "M"}});
@@ -376,17 +376,17 @@ void Step10() {
         const Pt p = OnCurve(170 + i * 4.0);
         const double k = Slope(M, p);
         const Pt q1 = Meet(M, k, S1, k1), q2 = Meet(M, k, S2, k2);
-        Select(ThinPen(4));
+        Select(ThinPen(DarkBlue));
         Line(q1, q2);
         Dot(p, FloatScaled{3});
         Sleep(100);
-        Select(ThinPen(14));
+        Select(ThinPen(White));
         Line(q1, q2);
         Dot(p, FloatScaled{3});
-        Select(ThickPen(4));
+        Select(ThickPen(DarkBlue));
         CurveArc();
         Line(T1, T2);
-        Select(ThinPen(4));
+        Select(ThinPen(DarkBlue));
         Dot(M, FloatScaled{3});
         Dot(M1, FloatScaled{3});
     }
@@ -405,14 +405,14 @@ void Step13() {
     const double rc = ab != 0 ? std::pow(Ea * Ea * st * st + Eb * Eb * ct * ct, 1.5) / ab : 0;
     const Pt k = PointAlong(M, Kn, rc, LargerX);
     ClearScreen();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     CurveArc();
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     EllipseOutline({k.x, k.y}, rc);
     Line(M, k);
-    Dots(ThinPen(4), ColorBrush(14), {M});
-    Dots(ThinPen(9), ColorBrush(14), {k});
-    Select(ThinPen(0));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
+    Dots(ThinPen(Red), ColorBrush(White), {k});
+    Select(ThinPen(Black));
     Path({Lead, {Lead.x - 40 * ScaleX, Lead.y - 40 * ScaleY}, {Lead.x - 60 * ScaleX, Lead.y - 40 * ScaleY}});
     SelectTextColour(BlackText);
     Labels(19, 0, 3,
@@ -424,7 +424,7 @@ void Step13() {
     Labels(19, 0, 0, {{k.x, k.y, 10, -170, "1"}});
     Labels(21, 0, 3, {{Lead.x, Lead.y, -55, -60, "m"}});
     Labels(14, 0, 3, {{k.x, k.y, -24, -150, "M"}, {k.x, k.y, 20, -140, "M"}});
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(k.x + 9 * ScaleX, k.y - 152 * ScaleY, k.x + 21 * ScaleX, k.y - 152 * ScaleY);
     Text7_1Page9();
     Text7_1Page10();

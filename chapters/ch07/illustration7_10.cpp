@@ -79,7 +79,7 @@ void Step0() {
     Ox = 300 * ScaleY;
     Oy = 190 * ScaleY;
     Rad = 57 * ScaleY;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawCircle(Ox, Oy, Rad);
     Text7_10Page1();
     InvoluteFrame = 0;
@@ -91,7 +91,7 @@ void Step1() {
     const InvolutePlace at = InvolutePoint({Ox, Oy}, Rad, Theta);
     const double px = at.point.x, py = at.point.y, tX = at.touching.x, tY = at.touching.y;
     Unwound[n] = {Trunc(px), Trunc(py)};
-    Dots(ThinPen(4), ColorBrush(4), {{tX, tY}}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tX, tY}}, 3);
     DrawLine(tX, tY, px, py);
     DrawCircle(px, py, 3 * ScaleY);
     if (n < 21) {
@@ -102,7 +102,7 @@ void Step1() {
 }
 
 void Step2() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawPointPath(Unwound);
 }
 
@@ -113,13 +113,13 @@ void Step3() {
         involute.push_back(PixelPoint(InvolutePoint({Ox, Oy}, Rad, theta).point));
         theta += 0.023 * Pi;
     }
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(0, 0, Trunc(430 * ScaleX), ScreenHeight);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawPointPath(involute);
     EllipseOutline({Ox, Oy}, Rad);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawCircle(involute[0].x, involute[0].y, 3 * ScaleY);
 }
 

@@ -61,21 +61,21 @@ void RunMark(POINT p, double r) { Dot(p.x, p.y, r); }
 // The two lines through O: the vertical over the whole height and the axis
 // to 400 * ScaleY.
 void LinesThroughPole() {
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     DrawLine(L.ox, 0, L.ox, ScreenHeight);
     DrawLine(0, L.oy, 400 * Sy(), L.oy);
 }
 
 void LineK() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(L.xk, 0, L.xk, ScreenHeight);
 }
 
 // The dimension line of a with its two arrow heads.
 void DimensionOfA() {
     const double y = L.oy + 160 * Sy();
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     DrawLine(L.ox, y, L.xk, y);
     DrawArrowHead(L.ox, y, 0.01, 12 * Sx(), 1, 2);
     DrawArrowHead(L.xk, y, 0.01, 12 * Sx(), 0, 2);
@@ -123,10 +123,10 @@ void ConchoidPoints(double px, double py, double* x1, double* y1, double* x2, do
 void DesignLine(double x1, double y1, double x2, double y2) { DrawLine(x1 * Sx(), y1 * Sy(), x2 * Sx(), y2 * Sy()); }
 
 void CircleScene() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(PoleX * Sx(), 0, PoleX * Sx(), ScreenHeight);
     DrawLine(0, PoleY * Sy(), 420 * Sx(), PoleY * Sy());
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     EllipseOutline({CentreX * Sx(), PoleY * Sy()}, Radius * Sx(), Radius * Sy());
 }
 
@@ -154,8 +154,8 @@ void ClosedConchoid(int n, bool marks, Pen pen) {
         ConchoidPoints(tx[i], ty[i], &tx[Q0 + i], &ty[Q0 + i], &tx[Q0 + n + i], &ty[Q0 + n + i]);
     }
     if (marks) {
-        Select(ThinPen(9));
-        Select(ColorBrush(9));
+        Select(ThinPen(Red));
+        Select(ColorBrush(Red));
         for (int i = 0; i < n; ++i) Dot(Dev(tx[i], ty[i]));
         for (int i = 0; i < 2 * n; ++i) Dot(Dev(tx[Q0 + i], ty[Q0 + i]));
     }
@@ -200,11 +200,11 @@ void ChordStep(int step) {
     const double qx = tx[Q0 + j], qy = ty[Q0 + j];
 
     // 1. The previous ray and segment in white.
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     if (Previous.ray) DesignLine(PoleX, PoleY, Previous.rayX, Previous.rayY);
     DesignLine(Previous.segX1, Previous.segY1, Previous.segX2, Previous.segY2);
     // What the erasing took from lines that stay.
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     if (step == 9) DesignLine(0, PoleY, 420, PoleY);
     if (step == 14) DesignLine(PoleX, PoleY, tx[Q0 + 5], ty[Q0 + 5]);
     if (step == 19) DesignLine(tx[P0], ty[P0], tx[Q0 + 10], ty[Q0 + 10]);
@@ -219,18 +219,18 @@ void ChordStep(int step) {
         now.ray = !noRay;
         now.rayX = dp < dq ? tx[i] : qx;
         now.rayY = dp < dq ? ty[i] : qy;
-        Select(ThinPen(0));
+        Select(ThinPen(Black));
         if (now.ray) DesignLine(PoleX, PoleY, now.rayX, now.rayY);
         // 3. The segment d from the circle point to Q_j.
         now.segX1 = tx[i];
         now.segY1 = ty[i];
         now.segX2 = qx;
         now.segY2 = qy;
-        Select(ThickPen(6));
+        Select(ThickPen(Teal));
         DesignLine(tx[i], ty[i], qx, qy);
     }
     // 4. The chord, and the chords the erasing crossed.
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DesignLine(tx[Q0 + j - 1], ty[Q0 + j - 1], qx, qy);
     auto chord = [](int a) { DesignLine(tx[Q0 + a], ty[Q0 + a], tx[Q0 + 1 + a], ty[Q0 + 1 + a]); };
     if (step >= 16 && step != 24 && step != 25) chord(6);
@@ -241,8 +241,8 @@ void ChordStep(int step) {
     if (step >= 25) chord(13);
     if (closing) DesignLine(tx[Q0 + 19], ty[Q0 + 19], tx[Q0], ty[Q0]);
     // 5. Marks at O, this step's points and the previous step's.
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(Dev(PoleX, PoleY));
     if (!closing) Dot(Dev(tx[i], ty[i]));
     Dot(Dev(qx, qy));
@@ -360,8 +360,8 @@ void Step0() {
     LinesThroughPole();
     DimensionOfA();
     LineK();
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     RunMark(InnerBranch[0], 3);
     RunMark(OuterBranch[0], 3);
     ConchoidLineLabels();
@@ -373,10 +373,10 @@ void Step1() {
     const int n = ConchoidRay;
     StoreRay(n, InnerBranch, OuterBranch);
     const double m = -n * L.h / L.a;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(L.ox, L.oy, L.xe, L.oy + (L.xe - L.ox) * m);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     RunMark(InnerBranch[n], 2);
     RunMark(OuterBranch[n], 2);
     if (n < 13) {
@@ -388,11 +388,11 @@ void Step1() {
 void Step2() {
     ConchoidRay++;
     StoreRay(ConchoidRay, InnerBranch, OuterBranch);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawPointPath(InnerBranch);
     DrawPointPath(OuterBranch);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     for (int n = 0; n <= 13; ++n) {
         RunMark(InnerBranch[n], 2);
         RunMark(OuterBranch[n], 2);
@@ -403,11 +403,11 @@ void Step3() {
     MirrorBranch(InnerBranch.data(), InnerMirror.data(), 15);
     InnerMirror[15] = {InnerBranch[14].x, ScreenHeight};
     MirrorBranch(OuterBranch.data(), OuterMirror.data(), 15);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawPointPath(InnerMirror);
     DrawPointPath(OuterMirror);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     RunMark(InnerBranch[0], 3);
     RunMark(OuterBranch[0], 3);
 }
@@ -417,13 +417,13 @@ void Step4() {
     LinesThroughPole();
     DimensionOfA();
     LineK();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawPointPath(InnerBranch);
     DrawPointPath(OuterBranch);
     DrawPointPath(InnerMirror);
     DrawPointPath(OuterMirror);
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     RunMark(InnerBranch[0], 3);
     RunMark(OuterBranch[0], 3);
     ConchoidLineLabels();
@@ -444,13 +444,13 @@ void Step5() {
     WhiteRectPx(0, 0, 400 * Sx(), ScreenHeight);
     LinesThroughPole();
     LineK();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawPointPath(inner);
     DrawPointPath(outer);
     DrawPointPath(innerMirror);
     DrawPointPath(outerMirror);
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Dot(L.xk - L.d, L.oy, 3);
     Dot(L.xk + L.d, L.oy, 3);
     Labels(20, 0, 3, {{L.xk, L.oy, 70, 3, "d"}, {L.xk, L.oy, 7, 70, "k"}, {L.ox, L.oy, 40, -1, "a"}});
@@ -459,8 +459,8 @@ void Step5() {
 void Step6() {
     ClearScreen();
     CircleScene();
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(Dev(PoleX, PoleY));
     SelectTextColour(BlackText);
     Labels(21, 0, 3, {{PoleX * Sx(), PoleY * Sy(), -20, 3, "O"}});
@@ -469,8 +469,8 @@ void Step6() {
 
 void Step7() {
     ConchoidDivisions = 10;
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     for (int i = 0; i < 10; ++i) {
         CirclePoint(i, 10, 0, &tx[i], &ty[i]);
         Dot(Dev(tx[i], ty[i]));
@@ -480,10 +480,10 @@ void Step7() {
 void Step8() {
     tx[Q0] = tx[P0] + Segment;
     ty[Q0] = ty[P0];
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DesignLine(tx[P0], ty[P0], tx[Q0], ty[Q0]);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(Dev(tx[P0], ty[P0]));
     Dot(Dev(tx[Q0], ty[Q0]));
     SelectTextColour(BlackText);
@@ -492,8 +492,8 @@ void Step8() {
 }
 
 void Step29() {
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     for (int i = 0; i < 10; ++i) {
         CirclePoint(i, ConchoidDivisions, 360 / ConchoidDivisions / 2.0, &tx[HalfStep0 + i], &ty[HalfStep0 + i]);
         Dot(Dev(tx[HalfStep0 + i], ty[HalfStep0 + i]));
@@ -504,8 +504,8 @@ void Step30() {
     for (int i = 0; i < 10; ++i)
         ConchoidPoints(tx[HalfStep0 + i], ty[HalfStep0 + i], &tx[HalfStepQ0 + i], &ty[HalfStepQ0 + i],
                        &tx[HalfStepQ0 + 10 + i], &ty[HalfStepQ0 + 10 + i]);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     for (int i = 0; i < 20; ++i) Dot(Dev(tx[HalfStepQ0 + i], ty[HalfStepQ0 + i]));
 }
 
@@ -513,7 +513,7 @@ void Step31() {
     ClearScreen();
     CircleScene();
     ConchoidDivisions = 20;
-    ClosedConchoid(20, true, ThickPen(9));
+    ClosedConchoid(20, true, ThickPen(Red));
     CircleLabels(false);
     Text7_11Page2();
 }
@@ -522,9 +522,9 @@ void Step32() {
     ClearScreen();
     CircleScene();
     ConchoidDivisions = 40;
-    ClosedConchoid(40, false, ThickPen(4));
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    ClosedConchoid(40, false, ThickPen(DarkBlue));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(Dev(PoleX, PoleY));
     CircleLabels(true);
     Text7_11Page2();

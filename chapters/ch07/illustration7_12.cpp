@@ -98,7 +98,7 @@ void Text7_12Page1() {
     PrintPieces(Fraction, ScaledFontHeight(23), 0, 3, 0);
     static const TextPiece Brackets[] = {{565, 565, 415, "("}, {565, 693, 415, ")"}};
     PrintPieces(Brackets, TextFontHeight, 0, 0, 0);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(PageX(560, 630), DevY(390), PageX(560, 688), DevY(390));
 }
 
@@ -111,11 +111,11 @@ void Step0() {
     D = 165 * Sy();
     SX_ = OX + D;
     H = 15 * Sy();
-    StrophoidAxes(ThickPen(0));
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    StrophoidAxes(ThickPen(Black));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     Dot(SX_, OY, 3);
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     Dot(OX, OY, 3);
     StrophoidAxisLabels(true);
     StrophoidLine = 1;
@@ -130,14 +130,14 @@ void Step1() {
     const double ax = marks.a.x, ay = marks.a.y, bx = marks.b.x, by = marks.b.y;
     Asymptotic[n] = PixelPoint({ax, ay});
     Loop[n] = PixelPoint({bx, by});
-    Select(ThinPen(6));
+    Select(ThinPen(Teal));
     DrawLine(SX_, OY, OX - D, 2 * qy - OY);
     EllipseOutline({OX, qy}, r);
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     Dot(OX, qy, 2);
     Dot(SX_, OY, 3);
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     Dot(OX, OY, 3);
     Dot(ax, ay, 2);
     Dot(bx, by, 2);
@@ -150,13 +150,13 @@ void Step1() {
 void Step2() {
     // The last line's construction in white, then the branches.
     const double qy = CrossY(18);
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     Dot(SX_, OY, 3);
     Dot(OX, qy, 2);
     EllipseOutline({OX, qy}, OY - qy);
     DrawLine(SX_, OY, OX - D, 2 * qy - OY);
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     DrawLine(OX, 0, OX, ScreenHeight);
     Asymptotic[0] = Loop[0] = PixelPoint({OX, OY});
     // The loop goes on with Q 20 pixels higher each time, far above the
@@ -170,33 +170,33 @@ void Step2() {
     ++count;
     Loop[count] = PixelPoint({SX_, OY});
     LoopLast = count;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawPointPath(Asymptotic);
     DrawPointPath(Loop, LoopLast + 1);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(SX_, OY, 3);
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     Dot(OX, OY, 3);
 }
 
 void Step3() {
     ClearScreen();
-    StrophoidAxes(ThinPen(0));
-    Select(ThickPen(4));
+    StrophoidAxes(ThinPen(Black));
+    Select(ThickPen(DarkBlue));
     DrawPointPath(Asymptotic);
     DrawPointPath(Loop, LoopLast + 1);
     for (POINT& p : Asymptotic) p.y = Trunc(2 * OY - p.y);
     for (int i = 0; i <= LoopLast; ++i) Loop[i].y = Trunc(2 * OY - Loop[i].y);
     DrawPointPath(Asymptotic);
     DrawPointPath(Loop, LoopLast + 1);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(SX_, OY, 3);
     StrophoidAxisLabels(false);
     Text7_12Page1();
 }
 
 void Step4() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(OX - D, 0, OX - D, ScreenHeight);
     SelectTextColour(BlackText);
     Labels(20, 0, 3, {{OX - D / 2, OY, -5, 3, "- d"}});

@@ -22,7 +22,7 @@ double H;       // spacing of the rays on p
 
 
 void CircleAndLine() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     EllipseOutline({OX + R, OY}, R);
     DrawLine(XP, 0, XP, ScreenHeight);
 }
@@ -88,12 +88,12 @@ void Step0() {
     CissoidUpperBranch = {PixelPoint({OX, OY})};
     CissoidLowerBranch = {PixelPoint({OX, OY})};
     CissoidMirroredCircle = {POINT{}};
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     DrawLine(OX, 0, OX, ScreenHeight);
     DrawLine(0, OY, 400 * Sy(), OY);
     CircleAndLine();
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     Dot(OX, OY, 3);
     CissoidLabels(false);
     CissoidRay = 1;
@@ -114,17 +114,17 @@ void Step1() {
     CissoidUpperBranch[n] = PixelPoint({px, py});
     CissoidLowerBranch[n] = PixelPoint({px, 2 * OY - py});
     CissoidMirroredCircle[n] = PixelPoint({mx, 2 * OY - my});
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(OX, OY, XP, ty_);
     DrawLine(OX, OY, XP, ty2);
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     Dot(XP, ty_ + 1, 2);
     Dot(mx + 1, my + 1, 2);
     Dot(XP, ty2, 2);
     Dot(mx, 2 * OY - my, 2);
     Dot(OX, OY, 3);
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     Dot(px, py + 1, 2);
     Dot(px, 2 * OY - py, 2);
     if (py > 0) {
@@ -134,32 +134,32 @@ void Step1() {
 }
 
 void Step2() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawPointPath(CissoidUpperBranch);
     DrawPointPath(CissoidLowerBranch);
 }
 
 void Step3() {
     // The seventh ray below the axis: |OP'| = |T'M'|.
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(OX, OY, CissoidLowerBranch[7].x, CissoidLowerBranch[7].y);
     DrawLine(XP, OY + 7 * H, CissoidMirroredCircle[7].x, CissoidMirroredCircle[7].y);
 }
 
 void Step4() {
     WhiteRectPx(0, 0, 400 * Sx(), ScreenHeight);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(OX, 0, OX, ScreenHeight);
     DrawLine(0, OY, 400 * Sy(), OY);
     CircleAndLine();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawPointPath(CissoidUpperBranch);
     DrawPointPath(CissoidLowerBranch);
     CissoidLabels(true);
 }
 
 void Step5() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(XP, 0, XP, ScreenHeight);
 }
 

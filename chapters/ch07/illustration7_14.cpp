@@ -83,7 +83,7 @@ const double RLabels[9][4] = {{-36, -19, 18, 18},  {-32, -19, 8, 25},   {-40, -1
                               {-55, -19, -12, 45}, {-65, -19, -23, 55}, {-75, -19, -32, 60},
                               {-85, -19, -45, 70}, {-95, -19, -50, 70}, {-100, -19, -53, 70}};
 void EraseLabel(double x, double y) {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     DrawRectangle(DevX(x - 1), DevY(y), DevX(x + 10), DevY(y + 15));
 }
 void EraseRLabels(int i) {
@@ -114,10 +114,10 @@ void Curve3() {
     PathTo(Dev(M));
 }
 void Scene3(bool withYAxis) {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(Dev(60, 550), Dev(580, 420));
     if (withYAxis) {
-        Select(ThinPen(4));
+        Select(ThinPen(DarkBlue));
         Line(Dev(Vertex), Dev(YEnd));
         Line(Dev(B3), Dev(M));
     }
@@ -128,8 +128,8 @@ void DivisionNumerals(int n) {
     for (int j = 1; j < n; ++j) Numeral(Qj[j], -12, -19, n - j);
 }
 void DivisionMarks(int n) {
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     for (int j = 1; j < n; ++j) Dot(Dev(Pj[j]));
     for (int j = 1; j < n; ++j) Dot(Dev(Qj[j]));
 }
@@ -137,13 +137,13 @@ void DivisionMarks(int n) {
 void RayFrame(int i, const double (*offsets)[2]) {
     const int n = ParabolaDivisions;
     PointR(i);
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Line(Dev(Pj[n - i]), Dev(Rj[i]));
     Line(Dev(Qj[i]), Dev(Vertex));
     Dot(Dev(Pj[n - i]));
     Dot(Dev(Qj[i]));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(Dev(Rj[i]));
     SelectTextColour(RedText);
     Numeral(Rj[i], offsets[i][0], offsets[i][1], n - i);
@@ -406,10 +406,10 @@ void Step0() {
     const Pt meet = IntersectLines(Ox, 225 + s * (Ox - 375), -1 / s, 0, Y0, 0);
     Fx = meet.x;
     Dx = 2 * Ox - Fx;
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(Dev({Fx, Y0}));
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(Dev(Dx, 212.5), Dev(Dx, 540));
     SelectTextColour(RedText);
     ParabolaNames({{Dx - 16, 227.5, "d"}, {Fx + 3, 404, "F"}});
@@ -417,9 +417,9 @@ void Step0() {
 }
 
 void Step1() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(Dev(50, 400), Dev(500, 400));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(Dev({Fx, Y0}));
     ParabolaNumerals({{485, 404, "X"}});
     Text7_14Page2();
@@ -429,12 +429,12 @@ void Step2() {
     Step = (Fx - Ox) / 2;
     Base = Ox - Dx;
     ParabolaFrame = 0;
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(Dev(175, 212.5), Dev(175, 540));
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     Dot(Dev({Ox, Y0}));
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     ParabolaNames({{158, 379, "O"}, {145, 404, "p/2"}, {183, 404, "p/2"}});
     ParabolaNumerals({{159, 216.5, "Y"}});
 }
@@ -447,8 +447,8 @@ void Step3() {
     ParabolaNames({{Pts[i].x + RLabels[i][0], Pts[i].y + RLabels[i][1], "R"},
                    {Pts[i].x + RLabels[i][2], Pts[i].y + RLabels[i][3], "R"}});
     if (i == 0) Text7_14Page3();
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     Path({Dev(Dx, Pts[i].y), Dev(Pts[i]), Dev(Fx, Y0)});
     Dot(Dev(Pts[i]));
     if (ParabolaFrame < 8) {
@@ -459,19 +459,19 @@ void Step3() {
 
 void Step4() {
     EraseRLabels(8);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     ParabolaLine(9, false);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (int i = 0; i < 9; ++i) Dot(Dev(Pts[i]));
 }
 
 void Step5() {
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     ParabolaLine(9, false);
     ParabolaPoints(90, Step / 10);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     ParabolaLine(90, false);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (int i = 9; i < 90; i += 10) Dot(Dev(Pts[i]));
 }
 
@@ -480,12 +480,12 @@ void Step6() {
     Fx -= 5;
     Y0 = 380;
     ClearScreen();
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(Dev(50, 380), Dev(500, 380));
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(Dev({Fx, Y0}));
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(Dev(Dx, 212.5), Dev(Dx, 520));
     SelectTextColour(RedText);
     ParabolaNames({{Dx - 15, 227.5, "d"}, {Fx - 5, 384, "F"}});
@@ -493,11 +493,11 @@ void Step6() {
     ParabolaNumerals({{485, 384, "X"}});
     ParabolaPoints(160, (Fx - Ox) * 0.05);
     M = Pts[70];
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     ParabolaLine(160, false);
     ParabolaLine(140, true);
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     Dot(Dev(M));
     ParabolaNames({{M.x + 11, M.y - 4, "M"}});
     Text7_14Page4();
@@ -505,27 +505,27 @@ void Step6() {
 
 void Step7() {
     D = {Dx, M.y};
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Path({Dev(D), Dev(M), Dev(Fx, Y0)});
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(Dev(M));
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     Dot(Dev({Fx, Y0}));
 }
 
 void Step8() {
     K = Midpoint(D, {Fx, Y0});
     K2 = {2 * M.x - K.x, 2 * M.y - K.y};
-    Select(ThinPen(6));
+    Select(ThinPen(Teal));
     Line(Dev(D), Dev(Fx, Y0));
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     for (Pt t : {Midpoint(D, K), Midpoint(K, {Fx, Y0})}) Line(Dev(t.x - 6, t.y), Dev(t.x + 6, t.y));
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     Line(Dev(K), Dev(K2));
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     Dot(Dev(M));
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     Dot(Dev({Fx, Y0}));
     ParabolaNames({{K2.x - 55, K2.y - 10, "t ( M )"}});
 }
@@ -535,10 +535,10 @@ void Step9() {
     const Crossings onCircle = IntersectLineCircle(M.x, M.y, 100, M.x, M.y, -1 / Tangent);
     N1 = {onCircle.a.x, onCircle.a.y};
     N2 = {onCircle.b.x, onCircle.b.y};
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     Line(Dev(N1), Dev(N2));
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     Dot(Dev(M));
     RightAngleSign(CornersOf13(M, -1 / Tangent, 0, Tangent, 1), Sy(2));
     ParabolaNames({{N1.x - 45, N1.y + 5, "n ( M )"}});
@@ -548,10 +548,10 @@ void Step10() {
     Ox = 300;
     M = {500, 255};
     ClearScreen();
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(Dev(50, 430), Dev(675, 430));
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     Dot(Dev({Ox, 430}));
     Dot(Dev(M));
     SelectTextColour(BlackText);
@@ -561,42 +561,42 @@ void Step10() {
 }
 
 void Step11() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(Dev(300, 430), Dev(300, 242.5));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(Dev({Ox, 430}));
     ParabolaNumerals({{283, 246.5, "Y"}});
 }
 
 void Step12() {
     A = {M.x, 430};
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Dev(Ox, 430), Dev(A));
     Select(EmeraldPen);
     Line(Dev(M), Dev(A));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(Dev({Ox, 430}));
     Dot(Dev(M));
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     Dot(Dev(A));
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Path({Dev(A.x + 13, A.y), Dev(A.x + 13, A.y - 13), Dev(A.x, A.y - 13)});
-    Select(ColorBrush(0));
+    Select(ColorBrush(Black));
     Dot((A.x + 6.5) * Sx(), (A.y - 6.5) * Sy(), 2);
     ParabolaNames({{495, 434, "A"}});
 }
 
 void Step13() {
     B = {2 * Ox - A.x, 430};
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Dev(Ox, 430), Dev(B));
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     for (double x : {400.0, 200.0}) Line(Dev(x - 4, 436), Dev(x + 4, 424));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(Dev(B));  // in the black brush of the right-angle dot
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     Dot(Dev({Ox, 430}));
     ParabolaNames({{95, 434, "B"}});
 }
@@ -604,12 +604,12 @@ void Step13() {
 void Step14() {
     Tangent = (M.y - 430) / (M.x - B.x);
     C = {Ox, M.y + Tangent * (Ox - M.x)};
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Dev(B), Dev(M));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(Dev(M));
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     Dot(Dev(B));
     Dot(Dev(C));
     ParabolaNames({{285, 325.5, "C"}});
@@ -620,9 +620,9 @@ void Step15() {
     Fx = meet.x;
     Select(EmeraldPen);
     Line(Dev(C), Dev(Fx, 430));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(Dev(C));
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     Dot(Dev({Fx, 430}));
     RightAngleSign(CornersOf13(C, -1 / Tangent, 1, Tangent, 1), Sy(2));
     ParabolaNames({{Fx - 5, 434, "F"}});
@@ -630,7 +630,7 @@ void Step15() {
 
 void Step16() {
     Dx = 2 * Ox - Fx;
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(Dev(Dx, 242.5), Dev(Dx, 550));
     ParabolaNames({{Dx - 15, 257.5, "d"}});
 }
@@ -640,8 +640,8 @@ void Step17() {
     M = {580 - 15 * 2.6, 420 - 100 * 2.6};
     ClearScreen();
     Scene3(false);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(Dev(Vertex));
     Dot(Dev(M));
     SelectTextColour(BlackText);
@@ -655,11 +655,11 @@ void Step18() {
     B3 = {meet.x, meet.y};
     YEnd = {1.3 * B3.x - 0.3 * Vertex.x, 1.3 * B3.y - 0.3 * Vertex.y};
     Scene3(true);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(Dev(Vertex));
     Dot(Dev(M));
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Dot(Dev(B3));
     RightAngleSign(CornersOf13(Vertex, AxisSlope, 0, -1 / AxisSlope, 0), Sy(2));
     ParabolaNames({{B3.x + 4, B3.y - 25, "B"}});
@@ -668,8 +668,8 @@ void Step18() {
 
 void Step19() {
     Divide3(5);
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     for (int j = 1; j < 5; ++j) Dot(Dev(Pj[j]));
     for (int j = 1; j < 5; ++j) Numeral(Pj[j], -16, -8, j);
 }
@@ -690,12 +690,12 @@ void Step21() {
 }
 
 void Step22_25() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Curve3();
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     for (int i = 1; i < ParabolaDivisions; ++i) Dot(Dev(Rj[i]));
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     Dot(Dev(Vertex));
     Dot(Dev(M));
 }
@@ -705,11 +705,11 @@ void Step23() {
     ClearScreen();
     Scene3(true);
     DivisionMarks(6);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(Dev(B3));
     ParabolaFrame = 1;
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(Dev(Vertex));
     Dot(Dev(M));
     SelectTextColour(BlackText);
@@ -731,16 +731,16 @@ void Step24() {
 }
 
 void Step26() {
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     Curve3();
     Divide3(25);
     for (int i = 1; i < 25; ++i) PointR(i);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Curve3();
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     for (int i = 1; i <= 5; ++i) Dot(Dev(Kept[i]));
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     Dot(Dev(Vertex));
     Dot(Dev(M));
 }
@@ -749,13 +749,13 @@ void Step27() {
     A4 = PointAt(E1, C4, 0.1);
     B4 = PointAt(E2, C4, 0.1);
     ClearScreen();
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Path({Dev(E2), Dev(C4), Dev(E1)});
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(Dev(A4));
     Dot(Dev(B4));
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dot(Dev(C4));
     SelectTextColour(RedText);
     ParabolaNames({{158.2, 503, "A"}, {583.2, 119.4, "B"}, {448, 503, "C"}});
@@ -764,8 +764,8 @@ void Step27() {
 
 void Step28() {
     Divide4(5);
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     for (int j = 1; j < 5; ++j) {
         Dot(Dev(Pj[j]));
         Dot(Dev(Qj[j]));
@@ -807,14 +807,14 @@ void Step30() {
     midpoints[0] = corners[0];
     for (int j = 1; j <= 28; ++j)
         midpoints[j] = {(corners[j - 1].x + corners[j].x) / 2, (corners[j - 1].y + corners[j].y) / 2};
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(Dev(static_cast<double>(midpoints[0].x), static_cast<double>(midpoints[0].y)),
          Dev(static_cast<double>(midpoints[1].x), static_cast<double>(midpoints[1].y)));
     for (int j = 2; j <= 28; ++j)
         PathTo(Dev({static_cast<double>(midpoints[j].x), static_cast<double>(midpoints[j].y)}));
     PathTo(Dev(B4));
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(Dev(A4));
     Dot(Dev(B4));
 }

@@ -61,7 +61,7 @@ void FocalArcs(Pt p, double d, double rs) {
 }
 
 void Axes1(bool solid) {
-    solid ? Select(ThinPen(0)) : Select(DashDotPen(0));
+    solid ? Select(ThinPen(Black)) : Select(DashDotPen(Black));
     Line(Dev(48, 385), Dev(732, 385));
     Line(Dev(390, 235), Dev(390, 535));
 }
@@ -69,8 +69,8 @@ void Axes1(bool solid) {
 // A dimension from the measured point down to the line at y and across to
 // the y axis, with a head at each end.
 void Dimension(Pt from, double extensionY, double y) {
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     Line(Dev(from), Dev(from.x, extensionY));
     Line(Dev(from.x, y), Dev(390, y));
     DrawArrowHead(from.x * Sx(), y * Sy(), 0.01, 10 * Sy(), 0, 2);
@@ -107,7 +107,7 @@ const FocalStep Focal[8] = {{0, 0, {0, 0}, {0, 0}, {0, 0}},
 void FocalConstruction(int n) {
     const FocalStep& s = Focal[n];
     Pts[n] = FocalPoint(s.d);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(Dev(F2), Dev(Pts[n]));
     Line(Dev(F1), Dev(Pts[n]));
     FocalArcs(Pts[n], s.d, s.rs);
@@ -156,24 +156,24 @@ void RayStep(int k) {
     U = {r.f * XL + (1 - r.f) * 660, 400};
     const Pt meet = IntersectLines(M2.x, M2.y, K2Slope, O2.x, O2.y, (400 - 510) / (U.x - 350));
     Vk = {meet.x, meet.y};
-    Select(ThickPen(3));
+    Select(ThickPen(Olive));
     Line(Dev(O2), Dev(k <= 3 ? U : Vk));
-    Select(ThinPen(3));
-    Select(ColorBrush(14));
+    Select(ThinPen(Olive));
+    Select(ColorBrush(White));
     Dot(Dev(O2), 2);
-    Dots(ThinPen(9), ColorBrush(14), {Dev(U)});
-    Dots(ThinPen(9), ColorBrush(14), {Dev(Vk)});
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(U)});
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(Vk)});
     HyperbolaLabels(18, 0, {{U, r.uNum.x, r.uNum.y, Digits[k]}, {Vk, r.vNum.x, r.vNum.y, Digits[k]}});
     HyperbolaLabels(14, 0, {{U, r.uIdx.x, r.uIdx.y, "1"}, {Vk, r.vIdx.x, r.vIdx.y, "2"}});
 }
 void PointStep(int k) {
     const Pt meet = IntersectLines(U.x, U.y, K2Slope, Vk.x, Vk.y, 0);
     Pk[k] = {meet.x, meet.y};
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Path({Dev(Vk), Dev(Pk[k]), Dev(U)});
-    Dots(ThinPen(9), ColorBrush(14), {Dev(U)});
-    Dots(ThinPen(9), ColorBrush(14), {Dev(Vk)});
-    Dots(ThinPen(9), ColorBrush(14), {Dev(Pk[k])});
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(U)});
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(Vk)});
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(Pk[k])});
     HyperbolaLabels(18, 0, {{Pk[k], Rays[k].pNum.x, Rays[k].pNum.y, Digits[k]}});
 }
 
@@ -486,15 +486,15 @@ void FocalDistance() {
 
 void Vertices() {
     Dimension(V1, 475, 470);
-    Dots(ThinPen(9), ColorBrush(14), {Dev(V1)});
-    Dots(ThinPen(9), ColorBrush(14), {Dev(V2)});
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(V1)});
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(V2)});
     HyperbolaLabels(18, 3, {{O1, 35, 66, "a"}});
     HyperbolaVertexLabels();
 }
 
 void FirstFocalPoint() {
     FocalConstruction(1);
-    Dots(ThinPen(9), ColorBrush(14), {Dev(Pts[1])});
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(Pts[1])});
     FocalLabels(1);
 }
 
@@ -507,10 +507,10 @@ void FocalPoints() {
     Dimension(V1, 475, 470);
     RedDot(Dev(F1));
     RedDot(Dev(F2));
-    Dots(ThinPen(9), ColorBrush(14), {Dev(V1)});
-    Dots(ThinPen(9), ColorBrush(14), {Dev(V2)});
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(V1)});
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(V2)});
     FocalConstruction(n);
-    for (int i = 1; i <= n; ++i) Dots(ThinPen(9), ColorBrush(14), {Dev(Pts[i])});
+    for (int i = 1; i <= n; ++i) Dots(ThinPen(Red), ColorBrush(White), {Dev(Pts[i])});
     FociLabels();
     HyperbolaLabels(18, 3, {{O1, 6, 3, "O"}, {O1, 45, 106, "c"}, {O1, 35, 66, "a"}});
     AxisNames();
@@ -520,37 +520,37 @@ void FocalPoints() {
 }
 
 void FirstQuarter() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Quarter(7, Same);
-    Dots(ThinPen(9), ColorBrush(14), {Dev(V1)});
-    for (int i = 1; i <= 7; ++i) Dots(ThinPen(9), ColorBrush(14), {Dev(Pts[i])});
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(V1)});
+    for (int i = 1; i <= 7; ++i) Dots(ThinPen(Red), ColorBrush(White), {Dev(Pts[i])});
 }
 
 void SecondQuarter() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Quarter(7, MirrorX);
-    Dots(ThinPen(9), ColorBrush(14), {Dev(V1)});
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(V1)});
 }
 
 void OtherQuarters() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Quarter(7, MirrorY);
     Quarter(7, Both);
-    Dots(ThinPen(9), ColorBrush(14), {Dev(V2)});
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(V2)});
 }
 
 void Hyperbola() {
     Bsemi = std::sqrt(C1 * C1 - A1x * A1x);
     ClearScreen();
     Axes1(true);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Branches(7);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Dev(V1), Dev(V2));
     RedDot(Dev(F1));
     RedDot(Dev(F2));
-    Dots(ThinPen(9), ColorBrush(14), {Dev(V1)});
-    Dots(ThinPen(9), ColorBrush(14), {Dev(V2)});
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(V1)});
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(V2)});
     FociLabels();
     HyperbolaVertexLabels();
     AxisNames();
@@ -561,17 +561,17 @@ void Hyperbola() {
 
 void ImaginaryAxis() {
     const Pt b1 = {390, 385 - Bsemi}, b2 = {390, 385 + Bsemi};
-    Select(DottedPen(9));
+    Select(DottedPen(Red));
     EllipseOutline({O1.x * Sx(), O1.y * Sy()}, C1 * Sx(), C1 * Sy());
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(Dev(462, 331), Dev(462, 439));
     for (Pt p : {Pt{318, 439}, Pt{318, 331}, Pt{462, 331}}) PathTo(Dev(p));
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Dev(b1), Dev(b2));
-    Dots(ThinPen(9), ColorBrush(14), {Dev(V1)});
-    Dots(ThinPen(9), ColorBrush(14), {Dev(V2)});
-    Dots(ThinPen(9), ColorBrush(14), {Dev(b1)}, 2);
-    Dots(ThinPen(9), ColorBrush(14), {Dev(b2)}, 2);
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(V1)});
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(V2)});
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(b1)}, 2);
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(b2)}, 2);
     HyperbolaLabels(18, 3, {{b1, 6, -24, "B"}, {b2, 6, 4, "B"}, {O1, 6, -42, "b"}});
     HyperbolaLabels(14, 0, {{b1, 16, -14, "1"}, {b2, 16, 14, "2"}});
 }
@@ -581,10 +581,10 @@ void Asymptotes() {
     const Pt s1 = {x7 - 5, 385 - (x7 - 5 - 390) * k};
     const double s2x = 780 - x7 + 8;
     const Pt s2 = {s2x, 385 - (390 - s2x) * k};
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Dev(s1), Dev(780 - s1.x, 770 - s1.y));
     Line(Dev(s2), Dev(780 - s2.x, 770 - s2.y));
-    Select(ThinPen(6));
+    Select(ThinPen(Teal));
     Dot(Dev(O1), 2);
     HyperbolaLabels(18, 3, {{s1, -67, 15, "k"}, {s2, 48, 15, "k"}});
     HyperbolaLabels(14, 0, {{s1, -58, 24, "1"}, {s2, 55, 24, "2"}});
@@ -596,9 +596,9 @@ void PointM() {
     Axes1(false);
     RedDot(Dev(F1));
     RedDot(Dev(F2));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Branches(27);
-    Dots(ThinPen(9), ColorBrush(14), {Dev(Pts[18])});
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(Pts[18])});
     FociLabels();
     HyperbolaLabels(18, 3, {{Pts[18], 12, -8, "M"}});
     AxisNames();
@@ -606,9 +606,9 @@ void PointM() {
 }
 
 void FocalRadii() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Path({Dev(F1), Dev(Pts[18]), Dev(F2)});
-    Dots(ThinPen(9), ColorBrush(14), {Dev(Pts[18])});
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(Pts[18])});
 }
 
 void Tangent() {
@@ -618,39 +618,39 @@ void Tangent() {
     const Pt t = {onCircle.a.x, onCircle.a.y};
     Tan1 = {(F2.x + t.x) / 2, (F2.y + t.y) / 2};
     Tan2 = {2 * m.x - Tan1.x, 2 * m.y - Tan1.y};
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Dev(Tan1), Dev(Tan2));
-    Dots(ThinPen(9), ColorBrush(14), {Dev(m)});
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(m)});
 }
 
 void Normal() {
     const Pt m = Pts[18];
     const double s = Slope(Tan1, Tan2);
     const Crossings onCircle = IntersectLineCircle(m.x, m.y, 90, m.x, m.y, -1 / s);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Dev(onCircle.a.x, onCircle.a.y), Dev(onCircle.b.x, onCircle.b.y));
-    Dots(ThinPen(9), ColorBrush(14), {Dev(m)});
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(m)});
     const Crossings onCircle2 = IntersectLineCircle(m.x, m.y, 13, m.x, m.y, -1 / s);
     const Pt w1 = {onCircle2.a.x, onCircle2.a.y};
     const Crossings onCircle3 = IntersectLineCircle(m.x, m.y, 13, m.x, m.y, s);
     const Pt w2 = {onCircle3.b.x, onCircle3.b.y};
     const Crossings onCircle4 = IntersectLineCircle(w1.x, w1.y, 13, w1.x, w1.y, s);
     const Pt w3 = {onCircle4.b.x, onCircle4.b.y};
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Path({Dev(w1), Dev(w3), Dev(w2)});
-    Select(ColorBrush(0));
+    Select(ColorBrush(Black));
     Dot(Dev((w1.x + w2.x) / 2, (w1.y + w2.y) / 2), 2);
 }
 
 void GivenAsymptotes() {
     XL = 350 - 110 / K2Slope;
     ClearScreen();
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(Dev(O2), Dev(750, 510));
     Line(Dev(O2), Dev(50, 250));
     RedDot(Dev(M2));
-    Select(ThinPen(3));
-    Select(ColorBrush(14));
+    Select(ThinPen(Olive));
+    Select(ColorBrush(White));
     Dot(Dev(O2), 2);
     HyperbolaLabels(19, 3, {{{740, 514}, 0, 0, "k"}, {{38, 255}, 0, 0, "k"}, {M2, 0, -22, "M"}, {O2, -6, 4, "O"}});
     HyperbolaLabels(14, 0, {{{748, 524}, 0, 0, "1"}, {{47, 265}, 0, 0, "2"}});
@@ -658,7 +658,7 @@ void GivenAsymptotes() {
 }
 
 void GivenLines() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Dev(XL, 400), Dev(660, 400));
     Line(Dev(206.923, 250), Dev(506.923, 510));
     RedDot(Dev(M2));
@@ -667,16 +667,16 @@ void GivenLines() {
 }
 
 void AsymptoteBranch() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(Dev(Pk[1]), Dev(Pk[2]));
     for (Pt p : {Pk[3], M2, Pk[4], Pk[5], Pk[6]}) PathTo(Dev(p));
-    for (int k = 1; k <= 6; ++k) Dots(ThinPen(9), ColorBrush(14), {Dev(Pk[k])});
+    for (int k = 1; k <= 6; ++k) Dots(ThinPen(Red), ColorBrush(White), {Dev(Pk[k])});
     RedDot(Dev(M2));
 }
 
 void GivenPointAndAxes() {
     ClearScreen();
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     Line(Dev(40, 525), Dev(700, 525));
     Line(Dev(92, 545), Dev(92, 325));
     RedDot(Dev(A3));
@@ -687,23 +687,23 @@ void GivenPointAndAxes() {
 }
 
 void RaysFromM() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Dev(M3), Dev(B3));
     Line(Dev(M3), Dev(C3));
-    Select(DottedPen(12));
+    Select(DottedPen(Blue));
     PathTo(Dev(A3));
     RedDot(Dev(A3));
     RedDot(Dev(M3));
-    Dots(ThinPen(9), ColorBrush(14), {Dev(B3)}, 2);
-    Dots(ThinPen(9), ColorBrush(14), {Dev(C3)}, 2);
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(B3)}, 2);
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(C3)}, 2);
     HyperbolaLabels(18, 3, {{B3, -3, 3, "B"}, {C3, -18, -10, "C"}});
 }
 
 void RayDivisions() {
     static const char* const Primed[5] = {"", "1'", "2'", "3'", "4'"};
     for (int k = 1; k <= 4; ++k) {
-        Dots(ThinPen(9), ColorBrush(14), {Dev(OnMC(k))});
-        Dots(ThinPen(9), ColorBrush(14), {Dev(OnMB(k))});
+        Dots(ThinPen(Red), ColorBrush(White), {Dev(OnMC(k))});
+        Dots(ThinPen(Red), ColorBrush(White), {Dev(OnMB(k))});
     }
     for (int k = 1; k <= 4; ++k) {
         HyperbolaLabels(17, 0, {{OnMB(k), 8, -9, Primed[k]}, {OnMC(k), -3, -20, Digits[k]}});
@@ -711,7 +711,7 @@ void RayDivisions() {
 }
 
 void PointBranch() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(Dev(A3), Dev(P3[4]));
     for (Pt p : {P3[3], P3[2], P3[1], M3}) PathTo(Dev(p));
     RedDot(Dev(A3));
@@ -727,12 +727,12 @@ void RayPoint() { PointStep((StepIndex - 20) / 2); }
 // meeting point.
 void DivisionLines() {
     const int k = (StepIndex - 36) / 2;
-    Select(ThickPen(3));
+    Select(ThickPen(Olive));
     Line(Dev(A3), Dev(OnMC(k)));
     Line(Dev(O3), Dev(OnMB(k)));
     RedDot(Dev(A3));
-    Dots(ThinPen(9), ColorBrush(14), {Dev(OnMC(k))});
-    Dots(ThinPen(9), ColorBrush(14), {Dev(OnMB(k))});
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(OnMC(k))});
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(OnMB(k))});
 }
 void DivisionMeet() {
     const int k = (StepIndex - 36) / 2;

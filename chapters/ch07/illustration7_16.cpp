@@ -35,8 +35,8 @@ void DivideRay(int n) {
         f += 1.0 / n;
         T[i] = {A.x + f * (N.x - A.x), A.y + f * (N.y - A.y)};
     }
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     for (int i = 1; i <= n; ++i) Dot(Dev(T[i]));
     SelectTextColour(BlackText);
     LabelFont(17, 0, 0);
@@ -49,7 +49,7 @@ void DivideRay(int n) {
 }
 
 void ThickTick(double x1, double y1, double x2, double y2) {
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     DrawLine(x1 * Sx(), y1 * Sy(), x2 * Sx(), y2 * Sy());
 }
 
@@ -163,10 +163,10 @@ void Step0() {
     SetCaption("    7.16  Деление  отрезка  и  окружности  в  данном  отношении");
     A = {60, 305};
     B = {A.x + 150 * 1.75, A.y - 70 * 1.75};
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(Dev(A), Dev(B));
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Dot(Dev(A));
     Dot(Dev(B));
     DivisionLetters({{52, 308, "A"}, {320.5, 186.5, "B"}});
@@ -175,39 +175,39 @@ void Step0() {
 
 void Step1() {
     N = {A.x + 50 * 1.75, A.y - 150 * 1.75};
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Dev(A), Dev(N));
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Dot(Dev(A));
     DivideRay(7);
 }
 
 void Step2() {
     M = T[4];
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     Dot(Dev(M));
     Dot(Dev(N));
     DivisionLetters({{159.5, 27.5, "N"}, {122, 140, "M"}});
 }
 
 void Step3() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Dev(N), Dev(B));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(Dev(N));
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Dot(Dev(B));
 }
 
 void Step4() {
     const Pt meet = IntersectLines(M.x, M.y, Slope(N, B), A.x, A.y, Slope(A, B));
     K = {meet.x, meet.y};
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Dev(M), Dev(K));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(Dev(M));
     Dot(Dev(K));
     DivisionLetters({{208, 238, "K"}, {227.5, 72.5, "AK : BK = 4 : 3"}});
@@ -217,10 +217,10 @@ void Step4() {
 void Step5() {
     A = {70, 525};
     B = {A.x + 150 * 1.1, A.y - 60 * 1.1};
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(Dev(A), Dev(B));
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Dot(Dev(A));
     Dot(Dev(B));
     DivisionLetters({{62, 528, "A"}, {233, 463, "B"}});
@@ -230,34 +230,34 @@ void Step5() {
 
 void Step6() {
     N = {A.x + 60 * 1.1, A.y - 150 * 1.1};
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Dev(A), Dev(N));
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Dot(Dev(A));
     DivideRay(4);
 }
 
 void Step7() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Dev(T[1]), Dev(B));
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     Dot(Dev(T[1]));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(Dev(B));
 }
 
 void Step8() {
     const Pt meet = IntersectLines(T[4].x, T[4].y, Slope(T[1], B), A.x, A.y, Slope(A, B));
     K = {meet.x, meet.y};
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Dev(T[4]), Dev(K));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(Dev(B), Dev(K));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(Dev(T[4]));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(Dev(B));
     Dot(Dev(K));
     DivisionLetters({{728, 264, "K"}, {216, 360, "AK : BK = 4 : 3"}});
@@ -267,9 +267,9 @@ void Step9() {
     A = {50, 510};
     B = {A.x + 100 * 4.5, 510};
     ClearScreen();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(Dev(A), Dev(B));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(Dev(A));
     Dot(Dev(B));
     DivisionLetters({{42, 514, "A"}, {500, 514, "B"}});
@@ -278,7 +278,7 @@ void Step9() {
 
 void Step10() {
     C = {(A.x + B.x) / 2, 510};
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(Dev(C));
     ThickTick(162.5 - 3, 515, 162.5 + 3, 505);
     ThickTick(387.5 - 3, 515, 387.5 + 3, 505);
@@ -288,11 +288,11 @@ void Step10() {
 void Step11() {
     L = C.x - A.x;
     M = {B.x, B.y - L};
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(Dev(B), Dev(M));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(Dev(B));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawArc(CurveBox::AboutDevice(Dev(B), Sx(L), Sy(L)), Dev(M), Dev(C));
     Dot(Dev(C));
     Dot(Dev(M));
@@ -301,20 +301,20 @@ void Step11() {
 }
 
 void Step12() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Dev(A), Dev(M));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(Dev(A));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(Dev(M));
 }
 
 void Step13() {
     const Crossings onCircle = IntersectLineCircle(M.x, M.y, L, M.x, M.y, Slope(A, M));
     N = {onCircle.a.x, onCircle.a.y};
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(Dev(B));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawArc(CurveBox::AboutDevice(Dev(M), Sx(L), Sy(L)), Dev(N), Dev(B));
     Dot(Dev(N));
     const Pt mid = {(N.x + M.x) / 2, (N.y + M.y) / 2};
@@ -325,10 +325,10 @@ void Step13() {
 void Step14() {
     AN = std::hypot(N.x - A.x, N.y - A.y);
     K = {A.x + AN, 510};
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawArc(CurveBox::AboutDevice(Dev(A), Sx(AN), Sy(AN)), Dev(K), Dev(N));
     Dot(Dev(N));
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     Dot(Dev(K));
     DivisionLetters({{K.x - 2, 514, "K"}});
     LabelFont(20, 0, 3);

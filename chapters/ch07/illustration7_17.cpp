@@ -42,16 +42,16 @@ void ArcOf(Pt c, double r, Pt from, Pt to) {
 }
 
 void TheCircle() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DesignCircle(O, R);
 }
 void CircleCentreCross() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(Dev(O.x - 8, O.y), Dev(O.x + 8, O.y));
     Line(Dev(O.x, O.y - 8), Dev(O.x, O.y + 8));
 }
 void CircleAxes() {
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     Line(Dev(O.x, O.y + R + 10), Dev(O.x, O.y - R - 10));
     Line(Dev(O.x + R + 10, O.y), Dev(O.x - R - 10, O.y));
 }
@@ -76,9 +76,9 @@ void PolygonNumbers(std::initializer_list<Named> labels) { PolygonNames(16, 0, 0
 // The radius leader from X to X': the line, its shelf 25 to the left, the
 // arrow head at X and the name "R".
 void RadiusLeader(Pt x, Pt x2) {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Path({Dev(x), Dev(x2), Dev(x2.x - 25, x2.y)});
-    Select(ColorBrush(0));
+    Select(ColorBrush(Black));
     DrawArrowHead(x.x * Sx(), x.y * Sy(), (x2.y - x.y) / (x2.x - x.x), 10 * Sy(), 0, 2);
     PolygonNames({{x2, -18, -20, "R"}});
 }
@@ -88,14 +88,14 @@ void RadiusLeader(Pt x, Pt x2) {
 void ShadedPolygon(std::initializer_list<Pt> corners) {
     std::vector<POINT> outline;
     for (const Pt& c : corners) outline.push_back({DevX(c.x), DevY(c.y)});
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
     DrawPolygon(outline.data(), static_cast<int>(outline.size()));
 }
 void FillVertices(int n) {
     std::vector<POINT> outline;
     for (int i = 1; i <= n; ++i) outline.push_back({DevX(V[i].x), DevY(V[i].y)});
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
     DrawPolygon(outline.data(), n);
 }
@@ -380,45 +380,45 @@ void Step2() {
     U1 = CirclePointAt(PointP, R, -120);
     U2 = CirclePointAt(PointP, R + 35, -120);
     DesignCircle(PointP, R);  // in the red pen of the dot
-    Dots(ThinPen(4), ColorBrush(14), {Dev(A)});
-    Dots(ThinPen(4), ColorBrush(14), {Dev(B)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(A)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(B)});
     RadiusLeader(U1, U2);
     PolygonNames({{A, -14, 0, "A"}, {B, 7, -20, "B"}});
 }
 
 void Step3() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(Dev(A), Dev(B));
-    Dots(ThinPen(4), ColorBrush(14), {Dev(A)});
-    Dots(ThinPen(4), ColorBrush(14), {Dev(B)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(A)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(B)});
 }
 
 void Step4() {
     const Crossings onCircle = IntersectLineCircle(O.x, O.y, R, O.x, O.y, (O.y - PointP.y) / (O.x - PointP.x));
     C = {onCircle.b.x, onCircle.b.y};
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(Dev(PointP), Dev(C));
-    Dots(ThinPen(4), ColorBrush(14), {Dev(C)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(C)});
     PolygonNames({{C, 6, -2, "C"}});
 }
 
 void Step5() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Polyline({A, C, B});
-    Dots(ThinPen(4), ColorBrush(14), {Dev(A)});
-    Dots(ThinPen(4), ColorBrush(14), {Dev(B)});
-    Dots(ThinPen(4), ColorBrush(14), {Dev(C)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(A)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(B)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(C)});
 }
 
 void Step6() {
     ShadedPolygon({A, B, C});
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(Dev(PointP), Dev(C));
     DesignCircle(PointP, R);
     CircleCentreCross();
-    Dots(ThinPen(4), ColorBrush(14), {Dev(A)});
-    Dots(ThinPen(4), ColorBrush(14), {Dev(B)});
-    Dots(ThinPen(4), ColorBrush(14), {Dev(C)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(A)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(B)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(C)});
     PolygonNames({{O, -8, 8, "O"}});
 }
 
@@ -448,31 +448,31 @@ void Step8() {
 void Step9() {
     MeetCircles(O, R, A, R, &F, &B);
     MeetCircles(O, R, D, R, &E, &C);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     ArcOf(A, R, {A.x - R, A.y}, {A.x + R, A.y});
     ArcOf(D, R, {D.x + R, D.y}, {D.x - R, D.y});
-    Dots(ThinPen(4), ColorBrush(14), {Dev(B)});
-    Dots(ThinPen(4), ColorBrush(14), {Dev(F)});
-    Dots(ThinPen(4), ColorBrush(14), {Dev(C)});
-    Dots(ThinPen(4), ColorBrush(14), {Dev(E)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(B)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(F)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(C)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(E)});
     PolygonNames({{B, 10, -12, "B"}, {F, -22, -12, "F"}, {C, 10, -12, "C"}, {E, -22, -11, "E"}});
 }
 
 void Step10() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Polyline({A, B, C, D, E, F, A});
     RedDot(Dev(A));
     RedDot(Dev(D));
-    for (Pt p : {B, F, C, E}) Dots(ThinPen(4), ColorBrush(14), {Dev(p)});
+    for (Pt p : {B, F, C, E}) Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(p)});
 }
 
 void Step11() {
     ShadedPolygon({A, B, C, D, E, F});
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     ArcOf(A, R, {A.x - R, A.y}, {A.x + R, A.y});
     ArcOf(D, R, {D.x + R, D.y}, {D.x - R, D.y});
     CircleAxes();
-    for (Pt p : {B, F, C, E, A, D}) Dots(ThinPen(4), ColorBrush(14), {Dev(p)});
+    for (Pt p : {B, F, C, E, A, D}) Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(p)});
 }
 
 void Step12() {
@@ -503,9 +503,9 @@ void Step15() {
     B = {O.x, O.y - R};
     KB = std::hypot(K.x - O.x, R);
     M = {K.x + KB, O.y};
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     ArcOf(K, KB, M, {K.x, K.y - KB});
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(Dev(K), Dev(B));
     RedDot(Dev(B));
     RedDot(Dev(M));
@@ -514,7 +514,7 @@ void Step15() {
 
 void Step16() {
     A5 = std::hypot(M.x - O.x, R);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Dev(M), Dev(B));
     RedDot(Dev(B));
     RedDot(Dev(M));
@@ -522,19 +522,19 @@ void Step16() {
 
 void Step17() {
     MeetCircles(B, A5, O, R, &F, &C);
-    Select(ThinPen(6));
+    Select(ThinPen(Teal));
     ArcOf(B, A5, F, C);
-    Dots(ThinPen(4), ColorBrush(14), {Dev(C)});
-    Dots(ThinPen(4), ColorBrush(14), {Dev(F)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(C)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(F)});
     RedDot(Dev(M));
 }
 
 void Step18() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Dev(B), Dev(C));
     Line(Dev(B), Dev(F));
-    Dots(ThinPen(4), ColorBrush(14), {Dev(C)});
-    Dots(ThinPen(4), ColorBrush(14), {Dev(F)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(C)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(F)});
     RedDot(Dev(M));
     RedDot(Dev(B));
 }
@@ -551,28 +551,28 @@ void Step19() {
     G2 = {onCircle2.b.x, onCircle2.b.y};
     G1m = {2 * O.x - G1.x, G1.y};
     G2m = {2 * O.x - G2.x, G2.y};
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Dev(C), Dev(D));
     Line(Dev(F), Dev(E));
-    Select(ThinPen(6));
+    Select(ThinPen(Teal));
     ArcOf(F, A5, G1, G2);
     ArcOf(C, A5, G2m, G1m);
-    for (Pt v : {D, E, C, F}) Dots(ThinPen(4), ColorBrush(14), {Dev(v)});
+    for (Pt v : {D, E, C, F}) Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(v)});
     PolygonNames({{C, 9, -10, "C"}, {F, -20, -10, "F"}, {D, -5, 4, "D"}, {E, -6, 4, "E"}});
 }
 
 void Step20() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Dev(D), Dev(E));
-    Dots(ThinPen(4), ColorBrush(14), {Dev(D)});
-    Dots(ThinPen(4), ColorBrush(14), {Dev(E)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(D)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(E)});
 }
 
 void Step21() {
     ClearScreen();
     TheCircle();
     ShadedPolygon({B, C, D, E, F});
-    for (Pt v : {D, E, C, F, B}) Dots(ThinPen(4), ColorBrush(14), {Dev(v)});
+    for (Pt v : {D, E, C, F, B}) Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(v)});
     PolygonNames({{B, 8, -20, "B"}, {C, 9, -10, "C"}, {F, -20, -10, "F"}, {D, -5, 4, "D"}, {E, -6, 4, "E"}});
     Text7_17Page3();
 }
@@ -594,7 +594,7 @@ void Step23() {
     StepVertices(7, Side);
     FillVertices(7);
     CircleAxes();
-    for (int i = 1; i <= 7; ++i) Dots(ThinPen(4), ColorBrush(14), {Dev(V[i])});
+    for (int i = 1; i <= 7; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(V[i])});
     PolygonNames(18, 0, 3, {{O, 9, 4, "O"}});
     PolygonNumbers({{V[1], 8, -20, "1"},
                     {V[2], -12, -19, "2"},
@@ -607,21 +607,21 @@ void Step23() {
 
 void Step24() {
     H = {(V[3].x + V[4].x) / 2, (V[3].y + V[4].y) / 2};
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (int i : {1, 2, 7, 6, 5}) Line(Dev(O), Dev(V[i]));
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Polyline({O, V[3], V[4], O});
-    for (int i = 1; i <= 7; ++i) Dots(ThinPen(4), ColorBrush(14), {Dev(V[i])});
-    Select(ThickPen(6));
+    for (int i = 1; i <= 7; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(V[i])});
+    Select(ThickPen(Teal));
     Line(Dev(O), Dev(H));
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     ArcOf(O, 35, V[3], V[4]);
     ArcOf(O, 45, V[3], H);
     PolygonNames({{V[3], 37, -32, "R"}, {H, 47, -38, "r"}, {H, -6, -35, "a"}});
 }
 
 void Step25() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DesignCircle(O, R * std::cos(Pi / 7));
 }
 
@@ -641,15 +641,15 @@ void Step26() {
 }
 
 void Step27() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     NonagonTick(2);
     NonagonTick(9);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(Dev(V[1]), Dev(V[2]));
     Line(Dev(V[1]), Dev(V[9]));
     RedDot(Dev(V[1]));
-    Dots(ThinPen(9), ColorBrush(14), {Dev(V[2])});
-    Dots(ThinPen(9), ColorBrush(14), {Dev(V[9])});
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(V[2])});
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(V[9])});
     PolygonNames({{V[1], -52, 16, "a"}});
     PolygonNumbers({{V[2], -17, -12, "2"}, {V[9], 8, -12, "9"}});
 }
@@ -657,14 +657,14 @@ void Step27() {
 void Step28_29_30() {
     // The ticks and sides of the next pair, on both sides of the axis.
     const int left = StepIndex - 25, right = 11 - left;  // 3 and 8, 4 and 7, 5 and 6
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     NonagonTick(left);
     NonagonTick(right);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(Dev(V[left - 1]), Dev(V[left]));
     Line(Dev(V[right + 1]), Dev(V[right]));
     if (StepIndex == 30) Line(Dev(V[5]), Dev(V[6]));
-    for (int v : {left - 1, right + 1, left, right}) Dots(ThinPen(9), ColorBrush(14), {Dev(V[v])});
+    for (int v : {left - 1, right + 1, left, right}) Dots(ThinPen(Red), ColorBrush(White), {Dev(V[v])});
     static const Named Offsets[3][2] = {{{{0, 0}, -15, -4, "3"}, {{0, 0}, 8, -4, "8"}},
                                         {{{0, 0}, -10, 3, "4"}, {{0, 0}, 3, 3, "7"}},
                                         {{{0, 0}, -3, 4, "5"}, {{0, 0}, -5, 4, "6"}}};
@@ -674,13 +674,13 @@ void Step28_29_30() {
 
 void Step31() {
     FillVertices(9);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     for (int v = 2; v <= 9; ++v) NonagonTick(v);
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     Line(Dev(O.x, O.y - R - 10), Dev(O.x, O.y + R + 10));
     CircleCentreCross();
     RedDot(Dev(V[1]));
-    for (int i = 2; i <= 9; ++i) Dots(ThinPen(4), ColorBrush(14), {Dev(V[i])});
+    for (int i = 2; i <= 9; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(V[i])});
     PolygonNames(19, 0, 3, {{O, 8, 3, "O"}});
     PolygonNames({{V[1], -52, 16, "a"}});
     Text7_17Page5();
@@ -692,20 +692,20 @@ void Step32() {
     const Pt w1 = {onCircle.a.x, onCircle.a.y};
     const Crossings onCircle2 = IntersectLineCircle(V[1].x, V[1].y, 85, V[1].x, V[1].y, -k);
     const Pt w2 = {onCircle2.b.x, onCircle2.b.y};
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     for (int i : {3, 4, 5, 8, 7, 6}) Line(Dev(V[1]), Dev(V[i]));
-    Dots(ThinPen(9), ColorBrush(14), {Dev(V[1])});
-    for (int i = 3; i <= 8; ++i) Dots(ThinPen(4), ColorBrush(14), {Dev(V[i])});
-    Select(ThinPen(0));
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(V[1])});
+    for (int i = 3; i <= 8; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(V[i])});
+    Select(ThinPen(Black));
     ArcOf(V[1], 85, w1, w2);
     // The axis wiped and drawn again with a gap for the middle alpha;
     // the ring at vertex 1 and the centre cross it crossed come back.
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Line(Dev(O.x, O.y - R - 10), Dev(O.x, O.y + R + 10));
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     Line(Dev(O.x, O.y - R - 10), Dev(O.x, V[1].y + 88));
     Line(Dev(O.x, V[1].y + 105), Dev(O.x, O.y + R + 10));
-    Dots(ThinPen(9), ColorBrush(14), {Dev(V[1])});
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(V[1])});
     CircleCentreCross();
     PolygonNames(20, 1, 0,
                  {{w1, -8, 7, "a"},

@@ -139,14 +139,14 @@ void Quiz7_18Question2() {
             s2x = c.b1x + 70 * Sx();
             s2y = c.by;
         }
-        Select(ThinPen(0));
+        Select(ThinPen(Black));
         Path({{c.b1x, c.by}, {c.vx, c.vy}, {c.b2x, c.by}});
-        Select(ThickPen(0));
+        Select(ThickPen(Black));
         DrawLine(c.b2x, c.by, c.b1x, c.by);
         Select(WideMidBluePen);
         DrawLine(s1x, s1y, s2x, s2y);
     }
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     for (int f = 0; f < 3; ++f) {
         const Cone c = ConeOf(f);
         DrawLine(c.vx, c.vy - 5 * Sy(), c.vx, c.by + 5 * Sy());

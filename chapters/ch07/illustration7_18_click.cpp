@@ -42,15 +42,15 @@ void Quiz7_18ClickNames(double x, double y) {
             const double left = Answers.namingFrameLeft[f];
             const double top = Answers.namingFrameBottom + NameBoxDy[r] * Sy();
             if (!InsideStrict(x, y, left, top, left + Answers.tickWidth, top + Answers.tickHeight)) continue;
-            NameTick(f, r, ThickPen(4));
+            NameTick(f, r, ThickPen(DarkBlue));
             for (int other = 0; other < 3; ++other) {
                 if (other == r) continue;
-                NameTick(f, other, ThickPen(14));
+                NameTick(f, other, ThickPen(White));
                 AnswerFlags[NameEntry(f, other)] = 0;
             }
             for (int other = 0; other < 3; ++other) {
                 if (other == f) continue;
-                NameTick(other, r, ThickPen(14));
+                NameTick(other, r, ThickPen(White));
                 AnswerFlags[NameEntry(other, r)] = 0;
             }
             AnswerFlags[NameEntry(f, r)] = 1;
@@ -65,9 +65,9 @@ bool DoneHit(double x, double y, int question) {
 
 // The pressed look of the top-right button of question 2.
 void PressTopDoneButton() {
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     Path({{708 * Sx(), 80 * Sy()}, {782 * Sx(), 80 * Sy()}, Dev(782, 50)});
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Path({{782 * Sx(), 50 * Sy()}, {708 * Sx(), 50 * Sy()}, Dev(708, 80)});
 }
 

@@ -13,8 +13,8 @@ namespace {
 
 void EllipseBox(double cx, double cy, double a, double b) { DrawEllipse(CurveBox::AboutDevice({cx, cy}, a, b)); }
 void HollowMarker(Pt p, double r) {
-    Select(ThinPen(0));
-    Select(ColorBrush(14));
+    Select(ThinPen(Black));
+    Select(ColorBrush(White));
     Dot(p.x, p.y, r);
 }
 
@@ -44,15 +44,15 @@ void CircleInVerticalPlane(double L, double M) {
     const Pt p2 = {ox + a, 2 * hy - p1.y};
     const Pt a1 = {0.6 * p1.x + 0.4 * ox, 0.6 * p1.y + 0.4 * hy};
     const Pt a2 = {a1.x, fy - 15 * Sy()};
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Select(PaleLavenderBrush);
     EllipseBox(ox, fy, a, b);
     Line(p1, p2);
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     DrawLine(p1.x - 10 * Sx(), fy, p2.x + 10 * Sx(), fy);
     DrawLine(ox, fy - b - 7 * Sy(), ox, fy + b + 10 * Sy());
-    Select(ThinPen(0));
-    Select(ColorBrush(14));
+    Select(ThinPen(Black));
+    Select(ColorBrush(White));
     DrawLine(p1.x, p1.y, p1.x, fy);
     DrawLine(p2.x, p2.y, p2.x, fy);
     Line(a1, a2);
@@ -68,14 +68,14 @@ void HorizontalCircle(double L, double M) {
     const double ox = L + 120 * Sx(), fy = M - 50 * Sx(), hy = M + 30 * Sx();
     const Pt a1 = {ox + 50 * std::cos(Radians(50)) * Sx(), hy + 50 * std::sin(Radians(50)) * Sy()};
     const Pt a2 = {a1.x, fy - 20 * Sy()};
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Select(PaleLavenderBrush);
     DrawCircle(ox, hy, 50 * Sy());
     DrawLine(ox - 50 * Sx(), fy, ox + 50 * Sx(), fy);
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     DrawLine(ox - 60 * Sx(), hy, ox + 60 * Sx(), hy);
     DrawLine(ox, hy - 57 * Sy(), ox, hy + 57 * Sy());
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(ox - 50 * Sx(), hy, ox - 50 * Sx(), fy);
     DrawLine(ox + 50 * Sx(), hy, ox + 50 * Sx(), fy);
     Line(a1, a2);
@@ -94,15 +94,15 @@ void CircleOfCommonAxis(double L, double M) {
     const double u = (ax - ox) / a;
     const Pt a1 = {ax, hy + bh * std::sin(Radians(130))};
     const Pt a2 = {ax, fy - bf * ClampedRoot(1 - u * u)};
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Select(PaleLavenderBrush);
     EllipseBox(ox, fy, a, bf);
     EllipseBox(ox, hy, a, bh);
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     DrawLine(ox - a - 10 * Sx(), hy, ox + a + 10 * Sx(), hy);
     DrawLine(ox - a - 10 * Sx(), fy, ox + a + 10 * Sx(), fy);
     DrawLine(ox, hy + bh + 7 * Sy(), ox, fy - bf - 7 * Sy());
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(a1, a2);
     DrawLine(ox - a, hy, ox - a, fy);
     DrawLine(ox + a, hy, ox + a, fy);
@@ -154,11 +154,11 @@ void CircleInGeneralPosition(double L, double M) {
     const Pt a2 = {g2.x, fy - 6.5 * Sy()};
     // The views are drawn shifted: the frontal one 15 up, the horizontal 3 down.
     const double up = 15 * Sy(), down = 3 * Sy();
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Select(ButtonBrush);
     FilledEllipse(ox, fy - up, r, bf, kf);
     FilledEllipse(ox, hy + down, r, bh, kh);
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     auto axis = [](Pt a, Pt b, double over, double dy) {
         DrawLine((1 + over) * a.x - over * b.x, (1 + over) * a.y - over * b.y + dy, (1 + over) * b.x - over * a.x,
                  (1 + over) * b.y - over * a.y + dy);
@@ -167,7 +167,7 @@ void CircleInGeneralPosition(double L, double M) {
     axis(h1, h2, 0.1, down);
     axis(k1, k2, 0.2, -up);
     axis(f1, f2, 0.1, -up);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(g2.x, g2.y + down, g2.x, fy - 7 * Sy());
     DrawLine(ox, hy + down, ox, fy - up);
     HollowMarker({ox, hy + down}, 2);
@@ -196,8 +196,8 @@ void PlaneTraceLabel(double x, double y, double dx, double dy, double primeDx, c
 }
 
 void SelectOutlinePen() {
-    Select(ThickPen(0));
-    Select(ColorBrush(14));
+    Select(ThickPen(Black));
+    Select(ColorBrush(White));
 }
 
 // The whole circle, its left or right half, or its upper half.
@@ -216,7 +216,7 @@ void CylinderCut(double L, double M) {
     DrawRectangle(Trunc(x), Trunc(M - 5 * Sy()), Trunc(x + 80 * Sx()), Trunc(M - 83 * Sy()));
     EllipseOutline({x + 40 * Sx(), M + 45 * Sy()}, 40 * Sy());
     DrawLine(x - 20 * Sx(), M - 15 * Sy(), x + 105 * Sx(), M - 85 * Sy());
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     DrawLine(x + 40 * Sx(), M - 86 * Sy(), x + 40 * Sx(), M + 90 * Sy());
     DrawLine(x - 10 * Sx(), M + 45 * Sy(), x + 90 * Sx(), M + 45 * Sy());
     PlaneTraceLabel(x, M, 98, -80, 109, "''");
@@ -231,7 +231,7 @@ void SphereCut(double L, double M) {
     EllipseOutline({c, fy}, r);
     EllipseOutline({c, hy}, r);
     Line(s, e);
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     DrawLine(c - r - 10 * Sx(), fy, c + r + 10 * Sx(), fy);
     DrawLine(c - r - 10 * Sx(), hy, c + r + 10 * Sx(), hy);
     DrawLine(c, fy - r - 3 * Sx(), c, hy + r + 3 * Sx());
@@ -253,10 +253,10 @@ void TorusCut(double L, double M) {
     UpperSemicircle(xm, M, ro);
     UpperSemicircle(xm, M, ri);
     Line(s, e);
-    Select(DashedPen(0));
+    Select(DashedPen(Black));
     RightSemicircle(x1, y, r);
     LeftSemicircle(x2, y, r);
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     DrawLine(x1 - r - 10 * Sx(), y, x2 + r + 15 * Sx(), y);
     DrawLine(x1, y - r - 5 * Sy(), x1, y + r + 5 * Sy());
     DrawLine(x2, y - r - 5 * Sy(), x2, y + r + 5 * Sy());
@@ -279,7 +279,7 @@ void ConeCut(double L, double M) {
     EllipseOutline({c, M + 47 * Sy()}, r);
     Path({{c - r, base}, {c + r, base}, apex, {c - r, base}});
     Line(q0, q2);
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     DrawLine(c - r - 10 * Sx(), M + 47 * Sy(), c + r + 10 * Sx(), M + 47 * Sy());
     DrawLine(c, M - 88 * Sy(), c, M + 47 * Sy() + r + 5 * Sx());
     PlaneTraceLabel(q2.x, q2.y, 3, 0, 14, "''");

@@ -283,7 +283,7 @@ void Text7_1Page2() {
     IndexAfter(530, Page2Formula[1].text, {"F", 1}, {"2", 14}, 255);
     IndexAfter(500, Page2Formula[2].text, {"f", 1}, {"1", 14}, 345);
     IndexAfter(500, Page2Formula[2].text, {"f", 2}, {"2", 14}, 345);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(520 * ScaleX, 216 * ScaleY, 520 * ScaleX, 268 * ScaleY);
     DrawLine(515 * ScaleX, 216 * ScaleY, 515 * ScaleX, 268 * ScaleY);
 }
@@ -310,7 +310,7 @@ void Text7_1Page8() {
     for (int n = 1; n <= 3; ++n) IndexAfter(630, Page8Formula[1].text, {"t", n}, {"0", 14}, 363);
     for (int n : {2, 3, 5}) IndexAfter(412, Page8Formula[2].text, {"t", n}, {"0", 14}, 386);
     PrintPage(Page8Text);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     FormulaBar(584, 596, 334);
     FormulaBar(411, 423, 380);
     FormulaBar(453, 465, 380);

@@ -47,7 +47,7 @@ void CarryToProfile(double x, double d, double y) {
     Path({{x, TopY + d}, {OriginX, TopY + d}, {ProfileX + d, OriginY}, {ProfileX + d, y}});
 }
 void ConeCentreLines() {
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     DrawLine(AxisX1, ApexY - 10 * ScaleY, AxisX1, TopY + Rad + 10 * ScaleY);
     DrawLine(AxisX1 - Rad - 10 * ScaleX, TopY, AxisX1 + Rad + 10 * ScaleX, TopY);
     DrawLine(ProfileX, ApexY - 10 * ScaleY, ProfileX, OriginY + 10 * ScaleY);
@@ -60,14 +60,14 @@ void ConeViews(Pt traceFrom, Pt traceTo, bool traceFirst) {
     ClearScreen();
     ProjectionAxis(2 * OriginX);
     DrawLine(OriginX, 15 * ScaleY, OriginX, ScreenHeight - 15 * ScaleY);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({Sh.x, Sh.y}, Rad);
     Path({{AxisX1 - Rad, OriginY}, Sf, {AxisX1 + Rad, OriginY}, {AxisX1 - Rad, OriginY}});
     Path({{ProfileX - Rad, OriginY}, Sp, {ProfileX + Rad, OriginY}, {ProfileX - Rad, OriginY}});
     if (traceFirst) Line(traceFrom, traceTo);
     ConeCentreLines();
     if (!traceFirst) {
-        Select(ThickPen(4));
+        Select(ThickPen(DarkBlue));
         Line(traceFrom, traceTo);
     }
     SelectTextColour(BlackText);
@@ -125,7 +125,7 @@ void TopViewEnds(double dx2, double dy2) {
     HalfChord = ClampedRoot(Rad * Rad - (V2.x - AxisX1) * (V2.x - AxisX1));
     Line(LinkPen, V2, P2h());
     Line(LinkPen, V1, P1h());
-    Dots(ThinPen(4), ColorBrush(14), {P3h(), P2h(), P1h(), V1, V2}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {P3h(), P2h(), P1h(), V1, V2}, FloatScaled{3});
     UprightLabels({{V1, 0, -19, "1''"},
                    {P1h(), 3, 3, "1'"},
                    {V2, dx2, dy2, "2''"},
@@ -142,7 +142,7 @@ void ProfileEnds(double bx1, double by1, double bx2, double by2, bool boxFirst) 
     Select(LinkPen);
     Path({{P3h().x, P3h().y}, {OriginX, P3h().y}, {P3p().x, P3p().y}});
     Path({{P2h().x, P2h().y}, {OriginX, P2h().y}, {P2p().x, P2p().y}});
-    Dots(ThinPen(4), ColorBrush(14), {P1p(), P3p(), P2p(), P3h(), P2h(), P1h(), V1}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {P1p(), P3p(), P2p(), P3h(), P2h(), P1h(), V1}, FloatScaled{3});
     if (!boxFirst) EraseBox(at, bx1, by1, bx2, by2);
     UprightLabels({{P1p(), -8, -19, "1'''"}, {P2p(), 2, 2, "2'''"}, {P3p(), 2, 2, "3'''"}});
 }
@@ -152,7 +152,7 @@ void AxisPoint() {
     Level4 = V1.y + (AxisX1 - V1.x) * Trace;
     Rho4 = (ApexY - Level4) / K;
     Line(LinkPen, P4f(), P4p());
-    Dots(ThinPen(4), ColorBrush(14), {P4f(), P4p(), P5p()}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {P4f(), P4p(), P5p()}, FloatScaled{3});
     UprightLabels({{P4p(), 3, -18, "4'''"}, {P5p(), -14, -18, "5'''"}, {P4f(), -14, -18, "4''"}});
 }
 
@@ -160,7 +160,7 @@ void AxisPointToTop() {
     Select(LinkPen);
     Path({P5p(), {ProfileX - Rho4, OriginY}, {OriginX, TopY - Rho4}, P5h()});
     Path({P4p(), {ProfileX + Rho4, OriginY}, {OriginX, TopY + Rho4}, P4h()});
-    Dots(ThinPen(4), ColorBrush(14), {P5h(), P4h(), P4p(), P5p()}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {P5h(), P4h(), P4p(), P5p()}, FloatScaled{3});
     UprightLabels({{P5h(), 5, -18, "5'"}, {P4h(), 5, 2, "4'"}});
 }
 
@@ -193,11 +193,11 @@ void DrawLevel(double y, double r) {
     Select(LinkPen);
     DrawLine(AxisX1 - r, y, AxisX1 - r, TopY);
     DrawLine(AxisX1 + r, y, ProfileX - r, y);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(AxisX1 - r, y, AxisX1 + r, y);
     DrawLine(ProfileX - r, y, ProfileX + r, y);
     EllipseOutline({Sh.x, Sh.y}, r);
-    Dots(ThinPen(9), NoBrush, {{AxisX1 - r, y}, {AxisX1 - r, TopY}, {ProfileX - r, y}}, FloatScaled{2});
+    Dots(ThinPen(Red), NoBrush, {{AxisX1 - r, y}, {AxisX1 - r, TopY}, {ProfileX - r, y}}, FloatScaled{2});
 }
 
 // ------------------------------------------------------------ text pages
@@ -307,15 +307,15 @@ void ThreeCones() {
     ty[HyperbolaCutTop] = tz[HyperbolaCutTop] + (hyperbolaAxis - tx[HyperbolaCutTop]) * hyperbolaCut;
 
     const double axes[3] = {ellipseAxis, parabolaAxis, hyperbolaAxis};
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     for (double a : axes) Path({{a - r0, base}, {a, apex}, {a + r0, base}, {a - r0, base}});
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(tx[EllipseCutLow], tz[EllipseCutLow], tx[EllipseCutHigh], tz[EllipseCutHigh]);
     DrawLine(tx[ParabolaCutTop], tz[ParabolaCutTop], tx[ParabolaCutBase], base);
     DrawLine(tx[HyperbolaCutTop], tz[HyperbolaCutTop], tx[HyperbolaCutBase], base);
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     for (double a : axes) DrawLine(a, apex - 10 * ScaleY, a, base + 10 * ScaleY);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     for (double a : axes) DrawCircleArcBetweenSlopes(a, apex, 35 * ScaleY, k0, UprightSlope, SecondToFirst);
     DrawCircleArcBetweenSlopes(ellipseAxis, ty[EllipseCutHigh], 25 * ScaleY, ellipseCut, UprightSlope, SecondToFirst);
     DrawCircleArcBetweenSlopes(parabolaAxis, ty[ParabolaCutTop], 35 * ScaleY, k0, UprightSlope, SecondToFirst);
@@ -379,9 +379,9 @@ void Step1() {
 void Step2() {
     Line(LinkPen, E1, {E1.x, TopY});
     Line(LinkPen, E2, {E2.x, TopY});
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(E1.x, TopY, E2.x, TopY);
-    Dots(ThinPen(4), ColorBrush(14), {{E1.x, TopY}, {E2.x, TopY}, E1, E2}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{E1.x, TopY}, {E2.x, TopY}, E1, E2}, FloatScaled{3});
     UprightLabels(
         {{{E1.x, TopY}, -13, 3, "1'"}, {E1, -12, -17, "1''"}, {{E2.x, TopY}, 5, 3, "2'"}, {E2, 3, -18, "2''"}});
 }
@@ -390,9 +390,9 @@ void Step3() {
     EraseBox({ProfileX, E2.y}, -4, -18, 8, -3);
     Line(LinkPen, E1, {ProfileX, E1.y});
     Line(LinkPen, E2, {ProfileX, E2.y});
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(ProfileX, E1.y, ProfileX, E2.y);
-    Dots(ThinPen(4), ColorBrush(14), {{ProfileX, E1.y}, {ProfileX, E2.y}, E1, E2}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{ProfileX, E1.y}, {ProfileX, E2.y}, E1, E2}, FloatScaled{3});
     UprightLabels({{{ProfileX, E1.y}, 5, 2, "1'''"}, {{ProfileX, E2.y}, -4, -18, "2'''"}});
 }
 
@@ -400,7 +400,7 @@ void Step4() {
     EO = {(E1.x + E2.x) * 0.5, (E1.y + E2.y) * 0.5};
     Line(LinkPen, EO, {EO.x, TopY});
     Line(LinkPen, EO, {ProfileX, EO.y});
-    Dots(ThinPen(4), ColorBrush(14), {{EO.x, TopY}, EO, {ProfileX, EO.y}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{EO.x, TopY}, EO, {ProfileX, EO.y}}, FloatScaled{3});
     ItalicLabels({{{EO.x, TopY}, 4, -18, "O'"}, {EO, 5, 2, "O''"}, {{ProfileX, EO.y}, 5, 2, "O'''"}});
 }
 
@@ -408,19 +408,21 @@ void Step5() {
     LevelLeft = AxisX1 + (EO.y - ApexY) / K;
     LevelRight = 2 * AxisX1 - LevelLeft;
     Line(LinkPen, {LevelRight, EO.y}, {LevelRight, TopY});
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(LevelLeft, EO.y, LevelRight, EO.y);
     DrawLine(LevelLeft + ProfileX - AxisX1, EO.y, LevelRight + ProfileX - AxisX1, EO.y);
     EllipseOutline({Sh.x, Sh.y}, AxisX1 - LevelLeft);
-    Dots(ThinPen(4), ColorBrush(14), {EO, {LevelRight, EO.y}, {LevelRight, TopY}, {ProfileX, EO.y}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {EO, {LevelRight, EO.y}, {LevelRight, TopY}, {ProfileX, EO.y}},
+         FloatScaled{3});
     UprightLabels({{{LevelRight, EO.y}, 5, -17, "3''"}, {{LevelRight, TopY}, 5, 3, "3'"}});
 }
 
 void Step6() {
     SemiB = ClampedRoot((LevelLeft - AxisX1) * (LevelLeft - AxisX1) - (EO.x - AxisX1) * (EO.x - AxisX1));
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(EO.x, TopY - SemiB, EO.x, TopY + SemiB);
-    Dots(ThinPen(4), ColorBrush(14), {{EO.x, TopY - SemiB}, {EO.x, TopY + SemiB}, {EO.x, TopY}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{EO.x, TopY - SemiB}, {EO.x, TopY + SemiB}, {EO.x, TopY}},
+         FloatScaled{3});
     UprightLabels({{{EO.x, TopY - SemiB}, -12, -18, "5'"}, {{EO.x, TopY + SemiB}, -3, 3, "4'"}});
 }
 
@@ -428,12 +430,12 @@ void Step7() {
     const Pt p5 = {ProfileX - SemiB, EO.y}, p4 = {ProfileX + SemiB, EO.y};
     CarryToProfile(EO.x, -SemiB, EO.y);
     CarryToProfile(EO.x, SemiB, EO.y);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(p5, p4);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Path({p5, {p5.x - 20 * ScaleX, p5.y - 20 * ScaleY}, {p5.x - 40 * ScaleX, p5.y - 20 * ScaleY}});
     Path({p4, {p4.x + 20 * ScaleX, p4.y - 20 * ScaleY}, {p4.x + 40 * ScaleX, p4.y - 20 * ScaleY}});
-    Dots(ThinPen(4), ColorBrush(14), {p5, p4, {EO.x, TopY - SemiB}, {EO.x, TopY + SemiB}, {ProfileX, EO.y}},
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {p5, p4, {EO.x, TopY - SemiB}, {EO.x, TopY + SemiB}, {ProfileX, EO.y}},
          FloatScaled{3});
     UprightLabels({{p5, -35, -36, "5'''"}, {p4, 25, -36, "4'''"}});
 }
@@ -441,10 +443,10 @@ void Step7() {
 void Step8() {
     SemiA = (E2.x - E1.x) * 0.5;
     SemiC = (E1.y - E2.y) * 0.5;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({EO.x, TopY}, SemiA, SemiB);
     EllipseOutline({ProfileX, EO.y}, SemiB, SemiC);
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {{ProfileX - SemiB, EO.y},
           {ProfileX + SemiB, EO.y},
           {EO.x, TopY - SemiB},
@@ -459,7 +461,7 @@ void Step8() {
 void Step9() {
     const double cutSlope = (E2.y - E1.y) / (E2.x - E1.x);
     Level6 = E1.y + (AxisX1 - E1.x) * cutSlope;
-    Dots(ThinPen(4), ColorBrush(14), {{AxisX1, Level6}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{AxisX1, Level6}}, FloatScaled{3});
     UprightLabels({{{AxisX1, Level6}, -18, -15, "6''"}});
 }
 
@@ -467,7 +469,7 @@ void Step10() {
     Prof7 = ProfileX + (Level6 - ApexY) / K;
     Prof6 = ProfileX - (Level6 - ApexY) / K;
     Line(LinkPen, {AxisX1, Level6}, {Prof6, Level6});
-    Dots(ThinPen(4), ColorBrush(14), {{AxisX1, Level6}, {Prof7, Level6}, {Prof6, Level6}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{AxisX1, Level6}, {Prof7, Level6}, {Prof6, Level6}}, FloatScaled{3});
     UprightLabels({{{Prof7, Level6}, -18, -18, "7'''"}, {{Prof6, Level6}, 3, -18, "6'''"}});
 }
 
@@ -477,21 +479,21 @@ void Step11() {
     TrueA = std::sqrt(SemiA * SemiA + SemiC * SemiC) + 8 * ScaleX;
     TrueB = SemiB;
     TrueCx = TrueX + TrueA;
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(TrueX, TrueY, TrueX + 2 * TrueA, TrueY);
     DrawLine(TrueCx, TrueY - TrueB, TrueCx, TrueY + TrueB);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({TrueCx, TrueY}, TrueA, TrueB);
     const Pt c = {TrueCx, TrueY}, up = {TrueCx, TrueY - TrueB}, down = {TrueCx, TrueY + TrueB};
     const Pt left = {TrueX, TrueY}, right = {TrueX + 2 * TrueA, TrueY};
-    Dots(ThinPen(4), ColorBrush(14), {c, up, down, left, right}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {c, up, down, left, right}, FloatScaled{3});
     UprightLabels({{left, -13, -9, "1"}, {right, 7, -9, "2"}, {up, -3, -18, "5"}, {down, -2, 3, "4"}});
     ItalicLabels({{c, 4, 2, "O"}});
 }
 
 void Step12() {
     ClearScreen();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({Sh.x, Sh.y}, Rad);
     Path({E1, {AxisX1 - Rad, OriginY}, {AxisX1 + Rad, OriginY}, E2, E1});
     Path({{Prof7, Level6}, {ProfileX - Rad, OriginY}, {ProfileX + Rad, OriginY}, {Prof6, Level6}});
@@ -499,8 +501,8 @@ void Step12() {
     DrawEllipse(CurveBox::Pixels(Trunc(ProfileX - SemiB), Trunc(E2.y), Trunc(ProfileX + SemiB), Trunc(E1.y)));
     DrawEllipse(CurveBox::Pixels(Trunc(E1.x), Trunc(TopY - SemiB), Trunc(E2.x), Trunc(TopY + SemiB)));
     DrawEllipse(CurveBox::AboutDevice({TrueCx, TrueY}, TrueA, TrueB));
-    Select(ColorBrush(14));
-    Select(ThinPen(4));
+    Select(ColorBrush(White));
+    Select(ThinPen(DarkBlue));
     Path({E1, Sf, E2});
     Path({{Prof7, Level6}, Sp, {Prof6, Level6}});
     ConeCentreLines();
@@ -544,10 +546,10 @@ void Step18() {
         ParabolaTopTo3[i] = PixelPoint({onCircle.a.x, onCircle.a.y});
         ParabolaTopTo2[i] = PixelPoint({onCircle.b.x, onCircle.b.y});
     }
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawPointPath(ParabolaTopTo3.data(), ParabolaArcEnd + 1);
     DrawPointPath(ParabolaTopTo2.data(), ParabolaArcEnd + 1);
-    Dots(ThinPen(4), ColorBrush(14), {P1h(), P5h(), P4h(), P3h(), P2h()}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {P1h(), P5h(), P4h(), P3h(), P2h()}, FloatScaled{3});
 }
 
 void Step19() {
@@ -563,10 +565,10 @@ void Step19() {
         ParabolaProfileTo3[i] = PixelPoint({ProfileX - w, V1.y + z});
         ParabolaProfileTo2[i] = PixelPoint({ProfileX + w, V1.y + z});
     }
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawPointPath(ParabolaProfileTo3.data(), ParabolaArcEnd + 1);
     DrawPointPath(ParabolaProfileTo2.data(), ParabolaArcEnd + 1);
-    Dots(ThinPen(4), ColorBrush(14), {P1p(), P4p(), P5p(), P2p(), P3p()}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {P1p(), P4p(), P5p(), P2p(), P3p()}, FloatScaled{3});
 }
 
 void Step20() {
@@ -580,11 +582,11 @@ void Step20() {
     ParabolaProfileTo2[ParabolaArcEnd + 2] = PixelPoint(P1p());
     ClearScreen();
     const double m = HalfChord / (AxisX1 - V2.x);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawCircleArcBetweenSlopes(Sh.x, Sh.y, Rad, m, -m, SecondToSecond);
     Path({V1, Sf, {AxisX1 - Rad, OriginY}, V2});
     Path({P5p(), Sp, P4p()});
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawCircleArcBetweenSlopes(Sh.x, Sh.y, Rad, -m, m, SecondToSecond);
     Path({V2, {AxisX1 + Rad, OriginY}, V1, V2});
     Path({P5p(), {ProfileX - Rad, OriginY}, P3p()});
@@ -595,10 +597,10 @@ void Step20() {
         DrawPointPath(half->data(), ParabolaArcEnd + 1);
     }
     ConeCentreLines();
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Line(P2p(), P3p());
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {P1p(), P4p(), P5p(), P2p(), P3p(), P1h(), P5h(), P4h(), P3h(), P2h(), V1, P4f(), V2}, FloatScaled{3});
     SectionLabels(5, 2);
     ConeApexLabels();
@@ -624,7 +626,7 @@ void Step26() {
 void Step27() {
     const Pt p6 = {H6.x, TopY + Half6}, p7 = {H6.x, TopY - Half6};
     Line(LinkPen, H6, p6);
-    Dots(ThinPen(4), ColorBrush(14), {H6, p6, p7}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {H6, p6, p7}, FloatScaled{3});
     UprightLabels({{H6, -13, -17, "6''"}, {p6, -15, -12, "6'"}, {p7, -15, 1, "7'"}});
 }
 
@@ -632,10 +634,10 @@ void Step28() {
     const Pt p7 = {ProfileX - Half6, H6.y}, p6 = {ProfileX + Half6, H6.y};
     CarryToProfile(H6.x, -Half6, H6.y);
     CarryToProfile(H6.x, Half6, H6.y);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Path({p7, {p7.x - 10 * ScaleX, p7.y - 30 * ScaleY}, {p7.x - 30 * ScaleX, p7.y - 30 * ScaleY}});
     Path({p6, {p6.x + 10 * ScaleX, p6.y - 30 * ScaleY}, {p6.x + 30 * ScaleX, p6.y - 30 * ScaleY}});
-    Dots(ThinPen(4), ColorBrush(14), {{H6.x, TopY + Half6}, {H6.x, TopY - Half6}, p7, p6}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{H6.x, TopY + Half6}, {H6.x, TopY - Half6}, p7, p6}, FloatScaled{3});
     UprightLabels({{p6, 15, -47, "6'''"}, {p7, -25, -47, "7'''"}});
 }
 
@@ -648,7 +650,7 @@ void Step29() {
 void Step30() {
     const Pt p8 = {H8.x, TopY + Half8}, p9 = {H8.x, TopY - Half8};
     Line(LinkPen, H8, p8);
-    Dots(ThinPen(4), ColorBrush(14), {H8, p8, p9}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {H8, p8, p9}, FloatScaled{3});
     EraseBox(p9, 2, -17, 19, -8);
     EraseBox(p8, 2, 12, 15, 17);
     UprightLabels({{H8, 5, 2, "8''"}, {p8, 4, 2, "8'"}, {p9, 5, -18, "9'"}});
@@ -659,7 +661,7 @@ void Step31() {
     CarryToProfile(H8.x, -Half8, H8.y);
     CarryToProfile(H8.x, Half8, H8.y);
     EraseBox(P3p(), -2, 2, 15, 20);
-    Dots(ThinPen(4), ColorBrush(14), {{H8.x, TopY + Half8}, {H8.x, TopY - Half8}, p9, p8}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{H8.x, TopY + Half8}, {H8.x, TopY - Half8}, p9, p8}, FloatScaled{3});
     UprightLabels({{P3p(), 2, 2, "3'''"}, {p8, -22, 2, "8'''"}, {p9, 5, 2, "9'''"}});
     // The link of 8 runs through the page: its lines stand over it.
     Text7_2Page4();
@@ -688,9 +690,9 @@ void Step32() {
     HyperbolaTopTo3[n] = PixelPoint(P3h());
     HyperbolaProfileTo3[n] = PixelPoint(P3p());
     HyperbolaProfileTo2[n] = PixelPoint(P2p());
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     for (const HyperbolaHalf* half : HyperbolaHalves) DrawPointPath(half->data(), n + 1);
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {P1h(),
           P1p(),
           P2h(),
@@ -721,21 +723,21 @@ void Step33() {
     ClearScreen();
     Select(ShadeBrush);
     for (const HyperbolaHalf* half : HyperbolaHalves) FillPointPath(*half);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     for (const HyperbolaHalf* half : HyperbolaHalves) DrawPointPath(half->data(), n + 1);
     Path({V2, {AxisX1 + Rad, OriginY}, V1, V2});
     const int l = Trunc(AxisX1 - Rad), t = Trunc(TopY - Rad), r = Trunc(AxisX1 + Rad), b = Trunc(TopY + Rad);
     DrawArc(CurveBox::Pixels(l, t, r, b), P2h(), P3h());
     Path({P5p(), {ProfileX - Rad, OriginY}, P3p()});
     Path({P4p(), {ProfileX + Rad, OriginY}, P2p()});
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawArc(CurveBox::Pixels(l, t, r, b), P3h(), P2h());
     Path({V1, Sf, {AxisX1 - Rad, OriginY}, V2});
     Line(Sp, P5p());
     Line(Sp, P4p());
     Line(P3p(), P2p());
     ConeCentreLines();
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {V1, P1h(), P1p(), V2, P2h(), P3h(), P3p(), P2p(), P4f(), P5h(), P4h(), P4p(), P5p()}, FloatScaled{3});
     EraseBox(P1p(), -8, -21, 5, -4);
     ConeApexLabels();

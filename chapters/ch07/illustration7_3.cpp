@@ -39,17 +39,17 @@ double KAB, KAD, KP, KPD;
 Pt OnCP[2][2], OnDC[2][2], OnAB[2][2], Family[2][4];
 
 void ConcentricCircles() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({Ox, Oy}, RadA);
     EllipseOutline({Ox, Oy}, RadB);
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     DrawLine(Ox - RadA - 30 * ScaleX, Oy, Ox + RadA + 30 * ScaleX, Oy);
     DrawLine(Ox, Oy - RadA - 30 * ScaleY, Ox, Oy + RadA + 30 * ScaleY);
 }
 
 void AxisEnds() {
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot({Ox + RadA, Oy}, FloatScaled{3});
     Dot({Ox, Oy - RadB}, FloatScaled{3});
     Dot({Ox - RadA, Oy}, FloatScaled{3});
@@ -90,14 +90,14 @@ void FamilyPoints(int f, double t) {
 }
 
 void DrawFamilyLinks(int f) {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (int j = 0; j < 2; ++j) Line(OnDC[f][j], OnAB[f][j]);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     for (int j = 0; j < 2; ++j) {
         Dot(OnDC[f][j], FloatScaled{3});
         Dot(OnAB[f][j], FloatScaled{3});
     }
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     for (const Pt& p : Family[f]) Dot(p, FloatScaled{3});
 }
 
@@ -129,7 +129,7 @@ void FourArcEllipse() {
     arcs[1][N] = PixelPoint(Touch2);
     arcs[2][N] = PixelPoint(Touch1);
     arcs[3][N] = PixelPoint(Touch2);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     for (const auto& arc : arcs) DrawPointPath(arc);
 }
 
@@ -191,7 +191,7 @@ MORLIN_PAGE("7.3", Page2);
 
 void Text7_3Page1() {
     if (!PrintPage(Page1)) return;
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(545 * ScaleX, 305 * ScaleY, 545 * ScaleX, 355 * ScaleY);
 }
 
@@ -223,10 +223,10 @@ void Step2() {
     PointA = {Ox + RadA * std::cos(Theta), Oy + RadA * std::sin(Theta)};
     PointB = {Ox + RadB * std::cos(Theta), Oy + RadB * std::sin(Theta)};
     LabelA = {Ox + (RadA + 15 * ScaleX) * std::cos(Theta), Oy + (RadA + 15 * ScaleY) * std::sin(Theta)};
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(Ox, Oy, PointA.x, PointA.y);
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     Dot(PointA, FloatScaled{3});
     Dot(PointB, FloatScaled{3});
     const int k = EllipsePointCount;
@@ -236,18 +236,18 @@ void Step2() {
 }
 
 void Step3() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(PointA.x, PointA.y, PointA.x, Oy);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(PointA, FloatScaled{3});
 }
 
 void Step4() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(PointB.x, PointB.y, PointA.x, PointB.y);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(PointB, FloatScaled{3});
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     Dot({PointA.x, PointB.y}, FloatScaled{3});
 }
 
@@ -268,9 +268,9 @@ void Step5() {
 }
 
 void Step6() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawArc(CurveBox::AboutDevice({Ox, Oy}, RadA, RadB), {Ox + RadA, Oy}, {Ox + RadA, Oy});
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (const POINT& p : BuiltPoints) DrawCircle(p.x, p.y, 3 * ScaleY);
     Dot({Ox + RadA, Oy}, FloatScaled{3});
     Dot({Ox, Oy - RadB}, FloatScaled{3});
@@ -287,14 +287,14 @@ void Step7() {
     D2 = {A2.x + 50 * ScaleX, A2.y + 160 * ScaleY};
     C2 = {B2.x + 50 * ScaleX, B2.y + 160 * ScaleY};
     ClearScreen();
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Path({{SquareX - S, SquareY - S},
           {SquareX + S, SquareY - S},
           {SquareX + S, SquareY + S},
           {SquareX - S, SquareY + S},
           {SquareX - S, SquareY - S}});
     Path({A2, B2, C2, D2, A2});
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({SquareX, SquareY}, S);
     SelectTextColour(BlackText);
     Labels(20, 0, 3,
@@ -315,8 +315,8 @@ void Step8() {
     Touch3 = Midpoint(A2, D2);
     Touch4 = Midpoint(B2, C2);
     O2 = Midpoint(A2, C2);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     for (Pt p : {Pt{SquareX, SquareY - S}, Pt{SquareX, SquareY + S}, Pt{SquareX - S, SquareY}, Pt{SquareX + S, SquareY},
                  Touch1, Touch2, Touch3, Touch4})
         Dot(p, FloatScaled{3});
@@ -333,8 +333,8 @@ void Step8() {
 }
 
 void Step9() {
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     for (double t : {0.25, 0.75}) {
         const double y = SquareY - S + 2 * t * S;
         DrawLine(SquareX - S, y, SquareX + S, y);
@@ -346,10 +346,10 @@ void Step9() {
         Dot(PointAt(A2, D2, t), FloatScaled{3});
         Dot(PointAt(B2, C2, t), FloatScaled{3});
     }
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     for (double sy : {-0.5, 0.5})
         for (double sx : {-r3, r3}) Dot({SquareX + sx * S, SquareY + sy * S}, FloatScaled{3});
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Tick({SquareX - S, SquareY - 0.75 * S}, FloatScaled{-5}, FloatScaled{3}, FloatScaled{5}, FloatScaled{-3});
     Tick({SquareX - S, SquareY - 0.35 * S}, FloatScaled{-5}, FloatScaled{3}, FloatScaled{5}, FloatScaled{-3});
     Tick(PointAt(A2, Touch3, 0.25), FloatScaled{-5}, FloatScaled{3}, FloatScaled{5}, FloatScaled{-3});
@@ -357,8 +357,8 @@ void Step9() {
 }
 
 void Step10() {
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     for (double sx : {-r3, r3}) DrawLine(SquareX + sx * S, SquareY - S, SquareX + sx * S, SquareY + S);
     for (double sx : {-r3, r3}) {
         Dot({SquareX + sx * S, SquareY - S}, FloatScaled{3});
@@ -372,12 +372,12 @@ void Step11() {
     const Crossings onCircle = IntersectLineCircle(C2.x, C2.y, 2 * S, C2.x, C2.y, KP);
     P = {onCircle.a.x, onCircle.a.y};
     M = Midpoint(C2, P);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(C2, P);
 }
 
 void Step12() {
-    Select(ThinPen(5));
+    Select(ThinPen(Purple));
     Line(P, D2);
 }
 
@@ -386,18 +386,18 @@ void Step13() {
     KAB = Slope(A2, B2);
     KAD = Slope(A2, D2);
     CarryFamily(0, r3 * S);
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     Dot(OnCP[0][0], FloatScaled{3});
     Dot(OnCP[0][1], FloatScaled{3});
 }
 
 void Step14_19() {
     const int f = StepIndex == 14 ? 0 : 1;
-    Select(ThinPen(5));
+    Select(ThinPen(Purple));
     for (int j = 0; j < 2; ++j) Line(OnCP[f][j], OnDC[f][j]);
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     for (int j = 0; j < 2; ++j) {
         Dot(OnCP[f][j], FloatScaled{3});
         Dot(OnDC[f][j], FloatScaled{3});
@@ -410,8 +410,8 @@ void Step15() {
 }
 
 void Step16() {
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     const double yl = SquareY + 0.75 * S, yu = SquareY - 0.75 * S;
     DrawLine(SquareX + S, yl, SquareX - S, yl);
     DrawLine(SquareX + S, yu, SquareX - S + 8 * ScaleX, yu);
@@ -422,7 +422,7 @@ void Step16() {
     Dot({SquareX + r7 * S - ScaleX, yl}, FloatScaled{3});
     Dot({SquareX - r7 * S, yu}, FloatScaled{3});
     Dot({SquareX + r7 * S, yu}, FloatScaled{3});
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dot({SquareX + S, yl}, FloatScaled{3});
     Dot({SquareX + S, yu}, FloatScaled{3});
     Dot({SquareX - S, yl}, FloatScaled{3});
@@ -432,8 +432,8 @@ void Step16() {
 }
 
 void Step17() {
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     DrawLine(SquareX - r7 * S + 0.5 * ScaleX, SquareY - S, SquareX - r7 * S + 0.5 * ScaleX, SquareY + S);
     DrawLine(SquareX + r7 * S - 0.7 * ScaleX, SquareY - S, SquareX + r7 * S - 0.7 * ScaleX, SquareY + S);
     for (double sx : {-r7, r7}) {
@@ -444,8 +444,8 @@ void Step17() {
 
 void Step18() {
     CarryFamily(1, r7 * S);
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     Dot(OnCP[1][0], FloatScaled{3});
     Dot(OnCP[1][1], FloatScaled{3});
 }
@@ -457,8 +457,8 @@ void Step20() {
 
 void Step21() {
     FourArcEllipse();
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     for (Pt p : {Touch1, Touch2, Touch3, Touch4}) Dot(p, FloatScaled{3});
     for (int f = 0; f < 2; ++f)
         for (const Pt& p : Family[f]) Dot(p, FloatScaled{3});

@@ -26,7 +26,7 @@ double SecondCurveX(int j) { return tx[SecondA20 - j] - Cx + tz[j]; }
 double SecondCurveY(int j) { return ty[SecondA20 - j]; }
 
 void BaseLine() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(0, OriginY, ScreenWidth, OriginY);
 }
 
@@ -52,7 +52,7 @@ void ComputeSecondCircle() {
 }
 
 void ShelfLeader() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Path({{tx[LeaderAnchor], ty[LeaderAnchor]},
           {tx[LeaderAnchor] - 15 * ScaleX, ty[LeaderAnchor] - 30 * ScaleY},
           {tx[LeaderAnchor] - 95 * ScaleX, ty[LeaderAnchor] - 30 * ScaleY}});
@@ -74,24 +74,24 @@ void ShelfLabels(bool withDelta) {
 }
 
 void DivisionDots(int from) {
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     for (int i = from; i <= 20; ++i) DrawCircle(tx[i], ty[i], 3 * ScaleY);
     for (int i = from; i <= 20; ++i) DrawCircle(tz[i], OriginY, 3 * ScaleY);
 }
 
 // The two fixed circles about c and the dot at c.
 void FixedCircles() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({Cx, Cy}, R);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     EllipseOutline({Cx, Cy}, D);
-    Dots(ThinPen(4), ColorBrush(4), {{Cx, Cy}}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Cx, Cy}}, 3);
 }
 
 // The continuous curve of radius rho from a = -pi over 800 points.
 void ContinuousCurve(double rho) {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     CurvePolyline(-Pi, Pi / 200, 800, [rho](double a, double* x, double* y) {
         *x = Cx + 1.05 * R * a - rho * std::sin(a);
         *y = Cy + rho * std::cos(a);
@@ -101,8 +101,8 @@ void ContinuousCurve(double rho) {
 void RollingPosition(int k) {
     if (k > 1) {
         // The previous circle, its centre, link and radius, erased in white.
-        Select(ThickPen(14));
-        Select(ColorBrush(14));
+        Select(ThickPen(White));
+        Select(ColorBrush(White));
         EllipseOutline({tz[k - 1], Cy}, R);
         DrawCircle(tz[k - 1], Cy, 3 * ScaleY);
         DrawLine(tx[A20 + 1 - k], ty[A20 + 1 - k], CurveX(k - 1), CurveY(k - 1));
@@ -110,22 +110,22 @@ void RollingPosition(int k) {
         // The white pen notched the base line where the circle touched it.
         BaseLine();
     }
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({Cx, Cy}, R);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     EllipseOutline({tz[k], Cy}, R);
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     if (k < 20) DrawLine(tx[A20 - k], ty[A20 - k], CurveX(k), CurveY(k));
     DrawLine(tz[k], Cy, tz[k], OriginY);
     DivisionDots(1);
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     for (int j = 0; j <= k; ++j) DrawCircle(CurveX(j), CurveY(j), 3 * ScaleY);
     DrawCircle(Cx, Cy, 3 * ScaleY);
     DrawCircle(tz[k], Cy, 3 * ScaleY);
     DrawCircle(tx[A0], ty[A0], 3 * ScaleY);
     if (k == 20) {
-        Select(ThickPen(4));
+        Select(ThickPen(DarkBlue));
         DrawLine(CurveX(20), CurveY(20), CurveX(19), CurveY(19));
         for (int j = 18; j >= 0; --j) PathTo({CurveX(j), CurveY(j)});
     }
@@ -150,11 +150,11 @@ void KeyFrame(bool curtate) {
     FixedCircles();
     DivisionDots(0);
     if (curtate) ShelfLabels(true);
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     DrawLine(tx[SecondA20 - m], ty[SecondA20 - m], SecondCurveX(m), SecondCurveY(m));
     DrawLine(tz[m], Cy, tz[m], OriginY);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     if (curtate) {
         DrawLine(Cx, Cy, tx[A20 - m], ty[A20 - m]);
     } else {
@@ -162,11 +162,11 @@ void KeyFrame(bool curtate) {
     }
     DrawCircle(tx[SecondA20 - m], ty[SecondA20 - m], 3 * ScaleY);
     DrawCircle(tz[m], OriginY, 3 * ScaleY);
-    Select(ThinPen(6));
+    Select(ThinPen(Teal));
     EllipseOutline({tz[m], Cy}, D);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     EllipseOutline({tz[m], Cy}, R);
-    Select(ColorBrush(4));
+    Select(ColorBrush(DarkBlue));
     DrawCircle(tz[m], Cy, 3 * ScaleY);
     for (int j = 0; j <= m; ++j) DrawCircle(SecondCurveX(j), SecondCurveY(j), 3 * ScaleY);
     if (curtate) {
@@ -178,7 +178,7 @@ void KeyFrame(bool curtate) {
 }
 
 void QPolyline() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(SecondCurveX(0), SecondCurveY(0), SecondCurveX(1), SecondCurveY(1));
     for (int j = 2; j <= 20; ++j) PathTo({SecondCurveX(j), SecondCurveY(j)});
 }
@@ -291,24 +291,24 @@ void Given() {
     Cx = 140 * ScaleX;
     Cy = OriginY - R;
     BaseLine();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({Cx, Cy}, R);
-    Dots(ThinPen(4), ColorBrush(4), {{Cx, Cy}}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Cx, Cy}}, 3);
     Text7_4Page1();
 }
 
 void CircleDivisions() {
     ComputeDivisions();
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     for (int i = 0; i <= 20; ++i) DrawCircle(tx[i], ty[i], 3 * ScaleY);
     ShelfLeader();
     ShelfLabels(false);
 }
 
 void DivisionsLaidOff() {
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     for (int i = 1; i <= 20; ++i) DrawCircle(tz[i], OriginY, 3 * ScaleY);
     SelectTextColour(CrimsonText);
     LabelFont(20, 1, 0);
@@ -335,8 +335,8 @@ void CurtateGiven() {
 
 void CurtateSetting() {
     ShelfLeader();
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     SecondFigure(true);
 }
 
@@ -355,8 +355,8 @@ void ProlateSetting() {
     BaseLine();
     ShelfLeader();
     FixedCircles();
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     SecondFigure(false);
     Text7_4Page3();
 }

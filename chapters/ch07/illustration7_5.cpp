@@ -52,13 +52,13 @@ void EpiPosition(int i) {
 
 // The path of the centre so far: the arc about O from C_i to P, and O-C_i.
 void CentrePath() {
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     DrawLine(O.x, O.y, Ci.x, Ci.y);
     CircleArcFromTo(O.x, O.y, BigR + SmallR, Ci.x, Ci.y, P.x, P.y);
 }
 
 void EpiOutlines() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({P.x, P.y}, SmallR);
     EllipseOutline({O.x, O.y}, BigR);
 }
@@ -67,21 +67,21 @@ void EpiOutlines() {
 // marked, and the rolling circle about Ci (ThinPen 4).
 void RollingCircle() {
     CentrePath();
-    Dots(ThinPen(4), ColorBrush(4), {O}, 2);
-    Dots(ThinPen(4), ColorBrush(4), {P}, 2);
-    Dots(ThinPen(4), ColorBrush(4), {Ci}, 2);
-    Select(ThinPen(4));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Ci}, 2);
+    Select(ThinPen(DarkBlue));
     EllipseOutline({Ci.x, Ci.y}, SmallR);
 }
 
 void EpiFirstFrame() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     DrawLine(O.x, O.y, P.x, P.y);
     EpiPosition(1);
     RollingCircle();
     RedDot(T);
     // G_11, where the rolling circle touches the guiding one after its first roll.
-    Dots(ThinPen(9), ColorBrush(14), {{tx[EpiGuideFirst + 1], ty[EpiGuideFirst + 1]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[EpiGuideFirst + 1], ty[EpiGuideFirst + 1]}});
 }
 
 void EpiFrame() {
@@ -90,24 +90,24 @@ void EpiFrame() {
     WhiteRect(0, 0, 490, ScreenHeight / ScaleY);
     EpiOutlines();
     RollingCircle();
-    for (int j = EpiRollingFirst; j <= EpiGuideLast; ++j) Dots(ThinPen(9), ColorBrush(14), {{tx[j], ty[j]}});
+    for (int j = EpiRollingFirst; j <= EpiGuideLast; ++j) Dots(ThinPen(Red), ColorBrush(White), {{tx[j], ty[j]}});
     for (int j = 0; j < i; ++j) RedDot({1.0 * CurvePoints[j].x, 1.0 * CurvePoints[j].y});
 }
 
 void EpiConnection() {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     CircleArcFromTo(O.x, O.y, Rho, Ei.x, Ei.y, Di.x, Di.y);
     RedDot(Ei);
-    Dots(ThinPen(9), ColorBrush(14), {Di});
+    Dots(ThinPen(Red), ColorBrush(White), {Di});
 }
 
 void EpiRadii() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawLine(P.x, P.y, Di.x, Di.y);
     DrawLine(Ci.x, Ci.y, Ei.x, Ei.y);
-    Dots(ThinPen(9), ColorBrush(14), {Di});
-    Dots(ThinPen(4), ColorBrush(4), {P}, 2);
-    Dots(ThinPen(4), ColorBrush(4), {Ci}, 2);
+    Dots(ThinPen(Red), ColorBrush(White), {Di});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Ci}, 2);
 }
 
 void EpiTrace() {
@@ -142,16 +142,16 @@ void HypoPosition(int i) {
 // E'_10 and E'_30 lie straight above and below O', where a slope has no
 // value.
 void HypoConnection() {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     CircleArcFromTo(O2.x, O2.y, Rho2, D2.x, D2.y, E2.x, E2.y);
 }
 
 void HypoFigure() {
-    Select(ThickPen(4));
-    Select(ColorBrush(14));
+    Select(ThickPen(DarkBlue));
+    Select(ColorBrush(White));
     DrawCircle(O2.x, O2.y, GuideR);
     EllipseOutline({P2.x, P2.y}, RollR);
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     EllipseOutline({O2.x, O2.y}, GuideR - RollR);
 }
 
@@ -170,16 +170,16 @@ void HypoFrame() {
     HypoPosition(i);
     WhiteRect(0, 0, 485, ScreenHeight / ScaleY);
     HypoFigure();
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     DrawLine(O2.x, O2.y, K2.x, K2.y);
     HypoConnection();
-    Dots(ThinPen(4), ColorBrush(4), {O2}, 2);
-    Dots(ThinPen(4), ColorBrush(4), {P2}, 2);
-    Dots(ThinPen(4), ColorBrush(4), {C2}, 2);
-    Select(ThinPen(4));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O2}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P2}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {C2}, 2);
+    Select(ThinPen(DarkBlue));
     EllipseOutline({C2.x, C2.y}, RollR);
-    for (int j = HypoRollingFirst; j <= HypoRollingLast; ++j) Dots(ThinPen(9), ColorBrush(14), {{tx[j], ty[j]}});
-    for (int j = HypoGuideFirst; j <= HypoGuideLast; ++j) Dots(ThinPen(9), ColorBrush(14), {{tx[j], ty[j]}});
+    for (int j = HypoRollingFirst; j <= HypoRollingLast; ++j) Dots(ThinPen(Red), ColorBrush(White), {{tx[j], ty[j]}});
+    for (int j = HypoGuideFirst; j <= HypoGuideLast; ++j) Dots(ThinPen(Red), ColorBrush(White), {{tx[j], ty[j]}});
     for (int j = 0; j <= i; ++j) RedDot({1.0 * CurvePoints[j].x, 1.0 * CurvePoints[j].y});
     Text7_5Page2();
     if (i < 40) HoldStep();
@@ -351,22 +351,22 @@ void EpiGiven() {
     O = Polar(P, BigR + SmallR, Theta0);
     T = Polar(P, SmallR, Theta0);
     EpiOutlines();
-    Dots(ThinPen(4), ColorBrush(4), {O}, 2);
-    Dots(ThinPen(4), ColorBrush(4), {P}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P}, 2);
     Text7_5Page1();
 }
 
 void EpiDivisions() {
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     DrawLine(O.x, O.y, P.x, P.y);
-    Dots(ThinPen(4), ColorBrush(4), {O}, 2);
-    Dots(ThinPen(4), ColorBrush(4), {P}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P}, 2);
     for (int j = EpiRollingFirst; j <= EpiRollingLast; ++j) {
         const Pt d = Polar(P, SmallR, Theta0 - j * Pi / 5);
         tx[j] = d.x;
         ty[j] = d.y;
     }
-    for (int j = EpiRollingFirst; j <= EpiRollingLast; ++j) Dots(ThinPen(9), ColorBrush(14), {{tx[j], ty[j]}});
+    for (int j = EpiRollingFirst; j <= EpiRollingLast; ++j) Dots(ThinPen(Red), ColorBrush(White), {{tx[j], ty[j]}});
     RedDot(T);
     CurvePoints[0].x = Trunc(T.x);
     CurvePoints[0].y = Trunc(T.y);
@@ -379,7 +379,7 @@ void GuideDivisions() {
         tx[j] = g.x;
         ty[j] = g.y;
     }
-    for (int j = EpiGuideFirst + 1; j <= EpiGuideLast; ++j) Dots(ThinPen(9), ColorBrush(14), {{tx[j], ty[j]}});
+    for (int j = EpiGuideFirst + 1; j <= EpiGuideLast; ++j) Dots(ThinPen(Red), ColorBrush(White), {{tx[j], ty[j]}});
     RollingFrame = 1;
 }
 
@@ -408,8 +408,8 @@ void Connection25() {
 
 void EpiCurve() {
     EpiTrace();
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     DrawPointPath(EpiTracePoints);
     RedDot(T);
 }
@@ -417,12 +417,12 @@ void EpiCurve() {
 void Epicycloid() {
     WhiteRect(0, 0, 490, ScreenHeight / ScaleY);
     EpiOutlines();
-    Select(ThickPen(9));
-    Select(ColorBrush(9));
+    Select(ThickPen(Red));
+    Select(ColorBrush(Red));
     DrawPointPath(EpiTracePoints);
     RedDot(T);
-    Dots(ThinPen(4), ColorBrush(4), {O}, 2);
-    Dots(ThinPen(4), ColorBrush(4), {P}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P}, 2);
 }
 
 void HypoGiven() {
@@ -433,8 +433,8 @@ void HypoGiven() {
     S2 = {O2.x + GuideR, O2.y};
     ClearScreen();
     HypoFigure();
-    Dots(ThinPen(4), ColorBrush(4), {O2}, 2);
-    Dots(ThinPen(4), ColorBrush(4), {P2}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O2}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P2}, 2);
     RedDot(S2);
     Text7_5Page2();
 }
@@ -452,8 +452,8 @@ void HypoDivisions() {
         tx[j] = g.x;
         ty[j] = g.y;
     }
-    for (int j = HypoRollingFirst; j <= HypoRollingLast; ++j) Dots(ThinPen(9), ColorBrush(14), {{tx[j], ty[j]}});
-    for (int j = HypoGuideFirst; j <= HypoGuideLast; ++j) Dots(ThinPen(9), ColorBrush(14), {{tx[j], ty[j]}});
+    for (int j = HypoRollingFirst; j <= HypoRollingLast; ++j) Dots(ThinPen(Red), ColorBrush(White), {{tx[j], ty[j]}});
+    for (int j = HypoGuideFirst; j <= HypoGuideLast; ++j) Dots(ThinPen(Red), ColorBrush(White), {{tx[j], ty[j]}});
     CurvePoints[0].x = Trunc(S2.x);
     CurvePoints[0].y = Trunc(S2.y);
     RollingFrame = 1;
@@ -461,33 +461,33 @@ void HypoDivisions() {
 
 void HypoFirstFrame() {
     HypoPosition(1);
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     DrawLine(O2.x, O2.y, K2.x, K2.y);
     HypoConnection();
-    Dots(ThinPen(4), ColorBrush(4), {C2}, 2);
-    Select(ThinPen(4));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {C2}, 2);
+    Select(ThinPen(DarkBlue));
     EllipseOutline({C2.x, C2.y}, RollR);
-    Dots(ThinPen(9), ColorBrush(14), {D2});
-    Dots(ThinPen(9), ColorBrush(14), {K2});
+    Dots(ThinPen(Red), ColorBrush(White), {D2});
+    Dots(ThinPen(Red), ColorBrush(White), {K2});
     RedDot(E2);
 }
 
 void HypoCurve() {
     HypoTrace();
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     DrawLine(O2.x, O2.y, K2.x, K2.y);
-    Dots(ThinPen(4), ColorBrush(4), {O2}, 2);
-    Dots(ThinPen(4), ColorBrush(4), {P2}, 2);
-    Select(ThinPen(9));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O2}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P2}, 2);
+    Select(ThinPen(Red));
     DrawPointPath(HypoTracePoints);
 }
 
 void Hypocycloid() {
     WhiteRect(0, 0, 485, ScreenHeight / ScaleY);
     HypoFigure();
-    Dots(ThinPen(4), ColorBrush(4), {O2}, 2);
-    Dots(ThinPen(4), ColorBrush(4), {P2}, 2);
-    Select(ThickPen(9));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O2}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P2}, 2);
+    Select(ThickPen(Red));
     DrawPointPath(HypoTracePoints);
     RedDot(S2);
     Text7_5Page2();

@@ -55,7 +55,7 @@ const Labelled LP1 = {&P1, 5, 3, "1'''", NAN, 0}, LP2b = {&P2b, 8, -5, "2'''", 1
                LP5 = {&P5, -20, -16, "5'''", NAN, 0};
 
 void ViewCentreLines() {
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     for (Pt c : {CF, CP, CH}) {
         Line(Dev(c.x - R - 10, c.y), Dev(c.x + R + 15, c.y));
         Line(Dev(c.x, c.y - R - 10), Dev(c.x, c.y + R + 10));
@@ -63,13 +63,13 @@ void ViewCentreLines() {
 }
 
 void GivenProjection() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Path({Dev(F1), Dev(F2), Dev(F3), Dev(F4)});
     for (Pt c : {CF, CP, CH}) EllipseOutline(Dev(c), Sx(R), Sy(R));
 }
 
 void PointLeaders() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Path({Dev(P3b), Dev(P3b.x - 20, P3b.y - 20), Dev(P3b.x - 40, P3b.y - 20)});
     Path({Dev(P3), Dev(P3.x + 20, P3.y - 20), Dev(P3.x + 40, P3.y - 20)});
 }
@@ -87,7 +87,7 @@ void HorizontalEllipse(Pen visible, Pen hidden) {
 
 void ProfileEllipse() {
     const double k8 = DevSlope(OP, P3b);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawEllipseArcBetweenSlopes(Sx(OP.x), Sy(OP.y), Sx(Rho), Sy(B3), k8, -k8, FirstToFirst);
 }
 
@@ -107,7 +107,7 @@ const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
-                               .rule = {360, 345, ThinPen(4)}};
+                               .rule = {360, 345, ThinPen(DarkBlue)}};
 MORLIN_PAGE("7.6", Page1);
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
@@ -129,7 +129,7 @@ void Step0() {
     F3 = {170 - 0.35 * R, F2.y};
     F4 = {170 - std::sqrt(R * R - 0.55 * 0.55 * R * R), 142 + 0.55 * R};
     GivenProjection();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (Pt p : {F1, F2, F3, F4}) Dot(Dev(p), FloatScaled{3});
     ViewCentreLines();
     SelectTextColour(BlackText);
@@ -141,11 +141,11 @@ void Step1() {
     R2 = std::sqrt(R * R - (142 - 67.0) * (142 - 67.0));
     Select(LinkPen);
     Line(Dev(270, 67), Dev(270, 422));
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(Dev(F2), Dev(270, 67));
     Line(Dev(F3), Dev(70, 67));
     EllipseOutline(Dev(CH), Sx(R2), Sy(R2));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(Dev(F2), FloatScaled{3});
     Dot(Dev(F3), FloatScaled{3});
     Text7_6Page2();
@@ -159,30 +159,30 @@ void Step2() {
     H3b = {126.25, 422 - d3};
     H3 = {126.25, 422 + d3};
     H1 = {232.5, 422};
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     EllipseOutline(Dev(CH), Sx(R2), Sy(R2));
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Line(Dev(270, 67), Dev(270, 422));
     Select(LinkPen);
     Line(Dev(F2), Dev(H2b));
     Line(Dev(F3), Dev(H3b));
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(Dev(H2b), Dev(H2));
     DrawArc(CurveBox::AboutDevice(Dev(CH), Sx(R2), Sy(R2)), Dev(H3), Dev(H2));
     DrawArc(CurveBox::AboutDevice(Dev(CH), Sx(R2), Sy(R2)), Dev(H2b), Dev(H3b));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (Pt p : {H2b, H2, H3b, H3, H1}) Dot(Dev(p), FloatScaled{3});
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(Dev(F3), FloatScaled{3});
     Dot(Dev(F2), FloatScaled{3});
     PointNumberLabels({LH2b, LH2, LH3b, LH3, LH1});
 }
 
 void Step3() {
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     Line(Dev(F2), Dev(270, 67));
     Line(Dev(F3), Dev(70, 67));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(Dev(F2), FloatScaled{3});
     Dot(Dev(F3), FloatScaled{3});
 }
@@ -197,10 +197,10 @@ void Step4() {
     Select(LinkPen);
     Line(Dev(F4), Dev(H4));
     Line(Dev(F5), Dev(H5b));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(Dev(F4), FloatScaled{3});
     Dot(Dev(F5), FloatScaled{3});
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (Pt p : {H4, H5b, H5}) Dot(Dev(p), FloatScaled{3});
     PointNumberLabels({LH4, LF5, LH5b, LH5});
 }
@@ -210,15 +210,15 @@ void Step5() {
     E = {onCircle.b.x, onCircle.b.y};
     OF = {(F4.x + E.x) / 2, (F4.y + E.y) / 2};
     OH = {OF.x, 422};
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(Dev(F3), Dev(E));
     Select(LinkPen);
     Line(Dev(OF), Dev(OH));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(Dev(F5), FloatScaled{3});
     Dot(Dev(F3), FloatScaled{3});
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(Dev(OF), FloatScaled{3});
     Dot(Dev(OH), FloatScaled{3});
     PointNumberLabels({LOF, LOH});
@@ -227,9 +227,9 @@ void Step5() {
 void Step6() {
     A1 = OF.x - F4.x;
     Rho = std::hypot(F4.x - OF.x, F4.y - OF.y);
-    HorizontalEllipse(ThickPen(9), DashedPen(9));
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    HorizontalEllipse(ThickPen(Red), DashedPen(Red));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     for (Pt p : {H5b, H5, H3b, H3, H4}) Dot(Dev(p), FloatScaled{3});
 }
 
@@ -242,30 +242,30 @@ void Step7() {
     Select(LinkPen);
     Line(Dev(F2), Dev(P2b));
     Line(Dev(F1), Dev(P1));
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawArc(CurveBox::AboutDevice(Dev(CP), Sx(R1), Sy(R1)), Dev(P2), Dev(P2b));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (Pt p : {P1, P2b, P2}) Dot(Dev(p), FloatScaled{3});
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(Dev(F1), FloatScaled{3});
     Dot(Dev(F2), FloatScaled{3});
     PointNumberLabels({LP1, LP2b, LP2});
 }
 
 void Step8() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Line(Dev(F2), Dev(P2b));
     Line(Dev(F1), Dev(P1));
     P3b = {460 - (422 - H3b.y), 67};
     P3 = {460 + (422 - H3b.y), 67};
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     Line(Dev(P2b), Dev(360, 67));
     Line(Dev(P2), Dev(560, 67));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(Dev(360, 67), Dev(P3b));
     Line(Dev(560, 67), Dev(P3));
     PointLeaders();
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (Pt p : {P3b, P3, P2b, P2}) Dot(Dev(p), FloatScaled{3});
     PointNumberLabels({LP3b, LP3});
 }
@@ -276,11 +276,11 @@ void Step9() {
     Select(LinkPen);
     Line(Dev(OF), Dev(OP));
     Line(Dev(F4), Dev(P4));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(Dev(F4), FloatScaled{3});
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(Dev(P4), FloatScaled{3});
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     Dot(Dev(OF), FloatScaled{3});
     Dot(Dev(OP), FloatScaled{3});
     PointNumberLabels({LOP, LP4});
@@ -289,8 +289,8 @@ void Step9() {
 void Step10() {
     B3 = F4.y - OF.y;
     ProfileEllipse();
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     for (Pt p : {P3b, P3, P4}) Dot(Dev(p), FloatScaled{3});
 }
 
@@ -306,14 +306,14 @@ void Step11() {
     Line(Dev(360, 67), Dev(P3b));
     Line(Dev(560, 67), Dev(P3));
     ProfileEllipse();
-    HorizontalEllipse(ThickPen(4), DashedPen(12));
+    HorizontalEllipse(ThickPen(DarkBlue), DashedPen(Blue));
     DrawArc(CurveBox::AboutDevice(Dev(CP), Sx(R1), Sy(R1)), Dev(P2), Dev(P2b));
-    Select(DottedPen(12));
+    Select(DottedPen(Blue));
     Line(Dev(P2b), Dev(360, 67));
     Line(Dev(P2), Dev(560, 67));
     PointLeaders();
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     for (Pt p : {F1, F2, F3, F4, F5, H2b, H2, H3b, H3, H4, H5b, H5, H1, P1, P2b, P2, P3b, P3, P4, P5b, P5})
         Dot(Dev(p), FloatScaled{3});
     PointNumberLabels({LF1,  LF2, LF3, LF4,  LF5, LH2b, LH2, LH3b, LH3,  LH1, LH4,

@@ -23,14 +23,14 @@ enum : int { FirstDivision = 0, LastDivision = 19, DivisionCount = 20 };
 
 void HelixViews(bool thickRectangle) {
     if (thickRectangle) {
-        Select(ThickPen(4));
+        Select(ThickPen(DarkBlue));
     } else {
-        Select(ThinPen(4));
+        Select(ThinPen(DarkBlue));
     }
     Path({{AxisX - Rad, Top}, {AxisX + Rad, Top}, {AxisX + Rad, Bottom}, {AxisX - Rad, Bottom}, {AxisX - Rad, Top}});
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({AxisX, CentreY}, Rad);
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     DrawLine(AxisX, CentreY + Rad + 10 * ScaleY, AxisX, Top - 15 * ScaleY);
     DrawLine(AxisX - Rad - 10 * ScaleX, CentreY, AxisX + Rad + 10 * ScaleX, CentreY);
 }
@@ -81,7 +81,7 @@ MORLIN_PAGE("7.7", Page1);
 
 void Text7_7Page1() {
     if (!PrintPage(Page1)) return;
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(485 * ScaleX, 420 * ScaleY, 485 * ScaleX, 468 * ScaleY);
 }
 
@@ -104,17 +104,17 @@ void Divisions() {
         tx[i] = AxisX + Rad * std::cos(i * Pi * 0.1);
         ty[i] = CentreY - Rad * std::sin(i * Pi * 0.1);
     }
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int i = FirstDivision; i < DivisionCount; ++i) Dot(tx[i], ty[i], FloatScaled{3});
     for (int i = 1; i <= 9; ++i) DrawLine(tx[i], Bottom, tx[i], Top);
 }
 
 void FirstPoint() {
     tz[FirstDivision] = Bottom;
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(tx[FirstDivision], ty[FirstDivision], FloatScaled{3});
     Dot(tx[FirstDivision], Bottom, FloatScaled{3});
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     DrawLine(tx[FirstDivision], ty[FirstDivision], tx[FirstDivision], Bottom);
 }
 
@@ -122,20 +122,20 @@ void FirstPoint() {
 // one rise up; the point before goes back to the pen of the points placed.
 void NextPoint() {
     const int n = StepIndex - 2, i = n % DivisionCount, prev = i == FirstDivision ? LastDivision : i - 1;
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     DrawLine(tx[prev], ty[prev], tx[prev], Bottom);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(tx[prev], tz[prev], FloatScaled{3});
     Dot(tx[prev], ty[prev], FloatScaled{3});
     tz[i] = Bottom - n * Rise;
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(tx[i], tz[i], FloatScaled{3});
     Dot(tx[i], ty[i], FloatScaled{3});
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(AxisX - Rad, tz[i], AxisX + Rad, tz[i]);
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     DrawLine(tx[i], ty[i], tx[i], Bottom);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(tx[i], tz[i], FloatScaled{3});
     Dot(tx[i], ty[i], FloatScaled{3});
 }
@@ -143,11 +143,11 @@ void NextPoint() {
 void Helix() {
     ClearScreen();
     HelixViews(false);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(AxisX + Rad, Bottom, tx[FirstDivision + 1], Bottom - Rise);
     for (int i = FirstDivision + 2; i < DivisionCount; ++i) PathTo({tx[i], Bottom - i * Rise});
     for (int i = 0; i <= 5; ++i) PathTo({tx[i], Bottom - (i + DivisionCount) * Rise});
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int i = FirstDivision; i < DivisionCount; ++i) Dot(tx[i], ty[i], FloatScaled{3});
     for (int i = FirstDivision; i < DivisionCount; ++i) Dot(tx[i], tz[i], FloatScaled{3});
     for (int i = 0; i <= 5; ++i) Dot(tx[i], Bottom - i * Rise, FloatScaled{3});

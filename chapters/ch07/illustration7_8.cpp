@@ -59,14 +59,14 @@ void FrontLabelsOnly(int from, int to) {
 void LowerLeftQuarter(double r) { DrawCircleArcBetweenSlopes(Ox, Oy, r, 0, -UprightSlope, SecondToSecond); }
 
 void QuarterTorusOutline() {
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawCircleArcBetweenSlopes(Cx, Cy, L, -UprightSlope, UprightSlope, SecondToSecond);
     DrawLine(F[2].x, F[2].y, F[3].x, F[3].y);
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     DrawLine(Cx, Cy - L - 10 * ScaleY, Cx, Cy + L + 10 * ScaleY);
     DrawLine(Cx - L - 10 * ScaleX, Cy, AxisX + 10 * ScaleX, Cy);
     LowerLeftQuarter(2 * L);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawCircleArcBetweenSlopes(Cx, Cy, L, -UprightSlope, UprightSlope, FirstToFirst);
     Path({{Cx, Cy - L}, {AxisX, Cy - L}, {AxisX, Cy + L}, {Cx, Cy + L}});
     DrawLine(F[2].x, F[2].y, F[1].x, F[1].y);
@@ -91,15 +91,15 @@ void TorusParallels(double d, int a, int b, int c, Pen outerLinkPen, bool innerF
     H[c] = {F[c].x, TorusFrontY(ri, F[c].x)};
     Select(outerLinkPen);
     DrawLine(xl, zl, xl, Oy);
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     DrawLine(xr, innerFromBelow ? zl : zu, xr, Oy);
     for (int i : {a, b, c}) DrawLine(F[i].x, F[i].y, H[i].x, H[i].y);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(xl, zl, AxisX, zl);
     DrawLine(xl, zu, AxisX, zu);
     LowerLeftQuarter(ro);
     LowerLeftQuarter(ri);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (int i : {a, b, c}) Dot(H[i], FloatScaled{3});
     for (int i : {a, b, c}) Dot(F[i], FloatScaled{3});
     CurvePointLabels(a, c);
@@ -124,8 +124,8 @@ void SampleCurve() {
 }
 
 void FinalMarks() {
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     for (int i : {2, 1, 3}) Dot(F[i], FloatScaled{3});
     Dot(H[1], FloatScaled{3});
     Dot(H[2], FloatScaled{3});
@@ -165,7 +165,7 @@ MORLIN_PAGE("7.8", Page2);
 // The separator under the statement at the float product of the scale.
 void Text7_8Page1() {
     if (!PrintPage(Page1)) return;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(410 * ScaleX, 65 * ScaleY, ScreenWidth, 65 * ScaleY);
 }
 void Text7_8Page2() { PrintPage(Page2); }
@@ -184,7 +184,7 @@ void Step0() {
     F[2] = {Cx + 1.25 * L, Cy - L};
     F[3] = {AxisX, Cy};
     QuarterTorusOutline();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int i : {2, 1, 3}) Dot(F[i], FloatScaled{3});
     SelectTextColour(BlackText);
     FrontLabelsOnly(1, 3);
@@ -195,13 +195,13 @@ void Step1() {
     H[1] = {F[1].x, Oy};
     H[2] = {F[2].x, TorusFrontY(2 * L, F[2].x)};
     H[3] = {AxisX, Oy + L};
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     DrawLine(F[1].x, F[1].y, H[1].x, H[1].y);
     DrawLine(F[2].x, F[2].y, H[2].x, H[2].y);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(F[1], FloatScaled{3});
     Dot(F[2], FloatScaled{3});
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (int i = 1; i <= 3; ++i) Dot(H[i], FloatScaled{3});
     LabelFont(16, 0, 0);
     for (int i = 1; i <= 3; ++i) Label(H[i].x, H[i].y, TopLabels[i].dx, TopLabels[i].dy, TopLabels[i].text);
@@ -214,42 +214,42 @@ void Step2() {
     K2 = (F[2].y - Cy) / (F[2].x - AxisX);
     F[4] = {OnOuter(Cy), Cy};
     H[4] = {F[4].x, TorusFrontY(3 * L, F[4].x)};
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     DrawLine(F[4].x, F[4].y, H[4].x, H[4].y);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(H[4], FloatScaled{3});
     Dot(F[4], FloatScaled{3});
     CurvePointLabels(4, 4);
 }
 
 void Step3() {
-    TorusParallels(0.45 * L, 5, 6, 7, ThinPen(2), false);
-    Select(ThinPen(0));
+    TorusParallels(0.45 * L, 5, 6, 7, ThinPen(DarkGreen), false);
+    Select(ThinPen(Black));
     Path(
         {{H[6].x, H[6].y}, {H[6].x - 20 * ScaleX, H[6].y + 30 * ScaleY}, {H[6].x - 40 * ScaleX, H[6].y + 30 * ScaleY}});
 }
 
-void Step4() { TorusParallels(0.75 * L, 8, 9, 10, ThinPen(10), true); }
+void Step4() { TorusParallels(0.75 * L, 8, 9, 10, ThinPen(Green), true); }
 
 void Step5() {
     SampleCurve();
-    Select(DashedPen(9));
+    Select(DashedPen(Red));
     DrawPointPath(TorusCurvePieces[0]);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawPointPath(TorusCurvePieces[1]);
     DrawPointPath(TorusCurvePieces[2]);
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     for (int i = 1; i <= 3; ++i) Dot(H[i], FloatScaled{3});
 }
 
 void Step6() {
     ClearScreen();
     QuarterTorusOutline();
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawPointPath(TorusCurvePieces[0]);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawPointPath(TorusCurvePieces[1]);
     DrawPointPath(TorusCurvePieces[2]);
     FinalMarks();

@@ -15,7 +15,7 @@ constexpr Brush OvoidBrush = LavenderGreyBrush;
 Pt Combination(Pt p, double wp, Pt q, double wq) { return {wp * p.x + wq * q.x, wp * p.y + wq * q.y}; }
 // Dots in the red pen over the brush in force.
 void RedPenDots(std::initializer_list<Pt> points) {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dots(points, FloatScaled{3});
 }
 // A leader from p to p + (dx1, dy1) and on to p + (dx2, dy1).
@@ -39,7 +39,7 @@ void Junctions() {
 }
 
 void OvalArcs() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawCircleArcBetweenSlopes(O1.x, O1.y, SmallR, K2, K1, SecondToSecond);
     DrawCircleArcBetweenSlopes(O2.x, O2.y, SmallR, K2, K1, FirstToFirst);
     DrawCircleArcBetweenSlopes(C2.x, C2.y, R, -K2, K2, FirstToSecond);
@@ -47,12 +47,12 @@ void OvalArcs() {
 }
 
 void AxisLine(double over) {
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     DrawLine(A.x - over * ScaleX, Axis, B.x + over * ScaleX, Axis);
 }
 
 void OvoidArcs() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawCircleArcBetweenSlopes(C1.x, C1.y, L, -Ka, UprightSlope, SecondToFirst);
     DrawCircleArcBetweenSlopes(C2.x, C2.y, L, -UprightSlope, Ka, FirstToSecond);
     DrawCircleArcBetweenSlopes(O2.x, O2.y, SmallR, Ka, -Ka, SecondToSecond);
@@ -143,7 +143,7 @@ void Text7_9Page3() { PrintPage(Page3); }
 
 void Text7_9Page4() {
     if (!PrintPage(Page4)) return;
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(552 * ScaleX, 302 * ScaleY, 720 * ScaleX, 302 * ScaleY);
 }
 
@@ -168,7 +168,7 @@ void Step0() {
     C2 = {O.x, Axis + d};
     K1 = (Axis - C1.y) / (O1.x - O.x);
     K2 = (Axis - C2.y) / (O1.x - O.x);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(A, B);
     RedPenDots({A, B, O1, O2, O});
     SelectTextColour(BlackText);
@@ -184,7 +184,7 @@ void Step0() {
 }
 
 void Step1() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     EllipseOutline({O1.x, O1.y}, L / 2);
     EllipseOutline({O2.x, O2.y}, L / 2);
     EllipseOutline({O1.x, O1.y}, SmallR);
@@ -200,9 +200,9 @@ void Step2() {
     Junctions();
     R = Distance(C1, P1);
     LeadR = Combination(P1, 0.31, C1, 0.69);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     ArcLeader(LeadR, -40, -40, -60);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(C1, P1);
     RedPenDots({C1, P1, O1});
     Labels(16, 0, 0, {{P1.x, P1.y, -8, 3, "1"}});
@@ -210,14 +210,14 @@ void Step2() {
 }
 
 void Step3() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawCircleArcBetweenSlopes(C1.x, C1.y, R, K1, -K1, SecondToFirst);
     RedPenDots({P1, P2});
     Labels(16, 0, 0, {{P2.x, P2.y, 3, 3, "2"}});
 }
 
 void Step4() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawCircleArcBetweenSlopes(C2.x, C2.y, R, -K2, K2, FirstToSecond);
     RedPenDots({P4, P3});
     Labels(16, 0, 0, {{P4.x, P4.y, -8, -19, "4"}});
@@ -225,7 +225,7 @@ void Step4() {
 }
 
 void Step5() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawCircleArcBetweenSlopes(O1.x, O1.y, SmallR, K2, K1, SecondToSecond);
     DrawCircleArcBetweenSlopes(O2.x, O2.y, SmallR, K2, K1, FirstToFirst);
     RedPenDots({P4, P3, P1, P2, A, B});
@@ -236,7 +236,7 @@ void Step6() {
     OvalArcs();
     AxisLine(10);
     DrawLine(O.x, C1.y + R + 10 * ScaleX, O.x, C2.y - R - 10 * ScaleX);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (Pt p : {P4, P3, P1, P2, A, B, O1, O2, O}) Dot(p, FloatScaled{3});
     Labels(19, 0, 3, {{A.x, A.y, -17, 3, "A"}});
     Labels(19, 0, 3, {{B.x, B.y, 8, 3, "B"}});
@@ -267,8 +267,8 @@ void Step7() {
     LeadRR = Combination(O2, 0.7, C1, 0.3);
     LeadR = {2 * O.x - LeadRR.x, LeadRR.y};
     ClearScreen();
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     ArcLeader(LeadSmall, -30, -30, -45);
     DrawLine(O1.x, O1.y, O1.x, O1.y + 140 * ScaleY);
     DrawLine(O2.x, O2.y, O2.x, O2.y + 140 * ScaleY);
@@ -276,8 +276,8 @@ void Step7() {
     DrawLine(O1.x, y, O2.x, y);
     DrawArrowHead(O1.x, y, 0.001, 12 * ScaleX, 1, 2);
     DrawArrowHead(O2.x, y, 0.001, 12 * ScaleX, 0, 2);
-    Select(ThickPen(4));
-    Select(ColorBrush(14));
+    Select(ThickPen(DarkBlue));
+    Select(ColorBrush(White));
     EllipseOutline({O1.x, O1.y}, SmallR);
     EllipseOutline({O2.x, O2.y}, SmallR);
     AxisLine(10);
@@ -293,7 +293,7 @@ void Step7() {
 }
 
 void Step8() {
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     DrawLine(O.x, C1.y - 10 * ScaleX, O.x, C2.y + 10 * ScaleX);
     RedPenDots({A, B, O});
     Labels(19, 0, 3, {{O.x, O.y, 4, 3, "O"}});
@@ -301,12 +301,12 @@ void Step8() {
 
 void Step9() {
     const double t60 = std::tan(Radians(60));
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     ArcLeader(LeadRR, 30, -30, 60);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawCircleArcBetweenSlopes(O1.x, O1.y, R - SmallR, t60, -t60, FirstToFirst);
     DrawCircleArcBetweenSlopes(O2.x, O2.y, R - SmallR, t60, -t60, SecondToSecond);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(O2, C1);
     RedPenDots({C1, C2, O2});
     Labels(19, 0, 3, {{LeadRR.x, LeadRR.y, 32, -48, "R - r"}});
@@ -317,9 +317,9 @@ void Step9() {
 }
 
 void Step10() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     ArcLeader(LeadR, -30, -30, -50);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(P1, C1);
     RedPenDots({C1, O1, P1});
     Labels(19, 0, 3, {{LeadR.x, LeadR.y, -45, -48, "R"}});
@@ -327,14 +327,14 @@ void Step10() {
 }
 
 void Step11() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawCircleArcBetweenSlopes(C1.x, C1.y, R, K1, -K1, SecondToFirst);
     RedPenDots({P1, P2});
     Labels(16, 0, 0, {{P2.x, P2.y, -2, 4, "2"}});
 }
 
 void Step12() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawCircleArcBetweenSlopes(C2.x, C2.y, R, -K2, K2, FirstToSecond);
     RedPenDots({P4, P3});
     Labels(16, 0, 0, {{P4.x, P4.y, -4, -20, "4"}});
@@ -342,7 +342,7 @@ void Step12() {
 }
 
 void Step13() {
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     EllipseOutline({O1.x, O1.y}, SmallR);
     EllipseOutline({O2.x, O2.y}, SmallR);
     OvalArcs();
@@ -382,7 +382,7 @@ void Step15() {
     O2 = {O.x + HalfB, Axis};
     SmallR = O1.x - A.x;
     ClearScreen();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(A, B);
     Line(PC, PD);
     RedPenDots({A, B, O, PC, PD});
@@ -396,7 +396,7 @@ void Step15() {
 }
 
 void Step16() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     EllipseOutline({O.x, O.y}, HalfA);
     EllipseOutline({O.x, O.y}, HalfB);
     RedPenDots({A, B, PC, PD, O1, O2});
@@ -407,7 +407,7 @@ void Step16() {
 }
 
 void Step17() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     EllipseOutline({O1.x, O1.y}, SmallR);
     EllipseOutline({O2.x, O2.y}, SmallR);
     RedPenDots({A, B});
@@ -418,7 +418,7 @@ void Step18() {
     R = SmallR + (a * a + 5 * b * b - 4 * a * b) / (2 * (2 * b - a));
     C1 = {O.x, PD.y - R};
     C2 = {O.x, PC.y + R};
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(PC, C1);
     Line(PD, C2);
     RedPenDots({PC, PD, C1, C2});
@@ -433,9 +433,9 @@ void Step19() {
     K2 = (Axis - C2.y) / (O1.x - O.x);
     Junctions();
     LeadR = Combination(C1, 0.5, P1, 0.5);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     ArcLeader(LeadR, -80, -80, -100);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(C1, P1);
     RedPenDots({C1, O1, P1});
     Labels(19, 0, 3, {{LeadR.x, LeadR.y, -95, -98, "R"}});
@@ -443,14 +443,14 @@ void Step19() {
 }
 
 void Step20() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawCircleArcBetweenSlopes(C1.x, C1.y, R, K1, -K1, SecondToFirst);
     RedPenDots({P1, PD, P2});
     Labels(16, 0, 0, {{P2.x, P2.y, -17, -8, "2"}});
 }
 
 void Step21() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawCircleArcBetweenSlopes(C2.x, C2.y, R, -K2, K2, FirstToSecond);
     RedPenDots({P4, P3, PC});
     Labels(16, 0, 0, {{P3.x, P3.y, -12, 0, "3"}});
@@ -458,7 +458,7 @@ void Step21() {
 }
 
 void Step22() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawCircleArcBetweenSlopes(O1.x, O1.y, SmallR, K2, K1, SecondToSecond);
     DrawCircleArcBetweenSlopes(O2.x, O2.y, SmallR, K2, K1, FirstToFirst);
     RedPenDots({A, B, P1, P4, P2, P3});
@@ -466,9 +466,9 @@ void Step22() {
 
 void Step23() {
     LeadEllipse = {O.x + HalfA * std::cos(Radians(40)), Axis + HalfB * std::sin(Radians(40))};
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     EllipseOutline({O.x, O.y}, HalfA, HalfB);
-    Select(ThinPen(6));
+    Select(ThinPen(Teal));
     ArcLeader(LeadEllipse, 40, 40, 112);
     RedPenDots({PC, PD, A, B});
     constexpr COLORREF LeaderCyan = 12823040;  // (0, 170, 195)
@@ -501,12 +501,12 @@ void Step24() {
     LeadSum = {C1.x + (L - SmallR) * std::cos(Radians(108)), C1.y + (L - SmallR) * std::sin(Radians(108))};
     LeadSmall = {O2.x + SmallR * std::cos(Radians(-162)), O2.y + SmallR * std::sin(Radians(-162))};
     ClearScreen();
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     ArcLeader(LeadR, 40, 40, 60);
     AxisLine(20);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({O1.x, O1.y}, R1);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(C2, C1);
     RedPenDots({C1, C2, B, O1});
     SelectTextColour(BlackText);
@@ -522,7 +522,7 @@ void Step24() {
 }
 
 void Step25() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawCircleArcBetweenSlopes(C1.x, C1.y, L, S1, UprightSlope, SecondToFirst);
     DrawCircleArcBetweenSlopes(C2.x, C2.y, L, -UprightSlope, -S1, FirstToSecond);
     RedPenDots({PC, PD});
@@ -530,9 +530,9 @@ void Step25() {
 
 void Step26() {
     const double t135 = std::tan(Radians(135)), t100 = std::tan(Radians(100));
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     ArcLeader(LeadSum, -80, 90, -160);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawCircleArcBetweenSlopes(C1.x, C1.y, L - SmallR, t135, t100, SecondToSecond);
     DrawCircleArcBetweenSlopes(C2.x, C2.y, L - SmallR, -t100, -t135, SecondToSecond);
     RedPenDots({O2});
@@ -544,18 +544,18 @@ void Step26() {
 }
 
 void Step27() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     ArcLeader(LeadSmall, -40, -40, -55);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     EllipseOutline({O2.x, O2.y}, SmallR);
     RedPenDots({P1, P1b, E});
     Labels(19, 0, 3, {{LeadSmall.x, LeadSmall.y, -50, -59, "r"}});
 }
 
 void Step28() {
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     EllipseOutline({O1.x, O1.y}, R1);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawCircleArcBetweenSlopes(O1.x, O1.y, R1, -UprightSlope, UprightSlope, FirstToFirst);
     OvoidArcs();
     RedPenDots({P1, P1b, E, PC, PD, B});
@@ -576,7 +576,7 @@ void Step29() {
         {Trunc(P1.x), Trunc(P1.y)}, {Trunc(P1b.x), Trunc(P1b.y)}, {Trunc(PD.x), Trunc(PD.y)}, {Trunc(PC.x), Trunc(PC.y)}};
     // clang-format on
     DrawPolygon(middle, 4);
-    ReleaseTempPen(SecondTemporaryPen, ThinPen(14));
+    ReleaseTempPen(SecondTemporaryPen, ThinPen(White));
     OvoidArcs();
     AxisLine(20);
     Text7_9Page1();

@@ -18,15 +18,15 @@ void CardChord(Pt topLeft, Pt bottomRight, Pt from, Pt to) {
 }
 
 void WhitePenAndBrush() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
 }
 
 bool Hovered(int item) { return HoverItem == item; }
 
 // ------------------------------------------------------------------ 8.1
 const CardStroke Sketch1Dashed[] = {
-    SelectStroke(DashedPen(12), DashedPen(9)),
+    SelectStroke(DashedPen(Blue), DashedPen(Red)),
     {0, 'L', 2, {69, 83, 140, 83}},
     {0, 'L', 2, {69, 112, 140, 112}},
     {0, 'A', 7, {98, 98, 16, 33, -100, 100, 1}},
@@ -61,8 +61,8 @@ const CardStroke Sketch3Lines[] = {
 
 // ------------------------------------------------------------------ 8.4
 const CardStroke Sketch4[] = {
-    SelectStroke('f', ColorBrush(14)),
-    SelectStroke(DashDotPen(12), DashDotPen(9)),
+    SelectStroke('f', ColorBrush(White)),
+    SelectStroke(DashDotPen(Blue), DashDotPen(Red)),
     {0, 'L', 2, {130, 275, 130, 215}},
     {'t', 'L', 2, {20, 275, 240, 275}},
     {'T', 'L', 3, {130, 215, 160, 250, 210, 275}},
@@ -72,7 +72,7 @@ const CardStroke Sketch4[] = {
 
 // ------------------------------------------------------------------ 8.5
 const CardStroke Sketch5[] = {
-    SelectStroke('w', ColorBrush(14)),
+    SelectStroke('w', ColorBrush(White)),
     {0, 'R', 4, {316, 239, 465, 319}},
     {0, 'B', 4, {276, 240, 356, 320}},
     {0, 'B', 4, {425, 240, 505, 320}},
@@ -144,7 +144,7 @@ void Card8_3() {
     WhitePenAndBrush();
     FillPointPath(outline, 16);
     DrawCardStrokes(3, Sketch3Lines, sizeof Sketch3Lines / sizeof Sketch3Lines[0]);
-    Select(Hovered(3) ? ThickPen(9) : ThickPen(15));
+    Select(Hovered(3) ? ThickPen(Red) : ThickPen(Violet));
     DrawPointPath(outline, 8);
     DrawPointPath(outline + 8, 8);
 }
@@ -177,9 +177,9 @@ const CardStroke Sketch2Lines[] = {
 // clang-format on
 const CardStroke Sketch2Marks[] = {
     {0, 'P', 1, {402, 70}},
-    SelectStroke(DashedPen(12), DashedPen(9)),
+    SelectStroke(DashedPen(Blue), DashedPen(Red)),
     {0, 'a', 6, {384, 134, 31, 0, 0, 2}},
-    SelectStroke(DashDotPen(12), DashDotPen(9)),
+    SelectStroke(DashDotPen(Blue), DashDotPen(Red)),
     {0, 'L', 2, {384, 173, 384, 25}},
     {0, 'L', 2, {340, 133, 428, 133}},
 };
@@ -199,8 +199,8 @@ void Card8_2() {
     CardChord({327, 53}, {423, 149}, {375, 149}, {375, 53});
     DrawRectangle(Trunc(CardX(360)), Trunc(CardY(33)), Trunc(CardX(408)), Trunc(CardY(70)));
     CardChord({345, 95}, {423, 173}, {365, 134}, {423, 134});
-    Select(ThinPen(8));
-    Select(ColorBrush(8));
+    Select(ThinPen(LightGrey));
+    Select(ColorBrush(LightGrey));
     CardChord({368, 118}, {400, 150}, {368, 134}, {400, 134});
     CardChord({400, 29}, {442, 71}, {421, 29}, {421, 71});
     CardChord({326, 29}, {368, 71}, {347, 71}, {347, 29});
@@ -227,7 +227,7 @@ const CardStroke Sketch16[] = {
     {'t', 'L', 3, {83.5, 968.8, 133, 1070, 147.5, 1040.3}},
 };
 const CardStroke Sketch16Axes[] = {
-    SelectStroke(DashDotPen(12), DashDotPen(9)),
+    SelectStroke(DashDotPen(Blue), DashDotPen(Red)),
     {0, 'L', 2, {133, 932, 133, 1073}},
     {0, 'L', 2, {49, 987.7, 136, 1009.7}},
 };

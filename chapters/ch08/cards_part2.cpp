@@ -28,12 +28,12 @@ void CardArcBox(Pt topLeft, Pt bottomRight, Pt from, Pt to) {
     DrawArc(CardCurveBox(topLeft, bottomRight), CardPixel(from), CardPixel(to));
 }
 void WhitePen() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
 }
-void CardThin(int item) { Select(Hovered(item) ? ThinPen(9) : ThinPen(15)); }
-void CardThick(int item) { Select(Hovered(item) ? ThickPen(9) : ThickPen(15)); }
-void CardDashDot(int item) { Select(Hovered(item) ? DashDotPen(9) : DashDotPen(12)); }
+void CardThin(int item) { Select(Hovered(item) ? ThinPen(Red) : ThinPen(Violet)); }
+void CardThick(int item) { Select(Hovered(item) ? ThickPen(Red) : ThickPen(Violet)); }
+void CardDashDot(int item) { Select(Hovered(item) ? DashDotPen(Red) : DashDotPen(Blue)); }
 void CardLine(double x1, double y1, double x2, double y2) { DrawLine(CardX(x1), CardY(y1), CardX(x2), CardY(y2)); }
 
 // ------------------------------------------------------------------ 8.7
@@ -61,7 +61,7 @@ const CardStroke Sketch8[] = {
     {'t', 'L', 5, {326, 427, 432, 427, 432, 532, 326, 532, 326, 427}},
     {'t', 'L', 4, {432, 427, 468, 391, 468, 496, 432, 532}},
     {'t', 'L', 3, {326, 427, 363, 391, 468, 391}},
-    SelectStroke(DashedPen(12), DashedPen(9)),
+    SelectStroke(DashedPen(Blue), DashedPen(Red)),
     {0, 'L', 3, {326, 532, 363, 496, 468, 496}},
     {0, 'L', 2, {363, 496, 363, 391}},
     {'T', 'L', 2, {326, 427, 468, 391}}, {'T', 'L', 2, {432, 532, 363, 496}},
@@ -94,22 +94,22 @@ const CardStroke Sketch9[] = {
 const CardStroke Sketch13[] = {
     {'f', 'Q', 3, {196, 861, 130, 750, 64, 861}},
     {0, 'B', 4, {63, 843, 197, 887}},
-    SelectStroke(DashedPen(12), DashedPen(9)),
+    SelectStroke(DashedPen(Blue), DashedPen(Red)),
     {0, 'A', 7, {130, 865, 67, 22, 0, 0, 1}},
     {'T', 'L', 3, {196, 861, 130, 750, 64, 861}},
     {'T', 'A', 7, {130, 865, 67, 22, 0, 0, 2}},
-    SelectStroke(ThinPen(4), ThinPen(9)),
-    SelectStroke(ColorBrush(4), ColorBrush(9)),
+    SelectStroke(ThinPen(DarkBlue), ThinPen(Red)),
+    SelectStroke(ColorBrush(DarkBlue), ColorBrush(Red)),
     {0, 'M', 1, {130, 865}},
 };
 // clang-format off
 const CardStroke Sketch14[] = {
     {'T', 'B', 4, {323, 755, 457, 889}},
     {'T', 'A', 7, {390, 822, 67, 22, 0, 0, 2}},
-    SelectStroke(DashedPen(12), DashedPen(9)),
+    SelectStroke(DashedPen(Blue), DashedPen(Red)),
     {0, 'A', 7, {390, 822, 67, 22, 0, 0, 1}},
-    SelectStroke(ThinPen(4), ThinPen(9)),
-    SelectStroke(ColorBrush(4), ColorBrush(9)),
+    SelectStroke(ThinPen(DarkBlue), ThinPen(Red)),
+    SelectStroke(ColorBrush(DarkBlue), ColorBrush(Red)),
     {0, 'M', 2, {390, 822, 420, 790}},
 };
 // clang-format on
@@ -118,7 +118,7 @@ const CardStroke Sketch15[] = {
     {'T', 'B', 4, {560, 760, 660, 860}},
     {'T', 'A', 7, {610, 810, 50, 29, 0, 0, 2}},
     {'T', 'L', 2, {660, 880, 710, 770}},
-    SelectStroke(DashedPen(12), DashedPen(9)),
+    SelectStroke(DashedPen(Blue), DashedPen(Red)),
     {0, 'A', 7, {610, 810, 50, 29, 0, 0, 1}},
     {0, 'P', 1, {610, 810}},
 };
@@ -179,7 +179,7 @@ void Card8_10() {
         CardThin(10);
         DrawLine(px, py, vx, vy);
         if (i >= 6) {
-            Select(Hovered(10) ? DottedPen(9) : DottedPen(12));
+            Select(Hovered(10) ? DottedPen(Red) : DottedPen(Blue));
             DrawLine(vx, vy, gx, gy);
         }
     }
@@ -323,8 +323,8 @@ void Card8_12() {
     WhitePen();
     const POINT white[3] = {{Sl(632), Tl(600)}, {Sl(605), Tl(678)}, {Sl(690), Tl(617)}};
     DrawPolygon(white, 3);
-    Select(ThinPen(8));
-    Select(ColorBrush(8));
+    Select(ThinPen(LightGrey));
+    Select(ColorBrush(LightGrey));
     const POINT grey[3] = {{Sl(632), Tl(571)}, {Sl(607), Tl(663)}, {Sl(633), Tl(610)}};
     DrawPolygon(grey, 3);
     EllipseToPoints(CardX(577), CardY(640), 78 * ScaleX, 45 * ScaleY, -1.732, 100, Ellipse12.data());

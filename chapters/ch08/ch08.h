@@ -100,7 +100,7 @@ void DrawTorusOutline();
 
 // ------------------------------------------------------------ pen roles
 // The centre lines and axes of the drawings.
-constexpr Pen CentrePen = DashDotPen(0);
+constexpr Pen CentrePen = DashDotPen(Black);
 
 // ------------------------------------------------------------ text pages
 // The body heights of the chapter's pages (design units, times the text

@@ -9,6 +9,6 @@ void CentreCross(double x, double y, double half) {
 }
 
 void LeaderToShelf(double x, double y, double ex, double ey, double sx) {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Path({{x, y}, {x + ex * ScaleX, y + ey * ScaleY}, {x + sx * ScaleX, y + ey * ScaleY}});
 }

@@ -57,7 +57,7 @@ void DrawRay(const Ray& r) {
 void ContourAndOutline() {
     const double kx = MapX(358), ky = MapY(218);
     const double ka = MapAX(16), kb = MapAY(33) + ScaleY;
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Select(TanBrush);
     const double plane[4][2] = {{655, 70}, {792, 120}, {792, 330}, {655, 280}};
     POINT outline[4];
@@ -65,17 +65,17 @@ void ContourAndOutline() {
     DrawPolygon(outline, 4);
     Select(DashedEmeraldPen);
     for (const Ray& r : HiddenRays) DrawRay(r);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawEllipseArcBetweenSlopes(kx, ky, ka, kb, -100, 100, FirstToSecond);
     Select(EmeraldPen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     for (const Ray& r : VisibleRays) DrawRay(r);
-    Select(ThickPen(15));
+    Select(ThickPen(Violet));
     EllipseOutline({MapX(449), MapY(218)}, MapAX(25), MapAY(34));
     DrawEllipseArcBetweenSlopes(kx, ky, ka, kb, -100, 100, SecondToFirst);
     DrawCircleArcBetweenSlopes(kx, ky, MapAY(34), -100, 100, FirstToFirst);
     DrawEllipseArcBetweenSlopes(kx, ky, MapAX(46), MapAY(34), -100, 100, SecondToFirst);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (const MarkedPoint& p : Step1Points)
         DrawCircle(MapX(p.u) + p.sx * ScaleX, MapY(p.v) + p.sy * ScaleY, 3 * ScaleY);
     SelectTextColour(BlackText);
@@ -93,11 +93,11 @@ double SphereTopY() { return 360 * ScaleY; }
 double SphereR() { return 100 * ScaleY; }
 
 void SphereDrawing() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(430 * ScaleX, 240 * ScaleY, ScreenWidth, 240 * ScaleY);
     CentreCross(SphereX(), SphereFrontY(), 10);
     CentreCross(SphereX(), SphereTopY(), 10);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     EllipseOutline({SphereX(), SphereFrontY()}, SphereR());
     EllipseOutline({SphereX(), SphereTopY()}, SphereR());
 }
@@ -120,17 +120,17 @@ void PointsFromTop() {
         return SphereFrontY() - ClampedRoot(q2 - e * e);
     };
     const double afy = frontY(ax, ay), bfy = frontY(bx, by);
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Select(LavenderGreyBrush);
     DrawChord(CurveBox::AboutDevice({cx, SphereTopY()}, R, R), {cx + R, SphereTopY()}, {cx - R, SphereTopY()});
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawCircle(ax, afy, 3 * ScaleY);
     EllipseOutline({cx, SphereTopY()}, R);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(cx - R, SphereTopY(), cx + R, SphereTopY());
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(cx, SphereTopY() - 10 * ScaleY, cx, SphereTopY() + 10 * ScaleY);
-    Select(ColorBrush(4));
+    Select(ColorBrush(DarkBlue));
     DrawCircle(ax, ay, 3 * ScaleY);
     DrawCircle(bx, by, 3 * ScaleY);
     DrawCircle(bx, bfy, 3 * ScaleY);
@@ -148,18 +148,18 @@ void PointsFromFront() {
         return SphereTopY() + ClampedRoot(q2 - e * e);
     };
     const double ay = topY(ax, afy), by = topY(bx, bfy);
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Select(LavenderGreyBrush);
     DrawChord(CurveBox::AboutDevice({cx, SphereFrontY()}, R, R), {cx - R, SphereFrontY()}, {cx + R, SphereFrontY()});
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(cx - R, SphereFrontY(), cx + R, SphereFrontY());
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     EllipseOutline({cx, SphereFrontY()}, R);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(cx, SphereFrontY() - 10 * ScaleY, cx, SphereFrontY() + 10 * ScaleY);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawCircle(ax, ay, 3 * ScaleY);
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     DrawCircle(ax, afy, 3 * ScaleY);
     DrawCircle(bx, by, 3 * ScaleY);
     DrawCircle(bx, bfy, 3 * ScaleY);
@@ -172,11 +172,11 @@ void TorusDrawing() {
     Torus.equatorY = 80 * ScaleY;
     Torus.R = 0.9 * 120 * ScaleY;
     Torus.r = 0.9 * 65 * ScaleY;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawTorusSurfaceLines();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawTorusOutline();
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     CentreCross(Torus.centreX, Torus.centreY, 10);
 }
 
@@ -185,7 +185,7 @@ void ShadedSpheres() {
     const int cx = Trunc(600 * ScaleX), R = Trunc(120 * ScaleY);
     ShadeDiskLines(cx, Trunc(150 * ScaleY), R, 255, 255, 160);
     ShadeDiskPixels(cx, Trunc(420 * ScaleY), R, 255, 255, 160);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     CentreCross(cx, Trunc(420 * ScaleY), 10);
 }
 
@@ -265,7 +265,7 @@ void Step2() {
 
 void Step3() {
     const double R = SphereR();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({SphereX(), SphereFrontY()}, R);
     DrawLine(SphereX() - R, SphereTopY(), SphereX() + R, SphereTopY());
     Labels(22, 0, 3,
@@ -280,7 +280,7 @@ void Step5() {
     ClearScreen();
     SphereDrawing();
     const double R = SphereR();
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     EllipseOutline({SphereX(), SphereTopY()}, R);
     DrawLine(SphereX() - R, SphereFrontY(), SphereX() + R, SphereFrontY());
     Labels(22, 0, 3,

@@ -28,34 +28,34 @@ Generator Make(int k, int n) {
 }
 
 void Directrices() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawCircleArcBetweenSlopes(C.x, C.y, Radius, -UprightSlope, 0, FirstToSecond);
     Line(P0, Q0);
     Line(O, E0);
 }
 
 void BaseFigure() {
-    Select(ThinPen(6));
+    Select(ThinPen(Teal));
     Line(O, P0);
     Directrices();
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(O, Q0);
     Line(P0, E0);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(C, ArcLeft);
     Line(C, ArcTop);
-    Dots(ThinPen(4), ColorBrush(14), {P0, Q0, O, E0, ArcTop, ArcLeft, C});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {P0, Q0, O, E0, ArcTop, ArcLeft, C});
 }
 
 void Construction(int k, int n) {
     const Generator g = Make(k, n);
-    Select(ThinPen(6));
+    Select(ThinPen(Teal));
     Line(g.p, O);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(g.p, g.e);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(g.foot, g.arc);
-    Dots(ThinPen(4), ColorBrush(14), {g.p, g.foot, g.arc, g.e, O});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {g.p, g.foot, g.arc, g.e, O});
 }
 
 // The share of P-E that the generator k of 25 shows before it passes
@@ -112,24 +112,24 @@ void Step2() {
     ClearScreen();
     Text8_10Page1();
     const Pt w = {0.85 * Q0.x + 0.15 * O.x, 0.85 * Q0.y + 0.15 * O.y};
-    Select(DashedPen(9));
+    Select(DashedPen(Red));
     Line(O, w);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(Q0, w);
     Line(P0, E0);
     for (int k = 1; k <= 24; ++k) {
         const Generator g = Make(k, 25);
         const double t = VisibleShare(k);
         const Pt s = {g.e.x + t * (g.p.x - g.e.x), g.e.y + t * (g.p.y - g.e.y)};
-        Select(ThickPen(9));
+        Select(ThickPen(Red));
         Line(g.p, s);
         if (t > 0) {
-            Select(DashedPen(9));
+            Select(DashedPen(Red));
             PathTo({g.e.x, g.e.y});
         }
     }
     Directrices();
-    Dots(ThinPen(4), ColorBrush(14), {P0, Q0, O, E0});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {P0, Q0, O, E0});
 }
 
 // clang-format off

@@ -41,8 +41,8 @@ int Helix(double r, double a0, double base, double h, HelixPoints& into, int cou
 
 
 void CentreDot() {
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     DrawCircle(X, Yc, 2 * ScaleY);
 }
 
@@ -99,37 +99,37 @@ void OpenGenerator(int k) {
 void OpenPicture(int innerPoints) {
     PartialClearing();
     HelixAxis(287);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({X, Yc}, Sy(120));
     DrawPointPath(OuterHelix.data(), 112);
     EllipseOutline({X, Yc}, Sy(60));
     DrawPointPath(InnerHelix.data(), innerPoints);
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     OpenGenerator(0);
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     DrawLine(0, Sy(297), Sx(340), Sy(297));
     DrawCircle(X, Yc, 2 * ScaleY);
     for (double r : {120.0, -120.0, 60.0, -60.0}) DrawLine(X + Sy(r), 0, X + Sy(r), Sy(287));
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Position = 0;
 }
 
 // The oblique closed helicoid as it stands after its generators are drawn
 // (all blue): drawn again after the director cone is wiped in white.
 void ObliqueStanding() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(0, Sy(340), Sx(320), Sy(340));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({X, Yc}, L);
     Helix(100, 0, 340, 2.625, OuterHelix, 0);
     DrawPointPath(OuterHelix.data(), 127);
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     for (int j = 0; j <= 25; ++j) ClosedGenerator(j);
     CentreDot();
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
 }
 
 }  // namespace
@@ -146,34 +146,34 @@ void Illustration8_11() {
         Yc = Sy(429);
         Oblique = false;
         const int n = Helix(120, 0, 287, 2.5, OuterHelix, 0);
-        Select(ThinPen(0));
-        Select(ColorBrush(0));
+        Select(ThinPen(Black));
+        Select(ColorBrush(Black));
         DrawLine(0, Sy(297), Sx(340), Sy(297));
         DrawCircle(X, Yc, 2 * ScaleY);
-        Select(ThickPen(4));
+        Select(ThickPen(DarkBlue));
         EllipseOutline({X, Yc}, L);
         DrawPointPath(OuterHelix.data(), n);
         HelixAxis(287);
-        Select(ThinPen(9));
-        Select(ColorBrush(14));
+        Select(ThinPen(Red));
+        Select(ColorBrush(White));
         ClosedGenerator(0);
         Position = 0;
         Text8_11Page1();
         break;
     }
     case 1:
-        Select(ThinPen(4));
+        Select(ThinPen(DarkBlue));
         ClosedGenerator(Position);
         if (ClosedCanAdvance(Position)) {
             ++Position;
             GoToStep(0);
-            Select(ThinPen(9));
+            Select(ThinPen(Red));
             ClosedGenerator(Position);
         }
         break;
     case 2: {
         const int n = Helix(90, 0, 287, 2.5, OuterHelix, 0);
-        Select(ThinPen(9));
+        Select(ThinPen(Red));
         EllipseOutline({X, Yc}, Sy(90));
         DrawPointPath(OuterHelix.data(), n);
         Text8_11Page2();
@@ -183,17 +183,17 @@ void Illustration8_11() {
     case 4: {
         const double r = StepIndex == 3 ? 90 : 60;
         int n = Helix(r, 0, 287, 2.5, OuterHelix, 0);
-        Select(ThinPen(4));
+        Select(ThinPen(DarkBlue));
         EllipseOutline({X, Yc}, Sy(r));
         DrawPointPath(OuterHelix.data(), n);
         n = Helix(r - 30, 0, 287, 2.5, OuterHelix, 0);
-        Select(ThinPen(9));
+        Select(ThinPen(Red));
         EllipseOutline({X, Yc}, Sy(r - 30));
         DrawPointPath(OuterHelix.data(), n);
         break;
     }
     case 5: {
-        Select(ThinPen(14));
+        Select(ThinPen(White));
         for (int j = 0; j <= 22; ++j) {
             const double y = 287 - 12.5 * j;
             if (!(y > 9)) break;
@@ -201,12 +201,12 @@ void Illustration8_11() {
         }
         // The white strokes began on the axis: it is drawn again.
         HelixAxis(287);
-        Select(ThickPen(4));
-        Select(ColorBrush(14));
+        Select(ThickPen(DarkBlue));
+        Select(ColorBrush(White));
         DrawCircle(X, Yc, Sy(30));
         const int n = Helix(30, 0, 287, 2.5, OuterHelix, 0);
         DrawPointPath(OuterHelix.data(), n);
-        Select(ThinPen(4));
+        Select(ThinPen(DarkBlue));
         for (double y : {237.0, 137.0, 37.0}) Dot(X, Sy(y), FloatScaled{3});
         CentreDot();
         break;
@@ -217,18 +217,18 @@ void Illustration8_11() {
         Yc = Sy(454);
         const int n = Helix(100, 0, 340, 2.625, OuterHelix, 0);
         PartialClearing();
-        Select(ThinPen(0));
-        Select(ColorBrush(0));
+        Select(ThinPen(Black));
+        Select(ColorBrush(Black));
         DrawLine(0, Sy(340), Sx(320), Sy(340));
         DrawCircle(X, Yc, 2 * ScaleY);
         Path({{X - Sy(60), Sy(340)}, {X, Sy(274)}, {X + Sy(60), Sy(340)}});
         EllipseOutline({X, Yc}, Sy(60));
-        Select(ThickPen(4));
+        Select(ThickPen(DarkBlue));
         EllipseOutline({X, Yc}, L);
         DrawPointPath(OuterHelix.data(), n);
         HelixAxis(340);
-        Select(ThinPen(9));
-        Select(ColorBrush(14));
+        Select(ThinPen(Red));
+        Select(ColorBrush(White));
         ClosedGenerator(0);
         DirectorGenerator(0);
         Position = 0;
@@ -236,27 +236,27 @@ void Illustration8_11() {
         break;
     }
     case 7:
-        Select(ThinPen(4));
-        Select(ColorBrush(14));
+        Select(ThinPen(DarkBlue));
+        Select(ColorBrush(White));
         ClosedGenerator(Position);
-        Select(ThinPen(0));
+        Select(ThinPen(Black));
         DirectorGenerator(Position);
         if (ClosedCanAdvance(Position)) {
             ++Position;
             GoToStep(6);
-            Select(ThinPen(9));
+            Select(ThinPen(Red));
             ClosedGenerator(Position);
             DirectorGenerator(Position);
         }
         break;
     case 8:
-        Select(ThinPen(14));
+        Select(ThinPen(White));
         for (int j = 0; j <= 8; ++j) DirectorGenerator(-j);
         EllipseOutline({X, Yc}, Sy(60));
         // The white cone cut the helicoid's lines it crossed.
         ObliqueStanding();
         HelixAxis(340);
-        Select(ThinPen(4));
+        Select(ThinPen(DarkBlue));
         Dot(X, Sy(77.5), FloatScaled{3});
         Text8_11Page4();
         break;
@@ -268,12 +268,12 @@ void Illustration8_11() {
         Text8_11Page5();
         break;
     case 10:
-        Select(ThinPen(4));
+        Select(ThinPen(DarkBlue));
         OpenGenerator(Position);
         if (Position + 5 <= 110) {
             Position += 5;
             GoToStep(9);
-            Select(ThinPen(9));
+            Select(ThinPen(Red));
             OpenGenerator(Position);
             break;
         }
@@ -285,12 +285,12 @@ void Illustration8_11() {
         Text8_11Page6();
         break;
     case 12:
-        Select(ThinPen(4));
+        Select(ThinPen(DarkBlue));
         OpenGenerator(Position);
         if (Position < 110) {
             ++Position;
             GoToStep(11);
-            Select(ThinPen(9));
+            Select(ThinPen(Red));
             OpenGenerator(Position);
         } else {
             GoToStep(12);

@@ -47,7 +47,7 @@ void StoreTurned(double theta, double z) {
 Pt HelixPoint(int p) { return {double(TurnedF[p - 25].x), double(TurnedF[p - 25].y)}; }
 
 void AxesAndLeader() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(O, XEnd);
     Line(O, YEnd);
     Line(O, ZEnd);
@@ -81,7 +81,7 @@ void Step0() {
     EllipseToPoints(O.x - Sy(200) * c30, O.y - Sy(200) * s30, 1.22 * Sy(200), 0.71 * Sy(200), -1 / SlopeY, 100,
                     ProfileEllipse.data());
     AxesAndLeader();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawF();
     SelectTextColour(BlackText);
     Labels(22, 0, 0, {{XEnd.x, XEnd.y, -5, 3, "X"}, {YEnd.x, YEnd.y, -5, 3, "Y"}, {0, 0, 178, 105, "Z"}});
@@ -102,7 +102,7 @@ void Step1() {
     // then taken as steep as a finite slope can stand for upright.
     const double run = end.x - O.x;
     TurnSlope = run != 0 ? (end.y - O.y) / run : (end.y < O.y ? -1e9 : 1e9);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawEllipseArcBetweenSlopes(O.x, O.y, a, b, SlopeX, TurnSlope, SecondToSecond);
     for (int p : {46, 61}) {
         const Turn t = TurnOf(FPoint(p));
@@ -112,12 +112,12 @@ void Step1() {
     const Turn t46 = TurnOf(FPoint(46));
     Line(t46.axis, HelixPoint(46));
     Line(t46.axis, FPoint(46));
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawEllipseArcBetweenSlopes(O.x, O.y, 0.15 * a, 0.15 * b, SlopeX, TurnSlope, SecondToSecond);
     const Pt p55 = HelixPoint(55);
     Path({p55, {p55.x + Sx(50), p55.y - Sy(40)}, {p55.x + Sx(99), p55.y - Sy(40)}});
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     DrawPointPath(TurnedF);
     Dot(end, 2);
     Dot(HelixPoint(25), 2);
@@ -129,21 +129,21 @@ void Step1() {
 void Step2() {
     const int rise = Trunc(Sy(70));
     for (POINT& q : TurnedF) q.y -= rise;
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (int p : {75, 46, 61}) {
         const Pt q = HelixPoint(p);
         DrawLine(q.x, q.y, q.x, q.y + Sy(70));
     }
     const Pt f25 = FPoint(25);
     DrawLine(f25.x - ScaleX, f25.y, f25.x - ScaleX, f25.y - Sy(65));
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     DrawPointPath(TurnedF);
     Dot({HelixPoint(25).x, HelixPoint(25).y + Sy(5)}, 2);
     Labels(21, 0, 3, {{0, 0, 128, 157, "h"}});
     Labels(21, 1, 3, {{0, 0, 149, 163, "j"}});
     Labels(21, 1, 0, {{0, 0, 120, 176, "2 p"}});
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(Sx(119), Sy(177), Sx(145), Sy(177));
     DrawLine(f25.x, f25.y - Sy(65), f25.x - Sx(38), f25.y - Sy(65));
     DrawLine(f25.x, f25.y, f25.x - Sx(38), f25.y);
@@ -155,26 +155,26 @@ void Step3() {
     AxesAndLeader();
     SelectTextColour(BlackText);
     Labels(21, 0, 3, {{FPoint(50).x, FPoint(50).y, -97, -73, "F ( r )"}});
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawF();
     // The path of F's end point, one point a turn.
     std::array<POINT, 21> trajectory;
     trajectory[0] = ProfileEllipse[75];
     for (int n = 1; n <= 20; ++n) {
         StoreTurned(ThetaX - n * Delta, Sy(5) * n);
-        Select(ThinPen(4));
+        Select(ThinPen(DarkBlue));
         DrawPointPath(TurnedF);
         Sleep(3);
         trajectory[n] = TurnedF[50];
     }
     DrawPointPath(TurnedF);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawPointPath(trajectory);
     DrawF();
 }
 
 void Step4() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     TurnedParallel(45, 19);
     TurnedParallel(55, 20);
     TurnedParallel(65, 20);
@@ -182,7 +182,7 @@ void Step4() {
 }
 
 void Step5() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     TurnedParallel(40, 19);
     TurnedParallel(50, 20);
     TurnedParallel(60, 20);
@@ -280,7 +280,7 @@ MORLIN_PAGE("8.12", Page2);
 
 void Text8_12Page1() {
     if (!PrintPage(Page1)) return;
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(Sx(639), Sy(137), Sx(665), Sy(137));
     DrawLine(Sx(496), Sy(88), Sx(496), Sy(158));
 }

@@ -44,7 +44,7 @@ OffsetLabel LabelOf(Pt p, double dx, double dy, const char* text) { return {p.x,
 // The bar over the label of a point on a replaced plane: from a to b design
 // units right of the point, at the label's top.
 void ReplacedPlaneBar(Pt p, double a, double b, double dy) {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     const double y = Trunc(p.y + dy * ScaleY);
     DrawLine(p.x + a * ScaleX, y, p.x + b * ScaleX, y);
 }
@@ -82,19 +82,19 @@ Pt OffX1(Pt foot, double d) { return PointAlong(foot, -1 / K35, d, LargerX); }
 
 // ------------------------------------------------------- recurring parts
 // The axis X at this drawing's own OriginY.
-void BaseAxisX() { Line(ThinPen(0), {0, OriginY}, {380 * ScaleX, OriginY}); }
-void KDots(std::initializer_list<Pt> pts) { Dots(ThinPen(4), ColorBrush(4), pts, FloatScaled{3}); }
+void BaseAxisX() { Line(ThinPen(Black), {0, OriginY}, {380 * ScaleX, OriginY}); }
+void KDots(std::initializer_list<Pt> pts) { Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), pts, FloatScaled{3}); }
 
 // m'', m', n'', n' and the two triangles, in ThickPen 4 on the given brush.
 void GivenFigures(Brush brush) {
-    Line(ThickPen(4), M1.f, M2.f);
-    Line(ThickPen(4), M1.h, M2.h);
-    Line(ThickPen(4), N1.f, N2.f);
-    Line(ThickPen(4), N1.h, N2.h);
-    FilledPolygon(ThickPen(4), brush, {A.h, B.h, C.h});
-    FilledPolygon(ThickPen(4), brush, {A.f, B.f, C.f});
+    Line(ThickPen(DarkBlue), M1.f, M2.f);
+    Line(ThickPen(DarkBlue), M1.h, M2.h);
+    Line(ThickPen(DarkBlue), N1.f, N2.f);
+    Line(ThickPen(DarkBlue), N1.h, N2.h);
+    FilledPolygon(ThickPen(DarkBlue), brush, {A.h, B.h, C.h});
+    FilledPolygon(ThickPen(DarkBlue), brush, {A.f, B.f, C.f});
 }
-void TriangleDots() { Dots(ThinPen(4), ColorBrush(14), {A.h, A.f, B.h, B.f, C.h, C.f}, FloatScaled{3}); }
+void TriangleDots() { Dots(ThinPen(DarkBlue), ColorBrush(White), {A.h, A.f, B.h, B.f, C.h, C.f}, FloatScaled{3}); }
 
 void LabelsOfPlaneAndK() {
     SelectTextColour(BlackText);
@@ -106,9 +106,9 @@ void LabelsOfPlaneAndK() {
 }
 // The line of intersection 3-5 in both views with its points.
 void Line35() {
-    Line(ThickPen(9), P5.h, P3.h);
-    Line(ThickPen(9), P5.f, P3.f);
-    Dots(ThinPen(9), ColorBrush(14), {P5.h, P5.f, P3.h, P3.f}, FloatScaled{3});
+    Line(ThickPen(Red), P5.h, P3.h);
+    Line(ThickPen(Red), P5.f, P3.f);
+    Dots(ThinPen(Red), ColorBrush(White), {P5.h, P5.f, P3.h, P3.f}, FloatScaled{3});
 }
 void Labels35() {
     Labels(16, 0, 0,
@@ -118,19 +118,19 @@ void Labels35() {
 
 // The sketch's two panels, the edge EF and its lines.
 void SketchPanels() {
-    FilledPolygon(ThinPen(14), PanelSigma, {E, G, H, F});
-    FilledPolygon(ThinPen(14), PanelOmega, {F, J, I, E});
+    FilledPolygon(ThinPen(White), PanelSigma, {E, G, H, F});
+    FilledPolygon(ThinPen(White), PanelOmega, {F, J, I, E});
 }
 void SketchLines() {
-    Line(ThickPen(4), Ma, Mb);
-    Line(ThickPen(4), Na, Nb);
-    Path(ThickPen(4), {Ta, Tb, Tc, Ta});
+    Line(ThickPen(DarkBlue), Ma, Mb);
+    Line(ThickPen(DarkBlue), Na, Nb);
+    Path(ThickPen(DarkBlue), {Ta, Tb, Tc, Ta});
 }
 void SketchLabel(Pt p, double dx, double dy, const char* text) { Labels(19, 0, 3, {LabelOf(p, dx, dy, text)}); }
 
 // The radius shown at the top right.
 void RadiusSegment() {
-    Line(ThickPen(9), Rs, Rs + Pt{LR, 0});
+    Line(ThickPen(Red), Rs, Rs + Pt{LR, 0});
     SelectTextColour(BlackText);
     Labels(19, 0, 3, {LabelOf(Rs, 35, 3, "R")});
 }
@@ -199,7 +199,7 @@ void Step1() {
     Tb = J + Dev(-36, 24);
     Tc = J + Dev(-12, 84);
     SketchPanels();
-    Line(ThickPen(9), E, F);
+    Line(ThickPen(Red), E, F);
     SketchLines();
     KDots({Ks});
     SelectTextColour(BlackText);
@@ -209,18 +209,18 @@ void Step1() {
 }
 
 void Step2() {
-    Line(DashDotPen(0), Os, Ss);
-    Dots(ThinPen(4), ColorBrush(14), {Os, Ss + Dev(0, 1)}, FloatScaled{3});
+    Line(DashDotPen(Black), Os, Ss);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Os, Ss + Dev(0, 1)}, FloatScaled{3});
     SketchLabel(Os, -15, 0, "O");
     SketchLabel(Ss, 10, -10, "S");
 }
 
 void Step3() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({Os.x, Os.y}, SketchA * ScaleX, SketchB * ScaleY);
-    Line(ThickPen(9), Os, T);
-    Dots(ThinPen(9), ColorBrush(14), {T}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {Os}, FloatScaled{3});
+    Line(ThickPen(Red), Os, T);
+    Dots(ThinPen(Red), ColorBrush(White), {T}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Os}, FloatScaled{3});
     SketchLabel(Os, 15, -20, "R");
 }
 
@@ -228,19 +228,19 @@ void Step4() {
     SelectTextColour(BlackText);
     SketchPanels();
     const double k1 = Slope(Os, U1), k2 = Slope(Os, U2);
-    Select(DottedPen(12));
+    Select(DottedPen(Blue));
     DrawEllipseArcBetweenSlopes(Os.x, Os.y, SketchA * ScaleX, SketchB * ScaleY, k1, k2, FirstToFirst);
-    Path(DottedPen(12), {Os, T, Ss});
-    Line(ThickPen(9), E, F);
-    Line(DashDotPen(0), Os, Ss);
-    Select(ThickPen(4));
-    Select(ColorBrush(14));
+    Path(DottedPen(Blue), {Os, T, Ss});
+    Line(ThickPen(Red), E, F);
+    Line(DashDotPen(Black), Os, Ss);
+    Select(ThickPen(DarkBlue));
+    Select(ColorBrush(White));
     DrawEllipseArcBetweenSlopes(Os.x, Os.y, SketchA * ScaleX, SketchB * ScaleY, k2, k1, FirstToFirst);
-    Line(ThickPen(4), Ss, U1);
-    Line(ThickPen(4), Ss, U2);
+    Line(ThickPen(DarkBlue), Ss, U1);
+    Line(ThickPen(DarkBlue), Ss, U2);
     SketchLines();
-    Dots(ThinPen(9), ColorBrush(14), {T}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {Os, Ss + Dev(0, 1)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {T}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Os, Ss + Dev(0, 1)}, FloatScaled{3});
     KDots({Ks});
     SelectTextColour(BlackText);
     SketchLabel(Os, -15, 0, "O");
@@ -255,17 +255,17 @@ void Step5() {
     P1.f = PointAtX(A.f, Slope(A.f, B.f), P1.h.x);
     P2.h = Meet(M1.h, Kp, B.h, kbc);
     P2.f = PointAtX(B.f, Slope(B.f, C.f), P2.h.x);
-    Line(ThickPen(6), M2.h, P2.h);
-    Dots(ThinPen(13), ColorBrush(13), {P1.h, P2.h}, FloatScaled{3});
+    Line(ThickPen(Teal), M2.h, P2.h);
+    Dots(ThinPen(Magenta), ColorBrush(Magenta), {P1.h, P2.h}, FloatScaled{3});
     Labels(16, 0, 0, {LabelOf(P1.h, -18, -4, "1'"), LabelOf(P2.h, 9, -7, "2'")});
     Text8_13Page3();
 }
 
 void Step6() {
-    Line(ThinPen(2), P1.h, P1.f);
-    Line(ThinPen(2), P2.h, P2.f);
-    Line(ThickPen(6), P2.f, P1.f);
-    Dots(ThinPen(13), ColorBrush(13), {P1.f, P2.f, P1.h, P2.h}, FloatScaled{3});
+    Line(ThinPen(DarkGreen), P1.h, P1.f);
+    Line(ThinPen(DarkGreen), P2.h, P2.f);
+    Line(ThickPen(Teal), P2.f, P1.f);
+    Dots(ThinPen(Magenta), ColorBrush(Magenta), {P1.f, P2.f, P1.h, P2.h}, FloatScaled{3});
     Labels(16, 0, 0, {LabelOf(P1.f, -10, -18, "1''"), LabelOf(P2.f, -20, -6, "2''")});
 }
 
@@ -273,44 +273,44 @@ void Step7() {
     K12 = Slope(P1.f, P2.f);
     P3.f = Meet(M1.f, Kpp, P1.f, K12);
     P3.h = PointAtX(M1.h, Kp, P3.f.x);
-    Line(ThinPen(4), M2.f, P3.f);
-    Dots(ThinPen(9), ColorBrush(14), {P3.f}, FloatScaled{3});
+    Line(ThinPen(DarkBlue), M2.f, P3.f);
+    Dots(ThinPen(Red), ColorBrush(White), {P3.f}, FloatScaled{3});
     Labels(16, 0, 0, {LabelOf(P3.f, 12, -6, "3''")});
 }
 
 void Step8() {
-    Line(ThinPen(2), P3.f, P3.h);
-    Dots(ThinPen(9), ColorBrush(14), {P3.h, P3.f}, FloatScaled{3});
+    Line(ThinPen(DarkGreen), P3.f, P3.h);
+    Dots(ThinPen(Red), ColorBrush(White), {P3.h, P3.f}, FloatScaled{3});
     Labels(16, 0, 0, {LabelOf(P3.h, 9, -12, "3'")});
 }
 
 void Step9() {
     P4.h = Meet(N1.h, Kp, A.h, Slope(A.h, C.h));
     P4.f = PointAtX(A.f, Slope(A.f, C.f), P4.h.x);
-    Line(ThickPen(6), N2.h, P4.h);
-    Dots(ThinPen(13), ColorBrush(13), {P4.h}, FloatScaled{3});
+    Line(ThickPen(Teal), N2.h, P4.h);
+    Dots(ThinPen(Magenta), ColorBrush(Magenta), {P4.h}, FloatScaled{3});
     Labels(16, 0, 0, {LabelOf(P4.h, -3, 5, "4'")});
 }
 
 void Step10() {
-    Line(ThinPen(2), P4.h, P4.f);
-    Dots(ThinPen(13), ColorBrush(13), {P4.f, P4.h}, FloatScaled{3});
+    Line(ThinPen(DarkGreen), P4.h, P4.f);
+    Dots(ThinPen(Magenta), ColorBrush(Magenta), {P4.f, P4.h}, FloatScaled{3});
     Labels(16, 0, 0, {LabelOf(P4.f, -18, 0, "4''")});
 }
 
 void Step11() {
     P5.f = Meet(N1.f, Kpp, P4.f, K12);
     P5.h = PointAtX(N1.h, Kp, P5.f.x);
-    Line(ThinPen(4), P5.f, N2.f);
-    Line(ThickPen(6), P5.f, P4.f);
-    Dots(ThinPen(13), ColorBrush(13), {P4.f}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(14), {P5.f}, FloatScaled{3});
+    Line(ThinPen(DarkBlue), P5.f, N2.f);
+    Line(ThickPen(Teal), P5.f, P4.f);
+    Dots(ThinPen(Magenta), ColorBrush(Magenta), {P4.f}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {P5.f}, FloatScaled{3});
     Labels(16, 0, 0, {LabelOf(P5.f, 4, -18, "5''")});
 }
 
 void Step12() {
-    Line(ThinPen(2), P5.f, P5.h);
-    Dots(ThinPen(9), ColorBrush(14), {P5.h, P5.f}, FloatScaled{3});
+    Line(ThinPen(DarkGreen), P5.f, P5.h);
+    Dots(ThinPen(Red), ColorBrush(White), {P5.h, P5.f}, FloatScaled{3});
     Labels(16, 0, 0, {LabelOf(P5.h, 8, -13, "5'")});
 }
 
@@ -318,7 +318,7 @@ void Step14() {
     K35 = Slope(P3.f, P5.f);
     X1s = {C.f.x + 20 * ScaleX, OriginY};
     X1e = PointAlong(X1s, K35, 280 * ScaleY, SmallerX);
-    Line(ThinPen(0), X1s, X1e);  // the new axis X1
+    Line(ThinPen(Black), X1s, X1e);  // the new axis X1
 }
 
 // A clean picture of the given data with the line 3-5 (steps 15, 23).
@@ -327,7 +327,7 @@ void CleanPicture() {
     Text8_13Page1();
     Text8_13Page4();
     BaseAxisX();
-    Line(ThinPen(0), X1s, X1e);  // the new axis X1
+    Line(ThinPen(Black), X1s, X1e);  // the new axis X1
 }
 
 void Step15() {
@@ -345,58 +345,58 @@ void Step16() {
     A5 = FootX1(P5.f);
     Bar3 = OffX1(A3, P3.h.y - OriginY);
     Bar5 = OffX1(A5, P5.h.y - OriginY);
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(Trunc(345 * ScaleX), 0, ScreenWidth, Trunc(295 * ScaleY));
-    Line(ThinPen(2), P3.f, A3);
-    Line(ThinPen(2), P5.f, A5);
-    Line(ThinPen(2), P3.f, FootOnX(P3.f));
-    Line(ThinPen(2), P5.f, FootOnX(P5.f));
-    Line(ThinPen(9), P3.h, FootOnX(P3.h));
-    Line(ThinPen(9), P5.h, FootOnX(P5.h));
-    Line(ThinPen(9), A3, Bar3);
-    Line(ThinPen(9), A5, Bar5);
-    Line(ThickPen(9), Bar3, Bar5);
-    Dots(ThinPen(9), ColorBrush(14), {P3.f, P5.f, P3.h, P5.h, Bar3, Bar5}, FloatScaled{3});
+    Line(ThinPen(DarkGreen), P3.f, A3);
+    Line(ThinPen(DarkGreen), P5.f, A5);
+    Line(ThinPen(DarkGreen), P3.f, FootOnX(P3.f));
+    Line(ThinPen(DarkGreen), P5.f, FootOnX(P5.f));
+    Line(ThinPen(Red), P3.h, FootOnX(P3.h));
+    Line(ThinPen(Red), P5.h, FootOnX(P5.h));
+    Line(ThinPen(Red), A3, Bar3);
+    Line(ThinPen(Red), A5, Bar5);
+    Line(ThickPen(Red), Bar3, Bar5);
+    Dots(ThinPen(Red), ColorBrush(White), {P3.f, P5.f, P3.h, P5.h, Bar3, Bar5}, FloatScaled{3});
     ReplacedPlaneBar(Bar3, -12, -2, 8);
     ReplacedPlaneBar(Bar5, 10, 20, -13);
-    Line(ThinPen(0), X1s, X1e);  // the new axis X1
+    Line(ThinPen(Black), X1s, X1e);  // the new axis X1
     Labels(16, 0, 0, {LabelOf(Bar3, -12, 8, "3'"), LabelOf(Bar5, 10, -13, "5'")});
 }
 
 void Step17() {
     A6 = FootX1(N1.f);
     Bar6 = OffX1(A6, N1.h.y - OriginY);
-    Line(ThinPen(2), N1.f, A6);
-    Line(ThinPen(2), N1.f, FootOnX(N1.f));
-    Line(ThinPen(9), FootOnX(N1.h), N1.h);
-    Line(ThinPen(9), A6, Bar6);
-    Dots(ThinPen(4), ColorBrush(14), {Bar6, N1.h, N1.f}, FloatScaled{3});
+    Line(ThinPen(DarkGreen), N1.f, A6);
+    Line(ThinPen(DarkGreen), N1.f, FootOnX(N1.f));
+    Line(ThinPen(Red), FootOnX(N1.h), N1.h);
+    Line(ThinPen(Red), A6, Bar6);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Bar6, N1.h, N1.f}, FloatScaled{3});
     ReplacedPlaneBar(Bar6, -5, 5, 8);
     Labels(16, 0, 0, {LabelOf(N1.f, -10, -18, "6''"), LabelOf(N1.h, -10, 3, "6'"), LabelOf(Bar6, -5, 8, "6'")});
 }
 
 // Σ and Ω on the first new plane.
-void SigmaBar1() { FilledPolygon(ThinPen(14), PanelSigma, {Bar3, Bar5, Bar6}); }
-void OmegaBar1() { FilledPolygon(ThinPen(14), PanelOmega, {Bar3, Bar5, BarA}); }
+void SigmaBar1() { FilledPolygon(ThinPen(White), PanelSigma, {Bar3, Bar5, Bar6}); }
+void OmegaBar1() { FilledPolygon(ThinPen(White), PanelOmega, {Bar3, Bar5, BarA}); }
 
 void Step18() {
     SigmaBar1();
-    Line(ThickPen(9), Bar3, Bar5);
-    Line(ThickPen(4), Bar6, Bar5);
-    Line(ThickPen(4), Bar6, Bar3);
-    Dots(ThinPen(4), ColorBrush(14), {Bar6}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(14), {Bar3, Bar5}, FloatScaled{3});
+    Line(ThickPen(Red), Bar3, Bar5);
+    Line(ThickPen(DarkBlue), Bar6, Bar5);
+    Line(ThickPen(DarkBlue), Bar6, Bar3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Bar6}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {Bar3, Bar5}, FloatScaled{3});
 }
 
 void Step19() {
     AA = FootX1(A.f);
     BarA = OffX1(AA, A.h.y - OriginY);
-    Line(ThinPen(2), A.f, AA);
-    Line(ThinPen(2), A.f, FootOnX(A.f));
-    Line(ThinPen(9), FootOnX(A.h), A.h);
-    Line(ThinPen(9), AA, BarA);
-    Dots(ThinPen(4), ColorBrush(14), {A.h, A.f, BarA}, FloatScaled{3});
+    Line(ThinPen(DarkGreen), A.f, AA);
+    Line(ThinPen(DarkGreen), A.f, FootOnX(A.f));
+    Line(ThinPen(Red), FootOnX(A.h), A.h);
+    Line(ThinPen(Red), AA, BarA);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {A.h, A.f, BarA}, FloatScaled{3});
     ReplacedPlaneBar(BarA, -5, 10, -20);
     SelectTextColour(BlackText);
     Labels(19, 0, 3, {LabelOf(BarA, -5, -20, "A'")});
@@ -404,21 +404,21 @@ void Step19() {
 
 void Step20() {
     OmegaBar1();
-    Line(ThinPen(9), AA, BarA);
-    Line(ThickPen(9), Bar3, Bar5);
-    Line(ThickPen(4), BarA, Bar5);
-    Line(ThickPen(4), BarA, Bar3);
-    Dots(ThinPen(4), ColorBrush(14), {BarA}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(14), {Bar3, Bar5}, FloatScaled{3});
+    Line(ThinPen(Red), AA, BarA);
+    Line(ThickPen(Red), Bar3, Bar5);
+    Line(ThickPen(DarkBlue), BarA, Bar5);
+    Line(ThickPen(DarkBlue), BarA, Bar3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {BarA}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {Bar3, Bar5}, FloatScaled{3});
 }
 
 void Step21() {
     AK = FootX1(K.f);
     BarK = OffX1(AK, K.h.y - OriginY);
-    Line(ThinPen(2), K.f, AK);
-    Line(ThinPen(2), K.f, FootOnX(K.f));
-    Line(ThinPen(9), FootOnX(K.h), K.h);
-    Line(ThinPen(9), AK, BarK);
+    Line(ThinPen(DarkGreen), K.f, AK);
+    Line(ThinPen(DarkGreen), K.f, FootOnX(K.f));
+    Line(ThinPen(Red), FootOnX(K.h), K.h);
+    Line(ThinPen(Red), AK, BarK);
     KDots({BarK, K.h, K.f});
     ReplacedPlaneBar(BarK, -15, 3, -19);
     SelectTextColour(BlackText);
@@ -429,13 +429,13 @@ void Step22() {
     KL = Slope(Bar3, Bar5);
     X2a = Bar5 + Pt{-50 * ScaleX, 50 * ScaleX / KL};
     X2b = Bar5 + Pt{50 * ScaleX, -50 * ScaleX / KL};
-    Line(ThinPen(0), X2a, X2b);
-    Dots(ThinPen(9), ColorBrush(14), {Bar5}, FloatScaled{3});
+    Line(ThinPen(Black), X2a, X2b);
+    Dots(ThinPen(Red), ColorBrush(White), {Bar5}, FloatScaled{3});
 }
 
 void Step23() {
     CleanPicture();
-    Line(ThinPen(0), X2a, X2b);
+    Line(ThinPen(Black), X2a, X2b);
     ReplacedPlaneBar(BarK, -15, 3, -19);
     ReplacedPlaneBar(BarA, -5, 10, -20);
     ReplacedPlaneBar(Bar6, -5, 5, 8);
@@ -445,15 +445,15 @@ void Step23() {
     SigmaBar1();
     OmegaBar1();
     GivenFigures(PanelOmega);
-    Line(ThickPen(4), BarA, Bar5);
-    Line(ThickPen(4), BarA, Bar3);
-    Line(ThickPen(4), Bar6, Bar5);
-    Line(ThickPen(4), Bar6, Bar3);
-    Line(ThickPen(9), P5.h, P3.h);
-    Line(ThickPen(9), P5.f, P3.f);
-    Line(ThickPen(9), Bar3, Bar5);
-    Dots(ThinPen(4), ColorBrush(14), {A.h, A.f, B.h, B.f, C.h, C.f, BarA, Bar6, N1.h, N1.f}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(14), {P5.h, P5.f, P3.h, P3.f, Bar3, Bar5}, FloatScaled{3});
+    Line(ThickPen(DarkBlue), BarA, Bar5);
+    Line(ThickPen(DarkBlue), BarA, Bar3);
+    Line(ThickPen(DarkBlue), Bar6, Bar5);
+    Line(ThickPen(DarkBlue), Bar6, Bar3);
+    Line(ThickPen(Red), P5.h, P3.h);
+    Line(ThickPen(Red), P5.f, P3.f);
+    Line(ThickPen(Red), Bar3, Bar5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {A.h, A.f, B.h, B.f, C.h, C.f, BarA, Bar6, N1.h, N1.f}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {P5.h, P5.f, P3.h, P3.f, Bar3, Bar5}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(19, 0, 3,
            {LabelOf(M1.f, -12, 1, "m''"), LabelOf(M1.h, -12, 5, "m'"), LabelOf(N1.f, 45, -50, "n''"),
@@ -485,18 +485,18 @@ void Step24() {
     Line(EmeraldPen, Bar6, A6);
     Line(EmeraldPen, BarA, AA);
     Line(EmeraldPen, BarK, AK);
-    Line(ThinPen(9), P5.f, A5);
-    Line(ThinPen(9), N1.f, A6);
-    Line(ThinPen(9), A.f, AA);
-    Line(ThinPen(9), K.f, AK);
-    Line(ThinPen(9), Bar5b, Bar5);
-    Line(ThinPen(9), Bar6b, B6);
-    Line(ThinPen(9), BarAb, BA);
-    Line(ThinPen(9), BarKb, BK);
-    Line(ThickPen(4), Bar5b, W);
-    Line(ThickPen(4), Bar5b, Bar6b);
-    Dots(ThinPen(9), ColorBrush(14), {Bar5b, Bar5, P5.h}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {Bar6b, BarAb, Bar6, BarA, A.f, N1.f}, FloatScaled{3});
+    Line(ThinPen(Red), P5.f, A5);
+    Line(ThinPen(Red), N1.f, A6);
+    Line(ThinPen(Red), A.f, AA);
+    Line(ThinPen(Red), K.f, AK);
+    Line(ThinPen(Red), Bar5b, Bar5);
+    Line(ThinPen(Red), Bar6b, B6);
+    Line(ThinPen(Red), BarAb, BA);
+    Line(ThinPen(Red), BarKb, BK);
+    Line(ThickPen(DarkBlue), Bar5b, W);
+    Line(ThickPen(DarkBlue), Bar5b, Bar6b);
+    Dots(ThinPen(Red), ColorBrush(White), {Bar5b, Bar5, P5.h}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Bar6b, BarAb, Bar6, BarA, A.f, N1.f}, FloatScaled{3});
     KDots({BarKb, BarK, K.h, K.f});
     ReplacedPlaneBar(Bar5b, -5, 5, -20);
     ReplacedPlaneBar(Bar6b, -2, 8, -22);
@@ -510,8 +510,8 @@ void Step24() {
 void Step25() {
     BarSb = Meet(Bar5b, KOmega, BarKb, -1 / KSigma);
     BarOb = Meet(Bar5b, KSigma, BarKb, -1 / KSigma);
-    Line(DashDotPen(0), BarSb, BarOb);
-    Dots(ThinPen(9), ColorBrush(9), {BarSb, BarOb}, FloatScaled{3});
+    Line(DashDotPen(Black), BarSb, BarOb);
+    Dots(ThinPen(Red), ColorBrush(Red), {BarSb, BarOb}, FloatScaled{3});
     ReplacedPlaneBar(BarSb, -5, 12, -22);
     ReplacedPlaneBar(BarOb, 14, 32, -5);
     Labels(19, 0, 3, {LabelOf(BarSb, -5, -22, "S''"), LabelOf(BarOb, 14, -5, "O''")});
@@ -519,9 +519,9 @@ void Step25() {
 
 void Step26() {
     V = {2 * BarOb.x - Bar5b.x, 2 * BarOb.y - Bar5b.y};
-    Path(ThickPen(9), {Bar5b, BarSb, V, Bar5b});
-    Dots(ThinPen(9), ColorBrush(14), {Bar5b}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {BarAb}, FloatScaled{3});
+    Path(ThickPen(Red), {Bar5b, BarSb, V, Bar5b});
+    Dots(ThinPen(Red), ColorBrush(White), {Bar5b}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {BarAb}, FloatScaled{3});
     Labels(19, 0, 3, {LabelOf(BarOb, -13, -40, "R")});
 }
 
@@ -538,10 +538,10 @@ void Step28() {
     BarO = Meet(BarOb, KL, BarK, -1 / KL);
     Line(EmeraldPen, BarSb, BarS);
     Line(EmeraldPen, BarOb, BarO);
-    Line(DashDotPen(0), BarS, BarO);
+    Line(DashDotPen(Black), BarS, BarO);
     ReplacedPlaneBar(BarS, -1, 13, 9);
     ReplacedPlaneBar(BarO, -15, 0, 8);
-    Dots(ThinPen(9), ColorBrush(9), {BarS, BarO, BarSb, BarOb}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {BarS, BarO, BarSb, BarOb}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(19, 0, 3, {LabelOf(BarS, -2, 9, "S'"), LabelOf(BarO, -16, 8, "O'")});
 }
@@ -553,16 +553,16 @@ void Step29() {
     AO = FootX1(BarO);
     S.f = PointAlong(AS, -1 / K35, Distance(BarSb, BS), SmallerX);
     O.f = PointAlong(AO, -1 / K35, Distance(BarOb, BO), SmallerX);
-    Line(ThinPen(14), BarSb, BarS);
+    Line(ThinPen(White), BarSb, BarS);
     Line(EmeraldPen, BarS, BS);
     Line(EmeraldPen, BarO, BO);
     Line(EmeraldPen, BarS, AS);
     Line(EmeraldPen, BarO, O.f);
-    Line(ThinPen(9), BarSb, BS);
-    Line(ThinPen(9), BarOb, BO);
-    Line(ThinPen(9), S.f, AS);
-    Line(DashDotPen(0), O.f, S.f);
-    Dots(ThinPen(9), ColorBrush(9), {S.f, O.f, BarS, BarO}, FloatScaled{3});
+    Line(ThinPen(Red), BarSb, BS);
+    Line(ThinPen(Red), BarOb, BO);
+    Line(ThinPen(Red), S.f, AS);
+    Line(DashDotPen(Black), O.f, S.f);
+    Dots(ThinPen(Red), ColorBrush(Red), {S.f, O.f, BarS, BarO}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(19, 0, 3, {LabelOf(S.f, -5, -21, "S''"), LabelOf(O.f, 2, 4, "O''")});
 }
@@ -570,14 +570,14 @@ void Step29() {
 void Step30() {
     S.h = {S.f.x, OriginY + Distance(BarS, AS)};
     O.h = {O.f.x, OriginY + Distance(BarO, AO)};
-    Line(ThinPen(14), O.f, BarO);
+    Line(ThinPen(White), O.f, BarO);
     Line(EmeraldPen, S.f, S.h);
     Line(EmeraldPen, O.f, FootOnX(O.f));
     Line(EmeraldPen, O.f, AO);
-    Line(ThinPen(9), O.h, FootOnX(O.h));
-    Line(ThinPen(9), BarO, AO);
-    Line(DashDotPen(0), S.h, O.h);
-    Dots(ThinPen(9), ColorBrush(9), {S.h, O.h, S.f, O.f}, FloatScaled{3});
+    Line(ThinPen(Red), O.h, FootOnX(O.h));
+    Line(ThinPen(Red), BarO, AO);
+    Line(DashDotPen(Black), S.h, O.h);
+    Dots(ThinPen(Red), ColorBrush(Red), {S.h, O.h, S.f, O.f}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(19, 0, 3, {LabelOf(S.h, -5, 3, "S'"), LabelOf(O.h, 9, -10, "O'")});
 }
@@ -589,11 +589,11 @@ void Step31() {
     BaseAxisX();
     KDots({K.h, K.f});
     GivenFigures(PanelOmega);
-    Line(ThickPen(9), Rs, Rs + Pt{LR, 0});
-    Dots(ThinPen(4), ColorBrush(14), {A.h, A.f, B.h, B.f, C.h, C.f, N1.h, N1.f}, FloatScaled{3});
-    Line(DashDotPen(0), S.h, O.h);
-    Line(DashDotPen(0), S.f, O.f);
-    Dots(ThinPen(9), ColorBrush(9), {S.h, S.f, O.h, O.f}, FloatScaled{3});
+    Line(ThickPen(Red), Rs, Rs + Pt{LR, 0});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {A.h, A.f, B.h, B.f, C.h, C.f, N1.h, N1.f}, FloatScaled{3});
+    Line(DashDotPen(Black), S.h, O.h);
+    Line(DashDotPen(Black), S.f, O.f);
+    Dots(ThinPen(Red), ColorBrush(Red), {S.h, S.f, O.h, O.f}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(
         19, 0, 3,
@@ -611,13 +611,13 @@ void Step32() {
     Mf2 = PointAlong(O.f, -1 / Kf, R, LargerX);
     Mh1 = PointAlong(O.h, -1 / Kh, R, SmallerX);
     Mh2 = PointAlong(O.h, -1 / Kh, R, LargerX);
-    Line(ThickPen(9), Mf1, Mf2);
-    Line(ThickPen(9), Mh1, Mh2);
+    Line(ThickPen(Red), Mf1, Mf2);
+    Line(ThickPen(Red), Mh1, Mh2);
 }
 
 void Step33() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(Trunc(390 * ScaleX), 0, ScreenWidth, ScreenHeight);
     DrawRectangle(Trunc(350 * ScaleX), 0, ScreenWidth, Trunc(OriginY - 10 * ScaleY));
     RadiusSegment();
@@ -629,7 +629,7 @@ void Step33() {
 void Step34() {
     Q1 = PointAlong(Mf2, Kf, 100 * ScaleY, SmallerX);
     Q2 = PointAlong(Mf2, Kf, 100 * ScaleY, LargerX);
-    Line(ThinPen(0), Q1, Q2);
+    Line(ThinPen(Black), Q1, Q2);
 }
 
 void Step35() {
@@ -637,23 +637,23 @@ void Step35() {
     CO = Meet(Mf2, Kf, O.f, -1 / Kf);
     K3 = PointAlong(CK, -1 / Kf, K.h.y - OriginY, LargerX);
     O3 = PointAlong(CO, -1 / Kf, O.h.y - OriginY, LargerX);
-    Line(ThinPen(9), K.h, FootOnX(K.h));
-    Line(ThinPen(9), O.h, FootOnX(O.h));
-    Line(ThinPen(9), K3, CK);
-    Line(ThinPen(9), O3, CO);
+    Line(ThinPen(Red), K.h, FootOnX(K.h));
+    Line(ThinPen(Red), O.h, FootOnX(O.h));
+    Line(ThinPen(Red), K3, CK);
+    Line(ThinPen(Red), O3, CO);
     Line(EmeraldPen, K.f, FootOnX(K.f));
     Line(EmeraldPen, O.f, FootOnX(O.f));
     Line(EmeraldPen, K.f, CK);
-    Line(DashDotPen(0), K3, O3);
+    Line(DashDotPen(Black), K3, O3);
     KDots({K.h, K.f, K3});
-    Dots(ThinPen(9), ColorBrush(9), {O.h, O.f, O3}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {O.h, O.f, O3}, FloatScaled{3});
 }
 
 void Step36() {
     const double k3 = Slope(K3, O3);
     D1 = PointAlong(O3, -1 / k3, R, SmallerX);
     D2 = PointAlong(O3, -1 / k3, R, LargerX);
-    Line(ThickPen(9), D1, D2);
+    Line(ThickPen(Red), D1, D2);
 }
 
 void Step37() {
@@ -662,7 +662,7 @@ void Step37() {
     Bf = Distance(E2, O.f);
     Line(EmeraldPen, E1, D1);
     Line(EmeraldPen, E2, D2);
-    Line(ThickPen(9), E1, E2);
+    Line(ThickPen(Red), E1, E2);
 }
 
 // The frontal and the horizontal ellipse of the base with their contour
@@ -687,13 +687,13 @@ void HorizontalMinorAxis() {
 }
 
 void Step38() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     FrontalBase();
 }
 
 void Step39() {
     HorizontalMinorAxis();
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     HorizontalBase();
     DrawLine(E3.x, E3.y, E4.x, E4.y);
 }
@@ -704,13 +704,13 @@ void Step40() {
     Text8_13Page7();
     BaseAxisX();
     KDots({K.h, K.f});
-    GivenFigures(ColorBrush(14));
-    Select(ThickPen(4));
+    GivenFigures(ColorBrush(White));
+    Select(ThickPen(DarkBlue));
     HorizontalBase();
     FrontalBase();
-    Line(DashDotPen(0), S.f, O.f);
-    Line(DashDotPen(0), S.h, O.h);
-    Dots(ThinPen(4), ColorBrush(14), {A.h, A.f, B.h, B.f, C.h, C.f, S.f, S.h, O.f, O.h}, FloatScaled{3});
+    Line(DashDotPen(Black), S.f, O.f);
+    Line(DashDotPen(Black), S.h, O.h);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {A.h, A.f, B.h, B.f, C.h, C.f, S.f, S.h, O.f, O.h}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(19, 0, 3,
            {LabelOf(M1.f, -12, 1, "m''"), LabelOf(M1.h, -12, 5, "m'"), LabelOf(N1.f, 36, -45, "n''"),

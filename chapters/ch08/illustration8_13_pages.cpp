@@ -35,8 +35,8 @@ void StageNumber(double x, double y, const char* text, int shiftY = 0) {
 }
 // The white panel of the numbered stages.
 void Panel() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(Trunc(400 * ScaleX), Trunc(400 * ScaleY), ScreenWidth, ScreenHeight);
 }
 
@@ -236,11 +236,11 @@ void Text8_13Page1() {
     const double closeX = Chain(BodyFont, lineX, Task[1].text, TaskPoint, 1, dy);
     Chain(BodyFont, closeX, ")", TaskPoint + 1, 1, dy);
     const double close = TextInk(body, closeX, ")").left;
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     DrawCircle((open + close) / 2, Trunc(342 * ScaleY) + dy, 2 * ScaleY);
     Chain(Task[2], TaskPlanes, dy);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     const double ruleY = Trunc(395 * ScaleY) + dy;
     DrawLine(405 * ScaleX, ruleY, ScreenWidth, ruleY);
 }
@@ -285,7 +285,7 @@ void Text8_13Page5() {
     const double i2 = PieceAfterText(sign, p2, "/ P", "P", index, "2", indexY, 1);
     const Link rest[] = {{BodyFont, "отре-", 423, 6}};
     Chain(BodyFont, i2, "2", rest, 1);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(p1, barY, p1 + 15 * ScaleX, barY);
     DrawLine(p2 + 11 * ScaleX, barY, p2 + 26 * ScaleX, barY);
 }

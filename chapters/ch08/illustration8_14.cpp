@@ -12,7 +12,7 @@ namespace {
 Pt Of, Af, Oh, Ah, E, T, C1, C2, C3, D, M, N;
 double DeltaY, R;
 
-void PointMarks() { Dots(ThinPen(4), ColorBrush(4), {Of, Oh, Af, Ah}); }
+void PointMarks() { Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Of, Oh, Af, Ah}); }
 
 void CentreAndPointLabels(double h) {
     SelectTextColour(BlackText);
@@ -24,15 +24,15 @@ void CentreAndPointLabels(double h) {
 }
 
 void DeltaYLabel(Pt at, double dx, double dy, double lx, double ly) {
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     DrawTriangleSign(Trunc(at.x + Sx(dx)), Trunc(at.y + Sy(dy)), Trunc(11 * ScaleY));
     SelectTextColour(BlackText);
     Labels(22, 0, 3, {{at.x, at.y, lx, ly, "y"}});
 }
 
 void ExtensionLines() {
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     DrawLine(Oh.x, Oh.y, E.x, Oh.y);
     DrawLine(Ah.x, Ah.y, E.x, Ah.y);
 }
@@ -48,7 +48,7 @@ void Step0() {
     Af = {Sx(270), Sy(275 - 210)};
     Oh = {Sx(200), Sy(275 + 145)};
     Ah = {Sx(270), Sy(275 + 225)};
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(0, Sy(275), Sx(410), Sy(275));
     PointMarks();
     CentreAndPointLabels(22);
@@ -56,7 +56,7 @@ void Step0() {
 }
 
 void Step1() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Oh, Ah);
     Line(Of, Af);
     PointMarks();
@@ -66,8 +66,8 @@ void Step1() {
 void Step2() {
     E = {Ah.x + Sx(100), (Oh.y + Ah.y) / 2};
     ExtensionLines();
-    Dots(ThinPen(4), ColorBrush(4), {Oh, Ah});
-    Select(ThickPen(9));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Oh, Ah});
+    Select(ThickPen(Red));
     DrawLine(E.x, Oh.y, E.x, Ah.y);
     DeltaYLabel(E, 10, 5, 28, -10);
 }
@@ -89,20 +89,20 @@ void Step3() {
     RightAngleSign({C1, C3, C2, D}, 2 * ScaleY);
     Path({M, {M.x + Sx(30), M.y - Sy(50)}, {M.x + Sx(70), M.y - Sy(50)}});
     DeltaYLabel(M, 36, -59, 54, -74);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(Af, T);
 }
 
 void Step4() {
     N = {(Of.x + T.x) / 2, (Of.y + T.y) / 2};
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(Of, T);
     SelectTextColour(BlackText);
     Labels(23, 0, 3, {{N.x, N.y, -5, 4, "R"}});
 }
 
 void Step5() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({Of.x, Of.y}, R);
     EllipseOutline({Oh.x, Oh.y}, R);
 }
@@ -112,13 +112,13 @@ void Step6() {
     ShadeDiskPixels(Trunc(Of.x), Trunc(Of.y), Trunc(R), 253, 253, 253);
     ExtensionLines();
     RightAngleSign({C1, C3, C2, D}, 2 * ScaleY);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(M.x, M.y, M.x + Sx(30), M.y - Sy(50));
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(Af, T);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(Of, T);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Oh, Ah);
     Line(Of, Af);
     PointMarks();
@@ -209,6 +209,6 @@ void Text8_14Page2() {
     SelectTextColour(BlueText);
     PieceWithinBlanks(words, body, italic, Page2Oa.text, PageX(Page2Oa.lineX, Page2Oa.x) + Correction.Pixels(),
                       Page2Oa.y * ScaleY);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(485 * ScaleX, 182 * ScaleY, ScreenWidth, 182 * ScaleY);
 }

@@ -26,24 +26,24 @@ Pt NewFrontal(Pt h, Pt f) {
 
 
 void CentreLinesAbout(Pt c) {
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     const double h = R + Sy(5);
     DrawLine(c.x - h, c.y, c.x + h, c.y);
     DrawLine(c.x, c.y - h, c.x, c.y + h);
 }
 
 void GivenViews(double groundTo) {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({Of.x, Of.y}, R);
     EllipseOutline({Oh.x, Oh.y}, R);
     Line(Af0, Af1);
     Line(Ah0, Ah1);
-    Select(ColorBrush(4));
+    Select(ColorBrush(DarkBlue));
     Dot(Oh, 2);
     Dot(Of, 2);
     CentreLinesAbout(Of);
     CentreLinesAbout(Oh);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(0, Ground, Nh.x + Sx(groundTo), Ground);
     SelectTextColour(BlackText);
     Labels(19, 0, 3, {{Of.x, Of.y, -26, -18, "O''"}});
@@ -81,7 +81,7 @@ void Step1() {
     P1 = PointAlong(F1, -1 / Sh, Sy(20), LargerX);
     X1a = PointAlong(P1, Sh, Sy(140), SmallerX);
     X1b = PointAlong(P1, Sh, Sy(140), LargerX);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(X1a, X1b);
     Text8_15Page2();
 }
@@ -91,17 +91,17 @@ void Step2() {
     M1 = NewFrontal(Mh, Mf);
     N1 = NewFrontal(Nh, Nf);
     S1 = Slope(M1, N1);
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Path({Of, Oh, O1});
     Path({Oh, Mh, M1});
     Path({Nf, Nh, N1});
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(O1, 2);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(M1, N1);
     EllipseOutline({O1.x, O1.y}, R);
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     for (Pt p : {Nf, Nh, Mf, Mh, M1, N1}) Dot(p, FloatScaled{3});
     Labels(19, 0, 3, {{O1.x, O1.y, -36, -10, "O''"}});
     Labels(14, 0, 0, {{O1.x, O1.y, -24, 0, "1"}});
@@ -113,7 +113,7 @@ void Step3() {
     P2 = PointAlong(N1, S1, Sy(20), LargerX);
     X2a = PointAlong(P2, -1 / S1, Sy(100), SmallerX);
     X2b = PointAlong(P2, -1 / S1, Sy(100), LargerX);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(X2a, X2b);
 }
 
@@ -125,17 +125,17 @@ void Step4() {
     Sa = {onCircle.a.x, onCircle.a.y};
     const Crossings onCircle2 = IntersectLineCircle(O2.x, O2.y, R, O2.x, O2.y + Sy(20), S1);
     Ea = {onCircle2.a.x, onCircle2.a.y};
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Line(O1, O2);
     Line(N1, A2);
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     Dot(O1, 2);
     Dot(O2, 2);
     Dot(A2, FloatScaled{3});
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dot(N1, FloatScaled{3});
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawArc(CurveBox::AboutDevice(O2, R, R), Sa, Ea);
     Labels(19, 0, 3, {{O2.x, O2.y, -11, 7, "O'"}});
     Labels(14, 0, 0, {{O2.x, O2.y, 1, 17, "2"}});
@@ -146,13 +146,13 @@ void Step4() {
 void Step5() {
     const Crossings onCircle = IntersectLineCircle(O2.x, O2.y, R, O2.x, O2.y, Slope(O2, A2));
     B2 = {onCircle.a.x, onCircle.a.y};
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(O2, A2);
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     Dot(O2, 2);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(B2, FloatScaled{3});
     Dot(A2, FloatScaled{3});
     Labels(19, 0, 3, {{B2.x, B2.y, 7, -21, "B'"}});
@@ -166,17 +166,17 @@ void Step6() {
     Q1 = PointAlong(A1, S1, Sy(10), LargerX);
     Q2 = PointAlong(A1, -1 / S1, Sy(10), LargerX);
     K = Meet(Q2, S1, Q1, -1 / S1);
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     Path({Q1, K, Q2});
     Path({A1, {A1.x - Sx(10), A1.y - Sy(50)}, {A1.x + Sx(20), A1.y - Sy(50)}});
     DrawCircle((Q1.x + Q2.x) / 2, (Q1.y + Q2.y) / 2, ScaleY);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(O1, A1);
-    Select(ColorBrush(4));
+    Select(ColorBrush(DarkBlue));
     Dot(O1, 2);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(A1, FloatScaled{3});
     Labels(19, 0, 3, {{A1.x, A1.y, -2, -74, "A''"}});
     Labels(14, 0, 0, {{A1.x, A1.y, 9, -64, "1"}});
@@ -184,10 +184,10 @@ void Step6() {
 
 void Step7() {
     B1 = Meet(B2, S1, A1, -1 / S1);
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Line(B2, B1);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(B2, FloatScaled{3});
     Dot(B1, FloatScaled{3});
     Labels(19, 0, 3, {{B1.x, B1.y, 10, -6, "B''"}});
@@ -196,32 +196,32 @@ void Step7() {
 
 void Step8() {
     Ah = Meet(A1, -1 / Sh, Mh, Sh);
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Line(A1, Ah);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(A1, FloatScaled{3});
     Dot(Ah, FloatScaled{3});
     Labels(19, 0, 3, {{Ah.x, Ah.y, 10, -13, "A'"}});
 }
 
 void Step9() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Oh, Ah);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(Ah, FloatScaled{3});
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     Dot(Oh, 2);
 }
 
 void Step10() {
     Bh = Meet(B1, -1 / Sh, Oh, Slope(Oh, Ah));
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Line(B1, Bh);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(Bh, FloatScaled{3});
     Dot(B1, FloatScaled{3});
     Labels(19, 0, 3, {{Bh.x, Bh.y, -18, -26, "B'"}});
@@ -229,32 +229,32 @@ void Step10() {
 
 void Step11() {
     Af = {Ah.x, Af0.y + Sf * (Ah.x - Af0.x)};
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Line(Ah, Af);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(Af, FloatScaled{3});
     Dot(Ah, FloatScaled{3});
     Labels(19, 0, 3, {{Af.x, Af.y, 10, -8, "A''"}});
 }
 
 void Step12() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Of, Af);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(Af, FloatScaled{3});
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     Dot(Of, 2);
 }
 
 void Step13() {
     Bf = {Bh.x, Of.y + Slope(Of, Af) * (Bh.x - Of.x)};
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Line(Bh, Bf);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(Bf, FloatScaled{3});
     Dot(Bh, FloatScaled{3});
     Labels(19, 0, 3, {{Bf.x, Bf.y, -8, -24, "B''"}});
@@ -263,11 +263,11 @@ void Step13() {
 void Step14() {
     ClearScreen();
     GivenViews(20);
-    Select(ThinPen(6));
+    Select(ThinPen(Teal));
     Line(Of, Af);
     Line(Oh, Ah);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     for (Pt p : {Bf, Bh, Af, Ah}) Dot(p, FloatScaled{3});
     Labels(19, 0, 3, {{Ah.x, Ah.y, 10, -13, "A'"}});
     Labels(19, 0, 3, {{Bh.x, Bh.y, -8, -23, "B'"}});
@@ -325,6 +325,6 @@ void Text8_15Page1() { PrintPage(Page1); }
 
 void Text8_15Page2() {
     if (!PrintPage(Page2)) return;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(330 * ScaleX, 65 * ScaleY, ScreenWidth, 65 * ScaleY);
 }

@@ -33,8 +33,8 @@ void RimArrows() {
     DrawArrowHead(RimL.x, RimY - Sy(22), 0.01, 9 * ScaleY, 1, 2);
 }
 void RimDimension() {
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     RimDimensionLines();
     RimArrows();
     DrawCircleWithDiameter(AxisX, RimY - Sy(33), 1, 6 * ScaleY);
@@ -76,10 +76,10 @@ void Step0() {
     RimR = {Sx(530), RimY};
     P1 = {0.25 * K.x + 0.75 * RimL.x, 0.25 * K.y + 0.75 * RimL.y};
     P2 = {0.78 * K.x + 0.22 * RimR.x, 0.78 * K.y + 0.22 * RimR.y};
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     UpperPart();
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     LowerPart();
     Dot(P1, FloatScaled{3});
     Dot(P2, FloatScaled{3});
@@ -94,10 +94,10 @@ void Step1() {
     const Pt meet = IntersectLines(K.x, K.y, (RimR.y - K.y) / (RimR.x - K.x), C.x, C.y, 0);
     D1 = {meet.x, C.y};
     D2 = {2 * AxisX - D1.x, C.y};
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(D1, D2);
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     Dot(C, FloatScaled{3});
     Labels(19, 0, 3, {{C.x, C.y, 5, -20, "C ''"}});
     Text8_16Page2();
@@ -105,9 +105,9 @@ void Step1() {
 
 void Step2() {
     R = D1.x - AxisX;
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     DrawLine(D1.x, D1.y, D1.x, RimY);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawCircleArcBetweenSlopes(AxisX, RimY, R, 0, 0, SecondToFirst);
     Labels(19, 0, 3, {{AxisX, RimY, 52, 65, "R"}});
 }
@@ -115,11 +115,11 @@ void Step2() {
 void Step3() {
     R1 = ClampedRoot(R * R - (C.x - AxisX) * (C.x - AxisX));
     N = {C.x, RimY + R1};
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Line(C, N);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(N.x, N.y, C.x, RimY);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(C, FloatScaled{3});
     Labels(19, 0, 3, {{C.x, RimY, 6, 30, "R"}});
     Labels(15, 0, 0, {{C.x, RimY, 17, 38, "1"}});
@@ -128,9 +128,9 @@ void Step3() {
 void Step4() {
     const double a = Radians(40);
     P = {C.x - R1 * std::cos(a), C.y + R1 * std::sin(a)};
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     EllipseOutline({C.x, C.y}, R1);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Path({P, {P.x - Sx(25), P.y + Sy(60)}, {P.x - Sx(107), P.y + Sy(60)}});
     Labels(19, 0, 3, {{P.x, P.y, -100, 35, "Сфера"}, {P.x, P.y, -45, 35, "R"}});
     Labels(15, 0, 0, {{P.x, P.y, -34, 43, "1"}});
@@ -141,10 +141,10 @@ void Step5() {
     T1 = {tangents.a.x, tangents.a.y};
     const Crossings tangents2 = EllipseTangentsFromPoint(C.x, C.y, R1, R1, P2.x, P2.y);
     T2 = {tangents2.b.x, tangents2.b.y};
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(P1, T1);
     Line(P2, T2);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(P1, FloatScaled{3});
     Dot(P2, FloatScaled{3});
 }
@@ -156,14 +156,14 @@ void Step6() {
     W1 = {E2.x + Sx(20), E2.y + Sx(20) * Kp};
     const Pt meet = IntersectLines(E1.x, E1.y, Kp, W1.x, W1.y, -1 / Kp);
     W2 = {meet.x, meet.y};
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(P1, E1);
     Line(T2, E2);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(P1, FloatScaled{3});
     PipeBreakLine();
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     Line(W1, W2);
     PipeArrows();
     DrawCircleWithDiameter(W1.x + Sx(5), W1.y - Sy(70), 1, 6 * ScaleY);
@@ -174,28 +174,28 @@ void Step7() {
     Z2 = {AxisX + Sx(10), C.y + Kp * (AxisX + Sx(10) - C.x)};
     Select(CentrePen);
     Line(Z1, Z2);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(C, FloatScaled{3});
 }
 
 void Step8() {
     ClearScreen();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     UpperPart();
     Line(P1, E1);
     Line(P2, E2);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     LowerPart();
     Dot(P1, FloatScaled{3});
     Dot(P2, FloatScaled{3});
     PipeBreakLine();
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(C, FloatScaled{3});
     FunnelAxis();
     Select(CentrePen);
     Line(Z1, Z2);
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     RimDimensionLines();
     Line(W1, W2);
     RimArrows();
@@ -257,6 +257,6 @@ void Text8_16Page1() { PrintPage(Page1); }
 
 void Text8_16Page2() {
     if (!PrintPage(Page2)) return;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(480 * ScaleX, 285 * ScaleY, ScreenWidth, 285 * ScaleY);
 }

@@ -60,8 +60,8 @@ void SphereArc(double cy, double r, double x1, double y1, double x2, double y2) 
 }
 // A hollow point mark in ThinPen 9 at a design point.
 void HollowMark(double x, double y) {
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     DrawCircle(x * ScaleX, y * ScaleY, 3 * ScaleY);
 }
 // The numbers of the points, upright, in black.
@@ -79,7 +79,7 @@ void OutlineArcs() {
 }
 
 void HorizontalView() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     OutlineArcs();
     Line(Dev(XL, OutTop), Dev(XL, OutBot));
     Line(Dev(XR, OutTop), Dev(XR, OutBot));
@@ -106,7 +106,7 @@ void CentreLinesAt(double cy) {
 }
 
 void LinkLine(double x, double y1, double y2) {
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     Line(Dev(x, y1), Dev(x, y2));
 }
 
@@ -117,18 +117,18 @@ namespace {
 void Step0() {
     SetCaption("    8.17  Построить фронтальную проекцию сферы с вырезами");
     ComputeCutOuts();
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     HorizontalView();
     CentreLinesAt(Hy);
     Text8_17Page1();
 }
 
 void Step1() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     EllipseOutline({Cx * ScaleX, Fy * ScaleY}, R * ScaleX, R * ScaleY);
     EllipseOutline({Cx * ScaleX, Hy * ScaleY}, R * ScaleX, R * ScaleY);
     CentreLinesAt(Fy);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     OutlineArcs();
     SelectTextColour(BlackText);
     Labels(19, 0, 3, {NumberAt(203, 148, "O''"), NumberAt(203, 422, "O'")});
@@ -138,7 +138,7 @@ void Step1() {
 void Step2() {
     LinkLine(Cx - R, Hy, Fy);
     LinkLine(Cx - R1, Hy, Up);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     SphereArc(Fy, R, Cx - R1, Up, Cx - R, Fy);
     HollowMark(Cx - R, Hy);
     HollowMark(Cx - R, Fy);
@@ -151,7 +151,7 @@ void Step2() {
 void Step3() {
     LinkLine(R1L, FrTop, Up);
     LinkLine(OutL, FrTop, Fy);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(Dev(Cx - R1, Up), Dev(R1L, Up));
     SphereArc(Fy, L5, R1L, Up, OutL, Fy);
     HollowMark(Cx - R1, Up);
@@ -164,7 +164,7 @@ void Step3() {
 }
 
 void Step4() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     SphereArc(Fy, R, Cx - R, Fy, Cx - R1, Down);
     SphereArc(Fy, L5, OutL, Fy, R1L, Down);
     HollowMark(Cx - R, Fy);
@@ -175,7 +175,7 @@ void Step4() {
 
 void Step5() {
     LinkLine(XL, OutTop, Down);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(Dev(R1L, Down), Dev(XL, Down));
     HollowMark(R1L, Down);
     HollowMark(XL, Down);
@@ -185,7 +185,7 @@ void Step5() {
 
 void Step6() {
     LinkLine(R2L, R1Top, Z7);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     SphereArc(Fy, L6, R2L, Z7, XL, Down);
     HollowMark(R2L, R1Top);
     HollowMark(R2L, Z7);
@@ -195,7 +195,7 @@ void Step6() {
 
 void Step7() {
     LinkLine(XL, Down, Z7);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(Dev(R2L, Z7), Dev(XL, Z7));
     HollowMark(XL, R2Top);
     HollowMark(R2L, Z7);
@@ -205,7 +205,7 @@ void Step7() {
 }
 
 void Step8() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(Dev(XL, Z7), Dev(XL, Z8));
     HollowMark(XL, Z8);
     HollowMark(XL, Hy);
@@ -214,7 +214,7 @@ void Step8() {
 }
 
 void Step9() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     SphereArc(Fy, R, XR, Z8, XL, Z8);
     HollowMark(XR, Z8);
     HollowMark(XR, Hy);
@@ -223,7 +223,7 @@ void Step9() {
 }
 
 void Step10() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(Dev(XR, Z8), Dev(XR, Z7));
     Line(Dev(XR, Z7), Dev(R2R, Z7));
     SphereArc(Fy, L6, XR, Down, R2R, Z7);
@@ -232,7 +232,7 @@ void Step10() {
 }
 
 void Step11() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(Dev(Cx + R1, Up), Dev(R1R, Up));
     SphereArc(Fy, R, Cx + R1, Down, Cx + R1, Up);
     SphereArc(Fy, L5, R1R, Down, R1R, Up);
@@ -312,6 +312,6 @@ void Text8_17Page1() { PrintPage(Page1); }
 
 void Text8_17Page2() {
     if (!PrintPage(Page2)) return;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(424 * ScaleX, 125 * ScaleY, ScreenWidth, 125 * ScaleY);
 }

@@ -102,9 +102,9 @@ void Quiz8_18ShuffleRows(int n) {
 // The band with a tick square at design x `tickX` on each of the rows 1..n
 // and the "готово" button.
 void DrawRowsBand(double tickX, int n) {
-    DrawAnswerBand(1);
-    Select(ThinPen(1));
-    Select(ColorBrush(14));
+    DrawAnswerBand(DarkRed);
+    Select(ThinPen(DarkRed));
+    Select(ColorBrush(White));
     for (int k = 1; k <= n; ++k) {
         const double top = Answers.rowTop[k];
         DrawRectangle(DevX(tickX), Trunc(top), Trunc(tickX * Sx() + Answers.tickWidth),
@@ -116,8 +116,8 @@ void DrawRowsBand(double tickX, int n) {
 // The white frame of a question's picture, from (30, Answers.top) to x 450
 // and `bottomGap` above the bottom of the screen.
 void DrawPictureFrame(double bottomGap) {
-    Select(ThinPen(1));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkRed));
+    Select(ColorBrush(White));
     DrawRectangle(DevX(30), Trunc(Answers.top), DevX(450), Trunc(ScreenHeight - bottomGap * Sy()));
 }
 

@@ -13,8 +13,8 @@
 namespace {
 
 // The outlines, hidden lines and centre lines of the drawings.
-constexpr Pen Outline = ThickPen(0);
-constexpr Pen Hidden = DashedPen(0);
+constexpr Pen Outline = ThickPen(Black);
+constexpr Pen Hidden = DashedPen(Black);
 
 double L = 0, M = 0;  // the box's left edge and middle, device pixels
 
@@ -48,17 +48,17 @@ void DrawingCentreCross(double cx, double cy, double r) {
 }
 // A thin cross of half-size h units.
 void ThinCross(double cx, double cy, double h) {
-    Line(ThinPen(0), cx - h * Sx(), cy, cx + h * Sx(), cy);
-    Line(ThinPen(0), cx, cy - h * Sy(), cx, cy + h * Sy());
+    Line(ThinPen(Black), cx - h * Sx(), cy, cx + h * Sx(), cy);
+    Line(ThinPen(Black), cx, cy - h * Sy(), cx, cy + h * Sy());
 }
 
 
 // The point A of question 4: its two projections, the link between them,
 // their marks and labels at the given design offsets.
 void PointAViews(Pt f, Pt h, double fdx, double fdy, double hdx, double hdy) {
-    Line(ThinPen(0), f, h);
-    Dots(ThinPen(0), ColorBrush(14), {f});
-    Dots(ThinPen(0), ColorBrush(14), {h});
+    Line(ThinPen(Black), f, h);
+    Dots(ThinPen(Black), ColorBrush(White), {f});
+    Dots(ThinPen(Black), ColorBrush(White), {h});
     SelectTextColour(BlackText);
     LabelFont(18, 0, 3);
     Label(f.x, f.y, fdx, fdy, "A''");
@@ -136,11 +136,11 @@ void Q2Cone() {
     Line(CentrePen, p5.x - 8 * Sx(), y0, p8.x + 8 * Sx(), y0);
     Line(CentrePen, p7.x, y0 - b - 6 * Sy(), p7.x, y0 + b + 6 * Sy());
     // Link lines and the equal-length marks of the base's halves.
-    for (const Pt& p : {p5, p6, p8}) Line(ThinPen(0), p.x, p.y, p.x, y0);
+    for (const Pt& p : {p5, p6, p8}) Line(ThinPen(Black), p.x, p.y, p.x, y0);
     const Pt mid = PointAt(p7, p6, 0.5);
     const double ul = std::hypot(1, -1 / k56), h = 5 * Sx();
-    Line(ThinPen(0), mid.x - h / ul, mid.y + h / k56 / ul, mid.x + h / ul, mid.y - h / k56 / ul);
-    Line(ThinPen(0), p7.x - 5 * Sx(), DrawingY(28), p7.x + 5 * Sx(), DrawingY(23));
+    Line(ThinPen(Black), mid.x - h / ul, mid.y + h / k56 / ul, mid.x + h / ul, mid.y - h / k56 / ul);
+    Line(ThinPen(Black), p7.x - 5 * Sx(), DrawingY(28), p7.x + 5 * Sx(), DrawingY(23));
     // The outline.
     Path(Outline, {p5, p6, p8, p5});
     Select(Outline);
@@ -187,10 +187,10 @@ void Q4Cone() {
     Line(CentrePen, c.x, c.y - ScaledR(rd) - 8 * Sy(), c.x, DrawingY(93));
     PenCircle(Outline, c.x, c.y, ScaledR(rd));
     Path(Outline, {DrawingPt(80, 5), DrawingPt(160, 5), DrawingPt(120, 87), DrawingPt(80, 5)});
-    Dots(ThinPen(0), ColorBrush(0), {c}, 1.5);
-    PenCircle(ThinPen(0), c.x, c.y, ScaledR(rho));
-    Line(ThinPen(0), c.x - rho * Sx(), hy, c.x + rho * Sx(), hy);
-    Line(ThinPen(0), c.x - rho * Sx(), c.y, c.x - rho * Sx(), hy);
+    Dots(ThinPen(Black), ColorBrush(Black), {c}, 1.5);
+    PenCircle(ThinPen(Black), c.x, c.y, ScaledR(rho));
+    Line(ThinPen(Black), c.x - rho * Sx(), hy, c.x + rho * Sx(), hy);
+    Line(ThinPen(Black), c.x - rho * Sx(), c.y, c.x - rho * Sx(), hy);
     const Pt af = {c.x - 0.5 * rd * Sx(), c.y + 0.6 * rd * Sy()};
     PointAViews(af, {af.x, hy}, -1, -21, 2, 2);
 }
@@ -208,11 +208,11 @@ void Q4Sphere() {
     double rho = 0;
     const Crossings level = IntersectLineCircle(cf.x, cf.y, r, af.x, af.y, 0);
     if (level.count > 0) {
-        Line(ThinPen(0), level.a.x, af.y, level.b.x, af.y);
-        Line(ThinPen(0), level.b.x, af.y, level.b.x, ch.y);
+        Line(ThinPen(Black), level.a.x, af.y, level.b.x, af.y);
+        Line(ThinPen(Black), level.b.x, af.y, level.b.x, ch.y);
         rho = (level.b.x - level.a.x) / 2;
     }
-    PenCircle(ThinPen(0), ch.x, ch.y, rho);
+    PenCircle(ThinPen(Black), ch.x, ch.y, rho);
     const double dx = af.x - ch.x;
     const Pt ah = {af.x, ch.y - ClampedRoot(rho * rho - dx * dx)};
     PointAViews(af, ah, -20, 2, -4, 2);
@@ -237,8 +237,8 @@ void Q4Prism() {
     Line(Hidden, f[P20], f[P21]);
     const Pt af = PointAt(f[P22], f[P25], 0.72), ah = PointAt(h[P22], h[P25], 0.72);
     // A white disc clears the hidden edge behind the label of A''.
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawCircle(af.x + 13 * Sx(), af.y, ScaledR(14));
     Line(Outline, h[P20], h[P21]);
     Line(Outline, h[P24], h[P25]);
@@ -248,8 +248,8 @@ void Q4Prism() {
     Line(Outline, f[P24], f[P25]);
     Line(Outline, f[P23], f[P25]);
     Line(Outline, f[P22], f[P24]);
-    Line(ThinPen(0), f[P22], f[P25]);
-    Line(ThinPen(0), h[P22], h[P25]);
+    Line(ThinPen(Black), f[P22], f[P25]);
+    Line(ThinPen(Black), h[P22], h[P25]);
     PointAViews(af, ah, 7, -8, 6, -17);
 }
 
@@ -284,9 +284,9 @@ void Q4Cylinder() {
     const double d1 = g1.x - lh.x, d2 = g2.x - uh.x;
     const Pt h1 = {g1.x, lh.y + ClampedRoot(r * r - d1 * d1)};
     const Pt h2 = {g2.x, uh.y + ClampedRoot(r * r - d2 * d2)};
-    Line(ThinPen(0), g1, g2);
-    Line(ThinPen(0), g1, h1);
-    Line(ThinPen(0), h1, h2);
+    Line(ThinPen(Black), g1, g2);
+    Line(ThinPen(Black), g1, h1);
+    Line(ThinPen(Black), h1, h2);
     const Pt ah = PointAt(h1, h2, (af.x - h1.x) / (h2.x - h1.x));
     PointAViews(af, ah, -18, -20, 6, -20);
 }
@@ -299,12 +299,12 @@ void Q5Cylinder() {
     Line(CentrePen, cx - r - 8 * Sx(), hy, cx + r + 8 * Sx(), hy);
     PenCircle(Outline, cx, hy, r);
     Select(Outline);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     DrawRectangle(Trunc(cx - 37 * Sx()), Trunc(DrawingY(-80)), Trunc(cx + 37 * Sx()), Trunc(M));
     Line(CentrePen, cx, DrawingY(-90), cx, M);
     const Pt p1 = DrawingPt(110, -70), p2 = DrawingPt(120 + 37 - 15, -20), p3 = DrawingPt(100, -20);
     Path(Outline, {p1, p2, p3});
-    for (const Pt& p : {p1, p2, p3}) Dots(ThinPen(0), ColorBrush(14), {p});
+    for (const Pt& p : {p1, p2, p3}) Dots(ThinPen(Black), ColorBrush(White), {p});
 }
 
 // A quarter of a torus: a piece on a meridian's ray and one straight up,
@@ -327,9 +327,9 @@ void Q5Torus() {
     const Pt p6 = {o.x - 93 * c * Sx(), o.y - 93 * c * Sy()};
     const Pt p5 = {o.x - 48 * c * Sx(), o.y - 48 * c * Sy()};
     const Pt p4 = {p5.x, p5.y - ScaledR(50)};
-    Line(DottedPen(0), o, p5);
+    Line(DottedPen(Black), o, p5);
     Path(Outline, {p6, p5, p4});
-    for (const Pt& p : {p6, p5, p4}) Dots(ThinPen(0), ColorBrush(14), {p});
+    for (const Pt& p : {p6, p5, p4}) Dots(ThinPen(Black), ColorBrush(White), {p});
 }
 
 // An oblique circular cylinder: a horizontal piece and one along a
@@ -340,7 +340,7 @@ void Q5ObliqueCylinder() {
     const double k = (DrawingY(-85) - DrawingY(-5)) / (DrawingX(165) - DrawingX(75));
     const Pt p12 = AtHeight(p11, k, DrawingY(-30));
     Path(Outline, {p10, p11, p12});
-    for (const Pt& p : {p10, p11, p12}) Dots(ThinPen(0), ColorBrush(14), {p});
+    for (const Pt& p : {p10, p11, p12}) Dots(ThinPen(Black), ColorBrush(White), {p});
 }
 
 // A right circular cone: a curve piece and one along a generator, which is
@@ -352,13 +352,13 @@ void Q5Cone() {
     Line(CentrePen, s.x, s.y - 6 * Sy(), s.x, DrawingY(6));
     Path(Outline, {s, DrawingPt(165, 0), DrawingPt(85, 0), s});
     PenCircle(Outline, s.x, hy, r);
-    Dots(ThinPen(0), ColorBrush(0), {{s.x, hy}}, 2);
+    Dots(ThinPen(Black), ColorBrush(Black), {{s.x, hy}}, 2);
     const Pt p15 = DrawingPt(125 + 40 - 15, -7);
     const Pt p16 = {p15.x - 40 * Sx(), p15.y - 5 * Sy()};
     const Pt p17 = AtHeight(s, (p16.y - s.y) / (p16.x - s.x), DrawingY(-45));
-    Line(DottedPen(0), s, p17);
+    Line(DottedPen(Black), s, p17);
     Path(Outline, {p15, p16, p17});
-    for (const Pt& p : {p15, p16, p17}) Dots(ThinPen(0), ColorBrush(14), {p});
+    for (const Pt& p : {p15, p16, p17}) Dots(ThinPen(Black), ColorBrush(White), {p});
 }
 
 }  // namespace
@@ -394,21 +394,21 @@ void DrawQuiz8_18Cube() {
     const int quad[4] = {3, 4, 1, 6};
     POINT face[4];
     for (int i = 0; i < 4; ++i) face[i] = {Trunc(c[quad[i]].x), Trunc(c[quad[i]].y)};
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Select(PaleLavenderBrush);
     DrawPolygon(face, 4);
     static const int Edges[12][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6},
                                      {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
-    for (const auto& e : Edges) Line(ThinPen(0), c[e[0]], c[e[1]]);
+    for (const auto& e : Edges) Line(ThinPen(Black), c[e[0]], c[e[1]]);
     Line(Outline, c[3], c[4]);
     Line(Outline, c[1], c[6]);
-    Line(ThinPen(4), c[4], c[1]);
-    Line(ThinPen(4), c[3], c[6]);
+    Line(ThinPen(DarkBlue), c[4], c[1]);
+    Line(ThinPen(DarkBlue), c[3], c[6]);
     for (int i = 1; i <= 15; ++i) {
         const double t = i / 16.0;
-        Line(ThinPen(4), PointAt(c[4], c[3], t), PointAt(c[1], c[6], t));
+        Line(ThinPen(DarkBlue), PointAt(c[4], c[3], t), PointAt(c[1], c[6], t));
     }
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
 }
 
 // A turned part with a horizontal axis: a cylindrical shank chamfered at its
@@ -419,7 +419,7 @@ void DrawQuiz8_18Part() {
     const double yc = Answers.top + 200 * sy;
     auto at = [&](double x, double dy) { return Pt{x * sx, yc + dy * sy}; };
     Select(Outline);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     DrawRectangle(DevX(60), Trunc(yc - 50 * sy), DevX(190), Trunc(yc + 50 * sy));
     const Pt chamfer[4] = {at(60, -50), at(50, -40), at(50, 40), at(60, 50)};
     POINT chamferOutline[4];
@@ -440,7 +440,7 @@ void DrawQuiz8_18Part() {
         hexagon[i] = {Trunc(c.x + 80 * std::cos(a) * sx), Trunc(c.y + 80 * std::sin(a) * sy)};
     }
     Select(Outline);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     DrawPolygon(hexagon, 6);
     PenCircle(Outline, c.x, c.y, 50 * sy);
     PenCircle(Outline, c.x, c.y, 40 * sy);

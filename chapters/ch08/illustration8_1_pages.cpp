@@ -239,7 +239,7 @@ void Text8_1Page1() {
     const char* tail = "-  1  =  0.";
     PieceWithinBlanks(TextInk({index, 0, 0}, square, "2").right, body, body, tail, 0, 395 * ScaleY);
     PieceWithinBlanks(TextInk(formula, 100 * ScaleX, Page1Formulas[7].text).right, body, body, tail, 0, 505 * ScaleY);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(90 * ScaleX, 127 * ScaleY, 90 * ScaleX, 195 * ScaleY);
 }
 

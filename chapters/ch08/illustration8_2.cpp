@@ -84,7 +84,7 @@ void BodyOutline() {
 
 // The hidden bottom circle and the centre lines.
 void VaseCentreLines() {
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     MeridianHalf(BottomR);
     Select(CentrePen);
     DrawLine(Ox, Oy, AxisX - EquatorR - 25 * ScaleX, Oy);
@@ -112,12 +112,12 @@ struct PointStep {
 };
 
 const Parallel Parallels[] = {
-    {6, &EquatorR, &EquatorY, {&EquatorY, nullptr}, ThickPen(4), {&Oy, &EquatorY, nullptr}},
-    {8, &BottomR, &Y2, {&Y2, nullptr}, ThinPen(4), {&Oy, &BaseY, &Y2}},
-    {10, &TopR, &TopEdgeY, {&Y3, nullptr}, ThinPen(4), {&Oy, &TopEdgeY, &Y3}},
-    {12, &NeckR, &NeckY, {&NeckY, nullptr}, ThickPen(4), {&Oy, &NeckY, nullptr}},
-    {16, &R5, &Y5, {&Y5b, &Y5}, ThickPen(3), {&Oy, &Y5, &Y5b}},
-    {19, &R6, &Y6, {&Y6b, &Y6}, ThickPen(3), {&Y6b, &Y6, &Oy}},
+    {6, &EquatorR, &EquatorY, {&EquatorY, nullptr}, ThickPen(DarkBlue), {&Oy, &EquatorY, nullptr}},
+    {8, &BottomR, &Y2, {&Y2, nullptr}, ThinPen(DarkBlue), {&Oy, &BaseY, &Y2}},
+    {10, &TopR, &TopEdgeY, {&Y3, nullptr}, ThinPen(DarkBlue), {&Oy, &TopEdgeY, &Y3}},
+    {12, &NeckR, &NeckY, {&NeckY, nullptr}, ThickPen(DarkBlue), {&Oy, &NeckY, nullptr}},
+    {16, &R5, &Y5, {&Y5b, &Y5}, ThickPen(Olive), {&Oy, &Y5, &Y5b}},
+    {19, &R6, &Y6, {&Y6b, &Y6}, ThickPen(Olive), {&Y6b, &Y6, &Oy}},
 };
 // clang-format off
 const PointStep Points[] = {
@@ -143,23 +143,23 @@ void ParallelSegments(const Parallel& p) {
 }
 void ParallelRings(const Parallel& p) {
     for (double* y : p.rings)
-        if (y) Dots(ThinPen(9), ColorBrush(14), {{AxisX - *p.radius, *y}}, 2);
+        if (y) Dots(ThinPen(Red), ColorBrush(White), {{AxisX - *p.radius, *y}}, 2);
 }
 void PointRings(const PointStep& p) {
     for (double* y : p.frontal)
-        if (y) Dots(ThinPen(9), ColorBrush(14), {{*p.x, *y}});
-    Dots(ThinPen(9), ColorBrush(14), {{*p.x, *p.y}});
+        if (y) Dots(ThinPen(Red), ColorBrush(White), {{*p.x, *y}});
+    Dots(ThinPen(Red), ColorBrush(White), {{*p.x, *p.y}});
 }
 
 void DrawParallelStep(const Parallel& p) {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     ParallelLine(p);
     ParallelSegments(p);
     ParallelRings(p);
 }
 
 void DrawPointStep(const PointStep& p) {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     PointLine(p);
     if (p.step == 11) LeaderToShelf(P3x, Y3, 40, -40, 60);
     PointRings(p);
@@ -194,22 +194,22 @@ void DrawPointStep(const PointStep& p) {
 // erase has cut through it: the body, the centre lines, the parallel through
 // A, m', the parallels found so far and the rings and dots.
 void RedrawStanding(int upTo) {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     BodyOutline();
     VaseCentreLines();
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(AxisX + RadiusA, Afy, AxisX - RadiusA, Afy);
     MeridianHalf(RadiusA);
     if (upTo >= 4) {
-        Select(ThickPen(9));
+        Select(ThickPen(Red));
         DrawLine(P1x, P1y, P4x, P4y);
     }
     if (upTo >= 15) {
-        Select(ThickPen(3));
+        Select(ThickPen(Olive));
         MeridianHalf(R5);
     }
     if (upTo >= 18) {
-        Select(ThickPen(3));
+        Select(ThickPen(Olive));
         MeridianHalf(R6);
     }
     for (const Parallel& p : Parallels)
@@ -219,15 +219,15 @@ void RedrawStanding(int upTo) {
     for (const PointStep& p : Points)
         if (p.step <= upTo) PointRings(p);
     if (upTo >= 5) {
-        Dots(ThinPen(9), ColorBrush(14), {{P1x, P1y}});
-        Dots(ThinPen(9), ColorBrush(14), {{P2x, P2y}});
-        Dots(ThinPen(9), ColorBrush(14), {{P3x, P3y}});
-        Dots(ThinPen(9), ColorBrush(14), {{P4x, P4y}});
+        Dots(ThinPen(Red), ColorBrush(White), {{P1x, P1y}});
+        Dots(ThinPen(Red), ColorBrush(White), {{P2x, P2y}});
+        Dots(ThinPen(Red), ColorBrush(White), {{P3x, P3y}});
+        Dots(ThinPen(Red), ColorBrush(White), {{P4x, P4y}});
     }
-    if (upTo >= 15) Dots(ThinPen(9), ColorBrush(14), {{P5x, P5y}});
-    if (upTo >= 18) Dots(ThinPen(9), ColorBrush(14), {{P6x, P6y}});
-    Dots(ThinPen(4), ColorBrush(4), {{Ahx, Ahy}});
-    Dots(ThinPen(4), ColorBrush(4), {{Afx, Afy}});
+    if (upTo >= 15) Dots(ThinPen(Red), ColorBrush(White), {{P5x, P5y}});
+    if (upTo >= 18) Dots(ThinPen(Red), ColorBrush(White), {{P6x, P6y}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Ahx, Ahy}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Afx, Afy}});
 }
 
 // The frontal projections in the order of the broken line.
@@ -236,8 +236,8 @@ void FrontalRings() {
     const double xy[10][2] = {{P5x, Y5}, {P5x, Y5b}, {P6x, Y6}, {P6x, Y6b}, {P3x, TopEdgeY},
                               {P3x, Y3}, {P4x, NeckY}, {P2x, BaseY}, {P2x, Y2}, {P1x, EquatorY}};
     // clang-format on
-    for (const auto& p : xy) Dots(ThinPen(9), ColorBrush(14), {{p[0], p[1]}});
-    Dots(ThinPen(4), ColorBrush(4), {{Afx, Afy}});
+    for (const auto& p : xy) Dots(ThinPen(Red), ColorBrush(White), {{p[0], p[1]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Afx, Afy}});
 }
 
 // The broken line through the frontal projections, whole device pixels:
@@ -301,10 +301,10 @@ void Step0() {
     SetCaption("    8.2  Построение  полумеридиана");
     ComputeBody();
     SelectTextColour(BlackText);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     BodyOutline();
     LeaderOfA();
-    Dots(ThinPen(4), ColorBrush(4), {{Afx, Afy}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Afx, Afy}});
     VaseCentreLines();
     PointNames(Afx, Afy, 41, -35, "A''");
     Text8_2Page1();
@@ -318,28 +318,28 @@ void Step1() {
     // no longer reaches the x of A'': A' then goes to the front point of
     // the parallel's circle at its nearest.
     Ahy = Oy + ClampedRoot(RadiusA * RadiusA - (Afx - AxisX) * (Afx - AxisX));
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     DrawLine(AxisX - RadiusA, Afy, AxisX - RadiusA, Oy);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(AxisX + RadiusA, Afy, AxisX - RadiusA, Afy);
     MeridianHalf(RadiusA);
-    Dots(ThinPen(4), ColorBrush(4), {{Afx, Afy}});
-    Dots(ThinPen(9), ColorBrush(14), {{AxisX - RadiusA, Afy}}, 2);
-    Dots(ThinPen(9), ColorBrush(14), {{AxisX - RadiusA, Oy}}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Afx, Afy}});
+    Dots(ThinPen(Red), ColorBrush(White), {{AxisX - RadiusA, Afy}}, 2);
+    Dots(ThinPen(Red), ColorBrush(White), {{AxisX - RadiusA, Oy}}, 2);
     Text8_2Page2();
 }
 
 void Step2() {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     DrawLine(Afx, Afy, Ahx, Ahy);
     LeaderToShelf(Ahx, Ahy, -20, 80, -40);
-    Dots(ThinPen(4), ColorBrush(4), {{Ahx, Ahy}});
-    Dots(ThinPen(4), ColorBrush(4), {{Afx, Afy}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Ahx, Ahy}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Afx, Afy}});
     PointNames(Ahx, Ahy, -35, 60, "A'");
 }
 
 void Step3() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     DrawLine(AxisX - RadiusA, Afy, AxisX - RadiusA, Oy);
     DrawLine(Afx, Afy, Ahx, Ahy);
     RedrawStanding(2);
@@ -354,18 +354,18 @@ void Step4() {
     Lx = 0.9 * P1x + 0.1 * P4x;
     Ly = 0.9 * P1y + 0.1 * P4y;
     LeaderOfM();
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(P1x, P1y, P4x, P4y);
-    Dots(ThinPen(4), ColorBrush(4), {{Ahx, Ahy}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Ahx, Ahy}});
     PointNames(Lx, Ly, 55, -60, "m'");
     Text8_2Page3();
 }
 
 void Step5() {
-    Dots(ThinPen(9), ColorBrush(14), {{P1x, P1y}});
-    Dots(ThinPen(9), ColorBrush(14), {{P2x, P2y}});
-    Dots(ThinPen(9), ColorBrush(14), {{P3x, P3y}});
-    Dots(ThinPen(9), ColorBrush(14), {{P4x, P4y}});
+    Dots(ThinPen(Red), ColorBrush(White), {{P1x, P1y}});
+    Dots(ThinPen(Red), ColorBrush(White), {{P2x, P2y}});
+    Dots(ThinPen(Red), ColorBrush(White), {{P3x, P3y}});
+    Dots(ThinPen(Red), ColorBrush(White), {{P4x, P4y}});
     IndexNumber(16, P1x, P1y, 6, -3, "1'");
     IndexNumber(16, P4x, P4y, -15, -14, "4'");
     IndexNumber(15, P2x, P2y, -6, 3, "2'");
@@ -396,7 +396,7 @@ void Step12() { DrawParallelStep(Parallels[3]); }
 void Step13() { DrawPointStep(Points[3]); }
 
 void Step14() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     for (int k = 3; k >= 0; --k) {
         PointLine(Points[k]);
         ParallelLine(Parallels[k]);
@@ -408,9 +408,9 @@ void Step15() {
     P5x = 0.65 * P4x + 0.35 * P3x;
     P5y = 0.65 * P4y + 0.35 * P3y;
     R5 = std::hypot(P5x - Ox, P5y - Oy);
-    Select(ThickPen(3));
+    Select(ThickPen(Olive));
     MeridianHalf(R5);
-    Dots(ThinPen(9), ColorBrush(14), {{P5x, P5y}});
+    Dots(ThinPen(Red), ColorBrush(White), {{P5x, P5y}});
     IndexNumber(15, P4x, P5y, 13, -9, "5'");
 }
 
@@ -427,9 +427,9 @@ void Step18() {
     P6x = (P1x + P2x) / 2;
     P6y = (P1y + P2y) / 2;
     R6 = std::hypot(P6x - Ox, P6y - Oy);
-    Select(ThickPen(3));
+    Select(ThickPen(Olive));
     MeridianHalf(R6);
-    Dots(ThinPen(9), ColorBrush(14), {{P6x, P6y}});
+    Dots(ThinPen(Red), ColorBrush(White), {{P6x, P6y}});
     IndexNumber(15, P6x, P6y, -6, 3, "6'");
 }
 
@@ -443,7 +443,7 @@ void Step19() {
 void Step20() { DrawPointStep(Points[5]); }
 
 void Step21() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     PointLine(Points[5]);
     ParallelLine(Parallels[5]);
     PointLine(Points[4]);
@@ -455,18 +455,18 @@ void Step21() {
 
 void Step22() {
     FillBrokenLine();
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawPointPath(FrontalBrokenLine);
     FrontalRings();
 }
 
 void Step23() {
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     DrawPointPath(FrontalBrokenLine);
     RedrawStanding(22);
     FillMeridian();
-    Select(ThickPen(9));
-    Select(ColorBrush(14));
+    Select(ThickPen(Red));
+    Select(ColorBrush(White));
     DrawPointPath(FrontalHalfMeridian);
     FrontalRings();
     PointNames(Afx, Afy, -3, 70, "m''");
@@ -475,13 +475,13 @@ void Step23() {
 void Step24() {
     WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
     LeaderOfM();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     BodyOutline();
     DrawLine(P1x, P1y, P4x, P4y);
     DrawPointPath(FrontalHalfMeridian);
     VaseCentreLines();
-    Dots(ThinPen(4), ColorBrush(4), {{Ahx, Ahy}});
-    Dots(ThinPen(4), ColorBrush(4), {{Afx, Afy}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Ahx, Ahy}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Afx, Afy}});
     PointNames(Lx, Ly, 55, -60, "m'");
     PointNames(Afx, Afy, -3, 70, "m''");
     PointNames(Afx, Afy, -26, -5, "A''");
@@ -559,7 +559,7 @@ void Text8_2Page1() { PrintPage(Page1); }
 
 void Text8_2Page2() {
     if (!PrintPage(Page2)) return;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(435 * ScaleX, 110 * ScaleY, ScreenWidth, 110 * ScaleY);
 }
 

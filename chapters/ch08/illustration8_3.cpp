@@ -26,7 +26,7 @@ void Position(double cx, double cy, double r, double a, double* x, double* y) {
 }
 
 void SurfaceCentreCross(double x, double y) {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     CentreCross(x, y, 10);
 }
 
@@ -45,7 +45,7 @@ void Diameters(double r, Meridian meridian, bool page) {
 
 // An ellipsoid of the lower row on the current figure data.
 void Ellipsoid(bool page) {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Diameters(
         SemiA,
         [](double px) {
@@ -59,7 +59,7 @@ void Ellipsoid(bool page) {
     DrawLine(Ax - 0.75 * SemiA, Fy - d, Ax + 0.75 * SemiA, Fy - d);
     DrawLine(Ax - 0.75 * SemiA, Fy + d, Ax + 0.75 * SemiA, Fy + d);
     EllipseOutline({Ax, Hy}, 0.75 * SemiA);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({Ax, Fy}, SemiA, SemiB);
     EllipseOutline({Ax, Hy}, SemiA);
 }
@@ -70,7 +70,7 @@ void ParallelPair(double r, double y) { DrawLine(Ax - r, y, Ax + r, y); }
 // The parallels of the lower row pass through points of the contour as
 // DrawParabola and DrawHyperbola draw it, whole pixels.
 void Paraboloid() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({Ax, Hy}, SemiA);
     const double k = 2 * SemiB / (SemiA * SemiA);
     DrawParabola(Ax, Fy + SemiB, Ax + SemiA, k, 300);
@@ -78,7 +78,7 @@ void Paraboloid() {
     const POINT p2 = ParabolaBranchPoint(Ax, Fy + SemiB, Ax + SemiA, k, 300, 250);
     const double r1 = p1.x - Ax, y1 = p1.y;
     const double r2 = p2.x - Ax, y2 = p2.y;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Diameters(
         SemiA, [](double px) { DrawParabola(Ax, Fy + SemiB, px, 2 * SemiB / ((px - Ax) * (px - Ax)), 300); }, false);
     DrawLine(Ax - SemiA, Hy, Ax + SemiA, Hy);
@@ -95,7 +95,7 @@ double RimY;
 void TwoSheetHyperboloid() {
     const double rim = SemiA;  // R'
     const double a = 0.35 * rim, b = SemiB;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({Ax, Hy}, rim);
     DrawHyperbola(Ax, Fy, Ax + rim, a, b, 200);
     const POINT p1 = HyperbolaBranchPoint(Ax, Fy, Ax + rim, a, b, 200, 75);
@@ -106,7 +106,7 @@ void TwoSheetHyperboloid() {
     // when the summed steps pass the end, so the last point may be missing
     // from the curve; its height is taken as the kit would draw it.
     RimY = Trunc(2 * Fy - Trunc(Fy - (b / a) * std::sqrt(a * a + rim * rim)));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Diameters(
         rim,
         [](double px) {
@@ -139,11 +139,11 @@ void Step0() {
     R = 50 * ScaleY;
     CentreY = Sy(140) + R + Sy(20);
     X1 = Sx(80);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(0, Sy(140), Sx(400), Sy(140));
     Select(CentrePen);
     DrawLine(X1, Sy(10), X1, Sy(140));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(X1 - R, Sy(140), X1 + R, Sy(10));
     DrawLine(X1 - R, CentreY, X1 + R, CentreY);
     Text8_3Page1();
@@ -151,7 +151,7 @@ void Step0() {
 
 void Step1() {
     double px = 0, py = 0;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int k = 9; k >= 1; --k) {
         Position(X1, CentreY, R, k * 0.1 * Pi, &px, &py);
         const double qx = 2 * X1 - px, qy = 2 * CentreY - py;
@@ -159,7 +159,7 @@ void Step1() {
         DrawLine(px, Sy(140), qx, Sy(10));
         Text8_3Page2();
     }
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({X1, CentreY}, R);
     DrawLine(px, Sy(140), 2 * X1 - px, Sy(10));
     DrawLine(2 * X1 - px, Sy(140), px, Sy(10));
@@ -169,13 +169,13 @@ void Step2() {
     X2 = X1 + 2 * R + Sx(20);
     Select(CentrePen);
     DrawLine(X2, Sy(10), X2, Sy(140));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(X2 - R, Sy(10), X2 - R, Sy(140));
 }
 
 void Step3() {
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     for (int k = 9; k >= 1; --k) {
         double px, py;
         Position(X2, CentreY, R, k * 0.1 * Pi, &px, &py);
@@ -183,7 +183,7 @@ void Step3() {
         DrawCircle(px, py, ScaleY);
     }
     SurfaceCentreCross(X2, CentreY);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({X2, CentreY}, R);
     DrawLine(X2 - R, Sy(10), X2 - R, Sy(140));
     DrawLine(X2 + R + ScaleX, Sy(10), X2 + R + ScaleX, Sy(140));
@@ -193,7 +193,7 @@ void Step4() {
     X3 = X2 + 2 * R + Sx(20);
     Select(CentrePen);
     DrawLine(X3, Sy(140), X3, Sy(10));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     double px, py, qx, qy;
     Position(X3, CentreY, R, Pi, &px, &py);
     Position(X3, CentreY, R, 0.3 * Pi, &qx, &qy);
@@ -202,7 +202,7 @@ void Step4() {
 }
 
 void Step5() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int k = 1; k <= 19; ++k) {
         double px, py, qx, qy;
         Position(X3, CentreY, R, Pi - k * 0.1 * Pi, &px, &py);
@@ -211,7 +211,7 @@ void Step5() {
         DrawLine(px, Sy(140), qx, Sy(10));
     }
     SurfaceCentreCross(X3, CentreY);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({X3, CentreY}, R);
 }
 
@@ -221,7 +221,7 @@ void Step6() {
     Hy = Sy(485);
     SemiA = 0.92 * R;
     SemiB = 0.62 * R;
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(0, Sy(425), Sx(400), Sy(425));
     Ellipsoid(true);
 }

@@ -72,21 +72,21 @@ void SALabels(double aDx) {
 // dots of A and S and the labels.
 void GivenDrawing(double aDx) {
     MeridianAxes();
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(0, GroundY, Sx0 + R + 10 * ScaleX, GroundY);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     GeneratorViews();
-    Dots(ThinPen(4), ColorBrush(14), {{Ahx, Ahy}, {Sx0, Sy0}, {Sx0, Sfy}, {Ahx, GroundY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ahx, Ahy}, {Sx0, Sy0}, {Sx0, Sfy}, {Ahx, GroundY}});
     SALabels(aDx);
 }
 
 // The rotation of point k: its frontal segment and its arc in red, and the
 // dots at both ends of each.
 void TurnToMeridian(int k) {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(Xi[k], Zi[k], Mi[k], Zi[k]);
     DrawCircleArcBetweenSlopes(Sx0, Sy0, Mi[k] - Sx0, Slope(Sx0, Sy0, Xi[k], Yi[k]), 0, FirstToFirst);
-    Dots(ThinPen(4), ColorBrush(14), {{Xi[k], Zi[k]}, {Xi[k], Yi[k]}, {Mi[k], Sy0}, {Mi[k], Zi[k]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Xi[k], Zi[k]}, {Xi[k], Yi[k]}, {Mi[k], Sy0}, {Mi[k], Zi[k]}});
 }
 
 // The main meridian's half, from the apex S'' down, whole device pixels.
@@ -116,7 +116,7 @@ void Step0() {
 
 void Step1() {
     const int i = PointCounter;
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     DrawLine(Xi[i], Yi[i], Xi[i], Zi[i]);
     DrawLine(Mi[i], Sy0, Mi[i], Zi[i]);
     TurnToMeridian(i);
@@ -125,7 +125,7 @@ void Step1() {
 
 void Step2() {
     const int i = PointCounter;
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     DrawLine(Xi[i], Yi[i], Xi[i], Zi[i]);
     DrawLine(Mi[i], Sy0, Mi[i], Zi[i]);
     // The white lines cut every line, dot and label they crossed: the
@@ -140,18 +140,18 @@ void Step2() {
 
 void Step3() {
     MeridianCurve();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawPointPath(Meridian);
     DrawLine(Sx0, Sy0, Mi[1], Sy0);
     for (int k = 1; k <= 8; ++k) {
-        Dots(ThinPen(4), ColorBrush(14), {{Xi[k], Zi[k]}, {Xi[k], Yi[k]}, {Mi[k], Sy0}, {Mi[k], Zi[k]}});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{Xi[k], Zi[k]}, {Xi[k], Yi[k]}, {Mi[k], Sy0}, {Mi[k], Zi[k]}});
     }
-    Dots(ThinPen(4), ColorBrush(14), {{Sx0, Sy0}, {Sx0, Sfy}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Sx0, Sy0}, {Sx0, Sfy}});
 }
 
 void Step4() {
     ClearScreen();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawPointPath(Meridian);
     for (POINT& m : Meridian) m.x = Trunc(2 * Sx0 - m.x);
     DrawPointPath(Meridian);
@@ -161,12 +161,12 @@ void Step4() {
     DrawLine(Sx0, 35 * ScaleY, Sx0, 280 * ScaleY);
     DrawLine(Sx0, Sy0 - 10 * ScaleY, Sx0, Sy0 + R + 15 * ScaleY);
     DrawLine(Sx0 - R - 10 * ScaleX, Sy0, Sx0 + R + 15 * ScaleX, Sy0);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int k = 1; k <= 8; ++k) {
         DrawCircleArcBetweenSlopes(Sx0, Sy0, Mi[k] - Sx0, 0, 0, SecondToFirst);
         DrawLine(Mi[k], Zi[k], 2 * Sx0 - Mi[k], Zi[k]);
     }
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {{Ahx, Ahy}, {Sx0, Sy0}, {Sx0, Sfy}, {Ahx, GroundY}, {Mi[1], Sy0}, {Mi[1], Zi[1]}, {2 * Sx0 - Mi[1], Zi[1]}});
     SALabels(0);
     Text8_4Page1();
@@ -215,6 +215,6 @@ void Text8_4Page1() { PrintPage(Page1); }
 
 void Text8_4Page2() {
     if (!PrintPage(Page2)) return;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(435 * ScaleX, 113 * ScaleY, ScreenWidth, 113 * ScaleY);
 }

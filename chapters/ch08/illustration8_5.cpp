@@ -40,7 +40,7 @@ void HiddenHalves() {
 }
 
 void GroundLine() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(0, 165 * ScaleY, 400 * ScaleX, 165 * ScaleY);
 }
 
@@ -58,39 +58,39 @@ void Step0() {
     PlaceGenerator(0);
     GroundLine();
     FrontalAxis();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     GeneratorViews();
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     CentreCross(Generator.centreX, Torus.equatorY, 10);
     CentreCross(Torus.centreX, Torus.centreY, 10);
     Text8_5Page1();
 }
 
 void Step1() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     CentreCross(Generator.centreX, Torus.equatorY, 10);
     for (int k = 1; k <= 100; ++k) {
-        Select(ThinPen(14));
+        Select(ThinPen(White));
         GeneratorViews();
         PlaceGenerator(GeneratorAngle + 0.02 * Pi);
-        Select(ThinPen(4));
+        Select(ThinPen(DarkBlue));
         GeneratorViews();
         FrontalAxis();
         Sleep(20);
     }
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int k = 1; k <= 19; ++k) {
         PlaceGenerator(k * 0.1 * Pi);
         GeneratorViews();
         Sleep(50);
     }
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(Torus.centreX - Torus.R, Torus.equatorY - Torus.r, Torus.centreX + Torus.R, Torus.equatorY - Torus.r);
     DrawLine(Torus.centreX - Torus.R, Torus.equatorY + Torus.r, Torus.centreX + Torus.R, Torus.equatorY + Torus.r);
     DrawLine(Torus.centreX, Torus.equatorY + Torus.r, Torus.centreX, Torus.equatorY - Torus.r);
     EllipseOutline({Torus.centreX, Torus.centreY}, Torus.R + Torus.r);
     EllipseOutline({Torus.centreX, Torus.centreY}, Torus.R - Torus.r);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     OutlineCrosses();
 }
 
@@ -102,21 +102,21 @@ void Step2() {
     const double reachY = (Torus.R + Torus.r) + 20 * ScaleY;
     DrawLine(Torus.centreX, Torus.centreY - reachY, Torus.centreX, Torus.centreY + reachY);
     DrawLine(Torus.centreX - reachX, Torus.centreY, Torus.centreX + reachX, Torus.centreY);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawTorusOutline();
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     HiddenHalves();
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     OutlineCrosses();
 }
 
 void Step3() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     HiddenHalves();
     OutlineCrosses();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawTorusSurfaceLines();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawTorusOutline();
 }
 

@@ -14,7 +14,7 @@ namespace {
 Pt O, XEnd, YEnd, ZEnd;
 
 void DimetricAxes() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(O, XEnd);
     Line(O, YEnd);
     Line(O, ZEnd);
@@ -30,7 +30,7 @@ Pt OnDirectrix(double deg) {
 }
 
 void VisibleHalfOfM() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     const double k = Slope(M1.x, M1.y, M2.x, M2.y);
     DrawEllipseArcBetweenSlopes(Ec.x, Ec.y, Ea, Eb, k, k, SecondToFirst);
 }
@@ -39,10 +39,10 @@ void VisibleHalfOfM() {
 void ConeStanding() {
     DimetricAxes();
     VisibleHalfOfM();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(M1, S);
     Line(M2, S);
-    Dots(ThinPen(4), ColorBrush(4), {S}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S}, 2);
     Labels(22, 3, {{M2.x, M2.y, -50, 95, "m"}, {S.x, S.y, -5, -25, "S"}, {S.x, S.y, -73, 150, "n"}});
 }
 
@@ -78,18 +78,18 @@ void DrawArrow(Pt tail, Pt tip, Pt h1, Pt h2, double dx, double dy) {
 }
 
 void Directrix2() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawEllipseArcBetweenSlopes(C1.x, C1.y, A1, B1, Kx, Km, FirstToSecond);
     DrawEllipseArcBetweenSlopes(C2.x, C2.y, A2, B2, Kx, Km, SecondToFirst);
 }
 
 void CylinderStanding(bool second) {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawArrow(Tail, Tip, H1, H2, 1, -1);
     DrawLine(T1.x - Sx(60), T1.y - Sy(11), T1.x - Sx(50), T1.y - Sy(11));
     DimetricAxes();
     Directrix2();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(N1, T1);
     if (second) Line(N2, T2);
     Labels(22, 3, {{N2.x, N2.y, -50, 43, "m"}, {T1.x, T1.y, -60, -15, "s"}, {T1.x, T1.y, -48, 150, "n"}});
@@ -123,7 +123,7 @@ void SetEnds(MongeDirectrix& d, double x2, double x3) {
 }
 
 void DrawDirectrix(const MongeDirectrix& d) {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawEllipseArcBetweenSlopes(d.h.x, d.h.y, d.ha, d.hb, Slope(d.h.x, d.h.y, d.p3h.x, d.p3h.y),
                                 Slope(d.h.x, d.h.y, d.p2h.x, d.p2h.y), FirstToFirst);
     DrawEllipseArcBetweenSlopes(d.f.x, d.f.y, d.fa, d.fb, Slope(d.f.x, d.f.y, d.p2f.x, d.p2f.y),
@@ -153,18 +153,18 @@ void Step0() {
 }
 
 void Step1() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(M2, S);
 }
 
 void Step2() {
     for (int i = 0; i <= 34; ++i) {
         const Pt p = OnDirectrix(170 - 5 * i);
-        Select(ThinPen(4));
+        Select(ThinPen(DarkBlue));
         Line(p, S);
         Line(M1, S);
         Sleep(30);
-        Select(ThinPen(14));
+        Select(ThinPen(White));
         Line(p, S);
         // The white line cut the axes it crossed.
         DimetricAxes();
@@ -173,7 +173,7 @@ void Step2() {
 }
 
 void Step3() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int i = 0; i <= 8; ++i) {
         Line(OnDirectrix(155 - 20 * i), S);
         Sleep(45);
@@ -211,7 +211,7 @@ void Step4() {
 }
 
 void Step5() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(N2, T2);
 }
 
@@ -220,24 +220,24 @@ void Step6() {
         for (int i = 0; i <= 29; ++i) {
             const Pt p = run == 0 ? OnEllipse1(185 + 5 * i) : OnEllipse2(195 + 5 * i);
             const Pt q = GeneratorEnd(p);
-            Select(ThinPen(4));
+            Select(ThinPen(DarkBlue));
             Line(p, q);
             if (run == 0) Line(N1, T1);
             else Line(N2, T2);
             DimetricAxes();
             Sleep(25);
-            Select(ThinPen(14));
+            Select(ThinPen(White));
             Line(p, q);
             // The white line cut what it crossed: the axes (O-X too),
             // the directrix, the generators and the labels.
             CylinderStanding(true);
         }
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(N2, T2);
 }
 
 void Step7() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int i = 0; i <= 13; ++i) {
         const Pt p = OnEllipse1(191 + 10 * i);
         Line(p, GeneratorEnd(p));
@@ -248,7 +248,7 @@ void Step7() {
         Line(p, GeneratorEnd(p));
         Sleep(25);
     }
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(O, ZEnd);
 }
 
@@ -259,15 +259,15 @@ void Step8() {
     Sf = Dev(250, 30);
     Af3 = Dev(130, 190);
     ClearScreen();
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(0, Sy(300), Sx(450), Sy(300));
     DrawDirectrix(D3);
-    Dots(ThinPen(4), ColorBrush(4), {Sh, Sf}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Sh, Sf}, 2);
     Line(D3.p2h, Sh);
     Line(D3.p3h, Sh);
     Line(D3.p2f, Sf);
     Line(D3.p3f, Sf);
-    Dots(ThinPen(9), ColorBrush(9), {Af3});
+    Dots(ThinPen(Red), ColorBrush(Red), {Af3});
     SelectTextColour(BlackText);
     Labels(22, 3,
            {{D3.p3h.x, D3.p3h.y, -40, -12, "m'"},
@@ -282,30 +282,30 @@ void Step9() {
     const Crossings onEllipse = IntersectLineEllipse(D3.f.x, D3.f.y, D3.fa, D3.fb, Sf.x, Sf.y,
                                                      Slope(Sf.x, Sf.y, Af3.x, Af3.y));
     One3f = {onEllipse.b.x, onEllipse.b.y};
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(Sf, One3f);
-    Dots(ThinPen(13), ColorBrush(13), {{One3f.x + ScaleX, One3f.y}}, 2);
+    Dots(ThinPen(Magenta), ColorBrush(Magenta), {{One3f.x + ScaleX, One3f.y}}, 2);
     Labels(19, 0, {{One3f.x, One3f.y, -25, -4, "1' '"}});
 }
 
 void Step10() {
     One3h = {One3f.x, UpperY(D3, One3f.x)};
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Line(One3f, One3h);
-    Dots(ThinPen(13), ColorBrush(13), {{One3h.x + ScaleX, One3h.y + ScaleY}}, 2);
+    Dots(ThinPen(Magenta), ColorBrush(Magenta), {{One3h.x + ScaleX, One3h.y + ScaleY}}, 2);
     Labels(19, 0, {{One3h.x, One3h.y, -18, -14, "1'"}});
 }
 
 void Step11() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(One3h, Sh);
 }
 
 void Step12() {
     Ah3 = {Af3.x, Sh.y + Slope(Sh.x, Sh.y, One3h.x, One3h.y) * (Af3.x - Sh.x)};
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Line(Af3, Ah3);
-    Dots(ThinPen(9), ColorBrush(9), {Ah3, Af3});
+    Dots(ThinPen(Red), ColorBrush(Red), {Ah3, Af3});
     Labels(22, 3, {{Ah3.x, Ah3.y, 12, -12, "A'"}});
 }
 
@@ -327,18 +327,18 @@ void Step13() {
     Tip1 = {Sx(435), Tail1.y - Sx(15) * Kh};
     ArrowHeadPoints(Tail2, Tip2, 0.65, Kf, &G1, &G2);
     ArrowHeadPoints(Tail1, Tip1, 0.65, Kh, &G3, &G4);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawArrow(Tail2, Tip2, G1, G2, 2, 0);
     DrawArrow(Tail1, Tip1, G3, G4, 2, 0);
     DrawLine(Tail2.x + Sx(10), Tail2.y - Sy(6), Tail2.x + Sx(20), Tail2.y - Sy(6));
     DrawLine(Tail1.x + Sx(10), Tail1.y + Sy(1), Tail1.x + Sx(20), Tail1.y + Sy(1));
     DrawDirectrix(D4);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(D4.p2h, Eh);
     Line(D4.p2f, Ef);
     Line(D4.p3h, Far3h);
     Line(D4.p3f, Far3f);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawCircle(Ah4.x, Ah4.y, 3 * ScaleY);
     Labels(22, 3,
            {{D4.p3h.x, D4.p3h.y, -38, -12, "m'"},
@@ -352,33 +352,33 @@ void Step14() {
     const Crossings onEllipse = IntersectLineEllipse(D4.h.x, D4.h.y, D4.ha, D4.hb, Ah4.x, Ah4.y, Kh);
     One4h = {onEllipse.a.x, onEllipse.a.y};
     Far1h = {One4h.x + Eh.x - D4.p2h.x, One4h.y + Eh.y - D4.p2h.y};
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(One4h, Far1h);
-    Select(ThinPen(13));
+    Select(ThinPen(Magenta));
     DrawCircle(One4h.x + ScaleX, One4h.y + ScaleY, 2 * ScaleY);
     Labels(19, 0, {{One4h.x, One4h.y, -17, -14, "1'"}});
 }
 
 void Step15() {
     One4f = {One4h.x, LowerY(D4, One4h.x)};
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Line(One4h, One4f);
-    Select(ThinPen(13));
+    Select(ThinPen(Magenta));
     DrawCircle(One4f.x + ScaleX, One4f.y, 2 * ScaleY);
     Labels(19, 0, {{One4f.x, One4f.y, -25, -4, "1' '"}});
 }
 
 void Step16() {
     Far1f = {Far1h.x, One4f.y + Kf * (Far1h.x - One4f.x)};
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(One4f, Far1f);
 }
 
 void Step17() {
     Af4 = {Ah4.x, One4f.y + Kf * (Ah4.x - One4f.x)};
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Line(Ah4, Af4);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawCircle(Af4.x, Af4.y, 3 * ScaleY);
     DrawCircle(Ah4.x, Ah4.y, 3 * ScaleY);
     Labels(22, 3, {{Af4.x, Af4.y, 12, -14, "A''"}});

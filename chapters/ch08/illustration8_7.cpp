@@ -59,11 +59,11 @@ void ComputeSheet() {
 // The three axes of the first picture (ThinPen 0) and the curve m
 // (ThickPen 4, left selected).
 void AxesAndCurveM() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(Sx(330), Sy(300), Sx(330), Sy(40));
     DrawLine(Sx(330), Sy(300), Sx(13), Sy(340));
     DrawLine(Sx(330), Sy(300), Sx(555), Sy(498));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     const double t = Radians(290);
     DrawEllipseArcBetweenSlopes(M.cx, M.cy, M.a, M.b, 100,
                                 Slope(M.cx, M.cy, M.cx + M.a * std::cos(t), M.cy - M.b * std::sin(t)), FirstToSecond);
@@ -74,10 +74,10 @@ void AxesAndCurveM() {
 // again after each white erase cut through it.
 void SheetStanding(bool edge) {
     AxesAndCurveM();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int i = 0; i <= 8; ++i) SegmentBetween(i, 10 + i);
     if (edge) ArcBetween(E1, 10, 18, 1);
-    for (int i = 0; i <= 9; ++i) Dots(ThinPen(9), ColorBrush(9), {{Px[i], Py[i]}});
+    for (int i = 0; i <= 9; ++i) Dots(ThinPen(Red), ColorBrush(Red), {{Px[i], Py[i]}});
     SelectTextColour(BlackText);
     Labels(22, 0, 3, {{0, 0, 255, 244, "m"}});
 }
@@ -99,42 +99,42 @@ void Step0() {
 }
 
 void Step1() {
-    for (int i = 0; i <= 9; ++i) Dots(ThinPen(9), ColorBrush(9), {{Px[i], Py[i]}});
+    for (int i = 0; i <= 9; ++i) Dots(ThinPen(Red), ColorBrush(Red), {{Px[i], Py[i]}});
 }
 
 void Step2() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int i = 0; i <= 8; ++i) SegmentBetween(i, 10 + i);
     for (int i = 0; i <= 9; ++i) SegmentBetween(i, 20 + i);
 }
 
 void Step3() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     for (int i = 0; i <= 9; ++i) SegmentBetween(i, 20 + i);
     SheetStanding(false);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     for (int i = 0; i <= 9; ++i) SegmentBetween(i, 20 + i);
 }
 
 void Step4() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     ArcBetween(E1, 10, 18, 1);
     ArcBetween(E2, 20, 29, 1);
 }
 
 void Step5() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     ArcBetween(E2, 20, 29, 1);
     SegmentBetween(20, 0);
     SegmentBetween(29, 9);
     for (int i = 1; i <= 6; ++i) SegmentBetween(20 + i, i);
     SheetStanding(true);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     for (int i = 7; i <= 8; ++i) SegmentBetween(i, 20 + i);
     ArcBetween(E2, 30, 29, 1);
     SegmentBetween(31, 29);
     for (int i = 1; i <= 6; ++i) SegmentBetween(40 + i, i);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     ArcBetween(E2, 20, 30, 0);
     SegmentBetween(20, 0);
     SegmentBetween(31, 9);
@@ -157,14 +157,14 @@ void Step6() {
     Afx = Sx(410);
     Afy = Sy(140);
     ClearScreen();
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(0, Sy(300), Sx(500), Sy(300));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawEllipseArcBetweenSlopes(E3.cx, E3.cy, E3.a, E3.b, Slope(E3.cx, E3.cy, Sx(70), Mf70),
                                 Slope(E3.cx, E3.cy, Sx(350), Mf350), SecondToSecond);
     DrawEllipseArcBetweenSlopes(E4.cx, E4.cy, E4.a, E4.b, Slope(E4.cx, E4.cy, Sx(350), Mh350),
                                 Slope(E4.cx, E4.cy, Sx(70), Mh70), FirstToFirst);
-    Dots(ThinPen(4), ColorBrush(4), {{Afx, Afy}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Afx, Afy}});
     SelectTextColour(BlackText);
     Labels(22, 0, 3, {{Sx(350), Mf350, -50, 30, "m''"}, {Afx, Afy, -5, -25, "A''"}, {Sx(350), Mh350, -53, -40, "m'"}});
     Text8_7Page2();
@@ -176,9 +176,9 @@ void Step7() {
     Onefy = tangents.b.y;
     EndX = Onefx - Sx(100);
     EndY = Afy + Slope(Afx, Afy, Onefx, Onefy) * (EndX - Afx);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(Afx, Afy, EndX, EndY);
-    Dots(ThinPen(9), ColorBrush(9), {{Onefx, Onefy}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{Onefx, Onefy}});
     Labels(22, 0, 3, {{Afx, Afy, -50, 25, "a''"}});
     Labels(19, 0, 0, {{Onefx, Onefy, -8, -25, "1' '"}});
 }
@@ -186,9 +186,9 @@ void Step7() {
 void Step8() {
     Onehx = Onefx;
     Onehy = E4.cy - (E4.b / E4.a) * ClampedRoot(E4.a * E4.a - (Onehx - E4.cx) * (Onehx - E4.cx));
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     DrawLine(Onefx, Onefy, Onehx, Onehy);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawCircle(Onefx, Onefy, 3 * ScaleY);
     DrawCircle(Onehx, Onehy + ScaleY, 3 * ScaleY);
     Labels(19, 0, 0, {{Onehx, Onehy, -8, 5, "1'"}});
@@ -199,18 +199,18 @@ void Step9() {
     const double x1 = Onefx - Sx(100), x2 = Afx + Sx(50);
     Ahx = Afx;
     Ahy = Onehy + Ka * (Ahx - Onehx);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(x1, Onehy + Ka * (x1 - Onehx), x2, Onehy + Ka * (x2 - Onehx));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawCircle(Onefx, Onefy, 3 * ScaleY);
     DrawCircle(Onehx, Onehy + ScaleY, 3 * ScaleY);
     Labels(22, 0, 3, {{Afx, Ahy, -45, -42, "a'"}});
 }
 
 void Step10() {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     DrawLine(Afx, Afy, Ahx, Ahy);
-    Dots(ThinPen(4), ColorBrush(4), {{Ahx, Ahy}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Ahx, Ahy}});
     Labels(22, 0, 3, {{Ahx, Ahy, -6, 7, "A'"}});
 }
 

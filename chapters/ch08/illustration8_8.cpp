@@ -68,7 +68,7 @@ void Step0() {
     StepAy = -(Edge + Depth);
     StepBx = -Depth;
     StepBy = Depth - Edge;
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawRectangle(Trunc(fx), Trunc(fy), Trunc(fx + Edge), Trunc(fy + Edge));
     const double bx = fx + Depth, by = fy - Depth;
     Path({{bx, by}, {bx, by + Edge}, {bx + Edge, by + Edge}, {bx + Edge, by}, {bx, by}});
@@ -76,7 +76,7 @@ void Step0() {
     DrawLine(fx + Edge, fy, bx + Edge, by);
     DrawLine(fx + Edge, fy + Edge, bx + Edge, by + Edge);
     DrawLine(fx, fy + Edge, bx, by + Edge);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(P0x, P0y, bx, by);
     DrawLine(Q0x, Q0y, fx + Edge, fy);
     SelectTextColour(BlackText);
@@ -87,8 +87,8 @@ void Step0() {
 }
 
 void Step1() {
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     DrawLine(P0x, P0y, Q0x, Q0y);
     DrawLine(P0x + Depth, Sy(150) - Depth, P0x + Edge, Sy(150));
     HalvingCounter = 0;
@@ -108,15 +108,15 @@ void Step3() {
     AfY = FrontalAt(GenA, 220);
     BfY = FrontalAt(GenB, 270);
     ClearScreen();
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(0, Sy(280), Sx(470), Sy(280));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(Sx(45), Sy(10), Sx(160), Sy(270));
     DrawLine(Sx(320), Sy(230), Sx(470), Sy(60));
     DrawLine(Sx(45), Sy(530), Sx(160), Sy(290));
     DrawLine(Sx(320), Sy(290), Sx(470), Sy(530));
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     DrawLine(Sx(45), Sy(530), Sx(470), Sy(530));
     DrawLine(Sx(160), Sy(290), Sx(320), Sy(290));
     DrawLine(Sx(45), Sy(10), Sx(470), Sy(60));
@@ -130,7 +130,7 @@ void Step3() {
 
 void Step4() {
     DrawLine(Sx(GenA.ha), Sy(360), Sx(GenA.hb), Sy(360));
-    Dots(ThinPen(9), ColorBrush(9), {{Sx(GenA.ha) + ScaleX, Sy(360)}, {Sx(GenA.hb), Sy(360)}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{Sx(GenA.ha) + ScaleX, Sy(360)}, {Sx(GenA.hb), Sy(360)}});
     Labels(16, 0, 0, {{Sx(GenA.ha), 0, -17, 352, "1'"}, {Sx(GenA.hb), 0, 10, 352, "2'"}});
 }
 
@@ -138,7 +138,7 @@ void Step5() {
     Select(EmeraldPen);
     DrawLine(Sx(GenA.ha), Sy(360), Sx(GenA.ha), Sy(GenA.fa));
     DrawLine(Sx(GenA.hb), Sy(360), Sx(GenA.hb), Sy(GenA.fb));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawCircle(Sx(GenA.ha), Sy(GenA.fa), 3 * ScaleY);
     DrawCircle(Sx(GenA.hb), Sy(GenA.fb), 3 * ScaleY);
     DrawCircle(Sx(GenA.ha) + ScaleX, Sy(360), 3 * ScaleY);
@@ -147,9 +147,9 @@ void Step5() {
 }
 
 void Step6() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(Sx(GenA.ha), Sy(GenA.fa), Sx(GenA.hb), Sy(GenA.fb));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawCircle(Sx(GenA.ha), Sy(GenA.fa), 3 * ScaleY);
     DrawCircle(Sx(GenA.hb), Sy(GenA.fb), 3 * ScaleY);
 }
@@ -157,7 +157,7 @@ void Step6() {
 void Step7() {
     Select(EmeraldPen);
     DrawLine(Sx(220), Sy(360), Sx(220), Sy(AfY));
-    Dots(ThinPen(4), ColorBrush(4), {{Sx(220), Sy(AfY) + ScaleY}, {Sx(220), Sy(360)}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Sx(220), Sy(AfY) + ScaleY}, {Sx(220), Sy(360)}});
     Labels(20, 0, 3, {{Sx(220), Sy(AfY), -4, -22, "A''"}});
 }
 
@@ -168,7 +168,7 @@ void Step8() {
 
 void Step9() {
     DrawLine(Sx(GenB.ha), Sy(470), Sx(GenB.hb), Sy(470));
-    Dots(ThinPen(9), ColorBrush(9), {{Sx(GenB.ha) + ScaleX, Sy(470)}, {Sx(GenB.hb), Sy(470)}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{Sx(GenB.ha) + ScaleX, Sy(470)}, {Sx(GenB.hb), Sy(470)}});
     Labels(16, 0, 0, {{Sx(GenB.ha), 0, -17, 462, "3'"}, {Sx(GenB.hb), 0, 10, 462, "4'"}});
 }
 
@@ -176,9 +176,9 @@ void Step10() {
     Select(EmeraldPen);
     DrawLine(Sx(GenB.ha), Sy(470), Sx(GenB.ha), Sy(GenB.fa));
     DrawLine(Sx(GenB.hb), Sy(470), Sx(GenB.hb), Sy(GenB.fb));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(Sx(GenB.ha), Sy(GenB.fa), Sx(GenB.hb), Sy(GenB.fb));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawCircle(Sx(GenB.ha), Sy(GenB.fa), 3 * ScaleY);
     DrawCircle(Sx(GenB.hb), Sy(GenB.fb) + ScaleY, 3 * ScaleY);
     DrawCircle(Sx(GenB.ha) + ScaleX, Sy(470), 3 * ScaleY);
@@ -189,7 +189,7 @@ void Step10() {
 void Step11() {
     Select(EmeraldPen);
     DrawLine(Sx(270), Sy(470), Sx(270), Sy(BfY));
-    Dots(ThinPen(4), ColorBrush(4), {{Sx(270), Sy(BfY)}, {Sx(270), Sy(470)}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Sx(270), Sy(BfY)}, {Sx(270), Sy(470)}});
     Labels(20, 0, 3, {{Sx(270), Sy(BfY), -4, -24, "B''"}});
 }
 

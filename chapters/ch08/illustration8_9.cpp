@@ -50,10 +50,10 @@ void PartA(const Generator& g, Pen pen) {
     Line(g.q, g.u);
 }
 void PartB(const Generator& g) {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawLine(g.mx, g.top, g.mx, g.bottom);
 }
-void PartC(const Generator& g, Pen pen = ThinPen(4)) {
+void PartC(const Generator& g, Pen pen = ThinPen(DarkBlue)) {
     Select(pen);
     Line(g.l, g.u);
 }
@@ -63,7 +63,7 @@ void Remember(double f) {
 }
 
 void ConoidAxes() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(O, XEnd);
     Line(O, ZEnd);
     Line(O, YEnd);
@@ -116,25 +116,25 @@ void PictureLabels() {
 // picture cuts through, drawn again.
 void PictureStanding() {
     ConoidAxes();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DirectrixM2();
     if (Conoid) Line(Z2, X2);
     else DirectrixM1();
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     const Pt top = Conoid ? Z2 : Z1, side = Conoid ? X2 : X1;
     Line(Conoid ? Z2 : Pt{double(M1Points[100]), double(M1Points[101])}, Ky);
     Line(Conoid ? X2 : Pt{double(M1Points[0]), double(M1Points[1])}, Kx);
     for (int i = 0; i < DrawnCount; ++i) PartC(Make(Drawn[i]));
     if (Extra > 0) PartC(Make(Extra));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (Pt p : {top, side, Ky, Kx}) Dot(p, FloatScaled{3});
     PictureLabels();
 }
 
 void MongeMarks() {
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     const double top = Conoid ? 330 : 300;
     for (Pt p : {Pt{Sx(600), Sy(Conoid ? 330 : 400)}, Pt{Sx(600), Sy(440)}, Pt{Sx(700), Sy(top)}, Pt{Sx(700), Sy(540)},
                  Pt{Sx(700), Sy(400)}})
@@ -152,7 +152,7 @@ void GeneratorSet(double first, double step, int count, GeneratorLines lines) {
     for (int k = 0; k < count; ++k) {
         const double f = first + k * step;
         const Generator g = Make(f);
-        if (lines == GeneratorLines::WithConstruction) PartA(g, ThinPen(9));
+        if (lines == GeneratorLines::WithConstruction) PartA(g, ThinPen(Red));
         if (lines != GeneratorLines::GeneratorsOnly) PartB(g);
         PartC(g);
         Remember(f);
@@ -198,17 +198,17 @@ void Step0() {
     ConoidAxes();
     DrawLine(Sx(500), Sy(400), Sx(700), Sy(400));
     DrawLine(Sx(700), Sy(290), Sx(700), Sy(550));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DirectrixM2();
     DrawCircleArcBetweenSlopes(Sx(700), Sy(440), Sy(100), 0, 100, SecondToFirst);
     DrawCircleArcBetweenSlopes(Sx(700), Sy(400), Sy(100), 100, 0, SecondToSecond);
     DirectrixM1();
     DrawLine(Sx(700), Sy(400), Sx(600), Sy(400));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawLine(Sx(600), Sy(400), Sx(600), Sy(440));
     DrawLine(Sx(700), Sy(300), Sx(700), Sy(540));
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Line({double(M1Points[100]), double(M1Points[101])}, Ky);
     Line({double(M1Points[0]), double(M1Points[1])}, Kx);
     for (Pt p : {Z1, X1, Ky, Kx}) Dot(p, FloatScaled{3});
@@ -224,32 +224,32 @@ void Step2() {
     GeneratorSet(0.125, 0.25, 4, GeneratorLines::WithConstruction);
     Extra = 0.95;
     const Generator g = Make(Extra);
-    PartA(g, ThinPen(9));
+    PartA(g, ThinPen(Red));
     PartC(g);
 }
 
 void Step3() {
     for (int k = 1; k <= 7; ++k) {
         const Generator g = Make(k / 8.0);
-        PartA(g, ThinPen(14));
+        PartA(g, ThinPen(White));
         PartC(g);
     }
     const Generator g = Make(Extra);
-    PartA(g, ThinPen(14));
+    PartA(g, ThinPen(White));
     PartC(g);
     PictureStanding();
 }
 
 void Step4() {
     GeneratorSet(1 / 16.0, 1 / 8.0, 8, GeneratorLines::WithVerticals);
-    PartC(Make(Extra), ThinPen(14));
+    PartC(Make(Extra), ThinPen(White));
     Extra = 0.975;
     PictureStanding();
 }
 
 void Step5() {
     GeneratorSet(1 / 32.0, 1 / 16.0, 16, GeneratorLines::GeneratorsOnly);
-    PartC(Make(Extra), ThinPen(14));
+    PartC(Make(Extra), ThinPen(White));
     Extra = 0.9875;
     PictureStanding();
 }
@@ -266,17 +266,17 @@ void Step6() {
     ConoidAxes();
     DrawLine(Sx(500), Sy(400), Sx(720), Sy(400));
     DrawLine(Sx(700), Sy(290), Sx(700), Sy(550));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DirectrixM2();
     DrawCircleArcBetweenSlopes(Sx(700), Sy(440), Sy(100), 0, 100, SecondToFirst);
     Line(Z2, X2);
     DrawLine(Sx(700), Sy(330), Sx(600), Sy(330));
     DrawLine(Sx(700), Sy(400), Sx(600), Sy(400));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawLine(Sx(600), Sy(330), Sx(600), Sy(440));
     DrawLine(Sx(700), Sy(330), Sx(700), Sy(540));
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Line(Z2, Ky);
     Line(X2, Kx);
     for (Pt p : {Z2, X2, Ky, Kx}) Dot(p, FloatScaled{3});
@@ -292,7 +292,7 @@ void Step8() { GeneratorSet(0.125, 0.25, 4, GeneratorLines::WithConstruction); }
 void Step9() {
     for (int k = 1; k <= 7; ++k) {
         const Generator g = Make(k / 8.0);
-        PartA(g, ThinPen(14));
+        PartA(g, ThinPen(White));
         PartC(g);
     }
     PictureStanding();

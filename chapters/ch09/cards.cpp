@@ -10,14 +10,16 @@
 namespace {
 
 // The plain pens of 9.1 and 9.2 are 0xbe0000; the thin line of 9.14 is too.
-constexpr CardPens DarkBlue = {ThinPen(9), ThinPen(4), ThickPen(9), ThickPen(4), ColorBrush(14), ColorBrush(14)};
-constexpr CardPens DarkBlueThin = {ThinPen(9), ThinPen(4), ThickPen(9), ThickPen(15), ColorBrush(14), ColorBrush(14)};
+constexpr CardPens DarkBluePens = {ThinPen(Red),       ThinPen(DarkBlue), ThickPen(Red),
+                                   ThickPen(DarkBlue), ColorBrush(White), ColorBrush(White)};
+constexpr CardPens DarkBlueThinPens = {ThinPen(Red),     ThinPen(DarkBlue), ThickPen(Red),
+                                       ThickPen(Violet), ColorBrush(White), ColorBrush(White)};
 
 // The dash-dot pen of the axes: red when hovered, blue otherwise.
-#define DASH_DOT SelectStroke(DashDotPen(12), DashDotPen(9))
+#define DASH_DOT SelectStroke(DashDotPen(Blue), DashDotPen(Red))
 // The white ground's pens and the face colour's.
-#define WHITE_GROUND SelectStroke(ThinPen(14)), SelectStroke(ColorBrush(14))
-#define FACE_CUT SelectStroke(ColorBrush(8)), SelectStroke(ThinPen(8))
+#define WHITE_GROUND SelectStroke(ThinPen(White)), SelectStroke(ColorBrush(White))
+#define FACE_CUT SelectStroke(ColorBrush(LightGrey)), SelectStroke(ThinPen(LightGrey))
 
 // A chord of the ellipse in the box from the corner topLeft to bottomRight,
 // from `from` to `to` (card coordinates), counter-clockwise, in the pen and
@@ -30,7 +32,7 @@ void CardChord(Pt topLeft, Pt bottomRight, Pt from, Pt to) {
 
 void WhiteGround(Pen pen) {
     Select(pen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
 }
 
 const double H1 = 62 * 0.35 / 1.06;
@@ -263,19 +265,19 @@ const CardStroke Sketch15[] = {
 
 }  // namespace
 
-void Card9_1() { DrawCard(1, 0, 0, 15, 12, "9.1  Прямая  и  сфера", 0, 0, nullptr, DarkBlue, Sketch1); }
+void Card9_1() { DrawCard(1, 0, 0, 15, 12, "9.1  Прямая  и  сфера", 0, 0, nullptr, DarkBluePens, Sketch1); }
 
-void Card9_2() { DrawCard(2, 0, 0, 275, 12, "9.2 Прямая  и  конус", 0, 0, nullptr, DarkBlue, Sketch2); }
+void Card9_2() { DrawCard(2, 0, 0, 275, 12, "9.2 Прямая  и  конус", 0, 0, nullptr, DarkBluePens, Sketch2); }
 
 void Card9_3() { DrawCard(3, 534, 12, "9.3 Прямая  и  цилиндр", 0, 0, nullptr, Sketch3); }
 
 void Card9_4() {
     if (!CardTitleFrame(4, 15, 192, "9.4  Прямая  и  тело  вращения", 0, 0, nullptr)) return;
-    WhiteGround(ThinPen(14));
+    WhiteGround(ThinPen(White));
     CardChord({68, 135}, {192, 259}, {85, 239}, {175, 239});
     DrawRectangle(Trunc(CardX(85)), Trunc(CardY(213)), Trunc(CardX(175)), Trunc(CardY(239)));
-    Select(ColorBrush(8));
-    Select(ThinPen(8));
+    Select(ColorBrush(LightGrey));
+    Select(ThinPen(LightGrey));
     CardChord({149, 187}, {201, 239}, {149, 213}, {201, 213});
     CardChord({59, 187}, {111, 239}, {59, 213}, {111, 213});
     DrawCardStrokes(4, Sketch4, sizeof Sketch4 / sizeof Sketch4[0]);
@@ -283,11 +285,11 @@ void Card9_4() {
 
 void Card9_5() {
     if (!CardTitleFrame(5, 275, 192, "9.5  Кривая  и  цилиндроид", 0, 0, nullptr)) return;
-    WhiteGround(ThinPen(14));
+    WhiteGround(ThinPen(White));
     CardChord({322, 213}, {416, 361}, {361, 214}, {323, 274});
     CardChord({366, 208}, {444, 376}, {443, 274}, {419, 214});
     DrawCardStrokes(5, Sketch5Ground, 1);
-    WhiteGround(ThinPen(14));
+    WhiteGround(ThinPen(White));
     CardChord({319, 190}, {419, 344}, {323, 296}, {361, 343});
     CardChord({376, 177}, {444, 357}, {419, 354}, {443, 292});
     DrawCardStrokes(5, Sketch5Ground2, 1);
@@ -304,7 +306,7 @@ void Card9_9() { DrawCard(9, 534, 372, "9.9  Касающаяся  прямых 
 
 void Card9_10() {
     if (!CardTitleFrame(10, 15, 552, "9.10   Касательная", 53, 567, "плоскость")) return;
-    WhiteGround(ThickPen(14));
+    WhiteGround(ThickPen(White));
     CardChord({22, 548}, {192, 718}, {155, 701}, {155, 565});
     CardChord({119, 548}, {289, 718}, {155, 565}, {155, 701});
     DrawCardStrokes(10, Sketch10, sizeof Sketch10 / sizeof Sketch10[0]);
@@ -314,7 +316,7 @@ void Card9_11() { DrawCard(11, 275, 552, "9.11  Трёхосный  эллипс
 
 void Card9_12() {
     if (!CardTitleFrame(12, 534, 552, "9.12  Пересечь  тор  плоскостью", 0, 0, nullptr)) return;
-    WhiteGround(ThinPen(14));
+    WhiteGround(ThinPen(White));
     CardChord({592, 564}, {814, 786}, {652, 575}, {595, 702});
     CardChord({491, 564}, {713, 786}, {710, 702}, {652, 575});
     DrawCardStrokes(12, Sketch12, sizeof Sketch12 / sizeof Sketch12[0]);
@@ -323,7 +325,7 @@ void Card9_12() {
 void Card9_13() { DrawCard(13, 15, 732, "9.13  Комплексные  вырезы", 0, 0, nullptr, Sketch13); }
 
 void Card9_14() {
-    DrawCard(14, 0, 0, 275, 732, "9.14  Плоский  срез  комплексного", 482, 748, "тела", DarkBlueThin, Sketch14);
+    DrawCard(14, 0, 0, 275, 732, "9.14  Плоский  срез  комплексного", 482, 748, "тела", DarkBlueThinPens, Sketch14);
 }
 
 void Card9_15() {

@@ -12,6 +12,6 @@ void LabelWithBar(const OffsetLabel& label, double h, int style) {
     TextAt(lx, ly, text);
     const SIZE size = TextExtent(text);
     ReleaseFont();
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(lx, ly, lx + size.cx, ly);
 }

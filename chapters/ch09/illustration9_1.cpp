@@ -51,8 +51,8 @@ const TextLine PageLines[] = {
 // dots, m'' and m' (pen 205, brush 75), and their labels.
 void SphereAndLineViews(double xHeight) {
     ProjectionAxis(330 * ScaleX);
-    Select(ThickPen(4));
-    Select(ColorBrush(4));
+    Select(ThickPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     EllipseOutline({tx[C], tz[C]}, SphereRadius);
     EllipseOutline({tx[C], ty[C]}, SphereRadius);
     DrawCircle(tx[C], tz[C], 2 * ScaleY);
@@ -68,7 +68,7 @@ void SphereAndLineViews(double xHeight) {
 }
 
 void ShiftedRedDot(int i, bool frontal) {
-    Dots(ThinPen(9), ColorBrush(9), {{tx[i] + ScaleX, (frontal ? tz[i] : ty[i]) + ScaleY}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[i] + ScaleX, (frontal ? tz[i] : ty[i]) + ScaleY}}, FloatScaled{3});
 }
 
 const PageDescription Page1 = {.height = BandedHeight(22, 22, 22, 21),
@@ -95,7 +95,7 @@ void Step0() {
     Text9_1Page1();
 }
 
-void Step1() { Line(ThickPen(13), tx[End1], ty[End1], tx[End2], ty[End2]); }
+void Step1() { Line(ThickPen(Magenta), tx[End1], ty[End1], tx[End2], ty[End2]); }
 
 void Step2() {
     MFrontSlope = (tz[End2] - tz[End1]) / (tx[End2] - tx[End1]);
@@ -113,7 +113,7 @@ void Step2() {
     ty[X1Left] = ty[Foot1] - along2.y;
     tx[X1Right] = tx[Foot2] + along2.x;
     ty[X1Right] = ty[Foot2] + along2.y;
-    Line(ThinPen(0), tx[X1Left], ty[X1Left], tx[X1Right], ty[X1Right]);
+    Line(ThinPen(Black), tx[X1Left], ty[X1Left], tx[X1Right], ty[X1Right]);
     Labels(22, 0, 0, {{tx[X1Left], ty[X1Left], -15, -30, "X"}});
     Labels(16, 0, 0, {{tx[X1Left], ty[X1Left], 0, -21, "1"}});
 }
@@ -124,17 +124,17 @@ void Step3() {
     ty[NewEnd1] = ty[Foot1] + hP * Ny;
     tx[NewEnd2] = tx[Foot2] + hQ * Nx;
     ty[NewEnd2] = ty[Foot2] + hQ * Ny;
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     DrawLine(tx[End1], ty[End1], tx[Foot1], ty[Foot1]);
     DrawLine(tx[End2], ty[End2], tx[Foot2], ty[Foot2]);
     DrawLine(tx[End1], ty[End1], tx[End1], OriginY);
     DrawLine(tx[End2], ty[End2], tx[End2], OriginY);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawLine(tx[Foot1], ty[Foot1], tx[NewEnd1], ty[NewEnd1]);
     DrawLine(tx[Foot2], ty[Foot2], tx[NewEnd2], ty[NewEnd2]);
     DrawLine(tx[End1], OriginY, tx[End1], tz[End1]);
     DrawLine(tx[End2], OriginY, tx[End2], tz[End2]);
-    Line(ThickPen(4), tx[NewEnd1], ty[NewEnd1], tx[NewEnd2], ty[NewEnd2]);
+    Line(ThickPen(DarkBlue), tx[NewEnd1], ty[NewEnd1], tx[NewEnd2], ty[NewEnd2]);
     LabelWithBar({tx[NewEnd1], ty[NewEnd1], 3, -40, "m''"}, 21, 3);
 }
 
@@ -144,14 +144,14 @@ void Step4() {
     ty[CFoot] = meet.y;
     tx[NewC] = tx[CFoot] + SphereRadius * Nx;
     ty[NewC] = ty[CFoot] + SphereRadius * Ny;
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     DrawLine(tx[C], ty[C], tx[CFoot], ty[CFoot]);
     DrawLine(tx[C], ty[C], tx[C], OriginY);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawLine(tx[C], tz[C], tx[C], OriginY);
     DrawLine(tx[NewC], ty[NewC], tx[CFoot], ty[CFoot]);
-    Select(ThickPen(4));
-    Select(ColorBrush(4));
+    Select(ThickPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     EllipseOutline({tx[NewC], ty[NewC]}, SphereRadius);
     DrawCircle(tx[NewC], ty[NewC], 2 * ScaleY);
     LabelWithBar({tx[NewC], ty[NewC], 5, 5, "C ''"}, 21, 3);
@@ -178,26 +178,26 @@ void Step5() {
 void Step6() {
     const double x1 = tx[Chord1] + tx[NormalReach], y1 = ty[Chord1] + ty[NormalReach];
     const double x2 = tx[Chord2] + tx[NormalReach], y2 = ty[Chord2] + ty[NormalReach];
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     DrawLine(tx[Chord1], ty[Chord1], x1, y1);
     DrawLine(tx[Chord2], ty[Chord2], x2, y2);
-    Select(ThinPen(13));
+    Select(ThinPen(Magenta));
     Select(BlushBrush);
     DrawCircle(tx[NewC], ty[NewC], SectionRadius);
-    Line(ThinPen(9), tx[NewC], ty[NewC], tx[CFoot], ty[CFoot]);
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Line(ThinPen(Red), tx[NewC], ty[NewC], tx[CFoot], ty[CFoot]);
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     DrawLine(tx[NewEnd1], ty[NewEnd1], tx[NewEnd2], ty[NewEnd2]);
     DrawCircle(tx[NewC], ty[NewC], 3 * ScaleY);
-    Line(DashDotPen(0), tx[NewC] - tx[AxisReach], ty[NewC] - ty[AxisReach], tx[NewC] + tx[AxisReach],
+    Line(DashDotPen(Black), tx[NewC] - tx[AxisReach], ty[NewC] - ty[AxisReach], tx[NewC] + tx[AxisReach],
          ty[NewC] + ty[AxisReach]);
-    Dots(ThinPen(9), ColorBrush(9), {{x1 + ScaleX, y1 + ScaleY}}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {{x2 + ScaleX, y2 + ScaleY}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{x1 + ScaleX, y1 + ScaleY}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{x2 + ScaleX, y2 + ScaleY}}, FloatScaled{3});
     ShiftedRedDot(Chord1, false);
     ShiftedRedDot(Chord2, false);
     tx[RLeader] = tx[NewC] + SectionRadius * std::cos(Pi / 6);
     ty[RLeader] = ty[NewC] + SectionRadius * std::sin(Pi / 6);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Path({{tx[RLeader], ty[RLeader]},
           {tx[RLeader] + 12 * ScaleX, ty[RLeader] + 45 * ScaleY},
           {tx[RLeader] + 32 * ScaleX, ty[RLeader] + 45 * ScaleY}});
@@ -220,29 +220,29 @@ void Step7() {
         tx[i + 2] = meet.x;
         ty[i + 2] = meet.y;
     }
-    Dots(ThinPen(9), ColorBrush(9), {{tx[NewM], ty[NewM] + ScaleY}}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[NewN], ty[NewN]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[NewM], ty[NewM] + ScaleY}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[NewN], ty[NewN]}}, FloatScaled{3});
     LabelWithBar({tx[NewM], ty[NewM], 5, 5, "M ''"}, 21, 3);
     LabelWithBar({tx[NewN], ty[NewN], 2, 10, "N ''"}, 21, 3);
 }
 
 void Step8() {
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     DrawLine(tx[M], ty[M], tx[NewM], ty[NewM]);
     DrawLine(tx[N], ty[N], tx[NewN], ty[NewN]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[M], ty[M]}}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[N], ty[N]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], ty[M]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[N], ty[N]}}, FloatScaled{3});
     LabelsIn(BlackText, 21, 0, 3, {{tx[M], ty[M], -28, -23, "M '"}, {tx[N], ty[N], 4, -27, "N '"}});
 }
 
 void Step9() {
     tz[M] = tz[End1] + (tx[M] - tx[End1]) * MFrontSlope;
     tz[N] = tz[End1] + (tx[N] - tx[End1]) * MFrontSlope;
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     DrawLine(tx[M], ty[M], tx[M], tz[M]);
     DrawLine(tx[N], ty[N], tx[N], tz[N]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[M], tz[M]}}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[N], tz[N]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], tz[M]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[N], tz[N]}}, FloatScaled{3});
     LabelsIn(BlackText, 21, 0, 3, {{tx[M], tz[M], -18, -26, "M ''"}, {tx[N], tz[N], -7, -24, "N ''"}});
 }
 
@@ -250,8 +250,8 @@ void Step10() {
     WhiteRectPx(0, 0, OriginX, ScreenHeight);
     SphereAndLineViews(21);
     for (int i = M; i <= N; ++i) {
-        Dots(ThinPen(12), ColorBrush(14), {{tx[i], ty[i]}}, FloatScaled{3});
-        Dots(ThinPen(12), ColorBrush(14), {{tx[i], tz[i]}}, FloatScaled{3});
+        Dots(ThinPen(Blue), ColorBrush(White), {{tx[i], ty[i]}}, FloatScaled{3});
+        Dots(ThinPen(Blue), ColorBrush(White), {{tx[i], tz[i]}}, FloatScaled{3});
     }
     LabelsIn(BlackText, 21, 0, 3,
              {{tx[M], ty[M], -20, -23, "M '"},
@@ -261,58 +261,58 @@ void Step10() {
 }
 
 void Step11() {
-    Line(ThickPen(14), tx[End1], ty[End1], tx[End2], ty[End2]);
+    Line(ThickPen(White), tx[End1], ty[End1], tx[End2], ty[End2]);
     // The white line notched the outline where m' crosses it.
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({tx[C], ty[C]}, SphereRadius);
     DrawLine(tx[End1], ty[End1], tx[Chord1], ty[Chord1]);
     DrawLine(tx[End2], ty[End2], tx[Chord2], ty[Chord2]);
-    Line(DashedPen(12), tx[Chord1], ty[Chord1], tx[Chord2], ty[Chord2]);
-    Dots(ThinPen(12), ColorBrush(14), {{tx[M], ty[M]}}, FloatScaled{3});
-    Dots(ThinPen(12), ColorBrush(14), {{tx[N], ty[N]}}, FloatScaled{3});
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Line(DashedPen(Blue), tx[Chord1], ty[Chord1], tx[Chord2], ty[Chord2]);
+    Dots(ThinPen(Blue), ColorBrush(White), {{tx[M], ty[M]}}, FloatScaled{3});
+    Dots(ThinPen(Blue), ColorBrush(White), {{tx[N], ty[N]}}, FloatScaled{3});
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     DrawLine(60 * ScaleX, 20 * ScaleY, 60 * ScaleX, 50 * ScaleY);
     DrawLine(tx[C] - SphereRadius, tz[C], tx[C] + SphereRadius, tz[C]);
     DrawArrowHead(60 * ScaleX, 50 * ScaleY, 200, 11 * ScaleY, 0, 2);
 }
 
 void Step12() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawLine(tx[C] - SphereRadius, tz[C], tx[C] + SphereRadius, tz[C]);
     DrawRectangle(Trunc(50 * ScaleX), Trunc(18 * ScaleY), Trunc(70 * ScaleX), Trunc(60 * ScaleY));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({tx[C], tz[C]}, SphereRadius);
-    Select(ColorBrush(12));
+    Select(ColorBrush(Blue));
     DrawCircle(tx[C], tz[C], 2 * ScaleY);
 }
 
 void Step13() {
-    Line(ThickPen(14), tx[End1], tz[End1], tx[End2], tz[End2]);
-    Select(ThickPen(4));
+    Line(ThickPen(White), tx[End1], tz[End1], tx[End2], tz[End2]);
+    Select(ThickPen(DarkBlue));
     EllipseOutline({tx[C], tz[C]}, SphereRadius);
     DrawLine(tx[End1], tz[End1], tx[M], tz[M]);
     DrawLine(tx[End2], tz[End2], tx[N], tz[N]);
-    Line(DashedPen(12), tx[M], tz[M], tx[N], tz[N]);
-    Dots(ThinPen(12), ColorBrush(14), {{tx[M], tz[M]}}, FloatScaled{3});
-    Dots(ThinPen(12), ColorBrush(14), {{tx[N], tz[N]}}, FloatScaled{3});
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Line(DashedPen(Blue), tx[M], tz[M], tx[N], tz[N]);
+    Dots(ThinPen(Blue), ColorBrush(White), {{tx[M], tz[M]}}, FloatScaled{3});
+    Dots(ThinPen(Blue), ColorBrush(White), {{tx[N], tz[N]}}, FloatScaled{3});
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     DrawLine(60 * ScaleX, 500 * ScaleY, 60 * ScaleX, 470 * ScaleY);
     DrawLine(tx[C] - SphereRadius, ty[C], tx[C] + SphereRadius, ty[C]);
     DrawArrowHead(60 * ScaleX, 470 * ScaleY, -200, 11 * ScaleY, 0, 2);
 }
 
 void Step14() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawLine(tx[C] - SphereRadius, ty[C], tx[C] + SphereRadius, ty[C]);
     DrawRectangle(Trunc(50 * ScaleX), Trunc(468 * ScaleY), Trunc(70 * ScaleX), Trunc(502 * ScaleY));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({tx[C], ty[C]}, SphereRadius);
     LabelsIn(BlackText, 21, 0, 3, {{tx[C], ty[C], 10, -10, "C '"}});
-    Select(ColorBrush(12));
+    Select(ColorBrush(Blue));
     DrawCircle(tx[C], ty[C], 2 * ScaleY);
 }
 

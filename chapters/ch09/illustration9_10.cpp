@@ -77,12 +77,12 @@ const PageDescription Page4 = {.height = PageBody,
 MORLIN_PAGE("9.10", Page4);
 
 void HLines() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(HFrontStartX, AFrontY, AxisX + BaseRadius + 30 * ScaleX, AFrontY);
     DrawLine(AX, APlanY, HPlanEndX, HPlanEndY);
 }
 void TLines() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(AxisX, PlanCentreY, TPlanEndX, TPlanEndY);
     DrawLine(AxisX, ApexFrontY, TPlanEndX, TFrontEndY);
 }
@@ -92,8 +92,8 @@ void ALabels() {
         {{AX - 15 * ScaleX, APlanY - 24 * ScaleY, 0, 0, "A'"}, {AX - 5 * ScaleX, AFrontY - 24 * ScaleY, 0, 0, "A''"}});
 }
 void ADots() {
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     Dot(AX, AFrontY, FloatScaled{3});
     Dot(AX, APlanY, FloatScaled{3});
 }
@@ -136,11 +136,11 @@ void SolveTangentLines() {
 }
 
 void DrawGivenDome() {
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     DrawLine(AxisX - BaseRadius - 25 * ScaleX, PlanCentreY, AxisX + BaseRadius + 15 * ScaleX, PlanCentreY);
     DrawLine(AxisX, 5 * ScaleY, AxisX, PlanCentreY + BaseRadius + 15 * ScaleY);
     ADots();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(RightArcCentreX - ArcRadius, ArcCentresY, LeftArcCentreX + ArcRadius, ArcCentresY);
     DrawCircleArcBetweenSlopes(LeftArcCentreX, ArcCentresY, ArcRadius, 0, -ApexArcSlope, FirstToFirst);
     DrawCircleArcBetweenSlopes(RightArcCentreX, ArcCentresY, ArcRadius, ApexArcSlope, 0, SecondToSecond);
@@ -167,9 +167,9 @@ void Step0() {
 }
 
 void Step1() {
-    Line(ThickPen(9), HFrontStartX, AFrontY, AxisX + BaseRadius + 30 * ScaleX, AFrontY);
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Line(ThickPen(Red), HFrontStartX, AFrontY, AxisX + BaseRadius + 30 * ScaleX, AFrontY);
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     Dot(AX, AFrontY, FloatScaled{3});
     Labels(21, 0, 3, {{AxisX + BaseRadius + 15 * ScaleX, AFrontY - 22 * ScaleY, 0, 0, "h''"}});
     Text9_10Page2();
@@ -179,10 +179,10 @@ void Step2() {
     Select(EmeraldPen);
     DrawLine(ParallelFrontX, AFrontY, ParallelFrontX, PlanCentreY);
     DrawLine(AxisX + ParallelRadius, AFrontY, AxisX + ParallelRadius, PlanCentreY);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({AxisX, PlanCentreY}, ParallelRadius);
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     for (int side : {-1, 1}) {
         Dot(AxisX + side * (ParallelRadius - ScaleX), PlanCentreY, FloatScaled{3});
         Dot(AxisX + side * (ParallelRadius - ScaleX), AFrontY, FloatScaled{3});
@@ -195,11 +195,11 @@ void Step2() {
 }
 
 void Step3() {
-    Line(ThickPen(9), AX, APlanY, HPlanEndX, HPlanEndY);
-    Select(ThinPen(9));
+    Line(ThickPen(Red), AX, APlanY, HPlanEndX, HPlanEndY);
+    Select(ThinPen(Red));
     Dot(KX, KPlanY, FloatScaled{3});
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     Dot(AX, APlanY, FloatScaled{3});
     Labels(21, 0, 3, {{HPlanEndX - 15 * ScaleX, HPlanEndY - 25 * ScaleY, 0, 0, "h'"}});
     Labels(20, 0, 3, {{KX - 25 * ScaleX, KPlanY, 0, 0, "K'"}});
@@ -207,8 +207,8 @@ void Step3() {
 
 void Step4() {
     Line(EmeraldPen, KX, KPlanY, KX, AFrontY);
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     Dot(KX, KPlanY, FloatScaled{3});
     Dot(KX, AFrontY, FloatScaled{3});
     Labels(20, 0, 3, {{KX - 23 * ScaleX, AFrontY - 22 * ScaleY, 0, 0, "K''"}});
@@ -218,18 +218,18 @@ void Step5() {
     const double tSlope = (PlanCentreY - KPlanY) / (AxisX - KX);
     TPlanEndY = ScreenHeight - 10 * ScaleY;
     TPlanEndX = AxisX + (TPlanEndY - PlanCentreY) / tSlope;
-    Line(ThickPen(9), AxisX, PlanCentreY, TPlanEndX, TPlanEndY);
-    Select(ThinPen(9));
+    Line(ThickPen(Red), AxisX, PlanCentreY, TPlanEndX, TPlanEndY);
+    Select(ThinPen(Red));
     Dot(KX, KPlanY, FloatScaled{3});
     Labels(21, 0, 3, {{TPlanEndX - 20 * ScaleX, TPlanEndY - 15 * ScaleY, 0, 0, "t'"}});
     Text9_10Page3();
 }
 
 void Step6() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(AxisX - ParallelRadius, AFrontY, AxisX, ApexFrontY);
     DrawLine(AxisX + ParallelRadius, AFrontY, AxisX, ApexFrontY);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(AxisX - (ParallelRadius - ScaleX), AFrontY, FloatScaled{3});
     Dot(AxisX + (ParallelRadius - ScaleX), AFrontY, FloatScaled{3});
     Dot(AxisX, ApexFrontY, FloatScaled{3});
@@ -237,12 +237,12 @@ void Step6() {
 }
 
 void Step7() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     EllipseOutline({AxisX, PlanCentreY}, ParallelRadius);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(AxisX, PlanCentreY, FloatScaled{3});
     Dot(KX, KPlanY, FloatScaled{3});
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(AxisX - (ParallelRadius - ScaleX), PlanCentreY, FloatScaled{3});
     Dot(AxisX + (ParallelRadius - ScaleX), PlanCentreY, FloatScaled{3});
     Labels(21, 0, 3, {{AxisX + 5 * ScaleX, PlanCentreY - 20 * ScaleY, 0, 0, "S'"}});
@@ -251,8 +251,8 @@ void Step7() {
 void Step8() {
     const double tSlope = (ApexFrontY - AFrontY) / (AxisX - KX);
     TFrontEndY = ApexFrontY + (TPlanEndX - AxisX) * tSlope;
-    Line(ThickPen(9), AxisX, ApexFrontY, TPlanEndX, TFrontEndY);
-    Select(ThinPen(9));
+    Line(ThickPen(Red), AxisX, ApexFrontY, TPlanEndX, TFrontEndY);
+    Select(ThinPen(Red));
     Dot(AxisX, ApexFrontY, FloatScaled{3});
     Dot(KX, AFrontY, FloatScaled{3});
     Labels(21, 0, 3, {{TPlanEndX - 15 * ScaleX, TFrontEndY - 30 * ScaleY, 0, 0, "t''"}});
@@ -265,8 +265,8 @@ void Step10() {
     DrawGivenDome();
     HLines();
     TLines();
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     Dot(KX, KPlanY, FloatScaled{3});
     Dot(KX, AFrontY, FloatScaled{3});
     ADots();

@@ -115,17 +115,17 @@ double XA() { return tx[PointA::A]; }
 double ZA() { return tz[PointA::A]; }
 
 void OpenDot(double x, double y) {
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     DrawCircle(x, y, 3 * ScaleY);
 }
 void EllipseCentreLines(double cx, double cy, double a, double b) {
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     DrawLine(cx - a - 10 * ScaleX, cy, cx + a + 10 * ScaleX, cy);
     DrawLine(cx, cy - b - 10 * ScaleY, cx, cy + b + 10 * ScaleY);
 }
 void PointLeader(double x, double y, double dx, double dy, double dx2) {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Path({{x, y}, {x + dx * ScaleX, y + dy * ScaleX}, {x + dx2 * ScaleX, y + dy * ScaleX}});
 }
 
@@ -134,7 +134,7 @@ void EllipsoidViews(bool profile) {
     EllipseCentreLines(CentreX, FrontCentreY, SemiAxisA, SemiAxisC);
     EllipseCentreLines(CentreX, PlanCentreY, SemiAxisA, SemiAxisB);
     if (profile) EllipseCentreLines(ProfileCentreX, FrontCentreY, SemiAxisB, SemiAxisC);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({CentreX, FrontCentreY}, SemiAxisA, SemiAxisC);
     EllipseOutline({CentreX, PlanCentreY}, SemiAxisA, SemiAxisB);
     if (profile) EllipseOutline({ProfileCentreX, FrontCentreY}, SemiAxisB, SemiAxisC);
@@ -227,7 +227,7 @@ void Step0() {
     FrontCentreY = OriginY - SemiAxisC - 20 * ScaleY;
     PlanCentreY = OriginY + SemiAxisB + 20 * ScaleY;
     ProfileCentreX = CentreX + SemiAxisA + 35 * ScaleX + SemiAxisB;
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(CentreX - SemiAxisA, FrontCentreY, CentreX + SemiAxisA, FrontCentreY);
     DrawLine(CentreX, FrontCentreY - SemiAxisC, CentreX, FrontCentreY + SemiAxisC);
     DrawLine(CentreX - SemiAxisA, PlanCentreY, CentreX + SemiAxisA, PlanCentreY);
@@ -237,7 +237,7 @@ void Step0() {
     OpenDot(CentreX, FrontCentreY);
     OpenDot(CentreX, PlanCentreY);
     OpenDot(ProfileCentreX, FrontCentreY);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({CentreX, FrontCentreY}, SemiAxisA, SemiAxisC);
     EllipseOutline({CentreX, PlanCentreY}, SemiAxisA, SemiAxisB);
     EllipseOutline({ProfileCentreX, FrontCentreY}, SemiAxisB, SemiAxisC);
@@ -290,14 +290,14 @@ void Step2() {
     tx[MinorAxisEnd] = onCircle2.b.x;
     ty[MinorAxisEnd] = onCircle2.b.y;
     const std::vector<POINT> auxiliaryView = EllipsePoints(tx[O], ty[O], semiMajor, SemiAxisC, k, 100);
-    Line(ThinPen(0), startX, startY, endX, endY);
-    Select(ThinPen(2));
+    Line(ThinPen(Black), startX, startY, endX, endY);
+    Select(ThinPen(DarkGreen));
     DrawLine(tx[ExtentLeft], ty[ExtentLeft], tx[MajorAxisStart], ty[MajorAxisStart]);
     DrawLine(tx[ExtentRight], ty[ExtentRight], tx[MajorAxisEnd], ty[MajorAxisEnd]);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(tx[MajorAxisStart], ty[MajorAxisStart], tx[MajorAxisEnd], ty[MajorAxisEnd]);
     DrawLine(tx[MinorAxisStart], ty[MinorAxisStart], tx[MinorAxisEnd], ty[MinorAxisEnd]);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawPointPath(auxiliaryView);
     OpenDot(tx[O], ty[O]);
     LabelsIn(BlackText, 20, 0, 3,
@@ -316,7 +316,7 @@ void Step3() {
     Text9_11Page3();
     EllipsoidViews(true);
     PointLeader(XA(), ZA(), 30, -40, 50);
-    Dots(ThinPen(4), ColorBrush(4), {{XA(), ZA()}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{XA(), ZA()}}, FloatScaled{3});
     LabelsIn(BlackText, 18, 0, 3, {{XA() + 33 * ScaleX, ZA() - 59 * ScaleY, 0, 0, "A''"}});
 }
 
@@ -333,7 +333,7 @@ void Step4() {
     ty[CarryLineEnd] = ty[ProfileParallelLeft] + (tx[CarryLineEnd] - tx[ProfileParallelLeft]) * CarrySlope;
     ParallelSemiX = tx[ParallelLeft] - CentreX;
     ParallelSemiY = tx[ProfileParallelRight] - ProfileCentreX;
-    Line(ThinPen(0), tx[CarryLineStart], ty[CarryLineStart], tx[CarryLineEnd], ty[CarryLineEnd]);
+    Line(ThinPen(Black), tx[CarryLineStart], ty[CarryLineStart], tx[CarryLineEnd], ty[CarryLineEnd]);
     Select(EmeraldPen);
     DrawLine(tx[ParallelLeft], ZA(), tx[ParallelLeft], PlanCentreY);
     DrawLine(tx[ParallelRight], ZA(), tx[ParallelRight], PlanCentreY);
@@ -341,20 +341,20 @@ void Step4() {
     for (int i : {ProfileParallelRight, ProfileParallelLeft}) {
         Path({{tx[i], ZA()}, {tx[i], ty[i]}, {CentreX, ty[i]}});
     }
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(tx[ParallelLeft], ZA(), tx[ParallelRight], ZA());
     DrawLine(tx[ProfileParallelLeft], ZA(), tx[ProfileParallelRight], ZA());
     ParallelEllipse();
-    Dots(ThinPen(4), ColorBrush(4), {{XA(), ZA()}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{XA(), ZA()}}, FloatScaled{3});
 }
 
 void Step5() {
     using namespace PointA;
     ty[A] = PointOnParallel();
     Line(EmeraldPen, XA(), ZA(), XA(), ty[A]);
-    Dots(ThinPen(4), ColorBrush(4), {{XA(), ZA()}, {XA(), ty[A]}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{XA(), ZA()}, {XA(), ty[A]}}, FloatScaled{3});
     PointLeader(XA(), ty[A], 20, 40, 40);
-    Dots(ThinPen(4), ColorBrush(4), {{XA(), ZA()}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{XA(), ZA()}}, FloatScaled{3});
     LabelsIn(BlackText, 18, 0, 3, {{XA() + 23 * ScaleX, ty[A] + 20 * ScaleY, 0, 0, "A'"}});
 }
 
@@ -364,7 +364,7 @@ void Step6() {
     Select(EmeraldPen);
     Path({{XA(), ty[A]}, {tx[AProfile], ty[A]}, {tx[AProfile], ZA()}});
     PointLeader(tx[AProfile], ZA(), -20, -40, -40);
-    Dots(ThinPen(4), ColorBrush(4), {{tx[AProfile], ZA()}, {XA(), ty[A]}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[AProfile], ZA()}, {XA(), ty[A]}}, FloatScaled{3});
     LabelsIn(BlackText, 18, 0, 3, {{tx[AProfile] - 37 * ScaleX, ZA() - 60 * ScaleY, 0, 0, "A'''"}});
 }
 
@@ -386,10 +386,10 @@ void Step7() {
     Text9_11Page1();
     Text9_11Page3();
     EllipsoidViews(false);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(tx[ParallelLeft], ZA(), tx[ParallelRight], ZA());
     ParallelEllipse();
-    Dots(ThinPen(4), ColorBrush(4), {{XA(), ZA()}, {XA(), ty[A]}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{XA(), ZA()}, {XA(), ty[A]}}, FloatScaled{3});
     LabelsIn(BlackText, 18, 0, 3, {{XA(), ZA(), -20, 3, "A''"}, {XA(), ty[A], -10, -27, "A'"}});
     Text9_11Page4();
 }
@@ -404,8 +404,8 @@ void Step8() {
     tx[MeridianRight] = onEllipse.b.x;
     ty[MeridianRight] = onEllipse.b.y;
     MeridianSemiA = (tx[MeridianRight] - tx[MeridianLeft]) / 2;
-    Line(ThickPen(9), tx[MeridianLeft], ty[MeridianLeft], tx[MeridianRight], ty[MeridianRight]);
-    Dots(ThinPen(4), ColorBrush(4), {{XA(), ty[A]}}, FloatScaled{3});
+    Line(ThickPen(Red), tx[MeridianLeft], ty[MeridianLeft], tx[MeridianRight], ty[MeridianRight]);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{XA(), ty[A]}}, FloatScaled{3});
 }
 
 void Step9() {
@@ -413,13 +413,13 @@ void Step9() {
     Select(EmeraldPen);
     DrawLine(tx[MeridianLeft], ty[MeridianLeft], tx[MeridianLeft], FrontCentreY);
     DrawLine(tx[MeridianRight], ty[MeridianRight], tx[MeridianRight], FrontCentreY);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawEllipseArcBetweenSlopes(CentreX, FrontCentreY, MeridianSemiA, SemiAxisC, -UprightSlope, UprightSlope,
                                 SecondToFirst);
-    Select(DashedPen(9));
+    Select(DashedPen(Red));
     DrawEllipseArcBetweenSlopes(CentreX, FrontCentreY, MeridianSemiA, SemiAxisC, -UprightSlope, UprightSlope,
                                 FirstToSecond);
-    Dots(ThinPen(4), ColorBrush(4), {{XA(), ZA()}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{XA(), ZA()}}, FloatScaled{3});
 }
 
 void Step10() {
@@ -433,15 +433,15 @@ void Step10() {
     ty[TangentNStart] = onCircle.a.y;
     tx[TangentNEnd] = onCircle.b.x;
     ty[TangentNEnd] = onCircle.b.y;
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     for (int i : {ParallelFocus1, ParallelFocus2})
         DrawLine(tx[i], PlanCentreY - 5 * ScaleY, tx[i], PlanCentreY + 5 * ScaleY);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawLine(tx[ParallelFocus1], PlanCentreY, tx[ParallelRadius1Mark], ty[ParallelRadius1Mark]);
     DrawLine(tx[ParallelFocus2], PlanCentreY, tx[ParallelRadius2Mark], ty[ParallelRadius2Mark]);
     DrawLine(XA(), ty[A], tx[ParallelNormalMark], ty[ParallelNormalMark]);
-    Line(ThickPen(9), tx[TangentNStart], ty[TangentNStart], tx[TangentNEnd], ty[TangentNEnd]);
-    Dots(ThinPen(4), ColorBrush(4), {{XA(), ty[A]}}, FloatScaled{3});
+    Line(ThickPen(Red), tx[TangentNStart], ty[TangentNStart], tx[TangentNEnd], ty[TangentNEnd]);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{XA(), ty[A]}}, FloatScaled{3});
 }
 
 void Step11() {
@@ -455,16 +455,16 @@ void Step11() {
     tz[MeridianTangentStart] = onCircle.a.y;
     tx[MeridianTangentEnd] = onCircle.b.x;
     tz[MeridianTangentEnd] = onCircle.b.y;
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     for (int i : {MeridianFocus1, MeridianFocus2})
         DrawLine(tx[i], FrontCentreY - 5 * ScaleY, tx[i], FrontCentreY + 5 * ScaleY);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawLine(tx[MeridianFocus1], FrontCentreY, tx[MeridianRadius1Mark], tz[MeridianRadius1Mark]);
     DrawLine(tx[MeridianFocus2], FrontCentreY, tx[MeridianRadius2Mark], tz[MeridianRadius2Mark]);
     DrawLine(XA(), ZA(), tx[MeridianNormalMark], tz[MeridianNormalMark]);
-    Line(ThickPen(9), tx[MeridianTangentStart], tz[MeridianTangentStart], tx[MeridianTangentEnd],
+    Line(ThickPen(Red), tx[MeridianTangentStart], tz[MeridianTangentStart], tx[MeridianTangentEnd],
          tz[MeridianTangentEnd]);
-    Dots(ThinPen(4), ColorBrush(4), {{XA(), ZA()}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{XA(), ZA()}}, FloatScaled{3});
 }
 
 void Step12() {
@@ -480,12 +480,12 @@ void Step12() {
     Text9_11Page3();
     Text9_11Page4();
     EllipsoidViews(false);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(tx[TangentNStart], ZA(), tx[TangentNEnd], ZA());
     DrawLine(tx[TangentNStart], ty[TangentNStart], tx[TangentNEnd], ty[TangentNEnd]);
     DrawLine(tx[TangentMStart], tz[TangentMStart], tx[TangentMEnd], tz[TangentMEnd]);
     DrawLine(tx[TangentMStart], ty[TangentMStart], tx[TangentMEnd], ty[TangentMEnd]);
-    Dots(ThinPen(4), ColorBrush(4), {{XA(), ZA()}, {XA(), ty[A]}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{XA(), ZA()}, {XA(), ty[A]}}, FloatScaled{3});
     PointALabel();
     LabelsIn(BlackText, 18, 0, 3,
              {{XA(), ty[A], -5, -21, "A'"},

@@ -80,7 +80,7 @@ void Subs14(std::initializer_list<OffsetLabel> labels) {
 // dx to bx (design offsets).
 void BarredIndex(double x, double y, double dx, double dy, double bx, const char* text) {
     Labels16({{x, y, dx, dy, text}});
-    Line(ThinPen(0), x + dx * ScaleX, y + dy * ScaleY, x + bx * ScaleX, y + dy * ScaleY);
+    Line(ThinPen(Black), x + dx * ScaleX, y + dy * ScaleY, x + bx * ScaleX, y + dy * ScaleY);
 }
 
 void MeridianArcs(double left, double right) {
@@ -88,7 +88,7 @@ void MeridianArcs(double left, double right) {
     DrawCircleArcBetweenSlopes(right, FrontCentreY, ArcRadius, -ArcBaseSlope, -ArcTopSlope, FirstToFirst);
 }
 void TorusOutline() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     MeridianArcs(LeftArcX, RightArcX);
     DrawLine(BaseLeftX, OriginY, BaseRightX, OriginY);
     EllipseOutline({AxisX, PlanCentreY}, OuterRadius);
@@ -97,7 +97,7 @@ void TorusOutline() {
     DrawLine(TraceLowX, TraceLowY, TraceHighX, TraceHighY);
 }
 void TorusCentreLines() {
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     DrawLine(AxisX, TorusTopY - 5 * ScaleY, AxisX, OriginY + 5 * ScaleY);
     DrawLine(OuterLeftX - 5 * ScaleX, FrontCentreY, BaseRightX + 15 * ScaleX, FrontCentreY);
     DrawLine(AxisX, PlanCentreY - OuterRadius - 5 * ScaleY, AxisX, PlanCentreY + OuterRadius + 5 * ScaleY);
@@ -106,7 +106,7 @@ void TorusCentreLines() {
     DrawLine(ProfileBaseLeftX - 15 * ScaleX, FrontCentreY, ProfileBaseRightX + 15 * ScaleX, FrontCentreY);
 }
 void BottomCircle() {
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     EllipseOutline({AxisX, PlanCentreY}, BottomRadius);
 }
 void PlaneLabel() {
@@ -140,8 +140,8 @@ void PartialParallel() {
 // The chords of a general point p in the profile and the horizontal view,
 // and its five dots.
 void GeneralChordsAndDots(int p) {
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     DrawLine(tx[p + 2], tz[p], tx[p + 3], tz[p]);
     DrawLine(tx[p], ty[p + 2], tx[p], ty[p + 3]);
     Dot(tx[p], tz[p], FloatScaled{3});
@@ -231,7 +231,7 @@ void Step1() {
                                                     TraceSlope);
     tx[Point2] = onCircle2.b.x;
     tz[Point2] = onCircle2.b.y;
-    Dots(ThinPen(9), ColorBrush(9), {{tx[Point1], tz[Point1]}, {tx[Point2], tz[Point2]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Point1], tz[Point1]}, {tx[Point2], tz[Point2]}}, FloatScaled{3});
     Labels16({{tx[Point1], tz[Point1], -18, -14, "1''"}, {tx[Point2], tz[Point2], -3, -22, "2''"}});
 }
 
@@ -241,7 +241,7 @@ void Step2() {
         Path({{OriginX, tz[i]}, {tx[i], tz[i]}, {tx[i], PlanCentreY}});
     }
     for (int i = Point1; i <= Point2; ++i) {
-        Dots(ThinPen(9), ColorBrush(9), {{tx[i], tz[i]}, {tx[i], PlanCentreY}, {OriginX, tz[i]}}, FloatScaled{3});
+        Dots(ThinPen(Red), ColorBrush(Red), {{tx[i], tz[i]}, {tx[i], PlanCentreY}, {OriginX, tz[i]}}, FloatScaled{3});
     }
     Labels16({{tx[Point1], PlanCentreY, -15, 3, "1'"},
               {tx[Point2], PlanCentreY, -15, 3, "2'"},
@@ -251,7 +251,7 @@ void Step2() {
 
 void Step3() {
     tz[Point3] = SigmaY(AxisX);
-    Dots(ThinPen(9), ColorBrush(9), {{AxisX, tz[Point3]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{AxisX, tz[Point3]}}, FloatScaled{3});
     Labels16({{AxisX, tz[Point3], -18, -17, "3''"}});
 }
 
@@ -262,7 +262,7 @@ void Step4() {
     tx[Point3ProfileLeft] = tx[Parallel3Left] + ProfileShift;
     tx[Point3ProfileRight] = tx[Parallel3Right] + ProfileShift;
     Line(EmeraldPen, AxisX, tz[Point3], tx[Point3ProfileRight], tz[Point3]);
-    Dots(ThinPen(9), ColorBrush(9),
+    Dots(ThinPen(Red), ColorBrush(Red),
          {{AxisX, tz[Point3]}, {tx[Point3ProfileLeft], tz[Point3]}, {tx[Point3ProfileRight], tz[Point3]}},
          FloatScaled{3});
     Labels16({{tx[Point3ProfileLeft], tz[Point3], 5, 3, "3'''"}, {tx[Point3ProfileRight], tz[Point3], -19, 3, "3'''"}});
@@ -274,14 +274,14 @@ void Step5() {
     ty[Point3] = PlanCentreY + radius;
     ty[Point3Back] = PlanCentreY - radius;
     Line(EmeraldPen, tx[Parallel3Right], tz[Point3], tx[Parallel3Right], PlanCentreY);
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     DrawLine(tx[Parallel3Left], tz[Point3], tx[Parallel3Right], tz[Point3]);
     EllipseOutline({AxisX, PlanCentreY}, radius);
-    Select(ThinPen(5));
-    Select(ColorBrush(14));
+    Select(ThinPen(Purple));
+    Select(ColorBrush(White));
     Dot(tx[Parallel3Right], PlanCentreY, FloatScaled{3});
     Dot(tx[Parallel3Right], tz[Point3], FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {{AxisX, tz[Point3]}, {AxisX, ty[Point3]}, {AxisX, ty[Point3Back]}},
+    Dots(ThinPen(Red), ColorBrush(Red), {{AxisX, tz[Point3]}, {AxisX, ty[Point3]}, {AxisX, ty[Point3Back]}},
          FloatScaled{3});
     Labels16({{AxisX, ty[Point3], -14, -18, "3'"}, {AxisX, ty[Point3Back], -15, 3, "3'"}});
     Subs14({{AxisX, ty[Point3Back], -8, 11, "1"}});
@@ -289,7 +289,7 @@ void Step5() {
 
 void Step6() {
     tx[Point4] = TraceLowX + (FrontCentreY - TraceLowY) / TraceSlope;
-    Dots(ThinPen(9), ColorBrush(9), {{tx[Point4], FrontCentreY}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Point4], FrontCentreY}}, FloatScaled{3});
     Labels16({{tx[Point4], FrontCentreY, -14, -17, "4''"}});
 }
 
@@ -300,13 +300,13 @@ void Step7() {
     tx[Point4ProfileLeft] = OriginX - tx[Point4HalfChord];
     tx[Point4ProfileRight] = OriginX + tx[Point4HalfChord];
     Line(EmeraldPen, tx[Point4], FrontCentreY, tx[Point4], ty[Point4]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[Point4], ty[Point4]}, {tx[Point4], ty[Point4Back]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Point4], ty[Point4]}, {tx[Point4], ty[Point4Back]}}, FloatScaled{3});
     Labels16({{tx[Point4], ty[Point4Back], -16, -22, "4'"}, {tx[Point4], ty[Point4], -11, 4, "4'"}});
     Subs14({{tx[Point4], ty[Point4Back], -8, -14, "1"}});
 }
 
 void Step8() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawLine(tx[Point4ProfileLeft], FrontCentreY, tx[Point4ProfileRight], FrontCentreY);
     DrawLine(tx[Point4], ty[Point4], tx[Point4], ty[Point4Back]);
     Dot(tx[Point4ProfileLeft], FrontCentreY, FloatScaled{3});
@@ -319,15 +319,15 @@ void Step8() {
 void Step9() {
     GeneralPoint(Point5, 0.7);
     const double right = 2 * AxisX - tx[Parallel5Left];
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     DrawLine(tx[Parallel5Left], tz[Point5], right, tz[Point5]);
     PartialParallel();
     Select(EmeraldPen);
     DrawLine(right, tz[Point5], right, PlanCentreY);
     DrawLine(tx[Point5], tz[Point5], tx[Point5], ty[Point5Back]);
     DrawLine(right, tz[Point5], tx[Point5Back], tz[Point5]);
-    Select(ThinPen(5));
-    Select(ColorBrush(14));
+    Select(ThinPen(Purple));
+    Select(ColorBrush(White));
     Dot(right, tz[Point5], FloatScaled{3});
     Dot(right, PlanCentreY, FloatScaled{3});
     GeneralChordsAndDots(Point5);
@@ -342,12 +342,12 @@ void Step9() {
 void Step10() {
     GeneralPoint(Point6, 0.35);
     const double right = 2 * AxisX - tx[Parallel6Left];
-    Line(ThickPen(5), tx[Parallel6Left], tz[Point6], right, tz[Point6]);
+    Line(ThickPen(Purple), tx[Parallel6Left], tz[Point6], right, tz[Point6]);
     Select(EmeraldPen);
     DrawLine(tx[Point6], tz[Point6], tx[Point6], ty[Point6Back]);
     DrawLine(right, tz[Point6], tx[Point6Back], tz[Point6]);
-    Select(ThinPen(5));
-    Select(ColorBrush(14));
+    Select(ThinPen(Purple));
+    Select(ColorBrush(White));
     PartialParallel();
     GeneralChordsAndDots(Point6);
     Labels16({{tx[Point6], tz[Point6], -10, -17, "6''"},
@@ -368,9 +368,9 @@ void Step11() {
     tx[TruePoint6] = TrueX(tx[Point6]);
     tx[TruePoint3] = TrueX(AxisX);
     tx[TruePoint5] = TrueX(tx[Point5]);
-    Line(ThickPen(4), TrueStartX, PlanCentreY, TrueEndX, PlanCentreY);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Line(ThickPen(DarkBlue), TrueStartX, PlanCentreY, TrueEndX, PlanCentreY);
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     for (int i = TruePoint1; i <= TruePoint2; ++i) Dot(tx[i], PlanCentreY, FloatScaled{3});
     {
         const double y = PlanCentreY - 17 * ScaleY;
@@ -384,18 +384,18 @@ void Step11() {
 }
 
 void Step12() {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     TrueLinks(tx[Point4], tx[TruePoint4], ty[Point4], ty[Point4Back], 40, 40);
     TrueLinks(tx[Point6], tx[TruePoint6], ty[Point6Front], ty[Point6Back], 22, 40);
     TrueLinks(AxisX, tx[TruePoint3], ty[Point3], ty[Point3Back], 60, 30);
     TrueLinks(tx[Point5], tx[TruePoint5], ty[Point5Front], ty[Point5Back], 15, 40);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     const int chordX[4] = {TruePoint4, TruePoint6, TruePoint3, TruePoint5};
     const double front[4] = {ty[Point4], ty[Point6Front], ty[Point3], ty[Point5Front]};
     const double back[4] = {ty[Point4Back], ty[Point6Back], ty[Point3Back], ty[Point5Back]};
     for (int k = 0; k < 4; ++k) {
-        Select(ThinPen(9));
+        Select(ThinPen(Red));
         DrawLine(tx[chordX[k]], front[k], tx[chordX[k]], back[k]);
         Dot(tx[chordX[k]], front[k], FloatScaled{3});
         Dot(tx[chordX[k]], back[k], FloatScaled{3});
@@ -437,7 +437,7 @@ void Step13() {
         // clang-format on
         for (int k = 0; k < 6; ++k) SectionCurves[k][i] = {Trunc(px[k]), Trunc(py[k])};
     }
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     for (const auto& curve : SectionCurves) DrawPointPath(curve);
 }
 

@@ -98,13 +98,13 @@ std::array<POINT, 21> HyperbolaLeft, HyperbolaRight;
 std::array<POINT, 41> ParabolaPlanAbove, ParabolaPlanBelow, ParabolaProfileLeft, ParabolaProfileRight;
 
 void FrontalPolygon() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawPolygon(ConeOutline, 10);
 }
 // The removed parts of the outline, the base circle and the profile triangle.
 void RemovedOutline() {
     using namespace ConeCut;
-    Select(ThinPen(6));
+    Select(ThinPen(Teal));
     DrawLine(tx[NotchTop], tz[NotchTop], tx[NotchBottom], tz[NotchBottom]);
     DrawLine(tx[WallFoot], tz[WallFoot], tx[BaseAtAxis], tz[BaseAtAxis]);
     EllipseOutline({tx[Apex], ty[Apex]}, BaseRadius);
@@ -115,7 +115,7 @@ void RemovedOutline() {
 }
 void SolidAxes(bool vertical) {
     using namespace ConeCut;
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     DrawLine(tx[Apex], tz[Apex] - 5 * ScaleY, tx[Apex], tz[BaseLeft] + 5 * ScaleY);
     DrawLine(tx[ProfileAxis], tz[Apex] - 5 * ScaleY, tx[ProfileAxis], tz[BaseLeft] + 5 * ScaleY);
     if (vertical) DrawLine(tx[Apex], ty[Apex] - BaseRadius - 5 * ScaleY, tx[Apex], ty[Apex] + BaseRadius + 5 * ScaleY);
@@ -136,7 +136,7 @@ void SlotSolid() {
 }
 void SlotDashed() {
     using namespace ConeCut;
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawLine(tx[Apex], ty[Apex] - FloorRadius, tx[Apex], ty[Apex] + FloorRadius);
     DrawLine(tx[WallFoot], ty[WallFloorFar], tx[WallFoot], ty[WallFloorNear]);
 }
@@ -160,7 +160,7 @@ void SlotFinished(bool removed) {
     DrawLine(tx[ProfileBaseLeft], tz[BaseLeft], tx[ProfileBaseRight], tz[BaseLeft]);
     ProfileBelowFloor();
     SlotDashed();
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawLine(tx[ProfileWallTopLeft], tz[FloorAtAxis], tx[ProfileWallTopRight], tz[FloorAtAxis]);
     if (removed) RemovedOutline();
     SolidAxes(false);
@@ -172,12 +172,12 @@ void Parabola() {
 // The notch's upper plane in its finished pens, on top of SlotFinished.
 void ParabolaFinished() {
     using namespace ConeCut;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Parabola();
     DrawLine(tx[ProfileCornerLeft], tz[NotchCorner], tx[ProfileCornerRight], tz[NotchCorner]);
     DrawLine(tx[ProfileAxis], tz[Apex], tx[UpperCutOnOutlineLeft], tz[UpperCutOnOutlineLeft]);
     DrawLine(tx[ProfileAxis], tz[Apex], tx[UpperCutOnOutlineRight], tz[UpperCutOnOutlineLeft]);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawLine(tx[NotchCorner], ty[CornerPlanNear], tx[NotchCorner], ty[CornerPlanFar]);
 }
 void EllipseHorizontal() {
@@ -218,7 +218,7 @@ void ConeGiven() {
 void Step0() {
     SetCaption("    9.13  Комплексные  вырезы  плоскостями");
     ConeGiven();
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     FrontalPolygon();
     RemovedOutline();
     SolidAxes(true);
@@ -232,10 +232,10 @@ void Step1() {
     tx[ProfileFloorLeft] = tx[FloorOnLeftGenerator] - tx[Apex] + tx[ProfileAxis];
     tx[ProfileFloorRight] = 2 * tx[ProfileAxis] - tx[ProfileFloorLeft];
     FloorRadius = tx[Apex] - tx[FloorOnLeftGenerator];
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     DrawLine(tx[FloorOnRightGenerator], tz[FloorAtAxis], tx[FloorOnRightGenerator], ty[Apex]);
     DrawLine(tx[FloorOnRightGenerator], tz[FloorAtAxis], tx[ProfileFloorLeft], tz[FloorAtAxis]);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(tx[FloorOnLeftGenerator], tz[WallTop], tx[WallTop], tz[WallTop]);
     DrawLine(tx[FloorOnRightGenerator], tz[FloorAtAxis], tx[FloorAtAxis], tz[FloorAtAxis]);
     DrawLine(tx[ProfileFloorLeft], tz[FloorAtAxis], tx[ProfileFloorRight], tz[FloorAtAxis]);
@@ -251,12 +251,12 @@ void Step2() {
     SlotFloorSlope = (ty[WallFloorFar] - ty[Apex]) / (tx[WallFoot] - tx[Apex]);
     SlotBaseSlope = (ty[WallBaseFar] - ty[Apex]) / (tx[WallFoot] - tx[Apex]);
     // The slot removes the horizontal view's vertical centre line.
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     DrawLine(tx[Apex], ty[Apex] - BaseRadius - 5 * ScaleY, tx[Apex], ty[Apex] + BaseRadius + 5 * ScaleY);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     SlotSolid();
     SlotDashed();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(tx[Apex], ty[Apex] - FloorRadius, FloatScaled{3});
     Dot(tx[Apex], ty[Apex] + FloorRadius, FloatScaled{3});
     Dot(tx[WallFoot], ty[WallFloorFar], FloatScaled{3});
@@ -269,16 +269,16 @@ void Step3() {
     using namespace ConeCut;
     tx[ProfileWallTopLeft] = tx[ProfileAxis] - (ty[Apex] - ty[WallFloorFar]);
     tx[ProfileWallTopRight] = tx[ProfileAxis] + (ty[WallFloorNear] - ty[Apex]);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(tx[ProfileBaseLeft], ty[MitreStart], tx[ProfileBaseRight], ty[MitreEnd]);
     Select(EmeraldPen);
     Poly3(tx[WallFoot], ty[WallFloorFar], tx[ProfileWallTopLeft], ty[WallFloorFar], tx[ProfileWallTopLeft],
           tz[FloorAtAxis]);
     Poly3(tx[WallFoot], ty[WallFloorNear], tx[ProfileWallTopRight], ty[WallFloorNear], tx[ProfileWallTopRight],
           tz[FloorAtAxis]);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     ProfileBelowFloor();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int i = ProfileFloorLeft; i <= ProfileWallTopRight; ++i) Dot(tx[i], tz[FloorAtAxis], FloatScaled{3});
 }
 
@@ -291,9 +291,9 @@ void Step4() {
           tz[BaseLeft]);
     Poly3(tx[WallFoot], ty[WallBaseNear], tx[ProfileWallFootRight], ty[WallBaseNear], tx[ProfileWallFootRight],
           tz[BaseLeft]);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(tx[ProfileBaseLeft], tz[BaseLeft], tx[ProfileBaseRight], tz[BaseLeft]);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(tx[ProfileWallFootLeft], tz[BaseLeft], FloatScaled{3});
     Dot(tx[ProfileWallFootRight], tz[BaseLeft], FloatScaled{3});
     Dot(tx[WallFoot], ty[WallBaseFar], FloatScaled{3});
@@ -315,9 +315,9 @@ void Step5() {
     }
     HyperbolaLeft[20] = PixelPoint({tx[ProfileWallTopLeft], tz[FloorAtAxis]});
     HyperbolaRight[20] = PixelPoint({tx[ProfileWallTopRight], tz[FloorAtAxis]});
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Hyperbola();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(tx[ProfileWallFootLeft], tz[BaseLeft], FloatScaled{3});
     Dot(tx[ProfileWallFootRight], tz[BaseLeft], FloatScaled{3});
     Dot(tx[ProfileWallTopLeft], tz[FloorAtAxis], FloatScaled{3});
@@ -331,7 +331,7 @@ void Step6() {
     Select(EmeraldPen);
     DrawLine(tx[NotchTop], tz[NotchTop], tx[NotchTop], ty[Apex]);
     DrawLine(tx[NotchTop], tz[NotchTop], tx[ProfileAxis], tz[NotchTop]);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(tx[NotchTop], tz[NotchTop], FloatScaled{3});
     Dot(tx[NotchTop], ty[Apex], FloatScaled{3});
     Dot(tx[ProfileAxis], tz[NotchTop], FloatScaled{3});
@@ -344,11 +344,11 @@ void Step7() {
     ParallelRadius = tx[CornerParallelRight] - tx[Apex];
     tx[ProfileCornerParallelLeft] = tx[ProfileAxis] - ParallelRadius;
     tx[ProfileCornerParallelRight] = tx[ProfileAxis] + ParallelRadius;
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(tx[NotchCorner], tz[NotchCorner], tx[CornerParallelRight], tz[NotchCorner]);
     DrawLine(tx[ProfileCornerParallelLeft], tz[NotchCorner], tx[ProfileCornerParallelRight], tz[NotchCorner]);
     EllipseOutline({tx[Apex], ty[Apex]}, ParallelRadius);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawLine(tx[NotchCorner], tz[NotchCorner], 2 * tx[Apex] - tx[CornerParallelRight], tz[NotchCorner]);
     Select(EmeraldPen);
     DrawLine(tx[CornerParallelRight], tz[NotchCorner], tx[CornerParallelRight], ty[Apex]);
@@ -361,7 +361,7 @@ void Step8() {
     ty[CornerPlanFar] = 2 * ty[Apex] - ty[CornerPlanNear];
     Select(EmeraldPen);
     DrawLine(tx[NotchCorner], tz[NotchCorner], tx[NotchCorner], ty[CornerPlanNear]);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(tx[NotchCorner], tz[NotchCorner], FloatScaled{3});
     Dot(tx[NotchCorner], ty[CornerPlanNear], FloatScaled{3});
     Dot(tx[NotchCorner], ty[CornerPlanFar], FloatScaled{3});
@@ -371,14 +371,14 @@ void Step9() {
     using namespace ConeCut;
     tx[ProfileCornerLeft] = tx[ProfileAxis] - (ty[Apex] - ty[CornerPlanFar]);
     tx[ProfileCornerRight] = tx[ProfileAxis] + (ty[CornerPlanNear] - ty[Apex]);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(tx[ProfileBaseLeft], ty[MitreStart], tx[ProfileBaseRight], ty[MitreEnd]);
     Select(EmeraldPen);
     Poly3(tx[NotchCorner], ty[CornerPlanFar], tx[ProfileCornerLeft], ty[CornerPlanFar], tx[ProfileCornerLeft],
           tz[NotchCorner]);
     Poly3(tx[NotchCorner], ty[CornerPlanNear], tx[ProfileCornerRight], ty[CornerPlanNear], tx[ProfileCornerRight],
           tz[NotchCorner]);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(tx[NotchCorner], ty[CornerPlanNear], FloatScaled{3});
     Dot(tx[NotchCorner], ty[CornerPlanFar], FloatScaled{3});
     Dot(tx[ProfileCornerLeft] + ScaleX, tz[NotchCorner], FloatScaled{3});
@@ -392,7 +392,7 @@ void Step10() {
     tx[UpperCutOnOutlineRight] = 2 * tx[ProfileAxis] - tx[UpperCutOnOutlineLeft];
     Select(EmeraldPen);
     DrawLine(tx[Apex], tz[UpperCutOnOutlineLeft], tx[UpperCutOnOutlineRight], tz[UpperCutOnOutlineLeft]);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(tx[Apex], tz[UpperCutOnOutlineLeft], FloatScaled{3});
     Dot(tx[UpperCutOnOutlineLeft], tz[UpperCutOnOutlineLeft], FloatScaled{3});
     Dot(tx[UpperCutOnOutlineRight], tz[UpperCutOnOutlineLeft], FloatScaled{3});
@@ -407,7 +407,7 @@ void Step11() {
           tx[Apex], ty[UpperCutOnOutlineLeft]);
     Poly3(tx[UpperCutOnOutlineRight], tz[UpperCutOnOutlineLeft], tx[UpperCutOnOutlineRight], ty[UpperCutOnOutlineRight],
           tx[Apex], ty[UpperCutOnOutlineRight]);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(tx[UpperCutOnOutlineLeft], ty[UpperCutOnOutlineLeft], FloatScaled{3});
     Dot(tx[Apex], ty[UpperCutOnOutlineLeft], FloatScaled{3});
     Dot(tx[UpperCutOnOutlineRight], ty[UpperCutOnOutlineRight], FloatScaled{3});
@@ -435,9 +435,9 @@ void Step12() {
     ParabolaPlanBelow[40] = PixelPoint({tx[NotchCorner], ty[CornerPlanNear]});
     ParabolaProfileLeft[40] = PixelPoint({tx[ProfileCornerLeft] + ScaleX, tz[NotchCorner]});
     ParabolaProfileRight[40] = PixelPoint({tx[ProfileCornerRight] - ScaleX, tz[NotchCorner]});
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Parabola();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(tx[UpperCutOnOutlineLeft], tz[UpperCutOnOutlineLeft], FloatScaled{3});
     Dot(tx[UpperCutOnOutlineRight], tz[UpperCutOnOutlineLeft], FloatScaled{3});
     Dot(tx[Apex], ty[UpperCutOnOutlineLeft], FloatScaled{3});
@@ -463,7 +463,7 @@ void Step13() {
     DrawLine(tx[NotchBottom], tz[NotchBottom], tx[NotchBottom], ty[Apex]);
     DrawLine(tx[NotchBottom], tz[NotchBottom], tx[ProfileAxis], tz[NotchBottom]);
     DrawLine(tx[Apex], tz[LowerCutOnOutlineLeft], tx[LowerCutOnOutlineRight], tz[LowerCutOnOutlineLeft]);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(tx[NotchBottom], tz[NotchBottom], FloatScaled{3});
     Dot(tx[NotchBottom], ty[Apex], FloatScaled{3});
     Dot(tx[ProfileAxis], tz[NotchBottom], FloatScaled{3});
@@ -485,7 +485,7 @@ void Step14() {
     ParallelRadius = tx[Apex] - tx[CentreParallelLeft];
     NotchSemiX = tx[NotchEllipseCentre] - tx[NotchBottom];
     NotchSemiY = HalfChordAt(ParallelRadius, tx[NotchEllipseCentre] - tx[Apex]);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawLine(tx[NotchCorner], tz[NotchCorner], tx[LowerCutOnRightGenerator], tz[LowerCutOnRightGenerator]);
     Dot(tx[NotchEllipseCentre], tz[NotchEllipseCentre], FloatScaled{3});
 }
@@ -496,33 +496,33 @@ void Step15() {
     DrawLine(tx[NotchEllipseCentre], tz[NotchEllipseCentre], tx[NotchEllipseCentre], ty[Apex]);
     DrawLine(tx[CentreParallelRight], tz[NotchEllipseCentre], tx[ProfileAxis], tz[NotchEllipseCentre]);
     DrawLine(tx[CentreParallelRight], tz[NotchEllipseCentre], tx[CentreParallelRight], ty[Apex]);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(tx[NotchEllipseCentre], ty[Apex], tx[NotchEllipseCentre], ty[Apex] - NotchSemiY);
     DrawLine(tx[NotchEllipseCentre], ty[Apex], tx[NotchEllipseCentre] - NotchSemiX, ty[Apex]);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawLine(tx[CentreParallelLeft], tz[NotchEllipseCentre], tx[CentreParallelRight], tz[NotchEllipseCentre]);
     EllipseOutline({tx[Apex], ty[Apex]}, ParallelRadius);
     Dot(tx[NotchEllipseCentre], ty[Apex], FloatScaled{3});
     Dot(tx[NotchEllipseCentre], tz[NotchEllipseCentre], FloatScaled{3});
     Dot(tx[ProfileAxis], tz[NotchEllipseCentre], FloatScaled{3});
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(tx[NotchBottom], ty[Apex], FloatScaled{3});
 }
 
 void Step16() {
     using namespace ConeCut;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseHorizontal();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(tx[NotchBottom], ty[Apex], FloatScaled{3});
 }
 
 void Step17() {
     using namespace ConeCut;
     NotchProfileSemi = tz[NotchBottom] - tz[NotchEllipseCentre];
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseProfile();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(tx[ProfileAxis], tz[NotchBottom], FloatScaled{3});
     Dot(tx[LowerCutOnOutlineLeft], tz[LowerCutOnOutlineLeft], FloatScaled{3});
     Dot(tx[LowerCutOnOutlineRight], tz[LowerCutOnOutlineLeft], FloatScaled{3});
@@ -530,10 +530,10 @@ void Step17() {
 
 void Step18() {
     using namespace ConeCut;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(tx[ProfileBaseLeft], tz[BaseLeft], tx[LowerCutOnOutlineLeft], tz[LowerCutOnOutlineLeft]);
     DrawLine(tx[ProfileBaseRight], tz[BaseLeft], tx[LowerCutOnOutlineRight], tz[LowerCutOnOutlineLeft]);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(tx[LowerCutOnOutlineLeft], tz[LowerCutOnOutlineLeft], FloatScaled{3});
     Dot(tx[LowerCutOnOutlineRight], tz[LowerCutOnOutlineLeft], FloatScaled{3});
 }
@@ -543,7 +543,7 @@ void Step19() {
     ClearScreen();
     SlotFinished(false);
     ParabolaFinished();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(tx[ProfileBaseLeft], tz[BaseLeft], tx[LowerCutOnOutlineLeft], tz[LowerCutOnOutlineLeft]);
     DrawLine(tx[ProfileBaseRight], tz[BaseLeft], tx[LowerCutOnOutlineRight], tz[LowerCutOnOutlineLeft]);
     EllipseHorizontal();
@@ -595,7 +595,7 @@ void SphereFrontal() {
     Path({{K1X, K1Y}, {K2X, K2Y}, {K3X, K3Y}, {K4X, K4Y}});
 }
 void SphereCutCentreLines() {
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     const double ex = SphereRadius + 5 * ScaleX;
     const double ey = SphereRadius + 5 * ScaleY;
     DrawLine(SphereX, FrontY - ey, SphereX, FrontY + ey);
@@ -695,9 +695,9 @@ namespace {
 void Step20() {
     ClearScreen();
     SphereGiven();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     SphereFrontal();
-    Select(ThinPen(6));
+    Select(ThinPen(Teal));
     DrawCircleArcBetweenSlopes(SphereX, FrontY, SphereRadius, K1Slope, K4Slope, SecondToFirst);
     EllipseOutline({SphereX, PlanY}, SphereRadius);
     EllipseOutline({ProfileX, FrontY}, SphereRadius);
@@ -714,7 +714,7 @@ void Step21() {
     Select(EmeraldPen);
     DrawLine(SphereX + LevelRadius, K3Y, SphereX + LevelRadius, PlanY);
     DrawLine(SphereX + LevelRadius, K3Y, tx[ProfileLevelLeft], K3Y);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(SphereX - LevelRadius, K2Y, K2X, K2Y);
     DrawLine(SphereX + LevelRadius, K3Y, K3X, K3Y);
     DrawLine(tx[ProfileLevelLeft], K3Y, tx[ProfileLevelRight], K3Y);
@@ -732,22 +732,22 @@ void Step22() {
     DrawLine(K1X, K1Y, K1X, PlanY);
     DrawLine(K2X, K2Y, K2X, ty[K2OnLevel]);
     DrawLine(K4X, K4Y, K4X, ty[K4OnLevel]);
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     EllipseOutline({SphereX, PlanY}, LevelRadius);
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     DrawLine(SphereX + LevelRadius, K3Y, SphereX + LevelRadius, PlanY);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     HorizontalCircleArcs();
-    Select(DashedPen(9));
+    Select(DashedPen(Red));
     HorizontalEdges();
-    Dots(ThinPen(9), ColorBrush(9), {{K1X, PlanY}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{K1X, PlanY}}, FloatScaled{3});
 }
 
 void Step23() {
     using namespace SphereCut;
     ty[WallOnOutline] = PlanY - HalfChordAt(SphereRadius, K4X - SphereX);
     ProfileWallSlope = (ty[WallOnOutline] - PlanY) / (K4X - SphereX);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     ProfilePlaneSegments();
     DrawCircleArcBetweenSlopes(SphereX, PlanY, SphereRadius, -ProfileWallSlope, ProfileWallSlope, FirstToFirst);
 }
@@ -759,14 +759,14 @@ void Step24() {
     ty[InclinedOnEquator] = PlanY + HalfChordAt(SphereRadius, tx[InclinedOnEquator] - SphereX);
     Select(EmeraldPen);
     DrawLine(tx[InclinedOnEquator], FrontY, tx[InclinedOnEquator], ty[InclinedOnEquator]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[InclinedOnEquator], ty[InclinedOnEquator]}}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[InclinedOnEquator], 2 * PlanY - ty[InclinedOnEquator]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[InclinedOnEquator], ty[InclinedOnEquator]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[InclinedOnEquator], 2 * PlanY - ty[InclinedOnEquator]}}, FloatScaled{3});
 }
 
 void Step25() {
     using namespace SphereCut;
     InclinedArcSlope = (ty[InclinedOnEquator] - PlanY) / (tx[InclinedOnEquator] - SphereX);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawCircleArcBetweenSlopes(SphereX, PlanY, SphereRadius, -InclinedArcSlope, InclinedArcSlope, SecondToSecond);
 }
 
@@ -781,11 +781,11 @@ void Step26() {
     InclinedSemiX = tx[InclinedCentre] - K1X;
     InclinedArcFrom = (ty[K2OnLevel] - PlanY) / (K2X - tx[InclinedCentre]);
     InclinedArcTo = ((2 * PlanY - ty[InclinedOnEquator]) - PlanY) / (tx[InclinedOnEquator] - tx[InclinedCentre]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[InclinedCentre], ty[InclinedCentre]}}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[InclinedCentre], PlanY}}, FloatScaled{3});
-    Select(ThickPen(9));
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[InclinedCentre], ty[InclinedCentre]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[InclinedCentre], PlanY}}, FloatScaled{3});
+    Select(ThickPen(Red));
     EllipseSolid();
-    Select(DashedPen(9));
+    Select(DashedPen(Red));
     EllipseDashed();
 }
 
@@ -796,36 +796,36 @@ void Step27() {
     ProfileArcUnderSlope = (K3Y - FrontY) / (tx[ProfileWallArcAtLevel] - ProfileX);
     Select(EmeraldPen);
     DrawLine(K4X, K4Y, ProfileX, K4Y);
-    Dots(ThinPen(9), ColorBrush(9), {{ProfileX, K4Y}}, FloatScaled{3});
-    Select(ThickPen(9));
+    Dots(ThinPen(Red), ColorBrush(Red), {{ProfileX, K4Y}}, FloatScaled{3});
+    Select(ThickPen(Red));
     ProfileArcUnder();
 }
 
 void Step28() {
     using namespace SphereCut;
     tx[ProfileK2] = ProfileX - (PlanY - ty[K2OnLevel]);
-    Dots(ThinPen(9), ColorBrush(14), {{ProfileX, K1Y}}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[ProfileK2], K2Y}}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(14), {{2 * ProfileX - tx[ProfileK2], K2Y}}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(14), {{ProfileX, ty[InclinedCentre]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {{ProfileX, K1Y}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[ProfileK2], K2Y}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {{2 * ProfileX - tx[ProfileK2], K2Y}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {{ProfileX, ty[InclinedCentre]}}, FloatScaled{3});
 }
 
 void Step29() {
     using namespace SphereCut;
     ProfileSemiY = K1Y - ty[InclinedCentre];
     const double arcSlope = (K3Y - ty[InclinedCentre]) / (tx[ProfileLevelLeft] - ProfileX);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawEllipseArcBetweenSlopes(ProfileX, ty[InclinedCentre], InclinedRadius, ProfileSemiY, arcSlope, -arcSlope,
                                 FirstToFirst);
 }
 
 void Step30() {
     using namespace SphereCut;
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     DrawLine(tx[ProfileLevelLeft], K3Y, 2 * ProfileX - tx[ProfileLevelLeft], K3Y);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     TraceSolid();
-    Select(DashedPen(9));
+    Select(DashedPen(Red));
     TraceMiddle();
 }
 
@@ -835,18 +835,18 @@ void Step31() {
     ty[VisibleArcEnd] = (tx[VisibleArcEnd] - K1X) * InclinedSlope + K1Y;
     tx[ProfileVisibleArcEnd] = ProfileX - HalfChordAt(ProfileRadius, ty[VisibleArcEnd] - FrontY);
     ProfileArcVisibleSlope = (ty[VisibleArcEnd] - FrontY) / (tx[ProfileVisibleArcEnd] - ProfileX);
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     ProfileArcUnder();
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     ProfileArcVisible();
-    Select(DashedPen(9));
+    Select(DashedPen(Red));
     ProfileArcUnder();
 }
 
 void Step32() {
     using namespace SphereCut;
     ClearScreen();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     SphereFrontal();
     HorizontalCircleArcs();
     ProfilePlaneSegments();
@@ -858,7 +858,7 @@ void Step32() {
     DrawArc(CurveBox::AboutDevice({ProfileX, ty[InclinedCentre]}, InclinedRadius, ProfileSemiY), {tx[ProfileK2], K3Y},
             {2 * ProfileX - tx[ProfileK2], K3Y});
     TraceSolid();
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     HorizontalEdges();
     EllipseDashed();
     ProfileArcUnder();

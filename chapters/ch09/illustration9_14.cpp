@@ -66,7 +66,7 @@ void Branches() {
 }
 
 void CutLeaders() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Path({{tx[Junction], tz[Junction]},
           {ContactX - 25 * ScaleX, tz[Junction] - 30 * ScaleY},
           {ContactX - 40 * ScaleX, tz[Junction] - 30 * ScaleY}});
@@ -75,9 +75,9 @@ void CutLeaders() {
           {ContactX - 40 * ScaleX, ty[Junction] + 35 * ScaleY}});
 }
 void ContactLine() {
-    Line(ThinPen(4), ContactX, ContactTopY, ContactX, ContactBottomY);
-    Dots(ThinPen(4), ColorBrush(14), {{ContactX, ContactTopY}}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {{ContactX, ContactBottomY}}, FloatScaled{3});
+    Line(ThinPen(DarkBlue), ContactX, ContactTopY, ContactX, ContactBottomY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{ContactX, ContactTopY}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{ContactX, ContactBottomY}}, FloatScaled{3});
 }
 
 void PointLabel14(double x, double y, double dx, double dy, const char* text) {
@@ -142,20 +142,20 @@ void ParallelConstruction(int k, Pen circlePen) {
     DrawLine(ProfileX(), ty[k], tx[k], ty[k]);
     DrawLine(ProfileAxisX, OriginY - rho, tx[k], OriginY - rho);
     DrawLine(ProfileAxisX, OriginY + rho, tx[k], OriginY + rho);
-    Line(ThickPen(5), tx[k], OriginY - rho, tx[k], OriginY + rho);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[k], OriginY - rho}}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[k], OriginY + rho}}, FloatScaled{3});
+    Line(ThickPen(Purple), tx[k], OriginY - rho, tx[k], OriginY + rho);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], OriginY - rho}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], OriginY + rho}}, FloatScaled{3});
     Select(circlePen);
     EllipseOutline({ProfileAxisX, OriginY}, rho);
 }
 void SlotDots(int k, bool profile) {
-    Dots(ThinPen(9), ColorBrush(9), {{tx[k], tz[k]}, {tx[k], ty[k]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[k], tz[k]}, {tx[k], ty[k]}}, FloatScaled{3});
     if (profile) {
-        Dots(ThinPen(9), ColorBrush(9), {{ProfileX(), tz[k]}, {ProfileX(), ty[k]}}, FloatScaled{3});
+        Dots(ThinPen(Red), ColorBrush(Red), {{ProfileX(), tz[k]}, {ProfileX(), ty[k]}}, FloatScaled{3});
     }
 }
 void JunctionDots() {
-    Dots(ThinPen(9), ColorBrush(9),
+    Dots(ThinPen(Red), ColorBrush(Red),
          {{CylinderRightX, OriginY}, {tx[Junction], tz[Junction]}, {tx[Junction], ty[Junction]}}, FloatScaled{3});
 }
 
@@ -167,7 +167,7 @@ void AllPages(int last) {
 }
 
 void DrawGivenSolid() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawCircleArcBetweenSlopes(SphereX, OriginY, SphereRadius, ContactSlope, -ContactSlope, SecondToSecond);
     DrawRectangle(Trunc(CylinderLeftX), Trunc(CylinderTopY), Trunc(CylinderRightX), Trunc(CylinderBottomY));
     DrawLine(CylinderRightX, CylinderBottomY, ContactX, ContactTopY);
@@ -175,7 +175,7 @@ void DrawGivenSolid() {
     EllipseOutline({ProfileAxisX, OriginY}, CylinderRadius);
     DrawCircleArcBetweenSlopes(ProfileAxisX, OriginY, SphereRadius, ProfileArcSlope, -ProfileArcSlope, FirstToFirst);
     DrawLine(ProfileX(), CutTopY, ProfileX(), CutBottomY);
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     DrawLine(CylinderLeftX - 10 * ScaleX, OriginY, SphereX + SphereRadius + 10 * ScaleX, OriginY);
     DrawLine(SphereX, OriginY - SphereRadius - 10 * ScaleY, SphereX, OriginY + SphereRadius + 10 * ScaleY);
     DrawLine(ProfileAxisX - SphereRadius - 10 * ScaleX, OriginY, ProfileAxisX + CylinderRadius + 10 * ScaleX, OriginY);
@@ -198,7 +198,7 @@ MORLIN_PAGE("9.14", Page4);
 void Text9_14Page1() { PrintPage(Page1); }
 void Text9_14Page2() {
     if (!PrintPage(Page2)) return;
-    Line(ThinPen(4), 40 * ScaleX, 370 * ScaleY, 510 * ScaleX, 370 * ScaleY);
+    Line(ThinPen(DarkBlue), 40 * ScaleX, 370 * ScaleY, 510 * ScaleX, 370 * ScaleY);
 }
 void Text9_14Page3() { PrintPage(Page3); }
 void Text9_14Page4() { PrintPage(Page4); }
@@ -231,7 +231,7 @@ void Given() {
 }
 
 void PointOne() {
-    Dots(ThinPen(9), ColorBrush(9), {{ProfileX(), OriginY}, {CylinderRightX, OriginY}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{ProfileX(), OriginY}, {CylinderRightX, OriginY}}, FloatScaled{3});
     PointLabel14(ProfileX(), OriginY, 12, -9, "1'''");
     PointLabel14(CylinderRightX, OriginY, -18, 2, "1''");
     Text9_14Page2();
@@ -241,7 +241,7 @@ void CutCircle() {
     Select(EmeraldPen);
     DrawLine(ProfileX(), CutTopY, SphereX, CutTopY);
     DrawLine(ProfileX(), CutBottomY, SphereX, CutBottomY);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({SphereX, OriginY}, CutRadius);
     Text9_14Page3();
 }
@@ -253,11 +253,11 @@ void ContactArcAndJunctions() {
     CutArcSlope = (tz[Junction] - OriginY) / (tx[Junction] - SphereX);
     ClearScreen();
     DrawGivenSolid();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     CutArc();
     ContactLine();
     CutLeaders();
-    Dots(ThinPen(9), ColorBrush(9), {{ProfileX(), OriginY}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{ProfileX(), OriginY}}, FloatScaled{3});
     JunctionDots();
     FixedLabels();
     PointLabel14(ProfileX(), OriginY, 12, -9, "1'''");
@@ -268,7 +268,7 @@ void FirstParallel() {
     ConeOutlineSlope = (ContactBottomY - CylinderTopY) / (ContactX - CylinderRightX);
     Rho[Slot3] = CylinderRadius + Fractions[0] * (CutRadius - CylinderRadius);
     ParallelPoints(Slot3, Rho[Slot3]);
-    ParallelConstruction(Slot3, ThinPen(5));
+    ParallelConstruction(Slot3, ThinPen(Purple));
     SlotDots(Slot3, true);
     SlotFrontLabels(Slot3, true);
     SlotProfileLabels(Slot3);
@@ -283,9 +283,9 @@ void NextParallel() {
     ParallelPoints(k, Rho[k]);
     ClearScreen();
     DrawGivenSolid();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     CutArc();
-    ParallelConstruction(k, ThickPen(5));
+    ParallelConstruction(k, ThickPen(Purple));
     CutLeaders();
     ContactLine();
     SlotDots(k, true);
@@ -312,7 +312,7 @@ void SectionBranches() {
     LowerBranch[201] = {Trunc(tx[Junction]), Trunc(ty[Junction])};
     ClearScreen();
     DrawGivenSolid();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     CutArc();
     Branches();
     CutLeaders();
@@ -327,14 +327,14 @@ void SectionBranches() {
 void Section() {
     ClearScreen();
     DrawGivenSolid();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     CutArc();
     Branches();
     AllPages(4);
 }
 
 void HatchedSection() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Select(PaleLavenderBrush);
     // One figure: the upper branch to 2'', the cut arc over the right
     // side to 3'', the lower branch back to 1''.
@@ -352,10 +352,10 @@ void HatchedSection() {
     DrawRectangle(0, 0, ScreenWidth, ScreenHeight);
     for (int i = 0; i <= 99; ++i) DrawLine(13 * i * ScaleX, 0, 13 * i * ScaleX - 200 * ScaleX, ScreenHeight);
     RemoveClip();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     CutArc();
     Branches();
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     DrawLine(CylinderLeftX - 10 * ScaleX, OriginY, SphereX + SphereRadius + 10 * ScaleX, OriginY);
     DrawLine(SphereX, OriginY - SphereRadius - 10 * ScaleY, SphereX, OriginY + SphereRadius + 10 * ScaleY);
     DrawLine(ProfileAxisX - SphereRadius - 10 * ScaleX, OriginY, ProfileAxisX + CylinderRadius + 10 * ScaleX, OriginY);

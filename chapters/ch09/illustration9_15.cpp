@@ -34,9 +34,9 @@ void Title(const char* line1, double x2, const char* line2) {
 // The band of a question page with boxes of its own; ThinPen 1 and the
 // white brush stay selected for the tick squares and the picture frame.
 void AnswerBand() {
-    DrawAnswerBand(1);
-    Select(ThinPen(1));
-    Select(ColorBrush(14));
+    DrawAnswerBand(DarkRed);
+    Select(ThinPen(DarkRed));
+    Select(ColorBrush(White));
 }
 
 void TickSquare(double x, double top) {
@@ -44,8 +44,8 @@ void TickSquare(double x, double top) {
 }
 
 void PictureFrame(double x1, double x2) {
-    Select(ThinPen(1));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkRed));
+    Select(ColorBrush(White));
     DrawRectangle(Trunc(Sx(x1)), Trunc(Answers.top), Trunc(Sx(x2)), Trunc(ScreenHeight - 30 * ScaleY));
 }
 
@@ -58,8 +58,8 @@ void Question1() {
     for (int k = 0; k < 5; ++k) TickSquare(Sx(415), Sy(140 + 60 * k));
     PictureFrame(30, 380);
     DrawDoneButton(0);
-    Select(ThickPen(0));
-    Select(ColorBrush(14));
+    Select(ThickPen(Black));
+    Select(ColorBrush(White));
     Line(Dev(200, 330), Dev(200, 140));
     Line(Dev(300, 330), Dev(300, 140));
     Line(Dev(100, 330), Dev(300, 330));
@@ -70,7 +70,7 @@ void Question1() {
     DrawPath(top, 4);
     // The hidden edge of the cut rises from the triangle's left side.
     const double k = (Sy(510) - Sy(385)) / (Sx(200) - Sx(100));
-    Select(DashedPen(0));
+    Select(DashedPen(Black));
     DrawLine(Sx(185), Sy(510) - Sx(15) * k, Sx(185), Sy(385));
     Title("1.  Сколько  отрезков  ограничивает  вырез в призме ?", 0, nullptr);
     SelectFont(0, Trunc(25 * ScaleY), 0, 0);
@@ -132,7 +132,7 @@ void Question3Figure() {
     const double baseRight = sx2 + r + Sx(10);
 
     // 1. The outlines on the pink brush.
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Select(ButtonBrush);
     const double traces[6] = {Sx(210), Sy(130), Sx(40), axis1, Sx(100), Sy(360)};
     DrawPath(traces, 3);
@@ -148,7 +148,7 @@ void Question3Figure() {
     const double a = sectionHalf + 0.5 * ScaleY;
     DrawEllipse(CurveBox::AboutDevice({xt, hy2}, a, b));
     // 2. Centre lines.
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     DrawLine(sx1, Sy(120), sx1, Sy(350));
     DrawLine(sx2, Sy(300), sx2, Sy(530));
     DrawLine(sx1 - r - Sx(5), hy1, sx1 + r + Sx(10), hy1);
@@ -156,7 +156,7 @@ void Question3Figure() {
     DrawLine(xt, hy2 - b - Sy(10), xt, hy2 + b + Sy(10));
     DrawLine(xc, hy2 - b - Sy(5), xc, hy2 + b + Sy(5));
     // 3. The chord of the section's level and its circle.
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(tx[ParallelOfC], yc, 2 * sx2 - tx[ParallelOfC], yc);
     EllipseOutline({sx2, hy2}, rc);
     // 4. The distance d, before and after the displacement.
@@ -164,8 +164,8 @@ void Question3Figure() {
     DrawLine(sx1, hy1, tx[F], ty[F]);
     DrawLine(xh, Sy(525), sx2, Sy(525));
     // 5. Axes, link lines, the rotation of the plane.
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     DrawLine(Sx(25), axis1, Sx(210), axis1);
     DrawLine(Sx(80), axis2, baseRight, axis2);
     const double link[6] = {sx1, hy1, tx[Point1], axis1, tx[Point1], tz[Point1]};
@@ -179,7 +179,7 @@ void Question3Figure() {
     Dot(sx2, hy2, 2);
     Dot(sx1, hy1, 2);
     // 6. White points.
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dot(tx[Point1], axis1, 3);
     Dot(tx[Point1], tz[Point1], 3);
     Dot(sx2, tz[Point1Moved], 3);
@@ -229,7 +229,7 @@ void Question3() {
     AnswerBand();
     PictureFrame(15, 340);
     Question3Figure();
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Quiz9_15FirstCard = 0;
     Quiz9_15SecondCard = 0;
     for (int p = 1; p <= 3; ++p) DrawSectionAnswerCard(2, p);
@@ -327,38 +327,38 @@ void Question4Figure() {
         DrawPolygon(corners, 3);
     };
     // 1. The auxiliary plane.
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Select(PaleLavenderBrush);
     triangle(sx, sfy, tx[Point3], tz[Point3], tx[Point4], tz[Point4]);
     triangle(sx, shy, tx[Point3], ty[Point3], tx[Point4], ty[Point4]);
     // 2. The line.
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     DrawLine(tx[LineAStart], ty[LineAStart], tx[LineAEnd], ty[LineAEnd]);
     DrawLine(tx[LineAStart], tz[LineAStart], tx[LineAEnd], tz[LineAEnd]);
     // 3. What lies behind the cone goes white.
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     triangle(sx, sfy, ox - r, yb, tx[Point5], tz[Point5]);
     triangle(sx, shy, tx[Point5], ty[Point5], t2x, t2y);
     // 4. The cone.
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     DrawCircleArcBetweenSlopes(ox, oy, r, std::tan(-65 * deg), std::tan(145 * deg), FirstToSecond);
     DrawLine(sx, shy, t1x, t1y);
     DrawLine(sx, shy, t2x, t2y);
     const double front[8] = {ox - r, yb, t2x, yb, sx, sfy, ox - r, yb};
     DrawPath(front, 4);
     // 5. The line dashed over its whole length.
-    Select(DashedPen(0));
+    Select(DashedPen(Black));
     DrawLine(tx[LineAStart], ty[LineAStart], tx[LineAEnd], ty[LineAEnd]);
     DrawLine(tx[LineAStart], tz[LineAStart], tx[LineAEnd], tz[LineAEnd]);
     // 6. The generator through 5 and the plane's trace.
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(tx[Point5], ty[Point5], sx, shy);
     DrawLine(tx[Point3], ty[Point3], tx[Point4], ty[Point4]);
     DrawLine(tx[Point5], tz[Point5], sx, sfy);
     // 7. Axis, lines of the plane, link lines, points.
-    Select(ThinPen(0));
-    Select(ColorBrush(14));
+    Select(ThinPen(Black));
+    Select(ColorBrush(White));
     DrawLine(Sx(40), yb, Sx(370), yb);
     DrawLine(sx, shy, tx[Point3], ty[Point3]);
     DrawLine(sx, shy, tx[Point4], ty[Point4]);

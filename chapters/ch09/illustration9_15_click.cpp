@@ -22,7 +22,8 @@ void ClickQuestion1(double x, double y) {
         const double top = Sy(140 + 60 * (k - 1));
         if (!InsideStrict(x, y, Sx(415), top, Sx(415) + Answers.tickWidth, top + Answers.tickHeight)) continue;
         for (int j = 1; j <= 5; ++j)
-            DrawCheckMark(Trunc(Sx(420)), Trunc(Sy(140 + 60 * (j - 1) + 9)), 1.0, j == k ? ThickPen(4) : ThickPen(14));
+            DrawCheckMark(Trunc(Sx(420)), Trunc(Sy(140 + 60 * (j - 1) + 9)), 1.0,
+                          j == k ? ThickPen(DarkBlue) : ThickPen(White));
         for (int j = 1; j <= 5; ++j) AnswerSlot(j) = 0;
         AnswerSlot(k) = 1;
         return;
@@ -40,11 +41,11 @@ void ClickQuestion2(double x, double y) {
             continue;
         const int px = Trunc(l + Sx(20)), py = Trunc(t + Answers.slot6Height + Sy(20));
         if (AnswerSlot(5 + k) == 0) {
-            DrawCheckMark(px, py, 1.0, ThickPen(9));
-            Quiz9_15MarkOption(ThickPen(9), k);
+            DrawCheckMark(px, py, 1.0, ThickPen(Red));
+            Quiz9_15MarkOption(ThickPen(Red), k);
             AnswerSlot(5 + k) = 1;
         } else {
-            DrawCheckMark(px, py, 1.0, ThickPen(14));
+            DrawCheckMark(px, py, 1.0, ThickPen(White));
             Quiz9_15DrawOption(k);
             AnswerSlot(5 + k) = 0;
         }
@@ -114,7 +115,7 @@ void SphereOption(int k, double c, double m) {
     const double yc = yf - r + Sy(13);
     const double xc = c - HalfChordAt(r, yc - yf);
     const double rc = c - xc;
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     DrawCircleArcBetweenSlopes(c, yf, r, (yc - yf) / (xc - c), Vertical, SecondToSecond);
     Path({{c, yf - r}, {c, yc}, {xc, yc}});
     if (k == 1) {
@@ -126,7 +127,7 @@ void SphereOption(int k, double c, double m) {
         DrawCircleArcBetweenSlopes(c, yh, rc, Vertical, -Vertical, SecondToSecond);
         DrawLine(c, yh - r, c, yh + r);
     }
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     DrawLine(c, yf - r - Sy(5), c, yh + r + Sy(2));
     DrawLine(c - r - Sx(5), yf, c + r + Sx(5), yf);
     DrawLine(c - r - Sx(5), yh, c + r + Sx(5), yh);
@@ -138,7 +139,7 @@ void ConeOption(int k, double c, double m) {
     const double px = 0.27 * ax + 0.73 * (c - r), py = 0.27 * ay + 0.73 * by;
     const double rs = c - px;
     const double xq = c + Sx(k == 3 ? 12 : 10);
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     const double front[12] = {ax, ay, c + r, by, c - r, by, px, py, xq, py, ax, ay};
     DrawPath(front, 6);
     EllipseOutline({c, yh}, r);
@@ -149,9 +150,9 @@ void ConeOption(int k, double c, double m) {
     }
     DrawLine(c, yh, xq, yh - h);
     DrawLine(c, yh, xq, yh + h);
-    Select(DashedPen(0));
+    Select(DashedPen(Black));
     DrawLine(xq, yh + h, xq, yh - h);
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     DrawLine(c, m - Sy(72), c, yh + r + Sy(2));
     DrawLine(c - r - Sx(5), yh, c + r + Sx(5), yh);
 }
@@ -160,7 +161,7 @@ void CylinderOption(int k, double l, double m) {
     const double x0 = l + Sx(20), x1 = x0 + Sx(140), x2 = x0 + Sx(110);
     const double yf = m - Sy(37), yh = m + Sy(37);
     const double r = 30 * ScaleY, depth = (k == 5 ? 10 : 12) * ScaleY;
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     // clang-format off
     const double front[14] = {x0, yf - r + depth, x2, yf - r + depth, x2, yf - r, x1, yf - r,
                               x1, yf + r,        x0, yf + r,         x0, yf - r + depth};
@@ -179,18 +180,18 @@ void CylinderOption(int k, double l, double m) {
         const double cut[8] = {x0, yh + w, x2, yh + w, x2, yh - w, x0, yh - w};
         DrawPath(cut, 4);
     }
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     DrawLine(x0 - Sx(10), yh, x1 + Sx(10), yh);
     DrawLine(x0 - Sx(10), yf, x1 + Sx(10), yf);
     // The diameter's dimension.
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     DrawLine(x1, yf - r, x1 + Sx(30), yf - r);
     DrawLine(x1, yf + r, x1 + Sx(30), yf + r);
     DrawLine(x1 + Sx(25), yf - r, x1 + Sx(25), yf + r);
     DrawArrowHead(x1 + Sx(25), yf + r, 200, 10 * ScaleY, 0, 2);
     DrawArrowHead(x1 + Sx(25), yf - r, -200, 10 * ScaleY, 0, 2);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     DrawCircle(x1 + Sx(17), yf, 4.5 * ScaleY);
     DrawLine(x1 + Sx(12), yf - Sy(5), x1 + Sx(22), yf + Sy(5));
 }
@@ -200,8 +201,8 @@ void CylinderOption(int k, double l, double m) {
 void Quiz9_15DrawOption(int k) {
     if (k < 1 || k > 6) return;
     const double l = Answers.slot6Left[k], t = Answers.slot6Top[k], m = Answers.slot6MidY[k];
-    Select(ThinPen(1));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkRed));
+    Select(ColorBrush(White));
     DrawRectangle(Trunc(l), Trunc(t), Trunc(l + Answers.slot6Width), Trunc(t + Answers.slot6Height));
     const double c = l + Sx(100);
     if (k <= 2) SphereOption(k, c, m);

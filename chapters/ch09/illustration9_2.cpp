@@ -102,7 +102,7 @@ void DrawHorizontalOutline() {
     const Crossings tangents = EllipseTangentsFromPoint(Cone.baseX, Cone.baseY, Cone.baseA, Cone.baseB, Cone.apexX,
                                                         Cone.apexPlanY);
     OutlineFlag = tangents.count;
-    Select(ThickPen(12));
+    Select(ThickPen(Blue));
     if (OutlineFlag == 1) {
         tx[Touch1] = tangents.a.x;
         ty[Touch1] = tangents.a.y;
@@ -112,7 +112,7 @@ void DrawHorizontalOutline() {
         DrawLine(tx[Touch2], ty[Touch2], Cone.apexX, Cone.apexPlanY);
         DrawArc(CurveBox::AboutDevice({Cone.baseX, Cone.baseY}, Cone.baseA, Cone.baseB), {tx[Touch2], ty[Touch2]},
                 {tx[Touch1], ty[Touch1]});
-        Select(DashedPen(12));
+        Select(DashedPen(Blue));
         DrawArc(CurveBox::AboutDevice({Cone.baseX, Cone.baseY}, Cone.baseA, Cone.baseB), {tx[Touch1], ty[Touch1]},
                 {tx[Touch2], ty[Touch2]});
     } else {
@@ -121,14 +121,14 @@ void DrawHorizontalOutline() {
 }
 
 void DrawApexDots() {
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     DrawCircle(Cone.apexX, Cone.apexPlanY, 3 * ScaleY);
     DrawCircle(Cone.apexX, Cone.apexFrontY, 3 * ScaleY);
 }
 
 void DrawFrontalCone() {
-    Select(ThickPen(12));
+    Select(ThickPen(Blue));
     Path({{Cone.baseX - Cone.baseA, OriginY},
           {Cone.baseX + Cone.baseA, OriginY},
           {Cone.apexX, Cone.apexFrontY},
@@ -255,8 +255,8 @@ void Step0() {
     ProjectionAxis(OriginX);
     DrawApexDots();
     DrawFrontalCone();
-    MLine(ThickPen(12), true);
-    MLine(ThickPen(12), false);
+    MLine(ThickPen(Blue), true);
+    MLine(ThickPen(Blue), false);
     DrawHorizontalOutline();
     LabelsOfLineAndCone();
     Text9_2Page1();
@@ -266,40 +266,40 @@ void Step1() {
     TracePoints();
     MeetingPoints();
     tz[Trace2] = Cone.apexFrontY - Cone.apexX * KFrontSlope;
-    Dots(ThinPen(9), ColorBrush(9), {{tx[P1], tz[P1]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[P1], tz[P1]}}, FloatScaled{3});
     LabelsIn(BlackText, 17, 0, 0, {{tx[P1], tz[P1], -9, -20, "1''"}});
 }
 
 void Step2() {
-    Line(ThickPen(2), Cone.apexX, Cone.apexFrontY, tx[Trace2], OriginY);
-    Line(DashedPen(6), tx[Trace2], OriginY, 0, tz[Trace2]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[P1], tz[P1]}}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[Trace2], OriginY}}, FloatScaled{3});
+    Line(ThickPen(DarkGreen), Cone.apexX, Cone.apexFrontY, tx[Trace2], OriginY);
+    Line(DashedPen(Teal), tx[Trace2], OriginY, 0, tz[Trace2]);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[P1], tz[P1]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Trace2], OriginY}}, FloatScaled{3});
     LabelsIn(BlackText, 17, 0, 0, {{tx[Trace2], OriginY, -12, -21, "2''"}});
     LabelsIn(BlackText, 21, 0, 3, {{tx[P1], tz[P1], 25, -60, "k''"}});
 }
 
 void Step3() {
-    Line(ThinPen(10), tx[P1], tz[P1], tx[P1], ty[P1]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[P1], tz[P1]}}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[P1], ty[P1]}}, FloatScaled{3});
+    Line(ThinPen(Green), tx[P1], tz[P1], tx[P1], ty[P1]);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[P1], tz[P1]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[P1], ty[P1]}}, FloatScaled{3});
     LabelsIn(BlackText, 17, 0, 0, {{tx[P1], ty[P1], -15, -21, "1'"}});
 }
 
 void Step4() {
     tz[KEdge] = Cone.apexPlanY - Cone.apexX * KPlanSlope;
-    Line(ThinPen(10), tx[Trace2], OriginY, tx[Trace2], ty[Trace2]);
-    Line(ThickPen(2), Cone.apexX, Cone.apexPlanY, tx[Trace2], ty[Trace2]);
-    Line(DashedPen(6), tx[Trace2], ty[Trace2], 0, tz[KEdge]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[Trace2], ty[Trace2]}}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[P1], ty[P1]}}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[Trace2], OriginY}}, FloatScaled{3});
+    Line(ThinPen(Green), tx[Trace2], OriginY, tx[Trace2], ty[Trace2]);
+    Line(ThickPen(DarkGreen), Cone.apexX, Cone.apexPlanY, tx[Trace2], ty[Trace2]);
+    Line(DashedPen(Teal), tx[Trace2], ty[Trace2], 0, tz[KEdge]);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Trace2], ty[Trace2]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[P1], ty[P1]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Trace2], OriginY}}, FloatScaled{3});
     LabelsIn(BlackText, 17, 0, 0, {{tx[Trace2], ty[Trace2], -5, 5, "2'"}});
     LabelsIn(BlackText, 21, 0, 3, {{tx[P1], ty[P1], -50, 10, "k'"}});
 }
 
 void Step5() {
-    Dots(ThinPen(9), ColorBrush(9), {{tx[P3], tz[P3]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[P3], tz[P3]}}, FloatScaled{3});
     LabelsIn(BlackText, 17, 0, 0, {{tx[P3], tz[P3], 5, -15, "3''"}});
 }
 
@@ -307,28 +307,28 @@ void Step6() {
     tx[NAxis] = OriginX;
     tz[NAxis] = LineYAt(Cone.apexX, Cone.apexFrontY, NFrontSlope, tx[NAxis]);
     ty[NAxis] = LineYAt(Cone.apexX, Cone.apexPlanY, NPlanSlope, tx[NAxis]);
-    Line(ThickPen(2), Cone.apexX, Cone.apexFrontY, tx[Trace4], OriginY);
-    Line(DashedPen(6), tx[Trace4], OriginY, tx[NAxis], tz[NAxis]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[P3], tz[P3]}}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[Trace4], OriginY}}, FloatScaled{3});
+    Line(ThickPen(DarkGreen), Cone.apexX, Cone.apexFrontY, tx[Trace4], OriginY);
+    Line(DashedPen(Teal), tx[Trace4], OriginY, tx[NAxis], tz[NAxis]);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[P3], tz[P3]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Trace4], OriginY}}, FloatScaled{3});
     LabelsIn(BlackText, 17, 0, 0, {{tx[Trace4], OriginY, 4, -20, "4''"}});
     LabelsIn(BlackText, 21, 0, 3, {{tx[P3], tz[P3], -20, -75, "n''"}});
 }
 
 void Step7() {
-    Line(ThinPen(10), tx[P3], tz[P3], tx[P3], ty[P3]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[P3], ty[P3]}}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[P3], tz[P3]}}, FloatScaled{3});
+    Line(ThinPen(Green), tx[P3], tz[P3], tx[P3], ty[P3]);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[P3], ty[P3]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[P3], tz[P3]}}, FloatScaled{3});
     LabelsIn(BlackText, 17, 0, 0, {{tx[P3], ty[P3], 5, -15, "3'"}});
 }
 
 void Step8() {
-    Line(ThinPen(10), tx[Trace4], OriginY, tx[Trace4], ty[Trace4]);
-    Line(ThickPen(2), Cone.apexX, Cone.apexPlanY, tx[Trace4], ty[Trace4]);
-    Line(DashedPen(6), tx[Trace4], ty[Trace4], tx[NAxis], ty[NAxis]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[Trace4], ty[Trace4]}}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[P3], ty[P3]}}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[Trace4], OriginY}}, FloatScaled{3});
+    Line(ThinPen(Green), tx[Trace4], OriginY, tx[Trace4], ty[Trace4]);
+    Line(ThickPen(DarkGreen), Cone.apexX, Cone.apexPlanY, tx[Trace4], ty[Trace4]);
+    Line(DashedPen(Teal), tx[Trace4], ty[Trace4], tx[NAxis], ty[NAxis]);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Trace4], ty[Trace4]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[P3], ty[P3]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Trace4], OriginY}}, FloatScaled{3});
     LabelsIn(BlackText, 17, 0, 0, {{tx[Trace4], ty[Trace4], 5, -17, "4'"}});
     LabelsIn(BlackText, 21, 0, 3, {{tx[P3], ty[P3], -32, -75, "n'"}});
 }
@@ -336,8 +336,8 @@ void Step8() {
 void Step9() {
     tx[TraceLeader] = 0.3 * tx[Base5] + 0.7 * tx[Base6];
     ty[TraceLeader] = 0.3 * ty[Base5] + 0.7 * ty[Base6];
-    Line(ThinPen(1), tx[Trace2], ty[Trace2], tx[Trace4], ty[Trace4]);
-    Select(ThinPen(0));
+    Line(ThinPen(DarkRed), tx[Trace2], ty[Trace2], tx[Trace4], ty[Trace4]);
+    Select(ThinPen(Black));
     Path({{tx[TraceLeader], ty[TraceLeader]},
           {tx[TraceLeader] + 70 * ScaleX, ty[TraceLeader] + 80 * ScaleY},
           {tx[TraceLeader] + 330 * ScaleX, ty[TraceLeader] + 80 * ScaleY}});
@@ -349,22 +349,22 @@ void Step9() {
 }
 
 void Step10() {
-    Dots(ThinPen(9), ColorBrush(9), {{tx[Base5], ty[Base5]}}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[Base6], ty[Base6]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Base5], ty[Base5]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Base6], ty[Base6]}}, FloatScaled{3});
     LabelsIn(BlackText, 17, 0, 0, {{tx[Base5], ty[Base5], 8, 3, "5'"}, {tx[Base6], ty[Base6], 5, 4, "6'"}});
 }
 
 void Step11() {
-    Select(ThinPen(1));
+    Select(ThinPen(DarkRed));
     Path({{tx[Base5], ty[Base5]}, {Cone.apexX, Cone.apexPlanY}, {tx[Base6], ty[Base6]}});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[Base5], ty[Base5]}}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[Base6], ty[Base6]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Base5], ty[Base5]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Base6], ty[Base6]}}, FloatScaled{3});
     GeneratorLabels();
 }
 
 void Step12() {
-    Dots(ThinPen(9), ColorBrush(9), {{tx[A], ty[A]}}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[B], ty[B]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], ty[A]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[B], ty[B]}}, FloatScaled{3});
     MeetingLabelsH();
 }
 
@@ -374,14 +374,14 @@ void Step13() {
     const POINT section[3] = {
         {Trunc(tx[Base5]), Trunc(ty[Base5])}, {Trunc(Cone.apexX), Trunc(Cone.apexPlanY)}, {Trunc(tx[Base6]), Trunc(ty[Base6])}};
     // clang-format on
-    Select(ThinPen(1));
+    Select(ThinPen(DarkRed));
     Select(BlushBrush);
     DrawPolygon(section, 3);
-    for (int i : {A, B, Base5, Base6}) Dots(ThinPen(9), ColorBrush(9), {{tx[i], ty[i]}}, FloatScaled{3});
-    Select(ThinPen(12));
-    Select(ColorBrush(12));
+    for (int i : {A, B, Base5, Base6}) Dots(ThinPen(Red), ColorBrush(Red), {{tx[i], ty[i]}}, FloatScaled{3});
+    Select(ThinPen(Blue));
+    Select(ColorBrush(Blue));
     DrawCircle(Cone.apexX, Cone.apexPlanY, 3 * ScaleY);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawLine(tx[A], ty[A], tx[B], ty[B]);
     if (OutlineFlag == 1)
         DrawArc(CurveBox::AboutDevice({Cone.baseX, Cone.baseY}, Cone.baseA, Cone.baseB), {tx[Touch1], ty[Touch1]},
@@ -391,27 +391,27 @@ void Step13() {
 }
 
 void Step14() {
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     DrawLine(tx[A], ty[A], tx[A], tz[A]);
     DrawLine(tx[B], ty[B], tx[B], tz[B]);
-    for (int i : {A, B}) Dots(ThinPen(9), ColorBrush(9), {{tx[i], tz[i]}}, FloatScaled{3});
-    for (int i : {A, B}) Dots(ThinPen(9), ColorBrush(9), {{tx[i], ty[i]}}, FloatScaled{3});
+    for (int i : {A, B}) Dots(ThinPen(Red), ColorBrush(Red), {{tx[i], tz[i]}}, FloatScaled{3});
+    for (int i : {A, B}) Dots(ThinPen(Red), ColorBrush(Red), {{tx[i], ty[i]}}, FloatScaled{3});
     MeetingLabelsF();
 }
 
 void Step15() {
-    MLine(ThickPen(14), true);
-    Select(ThickPen(12));
+    MLine(ThickPen(White), true);
+    Select(ThickPen(Blue));
     DrawLine(EndX(), Cone.mFrontLeftY, tx[A], tz[A]);
     DrawLine(Cone.mRightX, Cone.mFrontRightY, tx[B], tz[B]);
-    Line(DashedPen(12), tx[A], tz[A], tx[B], tz[B]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[A], tz[A]}}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[B], tz[B]}}, FloatScaled{3});
+    Line(DashedPen(Blue), tx[A], tz[A], tx[B], tz[B]);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], tz[A]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[B], tz[B]}}, FloatScaled{3});
 }
 
 void Step16() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     // The page's lines begin at x 418 and its last line reaches down to
     // y 420: the clearing stops short of them.
     DrawRectangle(0, 0, Trunc(416 * ScaleX), ScreenHeight);
@@ -419,18 +419,18 @@ void Step16() {
     ProjectionAxis(OriginX);
     DrawApexDots();
     DrawFrontalCone();
-    Select(ThickPen(12));
+    Select(ThickPen(Blue));
     DrawLine(EndX(), Cone.mFrontLeftY, tx[A], tz[A]);
     DrawLine(Cone.mRightX, Cone.mFrontRightY, tx[B], tz[B]);
     DrawLine(EndX(), Cone.mPlanLeftY, tx[A], ty[A]);
     DrawLine(Cone.mRightX, Cone.mPlanRightY, tx[B], ty[B]);
     DrawHorizontalOutline();
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawLine(tx[A], tz[A], tx[B], tz[B]);
     DrawLine(tx[A], ty[A], tx[B], ty[B]);
     for (int i : {A, B}) {
-        Dots(ThinPen(12), ColorBrush(14), {{tx[i], tz[i]}}, FloatScaled{3});
-        Dots(ThinPen(12), ColorBrush(14), {{tx[i], ty[i]}}, FloatScaled{3});
+        Dots(ThinPen(Blue), ColorBrush(White), {{tx[i], tz[i]}}, FloatScaled{3});
+        Dots(ThinPen(Blue), ColorBrush(White), {{tx[i], ty[i]}}, FloatScaled{3});
     }
     LabelsOfLineAndCone();
     MeetingLabelsH();

@@ -75,13 +75,13 @@ void LowerVisibleHalf() {
             {LowerTouchBX, LowerTouchBY});
 }
 void LowerHiddenHalf() {
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawArc(CurveBox::AboutDevice({LowerBaseX, LowerBaseY}, BaseA, BaseB), {LowerTouchBX, LowerTouchBY},
             {LowerTouchAX, LowerTouchAY});
 }
 
 void DrawCylinder() {
-    Select(ThickPen(12));
+    Select(ThickPen(Blue));
     LowerVisibleHalf();
     EllipseOutline({UpperBaseX, UpperBaseY}, BaseA, BaseB);
     DrawLine(LowerTouchAX, LowerTouchAY, UpperTouchAX, UpperTouchAY);
@@ -93,7 +93,7 @@ void DrawCylinder() {
 }
 
 void DrawM() {
-    Select(ThickPen(12));
+    Select(ThickPen(Blue));
     FrontalSegment(MStart, MEnd);
     HorizontalSegment(MStart, MEnd);
 }
@@ -103,14 +103,14 @@ void LabelsOfLineM() {
 }
 
 // A red dot at the horizontal projection of a point, one unit lower.
-void LowDot(int i) { Dots(ThinPen(9), ColorBrush(9), {{tx[i], ty[i] + ScaleY}}, FloatScaled{3}); }
+void LowDot(int i) { Dots(ThinPen(Red), ColorBrush(Red), {{tx[i], ty[i] + ScaleY}}, FloatScaled{3}); }
 
 void LabelsH() { LabelsIn(BlackText, 21, 0, 3, {{tx[A], ty[A], -13, 5, "A'"}, {tx[B], ty[B], -2, 5, "B'"}}); }
 void LabelsF() { LabelsIn(BlackText, 21, 0, 3, {{tx[A], tz[A], -10, -25, "A''"}, {tx[B], tz[B], 5, -20, "B''"}}); }
 
 void HollowMeetings() {
-    for (int i : {A, B}) Dots(ThinPen(12), ColorBrush(14), {{tx[i], tz[i]}}, FloatScaled{3});
-    for (int i : {A, B}) Dots(ThinPen(12), ColorBrush(14), {{tx[i], ty[i] + ScaleY}}, FloatScaled{3});
+    for (int i : {A, B}) Dots(ThinPen(Blue), ColorBrush(White), {{tx[i], tz[i]}}, FloatScaled{3});
+    for (int i : {A, B}) Dots(ThinPen(Blue), ColorBrush(White), {{tx[i], ty[i] + ScaleY}}, FloatScaled{3});
 }
 
 // The line through point p of m parallel to the generators: its horizontal
@@ -124,7 +124,7 @@ void ParallelLine(int p, int t, int e, int s, double top, double back) {
     ty[e] = LineYAt(tx[p], ty[p], CylinderGeneratorPlanSlope, tx[e]);
     tx[s] = tx[t] - back * ScaleX;
     ty[s] = LineYAt(tx[p], ty[p], CylinderGeneratorPlanSlope, tx[s]);
-    Select(ThickPen(2));
+    Select(ThickPen(DarkGreen));
     DrawLine(tx[t], OriginY, tx[e], tz[e]);
     DrawLine(tx[s], ty[s], tx[e], ty[e]);
 }
@@ -194,55 +194,55 @@ void Step0() {
 }
 
 void Step1() {
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     TwoViewLink(P1);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[P1], tz[P1]}}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[P1], ty[P1]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[P1], tz[P1]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[P1], ty[P1]}}, FloatScaled{3});
     LabelsIn(BlackText, 17, 0, 0, {{tx[P1], tz[P1], -17, -23, "1''"}, {tx[P1], ty[P1], -20, -21, "1'"}});
 }
 
 void Step2() {
     ParallelLine(P1, Trace2, KTop, KStart, 50, 10);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[P1], tz[P1]}}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[P1], ty[P1]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[P1], tz[P1]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[P1], ty[P1]}}, FloatScaled{3});
     LabelsIn(BlackText, 21, 0, 3, {{tx[P1], tz[P1], -45, 20, "k''"}, {tx[P1], ty[P1], -75, 30, "k'"}});
 }
 
 void Step3() {
-    Line(ThinPen(10), tx[Trace2], OriginY, tx[Trace2], ty[Trace2]);
-    Line(ThickPen(14), tx[KStart], ty[KStart], tx[Trace2], ty[Trace2]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[Trace2], OriginY}}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[Trace2], ty[Trace2]}}, FloatScaled{3});
+    Line(ThinPen(Green), tx[Trace2], OriginY, tx[Trace2], ty[Trace2]);
+    Line(ThickPen(White), tx[KStart], ty[KStart], tx[Trace2], ty[Trace2]);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Trace2], OriginY}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Trace2], ty[Trace2]}}, FloatScaled{3});
     Labels(18, 0, 0, {{tx[Trace2], OriginY, -13, -20, "2''"}, {tx[Trace2], ty[Trace2], -5, 5, "2'"}});
 }
 
 void Step4() {
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     TwoViewLink(P3);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[P3], tz[P3]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[P3], tz[P3]}}, FloatScaled{3});
     LowDot(P3);
     Labels(18, 0, 0, {{tx[P3], tz[P3], -13, -22, "3''"}, {tx[P3], ty[P3], -5, 5, "3'"}});
 }
 
 void Step5() {
     ParallelLine(P3, Trace4, NTop, NStart, 110, 40);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[P3], tz[P3]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[P3], tz[P3]}}, FloatScaled{3});
     LowDot(P3);
     LabelsIn(BlackText, 21, 0, 3, {{tx[NTop], tz[NTop], -40, 8, "n''"}, {tx[NTop], ty[NTop], -40, 0, "n'"}});
 }
 
 void Step6() {
-    Line(ThinPen(10), tx[Trace4], OriginY, tx[Trace4], ty[Trace4]);
-    Line(ThickPen(14), tx[NStart], ty[NStart], tx[Trace4], ty[Trace4]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[Trace4], OriginY}}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[Trace4], ty[Trace4]}}, FloatScaled{3});
+    Line(ThinPen(Green), tx[Trace4], OriginY, tx[Trace4], ty[Trace4]);
+    Line(ThickPen(White), tx[NStart], ty[NStart], tx[Trace4], ty[Trace4]);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Trace4], OriginY}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Trace4], ty[Trace4]}}, FloatScaled{3});
     Labels(18, 0, 0, {{tx[Trace4], OriginY, -14, -20, "4''"}, {tx[Trace4], ty[Trace4], -19, -18, "4'"}});
 }
 
 void Step7() {
-    Line(ThickPen(1), tx[Trace2], ty[Trace2], tx[Trace4], ty[Trace4]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[Trace4], ty[Trace4]}}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[Trace2], ty[Trace2]}}, FloatScaled{3});
+    Line(ThickPen(DarkRed), tx[Trace2], ty[Trace2], tx[Trace4], ty[Trace4]);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Trace4], ty[Trace4]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Trace2], ty[Trace2]}}, FloatScaled{3});
 }
 
 void Step8() {
@@ -257,8 +257,8 @@ void Step8() {
         tx[i + 2] = tx[i] + UpperTouchBX - LowerTouchBX;
         ty[i + 2] = ty[i] + UpperTouchBY - LowerTouchBY;
     }
-    Dots(ThinPen(9), ColorBrush(9), {{tx[Base6], ty[Base6]}}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[Base5], ty[Base5]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Base6], ty[Base6]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Base5], ty[Base5]}}, FloatScaled{3});
     Labels(18, 0, 0, {{tx[Base6], ty[Base6], -14, 5, "6'"}, {tx[Base5], ty[Base5], 5, 5, "5'"}});
 }
 
@@ -266,20 +266,20 @@ void Step9() {
     const int order[4] = {Base6, Base5, Top5, Top6};
     POINT section[4];
     for (int k = 0; k < 4; ++k) section[k] = {Trunc(tx[order[k]]), Trunc(ty[order[k]])};
-    Select(ThinPen(1));
+    Select(ThinPen(DarkRed));
     Select(BlushBrush);
     DrawPolygon(section, 4);
-    Line(ThickPen(1), tx[Trace2], ty[Trace2], tx[Trace4], ty[Trace4]);
-    Select(ThickPen(12));
+    Line(ThickPen(DarkRed), tx[Trace2], ty[Trace2], tx[Trace4], ty[Trace4]);
+    Select(ThickPen(Blue));
     HorizontalSegment(MStart, MEnd);
     EllipseOutline({UpperBaseX, UpperBaseY}, BaseA, BaseB);
     LowerHiddenHalf();
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     DrawLine(tx[Trace4], OriginY, tx[Trace4], ty[Trace4]);
     TwoViewLink(P3);
-    for (int i : {Base6, Base5, Trace4, Trace2}) Dots(ThinPen(9), ColorBrush(9), {{tx[i], ty[i]}}, FloatScaled{3});
+    for (int i : {Base6, Base5, Trace4, Trace2}) Dots(ThinPen(Red), ColorBrush(Red), {{tx[i], ty[i]}}, FloatScaled{3});
     LowDot(P3);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[P1], ty[P1]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[P1], ty[P1]}}, FloatScaled{3});
 }
 
 void Step10() {
@@ -288,16 +288,16 @@ void Step10() {
                         {MStart, MFrontSlope});
     }
     LowDot(A);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[B], ty[B]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[B], ty[B]}}, FloatScaled{3});
     LabelsH();
 }
 
 void Step11() {
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     TwoViewLink(A);
     TwoViewLink(B);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[A], tz[A]}}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[B], tz[B]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], tz[A]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[B], tz[B]}}, FloatScaled{3});
     LowDot(A);
     LowDot(B);
     LabelsF();
@@ -305,7 +305,7 @@ void Step11() {
 
 void Step12() {
     WhiteRectPx(0, 0, 480 * ScaleX, ScreenHeight);
-    Line(ThickPen(0), 0, OriginY, OriginX, OriginY);
+    Line(ThickPen(Black), 0, OriginY, OriginX, OriginY);
     DrawCylinder();
     DrawM();
     LowerHiddenHalf();
@@ -326,18 +326,18 @@ void Step13() {
                                                      MPlanSlope);
     tx[UpperBaseCross] = onEllipse.b.x;
     ty[UpperBaseCross] = onEllipse.b.y;
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     FrontalSegment(MStart, MEnd);
     HorizontalSegment(MStart, MEnd);
     // The white lines notched the outlines they crossed.
     DrawCylinder();
     LowerHiddenHalf();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(tx[MStart], tz[MStart], tx[FrontOutlineLeft], tz[FrontOutlineLeft]);
     DrawLine(tx[MEnd], tz[MEnd], tx[FrontOutlineRight], tz[FrontOutlineRight]);
     DrawLine(tx[MStart], ty[MStart], tx[B], ty[B]);
     DrawLine(tx[MEnd], ty[MEnd], tx[UpperBaseCross], ty[UpperBaseCross]);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawLine(tx[FrontOutlineRight], tz[FrontOutlineRight], tx[FrontOutlineLeft], tz[FrontOutlineLeft]);
     DrawLine(tx[B], ty[B], tx[UpperBaseCross], ty[UpperBaseCross]);
     HollowMeetings();

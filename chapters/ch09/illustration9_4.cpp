@@ -73,8 +73,8 @@ double FrontY2() { return 2 * PlanCentreY - ty[P2]; }
 
 // The outline of the solid and its centre lines, without the line m.
 void DrawSolid() {
-    Line(ThinPen(0), 0, ViewAxisY, 440 * ScaleY, ViewAxisY);
-    Select(ThickPen(4));
+    Line(ThinPen(Black), 0, ViewAxisY, 440 * ScaleY, ViewAxisY);
+    Select(ThickPen(DarkBlue));
     DrawCircleArcBetweenSlopes(AxisX, BowlCentreY, BowlRadius, RimSlope - 1.53, RimSlope, SecondToFirst);
     DrawCircleArcBetweenSlopes(AxisX - RimRadius, OriginY - CapRadius, CapRadius, UprightSlope, 0, FirstToFirst);
     DrawCircleArcBetweenSlopes(AxisX + RimRadius - ScaleX, OriginY - CapRadius, CapRadius, 0, UprightSlope,
@@ -85,7 +85,7 @@ void DrawSolid() {
     EllipseOutline({AxisX, PlanCentreY}, RimRadius - CapRadius);
 }
 void DrawCentreLines() {
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     DrawLine(AxisX - RimRadius - 20, PlanCentreY, AxisX + RimRadius + 10, PlanCentreY);
     DrawLine(AxisX, 3 * ScaleY, AxisX, ScreenHeight - 5 * ScaleY);
 }
@@ -96,7 +96,7 @@ void DrawM(Pen pen) {
 }
 void DrawFigure() {
     DrawSolid();
-    DrawM(ThickPen(4));
+    DrawM(ThickPen(DarkBlue));
     DrawCentreLines();
 }
 void MLabels() {
@@ -128,7 +128,7 @@ double CapParallel(double y) {
 
 void BarUnder2() {
     const double y = FrontY2() + 8 * ScaleY;
-    Line(ThinPen(0), tx[P2] - 3 * ScaleX, y, tx[P2] + 8 * ScaleX, y);
+    Line(ThinPen(Black), tx[P2] - 3 * ScaleX, y, tx[P2] + 8 * ScaleX, y);
 }
 
 const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
@@ -180,15 +180,15 @@ void Step1() {
                                                     MFrontLeftY, MFrontSlope);
     tx[P4] = onCircle2.a.x;
     tz[P4] = onCircle2.a.y;
-    Line(ThickPen(13), tx[P1], tz[P1], tx[P4], tz[P4]);
+    Line(ThickPen(Magenta), tx[P1], tz[P1], tx[P4], tz[P4]);
 }
 
 void Step2() {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     DrawLine(tx[P1], tz[P1], tx[P1], PlanCentreY);
     DrawLine(tx[P2], OriginY, tx[P2], ty[P2]);
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     BowlParallel(tz[P1], AxisX - tx[P1]);
     Dot(tx[P1], tz[P1], FloatScaled{3});
     Dot(tx[P2], OriginY, FloatScaled{3});
@@ -207,10 +207,10 @@ void Step3() {
     const Crossings onCircle = IntersectLineCircle(AxisX, BowlCentreY, BowlRadius, 0, tz[P3], 0);
     ParallelRadius = AxisX - onCircle.a.x;
     ty[P3] = PlanCentreY - HalfChordAt(ParallelRadius, AxisX - tx[P3]);
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     DrawLine(tx[P3], tz[P3], tx[P3], ty[P3]);
     DrawLine(AxisX + ParallelRadius, tz[P3], AxisX + ParallelRadius, PlanCentreY);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     BowlParallel(tz[P3], ParallelRadius);
     Dot(tx[P3], tz[P3], FloatScaled{3});
     Dot(tx[P3], ty[P3], FloatScaled{3});
@@ -224,9 +224,9 @@ void Step4() {
     const Crossings onCircle = IntersectLineCircle(AxisX, BowlCentreY, BowlRadius, 0, tz[SectionCentre], 0);
     SectionSemiY = (AxisX - onCircle.a.x) + 7 * ScaleX;
     SectionEndSlope = (ty[P2] - PlanCentreY) / (tx[P2] - tx[SectionCentre]);
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     EllipseArc();
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(tx[P3], ty[P3], FloatScaled{3});
     Dot(tx[P2], ty[P2], FloatScaled{3});
     Dot(tx[P1], PlanCentreY, FloatScaled{3});
@@ -238,17 +238,17 @@ void Step5() {
     tx[A] = onEllipse.a.x;
     ty[A] = onEllipse.a.y;
     tz[A] = MFrontalY(tx[A]);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(tx[A], ty[A], FloatScaled{3});
     LabelsIn(BlackText, 21, 0, 3, {{tx[A], ty[A], 12, -12, "A'"}});
 }
 
 void Step6() {
-    Line(ThinPen(2), tx[A], ty[A], tx[A], tz[A]);
-    Select(ThinPen(0));
+    Line(ThinPen(DarkGreen), tx[A], ty[A], tx[A], tz[A]);
+    Select(ThinPen(Black));
     Path({{tx[A], tz[A]}, {tx[A] - 30 * ScaleX, tz[A] - 50 * ScaleY}, {tx[A] - 50 * ScaleX, tz[A] - 50 * ScaleY}});
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(tx[A], ty[A], FloatScaled{3});
     Dot(tx[A], tz[A], FloatScaled{3});
     LabelsIn(BlackText, 21, 0, 3, {{tx[A], tz[A], -45, -70, "A''"}});
@@ -257,7 +257,7 @@ void Step6() {
 void Step7() {
     // The construction lines of points 1-3 and A go in white; where they
     // crossed the axis and the outlines small gaps stay until the redraw.
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     BowlParallel(tz[P3], ParallelRadius);
     BowlParallel(tz[P1], AxisX - tx[P1]);
     DrawLine(tx[A], ty[A], tx[A], tz[A]);
@@ -265,24 +265,24 @@ void Step7() {
     DrawLine(AxisX + ParallelRadius, tz[P3], AxisX + ParallelRadius, PlanCentreY);
     DrawLine(tx[P1], tz[P1], tx[P1], PlanCentreY);
     DrawLine(tx[P2], OriginY, tx[P2], ty[P2]);
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     EllipseArc();
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(tx[A], ty[A], FloatScaled{3});
     Dot(tx[A], tz[A], FloatScaled{3});
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dot(tx[P3], ty[P3], FloatScaled{3});
     Dot(tx[P2], ty[P2], FloatScaled{3});
     Dot(tx[P1], PlanCentreY, FloatScaled{3});
 }
 
 void Step8() {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     DrawLine(tx[P4], tz[P4], tx[P4], PlanCentreY);
     DrawLine(tx[P2], OriginY, tx[P2], FrontY2());
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     Dot(tx[P4], tz[P4], FloatScaled{3});
     Dot(tx[P4], PlanCentreY, FloatScaled{3});
     Dot(tx[P2], OriginY, FloatScaled{3});
@@ -305,8 +305,8 @@ void Step9_11_13_15() {
     const int i = Level5 + 2 * level;
     tx[i] = CapParallel(CapLevelY);
     tz[i] = CapLevelY;
-    Line(ThinPen(2), 2 * AxisX - tx[i], tz[i], 2 * AxisX - tx[i], PlanCentreY);
-    Select(ThinPen(9));
+    Line(ThinPen(DarkGreen), 2 * AxisX - tx[i], tz[i], 2 * AxisX - tx[i], PlanCentreY);
+    Select(ThinPen(Red));
     BowlParallel(tz[i], ParallelRadius);
 }
 
@@ -316,8 +316,8 @@ void Step10_12_14_16() {
     tz[i] = tz[i - 1];
     tx[i] = MFrontalX(tz[i]);
     ty[i] = PlanCentreY + HalfChordAt(ParallelRadius, tx[i] - AxisX);
-    Line(ThinPen(2), tx[i], tz[i], tx[i], ty[i]);
-    Select(ThinPen(9));
+    Line(ThinPen(DarkGreen), tx[i], tz[i], tx[i], ty[i]);
+    Select(ThinPen(Red));
     Dot(tx[i], tz[i], FloatScaled{3});
     Dot(tx[i], ty[i], FloatScaled{3});
     static const char* const Names[4][2] = {{"5''", "5'"}, {"6''", "6'"}, {"7''", "7'"}, {"8''", "8'"}};
@@ -337,9 +337,9 @@ void Step17() {
         CapCurve[i / 2] = {x, Trunc(HalfChordAt(ParallelRadius, x - AxisX) + PlanCentreY)};
     }
     CapCurve[100] = {Trunc(tx[P4]), Trunc(PlanCentreY)};
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     DrawPointPath(CapCurve);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (int i : {P8, P7, P6, P5}) Dot(tx[i], ty[i], FloatScaled{3});
     Dot(tx[P2], FrontY2(), FloatScaled{3});
     Dot(tx[P4], PlanCentreY, FloatScaled{3});
@@ -349,17 +349,17 @@ void Step18() {
     tx[B] = CapCurve[73].x + ScaleX;
     ty[B] = CapCurve[73].y;
     tz[B] = MFrontalY(tx[B]);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Path({{tx[B], ty[B]}, {tx[B] + 15 * ScaleX, ty[B] + 60 * ScaleY}, {tx[B] + 35 * ScaleX, ty[B] + 60 * ScaleY}});
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(tx[B], ty[B], FloatScaled{3});
     LabelsIn(BlackText, 21, 0, 3, {{tx[B], ty[B], 20, 40, "B'"}});
 }
 
 void Step19() {
-    Line(ThinPen(2), tx[B], ty[B], tx[B], tz[B]);
-    Select(ThinPen(9));
+    Line(ThinPen(DarkGreen), tx[B], ty[B], tx[B], tz[B]);
+    Select(ThinPen(Red));
     Dot(tx[B], ty[B], FloatScaled{3});
     Dot(tx[B], tz[B], FloatScaled{3});
     LabelsIn(BlackText, 21, 0, 3, {{tx[B], tz[B], -8, -23, "B''"}});
@@ -368,17 +368,17 @@ void Step19() {
 void Step20() {
     WhiteRectPx(0, 0, 450 * ScaleX, ScreenHeight);
     DrawFigure();
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     DrawLine(tx[P1], tz[P1], tx[P4], tz[P4]);
     EllipseArc();
     DrawPointPath(CapCurve);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     for (int i : {A, B}) {
         Dot(tx[i], ty[i], FloatScaled{3});
         Dot(tx[i], tz[i], FloatScaled{3});
     }
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dot(tx[P2], ty[P2], FloatScaled{3});
     Dot(tx[P2], OriginY, FloatScaled{3});
     Dot(tx[P3], ty[P3], FloatScaled{3});
@@ -424,8 +424,8 @@ void Step20() {
 void Step21() {
     WhiteRectPx(0, 0, 450 * ScaleX, ScreenHeight);
     DrawFigure();
-    Select(ThinPen(12));
-    Select(ColorBrush(14));
+    Select(ThinPen(Blue));
+    Select(ColorBrush(White));
     for (int i : {A, B}) {
         Dot(tx[i], ty[i], FloatScaled{3});
         Dot(tx[i], tz[i], FloatScaled{3});
@@ -439,16 +439,16 @@ void Step21() {
 }
 
 void Step22() {
-    Line(ThickPen(14), MLeftX, MFrontLeftY, MRightX, MFrontRightY);
+    Line(ThickPen(White), MLeftX, MFrontLeftY, MRightX, MFrontRightY);
     // The white line notched the outline where m'' crossed it.
     DrawSolid();
     DrawCentreLines();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(MLeftX, MFrontLeftY, tx[P1], tz[P1]);
     DrawLine(tx[B], tz[B], MRightX, MFrontRightY);
-    Line(DashedPen(12), tx[B], tz[B], tx[P1], tz[P1]);
-    Select(ThinPen(12));
-    Select(ColorBrush(14));
+    Line(DashedPen(Blue), tx[B], tz[B], tx[P1], tz[P1]);
+    Select(ThinPen(Blue));
+    Select(ColorBrush(White));
     Dot(tx[A], tz[A], FloatScaled{3});
     Dot(tx[B], tz[B], FloatScaled{3});
 }
@@ -457,19 +457,19 @@ void Step23() {
     const Crossings onCircle = IntersectLineCircle(AxisX, PlanCentreY, RimRadius, MLeftX, MPlanLeftY, MPlanSlope);
     tx[Far] = onCircle.a.x;
     ty[Far] = onCircle.a.y;
-    Line(ThickPen(14), MLeftX, MPlanLeftY, MRightX, MPlanRightY);
+    Line(ThickPen(White), MLeftX, MPlanLeftY, MRightX, MPlanRightY);
     DrawSolid();
     DrawCentreLines();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(MLeftX, MFrontLeftY, tx[P1], tz[P1]);
     DrawLine(tx[B], tz[B], MRightX, MFrontRightY);
     DrawLine(MLeftX, MPlanLeftY, tx[Far], ty[Far]);
     DrawLine(tx[B], ty[B], MRightX, MPlanRightY);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawLine(tx[B], tz[B], tx[P1], tz[P1]);
     DrawLine(tx[B], ty[B], tx[Far], ty[Far]);
-    Select(ThinPen(12));
-    Select(ColorBrush(14));
+    Select(ThinPen(Blue));
+    Select(ColorBrush(White));
     for (int i : {A, B}) {
         Dot(tx[i], ty[i], FloatScaled{3});
         Dot(tx[i], tz[i], FloatScaled{3});

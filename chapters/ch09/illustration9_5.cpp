@@ -147,7 +147,7 @@ enum class GeneratorViews { Front, Plan, Both };
 // The eleven generators in the views named (pen 185).
 void CylindroidGenerators(GeneratorViews views) {
     const bool frontal = views != GeneratorViews::Plan, horizontal = views != GeneratorViews::Front;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int i = 0; i <= 10; ++i) {
         if (frontal) DrawLine(tx[N0 + i], tz[N0 + i], tx[M0 + i], tz[M0 + i]);
         if (horizontal) DrawLine(tx[N0 + i], ty[N0 + i], tx[M0 + i], ty[M0 + i]);
@@ -155,7 +155,7 @@ void CylindroidGenerators(GeneratorViews views) {
 }
 // Dots at the generators' ends in both views, in the pen in force.
 void CylindroidGeneratorEnds() {
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     for (int i = N0; i <= M10; ++i) {
         Dot(tx[i], tz[i], FloatScaled{3});
         Dot(tx[i], ty[i], FloatScaled{3});
@@ -165,7 +165,7 @@ void CylindroidGeneratorEnds() {
 // The given figure after a white line crossed it: axis, curves, generators.
 void RedrawBase(Pen kPen2, Pen kPen1) {
     ProjectionAxis(OriginX);
-    DirectingCurves(ThickPen(4));
+    DirectingCurves(ThickPen(DarkBlue));
     CylindroidGenerators(GeneratorViews::Both);
     Select(kPen1);
     ArcK1(10, 0, 0);
@@ -190,8 +190,8 @@ void MeetingLabels() {
 }
 // The meeting points, A'' one unit lower when shifted.
 void MeetingDots(bool shifted) {
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(tx[A], ty[A], FloatScaled{3});
     Dot(tx[B], ty[B], FloatScaled{3});
     Dot(tx[A], tz[A] + (shifted ? ScaleY : 0), FloatScaled{3});
@@ -200,17 +200,17 @@ void MeetingDots(bool shifted) {
 
 // The visible and hidden parts of k'' and of k' once visibility is found.
 void KFrontalParts() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     ArcK2(KFrontToA, KFrontToB, 0);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     ArcK2(KFrontToB, 0, 1);
     ArcK2(6.75, KFrontToA, 0);
 }
 void KHorizontalParts() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     ArcK1(KPlanToA, 0, 2);
     ArcK1(10, KPlanToB, 0);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     ArcK1(KPlanToB, KPlanToA, 1);
 }
 
@@ -302,10 +302,10 @@ void Step0() {
         ty[M0 + i] = CurvesPlanY + (MPlanB / MPlanA) * HalfChordAt(MPlanA, tx[M0 + i] - MCentreX);
     }
     ProjectionAxis(OriginX);
-    DirectingCurves(ThickPen(4));
-    Select(ColorBrush(14));
+    DirectingCurves(ThickPen(DarkBlue));
+    Select(ColorBrush(White));
     CylindroidGenerators(GeneratorViews::Both);
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     for (int i = N0; i <= M10; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
     for (int i = N0; i <= M10; ++i) {
         Dot(tx[i], tz[i], FloatScaled{3});
@@ -316,7 +316,7 @@ void Step0() {
 }
 
 void Step1() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     for (int i = N0; i <= M10; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
     for (int i = N0; i <= M10; ++i) {
         Dot(tx[i], tz[i], FloatScaled{3});
@@ -324,9 +324,9 @@ void Step1() {
     }
     // The white lines cut the axis and the generators: both are drawn again.
     ProjectionAxis(OriginX);
-    DirectingCurves(ThickPen(4));
+    DirectingCurves(ThickPen(DarkBlue));
     CylindroidGenerators(GeneratorViews::Both);
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     for (int i = N0; i <= M10; ++i) {
         Dot(tx[i], tz[i], FloatScaled{3});
         Dot(tx[i], ty[i], FloatScaled{3});
@@ -335,14 +335,14 @@ void Step1() {
 }
 
 void Step2() {
-    Select(ThickPen(15));
+    Select(ThickPen(Violet));
     ArcK2(6.75, 0, 1);
     ArcK1(10, 0, 0);
     LabelsOfCurveK();
 }
 
 void Step3() {
-    Select(ThickPen(1));
+    Select(ThickPen(DarkRed));
     ArcK2(6.75, 0, 1);
     Text9_5Page2();
 }
@@ -357,33 +357,33 @@ void Step4() {
         ty[j] = ty[N0 + i] + generatorSlope * (tx[j] - tx[N0 + i]);
         CutCurve[i] = {Trunc(tx[j]), Trunc(ty[j])};
     }
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (int j = Cut0; j <= Cut10; ++j) Dot(tx[j], tz[j], FloatScaled{3});
 }
 
 void Step5() {
     for (int j = Cut0; j <= Cut10; ++j) {
-        Line(ThinPen(2), tx[j], tz[j], tx[j], ty[j]);
-        Select(ThinPen(9));
+        Line(ThinPen(DarkGreen), tx[j], tz[j], tx[j], ty[j]);
+        Select(ThinPen(Red));
         Dot(tx[j], tz[j], FloatScaled{3});
         Dot(tx[j], ty[j], FloatScaled{3});
     }
 }
 
 void Step6() {
-    Select(ThickPen(1));
+    Select(ThickPen(DarkRed));
     DrawPointPath(CutCurve);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (int j = Cut0; j <= Cut10; ++j) Dot(tx[j], ty[j], FloatScaled{3});
 }
 
 // What a wiped link crossed, drawn again: the base, the curve CutCurve
 // (ThickPen 1) and the points 25 to 35 in both views (ThinPen 9).
 void RedrawAfterWipe() {
-    RedrawBase(ThickPen(1), ThickPen(15));
-    Select(ThickPen(1));
+    RedrawBase(ThickPen(DarkRed), ThickPen(Violet));
+    Select(ThickPen(DarkRed));
     DrawPointPath(CutCurve);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (int j = Cut0; j <= Cut10; ++j) {
         Dot(tx[j], tz[j], FloatScaled{3});
         Dot(tx[j], ty[j], FloatScaled{3});
@@ -391,7 +391,7 @@ void RedrawAfterWipe() {
 }
 
 void Step7() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     for (int j = Cut0; j <= Cut10; ++j) DrawLine(tx[j], tz[j], tx[j], ty[j]);
     RedrawAfterWipe();
     Text9_5Page3();
@@ -408,8 +408,8 @@ void Step8() {
                                                       chordB);
     tx[B] = onEllipse2.a.x;
     ty[B] = onEllipse2.a.y;
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(tx[A], ty[A], FloatScaled{3});
     Dot(tx[B], ty[B], FloatScaled{3});
     LabelsIn(BlackText, 21, 0, 3, {{tx[A], ty[A], -15, 3, "A'"}, {tx[B], ty[B], 7, -10, "B'"}});
@@ -418,18 +418,18 @@ void Step8() {
 void Step9() {
     tz[A] = K2At(tx[A]);
     tz[B] = K2At(tx[B]);
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     TwoViewLink(40);
     TwoViewLink(41);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(tx[A], tz[A] + ScaleY, FloatScaled{3});
     Dot(tx[B], tz[B], FloatScaled{3});
     LabelsIn(BlackText, 21, 0, 3, {{tx[A], tz[A], 5, -3, "A''"}, {tx[B], tz[B], 7, -6, "B''"}});
 }
 
 void Step10() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     TwoViewLink(40);
     TwoViewLink(41);
     RedrawAfterWipe();
@@ -441,7 +441,7 @@ void Step10() {
 void Step11() {
     WhiteRectPx(0, 0, 500 * ScaleX, ScreenHeight);
     ProjectionAxis(OriginX);
-    DirectingCurves(ThickPen(15));
+    DirectingCurves(ThickPen(Violet));
     ArcK2(6.75, 0, 1);
     ArcK1(10, 0, 0);
     CylindroidGenerators(GeneratorViews::Both);
@@ -454,9 +454,9 @@ void Step11() {
 
 void Step12() {
     ty[KAtCut0] = KPlanY + (93 * ScaleY / KPlanA) * HalfChordAt(KPlanA, tx[Cut0] - KPlanX);
-    Line(ThinPen(10), tx[Cut0], tz[Cut0], tx[Cut0], ty[Cut0]);
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Line(ThinPen(Green), tx[Cut0], tz[Cut0], tx[Cut0], ty[Cut0]);
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     Dot(tx[Cut0], tz[Cut0], FloatScaled{3});
     Dot(tx[Cut0], ty[Cut0], FloatScaled{3});
     Dot(tx[Cut0], ty[KAtCut0], FloatScaled{3});
@@ -465,18 +465,18 @@ void Step12() {
 void Step13() {
     KFrontToA = (tz[A] - KFrontY) / (tx[A] - KFrontX);
     KFrontToB = (tz[B] - KFrontY) / (tx[B] - KFrontX);
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     ArcK2(6.75, 0, 1);
     // The white arc cut the frontal generators and the directing curves.
     CylindroidGenerators(GeneratorViews::Front);
-    Select(ThickPen(15));
+    Select(ThickPen(Violet));
     ArcN2();
     ArcM2();
     KFrontalParts();
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     Dot(tx[Cut0], tz[Cut0], FloatScaled{3});
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     Dot(tx[A], tz[A], FloatScaled{3});
     Dot(tx[B], tz[B], FloatScaled{3});
     MeetingLabels();
@@ -486,7 +486,7 @@ void Step13() {
 // drawn again where a wipe crossed them.
 void AxisAndDirectingCurves() {
     ProjectionAxis(OriginX);
-    Select(ThickPen(15));
+    Select(ThickPen(Violet));
     ArcN2();
     ArcN1();
     ArcM2();
@@ -494,19 +494,19 @@ void AxisAndDirectingCurves() {
 }
 
 void Step14() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     Dot(tx[Cut0], tz[Cut0], FloatScaled{3});
     Dot(tx[Cut0], ty[Cut0], FloatScaled{3});
     Dot(tx[Cut0], ty[KAtCut0], FloatScaled{3});
     DrawLine(tx[Cut0], tz[Cut0], tx[Cut0], ty[Cut0]);
     AxisAndDirectingCurves();
     KFrontalParts();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     ArcK1(10, 0, 0);
     CylindroidGenerators(GeneratorViews::Both);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(tx[A], ty[A], FloatScaled{3});
     Dot(tx[B], ty[B], FloatScaled{3});
     Dot(tx[A], tz[A], FloatScaled{3});
@@ -520,9 +520,9 @@ void Step15() {
     tx[KOnGenerator4] = onEllipse.b.x;
     ty[KOnGenerator4] = onEllipse.b.y;
     tz[KOnGenerator4] = K2At(tx[KOnGenerator4]);
-    Line(ThinPen(10), tx[KOnGenerator4], tz[KOnGenerator4], tx[KOnGenerator4], ty[KOnGenerator4]);
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Line(ThinPen(Green), tx[KOnGenerator4], tz[KOnGenerator4], tx[KOnGenerator4], ty[KOnGenerator4]);
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     Dot(tx[KOnGenerator4], tz[KOnGenerator4], FloatScaled{3});
     Dot(tx[KOnGenerator4], ty[KOnGenerator4], FloatScaled{3});
     Dot(tx[KOnGenerator4], tz[N0 + 4], FloatScaled{3});
@@ -531,26 +531,26 @@ void Step15() {
 void Step16() {
     KPlanToA = (ty[A] - KPlanY) / (tx[A] - KPlanX);
     KPlanToB = (ty[B] - KPlanY) / (tx[B] - KPlanX);
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     ArcK1(10, 0, 0);
     // The white arc cut the horizontal generators and the directing curves.
     CylindroidGenerators(GeneratorViews::Plan);
-    Select(ThickPen(15));
+    Select(ThickPen(Violet));
     ArcN1();
     ArcM1();
     KHorizontalParts();
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(tx[A], ty[A], FloatScaled{3});
     Dot(tx[B], ty[B], FloatScaled{3});
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dot(tx[KOnGenerator4], ty[KOnGenerator4], FloatScaled{3});
     MeetingLabels();
 }
 
 void Step17() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     Dot(tx[KOnGenerator4], tz[KOnGenerator4], FloatScaled{3});
     Dot(tx[KOnGenerator4], ty[KOnGenerator4], FloatScaled{3});
     Dot(tx[KOnGenerator4], tz[N0 + 4], FloatScaled{3});

@@ -83,19 +83,19 @@ MORLIN_PAGE("9.6", Page1);
 
 // ------------------------------------------------------- the given views
 void FrontalTrace() {
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawLine(tx[TraceOnLeftGenerator], tz[TraceOnLeftGenerator], tx[TraceOnRightGenerator], tz[TraceOnRightGenerator]);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(TracesMeetX, OriginY, tx[TraceOnLeftGenerator], tz[TraceOnLeftGenerator]);
     DrawLine(tx[TraceOnRightGenerator], tz[TraceOnRightGenerator], FrontTraceEndX, FrontTraceEndY);
 }
 void HorizontalTrace(bool shortened) {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     if (shortened) DrawLine(TracesMeetX, OriginY, tx[X1OnPlanTrace], ty[X1OnPlanTrace]);
     else DrawLine(TracesMeetX, OriginY, PlanTraceEndX, PlanTraceEndY);
 }
 void ConeOutline() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Path({{ConeAxisX, ApexFrontY},
           {ConeAxisX - BaseRadius, OriginY},
           {ConeAxisX + BaseRadius, OriginY},
@@ -103,7 +103,7 @@ void ConeOutline() {
     EllipseOutline({ConeAxisX, BasePlanY}, BaseRadius);
 }
 void GivenCentreLines() {
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     DrawLine(ConeAxisX - BaseRadius - 5 * ScaleX, BasePlanY, ConeAxisX + BaseRadius + 5 * ScaleX, BasePlanY);
     DrawLine(ConeAxisX, BasePlanY - BaseRadius - 5 * ScaleY, ConeAxisX, BasePlanY + BaseRadius + 5 * ScaleY);
 }
@@ -129,28 +129,29 @@ void RedrawFigure(int s) {
     HorizontalTrace(s >= 2);
     ConeOutline();
     if (s >= 1 && s <= 13) {
-        Select(ThinPen(0));
-        Select(ColorBrush(0));
+        Select(ThinPen(Black));
+        Select(ColorBrush(Black));
         plan.Line(X1Start, X1End);
         Path({{tx[SignOnX1], ty[SignOnX1]}, {tx[SignCorner], ty[SignCorner]}, {tx[SignOnTrace], ty[SignOnTrace]}});
     }
-    if (s >= 5 && s <= 13) Line(ThickPen(4), tx[X1OnPlanTrace], ty[X1OnPlanTrace], tx[NewTraceEnd], ty[NewTraceEnd]);
+    if (s >= 5 && s <= 13)
+        Line(ThickPen(DarkBlue), tx[X1OnPlanTrace], ty[X1OnPlanTrace], tx[NewTraceEnd], ty[NewTraceEnd]);
     if (s >= 7 && s <= 13) {
-        Select(ThickPen(4));
+        Select(ThickPen(DarkBlue));
         plan.Line(BaseStartNew, ApexNew);
         PathTo({tx[BaseEndNew], ty[BaseEndNew]});
         PathTo({tx[BaseStartNew], ty[BaseStartNew]});
     }
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     if (s < 7 || s >= 8) FrontalAxisLine();
     if (s < 8 || s >= 15) GivenCentreLines();
     if (s >= 8 && s < 15) {
-        Select(DashDotPen(0));
+        Select(DashDotPen(Black));
         TurnedCentreLines();
     }
-    if (s >= 8 && s <= 13) Line(DashDotPen(0), tx[BaseCentreOnX1], ty[BaseCentreOnX1], tx[ApexNew], ty[ApexNew]);
-    if (s >= 9 && s <= 13) Line(ThickPen(9), tx[Point2New], ty[Point2New], tx[Point3New], ty[Point3New]);
-    Select(ThickPen(9));
+    if (s >= 8 && s <= 13) Line(DashDotPen(Black), tx[BaseCentreOnX1], ty[BaseCentreOnX1], tx[ApexNew], ty[ApexNew]);
+    if (s >= 9 && s <= 13) Line(ThickPen(Red), tx[Point2New], ty[Point2New], tx[Point3New], ty[Point3New]);
+    Select(ThickPen(Red));
     if (s >= 13) DrawPointPath(SectionPlan);
     if (s >= 24) DrawPointPath(SectionFront);
 }
@@ -191,16 +192,16 @@ void FrontalLineLines(int k, bool withFrontal, Pen linePen, Pen linkPen) {
     DrawLine(tx[k + 1], ty[k], tx[k + 1], tz[k + 1]);
 }
 void FrontalLineRings(int k) {
-    Dots(ThinPen(9), ColorBrush(14), {{tx[k + 1], ty[k]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[k + 1], tz[k + 1]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[k + 1], ty[k]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[k + 1], tz[k + 1]}});
 }
 // The rings of the frontal lines and contour points shown after step s.
 void Rings(int s) {
     if (s >= 16) {
-        Dots(ThinPen(9), ColorBrush(14), {PixelPt(SectionPlan[10])});
-        Dots(ThinPen(9), ColorBrush(14), {PixelPt(SectionPlan[121])});
-        Dots(ThinPen(9), ColorBrush(14), {{tx[ContourRight], tz[ContourRight]}});
-        Dots(ThinPen(9), ColorBrush(14), {{tx[ContourLeft], tz[ContourLeft]}});
+        Dots(ThinPen(Red), ColorBrush(White), {PixelPt(SectionPlan[10])});
+        Dots(ThinPen(Red), ColorBrush(White), {PixelPt(SectionPlan[121])});
+        Dots(ThinPen(Red), ColorBrush(White), {{tx[ContourRight], tz[ContourRight]}});
+        Dots(ThinPen(Red), ColorBrush(White), {{tx[ContourLeft], tz[ContourLeft]}});
     }
     if (s >= 18) FrontalLineRings(FrontalN1), FrontalLineRings(FrontalN2);
     if (s >= 20) FrontalLineRings(FrontalN3), FrontalLineRings(FrontalN4);
@@ -211,19 +212,19 @@ void Rings(int s) {
 void ShowFrontalLines(int k, bool both) {
     for (int j = 0; j < 2; ++j) {
         const int e = k + 2 * j;
-        FrontalLineLines(e, both || j == 1, ThinPen(4), ThinPen(2));
+        FrontalLineLines(e, both || j == 1, ThinPen(DarkBlue), ThinPen(DarkGreen));
     }
     for (int j = 0; j < 2; ++j)
-        if (both || j == 1) Dots(ThinPen(9), ColorBrush(9), {{tx[k + 2 * j], ty[k + 2 * j]}}, 2);
+        if (both || j == 1) Dots(ThinPen(Red), ColorBrush(Red), {{tx[k + 2 * j], ty[k + 2 * j]}}, 2);
     FrontalLineRings(k);
     FrontalLineRings(k + 2);
 }
 void EraseFrontalLines(int k, bool both, int s) {
     for (int j = 0; j < 2; ++j) {
         const int e = k + 2 * j;
-        FrontalLineLines(e, both || j == 1, ThinPen(14), ThinPen(14));
+        FrontalLineLines(e, both || j == 1, ThinPen(White), ThinPen(White));
         if (both || j == 1) {
-            Select(ColorBrush(14));
+            Select(ColorBrush(White));
             Dot(tx[e], ty[e], 2);
         }
     }
@@ -269,8 +270,8 @@ void Step0() {
     FrontalTrace();
     HorizontalTrace(false);
     ConeOutline();
-    Select(ThinPen(12));
-    Select(ColorBrush(12));
+    Select(ThinPen(Blue));
+    Select(ColorBrush(Blue));
     Dot(ConeAxisX, BasePlanY + ScaleY, 2);
     GivenCentreLines();
     FrontalAxisLine();
@@ -305,8 +306,8 @@ void Step1() {
     ty[SignCorner] = ty[SignOnX1] - e2y;
     tx[SignDot] = (tx[X1OnPlanTrace] + tx[SignCorner]) / 2;
     ty[SignDot] = (ty[X1OnPlanTrace] + ty[SignCorner]) / 2;
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     plan.Line(X1Start, X1End);
     Path({{tx[SignOnX1], ty[SignOnX1]}, {tx[SignCorner], ty[SignCorner]}, {tx[SignOnTrace], ty[SignOnTrace]}});
     Dot(tx[SignDot], ty[SignDot], 2);
@@ -317,9 +318,9 @@ void Step1() {
 void Step2() {
     tx[Point1] = ConeAxisX - BaseRadius - 10 * ScaleX;
     tz[Point1] = tz[TraceOnLeftGenerator] + (tx[Point1] - tx[TraceOnLeftGenerator]) * FrontTraceSlope;
-    Line(ThickPen(14), TracesMeetX, OriginY, PlanTraceEndX, PlanTraceEndY);
+    Line(ThickPen(White), TracesMeetX, OriginY, PlanTraceEndX, PlanTraceEndY);
     HorizontalTrace(true);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[Point1], tz[Point1]}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Point1], tz[Point1]}});
     LabelsIn(BlackText, 17, 0, 0, {{tx[Point1], tz[Point1], -12, -15, "1''"}});
 }
 
@@ -331,17 +332,17 @@ void Step3() {
                                                    ty[Point1Foot], PlanTraceSlope);
     tx[Point1New] = onCircle.b.x;
     ty[Point1New] = onCircle.b.y;
-    Line(ThinPen(2), tx[Point1], tz[Point1], tx[Point1], OriginY);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[Point1], OriginY}});
+    Line(ThinPen(DarkGreen), tx[Point1], tz[Point1], tx[Point1], OriginY);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Point1], OriginY}});
     LabelsIn(BlackText, 17, 0, 0, {{tx[Point1] - 12 * ScaleX, OriginY - 18 * ScaleY, 0, 0, "1'"}});
 }
 
 void Step4() {
-    Line(ThinPen(2), tx[Point1], OriginY, tx[Point1Foot], ty[Point1Foot]);
-    Select(ThinPen(13));
+    Line(ThinPen(DarkGreen), tx[Point1], OriginY, tx[Point1Foot], ty[Point1Foot]);
+    Select(ThinPen(Magenta));
     DrawLine(tx[Point1], tz[Point1], tx[Point1], OriginY);
     plan.Line(Point1Foot, Point1New);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[Point1New], ty[Point1New]}, {tx[Point1], OriginY}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Point1New], ty[Point1New]}, {tx[Point1], OriginY}});
     LabelWithBar({tx[Point1New], ty[Point1New], -10, 7, "1''"}, 17, 0);
 }
 
@@ -349,14 +350,14 @@ void Step5() {
     NewTraceSlope = Slope(tx[X1OnPlanTrace], ty[X1OnPlanTrace], tx[Point1New], ty[Point1New]);
     tx[NewTraceEnd] = OriginX;
     ty[NewTraceEnd] = ty[X1OnPlanTrace] + (OriginX - tx[X1OnPlanTrace]) * NewTraceSlope;
-    Line(ThickPen(4), tx[X1OnPlanTrace], ty[X1OnPlanTrace], tx[NewTraceEnd], ty[NewTraceEnd]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[Point1New], ty[Point1New]}});
+    Line(ThickPen(DarkBlue), tx[X1OnPlanTrace], ty[X1OnPlanTrace], tx[NewTraceEnd], ty[NewTraceEnd]);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Point1New], ty[Point1New]}});
 }
 
 void Step6() {
     const int s = StepIndex;
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     Dot(tx[Point1], tz[Point1], 3);
     Dot(tx[Point1New], ty[Point1New], 3);
     Dot(tx[Point1], OriginY, 3);
@@ -373,7 +374,7 @@ void Step6() {
     const SIZE size = TextExtent("1''");
     ReleaseFont();
     const double bx = Trunc(tx[Point1New] - 10 * ScaleX), by = Trunc(ty[Point1New] + 7 * ScaleY);
-    Line(ThinPen(14), bx, by, bx + size.cx, by);
+    Line(ThinPen(White), bx, by, bx + size.cx, by);
 }
 
 void Step7() {
@@ -414,16 +415,16 @@ void Step7() {
     ty[TurnedLine2Start] = onCircle4.a.y;
     tx[TurnedLine2End] = onCircle4.b.x;
     ty[TurnedLine2End] = onCircle4.b.y;
-    Line(ThinPen(14), ConeAxisX, 0, ConeAxisX, 200 * ScaleY);
-    Select(ThinPen(2));
+    Line(ThinPen(White), ConeAxisX, 0, ConeAxisX, 200 * ScaleY);
+    Select(ThinPen(DarkGreen));
     plan.Line(BaseDiameterStart, BaseStartNew);
     plan.Line(BaseDiameterEnd, BaseEndNew);
     DrawLine(tx[BaseCentreOnX1], ty[BaseCentreOnX1], ConeAxisX, BasePlanY);
     DrawLine(ConeAxisX, OriginY, ConeAxisX, BasePlanY);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     plan.Line(BaseCentreOnX1, ApexNew);
     DrawLine(ConeAxisX, ApexFrontY, ConeAxisX, OriginY);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     plan.Line(BaseStartNew, ApexNew);
     PathTo({tx[BaseEndNew], ty[BaseEndNew]});
     PathTo({tx[BaseStartNew], ty[BaseStartNew]});
@@ -431,8 +432,8 @@ void Step7() {
 
 void Step8() {
     const int s = StepIndex;
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     plan.Line(BaseDiameterStart, BaseStartNew);
     plan.Line(BaseDiameterEnd, BaseEndNew);
     DrawLine(ConeAxisX - BaseRadius - 5 * ScaleX, BasePlanY, ConeAxisX + BaseRadius + 5 * ScaleX, BasePlanY);
@@ -444,7 +445,7 @@ void Step8() {
     RedrawFigure(s);
 }
 
-void Step9() { Line(ThickPen(9), tx[Point2New], ty[Point2New], tx[Point3New], ty[Point3New]); }
+void Step9() { Line(ThickPen(Red), tx[Point2New], ty[Point2New], tx[Point3New], ty[Point3New]); }
 
 void Step10() {
     for (int k = 0; k < 2; ++k) {
@@ -457,12 +458,12 @@ void Step10() {
     ty[CentreNew] = (ty[Point2New] + ty[Point3New]) / 2;
     tx[Centre] = (tx[Point2] + tx[Point3]) / 2;
     ty[Centre] = (ty[Point2] + ty[Point3]) / 2;
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     plan.Line(Point2New, Point2);
     plan.Line(Point3New, Point3);
     plan.Line(CentreNew, Centre);
     for (int i : {Point2New, Point3New, Point3, Point2, CentreNew, Centre})
-        Dots(ThinPen(9), ColorBrush(14), {{tx[i], ty[i]}});
+        Dots(ThinPen(Red), ColorBrush(White), {{tx[i], ty[i]}});
     LabelWithBar({tx[Point2New], ty[Point2New], -12, 6, "2''"}, 17, 0);
     LabelWithBar({tx[Point3New], ty[Point3New], 8, -15, "3''"}, 17, 0);
     LabelWithBar({tx[CentreNew], ty[CentreNew], -7, 7, "O''"}, 17, 0);
@@ -486,13 +487,13 @@ void Step11() {
     SectionSemiMajor = std::hypot(tx[ParallelEndNew] - tx[ParallelStartNew],
                                   ty[ParallelEndNew] - ty[ParallelStartNew]) /
                        2;
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     plan.Line(ParallelStartNew, ParallelStart);
     plan.Line(ParallelEndNew, ParallelEnd);
-    Select(ThickPen(1));
+    Select(ThickPen(DarkRed));
     plan.Line(ParallelStartNew, ParallelEndNew);
     EllipseOutline({ConeAxisX, BasePlanY}, SectionSemiMajor);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[CentreNew], ty[CentreNew]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[CentreNew], ty[CentreNew]}});
 }
 
 void Step12() {
@@ -503,11 +504,11 @@ void Step12() {
     tx[MinorAxisEnd] = onCircle.b.x;
     ty[MinorAxisEnd] = onCircle.b.y;
     SectionSemiMinor = std::hypot(tx[MinorAxisEnd] - tx[MinorAxisStart], ty[MinorAxisEnd] - ty[MinorAxisStart]) / 2;
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     plan.Line(Point2, Point3);
     plan.Line(MinorAxisStart, MinorAxisEnd);
     for (int i : {MinorAxisStart, MinorAxisEnd, Point2New, Point3New, Point3, Point2, CentreNew, Centre})
-        Dots(ThinPen(9), ColorBrush(14), {{tx[i], ty[i]}});
+        Dots(ThinPen(Red), ColorBrush(White), {{tx[i], ty[i]}});
 }
 
 void Step13() {
@@ -517,10 +518,11 @@ void Step13() {
     ty[SemiMinorLabel] = (ty[Centre] + ty[MinorAxisStart]) / 2;
     tx[SemiMajorLabel] = 0.3 * tx[Centre] + 0.7 * tx[Point3];
     ty[SemiMajorLabel] = 0.3 * ty[Centre] + 0.7 * ty[Point3];
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawPointPath(SectionPlan);
-    for (int i : {MinorAxisStart, MinorAxisEnd, Point3, Point2}) Dots(ThinPen(9), ColorBrush(14), {{tx[i], ty[i]}});
-    Select(ThinPen(0));
+    for (int i : {MinorAxisStart, MinorAxisEnd, Point3, Point2})
+        Dots(ThinPen(Red), ColorBrush(White), {{tx[i], ty[i]}});
+    Select(ThinPen(Black));
     Path({{tx[SemiMinorLabel], ty[SemiMinorLabel]},
           {tx[SemiMinorLabel] + 100 * ScaleX, ty[SemiMinorLabel] - 60 * ScaleY},
           {tx[SemiMinorLabel] + 115 * ScaleX, ty[SemiMinorLabel] - 60 * ScaleY}});
@@ -538,19 +540,19 @@ void Step14() {
     // the clearing reaches a little past it.
     WhiteRectPx(0, 0, OriginX + 3 * ScaleX, ScreenHeight);
     RedrawFigure(s);
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     Dot(ConeAxisX, BasePlanY, 2);
     LabelsOfTraces();
 }
 
 void Step15() {
     const int s = StepIndex;
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     TurnedCentreLines();
     RedrawFigure(s);
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     Dot(ConeAxisX, BasePlanY, 2);
 }
 
@@ -560,7 +562,7 @@ void Step16() {
     tz[ContourRight] = ApexFrontY - (tx[ContourRight] - ConeAxisX) * GeneratorSlope;
     tx[ContourLeft] = SectionPlan[121].x;
     tz[ContourLeft] = ApexFrontY + (tx[ContourLeft] - ConeAxisX) * GeneratorSlope;
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     DrawLine(SectionPlan[10].x, SectionPlan[10].y, tx[ContourRight], tz[ContourRight]);
     DrawLine(SectionPlan[121].x, SectionPlan[121].y, tx[ContourLeft], tz[ContourLeft]);
     Rings(s);
@@ -568,7 +570,7 @@ void Step16() {
 
 void Step17() {
     const int s = StepIndex;
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     DrawLine(SectionPlan[10].x, SectionPlan[10].y, tx[ContourRight], tz[ContourRight]);
     DrawLine(SectionPlan[121].x, SectionPlan[121].y, tx[ContourLeft], tz[ContourLeft]);
     RedrawFigure(s);
@@ -614,7 +616,7 @@ void Step24() {
         const FrontalLine f = FrontalLineAt(j);
         SectionFront[j] = {Trunc(f.x), Trunc(f.fy)};
     }
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawPointPath(SectionPlan);
     DrawPointPath(SectionFront);
     Rings(s);
@@ -626,13 +628,13 @@ void Step25() {
     FrontalTrace();
     HorizontalTrace(true);
     ConeOutline();
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Select(BlushBrush);
     FillPointPath(SectionPlan);
     DrawPointPath(SectionPlan);
     FillPointPath(SectionFront);
     DrawPointPath(SectionFront);
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     plan.Line(TurnedLine1Start, TurnedLine1End);
     GivenCentreLines();
     LabelsOfTraces();

@@ -133,28 +133,28 @@ void SetExample(int example) {
 
 void BaseCurve() { EllipseOutline({BaseX, BaseY}, BaseA, BaseB); }
 void CylinderCentreLines() {
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     DrawLine(BaseX, TopY - 5 * ScaleY, BaseX, OriginY + 5 * ScaleY);
     DrawLine(BaseX, BaseY - BaseB - 5 * ScaleY, BaseX, BaseY + BaseB + 5 * ScaleY);
     DrawLine(BaseX - BaseA - 5 * ScaleX, BaseY, BaseX + BaseA + 5 * ScaleX, BaseY);
 }
 // The traces with the frontal trace's part behind the cylinder dashed.
 void PlaneTraces() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(FrontTraceEndX, FrontTraceEndY, TopCrossX, TopY);
     Path({{BaseX + BaseA, OutlineCrossY}, {TracesMeetX, OriginY}, {PlanTraceEndX, PlanTraceEndY}});
-    Line(DashedPen(12), TopCrossX, TopY, BaseX + BaseA, OutlineCrossY);
+    Line(DashedPen(Blue), TopCrossX, TopY, BaseX + BaseA, OutlineCrossY);
 }
 void WholeTraces() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Path({{FrontTraceEndX, FrontTraceEndY}, {TracesMeetX, OriginY}, {PlanTraceEndX, PlanTraceEndY}});
 }
 
 void CylinderAndPlane() {
     ProjectionAxis(OriginX);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     BaseCurve();
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     DrawRectangle(Trunc(BaseX - BaseA), Trunc(OriginY), Trunc(BaseX + BaseA), Trunc(TopY));
     PlaneTraces();
     CylinderCentreLines();
@@ -177,13 +177,13 @@ void SectionPoint(int j, bool cycle) {
 // the link M''M' (in the given pens, or all white).
 void PointPath(bool erase) {
     const double fy = SectionFront[CurrentPoint].y;
-    Select(erase ? ThinPen(14) : ThinPen(4));
+    Select(erase ? ThinPen(White) : ThinPen(DarkBlue));
     DrawLine(PointX, PointY, TraceFootX, PointY);
-    Select(erase ? ThinPen(14) : ThinPen(10));
+    Select(erase ? ThinPen(White) : ThinPen(Green));
     DrawLine(TraceFootX, PointY, TraceFootX, OriginY);
-    Select(erase ? ThinPen(14) : ThinPen(4));
+    Select(erase ? ThinPen(White) : ThinPen(DarkBlue));
     DrawLine(TraceFootX, OriginY, PointX, fy);
-    Select(erase ? ThinPen(14) : ThinPen(10));
+    Select(erase ? ThinPen(White) : ThinPen(Green));
     DrawLine(PointX, fy, PointX, PointY);
 }
 
@@ -202,8 +202,8 @@ void CyclePointLabel(int j) {
 // The dots (and the labels, printed again over themselves where an erasing
 // line crossed them) of every point built so far.
 void BuiltPoints(bool labels) {
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     for (int j = FirstPoint(); j <= CurrentPoint; ++j) {
         Dot(SectionFront[j].x, CyclePlanY[j], FloatScaled{3});
         Dot(SectionFront[j].x, SectionFront[j].y, FloatScaled{3});
@@ -214,7 +214,7 @@ void BuiltPoints(bool labels) {
 
 void MeetingDots() {
     for (int i : {A, B}) {
-        Dots(ThinPen(9), ColorBrush(9), {{tx[i], ty[i]}, {tx[i], tz[i]}}, FloatScaled{3});
+        Dots(ThinPen(Red), ColorBrush(Red), {{tx[i], ty[i]}, {tx[i], tz[i]}}, FloatScaled{3});
     }
 }
 void MeetingLabels() {
@@ -231,7 +231,7 @@ void MeetingLabels() {
 void ClearPoint() {
     PointPath(true);
     ProjectionAxis(OriginX);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     BaseCurve();
     Path({{BaseX - BaseA, TopY}, {BaseX - BaseA, OriginY}, {BaseX + BaseA, OriginY}, {BaseX + BaseA, TopY}});
     DrawLine(PlanTraceEndX, PlanTraceEndY, TracesMeetX, OriginY);
@@ -250,7 +250,7 @@ void ClearPoint() {
 void CutSolid(int fillPoints, int contourPoint, int lastPoint) {
     WhiteRectPx(0, 0, OriginX - 40 * ScaleX, ScreenHeight);
     ProjectionAxis(OriginX);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(BlushBrush);
     FillPointPath(SectionFront.data(), fillPoints + 1);
     const int l = Trunc(BaseX - BaseA), t = Trunc(BaseY - BaseB);
@@ -265,7 +265,7 @@ void CutSolid(int fillPoints, int contourPoint, int lastPoint) {
         Path({{cx, cy}, {cx, OriginY}, {tx[B], OriginY}});
     }
     DrawPointPath(SectionFront.data(), fillPoints + 1);
-    Select(ThickPen(1));
+    Select(ThickPen(DarkRed));
     for (int p = contourPoint; p <= lastPoint; ++p)
         DrawLine(SectionFront[p].x, SectionFront[p].y, SectionFront[p].x, OriginY);
     SelectTextColour(BlackText);
@@ -299,7 +299,7 @@ void Step0() {
     SetCaption("    9.7  Цилиндр  и  плоскость");
     SetExample(1);
     ProjectionAxis(OriginX);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawCircle(TopCrossX, TopY, 3 * ScaleY);
     DrawCircle(BaseX + BaseA, OutlineCrossY, 3 * ScaleY);
     CylinderAndPlane();
@@ -312,8 +312,8 @@ void Step0() {
 void Step1_9() {
     SectionPoint(CurrentPoint, true);
     PointPath(false);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(PointX, PointY, FloatScaled{3});
     Dot(PointX, SectionFront[CurrentPoint].y, FloatScaled{3});
     CyclePointLabel(CurrentPoint);
@@ -345,19 +345,19 @@ void Step3() {
         BaseAngle -= AngleStep;
     }
     SectionFront[80] = SectionFront[0];
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawPointPath(SectionFront.data(), 41);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawPointPath(&SectionFront[40], 41);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     for (int p = 0; p <= 80; p += 4) Dot(SectionFront[p].x, SectionFront[p].y, FloatScaled{3});
 }
 
 void Step4() { CutSolid(80, 40, 79); }
 
 void Step5() {
-    Select(ThickPen(1));
+    Select(ThickPen(DarkRed));
     for (int p = 40; p <= 79; ++p) DrawLine(SectionFront[p].x, SectionFront[p].y, SectionFront[p].x, OriginY);
 }
 
@@ -380,7 +380,7 @@ void Step7() {
     const double tb = std::atan((ty[B] - BaseY) * BaseA / (tx[B] - BaseX) / BaseB);
     ArcFifth = (AngleAtA - tb) * 0.2;
     AngleStep = ArcFifth;
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     TwoViewLink(A);
     TwoViewLink(B);
     MeetingDots();
@@ -388,11 +388,11 @@ void Step7() {
 }
 
 void Step8() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     TwoViewLink(A);
     TwoViewLink(B);
     ProjectionAxis(OriginX);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     BaseCurve();
     DrawLine(PlanTraceEndX, PlanTraceEndY, TracesMeetX, OriginY);
     MeetingDots();
@@ -410,12 +410,12 @@ void Step11() {
     }
     SectionFront[58] = {Trunc(tx[B]), Trunc(OriginY)};
     SectionFront[59] = SectionFront[0];
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawPointPath(SectionFront.data(), 35);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawPointPath(&SectionFront[34], 25);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     for (int p = 0; p <= 56; p += 4) Dot(SectionFront[p].x, SectionFront[p].y, FloatScaled{3});
     MeetingDots();
 }

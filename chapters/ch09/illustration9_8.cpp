@@ -127,8 +127,8 @@ void CarryBack(int h, int f, double x, int p, int q) {
 void ObliquesAndGenerators() {
     DrawLine(TracesMeetX, AxisY, LeftX(), FrontTraceLeftY);
     DrawLine(FrontTraceEndX, FrontTraceEndY, FrontTraceTopX, DirectrixFrontY);
-    Line(DashedPen(12), LeftX(), FrontTraceLeftY, FrontTraceTopX, DirectrixFrontY);
-    Select(ThinPen(4));
+    Line(DashedPen(Blue), LeftX(), FrontTraceLeftY, FrontTraceTopX, DirectrixFrontY);
+    Select(ThinPen(DarkBlue));
     for (int i = Generator0; i <= Generator7; ++i) {
         DrawLine(tx[i], ty[i], tx[i], tz[i]);
         DrawLine(tx[i], AxisY, tx[i], DirectrixFrontY);
@@ -138,8 +138,8 @@ void ObliquesAndGenerators() {
 // Everything drawn by the end of step s, drawn again where an erasing line
 // crossed it.
 void RestoreFigure(int s) {
-    Line(ThinPen(0), 0, AxisY, AxisEndX, AxisY);
-    Select(ThickPen(4));
+    Line(ThinPen(Black), 0, AxisY, AxisEndX, AxisY);
+    Select(ThickPen(DarkBlue));
     if (s >= 1) DrawLine(TracesMeetX, AxisY, tx[TracesMeetOnX1], ty[TracesMeetOnX1]);
     else DrawLine(TracesMeetX, AxisY, PlanTraceEndX, PlanTraceEndY);
     EllipseOutline({ConoidDirectrix.x, ConoidDirectrix.y}, ConoidDirectrix.a, ConoidDirectrix.b);
@@ -149,11 +149,11 @@ void RestoreFigure(int s) {
     DrawLine(LeftX(), DirectrixFrontY, LeftX(), AxisY);
     DrawLine(RightX(), DirectrixFrontY, RightX(), AxisY);
     ObliquesAndGenerators();
-    if (s >= 1) Line(ThinPen(0), tx[X1End], ty[X1End], tx[X1Start], ty[X1Start]);
+    if (s >= 1) Line(ThinPen(Black), tx[X1End], ty[X1End], tx[X1Start], ty[X1Start]);
     if (s >= 2)
-        Line(ThickPen(4), tx[ContourLeftNearFoot], ty[ContourLeftNearFoot], tx[ContourRightFarFoot],
+        Line(ThickPen(DarkBlue), tx[ContourLeftNearFoot], ty[ContourLeftNearFoot], tx[ContourRightFarFoot],
              ty[ContourRightFarFoot]);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     if (s >= 3) DrawLine(tx[ContourLeft], ty[ContourLeft], tx[ContourLeft], tz[ContourLeft]);
     if (s >= 4) {
         plan.Line(ContourLeftFarFoot, ContourLeftOnDirectrix);
@@ -162,10 +162,10 @@ void RestoreFigure(int s) {
     if (s >= 6) plan.Line(LeftOnX1, LeftOnDirectrix);
     if (s >= 7) {
         plan.Line(ContourLeftNearFoot, ContourLeftCrossing);
-        Line(DashedPen(12), tx[ContourLeftCrossing], ty[ContourLeftCrossing], tx[ContourLeftOnDirectrix],
+        Line(DashedPen(Blue), tx[ContourLeftCrossing], ty[ContourLeftCrossing], tx[ContourLeftOnDirectrix],
              ty[ContourLeftOnDirectrix]);
     }
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     if (s >= 9) DrawLine(tx[ContourRight], ty[ContourRight], tx[ContourRight], tz[ContourRight]);
     if (s >= 10) {
         if (s < 13) plan.Line(ContourRightFarFoot, ContourRightOnDirectrix);
@@ -174,39 +174,39 @@ void RestoreFigure(int s) {
     if (s >= 12) plan.Line(RightOnX1, RightOnDirectrix);
     if (s >= 13) {
         plan.Line(ContourRightFarFoot, ContourRightCrossing);
-        Line(DashedPen(12), tx[ContourRightCrossing], ty[ContourRightCrossing], tx[ContourRightOnDirectrix],
+        Line(DashedPen(Blue), tx[ContourRightCrossing], ty[ContourRightCrossing], tx[ContourRightOnDirectrix],
              ty[ContourRightOnDirectrix]);
     }
     if (s >= 15)
-        Line(ThickPen(4), tx[LeftOnDirectrix], ty[LeftOnDirectrix], tx[RightOnDirectrix], ty[RightOnDirectrix]);
+        Line(ThickPen(DarkBlue), tx[LeftOnDirectrix], ty[LeftOnDirectrix], tx[RightOnDirectrix], ty[RightOnDirectrix]);
     // The inner generators built so far (all seven once the cycle is over).
     const int last = s < 16 ? -1 : (s <= 17 ? GenI : 6);
     for (int i = 0; i <= last; ++i) {
         const int b = GeneratorFar0 + 3 * i;
-        Line(ThinPen(4), tx[b], ty[b], tx[b + 1], ty[b + 1]);
-        Line(DashedPen(12), tx[b + 1], ty[b + 1], tx[b + 2], ty[b + 2]);
+        Line(ThinPen(DarkBlue), tx[b], ty[b], tx[b + 1], ty[b + 1]);
+        Line(DashedPen(Blue), tx[b + 1], ty[b + 1], tx[b + 2], ty[b + 2]);
         if (s > 17 || i < GenI) {
-            Select(ThinPen(9));
-            Select(ColorBrush(14));
+            Select(ThinPen(Red));
+            Select(ColorBrush(White));
             Dot(tx[b + 1], ty[b + 1], 2);
         }
     }
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     if (s >= 20 && s < 22) DrawLine(tx[TracesMeetOnX1], ty[TracesMeetOnX1], NewTraceEndX, NewTraceEndY);
     if (s >= 22) {
         DrawLine(tx[TracesMeetOnX1], ty[TracesMeetOnX1], tx[SectionOnContourLeftNear], ty[SectionOnContourLeftNear]);
         DrawLine(tx[SectionRight], ty[SectionRight], NewTraceEndX, NewTraceEndY);
-        Line(DashedPen(12), tx[SectionOnContourLeftNear], ty[SectionOnContourLeftNear], tx[SectionRight],
+        Line(DashedPen(Blue), tx[SectionOnContourLeftNear], ty[SectionOnContourLeftNear], tx[SectionRight],
              ty[SectionRight]);
     }
     if (s >= 23) {
-        Select(ThinPen(9));
-        Select(ColorBrush(9));
+        Select(ThinPen(Red));
+        Select(ColorBrush(Red));
         for (int n = SectionOnContourLeftNear; n <= SectionRight; ++n) Dot(tx[n], ty[n], 2);
     }
     // The circles of the points carried back so far.
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     auto slotCircles = [](int h, int f) {
         Dot(tx[h], tz[h]);
         Dot(tx[h], ty[h]);
@@ -283,9 +283,9 @@ void Step0() {
         ty[i] = ConoidDirectrix.y - h;
         tz[i] = ConoidDirectrix.y + h;
     }
-    Select(ColorBrush(14));
-    Line(ThinPen(0), 0, AxisY, AxisEndX, AxisY);
-    Select(ThickPen(4));
+    Select(ColorBrush(White));
+    Line(ThinPen(Black), 0, AxisY, AxisEndX, AxisY);
+    Select(ThickPen(DarkBlue));
     DrawLine(TracesMeetX, AxisY, PlanTraceEndX, PlanTraceEndY);
     EllipseOutline({ConoidDirectrix.x, ConoidDirectrix.y}, ConoidDirectrix.a, ConoidDirectrix.b);
     DrawLine(LeftX(), ConoidDirectrix.y, RightX(), ConoidDirectrix.y);
@@ -314,7 +314,7 @@ void Step1() {
                                                     tx[TracesMeetOnX1], ty[TracesMeetOnX1], -1 / PlanTraceSlope);
     tx[X1Start] = onCircle3.a.x;
     ty[X1Start] = onCircle3.a.y;
-    Line(ThickPen(14), TracesMeetX, AxisY, PlanTraceEndX, PlanTraceEndY);
+    Line(ThickPen(White), TracesMeetX, AxisY, PlanTraceEndX, PlanTraceEndY);
     RestoreFigure(s);
 }
 
@@ -339,13 +339,13 @@ void Step2() {
     tx[ContourLeftOnDirectrix] = onCircle.b.x;
     ty[ContourLeftOnDirectrix] = onCircle.b.y;
     OnDirectrix(ContourRightOnDirectrix, tx[ContourRight], ConoidDirectrix.y);
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     DrawLine(tx[ContourLeft], tz[ContourLeft], tx[ContourLeftNearFoot], ty[ContourLeftNearFoot]);
     DrawLine(tx[ContourRight], ty[ContourRight], tx[ContourRightFarFoot], ty[ContourRightFarFoot]);
-    Line(ThickPen(4), tx[ContourLeftNearFoot], ty[ContourLeftNearFoot], tx[ContourRightFarFoot],
+    Line(ThickPen(DarkBlue), tx[ContourLeftNearFoot], ty[ContourLeftNearFoot], tx[ContourRightFarFoot],
          ty[ContourRightFarFoot]);
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Dot(tx[ContourLeft], tz[ContourLeft]);
     Dot(tx[ContourRight], ty[ContourRight]);
     plan.Dot(ContourLeftNearFoot);
@@ -353,17 +353,17 @@ void Step2() {
 }
 
 void Step3() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(tx[ContourLeft], ty[ContourLeft], tx[ContourLeft], tz[ContourLeft]);
     Dot(tx[ContourLeft], ConoidDirectrix.y);
     Dot(tx[ContourLeft], ty[ContourLeft]);
 }
 
 void Step4() {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     DrawLine(tx[ContourLeft], ConoidDirectrix.y, tx[ContourLeftOnDirectrix], ty[ContourLeftOnDirectrix]);
     DrawLine(tx[ContourLeft], ty[ContourLeft], tx[ContourLeftFarFoot], ty[ContourLeftFarFoot]);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     plan.Line(ContourLeftFarFoot, ContourLeftOnDirectrix);
     PathTo({tx[ContourLeftNearFoot], ty[ContourLeftNearFoot]});
     Dot(tx[ContourLeft], ConoidDirectrix.y);
@@ -374,7 +374,7 @@ void Step4() {
 
 void Step5() {
     const int s = StepIndex;
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     DrawLine(tx[ContourLeft], tz[ContourLeft], tx[ContourLeftNearFoot], ty[ContourLeftNearFoot]);
     DrawLine(tx[ContourLeft], ConoidDirectrix.y, tx[ContourLeftOnDirectrix], ty[ContourLeftOnDirectrix]);
     DrawLine(tx[ContourLeft], ty[ContourLeft], tx[ContourLeftFarFoot], ty[ContourLeftFarFoot]);
@@ -389,8 +389,8 @@ void Step5() {
 void Step6() {
     OnAxis1(LeftOnX1, LeftX(), ConoidDirectrix.y);
     OnDirectrix(LeftOnDirectrix, LeftX(), ConoidDirectrix.y);
-    Line(ThinPen(10), LeftX(), ConoidDirectrix.y, tx[LeftOnX1], ty[LeftOnX1]);
-    Line(ThinPen(4), tx[LeftOnX1], ty[LeftOnX1], tx[LeftOnDirectrix], ty[LeftOnDirectrix]);
+    Line(ThinPen(Green), LeftX(), ConoidDirectrix.y, tx[LeftOnX1], ty[LeftOnX1]);
+    Line(ThinPen(DarkBlue), tx[LeftOnX1], ty[LeftOnX1], tx[LeftOnDirectrix], ty[LeftOnDirectrix]);
 }
 
 void Step7() {
@@ -398,32 +398,32 @@ void Step7() {
         ContourLeftCrossing, ContourLeftOnDirectrix,
         Slope(tx[ContourLeftOnDirectrix], ty[ContourLeftOnDirectrix], tx[ContourLeftNearFoot], ty[ContourLeftNearFoot]),
         LeftOnX1, PlanTraceSlope);
-    Line(ThinPen(14), tx[ContourLeftOnDirectrix], ty[ContourLeftOnDirectrix], tx[ContourLeftNearFoot],
+    Line(ThinPen(White), tx[ContourLeftOnDirectrix], ty[ContourLeftOnDirectrix], tx[ContourLeftNearFoot],
          ty[ContourLeftNearFoot]);
-    Line(ThinPen(4), tx[ContourLeftNearFoot], ty[ContourLeftNearFoot], tx[ContourLeftCrossing],
+    Line(ThinPen(DarkBlue), tx[ContourLeftNearFoot], ty[ContourLeftNearFoot], tx[ContourLeftCrossing],
          ty[ContourLeftCrossing]);
-    Line(DashedPen(12), tx[ContourLeftCrossing], ty[ContourLeftCrossing], tx[ContourLeftOnDirectrix],
+    Line(DashedPen(Blue), tx[ContourLeftCrossing], ty[ContourLeftCrossing], tx[ContourLeftOnDirectrix],
          ty[ContourLeftOnDirectrix]);
 }
 
 void Step8() {
     const int s = StepIndex;
-    Line(ThinPen(14), LeftX(), ConoidDirectrix.y, tx[LeftOnX1], ty[LeftOnX1]);
+    Line(ThinPen(White), LeftX(), ConoidDirectrix.y, tx[LeftOnX1], ty[LeftOnX1]);
     RestoreFigure(s);
 }
 
 void Step9() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(tx[ContourRight], ty[ContourRight], tx[ContourRight], tz[ContourRight]);
     Dot(tx[ContourRight], ConoidDirectrix.y);
     Dot(tx[ContourRight], tz[ContourRight]);
 }
 
 void Step10() {
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     DrawLine(tx[ContourRight], ConoidDirectrix.y, tx[ContourRightOnDirectrix], ty[ContourRightOnDirectrix]);
     DrawLine(tx[ContourRight], tz[ContourRight], tx[ContourRightNearFoot], ty[ContourRightNearFoot]);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     plan.Line(ContourRightFarFoot, ContourRightOnDirectrix);
     PathTo({tx[ContourRightNearFoot], ty[ContourRightNearFoot]});
     Dot(tx[ContourRight], ConoidDirectrix.y);
@@ -434,7 +434,7 @@ void Step10() {
 
 void Step11() {
     const int s = StepIndex;
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     DrawLine(tx[ContourRight], tz[ContourRight], tx[ContourRightNearFoot], ty[ContourRightNearFoot]);
     DrawLine(tx[ContourRight], ConoidDirectrix.y, tx[ContourRightOnDirectrix], ty[ContourRightOnDirectrix]);
     DrawLine(tx[ContourRight], ty[ContourRight], tx[ContourRightFarFoot], ty[ContourRightFarFoot]);
@@ -449,8 +449,8 @@ void Step11() {
 void Step12() {
     OnAxis1(RightOnX1, RightX(), ConoidDirectrix.y);
     OnDirectrix(RightOnDirectrix, RightX(), ConoidDirectrix.y);
-    Line(ThinPen(10), RightX(), ConoidDirectrix.y, tx[RightOnX1], ty[RightOnX1]);
-    Line(ThinPen(4), tx[RightOnX1], ty[RightOnX1], tx[RightOnDirectrix], ty[RightOnDirectrix]);
+    Line(ThinPen(Green), RightX(), ConoidDirectrix.y, tx[RightOnX1], ty[RightOnX1]);
+    Line(ThinPen(DarkBlue), tx[RightOnX1], ty[RightOnX1], tx[RightOnDirectrix], ty[RightOnDirectrix]);
 }
 
 void Step13() {
@@ -458,22 +458,22 @@ void Step13() {
               Slope(tx[ContourRightFarFoot], ty[ContourRightFarFoot], tx[ContourRightOnDirectrix],
                     ty[ContourRightOnDirectrix]),
               RightOnX1, PlanTraceSlope);
-    Line(ThinPen(14), tx[ContourRightOnDirectrix], ty[ContourRightOnDirectrix], tx[ContourRightFarFoot],
+    Line(ThinPen(White), tx[ContourRightOnDirectrix], ty[ContourRightOnDirectrix], tx[ContourRightFarFoot],
          ty[ContourRightFarFoot]);
-    Line(ThinPen(4), tx[ContourRightFarFoot], ty[ContourRightFarFoot], tx[ContourRightCrossing],
+    Line(ThinPen(DarkBlue), tx[ContourRightFarFoot], ty[ContourRightFarFoot], tx[ContourRightCrossing],
          ty[ContourRightCrossing]);
-    Line(DashedPen(12), tx[ContourRightCrossing], ty[ContourRightCrossing], tx[ContourRightOnDirectrix],
+    Line(DashedPen(Blue), tx[ContourRightCrossing], ty[ContourRightCrossing], tx[ContourRightOnDirectrix],
          ty[ContourRightOnDirectrix]);
 }
 
 void Step14() {
     const int s = StepIndex;
-    Line(ThinPen(14), RightX(), ConoidDirectrix.y, tx[RightOnX1], ty[RightOnX1]);
+    Line(ThinPen(White), RightX(), ConoidDirectrix.y, tx[RightOnX1], ty[RightOnX1]);
     RestoreFigure(s);
 }
 
 void Step15() {
-    Line(ThickPen(4), tx[LeftOnDirectrix], ty[LeftOnDirectrix], tx[RightOnDirectrix], ty[RightOnDirectrix]);
+    Line(ThickPen(DarkBlue), tx[LeftOnDirectrix], ty[LeftOnDirectrix], tx[RightOnDirectrix], ty[RightOnDirectrix]);
     GenI = 0;
     GenB = GeneratorFar0;
 }
@@ -483,24 +483,24 @@ void Step16() {
     OnAxis1(b, tx[i], ty[i]);
     OnDirectrix(b + 1, tx[i], ConoidDirectrix.y);
     OnAxis1(b + 2, tx[i], tz[i]);
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     DrawLine(tx[i], ty[i], tx[b], ty[b]);
     DrawLine(tx[i], ConoidDirectrix.y, tx[b + 1], ty[b + 1]);
     DrawLine(tx[i], tz[i], tx[b + 2], ty[b + 2]);
-    Line(ThinPen(4), tx[b], ty[b], tx[b + 1], ty[b + 1]);
-    Line(DashedPen(12), tx[b + 1], ty[b + 1], tx[b + 2], ty[b + 2]);
+    Line(ThinPen(DarkBlue), tx[b], ty[b], tx[b + 1], ty[b + 1]);
+    Line(DashedPen(Blue), tx[b + 1], ty[b + 1], tx[b + 2], ty[b + 2]);
 }
 
 void Step17() {
     const int s = StepIndex;
     const int i = GenI, b = GenB;
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     DrawLine(tx[i], ty[i], tx[b], ty[b]);
     DrawLine(tx[i], ConoidDirectrix.y, tx[b + 1], ty[b + 1]);
     DrawLine(tx[i], tz[i], tx[b + 2], ty[b + 2]);
     RestoreFigure(s);
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     Dot(tx[b + 1], ty[b + 1], 2);
     if (GenI < 6) {
         ++GenI;
@@ -512,8 +512,8 @@ void Step17() {
 void Step18() {
     Point1X = TracesMeetX + 62 * ScaleX;
     Point1Y = (Point1X - TracesMeetX) * FrontTraceSlope + AxisY;
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(Point1X, Point1Y);
     LabelsIn(BlackText, 17, 0, 0, {{Point1X - 15 * ScaleX, Point1Y - 20 * ScaleY, 0, 0, "1''"}});
 }
@@ -525,13 +525,13 @@ void Step19() {
     const Crossings onCircle = IntersectLineCircle(footX, footY, AxisY - Point1Y, footX, footY, PlanTraceSlope);
     NewPoint1X = onCircle.b.x;
     NewPoint1Y = onCircle.b.y;
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     DrawLine(Point1X, Point1Y, Point1X, AxisY);
     DrawLine(Point1X, AxisY, NewPoint1X, NewPoint1Y);
-    Line(ThinPen(0), NewPoint1X - 7 * ScaleX, NewPoint1Y + 8 * ScaleY, NewPoint1X + 4 * ScaleX,
+    Line(ThinPen(Black), NewPoint1X - 7 * ScaleX, NewPoint1Y + 8 * ScaleY, NewPoint1X + 4 * ScaleX,
          NewPoint1Y + 8 * ScaleY);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(NewPoint1X, NewPoint1Y);
     Dot(Point1X, Point1Y);
     LabelsIn(BlackText, 17, 0, 0, {{NewPoint1X - 7 * ScaleX, NewPoint1Y + 8 * ScaleY, 0, 0, "1''"}});
@@ -546,15 +546,15 @@ void Step20() {
                                                    ty[TracesMeetOnX1], NewTraceSlope);
     NewTraceEndX = onCircle.b.x;
     NewTraceEndY = onCircle.b.y;
-    Line(ThickPen(4), tx[TracesMeetOnX1], ty[TracesMeetOnX1], NewTraceEndX, NewTraceEndY);
-    Select(ThinPen(9));
+    Line(ThickPen(DarkBlue), tx[TracesMeetOnX1], ty[TracesMeetOnX1], NewTraceEndX, NewTraceEndY);
+    Select(ThinPen(Red));
     Dot(NewPoint1X, NewPoint1Y);
 }
 
 void Step21() {
     const int s = StepIndex;
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     Dot(Point1X, Point1Y);
     Dot(NewPoint1X, NewPoint1Y);
     DrawLine(Point1X, Point1Y, Point1X, AxisY);
@@ -579,7 +579,7 @@ void Step22() {
         Slope(tx[ContourLeftOnDirectrix], ty[ContourLeftOnDirectrix], tx[ContourLeftFarFoot], ty[ContourLeftFarFoot]));
     plan.Meet(SectionLeft, TracesMeetOnX1, NewTraceSlope, ContourLeftCrossing, PlanTraceSlope);
     plan.Meet(SectionRight, TracesMeetOnX1, NewTraceSlope, ContourRightCrossing, PlanTraceSlope);
-    Line(ThickPen(14), tx[TracesMeetOnX1], ty[TracesMeetOnX1], NewTraceEndX, NewTraceEndY);
+    Line(ThickPen(White), tx[TracesMeetOnX1], ty[TracesMeetOnX1], NewTraceEndX, NewTraceEndY);
     RestoreFigure(s);
 }
 
@@ -591,8 +591,8 @@ void Step23() {
         plan.Meet(SectionVisible0 + 2 * m, TracesMeetOnX1, NewTraceSlope, b + 1, visiblePart);
         plan.Meet(SectionHidden0 + 2 * m, TracesMeetOnX1, NewTraceSlope, b + 1, hiddenPart);
     }
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     for (int n = SectionOnContourLeftNear; n <= SectionRight; ++n) Dot(tx[n], ty[n], 2);
 }
 
@@ -600,7 +600,7 @@ void Step24() {
     const int s = StepIndex;
     CarryBack(PlanSectionContourLeft, FrontSectionContourLeft, tx[ContourLeft], SectionOnContourLeftNear,
               SectionOnContourLeftFar);
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     DrawLine(tx[SectionOnContourLeftNear], ty[SectionOnContourLeftNear], tx[PlanSectionContourLeft],
              ty[PlanSectionContourLeft]);
     DrawLine(tx[SectionOnContourLeftFar], ty[SectionOnContourLeftFar], tx[PlanSectionContourLeft],
@@ -616,7 +616,7 @@ void Step25() {
     tx[PlanSectionLeft] = tx[FrontSectionLeft] = LeftX();
     ty[PlanSectionLeft] = tz[PlanSectionLeft] = ConoidDirectrix.y;
     ty[FrontSectionLeft] = tz[FrontSectionLeft] = h;
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     DrawLine(FootX, FootY, tx[PlanSectionLeft], tz[PlanSectionLeft]);
     DrawLine(tx[PlanSectionLeft], ty[PlanSectionLeft], tx[FrontSectionLeft], ty[FrontSectionLeft]);
     RestoreFigure(s);
@@ -624,7 +624,7 @@ void Step25() {
 
 void Step26() {
     const int s = StepIndex;
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     DrawLine(tx[SectionOnContourLeftNear], ty[SectionOnContourLeftNear], tx[PlanSectionContourLeft],
              ty[PlanSectionContourLeft]);
     DrawLine(tx[SectionOnContourLeftFar], ty[SectionOnContourLeftFar], tx[PlanSectionContourLeft],
@@ -644,7 +644,7 @@ void Step26() {
 void Step27() {
     const int s = StepIndex;
     CarryBack(BackI, BackL, tx[BackJ], BackK + 1, BackK);
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     DrawLine(tx[BackK], ty[BackK], tx[BackI], tz[BackI]);
     DrawLine(tx[BackK + 1], ty[BackK + 1], tx[BackI], ty[BackI]);
     RestoreFigure(s);
@@ -652,7 +652,7 @@ void Step27() {
 
 void Step28() {
     const int s = StepIndex;
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     DrawLine(tx[BackK], ty[BackK], tx[BackI], tz[BackI]);
     DrawLine(tx[BackK + 1], ty[BackK + 1], tx[BackI], ty[BackI]);
     RestoreFigure(s);
@@ -669,7 +669,7 @@ void Step29() {
     const int s = StepIndex;
     CarryBack(PlanSectionContourRight, FrontSectionContourRight, tx[ContourRight], SectionHiddenRight,
               SectionVisibleRight);
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     DrawLine(tx[SectionVisibleRight], ty[SectionVisibleRight], tx[PlanSectionContourRight],
              tz[PlanSectionContourRight]);
     DrawLine(tx[SectionHiddenRight], ty[SectionHiddenRight], tx[PlanSectionContourRight], ty[PlanSectionContourRight]);
@@ -680,7 +680,7 @@ void Step29() {
 
 void Step30() {
     const int s = StepIndex;
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     DrawLine(tx[SectionVisibleRight], ty[SectionVisibleRight], tx[PlanSectionContourRight],
              tz[PlanSectionContourRight]);
     DrawLine(tx[SectionHiddenRight], ty[SectionHiddenRight], tx[PlanSectionContourRight], ty[PlanSectionContourRight]);
@@ -694,9 +694,9 @@ void Step31() {
     ty[PlanSectionRight] = tz[PlanSectionRight] = ConoidDirectrix.y;
     ty[FrontSectionRight] = tz[FrontSectionRight] = AxisY - std::hypot(tx[SectionRight] - tx[RightOnX1],
                                                                        ty[SectionRight] - ty[RightOnX1]);
-    Line(ThinPen(10), tx[RightOnX1], ty[RightOnX1], RightX(), ConoidDirectrix.y);
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Line(ThinPen(Green), tx[RightOnX1], ty[RightOnX1], RightX(), ConoidDirectrix.y);
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     plan.Dot(SectionRight);
     Dot(RightX(), ConoidDirectrix.y);
     Dot(tx[FrontSectionRight], tz[FrontSectionRight]);
@@ -709,7 +709,7 @@ void Step32() {
         SectionFrontOutline[n] = {Trunc(tx[FrontSectionLeft + n]), Trunc(ty[FrontSectionLeft + n])};
         SectionFrontOutline[10 + n] = {Trunc(tx[FrontSectionRight - n]), Trunc(tz[FrontSectionRight - n])};
     }
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawPointPath(SectionPlanOutline);
     DrawPointPath(SectionFrontOutline);
 }
@@ -719,7 +719,7 @@ void Step33() {
     FillPointPath(SectionPlanOutline);
     FillPointPath(SectionFrontOutline);
     // The fill covers half of the 1-pixel outlines: they are drawn again.
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawPointPath(SectionPlanOutline);
     DrawPointPath(SectionFrontOutline);
 }

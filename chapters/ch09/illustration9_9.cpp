@@ -149,10 +149,10 @@ const Drawing plan(DevicePixels), front(DevicePixels, tx, tz);
 // Points of the table in the new views keep their y in ty.
 
 void ShelfStroke(double x, double y, double dx1, double dy, double dx2) {
-    Line(ThinPen(0), x + dx1 * ScaleX, y + dy * ScaleY, x + dx2 * ScaleX, y + dy * ScaleY);
+    Line(ThinPen(Black), x + dx1 * ScaleX, y + dy * ScaleY, x + dx2 * ScaleX, y + dy * ScaleY);
 }
 void LabelLeader(double x, double y, double dx, double dy, double dx2) {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Path({{x, y}, {x + dx * ScaleX, y + dy * ScaleY}, {x + dx2 * ScaleX, y + dy * ScaleY}});
 }
 
@@ -205,7 +205,7 @@ void H34Marks() {
              {{tx[H4Start], tz[H4Start], -30, 14, "4"}, {tx[H3FrontLabelPoint], tz[H3Start], -62, -53, "3"}});
 }
 void H34Lines() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(tx[H4Start], ty[H4Start], tx[H4End], OriginY);
     DrawLine(tx[H3Start], ty[H3Start], tx[H3End], OriginY);
     DrawLine(tx[H4Start], tz[H4Start], tx[H4End], tz[H4Start]);
@@ -237,7 +237,7 @@ void SecondViewLinks(int k, Pen linkPen, Pen depthPen) {
 
 void DrawGivenLines() {
     ProjectionAxis(OriginX);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     for (int i : {F1, H1Start, H2Start}) {
         DrawLine(tx[i], tz[i], tx[i + 1], tz[i + 1]);
         DrawLine(tx[i], ty[i], tx[i + 1], ty[i + 1]);
@@ -260,7 +260,7 @@ void Text9_9Page1() {
 // its line, then the body.
 void Text9_9Page2() {
     if (TextHidden) return;
-    Line(ThinPen(4), 433 * ScaleX, 75 * ScaleY, 800 * ScaleX, 75 * ScaleY);
+    Line(ThinPen(DarkBlue), 433 * ScaleX, 75 * ScaleY, 800 * ScaleX, 75 * ScaleY);
     SelectTextColour(BlueText);
     const PageFont body = PageBodyFont(Page2);
     PrintPiece(body, 433 * ScaleX, 83 * ScaleY, "Решение:");
@@ -268,7 +268,7 @@ void Text9_9Page2() {
     PieceWithinBlanks(lineRight, body, {ScaledFontHeight(23), 0, 3}, "R.", Trunc(755 * ScaleX + Shift(-10)),
                       101 * ScaleY);
     PrintPage(Page2);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
 }
 
 // The blue number and R at the float product of the scale, then the body.
@@ -284,8 +284,8 @@ void Text9_9Page3() {
 // the scale, then the body.
 void Text9_9Page4() {
     if (TextHidden) return;
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(Trunc(430 * ScaleX), Trunc(190 * ScaleY), ScreenWidth, ScreenHeight);
     SelectTextColour(BlueText);
     PrintPiece({PageBody.Pixels(), 0, 0}, 433 * ScaleX, 195 * ScaleY, "2)");
@@ -330,7 +330,7 @@ void Step2() {
                                                     -1 / HPlanSlope);
     X1EndX = onCircle2.b.x;
     X1EndY = onCircle2.b.y;
-    Line(ThinPen(0), X1StartX, X1StartY, X1EndX, X1EndY);
+    Line(ThinPen(Black), X1StartX, X1StartY, X1EndX, X1EndY);
     SelectTextColour(BlackText);
     Labels(20, 0, 0, {{X1StartX, X1StartY, -5, 3, "X"}});
     LabelsIn(BlackText, 14, 0, 0, {{X1StartX, X1StartY, 10, 13, "1"}});
@@ -351,20 +351,20 @@ void Step3() {
                                                     HPlanSlope);
     H2NewX = onCircle2.b.x;
     H2NewY = onCircle2.b.y;
-    Select(ThickPen(2));
+    Select(ThickPen(DarkGreen));
     DrawLine(tx[H1Start], tz[H1Start], tx[H1Start], OriginY);
     DrawLine(tx[H2Start], tz[H2Start], tx[H2Start], OriginY);
     DrawLine(H1NewX, H1NewY, H1FootX, H1FootY);
     DrawLine(H2NewX, H2NewY, H2FootX, H2FootY);
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     DrawLine(tx[H1Start], ty[H1Start], tx[H1Start], OriginY);
     DrawLine(tx[H2Start], ty[H2Start], tx[H2Start], OriginY);
     DrawLine(H1FootX, H1FootY, tx[H1End], ty[H1End]);
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     Dot(H1NewX, H1NewY);
     Dot(H2NewX, H2NewY);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     front.Dot(H1Start, 2);
     front.Dot(H2Start, 2);
     plan.Dot(H1Start, 2);
@@ -381,7 +381,7 @@ void Step4() {
     ty[RMarkOnH1] = H1NewY + SphereRadius * c;
     tx[RMarkOnH2] = H2NewX + SphereRadius * c;
     ty[RMarkOnH2] = H2NewY + SphereRadius * c;
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     EllipseOutline({H1NewX, H1NewY}, SphereRadius);
     EllipseOutline({H2NewX, H2NewY}, SphereRadius);
     LabelLeader(tx[RMarkOnH1], ty[RMarkOnH1], 30, 30, 50);
@@ -399,8 +399,8 @@ void Step5() {
     LabelLeader(tx[H4New], ty[H4New], 60, -60, 85);
     ShelfStroke(tx[H4New], ty[H4New], 65, -84, 82);
     ShelfStroke(tx[H3New], ty[H3New], 3, 5, 20);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     plan.Dot(H4New);
     plan.Dot(H3New);
     LabelsIn(BlackText, 20, 0, 3, {{tx[H4New], ty[H4New], 65, -84, "h''"}, {tx[H3New], ty[H3New], 3, 5, "h''"}});
@@ -408,18 +408,18 @@ void Step5() {
 }
 
 void Step6() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     DrawLine(tx[H1Start], ty[H1Start], tx[H1Start], OriginY);
     DrawLine(tx[H2Start], ty[H2Start], tx[H2Start], OriginY);
     DrawLine(H1FootX, H1FootY, tx[H1End], ty[H1End]);
     // The white lines cut the axis, h1' and X1: they are drawn again.
     DrawGivenLines();
-    Line(ThinPen(0), X1StartX, X1StartY, X1EndX, X1EndY);
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Line(ThinPen(Black), X1StartX, X1StartY, X1EndX, X1EndY);
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     Dot(H1NewX, H1NewY);
     Dot(H2NewX, H2NewY);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     plan.Dot(H1Start, 2);
     plan.Dot(H2Start, 2);
     LabelsOfLines(true);
@@ -428,11 +428,11 @@ void Step6() {
 // The new views of h4 and h3 (red) and the ends of the horizontals h3 and
 // h4 (white) in the plan.
 void HorizontalsDots() {
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     plan.Dot(H4New);
     plan.Dot(H3New);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     plan.Dots({H4Start, H3Start, H4End, H3End}, 2);
 }
 
@@ -446,10 +446,10 @@ void Step7() {
     ty[H4LabelPoint] = 0.7 * ty[H4Start] + 0.3 * ty[H4End];
     tx[H3LabelPoint] = 0.8 * tx[H3Start] + 0.2 * tx[H3End];
     ty[H3LabelPoint] = 0.8 * ty[H3Start] + 0.2 * ty[H3End];
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     plan.Line(H4Start, H4New);
     plan.Line(H3Start, H3New);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     plan.Line(H4Start, H4End);
     plan.Line(H3Start, H3End);
     HorizontalsDots();
@@ -471,15 +471,15 @@ void Step8() {
     tz[H4Start] = tz[H4End] = OriginY - height4;
     tz[H3Start] = tz[H3End] = OriginY - height3;
     tx[H3FrontLabelPoint] = 0.2 * tx[H3Start] + 0.8 * tx[H3End];
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     DrawLine(tx[H4Start], OriginY, tx[H4Start], ty[H4Start]);
     DrawLine(tx[H3Start], OriginY, tx[H3Start], ty[H3Start]);
-    Select(ThickPen(2));
+    Select(ThickPen(DarkGreen));
     plan.Line(H4New, H4NewFoot);
     plan.Line(H3New, H3NewFoot);
     DrawLine(tx[H4Start], OriginY, tx[H4Start], tz[H4Start]);
     DrawLine(tx[H3Start], OriginY, tx[H3Start], tz[H3Start]);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(tx[H4Start], tz[H4Start], tx[H4End], tz[H4Start]);
     DrawLine(tx[H3Start], tz[H3Start], tx[H3End], tz[H3Start]);
     HorizontalsDots();
@@ -495,19 +495,19 @@ void Step8() {
 void Step9() {
     ClearScreen();
     DrawGivenLines();
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     Dot(H1NewX, H1NewY);
     Dot(H2NewX, H2NewY);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     EllipseOutline({H1NewX, H1NewY}, SphereRadius);
     EllipseOutline({H2NewX, H2NewY}, SphereRadius);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     plan.Dot(H4New);
     plan.Dot(H3New);
     H34Lines();
-    Line(ThinPen(0), X1StartX, X1StartY, X1EndX, X1EndY);
+    Line(ThinPen(Black), X1StartX, X1StartY, X1EndX, X1EndY);
     FirstViewMarks();
     H34Marks();
     LabelsOfLines(true);
@@ -525,7 +525,7 @@ void Step10() {
                                                     -1 / FFrontSlope);
     X2EndX = onCircle2.b.x;
     X2EndY = onCircle2.b.y;
-    Line(ThinPen(0), X2StartX, X2StartY, X2EndX, X2EndY);
+    Line(ThinPen(Black), X2StartX, X2StartY, X2EndX, X2EndY);
     SelectTextColour(BlackText);
     Labels(20, 0, 0, {{X2EndX - 5 * ScaleX, X2EndY, 0, 0, "X"}});
     LabelsIn(BlackText, 14, 0, 0, {{X2EndX, X2EndY, 10, 10, "2"}});
@@ -538,14 +538,14 @@ void Step11() {
     ty[FNew] = onCircle.b.y;
     tx[FLinkPoint] = 0.91 * tx[F1] + 0.09 * tx[F2];
     tz[FLinkPoint] = 0.91 * tz[F1] + 0.09 * tz[F2];
-    Line(ThinPen(10), tx[FLinkPoint], ty[F1], tx[FLinkPoint], tz[FLinkPoint]);
-    Select(ThickPen(3));
+    Line(ThinPen(Green), tx[FLinkPoint], ty[F1], tx[FLinkPoint], tz[FLinkPoint]);
+    Select(ThickPen(Olive));
     DrawLine(tx[FLinkPoint], ty[F1], tx[FLinkPoint], OriginY);
     DrawLine(X2ThroughX, X2ThroughY, tx[FNew], ty[FNew]);
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     plan.Dot(FNew);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dot(tx[FLinkPoint], ty[F1], 2);
     Dot(tx[FLinkPoint] + 0.5 * ScaleX, tz[FLinkPoint], 2);
     ShelfStroke(tx[FNew], ty[FNew], -4, -25, 11);
@@ -555,9 +555,9 @@ void Step11() {
 void Step12() {
     tx[RMarkOnF] = tx[FNew] + SphereRadius * std::cos(3 * Pi / 4);
     ty[RMarkOnF] = ty[FNew] + SphereRadius * std::cos(3 * Pi / 4);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     EllipseOutline({tx[FNew], ty[FNew]}, SphereRadius);
-    Line(ThinPen(0), tx[RMarkOnF], ty[RMarkOnF], tx[RMarkOnF] - 60 * ScaleX, ty[RMarkOnF]);
+    Line(ThinPen(Black), tx[RMarkOnF], ty[RMarkOnF], tx[RMarkOnF] - 60 * ScaleX, ty[RMarkOnF]);
     LabelsIn(BlackText, 20, 0, 3, {{tx[RMarkOnF], ty[RMarkOnF], -55, -23, "R"}});
 }
 
@@ -571,10 +571,10 @@ void Step13() {
                                                        ty[H4StartFoot + k], FFrontSlope);
         tx[H4StartNew + k] = onCircle.b.x;
         ty[H4StartNew + k] = onCircle.b.y;
-        SecondViewLinks(k, ThinPen(10), ThickPen(3));
-        Line(ThickPen(9), tx[H4EndNew + k], ty[H4EndNew + k], tx[H4StartNew + k], ty[H4StartNew + k]);
+        SecondViewLinks(k, ThinPen(Green), ThickPen(Olive));
+        Line(ThickPen(Red), tx[H4EndNew + k], ty[H4EndNew + k], tx[H4StartNew + k], ty[H4StartNew + k]);
     }
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     plan.Dots({H4Start, H3Start, H4End, H3End}, 2);
     front.Dot(H4Start, 2);
     front.Dot(H3Start, 2);
@@ -588,31 +588,31 @@ void Step13() {
 }
 
 void Step14() {
-    for (int k = 0; k < 2; ++k) SecondViewLinks(k, ThickPen(14), ThickPen(14));
-    Select(ThickPen(14));
+    for (int k = 0; k < 2; ++k) SecondViewLinks(k, ThickPen(White), ThickPen(White));
+    Select(ThickPen(White));
     DrawLine(tx[FLinkPoint], ty[F1], tx[FLinkPoint], tz[FLinkPoint]);
     DrawLine(tx[FLinkPoint], ty[F1], tx[FLinkPoint], OriginY);
     DrawLine(X2ThroughX, X2ThroughY, tx[FNew], ty[FNew]);
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     Dot(tx[FLinkPoint], ty[F1], 2);
     Dot(tx[FLinkPoint] + 0.5 * ScaleX, tz[FLinkPoint], 2);
     plan.Dots({H4Start, H3Start, H4End, H3End}, 2);
     front.Dot(H4Start, 2);
     front.Dot(H3Start, 2);
     plan.Dots({H4StartNew, H3StartNew, H4EndNew, H3EndNew}, 2);
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     plan.Dot(FNew);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     EllipseOutline({tx[FNew], ty[FNew]}, SphereRadius);
     H34Lines();
     plan.Line(H4EndNew, H4StartNew);
     plan.Line(H3EndNew, H3StartNew);
-    Line(ThinPen(0), X2StartX, X2StartY, X2EndX, X2EndY);
+    Line(ThinPen(Black), X2StartX, X2StartY, X2EndX, X2EndY);
     DrawGivenLines();
     // What the white lines crossed: the first new view and the labels.
-    Line(ThinPen(0), X1StartX, X1StartY, X1EndX, X1EndY);
+    Line(ThinPen(Black), X1StartX, X1StartY, X1EndX, X1EndY);
     FirstViewMarks();
     H34Marks();
     LabelsOfLines(true);
@@ -638,8 +638,8 @@ void Step15() {
         tx[Centre2New + k] = onCircle.b.x;
         ty[Centre2New + k] = onCircle.b.y;
     }
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     plan.Dots({Centre1New, Centre3New, Centre2New, Centre4New});
     ShelfStroke(tx[Centre1New], ty[Centre1New], -2, -19, 10);
     ShelfStroke(tx[Centre2New], ty[Centre2New], 3, 5, 15);
@@ -658,9 +658,9 @@ void Step16() {
         const int h = (j == Centre1New || j == Centre2New) ? H4Start : H3Start;
         front.Set(j + NewToCentre, Meet(plan.Stored(j), FFrontSlope, {0, tz[h]}, 0));
         ty[j + NewToCentre] = ty[h] + (tx[j + NewToCentre] - tx[h]) * HPlanSlope;
-        Select(ThinPen(2));
+        Select(ThinPen(DarkGreen));
         Path({{tx[j], ty[j]}, {tx[j + NewToCentre], tz[j + NewToCentre]}, {tx[j + NewToCentre], ty[j + NewToCentre]}});
-        Select(ThinPen(9));
+        Select(ThinPen(Red));
         front.Dot(j + NewToCentre);
         plan.Dot(j + NewToCentre);
     }
@@ -671,8 +671,8 @@ void Step16() {
 void Step17() {
     ClearScreen();
     DrawGivenLines();
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     for (int i : {Centre1, Centre3, Centre2, Centre4}) {
         front.Dot(i);
         plan.Dot(i);

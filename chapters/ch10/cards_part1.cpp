@@ -11,7 +11,8 @@
 namespace {
 
 // Red when hovered, blue otherwise.
-constexpr CardPens RedBlue = {ThinPen(9), ThinPen(4), ThickPen(9), ThickPen(4), ColorBrush(14), ColorBrush(14)};
+constexpr CardPens RedBlue = {ThinPen(Red),       ThinPen(DarkBlue), ThickPen(Red),
+                              ThickPen(DarkBlue), ColorBrush(White), ColorBrush(White)};
 
 const CardStroke Sketch1[] = {
     {'w', 'C', 0, {156, 62, 26}},
@@ -101,10 +102,10 @@ const CardStroke Sketch5[] = {
 
 // After the arch, drawn by hand (a pie).
 const CardStroke Sketch6[] = {
-    SelectStroke(ColorBrush(8)),
-    SelectStroke(ThinPen(8)),
+    SelectStroke(ColorBrush(LightGrey)),
+    SelectStroke(ThinPen(LightGrey)),
     {0, 'D', 0, {673, 284, 35}},
-    SelectStroke('w', ColorBrush(14)),
+    SelectStroke('w', ColorBrush(White)),
     {0, 'R', 0, {624, 284, 675, 198}},
     {0, 'R', 0, {732, 294, 615, 340}},
     {0, 'D', 0, {732, 317, 23}},
@@ -127,7 +128,7 @@ const CardStroke Sketch6[] = {
 };
 
 const CardStroke Sketch7[] = {
-    SelectStroke('w', ColorBrush(14)),
+    SelectStroke('w', ColorBrush(White)),
     {0, 'R', 0, {123, 378, 229, 430}},
     {0, 'R', 0, {123, 468, 229, 520}},
     {0, 'C', 0, {176, 419, 35}},
@@ -257,7 +258,7 @@ const CardStroke Sketch12Rest[] = {
 // clang-format on
 
 const CardStroke Sketch13[] = {
-    SelectStroke('T', ColorBrush(14)),
+    SelectStroke('T', ColorBrush(White)),
     {0, 'Q', 6, {91, 814, 138, 757, 144, 764, 153, 735, 171, 795, 188, 814}},
     {0, 'B', 0, {89, 822, 187, 896}},
     {0, 'D', 0, {138, 859, 1}},
@@ -286,7 +287,7 @@ void Card10_5() { BlueCard(5, 275, 192, "10.5  Конусы", 0, 0, nullptr, Ske
 void Card10_6() {
     if (!CardTitleFrame(6, 535, 192, "10.6  Тор  и", 550, 208, "цилиндр")) return;
     // The arch: the upper half-disc of the torus's front view.
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     UseCardPen('T', HoverItem == 6);
     DrawPie(CurveBox::Pixels(Trunc(CardX(591)), Trunc(CardY(202)), Trunc(CardX(755)), Trunc(CardY(366))),
             {CardX(745), CardY(284)}, {CardX(591), CardY(284)});
@@ -340,8 +341,8 @@ void Card10_10() {
     for (int i = 11; i <= 14; ++i) to(tx[i] - 520, ty[i] + 360);
     CloseClipFigure();
     ClipToPath();
-    Select(ColorBrush(14));
-    Select(ThinPen(14));
+    Select(ColorBrush(White));
+    Select(ThinPen(White));
     DrawRectangle(0, Trunc(CardY(0)), Trunc(CardX(280)), Trunc(CardY(960)));
     RemoveClip();
     DrawCardStrokes(10, Sketch10, sizeof Sketch10 / sizeof Sketch10[0]);

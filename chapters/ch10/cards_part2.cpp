@@ -7,7 +7,8 @@
 namespace {
 
 // Red when hovered, blue otherwise.
-constexpr CardPens RedBlue = {ThinPen(9), ThinPen(4), ThickPen(9), ThickPen(4), ColorBrush(14), ColorBrush(14)};
+constexpr CardPens RedBlue = {ThinPen(Red),       ThinPen(DarkBlue), ThickPen(Red),
+                              ThickPen(DarkBlue), ColorBrush(White), ColorBrush(White)};
 
 // 10.14, from the card's corner (268, 730): the two crossing cylinders in
 // the front view above the ground line and in the plan below it.
@@ -138,8 +139,8 @@ const CardStroke Sketch20[] = {
 };
 
 // 10.21: the cone with its sphere and the second circle; no hidden lines.
-constexpr CardPens RedBlueVioletThin = {ThinPen(9),  ThinPen(15),    ThickPen(9),
-                                        ThickPen(4), ColorBrush(14), ColorBrush(14)};
+constexpr CardPens RedBlueVioletThin = {ThinPen(Red),       ThinPen(Violet),   ThickPen(Red),
+                                        ThickPen(DarkBlue), ColorBrush(White), ColorBrush(White)};
 const CardStroke Sketch21[] = {
     {'w', 'G', 3, {600, 1181, 670, 1181, 695, 1108}},
     {0, 'G', 3, {695, 1220, 655, 1192, 655, 1248}},

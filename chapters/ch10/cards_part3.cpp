@@ -8,7 +8,8 @@
 namespace {
 
 // Red pens and brush when hovered, blue ones otherwise.
-constexpr CardPens RedBlue = {ThinPen(9), ThinPen(4), ThickPen(9), ThickPen(4), ColorBrush(9), ColorBrush(4)};
+constexpr CardPens RedBlue = {ThinPen(Red),       ThinPen(DarkBlue), ThickPen(Red),
+                              ThickPen(DarkBlue), ColorBrush(Red),   ColorBrush(DarkBlue)};
 
 // 10.22: a cube of edge 100 in an oblique view (the receding edges at
 // +100/3, -100/3), each visible face divided into 2 x 2 stickers.

@@ -94,7 +94,7 @@ double SampleY10(std::span<const POINT> samples, int k);
 
 // ------------------------------------------------------------ pen roles
 // Axes and centre lines.
-constexpr Pen AxisPen = DashDotPen(0);
+constexpr Pen AxisPen = DashDotPen(Black);
 
 // Illustration 10.12: the values its steps set and read.
 namespace ill10_12 {

@@ -25,6 +25,8 @@ extern short ExerciseMode10_22;
 // size n (CubeSize10_22) are used.  The faces live for the program: step 0 keeps
 // its sample faces in face 2, step 1 builds the solved cube.
 extern CheckedArray<CheckedArray<CheckedArray<int, 30>, 30>, 7> CubeFaces;
+// The base colour a sticker's number (its low four bits) stands for.
+inline Colour StickerColour(int number) { return static_cast<Colour>(number); }
 
 // The cube's size, 2 to 4 (0 until a sample is chosen on the size page), and
 // the number of turns made since "старт".

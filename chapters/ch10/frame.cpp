@@ -45,7 +45,7 @@ void SectionPointDots(const POINT* points, int count) {
 }
 
 void WipeEndLinks() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     DrawLine(tx[ContourA], tz[ContourA], tx[ContourA], ty[Apex]);
     DrawLine(tx[ContourB], tz[ContourB], tx[ContourB], ty[Apex]);
 }

@@ -108,11 +108,11 @@ void PlanBranch(bool mirror) {
     // unit (ScaleY) higher.
     const SampleView10 view = {mirror, axis, 0};
     const SampleView10 lifted = {mirror, axis, mirror ? lift : 0};
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(tx[ContourA], ty[Apex], SampleX10(FirstPlan, 1),
              mirror ? Trunc(2 * axis - SampleY10(FirstPlan, 1)) : SampleY10(FirstPlan, 1));
     ContinueSampleRun({FirstPlan, 2, 99}, view);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     ContinueSampleRun({FirstPlan, 101, 139}, lifted);
     DrawSampleRun({FirstPlan, 149, 161}, lifted);
     DrawSampleRun({FirstPlan, 165, 179}, lifted);
@@ -203,8 +203,8 @@ void DrawFigure(int mode) {
     DrawLine(tx[SurfaceCentre], ty[SurfaceCentre] - SurfaceRadius - 5 * ScaleX, tx[SurfaceCentre],
              ty[SurfaceCentre] + SurfaceRadius + 5 * ScaleX);
     if (mode == 0) {
-        Select(ThickPen(4));
-        Select(ColorBrush(4));
+        Select(ThickPen(DarkBlue));
+        Select(ColorBrush(DarkBlue));
         EllipseOutline({tx[Apex], ty[Apex]}, ConeRadius);
         DrawLine(tx[Apex], tz[Apex], tx[BaseLeft], OriginY);
         Path({{tx[Apex], tz[Apex]}, {tx[BaseRight], OriginY}, {tx[BaseLeft], OriginY}});
@@ -227,15 +227,15 @@ void DrawFigure(int mode) {
     tz[BaseCrossing] = circles.b.y;
     const double baseSlopeNear = (ty[BaseCrossing] - ty[Apex]) / (tx[BaseCrossing] - tx[Apex]);
     const double baseSlopeMirror = (tz[BaseCrossing] - ty[Apex]) / (tx[BaseCrossing] - tx[Apex]);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawCircleArcBetweenSlopes(tx[SurfaceCentre], tz[SurfaceCentre], SurfaceRadius, frontSlopeA, frontSlopeB,
                                SecondToFirst);
     DrawLine(tx[ContourA], tz[ContourA], tx[ContourB], tz[ContourB]);
     DrawCircleArcBetweenSlopes(tx[SurfaceCentre], ty[SurfaceCentre], SurfaceRadius, planSlopeCMirror, planSlopeC,
                                SecondToSecond);
     DrawCircleArcBetweenSlopes(tx[Apex], ty[Apex], ConeRadius, baseSlopeNear, baseSlopeMirror, FirstToFirst);
-    Select(ThickPen(4));
-    Select(ColorBrush(4));
+    Select(ThickPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     DrawCircleArcBetweenSlopes(tx[Apex], ty[Apex], ConeRadius, baseSlopeMirror, baseSlopeNear, FirstToFirst);
     Path({{tx[ContourA], tz[ContourA]},
           {tx[Apex], tz[Apex]},
@@ -263,8 +263,8 @@ void Step0() {
 }
 
 void Step1() {
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     DrawCircle(tx[ContourA], tz[ContourA], 3 * ScaleY);
     DrawCircle(tx[ContourB], tz[ContourB], 3 * ScaleY);
     LabelFont(20, 0, 3);
@@ -273,10 +273,10 @@ void Step1() {
 }
 
 void Step2() {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     DrawLine(tx[ContourA], tz[ContourA], tx[ContourA], ty[Apex]);
     DrawLine(tx[ContourB], tz[ContourB], tx[ContourB], ty[Apex]);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawCircle(tx[ContourA], ty[Apex], 3 * ScaleY);
     DrawCircle(tx[ContourB], ty[Apex], 3 * ScaleY);
     DrawCircle(tx[ContourA], tz[ContourA], 3 * ScaleY);
@@ -288,7 +288,7 @@ void Step2() {
 
 void Step3() {
     WipeEndLinks();
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     ContourPointDots();
 }
 
@@ -306,14 +306,14 @@ void Steps4To35() {
         SectionPoints[3 * j + 1] = {Trunc(tx[SectionMirror]), Trunc(ty[SectionMirror])};
         SectionPoints[3 * j + 2] = {Trunc(tx[SectionMirror]), Trunc(tz[SectionMirror])};
         StoredPoints = 3 * (j + 1);
-        Select(ThickPen(6));
+        Select(ThickPen(Teal));
         Select(PaleGreenBrush);
         DrawCircle(tx[ParallelCentre], ty[Apex], ConeParallelRadius);
         DrawCircle(tx[SurfaceCentre], ty[Apex], SphereParallelRadius);
         LevelCircles(level);
         DrawLine(tx[BaseLeft], level, tx[SurfaceCentre] + SurfaceRadius + 30 * ScaleX, level);
         DrawFigure(0);
-        Select(ThinPen(2));
+        Select(ThinPen(DarkGreen));
         DrawLine(tx[ParallelLeft], level, tx[ParallelLeft], ty[Apex]);
         DrawLine(tx[SurfaceCentre] + SphereParallelRadius, level, tx[SurfaceCentre] + SphereParallelRadius, ty[Apex]);
         RedDot({tx[ParallelLeft], level});
@@ -329,29 +329,29 @@ void Steps4To35() {
         RedDot({tx[SectionPoint], ty[SectionMirror]});
         break;
     case 2:
-        Select(ThinPen(2));
+        Select(ThinPen(DarkGreen));
         DrawLine(tx[SectionMirror], h, tx[SectionMirror], ty[SectionMirror]);
-        Select(ThinPen(9));
+        Select(ThinPen(Red));
         DrawCircle(tx[SectionPoint], tz[SectionMirror], 3 * ScaleY);
         DrawCircle(tx[SectionPoint], ty[SectionMirror], 3 * ScaleY);
         break;
     default:
-        Select(ThickPen(14));
-        Select(ColorBrush(14));
+        Select(ThickPen(White));
+        Select(ColorBrush(White));
         DrawCircle(tx[ParallelCentre], ty[Apex], ConeParallelRadius);
         DrawCircle(tx[SurfaceCentre], ty[Apex], SphereParallelRadius);
         DrawLine(tx[BaseLeft], h, tx[SurfaceCentre] + SurfaceRadius + 30 * ScaleX, h);
         DrawLine(tx[ParallelLeft], h, tx[ParallelLeft], ty[Apex]);
         DrawLine(tx[SurfaceCentre] + SphereParallelRadius, h, tx[SurfaceCentre] + SphereParallelRadius, ty[Apex]);
         DrawLine(tx[SectionMirror], h, tx[SectionMirror], ty[SectionMirror]);
-        Select(ThinPen(14));
+        Select(ThinPen(White));
         DrawCircle(tx[ParallelLeft], ty[Apex], 3 * ScaleY);
         DrawCircle(tx[SurfaceCentre] + SphereParallelRadius, ty[Apex], 3 * ScaleY);
         DrawCircle(tx[ParallelLeft], h, 3 * ScaleY);
         DrawCircle(tx[SurfaceCentre] + SphereParallelRadius, h, 3 * ScaleY);
         DrawFigure(0);
-        Select(ThinPen(9));
-        Select(ColorBrush(9));
+        Select(ThinPen(Red));
+        Select(ColorBrush(Red));
         SectionPointDots(SectionPoints, 3 * j + 3);
         ContourPointDots();
         LabelFont(20, 0, 3);
@@ -376,11 +376,11 @@ void Steps36To37() {
     } else {
         PlanBranch(false);
         PlanBranch(true);
-        Select(ThickPen(4));
+        Select(ThickPen(DarkBlue));
         FrontLine();
     }
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     SectionPointDots(SectionPoints, StoredPoints);
     ContourPointDots();
     LabelFont(20, 0, 3);
@@ -395,7 +395,7 @@ void Steps36To37() {
         Label(x101, m101, -25, -10, "C'");
         Label(x101, tz[SurfaceCentre], -21, 5, "C''");
         ReleaseFont();
-        Select(ThinPen(0));
+        Select(ThinPen(Black));
         DrawLine(x101 - 25 * ScaleX, m101 - 10 * ScaleY, x101 - 10 * ScaleX, m101 - 10 * ScaleY);
     } else {
         ReleaseFont();

@@ -62,7 +62,7 @@ void TorusAxisLines() {
 }
 
 void Rays() {
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     Line(Dev(tx[TorusCentre], ty[TorusCentre]), Dev(PointAX, PointAY));
     Line(Dev(tx[TorusCentre], ty[TorusCentre]), Dev(PointBX, PointBY));
 }
@@ -80,8 +80,8 @@ void IntersectionLine() {
     PathTo({Sx(PointBX), Sy(PointBY)});
 }
 void LineMarks() {
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     BranchMarks();
     Dot(Dev(PointAX, PointAY), FloatScaled{3});
     Dot(Dev(PointBX, PointBY), FloatScaled{3});
@@ -111,15 +111,15 @@ void SpherePhase(int phase) {
                                                           tx[TorusCentre], ty[TorusCentre], SectionSlope);
         SectionInnerX = lineCircle2.a.x;
         SectionInnerY = lineCircle2.a.y;
-        Select(ThinPen(2));
+        Select(ThinPen(DarkGreen));
         Line(Dev(tx[TorusCentre], ty[TorusCentre]), Dev(SectionOuterX, SectionOuterY));
-        Select(ThickPen(6));
+        Select(ThickPen(Teal));
         Line(Dev(SectionOuterX, SectionOuterY), Dev(SectionInnerX, SectionInnerY));
-        Select(ThinPen(6));
-        Select(ColorBrush(14));
+        Select(ThinPen(Teal));
+        Select(ColorBrush(White));
         Dot(Dev(SectionOuterX, SectionOuterY), FloatScaled{3});
         Dot(Dev(SectionInnerX, SectionInnerY), FloatScaled{3});
-        Select(ThinPen(9));
+        Select(ThinPen(Red));
         Dot(Dev(tx[TorusCentre], ty[TorusCentre]), FloatScaled{3});
         break;
     }
@@ -127,11 +127,11 @@ void SpherePhase(int phase) {
         SectionMidX = (SectionOuterX + SectionInnerX) / 2;
         SectionMidY = (SectionOuterY + SectionInnerY) / 2;
         SphereCentreY = SectionMidY - (AxisX - SectionMidX) / SectionSlope;
-        Select(ThickPen(10));
+        Select(ThickPen(Green));
         Line(Dev(SectionMidX, SectionMidY), Dev(AxisX, SphereCentreY));
-        Select(ThinPen(9));
+        Select(ThinPen(Red));
         Dot(Dev(AxisX, SphereCentreY), FloatScaled{3});
-        Select(ThinPen(6));
+        Select(ThinPen(Teal));
         Dot(Dev(SectionMidX, SectionMidY), FloatScaled{3});
         LabelFont(20, 0, 3);
         Label(Sx(AxisX), Sy(SphereCentreY), -30, -6, "O''");
@@ -142,10 +142,10 @@ void SpherePhase(int phase) {
         break;
     case 5:
         SphereRadius = std::hypot(SectionOuterX - AxisX, SectionOuterY - SphereCentreY);
-        Select(ThickPen(6));
+        Select(ThickPen(Teal));
         DrawEllipseArcBetweenSlopes(Sx(AxisX), Sy(SphereCentreY), SphereRadius * ScaleX, SphereRadius * ScaleY, 0, 0,
                                     FirstToFirst);
-        Select(ThinPen(6));
+        Select(ThinPen(Teal));
         Dot(Dev(SectionOuterX, SectionOuterY), FloatScaled{3});
         Dot(Dev(SectionInnerX, SectionInnerY), FloatScaled{3});
         break;
@@ -158,10 +158,10 @@ void SpherePhase(int phase) {
         tz[Parallel2] = lineCircle3.b.y;
         ty[Parallel1] = 2 * AxisX - tx[Parallel1];
         ty[Parallel2] = 2 * AxisX - tx[Parallel2];
-        Select(ThickPen(6));
+        Select(ThickPen(Teal));
         Line(Dev(tx[Parallel1], tz[Parallel1]), Dev(ty[Parallel1], tz[Parallel1]));
         Line(Dev(tx[Parallel2], tz[Parallel2]), Dev(ty[Parallel2], tz[Parallel2]));
-        Select(ThinPen(6));
+        Select(ThinPen(Teal));
         Dot(Dev(tx[Parallel1], tz[Parallel1]), FloatScaled{3});
         Dot(Dev(ty[Parallel1], tz[Parallel1]), FloatScaled{3});
         Dot(Dev(tx[Parallel2], tz[Parallel2]), FloatScaled{3});
@@ -177,16 +177,16 @@ void SpherePhase(int phase) {
         if (PointWithinSegmentBox(SectionOuterX, SectionOuterY, SectionInnerX, SectionInnerY, tx[Point2],
                                   tz[Parallel2]))
             Append(Branch2Points, Branch2Count, tx[Point2], tz[Parallel2]);
-        Select(ThinPen(9));
-        Select(ColorBrush(9));
+        Select(ThinPen(Red));
+        Select(ColorBrush(Red));
         BranchMarks();
         break;
     default:
         ClearScreen();
         DrawFigure();
         Rays();
-        Select(ThinPen(9));
-        Select(ColorBrush(9));
+        Select(ThinPen(Red));
+        Select(ColorBrush(Red));
         Dot(Dev(PointAX, PointAY), FloatScaled{3});
         Dot(Dev(PointBX, PointBY), FloatScaled{3});
         Dot(Dev(tx[TorusCentre], ty[TorusCentre]), FloatScaled{3});
@@ -229,9 +229,9 @@ void Text10_10Page1() { PrintPage(Page); }
 namespace {
 
 void DrawFigure() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(Dev(0, OriginY), Dev(525, OriginY));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     TorusArcToEnd(TorusInnerRadius);
     TorusArcToEnd(TorusOuterRadius);
     Path({Dev(tx[Apex], tz[Apex]), Dev(25, OriginY), {Sx(465), Sy(OriginY)}, {Sx(tx[Apex]), Sy(tz[Apex])}});
@@ -269,8 +269,8 @@ void Step1() {
                                                       tz[Apex], GeneratorSlope);
     PointBX = lineCircle2.a.x;
     PointBY = lineCircle2.a.y;
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(Dev(PointAX, PointAY), FloatScaled{3});
     Dot(Dev(PointBX, PointBY), FloatScaled{3});
     LabelFont(20, 0, 3);
@@ -293,10 +293,10 @@ void Step2() {
     Branch2Count = 0;
     Phase = 2;
     Rays();
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(Dev(PointAX, PointAY), FloatScaled{3});
     Dot(Dev(PointBX, PointBY), FloatScaled{3});
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dot(Dev(tx[TorusCentre], ty[TorusCentre]), FloatScaled{3});
     LabelFont(20, 0, 3);
     LabelOfCentreO();
@@ -304,24 +304,24 @@ void Step2() {
 }
 
 void Step51() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     IntersectionLine();
     LineMarks();
 }
 
 void Step52() {
     ClearScreen();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     TorusArcTo(TorusInnerRadius, PointBX, PointBY);
     TorusArcTo(TorusOuterRadius, PointAX, PointAY);
     Line(Dev(tx[Apex], tz[Apex]), Dev(PointAX, PointAY));
     Path({Dev(PointBX, PointBY), Dev(465, OriginY), {Sx(25), Sy(OriginY)}, {Sx(tx[Apex]), Sy(tz[Apex])}});
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     Line(Dev(PointAX, PointAY), Dev(PointBX, PointBY));
     TorusArc(TorusInnerRadius, PointBX, PointBY, tx[TorusCentre] - TorusInnerRadius, ty[TorusCentre]);
     TorusArc(TorusOuterRadius, PointAX, PointAY, tx[TorusCentre] - TorusOuterRadius, ty[TorusCentre]);
     TorusAxisLines();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     IntersectionLine();
     LineMarks();
     SelectTextColour(BlackText);

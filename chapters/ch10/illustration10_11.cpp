@@ -151,9 +151,9 @@ void EraseLabel(double x, double y, double w) { WhiteRectPx(x, y - Sy(5), x + w,
 
 // The base plane: its edges, the hidden piece of the back edge and its name.
 void BasePlane(bool setBlack) {
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     Line({HiddenEdgeLeft, PlaneBackY}, {HiddenEdgeRight, PlaneBackY});
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line({PlaneLeftX, PlaneBackY}, {HiddenEdgeLeft, PlaneBackY});
     Line({HiddenEdgeRight, PlaneBackY}, {PlaneRightX, PlaneBackY});
     const double left = PlaneLeftX - PlaneSkew - 5, right = PlaneRightX - PlaneSkew;
@@ -294,14 +294,14 @@ void SetUpTwoCones() {
 
 void DrawTwoCones() {
     BasePlane(true);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawEllipseArcBetweenSlopes(Base1X, Base1Y, Base1A, Base1B, Contour1bSlope, Contour1aSlope, FirstToSecond);
     DrawEllipseArcBetweenSlopes(Base2X, Base2Y, Base2A, Base2B, Contour2bSlope, Contour2aSlope, SecondToFirst);
     Line({Apex2X, Apex2Y}, {Contour2aX, Contour2aY});
     Line({Apex2X, Apex2Y}, {Contour2bX, Contour2bY});
     Line({Apex1X, Apex1Y}, {Contour1aX, Contour1aY});
     Line({Apex1X, Apex1Y}, {Contour1bX, Contour1bY});
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawEllipseArcBetweenSlopes(Base1X, Base1Y, Base1A, Base1B, Contour1aSlope, Contour1bSlope, SecondToFirst);
     DrawEllipseArcBetweenSlopes(Base2X, Base2Y, Base2A, Base2B, Contour2aSlope, Contour2bSlope, FirstToSecond);
 }
@@ -348,7 +348,7 @@ void SetUpConeCylinder() {
 
 void DrawConeCylinder() {
     BasePlane(true);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawEllipseArcBetweenSlopes(Base1X, Base1Y, Base1A, Base1B, Contour1bSlope, Contour1aSlope, FirstToSecond);
     EllipseOutline({OriginX, OriginY}, Base1A, Base1B);
     DrawEllipseArcBetweenSlopes(Base2X, Base2Y, Base2A, Base2B, Contour2bSlope, Contour2aSlope, SecondToFirst);
@@ -356,7 +356,7 @@ void DrawConeCylinder() {
     Line({Apex2X, Apex2Y}, {Contour2bX, Contour2bY});
     Line({Contour1aX, Contour1aY}, {Top1aX, Top1aY});
     Line({Contour1bX, Contour1bY}, {Top1bX, Top1bY});
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawEllipseArcBetweenSlopes(Base2X, Base2Y, Base2A, Base2B, Contour2aSlope, Contour2bSlope, FirstToSecond);
     DrawEllipseArcBetweenSlopes(Base1X, Base1Y, Base1A, Base1B, Contour1aSlope, Contour1bSlope, SecondToFirst);
 }
@@ -400,7 +400,7 @@ void SetUpTwoCylinders() {
 
 void DrawTwoCylinders() {
     BasePlane(false);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawEllipseArcBetweenSlopes(Base1X, Base1Y, Base1A, Base1B, Cyl1ContourASlope, Cyl1ContourBSlope, FirstToSecond);
     EllipseOutline({OriginX, OriginY}, Base1A, Base1B);
     DrawEllipseArcBetweenSlopes(Base2X, Base2Y, Base2A, Base2B, Cyl2ContourBSlope, Cyl2ContourASlope, SecondToFirst);
@@ -409,7 +409,7 @@ void DrawTwoCylinders() {
     Line({Cyl1BaseBX, Cyl1BaseBY}, {Cyl1TopBX, Cyl1TopBY});
     Line({Cyl2BaseAX, Cyl2BaseAY}, {Cyl2TopAX, Cyl2TopAY});
     Line({Cyl2BaseBX, Cyl2BaseBY}, {Cyl2TopBX, Cyl2TopBY});
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawEllipseArcBetweenSlopes(Base1X, Base1Y, Base1A, Base1B, Cyl1ContourBSlope, Cyl1ContourASlope, SecondToFirst);
     DrawEllipseArcBetweenSlopes(Base2X, Base2Y, Base2A, Base2B, Cyl2ContourASlope, Cyl2ContourBSlope, FirstToSecond);
 }
@@ -461,7 +461,7 @@ double RaisedMY() {
 }
 void RaisedChords() {
     using namespace TwoCylinders;
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     d.Line(N, NTraceOnBase2);
     Line({tx[M], RaisedMY()}, {tx[P1], ty[P1] - Sy(1)});
 }
@@ -474,7 +474,7 @@ void Step0() {
 }
 
 void Step1() {
-    Dots(ThinPen(9), ColorBrush(14), {{Apex2X, Apex2Y}, {Apex1X, Apex1Y}});
+    Dots(ThinPen(Red), ColorBrush(White), {{Apex2X, Apex2Y}, {Apex1X, Apex1Y}});
     Labels(22, 3, {{Apex2X, Apex2Y, -25, -20, "S"}});
     Labels(16, 0, {{Apex2X, Apex2Y, -15, -10, "2"}});
     Labels(22, 3, {{Apex1X, Apex1Y, 11, -15, "S"}});
@@ -483,24 +483,24 @@ void Step1() {
 }
 
 void Step2() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line({Apex1X, Apex1Y}, {PointKX, PointKY});
-    Dots(ThinPen(9), ColorBrush(14), {{PointKX, PointKY}, {Apex2X, Apex2Y}, {Apex1X, Apex1Y}});
+    Dots(ThinPen(Red), ColorBrush(White), {{PointKX, PointKY}, {Apex2X, Apex2Y}, {Apex1X, Apex1Y}});
     Labels(22, 3, {{PointKX, PointKY, -20, -5, "K"}});
 }
 
 void Step3() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line({PointKX, PointKY}, {PointMX, PointMY});
     Line({PointKX, PointKY}, {LastTraceX, LastTraceY});
-    Dots(ThinPen(9), ColorBrush(14), {{PointKX, PointKY}, {PointMX, PointMY}, {PointNX, PointNY}});
+    Dots(ThinPen(Red), ColorBrush(White), {{PointKX, PointKY}, {PointMX, PointMY}, {PointNX, PointNY}});
     Labels(21, 3, {{PointMX, PointMY, 5, 5, "M"}});
     Labels(21, 3, {{PointNX, PointNY, 0, -22, "N"}});
 }
 
 void Step4() {
     using namespace TwoCones;
-    d.Dots(ThinPen(9), ColorBrush(14), {P1, P2});
+    d.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
     LabelFont(20, 0, 0);
     Label(tx[P1], ty[P1], 0, 5, "1");
     Label(tx[P2], ty[P2], 0, 5, "2");
@@ -513,28 +513,28 @@ void Step5() {
                         Slope(Apex2X, Apex2Y, PointMX, PointMY)));
     d.Set(Cross2M, Meet({Apex1X, Apex1Y}, Slope(Apex1X, Apex1Y, tx[P2], ty[P2]), {Apex2X, Apex2Y},
                         Slope(Apex2X, Apex2Y, PointMX, PointMY)));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     const double tri[] = {Apex1X, Apex1Y, tx[P1], ty[P1], tx[P2], ty[P2]};
     OutlineXY(tri, 3, PlaneQuadBrush);
     Line({PointMX, PointMY}, {Apex2X, Apex2Y});
     RedDot(d.At(Cross1M));
     RedDot(d.At(Cross2M));
-    d.Dots(ThinPen(9), ColorBrush(14), {P1, P2});
-    Dots(ThinPen(9), ColorBrush(14), {{PointMX, PointMY}, {Apex2X, Apex2Y}, {Apex1X, Apex1Y}});
+    d.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
+    Dots(ThinPen(Red), ColorBrush(White), {{PointMX, PointMY}, {Apex2X, Apex2Y}, {Apex1X, Apex1Y}});
 }
 
 void Step6() {
     using namespace TwoCones;
-    Dots(ThinPen(14), ColorBrush(14), {{tx[P1], ty[P1]}, {tx[P2], ty[P2]}});
+    Dots(ThinPen(White), ColorBrush(White), {{tx[P1], ty[P1]}, {tx[P2], ty[P2]}});
     EraseLabel(tx[P1], ty[P1], Sx(10));
     EraseLabel(tx[P2], ty[P2], Sx(10));
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     const double tri[] = {Apex1X, Apex1Y, tx[P1], ty[P1], tx[P2], ty[P2]};
-    OutlineXY(tri, 3, ColorBrush(14));
+    OutlineXY(tri, 3, ColorBrush(White));
     Line({PointMX, PointMY}, {Apex2X, Apex2Y});
     DrawTwoCones();
     NextPlaneTwoCones();
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line({PointKX, PointKY}, {LastTraceX, LastTraceY});
     Line({PointKX, PointKY}, {tx[P3], ty[P3]});
     const double t1[] = {Apex1X, Apex1Y, tx[P5], ty[P5], tx[P6], ty[P6]};
@@ -544,12 +544,12 @@ void Step6() {
     Line({tx[P5], ty[P5]}, {Apex1X, Apex1Y});
     Line({tx[P6], ty[P6]}, {Apex1X, Apex1Y});
     Line({PointKX, PointKY}, {PointMX, PointMY});
-    for (int i : {P5, P6, P3, P4}) d.Dots(ThinPen(9), ColorBrush(14), {i});
-    Dots(ThinPen(9), ColorBrush(14), {{PointNX, PointNY}});
-    Dots(ThinPen(9), ColorBrush(14), {{PointMX, PointMY}});
-    Dots(ThinPen(9), ColorBrush(14), {{Apex2X, Apex2Y}});
-    Dots(ThinPen(9), ColorBrush(14), {{Apex1X, Apex1Y}});
-    d.Dots(ThinPen(9), ColorBrush(9), {Cross1M, Cross2M, Cross53, Cross54, Cross63, Cross64});
+    for (int i : {P5, P6, P3, P4}) d.Dots(ThinPen(Red), ColorBrush(White), {i});
+    Dots(ThinPen(Red), ColorBrush(White), {{PointNX, PointNY}});
+    Dots(ThinPen(Red), ColorBrush(White), {{PointMX, PointMY}});
+    Dots(ThinPen(Red), ColorBrush(White), {{Apex2X, Apex2Y}});
+    Dots(ThinPen(Red), ColorBrush(White), {{Apex1X, Apex1Y}});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Cross1M, Cross2M, Cross53, Cross54, Cross63, Cross64});
     TwoConesPlaneLabels();
 }
 
@@ -561,22 +561,22 @@ void Step7() {
 }
 
 void Step8() {
-    Dots(ThinPen(9), ColorBrush(14), {{Apex2X, Apex2Y}});
+    Dots(ThinPen(Red), ColorBrush(White), {{Apex2X, Apex2Y}});
     Labels(20, 3, {{Apex2X, Apex2Y, -20, -20, "S"}});
 }
 
 void Step9() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line({Apex2X, Apex2Y}, {PointKX, PointKY});
-    Dots(ThinPen(9), ColorBrush(14), {{Apex2X, Apex2Y}, {PointKX, PointKY}});
+    Dots(ThinPen(Red), ColorBrush(White), {{Apex2X, Apex2Y}, {PointKX, PointKY}});
     Labels(20, 3, {{PointKX, PointKY, -20, -10, "K"}});
 }
 
 void Step10() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line({PointKX, PointKY}, {PointMX, PointMY});
     Line({PointKX, PointKY}, {PointNX, PointNY});
-    Dots(ThinPen(9), ColorBrush(14), {{PointMX, PointMY}, {PointNX, PointNY}, {PointKX, PointKY}});
+    Dots(ThinPen(Red), ColorBrush(White), {{PointMX, PointMY}, {PointNX, PointNY}, {PointKX, PointKY}});
     Labels(20, 3, {{PointMX, PointMY, 0, 3, "M"}});
     Labels(20, 3, {{PointNX, PointNY, 0, 3, "N"}});
 }
@@ -589,40 +589,40 @@ void Step11() {
     const double toApexM = Slope(Apex2X, Apex2Y, PointMX, PointMY);
     d.Set(Cross1M, Meet({tx[P1], ty[P1]}, CylinderSlope, {Apex2X, Apex2Y}, toApexM));
     d.Set(Cross2M, Meet({tx[P2], ty[P2]}, CylinderSlope, {Apex2X, Apex2Y}, toApexM));
-    d.Dots(ThinPen(9), ColorBrush(14), {P1, P2});
+    d.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
     NumberLabels(P1, P2);
 }
 
 void Step12() {
     using namespace ConeCylinder;
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     FilledPolygonOf({P1, P2, P2Top, P1Top}, GridBrush);
     Line({Apex2X, Apex2Y}, {PointMX, PointMY});
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({OriginX, OriginY}, Base1A, Base1B);
-    d.Dots(ThinPen(9), ColorBrush(14), {P1, P2});
-    Dots(ThinPen(9), ColorBrush(14), {{PointMX, PointMY}, {Apex2X, Apex2Y}});
+    d.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
+    Dots(ThinPen(Red), ColorBrush(White), {{PointMX, PointMY}, {Apex2X, Apex2Y}});
     RedDot(d.At(Cross1M));
     RedDot(d.At(Cross2M));
 }
 
 void Step13() {
     using namespace ConeCylinder;
-    Select(ThinPen(14));
-    FilledPolygonOf({P1, P2, P2Top, P1Top}, ColorBrush(14));
+    Select(ThinPen(White));
+    FilledPolygonOf({P1, P2, P2Top, P1Top}, ColorBrush(White));
     EraseLabel(tx[P1], ty[P1], Sy(10));
     EraseLabel(tx[P2], ty[P2], Sy(10));
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Line({Apex2X, Apex2Y}, {PointMX, PointMY});
-    Dots(ThinPen(14), ColorBrush(14), {{tx[P1], ty[P1]}, {tx[P2], ty[P2]}});
+    Dots(ThinPen(White), ColorBrush(White), {{tx[P1], ty[P1]}, {tx[P2], ty[P2]}});
     DrawConeCylinder();
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line({PointKX, PointKY}, {PointMX, PointMY});
     Line({PointKX, PointKY}, {PointNX, PointNY});
-    Dots(ThinPen(9), ColorBrush(14), {{Apex2X, Apex2Y}});
-    Dots(ThinPen(9), ColorBrush(14), {{PointKX, PointKY}});
-    Dots(ThinPen(9), ColorBrush(14), {{PointMX, PointMY}});
-    Dots(ThinPen(9), ColorBrush(14), {{PointNX, PointNY}});
+    Dots(ThinPen(Red), ColorBrush(White), {{Apex2X, Apex2Y}});
+    Dots(ThinPen(Red), ColorBrush(White), {{PointKX, PointKY}});
+    Dots(ThinPen(Red), ColorBrush(White), {{PointMX, PointMY}});
+    Dots(ThinPen(Red), ColorBrush(White), {{PointNX, PointNY}});
     RedDot(d.At(Cross1M));
     RedDot(d.At(Cross2M));
 }
@@ -630,21 +630,21 @@ void Step13() {
 void Step14() {
     using namespace ConeCylinder;
     NextPlaneConeCylinder();
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     tx[Apex] = Apex2X;
     ty[Apex] = Apex2Y;
     FilledPolygonOf({P6, P5, Cross54, P4, P3, Cross53, P5Top, P6Top, Cross63, Apex, Cross64}, GridBrush);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({OriginX, OriginY}, Base1A, Base1B);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line({PointKX, PointKY}, {tx[P3], ty[P3]});
     d.Line(P5, P5Top);
     d.Line(P6, P6Top);
     d.Line(Apex, P3);
     d.Line(Apex, P4);
-    d.Dots(ThinPen(9), ColorBrush(14), {P5, P6, P3, P4});
-    Dots(ThinPen(9), ColorBrush(14), {{Apex2X, Apex2Y}, {PointKX, PointKY}});
-    d.Dots(ThinPen(9), ColorBrush(9), {Cross1M, Cross2M, Cross53, Cross54, Cross63, Cross64});
+    d.Dots(ThinPen(Red), ColorBrush(White), {P5, P6, P3, P4});
+    Dots(ThinPen(Red), ColorBrush(White), {{Apex2X, Apex2Y}, {PointKX, PointKY}});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Cross1M, Cross2M, Cross53, Cross54, Cross63, Cross64});
     LabelFont(18, 0, 0);
     Label(tx[P3], ty[P3], -3, -20, "3");
     Label(tx[P4], ty[P4], 2, -18, "4");
@@ -671,10 +671,10 @@ void Step16() {
 }
 
 void Step17() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line({PointLX, PointLY}, {Trace2X, Trace2Y});
     Line({PointLX, PointLY}, {Trace1X, Trace1Y});
-    Dots(ThinPen(9), ColorBrush(14), {{Trace2X, Trace2Y}, {Trace1X, Trace1Y}});
+    Dots(ThinPen(Red), ColorBrush(White), {{Trace2X, Trace2Y}, {Trace1X, Trace1Y}});
     Labels(20, 3, {{Trace2X, Trace2Y, 0, 3, "K"}});
     Labels(20, 3, {{Trace1X, Trace1Y, -24, -10, "K"}});
     Labels(14, 0, {{Trace1X, Trace1Y, -11, 0, "1"}});
@@ -682,9 +682,9 @@ void Step17() {
 }
 
 void Step18() {
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     Line({Trace2X, Trace2Y}, {Trace1X, Trace1Y});
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(Trace2X, Trace2Y, 3);
     Dot(Trace1X, Trace1Y, 3);
 }
@@ -696,7 +696,7 @@ void Step19() {
     LineEllipse(NTraceOnBase2, -1, SecondBase(), {tx[N], ty[N]}, ParallelTraceSlope);
     LineEllipse(P1, P2, SecondBase(), {tx[M], ty[M]}, ParallelTraceSlope);
     RaisedChords();
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(tx[N], ty[N], 3);
     Dot(tx[M], RaisedMY(), 3);
     Labels(20, 3, {{tx[N], ty[N], -3, -23, "N"}});
@@ -710,61 +710,61 @@ void Step20() {
     Moved(P2Top, P2, Top2X - Base2X, Top2Y - Base2Y);
     d.Set(CrossM1, Meet({tx[M], ty[M]}, Cylinder1Slope, {tx[P1], ty[P1]}, Cylinder2Slope));
     d.Set(CrossM2, Meet({tx[M], ty[M]}, Cylinder1Slope, {tx[P2], ty[P2]}, Cylinder2Slope));
-    d.Dots(ThinPen(9), ColorBrush(14), {P1, P2});
+    d.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
     NumberLabels(P1, P2);
 }
 
 void Step21() {
     using namespace TwoCylinders;
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     FilledPolygonOf({P1, P2, P2Top, P1Top}, GridBrush);
     d.Line(M, MTop);
     RedDot(d.At(CrossM1));
     RedDot(d.At(CrossM2));
-    d.Dots(ThinPen(9), ColorBrush(14), {P1, P2});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[M], RaisedMY()}});
+    d.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[M], RaisedMY()}});
 }
 
 void Step22() {
     using namespace TwoCylinders;
-    Select(ThinPen(14));
-    FilledPolygonOf({P1, P2, P2Top, P1Top}, ColorBrush(14));
+    Select(ThinPen(White));
+    FilledPolygonOf({P1, P2, P2Top, P1Top}, ColorBrush(White));
     EraseLabel(tx[P1], ty[P1], Sx(10));
     EraseLabel(tx[P2], ty[P2], Sx(10));
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     d.Line(M, MTop);
-    Dots(ThinPen(14), ColorBrush(14), {{tx[P1], ty[P1]}, {tx[P2], ty[P2]}});
+    Dots(ThinPen(White), ColorBrush(White), {{tx[P1], ty[P1]}, {tx[P2], ty[P2]}});
     DrawTwoCylinders();
     RaisedChords();
     RedDot(d.At(CrossM1));
     RedDot(d.At(CrossM2));
-    d.Dots(ThinPen(9), ColorBrush(14), {N});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[M], RaisedMY()}});
+    d.Dots(ThinPen(Red), ColorBrush(White), {N});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[M], RaisedMY()}});
 }
 
 void Step23() {
     using namespace TwoCylinders;
     NextPlaneTwoCylinders();
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     d.Line(P3, P6);
-    d.Dots(ThinPen(9), ColorBrush(14), {P4, P3, P6, P5});
+    d.Dots(ThinPen(Red), ColorBrush(White), {P4, P3, P6, P5});
     CylindersPlaneLabels();
 }
 
 void Step24() {
     using namespace TwoCylinders;
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     FilledPolygonOf({P3, P4, Cross45, P5, P6, Cross46, P4Top, P3Top, Cross36, P6Top, P5Top, Cross35}, GridBrush);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({OriginX, OriginY}, Base1A, Base1B);
     EllipseOutline({Top2X, Top2Y}, Base2A, Base2B);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     d.Line(P4, P4Top);
     d.Line(P3, P3Top);
     d.Line(P6, P6Top);
     d.Line(P5, P5Top);
-    d.Dots(ThinPen(9), ColorBrush(14), {P4, P3, P6, P5});
-    d.Dots(ThinPen(9), ColorBrush(9), {CrossM1, CrossM2, Cross46, Cross45, Cross36, Cross35});
+    d.Dots(ThinPen(Red), ColorBrush(White), {P4, P3, P6, P5});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {CrossM1, CrossM2, Cross46, Cross45, Cross36, Cross35});
     CylindersPlaneLabels();
 }
 

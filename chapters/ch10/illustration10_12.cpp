@@ -49,7 +49,7 @@ constexpr int DenseDivisions = 145;
 
 
 void LinkLine(double x, double y1, double y2) {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     DrawLine(x, y1, x, y2);
 }
 
@@ -187,12 +187,12 @@ void DrawFigure(int mode) {
              CylinderCentreY + CylinderB + Sy(5));
     DrawLine(CylinderCentreX, CylinderTopY - Sy(8), CylinderCentreX, OriginY + Sy(5));
     DrawLine(ApexX, ApexFrontY, BaseCentreX, OriginY);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawCircleArcBetweenSlopes(BaseCentreX, PlanAxisY, BaseRadius, TangentSlope, -TangentSlope, SecondToSecond);
     DrawCircleArcBetweenSlopes(BaseCentreX, PlanAxisY, BaseRadius, -SlopeToB, SlopeToB, FirstToFirst);
     DrawLine(AX(), PointAFrontY, AX(), OriginY);
     DrawLine(AX(), PointAFrontY, BaseCentreX + BaseRadius, OriginY);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({CylinderCentreX, CylinderCentreY}, CylinderA, CylinderB);
     DrawLine(ApexX, PlanAxisY, Tangent1X, Tangent1Y);
     DrawLine(ApexX, PlanAxisY, Tangent2X, Tangent2Y);
@@ -232,7 +232,7 @@ void Step2() {
     Label(PointBX, PointBPlanY, 10, -15, "B'");
     Label(PointBX, PointBMirrorY, 10, 2, "B'");
     ReleaseFont();
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(PointBX + Sx(10), PointBPlanY - Sy(15), PointBX + Sx(24), PointBPlanY - Sy(15));
 }
 
@@ -240,7 +240,7 @@ void Step3_4() {
     if (StepIndex == 3) {
         LinkLine(PointBX, PointBMirrorY, PointBFrontY);
     } else {
-        Select(ThinPen(14));
+        Select(ThinPen(White));
         DrawLine(PointBX, PointBMirrorY, PointBX, PointBFrontY);
     }
     RedDot({PointBX, PointBFrontY});
@@ -250,10 +250,10 @@ void Step3_4() {
 }
 
 void Step5() {
-    Select(ThinPen(6));
+    Select(ThinPen(Teal));
     DrawLine(ApexX, PlanAxisY, ConeFootX, ConeFootY);
-    Dots(ThinPen(6), ColorBrush(14), {{ConeFootX, ConeFootY}});
-    Select(ThinPen(0));
+    Dots(ThinPen(Teal), ColorBrush(White), {{ConeFootX, ConeFootY}});
+    Select(ThinPen(Black));
     Path({{CylinderPoint1X, CylinderPoint1Y},
           {CylinderPoint1X - Sx(30), CylinderPoint1Y + Sy(30)},
           {CylinderPoint1X - Sx(50), CylinderPoint1Y + Sy(30)}});
@@ -265,9 +265,9 @@ void Step5() {
 
 void Step6() {
     LinkLine(ConeFootX, ConeFootY, OriginY);
-    Select(ThinPen(6));
+    Select(ThinPen(Teal));
     DrawLine(ConeFootX, OriginY, ApexX, ApexFrontY);
-    Dots(ThinPen(6), ColorBrush(14), {{ConeFootX, OriginY}, {ConeFootX, ConeFootY}});
+    Dots(ThinPen(Teal), ColorBrush(White), {{ConeFootX, OriginY}, {ConeFootX, ConeFootY}});
     Labels(16, 0, {{ConeFootX, OriginY, 5, 3, "1''"}});
 }
 
@@ -301,16 +301,16 @@ void Step9() {
     tz[Front1] = FrontalYAt(CylinderPoint1X);
     tx[Front2] = CylinderPoint2X;
     tz[Front2] = FrontalYAt(CylinderPoint2X);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(ApexX, PlanAxisY, ConeFootX, ConeFootY);
-    Dots(ThinPen(6), ColorBrush(14), {{ConeFootX, ConeFootY}});
+    Dots(ThinPen(Teal), ColorBrush(White), {{ConeFootX, ConeFootY}});
 }
 
 void Step10() {
     LinkLine(ConeFootX, ConeFootY, OriginY);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(ApexX, ApexFrontY, ConeFootX, OriginY);
-    Dots(ThinPen(6), ColorBrush(14), {{ConeFootX, OriginY}, {ConeFootX, ConeFootY}});
+    Dots(ThinPen(Teal), ColorBrush(White), {{ConeFootX, OriginY}, {ConeFootX, ConeFootY}});
 }
 
 void Step11() {
@@ -328,8 +328,8 @@ void Step12() {
 }
 
 void Step13() {
-    Select(ThickPen(14));
-    Select(ColorBrush(14));
+    Select(ThickPen(White));
+    Select(ColorBrush(White));
     DrawLine(ConeFootX, ConeFootY, ConeFootX, OriginY);
     DrawLine(CylinderPoint1X, CylinderPoint1Y, CylinderPoint1X, tz[Front1]);
     DrawLine(CylinderPoint2X, CylinderPoint2Y, CylinderPoint2X, tz[Front2]);
@@ -361,7 +361,7 @@ void Step14() {
     Branch1[j] = {Trunc(AX()), Trunc(PointAFrontY)};
     Branch2[j] = {Trunc(PointBX), Trunc(PointBFrontY)};
     CurvePoints = j + 1;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawPointPath(Branch1.data(), CurvePoints);
     DrawPointPath(Branch2.data(), CurvePoints);
     KeyDots();
@@ -372,7 +372,7 @@ void Step14() {
 void Step15() {
     WhiteRectPx(0, 0, Trunc(Sx(460)), ScreenHeight);
     DrawFigure(1);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawPointPath(Branch1.data(), CurvePoints);
     DrawPointPath(Branch2.data(), CurvePoints);
     const double slopeToB = (CylinderCentreY - PointBPlanY) / (CylinderCentreX - PointBX);

@@ -57,12 +57,12 @@ void ConeBaseEllipse(double cx, double cy, double a, double b) {
     EllipseOutline({Sx(cx), Sy(cy)}, a * ScaleX, b * ScaleY);
 }
 void DotIn(double x, double y, Pen pen, Brush brush, double r) { Dots(pen, brush, {{Sx(x), Sy(y)}}, r); }
-void RedPointDot(double x, double y) { DotIn(x, y, ThinPen(9), ColorBrush(9), 3); }
-void Open(double x, double y) { DotIn(x, y, ThinPen(9), ColorBrush(14), 3); }
-void EraseDot(double x, double y) { DotIn(x, y, ThinPen(14), ColorBrush(14), 3); }
-void ApexDot(double x, double y) { DotIn(x, y, ThinPen(4), ColorBrush(4), 2); }
-void SolidPx(const Branch& branch, int j) { Dots(ThinPen(9), ColorBrush(9), {PixelPt(branch[j])}, 3); }
-void ErasePx(const Branch& branch, int j) { Dots(ThinPen(14), ColorBrush(14), {PixelPt(branch[j])}, 3); }
+void RedPointDot(double x, double y) { DotIn(x, y, ThinPen(Red), ColorBrush(Red), 3); }
+void Open(double x, double y) { DotIn(x, y, ThinPen(Red), ColorBrush(White), 3); }
+void EraseDot(double x, double y) { DotIn(x, y, ThinPen(White), ColorBrush(White), 3); }
+void ApexDot(double x, double y) { DotIn(x, y, ThinPen(DarkBlue), ColorBrush(DarkBlue), 2); }
+void SolidPx(const Branch& branch, int j) { Dots(ThinPen(Red), ColorBrush(Red), {PixelPt(branch[j])}, 3); }
+void ErasePx(const Branch& branch, int j) { Dots(ThinPen(White), ColorBrush(White), {PixelPt(branch[j])}, 3); }
 
 double KX() { return PointKX; }
 double KY() { return PointKY; }
@@ -157,34 +157,34 @@ void LimitingStep(int phase, double tX, double tY, double eX, double eY) {
         break;
     case 1:
         TangentPoint(tX, eX, eY);
-        Select(ThinPen(9));
+        Select(ThinPen(Red));
         Line(Dev(S2x, S2p), Dev(eX, eY));
         Open(eX, eY);
         ApexDot(S2x, S2p);
         break;
     case 2:
-        Select(ThinPen(2));
+        Select(ThinPen(DarkGreen));
         Line(Dev(eX, eY), Dev(eX, BaseY));
-        Select(ThinPen(9));
+        Select(ThinPen(Red));
         Line(Dev(eX, BaseY), Dev(S2x, S2y));
         Open(eX, BaseY);
         Open(eX, eY);
         break;
     case 3:
-        Select(ThinPen(9));
+        Select(ThinPen(Red));
         Line(Dev(S1x, S1p), Dev(tX, tY));
         Open(tX, tY);
         ApexDot(S1x, S1p);
         break;
     case 4: RedPointDot(tx[LimitPoint], ty[LimitPoint]); break;
     case 5:
-        Select(ThinPen(2));
+        Select(ThinPen(DarkGreen));
         Line(Dev(tx[LimitPoint], ty[LimitPoint]), Dev(tx[LimitPoint], tz[LimitPoint]));
         RedPointDot(tx[LimitPoint], tz[LimitPoint]);
         RedPointDot(tx[LimitPoint], ty[LimitPoint]);
         break;
     default:
-        Select(ThinPen(14));
+        Select(ThinPen(White));
         Line(Dev(tx[LimitPoint], ty[LimitPoint]), Dev(tx[LimitPoint], tz[LimitPoint]));
         Line(Dev(eX, eY), Dev(eX, BaseY));
         Line(Dev(eX, BaseY), Dev(S2x, S2y));
@@ -224,27 +224,27 @@ void PlaneStep(int k, int phase) {
         GuideX += Advance[k - 1] * ChordStepX;
         GuideY += Advance[k - 1] * ChordStepY;
         TracePoints(k, k <= 2 ? FirstF : SecondF, false);
-        Select(ThinPen(9));
+        Select(ThinPen(Red));
         Line(Dev(KX(), KY()), Dev(TraceOn2X, TraceOn2Y));
         Open(TraceOn2X, TraceOn2Y);
         Open(TraceOn1aX, TraceOn1aY);
         Open(TraceOn1bX, TraceOn1bY);
         break;
     case 1:
-        Select(ThinPen(9));
+        Select(ThinPen(Red));
         Line(Dev(S2x, S2p), Dev(TraceOn2X, TraceOn2Y));
         Open(TraceOn2X, TraceOn2Y);
         break;
     case 2:
-        Select(ThinPen(2));
+        Select(ThinPen(DarkGreen));
         Line(Dev(TraceOn2X, TraceOn2Y), Dev(TraceOn2X, BaseY));
-        Select(ThinPen(9));
+        Select(ThinPen(Red));
         Line(Dev(TraceOn2X, BaseY), Dev(S2x, S2y));
         Open(TraceOn2X, BaseY);
         Open(TraceOn2X, TraceOn2Y);
         break;
     case 3:
-        Select(ThinPen(9));
+        Select(ThinPen(Red));
         Line(Dev(S1x, S1p), Dev(TraceOn1aX, TraceOn1aY));
         Line(Dev(S1x, S1p), Dev(TraceOn1bX, TraceOn1bY));
         Open(TraceOn1aX, TraceOn1aY);
@@ -253,28 +253,28 @@ void PlaneStep(int k, int phase) {
         SolidPx(PlanB, k);
         break;
     case 4:
-        Select(ThinPen(2));
+        Select(ThinPen(DarkGreen));
         DrawLine(PlanA[k].x, PlanA[k].y, FrontA[k].x, FrontA[k].y);
         DrawLine(PlanB[k].x, PlanB[k].y, FrontB[k].x, FrontB[k].y);
         for (const Branch* branch : {&PlanA, &FrontA, &PlanB, &FrontB}) SolidPx(*branch, k);
         break;
     default:
-        Select(ThinPen(14));
+        Select(ThinPen(White));
         Line(Dev(KX(), KY()), Dev(TraceOn2X, TraceOn2Y));
         EraseDot(TraceOn2X, TraceOn2Y);
         EraseDot(TraceOn1aX, TraceOn1aY);
         EraseDot(TraceOn1bX, TraceOn1bY);
-        Select(ThinPen(14));
+        Select(ThinPen(White));
         Line(Dev(S2x, S2p), Dev(TraceOn2X, TraceOn2Y));
         Line(Dev(TraceOn2X, TraceOn2Y), Dev(TraceOn2X, BaseY));
         Line(Dev(TraceOn2X, BaseY), Dev(S2x, S2y));
         EraseDot(TraceOn2X, BaseY);
-        Select(ThinPen(14));
+        Select(ThinPen(White));
         Line(Dev(S1x, S1p), Dev(TraceOn1aX, TraceOn1aY));
         Line(Dev(S1x, S1p), Dev(TraceOn1bX, TraceOn1bY));
         ErasePx(PlanA, k);
         ErasePx(PlanB, k);
-        Select(ThinPen(14));
+        Select(ThinPen(White));
         DrawLine(PlanA[k].x, PlanA[k].y, FrontA[k].x, FrontA[k].y);
         DrawLine(PlanB[k].x, PlanB[k].y, FrontB[k].x, FrontB[k].y);
         ErasePx(FrontA, k);
@@ -407,12 +407,12 @@ void DrawFigure() {
     Line(Dev(211, 253), Dev(211, 559));
     Line(Dev(182, 418), Dev(353, 418));
     Line(Dev(270, 301), Dev(270, 535));
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     Line(Dev(Outline1X, Outline1Y), Dev(Outline2X, Outline2Y));
     Line(Dev(Outline1X, Outline1Y), Dev(187, BaseY));
     Line(Dev(Outline2X, Outline2Y), Dev(353, BaseY));
     ConeBaseEllipse(S1x, S1p, Base1A, Base1B);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(Dev(Outline1X, Outline1Y), Dev(S1x, S1y));
     Line(Dev(Outline2X, Outline2Y), Dev(S1x, S1y));
     Line(Dev(S2x, S2y), Dev(Outline1X, Outline1Y));
@@ -441,10 +441,10 @@ void Step1() {
     const double planSlope = (S2p - S1p) / (S2x - S1x);
     PointKX = (BaseY - S1y) / frontSlope + S1x;
     PointKY = (PointKX - S1x) * planSlope + S1p;
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Line(Dev(KX(), BaseY), Dev(KX(), KY()));
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Line(Dev(S1x, S1y), Dev(KX(), BaseY));
     Line(Dev(S1x, S1p), Dev(KX(), KY()));
     RedPointDot(KX(), BaseY);
@@ -464,9 +464,9 @@ void Step2() {
     TraceOn2X = lineEllipse.a.x, TraceOn2Y = lineEllipse.a.y;
     const Crossings lineEllipse2 = IntersectLineEllipse(S2x, S2p, Base2A, Base2B, Tangent2X, Tangent2Y, tangentSlope2);
     Limit2X = lineEllipse2.b.x, Limit2Y = lineEllipse2.b.y;
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Line(Dev(KX(), BaseY), Dev(KX(), KY()));
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Dev(KX(), KY()), Dev(TraceOn2X, TraceOn2Y));
     Line(Dev(KX(), KY()), Dev(Limit2X, Limit2Y));
     RedPointDot(KX(), BaseY);
@@ -500,7 +500,7 @@ void Steps40To46() {
 void Step47() {
     Sweep();
     const int n = SweepCount;
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawPointPath(PlanA.data(), n + 1);
     DrawPointPath(PlanB.data(), n + 2);
     DrawPointPath(FrontA.data(), n + 1);
@@ -511,12 +511,12 @@ void Step48() {
     const int n = SweepCount;
     ClearScreen();
     DrawFigure();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawPointPath(PlanA.data(), n + 1);
     DrawPointPath(PlanB.data(), n + 2);
     DrawPointPath(&FrontA[HiddenPoints], n + 1 - HiddenPoints);
     DrawPointPath(&FrontB[HiddenPoints], n + 2 - HiddenPoints);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawPointPath(FrontA.data(), HiddenPoints + 1);
     DrawPointPath(FrontB.data(), HiddenPoints + 1);
     Select(AxisPen);

@@ -100,7 +100,7 @@ void RedDotsInBothViews(int k, double r = 3) {
     RedDotInView(k, Frontal, r);
     RedDotInView(k, Horizontal, r);
 }
-void HollowDotInView(int k, View v) { Dots(ThinPen(9), ColorBrush(14), {{Sx(tx[k]), Sy(ViewY(k, v))}}, 3); }
+void HollowDotInView(int k, View v) { Dots(ThinPen(Red), ColorBrush(White), {{Sx(tx[k]), Sy(ViewY(k, v))}}, 3); }
 void HSegment(int a, int b) { Line(Dev(tx[a], ty[a]), Dev(tx[b], ty[b])); }
 void FootLink(int k) { Line(Dev(tx[k], ty[k]), Dev(tx[k], OriginY)); }
 
@@ -147,7 +147,7 @@ void CutBases() {
 }
 
 void LimitingTraces() {
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     HSegment(Limit1Point1, Limit1Touch);
     HSegment(Limit2Point1, Limit2Touch);
 }
@@ -182,7 +182,7 @@ void SecondGenerator(int k, int top = 0) { GeneratorThrough(k, Base2Centre, Top2
 // A limiting plane's generators (through a and b on the first base, c on
 // the second), their link lines and marks.
 void LimitingGenerators(int a, int b, int c, int ta, int tb, int tc) {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     FirstGenerator(a, ta);
     FirstGenerator(b, tb);
     SecondGenerator(c, tc);
@@ -214,7 +214,7 @@ void PlaneTrace(int k) {
     if (k == 3) TraceSpacing += 12;
     TraceY += TraceSpacing;
     CutBases();
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     HSegment(Plane1, Plane4);
     for (int s : {Plane1, Plane2, Plane3, Plane4}) HollowDotInView(s, Horizontal);
     const PlaneLabels& o = PlaneOffsets[k - 1];
@@ -231,7 +231,7 @@ void PlanePoints(int k) {
     CrossGenerators(Run2Start + 2 * k, Plane2, Plane4);
     Select(EmeraldPen);
     for (int s : {Plane1, Plane2, Plane3, Plane4}) FootLink(s);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     FirstGenerator(Plane1);
     FirstGenerator(Plane2);
     SecondGenerator(Plane3);
@@ -335,24 +335,24 @@ void DrawVisibility() {
         {tx[Base2A], ty[Base2A], tx[Top2A], ty[Top2A], true, {0.36, 0.586}, 2},
         {tx[Base1B], ty[Base1B], tx[Top1B], ty[Top1B], false, {0.73}, 1},
     };
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     for (const Outline& o : outlines) Line(Dev(o.x1, o.y1), Dev(o.x2, o.y2));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     for (const Outline& o : outlines) OutlinePieces(o, true);
     // Each chain's front view is visible up to its point 100, the first
     // chain's plan up to point 10 and the third's up to point 160.
     for (const SectionChain& c : ChainLines) DrawPointPath(c.front.data(), 101);
     DrawPointPath(ChainLines[0].plan.data(), 11);
     DrawPointPath(ChainLines[2].plan.data(), 161);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     for (const Outline& o : outlines) OutlinePieces(o, false);
     DrawPointPath(ChainLines[3].plan);
     DrawPointPath(ChainLines[1].plan);
     DrawPointPath(&ChainLines[2].plan[160], DensePlanes + 2 - 160);
     DrawPointPath(&ChainLines[0].plan[10], DensePlanes + 2 - 10);
     for (const SectionChain& c : ChainLines) DrawPointPath(&c.front[100], DensePlanes + 2 - 100);
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     for (int s = 100; s <= 110; ++s) TwoViewMarksAt(s);
     for (int s = 150; s <= 160; ++s) TwoViewMarksAt(s);
     TwoViewMarksAt(120);
@@ -362,7 +362,7 @@ void DrawVisibility() {
     HSegment(Top2Centre, Base2Centre);
     Line(Dev(tx[Base1Centre], tz[Base1Centre]), Dev(tx[Top1Centre], tz[Top1Centre]));
     Line(Dev(tx[Top2Centre], tz[Top2Centre]), Dev(tx[Base2Centre], tz[Base2Centre]));
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     for (int k : {0, 1, 10, 11}) {
         Line(Dev(tx[k] - 5, ty[k]), Dev(tx[k] + 5, ty[k]));
         Line(Dev(tx[k], ty[k] - 5), Dev(tx[k], ty[k] + 5));
@@ -414,10 +414,10 @@ void Text10_14Page2() { PrintPage(Page2); }
 namespace {
 
 void DrawCylinders() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(Dev(0, OriginY), Dev(OriginX, OriginY));
     const double k1 = -1 / Cylinder1PlanSlope, k2 = -1 / Cylinder2PlanSlope;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     // First cylinder: the lower base's far half, the upper base, the frontal
     // parallelogram and the horizontal outlines.
     DrawEllipseArcBetweenSlopes(Sx(tx[Base1Centre]), Sy(ty[Base1Centre]), Sx(A1), Sy(B1), k1, k1, FirstToSecond);
@@ -442,7 +442,7 @@ void DrawCylinders() {
     HSegment(Base2B, Top1Cross);
     // Hidden: the outline under the first cylinder and the near halves of
     // the lower bases.
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     HSegment(ContourCross, Top1Cross);
     DrawEllipseArcBetweenSlopes(Sx(tx[Base1Centre]), Sy(ty[Base1Centre]), Sx(A1), Sy(B1), k1, k1, SecondToFirst);
     DrawEllipseArcBetweenSlopes(Sx(tx[Base2Centre]), Sy(ty[Base2Centre]), Sx(R2), Sy(R2), k2, k2, FirstToSecond);
@@ -502,13 +502,13 @@ void Step1() {
 void Step2() {
     tx[TraceK1] = tx[PointL] + (OriginY - tz[PointL]) / Cylinder1FrontSlope;
     tx[TraceK2] = tx[PointL] + (OriginY - tz[PointL]) / Cylinder2FrontSlope;
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     Line(Dev(tx[PointL], tz[PointL]), Dev(tx[TraceK1], OriginY));
     Line(Dev(tx[PointL], tz[PointL]), Dev(tx[TraceK2], OriginY));
     RedDotInView(TraceK1, Foot);
     RedDotInView(TraceK2, Foot);
     RedDotInView(PointL, Frontal);
-    Dots(ThinPen(14), ColorBrush(14), {{Sx(tx[TraceK2] + 6), Sy(OriginY - 12)}}, 12);
+    Dots(ThinPen(White), ColorBrush(White), {{Sx(tx[TraceK2] + 6), Sy(OriginY - 12)}}, 12);
     LabelFont(20, 0, 3);
     LabelInView(TraceK1, Foot, -18, -25, "K''");
     LabelInView(TraceK2, Foot, -2, -25, "K''");
@@ -523,10 +523,10 @@ void Step3() {
     ty[TraceK1] = ty[PointL] + (tx[TraceK1] - tx[PointL]) * Cylinder1PlanSlope;
     ty[TraceK2] = ty[PointL] + (tx[TraceK2] - tx[PointL]) * Cylinder2PlanSlope;
     TraceSlope = (ty[TraceK2] - ty[TraceK1]) / (tx[TraceK2] - tx[TraceK1]);
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     FootLink(TraceK1);
     FootLink(TraceK2);
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     HSegment(PointL, TraceK1);
     HSegment(PointL, TraceK2);
     for (int k : {17, 18}) {
@@ -547,11 +547,11 @@ void Step3() {
 void Steps4To5() {
     const int step = StepIndex;
     if (step == 4) {
-        Select(ThickPen(5));
+        Select(ThickPen(Purple));
         HSegment(TraceK1, TraceK2);
         Line(Dev(tx[TraceK1], OriginY), Dev(tx[TraceK2], OriginY));
     } else {
-        Select(ThickPen(14));
+        Select(ThickPen(White));
         FootLink(TraceK1);
         FootLink(TraceK2);
     }
@@ -584,11 +584,11 @@ void Step7() {
     ty[TraceM] = OriginY + 285;
     tx[TraceMEnd] = tx[TraceK2] + 155;
     ty[TraceMEnd] = ty[TraceM] + (tx[TraceMEnd] - tx[TraceM]) * TraceSlope;
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(0, 0, Trunc(Sx(OriginX)), ScreenHeight);
     DrawCylinders();
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     HSegment(TraceM, TraceMEnd);
     LimitingTraces();
     FirstLimitingMarks();

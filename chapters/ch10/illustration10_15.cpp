@@ -108,9 +108,10 @@ void AuxiliaryLinks() {
 }
 void AuxiliaryBase() { EllipseOutline(Dev(AuxBaseX, PlanAxisY), Sx(AuxBaseRadius), Sy(AuxBaseRadius)); }
 void BasePointMarks() {
-    Dots(ThinPen(9), ColorBrush(14), {Dev(tx[Common1], ty[Common1]), Dev(tx[Common1], MirroredY(ty[Common1]))});
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(tx[Common1], ty[Common1]), Dev(tx[Common1], MirroredY(ty[Common1]))});
     if (CommonPoints == 2) {
-        Dots(ThinPen(9), ColorBrush(14), {Dev(tx[Common2], ty[Common2]), Dev(tx[Common2], MirroredY(ty[Common2]))});
+        Dots(ThinPen(Red), ColorBrush(White),
+             {Dev(tx[Common2], ty[Common2]), Dev(tx[Common2], MirroredY(ty[Common2]))});
     }
 }
 void BasePointLinks() {
@@ -122,8 +123,8 @@ void PlanGenerator(int i) { Line(Dev(tx[Common1], ty[Common1]), Dev(tx[i], ty[i]
 void CurvePointLink(int i) { Line(Dev(tx[i], tz[i]), Dev(tx[i], ty[i])); }
 
 void EraseOnePass(int i) {
-    Select(ThickPen(14));
-    Select(ColorBrush(14));
+    Select(ThickPen(White));
+    Select(ColorBrush(White));
     PlanGenerator(i);
     CurvePointLink(i);
     FrontGenerator();
@@ -165,14 +166,14 @@ void FinalCurve() {
         StoreRunPoint(n, ellipseCircle.a.x + (PlaneY - LowerBaseY) / GeneratorSlope, PlaneY, ellipseCircle.a.y);
     }
     StoreRunPoint(n, PointBX, PointBY, PlanAxisY);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     RunPiece(FrontRun, 0, n);
     const int dashFrom = n > 40 ? n - 40 : 0;
     RunPiece(UpperRun, 0, dashFrom);
     RunPiece(LowerRun, 0, dashFrom);
     // The hidden rest of the plan, with blanks where it passes under the
     // cylinder's outline.
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     if (n > 40) {
         const int pieces[4][2] = {{n - 40, n - 16}, {n - 13, n - 6}, {n - 5, n - 3}, {n - 2, n}};
         for (const auto& p : pieces) {
@@ -180,7 +181,7 @@ void FinalCurve() {
             RunPiece(LowerRun, p[0], p[1]);
         }
     }
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     for (int i = FirstCurvePoint; i <= LastCurvePoint; ++i) {
         DrawCircle(Sx(tx[i]), Sy(ty[i]), 3 * ScaleY);
         DrawCircle(Sx(tx[i]), Sy(MirroredY(ty[i])), 3 * ScaleY);
@@ -247,7 +248,7 @@ void PrepareFigure() {
 }
 
 void DrawFigure() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(0, Sy(LowerBaseY), ScreenWidth, Sy(LowerBaseY));
     // Centre lines and axes.
     Select(AxisPen);
@@ -259,16 +260,16 @@ void DrawFigure() {
     Line(Dev(UpperBaseX, UpperBaseY), Dev(LowerBaseX, LowerBaseY));
     // The cylinder's front outline; the right generator is hidden inside
     // the spheroid.
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(Dev(LowerBaseLeft, LowerBaseY), Dev(UpperBaseLeft, UpperBaseY));
     Line(Dev(UpperBaseLeft, UpperBaseY), Dev(UpperBaseRight, UpperBaseY));
     Line(Dev(UpperBaseRight, UpperBaseY), Dev(PointAX, PointAY));
     Line(Dev(PointBX, PointBY), Dev(LowerBaseRight, LowerBaseY));
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     Line(Dev(PointAX, PointAY), Dev(PointBX, PointBY));
     const double cx = Sx(SpheroidX), cy = Sy(SpheroidY), a = Sx(SpheroidA), b = Sy(SpheroidB);
     DrawEllipseArcBetweenSlopes(cx, cy, a, b, SlopeToA, SlopeToB, FirstToSecond);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(Dev(LowerBaseLeft, LowerBaseY), Dev(LowerBaseRight, LowerBaseY));
     DrawEllipseArcBetweenSlopes(cx, cy, a, b, SlopeToB, SlopeToA, SecondToFirst);
     // The plan.
@@ -278,7 +279,7 @@ void DrawFigure() {
     EllipseOutline(Dev(SpheroidX, PlanAxisY), Sx(SpheroidA), Sy(SpheroidA));
     const double bx = Sx(LowerBaseX), by = Sy(PlanAxisY), ba = Sx(BaseA), bb = Sy(BaseB);
     DrawArc(CurveBox::AboutDevice({bx, by}, ba, bb), {bx, by + bb}, {bx, by - bb});
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawArc(CurveBox::AboutDevice({bx, by}, ba, bb), {bx, by - bb}, {bx, by + bb});
 }
 
@@ -310,14 +311,14 @@ void Step1() {
 }
 
 void Step2() {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     EndLinks();
     EndPoints(true);
     PlanLabelsOfAandB();
 }
 
 void Step3() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     EndLinks();
     EndPoints(true);
     PlaneSpacing = 0.12 * (PointBY - PointAY);
@@ -346,37 +347,37 @@ void Step4() {
     tx[i] = tx[Common1] + (PlaneY - LowerBaseY) / GeneratorSlope;
     tz[i] = PlaneY;
     ty[i] = ty[Common1];
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     PlaneTrace();
 }
 
 void Step5() {
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     AuxiliaryOutlines();
     // The right outline runs through item 2: its lines stand over it.
     Text10_15Page2();
 }
 
 void Step6() {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     AuxiliaryLinks();
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     AuxiliaryBase();
 }
 
 void Step7() { BasePointMarks(); }
 
 void Step8() {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     BasePointLinks();
     BasePointMarks();
-    Dots(ThinPen(9), ColorBrush(14), {Dev(tx[Common1], LowerBaseY)});
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(tx[Common1], LowerBaseY)});
 }
 
 void Step9() {
-    Select(ThinPen(13));
+    Select(ThinPen(Magenta));
     FrontGenerator();
-    Dots(ThinPen(9), ColorBrush(14), {Dev(tx[Common1], LowerBaseY)});
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(tx[Common1], LowerBaseY)});
 }
 
 void Step10() {
@@ -386,13 +387,13 @@ void Step10() {
 
 void Step11() {
     const int i = LastCurvePoint;
-    Select(ThinPen(13));
+    Select(ThinPen(Magenta));
     PlanGenerator(i);
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     CurvePointLink(i);
     RedDot(Dev(tx[i], ty[i]));
     RedDot(Dev(tx[i], tz[i]));
-    Dots(ThinPen(9), ColorBrush(14), {Dev(tx[Common1], ty[Common1])});
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(tx[Common1], ty[Common1])});
 }
 
 void Step12() {

@@ -150,12 +150,12 @@ void FinalCurve() {
         StoreRunPoint(++n, lastX, lastFront, lastPlan);
     }
     const int firstEnd = n;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     RunPiece(FrontRun, 0, firstEnd);
     const int split = firstEnd < 80 ? firstEnd : 80;
     RunPiece(UpperRun, 0, split);
     RunPiece(LowerRun, 0, split);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     RunPiece(UpperRun, split, firstEnd);
     RunPiece(LowerRun, split, firstEnd);
 
@@ -174,14 +174,14 @@ void FinalCurve() {
     }
     StoreRunPoint(++n, (endX + lastX) / 2, y - step / 2, (endPlan + lastPlan) / 2);
     StoreRunPoint(++n, lastX, lastFront, lastPlan);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     RunPiece(FrontRun, 0, n);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     RunPiece(UpperRun, 0, n);
     RunPiece(LowerRun, 0, n);
 
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     for (double y0 : {PointAY, PlanCentreY}) DrawCircle(PointAX, y0, 3 * ScaleY);
     for (double y0 : {PointBY, PlanCentreY}) DrawCircle(PointBX, y0, 3 * ScaleY);
     LabelsOfSet(VertexLabels | FrontLabels | PlanLabels);
@@ -251,7 +251,7 @@ void PrepareFigure() {
 }
 
 void DrawFigure() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(0, BasePlaneY, ScreenWidth, BasePlaneY);
     Select(AxisPen);
     DrawLine(ApexX - 15 * ScaleX, PlanCentreY, BaseCentreX + BaseA + 5 * ScaleX, PlanCentreY);
@@ -262,11 +262,11 @@ void DrawFigure() {
     DrawLine(ApexX, ApexY, BaseCentreX, BasePlaneY);
     // Hidden: the right generator inside the spheroid, the base under the
     // spheroid and the cone, the spheroid's outline behind the cone.
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawLine(PointAX, PointAY, PointBX, PointBY);
     EllipseOutline({BaseCentreX, PlanCentreY}, BaseA, BaseB);
     DrawEllipseArcBetweenSlopes(SpheroidX, SpheroidY, SpheroidA, SpheroidB, SlopeToA, SlopeToB, FirstToSecond);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(BaseLeft, BasePlaneY, ApexX, ApexY);
     DrawLine(BaseLeft, BasePlaneY, BaseRight, BasePlaneY);
     DrawLine(ApexX, ApexY, PointAX, PointAY);
@@ -303,14 +303,14 @@ void Step1() {
 }
 
 void Step2() {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     EndLinks();
     EndPoints();
     LabelsOfSet(PlanLabels);
 }
 
 void Step3() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     EndLinks();
     EndPoints();
     PlaneSpacing = 0.12 * (PointBY - PointAY);
@@ -335,9 +335,9 @@ void Step4() {
     tx[k] = CurveX(ty[Level], tx[Common]);
     tz[k] = ty[Level];
     ty[k] = CurvePlanY(tx[k]);
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     DrawLine(tx[ParallelRight], ty[Level], tx[ParallelRight], SpheroidPlanY);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(tx[ParallelRight], ty[Level], tx[ParallelLeft], ty[Level]);
     EllipseOutline({SpheroidX, SpheroidPlanY}, ParallelRadius);
 }
@@ -347,7 +347,7 @@ void Step5() {
     Select(AxisPen);
     DrawLine(ApexX, ApexY, tx[AuxBaseCentre], BasePlaneY);
     DrawLine(ApexX, OriginY, tx[AuxBaseCentre], PlanCentreY);
-    Dots(ThinPen(9), ColorBrush(14),
+    Dots(ThinPen(Red), ColorBrush(White),
          {{tx[ParallelLeft], ty[Level]},
           {SpheroidX, ty[Level]},
           {tx[AuxBaseEdge], BasePlaneY},
@@ -355,33 +355,35 @@ void Step5() {
 }
 
 void Step6() {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     DrawLine(tx[AuxBaseCentre], BasePlaneY, tx[AuxBaseCentre], PlanCentreY);
     DrawLine(tx[AuxBaseEdge], BasePlaneY, tx[AuxBaseEdge], PlanCentreY);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawCircleArcBetweenSlopes(tx[AuxBaseCentre], PlanCentreY, AuxBaseRadius, -UprightSlope, UprightSlope,
                                FirstToFirst);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[AuxBaseCentre], PlanCentreY}, {tx[AuxBaseEdge], PlanCentreY}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[AuxBaseCentre], PlanCentreY}, {tx[AuxBaseEdge], PlanCentreY}});
     LabelFont(19, 0, 3);
     Label(tx[AuxBaseCentre], PlanCentreY, 6, 3, "K '");
     ReleaseFont();
 }
 
-void Step7() { Dots(ThinPen(9), ColorBrush(14), {{tx[Common], ty[Common]}, {tx[CommonMirror], ty[CommonMirror]}}); }
+void Step7() {
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Common], ty[Common]}, {tx[CommonMirror], ty[CommonMirror]}});
+}
 
 void Step8() {
     const int i = CurvePoint;
     if (i > FirstCurvePoint) {
-        Select(ThinPen(2));
+        Select(ThinPen(DarkGreen));
         DrawLine(tx[CommonMirror], ty[CommonMirror], tx[CommonMirror], BasePlaneY);
     }
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Common], BasePlaneY}, {tx[CommonMirror], ty[CommonMirror]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Common], BasePlaneY}, {tx[CommonMirror], ty[CommonMirror]}});
 }
 
 void Step9() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(tx[Common], BasePlaneY, ApexX, ApexY);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Common], BasePlaneY}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[Common], BasePlaneY}});
 }
 
 void Step10() {
@@ -391,7 +393,7 @@ void Step10() {
 
 void Step11() {
     const int i = CurvePoint;
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     DrawLine(tx[i], tz[i], tx[i], MirroredY(ty[i]));
     RedDot({tx[i], ty[i]});
     RedDot({tx[i], MirroredY(ty[i])});

@@ -104,7 +104,7 @@ void PointsOneTwo() {
 void LeaderOfB(double f) {
     tx[LeaderOnB] = (1 - f) * Point1X + f * tx[Point2];
     ty[LeaderOnB] = (1 - f) * Point1Y + f * ty[Point2];
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     const double path[] = {Sx(tx[LeaderOnB]),       Sy(ty[LeaderOnB]),      Sx(tx[LeaderOnB] + 15),
                            Sy(ty[LeaderOnB] - 140), Sx(tx[LeaderOnB] - 10), Sy(ty[LeaderOnB] - 140)};
     DrawPath(path, 3);
@@ -198,11 +198,11 @@ void DrawFigure() {
     Select(AxisPen);
     Line(Dev(25, PlanCentreY), Dev(Apex2X + 20, PlanCentreY));
     Line(Dev(BaseCentreX, PlanCentreY - BaseRadius - 10), Dev(BaseCentreX, PlanCentreY + BaseRadius + 10));
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     WholeA();
     Line(Dev(Point1X, Point1Y), Dev(BaseRight, BaseY));
     Line(Dev(Point1X, Point1Y), Dev(BaseLeft, BaseY));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(Dev(BaseLeft, BaseY), Dev(Apex1X, Apex1Y));
     Line(Dev(Apex1X, Apex1Y), Dev(Point1X, Point1Y));
     Line(Dev(BaseLeft, BaseY), Dev(BaseRight, BaseY));
@@ -216,13 +216,13 @@ void DrawFigure() {
 }
 
 void DrawCommonConic(bool inRed) {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     const double leader[] = {Sx(tx[LabelOnA]),      Sy(ty[LabelOnA]),      Sx(tx[LabelOnA] + 35),
                              Sy(ty[LabelOnA] + 50), Sx(tx[LabelOnA] + 60), Sy(ty[LabelOnA] + 50)};
     DrawPath(leader, 3);
-    Select(inRed ? DashedPen(9) : DashedPen(12));
+    Select(inRed ? DashedPen(Red) : DashedPen(Blue));
     WholeA();
-    Select(inRed ? ThickPen(9) : ThickPen(4));
+    Select(inRed ? ThickPen(Red) : ThickPen(DarkBlue));
     Line(Dev(BaseLeft, BaseY), Dev(BaseRight, BaseY));
     VisibleArcsOfA();
     LabelFont(22, 0, 3);
@@ -243,7 +243,7 @@ void Step0() {
     SetCaption("10.17  Пересечение  квадрик");
     PrepareFigure();
     DrawFigure();
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(Dev(0, BaseY), Dev(Apex2X, BaseY));
     SelectTextColour(BlackText);
     ApexLabelsOfCones(true);
@@ -257,7 +257,7 @@ void Step2() {
     const double outline2Slope = (Apex2Y - BaseY) / (Apex2X - BaseRight);
     const Pt meet = IntersectLines(BaseLeft, BaseY, outline1Slope, BaseRight, BaseY, outline2Slope);
     tx[Point2] = meet.x, ty[Point2] = meet.y;
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     Line(Dev(BaseLeft, BaseY), Dev(tx[Point2], ty[Point2]));
     Line(Dev(BaseRight, BaseY), Dev(tx[Point2], ty[Point2]));
 }
@@ -271,15 +271,15 @@ void Step3() {
 
 void Step4() {
     tx[TraceB] = Point1X + (BaseY - Point1Y) * (tx[Point2] - Point1X) / (ty[Point2] - Point1Y);
-    Select(DashedPen(9));
+    Select(DashedPen(Red));
     Line(Dev(tx[Point2], ty[Point2]), Dev(tx[TraceB], BaseY));
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(Dev(Point1X, Point1Y), Dev(tx[TraceB], BaseY));
     LeaderOfB(0.32);
 }
 
 void Step5() {
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     LinkLines();
     PointsOneTwo();
     PointName(Point1X - 17, PlanCentreY + 3, 0, 0, "1'");
@@ -288,7 +288,7 @@ void Step5() {
 }
 
 void Step6() {
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     LinkLines();
     PointsOneTwo();
 }
@@ -312,7 +312,7 @@ void Step8() {
     tx[Common1] = ellipseCircle.a.x, ty[Common1] = ellipseCircle.a.y;
     tx[Common2] = ellipseCircle.b.x, ty[Common2] = ellipseCircle.b.y;
     ConicEndSlope = (ty[Common2] - PlanCentreY) / (tx[Common2] - tx[Point3]);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Dev(Apex2X, Apex2Y), Dev(tx[Point3], tz[Point3]));
     RedDot(Dev(tx[Point3], tz[Point3]));
     LineName(Apex2X - 75, Apex2Y + 100, "k''");
@@ -324,7 +324,7 @@ void Step9() {
 }
 
 void Step10() {
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     Line(Dev(tx[Point4], BaseY), Dev(tx[Point4], ty[Point4]));
     RedDot(Dev(tx[Point4], BaseY));
     RedDot(Dev(tx[Point4], ty[Point4]));
@@ -332,16 +332,16 @@ void Step10() {
 }
 
 void Step11() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Dev(Apex2X, PlanCentreY), Dev(tx[Point4], ty[Point4]));
     RedDot(Dev(tx[Point4], ty[Point4]));
     LineName(Apex2X - 26, PlanCentreY - 47, "k'");
 }
 
 void Step12() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Dev(tx[Point3], ty[Point3]), Dev(tx[Point4], ty[Point4]));
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     Line(Dev(tx[Point3], tz[Point3]), Dev(tx[Point3], ty[Point3]));
     RedDot(Dev(tx[Point4], ty[Point4]));
     RedDot(Dev(tx[Point3], ty[Point3]));
@@ -349,9 +349,9 @@ void Step12() {
 }
 
 void Step13() {
-    Select(DashedPen(9));
+    Select(DashedPen(Red));
     EllipseOutline({Sx(tx[Point3]), Sy(PlanCentreY)}, Sx(ConicA), Sy(ConicB));
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     VisibleArcOfB();
     LineName(Point1X + 11, PlanCentreY + 25, "b'");
 }
@@ -359,11 +359,11 @@ void Step13() {
 void DefaultStep() {
     // The finished picture: the drawing side cleared up to the second
     // vertex, whose labels and the pages stay.
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(0, 0, Trunc(Sx(Apex2X)), ScreenHeight);
     LeaderOfB(0.15);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(Dev(0, BaseY), Dev(Apex2X, BaseY));
     DrawFigure();
     DrawCommonConic(false);

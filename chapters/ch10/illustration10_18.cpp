@@ -110,7 +110,7 @@ void SetFirstFigure() {
 }
 
 void DrawFirstFigure() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     RectangleOutline(CrossLeft(), FigureTop, CrossRight(), OriginY);
     EllipseOutline({AxisX, PlanCentreY}, VerticalHalfWidth, DepthSemiAxis);
     RectangleOutline(AxisX - HorizontalHalfLength, CrossTop(), AxisX + HorizontalHalfLength, CrossBottom());
@@ -119,8 +119,8 @@ void DrawFirstFigure() {
     RectangleOutline(ProfileLeft(), FigureTop, ProfileRight(), OriginY);
     EllipseOutline({ProfileAxisX, HorizontalAxisY}, DepthSemiAxis, HeightSemiAxis);
     CentreLinesOfBodies();
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(AxisX, PlanCentreY - DepthSemiAxis, FloatScaled{3});
     Dot(AxisX, PlanCentreY + DepthSemiAxis, FloatScaled{3});
     Dot(AxisX, HorizontalAxisY, FloatScaled{3});
@@ -191,7 +191,7 @@ void DiameterSign(double x, double y, double dx, double dy) {
 }
 
 void DrawSecondFigure() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     RectangleOutline(PipeLeft, FigureTop, PipeRight, OriginY);
     const double pipe[] = {tx[UpperJoin], ty[UpperJoin], tx[EndUpper],  ty[EndUpper], tx[EndLower],
                            ty[EndLower],  PipeRight,     ty[LowerJoin], PipeLeft,     ty[LowerLeft]};
@@ -200,8 +200,8 @@ void DrawSecondFigure() {
     Select(AxisPen);
     InclinedAxis();
     VerticalAxis();
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     d.Line(EndUpper, ExtensionUpper);
     d.Line(EndLower, ExtensionLower);
     d.Line(DimensionUpper, DimensionLower);
@@ -296,8 +296,8 @@ void Step0() {
 }
 
 void Step1() {
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     CrossCorners();
     Labels(16, 0,
            {{Sx(72), Sy(32), 0, 0, "1''"},
@@ -308,8 +308,8 @@ void Step1() {
 }
 
 void Step2() {
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     Dot(ProfileAxisX, CrossTop(), FloatScaled{3});
     Dot(ProfileAxisX, CrossBottom(), FloatScaled{3});
     Dot(CrossLeft(), PlanCentreY, FloatScaled{3});
@@ -323,25 +323,25 @@ void Step2() {
 }
 
 void Step3() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(CrossLeft(), CrossTop(), CrossRight(), CrossBottom());
     DrawLine(CrossLeft(), CrossBottom(), CrossRight(), CrossTop());
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     CrossCorners();
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     Dot(AxisX, HorizontalAxisY, FloatScaled{3});
 }
 
 void Step4() {
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     RectangleOutline(CrossLeft(), CrossTop(), CrossRight(), CrossBottom());
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     RectangleOutline(CrossLeft(), CrossTop(), CrossRight(), CrossBottom());
     // The centre lines cross the erased sides: they come back whole.
     CentreLinesOfBodies();
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     CrossCorners();
 }
 
@@ -354,29 +354,29 @@ void Step5() {
 
 void Step6() {
     PointAY = ty[EndCentre] + InclinedSlope * (AxisX - tx[EndCentre]);
-    Dots(ThinPen(9), ColorBrush(9), {{AxisX, PointAY}}, 3);
+    Dots(ThinPen(Red), ColorBrush(Red), {{AxisX, PointAY}}, 3);
     LabelFont(20, 0, 3);
     Label(AxisX, PointAY, -25, -10, "A''");
     ReleaseFont();
 }
 
 void Step7() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     JointSegments();
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(AxisX, PointAY, FloatScaled{3});
 }
 
 void Step8() {
-    Select(ThickPen(14));
-    Select(ColorBrush(14));
+    Select(ThickPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(Trunc(AxisX - Sx(30)), Trunc(PointAY - Sy(20)), Trunc(AxisX + Sx(20)), Trunc(PointAY + Sy(10)));
     DrawLine(tx[UpperJoin], ty[UpperJoin], PipeLeft, ty[UpperLeft]);
     DrawLine(PipeRight, ty[LowerJoin], PipeLeft, ty[LowerLeft]);
     DrawLine(PipeRight, ty[UpperJoin], PipeRight, ty[LowerJoin]);
     InclinedAxis();
     VerticalAxis();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     JointSegments();
     // The erased lines ended on the left outline: it is drawn again
     // whole, without their notches.

@@ -74,7 +74,7 @@ void AxesOfCones() {
     Line(d.At(Base1Centre), Apex1());
 }
 void AxisWithItsLetter() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(0, Sy(525), Sx(390), Sy(525));
     LabelFont(22, 0, 0);
     Label(Sx(10), Sy(530), 0, 0, "X");
@@ -183,7 +183,7 @@ void PrepareFigure() {
 }
 
 void DrawFigure() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(Apex1(), E1a());
     Line(Apex1(), E1b());
     Line(E1a(), E1b());
@@ -191,9 +191,9 @@ void DrawFigure() {
     Line(Apex2(), E2b());
     Line(E2a(), E2b());
     AxesOfCones();
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Sphere();
-    Dots(ThinPen(9), ColorBrush(9), {{SphereX, SphereY}}, 3);
+    Dots(ThinPen(Red), ColorBrush(Red), {{SphereX, SphereY}}, 3);
     SelectTextColour(BlackText);
     AxisWithItsLetter();
     ApexLabelsOfCones();
@@ -213,11 +213,11 @@ void Step0() {
 }
 
 void Step1() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(T1a(), T1b());
     Line(T2a(), T2b());
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     TangentMarks();
     LabelFont(21, 0, 3);
     LabelByPoint(T1b(), 45, 15, "a''");
@@ -233,7 +233,7 @@ void Step2() {
     const double contactChord1Slope = Slope(T1a(), T1b());
     const double contactChord2Slope = Slope(T2a(), T2b());
     d.Set(PointA, Meet(T1a(), contactChord1Slope, T2a(), contactChord2Slope));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(d.At(PointA), FloatScaled{3});
     LabelA();
 }
@@ -250,9 +250,9 @@ void Step3() {
 }
 
 void Step4() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(d.At(Point1), d.At(Point2));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int k : {PointA, Point1, Point2}) Dot(d.At(k), FloatScaled{3});
 }
 
@@ -268,9 +268,9 @@ void Step6() {
     const double chordSlope = Slope(d.At(Point3), d.At(PointA));
     Base1Slope = Slope(E1a(), E1b());
     d.Set(Chord3End, Meet(E1a(), Base1Slope, d.At(Point3), chordSlope));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(d.At(Point3), d.At(Chord3End));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(d.At(PointA), FloatScaled{3});
     Dot(d.At(Point3), FloatScaled{3});
 }
@@ -280,37 +280,37 @@ void Step7() {
     d.Set(Gen1bOnBase2, Meet(Apex1(), Generator1bSlope, E2a(), base2Slope));
     d.Set(Gen2bOnBase1, Meet(Apex2(), Generator2bSlope, E1a(), Base1Slope));
     d.Set(BasesCross, Meet(E1a(), Base1Slope, E2a(), base2Slope));
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     Line(Apex1(), E1a());
     Line(Apex1(), E1b());
     Line(Apex2(), E2a());
     Line(Apex2(), E2b());
     Line(E1a(), E1b());
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     VisibleParts();
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Sphere();
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     HiddenParts();
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     for (int k : {PointA, Point3, Point1, Point2}) Dot(d.At(k), FloatScaled{3});
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     TangentMarks();
 }
 
 void Step8() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(0, 0, Trunc(Sx(420)), ScreenHeight);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     VisibleParts();
     Line(E2a(), E2b());
     Conics();
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     HiddenParts();
     AxesOfCones();
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Sphere();
     AxisWithItsLetter();
     // The first apex's label reaches into the cleared strip.
@@ -318,20 +318,20 @@ void Step8() {
 }
 
 void DefaultStep() {
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     HiddenParts();
     Sphere();
     // The erased lines crossed the outlines and axes: those come back
     // whole before the conics.
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     VisibleParts();
     Line(E2a(), E2b());
     AxesOfCones();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Conics();
     AxisWithItsLetter();
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Dot(d.At(PointA), FloatScaled{3});
     LabelA();
 }

@@ -206,7 +206,7 @@ void DrawFigure(int mode) {
              ty[SurfaceCentre] + CutHalfLength + 5 * ScaleX);
     const double left = tx[SurfaceCentre] - SurfaceRadius, right = tx[SurfaceCentre] + SurfaceRadius;
     const double top = ty[SurfaceCentre] - CutHalfLength, bottom = ty[SurfaceCentre] + CutHalfLength;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     if (mode == 0) {
         DrawLine(tx[Apex], tz[Apex], tx[BaseLeft], OriginY);
         DrawLine(tx[Apex], tz[Apex], tx[BaseRight], OriginY);
@@ -232,12 +232,12 @@ void DrawFigure(int mode) {
               {left, bottom},
               PixelPt(SectionPoints[1].x, SectionPoints[1].y)});
         DrawCircleArcBetweenSlopes(tx[Apex], ty[Apex], ConeRadius, baseSlopeNear, baseSlopeMirror, SecondToSecond);
-        Select(DashedPen(12));
+        Select(DashedPen(Blue));
         DrawLine(SectionPoints[0].x, SectionPoints[0].y, SectionPoints[1].x, SectionPoints[1].y);
         DrawCircleArcBetweenSlopes(tx[Apex], ty[Apex], ConeRadius, baseSlopeMirror, baseSlopeNear, SecondToSecond);
     }
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     DrawCircle(tx[Apex], ty[Apex], 2 * ScaleY);
 }
 
@@ -267,7 +267,7 @@ void Step2() {
     Select(EmeraldPen);
     DrawLine(tx[ContourA], tz[ContourA], tx[ContourA], ty[Apex]);
     DrawLine(tx[ContourB], tz[ContourB], tx[ContourB], ty[Apex]);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     ContourPointDots();
     LabelFont(20, 0, 3);
     Label(tx[ContourA], ty[Apex], -5, 3, "A'");
@@ -277,7 +277,7 @@ void Step2() {
 
 void Step3() {
     WipeEndLinks();
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     ContourPointDots();
 }
 
@@ -314,13 +314,13 @@ void Steps4To33() {
         DrawLine(tx[LeftCut], top, tx[LeftCut], bottom);
         DrawLine(tx[RightCut], top, tx[RightCut], bottom);
         DrawFigure(0);
-        Select(ThickPen(6));
+        Select(ThickPen(Teal));
         DrawLine(tx[BaseLeft], level, tx[SurfaceCentre] + SurfaceRadius + 20 * ScaleX, level);
         EllipseOutline({tx[ParallelCentre], ty[Apex]}, ConeParallelRadius);
         DrawLine(tx[LeftCut], top, tx[LeftCut], bottom);
         DrawLine(tx[RightCut], top, tx[RightCut], bottom);
-        Select(ThinPen(9));
-        Select(ColorBrush(9));
+        Select(ThinPen(Red));
+        Select(ColorBrush(Red));
         SectionPointDots(SectionPoints, StoredPoints - 2);
         Dot(tx[ParallelLeft], level, FloatScaled{3});
         Dot(tx[RightCut], level, FloatScaled{3});
@@ -342,21 +342,21 @@ void Steps4To33() {
         break;
     }
     default:
-        Select(ThickPen(14));
-        Select(ColorBrush(14));
+        Select(ThickPen(White));
+        Select(ColorBrush(White));
         DrawRectangle(Trunc(tx[SurfaceCentre] - SurfaceRadius), Trunc(ty[Apex] - CutHalfLength),
                       Trunc(tx[SurfaceCentre] + SurfaceRadius), Trunc(ty[Apex] + CutHalfLength));
         DrawCircle(tx[ParallelCentre], ty[Apex], ConeParallelRadius);
         DrawLine(tx[ParallelLeft], h, tx[ParallelLeft], ty[Apex]);
         DrawLine(tx[RightCut], h, tx[RightCut], ty[Apex] - CutHalfLength);
         DrawLine(tx[BaseLeft], h, tx[SurfaceCentre] + SurfaceRadius + 20 * ScaleX, h);
-        Select(ThinPen(14));
+        Select(ThinPen(White));
         Dot(tx[ParallelLeft], h, FloatScaled{3});
         Dot(tx[RightCut], h, FloatScaled{3});
         DrawFigure(0);
         if (StoredPoints == 20) StoredPoints = 22;
-        Select(ThinPen(9));
-        Select(ColorBrush(9));
+        Select(ThinPen(Red));
+        Select(ColorBrush(Red));
         SectionPointDots(SectionPoints, StoredPoints);
         ContourPointDots();
         LabelB();
@@ -370,21 +370,21 @@ void Steps34To35() {
     WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
     DrawFigure(step == 34 ? 0 : 1);
     if (step == 34) {
-        Select(ThickPen(4));
-        LeftBranch(LeftFirst, ThickPen(4), ThickPen(4), 198);
-        LeftBranch(LeftSecond, ThickPen(4), ThickPen(4), 198);
+        Select(ThickPen(DarkBlue));
+        LeftBranch(LeftFirst, ThickPen(DarkBlue), ThickPen(DarkBlue), 198);
+        LeftBranch(LeftSecond, ThickPen(DarkBlue), ThickPen(DarkBlue), 198);
         RightBranch(RightFirst, 2, LeftFirst);
         RightBranch(RightSecond, 3, LeftSecond);
-        Select(ThinPen(4));
-        Select(ColorBrush(14));
+        Select(ThinPen(DarkBlue));
+        Select(ColorBrush(White));
     } else {
-        LeftBranch(LeftFirst, ThickPen(4), ThinPen(4), 96);
-        LeftBranch(LeftSecond, ThickPen(4), ThinPen(4), 96);
-        Select(ThinPen(4));
+        LeftBranch(LeftFirst, ThickPen(DarkBlue), ThinPen(DarkBlue), 96);
+        LeftBranch(LeftSecond, ThickPen(DarkBlue), ThinPen(DarkBlue), 96);
+        Select(ThinPen(DarkBlue));
         RightBranch(RightFirst, 2, LeftFirst);
         RightBranch(RightSecond, 3, LeftSecond);
-        Select(ThinPen(14));
-        Select(ColorBrush(14));
+        Select(ThinPen(White));
+        Select(ColorBrush(White));
         struct Gap {
             std::span<const POINT> line;
             int sample;
@@ -393,7 +393,7 @@ void Steps34To35() {
                             {RightFirst, 20},  {RightFirst, 1},   {RightSecond, 90}, {RightSecond, 60},
                             {RightSecond, 23}, {RightSecond, 3}};
         for (const Gap& g : gaps) DrawCircle(SampleX10(g.line, g.sample), SampleY10(g.line, g.sample), 4 * ScaleY);
-        Select(ThinPen(4));
+        Select(ThinPen(DarkBlue));
     }
     SectionPointDots(SectionPoints, 22);
     ContourPointDots();
@@ -415,7 +415,7 @@ void Steps34To35() {
         Label(SectionPoints[2].x, SectionPoints[2].y, -20, 3, "D'");
         Label(SectionPoints[3].x, SectionPoints[3].y, -20, -15, "D'");
         ReleaseFont();
-        Select(ThinPen(0));
+        Select(ThinPen(Black));
         DrawLine(x112 - 24 * ScaleX, y112 + 2 * ScaleY, x112 - 9 * ScaleX, y112 + 2 * ScaleY);
         DrawLine(SectionPoints[2].x - 20 * ScaleX, SectionPoints[2].y + 3 * ScaleY, SectionPoints[2].x - 5 * ScaleX,
                  SectionPoints[2].y + 3 * ScaleY);

@@ -43,8 +43,8 @@ constexpr COLORREF HeadingViolet = 10485860;
 double AxisGapLeft() { return CylinderLeft; }
 double AxisGapRight() { return CylinderRight; }
 void FourPoints() {
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     Dot(AxisGapLeft(), ty[UpperLevel], FloatScaled{3});
     Dot(AxisGapLeft(), ty[LowerLevel], FloatScaled{3});
     Dot(AxisGapRight(), ty[UpperLevel], FloatScaled{3});
@@ -120,14 +120,14 @@ void PipeJoint() {
     auto Seg = [](int a, int b) {
         DrawLine(JointCorners[a].x, JointCorners[a].y, JointCorners[b].x, JointCorners[b].y);
     };
-    Select(ThickPen(4));
-    Select(ColorBrush(14));
+    Select(ThickPen(DarkBlue));
+    Select(ColorBrush(White));
     DrawPolygon(JointCorners.data(), 4);
     Seg(3, 5);
     Seg(2, 6);
     Seg(1, 8);
     Seg(0, 9);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Seg(6, 5);
     Seg(9, 8);
     Select(AxisPen);
@@ -249,7 +249,7 @@ void Step0() {
     MajorSemiAxis = Sy(85 * FigureScale);
     SectionCentreY = OriginY + MajorSemiAxis + Sy(50 * FigureScale);
     OriginX = CylinderRight + Sx(100);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawRectangle(Trunc(AxisGapLeft()), Trunc(CylinderTop), Trunc(AxisGapRight()), Trunc(OriginY + Sy(1)));
     EllipseOutline({AxisX, SectionCentreY}, MinorSemiAxis, MajorSemiAxis);
     Select(AxisPen);
@@ -261,14 +261,14 @@ void Step0() {
 
 void Step1() {
     SphereCentreY = (OriginY + CylinderTop) / 2;
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     DrawLine(Sx(90), SectionCentreY, Sx(220), SectionCentreY);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({AxisX, SectionCentreY}, MajorSemiAxis);
     EllipseOutline({AxisX, SphereCentreY}, MajorSemiAxis);
     Select(AxisPen);
     SphereCentreLinePieces();
-    Dots(ThinPen(9), ColorBrush(9), {{AxisX, SectionCentreY + MajorSemiAxis}}, 3);
+    Dots(ThinPen(Red), ColorBrush(Red), {{AxisX, SectionCentreY + MajorSemiAxis}}, 3);
     Dot(AxisX, SectionCentreY - MajorSemiAxis, FloatScaled{3});
     Dot(AxisX, SphereCentreY, FloatScaled{3});
     SelectTextColour(BlackText);
@@ -291,18 +291,18 @@ void Step2() {
 }
 
 void Step3() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     SectionSegments();
     FourPoints();
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     Dot(AxisX, SphereCentreY, FloatScaled{3});
 }
 
 void Step4() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(0, 0, Trunc(OriginX), ScreenHeight);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     const double upper[] = {AxisGapLeft(),  ty[UpperLevel], AxisGapLeft(),  CylinderTop,
                             AxisGapRight(), CylinderTop,    AxisGapRight(), ty[UpperLevel]};
     DrawPath(upper, 4);
@@ -313,7 +313,7 @@ void Step4() {
     DrawCircleArcBetweenSlopes(AxisX, SphereCentreY, MajorSemiAxis, CircleSlope, -CircleSlope, SecondToSecond);
     SectionSegments();
     PlanOutlines();
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawCircleArcBetweenSlopes(AxisX, SphereCentreY, MajorSemiAxis, CircleSlope, -CircleSlope, FirstToSecond);
     DrawCircleArcBetweenSlopes(AxisX, SphereCentreY, MajorSemiAxis, CircleSlope, -CircleSlope, SecondToFirst);
     DrawLine(AxisGapLeft(), ty[UpperLevel], AxisGapLeft(), ty[LowerLevel]);
@@ -324,7 +324,7 @@ void Step4() {
     FourPoints();
     Dot(AxisGapLeft(), SectionCentreY, FloatScaled{3});
     Dot(AxisGapRight(), SectionCentreY, FloatScaled{3});
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     Dot(AxisX, SphereCentreY, FloatScaled{3});
     Dot(AxisX, SectionCentreY + MajorSemiAxis, FloatScaled{3});
     Dot(AxisX, SectionCentreY - MajorSemiAxis, FloatScaled{3});
@@ -336,7 +336,7 @@ void Step4() {
 }
 
 void Step5() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     const double first[] = {2 * AxisX - tx[TraceEnd], ty[TraceEnd], tx[TraceFoot], OriginY, tx[TraceFoot],
                             OriginY + Sy(30)};
     DrawPath(first, 3);
@@ -344,7 +344,7 @@ void Step5() {
         tx[TraceEnd], ty[TraceEnd], 2 * AxisX - tx[TraceFoot], OriginY, 2 * AxisX - tx[TraceFoot], OriginY + Sy(30)};
     DrawPath(second, 3);
     FourPoints();
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     Dot(AxisX, SphereCentreY, FloatScaled{3});
     // The right-angle signs where the traces leave the axis.
     RightAngleSign(CornersOnAxes({tx[TraceFoot], OriginY}, 1, 1, 13, 6.5, 6.5), 2 * ScaleY);
@@ -354,7 +354,7 @@ void Step5() {
 }
 
 void Step6() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawCircleArcBetweenSlopes(AxisX, SphereCentreY, Sy(40), UprightSlope, CircleSlope, SecondToSecond);
     SelectTextColour(CrimsonText);
     RaisedLabels(22, 1, 0, {{Sx(135), Sy(93.5), 0, "a"}});

@@ -158,21 +158,21 @@ void Step0() {
     Tangent1X = tangents.a.x, Tangent1Y = tangents.a.y;
     Tangent2X = tangents.b.x, Tangent2Y = tangents.b.y;
     TangentSlope = (Tangent1Y - PlanCentreY) / (Tangent1X - BaseCentreX);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     BaseFarArc();
     {
         const double front[] = {BaseLeft, OriginY, BaseRight, OriginY, ApexX, ApexFrontY, BaseLeft, OriginY};
         DrawPath(front, 4);
     }
     TangentGenerators();
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     BaseNearArc();
     Select(AxisPen);
     ConeAxes();
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     AxisBesideGap();
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     VertexMarks();
     Dot(BaseCentreX, PlanCentreY, 2);
     Dot(BaseCentreX, OriginY, 2);
@@ -186,20 +186,20 @@ void Step1() {
     ParallelCentreX = ratio * BaseCentreX + (1 - ratio) * ApexX;
     ParallelY = ratio * OriginY + (1 - ratio) * ApexFrontY;
     ParallelRadius = ratio * BaseRadius;
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(Trunc(Sx(185)), Trunc(Sy(194.5)), Trunc(Sx(230)), Trunc(Sy(217.5)));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(S1x(), ParallelY, S2x(), ParallelY);
     ParallelFarArc();
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     ParallelNearArc();
     Select(EmeraldPen);
     DrawLine(ParallelCentreX, ParallelY, ParallelCentreX, PlanCentreY);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(ParallelCentreX, ParallelY, 2);
     Dot(ParallelCentreX, PlanCentreY, 2);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(S1x(), ParallelY, 3);
     Dot(S2x(), ParallelY, 3);
     Labels(20, 0, 3, {{Sx(195), Sy(194.5), 0, 0, "O''"}, {Sx(198), Sy(437), 0, 0, "O'"}});
@@ -209,9 +209,9 @@ void Step1() {
 }
 
 void Step2() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     EllipseOutline({ParallelCentreX, ParallelY}, ParallelRadius);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(S1x(), ParallelY, 3);
     Dot(S2x(), ParallelY, 3);
 }
@@ -225,11 +225,11 @@ void Step3() {
     const Crossings lineCircle2 = IntersectLineCircle(ParallelCentreX, ParallelY, ParallelRadius, ApexX, ApexFrontY,
                                                       RightGeneratorSlope);
     tx[Point4] = lineCircle2.a.x, tz[Point4] = lineCircle2.a.y;
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     DrawLine(ParallelCentreX, ParallelY, ParallelCentreX, PlanCentreY);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Chord();
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(tx[Point3], tz[Point3], 3);
     Dot(tx[Point4], tz[Point4], 3);
     Labels(16, 0, 0,
@@ -250,14 +250,14 @@ void Step4() {
     tz[HalfMark1] = 0.55 * tz[Point3] + 0.45 * tz[SecondCentre];
     tx[HalfMark2] = 0.6 * tx[Point4] + 0.4 * tx[SecondCentre],
     tz[HalfMark2] = 0.6 * tz[Point4] + 0.4 * tz[SecondCentre];
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     ShelfLeader(tx[SecondCentre], tz[SecondCentre], tx[SecondCentre] + Sx(80), tz[SecondCentre] - Sy(50),
                 tx[SecondCentre] + Sx(105));
     for (int k : {HalfMark1, HalfMark2}) DrawLine(tx[k] - Sx(7), tz[k] + Sy(2), tx[k] + Sx(7), tz[k] - Sy(2));
     ShelfLeader(tx[SecondCentre], PlanCentreY, tx[SecondCentre] + Sx(80), Sy(495), tx[SecondCentre] + Sx(105));
     Select(EmeraldPen);
     DrawLine(tx[SecondCentre], tz[SecondCentre], tx[SecondCentre], PlanCentreY);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(tx[SecondCentre], tz[SecondCentre], 2);
     Dot(tx[SecondCentre], PlanCentreY, 2);
     Labels(20, 0, 3,
@@ -269,9 +269,9 @@ void Step4() {
 }
 
 void Step5() {
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     DrawLine(tx[LevelLeft], tz[SecondCentre], tx[LevelRight], tz[SecondCentre]);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(tx[SecondCentre], tz[SecondCentre], 2);
     Dot(tx[SecondCentre], PlanCentreY, 2);
 }
@@ -279,9 +279,9 @@ void Step5() {
 void Step6() {
     Select(EmeraldPen);
     DrawLine(tx[LevelCentre], tz[SecondCentre], tx[LevelCentre], PlanCentreY);
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     EllipseOutline({tx[LevelCentre], PlanCentreY}, LevelCircleRadius);
-    Select(ThinPen(5));
+    Select(ThinPen(Purple));
     Dot(tx[LevelCentre], tz[SecondCentre], 2);
     Dot(tx[LevelCentre], PlanCentreY, 2);
 }
@@ -296,7 +296,7 @@ void Step7() {
     EllipseTangentSlope = (ty[TouchPlan1] - PlanCentreY) / (tx[TouchPlan1] - tx[SecondCentre]);
     Select(EmeraldPen);
     DrawLine(tx[SecondCentre], PlanCentreY - PlanSemiAxis, tx[SecondCentre], PlanCentreY + PlanSemiAxis);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(tx[SecondCentre], PlanCentreY - PlanSemiAxis + Sy(1), 2);
     Dot(tx[SecondCentre], PlanCentreY + PlanSemiAxis, 2);
     Labels(16, 0, 0,
@@ -305,14 +305,14 @@ void Step7() {
 }
 
 void Step8() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     EllipseFarArc();
-    Select(DashedPen(9));
+    Select(DashedPen(Red));
     EllipseNearArc();
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     ShelfLeader(tx[Point4], PlanCentreY, tx[Point4] + Sx(30), Sy(385), tx[Point4] + Sx(45));
     ShelfLeader(tx[Point3], PlanCentreY, tx[Point3] - Sx(20), Sy(410), tx[Point3] - Sx(35));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(tx[SecondCentre], PlanCentreY - PlanSemiAxis + Sy(1), 2);
     Dot(tx[SecondCentre], PlanCentreY + PlanSemiAxis, 2);
     Dot(tx[Point3], PlanCentreY, 3);
@@ -325,18 +325,18 @@ void Step9() {
     tx[TraceFoot] = tx[Point3] + (OriginY - tz[Point3]) / ChordSlope;
     tx[TraceEnd] = tx[Point3] - Sx(25);
     tz[TraceEnd] = tz[Point3] - Sx(25) * ChordSlope;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     TracesOfS2();
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     RightAngleSign(CornersOnAxes({tx[TraceFoot], OriginY}, 1, 1, 13, 6.5, 6.5), Sy(2), NoPen, NoBrush);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Chord();
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     Dot(tx[Point3], tz[Point3], 3);
     Dot(tx[Point4], tz[Point4], 3);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(tx[SecondCentre], tz[SecondCentre], 2);
     Labels(22, 1, 0, {{tx[TraceEnd] - Sx(15), tz[TraceEnd] + Sy(2), 0, 0, "S"}});
 }
@@ -344,10 +344,10 @@ void Step9() {
 void DefaultStep() {
     const double chordEndSlope2 = (tz[Point4] - ParallelY) / (tx[Point4] - ParallelCentreX);
     const double chordEndSlope1 = (tz[Point3] - ParallelY) / (tx[Point3] - ParallelCentreX);
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(0, 0, Trunc(OriginX), ScreenHeight);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     BaseFarArc();
     const double lower[] = {S1x(), ParallelY, BaseLeft, OriginY, BaseRight, OriginY, tx[Point4], tz[Point4]};
     DrawPath(lower, 4);
@@ -360,7 +360,7 @@ void DefaultStep() {
     EllipseFarArc();
     DrawCircleArcBetweenSlopes(ParallelCentreX, ParallelY, ParallelRadius, chordEndSlope1, 0, FirstToSecond);
     DrawCircleArcBetweenSlopes(ParallelCentreX, ParallelY, ParallelRadius, chordEndSlope2, 0, FirstToFirst);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     EllipseOutline({ParallelCentreX, ParallelY}, ParallelRadius);
     BaseNearArc();
     ParallelNearArc();
@@ -369,8 +369,8 @@ void DefaultStep() {
     ConeAxes();
     DrawLine(tx[Point3], tz[Point3], S1x(), ParallelY);
     DrawLine(tx[Point4], tz[Point4], S2x(), ParallelY);
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     VertexMarks();
     Dot(tx[Point3], tz[Point3], 3);
     Dot(tx[Point4], tz[Point4], 3);
@@ -379,8 +379,8 @@ void DefaultStep() {
     Dot(tx[TouchPlan1], ty[TouchPlan1], 3);
     Dot(tx[TouchPlan2], ty[TouchPlan2], 3);
     Dot(tx[TouchPlan1], ParallelY, 3);
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     AxisBesideGap();
     RightAngleSign(CornersOnAxes({tx[TraceFoot], OriginY}, 1, 1, 13, 6.5, 6.5), Sy(2), NoPen, NoBrush);
     ApexLabelsOfSurfaces();

@@ -48,7 +48,7 @@ const SampleFace Samples[3] = {
 };
 
 void DrawSizes() {
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     for (const SampleFace& s : Samples) {
         // The sample is kept in face 2 while it is drawn: [column][row].
         for (int row = 0; row < s.n; ++row) {
@@ -56,7 +56,7 @@ void DrawSizes() {
         }
         for (int row = 0; row < s.n; ++row) {
             for (int col = 0; col < s.n; ++col) {
-                Select(ColorBrush(CubeFaces[2][col][row]));
+                Select(ColorBrush(StickerColour(CubeFaces[2][col][row])));
                 const double x = s.left + col * s.cell, y = s.top + row * s.cell;
                 DrawRectangle(DevX(x), DevY(y), DevX(x + s.cell), DevY(y + s.cell));
             }
@@ -243,7 +243,7 @@ void CubeGameHover(LPARAM lParam) {
     ClipToPath();
     // Parallel lines 10 units apart rising to the right across the net;
     // only the part inside the strip shows.
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     for (int k = 0; k < 1000; ++k) {
         const double a = 10.0 * k - 50, b = 10.0 * k + 228;
         DrawLine(a * Sx(), 552 * Sy(), b * Sx(), 198 * Sy());

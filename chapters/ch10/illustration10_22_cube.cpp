@@ -66,7 +66,7 @@ namespace {
 
 void DrawCubeSticker(int face, int i, int j) {
     const auto [x1, y1, x2, y2] = CubeStickerRect(face, i, j);
-    Select(ColorBrush(CubeFaces[face][i][j] & 15));
+    Select(ColorBrush(StickerColour(CubeFaces[face][i][j] & 15)));
     DrawRectangle(DevX(x1), DevY(y1), DevX(x2), DevY(y2));
 }
 
@@ -74,7 +74,7 @@ void DrawCubeSticker(int face, int i, int j) {
 
 void DrawCubeNet() {
     const int n = CubeSize10_22;
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     for (int f = 1; f <= 6; ++f) {
         for (int i = 0; i < n; ++i) {
             for (int j = 0; j < n; ++j) DrawCubeSticker(f, i, j);
@@ -161,7 +161,7 @@ void TurnCubeLayer() {
     // The stickers that moved, in their new colours.
     const int n = CubeSize10_22;
     const int l = layer - 1;
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     for (int x = 0; x < n; ++x) {
         switch (axis) {
         case 1:

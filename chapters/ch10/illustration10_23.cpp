@@ -85,14 +85,14 @@ void BoxFace(Brush brush, std::initializer_list<double> xy) {
 }
 
 void DrawFrame() {
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     DrawRectangle(DevX(90), DevY(40), DevX(710), DevY(520));
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(DevX(100), DevY(50), DevX(700), DevY(510));
     ComputeButtonCorners();
-    Select(ThinPen(1));
+    Select(ThinPen(DarkRed));
     BoxFace(BoxTopBrush, {90, 40, 105, 25, 725, 25, 710, 40});
     BoxFace(BoxTopBrush, {60, 190, 75, 175, 90, 175, 90, 190});
     BoxFace(BoxSideBrush, {725, 25, 710, 40, 710, 519, 725, 504});
@@ -116,10 +116,10 @@ bool OnButton(int b) {
 }
 
 void DrawArrowButtons() {
-    Select(ThickPen(9));
-    Select(ColorBrush(14));
+    Select(ThickPen(Red));
+    Select(ColorBrush(White));
     for (int b = 0; b < 4; ++b) DrawPolygon(&ButtonCorners[b][0], 4);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     for (int b = 0; b < 4; ++b) DrawArrow(b);
 }
 
@@ -129,12 +129,12 @@ void Game10_23MouseMove(LPARAM lParam) {
     MouseX = (short)LOWORD(lParam);
     MouseY = (short)HIWORD(lParam);
     Sleep(70);
-    DrawHunter(ThinPen(14), ColorBrush(14));
+    DrawHunter(ThinPen(White), ColorBrush(White));
     // Each button is tested on its own; the borders belong to none.
     for (int b = 0; b < 4; ++b) {
         if (!OnButton(b)) continue;
         DrawArrowButtons();
-        Select(ThickPen(9));
+        Select(ThickPen(Red));
         DrawArrow(b);
         switch (b) {
         case 0:
@@ -151,7 +151,7 @@ void Game10_23MouseMove(LPARAM lParam) {
             break;
         }
     }
-    DrawHunter(ThinPen(9), ColorBrush(9));
+    DrawHunter(ThinPen(Red), ColorBrush(Red));
     if (std::fabs(HunterX10_23 - PreyX10_23) < 12 && std::fabs(HunterY10_23 - PreyY10_23) < 12) {
         ExerciseMode10_23 = 0;
         SelectTextColour(RedText);
@@ -161,14 +161,14 @@ void Game10_23MouseMove(LPARAM lParam) {
         return;
     }
     Sleep(70);
-    DrawPrey(ThinPen(14), ColorBrush(14));
+    DrawPrey(ThinPen(White), ColorBrush(White));
     PreyX10_23 += PreyJump * std::cos(2 * Pi * RandomKey());
     if (PreyX10_23 < FieldLeft) PreyX10_23 = FieldLeft + 18;
     if (PreyX10_23 > FieldRight - 18) PreyX10_23 = FieldRight - 20;
     PreyY10_23 += PreyJump * std::sin(2 * Pi * RandomKey());
     if (PreyY10_23 < FieldTop) PreyY10_23 = FieldTop + 15;
     if (PreyY10_23 > FieldBottom - 18) PreyY10_23 = FieldBottom - 20;
-    DrawPrey(ThinPen(2), ColorBrush(2));
+    DrawPrey(ThinPen(DarkGreen), ColorBrush(DarkGreen));
 }
 
 // A game, not a sequence of steps: the one step sets the board up, and the
@@ -195,7 +195,7 @@ void Illustration10_23() {
     DrawFrame();
     DrawArrowButtons();
     ExerciseMode10_23 = 1;
-    DrawHunter(ThinPen(9), ColorBrush(9));
-    DrawPrey(ThinPen(2), ColorBrush(2));
+    DrawHunter(ThinPen(Red), ColorBrush(Red));
+    DrawPrey(ThinPen(DarkGreen), ColorBrush(DarkGreen));
     AdvanceStep();
 }

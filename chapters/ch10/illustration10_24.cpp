@@ -96,9 +96,9 @@ void StatementPage(int n, double first) {
     for (int k = 1; k <= n; ++k) tx[k] = RandomKey();
     SortRowsByKeys(n);
     ClearScreen();
-    DrawAnswerBand(1);
-    Select(ColorBrush(14));
-    Select(ThinPen(1));
+    DrawAnswerBand(DarkRed);
+    Select(ColorBrush(White));
+    Select(ThinPen(DarkRed));
     for (int k = 1; k <= n; ++k)
         RectangleBetween(Sx(60), Answers.rowTop[k], Sx(60) + Answers.tickWidth, Answers.rowTop[k] + Answers.tickHeight);
 }

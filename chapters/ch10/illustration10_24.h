@@ -13,8 +13,8 @@
 namespace quiz10_24 {
 
 // The visible outlines, the hidden lines and the axes of the drawings.
-constexpr Pen Visible = ThickPen(0);
-constexpr Pen Hidden = DashedPen(0);
+constexpr Pen Visible = ThickPen(Black);
+constexpr Pen Hidden = DashedPen(Black);
 
 // A filled polygon through the points, in the pen and brush in force.
 inline void FilledPolygon(std::initializer_list<double> xy) {

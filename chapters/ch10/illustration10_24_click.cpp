@@ -34,7 +34,8 @@ void ClickQuestion2(double x, double y) {
     for (int k = 1; k <= 5; ++k) {
         if (!InTickSquare(x, y, Sx(415), k)) continue;
         for (int j = 1; j <= 5; ++j)
-            DrawCheckMark(DevX(420), Trunc(Answers.rowTop[j] + 9 * ScaleY), 1.0, j == k ? ThickPen(4) : ThickPen(14));
+            DrawCheckMark(DevX(420), Trunc(Answers.rowTop[j] + 9 * ScaleY), 1.0,
+                          j == k ? ThickPen(DarkBlue) : ThickPen(White));
         for (int s = 7; s <= 11; ++s) AnswerFlags[s] = 0;
         AnswerFlags[6 + k] = 1;
     }

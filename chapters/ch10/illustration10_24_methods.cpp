@@ -69,7 +69,7 @@ void TwoCones7() {
     cross(3, -k, ku);
     cross(4, k, ku2);
 
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     WholeCircle(sx, sy, rho);
     Line({tX, tY}, {tMirror, tY});
     Line({ux, uy}, {u2x, u2y});
@@ -89,7 +89,7 @@ void TwoCones7() {
     Line({sx, FrameY(-72)}, {sx, FrameY(74)});
     Line({wx, wy}, {ex, ey});
     // The marks take the brush in force, the button's, as on the page.
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Select(DoneButtonBrush);
     for (int i = 1; i <= 4; ++i) Dot(c[i][0], c[i][1], 3);
 }
@@ -139,8 +139,8 @@ void ConeEllipsoid7() {
 
     Select(Visible);
     ArcDeg(ox, oy, a, b, 0, 0);
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     FilledPolygon({vx, vy, b0x, by, b1x, by});
     Select(Visible);
     Path({{px, py}, {vx, vy}, {2 * ox - px, py}});
@@ -153,9 +153,9 @@ void ConeEllipsoid7() {
     Select(AxisPen);
     Line({vx, FrameY(-72)}, {vx, FrameY(74)});
     Line({ox - a - Sx(5), oy}, {ox + a + Sx(5), oy});
-    Dots(ThinPen(9), ColorBrush(9), {{ox, oy}}, 1.8);
-    Select(ThinPen(0));
-    Select(ColorBrush(14));
+    Dots(ThinPen(Red), ColorBrush(Red), {{ox, oy}}, 1.8);
+    Select(ThinPen(Black));
+    Select(ColorBrush(White));
     for (const auto& p : {std::pair{px, py}, {qx, qy}, {2 * ox - px, py}, {2 * ox - qx, qy}}) Dot(p.first, p.second, 3);
 }
 
@@ -165,7 +165,7 @@ void Cylinders7() {
     const double cx = FrameX(105), cy = FrameY(42), e = Sy(24), h = FrameY(-30);
     const double l = FrameX(60), r = FrameX(150), top = FrameY(-66), bottom = FrameY(5);
     Select(Visible);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     RectangleBetween(FrameX(35), cy - e, FrameX(175), cy + e);
     ArcDeg(cx, cy, 45 * ScaleX, e, 0, 0);
     Path({{FrameX(35), cy - e},
@@ -182,8 +182,8 @@ void Cylinders7() {
     Line({cx, FrameY(-72)}, {cx, FrameY(73)});
     Line({FrameX(25), h}, {FrameX(185), h});
     Line({FrameX(25), cy}, {FrameX(185), cy});
-    Select(ThinPen(0));
-    Select(ColorBrush(14));
+    Select(ThinPen(Black));
+    Select(ColorBrush(White));
     Dot(cx, cy - e, 3);
     Dot(cx, cy + e, 3);
     Dot(cx, h, 3);
@@ -217,8 +217,8 @@ void TorusCylinder7() {
     Select(Visible);
     ArcDeg(ox, oy, ro, ro, 0, 180);
     ArcDeg(ox, oy, ri, ri, 0, 180);
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     RectangleBetween(xc - r, yt, xc + r, oy);
     Select(Visible);
     ArcDeg(ox - m, n, r, r, 90, 270);
@@ -244,7 +244,7 @@ void TorusCylinder7() {
     Line({ox + m, n + r + Sy(3)}, {ox + m, oy});
     ArcDeg(ox, oy, m, m, 0, 180);
     Line({xc, n + r + Sy(3)}, {xc, yt});
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     for (const auto& p : {std::pair{xc - r, yoL}, {xc + r, yoR}, {xc - r, yiL}, {xc + r, yiR}})
         Dot(p.first, p.second, 2);
     Dot(xc, n - r, 2.5);
@@ -297,8 +297,8 @@ void ConeCylinder7() {
 
     Select(Visible);
     WholeCircle(cx, n, q);
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     FilledPolygon({sx, n, t1x, t1y, t2x, t2y});
     DrawEllipse(CurveBox::AboutDevice({ex, n}, ea, eb));
     Select(Visible);
@@ -323,7 +323,7 @@ void ConeCylinder7() {
     Line({sx, sy}, {cx, b});
     Line({ex, sy}, {ex, n + Sy(42)});
     Line({cx, n - Sy(39)}, {cx, n + Sy(39)});
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Dot(eX, eY, 2);
     Dot(gx, gy, 2);
     Dot(FrameX(71), n, 2);
@@ -349,8 +349,8 @@ void TwoConics7() {
 
     Select(Visible);
     DrawPointPath(outline);
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawEllipse(CurveBox::AboutDevice({ox, oy}, a, b));
     Select(Hidden);
     DrawPointPath(outline);
@@ -363,10 +363,10 @@ void TwoConics7() {
     Select(AxisPen);
     Line({d1x, d1y}, {d2x, d2y});
     Line({FrameX(25), oy}, {FrameX(185), oy});
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     WholeCircle(ox, oy, a);
     Line({z1x, z1y}, {z2x, z2y});
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     for (const auto& p : {i1, i2, i3, i4}) Dot(p.first, p.second, 3);
 }
 
@@ -436,16 +436,16 @@ void ConeTorus8() {
     Select(AxisPen);
     Line({vx, FrameY(-85)}, {vx, FrameY(85)});
     ArcTo({tX, tY}, rm, rm, {tX, tY - rm}, {tX - rm, tY});
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Line({tX, tY}, {example.ex, example.ey});
     Line({example.dx, example.dy}, {example.kx, example.ky});
     const double t30 = std::tan(Radians(30));
     DrawCircleArcBetweenSlopes(example.kx, example.ky, example.rho + 0.5 * ScaleX, t30, t30, FirstToSecond);
     Line({example.gx, example.gy}, {2 * vx - example.gx, example.gy});
     Dot(example.kx, example.ky, 2);
-    Select(ThinPen(0));
-    Select(ColorBrush(14));
+    Select(ThinPen(Black));
+    Select(ColorBrush(White));
     Line({tX - Sx(7), tY}, {tX + Sx(7), tY});
     Line({tX, tY - Sy(7)}, {tX, tY + Sy(7)});
     Dot(ax, ay, 3);
@@ -505,16 +505,16 @@ void Cylinders8() {
     Line({x28, h - r}, {x29, h - r});
     Line({x28, h + r}, {x29, h + r});
     for (const auto& arc : back) DrawPointPath(arc);
-    Dots(ThinPen(14), ColorBrush(14), {{FrameX(45), h}}, 4);
+    Dots(ThinPen(White), ColorBrush(White), {{FrameX(45), h}}, 4);
     Dot(FrameX(135), h, 4);
     Select(AxisPen);
     Line({FrameX(15), h}, {x2 + r + Sx(10), h});
     Line({x0, FrameY(-90)}, {x0, n + c + Sy(5)});
     Line({FrameX(15), n + r}, {FrameX(165), n + r});
     Line({x2, h - r - Sy(8)}, {x2, h + r + Sy(8)});
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Path({{FrameX(25), n + 1.7 * r}, {x2 + 0.7 * r, n + 1.7 * r}, {x2 + 0.7 * r, hx}, {x31, hx}, {x31, n + 1.7 * r}});
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     const Crossings lineCircle4 = IntersectLineCircle(x2, n + r, r + Sx(15), x2, n + r, 1);
     Line({lineCircle4.a.x, lineCircle4.a.y}, {lineCircle4.b.x, lineCircle4.b.y});
     Dot(x0, n + c, 3);
@@ -583,8 +583,8 @@ void CylinderEllipsoid8() {
     ArcDeg(sx, sy, a, bb, 0, 0);
     Line({ux, n - eb}, {wx, n - eb});
     Line({ux, n + eb}, {wx, n + eb});
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     FilledPolygon({ux - ea, uy, ux + ea, uy, wx + ea, wy, wx - ea, wy});
     DrawCircle(sx, n, a);
     Select(Visible);
@@ -609,14 +609,14 @@ void CylinderEllipsoid8() {
     Line({FrameX(5), n}, {FrameX(185), n});
     Line({sx, n - Sy(35)}, {sx, n + Sy(35)});
     Line({ux, uy}, {wx, wy});
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line({e2x, z}, {e1x, z});
     Path({{e2x, z}, {e2px, wy}, {e2px, n}});
     WholeCircle(e2px - w, n, w);
     Path({{nxx, nxy + 0.5}, {nxx, wy}, {gTop, uy}});
     Line({xe, z}, {xe, nxy + 0.5});
     Line({gTop, nxy + 0.5}, {nxx, nxy + 0.5});
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line({FrameX(5), wy}, {FrameX(245), wy});
     Dot(px, py, 2.4);
     Dot(qx, qy, 2.4);
@@ -687,8 +687,8 @@ void RevolutionSphere8() {
 
     Select(Visible);
     ArcTo({rcx, mc}, rc, rc, {ab, bottom}, {at, top});
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawCircle(kx, ky, s);
     Select(Visible);
     ArcTo({lcx, mc}, rc, rc, {2 * ax - at, top}, {2 * ax - ab, bottom});
@@ -714,12 +714,12 @@ void RevolutionSphere8() {
     Line({ab + Sx(20), n}, {2 * ax - ab - Sx(10), n});
     Line({kx - s - Sx(5), ky}, {kx + s + Sx(5), ky});
     Line({kx, ky - s - Sy(5)}, {kx, n + s + Sy(15)});
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line({kx + example.r2, ez}, {ax - example.r1, ez});
     WholeCircle(ax, n, example.r1);
     WholeCircle(kx, n, example.r2);
     Line({example.x, example.yMinus}, {example.x, ez});
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     for (const auto& p :
          {std::pair{p1x, p1y}, {p2x, p2y}, {p1x, n}, {p2x, n}, {example.x, ez}, {example.x, example.yMinus}})
         Dot(p.first, p.second, 2.5);

@@ -36,9 +36,9 @@ void OptionPage(int n, double first) {
     for (int k = 1; k <= 6; ++k) tx[k] = RandomKey();
     SortRowsByKeys(n);
     ClearScreen();
-    DrawAnswerBand(1);
-    Select(ThinPen(1));
-    Select(ColorBrush(14));
+    DrawAnswerBand(DarkRed);
+    Select(ThinPen(DarkRed));
+    Select(ColorBrush(White));
     for (int k = 1; k <= n; ++k)
         RectangleBetween(Sx(415), Answers.rowTop[k], Sx(415) + Answers.tickWidth,
                          Answers.rowTop[k] + Answers.tickHeight);
@@ -56,7 +56,7 @@ void PrintOptions(const char* const* options, int n, double height, double dy) {
 void DrawingOfOption2() {
     const double x = Sx(200), y = Sy(270), top = Sy(400);
     Select(Visible);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Path({{x - Sy(60), y}, {x - Sy(60), Sy(130)}, {x + Sy(60), Sy(130)}, {x + Sy(60), y}});
     DrawCircle(x, top, Sy(120));
     DrawCircle(x, top, Sy(60));
@@ -129,11 +129,11 @@ void DrawingOfOption5() {
     Line({cx, ty0 - Sy(83)}, {cx, ty0 + Sy(83)});
     Line({cx - Sy(83), cy}, {cx + Sy(83), cy});
 
-    Dots(ThinPen(0), ColorBrush(0), {{sx, ty0}}, 2);
-    Select(ColorBrush(14));
+    Dots(ThinPen(Black), ColorBrush(Black), {{sx, ty0}}, 2);
+    Select(ColorBrush(White));
     const double marks[7][2] = {{x1, y1}, {x2, y2}, {x1, ty0}, {x2, ty0}, {x3, y31}, {x3, y32}, {x3, cy}};
     for (const auto& p : marks) DrawCircle(p[0], p[1], Sy(3));
-    Dots(ThinPen(9), ColorBrush(9), {{Sx(190.5), Sy(230.5)}}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {{Sx(190.5), Sy(230.5)}}, 2);
 
     SelectTextColour(RedText);
     Labels(18, 3, {{0, 0, 196, 232, "O''"}});

@@ -33,7 +33,7 @@ void Segment3() {
     const Crossings lineCircle = IntersectLineCircle(x, sy, Sy(53), 0, chord, 0);
     const double p1x = lineCircle.a.x, p2x = lineCircle.b.x;
     Select(Visible);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     ArcTo({x, sy}, Sy(53), Sy(53), {p2x, chord}, {p1x, chord});
     Line({p1x, chord}, {p2x, chord});
     DrawCircle(x, cy, Sy(35));
@@ -63,7 +63,7 @@ void Cones3() {
     Line({x - Sy(45), base}, {e + Sy(52), base});
     ArcDeg(e, ty0, Sy(52), Sy(45), 226, 134);
     Line({x, sy}, {e + Sy(52), base});
-    Dots(ThinPen(0), ColorBrush(0), {{x, ty0}}, 1.8);
+    Dots(ThinPen(Black), ColorBrush(Black), {{x, ty0}}, 1.8);
     Select(Hidden);
     Line({x, sy}, {x + Sy(45), base});
     Line({x, sy}, {e - Sy(52), base});
@@ -82,7 +82,7 @@ void Cones3() {
 void Cylinders3() {
     const double x = FrameX(120), a = Sy(52), h = FrameY(-40), top = FrameY(50);
     Select(Visible);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     RectangleBetween(x - a, FrameY(-85), x + a, M);
     RectangleBetween(FrameX(48), FrameY(20), FrameX(192), FrameY(80));
     DrawEllipse(CurveBox::AboutDevice({x, top}, a, Sy(30)));
@@ -97,7 +97,7 @@ void Cylinders3() {
     Line({x, FrameY(-92)}, {x, FrameY(90)});
     Line({FrameX(38), h}, {FrameX(202), h});
     Line({FrameX(38), top}, {FrameX(202), top});
-    Dots(ThinPen(0), ColorBrush(14), {{x, FrameY(20)}}, 3);
+    Dots(ThinPen(Black), ColorBrush(White), {{x, FrameY(20)}}, 3);
     Dot(x, FrameY(80), 3);
     Dot(x, h, 3);
 }
@@ -108,7 +108,7 @@ void Torus3() {
     const double rm = xc - left, ro = rm + Sy(25), ri = rm - Sy(23), rc = Sy(34);
     const double yo = cy - HalfChordAt(ro, rc), yi = cy - HalfChordAt(ri, rc);
     Select(Visible);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     ArcDeg(left, ty0, Sy(25), Sy(25), 90, 270);
     ArcDeg(right, ty0, Sy(25), Sy(25), -90, 90);
     Line({left, ty0 - Sy(25)}, {right, ty0 - Sy(25)});
@@ -214,8 +214,8 @@ void ConeCylinder4() {
     Line({x - Sy(57), ts}, {x + Sy(87), ts});
     Line({ox + (ox - fx) / 2, oy + (oy - fy) / 2}, {fx + 2.5 * (fx - ox), fy + 2.5 * (fy - oy)});
     Line({xe, ts - Sy(30)}, {xe, ts + Sy(30)});
-    Dots(ThinPen(0), ColorBrush(0), {{x, ts}}, 2);
-    Dots(ThinPen(0), ColorBrush(14), {{ox, oy}}, 2);
+    Dots(ThinPen(Black), ColorBrush(Black), {{x, ts}}, 2);
+    Dots(ThinPen(Black), ColorBrush(White), {{ox, oy}}, 2);
     Dot(p1x, p1y, 2.8);
     Dot(p2x, p2y, 2.8);
     Dot(p1x, ts, 2.8);
@@ -231,7 +231,7 @@ void Prism4() {
     const double k = -Sy(27) / Sy(20);
     const double yv = top + (Sy(60) - a) * k;
     Select(Visible);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Path({{x - Sy(60), hy},
           {x - Sy(30), hy - a},
           {x + Sy(30), hy - a},
@@ -277,8 +277,8 @@ void Circumscribed4() {
 
     Select(Visible);
     WholeCircle(x, ts, Sy(50));
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     RectangleBetween(x - r, ts - half, x + r, ts + half);
     Select(Visible);
     Path({{x, sy}, {x - Sy(50), base}, {x + Sy(50), base}, {x, sy}});
@@ -317,14 +317,14 @@ void Circumscribed4() {
     Line({x - Sy(55), ts}, {x + Sy(55), ts});
     Line({fx - Sx(20), oy}, {xp + Sy(58), oy});
     Line({xp, sy}, {xp, FrameY(-12)});
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     const double x1 = (g1x + g4x) / 2, x2 = (g2x + g3x) / 2;
     Path({{x1, oy}, {x1, e1}, {x, e1}});
     Path({{x2, oy}, {x2, e2}, {x, e2}});
     Line({xp - half, ts - half}, {xp + half, ts + half});
     DrawCircle(x, ts, Sy(1.8));
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     for (const auto& p : {std::pair{fx, fy}, {f2x, fy}, {fx, ts}, {f2x, ts}, {xp, fy}})
         DrawCircle(p.first, p.second, Sy(3));
     for (const auto& p : {std::pair{g1x, g1y}, {g2x, g2y}, {g3x, g1y}, {g4x, g2y}, {x, e1}, {x, e2}})
@@ -376,7 +376,7 @@ void SphereCylinder4() {
     Line({xc, fy - Sy(35)}, {xc, FrameY(93)});
     Line({x - Sy(45), fy}, {xc + Sy(35), fy});
     Line({x - Sy(45), ty0}, {xc + Sy(35), ty0});
-    Dots(ThinPen(0), ColorBrush(14), {{i1x, i1y}}, 3);
+    Dots(ThinPen(Black), ColorBrush(White), {{i1x, i1y}}, 3);
     Dot(i2x, i2y, 3);
     Dot(i2x, ty0, 3);
     Dot(left, fy, 3);

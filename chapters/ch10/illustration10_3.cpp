@@ -179,11 +179,11 @@ void TouchingRoots(double e, double f, double g, int& count) {
 
 // Step 7: the plane painted over, the figure again, and the cycle test.
 void PaintOverPlane() {
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     DrawLine(LevelLineLeft, Level, LevelLineRight, Level);
     EllipseOutline({tx[SectionCentre], ty[SectionCentre]}, SectionRadius);
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     Dot(tx[SectionCentre], ty[SectionCentre], 2);
     Dot(tx[SectionCentre], Level, 2);
     if (PlaneHasPoints10_3) {
@@ -198,8 +198,8 @@ void PaintOverPlane() {
     DrawLine(tx[SectionCentre] + SectionRadius, Level, tx[SectionCentre] + SectionRadius, ty[SectionCentre]);
     CrossAtCentre(tx[SectionCentre], ty[SectionCentre], true);
     DrawFigure();
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     if (PlaneHasPoints10_3) {
         Dot(tx[LevelPoint1], Level, 2);
         Dot(tx[LevelPoint2], Level, 2);
@@ -275,7 +275,7 @@ void DrawFigure() {
     CrossAtCentre(tx[CylinderAxis], ty[CylinderAxis], false);
     CrossAtCentre(tx[BaseCentre], ty[BaseCentre], false);
     ConeAndCylinderAxes();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Path({{tx[CylinderLeft], OriginY},
           {tx[CylinderLeft], tz[CylinderAxis]},
           {tx[CylinderRight], tz[CylinderAxis]},
@@ -283,8 +283,8 @@ void DrawFigure() {
     EllipseOutline({tx[CylinderAxis], ty[CylinderAxis]}, CylinderRadius);
     Path({{tx[Apex], tz[Apex]}, {tx[BaseLeft], OriginY}, {tx[BaseRight], OriginY}, {tx[Apex], tz[Apex]}});
     EllipseOutline({tx[BaseCentre], ty[BaseCentre]}, BaseRadius);
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     Dot(tx[Apex], ty[Apex], 2);
     SelectTextColour(BlackText);
     ApexFrontAndPlanLabels();
@@ -319,8 +319,8 @@ void Step0() {
 
 void Step1() {
     BasePoints();
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     if (BasePointsFound) {
         Dot(tx[BasePoint1], ty[BasePoint1], 3);
         Dot(tx[BasePoint2], ty[BasePoint2], 3);
@@ -337,7 +337,7 @@ void Step2() {
         DrawLine(tx[BasePoint1], ty[BasePoint1], tx[BasePoint1], OriginY);
         DrawLine(tx[BasePoint2], ty[BasePoint2], tx[BasePoint2], OriginY);
     }
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     LevelPointDots();
     LabelFont(16, 0, 0);
     FrontLevelLabels();
@@ -348,12 +348,12 @@ void Step3() {
     Level = FirstLevel();
     PlaneSpacing = 20 * ScaleY;
     PlanesShown = 0;
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     if (BasePointsFound) {
         DrawLine(tx[BasePoint1], ty[BasePoint1], tx[BasePoint1], OriginY);
         DrawLine(tx[BasePoint2], ty[BasePoint2], tx[BasePoint2], OriginY);
     }
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     LevelPointDots();
 }
 
@@ -365,14 +365,14 @@ void Step4() {
     Select(EmeraldPen);
     DrawLine(tx[SectionCentre], Level, tx[SectionCentre], ty[SectionCentre]);
     DrawLine(tx[SectionCentre] + SectionRadius, Level, tx[SectionCentre] + SectionRadius, ty[SectionCentre]);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     CrossAtCentre(tx[SectionCentre], ty[SectionCentre], true);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(LevelLineLeft, Level, LevelLineRight, Level);
     EllipseOutline({tx[SectionCentre], ty[SectionCentre]}, SectionRadius);
     EllipseOutline({tx[CylinderAxis], ty[CylinderAxis]}, CylinderRadius);
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     Dot(tx[SectionCentre], ty[SectionCentre], 2);
     Dot(tx[SectionCentre], Level, 2);
 }
@@ -383,8 +383,8 @@ void Step5() {
         ty[LevelPoint1] = LevelCut.a.y;
         tx[LevelPoint2] = LevelCut.b.x;
         ty[LevelPoint2] = LevelCut.b.y;
-        Select(ThinPen(9));
-        Select(ColorBrush(9));
+        Select(ThinPen(Red));
+        Select(ColorBrush(Red));
         Dot(tx[LevelPoint1], ty[LevelPoint1], 2);
         Dot(tx[LevelPoint2], ty[LevelPoint2], 2);
         PlaneHasPoints10_3 = true;
@@ -395,10 +395,10 @@ void Step5() {
 }
 
 void Step6() {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     DrawLine(tx[LevelPoint1], ty[LevelPoint1], tx[LevelPoint1], Level);
     DrawLine(tx[LevelPoint2], ty[LevelPoint2], tx[LevelPoint2], Level);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(tx[LevelPoint1], Level, 2);
     Dot(tx[LevelPoint2], Level, 2);
     Dot(tx[LevelPoint1], ty[LevelPoint1], 2);
@@ -413,14 +413,14 @@ void Step8() {
     Select(EmeraldPen);
     DrawLine(tx[TouchCentre], ty[TouchCentre], tx[TouchCentre], tz[TouchCentre]);
     DrawLine(tx[TouchCentre] + SectionRadius, ty[TouchCentre], tx[TouchCentre] + SectionRadius, tz[TouchCentre]);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     CrossAtCentre(tx[TouchCentre], ty[TouchCentre], true);
-    Select(ThickPen(6));
-    Select(ColorBrush(14));
+    Select(ThickPen(Teal));
+    Select(ColorBrush(White));
     DrawLine(LevelLineLeft, tz[TouchCentre], LevelLineRight, tz[TouchCentre]);
     EllipseOutline({tx[TouchCentre], ty[TouchCentre]}, SectionRadius);
     EllipseOutline({tx[CylinderAxis], ty[CylinderAxis]}, CylinderRadius);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(tx[TouchCentre], ty[TouchCentre], 2);
     Dot(tx[TouchCentre], tz[TouchCentre], 2);
 }
@@ -431,15 +431,15 @@ void Step9() {
                                                      tx[TouchCentre], ty[TouchCentre], centreLineSlope);
     tx[HighestPoint] = lineCircle.b.x;
     ty[HighestPoint] = lineCircle.b.y;
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(tx[HighestPoint], ty[HighestPoint], 2);
 }
 
 void Step10() {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     DrawLine(tx[HighestPoint], ty[HighestPoint], tx[HighestPoint], tz[TouchCentre]);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(tx[HighestPoint], tz[TouchCentre], 2);
 }
 
@@ -447,8 +447,8 @@ void Step11() {
     Pass(CoarseLevels, 20 * ScaleY, false);
     WhiteRectPx(0, 0, Trunc((400) * ScaleX) + 1, ScreenHeight);
     DrawFigure();
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     for (int i = 2; i <= PassEnd - 2; i += 2) {
         Dot(BranchA[i / 2].x, BranchA[i / 2].y, 2);
         Dot(BranchB[i / 2].x, BranchB[i / 2].y, 2);
@@ -471,12 +471,12 @@ void Step12() {
     Pass(FineLevels, 2 * ScaleY, true);
     WhiteRectPx(0, 0, Trunc((400) * ScaleX) + 1, ScreenHeight);
     DrawFigure();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawPointPath(BranchA.data(), PassEnd / 2 + 1);
     DrawPointPath(BranchB.data(), PassEnd / 2 + 1);
     Pass(CoarseLevels, 20 * ScaleY, false);
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     for (int i = 0; i <= PassEnd - 2; i += 2) {
         Dot(BranchA[i / 2].x, BranchA[i / 2].y, 2);
         Dot(BranchB[i / 2].x, BranchB[i / 2].y, 2);
@@ -494,15 +494,15 @@ void Step13() {
     tz[CylinderLeft] = tz[Apex] + (tx[CylinderLeft] - tx[Apex]) * leftGeneratorSlope;
     tz[CylinderRight] = tz[Apex] + (tx[CylinderRight] - tx[Apex]) * leftGeneratorSlope;
     WhiteRectPx(0, 0, Trunc((420) * ScaleX) + 1, ScreenHeight);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     CrossAtCentre(tx[CylinderAxis], ty[CylinderAxis], false);
     CrossAtCentre(tx[BaseCentre], ty[BaseCentre], false);
     ConeAndCylinderAxes();
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     Dot(tx[Apex], ty[Apex], 2);
     DrawLine(tx[CylinderLeft], OriginY, tx[CylinderLeft], OriginY - 8 * ScaleY);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Path({{tx[CylinderLeft], OriginY - 8 * ScaleY},
           {tx[CylinderLeft], tz[CylinderAxis]},
           {tx[CylinderRight], tz[CylinderAxis]},
@@ -522,10 +522,10 @@ void Step13() {
     // where it found fewer.
     const int secondFrom = std::max(0, end / 2 - 32);
     DrawPointPath(BranchB.data() + secondFrom, end / 2 - secondFrom + 1);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawLine(tx[CylinderRight], OriginY, tx[CylinderRight], OriginY - 58 * ScaleY);
     DrawLine(tx[CylinderRight], tz[CylinderRight], tx[CylinderLeft], tz[CylinderLeft]);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (const HiddenDash& dash : HiddenDashes)
         DrawPointPath((dash.second ? BranchB : BranchA).data() + dash.first, dash.segments + 1);
     ApexFrontAndPlanLabels();

@@ -179,8 +179,8 @@ void PyramidLabels() {
 
 // The frontal points 1'' to 8'' with their labels.
 void FrontPoints() {
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(tx[Pierce3], tz[Pierce3], 3);
     Dot(tx[Pierce1], tz[Pierce1], 3);
     Dot(tx[Pierce2], tz[Pierce2], 3);
@@ -273,7 +273,7 @@ void SolveIncircle() {
 
 void DrawFigure() {
     IncircleCentreLines();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Path({{tx[Corner1], ty[Corner1]},
           {tx[Corner2], ty[Corner2]},
           {tx[Corner3], ty[Corner3]},
@@ -317,8 +317,8 @@ void Step1() {
     Pierce(Pierce1, Corner1, PlanEdgeSlope1);
     Pierce(Pierce2, Corner2, PlanEdgeSlope2);
     Pierce(Pierce3, Corner3, PlanEdgeSlope3);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(tx[Pierce1], ty[Pierce1], 3);
     Dot(tx[Pierce2], ty[Pierce2], 3);
     Dot(tx[Pierce3], ty[Pierce3], 3);
@@ -336,9 +336,9 @@ void Step2() {
     tz[Pierce1] = tz[Apex] + (tx[Pierce1] - tx[Apex]) * FrontEdgeSlope1;
     tz[Pierce2] = tz[Apex] + (tx[Pierce2] - tx[Apex]) * FrontEdgeSlope2;
     tz[Pierce3] = tz[Apex] + (tx[Pierce3] - tx[Apex]) * FrontEdgeSlope3;
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     for (int k = 8; k <= 10; ++k) Line({tx[k], ty[k]}, {tx[k], tz[k]});
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     PiercingDots();
     LabelFont(16, 0, 0);
     Label(tx[Pierce1], tz[Pierce1], 5, -15, "2''");
@@ -348,9 +348,9 @@ void Step2() {
 }
 
 void Step3() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     for (int k = 8; k <= 10; ++k) Line({tx[k], ty[k]}, {tx[k], tz[k]});
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (int k = 8; k <= 10; ++k) {
         Dot(tx[k], ty[k], 3);
         Dot(tx[k], tz[k] + (k == 10 ? ScaleY : 0), 3);
@@ -367,9 +367,9 @@ void Step4() {
 }
 
 void Step5() {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     TouchingLinks();
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     TouchingDots();
     TouchingFrontDots();
     LabelFont(16, 0, 0);
@@ -388,19 +388,19 @@ void Step6() {
     for (int s = 0; s < 6; ++s) {
         StretchLines[s][0] = DeviceSample(tx[starts[s]], tz[starts[s]]);
     }
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     TouchingLinks();
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     TouchingDots();
     TouchingFrontDots();
 }
 
 void Step7() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Path({{CircleRight(), ty[CylinderCentre]},
           {CircleRight() + 30 * ScaleX, ty[CylinderCentre] + 20 * ScaleY},
           {CircleRight() + 50 * ScaleX, ty[CylinderCentre] + 20 * ScaleY}});
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(CircleLeft(), ty[CylinderCentre], 3);
     Dot(CircleRight(), ty[CylinderCentre], 3);
     LabelFont(16, 0, 0);
@@ -420,19 +420,19 @@ void Step8() {
     const Pt meet2 = IntersectLines(tx[Apex], ty[Apex], tangentSlopeLeft, tx[Corner1], ty[Corner1], BaseSlope12);
     tx[Contour2] = meet2.x;
     ty[Contour2] = meet2.y;
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line({tx[Apex], ty[Apex]}, {tx[Contour1], ty[Contour1]});
     Line({tx[Apex], ty[Apex]}, {tx[Contour2], ty[Contour2]});
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dot(tx[Contour1], ty[Contour1], 2);
     Dot(tx[Contour2], ty[Contour2], 2);
 }
 
 void Step9() {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Line({tx[Contour1], OriginY}, {tx[Contour1], ty[Contour1]});
     Line({tx[Contour2], OriginY}, {tx[Contour2], ty[Contour2]});
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line({tx[Contour1], OriginY}, {tx[Apex], tz[Apex]});
     Line({tx[Contour2], OriginY}, {tx[Apex], tz[Apex]});
     Dot(tx[Contour1], ty[Contour1], 2);
@@ -448,7 +448,7 @@ void Step10() {
     tz[ContourTop1] = tz[Apex] - CylinderRadius * contourSlopeLeft + ScaleY;
     tx[ContourTop2] = tx[Apex] + CylinderRadius - ScaleX;
     tz[ContourTop2] = tz[Apex] + CylinderRadius * contourSlopeRight - 2 * ScaleY;
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     Dot(tx[ContourTop1], tz[ContourTop1], 3);
     Dot(tx[ContourTop2], tz[ContourTop2], 3);
     LabelFont(16, 0, 0);
@@ -468,23 +468,23 @@ void Step11() {
 void Step12() {
     ShownLevel = FirstLevel() + (PlanesShown + 1) * PlaneSpacing;
     SectionTriangle(ShownLevel);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line({5 * ScaleX, ShownLevel}, {OriginX - 5 * ScaleX, ShownLevel});
 }
 
 void Step13() {
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     for (int k = 11; k <= 13; ++k) Dot(tx[k], ShownLevel, 2);
 }
 
 void Step14() {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Line({tx[Level2], ShownLevel}, {tx[Level2], ty[Level2]});
     Line({tx[Level3], ShownLevel}, {tx[Level3], ty[Level3]});
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Path({{tx[Level1], ty[Level1]}, {tx[Level2], ty[Level2]}, {tx[Level3], ty[Level3]}, {tx[Level1], ty[Level1]}});
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(tx[Level2], ShownLevel, 2);
     Dot(tx[Level3], ShownLevel, 2);
     for (int k = 11; k <= 13; ++k) Dot(tx[k], ty[k], 2);
@@ -492,17 +492,17 @@ void Step14() {
 
 void Step15() {
     LevelCirclePoints(ShownLevel);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     for (int s = 0; s < 6; ++s)
         if (FoundNow[s]) Dot(tx[Stretches[s].slot], ty[Stretches[s].slot], 3);
 }
 
 void Step16() {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     for (int s = 0; s < 6; ++s)
         if (FoundNow[s]) Line({tx[Stretches[s].slot], ty[Stretches[s].slot]}, {tx[Stretches[s].slot], ShownLevel});
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (int s = 0; s < 6; ++s)
         if (FoundNow[s]) {
             Dot(tx[Stretches[s].slot], ty[Stretches[s].slot], 3);
@@ -513,8 +513,8 @@ void Step16() {
 void Step17() {
     WhiteRectPx(0, 0, OriginX, ScreenHeight);
     DrawFigure();
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     for (int s = 0; s < 6; ++s) {
         if (StretchIndex[s] <= 2) continue;
         for (int i = 0; i < StretchIndex[s]; i += 2) Dot(StretchLines[s][i / 2].x, StretchLines[s][i / 2].y, 2);
@@ -537,12 +537,12 @@ void Step18() {
     for (int s = 0; s < 6; ++s) {
         StretchLines[s][StretchIndex[s] / 2] = DeviceSample(tx[Stretches[s].end], OriginY);
     }
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawStretch(0);
     DrawStretch(3);
     DrawStretch(1);
     DrawStretch(2);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawStretch(4);
     DrawStretch(5);
 }
@@ -553,7 +553,7 @@ void Step19() {
     tz[Contour1] = (CircleRight() - tx[Corner2]) * edgeSlope2 + OriginY;
     tz[Contour2] = (CircleLeft() - tx[Corner3]) * edgeSlope3 + OriginY;
     WhiteRectPx(0, 0, OriginX, ScreenHeight);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line({tx[Corner2], OriginY}, {CircleRight(), tz[Contour1]});
     Line({CircleRight(), tz[CylinderCentre]}, {CircleRight(), OriginY - 30 * ScaleY});
     Line({tx[Corner3], OriginY}, {CircleLeft(), tz[Contour2]});
@@ -571,7 +571,7 @@ void Step19() {
     DrawStretch(3);
     DrawStretch(1);
     DrawStretch(2);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawStretch(4);
     DrawStretch(5);
     Line({tx[Apex], tz[Apex]}, {CircleRight(), tz[Contour1]});

@@ -131,8 +131,8 @@ void SetUpFigure() {
 }
 
 void DrawFigure(int mode) {
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     Dot(Dev(Apex1X, Apex1PlanY), 2);
     Dot(Dev(Apex2X, Apex2PlanY), 2);
     Select(AxisPen);
@@ -140,7 +140,7 @@ void DrawFigure(int mode) {
     Line(Dev(Centre2X, Centre2Y), Dev(Apex2X, Apex2PlanY));
     Line(Dev(Centre1X, OriginY), Dev(Apex1X, Apex1FrontY));
     Line(Dev(Centre2X, OriginY), Dev(Apex2X, Apex2FrontY));
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     if (mode == 0) {
         Line(Dev(0, OriginY), Dev(30, OriginY));
         Line(Dev(OriginX, OriginY), Dev(355, OriginY));
@@ -149,7 +149,7 @@ void DrawFigure(int mode) {
     Line(Dev(Centre1X, Centre1Y - 10), Dev(Centre1X, Centre1Y + 10));
     Line(Dev(Centre2X - 10, Centre2Y), Dev(Centre2X + 10, Centre2Y));
     Line(Dev(Centre2X, Centre2Y - 10), Dev(Centre2X, Centre2Y + 10));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     if (mode == 0) {
         EllipseOutline(Dev(Centre1X, Centre1Y), Radius1 * ScaleX, Radius1 * ScaleY);
         EllipseOutline(Dev(Centre2X, Centre2Y), Radius2 * ScaleX, Radius2 * ScaleY);
@@ -175,7 +175,7 @@ void DrawFigure(int mode) {
               {Sx(30), Sy(OriginY)},
               {Sx(Apex1X), Sy(Apex1FrontY)},
               {Sx(hiddenX), Sy(hiddenY)}});
-        Select(DashedPen(12));
+        Select(DashedPen(Blue));
         Line(Dev(hiddenX, hiddenY), Dev(310, OriginY));
         Line(Dev(crossX, crossY), Dev(115, OriginY));
         DrawArc(CurveBox::AboutDevice(Dev(Centre2X, Centre2Y), Sx(Radius2), Sy(Radius2)), Dev(tx[Base2], ty[Base2]),
@@ -226,8 +226,8 @@ void Step1() {
     PlanSecond[0] = DesignSample(tx[Base2], ty[Base2]);
     FrontFirst[0] = DesignSample(tx[Base1], OriginY);
     FrontSecond[0] = DesignSample(tx[Base2], OriginY);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(Dev(tx[Base1], ty[Base1]), 2);
     Dot(Dev(tx[Base2], ty[Base2]), 2);
     LabelFont(16, 0, 0);
@@ -240,7 +240,7 @@ void Step2() {
     Select(EmeraldPen);
     Line(Dev(tx[Base1], ty[Base1]), Dev(tx[Base1], OriginY));
     Line(Dev(tx[Base2], ty[Base2]), Dev(tx[Base2], OriginY));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     BaseDots();
     LabelFont(16, 0, 0);
     Label(Sx(tx[Base1]), Sy(OriginY), 4, 2, "1''");
@@ -263,21 +263,21 @@ void Step3() {
     PlaneK = FirstPlane;
     PlaneLevel = OriginY - PlaneSpacing;
     tz[FirstPlane] = PlaneLevel;
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Line(Dev(tx[Base1], ty[Base1]), Dev(tx[Base1], OriginY));
     Line(Dev(tx[Base2], ty[Base2]), Dev(tx[Base2], OriginY));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     BaseDots();
 }
 
 void Step4() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Dev(5, PlaneLevel), Dev(OriginX, PlaneLevel));
 }
 
 void Step5() {
     SectionAtLevel(PlaneLevel);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     EllipseOutline(Dev(tx[Section1Centre], ty[Section1Centre]), Section1Radius * ScaleX, Section1Radius * ScaleY);
     EllipseOutline(Dev(tx[Section2Centre], ty[Section2Centre]), Section2Radius * ScaleX, Section2Radius * ScaleY);
     Select(EmeraldPen);
@@ -285,8 +285,8 @@ void Step5() {
     Line(Dev(tx[Section2Centre], PlaneLevel), Dev(tx[Section2Centre], ty[Section2Centre]));
     Line(Dev(tx[Section1Left], PlaneLevel), Dev(tx[Section1Left], ty[Section1Centre]));
     Line(Dev(tx[Section2Right], PlaneLevel), Dev(tx[Section2Right], ty[Section2Centre]));
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     Dot(Dev(tx[Section1Centre], PlaneLevel), 2);
     Dot(Dev(tx[Section2Centre], PlaneLevel), 2);
     Dot(Dev(tx[Section1Centre], ty[Section1Centre]), 2);
@@ -304,8 +304,8 @@ void Step6() {
     ty[k] = sections.a.y;
     tx[k + 1] = sections.b.x;
     ty[k + 1] = sections.b.y;
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(Dev(tx[k], ty[k]), 2);
     Dot(Dev(tx[k + 1], ty[k + 1]), 2);
 }
@@ -315,7 +315,7 @@ void Step7() {
     Select(EmeraldPen);
     Line(Dev(tx[k], ty[k]), Dev(tx[k], PlaneLevel));
     Line(Dev(tx[k + 1], ty[k + 1]), Dev(tx[k + 1], PlaneLevel));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(Dev(tx[k], PlaneLevel), 2);
     Dot(Dev(tx[k + 1], PlaneLevel), 2);
     Dot(Dev(tx[k], ty[k]), 2);
@@ -326,8 +326,8 @@ void Step8() {
     const int k = PlaneK;
     WhiteRectPx(0, 0, Trunc(Sx(OriginX)) + 2, ScreenHeight);
     DrawFigure(0);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     BaseDots();
     for (int i = FirstPlane; i <= k; i += 2) {
         Dot(Dev(tx[i], tz[i]), 2);
@@ -368,7 +368,7 @@ void Step9() {
     PlanSecond[19] = DesignSample(cx, cy);
     FrontFirst[19] = DesignSample(cx, fy);
     FrontSecond[19] = DesignSample(cx, fy);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawPointPath(PlanFirst);
     DrawPointPath(PlanSecond);
     DrawPointPath(FrontFirst);
@@ -380,11 +380,11 @@ void Step9() {
 void Step10() {
     WhiteRectPx(0, 0, Trunc(Sx(OriginX)) + 2, ScreenHeight);
     DrawFigure(1);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawPointPath(PlanFirst);
     DrawPointPath(PlanSecond);
     DrawPointPath(FrontFirst);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawPointPath(FrontSecond);
 }
 

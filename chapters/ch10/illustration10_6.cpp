@@ -108,8 +108,8 @@ bool Selected(const PointEntry& p, int from, int to, Which which) {
 }
 
 void DotsOf(int from, int to, Which which) {
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     for (int i = 0; i < PointCount; ++i) {
         if (!Selected(Points[i], from, to, which)) continue;
         double x, y;
@@ -126,7 +126,7 @@ enum class LabelOffsets { AsFirstDrawn, OfStep8, OfSteps18And19 };
 // at the offsets `offsets` names.
 void LabelsOf(int from, int to, Which which, LabelOffsets offsets) {
     const bool late = offsets == LabelOffsets::OfSteps18And19, step8 = offsets == LabelOffsets::OfStep8;
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     for (int i = 0; i < PointCount; ++i) {
         const PointEntry& p = Points[i];
         if (!p.barred || !Selected(p, from, to, which)) continue;
@@ -157,7 +157,7 @@ double TorusHeightAt(double x, double r) {
 }
 
 void PlaneTraceAt(double d) {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Dev(TubeLeftX - TubeRadius, d), Dev(TubeRightX + TubeRadius, d));
 }
 void UpperHalfCircle(double r) { HalfCircle(TorusCentreX, TorusCentreY, r, 1); }
@@ -183,11 +183,11 @@ void CylinderPoints(double d, int even, int odd) {
 // crossings of the trace with the right tube up to the base line, with
 // hollow dots at their ends.
 void RadiusLinks(double d) {
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     Line(Dev(RadiusLinkOuter, d), Dev(RadiusLinkOuter, TorusCentreY));
     Line(Dev(RadiusLinkInner, d), Dev(RadiusLinkInner, TorusCentreY));
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     Dot(Dev(RadiusLinkOuter, d), FloatScaled{3});
     Dot(Dev(RadiusLinkOuter, TorusCentreY), FloatScaled{3});
     Dot(Dev(RadiusLinkInner, d), FloatScaled{3});
@@ -196,10 +196,10 @@ void RadiusLinks(double d) {
 
 // Lines of connection and generators through the plan points at x1, x2.
 void GeneratorsAt(double d, double x1, double x2) {
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     Line(Dev(x1, d), Dev(x1, TorusCentreY));
     Line(Dev(x2, d), Dev(x2, TorusCentreY));
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Dev(x1, TorusCentreY), Dev(x1, ty[Point5]));
     Line(Dev(x2, TorusCentreY), Dev(x2, ty[Point5]));
 }
@@ -260,7 +260,7 @@ void Text10_6Page1() { PrintPage(MethodPage); }
 void Text10_6Page2() { PrintPage(VisibilityPage); }
 
 void ill10_6::DrawFigure() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Path({Dev(tx[Point5], TorusCentreY),
           Dev(tx[Point5], ty[Point5]),
           {Sx(tx[Point6]), Sy(ty[Point5])},
@@ -321,10 +321,10 @@ void Step1() {
     PlaneTraceAt(d);
     UpperHalfCircle(AxialRadius);
     DotsOf(1, 1, PlanOnly);
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     Line(Dev(TubeRightX, TubeFarY), Dev(TubeRightX, TorusCentreY));
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     Dot(Dev(TubeRightX, TubeFarY), FloatScaled{3});
     Dot(Dev(TubeRightX, TorusCentreY), FloatScaled{3});
     LabelsOf(1, 1, PlanOnly, LabelOffsets::AsFirstDrawn);
@@ -401,8 +401,8 @@ void Step13() {
     UpperHalfCircle(SectionRadiusA);
     UpperHalfCircle(SectionRadiusB);
     RadiusLinks(d);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(Dev(tx[Point6], tz[Point6Second]), FloatScaled{3});
     PlanStep(5);
 }

@@ -107,7 +107,7 @@ void HiddenOutlineArcs() {
 // The outlines corrected where one solid hides the other; with `tubes`
 // the plan circles of the tubes too, their outer halves solid.
 void OutlineCorrections(bool tubes) {
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     Line(Dev(tx[Point5], TorusCentreY), Dev(tx[Point5], ty[Point5]));
     Line(Dev(tx[Point6], ty[Point5]), Dev(tx[Point6], TorusCentreY));
     HiddenOutlineArcs();
@@ -115,7 +115,7 @@ void OutlineCorrections(bool tubes) {
         HalfCircle(TubeLeftX, TubePlanY, TubeRadius, 0);
         HalfCircle(TubeRightX, TubePlanY, TubeRadius, 0);
     }
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(Dev(tx[Point5], ty[Point5]), Dev(tx[Point5], tz[Point5]));
     Line(Dev(tx[Point6], ty[Point5]), Dev(tx[Point6], tz[Point6]));
     Line(Dev(tx[Point6], tz[Point6Second]), Dev(tx[Point6], TorusCentreY));
@@ -127,7 +127,7 @@ void OutlineCorrections(bool tubes) {
                 Dev(TubeRightX, bottom), Dev(TubeRightX, top));
     }
     FrontPieces();
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     RearPieces();
     Line(Dev(tx[Point5], TorusCentreY), Dev(tx[Point5], tz[Point5]));
     Line(Dev(tx[Point6], tz[Point6]), Dev(tx[Point6], tz[Point6Second]));
@@ -148,7 +148,7 @@ void Illustration10_6Line(int step) {
         ComputeLine();
         ClearScreen();
         DrawFigure();
-        Select(ThickPen(4));
+        Select(ThickPen(DarkBlue));
         FrontPieces();
         RearPieces();
         AllPoints(true);
@@ -156,9 +156,9 @@ void Illustration10_6Line(int step) {
     case 19:
         ClearScreen();
         DrawFigure();
-        Select(ThickPen(4));
+        Select(ThickPen(DarkBlue));
         FrontPieces();
-        Select(DashedPen(12));
+        Select(DashedPen(Blue));
         RearPieces();
         AllPoints(true);
         Text10_6Page1();

@@ -92,18 +92,18 @@ void SolvePlane(double r) {
 // The section of the plane at tx[PlaneFoot] of radius r: its link line, the circle
 // in the profile view and the open dots at the link's ends.
 void SphereSectionCircle(double r) {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Line(Dev(tx[PlaneFoot], SphereFrontY - r), Dev(SphereProfileX, SphereFrontY - r));
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     EllipseOutline(Dev(SphereProfileX, SphereFrontY), r * ScaleX, r * ScaleY);
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     Dot(Dev(tx[PlaneFoot], SphereFrontY - r), FloatScaled{3});
     Dot(Dev(SphereProfileX, SphereFrontY - r), FloatScaled{3});
 }
 void EraseSection(double r) {
-    Select(ThickPen(14));
-    Select(ColorBrush(14));
+    Select(ThickPen(White));
+    Select(ColorBrush(White));
     Dot(Dev(tx[PlaneFoot], SphereFrontY - r), FloatScaled{3});
     Dot(Dev(SphereProfileX, SphereFrontY - r), FloatScaled{3});
     EllipseOutline(Dev(SphereProfileX, SphereFrontY), r * ScaleX, r * ScaleY);
@@ -128,8 +128,8 @@ void StorePlane(int j) {
 double MirrorX(int x, double shift) { return Trunc(2 * SphereX * ScaleX - shift - x); }
 
 void SectionSampleDots(int last, bool mirrors) {
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     for (const Branch* branch : {&FrontBranchA, &PlanBranchA, &FrontBranchB, &PlanBranchB})
         for (int j = 0; j <= last; ++j) {
             const int x = (*branch)[j].x, y = (*branch)[j].y;
@@ -179,7 +179,7 @@ void FinalPicture() {
     ClearScreen();
     DrawFigure();
     DrawProfile(0);
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     Line(Dev(CylinderLeftX, CylinderFrontBottom), Dev(CylinderRightX, CylinderFrontBottom));
     EllipseOutline(Dev(SphereX, SphereFrontY), SphereRadius * ScaleX, SphereRadius * ScaleY);
     EllipseOutline(Dev(SphereX, SpherePlanY), SphereRadius * ScaleX, SphereRadius * ScaleY);
@@ -188,7 +188,7 @@ void FinalPicture() {
     const double a53 = PlanBranchA[53].x, a68 = PlanBranchA[68].x;
     const double b37 = PlanBranchB[37].x, b86 = PlanBranchB[86].x;
     const double y320 = Sy(CylinderPlanTop), y500 = Sy(CylinderPlanBottom);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     Line(Dev(tx[FrontCut1], CylinderFrontBottom), Dev(tx[FrontCut2], CylinderFrontBottom));
     DrawArc(CurveBox::AboutDevice(Dev(SphereX, SphereFrontY), Sx(SphereRadius), Sy(SphereRadius)),
             Dev(tx[FrontCut2], CylinderFrontBottom), Dev(tx[FrontCut1], CylinderFrontBottom));
@@ -196,7 +196,7 @@ void FinalPicture() {
     EllipseOutline(Dev(SphereX, SpherePlanY), SphereRadius * ScaleX, SphereRadius * ScaleY);
     DrawLine(a53, y320, a68, y320);
     DrawLine(b37, y500, b86, y500);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawArc(CurveBox::AboutDevice(Dev(SphereX, SphereFrontY), Sx(SphereRadius), Sy(SphereRadius)),
             Dev(tx[FrontCut1], CylinderFrontBottom), Dev(tx[FrontCut2], CylinderFrontBottom));
     Line(Dev(CylinderLeftX, CylinderFrontBottom), Dev(tx[FrontCut1], CylinderFrontBottom));
@@ -212,7 +212,7 @@ void FinalPicture() {
     DrawPointPath(visibleFrontBranchB);
     DrawPointPath(&PlanBranchA[53], 16);
     DrawPointPath(&PlanBranchB[37], 49);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawPointPath(&PlanBranchA[0], 55);
     DrawPointPath(&PlanBranchA[68], 55);
     DrawPointPath(&PlanBranchB[0], 38);
@@ -227,7 +227,7 @@ void Text10_7Page1() { PrintPage(Page); }
 namespace {
 
 void DrawFigure() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     for (double y0 : {CylinderFrontTop, CylinderPlanTop}) {
         const double y1 = y0 + 2 * CylinderRadius;
         Line(Dev(CylinderLeftX, y0), Dev(CylinderRightX, y0));
@@ -246,10 +246,10 @@ void DrawFigure() {
 }
 
 void DrawProfile(int mode) {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(0, Sy(OriginY), ScreenWidth, Sy(OriginY));
     DrawLine(Sx(OriginX), 0, Sx(OriginX), ScreenHeight);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline(Dev(SphereProfileX, SphereFrontY), SphereRadius * ScaleX, SphereRadius * ScaleY);
     EllipseOutline(Dev(CylinderProfileX, CylinderFrontY), CylinderRadius * ScaleX, CylinderRadius * ScaleY);
     Select(AxisPen);
@@ -261,7 +261,7 @@ void DrawProfile(int mode) {
         Line(Dev(cx, cy - r - 5), Dev(cx, cy + r + 5));
     }
     if (mode == 1) {
-        Select(ThickPen(9));
+        Select(ThickPen(Red));
         DrawArc(CurveBox::AboutDevice(Dev(CylinderProfileX, CylinderFrontY), Sx(CylinderRadius), Sy(CylinderRadius)),
                 Dev(tx[Outline1], ty[Outline1]), Dev(tx[Outline2], ty[Outline2]));
     }
@@ -314,7 +314,7 @@ void Step3() {
     SectionRadius = TouchingRadius;
     TrialRadius = TouchingRadius / 2;
     tx[PlaneFoot] = PlaneX(TrialRadius);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     TraceAt(tx[PlaneFoot]);
 }
 
@@ -327,23 +327,23 @@ void Step5() {
 
 void Step6() {
     tx[PlaneFoot] = PlaneX(TouchingRadius);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     TraceAt(tx[PlaneFoot]);
 }
 
 void Step7() { SphereSectionCircle(TouchingRadius); }
 
 void Step8() {
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(Dev(tx[PlanePoint1], tz[PlanePoint1]), FloatScaled{3});
 }
 
 void Step9() {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     PointLinks(tx[PlanePoint1], tz[PlanePoint1], ty[PlanePoint1]);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(Dev(tx[PlanePoint1], tz[PlanePoint1]), FloatScaled{3});
     Dot(Dev(tx[PlaneFoot], tz[PlanePoint1]), FloatScaled{3});
     Dot(Dev(tx[PlaneFoot], ty[PlanePoint1]), FloatScaled{3});
@@ -354,14 +354,14 @@ void Step10() {
     StoreAt(PlanBranchA, 0, tx[PlaneFoot], ty[PlanePoint1]);
     StoreAt(FrontBranchB, 0, tx[PlaneFoot], tz[PlanePoint1]);
     StoreAt(PlanBranchB, 0, tx[PlaneFoot], ty[PlanePoint1]);
-    Select(ThickPen(14));
-    Select(ColorBrush(14));
+    Select(ThickPen(White));
+    Select(ColorBrush(White));
     PointLinks(tx[PlanePoint1], tz[PlanePoint1], ty[PlanePoint1]);
     EraseSection(TouchingRadius);
     Dot(Dev(tx[PlanePoint1], tz[PlanePoint1]), FloatScaled{3});
     RedrawFigureAndProfile();
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(Dev(tx[PlaneFoot], tz[PlanePoint1]), FloatScaled{3});
     Dot(Dev(tx[PlaneFoot], ty[PlanePoint1]), FloatScaled{3});
     PlaneSpacing = (SphereRadius - TouchingRadius) / 8;
@@ -370,25 +370,25 @@ void Step10() {
 
 void Step11() {
     SolvePlane(TouchingRadius + PlaneI * PlaneSpacing);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     TraceAt(tx[PlaneFoot]);
 }
 
 void Step12() { SphereSectionCircle(SectionRadius); }
 
 void Step13() {
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(Dev(tx[PlanePoint1], tz[PlanePoint1]), FloatScaled{3});
     Dot(Dev(tx[PlanePoint2], tz[PlanePoint2]), FloatScaled{3});
 }
 
 void Step14() {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     PointLinks(tx[PlanePoint1], tz[PlanePoint1], ty[PlanePoint1]);
     PointLinks(tx[PlanePoint2], tz[PlanePoint2], ty[PlanePoint2]);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(Dev(tx[PlaneFoot], tz[PlanePoint1]), FloatScaled{3});
     Dot(Dev(tx[PlaneFoot], tz[PlanePoint2]), FloatScaled{3});
     Dot(Dev(tx[PlaneFoot], ty[PlanePoint1]), FloatScaled{3});
@@ -399,8 +399,8 @@ void Step14() {
 
 void Step15() {
     StorePlane(PlaneI);
-    Select(ThickPen(14));
-    Select(ColorBrush(14));
+    Select(ThickPen(White));
+    Select(ColorBrush(White));
     PointLinks(tx[PlanePoint1], tz[PlanePoint1], ty[PlanePoint1]);
     PointLinks(tx[PlanePoint2], tz[PlanePoint2], ty[PlanePoint2]);
     EraseSection(SectionRadius);
@@ -431,7 +431,7 @@ void Step17() {
             const double shift = branch == &PlanBranchA || branch == &PlanBranchB ? 2 * ScaleX : 0;
             (*branch)[122 - j] = {Trunc(MirrorX((*branch)[j].x, shift)), (*branch)[j].y};
         }
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (const Branch* branch : {&FrontBranchA, &PlanBranchA, &FrontBranchB, &PlanBranchB}) DrawPointPath(*branch);
 }
 

@@ -154,7 +154,7 @@ void SolveCurve(int n) {
 // brush in force, otherwise hollow (to mend what an erase cut from them
 // without covering the dots inside).
 void BodyOutlines(bool fill) {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     if (!fill) SelectHollowBrush();
     DrawRectangle(Trunc(Sx(BlockLeft)), Trunc(Sy(PlanTop)), Trunc(Sx(BlockRight)), Trunc(Sy(PlanBottom)));
     Line(Dev(RoundingEnd, PlanTop), Dev(RoundingEnd, PlanBottom));
@@ -172,11 +172,11 @@ void BodyOutlines(bool fill) {
     DrawRectangle(Trunc(Sx(tx[ProfileLeft])), Trunc(Sy(BlockTop)), Trunc(Sx(tx[ProfileRight])), Trunc(Sy(OriginY)));
     Line(Dev(tx[ProfileLeft], RoundingBottom), Dev(tx[ProfileRight], RoundingBottom));
     Line(Dev(ProfileAxis - RibHalfWidth, TopY), Dev(ProfileAxis + RibHalfWidth, TopY));
-    if (!fill) Select(ColorBrush(14));
+    if (!fill) Select(ColorBrush(White));
 }
 
 void DrawFigure() {
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     BodyOutlines(true);
     ProductAxisLines();
 }
@@ -211,8 +211,8 @@ void Step0() {
 }
 
 void Step1() {
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(Dev(RibTopEndX, TopY), FloatScaled{3});
     Dot(Dev(RibTopEndX, AxisY - RibHalfWidth), FloatScaled{3});
     Dot(Dev(RibTopEndX, AxisY + RibHalfWidth), FloatScaled{3});
@@ -221,7 +221,7 @@ void Step1() {
 }
 
 void Step2_3() {
-    Select(StepIndex == 2 ? ThinPen(2) : ThinPen(14));
+    Select(StepIndex == 2 ? ThinPen(DarkGreen) : ThinPen(White));
     Line(Dev(ContourEndX, ContourEndY), Dev(ContourEndX, AxisY));
     Line(Dev(ContourEndX, ContourEndY), Dev(ProfileAxis, ContourEndY));
     if (StepIndex == 3) {
@@ -231,8 +231,8 @@ void Step2_3() {
         BodyOutlines(false);
         ProductAxisLines();
     }
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(Dev(ContourEndX, ContourEndY), FloatScaled{3});
     Dot(Dev(ContourEndX, AxisY), FloatScaled{3});
     Dot(Dev(ProfileAxis, ContourEndY), FloatScaled{3});
@@ -240,47 +240,47 @@ void Step2_3() {
 
 void Step4() {
     PlaneLevel += PlaneSpacing;
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Dev(BlockLeft, PlaneLevel), Dev(tx[ProfileRight] + 30, PlaneLevel));
 }
 
 void Step5() {
     const double y = PlaneLevel;
     SectionAtHeight(y);
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     Dot(Dev(tx[ContourCut], y), FloatScaled{3});
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     Dot(Dev(tx[RoundingCut], y), FloatScaled{3});
 }
 
 void Step6() {
     const double y = PlaneLevel;
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Line(Dev(tx[ContourCut], y), Dev(tx[ContourCut], AxisY));
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     Dot(Dev(tx[ContourCut], y), FloatScaled{3});
     Dot(Dev(tx[ContourCut], AxisY), FloatScaled{3});
 }
 
 void Step7() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     HalfCircleOfRadius(ConeSectionRadius);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(Dev(tx[ContourCut], AxisY), FloatScaled{3});
 }
 
 void Step8() {
     const double y = PlaneLevel;
     if (tx[RoundingCut] > ConeX) {
-        Select(ThickPen(6));
+        Select(ThickPen(Teal));
         SideLines();
     }
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Line(Dev(tx[RoundingCut], y), Dev(tx[RoundingCut], AxisY + SectionHalfWidth));
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(Dev(tx[RoundingCut], AxisY - SectionHalfWidth), FloatScaled{3});
     Dot(Dev(tx[RoundingCut], AxisY + SectionHalfWidth), FloatScaled{3});
     Dot(Dev(tx[RoundingCut], y), FloatScaled{3});
@@ -288,10 +288,10 @@ void Step8() {
 
 void Step9() {
     const double y = PlaneLevel;
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     ProfileLinks(y);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(Dev(ProfileAxis - SectionHalfWidth, y), FloatScaled{3});
     Dot(Dev(ProfileAxis + SectionHalfWidth, y), FloatScaled{3});
     Dot(Dev(tx[RoundingCut], AxisY - SectionHalfWidth), FloatScaled{3});
@@ -300,28 +300,28 @@ void Step9() {
 
 void Step10() {
     const double y = PlaneLevel;
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     Line(Dev(tx[ContourCut], y), Dev(tx[ContourCut], AxisY));
     Line(Dev(tx[RoundingCut], y), Dev(tx[RoundingCut], AxisY + SectionHalfWidth));
     ProfileLinks(y);
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     if (tx[RoundingCut] > ConeX) SideLines();
     HalfCircleOfRadius(ConeSectionRadius);
     Line(Dev(BlockLeft, y), Dev(tx[ProfileRight] + 30, y));
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Dot(Dev(tx[RoundingCut], y), FloatScaled{3});
     Dot(Dev(tx[ContourCut], y), FloatScaled{3});
     Dot(Dev(tx[ContourCut], AxisY), FloatScaled{3});
     // The white erase cut the outlines it crossed: they are drawn again,
     // hollow, before the contour, the ellipse and the centre lines.
     BodyOutlines(false);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     ConeContour();
     QuarterEllipse();
     ProductAxisLines();
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(Dev(ProfileAxis - SectionHalfWidth, y), FloatScaled{3});
     Dot(Dev(ProfileAxis + SectionHalfWidth, y), FloatScaled{3});
     Dot(Dev(tx[RoundingCut], AxisY - SectionHalfWidth), FloatScaled{3});
@@ -342,14 +342,14 @@ void Step11() {
     const Pt meet = IntersectLines(tx[ChordMiddle], ty[ChordMiddle], -1 / chordSlope, 0, AxisY, 0);
     TipArcCentreX = meet.x;
     TipArcRadius = TipArcCentreX - ContourEndX;
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawLineAndTip();
 }
 
 void Step12() {
     ClearScreen();
     DrawFigure();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLineAndTip();
     Text10_8Page1();
 }

@@ -122,7 +122,7 @@ void PlanSphereMarks(int k, double r) {
 void ArcAboveBase(double r);
 
 void RangeOutlines() {
-    Select(ThinPen(13));
+    Select(ThinPen(Magenta));
     ArcAboveBase(LargestRadius);
     EllipseOutline({DomeAxisX, SpheresCentreY}, SmallestRadius);
 }
@@ -132,7 +132,7 @@ void RedrawSpheres(bool range) {
     ClearScreen();
     DrawFigure(2);
     if (range) RangeOutlines();
-    AllMarks(2, ThinPen(9), ColorBrush(9));
+    AllMarks(2, ThinPen(Red), ColorBrush(Red));
     SelectTextColour(BlackText);
     FrontPointLabels();
 }
@@ -178,7 +178,7 @@ void FrontalPhase(int k) {
     tx[b + 1] = 2 * DomeAxisX - tx[b];
     ParallelRadius = std::fabs(tx[b] - DomeAxisX);
     ConeCircles(b, SphereRadius);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     if (k == 0) {
         ArcAboveBase(SphereRadius);
     } else {
@@ -187,8 +187,8 @@ void FrontalPhase(int k) {
     DrawLine(tx[b], tz[b], tx[b + 1], tz[b]);
     DrawLine(tx[b + 4], tz[b + 4], tx[b + 4], tz[b + 5]);
     DrawLine(tx[b + 6], tz[b + 6], tx[b + 6], tz[b + 7]);
-    Dots(ThinPen(6), ColorBrush(14), {{tx[b], tz[b]}, {tx[b + 1], tz[b]}}, 2);
-    for (int c = 4; c <= 7; ++c) Dots(ThinPen(6), ColorBrush(14), {{tx[b + (c < 6 ? 4 : 6)], tz[b + c]}}, 2);
+    Dots(ThinPen(Teal), ColorBrush(White), {{tx[b], tz[b]}, {tx[b + 1], tz[b]}}, 2);
+    for (int c = 4; c <= 7; ++c) Dots(ThinPen(Teal), ColorBrush(White), {{tx[b + (c < 6 ? 4 : 6)], tz[b + c]}}, 2);
 }
 
 void PlanPhase(int k) {
@@ -204,11 +204,11 @@ void PlanPhase(int k) {
         if (k == 0 && c == 6) break;
         DrawLine(tx[b + c], tz[b + c + 1], tx[b + c], ty[b + c]);
     }
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     EllipseOutline({DomeAxisX, PlanCentreY}, w);
     for (int c = 4; c <= 6; c += 2) {
         if (k == 0 && c == 6) break;
-        Dots(ThinPen(6), ColorBrush(14), {{tx[b + c], tz[b + c + 1]}}, 2);
+        Dots(ThinPen(Teal), ColorBrush(White), {{tx[b + c], tz[b + c + 1]}}, 2);
     }
     PlanSphereMarks(k, 3);
 }
@@ -373,7 +373,7 @@ void ill10_9::DrawFigure(int mode) {
     DrawLine(DomeAxisX, DomeTopY - Sy(2), DomeAxisX, MeridianCentreY);
     DrawLine(DomeAxisX, PlanCentreY - DomeBaseRadius, DomeAxisX, PlanCentreY + DomeBaseRadius);
     if (mode > 0) {
-        Select(DashedPen(12));
+        Select(DashedPen(Blue));
         Pc(kE, -kE, 3);
         Pc(-kF, kF, 0);
         Lc(kB, kA, 3);
@@ -386,8 +386,8 @@ void ill10_9::DrawFigure(int mode) {
                      2 * PlanCentreY - ty[Visibility1]);
         }
     }
-    Dots(ThinPen(4), ColorBrush(4), {{DomeAxisX, PlanCentreY}, {DomeAxisX, SpheresCentreY}}, 2);
-    Select(ThickPen(4));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{DomeAxisX, PlanCentreY}, {DomeAxisX, SpheresCentreY}}, 2);
+    Select(ThickPen(DarkBlue));
     if (mode > 0) {
         Lc(MeridianTopSlope, kB, 3);
         Lc(kA, 0, 3);
@@ -444,9 +444,9 @@ void Step1() {
 
 void Step2() {
     for (int i = 0; i < 4; ++i) {
-        Select(ThinPen(2));
+        Select(ThinPen(DarkGreen));
         DrawLine(tx[i], tz[i], tx[i], PlanCentreY);
-        Select(ThinPen(9));
+        Select(ThinPen(Red));
         DrawCircle(tx[i], tz[i], 2 * ScaleY);
         DrawCircle(tx[i], PlanCentreY, 3 * ScaleY);
     }
@@ -467,7 +467,7 @@ void Step4() {
                                                      SpheresCentreY, 0);
     ParallelRadius = std::fabs(lineCircle.b.x - DomeAxisX);
     UpperGeneratorSlope = (LuY() - RuY()) / (LuX() - RuX());
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(ConeLeftX, SpheresCentreY, ConeRightX, SpheresCentreY);
 }
 
@@ -491,7 +491,7 @@ void Step6() {
 }
 
 void Step7() {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     DrawLine(tx[Visibility1], ty[Visibility1], tx[Visibility1], SpheresCentreY);
     DrawLine(tx[Visibility2], ty[Visibility2], tx[Visibility2], SpheresCentreY);
     VisibilityMarks(3, true);
@@ -500,7 +500,7 @@ void Step7() {
 void Step8() {
     ClearScreen();
     DrawFigure(2);
-    AllMarks(2, ThinPen(9), ColorBrush(9));
+    AllMarks(2, ThinPen(Red), ColorBrush(Red));
     FrontPointLabels();
     Text10_9Page2();
     Text10_9Page3();
@@ -516,11 +516,11 @@ void Step9() {
     SmallestRadius = std::hypot(tx[SmallestTouch] - DomeAxisX, tz[SmallestTouch] - SpheresCentreY);
     SphereRadius = LargestRadius;
     SphereSpacing = (LargestRadius - SmallestRadius) * 0.12;
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     DrawLine(DomeAxisX, SpheresCentreY, tx[OutlineC], tz[OutlineC]);
     DrawLine(DomeAxisX, SpheresCentreY, tx[SmallestTouch], tz[SmallestTouch]);
-    Select(ThinPen(13));
-    Select(ColorBrush(13));
+    Select(ThinPen(Magenta));
+    Select(ColorBrush(Magenta));
     ArcAboveBase(LargestRadius);
     EllipseOutline({DomeAxisX, SpheresCentreY}, SmallestRadius);
     Dot(DomeAxisX, SpheresCentreY, 3);

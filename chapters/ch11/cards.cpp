@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr CardStroke WhitePenAndBrush = SelectStroke('w', ColorBrush(14));
+constexpr CardStroke WhitePenAndBrush = SelectStroke('w', ColorBrush(White));
 // The hidden lines of a card: dashed blue, dashed red when hovered.
-constexpr CardStroke HiddenPen = SelectStroke(DashedPen(12), DashedPen(9));
+constexpr CardStroke HiddenPen = SelectStroke(DashedPen(Blue), DashedPen(Red));
 
 const CardStroke Sketch1[] = {
     WhitePenAndBrush,
@@ -35,7 +35,7 @@ const CardStroke Sketch1[] = {
 
 // clang-format off
 const CardStroke Sketch2[] = {
-    SelectStroke('f', ColorBrush(14)),
+    SelectStroke('f', ColorBrush(White)),
     {'T', 'G', 6, {355, 45, 335, 155, 365, 125, 395, 145, 435, 115, 465, 100}},
     {0, 'L', 2, {355, 45, 365, 125}},
     {0, 'L', 2, {355, 45, 395, 145}},
@@ -44,7 +44,7 @@ const CardStroke Sketch2[] = {
 // clang-format on
 
 const CardStroke Sketch3[] = {
-    SelectStroke('f', ColorBrush(14)),
+    SelectStroke('f', ColorBrush(White)),
     {'T', 'G', 8, {585, 50, 615, 60, 665, 70, 715, 50, 715, 150, 665, 165, 615, 140, 585, 150}},
     {0, 'L', 2, {615, 60, 615, 140}},
     {0, 'L', 2, {665, 70, 665, 165}},
@@ -53,7 +53,7 @@ const CardStroke Sketch3[] = {
 };
 
 const CardStroke Sketch4[] = {
-    SelectStroke('f', ColorBrush(14)),
+    SelectStroke('f', ColorBrush(White)),
     {'T', 'G', 10, {88, 309, 98, 328, 92, 347, 117, 350, 142, 351, 192, 287, 167, 287, 169, 261, 148, 265, 138, 246}},
     {0, 'G', 5, {65, 211, 75, 238, 125, 238, 138, 221, 115, 211}},
     {0, 'G', 4, {88, 309, 65, 309, 115, 246, 138, 246}},
@@ -89,7 +89,7 @@ const CardStroke Sketch6[] = {
 };
 
 const CardStroke Sketch7[] = {
-    SelectStroke('f', ColorBrush(14)),
+    SelectStroke('f', ColorBrush(White)),
     {'T', 'G', 4, {95, 458, 165, 458, 165, 388, 95, 440}},
     {0, 'C', 0, {130, 500, 35}},
 };
@@ -154,7 +154,7 @@ const CardStroke Sketch14[] = {
 // clang-format on
 
 const CardStroke Sketch15[] = {
-    SelectStroke('f', ColorBrush(14)),
+    SelectStroke('f', ColorBrush(White)),
     {'T', 'G', 4, {696, 821, 669, 754, 629, 754, 602, 821}},
     {0, 'L', 3, {602, 821, 649, 754, 696, 821}},
     {'f', 'R', 0, {602, 834, 697, 889}},
@@ -166,13 +166,13 @@ const CardStroke Sketch15[] = {
 };
 
 const CardStroke Sketch16[] = {
-    SelectStroke('f', ColorBrush(14)),
+    SelectStroke('f', ColorBrush(White)),
     {'T', 'G', 4, {48, 1072, 138, 948, 232, 948, 166, 1072}},
     {0, 'L', 3, {48, 1072, 185, 948, 166, 1072}},
 };
 
 const CardStroke Sketch17[] = {
-    SelectStroke('f', ColorBrush(14)),
+    SelectStroke('f', ColorBrush(White)),
     {'T', 'G', 8, {298, 1073, 394, 1073, 413, 996, 423, 986, 436, 983, 436, 930, 396, 941, 367, 970}},
     {0, 'L', 2, {423, 986, 396, 941}},
     {0, 'L', 2, {367, 970, 413, 996}},
@@ -205,11 +205,11 @@ void Card11_9() {
     BeginClipPath();
     GoreArcs9();
     ClipToPath();
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(Trunc(CardX(560)), Trunc(CardY(370)), Trunc(CardX(730)), Trunc(CardY(520)));
     RemoveClip();
-    Select(HoverItem == 9 ? ThickPen(9) : ThickPen(15));
+    Select(HoverItem == 9 ? ThickPen(Red) : ThickPen(Violet));
     GoreArcs9();
     DrawCardStrokes(9, Sketch9Lines, sizeof Sketch9Lines / sizeof Sketch9Lines[0]);
 }
@@ -220,22 +220,22 @@ void Card11_9() {
 void Card11_10() {
     if (!CardShown(10)) return;
     DrawCardFrame(3, 0);
-    const Pen thick = HoverItem == 10 ? ThickPen(9) : ThickPen(15);
+    const Pen thick = HoverItem == 10 ? ThickPen(Red) : ThickPen(Violet);
     auto ix = [](double x) { return Trunc(CardX(x)); };
     auto iy = [](double y) { return Trunc(CardY(y)); };
     // The white pie takes the face-coloured pen: its radii do not run quite
     // along those of the pie that covers it, and a white pen would leave
     // them as white streaks on the card's face.
-    Select(ColorBrush(14));
-    Select(ThinPen(8));
+    Select(ColorBrush(White));
+    Select(ThinPen(LightGrey));
     DrawPie(CurveBox::Pixels(ix(-27), iy(392), ix(295), iy(714)), PixelPt(ix(17), iy(663)), PixelPt(ix(251), iy(663)));
-    Select(ColorBrush(8));
-    Select(ThinPen(8));
+    Select(ColorBrush(LightGrey));
+    Select(ThinPen(LightGrey));
     DrawPie(CurveBox::Pixels(ix(-5), iy(414), ix(273), iy(692)), PixelPt(ix(33), iy(649)), PixelPt(ix(235), iy(649)));
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Select(thick);
     DrawPie(CurveBox::Pixels(ix(113), iy(628), ix(155), iy(670)), PixelPt(ix(132), iy(628)), PixelPt(ix(136), iy(628)));
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     for (int r = 30; r <= 50; ++r)
         DrawCircleArcBetweenSlopes(CardX(134), CardY(641), r * ScaleY, 0.7612, -0.7612, SecondToFirst);
     Select(thick);

@@ -118,4 +118,4 @@ constexpr COLORREF SlateText = 9863296;
 
 // ------------------------------------------------------------ pen roles
 // Axes and centre lines.
-constexpr Pen AxisPen = DashDotPen(0);
+constexpr Pen AxisPen = DashDotPen(Black);

@@ -33,9 +33,9 @@ void RectangleBetween(double x1, double y1, double x2, double y2) {
 // A leader: a thin black line from the figure's point to the elbow, a
 // shelf to its end, and a black arrow head at the tip along slope k.
 void ArrowLeader(const Pt& from, const Pt& elbow, const Pt& shelf, const Pt& tip, double k, int side) {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Path({from, elbow, {shelf.x, shelf.y}});
-    Select(ColorBrush(0));
+    Select(ColorBrush(Black));
     DrawArrowHead(tip.x, tip.y, k, 10 * ScaleY, side, 2);
 }
 // A leader from a circle's centre out along the direction of deg degrees:
@@ -50,7 +50,7 @@ Pt RadiusLeader(const Pt& c, double deg, double reach, double r, double rs) {
 }
 // The centre cross of a circle: half lengths hx across and hy up and down.
 void CentreMark(const Pt& c, double hx, double hy) {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(c.x - Sx(hx), c.y, c.x + Sx(hx), c.y);
     DrawLine(c.x, c.y - Sy(hy), c.x, c.y + Sy(hy));
 }
@@ -68,12 +68,12 @@ void CylinderAndDevelopment() {
     const Pt lid = {xR - Sx(R + 30), top - Sy(R)};
     const Pt bottom = {xR - Sx(R + 80), yD + Sy(R)};
 
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int i = 1; i <= 19; ++i) {
         const double x = Ob.x + A * std::cos(Pi * 0.05 * i), y = Ob.y + B * std::sin(Pi * 0.05 * i);
         DrawLine(x, y, x, y - H);
     }
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
     DrawEllipseArcBetweenSlopes(Ob.x, Ob.y, A, B, 0, 0, SecondToFirst);
     EllipseOutline({Ot.x, Ot.y}, A, B);
@@ -82,7 +82,7 @@ void CylinderAndDevelopment() {
     RectangleBetween(xL, top, xR, yD);
     DrawCircle(lid.x, lid.y, Sy(R));
     DrawCircle(bottom.x, bottom.y, Sy(R));
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawEllipseArcBetweenSlopes(Ob.x, Ob.y, A, B, 0, 0, FirstToSecond);
 
     const Pt p50 = {Ot.x + A * std::cos(Radians(130)), Ot.y - B * std::sin(Radians(130))};
@@ -141,27 +141,27 @@ void TwoPiLabel(double y, double dyPi, const char* letter) {
 
 void ConeAndDevelopment() {
     ConeData();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int i = 1; i <= 11; ++i) {
         Line(Q[i], S);
         Line(MirroredAbout(Q[i], Ob.x), S);
     }
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
     Line(T, S);
     Line(MirroredAbout(T, Ob.x), S);
     DrawEllipseArcBetweenSlopes(Ob.x, Ob.y, A, B, -K, K, FirstToFirst);
     Sector();
     DrawCircle(Cb.x, Cb.y, Sx(R));
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawEllipseArcBetweenSlopes(Ob.x, Ob.y, A, B, -K, K, SecondToSecond);
 
     Pt p50;
     const Pt p51 = ConeRadiusLeaders(&p50);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(V.x, V.y, Sy(25), -1 / std::tan(Theta), 1 / std::tan(Theta), SecondToFirst);
     CentreMark(Cb, 10, 9);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Path({MovedBy(S, 0, 15), MovedBy(S, 30, -5), MovedBy(S, 50, -5)});
 
     TwoPiLabel(V.y + Rho - Sy(22), -2, "R");
@@ -178,12 +178,12 @@ void TruncatedCone() {
     const double rhoI = 0.4 * Rho, r = 0.4 * R;
     const Pt cu = {V.x, V.y + rhoI - Sx(r)};
 
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int i = 1; i <= 11; ++i) {
         Line(Q[i], PointAt(Q[i], S, 0.6));
         Line(MirroredAbout(Q[i], Ob.x), MirroredAbout(PointAt(Q[i], S, 0.6), Ob.x));
     }
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({ou.x, ou.y}, 0.4 * A, 0.4 * B);
     DrawEllipseArcBetweenSlopes(Ob.x, Ob.y, A, B, -K, K, FirstToFirst);
     const Pt u0 = PointAt(T, S, 0.6);
@@ -192,17 +192,17 @@ void TruncatedCone() {
     Select(PaleLavenderBrush);
     Sector();
     DrawCircle(Cb.x, Cb.y, Sx(R));
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawCircle(V.x, V.y, rhoI);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
     DrawCircleArcBetweenSlopes(V.x, V.y, rhoI, -1 / std::tan(Theta), 1 / std::tan(Theta), SecondToFirst);
     DrawCircle(cu.x, cu.y, Sx(r));
-    Select(DottedPen(12));
+    Select(DottedPen(Blue));
     Line(V, El);
     Line(V, Er);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawEllipseArcBetweenSlopes(Ob.x, Ob.y, A, B, -K, K, SecondToSecond);
 
     Pt p50;
@@ -237,19 +237,19 @@ void CubeData() {
 Pt Fo(double i, double j, double k) { return {F.x + i * CubeX - k * Ex, F.y - j * CubeY - k * Ey}; }
 
 void CubeBody() {
-    Select(ThickPen(4));
-    Select(ColorBrush(14));
+    Select(ThickPen(DarkBlue));
+    Select(ColorBrush(White));
     RectangleBetween(F.x, F.y - CubeY, F.x + CubeX, F.y);
     Path({F, Fo(0, 0, 1), Fo(0, 1, 1), Fo(1, 1, 1), Fo(1, 1, 0)});
     Line(Fo(0, 1, 0), Fo(0, 1, 1));
 }
 void CubeHidden() {
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     Path({Fo(0, 0, 1), Fo(1, 0, 1), Fo(1, 1, 1)});
     Line(Fo(1, 0, 1), Fo(1, 0, 0));
 }
 void CubeColumn() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
     RectangleBetween(D.x + CubeX, D.y - 2 * CubeY, D.x + 2 * CubeX, D.y + CubeY);
 }
@@ -266,13 +266,13 @@ void CubeCuts() {
     CubeColumn();
     Select(PaleLavenderPen);
     RectangleBetween(D.x, D.y - CubeY, D.x + 4 * CubeX, D.y);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Path({{D.x + CubeX, D.y}, D, {D.x, D.y - CubeY}, {D.x + CubeX, D.y - CubeY}});
     Path({{D.x + 2 * CubeX, D.y},
           {D.x + 4 * CubeX, D.y},
           {D.x + 4 * CubeX, D.y - CubeY},
           {D.x + 2 * CubeX, D.y - CubeY}});
-    Select(DashDotDotPen(0));
+    Select(DashDotDotPen(Black));
     for (double x : {D.x + CubeX, D.x + 2 * CubeX - Sx(1), D.x + 3 * CubeX}) DrawLine(x, D.y - CubeY, x, D.y);
     DrawLine(D.x + CubeX, D.y, D.x + 2 * CubeX, D.y);
     DrawLine(D.x + CubeX, D.y - CubeY, D.x + 2 * CubeX, D.y - CubeY);
@@ -295,18 +295,18 @@ void Tetrahedron() {
     if (apexCircle.count > 0) q0 = apexCircle.a;
     const Pt q1 = MirroredAbout(q0, p5.x), q2 = {p5.x, Sy(400 + h)};
 
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Path({v1, v0, v2});
     for (const Pt& v : {v0, v1, v2}) Line(apex, v);
     Select(PaleLavenderBrush);
     const POINT face[3] = {{Trunc(q0.x), Trunc(q0.y)}, {Trunc(q1.x), Trunc(q1.y)}, {Trunc(q2.x), Trunc(q2.y)}};
     DrawPolygon(face, 3);
-    Select(DashDotDotPen(0));
+    Select(DashDotDotPen(Black));
     Path({p3, p4, p5, p3});
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     Line(v1, v2);
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     for (const Pt& p : {v0, v1, v2, p3, p4, p5}) DrawCircle(p.x, p.y, Sy(3));
 }
 

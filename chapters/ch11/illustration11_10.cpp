@@ -71,12 +71,12 @@ void Cap() {
     Al1 = Pi * Scale * R60 / L1;
     A1 = {550, 150};
     CapL = LeftEnd(A1, L1, Al1);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     ArcFrom(A1, L1, CapL, MirroredRight(CapL));
     Line(Dev(A1), Dev(CapL));
     Line(Dev(A1), Dev(MirroredRight(CapL)));
     Path({Dev(V.x, V.y - R), Dev(V.x - R60, Y60), Dev(V.x + R60, Y60), Dev(V.x, V.y - R)});
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Path({Dev(V.x + 0.4 * R60, Y60), Dev(V.x + 0.4 * R60 + 20, Y60 - 30), Dev(V.x + 0.6 * R60 + 38, Y60 - 30)});
     Group(0, 3, 20,
           {{V.x - R60 + 24, V.y - R - 14, "L"},
@@ -111,14 +111,14 @@ void Belt2() {
     A2 = {550, A1.y + L1 - L2i};
     B2iL = LeftEnd(A2, L2i, Al2);
     B2oL = LeftEnd(A2, L2o, Al2);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(Dev(V.x, Ap2), Dev(V.x + R60, Y60));
     Select(AxisPen);
     Line(Dev(V.x, V.y + R + 10), Dev(V.x, Ap2 - 10));
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     RingArcs(A2, L2i, L2o, B2iL, B2oL, false);
     Path({Dev(V.x - R60, Y60), Dev(V.x - R30, Y30), Dev(V.x + R30, Y30), Dev(V.x + R60, Y60)});
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     SmallDot(V.x, Ap2);
     SmallDot(V.x + R30, Y30);
     const Pt e = MirroredRight(B2iL);
@@ -147,10 +147,10 @@ void Belt3() {
     B3iL = LeftEnd(A3, L3i, Al3);
     B3oL = LeftEnd(A3, L3o, Al3);
     Ym = A3.y + L3o + 0.5;
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     RingArcs(A3, L3i, L3o, B3iL, B3oL, false);
     Path({Dev(V.x - R30, Y30), Dev(V.x - R, V.y), Dev(V.x + R, V.y), Dev(V.x + R30, Y30)});
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     SmallDot(V.x + R30, Y30);
     const Pt e = MirroredRight(B3iL);
     Group(0, 3, 20,
@@ -168,7 +168,7 @@ void RotationAxis(double below) {
 }
 
 void Mirrored() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     const Pt a3 = {550, A3.y + 2 * L3o}, a2 = {550, 2 * Ym - A2.y}, a1 = {550, 2 * Ym - A1.y};
     RingArcs(a3, L3i, L3o, Low(B3iL), Low(B3oL), true);
     RingArcs(a2, L2i, L2o, Low(B2iL), Low(B2oL), true);
@@ -176,11 +176,11 @@ void Mirrored() {
     Line(Dev(a1), Dev(Low(CapL)));
     Line(Dev(a1), Dev(MirroredRight(Low(CapL))));
     RotationAxis(230);
-    Select(ThinPen(6));
+    Select(ThinPen(Teal));
     SmallDot(550, Ym);
     SmallDot(550, a3.y - L3i);
     SmallDot(550, a2.y - L2i);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     SmallDot(550, A1.y + L1);
     SmallDot(550, A2.y + L2o);
 }
@@ -192,28 +192,28 @@ namespace {
 void Step0() {
     SetCaption("    11.10  Условная  развёртка  способом  конусов");
     Data();
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(Dev(0, 280), Dev(315, 280));
     Select(AxisPen);
     for (const Pt& c : {T, V}) {
         Line(Dev(20, c.y), Dev(300, c.y));
         Line(Dev(c.x, c.y - R - 10), Dev(c.x, c.y + R + 10));
     }
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline(Dev(T), Sx(R), Sy(R));
     EllipseOutline(Dev(V), Sx(R), Sy(R));
     Text11_10Page1();
 }
 
 void Step1() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Chords();
     EllipseOutline(Dev(T), Sx(R30), Sy(R30));
     EllipseOutline(Dev(T), Sx(R60), Sy(R60));
 }
 
 void Step2() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Polygon12();
     Chords();
     EllipseOutline(Dev(T), Sx(R30), Sy(R30));
@@ -223,7 +223,7 @@ void Step2() {
 
 void Step3() {
     ClearScreen();
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Polygon12();
     Chords();
     Select(AxisPen);

@@ -30,7 +30,7 @@ void Square() {
         const Pt& p = i == 0 ? A : i == 1 ? B : i == 2 ? C : D;
         square[i] = {Trunc(p.x), Trunc(p.y)};
     }
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(LavenderGreyBrush);
     DrawPolygon(square, 4);
 }
@@ -46,9 +46,9 @@ void Step0() {
 }
 
 void Step1() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(0, Y0, Sx(380), Y0);
-    Dots(ThinPen(4), ColorBrush(14), {A, B, C, D}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, D}, 2);
     SelectTextColour(BlackText);
     Labels(FloatScaled{20}, 3,
            {{A.x, A.y, -17, -10, "A"}, {B.x, B.y, -6, -21, "B"}, {C.x, C.y, 8, -10, "C"}, {D.x, D.y, -10, 3, "D"}});
@@ -57,56 +57,56 @@ void Step1() {
 void Step2() {
     F = {(B.x + C.x) / 2, (B.y + C.y) / 2};
     E = {(C.x + D.x) / 2, (C.y + D.y) / 2};
-    Select(DashDotDotPen(0));
+    Select(DashDotDotPen(Black));
     Line(A, F);
     Line(A, E);
-    Dots(ThinPen(4), ColorBrush(14), {F, E, A}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {F, E, A}, 2);
     Labels(FloatScaled{20}, 3, {{F.x, F.y, 10, -12, "F"}, {E.x, E.y, 8, 0, "E"}});
     Text11_11Page2();
 }
 
 void Step3() {
-    Select(DashDotDotPen(0));
+    Select(DashDotDotPen(Black));
     Line(F, E);
-    Dots(ThinPen(4), ColorBrush(14), {F, E}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {F, E}, 2);
 }
 
 void Step4() {
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     Path({B, C, {D.x, D.y}});
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(B, F);
     Line(D, E);
     const POINT triangle[3] = {{Trunc(F.x), Trunc(F.y)}, {Trunc(C.x), Trunc(C.y)}, {Trunc(E.x), Trunc(E.y)}};
-    Select(ThickPen(6));
-    Select(ColorBrush(14));
+    Select(ThickPen(Teal));
+    Select(ColorBrush(White));
     DrawPolygon(triangle, 3);
-    Dots(ThinPen(4), ColorBrush(14), {B, C, D, F, E}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C, D, F, E}, 2);
     Labels(FloatScaled{20}, 3, {{C.x, C.y, 8, -10, "C '"}, {F.x, F.y, 10, -12, "F '"}, {E.x, E.y, 8, 0, "E '"}});
 }
 
 void Step5() {
     Cf = {C.x, Y0};
     Ff = {F.x, Y0};
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     DrawLine(F.x, Y0, C.x, Y0);
     Select(EmeraldPen);
     Line(F, Ff);
     Line(C, Cf);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Ff, Cf);
-    Dots(ThinPen(4), ColorBrush(14), {C, F, Cf, Ff}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {C, F, Cf, Ff}, 2);
     FrontLabelsOfCF();
 }
 
 void Step6() {
     Side = std::hypot(B.x - A.x, B.y - A.y);
     Af = {C.x, Y0 - Side};
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Cf, Af);
-    Dots(ThinPen(4), ColorBrush(14), {Cf, Af}, 2);
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Cf, Af}, 2);
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     const Pt mid = {(A.x + B.x) / 2, (A.y + B.y) / 2};
     DrawLine(mid.x - Sx(8), F.y, mid.x + Sx(8), F.y);
     const double my = (Cf.y + Af.y) / 2;
@@ -123,15 +123,15 @@ void Step6() {
 }
 
 void Step7() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Ff, Af);
-    Dots(ThinPen(4), ColorBrush(14), {Ff, Af}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Ff, Af}, 2);
 }
 
 void Step8() {
     // The projection lines go; the front label that the line from F
     // crossed is printed again over itself.
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Line(F, Ff);
     Line(C, Cf);
     FrontLabelsOfCF();
@@ -157,7 +157,7 @@ const PageDescription Page1 = {.height = Body11,
                                .setsTextFontHeight = true,
                                .heading = Page1Heading,
                                .headingColour = BlueText,
-                               .rule = {430, 183, ThinPen(4)}};
+                               .rule = {430, 183, ThinPen(DarkBlue)}};
 MORLIN_PAGE("11.11", Page1);
 
 const TextLine Page2Lines[] = {

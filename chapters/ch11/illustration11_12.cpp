@@ -54,7 +54,7 @@ void FinishedPyramid(Pen pen, bool axis) {
     PutCorner(17, V[E]), PutCorner(18, St), PutCorner(19, V[B]);
     ClearScreen();
     if (axis) {
-        Select(ThinPen(0));
+        Select(ThinPen(Black));
         DrawLine(0, Y0, V[B].x, Y0);
         DrawLine(V[E].x, Y0, Sx(400), Y0);
     }
@@ -84,9 +84,9 @@ void Step0() {
         const double a = Pi / 2 + 0.4 * Pi * i;
         V[i] = {Sx(195) + 160 * ScaleY * std::cos(a), Sy(395) - 160 * ScaleY * std::sin(a)};
     }
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(0, Y0, Sx(400), Y0);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Pentagon(LavenderGreyBrush);
     SelectTextColour(BlackText);
     Labels(FloatScaled{20}, 3,
@@ -101,9 +101,9 @@ void Step0() {
 void Step1() {
     F = {(V[C].x + V[D].x) / 2, (V[C].y + V[D].y) / 2};
     WhiteRectPx(MovedBy(V[B], -20, -10), MovedBy(V[B], -2, 10));
-    Select(DashDotDotPen(0));
+    Select(DashDotDotPen(Black));
     Path({V[B], F, {V[E].x, V[E].y}, {V[B].x, V[B].y}});
-    Dots(ThinPen(4), ColorBrush(14), {V[A], V[B], V[C], V[D], V[E], F}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {V[A], V[B], V[C], V[D], V[E], F}, 2);
     Labels(FloatScaled{20}, 3,
            {{V[B].x, V[B].y, -24, -10, "B'"}, {V[E].x, V[E].y, 7, -10, "E '"}, {F.x, F.y, -5, 4, "F '"}});
     Text11_12Page2();
@@ -126,60 +126,60 @@ void Step2() {
     M34 = OnCircleOfRadius(K2, m, K3s, true);
     M35 = Meet(M34, -1 / K3s, M33, K3s);
     M36 = {(K2.x + M35.x) / 2, (K2.y + M35.y) / 2};
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     Path({M28, M30, {M29.x, M29.y}});
     DrawCircle(M31.x, M31.y, 2 * ScaleY);
     Path({M33, M35, {M34.x, M34.y}});
     DrawCircle(M36.x, M36.y, 2 * ScaleY);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(T1, V[C]);
     Line(T2, V[D]);
-    Dots(ThinPen(4), ColorBrush(14), {V[C], V[D], St}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {V[C], V[D], St}, 2);
     Labels(FloatScaled{20}, 3, {{St.x, St.y, -5, -25, "S '"}});
 }
 
 void Step3() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(MovedBy(V[B], 0, -1), St);
     Line(MovedBy(V[E], 0, -1), St);
-    Dots(ThinPen(4), ColorBrush(14), {V[B], V[C], V[D], V[E], St}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {V[B], V[C], V[D], V[E], St}, 2);
 }
 
 void Step4() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(St.x, St.y, St.x, F.y);
-    Dots(ThinPen(4), ColorBrush(14), {St, F}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {St, F}, 2);
 }
 
 void Step5() {
     Bf = {V[B].x, Y0};
     Ef = {V[E].x, Y0};
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     DrawLine(0, Y0, Sx(400), Y0);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(0, Y0, V[B].x, Y0);
     DrawLine(V[E].x, Y0, Sx(400), Y0);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(Bf, Ef);
     Select(EmeraldPen);
     Line(V[B], Bf);
     Line(V[E], Ef);
-    Dots(ThinPen(4), ColorBrush(14), {V[B], V[E], Bf, Ef}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {V[B], V[E], Bf, Ef}, 2);
     Labels(FloatScaled{20}, 3, {{Bf.x, Bf.y, -10, -22, "B''"}, {Ef.x, Ef.y, 3, -22, "E ''"}});
 }
 
 void Step6() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Line(V[B], Bf);
     Line(V[E], Ef);
 }
 
 void Step7() {
     Hh = V[B].y - V[A].y;
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     DrawLine(V[A].x, V[A].y, V[A].x, V[B].y);
-    Dots(ThinPen(4), ColorBrush(14), {V[A]}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {V[A]}, 2);
     Labels(FloatScaled{20}, 3, {{V[A].x, V[A].y, 8, 40, "h"}});
 }
 
@@ -189,14 +189,14 @@ void Step8() {
     Select(EmeraldPen);
     DrawLine(V[A].x, V[A].y, Q.x, V[A].y);
     DrawLine(V[E].x, V[E].y, Q.x, V[E].y);
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     DrawLine(Q.x, V[A].y, Q.x, V[E].y);
-    Dots(ThinPen(4), ColorBrush(14), {V[E]}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {V[E]}, 2);
     Labels(FloatScaled{20}, 3, {{V[E].x, V[E].y, 5, 4, "E '"}});
 }
 
 void Step9() {
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     DrawArc(CurveBox::AboutDevice({Q.x, Q.y}, Hh, Hh), {Q.x, Q.y + Hh}, {Q.x, Q.y - Hh});
     DrawLine(Q.x, Q.y + Hh, Q.x, Q.y);
 }
@@ -206,14 +206,14 @@ void Step10() {
     P22 = {Q.x + ClampedRoot(Hh * Hh - Dd * Dd), St.y};
     const Crossings level = IntersectLineCircle(Q.x, Q.y, Hh, St.x, St.y, 0);
     if (level.count > 0) P22 = level.b;
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     Line(Q, P22);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(Q.x, St.y, P22.x, P22.y);
     Select(EmeraldPen);
     DrawLine(St.x, St.y, Q.x, St.y);
-    Dots(ThinPen(4), ColorBrush(14), {V[D]}, 2);
-    Select(ThinPen(0));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {V[D]}, 2);
+    Select(ThinPen(Black));
     Path({MovedBy(P22, -25, 0), MovedBy(P22, -75, 50), {P22.x - Sx(100), P22.y + Sy(50)}});
     Labels(FloatScaled{20}, 3, {{P22.x, P22.y, -10, -47, "h"}, {P22.x, P22.y, -92, 30, "h''"}});
 }
@@ -222,22 +222,22 @@ void Step11() {
     Height = P22.x - Q.x;
     Ff = {St.x, Y0};
     Sf = {St.x, Y0 - Height};
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(Ff, Sf);
-    Dots(ThinPen(4), ColorBrush(14), {Ff, Sf}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Ff, Sf}, 2);
     Labels(FloatScaled{20}, 3, {{Sf.x, Sf.y, 0, -20, "S ''"}, {Ff.x, Ff.y, 0, 3, "F ''"}, {Ff.x, Ff.y, 8, -30, "h''"}});
 }
 
 void Step12() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(Bf, Sf);
     Line(Ef, Sf);
-    Dots(ThinPen(4), ColorBrush(14), {Bf, Ef, Sf}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Bf, Ef, Sf}, 2);
 }
 
-void Step13() { FinishedPyramid(ThickPen(4), true); }
+void Step13() { FinishedPyramid(ThickPen(DarkBlue), true); }
 
-void Step14() { FinishedPyramid(ThinPen(4), false); }
+void Step14() { FinishedPyramid(ThinPen(DarkBlue), false); }
 
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
@@ -276,7 +276,7 @@ const PageDescription Page2 = {.height = Body11,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true,
-                               .rule = {430, 78, ThinPen(4)}};
+                               .rule = {430, 78, ThinPen(DarkBlue)}};
 MORLIN_PAGE("11.12", Page2);
 
 }  // namespace

@@ -25,7 +25,7 @@ OffsetLabel Tag(const Pt& at, double dx, double dy, const char* text) {
     return {Sx(at.x + dx), Sy(at.y + dy), 0, 0, text};
 }
 void BarOverLabel(const Pt& p, double x1, double y, double x2) {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(Dev(p.x + x1, p.y + y), Dev(p.x + x2, p.y + y));
 }
 void ArcTo(const Pt& c, double r, const Pt& from, const Pt& to) {
@@ -51,11 +51,11 @@ void Development() {
     P[9] = {P[1].x + 13 * s, P[1].y - 13 * c};
     P[10] = {P[9].x - 13 * c, P[9].y - 13 * s};
     P[11] = {(P[8].x + P[9].x) / 2, (P[8].y + P[9].y) / 2};
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Path({Dev(P[0]), Dev(P[1]), Dev(P[3]), Dev(P[2]), Dev(P[0])});
     Line(Dev(P[1]), Dev(P[2]));
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     ArcTo(P[3], Radius, P[7], P[6]);
     Path({Dev(P[8]), Dev(P[10]), Dev(P[9])});
     DrawCircle(Sx(P[11].x), Sy(P[11].y), 2 * ScaleY);
@@ -86,23 +86,23 @@ void Step0() {
 }
 
 void Step1() {
-    Dots(ThinPen(9), ColorBrush(9), {Dev(P[4]), Dev(P[5])}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {Dev(P[4]), Dev(P[5])}, 2);
     Text11_13Page2();
 }
 
 void Step2() {
-    Select(DashDotDotPen(0));
+    Select(DashDotDotPen(Black));
     Path({Dev(P[1]), Dev(P[4]), Dev(P[5]), Dev(P[2])});
-    Dots(ThinPen(9), ColorBrush(9), {Dev(P[4]), Dev(P[5])}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {Dev(P[4]), Dev(P[5])}, 2);
 }
 
 void Step3() {
-    Dots(ThinPen(4), ColorBrush(14), {Dev(P[0]), Dev(P[1])}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(P[0]), Dev(P[1])}, FloatScaled{3});
     Labels(20, 3, {Tag(P[0], -5, -22, "A"), Tag(P[1], -5, 4, "B"), Tag(P[4], -5, -22, "C")});
 }
 
 void Step4() {
-    Dots(ThinPen(4), ColorBrush(14), {Dev(P[2]), Dev(P[3])}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(P[2]), Dev(P[3])}, FloatScaled{3});
     Labels(20, 3, {Tag(P[5], -5, 4, "S")});
 }
 
@@ -114,18 +114,18 @@ void Step6() {
     P[21] = {P[20].x - Edge / 2, P[20].y};
     P[22] = {P[20].x + Edge / 2, P[20].y};
     P[23] = CirclesMeet(P[21], P[22], Edge);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Path({Dev(P[21]), Dev(P[22]), Dev(P[23]), Dev(P[21])});
-    Dots(ThinPen(4), ColorBrush(14), {Dev(P[21]), Dev(P[22]), Dev(P[23])}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(P[21]), Dev(P[22]), Dev(P[23])}, FloatScaled{3});
     Labels(20, 3, {Tag(P[21], -20, -10, "A'"), Tag(P[23], -8, 4, "B'"), Tag(P[22], 8, -8, "C'")});
     Labels(23, 0, {Tag({20, 20}, 0, 0, "1 : 1.5")});
 }
 
 void Step7() {
     P[25] = {P[20].x, (2 * P[20].y + P[23].y) / 3};
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     for (int i : {21, 22, 23}) Line(Dev(P[i]), Dev(P[25]));
-    Dots(ThinPen(4), ColorBrush(14), {Dev(P[21]), Dev(P[22]), Dev(P[23]), Dev(P[25])}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(P[21]), Dev(P[22]), Dev(P[23]), Dev(P[25])}, FloatScaled{3});
     Labels(20, 3, {Tag(P[25], -6, -24, "S'")});
     Text11_13Page3();
 }
@@ -135,10 +135,10 @@ void Step8() {
     K = (P[22].y - P[23].y) / (P[22].x - P[23].x);
     P[26] = {(P[22].x + P[23].x) / 2, (P[22].y + P[23].y) / 2};
     P[27] = {2 * P[26].x - P[21].x, 2 * P[26].y - P[21].y};
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Dev(P[25]), Dev(P[26]));
     Line(Dev(P[26]), Dev(P[27]));
-    Dots(ThinPen(4), ColorBrush(14), {Dev(P[25]), Dev(P[27]), Dev(P[26])}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(P[25]), Dev(P[27]), Dev(P[26])}, FloatScaled{3});
     BarOverLabel(P[27], -5, -23, 10);
     Labels(20, 3, {Tag(P[27], -5, -23, "K'")});
     Labels(16, 0, {Tag(P[26], 10, -10, "1'")});
@@ -148,22 +148,22 @@ void Step9() {
     P[28] = OnCircleThrough(P[23], L4 + 10, P[23], -1 / K, false);
     P[29] = OnCircleThrough(P[23], L4 + 10, P[23], -1 / K, true);
     P[30] = OnCircleThrough(P[23], L4, P[23], -1 / K, true);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(Dev(P[28]), Dev(P[29]));
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     Line(Dev(P[27]), Dev(P[30]));
-    Dots(ThinPen(4), ColorBrush(14), {Dev(P[23]), Dev(P[30]), Dev(P[27])}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(P[23]), Dev(P[30]), Dev(P[27])}, FloatScaled{3});
     BarOverLabel(P[30], 0, 9, 18);
     Labels(20, 3, {Tag(P[30], 0, 9, "K''")});
 }
 
 void Step10() {
     P[31] = OnCircleThrough(P[23], L4, P[25], K, false);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     ArcTo(P[23], L4, P[31], P[30]);
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     Line(Dev(P[25]), Dev(P[31]));
-    Dots(ThinPen(4), ColorBrush(14), {Dev(P[31]), Dev(P[25]), Dev(P[30])}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(P[31]), Dev(P[25]), Dev(P[30])}, FloatScaled{3});
     BarOverLabel(P[31], -15, 7, 3);
     Labels(20, 3, {Tag(P[31], -15, 7, "S''")});
 }
@@ -171,21 +171,21 @@ void Step10() {
 void Step11() {
     const Pt meet = IntersectLines(P[25].x, P[25].y, K, P[23].x, P[23].y, -1 / K);
     P[32] = {meet.x, meet.y};
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     Line(Dev(P[25]), Dev(P[31]));
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     Line(Dev(P[25]), Dev(P[32]));
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(Dev(P[32]), Dev(P[31]));
-    Dots(ThinPen(4), ColorBrush(14), {Dev(P[31]), Dev(P[25])}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(P[31]), Dev(P[25])}, FloatScaled{3});
     Labels(22, 3, {Tag(P[31], 0, -55, "h")});
     Labels(15, 0, {Tag(P[31], 10, -45, "1")});
 }
 
 void Step12() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(Dev(FrontViewOf(21)), Dev(FrontViewOf(22)));
-    Dots(ThinPen(4), ColorBrush(14), {Dev(FrontViewOf(21)), Dev(FrontViewOf(22)), Dev(FrontViewOf(20))},
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(FrontViewOf(21)), Dev(FrontViewOf(22)), Dev(FrontViewOf(20))},
          FloatScaled{3});
     Labels(
         20, 3,
@@ -194,24 +194,24 @@ void Step12() {
 
 void Step13() {
     H = std::hypot(P[31].x - P[32].x, P[31].y - P[32].y);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(Dev(FrontViewOf(20)), Dev(Sf()));
-    Dots(ThinPen(4), ColorBrush(14), {Dev(FrontViewOf(20))}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(FrontViewOf(20))}, FloatScaled{3});
     Labels(22, 3, {Tag(FrontViewOf(20), 7, -40, "h")});
     Labels(15, 0, {Tag(FrontViewOf(20), 17, -30, "1")});
 }
 
 void Step14() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Path({Dev(FrontViewOf(21)), Dev(Sf()), Dev(FrontViewOf(22))});
-    Dots(ThinPen(4), ColorBrush(14), {Dev(FrontViewOf(21)), Dev(FrontViewOf(22)), Dev(Sf())}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(FrontViewOf(21)), Dev(FrontViewOf(22)), Dev(Sf())}, FloatScaled{3});
     Labels(20, 3, {Tag(Sf(), -6, -22, "S''")});
 }
 
 void Step15() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(Dev(FrontViewOf(20)), Dev(Sf()));
-    Dots(ThinPen(4), ColorBrush(14), {Dev(Sf()), Dev(FrontViewOf(20))}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(Sf()), Dev(FrontViewOf(20))}, FloatScaled{3});
 }
 
 // clang-format off
@@ -257,7 +257,7 @@ const PageDescription Page2 = {.height = Body11,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true,
-                               .rule = {430, 78, ThinPen(4)}};
+                               .rule = {430, 78, ThinPen(DarkBlue)}};
 MORLIN_PAGE("11.13", Page2);
 
 }  // namespace

@@ -21,7 +21,7 @@ int I, N;
 Pt FootOnAxis(int i) { return {P[i].x, OY}; }
 
 void GeodesicViews() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Path({{XL, OY}, {XL + X8, Top}, {XR + X8, Top}, {XR, OY}, {XL, OY}});
     EllipseOutline({X1, Y1}, R);
     EllipseOutline({X1 + X8, Y1}, R);
@@ -33,7 +33,7 @@ void GeodesicViews() {
     DrawLine(X1 + X8, Y1 - R - Sy(10), X1 + X8, Y1 + R + Sy(10));
     Line(Ax1, Ax2);
 }
-void RedDotsOfAB() { Dots(ThinPen(9), ColorBrush(9), {Bf, Af, Bt, At}); }
+void RedDotsOfAB() { Dots(ThinPen(Red), ColorBrush(Red), {Bf, Af, Bt, At}); }
 
 void Divide(int n) {
     N = n;
@@ -68,10 +68,10 @@ void DrawGeodesic(int n) {
     for (int j = 1; j <= last; ++j) plan.push_back(PixelPoint(PlanPointOf(j)));
     plan.push_back(PixelPoint(Bt));
     const int visible = n / 2 + 1;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawPointPath(front);
     DrawPointPath(plan.data(), visible);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawPointPath(plan.data() + n / 2, static_cast<int>(plan.size()) - n / 2);
 }
 
@@ -79,17 +79,17 @@ void RedrawRotation() {
     ClearScreen();
     GeodesicViews();
     for (int j = 0; j <= I; ++j) {
-        Select(ThickPen(6));
+        Select(ThickPen(Teal));
         Line(Dv[j], {Dv[j].x + X8, Dv[j].y + Y8});
         Line(P[j], {P[j].x + X8, P[j].y});
         Line(FootOnAxis(j), {P[j].x + X8, Top});
     }
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     for (int j = 1; j <= I; ++j) Line(Dv[j - 1], Dv[j]);
     RedDotsOfAB();
-    for (int j = 0; j <= 8; ++j) Dots(ThinPen(9), ColorBrush(14), {P[j]}, 2);
+    for (int j = 0; j <= 8; ++j) Dots(ThinPen(Red), ColorBrush(White), {P[j]}, 2);
     for (int j = 0; j <= I; ++j) {
-        Dots(ThinPen(9), ColorBrush(14), {Dv[j], FootOnAxis(j)}, 2);
+        Dots(ThinPen(Red), ColorBrush(White), {Dv[j], FootOnAxis(j)}, 2);
     }
     SelectTextColour(BlackText);
     Labels(FloatScaled{18}, 3, {{Bf.x, Bf.y, -29, -8, "B''"}, {At.x, At.y, -2, -20, "A'"}, {Bt.x, Bt.y, 4, -20, "B'"}});
@@ -120,7 +120,7 @@ void Step0() {
     Ax1 = {X1 + 1.05 * X8, OY + 1.05 * Y8};
     Ax2 = {X1 - 0.05 * X8, OY - 0.05 * Y8};
     GeodesicViews();
-    Dots(ThinPen(9), ColorBrush(9), {Bf, Af}, 3);
+    Dots(ThinPen(Red), ColorBrush(Red), {Bf, Af}, 3);
     SelectTextColour(BlackText);
     Labels(FloatScaled{18}, 3, {{Af.x, Af.y, 2, -20, "A''"}, {Bf.x, Bf.y, -28, -8, "B''"}});
     Text11_14Page1();
@@ -147,8 +147,8 @@ void NamedEnds() {
 }
 
 void Step2() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(0, 0, Trunc(XR + Sx(10)), ScreenHeight);
     GeodesicViews();
     NamedEnds();
@@ -157,29 +157,29 @@ void Step2() {
 
 void Step3() {
     Divide(8);
-    for (int i = 0; i <= 8; ++i) Dots(ThinPen(9), ColorBrush(14), {P[i]}, 3);
+    for (int i = 0; i <= 8; ++i) Dots(ThinPen(Red), ColorBrush(White), {P[i]}, 3);
     I = 1;
 }
 
 void Step4() {
     Select(EmeraldPen);
     Line(P[I], FootOnAxis(I));
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(P[I], {P[I].x + X8, P[I].y});
     Line(FootOnAxis(I), {P[I].x + X8, Top});
-    Dots(ThinPen(9), ColorBrush(14), {P[I]}, 3);
-    Dots(ThinPen(9), ColorBrush(14), {FootOnAxis(I)}, 2);
+    Dots(ThinPen(Red), ColorBrush(White), {P[I]}, 3);
+    Dots(ThinPen(Red), ColorBrush(White), {FootOnAxis(I)}, 2);
 }
 
 void Step5() {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Line(FootOnAxis(I), Dv[I]);
     EllipseOutline({Dv[I - 1].x, Dv[I - 1].y}, S);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Dv[I], {Dv[I].x + X8, Dv[I].y + Y8});
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(Dv[I - 1], Dv[I]);
-    Dots(ThinPen(9), ColorBrush(14), {Dv[I - 1], Dv[I], FootOnAxis(I)}, 2);
+    Dots(ThinPen(Red), ColorBrush(White), {Dv[I - 1], Dv[I], FootOnAxis(I)}, 2);
 }
 
 void Step6() {
@@ -194,35 +194,35 @@ void Step6() {
 
 void Step7() {
     Geodesic(8);
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Line(Bf, Bd);
-    Dots(ThinPen(9), ColorBrush(9), {Bd}, 3);
+    Dots(ThinPen(Red), ColorBrush(Red), {Bd}, 3);
     SelectTextColour(BlackText);
     Labels(FloatScaled{18}, 3, {{Bd.x, Bd.y, 12, -12, "B"}});
 }
 
 void Step8() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(Af, Bd);
 }
 
 void Step9() {
-    for (int j = 1; j <= 7; ++j) Dots(ThinPen(9), ColorBrush(14), {Cp[j]}, 3);
+    for (int j = 1; j <= 7; ++j) Dots(ThinPen(Red), ColorBrush(White), {Cp[j]}, 3);
 }
 
 void Step10() {
     for (int j = 1; j <= 7; ++j) {
-        Select(ThinPen(2));
+        Select(ThinPen(DarkGreen));
         Line(Fp[j], Cp[j]);
-        Dots(ThinPen(9), ColorBrush(14), {Cp[j], Fp[j]}, 3);
+        Dots(ThinPen(Red), ColorBrush(White), {Cp[j], Fp[j]}, 3);
     }
 }
 
 void Step11() {
     for (int j = 1; j <= 7; ++j) {
-        Select(ThinPen(2));
+        Select(ThinPen(DarkGreen));
         Line(PlanPointOf(j), Fp[j]);
-        Dots(ThinPen(9), ColorBrush(14), {PlanPointOf(j), Fp[j]}, 3);
+        Dots(ThinPen(Red), ColorBrush(White), {PlanPointOf(j), Fp[j]}, 3);
     }
 }
 
@@ -278,7 +278,7 @@ const PageDescription Page2 = {.height = Body11,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true,
-                               .rule = {440, 385, ThinPen(4)}};
+                               .rule = {440, 385, ThinPen(DarkBlue)}};
 MORLIN_PAGE("11.14", Page2);
 
 }  // namespace

@@ -122,7 +122,7 @@ void RestoreDevelopment() {
     Select(AxisPen);
     if (FrontAxis) Line(AxisA, AxisB);
     if (RightAxis) DrawLine(OX - Sx(50), OY, P[0].x + Sx(20), OY);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DevelopmentSoFar();
 }
 
@@ -215,7 +215,7 @@ void Step0() {
     Y13 = Y12 - Sy(155);
     LastA = LastB = LastC = LastD = 0;
     FrontFace = LeftFace = BackFace = FrontAxis = RightAxis = false;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawFormViews();
     CentreLinesOfPart();
     Text11_15Page1();
@@ -237,7 +237,7 @@ void Step1() {
     tx[DevelopedAltitudeMiddle] = OX + A / 2;
     ty[SideMiddle] = (Y1 + Y3) / 2;
     ty[DevelopedSideMiddle] = (OY + tz[DevelopedD]) / 2;
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawRightFaceSize();
 }
 
@@ -248,45 +248,45 @@ void Step2() {
 }
 
 void Step3() {
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     DrawRightFaceSize();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     ViewsOfPart(false);
     CentreLinesOfPart();
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawRightFace();
     LastA = 1;
 }
 
 void Step4() {
     PassA();
-    RotationOfPoint(ThickPen(13), EmeraldPen, ThickPen(9));
+    RotationOfPoint(ThickPen(Magenta), EmeraldPen, ThickPen(Red));
 }
 
 void Step5() {
     const Pt& D = P[0];
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Compasses();
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(D, P[I]);
     Line(P[I - 1], P[I]);
 }
 
 void Step6() {
-    RotationOfPoint(ThickPen(14), ThickPen(14), ThickPen(14));
+    RotationOfPoint(ThickPen(White), ThickPen(White), ThickPen(White));
     Compasses();
     Qv[I] = Q;
     LastA = I;
     // The erase crossed the views, the centre lines and the lines of
     // the development: all of them are drawn again.
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     ViewsOfPart(false);
     CentreLinesOfPart();
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawRightFace();
     for (int j = 2; j <= I; ++j) DrawLine(X4, Y4, Qv[j].x, Qv[j].y);
     DevelopmentSoFar();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({X1, Y1}, R);
     DrawLine(X1, Y13, X1 + R, Y13);
     Phi += Delta;
@@ -295,7 +295,7 @@ void Step6() {
         GoToStep(4);
         return;
     }
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     ArcQuarter(X1, Y1 + R, X1 + R, Y1);
     DrawLine(X1, Y13, X1 + R, Y13);
     DrawLine(X4, Y12, X1, Y13);
@@ -310,9 +310,9 @@ void Step7() {
     T = Midpoint(P[6], P[7]);
     N = Midpoint(D, P[7]);
     T2 = PointAt(D, P[6], 0.75);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     FrontFaceMarks();
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(D, P[7]);
     Line(P[6], P[7]);
     DrawLine(X3, Y4, X1, Y1 + R);
@@ -323,7 +323,7 @@ void Step7() {
 }
 
 void Step8() {
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     FrontFaceMarks();
     RestoreDevelopment();
     DrawLine(X3, Y4, X4, Y4);
@@ -346,12 +346,12 @@ void Step10() {
     P[K] = AcrossAxis(P[L]);
     Select(EmeraldPen);
     Line(P[L], P[K]);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(P[7], P[K]);
 }
 
 void Step11() {
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     Line(P[L], P[K]);
     LastB = K;
     RestoreDevelopment();
@@ -361,7 +361,7 @@ void Step11() {
         GoToStep(10);
         return;
     }
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Path({{X3, Y12}, {X1 - R, Y13}, {X1, Y13}});
     ArcQuarter(X1 - R, Y1, X1, Y1 + R);
     DrawLine(X3, Y4, X1 - R, Y1);
@@ -371,7 +371,7 @@ void Step12() {
     P[16] = AcrossAxis(BackCorner);
     Select(EmeraldPen);
     Line(BackCorner, P[16]);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(P[15], P[16]);
     Line(P[7], P[16]);
     Path({{X3, Y4}, {X3, Y3}, {X1 - R, Y1}});
@@ -379,7 +379,7 @@ void Step12() {
 }
 
 void Step13() {
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     Line(BackCorner, P[16]);
     Line(AxisA, AxisB);
     FrontAxis = false;
@@ -400,12 +400,12 @@ void Step15() {
     P[I] = AcrossOY(P[J]);
     Select(EmeraldPen);
     Line(P[J], P[I]);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(BackCorner, P[I]);
 }
 
 void Step16() {
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     Line(P[J], P[I]);
     LastC = I;
     RestoreDevelopment();
@@ -415,7 +415,7 @@ void Step16() {
         GoToStep(15);
         return;
     }
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(X4, Y3, X1, Y1 - R);
     ArcQuarter(X1 + R, Y1, X1, Y1 - R);
 }
@@ -424,7 +424,7 @@ void Step17() {
     P[27] = AcrossOY(P[7]);
     Select(EmeraldPen);
     Line(P[7], P[27]);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(BackCorner, P[27]);
     Line(P[24], P[27]);
     Path({{X4, Y3}, {X3, Y3}, {X1, Y1 - R}});
@@ -432,7 +432,7 @@ void Step17() {
 }
 
 void Step18() {
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     Line(P[7], P[27]);
     RestoreDevelopment();
     J = 11;
@@ -445,12 +445,12 @@ void Step19() {
     P[K] = AcrossOY(P[J]);
     Select(EmeraldPen);
     Line(P[J], P[K]);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(P[27], P[K]);
 }
 
 void Step20() {
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     Line(P[J], P[K]);
     LastD = K;
     RestoreDevelopment();
@@ -474,14 +474,14 @@ void Step21() {
     development[1] = {Trunc(BackCorner.x), Trunc(BackCorner.y)};
     for (int k = 0; k < 24; ++k) development[2 + k] = {Trunc(P[Outline[k]].x), Trunc(P[Outline[k]].y)};
     ClearScreen();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawFormViews();
     CentreLinesOfPart();
     Text11_15Page1();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(MistBrush);
     DrawPolygon(development, 26);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int j = 1; j <= 6; ++j) Line(D, P[j]);
     for (int k : {6, 11, 12, 13, 14, 15}) Line(P[7], P[k]);
     for (int k : {24, 23, 22, 21, 20, 1}) Line(BackCorner, P[k]);

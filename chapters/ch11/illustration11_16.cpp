@@ -33,8 +33,8 @@ double Len, Lhyp, Off, LastL;
 Pt P[9];
 
 void HollowDotAt(const Pt& p) {
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     DrawCircle(p.x, p.y, 3 * ScaleY);
 }
 // n equal-length strokes across the middle of the segment pq: thick black,
@@ -44,7 +44,7 @@ void StrokesAlong(const Pt& p, const Pt& q, int n) {
     const double len = std::hypot(dx, dy);
     if (len <= 0) return;
     const double ux = dx / len, uy = dy / len;
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     for (int k = 0; k < n; ++k) {
         const double t = (k - (n - 1) / 2.0) * 4;
         const double mx = (p.x + q.x) / 2 + Sx(ux * t), my = (p.y + q.y) / 2 + Sy(uy * t);
@@ -58,7 +58,7 @@ void AxisAbc() {
     DrawLine(Xo - Sx(10), Ym, P[0].x + Sx(20), Ym);
 }
 void TriangleAbc() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Path({A, B, P[0], A});
 }
 void Fan(int from, int to, const Pt& apex) {
@@ -68,14 +68,14 @@ void Fan(int from, int to, const Pt& apex) {
     }
 }
 void FirstHighlight() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawCircleArcBetweenSlopes(Xc, Yc, R, 0, UprightSlope, SecondToFirst);
     Line(A1, C1);
     Line(A1, Front);
     Path({A2, C2, FrontUp, A2});
 }
 void SecondHighlight() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Path({D2, FrontUp, F2, D2});
     Line(D1, Front);
     Line(D1, F1);
@@ -88,21 +88,21 @@ void DivisionDots() {
     }
 }
 void LineH(double off) {
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     DrawLine(Xv, Yb + off, Xv, Yt + off);
     Labels(19, 3, {{Xv, 0.4 * Yb + 0.6 * Yt + off, 5, 0, "H"}});
 }
 // The horizontal leg of the right triangle at the top line (moved by off),
 // with its right-angle mark.
 void Leg(double a, double off) {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(Xv, Yt + off, Xv + a, Yt + off);
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     RightAngleSign(CornersOnAxes({Xv, Yt + off}, 1, 1, 12, 6, 6), Sy(2), NoPen, NoBrush);
 }
 void Hypotenuse(double a, double off) {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawLine(Xv, Yb + off, Xv + a, Yt + off);
 }
 // The truncated intersection of two circles, the one of greater or of
@@ -126,7 +126,7 @@ void RedrawViews() {
 
 
 void DrawFormViews() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Path({A2, D2, FrontUp, A2, C2, F2, D2});
     EllipseOutline({Xc, Yc}, R);
     Path({B1, A1, C1, B1});
@@ -137,13 +137,13 @@ void DrawFormViews() {
     Line(A1, Front);
     Line(Sb, E1);
     Line(Sf, D1);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     Line(B1, Sb);
     Line(A1, Sf);
     Select(AxisPen);
     DrawLine(Xc, Yc - R - Sy(10), Xc, Yc + R + Sy(10));
     DrawLine(Xa - Sx(10), Yc, Xc + R + Sx(10), Yc);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(0, Yb, Xa, Yb);
     DrawLine(Xd, Yb, Xc + R + Sx(10), Yb);
 }
@@ -191,16 +191,16 @@ void Step1() {
     Select(EmeraldPen);
     DrawLine(Xa, Yc - W, Xa, Yb);
     DrawLine(Xd, Yc - W, Xd, Yb);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(B1, A1);
     Line(Sb, E1);
     Line(E1, D1);
     Line(D1, Sf);
     Line(A2, D2);
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     Line(B1, Sb);
     Line(A1, Sf);
-    Select(DashedPen(9));
+    Select(DashedPen(Red));
     Line(B1, Sb);
     Line(A1, Sf);
 }
@@ -209,20 +209,20 @@ void Step2() {
     Select(EmeraldPen);
     Line(C1, C2);
     Line(F1, F2);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     EllipseOutline({Xc, Yc}, R);
     Line(C2, F2);
 }
 
 void Step3() {
     RedrawViews();
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(A2, C2);
     Path({B1, A1, C1, B1});
     Select(EmeraldPen);
     DrawLine(Xa, Yc - W, Xa, Yb);
     Line(C1, C2);
-    for (const Pt& p : {C1, A1, B1, A2, C2}) Dots(ThinPen(9), ColorBrush(14), {p}, 2);
+    for (const Pt& p : {C1, A1, B1, A2, C2}) Dots(ThinPen(Red), ColorBrush(White), {p}, 2);
     SelectTextColour(BlackText);
     Labels(19, 3,
            {{Xa, Yc + W, -22, -10, "A'"},
@@ -239,27 +239,27 @@ void Step4() {
     Ym = Yc - Sy(150);
     A = {Xo, Ym + W};
     B = {Xo, Ym - W};
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(A, B);
-    Dots(ThinPen(9), ColorBrush(14), {A, B}, 2);
+    Dots(ThinPen(Red), ColorBrush(White), {A, B}, 2);
     Labels(19, 3, {{Xo, Ym + W, -20, -10, "A"}, {Xo, Ym - W, -20, -10, "B"}});
 }
 
 void Step5() {
     Hc = std::hypot(Xc - R - Xa, H);
     P[0] = {Xo + Hc + Sx(3), Ym};
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     DrawLine(Xo, Ym, P[0].x, P[0].y);
-    Dots(ThinPen(9), ColorBrush(14), {P[0]}, 2);
+    Dots(ThinPen(Red), ColorBrush(White), {P[0]}, 2);
     StrokesAlong({Xo, Ym}, P[0], 1);
     StrokesAlong(A2, C2, 1);
     Labels(19, 3, {{P[0].x, Ym, 5, -10, "C"}});
 }
 
 void Step6() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Path({B, P[0], A});
-    for (const Pt& p : {P[0], A, B}) Dots(ThinPen(9), ColorBrush(14), {p}, 2);
+    for (const Pt& p : {P[0], A, B}) Dots(ThinPen(Red), ColorBrush(White), {p}, 2);
 }
 
 void Step7() {
@@ -288,7 +288,7 @@ void Step10() {
     Len = std::hypot(Q[I].x - A1.x, Q[I].y - A1.y);
     Lhyp = std::hypot(Len, H);
     Leg(Len, Off);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(A1, Q[I]);
     HollowDotAt(Q[I]);
     StrokesAlong({Xv, Yt + Off}, {Xv + Len, Yt + Off}, 1);
@@ -301,7 +301,7 @@ void Step12() {
     P[I] = CircleCrossing(A, Lhyp, P[I - 1], S, I <= 2, P[I - 1]);
     Select(EmeraldPen);
     EllipseOutline({P[I - 1].x, P[I - 1].y}, S + ScaleY);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(A, P[I]);
     Line(P[I - 1], P[I]);
     StrokesAlong({Xv, Yb + Off}, {Xv + Len, Yt + Off}, 2);
@@ -335,10 +335,10 @@ void Step14() {
 }
 
 void Step15() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Path({A2, FrontUp, D2, A2});
     Path({A1, Front, D1, Sf});
-    Select(DashedPen(9));
+    Select(DashedPen(Red));
     Line(A1, Sf);
     LineH(0);
 }
@@ -346,7 +346,7 @@ void Step15() {
 void Step16() {
     Len = std::hypot(Xc - Xd, R - W);
     Lhyp = std::hypot(Len, H);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(D1, Front);
     Leg(Len, 0);
     StrokesAlong(D1, Front, 1);
@@ -357,7 +357,7 @@ void Step17() { Hypotenuse(Len, 0); }
 
 void Step18() {
     D = CircleCrossing(A, Xd - Xa, P[4], Lhyp, false, P[4]);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(A, D);
     Line(D, P[4]);
     StrokesAlong(A, D, 3);
@@ -400,7 +400,7 @@ void Step22() {
     Lhyp = std::hypot(Len, H);
     LastL = Lhyp;
     Leg(Len, 0);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(D1, Q[I]);
     HollowDotAt(Q[I]);
     StrokesAlong({Xv, Yt}, {Xv + Len, Yt}, 1);
@@ -413,7 +413,7 @@ void Step24() {
     P[4 + I] = CircleCrossing(D, Lhyp, P[3 + I], S, true, P[3 + I]);
     Select(EmeraldPen);
     EllipseOutline({P[3 + I].x + Sx(1), P[3 + I].y + Sy(1)}, S);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(D, P[4 + I]);
     Line(P[3 + I], P[4 + I]);
     StrokesAlong({Xv, Yb}, {Xv + Len, Yt}, 2);
@@ -442,10 +442,10 @@ void Step25() {
 void Step26() {
     FirstFan();
     Fan(5, 8, D);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Path({E1, D1, F1, E1});
     Line(D2, F2);
-    for (const Pt& p : {E1, D1, F1, D2, F2}) Dots(ThinPen(9), ColorBrush(14), {p}, 2);
+    for (const Pt& p : {E1, D1, F1, D2, F2}) Dots(ThinPen(Red), ColorBrush(White), {p}, 2);
     Labels(19, 3,
            {{Xd, Yc + W, -22, 2, "D'"},
             {Xd, Yc - W, -22, -20, "E'"},
@@ -461,10 +461,10 @@ void Step27() {
     Mde = {(D.x + E.x) / 2, (D.y + E.y) / 2};
     AxisE1 = {Mde.x + 0.1 * (Mde.x - P[8].x), Mde.y + 0.1 * (Mde.y - P[8].y)};
     AxisE2 = {P[8].x + 0.1 * (P[8].x - Mde.x), P[8].y + 0.1 * (P[8].y - Mde.y)};
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(D, E);
     Line(E, P[8]);
-    for (const Pt& p : {D, E, P[8]}) Dots(ThinPen(9), ColorBrush(14), {p}, 2);
+    for (const Pt& p : {D, E, P[8]}) Dots(ThinPen(Red), ColorBrush(White), {p}, 2);
     StrokesAlong(D1, E1, 1);
     StrokesAlong(D, E, 1);
     Labels(19, 3, {{E.x, E.y, -20, -8, "E"}, {D.x, D.y, -21, -8, "D"}, {P[8].x, P[8].y, 6, 2, "F"}});
@@ -473,7 +473,7 @@ void Step27() {
 void Step28() {
     Select(AxisPen);
     Line(AxisE1, AxisE2);
-    Dots(ThinPen(9), ColorBrush(14), {P[8]}, 2);
+    Dots(ThinPen(Red), ColorBrush(White), {P[8]}, 2);
 }
 
 void Step29() {
@@ -482,16 +482,16 @@ void Step29() {
     for (int k = 0; k <= 8; ++k) outline.push_back(PixelPoint(P[k]));
     for (const Pt& p : {E, D, A, B, P[0]}) outline.push_back(PixelPoint(p));
     RedrawViews();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
     FillPointPath(outline.data(), 13);
     DrawPointPath(outline);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int j = 1; j <= 3; ++j) Line(A, P[j]);
     for (int j = 5; j <= 7; ++j) Line(D, P[j]);
     AxisAbc();
     Line(AxisE1, AxisE2);
-    Select(DashDotDotPen(0));
+    Select(DashDotDotPen(Black));
     Line(D, P[8]);
     Line(D, P[4]);
     Line(A, P[0]);
@@ -514,7 +514,7 @@ void Illustration11_16() { RunStep(Steps); }
 namespace {
 
 // The rule above the pages that follow page 1.
-constexpr SeparatorRule Rule16 = {430, 95, ThinPen(4)};
+constexpr SeparatorRule Rule16 = {430, 95, ThinPen(DarkBlue)};
 
 const TextLine Page1Lines[] = {
     {448, 10, "Дана техническая форма: её боковая"},
@@ -565,7 +565,7 @@ const PageDescription Page4 = {.height = Body11,
                                .setsTextFontHeight = true,
                                // Blanks the page it replaces (the box runs past the
                                // right edge), and leaves the white brush selected.
-                               .box = {425, 95, 1000, 185, ThinPen(14), ColorBrush(14)},
+                               .box = {425, 95, 1000, 185, ThinPen(White), ColorBrush(White)},
                                .rule = Rule16};
 MORLIN_PAGE("11.16", Page4);
 

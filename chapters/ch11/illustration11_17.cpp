@@ -28,8 +28,8 @@ double SlopeOrUpright(const Pt& p, const Pt& q) {
 }
 Pt Trunced(const Pt& p) { return {static_cast<double>(Trunc(p.x)), static_cast<double>(Trunc(p.y))}; }
 void EraseDrawingArea() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(0, 0, Trunc(Sx(410)), ScreenHeight);
 }
 
@@ -117,7 +117,7 @@ void SolvePlan() {
 
 // ------------------------------------------------------- steps 0 to 2
 void FrontViewOfForm() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(B1, B2);
     Path({E2, E1, M1, M2, B1});
     Path({E2, N1, N2, B2});
@@ -132,8 +132,8 @@ void DiameterSign(const Pt& centre, const Pt& a, const Pt& b) {
     Line(a, b);
 }
 void Dimensions() {
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     const double l = 12 * ScaleY;
     DrawLine(C.x, C.y + Sy(8), C.x, E2.y + Sy(5));
     DrawLine(C.x - Sx(8), C.y, C.x + Sx(8), C.y);
@@ -167,7 +167,7 @@ void Dimensions() {
     DiameterSign({J2.x - Sx(3), J2.y + Sy(25)}, {J2.x - Sx(9), J2.y + Sy(31)}, {J2.x + Sx(3), J2.y + Sy(19)});
 }
 void PlanOfForm() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawCircleArcBetweenSlopes(B.x, Yp, Rb, KT, -KT, FirstToFirst);
     DrawLine(C.x, Yp - R, C.x, Yp + R);
     DrawEllipseArcBetweenSlopes(J2.x, Yp, A2e, R, UprightSlope, -UprightSlope, FirstToSecond);
@@ -176,10 +176,10 @@ void PlanOfForm() {
     DrawLine(C.x, Yp + R, J2.x, Yp + R);
     Line(T1, Qu);
     Line(T2, {Qu.x, Yp + R});
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(T3, Qu);
     Line(T4, {Qu.x, Yp + R});
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawEllipseArcBetweenSlopes(J2.x, Yp, A2e, R, UprightSlope, -UprightSlope, SecondToFirst);
     DrawEllipseArcBetweenSlopes(J1.x, Yp, A1e, R, UprightSlope, -UprightSlope, SecondToFirst);
     DrawCircleArcBetweenSlopes(B.x, Yp, Rb, KT, -KT, SecondToSecond);
@@ -201,17 +201,17 @@ void PlanOfForm() {
 
 // ------------------------------------------------ steps 3 to 13
 void EnlargedFragment() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Path({E2s, E1s, M1s, N1s, E2s});
     EllipseOutline({Z.x, Z.y}, RS);
     Select(AxisPen);
     Line(ExtendedBeyond(S1, S2, 0.1), ExtendedBeyond(S2, S1, 0.1));
 }
 void ProfileDots() {
-    for (int i = 0; i <= 11; ++i) Dots(ThinPen(9), ColorBrush(9), {Zd[i]});
+    for (int i = 0; i <= 11; ++i) Dots(ThinPen(Red), ColorBrush(Red), {Zd[i]});
 }
 void DrawnGenerators(int last) {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     for (int i = 0; i <= last; ++i) Line(G[i], Hg[i]);
 }
 // A development of fragment I or II: its polygon of 27 points, filled and outlined in the pen and brush in force, with its
@@ -221,7 +221,7 @@ void DevelopmentPolygon(const FragmentDevelopment& polygon) {
     DrawPointPath(polygon);
 }
 void InnerGenerators(const FragmentDevelopment& polygon) {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int i = 1; i <= 11; ++i) Line(PixelPt(polygon[i]), PixelPt(polygon[25 - i]));
 }
 void CentreLine(double x) {
@@ -232,17 +232,17 @@ double CopyShift() { return (PixelPt(FragmentOne[6]).x - PixelPt(FragmentOne[19]
 
 // ----------------------------------------------- steps 14 to 25
 void FragmentThreeFront() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Path({N2, M2, B1, B2, N2});
 }
 void FragmentThreePlan(bool exact) {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawCircleArcBetweenSlopes(B.x, Yp, Rb, KT, -KT, FirstToFirst);
     if (exact) DrawCircleArcBetweenSlopes(B.x, Yp, Rb, -KX, KX, FirstToFirst);
     EllipseOutline({J2.x, Yp}, A2e, Rp);
     Line(T1, T3);
     Line(T2, T4);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     if (exact) DrawCircleArcBetweenSlopes(B.x, Yp, Rb, -KT, KT, FirstToFirst);
     else DrawCircleArcBetweenSlopes(B.x, Yp, Rb, KT, -KT, SecondToSecond);
 }
@@ -259,24 +259,24 @@ void FragmentThree() {
     FragmentThreeFront();
     FragmentThreePlan(true);
     FragmentThreeCentreLines(C.x + Sx(10), Apex);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(Kp, T3);
     Line(Kp, T4);
     Line(Apex, M2);
     Line(Apex, N2);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dot(Apex, 2);
     Dot(Kp, 2);
     LabelsOfK();
 }
 void GeneratorZero() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(Pb[0], {J2.x + A2e, Yp});
     Line(B2, N2);
 }
 // The half development: polygon, curves and generators from the stretch.
 void HalfGenerators(const HalfDevelopment& half) {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int j = 1; j <= 5; ++j) Line(PixelPt(half[j]), PixelPt(half[DIndex(2 * j)]));
 }
 // Its upper curve and base curve, with the first generator edge D0U0
@@ -322,13 +322,13 @@ void Step3() {
     Kg = SlopeOrUpright(M1s, E1s);
     Z = {xe + RS + 60 * Fe * ScaleX, Fe * E.y + o.y};
     EraseDrawingArea();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Path({E2s, E1s, M1s, N1s, E2s});
     Select(AxisPen);
     Line(ExtendedBeyond(S1, S2, 0.1), ExtendedBeyond(S2, S1, 0.1));
 }
 void Step4() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({Z.x, Z.y}, RS);
 }
 void Step5() {
@@ -363,10 +363,10 @@ void Step8() {
     Select(EmeraldPen);
     Line(G[0], V[0]);
     Line(Hg[0], Wg[0]);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(V[0], Wg[0]);
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     for (const Pt& p : {V[0], Wg[0], G[0], Hg[0]}) Dot(p, 2);
     Nr = 0;
 }
@@ -383,9 +383,9 @@ void Step9() {
     Line(G[n], V[n]);
     Line(Hg[n], Wg[n]);
     EllipseOutline({V[n - 1].x, V[n - 1].y}, Sdiv + ScaleY);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(V[n], Wg[n]);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (const Pt& p : {V[0], Wg[0], V[n], Wg[n], G[n], Hg[n]}) Dot(p, 2);
 }
 void Step10() {
@@ -397,20 +397,20 @@ void Step10() {
     Select(EmeraldPen);
     Line(G[0], V[0]);
     Line(Hg[0], Wg[0]);
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     for (int k = 0; k <= Nr; ++k)
         for (const Pt& p : {V[k], Wg[k], G[k], Hg[k]}) Dot(p, 2);
     if (Nr < 12) GoToStep(9);
 }
 void Step11() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawPointPath(RolledV);
     DrawPointPath(RolledW);
     const Pt mid = Add(V[12], Scale(Difference(Hg[12], G[12]), 0.5));
     Select(AxisPen);
     Line(ExtendedBeyond(D, mid, 0.01), ExtendedBeyond(mid, D, 0.02));
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     for (int k = 0; k <= 12; ++k)
         for (const Pt& p : {V[k], Wg[k], G[k], Hg[k]}) Dot(p, 2);
 }
@@ -425,7 +425,7 @@ void Step12() {
         FragmentOne[25 - i] = PixelPoint({static_cast<double>(Trunc(2 * Xm - r.x)), r.y});
     }
     FragmentOne[26] = FragmentOne[0];
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
     DevelopmentPolygon(FragmentOne);
     InnerGenerators(FragmentOne);
@@ -434,7 +434,7 @@ void Step12() {
 void Step13() {
     Shift = CopyShift();
     for (int i = 0; i <= 26; ++i) FragmentTwo[i] = PixelPoint({FragmentOne[i].x + Shift, 1.0 * FragmentOne[i].y});
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DevelopmentPolygon(FragmentTwo);
     InnerGenerators(FragmentTwo);
     CentreLine(Xm + Shift);
@@ -458,17 +458,17 @@ void Step14() {
 void Step15() {
     Cdiv = Rb * 2 * Pi / 12;
     for (int i = 0; i <= 12; ++i) Pb[i] = {B.x + Rb * std::cos(Radians(30 * i)), Yp - Rb * std::sin(Radians(30 * i))};
-    for (int i = 0; i <= 11; ++i) Dots(ThinPen(9), ColorBrush(9), {Pb[i]});
+    for (int i = 0; i <= 11; ++i) Dots(ThinPen(Red), ColorBrush(Red), {Pb[i]});
 }
 void Step16() {
     Dm[0] = B2;
     Um[0] = N2;
     GeneratorZero();
-    Dots(ThinPen(9), ColorBrush(9), {Pb[0]});
+    Dots(ThinPen(Red), ColorBrush(Red), {Pb[0]});
     Mg = 1;
 }
 void PlanAndFront(int m) {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(Pb[m], Uplan[m]);
     Line({Pb[m].x, OY}, {Uplan[m].x, Zm[m]});
 }
@@ -486,9 +486,9 @@ void Step17() {
     Xr[m] = Apex.x + (Zm[m] - Apex.y) / Kr[m];
     Lm[m] = std::hypot(Rho[m], Apex.y - OY);
     Lu[m] = Distance({Apex.x - Rho[m], OY}, {Xr[m], Zm[m]});
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Line(Pb[m], {Pb[m].x, OY});
-    Dots(ThinPen(9), ColorBrush(9), {Pb[m]});
+    Dots(ThinPen(Red), ColorBrush(Red), {Pb[m]});
     PlanAndFront(m);
     if (m == 6) {
         // The last generator done: the development follows in the same press.
@@ -498,14 +498,14 @@ void Step17() {
 }
 void Step18() {
     const int m = Mg;
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     DrawCircleArcBetweenSlopes(Kp.x, Kp.y, Rho[m], SlopeOrUpright(Kp, Pb[m]), 0, SecondToSecond);
     DrawLine(Xr[m], Zm[m], Uplan[m].x, Zm[m]);
     DrawLine(Apex.x - Rho[m], Yp, Apex.x - Rho[m], OY);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawLine(Xr[m], Zm[m], Apex.x, Apex.y);
-    Dots(ThinPen(9), ColorBrush(9), {Pb[m]});
-    Select(ThickPen(9));
+    Dots(ThinPen(Red), ColorBrush(Red), {Pb[m]});
+    Select(ThickPen(Red));
     DrawLine(Apex.x - Rho[m], OY, Xr[m], Zm[m]);
 }
 void Step19() {
@@ -514,18 +514,18 @@ void Step19() {
     const Crossings developed = IntersectCircles(Apex.x, Apex.y, Lm[m], Dm[m - 1].x, Dm[m - 1].y, Cdiv);
     if (developed.count > 0) Dm[m] = developed.a.x > developed.b.x ? developed.a : developed.b;
     Um[m] = Difference(Dm[m], Scale(Difference(Dm[m], Apex), Lm[m] > 0 ? Lu[m] / Lm[m] : 0));
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     EllipseOutline({Dm[m - 1].x, Dm[m - 1].y}, Cdiv);
     DrawCircleArcBetweenSlopes(Apex.x, Apex.y, Lm[m] + ScaleY, Kr[m], SlopeOrUpright(Apex, Dm[m]), m == 1 ? 3 : 2);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(Apex, Dm[m]);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(Dm[m], Um[m]);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(Dm[m - 1], Dm[m]);
     Line(Um[m - 1], Um[m]);
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     for (const Pt& p : {Pt{Apex.x - Rho[m], OY}, Pt{Xr[m], Zm[m]}, Um[m], Dm[m], Um[m - 1], Dm[m - 1]}) Dot(p, 2);
 }
 void Step20() {
@@ -537,18 +537,18 @@ void Step20() {
         Text11_17Page5();
     }
     FragmentThree();
-    for (int i = 0; i <= 11; ++i) Dots(ThinPen(9), ColorBrush(9), {Pb[i]});
+    for (int i = 0; i <= 11; ++i) Dots(ThinPen(Red), ColorBrush(Red), {Pb[i]});
     GeneratorZero();
     for (int j = 1; j <= m; ++j) {
-        Select(ThickPen(9));
+        Select(ThickPen(Red));
         Line(Dm[j], Um[j]);
         PlanAndFront(j);
-        Select(ThickPen(4));
+        Select(ThickPen(DarkBlue));
         Line(Dm[j - 1], Dm[j]);
         Line(Um[j - 1], Um[j]);
     }
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     for (int j = 1; j <= m; ++j) {
         Dot(Um[j], 2);
         Dot(Dm[j], 2);
@@ -576,7 +576,7 @@ void Step21() {
     for (int i = 0; i <= 12; ++i) FragmentThreeHalf[DIndex(i)] = PixelPoint(d[i]);
     FragmentThreeHalf[20] = PixelPoint(Um[0]);
     ClearScreen();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     FragmentThreeFront();
     Select(PaleLavenderBrush);
     FillPointPath(FragmentThreeHalf);
@@ -593,7 +593,7 @@ void Step22() {
     ClearScreen();
     Select(PaleLavenderBrush);
     FillPointPath(FragmentThreeHalf);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     FragmentThreeFront();
     HalfOutlineOfForm(FragmentThreeHalf, false);
     FragmentThreePlan(false);
@@ -605,7 +605,7 @@ void Step22() {
 }
 void Step23() {
     for (int i = 0; i <= 20; ++i) FragmentThreeMirror[i] = PixelPoint(Reflect(PixelPt(FragmentThreeHalf[i])));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
     FillPointPath(FragmentThreeMirror);
     HalfOutlineOfForm(FragmentThreeMirror);
@@ -619,7 +619,7 @@ void Step23() {
     Line(Sa, Sb);
 }
 void DrawUpright() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
     FillPointPath(FragmentThreeUpright);
     FillPointPath(FragmentThreeUprightMirror);
@@ -649,7 +649,7 @@ void Step25() {
     ClearScreen();
     DrawUpright();
     Shift = CopyShift();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
     DevelopmentPolygon(FragmentOne);
     DevelopmentPolygon(FragmentTwo);
@@ -670,7 +670,7 @@ void Illustration11_17() { RunStep(Steps); }
 namespace {
 
 // The rule above pages 3 and 4.
-constexpr SeparatorRule Rule17 = {430, 250, ThinPen(4)};
+constexpr SeparatorRule Rule17 = {430, 250, ThinPen(DarkBlue)};
 
 const TextLine Page1Lines[] = {
     {448, 15, "Дана техническая форма, составленная"},

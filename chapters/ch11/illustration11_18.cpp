@@ -110,15 +110,15 @@ void DealStages() {
 // A white frame for a question's drawing, from design x left to right and
 // from Answers.top to 30 units above the bottom edge.
 void DrawingFrame(double left, double right) {
-    Select(ColorBrush(14));
-    Select(ThinPen(1));
+    Select(ColorBrush(White));
+    Select(ThinPen(DarkRed));
     DrawRectangle(DevX(left), Trunc(Answers.top), DevX(right), Trunc(ScreenHeight - 30 * Sy()));
 }
 
 // The tick squares of rows 1..n at design x.
 void TickSquares(double x, int n) {
-    Select(ColorBrush(14));
-    Select(ThinPen(1));
+    Select(ColorBrush(White));
+    Select(ThinPen(DarkRed));
     for (int k = 1; k <= n; ++k) {
         const double top = Answers.rowTop[k];
         DrawRectangle(DevX(x), Trunc(top), Trunc(x * Sx() + Answers.tickWidth), Trunc(top + Answers.tickHeight));
@@ -139,7 +139,7 @@ void Quiz11_18Question1() {
     for (int k = 1; k <= 8; ++k) Answers.rowTop[k] = Answers.top + 50 * (k - 1) * Sy();
     ShuffleAnswerRows(8);
     ClearScreen();
-    DrawAnswerBand(1);
+    DrawAnswerBand(DarkRed);
     TickSquares(60, 8);
     DrawDoneButton(0);
     Title(40, "1. Отметьте  свойства  развёртки", 0, 0, nullptr);
@@ -157,7 +157,7 @@ void Quiz11_18Question2() {
     for (int k = 1; k <= 4; ++k) Answers.rowTop[k] = (140 + 60 * (k - 1)) * Sy();
     ShuffleAnswerRows(4);
     ClearScreen();
-    DrawAnswerBand(1);
+    DrawAnswerBand(DarkRed);
     TickSquares(470, 4);
     DrawingFrame(20, 445);
     Draw11_18RollingDrawing();
@@ -172,10 +172,10 @@ void Quiz11_18Question2() {
 void Quiz11_18Question3() {
     DealStages();
     ClearScreen();
-    DrawAnswerBand(1);
+    DrawAnswerBand(DarkRed);
     DrawingFrame(10, 370);
     Draw11_18NormalSectionDrawing();
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     StagePickFirst = 0;
     StagePickSecond = 0;
     for (int p = 1; p <= 5; ++p) Quiz11_18DrawStageCard(2, p);
@@ -214,8 +214,8 @@ void Quiz11_18Question5() {
 
 void Quiz11_18DrawStageCard(int highlight, int position) {
     if (position < 1 || position > 5) return;
-    Select(ThinPen(1));
-    if (highlight == 0) Select(ColorBrush(14));
+    Select(ThinPen(DarkRed));
+    if (highlight == 0) Select(ColorBrush(White));
     else if (highlight == 1) Select(HighlightBrush);
     const int p = position;
     DrawRoundRectangle(DevX(380), DevY(40 + 80 * p), DevX(770), DevY(98 + 80 * p), DevX(20), DevY(20));

@@ -38,9 +38,9 @@ void PressDone(int question) {
         PressDoneButton(782);
         return;
     }
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     Path({{708 * Sx(), 80 * Sy()}, {782 * Sx(), 80 * Sy()}, PixelPt(DevX(782), DevY(50))});
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Path({{782 * Sx(), 50 * Sy()}, {708 * Sx(), 50 * Sy()}, PixelPt(DevX(708), DevY(80))});
 }
 
@@ -106,15 +106,15 @@ void ClickNameBox(double x, double y) {
             const int tickX = Trunc(left + 5 * Sx());
             for (int other = 0; other < 3; ++other) {
                 if (other == o) continue;
-                DrawCheckMark(tickX, DevY(NameTickY[other]), 1.0, ThickPen(14));
+                DrawCheckMark(tickX, DevY(NameTickY[other]), 1.0, ThickPen(White));
                 AnswerFlags[18 + 3 * f + other] = 0;
             }
             for (int g = 0; g < 3; ++g) {
                 if (g == f) continue;
-                DrawCheckMark(Trunc(Answers.namingFrameLeft[g] + 5 * Sx()), DevY(NameTickY[o]), 1.0, ThickPen(14));
+                DrawCheckMark(Trunc(Answers.namingFrameLeft[g] + 5 * Sx()), DevY(NameTickY[o]), 1.0, ThickPen(White));
                 AnswerFlags[18 + 3 * g + o] = 0;
             }
-            DrawCheckMark(tickX, DevY(NameTickY[o]), 1.0, ThickPen(4));
+            DrawCheckMark(tickX, DevY(NameTickY[o]), 1.0, ThickPen(DarkBlue));
             AnswerFlags[18 + 3 * f + o] = 1;
             return;
         }

@@ -14,9 +14,9 @@ namespace {
 
 // The bodies' outlines, fine lines, hidden lines, axes and links, and the
 // brush of their faces.
-constexpr Pen BodyPen = ThickPen(0);
-constexpr Pen FinePen = ThinPen(0);
-constexpr Pen HiddenPen = DashedPen(0);
+constexpr Pen BodyPen = ThickPen(Black);
+constexpr Pen FinePen = ThinPen(Black);
+constexpr Pen HiddenPen = DashedPen(Black);
 constexpr Pen LinkPen = EmeraldPen;
 constexpr Brush FillBrush = ButtonBrush;
 
@@ -95,7 +95,7 @@ void Draw11_18RollingDrawing() {
     const Pt rB1 = LineCircle(rC1, bc, hB1, across, true);
     const Pt rB0 = LineCircle(rC0, bc, hB0, across, true);
 
-    FilledShape(ThinPen(14), {hB1, rA1, rC1, rB1, rB0, rC0, rA0, hB0});
+    FilledShape(ThinPen(White), {hB1, rA1, rC1, rB1, rB0, rC0, rA0, hB0});
     // Frontal view.
     Line(BodyPen, Dev(fA0), Dev(fA1));
     Line(BodyPen, Dev(fB0), Dev(fB1));
@@ -116,7 +116,7 @@ void Draw11_18RollingDrawing() {
     Line(FinePen, Dev(hA1), Dev(rA1));
     Line(FinePen, Dev(hC1), Dev(rC1));
     Line(FinePen, Dev(hB1), Dev(rB1));
-    Dots(FinePen, ColorBrush(14),
+    Dots(FinePen, ColorBrush(White),
          {Dev(fA0), Dev(fB0), Dev(fC0), Dev(fA1), Dev(fB1), Dev(fC1), Dev(hA0), Dev(hB0), Dev(hC0), Dev(hA1), Dev(hB1),
           Dev(hC1), Dev(rA1), Dev(rC1), Dev(rB1), Dev(rA0), Dev(rC0), Dev(rB0)},
          2);
@@ -183,7 +183,7 @@ void Draw11_18NormalSectionDrawing() {
     const Pt dA = {x1, base + Distance(s1, fA)}, dB = {x2, base + Distance(s2, fB)}, dC = {x3, base + Distance(s3, fC)};
     const Pt dA2 = {x4, dA.y};
 
-    FilledShape(ThinPen(14), {dD, dE, dF, dD2, dA2, dC, dB, dA});
+    FilledShape(ThinPen(White), {dD, dE, dF, dD2, dA2, dC, dB, dA});
     // Views.
     Line(BodyPen, Dev(fA), Dev(fD));
     Line(BodyPen, Dev(fB), Dev(fE));
@@ -218,7 +218,7 @@ void Draw11_18NormalSectionDrawing() {
     Line(BodyPen, Dev(dD2), Dev(dA2));
     Path(BodyPen, {Dev(dD), Dev(dE), Dev(dF), Dev(dD2)});
     Path(BodyPen, {Dev(dA), Dev(dB), Dev(dC), Dev(dA2)});
-    Dots(FinePen, ColorBrush(14),
+    Dots(FinePen, ColorBrush(White),
          {Dev(fA), Dev(fB), Dev(fC), Dev(fD), Dev(fE), Dev(fF),  Dev(hA), Dev(hB), Dev(hC), Dev(hD),
           Dev(hE), Dev(hF), Dev(s1), Dev(s2), Dev(s3), Dev(t1),  Dev(t2), Dev(t3), Dev(n1), Dev(n2),
           Dev(n3), Dev(n4), Dev(dD), Dev(dE), Dev(dF), Dev(dD2), Dev(dA), Dev(dB), Dev(dC), Dev(dA2)},
@@ -281,14 +281,14 @@ void TruncatedCylinder() {
     EllipseOutline({Sx(c.x), Sy(c.y)}, r * Sy());
     Line(BodyPen, Dev(x0, b0.y), Dev(dev[0]));
     Line(BodyPen, Dev(x0, b0.y), Dev(dev[37]));
-    Line(ThickPen(14), Dev(dev[37]), Dev(dev[36]));
+    Line(ThickPen(White), Dev(dev[37]), Dev(dev[36]));
     Line(AxisPen, Dev(dev[36].x - 1, dev[36].y - 10), Dev(dev[36].x - 1, b0.y + 10));
     Line(AxisPen, Dev(c.x - r - 5, c.y), Dev(c.x + r + 5, c.y));
     Line(AxisPen, Dev(c.x, c.y - r - 5), Dev(c.x, c.y + r + 5));
     Line(LinkPen, Dev(g10Top), Dev(d10));
     Line(LinkPen, Dev(g10Plan), Dev(g10));
     Line(FinePen, Dev(d10Foot), Dev(d10));
-    Dots(FinePen, ColorBrush(14), {Dev(g10Top), Dev(g10), Dev(g10Plan), Dev(d10), Dev(d10Foot)}, 3);
+    Dots(FinePen, ColorBrush(White), {Dev(g10Top), Dev(g10), Dev(g10Plan), Dev(d10), Dev(d10Foot)}, 3);
     TagsAt(18, 1, 0, {{{x0, b0.y}, 50, 5, "p"}});
     TagsAt(18, 0, 3, {{{x0, b0.y}, 60, 5, "R"}});
 }
@@ -306,7 +306,7 @@ void PyramidFaces() {
     Line(BodyPen, Dev(S), Dev(C));
     Path(BodyPen, {Dev(A), Dev(B), Dev(C), Dev(A0)});
     Path(BodyPen, {Dev(C), Dev(A1), Dev(B)});
-    Dots(FinePen, ColorBrush(14), {Dev(S), Dev(A), Dev(B), Dev(C), Dev(A0), Dev(A1)}, 2);
+    Dots(FinePen, ColorBrush(White), {Dev(S), Dev(A), Dev(B), Dev(C), Dev(A0), Dev(A1)}, 2);
     BlackTags(
         {{S, -14, -10, "S"}, {A, -6, 2, "A"}, {B, 4, 0, "B"}, {C, -16, -4, "C"}, {A0, 2, -20, "A"}, {A1, 4, -8, "A"}});
 }
@@ -350,7 +350,7 @@ void InclinedCylinder() {
     DrawCircleArcBetweenSlopes(Sx(lc.x), Sy(lc.y), r * Sy(), -UprightSlope, UprightSlope, SecondToSecond);
     // The last generatrix of the development, dash-dot.
     const Pt q25Top = Add(q[25], shiftX, shiftY);
-    Line(ThickPen(14), Dev(q[25]), Dev(q25Top));
+    Line(ThickPen(White), Dev(q[25]), Dev(q25Top));
     Line(AxisPen, Dev(q[25]), Dev(q25Top));
     Line(AxisPen, Dev(P.x - 5, lc.y), Dev(uc.x + r + 10, lc.y));
     Line(AxisPen, Dev(lc.x, lc.y - (r - 0.5) - 5), Dev(lc.x, lc.y + (r - 1) + 5));
@@ -363,7 +363,7 @@ void InclinedCylinder() {
     Path(FinePen, {Dev(M), Dev(foot), Dev(q[12])});
     Line(FinePen, Dev(M), Dev(Add(M, shiftX, 0)));
     Line(FinePen, Dev(q[12]), Dev(Add(q[12], shiftX, shiftY)));
-    Dots(FinePen, ColorBrush(14), {Dev(M), Dev(foot), Dev(q[12])}, 2.2);
+    Dots(FinePen, ColorBrush(White), {Dev(M), Dev(foot), Dev(q[12])}, 2.2);
 }
 
 // Question 5, picture 1: half a hemisphere developed by cones, three belts

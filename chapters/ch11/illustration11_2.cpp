@@ -32,17 +32,17 @@ void TwoViews() {
         Front[j] = {Sx(tx[j]), Y0};
     }
     SelectTextColour(BlackText);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(0, Y0, Sx(420), Y0);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     for (int j = 0; j < 3; ++j) Line(Sf, Front[j]);
     Line(Front[0], Front[2]);
     for (int j = 0; j < 4; ++j) Line(St, Top[j]);
     Line(Top[0], Top[1]);
     for (int j = 2; j <= 4; ++j) PathTo({Top[j % 4].x, Top[j % 4].y});
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     Line(Sf, Front[3]);
-    Dots(ThinPen(4), NoBrush,
+    Dots(ThinPen(DarkBlue), NoBrush,
          {Sf, Front[0], Front[1], Front[2], Front[3], St, MovedBy(Top[0], 1, 1), Top[1], Top[2], Top[3]}, 2);
     Labels(FloatScaled{19}, 3,
            {{Sf.x, Sf.y, 2, -20, "S''"},
@@ -67,7 +67,7 @@ void TrueLengths() {
         Lambda[j] = Distance(Sd, e);
         m[j] = {Sd.x + f[j] * (e.x - Sd.x), Sd.y + f[j] * (e.y - Sd.y)};
     }
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     for (int j = 0; j < 4; ++j) DrawLine(Sx(270), Moved(j).y, Moved(j).x, Moved(j).y);
     Select(EmeraldPen);
     DrawLine(Sx(270), Sy(350), Sx(270), Sy(30));
@@ -77,12 +77,12 @@ void TrueLengths() {
     const double xd = Moved(3).x;
     DrawLine(xd, Sy(350), xd, Sy(300));
     DrawLine(xd, Sy(274), xd, Y0);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     for (int j = 0; j < 4; ++j) Line(Sd, MovedAxis(j));
-    Dots(ThinPen(4), NoBrush, {Sf, Sd}, 2);
-    for (int j = 0; j < 4; ++j) Dots(ThinPen(4), NoBrush, {{Sx(270), Moved(j).y}, Moved(j), MovedAxis(j)}, 2);
+    Dots(ThinPen(DarkBlue), NoBrush, {Sf, Sd}, 2);
+    for (int j = 0; j < 4; ++j) Dots(ThinPen(DarkBlue), NoBrush, {{Sx(270), Moved(j).y}, Moved(j), MovedAxis(j)}, 2);
 
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(MovedBy(Sd, -2, -20), MovedBy(Sd, 16, -20));
     DrawLine(Sx(265), Sy(357), Sx(279), Sy(357));
     Line(MovedBy(Moved(0), 9, -10), MovedBy(Moved(0), 23, -10));
@@ -109,9 +109,9 @@ void FirstEdge() {
     Dev[1] = {Dev[0].x + Lambda[0] / std::sqrt(26.0), Dev[0].y + 5 * Lambda[0] / std::sqrt(26.0)};
     const Crossings edge = IntersectLineCircle(Dev[0].x, Dev[0].y, Lambda[0], Dev[0].x, Dev[0].y, 5);
     if (edge.count == 2) Dev[1] = edge.b;
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(Dev[0], Dev[1]);
-    Dots(ThinPen(4), NoBrush, {Dev[0], Dev[1]}, 3);
+    Dots(ThinPen(DarkBlue), NoBrush, {Dev[0], Dev[1]}, 3);
     Labels(FloatScaled{19}, 3, {{Dev[0].x, Dev[0].y, -15, -8, "S"}, {Dev[1].x, Dev[1].y, -16, -8, "A"}});
 }
 
@@ -129,29 +129,29 @@ void TriangulatedFace(int k) {
         const bool aFirst = (apexAndBase.a.x > apexAndBase.b.x) == greater;
         x = aFirst ? apexAndBase.a : apexAndBase.b;
     }
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(s, x);
     // Face S B C puts its dots down before its base edge; the dots do not
     // move the end point the red edge left.
-    if (k == 2) Dots(ThinPen(4), NoBrush, {s, p, x}, 3);
-    Select(ThickPen(4));
+    if (k == 2) Dots(ThinPen(DarkBlue), NoBrush, {s, p, x}, 3);
+    Select(ThickPen(DarkBlue));
     PathTo({p.x, p.y});
-    if (k != 2) Dots(ThinPen(4), NoBrush, {s, p, x}, 3);
+    if (k != 2) Dots(ThinPen(DarkBlue), NoBrush, {s, p, x}, 3);
     static const char* const names[] = {"", "B", "C", "D", "A"};
     static const double dx[] = {0, 4, 4, 6, -18}, dy[] = {0, -5, -5, -8, -10};
     Labels(FloatScaled{19}, 3, {{x.x, x.y, dx[k], dy[k], names[k]}});
 }
 
 void Finished() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(MistBrush);
     POINT outline[6];
     for (int i = 0; i < 6; ++i) outline[i] = {Trunc(Dev[i].x), Trunc(Dev[i].y)};
     DrawPolygon(outline, 6);
-    Select(DashDotDotPen(0));
+    Select(DashDotDotPen(Black));
     for (int i = 2; i <= 4; ++i) Line(Dev[0], Dev[i]);
-    Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {Dev[0], Dev[1], Dev[2], Dev[3], Dev[4], Dev[5]}, 3);
+    Select(ColorBrush(White));
+    Dots(ThinPen(DarkBlue), NoBrush, {Dev[0], Dev[1], Dev[2], Dev[3], Dev[4], Dev[5]}, 3);
 }
 
 }  // namespace

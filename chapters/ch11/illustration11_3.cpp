@@ -49,19 +49,19 @@ void GivenPrism() {
 }
 
 void Prism() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(0, O.y, Sx(390), O.y);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     for (int j = 0; j < 3; ++j) Line(Base2[j], Top2[j]);
     Path({Top2[0], Top2[2], Top2[1]});
     Path({Base2[0], Base2[2], Base2[1], Base2[0]});
     for (int j = 0; j < 3; ++j) Line(Base1[j], Top1[j]);
     Path({Top1[0], Top1[2], Top1[1], Top1[0]});
     Path({Base1[1], Base1[0], Base1[2]});
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     Line(Top2[0], Top2[1]);
     Line(Base1[1], Base1[2]);
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {Base2[0], Base2[1], Base2[2], Top2[0], Top2[1], Top2[2], Base1[0], Base1[1], Base1[2], Top1[0], Top1[1],
           Top1[2]},
          FloatScaled{3});
@@ -88,13 +88,13 @@ void Section() {
         Cut[j] = {meet.x, meet.y};
     }
     T = {O.x + Sx(40), O.y + M * Sx(40)};
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Path({T, O, MovedBy(O, 0, 30)});
-    Dots(ThinPen(9), ColorBrush(14), {Cut[0], Cut[1], Cut[2]}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {Cut[0], Cut[1], Cut[2]}, FloatScaled{3});
     const Pt p1 = OnMarkCircle(Cut[0], K, false), p2 = OnMarkCircle(Cut[0], M, true), p3 = OnMarkCircle(p2, K, false);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Path({p1, p3, p2});
-    Select(ColorBrush(0));
+    Select(ColorBrush(Black));
     const Pt c = PointAt(Cut[0], p3, 0.5);
     DrawCircle(c.x, c.y, 2 * ScaleY);
     Labels(16, 0,
@@ -108,7 +108,7 @@ void Rotation() {
     static const double lx[] = {-5, 6, 10}, ly[] = {5, -16, -16};
     static const char* const names[] = {"1", "2", "3"};
     Select(EmeraldPen);
-    Select(ColorBrush(10));
+    Select(ColorBrush(Green));
     for (int j = 0; j < 3; ++j) {
         const double r = Distance(O, Cut[j]);
         const Pt axis = {O.x - r, O.y};
@@ -117,12 +117,12 @@ void Rotation() {
         Line(Rot[j], axis);
         DrawCircle(axis.x, axis.y, 2 * ScaleY);
     }
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     for (int j = 0; j < 3; ++j) {
         const Pt l = MovedBy(Rot[j], lx[j], ly[j]);
         DrawLine(l.x - Sx(1), l.y, l.x + Sx(6), l.y);
     }
-    Dots(ThinPen(9), ColorBrush(14), {Cut[0], Cut[1], Cut[2], Rot[0], Rot[1], Rot[2]}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {Cut[0], Cut[1], Cut[2], Rot[0], Rot[1], Rot[2]}, FloatScaled{3});
     Labels(16, 0,
            {{Rot[0].x, Rot[0].y, lx[0], ly[0], names[0]},
             {Rot[1].x, Rot[1].y, lx[1], ly[1], names[1]},
@@ -130,19 +130,19 @@ void Rotation() {
 }
 
 void TrueShape() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Path({Rot[0], Rot[1], Rot[2], Rot[0]});
-    Dots(ThinPen(9), ColorBrush(14), {Rot[0], Rot[1], Rot[2]}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {Rot[0], Rot[1], Rot[2]}, FloatScaled{3});
 }
 
 void Unrolled() {
     YD = Sy(250);
     Dv[0] = {Sx(460), YD};
     for (int j = 0; j < 3; ++j) Dv[j + 1] = {Dv[j].x + Distance(Rot[j], Rot[(j + 1) % 3]), YD};
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(Dv[0], Dv[3]);
-    Dots(ThinPen(9), ColorBrush(14), {Dv[0], Dv[1], Dv[2], Dv[3]}, FloatScaled{3});
-    Select(ThinPen(0));
+    Dots(ThinPen(Red), ColorBrush(White), {Dv[0], Dv[1], Dv[2], Dv[3]}, FloatScaled{3});
+    Select(ThinPen(Black));
     StrokesAbout(PointAt(Rot[0], Rot[1], 0.4), {-6, -4, 6, 4});
     StrokesAbout(PointAt(Dv[0], Dv[1], 0.5), {-3, 6, 3, -6});
     StrokesAbout(PointAt(Rot[1], Rot[2], 0.5), {-6, -4, 6, 4, -7, 1, 5, 9});
@@ -176,22 +176,22 @@ void CutEdge(int i) {
     const int j = i % 3;
     Up[j] = Distance(Base2[j], Cut[j]);
     Down[j] = Distance(Top2[j], Cut[j]);
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     Line(UpperEnd(i), Dv[i]);
     if (i < 3) Line(Cut[j], Base2[j]);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(LowerEnd(i), Dv[i]);
     if (i < 3) {
-        Dots(ThinPen(9), ColorBrush(14), {Cut[j], Dv[i]}, FloatScaled{3});
-        Dots(ThinPen(4), ColorBrush(14), {Base2[j], LowerEnd(i), UpperEnd(i)}, FloatScaled{3});
+        Dots(ThinPen(Red), ColorBrush(White), {Cut[j], Dv[i]}, FloatScaled{3});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {Base2[j], LowerEnd(i), UpperEnd(i)}, FloatScaled{3});
     } else {
-        Dots(ThinPen(9), ColorBrush(14), {Dv[i]}, FloatScaled{3});
-        Dots(ThinPen(4), ColorBrush(14), {LowerEnd(i), UpperEnd(i)}, FloatScaled{3});
+        Dots(ThinPen(Red), ColorBrush(White), {Dv[i]}, FloatScaled{3});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {LowerEnd(i), UpperEnd(i)}, FloatScaled{3});
     }
     if (i == 0) {
-        Select(ThinPen(0));
+        Select(ThinPen(Black));
         Path({MovedBy(Dv[0], 0, -13), MovedBy(Dv[0], 13, -13), MovedBy(Dv[0], 13, 0)});
-        Select(ColorBrush(0));
+        Select(ColorBrush(Black));
         const Pt c = MovedBy(Dv[0], 6.5, -6.5);
         DrawCircle(c.x, c.y, 2 * ScaleY);
     }
@@ -199,11 +199,11 @@ void CutEdge(int i) {
 }
 
 void Ends() {
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     Path({UpperEnd(0), UpperEnd(1), UpperEnd(2), UpperEnd(3)});
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Path({LowerEnd(0), LowerEnd(1), LowerEnd(2), LowerEnd(3)});
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {UpperEnd(0), UpperEnd(1), UpperEnd(2), UpperEnd(3), LowerEnd(0), LowerEnd(1), LowerEnd(2), LowerEnd(3)},
          FloatScaled{3});
 }
@@ -215,12 +215,12 @@ void FinishedPrismDevelopment() {
                           LowerEnd(3), LowerEnd(2), LowerEnd(1), LowerEnd(0)};
     POINT outline[8];
     for (int i = 0; i < 8; ++i) outline[i] = {Trunc(corners[i].x), Trunc(corners[i].y)};
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(MistBrush);
     DrawPolygon(outline, 8);
-    Select(DashDotDotPen(0));
+    Select(DashDotDotPen(Black));
     for (int i = 1; i <= 2; ++i) Line(LowerEnd(i), UpperEnd(i));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {corners[0], corners[1], corners[2], corners[3], corners[4], corners[5], corners[6], corners[7]},
          FloatScaled{3});
     for (int i = 0; i < 4; ++i) EndLabels(i);

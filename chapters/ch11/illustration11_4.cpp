@@ -52,10 +52,10 @@ void GivenRolledPrism() {
 }
 
 void Prism() {
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     Line(T0[B], T1[B]);
     Line(F1[A], F1[B]);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     PathTo({F1[C].x, F1[C].y});
     PathTo({F1[A].x, F1[A].y});
     Path({F0[A], F0[B], F0[C], F0[A]});
@@ -64,7 +64,7 @@ void Prism() {
     Line(T0[C], T1[C]);
     Line(T0[A], T0[C]);
     Line(T1[A], T1[C]);
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {F0[A], F0[B], F0[C], F1[A], F1[B], F1[C], T0[A], T0[B], T0[C], T1[A], T1[B], T1[C]}, FloatScaled{3});
     SelectTextColour(BlackText);
     RolledVertexLabels({{F0[A], -5, -23, "A''", false, 0, 0},
@@ -110,7 +110,7 @@ void FaceFill(int k) {
                               {Roll1[A], Roll1[C], Roll0[C], Roll0[A]}};
     POINT face[4];
     for (int i = 0; i < 4; ++i) face[i] = {Trunc(corners[k - 1][i].x), Trunc(corners[k - 1][i].y)};
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(MistBrush);
     DrawPolygon(face, 4);
 }
@@ -141,13 +141,13 @@ void RolledFace(int k) {
     Select(EmeraldPen);
     Line(T1[j], Roll1[j]);
     Line(T0[j], Roll0[j]);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(F1[j], F1[i]);
     Line(Roll1[j], prev1);
     Line(Roll0[j], prev0);
     if (k < 3) RightAngleSign(CornersOnEdge(k == 1 ? T1[B] : T1[A], false), 2 * ScaleY);
     else RightAngleSign(CornersOnEdge(T0[C], true), 2 * ScaleY);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     switch (k) {
     case 1:
         StrokesAbout(PointAt(F1[B], F1[C], 0.5), {3, 6, -3, -6});
@@ -165,7 +165,8 @@ void RolledFace(int k) {
         StrokesAbout(PointAt(Roll0[C], Roll0[A], 0.5), {0, 7, 0, -7, 6, 7, 6, -7, -5, 7, -5, -7});
         break;
     }
-    Dots(ThinPen(4), ColorBrush(14), {T1[j], T0[j], prev1, prev0, Roll1[j], Roll0[j], F1[j], F1[i]}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {T1[j], T0[j], prev1, prev0, Roll1[j], Roll0[j], F1[j], F1[i]},
+         FloatScaled{3});
     RolledLabels(k);
 }
 
@@ -173,7 +174,8 @@ void FinishedRolledDevelopment() {
     ClearScreen();
     for (int k = 1; k <= 3; ++k) FaceFill(k);
     Prism();
-    Dots(ThinPen(4), ColorBrush(14), {Roll1[A], Roll1[B], Roll1[C], Roll0[A], Roll0[B], Roll0[C]}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Roll1[A], Roll1[B], Roll1[C], Roll0[A], Roll0[B], Roll0[C]},
+         FloatScaled{3});
     for (int k = 1; k <= 3; ++k) RolledLabels(k);
 }
 
@@ -190,9 +192,9 @@ void Step0() {
 
 void Step1() {
     EdgeSlope = (T1[C].y - T0[C].y) / (T1[C].x - T0[C].x);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(T0[C], T1[C]);
-    Dots(ThinPen(4), ColorBrush(14), {T0[C], T1[C]}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {T0[C], T1[C]}, FloatScaled{3});
 }
 
 void Step2() {

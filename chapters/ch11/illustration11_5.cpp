@@ -73,7 +73,7 @@ void Divide(int n) {
 }
 
 void TraceOfPlane() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Path({{T1.x, T1.y}, {Xs, Yb}, {Xs, Yb + Sy(30)}});
 }
 void TraceLetterLabel() {
@@ -86,18 +86,18 @@ void TraceLetterLabel() {
 }
 
 void TopViewGenerators() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int i = 0; i < 12; ++i) DrawLine(Bp[i].x, Bp[i].y, Bp[i].x + Dx, Bp[i].y);
 }
 
 // Generator j in both views (steps 3 and 8).
 void GeneratorAndLinks(int j) {
-    Select(ThickPen(2));
+    Select(ThickPen(DarkGreen));
     DrawLine(Bp[j].x, Bp[j].y, Bp[j].x + Dx, Bp[j].y);
     DrawLine(Bp[j].x, Yb, Bp[j].x + Dx, Yt);
     Select(EmeraldPen);
     Line(Bp[j], OnGround(j));
-    Dots(ThinPen(9), ColorBrush(9), {Bp[j], OnGround(j)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {Bp[j], OnGround(j)}, FloatScaled{3});
 }
 
 // The rotation of section point j into the horizontal plane (steps 5, 10).
@@ -105,50 +105,50 @@ void RotationOfGenerator(int j) {
     Select(EmeraldPen);
     DrawCircleArcBetweenSlopes(Xs, Yb, std::hypot(Sp[j].x - Xs, Sp[j].y - Yb), -1 / K, 0, SecondToSecond);
     DrawLine(Rx[j], Yb, Rx[j], Bp[j].y);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     DrawCircle(Rx[j], Yb, 2 * ScaleY);
-    Dots(ThinPen(9), ColorBrush(14), {Sp[j], RotatedPoint(j)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {Sp[j], RotatedPoint(j)}, FloatScaled{3});
 }
 
 // Generator j laid off on the development at x (Xd[at]).
 void Laid(int j, int at) {
-    Select(ThickPen(13));
+    Select(ThickPen(Magenta));
     Line(Sp[j], OnGround(j));
     DrawLine(Xd[at], Y0, Xd[at], Ud[at]);
-    Select(ThickPen(2));
+    Select(ThickPen(DarkGreen));
     DrawLine(Xd[at], Y0, Xd[at], Ld[at]);
 }
 
 void Pass6() {
     Laid(J, J);
     if (J > 0) {
-        Select(ThickPen(9));
+        Select(ThickPen(Red));
         Line(DevelopmentPoint(J - 1), DevelopmentPoint(J));
         Line(RotatedPoint(J - 1), RotatedPoint(J));
-        Dots(ThinPen(9), ColorBrush(14),
+        Dots(ThinPen(Red), ColorBrush(White),
              {Sp[J], DevelopmentPoint(J), DevelopmentPoint(J - 1), RotatedPoint(J - 1), RotatedPoint(J)},
              FloatScaled{3});
     } else {
-        Dots(ThinPen(9), ColorBrush(14), {Sp[J], DevelopmentPoint(J)}, FloatScaled{3});
+        Dots(ThinPen(Red), ColorBrush(White), {Sp[J], DevelopmentPoint(J)}, FloatScaled{3});
     }
-    Dots(ThinPen(9), ColorBrush(9), {OnGround(J)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {OnGround(J)}, FloatScaled{3});
 }
 
 void Pass7() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(0, 0, Trunc(Sx(400)), ScreenHeight);
     DrawCylinderViews(0);
     TraceOfPlane();
     if (J > 0) {
-        Select(ThickPen(9));
+        Select(ThickPen(Red));
         Line(RotatedPoint(0), RotatedPoint(1));
         for (int i = 2; i <= J; ++i) PathTo({Rx[i], Bp[i].y});
     }
-    for (int i = 0; i < 12; ++i) Dots(ThinPen(9), ColorBrush(9), {Bp[i]}, FloatScaled{3});
+    for (int i = 0; i < 12; ++i) Dots(ThinPen(Red), ColorBrush(Red), {Bp[i]}, FloatScaled{3});
     TopViewGenerators();
-    for (int i = 0; i <= J; ++i) Dots(ThinPen(9), ColorBrush(14), {RotatedPoint(i)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(14), {Sp[J], DevelopmentPoint(J)}, FloatScaled{3});
+    for (int i = 0; i <= J; ++i) Dots(ThinPen(Red), ColorBrush(White), {RotatedPoint(i)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {Sp[J], DevelopmentPoint(J)}, FloatScaled{3});
     SelectTextColour(BlackText);
     TraceLetterLabel();
 }
@@ -158,10 +158,11 @@ void Closing() {
     Ud[12] = Ud[0];
     Ld[12] = Ld[0];
     Laid(0, 12);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(DevelopmentPoint(11), DevelopmentPoint(12));
     Line(RotatedPoint(11), RotatedPoint(0));
-    Dots(ThinPen(9), ColorBrush(14), {Sp[0], DevelopmentPoint(12), RotatedPoint(11), RotatedPoint(0)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {Sp[0], DevelopmentPoint(12), RotatedPoint(11), RotatedPoint(0)},
+         FloatScaled{3});
 }
 
 // The developed upper and lower bases, through the twelve generators and
@@ -172,7 +173,7 @@ void Bases() {
         upper[i] = {Trunc(Xd[i]), Trunc(Ud[i])};
         lower[i] = {Trunc(Xd[i]), Trunc(Ld[i])};
     }
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawPointPath(upper, 13);
     DrawPointPath(lower, 13);
 }
@@ -189,7 +190,7 @@ void FinishedCylinderDevelopment() {
     outline[82] = outline[0];
     ClearScreen();
     DrawCylinderViews(1);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(LavenderGreyBrush);
     FillPointPath(outline, 83);
     DrawPointPath(outline, 83);
@@ -200,12 +201,12 @@ void FinishedCylinderDevelopment() {
 
 void DrawCylinderViews(int withoutGround) {
     if (withoutGround == 0) {
-        Select(ThinPen(0));
+        Select(ThinPen(Black));
         DrawLine(0, Yb, Sx(350), Yb);
     }
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawEllipseArcBetweenSlopes(X1, Yc, A, B, 100, -100, SecondToFirst);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawEllipseArcBetweenSlopes(X1, Yc, A, B, 100, -100, FirstToSecond);
     EllipseOutline({X3, Yc}, A, B);
     DrawLine(X1, Yc - B, X3, Yc - B);
@@ -235,7 +236,7 @@ void Step1() {
 
 void Step2() {
     Divide(12);
-    for (int i = 0; i < 12; ++i) Dots(ThinPen(9), ColorBrush(9), {Bp[i]}, FloatScaled{3});
+    for (int i = 0; i < 12; ++i) Dots(ThinPen(Red), ColorBrush(Red), {Bp[i]}, FloatScaled{3});
     TopViewGenerators();
     J = 0;
     Text11_5Page2();
@@ -243,7 +244,7 @@ void Step2() {
 
 void Step3() { GeneratorAndLinks(J); }
 
-void Step4() { Dots(ThinPen(9), ColorBrush(14), {Sp[J]}, FloatScaled{3}); }
+void Step4() { Dots(ThinPen(Red), ColorBrush(White), {Sp[J]}, FloatScaled{3}); }
 
 void Step5() { RotationOfGenerator(J); }
 
@@ -258,7 +259,7 @@ void Step7() {
 
 void Step8() { GeneratorAndLinks(0); }
 
-void Step9() { Dots(ThinPen(9), ColorBrush(14), {Sp[0]}, FloatScaled{3}); }
+void Step9() { Dots(ThinPen(Red), ColorBrush(White), {Sp[0]}, FloatScaled{3}); }
 
 void Step10() { RotationOfGenerator(0); }
 

@@ -40,19 +40,19 @@ void SetD(int j, double x, double y) { ConeDevelopment[j] = {Trunc(x), Trunc(y)}
 // design x `line` (0: none) and the front view when asked.
 void ConeViews(double line, bool front) {
     if (line > 0) {
-        Select(ThinPen(0));
+        Select(ThinPen(Black));
         DrawLine(0, OY, Sx(line), OY);
     }
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawEllipseArcBetweenSlopes(Bc.x, Bc.y, A, B, KB, KA, SecondToFirst);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawEllipseArcBetweenSlopes(Bc.x, Bc.y, A, B, KA, KB, FirstToSecond);
     Line(TA, St);
     Line(TB, St);
     if (front) {
         Path({{Bc.x - A, OY}, {Bc.x + A, OY}, {Sf.x, Sf.y}, {Bc.x - A, OY}});
     }
-    Dots(ThinPen(4), ColorBrush(14), {St, Sf}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {St, Sf}, 2);
 }
 void ApexViewLabels() {
     SelectTextColour(BlackText);
@@ -88,7 +88,7 @@ Pt LegEnd() { return {Sf.x + Rho, OY}; }
 // circle about S of the true length meets the circle about the vertex
 // before of the plan chord.
 void Develop() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     if (J == 1) {
         double x = S.x + Len / std::sqrt(2.0), y = S.y + Len / std::sqrt(2.0);
         const Crossings diagonal = IntersectLineCircle(S.x, S.y, Len, S.x, S.y, 1);
@@ -116,31 +116,31 @@ void Develop() {
             }
         }
         SetD(J, next.x, next.y);
-        Select(ThickPen(4));
+        Select(ThickPen(DarkBlue));
         Line(S, StoredPoint(J));
-        Select(ThickPen(13));
+        Select(ThickPen(Magenta));
         Line(before, StoredPoint(J));
         Line(P[J - 1], P[J]);
-        Select(ThinPen(9));
-        Select(ColorBrush(14));
+        Select(ThinPen(Red));
+        Select(ColorBrush(White));
         Dot(P[J - 1], 3);
         Dot(P[J], 3);
     }
-    Dots(ThinPen(4), ColorBrush(14), {S}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 3);
 }
 
 void CleanUp() {
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     Line(St, Cur);
     Line(Sf, LegEnd());
     Line(FootOfApex(), LegEnd());
     Line(P[J - 1], P[J]);
     ConeViews(300, false);
-    for (int i = 0; i < 20; ++i) Dots(ThinPen(9), ColorBrush(9), {P[i]});
+    for (int i = 0; i < 20; ++i) Dots(ThinPen(Red), ColorBrush(Red), {P[i]});
 }
 
 void ConeOutline(Brush brush) {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(brush);
     FillPointPath(ConeDevelopment.data(), 22);
     DrawPointPath(ConeDevelopment);
@@ -161,13 +161,13 @@ void Step0() {
 void Step1() {
     H2 = (OY - Sf.y) * (OY - Sf.y);
     for (int i = 0; i < 22; ++i) P[i] = {Bc.x + A * std::cos(Pi + i * Pi / 10), Bc.y - B * std::sin(Pi + i * Pi / 10)};
-    for (const Pt& p : P) Dots(ThinPen(9), ColorBrush(9), {p});
+    for (const Pt& p : P) Dots(ThinPen(Red), ColorBrush(Red), {p});
 }
 
 void Step2() {
-    Select(ThickPen(2));
+    Select(ThickPen(DarkGreen));
     Line(Sf, FootOfApex());
-    Dots(ThinPen(4), ColorBrush(14), {Sf}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Sf}, 2);
     SelectTextColour(BlackText);
     Labels(FloatScaled{21}, 3, {{Sf.x, OY, 10, -50, "h"}});
     J = 1;
@@ -180,22 +180,22 @@ void Step3() {
     Cur = {Bc.x + A * std::cos(Angle), Bc.y - B * std::sin(Angle)};
     Rho = Distance(St, Cur);
     Len = std::sqrt(Rho * Rho + H2);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(St, Cur);
-    Dots(ThinPen(4), ColorBrush(14), {St}, 2);
-    Dots(ThinPen(9), ColorBrush(9), {Cur});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {St}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {Cur});
 }
 
 void Step4() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(FootOfApex(), LegEnd());
 }
 
 void Step5() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(Sf, LegEnd());
-    Dots(ThinPen(4), ColorBrush(14), {Sf}, 2);
-    Select(ThickPen(4));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Sf}, 2);
+    Select(ThickPen(DarkBlue));
 }
 
 void Step7() {
@@ -212,7 +212,7 @@ void Step8() {
     ClearScreen();
     ConeViews(0, true);
     ConeOutline(MistBrush);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int j = 1; j <= 21; ++j) Line(S, StoredPoint(j));
     Select(MistBrush);
     Dot(S, 3);
@@ -223,7 +223,7 @@ void Step8() {
 
 void Step9() {
     ConeOutline(LavenderGreyBrush);
-    Dots(ThinPen(4), ColorBrush(14), {S}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 3);
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Develop, Step7, Step8, Step9};

@@ -34,7 +34,7 @@ void GivenTruncatedCylinder() {
 }
 
 void CylinderBody() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Path({{Xl, Yb}, {Xr, Yb}, {Xr, Y1}, {Xl, Y2}, {Xl, Yb}});
     EllipseOutline({Xc, Yc}, R);
 }
@@ -69,8 +69,8 @@ void Division() {
         Gx[i] = XL + i * L / 10;
     }
     for (int i = 1; i <= 4; ++i) {
-        Dots(ThinPen(9), ColorBrush(9), {{Tx[i], Ty[i]}, {Tx[i], 2 * Yc - Ty[i]}}, FloatScaled{3});
-        Dots(ThinPen(9), ColorBrush(9), {{Gx[i], Yb}, {MirroredX(Gx[i]), Yb}}, FloatScaled{3});
+        Dots(ThinPen(Red), ColorBrush(Red), {{Tx[i], Ty[i]}, {Tx[i], 2 * Yc - Ty[i]}}, FloatScaled{3});
+        Dots(ThinPen(Red), ColorBrush(Red), {{Gx[i], Yb}, {MirroredX(Gx[i]), Yb}}, FloatScaled{3});
     }
     Counter = 4;
 }
@@ -80,11 +80,11 @@ void GeneratorTicks(int i) {
     DrawLine(Tx[i], Ty[i], Tx[i], Ty[i] - Sy(25));
     DrawLine(Tx[i], 2 * Yc - Ty[i], Tx[i], 2 * Yc - Ty[i] - Sy(25));
     DrawLine(Tx[i], Tz[i], MirroredX(Gx[i]), Tz[i]);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     for (double x : {Tx[i], Gx[i], MirroredX(Gx[i])}) DrawLine(x, Yb, x, Tz[i]);
-    Dots(ThinPen(9), ColorBrush(9), {{Tx[i], Ty[i]}, {Tx[i], 2 * Yc - Ty[i]}, {Gx[i], Yb}, {MirroredX(Gx[i]), Yb}},
+    Dots(ThinPen(Red), ColorBrush(Red), {{Tx[i], Ty[i]}, {Tx[i], 2 * Yc - Ty[i]}, {Gx[i], Yb}, {MirroredX(Gx[i]), Yb}},
          FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(14), {{Tx[i], Tz[i]}, {Gx[i], Tz[i]}, {MirroredX(Gx[i]), Tz[i]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {{Tx[i], Tz[i]}, {Gx[i], Tz[i]}, {MirroredX(Gx[i]), Tz[i]}}, FloatScaled{3});
 }
 
 // The development's cut curve, its left half and the mirrored right one,
@@ -102,12 +102,12 @@ void CutCurve() {
         CutLeft[j] = {Trunc(x), Trunc(y)};
         CutRight[j] = {Trunc(j == 0 ? XR : MirroredX(x)), Trunc(y)};
     }
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawPointPath(CutLeft);
     DrawPointPath(CutRight);
     for (int i = 1; i <= 4; ++i)
-        Dots(ThinPen(9), ColorBrush(14), {{Gx[i], Tz[i]}, {MirroredX(Gx[i]), Tz[i]}}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(14), {{XM, Y2}, {XL, Y1}, {XR, Y1}}, FloatScaled{3});
+        Dots(ThinPen(Red), ColorBrush(White), {{Gx[i], Tz[i]}, {MirroredX(Gx[i]), Tz[i]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {{XM, Y2}, {XL, Y1}, {XR, Y1}}, FloatScaled{3});
 }
 
 void FinishedTruncatedDevelopment() {
@@ -118,11 +118,11 @@ void FinishedTruncatedDevelopment() {
     for (const Pt& p : {Pt{XR, Yb}, Pt{XL, Yb}, Pt{XL, Y1}}) outline.push_back({Trunc(p.x), Trunc(p.y)});
     ClearScreen();
     CylinderBody();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(BoxTopBrush);
     FillPointPath(outline);
     DrawPointPath(outline);
-    RemovedPart(ThinPen(6));
+    RemovedPart(ThinPen(Teal));
     Path({{XL, Y1}, {XL, Yt}, {XR, Yt}, {XR, Y1}});
     CylinderCentreLines();
     DrawLine(XM, Yb + Sy(10), XM, Yt - Sy(10));
@@ -138,7 +138,7 @@ void Step0() {
     SetCaption("    11.7  Усечённый  цилиндр");
     GivenTruncatedCylinder();
     CylinderBody();
-    RemovedPart(ThinPen(4));
+    RemovedPart(ThinPen(DarkBlue));
     CylinderCentreLines();
     Text11_7Page1();
 }
@@ -148,8 +148,8 @@ void Step1() {
     L = 2 * Pi * R;
     XR = XL + L;
     XM = XL + L / 2;
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     DrawRectangle(Trunc(XL), Trunc(Yt), Trunc(XR), Trunc(Yb));
     SelectTextColour(BlackText);
     TwoPiR();
@@ -157,12 +157,12 @@ void Step1() {
 }
 
 void Step2() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Path({{XL, Y1}, {XL, Yb}, {XR, Yb}, {XR, Y1}});
     Select(EmeraldPen);
     DrawLine(Xr, Y1, XR, Y1);
     DrawLine(Xr, Yc, Xr, Yc - Sy(60));
-    Dots(ThinPen(9), ColorBrush(14), {{Xr, Y1}, {XL, Y1}, {XR, Y1}, {Xr, Yc}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {{Xr, Y1}, {XL, Y1}, {XR, Y1}, {Xr, Yc}}, FloatScaled{3});
     Labels(FloatScaled{16}, 0,
            {{Xr, Y1, 6, -17, "1''"}, {Xr, Yc, 7, 2, "1'"}, {XL, Y1, 7, -17, "1"}, {XR, Y1, -11, -17, "1"}});
 }
@@ -171,9 +171,9 @@ void Step3() {
     Select(EmeraldPen);
     DrawLine(Xl, Y2, XM, Y2);
     DrawLine(Xl, Yc, Xl, Yc - Sy(60));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawLine(XM, Yb, XM, Y2);
-    Dots(ThinPen(9), ColorBrush(14), {{Xl, Y2}, {Xl, Yc}, {XM, Y2}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {{Xl, Y2}, {Xl, Yc}, {XM, Y2}}, FloatScaled{3});
     Labels(FloatScaled{16}, 0, {{Xl, Y2, -20, -10, "2''"}, {Xl, Yc, -15, 2, "2'"}, {XM, Y2, 5, 2, "2"}});
 }
 

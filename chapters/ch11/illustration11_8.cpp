@@ -68,13 +68,13 @@ void GivenCylindroid() {
 }
 
 void CylindroidOutlines() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({X1, Yc}, Av, Bv);
     DrawCircleArcBetweenSlopes(X3, Yc, Bv, -UprightSlope, UprightSlope, SecondToSecond);
     DrawLine(X1, Yc - Bv, X3, Yc - Bv);
     DrawLine(X1, Yc + Bv, X3, Yc + Bv);
     Path({{X1 - Av, Y12}, {X1 + Av, Y13}, {X3 + Bv, Yb}, {X3 - Bv, Yb}, {X1 - Av, Y12}});
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawCircleArcBetweenSlopes(X3, Yc, Bv, -UprightSlope, UprightSlope, FirstToFirst);
     Select(AxisPen);
     DrawLine(X1 - Av - Sx(10), Yc, X3 + Bv + Sx(10), Yc);
@@ -84,8 +84,8 @@ void CylindroidOutlines() {
 // Clears the views: a white rectangle up to x 398, short of the text
 // pages, whose lines start at x 399 and 400.
 void ClearViews() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(0, 0, Trunc(Sx(398)), ScreenHeight);
     CylindroidOutlines();
 }
@@ -112,7 +112,7 @@ void TopGenerator(int i, Pen pen) {
         return;
     }
     const Pt n = {2 * X1 - Et[i].x, Ct[i].y};
-    Select(DashedPen(9));
+    Select(DashedPen(Red));
     Line(Ct[i], n);
     Select(pen);
     Line(n, Et[i]);
@@ -125,12 +125,12 @@ void FrontAndTopGenerator(int i, Pen pen) {
 // The diagonal E_(i-1) C_i; its top view split where it passes behind the
 // inclined end.
 void Diagonal(int i) {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Ef[i - 1], Cf[i]);
     if (i <= 4) {
         Line(Et[i - 1], Ct[i]);
     } else if (i == 5) {
-        Select(DashedPen(6));
+        Select(DashedPen(Teal));
         Line(Et[i - 1], Ct[i]);
     } else {
         const double k = (Ct[i].y - Ct[i - 1].y) / (Ct[i].x - Et[i - 1].x);
@@ -138,11 +138,11 @@ void Diagonal(int i) {
         const Crossings onBase = IntersectLineEllipse(X1, Yc, Av, Bv, Ct[i].x, Ct[i].y, k);
         if (onBase.count > 0) x = onBase.a;
         Line(Et[i - 1], x);
-        Select(DashedPen(6));
+        Select(DashedPen(Teal));
         Line(x, Ct[i]);
     }
 }
-void BothViewDots(int i) { Dots(ThinPen(9), ColorBrush(14), {Ct[i], Et[i], Cf[i], Ef[i]}, 2); }
+void BothViewDots(int i) { Dots(ThinPen(Red), ColorBrush(White), {Ct[i], Et[i], Cf[i], Ef[i]}, 2); }
 
 void DevLabel(const Pt& p, const double* off, int number) {
     LabelFont16();
@@ -161,28 +161,28 @@ Pt Farther(Pt c1, double r1, Pt c2, double r2, const Pt& fallback) {
 void DevelopC(int i) {
     const double d = Dist3(Ef[i - 1].y - Yb, Et[i - 1].x - Ct[i].x, Ct[i - 1].y - Ct[i].y);
     DC[i] = Farther(DE[i - 1], d, DC[i - 1], Arc, DC[i - 1]);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(DE[i - 1], DC[i]);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(DC[i - 1], DC[i]);
-    Dots(ThinPen(9), ColorBrush(14), {DC[i - 1], DE[i - 1], DC[i]}, 2);
+    Dots(ThinPen(Red), ColorBrush(White), {DC[i - 1], DE[i - 1], DC[i]}, 2);
     DevLabel(DC[i], Off[i].dc, 2 * i + 1);
 }
 void DevelopE(int i) {
     Len[i] = std::hypot(Ef[i].y - Yb, Et[i].x - Ct[i].x);
     const double c = Dist3(Ef[i - 1].y - Ef[i].y, Et[i - 1].x - Et[i].x, Ct[i - 1].y - Ct[i].y);
     DE[i] = Farther(DC[i], Len[i], DE[i - 1], c, DE[i - 1]);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(DC[i], DE[i]);
     Line(DE[i - 1], DE[i]);
-    Dots(ThinPen(9), ColorBrush(14), {DE[i - 1], DC[i], DE[i]}, 2);
+    Dots(ThinPen(Red), ColorBrush(White), {DE[i - 1], DC[i], DE[i]}, 2);
     DevLabel(DE[i], Off[i].de, 2 * i + 2);
 }
 
 void PatchView(int i) {
-    FrontAndTopGenerator(i, i == 4 ? ThickPen(9) : ThinPen(9));
+    FrontAndTopGenerator(i, i == 4 ? ThickPen(Red) : ThinPen(Red));
     Diagonal(i);
-    Dots(ThinPen(9), ColorBrush(14), {Et[i - 1], Ct[i], Et[i], Ef[i - 1], Cf[i], Ef[i]}, 2);
+    Dots(ThinPen(Red), ColorBrush(White), {Et[i - 1], Ct[i], Et[i], Ef[i - 1], Cf[i], Ef[i]}, 2);
     CylindroidGeneratorLabels(i);
 }
 
@@ -190,12 +190,12 @@ void PatchView(int i) {
 void BackPatchView(int i) {
     ClearViews();
     if (i == 5) {
-        FrontAndTopGenerator(4, ThickPen(9));
+        FrontAndTopGenerator(4, ThickPen(Red));
     } else {
-        FrontAndTopGenerator(i - 1, ThinPen(9));
+        FrontAndTopGenerator(i - 1, ThinPen(Red));
     }
     Diagonal(i);
-    FrontAndTopGenerator(i, i == 8 ? ThickPen(9) : ThinPen(9));
+    FrontAndTopGenerator(i, i == 8 ? ThickPen(Red) : ThinPen(Red));
     BothViewDots(i - 1);
     BothViewDots(i);
     static const double nine[] = {-5, 2}, thirteen[] = {-3, 2}, fourteen[] = {-21, -14}, fifteen[] = {-1, -18},
@@ -217,10 +217,10 @@ void FinishedCylindroidDevelopment() {
         outline[i] = {Trunc(DE[i].x), Trunc(DE[i].y)};
         outline[9 + i] = {Trunc(DC[8 - i].x), Trunc(DC[8 - i].y)};
     }
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
     DrawPolygon(outline, 18);
-    Select(DashDotDotPen(0));
+    Select(DashDotDotPen(Black));
     Path({DE[0], DC[1], {DE[1].x, DE[1].y}});
     for (int i = 2; i <= 8; ++i) {
         PathTo({DC[i].x, DC[i].y});
@@ -237,12 +237,12 @@ void Step0() {
 
 void Step1() {
     Division();
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(Ct[0], Et[0]);
     Line(Ct[4], Et[4]);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (int i = 0; i <= 4; ++i) Line(Ct[i], Et[i]);
-    for (int i = 0; i <= 4; ++i) Dots(ThinPen(9), ColorBrush(14), {Ct[i], Et[i]}, 2);
+    for (int i = 0; i <= 4; ++i) Dots(ThinPen(Red), ColorBrush(White), {Ct[i], Et[i]}, 2);
     SelectTextColour(BlackText);
     LabelFont16();
     for (int i = 0; i <= 4; ++i) {
@@ -259,10 +259,10 @@ void Step2() {
         DrawLine(Cf[i].x, Cf[i].y, Cf[i].x, Cf[i].y + Sy(25));
         DrawLine(Ef[i].x, Ef[i].y, Ef[i].x, Ef[i].y + Sy(25));
     }
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(Cf[0], Ef[0]);
     Line(Cf[4], Ef[4]);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (int i = 0; i <= 4; ++i) Line(Cf[i], Ef[i]);
     for (int i = 0; i <= 4; ++i) BothViewDots(i);
     LabelFont16();
@@ -280,14 +280,14 @@ void Step3() {
 
 void Step4() {
     ClearViews();
-    FrontAndTopGenerator(0, ThickPen(9));
+    FrontAndTopGenerator(0, ThickPen(Red));
     Len[0] = std::hypot(Ef[0].y - Yb, Et[0].x - Ct[0].x);
     DE[0] = {Sx(420), Sy(248)};
     DC[0] = {Sx(420), Sy(248) + Len[0]};
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(DE[0], DC[0]);
     BothViewDots(0);
-    Dots(ThinPen(9), ColorBrush(14), {DE[0], DC[0]}, 2);
+    Dots(ThinPen(Red), ColorBrush(White), {DE[0], DC[0]}, 2);
     CylindroidGeneratorLabels(0);
     DevLabel(DE[0], Off[0].de, 2);
     DevLabel(DC[0], Off[0].dc, 1);

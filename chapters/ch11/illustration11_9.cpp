@@ -35,17 +35,17 @@ void TransferLines(int k) {
 // Stations +-k: the new axis pieces with their ticks, and the parallel's
 // segments at both stations (none at the poles).
 void Stations(int k) {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(Station(k - 1), Hc.y, Station(k), Hc.y);
     DrawLine(Station(-(k - 1)), Hc.y, Station(-k), Hc.y);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     AxisTick(Station(k) - Step / 2);
     AxisTick(Station(-k) + Step / 2);
     if (k == 4) return;
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     ParallelSegment(Station(k), Hc.y, k);
     ParallelSegment(Station(-k), Hc.y, k);
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     DrawLine(Hc.x + Rk[k], Hc.y - Half[k], Station(k), Hc.y - Half[k]);
     DrawLine(Hc.x + Rk[k], Hc.y + Half[k], Station(k), Hc.y + Half[k]);
 }
@@ -73,29 +73,29 @@ void OutlineSegments() {
 }
 
 void Gore(bool copy) {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(LavenderGreyBrush);
     FillPointPath(GoreOutline);
     if (!copy) {
-        Select(ThinPen(9));
+        Select(ThinPen(Red));
         OutlineSegments();
-        Select(ThinPen(0));
+        Select(ThinPen(Black));
         for (int k = 1; k <= 4; ++k) {
             AxisTick(Station(k) - Step / 2);
             AxisTick(Station(-k) + Step / 2);
         }
-        Select(ThinPen(10));
+        Select(ThinPen(Green));
         for (int k = 0; k <= 3; ++k) TransferLines(k);
-        Select(ThickPen(6));
+        Select(ThickPen(Teal));
         DrawLine(Station(-4), Hc.y, Station(4), Hc.y);
-        Select(ThickPen(4));
+        Select(ThickPen(DarkBlue));
         DrawPointPath(GoreOutline);
         return;
     }
     DrawPointPath(GoreOutline);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(GoreOutline[4].x, GoreOutline[4].y, GoreOutline[12].x, GoreOutline[12].y);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     OutlineSegments();
 }
 
@@ -126,23 +126,23 @@ namespace {
 void Step0() {
     SetCaption("    11.9  Условная  развёртка  сферы  способом  меридианов");
     GivenSphere();
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(0, Sy(280), Sx(315), Sy(280));
     Select(AxisPen);
     for (const Pt& c : {F, Hc}) {
         DrawLine(c.x - R - Sx(10), c.y, c.x + R + Sx(10), c.y);
         DrawLine(c.x, c.y - R - Sy(10), c.x, c.y + R + Sy(10));
     }
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({F.x, F.y}, R);
     EllipseOutline({Hc.x, Hc.y}, R);
     Text11_9Page1();
 }
 
 void Step1() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     DrawLine(Hc.x, Hc.y - R - Sy(10), Hc.x, Hc.y + R + Sy(10));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     for (int m = 1; m <= 6; ++m) {
         const double a = Pi / 6 + (m - 1) * Pi / 3;
         DrawLine(Hc.x, Hc.y, Hc.x + R * std::cos(a), Hc.y + R * std::sin(a));
@@ -150,9 +150,9 @@ void Step1() {
 }
 
 void Step2() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     DrawLine(F.x - R - Sx(10), F.y, F.x + R + Sx(10), F.y);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int k = 0; k <= 4; ++k) {
         DrawLine(F.x - Rk[k], Pky[k], F.x + Rk[k], Pky[k]);
         DrawLine(F.x - Rk[k], 2 * F.y - Pky[k], F.x + Rk[k], 2 * F.y - Pky[k]);
@@ -172,7 +172,7 @@ void Step2() {
                                  {2, -27, -1, -11, 3, 1},  {3, -33, -1, -19, 6, 1}, {1, -22, -2, -4, -5, 2},
                                  {2, -25, 3, -9, -1, 2},   {3, -32, 2, -18, -5, 2}};
     // clang-format on
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     for (const Tick& t : ticks) {
         const double y = t.base == 0 ? Pky[t.k] : t.base == 1 ? m[t.k] : mm[t.k];
         DrawLine(Pkx[t.k] + Sx(t.dx1), y + Sy(t.dy1), Pkx[t.k] + Sx(t.dx2), y + Sy(t.dy2));
@@ -182,33 +182,33 @@ void Step2() {
 void Step3() {
     for (int k = 0; k <= 3; ++k) {
         const double x = F.x - Rk[k], y = 2 * F.y - Pky[k];
-        Select(ThinPen(10));
+        Select(ThinPen(Green));
         DrawLine(x, y, x, Hc.y);
-        Select(ThinPen(4));
+        Select(ThinPen(DarkBlue));
         EllipseOutline({Hc.x, Hc.y}, Rk[k]);
-        Select(ColorBrush(14));
+        Select(ColorBrush(White));
         Dot(x, y, FloatScaled{3});
         Dot(x, Hc.y, FloatScaled{3});
     }
 }
 
 void Step4() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Path({{Hc.x, Hc.y}, {Hc.x + R, Hc.y + R * Tan30}, {Hc.x + R, Hc.y - R * Tan30}, {Hc.x, Hc.y}});
     for (int k = 1; k <= 3; ++k) ParallelSegment(Hc.x + Rk[k], Hc.y, k);
 }
 
 void Step5() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawLine(Hc.x, Hc.y, Hc.x + R, Hc.y);
     DrawArc(CurveBox::AboutDevice(F, R, R), {F.x, F.y + R}, {F.x, F.y - R});
 }
 
 void Step6() {
     X0 = Hc.x + R + Sx(280);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     ParallelSegment(X0, Hc.y, 0);
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     TransferLines(0);
     Text11_9Page2();
 }
@@ -217,7 +217,7 @@ void Step7_8_9_10() { Stations(StepIndex - 6); }
 
 void Step11() {
     MeridianOutline();
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawPointPath(GoreOutline);
 }
 
@@ -226,8 +226,8 @@ void Step12() { Gore(false); }
 void Step13() {
     W = 2 * R * Tan30;
     ShiftUp();
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(Trunc(Sx(365)), 0, ScreenWidth, Trunc(Sy(320)));
     Gore(true);
     ShiftUp();

@@ -12,12 +12,12 @@
 
 namespace {
 
-constexpr CardStroke WhiteBrush = SelectStroke(ColorBrush(14));
-constexpr CardStroke GreyBrush = SelectStroke(ColorBrush(8));
-constexpr CardStroke WhitePen = SelectStroke(ThinPen(14));
-constexpr CardStroke GreyPen = SelectStroke(ThinPen(8));
-constexpr CardStroke DashDot = SelectStroke(DashDotPen(12), DashDotPen(9));
-constexpr CardStroke Dashed = SelectStroke(DashedPen(12), DashedPen(9));
+constexpr CardStroke WhiteBrush = SelectStroke(ColorBrush(White));
+constexpr CardStroke GreyBrush = SelectStroke(ColorBrush(LightGrey));
+constexpr CardStroke WhitePen = SelectStroke(ThinPen(White));
+constexpr CardStroke GreyPen = SelectStroke(ThinPen(LightGrey));
+constexpr CardStroke DashDot = SelectStroke(DashDotPen(Blue), DashDotPen(Red));
+constexpr CardStroke Dashed = SelectStroke(DashedPen(Blue), DashedPen(Red));
 
 int IX(double x) { return Trunc(CardX(x)); }
 int IY(double y) { return Trunc(CardY(y)); }
@@ -372,8 +372,8 @@ void Card12_7() {
     if (!CardTitleFrame(7, 14, 372, "12.7   Способ  плоских  сечений", 0, 0, nullptr)) return;
     const std::vector<POINT> outline = EllipsePoints(CardX(125), CardY(468), std::sqrt(5.0) * (55 * ScaleX * 0.5),
                                                      55 * ScaleY, 1, 100);
-    Select(ColorBrush(14));
-    HoverPen(7, ThickPen(9), ThickPen(15));
+    Select(ColorBrush(White));
+    HoverPen(7, ThickPen(Red), ThickPen(Violet));
     FillPointPath(outline);
     CardStrokes(7, Sketch7);
 }
@@ -383,7 +383,7 @@ void Card12_7() {
 void Card12_8() {
     if (!CardTitleFrame(8, 275, 372, "12.8  Способ  вписанных  сфер", 0, 0, nullptr)) return;
     CardStrokes(8, Sketch8Face);
-    HoverPen(8, ThickPen(9), ThickPen(15));
+    HoverPen(8, ThickPen(Red), ThickPen(Violet));
     for (int i = 0; i < 27; ++i) {
         const double u = -1 + 2.0 * i / 26;
         const double x = 390 + 28.6 * u, y = 460.4 + 10 * ClampedRoot(1 - u * u);
@@ -407,7 +407,7 @@ void Card12_10() { DrawCard(10, 15, 552, "12.10  Вторичные  аксон�
 void Card12_11() {
     if (!CardTitleFrame(11, 275, 552, "12.11  Цилиндр  и  конус", 0, 0, nullptr)) return;
     CardStrokes(11, Sketch11Body);
-    HoverPen(11, ThickPen(9), ThickPen(15));
+    HoverPen(11, ThickPen(Red), ThickPen(Violet));
     const std::vector<POINT> endFace = EllipsePoints(CardX(446.7), CardY(663.3), 24.7 * ScaleX, 14.7 * ScaleY, -1.732,
                                                      50);
     FillPointPath(endFace);
@@ -422,8 +422,8 @@ void Card12_12() { DrawCard(12, 534, 552, "12.12  Корпус", 0, 0, nullptr, 
 // The helix of 53 points over its isometric circle.
 void Card12_13() {
     if (!CardTitleFrame(13, 15, 732, "12.13   Построение  кривых", 0, 0, nullptr)) return;
-    Select(ColorBrush(14));
-    HoverPen(13, ThickPen(9), ThickPen(15));
+    Select(ColorBrush(White));
+    HoverPen(13, ThickPen(Red), ThickPen(Violet));
     EllipseOutline({CardX(134), CardY(861)}, 50 * ScaleX, 29 * ScaleY);
     double px = 0, py = 0;
     for (int i = 0; i <= 52; ++i) {
@@ -433,7 +433,7 @@ void Card12_13() {
         px = x;
         py = y;
     }
-    HoverPen(13, ThinPen(9), ThinPen(15));
+    HoverPen(13, ThinPen(Red), ThinPen(Violet));
     DrawLine(CardX(134), CardY(861), CardX(115), CardY(872));
     DrawLine(CardX(134), CardY(861), CardX(153), CardY(872));
     DrawLine(CardX(134), CardY(861), CardX(134), CardY(839));
@@ -444,8 +444,8 @@ void Card12_13() {
 // plan and front view, the section hatched inside its clip path.
 void Card12_14() {
     if (!CardTitleFrame(14, 274, 732, "12.14  Опора", 0, 0, nullptr)) return;
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawPie(CurveBox::Pixels(IX(341), IY(792), IX(463), IY(914)), PixelPt(IX(353), IY(816)), PixelPt(IX(353), IY(890)));
     DrawPie(CurveBox::Pixels(IX(341), IY(792), IX(463), IY(914)), PixelPt(IX(451), IY(890)), PixelPt(IX(451), IY(816)));
     DrawRectangle(IX(353), IY(817), IX(451), IY(889));
@@ -453,7 +453,7 @@ void Card12_14() {
     BeginClipPath();
     PathFigure({416, 794, 416, 751, 420, 751, 420, 739, 430, 739, 430, 758, 442, 758, 442, 794});
     ClipToPath();
-    HoverPen(14, ThinPen(9), ThinPen(15));
+    HoverPen(14, ThinPen(Red), ThinPen(Violet));
     HatchLines(8, 250);
     RemoveClip();
     CardStrokes(14, Sketch14Axes);
@@ -473,12 +473,12 @@ void Card12_15() {
     DrawPolygon(side, 5);
     PathFigure({703, 801, 703, 750, 675, 750, 675, 736, 668, 736, 668, 760, 695, 760, 695, 788, 687, 788, 687, 801});
     ClipToPath();
-    HoverPen(15, ThinPen(9), ThinPen(15));
+    HoverPen(15, ThinPen(Red), ThinPen(Violet));
     HatchLines(6, 250);
     RemoveClip();
     DrawLine(CardX(622), CardY(788), CardX(622), CardY(750));
     CardStrokes(15, Sketch15Front);
-    HoverPen(15, ThickPen(9), ThickPen(15));
+    HoverPen(15, ThickPen(Red), ThickPen(Violet));
     DrawLine(CardX(671), CardY(843), CardX(701) + d, CardY(843));
     DrawLine(CardX(629), CardY(843), CardX(621) - d, CardY(843));
     DrawLine(CardX(671), CardY(862), CardX(701) + d, CardY(862));
@@ -493,8 +493,8 @@ void Card12_15() {
 void Card12_16() {
     if (!CardTitleFrame(16, 15, 912, "12.16  Вилка", 0, 0, nullptr)) return;
     CardStrokes(16, Sketch16Face);
-    Select(ThinPen(8));
-    Select(ColorBrush(8));
+    Select(ThinPen(LightGrey));
+    Select(ColorBrush(LightGrey));
     DrawCircle(CardX(95), CardY(1021), 7 * ScaleX);
     DrawRectangle(IX(89), IY(1021), IX(101), IY(1075));
     CardStrokes(16, Sketch16Lines);
@@ -505,16 +505,16 @@ void Card12_16() {
 void Card12_17() {
     if (!CardTitleFrame(17, 275, 912, "12.17  Основание", 0, 0, nullptr)) return;
     Base12_17Frame(1.5, 275, 520);
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     Base12_17Silhouette();
-    HoverPen(17, ThickPen(9), ThickPen(15));
+    HoverPen(17, ThickPen(Red), ThickPen(Violet));
     Base12_17Edges();
     Base12_17Holes();
     Base12_17Faces();
-    Base12_17BackHole(ColorBrush(8));
-    Select(ColorBrush(14));
-    HoverPen(17, ThinPen(9), ThinPen(15));
+    Base12_17BackHole(ColorBrush(LightGrey));
+    Select(ColorBrush(White));
+    HoverPen(17, ThinPen(Red), ThinPen(Violet));
     Base12_17HatchY30(0, -8, 100);
     Base12_17HatchX67(2.5, 0, 150);
 }

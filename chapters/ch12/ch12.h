@@ -90,4 +90,4 @@ void Base12_17HatchX67(double step, double rise, int count);
 
 // ------------------------------------------------------------ pen roles
 // Axes and centre lines.
-constexpr Pen AxisPen = DashDotPen(0);
+constexpr Pen AxisPen = DashDotPen(Black);

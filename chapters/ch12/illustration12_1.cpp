@@ -57,7 +57,7 @@ void BarOverLetter(const PageFont& font, double x, const char* text, std::size_t
     const InkSpan head = TextInkN(font, x, text, at + len);
     const InkSpan letter = TextInkN(font, 0, text + at, len);
     const double w = letter.right - letter.left;
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(head.right - w, y, head.right, y);
 }
 
@@ -66,7 +66,7 @@ void DegreeAfter(const PageFont& font, double lineX, const char* line, const cha
     SelectFont(0, font.height, font.face, font.style);
     const double cx = RingAfterNumberInLine(lineX, line, number, 3 * ScaleY, 1);
     ReleaseFont();
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawCircle(cx, Sy(y) + 5 * ScaleY, 3 * ScaleY);
 }
 
@@ -301,7 +301,7 @@ void Text12_1Page5() {
     PrintPiece(it, Sx(566), Sy(181), "U = W = 1, V = 0.5,  K = 1.06.");
     PrintPiece(it, Sx(566), Sy(203), "U = W = 1, V = 0.5,  K = 1.");
     // Multiplication dots between each coefficient and K.
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     for (const char* c : {"u  K", "v  K", "w  K"}) {
         const std::size_t at = std::size_t(std::strstr(f, c) - f);
         const InkSpan a = TextInkN(it, Sx(445), f, at + 1);
@@ -482,14 +482,14 @@ void Step0() {
     PlaceDesign(Phi, 80, 120);
     PlaceDesign(PhiImage, 515, 430);
 
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Select(BlushBrush);
     DrawPolygon(plane, 4);
     DrawLine(rayX, rayY, rayTipX, rayTipY);
-    Select(ColorBrush(0));
+    Select(ColorBrush(Black));
     DrawArrowHead(rayTipX, rayTipY, raySlope, 20 * ScaleY, 0, 2);
-    Select(ThinPen(12));
-    Select(ColorBrush(12));
+    Select(ThinPen(Blue));
+    Select(ColorBrush(Blue));
     for (int e : {ZEnd, YEnd, XEnd}) d.Line(O, e);
     for (int e : {YImageEnd, ZImageEnd, XImageEnd}) d.Line(OImage, e);
     DrawArrowHead(tx[UnitZ], ty[UnitZ], zSlope, 12 * ScaleY, 1, 2);
@@ -498,15 +498,15 @@ void Step0() {
     DrawArrowHead(tx[UnitYImage], ty[UnitYImage], ySlopeImage, 14 * ScaleY, 1, 2);
     DrawArrowHead(tx[UnitZImage], ty[UnitZImage], zSlopeImage, 14 * ScaleY, 1, 2);
     DrawArrowHead(tx[UnitXImage], ty[UnitXImage], xSlopeImage, 14 * ScaleY, 0, 2);
-    Select(ThickPen(12));
+    Select(ThickPen(Blue));
     for (int e : {UnitZ, UnitY, UnitX}) d.Line(O, e);
     for (int e : {UnitYImage, UnitZImage, UnitXImage}) d.Line(OImage, e);
-    Select(ThinPen(12));
-    Select(ColorBrush(14));
+    Select(ThinPen(Blue));
+    Select(ColorBrush(White));
     DrawCircle(tx[O], ty[O], 3 * ScaleY);
     DrawCircle(tx[OImage], ty[OImage], 3 * ScaleY);
-    Select(ThinPen(1));
-    Select(ColorBrush(11));
+    Select(ThinPen(DarkRed));
+    Select(ColorBrush(Yellow));
     FillPointPath(EllipsePoints(tx[Phi], ty[Phi], 40 * ScaleX, 30 * ScaleY, 1.1, 100));
     FillPointPath(EllipsePoints(tx[PhiImage], ty[PhiImage], 45 * ScaleX, 35 * ScaleY, -0.95, 100));
 
@@ -533,7 +533,7 @@ void Step0() {
             {tx[UnitZImage], ty[UnitZImage], -12, -8, "z"},
             {tx[UnitXImage], ty[UnitXImage], -2, -15, "x"}});
     // Vector bars, 10 long, over s and the six e's.
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     struct BarAt {
         double x, y, dx, dy;
     };
@@ -561,14 +561,14 @@ void Polyline(int o, int ex, int ez, int ey, int b1) {
 }
 
 void Step1() {
-    Select(ThickPen(12));
+    Select(ThickPen(Blue));
     Polyline(O, UnitX, UnitZ, UnitY, PathFromO);
     Polyline(OImage, UnitXImage, UnitZImage, UnitYImage, PathFromOImage);
-    Select(ColorBrush(12));
+    Select(ColorBrush(Blue));
     DrawCircle(tx[A], ty[A], 3 * ScaleY);
     DrawCircle(tx[AImage], ty[AImage], 3 * ScaleY);
-    Select(ThinPen(12));
-    Select(ColorBrush(14));
+    Select(ThinPen(Blue));
+    Select(ColorBrush(White));
     DrawCircle(tx[O], ty[O], 3 * ScaleY);
     DrawCircle(tx[OImage], ty[OImage], 3 * ScaleY);
     SelectTextColour(BlackText);
@@ -577,8 +577,8 @@ void Step1() {
 }
 
 void PaintWhite(double x0, double y0, double x1, double y1) {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(Trunc(x0), Trunc(y0), Trunc(x1), Trunc(y1));
 }
 
@@ -678,24 +678,24 @@ void StandardStep(int step) {
     case 7: cube = Cube(-E * ScaleX, 0, -0.5 * E * s2 * ScaleX, -0.5 * E * s2 * ScaleY, false); break;
     default: cube = Cube(-E * ScaleX, 0, -0.9 * E * s2 * ScaleX, -0.9 * E * s2 * ScaleY, false); break;
     }
-    Select(ThickPen(12));
+    Select(ThickPen(Blue));
     DrawLine(OriginX, OriginY, Xx, Xy);
     DrawLine(OriginX, OriginY, Yx, Yy);
     DrawLine(OriginX, OriginY, Zx, Zy);
-    Select(ThinPen(12));
+    Select(ThinPen(Blue));
     Select(ButtonBrush);
     DrawPolygon(&cube[0], 4);
     Select(DoneButtonBrush);
     DrawPolygon(&cube[5], 4);
     Select(PaleLavenderBrush);
     DrawPolygon(&cube[10], 4);
-    Select(ColorBrush(12));
+    Select(ColorBrush(Blue));
     DrawArrowHead(Xx, Xy, xAxisSlope - 0.04, 15 * ScaleY, 1, 2);
     DrawArrowHead(Yx, Yy, yAxisSlope + 0.04, 15 * ScaleY, 0, 2);
     DrawArrowHead(Zx, Zy, 200, 15 * ScaleY, 1, 2);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     DrawCircle(OriginX, OriginY, 3 * ScaleY);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     auto tick = [](double x0, double y0, double x1, double y1) {
         DrawLine(OriginX + Sx(x0), OriginY + Sy(y0), OriginX + Sx(x1), OriginY + Sy(y1));
     };

@@ -45,7 +45,7 @@ Pt Q(int i) { return {double(Corners[i].x), double(Corners[i].y)}; }
 void PutCornerPx(int i, double x, double y) { Corners[i] = {Trunc(x), Trunc(y)}; }
 void FrameCorner(int i, double u, double v) { PutCornerPx(i, 1.2 * u * ScaleX, (1.2 * v - 100) * ScaleY); }
 void ProjectedDots() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dots({Q(12), Q(13), Q(14), Q(15), Q(16), Q(17), Q(18), Q(19)}, FloatScaled{3});
 }
 
@@ -76,23 +76,23 @@ void Step0() {
     PutCornerPx(10, Q(9).x - 60 * du, Q(9).y + 150 * dv);
     PutCornerPx(11, Q(8).x - 60 * du, Q(10).y);
     PutCornerPx(T, 2.4 * Q(7).x - 1.4 * Q(1).x, 2.4 * Q(7).y - 1.4 * Q(1).y);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(BoxFrontBrush);
     DrawPolygon(&Corners[8], 4);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     DrawPolygon(&Corners[0], 4);
     Line(Q(0), Q(4));
     Line(Q(3), Q(7));
     Line(Q(2), Q(6));
     Line(Q(4), Q(7));
     Line(Q(7), Q(6));
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     Line(Q(1), Q(5));
     Line(Q(6), Q(5));
     Line(Q(5), Q(4));
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(Q(1), Q(T));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dots({Q(T), Q(0), Q(1), Q(2), Q(3), Q(4), Q(5), Q(6), Q(7)}, FloatScaled{3});
     SelectTextColour(BlackText);
     LabelsOfPoints({{0, -5, -22, "A"},
@@ -113,10 +113,10 @@ void Step0() {
 
 void Step1() {
     for (int i = 0; i < 4; ++i) PutCornerPx(12 + i, Q(i).x + Q(T).x - Q(1).x, Q(i).y + Q(T).y - Q(1).y);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Select(BoxFrontBrush);
     DrawPolygon(&Corners[12], 4);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dots({Q(12), Q(13), Q(14), Q(15)}, FloatScaled{3});
     LabelsOfPoints({TLabel, {12, -10, 3, "A'"}, {14, -5, 2, "C'"}, {15, -5, 2, "D'"}});
     Text12_10Page2();
@@ -125,32 +125,32 @@ void Step1() {
 void Step2() {
     for (int i = 0; i < 4; ++i) PutCornerPx(16 + i, Q(4 + i).x + Q(T).x - Q(7).x, Q(4 + i).y + Q(T).y - Q(7).y);
     Path({Q(16), Q(17), Q(18), Q(19), Q(16)});
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dots({Q(16), Q(17), Q(18), Q(19)}, FloatScaled{3});
     LabelsOfPoints({{16, -10, -22, "E'"}, {17, -5, -22, "F'"}, {18, -2, 2, "G'"}});
 }
 
 void Step3() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int i = 0; i < 4; ++i) Line(Q(12 + i), Q(16 + i));
     Dots({Q(12), Q(13), Q(14), Q(15), Q(16), Q(17), Q(18), Q(19)}, FloatScaled{3});
 }
 
 void Step4() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Path({Q(12), Q(13), Q(14), Q(15), Q(12)});
     ProjectedDots();
 }
 
 void Step5() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(Q(12), Q(16));
     Line(Q(14), Q(18));
     ProjectedDots();
 }
 
 void Step6() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Path({Q(16), Q(17), Q(18)});
     Line(Q(13), Q(17));
     ProjectedDots();
@@ -159,10 +159,10 @@ void Step6() {
 // The three edges at H' = B' are hidden: wiped in white 2 px, then dashed.
 // The white band crosses the label of T, which is printed again.
 void Step7() {
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     Line(Q(15), Q(19));
     Path({Q(18), Q(19), Q(16)});
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     Line(Q(15), Q(19));
     Path({Q(18), Q(19), Q(16)});
     ProjectedDots();
@@ -176,7 +176,7 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, St
 // The page's corner is ruled off from the drawing.
 void Text12_10Page1() {
     if (!PrintPage(Page1)) return;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Path({{0, 120 * ScaleY}, {370 * ScaleX, 120 * ScaleY}, PixelPt(Trunc(370 * ScaleX), 0)});
 }
 

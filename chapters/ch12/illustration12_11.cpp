@@ -49,15 +49,15 @@ Pt CurvePoint(const Pt& g, const Pt& q) {
 }
 
 void DotWithBrush(const Pt& p, Brush brush, double r = 2) {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Select(brush);
     DrawCircle(p.x, p.y, r * ScaleY);
 }
-void White(std::initializer_list<Pt> pts) {
-    for (const Pt& p : pts) DotWithBrush(p, ColorBrush(14));
+void WhiteDots(std::initializer_list<Pt> pts) {
+    for (const Pt& p : pts) DotWithBrush(p, ColorBrush(White));
 }
-void Red(std::initializer_list<Pt> pts, double r = 2) {
-    for (const Pt& p : pts) DotWithBrush(p, ColorBrush(9), r);
+void RedDots(std::initializer_list<Pt> pts, double r = 2) {
+    for (const Pt& p : pts) DotWithBrush(p, ColorBrush(Red), r);
 }
 void BigNumbers(std::initializer_list<OffsetLabel> labels) { Labels(15, 0, 0, labels); }
 
@@ -84,7 +84,7 @@ void SetCylinderAndCone() {
 }
 
 void TriadAndCentreLines() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     const Pt t = Dev(50, 70);
     Line(t, AlongX(t, 50));
     const Pt x = AlongX(t, 50);
@@ -109,18 +109,18 @@ void Step0() {
     SetCaption("    12.11  Цилиндр  и  конус");
     SetCylinderAndCone();
     TriadAndCentreLines();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(S, T1);
     Line(S, T2);
     BaseEllipseArc(-ContourSlope, ContourSlope, 0);
     DrawPointPath(EndFace);
     Line(M1, M1b);
     Line(M2, M2b);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     BaseEllipseArc(ContourSlope, -ContourSlope, 0);
     AxesOfBodies(15);
-    White({O, C, S});
-    Red({Kp});
+    WhiteDots({O, C, S});
+    RedDots({Kp});
     SelectTextColour(BlackText);
     Labels(18, 0, 3,
            {LabelNear(S, -17, -12, "S"), LabelNear(O, -13, 5, "O"), LabelNear(C, 3, -23, "C"),
@@ -142,11 +142,11 @@ void Step16() {
         if (i <= 30) CurveBehind[i] = {xi, yi};
         if (i >= 30) CurveInFront[i - 30] = {xi, yi};
     }
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawPointPath(CurveBehind);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawPointPath(CurveInFront);
-    Red({X1, X2, Numbered[16], Numbered[13], Numbered[8], Numbered[9], Numbered[3]}, 3);
+    RedDots({X1, X2, Numbered[16], Numbered[13], Numbered[8], Numbered[9], Numbered[3]}, 3);
 }
 
 void Step17() {
@@ -156,7 +156,7 @@ void Step17() {
     V = {hits.b.x, hits.b.y};
     const double sV = Slope(O, V);
     ClearScreen();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(S, T2);
     Line(S, U);
     BaseEllipseArc(-ContourSlope, sV, 1);
@@ -164,7 +164,7 @@ void Step17() {
     Line(M1, Numbered[8]);
     Line(M2, Numbered[13]);
     DrawPointPath(CurveInFront);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawPointPath(CurveBehind);
     Line(T1, U);
     BaseEllipseArc(sV, -ContourSlope, 2);
@@ -193,20 +193,20 @@ namespace {
 
 void Step1() {
     A = AlongX(S, 230);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(S, A);
-    Red({A});
-    White({S});
+    RedDots({A});
+    WhiteDots({S});
     Labels(18, 0, 3, {LabelNear(A, -4, -24, "A"), LabelNear(A, -100, -85, "| S A | = | K C |")});
 }
 
 void Step2() {
     B = {A.x, A.y + 350 * ScaleY};
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(A, B);
     Line(B, O);
-    White({O, C});
-    Red({A, B});
+    WhiteDots({O, C});
+    RedDots({A, B});
     Labels(18, 0, 3, {LabelNear(B, -4, 2, "B"), LabelNear(A, 6, 75, "h")});
 }
 
@@ -214,46 +214,46 @@ void Step3() {
     const Crossings hits = IntersectLineCircle(B.x, B.y, 140 * ScaleY, B.x, B.y, -K);
     P1 = {hits.a.x, hits.a.y};
     P2 = {hits.b.x, hits.b.y};
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(P1, P2);
-    Red({B});
+    RedDots({B});
 }
 
 void Step4() {
     FE = PlaneF(End(15));
     FD = PlaneF(End(137));
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(A, FE);
     Line(A, FD);
-    Red({End(15), End(137), A, B});
+    RedDots({End(15), End(137), A, B});
     Labels(18, 0, 3, {LabelNear(End(15), 6, -12, "E"), LabelNear(End(137), -14, -24, "D")});
 }
 
 void Step5() {
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     Line(P1, P2);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(FD, FE);
-    Red({B});
+    RedDots({B});
 }
 
 void Step6() {
     Numbered[1] = FD;
     Numbered[2] = PlaneG(FD);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Numbered[1], Numbered[2]);
-    White({Numbered[1], Numbered[2]});
+    WhiteDots({Numbered[1], Numbered[2]});
     Labels(16, 0, 0, {LabelNear(Numbered[1], 4, -2, "1"), LabelNear(Numbered[2], -3, 2, "2")});
 }
 
 void Step7() {
     Numbered[3] = CurvePoint(Numbered[2], End(137));
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Numbered[2], S);
     Line(Numbered[3], End(137));
-    White({Numbered[2], S});
-    Red({Numbered[3]}, 3);
-    Red({End(137)});
+    WhiteDots({Numbered[2], S});
+    RedDots({Numbered[3]}, 3);
+    RedDots({End(137)});
     Labels(16, 0, 0, {LabelNear(Numbered[3], -13, -10, "3")});
 }
 
@@ -261,10 +261,10 @@ void Step8() {
     Numbered[4] = End(100);
     Numbered[5] = End(163);
     Numbered[6] = PlaneF(Numbered[4]);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(A, Numbered[6]);
-    Red({Numbered[4], Numbered[5], A});
-    White({Numbered[6]});
+    RedDots({Numbered[4], Numbered[5], A});
+    WhiteDots({Numbered[6]});
     Labels(
         16, 0, 0,
         {LabelNear(Numbered[4], 5, -13, "4"), LabelNear(Numbered[5], 5, -4, "5"), LabelNear(Numbered[6], 2, 2, "6")});
@@ -275,13 +275,13 @@ void Step9() {
     Numbered[8] = CurvePoint(Numbered[7], Numbered[4]);
     Numbered[9] = CurvePoint(Numbered[7], Numbered[5]);
     Numbered[9].y += ScaleY;
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Numbered[5], Numbered[9]);
     Line(Numbered[6], Numbered[7]);
     Line(Numbered[7], S);
-    White({Numbered[6], Numbered[7], S});
-    Red({Numbered[4], Numbered[5]});
-    Red({Numbered[8], Numbered[9]}, 3);
+    WhiteDots({Numbered[6], Numbered[7], S});
+    RedDots({Numbered[4], Numbered[5]});
+    RedDots({Numbered[8], Numbered[9]}, 3);
     Labels(16, 0, 0,
            {LabelNear(Numbered[7], -3, 2, "7"), LabelNear(Numbered[8], -11, 1, "8"),
             LabelNear(Numbered[9], -13, -10, "9")});
@@ -290,27 +290,27 @@ void Step9() {
 void Step10() {
     Numbered[10] = End(0);
     Numbered[11] = PlaneF(Numbered[10]);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(A, Numbered[11]);
-    Red({Numbered[10], A});
-    White({Numbered[11]});
+    RedDots({Numbered[10], A});
+    WhiteDots({Numbered[11]});
     BigNumbers({LabelNear(Numbered[10], -15, -2, "10"), LabelNear(Numbered[11], -3, 2, "11")});
 }
 
 void Step11() {
     Numbered[12] = PlaneG(Numbered[11]);
     Numbered[13] = CurvePoint(Numbered[12], Numbered[10]);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Numbered[11], Numbered[12]);
     Line(Numbered[12], S);
-    White({Numbered[11], Numbered[12], S});
-    Red({Numbered[13]}, 3);
+    WhiteDots({Numbered[11], Numbered[12], S});
+    RedDots({Numbered[13]}, 3);
     BigNumbers({LabelNear(Numbered[12], 3, -13, "12"), LabelNear(Numbered[13], 3, -15, "13")});
 }
 
 void Step12() {
     Numbered[14] = {C.x, C.y - 74.2 * ScaleX};
-    Red({Numbered[14]});
+    RedDots({Numbered[14]});
     BigNumbers({LabelNear(Numbered[14], 3, 0, "14")});
 }
 
@@ -318,33 +318,33 @@ void Step13() {
     const Crossings hits = IntersectLineEllipse(O.x, O.y, BaseA, BaseB, B.x, B.y, K);
     Numbered[15] = {hits.b.x, hits.b.y};
     Numbered[16] = CurvePoint(Numbered[15], Numbered[14]);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Numbered[15], S);
     Line(Numbered[14], Numbered[16]);
-    Red({Numbered[16]}, 3);
-    White({Numbered[15], S});
+    RedDots({Numbered[16]}, 3);
+    WhiteDots({Numbered[15], S});
     BigNumbers({LabelNear(Numbered[15], -2, 4, "15"), LabelNear(Numbered[16], -19, -10, "16")});
 }
 
 void Step14() {
     FQ = PlaneF(End(120));
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(A, FQ);
-    Red({End(120), End(150), A});
-    White({FQ});
+    RedDots({End(120), End(150), A});
+    WhiteDots({FQ});
 }
 
 void Step15() {
     GQ = PlaneG(FQ);
     X1 = CurvePoint(GQ, End(120));
     X2 = CurvePoint(GQ, End(150));
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(End(150), X2);
     Line(End(120), X1);
     Line(FQ, GQ);
     Line(GQ, S);
-    White({FQ, GQ, S});
-    Red({X1, X2}, 3);
+    WhiteDots({FQ, GQ, S});
+    RedDots({X1, X2}, 3);
 }
 
 // clang-format off

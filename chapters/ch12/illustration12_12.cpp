@@ -142,7 +142,7 @@ void SectionOfHousing() {
     SectionPath();
     CloseClipFigure();
     ClipToPath();
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     for (int i = 0; i <= HousingLeft + HousingWidth; i = HatchNext(i))
         Line({20 * sx + i, FrontBase}, {170 * sx + i, FrontBase - 150 * sy});
     // On a client wider than 4:3 the section's upper left corner lies left
@@ -154,7 +154,7 @@ void SectionOfHousing() {
 }
 void PlanOfHousing() {
     const double sx = ScaleX, sy = ScaleY, c = HousingCentreX(), e = Ee();
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Path({{HousingLeft, PlanTop},
           {HousingLeft + HousingWidth, PlanTop},
           {HousingLeft + HousingWidth, PlanTop + HousingDepth},
@@ -172,7 +172,7 @@ void PlanOfHousing() {
 }
 void FrontOfHousing() {
     const double sx = ScaleX, sy = ScaleY, c = HousingCentreX();
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Path({{G1(), YB()},
           {HousingLeft, YB()},
           {HousingLeft, FrontBase},
@@ -187,7 +187,7 @@ void FrontOfHousing() {
 }
 void HiddenPlanLines() {
     const double sy = ScaleY, e = Ee();
-    Select(DashedPen(0));
+    Select(DashedPen(Black));
     for (double x : {G1(), G2()}) Line({x, PlanTop + HousingDepth - e}, {x, PlanTop + e});
     Line({HousingLeft, PlanTop + e + 15 * sy}, {HousingLeft + HousingWidth, PlanTop + e + 15 * sy});
     Line({HousingLeft, PlanTop + HousingDepth - e - 15 * sy},
@@ -259,7 +259,7 @@ void Step0() {
     XAxisSlope = (XAxisEndY - Oy) / (XAxisEndX - Ox);
     YAxisSlope = (YAxisEndY - Oy) / (YAxisEndX - Ox);
     SectionOfHousing();
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     AxonometricAxes();
     PlanOfHousing();
     FrontOfHousing();
@@ -272,7 +272,7 @@ void Step1() {
     T.Set(CornerX, PointAlong({Ox, Oy}, XAxisSlope, HousingWidth, SmallerX));
     T.Set(CornerY, PointAlong({Ox, Oy}, YAxisSlope, HousingDepth, LargerX));
     PointAlong(T, CornerXY, CornerX, YAxisSlope, HousingDepth, LargerX);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Path({{Ox, Oy}, {tx[CornerX], ty[CornerX]}, {tx[CornerXY], ty[CornerXY]}, {tx[CornerY], ty[CornerY]}, {Ox, Oy}});
     Path({{HousingLeft, PlanTop},
           {HousingLeft + HousingWidth, PlanTop},
@@ -323,18 +323,18 @@ void Step5() {
     PointAlong(T, X40Y120, X0Y120, XAxisSlope, FootLength, SmallerX);
     PointAlong(T, X160Y120, X200Y120, XAxisSlope, FootLength, LargerX);
     for (int n = X160Y20; n <= X160Y120; ++n) tz[n] = ty[n] - CradleHeight;
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     for (int n = X160Y20; n <= X160Y120; ++n) TU(n, n);
     Line({HousingCentreX() - NotchRadius - 20 * sx, YB()}, {HousingCentreX() - NotchRadius - 20 * sx, YS()});
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     for (int n = X160Y20; n <= X160Y120; ++n) Dot(tx[n], ty[n], FloatScaled{3});
     Dot(HousingCentreX() - NotchRadius - 20 * sx, YB(), FloatScaled{3});
 }
 
 void Step6() {
     const double sx = ScaleX, sy = ScaleY, c = HousingCentreX(), e = Ee();
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Path({{tx[X200Y20], ty[X200Y20]}, {tx[X160Y20], tz[X160Y20]}, {tx[X40Y20], tz[X40Y20]}, {tx[X0Y20], ty[X0Y20]}});
     Path({{tx[X0Y120], ty[X0Y120]},
           {tx[X40Y120], tz[X40Y120]},
@@ -358,15 +358,15 @@ void Step7() {
     CornerU(3, X40Y120);
     CornerT(4, X0Y120);
     CornerT(5, X200Y120);
-    Select(ThickPen(14));
-    Select(ColorBrush(14));
+    Select(ThickPen(White));
+    Select(ColorBrush(White));
     Path({{tx[CornerX], ty[CornerX]}, {Ox, Oy}, {tx[CornerY], ty[CornerY]}});
     AxonometricAxes();
     for (int n = X160Y20; n <= X160Y120; ++n) Dot(tx[n], ty[n], FloatScaled{3});
     Dot(HousingCentreX() - NotchRadius - 20 * sx, YB(), FloatScaled{3});
     Line({HousingCentreX() - NotchRadius - 20 * sx, YB()}, {HousingCentreX() - NotchRadius - 20 * sx, YS()});
     DrawPolygon(&Faces[0], 6);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     U.Line(X160Y120, X160Y20);
     U.Line(X160Y120, X40Y120);
     TU(X200Y120, X160Y120);
@@ -391,7 +391,7 @@ void Step8() {
     U.Set(X40Y50,
           PointAlong({(tx[X40Y20] + tx[X40Y120]) / 2, (tz[X40Y20] + tz[X40Y120]) / 2}, YAxisSlope, e, SmallerX));
     U.Set(X40Y90, PointAlong({(tx[X40Y20] + tx[X40Y120]) / 2, (tz[X40Y20] + tz[X40Y120]) / 2}, YAxisSlope, e, LargerX));
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     U.Line(X160Y50, X40Y50);
     U.Line(X160Y90, X40Y90);
     SlotPlanLines();
@@ -413,13 +413,13 @@ void Step9() {
         tx[NotchCentreY20 + i] = (tx[Ends[i][0]] + tx[Ends[i][1]]) / 2;
         tz[NotchCentreY20 + i] = (tz[Ends[i][0]] + tz[Ends[i][1]]) / 2;
     }
-    Select(ThinPen(2));
-    Select(ColorBrush(2));
+    Select(ThinPen(DarkGreen));
+    Select(ColorBrush(DarkGreen));
     NineMarkers();
 }
 
 void Step10() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     FourNotchArcs();
     DrawCircleArcBetweenSlopes(HousingCentreX(), YS(), NotchRadius, 0, 0, SecondToFirst);
 }
@@ -432,28 +432,28 @@ void ShoulderCorners() {
     CornerT(22, NotchY90At60), CornerU(23, X40Y90), CornerU(24, X40Y120), CornerT(25, NotchY120At60);
 }
 void ShoulderTops() {
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     for (int q = 10; q < 26; q += 4) DrawPolygon(&Faces[q], 4);
 }
 
 void Step11() {
     const double sy = ScaleY, c = HousingCentreX(), e = Ee();
     ShoulderCorners();
-    Select(ThickPen(14));
-    Select(ColorBrush(14));
+    Select(ThickPen(White));
+    Select(ColorBrush(White));
     U.Line(X160Y20, X40Y20);
     PathTo({tx[X40Y120], tz[X40Y120]});
     PathTo({tx[X160Y120], tz[X160Y120]});
     PathTo({tx[X160Y20], tz[X160Y20]});
     U.Line(X160Y50, X40Y50);
     U.Line(X160Y90, X40Y90);
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     NineMarkers();
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     FourNotchArcs();
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     HiddenNotchParts();
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     T.Line(NotchY20At60, NotchY50At60);
     T.Line(NotchY90At60, NotchY120At60);
     ShoulderTops();
@@ -474,7 +474,7 @@ void Step12() {
     NearFlankSlope = Slope(tx[X160Y20], tz[X160Y20], tx[X200Y20], ty[X200Y20]);
     U.Set(FlankFootY50, Meet(U.Stored(X160Y50), NearFlankSlope, T.Stored(X200Y20), YAxisSlope));
     U.Set(FlankFootY90, Meet(U.Stored(X160Y90), NearFlankSlope, T.Stored(X200Y20), YAxisSlope));
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     U.Line(X160Y50, FlankFootY50);
     U.Line(X160Y90, FlankFootY90);
 }
@@ -483,20 +483,20 @@ void Step13() {
     const double x = HousingCentreX() + NotchRadius + 20 * ScaleX;
     SlotDepth = YF() - YS();
     U.Set(SlotFloorY90, Meet({tx[X160Y90], tz[X160Y90] + SlotDepth}, XAxisSlope, U.Stored(X160Y90), NearFlankSlope));
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Path({{tx[X160Y90], tz[X160Y90]}, {tx[X160Y90], tz[X160Y90] + SlotDepth}, {tx[SlotFloorY90], tz[SlotFloorY90]}});
     Line({x, YS()}, {x, YF()});
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     Dot(tx[SlotFloorY90], tz[SlotFloorY90], FloatScaled{3});
     Dot(Q(), YF(), FloatScaled{3});
 }
 
 void Step14() {
     U.Set(SlotFloorY50, Meet(U.Stored(SlotFloorY90), YAxisSlope, U.Stored(X160Y50), NearFlankSlope));
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     U.Line(SlotFloorY90, SlotFloorY50);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(tx[SlotFloorY90], tz[SlotFloorY90], FloatScaled{3});
 }
 
@@ -509,16 +509,16 @@ void SlotOnSlantedFace() {
 
 void Step15() {
     const double sx = ScaleX, sy = ScaleY, x = HousingCentreX() + NotchRadius + 20 * sx;
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     Path({{tx[X160Y90], tz[X160Y90]}, {tx[X160Y90], tz[X160Y90] + SlotDepth}, {tx[SlotFloorY90], tz[SlotFloorY90]}});
     U.Line(X160Y50, FlankFootY50);
     U.Line(X160Y90, FlankFootY90);
     Line({x, YS()}, {x, YF()});
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     Dot(Q(), YF(), FloatScaled{3});
     Dot(tx[SlotFloorY90], tz[SlotFloorY90], FloatScaled{3});
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     SlotOnSlantedFace();
     const double x0 = HousingCentreX() - NotchRadius - 20 * sx;
     Path({{x0, PlanTop + HousingDepth / 2 - 20 * sy},
@@ -544,7 +544,7 @@ void Step16() {
     PointAtX(U, FloorEdgeEnd, SlotFloorY50, XAxisSlope, tx[FloorEdgeEnd]);
     tx[FarFlankEdgeEnd] = tx[X40Y50] + 19 * sx;
     PointAtX(U, FarFlankEdgeEnd, X40Y50, FarFlankSlope, tx[FarFlankEdgeEnd]);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     SlotBackEdges();
     const double x0 = HousingCentreX() + NotchRadius + 20 * sx;
     Path({{x0, PlanTop + HousingDepth / 2 - 20 * sy},
@@ -563,7 +563,7 @@ void Step17() {
     PointAlong(U, GrooveAtX70, GrooveCentre, XAxisSlope, 30 * sx, LargerX);
     ty[GrooveAtX130] = tz[GrooveAtX130] + GrooveDepth;
     ty[GrooveAtX70] = tz[GrooveAtX70] + GrooveDepth;
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Path({{tx[GrooveAtX130], tz[GrooveAtX130]},
           {tx[GrooveAtX130], ty[GrooveAtX130]},
           {tx[GrooveAtX70], ty[GrooveAtX70]},
@@ -583,7 +583,7 @@ void Step18() {
         tx[GrooveInnerAtX130 + k] = tx[GrooveAtX130 + k] + dx;
         tz[GrooveInnerAtX130 + k] = tz[GrooveAtX130 + k] + dy;
     }
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     U.Line(GrooveAtX130, GrooveInnerAtX130);
     U.Line(GrooveAtX70, GrooveInnerAtX70);
 }
@@ -593,9 +593,9 @@ void Step19() {
                                    YAxisSlope);
     tx[GrooveFloorCorner] = meet.x;
     ty[GrooveFloorCorner] = meet.y;
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     U.Line(CornerXY, CornerY);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     U.Line(GrooveAtX130, CornerXY);
     U.Line(GrooveAtX70, CornerY);
     T.Line(GrooveAtX70, GrooveFloorCorner);
@@ -619,15 +619,15 @@ void Step20() {
     const double up = (FrontBase - YG()) - 30 * sy;
     tz[TunnelY35] = ty[TunnelY35] - up;
     tz[TunnelY105] = ty[TunnelY105] - up;
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     TunnelOpening();
     Line({HousingLeft + HousingWidth, YG() + 30 * sy}, {HousingCentreX(), YG() + 30 * sy});
 }
 
 void Step21() {
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     T.Line(CornerX, CornerXY);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     T.Line(TunnelY35, CornerX);
     T.Line(TunnelY105, CornerXY);
 }
@@ -636,7 +636,7 @@ void Step22() {
     const Pt meet = IntersectLines(tx[TunnelY35], tz[TunnelY35], YAxisSlope, tx[TunnelY35], ty[TunnelY35], XAxisSlope);
     tx[TunnelFloorEnd] = meet.x;
     ty[TunnelFloorEnd] = meet.y;
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     T.Line(TunnelY35, TunnelFloorEnd);
 }
 
@@ -646,7 +646,7 @@ void Step23() {
     SectionOfHousing();
     PlanOfHousing();
     FrontOfHousing();
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     T.Line(CornerXY, CornerY);
     for (int n : {CornerX, CornerY, CornerXY}) TU(n, n);
     Path({{tx[CornerXY], tz[CornerXY]},
@@ -664,20 +664,20 @@ void Step23() {
     T.Line(TunnelY35, TunnelFloorEnd);
     T.Line(TunnelY35, CornerX);
     T.Line(TunnelY105, CornerXY);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     DrawPolygon(&Faces[0], 6);
     U.Line(X160Y20, X160Y120);
     PathTo({tx[X40Y120], tz[X40Y120]});
     TU(X200Y120, X160Y120);
     U.Line(CornerX, CornerXY);
     FourNotchArcs();
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     U.Line(X160Y20, X40Y20);
     U.Line(X40Y20, X40Y120);
     U.Line(X40Y120, X160Y120);
     U.Line(X160Y120, X160Y20);
     HiddenNotchParts();
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     T.Line(NotchY20At60, NotchY50At60);
     T.Line(NotchY90At60, NotchY120At60);
     ShoulderTops();
@@ -726,7 +726,7 @@ void Step24() {
     StoreC(7, Cxn(6), tz[NotchCentreY120] + NotchRadius);
     StoreC(8, tx[NotchCentreY90], tz[NotchCentreY90] + NotchRadius);
     StoreC(15, (tx[SlotFloorY90] + tx[SlotFloorY50]) / 2, (tz[SlotFloorY90] + tz[SlotFloorY50]) / 2);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     CutOutlineRun(0, 5);
 }
 
@@ -752,8 +752,8 @@ void Step28() {
     const Pt meet = IntersectLines(tx[TunnelY35], ty[TunnelY35], XAxisSlope, Cxn(4), Cyn(4), YAxisSlope);
     tx[TunnelFloorAtCut] = meet.x;
     ty[TunnelFloorAtCut] = meet.y;
-    Select(ThickPen(14));
-    Select(ColorBrush(14));
+    Select(ThickPen(White));
+    Select(ColorBrush(White));
     DrawPolygon(&Faces[14], 4);
     TU(CornerXY, CornerXY);
     TU(X200Y120, X160Y120);
@@ -778,7 +778,7 @@ void Step28() {
     // erased edge from U of CornerX to U of CornerXY.
     T.Line(X200Y120, X200Y20);
     for (int n : {NotchCentreY90, NotchCentreY120}) DrawPointPath(&NotchEllipse(n)[30], 129);
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     U.Line(CornerY, GrooveAtX70);
     Line({tx[CornerX], tz[CornerX]}, {Cxn(14), Cyn(14)});
     Line({tx[X0Y120], ty[X0Y120]}, {Cxn(6), Cyn(6)});
@@ -804,7 +804,7 @@ void HatchFamily(double x0, double x1, int sign) {
 }
 
 void Step29() {
-    Select(ThinPen(1));
+    Select(ThinPen(DarkRed));
     BeginClipPath();
     DrawPointPath(CutFace({1, 2, 9, 5, 4, 3, 1}));
     DrawPointPath(CutFace({6, 7, 8, 17, 16, 12, 6}));

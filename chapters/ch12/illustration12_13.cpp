@@ -72,49 +72,49 @@ void Step0() {
     B = 0.71 * R * ScaleY;
     Division = Pi / 10;
     ShortAxes(80);
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     DrawAxes();
     SelectTextColour(BlackText);
     Text12_13Page1();
 }
 
 void Step1() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({Ox, Oy}, A, B);
     Text12_13Page2();
 }
 
 void Step2() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Inscribed();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({Ox, Oy}, A, B);
 }
 
 void Step3() {
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     DrawAxes();
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     for (int i = 0; i < 20; ++i) {
         DrawLine(Ox, Oy, CurveX(i), Cy(i));
         Dot(CurveX(i), Cy(i), FloatScaled{3});
     }
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     DrawCircle(Ox, Oy, 2 * ScaleY);
 }
 
 void Step4() {
     WhiteRectPx(Ox - 1.25 * R * ScaleX, 0, ScreenWidth, ScreenHeight);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Inscribed();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({Ox, Oy}, A, B);
     for (int i = 0; i < 20; ++i) {
-        Select(ThickPen(9));
+        Select(ThickPen(Red));
         DrawLine(CurveX(i), Cy(i), Ex_(i), Cy(i));
-        Select(ThinPen(9));
+        Select(ThinPen(Red));
         DrawLine(Ox, Oy, CurveX(i), Cy(i));
         Dot(CurveX(i), Cy(i), FloatScaled{3});
         Dot(Ex_(i), Cy(i), FloatScaled{3});
@@ -148,19 +148,19 @@ void Step5() {
     Ey = Cy(i);
     Hx = HelixX(i);
     Hy = HelixY(i);
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     DrawLine(Ex, Ey, Hx, Hy);
     if (i > 0) {
-        Select(ThickPen(4));
+        Select(ThickPen(DarkBlue));
         DrawLine(Hx, Hy, PrevHx, PrevHy);
     }
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Dot(Hx, Hy, FloatScaled{3});
     if (i > 0) Dot(PrevHx, PrevHy, FloatScaled{3});
     if (i > 3)
         for (int k = 1; k <= 3; ++k) Dot(HelixX(k), HelixY(k), FloatScaled{3});
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(Ex, Ey, FloatScaled{3});
     if (i < 5) {
         SelectFont(0, Trunc(16 * ScaleY), 0, 0);
@@ -189,14 +189,14 @@ void Step6() {
     for (int i = 1; i < 48; ++i) {
         Select(EmeraldPen);
         DrawLine(Ex_(i), Cy(i), HelixX(i), HelixY(i));
-        Select(ThickPen(4));
+        Select(ThickPen(DarkBlue));
         DrawLine(HelixX(i), HelixY(i), HelixX(i - 1), HelixY(i - 1));
     }
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     EllipseOutline({Ox, Oy}, A, B);
     Dot(HelixX(0), HelixY(0), FloatScaled{3});
     Dot(HelixX(40), HelixY(40), FloatScaled{3});
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawAxes();
 }
 

@@ -44,19 +44,19 @@ void MeetEllipse(const Pt& c, double r, const Pt& p, double k, Pt& a, Pt& b) {
     b = {hits.b.x, hits.b.y};
 }
 void RedMarks(std::initializer_list<Pt> pts) {
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     for (const Pt& p : pts) DrawCircle(p.x, p.y, 2 * ScaleY);
 }
 void Triad() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(O, Xend);
     Line(O, Yend);
     Line(O, Zend);
 }
 void WhiteClear() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(Trunc(Xend.x), 0, ScreenWidth, ScreenHeight);
 }
 
@@ -77,8 +77,8 @@ void SupportDrawing() {
     Plan = {Sx(200), Sy(280)};
     const double e1 = Sy(E1), e2 = Sy(E2), e3 = Sy(E3), e4 = Sy(E4), h = Sy(Hh);
     const double slots[2] = {Plan.x - Sx(97.5), Plan.x + Sx(97.5)};
-    Select(ColorBrush(14));
-    Select(ThickPen(4));
+    Select(ColorBrush(White));
+    Select(ThickPen(DarkBlue));
     const double s = h / e1;
     DrawCircleArcBetweenSlopes(Plan.x, Plan.y, Sy(Rf), s, -s, FirstToFirst);
     DrawCircleArcBetweenSlopes(Plan.x, Plan.y, Sy(Rf), s, -s, SecondToSecond);
@@ -87,14 +87,14 @@ void SupportDrawing() {
     for (double rr : {58.5, 39.0, 32.5}) DrawCircle(Plan.x, Plan.y, Sy(rr));
     for (double x : slots) DrawCircle(x, Plan.y, Sy(13));
     // The slots' outer halves are masked, then their edges drawn to the rim.
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     for (int side : {-1, 1}) {
         const double c = slots[side < 0 ? 0 : 1];
         DrawRectangle(Trunc(Plan.x + side * Sx(130)), Trunc(Plan.y - Sy(13)), Trunc(c), Trunc(Plan.y + Sy(13)));
         DrawRectangle(Trunc(c), Trunc(Plan.y - Sy(13)), Trunc(Plan.x + side * (Sy(130) + Sx(5))),
                       Trunc(Plan.y + Sy(13)));
     }
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     for (int side : {-1, 1}) {
         const double c = slots[side < 0 ? 0 : 1];
         for (double y : {Plan.y - Sy(13), Plan.y + Sy(13)}) DrawLine(Plan.x + side * e3, y, c, y);
@@ -119,7 +119,7 @@ void SupportDrawing() {
                FrontPoint(b58, 1.5 * Hh), FrontPoint(b58, Hh), FrontPoint(slotIn, Hh), FrontPoint(slotIn, 0)});
     CloseClipFigure();
     ClipToPath();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int i = 0; i < 250; ++i) DrawLine(0, Sy(8 * i), Sx(8 * i), 0);
     RemoveClip();
     // Centre lines.
@@ -132,7 +132,7 @@ void SupportDrawing() {
 }
 
 void Flats() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     FrontPath({P7, P8, Raised(P8, -Tt)});
     FrontPath({P9, P10, Raised(P10, -Tt), Raised(P9, -Tt), P9});
 }
@@ -156,7 +156,7 @@ void Step0() {
 void Step1() {
     ArcSlope1 = Slope(O, Xend);
     ArcSlope2 = Slope(O, Yend);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseAt(O, Rf);
     EllipseAt(Ot, Rf);
     for (double x : {O.x - Sx(158.6), O.x + Sx(158.6)}) DrawLine(x, O.y, x, Ot.y);
@@ -181,10 +181,10 @@ void Step7() {
     ArcAt(Ot, Rf, ArcSlope5, ArcSlope3, 3);
     ArcAt(Ot, Rf, ArcSlope4, ArcSlope3, 0);
     ArcAt(O, Rf, ArcSlope4, ArcSlope3, 3);
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawPolygon(face, 4);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(P15, P16);
     for (const Pt& p : {P14, P15, P16}) Line(p, Raised(p, 0.35 * Hh));
     Line(Raised(P13, 0.35 * Hh), Raised(P14, 0.35 * Hh));
@@ -196,12 +196,12 @@ void Step7() {
 
 void Step10() {
     const double bx = Sx(1.22 * 58.5), by = Sy(0.71 * 58.5);
-    Select(ThickPen(14));
-    Select(ColorBrush(14));
+    Select(ThickPen(White));
+    Select(ColorBrush(White));
     DrawEllipse(CurveBox::AboutDevice(Ob, bx, by));
     DrawRectangle(Trunc(O.x - Sx(71.37)), Trunc(Ob.y), Trunc(O.x + Sx(71.37)), Trunc(O.y - Sy(0.5 * Hh)));
     DrawEllipse(CurveBox::AboutDevice(Ot, bx, by));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseAt(Ob, 0.45 * Rf);
     DrawLine(O.x + Sx(71.37), Ob.y, O.x + Sx(71.37), Ot.y);
     Line(P18, Raised(P18, 0.35 * Hh));
@@ -210,7 +210,7 @@ void Step10() {
     Line(Raised(P14, 0.35 * Hh), P17);
     ArcAt(Oh, 0.45 * Rf, ArcSlope7, ArcSlope8, 3);
     ArcAt(Ot, 0.45 * Rf, ArcSlope8, 0, 2);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(O, Zend);
 }
 
@@ -227,11 +227,11 @@ void Step14() {
     const Pt q[8] = {T1, beyond(U2, T1), beyond(U4, T2), T2, T3, beyond(U1, T3), beyond(U3, T4), T4};
     POINT faces[8];
     for (int i = 0; i < 8; ++i) faces[i] = {Trunc(q[i].x), Trunc(q[i].y)};
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawPolygon(&faces[0], 4);
     DrawPolygon(&faces[4], 4);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(T1, U2);
     Line(T3, U1);
     Line(T2, U4);
@@ -240,14 +240,14 @@ void Step14() {
 
 // The view through the front slot; the triad and the centre marks vanish.
 void Step15() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(Trunc(U2.x), Trunc(U2.y), Trunc(U4.x), Trunc(U4.y + Sy(1.2 * Hh)));
     Line(O, Xend);
     Line(O, Yend);
     Line(O, Zend);
     for (const Pt& p : {S1, S2, Oc, Ob}) DrawCircle(p.x, p.y, 2 * ScaleY);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(U2, Raised(U2, -Hh));
     Line(U4, Raised(U4, -Hh));
     Line(U1, {U1.x, LineYAt(T4.x, T4.y, ArcSlope1, U1.x)});
@@ -277,13 +277,13 @@ void Step2() {
     Ends(Ot, ArcSlope2, Sy(Hh), F1, F2);
     MeetEllipse(Ot, Rf, F1, ArcSlope1, P7, P8);
     MeetEllipse(Ot, Rf, F2, ArcSlope1, P9, P10);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(P7, P8);
     Line(P9, P10);
 }
 
 void Step3() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(P9, Raised(P9, -Tt));
     Line(P10, Raised(P10, -Tt));
     Line(Raised(P10, -Tt), Raised(P9, -Tt));
@@ -303,7 +303,7 @@ void Step5() {
     Ends(Ot, ArcSlope2, Sy(Hh / 2), G1, G2);
     MeetEllipse(Ot, Rf, G1, ArcSlope1, P13, P14);
     MeetEllipse(Ot, Rf, G2, ArcSlope1, P15, P16);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(P13, P14);
     Line(P15, P16);
     for (const Pt& p : {P13, P14, P15, P16}) Line(p, Raised(p, 0.35 * Hh));
@@ -312,7 +312,7 @@ void Step5() {
 void Step6() {
     ArcSlope5 = Slope(Ot, P13);
     ArcSlope6 = Slope(Ot, P15);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(Raised(P13, 0.35 * Hh), Raised(P14, 0.35 * Hh));
     Line(Raised(P15, 0.35 * Hh), Raised(P16, 0.35 * Hh));
     ArcAt(Oh, Rf, ArcSlope6, ArcSlope5, 0);
@@ -320,7 +320,7 @@ void Step6() {
 }
 
 void Step8() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     for (const Pt& c : {Ot, Oh, Ob}) EllipseAt(c, 0.45 * Rf);
     RedMarks({Oh, Ot, Ob});
 }
@@ -334,13 +334,13 @@ void Step9() {
     P19 = {x19, LineYAt(p13.x, p13.y, ArcSlope1, x19)};
     ArcSlope7 = Slope(Oh, P17);
     ArcSlope8 = Slope(Oh, P18);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     for (double x : {O.x - Sx(71.37), O.x + Sx(71.37)}) DrawLine(x, Ob.y, x, Ot.y);
     Line(P18, Raised(P18, 0.35 * Hh));
 }
 
 void Step11() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseAt(Ob, 0.3 * Rf);
     RedMarks({Ob});
 }
@@ -349,7 +349,7 @@ void Step12() {
     BeginClipPath();
     EllipseAt(Ob, 0.3 * Rf);
     ClipToPath();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseAt(Oc, 0.3 * Rf);
     EllipseAt(Oc, 0.97 * 0.25 * Rf);
     RemoveClip();
@@ -358,7 +358,7 @@ void Step12() {
 
 void Step13() {
     Ends(Oh, ArcSlope1, Sx(97.5), S1, S2);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseAt(S1, 0.1 * Rf);
     EllipseAt(S2, 0.1 * Rf);
     RedMarks({S1, S2});

@@ -67,19 +67,19 @@ void HatchViews() {
                     FH(5.1),     RadiusX(R3), FH(5.1),     RadiusX(R3), FH(3.25),    RadiusX(R4), FH(3.25),
                     RadiusX(R4), FH(1),       RadiusX(R1), FH(1),       RadiusX(R1), YF});
     ClipToPath();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int i = 0; i < 250; ++i) DrawLine(0, 8 * i * ScaleY, 8 * i * ScaleX, 0);
     RemoveClip();
     // The hatching the leg's figure let into the hole of radius r4.
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     const double r = R4 * sy;
     DrawChord(CurveBox::AboutDevice({Cx, Cy}, r, r), {X4, Cy - Wb}, {X4, Cy + Wb});
 }
 
 void PlanOfGlass() {
     const double sy = ScaleY;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({Cx, Cy}, R * sy);
     DrawCircleArcBetweenSlopes(Cx, Cy, R2 * sy, UprightSlope, -UprightSlope, FirstToFirst);
     DrawCircleArcBetweenSlopes(Cx, Cy, R3 * sy, UprightSlope, -UprightSlope, FirstToFirst);
@@ -101,7 +101,7 @@ struct FrontEdge {
 double FrontXOfRadius(double r) { return r == -1000 ? XR : r == -1001 ? X4 : r == -1002 ? X2 : RadiusX(r); }
 
 void FrontViewOfGlass() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     // The radii here are signed (left of the axis negative); the three names
     // stand for the crossings with the bar's edge.
     constexpr double xR = -1000, x4 = -1001, x2 = -1002;
@@ -166,12 +166,12 @@ void Vertical(int n, double m) { Line({tx[n], ty[n]}, {tx[n], HeightAbove(n, m)}
 void RaisedSegment(int a, int b, double m) { Line({tx[a], HeightAbove(a, m)}, {tx[b], HeightAbove(b, m)}); }
 
 void ClearPicture() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(Trunc(Ox - 150 * ScaleX), ScreenHeight, ScreenWidth, 0);
 }
 void GlassRing() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     WholeEllipseArc(R, 1);
     WholeEllipseArc(R1, 1);
     EArc(R, 0, 0, 0, 2);
@@ -180,19 +180,19 @@ void GlassRing() {
     Line({tx[RingRight], Oy}, {tx[RingRight], Oy - H});
 }
 void AxonometricAxes() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line({Ox, Oy}, {Ox, Oy - 130 * ScaleY});
     Line({Ox, Oy}, {tx[XAxisEnd], ty[XAxisEnd]});
     Line({Ox, Oy}, {2 * Ox - tx[XAxisEnd], ty[XAxisEnd]});
 }
 // Red dots on the axis at the heights m h.
 void AxisDots(std::initializer_list<double> heights) {
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     for (double m : heights) DrawCircle(Ox, EY(m), 2 * ScaleY);
 }
 void ZAxis() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line({Ox, Oy}, {Ox, Oy - 6.2 * H});
 }
 void CylinderOutlines() {
@@ -204,8 +204,8 @@ void CylinderOutlines() {
 // the step that builds them and drawn again by later steps.
 std::array<POINT, 11> Faces;
 void ErasePolygons() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawPolygon(&Faces[0], 6);
     DrawPolygon(&Faces[6], 5);
 }
@@ -272,7 +272,7 @@ void Step4() {
     ty[BarEdge2] = hits.b.y;
     MeetE(R, 1, tx[BarEdge1], ty[BarEdge1], Edge1OnRUpper, Edge1OnRLower);
     MeetE(R, 1, tx[BarEdge2], ty[BarEdge2], Edge2OnRUpper, Edge2OnRLower);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     RaisedSegment(Edge1OnRUpper, Edge1OnRLower, 0);
     RaisedSegment(Edge2OnRUpper, Edge2OnRLower, 0);
 }
@@ -291,7 +291,7 @@ void Step6() {
     RaisedSegment(Edge2OnR4Upper, Edge2OnRUpper, 0);
     RaisedSegment(Edge2OnR4Lower, Edge2OnRLower, 0);
     AxonometricAxes();
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     RaisedSegment(Edge1OnRUpper, Edge1OnRLower, 0);
     RaisedSegment(Edge2OnRUpper, Edge2OnRLower, 0);
     AxisDots({0, 1});
@@ -299,7 +299,7 @@ void Step6() {
 }
 
 void Step7() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     for (int n : {Edge1OnRUpper, Edge1OnRLower, Edge2OnRUpper, Edge2OnRLower}) Vertical(n, 3);
     for (int n : {Edge1OnR4Upper, Edge1OnR4Lower, Edge2OnR4Upper, Edge2OnR4Lower}) Vertical(n, 2.25);
 }
@@ -307,7 +307,7 @@ void Step7() {
 void Step8() {
     K6 = Slope(Ox, EY(1), tx[Edge1OnRUpper], ty[Edge1OnRUpper]);
     K8 = Slope(Ox, EY(1), tx[Edge2OnRUpper], ty[Edge2OnRUpper]);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EArc(R4, 3.25, K12, K10, 3);
     EArc(R4, 3.25, K12, K10, 0);
     EArc(R, 4, K8, K6, 3);
@@ -321,7 +321,7 @@ void Step8() {
 
 // The bar and the legs as step 9 leaves them, after the white polygons.
 void LegsAndBar() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EArc(R4, 1, K12, K10, 0);
     RaisedSegment(Edge2OnR4Upper, Edge2OnRUpper, 0);
     RaisedSegment(Edge2OnR4Lower, Edge2OnRLower, 0);
@@ -365,7 +365,7 @@ void Step10() {
     MeetE(R2, 3.25, tx[Edge2OnR4Upper], HeightAbove(Edge2OnR4Upper, 2.25), BarOnCylinderUpper, BarOnCylinderLower);
     tz[BarOnCylinderUpper] = ty[BarOnCylinderUpper] - 0.75 * H;
     tz[BarOnCylinderLower] = ty[BarOnCylinderLower] - 0.75 * H;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     WholeEllipseArc(R2, 3.25);
     WholeEllipseArc(R2, 4);
     WholeEllipseArc(R2, 5.1);
@@ -378,7 +378,7 @@ void Step10() {
 
 // The cylinder standing on the bar, its foot behind the bar's faces.
 void GlassCylinder() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     CylinderOutlines();
     EArc(R2, 4, K16, 0, 2);
     EArc(R2, 4, 0, K17, 3);
@@ -394,20 +394,20 @@ void Step11() {
     tx[Edge1AtCylinderOutline] = Ox - 1.22 * R2 * ScaleX;
     ty[Edge1AtCylinderOutline] = LineYAt(tx[Edge1OnRUpper], HeightAbove(Edge1OnRUpper, 3), Kx,
                                          tx[Edge1AtCylinderOutline]);
-    Select(ThickPen(14));
-    Select(ColorBrush(14));
+    Select(ThickPen(White));
+    Select(ColorBrush(White));
     RaisedSegment(BarOnCylinderLower, BarOnCylinderUpper, 0);
     RaisedSegment(Edge1OnRUpper, Edge1OnRLower, 3);
     RaisedSegment(Edge2OnRUpper, Edge2OnRLower, 3);
     EArc(R2, 3.25, K16, K17, 3);
     WholeEllipseArc(R2, 4);
     BarChord();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line({tx[BarOnCylinderUpper], ty[BarOnCylinderUpper]}, {tx[BarOnCylinderUpper], tz[BarOnCylinderUpper]});
     Line({tx[Edge1OnRUpper], HeightAbove(Edge1OnRUpper, 3)}, {tx[Edge1OnCylinderTop], ty[Edge1OnCylinderTop]});
     Line({tx[Edge1OnRLower], HeightAbove(Edge1OnRLower, 3)}, {tx[Edge1AtCylinderOutline], ty[Edge1AtCylinderOutline]});
     GlassCylinder();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line({tx[Edge2OnRUpper], HeightAbove(Edge2OnRUpper, 3)}, {tx[BarOnCylinderUpper], tz[BarOnCylinderUpper]});
     Line({tx[Edge2OnRLower], HeightAbove(Edge2OnRLower, 3)}, {tx[BarOnCylinderLower], tz[BarOnCylinderLower]});
     EArc(R2, 3.25, K17, K16, 3);
@@ -418,7 +418,7 @@ void Step11() {
 
 void CentreMarks() {
     const double sy = ScaleY;
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     for (double m : {5.1, 0.0, 1.0}) {
         const double lift = m * H;
         Line({tx[CentreMarkEnd], 2 * Oy - ty[CentreMarkEnd] - lift},
@@ -436,12 +436,12 @@ void Step12() {
     GlassRing();
     ErasePolygons();
     DrawEllipse(CurveBox::AboutDevice({Ox, y}, a, b));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EArc(R4, 1, K12, K10, 0);
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     BarChord();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     RaisedSegment(Edge2OnR4Upper, Edge2OnRUpper, 0);
     RaisedSegment(Edge2OnR4Lower, Edge2OnRLower, 0);
     for (int n : {Edge1OnRLower, Edge2OnRUpper, Edge2OnRLower}) Vertical(n, 3);
@@ -472,21 +472,21 @@ void Text12_15Page1() { PrintPage(Page); }
 namespace {
 
 void Step1() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     WholeEllipseArc(R, 0);
     WholeEllipseArc(R1, 0);
     AxisDots({0});
 }
 
 void Step2() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     WholeEllipseArc(R, 1);
     WholeEllipseArc(R1, 1);
     AxisDots({1});
 }
 
 void Step5() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     WholeEllipseArc(R4, 1);
 }
 

@@ -97,12 +97,12 @@ void DFigure(std::initializer_list<double> xy) {
 void ForkViews() {
     const double sx = ScaleX, sy = ScaleY;
     const double y15 = Y15();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DRect(X0 - 20 * K, 254, XB, YB);
     DRect(X0, 30, X0 + W, y15);
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     DRect(XC - S, YS, XC + S, YB + 5);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DLine(X0, Y16, X0 + W, Y16);
     DLine(XC - S, YB - 1, XC - S, YS);
     DLine(XC + S, YB - 1, XC + S, YS);
@@ -127,7 +127,7 @@ void ForkViews() {
     DRect(X15, Y18 - Rp, 374, 30);
     DFigure({X15, Y18 + Rp, 374, Y18 + Rp, 374, Y18 + Rp + 10 * K, X15 + R, Y18 + Rp + 15 * K, X15, Y18 + Rp + 12 * K});
     ClipToPath();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int i = 0; i < 250; ++i) DrawLine(0, 8 * i * sy, 8 * i * sx, 0);
     RemoveClip();
     // Break lines.
@@ -141,7 +141,7 @@ void ForkViews() {
     DLine(BossX - R - 10, 318, BossX + R + 10, 318);
     DLine(BossX, 318 - R - 10, BossX, 318 + R + 10);
     // Short marks.
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DLine(XC - S - 5, YS, XC + S + 5, YS);
     for (double x : {X18, X19})
         for (double y : {Y18, Y19}) {
@@ -152,7 +152,7 @@ void ForkViews() {
 
 void AxisIcon() {
     const double ox = 600, d = 55 / std::sqrt(8.0);
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     DLine(ox, 80, ox + 55, 80);
     DLine(ox, 80, ox, 80 - 55);
     DLine(ox, 80, ox - d, 80 + d);
@@ -176,13 +176,13 @@ double SlopeTo(int c, double x, double y) { return (y - ty[c]) / (x - tx[c]); }
 
 void Clear() {
     const double sx = ScaleX, sy = ScaleY;
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(Trunc(tx[NearLeft] - 50 * sx), Trunc(ty[NearLeft] + 50 * sy), Trunc(tx[FarRight] + 50 * sx),
                   Trunc(tz[FarLeft] - 10 * sy));
 }
 void ForkBlock() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     const double t0 = tx[NearLeft], t1 = tx[NearRight], t2 = tx[FarRight], t4 = tx[NearPlateEdge],
                  t5 = tx[FarPlateEdge];
     Path({{t0, tz[NearLeft]}, {t4, tz[NearLeft]}, {t5, tz[FarLeft]}, {Ox, tz[FarLeft]}, {t0, tz[NearLeft]}});
@@ -224,17 +224,17 @@ void Step0() {
 void Step1() {
     const Crossings found = IntersectLineCircle(Ox, Oy, 0.5 * W * ScaleX, Ox, Oy, XAxisSlope);
     StoreAt(NearLeft, found.a.x, found.a.y);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line({tx[NearLeft], ty[NearLeft]}, {Ox, Oy});
 }
 void Step2() {
     tx[NearRight] = tx[NearLeft] + 1.5 * R * ScaleX;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line({tx[NearLeft], ty[NearLeft]}, {tx[NearRight], ty[NearLeft]});
 }
 void Step3() {
     tx[FarRight] = Ox + 1.5 * R * ScaleX;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     PathTo({tx[FarRight], Oy});
     PathTo({Ox, Oy});
 }
@@ -244,7 +244,7 @@ void Step4() {
     tz[NearRight] = ty[NearLeft] - 144 * sy;
     tz[FarRight] = Oy - 144 * sy;
     tz[FarLeft] = Oy - 288 * sy;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line({tx[NearLeft], ty[NearLeft]}, {tx[NearLeft], tz[NearLeft]});
     Line({tx[NearRight], ty[NearLeft]}, {tx[NearRight], tz[NearRight]});
     Line({tx[FarRight], Oy}, {tx[FarRight], tz[FarRight]});
@@ -253,7 +253,7 @@ void Step4() {
 void Step6() {
     tx[NearPlateEdge] = tx[NearRight] - 10 * K * ScaleX;
     tx[FarPlateEdge] = tx[FarRight] - 10 * K * ScaleX;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line({tx[NearRight], tz[NearRight]}, {tx[NearPlateEdge], tz[NearRight]});
     Line({tx[FarRight], tz[FarRight]}, {tx[FarPlateEdge], tz[FarRight]});
 }
@@ -262,15 +262,15 @@ void Step10() {
     tx[FarBossX] = (Ox + tx[FarRight]) / 2;
     StoreAt(C6, tx[NearBossX], ty[NearLeft]);
     StoreAt(C7, tx[FarBossX], Oy);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({tx[C6], ty[C6]}, R * ScaleY);
     EllipseOutline({tx[C7], ty[C7]}, R * ScaleY);
-    d.Dots(ThinPen(9), ColorBrush(9), {C6, C7}, 3);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {C6, C7}, 3);
 }
 void Step11() {
     TangentPointsOfSlope(C6, TangentC6First, TangentC6Second, -ScaleX, -ScaleY);
     TangentPointsOfSlope(C7, TangentC7First, TangentC7Second, 0, -ScaleY);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     d.Line(TangentC6First, TangentC7First);
     d.Line(TangentC6Second, TangentC7Second);
 }
@@ -279,13 +279,13 @@ void Step12() {
     NearArmOnBossY = ty[NearLeft] -
                      ClampedRoot(r * r - (tx[NearRight] - tx[NearBossX]) * (tx[NearRight] - tx[NearBossX]));
     FarArmOnBossY = Oy - ClampedRoot(r * r - (tx[FarRight] - tx[FarBossX]) * (tx[FarRight] - tx[FarBossX]));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     ArmMeetsBoss();
 }
 void Step13() {
     K3 = SlopeTo(C7, tx[FarRight], FarArmOnBossY);
     K4 = SlopeTo(C7, tx[TangentC7Second], ty[TangentC7Second]);
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     Line({Ox, Oy}, {Ox, tz[FarLeft]});
     Path({{Ox, Oy}, {tx[NearLeft], ty[NearLeft]}, {tx[NearRight], ty[NearLeft]}, {tx[FarRight], Oy}, {Ox, Oy}});
     Line({tx[NearRight], ty[NearLeft]}, {tx[NearRight], NearArmOnBossY});
@@ -296,21 +296,21 @@ void Step13() {
 }
 void Step14() {
     Clear();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({tx[C6], ty[C6]}, R * ScaleY);
     CircleArc(C7, R, K4, K3, 0);
     d.Line(TangentC6Second, TangentC7Second);
     ArmMeetsBoss();
     ForkBlock();
-    d.Dots(ThinPen(9), ColorBrush(9), {C6, C7}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {C6, C7}, 2);
 }
 void Step15() {
     K3 = 20 / W;
     const double dx = tx[C6] - tx[C7], dy = ty[C6] - ty[C7];
     StoreAt(NearBossEnd, tx[C6] + K3 * dx, ty[C6] + K3 * dy);
     StoreAt(FarBossEnd, tx[C7] - K3 * dx, ty[C7] - K3 * dy);
-    d.Dots(ThinPen(9), ColorBrush(9), {NearBossEnd, FarBossEnd}, 2);
-    Select(ThickPen(4));
+    d.Dots(ThinPen(Red), ColorBrush(Red), {NearBossEnd, FarBossEnd}, 2);
+    Select(ThickPen(DarkBlue));
     EllipseOutline({tx[NearBossEnd], ty[NearBossEnd]}, R * ScaleY);
     EllipseOutline({tx[FarBossEnd], ty[FarBossEnd]}, R * ScaleY);
 }
@@ -319,14 +319,14 @@ void Step16() {
     FarEndOnArmY = ty[FarBossEnd] -
                    ClampedRoot(r * r - (tx[FarRight] - tx[FarBossEnd]) * (tx[FarRight] - tx[FarBossEnd]));
     K5 = SlopeTo(FarBossEnd, tx[FarRight], FarEndOnArmY);
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     CircleArc(FarBossEnd, R, K5, K3, 0);
     EllipseOutline({tx[C7], ty[C7]}, R * ScaleY);
     CircleArc(C6, R, K4, -K4, 2);
 }
 // The lugs beyond the arm, as steps 17 and 20 draw them.
 void Lugs() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     CircleArc(C6, R, -K4, K4, 1);
     EllipseOutline({tx[NearBossEnd], ty[NearBossEnd]}, R * ScaleY);
     CircleArc(FarBossEnd, R, K4, K5, 0);
@@ -335,22 +335,22 @@ void Step17() {
     TangentPointsOfSlope(NearBossEnd, TangentNearEndFirst, TangentNearEndSecond, -ScaleX, -ScaleY);
     TangentPointsOfSlope(FarBossEnd, TangentFarEndFirst, TangentFarEndSecond, 0, -ScaleY);
     Clear();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     d.Line(TangentNearEndSecond, TangentFarEndSecond);
     ArmMeetsBoss();
     ForkBlock();
     Lugs();
-    for (int n : {NearBossEnd, FarBossEnd, C6, C7}) d.Dots(ThinPen(9), ColorBrush(9), {n}, 2);
+    for (int n : {NearBossEnd, FarBossEnd, C6, C7}) d.Dots(ThinPen(Red), ColorBrush(Red), {n}, 2);
 }
 void Step18() {
     const double p = (0.5 * W - S) / W;
     StoreAt(NearLugInner, (1 - p) * tx[C6] + p * tx[C7], (1 - p) * ty[C6] + p * ty[C7]);
     StoreAt(FarLugInner, p * tx[C6] + (1 - p) * tx[C7], p * ty[C6] + (1 - p) * ty[C7]);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     DrawCircle(tx[NearLugInner], ty[NearLugInner], 3 * ScaleY);
     DrawCircle(tx[FarLugInner], ty[FarLugInner], 3 * ScaleY);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({tx[NearLugInner], ty[NearLugInner]}, R * ScaleY);
     EllipseOutline({tx[FarLugInner], ty[FarLugInner]}, R * ScaleY);
 }
@@ -388,13 +388,13 @@ void Step19() {
         K10 = SlopeTo(FarLugInner, tx[FarBoreMeetFirst], ty[FarBoreMeetFirst]);
         K11 = SlopeTo(FarLugInner, tx[FarBoreMeetSecond], ty[FarBoreMeetSecond]);
     }
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     d.Line(TangentNearEndSecond, TangentFarEndSecond);
     d.Line(TangentNearEndSecond, TangentFarEndSecond);
     ArmMeetsBoss();
     CircleArc(NearLugInner, R, K6, K4, 0);
     CircleArc(FarLugInner, R, K6, K7, 0);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     d.Line(TangentNearEndSecond, NearLugInnerTangent);
     d.Line(FarLugInnerTangent, TangentFarEndSecond);
     Line({tx[NearRight], NearArmOnBossY}, {tx[ArmEdgeAtNearLug], ty[ArmEdgeAtNearLug]});
@@ -412,7 +412,7 @@ void Step20() {
     const std::vector<POINT> rim = EllipsePoints(tx[SlitHoleCentre], SlitHoleY, 1.07 * S * ScaleX, 0.33 * S * ScaleY,
                                                  K20, 100);
     Clear();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     d.Line(TangentNearEndSecond, NearLugInnerTangent);
     d.Line(FarLugInnerTangent, TangentFarEndSecond);
     Line({tx[ArmEdgeAtFarLug], ty[ArmEdgeAtFarLug]}, {tx[FarRight], FarArmOnBossY});
@@ -436,7 +436,7 @@ void Step21() {
             u * tz[FarRight] + (1 - u) * tz[NearRight]);
     StoreAt(HoleCentreFar, u * tx[NearPlateEdge] + (1 - u) * tx[FarPlateEdge],
             u * tz[NearRight] + (1 - u) * tz[FarRight]);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     for (int n : {HoleCentreNear, HoleCentreFar})
         for (double lift : HoleRows) {
             DrawPointPath(
@@ -450,7 +450,7 @@ void Step22() {
     Line({x - (R + 10) * sx, y}, {x + (R + 10) * sx, y});
     Line({x, y - (R + 10) * sy}, {x, y + (R + 10) * sy});
     Line({x - 10 * sx, y + 10 * sy}, {x + 15 * sx, y - 15 * sy});
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line({tx[SlitHoleCentre] - 10 * sx, SlitHoleY + 10 * sy}, {tx[SlitHoleCentre] + 10 * sx, SlitHoleY - 10 * sy});
     Line({tx[SlitHoleCentre], SlitHoleY + 10 * sy}, {tx[SlitHoleCentre], SlitHoleY - 20 * sy});
     for (double lift : HoleRows) {
@@ -468,24 +468,24 @@ void Text12_16Page1() { PrintPage(Page); }
 namespace {
 
 void Step5() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line({tx[NearLeft], tz[NearLeft]}, {Ox, tz[FarLeft]});
     Line({tx[NearRight], tz[NearRight]}, {tx[FarRight], tz[FarRight]});
 }
 
 void Step7() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line({tx[NearPlateEdge], tz[NearRight]}, {tx[FarPlateEdge], tz[FarRight]});
 }
 
 void Step8() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line({tx[NearPlateEdge], tz[NearRight]}, {tx[NearPlateEdge], tz[NearLeft]});
     Line({tx[FarPlateEdge], tz[FarRight]}, {tx[FarPlateEdge], tz[FarLeft]});
 }
 
 void Step9() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Path({{tx[NearLeft], tz[NearLeft]},
           {tx[NearPlateEdge], tz[NearLeft]},
           {tx[FarPlateEdge], tz[FarLeft]},

@@ -47,7 +47,7 @@ void Hatch(void (*figures)()) {
     BeginClipPath();
     figures();
     ClipToPath();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int i = 0; i < 100; ++i) {
         const double x = (10 * i - 100) * ScaleX;
         PathFrom(PixelPt(Trunc(x), 0));
@@ -70,12 +70,12 @@ void FrontAxis() {
 void Step0() {
     SetCaption("    12.17  Основание");
     Base12_17Frame(2.4, 390, 530);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Base12_17BackHole(NoBrush);
     Base12_17Edges();
     Base12_17Holes();
     Base12_17Faces();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Base12_17HatchY30(-150, 10, 100);
     Base12_17HatchX67(3, 3, 50);
     Text12_17Page1();
@@ -83,14 +83,14 @@ void Step0() {
 
 void Step1() {
     POINT pts[12];
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     HalfOutlineOfBase(false, pts);
     DrawPolygon(pts, 12);
     HalfOutlineOfBase(true, pts);
     DrawPolygon(pts, 12);
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     FLine(67.5, 60, 67.5, 0);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     FLine(37.5, 60, 97.5, 60);
     FLine(45.5, 52, 89.5, 52);
     FLine(45.5, 8, 89.5, 8);
@@ -102,7 +102,7 @@ void Step1() {
 }
 
 void Step2() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawRectangle(Trunc(FX(0)), Trunc(TopY * ScaleY), Trunc(FX(135)), Trunc(BottomY * ScaleY));
     Line({FX(37.5), TopY * ScaleY}, {FX(37.5), BottomY * ScaleY});
     Line({FX(97.5), TopY * ScaleY}, {FX(97.5), BottomY * ScaleY});
@@ -115,7 +115,7 @@ void Step2() {
 double SlotRight() { return FX(67.5) + 7.5 * Kv * ScaleX + ScaleX; }
 
 void Step3() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     const double x0 = FX(67.5) - 7.5 * Kv * ScaleX, x1 = SlotRight();
     const double y0 = TY(-7.5 * Kv), y1 = TY(7.5 * Kv);
     Line({x0, y0}, {x1, y0});
@@ -131,7 +131,7 @@ void Step3() {
 }
 
 void Step4() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     const double up = TY(-5 * Kv), down = TY(5 * Kv);
     Path({{FX(97.5), up}, {FX(110), up}, {FX(110), down}, {FX(97.5), down}});
     Path({{FX(37.5), up}, {FX(25), up}, {FX(25), down}, {FX(37.5), down}});
@@ -147,9 +147,9 @@ void RightHalfOfBase() {
 
 void Step5() {
     Hatch(RightHalfOfBase);
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     DrawRectangle(Trunc(FX(67.5)), Trunc(FY(60)), Trunc(SlotRight()), Trunc(FY(52)));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawRectangle(Trunc(FX(120) - 5 * Kv * ScaleX), Trunc(FY(0) + ScaleY), Trunc(FX(120) + 5 * Kv * ScaleX + ScaleX),
                   Trunc(FY(12)));
     FLine(37.5, 60, 97.5, 60);
@@ -160,12 +160,12 @@ void Step5() {
 }
 
 void Step6() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawRectangle(Trunc(SX(60)), Trunc(FY(60)), Trunc(SX(0)), Trunc(FY(0)));
 }
 
 void Step7() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Path({{SX(0), FY(52)}, {SX(52), FY(52)}, {SX(52), FY(8)}, {SX(0), FY(8)}});
     Line({SX(60), FY(4)}, {SX(0), FY(4)});
 }
@@ -173,7 +173,7 @@ void Step7() {
 double SlotX(int side) { return (556 + side * 7.5 * Kv) * ScaleX; }
 
 void Step8() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line({SX(60), FY(20)}, {SX(52), FY(20)});
     Line({SX(60), FY(40)}, {SX(52), FY(40)});
     Line({SlotX(-1), FY(60)}, {SlotX(-1), FY(52)});

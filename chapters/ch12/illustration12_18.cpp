@@ -49,7 +49,7 @@ void Formula(double row) {
     TextAt(Trunc(338 * sx + s), y, "y");
     TextAt(Trunc(400 * sx + s), y, "z");
     ReleaseFont();
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     DrawLine(DevX(208), row, DevX(219), row);
     for (double x : {268.0, 331.0, 394.0}) DrawLine(DevX(x), row + 5 * sy, DevX(x + 9), row + 5 * sy);
 }
@@ -68,9 +68,9 @@ void Question1() {
                 std::swap(Answers.rowTop[i], Answers.rowTop[j]);
             }
     ClearScreen();
-    DrawAnswerBand(7);
-    Select(ThinPen(1));
-    Select(ColorBrush(14));
+    DrawAnswerBand(Grey);
+    Select(ThinPen(DarkRed));
+    Select(ColorBrush(White));
     for (int k = 1; k <= 8; ++k)
         DrawRectangle(Trunc(60 * sx), Trunc(Answers.rowTop[k]), Trunc(60 * sx + Answers.tickWidth),
                       Trunc(Answers.rowTop[k] + Answers.tickHeight));
@@ -110,7 +110,7 @@ void NamedEllipse(int f) {
     const double a = (f == 0 ? 1.22 : f == 1 ? 1.06 : 1.07) * r;
     const double b = (f == 0 ? 0.71 : f == 1 ? 0.35 : 0.33) * r;
     double ends[4][2];  // major axis, then minor axis
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     if (f < 2) {
         DrawArc(CurveBox::AboutDesign({cx, cy}, a, b), Dev(cx, cy + b), Dev(cx, cy + b));
         ends[0][0] = cx - a, ends[0][1] = cy, ends[1][0] = cx + a, ends[1][1] = cy;
@@ -123,11 +123,11 @@ void NamedEllipse(int f) {
         const Crossings hits2 = IntersectLineCircle(cx, cy, b, cx, cy, -1 / k);
         ends[2][0] = hits2.b.x, ends[2][1] = hits2.b.y, ends[3][0] = hits2.a.x, ends[3][1] = hits2.a.y;
     }
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DLine(ends[0][0], ends[0][1], ends[1][0], ends[1][1]);
     DLine(ends[2][0], ends[2][1], ends[3][0], ends[3][1]);
-    Select(ThinPen(0));
-    Select(ColorBrush(14));
+    Select(ThinPen(Black));
+    Select(ColorBrush(White));
     if (f == 0) {
         const double c = std::cos(Radians(30)), s = std::sin(Radians(30));
         AxisWithKnots(cx - r * c, cy - r * s, cx + r * c, cy + r * s);
@@ -167,7 +167,7 @@ void NamedEllipse(int f) {
         leads[0] = {p1x, p1y, p1x - 20, p1y - 60, p1x + 30, p1y - 60, p1x - 15, p1y - 80, "1.07 R"};
         leads[1] = {p2x, p2y, p2x + 40, p1y - 50, p2x + 90, p1y - 50, p2x + 45, p1y - 70, "0.33 R"};
     }
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     for (const Lead& l : leads) LeaderTo(l.x0, l.y0, l.x1, l.y1, l.x2, l.y2);
     SelectTextColour(BlackText);
     SelectFont(0, ScaledFontHeight(20), 0, 3);
@@ -228,7 +228,7 @@ double CellY(int c) { return Answers.pictureTop[c] / ScaleY; }
 void Question3() {
     Deal(16);
     ClearScreen();
-    DrawAnswerBand(7);
+    DrawAnswerBand(Grey);
     SelectedCell = PartnerCell = 0;
     for (short c = 1; c <= 4; ++c) Quiz12_18PartView(0, c);
     static const char* const Captions[4] = {"прямоугольная изометрия", "прямоугольная диметрия",
@@ -247,7 +247,7 @@ void Question3() {
 void Question4() {
     Deal(20);
     ClearScreen();
-    DrawAnswerBand(7);
+    DrawAnswerBand(Grey);
     SelectedCell = PartnerCell = 0;
     for (short c = 1; c <= 4; ++c) Quiz12_18MethodPicture(0, c);
     // clang-format off
@@ -290,7 +290,7 @@ void Summary() {
     int mark = 0;
     for (int threshold : {4, 6, 8, 10, 12})
         if (margin > threshold) ++mark;
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     DrawExerciseSummary(NoPen, right, wrong, points * 0.25 * 5, mark);
     ExerciseMode12_18 = 0;
 }

@@ -25,9 +25,9 @@ double ButtonTop(int q) { return q == 2 ? 50 : 520; }
 // top and left edges in black (blue on question 2).
 void PressButton(int q) {
     const double sx = ScaleX, sy = ScaleY, top = ButtonTop(q);
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     Path({{708 * sx, (top + 30) * sy}, {782 * sx, (top + 30) * sy}, PixelPt(DevX(782), DevY(top))});
-    Select(q == 2 ? ThickPen(4) : ThickPen(0));
+    Select(q == 2 ? ThickPen(DarkBlue) : ThickPen(Black));
     Path({{782 * sx, top * sy}, {708 * sx, top * sy}, PixelPt(DevX(708), DevY(top + 30))});
 }
 
@@ -42,11 +42,11 @@ void ClickOptions(double x, double y) {
             if (!InsideStrict(x, y, Answers.namingFrameLeft[f], top, Answers.namingFrameLeft[f] + Answers.tickWidth,
                               top + Answers.tickHeight))
                 continue;
-            OptionTick(f, r, ThickPen(4));
+            OptionTick(f, r, ThickPen(DarkBlue));
             for (int g = 0; g < 3; ++g)
                 for (int s = 0; s < 3; ++s) {
                     if ((g == f) == (s == r)) continue;  // the box itself, or neither its frame nor its row
-                    OptionTick(g, s, ThickPen(14));
+                    OptionTick(g, s, ThickPen(White));
                     AnswerFlags[8 + 3 * g + s] = 0;
                 }
             AnswerFlags[8 + 3 * f + r] = 1;

@@ -32,7 +32,7 @@ void SphereBySections(Pt o) {
     Select(AxisPen);
     Seg({c1.x - 35, c1.y}, {c2.x + 35, c1.y});
     Seg({c1.x, c1.y - 35}, {c1.x, c1.y + 35});
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Seg(o, o + Pt{0, -76});
     Seg(o, o + Pt{-76, 0});
     Seg(o, o + 38 * d45);
@@ -41,7 +41,7 @@ void SphereBySections(Pt o) {
     Seg(s - 30 * d45, s + 30 * d45);
     DesignCircleAt(s, R);
     for (double d : ds) DesignCircleAt(s + (d / 2) * d45, radius(d));
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Seg({c2.x, c2.y - 30}, {c2.x, c2.y + 30});
     for (double d : ds) {
         const double rho = radius(d) / 2;
@@ -58,7 +58,7 @@ void SphereBySections(Pt o) {
 void TorusBySpheres(Pt o) {
     Select(AxisPen);
     DrawArc(CurveBox::AboutDesign(o, 61, 35.5), Dev(o.x, o.y + 35.5), Dev(o.x, o.y + 35.5));
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     for (int i = 0; i < 30; ++i) DesignCircleAt(o + Pt{61 * std::cos(i * Pi / 15), 35.5 * std::sin(i * Pi / 15)}, 30);
 }
 
@@ -91,7 +91,7 @@ void ConeAndCylinder(Pt o) {
     const double s7 = Slope(o, {found.b.x, found.b.y});
     Select(AxisPen);
     Seg({o.x, o.y + 5}, {o.x, v.y - 5});
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     DrawEllipseArcBetweenSlopes(DevX(o.x), DevY(o.y), A * ScaleX, B * ScaleY, -s25, s7, FirstToSecond);
     Seg(v, x[7]);
     Seg(v, uL);
@@ -100,7 +100,7 @@ void ConeAndCylinder(Pt o) {
     const Pt curve[7] = {x[7], xTop, x[152], x[137], x[127], x[112], x[97]};
     for (int i = 0; i + 1 < 7; ++i) Seg(curve[i], curve[i + 1]);
     DrawPointPathScaled(endFace);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Seg(cTop, {o.x, o.y - 59 * m});
     Seg(o, f);
     Seg(v, n);
@@ -134,10 +134,10 @@ void TrueLength(Pt o) {
     const Crossings hits = IntersectLineCircle(kp.x, kp.y, dz, kp.x, kp.y, -1 / Slope(kp, l));
     const Pt mp = {hits.b.x, hits.b.y};
     const Pt xEnd = o + Pt{-105, 0}, zEnd = o + Pt{0, -108}, yEnd = o + 50 * e;
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Seg(a, b);
     Seg(mp, l);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Seg(o, xEnd);
     Seg(o, zEnd);
     Seg(o, yEnd);
@@ -179,8 +179,8 @@ void TrueLength(Pt o) {
 }  // namespace
 
 void Quiz12_18MethodPicture(short mode, short cell) {
-    Select(ThinPen(1));
-    if (mode == 0) Select(ColorBrush(14));
+    Select(ThinPen(DarkRed));
+    if (mode == 0) Select(ColorBrush(White));
     else if (mode == 1) Select(HighlightBrush);
     const double left = Answers.pictureLeft[cell], top = Answers.pictureTop[cell];
     DrawRectangle(Trunc(left), Trunc(top), Trunc(left + 320 * ScaleX), Trunc(top + 150 * ScaleY));

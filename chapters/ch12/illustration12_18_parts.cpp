@@ -88,7 +88,7 @@ void HatchInside(void (*outline)(), void (*lines)()) {
     BeginClipPath();
     outline();
     ClipToPath();
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     lines();
     RemoveClip();
 }
@@ -123,7 +123,7 @@ void Isometry(short mode) {
     const double a = 1.22 * 10 * m, b = 0.71 * 10 * m, k = -1 / std::tan(Radians(30));
     HoleA = a;
     HoleB = b;
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     PolylineThrough({Pr.Project(20, 0, 55), W2(), W3(), PointB1(), B2(), W4(), Pr.Project(0, 0, 35)});
     const Pt w4 = W4(), s0 = S0(), s1 = PointS1();
     const double kj = -std::tan(Radians(30));
@@ -140,10 +140,10 @@ void Isometry(short mode) {
     // The removed block, wiped in the cell's ground colour.
     CutQ = h1 - a * Pr.ex;
     if (mode == 1) SelectTempPen(TemporaryPen, PS_SOLID, 1, 10551295);
-    else Select(ThinPen(14));
+    else Select(ThinPen(White));
     DrawRectangle(DevX(CutQ.x), DevY(CutQ.y), DevX(h1.x + 1), DevY(Pr.Project(20, 0, 55).y));
-    if (mode == 1) ReleaseTempPen(TemporaryPen, ThickPen(0));
-    Select(ThickPen(0));
+    if (mode == 1) ReleaseTempPen(TemporaryPen, ThickPen(Black));
+    Select(ThickPen(Black));
     HalfGon(H1b(), a, b, k);
     Gon(PointH2(), a, b, k);
     VerticalFace();
@@ -157,7 +157,7 @@ void Isometry(short mode) {
     HoleCross(PointH2(), a, 5);
     const Pt hb = H1b();
     Seg(h1 + 0.2 * (h1 - hb), hb + 0.2 * (hb - h1));
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Seg({hb.x, hb.y - a + 8}, {hb.x, hb.y + a - 8});
     SegmentAlong(hb, Pr.ex, 8, 8);
 }
@@ -172,7 +172,7 @@ void Dimetry() {
     Pr.cy = 0.5;
     const double m = Pr.m, A = 1.06 * 20 * m, B = 0.35 * 20 * m;
     const double a = 1.06 * 10 * m, b = 0.95 * 10 * m, k = -1 / std::tan(ay);
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     PolylineThrough({W1(), W2(), W3(), PointB1(), B2(), W4(), W1()});
     const Pt w4 = W4(), w3 = W3(), s0 = S0();
     const double kj = -std::tan(ax);
@@ -203,7 +203,7 @@ void Oblique() {
     Pr.cx = 1;
     Pr.cy = 0.5;
     const double m = Pr.m, A = 1.07 * 20 * m, B = 0.33 * 20 * m, r = 10 * m, k = std::tan(Radians(7));
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     PolylineThrough({W1(), W2(), W3(), PointB1(), B2(), W4(), W1()});
     PolylineThrough({W1(), W5(), W7(), B3(), B4(), PointB1()});
     Seg(B3(), B2());
@@ -261,7 +261,7 @@ void TwoViewDrawing(double left, double top) {
     O4 = {x0, y0};
     M4 = m;
     HatchInside(SectionStrips, DiagonalHatch);
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     PolylineThrough({{x0, y0}, {x0 + 100 * m, y0}, {x0 + 100 * m, y0 + 70 * m}, {x0, y0 + 70 * m}, {x0, y0}});
     Seg({x0, y0 + 55 * m}, {x0 + 100 * m, y0 + 55 * m});
     PolylineThrough({{x0, y0 + 80 * m},
@@ -288,7 +288,7 @@ void TwoViewDrawing(double left, double top) {
         Seg({hx, hy - 10 * m - 5}, {hx, hy + 10 * m + 5});
         Seg({hx - 10 * m - 5, hy}, {hx + 10 * m + 10, hy});
     }
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     PolylineThrough({{e + 18, y0 + 80 * m},
                      {e + 16, y0 + 80 * m + 5},
                      {e + 11, y0 + 80 * m + 10},
@@ -299,8 +299,8 @@ void TwoViewDrawing(double left, double top) {
 }  // namespace
 
 void Quiz12_18PartView(short mode, short cell) {
-    Select(ThinPen(1));
-    if (mode == 0) Select(ColorBrush(14));
+    Select(ThinPen(DarkRed));
+    if (mode == 0) Select(ColorBrush(White));
     else if (mode == 1) Select(HighlightBrush);
     const double left = Answers.pictureLeft[cell], top = Answers.pictureTop[cell];
     DrawRectangle(Trunc(left), Trunc(top), Trunc(left + 300 * ScaleX), Trunc(top + 195 * ScaleY));

@@ -82,10 +82,10 @@ void AxesStep() {
     if (a == Iso) SetCaption("    12.2  Координатная  ломаная");
     else ClearScreen();
     SetAxonometry(a);
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     AxisLines();
-    Select(ThinPen(0));
-    Select(ColorBrush(14));
+    Select(ThinPen(Black));
+    Select(ColorBrush(White));
     Dot(Dev(O), 3);
     AxisLettersXYZ();
     if (a == Iso) Text12_2Page1();
@@ -115,10 +115,10 @@ void PolylineStep() {
     p1 = {O.x + c[0] * k * DirX.x, O.y + c[0] * k * DirX.y};
     p2 = {p1.x + c[1] * UnitY * k * DirY.x, p1.y + c[1] * UnitY * k * DirY.y};
     p3 = {p2.x, p2.y - c[2] * k};
-    Select(ThickPen(2));
+    Select(ThickPen(DarkGreen));
     Path({Dev(p1), Dev(p2), {Sx(p3.x), Sy(p3.y)}});
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(Dev(p1), 3);
     Dot(Dev(p2), 3);
     Dot(Dev(p3), 3);
@@ -136,11 +136,11 @@ void PolylineStep() {
 
 void EdgeStep() {
     static const int Edges[6][2] = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     for (const auto& e : Edges) Line(Dev(TopCorner(e[0])), Dev(TopCorner(e[1])));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (const auto& e : Edges) Line(Dev(FootCorner(e[0])), Dev(FootCorner(e[1])));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (int i = 0; i < 4; ++i) {
         Dot(Dev(TopCorner(i)), 3);
         Dot(Dev(FootCorner(i)), 3);
@@ -149,14 +149,14 @@ void EdgeStep() {
 
 // AC and A'B' lie behind: erased and drawn again dashed.
 void VisibilityStep() {
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     Line(Dev(TopCorner(0)), Dev(TopCorner(2)));
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Line(Dev(FootCorner(0)), Dev(FootCorner(1)));
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     Line(Dev(TopCorner(0)), Dev(TopCorner(2)));
     Line(Dev(FootCorner(0)), Dev(FootCorner(1)));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(Dev(TopCorner(0)), 3);
     Dot(Dev(TopCorner(2)), 3);
     Dot(Dev(FootCorner(0)), 3);
@@ -165,18 +165,18 @@ void VisibilityStep() {
 
 void FinalStep() {
     const Axo a = Current();
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(0, 0, Trunc(400 * ScaleX), ScreenHeight);
     DrawRectangle(Trunc(390 * ScaleX), Trunc(300 * ScaleY), ScreenWidth, ScreenHeight);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     AxisLines();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     static const int Solid[5][2] = {{0, 1}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
     for (const auto& e : Solid) Line(Dev(TopCorner(e[0])), Dev(TopCorner(e[1])));
-    if (a != Iso) Select(DashedPen(12));
+    if (a != Iso) Select(DashedPen(Blue));
     Line(Dev(TopCorner(0)), Dev(TopCorner(2)));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int i = 0; i < 4; ++i) Dot(Dev(TopCorner(i)), 2);
     const Pt b = a == Iso ? Pt{8, -8} : Pt{-3, 3};
     SelectTextColour(BlackText);

@@ -66,7 +66,7 @@ void SetAxonometry(Axo a) {
 }
 
 void AxesFromO(bool zFirst) {
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     if (zFirst) Line(O, Zend);
     Line(O, Xend);
     Line(O, Yend);
@@ -74,7 +74,7 @@ void AxesFromO(bool zFirst) {
 }
 
 void Faces() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     FillFacesTemp(16119288, FaceCorners, {0}, 4);
     FillFacesTemp(14342877, FaceCorners, {4}, 4);
     FillFacesTemp(15132393, FaceCorners, {8}, 4);
@@ -104,7 +104,7 @@ void IsometricEllipses() {
     D -= ScaleY;
     const double f = ScaleY > 1.65 ? 1.1 : 1;
     const double a = 0.61 * D * ScaleX, b = 0.355 * D * ScaleY;
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     const Pt c10 = Midpoint(Corner[4], Corner[2]);
     std::vector<POINT> rim = EllipsePoints(c10.x, c10.y, a, b, f * Slope(Corner[1], Corner[5]), 200);
     TakePoints(rim, 20, 50, 8);
@@ -120,12 +120,12 @@ void IsometricEllipses() {
 }
 
 void DiameterLines(int first) {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(E[first], E[first + 4]);
     Line(E[first + 2], E[first + 6]);
 }
 void ConjugateLines(int first) {
-    Select(ThickPen(3));
+    Select(ThickPen(Olive));
     Line(E[first + 1], E[first + 5]);
     Line(E[first + 3], E[first + 7]);
 }
@@ -136,8 +136,8 @@ void DotRange(int from, int to) {
 void IsometricAxesAndDots() {
     for (int g : {20, 30, 40}) DiameterLines(g);
     for (int g : {20, 30, 40}) ConjugateLines(g);
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     // On the edges two faces share, E37, E41 and E43 fall within a pixel on
     // E25, E27 and E35: they get no dot of their own.
     struct Moved {
@@ -159,7 +159,7 @@ void IsometricAxesAndDots() {
 
 void DimetricEllipses() {
     D -= 2 * ScaleY;
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     const double kY = Slope(O, Yend), kX = Slope(O, Xend);
     const Pt c10 = Midpoint(Corner[4], Corner[2]);
     std::vector<POINT> rim = EllipsePoints(c10.x, c10.y, 0.53 * D * ScaleX, 0.475 * D * ScaleY, -1 / kY, 200);
@@ -181,8 +181,8 @@ void DimetricEllipses() {
 void DimetricAxesAndDots() {
     for (int g : {20, 30, 40}) DiameterLines(g);
     for (int g : {20, 30, 40}) ConjugateLines(g);
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     DotRange(20, 27);
     DotRange(30, 37);
     DotRange(40, 47);
@@ -190,7 +190,7 @@ void DimetricAxesAndDots() {
 
 void ObliqueEllipses() {
     D -= 2 * ScaleY;
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     const double k1 = std::tan(Radians(7)), k2 = std::tan(Radians(83));
     const Pt c10 = Midpoint(Corner[4], Corner[2]);
     EllipseOutline({c10.x, c10.y}, (0.5 * D + 1) * ScaleX, (0.5 * D + 1) * ScaleY);
@@ -208,15 +208,15 @@ void ObliqueEllipses() {
 }
 
 void ObliqueAxesAndDots() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(E[30], E[34]);
     Line(E[32], E[36]);
     Line(E[40], E[44]);
     Line({E[42].x + 1, E[42].y}, {E[46].x + 1, E[46].y});
     ConjugateLines(30);
     ConjugateLines(40);
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     DotRange(30, 37);
     DotRange(40, 47);
 }
@@ -234,11 +234,11 @@ PageFont Font(char f) {
 double LineX(double x, double shift) { return x * ScaleX + shift; }
 
 void Perp(double x, double y, double shift) {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawPerpSign(float(LineX(x, shift)), float(y * ScaleY), float(14 * ScaleY));
 }
 void Angle(double x, double y) {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawAngleSign(float(x * ScaleX), float(y * ScaleY), float(18 * ScaleY));
 }
 

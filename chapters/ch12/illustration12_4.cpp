@@ -101,7 +101,7 @@ void EdgeLabels(std::initializer_list<EdgeLabel> labels) {
 void Step0() {
     SetCaption("    12.4  Построение  в  аксонометрии");
     SetPointTable();
-    Select(WidePen(4));
+    Select(WidePen(DarkBlue));
     // Front view with its diagonal, view from above, view from the left.
     DrawLine(Sx(tx[SquaresEnd]), Sy(tz[SquaresEnd]), Sx(tx[SquaresStart]), Sy(tz[SquaresEnd]));
     LineToPoint(tx[SquaresStart], tz[SquaresStart]);
@@ -121,7 +121,7 @@ void Step0() {
 
 // The cube's twelve edges: two paths and two lines.
 void Step1() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(Sx(tx[FaceAUpperRight]), Sy(ty[FaceAUpperRight]), Sx(330), Sy(270));
     LineToCorner(FaceALowerLeft);
     LineToCorner(FaceBLowerLeft);
@@ -141,7 +141,7 @@ void Step1() {
 void Step2() {
     SetMidpoint(Edge1Middle, FaceALowerLeft, FaceBUpperLeft);
     SetMidpoint(Edge2Middle, FaceBLowerRight, FaceAUpperRight);
-    Select(WidePen(4));
+    Select(WidePen(DarkBlue));
     d.Line(FaceALowerLeft, FaceBUpperLeft);
     d.Line(FaceBLowerRight, FaceAUpperRight);
     SelectTextColour(BlackText);
@@ -155,7 +155,7 @@ void Step2() {
 // Edge 3, from the front view.
 void Step3() {
     SetMidpoint(Edge3Middle, FaceBLowerLeft, FaceBUpperRight);
-    Select(WidePen(4));
+    Select(WidePen(DarkBlue));
     d.Line(FaceBLowerLeft, FaceBUpperRight);
     EdgeLabels({{tx[Edge3Middle], ty[Edge3Middle], -12, -17, "3"},
                 {tx[SquaresStart] + 100, tz[SquaresEnd] - 100, 0, 0, "3''"}});

@@ -27,8 +27,8 @@ double HoleB() { return 0.71 * r; }
 Pt BelowByThickness(const Pt& p) { return {p.x, p.y + Thick}; }
 
 void BlueDots(std::initializer_list<Pt> pts) {
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     for (const Pt& p : pts) DrawCircle(p.x, p.y, 3 * ScaleY);
 }
 
@@ -64,7 +64,7 @@ void SetPolygons() {
 }
 
 void AxesXYZ() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(Origin, Zend);
     Line(Origin, Xend);
     Line(Origin, Yend);
@@ -85,7 +85,7 @@ void LowerRimVisible() { DrawEllipseArcBetweenSlopes(O1.x, O1.y, HoleA(), HoleB(
 // Equal-part ticks at the quarter points of a segment: a stroke from
 // (dx0, dy0) to (dx1, dy1) about each.
 void TicksOnSide(const Pt& a, const Pt& b, double dx0, double dy0, double dx1, double dy1) {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     for (double t : {0.25, 0.75}) {
         const Pt q = {(1 - t) * a.x + t * b.x, (1 - t) * a.y + t * b.y};
         DrawLine(q.x + dx0 * ScaleX, q.y + dy0 * ScaleY, q.x + dx1 * ScaleX, q.y + dy1 * ScaleY);
@@ -96,7 +96,7 @@ void Step0() {
     SetCaption("    12.5  Многоугольники");
     SetPolygons();
     AxesXYZ();
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     ViewOutline();
     Select(AxisPen);
     Line(OneV, TwoV);
@@ -106,7 +106,7 @@ void Step0() {
 }
 
 void Step1() {
-    Dots(ThinPen(9), ColorBrush(9), {Oview, O}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {Oview, O}, FloatScaled{3});
     Line(OneV, TwoV);
     Line(One, Two);
     BlueDots({OneV, TwoV, One, Two});
@@ -122,7 +122,7 @@ void Step1() {
 void Step2() {
     const double h = (V[1].x - V[2].x) / 2;
     SegmentOfLength(One, kX, h, H[2], H[1]);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(V[1], V[2]);
     Line(H[1], H[2]);
     BlueDots({OneV, One});
@@ -133,7 +133,7 @@ void Step2() {
 void Step3() {
     const double h = (V[1].x - V[2].x) / 2;
     SegmentOfLength(Two, kX, h, H[4], H[5]);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(V[4], V[5]);
     Line(H[4], H[5]);
     BlueDots({TwoV, Two});
@@ -141,7 +141,7 @@ void Step3() {
 
 void Step4() {
     SegmentOfLength(O, kX, (V[0].x - V[3].x) / 2, H[3], H[0]);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(V[0], V[3]);
     Line(H[3], H[0]);
     BlueDots({V[0], V[3], H[3], H[0]});
@@ -161,11 +161,11 @@ void LowerPath() {
 }
 
 void Step12() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(0, 0, Trunc(400 * ScaleX), ScreenHeight);
     AxesXYZ();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     ViewOutline();
     Line(H[1], H[2]);
     Line(H[4], H[5]);
@@ -197,8 +197,8 @@ void Step13() {
     PutCorners(sideFaces, {H[2], low(H[2]), low(H[3]), H[3]});
     PutCorners(sideFaces + 4, {H[3], low(H[3]), low(H[4]), H[4]});
     PutCorners(sideFaces + 8, {H[4], low(H[4]), low(H[5]), H[5]});
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(0, 0, Trunc(400 * ScaleX), Trunc(Yend.y + 20 * ScaleY));
     for (int j = 0; j < 180; ++j) {
         const int c = Trunc(0.425 * j);
@@ -206,9 +206,9 @@ void Step13() {
         const double a = Radians(j);
         const double x = O.x + HoleA() * std::cos(a), y = O.y - HoleB() * std::sin(a);
         DrawLine(x, y, x, y + 30 * ScaleY);
-        ReleaseTempPen(SecondTemporaryPen, ThinPen(7));
+        ReleaseTempPen(SecondTemporaryPen, ThinPen(Grey));
     }
-    Select(ThinPen(7));
+    Select(ThinPen(Grey));
     BeginClipPath();
     DrawPolygon(topFace);
     UpperRim();
@@ -216,13 +216,13 @@ void Step13() {
     TemporaryBrush.Handle() = CreateSolidBrush(13947093);
     Select(TemporaryBrush);
     DrawRectangle(0, 0, ScreenWidth, ScreenHeight);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     DeleteSlot(TemporaryBrush);
     RemoveClip();
     FillFacesTemp(15197672, sideFaces, {0}, 4);
     FillFacesTemp(13815507, sideFaces, {4}, 4);
     FillFacesTemp(12697026, sideFaces, {8}, 4);
-    Select(ThinPen(7));
+    Select(ThinPen(Grey));
     LowerRimVisible();
     UpperRim();
     Path({H[2], H[1], H[0], H[5]});
@@ -255,21 +255,21 @@ void Text12_5Page1() { PrintPage(Page); }
 namespace {
 
 void Step5() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Path({V[1], V[0], V[5]});
     Path({H[1], H[0], H[5]});
     BlueDots({V[0], H[0]});
 }
 
 void Step6() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Path({V[2], V[3], V[4]});
     Path({H[2], H[3], H[4]});
     BlueDots({V[3], H[3]});
 }
 
 void Step7() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     UpperRim();
     EllipseOutline({Oview.x, Oview.y}, r);
 }
@@ -280,13 +280,13 @@ void Step8() {
 }
 
 void Step9() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     LowerPath();
 }
 
 void Step10() {
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Line(O, O1);
     DrawCircle(O1.x, O1.y, 3 * ScaleY);
     SelectTextColour(BlackText);
@@ -295,9 +295,9 @@ void Step10() {
 }
 
 void Step11() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     LowerRimVisible();
-    Select(DottedPen(12));
+    Select(DottedPen(Blue));
     DrawEllipseArcBetweenSlopes(O1.x, O1.y, HoleA(), HoleB(), 0.44, -0.44, FirstToFirst);
 }
 

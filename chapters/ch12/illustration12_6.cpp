@@ -38,7 +38,7 @@ void Arc(const Pt& c, double from, double to, int which) {
     DrawEllipseArcBetweenSlopes(c.x, c.y, A, B, from, to, which);
 }
 void EraseFillet(const Pt& c) {
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     Fillet(c);
 }
 
@@ -74,7 +74,7 @@ void SetFillets() {
 }
 
 void TopView() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(T3, T4);
     Line(T5, T6);
     Line(T7, T8);
@@ -90,7 +90,7 @@ void Step0() {
     SelectTextColour(BlackText);
     SetFillets();
     TopView();
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(O, Zend);
     Line(O, Xend);
     Line(O, Yend);
@@ -111,10 +111,10 @@ void Step3() {
     Q1 = {120 * ScaleX, 150 * ScaleY};
     const Crossings hits = IntersectLineCircle(Q1.x, Q1.y, Pc[0].y - Pc[1].y, Q1.x, Q1.y, kY);
     Q4 = {hits.b.x, hits.b.y};
-    Select(ThickPen(2));
+    Select(ThickPen(DarkGreen));
     Line(Q1, Q4);
-    Dots(ThinPen(9), ColorBrush(9), {Q1, Q4}, FloatScaled{3});
-    Select(ThinPen(0));
+    Dots(ThinPen(Red), ColorBrush(Red), {Q1, Q4}, FloatScaled{3});
+    Select(ThinPen(Black));
     StrokeAt(WeightedPoint(Q1, 0.5, Q4), -8, 2, 8, -2);
     StrokeAt({Pc[1].x, 0.45 * Pc[1].y + 0.55 * Pc[0].y}, -8, 2, 8, -2);
     LabelsIn(BlackText, 16, 0, 0, {{Q1.x, Q1.y, -14, -12, "1"}, {Q4.x, Q4.y, 6, -3, "4"}});
@@ -124,10 +124,10 @@ void Step4() {
     const Crossings hits = IntersectLineCircle(Q4.x, Q4.y, Pc[0].x - Pc[1].x, Q4.x, Q4.y, kX);
     Q2 = {hits.a.x, hits.a.y};
     Q3 = {hits.b.x, hits.b.y};
-    Select(ThickPen(2));
+    Select(ThickPen(DarkGreen));
     Line(Q2, Q3);
-    Dots(ThinPen(9), ColorBrush(9), {Q2, Q3, Q4}, FloatScaled{3});
-    Select(ThinPen(0));
+    Dots(ThinPen(Red), ColorBrush(Red), {Q2, Q3, Q4}, FloatScaled{3});
+    Select(ThinPen(Black));
     const Pt m2 = WeightedPoint(Q4, 0.55, Q2), m3 = WeightedPoint(Q4, 0.55, Q3);
     StrokeAt(m2, -6, -4, 6, 4);
     StrokeAt(m2, -2, -6, 10, 2);
@@ -142,17 +142,17 @@ void Step4() {
 }
 
 void Base23() {
-    Select(ThickPen(2));
+    Select(ThickPen(DarkGreen));
     Line(Q2, Q3);
-    Dots(ThinPen(9), ColorBrush(9), {Q2, Q3, Q4}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {Q2, Q3, Q4}, FloatScaled{3});
 }
 void Height14() {
-    Select(ThickPen(2));
+    Select(ThickPen(DarkGreen));
     Line(Q1, Q4);
-    Dots(ThinPen(9), ColorBrush(9), {Q1, Q4}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {Q1, Q4}, FloatScaled{3});
 }
 void XAxis() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(O, Xend);
 }
 // The corner's number again, where the erased lower ellipse crossed it.
@@ -164,11 +164,11 @@ void LeftSilhouette() { DrawLine(Q1d.x - A, Q1d.y, Q1.x - A, Q1.y); }
 void RightSilhouette() { DrawLine(Q3d.x + A, Q3d.y, Q3.x + A, Q3.y); }
 
 void Step22() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     // Up to x 440: the picture ends near 427, the page's lines begin at 443.
     DrawRectangle(0, 0, Trunc(440 * ScaleX), ScreenHeight);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     for (const Pt& q : {Q1, Q2, Q3}) Hole(q);
     const double kb = B / A;
     for (const Pt& q : {Q1d, Q2d, Q3d}) DrawEllipseArcBetweenSlopes(q.x, q.y, Ah, Bh, -kb, kb, FirstToFirst);
@@ -209,21 +209,21 @@ MORLIN_PAGE("12.6", Page);
 void Step1() {
     Select(EmeraldPen);
     Path({Pc[0], Pc[1], {Pc[2].x, Pc[2].y}, {Pc[0].x, Pc[0].y}});
-    Dots(ThinPen(9), ColorBrush(9), {Pc[0], Pc[1], Pc[2]}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {Pc[0], Pc[1], Pc[2]}, FloatScaled{3});
     LabelsIn(BlackText, 16, 0, 0,
              {{Pc[1].x, Pc[1].y, 5, -19, "1'"}, {Pc[0].x, Pc[0].y, 5, 3, "3'"}, {Pc[2].x, Pc[2].y, 5, 3, "2'"}});
 }
 
 void Step2() {
-    Select(ThickPen(2));
+    Select(ThickPen(DarkGreen));
     Line(Pc[1], Foot4);
     Line(Pc[0], Pc[2]);
-    Dots(ThinPen(9), ColorBrush(9), {Foot4, Pc[0], Pc[1], Pc[2]}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {Foot4, Pc[0], Pc[1], Pc[2]}, FloatScaled{3});
     LabelsIn(BlackText, 16, 0, 0, {{Foot4.x, Foot4.y, 5, 3, "4'"}});
 }
 
 void Step5() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     for (const Pt& q : {Q1, Q2, Q3}) Fillet(q);
 }
 
@@ -251,7 +251,7 @@ void Step9() {
     k7 = Slope(Q1, E17);
     k8 = Slope(Q1, E15);
     EraseFillet(Q1);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Arc(Q1, k7, k8, 1);
     Line(E17, E18);
     Line(E16, E15);
@@ -262,7 +262,7 @@ void Step10() {
     k9 = Slope(Q3, E18);
     k10 = Slope(Q3, E14);
     EraseFillet(Q3);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Arc(Q3, k10, k9, 2);
     Line(E17, E18);
     Line(E13, E14);
@@ -273,7 +273,7 @@ void Step11() {
     k25 = Slope(Q2, E13);
     k1 = Slope(Q2, E16);
     EraseFillet(Q2);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Arc(Q2, k1, k25, 3);
     Line(E15, E16);
     Line(E13, E14);
@@ -282,7 +282,7 @@ void Step11() {
 }
 
 void Step12() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     for (const Pt& q : {Q1, Q2, Q3}) Hole(q);
 }
 
@@ -291,15 +291,15 @@ void Step13() {
     Q1d = BelowByThickness(Q1);
     Q2d = BelowByThickness(Q2);
     Q3d = BelowByThickness(Q3);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(Q1, Q1d);
     Line(Q2, Q2d);
     Line(Q3, Q3d);
-    Dots(ThinPen(9), ColorBrush(9), {Q1d, Q2d, Q3d}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {Q1d, Q2d, Q3d}, FloatScaled{3});
 }
 
 void Step14() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     for (const Pt& q : {Q1d, Q2d, Q3d}) Fillet(q);
 }
 
@@ -322,7 +322,7 @@ void Step17() {
 
 void Step18() {
     EraseFillet(Q3d);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Arc(Q3d, k10, 0, 2);
     Hole(Q3);
     RightSilhouette();
@@ -335,7 +335,7 @@ void Step18() {
 
 void Step19() {
     EraseFillet(Q2d);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Arc(Q2d, k1, k25, 3);
     Line(E23, E24);
     Line(E13, E14);
@@ -350,7 +350,7 @@ void Step19() {
 
 void Step20() {
     EraseFillet(Q1d);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Arc(Q1d, 0, k8, 3);
     Arc(Q1, 0, k8, 3);
     LeftSilhouette();
@@ -362,7 +362,7 @@ void Step20() {
 }
 
 void Step21() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     for (const Pt& q : {Q1d, Q2d, Q3d}) Hole(q);
 }
 

@@ -38,11 +38,11 @@ void CentreLinesAbout(const Pt& c) {
 void Step0() {
     SetCaption("    12.7  Способ  плоских  сечений");
     SetSectionModel();
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(40 * ScaleX, 200 * ScaleY, Axes0.x, Axes0.y);
     DrawLine(Axes0.x, Axes0.y, 260 * ScaleX, 15 * ScaleY);
     DrawLine(Axes0.x, Axes0.y, Axes0.x + 90 * ScaleX, Axes0.y + 90 * ScaleY);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline(O2, R);
     EllipseOutline(O1, R);
     Select(AxisPen);
@@ -54,14 +54,14 @@ void Step0() {
 }
 
 void Step1() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(One1, Two1);
     Line(One, Two);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(O2, 2);
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     for (const Pt& p : {One1, Two1, O1, One, Two, O}) Dot(p, 3);
     Hstep = 2 * R / 11;
     Sections = 0;
@@ -81,7 +81,7 @@ void Step2() {
     const double t = Ys - O1.y;
     const double r = ClampedRoot(R * R - t * t);
     const Pt c = {O.x + 0.5 * t / std::sqrt(2.0), O.y + 0.5 * t / std::sqrt(2.0)};
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawLine(XM - r, Ys, XM + r, Ys);
     EllipseOutline(O2, r);
     EllipseOutline(c, r);
@@ -93,7 +93,7 @@ void Step2() {
 }
 
 void Step3() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawPointPath(EllipsePoints(O.x, O.y, std::sqrt(5.0) * R * 0.5, R, 1, 200));
     Text12_7Page2();
 }

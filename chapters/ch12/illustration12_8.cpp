@@ -38,7 +38,7 @@ void SetSpheresModel() {
 // circles (outer halves solid, inner halves dashed), the centre lines, the
 // leader of r and the dimension line of R with their letters.
 void BodyViews() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({XA, YP}, Rc + r);
     EllipseOutline({XA, YP}, Rc - r);
     DrawLine(XA - Rc, YF - r, XA + Rc, YF - r);
@@ -46,7 +46,7 @@ void BodyViews() {
     const double xl = XA - Rc, xr = XA + Rc;
     CircleArcFromTo(xl, YF, r, xl, YF - r, xl, YF + r);
     CircleArcFromTo(xr, YF, r, xr, YF + r, xr, YF - r);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     CircleArcFromTo(xl, YF, r, xl, YF + r, xl, YF - r);
     CircleArcFromTo(xr, YF, r, xr, YF - r, xr, YF + r);
     Select(AxisPen);
@@ -58,7 +58,7 @@ void BodyViews() {
     DrawLine(XA, YP - hgt, XA, YP + hgt);
     DrawLine(xl, YF - r - 10 * ScaleY, xl, YF + r + 10 * ScaleY);
     DrawLine(xr, YF - r - 10 * ScaleY, xr, YF + r + 35 * ScaleY);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Path({{T.x, T.y}, {T.x + 30 * ScaleX, T.y - 30 * ScaleY}, {T.x + 50 * ScaleX, T.y - 30 * ScaleY}});
     DrawLine(XA, YF + r + 25 * ScaleY, XA + Rc, YF + r + 25 * ScaleY);
     SelectTextColour(BlackText);
@@ -66,7 +66,7 @@ void BodyViews() {
 }
 
 void AxesOfModel(double l, double sx) {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(O.x, O.y - l * ScaleY, O.x, O.y);
     DrawLine(O.x, O.y, O.x - l * sx * C30, O.y + l * ScaleY * S30);
     DrawLine(O.x, O.y, O.x + l * sx * C30, O.y + l * ScaleY * S30);
@@ -77,11 +77,11 @@ void AxesOfModel(double l, double sx) {
 void Step2() {
     const Pt p = {double(Trunc(XA - Rc * std::cos(A1))), double(Trunc(YP + Rc * std::sin(A1)))};
     const Pt q = {double(Trunc(O.x - A * std::cos(A2))), double(Trunc(O.y + B * std::sin(A2)))};
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     if (Pass > 0) EllipseOutline({p.x, YF}, r);
     EllipseOutline({p.x, p.y}, r);
     EllipseOutline({q.x, q.y}, Rs);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (const Pt& d : {p, Pt{p.x, YF}, q}) DrawCircle(d.x, d.y, 3 * ScaleY);
     const double deg45 = Radians(45);
     if (Pass == 9) {
@@ -135,7 +135,7 @@ void InnerOutline() {
 
 void Step5() {
     ClearScreen();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline(O, A + Rs, B + Rs);
     InnerOutline();
     BodyViews();
@@ -177,7 +177,7 @@ void Step0() {
 
 void Step1() {
     EllipseOutline(O, A, B);
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     Pass = 0;
     A1 = 0;
     A2 = Radians(45);
@@ -185,7 +185,7 @@ void Step1() {
 }
 
 void Step3() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline(O, A + Rs, B + Rs);
 }
 

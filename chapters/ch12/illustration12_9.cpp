@@ -27,21 +27,21 @@ Pt O, Xend, Yend, Zend, K, L, M, A1, A, B1, B, E1, E2, Two1, Two, One, N;
 double kA1B1, kAB, kY, kKL, kML, k21;
 
 void PlaneKLM() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(PaleGreenBrush);
     POINT pts[3] = {
         {Trunc(Sx(K.x)), Trunc(Sy(K.y))}, {Trunc(Sx(L.x)), Trunc(Sy(L.y))}, {Trunc(Sx(M.x)), Trunc(Sy(M.y))}};
     DrawPolygon(pts, 3);
 }
 void AxesFromOrigin(const Pt& zEnd) {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(Dev(O), Dev(Xend));
     Line(Dev(O), Dev(Yend));
     Line(Dev(O), Dev(zEnd));
 }
 void GivenDots() {
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Dots({Dev(A), Dev(B), Dev(K), Dev(L), Dev(M)}, FloatScaled{3});
 }
 void LabelsOfKLM() {
@@ -80,10 +80,10 @@ void Step0() {
 }
 
 void Step1() {
-    Select(ThickPen(2));
+    Select(ThickPen(DarkGreen));
     Line(Dev(B), Dev(B1));
     Line(Dev(A), Dev(A1));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dots({Dev(A), Dev(B), Dev(A1), Dev(B1)}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(21, 0, 3, {{Sx(A1.x), Sy(A1.y), -4, 3, "A'"}, {Sx(B1.x), Sy(B1.y), -4, 4, "B'"}});
@@ -99,40 +99,40 @@ void Step2() {
     kML = Slope(M, L);
     Two1 = Meet(A1, kA1B1, O, kY);
     Two = {Two1.x, M.y + (Two1.x - M.x) * kML};
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(Dev(A1), Dev(Two1));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dots({Dev(A1), Dev(B1)}, FloatScaled{3});
     Labels(26, 1, 0, {{Sx(A.x), Sy(A.y), 50, 70, "G"}});
 }
 
 void Step3() {
     One = Meet(A1, kA1B1, K, kKL);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dots({Dev(Two1), Dev(One)}, FloatScaled{3});
     Labels(16, 0, 0, {{Sx(Two1.x), Sy(Two1.y), 9, -12, "2'"}, {Sx(One.x), Sy(One.y), 17, -10, "1 = 1'"}});
 }
 
 void Step4() {
-    Select(ThickPen(2));
+    Select(ThickPen(DarkGreen));
     Line(Dev(Two1), Dev(Two));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dots({Dev(Two), Dev(Two1)}, FloatScaled{3});
     Labels(16, 0, 0, {{Sx(Two.x), Sy(Two.y), 2, -20, "2 = 2'''"}});
 }
 
 void Step5() {
     k21 = Slope(Two, One);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Dev(Two), Dev(One));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dots({Dev(One), Dev(Two1), Dev(Two)}, FloatScaled{3});
 }
 
 void Step6() {
     N = Meet(A, kAB, One, k21);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dots({Dev(N)}, FloatScaled{3});
     Labels(21, 0, 3, {{Sx(N.x), Sy(N.y), -23, -2, "N"}});
 }
@@ -143,11 +143,11 @@ void Step7() {
     PlaneKLM();
     Line(Dev(E1), Dev(N));
     AxesFromOrigin({O.x, O.y - 305});
-    Select(DottedPen(12));
+    Select(DottedPen(Blue));
     Line(Dev(N), Dev(E2));
     GivenDots();
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dots({Dev(N)}, FloatScaled{3});
     Labels(21, 0, 3,
            {{Sx(N.x), Sy(N.y), -23, -2, "N"}, {Sx(A.x), Sy(A.y), -4, -23, "A"}, {Sx(B.x), Sy(B.y), -4, -23, "B"}});

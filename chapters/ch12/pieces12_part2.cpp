@@ -49,7 +49,7 @@ void BarsOverNth(const WrittenFormula& written, const char* letter, std::initial
         if (at < 0) continue;
         const InkSpan head = TextInkN(font, x, formula, std::size_t(at) + len);
         const InkSpan ink = TextInkN(font, 0, formula + at, len);
-        Select(ThinPen(0));
+        Select(ThinPen(Black));
         DrawLine(head.right - (ink.right - ink.left), y, head.right, y);
     }
 }
@@ -59,6 +59,6 @@ void DegreeRingAfter(const PageFont& font, double lineX, const char* line, const
     SelectFont(0, font.height, font.face, font.style);
     const double cx = RingAfterNumberInLine(lineX, line, number, r, 1);
     ReleaseFont();
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     EllipseOutline({cx, y * ScaleY + 5 * ScaleY}, r);
 }

@@ -6,9 +6,9 @@
 
 namespace {
 
-constexpr CardStroke WhiteBrush = SelectStroke(ColorBrush(14));
-constexpr CardStroke MarkerBrush = SelectStroke(ColorBrush(4), ColorBrush(9));
-constexpr CardStroke WhitePenAndBrush = SelectStroke('w', ColorBrush(14));
+constexpr CardStroke WhiteBrush = SelectStroke(ColorBrush(White));
+constexpr CardStroke MarkerBrush = SelectStroke(ColorBrush(DarkBlue), ColorBrush(Red));
+constexpr CardStroke WhitePenAndBrush = SelectStroke('w', ColorBrush(White));
 
 const CardStroke Sketch1[] = {
     WhiteBrush,

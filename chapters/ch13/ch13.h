@@ -72,4 +72,4 @@ constexpr HeightRule Body13E = SteppedHeight(19.5, 19.5, 18.5, 18.5, 18);
 
 // ------------------------------------------------------------ pen roles
 // Axes and centre lines.
-constexpr Pen AxisPen = DashDotPen(0);
+constexpr Pen AxisPen = DashDotPen(Black);

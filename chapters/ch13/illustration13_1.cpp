@@ -65,14 +65,14 @@ enum : int { A = 30, AImage, B, M, BImage, ImageLineEnd };
 
 // The plane rectangle of figures 2 and 3, from the x of figure 2's axis.
 void PlaneRectangle() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Select(BoxFrontBrush);
     DrawRectangle(Trunc(tx[AxisStart]), Trunc(160 * ScaleY), Trunc(tx[AxisEnd]), Trunc(ScreenHeight - 20 * ScaleY));
 }
 
 void WhiteFrom(double designY) {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(0, Trunc(designY * ScaleY), ScreenWidth, ScreenHeight);
 }
 
@@ -111,23 +111,24 @@ void Step0() {
     Figure1[11] = {Trunc(hits.a.x), Trunc(hits.a.y)};
     Figure1[12] = {Trunc(hits.b.x), Trunc(hits.b.y)};
 
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Select(BoxFrontBrush);
     DrawPolygon(&Figure1[0], 4);
     Select(DoneButtonBrush);
     DrawPolygon(&Figure1[4], 4);
-    Select(ThickPen(2));
+    Select(ThickPen(DarkGreen));
     DrawLine(Figure1[8].x, Figure1[8].y, Figure1[9].x, Figure1[9].y);
     Path({PixelPt(Figure1[11].x, Figure1[11].y), PixelPt(Figure1[9].x, Figure1[9].y),
           PixelPt(Figure1[12].x, Figure1[12].y)});
-    Line(ThickPen(9), Figure1[0].x, Figure1[0].y, Figure1[1].x, Figure1[1].y);
+    Line(ThickPen(Red), Figure1[0].x, Figure1[0].y, Figure1[1].x, Figure1[1].y);
 
     SelectTextColour(RedText);
     Labels(21, 0, 3, {{double(Figure1[0].x), double(Figure1[0].y), 35, -8, "m"}});
     SelectTextColour(BlackText);
     const double qx = Figure1[8].x, qy = Figure1[8].y;
     Labels(24, 0, 3, {{qx, qy, -13, 20, "s"}});
-    Line(ThinPen(0), Trunc(qx - 14 * ScaleX), Trunc(qy + 23 * ScaleY), Trunc(qx - 2 * ScaleX), Trunc(qy + 23 * ScaleY));
+    Line(ThinPen(Black), Trunc(qx - 14 * ScaleX), Trunc(qy + 23 * ScaleY), Trunc(qx - 2 * ScaleX),
+         Trunc(qy + 23 * ScaleY));
     Labels(28, 1, 0,
            {{double(Figure1[4].x), double(Figure1[4].y), 30, -36, "S"},
             {double(Figure1[3].x), double(Figure1[3].y), 80, -17, "P"}});
@@ -158,13 +159,13 @@ void Step9() {
     tx[C] = 1.2 * lx - 0.2 * tx[A];
     ty[C] = 1.2 * ly - 0.2 * ty[A];
     PlaneRectangle();
-    Line(ThickPen(9), tx[AxisStart], ty[AxisStart], tx[AxisEnd], ty[AxisEnd]);
-    Line(ThickPen(4), tx[CImage], ty[CImage], tx[AImage], ty[AImage]);
+    Line(ThickPen(Red), tx[AxisStart], ty[AxisStart], tx[AxisEnd], ty[AxisEnd]);
+    Line(ThickPen(DarkBlue), tx[CImage], ty[CImage], tx[AImage], ty[AImage]);
     DrawLine(tx[C], ty[C], tx[A], ty[A]);
-    Line(ThickPen(2), tx[AImage], ty[AImage], tx[A], ty[A]);
+    Line(ThickPen(DarkGreen), tx[AImage], ty[AImage], tx[A], ty[A]);
     DrawLine(tx[BImage], ty[BImage], tx[B], ty[B]);
     DrawLine(tx[CImage], ty[CImage], tx[C], ty[C]);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     d.Dots({L, AImage, A, BImage, B, CImage, C}, FloatScaled{3});
     SelectTextColour(RedText);
     Labels(21, 0, 3, {{tx[AxisStart], ty[AxisStart], 10, -25, "m"}});
@@ -198,17 +199,17 @@ void Step9() {
     map(tx[Planes::B], tz[Planes::B]);
     map(tx[Planes::BImage], ty[Planes::BImage]);
     map(tx[Planes::L], ty[Planes::L]);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Select(BoxFrontBrush);
     DrawPolygon(&Figure1[0], 4);
     Select(DoneButtonBrush);
     DrawPolygon(&Figure1[4], 4);
-    Line(ThickPen(9), Figure1[0].x, Figure1[0].y, Figure1[1].x, Figure1[1].y);
-    Line(ThickPen(4), tx[Planes::A], tz[Planes::A], tx[Planes::L], ty[Planes::L]);
+    Line(ThickPen(Red), Figure1[0].x, Figure1[0].y, Figure1[1].x, Figure1[1].y);
+    Line(ThickPen(DarkBlue), tx[Planes::A], tz[Planes::A], tx[Planes::L], ty[Planes::L]);
     DrawLine(tx[Planes::AImage], ty[Planes::AImage], tx[Planes::L], ty[Planes::L]);
-    Line(ThickPen(2), tx[Planes::A], tz[Planes::A], tx[Planes::AImage], ty[Planes::AImage]);
+    Line(ThickPen(DarkGreen), tx[Planes::A], tz[Planes::A], tx[Planes::AImage], ty[Planes::AImage]);
     DrawLine(tx[Planes::B], tz[Planes::B], tx[Planes::BImage], ty[Planes::BImage]);
-    Dots(ThinPen(9), NoBrush,
+    Dots(ThinPen(Red), NoBrush,
          {{tx[Planes::A], tz[Planes::A]},
           {tx[Planes::AImage], ty[Planes::AImage]},
           {tx[Planes::B], tz[Planes::B]},
@@ -243,9 +244,9 @@ void Step11() {
     tx[B] = tx[A] - 120 * ScaleX;
     ty[B] = ty[A] + 85 * ScaleY;
     PlaneRectangle();
-    Line(ThickPen(0), tx[AxisStart], ty[AxisStart], tx[AxisEnd], ty[AxisEnd]);
-    Select(ColorBrush(9));
-    d.Dots(ThinPen(9), NoBrush, {AImage, A, B}, FloatScaled{3});
+    Line(ThickPen(Black), tx[AxisStart], ty[AxisStart], tx[AxisEnd], ty[AxisEnd]);
+    Select(ColorBrush(Red));
+    d.Dots(ThinPen(Red), NoBrush, {AImage, A, B}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(21, 0, 3,
            {{tx[AxisStart], ty[AxisStart], 15, -27, "m"},
@@ -264,8 +265,8 @@ namespace {
 
 void Step1() {
     using namespace Planes;
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(tx[A], tz[A], FloatScaled{3});
     // The label font stays selected for the labels of steps 2 to 4.
     SelectFont(0, Trunc(21 * ScaleY), 0, 3);
@@ -274,45 +275,45 @@ void Step1() {
 
 void Step2() {
     using namespace Planes;
-    Select(ThickPen(2));
+    Select(ThickPen(DarkGreen));
     DrawLine(tx[A], tz[A], tx[AImage], ty[AImage]);
     ArrowHeadAt((tx[A] + tx[AImage]) / 2, (tz[A] + ty[AImage]) / 2, DirectionSlope, ArrowOnAA);
-    Dots(ThinPen(9), NoBrush, {{tx[AImage], ty[AImage]}, {tx[A], tz[A]}}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {{tx[AImage], ty[AImage]}, {tx[A], tz[A]}}, FloatScaled{3});
     TextAt(Trunc(tx[AImage] - 5 * ScaleX), Trunc(ty[AImage] + 6 * ScaleY), "A'");
 }
 
 void Step3() {
     using namespace Planes;
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(tx[B], tz[B], FloatScaled{3});
     TextAt(Trunc(tx[B] - 7 * ScaleX), Trunc(tz[B] - 27 * ScaleY), "B");
 }
 
 void Step4() {
     using namespace Planes;
-    Select(ThickPen(2));
+    Select(ThickPen(DarkGreen));
     DrawLine(tx[B], tz[B], tx[BImage], ty[BImage]);
     ArrowHeadAt(0.4 * tx[B] + 0.6 * tx[BImage], 0.4 * tz[B] + 0.6 * ty[BImage], DirectionSlope, ArrowOnBB);
-    Dots(ThinPen(9), NoBrush, {{tx[BImage], ty[BImage]}, {tx[B], tz[B]}}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {{tx[BImage], ty[BImage]}, {tx[B], tz[B]}}, FloatScaled{3});
     TextAt(Trunc(tx[BImage] - 7 * ScaleX), Trunc(ty[BImage] + 6 * ScaleY), "B'");
     ReleaseFont();
 }
 
 void Step5() {
     using namespace Planes;
-    Line(ThickPen(4), tx[B], tz[B], tx[A], tz[A]);
+    Line(ThickPen(DarkBlue), tx[B], tz[B], tx[A], tz[A]);
     DrawLine(tx[AImage], ty[AImage], tx[BImage], ty[BImage]);
-    Dots(ThinPen(9), NoBrush, {{tx[A], tz[A]}, {tx[AImage], ty[AImage]}, {tx[B], tz[B]}, {tx[BImage], ty[BImage]}},
+    Dots(ThinPen(Red), NoBrush, {{tx[A], tz[A]}, {tx[AImage], ty[AImage]}, {tx[B], tz[B]}, {tx[BImage], ty[BImage]}},
          FloatScaled{3});
     Text13_1Page2();
 }
 
 void Step6() {
     using namespace Planes;
-    Line(ThickPen(4), tx[A], tz[A], tx[L], ty[L]);
+    Line(ThickPen(DarkBlue), tx[A], tz[A], tx[L], ty[L]);
     DrawLine(tx[AImage], ty[AImage], tx[L], ty[L]);
-    Dots(ThinPen(9), NoBrush,
+    Dots(ThinPen(Red), NoBrush,
          {{tx[A], tz[A]},
           {tx[AImage], ty[AImage]},
           {tx[B], tz[B]},
@@ -334,9 +335,9 @@ void Step12() {
     using namespace Construction;
     const double lineSlope = (ty[B] - ty[A]) / (tx[B] - tx[A]);
     d.Meet(M, B, lineSlope, AxisStart, AxisSlope);
-    Line(ThickPen(4), tx[B], ty[B], tx[M], ty[M]);
-    Select(ColorBrush(9));
-    d.Dots(ThinPen(9), NoBrush, {M, A, B}, FloatScaled{3});
+    Line(ThickPen(DarkBlue), tx[B], ty[B], tx[M], ty[M]);
+    Select(ColorBrush(Red));
+    d.Dots(ThinPen(Red), NoBrush, {M, A, B}, FloatScaled{3});
     Labels(20, 0, 3, {{tx[M], ty[M], -20, -23, "M = M '"}});
 }
 
@@ -347,20 +348,20 @@ void Step13() {
     d.Meet(BImage, B, DirectionSlope, M, imageSlope);
     tx[ImageLineEnd] = tx[BImage] - 20 * ScaleX;
     ty[ImageLineEnd] = ty[M] + imageSlope * (tx[ImageLineEnd] - tx[M]);
-    Line(ThickPen(4), tx[ImageLineEnd], ty[ImageLineEnd], tx[M], ty[M]);
-    d.Dots(ThinPen(9), NoBrush, {AImage, M}, FloatScaled{3});
+    Line(ThickPen(DarkBlue), tx[ImageLineEnd], ty[ImageLineEnd], tx[M], ty[M]);
+    d.Dots(ThinPen(Red), NoBrush, {AImage, M}, FloatScaled{3});
 }
 
 void Step14() {
     using namespace Construction;
-    Line(ThickPen(10), tx[A], ty[A], tx[AImage], ty[AImage]);
-    d.Dots(ThinPen(9), NoBrush, {A, AImage}, FloatScaled{3});
+    Line(ThickPen(Green), tx[A], ty[A], tx[AImage], ty[AImage]);
+    d.Dots(ThinPen(Red), NoBrush, {A, AImage}, FloatScaled{3});
 }
 
 void Step15() {
     using namespace Construction;
-    Line(ThickPen(10), tx[B], ty[B], tx[BImage], ty[BImage]);
-    d.Dots(ThinPen(9), NoBrush, {BImage, B}, FloatScaled{3});
+    Line(ThickPen(Green), tx[B], ty[B], tx[BImage], ty[BImage]);
+    d.Dots(ThinPen(Red), NoBrush, {BImage, B}, FloatScaled{3});
     Labels(21, 0, 3, {{tx[BImage], ty[BImage], -15, 5, "B'"}});
 }
 

@@ -39,7 +39,7 @@ double CircleX, CircleY, CircleRadius, ChordSlope, ImageChordSlope;
 
 // Dots on the axis in the red pen.
 void AxisDot(double x, double y) {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(x, y, FloatScaled{3});
 }
 
@@ -57,9 +57,9 @@ double Iy(int k) {
     using namespace AffineCircle;
     return tz[Circle1 + k - 1];
 }
-void PointToImage(int k) { Line(ThickPen(10), PointX(k), Py(k), PointX(k), Iy(k)); }
+void PointToImage(int k) { Line(ThickPen(Green), PointX(k), Py(k), PointX(k), Iy(k)); }
 void ImageDots(std::initializer_list<int> ks) {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int k : ks) Dot(PointX(k), Iy(k), FloatScaled{3});
 }
 
@@ -72,7 +72,7 @@ void ChordDots() {
     for (int j = 0; j < 6; ++j) AxisDot(tx[ChordX3 + j], OriginY);
 }
 void CircleDots() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int k = 1; k <= 12; ++k) Dot(PointX(k), Py(k), FloatScaled{3});
 }
 
@@ -92,14 +92,14 @@ void Step0() {
     }
     POINT abcd[4];
     for (int i = A; i <= D; ++i) abcd[i] = {Trunc(tx[i]), Trunc(ty[i])};
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(BoxFrontBrush);
     DrawPolygon(abcd, 4);
-    Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush,
+    Select(ColorBrush(White));
+    Dots(ThinPen(DarkBlue), NoBrush,
          {{tx[A] + ScaleX, ty[A] + ScaleY}, {tx[B], ty[B]}, {tx[C], ty[C]}, {tx[D], ty[D]}, {tx[AImage], ty[AImage]}},
          FloatScaled{3});
-    d.Line(ThickPen(5), AxisStart, AxisEnd);
+    d.Line(ThickPen(Purple), AxisStart, AxisEnd);
     SelectTextColour(BlackText);
     Labels(22, 0, 3, {{tx[AxisEnd], ty[AxisEnd], -40, -8, "m"}});
     Labels(21, 0, 3,
@@ -118,14 +118,14 @@ void Step10() {
         static const int order[] = {AImage, DImage, CImage, BImage};
         image[k] = {Trunc(tx[order[k]]), Trunc(ty[order[k]])};
     }
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     DrawLine(tx[DImage], ty[DImage], tx[ImageSideEnd], ty[ImageSideEnd]);
     Path({{tx[DImage], ty[DImage]}, {tx[AImage], ty[AImage]}, {tx[BImage], ty[BImage]}, {tx[CImage], ty[CImage]}});
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(BoxFrontBrush);
     DrawPolygon(image, 4);
-    Select(ColorBrush(14));
-    d.Dots(ThinPen(4), NoBrush, {BImage, CImage, DImage, AImage}, FloatScaled{3});
+    Select(ColorBrush(White));
+    d.Dots(ThinPen(DarkBlue), NoBrush, {BImage, CImage, DImage, AImage}, FloatScaled{3});
     Labels(21, 0, 3, {{tx[DImage], ty[DImage], -2, -23, "D '"}});
 }
 
@@ -138,12 +138,12 @@ void Step11() {
     ty[OImage] = OriginY - 165 * ScaleY;
     tz[Circle1] = tz[Circle7] = ty[OImage];
     ClearScreen();
-    Line(ThickPen(5), 0, OriginY, 490 * ScaleX, OriginY);
-    Select(ThickPen(4));
+    Line(ThickPen(Purple), 0, OriginY, 490 * ScaleX, OriginY);
+    Select(ThickPen(DarkBlue));
     Select(BoxFrontBrush);
     DrawCircle(CircleX, CircleY, CircleRadius);
-    Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {{tx[OImage], ty[OImage]}, {CircleX, CircleY}}, FloatScaled{3});
+    Select(ColorBrush(White));
+    Dots(ThinPen(DarkBlue), NoBrush, {{tx[OImage], ty[OImage]}, {CircleX, CircleY}}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(
         21, 0, 3,
@@ -186,23 +186,23 @@ void Step19() {
     image(10, 4);
     image(11, 5);
     PointToImage(3);
-    Line(ThinPen(9), tx[ChordX3], OriginY, PointX(3), Iy(3));
+    Line(ThinPen(Red), tx[ChordX3], OriginY, PointX(3), Iy(3));
     ImageDots({3});
     PointToImage(4);
     PointToImage(6);
-    Line(ThinPen(9), tx[ChordX4], OriginY, PointX(4), Iy(4));
+    Line(ThinPen(Red), tx[ChordX4], OriginY, PointX(4), Iy(4));
     ImageDots({4, 6});
     PointToImage(5);
-    Line(ThinPen(9), tx[ChordX5], OriginY, PointX(5), Iy(5));
+    Line(ThinPen(Red), tx[ChordX5], OriginY, PointX(5), Iy(5));
     ImageDots({5});
-    Line(ThinPen(9), tx[ChordX1], OriginY, PointX(9), Iy(9));
+    Line(ThinPen(Red), tx[ChordX1], OriginY, PointX(9), Iy(9));
     ImageDots({9});
-    Line(ThinPen(9), tx[ChordX12], OriginY, PointX(12), Iy(12));
+    Line(ThinPen(Red), tx[ChordX12], OriginY, PointX(12), Iy(12));
     ImageDots({12, 10});
-    Line(ThinPen(9), tx[ChordX11], OriginY, PointX(11), Iy(11));
+    Line(ThinPen(Red), tx[ChordX11], OriginY, PointX(11), Iy(11));
     ImageDots({11});
     CircleDots();
-    Dots(ThinPen(4), NoBrush, {{tx[OImage], ty[OImage]}, {CircleX, CircleY}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {{tx[OImage], ty[OImage]}, {CircleX, CircleY}}, FloatScaled{3});
     ImageDots({7, 8});
     ChordDots();
     Labels(18, 0, 0,
@@ -221,18 +221,18 @@ void Step20() {
     const double semiAxisX = CircleRadius;
     const double semiAxisY = ty[OImage] - Iy(10);
     tz[Circle1] = tz[Circle7] = ty[OImage];
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     DrawLine(PointX(8), Iy(8), FarEndX(), tz[NOnAxis]);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(BoxFrontBrush);
     DrawEllipse(CurveBox::AboutDevice({tx[OImage], ty[OImage]}, semiAxisX, semiAxisY));
     static const int chords[][2] = {{10, 12}, {6, 4}, {7, 3}, {8, 2}, {7, 1}, {9, 1}};
-    for (const auto& c : chords) Line(ThinPen(9), PointX(c[0]), Iy(c[0]), PointX(c[1]), Iy(c[1]));
+    for (const auto& c : chords) Line(ThinPen(Red), PointX(c[0]), Iy(c[0]), PointX(c[1]), Iy(c[1]));
     static const int verticals[][2] = {{2, 12}, {3, 11}, {4, 10}, {5, 9}, {6, 8}};
-    for (const auto& c : verticals) Line(ThickPen(10), PointX(c[0]), Iy(c[0]), PointX(c[1]), Iy(c[1]));
-    Select(ColorBrush(14));
+    for (const auto& c : verticals) Line(ThickPen(Green), PointX(c[0]), Iy(c[0]), PointX(c[1]), Iy(c[1]));
+    Select(ColorBrush(White));
     ImageDots({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
-    d.Dots(ThinPen(4), NoBrush, {OImage}, FloatScaled{3});
+    d.Dots(ThinPen(DarkBlue), NoBrush, {OImage}, FloatScaled{3});
     Labels(18, 0, 0,
            {{PointX(10), Iy(10), -24, -22, "10'"},
             {PointX(6), Iy(6), 6, -2, "6 '"},
@@ -248,8 +248,8 @@ namespace {
 void Step1() {
     using namespace Parallelogram;
     DirectionSlope = d.Slope(A, AImage);
-    d.Line(ThickPen(10), A, AImage);
-    Dots(ThinPen(4), NoBrush, {{tx[A] + ScaleX, ty[A] + ScaleY}, {tx[AImage], ty[AImage]}}, FloatScaled{3});
+    d.Line(ThickPen(Green), A, AImage);
+    Dots(ThinPen(DarkBlue), NoBrush, {{tx[A] + ScaleX, ty[A] + ScaleY}, {tx[AImage], ty[AImage]}}, FloatScaled{3});
     Text13_2Page2();
 }
 
@@ -257,38 +257,38 @@ void Step2() {
     using namespace Parallelogram;
     SideSlope = d.Slope(AxisStart, AxisEnd);
     d.Meet(Point1, A, 0, AxisStart, SideSlope);
-    d.Line(ThinPen(9), D, Point1);
-    Dots(ThinPen(4), NoBrush, {{tx[Point1] - ScaleX, ty[Point1]}, {tx[D], ty[D]}}, FloatScaled{3});
+    d.Line(ThinPen(Red), D, Point1);
+    Dots(ThinPen(DarkBlue), NoBrush, {{tx[Point1] - ScaleX, ty[Point1]}, {tx[D], ty[D]}}, FloatScaled{3});
     Labels(18, 0, 0, {{tx[Point1], ty[Point1], -3, 4, "1"}});
 }
 
 void Step3() {
     using namespace Parallelogram;
-    d.Line(ThinPen(9), Point1, AImage);
-    Dots(ThinPen(4), NoBrush, {{tx[Point1] - ScaleX, ty[Point1]}, {tx[AImage], ty[AImage]}}, FloatScaled{3});
+    d.Line(ThinPen(Red), Point1, AImage);
+    Dots(ThinPen(DarkBlue), NoBrush, {{tx[Point1] - ScaleX, ty[Point1]}, {tx[AImage], ty[AImage]}}, FloatScaled{3});
 }
 
 void Step4() {
     using namespace Parallelogram;
     ImageSideSlope = d.Slope(Point1, AImage);
     d.Meet(DImage, D, DirectionSlope, Point1, ImageSideSlope);
-    d.Line(ThickPen(10), D, DImage);
-    d.Dots(ThinPen(4), NoBrush, {DImage, D}, FloatScaled{3});
+    d.Line(ThickPen(Green), D, DImage);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {DImage, D}, FloatScaled{3});
     Labels(21, 0, 3, {{tx[DImage], ty[DImage], -2, -23, "D '"}});
 }
 
 void Step5() {
     using namespace Parallelogram;
-    d.Line(ThickPen(4), AImage, DImage);
-    d.Dots(ThinPen(4), NoBrush, {DImage, AImage}, FloatScaled{3});
+    d.Line(ThickPen(DarkBlue), AImage, DImage);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {DImage, AImage}, FloatScaled{3});
 }
 
 void Step6() {
     using namespace Parallelogram;
     const double otherSideSlope = d.Slope(D, C);
     d.Meet(Point2, D, otherSideSlope, AxisStart, SideSlope);
-    d.Line(ThinPen(9), D, Point2);
-    Dots(ThinPen(4), NoBrush, {{tx[Point2] + ScaleX, ty[Point2] + ScaleY}, {tx[D], ty[D]}}, FloatScaled{3});
+    d.Line(ThinPen(Red), D, Point2);
+    Dots(ThinPen(DarkBlue), NoBrush, {{tx[Point2] + ScaleX, ty[Point2] + ScaleY}, {tx[D], ty[D]}}, FloatScaled{3});
     Labels(18, 0, 0, {{tx[Point2], ty[Point2], -8, 5, "2"}});
 }
 
@@ -298,32 +298,33 @@ void Step7() {
     d.Meet(CImage, Point2, ImageOtherSideSlope, C, DirectionSlope);
     tx[ImageSideEnd] = tx[CImage] + 20 * ScaleX;
     ty[ImageSideEnd] = ty[CImage] + ImageOtherSideSlope * (tx[ImageSideEnd] - tx[CImage]);
-    d.Line(ThinPen(9), Point2, ImageSideEnd);
-    Dots(ThinPen(4), NoBrush, {{tx[Point2] + ScaleX, ty[Point2] + ScaleY}, {tx[DImage], ty[DImage]}}, FloatScaled{3});
+    d.Line(ThinPen(Red), Point2, ImageSideEnd);
+    Dots(ThinPen(DarkBlue), NoBrush, {{tx[Point2] + ScaleX, ty[Point2] + ScaleY}, {tx[DImage], ty[DImage]}},
+         FloatScaled{3});
 }
 
 void Step8() {
     using namespace Parallelogram;
-    d.Line(ThickPen(10), C, CImage);
-    d.Line(ThickPen(4), DImage, CImage);
-    d.Dots(ThinPen(4), NoBrush, {CImage, C, DImage}, FloatScaled{3});
+    d.Line(ThickPen(Green), C, CImage);
+    d.Line(ThickPen(DarkBlue), DImage, CImage);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {CImage, C, DImage}, FloatScaled{3});
     Labels(21, 0, 0, {{tx[CImage], ty[CImage], 2, 3, "C '"}});
 }
 
 void Step9() {
     using namespace Parallelogram;
     d.Meet(BImage, CImage, ImageSideSlope, AImage, ImageOtherSideSlope);
-    d.Line(ThickPen(4), CImage, BImage);
-    d.Line(ThickPen(4), AImage, BImage);
-    d.Dots(ThinPen(4), NoBrush, {BImage, CImage, AImage}, FloatScaled{3});
+    d.Line(ThickPen(DarkBlue), CImage, BImage);
+    d.Line(ThickPen(DarkBlue), AImage, BImage);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {BImage, CImage, AImage}, FloatScaled{3});
     Labels(21, 0, 3, {{tx[BImage], ty[BImage], -5, -23, "B'"}});
     Text13_2Page3();
 }
 
 void Step12() {
     using namespace AffineCircle;
-    Line(ThickPen(10), CircleX, CircleY, tx[OImage], ty[OImage]);
-    Dots(ThinPen(4), NoBrush, {{tx[OImage], ty[OImage]}, {CircleX, CircleY}}, FloatScaled{3});
+    Line(ThickPen(Green), CircleX, CircleY, tx[OImage], ty[OImage]);
+    Dots(ThinPen(DarkBlue), NoBrush, {{tx[OImage], ty[OImage]}, {CircleX, CircleY}}, FloatScaled{3});
     Text13_2Page5();
 }
 
@@ -331,9 +332,9 @@ void Step14() {
     using namespace AffineCircle;
     PointToImage(1);
     PointToImage(7);
-    Line(ThinPen(9), PointX(1), Py(1), PointX(7), Py(7));
-    Line(ThinPen(9), PointX(1), Iy(1), PointX(7), Iy(7));
-    Dots(ThinPen(4), NoBrush,
+    Line(ThinPen(Red), PointX(1), Py(1), PointX(7), Py(7));
+    Line(ThinPen(Red), PointX(1), Iy(1), PointX(7), Iy(7));
+    Dots(ThinPen(DarkBlue), NoBrush,
          {{PointX(1), Py(1)},
           {PointX(7), Py(7)},
           {PointX(1), Iy(1)},
@@ -348,9 +349,9 @@ void Step15() {
     using namespace AffineCircle;
     ChordSlope = d.Slope(Circle2, Circle8);
     tx[NOnAxis] = PointX(2) + (OriginY - Py(2)) / ChordSlope;
-    Line(ThinPen(9), PointX(2), Py(2), tx[NOnAxis], OriginY);
+    Line(ThinPen(Red), PointX(2), Py(2), tx[NOnAxis], OriginY);
     AxisDot(tx[NOnAxis], OriginY);
-    Dots(ThinPen(4), NoBrush, {{PointX(2), Py(2)}, {CircleX, CircleY}, {PointX(8), Py(8)}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {{PointX(2), Py(2)}, {CircleX, CircleY}, {PointX(8), Py(8)}}, FloatScaled{3});
     SelectTextColour(RedText);
     Labels(21, 0, 3, {{tx[NOnAxis], OriginY, 40, 30, "n"}});
 }
@@ -361,9 +362,9 @@ void Step16() {
     tz[Circle2] = OriginY + ImageChordSlope * (PointX(2) - tx[NOnAxis]);
     tz[Circle8] = OriginY + ImageChordSlope * (PointX(8) - tx[NOnAxis]);
     tz[NOnAxis] = OriginY + ImageChordSlope * (FarEndX() - tx[NOnAxis]);
-    Line(ThinPen(9), FarEndX(), tz[NOnAxis], tx[NOnAxis], OriginY);
+    Line(ThinPen(Red), FarEndX(), tz[NOnAxis], tx[NOnAxis], OriginY);
     AxisDot(tx[NOnAxis], OriginY);
-    d.Dots(ThinPen(4), NoBrush, {OImage}, FloatScaled{3});
+    d.Dots(ThinPen(DarkBlue), NoBrush, {OImage}, FloatScaled{3});
     Labels(21, 0, 3, {{tx[NOnAxis], OriginY, 40, -65, "n'"}});
 }
 
@@ -371,7 +372,7 @@ void Step17() {
     PointToImage(2);
     PointToImage(8);
     ImageDots({2, 8});
-    Dots(ThinPen(4), NoBrush, {{PointX(2), Py(2)}, {PointX(8), Py(8)}, {PointX(12), Py(12)}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {{PointX(2), Py(2)}, {PointX(8), Py(8)}, {PointX(12), Py(12)}}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(18, 0, 0, {{PointX(2), Iy(2), 8, -7, "2 '"}, {PointX(8), Iy(8), 7, -5, "8 '"}});
 }
@@ -382,7 +383,7 @@ void Step18() {
         const int k = ChordPoint[j];
         tx[ChordX3 + j] = PointX(k) + (OriginY - Py(k)) / ChordSlope;
     }
-    for (int j = 0; j < 6; ++j) Line(ThinPen(9), PointX(ChordPoint[j]), Py(ChordPoint[j]), tx[ChordX3 + j], OriginY);
+    for (int j = 0; j < 6; ++j) Line(ThinPen(Red), PointX(ChordPoint[j]), Py(ChordPoint[j]), tx[ChordX3 + j], OriginY);
     ChordDots();
     CircleDots();
 }

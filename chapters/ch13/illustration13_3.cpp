@@ -42,7 +42,7 @@ void Step0() {
     tx[HTraceEnd] = 370 * ScaleX;
     ty[HTraceEnd] = OriginY + 300 * ScaleY;
     ProjectionAxis(460 * ScaleX);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Path({{tx[FTraceEnd], tz[FTraceEnd]}, {tx[P], OriginY}, {tx[HTraceEnd], ty[HTraceEnd]}});
     SelectTextColour(BlackText);
     Labels(21, 0, 3, {{tx[FTraceEnd], tz[FTraceEnd], -82, -3, "f"}, {tx[HTraceEnd], ty[HTraceEnd], -68, -25, "h"}});
@@ -65,19 +65,19 @@ void Step5() {
     static const int outline[4] = {A, B, C, D};
     POINT plan[4];
     for (int k = 0; k < 4; ++k) plan[k] = {Trunc(tx[outline[k]]), Trunc(Hy(outline[k]))};
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(0, 0, Trunc(500 * ScaleX), ScreenHeight);
     // The lower part of the text column goes from y 255, so that the plane
     // letter standing a little above its row of the first page goes too.
     DrawRectangle(Trunc(490 * ScaleX), Trunc(255 * ScaleY), ScreenWidth, ScreenHeight);
     ProjectionAxis(460 * ScaleX);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(BoxFrontBrush);
     DrawPolygon(plan, 4);
     Path({{tx[A], Fy(A)}, {tx[B], Fy(B)}, {tx[C], Fy(C)}});
-    Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush,
+    Select(ColorBrush(White));
+    Dots(ThinPen(DarkBlue), NoBrush,
          {{tx[A], Hy(A)},
           {tx[B], Hy(B)},
           {tx[D], Hy(D)},
@@ -104,8 +104,8 @@ namespace {
 
 void Step1() {
     using namespace Traces;
-    Select(ColorBrush(9));
-    Dots(ThinPen(9), NoBrush, {{tx[P], OriginY}}, FloatScaled{3});
+    Select(ColorBrush(Red));
+    Dots(ThinPen(Red), NoBrush, {{tx[P], OriginY}}, FloatScaled{3});
     Labels(21, 0, 3, {{tx[P], OriginY, -12, -23, "P"}});
     Text13_3Page2();
 }
@@ -117,10 +117,10 @@ void Step2() {
     tz[Point1] = OriginY - 70 * ScaleY;
     tx[Point1] = tx[FTraceEnd] + (tz[Point1] - tz[FTraceEnd]) / frontalTraceSlope;
     ty[HPlanEnd] = OriginY + (440 * ScaleX - tx[Point1]) * HorizontalTraceSlope;
-    Line(ThickPen(10), tx[Point1], tz[Point1], tx[Point1], OriginY);
-    Line(ThickPen(6), 440 * ScaleX, tz[Point1], tx[Point1], tz[Point1]);
+    Line(ThickPen(Green), tx[Point1], tz[Point1], tx[Point1], OriginY);
+    Line(ThickPen(Teal), 440 * ScaleX, tz[Point1], tx[Point1], tz[Point1]);
     DrawLine(tx[Point1], OriginY, 440 * ScaleX, ty[HPlanEnd]);
-    Dots(ThinPen(9), NoBrush, {{tx[Point1], OriginY}, {tx[Point1], tz[Point1]}}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {{tx[Point1], OriginY}, {tx[Point1], tz[Point1]}}, FloatScaled{3});
     Labels(21, 0, 3, {{400 * ScaleX, ty[HPlanEnd], 0, -23, "h'"}, {410 * ScaleX, tz[Point1], 0, -23, "h''"}});
     Labels(18, 0, 0, {{tx[Point1], tz[Point1], -7, -20, "1 ''"}, {tx[Point1], OriginY, -19, 3, "1 '"}});
 }
@@ -128,9 +128,9 @@ void Step2() {
 void Step3() {
     using namespace Traces;
     tx[A] = tx[Point1] + (tz[Point1] - OriginY) / HorizontalTraceSlope;
-    Line(ThickPen(6), tx[Point1], OriginY, tx[A], tz[Point1]);
+    Line(ThickPen(Teal), tx[Point1], OriginY, tx[A], tz[Point1]);
     DrawLine(tx[Point1], tz[Point1], tx[A], tz[Point1]);
-    Dots(ThinPen(9), NoBrush, {{tx[A], tz[Point1]}, {tx[Point1], OriginY}, {tx[Point1], tz[Point1]}}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {{tx[A], tz[Point1]}, {tx[Point1], OriginY}, {tx[Point1], tz[Point1]}}, FloatScaled{3});
     Labels(21, 0, 3, {{tx[A], tz[Point1], -22, -12, "A"}});
 }
 
@@ -141,8 +141,8 @@ void Step4() {
     ty[AxisStart] = OriginY + axisSlope * (tx[AxisStart] - tx[P]);
     tx[AxisEnd] = tx[P] - 130 * ScaleX;
     ty[AxisEnd] = OriginY + axisSlope * (tx[AxisEnd] - tx[P]);
-    Line(ThickPen(5), tx[AxisStart], ty[AxisStart], tx[AxisEnd], ty[AxisEnd]);
-    Dots(ThinPen(9), NoBrush, {{tx[P], OriginY}, {tx[A], tz[Point1]}}, FloatScaled{3});
+    Line(ThickPen(Purple), tx[AxisStart], ty[AxisStart], tx[AxisEnd], ty[AxisEnd]);
+    Dots(ThinPen(Red), NoBrush, {{tx[P], OriginY}, {tx[A], tz[Point1]}}, FloatScaled{3});
     Labels(22, 0, 3, {{tx[AxisStart], ty[AxisStart], -53, 15, "m"}});
 }
 
@@ -153,12 +153,12 @@ void Step6() {
     const Pt meet = IntersectLines(tx[A], Hy(A), planSlope, tx[A], Fy(A), frontSlope);
     tx[K] = meet.x;
     ty[K] = meet.y;
-    Select(ColorBrush(9));
-    Line(ThinPen(9), tx[A], Fy(A), tx[K], ty[K]);
+    Select(ColorBrush(Red));
+    Line(ThinPen(Red), tx[A], Fy(A), tx[K], ty[K]);
     DrawLine(tx[A], Hy(A), tx[K], ty[K]);
     Dot(tx[K], ty[K], FloatScaled{3});
-    Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {{tx[A], Hy(A)}, {tx[A], Fy(A)}}, FloatScaled{3});
+    Select(ColorBrush(White));
+    Dots(ThinPen(DarkBlue), NoBrush, {{tx[A], Hy(A)}, {tx[A], Fy(A)}}, FloatScaled{3});
     Labels(21, 0, 3, {{tx[K], ty[K], -20, -20, "K"}});
 }
 
@@ -169,21 +169,21 @@ void Step7() {
     const Pt meet = IntersectLines(tx[B], Hy(B), planSlope, tx[B], Fy(B), frontSlope);
     tx[L] = meet.x;
     ty[L] = meet.y;
-    Select(ColorBrush(9));
-    Line(ThinPen(9), tx[C], Fy(C), tx[L], ty[L]);
+    Select(ColorBrush(Red));
+    Line(ThinPen(Red), tx[C], Fy(C), tx[L], ty[L]);
     DrawLine(tx[C], Hy(C), tx[L], ty[L]);
     Dot(tx[L], ty[L], FloatScaled{3});
-    Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {{tx[C], Hy(C)}, {tx[C], Fy(C)}}, FloatScaled{3});
+    Select(ColorBrush(White));
+    Dots(ThinPen(DarkBlue), NoBrush, {{tx[C], Hy(C)}, {tx[C], Fy(C)}}, FloatScaled{3});
     Labels(21, 0, 3, {{tx[L], ty[L], -5, 5, "L"}});
 }
 
 void Step8() {
     using namespace Quadrilateral;
     AffinityAxisSlope = (ty[L] - ty[K]) / (tx[L] - tx[K]);
-    Line(ThickPen(5), tx[K], ty[K], tx[L], ty[L]);
-    Select(ColorBrush(9));
-    Dots(ThinPen(9), NoBrush, {{tx[K], ty[K]}, {tx[L], ty[L]}}, FloatScaled{3});
+    Line(ThickPen(Purple), tx[K], ty[K], tx[L], ty[L]);
+    Select(ColorBrush(Red));
+    Dots(ThinPen(Red), NoBrush, {{tx[K], ty[K]}, {tx[L], ty[L]}}, FloatScaled{3});
     Labels(21, 0, 3, {{tx[L], ty[L], -100, -30, "m"}});
 }
 
@@ -193,39 +193,39 @@ void Step9() {
     const Pt meet = IntersectLines(tx[D], Hy(D), sideCDSlope, tx[K], ty[K], AffinityAxisSlope);
     tx[M] = meet.x;
     ty[M] = meet.y;
-    Select(ColorBrush(14));
-    Line(ThinPen(9), tx[D], Hy(D), tx[M], ty[M]);
+    Select(ColorBrush(White));
+    Line(ThinPen(Red), tx[D], Hy(D), tx[M], ty[M]);
     Dot(tx[M], ty[M], FloatScaled{3});
-    Dots(ThinPen(4), NoBrush, {{tx[D], Hy(D)}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {{tx[D], Hy(D)}}, FloatScaled{3});
     Labels(21, 0, 3, {{tx[M], ty[M], -7, -24, "M"}});
 }
 
 void Step10() {
     using namespace Quadrilateral;
     ImageRaySlope = (Fy(C) - ty[M]) / (tx[C] - tx[M]);
-    Line(ThinPen(9), tx[M], ty[M], tx[C], Fy(C));
+    Line(ThinPen(Red), tx[M], ty[M], tx[C], Fy(C));
     Dot(tx[M], ty[M], FloatScaled{3});
-    Dots(ThinPen(4), NoBrush, {{tx[C], Fy(C)}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {{tx[C], Fy(C)}}, FloatScaled{3});
 }
 
 void Step11() {
     using namespace Quadrilateral;
     tz[D] = Fy(C) + (tx[D] - tx[C]) * ImageRaySlope;
-    Line(ThickPen(10), tx[D], Hy(D), tx[D], Fy(D));
-    Dots(ThinPen(4), NoBrush, {{tx[D], Fy(D)}, {tx[D], Hy(D)}}, FloatScaled{3});
+    Line(ThickPen(Green), tx[D], Hy(D), tx[D], Fy(D));
+    Dots(ThinPen(DarkBlue), NoBrush, {{tx[D], Fy(D)}, {tx[D], Hy(D)}}, FloatScaled{3});
     Labels(21, 0, 3, {{tx[D] + 7 * ScaleX, Fy(D) + 2 * ScaleY, 0, 0, "D ''"}});
 }
 
 void Step12() {
     using namespace Quadrilateral;
-    Line(ThickPen(4), tx[D], Fy(D), tx[C], Fy(C));
-    Dots(ThinPen(4), NoBrush, {{tx[D], Fy(D)}, {tx[C], Fy(C)}}, FloatScaled{3});
+    Line(ThickPen(DarkBlue), tx[D], Fy(D), tx[C], Fy(C));
+    Dots(ThinPen(DarkBlue), NoBrush, {{tx[D], Fy(D)}, {tx[C], Fy(C)}}, FloatScaled{3});
 }
 
 void Step13() {
     using namespace Quadrilateral;
-    Line(ThickPen(4), tx[A], Fy(A), tx[D], Fy(D));
-    Dots(ThinPen(4), NoBrush, {{tx[A], Fy(A)}, {tx[D], Fy(D)}}, FloatScaled{3});
+    Line(ThickPen(DarkBlue), tx[A], Fy(A), tx[D], Fy(D));
+    Dots(ThinPen(DarkBlue), NoBrush, {{tx[A], Fy(A)}, {tx[D], Fy(D)}}, FloatScaled{3});
 }
 
 void Step14() {
@@ -233,11 +233,11 @@ void Step14() {
     static const int outline[4] = {A, B, C, D};
     POINT front[4];
     for (int k = 0; k < 4; ++k) front[k] = {Trunc(tx[outline[k]]), Trunc(Fy(outline[k]))};
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(BoxFrontBrush);
     DrawPolygon(front, 4);
-    Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {{tx[D], Fy(D)}, {tx[B], Fy(B)}, {tx[A], Fy(A)}, {tx[C], Fy(C)}}, FloatScaled{3});
+    Select(ColorBrush(White));
+    Dots(ThinPen(DarkBlue), NoBrush, {{tx[D], Fy(D)}, {tx[B], Fy(B)}, {tx[A], Fy(A)}, {tx[C], Fy(C)}}, FloatScaled{3});
     Text13_3Page4();
 }
 

@@ -38,8 +38,8 @@ enum : int {
 };
 // clang-format on
 
-void DotsAA() { d.Dots(ThinPen(4), ColorBrush(4), {A, A1}, FloatScaled{3}); }
-void DotsOneTwo() { d.Dots(ThinPen(9), ColorBrush(14), {One, Two}, FloatScaled{3}); }
+void DotsAA() { d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A, A1}, FloatScaled{3}); }
+void DotsOneTwo() { d.Dots(ThinPen(Red), ColorBrush(White), {One, Two}, FloatScaled{3}); }
 void SetMidpoint(int into, int i, int j) {
     tx[into] = (tx[i] + tx[j]) / 2;
     ty[into] = (ty[i] + ty[j]) / 2;
@@ -81,9 +81,9 @@ void Step4() {
     d.Set(ArrowBarb1, hits.a);
     d.Set(ArrowBarb2, hits.b);
     ty[ArrowBarb2] -= ScaleY;
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     EllipseOutline({tx[O], ty[O]}, CircleRadius);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Path({{tx[Leader], ty[Leader]}, {tx[LeaderBend], ty[LeaderBend]}, {tx[Leader] + 115 * ScaleX, ty[LeaderBend]}});
     DrawLine(tx[Leader], ty[Leader], tx[ArrowBarb1], ty[ArrowBarb1]);
     DrawLine(tx[Leader], ty[Leader], tx[ArrowBarb2], ty[ArrowBarb2]);
@@ -108,7 +108,7 @@ void Step0() {
     ty[A] = OriginY + 125 * ScaleY;
     tx[A1] = 196 * ScaleX;
     ty[A1] = OriginY - 194 * ScaleY;
-    d.Line(ThickPen(5), AxisStart, AxisEnd);
+    d.Line(ThickPen(Purple), AxisStart, AxisEnd);
     DotsAA();
     SelectTextColour(BlackText);
     Labels(21, 0, 3,
@@ -117,18 +117,18 @@ void Step0() {
 }
 
 void Step1() {
-    d.Line(ThickPen(10), A, A1);
-    d.Dots(ThinPen(4), NoBrush, {A, A1}, FloatScaled{3});
+    d.Line(ThickPen(Green), A, A1);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {A, A1}, FloatScaled{3});
 }
 
 void Step2() {
     SetMidpoint(P, A, A1);
     SetMidpoint(TickAP, A, P);
     SetMidpoint(TickPA1, P, A1);
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     TickAcross(TickAP);
     TickAcross(TickPA1);
-    d.Dots(ThinPen(9), ColorBrush(9), {P}, FloatScaled{3});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {P}, FloatScaled{3});
     Labels(21, 0, 3, {{tx[P], ty[P], -21, -13, "P"}});
 }
 
@@ -139,8 +139,8 @@ void Step3() {
     tx[O] = meet.x;
     ty[O] = meet.y;
     RightAngleSign(CornersInto(P, pairSlope, {LargerX, SmallerX, SmallerX}, 1, 0, SignAtP), 2 * ScaleY);
-    d.Line(ThickPen(6), P, O);
-    d.Dots(ThinPen(9), ColorBrush(9), {O, P}, FloatScaled{3});
+    d.Line(ThickPen(Teal), P, O);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {O, P}, FloatScaled{3});
     Labels(21, 0, 3, {{tx[O], ty[O], -15, 3, "O"}});
 }
 
@@ -155,9 +155,9 @@ void Step5() {
 void Step6() {
     SetMidpoint(NameN, One, A);
     SetMidpoint(NameK, A, Two);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Path({{tx[One], ty[One]}, {tx[A], ty[A]}, {tx[Two], ty[Two]}});
-    d.Dots(ThinPen(4), ColorBrush(4), {A}, FloatScaled{3});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A}, FloatScaled{3});
     DotsOneTwo();
     SelectTextColour(RedText);
     Labels(22, 0, 3, {{tx[NameN], ty[NameN], -17, 0, "n"}, {tx[NameK], ty[NameK], 0, 4, "k"}});
@@ -166,9 +166,9 @@ void Step6() {
 void Step7() {
     SetMidpoint(NameN1, One, A1);
     SetMidpoint(NameK1, A1, Two);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Path({{tx[One], ty[One]}, {tx[A1], ty[A1]}, {tx[Two], ty[Two]}});
-    d.Dots(ThinPen(4), ColorBrush(4), {A1}, FloatScaled{3});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A1}, FloatScaled{3});
     DotsOneTwo();
     Labels(22, 0, 3, {{tx[NameN1], ty[NameN1], -1, 0, "n'"}, {tx[NameK1], ty[NameK1], 0, -27, "k'"}});
 }

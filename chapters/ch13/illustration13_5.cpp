@@ -77,9 +77,9 @@ void Step0() {
     tz[FTraceEnd] = CylinderTopY - 20;
     tx[HTraceEnd] = tx[Point2] + 0.6 * Radius;
     ty[HTraceEnd] = BaseCentreY + Radius + 50;
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(Dev(0, OriginY), Dev(400, OriginY));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline(Dev(AxisX, BaseCentreY), Sx(Radius), Sy(Radius));
     Path({Dev(200, 300), Dev(200, 50), Dev(400, 50), Dev(400, 300), Dev(200, 300)});
     Path({Dev(tx[FTraceEnd], tz[FTraceEnd]), Dev(OriginX, OriginY), Dev(tx[HTraceEnd], ty[HTraceEnd])});
@@ -107,14 +107,14 @@ void Step2() {
     SectionCentreY = FrontalY(AxisX);
     tz[Point2] = FrontalY(tx[Point2]);
     tz[Point3] = FrontalY(tx[Point3]);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Dev(tx[Point3], BaseCentreY), Dev(tx[Point1], BaseCentreY));
     Line(Dev(tx[Point1], OriginY), Dev(tx[Point3], tz[Point3]));
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     Line(Dev(tx[Point1], BaseCentreY), Dev(tx[Point1], OriginY + 22));
     Line(Dev(tx[Point1], OriginY), Dev(tx[Point1], OriginY + 7));
-    Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush,
+    Select(ColorBrush(White));
+    Dots(ThinPen(DarkBlue), NoBrush,
          {Dev(AxisX, BaseCentreY), Dev(tx[Point1], BaseCentreY), Dev(tx[Point1], OriginY), Dev(AxisX, SectionCentreY),
           Dev(tx[Point3], BaseCentreY), Dev(tx[Point2], BaseCentreY), Dev(tx[Point3], tz[Point3]),
           Dev(tx[Point2], tz[Point2])},
@@ -140,13 +140,13 @@ void Step10() {
     const double axisNSlope = (SectionCentreY - ty[N]) / (AxisX - tx[N]);
     tz[Point5] = ty[N] + axisNSlope * (tx[Point5] - tx[N]);
     tz[Point5Opposite] = ty[N] + axisNSlope * (tx[Point5Opposite] - tx[N]);
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     Line(Dev(tx[Point4], ty[Point4]), Dev(tx[Point4], tz[Point4]));
     Line(Dev(tx[Point5], ty[Point5]), Dev(tx[Point5], tz[Point5]));
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Path({Dev(tx[Point4], tz[Point4]), Dev(tx[Point4] - 40, tz[Point4] - 10), Dev(tx[Point4] - 55, tz[Point4] - 10)});
     Path({Dev(tx[Point5], tz[Point5]), Dev(tx[Point5] - 20, tz[Point5] - 40), Dev(tx[Point5] - 5, tz[Point5] - 40)});
-    Dots(ThinPen(9), NoBrush,
+    Dots(ThinPen(Red), NoBrush,
          {Dev(tx[Point4], ty[Point4]), Dev(tx[Point4], tz[Point4]), Dev(tx[Point5], ty[Point5]),
           Dev(tx[Point5], tz[Point5])},
          FloatScaled{3});
@@ -158,18 +158,18 @@ void Step11() {
     const double semiAxisM = std::hypot(tx[Point4] - AxisX, tz[Point4] - SectionCentreY);
     const double semiAxisN = std::hypot(tx[Point5] - AxisX, tz[Point5] - SectionCentreY);
     const std::vector<POINT> section = EllipsePoints(AxisX, SectionCentreY, semiAxisM, semiAxisN, AxisMSlope, 500);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawPointPathScaled(section);
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     Line(Dev(tx[Point5], tz[Point5]), Dev(tx[Point5Opposite], tz[Point5Opposite]));
     Line(Dev(tx[Point4], tz[Point4]), Dev(tx[Point4Opposite], tz[Point4Opposite]));
-    Dots(ThinPen(9), NoBrush,
+    Dots(ThinPen(Red), NoBrush,
          {Dev(tx[Point4], ty[Point4]), Dev(tx[Point4], tz[Point4]), Dev(tx[Point5], ty[Point5]),
           Dev(tx[Point5], tz[Point5]), Dev(tx[Point5Opposite], tz[Point5Opposite]),
           Dev(tx[Point4Opposite], tz[Point4Opposite])},
          FloatScaled{3});
-    Dots(ThinPen(4), NoBrush, {Dev(tx[Point3], tz[Point3]), Dev(tx[Point2], tz[Point2]), Dev(AxisX, SectionCentreY)},
-         FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush,
+         {Dev(tx[Point3], tz[Point3]), Dev(tx[Point2], tz[Point2]), Dev(AxisX, SectionCentreY)}, FloatScaled{3});
 }
 
 }  // namespace
@@ -182,19 +182,19 @@ void Text13_5Page2() { PrintPage(Page2); }
 namespace {
 
 void Step1() {
-    Select(ColorBrush(9));
-    Dots(ThinPen(9), NoBrush, {Dev(OriginX, OriginY)}, FloatScaled{3});
+    Select(ColorBrush(Red));
+    Dots(ThinPen(Red), NoBrush, {Dev(OriginX, OriginY)}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(OriginX), Sy(OriginY), -20, 3, "P"}});
 }
 
 void Step3() {
     tx[T] = (BaseCentreY - SectionCentreY) / FrontalTraceSlope + AxisX;
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Dev(tx[Point1], OriginY), Dev(tx[T], BaseCentreY));
     Line(Dev(tx[Point1], BaseCentreY), Dev(tx[T], BaseCentreY));
-    Dots(ThinPen(4), NoBrush, {Dev(tx[Point1], BaseCentreY), Dev(tx[Point1], OriginY)}, FloatScaled{3});
-    Select(ColorBrush(9));
-    Dots(ThinPen(9), NoBrush, {Dev(tx[T], BaseCentreY)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {Dev(tx[Point1], BaseCentreY), Dev(tx[Point1], OriginY)}, FloatScaled{3});
+    Select(ColorBrush(Red));
+    Dots(ThinPen(Red), NoBrush, {Dev(tx[T], BaseCentreY)}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[T]), Sy(BaseCentreY), -17, -12, "T"}});
 }
 
@@ -204,9 +204,9 @@ void Step4() {
     ty[AxisStart] = OriginY + AffinityAxisSlope * (tx[AxisStart] - OriginX);
     tx[AxisEnd] = OriginX + 120;
     ty[AxisEnd] = OriginY + AffinityAxisSlope * (tx[AxisEnd] - OriginX);
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     Line(Dev(tx[AxisStart], ty[AxisStart]), Dev(tx[AxisEnd], ty[AxisEnd]));
-    Dots(ThinPen(9), NoBrush, {Dev(tx[T], BaseCentreY), Dev(OriginX, OriginY)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {Dev(tx[T], BaseCentreY), Dev(OriginX, OriginY)}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[AxisEnd]), Sy(ty[AxisEnd]), -80, 130, "m"}});
 }
 
@@ -214,12 +214,12 @@ void Step5() {
     tz[K] = (BaseCentreY + SectionCentreY) / 2;
     tz[TickBelowK] = (BaseCentreY + tz[K]) / 2;
     tz[TickAboveK] = (tz[K] + SectionCentreY) / 2;
-    Select(ThickPen(2));
+    Select(ThickPen(DarkGreen));
     Line(Dev(AxisX, BaseCentreY), Dev(AxisX, SectionCentreY));
-    Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {Dev(AxisX, BaseCentreY), Dev(AxisX, SectionCentreY)}, FloatScaled{3});
-    Dots(ThinPen(9), NoBrush, {Dev(AxisX, tz[K])}, FloatScaled{3});
-    Select(ThickPen(0));
+    Select(ColorBrush(White));
+    Dots(ThinPen(DarkBlue), NoBrush, {Dev(AxisX, BaseCentreY), Dev(AxisX, SectionCentreY)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {Dev(AxisX, tz[K])}, FloatScaled{3});
+    Select(ThickPen(Black));
     Line(Dev(AxisX - 6, tz[TickAboveK] + 5), Dev(AxisX + 6, tz[TickAboveK] + 9));
     Line(Dev(AxisX - 6, tz[TickBelowK] - 2), Dev(AxisX + 6, tz[TickBelowK] + 2));
     Labels(20, 0, 3, {{Sx(AxisX), Sy(tz[K]), 6, -12, "K"}});
@@ -228,9 +228,9 @@ void Step5() {
 void Step6() {
     tx[O] = (tz[K] - OriginY) / AffinityAxisSlope + OriginX;
     CircleRadius = std::hypot(AxisX - tx[O], BaseCentreY - tz[K]);
-    Select(ThickPen(2));
+    Select(ThickPen(DarkGreen));
     Line(Dev(AxisX, tz[K]), Dev(tx[O], tz[K]));
-    Dots(ThinPen(9), NoBrush, {Dev(AxisX, tz[K]), Dev(tx[O], tz[K])}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {Dev(AxisX, tz[K]), Dev(tx[O], tz[K])}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[O]), Sy(tz[K]), -20, -13, "O"}});
 }
 
@@ -241,20 +241,20 @@ void Step7() {
     ty[N] = hits.a.y;
     tx[M] = hits.b.x;
     ty[M] = hits.b.y;
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     EllipseOutline(Dev(tx[O], tz[K]), Sx(CircleRadius), Sy(CircleRadius));
-    Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {Dev(AxisX, BaseCentreY), Dev(AxisX, SectionCentreY)}, FloatScaled{3});
-    Dots(ThinPen(9), NoBrush, {Dev(tx[N], ty[N]), Dev(tx[M], ty[M])}, FloatScaled{3});
+    Select(ColorBrush(White));
+    Dots(ThinPen(DarkBlue), NoBrush, {Dev(AxisX, BaseCentreY), Dev(AxisX, SectionCentreY)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {Dev(tx[N], ty[N]), Dev(tx[M], ty[M])}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[N]), Sy(ty[N]), -23, -2, "N"}, {Sx(tx[M]), Sy(ty[M]), 1, 6, "M"}});
 }
 
 void Step8() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Path({Dev(tx[M], ty[M]), Dev(AxisX, SectionCentreY), Dev(tx[N], ty[N])});
-    Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {Dev(AxisX, SectionCentreY)}, FloatScaled{3});
-    Dots(ThinPen(9), NoBrush, {Dev(tx[N], ty[N]), Dev(tx[M], ty[M])}, FloatScaled{3});
+    Select(ColorBrush(White));
+    Dots(ThinPen(DarkBlue), NoBrush, {Dev(AxisX, SectionCentreY)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {Dev(tx[N], ty[N]), Dev(tx[M], ty[M])}, FloatScaled{3});
 }
 
 void Step9() {
@@ -270,10 +270,10 @@ void Step9() {
     ty[Point5] = hits2.a.y;
     tx[Point5Opposite] = hits2.b.x;
     ty[Point5Opposite] = hits2.b.y;
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Path({Dev(tx[M], ty[M]), Dev(AxisX, BaseCentreY), Dev(tx[N], ty[N])});
-    Dots(ThinPen(4), NoBrush, {Dev(AxisX, BaseCentreY)}, FloatScaled{3});
-    Dots(ThinPen(9), NoBrush,
+    Dots(ThinPen(DarkBlue), NoBrush, {Dev(AxisX, BaseCentreY)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush,
          {Dev(tx[Point4], ty[Point4]), Dev(tx[Point5], ty[Point5]), Dev(tx[N], ty[N]), Dev(tx[M], ty[M])},
          FloatScaled{3});
     Labels(16, 0, 0, {{Sx(tx[Point4]), Sy(ty[Point4]), 9, -2, "4'"}, {Sx(tx[Point5]), Sy(ty[Point5]), -11, 6, "5'"}});

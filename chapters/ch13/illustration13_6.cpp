@@ -144,11 +144,11 @@ void AllPages() {
     Text13_6Page3();
 }
 void LeaderOfS() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Path({plan.At(S), Dev(tx[S] + 40, ty[S] + 35), Dev(tx[S] + 65, ty[S] + 35)});
 }
 void SectionPolylines() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(plan.At(SectionAtBaseRight), plan.At(Section1));
     for (int k = Section1 + 1; k <= Section11; ++k) PathTo(plan.At(k));
     Line(front.At(SectionAtBaseRight), front.At(Section1));
@@ -222,23 +222,23 @@ void CycleStart(double w, double rest, int k, bool markFirst) {
 void CycleStep(int offset, int k) {
     switch (offset) {
     case 1:
-        Select(ThickPen(5));
+        Select(ThickPen(Purple));
         Path({front.At(S), front.At(GeneratorOnAxis), Kp()});
-        Dots(ThinPen(4), NoBrush, {front.At(S)});
-        Dots(ThinPen(9), NoBrush, {Kp()});
+        Dots(ThinPen(DarkBlue), NoBrush, {front.At(S)});
+        Dots(ThinPen(Red), NoBrush, {Kp()});
         break;
     case 2:
-        Line(ThickPen(10), front.At(GeneratorFoot), plan.At(GeneratorFoot));
-        Line(ThickPen(4), plan.At(S), plan.At(GeneratorFoot));
-        Select(ThinPen(4));
+        Line(ThickPen(Green), front.At(GeneratorFoot), plan.At(GeneratorFoot));
+        Line(ThickPen(DarkBlue), plan.At(S), plan.At(GeneratorFoot));
+        Select(ThinPen(DarkBlue));
         Dot(front.At(GeneratorFoot), 2.5);
         Dot(plan.At(GeneratorFoot), 2.5);
         Dot(plan.At(S));
         break;
     case 3: Dot(plan.At(k)); break;
     case 4:
-        Line(ThickPen(10), front.At(k), plan.At(k));
-        Dots(ThinPen(4), NoBrush, {plan.At(k), front.At(k)});
+        Line(ThickPen(Green), front.At(k), plan.At(k));
+        Dots(ThinPen(DarkBlue), NoBrush, {plan.At(k), front.At(k)});
         break;
     default: break;
     }
@@ -254,8 +254,8 @@ void Step62() {
 }
 
 void DrawConeBase() {
-    Line(ThinPen(0), Dev(0, OriginY), Dev(500, OriginY));
-    Select(ThickPen(4));
+    Line(ThinPen(Black), Dev(0, OriginY), Dev(500, OriginY));
+    Select(ThickPen(DarkBlue));
     DrawArc(CurveBox::AboutDesign({FrontBaseX, FrontBaseY}, FrontBaseA, FrontBaseB), Dev(tx[BaseLeft], tz[BaseLeft]),
             Dev(tx[BaseRight], tz[BaseRight]));
     DrawArc(CurveBox::AboutDesign({PlanBaseX, PlanBaseY}, PlanBaseA, PlanBaseB), Dev(tx[BaseRight], ty[BaseRight]),
@@ -268,8 +268,8 @@ void DrawConeBase() {
     Line(front.At(AStart), front.At(AEnd));
     Line(plan.At(BStart), plan.At(BEnd));
     Line(front.At(BStart), front.At(BEnd));
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     if (!BaseRedrawn) {
         Dot(front.At(S));
         Dot(plan.At(S));
@@ -298,7 +298,7 @@ void FindSectionPoint(int k) {
 // points 1 and 2 of the axis and on to their plans, with 1 and 2 marked
 // (ThinPen 9, left selected).
 void AffinityRays() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Path({front.At(AStart), plan.At(Point1), plan.At(AStart)});
     Path({front.At(BStart), plan.At(Point2), plan.At(BStart)});
     Dot(plan.At(Point1));
@@ -306,15 +306,15 @@ void AffinityRays() {
 }
 
 void DrawAffinity() {
-    Line(ThickPen(5), plan.At(AxisStart), plan.At(AxisEnd));
+    Line(ThickPen(Purple), plan.At(AxisStart), plan.At(AxisEnd));
     AffinityRays();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Path({front.At(S), plan.At(AxisMiddle), Kp()});
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Line(front.At(Point3), plan.At(Point3));
     Line(front.At(S), Kp());
-    Dots(ThinPen(9), NoBrush, {front.At(Point3), plan.At(Point3), Kp()});
-    Dots(ThinPen(4), NoBrush, {plan.At(S), front.At(S)});
+    Dots(ThinPen(Red), NoBrush, {front.At(Point3), plan.At(Point3), Kp()});
+    Dots(ThinPen(DarkBlue), NoBrush, {plan.At(S), front.At(S)});
 }
 
 void DrawConstructionLabels() {
@@ -364,8 +364,8 @@ void Step1() {
 }
 
 void Step2() {
-    Line(ThickPen(5), plan.At(AxisStart), plan.At(AxisEnd));
-    Dots(ThinPen(9), NoBrush, {plan.At(Point1), plan.At(Point2)});
+    Line(ThickPen(Purple), plan.At(AxisStart), plan.At(AxisEnd));
+    Dots(ThinPen(Red), NoBrush, {plan.At(Point1), plan.At(Point2)});
     LabelGroup(21, 3, {{plan.At(Point2), 45, -28, "m"}});
 }
 
@@ -377,30 +377,30 @@ void Step3() {
     tx[Point3] = meet.x;
     tz[Point3] = meet.y;
     PointAtX(plan, Point3, Point1, LineAPlanSlope, tx[Point3]);
-    Line(ThickPen(6), front.At(S), plan.At(AxisMiddle));
-    Dots(ThinPen(9), NoBrush, {front.At(Point3)});
+    Line(ThickPen(Teal), front.At(S), plan.At(AxisMiddle));
+    Dots(ThinPen(Red), NoBrush, {front.At(Point3)});
     LabelGroup(16, 0, {{front.At(Point3), -20, -8, "3''"}});
     Text13_6Page2();
 }
 
 void Step4() {
-    Line(ThickPen(10), front.At(Point3), plan.At(Point3));
-    Dots(ThinPen(9), NoBrush, {front.At(Point3), plan.At(Point3)});
+    Line(ThickPen(Green), front.At(Point3), plan.At(Point3));
+    Dots(ThinPen(Red), NoBrush, {front.At(Point3), plan.At(Point3)});
     LabelGroup(16, 0, {{plan.At(Point3), -18, -5, "3'"}});
 }
 
 void Step5() {
     const double kSlope = (ty[Point3] - ty[AxisMiddle]) / (tx[Point3] - tx[AxisMiddle]);
     ty[K] = ty[AxisMiddle] + (tx[S] - tx[AxisMiddle]) * kSlope;
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(Trunc(Sx(tx[S]) + 9 * ScaleX), Trunc(Sy(ty[S]) - 11 * ScaleY), Trunc(Sx(tx[S]) + 30 * ScaleX),
                   Trunc(Sy(ty[S]) + 10 * ScaleY));
-    Line(ThickPen(10), front.At(S), Kp());
-    Line(ThickPen(6), plan.At(AxisMiddle), Kp());
+    Line(ThickPen(Green), front.At(S), Kp());
+    Line(ThickPen(Teal), plan.At(AxisMiddle), Kp());
     LeaderOfS();
-    Dots(ThinPen(4), NoBrush, {plan.At(S), front.At(S)});
-    Dots(ThinPen(9), NoBrush, {Kp(), plan.At(Point3)});
+    Dots(ThinPen(DarkBlue), NoBrush, {plan.At(S), front.At(S)});
+    Dots(ThinPen(Red), NoBrush, {Kp(), plan.At(Point3)});
     LabelGroup(20, 3, {{Kp(), 10, -10, "K"}, {plan.At(S), 48, 15, "S '"}});
     Text13_6Page3();
 }
@@ -410,9 +410,9 @@ void Step6() {
     const Pt meet = IntersectLines(tx[S], tz[S], GeneratorFrontSlope, tx[Point1], ty[Point1], AffinityAxisSlope);
     tx[FirstGeneratorOnAxis] = meet.x;
     ty[FirstGeneratorOnAxis] = meet.y;
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     Path({front.At(BaseRight), plan.At(FirstGeneratorOnAxis), Kp()});
-    Dots(ThinPen(9), NoBrush, {Kp()});
+    Dots(ThinPen(Red), NoBrush, {Kp()});
 }
 
 void Step7() {
@@ -422,28 +422,28 @@ void Step7() {
     tx[SectionAtBaseRight] = meet.x;
     ty[SectionAtBaseRight] = meet.y;
     PointAtX(front, SectionAtBaseRight, S, GeneratorFrontSlope, tx[SectionAtBaseRight]);
-    Dots(ThinPen(4), NoBrush, {plan.At(SectionAtBaseRight)});
+    Dots(ThinPen(DarkBlue), NoBrush, {plan.At(SectionAtBaseRight)});
 }
 
 void Step8() {
-    Line(ThickPen(10), plan.At(SectionAtBaseRight), front.At(SectionAtBaseRight));
-    Dots(ThinPen(4), NoBrush, {plan.At(SectionAtBaseRight), front.At(SectionAtBaseRight)});
+    Line(ThickPen(Green), plan.At(SectionAtBaseRight), front.At(SectionAtBaseRight));
+    Dots(ThinPen(DarkBlue), NoBrush, {plan.At(SectionAtBaseRight), front.At(SectionAtBaseRight)});
 }
 
 void Step59() { CycleStart(0.55, 0.45, Section11, false); }
 
 void Step60() {
-    Line(ThickPen(10), front.At(Section11), plan.At(Section11));
-    Select(ThickPen(5));
+    Line(ThickPen(Green), front.At(Section11), plan.At(Section11));
+    Select(ThickPen(Purple));
     Path({front.At(S), front.At(GeneratorOnAxis), Kp()});
-    Line(ThickPen(4), plan.At(S), plan.At(GeneratorFoot));
-    Dots(ThinPen(4), NoBrush, {plan.At(S), front.At(S), plan.At(Section11), front.At(Section11)});
-    Dots(ThinPen(9), NoBrush, {Kp()});
+    Line(ThickPen(DarkBlue), plan.At(S), plan.At(GeneratorFoot));
+    Dots(ThinPen(DarkBlue), NoBrush, {plan.At(S), front.At(S), plan.At(Section11), front.At(Section11)});
+    Dots(ThinPen(Red), NoBrush, {Kp()});
 }
 
 void Step61() {
     SectionPolylines();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(plan.At(SectionAtBaseRight));
     Dot(front.At(SectionAtBaseRight));
     for (int k = Section1; k <= Section11; ++k) {

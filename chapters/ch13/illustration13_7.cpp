@@ -53,11 +53,11 @@ void Step0() {
     ty[A] = ty[AxisStart] - 80 * scale;
     tx[A1] = tx[A] + 150 * scale;
     ty[A1] = ty[AxisStart] + 120 * scale;
-    d.Line(ThickPen(5), AxisStart, AxisEnd);
-    Select(ThickPen(4));
+    d.Line(ThickPen(Purple), AxisStart, AxisEnd);
+    Select(ThickPen(DarkBlue));
     d.Circle(A, CircleRadius);
-    d.Line(ThickPen(10), A, A1);
-    d.Dots(ThinPen(4), ColorBrush(4), {A, A1}, FloatScaled{3});
+    d.Line(ThickPen(Green), A, A1);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A, A1}, FloatScaled{3});
     SelectTextColour(BlackText);
     d.Labels(20, 0, 3, {{A, -20, -14, "A"}, {A1, 2, 0, "A'"}, {A, -50, -70, "a"}, {AxisEnd, -150, -1, "m"}});
     Text13_7Page1();
@@ -77,11 +77,11 @@ void Step2() {
     d.Set(SignCorner, hits3.a);
     tx[SignDot] = (tx[SignLeg1] + tx[SignLeg2]) / 2;
     ty[SignDot] = (ty[SignLeg1] + ty[SignLeg2]) / 2;
-    d.Line(ThickPen(6), K, O);
-    d.Dots(ThinPen(4), ColorBrush(14), {O}, FloatScaled{3});
-    d.Dots(ThinPen(9), ColorBrush(9), {K}, FloatScaled{3});
-    d.Path(ThinPen(0), {SignLeg1, SignCorner, SignLeg2});
-    Select(ColorBrush(0));
+    d.Line(ThickPen(Teal), K, O);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {O}, FloatScaled{3});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {K}, FloatScaled{3});
+    d.Path(ThinPen(Black), {SignLeg1, SignCorner, SignLeg2});
+    Select(ColorBrush(Black));
     d.Dots({SignDot}, FloatScaled{2});
     d.Labels(20, 0, 3, {{O, 5, -1, "O"}});
 }
@@ -99,18 +99,18 @@ void Step1() {
     ty[TickAK] = 0.45 * ty[A] + 0.55 * ty[K];
     tx[TickKA1] = (tx[K] + tx[A1]) / 2;
     ty[TickKA1] = (ty[K] + ty[A1]) / 2;
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Tick(d.At(TickAK), FloatScaled{-7}, FloatScaled{0}, FloatScaled{7}, FloatScaled{0});
     Tick(d.At(TickKA1), FloatScaled{-7}, FloatScaled{0}, FloatScaled{7}, FloatScaled{0});
-    d.Dots(ThinPen(9), ColorBrush(9), {K}, FloatScaled{3});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {K}, FloatScaled{3});
     d.Labels(20, 0, 3, {{K, -21, -9, "K"}});
 }
 
 void Step3() {
     CentreCircleRadius = std::hypot(tx[O] - tx[A], ty[O] - ty[A]);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     d.Circle(O, CentreCircleRadius);
-    d.Dots(ThinPen(4), ColorBrush(4), {A, A1}, FloatScaled{3});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A, A1}, FloatScaled{3});
 }
 
 void Step4() {
@@ -121,15 +121,15 @@ void Step4() {
     ty[N] = onAxis.a.y;
     tx[M] = onAxis.b.x;
     ty[M] = onAxis.b.y;
-    d.Dots(ThinPen(9), ColorBrush(14), {N, M}, FloatScaled{3});
+    d.Dots(ThinPen(Red), ColorBrush(White), {N, M}, FloatScaled{3});
     d.Labels(20, 0, 3, {{N, 7, 1, "N"}, {M, -18, 3, "M"}});
 }
 
 void Step5() {
-    d.Path(ThickPen(9), {N, A, M});
-    d.Path(ThickPen(9), {N, A1, M});
-    d.Dots(ThinPen(4), ColorBrush(4), {A, A1}, FloatScaled{3});
-    d.Dots(ThinPen(9), ColorBrush(14), {N, M}, FloatScaled{3});
+    d.Path(ThickPen(Red), {N, A, M});
+    d.Path(ThickPen(Red), {N, A1, M});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A, A1}, FloatScaled{3});
+    d.Dots(ThinPen(Red), ColorBrush(White), {N, M}, FloatScaled{3});
 }
 
 void Step6() {
@@ -139,16 +139,16 @@ void Step6() {
     d.Set(P1, hits.b);
     const Crossings hits2 = IntersectLineEllipse(tx[A], ty[A], CircleRadius, CircleRadius, tx[A], ty[A], -1 / slopeToN);
     d.Set(P2, hits2.b);
-    d.Dots(ThinPen(4), NoBrush, {P1, P2}, FloatScaled{3});
+    d.Dots(ThinPen(DarkBlue), NoBrush, {P1, P2}, FloatScaled{3});
     d.Labels(17, 0, 0, {{P1, 7, -17, "1"}, {P2, 8, -19, "2"}});
 }
 
 void Step7() {
     d.Meet(P1Image, P1, DirectionSlope, A1, ImageNSlope);
     d.Meet(P2Image, P2, DirectionSlope, A1, -1 / ImageNSlope);
-    d.Line(ThickPen(10), P1, P1Image);
-    d.Line(ThickPen(10), P2, P2Image);
-    d.Dots(ThinPen(4), NoBrush, {P1, P2, P1Image, P2Image}, FloatScaled{3});
+    d.Line(ThickPen(Green), P1, P1Image);
+    d.Line(ThickPen(Green), P2, P2Image);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {P1, P2, P1Image, P2Image}, FloatScaled{3});
     d.Labels(17, 0, 0, {{P1Image, 10, -12, "1'"}, {P2Image, -19, -6, "2'"}});
 }
 
@@ -156,9 +156,9 @@ void Step8() {
     const double semiAxisN = std::hypot(tx[P1Image] - tx[A1], ty[P1Image] - ty[A1]);
     const double semiAxisM = std::hypot(tx[P2Image] - tx[A1], ty[P2Image] - ty[A1]);
     const std::vector<POINT> image = EllipsePoints(tx[A1], ty[A1], semiAxisN, semiAxisM, ImageNSlope, 500);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawPointPathScaled(image);
-    d.Dots(ThinPen(4), NoBrush, {P1Image, P2Image}, FloatScaled{3});
+    d.Dots(ThinPen(DarkBlue), NoBrush, {P1Image, P2Image}, FloatScaled{3});
     d.Labels(20, 0, 3, {{A1, -30, 50, "a'"}});
 }
 

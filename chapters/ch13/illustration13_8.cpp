@@ -70,12 +70,12 @@ void StoreCorner(int k, Pt p) { Triangles[k] = {Trunc(Sx(p.x)), Trunc(Sy(p.y))};
 // A filled triangle from Triangles[first..first + 2]; the white brush is then
 // selected again for the dots.
 void FilledTriangle(int first) {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(ButtonBrush);
     DrawPolygon(&Triangles[first], 3);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
 }
-void AxisOfAffinity() { Line(ThickPen(5), Dev(0, OriginY), Dev(440, OriginY)); }
+void AxisOfAffinity() { Line(ThickPen(Purple), Dev(0, OriginY), Dev(440, OriginY)); }
 void AxisLetterM() { ItalicLetters({{{20, OriginY}, 0, 3, "m"}}); }
 
 void Step0() {
@@ -98,8 +98,8 @@ void Step0() {
     StoreCorner(2, CornerB());
     AxisOfAffinity();
     FilledTriangle(0);
-    Line(ThickPen(10), Dev(CornerA()), Dev(A1()));
-    Dots(ThinPen(4), NoBrush, {Dev(CornerA()), Dev(CornerC()), Dev(CornerB()), Dev(A1())}, FloatScaled{3});
+    Line(ThickPen(Green), Dev(CornerA()), Dev(A1()));
+    Dots(ThinPen(DarkBlue), NoBrush, {Dev(CornerA()), Dev(CornerC()), Dev(CornerB()), Dev(A1())}, FloatScaled{3});
     SelectTextColour(BlackText);
     ItalicLetters(
         {{CornerA(), -12, -24, "A"}, {CornerC(), 4, -24, "C"}, {CornerB(), -12, -22, "B"}, {A1(), -12, 5, "A'"}});
@@ -129,13 +129,13 @@ void Step11() {
     AxisOfAffinity();
     StageOne();
     FilledTriangle(6);
-    Line(ThickPen(10), Dev(A2()), Dev(A2i()));
-    Line(ThickPen(10), Dev(CornerC()), Dev(CornerC1()));
-    Line(ThickPen(10), Dev(CornerB()), Dev(CornerB1()));
-    Line(ThickPen(10), Dev(CornerA()), Dev(A1()));
-    Path(ThinPen(9), {Dev(CornerC()), Dev(One()), Dev(CornerC1())});
-    Line(ThinPen(2), Dev(CornerB()), Dev(CornerB1()));
-    Dots(ThinPen(4), NoBrush,
+    Line(ThickPen(Green), Dev(A2()), Dev(A2i()));
+    Line(ThickPen(Green), Dev(CornerC()), Dev(CornerC1()));
+    Line(ThickPen(Green), Dev(CornerB()), Dev(CornerB1()));
+    Line(ThickPen(Green), Dev(CornerA()), Dev(A1()));
+    Path(ThinPen(Red), {Dev(CornerC()), Dev(One()), Dev(CornerC1())});
+    Line(ThinPen(DarkGreen), Dev(CornerB()), Dev(CornerB1()));
+    Dots(ThinPen(DarkBlue), NoBrush,
          {Dev(CornerA()), Dev(CornerC()), Dev(CornerB()), Dev(A1()), Dev(CornerC1()), Dev(CornerB1()), Dev(One()),
           Dev(A2()), Dev(CornerC2()), Dev(B2()), Dev(A2i())},
          FloatScaled{3});
@@ -182,8 +182,8 @@ void Step17() {
     StoreCorner(2, CornerB());
     ClearScreen();
     ThirdTriangle();
-    Line(ThickPen(10), Dev(CornerA()), Dev(A1()));
-    Dots(ThinPen(4), NoBrush, {Dev(CornerA()), Dev(CornerC()), Dev(CornerB()), Dev(A1())}, FloatScaled{3});
+    Line(ThickPen(Green), Dev(CornerA()), Dev(A1()));
+    Dots(ThinPen(DarkBlue), NoBrush, {Dev(CornerA()), Dev(CornerC()), Dev(CornerB()), Dev(A1())}, FloatScaled{3});
     ThirdNames();
     Text13_8Page1();
     Text13_8Page2();
@@ -196,8 +196,8 @@ void Step22() {
     ClearScreen();
     ThirdTriangle();
     FilledTriangle(3);
-    Line(ThickPen(10), Dev(CornerA()), Dev(A1()));
-    Dots(ThinPen(4), NoBrush,
+    Line(ThickPen(Green), Dev(CornerA()), Dev(A1()));
+    Dots(ThinPen(DarkBlue), NoBrush,
          {Dev(CornerA()), Dev(CornerC()), Dev(CornerB()), Dev(A1()), Dev(CornerC1()), Dev(CornerB1())}, FloatScaled{3});
     ItalicLetters({{CornerA(), -16, -24, "A"}, {CornerC(), 4, -23, "C"}, {CornerB(), -12, -22, "B"}});
     AxisLetterM();
@@ -213,9 +213,9 @@ namespace {
 void Step1() {
     tx[CImage] = tx[AImage] + SideLength;
     ty[CImage] = ty[AImage];
-    Line(ThickPen(10), Dev(CornerC()), Dev(CornerC1()));
-    Line(ThickPen(4), Dev(A1()), Dev(CornerC1()));
-    Dots(ThinPen(4), NoBrush, {Dev(CornerC1()), Dev(CornerC()), Dev(A1())}, FloatScaled{3});
+    Line(ThickPen(Green), Dev(CornerC()), Dev(CornerC1()));
+    Line(ThickPen(DarkBlue), Dev(A1()), Dev(CornerC1()));
+    Dots(ThinPen(DarkBlue), NoBrush, {Dev(CornerC1()), Dev(CornerC()), Dev(A1())}, FloatScaled{3});
     ItalicLetters({{CornerC1(), 7, 4, "C'"}});
     Text13_8Page2();
 }
@@ -223,8 +223,8 @@ void Step1() {
 void Step2() {
     SideSlope = Slope(CornerB(), CornerC());
     OriginX = (OriginY - tz[B]) / SideSlope + tx[B];
-    Line(ThinPen(9), Dev(CornerC()), Dev(One()));
-    Dots(ThinPen(4), NoBrush, {Dev(CornerC()), Dev(CornerC1()), Dev(One())}, FloatScaled{3});
+    Line(ThinPen(Red), Dev(CornerC()), Dev(One()));
+    Dots(ThinPen(DarkBlue), NoBrush, {Dev(CornerC()), Dev(CornerC1()), Dev(One())}, FloatScaled{3});
     DigitLabels({{One(), 0, -22, "1"}});
 }
 
@@ -233,9 +233,9 @@ void Step3() {
     const Pt b = Meet(CornerB(), DirectionSlope, CornerC1(), ImageSideSlope);
     tx[BImage] = b.x;
     ty[BImage] = b.y;
-    Line(ThinPen(9), Dev(One()), Dev(CornerB1()));
-    Line(ThickPen(10), Dev(CornerB()), Dev(CornerB1()));
-    Dots(ThinPen(4), NoBrush, {Dev(CornerB()), Dev(CornerC1()), Dev(CornerB1()), Dev(One())}, FloatScaled{3});
+    Line(ThinPen(Red), Dev(One()), Dev(CornerB1()));
+    Line(ThickPen(Green), Dev(CornerB()), Dev(CornerB1()));
+    Dots(ThinPen(DarkBlue), NoBrush, {Dev(CornerB()), Dev(CornerC1()), Dev(CornerB1()), Dev(One())}, FloatScaled{3});
     ItalicLetters({{CornerB1(), 5, 2, "B'"}});
 }
 
@@ -244,8 +244,8 @@ void Step4() {
     StoreCorner(4, CornerC1());
     StoreCorner(5, CornerB1());
     FilledTriangle(3);
-    Line(ThinPen(2), Dev(CornerB()), Dev(CornerB1()));
-    Dots(ThinPen(4), NoBrush, {Dev(CornerB()), Dev(CornerC1()), Dev(CornerB1()), Dev(A1())}, FloatScaled{3});
+    Line(ThinPen(DarkGreen), Dev(CornerB()), Dev(CornerB1()));
+    Dots(ThinPen(DarkBlue), NoBrush, {Dev(CornerB()), Dev(CornerC1()), Dev(CornerB1()), Dev(A1())}, FloatScaled{3});
 }
 
 void Step5() {
@@ -259,8 +259,8 @@ void Step5() {
     StoreCorner(7, CornerC2());
     StoreCorner(8, B2());
     FilledTriangle(6);
-    Line(ThickPen(10), Dev(A2()), Dev(A2i()));
-    Dots(ThinPen(4), NoBrush, {Dev(A2()), Dev(CornerC2()), Dev(B2()), Dev(A2i())}, FloatScaled{3});
+    Line(ThickPen(Green), Dev(A2()), Dev(A2i()));
+    Dots(ThinPen(DarkBlue), NoBrush, {Dev(A2()), Dev(CornerC2()), Dev(B2()), Dev(A2i())}, FloatScaled{3});
     ItalicLetters({{A2(), -12, -24, "A"}, {CornerC2(), 4, -24, "C"}, {B2(), -12, -22, "B"}, {A2i(), -12, 5, "A'"}});
     Text13_8Page3(0);
 }
@@ -268,16 +268,16 @@ void Step5() {
 void Step6() {
     tx[SecondCImage] = tx[SecondAImage] + SideLength;
     ty[SecondCImage] = ty[SecondAImage];
-    Line(ThickPen(10), Dev(CornerC2()), Dev(C2i()));
-    Line(ThickPen(4), Dev(A2i()), Dev(C2i()));
-    Dots(ThinPen(4), NoBrush, {Dev(C2i()), Dev(CornerC2()), Dev(A2i())}, FloatScaled{3});
+    Line(ThickPen(Green), Dev(CornerC2()), Dev(C2i()));
+    Line(ThickPen(DarkBlue), Dev(A2i()), Dev(C2i()));
+    Dots(ThinPen(DarkBlue), NoBrush, {Dev(C2i()), Dev(CornerC2()), Dev(A2i())}, FloatScaled{3});
     ItalicLetters({{C2i(), 7, 4, "C'"}});
 }
 
 void Step7() {
     AxisPoint1X = OriginX + 210;
-    Line(ThinPen(9), Dev(CornerC2()), Dev(OneOf2()));
-    Dots(ThinPen(4), NoBrush, {Dev(CornerC2()), Dev(C2i()), Dev(OneOf2())}, FloatScaled{3});
+    Line(ThinPen(Red), Dev(CornerC2()), Dev(OneOf2()));
+    Dots(ThinPen(DarkBlue), NoBrush, {Dev(CornerC2()), Dev(C2i()), Dev(OneOf2())}, FloatScaled{3});
     DigitLabels({{OneOf2(), 0, -22, "1"}});
 }
 
@@ -286,9 +286,9 @@ void Step8() {
     const Pt b = Meet(B2(), DirectionSlope, C2i(), ImageSideSlope);
     tx[SecondBImage] = b.x;
     ty[SecondBImage] = b.y;
-    Line(ThinPen(9), Dev(OneOf2()), Dev(B2i()));
-    Line(ThickPen(10), Dev(B2()), Dev(B2i()));
-    Dots(ThinPen(4), NoBrush, {Dev(B2()), Dev(C2i()), Dev(B2i()), Dev(OneOf2())}, FloatScaled{3});
+    Line(ThinPen(Red), Dev(OneOf2()), Dev(B2i()));
+    Line(ThickPen(Green), Dev(B2()), Dev(B2i()));
+    Dots(ThinPen(DarkBlue), NoBrush, {Dev(B2()), Dev(C2i()), Dev(B2i()), Dev(OneOf2())}, FloatScaled{3});
     ItalicLetters({{B2i(), 5, 2, "B'"}});
 }
 
@@ -297,8 +297,8 @@ void Step9() {
     StoreCorner(10, C2i());
     StoreCorner(11, B2i());
     FilledTriangle(9);
-    Line(ThinPen(2), Dev(B2()), Dev(B2i()));
-    Dots(ThinPen(4), NoBrush, {Dev(B2()), Dev(C2i()), Dev(B2i()), Dev(A2i()), Dev(OneOf2())}, FloatScaled{3});
+    Line(ThinPen(DarkGreen), Dev(B2()), Dev(B2i()));
+    Dots(ThinPen(DarkBlue), NoBrush, {Dev(B2()), Dev(C2i()), Dev(B2i()), Dev(A2i()), Dev(OneOf2())}, FloatScaled{3});
 }
 
 void Step10() { Text13_8Page4(0); }
@@ -306,16 +306,16 @@ void Step10() { Text13_8Page4(0); }
 void Step12() {
     tx[SecondCImage] = tx[SecondC];
     ty[SecondCImage] = ty[SecondAImage];
-    Line(ThickPen(10), Dev(CornerC2()), Dev(C2i()));
-    Line(ThickPen(4), Dev(A2i()), Dev(C2i()));
-    Dots(ThinPen(4), NoBrush, {Dev(C2i()), Dev(CornerC2()), Dev(A2i())}, FloatScaled{3});
+    Line(ThickPen(Green), Dev(CornerC2()), Dev(C2i()));
+    Line(ThickPen(DarkBlue), Dev(A2i()), Dev(C2i()));
+    Dots(ThinPen(DarkBlue), NoBrush, {Dev(C2i()), Dev(CornerC2()), Dev(A2i())}, FloatScaled{3});
     ItalicLetters({{C2i(), -24, -22, "C'"}});
 }
 
 void Step13() {
     AxisPoint1X = (OriginY - tz[SecondC]) / SideSlope + tx[SecondC];
-    Line(ThinPen(9), Dev(CornerC2()), Dev(OneOf2()));
-    Dots(ThinPen(4), NoBrush, {Dev(CornerC2()), Dev(OneOf2())}, FloatScaled{3});
+    Line(ThinPen(Red), Dev(CornerC2()), Dev(OneOf2()));
+    Dots(ThinPen(DarkBlue), NoBrush, {Dev(CornerC2()), Dev(OneOf2())}, FloatScaled{3});
     DigitLabels({{OneOf2(), 0, -22, "1"}});
 }
 
@@ -323,9 +323,9 @@ void Step14() {
     ImageSideSlope = Slope(OneOf2(), C2i());
     tx[SecondBImage] = tx[SecondB];
     ty[SecondBImage] = OriginY + ImageSideSlope * (tx[SecondB] - AxisPoint1X);
-    Line(ThinPen(9), Dev(OneOf2()), Dev(B2i()));
-    Line(ThickPen(10), Dev(B2()), Dev(B2i()));
-    Dots(ThinPen(4), NoBrush, {Dev(B2()), Dev(A2i()), Dev(B2i()), Dev(C2i()), Dev(OneOf2())}, FloatScaled{3});
+    Line(ThinPen(Red), Dev(OneOf2()), Dev(B2i()));
+    Line(ThickPen(Green), Dev(B2()), Dev(B2i()));
+    Dots(ThinPen(DarkBlue), NoBrush, {Dev(B2()), Dev(A2i()), Dev(B2i()), Dev(C2i()), Dev(OneOf2())}, FloatScaled{3});
     ItalicLetters({{B2i(), 5, 2, "B'"}});
 }
 
@@ -334,8 +334,8 @@ void Step15() {
     StoreCorner(10, C2i());
     StoreCorner(11, B2i());
     FilledTriangle(9);
-    Line(ThickPen(10), Dev(B2()), Dev(B2i()));
-    Dots(ThinPen(4), NoBrush, {Dev(B2()), Dev(C2i()), Dev(B2i()), Dev(A2i()), Dev(OneOf2())}, FloatScaled{3});
+    Line(ThickPen(Green), Dev(B2()), Dev(B2i()));
+    Dots(ThinPen(DarkBlue), NoBrush, {Dev(B2()), Dev(C2i()), Dev(B2i()), Dev(A2i()), Dev(OneOf2())}, FloatScaled{3});
 }
 
 void Step16() {
@@ -350,10 +350,10 @@ void Step18() {
     const Pt b = Meet(CornerB(), DirectionSlope, OneOf2(), ImageSideSlope);
     tx[GeneralBImage] = b.x;
     ty[GeneralBImage] = b.y;
-    Line(ThickPen(10), Dev(CornerB()), Dev(CornerC1()));
-    Path(ThinPen(9), {Dev(CornerA()), Dev(OneOf2()), Dev(CornerC1())});
-    Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {Dev(A1()), Dev(CornerA()), Dev(CornerB()), Dev(OneOf2()), Dev(CornerC1())},
+    Line(ThickPen(Green), Dev(CornerB()), Dev(CornerC1()));
+    Path(ThinPen(Red), {Dev(CornerA()), Dev(OneOf2()), Dev(CornerC1())});
+    Select(ColorBrush(White));
+    Dots(ThinPen(DarkBlue), NoBrush, {Dev(A1()), Dev(CornerA()), Dev(CornerB()), Dev(OneOf2()), Dev(CornerC1())},
          FloatScaled{3});
     DigitLabels({{OneOf2(), -11, -21, "1"}});
     ItalicLetters({{CornerC1(), -12, 5, "B'"}});
@@ -362,8 +362,8 @@ void Step18() {
 void Step19() {
     OtherSideSlope = Slope(CornerC(), CornerB());
     AxisPoint2X = (OriginY - tz[C]) / OtherSideSlope + tx[C];
-    Path(ThinPen(9), {Dev(CornerC()), Dev(AxisPoint2X, OriginY), Dev(CornerC1())});
-    Dots(ThinPen(4), NoBrush, {Dev(AxisPoint2X, OriginY), Dev(CornerC1()), Dev(CornerC())}, FloatScaled{3});
+    Path(ThinPen(Red), {Dev(CornerC()), Dev(AxisPoint2X, OriginY), Dev(CornerC1())});
+    Dots(ThinPen(DarkBlue), NoBrush, {Dev(AxisPoint2X, OriginY), Dev(CornerC1()), Dev(CornerC())}, FloatScaled{3});
     DigitLabels({{{AxisPoint2X, OriginY}, 0, -21, "2"}});
 }
 
@@ -372,8 +372,8 @@ void Step20() {
     const Pt c = Meet(CornerC(), DirectionSlope, {AxisPoint2X, OriginY}, OtherImageSlope);
     tx[GeneralCImage] = c.x;
     ty[GeneralCImage] = c.y;
-    Line(ThickPen(10), Dev(CornerC()), Dev(CornerB1()));
-    Dots(ThinPen(4), NoBrush, {Dev(CornerB1()), Dev(CornerC())}, FloatScaled{3});
+    Line(ThickPen(Green), Dev(CornerC()), Dev(CornerB1()));
+    Dots(ThinPen(DarkBlue), NoBrush, {Dev(CornerB1()), Dev(CornerC())}, FloatScaled{3});
     ItalicLetters({{CornerB1(), 7, -12, "C'"}});
 }
 
@@ -382,8 +382,8 @@ void Step21() {
     StoreCorner(4, CornerC1());
     StoreCorner(5, CornerB1());
     FilledTriangle(3);
-    Line(ThinPen(2), Dev(CornerB()), Dev(CornerC1()));
-    Dots(ThinPen(4), NoBrush, {Dev(CornerB()), Dev(A1()), Dev(CornerC1()), Dev(CornerB1())}, FloatScaled{3});
+    Line(ThinPen(DarkGreen), Dev(CornerB()), Dev(CornerC1()));
+    Dots(ThinPen(DarkBlue), NoBrush, {Dev(CornerB()), Dev(A1()), Dev(CornerC1()), Dev(CornerB1())}, FloatScaled{3});
 }
 
 void Step23() {
@@ -392,11 +392,11 @@ void Step23() {
     const Pt d1 = Meet(d, DirectionSlope, A1(), ImageSideSlope);
     tx[DImage] = d1.x;
     ty[DImage] = d1.y;
-    Line(ThickPen(9), Dev(d), Dev(CornerC()));
-    Line(ThickPen(9), Dev(CornerB1()), Dev(d1));
-    Line(ThickPen(10), Dev(d), Dev(d1));
-    Dots(ThinPen(4), NoBrush, {Dev(CornerC()), Dev(CornerB1())}, FloatScaled{3});
-    Dots(ThinPen(9), NoBrush, {Dev(d), Dev(d1)}, FloatScaled{2});
+    Line(ThickPen(Red), Dev(d), Dev(CornerC()));
+    Line(ThickPen(Red), Dev(CornerB1()), Dev(d1));
+    Line(ThickPen(Green), Dev(d), Dev(d1));
+    Dots(ThinPen(DarkBlue), NoBrush, {Dev(CornerC()), Dev(CornerB1())}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {Dev(d), Dev(d1)}, FloatScaled{2});
 }
 
 void Step24() {
@@ -410,11 +410,11 @@ void Step24() {
     ty[EImage] = e1.y;
     tx[FImage] = f1.x;
     ty[FImage] = f1.y;
-    Line(ThickPen(9), Dev(e), Dev(f));
-    Line(ThickPen(9), Dev(f1), Dev(e1));
-    Line(ThickPen(10), Dev(e), Dev(e1));
-    Line(ThickPen(10), Dev(f), Dev(f1));
-    Dots(ThinPen(9), NoBrush, {Dev(e), Dev(f), Dev(e1), Dev(f1)}, FloatScaled{2});
+    Line(ThickPen(Red), Dev(e), Dev(f));
+    Line(ThickPen(Red), Dev(f1), Dev(e1));
+    Line(ThickPen(Green), Dev(e), Dev(e1));
+    Line(ThickPen(Green), Dev(f), Dev(f1));
+    Dots(ThinPen(Red), NoBrush, {Dev(e), Dev(f), Dev(e1), Dev(f1)}, FloatScaled{2});
 }
 
 // clang-format off

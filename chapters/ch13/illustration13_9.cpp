@@ -80,13 +80,13 @@ void Quiz13_9Question1() {
 void DrawOrderingQuestion(int question) {
     Quiz13_9Deal(question);
     ClearScreen();
-    DrawAnswerBand(1);
-    Select(ThinPen(1));
-    Select(ColorBrush(14));
+    DrawAnswerBand(DarkRed);
+    Select(ThinPen(DarkRed));
+    Select(ColorBrush(White));
     const double right = question == 3 ? 420 : 440;
     DrawRectangle(DevX(10), Trunc(Answers.top), DevX(right), Trunc(ScreenHeight - 30 * Sy()));
     DrawQuiz13_9Picture(question);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     ChosenBox = 0;
     PairedBox = 0;
     for (int b = 1; b <= Quiz13_9Boxes(question); ++b) Quiz13_9StageBox(question, 2, b);

@@ -192,8 +192,8 @@ const BoxGeometry Geometry[5] = {
 
 void DrawStageBox(int question, const Stage& stage, int mode, int b) {
     const BoxGeometry& g = Geometry[question];
-    Select(ThinPen(1));
-    if (mode == 0) Select(ColorBrush(14));
+    Select(ThinPen(DarkRed));
+    if (mode == 0) Select(ColorBrush(White));
     else if (mode == 1) Select(HighlightBrush);
     const double top = g.top0 * Sy() + g.pitch * b * Sy();
     DrawRoundRectangle(DevX(g.left), Trunc(top), DevX(g.right), Trunc(top + g.height * Sy()), Trunc(20 * Sx()),
@@ -215,7 +215,7 @@ void DrawStageBox(int question, const Stage& stage, int mode, int b) {
         if (made) ReleaseFont();
     }
     if (stage.rule) {
-        Select(ThinPen(0));
+        Select(ThinPen(Black));
         DrawLine(605 * Sx(), base + 2 * Sy(), 605 * Sx(), base + 45 * Sy());
     }
 }

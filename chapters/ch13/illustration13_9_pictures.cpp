@@ -52,26 +52,26 @@ void Pentagon() {
     const Pt p3 = Meet(d2, Slope(c2, d2), p1, km);
     const Pt d1 = OnLineAtX(c1, Slope(c1, p3), d2.x);
 
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     Line(Dev(p1), Dev(p2));
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Path({Dev(a2), Dev(p1), Dev(a1)});
     Path({Dev(c2), Dev(p2), Dev(c1)});
     Path({Dev(e2), Dev(p4), Dev(a1)});
     Path({Dev(d2), Dev(p3), Dev(c1)});
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(ButtonBrush);
     Polygon5({a2, b2, c2, d2, e2});
     Polygon5({a1, b1, c1, d1, e1});
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     Line(Dev(e2), Dev(e1));
     Line(Dev(d2), Dev(d1));
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(Dev(20, 310), Dev(425, 310));
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Dots({Dev(a2), Dev(a1), Dev(b2), Dev(b1), Dev(c2), Dev(c1), Dev(e2), Dev(d2), Dev(e1), Dev(d1)}, 2);
-    Select(ThinPen(5));
+    Select(ThinPen(Purple));
     Dots({Dev(p1), Dev(p2), Dev(p4), Dev(p3)}, 2);
     TagsAt(18, 0, 0, {{{25, 290}, 0, 0, "X"}});
     TagsAt(18, 0, 3,
@@ -112,30 +112,30 @@ void PrincipalDirections() {
     const Pt sign = Midpoint(s3, mid);
     const Pt nEnd = {mid.x + 1.4 * (o.x - mid.x), mid.y + 1.4 * (o.y - mid.y)};
 
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     Line(Dev(m1), Dev(m2));
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     Line(Dev(a), Dev(a1));
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Dev(mid), Dev(nEnd));
     EllipseOutline(Dev(o), Sx(r), Sy(r));
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Path({Dev(b), Dev(a), Dev(c), Dev(a1), Dev(b)});
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     Dots({Dev(a), Dev(a1)});
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dots({Dev(mid), Dev(o)});
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dots({Dev(b), Dev(c)});
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     for (const Pt& q : {Midpoint(a, mid), Midpoint(a1, mid)}) Line(Dev(q.x - 7, q.y), Dev(q.x + 7, q.y));
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     Path({Dev(s2), Dev(s3), Dev(s1)});
     Dots({Dev(sign)}, 2);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     TagsAt(18, 0, 3,
            {{a, -8, -22, "A"},
             {a1, -12, 5, "A'"},
@@ -181,9 +181,9 @@ void CylinderSection() {
     const Pt five2 = OnLineAtX(c2, ka2, five1.x), fifteen2 = OnLineAtX(c2, ka2, fifteen1.x);
     const Pt mLow = OnLineAtX(p, km, t.x - 55 * k), mHigh = OnLineAtX(p, km, p.x + 125 * k);
 
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(Dev(20, axisY), Dev(430, axisY));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline(Dev(c1), Sx(R), Sy(R));
     Path({Dev(256, axisY), Dev(256, top), Dev(400, top), Dev(400, axisY), Dev(256, axisY)});
     Path({Dev(f), Dev(p), Dev(h)});
@@ -195,41 +195,41 @@ void CylinderSection() {
     Select(AxisPen);
     Line(Dev(328, top - 10), Dev(328, c1.y + R + 10));
     Line(Dev(328 - R - 10, c1.y), Dev(328 + R + 10, c1.y));
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Dev(three1), Dev(one1));
     Line(Dev(one2), Dev(three2));
     Line(Dev(one2), Dev(t));
     Line(Dev(one1), Dev(t));
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     Line(Dev(mLow), Dev(mHigh));
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     Line(Dev(one1), Dev(one1.x, 360));
     Line(Dev(one2), Dev(one2.x, 345));
     Line(Dev(four1), Dev(four2));
     Line(Dev(five1), Dev(five2));
-    Select(ThickPen(2));
+    Select(ThickPen(DarkGreen));
     Line(Dev(c1), Dev(c2));
     Line(Dev(mid), Dev(o));
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     EllipseOutline(Dev(o), Sx(ro), Sy(ro));
     Path({Dev(b), Dev(c2), Dev(a)});
     Path({Dev(b), Dev(c1), Dev(a)});
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     Line(Dev(five2), Dev(fifteen2));
     Line(Dev(four2), Dev(twelve2));
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     const double q1 = (mid.y + c2.y) / 2, q2 = (c1.y + mid.y) / 2;
     Line(Dev(322, q1 + 9), Dev(334, q1 + 13));
     Line(Dev(322, q2 - 2), Dev(334, q2 + 2));
     Path({Dev(four2), Dev(four2.x + 10, four2.y + 30), Dev(four2.x + 26, four2.y + 30)});
     Path({Dev(five2), Dev(five2.x - 20, five2.y - 40), Dev(five2.x - 5, five2.y - 40)});
-    Select(ColorBrush(14));
-    Select(ThinPen(9));
+    Select(ColorBrush(White));
+    Select(ThinPen(Red));
     Dots({Dev(p), Dev(t), Dev(mid), Dev(o), Dev(a), Dev(b), Dev(four1), Dev(five1), Dev(four2), Dev(five2),
           Dev(twelve2), Dev(fifteen2)});
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dots({Dev(c1), Dev(one1), Dev(one2), Dev(c2), Dev(three1), Dev(two1), Dev(three2), Dev(two2)});
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     DrawCircle((one2.x + 2) * Sx(), (one2.y + 13) * Sy(), 9 * Sy());
     DrawCircle((c2.x + 60) * Sx(), (c2.y - 40) * Sy(), 10 * Sy());
     TagsAt(19, 0, 3,
@@ -270,5 +270,5 @@ void DrawQuiz13_9Picture(int question) {
     case 4: CylinderSection(); break;
     default: break;
     }
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
 }

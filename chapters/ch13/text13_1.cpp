@@ -182,8 +182,8 @@ void Text13_1Page4() { PrintPage(Page4); }
 // the figure first; the white pen and brush stay selected.
 void Text13_1Page5() {
     if (TextHidden) return;
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(0, 0, ScreenWidth, Trunc(169 * ScaleY));
     DrawRectangle(Trunc(525 * ScaleX), 0, ScreenWidth, Trunc(340 * ScaleY));
     PrintPage(Page5);
@@ -192,8 +192,8 @@ void Text13_1Page5() {
 // Erases the text band first; the white pen and brush stay selected.
 void Text13_1Page6() {
     if (TextHidden == 1) return;
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(0, 0, ScreenWidth, Trunc(160 * ScaleY));
     PrintPage(Page6);
 }

@@ -8,11 +8,11 @@
 
 namespace {
 
-constexpr CardStroke WhiteBrush = SelectStroke(ColorBrush(14));
-constexpr CardStroke WhitePenAndBrush = SelectStroke('w', ColorBrush(14));
-constexpr CardStroke MarkerBrush = SelectStroke(ColorBrush(4), ColorBrush(9));
-constexpr CardStroke DashDotStrokes = SelectStroke(DashDotPen(12), DashDotPen(9));
-constexpr CardStroke BlueThinPen = SelectStroke(ThinPen(4), ThinPen(9));
+constexpr CardStroke WhiteBrush = SelectStroke(ColorBrush(White));
+constexpr CardStroke WhitePenAndBrush = SelectStroke('w', ColorBrush(White));
+constexpr CardStroke MarkerBrush = SelectStroke(ColorBrush(DarkBlue), ColorBrush(Red));
+constexpr CardStroke DashDotStrokes = SelectStroke(DashDotPen(Blue), DashDotPen(Red));
+constexpr CardStroke BlueThinPen = SelectStroke(ThinPen(DarkBlue), ThinPen(Red));
 
 const CardStroke Sketch1[] = {
     WhiteBrush,
@@ -220,16 +220,16 @@ void Card14_10() {
     const double cx = 130 * ScaleX, cy = 683 * ScaleY - ScrollPixels, r = 30 * ScaleY;
     const int yb = Trunc(cy - r - 5 * ScaleY);
     const int apex = Trunc(yb - 60 * ScaleY);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     UseCardPen('T', hovered);
     const POINT cone[3] = {{Trunc(cx - r), yb}, {Trunc(cx + r), yb}, {Trunc(cx), apex}};
     DrawPolygon(cone, 3);
     DrawCircle(cx, cy, r);
-    Select(hovered ? ColorBrush(9) : ColorBrush(4));
+    Select(hovered ? ColorBrush(Red) : ColorBrush(DarkBlue));
     UseCardPen('t', hovered);
     DrawLine(25 * ScaleX, yb, 240 * ScaleX, yb);
     DrawCircle(cx, cy, 1.5 * ScaleY);
-    Select(hovered ? DashDotPen(9) : DashDotPen(12));
+    Select(hovered ? DashDotPen(Red) : DashDotPen(Blue));
     DrawLine(Trunc(cx - r) - 10 * ScaleX, cy, Trunc(cx + r) + 10 * ScaleX, cy);
     DrawLine(cx, cy + r + 3 * ScaleY, cx, apex - 5 * ScaleY);
 }

@@ -9,8 +9,10 @@
 namespace {
 
 // 14.19 draws its triangle, 14.22 its thin lines in dark blue while idle.
-constexpr CardPens DarkBlueThick = {ThinPen(9), ThinPen(15), ThickPen(9), ThickPen(4), ColorBrush(14), ColorBrush(14)};
-constexpr CardPens DarkBlueThin = {ThinPen(9), ThinPen(4), ThickPen(9), ThickPen(15), ColorBrush(14), ColorBrush(14)};
+constexpr CardPens DarkBlueThick = {ThinPen(Red),       ThinPen(Violet),   ThickPen(Red),
+                                    ThickPen(DarkBlue), ColorBrush(White), ColorBrush(White)};
+constexpr CardPens DarkBlueThin = {ThinPen(Red),     ThinPen(DarkBlue), ThickPen(Red),
+                                   ThickPen(Violet), ColorBrush(White), ColorBrush(White)};
 
 // clang-format off
 const CardStroke Sketch18[] = {

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr CardStroke WhiteBrush = SelectStroke(ColorBrush(14));
+constexpr CardStroke WhiteBrush = SelectStroke(ColorBrush(White));
 
 const CardStroke Sketch38[] = {
     WhiteBrush,

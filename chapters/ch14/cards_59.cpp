@@ -11,7 +11,7 @@ namespace {
 
 // The hidden edge of a prism or pyramid: the dashed pen, red (223) on the
 // hovered card, blue (220) otherwise.
-constexpr CardStroke DashedStrokes = SelectStroke(DashedPen(12), DashedPen(9));
+constexpr CardStroke DashedStrokes = SelectStroke(DashedPen(Blue), DashedPen(Red));
 
 const CardStroke Sketch59[] = {
     {'T', 'G', 4, {350, 3495, 436, 3495, 436, 3457, 369, 3457}},

@@ -7,11 +7,11 @@
 
 namespace {
 
-constexpr CardStroke WhiteBrush = SelectStroke(ColorBrush(14));
+constexpr CardStroke WhiteBrush = SelectStroke(ColorBrush(White));
 // Axes and centre lines: dash-dot, red when hovered, blue otherwise.
-constexpr CardStroke DashDot = SelectStroke(DashDotPen(12), DashDotPen(9));
+constexpr CardStroke DashDot = SelectStroke(DashDotPen(Blue), DashDotPen(Red));
 // The hidden edge of card 14.81: dashed.
-constexpr CardStroke Dashed = SelectStroke(DashedPen(12), DashedPen(9));
+constexpr CardStroke Dashed = SelectStroke(DashedPen(Blue), DashedPen(Red));
 
 const CardStroke Sketch79[] = {
     {'T', 'L', 2, {188, 4797, 111, 4713}},

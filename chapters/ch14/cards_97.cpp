@@ -13,7 +13,7 @@ namespace {
 
 // The dash-dot centre lines of a card: red when hovered, bright blue
 // otherwise.
-constexpr CardStroke CentrePen = SelectStroke(DashDotPen(12), DashDotPen(9));
+constexpr CardStroke CentrePen = SelectStroke(DashDotPen(Blue), DashDotPen(Red));
 
 const CardStroke Sketch97[] = {
     {'T', 'C', 0, {174, 5835, 26}},
@@ -70,7 +70,7 @@ const CardStroke Sketch101[] = {
     {'T', 'G', 3, {340, 6034, 390, 6034, 409, 5972}},
     {0, 'G', 4, {340, 6070, 362, 6046, 390, 6061, 409, 6113}},
     {0, 'L', 2, {409, 6113, 362, 6046}},
-    SelectStroke(DashedPen(12), DashedPen(9)),
+    SelectStroke(DashedPen(Blue), DashedPen(Red)),
     {0, 'L', 2, {362, 6034, 409, 5972}},
     {0, 'L', 2, {340, 6070, 390, 6061}},
     {'t', 'L', 2, {409, 6113, 409, 5972}},
@@ -107,7 +107,7 @@ const CardStroke Sketch104[] = {
     {'t', 'L', 2, {360, 6227, 360, 6287}},
     {0, 'L', 2, {420, 6155, 420, 6287}},
     {0, 'M', 4, {360, 6287, 360, 6227, 420, 6287, 420, 6155}},
-    SelectStroke(ColorBrush(14)),
+    SelectStroke(ColorBrush(White)),
 };
 
 // clang-format off
@@ -123,14 +123,15 @@ const CardStroke Sketch106[] = {
 
 // Red when hovered; otherwise a dark blue thick pen, a violet thin one and
 // dark blue marks, on the white brush afterwards.
-constexpr CardPens BluePens107 = {ThinPen(9), ThinPen(15), ThickPen(9), ThickPen(4), ColorBrush(9), ColorBrush(4)};
+constexpr CardPens BluePens107 = {ThinPen(Red),       ThinPen(Violet), ThickPen(Red),
+                                  ThickPen(DarkBlue), ColorBrush(Red), ColorBrush(DarkBlue)};
 // clang-format off
 const CardStroke Sketch107[] = {
     {'T', 'L', 2, {408, 6471, 450, 6422}},
     {0, 'L', 2, {408, 6330, 450, 6393}},
     {'t', 'L', 2, {380, 6429, 380, 6362}},
     {0, 'M', 2, {380, 6429, 380, 6362}},
-    SelectStroke(ColorBrush(14)),
+    SelectStroke(ColorBrush(White)),
 };
 // clang-format on
 
@@ -183,7 +184,7 @@ const CardStroke Sketch111[] = {
 // clang-format on
 
 // The white brush only: a card without a sketch.
-const CardStroke NoSketch[] = {SelectStroke(ColorBrush(14))};
+const CardStroke NoSketch[] = {SelectStroke(ColorBrush(White))};
 
 }  // namespace
 
@@ -241,8 +242,8 @@ void Card14_105() {
         put(171, 650 + sign * rho, cut);
         put(172, 650, 6220.6);
     };
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     for (double sign : {-1.0, 1.0}) {
         half(sign);
         FillPointPath(outline.data(), 173);
@@ -254,7 +255,7 @@ void Card14_105() {
     const double b1 = 6226.55 + h / 4, b2 = 6226.55 + h / 2, b3 = 6226.55 + 3 * h / 4;
     DrawRectangle(Trunc(CardX(650 - band(b1))), Trunc(CardY(6220.6)), Trunc(CardX(650 + band(b1))), Trunc(CardY(b1)));
     DrawRectangle(Trunc(CardX(650 - band(b3))), Trunc(CardY(b2)), Trunc(CardX(650 + band(b3))), Trunc(CardY(b3)));
-    Select(hovered ? ThickPen(9) : ThickPen(15));
+    Select(hovered ? ThickPen(Red) : ThickPen(Violet));
     for (double sign : {-1.0, 1.0}) {
         double d = 0;
         put(0, 650, 6226.55);
@@ -279,9 +280,9 @@ void Card14_105() {
     chain({{chordL, top}, {chordL, jl.y}, jl});
     chain({{chordR, top}, {chordR, jl.y}, jr});
     for (double y : {b1, b2, b3}) chain({{650 - band(y), y}, {650 + band(y), y}});
-    Select(hovered ? DottedPen(9) : DottedPen(12));
+    Select(hovered ? DottedPen(Red) : DottedPen(Blue));
     chain({{chordL, top}, {chordR, top}});
-    Select(hovered ? DashDotPen(9) : DashDotPen(12));
+    Select(hovered ? DashDotPen(Red) : DashDotPen(Blue));
     chain({{650, 6146.58}, {650, 6297}});
     chain({{jl.x - 5, cy}, {jr.x + 5, cy}});
     chain({{jl.x - 10, cut}, {jr.x + 10, cut}});

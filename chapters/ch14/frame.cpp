@@ -10,7 +10,7 @@
 
 void DegreeSign(double x, double y, double r, Pen pen) {
     Select(pen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     DrawCircle(Sx(x), Sy(y), Sy(r));
 }
 
@@ -54,7 +54,7 @@ void FreeCurve7(std::initializer_list<POINT> points) {
 
 // ------------------------------------------- dimensions with two arrowheads
 void DimensionArrows(Pt from, int sideFrom, Pt to, int sideTo, double k, double length) {
-    Line(ThinPen(0), from, to);
+    Line(ThinPen(Black), from, to);
     DrawArrowHead(from.x, from.y, k, length, sideFrom, 2);
     DrawArrowHead(to.x, to.y, k, length, sideTo, 2);
 }
@@ -68,7 +68,7 @@ void SphereCentreLines(int c, double r, Pen pen) {
 
 void GivenLinesAB(const Drawing& front, const Drawing& plan) {
     enum : int { LineAStart, LineAEnd, LineBStart, LineBEnd };  // the entries the problems keep a and b in
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     front.Line(LineAStart, LineAEnd);
     plan.Line(LineAStart, LineAEnd);
     front.Line(LineBStart, LineBEnd);

@@ -30,14 +30,14 @@ constexpr COLORREF GivenBlue = BlueText;
 
 // The separator under a statement: ThinPen 4 from design
 // (x0, y) to the right edge of the client, for a description's `rule`.
-constexpr SeparatorRule StatementRule(double x0, double y) { return {x0, y, ThinPen(4)}; }
+constexpr SeparatorRule StatementRule(double x0, double y) { return {x0, y, ThinPen(DarkBlue)}; }
 
 // The yellow source box (ThinPen 11 and ColorBrush 11)
 // over a statement, for a description's `box`.  After it the page selects
 // ColorBrush 14 (white) again, so that the marks the step draws
 // next are white as every step of these problems expects, not yellow.
 constexpr PageBox SourceBox(double x1, double y1, double x2, double y2) {
-    return {x1, y1, x2, y2, ThinPen(11), ColorBrush(11), ColorBrush(14)};
+    return {x1, y1, x2, y2, ThinPen(Yellow), ColorBrush(Yellow), ColorBrush(White)};
 }
 // The box of the statements of 14.107 to 14.112, at the column's top right.
 constexpr PageBox TopRightSourceBox = SourceBox(725, 5, 787, 25);
@@ -45,7 +45,7 @@ constexpr PageBox TopRightSourceBox = SourceBox(725, 5, 787, 25);
 // A degree sign: a ring of radius r design units (times ScaleY) about the
 // design point (x, y), in the palette pen (ThinPen 0 by default)
 // filled with the white brush (ColorBrush 14); both stay selected.
-void DegreeSign(double x, double y, double r = 3, Pen pen = ThinPen(0));
+void DegreeSign(double x, double y, double r = 3, Pen pen = ThinPen(Black));
 
 // ------------------------------------------------- the two-view drawing
 // The corners of the right-angle sign at vertex v (device pixels) between
@@ -83,7 +83,7 @@ RightAngleCorners CornersIntoTable(const Drawing& view, int v, SignLeg first, Si
 // A leader from the device point p to p + (dx1, dy1) and on to
 // p + (dx2, dy2) (the shelf under its label), offsets in design units, in
 // the palette pen (ThinPen 0 by default), left selected.
-void LeaderShelf(Pt p, double dx1, double dy1, double dx2, double dy2, Pen pen = ThinPen(0));
+void LeaderShelf(Pt p, double dx1, double dy1, double dx2, double dy2, Pen pen = ThinPen(Black));
 
 // ------------------------------------------------- free curves of seven points
 // A design point as a whole device point, (trunc(x ScaleX), trunc(y ScaleY)),
@@ -133,45 +133,45 @@ void StoreDevicePoints(POINT* into, std::initializer_list<Pt> design);
 // ------------------------------------------------------------ pen roles
 // The roles the problems give their pens, one pen each throughout the
 // chapter; a problem whose pen of a role differs names it otherwise.
-constexpr Pen ArcPen = ThinPen(9);
-constexpr Pen AuxPen = ThickPen(6);
-constexpr Pen AxisPen = DashDotPen(0);
-constexpr Pen BisectorPen = ThickPen(6);
-constexpr Pen CentreLine = DashDotPen(0);
-constexpr Pen CirclePen = ThickPen(6);
-constexpr Pen ConePen = ThickPen(6);
-constexpr Pen DepthPen = ThickPen(10);
-constexpr Pen DotPen = ThinPen(4);
-constexpr Pen EdgePen = ThickPen(4);
-constexpr Pen ErasePen = ThickPen(14);
-constexpr Pen FacePen = ThickPen(6);
-constexpr Pen FigurePen = ThickPen(4);
-constexpr Pen FrontalPen = ThickPen(5);
-constexpr Pen GammaPen = ThickPen(6);
-constexpr Pen GivenPen = ThickPen(4);
-constexpr Pen HeightPen = ThickPen(10);
-constexpr Pen HiddenPen = DashedPen(12);
-constexpr Pen HorizontalPen = ThickPen(5);
-constexpr Pen LegPen = ThickPen(2);
-constexpr Pen LevelPen = ThickPen(6);
-constexpr Pen LinePen = ThickPen(6);
+constexpr Pen ArcPen = ThinPen(Red);
+constexpr Pen AuxPen = ThickPen(Teal);
+constexpr Pen AxisPen = DashDotPen(Black);
+constexpr Pen BisectorPen = ThickPen(Teal);
+constexpr Pen CentreLine = DashDotPen(Black);
+constexpr Pen CirclePen = ThickPen(Teal);
+constexpr Pen ConePen = ThickPen(Teal);
+constexpr Pen DepthPen = ThickPen(Green);
+constexpr Pen DotPen = ThinPen(DarkBlue);
+constexpr Pen EdgePen = ThickPen(DarkBlue);
+constexpr Pen ErasePen = ThickPen(White);
+constexpr Pen FacePen = ThickPen(Teal);
+constexpr Pen FigurePen = ThickPen(DarkBlue);
+constexpr Pen FrontalPen = ThickPen(Purple);
+constexpr Pen GammaPen = ThickPen(Teal);
+constexpr Pen GivenPen = ThickPen(DarkBlue);
+constexpr Pen HeightPen = ThickPen(Green);
+constexpr Pen HiddenPen = DashedPen(Blue);
+constexpr Pen HorizontalPen = ThickPen(Purple);
+constexpr Pen LegPen = ThickPen(DarkGreen);
+constexpr Pen LevelPen = ThickPen(Teal);
+constexpr Pen LinePen = ThickPen(Teal);
 constexpr Pen LinkPen = EmeraldPen;
-constexpr Pen MarkPen = ThinPen(4);
-constexpr Pen PlanePen = ThickPen(5);
-constexpr Pen PointPen = ThinPen(4);
-constexpr Pen PurpleHeightPen = ThickPen(5);
-constexpr Pen PurpleLegPen = ThickPen(5);
-constexpr Pen PurpleLevelPen = ThickPen(5);
-constexpr Pen RadiusPen = ThickPen(9);
-constexpr Pen RedBisectorPen = ThickPen(9);
-constexpr Pen RedSoughtPen = ThickPen(9);
-constexpr Pen SectionPen = ThickPen(5);
-constexpr Pen SidePen = ThickPen(4);
-constexpr Pen SignPen = ThinPen(0);
-constexpr Pen SoughtPen = ThickPen(6);
-constexpr Pen SquarePen = ThickPen(9);
-constexpr Pen TealFrontalPen = ThickPen(6);
-constexpr Pen TealPlanePen = ThickPen(6);
-constexpr Pen ThickLinkPen = ThickPen(10);
-constexpr Pen ThinLink = ThinPen(10);
-constexpr Pen TickPen = ThickPen(0);
+constexpr Pen MarkPen = ThinPen(DarkBlue);
+constexpr Pen PlanePen = ThickPen(Purple);
+constexpr Pen PointPen = ThinPen(DarkBlue);
+constexpr Pen PurpleHeightPen = ThickPen(Purple);
+constexpr Pen PurpleLegPen = ThickPen(Purple);
+constexpr Pen PurpleLevelPen = ThickPen(Purple);
+constexpr Pen RadiusPen = ThickPen(Red);
+constexpr Pen RedBisectorPen = ThickPen(Red);
+constexpr Pen RedSoughtPen = ThickPen(Red);
+constexpr Pen SectionPen = ThickPen(Purple);
+constexpr Pen SidePen = ThickPen(DarkBlue);
+constexpr Pen SignPen = ThinPen(Black);
+constexpr Pen SoughtPen = ThickPen(Teal);
+constexpr Pen SquarePen = ThickPen(Red);
+constexpr Pen TealFrontalPen = ThickPen(Teal);
+constexpr Pen TealPlanePen = ThickPen(Teal);
+constexpr Pen ThickLinkPen = ThickPen(Green);
+constexpr Pen ThinLink = ThinPen(Green);
+constexpr Pen TickPen = ThickPen(Black);

@@ -136,7 +136,7 @@ void NewView(int into, Pt foot, double z) {
 }
 
 void LineA() {
-    f.Line(ThickPen(4), LineAStart, LineAEnd);
+    f.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
     h.Line(LineAStart, LineAEnd);
 }
 void LabelsOfLineA() {
@@ -151,7 +151,7 @@ void TrianglesAtC1C2() {
     f.Path({A, C2, B});
 }
 void TriangleMarks() {
-    h.Dots(ThinPen(4), ColorBrush(14), {C1}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {C1}, FloatScaled{3});
     f.Dots({C1}, FloatScaled{3});
     h.Dots({C2}, FloatScaled{3});
     f.Dots({C2}, FloatScaled{3});
@@ -180,11 +180,11 @@ void Step0() {
     StoreAxisPoint(LineAEnd, 710, 170, 65);
     StoreAxisPoint(A, 599, 39, 152);
     StoreAxisPoint(B, 700, 129, 40);
-    Line(ThinPen(0), {Sx(470), OriginY}, {double(ScreenWidth), OriginY});
+    Line(ThinPen(Black), {Sx(470), OriginY}, {double(ScreenWidth), OriginY});
     LineA();
     f.Line(A, B);
     h.Line(A, B);
-    h.Dots(ThinPen(4), ColorBrush(14), {A}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, FloatScaled{3});
     f.Dots({A}, FloatScaled{3});
     h.Dots({B}, FloatScaled{3});
     f.Dots({B}, FloatScaled{3});
@@ -202,7 +202,7 @@ void Step1() {
     tx[O] = (tx[A] + tx[B]) / 2;
     ty[O] = (ty[A] + ty[B]) / 2;
     tz[O] = (tz[A] + tz[B]) / 2;
-    f.Dots(ThinPen(9), ColorBrush(14), {O}, FloatScaled{3});
+    f.Dots(ThinPen(Red), ColorBrush(White), {O}, FloatScaled{3});
     h.Dots({O}, FloatScaled{3});
     Labels(FloatScaled{20}, 3, {{tx[O], ty[O], 4, 0, "O'"}, {tx[O], tz[O], 3, 0, "O''"}});
     Text14_1Page2();
@@ -210,10 +210,10 @@ void Step1() {
 
 // The height difference of A and B, carried to the right at x 770.
 void Step2() {
-    Line(ThinPen(2), f.At(A), {Sx(770), tz[A]});
+    Line(ThinPen(DarkGreen), f.At(A), {Sx(770), tz[A]});
     Line(f.At(B), {Sx(770), tz[B]});
-    f.Dots(ThinPen(4), ColorBrush(14), {A, B}, FloatScaled{3});
-    Line(ThickPen(13), {Sx(770), tz[A]}, {Sx(770), tz[B]});
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B}, FloatScaled{3});
+    Line(ThickPen(Magenta), {Sx(770), tz[A]}, {Sx(770), tz[B]});
     Text14_1Page3();
 }
 
@@ -230,27 +230,27 @@ void Step3() {
     const Pt p3 = IntersectLineCircle(p1.x, p1.y, Sy(13), p1.x, p1.y, k).a;
     const Pt p4 = {(p1.x + p2.x) / 2, (p1.y + p2.y) / 2};
     const Pt m = {(tx[A] + bStar.x) / 2, (ty[A] + bStar.y) / 2};
-    Line(ThickPen(13), h.At(B), bStar);
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Line(ThickPen(Magenta), h.At(B), bStar);
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     Tick({Sx(770), t}, -8, -3, 8, 3);
     Tick(q, -6, 2, 8, -2);
     Path({p1, p3, p2});
     Dot(p4.x + Sx(1), p4.y + Sy(1), 2);
     Path({m, {m.x + Sx(50), m.y + Sy(50)}, {m.x + Sx(90), m.y + Sy(50)}});
-    Line(ThickPen(6), h.At(A), bStar);
-    h.Dots(ThinPen(4), ColorBrush(14), {A, B}, FloatScaled{3});
+    Line(ThickPen(Teal), h.At(A), bStar);
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B}, FloatScaled{3});
     Labels(FloatScaled{20}, 3, {{m.x, m.y, 55, 30, "|AB|"}});
 }
 
 void Step4() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     f.Circle(O, SphereRadius);
     h.Circle(O, SphereRadius);
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(Trunc(Sx(590)), Trunc(OriginY), Trunc(Sx(700)), Trunc(OriginY + Sy(5)));
-    Line(ThinPen(0), {Sx(470), OriginY}, {double(ScreenWidth), OriginY});
+    Line(ThinPen(Black), {Sx(470), OriginY}, {double(ScreenWidth), OriginY});
 }
 
 // The new axis X1 parallel to a', its name turned with it.
@@ -259,7 +259,7 @@ void Step5() {
     AxisStart = {Sx(460), OriginY + Sy(140)};
     AxisEnd.y = Sy(480);
     AxisEnd.x = (Sy(480) - AxisStart.y) / PlanA + AxisStart.x;
-    Line(ThinPen(0), AxisStart, AxisEnd);
+    Line(ThinPen(Black), AxisStart, AxisEnd);
     SelectFont(-205, Trunc(21 * ScaleY), 0, 0);
     Label(AxisStart.x, AxisStart.y, 0, -1, "X");
     ReleaseFont();
@@ -285,9 +285,9 @@ void Step6() {
     const Pt foot = FootOnX1(h.At(O));
     FootO = foot;
     NewView(ONew, foot, tz[O]);
-    Line(ThinPen(10), h.At(O), Pt{tx[O], OriginY});
+    Line(ThinPen(Green), h.At(O), Pt{tx[O], OriginY});
     Line(h.At(O), foot);
-    Line(ThinPen(9), f.At(O), Pt{tx[O], OriginY});
+    Line(ThinPen(Red), f.At(O), Pt{tx[O], OriginY});
     Line(foot, h.At(ONew));
     h.Dots({ONew}, FloatScaled{3});
     f.Dots({O}, FloatScaled{3});
@@ -304,18 +304,18 @@ void Step7() {
     band[1] = {Trunc(AxisEnd.x), Trunc(AxisEnd.y)};
     band[2] = {Trunc(AxisEnd.x), Trunc(AxisEnd.y - Sy(10))};
     band[3] = {Trunc(AxisStart.x), Trunc(AxisStart.y - Sy(10))};
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     h.Circle(ONew, SphereRadius);
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawPolygon(band, 4);
-    Line(ThinPen(10), h.At(O), FootO);
-    h.Dots(ThinPen(9), ColorBrush(14), {O}, FloatScaled{3});
-    Line(ThinPen(0), AxisStart, AxisEnd);
+    Line(ThinPen(Green), h.At(O), FootO);
+    h.Dots(ThinPen(Red), ColorBrush(White), {O}, FloatScaled{3});
+    Line(ThinPen(Black), AxisStart, AxisEnd);
 }
 
 void Step8() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     LinksOfO();
 }
 
@@ -325,16 +325,16 @@ void Step9() {
     NewView(LineAStartNew, foot0, tz[LineAStart]);
     const Pt foot1 = FootOnX1(h.At(LineAEnd));
     NewView(LineAEndNew, foot1, tz[LineAEnd]);
-    Line(ThinPen(10), h.At(LineAEnd), Pt{tx[LineAEnd], OriginY});
+    Line(ThinPen(Green), h.At(LineAEnd), Pt{tx[LineAEnd], OriginY});
     Line(h.At(LineAEnd), foot1);
     Line(h.At(LineAStart), Pt{tx[LineAStart], OriginY});
     Line(h.At(LineAStart), foot0);
-    Line(ThinPen(9), f.At(LineAEnd), Pt{tx[LineAEnd], OriginY});
+    Line(ThinPen(Red), f.At(LineAEnd), Pt{tx[LineAEnd], OriginY});
     Line(foot1, h.At(LineAEndNew));
     Line(f.At(LineAStart), Pt{tx[LineAStart], OriginY});
     Line(foot0, h.At(LineAStartNew));
-    h.Line(ThickPen(4), LineAStartNew, LineAEndNew);
-    f.Dots(ThinPen(4), ColorBrush(14), {LineAStart, LineAEnd}, FloatScaled{2});
+    h.Line(ThickPen(DarkBlue), LineAStartNew, LineAEndNew);
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAStart, LineAEnd}, FloatScaled{2});
     h.Dots({LineAStart, LineAEnd, LineAStartNew, LineAEndNew}, FloatScaled{2});
     Labels(FloatScaled{21}, 3, {{tx[LineAStartNew], ty[LineAStartNew], -7, 17, "a''"}});
     LabelBar(h.At(LineAStartNew), -8, 9, 17);
@@ -352,11 +352,11 @@ void Step10() {
     h.Set(SectionEndNew, onCircle2.b);
     h.Line(EmeraldPen, SectionEnd, SectionEndNew);
     h.Line(SectionStart, SectionStartNew);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     h.Circle(ONew, SectionRadius);
-    h.Line(ThickPen(4), LineAEnd, SectionEnd);
+    h.Line(ThickPen(DarkBlue), LineAEnd, SectionEnd);
     h.Line(LineAStartNew, LineAEndNew);
-    h.Dots(ThinPen(4), ColorBrush(14), {LineAStartNew, LineAEndNew, LineAEnd}, FloatScaled{2});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAStartNew, LineAEndNew, LineAEnd}, FloatScaled{2});
     NewLabelO("O ''");
 }
 
@@ -365,7 +365,7 @@ void Step11() {
                                                    ty[LineAStartNew], NewA);
     h.Set(C1New, onCircle.b);
     h.Set(C2New, onCircle.a);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(tx[C1New] - Sx(1), ty[C1New] - Sy(1), FloatScaled{3});
     Dot(tx[C2New] + Sx(1), ty[C2New] + Sy(1), FloatScaled{3});
     Labels(FloatScaled{20}, 3, {{tx[C1New], ty[C1New], 6, -20, "C ''"}, {tx[C2New], ty[C2New], 9, -17, "C ''"}});
@@ -386,7 +386,7 @@ void Step12() {
     Select(EmeraldPen);
     Path({h.At(C1New), h.At(C1), f.At(C1)});
     Path({h.At(C2New), h.At(C2), f.At(C2)});
-    h.Dots(ThinPen(4), ColorBrush(14), {C1}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {C1}, FloatScaled{3});
     f.Dots({C1}, FloatScaled{3});
     h.Dots({C2}, FloatScaled{3});
     f.Dots({C2}, FloatScaled{3});
@@ -394,19 +394,19 @@ void Step12() {
 }
 
 void Step13() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     TrianglesAtC1C2();
     TriangleMarks();
 }
 
 // The result alone: the drawing area wiped, the text column kept.
 void Step14() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(Trunc(Sx(425)), 0, ScreenWidth, ScreenHeight);
-    Line(ThinPen(0), {Sx(470), OriginY}, {double(ScreenWidth), OriginY});
+    Line(ThinPen(Black), {Sx(470), OriginY}, {double(ScreenWidth), OriginY});
     LineA();
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     TrianglesAtC1C2();
     f.Line(A, B);
     h.Line(A, B);
@@ -431,7 +431,7 @@ const double& SectionRadius14_1 = SectionRadius;
 
 void Text14_1Page1() {
     if (!PrintPage(Page1)) return;
-    Line(ThinPen(4), {Sx(30), Sy(93)}, {Sx(435), Sy(93)});
+    Line(ThinPen(DarkBlue), {Sx(30), Sy(93)}, {Sx(435), Sy(93)});
 }
 
 void Text14_1Page2() { PrintPage(Page2); }

@@ -107,7 +107,7 @@ enum : int { S, BaseLeft, BaseRight, ArcOnGenerator, ArcOnBase, N, FEnd, FStart,
              TickSN };
 // clang-format on
 
-void MarksS() { Dots(ThinPen(4), ColorBrush(14), {h.At(S), f.At(S)}, FloatScaled{3}); }
+void MarksS() { Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(S), f.At(S)}, FloatScaled{3}); }
 
 void Step0() {
     SetCaption("    14.10  Равнонаклонённая  к  плоскостям  проекций  касательная  к  конусу  плоскость");
@@ -119,10 +119,10 @@ void Step0() {
     tx[BaseLeft] = tx[S] - BaseRadius;
     tz[BaseLeft] = OriginY;
     tx[BaseRight] = tx[S] + BaseRadius;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Path({f.At(S), f.At(BaseLeft), {tx[BaseRight], tz[BaseLeft]}, f.At(S)});
     EllipseOutline({tx[S], ty[S]}, BaseRadius);
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     Line({tx[BaseLeft] - Sx(10), ty[S]}, {tx[BaseRight] + Sx(10), ty[S]});
     Line({tx[S], tz[S] - Sy(2)}, {tx[S], tz[BaseLeft] + Sy(10)});
     Line({tx[S], ty[S] - BaseRadius - Sy(10)}, {tx[S], ty[S] + BaseRadius + Sy(10)});
@@ -136,8 +136,8 @@ void Step1() {
     Generator = f.Slope(S, BaseLeft);
     f.Set(ArcOnGenerator, PointAlong(f.At(BaseLeft), Generator, Sy(25), LargerX));
     f.Set(ArcOnBase, PointAlong(f.At(BaseLeft), 0, Sy(25), LargerX));
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     const double r = Sy(25);
     DrawArc(CurveBox::AboutDevice({tx[BaseLeft], tz[BaseLeft]}, r, r), {tx[ArcOnBase], tz[ArcOnBase]},
             {tx[ArcOnGenerator], tz[ArcOnGenerator]});
@@ -157,8 +157,8 @@ void Step2() {
     f.Set(N, IntersectLineCircle(tx[S], tz[S], NormalLength, 0, tz[S] - BaseRadius, 0).b);
     ty[N] = ty[S] + BaseRadius;
     f.Set(TickSN, (tx[S] + tx[N]) / 2, (tz[S] + tz[N]) / 2);
-    f.Line(ThickPen(4), S, N);
-    Select(ThinPen(0));
+    f.Line(ThickPen(DarkBlue), S, N);
+    Select(ThinPen(Black));
     const double dx = tx[S] - Sx(55);
     Line({dx, tz[S]}, {dx, tz[N]});
     Line({tx[S] - Sx(60), tz[S]}, f.At(S));
@@ -170,7 +170,7 @@ void Step2() {
             {tx[S], tz[BaseLeft]}, {tx[N], tz[N]});
     Line({tx[S] - Sx(6), tz[S] + Sy(123)}, {tx[S] + Sx(6), tz[S] + Sy(120)});
     Line(MovedBy(f.At(TickSN), -6, -5), MovedBy(f.At(TickSN), 6, 5));
-    Dots(ThinPen(4), ColorBrush(14), {f.At(S), f.At(N)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(S), f.At(N)}, FloatScaled{3});
     SelectFont(900, Trunc(19 * ScaleY), 0, 3);
     TextAt(Trunc(tx[S] - Sx(75)), Trunc(tz[S] - Sy(40)), "R");
     ReleaseFont();
@@ -179,9 +179,9 @@ void Step2() {
 }
 
 void Step3() {
-    h.Line(ThickPen(4), S, N);
-    Line(ThinPen(2), f.At(N), h.At(N));
-    Select(ThinPen(4));
+    h.Line(ThickPen(DarkBlue), S, N);
+    Line(ThinPen(DarkGreen), f.At(N), h.At(N));
+    Select(ThinPen(DarkBlue));
     Dots({h.At(S), f.At(N), h.At(N)}, FloatScaled{3});
     Labels(FloatScaled{19}, 3, {{tx[N], ty[N], 8, -10, "N '"}});
 }
@@ -194,7 +194,7 @@ void Step4() {
     f.Set(FEnd, PointAlong(f.At(S), -1 / FrontSlopeNormal, NormalLength - Sy(15), LargerX));
     RightAngleSign(CornersOnRoots(f.At(S), -1 / FrontSlopeNormal, FrontSlopeNormal, 13, {SmallerX, LargerX, LargerX}),
                    Sy(2));
-    f.Line(ThickPen(9), FStart, FEnd);
+    f.Line(ThickPen(Red), FStart, FEnd);
     Line({tx[FStart] - Sx(30), ty[S]}, {tx[FEnd] + Sx(30), ty[S]});
     MarksS();
     Labels(FloatScaled{19}, 3,
@@ -208,7 +208,7 @@ void Step5() {
     h.Set(HEnd, PointAlong(h.At(S), -1 / PlanSlopeNormal, BaseRadius + Sy(20), LargerX));
     RightAngleSign(CornersOnRoots(h.At(S), -1 / PlanSlopeNormal, PlanSlopeNormal, 13, {SmallerX, LargerX, LargerX}),
                    Sy(2));
-    h.Line(ThickPen(9), HStart, HEnd);
+    h.Line(ThickPen(Red), HStart, HEnd);
     Line({tx[HStart], tz[S]}, {tx[HEnd] + Sx(50), tz[S]});
     MarksS();
     Labels(FloatScaled{19}, 3, {{tx[HEnd] + Sx(40), tz[S] - Sy(20), 0, 0, "h''"}, {tx[HEnd], ty[HEnd], -15, 35, "h'"}});

@@ -38,7 +38,7 @@ double S4;  // k'
 
 // The sphere in both views with its centre lines, and the frontal f.
 void GivenSphereAndLineF() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     h.Circle(O, R);
     v.Circle(O, R);
     h.Line(F1, F2);
@@ -82,7 +82,7 @@ void Step0() {
     Select(LinkPen);
     Line(h.At(F1), v.At(F1));
     Line(v.At(A), Dev(tx[A], tz[A] + 20));
-    Dots(ThinPen(4), NoBrush, {h.At(F1), v.At(F1), v.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(F1), v.At(F1), v.At(A)}, FloatScaled{3});
     LabelsOfSphereAndF();
     Text14_100Page1();
 }
@@ -92,10 +92,10 @@ void Step1() {
     const double alpha = Radians(65);
     h.Set(L1, tx[O] - std::cos(alpha) * Rd, tz[O] - std::sin(alpha) * Rd);
     h.Set(L2, tx[O] - std::cos(alpha) * (Rd + 30), tz[O] - std::sin(alpha) * (Rd + 30));
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     v.Circle(O, Rd);
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     Path({h.At(L1), h.At(L2), {Sx(tx[L2] - 50), h.Y(L2)}});
     DrawArrowHead(h.X(L1), h.Y(L1), std::tan(alpha), 9 * ScaleY, 0, 2);
     h.Labels(19, 0, 3, {{L2, -45, -20, "R + d"}});
@@ -106,22 +106,22 @@ void Step2() {
     const Crossings onCircle = IntersectLineCircle(tx[O], tz[O], Rd, 0, tz[A], 0);
     h.Set(H1, onCircle.a.x, tz[A]);
     h.Set(H2, onCircle.b.x, tz[A]);
-    h.Line(ThickPen(6), H1, H2);
-    Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {v.At(A)}, FloatScaled{3});
+    h.Line(ThickPen(Teal), H1, H2);
+    Select(ColorBrush(White));
+    Dots(ThinPen(DarkBlue), NoBrush, {v.At(A)}, FloatScaled{3});
 }
 
 void Step3() {
     Rh = tx[H2] - tx[O];
     Line(LinkPen, h.At(H1), Dev(tx[H1], ty[O]));
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     h.Circle(O, Rh);
 }
 
 void Step4() {
     ty[A] = ty[O] - ClampedRoot(Rh * Rh - (tx[A] - tx[O]) * (tx[A] - tx[O]));
     Line(LinkPen, Dev(tx[A], tz[A] + 20), h.At(A));
-    Dots(ThinPen(4), NoBrush, {v.At(A), h.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {v.At(A), h.At(A)}, FloatScaled{3});
     h.Labels(19, 0, 3, {{A, -17, 2, "A'"}});
 }
 
@@ -131,20 +131,20 @@ void Step5() {
     h.Set(N, PointAlong(v.Stored(A), P, 265, LargerX));
     h.Set(Foot, IntersectLines(tx[A], tz[A], P, tx[F2], tz[F2], S));
     RightAngleSign(CornersOnRoots(h.At(Foot), S, P, 11, {LargerX, LargerX, LargerX}), Sy(2));
-    Line(ThickPen(4), v.At(A), h.At(N));
-    Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {v.At(A)}, FloatScaled{3});
+    Line(ThickPen(DarkBlue), v.At(A), h.At(N));
+    Select(ColorBrush(White));
+    Dots(ThinPen(DarkBlue), NoBrush, {v.At(A)}, FloatScaled{3});
     h.Labels(19, 0, 3, {{Foot, -42, -40, "k''"}});
 }
 
 void Step6() {
     h.Set(U1, PointAlong(v.Stored(F2), P, 250, SmallerX));
     h.Set(U2, PointAlong(v.Stored(F2), P, 60, LargerX));
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     h.Line(U1, U2);
     Line(Dev(10, ty[O]), h.At(F1));
-    Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {h.At(F1)}, FloatScaled{3});
+    Select(ColorBrush(White));
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(F1)}, FloatScaled{3});
     Labels(20, 0, 0, {{Sx(15), Sy(ty[O] + 3), 0, 0, "X"}, {h.X(U1), h.Y(U1), -23, -10, "X"}});
     h.Labels(15, 0, 0, {{U1, -10, 0, "1"}});
 }
@@ -153,10 +153,10 @@ void Step7() {
     h.Set(D, IntersectLines(tx[A], tz[A], S, tx[F2], tz[F2], P));
     h.Set(A4, PointAlong(h.Stored(D), S, ty[O] - ty[A], SmallerX));
     Line(LinkPen, v.At(A), h.At(A4));
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     h.Line(D, A4);
     Line(Dev(tx[A], ty[O]), h.At(A));
-    Dots(ThinPen(4), NoBrush, {v.At(A), h.At(A), h.At(A4)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {v.At(A), h.At(A), h.At(A4)}, FloatScaled{3});
     LabelBar(h.At(A4), -20, -4, -12);
     h.Labels(19, 0, 3, {{A4, -20, -12, "A'"}});
 }
@@ -165,12 +165,12 @@ void Step8() {
     const Crossings onCircle = IntersectLineCircle(tx[O], tz[O], R, tx[A], tz[A], P);
     h.Set(M1, onCircle.a);
     h.Set(M2, onCircle.b);
-    Line(ThickPen(14), v.At(A), h.At(N));
-    Select(ThickPen(4));
+    Line(ThickPen(White), v.At(A), h.At(N));
+    Select(ThickPen(DarkBlue));
     Line(v.At(A), h.At(M1));
     h.Line(M2, N);
-    h.Line(DashedPen(12), M1, M2);
-    Dots(ThinPen(4), NoBrush, {v.At(A)}, FloatScaled{3});
+    h.Line(DashedPen(Blue), M1, M2);
+    Dots(ThinPen(DarkBlue), NoBrush, {v.At(A)}, FloatScaled{3});
     h.Labels(19, 0, 3, {{M1, -12, 23, "m''"}});
 }
 
@@ -188,21 +188,21 @@ void Step9() {
     Line(v.At(O), h.At(O4));
     h.Line(M1, T1);
     h.Line(M2, T2);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     h.Circle(O4, Rm);
-    Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {h.At(O4)}, FloatScaled{3});
+    Select(ColorBrush(White));
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(O4)}, FloatScaled{3});
     h.Labels(19, 0, 3, {{O4, 9, -10, "O'"}, {O4, 40, -48, "m'"}});
 }
 
 void Step10() {
     h.Set(K4, EllipseTangentsFromPoint(tx[O4], ty[O4], Rm, Rm, tx[A4], ty[A4]).b);
     h.Set(P14, IntersectLines(tx[A4], ty[A4], h.Slope(A4, K4), tx[F2], tz[F2], P));
-    h.Line(ThickPen(4), A4, P14);
+    h.Line(ThickPen(DarkBlue), A4, P14);
     LabelBar(h.At(K4), 10, 26, -12);
     LabelBar(h.At(K4), 26, 40, 50);
     LabelBar(h.At(P14), 8, 19, -12);
-    Dots(ThinPen(4), NoBrush, {h.At(A4), h.At(K4), h.At(P14)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(A4), h.At(K4), h.At(P14)}, FloatScaled{3});
     h.Labels(19, 0, 3, {{K4, 10, -12, "K'"}, {K4, 26, 50, "k'"}});
     h.Labels(16, 0, 0, {{P14, 8, -12, "1'"}});
 }
@@ -212,15 +212,15 @@ void Step11() {
     h.Set(K1, meet.x, ty[O]);
     tz[K1] = meet.y;
     Path(LinkPen, {h.At(P14), v.At(K1), h.At(K1)});
-    Dots(ThinPen(4), NoBrush, {h.At(P14), v.At(K1), h.At(K1)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(P14), v.At(K1), h.At(K1)}, FloatScaled{3});
     v.Labels(16, 0, 0, {{K1, 9, -5, "1''"}});
     h.Labels(16, 0, 0, {{K1, 6, -18, "1'"}});
 }
 
 void Step12() {
     h.Set(E, 1.5 * tx[K1] - 0.5 * tx[A], 1.5 * ty[O] - 0.5 * ty[A]);
-    h.Line(ThickPen(4), A, E);
-    Dots(ThinPen(4), NoBrush, {h.At(A), h.At(K1)}, FloatScaled{3});
+    h.Line(ThickPen(DarkBlue), A, E);
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(A), h.At(K1)}, FloatScaled{3});
     h.Labels(19, 0, 3, {{E, 10, -12, "k'"}});
 }
 
@@ -231,7 +231,7 @@ void Step13() {
     S4 = (ty[A] - ty[O]) / (tx[A] - tx[K1]);
     ty[K] = (tx[K] - tx[A]) * S4 + ty[A];
     Path(LinkPen, {h.At(K4), v.At(K), h.At(K)});
-    Dots(ThinPen(4), NoBrush, {h.At(K4), v.At(K), h.At(K)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(K4), v.At(K), h.At(K)}, FloatScaled{3});
     v.Labels(19, 0, 3, {{K, -25, -1, "K''"}});
     h.Labels(19, 0, 3, {{K, 7, -14, "K'"}});
 }
@@ -240,14 +240,14 @@ void Step13() {
 void Step14() {
     ClearScreen();
     GivenSphereAndLineF();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     h.Line(A, E);
     v.Line(A, K1);
     Select(LinkPen);
     Line(h.At(F1), v.At(F1));
     Line(v.At(A), h.At(A));
     Line(h.At(K), v.At(K));
-    Dots(ThinPen(4), NoBrush, {h.At(F1), v.At(F1), v.At(A), h.At(A), h.At(K), v.At(K)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(F1), v.At(F1), v.At(A), h.At(A), h.At(K), v.At(K)}, FloatScaled{3});
     LabelsOfSphereAndF();
     Labels(19, 0, 3,
            {{h.X(A), h.Y(A), -17, 2, "A'"},

@@ -38,11 +38,11 @@ constexpr Brush LavenderBrush = ButtonBrush;
 
 // The pyramid's outline in both views, then its hidden edges.
 void DrawPyramid() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     v.Path({A, C, S, A});
     h.Path({A, B, C, S, A});
     h.Line(S, B);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     v.Line(B, S);
     h.Line(A, C);
 }
@@ -61,7 +61,7 @@ void Step0() {
     tx[A1] = 0.45 * tx[A] + 0.55 * tx[S];
     tz[A1] = 0.45 * tz[A] + 0.55 * tz[S];
     DrawPyramid();
-    v.Dots(ThinPen(4), NoBrush, {A1}, FloatScaled{3});
+    v.Dots(ThinPen(DarkBlue), NoBrush, {A1}, FloatScaled{3});
     SelectTextColour(BlackText);
     v.Labels(19, 0, 3,
              {{S, -23, -11, "S''"}, {A, -22, -15, "A''"}, {B, -24, 3, "B''"}, {C, 6, 3, "C''"}, {A1, -23, -21, "A''"}});
@@ -76,15 +76,15 @@ void Step1() {
     tz[F] = 250 - 330 * s30;
     h.Set(P1, tx[B] + 205, tz[B]);
     h.Set(P2, tx[B] + 205 * c30, tz[B] - 205 * s30);
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     Line(Dev(tx[C], 250), Dev(tx[F] + 20, 250));
     DrawArc(CurveBox::AboutDevice({v.X(B), v.Y(B)}, Sx(205), Sy(205)), {h.X(P1), h.Y(P1)}, {h.X(P2), h.Y(P2)});
     DrawArrowHead(h.X(P1), h.Y(P1), 200.0, 9 * ScaleY, 0, 2);
     const double k = Slope(tx[B], tz[B], tx[P2], ty[P2]);
     DrawArrowHead(h.X(P2), h.Y(P2), -1 / k, 9 * ScaleY, 1, 2);
-    DegreeSign(tx[P2] + 50, ty[P2] + 45, 3, ThinPen(0));
-    Select(ThickPen(6));
+    DegreeSign(tx[P2] + 50, ty[P2] + 45, 3, ThinPen(Black));
+    Select(ThickPen(Teal));
     v.Line(B, F);
     h.Line(B, F);
     v.Labels(19, 0, 3, {{F, -60, 37, "f ''"}});
@@ -102,8 +102,8 @@ void Step2() {
     tz[K2] = tz[K1];
     tx[H] = tx[K2] + 50;
     tz[H] = tz[K1];
-    Line(ThickPen(5), v.At(K1), v.At(H));
-    v.Dots(ThinPen(4), ColorBrush(14), {K1, K2}, FloatScaled{3});
+    Line(ThickPen(Purple), v.At(K1), v.At(H));
+    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {K1, K2}, FloatScaled{3});
     v.Labels(19, 0, 3, {{H, -10, -20, "h''"}});
     v.Labels(16, 0, 0, {{K1, 6, 2, "1''"}, {K2, 6, 2, "2''"}});
 }
@@ -113,7 +113,7 @@ void Step3() {
     Line(v.At(K1), h.At(K1));
     Line(v.At(K2), h.At(K2));
     LeaderShelf(h.At(K2), 20, -20, 35, -20);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     v.Dots({K1, K2}, FloatScaled{3});
     h.Dots({K1, K2}, FloatScaled{3});
     h.Labels(16, 0, 0, {{K1, -10, 3, "1'"}, {K2, 25, -37, "2'"}});
@@ -122,8 +122,8 @@ void Step3() {
 void Step4() {
     K12 = h.Slope(K1, K2);
     ty[H] = ty[K1] + K12 * (tx[H] - tx[K1]);
-    h.Line(ThickPen(5), K1, H);
-    h.Dots(ThinPen(4), NoBrush, {K1, K2}, FloatScaled{3});
+    h.Line(ThickPen(Purple), K1, H);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {K1, K2}, FloatScaled{3});
     h.Labels(19, 0, 3, {{H, 8, -12, "h'"}});
 }
 
@@ -131,15 +131,15 @@ void Step5() {
     KBF = v.Slope(B, F);
     tx[P3] = tx[F] + (tz[K1] - tz[F]) / KBF;
     tz[P3] = tz[K1];
-    v.Line(ThickPen(5), H, P3);
-    v.Dots(ThinPen(4), NoBrush, {P3}, FloatScaled{3});
+    v.Line(ThickPen(Purple), H, P3);
+    v.Dots(ThinPen(DarkBlue), NoBrush, {P3}, FloatScaled{3});
     v.Labels(16, 0, 0, {{P3, -5, -19, "3''"}});
 }
 
 void Step6() {
     ty[P3] = ty[B];
     Line(LinkPen, v.At(P3), h.At(P3));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     v.Dots({P3}, FloatScaled{3});
     h.Dots({P3}, FloatScaled{3});
     h.Labels(16, 0, 0, {{P3, 6, -19, "3'"}});
@@ -148,9 +148,9 @@ void Step6() {
 void Step7() {
     Rho = tx[P3] - tx[B];
     h.Set(P3bar, IntersectLineCircle(tx[B], ty[B], Rho, tx[K1], ty[K1], K12).b);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawArc(CurveBox::AboutDevice({h.X(B), h.Y(B)}, Sx(Rho), Sy(Rho)), {h.X(P3bar), h.Y(P3bar)}, {h.X(P3), h.Y(P3)});
-    h.Dots(ThinPen(4), NoBrush, {P3bar, P3}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {P3bar, P3}, FloatScaled{3});
     LabelBar(h.At(P3bar), 13, 24, -11);
     h.Labels(16, 0, 0, {{P3bar, 13, -11, "3'"}});
 }
@@ -159,9 +159,9 @@ void Step8() {
     KB3 = h.Slope(B, P3bar);
     KCS = h.Slope(C, S);
     h.Meet(L, B, KB3, S, KCS);
-    h.Line(ThickPen(6), B, P3bar);
+    h.Line(ThickPen(Teal), B, P3bar);
     LeaderShelf(h.At(L), 20, -25, 35, -25);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     h.Dots({L, B}, FloatScaled{3});
     v.Dots({B}, FloatScaled{3});
     h.Dots({P3bar}, FloatScaled{3});
@@ -171,15 +171,15 @@ void Step8() {
 void Step9() {
     tz[L] = 16 + (tx[L] - 330.8) * -2.6;
     Line(LinkPen, h.At(L), v.At(L));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     h.Dots({L}, FloatScaled{3});
     v.Dots({L}, FloatScaled{3});
     v.Labels(19, 0, 3, {{L, -21, -10, "L''"}});
 }
 
 void Step10() {
-    v.Line(ThickPen(6), B, L);
-    v.Dots(ThinPen(4), NoBrush, {B, L}, FloatScaled{3});
+    v.Line(ThickPen(Teal), B, L);
+    v.Dots(ThinPen(DarkBlue), NoBrush, {B, L}, FloatScaled{3});
 }
 
 // What the second and third stages keep: the pyramid, BL with its marks
@@ -187,7 +187,7 @@ void Step10() {
 void Restage(bool withE) {
     ClearScreen();
     DrawPyramid();
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     v.Line(B, L);
     h.Line(B, L);
     if (withE) {
@@ -196,10 +196,10 @@ void Restage(bool withE) {
         h.Line(E, B);
         h.Line(E, L);
     }
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     v.Line(B, S);
     h.Line(A, C);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     v.Dots({A1, B, L}, FloatScaled{3});
     h.Dots({B, L}, FloatScaled{3});
     if (withE) {
@@ -231,11 +231,11 @@ void Step12() {
     tz[M4] = (tz[B] + tz[L]) / 2;
     h.Set(T1, 0.3 * tx[B] + 0.7 * tx[M4], 0.3 * tz[B] + 0.7 * tz[M4]);
     h.Set(T2, (tx[M4] + tx[L]) / 2, (tz[M4] + tz[L]) / 2);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Tick(h.At(T1), -6, -2, 6, 2);
     Tick(h.At(T2), -6, -2, 6, 2);
     Line(LinkPen, h.At(M4), v.At(M4));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     v.Dots({M4}, FloatScaled{3});
     h.Dots({M4}, FloatScaled{3});
     v.Labels(16, 0, 0, {{M4, 8, -6, "4''"}});
@@ -248,14 +248,14 @@ void Step13() {
     h.Set(F1e, PointAlong(v.Stored(M4), -1 / KBL, 130, SmallerX));
     RightAngleSign(CornersOnRoots(h.At(M4), KB3, -1 / KB3, 7, {LargerX, SmallerX, SmallerX}), Sy(2));
     RightAngleSign(CornersOnRoots(v.At(M4), KBL, -1 / KBL, 7, {LargerX, SmallerX, SmallerX}), Sy(2));
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     h.Line(M4, H1e);
     Line(v.At(M4), Dev(tx[H1e] - 20, tz[M4]));
-    Select(ThickPen(3));
+    Select(ThickPen(Olive));
     Line(v.At(M4), h.At(F1e));
     Line(h.At(M4), Dev(tx[F1e] - 18, ty[M4]));
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     v.Dots({M4}, FloatScaled{3});
     h.Dots({M4}, FloatScaled{3});
     Labels(19, 0, 3,
@@ -278,7 +278,7 @@ void Step14() {
     tx[K6] = tx[S] + (tz[M4] - 16) / KSA2;
     tz[K6] = tz[M4];
     ty[K6] = ty[M4] - (tx[K6] - tx[M4]) / KB3;
-    v.Dots(ThinPen(4), NoBrush, {K5, K6}, FloatScaled{3});
+    v.Dots(ThinPen(DarkBlue), NoBrush, {K5, K6}, FloatScaled{3});
     v.Labels(16, 0, 0, {{K5, -20, -8, "5''"}, {K6, -14, -16, "6''"}});
 }
 
@@ -286,7 +286,7 @@ void Step15() {
     Select(LinkPen);
     Line(v.At(K5), h.At(K5));
     Line(v.At(K6), h.At(K6));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     v.Dots({K5}, FloatScaled{3});
     h.Dots({K5}, FloatScaled{3});
     v.Dots({K6}, FloatScaled{3});
@@ -300,26 +300,26 @@ void Step16() {
     h.Meet(E, S, KSA1, K5, K56);
     tz[E] = 16 + (tx[E] - 330.8) * KSA2;
     LeaderShelf(h.At(E), 15, 40, 35, 40);
-    h.Line(ThickPen(2), K5, K6);
-    h.Dots(ThinPen(4), NoBrush, {E}, FloatScaled{3});
+    h.Line(ThickPen(DarkGreen), K5, K6);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {E}, FloatScaled{3});
     h.Labels(19, 0, 3, {{E, 20, 23, "E'"}});
 }
 
 void Step17() {
     Line(LinkPen, h.At(E), v.At(E));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     h.Dots({E}, FloatScaled{3});
     v.Dots({E}, FloatScaled{3});
     v.Labels(19, 0, 3, {{E, -10, -22, "E''"}});
 }
 
 void Step18() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     v.Line(E, B);
     v.Line(E, L);
     h.Line(E, B);
     h.Line(E, L);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     h.Dots({E}, FloatScaled{3});
     v.Dots({E, B, L}, FloatScaled{3});
     h.Dots({B, L}, FloatScaled{3});
@@ -330,7 +330,7 @@ void Step19() { Restage(true); }
 void Step20() {
     ty[A1] = 548.8 + (tx[A1] - 330.8) * KSA1;
     Line(LinkPen, v.At(A1), h.At(A1));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     h.Dots({A1}, FloatScaled{3});
     v.Dots({A1}, FloatScaled{3});
     h.Labels(19, 0, 3, {{A1, -10, 4, "A'"}});
@@ -346,16 +346,16 @@ void Step21() {
     tx[C1] = meet2.x;
     tz[C1] = meet2.y;
     ty[C1] = ty[S] + h.Slope(S, C) * (tx[C1] - tx[S]);
-    Line(ThinPen(14), v.At(A1), h.At(A1));
-    Select(DashedPen(12));
+    Line(ThinPen(White), v.At(A1), h.At(A1));
+    Select(DashedPen(Blue));
     v.Line(A1, B1);
     h.Line(A1, C1);
     v.Line(B1, C1);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     h.Line(A1, B1);
     v.Line(A1, C1);
     h.Line(B1, C1);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     h.Dots({A1}, FloatScaled{3});
     v.Dots({A1, B1}, FloatScaled{3});
     h.Dots({B1}, FloatScaled{3});
@@ -375,25 +375,25 @@ void Step22() {
         faces[k] = {Trunc(v.X(corners[k])), Trunc(v.Y(corners[k]))};
         faces[3 + k] = {Trunc(h.X(corners[k])), Trunc(h.Y(corners[k]))};
     }
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Select(LavenderBrush);
     DrawPolygon(faces, 3);
     DrawPolygon(faces + 3, 3);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     v.Line(A1, B1);
     h.Line(A1, C1);
     v.Line(B1, C1);
     v.Line(B, S);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     h.Line(A1, B1);
     v.Line(A1, C1);
     h.Line(B1, C1);
     h.Line(S, B);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     h.Line(E, L);
     v.Line(E, L);
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     h.Dots({A1}, FloatScaled{3});
     v.Dots({A1, B1}, FloatScaled{3});
     h.Dots({B1}, FloatScaled{3});

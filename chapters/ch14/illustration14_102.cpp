@@ -54,7 +54,7 @@ void Step0() {
     tz[S] = 255 - 2 * R;
     h.Set(D1, tx[O] - R, 255);
     h.Set(D2, tx[O] + R, 255);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     v.Line(T, J);
     h.Line(T, Kend);
     Path({h.At(D1), h.At(D2), v.At(S), h.At(D1)});
@@ -63,7 +63,7 @@ void Step0() {
     Line(Dev(AxisX, tz[S] - 5), Dev(AxisX, CentreY + R + 5));
     Line(Dev(151, CentreY), Dev(404.6, CentreY));
     Line(LinkPen, v.At(T), h.At(T));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     v.Dots({T}, FloatScaled{3});
     h.Dots({T}, FloatScaled{3});
     SelectTextColour(BlackText);
@@ -77,10 +77,10 @@ void Step1() {
     h.Set(P, IntersectLines(tx[D1], ty[D1], -0.5, tx[S], tz[S], 2));
     A = std::hypot(tx[P] - tx[D1], ty[P] - ty[D1]);
     h.Set(Lead, 0.28 * tx[D1] + 0.72 * tx[P], 0.28 * ty[D1] + 0.72 * ty[P]);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Path({h.At(Lead), Dev(tx[P] + 50, ty[Lead] + 23), Dev(tx[P] + 67, ty[Lead] + 23)});
-    h.Line(ThickPen(4), D1, P);
-    h.Dots(ThinPen(4), NoBrush, {P, D1}, FloatScaled{2});
+    h.Line(ThickPen(DarkBlue), D1, P);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {P, D1}, FloatScaled{2});
     Labels(19, 0, 3, {{Sx(tx[P] + 53), Sy(ty[Lead] + 4), 0, 0, "a"}});
     Text14_102Page2();
 }
@@ -91,9 +91,9 @@ void Step2() {
         h.Set(L1 + i, tx[D1] + t[i] * (tx[S] - tx[D1]), ty[D1] + t[i] * (tz[S] - ty[D1]));
         h.Set(U1 + i, IntersectLineCircle(tx[L1 + i], ty[L1 + i], A, tx[S], tz[S], 2).a);
     }
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     for (int i = 0; i < 3; ++i) h.Line(L1 + i, U1 + i);
-    h.Dots(ThinPen(4), NoBrush, {U1, L1, U2, L2, U3, L3}, FloatScaled{2});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {U1, L1, U2, L2, U3, L3}, FloatScaled{2});
 }
 
 void Step3() {
@@ -101,19 +101,19 @@ void Step3() {
     for (int i = 0; i < 3; ++i) h.Set(M1 + i, (tx[L1 + i] + tx[U1 + i]) / 2, (ty[L1 + i] + ty[U1 + i]) / 2);
     h.Set(Tk1, (tx[D1] + tx[M0]) / 2, (ty[D1] + ty[M0]) / 2);
     h.Set(Tk2, 0.65 * tx[P] + 0.35 * tx[M0], 0.65 * ty[P] + 0.35 * ty[M0]);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Tick(h.At(Tk1), -5, -3, 5, 3);
     Tick(h.At(Tk2), -5, -3, 5, 3);
-    h.Dots(ThinPen(9), NoBrush, {M0, M1, M2, M3}, FloatScaled{2});
+    h.Dots(ThinPen(Red), NoBrush, {M0, M1, M2, M3}, FloatScaled{2});
 }
 
 void Step4() {
     const double top = CentreY - A / 4, bottom = CentreY + A / 4;
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Dev(161, top), Dev(449.6, top));
     Line(Dev(161, bottom), Dev(449.6, bottom));
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     Line(Dev(444.6, top), Dev(444.6, bottom));
     DrawArrowHead(Sx(444.6), Sy(top), 200.0, 8 * ScaleY, 1, 2);
     DrawArrowHead(Sx(444.6), Sy(bottom), 200.0, 8 * ScaleY, 0, 2);
@@ -127,8 +127,8 @@ void Step5() {
         h.Set(G0 + i, tx[S] + (ty[M0 + i] - tz[S]) / 2, ty[M0 + i]);
         Radius(i) = tx[G0 + i] - tx[S];
     }
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     for (int i = 0; i < 4; ++i) h.Line(M0 + i, G0 + i);
     h.Dots({M0, M1, M2, M3}, FloatScaled{2});
 }
@@ -141,7 +141,7 @@ void MinorAxis(int i) {
     Select(LinkPen);
     h.Line(M0 + i, B0 + i);
     Line(h.At(G0 + i), Dev(tx[G0 + i], CentreY));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     h.Circle(O, Radius(i));
     h.Dots({B0 + i, M0 + i}, FloatScaled{2});
 }
@@ -152,10 +152,10 @@ void Step8() { MinorAxis(2); }
 void Step9() { MinorAxis(3); }
 
 void Step10() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     h.Path({M0, M1, M2, M3});
     h.Path({B0, B1, B2, B3});
-    h.Dots(ThinPen(9), NoBrush, {M0, M1, M2, M3, B0, B1, B2, B3}, FloatScaled{2});
+    h.Dots(ThinPen(Red), NoBrush, {M0, M1, M2, M3, B0, B1, B2, B3}, FloatScaled{2});
 }
 
 void Step11() {
@@ -163,16 +163,16 @@ void Step11() {
     tx[Z] = tx[B2] + (ty[Z] - ty[B2]) / h.Slope(B2, B3);
     tz[Z] = ty[M2] + h.Slope(M2, M3) * (tx[Z] - tx[M2]);
     Line(LinkPen, v.At(Z), h.At(Z));
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     v.Dots({Z}, FloatScaled{2});
     h.Dots({Z}, FloatScaled{2});
 }
 
 void Step12() {
     h.Set(W, IntersectLineCircle(tx[Z], tz[Z], A / 2, tx[S], tz[S], 2).a);
-    Line(ThickPen(6), v.At(Z), h.At(W));
-    v.Dots(ThinPen(9), NoBrush, {Z}, FloatScaled{2});
+    Line(ThickPen(Teal), v.At(Z), h.At(W));
+    v.Dots(ThinPen(Red), NoBrush, {Z}, FloatScaled{2});
 }
 
 void Step13() {
@@ -180,18 +180,18 @@ void Step13() {
     h.Set(Q, IntersectLines(tx[Z], tz[Z], KZW, 0, Base, 0));
     h.Set(Q1, 1.4 * tx[W] - 0.4 * tx[Z], 1.4 * ty[W] - 0.4 * tz[Z]);
     h.Set(Q2, 1.45 * tx[W] - 0.45 * tx[Z], 1.45 * ty[W] - 0.45 * tz[Z]);
-    Line(ThickPen(6), v.At(Z), h.At(Q));
-    v.Dots(ThinPen(9), NoBrush, {Z}, FloatScaled{2});
-    Select(ThinPen(0));
+    Line(ThickPen(Teal), v.At(Z), h.At(Q));
+    v.Dots(ThinPen(Red), NoBrush, {Z}, FloatScaled{2});
+    Select(ThinPen(Black));
     Line(Dev(136, Base), Dev(156, Base));
     Line(Dev(399.6, Base), Dev(449.6, Base));
-    h.Dots(ThinPen(4), ColorBrush(14), {D1}, FloatScaled{2});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {D1}, FloatScaled{2});
 }
 
 void Step14() {
     const double r = std::hypot(tx[Q1] - tx[Q], ty[Q1] - ty[Q]);
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     DrawArc(CurveBox::AboutDevice({h.X(Q), h.Y(Q)}, Sx(r), Sy(r)), {Sx(tx[Q] + r), Sy(Base)}, {h.X(Q1), h.Y(Q1)});
     h.Line(W, Q2);
     DrawArrowHead(Sx(tx[Q] + r - 1), Sy(Base), 200.0, 8 * ScaleY, 0, 2);
@@ -204,8 +204,8 @@ void Step15() {
     tz[K] = 0.4 * tz[T] + 0.6 * tz[J];
     ty[K] = ty[T] + h.Slope(T, J) * (tx[K] - tx[T]);
     Line(LinkPen, v.At(K), h.At(K));
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     v.Dots({K}, FloatScaled{3});
     h.Dots({K}, FloatScaled{3});
     v.Labels(19, 0, 3, {{K, -10, -22, "K''"}});
@@ -216,11 +216,11 @@ void Step15() {
 void Step16() {
     h.Set(N, tx[K] + (Base - tz[K]) / KZW, Base);
     h.Set(N1, PointAlong(h.Stored(N), KZW, 20, LargerX));
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawArc(CurveBox::AboutDevice({h.X(N), h.Y(N)}, Sx(20), Sy(20)), {Sx(tx[N] + 20), Sy(Base)}, {h.X(N1), h.Y(N1)});
     Line(v.At(T), Dev(tx[K] + 5, Base));
-    Line(ThickPen(6), v.At(K), h.At(N));
-    Select(ThinPen(4));
+    Line(ThickPen(Teal), v.At(K), h.At(N));
+    Select(ThinPen(DarkBlue));
     v.Dots({K, T}, FloatScaled{3});
     Labels(20, 1, 3, {{h.X(N1), h.Y(N1), 9, -6, "a"}});
 }
@@ -235,9 +235,9 @@ void Step17() {
     Select(CentreLine);
     Line(Dev(tx[K] + 10, ty[K]), Dev(tx[N] - 5, ty[K]));
     Line(h.At(K), Dev(tx[K], ty[K] + RK + 8));
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawArc(CurveBox::AboutDevice({h.X(K), h.Y(K)}, Sx(RK), Sy(RK)), {h.X(E80), h.Y(E80)}, {h.X(E30), h.Y(E30)});
-    h.Dots(ThinPen(4), NoBrush, {K}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {K}, FloatScaled{3});
 }
 
 void Step18() {
@@ -246,10 +246,10 @@ void Step18() {
     ty[H] = contact.a.y;
     tz[H] = Base;
     h.Set(Hend, 1.7 * tx[H] - 0.7 * tx[T], 1.7 * ty[H] - 0.7 * ty[T]);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     h.Line(T, Hend);
     Line(v.At(T), Dev(tx[H] + 6, Base));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     v.Dots({T}, FloatScaled{3});
     h.Dots({T, H}, FloatScaled{3});
     v.Labels(19, 0, 3, {{T, 60, 3, "h''"}});

@@ -44,14 +44,14 @@ void Step0() {
     R = 50 * 2.6;
     h.Set(O, 240, 280 + R + 10);
     tz[O] = 280 - R - 10;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     h.Circle(O, R);
     v.Circle(O, R);
     Select(CentreLine);
     Line(Dev(tx[O], ty[O] + R + 5), Dev(tx[O], tz[O] - R - 5));
     Line(Dev(tx[O] - R - 5, ty[O]), Dev(tx[O] + R + 5, ty[O]));
     Line(Dev(tx[O] - R - 5, tz[O]), Dev(tx[O] + R + 5, tz[O]));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     v.Dots({O}, FloatScaled{3});
     h.Dots({O}, FloatScaled{3});
     SelectTextColour(BlackText);
@@ -67,7 +67,7 @@ void Step1() {
     h.Set(Z, 630, 455);
     h.Set(O0, tx[Z] - 59.8, 455);
     h.Set(A0, tx[Z] + 59.8, 455);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     h.Circle(Z, 59.8);
     h.Line(O0, A0);
     h.Labels(19, 0, 3, {{O0, -22, -12, "O"}, {A0, 10, -12, "A"}});
@@ -78,11 +78,11 @@ void Step2() {
     h.Set(Pa, IntersectLineCircle(tx[Z], ty[Z], 59.8, tx[O0], ty[O0], std::tan(Radians(45))).b);
     h.Set(Pb, IntersectLineCircle(tx[Z], ty[Z], 59.8, tx[O0], ty[O0], -std::tan(Radians(60))).b);
     const Pt o = h.At(O0);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(25), Sy(25)), {h.X(Pa), h.Y(Pa)}, {Sx(tx[O0] + 25), Sy(455)});
     for (double r : {30.0, 37.0})
         DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(r), Sy(r)), {Sx(tx[O0] + r), Sy(455)}, {h.X(Pb), h.Y(Pb)});
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     h.Line(O0, Pa);
     h.Line(O0, Pb);
     h.Labels(20, 1, 0, {{O0, 27, 2, "a"}});
@@ -100,7 +100,7 @@ void Step3() {
     LeaderShelf(h.At(Ma), 30, 30, 80, 30);
     LeaderShelf(h.At(Mb), 40, -30, 100, -30);
     LeaderShelf(h.At(Mz), -30, 30, -60, 30);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     h.Line(Pa, A0);
     h.Line(Pb, A0);
     h.Labels(19, 0, 3, {{Ma, 33, 10, "| O'A' |"}, {Mb, 43, -50, "| O''A'' |"}});
@@ -117,13 +117,13 @@ void Step4() {
     h.Set(G2, tx[O] - (Lambda1 + 50) * c20, ty[O] + (Lambda1 + 50) * s20);
     h.Set(G3, tx[O] - Lambda2 * c30, tz[O] + Lambda2 * s30);
     h.Set(G4, tx[O] - (Lambda2 + 50) * c30, tz[O] + (Lambda2 + 50) * s30);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Path({h.At(G1), h.At(G2), Dev(tx[G2] - 50, ty[G2])});
     DrawArrowHead(h.X(G1), h.Y(G1), -std::tan(Radians(20)), 9 * ScaleY, 0, 2);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Path({h.At(G3), h.At(G4), Dev(tx[G4] - 57, ty[G4])});
     DrawArrowHead(h.X(G3), h.Y(G3), -std::tan(Radians(30)), 9 * ScaleY, 0, 2);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     h.Circle(O, Lambda1);
     v.Circle(O, Lambda2);
     h.Labels(19, 0, 3, {{G2, -48, -20, "| O'A' |"}, {G4, -55, -20, "| O''A'' |"}});
@@ -137,14 +137,14 @@ void Step5() {
     LowerY = tz[O] + Lambda1;
     UpperY = ty[O] - depth;
     OppositeX = 2 * tx[O] - tx[A];
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawArrowHead(v.X(O), Sy(tz[O] - Lambda1), 200, 9 * ScaleY, 1, 2);
     DrawArrowHead(v.X(O), Sy(tz[O] + Lambda1), 200, 9 * ScaleY, 0, 2);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Dev(tx[O] - Lambda2 - 10, tz[O] - Lambda1), Dev(tx[O] + 5, tz[O] - Lambda1));
     Line(Dev(tx[O] - Lambda2 - 10, tz[O] + Lambda1), Dev(tx[O] + 5, tz[O] + Lambda1));
-    Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {Dev(tx[A], LowerY), v.At(A)}, FloatScaled{3});
+    Select(ColorBrush(White));
+    Dots(ThinPen(DarkBlue), NoBrush, {Dev(tx[A], LowerY), v.At(A)}, FloatScaled{3});
     SelectFont(900, Trunc(20 * ScaleY), 1, 0);
     TextAt(Trunc(Sx(tx[O] - 22)), Trunc(Sy(tz[O] + 65)), "D");
     TextAt(Trunc(Sx(tx[O] - 22)), Trunc(Sy(tz[O] - 35)), "D");
@@ -157,14 +157,14 @@ void Step5() {
 
 void Step6() {
     Line(LinkPen, v.At(A), h.At(A));
-    Dots(ThinPen(4), NoBrush, {Dev(tx[A], LowerY), v.At(A), Dev(tx[A], UpperY), h.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {Dev(tx[A], LowerY), v.At(A), Dev(tx[A], UpperY), h.At(A)}, FloatScaled{3});
 }
 
 void Step7() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     v.Line(O, A);
     h.Line(O, A);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     v.Dots({O, A}, FloatScaled{3});
     h.Dots({O, A}, FloatScaled{3});
     v.Labels(19, 0, 3, {{A, -6, -22, "A''"}});
@@ -179,10 +179,10 @@ void Step8() {
     tx[Y] = 1.3 * tx[O] - 0.3 * tx[E];
     ty[Y] = 1.3 * ty[O] - 0.3 * ty[E];
     tz[Y] = 1.3 * tz[O] - 0.3 * tz[E];
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     h.Line(O, E);
     v.Line(O, E);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     v.Dots({O}, FloatScaled{3});
     h.Dots({O}, FloatScaled{3});
     v.Labels(20, 0, 3, {{Y, -15, 5, "n''"}});
@@ -196,18 +196,18 @@ void Step8() {
     ty[N] = onEllipse.a.y;
     tz[N] = (tx[N] - tx[O]) * S2 + tz[O];
     Line(LinkPen, h.At(T), Dev(tx[T], ty[O]));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     const Pt o = h.At(O);
     DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfA), Sy(R)), {o.x, Sy(ty[O] + R)}, {o.x, Sy(ty[O] - R)});
     LeaderShelf(h.At(N), 60, -30, 82, -30);
-    h.Dots(ThinPen(9), NoBrush, {N}, FloatScaled{3});
+    h.Dots(ThinPen(Red), NoBrush, {N}, FloatScaled{3});
     h.Labels(19, 0, 3, {{N, 65, -48, "N '"}});
 }
 
 void Step9() {
     Line(LinkPen, h.At(N), v.At(N));
     LeaderShelf(v.At(N), 60, 30, 88, 30);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     h.Dots({N}, FloatScaled{3});
     v.Dots({N}, FloatScaled{3});
     v.Labels(19, 0, 3, {{N, 65, 12, "N ''"}});
@@ -218,21 +218,21 @@ void Step10() {
     h.Set(F2, PointAlong(v.Stored(N), -1 / S2, 150, LargerX));
     h.Set(H1, PointAlong(h.Stored(N), -1 / S1, 60, SmallerX));
     h.Set(H2, PointAlong(h.Stored(N), -1 / S1, 130, LargerX));
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Line(h.At(N), v.At(N));
     Line(h.At(T), Dev(tx[T], ty[O]));
     const Pt o = h.At(O);
     DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfA), Sy(R)), {o.x, Sy(ty[O] + R)}, {o.x, Sy(ty[O] - R)});
     RightAngleSign(CornersOnRoots(v.At(N), S2, -1 / S2, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
     RightAngleSign(CornersOnRoots(h.At(N), S1, -1 / S1, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     h.Circle(O, R);
     h.Line(F1, F2);
     Line(Dev(tx[O] - 20, ty[N]), Dev(tx[F2], ty[N]));
     h.Line(H1, H2);
     Line(Dev(tx[H1], tz[N]), Dev(tx[H2] + 10, tz[N]));
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     h.Dots({N}, FloatScaled{3});
     v.Dots({N}, FloatScaled{3});
     Labels(19, 0, 3,

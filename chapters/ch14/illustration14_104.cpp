@@ -42,7 +42,7 @@ void Step0() {
     Select(LinkPen);
     Line(v.At(A), h.At(A));
     Line(v.At(M), h.At(M));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     h.Dots({A}, FloatScaled{3});
     v.Dots({A}, FloatScaled{3});
     h.Dots({M}, FloatScaled{3});
@@ -59,15 +59,15 @@ void Step1() {
     const double t30 = std::tan(Radians(30));
     h.Set(Q, tx[C] + 95, tz[A] - 95 * t30);
     h.Set(U, PointAlong({tx[C], tz[C]}, -t30, 35, LargerX));
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(Dev(tx[Q] + 10, AxisY), Dev(tx[M] + 20, AxisY));
     DrawArc(CurveBox::AboutDevice({v.X(C), v.Y(C)}, Sx(35), Sy(35)), {Sx(tx[C] + 35), v.Y(C)}, {h.X(U), h.Y(U)});
-    DegreeSign(tx[U] + 28, tz[C] - 17, 2.5, ThinPen(0));
-    Line(ThickPen(6), v.At(C), Dev(tx[Q], tz[C]));
-    Select(ThickPen(3));
+    DegreeSign(tx[U] + 28, tz[C] - 17, 2.5, ThinPen(Black));
+    Line(ThickPen(Teal), v.At(C), Dev(tx[Q], tz[C]));
+    Select(ThickPen(Olive));
     PathTo(h.At(Q));
     PathTo(v.At(C));
-    v.Dots(ThinPen(4), NoBrush, {A}, FloatScaled{3});
+    v.Dots(ThinPen(DarkBlue), NoBrush, {A}, FloatScaled{3});
     Labels(16, 0, 0, {{Sx(tx[U] + 10), Sy(tz[C] - 20), 0, 0, "30"}});
     Labels(18, 0, 3, {{Sx(tx[C] + 30), Sy(tz[A] + 3), 0, 0, "|С'D'|"}});
     Text14_104Page2();
@@ -81,9 +81,9 @@ void Step2() {
     Select(LinkPen);
     Line(h.At(Q), v.At(D));
     DrawArc(CurveBox::AboutDevice({v.X(C), v.Y(C)}, Sx(95), Sy(95)), {Sx(tx[C] + 95), v.Y(C)}, {v.X(D), v.Y(D)});
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     v.Line(C, D);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     v.Dots({C, D}, FloatScaled{3});
     v.Labels(18, 0, 3, {{C, -8, -22, "С''"}, {D, -7, -20, "D''"}});
 }
@@ -92,10 +92,10 @@ void Step3() {
     Select(LinkPen);
     Line(v.At(D), h.At(D));
     Line(v.At(C), h.At(C));
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     v.Line(C, D);
     h.Line(C, D);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     v.Dots({C, D}, FloatScaled{3});
     h.Dots({C, D}, FloatScaled{3});
     h.Labels(18, 0, 3, {{C, -10, 6, "С'"}, {D, -6, 4, "D'"}});
@@ -108,10 +108,10 @@ void Step4() {
     tx[N] = onCircle.b.x;
     tz[N] = onCircle.b.y;
     h.Set(Nh, IntersectLineCircle(tx[A], ty[A], 95, tx[A], ty[A], K1s).b);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     v.Line(A, N);
     h.Line(A, Nh);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     v.Dots({A}, FloatScaled{3});
     h.Dots({A}, FloatScaled{3});
     v.Labels(19, 0, 3, {{N, -10, -20, "n''"}});
@@ -125,13 +125,13 @@ void Step5() {
     h.Set(H2, 1.3 * tx[A] - 0.3 * tx[H1], 1.3 * ty[A] - 0.3 * ty[H1]);
     RightAngleSign(CornersOnRoots(v.At(A), K2, -1 / K2, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
     RightAngleSign(CornersOnRoots(h.At(A), K1s, -1 / K1s, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     h.Line(F1, F2);
     Line(Dev(tx[F2], tz[A]), Dev(tx[H1], tz[A]));
     h.Line(H1, H2);
     Line(Dev(tx[F2], ty[A]), Dev(tx[F1], ty[A]));
-    Select(ColorBrush(14));
-    v.Dots(ThinPen(4), NoBrush, {A}, FloatScaled{3});
+    Select(ColorBrush(White));
+    v.Dots(ThinPen(DarkBlue), NoBrush, {A}, FloatScaled{3});
     h.Dots({A}, FloatScaled{3});
     Labels(19, 0, 3,
            {{h.X(F1), h.Y(F1), 60, 50, "f ''"},
@@ -144,8 +144,8 @@ void Step6() {
     tx[K1] = tx[A] - (tz[M] - tz[A]) * K2;
     tz[K1] = tz[M];
     ty[K1] = ty[A];
-    Line(ThickPen(4), v.At(M), Dev(tx[F1], tz[M]));
-    v.Dots(ThinPen(4), NoBrush, {K1, M}, FloatScaled{3});
+    Line(ThickPen(DarkBlue), v.At(M), Dev(tx[F1], tz[M]));
+    v.Dots(ThinPen(DarkBlue), NoBrush, {K1, M}, FloatScaled{3});
     v.Labels(16, 0, 0, {{K1, 4, -19, "1''"}});
     v.Labels(20, 1, 0, {{M, -80, -21, "G"}});
     v.Labels(20, 0, 3, {{M, -69, -21, "''"}});
@@ -154,7 +154,7 @@ void Step6() {
 
 void Step7() {
     Line(LinkPen, v.At(K1), h.At(K1));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     v.Dots({K1}, FloatScaled{3});
     h.Dots({K1}, FloatScaled{3});
     h.Labels(16, 0, 0, {{K1, 6, -19, "1'"}});
@@ -163,7 +163,7 @@ void Step7() {
 void Step8() {
     h.Set(E1, PointAlong(h.Stored(H1), K1s, 120, SmallerX));
     h.Set(E2, PointAlong(h.Stored(H1), K1s, 140, LargerX));
-    h.Line(ThinPen(0), E1, E2);
+    h.Line(ThinPen(Black), E1, E2);
     Labels(20, 0, 0, {{Sx(tx[M] - 30), Sy(tz[A] - 20), 0, 0, "X"}, {h.X(E2), h.Y(E2), 6, -19, "X"}});
     h.Labels(15, 0, 0, {{E2, 19, -9, "1"}});
 }
@@ -172,10 +172,10 @@ void Step9() {
     h.Meet(Kf, K1, -1 / K1s, H1, K1s);
     h.Set(P14, PointAlong(h.Stored(Kf), -1 / K1s, tz[A] - tz[M], SmallerX));
     Line(LinkPen, h.At(K1), h.At(Kf));
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     h.Line(Kf, P14);
     Line(Dev(tx[K1], tz[A]), Dev(tx[K1], tz[M]));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     h.Dots({K1, P14}, FloatScaled{3});
     v.Dots({K1}, FloatScaled{3});
     LabelBar(h.At(P14), -20, -6, -12);
@@ -183,8 +183,8 @@ void Step9() {
 }
 
 void Step10() {
-    h.Line(ThickPen(4), P14, H1);
-    h.Dots(ThinPen(4), NoBrush, {H1, P14}, FloatScaled{3});
+    h.Line(ThickPen(DarkBlue), P14, H1);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {H1, P14}, FloatScaled{3});
     LabelBar(h.At(P14), 70, 89, -60);
     h.Labels(20, 1, 0, {{P14, 70, -60, "S"}});
     h.Labels(20, 0, 3, {{P14, 81, -60, "''"}});
@@ -193,8 +193,8 @@ void Step10() {
 void Step11() {
     h.Meet(M4, M, -1 / K1s, P14, K1s);
     Line(LinkPen, h.At(M), h.At(M4));
-    h.Line(ThickPen(4), P14, M4);
-    h.Dots(ThinPen(4), NoBrush, {M, P14, M4}, FloatScaled{3});
+    h.Line(ThickPen(DarkBlue), P14, M4);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {M, P14, M4}, FloatScaled{3});
     LabelBar(h.At(P14), 65, 84, 65);
     LabelBar(h.At(M4), 12, 38, -10);
     LabelBar(h.At(M4), 12, 33, -60);
@@ -208,7 +208,7 @@ void Step12() {
     K4 = h.Slope(H1, P14);
     h.Set(T1, PointAlong(h.Stored(P14), K4, 50, LargerX));
     h.Set(T2, PointAlong(h.Stored(P14), K1s, 50, LargerX));
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawArc(CurveBox::AboutDevice({h.X(P14), h.Y(P14)}, Sx(50), Sy(50)), {h.X(T2), h.Y(T2)}, {h.X(T1), h.Y(T1)});
 }
 
@@ -217,10 +217,10 @@ void Step13() {
     K5 = h.Slope(T3, P14);
     h.Meet(O4, P14, K5, M, -1 / K1s);
     h.Set(L1, 1.1 * tx[O4] - 0.1 * tx[P14], 1.1 * ty[O4] - 0.1 * ty[P14]);
-    h.Line(ThickPen(4), P14, L1);
-    h.Dots(ThinPen(4), NoBrush, {P14}, FloatScaled{3});
-    Select(ColorBrush(9));
-    h.Dots(ThinPen(9), NoBrush, {O4}, FloatScaled{3});
+    h.Line(ThickPen(DarkBlue), P14, L1);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {P14}, FloatScaled{3});
+    Select(ColorBrush(Red));
+    h.Dots(ThinPen(Red), NoBrush, {O4}, FloatScaled{3});
     LabelBar(h.At(P14), 100, 119, -13);
     LabelBar(h.At(O4), 0, 19, 8);
     h.Labels(20, 1, 0, {{P14, 100, -13, "L"}});
@@ -233,10 +233,10 @@ void Step14() {
     Height = std::hypot(tx[O4] - tx[Z], ty[O4] - ty[Z]);
     h.Set(O, tx[M], ty[M]);
     tz[O] = tz[A] - Height;
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     h.Line(O4, Z);
     Line(Dev(tx[M], tz[A]), v.At(O));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     v.Dots({O}, FloatScaled{3});
     h.Dots({O4, O}, FloatScaled{3});
     h.Labels(19, 0, 3, {{M, -64, -12, "O' ="}});

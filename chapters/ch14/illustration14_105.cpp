@@ -26,7 +26,7 @@ template <class Whole>
 void EraseWithin(double x1, double y1, double x2, double y2, Whole whole) {
     const double l = DevX(x1), t = DevY(y1), r = DevX(x2) + 1, b = DevY(y2) + 1;
     ClipToPolygon({{l, t}, {r, t}, {r, b}, {l, b}});
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     whole();
     RemoveClip();
 }
@@ -142,21 +142,21 @@ void BuildC3() {
 // The profile view, curve P first; with the dotted chord and the centre
 // lines at step 0 only.
 void DrawProfile(bool withP) {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     if (withP) {
         DrawPointPath(PLeft);
         DrawPointPath(PRight);
     }
     DrawArc(CurveBox::AboutDevice(Dev(Op), Sx(R), Sy(R)), Dev(F.jr), Dev(F.jl));
     DrawArc(CurveBox::AboutDevice(Dev(Kp), Sx(R), Sy(R)), Dev({385, 97.6 - R}), Dev({385, 97.6 - R}));
-    Path(ThickPen(4), {Dev(F.jl), Dev(265, 292), Dev(281.8, 292)});
-    Path(ThickPen(4), {Dev(F.jr), Dev(505, 292), Dev(488.2, 292)});
-    Path(ThickPen(4), {Dev(385, 50.6), Dev(338, 97.6), Dev(385, 144.6), Dev(432, 97.6), Dev(385, 50.6)});
-    Path(ThickPen(4), {Dev(385 - F.chord, 16), Dev(385 - F.chord, 43.122), Dev(F.jl)});
-    Path(ThickPen(4), {Dev(385 + F.chord, 16), Dev(385 + F.chord, 43.122), Dev(F.jr)});
+    Path(ThickPen(DarkBlue), {Dev(F.jl), Dev(265, 292), Dev(281.8, 292)});
+    Path(ThickPen(DarkBlue), {Dev(F.jr), Dev(505, 292), Dev(488.2, 292)});
+    Path(ThickPen(DarkBlue), {Dev(385, 50.6), Dev(338, 97.6), Dev(385, 144.6), Dev(432, 97.6), Dev(385, 50.6)});
+    Path(ThickPen(DarkBlue), {Dev(385 - F.chord, 16), Dev(385 - F.chord, 43.122), Dev(F.jl)});
+    Path(ThickPen(DarkBlue), {Dev(385 + F.chord, 16), Dev(385 + F.chord, 43.122), Dev(F.jr)});
     for (double y : {191.2, 224.8, 258.4}) {
         const double half = std::sqrt((y - 157.6) / F.k);
-        Line(ThickPen(4), Dev(385 - half, y), Dev(385 + half, y));
+        Line(ThickPen(DarkBlue), Dev(385 - half, y), Dev(385 + half, y));
     }
 }
 
@@ -183,46 +183,46 @@ void Step0() {
     // (the pages, which leave black, then print nothing).
     SelectTextColour(BlackText);
     DrawProfile(true);
-    Line(DottedPen(12), Dev(385 - F.chord, 16), Dev(385 + F.chord, 16));
+    Line(DottedPen(Blue), Dev(385 - F.chord, 16), Dev(385 + F.chord, 16));
     ProfileCentreLines();
     Text14_105Page1();
 }
 
 void Step1() {
-    Select(ThinPen(0));
-    Line(ThinPen(0), Dev(240, 292), Dev(515, 567));
-    Line(ThinPen(0), Dev(265, 292), Dev(10, 292));
+    Select(ThinPen(Black));
+    Line(ThinPen(Black), Dev(240, 292), Dev(515, 567));
+    Line(ThinPen(Black), Dev(265, 292), Dev(10, 292));
     Path(LinkPen, {Dev(265, 292), Dev(265, 317), Dev(120, 317)});
     Path(LinkPen, {Dev(505, 292), Dev(505, 557), Dev(120, 557)});
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(120), Sy(120)), Dev({Oh.x, Oh.y - 120}), Dev({Oh.x, Oh.y - 120}));
     DrawArc(CurveBox::AboutDevice(Dev(Of), Sx(R), Sy(R)), Dev(FJR()), Dev(FJL()));
-    Path(ThickPen(4), {Dev(FJR()), Dev(240, 292), Dev(0, 292), Dev(FJL())});
+    Path(ThickPen(DarkBlue), {Dev(FJR()), Dev(240, 292), Dev(0, 292), Dev(FJL())});
     Line(CentreLine, Dev(120, 3.8), Dev(120, 572));
     Line(CentreLine, Dev(255, 437), Dev(-15, 437));
     Line(CentreLine, Dev(181.010, 56.8), Dev(58.990, 56.8));
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     Dots({Dev(0, 292), Dev(FJL())}, FloatScaled{3});
     Text14_105Page2();
 }
 
 void Step2() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Dots({Dev(0, 292), Dev(FJL())}, FloatScaled{3});
-    Path(ThinPen(14), {Dev(265, 292), Dev(265, 317), Dev(120, 317)});
-    Path(ThinPen(14), {Dev(505, 292), Dev(505, 557), Dev(120, 557)});
+    Path(ThinPen(White), {Dev(265, 292), Dev(265, 317), Dev(120, 317)});
+    Path(ThinPen(White), {Dev(505, 292), Dev(505, 557), Dev(120, 557)});
     const double c = F.chord;
     Path(LinkPen, {Dev(385 - c, 16), Dev(120 + c, 16), Dev(120 + c, 437)});
     Path(LinkPen, {Dev(385 + c, 43.122), Dev(385 + c, 437 + c), Dev(120, 437 + c)});
-    Line(ThickPen(4), Dev(120 + c, 16), Dev(120, 16));
-    Select(ThickPen(4));
+    Line(ThickPen(DarkBlue), Dev(120 + c, 16), Dev(120, 16));
+    Select(ThickPen(DarkBlue));
     DrawArc(CurveBox::AboutDevice(Dev(Of), Sx(R), Sy(R)), Dev(FJR()), Dev(FJL()));
-    Path(ThickPen(4), {Dev(FJR()), Dev(240, 292), Dev(0, 292), Dev(FJL())});
-    Select(ThickPen(4));
+    Path(ThickPen(DarkBlue), {Dev(FJR()), Dev(240, 292), Dev(0, 292), Dev(FJL())});
+    Select(ThickPen(DarkBlue));
     DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(120), Sy(120)), Dev({Oh.x, Oh.y - 120}), Dev({Oh.x, Oh.y - 120}));
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dots({Dev(385 + c, 16), Dev(120, 16), Dev(120, 437 + c)}, FloatScaled{3});
     Labels(16, 0, 0,
            {{Sx(385 + c), Sy(16), 6, -14, "1'''"}, {Sx(120), Sy(16), 5, 2, "1''"}, {Sx(120), Sy(437 + c), 5, 1, "1'"}});
@@ -232,20 +232,20 @@ void Step2() {
 void Step3() {
     const double c = F.chord;
     WhiteRect(120, 8.8, 120 + c, 16);
-    Line(ThickPen(4), Dev(120, 8.8), Dev(120, 16));
-    Line(ThickPen(4), Dev(120 + c, 16), Dev(120, 16));
-    Select(ThickPen(4));
+    Line(ThickPen(DarkBlue), Dev(120, 8.8), Dev(120, 16));
+    Line(ThickPen(DarkBlue), Dev(120 + c, 16), Dev(120, 16));
+    Select(ThickPen(DarkBlue));
     DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(c), Sy(c)), Dev({120, 437 + c}), Dev({120, 437 - c}));
-    Line(ThickPen(4), Dev(120, 437 - c), Dev(120, 437 + c));
-    Dots(ThinPen(9), NoBrush, {Dev(120, 16), Dev(120, 437 + c)}, FloatScaled{2});
+    Line(ThickPen(DarkBlue), Dev(120, 437 - c), Dev(120, 437 + c));
+    Dots(ThinPen(Red), NoBrush, {Dev(120, 16), Dev(120, 437 + c)}, FloatScaled{2});
 }
 
 void Step4() {
     const double c = F.chord;
-    Path(ThinPen(14), {Dev(385 - c, 16), Dev(120 + c, 16), Dev(120 + c, 437)});
-    Path(ThinPen(14), {Dev(385 + c, 43.122), Dev(385 + c, 437 + c), Dev(120, 437 + c)});
+    Path(ThinPen(White), {Dev(385 - c, 16), Dev(120 + c, 16), Dev(120 + c, 437)});
+    Path(ThinPen(White), {Dev(385 + c, 43.122), Dev(385 + c, 437 + c), Dev(120, 437 + c)});
     Path(LinkPen, {Dev(F.jl), Dev(F.jl.x, 437 - JoinR()), Dev(120, 437 - JoinR())});
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(JoinR()), Sy(JoinR())), Dev({120, 437 - JoinR()}),
             Dev({120, 437 + JoinR()}));
 }
@@ -255,27 +255,27 @@ void Step5() {
     F.x2 = IntersectLineCircle(120, 437, JoinR(), 0, 437 + c, 0).a.x;
     WhiteRect(FJL().x, 437 + c, 120, 437 - c);
     Line(CentreLine, Dev(255, 437), Dev(-15, 437));
-    Line(ThickPen(4), Dev(120, 437 + c), Dev(F.x2, 437 + c));
-    Line(ThickPen(4), Dev(120, 437 - c), Dev(F.x2, 437 - c));
-    Line(ThickPen(4), Dev(120, 437 - c), Dev(120, 437 + c));
-    Dots(ThinPen(9), NoBrush, {Dev(120, 437 + c)}, FloatScaled{2});
+    Line(ThickPen(DarkBlue), Dev(120, 437 + c), Dev(F.x2, 437 + c));
+    Line(ThickPen(DarkBlue), Dev(120, 437 - c), Dev(F.x2, 437 - c));
+    Line(ThickPen(DarkBlue), Dev(120, 437 - c), Dev(120, 437 + c));
+    Dots(ThinPen(Red), NoBrush, {Dev(120, 437 + c)}, FloatScaled{2});
 }
 
 void Step6() {
     const double c = F.chord;
-    Line(ThickPen(4), Dev(120, 437 + c), Dev(120, 437 - JoinR()));
-    Line(ThickPen(4), Dev(120, 437 + c), Dev(120, 437 + JoinR()));
-    Dots(ThinPen(9), NoBrush, {Dev(120, 437 + c)}, FloatScaled{2});
+    Line(ThickPen(DarkBlue), Dev(120, 437 + c), Dev(120, 437 - JoinR()));
+    Line(ThickPen(DarkBlue), Dev(120, 437 + c), Dev(120, 437 + JoinR()));
+    Dots(ThinPen(Red), NoBrush, {Dev(120, 437 + c)}, FloatScaled{2});
 }
 
 void Step7() {
     const double c = F.chord;
     Line(LinkPen, Dev(F.jl), Dev(F.x2, 43.122));
     Line(LinkPen, Dev(F.x2, 437 - c), Dev(F.x2, 43.122));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawArc(CurveBox::AboutDevice(Dev(Of), Sx((56.8 - 16) + 1), Sy((56.8 - 16) + 1)), Dev({120, 15}),
             Dev({F.x2, 43.122}));
-    Dots(ThinPen(9), NoBrush, {Dev(F.x2, 43.122), Dev(F.jr), Dev(F.x2 + 1, 437 + c), Dev(120, 16)}, FloatScaled{2});
+    Dots(ThinPen(Red), NoBrush, {Dev(F.x2, 43.122), Dev(F.jr), Dev(F.x2 + 1, 437 + c), Dev(120, 16)}, FloatScaled{2});
     Labels(16, 0, 0,
            {{Sx(F.jr.x), Sy(F.jr.y), 7, -10, "2'''"},
             {Sx(F.x2), Sy(43.122), -22, -10, "2''"},
@@ -283,43 +283,43 @@ void Step7() {
 }
 
 void Step8() {
-    Path(ThickPen(4), {Dev(F.x2, 43.122), Dev(120, 43.122), Dev(120, 16)});
-    Dots(ThinPen(9), NoBrush, {Dev(F.x2, 43.122), Dev(120, 16)}, FloatScaled{2});
+    Path(ThickPen(DarkBlue), {Dev(F.x2, 43.122), Dev(120, 43.122), Dev(120, 16)});
+    Dots(ThinPen(Red), NoBrush, {Dev(F.x2, 43.122), Dev(120, 16)}, FloatScaled{2});
 }
 
 // The horizontal view and the frontal sphere as stage 1 leaves them.
 void DrawStage1() {
     const double c = F.chord;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(120), Sy(120)), Dev({Oh.x, Oh.y - 120}), Dev({Oh.x, Oh.y - 120}));
     DrawArc(CurveBox::AboutDevice(Dev(Of), Sx(R), Sy(R)), Dev({120, 8.8}), Dev(FJL()));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawArc(CurveBox::AboutDevice(Dev(Of), Sx(R), Sy(R)), Dev(FJR()), Dev({120 + c, 16}));
-    Path(ThickPen(4), {Dev(FJR()), Dev(240, 292), Dev(0, 292), Dev(FJL())});
-    Line(ThickPen(4), Dev(120 + c, 16), Dev(120, 16));
-    Select(ThickPen(4));
+    Path(ThickPen(DarkBlue), {Dev(FJR()), Dev(240, 292), Dev(0, 292), Dev(FJL())});
+    Line(ThickPen(DarkBlue), Dev(120 + c, 16), Dev(120, 16));
+    Select(ThickPen(DarkBlue));
     DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(c), Sy(c)), Dev({120, 437 + c}), Dev({120, 437 - c}));
     DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(JoinR()), Sy(JoinR())), Dev({120, 437 - JoinR()}), Dev({F.x2, 437 + c}));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(JoinR()), Sy(JoinR())), Dev({F.x2, 437 - c}), Dev({120, 437 + JoinR()}));
     DrawArc(CurveBox::AboutDevice(Dev(Of), Sx(41.8), Sy(41.8)), Dev({120, 15}), Dev({F.x2, 43.122}));
-    Path(ThickPen(4), {Dev(F.x2, 43.122), Dev(120, 43.122), Dev(120, 8.8)});
+    Path(ThickPen(DarkBlue), {Dev(F.x2, 43.122), Dev(120, 43.122), Dev(120, 8.8)});
     WhiteRect(FJL().x, 437 + c, 120, 437 - c);
-    Line(ThickPen(4), Dev(120, 437 - JoinR()), Dev(120, 437 + JoinR()));
-    Line(ThickPen(4), Dev(120, 437 + c), Dev(F.x2, 437 + c));
-    Line(ThickPen(4), Dev(120, 437 - c), Dev(F.x2, 437 - c));
+    Line(ThickPen(DarkBlue), Dev(120, 437 - JoinR()), Dev(120, 437 + JoinR()));
+    Line(ThickPen(DarkBlue), Dev(120, 437 + c), Dev(F.x2, 437 + c));
+    Line(ThickPen(DarkBlue), Dev(120, 437 - c), Dev(F.x2, 437 - c));
 }
 
 void Step9() {
     ClearScreen();
     DrawProfile(true);
     DrawStage1();
-    Line(DottedPen(12), Dev(385 - F.chord, 16), Dev(385 + F.chord, 16));
+    Line(DottedPen(Blue), Dev(385 - F.chord, 16), Dev(385 + F.chord, 16));
     ProfileCentreLines();
     Line(CentreLine, Dev(120, 3.8), Dev(120, 572));
     Line(CentreLine, Dev(255, 437), Dev(-15, 437));
     Line(CentreLine, Dev(181.010, 56.8), Dev(58.990, 56.8));
-    Line(ThinPen(0), Dev(240, 292), Dev(515, 567));
+    Line(ThinPen(Black), Dev(240, 292), Dev(515, 567));
     Text14_105Page1();
     Text14_105Page2();
     Text14_105Page3();
@@ -339,8 +339,8 @@ void Stage2Links(Pen pen) {
 
 void Step10() {
     Stage2Links(LinkPen);
-    Select(ColorBrush(9));
-    Dots(ThinPen(9), NoBrush,
+    Select(ColorBrush(Red));
+    Dots(ThinPen(Red), NoBrush,
          {Dev(385, 50.6), Dev(385, 144.6), Dev(XL(50.6), 50.6), Dev(XL(144.6), 144.6), Dev(240 - XL(50.6), 50.6),
           Dev(240 - XL(144.6), 144.6), Dev(XL(50.6), 437), Dev(XL(144.6), 437), Dev(240 - XL(50.6), 437),
           Dev(240 - XL(144.6), 437)},
@@ -350,13 +350,13 @@ void Step10() {
 void Step11() {
     const double r = Radius(97.6);
     Path(LinkPen, {Dev(385 + r, 97.6), Dev(385 + r, 437 + r), Dev(120, 437 + r)});
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(r), Sy(r)), Dev({Oh.x, Oh.y - r}), Dev({Oh.x, Oh.y - r}));
 }
 
 void Step12() {
     Path(LinkPen, {Dev(338, 97.6), Dev(338, 390), Dev(X97L(), 390)});
-    Dots(ThinPen(9), NoBrush,
+    Dots(ThinPen(Red), NoBrush,
          {Dev(338, 97.6), Dev(432, 97.6), Dev(X97L(), 390), Dev(X97R(), 390), Dev(X97L(), 484), Dev(X97R(), 484)},
          FloatScaled{2});
 }
@@ -364,22 +364,22 @@ void Step12() {
 void Step13() {
     Line(LinkPen, Dev(X97L(), 390), Dev(X97L(), 97.6));
     Line(LinkPen, Dev(X97R(), 390), Dev(X97R(), 97.6));
-    Line(ThickPen(6), Dev(120 + Radius(97.6), 97.6), Dev(120 - Radius(97.6), 97.6));
-    Dots(ThinPen(9), NoBrush, {Dev(X97L(), 390), Dev(X97R(), 390), Dev(X97L(), 97.6), Dev(X97R(), 97.6)},
+    Line(ThickPen(Teal), Dev(120 + Radius(97.6), 97.6), Dev(120 - Radius(97.6), 97.6));
+    Dots(ThinPen(Red), NoBrush, {Dev(X97L(), 390), Dev(X97R(), 390), Dev(X97L(), 97.6), Dev(X97R(), 97.6)},
          FloatScaled{2});
 }
 
 void Step14() {
     const double r = Radius(97.6);
-    Stage2Links(ThinPen(14));
-    Path(ThinPen(14), {Dev(385 + r, 97.6), Dev(385 + r, 437 + r), Dev(120, 437 + r)});
-    Path(ThinPen(14), {Dev(338, 97.6), Dev(338, 390), Dev(X97L(), 390)});
-    Line(ThinPen(14), Dev(X97L(), 390), Dev(X97L(), 97.6));
-    Line(ThinPen(14), Dev(X97R(), 390), Dev(X97R(), 97.6));
-    Line(ThickPen(14), Dev(120 + r, 97.6), Dev(120 - r, 97.6));
-    Select(ThickPen(14));
+    Stage2Links(ThinPen(White));
+    Path(ThinPen(White), {Dev(385 + r, 97.6), Dev(385 + r, 437 + r), Dev(120, 437 + r)});
+    Path(ThinPen(White), {Dev(338, 97.6), Dev(338, 390), Dev(X97L(), 390)});
+    Line(ThinPen(White), Dev(X97L(), 390), Dev(X97L(), 97.6));
+    Line(ThinPen(White), Dev(X97R(), 390), Dev(X97R(), 97.6));
+    Line(ThickPen(White), Dev(120 + r, 97.6), Dev(120 - r, 97.6));
+    Select(ThickPen(White));
     DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(r), Sy(r)), Dev({Oh.x, Oh.y - r}), Dev({Oh.x, Oh.y - r}));
-    Dots(ThinPen(9), NoBrush,
+    Dots(ThinPen(Red), NoBrush,
          {Dev(X97L(), 390), Dev(X97R(), 390), Dev(X97L(), 97.6), Dev(X97R(), 97.6), Dev(338, 97.6), Dev(432, 97.6),
           Dev(X97L(), 484), Dev(X97R(), 484), Dev(385, 50.6), Dev(385, 144.6), Dev(XL(50.6), 50.6),
           Dev(XL(144.6), 144.6), Dev(240 - XL(50.6), 50.6), Dev(240 - XL(144.6), 144.6), Dev(XL(50.6), 437),
@@ -402,7 +402,7 @@ void ParallelCircles(Pen thick, double y) {
 }
 
 void ProfileMarks(double y) {
-    Dots(ThinPen(9), NoBrush,
+    Dots(ThinPen(Red), NoBrush,
          {Dev(385 - HalfS, y), Dev(385 + HalfS, y), Dev(385 - CircleHalf(), y), Dev(385 + CircleHalf(), y)},
          FloatScaled{2});
 }
@@ -416,13 +416,13 @@ void CircleChain(Pen pen, double y) {
 }
 
 void Step15() {
-    ParallelCircles(ThickPen(6), 74.1);
+    ParallelCircles(ThickPen(Teal), 74.1);
     ProfileMarks(74.1);
 }
 
 void Step16() {
     SquareChain(LinkPen, 74.1);
-    Dots(ThinPen(9), NoBrush,
+    Dots(ThinPen(Red), NoBrush,
          {Dev(385 - HalfS, 74.1), Dev(RightX(74.1), 437 - HalfS), Dev(RightX(74.1), 437 + HalfS),
           Dev(RightX(74.1), 74.1)},
          FloatScaled{2});
@@ -430,18 +430,18 @@ void Step16() {
 
 void Step17() {
     CircleChain(LinkPen, 74.1);
-    Dots(ThinPen(9), NoBrush,
+    Dots(ThinPen(Red), NoBrush,
          {Dev(385 - CircleHalf(), 74.1), Dev(LeftX(74.1), 437 - CircleHalf()), Dev(LeftX(74.1), 437 + CircleHalf()),
           Dev(LeftX(74.1), 74.1)},
          FloatScaled{2});
 }
 
 void Step18() {
-    SquareChain(ThinPen(14), 74.1);
-    CircleChain(ThinPen(14), 74.1);
-    ParallelCircles(ThickPen(14), 74.1);
-    ParallelCircles(ThickPen(6), 121.1);
-    Dots(ThinPen(9), NoBrush,
+    SquareChain(ThinPen(White), 74.1);
+    CircleChain(ThinPen(White), 74.1);
+    ParallelCircles(ThickPen(White), 74.1);
+    ParallelCircles(ThickPen(Teal), 121.1);
+    Dots(ThinPen(Red), NoBrush,
          {Dev(RightX(74.1), 437 - HalfS), Dev(RightX(74.1), 437 + HalfS), Dev(RightX(74.1), 74.1),
           Dev(LeftX(74.1), 437 - CircleHalf()), Dev(LeftX(74.1), 437 + CircleHalf()), Dev(LeftX(74.1), 74.1)},
          FloatScaled{2});
@@ -451,7 +451,7 @@ void Step18() {
 
 void Step19() {
     SquareChain(LinkPen, 121.1);
-    Dots(ThinPen(9), NoBrush,
+    Dots(ThinPen(Red), NoBrush,
          {Dev(385 - HalfS, 121.1), Dev(RightX(121.1), 437 - HalfS), Dev(RightX(121.1), 437 + HalfS),
           Dev(RightX(121.1), 121.1)},
          FloatScaled{2});
@@ -459,17 +459,17 @@ void Step19() {
 
 void Step20() {
     CircleChain(LinkPen, 121.1);
-    Dots(ThinPen(9), NoBrush,
+    Dots(ThinPen(Red), NoBrush,
          {Dev(385 - CircleHalf(), 121.1), Dev(LeftX(121.1), 437 - CircleHalf()), Dev(LeftX(121.1), 437 + CircleHalf()),
           Dev(LeftX(121.1), 121.1)},
          FloatScaled{2});
 }
 
 void Step21() {
-    SquareChain(ThinPen(14), 121.1);
-    CircleChain(ThinPen(14), 121.1);
-    ParallelCircles(ThickPen(14), 121.1);
-    Dots(ThinPen(9), NoBrush,
+    SquareChain(ThinPen(White), 121.1);
+    CircleChain(ThinPen(White), 121.1);
+    ParallelCircles(ThickPen(White), 121.1);
+    Dots(ThinPen(Red), NoBrush,
          {Dev(385 - HalfS, 121.1), Dev(RightX(121.1), 437 - HalfS), Dev(385 + HalfS, 121.1),
           Dev(385 + CircleHalf(), 121.1), Dev(RightX(121.1), 437 + HalfS), Dev(RightX(121.1), 121.1),
           Dev(385 - CircleHalf(), 121.1), Dev(LeftX(121.1), 437 - CircleHalf()), Dev(LeftX(121.1), 437 + CircleHalf()),
@@ -478,14 +478,14 @@ void Step21() {
 }
 
 void DrawC1() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawPointPath(C1Front);
     DrawPointPath(C1PlanAbove);
     DrawPointPath(C1PlanBelow);
 }
 
 void DrawC2() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     for (int half = 0; half < 2; ++half)
         for (const C2Half* run : {&C2Front[half], &C2PlanAbove[half], &C2PlanBelow[half]}) DrawPointPath(*run);
 }
@@ -501,8 +501,8 @@ void Step22() {
     BuildC1();
     EraseWithin(XL(144.6) - 5, 50.6, XL(50.6) + 5, 144.6, OutlineChain);
     DrawC1();
-    Select(ColorBrush(9));
-    Dots(ThinPen(9), NoBrush,
+    Select(ColorBrush(Red));
+    Dots(ThinPen(Red), NoBrush,
          {Dev(XL(50.6), 50.6), Dev(LeftX(74.1), 74.1), Dev(X97L(), 97.6), Dev(LeftX(121.1), 121.1),
           Dev(XL(144.6), 144.6), Dev(LeftX(121.1), 437 - CircleHalf()), Dev(LeftX(121.1), 437 + CircleHalf()),
           Dev(LeftX(74.1), 437 - CircleHalf()), Dev(LeftX(74.1), 437 + CircleHalf()), Dev(XL(144.6), 437),
@@ -514,8 +514,8 @@ void Step23() {
     BuildC2();
     EraseWithin(240 - XL(50.6) - 5, 50.6, 240 - XL(144.6) + 5, 144.6, OutlineChain);
     DrawC2();
-    Select(ColorBrush(9));
-    Dots(ThinPen(9), NoBrush,
+    Select(ColorBrush(Red));
+    Dots(ThinPen(Red), NoBrush,
          {Dev(240 - XL(50.6), 50.6), Dev(RightX(74.1), 74.1), Dev(X97R(), 97.6), Dev(RightX(121.1), 121.1),
           Dev(240 - XL(144.6), 144.6), Dev(240 - XL(50.6), 437), Dev(240 - XL(144.6), 437),
           Dev(RightX(74.1), 437 - HalfS), Dev(RightX(74.1), 437 + HalfS), Dev(X97R(), 484), Dev(X97R(), 390),
@@ -525,7 +525,7 @@ void Step23() {
 
 void Step24() {
     Line(LinkPen, Dev(385, 157.6), Dev(XL(157.6), 157.6));
-    Dots(ThinPen(9), NoBrush, {Dev(385, 157.6), Dev(XL(157.6), 157.6)}, FloatScaled{2});
+    Dots(ThinPen(Red), NoBrush, {Dev(385, 157.6), Dev(XL(157.6), 157.6)}, FloatScaled{2});
     Text14_105Page5();
 }
 
@@ -533,11 +533,11 @@ void Step25() {
     const double v = XL(157.6), foot = CutX(292), d = CutDepth(292);
     EraseWithin(-5, 157.6, v + 5, 295, OutlineChain);
     EraseWithin(-5, 289, foot, 295, OutlineChain);
-    Line(ThickPen(4), Dev(v, 157.6), Dev(foot, 292));
+    Line(ThickPen(DarkBlue), Dev(v, 157.6), Dev(foot, 292));
     Line(LinkPen, Dev(v, 157.6), Dev(v, 437));
     Line(LinkPen, Dev(foot, 292), Dev(foot, 437 - d));
     Line(LinkPen, Dev(240 - foot, 437 - d), Dev(240 - foot, 292));
-    Dots(ThinPen(9), NoBrush,
+    Dots(ThinPen(Red), NoBrush,
          {Dev(foot, 292), Dev(v, 157.6), Dev(foot, 437 - d), Dev(foot, 437 + d), Dev(v, 437), Dev(240 - foot, 437 - d),
           Dev(240 - foot, 437 + d), Dev(240 - foot, 292)},
          FloatScaled{2});
@@ -550,10 +550,10 @@ void BandAt(double y, double endX, double circle) {
     Line(LinkPen, Dev(240 - XL(y), y), Dev(240 - XL(y), 437));
     Line(LinkPen, Dev(x, y), Dev(x, 437 - d));
     Line(LinkPen, Dev(240 - x, 437 - d), Dev(240 - x, y));
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(circle), Sy(circle)), Dev({Oh.x, Oh.y - circle}),
             Dev({Oh.x, Oh.y - circle}));
-    Dots(ThinPen(9), NoBrush,
+    Dots(ThinPen(Red), NoBrush,
          {Dev(x, y), Dev(x, 437 - d), Dev(x, 437 + d), Dev(240 - x, 437 - d), Dev(240 - x, 437 + d), Dev(240 - x, y)},
          FloatScaled{2});
 }
@@ -565,8 +565,8 @@ void Step27() { BandAt(224.8, BandEnd(224.8), Radius(224.8) + 1); }
 void Step28() { BandAt(258.4, BandEnd(258.4), Radius(258.4)); }
 
 void Step29() {
-    for (double y : {191.2, 224.8, 258.4}) Line(ThickPen(4), Dev(240 - CutX(y), y), Dev(240 - XL(y), y));
-    Dots(ThinPen(9), NoBrush,
+    for (double y : {191.2, 224.8, 258.4}) Line(ThickPen(DarkBlue), Dev(240 - CutX(y), y), Dev(240 - XL(y), y));
+    Dots(ThinPen(Red), NoBrush,
          {Dev(240 - CutX(191.2), 191.2), Dev(240 - CutX(224.8), 224.8), Dev(240 - CutX(258.4), 258.4),
           Dev(240 - CutX(292), 292)},
          FloatScaled{2});
@@ -579,9 +579,9 @@ void Step30() {
 }
 
 void Step31() {
-    Line(ThickPen(4), Dev(240 - CutX(292), 292), Dev(240 - CutX(258.4), 258.4));
-    Line(ThickPen(4), Dev(240 - CutX(224.8), 224.8), Dev(240 - CutX(191.2), 191.2));
-    Dots(ThinPen(9), NoBrush,
+    Line(ThickPen(DarkBlue), Dev(240 - CutX(292), 292), Dev(240 - CutX(258.4), 258.4));
+    Line(ThickPen(DarkBlue), Dev(240 - CutX(224.8), 224.8), Dev(240 - CutX(191.2), 191.2));
+    Dots(ThinPen(Red), NoBrush,
          {Dev(240 - CutX(191.2), 191.2), Dev(240 - CutX(224.8), 224.8), Dev(240 - CutX(258.4), 258.4),
           Dev(240 - CutX(292), 292)},
          FloatScaled{2});
@@ -590,18 +590,18 @@ void Step31() {
 // The right part of the lower cut-outs in the plan.
 void LowerPlanRight() {
     const auto at = [](double y, double sign) { return Pt{240 - CutX(y), 437 + sign * CutDepth(y)}; };
-    Line(ThickPen(4), Dev(at(292, -1)), Dev(at(258.4, -1)));
-    Line(ThickPen(4), Dev(at(292, 1)), Dev(at(258.4, 1)));
-    Select(ThickPen(4));
+    Line(ThickPen(DarkBlue), Dev(at(292, -1)), Dev(at(258.4, -1)));
+    Line(ThickPen(DarkBlue), Dev(at(292, 1)), Dev(at(258.4, 1)));
+    Select(ThickPen(DarkBlue));
     DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(Radius(258.4)), Sy(Radius(258.4))), Dev(at(258.4, 1)),
             Dev(at(258.4, -1)));
     DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(Radius(224.8) + 1), Sy(Radius(224.8) + 1)), Dev(at(224.8, 1)),
             Dev(at(224.8, -1)));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(Radius(191.2) + 1), Sy(Radius(191.2) + 1)), Dev(at(191.2, 1)),
             Dev(at(191.2, -1)));
-    Line(ThickPen(4), Dev(at(191.2, 1)), Dev(at(224.8, 1)));
-    Line(ThickPen(4), Dev(at(191.2, -1)), Dev(at(224.8, -1)));
+    Line(ThickPen(DarkBlue), Dev(at(191.2, 1)), Dev(at(224.8, 1)));
+    Line(ThickPen(DarkBlue), Dev(at(191.2, -1)), Dev(at(224.8, -1)));
 }
 
 void Step32() {
@@ -610,7 +610,7 @@ void Step32() {
     LowerPlanRight();
     // The marks at the ends of the erased arc too, as step 33 marks those
     // of the left one.
-    Dots(ThinPen(9), NoBrush,
+    Dots(ThinPen(Red), NoBrush,
          {Dev(at(292, -1)), Dev(at(292, 1)), Dev(at(191.2, -1)), Dev(at(191.2, 1)), Dev(at(224.8, -1)),
           Dev(at(224.8, 1)), Dev(at(258.4, -1)), Dev(at(258.4, 1))},
          FloatScaled{2});
@@ -620,10 +620,10 @@ void Step33() {
     BuildC3();
     const double foot = CutX(292), d = CutDepth(292);
     EraseWithin(-5, 437 - 125, foot, 437 + 125, BaseCircleArc);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawPointPath(C3PlanAbove);
     DrawPointPath(C3PlanBelow);
-    Dots(ThinPen(9), NoBrush,
+    Dots(ThinPen(Red), NoBrush,
          {Dev(foot, 437 - d), Dev(foot, 437 + d), Dev(XL(157.6), 437), Dev(CutX(191.2), 437 - CutDepth(191.2)),
           Dev(CutX(191.2), 437 + CutDepth(191.2)), Dev(CutX(224.8), 437 - CutDepth(224.8)),
           Dev(CutX(224.8), 437 + CutDepth(224.8)), Dev(CutX(258.4), 437 - CutDepth(258.4)),
@@ -638,45 +638,45 @@ void Step34() {
     Line(CentreLine, Dev(120, 3.8), Dev(120, 572));
     Line(CentreLine, Dev(245, 437), Dev(15, 437));
     Line(CentreLine, Dev(181.010, 56.8), Dev(58.990, 56.8));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawPointPath(PLeft);
     DrawPointPath(PRight);
     DrawC1();
     DrawC2();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawPointPath(C3PlanAbove);
     DrawPointPath(C3PlanBelow);
     DrawProfile(false);
     const double foot = CutX(292), d = CutDepth(292);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(120), Sy(120)), Dev({240 - foot, 437 - d}), Dev({foot, 437 - d}));
     DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(120), Sy(120)), Dev({foot, 437 + d}), Dev({240 - foot, 437 + d}));
     LowerPlanRight();
-    for (double y : {191.2, 224.8, 258.4}) Line(ThickPen(4), Dev(240 - CutX(y), y), Dev(240 - XL(y), y));
-    Line(ThickPen(4), Dev(240 - CutX(292), 292), Dev(240 - CutX(258.4), 258.4));
-    Line(ThickPen(4), Dev(240 - CutX(224.8), 224.8), Dev(240 - CutX(191.2), 191.2));
-    Line(ThickPen(4), Dev(240 - XL(258.4), 258.4), Dev(240 - XL(224.8), 224.8));
-    Line(ThickPen(4), Dev(240 - XL(191.2), 191.2), Dev(240 - XL(144.6), 144.6));
-    Path(ThickPen(4), {Dev(240 - foot, 292), Dev(foot, 292), Dev(XL(157.6), 157.6), Dev(XL(144.6), 144.6)});
+    for (double y : {191.2, 224.8, 258.4}) Line(ThickPen(DarkBlue), Dev(240 - CutX(y), y), Dev(240 - XL(y), y));
+    Line(ThickPen(DarkBlue), Dev(240 - CutX(292), 292), Dev(240 - CutX(258.4), 258.4));
+    Line(ThickPen(DarkBlue), Dev(240 - CutX(224.8), 224.8), Dev(240 - CutX(191.2), 191.2));
+    Line(ThickPen(DarkBlue), Dev(240 - XL(258.4), 258.4), Dev(240 - XL(224.8), 224.8));
+    Line(ThickPen(DarkBlue), Dev(240 - XL(191.2), 191.2), Dev(240 - XL(144.6), 144.6));
+    Path(ThickPen(DarkBlue), {Dev(240 - foot, 292), Dev(foot, 292), Dev(XL(157.6), 157.6), Dev(XL(144.6), 144.6)});
     const double c = F.chord;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawArc(CurveBox::AboutDevice(Dev(Of), Sx(R), Sy(R)), Dev({120, 8.8}), Dev(FJL()));
     DrawArc(CurveBox::AboutDevice(Dev(Of), Sx(R), Sy(R)), Dev(FJR()), Dev({120 + c, 16}));
-    Line(ThickPen(4), Dev(FJR()), Dev(240 - XL(50.6), 50.6));
-    Line(ThickPen(4), Dev(FJL()), Dev(XL(50.6), 50.6));
-    Line(ThickPen(4), Dev(120 + c, 16), Dev(120, 16));
-    Select(ThickPen(4));
+    Line(ThickPen(DarkBlue), Dev(FJR()), Dev(240 - XL(50.6), 50.6));
+    Line(ThickPen(DarkBlue), Dev(FJL()), Dev(XL(50.6), 50.6));
+    Line(ThickPen(DarkBlue), Dev(120 + c, 16), Dev(120, 16));
+    Select(ThickPen(DarkBlue));
     DrawArc(CurveBox::AboutDevice(Dev(Of), Sx(41.8), Sy(41.8)), Dev({120, 15}), Dev({F.x2, 43.122}));
-    Path(ThickPen(4), {Dev(F.x2, 43.122), Dev(120, 43.122), Dev(120, 8.8)});
-    Select(ThickPen(4));
+    Path(ThickPen(DarkBlue), {Dev(F.x2, 43.122), Dev(120, 43.122), Dev(120, 8.8)});
+    Select(ThickPen(DarkBlue));
     DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(c), Sy(c)), Dev({120, 437 + c}), Dev({120, 437 - c}));
-    Line(ThickPen(4), Dev(120, 437 - JoinR()), Dev(120, 437 + JoinR()));
-    Line(ThickPen(4), Dev(120, 437 + c), Dev(F.x2, 437 + c));
-    Line(ThickPen(4), Dev(120, 437 - c), Dev(F.x2, 437 - c));
-    Select(ThickPen(4));
+    Line(ThickPen(DarkBlue), Dev(120, 437 - JoinR()), Dev(120, 437 + JoinR()));
+    Line(ThickPen(DarkBlue), Dev(120, 437 + c), Dev(F.x2, 437 + c));
+    Line(ThickPen(DarkBlue), Dev(120, 437 - c), Dev(F.x2, 437 - c));
+    Select(ThickPen(DarkBlue));
     DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(JoinR()), Sy(JoinR())), Dev({120, 437 - JoinR()}), Dev({F.x2, 437 - c}));
     DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(JoinR()), Sy(JoinR())), Dev({F.x2, 437 + c}), Dev({120, 437 + JoinR()}));
-    Line(DottedPen(12), Dev(385 - c, 16), Dev(385 + c, 16));
+    Line(DottedPen(Blue), Dev(385 - c, 16), Dev(385 + c, 16));
     Text14_105Page1();
     Text14_105Page2();
     Text14_105Page3();
@@ -776,7 +776,7 @@ void Illustration14_105() { RunStep(Steps); }
 // The statement and its separator, which runs to the window's right edge.
 void Text14_105Page1() {
     if (!PrintPage(Page1)) return;
-    Line(ThinPen(4), Dev(500, 97), {static_cast<double>(ScreenWidth), Sy(97)});
+    Line(ThinPen(DarkBlue), Dev(500, 97), {static_cast<double>(ScreenWidth), Sy(97)});
 }
 void Text14_105Page2() { PrintPage(Page2); }
 void Text14_105Page3() { PrintPage(Page3); }

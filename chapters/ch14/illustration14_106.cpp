@@ -53,12 +53,12 @@ void Step0() {
     Ka1 = h.Slope(A1s, A1e);
     Kb2 = h.Slope(B2s, B2e);
     Kb1 = h.Slope(B1s, B1e);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     h.Line(A2s, A2e);
     h.Line(A1s, A1e);
     h.Line(B2s, B2e);
     h.Line(B1s, B1e);
-    Line(ThinPen(0), Dev(10, AxisY), Dev(492, AxisY));
+    Line(ThinPen(Black), Dev(10, AxisY), Dev(492, AxisY));
     SelectTextColour(BlackText);
     h.Labels(19, 0, 3, {{A2s, 10, 20, "a''"}, {A1s, 7, 21, "a'"}, {B2s, 32, -60, "b''"}, {B1s, 30, -33, "b'"}});
     Text14_106Page1();
@@ -70,18 +70,18 @@ void Step1() {
     const double c40 = std::cos(Radians(40)), s40 = std::sin(Radians(40));
     h.Set(Q1, tx[C1] + D * c40, ty[C1] + D * s40);
     h.Set(Q2, tx[C1] + (D + 25) * c40, ty[C1] + (D + 25) * s40);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     h.Line(A2e, C2);
     h.Line(A1e, C1);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     h.Circle(C1, D);
     Line(Dev(tx[C2] - D, AxisY), Dev(tx[C2] + D, AxisY));
     h.Line(LinkPen, C2, C1);
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     Path({h.At(C1), h.At(Q2), {Sx(tx[Q2] + 20), h.Y(Q2)}});
     DrawArrowHead(h.X(Q1), h.Y(Q1), std::tan(Radians(40)), 9 * ScaleY, 0, 2);
-    h.Dots(ThinPen(4), ColorBrush(14), {C2, C1}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {C2, C1}, FloatScaled{3});
     h.Labels(19, 0, 3, {{Q2, 5, -20, "d"}, {C2, 8, 3, "C''"}, {C1, 8, -12, "C'"}});
     Text14_106Page2();
 }
@@ -98,12 +98,12 @@ void Step2() {
     h.Set(F1h, PointAlong(h.Stored(E1h), Ka1, 170 * 2.3, SmallerX));
     h.Set(F2h, PointAlong(h.Stored(E2h), Ka1, 130 * 2.3, SmallerX));
     h.Set(Gh, PointAlong(h.Stored(C1), Ka1, 165 * 2.3, SmallerX));
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     h.Line(E1f, F1f);
     h.Line(E2f, F2f);
     h.Line(E1h, F1h);
     h.Line(E2h, F2h);
-    Select(ThinPen(6));
+    Select(ThinPen(Teal));
     const Pt g = h.Stored(Gh), f = h.Stored(Gf);
     FreeCurve7({DevicePoint(tx[F1h], ty[F1h]), DevicePoint(g.x - 25, g.y + 35), DevicePoint(g.x - 20, g.y + 10),
                 DevicePoint(g.x, g.y), DevicePoint(g.x + 35, g.y + 10), DevicePoint(tx[F2h] - 30, ty[F2h] - 20),
@@ -118,14 +118,14 @@ void Step3() {
     tx[K1] = meet2.x;
     tz[K1] = meet2.y;
     PointAtX(h, K1, B1s, Kb1, tx[K1]);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(h.At(B2s), v.At(K1));
     Line(h.At(B1s), h.At(K1));
     Line(LinkPen, v.At(K1), h.At(K1));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     v.Dots({K1}, FloatScaled{3});
     h.Dots({K1}, FloatScaled{3});
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     h.Dots({C2, C1}, FloatScaled{3});
     v.Labels(16, 0, 0, {{K1, -8, -22, "1''"}});
     h.Labels(16, 0, 0, {{K1, -5, 4, "1'"}});
@@ -136,7 +136,7 @@ void Step4() {
     tz[K2] = 0.9 * ty[B2e] + 0.1 * ty[B2s];
     PointAtX(h, K2, B1s, Kb1, tx[K2]);
     Line(LinkPen, v.At(K2), h.At(K2));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     v.Dots({K2}, FloatScaled{3});
     h.Dots({K2}, FloatScaled{3});
     v.Labels(16, 0, 0, {{K2, -8, -20, "2''"}});
@@ -149,10 +149,10 @@ void Step5() {
     tz[K3] = meet2.y;
     PointAtX(h, K3, K2, Ka1, tx[K3]);
     h.Set(Kend, tx[K3] + 10, ty[K2] + (tx[K3] + 10 - tx[K2]) * Ka1);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     v.Line(K2, K3);
     Line(h.At(K2), h.At(Kend));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     v.Dots({K2}, FloatScaled{3});
     h.Dots({K2}, FloatScaled{3});
     v.Labels(19, 0, 3, {{K2, 100, 45, "k''"}});
@@ -161,7 +161,7 @@ void Step5() {
 
 void Step6() {
     Line(LinkPen, v.At(K3), h.At(K3));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     v.Dots({K3}, FloatScaled{3});
     h.Dots({K3}, FloatScaled{3});
     v.Labels(16, 0, 0, {{K3, -15, 3, "3''"}});
@@ -172,9 +172,9 @@ void Step7() {
     const Crossings onCircle = IntersectLineCircle(tx[C1], ty[C1], D, tx[K1], ty[K1], h.Slope(K1, K3));
     h.Set(P4, onCircle.a);
     h.Set(P5, onCircle.b);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     h.Line(K1, K3);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     h.Dots({K1, K3, P4, P5}, FloatScaled{3});
     h.Labels(16, 0, 0, {{P4, -5, 5, "4'"}, {P5, -11, 4, "5'"}});
 }
@@ -184,11 +184,11 @@ void Step8() {
         h.Meet(into, from, Ka1, K1, Kb1);
         tz[into] = ty[B2s] + (tx[into] - tx[B2s]) * Kb2;
     }
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     h.Line(P4, P6);
     h.Line(P5, P7);
-    h.Dots(ThinPen(4), NoBrush, {P4, P5}, FloatScaled{3});
-    h.Dots(ThinPen(9), NoBrush, {P6, P7}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {P4, P5}, FloatScaled{3});
+    h.Dots(ThinPen(Red), NoBrush, {P6, P7}, FloatScaled{3});
     h.Labels(16, 0, 0, {{P6, -13, -15, "6'"}, {P7, -6, 4, "7'"}});
 }
 
@@ -196,7 +196,7 @@ void Step9() {
     Select(LinkPen);
     Line(h.At(P6), v.At(P6));
     Line(h.At(P7), v.At(P7));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     h.Dots({P6, P7}, FloatScaled{3});
     v.Dots({P6, P7}, FloatScaled{3});
     v.Labels(16, 0, 0, {{P6, -11, -16, "6''"}, {P7, 4, 4, "7''"}});
@@ -208,10 +208,10 @@ void Step10() {
         tx[into] = meet2.x;
         tz[into] = meet2.y;
     }
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     v.Line(P6, P9);
     v.Line(P7, P10);
-    v.Dots(ThinPen(9), NoBrush, {P6, P7, P9, P10}, FloatScaled{3});
+    v.Dots(ThinPen(Red), NoBrush, {P6, P7, P9, P10}, FloatScaled{3});
     v.Labels(16, 0, 0, {{P9, -16, 2, "9''"}, {P10, -6, -20, "10''"}});
 }
 
@@ -220,10 +220,10 @@ void Step11() {
     Select(LinkPen);
     Line(v.At(P9), h.At(P9));
     Line(v.At(P10), h.At(P10));
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     h.Line(P6, P9);
     h.Line(P7, P10);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     h.Dots({P6, P7, P9, P10}, FloatScaled{3});
     v.Dots({P9, P10}, FloatScaled{3});
     h.Labels(16, 0, 0, {{P9, -12, 3, "9'"}, {P10, -15, 4, "10'"}});

@@ -45,14 +45,14 @@ void Step0() {
     tz[I1] = tz[A] - 24 * u;
     h.Set(I2, tx[I1] + 30 * u, 310 + 8 * u);
     tz[I2] = tz[A] + 15 * u;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     h.Line(I1, I2);
     v.Line(I1, I2);
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     h.Dots({A}, FloatScaled{3});
     v.Dots({A}, FloatScaled{3});
-    Line(ThinPen(0), Dev(10, AxisY), Dev(430, AxisY));
+    Line(ThinPen(Black), Dev(10, AxisY), Dev(430, AxisY));
     SelectTextColour(BlackText);
     Labels(19, 0, 0, {{Sx(15), Sy(313), 0, 0, "X"}});
     v.Labels(19, 0, 3, {{A, -10, 4, "A''"}, {I2, -52, -40, "n''"}});
@@ -73,14 +73,14 @@ void Step1() {
     h.Set(V, IntersectLines(tx[A], tz[A], -1 / Kn2, tx[I1], tz[I1], Kn2));
     RightAngleSign(CornersOnRoots(h.At(V), Kn2, -1 / Kn2, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
     RightAngleSign(CornersOnRoots(h.At(K1), Kn1, -1 / Kn1, 11, {SmallerX, LargerX, LargerX}), Sy(2));
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(h.At(A), Dev(tx[F] + 30, ty[A]));
     Line(v.At(A), h.At(F));
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     h.Line(A, H);
     Line(v.At(A), Dev(tx[H] + 60, tz[A]));
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     h.Dots({A}, FloatScaled{3});
     v.Dots({A}, FloatScaled{3});
     Labels(19, 0, 3,
@@ -92,7 +92,7 @@ void Step1() {
 }
 
 void Step2() {
-    h.Dots(ThinPen(9), ColorBrush(14), {K1, K2}, FloatScaled{3});
+    h.Dots(ThinPen(Red), ColorBrush(White), {K1, K2}, FloatScaled{3});
     h.Labels(16, 0, 0, {{K1, -20, -6, "1'"}, {K2, 0, 3, "2'"}});
 }
 
@@ -100,7 +100,7 @@ void Step3() {
     Select(LinkPen);
     Line(h.At(K1), v.At(K1));
     Line(h.At(K2), v.At(K2));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     h.Dots({K1, K2}, FloatScaled{3});
     v.Dots({K1, K2}, FloatScaled{3});
     v.Labels(16, 0, 0, {{K1, -19, 2, "1''"}, {K2, 5, 0, "2''"}});
@@ -112,28 +112,28 @@ void Step4() {
     tx[O] = meet.x;
     tz[O] = meet.y;
     PointAtX(h, O, I1, Kn1, tx[O]);
-    v.Line(ThickPen(4), K1, K2);
-    v.Dots(ThinPen(9), NoBrush, {K1, K2, O}, FloatScaled{3});
+    v.Line(ThickPen(DarkBlue), K1, K2);
+    v.Dots(ThinPen(Red), NoBrush, {K1, K2, O}, FloatScaled{3});
     v.Labels(19, 0, 3, {{O, 9, -16, "O''"}});
 }
 
 void Step5() {
     Line(LinkPen, v.At(O), h.At(O));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     v.Dots({O}, FloatScaled{3});
     h.Dots({O}, FloatScaled{3});
     h.Labels(19, 0, 3, {{O, 8, -10, "O'"}});
 }
 
 void Step6() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     v.Line(O, A);
     h.Line(O, A);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     v.Dots({O}, FloatScaled{3});
     h.Dots({O}, FloatScaled{3});
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     h.Dots({A}, FloatScaled{3});
     v.Dots({A}, FloatScaled{3});
 }
@@ -142,23 +142,23 @@ void Step7() {
     KAO = h.Slope(A, O);
     const double delta = tz[A] - tz[O];
     h.Set(E, PointAlong(h.Stored(A), -1 / KAO, delta, SmallerX));
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     Line(v.At(O), Dev(tx[O], tz[A]));
     h.Line(A, E);
     RightAngleSign(CornersOnRoots(h.At(A), KAO, -1 / KAO, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
-    h.Line(ThickPen(9), O, E);
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    h.Line(ThickPen(Red), O, E);
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     v.Dots({O}, FloatScaled{3});
     h.Dots({O}, FloatScaled{3});
-    h.Dots(ThinPen(4), ColorBrush(4), {A}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A}, FloatScaled{3});
     v.Labels(19, 1, 0, {{O, 4, 15, "D"}});
     h.Labels(19, 0, 3, {{E, 30, 13, "R"}});
 }
 
 void Step8() {
     R = std::hypot(tx[O] - tx[E], ty[O] - ty[E]);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     h.Circle(O, R);
     Labels(20, 0, 0, {{Sx(tx[O] - R - 12), Sy(ty[O] + 0.4 * R), 0, 0, "Ф'"}});
 }
@@ -173,17 +173,17 @@ void Step9() {
     const double c30 = std::cos(Radians(30)), s30 = std::sin(Radians(30));
     h.Set(G1, tx[O] + Rf * c30, tz[O] - Rf * s30);
     h.Set(G2, tx[O] + (Rf + 25) * c30, tz[O] - (Rf + 25) * s30);
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     Path({h.At(G1), h.At(G2), Dev(tx[G2] + 20, ty[G2])});
     DrawArrowHead(h.X(G1), h.Y(G1), -std::tan(Radians(30)), 9 * ScaleY, 1, 2);
     Line(CentreLine, Dev(tx[S1] - 10, tz[O]), Dev(tx[K3] + 10, tz[O]));
     Line(LinkPen, h.At(K3), v.At(K3));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     v.Circle(O, Rf);
     h.Line(S1, K3);
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     h.Dots({K3}, FloatScaled{2});
     v.Dots({K3}, FloatScaled{2});
     h.Labels(16, 0, 0, {{K3, 6, -17, "3'"}});
@@ -196,18 +196,18 @@ void Step10() {
     tx[K4] = meet.x;
     ty[K4] = meet.y;
     tz[K4] = tz[A];
-    h.Line(ThickPen(5), A, K4);
-    h.Dots(ThinPen(4), NoBrush, {K4}, FloatScaled{3});
-    Select(ColorBrush(4));
+    h.Line(ThickPen(Purple), A, K4);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {K4}, FloatScaled{3});
+    Select(ColorBrush(DarkBlue));
     h.Dots({A}, FloatScaled{3});
     h.Labels(16, 0, 0, {{K4, -9, 3, "4'"}});
 }
 
 void Step11() {
     Line(LinkPen, h.At(K4), v.At(K4));
-    v.Line(ThickPen(5), A, K4);
-    v.Dots(ThinPen(4), NoBrush, {A}, FloatScaled{3});
-    Select(ColorBrush(14));
+    v.Line(ThickPen(Purple), A, K4);
+    v.Dots(ThinPen(DarkBlue), NoBrush, {A}, FloatScaled{3});
+    Select(ColorBrush(White));
     h.Dots({K4}, FloatScaled{3});
     v.Dots({K4}, FloatScaled{3});
     v.Labels(16, 0, 0, {{K4, 5, 3, "4''"}});
@@ -215,8 +215,8 @@ void Step11() {
 
 void Step12() {
     h.Set(T, PointAlong(v.Stored(K4), -1 / Kn2, 63 * 4.1, LargerX));
-    Line(ThickPen(6), v.At(K4), h.At(T));
-    v.Dots(ThinPen(4), NoBrush, {K4}, FloatScaled{3});
+    Line(ThickPen(Teal), v.At(K4), h.At(T));
+    v.Dots(ThinPen(DarkBlue), NoBrush, {K4}, FloatScaled{3});
     v.Labels(19, 0, 3, {{K4, 20, -70, "f ''"}});
     v.Labels(14, 0, 0, {{K4, 28, -60, "0"}});
     v.Labels(21, 1, 0, {{K4, 40, -71, "(S)"}});
@@ -229,7 +229,7 @@ void Step13() {
     tx[A2] = onCircle.b.x;
     tz[A2] = onCircle.b.y;
     ty[A1] = ty[A2] = AxisY;
-    v.Dots(ThinPen(4), NoBrush, {A1, A2}, FloatScaled{3});
+    v.Dots(ThinPen(DarkBlue), NoBrush, {A1, A2}, FloatScaled{3});
     v.Labels(19, 0, 3, {{A1, -16, -27, "A''"}, {A2, -16, -27, "A''"}});
     v.Labels(14, 0, 0, {{A1, -6, -17, "1"}, {A2, -5, -17, "2"}});
 }
@@ -238,7 +238,7 @@ void Step14() {
     Select(LinkPen);
     Line(v.At(A1), h.At(A1));
     Line(v.At(A2), h.At(A2));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     v.Dots({A1, A2}, FloatScaled{3});
     h.Dots({A1, A2}, FloatScaled{3});
     Labels(19, 0, 3, {{Sx(tx[A1] - 12), Sy(313), 0, 0, "A'"}, {Sx(tx[A2] - 2), Sy(313), 0, 0, "A'"}});

@@ -46,15 +46,15 @@ void Step0() {
     h.Set(N, tx[M] - 5 * u, ty[S] + 30 * u);
     Kn = h.Slope(S, N);
     h.Set(P, PointAlong(h.Stored(S), Kn, 40, LargerX));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     v.Line(S, M);
     h.Line(S, M);
     h.Line(S, N);
     Line(LinkPen, v.At(S), h.At(S));
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(Dev(10, AxisY), Dev(410, AxisY));
     DrawArc(CurveBox::AboutDevice({h.X(S), h.Y(S)}, Sx(40), Sy(40)), {h.X(P), h.Y(P)}, {Sx(260), Sy(407.5)});
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     v.Dots({S}, FloatScaled{3});
     h.Dots({S}, FloatScaled{3});
     SelectTextColour(BlackText);
@@ -71,7 +71,7 @@ void Step1() {
     ty[K1] = ty[S];
     Km = v.Slope(S, M);
     Line(LinkPen, v.At(K1), h.At(K1));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     v.Dots({K1}, FloatScaled{3});
     h.Dots({K1}, FloatScaled{3});
     v.Labels(16, 0, 0, {{K1, 10, -12, "1''"}});
@@ -83,8 +83,8 @@ void Step2() {
     h.Set(F1, PointAlong(v.Stored(K1), -1 / Km, 80 * 4.25, SmallerX));
     h.Set(F2, PointAlong(v.Stored(K1), -1 / Km, 35 * 4.25, LargerX));
     RightAngleSign(CornersOnRoots(v.At(K1), Km, -1 / Km, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
-    h.Line(ThickPen(6), F1, F2);
-    v.Dots(ThinPen(4), ColorBrush(14), {K1}, FloatScaled{3});
+    h.Line(ThickPen(Teal), F1, F2);
+    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {K1}, FloatScaled{3});
     h.Labels(19, 0, 3, {{F2, -15, -25, "f ''"}});
     h.Labels(14, 0, 0, {{F2, -7, -15, "0"}});
     h.Labels(21, 1, 0, {{F2, 3, -26, "(G)"}});
@@ -101,11 +101,11 @@ void Step3() {
     h.Set(E, 1.2 * tx[K2] - 0.2 * tx[S], 1.2 * ty[K2] - 0.2 * tz[S]);
     h.Set(L0, tx[S] + 35 * std::cos(Radians(8)), tz[S] + 35 * std::sin(Radians(8)));
     const Pt onM = PointAlong(v.Stored(S), Km, 35, LargerX), onD = PointAlong(v.Stored(S), kd, 35, LargerX);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawArc(CurveBox::AboutDevice({v.X(S), v.Y(S)}, Sx(35), Sy(35)), {Sx(onM.x), Sy(onM.y)}, {Sx(onD.x), Sy(onD.y)});
     LeaderShelf(h.At(L0), 25, -30, 45, -30);
-    Line(ThickPen(4), v.At(S), h.At(E));
-    h.Dots(ThinPen(4), NoBrush, {K2}, FloatScaled{3});
+    Line(ThickPen(DarkBlue), v.At(S), h.At(E));
+    h.Dots(ThinPen(DarkBlue), NoBrush, {K2}, FloatScaled{3});
     h.Labels(20, 1, 3, {{L0, 30, -52, "j"}});
     h.Labels(16, 0, 0, {{K2, 2, 2, "2''"}});
 }
@@ -113,18 +113,18 @@ void Step3() {
 void Step4() {
     h.Set(N1, PointAlong(v.Stored(S), -1 / Km, 90 * 4.25, SmallerX));
     h.Set(N2, PointAlong(v.Stored(S), -1 / Km, 50 * 4.25, LargerX));
-    h.Line(ThinPen(0), N1, N2);
-    v.Dots(ThinPen(4), NoBrush, {S}, FloatScaled{3});
+    h.Line(ThinPen(Black), N1, N2);
+    v.Dots(ThinPen(DarkBlue), NoBrush, {S}, FloatScaled{3});
     h.Labels(20, 0, 0, {{N1, 7, -5, "X"}});
     h.Labels(14, 0, 0, {{N1, 20, 5, "1"}});
 }
 
 void Step5() {
     h.Set(K1b, PointAlong(v.Stored(S), Km, ty[S] - AxisY, SmallerX));
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     Line(Dev(tx[K1], AxisY), h.At(K1));
     Line(h.At(K1b), v.At(S));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     v.Dots({S}, FloatScaled{3});
     h.Dots({K1, K1b}, FloatScaled{3});
     LabelBar(h.At(K1b), -18, -8, -8);
@@ -139,9 +139,9 @@ void Step6() {
     Line(CentreLine, Dev(1.2 * tx[C1] - 0.2 * tx[K1b], 1.2 * ty[C1] - 0.2 * ty[K1b]),
          Dev(1.2 * tx[C2] - 0.2 * tx[K1b], 1.2 * ty[C2] - 0.2 * ty[K1b]));
     h.Line(LinkPen, K2, C2);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawArc(CurveBox::AboutDevice({h.X(K1b), h.Y(K1b)}, Sx(R), Sy(R)), {h.X(C2), h.Y(C2)}, {h.X(C1), h.Y(C1)});
-    h.Dots(ThinPen(4), NoBrush, {K2, C2}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {K2, C2}, FloatScaled{3});
     LabelBar(h.At(C2), 11, 21, -10);
     h.Labels(16, 0, 0, {{C2, 11, -10, "2'"}});
 }
@@ -150,9 +150,9 @@ void Step7() {
     tx[K3] = tx[S] + (AxisY - ty[S]) / Kn;
     ty[K3] = AxisY;
     tz[K3] = ty[F2] - (tx[K3] - tx[F2]) / Km;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Path({h.At(S), h.At(K3), {h.X(K3), Sy(345)}});
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     h.Dots({K3, S}, FloatScaled{3});
     h.Labels(19, 0, 3, {{N, 26, -8, "= h'"}});
     h.Labels(14, 0, 0, {{N, 51, 2, "0"}});
@@ -164,13 +164,13 @@ void Step8() {
     tx[K4] = tx[F2] - Km * (AxisY - ty[F2]);
     tz[K4] = AxisY;
     PointAtX(h, K4, S, Kn, tx[K4]);
-    h.Line(ThickPen(14), F2, F1);
-    Select(ThickPen(6));
+    h.Line(ThickPen(White), F2, F1);
+    Select(ThickPen(Teal));
     Line(h.At(F2), v.At(K4));
     Line(Dev(tx[K4], ty[K4] + 60), v.At(K4));
     Select(DashedCyanPen);
     PathTo(h.At(F1));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     h.Dots({K4}, FloatScaled{3});
     v.Dots({K4}, FloatScaled{3});
     h.Dots({K2}, FloatScaled{3});
@@ -183,8 +183,8 @@ void Step8() {
 }
 
 void Step9() {
-    Line(DashedPen(12), h.At(K3), Dev(tx[K3], tz[K3] + 60));
-    Select(ThinPen(4));
+    Line(DashedPen(Blue), h.At(K3), Dev(tx[K3], tz[K3] + 60));
+    Select(ThinPen(DarkBlue));
     h.Dots({K3}, FloatScaled{3});
     v.Dots({K3}, FloatScaled{3});
     v.Labels(19, 0, 3, {{K3, -8, 63, "f '"}});
@@ -196,7 +196,7 @@ void Step9() {
 void Step10() {
     h.Set(K3b, IntersectLines(tx[S], tz[S], -1 / Km, tx[K3], tz[K3], Km));
     Line(LinkPen, v.At(K3), h.At(K3b));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     h.Dots({K3b}, FloatScaled{3});
     v.Dots({K3}, FloatScaled{3});
     LabelBar(h.At(K3b), -17, -7, -6);
@@ -207,10 +207,10 @@ void Step11() {
     h.Set(T, IntersectLines(tx[K4], tz[K4], Km, tx[S], tz[S], -1 / Km));
     h.Set(K4b, PointAlong(h.Stored(T), Km, ty[K4] - AxisY, SmallerX));
     Line(LinkPen, v.At(K4), h.At(T));
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     Line(v.At(K4), h.At(K4));
     h.Line(T, K4b);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     h.Dots({K4}, FloatScaled{3});
     v.Dots({K4}, FloatScaled{3});
     h.Dots({K4b}, FloatScaled{3});
@@ -223,8 +223,8 @@ void Step12() {
     h.Set(P5b, onCircle.a);
     h.Set(P6b, onCircle.b);
     h.Set(End3, 1.1 * tx[P6b] - 0.1 * tx[K3b], 1.1 * ty[P6b] - 0.1 * ty[K3b]);
-    h.Line(ThickPen(4), K3b, End3);
-    h.Dots(ThinPen(4), NoBrush, {K3b, K4b, P5b, P6b}, FloatScaled{3});
+    h.Line(ThickPen(DarkBlue), K3b, End3);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {K3b, K4b, P5b, P6b}, FloatScaled{3});
     LabelBar(h.At(P5b), -17, -7, -6);
     LabelBar(h.At(P6b), -17, -7, -6);
     h.Labels(16, 0, 0, {{P5b, -17, -6, "5'"}, {P6b, -17, -6, "6'"}});
@@ -239,7 +239,7 @@ void Step13() {
     Select(LinkPen);
     Line(h.At(P5b), v.At(P5));
     Line(h.At(P6b), v.At(P6));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     h.Dots({P5b, P6b}, FloatScaled{3});
     v.Dots({P5, P6}, FloatScaled{3});
     v.Labels(16, 0, 0, {{P5, 8, -6, "5''"}, {P6, 9, -12, "6''"}});
@@ -248,10 +248,10 @@ void Step13() {
 void Step14() {
     h.Set(End5, 1.25 * tx[P5] - 0.25 * tx[S], 1.25 * tz[P5] - 0.25 * tz[S]);
     h.Set(End6, 1.25 * tx[P6] - 0.25 * tx[S], 1.25 * tz[P6] - 0.25 * tz[S]);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(v.At(S), h.At(End5));
     Line(v.At(S), h.At(End6));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     v.Dots({S, P5, P6}, FloatScaled{3});
     h.Labels(19, 0, 3, {{End5, 8, -10, "n''"}, {End6, 9, -10, "n''"}});
     h.Labels(14, 0, 0, {{End6, 19, 0, "1"}});

@@ -40,8 +40,8 @@ void Step0() {
     tz[S2] = tz[S1];
     h.Set(I, tx[S1] - 1.1 * L, ty[S1] + 1.075 * L);
     tz[I] = tz[S1] + 0.67 * L;
-    Line(ThinPen(0), Dev(10, AxisY), Dev(tx[S2] + 20, AxisY));
-    Select(ThickPen(4));
+    Line(ThinPen(Black), Dev(10, AxisY), Dev(tx[S2] + 20, AxisY));
+    Select(ThickPen(DarkBlue));
     Path({Dev(tx[S1] - L, AxisY), Dev(tx[S1] + L, AxisY), v.At(S1), Dev(tx[S1] - L, AxisY)});
     h.Circle(S1, L);
     Select(CentreLine);
@@ -52,8 +52,8 @@ void Step0() {
     Select(LinkPen);
     Line(v.At(S2), Dev(tx[S2], tz[S2] + 40));
     Line(h.At(S2), Dev(tx[S2], ty[S2] - 40));
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     v.Dots({S1}, FloatScaled{3});
     h.Dots({S1}, FloatScaled{3});
     v.Dots({S2}, FloatScaled{3});
@@ -77,15 +77,15 @@ void Step1() {
     const Crossings onCircle2 = IntersectLineCircle(tx[C], ty[C], L, tx[C], ty[C], -1 / K1);
     h.Set(N1, onCircle2.a);
     h.Set(N2, onCircle2.b);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     h.Line(E1, E2);
     LabelBar(h.At(S4), 7, 25, -12);
     LabelBar(h.At(S4), 42, 60, -12);
     Line(CentreLine, h.At(S1), h.At(S4));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     h.Path({S4, N1, N2, S4});
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     h.Dots({S1, S4}, FloatScaled{3});
     h.Labels(19, 0, 3, {{S4, 7, -12, "S''"}, {S4, 27, -12, "= S''"}});
     h.Labels(19, 0, 0, {{E1, -5, 3, "X"}});
@@ -103,11 +103,11 @@ void Step2() {
     K3 = h.Slope(O4, S4);
     h.Set(J, PointAlong(h.Stored(S4), K3, 190, SmallerX));
     Path(LinkPen, {Dev(tx[O], AxisY), h.At(O), h.At(K)});
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     Line(Dev(tx[O], AxisY), v.At(O));
     h.Line(K, O4);
     h.Line(CentreLine, S4, J);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     v.Dots({O}, FloatScaled{3});
     h.Dots({O, O4, S4}, FloatScaled{3});
     LabelBar(h.At(J), -20, -4, -5);
@@ -123,19 +123,19 @@ void Step3() {
     Rho = std::hypot(tx[O4] - tx[T], ty[O4] - ty[T]);
     h.Set(T2, 1.4 * tx[T] - 0.4 * tx[O4], 1.4 * ty[T] - 0.4 * ty[O4]);
     RightAngleSign(CornersOnRoots(h.At(T), K4, -1 / K4, 11, {SmallerX, LargerX, LargerX}), Sy(2));
-    h.Line(ThinPen(9), O4, T2);
-    Select(ThickPen(9));
+    h.Line(ThinPen(Red), O4, T2);
+    Select(ThickPen(Red));
     h.Circle(O4, Rho);
-    h.Dots(ThinPen(4), ColorBrush(14), {O4}, FloatScaled{3});
-    h.Dots(ThinPen(9), NoBrush, {T}, FloatScaled{2});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O4}, FloatScaled{3});
+    h.Dots(ThinPen(Red), NoBrush, {T}, FloatScaled{2});
 }
 
 void Step4() {
     h.Set(W, EllipseTangentsFromPoint(tx[O4], ty[O4], Rho, Rho, tx[S4], ty[S4]).a);
     h.Set(W2, 1.75 * tx[W] - 0.75 * tx[S4], 1.75 * ty[W] - 0.75 * ty[S4]);
-    h.Line(ThickPen(4), S4, W2);
-    h.Dots(ThinPen(9), NoBrush, {W}, FloatScaled{2});
-    Select(ThinPen(4));
+    h.Line(ThickPen(DarkBlue), S4, W2);
+    h.Dots(ThinPen(Red), NoBrush, {W}, FloatScaled{2});
+    Select(ThinPen(DarkBlue));
     const POINT m = DevicePoint(0.2 * tx[S4] + 0.8 * tx[J], 0.2 * ty[S4] + 0.8 * ty[J]);
     FreeCurve7({DevicePoint(tx[N1], ty[N1]), DevicePoint(tx[N1] + 12, ty[N1] + 30),
                 DevicePoint(tx[N1] - 10, ty[N1] + 60), m, DeviceOffset(m, 20, 25), DevicePoint(tx[W2] - 20, ty[W2] + 5),
@@ -144,7 +144,7 @@ void Step4() {
 }
 
 void Step5() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     h.Circle(O, Rho);
     v.Circle(O, Rho);
 }
@@ -160,12 +160,12 @@ void Step6() {
     h.Set(Q2, contact2.b);
     h.Set(Q1e, 1.6 * tx[Q1] - 0.6 * tx[S2], 1.6 * ty[Q1] - 0.6 * tz[S2]);
     h.Set(Q2e, 1.5 * tx[Q2] - 0.5 * tx[S2], 1.5 * ty[Q2] - 0.5 * tz[S2]);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     h.Line(S2, G1e);
     h.Line(S2, G2e);
     Line(v.At(S2), h.At(Q1e));
     Line(v.At(S2), h.At(Q2e));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     const double mx = 1.2 * tx[I] - 0.2 * tx[S2];
     const POINT mh = DevicePoint(mx, 1.2 * ty[I] - 0.2 * ty[S2] - 3),
                 mf = DevicePoint(mx, 1.2 * tz[I] - 0.2 * tz[S2] + 3);
@@ -177,7 +177,7 @@ void Step6() {
                 DeviceOffset(mf, 20, 30), DevicePoint(tx[Q1e] - 20, ty[Q1e] - 8), DevicePoint(tx[Q1e], ty[Q1e])});
     h.Dots({S2}, FloatScaled{3});
     v.Dots({S2}, FloatScaled{3});
-    h.Dots(ThinPen(9), NoBrush, {G1, Q1, Q2}, FloatScaled{2});
+    h.Dots(ThinPen(Red), NoBrush, {G1, Q1, Q2}, FloatScaled{2});
     Dot(q2End.x, q2End.y, FloatScaled{3});
 }
 

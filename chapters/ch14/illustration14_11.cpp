@@ -152,7 +152,7 @@ void ToAuxiliary(int foot, int into, Pt p, double d) {
 }
 // A plane's name with its primes and bar, led from the point c.
 void NameOfPlaneWithLeader(Pt c, double leadDy, double nameDy, const char* letter) {
-    Path(ThinPen(0), {c, MovedBy(c, 80, leadDy), MovedBy(c, 105, leadDy)});
+    Path(ThinPen(Black), {c, MovedBy(c, 80, leadDy), MovedBy(c, 105, leadDy)});
     LabelBar(c, 85, 105, nameDy);
     SelectFont(0, Trunc(20 * ScaleY), 1, 0);
     Label(c.x, c.y, 85, nameDy, letter);
@@ -181,15 +181,15 @@ void Step0() {
     tx[M] = tx[LineAStart] + Sx(20);
     ty[M] = ty[HEnd] - Sy(5);
     tz[M] = tz[Two] - Sy(65);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     f.Line(LineAStart, Two);
     Line({tx[LineAStart], tz[One]}, {tx[Two], tz[One]});
     h.Line(LineAPlanStart, Two);
     h.Line(HStart, HEnd);
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Line(f.At(M), h.At(M));
     Line(f.At(One), h.At(One));
-    Dots(ThinPen(4), ColorBrush(14), {f.At(One), h.At(One), f.At(M), h.At(M)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(One), h.At(One), f.At(M), h.At(M)}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(FloatScaled{20}, 3,
            {LabelNear(f.At(One), 20, -50, "a''"),
@@ -208,12 +208,12 @@ void Step1() {
     const Crossings onCircle = IntersectLineCircle(tx[OneNew], ty[OneNew], Sy(130), tx[OneNew], ty[OneNew], PlanSlopeA);
     h.Set(X1Start, onCircle.a);
     h.Set(X1End, onCircle.b);
-    h.Line(ThinPen(2), HEnd, OneNew);
-    Select(ThinPen(0));
+    h.Line(ThinPen(DarkGreen), HEnd, OneNew);
+    Select(ThinPen(Black));
     Line({tx[LineAStart] - Sx(80), tz[One]}, {tx[LineAStart], tz[One]});
     Line({tx[Two], tz[One]}, {tx[Two] + Sx(80), tz[One]});
     h.Line(X1Start, X1End);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(OneNew)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(OneNew)}, FloatScaled{3});
     Labels(FloatScaled{20}, 0, {{tx[LineAStart] - Sx(70), tz[One] - Sy(21), 0, 0, "X"}});
     SelectFont(400, Trunc(20 * ScaleY), 0, 0);
     Label(tx[X1Start], ty[X1Start], -10, -30, "X");
@@ -230,11 +230,12 @@ void Step1() {
 void Step2() {
     ToAuxiliary(MFoot, MNew, h.At(M), tz[One] - tz[M]);
     ToAuxiliary(TwoFoot, TwoNew, h.At(Two), tz[One] - tz[Two]);
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Line(h.At(M), h.At(MNew));
     Line(f.At(Two), h.At(Two));
     Line(h.At(Two), h.At(TwoNew));
-    Dots(ThinPen(4), ColorBrush(14), {h.At(M), h.At(MNew), f.At(Two), h.At(Two), h.At(TwoNew)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(M), h.At(MNew), f.At(Two), h.At(Two), h.At(TwoNew)},
+         FloatScaled{3});
     Labels(FloatScaled{16}, 0,
            {LabelNear(f.At(Two), -3, -21, "2''"), LabelNear(h.At(Two), 6, -15, "2'"),
             LabelNear(h.At(TwoNew), -3, -23, "2''")});
@@ -251,8 +252,8 @@ void Step3() {
     ty[SigmaStart] = LineYAt(tx[OneNew], ty[OneNew], NewSlopeSigma, tx[SigmaStart]);
     tx[SigmaEnd] = tx[TwoNew] + Sx(20);
     ty[SigmaEnd] = LineYAt(tx[OneNew], ty[OneNew], NewSlopeSigma, tx[SigmaEnd]);
-    h.Line(ThickPen(4), SigmaStart, SigmaEnd);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(OneNew), h.At(TwoNew)}, FloatScaled{3});
+    h.Line(ThickPen(DarkBlue), SigmaStart, SigmaEnd);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(OneNew), h.At(TwoNew)}, FloatScaled{3});
     h.Set(SigmaLeader, Midpoint(h.At(SigmaStart), h.At(SigmaEnd)));
     NameOfPlaneWithLeader(h.At(SigmaLeader), -90, -110, "S");
 }
@@ -263,18 +264,18 @@ void Step4() {
     ty[GammaStart] = LineYAt(tx[MNew], ty[MNew], PlanSlopeA, tx[GammaStart]);
     tx[GammaEnd] = tx[MNew] + Sx(150);
     ty[GammaEnd] = LineYAt(tx[MNew], ty[MNew], PlanSlopeA, tx[GammaEnd]);
-    h.Line(ThickPen(4), GammaStart, GammaEnd);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(MNew)}, FloatScaled{3});
+    h.Line(ThickPen(DarkBlue), GammaStart, GammaEnd);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(MNew)}, FloatScaled{3});
     h.Set(GammaLeader, Midpoint(h.At(GammaEnd), h.At(GammaStart)));
     NameOfPlaneWithLeader(h.At(GammaLeader), 60, 40, "G");
 }
 
 void Step5() {
     h.Set(K, Meet(h.At(MNew), PlanSlopeA, h.At(OneNew), NewSlopeSigma));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     h.Line(SigmaEnd, K);
     h.Line(GammaEnd, K);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(K)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(K)}, FloatScaled{3});
     Labels(FloatScaled{20}, 3, {LabelNear(h.At(K), 6, -8, "k ''")});
     LabelBar(h.At(K), 8, 29, -8);
     Text14_11Page4();
@@ -285,7 +286,7 @@ void Step6() {
     h.Set(OnGamma, PointAlong(h.At(K), PlanSlopeA, Sy(280), SmallerX));
     h.Set(OnSigma, PointAlong(h.At(K), NewSlopeSigma, Sy(280), SmallerX));
     h.Set(BisectorEnd, Midpoint(h.At(OnGamma), h.At(OnSigma)));
-    h.Line(ThickPen(4), K, BisectorEnd);
+    h.Line(ThickPen(DarkBlue), K, BisectorEnd);
 }
 
 // O on the bisector and on the perpendicular to Γ at M.
@@ -294,8 +295,8 @@ void Step7() {
     h.Set(O, Meet(h.At(K), NewSlopeBisector, h.At(MNew), -1 / PlanSlopeA));
     h.Set(Touch, Meet(h.At(K), NewSlopeSigma, h.At(O), -1 / NewSlopeSigma));
     SphereRadius = std::hypot(tx[O] - tx[MNew], ty[O] - ty[MNew]);
-    h.Line(ThickPen(9), MNew, O);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(MNew), h.At(O)}, FloatScaled{3});
+    h.Line(ThickPen(Red), MNew, O);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(MNew), h.At(O)}, FloatScaled{3});
     RightAngleSign(CornersOnRoots(h.At(MNew), -1 / PlanSlopeA, PlanSlopeA, 13, {SmallerX, LargerX, LargerX}), Sy(2));
     Labels(FloatScaled{20}, 3, {LabelNear(h.At(O), -17, 10, "O''")});
     LabelBar(h.At(O), -16, 4, 10);
@@ -303,17 +304,17 @@ void Step7() {
 }
 
 void Step8() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     EllipseOutline({tx[O], ty[O]}, SphereRadius);
     h.Line(O, Touch);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(MNew), h.At(Touch), h.At(O)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(MNew), h.At(Touch), h.At(O)}, FloatScaled{3});
     SelectTextColour(RedText);
     Labels(FloatScaled{20}, 3, {LabelNear(h.At(O), 27, 10, "R")});
 }
 
 // O' = M'.
 void Step9() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     EllipseOutline({tx[M], ty[M]}, SphereRadius);
     SelectTextColour(BlackText);
     Labels(FloatScaled{20}, 3, {LabelNear(h.At(M), -61, 4, "O' =")});
@@ -327,10 +328,10 @@ void Step10() {
     const Pt o = {tx[M], tz[O]};
     h.Set(TickHeightO, Midpoint(h.At(MFoot), h.At(O)));
     tz[TickHeightO] = tz[One] - HeightO / 2;
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     EllipseOutline({o.x, o.y}, SphereRadius);
-    Dots(ThinPen(4), ColorBrush(14), {o, f.At(M)}, FloatScaled{3});
-    Select(ThinPen(0));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {o, f.At(M)}, FloatScaled{3});
+    Select(ThinPen(Black));
     Line(MovedBy(h.At(TickHeightO), -8, 0), MovedBy(h.At(TickHeightO), 8, 0));
     Line({tx[M] - Sx(8), tz[TickHeightO] + Sy(2)}, {tx[M] + Sx(8), tz[TickHeightO] - Sy(2)});
     Labels(FloatScaled{20}, 3, {LabelNear(o, -28, -11, "O''")});

@@ -71,16 +71,16 @@ void Step0() {
     const double c30 = std::cos(Radians(30)), s30 = std::sin(Radians(30));
     h.Set(LeaderTip, tx[O] + Rs * c30, tz[O] - Rs * s30);
     h.Set(LeaderElbow, tx[O] + (Rs + 30) * c30, tz[O] - (Rs + 30) * s30);
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     Path({h.At(LeaderTip), h.At(LeaderElbow), {Sx(tx[LeaderElbow] + 20), h.Y(LeaderElbow)}});
     DrawArrowHead(h.X(LeaderTip), h.Y(LeaderTip), -std::tan(Radians(30)), 9 * ScaleY, 1, 2);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     v.Path({S, BaseL, BaseR, S});
     h.Circle(S, R);
     v.Circle(O, Rs);
     DrawArc(CurveBox::AboutDevice(Dev(h.Stored(O)), Sx(Rs), Sy(Rs)), Dev(h.Stored(A)), Dev(h.Stored(B)));
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawArc(CurveBox::AboutDevice(Dev(h.Stored(O)), Sx(Rs), Sy(Rs)), Dev(h.Stored(B)), Dev(h.Stored(A)));
     Select(CentreLine);
     Line(Dev(tx[S], tz[BaseL] - 10), Dev(tx[S], ty[S] + R + 10));
@@ -90,8 +90,8 @@ void Step0() {
         Line(Dev(o.x, o.y - Rs - 5), Dev(o.x, o.y + Rs + 5));
         Line(Dev(o.x - Rs - 5, o.y), Dev(o.x + Rs + 5, o.y));
     }
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     v.Dots({S}, FloatScaled{3});
     h.Dots({S}, FloatScaled{3});
     v.Dots({O}, FloatScaled{3});
@@ -115,16 +115,16 @@ void Step1() {
           0.85 * ty[ThetaRightLow] + 0.15 * ty[ThetaRightTop]);
     h.Set(OffsetArrowTo,
           IntersectLines(tx[OffsetArrowFrom], ty[OffsetArrowFrom], 1 / ContourSlope, tx[S], tz[S], -ContourSlope));
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Dev(tx[ThetaRightTop], tz[BaseL]), h.At(ThetaRightLow));
     Line(Dev(tx[ThetaLeftTop], tz[BaseL]), Dev(tx[ThetaLeftLow], ty[ThetaRightLow]));
-    Select(ThinPen(6));
+    Select(ThinPen(Teal));
     const Pt low = h.Stored(ThetaRightLow), s = v.Stored(S);
     FreeCurve7({DevicePoint(low.x, low.y), DevicePoint(low.x - 10, low.y - 5), DevicePoint(low.x - 25, low.y - 3),
                 DevicePoint(s.x, s.y + 8), DevicePoint(s.x - 10, s.y), DevicePoint(s.x - 25, low.y - 10),
                 DevicePoint(tx[ThetaLeftLow], low.y)});
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     h.Line(OffsetArrowFrom, OffsetArrowTo);
     DrawArrowHead(h.X(OffsetArrowFrom), h.Y(OffsetArrowFrom), 1 / ContourSlope, 9 * ScaleY, 1, 2);
     DrawArrowHead(h.X(OffsetArrowTo), h.Y(OffsetArrowTo), 1 / ContourSlope, 9 * ScaleY, 0, 2);
@@ -139,11 +139,11 @@ void Step1() {
 void Step2() {
     RhoA = tx[O] - tx[S];
     RhoS = std::hypot(tx[O] - tx[S], ty[O] - ty[S]);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawArc(CurveBox::AboutDevice(Dev(v.Stored(C)), Sx(RhoA), Sy(RhoA)), Dev(v.Stored(O)), Dev({tx[BaseL], tz[C]}));
     Line(h.At(O), Dev(2 * tx[S] - tx[O], ty[O]));
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     v.Dots({O}, FloatScaled{3});
     h.Dots({O}, FloatScaled{3});
     Dot(Dev(tx[S], ty[O]), FloatScaled{3});
@@ -160,12 +160,12 @@ void Step3() {
     tz[SigmaFrontRight] = tz[C] + RhoS * s30;
     tx[SigmaFrontLeft] = tx[S] - RhoS * c30;
     tz[SigmaFrontLeft] = tz[SigmaFrontRight];
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     DrawArc(CurveBox::AboutDevice(Dev(h.Stored(S)), Sx(RhoS), Sy(RhoS)), Dev(h.Stored(SigmaPlanLeft)),
             Dev(h.Stored(SigmaPlanRight)));
     DrawArc(CurveBox::AboutDevice(Dev(v.Stored(C)), Sx(RhoS), Sy(RhoS)), Dev(v.Stored(SigmaFrontRight)),
             Dev(v.Stored(SigmaFrontLeft)));
-    h.Dots(ThinPen(4), ColorBrush(14), {O}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O}, FloatScaled{3});
     Labels(20, 1, 0,
            {{Sx(tx[S] - RhoS - 23), Sy(tz[C] + 30), 0, 0, "S"}, {Sx(tx[S] - RhoS - 15), Sy(ty[S] + 50), 0, 0, "S"}});
     Labels(19, 0, 3,
@@ -179,7 +179,7 @@ void Step4() {
                                                    ContourSlope);
     tx[BRight] = onCircle.b.x;
     tz[BRight] = onCircle.b.y;
-    Line(ThickPen(5), v.At(BRight), Dev(2 * tx[S] - tx[BRight], tz[BRight]));
+    Line(ThickPen(Purple), v.At(BRight), Dev(2 * tx[S] - tx[BRight], tz[BRight]));
     Labels(19, 0, 3, {{Sx(tx[S] - 56), Sy(tz[BRight] - 19), 0, 0, "b''"}});
 }
 
@@ -188,7 +188,7 @@ void Step5() {
     tx[O1] = onCircle.b.x;
     tz[O1] = onCircle.b.y;
     LeaderShelf(v.At(O1), 20, -50, 45, -50);
-    v.Dots(ThinPen(4), ColorBrush(14), {O1}, FloatScaled{3});
+    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1}, FloatScaled{3});
     v.Labels(19, 0, 3, {{O1, 25, -72, "O''"}});
     v.Labels(14, 0, 0, {{O1, 37, -63, "1"}});
 }
@@ -196,8 +196,8 @@ void Step5() {
 void Step6() {
     ty[O1] = ty[O];
     Line(LinkPen, v.At(O1), h.At(O1));
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     v.Dots({O1}, FloatScaled{3});
     h.Dots({O1}, FloatScaled{3});
     h.Labels(19, 0, 3, {{O1, -20, 2, "O'"}});
@@ -210,21 +210,21 @@ void Step7() {
     tx[One] = onCircle.b.x;
     ty[One] = onCircle.b.y;
     tz[One] = tz[BaseL];
-    h.Line(ThickPen(9), O1, S);
-    h.Dots(ThinPen(4), ColorBrush(14), {S, O1}, FloatScaled{3});
-    h.Dots(ThinPen(9), ColorBrush(14), {One}, FloatScaled{3});
+    h.Line(ThickPen(Red), O1, S);
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {S, O1}, FloatScaled{3});
+    h.Dots(ThinPen(Red), ColorBrush(White), {One}, FloatScaled{3});
     h.Labels(19, 0, 3, {{S, 25, 42, "k'"}});
     h.Labels(16, 0, 0, {{One, -5, 5, "1'"}});
 }
 
 void Step8() {
     Line(LinkPen, h.At(One), v.At(One));
-    v.Line(ThickPen(9), S, One);
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    v.Line(ThickPen(Red), S, One);
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     h.Dots({One}, FloatScaled{3});
     v.Dots({One}, FloatScaled{3});
-    v.Dots(ThinPen(4), ColorBrush(14), {S}, FloatScaled{3});
+    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, FloatScaled{3});
     Labels(19, 0, 3, {{Sx(tx[S] + 20), Sy(tz[C] - 40), 0, 0, "k''"}});
     v.Labels(16, 0, 0, {{One, -5, -19, "1''"}});
 }
@@ -234,18 +234,18 @@ void Step9() {
     tx[O2] = IntersectLineCircle(tx[S], ty[S], Rk, 0, ty[S], 0).b.x;
     ty[O2] = ty[S];
     tz[O2] = tz[BRight];
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawArc(CurveBox::AboutDevice(Dev(h.Stored(S)), Sx(Rk), Sy(Rk)), Dev(h.Stored(O1)), Dev(h.Stored(O2)));
-    h.Dots(ThinPen(4), ColorBrush(14), {O1, O2}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, O2}, FloatScaled{3});
     h.Labels(19, 0, 3, {{O2, -22, 2, "O'"}});
     h.Labels(14, 0, 0, {{O2, -11, 11, "2"}});
 }
 
 void Step10() {
     Line(LinkPen, h.At(O2), v.At(O2));
-    v.Line(ThickPen(9), O1, O2);
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    v.Line(ThickPen(Red), O1, O2);
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     v.Dots({O2}, FloatScaled{3});
     h.Dots({O2}, FloatScaled{3});
     v.Dots({O1}, FloatScaled{3});
@@ -258,10 +258,10 @@ void Step11() {
     tx[Two] = meet.x;
     tz[Two] = meet.y;
     RightAngleSign(CornersOnRoots(v.At(Two), ContourSlope, -1 / ContourSlope, 11, {LargerX, LargerX, LargerX}), Sy(2));
-    v.Line(ThickPen(9), O2, Two);
+    v.Line(ThickPen(Red), O2, Two);
     LeaderShelf(v.At(Two), -40, -30, -60, -30);
-    v.Dots(ThinPen(4), ColorBrush(14), {O2}, FloatScaled{3});
-    v.Dots(ThinPen(9), ColorBrush(14), {Two}, FloatScaled{3});
+    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {O2}, FloatScaled{3});
+    v.Dots(ThinPen(Red), ColorBrush(White), {Two}, FloatScaled{3});
     v.Labels(16, 0, 0, {{Two, -55, -48, "2''"}});
 }
 
@@ -271,15 +271,15 @@ void Step12() {
     tx[K] = meet.x;
     tz[K] = meet.y;
     PointAtX(h, K, S, PlanSlopeK, tx[K]);
-    v.Line(ThickPen(9), Two, K);
-    v.Dots(ThinPen(9), ColorBrush(14), {Two, K}, FloatScaled{3});
+    v.Line(ThickPen(Red), Two, K);
+    v.Dots(ThinPen(Red), ColorBrush(White), {Two, K}, FloatScaled{3});
     v.Labels(19, 0, 3, {{K, -25, -10, "K''"}});
 }
 
 void Step13() {
     Line(LinkPen, v.At(K), h.At(K));
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     h.Dots({K}, FloatScaled{3});
     v.Dots({K}, FloatScaled{3});
     h.Labels(19, 0, 3, {{K, -18, 3, "K'"}});

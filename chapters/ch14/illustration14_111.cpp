@@ -40,12 +40,12 @@ void Step0() {
     tz[BStart] = tz[AEnd] - 10 * s;
     h.Set(BEnd, tx[AEnd] + 20 * s, OriginY + 18 * s);
     tz[BEnd] = OriginY - 10 * s;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     v.Line(AStart, AEnd);
     v.Line(BStart, BEnd);
     h.Line(AStart, AEnd);
     h.Line(BStart, BEnd);
-    Line(ThinPen(0), Dev(10, OriginY), Dev(tx[BEnd] + 30, OriginY));
+    Line(ThinPen(Black), Dev(10, OriginY), Dev(tx[BEnd] + 30, OriginY));
     SelectTextColour(BlackText);
     Labels(19, 0, 3,
            {{Sx(tx[AStart] + 20), Sy(tz[AStart] - 35), 0, 0, "a''"},
@@ -61,7 +61,7 @@ void Step1() {
     const Pt meet = IntersectLines(tx[AStart], tz[AStart], slopeA2, tx[BStart], tz[BStart], slopeB2);
     tx[Crossing] = meet.x;
     tz[Crossing] = meet.y;
-    v.Dots(ThinPen(9), ColorBrush(14), {Crossing}, FloatScaled{3});
+    v.Dots(ThinPen(Red), ColorBrush(White), {Crossing}, FloatScaled{3});
     v.Labels(19, 0, 3, {{Crossing, 13, -8, "A''"}});
     Text14_111Page2();
 }
@@ -72,12 +72,12 @@ void Step2() {
     PointAtX(h, Crossing, AStart, SlopeA1, tx[Crossing]);
     ty[CrossingOnB] = ty[BStart] + (tx[Crossing] - tx[BStart]) * SlopeB1;
     Line(LinkPen, v.At(Crossing), Dev(tx[Crossing], OriginY));
-    Line(ThickPen(9), Dev(tx[Crossing], OriginY), Dev(tx[Crossing], ty[CrossingOnB] + 40));
-    v.Dots(ThinPen(9), ColorBrush(14), {Crossing}, FloatScaled{3});
+    Line(ThickPen(Red), Dev(tx[Crossing], OriginY), Dev(tx[Crossing], ty[CrossingOnB] + 40));
+    v.Dots(ThinPen(Red), ColorBrush(White), {Crossing}, FloatScaled{3});
 }
 
 void Step3() {
-    Dots(ThinPen(9), ColorBrush(14), {h.At(Crossing), Dev(tx[Crossing], ty[CrossingOnB])}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {h.At(Crossing), Dev(tx[Crossing], ty[CrossingOnB])}, FloatScaled{3});
     Labels(19, 0, 3,
            {{Sx(tx[Crossing] - 22), Sy(ty[Crossing] - 15), 0, 0, "B'"},
             {Sx(tx[Crossing] + 10), Sy(ty[CrossingOnB] - 8), 0, 0, "A'"},
@@ -88,8 +88,8 @@ void Step4() {
     h.Set(C, tx[Crossing], (ty[Crossing] + ty[CrossingOnB]) / 2);
     ty[TickOnA] = (ty[Crossing] + ty[C]) / 2;
     ty[TickOnB] = (ty[CrossingOnB] + ty[C]) / 2;
-    h.Dots(ThinPen(9), ColorBrush(14), {C}, FloatScaled{3});
-    Select(ThinPen(0));
+    h.Dots(ThinPen(Red), ColorBrush(White), {C}, FloatScaled{3});
+    Select(ThinPen(Black));
     for (int t : {TickOnA, TickOnB}) Line(Dev(tx[Crossing] - 6, ty[t] - 2), Dev(tx[Crossing] + 6, ty[t] + 2));
     Labels(19, 0, 3,
            {{Sx(tx[Crossing] - 22), Sy(ty[C] - 15), 0, 0, "C'"},
@@ -101,10 +101,10 @@ void Step5() {
     h.Set(A1End, PointAlong(h.Stored(C), SlopeA1, 65, LargerX));
     h.Set(B1Start, PointAlong(h.Stored(C), SlopeB1, 160, SmallerX));
     h.Set(B1End, PointAlong(h.Stored(C), SlopeB1, 110, LargerX));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     h.Line(A1Start, A1End);
     h.Line(B1Start, B1End);
-    h.Dots(ThinPen(9), ColorBrush(14), {C}, FloatScaled{3});
+    h.Dots(ThinPen(Red), ColorBrush(White), {C}, FloatScaled{3});
     Labels(19, 0, 3,
            {{Sx(tx[A1Start] + 20), Sy(ty[A1Start] - 7), 0, 0, "a'"},
             {Sx(tx[B1Start] + 10), Sy(ty[B1Start] - 5), 0, 0, "b'"},

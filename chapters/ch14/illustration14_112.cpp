@@ -33,7 +33,7 @@ double Chord;       // the chord of φ on a circle of radius R
 double AxisSlope;   // the cylinder's axis O1'O2' in the plan
 double TurnedRise;  // the turned axis O1''O2'' in the frontal view
 
-constexpr Pen RedCentre = DashDotPen(9);
+constexpr Pen RedCentre = DashDotPen(Red);
 
 // The triangle turned about the vertical axis through C by the angle of
 // the chord: the turned horizontal projection of corner i into `into`.
@@ -72,10 +72,10 @@ void Step0() {
     h.Set(T5, onCircle2.b);
     h.Set(P, (tx[O1] + tx[O2]) / 2, (ty[O1] + ty[O2]) / 2);
     tz[P] = (tz[O1] + tz[O2]) / 2;
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(Dev(10, OriginY), Dev(tx[O2] + R, OriginY));
     Line(Dev(320, 120), Dev(tx[B] + 20, 120));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Path({Dev(tx[O1] - R, tz[O1]), Dev(tx[O1] + R, tz[O1]), Dev(tx[O2] + R, tz[O2]), Dev(tx[O2] - R, tz[O2]),
           Dev(tx[O1] - R, tz[O1])});
     DrawArc(CurveBox::AboutDevice(Dev(h.Stored(O1)), Sx(R), Sy(R)), Dev(h.Stored(T3)), Dev(h.Stored(T2)));
@@ -84,7 +84,7 @@ void Step0() {
     h.Line(T3, T5);
     v.Path({A, C, B, A});
     h.Path({A, C, B, A});
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawArc(CurveBox::AboutDevice(Dev(h.Stored(O1)), Sx(R), Sy(R)), Dev(h.Stored(T2)), Dev(h.Stored(T3)));
     Select(CentreLine);
     v.Line(O1, O2);
@@ -93,8 +93,8 @@ void Step0() {
         Line(Dev(tx[o] - R - 5, ty[o]), Dev(tx[o] + R + 5, ty[o]));
         Line(Dev(tx[o], ty[o] - R - 5), Dev(tx[o], ty[o] + R + 5));
     }
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     v.Dots({O1, O2}, FloatScaled{3});
     h.Dots({O1, O2}, FloatScaled{3});
     v.Dots({P}, FloatScaled{3});
@@ -127,7 +127,7 @@ void Step1() {
     tz[O2r] = tz[O2];
     ty[O2r] = ty[O1];
     TurnedRise = (tz[O2] - tz[O1]) / (tx[O2r] - tx[O1]);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     h.Circle(O2r, R);
     Line(Dev(tx[O1], ty[O1] - R), Dev(tx[O2r], ty[O1] - R));
     Line(Dev(tx[O1], ty[O1] + R), Dev(tx[O2r], ty[O1] + R));
@@ -137,12 +137,12 @@ void Step1() {
     v.Line(O1, O2r);
     Line(Dev(tx[O1] - R - 5, ty[O1]), Dev(tx[O2r] + R + 5, ty[O1]));
     Line(Dev(tx[O2r], ty[O1] - R - 5), Dev(tx[O2r], ty[O1] + R + 5));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawArc(CurveBox::AboutDevice(Dev(h.Stored(O1)), Sx(Arm), Sy(Arm)), Dev(h.Stored(O2)), Dev(h.Stored(O2r)));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     v.Dots({O1, O2r}, FloatScaled{3});
     h.Dots({O1, O2r, O2}, FloatScaled{3});
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(Dev(tx[O2r] - 15, tz[O2] - 24), Dev(tx[O2r] + 5, tz[O2] - 24));
     Line(Dev(tx[O2r] + 8, ty[O1] - 24), Dev(tx[O2r] + 26, ty[O1] - 24));
     Labels(19, 0, 3,
@@ -160,17 +160,17 @@ void Step2() {
     Chord = std::hypot(tx[Q17] - tx[Q18], ty[Q17] - ty[Q18]);
     TurnAboutC(A, Ar, U, Vv, SmallerX);
     TurnAboutC(B, Br, W, X, LargerX);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawArc(CurveBox::AboutDevice(Dev(h.Stored(C)), Sx(std::hypot(tx[A] - tx[C], ty[A] - ty[C])),
                                   Sy(std::hypot(tx[A] - tx[C], ty[A] - ty[C]))),
             Dev(h.Stored(A)), Dev(h.Stored(Ar)));
     DrawArc(CurveBox::AboutDevice(Dev(h.Stored(C)), Sx(std::hypot(tx[B] - tx[C], ty[B] - ty[C])),
                                   Sy(std::hypot(tx[B] - tx[C], ty[B] - ty[C]))),
             Dev(h.Stored(B)), Dev(h.Stored(Br)));
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     h.Path({C, Ar, Br, C});
     v.Path({C, Ar, Br, C});
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     h.Dots({A, B, Ar, Br}, FloatScaled{2});
     v.Dots({Ar, Br}, FloatScaled{2});
     h.Dots({C}, FloatScaled{2});
@@ -198,13 +198,13 @@ void Step3() {
     tx[V32] = onCircle2.a.x;
     tz[V32] = onCircle2.a.y;
     v.Line(CentreLine, O1, V30);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawArc(CurveBox::AboutDevice(Dev(v.Stored(V30)), Sx(25), Sy(25)), Dev({tx[V30] - 25, tz[V30]}),
             Dev(v.Stored(V32)));
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(v.At(V30), Dev(tx[V30] - 50, tz[V30]));
     v.Line(V30, V31);
-    v.Dots(ThinPen(4), NoBrush, {O2r}, FloatScaled{3});
+    v.Dots(ThinPen(DarkBlue), NoBrush, {O2r}, FloatScaled{3});
     Labels(20, 1, 0,
            {{Sx(tx[V30] - 38), Sy(tz[V30] - 2), 0, 0, "a"},
             {Sx(tx[V30] - 25), Sy(tz[V30] + 16), 0, 0, "a"},
@@ -213,7 +213,7 @@ void Step3() {
     Text14_112Page3();
 }
 
-void Step4() { Line(ThickPen(6), v.At(C), Dev(tx[C] + 50, tz[C])); }
+void Step4() { Line(ThickPen(Teal), v.At(C), Dev(tx[C] + 50, tz[C])); }
 
 // clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, nullptr, nullptr, nullptr, nullptr,

@@ -21,8 +21,9 @@ double ClickMarkSide;
 
 // The three end points, hollow, and the marker M, filled, all in red.
 void EndPointsAndMarker() {
-    Dots(ThinPen(9), ColorBrush(14), {Dev(End1.x, End1.y), Dev(End2.x, End2.y), Dev(End3.x, End3.y)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {Dev(Marker.x, Marker.y)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(End1.x, End1.y), Dev(End2.x, End2.y), Dev(End3.x, End3.y)},
+         FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {Dev(Marker.x, Marker.y)}, FloatScaled{3});
 }
 
 void Step0() {
@@ -34,7 +35,7 @@ void Step0() {
     End2 = {150, 100};
     End3 = {300, 300};
     ClickMarkSide = 3;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(Dev(Marker.x, Marker.y), Dev(End1.x, End1.y));
     Line(Dev(End2.x, End2.y), Dev(End3.x, End3.y));
     EndPointsAndMarker();
@@ -56,14 +57,14 @@ const StepRoutine Steps113[] = {Step0, nullptr, Step2, Step3, nullptr, nullptr, 
 // clang-format on
 
 // The seven colour groups of four dots: ThinPen k with ColorBrush k.
-constexpr int Groups[] = {0, 9, 4, 2, 3, 5, 9};
+constexpr Colour Groups[] = {Black, Red, DarkBlue, DarkGreen, Olive, Purple, Red};
 
 // A row of 28 dots at the device y: x = offset + 5 n for the numbers from
 // tx[first], each group of four in its colour.
 void DotRow(int first, const int* numbers, double offset, double y) {
     for (int i = 0; i < 28; ++i) tx[first + i] = offset + 5 * numbers[i];
     for (int i = 0; i < 28; ++i) {
-        const int k = Groups[i / 4];
+        const Colour k = Groups[i / 4];
         Select(ThinPen(k));
         Select(ColorBrush(k));
         DrawCircle(Sx(tx[first + i]), y, 2.5 * ScaleY);

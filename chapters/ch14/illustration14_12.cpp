@@ -126,13 +126,13 @@ enum : int { FStart, FEnd, H1Start, H1End, H2Start, H2End, H2New, X1Start, X1End
 // clang-format on
 
 void EndMarks(std::initializer_list<Pt> design) {
-    Select(ThinPen(6));
-    Select(ColorBrush(14));
+    Select(ThinPen(Teal));
+    Select(ColorBrush(White));
     for (const Pt& p : design) Dot(Dev(p), 2.2);
 }
 void RedMarks(std::initializer_list<Pt> design) {
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     for (const Pt& p : design) Dot(Dev(p), FloatScaled{3});
 }
 
@@ -158,17 +158,17 @@ void Step0() {
     tz[H2Start] = OriginY;
     tx[H2End] = tx[H2Start] + 80 * k;
     PointAtX(h, H2End, H2Start, PlanSlopeH, tx[H2End]);
-    Select(ColorBrush(14));
-    Select(ThickPen(4));
+    Select(ColorBrush(White));
+    Select(ThickPen(DarkBlue));
     f.Line(FStart, FEnd);
     Line(Dev(tx[FStart], ty[FStart]), Dev(tx[FEnd], ty[FStart]));
     Line(Dev(tx[H1Start], tz[H1Start]), Dev(tx[H1End], tz[H1Start]));
     h.Line(H1Start, H1End);
     Line(Dev(tx[H2Start], tz[H2Start]), Dev(tx[H2End], tz[H2Start]));
     h.Line(H2Start, H2End);
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     for (const int i : {FStart, H1Start, H2Start}) Line(f.At(i), h.At(i));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {f.At(FStart), h.At(FStart), f.At(H1Start), h.At(H1Start), f.At(H2Start), h.At(H2Start)}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(FloatScaled{20}, 3,
@@ -183,10 +183,10 @@ void Step0() {
 
 // The axis X along h2''.
 void Step1() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(Dev(10, OriginY), f.At(H2Start));
     Line(Dev(tx[H2End], OriginY), Dev(320, OriginY));
-    Dots(ThinPen(4), ColorBrush(14), {f.At(H2Start)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(H2Start)}, FloatScaled{3});
     Labels(FloatScaled{19}, 0, {LabelNear(Dev({10, OriginY}), 0, -18, "X")});
     Text14_12Page2();
 }
@@ -200,11 +200,11 @@ void Step2() {
     h.Set(X1End, onCircle.b);
     h.Set(H1OnX1, Meet(h.Stored(H1End), PlanSlopeH, h.Stored(H2New), -1 / PlanSlopeH));
     h.Set(H1New, PointAlong(h.Stored(H1OnX1), PlanSlopeH, tz[H2Start] - tz[H1Start], LargerX));
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     h.Line(H2End, H2New);
     h.Line(H1End, H1New);
-    h.Line(ThinPen(0), X1Start, X1End);
-    Dots(ThinPen(4), ColorBrush(4), {h.At(H2New), h.At(H1New)}, FloatScaled{3});
+    h.Line(ThinPen(Black), X1Start, X1End);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.At(H2New), h.At(H1New)}, FloatScaled{3});
     Labels(FloatScaled{20}, 3,
            {LabelNear(Dev(h.Stored(H2New)), 8, 3, "h''"), LabelNear(Dev(h.Stored(H1New)), 12, -20, "h''")});
     LabelBar(Dev(h.Stored(H2New)), 8, 28, 3);
@@ -224,16 +224,16 @@ void Step3() {
     const double c = std::cos(Radians(50)), s = std::sin(Radians(50));
     h.Set(RArrowTip, tx[H1New] + R * c, ty[H1New] + R * s);
     h.Set(RLeaderBend, tx[H1New] + (R + 20) * c, ty[H1New] + (R + 20) * s);
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     Path({h.At(H1New), h.At(RLeaderBend), Dev(tx[RLeaderBend] + 25, ty[RLeaderBend])});
     DrawArrowHead(h.X(RArrowTip), h.Y(RArrowTip), std::tan(Radians(50)), 9 * ScaleY, 0, 2);
     LabelBar(Dev(h.Stored(ANew)), 5, 21, 4);
     LabelBar(Dev(h.Stored(BNew)), -19, -5, 7);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     EllipseOutline({h.X(H2New), h.Y(H2New)}, R * ScaleY);
     EllipseOutline({h.X(H1New), h.Y(H1New)}, R * ScaleY);
-    Dots(ThinPen(6), ColorBrush(14), {h.At(BNew), h.At(ANew)}, FloatScaled{3});
+    Dots(ThinPen(Teal), ColorBrush(White), {h.At(BNew), h.At(ANew)}, FloatScaled{3});
     Labels(FloatScaled{20}, 3,
            {LabelNear(Dev(h.Stored(RLeaderBend)), 4, -18, "R"), LabelNear(Dev(h.Stored(BNew)), -21, 7, "b''"),
             LabelNear(Dev(h.Stored(ANew)), 4, 3, "a''")});
@@ -255,13 +255,13 @@ void Step4() {
     ty[AEnd] = LineYAt(tx[ANew], ty[ANew], PlanSlopeH, tx[AEnd]);
     tz[BStart] = tz[BEnd] = OriginY + DistanceB;
     tz[AStart] = tz[AEnd] = OriginY - DistanceA;
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     h.Line(BNew, BEnd);
     h.Line(ANew, AEnd);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     h.Line(BStart, BEnd);
     h.Line(AStart, AEnd);
-    Dots(ThinPen(6), ColorBrush(14), {h.At(BNew), h.At(ANew)}, FloatScaled{3});
+    Dots(ThinPen(Teal), ColorBrush(White), {h.At(BNew), h.At(ANew)}, FloatScaled{3});
     EndMarks({h.Stored(BStart), h.Stored(BEnd), h.Stored(AStart), h.Stored(AEnd)});
     Labels(FloatScaled{20}, 3,
            {LabelNear(Dev({tx[AStart] + 15, ty[BStart] + 20}), 0, 0, "b'"),
@@ -269,19 +269,19 @@ void Step4() {
 }
 
 void Step5() {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Line(h.At(BStart), f.At(BStart));
     Line(h.At(BEnd), f.At(BEnd));
-    f.Line(ThickPen(6), BStart, BEnd);
+    f.Line(ThickPen(Teal), BStart, BEnd);
     EndMarks({h.Stored(BStart), h.Stored(BEnd), f.Stored(BStart), f.Stored(BEnd)});
     Labels(FloatScaled{20}, 3, {LabelNear(Dev({tx[AStart] + 15, tz[BStart] + 4}), 0, 0, "b''")});
 }
 
 void Step6() {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Line(h.At(AStart), f.At(AStart));
     Line(h.At(AEnd), f.At(AEnd));
-    f.Line(ThickPen(6), AStart, AEnd);
+    f.Line(ThickPen(Teal), AStart, AEnd);
     EndMarks({h.Stored(AStart), h.Stored(AEnd), f.Stored(AStart), f.Stored(AEnd)});
     Labels(FloatScaled{20}, 3, {LabelNear(Dev({tx[AStart] + 30, tz[AStart] - 20}), 0, 0, "a''")});
 }
@@ -292,7 +292,7 @@ void Step7() {
     h.Set(FOnX2, PointAlong(f.Stored(FEnd), FrontSlopeF, 60, LargerX));
     h.Set(X2Start, IntersectLineCircle(tx[FOnX2], ty[FOnX2], 120, tx[FOnX2], ty[FOnX2], -1 / FrontSlopeF).a);
     h.Set(X2End, IntersectLineCircle(tx[FOnX2], ty[FOnX2], 185, tx[FOnX2], ty[FOnX2], -1 / FrontSlopeF).b);
-    h.Line(ThinPen(0), X2Start, X2End);
+    h.Line(ThinPen(Black), X2Start, X2End);
     Labels(FloatScaled{19}, 0, {LabelNear(Dev(h.Stored(X2Start)), -25, -5, "X")});
     Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(X2Start)), -12, 4, "2")});
     Text14_12Page4();
@@ -300,14 +300,14 @@ void Step7() {
 
 void Step8() {
     h.Set(FNew, PointAlong(h.Stored(FOnX2), FrontSlopeF, ty[FStart] - OriginY, LargerX));
-    Line(ThinPen(2), f.At(FEnd), h.At(FNew));
-    Dots(ThinPen(4), ColorBrush(4), {h.At(FNew)}, FloatScaled{3});
+    Line(ThinPen(DarkGreen), f.At(FEnd), h.At(FNew));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.At(FNew)}, FloatScaled{3});
     Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(FNew)), -5, -25, "f '")});
     DoubleLabelBar(h.Stored(FNew), -5, 10, -25, -25 - 3);
 }
 
 void Step9() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     EllipseOutline({h.X(FNew), h.Y(FNew)}, R * ScaleY);
 }
 
@@ -315,7 +315,7 @@ void Step9() {
 void Step10() {
     const Pt ends[] = {
         {tx[BStart], tz[BStart]}, {tx[BEnd], tz[BStart]}, {tx[AStart], tz[AStart]}, {tx[AEnd], tz[AStart]}};
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     for (int k = 0; k < 4; ++k) {
         h.Set(BStartOnX2 + k, Meet(ends[k], FrontSlopeF, h.Stored(FOnX2), -1 / FrontSlopeF));
         Line(Dev(ends[k]), h.At(BStartOnX2 + k));
@@ -326,12 +326,12 @@ void Step10() {
 // b and a in the second auxiliary view, at their ends' distances from X.
 void Step11() {
     const double ys[] = {ty[BStart], ty[BEnd], ty[AStart], ty[AEnd]};
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     for (int k = 0; k < 4; ++k) {
         h.Set(BStartNew + k, PointAlong(h.Stored(BStartOnX2 + k), FrontSlopeF, ys[k] - OriginY, LargerX));
         h.Line(BStartOnX2 + k, BStartNew + k);
     }
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     h.Line(BStartNew, BEndNew);
     h.Line(AStartNew, AEndNew);
     EndMarks({h.Stored(BStartNew), h.Stored(BEndNew), h.Stored(AStartNew), h.Stored(AEndNew)});
@@ -350,7 +350,7 @@ void Step12() {
     h.Set(O2New, onCircle.b);
     h.Set(ANewEnd, 1.2 * tx[O1New] - 0.2 * tx[AEndNew], 1.2 * ty[O1New] - 0.2 * ty[AEndNew]);
     h.Set(BNewEnd, 2.5 * tx[BStartNew] - 1.5 * tx[BEndNew], 2.5 * ty[BStartNew] - 1.5 * ty[BEndNew]);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     h.Line(AStartNew, ANewEnd);
     h.Line(BStartNew, BNewEnd);
     EndMarks({h.Stored(AStartNew), h.Stored(BStartNew)});
@@ -369,8 +369,8 @@ void Step13() {
         tx[O1 + k] = Meet(h.Stored(O1New + k), FrontSlopeF, {0, tz[AStart]}, 0).x;
         tz[O1 + k] = tz[AStart];
     }
-    Line(ThickPen(6), Dev(tx[O1] - 15, tz[AStart]), f.At(AStart));
-    Select(ThinPen(2));
+    Line(ThickPen(Teal), Dev(tx[O1] - 15, tz[AStart]), f.At(AStart));
+    Select(ThinPen(DarkGreen));
     Line(h.At(O1New), f.At(O1));
     Line(h.At(O2New), f.At(O2));
     RedMarks({h.Stored(O1New), h.Stored(O2New), f.Stored(O1), f.Stored(O2)});
@@ -382,10 +382,10 @@ void Step13() {
 
 void Step14() {
     for (const int k : {0, 1}) ty[O1 + k] = ty[AStart] + (tx[O1 + k] - tx[AStart]) * PlanSlopeH;
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Line(f.At(O1), h.At(O1));
     Line(f.At(O2), h.At(O2));
-    h.Line(ThickPen(6), O1, AStart);
+    h.Line(ThickPen(Teal), O1, AStart);
     RedMarks({h.Stored(O1), f.Stored(O1), h.Stored(O2), f.Stored(O2)});
     EndMarks({h.Stored(AStart)});
     Labels(FloatScaled{19}, 3,

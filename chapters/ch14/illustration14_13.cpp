@@ -120,7 +120,7 @@ const Drawing h(DesignUnits);          // horizontal and new views
 const Drawing f(DesignUnits, tx, tz);  // frontal view
 
 void CentreLinesAbout(Pt c) {
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     const double e = SphereRadius + 15;
     Line(Dev(c.x, c.y - e), Dev(c.x, c.y + e));
     Line(Dev(c.x - e, c.y), Dev(c.x + e, c.y));
@@ -128,10 +128,10 @@ void CentreLinesAbout(Pt c) {
 Pt Lowest() { return {tx[O], tz[O] + SphereRadius}; }
 Pt Rightmost() { return {tx[O] + SphereRadius, tz[O]}; }
 void FrontalA() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(f.At(LineAStart), Dev(Lowest()));
     Line(Dev(Rightmost()), f.At(LineAEnd));
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     Line(Dev(Lowest()), Dev(Rightmost()));
 }
 void LabelsOfLineAAndO() {
@@ -154,21 +154,21 @@ void Step0() {
     tz[LineAEnd] = tz[O] - 0.85 * SphereRadius;
     tx[LineAEnd] = tx[O] + ((tz[LineAEnd] - tz[O]) - SphereRadius) / FrontA;
     ty[LineAEnd] = ty[LineAStart] - 80 * s;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({f.X(O), f.Y(O)}, SphereRadius * ScaleY);
     FrontalA();
-    h.Line(ThickPen(4), LineAStart, LineAEnd);
-    Line(ThinPen(2), f.At(LineAEnd), h.At(LineAEnd));
+    h.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
+    Line(ThinPen(DarkGreen), f.At(LineAEnd), h.At(LineAEnd));
     CentreLinesAbout(f.Stored(O));
-    Dots(ThinPen(4), ColorBrush(14), {f.At(LineAEnd), h.At(LineAEnd), Dev(f.Stored(O))}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(LineAEnd), h.At(LineAEnd), Dev(f.Stored(O))}, FloatScaled{3});
     SelectTextColour(BlackText);
     LabelsOfLineAAndO();
     Text14_13Page1();
 }
 
 void Step1() {
-    Line(ThinPen(0), Dev(10, ty[LineAEnd]), Dev(tx[LineAEnd] + 20, ty[LineAEnd]));
-    Dots(ThinPen(4), ColorBrush(14), {h.At(LineAEnd)}, FloatScaled{3});
+    Line(ThinPen(Black), Dev(10, ty[LineAEnd]), Dev(tx[LineAEnd] + 20, ty[LineAEnd]));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(LineAEnd)}, FloatScaled{3});
     Labels(FloatScaled{20}, 0, {LabelNear(Dev({15, ty[LineAEnd] - 18}), 0, 0, "X")});
     Text14_13Page2();
 }
@@ -180,9 +180,9 @@ void Step2() {
     h.Set(X1Start, onCircle.a);
     h.Set(X1End, onCircle.b);
     h.Set(LineAEndNew, Meet(f.Stored(LineAEnd), -1 / FrontA, h.Stored(OOnX1), FrontA));
-    Line(ThinPen(2), f.At(LineAEnd), h.At(LineAEndNew));
-    h.Line(ThinPen(0), X1Start, X1End);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(LineAEndNew), f.At(LineAEnd)}, FloatScaled{3});
+    Line(ThinPen(DarkGreen), f.At(LineAEnd), h.At(LineAEndNew));
+    h.Line(ThinPen(Black), X1Start, X1End);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(LineAEndNew), f.At(LineAEnd)}, FloatScaled{3});
     SelectFont(500, Trunc(20 * ScaleY), 0, 0);
     Label(h.X(X1Start), h.Y(X1Start), -20, -18, "X");
     ReleaseFont();
@@ -196,14 +196,14 @@ void Step2() {
 void Step3() {
     h.Set(LineAStartOnX1, Meet(f.Stored(LineAStart), -1 / FrontA, h.Stored(OOnX1), FrontA));
     h.Set(LineAStartNew, PointAlong(h.Stored(LineAStartOnX1), -1 / FrontA, ty[LineAStart] - ty[LineAEnd], SmallerX));
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     Path({Dev(tx[LineAStart], ty[LineAEnd]), f.At(LineAStart), h.At(LineAStartOnX1)});
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Line(h.At(LineAStart), Dev(tx[LineAStart], ty[LineAEnd]));
     h.Line(LineAStartOnX1, LineAStartNew);
-    h.Line(ThickPen(4), LineAEndNew, LineAStartNew);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(LineAEndNew), h.At(LineAStart), f.At(LineAStart), h.At(LineAStartNew)},
-         FloatScaled{3});
+    h.Line(ThickPen(DarkBlue), LineAEndNew, LineAStartNew);
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {h.At(LineAEndNew), h.At(LineAStart), f.At(LineAStart), h.At(LineAStartNew)}, FloatScaled{3});
     LabelBar(h.At(LineAEndNew), -70, -57, 10);
     Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(LineAEndNew)), -70, 10, "a'")});
 }
@@ -216,15 +216,15 @@ void Step4() {
     f.Set(RightmostExtensionEnd, PointAlong(Rightmost(), -1 / FrontA, 60, LargerX));
     f.Set(DimensionFrom, tx[CExtensionEnd] - 5, tz[CExtensionEnd] + 5 / FrontA);
     f.Set(DimensionTo, Meet(f.Stored(DimensionFrom), FrontA, f.Stored(RightmostExtensionEnd), -1 / FrontA));
-    Line(ThinPen(10), f.At(C), h.At(OLinkEnd));
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Line(ThinPen(Green), f.At(C), h.At(OLinkEnd));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     f.Line(C, CExtensionEnd);
     Line(Dev(Rightmost()), f.At(RightmostExtensionEnd));
     f.Line(DimensionFrom, DimensionTo);
     DrawArrowHead(f.X(DimensionFrom), f.Y(DimensionFrom), FrontA, 9 * ScaleY, 1, 2);
     DrawArrowHead(f.X(DimensionTo), f.Y(DimensionTo), FrontA, 9 * ScaleY, 0, 2);
-    Dots(ThinPen(4), ColorBrush(14), {f.At(C), Dev(f.Stored(O))}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(C), Dev(f.Stored(O))}, FloatScaled{3});
     SelectFont(500, Trunc(21 * ScaleY), 0, 3);
     Label(f.X(DimensionFrom), f.Y(DimensionFrom), -2, -32, "r");
     ReleaseFont();
@@ -244,8 +244,8 @@ void Step5() {
     h.Set(NewDimensionMiddle, (tx[NewDimensionFrom] + tx[NewDimensionTo]) / 2,
           (ty[NewDimensionFrom] + ty[NewDimensionTo]) / 2);
     h.Set(CNew, Meet(h.Stored(ParallelEnd), SlopeANew, f.Stored(O), -1 / FrontA));
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     h.Line(NewDimensionFrom, NewDimensionTo);
     DrawArrowHead(h.X(NewDimensionFrom), h.Y(NewDimensionFrom), -1 / SlopeANew, 9 * ScaleY, 0, 2);
     DrawArrowHead(h.X(NewDimensionTo), h.Y(NewDimensionTo), -1 / SlopeANew, 9 * ScaleY, 1, 2);
@@ -253,8 +253,8 @@ void Step5() {
     Path({l, {l.x + Sx(10), l.y - Sy(50)}, {l.x + Sx(30), l.y - Sy(50)}});
     LabelBar(h.At(CNew), -32, -16, -27);
     LabelBar(h.At(CNew), 5, 21, -27);
-    h.Line(ThinPen(4), ParallelEnd, ParallelAtR);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(CNew)}, FloatScaled{3});
+    h.Line(ThinPen(DarkBlue), ParallelEnd, ParallelAtR);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(CNew)}, FloatScaled{3});
     Labels(FloatScaled{21}, 3, {LabelNear(Dev(h.Stored(NewDimensionMiddle)), 16, -68, "r")});
     Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(CNew)), -32, -27, "C' = O'")});
 }
@@ -262,13 +262,13 @@ void Step5() {
 // The cut circle in true size.
 void Step6() {
     h.Set(CutCircleLeft, tx[CNew] - R, ty[CNew]);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({h.X(CNew), h.Y(CNew)}, R * ScaleY);
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     Line(Dev(tx[CutCircleLeft] - 30, ty[CNew]), h.At(CNew));
     DrawArrowHead(h.X(CutCircleLeft), h.Y(CutCircleLeft), 0.01, 9 * ScaleY, 1, 2);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(CNew)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(CNew)}, FloatScaled{3});
     Labels(FloatScaled{21}, 3, {LabelNear(Dev(h.Stored(CutCircleLeft)), -16, -18, "r")});
 }
 
@@ -277,9 +277,9 @@ void Step7() {
     h.Set(OneNew, Meet(h.Stored(CNew), -1 / SlopeANew, h.Stored(LineAEndNew), SlopeANew));
     RightAngleSign(CornersOnRoots(h.At(OneNew), SlopeANew, -1 / SlopeANew, 13, {SmallerX, SmallerX, SmallerX}), Sy(2));
     LabelBar(h.At(OneNew), -11, -1, 10);
-    h.Line(ThinPen(9), CNew, OneNew);
-    Dots(ThinPen(9), ColorBrush(9), {h.At(OneNew)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {h.At(CNew)}, FloatScaled{3});
+    h.Line(ThinPen(Red), CNew, OneNew);
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(OneNew)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(CNew)}, FloatScaled{3});
     Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(OneNew)), -11, 10, "1'")});
 }
 
@@ -287,19 +287,19 @@ void Step7() {
 void Step8() {
     DepthOfO = std::hypot(tx[CNew] - tx[OOnX1], ty[CNew] - ty[OOnX1]);
     ty[O] = ty[LineAEnd] + DepthOfO;
-    Line(ThinPen(10), f.At(O), Dev(tx[O], ty[LineAEnd]));
-    Select(ThinPen(2));
+    Line(ThinPen(Green), f.At(O), Dev(tx[O], ty[LineAEnd]));
+    Select(ThinPen(DarkGreen));
     h.Line(CNew, OOnX1);
     Line(Dev(tx[O], ty[LineAEnd]), h.At(O));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({h.X(O), h.Y(O)}, SphereRadius * ScaleY);
-    Dots(ThinPen(4), ColorBrush(14), {Dev(f.Stored(O)), Dev(h.Stored(O)), h.At(CNew)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(f.Stored(O)), Dev(h.Stored(O)), h.At(CNew)}, FloatScaled{3});
     Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(O)), 6, 3, "O'")});
 }
 
 void Step9() {
     CentreLinesAbout(h.Stored(O));
-    Dots(ThinPen(4), ColorBrush(14), {Dev(h.Stored(O))}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(h.Stored(O))}, FloatScaled{3});
 }
 
 // a' redrawn with its hidden part under the sphere.
@@ -311,12 +311,12 @@ void Step10() {
                                                    PlanSlopeA);
     h.Set(HiddenStart, onCircle.a);
     h.Set(HiddenEnd, onCircle.b);
-    h.Line(ThickPen(14), LineAStart, LineAEnd);
-    Select(ThickPen(4));
+    h.Line(ThickPen(White), LineAStart, LineAEnd);
+    Select(ThickPen(DarkBlue));
     h.Line(HiddenStart, LineAExtended);
     h.Line(HiddenEnd, LineAEnd);
-    h.Line(DashedPen(12), HiddenStart, HiddenEnd);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(LineAStart), h.At(LineAEnd)}, FloatScaled{3});
+    h.Line(DashedPen(Blue), HiddenStart, HiddenEnd);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(LineAStart), h.At(LineAEnd)}, FloatScaled{3});
 }
 
 // The point of tangency carried back to both views.
@@ -325,33 +325,33 @@ void Step11() {
     ty[One] = ty[LineAStart] + PlanSlopeA * (tx[One] - tx[LineAStart]);
     Select(EmeraldPen);
     Path({h.At(OneNew), f.At(One), h.At(One)});
-    Dots(ThinPen(9), ColorBrush(9), {h.At(OneNew), f.At(One), h.At(One)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(OneNew), f.At(One), h.At(One)}, FloatScaled{3});
     Labels(FloatScaled{16}, 0,
            {LabelNear(Dev(f.Stored(One)), -20, -7, "1''"), LabelNear(Dev(h.Stored(One)), 0, 3, "1'")});
 }
 
 void Step12() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(f.At(O), f.At(One));
     Line(h.At(O), h.At(One));
-    Dots(ThinPen(4), ColorBrush(14), {Dev(f.Stored(O)), Dev(h.Stored(O))}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(f.Stored(O)), Dev(h.Stored(O))}, FloatScaled{3});
 }
 
 // The solved drawing alone.
 void Step13() {
     ClearScreen();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({f.X(O), f.Y(O)}, SphereRadius * ScaleY);
     EllipseOutline({h.X(O), h.Y(O)}, SphereRadius * ScaleY);
     FrontalA();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     h.Line(HiddenStart, LineAExtended);
     h.Line(HiddenEnd, LineAEnd);
-    h.Line(DashedPen(12), HiddenStart, HiddenEnd);
+    h.Line(DashedPen(Blue), HiddenStart, HiddenEnd);
     CentreLinesAbout(f.Stored(O));
     CentreLinesAbout(h.Stored(O));
-    Line(ThinPen(10), f.At(One), h.At(One));
-    Dots(ThinPen(9), ColorBrush(9), {f.At(One), h.At(One)}, FloatScaled{3});
+    Line(ThinPen(Green), f.At(One), h.At(One));
+    Dots(ThinPen(Red), ColorBrush(Red), {f.At(One), h.At(One)}, FloatScaled{3});
     LabelsOfLineAAndO();
     Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(O)), 6, 3, "O'")});
     Labels(FloatScaled{16}, 0,
@@ -372,7 +372,7 @@ void BarOver(const PageFont& font, double x, const char* text, std::size_t at, s
     const double right = TextInkN(font, x, text, at + len).right;
     const std::string part(text + at, len);
     const InkSpan own = TextInk(font, 0, part.c_str());
-    Line(ThinPen(0), {right - (own.right - own.left), Sy(y)}, {right, Sy(y)});
+    Line(ThinPen(Black), {right - (own.right - own.left), Sy(y)}, {right, Sy(y)});
 }
 
 }  // namespace

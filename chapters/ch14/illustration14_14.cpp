@@ -168,10 +168,10 @@ void Step0() {
     tx[C] = tx[B];
     tz[S] = tz[A] - 110 * s;
     ty[C] = 83 * s + ty[A];
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     f.Path({A, B, S, A});
     h.Path({A, B, C, A});
-    Dots(ThinPen(4), NoBrush, {f.At(A), h.At(A), f.At(B), h.At(B), f.At(S), h.At(C)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {f.At(A), h.At(A), f.At(B), h.At(B), f.At(S), h.At(C)}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(FloatScaled{20}, 3,
            {LabelNear(Dev(f.Stored(A)), -19, -20, "A''"), LabelNear(Dev(h.Stored(A)), -22, -10, "A'"),
@@ -181,10 +181,10 @@ void Step0() {
 }
 
 void Step1() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(f.At(A), Dev(5, tz[A]));
     Line(f.At(B), Dev(tx[B] + 70, tz[A]));
-    Dots(ThinPen(4), NoBrush, {f.At(A), f.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {f.At(A), f.At(B)}, FloatScaled{3});
     Labels(FloatScaled{20}, 0, {LabelNear(Dev({10, tz[A] + 3}), 0, 0, "X")});
     Text14_14Page2();
 }
@@ -197,10 +197,10 @@ void Step2() {
     h.Set(One, Meet(h.Stored(A), PlanSlopeAC, h.Stored(B), -1 / GammaPlan));
     tz[One] = tz[A];
     h.Set(GammaEnd, PointAlong(h.Stored(B), -1 / GammaPlan, 220, SmallerX));
-    h.Line(ThickPen(4), B, GammaEnd);
-    Dots(ThinPen(4), NoBrush, {h.At(B)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {h.At(One)}, FloatScaled{3});
-    Select(ThinPen(0));
+    h.Line(ThickPen(DarkBlue), B, GammaEnd);
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(B)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(One)}, FloatScaled{3});
+    Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(h.X(B), h.Y(B), 12 * ScaleY, 0, UprightSlope, SecondToFirst);
     NameOfPlaneAt(h.Stored(GammaEnd), -25, -10, "G", -13, "'");
     Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(One)), -20, -6, "1'")});
@@ -208,10 +208,10 @@ void Step2() {
 }
 
 void Step3() {
-    Line(ThinPen(2), h.At(One), f.At(One));
-    f.Line(ThickPen(4), S, One);
-    Dots(ThinPen(9), NoBrush, {f.At(One)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {f.At(S)}, FloatScaled{3});
+    Line(ThinPen(DarkGreen), h.At(One), f.At(One));
+    f.Line(ThickPen(DarkBlue), S, One);
+    Dots(ThinPen(Red), NoBrush, {f.At(One)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(S)}, FloatScaled{3});
     Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(One)), -15, -18, "1''")});
 }
 
@@ -219,12 +219,12 @@ void Step3() {
 void Step4() {
     h.Set(BNew, Meet(h.Stored(C), -1 / PlanSlopeAC, h.Stored(B), PlanSlopeAC));
     h.Set(X1Start, tx[C] - 37, ty[C] + 37 / PlanSlopeAC);
-    Line(ThinPen(2), h.At(B), h.At(BNew));
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Line(ThinPen(DarkGreen), h.At(B), h.At(BNew));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     h.Line(X1Start, BNew);
     RightAngleSign(CornersOnRoots(h.At(C), PlanSlopeAC, -1 / PlanSlopeAC, 13, {SmallerX, SmallerX, SmallerX}), Sy(2));
-    Dots(ThinPen(4), ColorBrush(14), {h.At(C), h.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(C), h.At(B)}, FloatScaled{3});
     Turned(400, 20, h.Stored(X1Start), -17, -18, "X");
     Turned(400, 14, h.Stored(X1Start), 0, -19, "1");
     Text14_14Page4();
@@ -237,16 +237,16 @@ void Step5() {
     NewAxisSlope = h.Slope(BNew, ACNew);
     h.Set(SNew, PointAlong(h.Stored(BNew), -1 / NewAxisSlope, tz[B] - tz[S], LargerX));
     h.Set(NewAxisEnd, tx[ACNew] + 60, ty[ACNew] + 60 * NewAxisSlope);
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     DrawArc(CurveBox::AboutDesign({tx[BNew], ty[BNew]}, TurnRadius, TurnRadius), h.At(C), h.At(ACNew));
-    h.Path(ThickPen(4), {BNew, ACNew, SNew, BNew});
-    h.Line(ThinPen(0), ACNew, NewAxisEnd);
+    h.Path(ThickPen(DarkBlue), {BNew, ACNew, SNew, BNew});
+    h.Line(ThinPen(Black), ACNew, NewAxisEnd);
     LabelBar(Dev(h.Stored(SNew)), -12, 6, -22);
     LabelBar(Dev(h.Stored(BNew)), -7, 11, 10);
     LabelBar(Dev(h.Stored(ACNew)), 6, 25, -22);
     LabelBar(Dev(h.Stored(ACNew)), 46, 65, -22);
     LabelBar(Dev(h.Stored(ACNew)), 86, 98, -21);
-    Dots(ThinPen(4), NoBrush, {h.At(BNew), h.At(C), h.At(ACNew), h.At(SNew)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(BNew), h.At(C), h.At(ACNew), h.At(SNew)}, FloatScaled{3});
     Turned(-100, 20, h.Stored(NewAxisEnd), -17, -5, "X");
     Turned(-100, 14, h.Stored(NewAxisEnd), -5, 7, "1");
     Labels(FloatScaled{20}, 3,
@@ -265,12 +265,12 @@ void Step6() {
     h.Set(TwoNew, Meet(h.Stored(BNew), -1 / NewAxisSlope, h.Stored(ACNew), NewSlopeLambda));
     tx[LambdaEnd] = tx[TwoNew] - 20;
     ty[LambdaEnd] = LineYAt(tx[ACNew], ty[ACNew], NewSlopeLambda, tx[LambdaEnd]);
-    h.Line(ThickPen(4), ACNew, LambdaEnd);
-    Dots(ThinPen(4), NoBrush, {h.At(ACNew)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {h.At(TwoNew)}, FloatScaled{3});
+    h.Line(ThickPen(DarkBlue), ACNew, LambdaEnd);
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(ACNew)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(TwoNew)}, FloatScaled{3});
     LabelBar(Dev(h.Stored(LambdaEnd)), -25, -5, 3);
     LabelBar(Dev(h.Stored(TwoNew)), 8, 22, -11);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(h.X(ACNew), h.Y(ACNew), 14 * ScaleY, NewSlopeSA, NewAxisSlope, SecondToSecond);
     NameOfPlaneAt(h.Stored(LambdaEnd), -25, 3, "L", -14, "''");
     Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(TwoNew)), 8, -11, "2''")});
@@ -281,9 +281,9 @@ void Step7() {
     tx[Two] = tx[B];
     tz[Two] = tz[B] - (tz[B] - tz[S]) * (ty[TwoNew] - ty[BNew]) / (ty[SNew] - ty[BNew]);
     h.Set(TickTwo, (tx[BNew] + tx[TwoNew]) / 2, (ty[BNew] + ty[TwoNew]) / 2);
-    f.Line(ThickPen(4), One, Two);
-    Dots(ThinPen(9), NoBrush, {f.At(Two), f.At(One)}, FloatScaled{3});
-    Select(ThickPen(6));
+    f.Line(ThickPen(DarkBlue), One, Two);
+    Dots(ThinPen(Red), NoBrush, {f.At(Two), f.At(One)}, FloatScaled{3});
+    Select(ThickPen(Teal));
     Line(Dev(tx[B] - 8, tz[B] - 26), Dev(tx[B] + 8, tz[B] - 30));
     Line(Dev(tx[TickTwo] - 8, ty[TickTwo]), Dev(tx[TickTwo] + 8, ty[TickTwo]));
     Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(Two)), 8, -10, "2''")});
@@ -295,10 +295,10 @@ void Step8() {
     f.Set(O, Meet(f.Stored(B), 1, f.Stored(One), FrontSlopeOneTwo));
     ty[O] = ty[B] - (tx[O] - tx[B]) * GammaPlan;
     f.Set(SigmaEnd, tx[One] - 40, (tx[One] - 40 - tx[B]) + tz[B]);
-    f.Line(ThickPen(4), B, SigmaEnd);
-    Dots(ThinPen(9), NoBrush, {f.At(O)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {f.At(B)}, FloatScaled{3});
-    Select(ThinPen(0));
+    f.Line(ThickPen(DarkBlue), B, SigmaEnd);
+    Dots(ThinPen(Red), NoBrush, {f.At(O)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(B)}, FloatScaled{3});
+    Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(f.X(B), f.Y(B), 12 * ScaleY, UprightSlope, 0, SecondToSecond);
     NameOfPlaneAt(f.Stored(SigmaEnd), -25, 3, "S", -14, "''");
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(O)), -6, -23, "O''")});
@@ -306,17 +306,17 @@ void Step8() {
 }
 
 void Step9() {
-    Line(ThinPen(2), f.At(O), h.At(O));
-    Dots(ThinPen(9), ColorBrush(9), {h.At(O), f.At(O)}, FloatScaled{3});
+    Line(ThinPen(DarkGreen), f.At(O), h.At(O));
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(O), f.At(O)}, FloatScaled{3});
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(O)), -4, 4, "O'")});
 }
 
 // R: the distance from O to the profile face SBC.
 void Step10() {
     R = tx[B] - tx[O];
-    Line(ThinPen(9), h.At(O), Dev(tx[B], ty[O]));
-    Path(ThinPen(0), {Dev(tx[B] - 20, ty[O]), Dev(tx[B] + 15, ty[O] + 50), Dev(tx[B] + 35, ty[O] + 50)});
-    Select(ThickPen(9));
+    Line(ThinPen(Red), h.At(O), Dev(tx[B], ty[O]));
+    Path(ThinPen(Black), {Dev(tx[B] - 20, ty[O]), Dev(tx[B] + 15, ty[O] + 50), Dev(tx[B] + 35, ty[O] + 50)});
+    Select(ThickPen(Red));
     EllipseOutline({f.X(O), f.Y(O)}, R * ScaleY);
     EllipseOutline({h.X(O), h.Y(O)}, R * ScaleY);
     Labels(FloatScaled{19}, 3, {LabelNear(Dev({tx[B] + 20, ty[O] + 32}), 0, 0, "R")});

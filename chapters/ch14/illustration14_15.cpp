@@ -236,7 +236,7 @@ void LinesAB() {
     Line(Dev(tx[LineBLeft], ty[LineBLevel]), Dev(tx[LineBRight], ty[LineBLevel]));
 }
 void OutlineOfGamma() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(Dev(480, 80), Dev(455, 180));
     Line(Dev(772.5, 80), Dev(747.5, 180));
     Line(Dev(480, 355), Dev(455, 297.5));
@@ -251,13 +251,13 @@ void LinesM() {
     h.Line(Four, Seven);
 }
 void AxisStubsX() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(Dev(415, 180), Dev(455, 180));
     Line(Dev(787.5, 180), Dev(747.5, 180));
 }
 void GivenDots() {
-    Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {f.At(A), f.At(B), f.At(C), h.At(A), h.At(B), h.At(C)}, FloatScaled{3});
+    Select(ColorBrush(White));
+    Dots(ThinPen(DarkBlue), NoBrush, {f.At(A), f.At(B), f.At(C), h.At(A), h.At(B), h.At(C)}, FloatScaled{3});
 }
 void LabelsOfTriangleABC() {
     Labels(FloatScaled{19}, 3,
@@ -337,7 +337,7 @@ void Step0() {
     tx[LineBLeft] = 480 - 10 * u;
     tx[LineBRight] = tx[LineARight] - 10 * u;
     Construct();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     TriangleABC();
     LinesAB();
     OutlineOfGamma();
@@ -349,18 +349,18 @@ void Step0() {
 
 // n', the line of slope: perpendicular to the level line's A'C'.
 void Step1() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Path({h.At(B), h.At(One), h.At(NEnd)});
-    Dots(ThinPen(4), NoBrush, {h.At(One), h.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(One), h.At(B)}, FloatScaled{3});
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(One)), 3, -38, "n'")});
     Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(One)), -20, -6, "1'")});
     Text14_15Page2();
 }
 
 void Step2() {
-    Line(ThinPen(10), h.At(One), f.At(One));
-    f.Line(ThickPen(4), B, One);
-    Dots(ThinPen(4), NoBrush, {h.At(One), f.At(One), f.At(B)}, FloatScaled{3});
+    Line(ThinPen(Green), h.At(One), f.At(One));
+    f.Line(ThickPen(DarkBlue), B, One);
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(One), f.At(One), f.At(B)}, FloatScaled{3});
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(One)), 26, -45, "n''")});
     Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(One)), -10, -18, "1''")});
 }
@@ -368,75 +368,75 @@ void Step2() {
 // The link 1'-1'' wiped by drawing it in white; b'' and A'B', which it
 // crossed, and the dots at its ends are drawn again.
 void Step3() {
-    Line(ThinPen(14), h.At(One), f.At(One));
-    Select(ThickPen(4));
+    Line(ThinPen(White), h.At(One), f.At(One));
+    Select(ThickPen(DarkBlue));
     Line(Dev(tx[LineBLeft], tz[LineBLevel]), Dev(tx[LineBRight], tz[LineBLevel]));
     h.Line(A, B);
-    Dots(ThinPen(4), NoBrush, {h.At(A), h.At(B), h.At(One), f.At(One)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(A), h.At(B), h.At(One), f.At(One)}, FloatScaled{3});
 }
 
 // The frontal plane through a cuts AC in 2 and BC in 3.
 void Step4() {
-    Dots(ThinPen(4), NoBrush, {h.At(Two), h.At(Three)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(Two), h.At(Three)}, FloatScaled{3});
     Labels(FloatScaled{16}, 0,
            {LabelNear(Dev(h.Stored(Two)), -10, 3, "2'"), LabelNear(Dev(h.Stored(Three)), -10, 3, "3'")});
     Text14_15Page3();
 }
 
 void Step5() {
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     Line(h.At(Two), f.At(Two));
     Line(h.At(Three), f.At(Three));
-    Dots(ThinPen(4), NoBrush, {h.At(Two), h.At(Three), f.At(Two), f.At(Three)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(Two), h.At(Three), f.At(Two), f.At(Three)}, FloatScaled{3});
     Labels(FloatScaled{16}, 0,
            {LabelNear(Dev(f.Stored(Two)), -16, 3, "2''"), LabelNear(Dev(f.Stored(Three)), 12, -8, "3''")});
 }
 
 // 4 = a ∩ Σ.
 void Step6() {
-    f.Line(ThickPen(6), Two, Four);
-    Dots(ThinPen(4), NoBrush, {f.At(Two), f.At(Three)}, FloatScaled{3});
-    Dots(ThinPen(9), NoBrush, {f.At(Four)}, FloatScaled{3});
+    f.Line(ThickPen(Teal), Two, Four);
+    Dots(ThinPen(DarkBlue), NoBrush, {f.At(Two), f.At(Three)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {f.At(Four)}, FloatScaled{3});
     Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(Four)), -5, -20, "4''")});
 }
 
 // The frontal plane through b: 5 and 6.
 void Step7() {
-    Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {h.At(Five), h.At(Six)}, FloatScaled{3});
+    Select(ColorBrush(White));
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(Five), h.At(Six)}, FloatScaled{3});
     Labels(FloatScaled{16}, 0,
            {LabelNear(Dev(h.Stored(Five)), 4, -18, "5'"), LabelNear(Dev(h.Stored(Six)), 5, -18, "6 '")});
 }
 
 void Step8() {
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     Line(h.At(Five), f.At(Five));
     Line(h.At(Six), f.At(Six));
-    Dots(ThinPen(4), NoBrush, {h.At(Five), h.At(Six), f.At(Five), f.At(Six)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(Five), h.At(Six), f.At(Five), f.At(Six)}, FloatScaled{3});
     Labels(FloatScaled{16}, 0,
            {LabelNear(Dev(f.Stored(Five)), -2, -18, "5''"), LabelNear(Dev(f.Stored(Six)), 0, -18, "6''")});
 }
 
 // 7 = b ∩ Σ, on the parallel to 2''3'' through 5''.
 void Step9() {
-    f.Line(ThickPen(6), Six, Seven);
-    Dots(ThinPen(4), NoBrush, {f.At(Five), f.At(Six)}, FloatScaled{3});
-    Dots(ThinPen(9), NoBrush, {f.At(Seven)}, FloatScaled{3});
+    f.Line(ThickPen(Teal), Six, Seven);
+    Dots(ThinPen(DarkBlue), NoBrush, {f.At(Five), f.At(Six)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {f.At(Seven)}, FloatScaled{3});
     Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(Seven)), -16, 3, "7''")});
 }
 
 void Step10() {
-    f.Line(ThickPen(9), Four, Seven);
-    Dots(ThinPen(9), NoBrush, {f.At(Four), f.At(Seven)}, FloatScaled{3});
+    f.Line(ThickPen(Red), Four, Seven);
+    Dots(ThinPen(Red), NoBrush, {f.At(Four), f.At(Seven)}, FloatScaled{3});
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(Seven)), 165, -85, "m''")});
 }
 
 void Step11() {
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     Line(f.At(Four), h.At(Four));
     Line(f.At(Seven), h.At(Seven));
-    h.Line(ThickPen(9), Four, Seven);
-    Dots(ThinPen(9), NoBrush, {f.At(Four), f.At(Seven), h.At(Four), h.At(Seven)}, FloatScaled{3});
+    h.Line(ThickPen(Red), Four, Seven);
+    Dots(ThinPen(Red), NoBrush, {f.At(Four), f.At(Seven), h.At(Four), h.At(Seven)}, FloatScaled{3});
     Labels(FloatScaled{16}, 0,
            {LabelNear(Dev(h.Stored(Seven)), -15, 3, "7'"), LabelNear(Dev(h.Stored(Four)), 2, 3, "4'")});
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(Four)), -50, -30, "m'")});
@@ -445,17 +445,17 @@ void Step11() {
 // The given data, n and m alone, with the pages.
 void Step12() {
     ClearScreen();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     TriangleABC();
     LinesAB();
     LinesN();
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     LinesM();
     AxisStubsX();
-    Dots(ThinPen(9), NoBrush, {f.At(Four), f.At(Seven), h.At(Four), h.At(Seven)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {f.At(Four), f.At(Seven), h.At(Four), h.At(Seven)}, FloatScaled{3});
     OutlineOfGamma();
-    Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {f.At(A), f.At(B), f.At(C), h.At(A), h.At(B), h.At(C), h.At(One), f.At(One)},
+    Select(ColorBrush(White));
+    Dots(ThinPen(DarkBlue), NoBrush, {f.At(A), f.At(B), f.At(C), h.At(A), h.At(B), h.At(C), h.At(One), f.At(One)},
          FloatScaled{3});
     LabelsOfTriangleABC();
     LabelsNM();
@@ -470,24 +470,24 @@ void Step12() {
 }
 
 void Step13() {
-    h.Line(ThinPen(0), X1Start, X1End);
+    h.Line(ThinPen(Black), X1Start, X1End);
     NameX1();
 }
 
 void Step14() {
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     for (int k = 0; k < 3; ++k) h.Line(A + k, AOnX1 + k);
-    Dots(ThinPen(4), NoBrush, {h.At(A), h.At(B), h.At(C)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(A), h.At(B), h.At(C)}, FloatScaled{3});
 }
 
 // The first auxiliary view of the triangle: each point keeps its height.
 void Step15() {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     for (int k = 0; k < 3; ++k) h.Line(AOnX1 + k, AView1 + k);
     Line(f.At(C), Dev(tx[C], 180));
     Line(f.At(B), Dev(tx[B], 180));
-    h.Path(ThickPen(4), {AView1, BView1, CView1, AView1});
-    Dots(ThinPen(4), NoBrush, {h.At(AView1), h.At(BView1), h.At(CView1), f.At(C), f.At(B)}, FloatScaled{3});
+    h.Path(ThickPen(DarkBlue), {AView1, BView1, CView1, AView1});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(AView1), h.At(BView1), h.At(CView1), f.At(C), f.At(B)}, FloatScaled{3});
     LabelBar(Dev(h.Stored(AView1)), -25, -5, -10);
     LabelBar(Dev(h.Stored(BView1)), 8, 28, 3);
     LabelBar(Dev(h.Stored(CView1)), 8, 28, -8);
@@ -497,17 +497,18 @@ void Step15() {
 }
 
 void Step16() {
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     h.Line(Seven, SevenView1);
     h.Line(Four, FourOnX1);
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     h.Line(FourOnX1, FourView1);
     Line(f.At(Four), Dev(tx[Four], 180));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     h.Line(SevenView1, SixOnX1);
     h.Line(FourView1, LineAView1End);
-    h.Line(ThickPen(9), SevenView1, FourView1);
-    Dots(ThinPen(9), NoBrush, {h.At(SevenView1), h.At(FourView1), h.At(Seven), h.At(Four), f.At(Four)}, FloatScaled{3});
+    h.Line(ThickPen(Red), SevenView1, FourView1);
+    Dots(ThinPen(Red), NoBrush, {h.At(SevenView1), h.At(FourView1), h.At(Seven), h.At(Four), f.At(Four)},
+         FloatScaled{3});
     LabelBar(Dev({582.5, 384}), 0, 20, 0);
     LabelBar(Dev(h.Stored(FourView1)), -50, -30, 3);
     LabelBar(Dev(h.Stored(FourView1)), -40, -20, -46);
@@ -521,10 +522,10 @@ void Step16() {
 }
 
 void Step17() {
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     Path({f.At(One), h.At(One), h.At(OneView1)});
-    h.Line(ThickPen(4), OneView1, BView1);
-    Dots(ThinPen(4), NoBrush, {f.At(One), h.At(One), h.At(OneView1), h.At(BView1)}, FloatScaled{3});
+    h.Line(ThickPen(DarkBlue), OneView1, BView1);
+    Dots(ThinPen(DarkBlue), NoBrush, {f.At(One), h.At(One), h.At(OneView1), h.At(BView1)}, FloatScaled{3});
     LabelBar(Dev(h.Stored(OneView1)), -20, -8, 5);
     LabelBar(Dev(h.Stored(OneView1)), 8, 26, 20);
     Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(OneView1)), -20, 5, "1''")});
@@ -533,7 +534,7 @@ void Step17() {
 
 // The links of the first change wiped by drawing them in white.
 void Step18() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Path({f.At(One), h.At(One), h.At(OneView1)});
     h.Line(Seven, SevenView1);
     h.Line(Four, FourOnX1);
@@ -544,41 +545,41 @@ void Step18() {
     Line(f.At(C), Dev(tx[C], 180));
     Line(f.At(B), Dev(tx[B], 180));
     // What the links crossed, in the order first drawn, and the dots on it.
-    h.Line(ThinPen(0), X1Start, X1End);
-    Select(ThickPen(4));
+    h.Line(ThinPen(Black), X1Start, X1End);
+    Select(ThickPen(DarkBlue));
     TriangleABC();
     LinesAB();
     ViewOne();
     h.Line(OneView1, BView1);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     LinesM();
     h.Line(SevenView1, FourView1);
     AxisStubsX();
     OutlineOfGamma();
-    Dots(ThinPen(4), NoBrush,
+    Dots(ThinPen(DarkBlue), NoBrush,
          {f.At(A), f.At(B), f.At(C), h.At(A), h.At(B), h.At(C), h.At(One), f.At(One), h.At(AView1), h.At(BView1),
           h.At(CView1), h.At(OneView1)},
          FloatScaled{3});
-    Dots(ThinPen(9), NoBrush, {f.At(Four), f.At(Seven), h.At(Four), h.At(Seven), h.At(SevenView1), h.At(FourView1)},
+    Dots(ThinPen(Red), NoBrush, {f.At(Four), f.At(Seven), h.At(Four), h.At(Seven), h.At(SevenView1), h.At(FourView1)},
          FloatScaled{3});
 }
 
 // X2 perpendicular to m̅''; m becomes the point m̿'.
 void Step19() {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     h.Line(X2OnM, MView2);
     h.Line(Four, FourOnX1);
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     h.Line(FourOnX1, FourView1);
     h.Line(SevenView1, X2OnM);
-    h.Line(ThinPen(0), X2Start, X2End);
-    Select(ColorBrush(14));
-    Dots(ThinPen(9), NoBrush, {h.At(SevenView1), h.At(FourView1), h.At(Four)}, FloatScaled{3});
-    Select(ColorBrush(9));
-    Dots(ThinPen(9), NoBrush, {h.At(MView2)}, FloatScaled{3});
+    h.Line(ThinPen(Black), X2Start, X2End);
+    Select(ColorBrush(White));
+    Dots(ThinPen(Red), NoBrush, {h.At(SevenView1), h.At(FourView1), h.At(Four)}, FloatScaled{3});
+    Select(ColorBrush(Red));
+    Dots(ThinPen(Red), NoBrush, {h.At(MView2)}, FloatScaled{3});
     DoubleLabelBar(h.Stored(MView2), 11, 27, -11, -15);
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(MView2)), 11, -11, "m'")});
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     const Pt p = PointBetween(h.Stored(Four), h.Stored(FourOnX1), 0.5),
              q = PointBetween(h.Stored(X2OnM), h.Stored(MView2), 0.5);
     TickStroke(p, -7, -2, 7, 2);
@@ -587,16 +588,16 @@ void Step19() {
 }
 
 void Step20() {
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     Path({h.At(BOnX1), h.At(BView1), h.At(BOnX2)});
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     h.Line(BOnX2, BView2);
     h.Line(B, BOnX1);
-    Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {h.At(BView2), h.At(BView1)}, FloatScaled{3});
+    Select(ColorBrush(White));
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(BView2), h.At(BView1)}, FloatScaled{3});
     DoubleLabelBar(h.Stored(BView2), -22, -7, 6, 3);
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(BView2)), -22, 6, "B'")});
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     const Pt p = PointBetween(h.Stored(B), h.Stored(BOnX1), 0.65),
              q = PointBetween(h.Stored(BOnX2), h.Stored(BView2), 0.65);
     TickStroke(p, -7, 0, 7, 0);
@@ -607,16 +608,16 @@ void Step20() {
 
 // 8, a point of a, gives Γ's trace.
 void Step21() {
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     Path({h.At(EightOnX1), h.At(EightView1), h.At(EightOnX2)});
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     h.Line(Eight, EightOnX1);
     h.Line(EightOnX2, EightView2);
-    Dots(ThinPen(4), NoBrush, {h.At(Eight), h.At(EightView1), h.At(EightView2)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(Eight), h.At(EightView1), h.At(EightView2)}, FloatScaled{3});
     DoubleLabelBar(h.Stored(EightView2), -19, -8, 6, 2.5);
     Labels(FloatScaled{16}, 0,
            {LabelNear(Dev(h.Stored(Eight)), 2, 2, "8'"), LabelNear(Dev(h.Stored(EightView2)), -18, 6, "8'")});
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     const Pt p = PointBetween(h.Stored(Eight), h.Stored(EightOnX1), 0.65),
              q = PointBetween(h.Stored(EightOnX2), h.Stored(EightView2), 0.65);
     TickStroke(p, -7, 0, 7, 0);
@@ -628,25 +629,25 @@ void Step21() {
 }
 
 void Step22() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     TracesSG();
-    Dots(ThinPen(4), NoBrush, {h.At(BView2), h.At(EightView2)}, FloatScaled{3});
-    Select(ColorBrush(9));
-    Dots(ThinPen(9), NoBrush, {h.At(MView2)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(BView2), h.At(EightView2)}, FloatScaled{3});
+    Select(ColorBrush(Red));
+    Dots(ThinPen(Red), NoBrush, {h.At(MView2)}, FloatScaled{3});
     SigmaGammaNames();
 }
 
 // Both auxiliary views without their construction, with the pages.
 void Step23() {
     ClearScreen();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     TriangleABC();
     LinesAB();
     LinesN();
     ViewOne();
     TracesSG();
     h.Line(OneView1, BView1);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     LinesM();
     h.Line(SevenView1, FourView1);
     AxisStubsX();
@@ -659,14 +660,14 @@ void Step23() {
     DoubleLabelBar(h.Stored(MView2), 6, 23, 61, 58);
     LabelBar(Dev(h.Stored(OneView1)), 8, 26, 20);
     OutlineOfGamma();
-    Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush,
+    Select(ColorBrush(White));
+    Dots(ThinPen(DarkBlue), NoBrush,
          {f.At(A), f.At(B), f.At(C), h.At(A), h.At(B), h.At(C), h.At(One), f.At(One), h.At(AView1), h.At(BView1),
           h.At(CView1), h.At(BView2), h.At(OneView1)},
          FloatScaled{3});
-    Dots(ThinPen(9), NoBrush, {f.At(Four), f.At(Seven), h.At(Four), h.At(Seven), h.At(SevenView1), h.At(FourView1)},
+    Dots(ThinPen(Red), NoBrush, {f.At(Four), f.At(Seven), h.At(Four), h.At(Seven), h.At(SevenView1), h.At(FourView1)},
          FloatScaled{3});
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     Dots({h.At(MView2)}, FloatScaled{3});
     LabelsOfTriangleABC();
     LabelsNM();
@@ -686,9 +687,9 @@ void Step23() {
 
 // Λ bisects the angle of Σ and Γ.
 void Step24() {
-    h.Line(ThickPen(4), MView2, LambdaTraceEnd);
-    Dots(ThinPen(9), NoBrush, {h.At(MView2)}, FloatScaled{3});
-    Select(ThinPen(0));
+    h.Line(ThickPen(DarkBlue), MView2, LambdaTraceEnd);
+    Dots(ThinPen(Red), NoBrush, {h.At(MView2)}, FloatScaled{3});
+    Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(h.X(MView2), h.Y(MView2), 18 * ScaleY, SlopeSigmaTrace, SlopeGammaTrace, SecondToSecond);
     DoubleLabelBar(h.Stored(LambdaTraceEnd), 8, 24, 3, 0);
     PlaneLetter(h.Stored(LambdaTraceEnd), 8, 3, "L", 19, 3);
@@ -696,24 +697,24 @@ void Step24() {
 
 // O_B: R from B̿' on the normal of Σ.
 void Step25() {
-    Select(ColorBrush(14));
-    h.Line(ThinPen(5), BView2, OBView2);
-    Dots(ThinPen(5), NoBrush, {h.At(OBView2)}, FloatScaled{3});
-    Dots(ThinPen(4), NoBrush, {h.At(BView2)}, FloatScaled{3});
-    Select(ThinPen(0));
+    Select(ColorBrush(White));
+    h.Line(ThinPen(Purple), BView2, OBView2);
+    Dots(ThinPen(Purple), NoBrush, {h.At(OBView2)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(BView2)}, FloatScaled{3});
+    Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(h.X(BView2), h.Y(BView2), 12 * ScaleY, -1 / SlopeSigmaTrace, SlopeSigmaTrace,
                                FirstToFirst);
     DoubleLabelBar(h.Stored(OBView2), -22, -7, 3, 0);
     const Pt m = PointBetween(h.Stored(BView2), h.Stored(OBView2), 0.5);
-    Path(ThinPen(0), {Dev(m), Dev(Plus(m, -40, 30)), Dev(Plus(m, -60, 30))});
+    Path(ThinPen(Black), {Dev(m), Dev(Plus(m, -40, 30)), Dev(Plus(m, -60, 30))});
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(OBView2)), -22, 3, "O'"), LabelNear(Dev(m), -55, 12, "R")});
     Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(OBView2)), -11, 13, "B")});
 }
 
 // The path k parallel to Σ meets Λ in O̿'.
 void Step26() {
-    h.Line(ThickPen(5), OBView2, OView2);
-    Dots(ThinPen(5), NoBrush, {h.At(OBView2), h.At(OView2)}, FloatScaled{3});
+    h.Line(ThickPen(Purple), OBView2, OView2);
+    Dots(ThinPen(Purple), NoBrush, {h.At(OBView2), h.At(OView2)}, FloatScaled{3});
     DoubleLabelBar(h.Stored(OView2), 16, 29, -9, -12);
     DoubleLabelBar(h.Stored(OBView2), 15, 27, -20, -23);
     Labels(FloatScaled{19}, 3,
@@ -721,20 +722,20 @@ void Step26() {
 }
 
 void Step27() {
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     h.Line(OBView2, OBView1);
-    h.Line(ThinPen(5), BView1, OBView1);
-    Dots(ThinPen(5), NoBrush, {h.At(OBView2), h.At(OBView1)}, FloatScaled{3});
-    Dots(ThinPen(4), NoBrush, {h.At(BView1)}, FloatScaled{3});
+    h.Line(ThinPen(Purple), BView1, OBView1);
+    Dots(ThinPen(Purple), NoBrush, {h.At(OBView2), h.At(OBView1)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(BView1)}, FloatScaled{3});
     LabelBar(Dev(h.Stored(OBView1)), 10, 28, -10);
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(OBView1)), 8, -10, "O''")});
     Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(OBView1)), 19, 0, "B")});
 }
 
 void Step28() {
-    h.Line(ThinPen(10), OView2, OView1);
-    h.Line(ThickPen(5), OBView1, OView1);
-    Dots(ThinPen(5), NoBrush, {h.At(OView2), h.At(OBView1), h.At(OView1)}, FloatScaled{3});
+    h.Line(ThinPen(Green), OView2, OView1);
+    h.Line(ThickPen(Purple), OBView1, OView1);
+    Dots(ThinPen(Purple), NoBrush, {h.At(OView2), h.At(OBView1), h.At(OView1)}, FloatScaled{3});
     LabelBar(Dev(h.Stored(OView1)), -28, -8, -2);
     LabelBar(Dev(h.Stored(OView1)), -19, -3, 25);
     Labels(FloatScaled{19}, 3,
@@ -743,22 +744,22 @@ void Step28() {
 
 // O' at O̿''s distance from X2, beyond X1.
 void Step29() {
-    h.Line(ThinPen(10), OView1, OOnX1);
-    Select(ThinPen(2));
+    h.Line(ThinPen(Green), OView1, OOnX1);
+    Select(ThinPen(DarkGreen));
     h.Line(OOnX1, O);
     h.Line(OView2, OOnX2);
-    Dots(ThinPen(5), NoBrush, {h.At(OView1), h.At(OView2)}, FloatScaled{3});
-    Select(ColorBrush(9));
-    Dots(ThinPen(9), NoBrush, {h.At(O)}, FloatScaled{3});
+    Dots(ThinPen(Purple), NoBrush, {h.At(OView1), h.At(OView2)}, FloatScaled{3});
+    Select(ColorBrush(Red));
+    Dots(ThinPen(Red), NoBrush, {h.At(O)}, FloatScaled{3});
     Labels(FloatScaled{18}, 3, {LabelNear(Dev(h.Stored(O)), -22, -12, "O'")});
 }
 
 // O'' at O's height.
 void Step30() {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Line(h.At(O), Dev(tx[O], 180));
     Line(Dev(tx[O], 180), f.At(O));
-    Dots(ThinPen(9), NoBrush, {f.At(O), h.At(O)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {f.At(O), h.At(O)}, FloatScaled{3});
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(O)), -27, -2, "O''")});
 }
 
@@ -774,7 +775,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Text14_15Page1() {
     if (!PrintPage(Page1)) return;
-    Line(ThinPen(4), {Sx(20), Sy(75)}, {Sx(350), Sy(75)});
+    Line(ThinPen(DarkBlue), {Sx(20), Sy(75)}, {Sx(350), Sy(75)});
 }
 
 void Text14_15Page2() {

@@ -109,7 +109,7 @@ Pt BSecond() { return {275, tz[B]}; }
 Pt CSecond() { return {395, tz[C]}; }
 // The angle θ, drawn for 30 degrees at a point, and its letter.
 void Theta(Pt at) {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(Sx(at.x), Sy(at.y), 30 * ScaleX, 0, -std::tan(Radians(30)), FirstToFirst);
 }
 void ThetaLetter(Pt at) {
@@ -136,16 +136,16 @@ void Step0() {
     tx[LineAEnd] = 145 + 60 * u;
     tz[LineAEnd] = tz[A] - 20 * u;
     ty[LineAEnd] = ty[OutlineTop] + Radius;
-    Select(ThickPen(4));
-    Select(ColorBrush(14));
+    Select(ThickPen(DarkBlue));
+    Select(ColorBrush(White));
     DrawRectangle(Trunc(275 * ScaleX), Trunc(20 * ScaleY), Trunc(395 * ScaleX), Trunc(200 * ScaleY));
     DrawCircle(Sx(tx[Axis]), Sy(ty[OutlineTop]), Radius * ScaleX);
     f.Line(A, LineAEnd);
     h.Line(A, LineAEnd);
-    Line(ThinPen(2), h.At(A), f.At(A));
-    Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {Dev(f.Stored(A)), Dev(h.Stored(A))}, FloatScaled{3});
-    Select(DashDotPen(0));
+    Line(ThinPen(DarkGreen), h.At(A), f.At(A));
+    Select(ColorBrush(White));
+    Dots(ThinPen(DarkBlue), NoBrush, {Dev(f.Stored(A)), Dev(h.Stored(A))}, FloatScaled{3});
+    Select(DashDotPen(Black));
     Line(Dev(335, 10), Dev(335, 410));
     Line(Dev(265, 340), Dev(405, 340));
     SelectTextColour(BlackText);
@@ -158,7 +158,7 @@ void Step0() {
 // B on the left outline generator, at 0.6 of its height.
 void Step1() {
     tz[B] = 0.4 * 20 + 0.6 * 200;
-    Dots(ThinPen(9), NoBrush, {Dev(BSecond())}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {Dev(BSecond())}, FloatScaled{3});
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(BSecond()), 5, 3, "B''")});
     Text14_16Page2();
 }
@@ -167,8 +167,8 @@ void Step1() {
 void Step2() {
     tz[B] = 0.4 * 20 + 0.6 * 200;
     tz[C] = tz[B] - Radius * std::sqrt(5.0) / 2;
-    Line(ThickPen(9), Dev(BSecond()), Dev(CSecond()));
-    Dots(ThinPen(9), NoBrush, {Dev(BSecond()), Dev(CSecond())}, FloatScaled{3});
+    Line(ThickPen(Red), Dev(BSecond()), Dev(CSecond()));
+    Dots(ThinPen(Red), NoBrush, {Dev(BSecond()), Dev(CSecond())}, FloatScaled{3});
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(CSecond()), 5, 3, "С''")});
     SelectTextColour(GivenBlue);
     Labels(FloatScaled{16}, 0, {LabelNear(Dev({345, 182}), 0, 0, "2")});
@@ -177,9 +177,9 @@ void Step2() {
 }
 
 void Step3() {
-    Line(ThinPen(0), Dev(BSecond()), Dev(275 + 52, tz[B]));
+    Line(ThinPen(Black), Dev(BSecond()), Dev(275 + 52, tz[B]));
     Theta(BSecond());
-    Dots(ThinPen(9), NoBrush, {Dev(BSecond())}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {Dev(BSecond())}, FloatScaled{3});
     ThetaLetter(BSecond());
 }
 
@@ -189,12 +189,12 @@ void Step4() {
     f.Set(BaseLeft, Meet(f.Stored(A), Generator, {0, 160}, 0));
     BaseHalf = 145 - tx[BaseLeft];
     f.Set(BaseRight, 145 + BaseHalf, 160);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     f.Line(A, BaseLeft);
     f.Line(A, BaseRight);
     EllipseOutline({h.X(A), h.Y(A)}, BaseHalf * ScaleY);
     f.Line(BaseLeft, BaseRight);
-    Dots(ThinPen(4), NoBrush, {Dev(f.Stored(A))}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {Dev(f.Stored(A))}, FloatScaled{3});
     Theta(f.Stored(BaseLeft));
     ThetaLetter(f.Stored(BaseLeft));
     Text14_16Page3();
@@ -206,11 +206,11 @@ void Step5() {
     PlanSlopeA = h.Slope(A, LineAEnd);
     f.Set(One, Meet(f.Stored(A), FrontSlopeA, f.Stored(BaseLeft), 0));
     PointAtX(h, One, A, PlanSlopeA, tx[One]);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     f.Line(A, One);
     h.Line(A, One);
-    Line(ThinPen(2), h.At(One), f.At(One));
-    Dots(ThinPen(4), NoBrush, {Dev(f.Stored(One)), Dev(h.Stored(One)), Dev(f.Stored(A)), Dev(h.Stored(A))},
+    Line(ThinPen(DarkGreen), h.At(One), f.At(One));
+    Dots(ThinPen(DarkBlue), NoBrush, {Dev(f.Stored(One)), Dev(h.Stored(One)), Dev(f.Stored(A)), Dev(h.Stored(A))},
          FloatScaled{3});
     Labels(FloatScaled{16}, 0,
            {LabelNear(Dev(f.Stored(One)), 0, -20, "1''"), LabelNear(Dev(h.Stored(One)), 5, -18, "1'")});
@@ -225,12 +225,12 @@ void Step6() {
     tx[LineBEnd] = tx[One] + 1.8 * (tx[Two] - tx[One]);
     ty[LineBEnd] = ty[One] + 1.8 * (ty[Two] - ty[One]);
     tz[LineBEnd] = 160;
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     h.Line(One, LineBEnd);
     f.Line(One, LineBEnd);
-    Line(ThinPen(2), h.At(Two), f.At(Two));
-    Dots(ThinPen(4), NoBrush, {Dev(f.Stored(One)), Dev(h.Stored(One))}, FloatScaled{3});
-    Dots(ThinPen(6), NoBrush, {Dev(h.Stored(Two)), Dev(f.Stored(Two))}, FloatScaled{3});
+    Line(ThinPen(DarkGreen), h.At(Two), f.At(Two));
+    Dots(ThinPen(DarkBlue), NoBrush, {Dev(f.Stored(One)), Dev(h.Stored(One))}, FloatScaled{3});
+    Dots(ThinPen(Teal), NoBrush, {Dev(h.Stored(Two)), Dev(f.Stored(Two))}, FloatScaled{3});
     Labels(FloatScaled{16}, 0,
            {LabelNear(Dev(f.Stored(Two)), 0, -20, "2''"), LabelNear(Dev(h.Stored(Two)), 5, -18, "2'")});
 }

@@ -199,18 +199,18 @@ enum : int { A, B, IStart, IEnd, M, N, NTurned, XEnd, NOnX2 = 10, X2End, X2Start
 // clang-format on
 
 void GivenPoints(std::initializer_list<Pt> design) {
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     for (const Pt& p : design) Dot(Dev(p), FloatScaled{3});
 }
 void Found(std::initializer_list<Pt> design) {
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     for (const Pt& p : design) Dot(Dev(p), FloatScaled{3});
 }
 Pt Plus(Pt p, double dx, double dy) { return {p.x + dx, p.y + dy}; }
 void LinkLines(std::initializer_list<Pt> design) {
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     const Pt* p = design.begin();
     for (std::size_t k = 1; k < design.size(); ++k) Line(Dev(p[k - 1]), Dev(p[k]));
 }
@@ -231,7 +231,7 @@ void Step0() {
     tz[IStart] = OriginY - 130 * u;
     tx[IEnd] = 1.3 * tx[B] - 0.3 * tx[IStart];
     tz[IEnd] = 1.3 * tz[B] - 0.3 * tz[IStart];
-    f.Line(DashDotPen(12), IStart, IEnd);
+    f.Line(DashDotPen(Blue), IStart, IEnd);
     LinkLines({f.Stored(A), h.Stored(A)});
     LinkLines({f.Stored(B), h.Stored(B)});
     GivenPoints({f.Stored(A), h.Stored(A), f.Stored(B), h.Stored(B)});
@@ -255,7 +255,7 @@ void Step1() {
 }
 
 void Step2() {
-    f.Line(ThickPen(9), M, N);
+    f.Line(ThickPen(Red), M, N);
     Found({f.Stored(M), f.Stored(N)});
     GivenPoints({f.Stored(B)});
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(N)), -10, -27, "N ''")});
@@ -268,11 +268,11 @@ void Step3() {
     tx[NTurned] = nb.x;
     tz[NTurned] = tz[N];
     tx[XEnd] = tx[NTurned] + 40;
-    Line(DashDotPen(12), f.At(M), Dev(tx[M], tz[N]));
-    Select(ThickPen(9));
+    Line(DashDotPen(Blue), f.At(M), Dev(tx[M], tz[N]));
+    Select(ThickPen(Red));
     Line(f.At(M), Dev(NBar()));
     Line(h.At(M), Dev(NBarPrime()));
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(f.At(N), Dev(tx[XEnd], tz[N]));
     LabelBar(Dev(NBar()), -2, 18, -22);
     LabelBar(Dev(NBarPrime()), -2, 15, -22);
@@ -291,8 +291,8 @@ void Step4() {
     TrueMN = tx[NTurned] - tx[M];
     ty[N] = ty[M] + ClampedRoot(TrueMN * TrueMN - (tx[M] - tx[N]) * (tx[M] - tx[N]));
     PlanMN = h.Slope(N, M);
-    h.Line(ThickPen(9), M, N);
-    Select(ThinPen(0));
+    h.Line(ThickPen(Red), M, N);
+    Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(h.X(M), h.Y(M), TrueMN * ScaleY, PlanMN, 0, SecondToFirst);
     Found({h.Stored(M), NBarPrime(), h.Stored(N)});
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(N)), -20, 3, "N '")});
@@ -311,7 +311,7 @@ void Step5() {
     h.Set(MNew2, PointAlong(h.Stored(MOnX2), -1 / FrontMN, ty[M] - tz[N], SmallerX));
     h.Set(ANew2, PointAlong(h.Stored(AOnX2), -1 / FrontMN, ty[A] - tz[N], SmallerX));
     h.Set(BNew2, PointAlong(h.Stored(BOnX2), -1 / FrontMN, ty[B] - tz[N], SmallerX));
-    h.Line(ThinPen(0), X2Start, X2End);
+    h.Line(ThinPen(Black), X2Start, X2End);
     Labels(FloatScaled{19}, 0, {LabelNear(Dev(h.Stored(X2Start)), -22, -8, "X"), LabelNear(Dev({80, 90}), 0, 0, "П")});
     Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(X2Start)), -8, 1, "2"), LabelNear(Dev({95, 99}), 0, 0, "4")});
 }
@@ -321,7 +321,7 @@ void Step6() {
     LinkLines({f.Stored(M), h.Stored(MOnX2), h.Stored(MNew2)});
     LinkLines({f.Stored(N), h.Stored(N)});
     LinkLines({{tx[M], tz[N]}, h.Stored(M)});
-    h.Line(ThickPen(9), NNew2, MNew2);
+    h.Line(ThickPen(Red), NNew2, MNew2);
     Found({h.Stored(NNew2), h.Stored(MNew2), h.Stored(M), h.Stored(N), f.Stored(M), f.Stored(N)});
     Labels(FloatScaled{19}, 3,
            {LabelNear(Dev(h.Stored(NNew2)), -12, 5, "N '"), LabelNear(Dev(h.Stored(MNew2)), 14, -7, "M '")});
@@ -346,7 +346,7 @@ void Step8() {
     h.Set(X3Start, PointAlong(h.Stored(X3Through), -1 / AxisX3, 110, SmallerX));
     h.Set(X3End, PointAlong(h.Stored(X3Through), -1 / AxisX3, 90, LargerX));
     LinkLines({h.Stored(MNew2), h.Stored(X3Through)});
-    h.Line(ThinPen(0), X3Start, X3End);
+    h.Line(ThinPen(Black), X3Start, X3End);
     RightAngleSign(CornersOnRoots(h.At(X3Through), AxisX3, -1 / AxisX3, 11, {SmallerX, LargerX, LargerX}), Sy(2));
     Found({h.Stored(MNew2)});
     Labels(FloatScaled{19}, 0, {LabelNear(Dev(h.Stored(X3End)), 7, -15, "X"), LabelNear(Dev({320, 30}), 0, 0, "П")});
@@ -383,11 +383,11 @@ void Step10() {
     h.Set(TickAxis, Midpoint(f.Stored(M), h.Stored(MOnX2)));
     h.Set(GammaLeader, PointBetween(h.Stored(GammaStart), h.Stored(GammaEnd), 0.9));
     LinkLines({h.Stored(GammaTickPoint), h.Stored(GammaTickFoot)});
-    h.Line(ThickPen(6), GammaStart, GammaEnd);
-    Select(ThickPen(2));
+    h.Line(ThickPen(Teal), GammaStart, GammaEnd);
+    Select(ThickPen(DarkGreen));
     Line(Dev(Plus(h.Stored(TickGamma), -5, -3)), Dev(Plus(h.Stored(TickGamma), 5, 3)));
     Line(Dev(Plus(h.Stored(TickAxis), -5, 3)), Dev(Plus(h.Stored(TickAxis), 5, -3)));
-    Path(ThinPen(0),
+    Path(ThinPen(Black),
          {h.At(GammaLeader), Dev(Plus(h.Stored(GammaLeader), 25, -20)), Dev(Plus(h.Stored(GammaLeader), 60, -20))});
     SelectFont(0, Trunc(22 * ScaleY), 1, 0);
     Label(h.X(GammaLeader), h.Y(GammaLeader), 28, -42, "G '");
@@ -407,13 +407,13 @@ void Step11() {
     h.Set(SignDot, Midpoint(h.Stored(MidAB3), h.Stored(SignCorner)));
     h.Set(TickA3, Midpoint(h.Stored(ANew3), h.Stored(MidAB3)));
     h.Set(TickB3, PointBetween(h.Stored(BNew3), h.Stored(MidAB3), 0.3));
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     h.Path({SignOnChord, SignCorner, SignOnLambda});
     Dot(h.At(SignDot), FloatScaled{2});
     for (const int i : {TickA3, TickB3}) DrawCircleArcBetweenSlopes(h.X(i), h.Y(i), 5 * ScaleY, 0, 0, SecondToFirst);
-    h.Line(ThickPen(6), LambdaStart, LambdaEnd);
-    h.Line(ThinPen(6), ANew3, BNew3);
+    h.Line(ThickPen(Teal), LambdaStart, LambdaEnd);
+    h.Line(ThinPen(Teal), ANew3, BNew3);
     SelectFont(0, Trunc(22 * ScaleY), 1, 0);
     Label(h.X(LambdaEnd), h.Y(LambdaEnd), 8, -10, "L");
     ReleaseFont();
@@ -424,7 +424,7 @@ void Step12() {
     h.Set(LNew3, Meet(h.Stored(MidAB3), -1 / ChordAB3, h.Stored(GammaThrough), -1 / AxisX3));
     CylinderRadius = Distance(h.Stored(LNew3), h.Stored(ANew3));
     Found({h.Stored(LNew3)});
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     EllipseOutline({h.X(LNew3), h.Y(LNew3)}, CylinderRadius * ScaleY);
     GivenPoints({h.Stored(ANew3), h.Stored(BNew3)});
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(LNew3)), 4, -25, "L''")});
@@ -436,7 +436,7 @@ void Step13() {
     h.Set(LNew2, Meet(h.Stored(LNew3), AxisX3, f.Stored(M), -1 / FrontMN));
     h.Set(INew2End, PointAlong(h.Stored(LNew2), AxisX3, 130, SmallerX));
     LinkLines({h.Stored(LNew3), h.Stored(LNew2), h.Stored(MNew2)});
-    h.Line(DashDotPen(12), LNew2, INew2End);
+    h.Line(DashDotPen(Blue), LNew2, INew2End);
     Found({h.Stored(LNew2), h.Stored(MNew2), h.Stored(LNew3)});
     Labels(FloatScaled{19}, 3,
            {LabelNear(Dev(h.Stored(LNew2)), -4, -30, "L'"), LabelNear(Dev(h.Stored(INew2End)), 13, -40, "i '")});
@@ -457,7 +457,7 @@ void Step14() {
 void Step15() {
     const Pt l = {tx[M], ty[LPlan]};
     h.Set(IPlanEnd, PointAlong(l, PlanMN, 130, SmallerX));
-    Line(DashDotPen(12), Dev(l), h.At(IPlanEnd));
+    Line(DashDotPen(Blue), Dev(l), h.At(IPlanEnd));
     Found({l});
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(IPlanEnd)), 8, -30, "i '")});
 }

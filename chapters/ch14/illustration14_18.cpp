@@ -33,8 +33,8 @@ enum : int { K, BEnd, CEnd, AEnd, One = 5, Two, TickKOne, TickKTwo, O = 10, Four
              SignAtTwo = 64, RPlanArrowTip = 68, RPlanLeaderEnd, RFrontArrowTip, RFrontLeaderEnd };
 // clang-format on
 
-constexpr Pen DarkBlueLinePen = ThickPen(4);  // the lines of the cone
-constexpr Pen OutlinePen = ThickPen(6);       // the sphere's outlines
+constexpr Pen DarkBlueLinePen = ThickPen(DarkBlue);  // the lines of the cone
+constexpr Pen OutlinePen = ThickPen(Teal);           // the sphere's outlines
 
 // clang-format off
 const RunLine Page1Runs[] = {
@@ -96,8 +96,8 @@ void RadiusAndOutline(const Drawing& v, int near, int far, double a) {
     v.Set(near, AtAngle(v, O, R, a));
     v.Set(far, AtAngle(v, O, LeaderLength, a));
     const Pt shelf = Dev(v.Stored(far).x + 20, v.Stored(far).y);
-    Path(ThinPen(0), {v.At(near), v.At(far), shelf});
-    Select(ColorBrush(0));
+    Path(ThinPen(Black), {v.At(near), v.At(far), shelf});
+    Select(ColorBrush(Black));
     DrawArrowHead(v.X(near), v.Y(near), std::tan(Radians(a)), 9 * Sy(), 1, 2);
     Select(OutlinePen);
     EllipseOutline({v.X(O), v.Y(O)}, R * Sy());
@@ -126,7 +126,7 @@ void Step0() {
     h.Line(K, CEnd);                                       // c'
     h.Line(K, AEnd);                                       // a'
     Line(ThinLink, f.At(K), h.At(K));
-    f.Dots(PointPen, ColorBrush(14), {K}, FloatScaled{3});
+    f.Dots(PointPen, ColorBrush(White), {K}, FloatScaled{3});
     h.Dots({K}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(22, 0, 3, {{Sx(tx[BEnd]), f.Y(K), -20, -22, "b''"}});
@@ -141,7 +141,7 @@ void Step1() {
     h.Set(Two, IntersectLineCircle(tx[K], ty[K], 220, tx[K], ty[K], PlanSlopeA).b);
     h.Set(TickKOne, (tx[K] + tx[One]) / 2, (ty[K] + ty[One]) / 2);
     h.Set(TickKTwo, (tx[K] + tx[Two]) / 2, (ty[K] + ty[Two]) / 2);
-    h.Dots(PointPen, ColorBrush(14), {One, Two}, FloatScaled{3});
+    h.Dots(PointPen, ColorBrush(White), {One, Two}, FloatScaled{3});
     Select(TickPen);
     Tick(h.At(TickKOne), -8, -4, 8, 4);
     Tick(h.At(TickKTwo), -8, -4, 8, 4);
@@ -155,18 +155,18 @@ void Step2() {
                    2 * ScaleY);
     RightAngleSign(CornersIntoTable(h, Two, {PlanSlopeA, SmallerX}, {-1 / PlanSlopeA, LargerX}, SignAtTwo, 11),
                    2 * ScaleY);
-    h.Line(ThinPen(9), One, O);
+    h.Line(ThinPen(Red), One, O);
     h.Line(Two, O);
-    h.Dots(ThinPen(9), ColorBrush(14), {O}, FloatScaled{3});
-    h.Dots(PointPen, ColorBrush(14), {One, Two}, FloatScaled{3});
+    h.Dots(ThinPen(Red), ColorBrush(White), {O}, FloatScaled{3});
+    h.Dots(PointPen, ColorBrush(White), {One, Two}, FloatScaled{3});
 }
 
 void Step3() {
     PlanSlopeB = h.Slope(K, O);
     PointAtX(h, BEnd, K, PlanSlopeB, tx[BEnd]);
     h.Line(DarkBlueLinePen, K, BEnd);  // b'
-    h.Dots(PointPen, ColorBrush(14), {K}, FloatScaled{3});
-    h.Dots(ThinPen(9), ColorBrush(14), {O}, FloatScaled{3});
+    h.Dots(PointPen, ColorBrush(White), {K}, FloatScaled{3});
+    h.Dots(ThinPen(Red), ColorBrush(White), {O}, FloatScaled{3});
     h.Labels(22, 0, 3, {{BEnd, -20, 12, "b'"}});
 }
 
@@ -174,7 +174,7 @@ void Step4() {
     R = std::hypot(tx[O] - tx[One], ty[O] - ty[One]);  // R
     LeaderLength = R + 35;
     RadiusAndOutline(h, RPlanArrowTip, RPlanLeaderEnd, 18);
-    h.Dots(PointPen, ColorBrush(14), {One, Two}, FloatScaled{3});
+    h.Dots(PointPen, ColorBrush(White), {One, Two}, FloatScaled{3});
     LabelsIn(RedText, 19, 0, 3, {{h.X(O), h.Y(O), -20, 8, "O '"}});
     SelectTextColour(BlackText);
     h.Labels(19, 0, 3, {{RPlanLeaderEnd, 5, -20, "R"}});
@@ -183,10 +183,10 @@ void Step4() {
 void Step5() {
     tz[O] = tz[K] - R;  // O''
     Line(ThinLink, h.At(O), f.At(O));
-    h.Dots(ThinPen(9), ColorBrush(14), {O}, FloatScaled{3});
+    h.Dots(ThinPen(Red), ColorBrush(White), {O}, FloatScaled{3});
     f.Dots({O}, FloatScaled{3});
     const Pt p3 = Dev(tx[O], tz[K]);  // 3'', where b'' touches the outline
-    Dots(PointPen, ColorBrush(14), {p3}, FloatScaled{3});
+    Dots(PointPen, ColorBrush(White), {p3}, FloatScaled{3});
     LabelsIn(RedText, 19, 0, 3, {{f.X(O), f.Y(O), -22, 5, "O''"}});
     SelectTextColour(BlackText);
     Labels(16, 0, 0, {{p3.x, p3.y, -17, 4, "3''"}});
@@ -194,7 +194,7 @@ void Step5() {
 
 void Step6() {
     RadiusAndOutline(f, RFrontArrowTip, RFrontLeaderEnd, 25);
-    Dots(PointPen, ColorBrush(14), {Dev(tx[O], tz[K])}, FloatScaled{3});
+    Dots(PointPen, ColorBrush(White), {Dev(tx[O], tz[K])}, FloatScaled{3});
     f.Labels(19, 0, 3, {{RFrontLeaderEnd, 5, -20, "R"}});
 }
 
@@ -205,7 +205,7 @@ void Step7() {
     tz[DEnd] = 2 * tz[Four] - tz[K];
     ty[DEnd] = 2 * ty[O] - ty[K];
     f.Line(DarkBlueLinePen, K, DEnd);  // d''
-    f.Dots(PointPen, ColorBrush(14), {K, Four}, FloatScaled{3});
+    f.Dots(PointPen, ColorBrush(White), {K, Four}, FloatScaled{3});
     f.Labels(22, 0, 3, {{DEnd, -20, 10, "d''"}});
     f.Labels(16, 0, 0, {{Four, -10, -21, "4''"}});
     f.Labels(19, 0, 3, {{K, -10, -22, "K''"}});
@@ -216,14 +216,14 @@ void Step8() {
     const Pt p4 = Dev(tx[Four], ty[O]);  // 4'
     Line(ThinLink, f.At(Four), p4);
     CentreLineThrough(h);
-    Dots(PointPen, ColorBrush(14), {p4, f.At(Four)}, FloatScaled{3});
-    h.Dots(ThinPen(9), ColorBrush(14), {O}, FloatScaled{3});
+    Dots(PointPen, ColorBrush(White), {p4, f.At(Four)}, FloatScaled{3});
+    h.Dots(ThinPen(Red), ColorBrush(White), {O}, FloatScaled{3});
     Labels(16, 0, 0, {{p4.x, p4.y, -14, -20, "4'"}});
 }
 
 void Step9() {
     h.Line(DarkBlueLinePen, K, DEnd);  // d'
-    h.Dots(PointPen, ColorBrush(14), {K}, FloatScaled{3});
+    h.Dots(PointPen, ColorBrush(White), {K}, FloatScaled{3});
     Dots({Dev(tx[Four], ty[O])}, FloatScaled{3});
     h.Labels(22, 0, 3, {{DEnd, -20, -15, "d'"}});
 }
@@ -237,7 +237,7 @@ void SecondView(int end, int touch, double& slope, const char* line, const Point
     f.Line(DarkBlueLinePen, K, end);
     if (end == CEnd) CentreLineThrough(f);
     Line(ThinLink, h.At(touch), t);
-    h.Dots(PointPen, ColorBrush(14), {touch}, FloatScaled{3});
+    h.Dots(PointPen, ColorBrush(White), {touch}, FloatScaled{3});
     Dots({t}, FloatScaled{3});
     f.Dots({K}, FloatScaled{3});
     f.Labels(22, 0, 3, {{end, 5, -15, line}});

@@ -35,8 +35,8 @@ enum : int { A, C, B, N, One, FEnd, Two, HEnd, Three = 10, MedianEnd, SignAtNFro
 // clang-format on
 
 constexpr Brush FaceBrush = PaleLavenderBrush;
-constexpr Pen DarkGreenLinkPen = ThinPen(2);
-constexpr Pen MedianPen = DashDotPen(0);  // in the result picture
+constexpr Pen DarkGreenLinkPen = ThinPen(DarkGreen);
+constexpr Pen MedianPen = DashDotPen(Black);  // in the result picture
 
 // clang-format off
 const RunLine Page1Runs[] = {
@@ -122,7 +122,7 @@ void PlanNamesOf1And2() { h.Labels(16, 0, 0, {{One, -20, -18, "1'"}, {Two, -18, 
 void FrontNameOf3() { f.Labels(16, 0, 0, {{Three, 9, -10, "3''"}}); }
 void PlanNameOf3() { h.Labels(16, 0, 0, {{Three, -17, -2, "3'"}}); }
 void RedRings() {
-    Dots(ThinPen(9), ColorBrush(14), {f.At(One), Dev(tx[Two], tz[N]), h.At(One), h.At(Two)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {f.At(One), Dev(tx[Two], tz[N]), h.At(One), h.At(Two)}, FloatScaled{3});
 }
 
 void Step0() {
@@ -139,7 +139,7 @@ void Step0() {
     h.Line(FigurePen, A, C);
     Line(DarkGreenLinkPen, f.At(A), h.At(A));
     Line(f.At(C), h.At(C));
-    f.Dots(PointPen, ColorBrush(14), {A}, FloatScaled{3});
+    f.Dots(PointPen, ColorBrush(White), {A}, FloatScaled{3});
     h.Dots({A}, FloatScaled{3});
     f.Dots({C}, FloatScaled{3});
     h.Dots({C}, FloatScaled{3});
@@ -156,7 +156,7 @@ void Step1() {
     h.Set(TickAN, (tx[A] + tx[N]) * 0.5, (ty[A] + ty[N]) * 0.5);
     h.Set(TickNC, (tx[C] + tx[N]) * 0.5, (ty[C] + ty[N]) * 0.5);
     Line(DarkGreenLinkPen, f.At(N), h.At(N));
-    f.Dots(ThinPen(9), ColorBrush(9), {N}, FloatScaled{3});
+    f.Dots(ThinPen(Red), ColorBrush(Red), {N}, FloatScaled{3});
     h.Dots({N}, FloatScaled{3});
     TicksOnPlan();
     SelectTextColour(BlackText);
@@ -172,7 +172,7 @@ void Step2() {
     f.Set(FEnd, onCircle.b);
     Line(TealPlanePen, Dev(tx[N] - 80, ty[N]), Dev(tx[N] + 80, ty[N]));  // f'
     f.Line(One, FEnd);                                                   // f''
-    f.Dots(ThinPen(9), ColorBrush(9), {N}, FloatScaled{3});
+    f.Dots(ThinPen(Red), ColorBrush(Red), {N}, FloatScaled{3});
     h.Dots({N}, FloatScaled{3});
     RightAngleSign(CornersIntoTable(f, N, {FrontSlopeAC, LargerX}, {-1 / FrontSlopeAC, SmallerX}, SignAtNFront, 13),
                    2 * ScaleY);
@@ -186,7 +186,7 @@ void Step3() {
     h.Set(HEnd, onCircle.b);
     Line(TealPlanePen, Dev(tx[N] - 80, tz[N]), Dev(tx[N] + 80, tz[N]));  // h''
     h.Line(Two, HEnd);                                                   // h'
-    f.Dots(ThinPen(9), ColorBrush(9), {N}, FloatScaled{3});
+    f.Dots(ThinPen(Red), ColorBrush(Red), {N}, FloatScaled{3});
     h.Dots({N}, FloatScaled{3});
     RightAngleSign(CornersIntoTable(h, N, {PlanSlopeAC, SmallerX}, {-1 / PlanSlopeAC, LargerX}, SignAtNPlan, 13),
                    2 * ScaleY);
@@ -195,7 +195,7 @@ void Step3() {
 
 void Step4() {
     tx[Two] = tx[N] - 80;  // 2'', the left end of h''
-    Dots(ThinPen(9), ColorBrush(14), {f.At(One), Dev(tx[Two], tz[N])}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {f.At(One), Dev(tx[Two], tz[N])}, FloatScaled{3});
     FrontNamesOf1And2();
 }
 
@@ -206,7 +206,7 @@ void Step5() {
     Line(DarkGreenLinkPen, Dev(tx[Two], tz[N]), h.At(Two));
     Line(f.At(One), h.At(One));
     RedRings();
-    f.Dots(ThinPen(9), ColorBrush(9), {N}, FloatScaled{3});
+    f.Dots(ThinPen(Red), ColorBrush(Red), {N}, FloatScaled{3});
     h.Dots({N}, FloatScaled{3});
     PlanNamesOf1And2();
 }
@@ -219,15 +219,15 @@ void Step6() {
 
 void Step7() {
     f.Line(FigurePen, B, N);
-    f.Dots(PointPen, ColorBrush(14), {B}, FloatScaled{3});
-    f.Dots(ThinPen(9), ColorBrush(9), {N}, FloatScaled{3});
+    f.Dots(PointPen, ColorBrush(White), {B}, FloatScaled{3});
+    f.Dots(ThinPen(Red), ColorBrush(Red), {N}, FloatScaled{3});
 }
 
 void Step8() {
     FrontSlopeNB = f.Slope(N, B);
     FrontSlopeOneTwo = (tz[One] - tz[N]) / (tx[One] - tx[Two]);
     f.Meet(Three, B, FrontSlopeNB, One, FrontSlopeOneTwo);  // 3''
-    f.Dots(ThinPen(9), ColorBrush(9), {Three}, FloatScaled{3});
+    f.Dots(ThinPen(Red), ColorBrush(Red), {Three}, FloatScaled{3});
     FrontNameOf3();
 }
 
@@ -235,7 +235,7 @@ void Step9() {
     PlanSlopeOneTwo = (ty[Two] - ty[N]) / (tx[Two] - tx[One]);
     ty[Three] = (tx[Three] - tx[One]) * PlanSlopeOneTwo + ty[N];
     Line(DarkGreenLinkPen, f.At(Three), h.At(Three));
-    f.Dots(ThinPen(9), ColorBrush(9), {Three}, FloatScaled{3});
+    f.Dots(ThinPen(Red), ColorBrush(Red), {Three}, FloatScaled{3});
     h.Dots({Three}, FloatScaled{3});
     PlanNameOf3();
 }
@@ -244,14 +244,14 @@ void Step10() {
     PlanSlopeNThree = h.Slope(N, Three);
     h.Set(MedianEnd, IntersectLineCircle(tx[N], ty[N], 160, tx[N], ty[N], PlanSlopeNThree).a);
     h.Line(FigurePen, MedianEnd, N);
-    h.Dots(ThinPen(9), ColorBrush(9), {N, Three}, FloatScaled{3});
+    h.Dots(ThinPen(Red), ColorBrush(Red), {N, Three}, FloatScaled{3});
 }
 
 void Step11() {
     PlanSlopeMedian = h.Slope(N, MedianEnd);
     ty[B] = (tx[B] - tx[N]) * PlanSlopeMedian + ty[N];  // B'
     Line(DarkGreenLinkPen, f.At(B), h.At(B));
-    f.Dots(PointPen, ColorBrush(14), {B}, FloatScaled{3});
+    f.Dots(PointPen, ColorBrush(White), {B}, FloatScaled{3});
     h.Dots({B}, FloatScaled{3});
     h.Labels(20, 0, 3, {{B, -24, -6, "B'"}});
 }
@@ -283,16 +283,16 @@ void Step13() {
     f.Line(One, FEnd);
     Line(f.At(One), Dev(tx[Two], tz[N]));
     h.Line(One, Two);
-    f.Dots(ThinPen(9), ColorBrush(9), {N}, FloatScaled{3});
+    f.Dots(ThinPen(Red), ColorBrush(Red), {N}, FloatScaled{3});
     h.Dots({N}, FloatScaled{3});
     f.Dots({Three}, FloatScaled{3});
     h.Dots({Three}, FloatScaled{3});
     RedRings();
-    f.Dots(PointPen, ColorBrush(14), {A, C, B}, FloatScaled{3});
+    f.Dots(PointPen, ColorBrush(White), {A, C, B}, FloatScaled{3});
     h.Dots({A, C, B}, FloatScaled{3});
-    f.Path(ThinPen(0), {SignAtNFront, SignAtNFront + 2, SignAtNFront + 1});
-    f.Dots(ThinPen(0), ColorBrush(0), {SignAtNFront + 3}, FloatScaled{2});
-    h.Path(ThinPen(0), {SignAtNPlan, SignAtNPlan + 2, SignAtNPlan + 1});
+    f.Path(ThinPen(Black), {SignAtNFront, SignAtNFront + 2, SignAtNFront + 1});
+    f.Dots(ThinPen(Black), ColorBrush(Black), {SignAtNFront + 3}, FloatScaled{2});
+    h.Path(ThinPen(Black), {SignAtNPlan, SignAtNPlan + 2, SignAtNPlan + 1});
     h.Dots({SignAtNPlan + 3}, FloatScaled{2});
     SelectTextColour(BlackText);
     LabelsOfPlaneF();
@@ -319,7 +319,7 @@ void Step14() {
     }
     f.Line(MedianPen, B, N);
     h.Line(B, N);
-    f.Dots(PointPen, ColorBrush(14), {A, C, B}, FloatScaled{3});
+    f.Dots(PointPen, ColorBrush(White), {A, C, B}, FloatScaled{3});
     h.Dots({A, C, B}, FloatScaled{3});
     f.Dots({N}, FloatScaled{3});
     h.Dots({N}, FloatScaled{3});

@@ -82,7 +82,7 @@ Pt ESecond() { return {AX - Sx(150), AFrontY}; }
 Pt EPrime() { return {AX - Sx(150), PlanCentreY}; }
 
 void MarksA(bool both) {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(ASecond(), FloatScaled{3});
     if (both) Dot(APrime(), FloatScaled{3});
 }
@@ -109,24 +109,24 @@ void Step0() {
 
     ProjectionAxis(Sx(350));
     Line(EmeraldPen, ASecond(), APrime());
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     f.Path({BaseLeft, BaseRight, TopRight, TopLeft, BaseLeft});
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     DrawCircle(UpperBaseX, PlanCentreY, 75 * ScaleY);
     Line({LowerBaseX, PlanTop}, {UpperBaseX, PlanTop});
     Line({LowerBaseX, PlanBottom}, {UpperBaseX, PlanBottom});
     const int left = Trunc(LowerBaseX - Sx(75)), right = Trunc(LowerBaseX + Sx(75));
     const int cx = Trunc(LowerBaseX), top = Trunc(PlanTop), bottom = Trunc(PlanBottom);
     DrawArc(CurveBox::Pixels(left, top, right, bottom), PixelPt(cx, top), PixelPt(cx, bottom));
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawArc(CurveBox::Pixels(left, top, right, bottom), PixelPt(cx, bottom), PixelPt(cx, top));
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     Line({LowerBaseX, OriginY}, f.At(AxisTop));
     Line({tx[BaseLeft] - Sx(12), PlanCentreY}, {tx[TopRight] + Sx(15), PlanCentreY});
     Line({LowerBaseX, PlanTop - Sy(10)}, {LowerBaseX, PlanBottom + Sy(10)});
     Line({UpperBaseX, PlanTop - Sy(10)}, {UpperBaseX, PlanBottom + Sy(10)});
-    Dots(ThinPen(9), ColorBrush(9), {OPrime()}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {APrime(), ASecond()}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {OPrime()}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {APrime(), ASecond()}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(FloatScaled{21}, 3,
            {{OX, PlanCentreY, 10, 0, "O'"}, {AX, PlanCentreY, 10, 2, "A'"}, {AX, AFrontY, 10, -12, "A''"}});
@@ -137,7 +137,7 @@ void Step1() { Text14_2Page2(); }
 
 // m1: the horizontal section through A, a circle equal to the bases.
 void Step2() {
-    Line(ThickPen(9), ASecond(), ESecond());
+    Line(ThickPen(Red), ASecond(), ESecond());
     EllipseOutline({AX - Sx(75), PlanCentreY}, Sx(75));
     MarksA(true);
     Labels(FloatScaled{21}, 3, {{ESecond().x, ESecond().y, 5, 1, "m''"}, {EPrime().x, EPrime().y, -20, 0, "m'"}});
@@ -148,8 +148,8 @@ void Step2() {
 void Step3() {
     p.Set(N, Meet(ASecond(), -1 / AxisSlope, f.At(BaseLeft), AxisSlope));
     RightAngleSign(CornersOnRoots(p.At(N), AxisSlope, -1 / AxisSlope, 13, {LargerX, LargerX, LargerX}), Sy(2));
-    Line(ThickPen(6), ASecond(), p.At(N));
-    Dots(ThinPen(4), ColorBrush(14), {ASecond()}, FloatScaled{3});
+    Line(ThickPen(Teal), ASecond(), p.At(N));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {ASecond()}, FloatScaled{3});
 }
 
 // m2: the left end of m1'' reflected through N, and its centre.
@@ -157,17 +157,17 @@ void Step4() {
     p.Set(M2End, 2 * tx[N] - ESecond().x, 2 * ty[N] - AFrontY);
     p.Set(M2Centre, Midpoint(ASecond(), p.At(M2End)));
     FrontM2 = Slope(ASecond(), p.At(M2End));
-    Line(ThickPen(9), ASecond(), p.At(M2End));
+    Line(ThickPen(Red), ASecond(), p.At(M2End));
     EllipseOutline({tx[M2Centre] + Sx(), PlanCentreY}, (AX - tx[M2End]) / 2, 75 * ScaleY);
     MarksA(true);
     Labels(FloatScaled{21}, 3, {{tx[M2End], ty[M2End], 10, 2, "m''"}, {tx[M2Centre], PlanBottom, 12, -25, "m'"}});
     Labels(FloatScaled{14}, 0, {{tx[M2End], ty[M2End], 24, 13, "2"}, {tx[M2Centre], PlanBottom, 26, -14, "2"}});
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     for (const Pt c : {Midpoint(ESecond(), p.At(N)), Midpoint(p.At(N), p.At(M2End))})
         Line({c.x - Sx(8), c.y}, {c.x + Sx(8), c.y});
 }
 
-void Step5() { p.Dots(ThinPen(9), ColorBrush(14), {M2Centre}, FloatScaled{3}); }
+void Step5() { p.Dots(ThinPen(Red), ColorBrush(White), {M2Centre}, FloatScaled{3}); }
 
 // O'': where the perpendicular to m2'' through its centre meets the link
 // line of O'.
@@ -176,9 +176,9 @@ void Step6() {
     tx[OFront] = OX;
     const Pt c = p.At(M2Centre);
     Line(EmeraldPen, OPrime(), OSecond());
-    Line(ThickPen(3), c, OSecond());
-    p.Dots(ThinPen(9), ColorBrush(14), {M2Centre}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {OSecond(), OPrime()}, FloatScaled{3});
+    Line(ThickPen(Olive), c, OSecond());
+    p.Dots(ThinPen(Red), ColorBrush(White), {M2Centre}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {OSecond(), OPrime()}, FloatScaled{3});
     RightAngleSign(CornersOnRoots(c, -1 / FrontM2, FrontM2, 13, {LargerX, LargerX, LargerX}), Sy(2));
     Labels(FloatScaled{21}, 3, {{OX, ty[OFront], 5, 0, "O''"}});
 }
@@ -186,10 +186,10 @@ void Step6() {
 // The sphere: arcs of its two outlines on their left sides.
 void Step7() {
     SphereRadius = std::hypot(OX - AX, ty[OFront] - AFrontY);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawCircleArcBetweenSlopes(OX, ty[OFront], SphereRadius, 1.0, -1.7, SecondToSecond);
     DrawCircleArcBetweenSlopes(OX, PlanCentreY, SphereRadius, 1.43, -7.0, SecondToSecond);
-    Dots(ThinPen(4), ColorBrush(14), {ASecond()}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {ASecond()}, FloatScaled{3});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};

@@ -40,8 +40,8 @@ const Drawing h(DesignUnits);          // tx, ty: the horizontal view and П4
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
 constexpr Brush FaceBrush = PaleLavenderBrush;
-constexpr Pen AxisOfCone = DashDotPen(0);  // i'
-constexpr Pen RedHeightPen = ThickPen(9);  // the heights carried over
+constexpr Pen AxisOfCone = DashDotPen(Black);  // i'
+constexpr Pen RedHeightPen = ThickPen(Red);    // the heights carried over
 
 // clang-format off
 const RunLine Page1Runs[] = {
@@ -125,7 +125,7 @@ MORLIN_PAGE("14.20", Page4);
 // A label of a projection on П4: the letters and the bar over them.
 void BarredViewLabel(int i, double dx, double dy, double bar0, double bar1, const char* text) {
     h.Labels(20, 0, 3, {{i, dx, dy, text}});
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     LabelBar(h.At(i), bar0, bar1, dy);
 }
 
@@ -160,7 +160,7 @@ void Step0() {
     h.Line(A, B);                             // A'B'
     Line(ThickLinkPen, h.At(B), f.At(B));
     Select(PointPen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dots({h.At(A), h.At(B), f.At(B)}, FloatScaled{3});
     SelectTextColour(BlackText);
     h.Labels(20, 0, 3, {{A, -22, -15, "A'"}, {B, 11, -7, "B'"}});
@@ -178,7 +178,7 @@ void Step1() {
     h.Meet(ConeBaseRim2, A, PlanSlopeSigma, B, Turned45);
     h.Line(AxisOfCone, B, ConeBaseCentre);
     h.Path(ConePen, {B, ConeBaseRim1, ConeBaseRim2, B});
-    h.Dots(PointPen, ColorBrush(14), {A, B}, FloatScaled{3});
+    h.Dots(PointPen, ColorBrush(White), {A, B}, FloatScaled{3});
     h.Set(TickToRim2, 0.6 * tx[ConeBaseRim2] + 0.4 * tx[B], 0.6 * ty[ConeBaseRim2] + 0.4 * ty[B]);
     h.Set(TickToRim1, 0.6 * tx[ConeBaseRim1] + 0.4 * tx[B], 0.6 * ty[ConeBaseRim1] + 0.4 * ty[B]);
     Select(TickPen);
@@ -189,7 +189,7 @@ void Step1() {
                              .b);
     h.Set(AngleArcEnd,
           IntersectLineCircle(tx[ConeBaseRim2], ty[ConeBaseRim2], 20, tx[ConeBaseRim2], ty[ConeBaseRim2], Turned45).b);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawArc(CurveBox::AboutDesign({tx[ConeBaseRim2], ty[ConeBaseRim2]}, 20, 20), Dev(tx[AngleArcEnd], ty[AngleArcEnd]),
             Dev(tx[AngleArcStart], ty[AngleArcStart]));
     SelectTextColour(BlackText);
@@ -205,7 +205,7 @@ void Step2() {
                                                    PlanSlopeSigma);
     h.Set(NewAxisStart, onCircle.a);
     h.Set(NewAxisEnd, onCircle.b);
-    h.Line(ThinPen(0), NewAxisStart, NewAxisEnd);
+    h.Line(ThinPen(Black), NewAxisStart, NewAxisEnd);
     NameOfPlanePi(h.At(NewAxisStart), 8, -2, 23, 7, "4");
     NameOfPlanePi(h.At(NewAxisStart), -12, -32, 3, -23, "2");
     Text14_20Page3();
@@ -252,7 +252,7 @@ void Step5() {
 
 void Step6() {
     h.Line(FigurePen, ABarred, CBarred);
-    h.Dots(PointPen, ColorBrush(14), {ABarred, CBarred}, FloatScaled{3});
+    h.Dots(PointPen, ColorBrush(White), {ABarred, CBarred}, FloatScaled{3});
 }
 
 void Step7() {
@@ -271,7 +271,7 @@ void Step8() {
 
 void Step9() {
     const Pt end = Dev(tx[B] - 150, tz[B]);
-    Line(ThinPen(0), end, Dev(tx[B] + 150, tz[B]));
+    Line(ThinPen(Black), end, Dev(tx[B] + 150, tz[B]));
     Select(PointPen);
     Dots({f.At(B)}, FloatScaled{3});
     NameOfPlanePi(end, 0, -25, 13, -16, "1");
@@ -324,10 +324,10 @@ void Step13() {
     ConeBase();
     h.Line(AxisOfCone, B, ConeBaseCentre);
     TickBarredBC();
-    h.Path(ThinPen(0), {SignOnBA, SignCorner, SignOnBC});
-    h.Dots(ThinPen(0), ColorBrush(0), {SignDot}, FloatScaled{2});
+    h.Path(ThinPen(Black), {SignOnBA, SignCorner, SignOnBC});
+    h.Dots(ThinPen(Black), ColorBrush(Black), {SignDot}, FloatScaled{2});
     Select(PointPen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     for (int i = 0; i < 9; ++i) DrawCircle(faces[i].x, faces[i].y, 3 * ScaleY);
     f.Labels(20, 0, 3, {{B, -2, -26, "B''"}});
 }

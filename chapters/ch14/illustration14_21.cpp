@@ -21,7 +21,7 @@ double FrontSlopeS1;      // s1'' = A''C''
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-constexpr Pen OliveLevelPen = ThickPen(3);  // h
+constexpr Pen OliveLevelPen = ThickPen(Olive);  // h
 
 // A, B, the given ends of s1' and s2'', the midpoint M, the ends of f and
 // h of S, point 1 and point 2 (2' at M's plan y, 2'' at the tz of Two), C;
@@ -125,7 +125,7 @@ void PathName(Pt p, double dx, double dy, const char* letter, const char* index)
 }
 
 void RedMidpoints() {
-    f.Dots(ThinPen(9), ColorBrush(9), {M}, FloatScaled{3});
+    f.Dots(ThinPen(Red), ColorBrush(Red), {M}, FloatScaled{3});
     h.Dots({M}, FloatScaled{3});
 }
 
@@ -144,7 +144,7 @@ void ArrowHeadOnLine(const Drawing& v, PlaceBetween at, double k, bool tipA, int
     PointAlong(v, into + 1, into, -1 / k, 4, SmallerX);
     PointAlong(v, into + 2, into, -1 / k, 4, LargerX);
     PointAlong(v, into + 3, into, k, 14, !tipA);
-    v.Path(ThinPen(0), {into + 1, into + 3, into + 2});
+    v.Path(ThinPen(Black), {into + 1, into + 3, into + 2});
 }
 
 void Step0() {
@@ -166,7 +166,7 @@ void Step0() {
     Line(h.At(B), f.At(B));
     h.Line(GivenPen, A, S1PlanEnd);  // s1'
     f.Line(B, S2FrontEnd);           // s2''
-    h.Dots(PointPen, ColorBrush(14), {A, B}, FloatScaled{3});
+    h.Dots(PointPen, ColorBrush(White), {A, B}, FloatScaled{3});
     f.Dots({A, B}, FloatScaled{3});
     SelectTextColour(BlackText);
     h.Labels(20, 0, 3, {{B, 8, -10, "B'"}, {A, -7, 4, "A'"}});
@@ -179,7 +179,7 @@ void Step0() {
 void Step1() {
     h.Line(GivenPen, A, B);
     f.Line(A, B);
-    h.Dots(PointPen, ColorBrush(14), {A, B}, FloatScaled{3});
+    h.Dots(PointPen, ColorBrush(White), {A, B}, FloatScaled{3});
     f.Dots({A, B}, FloatScaled{3});
     Text14_21Page2();
 }
@@ -233,8 +233,8 @@ void Step5() {
     h.Line(OliveLevelPen, M, One);
     Line(TealFrontalPen, h.At(M), TwoPlan());
     Line(GivenPen, TwoPlan(), h.At(One));
-    h.Dots(PointPen, ColorBrush(14), {A}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {h.At(One), h.At(M), TwoPlan()}, FloatScaled{3});
+    h.Dots(PointPen, ColorBrush(White), {A}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(One), h.At(M), TwoPlan()}, FloatScaled{3});
     SelectTextColour(BlackText);
     h.Labels(16, 0, 0, {{One, 8, -10, "1'"}});
     Labels(16, 0, 0, {{TwoPlan().x, TwoPlan().y, -5, 4, "2'"}});
@@ -243,7 +243,7 @@ void Step5() {
 
 void Step6() {
     Line(ThickLinkPen, h.At(One), Dev(tx[One], tz[M]));
-    Dots(ThinPen(9), ColorBrush(9), {h.At(One), Dev(tx[One], tz[M])}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(One), Dev(tx[One], tz[M])}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(16, 0, 0, {{Dev(tx[One], tz[M]).x, Dev(tx[One], tz[M]).y, 7, 3, "1''"}});
 }
@@ -252,18 +252,18 @@ void Step7() {
     tz[Two] = tz[M] - (tx[Two] - tx[M]) / FrontSlopeAB;
     Line(ThickLinkPen, TwoPlan(), Dev(tx[Two], tz[Two]));
     Line(TealFrontalPen, f.At(M), Dev(tx[Two], tz[Two]));
-    Dots(ThinPen(9), ColorBrush(9), {Dev(tx[Two], tz[Two]), f.At(M), TwoPlan()}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {Dev(tx[Two], tz[Two]), f.At(M), TwoPlan()}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(16, 0, 0, {{Dev(tx[Two], tz[Two]).x, Dev(tx[Two], tz[Two]).y, -18, -10, "2''"}});
 }
 
-void Step8() { Line(ThickPen(9), Dev(tx[Two], tz[Two]), Dev(tx[One], tz[M])); }
+void Step8() { Line(ThickPen(Red), Dev(tx[Two], tz[Two]), Dev(tx[One], tz[M])); }
 
 void Step9() {
     FrontSlopeOneTwo = (tz[Two] - tz[M]) / (tx[Two] - tx[One]);
     FrontSlopeS2 = (tz[S2FrontEnd] - tz[B]) / (tx[S2FrontEnd] - tx[B]);
     f.Meet(C, Two, FrontSlopeOneTwo, B, FrontSlopeS2);  // C''
-    f.Dots(PointPen, ColorBrush(14), {C}, FloatScaled{3});
+    f.Dots(PointPen, ColorBrush(White), {C}, FloatScaled{3});
     SelectTextColour(BlackText);
     f.Labels(20, 0, 3, {{C, 0, -23, "C''"}});
 }

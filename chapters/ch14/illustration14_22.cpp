@@ -26,8 +26,8 @@ const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 enum : int { A, B, NEnd, M, C, K, SignAtM = 20, SignAtA = 25, TickBM = 30, TickMC, RArrowTip = 40, RLeaderFoot };
 
 constexpr Pen FirstLink = EmeraldPen;
-constexpr Pen ThickArcPen = ThickPen(3);  // the arc R and B''K
-constexpr Pen RedDepthPen = ThickPen(9);  // A''K and the depth at A'
+constexpr Pen ThickArcPen = ThickPen(Olive);  // the arc R and B''K
+constexpr Pen RedDepthPen = ThickPen(Red);    // A''K and the depth at A'
 constexpr Brush FaceBrush = PaleLavenderBrush;
 
 // clang-format off
@@ -136,7 +136,7 @@ void Step0() {
     f.Line(BisectorPen, A, NEnd);
     Line(FirstLink, f.At(A), h.At(A));
     Select(PointPen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dots({f.At(A), h.At(A), f.At(B)}, FloatScaled{3});
     SelectTextColour(BlackText);
     f.Labels(20, 0, 3, {{A, -25, -10, "A''"}, {B, 8, -10, "B''"}});
@@ -150,7 +150,7 @@ void Step1() {
     f.Meet(M, B, -1 / FrontSlopeN, A, FrontSlopeN);  // M''
     f.Set(C, 2 * tx[M] - tx[B], 2 * tz[M] - tz[B]);  // C''
     f.Line(SidePen, B, M);
-    f.Dots(PointPen, ColorBrush(14), {B, M}, FloatScaled{3});
+    f.Dots(PointPen, ColorBrush(White), {B, M}, FloatScaled{3});
     RightAngleSign(CornersIntoTable(f, M, {-1 / FrontSlopeN, LargerX}, {FrontSlopeN, SmallerX}, SignAtM, 13),
                    2 * ScaleY);
     f.Labels(20, 0, 3, {{M, 10, -19, "M ''"}});
@@ -162,14 +162,14 @@ void Step2() {
     f.Set(TickBM, (tx[B] + tx[M]) / 2, (tz[B] + tz[M]) / 2);
     f.Set(TickMC, (tx[M] + tx[C]) / 2, (tz[M] + tz[C]) / 2);
     f.Line(SidePen, M, C);
-    f.Dots(PointPen, ColorBrush(14), {C, M}, FloatScaled{3});
+    f.Dots(PointPen, ColorBrush(White), {C, M}, FloatScaled{3});
     TicksOnFront();
     f.Labels(20, 0, 3, {{C, -29, -13, "C''"}});
 }
 
 void Step3() {
     f.Line(SidePen, A, C);
-    f.Dots(PointPen, ColorBrush(14), {C, A}, FloatScaled{3});
+    f.Dots(PointPen, ColorBrush(White), {C, A}, FloatScaled{3});
 }
 
 void Step4() {
@@ -180,13 +180,13 @@ void Step4() {
     f.Set(RLeaderFoot, 0.8 * tx[B] + 0.2 * tx[RArrowTip], 0.8 * tz[B] + 0.2 * tz[RArrowTip]);
     Select(ThickArcPen);
     DrawArc(CurveBox::AboutDesign({tx[B], tz[B]}, R, R), Dev(tx[C], tz[C]), Dev(tx[RArrowTip], tz[RArrowTip]));
-    f.Line(ThinPen(0), B, RArrowTip);
-    Select(ColorBrush(0));
+    f.Line(ThinPen(Black), B, RArrowTip);
+    Select(ColorBrush(Black));
     DrawArrowHead(f.X(RArrowTip), f.Y(RArrowTip), LeaderSlope, 12 * Sy(), 0, 2);
     const Pt foot = f.At(RLeaderFoot);
-    Path(ThinPen(0),
+    Path(ThinPen(Black),
          {foot, Dev(tx[RLeaderFoot] + 70, tz[RLeaderFoot] - 110), Dev(tx[RLeaderFoot] - 70, tz[RLeaderFoot] - 110)});
-    f.Dots(PointPen, ColorBrush(14), {C}, FloatScaled{3});
+    f.Dots(PointPen, ColorBrush(White), {C}, FloatScaled{3});
     f.Labels(20, 0, 3, {{RLeaderFoot, -65, -133, "R = |B''C''| = |BC|"}});
     Text14_22Page4();
 }
@@ -198,7 +198,7 @@ void Step5() {
                    2 * ScaleY);
     f.Line(ThickArcPen, B, K);
     f.Line(RedDepthPen, A, K);
-    f.Dots(PointPen, ColorBrush(14), {B, A}, FloatScaled{3});
+    f.Dots(PointPen, ColorBrush(White), {B, A}, FloatScaled{3});
     DepthLabel(f.At(A), 40, 30);
 }
 
@@ -206,7 +206,7 @@ void Step6() {
     DepthOfM = std::hypot(tz[K] - tz[A], tx[K] - tx[A]);
     ty[M] = ty[A] + DepthOfM;
     Line(RedDepthPen, h.At(A), DepthEnd());
-    h.Dots(PointPen, ColorBrush(14), {A}, FloatScaled{3});
+    h.Dots(PointPen, ColorBrush(White), {A}, FloatScaled{3});
     DepthLabel(h.At(A), 8, 60);
 }
 
@@ -214,7 +214,7 @@ void Step7() {
     Line(ThickLinkPen, f.At(C), Dev(tx[C], ty[M]));
     Line(f.At(B), Dev(tx[B], ty[M]));
     Line(SidePen, Dev(tx[C], ty[M]), Dev(tx[B], ty[M]));
-    Dots(PointPen, ColorBrush(14), {Dev(tx[C], ty[M]), Dev(tx[B], ty[M]), f.At(B), f.At(C)}, FloatScaled{3});
+    Dots(PointPen, ColorBrush(White), {Dev(tx[C], ty[M]), Dev(tx[B], ty[M]), f.At(B), f.At(C)}, FloatScaled{3});
     Labels(20, 0, 3,
            {{Dev(tx[B], ty[M]).x, Dev(tx[B], ty[M]).y, -4, 4, "B'"},
             {Dev(tx[C], ty[M]).x, Dev(tx[C], ty[M]).y, -7, 4, "C'"}});
@@ -222,13 +222,13 @@ void Step7() {
 
 void Step8() {
     Path(SidePen, {Dev(tx[C], ty[M]), h.At(A), Dev(tx[B], ty[M])});
-    Dots(PointPen, ColorBrush(14), {Dev(tx[C], ty[M]), Dev(tx[B], ty[M]), h.At(A)}, FloatScaled{3});
+    Dots(PointPen, ColorBrush(White), {Dev(tx[C], ty[M]), Dev(tx[B], ty[M]), h.At(A)}, FloatScaled{3});
 }
 
 void Step9() {
     Line(ThickLinkPen, Dev(tx[M], tz[M] + 20), Dev(tx[M], ty[M]));
     Line(BisectorPen, h.At(A), Dev(tx[M], ty[M]));
-    Dots(PointPen, ColorBrush(14), {Dev(tx[M], ty[M]), f.At(M)}, FloatScaled{3});
+    Dots(PointPen, ColorBrush(White), {Dev(tx[M], ty[M]), f.At(M)}, FloatScaled{3});
     Labels(20, 0, 3, {{Dev(tx[M], ty[M]).x, Dev(tx[M], ty[M]).y, -4, 4, "M '"}});
     NLabel();
 }
@@ -246,7 +246,7 @@ void Step10() {
     f.Line(A, M);
     Line(RedDepthPen, h.At(A), DepthEnd());
     Line(ThickLinkPen, f.At(M), Dev(tx[M], ty[M]));
-    Dots(PointPen, ColorBrush(14),
+    Dots(PointPen, ColorBrush(White),
          {Dev(tx[C], ty[M]), Dev(tx[B], ty[M]), h.At(A), f.At(C), f.At(B), f.At(A), Dev(tx[M], ty[M]), f.At(M)},
          FloatScaled{3});
     RightAngleSign(CornersIntoTable(f, M, {-1 / FrontSlopeN, SmallerX}, {FrontSlopeN, SmallerX}, SignAtM, 13),

@@ -27,8 +27,8 @@ const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 enum : int { A, B, C, Turned = 5, PathArrow, ArcArrowBack, ArcArrowTip, MidAB = 10, MidAC };
 
 constexpr Brush FaceBrush = PaleLavenderBrush;
-constexpr Pen PathPen = ThinPen(9);     // the paths of the rotation
-constexpr Pen TurnedPen = ThickPen(6);  // the rotated triangle
+constexpr Pen PathPen = ThinPen(Red);      // the paths of the rotation
+constexpr Pen TurnedPen = ThickPen(Teal);  // the rotated triangle
 
 // clang-format off
 const RunLine Page1Runs[] = {
@@ -115,7 +115,7 @@ Pt FoundH() { return Dev(tx[B], ty[B]); }        // B' = C'
 // own place) along its top edge.
 void LabelWithBars(Pt p, double dx, double dy, const char* text, std::initializer_list<Pt> bars) {
     Labels(20, 0, 3, {{p.x, p.y, dx, dy, text}});
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     for (const Pt& b : bars) LabelBar(p, dx + b.x, dx + b.y, dy);
 }
 
@@ -142,7 +142,7 @@ void Step0() {
     Select(TickPen);
     Tick(f.At(MidAB), -7, 0, 7, 0);
     Tick(Dev(tx[MidAB], tz[MidAC]), -7, 0, 7, 0);
-    Dots(PointPen, ColorBrush(14), {f.At(A), f.At(B), f.At(C), h.At(A)}, FloatScaled{3});
+    Dots(PointPen, ColorBrush(White), {f.At(A), f.At(B), f.At(C), h.At(A)}, FloatScaled{3});
     SelectTextColour(BlackText);
     f.Labels(20, 0, 3, {{A, -25, -10, "A''"}, {B, 5, -22, "B''"}, {C, 5, 2, "C''"}});
     h.Labels(20, 0, 3, {{A, -24, -10, "A'"}});
@@ -152,9 +152,9 @@ void Step0() {
 void Step1() { Text14_23Page2(); }
 
 void Step2() {
-    Line(ThickPen(14), f.At(A), h.At(A));
+    Line(ThickPen(White), f.At(A), h.At(A));
     Line(AxisPen, f.At(A), h.At(A));
-    Dots(PointPen, ColorBrush(14), {f.At(A), h.At(A)}, FloatScaled{3});
+    Dots(PointPen, ColorBrush(White), {f.At(A), h.At(A)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{A, -63, -10, "i'' ="}});
     h.Labels(20, 0, 3, {{A, -54, -10, "i' ="}});
     Text14_23Page3();
@@ -165,14 +165,14 @@ void Step3() {
     tx[Turned] = IntersectLines(tx[A], tz[A], Rise30, tx[B], tz[B], 0).x;
     tx[PathArrow] = 0.4 * tx[B] + 0.6 * tx[Turned];
     Select(PathPen);
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     Line(f.At(B), TurnedB());
     Line(f.At(C), TurnedC());
     DrawArrowHead(Sx(tx[PathArrow]), Sy(tz[B]), 0.01, 12 * Sy(), 0, 2);
     DrawArrowHead(Sx(tx[PathArrow]), Sy(tz[C]), 0.01, 12 * Sy(), 0, 2);
     Path(TurnedPen, {f.At(A), TurnedB(), TurnedC(), f.At(A)});
-    Dots(PointPen, ColorBrush(14), {f.At(A), f.At(B), f.At(C), TurnedB(), TurnedC()}, FloatScaled{3});
-    Select(ThinPen(0));
+    Dots(PointPen, ColorBrush(White), {f.At(A), f.At(B), f.At(C), TurnedB(), TurnedC()}, FloatScaled{3});
+    Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(f.X(A), f.Y(A), 30 * Sy(), -Rise30, Rise30, FirstToFirst);
     f.Labels(20, 0, 0, {{A, 36, -10, "60"}});
     EllipseOutline({Sx(tx[A] + 58), Sy(tz[A] - 6)}, 3 * Sy());
@@ -184,7 +184,7 @@ void Step3() {
 void Step4() {
     Line(TurnedPen, h.At(A), TurnedH());
     Line(ThickLinkPen, TurnedC(), TurnedH());
-    Dots(PointPen, ColorBrush(14), {h.At(A), TurnedH(), TurnedC()}, FloatScaled{3});
+    Dots(PointPen, ColorBrush(White), {h.At(A), TurnedH(), TurnedC()}, FloatScaled{3});
     LabelWithBars(TurnedH(), 10, -10, "B' = C'", {{0, 15}, {36, 51}});
 }
 
@@ -198,11 +198,11 @@ void Step5() {
     ArcArrowSlope = h.Slope(ArcArrowBack, ArcArrowTip);
     Select(PathPen);
     DrawArc(CurveBox::AboutDesign({tx[A], ty[A]}, R, R), Dev(tx[Turned], ty[A]), Dev(tx[B], ty[B]));
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     DrawArrowHead(h.X(ArcArrowTip), h.Y(ArcArrowTip), ArcArrowSlope, 12 * Sy(), 1, 2);
     Line(FigurePen, h.At(A), FoundH());
     Line(ThickLinkPen, f.At(C), FoundH());
-    Dots(PointPen, ColorBrush(14), {h.At(A), FoundH(), TurnedH(), f.At(C)}, FloatScaled{3});
+    Dots(PointPen, ColorBrush(White), {h.At(A), FoundH(), TurnedH(), f.At(C)}, FloatScaled{3});
     Labels(20, 0, 3, {{FoundH().x, FoundH().y, 9, -19, "B' = C'"}});
     Text14_23Page5();
 }

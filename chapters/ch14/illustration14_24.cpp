@@ -31,9 +31,9 @@ enum : int { HStart, HEnd, D, A, B, E = 6, O, K, C, ArcStart = 12, ArcEnd, SignA
 // clang-format on
 
 constexpr Brush FaceBrush = PaleLavenderBrush;
-constexpr Pen AltitudePen = ThickPen(6);  // h'' and the lines |CD|
-constexpr Pen ExtensionPen = ThinPen(5);
-constexpr Pen DimensionPen = ThickPen(5);
+constexpr Pen AltitudePen = ThickPen(Teal);  // h'' and the lines |CD|
+constexpr Pen ExtensionPen = ThinPen(Purple);
+constexpr Pen DimensionPen = ThickPen(Purple);
 
 // clang-format off
 const RunLine Page1Runs[] = {
@@ -112,8 +112,8 @@ void DoubleTick(const Drawing& v, int a, int b, int into) {
 void LabelCD() { h.Labels(20, 0, 3, {{D, -40, -88, "|CD|"}}); }
 
 void MarkAtD() {
-    h.Path(ThinPen(0), {SignAtD, SignAtD + 2, SignAtD + 1});
-    h.Dots(ThinPen(0), ColorBrush(0), {SignAtD + 3}, FloatScaled{2});
+    h.Path(ThinPen(Black), {SignAtD, SignAtD + 2, SignAtD + 1});
+    h.Dots(ThinPen(Black), ColorBrush(Black), {SignAtD + 3}, FloatScaled{2});
 }
 
 void Step0() {
@@ -139,7 +139,7 @@ void Step0() {
     Line(AltitudePen, Dev(tx[HStart], tz[D]), Dev(tx[HEnd], tz[D]));
     f.Line(SidePen, A, B);
     h.Line(A, B);
-    Dots(PointPen, ColorBrush(14), {f.At(D), h.At(D), h.At(A), h.At(B), f.At(A), f.At(B)}, FloatScaled{3});
+    Dots(PointPen, ColorBrush(White), {f.At(D), h.At(D), h.At(A), h.At(B), f.At(A), f.At(B)}, FloatScaled{3});
     SelectTextColour(BlackText);
     f.Labels(20, 0, 3, {{A, 2, -27, "A''"}, {B, 10, -12, "B''"}, {D, 2, 3, "D''"}});
     h.Labels(20, 0, 3, {{A, -8, 4, "A'"}, {B, 10, -20, "B'"}, {D, 2, 3, "D'"}});
@@ -153,9 +153,9 @@ void Step1() {
     Line(ExtensionPen, h.At(A), Dev(tx[B] + 40, ty[A]));
     Line(h.At(B), Dev(tx[B] + 40, ty[B]));
     Line(DimensionPen, Dev(x, ty[A]), Dev(x, ty[B]));
-    h.Dots(PointPen, ColorBrush(14), {A, B}, FloatScaled{3});
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    h.Dots(PointPen, ColorBrush(White), {A, B}, FloatScaled{3});
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     DrawArrowHead(Sx(x), Sy(ty[A]), 200, 12 * Sy(), 0, 2);
     DrawArrowHead(Sx(x), Sy(ty[B]), 200, 12 * Sy(), 1, 2);
     const Pt at = Dev(tx[B] - 30, ty[D] + 4);
@@ -168,7 +168,7 @@ void Step2() {
     f.Set(E, IntersectLineCircle(tx[B], tz[B], DepthDifference, tx[B], tz[B], -1 / FrontSlopeAB).b);  // E
     f.Set(TickE, (tx[B] + tx[E]) / 2, (tz[B] + tz[E]) / 2);
     f.Line(DimensionPen, B, E);
-    f.Dots(PointPen, ColorBrush(14), {B}, FloatScaled{3});
+    f.Dots(PointPen, ColorBrush(White), {B}, FloatScaled{3});
     Select(TickPen);
     Tick(f.At(TickE), -7, 0, 7, 0);
     const double x = tx[B] + 35;
@@ -180,8 +180,8 @@ void Step2() {
 void Step3() {
     HalfAB = 0.5 *
              std::sqrt(DepthDifference * DepthDifference + std::pow(tx[A] - tx[B], 2) + std::pow(tz[A] - tz[B], 2));
-    f.Line(ThickPen(9), A, E);
-    f.Dots(PointPen, ColorBrush(14), {A}, FloatScaled{3});
+    f.Line(ThickPen(Red), A, E);
+    f.Dots(PointPen, ColorBrush(White), {A}, FloatScaled{3});
     f.Labels(20, 0, 3, {{A, 120, -15, "| AB|"}});
 }
 
@@ -191,12 +191,12 @@ void Step4() {
     const Crossings common = IntersectCircles(tx[K], tz[K], 40, tx[E], tz[E], HalfAB);
     f.Set(ArcStart, common.a);
     f.Set(ArcEnd, common.b);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawArc(CurveBox::AboutDesign({tx[O], tz[O]}, HalfAB, HalfAB), Dev(tx[A], tz[A]), Dev(tx[E], tz[E]));
     DrawArc(CurveBox::AboutDesign({tx[E], tz[E]}, HalfAB, HalfAB), Dev(tx[ArcStart], tz[ArcStart]),
             Dev(tx[ArcEnd], tz[ArcEnd]));
-    f.Dots(ThinPen(9), ColorBrush(14), {O}, FloatScaled{2});
-    f.Line(ThickPen(9), E, K);
+    f.Dots(ThinPen(Red), ColorBrush(White), {O}, FloatScaled{2});
+    f.Line(ThickPen(Red), E, K);
     Labels(20, 0, 3, {{Sx(tx[A] + 160), Sy(tz[K] - 70), 0, 0, "0.5 | AB|"}});
     Text14_24Page3();
 }
@@ -204,7 +204,7 @@ void Step4() {
 void Step5() {
     TrueCD = std::hypot(tx[A] - tx[K], tz[A] - tz[K]);  // |CD|
     f.Line(AltitudePen, A, K);
-    f.Dots(PointPen, ColorBrush(14), {A}, FloatScaled{3});
+    f.Dots(PointPen, ColorBrush(White), {A}, FloatScaled{3});
 }
 
 void Step6() {
@@ -214,7 +214,7 @@ void Step6() {
     DoubleTick(f, A, K, TicksTrueCD);
     RightAngleSign(CornersIntoTable(h, D, {PlanSlopeAB, SmallerX}, {-1 / PlanSlopeAB, SmallerX}, SignAtD, 13),
                    2 * ScaleY);
-    h.Dots(PointPen, ColorBrush(14), {D, C}, FloatScaled{3});
+    h.Dots(PointPen, ColorBrush(White), {D, C}, FloatScaled{3});
     h.Labels(20, 0, 3, {{C, -23, -12, "C'"}});
     LabelCD();
     Text14_24Page4();
@@ -222,19 +222,19 @@ void Step6() {
 
 void Step7() {
     h.Path(SidePen, {A, C, B});
-    h.Dots(PointPen, ColorBrush(14), {A, C, B}, FloatScaled{3});
+    h.Dots(PointPen, ColorBrush(White), {A, C, B}, FloatScaled{3});
 }
 
 void Step8() {
     Line(ThickLinkPen, h.At(C), Dev(tx[C], tz[D]));
     Line(AltitudePen, Dev(tx[HStart], tz[D]), Dev(tx[C], tz[D]));
-    Dots(PointPen, ColorBrush(14), {Dev(tx[C], tz[D]), h.At(C)}, FloatScaled{3});
+    Dots(PointPen, ColorBrush(White), {Dev(tx[C], tz[D]), h.At(C)}, FloatScaled{3});
     Labels(20, 0, 3, {{Dev(tx[C], tz[D]).x, Dev(tx[C], tz[D]).y, -23, -12, "C''"}});
 }
 
 void Step9() {
     Path(SidePen, {f.At(A), Dev(tx[C], tz[D]), f.At(B)});
-    Dots(PointPen, ColorBrush(14), {Dev(tx[C], tz[D]), f.At(A), f.At(B)}, FloatScaled{3});
+    Dots(PointPen, ColorBrush(White), {Dev(tx[C], tz[D]), f.At(A), f.At(B)}, FloatScaled{3});
 }
 
 void Step10() {
@@ -252,8 +252,8 @@ void Step10() {
     Tick(h.At(TicksPlanCD), -4, 7, 4, -7);
     Tick(h.At(TicksPlanCD + 1), -4, 7, 4, -7);
     MarkAtD();
-    Dots(PointPen, ColorBrush(14), {Dev(tx[C], tz[D]), f.At(A), f.At(B), f.At(D), h.At(C), h.At(A), h.At(B), h.At(D)},
-         FloatScaled{3});
+    Dots(PointPen, ColorBrush(White),
+         {Dev(tx[C], tz[D]), f.At(A), f.At(B), f.At(D), h.At(C), h.At(A), h.At(B), h.At(D)}, FloatScaled{3});
     LabelCD();
     // The label of A'' stands inside the frontal triangle: the fill would
     // leave the vertex unnamed.

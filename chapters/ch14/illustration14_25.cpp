@@ -27,8 +27,8 @@ constexpr double Unit = 1.55;
 // The y of K', the horizontal projection of the common point K of h and f.
 constexpr double KTop = 217 + 58 * Unit;
 
-constexpr Pen OlivePen = ThickPen(3);     // ThickPen 3: 2'3'
-constexpr Pen WhiteThick = ThickPen(14);  // ThickPen 14
+constexpr Pen OlivePen = ThickPen(Olive);    // ThickPen 3: 2'3'
+constexpr Pen WhiteThick = ThickPen(White);  // ThickPen 14
 
 // The far end of h' and f'' (through K), the end of b (through B), the x at
 // which h'' and f' end; A; 2 and 3 (2' at the x of 2'' and the y of A', 3''
@@ -165,7 +165,7 @@ void LabelsOfPlaneAndB(bool again) {
     Labels(20, 0, 3, {{Sx(tx[GivenEnd] - 15), Sy(KTop + 3), 0, 0, "f '"}});
 }
 
-void BlueRingsK() { Dots(ThinPen(4), ColorBrush(14), {f.At(K), h.At(K)}, FloatScaled{3}); }
+void BlueRingsK() { Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(K), h.At(K)}, FloatScaled{3}); }
 
 void Step0() {
     SetCaption("    14.25  Построить  квадрат");
@@ -187,7 +187,7 @@ void Step0() {
     tx[GivenEnd] = BX + 100 * Unit;
     GivenLinesFHB(B);
     BlueRingsK();
-    Dots(ThinPen(9), ColorBrush(9), {f.At(B), h.At(B)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {f.At(B), h.At(B)}, FloatScaled{3});
     LabelsOfPlaneAndB(false);
     Text14_25Page1();
 }
@@ -197,8 +197,8 @@ void Step1() {
     f.Line(GammaPen, B, BEnd);
     Line(Dev(OriginX, ty[One]), Dev(tx[One], ty[One]));
     Line(ThickLinkPen, f.At(B), Dev(BX, ty[One]));
-    Dots(ThinPen(9), ColorBrush(9), {f.At(B), h.At(B)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {Dev(BX, ty[One])}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {f.At(B), h.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(BX, ty[One])}, FloatScaled{3});
     Labels(16, 0, 0, {{Sx(BX - 9), Sy(ty[One] + 4), 0, 0, "1'"}});
     Text14_25Page2();
 }
@@ -206,20 +206,20 @@ void Step1() {
 void Step2() {
     tx[A] = BX + (ty[GivenEnd] - KTop) / PlanB;
     ty[A] = ty[GivenEnd];
-    Dots(ThinPen(9), ColorBrush(9), {h.At(A)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(A)}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[A] + 9), Sy(ty[A] - 22), 0, 0, "A'"}});
 }
 
 void Step3() {
     tz[A] = OriginY + (tx[A] - BX) * FrontB;
     Line(ThickLinkPen, f.At(A), h.At(A));
-    Dots(ThinPen(9), ColorBrush(9), {h.At(A), f.At(A)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(A), f.At(A)}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[A] + 9), Sy(tz[A] - 8), 0, 0, "A''"}});
 }
 
 // AB in both views, red.
 void SideAB() {
-    h.Line(ThickPen(9), B, A);
+    h.Line(ThickPen(Red), B, A);
     f.Line(B, A);
 }
 
@@ -228,7 +228,7 @@ void Step4() {
     GivenLinesFHB(A);
     SideAB();
     BlueRingsK();
-    Dots(ThinPen(9), ColorBrush(9), {f.At(B), h.At(B), h.At(A), f.At(A)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {f.At(B), h.At(B), h.At(A), f.At(A)}, FloatScaled{3});
     LabelsOfPlaneAndB(true);
     Labels(20, 0, 3, {{Sx(tx[A] + 9), Sy(ty[A] - 22), 0, 0, "A'"}});
     Labels(20, 0, 3, {{Sx(tx[A] + 9), Sy(tz[A] - 8), 0, 0, "A''"}});
@@ -247,7 +247,7 @@ void Step5() {
     tx[F1PlanEnd] = tx[F1PlanStart] - 70;
     f.Line(GammaPen, A, F1End);
     Line(h.At(A), Dev(tx[F1PlanEnd], ty[A]));
-    Dots(ThinPen(9), ColorBrush(9), {h.At(A), f.At(A)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(A), f.At(A)}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[F1End] - 25), Sy(tz[F1End] - 10), 0, 0, "f ''"}});
     Labels(16, 0, 0, {{Sx(tx[F1End] - 17), Sy(tz[F1End]), 0, 0, "1"}});
     Labels(20, 0, 3, {{Sx(tx[F1PlanEnd] - 20), Sy(ty[A] - 10), 0, 0, "f '"}});
@@ -260,7 +260,7 @@ void H1Frontal() { Line(PurpleLevelPen, f.At(A), Dev(tx[H1FrontEnd], tz[A])); }
 void Step6() {
     H1Frontal();
     h.Line(A, H1End);
-    Dots(ThinPen(9), ColorBrush(9), {h.At(A), f.At(A)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(A), f.At(A)}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[H1End] - 25), Sy(ty[H1End] - 10), 0, 0, "h'"}});
     Labels(15, 0, 0, {{Sx(tx[H1End] - 15), Sy(ty[H1End]), 0, 0, "1"}});
     Labels(20, 0, 3, {{Sx(tx[H1FrontEnd] - 25), Sy(tz[A] - 10), 0, 0, "h''"}});
@@ -269,7 +269,7 @@ void Step6() {
 
 void Step7() {
     ty[Three] = ty[A] - (tx[Three] - tx[A]) / PlanB;
-    Dots(ThinPen(9), ColorBrush(14), {f.At(Two), ThreeFront()}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {f.At(Two), ThreeFront()}, FloatScaled{3});
     Labels(16, 0, 0, {{Sx(tx[Two] - 2), Sy(tz[Two] - 22), 0, 0, "2''"}});
     Labels(16, 0, 0, {{Sx(tx[Three] - 9), Sy(tz[A] - 20), 0, 0, "3''"}});
 }
@@ -277,8 +277,8 @@ void Step7() {
 void Step8() {
     Line(ThickLinkPen, f.At(Two), TwoPlan());
     Line(ThreeFront(), ThreePlan());
-    Dots(ThinPen(9), ColorBrush(14), {f.At(Two), ThreeFront(), TwoPlan(), ThreePlan()}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {f.At(B), h.At(B)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {f.At(Two), ThreeFront(), TwoPlan(), ThreePlan()}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {f.At(B), h.At(B)}, FloatScaled{3});
     Labels(16, 0, 0, {{Sx(tx[Two] - 13), Sy(ty[A] - 19), 0, 0, "2'"}});
     Labels(16, 0, 0, {{Sx(tx[Three] + 8), Sy(ty[Three] - 5), 0, 0, "3'"}});
 }
@@ -289,19 +289,19 @@ void Step9() {
     // L'' is taken on f'' at the x of L'.
     PointAtX(f, L, SigmaEnd, FrontB, tx[L]);
     Line(OlivePen, TwoPlan(), ThreePlan());
-    Dots(ThinPen(9), ColorBrush(9), {h.At(L)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(14), {TwoPlan(), ThreePlan()}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(L)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {TwoPlan(), ThreePlan()}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[L] - 26), Sy(ty[L] - 9), 0, 0, "L'"}});
 }
 
 void Step10() {
     Line(ThickLinkPen, h.At(L), f.At(L));
-    Dots(ThinPen(9), ColorBrush(9), {f.At(L), h.At(L)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {f.At(L), h.At(L)}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[L] - 9), Sy(tz[L] - 25), 0, 0, "L''"}});
 }
 
 void LinesAlongAL() {
-    h.Line(ThickPen(9), A, ALPlanEnd);
+    h.Line(ThickPen(Red), A, ALPlanEnd);
     Line(f.At(A), Dev(tx[ALFrontEnd], tz[ALFrontEnd]));
 }
 
@@ -334,8 +334,8 @@ void Step12() {
     Line(h.At(K), Dev(tx[GivenEnd], KTop));
     Line(GammaPen, h.At(A), Dev(tx[F1PlanEnd], ty[A]));
     Line(LegPen, f.At(A), Dev(tx[A], OriginY));
-    Dots(ThinPen(9), ColorBrush(9), {f.At(L), h.At(L), f.At(B), h.At(B), h.At(A), f.At(A)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(14), {f.At(Two), ThreeFront(), TwoPlan(), ThreePlan()}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {f.At(L), h.At(L), f.At(B), h.At(B), h.At(A), f.At(A)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {f.At(Two), ThreeFront(), TwoPlan(), ThreePlan()}, FloatScaled{3});
     BlueRingsK();
     Labels(21, 0, 3, {{Sx(tx[A] + 10), Sy(OriginY - 55), 0, 0, "z"}});
     Labels(21, 0, 3, {{Sx(tx[A] + 30), Sy(OriginY - 55), 0, 0, "- z"}});
@@ -358,14 +358,14 @@ void Step13() {
     PlanPointAlong(SignBOnAB, B, 15, PlanB, false);
     PlanPointAlong(SignBCorner, SignBOnLeg, 14, PlanB, false);
     h.Line(LegPen, B, ABLegEnd);
-    h.Line(ThickPen(9), A, ABLegEnd);
-    Select(ThinPen(0));
+    h.Line(ThickPen(Red), A, ABLegEnd);
+    Select(ThinPen(Black));
     Line(Dev(tx[LegTickAB] - 7, ty[LegTickAB] - 2), Dev(tx[LegTickAB] + 7, ty[LegTickAB] + 2));
     Line(Dev(tx[A] - 7, tz[LegTickAB] - 3), Dev(tx[A] + 7, tz[LegTickAB] + 3));
     h.Path({SignBOnLeg, SignBCorner, SignBOnAB});
     Path({h.At(ABLabelAnchor), Dev(tx[ABLabelAnchor] + 40, ty[ABLabelAnchor] - 50),
           Dev(tx[ABLabelAnchor] + 85, ty[ABLabelAnchor] - 50)});
-    Dots(ThinPen(9), ColorBrush(9), {h.At(B)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(B)}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[ABLabelAnchor] + 45), Sy(ty[ABLabelAnchor] - 72), 0, 0, "| AB |"}});
 }
 
@@ -376,7 +376,7 @@ void Step14() {
     PlanPointAlong(SignLOnAL, L, 10, PlanSlopeAL, false);
     PlanPointAlong(SignLCorner, SignLOnLeg, 10, PlanSlopeAL, false);
     Line(LegPen, f.At(L), Dev(tx[L], tz[A]));
-    Dots(ThinPen(9), ColorBrush(9), {f.At(L)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {f.At(L)}, FloatScaled{3});
     Labels(20, 1, 0, {{Sx(tx[L] + 6), Sy(tz[L] + 9), 0, 0, "D"}});
 }
 
@@ -384,9 +384,9 @@ void Step15() {
     h.Set(LegTickAL, 0.4 * tx[L] + 0.6 * tx[ALLegEnd], 0.4 * ty[L] + 0.6 * ty[ALLegEnd]);
     tz[LegTickAL] = (tz[A] + tz[L]) / 2;
     h.Line(LegPen, L, ALLegEnd);
-    h.Line(ThickPen(9), A, ALLegEnd);
-    Dots(ThinPen(9), ColorBrush(9), {h.At(L)}, FloatScaled{3});
-    Select(ThinPen(0));
+    h.Line(ThickPen(Red), A, ALLegEnd);
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(L)}, FloatScaled{3});
+    Select(ThinPen(Black));
     Line(Dev(tx[LegTickAL] - 4, ty[LegTickAL]), Dev(tx[LegTickAL] + 5, ty[LegTickAL]));
     Line(Dev(tx[LegTickAL] - 6, ty[LegTickAL] - 3), Dev(tx[LegTickAL] + 3, ty[LegTickAL] - 3));
     Line(Dev(tx[L] - 4, tz[LegTickAL] - 2), Dev(tx[L] + 4, tz[LegTickAL] + 2));
@@ -397,8 +397,8 @@ void Step15() {
 void Step16() {
     TrueAB = std::hypot(tx[A] - tx[ABLegEnd], ty[A] - ty[ABLegEnd]);
     PlanPointAlong(ABOnHypotenuse, A, TrueAB, PlanSlopeTrueAL, true);
-    h.Line(ThickPen(9), A, ABOnHypotenuse);
-    Select(ThinPen(9));
+    h.Line(ThickPen(Red), A, ABOnHypotenuse);
+    Select(ThinPen(Red));
     DrawArc(CurveBox::AboutDesign({tx[A], ty[A]}, TrueAB, TrueAB), Dev(tx[ABLegEnd], ty[ABLegEnd]),
             Dev(tx[ABOnHypotenuse], ty[ABOnHypotenuse]));
 }
@@ -407,7 +407,7 @@ void Step17() {
     h.Meet(D, A, PlanSlopeAL, ABOnHypotenuse, -1 / PlanSlopeAL);  // D'
     PointAtX(f, D, A, FrontSlopeAL, tx[D]);
     h.Line(LegPen, ABOnHypotenuse, D);
-    Dots(ThinPen(9), ColorBrush(9), {h.At(D)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(D)}, FloatScaled{3});
     WhiteRect(BX - 25, OriginY + 3, BX - 3, OriginY + 23);
     WhiteRect(BX - 20, KTop + 3, BX + 2, KTop + 23);
     Labels(20, 0, 3, {{Sx(tx[D] + 1), Sy(ty[D] + 3), 0, 0, "D'"}});
@@ -417,16 +417,16 @@ void Step17() {
 
 void Step18() {
     Line(ThickLinkPen, h.At(D), f.At(D));
-    Dots(ThinPen(9), ColorBrush(14), {h.At(D), f.At(D)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {h.At(D), f.At(D)}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[D] + 1), Sy(tz[D] - 22), 0, 0, "D''"}});
 }
 
 void Step19() {
     f.Meet(CFront, D, FrontB, B, FrontSlopeAL);  // C''
     h.Meet(CPlan, D, PlanB, B, PlanSlopeAL);     // C'
-    f.Path(ThickPen(9), {D, CFront, B});
+    f.Path(ThickPen(Red), {D, CFront, B});
     h.Path({D, CPlan, B});
-    Dots(ThinPen(9), ColorBrush(14), {f.At(CFront), h.At(CPlan), h.At(D), f.At(D)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {f.At(CFront), h.At(CPlan), h.At(D), f.At(D)}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[CPlan] - 22), Sy(ty[CPlan] - 12), 0, 0, "C'"}});
     Labels(20, 0, 3, {{Sx(tx[CFront] - 25), Sy(tz[CFront] - 12), 0, 0, "C''"}});
     Text14_25Page5();

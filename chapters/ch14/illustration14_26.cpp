@@ -44,11 +44,11 @@ enum : int { AxisX = One };
 
 constexpr double Unit = 1.25;
 
-constexpr Pen SecondLink = ThinPen(2);
-constexpr Pen H1Pen = ThickPen(3);
-constexpr Pen MPen = ThickPen(5);
-constexpr Pen LevelLine = DashDotPen(0);
-constexpr Pen ThinRedCirclePen = ThinPen(9);
+constexpr Pen SecondLink = ThinPen(DarkGreen);
+constexpr Pen H1Pen = ThickPen(Olive);
+constexpr Pen MPen = ThickPen(Purple);
+constexpr Pen LevelLine = DashDotPen(Black);
+constexpr Pen ThinRedCirclePen = ThinPen(Red);
 
 // clang-format off
 const RunLine Page1Runs[] = {
@@ -153,7 +153,7 @@ void TextAtDesign(double height, int style, Pt at, const char* text, int escapem
 // The same with a bar over it from design x at.x + bar0 to at.x + bar1.
 void BarredTextAtDesign(double height, int style, Pt at, const char* text, double bar0, double bar1) {
     TextAtDesign(height, style, at, text);
-    Line(ThinPen(0), Dev(at.x + bar0, at.y), Dev(at.x + bar1, at.y));
+    Line(ThinPen(Black), Dev(at.x + bar0, at.y), Dev(at.x + bar1, at.y));
 }
 
 Pt AxisAt(int i) { return Dev(tx[i], tz[AxisX]); }  // the foot on the axis X
@@ -174,7 +174,7 @@ void TicksOnFrontAB() {
 }
 
 void AxesX12() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(Dev(tx[A] - 60, tz[AxisX]), Dev(tx[HEnd] + 30, tz[AxisX]));
     h.Line(X1Start, X1End);
 }
@@ -232,7 +232,8 @@ void Step0() {
     PointAtX(h, HEnd, One, PlanSlopeAC, tx[HEnd]);
     GivenLinesACH();
     Line(LinkPen, h.At(One), f.At(One));
-    Dots(ThinPen(4), ColorBrush(14), {f.At(A), f.At(C), h.At(A), h.At(C), f.At(One), h.At(One)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A), f.At(C), h.At(A), h.At(C), f.At(One), h.At(One)},
+         FloatScaled{3});
     LabelsOfACH();
     TextAtDesign(15, 0, {tx[One] + 5, ty[One] - 15}, "1'");
     TextAtDesign(15, 0, {tx[One] + 5, tz[One] - 20}, "1''");
@@ -247,7 +248,7 @@ void Step1() {
     f.Set(TickOC, (tx[O] + tx[C]) / 2, (tz[O] + tz[C]) / 2);
     TicksOnFrontAB();
     Line(ThickLinkPen, f.At(O), Dev(tx[O], ty[O] - 25));
-    Dots(ThinPen(9), ColorBrush(9), {f.At(O), h.At(O)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {f.At(O), h.At(O)}, FloatScaled{3});
     LabelsOfO();
     Text14_26Page2();
 }
@@ -258,7 +259,7 @@ void Step2() {
     PointAtX(h, X1End, X1Start, PlanSlopeAC, tx[X1End]);
     AxesX12();
     Line(GivenPen, f.At(One), Dev(tx[HEnd], tz[AxisX]));
-    Dots(ThinPen(4), ColorBrush(14), {f.At(One)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(One)}, FloatScaled{3});
     NamesOfX12();
     Text14_26Page3();
 }
@@ -282,10 +283,10 @@ void Step3() {
     Path({AxisAt(C), h.At(C), h.At(COnX1)});
     h.Line(One, OneNew);
     NewPlaneLines();
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {f.At(A), f.At(C), h.At(A), h.At(C), f.At(One), h.At(One), h.At(OneNew), h.At(ANew), h.At(CNew)},
          FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {h.At(O), h.At(ONew)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(O), h.At(ONew)}, FloatScaled{3});
     NewPlaneLabels();
     BarredTextAtDesign(15, 0, {tx[OneNew] + 9, ty[OneNew] - 15}, "1''", 0, 10);
 }
@@ -300,8 +301,9 @@ void Step4() {
     NewPlaneLines();
     TicksOnFrontAB();
     Line(LinkPen, h.At(One), f.At(One));
-    Dots(ThinPen(4), ColorBrush(14), {f.At(A), f.At(C), h.At(A), h.At(C), h.At(ANew), h.At(CNew)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {f.At(O), h.At(O), h.At(ONew)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A), f.At(C), h.At(A), h.At(C), h.At(ANew), h.At(CNew)},
+         FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {f.At(O), h.At(O), h.At(ONew)}, FloatScaled{3});
     LabelsOfACH();
     LabelsOfO();
     NamesOfX12();
@@ -318,8 +320,8 @@ void Step5() {
                    2 * ScaleY);
     BarredTextAtDesign(16, 0, {tx[TwoNew] + 10, ty[TwoNew] - 15}, "2''", 0, 15);
     h.Line(GammaPen, TwoNew, GammaEnd);
-    Dots(ThinPen(9), ColorBrush(9), {h.At(ONew)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(14), {h.At(TwoNew)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(ONew)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {h.At(TwoNew)}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(19, 1, 0, {{Sx(tx[GammaEnd] - 18), Sy(ty[GammaEnd] - 5), 0, 0, "G"}});
 }
@@ -327,45 +329,46 @@ void Step5() {
 void Step6() {
     h.Meet(ThreeNew, ANew, PlanSlopeAC, ONew, -1 / NewSlopeAC);  // 3 on the new plane
     h.Set(HOneLeader, (tx[ANew] + tx[ThreeNew]) / 2, (ty[ANew] + ty[ThreeNew]) / 2);
-    Path(ThinPen(0), {h.At(HOneLeader), Dev(tx[HOneLeader] - 40, ty[HOneLeader] + 50),
-                      Dev(tx[HOneLeader] - 67, ty[HOneLeader] + 50)});
+    Path(ThinPen(Black), {h.At(HOneLeader), Dev(tx[HOneLeader] - 40, ty[HOneLeader] + 50),
+                          Dev(tx[HOneLeader] - 67, ty[HOneLeader] + 50)});
     BarredTextAtDesign(20, 3, {tx[HOneLeader] - 60, ty[HOneLeader] + 25}, "h''", 0, 18);
     TextAtDesign(15, 0, {tx[HOneLeader] - 50, ty[HOneLeader] + 35}, "1");
     BarredTextAtDesign(16, 0, {tx[ThreeNew] - 3, ty[ThreeNew] + 12}, "3''", 0, 13);
     h.Line(H1Pen, ANew, ThreeNew);
-    Dots(ThinPen(9), ColorBrush(14), {h.At(ThreeNew)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {h.At(ANew)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {h.At(ThreeNew)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(ANew)}, FloatScaled{3});
 }
 
 void Step7() {
     h.Meet(Two, TwoNew, -1 / PlanSlopeAC, One, PlanSlopeAC);  // 2'
     Path(ThickLinkPen, {h.At(TwoNew), h.At(Two), Dev(tx[Two], tz[AxisX])});
-    Dots(ThinPen(9), ColorBrush(14), {h.At(TwoNew), h.At(Two), Dev(tx[Two], tz[AxisX])}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {h.At(TwoNew), h.At(Two), Dev(tx[Two], tz[AxisX])}, FloatScaled{3});
     TextAtDesign(16, 0, {tx[Two] + 3, ty[Two] + 5}, "2'");
     TextAtDesign(16, 0, {tx[Two] + 6, tz[AxisX] - 19}, "2''");
 }
 
 void Step8() {
     h.Meet(Three, ThreeNew, -1 / PlanSlopeAC, A, PlanSlopeAC);  // 3'
-    Path(ThinPen(0), {h.At(Three), Dev(tx[Three] + 50, ty[Three] - 40), Dev(tx[Three] + 68, ty[Three] - 40)});
+    Path(ThinPen(Black), {h.At(Three), Dev(tx[Three] + 50, ty[Three] - 40), Dev(tx[Three] + 68, ty[Three] - 40)});
     h.Line(ThickLinkPen, ThreeNew, Three);
-    Dots(ThinPen(9), ColorBrush(14), {h.At(ThreeNew), h.At(Three)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {h.At(ThreeNew), h.At(Three)}, FloatScaled{3});
     TextAtDesign(16, 0, {tx[Three] + 55, ty[Three] - 57}, "3'");
 }
 
 void Step9() {
-    Path(ThinPen(0), {ThreeFront(), Dev(tx[Three] + 50, tz[A] - 25), Dev(tx[Three] + 68, tz[A] - 25)});
+    Path(ThinPen(Black), {ThreeFront(), Dev(tx[Three] + 50, tz[A] - 25), Dev(tx[Three] + 68, tz[A] - 25)});
     Line(ThickLinkPen, h.At(Three), ThreeFront());
     Line(H1Pen, f.At(A), ThreeFront());
-    Dots(ThinPen(4), ColorBrush(14), {f.At(A)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(14), {ThreeFront(), h.At(Three)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {ThreeFront(), h.At(Three)}, FloatScaled{3});
     TextAtDesign(16, 0, {tx[Three] + 55, tz[A] - 42}, "3''");
 }
 
 void Step10() {
     h.Line(MPen, Two, Three);
     Line(Dev(tx[Two], tz[AxisX]), ThreeFront());
-    Dots(ThinPen(9), ColorBrush(14), {h.At(Two), h.At(Three), Dev(tx[Two], tz[AxisX]), ThreeFront()}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {h.At(Two), h.At(Three), Dev(tx[Two], tz[AxisX]), ThreeFront()},
+         FloatScaled{3});
 }
 
 void Step11() {
@@ -374,10 +377,10 @@ void Step11() {
     PointAlong(h, X2End, COnX2, -1 / NewSlopeAC, 100, LargerX);
     SpanAToX1 = std::hypot(tx[AOnX1] - tx[A], ty[AOnX1] - ty[A]);
     PointAlong(h, OSecond, COnX2, NewSlopeAC, SpanAToX1, LargerX);  // O on the second new plane
-    h.Line(ThinPen(0), X2Start, X2End);
+    h.Line(ThinPen(Black), X2Start, X2End);
     BarredTextAtDesign(19, 3, {tx[OSecond] - 5, ty[OSecond] + 8}, "O'", 2, 18);
     h.Line(ThickLinkPen, COnX2, OSecond);
-    Dots(ThinPen(9), ColorBrush(9), {h.At(OSecond)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(OSecond)}, FloatScaled{3});
     TextAtDesign(19, 0, {tx[X2Start] - 20, ty[X2Start] + 5}, "X", 410);
     TextAtDesign(14, 0, {tx[X2Start] - 2, ty[X2Start] + 5}, "2", 410);
     Text14_26Page4();
@@ -388,8 +391,8 @@ void Step12() {
     const double a = Radians(70);
     h.Set(RArrowTip, tx[OSecond] + R * std::cos(a), ty[OSecond] - R * std::sin(a));
     h.Set(RLeaderBend, tx[OSecond] + (R + 30) * std::cos(a), ty[OSecond] - (R + 30) * std::sin(a));
-    Path(ThinPen(0), {h.At(RArrowTip), h.At(RLeaderBend), Dev(tx[RLeaderBend] + 136, ty[RLeaderBend])});
-    Select(ColorBrush(0));
+    Path(ThinPen(Black), {h.At(RArrowTip), h.At(RLeaderBend), Dev(tx[RLeaderBend] + 136, ty[RLeaderBend])});
+    Select(ColorBrush(Black));
     DrawArrowHead(h.X(RArrowTip), h.Y(RArrowTip), -std::tan(a), 12 * Sy(), 1, 2);
     const double y = ty[RLeaderBend] - 22;
     Line(Dev(tx[RLeaderBend] + 88, y), Dev(tx[RLeaderBend] + 105, y));
@@ -405,7 +408,7 @@ void Step13() {
     PointAlong(h, TwoSecond, TwoOnX2, NewSlopeAC, SpanTwoToX2, LargerX);  // 2 on the second new plane
     h.Line(SecondLink, TwoNew, TwoOnX2);
     h.Line(ThickLinkPen, TwoOnX2, TwoSecond);
-    Dots(ThinPen(9), ColorBrush(14), {h.At(TwoSecond), h.At(TwoNew)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {h.At(TwoSecond), h.At(TwoNew)}, FloatScaled{3});
     BarredTextAtDesign(16, 0, {tx[TwoSecond] + 9, ty[TwoSecond] - 8}, "2'", 0, 11);
 }
 
@@ -417,8 +420,8 @@ void Step14() {
     h.Line(LevelLine, LevelStart, LevelEnd);
     h.Line(SecondLink, ThreeNew, ThreeOnX2);
     h.Line(ThickLinkPen, ThreeOnX2, ThreeSecond);
-    Dots(ThinPen(9), ColorBrush(14), {h.At(ThreeSecond), h.At(ThreeNew)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {h.At(OSecond)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {h.At(ThreeSecond), h.At(ThreeNew)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(OSecond)}, FloatScaled{3});
     BarredTextAtDesign(16, 0, {tx[ThreeSecond] - 5, ty[ThreeSecond] + 10}, "3'", 0, 11);
 }
 
@@ -427,22 +430,23 @@ void Step15() {
     h.Meet(MEnd, TwoSecond, SecondSlopeM, ThreeOnX2, -1 / NewSlopeAC);
     h.Set(MLeader, 0.7 * tx[ThreeSecond] + 0.3 * tx[TwoSecond], 0.7 * ty[ThreeSecond] + 0.3 * ty[TwoSecond]);
     h.Line(MPen, TwoSecond, MEnd);
-    Dots(ThinPen(9), ColorBrush(14), {h.At(ThreeSecond), h.At(TwoSecond)}, FloatScaled{3});
-    Path(ThinPen(0), {h.At(MLeader), Dev(tx[MLeader] + 20, ty[MLeader] - 30), Dev(tx[MLeader] + 40, ty[MLeader] - 30)});
+    Dots(ThinPen(Red), ColorBrush(White), {h.At(ThreeSecond), h.At(TwoSecond)}, FloatScaled{3});
+    Path(ThinPen(Black),
+         {h.At(MLeader), Dev(tx[MLeader] + 20, ty[MLeader] - 30), Dev(tx[MLeader] + 40, ty[MLeader] - 30)});
     BarredTextAtDesign(20, 3, {tx[MLeader] + 25, ty[MLeader] - 51}, "m'", 0, 16);
 }
 
 void Step16() {
     h.Set(BSecond, IntersectLineCircle(tx[OSecond], ty[OSecond], R, tx[TwoSecond], ty[TwoSecond], SecondSlopeM)
                        .b);  // B on the second new plane: the vertex below A
-    Dots(ThinPen(9), ColorBrush(9), {h.At(BSecond)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(BSecond)}, FloatScaled{3});
     BarredTextAtDesign(20, 3, {tx[BSecond] - 25, ty[BSecond]}, "B'", 0, 17);
 }
 
 void Step17() {
     h.Meet(BOnX2, BSecond, NewSlopeAC, ONew, -1 / NewSlopeAC);
     h.Line(ThickLinkPen, BSecond, BOnX2);
-    Dots(ThinPen(9), ColorBrush(9), {h.At(BSecond), h.At(BOnX2)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(BSecond), h.At(BOnX2)}, FloatScaled{3});
 }
 
 void Step18() {
@@ -450,14 +454,14 @@ void Step18() {
     FrontSlopeM = (tz[AxisX] - tz[A]) / (tx[Two] - tx[Three]);
     h.Meet(B, BOnX2, -1 / PlanSlopeAC, Three, PlanSlopeM);  // B'
     h.Line(ThickLinkPen, BOnX2, B);
-    Dots(ThinPen(9), ColorBrush(9), {h.At(B), h.At(BOnX2)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(B), h.At(BOnX2)}, FloatScaled{3});
     TextAtDesign(20, 3, {tx[B] + 8, ty[B] - 10}, "B'");
 }
 
 void Step19() {
     tz[B] = tz[A] + (tx[B] - tx[Three]) * FrontSlopeM;  // B''
     Line(ThickLinkPen, h.At(B), f.At(B));
-    Dots(ThinPen(9), ColorBrush(9), {h.At(B), f.At(B)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(B), f.At(B)}, FloatScaled{3});
     TextAtDesign(20, 3, {tx[B] + 8, tz[B] - 19}, "B''");
 }
 
@@ -466,7 +470,7 @@ void Step20() {
     tz[D] = 2 * tz[O] - tz[B];
     ty[D] = 2 * ty[O] - ty[B];
     f.Line(GivenPen, B, D);
-    Dots(ThinPen(9), ColorBrush(9), {f.At(B), f.At(D), f.At(O)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {f.At(B), f.At(D), f.At(O)}, FloatScaled{3});
     TextAtDesign(20, 3, {tx[D] - 25, tz[D] - 12}, "D''");
 }
 
@@ -475,14 +479,14 @@ void Step21() {
     Tick(f.At(D), 0, 0, 0, 30);
     Tick(h.At(D), 0, -30, 0, 0);
     h.Line(GivenPen, B, D);
-    Dots(ThinPen(9), ColorBrush(9), {f.At(D), h.At(B), h.At(D), h.At(O)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {f.At(D), h.At(B), h.At(D), h.At(O)}, FloatScaled{3});
     TextAtDesign(20, 3, {tx[D] - 25, ty[D] - 5}, "D'");
 }
 
 void Step22() {
     f.Path(SquarePen, {B, C, D, A, B});
     h.Path({B, C, D, A, B});
-    Dots(ThinPen(4), ColorBrush(14), {f.At(A), f.At(C), h.At(A), h.At(C)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A), f.At(C), h.At(A), h.At(C)}, FloatScaled{3});
 }
 
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,

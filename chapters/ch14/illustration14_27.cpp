@@ -150,7 +150,7 @@ void Step0() {
     h.Line(LineAStart, LineAPlanEnd);
     Line(ThickLinkPen, h.At(HFMeet), f.At(HFMeet));
     Line(h.At(A), f.At(A));
-    Dots(ThinPen(4), ColorBrush(14), {h.At(HFMeet), f.At(HFMeet), f.At(A), h.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(HFMeet), f.At(HFMeet), f.At(A), h.At(A)}, FloatScaled{3});
     // The right-angle sign between a' and h'.
     h.Meet(SignCorner, HFMeet, PlanSlopeH, LineAStart, -1 / PlanSlopeH);
     RightAngleSign(CornersIntoTable(h, SignCorner, {PlanSlopeH, SmallerX}, {-1 / PlanSlopeH, LargerX}, SignCorners, 13),
@@ -165,24 +165,24 @@ void Step0() {
 
 void Step1() {
     ty[O] = ty[HFMeet] + (tx[A] - tx[HFMeet]) * PlanSlopeH;  // 1', on h' below A''
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(OnePlan(), Dev(tx[FPlanEnd], ty[O]));
     f.Line(LineAStart, LineAFrontEnd);
-    Dots(ThinPen(4), ColorBrush(14), {OnePlan(), f.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {OnePlan(), f.At(A)}, FloatScaled{3});
     Labels(16, 0, 0, {{OnePlan().x, OnePlan().y, -20, -8, "1'"}});
     Text14_27Page2();
 }
 
 void Step2() {
     tx[O] = tx[LineAStart] - (ty[O] - ty[LineAStart]) * PlanSlopeH;  // O'
-    Dots(ThinPen(9), ColorBrush(9), {h.At(O)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(O)}, FloatScaled{3});
     h.Labels(19, 0, 3, {{O, 3, -24, "O'"}});
 }
 
 void Step3() {
     tz[O] = tz[LineAStart] + (tx[O] - tx[LineAStart]) * FrontSlopeF;  // O''
     Line(ThickLinkPen, h.At(O), f.At(O));
-    Dots(ThinPen(9), ColorBrush(9), {f.At(O), h.At(O)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {f.At(O), h.At(O)}, FloatScaled{3});
     f.Labels(19, 0, 3, {{O, 5, 2, "O''"}});
     Text14_27Page3();
 }
@@ -190,18 +190,18 @@ void Step3() {
 void Step4() {
     DeltaZ = tz[A] - tz[O];                                                           // Δz
     h.Set(T, IntersectLineCircle(tx[A], ty[A], DeltaZ, tx[A], ty[A], PlanSlopeH).b);  // T
-    Line(ThickPen(14), Above(), f.At(O));
-    Line(ThickPen(3), Above(), f.At(O));
-    Dots(ThinPen(9), ColorBrush(9), {f.At(O)}, FloatScaled{3});
+    Line(ThickPen(White), Above(), f.At(O));
+    Line(ThickPen(Olive), Above(), f.At(O));
+    Dots(ThinPen(Red), ColorBrush(Red), {f.At(O)}, FloatScaled{3});
     f.Labels(19, 1, 0, {{O, 5, 40, "D"}});
     f.Labels(20, 0, 3, {{O, 20, 40, "z"}});
 }
 
 void Step5() {
-    h.Line(ThickPen(3), A, T);
-    h.Line(ThickPen(5), O, T);
-    Dots(ThinPen(9), ColorBrush(9), {h.At(O)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {h.At(A)}, FloatScaled{3});
+    h.Line(ThickPen(Olive), A, T);
+    h.Line(ThickPen(Purple), O, T);
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(O)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(A)}, FloatScaled{3});
     h.Labels(19, 0, 3, {{T, 15, -25, "| AO |"}});
 }
 
@@ -210,11 +210,11 @@ void Step6() {
     const Crossings onCircle = IntersectLineCircle(tx[O], ty[O], TrueAO, tx[O], ty[O], PlanSlopeH);
     h.Set(B, onCircle.b);
     h.Set(D, onCircle.a);
-    Select(ThinPen(5));
+    Select(ThinPen(Purple));
     DrawArc(CurveBox::AboutDesign({tx[O], ty[O]}, TrueAO, TrueAO), Dev(tx[T], ty[T]), Dev(tx[B], ty[B]));
     h.Line(GivenPen, O, B);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(B)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {h.At(O)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(B)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(O)}, FloatScaled{3});
     h.Labels(19, 0, 3, {{B, 8, -10, "B'"}});
     Text14_27Page4();
 }
@@ -224,8 +224,8 @@ void Step7() {
     tz[D] = tz[O];
     Line(ThickLinkPen, h.At(B), f.At(B));
     f.Line(GivenPen, O, B);
-    Dots(ThinPen(9), ColorBrush(9), {f.At(O)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {h.At(B), f.At(B)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {f.At(O)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(B), f.At(B)}, FloatScaled{3});
     f.Labels(19, 0, 3, {{B, 8, -10, "B''"}});
     Text14_27Page5();
 }
@@ -233,8 +233,8 @@ void Step7() {
 void Step8() {
     f.Line(GivenPen, O, D);
     h.Line(O, D);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(D), f.At(D)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {f.At(O), h.At(O)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(D), f.At(D)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {f.At(O), h.At(O)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{D, -28, -12, "D''"}});
     h.Labels(20, 0, 3, {{D, -11, -22, "D'"}});
 }
@@ -243,14 +243,14 @@ void Step9() {
     tx[C] = 2 * tx[O] - tx[A];
     tz[C] = 2 * tz[O] - tz[A];
     ty[C] = 2 * ty[O] - ty[A];
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     f.Line(LineAStart, LineAFrontEnd);
     h.Line(LineAStart, LineAPlanEnd);
     Select(GivenPen);
     f.Line(LineAStart, C);
     h.Line(LineAStart, C);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(A), f.At(A), h.At(C), f.At(C)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {f.At(O), h.At(O)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(A), f.At(A), h.At(C), f.At(C)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {f.At(O), h.At(O)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{C, 8, -12, "C''"}});
     h.Labels(20, 0, 3, {{C, 8, -12, "C'"}});
 }
@@ -258,7 +258,7 @@ void Step9() {
 void Step10() {
     f.Path(SquarePen, {A, B, C, D, A});
     h.Path({A, B, C, D, A});
-    Dots(ThinPen(4), ColorBrush(14), {h.At(A), f.At(A), h.At(C), f.At(C), h.At(B), f.At(B), h.At(D), f.At(D)},
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(A), f.At(A), h.At(C), f.At(C), h.At(B), f.At(B), h.At(D), f.At(D)},
          FloatScaled{3});
 }
 

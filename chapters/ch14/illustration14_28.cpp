@@ -119,9 +119,9 @@ void Step0() {
     ty[DiagonalEnd] = ty[SideStart] - 120 * s;
     R = 120 * s / std::sqrt(2.0);  // R
     h.Line(GivenPen, A, C);
-    Line(ThickPen(6), h.At(SideStart), SideEnd());
+    Line(ThickPen(Teal), h.At(SideStart), SideEnd());
     Line(ThickLinkPen, f.At(A), h.At(A));
-    Dots(ThinPen(4), ColorBrush(14), {f.At(A), h.At(A), h.At(C)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A), h.At(A), h.At(C)}, FloatScaled{3});
     SelectTextColour(BlackText);
     f.Labels(20, 0, 3, {{A, 10, -3, "A''"}});
     h.Labels(20, 0, 3, {{A, 10, -17, "A'"}, {C, -5, 4, "C'"}, {SideStart, 58, 4, "| AB |"}});
@@ -131,11 +131,11 @@ void Step0() {
 void Step1() {
     tx[LegTicks] = 0.3 * tx[SideStart] + 0.7 * tx[DiagonalEnd];
     ty[LegTicks] = 0.6 * ty[SideStart] + 0.4 * ty[DiagonalEnd];
-    Line(ThickPen(6), SideEnd(), h.At(DiagonalEnd));
-    Select(ThickPen(9));
+    Line(ThickPen(Teal), SideEnd(), h.At(DiagonalEnd));
+    Select(ThickPen(Red));
     PathTo(h.At(SideStart));
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     Line(Dev(tx[LegTicks] - 2, ty[SideStart] - 6), Dev(tx[LegTicks] + 2, ty[SideStart] + 6));
     Line(Dev(tx[DiagonalEnd] - 6, ty[LegTicks] - 2), Dev(tx[DiagonalEnd] + 6, ty[LegTicks] + 2));
     Path({Dev(tx[DiagonalEnd] - 13, ty[SideStart]), Dev(tx[DiagonalEnd] - 13, ty[SideStart] - 13),
@@ -149,13 +149,13 @@ void Step2() {
     h.Set(O, (tx[A] + tx[C]) / 2, (ty[A] + ty[C]) / 2);  // O'
     h.Set(TicksAO, (tx[A] + tx[O]) / 2, (ty[A] + ty[O]) / 2);
     h.Set(TicksOC, (tx[O] + tx[C]) / 2, (ty[O] + ty[C]) / 2);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     for (int e : {TicksAO, TicksOC}) {
         const double sx = e == TicksAO ? 2 : -2, sy = e == TicksAO ? -4 : 4;
         Line(Dev(tx[e] - 7, ty[e] - 2), Dev(tx[e] + 7, ty[e] + 2));
         Line(Dev(tx[e] - 7 + sx, ty[e] - 2 + sy), Dev(tx[e] + 7 + sx, ty[e] + 2 + sy));
     }
-    Dots(ThinPen(9), ColorBrush(9), {h.At(O)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(O)}, FloatScaled{3});
     h.Labels(20, 0, 3, {{O, -5, 8, "O'"}});
     Text14_28Page3();
 }
@@ -170,12 +170,12 @@ void Step3() {
     h.Set(RLeaderBend, tx[O] + (R + 30) * std::cos(a), ty[O] - (R + 30) * std::sin(a));
     LeaderSlopeR = h.Slope(RArrowTip, RLeaderBend);
     h.Line(GivenPen, B, D);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     h.Dots({O}, FloatScaled{3});
     EllipseOutline({h.X(O), h.Y(O)}, R * Sy());
-    Dots(ThinPen(4), ColorBrush(14), {h.At(B), h.At(D)}, FloatScaled{3});
-    Path(ThinPen(0), {h.At(RArrowTip), h.At(RLeaderBend), Dev(tx[RLeaderBend] - 20, ty[RLeaderBend])});
-    Select(ColorBrush(0));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(B), h.At(D)}, FloatScaled{3});
+    Path(ThinPen(Black), {h.At(RArrowTip), h.At(RLeaderBend), Dev(tx[RLeaderBend] - 20, ty[RLeaderBend])});
+    Select(ColorBrush(Black));
     DrawArrowHead(h.X(RArrowTip), h.Y(RArrowTip), LeaderSlopeR, 8 * Sy(), 0, 2);
     RightAngleSign(CornersIntoTable(h, O, {-1 / PlanSlopeAC, SmallerX}, {PlanSlopeAC, SmallerX}, SignAtO, 13),
                    2 * ScaleY);
@@ -183,20 +183,20 @@ void Step3() {
 }
 
 void Step4() {
-    h.Path(ThickPen(6), {A, B, C, D, A});
-    Dots(ThinPen(4), ColorBrush(14), {h.At(B), h.At(D), h.At(A), h.At(C)}, FloatScaled{3});
+    h.Path(ThickPen(Teal), {A, B, C, D, A});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(B), h.At(D), h.At(A), h.At(C)}, FloatScaled{3});
 }
 
 void Step5() {
     h.Set(T, IntersectLineCircle(tx[O], ty[O], R, tx[A], ty[A], -1 / PlanSlopeAC).b);  // T
     h.Set(DeltaZLeader, (tx[A] + tx[T]) / 2, (ty[A] + ty[T]) / 2);
     DeltaZ = std::hypot(tx[T] - tx[A], ty[T] - ty[A]);  // Δz
-    Path(ThinPen(0), {h.At(DeltaZLeader), Dev(tx[DeltaZLeader] + 40, ty[DeltaZLeader] - 40),
-                      Dev(tx[DeltaZLeader] + 65, ty[DeltaZLeader] - 40)});
-    h.Line(ThickPen(3), A, T);
-    h.Line(DashedPen(12), O, T);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(A)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {h.At(O)}, FloatScaled{3});
+    Path(ThinPen(Black), {h.At(DeltaZLeader), Dev(tx[DeltaZLeader] + 40, ty[DeltaZLeader] - 40),
+                          Dev(tx[DeltaZLeader] + 65, ty[DeltaZLeader] - 40)});
+    h.Line(ThickPen(Olive), A, T);
+    h.Line(DashedPen(Blue), O, T);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(A)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(O)}, FloatScaled{3});
     h.Labels(20, 1, 0, {{DeltaZLeader, 42, -61, "D"}});
     h.Labels(20, 0, 3, {{DeltaZLeader, 56, -61, "z"}});
     Text14_28Page4();
@@ -206,17 +206,17 @@ void Step6() {
     tz[O] = tz[A] - DeltaZ;  // O''
     const Pt level = Dev(tx[O], tz[A]);
     Line(ThickLinkPen, h.At(O), level);
-    Line(ThickPen(3), level, f.At(O));
+    Line(ThickPen(Olive), level, f.At(O));
     const double x = tx[C] - 20;
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     Line(f.At(A), Dev(tx[C] - 25, tz[A]));
     Line(f.At(O), Dev(tx[C] - 25, tz[O]));
     Line(Dev(x, tz[A]), Dev(x, tz[O]));
     DrawArrowHead(Sx(x), Sy(tz[A]), 200, 8 * Sy(), 0, 2);
     DrawArrowHead(Sx(x), Sy(tz[O]), 200, 8 * Sy(), 1, 2);
-    Dots(ThinPen(9), ColorBrush(9), {h.At(O), f.At(O)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {f.At(A)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(O), f.At(O)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{O, 3, -21, "O''"}});
     Labels(20, 0, 3, {{Sx(tx[C] - 33), Sy(tz[A] - 47), 0, 0, "z"}});
     Labels(20, 1, 0, {{Sx(tx[C] - 47), Sy(tz[A] - 47), 0, 0, "D"}});
@@ -227,9 +227,9 @@ void Step7() {
     tz[C] = tz[A] + (tx[C] - tx[A]) * FrontSlopeAC;  // C''
     Line(ThickLinkPen, h.At(C), f.At(C));
     f.Line(GivenPen, A, C);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     f.Dots({O}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {f.At(A), f.At(C), h.At(C)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A), f.At(C), h.At(C)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{C, -19, -20, "C''"}});
 }
 
@@ -239,14 +239,14 @@ void Step8() {
     Line(ThickLinkPen, h.At(B), f.At(B));
     Line(h.At(D), f.At(D));
     f.Line(GivenPen, D, B);
-    Dots(ThinPen(4), ColorBrush(14), {f.At(B), h.At(B), f.At(D), h.At(D)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {f.At(O)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(B), h.At(B), f.At(D), h.At(D)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {f.At(O)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{B, -23, -10, "B''"}, {D, 8, -10, "D''"}});
 }
 
 void Step9() {
-    f.Path(ThickPen(6), {A, B, C, D, A});
-    Dots(ThinPen(4), ColorBrush(14), {f.At(B), f.At(D), f.At(A), f.At(C)}, FloatScaled{3});
+    f.Path(ThickPen(Teal), {A, B, C, D, A});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(B), f.At(D), f.At(A), f.At(C)}, FloatScaled{3});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};

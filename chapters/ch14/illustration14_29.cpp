@@ -85,7 +85,7 @@ MORLIN_PAGE("14.29", Page3);
 // A label of П4 under its bar: the text at p + (dx, dy), the bar from
 // p + (b0, dy) to p + (b1, dy).
 void BarredPlanLabel(int i, double dx, double dy, double b0, double b1, const char* text) {
-    Line(ThinPen(0), Dev(tx[i] + b0, ty[i] + dy), Dev(tx[i] + b1, ty[i] + dy));
+    Line(ThinPen(Black), Dev(tx[i] + b0, ty[i] + dy), Dev(tx[i] + b1, ty[i] + dy));
     SelectTextColour(BlackText);
     h.Labels(20, 0, 3, {{i, dx, dy, text}});
 }
@@ -105,14 +105,14 @@ void Step0() {
     ty[GammaStart] = ty[C] + 60 * s;
     tx[GammaEnd] = tx[GammaStart] + 150 * s;
     ty[GammaEnd] = ty[GammaStart] - 60 * s;
-    Line(ThinPen(0), Dev(25, OriginY), Dev(290, OriginY));
+    Line(ThinPen(Black), Dev(25, OriginY), Dev(290, OriginY));
     Line(ThickLinkPen, f.At(A), h.At(A));
     Line(f.At(C), h.At(C));
     Select(GivenPen);
     f.Line(A, C);
     h.Line(A, C);
     h.Line(GammaStart, GammaEnd);
-    Dots(ThinPen(4), ColorBrush(14), {f.At(A), f.At(C), h.At(A), h.At(C)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A), f.At(C), h.At(A), h.At(C)}, FloatScaled{3});
     SelectTextColour(BlackText);
     f.Labels(20, 0, 3, {{A, -25, -10, "A''"}, {C, 8, -12, "C''"}});
     h.Labels(20, 0, 3, {{A, -23, -10, "A'"}, {C, 8, -10, "C'"}, {GammaEnd, -10, -20, "'"}});
@@ -129,7 +129,7 @@ void Step1() {
                                                    PlanGamma);
     h.Set(X14End, onCircle.b);
     h.Set(X14Start, 1.3 * onCircle.a.x - 0.3 * tx[X14End], 1.3 * onCircle.a.y - 0.3 * ty[X14End]);
-    h.Line(ThinPen(0), X14Start, X14End);
+    h.Line(ThinPen(Black), X14Start, X14End);
     TurnedLabel(20, 1, 0, 232, h.At(X14Start), -5, -25, "Х");
     TurnedLabel(20, 1, 0, 232, h.At(X14Start), 7, 0, "Х");
     TurnedLabel(15, 0, 0, 232, h.At(X14Start), 12, -23, "1");
@@ -148,7 +148,7 @@ void Step2() {
     h.Set(
         C4,
         IntersectLineCircle(tx[CLinkOnX14], ty[CLinkOnX14], HeightC, tx[CLinkOnX14], ty[CLinkOnX14], -1 / PlanGamma).b);
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     Line(f.At(C), Dev(tx[C], OriginY));
     Line(f.At(A), Dev(tx[A], OriginY));
     Select(ThickLinkPen);
@@ -160,7 +160,8 @@ void Step2() {
     Line(f.At(C), Dev(tx[C], OriginY));
     Line(f.At(A), Dev(tx[A], OriginY));
     h.Line(GivenPen, C4, A4);
-    Dots(ThinPen(4), ColorBrush(14), {f.At(A), f.At(C), h.At(A), h.At(C), h.At(A4), h.At(C4)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A), f.At(C), h.At(A), h.At(C), h.At(A4), h.At(C4)},
+         FloatScaled{3});
     BarredPlanLabel(A4, -28, -10, -28, -10, "A''");
     BarredPlanLabel(C4, 10, -10, 10, 28, "C''");
     Text14_29Page3();
@@ -174,7 +175,7 @@ void Step3() {
     Tick(h.At(TickOnA4O4), -2, 7, 2, -7);
     Tick(h.At(TickOnC4O4), -2, 7, 2, -7);
     BarredPlanLabel(O4, -30, 0, -30, -10, "O''");
-    Dots(ThinPen(9), ColorBrush(9), {h.At(O4)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(O4)}, FloatScaled{3});
 }
 
 void Step4() {
@@ -182,29 +183,29 @@ void Step4() {
     h.Meet(B4, O4, -1 / NewAC, X14End, PlanGamma);  // on X14
     h.Line(GivenPen, O4, B4);
     RightAngleSign(CornersIntoTable(h, O4, {-1 / NewAC, LargerX}, {NewAC, LargerX}, SignCorners, 13), 2 * ScaleY);
-    Dots(ThinPen(9), ColorBrush(9), {h.At(O4)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {h.At(B4)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(O4)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(B4)}, FloatScaled{3});
     BarredPlanLabel(B4, 5, 3, 5, 23, "B''");
 }
 
 void Step5() {
     h.Set(D4, 2 * tx[O4] - tx[B4], 2 * ty[O4] - ty[B4]);
     h.Line(GivenPen, O4, D4);
-    Dots(ThinPen(9), ColorBrush(9), {h.At(O4)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {h.At(D4)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(O4)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(D4)}, FloatScaled{3});
     BarredPlanLabel(D4, 5, 3, 5, 25, "D''");
 }
 
 void Step6() {
-    h.Path(ThickPen(6), {B4, A4, D4, C4, B4});
-    Dots(ThinPen(4), ColorBrush(14), {h.At(D4), h.At(B4), h.At(A4), h.At(C4)}, FloatScaled{3});
+    h.Path(ThickPen(Teal), {B4, A4, D4, C4, B4});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(D4), h.At(B4), h.At(A4), h.At(C4)}, FloatScaled{3});
 }
 
 void Step7() {
     PlanAC = h.Slope(A, C);
     h.Meet(O, O4, -1 / PlanGamma, A, PlanAC);
     h.Line(ThickLinkPen, O4, O);
-    Dots(ThinPen(9), ColorBrush(9), {h.At(O4), h.At(O)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(O4), h.At(O)}, FloatScaled{3});
     h.Labels(20, 0, 3, {{O, 3, -24, "O'"}});
 }
 
@@ -215,8 +216,8 @@ void Step8() {
     h.Line(B4, B);
     h.Line(D4, D);
     h.Line(GivenPen, B, D);
-    Dots(ThinPen(9), ColorBrush(9), {h.At(O)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {h.At(B4), h.At(D4), h.At(B), h.At(D)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(O)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(B4), h.At(D4), h.At(B), h.At(D)}, FloatScaled{3});
     h.Labels(20, 0, 3, {{B, 8, -12, "B'"}, {D, -25, -9, "D'"}});
 }
 
@@ -226,8 +227,8 @@ void Step9() {
     Select(ThickLinkPen);
     Line(h.At(B), f.At(B));
     Line(h.At(O), f.At(O));
-    Dots(ThinPen(4), ColorBrush(14), {h.At(B), f.At(B)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {h.At(O), f.At(O)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(B), f.At(B)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(O), f.At(O)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{B, 7, -22, "B''"}, {O, -3, -24, "O''"}});
 }
 
@@ -235,15 +236,15 @@ void Step10() {
     tz[D] = 2 * tz[O] - tz[B];
     Line(ThickLinkPen, h.At(D), f.At(D));
     f.Line(GivenPen, D, B);
-    Dots(ThinPen(9), ColorBrush(9), {f.At(O)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {h.At(D), f.At(D), f.At(B)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {f.At(O)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(D), f.At(D), f.At(B)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{D, -28, -10, "D''"}});
 }
 
 void Step11() {
-    f.Path(ThickPen(6), {A, B, C, D, A});
+    f.Path(ThickPen(Teal), {A, B, C, D, A});
     h.Path({A, B, C, D, A});
-    Dots(ThinPen(4), ColorBrush(14), {f.At(A), f.At(B), f.At(C), f.At(D), h.At(A), h.At(B), h.At(C), h.At(D)},
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A), f.At(B), f.At(C), f.At(D), h.At(A), h.At(B), h.At(C), h.At(D)},
          FloatScaled{3});
 }
 

@@ -115,7 +115,7 @@ void BaseArc(int which) {
 void CircleFrontal() { Line({tx[C] - CircleRadius, tz[CircleLevel]}, {tx[C] + CircleRadius, tz[CircleLevel]}); }
 void CircleWhole() { EllipseOutline({tx[C], ty[PlanAxis]}, CircleRadius); }
 void ConeCentreLines() {
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     Line({BaseCentreX, tz[Contact] - Sy(15)}, {BaseCentreX, ty[Contact] + Sy(15)});
     Line({tx[BaseUpper] - Sx(15), ty[PlanAxis]}, {tx[S] + Sx(15), ty[PlanAxis]});
     f.Line(AxisEnd, AxisStart);
@@ -131,7 +131,7 @@ void VisibleArcs() {
     DrawCircleArcBetweenSlopes(tx[C], ty[PlanAxis], CircleRadius, To4, To3, FirstToSecond);
 }
 void PointMarks() {
-    Dots(ThinPen(9), ColorBrush(14),
+    Dots(ThinPen(Red), ColorBrush(White),
          {MovedBy(Plan1(), 0, -1), MovedBy(Plan3(), 0, 1), MovedBy(Plan2(), 0, -1), MovedBy(Plan4(), 0, 1)},
          FloatScaled{3});
 }
@@ -175,13 +175,13 @@ void Step0() {
     f.Set(AxisEnd, IntersectLineCircle(tx[S], tz[S], Sy(20), tx[S], tz[S], AxisSlope).b);
 
     ConeCentreLines();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     CircleWhole();
     CircleFrontal();
     ConeOutline();
     BaseArc(1);
-    Dots(ThinPen(4), ColorBrush(14), {OPrime(), OSecond()}, FloatScaled{3});
-    Select(DashedPen(12));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {OPrime(), OSecond()}, FloatScaled{3});
+    Select(DashedPen(Blue));
     BaseArc(2);
     SelectTextColour(BlackText);
     Labels(FloatScaled{19}, 3, {{tx[C], ty[PlanAxis], -10, 5, "O'"}, {tx[C], tz[CircleLevel], -5, -20, "O''"}});
@@ -191,8 +191,8 @@ void Step0() {
 // C'' on the axis above O''; C' coincides with O'.
 void Step1() {
     tz[C] = (tx[C] - tx[S]) * AxisSlope + tz[S];
-    Line(ThinPen(10), OPrime(), CSecond());
-    Dots(ThinPen(4), ColorBrush(14), {CSecond(), OPrime()}, FloatScaled{3});
+    Line(ThinPen(Green), OPrime(), CSecond());
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {CSecond(), OPrime()}, FloatScaled{3});
     Labels(FloatScaled{19}, 3, {{tx[C], ty[PlanAxis], -10, 5, "O' = C '"}, {tx[C], tz[C], 5, -1, "C ''"}});
     Text14_3Page2();
 }
@@ -201,14 +201,14 @@ void Step1() {
 // is red, and the text colour stays red until the points are named.
 void Step2() {
     SphereRadius = std::sqrt(CircleRadius * CircleRadius + (tz[C] - tz[CircleLevel]) * (tz[C] - tz[CircleLevel]));
-    Line(ThickPen(9), CSecond(), {tx[C] - CircleRadius, tz[CircleLevel]});
-    Dots(ThinPen(4), ColorBrush(14), {CSecond()}, FloatScaled{3});
+    Line(ThickPen(Red), CSecond(), {tx[C] - CircleRadius, tz[CircleLevel]});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {CSecond()}, FloatScaled{3});
     SelectTextColour(RedText);
     Labels(FloatScaled{19}, 3, {{tx[C], tz[C], -20, -35, "R"}});
 }
 
 void Step3() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     f.Circle(C, SphereRadius);
     EllipseOutline({tx[C], ty[PlanAxis]}, SphereRadius);
 }
@@ -222,15 +222,15 @@ void Step4() {
     const Crossings onCircle2 = IntersectLineCircle(tx[C], tz[C], SphereRadius, tx[S], tz[S], generator3);
     f.Set(LowerNear, onCircle2.a);
     f.Set(LowerFar, onCircle2.b);
-    f.Line(ThickPen(9), UpperNear, LowerNear);
+    f.Line(ThickPen(Red), UpperNear, LowerNear);
     f.Line(UpperFar, LowerFar);
 }
 
 void Step5() {
     f.Meet(One, UpperNear, -1 / AxisSlope, CircleLevel, 0);
     f.Meet(Two, UpperFar, -1 / AxisSlope, CircleLevel, 0);
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     FrontalPointMarks();
     SelectTextColour(BlackText);
     FrontalPointLabels();
@@ -245,7 +245,7 @@ void Step6() {
     ty[ThreePlan] = ty[PlanAxis] - ty[HalfChordOne];
     ty[TwoPlan] = ty[PlanAxis] + ty[HalfChordTwo];
     ty[FourPlan] = ty[PlanAxis] - ty[HalfChordTwo];
-    Line(ThinPen(10), f.At(One), Plan1());
+    Line(ThinPen(Green), f.At(One), Plan1());
     Line(f.At(Two), Plan2());
     PointMarks();
     LabelsOf1234(-15);
@@ -257,34 +257,35 @@ void Step7() {
     To2 = Slope(OPrime(), Plan2());
     To3 = Slope(OPrime(), Plan3());
     To4 = Slope(OPrime(), Plan4());
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     CircleWhole();
     CircleFrontal();
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     CircleFrontal();
     CircleWhole();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     VisibleArcs();
     PointMarks();
     FrontalPointMarks();
-    Dots(ThinPen(4), ColorBrush(14), {OSecond()}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {OSecond()}, FloatScaled{3});
 }
 
 // The result alone, without the sphere.
 void Step8() {
     WhiteRectPx(0, 0, Trunc(tx[AxisEnd]), ScreenHeight);
     ConeCentreLines();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     ConeOutline();
     VisibleArcs();
     BaseArc(1);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     BaseArc(2);
     CircleFrontal();
     CircleWhole();
-    Dots(ThinPen(9), ColorBrush(14), {Plan1(), MovedBy(Plan3(), 0, 1), Plan2(), Plan4(), f.At(One)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {Plan1(), MovedBy(Plan3(), 0, 1), Plan2(), Plan4(), f.At(One)},
+         FloatScaled{3});
     Dots({MovedBy(f.At(Two), 0, 1)}, FloatScaled{2});
-    Dots(ThinPen(4), ColorBrush(14), {OPrime(), OSecond()}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {OPrime(), OSecond()}, FloatScaled{3});
     LabelsOf1234(-14);
     FrontalPointLabels();
     Labels(FloatScaled{19}, 3, {{tx[C], ty[PlanAxis], -5, 3, "O'"}, {tx[C], tz[CircleLevel], -5, -20, "O''"}});

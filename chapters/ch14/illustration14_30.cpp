@@ -22,7 +22,7 @@ double Unit;          // design units per unit of the construction
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view and the new one
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-constexpr Pen DistancePen = ThickPen(2);
+constexpr Pen DistancePen = ThickPen(DarkGreen);
 
 // A, B, C (B' found last), O, the ends of the new axis X42 and of X12 (the
 // ty of X12Start is the axis's), B's foot on X42, the feet of A'' and C''
@@ -82,7 +82,7 @@ MORLIN_PAGE("14.30", Page3);
 
 // A label of the new view with its bar, both at offsets from entry i.
 void BarredNewLabel(int i, double dx, double dy, double b0, double b1, const char* text) {
-    Line(ThinPen(0), Dev(tx[i] + b0, ty[i] + dy), Dev(tx[i] + b1, ty[i] + dy));
+    Line(ThinPen(Black), Dev(tx[i] + b0, ty[i] + dy), Dev(tx[i] + b1, ty[i] + dy));
     h.Labels(20, 0, 3, {{i, dx, dy, text}});
 }
 
@@ -103,7 +103,7 @@ void Step0() {
     f.Path(GivenPen, {A, B, C});
     Line(ThickLinkPen, f.At(A), h.At(A));
     Line(f.At(C), h.At(C));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dots({f.At(A), h.At(A), f.At(B), f.At(C), h.At(C)}, FloatScaled{3});
     SelectTextColour(BlackText);
     f.Labels(20, 0, 3, {{A, -28, -10, "A''"}, {B, -27, -8, "B''"}, {C, 8, -10, "C''"}});
@@ -112,9 +112,9 @@ void Step0() {
 }
 
 void Step1() {
-    f.Line(ThickPen(6), A, C);
+    f.Line(ThickPen(Teal), A, C);
     h.Line(A, C);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dots({f.At(A), h.At(A), f.At(C), h.At(C)}, FloatScaled{3});
     Text14_30Page2();
 }
@@ -129,44 +129,44 @@ void Step2() {
     Tick(f.At(TickAO), 0, -6, 0, 6);
     Tick(f.At(TickOC), 0, -6, 0, 6);
     Line(ThickLinkPen, f.At(O), h.At(O));
-    Dots(ThinPen(9), ColorBrush(9), {f.At(O), h.At(O)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {f.At(O), h.At(O)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{O, 8, -3, "O''"}});
     h.Labels(20, 0, 3, {{O, -25, 0, "O'"}});
     Text14_30Page3();
 }
 
 void Step3() {
-    f.Line(ThickPen(6), O, B);
-    Select(ThinPen(9));
+    f.Line(ThickPen(Teal), O, B);
+    Select(ThinPen(Red));
     f.Dots({O}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {f.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(B)}, FloatScaled{3});
 }
 
 void Step4() {
     f.Set(D, 2 * tx[O] - tx[B], 2 * tz[O] - tz[B]);  // D''
     f.Set(TicksBO, 0.45 * tx[B] + 0.55 * tx[O], 0.45 * tz[B] + 0.55 * tz[O]);
     f.Set(TicksOD, 0.55 * tx[D] + 0.45 * tx[O], 0.55 * tz[D] + 0.45 * tz[O]);
-    f.Line(ThickPen(6), O, D);
+    f.Line(ThickPen(Teal), O, D);
     Select(TickPen);
     for (int t : {TicksBO, TicksOD}) {
         Tick(f.At(t), -6, 0, 6, 0);
         Tick(f.At(t), -5, 4, 7, 4);
     }
-    Dots(ThinPen(4), ColorBrush(14), {f.At(D)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {f.At(O)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(D)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {f.At(O)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{D, 7, -6, "D''"}});
 }
 
 void Step5() {
     f.Path(GivenPen, {A, D, C});
-    Dots(ThinPen(4), ColorBrush(14), {f.At(D), f.At(A), f.At(C)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(D), f.At(A), f.At(C)}, FloatScaled{3});
 }
 
 void Step6() {
     tx[X12Start] = tx[A] - 40 * Unit;
     ty[X12Start] = (tz[A] + ty[A]) / 2;
     tx[X12End] = tx[C] + 40 * Unit;
-    Line(ThinPen(0), Dev(tx[X12Start], ty[X12Start]), Dev(tx[X12End], ty[X12Start]));
+    Line(ThinPen(Black), Dev(tx[X12Start], ty[X12Start]), Dev(tx[X12End], ty[X12Start]));
     Labels(20, 0, 0, {{Sx(tx[X12Start] + 5), Sy(ty[X12Start] - 25), 0, 0, "X"}});
     Labels(15, 0, 0, {{Sx(tx[X12Start] + 18), Sy(ty[X12Start] - 17), 0, 0, "12"}});
 }
@@ -177,7 +177,7 @@ void Step7() {
     const Crossings onCircle = IntersectLineCircle(tx[BOnX4], ty[BOnX4], 150, tx[BOnX4], ty[BOnX4], FrontSlopeAC);
     h.Set(X4Start, onCircle.a);
     h.Set(X4End, onCircle.b);
-    h.Line(ThinPen(0), X4Start, X4End);
+    h.Line(ThinPen(Black), X4Start, X4End);
     TurnedLabel(20, 0, 0, 200, h.At(X4Start), -5, -30, "X");
     TurnedLabel(15, 0, 0, 200, h.At(X4Start), 12, -24, "42");
 }
@@ -190,7 +190,7 @@ void Step8() {
     h.Set(ANew, IntersectLineCircle(tx[AFoot], ty[AFoot], DepthA, tx[AFoot], ty[AFoot], -1 / FrontSlopeAC).a);  // A4
     h.Set(CNew, IntersectLineCircle(tx[CFoot], ty[CFoot], DepthC, tx[CFoot], ty[CFoot], -1 / FrontSlopeAC).a);  // C4
     h.Set(ONew, (tx[ANew] + tx[CNew]) / 2, (ty[ANew] + ty[CNew]) / 2);                                          // O4
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     Line(Dev(tx[A], OriginY), h.At(A));
     Line(Dev(tx[C], OriginY), h.At(C));
     Select(DistancePen);
@@ -201,9 +201,10 @@ void Step8() {
     Select(ThickLinkPen);
     Line(f.At(A), h.At(AFoot));
     Line(f.At(C), h.At(CFoot));
-    h.Line(ThickPen(6), ANew, CNew);
-    Dots(ThinPen(9), ColorBrush(9), {h.At(ONew), f.At(O)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {f.At(A), f.At(C), h.At(ANew), h.At(CNew), h.At(A), h.At(C)}, FloatScaled{3});
+    h.Line(ThickPen(Teal), ANew, CNew);
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(ONew), f.At(O)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A), f.At(C), h.At(ANew), h.At(CNew), h.At(A), h.At(C)},
+         FloatScaled{3});
     BarredNewLabel(ANew, -25, -6, -25, -11, "A'");
     BarredNewLabel(CNew, 10, -10, 10, 25, "C'");
     BarredNewLabel(ONew, -12, -22, -12, 4, "O'");
@@ -213,37 +214,37 @@ void Step9() {
     NewSlopeAC = h.Slope(ANew, CNew);
     h.Set(BNew, IntersectLines(tx[ONew], ty[ONew], -1 / NewSlopeAC, tx[B], tz[B], -1 / FrontSlopeAC));  // B4
     Line(ThickLinkPen, f.At(B), h.At(BNew));
-    h.Line(ThickPen(6), BNew, ONew);
+    h.Line(ThickPen(Teal), BNew, ONew);
     RightAngleSign(CornersIntoTable(h, ONew, {-1 / NewSlopeAC, LargerX}, {NewSlopeAC, LargerX}, SignAtO, 13),
                    2 * ScaleY);
     BarredNewLabel(BNew, -25, -3, -25, -10, "B'");
-    Dots(ThinPen(4), ColorBrush(14), {f.At(B), h.At(BNew)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {h.At(ONew)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(B), h.At(BNew)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(ONew)}, FloatScaled{3});
 }
 
 void Step10() {
     DepthB = std::hypot(ty[BNew] - ty[BOnX4], tx[BNew] - tx[BOnX4]);
     ty[B] = OriginY + DepthB;  // B'
-    Line(ThickPen(14), h.At(BOnX4), h.At(BNew));
+    Line(ThickPen(White), h.At(BOnX4), h.At(BNew));
     Line(DistancePen, h.At(BOnX4), h.At(BNew));
     Line(ThickLinkPen, f.At(B), Dev(tx[B], OriginY));
     Line(DistancePen, Dev(tx[B], OriginY), h.At(B));
-    Dots(ThinPen(4), ColorBrush(14), {f.At(B), h.At(B), h.At(BNew)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(B), h.At(B), h.At(BNew)}, FloatScaled{3});
     h.Labels(20, 0, 3, {{B, -25, -10, "B'"}});
 }
 
 void Step11() {
     ty[D] = 2 * ty[O] - ty[B];  // D'
     Line(ThickLinkPen, f.At(D), h.At(D));
-    h.Line(ThickPen(6), B, D);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(B), h.At(D), f.At(B)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {h.At(O)}, FloatScaled{3});
+    h.Line(ThickPen(Teal), B, D);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(B), h.At(D), f.At(B)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(O)}, FloatScaled{3});
     h.Labels(20, 0, 3, {{D, 8, -12, "D'"}});
 }
 
 void Step12() {
     h.Path(GivenPen, {A, B, C, D, A});
-    Dots(ThinPen(4), ColorBrush(14), {h.At(A), h.At(B), h.At(C), h.At(D)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(A), h.At(B), h.At(C), h.At(D)}, FloatScaled{3});
 }
 
 // clang-format off

@@ -116,7 +116,7 @@ void Step0() {
     tz[FStart] = tz[A] + 80 * s;
     tx[FEnd] = tx[B] + 50 * s;
     tz[FEnd] = tz[A] + 10 * s;
-    Dots(ThinPen(4), ColorBrush(14), {f.At(A), f.At(B), h.At(A), h.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A), f.At(B), h.At(A), h.At(B)}, FloatScaled{3});
     f.Line(GivenPen, 2, 3);
     SelectTextColour(BlackText);
     f.Labels(20, 0, 3, {{A, -27, -12, "A''"}, {B, 12, -12, "B''"}, {FStart, 12, -1, "f ''"}});
@@ -125,9 +125,9 @@ void Step0() {
 }
 
 void Step1() {
-    f.Line(ThickPen(6), A, B);
+    f.Line(ThickPen(Teal), A, B);
     h.Line(A, B);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dots({f.At(A), f.At(B), h.At(A), h.At(B)}, FloatScaled{3});
     Text14_31Page2();
 }
@@ -138,7 +138,7 @@ void Step2() {
     ty[C] = (ty[A] + ty[B]) / 2;
     f.Set(TickA, (tx[A] + tx[C]) / 2, (tz[A] + tz[C]) / 2);
     f.Set(TickB, (tx[B] + tx[C]) / 2, (tz[B] + tz[C]) / 2);
-    Dots(ThinPen(9), ColorBrush(9), {f.At(C), h.At(C)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {f.At(C), h.At(C)}, FloatScaled{3});
     Select(TickPen);
     Tick(f.At(TickA), -3, 6, 3, -6);
     Tick(f.At(TickB), -3, 6, 3, -6);
@@ -150,8 +150,8 @@ void Step2() {
 void Step3() {
     FrontF = f.Slope(FStart, FEnd);
     f.Meet(K, C, -1 / FrontF, FStart, FrontF);  // K''
-    f.Line(ThickPen(5), C, K);
-    Select(ThinPen(9));
+    f.Line(ThickPen(Purple), C, K);
+    Select(ThinPen(Red));
     f.Dots({C, K}, FloatScaled{3});
     RightAngleSign(CornersIntoTable(f, K, {FrontF, SmallerX}, {-1 / FrontF, SmallerX}, FrontSign, 13), 2 * ScaleY);
     f.Labels(20, 0, 3, {{K, 7, 2, "K''"}});
@@ -162,16 +162,16 @@ void Step4() {
     PlanAB = h.Slope(A, B);
     ty[K] = ty[C] - (tx[K] - tx[C]) / PlanAB;  // K'
     Line(ThickLinkPen, f.At(K), h.At(K));
-    h.Line(ThickPen(5), C, K);
+    h.Line(ThickPen(Purple), C, K);
     RightAngleSign(CornersIntoTable(h, C, {PlanAB, SmallerX}, {-1 / PlanAB, LargerX}, PlanSign, 13), 2 * ScaleY);
-    Dots(ThinPen(9), ColorBrush(9), {h.At(C), h.At(K), f.At(K)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(C), h.At(K), f.At(K)}, FloatScaled{3});
     h.Labels(20, 0, 3, {{K, 7, 2, "K'"}});
     Text14_31Page5();
 }
 
 void Step5() {
     Line(GivenPen, Dev(tx[FStart], ty[K]), Dev(tx[FEnd], ty[K]));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     h.Dots({K}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[FStart] + 10), Sy(ty[K] + 4), 0, 0, "f '"}});
 }

@@ -139,7 +139,7 @@ void Step0() {
     Select(ThinLink);
     Line(f.At(One), h.At(One));
     Line(f.At(Two), h.At(Two));
-    Dots(ThinPen(4), ColorBrush(14), {f.At(One), h.At(One), f.At(Two), h.At(Two)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(One), h.At(One), f.At(Two), h.At(Two)}, FloatScaled{3});
     SelectTextColour(BlackText);
     f.Labels(20, 0, 3, {{AEnd, -45, 10, "a''"}, {BEnd, -50, -12, "b''"}, {FStart, -60, -25, "f ''"}});
     h.Labels(20, 0, 3, {{AEnd, -65, -8, "a'"}, {BEnd, -50, 2, "b'"}});
@@ -149,8 +149,8 @@ void Step0() {
 }
 
 void Step1() {
-    Line(ThinPen(0), Dev(tx[FEnd] - 30, ty[AxisX]), Dev(tx[BEnd] + 20, ty[AxisX]));
-    Select(ThinPen(4));
+    Line(ThinPen(Black), Dev(tx[FEnd] - 30, ty[AxisX]), Dev(tx[BEnd] + 20, ty[AxisX]));
+    Select(ThinPen(DarkBlue));
     h.Dots({One}, FloatScaled{3});
     Labels(20, 0, 0, {{Sx(tx[FEnd] - 25), Sy(ty[AxisX] + 3), 0, 0, "X"}});
     Text14_32Page2();
@@ -161,7 +161,7 @@ void Step2() {
     ty[FOnX1] = tz[FStart] + (tx[FOnX1] - tx[FStart]) * FrontSlopeF;  // Q
     h.Set(X1Start, IntersectLineCircle(tx[FOnX1], ty[FOnX1], 90, tx[FOnX1], ty[FOnX1], -1 / FrontSlopeF).a);
     h.Set(X1End, IntersectLineCircle(tx[FOnX1], ty[FOnX1], 220, tx[FOnX1], ty[FOnX1], -1 / FrontSlopeF).b);
-    h.Line(ThinPen(0), X1Start, X1End);
+    h.Line(ThinPen(Black), X1Start, X1End);
     TurnedLabel(20, 0, 0, 600, h.At(X1Start), -25, -15, "X");
     TurnedLabel(15, 0, 0, 600, h.At(X1Start), -8, -22, "1");
     Text14_32Page3();
@@ -177,7 +177,7 @@ void Step3() {
     h.Line(OneOnX1, OneNew);
     Line(h.At(AEnd), Dev(tx[AEnd], ty[AxisX]));
     h.Line(GivenPen, FOnX1, OneNew);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(FOnX1)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(FOnX1)}, FloatScaled{3});
     BarredLabelAt(h.At(FOnX1), {-3, -45, "a'"}, -3, 14, 3, 20);
     BarredLabelAt(h.At(FOnX1), {-20, 0, "1'"}, -21, -8, 0, 17);
 }
@@ -196,9 +196,9 @@ void Step4() {
     h.Line(BEndOnX1, BEndNew);
     Line(h.At(BEnd), Dev(tx[BEnd], ty[AxisX]));
     h.Line(GivenPen, TwoNew, BEndNew);
-    Dots(ThinPen(4), ColorBrush(14), {f.At(Two), h.At(Two), h.At(TwoNew)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(Two), h.At(Two), h.At(TwoNew)}, FloatScaled{3});
     BarredLabelAt(h.At(TwoNew), {20, -30, "b'"}, 20, 37, 3, 20);
-    Line(ThinPen(0), Dev(tx[TwoNew] - 20, ty[TwoNew] - 4), Dev(tx[TwoNew] - 7, ty[TwoNew] - 4));
+    Line(ThinPen(Black), Dev(tx[TwoNew] - 20, ty[TwoNew] - 4), Dev(tx[TwoNew] - 7, ty[TwoNew] - 4));
     h.Labels(17, 0, 0, {{TwoNew, -19, -4, "2'"}});
 }
 
@@ -207,7 +207,7 @@ void Step5() {
     NewSlopeB = h.Slope(TwoNew, BEndNew);
     h.Meet(K, FOnX1, NewSlopeA, TwoNew, NewSlopeB);  // K4
     h.Line(GivenPen, OneNew, K);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     h.Dots({K}, FloatScaled{3});
     BarredLabelAt(h.At(K), {-5, -28, "K'"}, -5, 13, 3, 20);
 }
@@ -221,13 +221,13 @@ void Step6() {
     NewSlopeK1 = (ty[K1End] - ty[K1Start]) / (tx[K1End] - tx[K1Start]);
     h.Set(K2End, IntersectLineCircle(tx[K], ty[K], 100, tx[K], ty[K], -1 / NewSlopeK1).a);  // G
     h.Set(K2Start, IntersectLineCircle(tx[K], ty[K], 40, tx[K], ty[K], -1 / NewSlopeK1).b);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawArc(CurveBox::AboutDesign({tx[K], ty[K]}, 30, 30), Dev(tx[ArcOnB], ty[ArcOnB]), Dev(tx[ArcOnA], ty[ArcOnA]));
     Line(Dev(tx[K1End] + 5, ty[K1End] + 2), Dev(tx[K1End] + 22, ty[K1End] + 2));
     Line(Dev(tx[K2End] + 25, ty[K2End] + 4), Dev(tx[K2End] + 41, ty[K2End] + 4));
-    h.Line(ThickPen(9), K1Start, K1End);
+    h.Line(ThickPen(Red), K1Start, K1End);
     h.Line(K2End, K2Start);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     h.Dots({K}, FloatScaled{3});
     h.Labels(20, 0, 3, {{K1End, 5, 3, "k'"}, {K2End, 25, 5, "k'"}});
     h.Labels(14, 0, 0, {{K1End, 15, 13, "1"}, {K2End, 35, 15, "2"}});
@@ -237,8 +237,8 @@ void Step7() {
     h.Meet(FNew, FOnX1, FrontSlopeF, K1End, NewSlopeK1);  // f on П4
     Line(ThinLink, f.At(FEnd), h.At(FOnX1));
     h.Line(ThickLinkPen, FOnX1, FNew);
-    Dots(ThinPen(4), ColorBrush(4), {h.At(FNew)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {h.At(FOnX1)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.At(FNew)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(FOnX1)}, FloatScaled{3});
     BarredLabelAt(h.At(FNew), {-20, -12, "f '"}, -20, -3, 3, 20);
 }
 
@@ -247,8 +247,8 @@ void Step8() {
     ty[FEnd] = ty[AxisX] + DistanceF;  // 1₁'
     const Pt p = Dev(tx[One], ty[FEnd]);
     Line(ThickLinkPen, h.At(One), p);
-    Dots(ThinPen(4), ColorBrush(14), {p, h.At(One)}, FloatScaled{3});
-    Line(ThinPen(0), Dev(tx[FNew] - 53, ty[FNew] - 11), Dev(tx[FNew] - 38, ty[FNew] - 11));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {p, h.At(One)}, FloatScaled{3});
+    Line(ThinPen(Black), Dev(tx[FNew] - 53, ty[FNew] - 11), Dev(tx[FNew] - 38, ty[FNew] - 11));
     Labels(17, 0, 0, {{p.x, p.y, -5, 5, "1'"}});
     h.Labels(17, 0, 0, {{FNew, -52, -11, "1'  ="}});
     Labels(14, 0, 0, {{p.x, p.y, 2, 14, "1"}});
@@ -257,7 +257,7 @@ void Step8() {
 
 void Step9() {
     Line(GivenPen, Dev(tx[One] - 30, ty[FEnd]), Dev(tx[BEnd] - 20, ty[FEnd]));
-    Dots(ThinPen(4), ColorBrush(14), {Dev(tx[One], ty[FEnd])}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(tx[One], ty[FEnd])}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[One]), Sy(ty[FEnd]), 30, 4, "f '"}});
 }
 

@@ -136,7 +136,7 @@ void Step1() {
     tz[A] = 0.1 * tz[LineMEnd] + 0.9 * tz[LineMStart];
     ty[A] = 0.1 * ty[LineMEnd] + 0.9 * ty[LineMStart];
     Line(ThinLink, f.At(A), h.At(A));
-    Dots(ThinPen(9), ColorBrush(9), {f.At(A), h.At(A)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {f.At(A), h.At(A)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{A, -7, -25, "A''"}});
     h.Labels(20, 0, 3, {{A, -9, 5, "A'"}});
     Text14_33Page2();
@@ -149,9 +149,9 @@ void Step2() {
     const Crossings onCircle = IntersectLineCircle(tx[A], ty[A], 130, tx[A], ty[A], PlanSlopeA);
     tx[DPlanEnd] = onCircle.b.x;
     ty[DPlanEnd] = onCircle.b.y;  // D'
-    f.Line(ThickPen(5), A, DFrontEnd);
+    f.Line(ThickPen(Purple), A, DFrontEnd);
     h.Line(A, DPlanEnd);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dots({f.At(A), h.At(A)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{DFrontEnd, -7, -23, "d''"}});
     h.Labels(20, 0, 3, {{DPlanEnd, -7, -23, "d'"}});
@@ -163,7 +163,7 @@ void Step3() {
     FrontSlopeD = f.Slope(DFrontEnd, A);
     f.Meet(One, LineNEnd, FrontSlopeN, A, FrontSlopeD);  // 1''
     f.Line(GivenPen, LineNStart, One);
-    Dots(ThinPen(9), ColorBrush(14), {f.At(One)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {f.At(One)}, FloatScaled{3});
     f.Labels(20, 0, 0, {{One, -7, -23, "1''"}});
     Text14_33Page4();
 }
@@ -172,7 +172,7 @@ void Step4() {
     PlanSlopeD = h.Slope(DPlanEnd, A);
     ty[One] = ty[A] + (tx[One] - tx[A]) * PlanSlopeD;  // 1'
     Line(ThickLinkPen, f.At(One), h.At(One));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dots({f.At(One), h.At(One)}, FloatScaled{3});
     h.Labels(20, 0, 0, {{One, -20, -10, "1'"}});
 }
@@ -183,7 +183,7 @@ void Step5() {
     Select(GivenPen);
     f.Line(LineMEnd, Two);
     f.Line(LineNEnd, Two);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dots({f.At(Two)}, FloatScaled{3});
     f.Labels(20, 0, 0, {{Two, -20, 0, "2''"}});
 }
@@ -193,7 +193,7 @@ void Step6() {
     ty[Two] = ty[LineMStart] + (tx[Two] - tx[LineMStart]) * PlanSlopeM;  // 2'
     h.Line(GivenPen, LineMEnd, Two);
     Line(ThickLinkPen, f.At(Two), h.At(Two));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dots({f.At(Two), h.At(Two)}, FloatScaled{3});
     h.Labels(20, 0, 0, {{Two, 8, -12, "2'"}});
 }
@@ -202,10 +202,10 @@ void Step7() {
     PlanSlopeOneTwo = h.Slope(Two, One);
     PlanSlopeN = h.Slope(LineNEnd, LineNStart);
     h.Meet(N, LineNEnd, PlanSlopeN, One, PlanSlopeOneTwo);  // N'
-    h.Line(ThickPen(9), One, Two);
-    Select(ThinPen(9));
+    h.Line(ThickPen(Red), One, Two);
+    Select(ThinPen(Red));
     Dots({h.At(Two), h.At(One)}, FloatScaled{3});
-    Select(ThinPen(6));
+    Select(ThinPen(Teal));
     Dots({h.At(N)}, FloatScaled{3});
     h.Labels(20, 0, 3, {{N, -11, 11, "N'"}});
 }
@@ -213,7 +213,7 @@ void Step7() {
 void Step8() {
     tz[N] = tz[LineNEnd] + (tx[N] - tx[LineNEnd]) * FrontSlopeN;  // N''
     Line(ThickLinkPen, h.At(N), f.At(N));
-    Select(ThinPen(6));
+    Select(ThinPen(Teal));
     Dots({h.At(N), f.At(N)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{N, -5, -27, "N''"}});
 }
@@ -225,9 +225,9 @@ void Step9() {
     const Crossings onCircle2 = IntersectLineCircle(tx[N], ty[N], 120, tx[N], ty[N], PlanSlopeA);
     h.Set(BPlanStart, onCircle2.a);
     h.Set(BPlanEnd, onCircle2.b);
-    f.Line(ThickPen(6), BFrontStart, BFrontEnd);
+    f.Line(ThickPen(Teal), BFrontStart, BFrontEnd);
     h.Line(BPlanStart, BPlanEnd);
-    Select(ThinPen(6));
+    Select(ThinPen(Teal));
     Dots({h.At(N), f.At(N)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{BFrontEnd, -40, 5, "b''"}});
     h.Labels(20, 0, 3, {{BPlanEnd, -30, 5, "b'"}});

@@ -140,7 +140,7 @@ MORLIN_PAGE("14.34", Page6);
 
 // A label with a bar over it (design offsets from the device point p).
 void BarredLabelNear(Pt p, double dx, double dy, double b0, double b1, const char* text) {
-    Line(ThinPen(0), {p.x + Sx(b0), p.y + Sy(dy)}, {p.x + Sx(b1), p.y + Sy(dy)});
+    Line(ThinPen(Black), {p.x + Sx(b0), p.y + Sy(dy)}, {p.x + Sx(b1), p.y + Sy(dy)});
     Labels(20, 0, 3, {{p.x, p.y, dx, dy, text}});
 }
 
@@ -185,7 +185,7 @@ void Step0() {
 }
 
 void Step1() {
-    Line(ThinPen(0), Dev(tx[KStart] - 30, tz[AxisX]), Dev(tx[FEnd] + 80, tz[AxisX]));
+    Line(ThinPen(Black), Dev(tx[KStart] - 30, tz[AxisX]), Dev(tx[FEnd] + 80, tz[AxisX]));
     Labels(20, 0, 0, {{Sx(tx[KStart] - 30), Sy(tz[AxisX] - 22), 0, 0, "X"}});
     Text14_34Page2();
 }
@@ -197,7 +197,7 @@ void Step2() {
           IntersectLineCircle(tx[X1Through], ty[X1Through], 120, tx[X1Through], ty[X1Through], -1 / PlanSlopeH).a);
     h.Set(X1End,
           IntersectLineCircle(tx[X1Through], ty[X1Through], 240, tx[X1Through], ty[X1Through], -1 / PlanSlopeH).b);
-    h.Line(ThinPen(0), X1Start, X1End);
+    h.Line(ThinPen(Black), X1Start, X1End);
     TurnedLabel(20, 0, 0, 600, h.At(X1Start), -22, -15, "X");
     TurnedLabel(15, 0, 0, 600, h.At(X1Start), -7, -22, "1");
     Text14_34Page3();
@@ -210,8 +210,8 @@ void Step3() {
     Select(ThickLinkPen);
     PathTo(h.At(BNew));
     Line(f.At(HEnd), Dev(tx[HEnd], tz[AxisX]));
-    Dots(ThinPen(4), ColorBrush(4), {h.At(BNew)}, FloatScaled{3});
-    Line(ThinPen(0), Dev(tx[BNew] + 28, ty[BNew] + 6), Dev(tx[BNew] + 46, ty[BNew] + 6));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.At(BNew)}, FloatScaled{3});
+    Line(ThinPen(Black), Dev(tx[BNew] + 28, ty[BNew] + 6), Dev(tx[BNew] + 46, ty[BNew] + 6));
     BarredLabelNear(h.At(BNew), -10, 6, -10, 8, "h'' = B''");
 }
 
@@ -256,12 +256,12 @@ void Step6() {
     NewSlopeK = h.Slope(KEndNew, KNewEnd);
     NewSlopeF = h.Slope(FStartFoot, FEndNew);
     h.Meet(KFoot, BNew, -1 / NewSlopeK, KEndNew, NewSlopeK);
-    h.Line(ThinPen(9), BNew, KFoot);
-    Dots(ThinPen(4), ColorBrush(4), {h.At(BNew)}, FloatScaled{3});
+    h.Line(ThinPen(Red), BNew, KFoot);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.At(BNew)}, FloatScaled{3});
     // k̄'' runs nearly vertically: the sign stands square to the screen.
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Path({Dev(tx[KFoot], ty[KFoot] - 12), Dev(tx[KFoot] - 12, ty[KFoot] - 12), Dev(tx[KFoot] - 12, ty[KFoot])});
-    Dots(ThinPen(0), ColorBrush(0), {Dev(tx[KFoot] - 6, ty[KFoot] - 6)}, FloatScaled{2});
+    Dots(ThinPen(Black), ColorBrush(Black), {Dev(tx[KFoot] - 6, ty[KFoot] - 6)}, FloatScaled{2});
     LabelsIn(RedText, 19, 0, 3, {{h.X(BNew), h.Y(BNew), 23, -19, "d"}});
     Text14_34Page4();
 }
@@ -270,8 +270,8 @@ void Step7() {
     D = std::hypot(tx[KFoot] - tx[BNew], ty[KFoot] - ty[BNew]);  // d
     h.Set(M0,
           IntersectLineCircle(tx[KFoot], ty[KFoot], 2 * D, tx[KFoot], ty[KFoot], -1 / NewSlopeK).b);  // M0, 3d from B̄''
-    h.Line(ThinPen(9), KFoot, M0);
-    Select(ColorBrush(14));
+    h.Line(ThinPen(Red), KFoot, M0);
+    Select(ColorBrush(White));
     h.Dots({M0}, FloatScaled{3});
     LabelsIn(RedText, 19, 0, 3, {{h.X(KFoot), h.Y(KFoot), 45, -19, "2 d"}});
     SelectTextColour(BlackText);
@@ -283,8 +283,8 @@ void Step8() {
     h.Meet(CNew, M0, NewSlopeK, FEndNew, NewSlopeF);  // C̄''
     h.Set(M0End, 1.1 * tx[CNew] - 0.1 * tx[M0], 1.1 * ty[CNew] - 0.1 * ty[M0]);
     h.Set(M0Start, 1.6 * tx[M0] - 0.6 * tx[CNew], 1.6 * ty[M0] - 0.6 * ty[CNew]);
-    h.Line(ThickPen(9), M0End, M0Start);
-    Dots(ThinPen(9), ColorBrush(14), {h.At(M0)}, FloatScaled{3});
+    h.Line(ThickPen(Red), M0End, M0Start);
+    Dots(ThinPen(Red), ColorBrush(White), {h.At(M0)}, FloatScaled{3});
     h.Labels(20, 0, 3, {{M0, 8, 40, "m"}});
     h.Labels(15, 0, 0, {{M0, 21, 50, "0"}});
 }
@@ -292,7 +292,7 @@ void Step8() {
 void Step9() {
     h.Set(FNewEnd, 1.4 * tx[CNew] - 0.4 * tx[FEndNew], 1.4 * ty[CNew] - 0.4 * ty[FEndNew]);
     h.Line(GivenPen, FEndNew, FNewEnd);
-    Dots(ThinPen(9), ColorBrush(14), {h.At(CNew)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {h.At(CNew)}, FloatScaled{3});
     BarredLabelNear(h.At(CNew), -25, -18, -25, -7, "C''");
     Text14_34Page5();
 }
@@ -300,10 +300,10 @@ void Step9() {
 void Step10() {
     NewSlopeN = h.Slope(BNew, CNew);
     h.Meet(ANew, CNew, NewSlopeN, KNewEnd, NewSlopeK);  // Ā''
-    h.Line(ThickPen(6), BNew, CNew);
-    Dots(ThinPen(9), ColorBrush(14), {h.At(CNew)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(4), {h.At(BNew)}, FloatScaled{3});
-    Line(ThinPen(0), Dev(tx[CNew] - 68, ty[CNew] + 69), Dev(tx[CNew] - 51, ty[CNew] + 69));
+    h.Line(ThickPen(Teal), BNew, CNew);
+    Dots(ThinPen(Red), ColorBrush(White), {h.At(CNew)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.At(BNew)}, FloatScaled{3});
+    Line(ThinPen(Black), Dev(tx[CNew] - 68, ty[CNew] + 69), Dev(tx[CNew] - 51, ty[CNew] + 69));
     h.Labels(20, 0, 3, {{CNew, -68, 68, "n''"}});
     Text14_34Page6();
 }
@@ -311,7 +311,7 @@ void Step10() {
 void Step11() {
     h.Set(KNewStart, 1.3 * tx[KEndNew] - 0.3 * tx[KPointNew], 1.3 * ty[KEndNew] - 0.3 * ty[KPointNew]);
     h.Line(GivenPen, KEndNew, KNewStart);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(ANew)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(ANew)}, FloatScaled{3});
     BarredLabelNear(h.At(ANew), 9, -5, 9, 27, "A''");
 }
 
@@ -323,7 +323,7 @@ void Step12() {
     h.Line(FEnd, C);
     f.Line(FEnd, C);
     Path(BackLink, {h.At(CNew), h.At(C), f.At(C)});
-    Dots(ThinPen(9), ColorBrush(14), {h.At(CNew), h.At(C), f.At(C)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {h.At(CNew), h.At(C), f.At(C)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{C, -5, -23, "C''"}});
     h.Labels(20, 0, 3, {{C, 8, -18, "C'"}});
 }
@@ -337,16 +337,16 @@ void Step13() {
     h.Line(KEnd, A);
     f.Line(KEnd, A);
     Path(BackLink, {h.At(ANew), h.At(A), f.At(A)});
-    Dots(ThinPen(4), ColorBrush(14), {h.At(A), f.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(A), f.At(A)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{A, 5, -23, "A''"}});
     h.Labels(20, 0, 3, {{A, 8, -24, "A'"}});
 }
 
 void Step14() {
-    h.Line(ThickPen(6), C, A);
+    h.Line(ThickPen(Teal), C, A);
     f.Line(C, A);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(A), f.At(A)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(14), {h.At(C), f.At(C)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(A), f.At(A)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {h.At(C), f.At(C)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{A, 60, -25, "n''"}});
     h.Labels(20, 0, 3, {{A, 60, -14, "n'"}});
 }
@@ -359,14 +359,14 @@ void Step15() {
     tx[BFront] = meet.x;
     tz[B] = meet.y;  // B''
     const Pt b1 = h.At(B), b2 = Dev(tx[BFront], tz[B]);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(b1, h.At(A));
     Line(b2, f.At(A));
     Select(GivenPen);
     Line(b1, h.At(HStart));
     Line(b2, f.At(HStart));
     Line(BackLink, b1, b2);
-    Dots(ThinPen(4), ColorBrush(14), {b1, b2, h.At(A), f.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {b1, b2, h.At(A), f.At(A)}, FloatScaled{3});
     Labels(20, 0, 3, {{b2.x, b2.y, -22, -15, "B''"}, {b1.x, b1.y, -21, -12, "B'"}});
 }
 

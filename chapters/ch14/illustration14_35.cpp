@@ -116,7 +116,7 @@ void Step0() {
     MarkRadius = 20 * s;
     h.Set(ArcOnBA, IntersectLineCircle(tx[B], ty[B], MarkRadius, tx[B], ty[B], PlanBA).b);
     h.Set(ArcOnBC, tx[B] + MarkRadius, ty[B]);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawArc(CurveBox::AboutDesign({tx[B], ty[B]}, MarkRadius, MarkRadius), Dev(tx[ArcOnBC], ty[ArcOnBC]),
             Dev(tx[ArcOnBA], ty[ArcOnBA]));
     Line(Dev(tx[ArcOnBA] + 4, ty[ArcOnBA] + 10), Dev(tx[ArcOnBA] + 18, ty[ArcOnBA] + 10));
@@ -129,7 +129,8 @@ void Step0() {
     Select(LinkPen);
     Line(h.At(B), f.At(B));
     Line(Dev(tx[A], ty[B]), DFront());
-    Dots(ThinPen(4), ColorBrush(14), {f.At(B), h.At(B), Dev(tx[A], ty[C]), h.At(A), h.At(D), DFront()}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(B), h.At(B), Dev(tx[A], ty[C]), h.At(A), h.At(D), DFront()},
+         FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(20, 0, 3,
            {{Sx(tx[B] - 25), Sy(tz[B] - 12), 0, 0, "B''"},
@@ -146,7 +147,7 @@ void Step1() {
     ty[E] = 0.3 * ty[B] + 0.7 * ty[D];
     tz[E] = 0.3 * tz[B] + 0.7 * tz[D];
     Line(ThickLinkPen, h.At(E), f.At(E));
-    Dots(ThinPen(9), ColorBrush(9), {f.At(E), h.At(E)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {f.At(E), h.At(E)}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[E] - 13), Sy(tz[E] - 22), 0, 0, "E''"}, {Sx(tx[E] + 10), Sy(ty[E] - 6), 0, 0, "E'"}});
     Text14_35Page2();
 }
@@ -159,8 +160,8 @@ void Step2() {
     ty[Two] = ty[B];  // 2'
     h.Line(LevelPen, One, Two);
     RightAngleSign(CornersIntoTable(h, E, {-1 / Bisector, SmallerX}, {Bisector, SmallerX}, SignAtE, 13), 2 * ScaleY);
-    Dots(ThinPen(9), ColorBrush(9), {h.At(E)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(14), {h.At(One), h.At(Two)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(E)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {h.At(One), h.At(Two)}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[E] + 2), Sy(ty[E] + 35), 0, 0, "h'"}});
     Labels(17, 0, 0,
            {{Sx(tx[One] - 16), Sy(ty[One] - 12), 0, 0, "1'"}, {Sx(tx[Two] - 3), Sy(ty[Two] + 4), 0, 0, "2'"}});
@@ -169,7 +170,7 @@ void Step2() {
 
 void Step3() {
     Line(LevelPen, Dev(tx[B] + 10, tz[E]), Dev(tx[A] + 20, tz[E]));
-    Dots(ThinPen(9), ColorBrush(9), {f.At(E)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {f.At(E)}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[B] + 30), Sy(tz[E] - 22), 0, 0, "h''"}});
     Text14_35Page4();
 }
@@ -178,7 +179,8 @@ void Step4() {
     Select(ThickLinkPen);
     Line(h.At(One), Dev(tx[One], tz[E]));
     Line(h.At(Two), Dev(tx[Two], tz[E]));
-    Dots(ThinPen(9), ColorBrush(14), {h.At(One), h.At(Two), Dev(tx[One], tz[E]), Dev(tx[Two], tz[E])}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {h.At(One), h.At(Two), Dev(tx[One], tz[E]), Dev(tx[Two], tz[E])},
+         FloatScaled{3});
     Labels(17, 0, 0, {{Sx(tx[One] - 10), Sy(tz[E] - 18), 0, 0, "1''"}, {Sx(tx[Two] + 5), Sy(tz[E] + 3), 0, 0, "2''"}});
 }
 
@@ -192,8 +194,8 @@ void Step5() {
     Select(GivenPen);
     Line(f.At(B), a2);
     Line(f.At(B), c2);
-    Dots(ThinPen(9), ColorBrush(14), {Dev(tx[One], tz[E]), Dev(tx[Two], tz[E])}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {a2, c2, f.At(B), DFront()}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(tx[One], tz[E]), Dev(tx[Two], tz[E])}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {a2, c2, f.At(B), DFront()}, FloatScaled{3});
 }
 
 // Step 6 is an idle press.

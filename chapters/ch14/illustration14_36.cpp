@@ -25,7 +25,7 @@ double PlanSlopeBC;   // B'L', on which C' lies
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view and П4
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-constexpr Pen DarkGreenDepthPen = ThickPen(2);
+constexpr Pen DarkGreenDepthPen = ThickPen(DarkGreen);
 
 // The vertex B, the end of the bisector a, A and C (A' and C' found last);
 // N0 and M0 on the perpendicular from A'' to a'', L and D; on П4: B̄', the
@@ -145,7 +145,7 @@ void WithZero(double x, double y, const char* text, double sx, double sy) {
 
 // A label of П4 with its bar, at offsets from entry i.
 void BarredShortLabel(int i, double dx, double dy, const char* text) {
-    Line(ThinPen(0), Dev(tx[i] + dx, ty[i] + dy), Dev(tx[i] + dx + 15, ty[i] + dy));
+    Line(ThinPen(Black), Dev(tx[i] + dx, ty[i] + dy), Dev(tx[i] + dx + 15, ty[i] + dy));
     h.Labels(19, 0, 3, {{i, dx, dy, text}});
 }
 
@@ -170,7 +170,7 @@ void Step0() {
     f.Line(B, A);
     f.Line(B, C);
     Line(ThinLink, f.At(B), h.At(B));
-    Dots(ThinPen(4), ColorBrush(14), {f.At(B), f.At(A), f.At(C), h.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(B), f.At(A), f.At(C), h.At(B)}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(19, 0, 3,
            {{Sx(tx[B] - 25), Sy(tz[B] - 12), 0, 0, "B''"},
@@ -191,10 +191,11 @@ void Step2() {
     f.Set(NLeader, 0.6 * tx[A] + 0.4 * tx[N0], 0.6 * tz[A] + 0.4 * tz[N0]);
     RightAngleSign(CornersIntoTable(f, N0, {FrontSlopeA, SmallerX}, {-1 / FrontSlopeA, SmallerX}, SignAtN, 11),
                    2 * ScaleY);
-    Path(ThinPen(0), {f.At(NLeader), Dev(tx[NLeader] + 30, tz[NLeader] + 18), Dev(tx[NLeader] + 50, tz[NLeader] + 18)});
-    f.Line(ThickPen(9), A, N0);
-    Dots(ThinPen(4), ColorBrush(14), {f.At(A)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(14), {f.At(N0)}, FloatScaled{3});
+    Path(ThinPen(Black),
+         {f.At(NLeader), Dev(tx[NLeader] + 30, tz[NLeader] + 18), Dev(tx[NLeader] + 50, tz[NLeader] + 18)});
+    f.Line(ThickPen(Red), A, N0);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {f.At(N0)}, FloatScaled{3});
     WithZero(tx[N0] + 10, tz[N0] - 17, "N", tx[N0] + 21, tz[N0] - 7);
     WithZero(tx[NLeader] + 35, tz[NLeader] - 5, "n", tx[NLeader] + 45, tz[NLeader] + 4);
     Text14_36Page3();
@@ -202,8 +203,8 @@ void Step2() {
 
 void Step3() {
     f.Set(M0, 2 * tx[N0] - tx[A], 2 * tz[N0] - tz[A]);  // M0
-    f.Line(ThickPen(9), N0, M0);
-    Dots(ThinPen(9), ColorBrush(14), {f.At(N0), f.At(M0)}, FloatScaled{3});
+    f.Line(ThickPen(Red), N0, M0);
+    Dots(ThinPen(Red), ColorBrush(White), {f.At(N0), f.At(M0)}, FloatScaled{3});
     WithZero(tx[M0] + 11, tz[M0] - 12, "M", tx[M0] + 26, tz[M0] - 2);
     Text14_36Page4();
 }
@@ -211,8 +212,8 @@ void Step3() {
 void Step4() {
     FrontSlopeBC = f.Slope(B, C);
     f.Meet(L, B, FrontSlopeBC, M0, FrontSlopeA);  // L''
-    f.Line(ThickPen(9), M0, L);
-    Dots(ThinPen(9), ColorBrush(14), {f.At(L), f.At(M0)}, FloatScaled{3});
+    f.Line(ThickPen(Red), M0, L);
+    Dots(ThinPen(Red), ColorBrush(White), {f.At(L), f.At(M0)}, FloatScaled{3});
     WithZero(tx[L] + 46, tz[L] + 5, "m", tx[L] + 59, tz[L] + 15);
     f.Labels(19, 0, 3, {{L, -20, -21, "L''"}});
     Text14_36Page5();
@@ -221,15 +222,15 @@ void Step4() {
 void Step5() {
     FrontSlopeAL = f.Slope(A, L);
     f.Meet(D, A, FrontSlopeAL, B, FrontSlopeA);  // D''
-    f.Line(ThickPen(6), L, A);
-    Dots(ThinPen(4), ColorBrush(14), {f.At(L), f.At(D), f.At(A)}, FloatScaled{3});
+    f.Line(ThickPen(Teal), L, A);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(L), f.At(D), f.At(A)}, FloatScaled{3});
     f.Labels(19, 0, 3, {{D, 7, -16, "D''"}});
 }
 
 void Step6() {
     ty[D] = ty[B] + PlanSlopeA * (tx[D] - tx[B]);  // D'
     Line(ThinLink, f.At(D), h.At(D));
-    Dots(ThinPen(4), ColorBrush(14), {f.At(D), h.At(D)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(D), h.At(D)}, FloatScaled{3});
     h.Labels(19, 0, 3, {{D, 7, -18, "D'"}});
 }
 
@@ -237,10 +238,10 @@ void Step7() {
     h.Set(BNew, IntersectLineCircle(tx[B], tz[B], 80, tx[B], tz[B], -1 / FrontSlopeA).b);  // B̄'
     h.Set(X1Start, IntersectLineCircle(tx[BNew], ty[BNew], 50, tx[BNew], ty[BNew], FrontSlopeA).a);
     h.Set(X1End, IntersectLineCircle(tx[BNew], ty[BNew], 260, tx[BNew], ty[BNew], FrontSlopeA).b);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(Dev(tx[B] - 40, ty[B]), Dev(tx[BisectorEnd] + 50, ty[B]));
     h.Line(X1Start, X1End);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(B)}, FloatScaled{3});
     Labels(19, 0, 0, {{Sx(tx[B] - 35), Sy(ty[B] - 20), 0, 0, "X"}});
     h.Labels(19, 0, 0, {{X1Start, 5, -17, "X"}});
     h.Labels(14, 0, 0, {{X1Start, 18, -7, "1"}});
@@ -257,14 +258,14 @@ void Step8() {
     Select(DarkGreenDepthPen);
     Line(Dev(tx[D], ty[B]), h.At(D));
     h.Line(DOnX1, DNew);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(BNew), h.At(DNew), h.At(D), f.At(D), f.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(BNew), h.At(DNew), h.At(D), f.At(D), f.At(B)}, FloatScaled{3});
     BarredShortLabel(BNew, -26, 3, "B'");
     BarredShortLabel(DNew, 7, -18, "D'");
 }
 
 void Step9() {
     h.Line(GivenPen, BNew, DNew);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(BNew), h.At(DNew)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(BNew), h.At(DNew)}, FloatScaled{3});
 }
 
 void Step10() {
@@ -272,10 +273,10 @@ void Step10() {
     const Crossings onCircle = IntersectLineCircle(tx[DNew], ty[DNew], 85, tx[DNew], ty[DNew], -1 / NewSlopeA);
     h.Set(PerpendicularStart, onCircle.a);
     h.Set(PerpendicularEnd, onCircle.b);
-    h.Line(ThickPen(6), PerpendicularStart, PerpendicularEnd);
+    h.Line(ThickPen(Teal), PerpendicularStart, PerpendicularEnd);
     RightAngleSign(CornersIntoTable(h, DNew, {-1 / NewSlopeA, SmallerX}, {NewSlopeA, SmallerX}, SignAtD, 13),
                    2 * ScaleY);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(DNew)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(DNew)}, FloatScaled{3});
 }
 
 void Step11() {
@@ -284,8 +285,8 @@ void Step11() {
     Select(ThinLink);
     Line(f.At(L), h.At(LNew));
     Line(f.At(M0), h.At(ANew));
-    Dots(ThinPen(9), ColorBrush(14), {f.At(M0)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {f.At(L), h.At(LNew), h.At(ANew)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {f.At(M0)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(L), h.At(LNew), h.At(ANew)}, FloatScaled{3});
     BarredShortLabel(ANew, 7, -12, "A'");
     BarredShortLabel(LNew, 7, -18, "L'");
 }
@@ -294,7 +295,7 @@ void Step12() {
     Select(GivenPen);
     h.Line(BNew, LNew);
     h.Line(BNew, ANew);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(LNew), h.At(ANew), h.At(BNew)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(LNew), h.At(ANew), h.At(BNew)}, FloatScaled{3});
 }
 
 void Step13() {
@@ -315,7 +316,7 @@ void Step13() {
     Select(GivenPen);
     h.Line(B, L);
     h.Line(B, A);
-    Dots(ThinPen(4), ColorBrush(14), {f.At(L), h.At(LNew), h.At(ANew), f.At(A), h.At(L), h.At(A), h.At(B)},
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(L), h.At(LNew), h.At(ANew), f.At(A), h.At(L), h.At(A), h.At(B)},
          FloatScaled{3});
     h.Labels(19, 0, 3, {{A, 10, -10, "A'"}, {L, -24, -8, "L'"}});
 }
@@ -327,7 +328,7 @@ void Step14() {
     Line(f.At(C), Dev(tx[C], tz[C] + 10));
     Line(h.At(C), Dev(tx[C], ty[C] - 10));
     h.Line(GivenPen, L, C);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(L), h.At(C)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(L), h.At(C)}, FloatScaled{3});
     h.Labels(19, 0, 3, {{C, 10, -12, "C'"}});
 }
 

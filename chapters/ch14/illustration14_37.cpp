@@ -93,7 +93,7 @@ void Step0() {
     Select(ThinLink);
     Line(f.At(LineAStart), h.At(LineAStart));
     Line(f.At(A), h.At(A));
-    Dots(ThinPen(4), ColorBrush(14), {f.At(LineAStart), h.At(LineAStart), f.At(A), h.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(LineAStart), h.At(LineAStart), f.At(A), h.At(A)}, FloatScaled{3});
     SelectTextColour(BlackText);
     h.Labels(20, 0, 3, {{A, 6, 3, "A'"}, {LineAPlanEnd, -20, -2, "a'"}});
     f.Labels(20, 0, 3, {{A, 8, -22, "A''"}, {LineAFrontEnd, 10, -15, "a''"}});
@@ -102,7 +102,7 @@ void Step0() {
 
 void Step1() {
     h.Set(V, tx[A] + 50, (tz[A] + ty[A]) / 2);  // V: q meets the axis
-    Line(ThinPen(0), Dev(tx[LineAStart] - 55, ty[V]), Dev(tx[V] + 30, ty[V]));
+    Line(ThinPen(Black), Dev(tx[LineAStart] - 55, ty[V]), Dev(tx[V] + 30, ty[V]));
     Labels(22, 1, 0,
            {{Sx(tx[LineAStart] - 50), Sy(ty[V] + 3), 0, 0, "P"}, {Sx(tx[LineAStart] - 50), Sy(ty[V] - 25), 0, 0, "P"}});
     Labels(
@@ -117,9 +117,9 @@ void Step2() {
     h.Set(ArcOnQ, IntersectLineCircle(tx[V], ty[V], MarkRadius, tx[V], ty[V], PlanSlopeQ).a);
     tz[ArcOnQ] = 2 * ty[V] - ty[ArcOnQ];
     h.Set(ArcOnAxis, tx[V] - MarkRadius, ty[V]);
-    Line(ThickPen(6), h.At(V), h.At(A));
-    Dots(ThinPen(4), NoBrush, {h.At(A), h.At(V)}, FloatScaled{3});
-    Select(ThinPen(0));
+    Line(ThickPen(Teal), h.At(V), h.At(A));
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(A), h.At(V)}, FloatScaled{3});
+    Select(ThinPen(Black));
     DrawArc(CurveBox::AboutDesign({tx[V], ty[V]}, MarkRadius, MarkRadius), Dev(tx[ArcOnAxis], ty[ArcOnAxis]),
             Dev(tx[ArcOnQ], ty[ArcOnQ]));
     Labels(22, 1, 0, {{Sx(tx[V] - 36), Sy(ty[V] + 7), 0, 0, "a"}});
@@ -127,9 +127,9 @@ void Step2() {
 }
 
 void Step3() {
-    Line(ThickPen(6), f.At(A), h.At(V));
-    Dots(ThinPen(4), NoBrush, {f.At(A), h.At(V)}, FloatScaled{3});
-    Select(ThinPen(0));
+    Line(ThickPen(Teal), f.At(A), h.At(V));
+    Dots(ThinPen(DarkBlue), NoBrush, {f.At(A), h.At(V)}, FloatScaled{3});
+    Select(ThinPen(Black));
     DrawArc(CurveBox::AboutDesign({tx[V], ty[V]}, MarkRadius, MarkRadius), Dev(tx[ArcOnQ], tz[ArcOnQ]),
             Dev(tx[ArcOnAxis], ty[ArcOnAxis]));
     Labels(22, 1, 0, {{Sx(tx[V] - 36), Sy(ty[V] - 33), 0, 0, "a"}});
@@ -137,10 +137,10 @@ void Step3() {
 }
 
 void Step4() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Dev(tx[A] - 50, tz[A]), Dev(tx[V] + 30, tz[A]));
     Line(Dev(tx[A] - 50, ty[A]), Dev(tx[V] + 30, ty[A]));
-    Dots(ThinPen(4), NoBrush, {f.At(A), h.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {f.At(A), h.At(A)}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[V] + 15), Sy(tz[A] - 25), 0, 0, "p''"}, {Sx(tx[V] + 13), Sy(ty[A] + 2), 0, 0, "p'"}});
 }
 
@@ -154,21 +154,21 @@ void Step5() {
     tx[Two] = meet2.x;
     tz[Two] = meet2.y;                                 // 2''
     ty[Two] = ty[A] + PlanSlopeQ * (tx[Two] - tx[A]);  // 2'
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     f.Line(A, One);
     f.Line(A, Two);
-    Dots(ThinPen(4), NoBrush, {f.At(A), f.At(One), f.At(Two)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {f.At(A), f.At(One), f.At(Two)}, FloatScaled{3});
     f.Labels(18, 0, 0, {{One, -10, -20, "1''"}, {Two, -13, -18, "2''"}});
 }
 
 void Step6() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     h.Line(A, One);
     h.Line(A, Two);
     Select(ThickLinkPen);
     Line(h.At(One), f.At(One));
     Line(h.At(Two), f.At(Two));
-    Dots(ThinPen(4), NoBrush, {h.At(A), f.At(One), f.At(Two), h.At(One), h.At(Two)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(A), f.At(One), f.At(Two), h.At(One), h.At(Two)}, FloatScaled{3});
     h.Labels(18, 0, 0, {{One, -18, -10, "1'"}, {Two, 10, -10, "2'"}});
 }
 
@@ -177,14 +177,14 @@ void Step7() {
     PlanSlopeOneTwo = h.Slope(One, Two);
     h.Meet(B, LineAStart, PlanSlopeA, One, PlanSlopeOneTwo);          // B'
     tz[B] = tz[LineAStart] + FrontSlopeA * (tx[B] - tx[LineAStart]);  // B''
-    h.Line(ThickPen(9), One, Two);
-    Dots(ThinPen(4), NoBrush, {h.At(One), h.At(Two), h.At(B)}, FloatScaled{3});
+    h.Line(ThickPen(Red), One, Two);
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(One), h.At(Two), h.At(B)}, FloatScaled{3});
     h.Labels(20, 0, 3, {{B, 6, -24, "B'"}});
 }
 
 void Step8() {
     Line(ThickLinkPen, h.At(B), f.At(B));
-    Dots(ThinPen(4), NoBrush, {f.At(B), h.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {f.At(B), h.At(B)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{B, -3, -25, "B''"}});
 }
 
@@ -198,7 +198,7 @@ void Step9() {
     Select(GivenPen);
     f.Line(BStart, BEnd);
     h.Line(BStart, BEnd);
-    Dots(ThinPen(4), NoBrush, {f.At(B), h.At(B), f.At(A), h.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {f.At(B), h.At(B), f.At(A), h.At(A)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{BEnd, 12, -19, "b''"}});
     h.Labels(20, 0, 3, {{BEnd, 10, -28, "b'"}});
 }

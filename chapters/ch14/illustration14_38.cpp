@@ -89,11 +89,11 @@ void Step0() {
     PlanB = (ty[BStart] - ty[BEnd]) / (tx[BStart] - tx[BEnd]);
     tx[B] = tx[BStart] + (ty[A] - ty[BStart]) / PlanB;
     ty[B] = ty[A];
-    h.Line(ThickPen(4), BStart, BEnd);     // b'
-    Line(ThickPen(10), f.At(A), h.At(A));  // the link line of A
-    h.Line(ThinPen(9), A, B);              // A'B'
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    h.Line(ThickPen(DarkBlue), BStart, BEnd);  // b'
+    Line(ThickPen(Green), f.At(A), h.At(A));   // the link line of A
+    h.Line(ThinPen(Red), A, B);                // A'B'
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Dots({f.At(A), h.At(A), h.At(B)}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(20, 0, 3,
@@ -117,15 +117,15 @@ void Step1() {
     tx[RLeaderBend] = tx[A] + (Radius + 35) * std::cos(a105);
     tz[RLeaderBend] = tz[A] + (Radius + 35) * std::sin(a105);
     LeaderSlope = (tz[RArrowTip] - tz[A]) / (tx[RArrowTip] - tx[A]);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawArc(CurveBox::AboutDevice(Dev(f.Stored(A)), Sx(Radius), Sy(Radius)), Dev(f.Stored(ArcStart)),
             Dev(f.Stored(ArcEnd)));
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     Path({f.At(A), f.At(RLeaderBend), Dev(tx[RLeaderBend] - 65, tz[RLeaderBend])});  // the radius and its shelf
     DrawArrowHead(f.X(RArrowTip), f.Y(RArrowTip), LeaderSlope, 10 * Sy(), 1, 2);
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Dots({f.At(A)}, FloatScaled{3});
     Labels(20, 0, 3, {{f.X(RLeaderBend), f.Y(RLeaderBend), -55, -22, "R = 20"}});
     Text14_38Page2();
@@ -135,8 +135,8 @@ void Step2() {
     tz[B1] = tz[A] + ClampedRoot(Radius * Radius - (tx[B] - tx[A]) * (tx[B] - tx[A]));
     tz[B2] = 2 * tz[A] - tz[B1];
     tx[B1] = tx[B2] = tx[B];
-    Line(ThickPen(10), h.At(B), f.At(B2));
-    Select(ThinPen(4));
+    Line(ThickPen(Green), h.At(B), f.At(B2));
+    Select(ThinPen(DarkBlue));
     Dots({h.At(B), f.At(B1), f.At(B2)}, FloatScaled{3});
     Labels(20, 0, 3, {{f.X(B1), f.Y(B1), 5, -3, "B''"}, {f.X(B2), f.Y(B2), 5, -20, "B''"}});
     Labels(15, 0, 0, {{f.X(B1), f.Y(B1), 17, 7, "1"}, {f.X(B2), f.Y(B2), 17, -10, "2"}});
@@ -150,12 +150,12 @@ void Step3() {
     tx[B2Start] = tx[BStart] + 10;
     tz[B2Start] = tz[B2] + (tx[B2Start] - tx[B]) / FrontAB;
     tz[B2End] = tz[B2] + (tx[B2End] - tx[B]) / FrontAB;
-    f.Line(ThinPen(9), A, B1);
+    f.Line(ThinPen(Red), A, B1);
     f.Line(A, B2);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(f.At(BStart), Dev(tx[B2End], tz[BEnd]));  // b''1
     f.Line(B2Start, B2End);                        // b''2
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dots({f.At(B1), f.At(B2), f.At(A)}, FloatScaled{3});
     RightAngleSign(CornersOnRoots(f.At(B1), FrontAB, -1 / FrontAB, 13, {SmallerX, SmallerX, SmallerX}), Sy(2));
     RightAngleSign(CornersOnRoots(f.At(B2), -FrontAB, 1 / FrontAB, 13, {SmallerX, SmallerX, SmallerX}), Sy(2));

@@ -123,13 +123,13 @@ void Step0() {
     tx[FEnd] = tx[B] + 5 * s;
     tz[FEnd] = tz[A];
     FrontF = f.Slope(FStart, FEnd);
-    f.Line(ThickPen(4), FStart, FEnd);
-    Select(ThinPen(10));
+    f.Line(ThickPen(DarkBlue), FStart, FEnd);
+    Select(ThinPen(Green));
     Line(f.At(A), h.At(A));
     Line(h.At(C), Dev(tx[C], ty[C] - 70));
     Line(f.At(B), h.At(B));
-    Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {f.At(A), h.At(A), h.At(C), f.At(B), h.At(B)}, FloatScaled{3});
+    Select(ColorBrush(White));
+    Dots(ThinPen(DarkBlue), NoBrush, {f.At(A), h.At(A), h.At(C), f.At(B), h.At(B)}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(20, 0, 3,
            {{f.X(FStart), f.Y(FStart), 20, -22, "f ''"},
@@ -143,7 +143,7 @@ void Step0() {
 
 void Step1() {
     tz[AxisX] = tz[B] + 85;
-    Line(ThinPen(0), Dev(tx[FStart] - 30, tz[AxisX]), Dev(tx[FEnd] + 20, tz[AxisX]));
+    Line(ThinPen(Black), Dev(tx[FStart] - 30, tz[AxisX]), Dev(tx[FEnd] + 20, tz[AxisX]));
     Labels(20, 0, 0, {{Sx(tx[FStart]), Sy(tz[AxisX]), -25, -20, "X"}});
     Text14_39Page2();
 }
@@ -154,7 +154,7 @@ void Step2() {
     h.Set(FOnX1, IntersectLines(tx[FEnd], tz[FEnd], FrontF, tx[X1Through], ty[X1Through], kn));
     h.Set(X1Start, IntersectLineCircle(tx[FOnX1], ty[FOnX1], 100, tx[FOnX1], ty[FOnX1], kn).a);
     h.Set(X1End, IntersectLineCircle(tx[FOnX1], ty[FOnX1], 120, tx[FOnX1], ty[FOnX1], kn).b);
-    h.Line(ThinPen(0), X1Start, X1End);
+    h.Line(ThinPen(Black), X1Start, X1End);
     TurnedAxisName();
     Text14_39Page3();
 }
@@ -165,15 +165,15 @@ void Step3() {
     h.Set(ANew, IntersectLineCircle(tx[AOnX1], ty[AOnX1], ty[A] - tz[AxisX], tx[AOnX1], ty[AOnX1], FrontF).b);
     h.Set(BOnX1, IntersectLines(tx[FOnX1], ty[FOnX1], kn, tx[B], tz[B], FrontF));
     h.Set(BNew, IntersectLineCircle(tx[BOnX1], ty[BOnX1], ty[B] - tz[AxisX], tx[BOnX1], ty[BOnX1], FrontF).b);
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     Line(h.At(AOnX1), f.At(A));
     Line(h.At(BOnX1), f.At(B));
-    Select(ThickPen(2));
+    Select(ThickPen(DarkGreen));
     h.Line(AOnX1, ANew);
     h.Line(BOnX1, BNew);
     Line(h.At(A), Dev(tx[A], tz[AxisX]));
     Line(h.At(B), Dev(tx[B], tz[AxisX]));
-    Dots(ThinPen(4), NoBrush, {f.At(A), h.At(A), f.At(B), h.At(B), h.At(ANew), h.At(BNew)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {f.At(A), h.At(A), f.At(B), h.At(B), h.At(ANew), h.At(BNew)}, FloatScaled{3});
     LabelBar(h.At(ANew), 6, 21, -20);
     LabelBar(h.At(BNew), -4, 11, 7);
     h.Labels(20, 0, 3, {{ANew, 6, -21, "A'"}, {BNew, -4, 7, "B'"}});
@@ -189,12 +189,12 @@ void Step4() {
     Lerp(h, SignDot, SignOnAB, SignOnRadius, 0.5);
     Lerp(h, TickA, MidAB, ANew, 0.5);
     Lerp(h, TickB, MidAB, BNew, 0.4);
-    h.Line(ThickPen(9), ANew, BNew);
-    h.Line(ThinPen(9), MidAB, FNew);
+    h.Line(ThickPen(Red), ANew, BNew);
+    h.Line(ThinPen(Red), MidAB, FNew);
     Line(EmeraldPen, f.At(FEnd), h.At(FNew));
-    Dots(ThinPen(4), NoBrush, {h.At(FNew), h.At(ANew), h.At(BNew)}, FloatScaled{3});
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(FNew), h.At(ANew), h.At(BNew)}, FloatScaled{3});
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     Tick(h.At(TickA), FloatScaled{-3}, FloatScaled{4}, FloatScaled{3}, FloatScaled{-4});
     Tick(h.At(TickB), FloatScaled{-3}, FloatScaled{4}, FloatScaled{3}, FloatScaled{-4});
     LabelBar(h.At(FNew), -10, 5, -26);
@@ -205,12 +205,12 @@ void Step4() {
 
 void Step5() {
     CircleRadius = std::hypot(tx[ANew] - tx[FNew], ty[ANew] - ty[FNew]);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     const double cx = tx[FNew], cy = ty[FNew];
     DrawArc(CurveBox::AboutDesign({cx, cy}, CircleRadius, CircleRadius), h.At(ANew), h.At(ANew));
-    h.Line(ThickPen(2), BOnX1, BNew);
-    Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {h.At(ANew), h.At(BNew)}, FloatScaled{3});
+    h.Line(ThickPen(DarkGreen), BOnX1, BNew);
+    Select(ColorBrush(White));
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(ANew), h.At(BNew)}, FloatScaled{3});
     Text14_39Page4();
 }
 
@@ -226,10 +226,10 @@ void Step6() {
     Lerp(h, DistanceStart, CLineEnd, CLineStart, 0.05);
     h.Set(DistanceOnX1, IntersectLines(tx[FOnX1], ty[FOnX1], kn, tx[DistanceStart], ty[DistanceStart], FrontF));
     Lerp(h, DistanceTick, DistanceStart, DistanceOnX1, 0.5);
-    Select(ThickPen(2));
+    Select(ThickPen(DarkGreen));
     h.Line(DistanceStart, DistanceOnX1);
     Line(h.At(C), Dev(tx[C], tz[AxisX]));
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     h.Line(CLineStart, CLineEnd);
     Tick(h.At(DistanceTick), 7, -5, -7, 5);
     Tick(h.At(DistanceTick), 15, -3, 1, 7);
@@ -237,7 +237,7 @@ void Step6() {
     Tick(h.At(C), -7, -75, 7, -71);
     LabelBar(h.At(CFirst), -17, -2, -23);
     LabelBar(h.At(CSecond), -23, -8, 3);
-    Dots(ThinPen(4), NoBrush, {h.At(CFirst), h.At(CSecond), h.At(C)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(CFirst), h.At(CSecond), h.At(C)}, FloatScaled{3});
     h.Labels(20, 0, 3, {{CFirst, -17, -23, "C'"}, {CSecond, -23, 3, "C'"}});
     h.Labels(14, 0, 0, {{CSecond, -13, 13, "1"}});
 }
@@ -245,10 +245,10 @@ void Step6() {
 void Step7() {
     tz[CFirst] = ty[CFirst] + FrontF * (tx[C] - tx[CFirst]);
     tz[CSecond] = ty[CSecond] + FrontF * (tx[C] - tx[CSecond]);
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     Path({h.At(CSecond), Dev(tx[C], tz[CSecond]), h.At(C)});
     Line(h.At(CFirst), Dev(tx[C], tz[CFirst]));
-    Dots(ThinPen(4), NoBrush, {h.At(CFirst), h.At(CSecond), Dev(tx[C], tz[CFirst]), Dev(tx[C], tz[CSecond])},
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(CFirst), h.At(CSecond), Dev(tx[C], tz[CFirst]), Dev(tx[C], tz[CSecond])},
          FloatScaled{3});
     const Pt c1 = Dev(tx[C], tz[CFirst]), c2 = Dev(tx[C], tz[CSecond]);
     Labels(20, 0, 3, {{c1.x, c1.y, -27, -12, "C''"}, {c2.x, c2.y, -26, -12, "C''"}});
@@ -258,9 +258,9 @@ void Step7() {
 void Step8() {
     OffsetF = std::hypot(tx[FOnX1] - tx[FNew], ty[FOnX1] - ty[FNew]);
     ty[FStart] = tz[AxisX] + OffsetF;
-    Line(ThickPen(4), Dev(tx[FStart], ty[FStart]), Dev(tx[FEnd], ty[FStart]));
-    h.Line(ThickPen(2), FNew, FOnX1);
-    Dots(ThinPen(4), NoBrush, {h.At(FNew)}, FloatScaled{3});
+    Line(ThickPen(DarkBlue), Dev(tx[FStart], ty[FStart]), Dev(tx[FEnd], ty[FStart]));
+    h.Line(ThickPen(DarkGreen), FNew, FOnX1);
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(FNew)}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[FStart]), Sy(ty[FStart]), 20, 3, "f '"}});
 }
 

@@ -98,19 +98,21 @@ void GammaLabel() {
     ReleaseFont();
 }
 void CylinderInBothViews() {
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     DrawRectangle(Trunc(CylinderLeft), Trunc(CylinderBottom), Trunc(CylinderRight), Trunc(CylinderTop));
     EllipseOutline({AxisX, PlanAxisY}, CylinderRadius);
     f.Line(LineAStart, LineAEnd);
     h.Line(LineAStart, LineAEnd);
 }
 void AxisLines() {
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     Line({AxisX, CylinderTop - Sy(15)}, {AxisX, PlanAxisY + CylinderRadius + Sy(15)});
     Line({CylinderLeft - Sx(10), PlanAxisY}, {CylinderRight + Sx(10), PlanAxisY});
 }
 void TraceOfGamma() { Line({0, GammaY}, {Sy(380), GammaY}); }
-void MarksFourFive() { Dots(ThinPen(4), ColorBrush(14), {MovedBy(h.At(Four), 1, 1), h.At(Five)}, FloatScaled{3}); }
+void MarksFourFive() {
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {MovedBy(h.At(Four), 1, 1), h.At(Five)}, FloatScaled{3});
+}
 void SpheresAboutO1O2() {
     h.Circle(O1, Radius1);
     h.Circle(O2, Radius2);
@@ -147,9 +149,9 @@ void Step0() {
     tx[LineAEnd] = CylinderRight + Sx(91);
     tz[LineAEnd] = GammaY + Sy(13);
     ty[LineAEnd] = PlanAxisY + CylinderRadius + Sy(39);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     CylinderInBothViews();
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     TraceOfGamma();
     AxisLines();
     GammaLabel();
@@ -162,9 +164,9 @@ void Step1() {
     const Pt k = KSecond();
     const Pt e1 = IntersectLineCircle(k.x, k.y, Sy(280), k.x, k.y, 1.0).a;
     const Pt e2 = IntersectLineCircle(k.x, k.y, Sy(245), k.x, k.y, -1.0).b;
-    Line(ThickPen(13), k, e1);
+    Line(ThickPen(Magenta), k, e1);
     Line(k, e2);
-    Dots(ThinPen(5), ColorBrush(14), {KPrime(), KSecond()}, FloatScaled{3});
+    Dots(ThinPen(Purple), ColorBrush(White), {KPrime(), KSecond()}, FloatScaled{3});
     Labels(FloatScaled{18}, 3, {{AxisX, PlanAxisY, 4, -19, "K'"}, {AxisX, KY, 4, 1, "K''"}});
     Text14_4Page2();
 }
@@ -175,14 +177,14 @@ void Step2() {
     FrontA = f.Slope(LineAStart, LineAEnd);
     tx[One] = (GammaY - tz[LineAStart]) / FrontA + tx[LineAStart];
     tz[One] = GammaY;
-    f.Dots(ThinPen(9), ColorBrush(14), {One}, FloatScaled{3});
+    f.Dots(ThinPen(Red), ColorBrush(White), {One}, FloatScaled{3});
     Labels(FloatScaled{16}, 0, {{tx[One], GammaY, 0, -18, "1''"}});
 }
 
 void Step3() {
     ty[One] = (tx[One] - tx[LineAStart]) * PlanA + ty[LineAStart];
-    Line(ThinPen(10), f.At(One), h.At(One));
-    h.Dots(ThinPen(9), ColorBrush(14), {One}, FloatScaled{3});
+    Line(ThinPen(Green), f.At(One), h.At(One));
+    h.Dots(ThinPen(Red), ColorBrush(White), {One}, FloatScaled{3});
     f.Dots({One}, FloatScaled{3});
     Labels(FloatScaled{16}, 0, {{tx[One], ty[One], 0, 6, "1'"}});
 }
@@ -191,22 +193,22 @@ void Step3() {
 void Step4() {
     tx[Two] = (CylinderLeft + AxisX) / 2;
     tz[Two] = (tx[Two] - tx[LineAStart]) * FrontA + tz[LineAStart];
-    Line(ThickPen(13), KSecond(), f.At(Two));
-    Dots(ThinPen(5), ColorBrush(14), {f.At(Two), KSecond()}, FloatScaled{3});
+    Line(ThickPen(Magenta), KSecond(), f.At(Two));
+    Dots(ThinPen(Purple), ColorBrush(White), {f.At(Two), KSecond()}, FloatScaled{3});
     Labels(FloatScaled{16}, 0, {{tx[Two], tz[Two], 0, -18, "2''"}});
 }
 
 void Step5() {
     ty[Two] = (tx[Two] - tx[LineAStart]) * PlanA + ty[LineAStart];
-    Line(ThinPen(10), f.At(Two), h.At(Two));
-    h.Dots(ThinPen(5), ColorBrush(14), {Two}, FloatScaled{3});
+    Line(ThinPen(Green), f.At(Two), h.At(Two));
+    h.Dots(ThinPen(Purple), ColorBrush(White), {Two}, FloatScaled{3});
     f.Dots({Two}, FloatScaled{3});
     Labels(FloatScaled{16}, 0, {{tx[Two], ty[Two], -4, 4, "2'"}});
 }
 
 void Step6() {
-    Line(ThickPen(13), KPrime(), h.At(Two));
-    Dots(ThinPen(5), ColorBrush(14), {KPrime(), h.At(Two)}, FloatScaled{3});
+    Line(ThickPen(Magenta), KPrime(), h.At(Two));
+    Dots(ThinPen(Purple), ColorBrush(White), {KPrime(), h.At(Two)}, FloatScaled{3});
 }
 
 // Point 3: where K2 meets Γ, named by a leader.
@@ -216,17 +218,17 @@ void Step7() {
     tx[Three] = (GammaY - KY) / FrontK2 + AxisX;
     tz[Three] = GammaY;
     const Pt p = f.At(Three);
-    Path(ThinPen(0), {p, MovedBy(p, -55, 50), MovedBy(p, -78, 50)});
-    f.Dots(ThinPen(9), ColorBrush(14), {Three}, FloatScaled{3});
+    Path(ThinPen(Black), {p, MovedBy(p, -55, 50), MovedBy(p, -78, 50)});
+    f.Dots(ThinPen(Red), ColorBrush(White), {Three}, FloatScaled{3});
     Labels(FloatScaled{16}, 0, {{p.x, p.y, -72, 32, "3''"}});
 }
 
 void Step8() {
     ty[Three] = (tx[Three] - AxisX) * PlanK2 + PlanAxisY;
     const Pt p = h.At(Three);
-    Line(ThinPen(10), f.At(Three), p);
-    Path(ThinPen(0), {p, MovedBy(p, -40, 25), MovedBy(p, -57, 25)});
-    h.Dots(ThinPen(9), ColorBrush(14), {Three}, FloatScaled{3});
+    Line(ThinPen(Green), f.At(Three), p);
+    Path(ThinPen(Black), {p, MovedBy(p, -40, 25), MovedBy(p, -57, 25)});
+    h.Dots(ThinPen(Red), ColorBrush(White), {Three}, FloatScaled{3});
     f.Dots({Three}, FloatScaled{3});
     Labels(FloatScaled{16}, 0, {{p.x, p.y, -50, 7, "3'"}});
 }
@@ -235,8 +237,8 @@ void Step8() {
 void Step9() {
     TraceOnGamma = h.Slope(One, Three);
     ty[TraceAtLeft] = ty[One] - tx[One] * TraceOnGamma;
-    Line(ThickPen(9), h.At(One), {0, ty[TraceAtLeft]});
-    h.Dots(ThinPen(9), ColorBrush(14), {Three, One}, FloatScaled{3});
+    Line(ThickPen(Red), h.At(One), {0, ty[TraceAtLeft]});
+    h.Dots(ThinPen(Red), ColorBrush(White), {Three, One}, FloatScaled{3});
 }
 
 // Points 4 and 5 on the cone's circle on Γ.
@@ -254,10 +256,10 @@ void Step11() {
     PlanK5 = Slope(KPrime(), h.At(Five));
     h.Set(O1, Meet(KPrime(), PlanK4, h.At(LineAStart), PlanA));
     h.Set(O2, Meet(KPrime(), PlanK5, h.At(LineAStart), PlanA));
-    Line(ThickPen(13), KPrime(), h.At(O1));
+    Line(ThickPen(Magenta), KPrime(), h.At(O1));
     Line(KPrime(), h.At(O2));
-    Dots(ThinPen(5), ColorBrush(14), {KPrime()}, FloatScaled{3});
-    h.Dots(ThinPen(4), ColorBrush(14), {O1, O2}, FloatScaled{3});
+    Dots(ThinPen(Purple), ColorBrush(White), {KPrime()}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, O2}, FloatScaled{3});
     MarksFourFive();
     Labels(FloatScaled{18}, 0, {{tx[O1], ty[O1], -7, 5, "O'"}, {tx[O2], ty[O2], -8, 4, "O'"}});
     Labels(FloatScaled{14}, 0, {{tx[O1], ty[O1], 5, 13, "1"}, {tx[O2], ty[O2], 4, 12, "2"}});
@@ -266,9 +268,9 @@ void Step11() {
 void Step12() {
     tz[O1] = (tx[O1] - tx[LineAStart]) * FrontA + tz[LineAStart];
     tz[O2] = (tx[O2] - tx[LineAStart]) * FrontA + tz[LineAStart];
-    Line(ThinPen(10), h.At(O1), f.At(O1));
+    Line(ThinPen(Green), h.At(O1), f.At(O1));
     Line(h.At(O2), f.At(O2));
-    f.Dots(ThinPen(4), ColorBrush(14), {O1, O2}, FloatScaled{3});
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, O2}, FloatScaled{3});
     h.Dots({O1, O2}, FloatScaled{3});
     Labels(FloatScaled{18}, 0, {{tx[O1], tz[O1], -5, -24, "O''"}, {tx[O2], tz[O2], -8, -24, "O''"}});
     Labels(FloatScaled{14}, 0, {{tx[O1], tz[O1], 7, -16, "1"}, {tx[O2], tz[O2], 4, -16, "2"}});
@@ -278,7 +280,7 @@ void Step12() {
 void Step13() {
     Radius1 = GammaY - tz[O1];
     Radius2 = GammaY - tz[O2];
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     SpheresAboutO1O2();
     MarksFourFive();
 }
@@ -286,11 +288,11 @@ void Step13() {
 // The result alone, without the cone and the construction lines.
 void Step14() {
     WhiteRectPx(0, 0, Trunc(Sx(405)), ScreenHeight);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     CylinderInBothViews();
     SpheresAboutO1O2();
     TraceOfGamma();
-    h.Dots(ThinPen(4), ColorBrush(14), {O1, O2}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, O2}, FloatScaled{3});
     f.Dots({O1, O2}, FloatScaled{3});
     MarksFourFive();
     AxisLines();
@@ -340,8 +342,8 @@ void Text14_4Page2() {
     const double xa = PieceAfterText(sign, x, "G", "G", body, Page2Angle, Sy(246), Blank);
     const double r = 3 * TextScaleY;
     const double ringX = TextInkN(body, xa, Page2Angle, sizeof "под углом 45" - 1).right + Sx(1.5) + r;
-    Select(ThinPen(0));
-    Select(ColorBrush(14));
+    Select(ThinPen(Black));
+    Select(ColorBrush(White));
     DrawCircle(ringX, Sy(251), r);
     // The line's letter in the seventh, eighth and last lines.
     double xi = PieceAfterText(body, Sx(415), Page2Lines[6].text, Page2Lines[6].text, italic, "a", Sy(291), Blank);

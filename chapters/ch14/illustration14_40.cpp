@@ -145,7 +145,7 @@ void GivenLinesABC(Pen pen) {
 }
 
 void GivenStubs() {
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     for (int i : {LineB0, LineA0, LineC0}) {
         Line(f.At(i), Dev(tx[i], tz[i] + 35));
         Line(h.At(i), Dev(tx[i], ty[i] - 35));
@@ -168,7 +168,7 @@ void LabelsOfLinesABC(COLORREF colour) {
 }
 
 void KLines() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     f.Line(K, B1End);
     f.Line(K, A1FrontEnd);
     f.Line(K, C1End);
@@ -178,8 +178,8 @@ void KLines() {
 }
 
 void RedK() {
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dots({f.At(K), h.At(K)}, FloatScaled{3});
 }
 
@@ -215,8 +215,8 @@ void KNames() {
 // The two depth differences: extension lines, the dimension line and its
 // four heads, filled black.
 void DepthDimensions() {
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     const double xe = tx[LineC0] + 60, xd = tx[LineC0] + 55;
     Line(h.At(OnC1), Dev(xe, ty[OnC1]));
     Line(h.At(K), Dev(xe, ty[K]));
@@ -262,10 +262,10 @@ void Step0() {
     tx[LineC1] = tx[LineC0] - 70 * s;
     tz[LineC1] = tz[LineC0] - 75 * s;
     ty[LineC1] = ty[LineC0] + PlanABC * (tx[LineC1] - tx[LineC0]);
-    GivenLinesABC(ThickPen(4));
+    GivenLinesABC(ThickPen(DarkBlue));
     GivenStubs();
-    Select(ColorBrush(14));
-    GivenMarkers(ThinPen(4));
+    Select(ColorBrush(White));
+    GivenMarkers(ThinPen(DarkBlue));
     LabelsOfLinesABC(0);
     Text14_40Page1();
 }
@@ -284,7 +284,7 @@ void Step1() {
     ty[C1End] = ty[K] + PlanABC * (tx[C1End] - tx[K]);
     ty[B1End] = ty[K] + PlanABC * (tx[B1End] - tx[K]);
     h.Set(A1PlanEnd, IntersectLineCircle(tx[K], ty[K], 140, tx[K], ty[K], -1 / PlanABC).b);
-    Line(ThinPen(0), Dev(OriginX - 50, AxisXLevel), Dev(tx[LineC0] + 80, AxisXLevel));
+    Line(ThinPen(Black), Dev(OriginX - 50, AxisXLevel), Dev(tx[LineC0] + 80, AxisXLevel));
     KLines();
     RedK();
     KNames();
@@ -302,7 +302,7 @@ void Step2() {
     tx[OnA1] = tx[K] - (ty[OnB1] - ty[K]) * PlanABC;
     DepthDimensions();
     RedK();
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dots({h.At(OnC1), h.At(OnB1), Dev(tx[OnA1], ty[OnB1])}, FloatScaled{3});
     DeltaLetters();
     DeltaY();
@@ -313,19 +313,19 @@ void Step3() {
     tz[OnA1Front] = tz[K] + FrontB * (tx[OnA1] - tx[K]);
     tz[OnB1] = tz[K] + FrontA * (tx[OnB1] - tx[K]);
     ClearScreen();
-    GivenLinesABC(ThickPen(8));
+    GivenLinesABC(ThickPen(LightGrey));
     GivenStubs();
-    GivenMarkers(ThinPen(8));
+    GivenMarkers(ThinPen(LightGrey));
     LabelsOfLinesABC(PaleGreyText);
     KLines();
-    Line(ThinPen(0), Dev(OriginX - 50, AxisXLevel), Dev(tx[LineC0] + 80, AxisXLevel));
+    Line(ThinPen(Black), Dev(OriginX - 50, AxisXLevel), Dev(tx[LineC0] + 80, AxisXLevel));
     DepthDimensions();
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     Line(h.At(OnC1), f.At(OnC1));
     Line(h.At(OnB1), f.At(OnB1));
     Line(Dev(tx[OnA1], ty[OnB1]), Dev(tx[OnA1], tz[OnA1Front]));
     RedK();
-    Dots(ThinPen(9), ColorBrush(14),
+    Dots(ThinPen(Red), ColorBrush(White),
          {h.At(OnC1), h.At(OnB1), Dev(tx[OnA1], ty[OnB1]), f.At(OnC1), Dev(tx[OnA1], tz[OnA1Front]), f.At(OnB1)},
          FloatScaled{3});
     SelectTextColour(BlackText);
@@ -344,15 +344,15 @@ void Step4() {
           IntersectLineCircle(tx[OnA1], tz[OnA1Front], ty[OnB1] - ty[K], tx[OnA1], tz[OnA1Front], -1 / FrontB).a);
     f.Set(TurnedC1, IntersectLineCircle(tx[OnC1], tz[OnC1], ty[K] - ty[OnC1], tx[OnC1], tz[OnC1], -1 / FrontC).b);
     f.Set(TurnedB1, IntersectLineCircle(tx[OnB1], tz[OnB1], ty[OnB1] - ty[K], tx[OnB1], tz[OnB1], -1 / FrontA).a);
-    Select(ThickPen(3));
+    Select(ThickPen(Olive));
     Line(Dev(tx[OnA1], tz[OnA1Front]), f.At(TurnedA1));
     f.Line(OnC1, TurnedC1);
     f.Line(OnB1, TurnedB1);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     f.Line(K, TurnedA1);
     f.Line(K, TurnedC1);
     f.Line(K, TurnedB1);
-    Dots(ThinPen(9), ColorBrush(14), {f.At(OnC1), Dev(tx[OnA1], tz[OnA1Front]), f.At(OnB1)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {f.At(OnC1), Dev(tx[OnA1], tz[OnA1Front]), f.At(OnB1)}, FloatScaled{3});
 }
 
 void Step5() {
@@ -363,10 +363,10 @@ void Step5() {
     PointAlong(f, SegmentA, K, GeneratorA, SegmentK, SmallerX);
     PointAlong(f, SegmentC, K, GeneratorB, SegmentK, LargerX);
     PointAlong(f, SegmentB, K, GeneratorC, SegmentK, SmallerX);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawArc(CurveBox::AboutDevice(Dev(f.Stored(K)), Sx(SegmentK), Sy(SegmentK)), Dev(f.Stored(SegmentB)),
             Dev(f.Stored(SegmentC)));
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     f.Line(TurnedA1, SegmentA);
     f.Line(TurnedC1, SegmentC);
     f.Line(TurnedB1, SegmentB);
@@ -380,22 +380,22 @@ void Step6() {
     FrontFootOn(A, SegmentA, FrontB);
     FrontFootOn(C, SegmentC, FrontC);
     FrontFootOn(B, SegmentB, FrontA);
-    Select(ThickPen(3));
+    Select(ThickPen(Olive));
     f.Line(SegmentA, A);
     f.Line(SegmentC, C);
     f.Line(SegmentB, B);
-    Dots(ThinPen(9), ColorBrush(14), {f.At(A), f.At(C), f.At(B)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {f.At(A), f.At(C), f.At(B)}, FloatScaled{3});
     Labels(20, 0, 3,
            {{f.X(A), f.Y(A), 10, -9, "A''"}, {f.X(B), f.Y(A), -32, -3, "B''"}, {f.X(C), f.Y(A), 15, -5, "C''"}});
 }
 
 void Step7() {
     ClearScreen();
-    GivenLinesABC(ThickPen(8));
-    Line(ThinPen(0), Dev(OriginX - 20, AxisXLevel), Dev(tx[LineC0] + 80, AxisXLevel));
+    GivenLinesABC(ThickPen(LightGrey));
+    Line(ThinPen(Black), Dev(OriginX - 20, AxisXLevel), Dev(tx[LineC0] + 80, AxisXLevel));
     KLines();
     RedK();
-    Dots(ThinPen(9), ColorBrush(14), {f.At(A), f.At(C), f.At(B)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {f.At(A), f.At(C), f.At(B)}, FloatScaled{3});
     LabelsOfLinesABC(PaleGreyText);
     LabelsIn(BlackText, 20, 0, 3,
              {{f.X(A), f.Y(A), 7, -22, "A''"}, {f.X(B), f.Y(A), -22, -12, "B''"}, {f.X(C), f.Y(A), 11, -12, "C''"}});
@@ -408,18 +408,18 @@ void Step7() {
 }
 
 void Step8() {
-    f.Line(ThickPen(6), B, C);
-    Dots(ThinPen(9), ColorBrush(14), {f.At(A), f.At(C), f.At(B)}, FloatScaled{3});
+    f.Line(ThickPen(Teal), B, C);
+    Dots(ThinPen(Red), ColorBrush(White), {f.At(A), f.At(C), f.At(B)}, FloatScaled{3});
 }
 
 void Step9() {
     ty[A] = ty[K] - (tx[A] - tx[K]) / PlanABC;
     ty[C] = ty[K] + PlanABC * (tx[C] - tx[K]);
     ty[B] = ty[K] + PlanABC * (tx[B] - tx[K]);
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     for (int i : {A, C, B}) Line(f.At(i), h.At(i));
-    h.Path(ThickPen(6), {C, A, B});
-    Dots(ThinPen(9), ColorBrush(14), {f.At(A), f.At(C), f.At(B), h.At(A), h.At(C), h.At(B)}, FloatScaled{3});
+    h.Path(ThickPen(Teal), {C, A, B});
+    Dots(ThinPen(Red), ColorBrush(White), {f.At(A), f.At(C), f.At(B), h.At(A), h.At(C), h.At(B)}, FloatScaled{3});
     h.Labels(20, 0, 3, {{A, 10, -12, "A'"}, {B, -22, -15, "B'"}, {C, 7, -4, "C'"}});
 }
 
@@ -431,12 +431,12 @@ void Step10() {
     h.Meet(Circumcentre, MidAB, -1 / PlanAB, MidAC, -1 / PlanAC);
     RightAngleSign(CornersOnRoots(h.At(MidAB), PlanAB, -1 / PlanAB, 11, {SmallerX, LargerX, LargerX}), Sy(2));
     RightAngleSign(CornersOnRoots(h.At(MidAC), PlanAC, -1 / PlanAC, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     h.Line(MidAB, Circumcentre);
     h.Line(MidAC, Circumcentre);
 }
 
-void KAxis(double x) { Line(ThickPen(9), Dev(x, tz[K]), Dev(x, tz[K] + 200)); }
+void KAxis(double x) { Line(ThickPen(Red), Dev(x, tz[K]), Dev(x, tz[K] + 200)); }
 
 void Step11() {
     KAxis(tx[K]);
@@ -446,7 +446,7 @@ void Step11() {
 
 void Step12() {
     ClearScreen();
-    GivenLinesABC(ThickPen(4));
+    GivenLinesABC(ThickPen(DarkBlue));
     KAxis(tx[K]);
     RedK();
     LabelsOfLinesABC(0);
@@ -463,10 +463,10 @@ void Step13() {
     h.Set(MidBC, (tx[OnBPlan] + tx[OnCPlan]) / 2, (ty[OnBPlan] + ty[OnCPlan]) / 2);
     TangentRadius = std::hypot(tx[MidBC] - tx[OnBPlan], ty[MidBC] - ty[OnBPlan]);
     h.Set(P, IntersectLineCircle(tx[MidBC], ty[MidBC], TangentRadius, tx[MidBC], ty[MidBC], PlanABC).b);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dots({h.At(P)}, FloatScaled{3});
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     const Pt bottom = {tx[P], ty[P] + TangentRadius};
     DrawArc(CurveBox::AboutDevice(Dev(h.Stored(P)), Sx(TangentRadius), Sy(TangentRadius)), Dev(bottom), Dev(bottom));
 }
@@ -478,10 +478,10 @@ void Step14() {
 
 void Step15() {
     ClearScreen();
-    GivenLinesABC(ThickPen(4));
+    GivenLinesABC(ThickPen(DarkBlue));
     KAxis(tx[P]);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dots({h.At(P)}, FloatScaled{3});
     LabelsOfLinesABC(0);
     Labels(20, 0, 3, {{h.X(P), Sy(tz[K]), 8, 15, "p''"}, {h.X(P), h.Y(P), 8, -12, "p'"}});

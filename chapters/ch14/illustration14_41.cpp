@@ -188,9 +188,9 @@ void Step0() {
     tz[A] = OriginY - 20 * s;
     ty[A] = OriginY + 62 * s;
     GivenLinesAB(F, H);
-    Line(ThinPen(10), F.At(A), H.At(A));
-    Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {F.At(A), H.At(A)}, FloatScaled{3});
+    Line(ThinPen(Green), F.At(A), H.At(A));
+    Select(ColorBrush(White));
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A)}, FloatScaled{3});
     SelectTextColour(BlackText);
     LabelsOfLinesABAndA();
     Text14_41Page1();
@@ -205,10 +205,10 @@ void Step2() {
     PlanSlopeB = H.Slope(LineBStart, LineBEnd);
     F.Set(IEnd, IntersectLineCircle(tx[A], tz[A], 60 * Unit, tx[A], tz[A], FrontSlopeA).a);
     PointAtX(H, IEnd, A, PlanSlopeA, tx[IEnd]);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     F.Line(A, IEnd);
     H.Line(A, IEnd);
-    Dots(ThinPen(4), NoBrush, {F.At(A), H.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(IEnd), F.Y(IEnd), -2, -25, "i''"}, {H.X(A), H.Y(A), -25, -34, "i'"}});
     Text14_41Page3();
 }
@@ -216,28 +216,28 @@ void Step2() {
 void Step3() {
     F.Set(JEnd, IntersectLineCircle(tx[A], tz[A], 60 * Unit, tx[A], tz[A], FrontSlopeB).a);
     PointAtX(H, JEnd, A, PlanSlopeB, tx[JEnd]);
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     F.Line(A, JEnd);
     H.Line(A, JEnd);
-    Dots(ThinPen(4), NoBrush, {F.At(A), H.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(A), F.Y(A), -50, -7, "j ''"}, {H.X(A), H.Y(A), -50, 2, "j '"}});
 }
 
 void Step4() {
     tx[HOnI] = tx[A] + (tz[JEnd] - tz[A]) / FrontSlopeA;
-    Line(ThickPen(5), Dev(tx[JEnd] - 20, tz[JEnd]), Dev(tx[HOnI] + 20, tz[JEnd]));
-    Dots(ThinPen(4), NoBrush, {Dev(tx[HOnI], tz[JEnd]), F.At(JEnd)}, FloatScaled{3});
+    Line(ThickPen(Purple), Dev(tx[JEnd] - 20, tz[JEnd]), Dev(tx[HOnI] + 20, tz[JEnd]));
+    Dots(ThinPen(DarkBlue), NoBrush, {Dev(tx[HOnI], tz[JEnd]), F.At(JEnd)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(JEnd), F.Y(JEnd), 20, 3, "h''"}});
     Text14_41Page4();
 }
 
 void Step5() {
     PointAtX(H, HOnI, A, PlanSlopeA, tx[HOnI]);
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     Line(Dev(tx[HOnI], tz[JEnd]), H.At(HOnI));
     Line(F.At(JEnd), H.At(JEnd));
-    H.Line(ThickPen(5), JEnd, HOnI);
-    Dots(ThinPen(4), NoBrush, {Dev(tx[HOnI], tz[JEnd]), H.At(HOnI), F.At(JEnd), H.At(JEnd)}, FloatScaled{3});
+    H.Line(ThickPen(Purple), JEnd, HOnI);
+    Dots(ThinPen(DarkBlue), NoBrush, {Dev(tx[HOnI], tz[JEnd]), H.At(HOnI), F.At(JEnd), H.At(JEnd)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{JEnd, 20, -50, "h'"}});
 }
 
@@ -247,11 +247,11 @@ void Step6() {
     const Crossings onCircle = IntersectLineCircle(tx[HOnX1], ty[HOnX1], 120, tx[HOnX1], ty[HOnX1], -1 / PlanSlopeH);
     H.Set(X1Start, onCircle.a);
     H.Set(X1End, onCircle.b);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     H.Line(X1Start, X1End);
     Line(Dev(tx[JEnd] - 20, tz[JEnd]), Dev(tx[LineAStart] - 35, tz[JEnd]));
     Line(Dev(tx[HOnI] + 20, tz[JEnd]), Dev(tx[A] + 40, tz[JEnd]));
-    Dots(ThinPen(4), NoBrush, {Dev(tx[HOnI], tz[JEnd]), F.At(JEnd)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {Dev(tx[HOnI], tz[JEnd]), F.At(JEnd)}, FloatScaled{3});
     Labels(20, 0, 0, {{Sx(tx[LineAStart]), F.Y(JEnd), -30, -22, "X"}, {H.X(X1Start), H.Y(X1Start), 5, -19, "X"}});
     H.Labels(15, 0, 0, {{X1Start, 19, -9, "1"}});
 }
@@ -259,14 +259,14 @@ void Step6() {
 void Step7() {
     H.Meet(AOnX1, A, PlanSlopeH, HOnX1, -1 / PlanSlopeH);
     H.Set(A4, IntersectLineCircle(tx[AOnX1], ty[AOnX1], tz[JEnd] - tz[A], tx[AOnX1], ty[AOnX1], PlanSlopeH).a);
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     H.Line(JEnd, HOnX1);
     Path({Dev(tx[A], tz[JEnd]), H.At(A), H.At(AOnX1)});
     Select(EmeraldPen);
     H.Line(AOnX1, A4);
     Line(F.At(A), Dev(tx[A], tz[JEnd]));
-    H.Line(ThickPen(6), A4, HOnX1);
-    Dots(ThinPen(4), NoBrush, {F.At(A), H.At(A), H.At(A4), H.At(JEnd), H.At(HOnX1), H.At(HOnI)}, FloatScaled{3});
+    H.Line(ThickPen(Teal), A4, HOnX1);
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A), H.At(A4), H.At(JEnd), H.At(HOnX1), H.At(HOnI)}, FloatScaled{3});
     LabelBar(H.At(A4), -8, 10, 6);
     H.Labels(20, 0, 3, {{A4, -8, 6, "A''"}});
 }
@@ -277,7 +277,7 @@ void Step8() {
     const Crossings onCircle = IntersectLineCircle(tx[HOnX2], ty[HOnX2], 100, tx[HOnX2], ty[HOnX2], SlopeI4);
     H.Set(X2Start, onCircle.a);
     H.Set(X2End, onCircle.b);
-    H.Line(ThinPen(0), X2Start, X2End);
+    H.Line(ThinPen(Black), X2Start, X2End);
     H.Labels(20, 0, 0, {{X2Start, 8, 0, "X"}});
     H.Labels(15, 0, 0, {{X2Start, 23, 10, "2"}});
     Text14_41Page5();
@@ -291,15 +291,15 @@ void Step9() {
     PointAlong(H, JEnd5, HOnX2, -1 / SlopeI4, JEndToX1, LargerX);
     PointAlong(H, HOnI5, HOnX2, -1 / SlopeI4, HOnIToX1, LargerX);
     PointAlong(H, A5, AOnX2, -1 / SlopeI4, AToX1, LargerX);
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     H.Line(HOnX1, HOnX2);
     H.Line(A4, AOnX2);
     Select(EmeraldPen);
     H.Line(HOnI5, HOnX2);
     H.Line(A5, AOnX2);
-    H.Line(ThickPen(6), A5, HOnI5);
-    H.Line(ThickPen(5), A5, JEnd5);
-    Dots(ThinPen(4), NoBrush, {H.At(HOnX1), H.At(A4), H.At(A5), H.At(HOnI5), H.At(JEnd5)}, FloatScaled{3});
+    H.Line(ThickPen(Teal), A5, HOnI5);
+    H.Line(ThickPen(Purple), A5, JEnd5);
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(HOnX1), H.At(A4), H.At(A5), H.At(HOnI5), H.At(JEnd5)}, FloatScaled{3});
     Tick(H.At(HOnI5), 14, 3, 26, 3);
     Tick(H.At(JEnd5), 0, 9, 12, 9);
     Tick(H.At(A5), 0, -27, 15, -27);
@@ -322,15 +322,15 @@ void Step10() {
     GeneratorSlopes(SlopeI5);
     PointAlong(H, ThetaUp, A5, OutlineUp, 90, SmallerX);
     PointAlong(H, ThetaDown, A5, OutlineDown, 90, LargerX);
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     H.Line(A5, PhiDown);
     H.Line(A5, PhiUp);
-    H.Line(ThinPen(5), PhiDown, PhiUp);
-    Select(ThickPen(6));
+    H.Line(ThinPen(Purple), PhiDown, PhiUp);
+    Select(ThickPen(Teal));
     H.Line(A5, ThetaDown);
     H.Line(A5, ThetaUp);
-    H.Line(ThinPen(6), ThetaUp, ThetaDown);
-    Dots(ThinPen(4), NoBrush, {H.At(A5)}, FloatScaled{3});
+    H.Line(ThinPen(Teal), ThetaUp, ThetaDown);
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A5)}, FloatScaled{3});
     H.Labels(20, 1, 0, {{PhiDown, -30, -6, "F"}, {ThetaUp, -5, -30, "Q"}});
     Text14_41Page6();
 }
@@ -339,14 +339,14 @@ void Step11() {
     SlopePhiBase = H.Slope(PhiUp, PhiDown);
     SlopeThetaBase = H.Slope(ThetaUp, ThetaDown);
     H.Meet(BasesMeet, PhiUp, SlopePhiBase, ThetaUp, SlopeThetaBase);
-    H.Line(ThickPen(3), A5, BasesMeet);
-    Dots(ThinPen(4), NoBrush, {H.At(A5), H.At(BasesMeet)}, FloatScaled{3});
+    H.Line(ThickPen(Olive), A5, BasesMeet);
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A5), H.At(BasesMeet)}, FloatScaled{3});
 }
 
 void Step12() {
     Lerp(H, PhiBaseCentre, PhiDown, PhiUp, 0.5);
     PhiBaseRadius = Distance(H, PhiBaseCentre, PhiUp);
-    Select(ThinPen(3));
+    Select(ThinPen(Olive));
     DrawArc(CurveBox::AboutDesign({tx[PhiBaseCentre], ty[PhiBaseCentre]}, PhiBaseRadius, PhiBaseRadius), H.At(PhiUp),
             H.At(PhiDown));
 }
@@ -359,13 +359,13 @@ void Step13() {
     PointAlong(H, SignOnD, BasesMeet, -1 / SlopePhiBase, 11, LargerX);
     PointAlong(H, SignCorner, SignOnD, SlopePhiBase, 11, SmallerX);
     Lerp(H, SignDot, BasesMeet, SignCorner, 0.51);
-    H.Line(ThickPen(9), BasesMeet, D);
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    H.Line(ThickPen(Red), BasesMeet, D);
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     H.Path({SignOnBase, SignCorner, SignOnD});
     H.Dot(SignDot, 2);
-    Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {H.At(BasesMeet)}, FloatScaled{3});
+    Select(ColorBrush(White));
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(BasesMeet)}, FloatScaled{3});
     LabelsIn(RedText, 20, 1, 0, {{H.X(D), H.Y(D), -30, -6, "D"}});
 }
 
@@ -374,15 +374,15 @@ void Step14() {
     Lerp(H, MarkA5ToBases, BasesMeet, A5, 0.5);
     Lerp(H, MarkA5ToKL5, A5, KL5, 0.5);
     Lerp(H, LeaderFoot, A5, KL5, 0.6);
-    H.Line(ThickPen(3), A5, KL5);
-    Select(ThinPen(0));
+    H.Line(ThickPen(Olive), A5, KL5);
+    Select(ThinPen(Black));
     Tick(H.At(MarkA5ToBases), -5, 0, 5, 0);
     Tick(H.At(MarkA5ToKL5), -5, 0, 5, 0);
     const Pt p = H.At(LeaderFoot);
     Path({p, {p.x + Sx(60), p.y - Sy(70)}, {p.x + Sx(110), p.y - Sy(70)}});
     Tick(p, 65, -90, 77, -90);
     Tick(p, 97, -90, 109, -90);
-    Dots(ThinPen(4), NoBrush, {H.At(A5), H.At(KL5)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A5), H.At(KL5)}, FloatScaled{3});
     LabelsIn(BlackText, 20, 0, 3, {{p.x, p.y, 65, -90, "k' = l'"}});
 }
 
@@ -396,13 +396,13 @@ void Step15() {
     Lerp(H, MarkK4Half, K4, L4, 0.4);
     Lerp(H, MarkL4Half, K4, L4, 0.57);
     Lerp(H, MarkD, BasesMeet, D, 0.5);
-    H.Line(ThinPen(10), KL5, L4);
-    H.Line(ThickPen(9), K4, L4);
-    Select(ThickPen(3));
+    H.Line(ThinPen(Green), KL5, L4);
+    H.Line(ThickPen(Red), K4, L4);
+    Select(ThickPen(Olive));
     H.Line(K4, A4);
     H.Line(L4, A4);
-    Dots(ThinPen(4), NoBrush, {H.At(K4), H.At(L4), H.At(KL5)}, FloatScaled{3});
-    Select(ThinPen(9));
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(K4), H.At(L4), H.At(KL5)}, FloatScaled{3});
+    Select(ThinPen(Red));
     Tick(H.At(MarkK4Half), -2, 7, 2, -7);
     Tick(H.At(MarkK4Half), -7, 8, -3, -6);
     Tick(H.At(MarkL4Half), -2, 7, 2, -7);
@@ -420,20 +420,20 @@ void Step16() {
     KL5ToX2 = Distance(H, KL5, KL5OnX2);
     PointAlong(H, K, K4OnX1, PlanSlopeH, KL5ToX2, LargerX);
     H.Meet(L, L4, PlanSlopeH, K, -1 / PlanSlopeH);
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     H.Line(K4, K4OnX1);
     H.Line(L4, L);
     H.Line(EmeraldPen, K, K4OnX1);
-    Dots(ThinPen(4), NoBrush, {H.At(K4), H.At(K), H.At(L4), H.At(L)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(K4), H.At(K), H.At(L4), H.At(L)}, FloatScaled{3});
 }
 
 void Step17() {
     Lerp(H, KPlanEnd, A, K, 2.2);
     Lerp(H, LPlanEnd, A, L, 3.3);
-    Select(ThickPen(3));
+    Select(ThickPen(Olive));
     H.Line(A, KPlanEnd);
     H.Line(A, LPlanEnd);
-    Dots(ThinPen(4), NoBrush, {H.At(A), H.At(K), H.At(L)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A), H.At(K), H.At(L)}, FloatScaled{3});
     SolutionHorizontalLabels();
 }
 
@@ -443,33 +443,33 @@ void Step18() {
     H.Meet(L4OnX1, L4, PlanSlopeH, HOnX1, -1 / PlanSlopeH);
     L4ToX1 = Distance(H, L4, L4OnX1);
     tz[L] = tz[JEnd] + L4ToX1;
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     Line(H.At(K), F.At(K));
     Line(H.At(L), F.At(L));
-    Dots(ThinPen(4), NoBrush, {H.At(K), F.At(K), H.At(L), F.At(L)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(K), F.At(K), H.At(L), F.At(L)}, FloatScaled{3});
 }
 
 void Step19() {
     const double xKFrontEnd = tx[A] + 1.8 * (tx[K] - tx[A]);
     F.Set(KFrontEnd, xKFrontEnd, tz[A] + 1.8 * (tz[K] - tz[A]));
     F.Set(LFrontEnd, tx[A] + 1.3 * (tx[L] - tx[A]), tz[A] + 1.3 * (tz[L] - tz[A]));
-    Select(ThickPen(3));
+    Select(ThickPen(Olive));
     F.Line(A, KFrontEnd);
     F.Line(A, LFrontEnd);
-    Dots(ThinPen(4), NoBrush, {F.At(A), F.At(K), F.At(L)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), F.At(K), F.At(L)}, FloatScaled{3});
     SolutionFrontalLabels();
 }
 
 void Step20() {
     ClearScreen();
     GivenLinesAB(F, H);
-    Select(ThickPen(3));
+    Select(ThickPen(Olive));
     F.Line(A, KFrontEnd);
     F.Line(A, LFrontEnd);
     H.Line(A, KPlanEnd);
     H.Line(A, LPlanEnd);
-    Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {F.At(A), H.At(A)}, FloatScaled{3});
+    Select(ColorBrush(White));
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A)}, FloatScaled{3});
     SelectTextColour(BlackText);
     LabelsOfLinesABAndA();
     SolutionFrontalLabels();

@@ -71,10 +71,10 @@ void Step0() {
     H.Set(X1End, tx[X1Start] + 40 * s, ty[X1Start] + 170 * s);
     H.Set(LinePi4Start, tx[X1Start] + 20 * s, ty[X1Start] + 20 * s);
     H.Set(LinePi4End, tx[LinePi4Start] + 55 * s, ty[LinePi4Start] + 90 * s);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(Dev(20, tz[LineFrontStart]), Dev(tx[LineFrontEnd] + 50, tz[LineFrontStart]));
     H.Line(X1Start, X1End);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     F.Line(LineFrontStart, LineFrontEnd);
     H.Line(LinePi4Start, LinePi4End);
     LabelBar(H.At(LinePi4Start), 48, 66, 50);
@@ -92,16 +92,16 @@ void Step1() {
     Lerp(F, A, LineFrontStart, LineFrontEnd, 1 - ShareOfA);
     ShareOfB = 0.4;
     Lerp(F, B, LineFrontStart, LineFrontEnd, 1 - ShareOfB);
-    Dots(ThinPen(9), ColorBrush(9), {F.At(A), F.At(B)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {F.At(A), F.At(B)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(A), F.Y(A), -6, -25, "A''"}, {F.X(B), F.Y(B), -6, -25, "B''"}});
     Text14_42Page2();
 }
 
 void Step2() {
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     Line(F.At(A), Dev(tx[A], tz[LineFrontStart]));
     Line(F.At(B), Dev(tx[B], tz[LineFrontStart]));
-    Dots(ThinPen(9), ColorBrush(9), {F.At(A), F.At(B)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {F.At(A), F.At(B)}, FloatScaled{3});
 }
 
 void Step3() {
@@ -115,10 +115,10 @@ void Step3() {
     H.Set(BHeight, IntersectLineCircle(tx[BFootOnX1], ty[BFootOnX1], hb, tx[BFootOnX1], ty[BFootOnX1], -1 / X1Slope).b);
     Lerp(H, AHeightMid, AFootOnX1, AHeight, 0.5);
     Lerp(H, BHeightMid, BFootOnX1, BHeight, 0.5);
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     H.Line(AFootOnX1, AHeight);
     H.Line(BFootOnX1, BHeight);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     const Pt a = Dev(tx[A], tz[LineFrontStart]), b = Dev(tx[B], tz[LineFrontStart]);
     Tick(a, -6, -16, 6, -12);
     Tick(b, -6, -37, 6, -33);
@@ -126,7 +126,7 @@ void Step3() {
     Tick(H.At(AHeightMid), -3, -6, 3, 6);
     Tick(H.At(BHeightMid), -3, -6, 3, 6);
     Tick(H.At(BHeightMid), 2, -7, 8, 5);
-    Dots(ThinPen(9), ColorBrush(14), {H.At(AHeight), H.At(BHeight)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {H.At(AHeight), H.At(BHeight)}, FloatScaled{3});
 }
 
 void Step4() {
@@ -134,12 +134,12 @@ void Step4() {
     H.Meet(APi4, AHeight, X1Slope, LinePi4Start, Pi4Slope);
     H.Meet(BPi4, BHeight, X1Slope, LinePi4Start, Pi4Slope);
     H.Set(LinePi4Far, tx[APi4] - 10, ty[APi4] - 10 * Pi4Slope);
-    H.Line(ThickPen(4), LinePi4Start, LinePi4Far);
+    H.Line(ThickPen(DarkBlue), LinePi4Start, LinePi4Far);
     Select(EmeraldPen);
     H.Line(AHeight, APi4);
     H.Line(BHeight, BPi4);
-    Dots(ThinPen(9), NoBrush, {H.At(AHeight), H.At(BHeight)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {H.At(APi4), H.At(BPi4)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {H.At(AHeight), H.At(BHeight)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {H.At(APi4), H.At(BPi4)}, FloatScaled{3});
     LabelBar(H.At(APi4), 10, 28, -15);
     LabelBar(H.At(BPi4), 10, 28, -15);
     H.Labels(20, 0, 3, {{APi4, 10, -15, "A''"}, {BPi4, 10, -15, "B''"}});
@@ -148,18 +148,18 @@ void Step4() {
 void Step5() {
     ty[A] = ty[APi4] - (tx[A] - tx[APi4]) / X1Slope;
     ty[B] = ty[BPi4] - (tx[B] - tx[BPi4]) / X1Slope;
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     Path({H.At(APi4), H.At(A), Dev(tx[A], tz[LineFrontStart])});
     Path({H.At(BPi4), H.At(B), Dev(tx[B], tz[LineFrontStart])});
-    Dots(ThinPen(9), NoBrush, {H.At(APi4), H.At(BPi4), H.At(A), H.At(B)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {H.At(APi4), H.At(BPi4), H.At(A), H.At(B)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{A, -25, -7, "A'"}, {B, -25, -7, "B'"}});
 }
 
 void Step6() {
     Lerp(H, LinePlanStart, A, B, -0.2);
     Lerp(H, LinePlanEnd, B, A, -0.2);
-    H.Line(ThickPen(4), LinePlanStart, LinePlanEnd);
-    Dots(ThinPen(9), NoBrush, {H.At(A), H.At(B)}, FloatScaled{3});
+    H.Line(ThickPen(DarkBlue), LinePlanStart, LinePlanEnd);
+    Dots(ThinPen(Red), NoBrush, {H.At(A), H.At(B)}, FloatScaled{3});
     H.Labels(21, 0, 3, {{A, 40, 50, "a'"}});
 }
 

@@ -123,10 +123,11 @@ void Step0() {
     tz[Three] = tz[AStart] + 60 * s;
     ty[Three] = ty[AStart] + 80 * s;
     GivenLinesAB(F, H);
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     Line(F.At(FStart), H.At(FStart));
     Line(F.At(AStart), H.At(AStart));
-    Dots(ThinPen(4), ColorBrush(4), {F.At(FStart), H.At(FStart), F.At(AStart), H.At(AStart)}, FloatScaled{2});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {F.At(FStart), H.At(FStart), F.At(AStart), H.At(AStart)},
+         FloatScaled{2});
     SelectTextColour(BlackText);
     Labels(20, 0, 3,
            {{F.X(AStart), F.Y(AStart), 10, -12, "a''"},
@@ -137,7 +138,7 @@ void Step0() {
 }
 
 void Step1() {
-    Line(ThinPen(0), Dev(tx[FStart] - 40, OriginY), Dev(tx[AStart] + 140, OriginY));
+    Line(ThinPen(Black), Dev(tx[FStart] - 40, OriginY), Dev(tx[AStart] + 140, OriginY));
     Text14_43Page2();
 }
 
@@ -150,11 +151,12 @@ void Step2() {
     H.Set(RadiusElbow, tx[FTrace] + (Radius + 40) * std::cos(a50), ty[FStart] + (Radius + 40) * std::sin(a50));
     RadiusSlope = std::tan(a50);
     const double r = Radius;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(F.At(FEnd), Dev(tx[FTrace], OriginY));
     Line(H.At(FEnd), Dev(tx[FTrace], ty[FStart]));
-    Path(ThickPen(5), {Dev(tx[FStart] - r, tz[FStart]), Dev(tx[FStart] + r, tz[FStart]), Dev(tx[FTrace] + r, OriginY),
-                       Dev(tx[FTrace] - r, OriginY), Dev(tx[FStart] - r, tz[FStart])});
+    Path(ThickPen(Purple),
+         {Dev(tx[FStart] - r, tz[FStart]), Dev(tx[FStart] + r, tz[FStart]), Dev(tx[FTrace] + r, OriginY),
+          Dev(tx[FTrace] - r, OriginY), Dev(tx[FStart] - r, tz[FStart])});
     const Pt trace = {tx[FTrace], ty[FStart]}, low = {tx[FTrace], ty[FStart] + r}, high = {tx[FTrace], ty[FStart] - r};
     const Pt start = Dev(tx[FStart], ty[FStart] + r);
     DrawArc(CurveBox::AboutDesign({tx[FStart], ty[FStart]}, r, r), start, start);
@@ -163,11 +165,11 @@ void Step2() {
     DrawArc(CurveBox::Pixels(left, top, right, bottom), Dev(low), Dev(high));
     Line(Dev(tx[FStart], ty[FStart] - r), Dev(tx[FTrace], ty[FStart] - r));
     Line(Dev(tx[FStart], ty[FStart] + r), Dev(tx[FTrace], ty[FStart] + r));
-    Select(DashedPen(5));
+    Select(DashedPen(Purple));
     DrawArc(CurveBox::Pixels(left, top, right, bottom), Dev(high), Dev(low));
-    Dots(ThinPen(4), ColorBrush(4), {F.At(FStart)}, FloatScaled{2});
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {F.At(FStart)}, FloatScaled{2});
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     const Pt p21 = H.At(RadiusElbow);
     Path({Dev(trace), p21, {p21.x + Sx(50), p21.y}});
     DrawArrowHead(H.X(RadiusTip), H.Y(RadiusTip), RadiusSlope, 12 * Sy(), 0, 2);
@@ -181,31 +183,31 @@ void Step2() {
 void Step3() {
     for (auto* t : {&tx, &ty, &tz}) (*t)[One] = 0.9 * (*t)[AStart] + 0.1 * (*t)[Three];
     tx[Two] = tx[One] + (OriginY - tz[One]) / FrontF;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(F.At(One), Dev(tx[Two], OriginY));
     Line(Dev(tx[FStart] - 10, ty[One]), Dev(tx[Two] + 10, ty[One]));
-    Line(ThinPen(10), F.At(One), H.At(One));
-    Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {F.At(One), H.At(One)}, FloatScaled{3});
+    Line(ThinPen(Green), F.At(One), H.At(One));
+    Select(ColorBrush(White));
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(One), H.At(One)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(One), F.Y(One), 73, 30, "b''"}, {H.X(One), H.Y(One), -70, -22, "b'"}});
     Labels(16, 0, 0, {{F.X(One), F.Y(One), -4, -21, "1''"}, {H.X(One), H.Y(One), -15, -18, "1'"}});
     Text14_43Page3();
 }
 
 void Step4() {
-    Select(ColorBrush(14));
-    Dots(ThinPen(9), NoBrush, {Dev(tx[Two], OriginY), F.At(Three)}, FloatScaled{3});
+    Select(ColorBrush(White));
+    Dots(ThinPen(Red), NoBrush, {Dev(tx[Two], OriginY), F.At(Three)}, FloatScaled{3});
     Labels(16, 0, 0, {{Sx(tx[Two]), Sy(OriginY), 0, -20, "2''"}, {F.X(Three), Sy(OriginY), -18, -19, "3''"}});
 }
 
 void Step5() {
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     Line(Dev(tx[Two], OriginY), Dev(tx[Two], ty[One]));
     Line(H.At(FStart), H.At(Three));
-    Line(ThickPen(9), Dev(tx[Two], ty[One]), H.At(Three));
-    Dots(ThinPen(4), ColorBrush(4), {H.At(FStart)}, FloatScaled{2});
-    Select(ColorBrush(14));
-    Dots(ThinPen(9), NoBrush, {Dev(tx[Two], OriginY), H.At(Three), Dev(tx[Two], ty[One])}, FloatScaled{3});
+    Line(ThickPen(Red), Dev(tx[Two], ty[One]), H.At(Three));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {H.At(FStart)}, FloatScaled{2});
+    Select(ColorBrush(White));
+    Dots(ThinPen(Red), NoBrush, {Dev(tx[Two], OriginY), H.At(Three), Dev(tx[Two], ty[One])}, FloatScaled{3});
     Labels(16, 0, 0, {{Sx(tx[Two]), Sy(ty[One]), -1, 3, "2'"}, {Sx(tx[FStart]), H.Y(Three), -1, 3, "3'"}});
 }
 
@@ -214,7 +216,7 @@ void Step6() {
     const Crossings onCircle = IntersectLineCircle(tx[FTrace], ty[FStart], Radius, tx[Two], ty[One], PlanLine);
     H.Set(Five, onCircle.a);
     H.Set(Four, onCircle.b);
-    Dots(ThinPen(9), NoBrush, {H.At(Five), H.At(Four)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {H.At(Five), H.At(Four)}, FloatScaled{3});
     Labels(16, 0, 0, {{H.X(Five), H.Y(Five), 3, 2, "5'"}, {H.X(Four), H.Y(Four), -5, 3, "4'"}});
 }
 
@@ -227,26 +229,26 @@ void Step7() {
     tx[A] = tx[AStart] + (ty[Four] - ty[AStart]) / PlanA;
     ty[A] = ty[Four];
     PointAtX(F, A, AStart, FrontA, tx[A]);
-    H.Line(DashedPen(5), Five, A1);
-    H.Line(ThickPen(5), Four, A);
-    Dots(ThinPen(9), NoBrush, {H.At(Five), H.At(Four)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {H.At(A1), H.At(A)}, FloatScaled{3});
+    H.Line(DashedPen(Purple), Five, A1);
+    H.Line(ThickPen(Purple), Four, A);
+    Dots(ThinPen(Red), NoBrush, {H.At(Five), H.At(Four)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {H.At(A1), H.At(A)}, FloatScaled{3});
     H.Labels(19, 0, 3, {{A1, -4, 2, "A'"}, {A, -6, 3, "A'"}});
     H.Labels(14, 0, 0, {{A1, 6, 11, "1"}});
 }
 
 void Step8() {
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     Line(H.At(A1), F.At(A1));
     Line(H.At(A), F.At(A));
-    Dots(ThinPen(9), NoBrush, {H.At(A1), H.At(A), F.At(A1), F.At(A)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {H.At(A1), H.At(A), F.At(A1), F.At(A)}, FloatScaled{3});
     LabelsOfA1();
 }
 
 void Step9() {
     ClearScreen();
     GivenLinesAB(F, H);
-    Dots(ThinPen(9), ColorBrush(9), {H.At(A1), H.At(A), F.At(A1), F.At(A)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {H.At(A1), H.At(A), F.At(A1), F.At(A)}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(20, 0, 3,
            {{F.X(AStart), F.Y(AStart), 10, -12, "a''"},
@@ -268,8 +270,8 @@ void Step9() {
 void Step10() {
     tx[B1] = tx[FStart] + (tz[A1] - tz[FStart]) / FrontF;
     tx[B] = tx[FStart] + (tz[A] - tz[FStart]) / FrontF;
-    Line(ThickPen(6), Dev(tx[B] - 100, tz[A]), Dev(tx[A] + 100, tz[A]));
-    Dots(ThinPen(9), NoBrush, {F.At(A), Dev(tx[B], tz[A])}, FloatScaled{3});
+    Line(ThickPen(Teal), Dev(tx[B] - 100, tz[A]), Dev(tx[A] + 100, tz[A]));
+    Dots(ThinPen(Red), NoBrush, {F.At(A), Dev(tx[B], tz[A])}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[A]), F.Y(A), 82, -22, "h''"}});
     Labels(19, 0, 3, {{Sx(tx[B]), F.Y(A), -3, -22, "B''"}});
 }
@@ -278,16 +280,16 @@ void Step11() {
     H.Set(HStart, 2 * tx[A] - tx[B], 2 * ty[A] - ty[FStart]);
     H.Set(HEnd, 2 * tx[B] - tx[A], 2 * ty[FStart] - ty[A]);
     const Pt b = Dev(tx[B], ty[FStart]);
-    Line(ThinPen(10), Dev(tx[B], tz[A]), b);
-    H.Line(ThickPen(6), HStart, HEnd);
-    Dots(ThinPen(9), NoBrush, {b, H.At(A), Dev(tx[B], tz[A])}, FloatScaled{3});
+    Line(ThinPen(Green), Dev(tx[B], tz[A]), b);
+    H.Line(ThickPen(Teal), HStart, HEnd);
+    Dots(ThinPen(Red), NoBrush, {b, H.At(A), Dev(tx[B], tz[A])}, FloatScaled{3});
     H.Labels(20, 0, 3, {{HStart, 5, -2, "h'"}});
     Labels(19, 0, 3, {{b.x, b.y, -1, 3, "B'"}});
 }
 
 void Step12() {
-    Line(ThickPen(3), Dev(tx[B1] + 100, tz[A1]), Dev(tx[A1] - 100, tz[A1]));
-    Dots(ThinPen(9), NoBrush, {F.At(A1), Dev(tx[B1], tz[A1])}, FloatScaled{3});
+    Line(ThickPen(Olive), Dev(tx[B1] + 100, tz[A1]), Dev(tx[A1] - 100, tz[A1]));
+    Dots(ThinPen(Red), NoBrush, {F.At(A1), Dev(tx[B1], tz[A1])}, FloatScaled{3});
     const Pt a = F.At(A1), b = Dev(tx[B1], tz[A1]);
     Labels(20, 0, 3, {{a.x, a.y, -90, 3, "h''"}});
     Labels(14, 0, 0, {{a.x, a.y, -80, 13, "1"}, {b.x, b.y, 12, -17, "1"}});
@@ -298,9 +300,9 @@ void Step13() {
     H.Set(H1Start, 2 * tx[A1] - tx[B1], 2 * ty[A1] - ty[FStart]);
     H.Set(H1End, 2 * tx[B1] - tx[A1], 2 * ty[FStart] - ty[A1]);
     const Pt b = Dev(tx[B1], ty[FStart]);
-    Line(ThinPen(10), Dev(tx[B1], tz[A1]), b);
-    H.Line(ThickPen(3), H1Start, H1End);
-    Dots(ThinPen(9), NoBrush, {b, H.At(A1), Dev(tx[B1], tz[A1])}, FloatScaled{3});
+    Line(ThinPen(Green), Dev(tx[B1], tz[A1]), b);
+    H.Line(ThickPen(Olive), H1Start, H1End);
+    Dots(ThinPen(Red), NoBrush, {b, H.At(A1), Dev(tx[B1], tz[A1])}, FloatScaled{3});
     H.Labels(20, 0, 3, {{H1Start, 10, -20, "h'"}});
     Labels(14, 0, 0, {{H.X(H1Start), H.Y(H1Start), 20, -10, "1"}, {b.x, b.y, 3, 12, "1"}});
     Labels(19, 0, 3, {{b.x, b.y, -8, 3, "B'"}});

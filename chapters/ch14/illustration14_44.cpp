@@ -127,10 +127,10 @@ const PageDescription Page6Text = {.height = Ch14Body, .colour = BlackText, .lin
 MORLIN_PAGE("14.44", Page6Text);
 
 void GivenLinesOfPlane() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(F.At(One), F.At(GFrontEnd));
     Line(H.At(One), H.At(GPlanEnd));
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     Line(F.At(One), H.At(One));
     Line(F.At(A), H.At(A));
 }
@@ -151,8 +151,8 @@ void Step0() {
     tz[A] = tz[GFrontEnd] + 10 * s;
     ty[A] = OriginY + 50 * s;
     GivenLinesOfPlane();
-    Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {F.At(One), H.At(One), F.At(A), H.At(A)}, FloatScaled{3});
+    Select(ColorBrush(White));
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(One), H.At(One), F.At(A), H.At(A)}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(20, 0, 3,
            {{F.X(A), F.Y(A), -5, -22, "A''"},
@@ -163,8 +163,8 @@ void Step0() {
 }
 
 void Step1() {
-    Line(ThickPen(6), Dev(tx[A] + 80, tz[A]), Dev(tx[One], tz[A]));
-    Dots(ThinPen(4), NoBrush, {F.At(A)}, FloatScaled{3});
+    Line(ThickPen(Teal), Dev(tx[A] + 80, tz[A]), Dev(tx[One], tz[A]));
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(A), F.Y(A), 40, -22, "h''"}});
     Text14_44Page2();
 }
@@ -175,7 +175,7 @@ void Step2() {
     PointAlong(H, OneLinkOnX1, One, -1 / PlanG, 220, LargerX);
     PointAlong(H, X1Start, OneLinkOnX1, PlanG, 100, SmallerX);
     PointAlong(H, X1End, OneLinkOnX1, PlanG, 150, LargerX);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(Dev(10, AxisXLevel), Dev(tx[A] + 80, AxisXLevel));
     H.Line(X1Start, X1End);
     Labels(20, 0, 0, {{Sx(15), Sy(AxisXLevel), 0, 3, "X"}, {H.X(X1Start), H.Y(X1Start), 0, 0, "X"}});
@@ -194,15 +194,15 @@ void Step3() {
     H.Set(TwoLinkOnX1, Meet({tx[Two], ty[Two]}, kn, {tx[OneLinkOnX1], ty[OneLinkOnX1]}, PlanG));
     PointAlong(H, TwoOnPi4, TwoLinkOnX1, kn, AxisXLevel - tz[Two], LargerX);
     Lerp(H, SigmaLeaderFoot, OneOnPi4, TwoOnPi4, 0.7);
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     H.Line(A, AOnPi4);
     H.Line(One, OneOnPi4);
     Path({F.At(Two), H.At(Two), H.At(TwoOnPi4)});
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     Line(H.At(One), Dev(tx[One], AxisXLevel));
     H.Line(OneLinkOnX1, OneOnPi4);
-    H.Line(ThickPen(4), OneOnPi4, TwoOnPi4);
-    Dots(ThinPen(4), NoBrush,
+    H.Line(ThickPen(DarkBlue), OneOnPi4, TwoOnPi4);
+    Dots(ThinPen(DarkBlue), NoBrush,
          {H.At(A), H.At(One), H.At(OneOnPi4), H.At(TwoOnPi4), H.At(Two), F.At(Two), H.At(AOnPi4), F.At(One)},
          FloatScaled{3});
     LabelBar(H.At(AOnPi4), -6, 12, 8);
@@ -238,26 +238,26 @@ void Step4() {
     PointAlong(H, ArcOnSigma, BaseStart, SigmaOnPi4, MarkLength, LargerX);
     GeneratorOnPi4 = H.Slope(AOnPi4, BaseStart);
     PointAlong(H, ArcOnGenerator, BaseStart, GeneratorOnPi4, MarkLength, LargerX);
-    H.Path(ThickPen(9), {BaseStart, AOnPi4, BaseEnd});
-    H.Line(DashDotPen(9), AOnPi4, BaseCentre);
-    Dots(ThinPen(4), NoBrush, {H.At(AOnPi4)}, FloatScaled{3});
-    Select(ThinPen(0));
+    H.Path(ThickPen(Red), {BaseStart, AOnPi4, BaseEnd});
+    H.Line(DashDotPen(Red), AOnPi4, BaseCentre);
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(AOnPi4)}, FloatScaled{3});
+    Select(ThinPen(Black));
     DrawArc(CurveBox::AboutDevice(Dev({tx[BaseStart], ty[BaseStart]}), Sx(MarkLength), Sy(MarkLength)),
             Dev(H.Stored(ArcOnGenerator)), Dev(H.Stored(ArcOnSigma)));
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dot(Dev(tx[BaseStart] + 50, ty[BaseStart] + 17), 3);
     H.Labels(18, 0, 0, {{BaseStart, 28, 12, "60"}});
 }
 
 void Step5() {
     H.Set(ThreeFourOnPi4, Meet({tx[AOnPi4], ty[AOnPi4]}, PlanG, {tx[OneOnPi4], ty[OneOnPi4]}, SigmaOnPi4));
-    H.Line(ThickPen(6), AOnPi4, ThreeFourOnPi4);
-    Select(ThinPen(0));
+    H.Line(ThickPen(Teal), AOnPi4, ThreeFourOnPi4);
+    Select(ThinPen(Black));
     const Pt p = H.At(ThreeFourOnPi4);
     Path({p, {p.x + Sx(10), p.y + Sy(60)}, {p.x + Sx(55), p.y + Sy(60)}});
     LabelBar(p, 15, 28, 44);
     LabelBar(p, 43, 56, 44);
-    Dots(ThinPen(4), NoBrush, {H.At(AOnPi4), H.At(ThreeFourOnPi4)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(AOnPi4), H.At(ThreeFourOnPi4)}, FloatScaled{3});
     H.Labels(16, 0, 0, {{ThreeFourOnPi4, 15, 44, "3'' = 4''"}});
 }
 
@@ -265,7 +265,7 @@ void Step6() {
     PointAlong(H, CentreLinkOnX2, BaseCentre, -1 / SigmaOnPi4, 100, LargerX);
     PointAlong(H, X2Start, CentreLinkOnX2, SigmaOnPi4, 70, SmallerX);
     PointAlong(H, X2End, CentreLinkOnX2, SigmaOnPi4, 90, LargerX);
-    H.Line(ThinPen(0), X2Start, X2End);
+    H.Line(ThinPen(Black), X2Start, X2End);
     H.Labels(20, 0, 0, {{X2Start, 5, -25, "X"}});
     H.Labels(15, 0, 0, {{X2Start, 19, -16, "2"}});
     Text14_44Page5();
@@ -274,11 +274,11 @@ void Step6() {
 void Step7() {
     ADepthDrawn = Distance(H, A, ALinkOnX1) - 3;
     PointAlong(H, AOnPi5, CentreLinkOnX2, -1 / SigmaOnPi4, ADepthDrawn, LargerX);
-    H.Line(ThinPen(10), BaseCentre, CentreLinkOnX2);
-    Select(ThickPen(10));
+    H.Line(ThinPen(Green), BaseCentre, CentreLinkOnX2);
+    Select(ThickPen(Green));
     H.Line(CentreLinkOnX2, AOnPi5);
     H.Line(A, ALinkOnX1);
-    Dots(ThinPen(4), NoBrush, {H.At(A), H.At(AOnPi5)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A), H.At(AOnPi5)}, FloatScaled{3});
     LabelBar(H.At(AOnPi5), -25, -7, -12);
     H.Labels(20, 0, 0, {{AOnPi5, -25, -12, "A'"}});
 }
@@ -293,16 +293,16 @@ void Step8() {
                                                     ty[ThreeFourOnPi4], -1 / SigmaOnPi4);
     H.Set(FourOnPi5, onCircle2.a);
     H.Set(ThreeOnPi5, onCircle2.b);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawArc(CurveBox::AboutDevice(Dev({tx[AOnPi5], ty[AOnPi5]}), Sx(BaseRadius), Sy(BaseRadius)),
             Dev(H.Stored(CircleStart)), Dev(H.Stored(CircleEnd)));
-    Select(DashDotPen(9));
+    Select(DashDotPen(Red));
     H.Line(BaseCentre, CircleEnd);
     H.Line(AOnPi5, CentreLineEnd);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     H.Line(AOnPi5, FourOnPi5);
     H.Line(AOnPi5, ThreeOnPi5);
-    Dots(ThinPen(4), NoBrush, {H.At(FourOnPi5), H.At(ThreeOnPi5), H.At(AOnPi5)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(FourOnPi5), H.At(ThreeOnPi5), H.At(AOnPi5)}, FloatScaled{3});
     LabelBar(H.At(ThreeOnPi5), -1, 10, -20);
     LabelBar(H.At(FourOnPi5), 3, 14, 7);
     H.Labels(16, 0, 0, {{FourOnPi5, 3, 7, "4'"}, {ThreeOnPi5, -1, -20, "3'"}});
@@ -318,7 +318,7 @@ void Step9() {
     PointAlong(H, Three, ThreeFourLinkOnX1, -1 / PlanG, ThreeDepth, SmallerX);
     PointAlong(H, Four, ThreeFourLinkOnX1, -1 / PlanG, FourDepth, LargerX);
     H.Path(EmeraldPen, {ThreeOnPi5, ThreeFourOnPi4, Three});
-    Dots(ThinPen(4), NoBrush, {H.At(FourOnPi5), H.At(ThreeOnPi5), H.At(ThreeFourOnPi4), H.At(Three), H.At(Four)},
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(FourOnPi5), H.At(ThreeOnPi5), H.At(ThreeFourOnPi4), H.At(Three), H.At(Four)},
          FloatScaled{3});
     H.Labels(16, 0, 0, {{Four, -2, 6, "4'"}, {Three, -15, -12, "3'"}});
 }
@@ -331,10 +331,10 @@ void LabelsOfH1H2() {
 void Step10() {
     Lerp(H, H1End, A, Three, 1.5);
     Lerp(H, H2End, A, Four, 1.2);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     H.Line(A, H1End);
     H.Line(A, H2End);
-    Dots(ThinPen(4), NoBrush, {H.At(A), H.At(Three), H.At(Four)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A), H.At(Three), H.At(Four)}, FloatScaled{3});
     LabelsOfH1H2();
 }
 
@@ -343,11 +343,11 @@ void Step11() {
     Lerp(H, H2Start, Four, A, 1.6);
     ClearScreen();
     GivenLinesOfPlane();
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     H.Line(H1Start, H1End);
     H.Line(H2Start, H2End);
     Line(Dev(tx[A] + 150, tz[A]), Dev(tx[One], tz[A]));
-    Dots(ThinPen(4), NoBrush, {H.At(A), H.At(Three), H.At(Four), F.At(One), H.At(One), F.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A), H.At(Three), H.At(Four), F.At(One), H.At(One), F.At(A)}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(20, 0, 3,
            {{F.X(A), F.Y(A), -5, -23, "A''"},

@@ -107,16 +107,16 @@ const PageDescription Page4Text = {.height = Ch14Body, .colour = BlackText, .lin
 MORLIN_PAGE("14.45", Page4Text);
 
 void GivenTriangleAndLineB() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     F.Path({A, B, C, A});
     H.Path({A, B, C, A});
     Line(F.At(GammaFrontStart), Dev(tx[GammaFrontEnd], tz[GammaFrontStart]));
     F.Line(LineBStart, LineBEnd);
     H.Line(LineBStart, LineBEnd);
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     for (int i : {A, B, C, LineBStart}) Line(F.At(i), H.At(i));
-    Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush,
+    Select(ColorBrush(White));
+    Dots(ThinPen(DarkBlue), NoBrush,
          {F.At(A), F.At(B), F.At(C), H.At(A), H.At(B), H.At(C), F.At(LineBStart), H.At(LineBStart)}, FloatScaled{3});
 }
 
@@ -134,7 +134,7 @@ void LabelsOfABCAndB() {
 }
 
 void Solution() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(Dev(tx[LineNStart], tz[LineNStart]), Dev(tx[LineNEnd], tz[LineNStart]));
     H.Line(LineNEnd, LineNStart);
 }
@@ -171,7 +171,7 @@ void Step0() {
 
 void Step1() {
     AxisXLevel = OriginY + 15 * Unit;
-    Line(ThinPen(0), Dev(tx[A] - 40, AxisXLevel), Dev(tx[GammaFrontEnd] + 20, AxisXLevel));
+    Line(ThinPen(Black), Dev(tx[A] - 40, AxisXLevel), Dev(tx[GammaFrontEnd] + 20, AxisXLevel));
     Labels(20, 0, 0, {{Sx(tx[A]), Sy(AxisXLevel), -35, 3, "X"}});
     Text14_45Page2();
 }
@@ -182,27 +182,27 @@ void Step2() {
     tx[HOnAB] = (tz[C] - tz[A]) / FrontSlopeAB + tx[A];
     ty[HOnAB] = (tx[HOnAB] - tx[A]) * PlanSlopeAB + ty[A];
     const Pt h1 = Dev(tx[HOnAB], tz[C]);
-    Line(ThickPen(6), F.At(C), h1);
-    Dots(ThinPen(4), NoBrush, {h1, F.At(C)}, FloatScaled{3});
+    Line(ThickPen(Teal), F.At(C), h1);
+    Dots(ThinPen(DarkBlue), NoBrush, {h1, F.At(C)}, FloatScaled{3});
     Labels(20, 0, 3, {{h1.x, h1.y, 30, -22, "h''"}});
     Text14_45Page3();
 }
 
 void Step3() {
     const Pt h1 = Dev(tx[HOnAB], tz[C]);
-    Line(ThinPen(10), h1, H.At(HOnAB));
-    H.Line(ThickPen(6), C, HOnAB);
-    Dots(ThinPen(4), NoBrush, {h1, H.At(HOnAB), H.At(C)}, FloatScaled{3});
+    Line(ThinPen(Green), h1, H.At(HOnAB));
+    H.Line(ThickPen(Teal), C, HOnAB);
+    Dots(ThinPen(DarkBlue), NoBrush, {h1, H.At(HOnAB), H.At(C)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{HOnAB, 30, -5, "h'"}});
 }
 
 void Step4() {
     PlanSlopeH = H.Slope(C, HOnAB);
     PointAlong(H, LineMEnd, A, PlanSlopeH, 90 * Unit, LargerX);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(F.At(GammaFrontStart), F.At(A));
     H.Line(A, LineMEnd);
-    Dots(ThinPen(4), NoBrush, {F.At(A), H.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{LineMEnd, -60, -20, "m'"}});
 }
 
@@ -210,7 +210,7 @@ void Step5() {
     PointAlong(H, X1OnM, A, PlanSlopeH, 100 * Unit, LargerX);
     PointAlong(H, X1Start, X1OnM, -1 / PlanSlopeH, 20 * Unit, SmallerX);
     PointAlong(H, X1End, X1OnM, -1 / PlanSlopeH, 90 * Unit, LargerX);
-    H.Line(ThinPen(0), X1Start, X1End);
+    H.Line(ThinPen(Black), X1Start, X1End);
     H.Labels(20, 0, 0, {{X1Start, -25, -20, "X"}});
     H.Labels(15, 0, 0, {{X1Start, -12, -10, "1"}});
 }
@@ -226,18 +226,18 @@ void OnPi4(int foot, int into, int from, double frontalY) {
 void Step6() {
     OnPi4(AFootOnX1, A4, A, tz[A]);
     PointAlong(H, Gamma4End, A4, -1 / PlanSlopeH, 260, LargerX);
-    H.Line(ThinPen(10), LineMEnd, A4);
-    H.Line(ThickPen(4), A4, Gamma4End);
-    Dots(ThinPen(4), NoBrush, {H.At(A4)}, FloatScaled{3});
+    H.Line(ThinPen(Green), LineMEnd, A4);
+    H.Line(ThickPen(DarkBlue), A4, Gamma4End);
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A4)}, FloatScaled{3});
     LabelBar(H.At(Gamma4End), -71, -51, 60);
     H.Labels(20, 0, 0, {{Gamma4End, -70, 60, "Г ''"}});
 }
 
 void Step7() {
     OnPi4(BFootOnX1, B4, B, tz[B]);
-    H.Line(ThinPen(10), B, B4);
-    H.Line(ThickPen(4), A4, B4);
-    Dots(ThinPen(4), NoBrush, {H.At(A4), H.At(B4), H.At(B)}, FloatScaled{3});
+    H.Line(ThinPen(Green), B, B4);
+    H.Line(ThickPen(DarkBlue), A4, B4);
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A4), H.At(B4), H.At(B)}, FloatScaled{3});
     LabelBar(H.At(B4), -43, -23, 10);
     H.Labels(22, 1, 0, {{B4, -42, 10, "S"}});
     H.Labels(20, 0, 0, {{B4, -29, 10, "''"}});
@@ -246,11 +246,11 @@ void Step7() {
 void Step8() {
     OnPi4(LineBStartFootOnX1, LineBStart4, LineBStart, tz[LineBStart]);
     OnPi4(LineBEndFootOnX1, LineBEnd4, LineBEnd, tz[LineBEnd]);
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     H.Line(LineBStart, LineBStart4);
     H.Line(LineBEnd, LineBEnd4);
-    H.Line(ThickPen(4), LineBStart4, LineBEnd4);
-    Dots(ThinPen(4), NoBrush, {H.At(LineBStart4), H.At(LineBStart)}, FloatScaled{3});
+    H.Line(ThickPen(DarkBlue), LineBStart4, LineBEnd4);
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(LineBStart4), H.At(LineBStart)}, FloatScaled{3});
     LabelBar(H.At(LineBEnd4), 3, 16, 35);
     H.Labels(20, 0, 3, {{LineBEnd4, 3, 35, "b''"}});
 }
@@ -265,12 +265,12 @@ void Step9() {
     Lerp(H, B4PastSigmaBCorner, LineBStart4, SigmaBCorner, 1.4);
     Lerp(H, Gamma4PastA4, Gamma4End, A4, 1.1);
     Lerp(H, Sigma4PastA4, B4, A4, 1.1);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     H.Line(LineBStart4, B4PastSigmaBCorner);
     H.Line(LineBEnd4, B4PastGammaBCorner);
     H.Line(A4, Gamma4PastA4);
     H.Line(A4, Sigma4PastA4);
-    Dots(ThinPen(4), NoBrush, {H.At(A4), H.At(LineBStart4)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A4), H.At(LineBStart4)}, FloatScaled{3});
     Text14_45Page4();
 }
 
@@ -287,14 +287,14 @@ void Step10() {
                    PlanSlopeBisectorAtA4));
     H.Set(TouchOnGamma4, Meet({tx[N4], ty[N4]}, PlanSlopeH, {tx[A4], ty[A4]}, -1 / PlanSlopeH));
     RadiusOnPi4 = std::hypot(tx[N4] - tx[TouchOnGamma4], ty[N4] - ty[TouchOnGamma4]);
-    Select(ThinPen(5));
+    Select(ThinPen(Purple));
     H.Line(A4, N4);
     H.Line(SigmaBCorner, N4);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     const double r = RadiusOnPi4;
     const Pt start = Dev(tx[N4], ty[N4] + r);
     DrawArc(CurveBox::AboutDesign({tx[N4], ty[N4]}, r, r), start, start);
-    Dots(ThinPen(9), ColorBrush(9), {H.At(N4)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {H.At(N4)}, FloatScaled{3});
     LabelBar(H.At(N4), -11, 4, 9);
     H.Labels(20, 0, 3, {{N4, -12, 8, "n''"}});
 }
@@ -303,17 +303,17 @@ void Step11() {
     tx[LineNEnd] = tx[LineMEnd] + 60;
     ty[LineNEnd] = (tx[LineNEnd] - tx[N4]) * PlanSlopeH + ty[N4];
     PointAlong(H, LineNStart, LineNEnd, PlanSlopeH, 215, SmallerX);
-    H.Line(ThinPen(10), N4, LineNEnd);
-    H.Line(ThickPen(9), LineNEnd, LineNStart);
-    Dots(ThinPen(9), NoBrush, {H.At(N4)}, FloatScaled{3});
+    H.Line(ThinPen(Green), N4, LineNEnd);
+    H.Line(ThickPen(Red), LineNEnd, LineNStart);
+    Dots(ThinPen(Red), NoBrush, {H.At(N4)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{LineNEnd, -40, -15, "n'"}});
 }
 
 void Step12() {
     HeightOfN = RadiusOnPi4 + AxisXLevel - tz[A];
     tz[LineNStart] = AxisXLevel - HeightOfN;
-    Line(ThinPen(10), H.At(LineNStart), F.At(LineNStart));
-    Line(ThickPen(9), F.At(LineNStart), Dev(tx[LineNEnd], tz[LineNStart]));
+    Line(ThinPen(Green), H.At(LineNStart), F.At(LineNStart));
+    Line(ThickPen(Red), F.At(LineNStart), Dev(tx[LineNEnd], tz[LineNStart]));
     Labels(20, 0, 3, {{Sx(tx[LineNEnd]), Sy(tz[LineNStart]), -80, 3, "n''"}});
 }
 

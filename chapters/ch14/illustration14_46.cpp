@@ -161,7 +161,7 @@ void Step0() {
     tx[LineFEnd] = tx[FPoint] + 60 * s;
     tz[LineFEnd] = tz[FPoint] - 50 * s;
     ty[LineFEnd] = ty[FPoint];
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     F.Line(K, LineAEnd);
     H.Line(K, LineAEnd);
     F.Line(LineHStart, LineHEnd);
@@ -169,7 +169,7 @@ void Step0() {
     F.Line(FPoint, LineFEnd);
     H.Line(FPoint, LineFEnd);
     LinkStubs(M, 30, 30);
-    Dots(ThinPen(4), NoBrush, {F.At(M), H.At(M)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(M), H.At(M)}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(20, 0, 3,
            {{F.X(M), F.Y(M), -30, -15, "M ''"},
@@ -188,18 +188,18 @@ void Step1() { Text14_46Page2(); }
 void Step2() {
     for (auto* t : {&tx, &ty, &tz}) (*t)[L] = 0.35 * (*t)[K] + 0.65 * (*t)[LineAEnd];
     FrontSlopeA = F.Slope(K, LineAEnd);
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     H.Line(K, L);
     F.Line(K, L);
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     H.Line(K, L);
     F.Line(K, L);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     H.Line(LineAEnd, L);
     F.Line(LineAEnd, L);
     LinkStubs(L, 25, 30);
     LinkStubs(K, 30, 30);
-    Dots(ThinPen(4), NoBrush, {F.At(L), H.At(L), F.At(K), H.At(K)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(L), H.At(L), F.At(K), H.At(K)}, FloatScaled{3});
     Labels(20, 0, 3,
            {{F.X(K), F.Y(K), -30, -15, "K ''"},
             {F.X(L), F.Y(L), 2, -25, "L''"},
@@ -210,9 +210,9 @@ void Step2() {
 
 void Step3() {
     const Pt corner = Dev(tx[K], ty[L]);
-    Line(ThinPen(5), H.At(L), corner);
-    Line(ThickPen(2), H.At(K), corner);
-    Dots(ThinPen(4), NoBrush, {H.At(L), H.At(K)}, FloatScaled{3});
+    Line(ThinPen(Purple), H.At(L), corner);
+    Line(ThickPen(DarkGreen), H.At(K), corner);
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(L), H.At(K)}, FloatScaled{3});
     H.Labels(20, 1, 0, {{K, -35, 30, "D"}});
     H.Labels(20, 0, 3, {{K, -20, 30, "y"}});
 }
@@ -222,11 +222,11 @@ void Step4() {
     // length, and the point of smaller x is the leg's end.
     F.Set(DepthLegEnd, IntersectLineCircle(tx[L], tz[L], ty[K] - ty[L], tx[L], tz[L], -1 / FrontSlopeA).a);
     TrueLengthD = std::hypot(tx[DepthLegEnd] - tx[K], tz[DepthLegEnd] - tz[K]);
-    F.Line(ThickPen(2), L, DepthLegEnd);
-    F.Line(ThickPen(9), K, DepthLegEnd);
+    F.Line(ThickPen(DarkGreen), L, DepthLegEnd);
+    F.Line(ThickPen(Red), K, DepthLegEnd);
     RightAngleSign(CornersOnRoots(F.At(L), FrontSlopeA, -1 / FrontSlopeA, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
-    Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {F.At(L), F.At(K)}, FloatScaled{3});
+    Select(ColorBrush(White));
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(L), F.At(K)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(K), F.Y(K), 10, -70, "d"}});
     Text14_46Page4();
 }
@@ -239,19 +239,19 @@ void Step5() {
     H.Set(
         DOnH,
         IntersectLineCircle(tx[LineHStart], ty[LineHStart], TrueLengthD, tx[LineHStart], ty[LineHStart], PlanSlopeH).b);
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     F.Line(FPoint, LineFEnd);
     H.Line(FPoint, LineFEnd);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     F.Line(LineHStart, LineHEnd);  // h'' again, where the white f'' crossed it
     F.Line(LineFEnd, A);
     H.Line(LineFEnd, A);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     F.Line(FPoint, A);
     H.Line(FPoint, A);
     LinkStubs(A, 15, 30);
     LinkStubs(FPoint, 30, 30);
-    Dots(ThinPen(4), NoBrush, {F.At(FPoint), F.At(A), H.At(FPoint), H.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(FPoint), F.At(A), H.At(FPoint), H.At(A)}, FloatScaled{3});
     Labels(20, 0, 3,
            {{F.X(FPoint), F.Y(FPoint), -23, -15, "F''"},
             {F.X(A), F.Y(A), -8, -25, "A''"},
@@ -265,10 +265,10 @@ void Step6() {
     ty[B] = ty[DOnH] - ty[LineHStart] + ty[FPoint];
     tz[B] = tz[FPoint];
     LinkStubs(B, 30, 30);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     H.Line(FPoint, B);
     F.Line(FPoint, B);
-    Dots(ThinPen(4), NoBrush, {F.At(FPoint), F.At(B), H.At(FPoint), H.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(FPoint), F.At(B), H.At(FPoint), H.At(B)}, FloatScaled{3});
     Labels(20, 0, 3,
            {{H.X(FPoint), H.Y(FPoint), 20, 83, "d"}, {F.X(B), F.Y(B), 8, 0, "B''"}, {H.X(B), H.Y(B), -3, 5, "B'"}});
 }
@@ -277,20 +277,20 @@ void Step7() {
     tx[C] = tx[L] - tx[K] + tx[FPoint];
     ty[C] = ty[L] - ty[K] + ty[FPoint];
     tz[C] = tz[L] - tz[K] + tz[FPoint];
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     H.Line(FPoint, C);
     F.Line(FPoint, C);
     LinkStubs(C, 30, 30);
-    Dots(ThinPen(4), NoBrush, {H.At(FPoint), F.At(FPoint), F.At(C), H.At(C)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(FPoint), F.At(FPoint), F.At(C), H.At(C)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(C), F.Y(C), 6, 0, "C ''"}, {H.X(C), H.Y(C), -3, 5, "C '"}});
     Text14_46Page5();
 }
 
 void Step8() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     H.Path({A, C, B, A});
     F.Path({A, C, B, A});
-    Dots(ThinPen(4), NoBrush, {H.At(A), H.At(B), H.At(C), F.At(A), F.At(B), F.At(C)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A), H.At(B), H.At(C), F.At(A), F.At(B), F.At(C)}, FloatScaled{3});
 }
 
 void Step9() {
@@ -308,12 +308,12 @@ void Step9() {
     H.Set(LineNEnd, onCircle2.b);
     PointAtX(F, LineNStart, M, FrontSlopeBC, tx[LineNStart]);
     PointAtX(F, LineNEnd, M, FrontSlopeBC, tx[LineNEnd]);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     H.Line(LineMStart, LineMEnd);
     H.Line(LineNStart, LineNEnd);
     F.Line(LineMStart, LineMEnd);
     F.Line(LineNStart, LineNEnd);
-    Dots(ThinPen(4), NoBrush, {F.At(M), H.At(M)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(M), H.At(M)}, FloatScaled{3});
     Labels(20, 0, 3,
            {{F.X(LineNEnd), F.Y(LineNEnd), 2, 0, "n''"},
             {H.X(LineNEnd), H.Y(LineNEnd), -4, 5, "n'"},

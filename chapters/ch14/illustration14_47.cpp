@@ -131,12 +131,12 @@ void Step0() {
     tx[B] = OriginX + 70 * s;
     tz[B] = OriginY - 50 * s;
     ty[B] = OriginY + 60 * s;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Path({F.At(LineFEnd), F.At(SigmaCorner), Dev(tx[LineFEnd], tz[SigmaCorner])});
     H.Path({LineHEnd, SigmaCorner, LineFEnd});
     Select(EmeraldPen);
     for (int i : {SigmaCorner, A, B}) Line(F.At(i), H.At(i));
-    Dots(ThinPen(4), NoBrush, {F.At(SigmaCorner), H.At(SigmaCorner), F.At(A), H.At(A), F.At(B), H.At(B)},
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(SigmaCorner), H.At(SigmaCorner), F.At(A), H.At(A), F.At(B), H.At(B)},
          FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(20, 0, 3,
@@ -159,11 +159,11 @@ void Step2() {
     const Crossings onCircle = IntersectLineCircle(tx[X1OnH], ty[X1OnH], 130, tx[X1OnH], ty[X1OnH], -1 / PlanSlopeH);
     H.Set(X1Start, onCircle.a);
     H.Set(X1End, onCircle.b);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(Dev(10, tz[SigmaCorner]), F.At(SigmaCorner));
     Line(Dev(tx[LineFEnd], tz[SigmaCorner]), Dev(tx[LineFEnd] + 30, tz[SigmaCorner]));
     H.Line(X1Start, X1End);
-    Dots(ThinPen(4), NoBrush, {F.At(SigmaCorner)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(SigmaCorner)}, FloatScaled{3});
     Labels(20, 0, 0, {{Sx(10), F.Y(SigmaCorner), 0, -22, "X"}, {H.X(X1Start), H.Y(X1Start), -25, -12, "X"}});
     H.Labels(15, 0, 0, {{X1Start, -12, -2, "1"}});
     Text14_47Page3();
@@ -182,7 +182,7 @@ void Step3() {
     Select(EmeraldPen);
     H.Line(A, A4);
     H.Line(B, B4);
-    Dots(ThinPen(4), NoBrush, {H.At(A), H.At(B), H.At(A4), H.At(B4)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A), H.At(B), H.At(A4), H.At(B4)}, FloatScaled{3});
     LabelBar(H.At(A4), -25, -6, 3);
     LabelBar(H.At(B4), 8, 27, -12);
     H.Labels(20, 0, 3, {{A4, -25, 3, "A''"}, {B4, 8, -12, "B''"}});
@@ -195,8 +195,8 @@ void Step4() {
     OnPi4(PointOnFOnX1, PointOnF4, PointOnF, tz[SigmaCorner] - tz[PointOnF]);
     H.Set(Sigma4End, 1.8 * tx[PointOnF4] - 0.8 * tx[X1OnH], 1.8 * ty[PointOnF4] - 0.8 * ty[X1OnH]);
     Path(EmeraldPen, {F.At(PointOnF), H.At(PointOnF), H.At(PointOnF4)});
-    H.Line(ThickPen(4), X1OnH, Sigma4End);
-    Dots(ThinPen(4), NoBrush, {F.At(PointOnF), H.At(PointOnF), H.At(X1OnH), H.At(PointOnF4)}, FloatScaled{3});
+    H.Line(ThickPen(DarkBlue), X1OnH, Sigma4End);
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(PointOnF), H.At(PointOnF), H.At(X1OnH), H.At(PointOnF4)}, FloatScaled{3});
     LabelBar(H.At(Sigma4End), -20, 1, 10);
     H.Labels(20, 0, 3, {{Sigma4End, -7, 10, "''"}});
     H.Labels(22, 1, 0, {{Sigma4End, -20, 10, "S"}});
@@ -205,19 +205,19 @@ void Step4() {
 void Step5() {
     SlopeSigma4 = H.Slope(X1OnH, PointOnF4);
     PointAlong(H, K4End, A4, SlopeSigma4, 200, LargerX);
-    H.Line(ThickPen(6), A4, K4End);
-    Dots(ThinPen(4), NoBrush, {H.At(A4)}, FloatScaled{3});
+    H.Line(ThickPen(Teal), A4, K4End);
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A4)}, FloatScaled{3});
     LabelBar(H.At(K4End), -7, 10, 10);
     H.Labels(20, 0, 3, {{K4End, -7, 10, "k''"}});
 }
 
 void Step6() {
     D = 32 * Unit;
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     DrawArc(CurveBox::AboutDevice(Dev(H.Stored(B4)), Sx(D), Sy(D)), Dev({tx[B4], ty[B4] + D}),
             Dev({tx[B4], ty[B4] + D}));
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     const Pt tip = Dev(tx[B4] + D, ty[B4]);
     Line(tip, Dev(tx[B4] + D + 40, ty[B4]));
     DrawArrowHead(tip.x, tip.y, 0.01, 12 * Sy(), 1, 2);
@@ -228,7 +228,7 @@ void Step7() {
     PointAlong(H, AOnX2, A4, -1 / SlopeSigma4, 40, LargerX);
     PointAlong(H, X2Start, AOnX2, SlopeSigma4, 50, SmallerX);
     PointAlong(H, X2End, AOnX2, SlopeSigma4, 220, LargerX);
-    H.Line(ThinPen(0), X2Start, X2End);
+    H.Line(ThinPen(Black), X2Start, X2End);
     H.Labels(20, 0, 0, {{X2Start, -25, -12, "X"}});
     H.Labels(15, 0, 0, {{X2Start, -12, -2, "2"}});
     Text14_47Page4();
@@ -246,8 +246,9 @@ void Step8() {
     H.Line(A4, AOnX2);
     H.Line(M4Start, M4StartOnX2);
     H.Line(M4End, M4EndOnX2);
-    Dots(ThinPen(2), ColorBrush(2), {H.At(AOnX2), H.At(BOnX2), H.At(M4StartOnX2), H.At(M4EndOnX2)}, FloatScaled{2});
-    Dots(ThinPen(4), ColorBrush(14), {H.At(A4), H.At(B4)}, FloatScaled{3});
+    Dots(ThinPen(DarkGreen), ColorBrush(DarkGreen), {H.At(AOnX2), H.At(BOnX2), H.At(M4StartOnX2), H.At(M4EndOnX2)},
+         FloatScaled{2});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(A4), H.At(B4)}, FloatScaled{3});
 }
 
 void Step9() {
@@ -258,8 +259,8 @@ void Step9() {
     MRadius = Distance(H, BOnX2, M4StartOnX2);
     tx[B5] = tx[M5Start] + MRadius;
     tx[M5End] = tx[B5] + MRadius;
-    Line(ThinPen(0), Dev(tx[A5] - 50, tz[A5]), {ScreenWidth - Sx(10), Sy(tz[A5])});
-    Dots(ThinPen(2), ColorBrush(2), {OnX2(A5), OnX2(M5Start), OnX2(B5), OnX2(M5End)}, FloatScaled{2});
+    Line(ThinPen(Black), Dev(tx[A5] - 50, tz[A5]), {ScreenWidth - Sx(10), Sy(tz[A5])});
+    Dots(ThinPen(DarkGreen), ColorBrush(DarkGreen), {OnX2(A5), OnX2(M5Start), OnX2(B5), OnX2(M5End)}, FloatScaled{2});
     Labels(20, 0, 0, {{OnX2(A5).x, OnX2(A5).y, -45, 3, "X"}});
     Labels(15, 0, 0, {{OnX2(A5).x, OnX2(A5).y, -32, 13, "2"}});
 }
@@ -272,8 +273,8 @@ void Step10() {
     Select(EmeraldPen);
     Line(OnX2(A5), H.At(A5));
     for (int i : {M5Start, B5, M5End}) Line(OnX2(i), Dev(tx[i], ty[M5Start]));
-    Dots(ThinPen(4), ColorBrush(14), {H.At(A5), H.At(B5)}, FloatScaled{3});
-    Select(ThickPen(3));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(A5), H.At(B5)}, FloatScaled{3});
+    Select(ThickPen(Olive));
     DrawArc(CurveBox::AboutDevice(Dev(H.Stored(B5)), Sx(MRadius), Sy(MRadius)), Dev({tx[B5], ty[B5] + MRadius}),
             Dev({tx[B5], ty[B5] + MRadius}));
     H.Line(M4Start, M4End);
@@ -287,11 +288,11 @@ void Step11() {
     const Crossings contact = EllipseTangentsFromPoint(tx[B5], ty[B5], MRadius, MRadius, tx[A5], ty[A5]);
     H.Set(Touch2In5, contact.a);
     H.Set(Touch1In5, contact.b);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     H.Line(A5, Touch2In5);
     H.Line(A5, Touch1In5);
-    Dots(ThinPen(4), NoBrush, {H.At(A5)}, FloatScaled{3});
-    Dots(ThinPen(9), NoBrush, {H.At(Touch2In5), H.At(Touch1In5)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A5)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {H.At(Touch2In5), H.At(Touch1In5)}, FloatScaled{3});
     LabelBar(H.At(Touch2In5), -5, 6, 8);
     LabelBar(H.At(Touch1In5), 5, 15, 5);
     LabelBar(H.At(A5), 60, 74, -18);
@@ -307,8 +308,8 @@ void Step12() {
     Select(EmeraldPen);
     Line(H.At(Touch2In5), OnX2(Touch2In5));
     Line(H.At(Touch1In5), OnX2(Touch1In5));
-    Dots(ThinPen(9), NoBrush, {H.At(Touch2In5), H.At(Touch1In5)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {OnX2(Touch2In5), OnX2(Touch1In5), H.At(Touch2OnX2), H.At(Touch1OnX2)},
+    Dots(ThinPen(Red), NoBrush, {H.At(Touch2In5), H.At(Touch1In5)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {OnX2(Touch2In5), OnX2(Touch1In5), H.At(Touch2OnX2), H.At(Touch1OnX2)},
          FloatScaled{2});
 }
 
@@ -318,8 +319,8 @@ void Step13() {
     Select(EmeraldPen);
     H.Line(Touch1OnX2, Touch1In4);
     H.Line(Touch2OnX2, Touch2In4);
-    Dots(ThinPen(9), NoBrush, {H.At(Touch2OnX2), H.At(Touch1OnX2)}, FloatScaled{2});
-    Dots(ThinPen(9), ColorBrush(14), {H.At(Touch2In4), H.At(Touch1In4)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {H.At(Touch2OnX2), H.At(Touch1OnX2)}, FloatScaled{2});
+    Dots(ThinPen(Red), ColorBrush(White), {H.At(Touch2In4), H.At(Touch1In4)}, FloatScaled{3});
     LabelBar(H.At(Touch2In4), -4, 10, -20);
     LabelBar(H.At(Touch1In4), -4, 10, -20);
     H.Labels(16, 0, 0, {{Touch2In4, -4, -20, "2''"}, {Touch1In4, -4, -20, "1''"}});
@@ -333,7 +334,7 @@ void Step14() {
     Select(EmeraldPen);
     H.Line(Touch2In4, Touch2);
     H.Line(Touch1In4, Touch1);
-    Dots(ThinPen(9), NoBrush, {H.At(Touch2In4), H.At(Touch1In4), H.At(Touch2), H.At(Touch1)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {H.At(Touch2In4), H.At(Touch1In4), H.At(Touch2), H.At(Touch1)}, FloatScaled{3});
     H.Labels(16, 0, 0, {{Touch2, -14, -14, "2'"}, {Touch1, -4, 5, "1'"}});
 }
 
@@ -345,7 +346,7 @@ void Step15() {
     Select(EmeraldPen);
     Line(H.At(Touch2), F.At(Touch2));
     Line(H.At(Touch1), F.At(Touch1));
-    Dots(ThinPen(9), NoBrush, {F.At(Touch2), F.At(Touch1), H.At(Touch2), H.At(Touch1)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {F.At(Touch2), F.At(Touch1), H.At(Touch2), H.At(Touch1)}, FloatScaled{3});
     Labels(16, 0, 0, {{F.X(Touch2), F.Y(Touch2), 6, 3, "2''"}, {F.X(Touch1), F.Y(Touch1), -4, -20, "1''"}});
 }
 
@@ -354,13 +355,13 @@ void Step16() {
     Lerp(H, K2End, A, Touch2, 1.15);
     Lerp(F, K1End, A, Touch1, 1.25);
     Lerp(H, K1End, A, Touch1, 1.25);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     F.Line(A, K2End);
     F.Line(A, K1End);
     H.Line(A, K2End);
     H.Line(A, K1End);
-    Dots(ThinPen(9), NoBrush, {F.At(Touch2), F.At(Touch1), H.At(Touch2), H.At(Touch1)}, FloatScaled{3});
-    Dots(ThinPen(4), NoBrush, {F.At(A), H.At(A)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {F.At(Touch2), F.At(Touch1), H.At(Touch2), H.At(Touch1)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A)}, FloatScaled{3});
     Labels(20, 0, 3,
            {{H.X(A), H.Y(A), 50, 3, "k'"},
             {H.X(A), H.Y(A), 40, -35, "k'"},

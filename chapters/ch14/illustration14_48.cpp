@@ -76,7 +76,7 @@ void EmeraldStubs(int i) {
 }
 
 void GivenLinesAFH() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(F.At(HMeetsF), Dev(tx[HEnd], tz[HMeetsF]));
     F.Line(HMeetsF, FEnd);
     H.Line(HMeetsF, HEnd);
@@ -88,8 +88,9 @@ void GivenLinesAFH() {
 }
 
 void GivenDotsA(bool whiteBrush) {
-    if (whiteBrush) Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {F.At(HMeetsF), H.At(HMeetsF), F.At(LineAStart), H.At(LineAStart)}, FloatScaled{3});
+    if (whiteBrush) Select(ColorBrush(White));
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(HMeetsF), H.At(HMeetsF), F.At(LineAStart), H.At(LineAStart)},
+         FloatScaled{3});
 }
 
 void LabelsOfLinesAFH() {
@@ -134,7 +135,7 @@ void Step1() {
     ty[Two] = ty[HMeetsF];
     tx[Two] = tx[LineAStart] + (ty[Two] - ty[LineAStart]) / PlanA;
     PointAtX(F, Two, HMeetsF, FrontF, tx[Two]);
-    Dots(ThinPen(9), NoBrush, {H.At(One), H.At(Two)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {H.At(One), H.At(Two)}, FloatScaled{3});
     Labels(16, 0, 0, {{H.X(One), H.Y(One), -18, -5, "1'"}, {H.X(Two), H.Y(Two), 3, 4, "2'"}});
     Text14_48Page2();
 }
@@ -142,7 +143,7 @@ void Step1() {
 void Step2() {
     Line(EmeraldPen, F.At(One), H.At(One));
     Line(EmeraldPen, F.At(Two), H.At(Two));
-    Dots(ThinPen(9), NoBrush, {H.At(One), H.At(Two), F.At(One), F.At(Two)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {H.At(One), H.At(Two), F.At(One), F.At(Two)}, FloatScaled{3});
     Labels(16, 0, 0, {{F.X(One), F.Y(One), -18, 3, "1''"}, {F.X(Two), F.Y(Two), 6, 0, "2''"}});
 }
 
@@ -150,14 +151,14 @@ void Step3() {
     FrontOneTwo = F.Slope(Two, One);
     F.Meet(K, One, FrontOneTwo, LineAStart, FrontA);
     PointAtX(H, K, LineAStart, PlanA, tx[K]);
-    F.Line(ThickPen(3), One, Two);
-    Dots(ThinPen(9), NoBrush, {F.At(One), F.At(Two), F.At(K)}, FloatScaled{3});
+    F.Line(ThickPen(Olive), One, Two);
+    Dots(ThinPen(Red), NoBrush, {F.At(One), F.At(Two), F.At(K)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(K), F.Y(K), 7, -18, "K''"}});
 }
 
 void Step4() {
     Line(EmeraldPen, F.At(K), H.At(K));
-    Dots(ThinPen(9), NoBrush, {F.At(K), H.At(K)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {F.At(K), H.At(K)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{K, -6, 7, "K'"}});
 }
 
@@ -165,7 +166,7 @@ void Step5() {
     ClearScreen();
     GivenLinesAFH();
     GivenDotsA(true);
-    Dots(ThinPen(9), NoBrush, {F.At(K), H.At(K)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {F.At(K), H.At(K)}, FloatScaled{3});
     LabelsOfLinesAFH();
     Labels(20, 0, 3, {{F.X(K), F.Y(K), 7, -20, "K''"}, {H.X(K), H.Y(K), -6, 7, "K'"}});
     Text14_48Page1();
@@ -181,14 +182,14 @@ void Step6() {
     F.Set(F1End, onCircle2.b);
     RightAngleSign(CornersOnRoots(H.At(K), -1 / PlanA, PlanA, 13, {SmallerX, LargerX, LargerX}), Sy(2));
     RightAngleSign(CornersOnRoots(F.At(K), -1 / FrontA, FrontA, 13, {SmallerX, LargerX, LargerX}), Sy(2));
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     H.Line(H1Start, H1End);
     Line(Dev(tx[H1Start], tz[K]), Dev(tx[H1End] + 10, tz[K]));
-    Select(ThickPen(3));
+    Select(ThickPen(Olive));
     F.Line(F1Start, F1End);
     Line(Dev(tx[F1Start] - 30, ty[K]), Dev(tx[F1End] + 30, ty[K]));
-    Select(ColorBrush(14));
-    Dots(ThinPen(9), NoBrush, {F.At(K), H.At(K)}, FloatScaled{3});
+    Select(ColorBrush(White));
+    Dots(ThinPen(Red), NoBrush, {F.At(K), H.At(K)}, FloatScaled{3});
     Labels(20, 0, 3,
            {{F.X(F1End), F.Y(F1End), -8, -27, "f ''"},
             {Sx(tx[F1End]), H.Y(K), 38, -12, "f '"},
@@ -205,7 +206,7 @@ void Step7() {
     F.Set(Three, IntersectLines(tx[HMeetsF], tz[HMeetsF], FrontF, tx[K], tz[K], -1 / FrontA));
     tz[Four] = tz[K];
     tx[Four] = tx[HMeetsF] + (tz[Four] - tz[HMeetsF]) / FrontF;
-    Dots(ThinPen(9), NoBrush, {F.At(Three), F.At(Four)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {F.At(Three), F.At(Four)}, FloatScaled{3});
     Labels(16, 0, 0, {{F.X(Three), F.Y(Three), -14, -15, "3''"}, {F.X(Four), F.Y(Four), -8, -18, "4''"}});
 }
 
@@ -214,7 +215,7 @@ void Step8() {
     ty[Four] = ty[K] - (tx[Four] - tx[K]) / PlanA;
     Line(EmeraldPen, F.At(Three), H.At(Three));
     Line(EmeraldPen, F.At(Four), H.At(Four));
-    Dots(ThinPen(9), NoBrush, {F.At(Three), F.At(Four), H.At(Three), H.At(Four)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {F.At(Three), F.At(Four), H.At(Three), H.At(Four)}, FloatScaled{3});
     Labels(16, 0, 0, {{H.X(Three), H.Y(Three), 7, -18, "3'"}, {H.X(Four), H.Y(Four), 7, -15, "4'"}});
 }
 
@@ -223,28 +224,28 @@ void Step9() {
     ty[Five] = ty[HMeetsF];
     tx[Five] = tx[Three] + (ty[HMeetsF] - ty[Three]) / PlanThreeFour;
     PointAtX(F, Five, HMeetsF, FrontF, tx[Five]);
-    H.Line(ThickPen(2), Three, Five);
-    Path(ThinPen(0), {H.At(Five), Dev(tx[Five] - 20, ty[HMeetsF] + 30), Dev(tx[Five] - 40, ty[HMeetsF] + 30)});
-    Dots(ThinPen(9), NoBrush, {H.At(Three), H.At(Four), H.At(Five)}, FloatScaled{3});
+    H.Line(ThickPen(DarkGreen), Three, Five);
+    Path(ThinPen(Black), {H.At(Five), Dev(tx[Five] - 20, ty[HMeetsF] + 30), Dev(tx[Five] - 40, ty[HMeetsF] + 30)});
+    Dots(ThinPen(Red), NoBrush, {H.At(Three), H.At(Four), H.At(Five)}, FloatScaled{3});
     Labels(16, 0, 0, {{Sx(tx[Five]), H.Y(HMeetsF), -33, 13, "5'"}});
 }
 
 void Step10() {
     for (auto* v : {&tx, &ty, &tz}) (*v)[BEnd] = 2.5 * (*v)[K] - 1.5 * (*v)[Five];
-    H.Line(ThickPen(9), BEnd, Five);
-    Dots(ThinPen(9), NoBrush, {H.At(K), H.At(Five)}, FloatScaled{3});
+    H.Line(ThickPen(Red), BEnd, Five);
+    Dots(ThinPen(Red), NoBrush, {H.At(K), H.At(Five)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{BEnd, 8, -12, "b'"}});
 }
 
 void Step11() {
     Line(EmeraldPen, F.At(Five), H.At(Five));
-    Dots(ThinPen(9), NoBrush, {H.At(Five), F.At(Five)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {H.At(Five), F.At(Five)}, FloatScaled{3});
     Labels(16, 0, 0, {{F.X(Five), F.Y(Five), -18, -13, "5''"}});
 }
 
 void Step12() {
-    F.Line(ThickPen(9), BEnd, Five);
-    Dots(ThinPen(9), NoBrush, {H.At(Five), F.At(Five), F.At(K)}, FloatScaled{3});
+    F.Line(ThickPen(Red), BEnd, Five);
+    Dots(ThinPen(Red), NoBrush, {H.At(Five), F.At(Five), F.At(K)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(BEnd), F.Y(BEnd), 8, -12, "b''"}});
 }
 
@@ -254,10 +255,10 @@ void Step13() {
     EmeraldStubs(Five);
     EmeraldStubs(K);
     GivenDotsA(false);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     F.Line(BEnd, Five);
     H.Line(BEnd, Five);
-    Dots(ThinPen(9), NoBrush, {H.At(Five), F.At(Five), F.At(K), H.At(K)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {H.At(Five), F.At(Five), F.At(K), H.At(K)}, FloatScaled{3});
     LabelsOfLinesAFH();
     Labels(20, 0, 3,
            {{F.X(K), F.Y(K), -2, -23, "K''"},

@@ -82,9 +82,9 @@ void Step0() {
     F.Set(SigmaEnd, OriginX + 70 * u, OriginY - 70 * u);
     F.Set(A, OriginX + 20 * u, OriginY + 10 * u);
     ty[A] = OriginY + 105 * u;
-    F.Line(ThickPen(4), SigmaStart, SigmaEnd);
+    F.Line(ThickPen(DarkBlue), SigmaStart, SigmaEnd);
     Line(EmeraldPen, F.At(A), H.At(A));
-    Dots(ThinPen(4), NoBrush, {F.At(A), H.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A)}, FloatScaled{3});
     SelectTextColour(BlackText);
     F.Labels(20, 1, 0, {{SigmaEnd, -59, 20, "S"}});
     F.Labels(20, 0, 3, {{SigmaEnd, -48, 20, "''"}, {A, -10, -25, "A''"}});
@@ -96,9 +96,9 @@ void Step1() {
     FrontSlopeSigma = F.Slope(SigmaStart, SigmaEnd);
     tx[B] = tx[SigmaEnd] - 5 * Unit;
     PointAtX(F, B, A, FrontSlopeSigma, tx[B]);
-    F.Line(ThickPen(4), A, B);
+    F.Line(ThickPen(DarkBlue), A, B);
     Line(EmeraldPen, F.At(B), Dev(tx[B], tz[B] + 200));
-    Dots(ThinPen(4), NoBrush, {F.At(A), F.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), F.At(B)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{B, -10, -25, "B''"}});
     Text14_49Page2();
 }
@@ -112,8 +112,8 @@ void Step2() {
     Alpha = 30;
     TriangleSlope = std::tan(Radians(Alpha));
     tx[A0] = tx[B] + (tz[A] - tz[B]) / TriangleSlope;
-    Line(ThinPen(0), F.At(A), Dev(PointB0()));
-    Dots(ThinPen(4), NoBrush, {F.At(A)}, FloatScaled{3});
+    Line(ThinPen(Black), F.At(A), Dev(PointB0()));
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A)}, FloatScaled{3});
     F.Labels(20, 1, 0, {{B, -30, 70, "D"}});
     F.Labels(20, 0, 3, {{B, -15, 70, "z"}});
 }
@@ -122,22 +122,22 @@ void Step3() {
     NotchRadius = 40;
     F.Set(NotchEnd, IntersectLineCircle(tx[B], tz[B], NotchRadius, tx[B], tz[B], TriangleSlope).b);
     F.Set(AngleLeader, tx[B] + 40 * std::cos(Pi / 3), tz[B] + 40 * std::sin(Pi / 3));
-    Line(ThickPen(6), F.At(B), Dev(PointA0()));
-    Select(ThinPen(0));
+    Line(ThickPen(Teal), F.At(B), Dev(PointA0()));
+    Select(ThinPen(Black));
     Line(F.At(A), Dev(PointA0()));
     DrawArc(CurveBox::AboutDevice(Dev(F.Stored(B)), Sx(NotchRadius), Sy(NotchRadius)),
             Dev({tx[B], tz[B] + NotchRadius}), Dev(F.Stored(NotchEnd)));
     const Pt p = F.At(AngleLeader);
     Path({p, {p.x + Sx(20), p.y - Sy(50)}, {p.x + Sx(80), p.y - Sy(50)}});
     Dot(p.x + Sx(45), p.y - Sy(69), 3);
-    Dots(ThinPen(4), NoBrush, {F.At(A), F.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), F.At(B)}, FloatScaled{3});
     F.Labels(22, 1, 0, {{AngleLeader, 50, -73, "- a"}});
     F.Labels(20, 0, 0, {{AngleLeader, 25, -71, "90"}});
 }
 
 void Step4() {
-    Line(ThinPen(9), Dev(PointB0()), Dev(PointA0()));
-    Dots(ThinPen(4), NoBrush, {Dev(PointA0()), Dev(PointB0())}, FloatScaled{3});
+    Line(ThinPen(Red), Dev(PointB0()), Dev(PointA0()));
+    Dots(ThinPen(DarkBlue), NoBrush, {Dev(PointA0()), Dev(PointB0())}, FloatScaled{3});
     const Pt b = Dev(PointB0()), a = Dev(PointA0());
     Labels(20, 0, 3, {{b.x, b.y, 10, 3, "B"}, {a.x, a.y, -5, 3, "A"}, {b.x, b.y, 98, 3, "R"}});
     Labels(15, 0, 0, {{b.x, b.y, 20, 13, "0"}, {a.x, a.y, 5, 13, "0"}});
@@ -150,16 +150,16 @@ void Step5() {
     const double r = R;
     H.Set(ArcStart, tx[A] + r * std::cos(Pi / 18), ty[A] + r * std::sin(Pi / 18));
     H.Set(ArcEnd, tx[A] + r * std::cos(4 * Pi / 9), ty[A] - r * std::sin(4 * Pi / 9));
-    H.Line(ThickPen(4), A, B);
-    Select(ThinPen(9));
+    H.Line(ThickPen(DarkBlue), A, B);
+    Select(ThinPen(Red));
     DrawArc(CurveBox::AboutDevice(Dev(H.Stored(A)), Sx(r), Sy(r)), Dev(H.Stored(ArcStart)), Dev(H.Stored(ArcEnd)));
     Line(EmeraldPen, Dev(tx[B], tz[B] + 170), Dev(tx[B], ty[B] + 30));
-    Dots(ThinPen(4), NoBrush, {H.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{A, r + 5, -45, "R"}});
 }
 
 void Step6() {
-    Dots(ThinPen(4), NoBrush, {H.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(B)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{B, 11, -12, "B'"}});
 }
 
@@ -168,10 +168,10 @@ void Step7() {
         (*v)[KStart] = 1.1 * (*v)[A] - 0.1 * (*v)[B];
         (*v)[KEnd] = 1.1 * (*v)[B] - 0.1 * (*v)[A];
     }
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     H.Line(KStart, KEnd);
     F.Line(KStart, KEnd);
-    Dots(ThinPen(4), NoBrush, {H.At(B), F.At(B), H.At(A), F.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(B), F.At(B), H.At(A), F.At(A)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{B, -60, 53, "k'"}});
     F.Labels(20, 0, 3, {{B, -83, 50, "k''"}});
 }

@@ -135,12 +135,12 @@ void LabelsOfPlaneAndPointA(const char* b1, const char* b2) {
 // selected.
 void GivenLinesAndSideAB() {
     ProjectionAxis(Sy(400));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     f.Path({LineHEnd, SigmaCorner, LineFEnd});
     h.Path({LineHEnd, SigmaCorner, LineFEnd});
     f.Path({LineBEnd, OmegaCorner, LineAEnd});
     h.Path({LineBEnd, OmegaCorner, LineAEnd});
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     f.Line(A, B);
     h.Line(A, B);
 }
@@ -174,7 +174,7 @@ void Step1() {
     const Pt p = Meet(f.At(A), -1 / FrontSlopeF, {0, OriginY}, 0);
     tx[PFrontOnAxis] = p.x;
     tz[PFrontOnAxis] = p.y;
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     LinesP();
     SelectTextColour(RedText);
     Labels(FloatScaled{21}, 3, {{tx[A], ty[A], -10, -45, "p'"}, {tx[A], tz[A], -45, 5, "p''"}});
@@ -186,16 +186,16 @@ void Step1() {
 void Step2() {
     h.Set(FrontalOnP, Meet(h.At(A), -1 / PlanSlopeH, h.At(B), 0));
     tz[FrontalOnP] = tz[A] - (tx[FrontalOnP] - tx[A]) / FrontSlopeF;
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Line(h.At(B), TraceEnd());
     f.Line(SigmaCorner, LineFEnd);
     Dots({h.At(FrontalOnP), h.At(B)}, FloatScaled{3});
 }
 
 void Step3() {
-    Line(ThinPen(10), h.At(FrontalOnP), f.At(FrontalOnP));
-    Dots(ThinPen(9), ColorBrush(9), {f.At(FrontalOnP), f.At(B)}, FloatScaled{3});
+    Line(ThinPen(Green), h.At(FrontalOnP), f.At(FrontalOnP));
+    Dots(ThinPen(Red), ColorBrush(Red), {f.At(FrontalOnP), f.At(B)}, FloatScaled{3});
 }
 
 // Point 1: where that frontal of Γ, from B'' through p's point, meets f''.
@@ -203,8 +203,8 @@ void Step4() {
     FrontSlopeGammaFrontal = f.Slope(B, FrontalOnP);
     f.Set(One, Meet(f.At(B), FrontSlopeGammaFrontal, f.At(SigmaCorner), FrontSlopeF));
     ty[One] = ty[SigmaCorner];
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     f.Line(B, One);
     f.Dots({One}, FloatScaled{3});
     SelectTextColour(RedText);
@@ -212,22 +212,22 @@ void Step4() {
 }
 
 void Step5() {
-    Line(ThinPen(10), f.At(One), h.At(One));
-    h.Dots(ThinPen(9), ColorBrush(9), {One}, FloatScaled{3});
+    Line(ThinPen(Green), f.At(One), h.At(One));
+    h.Dots(ThinPen(Red), ColorBrush(Red), {One}, FloatScaled{3});
     SelectTextColour(RedText);
     Labels(FloatScaled{16}, 0, {{tx[One], ty[One], -5, 5, "1'"}});
 }
 
 void Step6() {
-    Dots(ThinPen(14), ColorBrush(14), {h.At(FrontalOnP), f.At(FrontalOnP), h.At(B), f.At(B)}, FloatScaled{3});
+    Dots(ThinPen(White), ColorBrush(White), {h.At(FrontalOnP), f.At(FrontalOnP), h.At(B), f.At(B)}, FloatScaled{3});
     Line(h.At(FrontalOnP), f.At(FrontalOnP));
     f.Line(B, One);
     Line(f.At(One), h.At(One));
     Line(h.At(B), TraceEnd());
     f.Line(SigmaCorner, LineFEnd);
     GivenLinesAndSideAB();
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     LinesP();
     Dots({f.At(One), h.At(One)}, FloatScaled{3});
 }
@@ -237,16 +237,16 @@ void Step6() {
 void Step7() {
     f.Set(HorizontalOnP, Meet(f.At(A), -1 / FrontSlopeF, f.At(B), 0));
     ty[HorizontalOnP] = ty[A] - (tx[HorizontalOnP] - tx[A]) / PlanSlopeH;
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     f.Line(B, LineHEnd);
     Dots({f.At(HorizontalOnP), f.At(B)}, FloatScaled{3});
 }
 
 void Step8() {
-    h.Line(ThinPen(9), SigmaCorner, LineHEnd);
-    Line(ThinPen(10), h.At(HorizontalOnP), f.At(HorizontalOnP));
-    Dots(ThinPen(9), ColorBrush(9), {h.At(HorizontalOnP), h.At(B)}, FloatScaled{3});
+    h.Line(ThinPen(Red), SigmaCorner, LineHEnd);
+    Line(ThinPen(Green), h.At(HorizontalOnP), f.At(HorizontalOnP));
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(HorizontalOnP), h.At(B)}, FloatScaled{3});
 }
 
 // Point 2: where that horizontal of Γ, from B' through p's point, meets h'.
@@ -254,8 +254,8 @@ void Step9() {
     PlanSlopeGammaHorizontal = h.Slope(B, HorizontalOnP);
     h.Set(Two, Meet(h.At(B), PlanSlopeGammaHorizontal, h.At(SigmaCorner), PlanSlopeH));
     tz[Two] = tz[SigmaCorner];
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     h.Line(SigmaCorner, Two);
     h.Line(B, HorizontalOnP);
     Dot(tx[Two], ty[Two] + Sy(1), FloatScaled{3});
@@ -264,22 +264,23 @@ void Step9() {
 }
 
 void Step10() {
-    Line(ThinPen(10), h.At(Two), f.At(Two));
-    f.Dots(ThinPen(9), ColorBrush(9), {Two}, FloatScaled{3});
+    Line(ThinPen(Green), h.At(Two), f.At(Two));
+    f.Dots(ThinPen(Red), ColorBrush(Red), {Two}, FloatScaled{3});
     SelectTextColour(RedText);
     Labels(FloatScaled{16}, 0, {{tx[Two], tz[Two], 10, -17, "2''"}});
 }
 
 void Step11() {
-    Dots(ThinPen(14), ColorBrush(14), {h.At(HorizontalOnP), f.At(HorizontalOnP), h.At(B), f.At(B)}, FloatScaled{3});
+    Dots(ThinPen(White), ColorBrush(White), {h.At(HorizontalOnP), f.At(HorizontalOnP), h.At(B), f.At(B)},
+         FloatScaled{3});
     f.Line(B, SigmaCorner);
     Line(h.At(HorizontalOnP), f.At(HorizontalOnP));
     Line(h.At(Two), f.At(Two));
     h.Line(SigmaCorner, Two);
     h.Line(B, HorizontalOnP);
     GivenLinesAndSideAB();
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     LinesP();
     Dots({h.At(Two), f.At(Two)}, FloatScaled{3});
 }
@@ -290,7 +291,7 @@ void Step12() {
     PlanSlopeM = h.Slope(One, Two);
     MFrontOnAxis = Meet(f.At(One), FrontSlopeM, {0, OriginY}, 0).x;
     MPlanOnAxis = Meet(h.At(One), PlanSlopeM, {0, OriginY}, 0).x;
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(f.At(One), Pt{MFrontOnAxis, OriginY});
     Line(h.At(One), Pt{MPlanOnAxis, OriginY});
     SelectTextColour(RedText);
@@ -302,7 +303,7 @@ void Step13() {
     A1X = Meet(f.At(A), FrontSlopeLineA, {0, OriginY}, 0).x;
     B1X = Meet(f.At(A), FrontSlopeLineB, {0, OriginY}, 0).x;
     B1PlanY = (B1X - tx[A]) * PlanSlopeLineB + ty[A];
-    Select(ThinPen(13));
+    Select(ThinPen(Magenta));
     Line(f.At(A), Pt{A1X, OriginY});
     Line(f.At(A), Pt{B1X, OriginY});
     Line(h.At(A), {A1X, ty[A]});
@@ -324,8 +325,8 @@ void Step13() {
 void Step14() {
     f.Set(Three, Meet(f.At(A), FrontSlopeLineA, f.At(One), FrontSlopeM));
     f.Set(Four, Meet(f.At(A), FrontSlopeLineB, f.At(One), FrontSlopeM));
-    Select(ThinPen(13));
-    Select(ColorBrush(13));
+    Select(ThinPen(Magenta));
+    Select(ColorBrush(Magenta));
     Dot(tx[Three] + Sx(1), tz[Three] + Sy(1), FloatScaled{3});
     f.Dots({Four}, FloatScaled{3});
     SelectTextColour(MagentaText);
@@ -335,9 +336,9 @@ void Step14() {
 void Step15() {
     ty[Three] = ty[A];
     ty[Four] = (tx[Four] - tx[A]) * PlanSlopeLineB + ty[A];
-    Line(ThinPen(10), f.At(Three), h.At(Three));
+    Line(ThinPen(Green), f.At(Three), h.At(Three));
     Line(f.At(Four), h.At(Four));
-    h.Dots(ThinPen(13), ColorBrush(13), {Three, Four}, FloatScaled{3});
+    h.Dots(ThinPen(Magenta), ColorBrush(Magenta), {Three, Four}, FloatScaled{3});
     SelectTextColour(MagentaText);
     Labels(FloatScaled{16}, 0, {{tx[Three], ty[Three], -8, 5, "3'"}, {tx[Four], ty[Four], 5, -17, "4'"}});
 }
@@ -347,25 +348,25 @@ void Step16() {
     PlanSlopeThreeFour = h.Slope(Three, Four);
     h.Set(D, Meet(h.At(Four), PlanSlopeThreeFour, h.At(One), PlanSlopeM));
     tz[D] = (tx[D] - tx[One]) * FrontSlopeM + tz[One];
-    h.Line(ThinPen(13), Four, D);
-    h.Dots(ThinPen(4), ColorBrush(4), {D}, FloatScaled{3});
+    h.Line(ThinPen(Magenta), Four, D);
+    h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(FloatScaled{20}, 3, {{tx[D], ty[D], -25, -18, "D '"}});
 }
 
-void Step17() { h.Line(ThickPen(4), A, D); }
+void Step17() { h.Line(ThickPen(DarkBlue), A, D); }
 
 void Step18() {
-    Line(ThinPen(10), h.At(D), f.At(D));
-    f.Line(ThickPen(4), A, D);
-    Select(ColorBrush(4));
+    Line(ThinPen(Green), h.At(D), f.At(D));
+    f.Line(ThickPen(DarkBlue), A, D);
+    Select(ColorBrush(DarkBlue));
     f.Dots({D}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(FloatScaled{20}, 3, {{tx[D], tz[D], 0, -23, "D ''"}});
 }
 
 void Step19() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Line(f.At(Three), h.At(Three));
     Line(f.At(Four), h.At(Four));
     Line(h.At(D), f.At(D));
@@ -378,7 +379,7 @@ void Step20() {
     FrontSlopeAD = f.Slope(A, D);
     h.Set(C, Meet(h.At(D), PlanSlopeAB, h.At(B), PlanSlopeAD));
     tz[C] = Meet(f.At(D), FrontSlopeAB, f.At(B), FrontSlopeAD).y;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     h.Line(B, C);
     h.Line(D, C);
     f.Line(B, C);
@@ -397,7 +398,7 @@ void Step21() {
         faces[k + 4] = {Trunc(tx[corners[k]]), Trunc(tz[corners[k]])};
     }
     WhiteRectPx(0, 0, Trunc(Sx(400)), ScreenHeight);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(CreamBrush);
     DrawPolygon(&faces[0], 4);
     DrawPolygon(&faces[4], 4);

@@ -94,8 +94,8 @@ MORLIN_PAGE("14.50", Page3Text);
 // The mark of the distance between two parallel traces: the line from
 // entry a to entry b of slope k, a head at each end, a stroke at entry mid.
 void DistanceMark(const Drawing& d, int a, int b, double k) {
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     d.Line(a, b);
     DrawArrowHead(d.X(a), d.Y(a), k, 9 * Sy(), 1, 2);
     DrawArrowHead(d.X(b), d.Y(b), k, 9 * Sy(), 0, 2);
@@ -116,14 +116,14 @@ void Step0() {
     tx[LineAEnd] = tx[LineAStart] + 70 * u;
     ty[LineAEnd] = ty[LineAStart] - 50 * u;
     tz[LineAEnd] = tz[LineAStart] - 15 * u;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     H.Line(SigmaStart, SigmaEnd);
     F.Line(GammaStart, GammaEnd);
     F.Line(LineAStart, LineAEnd);
     H.Line(LineAStart, LineAEnd);
     Line(EmeraldPen, F.At(LineAEnd), H.At(LineAEnd));
-    Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {H.At(LineAEnd), F.At(LineAEnd)}, FloatScaled{3});
+    Select(ColorBrush(White));
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(LineAEnd), F.At(LineAEnd)}, FloatScaled{3});
     SelectTextColour(BlackText);
     H.Labels(20, 0, 3, {{LineAEnd, -40, 2, "a'"}, {SigmaEnd, 2, 2, "'"}});
     F.Labels(20, 0, 3, {{LineAEnd, -25, -18, "a''"}, {GammaEnd, 2, -22, "''"}});
@@ -158,7 +158,7 @@ void Step2() {
     H.Meet(SigmaMarkTo, SigmaMarkFrom, -1 / PlanSlopeSigma, Sigma1Start, PlanSlopeSigma);
     Lerp(F, GammaMarkMid, GammaMarkFrom, GammaMarkTo, 0.5);
     Lerp(H, SigmaMarkMid, SigmaMarkFrom, SigmaMarkTo, 0.5);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     H.Line(Sigma1Start, Sigma1End);
     F.Line(Gamma1Start, Gamma1End);
     DistanceMark(F, GammaMarkFrom, GammaMarkTo, -1 / FrontSlopeGamma);
@@ -180,19 +180,19 @@ void Step3() {
     PointAtX(H, One, SigmaStart, PlanSlopeSigma, tx[One]);
     F.Meet(Two, LineAStart, FrontSlopeA, Gamma1Start, FrontSlopeGamma);
     PointAtX(H, Two, Sigma1Start, PlanSlopeSigma, tx[Two]);
-    F.Line(ThickPen(4), LineAStart, LambdaEnd);
-    Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {F.At(One), F.At(Two)}, FloatScaled{3});
+    F.Line(ThickPen(DarkBlue), LineAStart, LambdaEnd);
+    Select(ColorBrush(White));
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(One), F.At(Two)}, FloatScaled{3});
     F.Labels(16, 0, 0, {{One, -12, -17, "1''"}, {Two, -12, -17, "2''"}});
     F.Labels(20, 0, 3, {{LineAEnd, -53, -20, "''"}});
     F.Labels(22, 1, 0, {{LineAEnd, -65, -20, "L  ="}});
 }
 
 void Step4() {
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     Line(F.At(One), H.At(One));
     Line(F.At(Two), H.At(Two));
-    Dots(ThinPen(4), NoBrush, {F.At(One), F.At(Two), H.At(One), H.At(Two)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(One), F.At(Two), H.At(One), H.At(Two)}, FloatScaled{3});
     H.Labels(16, 0, 0, {{One, -5, 4, "1'"}, {Two, 6, -19, "2'"}});
 }
 
@@ -201,16 +201,16 @@ void Step5() {
     H.Meet(K, One, PlanSlopeK, LineAStart, PlanSlopeA);
     Lerp(H, KStart, K, One, 1.5);
     Lerp(H, KEnd, One, K, 1.5);
-    H.Line(ThickPen(3), KStart, KEnd);
-    Dots(ThinPen(4), NoBrush, {H.At(K), H.At(One), H.At(Two)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {H.At(K)}, FloatScaled{3});
+    H.Line(ThickPen(Olive), KStart, KEnd);
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(K), H.At(One), H.At(Two)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {H.At(K)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{KStart, -5, 4, "k'"}, {K, -5, 3, "K'"}});
 }
 
 void Step6() {
     PointAtX(F, K, LineAStart, FrontSlopeA, tx[K]);
-    Line(ThickPen(10), H.At(K), F.At(K));
-    Dots(ThinPen(9), ColorBrush(9), {H.At(K), F.At(K)}, FloatScaled{3});
+    Line(ThickPen(Green), H.At(K), F.At(K));
+    Dots(ThinPen(Red), ColorBrush(Red), {H.At(K), F.At(K)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{K, 7, 2, "K''"}});
     Text14_50Page3();
 }

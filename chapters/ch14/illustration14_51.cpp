@@ -65,7 +65,7 @@ MORLIN_PAGE("14.51", Page2Text);
 
 // The trace of a level plane at frontal y, its name Gamma''k at (x, y).
 void LevelTrace(double y, double from, double to, double nameX, const char* index) {
-    Line(ThickPen(6), Dev(from, y), Dev(to, y));
+    Line(ThickPen(Teal), Dev(from, y), Dev(to, y));
     const Pt p = Dev(nameX, y);
     Labels(22, 1, 0, {{p.x, p.y, 0, -27, "G"}});
     Labels(15, 0, 0, {{p.x, p.y, 12, -17, index}});
@@ -100,7 +100,7 @@ void Step0() {
         ty[LineAStart + i] = ys[i];
         tz[LineAStart + i] = zs[i];
     }
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     H.Line(LineAStart, LineAEnd);
     F.Line(LineAStart, LineAEnd);
     H.Line(LineBStart, LineBEnd);
@@ -111,8 +111,8 @@ void Step0() {
         Line(F.At(i), Dev(tx[i], tz[i] + 30));
     }
     Line(F.At(A), H.At(A));
-    Dots(ThinPen(4), NoBrush, {H.At(LineAStart), F.At(LineAStart), H.At(LineBEnd), F.At(LineBEnd), H.At(A), F.At(A)},
-         FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush,
+         {H.At(LineAStart), F.At(LineAStart), H.At(LineBEnd), F.At(LineBEnd), H.At(A), F.At(A)}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(20, 0, 3,
            {{F.X(LineAEnd), F.Y(LineAEnd), -32, 0, "a''"},
@@ -126,7 +126,7 @@ void Step0() {
 
 void Step1() {
     LevelTrace(tz[A], tx[LineAStart] - 10, tx[LineBEnd] - 10, tx[LineAStart] - 5, "1");
-    Dots(ThinPen(4), NoBrush, {F.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A)}, FloatScaled{3});
     Text14_51Page2();
 }
 
@@ -136,7 +136,7 @@ void Step2() {
     PlanSlopeA = H.Slope(LineAStart, LineAEnd);
     PlanSlopeB = H.Slope(LineBStart, LineBEnd);
     OnLevel(OneOnA, TwoOnB, tz[A]);
-    Dots(ThinPen(4), NoBrush, {F.At(OneOnA), F.At(TwoOnB)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(OneOnA), F.At(TwoOnB)}, FloatScaled{3});
     F.Labels(17, 0, 0, {{OneOnA, -10, -18, "1''"}, {TwoOnB, 5, -18, "2''"}});
 }
 
@@ -144,17 +144,17 @@ void Step3() {
     Select(EmeraldPen);
     Line(F.At(OneOnA), H.At(OneOnA));
     Line(F.At(TwoOnB), H.At(TwoOnB));
-    Dots(ThinPen(4), NoBrush, {F.At(OneOnA), F.At(TwoOnB), H.At(OneOnA), H.At(TwoOnB)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(OneOnA), F.At(TwoOnB), H.At(OneOnA), H.At(TwoOnB)}, FloatScaled{3});
     H.Labels(17, 0, 0, {{OneOnA, -16, -15, "1'"}, {TwoOnB, 8, -4, "2'"}});
 }
 
 void Step4() {
     Lerp(H, H1End, OneOnA, A, 1.6);
     Lerp(H, H2End, TwoOnB, A, 1.1);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     H.Line(OneOnA, H1End);
     H.Line(TwoOnB, H2End);
-    Dots(ThinPen(4), NoBrush, {H.At(OneOnA), H.At(TwoOnB), H.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(OneOnA), H.At(TwoOnB), H.At(A)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{H1End, -16, -24, "h'"}, {A, 40, 73, "h'"}});
     H.Labels(14, 0, 0, {{H1End, -6, -14, "1"}, {A, 50, 83, "2"}});
 }
@@ -163,7 +163,7 @@ void Step5() {
     tz[Gamma2Level] = tz[A] + 50;
     OnLevel(ThreeOnA, FourOnB, tz[Gamma2Level]);
     LevelTrace(tz[Gamma2Level], tx[LineAStart] - 15, tx[LineBEnd] - 10, tx[LineAStart] - 10, "2");
-    Dots(ThinPen(4), NoBrush, {F.At(ThreeOnA), F.At(FourOnB)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(ThreeOnA), F.At(FourOnB)}, FloatScaled{3});
     F.Labels(17, 0, 0, {{ThreeOnA, -11, -18, "3''"}, {FourOnB, 3, -18, "4''"}});
 }
 
@@ -171,7 +171,7 @@ void Step6() {
     Select(EmeraldPen);
     Line(F.At(ThreeOnA), H.At(ThreeOnA));
     Line(F.At(FourOnB), H.At(FourOnB));
-    Dots(ThinPen(4), NoBrush, {F.At(ThreeOnA), F.At(FourOnB), H.At(ThreeOnA), H.At(FourOnB)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(ThreeOnA), F.At(FourOnB), H.At(ThreeOnA), H.At(FourOnB)}, FloatScaled{3});
     H.Labels(17, 0, 0, {{ThreeOnA, -16, -15, "3'"}, {FourOnB, 8, -4, "4'"}});
 }
 
@@ -182,17 +182,17 @@ void Step7() {
     tz[B] = tz[Gamma2Level];
     Lerp(H, H3End, ThreeOnA, B, 1.1);
     Lerp(H, H4End, FourOnB, B, 1.1);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     H.Line(ThreeOnA, H3End);
     H.Line(FourOnB, H4End);
-    Dots(ThinPen(4), NoBrush, {H.At(B), H.At(ThreeOnA), H.At(FourOnB)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(B), H.At(ThreeOnA), H.At(FourOnB)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{ThreeOnA, 60, -18, "h'"}, {FourOnB, -30, -20, "h'"}, {B, -13, 5, "B'"}});
     H.Labels(14, 0, 0, {{ThreeOnA, 70, -8, "3"}, {FourOnB, -20, -10, "4"}});
 }
 
 void Step8() {
     Line(EmeraldPen, H.At(B), F.At(B));
-    Dots(ThinPen(4), NoBrush, {H.At(B), F.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(B), F.At(B)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{B, -25, 3, "B''"}});
 }
 
@@ -201,10 +201,10 @@ void Step9() {
         (*v)[LineABStart] = 1.5 * (*v)[A] - 0.5 * (*v)[B];
         (*v)[LineABEnd] = 1.5 * (*v)[B] - 0.5 * (*v)[A];
     }
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     H.Line(LineABStart, LineABEnd);
     F.Line(LineABStart, LineABEnd);
-    Dots(ThinPen(4), NoBrush, {H.At(B), F.At(B), H.At(A), F.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(B), F.At(B), H.At(A), F.At(A)}, FloatScaled{3});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};

@@ -123,7 +123,7 @@ void Step0() {
     ty[BCStart] = ty[CBEnd] + 2 * u;
     tz[BCStart] = tz[CBEnd] + 5 * u;
     for (auto* v : {&tx, &ty, &tz}) (*v)[BCEnd] = 2.1 * (*v)[One] - 1.1 * (*v)[BCStart];
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     H.Line(LineAStart, LineAEnd);
     H.Line(CBStart, CBEnd);
     F.Line(BCStart, BCEnd);
@@ -132,7 +132,7 @@ void Step0() {
     Select(EmeraldPen);
     Line(F.At(A), H.At(A));
     Line(H.At(One), F.At(One));
-    Dots(ThinPen(4), NoBrush, {H.At(A), F.At(A), H.At(One), F.At(One)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A), F.At(A), H.At(One), F.At(One)}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(20, 0, 3,
            {{H.X(LineAStart), H.Y(LineAStart), 15, -60, "a'"},
@@ -147,8 +147,8 @@ void Step0() {
 }
 
 void Step1() {
-    Line(ThinPen(0), Dev(10, AxisY), Dev(tx[BCEnd] + 10, AxisY));
-    Dots(ThinPen(4), NoBrush, {H.At(A)}, FloatScaled{3});
+    Line(ThinPen(Black), Dev(10, AxisY), Dev(tx[BCEnd] + 10, AxisY));
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A)}, FloatScaled{3});
     Labels(20, 0, 0, {{Sx(15), Sy(AxisY), 0, -22, "X"}});
     Labels(20, 0, 3, {{Sx(tx[BCEnd]), Sy(AxisY), -5, 4, "f '"}});
     Text14_52Page2();
@@ -167,7 +167,7 @@ void Step2() {
     Select(EmeraldPen);
     Line(H.At(FOnC), F.At(FOnC));
     Line(H.At(FOnB), F.At(FOnB));
-    F.Line(ThickPen(5), FOnC, FOnB);
+    F.Line(ThickPen(Purple), FOnC, FOnB);
     F.Labels(20, 0, 3, {{FOnB, -45, -16, "f ''"}});
 }
 
@@ -176,10 +176,10 @@ void Step3() {
     H.Set(FNew, PointAlong(F.Stored(FOnB), FrontF, 50, LargerX));
     PointAlong(H, X1Start, FNew, -1 / FrontF, 110, SmallerX);
     PointAlong(H, X1End, FNew, -1 / FrontF, 110, LargerX);
-    H.Line(ThinPen(0), X1Start, X1End);
+    H.Line(ThinPen(Black), X1Start, X1End);
     RightAngleSign(CornersOnRoots(H.At(FNew), -1 / FrontF, FrontF, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
-    Line(ThinPen(10), F.At(FOnB), H.At(FNew));
-    Dots(ThinPen(4), ColorBrush(14), {H.At(FNew)}, FloatScaled{3});
+    Line(ThinPen(Green), F.At(FOnB), H.At(FNew));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(FNew)}, FloatScaled{3});
     H.Labels(20, 0, 0, {{X1Start, -5, -25, "X"}});
     H.Labels(15, 0, 0, {{X1Start, 8, -15, "1"}});
 }
@@ -188,12 +188,12 @@ void Step4() {
     H.Set(OneLinkOnX1, Meet({tx[One], tz[One]}, FrontF, {tx[FNew], ty[FNew]}, -1 / FrontF));
     PointAlong(H, OneNew, OneLinkOnX1, FrontF, ty[One] - AxisY, LargerX);
     H.Set(GammaNewEnd, 2.3 * tx[OneNew] - 1.3 * tx[FNew], 2.3 * ty[OneNew] - 1.3 * ty[FNew]);
-    Line(ThinPen(10), F.At(One), H.At(OneLinkOnX1));
-    Select(ThickPen(10));
+    Line(ThinPen(Green), F.At(One), H.At(OneLinkOnX1));
+    Select(ThickPen(Green));
     H.Line(OneLinkOnX1, OneNew);
     Line(H.At(One), Dev(tx[One], AxisY));
-    H.Line(ThickPen(4), FNew, GammaNewEnd);
-    Dots(ThinPen(4), NoBrush, {H.At(FNew), H.At(OneNew), H.At(One), F.At(One)}, FloatScaled{3});
+    H.Line(ThickPen(DarkBlue), FNew, GammaNewEnd);
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(FNew), H.At(OneNew), H.At(One), F.At(One)}, FloatScaled{3});
     LabelBar(H.At(OneNew), -5, 6, -21);
     LabelBar(H.At(GammaNewEnd), -16, 2, 7);
     H.Labels(16, 0, 0, {{OneNew, -4, -21, "1'"}});
@@ -205,9 +205,9 @@ void Step5() {
     H.Set(ANew, Meet({tx[A], tz[A]}, FrontF, {tx[FNew], ty[FNew]}, -1 / FrontF));
     tx[F1FrontEnd] = (tx[A] + tx[ANew]) / 2;
     tz[F1FrontEnd] = (tz[A] + ty[ANew]) / 2;
-    F.Line(ThickPen(5), A, F1FrontEnd);
+    F.Line(ThickPen(Purple), A, F1FrontEnd);
     Line(EmeraldPen, F.At(F1FrontEnd), H.At(ANew));
-    Dots(ThinPen(4), NoBrush, {F.At(A), H.At(ANew)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(ANew)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{F1FrontEnd, -45, -21, "f ''"}});
     Labels(20, 0, 3, {{Sx(50), Sy(AxisY), 0, 4, "f '"}});
     F.Labels(15, 0, 0, {{F1FrontEnd, -36, -11, "1"}});
@@ -227,10 +227,10 @@ void Step6() {
     H.Set(ArcMiddle, (tx[ArcOnGamma] + tx[ArcOnSigma]) / 2, (ty[ArcOnGamma] + ty[ArcOnSigma]) / 2);
     BisectorSlope = H.Slope(AngleVertex, ArcMiddle);
     PointAlong(H, LeaderFoot, AngleVertex, BisectorSlope, 34, LargerX);
-    H.Line(ThickPen(4), ANew, SigmaNewEnd);
-    H.Path(DashedPen(12), {ANew, AngleVertex, FNew});
-    Dots(ThinPen(4), NoBrush, {H.At(FNew), H.At(ANew)}, FloatScaled{3});
-    Select(ThinPen(0));
+    H.Line(ThickPen(DarkBlue), ANew, SigmaNewEnd);
+    H.Path(DashedPen(Blue), {ANew, AngleVertex, FNew});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(FNew), H.At(ANew)}, FloatScaled{3});
+    Select(ThinPen(Black));
     LabelBar(H.At(SigmaNewEnd), -26, -9, -20);
     DrawArc(CurveBox::AboutDesign({tx[AngleVertex], ty[AngleVertex]}, MarkLength, MarkLength), H.At(ArcOnGamma),
             H.At(ArcOnSigma));
@@ -249,7 +249,7 @@ void Step7() {
     const Pt two = Dev(tx[Two], AxisY);
     Path(EmeraldPen, {F.At(A), F.At(Two), two});
     LabelBar(H.At(ANew), 5, 16, -19);
-    Dots(ThinPen(4), NoBrush, {F.At(A), F.At(Two), two}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), F.At(Two), two}, FloatScaled{3});
     Labels(16, 0, 0,
            {{F.X(Two), F.Y(Two), -8, -21, "2''"}, {two.x, two.y, 3, 3, "2'"}, {H.X(ANew), H.Y(ANew), 5, -19, "2'"}});
 }
@@ -262,8 +262,8 @@ void Step8() {
     PointAlong(H, NewDimensionStart, NewDepthStart, -1 / FrontF, 15, SmallerX);
     H.Set(NewDimensionEnd,
           Meet({tx[NewDimensionStart], ty[NewDimensionStart]}, FrontF, {tx[FNew], ty[FNew]}, -1 / FrontF));
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     const Pt three = H.At(Three);
     Line({three.x - Sx(30), three.y}, {three.x + Sx(70), three.y});
     H.Line(NewDepthStart, NewDepthEnd);
@@ -278,7 +278,7 @@ void Step8() {
 
 void Step9() {
     H.Set(ThreeNew, Meet({tx[NewDepthStart], ty[NewDepthStart]}, -1 / FrontF, {tx[ANew], ty[ANew]}, NewSigma));
-    Dots(ThinPen(4), ColorBrush(14), {H.At(ThreeNew), H.At(Three)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(ThreeNew), H.At(Three)}, FloatScaled{3});
     LabelBar(H.At(ThreeNew), 8, 19, 5);
     H.Labels(16, 0, 0, {{ThreeNew, 8, 5, "3'"}, {Three, 3, 3, "3'"}});
 }
@@ -286,7 +286,7 @@ void Step9() {
 void Step10() {
     tz[Three] = ty[ThreeNew] + (tx[Three] - tx[ThreeNew]) * FrontF;
     Path(EmeraldPen, {H.At(ThreeNew), F.At(Three), H.At(Three)});
-    Dots(ThinPen(4), NoBrush, {F.At(Three), H.At(ThreeNew), H.At(Three)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(Three), H.At(ThreeNew), H.At(Three)}, FloatScaled{3});
     F.Labels(16, 0, 0, {{Three, -8, -21, "3''"}});
 }
 
@@ -295,8 +295,8 @@ void Step11() {
     tz[LineAFrontStart] = 2 * tz[Two] - tz[Three];
     tx[LineAFrontEnd] = 3 * tx[Three] - 2 * tx[Two];
     tz[LineAFrontEnd] = 3 * tz[Three] - 2 * tz[Two];
-    F.Line(ThickPen(4), LineAFrontStart, LineAFrontEnd);
-    Dots(ThinPen(4), NoBrush, {F.At(Three), F.At(Two)}, FloatScaled{3});
+    F.Line(ThickPen(DarkBlue), LineAFrontStart, LineAFrontEnd);
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(Three), F.At(Two)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{LineAFrontEnd, 3, -28, "a''"}});
 }
 

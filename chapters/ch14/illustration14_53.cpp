@@ -64,7 +64,7 @@ const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lin
 MORLIN_PAGE("14.53", Page2Text);
 
 void GivenLineA() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     F.Line(LineAStart, LineAEnd);
     H.Line(LineAStart, LineAEnd);
 }
@@ -98,15 +98,15 @@ void Step0() {
     Select(EmeraldPen);
     Line(F.At(A), Dev(tx[A], tz[A] + 30));
     Line(F.At(B), Dev(tx[B], tz[B] + 30));
-    Dots(ThinPen(4), NoBrush, {F.At(A), F.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), F.At(B)}, FloatScaled{3});
     SelectTextColour(BlackText);
     LabelsOfABa();
     Text14_53Page1();
 }
 
 void Step1() {
-    F.Line(ThickPen(4), A, B);
-    Dots(ThinPen(4), NoBrush, {F.At(A), F.At(B)}, FloatScaled{3});
+    F.Line(ThickPen(DarkBlue), A, B);
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), F.At(B)}, FloatScaled{3});
     Text14_53Page2();
 }
 
@@ -117,10 +117,10 @@ void Step2() {
     PlanSlopeA = H.Slope(LineAStart, LineAEnd);
     F.Set(MidAC, (tx[A] + tx[C]) / 2, (tz[A] + tz[C]) / 2);
     F.Set(MidCB, (tx[B] + tx[C]) / 2, (tz[B] + tz[C]) / 2);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Tick(F.At(MidAC), -8, 2, 8, -2);
     Tick(F.At(MidCB), -8, 2, 8, -2);
-    Dots(ThinPen(9), NoBrush, {F.At(C)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {F.At(C)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{C, -27, 0, "С''"}});
 }
 
@@ -128,10 +128,10 @@ void Step3() {
     F.Meet(One, C, -1 / FrontSlopeAB, LineAEnd, FrontSlopeA);
     tx[Two] = tx[LineAEnd] + (tz[C] - tz[LineAEnd]) / FrontSlopeA;
     F.Set(FEnd, tx[One] + 10, tz[One] - 10 / FrontSlopeAB);
-    F.Line(ThickPen(6), C, FEnd);
-    Line(ThickPen(3), F.At(C), Dev(tx[Two] + 10, tz[C]));
-    Dots(ThinPen(9), NoBrush, {F.At(C)}, FloatScaled{3});
-    Dots(ThinPen(4), NoBrush, {F.At(One), TwoFront()}, FloatScaled{3});
+    F.Line(ThickPen(Teal), C, FEnd);
+    Line(ThickPen(Olive), F.At(C), Dev(tx[Two] + 10, tz[C]));
+    Dots(ThinPen(Red), NoBrush, {F.At(C)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(One), TwoFront()}, FloatScaled{3});
     RightAngleSign(CornersOnRoots(F.At(C), FrontSlopeAB, -1 / FrontSlopeAB, 13, {SmallerX, LargerX, LargerX}), Sy(2));
     F.Labels(20, 0, 3, {{One, -55, 30, "f ''"}, {C, 60, -22, "h''"}});
     Labels(16, 0, 0, {{F.X(One), F.Y(One), 10, -9, "1''"}, {TwoFront().x, TwoFront().y, 5, -20, "2''"}});
@@ -141,15 +141,15 @@ void Step4() {
     PointAtX(H, One, LineAStart, PlanSlopeA, tx[One]);
     ty[C] = ty[One];
     Line(EmeraldPen, F.At(One), H.At(One));
-    Line(ThickPen(6), H.At(One), Dev(tx[C] - 70, ty[One]));
-    Dots(ThinPen(4), ColorBrush(14), {F.At(One), H.At(One)}, FloatScaled{3});
+    Line(ThickPen(Teal), H.At(One), Dev(tx[C] - 70, ty[One]));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {F.At(One), H.At(One)}, FloatScaled{3});
     Labels(16, 0, 0, {{H.X(One), H.Y(One), 10, -9, "1'"}});
     H.Labels(20, 0, 3, {{C, -65, 3, "f '"}});
 }
 
 void Step5() {
     Line(EmeraldPen, F.At(C), H.At(C));
-    Dots(ThinPen(9), NoBrush, {F.At(C), H.At(C)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {F.At(C), H.At(C)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{C, -5, 5, "C'"}});
 }
 
@@ -158,9 +158,9 @@ void Step6() {
     PlanSlopeH = (ty[Two] - ty[C]) / (tx[Two] - tx[C]);
     H.Set(HEnd, tx[C] - 30, ty[C] - 30 * PlanSlopeH);
     Line(EmeraldPen, TwoFront(), H.At(Two));
-    H.Line(ThickPen(3), Two, HEnd);
-    Dots(ThinPen(4), NoBrush, {TwoFront(), H.At(Two)}, FloatScaled{3});
-    Dots(ThinPen(9), NoBrush, {H.At(C)}, FloatScaled{3});
+    H.Line(ThickPen(Olive), Two, HEnd);
+    Dots(ThinPen(DarkBlue), NoBrush, {TwoFront(), H.At(Two)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {H.At(C)}, FloatScaled{3});
     Labels(16, 0, 0, {{H.X(Two), H.Y(Two), 10, -9, "2'"}});
     H.Labels(20, 0, 3, {{Two, -60, 10, "h'"}});
 }
@@ -174,11 +174,11 @@ void Step7() {
     // and the mark of 2' over it.
     const Pt c = H.At(C);
     WhiteRectPx(c.x - Sx(5), c.y + Sy(5), c.x + Sx(13), c.y + Sy(25));
-    H.Line(ThickPen(3), Two, HEnd);
-    Dots(ThinPen(4), ColorBrush(14), {H.At(Two)}, FloatScaled{3});
+    H.Line(ThickPen(Olive), Two, HEnd);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(Two)}, FloatScaled{3});
     RightAngleSign(CornersOnRoots(c, PlanSlopeH, -1 / PlanSlopeH, 13, {SmallerX, LargerX, LargerX}), Sy(2));
-    H.Line(ThickPen(4), PerpStart, PerpEnd);
-    Dots(ThinPen(9), ColorBrush(14), {c}, FloatScaled{3});
+    H.Line(ThickPen(DarkBlue), PerpStart, PerpEnd);
+    Dots(ThinPen(Red), ColorBrush(White), {c}, FloatScaled{3});
     H.Labels(20, 0, 3, {{C, 12, 0, "C'"}});
 }
 
@@ -188,7 +188,7 @@ void Step8() {
     Select(EmeraldPen);
     Line(Dev(tx[A], tz[A] + 30), H.At(A));
     Line(Dev(tx[B], tz[B] + 30), H.At(B));
-    Dots(ThinPen(4), NoBrush, {H.At(A), H.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A), H.At(B)}, FloatScaled{3});
     LabelsFound();
 }
 
@@ -198,7 +198,7 @@ void Step9() {
     Select(EmeraldPen);
     Line(F.At(A), H.At(A));
     Line(F.At(B), H.At(B));
-    Dots(ThinPen(4), NoBrush, {H.At(A), H.At(B), F.At(A), F.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A), H.At(B), F.At(A), F.At(B)}, FloatScaled{3});
     LabelsFound();
     LabelsOfABa();
     Text14_53Page1();

@@ -116,7 +116,7 @@ void Step0() {
     Select(EmeraldPen);
     for (int i : {LineAStart, LineBStart, A, B}) Line(F.At(i), H.At(i));
     Line(H.At(C), Dev(tx[C], ty[C] - 30));
-    Dots(ThinPen(4), NoBrush,
+    Dots(ThinPen(DarkBlue), NoBrush,
          {F.At(LineAStart), H.At(LineAStart), F.At(LineBStart), H.At(LineBStart), F.At(A), H.At(A), F.At(B), H.At(B),
           H.At(C)},
          FloatScaled{3});
@@ -130,10 +130,11 @@ void Step1() {
     PlanSlopeH = H.Slope(LineAStart, LineBStart);
     H.Set(HStart, tx[LineAStart] - 40, ty[LineAStart] - 40 * PlanSlopeH);
     H.Set(HEnd, tx[LineBStart] + 85, ty[LineAStart] + (tx[LineBStart] + 85 - tx[LineAStart]) * PlanSlopeH);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(Dev(tx[HStart], tz[LineAStart]), Dev(tx[HEnd], tz[LineAStart]));
     H.Line(HStart, HEnd);
-    Dots(ThinPen(4), NoBrush, {F.At(LineAStart), H.At(LineAStart), F.At(LineBStart), H.At(LineBStart)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(LineAStart), H.At(LineAStart), F.At(LineBStart), H.At(LineBStart)},
+         FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[HStart]), F.Y(LineAStart), 5, -21, "h''"}, {H.X(HStart), H.Y(HStart), 5, 20, "h'"}});
     Text14_54Page2();
 }
@@ -141,18 +142,18 @@ void Step1() {
 void Step2() {
     H.Meet(NPlanFoot, LineAStart, PlanSlopeH, C, -1 / PlanSlopeH);
     H.Set(NPlanEnd, 1.1 * tx[NPlanFoot] - 0.1 * tx[C], 1.1 * ty[NPlanFoot] - 0.1 * ty[C]);
-    H.Line(ThickPen(5), C, NPlanEnd);
+    H.Line(ThickPen(Purple), C, NPlanEnd);
     RightAngleSign(CornersOnRoots(H.At(NPlanFoot), PlanSlopeH, -1 / PlanSlopeH, 13, {SmallerX, LargerX, LargerX}),
                    Sy(2));
-    Dots(ThinPen(4), ColorBrush(14), {H.At(C)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(C)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{NPlanFoot, 40, -40, "n'"}});
 }
 
 void Step3() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     H.Line(A, B);
     F.Line(A, B);
-    Dots(ThinPen(4), NoBrush, {F.At(A), H.At(A), F.At(B), H.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A), F.At(B), H.At(B)}, FloatScaled{3});
 }
 
 void Step4() {
@@ -160,14 +161,14 @@ void Step4() {
     FrontSlopeAB = F.Slope(A, B);
     H.Meet(One, C, -1 / PlanSlopeH, B, PlanSlopeAB);
     PointAtX(F, One, B, FrontSlopeAB, tx[One]);
-    Dots(ThinPen(9), ColorBrush(9), {H.At(One)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {H.At(One)}, FloatScaled{3});
     H.Labels(16, 0, 0, {{One, 9, -6, "1'"}});
     Text14_54Page3();
 }
 
 void Step5() {
     Line(EmeraldPen, H.At(One), F.At(One));
-    Dots(ThinPen(9), ColorBrush(9), {H.At(One), F.At(One)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {H.At(One), F.At(One)}, FloatScaled{3});
     F.Labels(16, 0, 0, {{One, 8, -8, "1''"}});
 }
 
@@ -177,16 +178,16 @@ void Step6() {
     tx[NFrontEnd] = tx[C] + 15;
     tz[NFrontEnd] = tz[One] - (tx[NFrontEnd] - tx[One]) / FrontSlopeA;
     tz[C] = tz[One] - (tx[C] - tx[One]) / FrontSlopeA;
-    F.Line(ThickPen(5), NFrontStart, NFrontEnd);
+    F.Line(ThickPen(Purple), NFrontStart, NFrontEnd);
     RightAngleSign(CornersOnRoots(F.At(NFrontFoot), FrontSlopeA, -1 / FrontSlopeA, 13, {SmallerX, LargerX, LargerX}),
                    Sy(2));
-    Dots(ThinPen(9), ColorBrush(9), {F.At(One)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {F.At(One)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{NFrontEnd, -40, -80, "n''"}});
 }
 
 void Step7() {
     Line(EmeraldPen, H.At(C), F.At(C));
-    Dots(ThinPen(4), ColorBrush(14), {F.At(C), H.At(C)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {F.At(C), H.At(C)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{C, -3, -24, "C''"}});
 }
 
@@ -209,7 +210,7 @@ void Step8() {
         Line(F.At(i), Dev(tx[i], tz[i] + 30));
         Line(H.At(i), Dev(tx[i], ty[i] - 30));
     }
-    Dots(ThinPen(4), NoBrush,
+    Dots(ThinPen(DarkBlue), NoBrush,
          {F.At(LineAStart), H.At(LineAStart), F.At(LineBStart), H.At(LineBStart), F.At(A), H.At(A), F.At(B), H.At(B),
           H.At(C), F.At(C)},
          FloatScaled{3});

@@ -103,7 +103,7 @@ void Step0() {
     ty[LineBEnd] = ty[C] + 70 * u;
     tz[LineBEnd] = tz[B] - 5 * u;
     H.Set(FPlanEnd, tx[LineBEnd] + 10 * u, ty[C]);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     F.Line(A, LineAFrontEnd);
     F.Line(C, LineBEnd);
     H.Line(C, LineBEnd);
@@ -112,7 +112,7 @@ void Step0() {
     Line(F.At(A), H.At(A));
     Line(F.At(C), H.At(C));
     Line(F.At(B), Dev(tx[B], tz[B] + 30));
-    Dots(ThinPen(4), NoBrush, {F.At(A), H.At(A), F.At(B), F.At(C), H.At(C)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A), F.At(B), F.At(C), H.At(C)}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(20, 0, 3,
            {{F.X(A), F.Y(A), -4, -24, "A''"},
@@ -128,8 +128,8 @@ void Step0() {
 }
 
 void Step1() {
-    Line(ThickPen(6), H.At(A), Dev(tx[C] + 10, ty[A]));
-    Dots(ThinPen(4), NoBrush, {H.At(A)}, FloatScaled{3});
+    Line(ThickPen(Teal), H.At(A), Dev(tx[C] + 10, ty[A]));
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{A, 40, 3, "f '"}});
     H.Labels(15, 0, 0, {{A, 48, 13, "1"}});
     Text14_55Page2();
@@ -140,23 +140,23 @@ void Step2() {
     FrontSlopeB = F.Slope(C, LineBEnd);
     ty[K] = ty[A];
     tx[K] = (ty[K] - ty[C]) / PlanSlopeB + tx[C];
-    H.Line(ThickPen(4), C, K);
-    Dots(ThinPen(4), NoBrush, {H.At(C), H.At(K)}, FloatScaled{3});
+    H.Line(ThickPen(DarkBlue), C, K);
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(C), H.At(K)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{K, -22, -23, "K'"}});
 }
 
 void Step3() {
     tz[K] = (tx[K] - tx[C]) * FrontSlopeB + tz[C];
-    F.Line(ThickPen(4), C, K);
+    F.Line(ThickPen(DarkBlue), C, K);
     Line(EmeraldPen, H.At(K), F.At(K));
-    Dots(ThinPen(4), NoBrush, {F.At(C), H.At(K), F.At(K)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(C), H.At(K), F.At(K)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{K, -25, 3, "K''"}});
 }
 
 void Step4() {
     Lerp(F, F1FrontEnd, A, K, 1.05);
-    F.Line(ThickPen(6), A, F1FrontEnd);
-    Dots(ThinPen(4), NoBrush, {F.At(A), F.At(K)}, FloatScaled{3});
+    F.Line(ThickPen(Teal), A, F1FrontEnd);
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), F.At(K)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{A, 60, 3, "f ''"}});
     F.Labels(15, 0, 0, {{A, 68, 13, "1"}});
 }
@@ -165,8 +165,8 @@ void Step5() {
     FrontSlopeF1 = F.Slope(A, K);
     F.Set(FFrontStart, IntersectLineCircle(tx[C], tz[C], 20, tx[C], tz[C], FrontSlopeF1).a);
     F.Set(FFrontEnd, IntersectLineCircle(tx[C], tz[C], 180, tx[C], tz[C], FrontSlopeF1).b);
-    F.Line(ThickPen(4), FFrontStart, FFrontEnd);
-    Dots(ThinPen(4), NoBrush, {F.At(K), F.At(C)}, FloatScaled{3});
+    F.Line(ThickPen(DarkBlue), FFrontStart, FFrontEnd);
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(K), F.At(C)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{FFrontEnd, -65, -63, "f ''"}});
 }
 
@@ -175,8 +175,8 @@ void Step6() {
     ty[F2OnB] = (tx[F2OnB] - tx[C]) * PlanSlopeB + ty[C];
     ty[B] = ty[F2OnB];
     Lerp(F, F2FrontEnd, B, F2OnB, 1.2);
-    F.Line(ThickPen(3), B, F2FrontEnd);
-    Dots(ThinPen(4), NoBrush, {F.At(B), F.At(F2OnB)}, FloatScaled{3});
+    F.Line(ThickPen(Olive), B, F2FrontEnd);
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(B), F.At(F2OnB)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{F2FrontEnd, -60, -60, "f ''"}});
     F.Labels(15, 0, 0, {{F2FrontEnd, -52, -50, "2"}});
     F.Labels(16, 0, 0, {{F2OnB, -5, -21, "1''"}});
@@ -184,20 +184,20 @@ void Step6() {
 
 void Step7() {
     Line(EmeraldPen, F.At(F2OnB), H.At(F2OnB));
-    Dots(ThinPen(4), NoBrush, {H.At(F2OnB), F.At(F2OnB)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(F2OnB), F.At(F2OnB)}, FloatScaled{3});
     H.Labels(16, 0, 0, {{F2OnB, 5, -18, "1'"}});
 }
 
 void Step8() {
-    Line(ThickPen(3), Dev(tx[F2FrontEnd], ty[F2OnB]), Dev(tx[B] - 20, ty[F2OnB]));
-    Dots(ThinPen(4), NoBrush, {H.At(F2OnB)}, FloatScaled{3});
+    Line(ThickPen(Olive), Dev(tx[F2FrontEnd], ty[F2OnB]), Dev(tx[B] - 20, ty[F2OnB]));
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(F2OnB)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{F2OnB, -60, -25, "f '"}});
     H.Labels(15, 0, 0, {{F2OnB, -52, -15, "2"}});
 }
 
 void Step9() {
     Line(EmeraldPen, F.At(B), H.At(B));
-    Dots(ThinPen(4), NoBrush, {H.At(B), F.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(B), F.At(B)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{B, 6, -22, "B'"}});
 }
 
@@ -205,8 +205,8 @@ void Step10() {
     tz[HOnB] = tz[B];
     tx[HOnB] = (tz[HOnB] - tz[C]) / FrontSlopeB + tx[C];
     ty[HOnB] = (tx[HOnB] - tx[C]) * PlanSlopeB + ty[C];
-    Line(ThickPen(9), F.At(B), Dev(tx[HOnB] + 20, tz[B]));
-    Dots(ThinPen(4), NoBrush, {F.At(HOnB), F.At(B)}, FloatScaled{3});
+    Line(ThickPen(Red), F.At(B), Dev(tx[HOnB] + 20, tz[B]));
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(HOnB), F.At(B)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{B, 80, -22, "h''"}});
     F.Labels(16, 0, 0, {{HOnB, -6, -19, "2''"}});
     Text14_55Page3();
@@ -214,13 +214,13 @@ void Step10() {
 
 void Step11() {
     Line(EmeraldPen, F.At(HOnB), H.At(HOnB));
-    Dots(ThinPen(4), NoBrush, {F.At(HOnB), H.At(HOnB)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(HOnB), H.At(HOnB)}, FloatScaled{3});
     H.Labels(16, 0, 0, {{HOnB, 6, -18, "2'"}});
 }
 
 void Step12() {
-    H.Line(ThickPen(9), HOnB, B);
-    Dots(ThinPen(4), NoBrush, {H.At(B), H.At(HOnB)}, FloatScaled{3});
+    H.Line(ThickPen(Red), HOnB, B);
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(B), H.At(HOnB)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{HOnB, -90, -70, "h'"}});
 }
 
@@ -229,10 +229,10 @@ void Step13() {
     F.Meet(N, B, -1 / FrontSlopeF1, A, FrontSlopeA);
     Lerp(F, NFrontEnd, B, N, 1.1);
     F.Meet(NFrontFootOnF1, B, -1 / FrontSlopeF1, A, FrontSlopeF1);
-    F.Line(ThickPen(5), B, NFrontEnd);
+    F.Line(ThickPen(Purple), B, NFrontEnd);
     RightAngleSign(
         CornersOnRoots(F.At(NFrontFootOnF1), FrontSlopeF1, -1 / FrontSlopeF1, 13, {SmallerX, LargerX, LargerX}), Sy(2));
-    Dots(ThinPen(4), ColorBrush(14), {F.At(N), F.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {F.At(N), F.At(B)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{B, -43, 30, "n''"}, {N, 10, -12, "N''"}});
 }
 
@@ -240,22 +240,22 @@ void Step14() {
     PlanSlopeH = H.Slope(B, HOnB);
     ty[N] = ty[B] - (tx[N] - tx[B]) / PlanSlopeH;
     Lerp(H, NPlanEnd, B, N, 1.2);
-    H.Line(ThickPen(5), B, NPlanEnd);
+    H.Line(ThickPen(Purple), B, NPlanEnd);
     RightAngleSign(CornersOnRoots(H.At(B), PlanSlopeH, -1 / PlanSlopeH, 13, {LargerX, SmallerX, SmallerX}), Sy(2));
-    Dots(ThinPen(4), ColorBrush(14), {H.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(B)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{B, -40, 30, "n'"}});
 }
 
 void Step15() {
     Line(EmeraldPen, F.At(N), H.At(N));
-    Dots(ThinPen(4), NoBrush, {H.At(N), F.At(N)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(N), F.At(N)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{N, 8, -12, "N'"}});
 }
 
 void Step16() {
     Lerp(H, LineAPlanEnd, A, N, 1.1);
-    H.Line(ThickPen(4), A, LineAPlanEnd);
-    Dots(ThinPen(4), NoBrush, {H.At(A), H.At(N)}, FloatScaled{3});
+    H.Line(ThickPen(DarkBlue), A, LineAPlanEnd);
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A), H.At(N)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{A, 50, 75, "a'"}});
 }
 

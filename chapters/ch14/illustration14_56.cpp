@@ -94,7 +94,7 @@ void Step0() {
     tx[LineAEnd] = tx[A] + 40 * u;
     tz[LineAEnd] = tz[A] - 55 * u;
     SelectTextColour(BlackText);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     F.Line(HFCrossing, FEnd);
     H.Line(HFCrossing, FEnd);
     F.Line(HFCrossing, HEnd);
@@ -105,7 +105,7 @@ void Step0() {
     Select(EmeraldPen);
     Line(F.At(HFCrossing), H.At(HFCrossing));
     Line(F.At(A), H.At(A));
-    Dots(ThinPen(4), NoBrush, {F.At(HFCrossing), H.At(HFCrossing), F.At(A), H.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(HFCrossing), H.At(HFCrossing), F.At(A), H.At(A)}, FloatScaled{3});
     Labels(20, 0, 3,
            {{F.X(FEnd), F.Y(FEnd), -20, -17, "f ''"},
             {H.X(FEnd), H.Y(FEnd), -20, 3, "f '"},
@@ -124,10 +124,10 @@ void Step1() {
     FrontSlopeF = F.Slope(HFCrossing, FEnd);
     F.Meet(NFrontFoot, A, -1 / FrontSlopeF, HFCrossing, FrontSlopeF);
     F.Set(NFrontEnd, 1.1 * tx[NFrontFoot] - 0.1 * tx[A], 1.1 * tz[NFrontFoot] - 0.1 * tz[A]);
-    F.Line(ThickPen(4), A, NFrontEnd);
+    F.Line(ThickPen(DarkBlue), A, NFrontEnd);
     RightAngleSign(CornersOnRoots(F.At(NFrontFoot), FrontSlopeF, -1 / FrontSlopeF, 13, {LargerX, LargerX, LargerX}),
                    Sy(2));
-    Dots(ThinPen(4), ColorBrush(14), {F.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {F.At(A)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{NFrontFoot, 42, 28, "n''"}});
     Text14_56Page2();
 }
@@ -148,8 +148,8 @@ void Step3() {
 
 void Step4() {
     ty[LineAEnd] = ty[A] - (tx[LineAEnd] - tx[A]) / PlanSlopeH;
-    H.Line(ThickPen(4), A, LineAEnd);
-    Dots(ThinPen(4), ColorBrush(14), {H.At(A)}, FloatScaled{3});
+    H.Line(ThickPen(DarkBlue), A, LineAEnd);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(A)}, FloatScaled{3});
     // The names of the drawing are black, whatever colour the note left.
     LabelsIn(BlackText, 20, 0, 3, {{H.X(LineAEnd), H.Y(LineAEnd), -10, 20, "a'"}});
 }

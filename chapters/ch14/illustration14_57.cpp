@@ -94,12 +94,12 @@ void Step0() {
     H.Set(Axis45End, tx[Axis14Start] - 5 * u, ty[Axis14End] + 50 * u);
     H.Set(LineA5Start, tx[Axis45Start] - 10 * u, ty[Axis45Start] + 60 * u);
     H.Set(LineA5End, tx[LineA5Start] + 46 * u, ty[LineA5Start] - 45 * u);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(Dev(tx[Axis14End], OriginY), Dev(tx[LineAFrontEnd] + 20, OriginY));
     H.Line(Axis14Start, Axis14End);
     H.Line(Axis45Start, Axis45End);
     LabelBar(H.At(LineA5End), 10, 26, -12);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     F.Line(LineAFrontStart, LineAFrontEnd);
     H.Line(LineA5Start, LineA5End);
     SelectTextColour(BlackText);
@@ -132,7 +132,7 @@ void Step1() {
     tx[SigmaOnAxisX] = (OriginY - tz[LineAFrontEnd]) / FrontSlopeA + tx[LineAFrontEnd];
     H.Meet(GammaOnAxis45, Axis45End, PlanSlopeAxis45, LineA5Start, PlanSlopeA5);
     PointAlong(H, GammaTraceEnd, GammaOnAxis45, -1 / PlanSlopeAxis45, 30, SmallerX);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Path({F.At(LineAFrontStart), Dev(tx[SigmaOnAxisX], OriginY), Dev(tx[SigmaOnAxisX], OriginY + 30)});
     H.Path({LineA5Start, GammaOnAxis45, GammaTraceEnd});
     LabelBar(H.At(GammaOnAxis45), 28, 48, -21);
@@ -152,9 +152,9 @@ void Step2() {
     PointAlong(H, LineM4End, LineM4Start, PlanSlopeAxis14, 70, SmallerX);
     PointAlong(H, LineN4Start, FootOnAxis14, -1 / PlanSlopeAxis14, tz[TwoOnN] - OriginY, LargerX);
     PointAlong(H, LineN4End, LineN4Start, PlanSlopeAxis14, 80, SmallerX);
-    H.Line(ThickPen(6), LineM4Start, LineM4End);
-    H.Line(ThickPen(5), LineN4Start, LineN4End);
-    Dots(ThinPen(4), NoBrush, {H.At(LineM4Start), H.At(LineN4Start), H.At(LineN4End)}, FloatScaled{3});
+    H.Line(ThickPen(Teal), LineM4Start, LineM4End);
+    H.Line(ThickPen(Purple), LineN4Start, LineN4End);
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(LineM4Start), H.At(LineN4Start), H.At(LineN4End)}, FloatScaled{3});
     LabelBar(H.At(LineM4Start), -43, -26, 3);
     LabelBar(H.At(LineN4Start), -42, -25, 3);
     H.Labels(20, 0, 3, {{LineM4Start, -43, 2, "m''"}, {LineN4Start, -42, 2, "n''"}});
@@ -167,9 +167,9 @@ void Step3() {
         H.Meet(foot, p, -1 / PlanSlopeAxis45, Axis45End, PlanSlopeAxis45);
         H.Meet(image, p, -1 / PlanSlopeAxis45, LineA5Start, PlanSlopeA5);
         H.Line(EmeraldPen, p, foot);
-        H.Line(ThickPen(10), foot, image);
+        H.Line(ThickPen(Green), foot, image);
     }
-    Dots(ThinPen(4), NoBrush,
+    Dots(ThinPen(DarkBlue), NoBrush,
          {H.At(M5), H.At(N5Start), H.At(N5End), H.At(LineM4Start), H.At(LineN4Start), H.At(LineN4End)}, FloatScaled{3});
 }
 
@@ -184,25 +184,25 @@ void Step4() {
     Select(EmeraldPen);
     H.Line(LineN4Start, FootOnAxis14);
     H.Line(LineN4End, N4EndFootOnAxis14);
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     H.Line(FootOnAxis14, MPlan);
     H.Line(N4EndFootOnAxis14, NPlanEnd);
-    Dots(ThinPen(4), NoBrush,
+    Dots(ThinPen(DarkBlue), NoBrush,
          {H.At(MPlan), H.At(NPlanStart), H.At(NPlanEnd), H.At(LineM4Start), H.At(LineN4Start), H.At(LineN4End)},
          FloatScaled{3});
 }
 
 void Step5() {
-    H.Line(ThickPen(5), NPlanStart, NPlanEnd);
-    Dots(ThinPen(4), NoBrush, {H.At(NPlanStart), H.At(NPlanEnd)}, FloatScaled{3});
+    H.Line(ThickPen(Purple), NPlanStart, NPlanEnd);
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(NPlanStart), H.At(NPlanEnd)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{NPlanStart, -17, 30, "n'"}});
 }
 
 void Step6() {
     PlanSlopeN = H.Slope(NPlanEnd, NPlanStart);
     PointAlong(H, MPlanEnd, MPlan, PlanSlopeN, 90, SmallerX);
-    H.Line(ThickPen(6), MPlan, MPlanEnd);
-    Dots(ThinPen(4), NoBrush, {H.At(MPlan)}, FloatScaled{3});
+    H.Line(ThickPen(Teal), MPlan, MPlanEnd);
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(MPlan)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{MPlan, -24, -4, "m'"}});
 }
 
@@ -210,14 +210,14 @@ void Step7() {
     Select(EmeraldPen);
     Line(H.At(MPlan), Dev(tx[MPlan], tz[OneOnM]));
     Line(H.At(NPlanStart), Dev(tx[NPlanStart], tz[TwoOnN]));
-    Line(ThickPen(6), Dev(tx[MPlan], tz[OneOnM]), Dev(tx[OneOnM] - 60, tz[OneOnM]));
-    Line(ThickPen(5), Dev(tx[TwoOnN] - 70, tz[TwoOnN]), Dev(tx[TwoOnN] + 30, tz[TwoOnN]));
-    Dots(ThinPen(4), NoBrush, {H.At(MPlan), H.At(NPlanStart)}, FloatScaled{3});
+    Line(ThickPen(Teal), Dev(tx[MPlan], tz[OneOnM]), Dev(tx[OneOnM] - 60, tz[OneOnM]));
+    Line(ThickPen(Purple), Dev(tx[TwoOnN] - 70, tz[TwoOnN]), Dev(tx[TwoOnN] + 30, tz[TwoOnN]));
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(MPlan), H.At(NPlanStart)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{OneOnM, -55, -22, "m''"}, {TwoOnN, -65, -22, "n''"}});
 }
 
 void Step8() {
-    Dots(ThinPen(4), NoBrush, {F.At(OneOnM), F.At(TwoOnN)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(OneOnM), F.At(TwoOnN)}, FloatScaled{3});
     F.Labels(16, 0, 0, {{OneOnM, -6, -19, "1''"}, {TwoOnN, -6, -19, "2''"}});
 }
 
@@ -227,16 +227,16 @@ void Step9() {
     Select(EmeraldPen);
     Line(F.At(OneOnM), H.At(OneOnM));
     Line(F.At(TwoOnN), H.At(TwoOnN));
-    H.Line(ThickPen(5), NPlanStart, TwoOnN);
-    Dots(ThinPen(4), NoBrush, {F.At(OneOnM), F.At(TwoOnN), H.At(OneOnM), H.At(TwoOnN), H.At(NPlanStart)},
+    H.Line(ThickPen(Purple), NPlanStart, TwoOnN);
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(OneOnM), F.At(TwoOnN), H.At(OneOnM), H.At(TwoOnN), H.At(NPlanStart)},
          FloatScaled{3});
     H.Labels(16, 0, 0, {{OneOnM, -13, -17, "1'"}, {TwoOnN, 6, -5, "2'"}});
 }
 
 void Step10() {
     Lerp(H, LineAPlanEnd, TwoOnN, OneOnM, 2.5);
-    H.Line(ThickPen(4), LineAPlanEnd, TwoOnN);
-    Dots(ThinPen(4), NoBrush, {H.At(OneOnM), H.At(TwoOnN)}, FloatScaled{3});
+    H.Line(ThickPen(DarkBlue), LineAPlanEnd, TwoOnN);
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(OneOnM), H.At(TwoOnN)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{LineAPlanEnd, 5, -40, "a'"}});
 }
 

@@ -102,12 +102,12 @@ void Step0() {
         faces[i] = {Trunc(F.X(corners[i])), Trunc(F.Y(corners[i]))};
         faces[3 + i] = {Trunc(H.X(corners[i])), Trunc(H.Y(corners[i]))};
     }
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
     DrawPolygon(&faces[0], 3);
     DrawPolygon(&faces[3], 3);
-    F.Line(ThickPen(6), LevelStart, LevelEnd);
-    Dots(ThinPen(4), ColorBrush(14), {H.At(A), F.At(A), H.At(B), F.At(B)}, FloatScaled{3});
+    F.Line(ThickPen(Teal), LevelStart, LevelEnd);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(A), F.At(A), H.At(B), F.At(B)}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(20, 0, 3,
            {{F.X(A), F.Y(A), -18, -22, "A''"},
@@ -128,7 +128,7 @@ void Step1() {
     ty[HOnAB] = (tx[HOnAB] - tx[A]) * PlanSlopeAB + ty[A];
     Lerp(H, HEnd, C, HOnAB, 1.4);
     Line(EmeraldPen, F.At(HOnAB), H.At(HOnAB));
-    H.Line(ThickPen(4), C, HEnd);
+    H.Line(ThickPen(DarkBlue), C, HEnd);
     H.Labels(20, 0, 3, {{C, -75, 5, "h'"}});
     F.Labels(20, 0, 3, {{LevelEnd, 29, -22, "=  h''"}});
     Text14_58Page2();
@@ -140,10 +140,10 @@ void Step2() {
     const Crossings onCircle = IntersectLineCircle(tx[X1OnH], ty[X1OnH], 130, tx[X1OnH], ty[X1OnH], -1 / PlanSlopeH);
     H.Set(X1Start, onCircle.a);
     H.Set(X1End, onCircle.b);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(Dev(tx[A] - 100, tz[A]), Dev(tx[C] + 30, tz[A]));
     H.Line(X1Start, X1End);
-    Dots(ThinPen(4), ColorBrush(14), {F.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {F.At(A)}, FloatScaled{3});
     Labels(20, 0, 0, {{F.X(A), F.Y(A), -95, -22, "X"}, {H.X(X1End), H.Y(X1End), -5, 5, "X"}});
     H.Labels(15, 0, 0, {{X1End, 9, 15, "1"}});
 }
@@ -158,12 +158,12 @@ void Step3() {
     H.Line(B, BFootOnX1);
     H.Line(HEnd, X1OnH);
     Line(F.At(C), H.At(C));
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     H.Line(BPi4, BFootOnX1);
     H.Line(X1OnH, CPi4);
     Line(F.At(HOnAB), Dev(tx[HOnAB], tz[A]));
-    H.Line(ThickPen(4), APi4, BPi4);
-    Dots(ThinPen(4), ColorBrush(14), {H.At(A), H.At(APi4), H.At(BPi4), H.At(B), H.At(CPi4)}, FloatScaled{3});
+    H.Line(ThickPen(DarkBlue), APi4, BPi4);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(A), H.At(APi4), H.At(BPi4), H.At(B), H.At(CPi4)}, FloatScaled{3});
     LabelBar(H.At(APi4), -26, -8, -10);
     LabelBar(H.At(BPi4), -3, 15, 8);
     H.Labels(20, 0, 3, {{APi4, -26, -10, "A''"}, {BPi4, -3, 8, "B''"}});
@@ -178,15 +178,15 @@ void Step4() {
                                                    -1 / Pi4SlopeAB);
     H.Set(BisectorStart, onCircle.a);
     H.Set(BisectorEnd, onCircle.b);
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     Tick(H.At(MidBPi4), -7, 0, 7, 0);
     Tick(H.At(MidAPi4), -7, 0, 7, 0);
     RightAngleSign(CornersOnRoots(H.At(MidABPi4), -1 / Pi4SlopeAB, Pi4SlopeAB, 11, {SmallerX, SmallerX, SmallerX}),
                    Sy(2));
     LabelBar(H.At(BisectorStart), -25, -5, -12);
-    H.Line(ThickPen(9), BisectorStart, BisectorEnd);
-    Dots(ThinPen(9), ColorBrush(14), {H.At(MidABPi4)}, FloatScaled{3});
+    H.Line(ThickPen(Red), BisectorStart, BisectorEnd);
+    Dots(ThinPen(Red), ColorBrush(White), {H.At(MidABPi4)}, FloatScaled{3});
     H.Labels(22, 1, 0, {{BisectorStart, -25, -12, "L"}});
     H.Labels(20, 0, 3, {{BisectorStart, -13, -12, "''"}});
 }
@@ -194,13 +194,13 @@ void Step4() {
 void Step5() {
     H.Meet(LinePi4, CPi4, -1 / PlanSlopeH, MidABPi4, -1 / Pi4SlopeAB);
     Lerp(H, LevelPi4End, CPi4, LinePi4, 3.7);
-    H.Path(ThickPen(9), {CPi4, LinePi4, LevelPi4End});
-    Select(ThinPen(0));
+    H.Path(ThickPen(Red), {CPi4, LinePi4, LevelPi4End});
+    Select(ThinPen(Black));
     const Pt p = H.At(LinePi4);
     Path({p, {p.x - Sx(50), p.y + Sy(45)}, {p.x - Sx(75), p.y + Sy(45)}});
     LabelBar(p, -65, -46, 24);
-    Dots(ThinPen(6), ColorBrush(6), {p}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {H.At(CPi4)}, FloatScaled{3});
+    Dots(ThinPen(Teal), ColorBrush(Teal), {p}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(CPi4)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{LinePi4, -65, 24, "a''"}});
 }
 
@@ -209,8 +209,8 @@ void Step6() {
     Lerp(H, LinePlanStart, LinePi4, LineFootOnX1, 1.4);
     Lerp(H, LinePlanEnd, LinePi4, LineFootOnX1, 4.6);
     H.Line(EmeraldPen, LinePi4, LinePlanStart);
-    H.Line(ThickPen(6), LinePlanStart, LinePlanEnd);
-    Dots(ThinPen(6), ColorBrush(6), {H.At(LinePi4)}, FloatScaled{3});
+    H.Line(ThickPen(Teal), LinePlanStart, LinePlanEnd);
+    Dots(ThinPen(Teal), ColorBrush(Teal), {H.At(LinePi4)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{LinePlanStart, 20, -10, "a'"}});
 }
 

@@ -42,7 +42,7 @@ double PlanAB;   // A'B'
 double FrontAB;  // A''B''
 double TrueAL;   // R = |AL|, from the right triangle
 
-constexpr Pen TrianglePen = ThickPen(10);
+constexpr Pen TrianglePen = ThickPen(Green);
 
 void Step0() {
     SetCaption("    14.59  Достроить  горизонтальную  проекцию  двугранного  угла");
@@ -67,7 +67,7 @@ void Step0() {
 void Step1() {
     Lerp(front, E, A, C, 0.3);
     Lerp(plan, E, A, C, 0.3);
-    front.Dots(ThinPen(9), ColorBrush(9), {E});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {E});
     plan.Dots({E});
     front.Labels(20, 0, 3, {{E, 10, -5, "E''"}});
     plan.Labels(20, 0, 3, {{E, -6, 5, "E'"}});
@@ -88,7 +88,7 @@ void Step2() {
     plan.Line(E, HEnd);
     RightAngleSign(CornersAlongSlopes(front.At(E), -1 / FrontAC, FrontAC, -1, 1, 13), Sy(2));
     RightAngleSign(CornersAlongSlopes(plan.At(E), -1 / PlanAC, PlanAC, -1, -1, 13), Sy(2));
-    front.Dots(ThinPen(9), ColorBrush(9), {E});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {E});
     plan.Dots({E});
     Labels(20, 3,
            {{front.X(FEnd), front.Y(FEnd), 30, 24, "f ''"},
@@ -104,7 +104,7 @@ void Step3() {
     tz[P1] = tz[E] - (tx[P1] - tx[E]) / FrontAC;
     plan.Meet(P2, A, PlanAB, E, -1 / PlanAC);
     tz[P2] = tz[E];
-    plan.Dots(DotPen, ColorBrush(14), {P1, P2});
+    plan.Dots(DotPen, ColorBrush(White), {P1, P2});
     plan.Labels(16, 0, 0, {{P1, 3, 3, "1'"}, {P2, 8, -10, "2'"}});
 }
 
@@ -124,8 +124,8 @@ void Step5() {
     front.Meet(L, P1, slope6, A, FrontAB);
     PointAtX(plan, L, A, PlanAB, tx[L]);
     Path(SignPen, {front.At(L), Dev(tx[L] + 60, tz[L] - 30), Dev(tx[L] + 83, tz[L] - 30)});
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
     front.Line(P1, P2);
     front.Dot(L);
     front.Dots(DotPen, NoBrush, {P1, P2});
@@ -136,7 +136,7 @@ void Step6() {
     Select(LinkPen);
     Line(front.At(L), plan.At(L));
     Path(SignPen, {plan.At(L), Dev(tx[L] - 70, ty[L] - 25), Dev(tx[L] - 90, ty[L] - 25)});
-    front.Dots(ThinPen(9), NoBrush, {L});
+    front.Dots(ThinPen(Red), NoBrush, {L});
     plan.Dots({L});
     plan.Labels(20, 0, 3, {{L, -85, -46, "L'"}});
 }
@@ -158,7 +158,7 @@ void Step7() {
     RightAngleSign(CornersAlongSlopes(front.At(L), -1 / FrontAB, FrontAB, -1, -1, 9), Sy(1));
     Tick(plan.At(A), -43, -58, -29, -62);
     Tick(legMid, -6, 2, 6, -2);
-    front.Dots(ThinPen(9), ColorBrush(14), {L});
+    front.Dots(ThinPen(Red), ColorBrush(White), {L});
     plan.Dots({L});
     front.Dots(DotPen, NoBrush, {A});
     plan.Dots({A});
@@ -175,8 +175,8 @@ void Step8() {
     ty[P3] = ty[E];
     Lerp(front, FLong, E, P3, 1.8);
     front.Line(TealFrontalPen, E, FLong);
-    front.Dots(ThinPen(9), ColorBrush(9), {E});
-    front.Dots(DotPen, ColorBrush(14), {P3});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {E});
+    front.Dots(DotPen, ColorBrush(White), {P3});
     front.Labels(20, 1, 0, {{D, -50, -22, "G"}});
     front.Labels(20, 0, 3, {{D, -40, -22, "''"}});
     front.Labels(16, 0, 0, {{P3, 5, -17, "3''"}});
@@ -186,8 +186,8 @@ void Step9() {
     Line(TealFrontalPen, plan.At(E), Dev(tx[FLong], ty[E]));
     Select(LinkPen);
     Line(front.At(P3), plan.At(P3));
-    plan.Dots(ThinPen(9), ColorBrush(9), {E});
-    front.Dots(DotPen, ColorBrush(14), {P3});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {E});
+    front.Dots(DotPen, ColorBrush(White), {P3});
     plan.Dots({P3});
     plan.Labels(16, 0, 0, {{P3, 5, -17, "3'"}});
 }
@@ -214,7 +214,7 @@ void Step11() {
     DrawArc(CurveBox::AboutDesign({tx[A], ty[A]}, R, R), plan.At(ArcFrom), plan.At(ArcTo));
     Line(plan.At(A), Dev(tx[A] + R, ty[A]));
     plan.Dots(DotPen, NoBrush, {A});
-    plan.Dots(ThinPen(9), NoBrush, {N});
+    plan.Dots(ThinPen(Red), NoBrush, {N});
     plan.Labels(20, 0, 3, {{A, 60, 3, "R"}, {N, 4, -24, "N'"}});
 }
 
@@ -224,7 +224,7 @@ void Step12() {
     Select(LinkPen);
     Line(front.At(D), plan.At(D));
     plan.Path(GivenPen, {A, D, C});
-    plan.Dots(ThinPen(9), NoBrush, {N});
+    plan.Dots(ThinPen(Red), NoBrush, {N});
     plan.Dots(DotPen, NoBrush, {A, D, C});
     front.Dots({D});
     plan.Labels(20, 0, 3, {{D, -5, 4, "D'"}});

@@ -203,22 +203,22 @@ void MeetAt(int into, Pt p, double kp, Pt q, double kq) { h.Set(into, IntersectL
 void FarPointAlong(int into, int c, double r, double k) {
     h.Set(into, IntersectLineCircle(tx[c], ty[c], r, tx[c], ty[c], k).b);
 }
-void NameBar(Pt design, double w) { Line(ThinPen(0), Dev(design), Dev(design.x + w, design.y)); }
+void NameBar(Pt design, double w) { Line(ThinPen(Black), Dev(design), Dev(design.x + w, design.y)); }
 void TwoNameBars(Pt design, double w) {
     NameBar(design, w);
     NameBar({design.x, design.y - 3}, w);
 }
 
-void DotsOfM() { Dots(ThinPen(4), ColorBrush(4), {f.At(M), h.At(M)}, FloatScaled{3}); }
+void DotsOfM() { Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {f.At(M), h.At(M)}, FloatScaled{3}); }
 void GivenLinesMAB() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     for (const int i : {MStart, BStart, AStart}) {
         h.Line(i, i + 1);
         f.Line(i, i + 1);
     }
 }
 void LineK() {
-    f.Line(ThickPen(9), KStart, KEnd);
+    f.Line(ThickPen(Red), KStart, KEnd);
     h.Line(KStart, KEnd);
 }
 void LabelsOfLinesABM() {
@@ -240,7 +240,7 @@ void LabelsView1() {
     NameBar(Pt{tx[BStartNew1] - 10, ty[BStartNew1] + 5}, 18);
     NameBar(Pt{tx[AEndNew1] - 25, ty[AEndNew1] + 2}, 18);
 }
-void AxisX2() { h.Line(ThinPen(0), X2Start, X2End); }
+void AxisX2() { h.Line(ThinPen(Black), X2Start, X2End); }
 void NameX2() {
     h.Labels(20, 0, 0, {{X2Start, 5, -18, "X"}});
     h.Labels(15, 0, 0, {{X2Start, 20, -7, "2"}});
@@ -250,7 +250,7 @@ void BarsView2() {
     TwoNameBars(Pt{tx[AEndNew2] - 15, ty[AEndNew2] + 10}, 16);
 }
 void LeaderAB() {
-    Path(ThinPen(0), {h.At(ABNew2), Dev(tx[ABNew2] - 20, ty[ABNew2] - 65), Dev(tx[ABNew2] - 75, ty[ABNew2] - 65)});
+    Path(ThinPen(Black), {h.At(ABNew2), Dev(tx[ABNew2] - 20, ty[ABNew2] - 65), Dev(tx[ABNew2] - 75, ty[ABNew2] - 65)});
     TwoNameBars(Pt{tx[ABNew2] - 70, ty[ABNew2] - 85}, 16);
     TwoNameBars(Pt{tx[ABNew2] - 33, ty[ABNew2] - 85}, 16);
 }
@@ -282,7 +282,7 @@ void Step0() {
     tz[AEnd] = OriginY - 80 * s;
     h.Set(M, OriginX + 65 * s, ty[BStart]);
     tz[M] = OriginY - 120 * s;
-    Line(ThinPen(0), Dev(0, OriginY), Dev(300, OriginY));
+    Line(ThinPen(Black), Dev(0, OriginY), Dev(300, OriginY));
     DotsOfM();
     GivenLinesMAB();
     SelectTextColour(BlackText);
@@ -297,9 +297,9 @@ void Step2() {
     tx[N] = 1.15 * tx[BEnd] - 0.15 * tx[BStart];
     ty[N] = 1.15 * ty[BEnd] - 0.15 * ty[BStart];
     tz[N] = 1.15 * tz[BEnd] - 0.15 * tz[BStart];
-    h.Line(ThickPen(4), BEnd, N);
+    h.Line(ThickPen(DarkBlue), BEnd, N);
     f.Line(BEnd, N);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(N), f.At(N)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(N), f.At(N)}, FloatScaled{3});
     f.Labels(18, 0, 3, {{N, -17, 4, "N''"}});
     h.Labels(18, 0, 3, {{N, -17, 3, "N'"}});
     Text14_6Page3();
@@ -312,9 +312,9 @@ void Step3() {
     FrontalEnd = {IntersectLines(tx[N], tz[N], -1 / FrontSlopeB, 0, OriginY - 140, 0).x, OriginY - 140};
     HorizontalEnd = {IntersectLines(tx[N], ty[N], -1 / PlanSlopeB, 0, OriginY + 30, 0).x, OriginY + 30};
     RightAngleSign(CornersOnRoots(f.At(N), -1 / FrontSlopeB, FrontSlopeB, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
-    Line(ThickPen(6), h.At(N), Dev(tx[N] + 85, ty[N]));
+    Line(ThickPen(Teal), h.At(N), Dev(tx[N] + 85, ty[N]));
     Line(f.At(N), Dev(FrontalEnd.x, FrontalEnd.y));
-    Dots(ThinPen(4), ColorBrush(14), {h.At(N), f.At(N)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(N), f.At(N)}, FloatScaled{3});
     Labels(19, 3, {{Sx(FrontalEnd.x), Sy(FrontalEnd.y), -5, -25, "f ''"}});
     h.Labels(19, 0, 3, {{N, 93, -10, "f '"}});
 }
@@ -322,9 +322,9 @@ void Step3() {
 // The horizontal h of Ω: h' perpendicular to b', h'' parallel to the axis.
 void Step4() {
     RightAngleSign(CornersOnRoots(h.At(N), -1 / PlanSlopeB, PlanSlopeB, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
-    Line(ThickPen(6), f.At(N), Dev(tx[N] + 85, tz[N]));
+    Line(ThickPen(Teal), f.At(N), Dev(tx[N] + 85, tz[N]));
     Line(h.At(N), Dev(HorizontalEnd.x, HorizontalEnd.y));
-    Dots(ThinPen(4), ColorBrush(14), {h.At(N), f.At(N)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(N), f.At(N)}, FloatScaled{3});
     Labels(20, 3, {{Sx(HorizontalEnd.x), Sy(HorizontalEnd.y), -10, -20, "h'"}});
     f.Labels(20, 0, 3, {{N, 93, -10, "h''"}});
 }
@@ -342,9 +342,9 @@ void Step6() {
     LinkOneEnd = IntersectLines(tx[One], ty[One], -1 / PlanSlopeB, 0, OriginY + 30, 0).x;
     MeetAt(Two, h.Stored(M), PlanSlopeM, h.Stored(One), -1 / PlanSlopeB);
     tz[Two] = tz[M];
-    Line(ThickPen(5), Dev(320, tz[M]), f.At(M));
-    f.Dots(ThinPen(4), ColorBrush(14), {One}, FloatScaled{3});
-    f.Dots(ThinPen(4), ColorBrush(4), {M}, FloatScaled{3});
+    Line(ThickPen(Purple), Dev(320, tz[M]), f.At(M));
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {One}, FloatScaled{3});
+    f.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {M}, FloatScaled{3});
     Labels(20, 0, {{Sx(310), Sy(tz[M] + 3), 0, 0, "Г''"}});
     Labels(14, 0, {{Sx(320), Sy(tz[M] + 13), 0, 0, "1"}});
     f.Labels(16, 0, 0, {{One, -12, -18, "1''"}});
@@ -352,32 +352,32 @@ void Step6() {
 
 void Step7() {
     Line(EmeraldPen, f.At(One), h.At(One));
-    Dots(ThinPen(4), ColorBrush(14), {h.At(One), f.At(One)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(One), f.At(One)}, FloatScaled{3});
     h.Labels(16, 0, 0, {{One, -5, 5, "1'"}});
 }
 
 void Step8() {
     tx[SigmaHorizontalEnd] = 1.15 * tx[Two] - 0.15 * tx[M];
     ty[SigmaHorizontalEnd] = 1.15 * ty[Two] - 0.15 * ty[M];
-    h.Line(ThickPen(5), M, SigmaHorizontalEnd);
-    Line(ThickPen(6), h.At(One), Dev(LinkOneEnd, OriginY + 30));
-    h.Dots(ThinPen(4), ColorBrush(14), {One}, FloatScaled{3});
-    h.Dots(ThinPen(9), ColorBrush(14), {Two}, FloatScaled{3});
-    h.Dots(ThinPen(4), ColorBrush(4), {M}, FloatScaled{3});
+    h.Line(ThickPen(Purple), M, SigmaHorizontalEnd);
+    Line(ThickPen(Teal), h.At(One), Dev(LinkOneEnd, OriginY + 30));
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {One}, FloatScaled{3});
+    h.Dots(ThinPen(Red), ColorBrush(White), {Two}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {M}, FloatScaled{3});
     h.Labels(16, 0, 0, {{Two, 0, 5, "2'"}});
 }
 
 void Step9() {
     Line(EmeraldPen, h.At(Two), f.At(Two));
-    Dots(ThinPen(9), ColorBrush(14), {f.At(Two), h.At(Two)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {f.At(Two), h.At(Two)}, FloatScaled{3});
     f.Labels(16, 0, 0, {{Two, 5, 3, "2''"}});
 }
 
 // Г2 through m: point 3 on f.
 void Step10() {
     ThreeX = IntersectLines(0, tz[MEnd], 0, tx[N], tz[N], -1 / FrontSlopeB).x;
-    Line(ThickPen(5), Dev(320, tz[MEnd]), f.At(MEnd));
-    Dots(ThinPen(4), ColorBrush(14), {Dev(ThreeX, tz[MEnd])}, FloatScaled{3});
+    Line(ThickPen(Purple), Dev(320, tz[MEnd]), f.At(MEnd));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(ThreeX, tz[MEnd])}, FloatScaled{3});
     Labels(20, 0, {{Sx(310), Sy(tz[MEnd] + 3), 0, 0, "Г''"}});
     Labels(14, 0, {{Sx(320), Sy(tz[MEnd] + 13), 0, 0, "2"}});
     Labels(16, 0, {{Sx(ThreeX + 12), Sy(tz[MEnd] - 16), 0, 0, "3''"}});
@@ -385,7 +385,7 @@ void Step10() {
 
 void Step11() {
     Line(EmeraldPen, Dev(ThreeX, tz[MEnd]), Dev(ThreeX, ty[N]));
-    Dots(ThinPen(4), ColorBrush(14), {Dev(ThreeX, tz[MEnd]), Dev(ThreeX, ty[N])}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(ThreeX, tz[MEnd]), Dev(ThreeX, ty[N])}, FloatScaled{3});
     Labels(16, 0, {{Sx(ThreeX + 9), Sy(ty[N] - 18), 0, 0, "3'"}});
 }
 
@@ -396,17 +396,17 @@ void Step12() {
     const double endY = ty[MEnd] + (220 - tx[MEnd]) * PlanSlopeM;
     MeetAt(Four, end1, -1 / PlanSlopeB, h.Stored(MEnd), PlanSlopeM);
     tz[Four] = tz[MEnd];
-    Line(ThickPen(6), Dev(end1.x, end1.y), Dev(end2.x, end2.y));
-    Line(ThickPen(5), h.At(MEnd), Dev(220, endY));
-    Select(ColorBrush(14));
-    h.Dots(ThinPen(9), NoBrush, {Four}, FloatScaled{3});
-    Dots(ThinPen(4), NoBrush, {Dev(ThreeX, ty[N])}, FloatScaled{3});
+    Line(ThickPen(Teal), Dev(end1.x, end1.y), Dev(end2.x, end2.y));
+    Line(ThickPen(Purple), h.At(MEnd), Dev(220, endY));
+    Select(ColorBrush(White));
+    h.Dots(ThinPen(Red), NoBrush, {Four}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {Dev(ThreeX, ty[N])}, FloatScaled{3});
     h.Labels(16, 0, 0, {{Four, 1, 3, "4'"}});
 }
 
 void Step13() {
     Line(EmeraldPen, h.At(Four), f.At(Four));
-    Dots(ThinPen(9), ColorBrush(14), {f.At(Four), h.At(Four)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {f.At(Four), h.At(Four)}, FloatScaled{3});
     f.Labels(16, 0, 0, {{Four, -5, -20, "4''"}});
 }
 
@@ -418,7 +418,7 @@ void Step14() {
     ty[KEnd] = 1.5 * ty[Two] - 0.5 * ty[Four];
     tz[KEnd] = 1.5 * tz[Two] - 0.5 * tz[Four];
     LineK();
-    Dots(ThinPen(9), ColorBrush(14), {f.At(Four), h.At(Four), Dev(x2, y2), Dev(x2, z2)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {f.At(Four), h.At(Four), Dev(x2, y2), Dev(x2, z2)}, FloatScaled{3});
     LabelsK();
 }
 
@@ -428,7 +428,7 @@ void Step15() {
     ty[KStart] = 0.9 * ty[KStart] + 0.1 * ty[KEnd];
     tz[KStart] = 0.9 * tz[KStart] + 0.1 * tz[KEnd];
     ClearScreen();
-    Line(ThinPen(0), Dev(0, OriginY), Dev(300, OriginY));
+    Line(ThinPen(Black), Dev(0, OriginY), Dev(300, OriginY));
     DotsOfM();
     GivenLinesMAB();
     LineK();
@@ -445,7 +445,7 @@ void Step16() {
     FarPointAlong(X1Through, KStart, 15, -1 / PlanSlopeK);
     h.Set(X1Start, IntersectLineCircle(tx[X1Through], ty[X1Through], 130, tx[X1Through], ty[X1Through], PlanSlopeK).a);
     h.Set(X1End, IntersectLineCircle(tx[X1Through], ty[X1Through], 110, tx[X1Through], ty[X1Through], PlanSlopeK).b);
-    h.Line(ThinPen(0), X1Start, X1End);
+    h.Line(ThinPen(Black), X1Start, X1End);
     NameX1();
     Text14_6Page5();
 }
@@ -458,9 +458,9 @@ void Step17() {
     }
     Select(EmeraldPen);
     for (int i = BStart; i <= AEnd; ++i) h.Line(i, FeetOnX1 + i);
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     for (int i = BStart; i <= AEnd; ++i) h.Line(FeetOnX1 + i, View1 + i);
-    h.Line(ThickPen(4), BStartNew1, BEndNew1);
+    h.Line(ThickPen(DarkBlue), BStartNew1, BEndNew1);
     h.Line(AStartNew1, AEndNew1);
     LabelsView1();
     h.Labels(20, 0, 3, {{BStartNew1, -10, 5, "b''"}, {AEndNew1, -25, 2, "a''"}});
@@ -487,10 +487,10 @@ void Step19() {
     }
     Select(EmeraldPen);
     for (int i = BStart; i <= AEnd; ++i) h.Line(View1 + i, FeetOnX2 + i);
-    Select(ThickPen(2));
+    Select(ThickPen(DarkGreen));
     for (int i = BStart; i <= AEnd; ++i) h.Line(View2 + i, FeetOnX2 + i);
     for (int i = BStart; i <= AEnd; ++i) h.Line(i, FeetOnX1 + i);
-    h.Line(ThickPen(4), AStartNew2, AEndNew2);
+    h.Line(ThickPen(DarkBlue), AStartNew2, AEndNew2);
     h.Line(BStartNew2, BEndNew2);
     BarsView2();
     h.Labels(20, 0, 3, {{BStartNew2, -10, 10, "b'"}, {AEndNew2, -15, 10, "a'"}});
@@ -502,14 +502,14 @@ void Step20() {
     View2SlopeA = h.Slope(AStartNew2, AEndNew2);
     MeetAt(ABNew2, h.Stored(BStartNew2), View2SlopeB, h.Stored(AStartNew2), View2SlopeA);
     LeaderAB();
-    h.Dots(ThinPen(9), ColorBrush(9), {ABNew2}, FloatScaled{3});
+    h.Dots(ThinPen(Red), ColorBrush(Red), {ABNew2}, FloatScaled{3});
     LabelAB();
 }
 
 // A clean drawing with both auxiliary views, and the pages so far.
 void Step21() {
     ClearScreen();
-    Line(ThinPen(0), Dev(0, OriginY), Dev(300, OriginY));
+    Line(ThinPen(Black), Dev(0, OriginY), Dev(300, OriginY));
     DotsOfM();
     GivenLinesMAB();
     h.Line(BStartNew1, BEndNew1);
@@ -517,8 +517,8 @@ void Step21() {
     h.Line(AStartNew2, AEndNew2);
     h.Line(BStartNew2, BEndNew2);
     LineK();
-    h.Dots(ThinPen(9), ColorBrush(9), {ABNew2}, FloatScaled{3});
-    h.Line(ThinPen(0), X1Start, X1End);
+    h.Dots(ThinPen(Red), ColorBrush(Red), {ABNew2}, FloatScaled{3});
+    h.Line(ThinPen(Black), X1Start, X1End);
     LabelsView1();
     AxisX2();
     BarsView2();
@@ -543,8 +543,8 @@ void Step22() {
     View1SlopeA = h.Slope(AStartNew1, AEndNew1);
     MeetAt(ANew1, h.Stored(ABNew2), -1 / View1SlopeB, h.Stored(AStartNew1), View1SlopeA);
     h.Line(EmeraldPen, ABNew2, BNew1);
-    h.Line(ThickPen(9), BNew1, ANew1);
-    h.Dots(ThinPen(9), ColorBrush(9), {ABNew2, BNew1, ANew1}, FloatScaled{3});
+    h.Line(ThickPen(Red), BNew1, ANew1);
+    h.Dots(ThinPen(Red), ColorBrush(Red), {ABNew2, BNew1, ANew1}, FloatScaled{3});
     NameBar(Pt{tx[BNew1] + 3, ty[BNew1] - 23}, 18);
     NameBar(Pt{tx[ANew1] - 25, ty[ANew1] - 5}, 18);
     h.Labels(19, 0, 3, {{BNew1, 3, -23, "B''"}, {ANew1, -25, -5, "A''"}});
@@ -556,9 +556,9 @@ void Step23() {
     FarPointAlong(CNew2, ABNew2, Side, View2SlopeB);
     h.Set(TickAB, (tx[BNew1] + tx[ANew1]) / 2, (ty[BNew1] + ty[ANew1]) / 2);
     h.Set(TickBC, (tx[ABNew2] + tx[CNew2]) / 2, (ty[ABNew2] + ty[CNew2]) / 2);
-    h.Line(ThickPen(9), ABNew2, CNew2);
-    h.Dots(ThinPen(9), NoBrush, {CNew2}, FloatScaled{3});
-    Select(ThinPen(0));
+    h.Line(ThickPen(Red), ABNew2, CNew2);
+    h.Dots(ThinPen(Red), NoBrush, {CNew2}, FloatScaled{3});
+    Select(ThinPen(Black));
     for (const int i : {TickAB, TickBC}) Line(Dev(tx[i] + 3, ty[i] - 5), Dev(tx[i] - 3, ty[i] + 5));
     TwoNameBars(Pt{tx[CNew2] + 10, ty[CNew2] - 10}, 18);
     h.Labels(19, 0, 3, {{ABNew2, 18, -15, "| BC |"}, {CNew2, 10, -10, "C'"}});
@@ -566,9 +566,9 @@ void Step23() {
 
 void Step24() {
     MeetAt(CNew1, h.Stored(CNew2), -1 / View1SlopeB, h.Stored(BNew1), View1SlopeB);
-    h.Line(ThickPen(9), BNew1, CNew1);
+    h.Line(ThickPen(Red), BNew1, CNew1);
     h.Line(EmeraldPen, CNew2, CNew1);
-    h.Dots(ThinPen(9), NoBrush, {CNew2, CNew1}, FloatScaled{3});
+    h.Dots(ThinPen(Red), NoBrush, {CNew2, CNew1}, FloatScaled{3});
     NameBar(Pt{tx[CNew1] + 4, ty[CNew1] - 20}, 18);
     h.Labels(19, 0, 3, {{CNew1, 4, -20, "C''"}});
 }
@@ -581,16 +581,16 @@ void Step25() {
     MeetAt(B, h.Stored(BStart), PlanSlopeBC, h.Stored(BNew1), -1 / PlanSlopeK);
     h.Line(EmeraldPen, ANew1, A);
     h.Line(BNew1, B);
-    h.Dots(ThinPen(9), NoBrush, {A, B}, FloatScaled{3});
-    h.Line(ThickPen(9), A, B);
+    h.Dots(ThinPen(Red), NoBrush, {A, B}, FloatScaled{3});
+    h.Line(ThickPen(Red), A, B);
     h.Labels(19, 0, 3, {{A, -5, 8, "A'"}, {B, 6, -18, "B'"}});
 }
 
 void Step26() {
     MeetAt(C, h.Stored(BStart), PlanSlopeBC, h.Stored(CNew1), -1 / PlanSlopeK);
     h.Line(EmeraldPen, CNew1, C);
-    h.Line(ThickPen(9), B, C);
-    h.Dots(ThinPen(9), NoBrush, {C}, FloatScaled{3});
+    h.Line(ThickPen(Red), B, C);
+    h.Dots(ThinPen(Red), NoBrush, {C}, FloatScaled{3});
     h.Labels(19, 0, 3, {{C, 8, -15, "C'"}});
 }
 
@@ -603,8 +603,8 @@ void Step27() {
     PointAtX(f, C, BStart, FrontSlopeBC, tx[C]);
     Select(EmeraldPen);
     for (const int i : {A, B, C}) Line(h.At(i), f.At(i));
-    f.Path(ThickPen(9), {A, B, C});
-    Select(ThinPen(9));
+    f.Path(ThickPen(Red), {A, B, C});
+    Select(ThinPen(Red));
     h.Dots({A, B, C}, FloatScaled{3});
     f.Dots({A, B, C}, FloatScaled{3});
     f.Labels(19, 0, 3, {{A, 5, -6, "A''"}, {B, 3, -19, "B''"}, {C, -27, -7, "C''"}});
@@ -617,9 +617,9 @@ void Step28() {
     FrontSlopeAB = f.Slope(B, A);
     MeetAt(D, h.Stored(A), PlanSlopeBC, h.Stored(C), PlanSlopeAB);
     PointAtX(f, D, C, FrontSlopeAB, tx[D]);
-    h.Path(ThickPen(9), {A, D, C});
+    h.Path(ThickPen(Red), {A, D, C});
     f.Path({A, D, C});
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     h.Dots({D}, FloatScaled{3});
     f.Dots({D}, FloatScaled{3});
     h.Labels(19, 0, 3, {{D, -18, -13, "D'"}});

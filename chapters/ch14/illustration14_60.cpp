@@ -51,7 +51,7 @@ double SigmaSlope4;   // Σ₄ and b₄ parallel to it
 double AxisA5;        // a₅, to which b₅ is perpendicular
 double FocusToSigma;  // |A₄Σ₄|, the radius of Φ's circle through A
 
-constexpr Pen ThickRedCirclePen = ThickPen(9);
+constexpr Pen ThickRedCirclePen = ThickPen(Red);
 
 void Step0() {
     SetCaption("    14.60  Найти  точки,  подчинённые  набору  условий");
@@ -153,7 +153,7 @@ void Step4() {
     view.Set(CircleEnd, PointAlong(view.Stored(A4), SigmaSlope4, FocusToSigma, SmallerX));
     Lerp(view, Tick60, A4, SigmaFoot, 0.8);
     Lerp(view, Tick61, A4, CircleEnd, 0.8);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     const std::vector<POINT> parabola = ParabolaByFocusPoints(tx[Vertex], ty[Vertex], tx[A4], ty[A4], 3.0, 40, 1);
     DrawPointPath(&parabola[0], 20);
     DrawPointPath(&parabola[20], 20);
@@ -215,7 +215,7 @@ void Step7() {
     RightAngleSign(CornersAlongSlopes(view.At(Corner), -1 / AxisA5, AxisA5, 1, 1, 11), Sy(2));
     LabelBar(view.At(A5), -3, 13, 28);
     view.Line(GivenPen, B5Lo, B5Hi);
-    view.Dots(DotPen, ColorBrush(14), {A5});
+    view.Dots(DotPen, ColorBrush(White), {A5});
     view.Labels(20, 0, 3, {{A5, -3, 28, "b'"}});
 }
 
@@ -228,7 +228,7 @@ void Step8() {
     Select(ThickRedCirclePen);
     view.Circle(A5, FocusToSigma);
     view.Line(LinkPen, CircleEnd, CircleEnd5);
-    view.Dots(ThinPen(9), NoBrush, {One5, Two5});
+    view.Dots(ThinPen(Red), NoBrush, {One5, Two5});
     view.Dots(DotPen, NoBrush, {CircleEnd, CircleEnd5}, 2);
     LabelBar(view.At(One5), -17, -6, 2);
     LabelBar(view.At(Two5), -16, -5, 5);
@@ -245,7 +245,7 @@ void Step9() {
     Select(LinkPen);
     view.Line(One5, One4b);
     view.Line(Two5, Two4b);
-    view.Dots(ThinPen(9), NoBrush, {One5, Two5, One4b, Two4b});
+    view.Dots(ThinPen(Red), NoBrush, {One5, Two5, One4b, Two4b});
     LabelBar(view.At(One4b), 7, 19, 5);
     LabelBar(view.At(Two4b), 7, 19, 5);
     view.Labels(16, 0, 0, {{One4b, 7, 5, "1''"}, {Two4b, 7, 5, "2''"}});
@@ -263,7 +263,7 @@ void Step10() {
     view.Line(One4b, One);
     view.Line(Two4b, Two);
     view.Line(GivenPen, One, Two);
-    view.Dots(ThinPen(9), NoBrush, {One, Two, One4b, Two4b});
+    view.Dots(ThinPen(Red), NoBrush, {One, Two, One4b, Two4b});
     view.Dots(DotPen, NoBrush, {A});
     view.Labels(16, 0, 0, {{One, -7, 3, "1'"}, {Two, -7, 3, "2'"}});
 }
@@ -276,7 +276,7 @@ void Step11() {
     Select(LinkPen);
     Line(view.At(One), front.At(One));
     Line(view.At(Two), front.At(Two));
-    front.Dots(ThinPen(9), NoBrush, {One, Two});
+    front.Dots(ThinPen(Red), NoBrush, {One, Two});
     view.Dots({One, Two});
     front.Dots(DotPen, NoBrush, {A});
     front.Labels(16, 0, 0, {{One, 5, 0, "1''"}, {Two, 5, 0, "2''"}});

@@ -181,10 +181,10 @@ void Step6() {
     view.Set(DeltaStart, PointAlong(view.Stored(F), -1 / SigmaFront, 75, SmallerX));
     view.Meet(DeltaEnd, DeltaStart, SigmaFront, X1OnSigma, -1 / SigmaFront);
     Select(SignPen);
-    Select(ColorBrush(0));
+    Select(ColorBrush(Black));
     view.Line(F, Ext);
     DimensionArrows(view.At(DeltaStart), 0, view.At(DeltaEnd), 1, SigmaFront, 9 * ScaleY);
-    view.Dots(DotPen, ColorBrush(14), {F});
+    view.Dots(DotPen, ColorBrush(White), {F});
     view.Labels(20, 1, 0, {{DeltaStart, -50, 2, "D"}});
 }
 
@@ -193,7 +193,7 @@ void Step7() {
     const double depth = SegmentLength(tx[DeltaStart], ty[DeltaStart], tx[DeltaEnd], ty[DeltaEnd]);
     ty[SigmaStart] = ty[AStart] + depth;
     const Pt low = Dev(tx[SigmaEnd], ty[SigmaStart]), high = Dev(tx[SigmaEnd], ty[AStart]);
-    Select(ColorBrush(0));
+    Select(ColorBrush(Black));
     DimensionArrows(low, 0, high, 1, 200, 9 * ScaleY);
     Line(GivenPen, view.At(SigmaStart), Dev(tx[SigmaEnd] + 10, ty[SigmaStart]));
     Labels(20, 1, 0, {{low.x, low.y, -15, -50, "D"}});

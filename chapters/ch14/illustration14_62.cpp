@@ -84,7 +84,7 @@ void Step2() {
     Line(view.At(A), Dev(tx[C] + 35, ty[A]));
     front.Line(FEnd, FFoot);
     RightAngleSign(CornersAlongSlopes(front.At(FFoot), -1 / SigmaFront, SigmaFront, 1, -1, 11), Sy(2));
-    front.Dots(DotPen, ColorBrush(14), {A});
+    front.Dots(DotPen, ColorBrush(White), {A});
     view.Dots({A, One});
     front.Labels(20, 0, 3, {{A, 30, -35, "f ''"}});
     Labels(20, 3, {{Sx(tx[C]), Sy(ty[A]), 20, -25, "f '"}});
@@ -222,7 +222,7 @@ void Step11() {
     Select(RedBisectorPen);
     view.Line(MidCA, Bisector77);
     view.Line(MidBA, Bisector87);
-    view.Dots(ThinPen(6), ColorBrush(6), {O5});
+    view.Dots(ThinPen(Teal), ColorBrush(Teal), {O5});
     view.Labels(20, 0, 3, {{O5, 10, -10, "a''"}});
 }
 
@@ -233,8 +233,8 @@ void Step12() {
     const Pt onX2 = Dev(tx[O5], X2Y);
     Select(LinkPen);
     Line(view.At(O5), onX2);
-    view.Dots(ThinPen(6), NoBrush, {O5});
-    view.Dots(ThinPen(9), ColorBrush(14), {Two4});
+    view.Dots(ThinPen(Teal), NoBrush, {O5});
+    view.Dots(ThinPen(Red), ColorBrush(White), {Two4});
     Dot(onX2);
     LabelBar(onX2, -16, -5, 5);
     LabelBar(view.At(Two4), 9, 20, -15);
@@ -250,7 +250,7 @@ void Step13() {
     LabelBar(view.At(Three4), 5, 15, -18);
     LabelBar(view.At(A4End), -15, 1, -24);
     view.Line(SoughtPen, A4End, Three4);
-    view.Dots(ThinPen(9), ColorBrush(14), {Two4, Three4});
+    view.Dots(ThinPen(Red), ColorBrush(White), {Two4, Three4});
     view.Labels(16, 0, 0, {{Three4, 5, -18, "3'"}});
     view.Labels(20, 0, 3, {{A4End, -15, -25, "a'"}});
 }
@@ -267,7 +267,7 @@ void Step14() {
     Select(LinkPen);
     Line(view.At(Two4), front.At(Two));
     front.Line(SoughtPen, A2Lo, A2Hi);
-    front.Dots(ThinPen(9), NoBrush, {Two});
+    front.Dots(ThinPen(Red), NoBrush, {Two});
     view.Dots({Two4});
     front.Labels(16, 0, 0, {{Two, 5, -20, "2''"}});
     front.Labels(20, 0, 3, {{A2Hi, -2, -45, "a''"}});
@@ -278,7 +278,7 @@ void Step15() {
     ty[Two] = ty[C] + SegmentLength(tx[TwoFoot], ty[TwoFoot], tx[Two4], ty[Two4]);
     Select(LinkPen);
     Line(front.At(Two), view.At(Two));
-    front.Dots(ThinPen(9), NoBrush, {Two});
+    front.Dots(ThinPen(Red), NoBrush, {Two});
     view.Dots({Two});
     view.Labels(16, 0, 0, {{Two, 7, -12, "2'"}});
 }
@@ -290,7 +290,7 @@ void Step16() {
     tz[Three] = three.y;
     ty[Three] = ty[C];
     Path(LinkPen, {view.At(Three4), front.At(Three), view.At(Three)});
-    view.Dots(ThinPen(9), NoBrush, {Three4, Three});
+    view.Dots(ThinPen(Red), NoBrush, {Three4, Three});
     front.Dots({Three});
     front.Labels(16, 0, 0, {{Three, 5, -19, "3''"}});
     view.Labels(16, 0, 0, {{Three, -15, -17, "3'"}});
@@ -300,7 +300,7 @@ void Step16() {
 void Step17() {
     Lerp(view, A1End, Three, Two, 1.9);
     view.Line(SoughtPen, Three, A1End);
-    view.Dots(ThinPen(9), NoBrush, {Two, Three});
+    view.Dots(ThinPen(Red), NoBrush, {Two, Three});
     view.Labels(20, 0, 3, {{A1End, -5, 3, "a'"}});
 }
 

@@ -70,7 +70,7 @@ void Step1() {
     Lerp(plan, N, M4, M5, 0.2);
     Select(LinkPen);
     Line(front.At(N), plan.At(N));
-    front.Dots(ThinPen(9), ColorBrush(9), {N});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {N});
     plan.Dots({N});
     front.Labels(20, 0, 3, {{N, 10, -12, "N''"}});
     plan.Labels(20, 0, 3, {{N, 10, -12, "N'"}});
@@ -88,7 +88,7 @@ void Step2() {
     front.Line(RedSoughtPen, NFrontStart, NFront);
     front.Line(GivenPen, F1, FLong);
     RightAngleSign(CornersAlongSlopes(front.At(FrontFoot), -1 / FrontalF, FrontalF, 1, -1, 13), Sy(2));
-    front.Dots(DotPen, ColorBrush(14), {F1});
+    front.Dots(DotPen, ColorBrush(White), {F1});
     front.Labels(20, 0, 3, {{NFront, -17, 10, "n''"}});
 }
 

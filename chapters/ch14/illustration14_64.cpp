@@ -40,7 +40,7 @@ const Drawing view(DesignUnits, tx, ty);
 double FrontalF;   // f'', to which X1 is perpendicular
 double Directrix;  // Σ̄', from the new A to the new f
 
-constexpr Pen CurvePen = ThickPen(5);
+constexpr Pen CurvePen = ThickPen(Purple);
 
 void Step0() {
     SetCaption("    14.64  Равноудалённая  от  плоскости  и  прямой  точка  прямой");
@@ -109,7 +109,7 @@ void Step2() {
     Path({view.At(P12), front.At(P12), view.At(Foot12)});
     front.Dots(DotPen, NoBrush, {PA, A4, P12});
     view.Dots({P12, Foot4});
-    view.Dots(ThinPen(9), ColorBrush(9), {Axis1, FootA, Foot12}, 2);
+    view.Dots(ThinPen(Red), ColorBrush(Red), {Axis1, FootA, Foot12}, 2);
 }
 
 // The moved axis X1, up to the right edge.
@@ -129,9 +129,9 @@ void Step4() {
     tx[NewF] = tx[NewA] + SegmentLength(tx[Axis1], ty[Axis1], footA.x, footA.y);
     tx[New12] = tx[NewA] + SegmentLength(tx[Foot12], ty[Foot12], footA.x, footA.y);
     tx[New4] = tx[NewA] + SegmentLength(tx[Foot4], ty[Foot4], footA.x, footA.y);
-    Dots(ThinPen(9), ColorBrush(9),
+    Dots(ThinPen(Red), ColorBrush(Red),
          {Dev(tx[NewA], ty[Shifted]), Dev(tx[NewF], ty[Shifted]), Dev(tx[New12], ty[Shifted])}, 2);
-    Dots(DotPen, ColorBrush(14), {Dev(tx[New4], ty[Shifted])});
+    Dots(DotPen, ColorBrush(White), {Dev(tx[New4], ty[Shifted])});
 }
 
 // The new view: the depths below the axis X laid off below the moved axis.
@@ -153,13 +153,13 @@ void Step5() {
     Line(view.At(G2), Dev(tx[F0], OriginY));
     Line(view.At(P12), Dev(tx[P12], OriginY));
     Line(Dev(tx[New12], ty[Shifted]), view.At(New12));
-    Dots(ThinPen(9), ColorBrush(9),
+    Dots(ThinPen(Red), ColorBrush(Red),
          {Dev(tx[NewA], ty[Shifted]), Dev(tx[NewF], ty[Shifted]), Dev(tx[New12], ty[Shifted])}, 2);
     Select(GivenPen);
     view.Line(SigmaLo, SigmaHi);
     view.Line(AEnd, New4);
-    view.Dots(DotPen, ColorBrush(14), {NewA, PA, NewF, F0, G2, P12, New12, New4});
-    view.Dots(DotPen, ColorBrush(4), {Focus});
+    view.Dots(DotPen, ColorBrush(White), {NewA, PA, NewF, F0, G2, P12, New12, New4});
+    view.Dots(DotPen, ColorBrush(DarkBlue), {Focus});
     Select(SignPen);
     LabelBar(view.At(NewA), -7, 9, 7);
     LabelBar(view.At(NewF), -22, -6, 4);
@@ -181,8 +181,8 @@ void Step6() {
     Directrix = view.Slope(NewA, NewF);
     view.Meet(SigmaFoot, Focus, -1 / Directrix, NewA, Directrix);
     RightAngleSign(CornersAlongSlopes(view.At(SigmaFoot), -1 / Directrix, Directrix, -1, 1, 11), Sy(2));
-    view.Line(ThinPen(9), Focus, SigmaFoot);
-    view.Dots(DotPen, ColorBrush(4), {Focus});
+    view.Line(ThinPen(Red), Focus, SigmaFoot);
+    view.Dots(DotPen, ColorBrush(DarkBlue), {Focus});
 }
 
 // The vertex midway, with the equal halves ticked.
@@ -193,7 +193,7 @@ void Step7() {
     Select(SignPen);
     Tick(view.At(Tick66), -5, 0, 5, 0);
     Tick(view.At(Tick67), -3, 0, 6, 0);
-    view.Dots(ThinPen(9), ColorBrush(14), {Vertex}, 2);
+    view.Dots(ThinPen(Red), ColorBrush(White), {Vertex}, 2);
 }
 
 // The parabola Φ̄' of focus f̄1' and vertex 61.
@@ -202,7 +202,7 @@ void Step8() {
     Select(CurvePen);
     DrawPointPath(&parabola[0], 25);
     DrawPointPath(&parabola[25], 25);
-    view.Dots(ThinPen(9), NoBrush, {Vertex}, 2);
+    view.Dots(ThinPen(Red), NoBrush, {Vertex}, 2);
     LabelBar(view.At(AEnd), 63, 81, 11);
     view.Labels(22, 1, 0, {{AEnd, 63, 10, "F"}});
     view.Labels(20, 0, 3, {{AEnd, 76, 10, "'"}});
@@ -211,7 +211,7 @@ void Step8() {
 // P̄' where ā' meets the parabola.
 void Step9() {
     Lerp(view, NewP, AEnd, New4, 0.175);
-    view.Dots(ThinPen(9), ColorBrush(9), {NewP});
+    view.Dots(ThinPen(Red), ColorBrush(Red), {NewP});
     LabelBar(view.At(NewP), 11, 25, -11);
     view.Labels(20, 0, 3, {{NewP, 10, -12, "P'"}});
 }
@@ -222,7 +222,7 @@ void Step10() {
     ty[P] = ty[NewP];
     tx[P] = (ty[P] - ty[A4]) / slope4 + tx[A4];
     view.Line(LinkPen, NewP, P);
-    view.Dots(ThinPen(9), NoBrush, {NewP, P});
+    view.Dots(ThinPen(Red), NoBrush, {NewP, P});
     view.Labels(20, 0, 3, {{P, 7, -20, "P'"}});
 }
 
@@ -232,7 +232,7 @@ void Step11() {
     tz[P] = (tx[P] - tx[A4]) * slope5 + tz[A4];
     Select(LinkPen);
     Line(view.At(P), front.At(P));
-    front.Dots(ThinPen(9), NoBrush, {P});
+    front.Dots(ThinPen(Red), NoBrush, {P});
     view.Dots({P});
     front.Labels(20, 0, 3, {{P, 7, 4, "P''"}});
 }

@@ -43,7 +43,7 @@ double ChordAB5;  // Ā''B̄'', bisected by n
 double AxisY, AxisEnd;
 
 constexpr Pen FrontDepthPen = ThickEmeraldPen;
-constexpr Pen PurpleBisectorPen = ThickPen(5);
+constexpr Pen PurpleBisectorPen = ThickPen(Purple);
 
 void Step0() {
     SetCaption("    14.65  Доопределить  прямую");
@@ -82,8 +82,8 @@ void Step1() {
     Lerp(front, A6, A4, A5, 0.8);
     ty[A6] = (tx[A6] - tx[S2]) * slope3 + ty[S2];
     ty[A4] = (tx[A4] - tx[S2]) * slope3 + ty[S2];
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(Trunc(Sx(440)), 0, ScreenWidth, ScreenHeight);
     Select(LinkPen);
     Line(Dev(tx[A4], tz[A4] + 30), view.At(A4));
@@ -204,7 +204,7 @@ void Step8() {
     tx[Dim1] = 0.93 * tx[A5] + 0.07 * tx[A4];
     ty[Dim1] = 0.93 * tz[A5] + 0.07 * tz[A4];
     view.Meet(Dim2, Dim1, -1 / FrontA, X1Lo, FrontA);
-    Select(ColorBrush(0));
+    Select(ColorBrush(Black));
     DimensionArrows(view.At(Dim1), 1, view.At(Dim2), 0, -1 / FrontA, 7 * ScaleY);
     view.Labels(20, 1, 0, {{Dim1, 15, -17, "D"}});
     front.Labels(22, 1, 0, {{A5, 74, 3, "=  G"}});
@@ -224,7 +224,7 @@ void Step9() {
     DimensionArrows(view.At(Dim3), 0, view.At(Dim4), 1, LineA1, 7 * ScaleY);
     LabelBar(view.At(GammaHi), 7, 27, 4);
     LabelBar(view.At(Answer), 10, 28, -10);
-    view.Dots(ThinPen(9), ColorBrush(9), {Answer});
+    view.Dots(ThinPen(Red), ColorBrush(Red), {Answer});
     view.Labels(20, 1, 0, {{Dim4, 15, -18, "D"}});
     view.Labels(22, 1, 0, {{GammaHi, 7, 3, "G"}});
     view.Labels(20, 0, 3, {{GammaHi, 18, 3, "''"}, {Answer, 10, -10, "a''"}});
@@ -239,8 +239,8 @@ void Step10() {
     view.Line(New6, AEnd2);
     view.Line(New4, AEnd1);
     view.Line(RedSoughtPen, AEnd1, AEnd2);
-    view.Dots(ThinPen(9), ColorBrush(9), {Answer});
-    view.Dots(DotPen, ColorBrush(14), {AEnd1, AEnd2, New4, New6});
+    view.Dots(ThinPen(Red), ColorBrush(Red), {Answer});
+    view.Dots(DotPen, ColorBrush(White), {AEnd1, AEnd2, New4, New6});
     LabelBar(view.At(AEnd1), 65, 81, -4);
     view.Labels(20, 0, 3, {{AEnd1, 65, -4, "a'"}});
 }

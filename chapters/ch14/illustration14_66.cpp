@@ -118,7 +118,7 @@ void Step4() {
     view.Dot(PA);
     front.Dot(H3);
     view.Dot(NewA);
-    view.Dots(DotPen, ColorBrush(4), {HPoint}, 2);
+    view.Dots(DotPen, ColorBrush(DarkBlue), {HPoint}, 2);
     LabelBar(view.At(HPoint), -8, 10, -24);
     LabelBar(view.At(NewA), -8, 10, -24);
     view.Labels(20, 0, 3, {{HPoint, -8, -24, "h''"}, {NewA, -8, -24, "A''"}});
@@ -135,7 +135,7 @@ void Step5() {
     Select(GivenPen);
     view.Circle(HPoint, CylinderRadius);
     Select(SignPen);
-    Select(ColorBrush(0));
+    Select(ColorBrush(Black));
     Path({view.At(Leader1), view.At(Leader2), Dev(tx[Leader2] - 25, ty[Leader2])});
     DrawArrowHead(view.X(Leader1), view.Y(Leader1), slope1, 9 * ScaleY, 0, 2);
     DimensionArrows(Dev(tx[PA] + 50, ty[PA]), 0, Dev(tx[PA] + 50, ty[F1]), 1, 200, 9 * ScaleY);
@@ -149,8 +149,8 @@ void Step6() {
              EllipseTangentsFromPoint(tx[HPoint], ty[HPoint], CylinderRadius, CylinderRadius, tx[NewA], ty[NewA]).a);
     Lerp(view, AEnd, NewA, Touch, 2.2);
     view.Line(SoughtPen, NewA, AEnd);
-    view.Dots(ThinPen(9), ColorBrush(9), {Touch}, 2);
-    view.Dots(DotPen, ColorBrush(14), {NewA});
+    view.Dots(ThinPen(Red), ColorBrush(Red), {Touch}, 2);
+    view.Dots(DotPen, ColorBrush(White), {NewA});
     LabelBar(view.At(AEnd), -8, 10, -26);
     view.Labels(20, 0, 3, {{AEnd, -8, -26, "a''"}});
 }

@@ -65,13 +65,13 @@ void Step0() {
 void Step1() {
     const Pt corner = Dev(tx[PA], tz[PB]);
     Select(SignPen);
-    Select(ColorBrush(0));
+    Select(ColorBrush(Black));
     RightAngleSign(CornersOnAxes(corner, 1, 1, 11, 5.5, 5.5), Sy(2), NoPen, NoBrush);
     Select(PurpleLegPen);
     view.Line(PA, PB);
     Line(front.At(PA), corner);
     Line(LinkPen, front.At(PB), corner);
-    front.Dots(DotPen, ColorBrush(14), {PA, PB});
+    front.Dots(DotPen, ColorBrush(White), {PA, PB});
     view.Dots({PA, PB});
     Labels(20, 1, 0, {{corner.x, corner.y, 8, -35, "D"}});
     Text14_67Page2();
@@ -88,7 +88,7 @@ void Step2() {
     Tick(legMid, -5, 0, 5, 0);
     view.Line(PurpleLegPen, Leg, PB);
     view.Line(RadiusPen, Leg, PA);
-    view.Dots(DotPen, ColorBrush(14), {PA, PB});
+    view.Dots(DotPen, ColorBrush(White), {PA, PB});
     view.Labels(20, 0, 3, {{PA, 17, 45, "R"}});
 }
 
@@ -128,12 +128,12 @@ void Step5() {
     Select(RadiusPen);
     view.Circle(NewA, SphereRadius);
     Select(SignPen);
-    Select(ColorBrush(0));
+    Select(ColorBrush(Black));
     Line(view.At(NewA), left);
     DrawArrowHead(left.x, left.y, 0.01, 9 * ScaleY, 1, 2);
     const Pt name = Dev(a.x - SphereRadius, a.y - SphereRadius);
     LabelBar(name, 17, 34, 17);
-    view.Dots(DotPen, ColorBrush(14), {NewA});
+    view.Dots(DotPen, ColorBrush(White), {NewA});
     view.Labels(20, 0, 3, {{NewA, -60, -21, "R"}});
     Labels(20, 3, {{name.x, name.y, 28, 17, "'"}});
     Labels(20, 1, 0, {{name.x, name.y, 17, 17, "F"}});
@@ -146,7 +146,7 @@ void Step6() {
     Lerp(view, SigmaHi, Touch, FPoint, 2.7);
     Lerp(view, LabelFoot, FPoint, SigmaHi, 0.4);
     view.Line(GivenPen, SigmaLo, SigmaHi);
-    view.Dots(ThinPen(9), NoBrush, {Touch}, 2);
+    view.Dots(ThinPen(Red), NoBrush, {Touch}, 2);
     view.Dots(DotPen, NoBrush, {FPoint});
     const Pt l = view.Stored(LabelFoot);
     Path(SignPen, {view.At(LabelFoot), Dev(l.x - 5, l.y - 40), Dev(l.x + 50, l.y - 40)});
@@ -159,7 +159,7 @@ void Step6() {
 // A point 1 of h on the new view.
 void Step7() {
     Lerp(view, One, FPoint, SigmaHi, 0.7);
-    view.Dots(ThinPen(9), ColorBrush(9), {One});
+    view.Dots(ThinPen(Red), ColorBrush(Red), {One});
     LabelBar(view.At(One), -6, 7, -20);
     view.Labels(16, 0, 0, {{One, -5, -20, "1'"}});
 }
@@ -170,7 +170,7 @@ void Step8() {
     tx[P1] = p.x;
     tz[P1] = p.y;
     Line(LinkPen, view.At(One), front.At(P1));
-    view.Dots(ThinPen(9), NoBrush, {One});
+    view.Dots(ThinPen(Red), NoBrush, {One});
     front.Dots({P1});
     front.Labels(16, 0, 0, {{P1, 7, 3, "1''"}});
 }
@@ -185,7 +185,7 @@ void Step9() {
     Select(DepthPen);
     view.Line(One, FootOne);
     Line(onAxis, view.At(P1));
-    view.Dots(ThinPen(9), NoBrush, {One});
+    view.Dots(ThinPen(Red), NoBrush, {One});
     front.Dots({P1});
     view.Dots({P1});
     view.Labels(16, 0, 0, {{P1, 8, -12, "1'"}});
@@ -195,7 +195,7 @@ void Step9() {
 void Step10() {
     Lerp(view, HEnd, Common, P1, 1.7);
     view.Line(GivenPen, Common, HEnd);
-    view.Dots(ThinPen(9), NoBrush, {P1});
+    view.Dots(ThinPen(Red), NoBrush, {P1});
     view.Labels(20, 0, 3, {{HEnd, 4, -20, "h'"}});
 }
 

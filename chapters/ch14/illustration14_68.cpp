@@ -42,7 +42,7 @@ double PlanA3A5;      // 3'5' of Σ
 double SphereRadius;  // the sphere Φ on the hypotenuse
 double CutRadius;     // the circle where Γ cuts Φ
 
-constexpr Pen PurpleLinePen = ThickPen(5);
+constexpr Pen PurpleLinePen = ThickPen(Purple);
 
 void Step0() {
     SetCaption("    14.68  Достроить  прямоугольный  треугольник");
@@ -131,7 +131,7 @@ void Step4() {
     Tick(view.At(Tick50), 2, -6, -2, 6);
     Tick(view.At(Tick51), 2, -6, -2, 6);
     Line(LinkPen, view.At(O), front.At(O));
-    front.Dots(ThinPen(9), ColorBrush(9), {O});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {O});
     view.Dots({O});
     front.Labels(20, 0, 3, {{O, -5, -22, "O''"}});
     view.Labels(20, 0, 3, {{O, 6, -21, "O'"}});
@@ -149,12 +149,12 @@ void Step5() {
     Tick(legMid, -5, 0, 5, 0);
     Tick(legMid, -7, 4, 3, 4);
     Line(LinkPen, view.At(O), m);
-    view.Dots(ThinPen(9), ColorBrush(9), {O});
+    view.Dots(ThinPen(Red), ColorBrush(Red), {O});
     Select(LegPen);
     Line(m, view.At(PB));
     front.Line(PB, Leg);
     front.Line(RadiusPen, O, Leg);
-    view.Dots(DotPen, ColorBrush(14), {PB});
+    view.Dots(DotPen, ColorBrush(White), {PB});
     front.Dots({PB});
     view.Labels(20, 1, 0, {{PB, -15, -45, "D"}});
     front.Labels(20, 0, 3, {{O, 52, -29, "R"}});
@@ -183,7 +183,7 @@ void Step7() {
     Select(SignPen);
     view.Line(X1Lo, X1Hi);
     Line(Dev(10, tz[O]), Dev(tx[O] + SphereRadius + 10, tz[O]));
-    front.Dots(ThinPen(9), ColorBrush(9), {O});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {O});
     Labels(20, 0, {{Sx(12), Sy(tz[O]), 0, -22, "X"}, {view.X(X1Hi), view.Y(X1Hi), 5, -12, "X"}});
     view.Labels(15, 0, 0, {{X1Hi, 19, -2, "1"}});
     view.Labels(20, 1, 0, {{K11, -33, -60, "G"}});
@@ -204,8 +204,8 @@ void Step8() {
     view.Line(Cut18, Foot19);
     Select(RadiusPen);
     view.Circle(Axis1, CutRadius);
-    view.Dots(ThinPen(9), NoBrush, {Axis1, O});
-    view.Dots(ThinPen(9), ColorBrush(14), {Cut18, Foot19, Cut60}, 2);
+    view.Dots(ThinPen(Red), NoBrush, {Axis1, O});
+    view.Dots(ThinPen(Red), ColorBrush(White), {Cut18, Foot19, Cut60}, 2);
     LabelBar(view.At(Axis1), -20, 0, 6);
     view.Labels(20, 0, 3, {{Axis1, -20, 5, "O''"}});
 }
@@ -226,7 +226,7 @@ void Step9() {
     view.Line(Foot21, New11);
     Line(front.At(K11), Dev(tx[K11], tz[O]));
     view.Line(GivenPen, New4, New11);
-    view.Dots(DotPen, ColorBrush(14), {New11, New4});
+    view.Dots(DotPen, ColorBrush(White), {New11, New4});
     front.Dots({Common, K11});
     view.Dots({Common, K11});
     LabelBar(view.At(New4), -2, 10, 6);

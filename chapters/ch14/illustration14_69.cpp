@@ -108,11 +108,11 @@ void Step5() {
     Line(front.At(PA), Dev(tx[PA], OriginY));
     plan.Line(RadiusPen, Leg, PB);
     Select(SignPen);
-    Select(ColorBrush(0));
+    Select(ColorBrush(Black));
     Tick(front.At(PA), -7, 78, 7, 82);
     Tick(plan.At(TickLeg), -7, 2, 7, -2);
     RightAngleSign(CornersAlongSlopes(plan.At(PA), -1 / HorizontalH, HorizontalH, -1, 1, 13), Sy(2));
-    front.Dots(DotPen, ColorBrush(14), {PA});
+    front.Dots(DotPen, ColorBrush(White), {PA});
     plan.Dots({PA, PB});
     front.Labels(20, 1, 0, {{PA, -30, 80, "D"}});
     front.Labels(20, 0, 3, {{PA, -16, 80, "z"}});

@@ -168,7 +168,7 @@ enum : int { H1Start, H1End, H2Start, H2End, LineAStart, LineAEnd, FEnd, L, H3En
 enum : int { LineAFrontEnd = BFrontEnd };
 
 void GivenThreeLines() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     for (const int i : {H1Start, H2Start, LineAStart}) {
         h.Line(i, i + 1);
         f.Line(i, i + 1);
@@ -219,8 +219,8 @@ void Step3() {
     tx[FEnd] = (ty[H2Start] - ty[H1End]) / PlanH1 + tx[H1End];
     ty[FEnd] = ty[H2Start];
     tz[FEnd] = tz[H1Start];
-    h.Line(ThickPen(6), H2Start, FEnd);
-    h.Dots(ThinPen(4), ColorBrush(14), {H2Start, FEnd}, FloatScaled{3});
+    h.Line(ThickPen(Teal), H2Start, FEnd);
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {H2Start, FEnd}, FloatScaled{3});
     Labels(FloatScaled{20}, 3, {{tx[H2Start], ty[H2Start], 3, 3, "f '"}});
 }
 
@@ -228,8 +228,8 @@ void Step4() {
     Select(EmeraldPen);
     Line(h.At(FEnd), f.At(FEnd));
     Line(h.At(H2Start), f.At(H2Start));
-    f.Line(ThickPen(6), H2Start, FEnd);
-    h.Dots(ThinPen(4), ColorBrush(14), {H2Start, FEnd}, FloatScaled{3});
+    f.Line(ThickPen(Teal), H2Start, FEnd);
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {H2Start, FEnd}, FloatScaled{3});
     f.Dots({H2Start, FEnd}, FloatScaled{3});
     Labels(FloatScaled{20}, 3, {{tx[H2Start], tz[H2Start], 7, 15, "f ''"}});
 }
@@ -239,7 +239,7 @@ void Step5() {
     tx[L] = (tx[H2Start] + tx[FEnd]) / 2;
     ty[L] = (ty[H2Start] + ty[FEnd]) / 2;
     tz[L] = (tz[H2Start] + tz[FEnd]) / 2;
-    f.Dots(ThinPen(9), ColorBrush(14), {L}, FloatScaled{3});
+    f.Dots(ThinPen(Red), ColorBrush(White), {L}, FloatScaled{3});
     h.Dots({L}, FloatScaled{3});
     Labels(FloatScaled{19}, 3, {{tx[L], ty[L], -14, 4, "L'"}, {tx[L], tz[L], -12, 4, "L''"}});
 }
@@ -251,9 +251,9 @@ void Step6() {
     tz[H3End] = tz[L];
     h.Set(BPlanEnd, Meet(h.At(L), -1 / PlanH1, {0, Sy(560)}, 0));
     tx[BFrontEnd] = tx[BPlanEnd];
-    h.Line(ThickPen(9), L, H3End);
+    h.Line(ThickPen(Red), L, H3End);
     f.Line(L, H3End);
-    f.Dots(ThinPen(9), ColorBrush(14), {L}, FloatScaled{3});
+    f.Dots(ThinPen(Red), ColorBrush(White), {L}, FloatScaled{3});
     h.Dots({L}, FloatScaled{3});
     Labels(FloatScaled{21}, 3, {{tx[L], tz[L], 95, -25, "h''"}, {tx[L], ty[L], 95, -65, "h'"}});
     Labels(FloatScaled{14}, 3, {{tx[L], tz[L], 105, -15, "3"}, {tx[L], ty[L], 105, -55, "3"}});
@@ -263,8 +263,8 @@ void Step6() {
 // b' perpendicular to the horizontals' projections.
 void Step7() {
     const Pt q = Meet(h.At(H1Start), PlanH1, h.At(L), -1 / PlanH1);
-    h.Line(ThickPen(13), BPlanEnd, L);
-    h.Dots(ThinPen(9), ColorBrush(14), {L}, FloatScaled{3});
+    h.Line(ThickPen(Magenta), BPlanEnd, L);
+    h.Dots(ThinPen(Red), ColorBrush(White), {L}, FloatScaled{3});
     RightAngleSign(CornersOnRoots(q, -1 / PlanH1, PlanH1, 13, {LargerX, LargerX, LargerX}), Sy(2));
     Labels(FloatScaled{21}, 3, {{tx[L], ty[L], 30, 70, "b'"}});
 }
@@ -278,10 +278,10 @@ void Step8() {
     const Pt r1 = IntersectLineCircle(l.x, l.y, Sy(13), l.x, l.y, -1 / FrontSlopeF).b;
     const Pt r2 = IntersectLineCircle(r1.x, r1.y, Sy(13), r1.x, r1.y, FrontSlopeF).a;
     const Pt r3 = IntersectLineCircle(l.x, l.y, Sy(13), l.x, l.y, FrontSlopeF).a;
-    f.Line(ThickPen(13), L, BFrontEnd);
-    f.Dots(ThinPen(9), ColorBrush(14), {L}, FloatScaled{3});
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    f.Line(ThickPen(Magenta), L, BFrontEnd);
+    f.Dots(ThinPen(Red), ColorBrush(White), {L}, FloatScaled{3});
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     Path({r1, r2, r3});
     Dot((r1.x + r3.x) / 2 + Sx(1), (r1.y + r3.y) / 2, FloatScaled{2});
     Labels(FloatScaled{21}, 3, {{tx[L], tz[L], 25, -90, "b''"}});
@@ -296,18 +296,18 @@ void Step9() {
     tz[LineAFrontEnd] = (tx[LineAFrontEnd] - tx[One]) * FrontSlopeA + tz[One];
     tx[Two] = (tz[L] - tz[LineAStart]) / FrontSlopeA + tx[LineAStart];
     tz[Two] = tz[L];
-    f.Line(ThickPen(4), LineAStart, LineAFrontEnd);
-    f.Dots(ThinPen(9), ColorBrush(14), {One, Two}, FloatScaled{3});
+    f.Line(ThickPen(DarkBlue), LineAStart, LineAFrontEnd);
+    f.Dots(ThinPen(Red), ColorBrush(White), {One, Two}, FloatScaled{3});
     Labels(FloatScaled{16}, 0, {{tx[One], tz[One], 11, -11, "1''"}, {tx[Two], tz[Two], 5, -18, "2''"}});
 }
 
 void Step10() {
     ty[One] = (tx[One] - tx[L]) * (-1 / PlanH1) + ty[L];
     ty[Two] = (tx[Two] - tx[L]) * PlanH1 + ty[L];
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     Line(f.At(One), h.At(One));
     Line(f.At(Two), h.At(Two));
-    h.Dots(ThinPen(9), ColorBrush(14), {One, Two}, FloatScaled{3});
+    h.Dots(ThinPen(Red), ColorBrush(White), {One, Two}, FloatScaled{3});
     f.Dots({One, Two}, FloatScaled{3});
     Labels(FloatScaled{16}, 0, {{tx[One], ty[One], 10, -5, "1'"}, {tx[Two], ty[Two], 8, -2, "2'"}});
 }
@@ -317,16 +317,16 @@ void Step11() {
     PlanSlopeA = h.Slope(LineAStart, LineAEnd);
     PlanSlopeOneTwo = h.Slope(One, Two);
     h.Set(M, Meet(h.At(One), PlanSlopeOneTwo, h.At(LineAStart), PlanSlopeA));
-    h.Line(ThickPen(9), One, Two);
-    h.Dots(ThinPen(9), ColorBrush(14), {One, Two}, FloatScaled{3});
-    h.Dots(ThinPen(4), ColorBrush(14), {M}, FloatScaled{3});
+    h.Line(ThickPen(Red), One, Two);
+    h.Dots(ThinPen(Red), ColorBrush(White), {One, Two}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {M}, FloatScaled{3});
     Labels(FloatScaled{20}, 3, {{tx[M], ty[M], 12, -10, "M '"}});
 }
 
 void Step12() {
     tz[M] = (tx[M] - tx[LineAStart]) * FrontSlopeA + tz[LineAStart];
     Line(EmeraldPen, h.At(M), f.At(M));
-    h.Dots(ThinPen(4), ColorBrush(14), {M}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {M}, FloatScaled{3});
     f.Dots({M}, FloatScaled{3});
     Labels(FloatScaled{20}, 3, {{tx[M], tz[M], 7, -17, "M ''"}});
 }
@@ -336,7 +336,7 @@ void Step13() {
     ClearScreen();
     ProjectionAxis(Sy(400));  // the axis X, 400 units scaled by ScaleY
     GivenThreeLines();
-    h.Dots(ThinPen(4), ColorBrush(14), {M}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {M}, FloatScaled{3});
     f.Dots({M}, FloatScaled{3});
     LabelsH(2);
     Labels(FloatScaled{21}, 3,
@@ -380,7 +380,7 @@ void Text14_7Page4() {
     const std::size_t afterH = std::strstr(Page4Formula, "h'") - Page4Formula + 2;
     PieceAfterHead(italic, fx, Page4Formula, afterH, index, "3", Sy(366), 0.5);
     const double s = 14 * ScaleY;
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     for (const char* after : {"b'", "b''"}) {
         const std::size_t head = std::strstr(Page4Formula, after) - Page4Formula + std::strlen(after);
         std::size_t next = head;

@@ -68,7 +68,7 @@ void Step1() {
 void Step2() {
     ty[D] = ty[E];
     plan.Line(GivenPen, E, D);
-    plan.Dots(DotPen, ColorBrush(14), {E, D});
+    plan.Dots(DotPen, ColorBrush(White), {E, D});
     plan.Labels(20, 0, 3, {{D, 10, -15, "D'"}});
 }
 
@@ -78,7 +78,7 @@ void Step3() {
     Lerp(plan, O, A, B, 0.5);
     Lerp(front, Tick20, A, O, 0.5);
     Lerp(front, Tick21, B, O, 0.5);
-    front.Dots(ThinPen(9), ColorBrush(9), {O});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {O});
     plan.Dots({O});
     Select(SignPen);
     Tick(front.At(Tick20), 2, -6, -2, 6);
@@ -98,8 +98,8 @@ void Step4() {
     plan.Line(B, Leg);
     RightAngleSign(CornersAlongSlopes(plan.At(B), -1 / slope3, slope3, -1, -1, 13), Sy(2));
     plan.Line(RadiusPen, O, Leg);
-    front.Dots(ThinPen(9), ColorBrush(9), {O});
-    front.Dots(DotPen, ColorBrush(14), {A});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    front.Dots(DotPen, ColorBrush(White), {A});
     plan.Dots({B});
     Labels(20, 1, 0, {{foot.x, foot.y, 7, -30, "D"}});
     Labels(20, 3, {{foot.x, foot.y, 21, -30, "z"}});
@@ -123,7 +123,7 @@ void Step6() {
     front.Circle(O, CutRadius);
     const Pt low = Dev(tx[Cut], ty[E]), high = Dev(tx[Cut], tz[O]);
     Line(LinkPen, low, high);
-    Dots(ThinPen(9), NoBrush, {low, high}, 2);
+    Dots(ThinPen(Red), NoBrush, {low, high}, 2);
 }
 
 // C'' where that circle meets E''D'', and C' below it.

@@ -31,7 +31,7 @@ double PlanK;    // k' through 10' and 11'
 double PlanM;    // m', and n' parallel to it
 double FrontN;   // n'' through 20'' and 21''
 
-constexpr Pen CutPen = ThickPen(5);
+constexpr Pen CutPen = ThickPen(Purple);
 
 void Step0() {
     SetCaption("    14.71  Прямоугольный  треугольник  по  заданным  условиям");

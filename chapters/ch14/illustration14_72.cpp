@@ -52,7 +52,7 @@ void Step0() {
     Line(front.At(A), plan.At(A));
     Line(front.At(B2), plan.At(B2));
     Line(RadiusPen, Dev(SampleX, SampleY), Dev(SampleX + SampleLength, SampleY));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (double x : {SampleX, SampleX + SampleLength}) Line(Dev(x, SampleY - 5), Dev(x, SampleY + 5));
     Select(DotPen);
     for (int p : {A, B2}) {
@@ -72,7 +72,7 @@ void Step1() {
     Lerp(front, B1, A, N, 0.9);
     Lerp(plan, B1, A, N, 0.9);
     Line(LinkPen, front.At(B1), plan.At(B1));
-    front.Dots(ThinPen(9), NoBrush, {B1});
+    front.Dots(ThinPen(Red), NoBrush, {B1});
     plan.Dots({B1});
     front.Labels(20, 0, 3, {{B1, 9, 0, "B''"}});
     plan.Labels(20, 0, 3, {{B1, 9, -20, "B'"}});
@@ -90,7 +90,7 @@ void Step2() {
     Select(GivenPen);
     front.Line(B1, KEnd);
     plan.Line(B1, KEnd);
-    front.Dots(ThinPen(9), NoBrush, {B1});
+    front.Dots(ThinPen(Red), NoBrush, {B1});
     plan.Dots({B1});
     front.Labels(20, 0, 3, {{B1, -100, -22, "k''"}});
     plan.Labels(20, 0, 3, {{B1, -100, 28, "k'"}});
@@ -111,7 +111,7 @@ void Step3() {
     Line(plan.At(A), Dev(tx[FEnd] - 50, ty[A]));
     plan.Line(A, HEnd);
     Line(front.At(A), Dev(tx[HEnd] - 50, tz[A]));
-    front.Dots(DotPen, ColorBrush(14), {A});
+    front.Dots(DotPen, ColorBrush(White), {A});
     plan.Dots({A});
     front.Labels(20, 0, 3, {{FEnd, -5, -24, "f ''"}});
     plan.Labels(20, 0, 3, {{HEnd, -5, 3, "h'"}});
@@ -169,17 +169,17 @@ void Step8() {
     // edge of 1'C1' with it, which is drawn again, and the mark of 1' over it.
     Line(ErasePen, plan.At(C1), Dev(tx[C1], ty[C1] - 18));
     plan.Line(GivenPen, One, C1);
-    plan.Dots(DotPen, ColorBrush(14), {One});
+    plan.Dots(DotPen, ColorBrush(White), {One});
     Select(LegPen);
     plan.Line(C1, Leg);
     Line(front.At(C1), Dev(tx[C1], tz[A]));
     Select(SignPen);
-    Select(ColorBrush(0));
+    Select(ColorBrush(Black));
     Line(Dev(tx[C1] - 6, tz[A] - 30), Dev(tx[C1] + 6, tz[A] - 32));
     Tick(plan.At(TickLeg), -6, 3, 6, -3);
     RightAngleSign(CornersAlongSlopes(plan.At(C1), -1 / PlanAC1, PlanAC1, -1, 1, 13), Sy(2));
     plan.Line(RadiusPen, Leg, A);
-    plan.Dots(DotPen, ColorBrush(14), {C1, A});
+    plan.Dots(DotPen, ColorBrush(White), {C1, A});
     front.Dots({C1});
     Labels(20, 3, {{Sx(tx[C1]), Sy(tz[A]), -18, -50, "z"}});
     Labels(20, 1, 0, {{Sx(tx[C1]), Sy(tz[A]), -33, -50, "D"}});
@@ -193,7 +193,7 @@ void Step9() {
     Lerp(plan, LeaderFoot, OnTrue, A, 0.1);
     const Pt f = plan.Stored(LeaderFoot);
     Path(SignPen, {plan.At(LeaderFoot), Dev(f.x - 10, f.y - 30), Dev(f.x - 50, f.y - 30)});
-    plan.Dots(ThinPen(9), NoBrush, {OnTrue});
+    plan.Dots(ThinPen(Red), NoBrush, {OnTrue});
     plan.Labels(20, 0, 3, {{LeaderFoot, -48, -50, "| AC |"}});
 }
 
@@ -203,7 +203,7 @@ void Step10() {
     const Pt c = plan.Stored(C);
     Path(SignPen, {plan.At(C), Dev(c.x + 40, c.y + 80), Dev(c.x + 60, c.y + 80)});
     plan.Line(LegPen, OnTrue, C);
-    plan.Dots(ThinPen(9), NoBrush, {OnTrue, C});
+    plan.Dots(ThinPen(Red), NoBrush, {OnTrue, C});
     plan.Labels(20, 0, 3, {{C, 44, 60, "C'"}});
 }
 
@@ -213,7 +213,7 @@ void Step11() {
     Line(LinkPen, plan.At(C), front.At(C));
     const Pt c = front.Stored(C);
     Path(SignPen, {front.At(C), Dev(c.x + 40, c.y - 80), Dev(c.x + 60, c.y - 80)});
-    front.Dots(ThinPen(9), NoBrush, {C});
+    front.Dots(ThinPen(Red), NoBrush, {C});
     plan.Dots({C});
     front.Labels(20, 0, 3, {{C, 44, -100, "C''"}});
 }
@@ -225,7 +225,7 @@ void Step12() {
     Select(SoughtPen);
     front.Line(C, B);
     plan.Line(C, B);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (int p : {C, B}) {
         front.Dot(p);
         plan.Dot(p);
@@ -237,7 +237,7 @@ void Step12() {
 void Step13() {
     front.Path(SoughtPen, {C, A, B});
     plan.Path({C, A, B});
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (int p : {C, B, A}) {
         front.Dot(p);
         plan.Dot(p);

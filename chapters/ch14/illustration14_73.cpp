@@ -30,10 +30,10 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing plan(DesignUnits, tx, ty);
 
-constexpr Pen DiagonalPen = ThickPen(3);
-constexpr Pen OliveHiddenPen = DashedPen(3);
-constexpr Pen OutsidePen = DashedPen(9);
-constexpr Pen RedSectionPen = ThickPen(9);
+constexpr Pen DiagonalPen = ThickPen(Olive);
+constexpr Pen OliveHiddenPen = DashedPen(Olive);
+constexpr Pen OutsidePen = DashedPen(Red);
+constexpr Pen RedSectionPen = ThickPen(Red);
 
 void Step0() {
     SetCaption("    14.73  Сечение  -  ромб");
@@ -102,7 +102,7 @@ void Step2() {
     front.Line(One, F1End);
     plan.Dots(DotPen, NoBrush, {One});
     front.Dots({One});
-    plan.Dots(ThinPen(9), NoBrush, {Three, Two});
+    plan.Dots(ThinPen(Red), NoBrush, {Three, Two});
     const Pt gamma = Dev(x1, yf);
     Labels(20, 3, {{gamma.x, gamma.y, 82, -12, "'"}});
     front.Labels(20, 0, 3, {{F1End, 10, -12, "f ''"}});
@@ -113,7 +113,7 @@ void Step2() {
 }
 
 void Step3() {
-    front.Dots(ThinPen(9), NoBrush, {Two, Three});
+    front.Dots(ThinPen(Red), NoBrush, {Two, Three});
     front.Labels(16, 0, 0, {{Two, -19, -10, "2''"}, {Three, -19, -10, "3''"}});
 }
 
@@ -121,7 +121,7 @@ void Step3() {
 void Step4() {
     const Pt four = Dev(tx[BackRight], tz[Two]), fourPlan = Dev(tx[BackRight], ty[BackLeft]);
     Line(DiagonalPen, front.At(Two), four);
-    Dots(ThinPen(9), NoBrush, {front.At(Two), four, fourPlan});
+    Dots(ThinPen(Red), NoBrush, {front.At(Two), four, fourPlan});
     Labels(16, 0, {{four.x, four.y, 8, -10, "4''"}, {fourPlan.x, fourPlan.y, 8, -10, "4'"}});
 }
 
@@ -132,7 +132,7 @@ void Step5() {
     Line(Dev(10, tz[BackLeft]), Dev(tx[BackLeft], tz[BackLeft]));
     Line(Dev(tx[Q], tz[BackLeft]), Dev(tx[Q] + 40, tz[BackLeft]));
     Line(LinkPen, plan.At(Five), front.At(Five));
-    plan.Dots(ThinPen(9), NoBrush, {Five});
+    plan.Dots(ThinPen(Red), NoBrush, {Five});
     front.Dots({Five});
     front.Labels(16, 0, 0, {{Five, 7, 2, "5''"}});
     plan.Labels(16, 0, 0, {{Five, 9, -10, "5'"}});
@@ -149,7 +149,7 @@ void Step6() {
     front.Line(DiagonalPen, Three, OnAxis);
     front.Line(OliveHiddenPen, OnAxis, Six);
     front.Dots(DotPen, NoBrush, {F});
-    front.Dots(ThinPen(9), NoBrush, {Five, Three, Six});
+    front.Dots(ThinPen(Red), NoBrush, {Five, Three, Six});
     plan.Dots({Six});
     front.Labels(16, 0, 0, {{Six, -20, -10, "6''"}});
     plan.Labels(16, 0, 0, {{Six, -17, -10, "6'"}});
@@ -164,7 +164,7 @@ void Step7() {
     Line(front.At(Six), front.At(Ten));
     Line(front.At(Six), m);
     Path(RedSectionPen, {front.At(Ten), four, front.At(Three), front.At(Two), m, front.At(Ten)});
-    Dots(ThinPen(9), NoBrush,
+    Dots(ThinPen(Red), NoBrush,
          {front.At(Five), front.At(Three), front.At(Six), front.At(Two), front.At(Ten), m, plan.At(Six), four});
 }
 

@@ -29,7 +29,7 @@ const Drawing plan(DesignUnits, tx, ty);
 double FrontAB;  // A''B'', to which f'' is perpendicular
 double PlanAB;   // A'B', to which h' is perpendicular
 
-constexpr Pen DashedHeightPen = DashedPen(9);
+constexpr Pen DashedHeightPen = DashedPen(Red);
 
 void Step0() {
     SetCaption("    14.74  Сечение призмы  -  равнобедренный  треугольник");
@@ -68,7 +68,7 @@ void Step1() {
     Select(SignPen);
     Tick(plan.At(TickB), -6, 0, 6, 0);
     Tick(plan.At(TickA), -6, 0, 6, 0);
-    front.Dots(ThinPen(9), NoBrush, {N});
+    front.Dots(ThinPen(Red), NoBrush, {N});
     plan.Dots({N});
     front.Labels(19, 0, 3, {{N, -28, 2, "N''"}});
     plan.Labels(19, 0, 3, {{N, 10, -18, "N'"}});
@@ -88,7 +88,7 @@ void Step2() {
     // at its ends over it.
     Line(ErasePen, front.At(N), Dev(tx[N], tz[N] + 18));
     Line(GivenPen, front.At(A), front.At(B));
-    front.Dots(DotPen, ColorBrush(14), {A, B});
+    front.Dots(DotPen, ColorBrush(White), {A, B});
     Select(FrontalPen);
     front.Line(FLo, FHi);
     Line(Dev(tx[FLo], ty[N]), Dev(tx[FHi], ty[N]));
@@ -97,7 +97,7 @@ void Step2() {
     Line(Dev(tx[HLo] - 15, tz[N]), Dev(tx[HHi], tz[N]));
     RightAngleSign(CornersAlongSlopes(plan.At(N), -1 / PlanAB, PlanAB, 1, -1, 13), Sy(2));
     RightAngleSign(CornersAlongSlopes(front.At(N), -1 / FrontAB, FrontAB, 1, -1, 13), Sy(2));
-    front.Dots(ThinPen(9), ColorBrush(14), {N});
+    front.Dots(ThinPen(Red), ColorBrush(White), {N});
     plan.Dots({N});
     front.Labels(19, 0, 3, {{FHi, -15, 3, "f ''"}});
     plan.Labels(19, 0, 3, {{HLo, -5, 6, "h'"}});
@@ -142,7 +142,7 @@ void Step6() {
 void Step7() {
     Line(DashedHeightPen, front.At(C), front.At(N));
     front.Dots(DotPen, NoBrush, {C});
-    front.Dots(ThinPen(9), NoBrush, {N});
+    front.Dots(ThinPen(Red), NoBrush, {N});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};

@@ -44,7 +44,7 @@ double FrontEdgeC0;  // the edge apex-C0 in the frontal view
 double PlanN;        // n' through the apex
 double FrontN;       // n'' through the apex
 
-constexpr Pen RedSidePen = ThickPen(9);
+constexpr Pen RedSidePen = ThickPen(Red);
 
 void Step0() {
     SetCaption("    14.76  Сечение  пирамиды  -  параллелограмм");
@@ -99,7 +99,7 @@ void Step2() {
     Select(SignPen);
     Path({Dev(tx[C2] + 70, ty[C2] - 20), Dev(tx[C2] + 100, ty[C2] + 20), Dev(tx[C2] + 120, ty[C2] + 20)});
     Path({Dev(tx[C0] + 55, ty[C0] - 40), Dev(tx[C0] + 40, ty[C0] - 70), Dev(tx[C0] + 20, ty[C0] - 70)});
-    plan.Dots(ThinPen(9), NoBrush, {One});
+    plan.Dots(ThinPen(Red), NoBrush, {One});
     front.Dots(DotPen, NoBrush, {A});
     plan.Dots({A});
     GreekLabel(plan.At(C2), 105, 1, "W", 13);
@@ -111,7 +111,7 @@ void Step2() {
 void Step3() {
     Line(SignPen, Dev(10, OriginY), front.At(C0));
     Line(ThickLinkPen, plan.At(One), front.At(One));
-    plan.Dots(ThinPen(9), NoBrush, {One});
+    plan.Dots(ThinPen(Red), NoBrush, {One});
     front.Dots({One});
     front.Labels(16, 0, 0, {{One, -15, -18, "1''"}});
 }
@@ -121,7 +121,7 @@ void Step4() {
     Select(FacePen);
     front.Line(One, Apex);
     plan.Line(One, Apex);
-    plan.Dots(ThinPen(9), NoBrush, {One});
+    plan.Dots(ThinPen(Red), NoBrush, {One});
     front.Dots({One});
     front.Labels(20, 0, 3, {{One, 37, -70, "m''"}});
     plan.Labels(20, 0, 3, {{One, 63, -40, "m'"}});
@@ -170,7 +170,7 @@ void Step7() {
     Select(SignPen);
     Path({Dev(tx[C1] - 80, ty[C1] - 40), Dev(tx[C1] - 60, ty[C1] - 60), Dev(tx[C1] - 40, ty[C1] - 60)});
     Path({Dev(tx[C0] + 35, ty[C0]), Dev(tx[C0] - 5, ty[C0] - 50), Dev(tx[C0] - 25, ty[C0] - 50)});
-    plan.Dots(ThinPen(9), NoBrush, {Two, Three});
+    plan.Dots(ThinPen(Red), NoBrush, {Two, Three});
     plan.Labels(16, 0, 0, {{Two, 7, -7, "2'"}, {Three, 7, -7, "3'"}});
     GreekLabel(Dev(tx[C1], ty[C1]), -55, -80, "Q", 11);
     GreekLabel(Dev(tx[C0], ty[C0]), -20, -70, "L", 10);
@@ -181,7 +181,7 @@ void Step8() {
     Select(ThickLinkPen);
     Line(plan.At(Two), front.At(Two));
     Line(plan.At(Three), front.At(Three));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (int p : {Two, Three}) {
         plan.Dot(p);
         front.Dot(p);
@@ -192,7 +192,7 @@ void Step8() {
 // Γ ∩ Λ in the frontal view.
 void Step9() {
     front.Line(PlanePen, Two, Three);
-    front.Dots(ThinPen(9), NoBrush, {Two, Three});
+    front.Dots(ThinPen(Red), NoBrush, {Two, Three});
 }
 
 // 4 and 5, where Γ meets the edge and the base side of Θ.
@@ -203,7 +203,7 @@ void Step10() {
     tz[Five] = OriginY;
     const Pt f = plan.Stored(Four);
     Path(SignPen, {plan.At(Four), Dev(f.x + 30, f.y - 8), Dev(f.x + 50, f.y - 8)});
-    plan.Dots(ThinPen(9), NoBrush, {Four, Five});
+    plan.Dots(ThinPen(Red), NoBrush, {Four, Five});
     plan.Labels(16, 0, 0, {{Four, 37, -25, "4'"}, {Five, 10, -11, "5'"}});
 }
 
@@ -211,7 +211,7 @@ void Step11() {
     Select(ThickLinkPen);
     Line(plan.At(Five), front.At(Five));
     Line(plan.At(Four), front.At(Four));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (int p : {Five, Four}) {
         plan.Dot(p);
         front.Dot(p);
@@ -225,7 +225,7 @@ void Step12() {
     ty[N] = (tx[N] - tx[G12]) * GammaPlan + ty[G12];
     Lerp(front, NPast, Five, N, 1.1);
     front.Line(PlanePen, Five, NPast);
-    front.Dots(ThinPen(9), NoBrush, {N, Five, Four});
+    front.Dots(ThinPen(Red), NoBrush, {N, Five, Four});
     front.Labels(19, 0, 3, {{N, 7, -19, "N''"}});
 }
 
@@ -234,14 +234,14 @@ void Step13() {
     Lerp(front, NEnd, Apex, N, 3.8);
     Lerp(plan, NEnd, Apex, N, 3.8);
     front.Line(PlanePen, Apex, NEnd);
-    front.Dots(ThinPen(9), NoBrush, {N});
+    front.Dots(ThinPen(Red), NoBrush, {N});
     front.Labels(20, 0, 3, {{NEnd, 7, -12, "n''"}});
 }
 
 void Step14() {
     Line(ThickLinkPen, front.At(N), plan.At(N));
     plan.Line(PlanePen, Apex, NEnd);
-    front.Dots(ThinPen(9), NoBrush, {N});
+    front.Dots(ThinPen(Red), NoBrush, {N});
     plan.Dots({N});
     plan.Labels(19, 0, 3, {{N, -24, -1, "N'"}});
     plan.Labels(20, 0, 3, {{NEnd, 7, -12, "n'"}});

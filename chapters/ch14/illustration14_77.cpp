@@ -45,7 +45,7 @@ void Step0() {
     Select(LinkPen);
     Line(front.At(B), view.At(B));
     Line(front.At(C), view.At(C));
-    front.Dots(DotPen, ColorBrush(14), {B, C});
+    front.Dots(DotPen, ColorBrush(White), {B, C});
     view.Dots({B, C, A});
     SelectTextColour(BlackText);
     front.Labels(20, 0, 3, {{B, 5, 3, "B''"}, {C, 4, 3, "C''"}});
@@ -104,7 +104,7 @@ void Step4() {
     view.Line(GivenPen, B, F4);
     RightAngleSign(CornersAlongSlopes(view.At(B), -1 / slope3, slope3, -1, -1, 11), Sy(2));
     LabelBar(view.At(F4), -25, -6, -12);
-    view.Dots(DotPen, ColorBrush(14), {B, F4, A4});
+    view.Dots(DotPen, ColorBrush(White), {B, F4, A4});
     view.Labels(20, 0, 3, {{F4, -25, -12, "F''"}});
 }
 

@@ -40,8 +40,8 @@ double TrueAB;  // |AB|, true on Π4
 // The y of the axis x.
 double AxisY;
 
-constexpr Pen OliveFrontalPen = ThickPen(3);
-constexpr Pen TruePen = ThickPen(9);
+constexpr Pen OliveFrontalPen = ThickPen(Olive);
+constexpr Pen TruePen = ThickPen(Red);
 
 void Step0() {
     SetCaption("    14.78  Достроить  куб");
@@ -58,7 +58,7 @@ void Step0() {
     Select(LinkPen);
     Line(front.At(B), view.At(B));
     Line(front.At(A), view.At(A));
-    front.Dots(DotPen, ColorBrush(14), {B, A});
+    front.Dots(DotPen, ColorBrush(White), {B, A});
     view.Dots({B, A});
     SelectTextColour(BlackText);
     front.Labels(20, 0, 3, {{B, -22, -14, "B''"}, {A, 9, -20, "A''"}});
@@ -119,7 +119,7 @@ void Step3() {
 // A point N of n on Π4.
 void Step4() {
     Lerp(view, N4, B4, N4End, 0.85);
-    view.Dots(ThinPen(9), ColorBrush(14), {N4});
+    view.Dots(ThinPen(Red), ColorBrush(White), {N4});
     LabelBar(view.At(N4), 1, 20, -23);
     view.Labels(20, 0, 3, {{N4, 0, -23, "N''"}});
 }
@@ -139,7 +139,7 @@ void Step5() {
     Select(SignPen);
     Line(front.At(N), Dev(nf.x + 65, nf.y));
     Path({view.At(N), Dev(np.x + 50, np.y + 30), Dev(np.x + 70, np.y + 30)});
-    view.Dots(ThinPen(9), NoBrush, {N4, N});
+    view.Dots(ThinPen(Red), NoBrush, {N4, N});
     front.Dots({N});
     front.Labels(20, 0, 3, {{N, 48, -20, "N''"}});
     view.Labels(20, 0, 3, {{N, 55, 10, "N'"}});
@@ -149,7 +149,7 @@ void Step5() {
 void Step6() {
     Lerp(front, NFront, B, N, 1.7);
     front.Line(LinePen, B, NFront);
-    front.Dots(ThinPen(9), NoBrush, {N});
+    front.Dots(ThinPen(Red), NoBrush, {N});
     front.Dots(DotPen, NoBrush, {B});
     front.Labels(20, 0, 3, {{NFront, 10, -12, "n''"}});
 }
@@ -160,7 +160,7 @@ void Step7() {
     Line(LinkPen, view.At(B), corner);
     Line(LegPen, view.At(N), corner);
     view.Dots(DotPen, NoBrush, {B});
-    view.Dots(ThinPen(9), NoBrush, {N});
+    view.Dots(ThinPen(Red), NoBrush, {N});
 }
 
 // |BN| by the right triangle on B''N''.
@@ -170,7 +170,7 @@ void Step8() {
     front.Line(LegPen, N, Leg16);
     front.Line(TruePen, Leg16, B);
     RightAngleSign(CornersAlongSlopes(front.At(N), -1 / FrontN, FrontN, -1, -1, 6), 0);
-    front.Dots(ThinPen(9), NoBrush, {N});
+    front.Dots(ThinPen(Red), NoBrush, {N});
     front.Dots({Leg16}, 2);
     front.Dots(DotPen, NoBrush, {B});
 }
@@ -184,8 +184,9 @@ void Step9() {
     PointAtX(view, C, B, PlanN, tx[C]);
     front.Line(TruePen, Leg16, OnTrue17);
     front.Line(LegPen, OnTrue17, C);
-    RightAngleSign(CornersAlongSlopes(front.At(C), -1 / FrontN, FrontN, -1, -1, 7), Sy(1), ThinPen(0), ColorBrush(14));
-    front.Dots(ThinPen(9), NoBrush, {OnTrue17});
+    RightAngleSign(CornersAlongSlopes(front.At(C), -1 / FrontN, FrontN, -1, -1, 7), Sy(1), ThinPen(Black),
+                   ColorBrush(White));
+    front.Dots(ThinPen(Red), NoBrush, {OnTrue17});
     front.Dots({Leg16}, 2);
     front.Dots(DotPen, NoBrush, {B, C});
     front.Labels(19, 0, 3, {{N, -55, -30, "| AB |"}});
@@ -201,7 +202,7 @@ void Step10() {
     view.Dots(DotPen, NoBrush, {C});
     front.Dots({C, B});
     view.Dots({B});
-    front.Dots(ThinPen(9), NoBrush, {N});
+    front.Dots(ThinPen(Red), NoBrush, {N});
     view.Dots({N});
     view.Labels(20, 0, 3, {{C, 5, -24, "C'"}});
     Text14_78Page3();
@@ -270,11 +271,11 @@ void Step17() {
     view.Set(MPlan, PointAlong(view.Stored(B), -1 / PlanH, 148, LargerX));
     view.Meet(Foot70, A, PlanH, MPlan, -1 / PlanH);
     Lerp(view, MPlanLo, MPlan, Foot70, 1.1);
-    RightAngleSign(CornersAlongSlopes(view.At(Foot70), -1 / PlanH, PlanH, -1, -1, 9), Sy(1), ThinPen(0),
-                   ColorBrush(14));
+    RightAngleSign(CornersAlongSlopes(view.At(Foot70), -1 / PlanH, PlanH, -1, -1, 9), Sy(1), ThinPen(Black),
+                   ColorBrush(White));
     front.Meet(Foot80, Two, FrontF, MFront, -1 / FrontF);
-    RightAngleSign(CornersAlongSlopes(front.At(Foot80), -1 / FrontF, FrontF, 1, 1, 9), Sy(1), ThinPen(0),
-                   ColorBrush(14));
+    RightAngleSign(CornersAlongSlopes(front.At(Foot80), -1 / FrontF, FrontF, 1, 1, 9), Sy(1), ThinPen(Black),
+                   ColorBrush(White));
     Select(LinePen);
     front.Line(B, MFront);
     view.Line(MPlanLo, MPlan);
@@ -314,7 +315,7 @@ void Step19() {
     Line(corner, front.At(B));
     view.Line(M, Leg33);
     view.Line(TruePen, Leg33, B);
-    view.Dots(ThinPen(9), NoBrush, {Leg33}, 2);
+    view.Dots(ThinPen(Red), NoBrush, {Leg33}, 2);
     front.Dots(DotPen, NoBrush, {B});
     view.Dots({B});
     front.Dots({M});
@@ -330,13 +331,14 @@ void Step20() {
     view.Line(TruePen, Leg33, OnTrue35);
     view.Line(LegPen, OnTrue35, F);
     view.Line(EdgePen, B, F);
-    RightAngleSign(CornersAlongSlopes(view.At(F), -1 / PlanH, PlanH, -1, -1, 7), Sy(1), ThinPen(0), ColorBrush(14));
-    view.Dots(ThinPen(9), ColorBrush(14), {OnTrue35});
+    RightAngleSign(CornersAlongSlopes(view.At(F), -1 / PlanH, PlanH, -1, -1, 7), Sy(1), ThinPen(Black),
+                   ColorBrush(White));
+    view.Dots(ThinPen(Red), ColorBrush(White), {OnTrue35});
     view.Dots({Leg33}, 2);
     view.Dots(DotPen, NoBrush, {F, B, M});
     // A white disc clears the ground under the label of F'.
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     Dot(view.X(F) + Sx(15), view.Y(F) + Sy(-12), 12);
     view.Labels(19, 0, 3, {{Leg33, -45, -15, "| AB |"}});
     view.Labels(20, 0, 3, {{F, 8, -20, "F'"}});

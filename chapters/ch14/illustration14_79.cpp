@@ -96,9 +96,9 @@ MORLIN_PAGE("14.79", Page2);
 // ------------------------------------------------------------- figures
 
 // The height bar |OS| = 190 at y 500 with its ends and legend.
-void HeightBarLine() { plan.Line(ThickPen(9), BarLeft, BarRight); }
+void HeightBarLine() { plan.Line(ThickPen(Red), BarLeft, BarRight); }
 void HeightBarEnds() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (int i : {BarLeft, BarRight}) Line(Dev(tx[i], 495), Dev(tx[i], 505));
 }
 void HeightBarLegend() {
@@ -108,24 +108,24 @@ void HeightBarLegend() {
 
 // The given line a in both views.
 void GivenLine() {
-    front.Line(ThickPen(4), L, LineAEnd);
-    plan.Line(ThickPen(4), L, LineAEnd);
+    front.Line(ThickPen(DarkBlue), L, LineAEnd);
+    plan.Line(ThickPen(DarkBlue), L, LineAEnd);
 }
 
 // The base ABCD in both views, AB lying on a.
 void BaseABCD() {
     GivenLine();
-    plan.Path(ThickPen(4), {A, D, C, B});
+    plan.Path(ThickPen(DarkBlue), {A, D, C, B});
     front.Path({A, D, C, B});
 }
 void BaseMarks() {
-    front.Dots(MarkPen, ColorBrush(14), {O});
-    plan.Dots(MarkPen, ColorBrush(14), {O, A});
-    front.Dots(MarkPen, ColorBrush(14), {A});
-    plan.Dots(MarkPen, ColorBrush(14), {B});
-    front.Dots(MarkPen, ColorBrush(14), {B});
-    plan.Dots(MarkPen, ColorBrush(14), {C, D});
-    front.Dots(MarkPen, ColorBrush(14), {C, D});
+    front.Dots(MarkPen, ColorBrush(White), {O});
+    plan.Dots(MarkPen, ColorBrush(White), {O, A});
+    front.Dots(MarkPen, ColorBrush(White), {A});
+    plan.Dots(MarkPen, ColorBrush(White), {B});
+    front.Dots(MarkPen, ColorBrush(White), {B});
+    plan.Dots(MarkPen, ColorBrush(White), {C, D});
+    front.Dots(MarkPen, ColorBrush(White), {C, D});
 }
 // The labels of a and of the base that stay in place from step 17 on.
 void LabelsOfBase() {
@@ -168,10 +168,10 @@ void Step0() {
     HeightBarEnds();
     Line(LinkPen, plan.At(L), front.At(L));
     Line(LinkPen, plan.At(O), front.At(O));
-    front.Dots(MarkPen, ColorBrush(14), {O});
-    plan.Dots(MarkPen, ColorBrush(14), {O});
-    front.Dots(MarkPen, ColorBrush(14), {L});
-    plan.Dots(MarkPen, ColorBrush(14), {L});
+    front.Dots(MarkPen, ColorBrush(White), {O});
+    plan.Dots(MarkPen, ColorBrush(White), {O});
+    front.Dots(MarkPen, ColorBrush(White), {L});
+    plan.Dots(MarkPen, ColorBrush(White), {L});
     SelectTextColour(BlackText);
     front.Labels(20, 0, 3, {{O, -28, -12, "O''"}, {LineAEnd, -23, -11, "a''"}, {L, 10, -10, "L''"}});
     plan.Labels(20, 0, 3, {{O, -23, -12, "O'"}, {LineAEnd, -18, -11, "a'"}, {L, 10, -8, "L'"}});
@@ -193,12 +193,12 @@ void Step1() {
     tz[FEnd] = 1.8 * tz[FootOnA] - 0.8 * tz[O];
     RightAngleSign(CornersOnRoots(plan.At(One), -1 / PlanA, PlanA, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
     RightAngleSign(CornersOnRoots(front.At(FootOnA), -1 / FrontA, FrontA, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
-    Line(ThickPen(6), front.At(O), Dev(tx[L] - 5, tz[O]));
+    Line(ThickPen(Teal), front.At(O), Dev(tx[L] - 5, tz[O]));
     plan.Line(HEnd, O);
-    Line(ThickPen(5), plan.At(O), Dev(tx[L] + 15, ty[O]));
+    Line(ThickPen(Purple), plan.At(O), Dev(tx[L] + 15, ty[O]));
     front.Line(O, FEnd);
-    front.Dots(MarkPen, ColorBrush(14), {O});
-    plan.Dots(MarkPen, ColorBrush(14), {O});
+    front.Dots(MarkPen, ColorBrush(White), {O});
+    plan.Dots(MarkPen, ColorBrush(White), {O});
     Labels(20, 3,
            {{Sx(tx[L] + 5), Sy(tz[O] - 12), 0, 0, "h''"},
             {plan.X(HEnd), plan.Y(HEnd), 10, -12, "h'"},
@@ -211,15 +211,15 @@ void Step1() {
 void Step2() {
     plan.Meet(Two, L, PlanA, O, 0);
     tz[Two] = tz[O] - (tx[Two] - tx[O]) / FrontA;
-    front.Line(ThickPen(5), Two, FEnd);
+    front.Line(ThickPen(Purple), Two, FEnd);
     // The link of point 1 leaves room for its label "1'".
     Line(LinkPen, plan.At(One), Dev(tx[One], ty[One] - 13));
     Line(Dev(tx[One], ty[One] - 25), front.At(One));
     Line(LinkPen, plan.At(Two), front.At(Two));
-    plan.Dots(MarkPen, ColorBrush(14), {One});
-    front.Dots(MarkPen, ColorBrush(14), {One});
-    plan.Dots(MarkPen, ColorBrush(14), {Two});
-    front.Dots(MarkPen, ColorBrush(14), {Two});
+    plan.Dots(MarkPen, ColorBrush(White), {One});
+    front.Dots(MarkPen, ColorBrush(White), {One});
+    plan.Dots(MarkPen, ColorBrush(White), {Two});
+    front.Dots(MarkPen, ColorBrush(White), {Two});
     front.Labels(16, 0, 0, {{One, -15, 2, "1''"}, {Two, 8, -10, "2''"}});
     plan.Labels(16, 0, 0, {{One, -11, -24, "1'"}, {Two, -8, 3, "2'"}});
     plan.Labels(20, 1, 0, {{LineAEnd, -55, -11, "G"}});
@@ -231,25 +231,25 @@ void Step3() {
     FrontLine12 = (tz[Two] - tz[One]) / (tx[Two] - tx[One]);
     front.Meet(M, Two, FrontLine12, L, FrontA);
     PointAtX(plan, M, L, PlanA, tx[M]);
-    front.Line(ThickPen(9), Two, One);
-    front.Dots(MarkPen, ColorBrush(14), {One, M, Two});
+    front.Line(ThickPen(Red), Two, One);
+    front.Dots(MarkPen, ColorBrush(White), {One, M, Two});
     front.Labels(20, 0, 3, {{M, 10, -13, "M''"}});
 }
 
 void Step4() {
     Line(LinkPen, plan.At(M), front.At(M));
-    plan.Dots(MarkPen, ColorBrush(14), {M});
-    front.Dots(MarkPen, ColorBrush(14), {M});
+    plan.Dots(MarkPen, ColorBrush(White), {M});
+    front.Dots(MarkPen, ColorBrush(White), {M});
     plan.Labels(20, 0, 3, {{M, 10, -16, "M'"}});
 }
 
 void Step5() {
-    front.Line(ThickPen(9), O, M);
+    front.Line(ThickPen(Red), O, M);
     plan.Line(O, M);
-    plan.Dots(MarkPen, ColorBrush(14), {M});
-    front.Dots(MarkPen, ColorBrush(14), {M});
-    plan.Dots(MarkPen, ColorBrush(14), {O});
-    front.Dots(MarkPen, ColorBrush(14), {O});
+    plan.Dots(MarkPen, ColorBrush(White), {M});
+    front.Dots(MarkPen, ColorBrush(White), {M});
+    plan.Dots(MarkPen, ColorBrush(White), {O});
+    front.Dots(MarkPen, ColorBrush(White), {O});
 }
 
 // ----------------------------------------------------------- stage 2
@@ -258,15 +258,15 @@ void Step6() {
     GivenLine();
     Line(LinkPen, plan.At(L), front.At(L));
     Line(LinkPen, plan.At(O), front.At(O));
-    front.Line(ThickPen(6), O, M);
+    front.Line(ThickPen(Teal), O, M);
     plan.Line(O, M);
     HeightBarLine();
     HeightBarEnds();
-    front.Dots(MarkPen, ColorBrush(14), {O});
-    plan.Dots(MarkPen, ColorBrush(14), {O, L});
-    front.Dots(MarkPen, ColorBrush(14), {L});
-    plan.Dots(MarkPen, ColorBrush(14), {M});
-    front.Dots(MarkPen, ColorBrush(14), {M});
+    front.Dots(MarkPen, ColorBrush(White), {O});
+    plan.Dots(MarkPen, ColorBrush(White), {O, L});
+    front.Dots(MarkPen, ColorBrush(White), {L});
+    plan.Dots(MarkPen, ColorBrush(White), {M});
+    front.Dots(MarkPen, ColorBrush(White), {M});
     front.Labels(20, 0, 3,
                  {{O, -28, -12, "O''"}, {LineAEnd, -23, -11, "a''"}, {M, 9, -20, "M''"}, {L, 10, -10, "L''"}});
     plan.Labels(20, 0, 3, {{O, -23, -12, "O'"}, {LineAEnd, -18, -11, "a'"}, {M, 10, -16, "M'"}, {L, 10, -8, "L'"}});
@@ -276,9 +276,9 @@ void Step6() {
 
 // The difference of the heights of O and M.
 void Step7() {
-    Line(ThickPen(5), front.At(M), Dev(tx[M], tz[O]));
+    Line(ThickPen(Purple), front.At(M), Dev(tx[M], tz[O]));
     Line(LinkPen, Dev(tx[M], tz[O]), front.At(O));
-    front.Dots(MarkPen, ColorBrush(14), {M, O});
+    front.Dots(MarkPen, ColorBrush(White), {M, O});
 }
 
 // The true length of OM by the right triangle on O'M'.
@@ -288,16 +288,16 @@ void Step8() {
     plan.Set(OMLegEnd, PointAlong({tx[O], ty[O]}, -1 / PlanOM, tz[O] - tz[M], LargerX));
     const Pt tick1 = Dev(tx[M], (tz[O] + tz[M]) / 2);
     const Pt tick2 = Dev(0.6 * tx[OMLegEnd] + 0.4 * tx[O], 0.6 * ty[OMLegEnd] + 0.4 * ty[O]);
-    plan.Line(ThickPen(5), O, OMLegEnd);
-    plan.Line(ThickPen(9), OMLegEnd, M);
+    plan.Line(ThickPen(Purple), O, OMLegEnd);
+    plan.Line(ThickPen(Red), OMLegEnd, M);
     Select(SignPen);
     Tick(tick1, -5, -2, 5, 2);
     Tick(tick2, -5, 2, 5, -2);
     // A smaller sign, its dot white and one unit to the right.
     const Pt u = Dev(SlopeVector(-1 / PlanOM, 7));
     const Pt w = Dev(SlopeVector(PlanOM, 7));
-    RightAngleSign(CornersOfVectors(plan.At(O), u, w, 1, 0), Sy(1), ThinPen(0), ColorBrush(14));
-    plan.Dots(MarkPen, ColorBrush(14), {M, O});
+    RightAngleSign(CornersOfVectors(plan.At(O), u, w, 1, 0), Sy(1), ThinPen(Black), ColorBrush(White));
+    plan.Dots(MarkPen, ColorBrush(White), {M, O});
     SelectFont(565, Trunc(19 * Sy()), 0, 3);
     Label(plan.X(O), plan.Y(O), 27, -5, "| OM |");
     ReleaseFont();
@@ -305,9 +305,9 @@ void Step8() {
 
 // The difference of the heights of L and M.
 void Step9() {
-    Line(ThickPen(5), front.At(L), Dev(tx[L], tz[M]));
+    Line(ThickPen(Purple), front.At(L), Dev(tx[L], tz[M]));
     Line(LinkPen, Dev(tx[L], tz[M]), front.At(M));
-    front.Dots(MarkPen, ColorBrush(14), {M, L});
+    front.Dots(MarkPen, ColorBrush(White), {M, L});
     front.Labels(20, 1, 0, {{L, 8, -80, "D"}});
     front.Labels(20, 0, 3, {{L, 23, -80, "z"}});
 }
@@ -318,15 +318,15 @@ void Step10() {
     const Pt tick1 = Dev(tx[L], tz[L] - 55);
     const Pt tick2 = Dev((tx[L] + tx[LMLegEnd]) / 2, (ty[L] + ty[LMLegEnd]) / 2);
     Select(SignPen);
-    Select(ColorBrush(0));
+    Select(ColorBrush(Black));
     Tick(tick1, -5, -2, 5, 2);
     Tick(tick1, -5, 3, 5, 7);
     Tick(tick2, -5, -2, 5, 2);
     Tick(tick2, -7, 2, 3, 6);
     RightAngleSign(CornersOnRoots(plan.At(L), -1 / PlanA, PlanA, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
-    plan.Line(ThickPen(5), L, LMLegEnd);
-    plan.Line(ThickPen(6), LMLegEnd, M);
-    plan.Dots(MarkPen, ColorBrush(14), {M, L});
+    plan.Line(ThickPen(Purple), L, LMLegEnd);
+    plan.Line(ThickPen(Teal), LMLegEnd, M);
+    plan.Dots(MarkPen, ColorBrush(White), {M, L});
 }
 
 // |OM| turned onto the true size of a.
@@ -334,28 +334,28 @@ void Step11() {
     TrueOM = std::hypot(tx[M] - tx[OMLegEnd], ty[M] - ty[OMLegEnd]);
     TurnedOM = (ty[M] - ty[LMLegEnd]) / (tx[M] - tx[LMLegEnd]);
     plan.Set(OMOnA, PointAlong({tx[M], ty[M]}, TurnedOM, TrueOM, LargerX));
-    plan.Line(ThickPen(14), M, LMLegEnd);
-    plan.Line(ThickPen(6), LMLegEnd, OMOnA);
-    plan.Line(ThickPen(9), M, OMOnA);
-    Select(ThinPen(9));
+    plan.Line(ThickPen(White), M, LMLegEnd);
+    plan.Line(ThickPen(Teal), LMLegEnd, OMOnA);
+    plan.Line(ThickPen(Red), M, OMOnA);
+    Select(ThinPen(Red));
     DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(M)), Sx(TrueOM), Sy(TrueOM)), Dev(plan.Stored(OMLegEnd)),
             Dev(plan.Stored(OMOnA)));
-    plan.Dots(ThinPen(9), ColorBrush(14), {OMOnA, OMLegEnd}, 2);
-    plan.Dots(MarkPen, ColorBrush(14), {M});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {OMOnA, OMLegEnd}, 2);
+    plan.Dots(MarkPen, ColorBrush(White), {M});
 }
 
 void Step12() {
     plan.Meet(A, OMOnA, -1 / PlanA, M, PlanA);
     RightAngleSign(CornersOnRoots(plan.At(A), -1 / PlanA, PlanA, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
-    plan.Line(ThickPen(5), OMOnA, A);
-    plan.Dots(MarkPen, ColorBrush(14), {A});
-    plan.Dots(ThinPen(9), ColorBrush(14), {OMOnA}, 2);
+    plan.Line(ThickPen(Purple), OMOnA, A);
+    plan.Dots(MarkPen, ColorBrush(White), {A});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {OMOnA}, 2);
     plan.Labels(20, 0, 3, {{A, 6, -20, "A'"}});
 }
 
 void Step13() {
     plan.Set(B, 2 * tx[M] - tx[A], 2 * ty[M] - ty[A]);
-    plan.Dots(MarkPen, ColorBrush(14), {B});
+    plan.Dots(MarkPen, ColorBrush(White), {B});
     plan.Labels(20, 0, 3, {{B, 4, -23, "B'"}});
 }
 
@@ -364,8 +364,8 @@ void Step14() {
     PointAtX(front, B, M, FrontA, tx[B]);
     Line(LinkPen, plan.At(A), front.At(A));
     Line(LinkPen, plan.At(B), front.At(B));
-    plan.Dots(MarkPen, ColorBrush(14), {B, A});
-    front.Dots(MarkPen, ColorBrush(14), {B, A});
+    plan.Dots(MarkPen, ColorBrush(White), {B, A});
+    front.Dots(MarkPen, ColorBrush(White), {B, A});
     front.Labels(20, 0, 3, {{A, 2, -23, "A''"}, {B, 2, -23, "B''"}});
 }
 
@@ -377,23 +377,23 @@ void Step15() {
     plan.Set(C, PointAlong({tx[B], ty[B]}, PlanOM, PlanAD, SmallerX));
     tz[D] = PointAlong({tx[A], tz[A]}, FrontOM, FrontAD, SmallerX).y;
     tz[C] = PointAlong({tx[B], tz[B]}, FrontOM, FrontAD, SmallerX).y;
-    plan.Line(ThickPen(4), A, D);
+    plan.Line(ThickPen(DarkBlue), A, D);
     plan.Line(B, C);
     front.Line(A, D);
     front.Line(B, C);
-    plan.Dots(MarkPen, ColorBrush(14), {B, A});
-    front.Dots(MarkPen, ColorBrush(14), {B, A});
-    plan.Dots(MarkPen, ColorBrush(14), {C, D});
-    front.Dots(MarkPen, ColorBrush(14), {C, D});
+    plan.Dots(MarkPen, ColorBrush(White), {B, A});
+    front.Dots(MarkPen, ColorBrush(White), {B, A});
+    plan.Dots(MarkPen, ColorBrush(White), {C, D});
+    front.Dots(MarkPen, ColorBrush(White), {C, D});
     plan.Labels(20, 0, 3, {{C, -20, -12, "C'"}, {D, -8, 3, "D'"}});
     front.Labels(20, 0, 3, {{C, -23, -12, "C''"}, {D, -12, 3, "D''"}});
 }
 
 void Step16() {
-    plan.Line(ThickPen(4), D, C);
+    plan.Line(ThickPen(DarkBlue), D, C);
     front.Line(D, C);
-    plan.Dots(MarkPen, ColorBrush(14), {C, D});
-    front.Dots(MarkPen, ColorBrush(14), {C, D});
+    plan.Dots(MarkPen, ColorBrush(White), {C, D});
+    front.Dots(MarkPen, ColorBrush(White), {C, D});
 }
 
 // ----------------------------------------------------------- stage 3
@@ -414,8 +414,8 @@ void Step18() {
     tx[F1Two] = tx[A] + (ty[O] - ty[A]) / PlanOM;
     tx[F1One] = 2 * tx[O] - tx[F1Two];
     ty[F1Two] = ty[F1One] = ty[O];
-    Line(ThickPen(6), Dev(tx[F1One] - 45, ty[O]), Dev(tx[F1Two] + 20, ty[O]));
-    plan.Dots(MarkPen, ColorBrush(14), {F1Two, F1One, O});
+    Line(ThickPen(Teal), Dev(tx[F1One] - 45, ty[O]), Dev(tx[F1Two] + 20, ty[O]));
+    plan.Dots(MarkPen, ColorBrush(White), {F1Two, F1One, O});
     plan.Labels(20, 0, 3, {{F1One, -38, -27, "f '"}});
     plan.Labels(15, 0, 0, {{F1One, -29, -16, "1"}});
     plan.Labels(16, 0, 0, {{F1One, 0, 3, "1'"}, {F1Two, 0, 3, "2'"}});
@@ -428,9 +428,9 @@ void Step19() {
     tz[F1End] = 1.2 * tz[F1One] - 0.2 * tz[F1Two];
     Line(LinkPen, plan.At(F1Two), front.At(F1Two));
     Line(LinkPen, plan.At(F1One), front.At(F1One));
-    front.Line(ThickPen(6), F1Two, F1End);
-    plan.Dots(MarkPen, ColorBrush(14), {F1Two, F1One});
-    front.Dots(MarkPen, ColorBrush(14), {F1Two, F1One, O});
+    front.Line(ThickPen(Teal), F1Two, F1End);
+    plan.Dots(MarkPen, ColorBrush(White), {F1Two, F1One});
+    front.Dots(MarkPen, ColorBrush(White), {F1Two, F1One, O});
     front.Labels(20, 0, 3, {{F1End, 5, -26, "f ''"}});
     front.Labels(15, 0, 0, {{F1End, 14, -14, "1"}});
     front.Labels(16, 0, 0, {{F1One, -2, -20, "1''"}, {F1Two, 4, 3, "2''"}});
@@ -441,8 +441,8 @@ void Step20() {
     tx[H1Four] = tx[A] + (tz[O] - tz[A]) / FrontA;
     tx[H1Three] = 2 * tx[O] - tx[H1Four];
     tz[H1Four] = tz[H1Three] = tz[O];
-    Line(ThickPen(5), Dev(tx[H1Three] - 60, tz[O]), Dev(tx[H1Four] + 25, tz[O]));
-    front.Dots(MarkPen, ColorBrush(14), {H1Four, H1Three, O});
+    Line(ThickPen(Purple), Dev(tx[H1Three] - 60, tz[O]), Dev(tx[H1Four] + 25, tz[O]));
+    front.Dots(MarkPen, ColorBrush(White), {H1Four, H1Three, O});
     front.Labels(16, 0, 0, {{H1Three, 0, -19, "3''"}, {H1Four, 0, -19, "4''"}});
     front.Labels(20, 0, 3, {{H1Three, -55, 4, "h''"}});
     front.Labels(15, 0, 0, {{H1Three, -45, 14, "1"}});
@@ -455,9 +455,9 @@ void Step21() {
     ty[H1End] = 1.4 * ty[H1Four] - 0.4 * ty[H1Three];
     Line(LinkPen, plan.At(H1Four), front.At(H1Four));
     Line(LinkPen, plan.At(H1Three), front.At(H1Three));
-    plan.Line(ThickPen(5), H1Three, H1End);
-    front.Dots(MarkPen, ColorBrush(14), {H1Four, H1Three});
-    plan.Dots(MarkPen, ColorBrush(14), {O, H1Four, H1Three});
+    plan.Line(ThickPen(Purple), H1Three, H1End);
+    front.Dots(MarkPen, ColorBrush(White), {H1Four, H1Three});
+    plan.Dots(MarkPen, ColorBrush(White), {O, H1Four, H1Three});
     plan.Labels(16, 0, 0, {{H1Three, -8, 3, "3'"}, {H1Four, -5, 3, "4'"}});
     plan.Labels(20, 0, 3, {{H1End, -5, 3, "h'"}});
     plan.Labels(15, 0, 0, {{H1End, 5, 13, "1"}});
@@ -472,12 +472,12 @@ void Step22() {
     RightAngleSign(CornersOnRoots(plan.At(O), -1 / PlanN, PlanN, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
     RightAngleSign(CornersOnRoots(front.At(O), -1 / FrontN, FrontN, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
     Line(LinkPen, plan.At(N), front.At(N));
-    front.Line(ThickPen(4), O, N);
+    front.Line(ThickPen(DarkBlue), O, N);
     plan.Line(O, N);
-    front.Dots(MarkPen, ColorBrush(14), {O});
-    plan.Dots(MarkPen, ColorBrush(14), {O});
-    front.Dots(MarkPen, ColorBrush(14), {N});
-    plan.Dots(MarkPen, ColorBrush(14), {N});
+    front.Dots(MarkPen, ColorBrush(White), {O});
+    plan.Dots(MarkPen, ColorBrush(White), {O});
+    front.Dots(MarkPen, ColorBrush(White), {N});
+    plan.Dots(MarkPen, ColorBrush(White), {N});
     front.Labels(20, 0, 3, {{N, -21, -19, "N''"}});
     plan.Labels(20, 0, 3, {{N, -24, -6, "N'"}});
 }
@@ -486,11 +486,11 @@ void Step22() {
 void Step23() {
     plan.Set(ONLegEnd, PointAlong({tx[N], ty[N]}, PlanN, tz[O] - tz[N], LargerX));
     RightAngleSign(CornersOnRoots(plan.At(N), -1 / PlanN, PlanN, 11, {SmallerX, LargerX, LargerX}), Sy(2));
-    plan.Line(ThickPen(3), O, ONLegEnd);
-    plan.Line(ThickPen(5), ONLegEnd, N);
+    plan.Line(ThickPen(Olive), O, ONLegEnd);
+    plan.Line(ThickPen(Purple), ONLegEnd, N);
     Line(front.At(N), Dev(tx[N], tz[O]));
-    front.Dots(MarkPen, ColorBrush(14), {N});
-    plan.Dots(MarkPen, ColorBrush(14), {N, O});
+    front.Dots(MarkPen, ColorBrush(White), {N});
+    plan.Dots(MarkPen, ColorBrush(White), {N, O});
 }
 
 // The height 190 laid off on the hypotenuse.
@@ -499,9 +499,9 @@ void Step24() {
     plan.Set(HeightEnd, PointAlong({tx[O], ty[O]}, HeightHypotenuse, Height, LargerX));
     const Pt c = Dev(0.4 * tx[O] + 0.6 * tx[HeightEnd], 0.4 * ty[O] + 0.6 * ty[HeightEnd]);
     Path(SignPen, {c, {c.x + Sx(60), c.y - Sy(30)}, {c.x + Sx(100), c.y - Sy(30)}});
-    plan.Line(ThickPen(9), O, HeightEnd);
-    plan.Dots(ThinPen(9), ColorBrush(14), {HeightEnd}, 2);
-    plan.Dots(MarkPen, ColorBrush(14), {O});
+    plan.Line(ThickPen(Red), O, HeightEnd);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {HeightEnd}, 2);
+    plan.Dots(MarkPen, ColorBrush(White), {O});
     Labels(20, 3, {{c.x, c.y, 65, -52, "| OS |"}});
 }
 
@@ -510,18 +510,18 @@ void Step25() {
     plan.Meet(S, HeightEnd, PlanN, O, -1 / PlanN);
     tz[S] = tz[O] - (tx[S] - tx[O]) / FrontN;
     RightAngleSign(CornersOnRoots(plan.At(S), -1 / PlanN, PlanN, 11, {SmallerX, LargerX, LargerX}), Sy(2));
-    plan.Line(ThickPen(5), HeightEnd, S);
-    plan.Line(ThickPen(4), N, S);
-    plan.Dots(ThinPen(9), ColorBrush(14), {HeightEnd, ONLegEnd}, 2);
-    plan.Dots(MarkPen, ColorBrush(14), {S, N});
+    plan.Line(ThickPen(Purple), HeightEnd, S);
+    plan.Line(ThickPen(DarkBlue), N, S);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {HeightEnd, ONLegEnd}, 2);
+    plan.Dots(MarkPen, ColorBrush(White), {S, N});
     plan.Labels(20, 0, 3, {{S, -8, 3, "S'"}});
 }
 
 void Step26() {
     Line(LinkPen, plan.At(S), front.At(S));
-    front.Line(ThickPen(4), N, S);
-    plan.Dots(MarkPen, ColorBrush(14), {S});
-    front.Dots(MarkPen, ColorBrush(14), {S, N});
+    front.Line(ThickPen(DarkBlue), N, S);
+    plan.Dots(MarkPen, ColorBrush(White), {S});
+    front.Dots(MarkPen, ColorBrush(White), {S, N});
     front.Labels(20, 0, 3, {{S, 10, -11, "S''"}});
 }
 
@@ -530,12 +530,12 @@ void Step27() {
     ClearScreen();
     BaseABCD();
     HeightBarLine();
-    front.Line(ThinPen(9), O, S);
+    front.Line(ThinPen(Red), O, S);
     plan.Line(O, S);
     HeightBarEnds();
     BaseMarks();
-    plan.Dots(MarkPen, ColorBrush(14), {S});
-    front.Dots(MarkPen, ColorBrush(14), {S});
+    plan.Dots(MarkPen, ColorBrush(White), {S});
+    front.Dots(MarkPen, ColorBrush(White), {S});
     LabelsOfBase();
     front.Labels(20, 0, 3, {{O, -15, 3, "O''"}, {A, 3, -23, "A''"}, {S, 10, -11, "S''"}});
     plan.Labels(20, 0, 3, {{S, -8, 3, "S'"}});
@@ -545,28 +545,28 @@ void Step27() {
 
 // The lateral edges.
 void Step28() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     for (int i : {A, B, D, C}) front.Line(S, i);
     for (int i : {A, B, D, C}) plan.Line(S, i);
     BaseMarks();
-    plan.Dots(MarkPen, ColorBrush(14), {S});
-    front.Dots(MarkPen, ColorBrush(14), {S});
+    plan.Dots(MarkPen, ColorBrush(White), {S});
+    front.Dots(MarkPen, ColorBrush(White), {S});
 }
 
 // The three edges at B'' are hidden in the frontal view: wiped, then dashed.
 void Step29() {
-    for (Pen pen : {ThickPen(14), DashedPen(12)}) {
+    for (Pen pen : {ThickPen(White), DashedPen(Blue)}) {
         front.Path(pen, {S, B, C});
         front.Line(A, B);
     }
-    front.Dots(MarkPen, ColorBrush(14), {A, B, C, S});
+    front.Dots(MarkPen, ColorBrush(White), {A, B, C, S});
 }
 
 // A'D' is hidden in the plan.
 void Step30() {
-    plan.Line(ThickPen(14), A, D);
-    plan.Line(DashedPen(12), A, D);
-    plan.Dots(MarkPen, ColorBrush(14), {A, D});
+    plan.Line(ThickPen(White), A, D);
+    plan.Line(DashedPen(Blue), A, D);
+    plan.Dots(MarkPen, ColorBrush(White), {A, D});
 }
 
 // clang-format off

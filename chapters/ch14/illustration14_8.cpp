@@ -157,17 +157,17 @@ Pt E1;
 
 
 void ShadedTriangles(int count) {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Select(PaleLavenderBrush);
     for (int k = 0; k < count; ++k) DrawPolygon(&TriangleCorners[3 * k], 3);
 }
 // Hollow marks of the edge line's ends, full marks of M.
-void EdgeLine() { h.Line(ThickPen(4), BNew1, CNew1); }
+void EdgeLine() { h.Line(ThickPen(DarkBlue), BNew1, CNew1); }
 void ConeAboutEdge() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Path({h.At(MNew1), BasePoint});
     Path({h.At(MNew1), BaseOther, h.At(ANew1)});
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawCircleArcBetweenSlopes(BasePoint.x, BasePoint.y, Sy(12), PlanToBase, View1SlopeABC, FirstToFirst);
 }
 void LabelAlpha() {
@@ -221,7 +221,7 @@ void Step0() {
     }
     ProjectionAxis(Sx(300));
     ShadedTriangles(2);
-    Select(ColorBrush(4));
+    Select(ColorBrush(DarkBlue));
     f.Dots({M}, FloatScaled{3});
     h.Dots({M}, FloatScaled{3});
     SelectTextColour(BlackText);
@@ -239,7 +239,7 @@ void Step2() {
                                                    -1 / PlanSlopeAB);
     E1 = onCircle.a;
     X1End = {onCircle.b.x, onCircle.b.y};
-    Line(ThinPen(0), E1, X1End);
+    Line(ThinPen(Black), E1, X1End);
     SelectTextColour(BlackText);
     Labels(FloatScaled{21}, 0, {{E1.x, E1.y, -15, 1, "X"}});
     Labels(FloatScaled{17}, 0, {{E1.x, E1.y, 0, 9, "1"}});
@@ -252,10 +252,10 @@ void Step3() {
         h.Set(FeetOnX1 + i, Meet(h.At(i), PlanSlopeAB, X1Through, -1 / PlanSlopeAB));
         h.Set(View1 + i,
               IntersectLineCircle(tx[FeetOnX1 + i], ty[FeetOnX1 + i], OriginY - tz[i], tx[i], ty[i], PlanSlopeAB).b);
-        Select(DottedPen(9));
+        Select(DottedPen(Red));
         h.Line(i, FeetOnX1 + i);
         Line(h.At(i), Pt{tx[i], OriginY});
-        Select(ThinPen(2));
+        Select(ThinPen(DarkGreen));
         h.Line(View1 + i, FeetOnX1 + i);
         Line(f.At(i), Pt{tx[i], OriginY});
     }
@@ -270,8 +270,8 @@ void Step3() {
     X2Start = {onCircle2.a.x, onCircle2.a.y};
     X2End = {onCircle2.b.x, onCircle2.b.y};
     EdgeLine();
-    h.Dots(ThinPen(4), ColorBrush(14), {BNew1, CNew1}, FloatScaled{2});
-    Dots(ThinPen(4), ColorBrush(4), {h.At(MNew1)}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {BNew1, CNew1}, FloatScaled{2});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.At(MNew1)}, FloatScaled{3});
     SelectTextColour(BlackText);
     LabelsOfViewX1();
 }
@@ -287,20 +287,20 @@ void Step4() {
     BaseOther = {onCircle.b.x, onCircle.b.y};
     PlanToBase = Slope(h.At(MNew1), BasePoint);
     ConeAboutEdge();
-    h.Dots(ThinPen(4), ColorBrush(14), {BNew1}, FloatScaled{2});
-    Dots(ThinPen(4), ColorBrush(4), {h.At(MNew1)}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {BNew1}, FloatScaled{2});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.At(MNew1)}, FloatScaled{3});
     LabelAlpha();
 }
 
 void Step5() {
-    Line(ThinPen(0), X2Start, X2End);
+    Line(ThinPen(Black), X2Start, X2End);
     NameOfX2AtItsStart();
     Text14_8Page4();
 }
 
 // The second auxiliary view: ABC in true shape.
 void Step6() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     h.Line(BNew1, BOnX1);
     h.Line(CNew1, COnX1);
     h.Line(MNew1, MOnX1);
@@ -310,20 +310,20 @@ void Step6() {
         h.Set(View2 + i, IntersectLineCircle(tx[FeetOnX2 + i], ty[FeetOnX2 + i], height, tx[FeetOnX2 + i],
                                              ty[FeetOnX2 + i], -1 / View1SlopeABC)
                              .b);
-        Select(DottedPen(9));
+        Select(DottedPen(Red));
         h.Line(View1 + i, FeetOnX1 + i);
         h.Line(View1 + i, FeetOnX2 + i);
-        Select(ThinPen(2));
+        Select(ThinPen(DarkGreen));
         h.Line(i, FeetOnX1 + i);
         h.Line(View2 + i, FeetOnX2 + i);
     }
     for (int k = 0; k < 3; ++k) TriangleCorners[6 + k] = {Trunc(tx[ANew2 + k]), Trunc(ty[ANew2 + k])};
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Select(PaleLavenderBrush);
     h.Path({A, B, C, A});
     DrawPolygon(&TriangleCorners[6], 3);
-    h.Dots(ThinPen(4), ColorBrush(14), {BNew1, CNew1}, FloatScaled{2});
-    Dots(ThinPen(4), ColorBrush(4), {h.At(MNew2), h.At(MNew1)}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {BNew1, CNew1}, FloatScaled{2});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.At(MNew2), h.At(MNew1)}, FloatScaled{3});
     SelectTextColour(BlackText);
     LabelsOfViewX2();
 }
@@ -335,15 +335,15 @@ void Step7() {
     Text14_8Page2();
     Text14_8Page3();
     Text14_8Page4();
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(X2Start, X2End);
     Line(E1, X1End);
     Line({0, OriginY}, {Sx(300), OriginY});
     ShadedTriangles(3);
     EdgeLine();
     ConeAboutEdge();
-    h.Dots(ThinPen(4), ColorBrush(14), {BNew1, CNew1}, FloatScaled{2});
-    Dots(ThinPen(4), ColorBrush(4), {h.At(M), f.At(M), h.At(MNew2), h.At(MNew1)}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {BNew1, CNew1}, FloatScaled{2});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.At(M), f.At(M), h.At(MNew2), h.At(MNew1)}, FloatScaled{3});
     LabelAlpha();
     SelectTextColour(BlackText);
     LabelsOfABCM();
@@ -368,18 +368,18 @@ void Step8() {
                                                    View1SlopeABC);
     h.Set(BaseEnd, onCircle.a);
     h.Set(BaseOtherEnd, onCircle.b);
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Line(BasePoint, h.At(BaseEnd));
     Line(BaseOther, h.At(BaseOtherEnd));
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     EllipseOutline({tx[MNew2], ty[MNew2]}, DistanceM);
 }
 
 void Step9() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Line(BasePoint, h.At(BaseEnd));
     Line(BaseOther, h.At(BaseOtherEnd));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     EllipseOutline({tx[MNew2], ty[MNew2]}, DistanceM);
 }
 
@@ -388,11 +388,11 @@ void Step10() {
     const Pt w = Meet(h.At(MNew1), -1 / PlanSlopeAB, BasePoint, View1SlopeABC);
     LevelPoint = w;
     h.Set(H1End, IntersectLineCircle(tx[MNew1], ty[MNew1], Sy(120), tx[MNew1], ty[MNew1], -1 / PlanSlopeAB).b);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line({tx[A] - Sx(5), tz[M]}, {tx[B] + Sx(10), tz[M]});
     h.Line(MNew1, H1End);
-    Dots(ThinPen(9), ColorBrush(14), {LevelPoint}, FloatScaled{2});
-    Dots(ThinPen(4), ColorBrush(4), {h.At(MNew1)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {LevelPoint}, FloatScaled{2});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.At(MNew1)}, FloatScaled{3});
     Labels(FloatScaled{19}, 3, {{tx[H1End], ty[H1End], 5, -20, "h'"}});
     Labels(FloatScaled{15}, 0, {{tx[H1End], ty[H1End], 15, -10, "1"}});
     Text14_8Page5();
@@ -410,12 +410,12 @@ void Step11() {
           IntersectLineCircle(tx[MNew2], ty[MNew2], DistanceM + Sy(30), tx[MNew2], ty[MNew2], SlopeToFirst).b);
     h.Set(SecondNewEnd,
           IntersectLineCircle(tx[MNew2], ty[MNew2], DistanceM + Sy(30), tx[MNew2], ty[MNew2], SlopeToSecond).b);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     h.Line(MNew2, FirstNewEnd);
     h.Line(MNew2, SecondNewEnd);
-    Line(ThinPen(2), LevelPoint, h.At(SecondNew));
-    Dots(ThinPen(9), ColorBrush(14), {LevelPoint, h.At(FirstNew), h.At(SecondNew)}, FloatScaled{2});
-    Dots(ThinPen(4), ColorBrush(4), {h.At(MNew2)}, FloatScaled{3});
+    Line(ThinPen(DarkGreen), LevelPoint, h.At(SecondNew));
+    Dots(ThinPen(Red), ColorBrush(White), {LevelPoint, h.At(FirstNew), h.At(SecondNew)}, FloatScaled{2});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.At(MNew2)}, FloatScaled{3});
     LabelBar(h.At(FirstNew), 20, 34, -25);
     Labels(FloatScaled{19}, 3,
            {{tx[FirstNew], ty[FirstNew], 19, -25, "h''"}, {tx[SecondNew], ty[SecondNew], 15, -10, "h''"}});
@@ -424,7 +424,7 @@ void Step11() {
     Text14_8Page6();
 }
 
-void Step12() { Line(ThinPen(14), LevelPoint, h.At(SecondNew)); }
+void Step12() { Line(ThinPen(White), LevelPoint, h.At(SecondNew)); }
 
 // The solutions in the main views.
 void Step13() {
@@ -440,22 +440,22 @@ void Step13() {
     PlanSlopeFirst = h.Slope(M, FirstInPlan);
     h.Set(FirstPlanEnd, IntersectLineCircle(tx[M], ty[M], Sy(80), tx[M], ty[M], PlanSlopeSecond).a);
     h.Set(SecondPlanEnd, IntersectLineCircle(tx[M], ty[M], Sy(100), tx[M], ty[M], PlanSlopeFirst).b);
-    Select(DottedPen(9));
+    Select(DottedPen(Red));
     Line(h.At(LevelOnX1), LevelPoint);
     Line(h.At(LevelOnX2), LevelPoint);
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     h.Line(LevelOnX1, SecondInPlan);
     h.Line(LevelOnX2, SecondNew);
     h.Line(LevelOnX1, FirstInPlan);
     h.Line(LevelOnX2, FirstNew);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     h.Line(M, FirstPlanEnd);
     h.Line(M, SecondPlanEnd);
     Line(f.At(M), {tx[SecondPlanEnd], tz[M]});
-    Dots(ThinPen(9), ColorBrush(14),
+    Dots(ThinPen(Red), ColorBrush(White),
          {LevelPoint, h.At(FirstNew), h.At(SecondNew), h.At(SecondInPlan), h.At(FirstInPlan)}, FloatScaled{2});
-    Dots(ThinPen(4), ColorBrush(4), {h.At(M), f.At(M)}, FloatScaled{3});
-    Select(ThinPen(0));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.At(M), f.At(M)}, FloatScaled{3});
+    Select(ThinPen(Black));
     Line({tx[SecondPlanEnd] - Sx(5), ty[SecondPlanEnd] - Sy(17)},
          {tx[SecondPlanEnd] + Sx(8), ty[SecondPlanEnd] - Sy(17)});
     Line({tx[SecondPlanEnd] - Sx(15), tz[M] - Sy(20)}, {tx[SecondPlanEnd], tz[M] - Sy(20)});

@@ -32,7 +32,7 @@ enum : int { BaseLeft, BaseRight, Apex, BaseFront, One, LineAPoint, LineAFrontEn
              Three = 11, Four, Five = 15 };
 // clang-format on
 
-constexpr Pen AuxMarkPen = ThinPen(9);  // points 3 and 4
+constexpr Pen AuxMarkPen = ThinPen(Red);  // points 3 and 4
 constexpr Brush SectionBrush = PaleLavenderBrush;
 
 // --------------------------------------------------------------- pages
@@ -216,8 +216,8 @@ void Step8() {
     Select(SectionBrush);
     DrawPolygon(&faces[0], 3);
     DrawPolygon(&faces[3], 3);
-    front.Line(ThickPen(14), One, Five);
-    front.Line(DashedPen(12), One, Five);
+    front.Line(ThickPen(White), One, Five);
+    front.Line(DashedPen(Blue), One, Five);
     // What the shading covered.
     Line(EdgePen, front.At(Apex), FrontFoot());
     plan.Line(Five, Three);
@@ -225,7 +225,7 @@ void Step8() {
     plan.Line(Two, Apex);
     front.Line(AuxPen, Five, Three);
     Line(LinkPen, plan.At(Three), front.At(Three));
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     SectionMarks();
     plan.Dots(AuxMarkPen, NoBrush, {Three});
     front.Dots(AuxMarkPen, NoBrush, {Three});

@@ -40,8 +40,8 @@ enum : int { BaseLeft, BaseRight, BaseFront, S, A, B, LegEnd, One, X1Start, X1En
              Three, CopyStart = 30, BNew, SNew, ThreeNew, FourCopy, CNew, CNewSecond, Five, C = 40 };
 // clang-format on
 
-constexpr Pen TealSectionPen = ThickPen(6);
-constexpr Pen CentrePen = DashDotPen(0);
+constexpr Pen TealSectionPen = ThickPen(Teal);
+constexpr Pen CentrePen = DashDotPen(Black);
 
 // The copy of X1.
 constexpr double CopyY = 300;
@@ -107,7 +107,7 @@ void Step0() {
     front.Line(S, BaseFront);
     plan.Path({BaseLeft, BaseFront, BaseRight, BaseLeft});
     for (int i : {BaseLeft, BaseRight, BaseFront}) plan.Line(S, i);
-    front.Line(DashedPen(12), BaseLeft, BaseRight);
+    front.Line(DashedPen(Blue), BaseLeft, BaseRight);
     Line(LinkPen, plan.At(S), front.At(S));
     front.Dots(MarkPen, NoBrush, {S});
     plan.Dots(MarkPen, NoBrush, {S});
@@ -131,8 +131,8 @@ void Step1() {
 
 // The difference of the heights of A and B in the frontal view.
 void Step2() {
-    Line(ThickPen(3), front.At(B), Dev(tx[A], tz[B]));
-    Line(ThickPen(5), Dev(tx[A], tz[B]), front.At(A));
+    Line(ThickPen(Olive), front.At(B), Dev(tx[A], tz[B]));
+    Line(ThickPen(Purple), Dev(tx[A], tz[B]), front.At(A));
     front.Dots(MarkPen, NoBrush, {A, B});
 }
 
@@ -141,28 +141,28 @@ void Step3() {
     PlanAB = (ty[B] - ty[A]) / (tx[B] - tx[A]);
     plan.Set(LegEnd, IntersectLineCircle(tx[A], ty[A], tz[B] - tz[A], tx[A], ty[A], -1 / PlanAB).a);
     const Pt leader = Dev((tx[LegEnd] + tx[B]) / 2, (ty[LegEnd] + ty[B]) / 2);
-    plan.Line(ThickPen(5), A, LegEnd);
-    plan.Line(ThickPen(9), LegEnd, B);
+    plan.Line(ThickPen(Purple), A, LegEnd);
+    plan.Line(ThickPen(Red), LegEnd, B);
     Select(SignPen);
-    Select(ColorBrush(0));
+    Select(ColorBrush(Black));
     Tick(Dev(tx[A], (tz[A] + tz[B]) / 2), -5, -2, 5, 2);
     Tick(Dev((tx[A] + tx[LegEnd]) / 2, (ty[A] + ty[LegEnd]) / 2), -3, -5, 3, 5);
     RightAngleSign(CornersOnRoots(plan.At(A), -1 / PlanAB, PlanAB, 11, {SmallerX, LargerX, LargerX}), Sy(2));
     Path(SignPen, {leader, {leader.x - Sx(30), leader.y + Sy(30)}, {leader.x - Sx(50), leader.y + Sy(30)}});
-    plan.Dots(MarkPen, ColorBrush(14), {A, B});
+    plan.Dots(MarkPen, ColorBrush(White), {A, B});
     Labels(20, 3, {{leader.x, leader.y, -45, 11, "R"}});
 }
 
 // The sphere Φ about B, in the plan and in the frontal view.
 void Step4() {
     TrueAB = std::hypot(tx[B] - tx[LegEnd], ty[B] - ty[LegEnd]);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     plan.Circle(B, TrueAB);
     plan.Labels(20, 0, 0, {{B, -TrueAB - 5, TrueAB - 52, "Ф'"}});
 }
 
 void Step5() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     front.Circle(B, TrueAB);
     front.Labels(20, 0, 0, {{B, -TrueAB - 5, TrueAB - 52, "Ф''"}});
 }
@@ -191,7 +191,7 @@ void Step7() {
     plan.Line(BaseRight, Four);
     plan.Line(S, Two);
     plan.Line(SphereOnEdge, Three);
-    plan.Dots(ThinPen(9), ColorBrush(9), {One, Four, Two, Three}, 2);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {One, Four, Two, Three}, 2);
     plan.Labels(16, 0, 0, {{One, -3, 4, "1"}, {Two, -3, 4, "2"}, {Three, -3, 4, "3"}, {Four, -3, 4, "4"}});
 }
 
@@ -207,7 +207,7 @@ void Step8() {
     tx[ThreeNew] = tx[CopyStart] + FootThree - 20 + 1;
     tx[FourCopy] = tx[CopyStart] + FootFour - 20;
     Line(SignPen, Dev(460, CopyY), {static_cast<double>(ScreenWidth), Sy(CopyY)});
-    Dots(ThinPen(9), ColorBrush(9), {OnCopy(BNew), OnCopy(SNew), OnCopy(ThreeNew), OnCopy(FourCopy)}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {OnCopy(BNew), OnCopy(SNew), OnCopy(ThreeNew), OnCopy(FourCopy)}, 2);
     Labels(16, 0,
            {{Sx(tx[BNew] - 3), Sy(282), 0, 0, "1"},
             {Sx(tx[SNew] - 3), Sy(282), 0, 0, "2"},
@@ -222,10 +222,10 @@ void Step9() {
     ty[BNew] = ty[ThreeNew] = CopyY + (tz[BaseRight] - tz[B]);
     Line(HeightPen, OnCopy(BNew), plan.At(BNew));
     Line(Dev(tx[B], tz[BaseRight]), front.At(B));
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     plan.Circle(BNew, TrueAB);
-    Dots(ThinPen(9), ColorBrush(9), {OnCopy(BNew)}, 2);
-    front.Dots(MarkPen, ColorBrush(14), {B});
+    Dots(ThinPen(Red), ColorBrush(Red), {OnCopy(BNew)}, 2);
+    front.Dots(MarkPen, ColorBrush(White), {B});
     plan.Dots(MarkPen, NoBrush, {BNew});
     plan.Labels(20, 0, 3, {{BNew, -5, 6, "B''"}});
     plan.Labels(20, 0, 0, {{BNew, -TrueAB - 5, TrueAB - 52, "Ф''"}});
@@ -238,11 +238,11 @@ void Step9() {
 // cuts the sphere.
 void Step10() {
     SectionRadius = (tx[ThreeNew] - tx[BNew]) + 1;
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     plan.Circle(BNew, SectionRadius);
     Line(CentrePen, Dev(tx[BNew] - TrueAB - 10, ty[BNew]), Dev(tx[BNew] + TrueAB + 10, ty[BNew]));
     Line(LinkPen, OnCopy(ThreeNew), plan.At(ThreeNew));
-    Dots(ThinPen(9), ColorBrush(9), {OnCopy(ThreeNew)}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {OnCopy(ThreeNew)}, 2);
 }
 
 // S̄ and the edge's new view.
@@ -251,8 +251,8 @@ void Step11() {
     Line(HeightPen, OnCopy(SNew), plan.At(SNew));
     Line(front.At(S), Dev(tx[S], tz[BaseRight]));
     Line(EdgePen, OnCopy(FourCopy), plan.At(SNew));
-    Dots(ThinPen(9), ColorBrush(9), {OnCopy(SNew), OnCopy(FourCopy)}, 2);
-    plan.Dots(MarkPen, ColorBrush(14), {SNew});
+    Dots(ThinPen(Red), ColorBrush(Red), {OnCopy(SNew), OnCopy(FourCopy)}, 2);
+    plan.Dots(MarkPen, ColorBrush(White), {SNew});
     front.Dots(MarkPen, NoBrush, {S});
     plan.Labels(20, 0, 3, {{SNew, -5, 6, "S''"}});
     LabelBar(plan.At(SNew), -5, 14, 6);
@@ -267,7 +267,7 @@ void Step12() {
     const Pt c = plan.At(CNew);
     Path(SignPen, {c, {c.x + Sx(30), c.y + Sy(30)}, {c.x + Sx(55), c.y + Sy(30)}});
     LabelBar(c, 35, 54, 10);
-    plan.Dots(ThinPen(9), ColorBrush(14), {CNew, CNewSecond});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {CNew, CNewSecond});
     plan.Labels(20, 0, 3, {{CNew, 35, 10, "C''"}});
 }
 
@@ -275,14 +275,14 @@ void Step12() {
 void Step13() {
     SolutionOffset = (tx[CNew] - 500) + 20;
     Line(LinkPen, plan.At(CNew), OnCopy(CNew));
-    plan.Dots(ThinPen(9), NoBrush, {CNew});
-    Dots(ThinPen(9), NoBrush, {OnCopy(CNew)});
+    plan.Dots(ThinPen(Red), NoBrush, {CNew});
+    Dots(ThinPen(Red), NoBrush, {OnCopy(CNew)});
     Labels(16, 0, {{Sx(tx[CNew] - 3), Sy(282), 0, 0, "5"}});
 }
 
 void Step14() {
     plan.Set(Five, IntersectLineCircle(tx[X1Start], ty[X1Start], SolutionOffset, tx[One], ty[One], PlanEdge).b);
-    plan.Dots(ThinPen(9), NoBrush, {Five});
+    plan.Dots(ThinPen(Red), NoBrush, {Five});
     plan.Labels(16, 0, 0, {{Five, -3, 4, "5"}});
 }
 
@@ -290,7 +290,7 @@ void Step14() {
 void Step15() {
     plan.Meet(C, BaseRight, PlanEdge, Five, -1 / PlanEdge);
     plan.Line(LinkPen, Five, C);
-    plan.Dots(ThinPen(9), NoBrush, {Five});
+    plan.Dots(ThinPen(Red), NoBrush, {Five});
     plan.Dots(MarkPen, NoBrush, {C});
     plan.Labels(20, 0, 3, {{C, 7, 1, "C'"}});
 }

@@ -116,9 +116,9 @@ void Step0() {
     plan.Path({HEnd, HFMeet, FHEnd});
     front.Path({A, B, C, A});
     Line(LinkPen, front.At(HFMeet), plan.At(HFMeet));
-    front.Dots(MarkPen, ColorBrush(14), {HFMeet});
-    plan.Dots(MarkPen, ColorBrush(14), {HFMeet});
-    front.Dots(MarkPen, ColorBrush(14), {A, B, C});
+    front.Dots(MarkPen, ColorBrush(White), {HFMeet});
+    plan.Dots(MarkPen, ColorBrush(White), {HFMeet});
+    front.Dots(MarkPen, ColorBrush(White), {A, B, C});
     SelectTextColour(BlackText);
     front.Labels(20, 0, 3,
                  {{FEnd, 10, -12, "f ''"},
@@ -138,9 +138,9 @@ void Step1() {
     Line(LinkPen, front.At(A), plan.At(A));
     Line(front.At(C), plan.At(B));
     plan.Path(EdgePen, {A, B, C, A});
-    plan.Dots(MarkPen, ColorBrush(14), {A});
-    front.Dots(MarkPen, ColorBrush(14), {A, C});
-    plan.Dots(MarkPen, ColorBrush(14), {B, C});
+    plan.Dots(MarkPen, ColorBrush(White), {A});
+    front.Dots(MarkPen, ColorBrush(White), {A, C});
+    plan.Dots(MarkPen, ColorBrush(White), {B, C});
     plan.Labels(20, 0, 3, {{A, 5, -22, "A'"}, {B, 10, -20, "B'"}, {C, -18, 3, "C'"}});
     Text14_82Page2();
 }
@@ -151,7 +151,7 @@ void Step2() {
     plan.Set(X1Start, PointAlong(plan.Stored(HEnd), -1 / PlanH, 150, SmallerX));
     plan.Line(SignPen, X1Start, X1End);
     Line(Dev(10, AxisY), front.At(HFMeet));
-    front.Dots(MarkPen, ColorBrush(14), {HFMeet});
+    front.Dots(MarkPen, ColorBrush(White), {HFMeet});
     Labels(20, 0, {{Sx(15), Sy(125), 0, 0, "X"}, {plan.X(X1Start), plan.Y(X1Start), -25, -20, "X"}});
     plan.Labels(15, 0, 0, {{X1Start, -12, -10, "1"}});
 }
@@ -170,7 +170,7 @@ void Step3() {
     LabelBar(a1, 15, 34, -50);
     plan.Line(LinkPen, B, ABNew1);
     plan.Line(EdgePen, HEnd, SigmaNewEnd);
-    plan.Dots(MarkPen, ColorBrush(14), {HEnd, ABNew1, B});
+    plan.Dots(MarkPen, ColorBrush(White), {HEnd, ABNew1, B});
     plan.Labels(20, 1, 0, {{SigmaNewEnd, -10, 5, "S"}});
     plan.Labels(20, 0, 3, {{SigmaNewEnd, 1, 5, "''"}, {HEnd, 45, 1, "C''"}, {ABNew1, -25, -50, "A'' = B''"}});
 }
@@ -179,7 +179,7 @@ void Step3() {
 void Step4() {
     plan.Set(X2End, 2.5 * tx[HEnd] - 1.5 * tx[SigmaNewEnd], 2.5 * ty[HEnd] - 1.5 * ty[SigmaNewEnd]);
     plan.Line(SignPen, HEnd, X2End);
-    plan.Dots(MarkPen, ColorBrush(14), {HEnd});
+    plan.Dots(MarkPen, ColorBrush(White), {HEnd});
     plan.Labels(20, 0, 0, {{X2End, -25, -20, "X"}});
     plan.Labels(15, 0, 0, {{X2End, -12, -10, "2"}});
 }
@@ -196,7 +196,7 @@ void Step5() {
     plan.Line(LinkPen, HEnd, CNew2);
     plan.Line(ABNew1, BNew2);
     plan.Path(EdgePen, {ANew2, BNew2, CNew2, ANew2});
-    plan.Dots(MarkPen, ColorBrush(14), {ANew2, BNew2, CNew2, ABNew1, HEnd});
+    plan.Dots(MarkPen, ColorBrush(White), {ANew2, BNew2, CNew2, ABNew1, HEnd});
     BarredLabelOf(plan, {ANew2, 10, -12, "A'"}, 10, 26, -12);
     BarredLabelOf(plan, {BNew2, 10, -15, "B'"}, 10, 26, -15);
     BarredLabelOf(plan, {CNew2, -16, 7, "C'"}, -16, 0, 7);
@@ -214,7 +214,7 @@ void Step6() {
     LabelBar(plan.At(ONew2), -5, 11, 8);
     plan.Line(BisectorPen, MidCB, ONew2);
     plan.Line(MidBA, ONew2);
-    plan.Dots(ThinPen(9), ColorBrush(9), {ONew2});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {ONew2});
     plan.Labels(20, 0, 3, {{ONew2, -5, 7, "O'"}});
 }
 
@@ -223,17 +223,17 @@ void Step7() {
     Circumradius = std::hypot(tx[ONew2] - tx[BNew2], ty[ONew2] - ty[BNew2]);
     plan.Set(ArcStart, IntersectCircles(tx[ONew2], ty[ONew2], Circumradius, tx[ANew2], ty[ANew2], 10).a);
     plan.Set(ArcEnd, IntersectCircles(tx[ONew2], ty[ONew2], Circumradius, tx[CNew2], ty[CNew2], 7).a);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(ONew2)), Sx(Circumradius), Sy(Circumradius)),
             Dev(plan.Stored(ArcStart)), Dev(plan.Stored(ArcEnd)));
-    plan.Dots(MarkPen, ColorBrush(14), {ANew2, BNew2, CNew2});
+    plan.Dots(MarkPen, ColorBrush(White), {ANew2, BNew2, CNew2});
 }
 
 // O1 on Σ1.
 void Step8() {
     plan.Meet(ONew1, ONew2, -1 / TrueBase, HEnd, TrueBase);
     plan.Line(LinkPen, ONew2, ONew1);
-    plan.Dots(ThinPen(9), ColorBrush(9), {ONew2, ONew1});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {ONew2, ONew1});
     BarredLabelOf(plan, {ONew1, 3, -23, "O''"}, 4, 24, -22);
 }
 
@@ -243,9 +243,9 @@ void Step9() {
     DepthO = std::hypot(tx[ONew2] - tx[ONew1], ty[ONew2] - ty[ONew1]);
     plan.Set(O, PointAlong(plan.Stored(OFoot), PlanH, DepthO, SmallerX));
     plan.Line(LinkPen, ONew1, OFoot);
-    plan.Line(ThickPen(10), ONew2, ONew1);
+    plan.Line(ThickPen(Green), ONew2, ONew1);
     plan.Line(OFoot, O);
-    plan.Dots(ThinPen(9), ColorBrush(9), {ONew2, ONew1, O});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {ONew2, ONew1, O});
     plan.Labels(20, 0, 3, {{O, -22, -18, "O'"}});
 }
 
@@ -256,9 +256,9 @@ void Step10() {
     Line(LinkPen, plan.At(O), Dev(tx[O], AxisY));
     plan.Line(PurpleHeightPen, ONew1, OFoot);
     Line(Dev(tx[O], AxisY), front.At(O));
-    plan.Dots(ThinPen(9), ColorBrush(9), {O});
-    front.Dots(ThinPen(9), ColorBrush(9), {O});
-    plan.Dots(ThinPen(9), ColorBrush(9), {ONew1});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {ONew1});
     front.Labels(20, 0, 3, {{O, 8, -12, "O''"}});
 }
 
@@ -277,8 +277,8 @@ void Step11() {
                    Sy(1));
     plan.Line(BisectorPen, O, NEnd);
     front.Line(O, NEnd);
-    plan.Dots(ThinPen(9), ColorBrush(9), {O});
-    front.Dots(ThinPen(9), ColorBrush(9), {O});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {O});
     front.Labels(20, 0, 3, {{NEnd, -18, -11, "n''"}});
     plan.Labels(20, 0, 3, {{NEnd, -18, -11, "n'"}});
 }
@@ -287,11 +287,11 @@ void Step11() {
 void Step12() {
     Height = 120;
     plan.Set(SNew1, PointAlong(plan.Stored(ONew1), -1 / TrueBase, Height, LargerX));
-    plan.Line(ThickPen(9), ONew1, SNew1);
-    plan.Dots(ThinPen(9), ColorBrush(9), {ONew1});
+    plan.Line(ThickPen(Red), ONew1, SNew1);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {ONew1});
     RightAngleSign(CornersOnRoots(plan.At(ONew1), -1 / TrueBase, TrueBase, 11, {LargerX, LargerX, LargerX}), Sy(2));
     LabelBar(plan.At(SNew1), -24, -6, 3);
-    plan.Dots(MarkPen, ColorBrush(14), {SNew1});
+    plan.Dots(MarkPen, ColorBrush(White), {SNew1});
     plan.Labels(20, 0, 3, {{SNew1, -24, 3, "S''"}});
     plan.Labels(20, 0, 0, {{SNew1, -32, -42, "40"}});
 }
@@ -301,11 +301,11 @@ void Step13() {
     plan.Meet(S, SNew1, PlanH, O, -1 / PlanH);
     tz[S] = tz[O] - (tx[S] - tx[O]) / FrontF;
     Path(LinkPen, {plan.At(SNew1), plan.At(S), front.At(S)});
-    plan.Line(ThickPen(9), O, S);
+    plan.Line(ThickPen(Red), O, S);
     front.Line(O, S);
-    plan.Dots(MarkPen, ColorBrush(14), {S});
-    front.Dots(MarkPen, ColorBrush(14), {S});
-    plan.Dots(MarkPen, ColorBrush(14), {SNew1});
+    plan.Dots(MarkPen, ColorBrush(White), {S});
+    front.Dots(MarkPen, ColorBrush(White), {S});
+    plan.Dots(MarkPen, ColorBrush(White), {SNew1});
     plan.Labels(20, 0, 3, {{S, -21, -12, "S'"}});
     front.Labels(20, 0, 3, {{S, 0, -22, "S''"}});
 }
@@ -315,20 +315,20 @@ void Step14() {
     Select(EdgePen);
     for (int i : {A, B, C}) plan.Line(S, i);
     for (int i : {A, B, C}) front.Line(S, i);
-    plan.Dots(MarkPen, ColorBrush(14), {S, A, B, C});
-    front.Dots(MarkPen, ColorBrush(14), {S, A, B, C});
+    plan.Dots(MarkPen, ColorBrush(White), {S, A, B, C});
+    front.Dots(MarkPen, ColorBrush(White), {S, A, B, C});
 }
 
 void Step15() {
-    plan.Line(ThickPen(14), A, C);
-    plan.Line(DashedPen(12), A, C);
-    plan.Dots(MarkPen, ColorBrush(14), {A, C});
+    plan.Line(ThickPen(White), A, C);
+    plan.Line(DashedPen(Blue), A, C);
+    plan.Dots(MarkPen, ColorBrush(White), {A, C});
 }
 
 void Step16() {
-    front.Line(ThickPen(14), A, B);
-    front.Line(DashedPen(12), A, B);
-    front.Dots(MarkPen, ColorBrush(14), {A, B});
+    front.Line(ThickPen(White), A, B);
+    front.Line(DashedPen(Blue), A, B);
+    front.Dots(MarkPen, ColorBrush(White), {A, B});
 }
 
 // clang-format off

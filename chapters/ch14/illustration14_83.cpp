@@ -91,8 +91,8 @@ void Step0() {
     front.Path(EdgePen, {A, B, C, A});
     plan.Path({A, B, C, A});
     for (int i : {A, B, C}) Line(LinkPen, plan.At(i), front.At(i));
-    front.Dots(MarkPen, ColorBrush(14), {A, B, C});
-    plan.Dots(MarkPen, ColorBrush(14), {A, B, C});
+    front.Dots(MarkPen, ColorBrush(White), {A, B, C});
+    plan.Dots(MarkPen, ColorBrush(White), {A, B, C});
     SelectTextColour(BlackText);
     front.Labels(20, 0, 3, {{A, -20, -22, "A''"}, {B, 8, -12, "B''"}, {C, -5, -23, "C''"}});
     plan.Labels(20, 0, 3, {{A, -20, -12, "A'"}, {B, 5, 0, "B'"}, {C, -5, 3, "C'"}});
@@ -113,13 +113,13 @@ void Step1() {
     Select(LinkPen);
     plan.Line(B, ABNew1);
     plan.Line(CFoot, C);
-    Line(ThickPen(10), Dev(tx[C], AxisY), front.At(C));
+    Line(ThickPen(Green), Dev(tx[C], AxisY), front.At(C));
     plan.Line(CFoot, CNew1);
     plan.Line(EdgePen, ABNew1, CNew1);
-    front.Dots(MarkPen, ColorBrush(14), {A});
-    plan.Dots(MarkPen, ColorBrush(14), {B, ABNew1, C});
-    front.Dots(MarkPen, ColorBrush(14), {C});
-    plan.Dots(MarkPen, ColorBrush(14), {CNew1});
+    front.Dots(MarkPen, ColorBrush(White), {A});
+    plan.Dots(MarkPen, ColorBrush(White), {B, ABNew1, C});
+    front.Dots(MarkPen, ColorBrush(White), {C});
+    plan.Dots(MarkPen, ColorBrush(White), {CNew1});
     const Pt a1 = plan.At(ABNew1);
     Path(SignPen, {a1, {a1.x + Sx(40), a1.y + Sy(40)}, {a1.x + Sx(98), a1.y + Sy(40)}});
     LabelBar(a1, 45, 64, 20);
@@ -143,14 +143,14 @@ void Step2() {
     plan.Set(CNew2, A2X + CFromAB, X2Y - DepthC);
     Line(SignPen, plan.At(X2Start), {static_cast<double>(ScreenWidth), Sy(X2Y)});
     const Pt b1 = Dev(A2X, X2Y), c1 = Dev(A2X + CFromAB, X2Y);
-    Line(ThickPen(3), b1, plan.At(BNew2));
+    Line(ThickPen(Olive), b1, plan.At(BNew2));
     Line(c1, plan.At(CNew2));
     plan.Line(B, ABNew1);
     plan.Line(C, CFoot);
     plan.Path(EdgePen, {BNew2, ANew2, CNew2, BNew2});
-    plan.Dots(MarkPen, ColorBrush(14), {B, C, ABNew1});
-    Dots(MarkPen, ColorBrush(14), {b1, c1});
-    plan.Dots(MarkPen, ColorBrush(14), {BNew2, CNew2, ANew2});
+    plan.Dots(MarkPen, ColorBrush(White), {B, C, ABNew1});
+    Dots(MarkPen, ColorBrush(White), {b1, c1});
+    plan.Dots(MarkPen, ColorBrush(White), {BNew2, CNew2, ANew2});
     LabelBar(plan.At(BNew2), 7, 23, 2);
     LabelBar(plan.At(CNew2), 2, 18, -24);
     LabelBar(plan.At(ANew2), -5, 11, -22);
@@ -177,15 +177,15 @@ void Step3() {
     plan.Set(NotchCEnd, common2.b);
     plan.Path(FacePen, {ANew2, TurnedSAB, BNew2});
     plan.Path({ANew2, TurnedSAC, CNew2});
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(ANew2)), Sx(edgeSA), Sy(edgeSA)), Dev(plan.Stored(TurnedSAC)),
             Dev(plan.Stored(TurnedSAB)));
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(BNew2)), Sx(edgeSB), Sy(edgeSB)), Dev(plan.Stored(NotchBEnd)),
             Dev(plan.Stored(NotchBStart)));
     DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(CNew2)), Sx(edgeSC), Sy(edgeSC)), Dev(plan.Stored(NotchCEnd)),
             Dev(plan.Stored(NotchCStart)));
-    plan.Dots(MarkPen, ColorBrush(14), {BNew2, CNew2, ANew2, TurnedSAB, TurnedSAC});
+    plan.Dots(MarkPen, ColorBrush(White), {BNew2, CNew2, ANew2, TurnedSAB, TurnedSAC});
     plan.Labels(20, 0, 3, {{TurnedSAB, -4, -33, "S"}, {TurnedSAC, -24, -24, "S"}});
     plan.Labels(15, 0, 0, {{TurnedSAB, 6, -23, "0"}, {TurnedSAC, -14, -14, "0"}});
     plan.Labels(
@@ -200,17 +200,17 @@ void Step4() {
     SideA2C2 = plan.Slope(CNew2, ANew2);
     plan.Meet(SNew2, TurnedSAB, 0, TurnedSAC, -1 / SideA2C2);
     plan.Meet(FootOnA2C2, ANew2, SideA2C2, TurnedSAC, -1 / SideA2C2);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     plan.Line(TurnedSAB, SNew2);
     plan.Line(TurnedSAC, SNew2);
     plan.Dot(SNew2);
     RightAngleSign(CornersOnRoots(plan.At(FootOnA2C2), -1 / SideA2C2, SideA2C2, 11, {LargerX, LargerX, LargerX}),
                    Sy(2));
     Select(SignPen);
-    Select(ColorBrush(0));
+    Select(ColorBrush(Black));
     RightAngleSign(CornersOnAxes({Sx(A2X), Sy(ty[TurnedSAB])}, 1, 1, 11, 5.5, 5.5), Sy(2), NoPen, NoBrush);
-    plan.Dots(MarkPen, ColorBrush(14), {TurnedSAB, TurnedSAC});
+    plan.Dots(MarkPen, ColorBrush(White), {TurnedSAB, TurnedSAC});
     LabelBar(plan.At(SNew2), -20, -5, 5);
     plan.Labels(20, 0, 3, {{SNew2, -20, 5, "S'"}});
 }
@@ -222,11 +222,11 @@ void Step5() {
     plan.Set(FootOne, PointAlong(plan.Stored(ABNew1), BaseV1, FootOffset, LargerX));
     const Pt foot = Dev(tx[SNew2], X2Y);
     const Pt tick = Dev((tx[ABNew1] + tx[FootOne]) / 2, (ty[ABNew1] + ty[FootOne]) / 2);
-    Line(ThickPen(3), plan.At(SNew2), foot);
-    Select(ThinPen(9));
+    Line(ThickPen(Olive), plan.At(SNew2), foot);
+    Select(ThinPen(Red));
     Dot(foot);
     plan.Dot(FootOne);
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     plan.Dot(SNew2);
     Select(SignPen);
     Tick(Dev(0.6 * tx[SNew2] + 0.4 * A2X, X2Y), -2, -5, 2, 5);
@@ -253,11 +253,11 @@ void Step6() {
     Tick(onLeg, 4, -5, 8, 5);
     plan.Line(EdgePen, ABNew1, SNew1);
     plan.Line(PurpleHeightPen, FootOne, SNew1);
-    plan.Dots(ThinPen(9), ColorBrush(9), {SNew1});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {SNew1});
     Dot(f, 2);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     plan.Dot(FootOne);
-    plan.Dots(MarkPen, ColorBrush(14), {ABNew1});
+    plan.Dots(MarkPen, ColorBrush(White), {ABNew1});
     plan.Labels(20, 0, 3, {{SNew1, -10, -23, "S''"}});
 }
 
@@ -267,8 +267,8 @@ void Step7() {
     DepthS = X2Y - ty[SNew2];
     plan.Set(S, PointAlong(plan.Stored(SFoot), PlanAB, DepthS, SmallerX));
     plan.Line(LinkPen, SNew1, SFoot);
-    plan.Line(ThickPen(3), SFoot, S);
-    plan.Dots(ThinPen(9), ColorBrush(9), {SNew1, S});
+    plan.Line(ThickPen(Olive), SFoot, S);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {SNew1, S});
     plan.Labels(20, 0, 3, {{S, -20, -20, "S'"}});
 }
 
@@ -277,10 +277,10 @@ void Step8() {
     HeightS = std::hypot(tx[SNew1] - tx[SFoot], ty[SNew1] - ty[SFoot]);
     tz[S] = AxisY - HeightS;
     Line(LinkPen, plan.At(S), Dev(tx[S], AxisY));
-    Line(ThickPen(10), Dev(tx[S], AxisY), front.At(S));
+    Line(ThickPen(Green), Dev(tx[S], AxisY), front.At(S));
     plan.Line(SNew1, SFoot);
-    plan.Dots(ThinPen(9), ColorBrush(9), {SNew1, S});
-    front.Dots(ThinPen(9), ColorBrush(9), {S});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {SNew1, S});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {S});
     front.Labels(20, 0, 3, {{S, -15, -20, "S''"}});
 }
 
@@ -289,23 +289,23 @@ void Step9() {
     Select(EdgePen);
     for (int i : {A, B, C}) plan.Line(S, i);
     for (int i : {A, B, C}) front.Line(S, i);
-    plan.Dots(ThinPen(9), ColorBrush(9), {S});
-    front.Dots(ThinPen(9), ColorBrush(9), {S});
-    plan.Dots(MarkPen, ColorBrush(14), {A, B, C});
-    front.Dots(MarkPen, ColorBrush(14), {A, B, C});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {S});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {S});
+    plan.Dots(MarkPen, ColorBrush(White), {A, B, C});
+    front.Dots(MarkPen, ColorBrush(White), {A, B, C});
 }
 
 void Step10() {
-    plan.Line(ThickPen(14), A, B);
-    plan.Line(DashedPen(12), A, B);
-    plan.Dots(MarkPen, ColorBrush(14), {A, B});
+    plan.Line(ThickPen(White), A, B);
+    plan.Line(DashedPen(Blue), A, B);
+    plan.Dots(MarkPen, ColorBrush(White), {A, B});
 }
 
 void Step11() {
-    front.Line(ThickPen(14), S, B);
-    front.Line(DashedPen(12), S, B);
-    front.Dots(MarkPen, ColorBrush(14), {B});
-    front.Dots(ThinPen(9), ColorBrush(9), {S});
+    front.Line(ThickPen(White), S, B);
+    front.Line(DashedPen(Blue), S, B);
+    front.Dots(MarkPen, ColorBrush(White), {B});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {S});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11};

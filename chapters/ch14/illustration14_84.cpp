@@ -20,7 +20,7 @@ double FrontAxis;  // the cylinder's axis, parallel to its outline generators
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
-constexpr Pen BlueAxisPen = DashDotPen(12);
+constexpr Pen BlueAxisPen = DashDotPen(Blue);
 
 // A, C, B, D (B'' = D'' = O'': B's entry holds O's frontal view, and O'
 // lies at B's x on A'C'); the points of contact T1, T2 of the generators
@@ -88,14 +88,14 @@ void Step0() {
     tx[D] = tx[B];
     ty[D] = ty[A] - Radius;
     tz[D] = tz[B];
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     for (int i : {A, C, B}) StubDown(i);
     for (int i : {A, C, D}) StubUp(i);
     front.Line(BlueAxisPen, A, C);
     plan.Line(A, C);
     plan.Line(B, D);
-    front.Dots(MarkPen, ColorBrush(14), {A, C, B});
-    plan.Dots(MarkPen, ColorBrush(14), {A, C, B, D});
+    front.Dots(MarkPen, ColorBrush(White), {A, C, B});
+    plan.Dots(MarkPen, ColorBrush(White), {A, C, B, D});
     SelectTextColour(BlackText);
     front.Labels(19, 0, 3, {{A, -25, -12, "A''"}, {C, 10, -12, "C''"}, {B, -38, -25, "B'' = D''"}});
     plan.Labels(19, 0, 3, {{A, -20, -12, "A'"}, {C, 8, -12, "C'"}, {B, -5, 3, "B'"}, {D, 6, -22, "D'"}});
@@ -104,7 +104,7 @@ void Step0() {
 
 // The sphere Σ about O, in the plan and in the frontal view.
 void Step1() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     EllipseOutline(Dev(tx[B], ty[A]), Sx(Radius), Sy(Radius));
     Labels(20, 1, 0, {{Sx(tx[B] + 45), Sy(ty[A] - 35), 0, 0, "S"}});
     Labels(20, 3, {{Sx(tx[B] + 55), Sy(ty[A] - 35), 0, 0, "'"}});
@@ -112,7 +112,7 @@ void Step1() {
 }
 
 void Step2() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     front.Circle(O, Radius);
     front.Labels(20, 1, 0, {{O, 15, -63, "S"}});
     front.Labels(20, 0, 3, {{O, 25, -63, "''"}});
@@ -166,8 +166,8 @@ void Step3() {
     front.Line(Gen2Start, Gen2End);
     Select(MarkPen);
     for (int first : {0, 7, 14, 21}) DrawBezier(&curves[first], 7);
-    front.Dots(MarkPen, ColorBrush(14), {A, C});
-    plan.Dots(MarkPen, ColorBrush(14), {B, D});
+    front.Dots(MarkPen, ColorBrush(White), {A, C});
+    plan.Dots(MarkPen, ColorBrush(White), {B, D});
     Labels(20, 1, 0, {{front.X(Gen1End), front.Y(Gen1End), -35, 5, "F"}, {Sx(c), Sy(d - 22), 0, 0, "F"}});
     Labels(20, 3, {{front.X(Gen1End), front.Y(Gen1End), -23, 5, "''"}, {Sx(c + 12), Sy(d - 22), 0, 0, "'"}});
 }
@@ -180,7 +180,7 @@ void Step4() {
     DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfAxis), Sy(Radius)), {plan.X(D), plan.Y(D)},
             {plan.X(B), plan.Y(B)});
     front.Line(A, C);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfAxis), Sy(Radius)), {plan.X(B), plan.Y(B)},
             {plan.X(D), plan.Y(D)});
     FrontAxis = front.Slope(Gen1Start, Gen1End);
@@ -189,9 +189,9 @@ void Step4() {
     front.Set(K3, PointAlong(front.Stored(O), FrontAxis, 35, LargerX));
     front.Line(BlueAxisPen, K1, O);
     front.Line(K2, K3);
-    front.Dots(MarkPen, ColorBrush(14), {A, C, B});
-    plan.Dots(MarkPen, ColorBrush(14), {A, C});
-    plan.Dots(MarkPen, ColorBrush(14), {B, D});
+    front.Dots(MarkPen, ColorBrush(White), {A, C, B});
+    plan.Dots(MarkPen, ColorBrush(White), {A, C});
+    plan.Dots(MarkPen, ColorBrush(White), {B, D});
     Labels(20, 3, {{Sx(tx[A] + 25), Sy(tz[A] - 10), 0, 0, "m''"}, {Sx(tx[A] + 8), Sy(ty[D] + 10), 0, 0, "m'"}});
 }
 

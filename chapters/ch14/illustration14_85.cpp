@@ -132,7 +132,7 @@ void Step0() {
     EllipseOutline(Dev(tx[S], ty[PlanAxis]), Sx(Radius), Sy(Radius));
     Line(AxisPen, Dev(tx[S], tz[S] - 3), Dev(tx[S], ty[PlanAxis] + Radius + 10));
     Line(Dev(tx[A] - 10, ty[PlanAxis]), Dev(tx[BaseRight] + 5, ty[PlanAxis]));
-    Dots(MarkPen, ColorBrush(4), {Dev(tx[S], ty[PlanAxis])});
+    Dots(MarkPen, ColorBrush(DarkBlue), {Dev(tx[S], ty[PlanAxis])});
     SelectTextColour(BlackText);
     Labels(20, 3,
            {{front.X(S), front.Y(S), -7, -23, "S''"},
@@ -147,7 +147,7 @@ void Step1() {
     Select(LinkPen);
     Line(front.At(B), Dev(tx[B], ty[PlanAxis]));
     Line(front.At(A), Dev(tx[A], ty[PlanAxis]));
-    Dots(MarkPen, ColorBrush(14), {Dev(tx[A], ty[PlanAxis])});
+    Dots(MarkPen, ColorBrush(White), {Dev(tx[A], ty[PlanAxis])});
     front.Dots(MarkPen, NoBrush, {A});
     Dots(MarkPen, NoBrush, {Dev(tx[B], ty[PlanAxis])});
     front.Dots(MarkPen, NoBrush, {B});
@@ -196,7 +196,7 @@ void Step5() {
     ty[DPlan] = ty[PlanAxis] - MinorM;
     ty[CPlan] = ty[PlanAxis] + MinorM;
     const Pt d = Dev(tx[O], ty[DPlan]), c = Dev(tx[O], ty[CPlan]);
-    Line(ThickPen(14), d, Dev(tx[O], ty[PlanAxis]));
+    Line(ThickPen(White), d, Dev(tx[O], ty[PlanAxis]));
     Line(AxisPen, d, c);
     Dots(MarkPen, NoBrush, {d, c, Dev(tx[O], ty[PlanAxis])});
     Labels(19, 3, {{d.x, d.y, 5, -22, "D'"}, {c.x, c.y, -8, 4, "C'"}});
@@ -213,7 +213,7 @@ void Step6() {
 
 // The sphere of radius R about O.
 void Step7() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     front.Circle(O, MinorM);
     Line(Dev(tx[O], ty[PlanAxis]), Dev(tx[O], ty[DPlan]));
     Dots(MarkPen, NoBrush, {Dev(tx[O], ty[PlanAxis]), Dev(tx[O], ty[DPlan])});
@@ -231,7 +231,7 @@ void Step8() {
     front.Line(EdgePen, GenAStart, GenAEnd);
     front.Line(GenBStart, GenBEnd);
     front.Dots(MarkPen, NoBrush, {A, B});
-    front.Dots(ThinPen(9), NoBrush, {ContactA, ContactB}, 2);
+    front.Dots(ThinPen(Red), NoBrush, {ContactA, ContactB}, 2);
     front.Labels(20, 0, 0, {{GenBEnd, 25, -25, "Ф''"}});
 }
 
@@ -276,7 +276,7 @@ void Step13() {
     MinorN = ClampedRoot(CircleN * CircleN - (tx[S] - tx[NCentre]) * (tx[S] - tx[NCentre]));
     ty[NMinorUpper] = ty[PlanAxis] - MinorN;
     ty[NMinorLower] = ty[PlanAxis] + MinorN;
-    Line(ThickPen(14), Dev(tx[NCentre], ty[NMinorUpper]), Dev(tx[NCentre], ty[PlanAxis]));
+    Line(ThickPen(White), Dev(tx[NCentre], ty[NMinorUpper]), Dev(tx[NCentre], ty[PlanAxis]));
     Line(AxisPen, Dev(tx[NCentre], ty[NMinorUpper]), Dev(tx[NCentre], ty[NMinorLower]));
     Dots(MarkPen, NoBrush,
          {Dev(tx[NCentre], ty[NMinorUpper]), Dev(tx[NCentre], ty[NMinorLower] - 1), Dev(tx[NCentre], ty[PlanAxis])});
@@ -363,9 +363,9 @@ void Step16() {
     Line(AxisPen, front.At(S), Dev(tx[S], y0 + Radius + 10));
     Line(Dev(aStart.x - 10, y0), Dev(aEnd.x + 10, y0));
     Line(Dev(aStart.x, tz[CylinderAxisLeft]), Dev(aEnd.x, tz[CylinderAxisRight]));
-    Dots(MarkPen, ColorBrush(4), {Dev(tx[S], ty[PlanAxis])});
+    Dots(MarkPen, ColorBrush(DarkBlue), {Dev(tx[S], ty[PlanAxis])});
     // The hidden lines.
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     HalfEllipseArc(nx, y0, std::fabs(MajorN), MinorN, nBottom, nTop);
     HalfEllipseArc(ox, y0, BaseOffset, MinorM, mTop, mBottom);
     front.Line(NRight, A);
@@ -395,7 +395,7 @@ void Step16() {
 void Step17() {
     tz[SphereCentre] = tz[O] + (tx[S] - tx[O]) * FrontN;
     const Pt c = {tx[S], tz[SphereCentre]};
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     EllipseOutline(Dev(c.x, c.y), Sx(MinorM), Sy(MinorM));
     for (double k : {FrontM, -FrontM}) {
         const Crossings onCircle = IntersectLineCircle(c.x, c.y, 15, c.x, c.y, k);

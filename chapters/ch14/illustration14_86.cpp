@@ -111,7 +111,7 @@ void Step0() {
     front.Set(BaseRight, tx[BaseLeft] + 2 * Radius, OriginY);
     front.Set(S, tx[BaseLeft] + Radius, OriginY - 2 * Radius);
     ConeInBothViews();
-    Dots(MarkPen, ColorBrush(4), {Dev(tx[S], ty[PlanAxis])});
+    Dots(MarkPen, ColorBrush(DarkBlue), {Dev(tx[S], ty[PlanAxis])});
     SelectTextColour(BlackText);
     Labels(20, 3,
            {{front.X(S), front.Y(S), -7, -21, "S''"},
@@ -132,7 +132,7 @@ void Step1() {
     const double z = tz[O], x1 = tx[BaseRight], y0 = tz[BaseLeft];
     Line(AuxPen, Dev(tx[One], z), Dev(tx[MRight], z));
     Select(SignPen);
-    Select(ColorBrush(0));
+    Select(ColorBrush(Black));
     Line(Dev(tx[MRight], z), Dev(x1 + 40, z));
     Line(front.At(BaseRight), Dev(x1 + 40, y0));
     Line(Dev(x1 + 35, y0), Dev(x1 + 35, z));
@@ -152,7 +152,7 @@ void Step2() {
     Line(LinkPen, one, Dev(tx[One], ty[PlanAxis]));
     Select(AuxPen);
     EllipseOutline(Dev(tx[S], ty[PlanAxis]), Sx(SectionRadius), Sy(SectionRadius));
-    Dots(MarkPen, ColorBrush(14), {one, Dev(tx[One], ty[PlanAxis])});
+    Dots(MarkPen, ColorBrush(White), {one, Dev(tx[One], ty[PlanAxis])});
     Labels(20, 3, {{Sx(tx[S] + 35), Sy(ty[PlanAxis] + SectionRadius - 13), 0, 0, "m'"}});
     Labels(16, 0, {{one.x, one.y, -16, -16, "1''"}, {Sx(tx[One] - 16), Sy(ty[PlanAxis] - 18), 0, 0, "1'"}});
 }
@@ -164,15 +164,15 @@ void Step3() {
     ty[APlan] = ty[PlanAxis] + Radius / 2;
     const double ox = tx[O];
     const Pt b = Dev(ox, ty[BPlan]), a = Dev(ox, ty[APlan]);
-    Line(ThickPen(9), b, a);
+    Line(ThickPen(Red), b, a);
     Select(SignPen);
-    Select(ColorBrush(0));
+    Select(ColorBrush(Black));
     Line(b, Dev(ox - 120, ty[BPlan]));
     Line(a, Dev(ox - 120, ty[APlan]));
     Line(Dev(ox - 115, ty[BPlan]), Dev(ox - 115, ty[APlan]));
     DrawArrowHead(Sx(ox - 115), Sy(ty[BPlan]), 200.0, 11 * Sy(), 1, 2);
     DrawArrowHead(Sx(ox - 115), Sy(ty[APlan]), 200.0, 11 * Sy(), 0, 2);
-    Dots(MarkPen, ColorBrush(14), {Dev(ox, ty[PlanAxis]), b, a});
+    Dots(MarkPen, ColorBrush(White), {Dev(ox, ty[PlanAxis]), b, a});
     SelectFont(900, Trunc(20 * Sy()), 0, 3);
     Label(Sx(ox - 138), Sy(ty[APlan] - 55), 0, 0, "R");
     ReleaseFont();
@@ -199,8 +199,8 @@ void Step5() {
     tx[TickRight] = (tx[Two] + tx[O]) / 2;
     const Pt two = Dev(tx[Two], z);
     Dots(MarkPen, NoBrush, {two});
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(Trunc(Sx(tx[Two] + 2)), Trunc(Sy(z + 2)), Trunc(Sx(tx[Two] + 21)), Trunc(Sy(z + 19)));
     Select(SignPen);
     for (int i : {TickLeft, TickRight}) Line(Dev(tx[i] + 1, z + 5), Dev(tx[i] - 1, z - 5));
@@ -219,7 +219,7 @@ void Step6() {
 void Step7() {
     FrontSigma = (tz[C] - tz[O]) / (tx[C] - tx[O]);
     front.Meet(D, BaseLeft, Generator, C, FrontSigma);
-    front.Line(ThickPen(9), C, D);
+    front.Line(ThickPen(Red), C, D);
     Dots(MarkPen, NoBrush, {front.At(O), front.At(C), front.At(D)});
     front.Labels(19, 0, 3, {{D, -20, -18, "D''"}});
 }
@@ -229,10 +229,10 @@ void Step8() {
     Select(LinkPen);
     Line(front.At(D), d);
     Line(front.At(C), c);
-    Line(ThickPen(9), c, d);
+    Line(ThickPen(Red), c, d);
     Path(SignPen, {d, Dev(tx[D] - 30, ty[BPlan] - 15), Dev(tx[D] - 50, ty[BPlan] - 15)});
     Dots(MarkPen, NoBrush, {front.At(C), front.At(D), c, d, Dev(tx[O], ty[PlanAxis]), Dev(tx[One], ty[PlanAxis])});
-    Dots(MarkPen, ColorBrush(4), {Dev(tx[S], ty[PlanAxis])});
+    Dots(MarkPen, ColorBrush(DarkBlue), {Dev(tx[S], ty[PlanAxis])});
     Labels(19, 3, {{c.x, c.y, 8, -19, "C'"}, {Sx(tx[D] - 45), Sy(ty[BPlan] - 34), 0, 0, "D'"}});
 }
 
@@ -240,9 +240,9 @@ void Step8() {
 void Step9() {
     MajorHalf = tx[C] - tx[O];
     MinorHalf = ty[PlanAxis] - ty[BPlan];
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     EllipseOutline(Dev(tx[O], ty[PlanAxis]), Sx(MajorHalf), Sy(MinorHalf));
-    Dots(MarkPen, ColorBrush(14),
+    Dots(MarkPen, ColorBrush(White),
          {Dev(tx[C], ty[PlanAxis]), Dev(tx[D], ty[PlanAxis]), Dev(tx[O], ty[BPlan]), Dev(tx[O], ty[APlan])});
 }
 
@@ -260,10 +260,10 @@ void Step10() {
     Line(AxisPen, Dev(tx[S], tz[S] - 2), Dev(tx[S], ty[PlanAxis] + Radius + 2));
     Line(Dev(tx[BaseLeft] - 10, ty[PlanAxis]), Dev(tx[BaseRight] + 10, ty[PlanAxis]));
     Line(Dev(ox, ty[BPlan]), Dev(ox, ty[APlan]));
-    Dots(MarkPen, ColorBrush(14),
+    Dots(MarkPen, ColorBrush(White),
          {Dev(tx[C], ty[PlanAxis]), Dev(tx[D], ty[PlanAxis]), Dev(ox, ty[BPlan]), Dev(ox, ty[APlan]),
           Dev(ox, ty[PlanAxis]), front.At(C), front.At(D), front.At(O)});
-    Dots(MarkPen, ColorBrush(4), {Dev(tx[S], ty[PlanAxis])}, 1);
+    Dots(MarkPen, ColorBrush(DarkBlue), {Dev(tx[S], ty[PlanAxis])}, 1);
     Labels(19, 3,
            {{front.X(S), front.Y(S), -7, -21, "S''"},
             {Sx(tx[S] + 7), Sy(ty[PlanAxis] - 22), 0, 0, "S'"},

@@ -126,7 +126,7 @@ MORLIN_PAGE("14.87", Page3);
 // the design point, on the line of slope k, its length l (times ScaleY).
 void SignArrowHead(Pt tip, double k, double l, int side) {
     Select(SignPen);
-    Select(ColorBrush(0));
+    Select(ColorBrush(Black));
     DrawArrowHead(Sx(tip.x), Sy(tip.y), k, l * Sy(), side, 2);
 }
 
@@ -172,8 +172,8 @@ void Step0() {
 void Step1() {
     for (auto* t : {&tx, &ty, &tz}) (*t)[E] = 0.2 * (*t)[S] + 0.8 * (*t)[K];
     Line(LinkPen, plan.At(E), front.At(E));
-    plan.Dots(MarkPen, ColorBrush(14), {E});
-    front.Dots(MarkPen, ColorBrush(14), {E});
+    plan.Dots(MarkPen, ColorBrush(White), {E});
+    front.Dots(MarkPen, ColorBrush(White), {E});
     Text14_87Page2();
 }
 
@@ -182,15 +182,15 @@ void Step2() {
     BaseRadius = std::hypot(tx[E] - tx[S], ty[E] - ty[S]);
     tx[ContourRight] = tx[S] + BaseRadius;
     const Pt s = plan.Stored(S), right = {tx[ContourRight], ty[S]};
-    Line(ThinPen(14), Dev(s.x - 20, s.y), Dev(s.x + 20, s.y));
+    Line(ThinPen(White), Dev(s.x - 20, s.y), Dev(s.x + 20, s.y));
     Line(AxisPen, Dev(s.x - BaseRadius - 5, s.y), Dev(s.x + BaseRadius + 5, s.y));
     Line(SignPen, Dev(10, tz[E]), Dev(tx[ContourRight] + 30, tz[E]));
     Line(LinkPen, Dev(right), Dev(tx[ContourRight], tz[E]));
     Select(AuxPen);
     DrawArc(CurveBox::AboutDevice(Dev(s), Sx(BaseRadius), Sy(BaseRadius)), Dev(right), Dev(plan.Stored(E)));
     Line(front.At(S), Dev(tx[ContourRight], tz[E]));
-    plan.Dots(MarkPen, ColorBrush(14), {E});
-    front.Dots(MarkPen, ColorBrush(14), {E});
+    plan.Dots(MarkPen, ColorBrush(White), {E});
+    front.Dots(MarkPen, ColorBrush(White), {E});
 }
 
 void Step3() {
@@ -199,7 +199,7 @@ void Step3() {
     DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(S)), Sx(BaseRadius), Sy(BaseRadius)), Dev(plan.Stored(E)),
             Dev({tx[ContourRight], ty[S]}));
     Line(front.At(S), Dev(tx[ContourLeft], tz[E]));
-    plan.Dots(MarkPen, ColorBrush(14), {E});
+    plan.Dots(MarkPen, ColorBrush(White), {E});
     Labels(20, 0, {{Sx(tx[ContourLeft] + 28), Sy(tz[E] - 60), 0, 0, "Ф''"}, {plan.X(S), plan.Y(S), -110, 142, "Ф'"}});
 }
 
@@ -235,8 +235,8 @@ void Step5() {
     FrontA = front.Slope(LineAStart, LineAEnd);
     tz[One] = tz[InnerLeft];
     tx[One] = tx[LineAEnd] + (tz[One] - tz[LineAEnd]) / FrontA;
-    front.Line(ThinPen(9), LineAStart, One);
-    front.Dots(MarkPen, ColorBrush(14), {One});
+    front.Line(ThinPen(Red), LineAStart, One);
+    front.Dots(MarkPen, ColorBrush(White), {One});
     front.Labels(16, 0, 0, {{One, 5, 2, "1''"}});
 }
 
@@ -244,9 +244,9 @@ void Step6() {
     PlanA = plan.Slope(LineAStart, LineAEnd);
     ty[One] = ty[LineAStart] + PlanA * (tx[One] - tx[LineAStart]);
     Line(LinkPen, plan.At(One), front.At(One));
-    plan.Line(ThinPen(9), LineAStart, One);
-    front.Dots(MarkPen, ColorBrush(14), {One});
-    plan.Dots(MarkPen, ColorBrush(14), {One});
+    plan.Line(ThinPen(Red), LineAStart, One);
+    front.Dots(MarkPen, ColorBrush(White), {One});
+    plan.Dots(MarkPen, ColorBrush(White), {One});
     plan.Labels(16, 0, 0, {{One, 5, -16, "1'"}});
 }
 
@@ -254,17 +254,17 @@ void Step6() {
 void Step7() {
     tz[Two] = tz[S1];
     tx[Two] = tx[LineAEnd] + (tz[Two] - tz[LineAEnd]) / FrontA;
-    front.Line(ThinPen(9), S1, Two);
-    front.Dots(MarkPen, ColorBrush(14), {Two});
+    front.Line(ThinPen(Red), S1, Two);
+    front.Dots(MarkPen, ColorBrush(White), {Two});
     front.Labels(16, 0, 0, {{Two, 5, 2, "2''"}});
 }
 
 void Step8() {
     ty[Two] = ty[LineAStart] + PlanA * (tx[Two] - tx[LineAStart]);
     Line(LinkPen, plan.At(Two), front.At(Two));
-    plan.Line(ThinPen(9), S1, Two);
-    front.Dots(MarkPen, ColorBrush(14), {Two});
-    plan.Dots(MarkPen, ColorBrush(14), {Two});
+    plan.Line(ThinPen(Red), S1, Two);
+    front.Dots(MarkPen, ColorBrush(White), {Two});
+    plan.Dots(MarkPen, ColorBrush(White), {Two});
     plan.Labels(16, 0, 0, {{Two, -9, 3, "2'"}});
 }
 
@@ -272,9 +272,9 @@ void Step8() {
 void Step9() {
     PlanTrace = plan.Slope(S1, Two);
     plan.Set(Three, IntersectLineCircle(tx[S1], ty[S1], InnerRadius, tx[One], ty[One], PlanTrace).b);
-    plan.Line(ThickPen(9), One, Three);
-    plan.Dots(MarkPen, ColorBrush(14), {One});
-    plan.Dots(ThinPen(6), ColorBrush(14), {Three});
+    plan.Line(ThickPen(Red), One, Three);
+    plan.Dots(MarkPen, ColorBrush(White), {One});
+    plan.Dots(ThinPen(Teal), ColorBrush(White), {Three});
     plan.Labels(16, 0, 0, {{Three, -7, 3, "3'"}});
 }
 
@@ -284,15 +284,15 @@ void Step10() {
     plan.Meet(A, S1, Generator3, LineAEnd, PlanA);
     tz[A] = tz[LineAEnd] + FrontA * (tx[A] - tx[LineAEnd]);
     plan.Line(AuxPen, Three, S1);
-    plan.Dots(ThinPen(6), ColorBrush(14), {Three});
-    plan.Dots(MarkPen, ColorBrush(14), {A});
+    plan.Dots(ThinPen(Teal), ColorBrush(White), {Three});
+    plan.Dots(MarkPen, ColorBrush(White), {A});
     plan.Labels(19, 0, 3, {{A, -14, 1, "A'"}});
 }
 
 void Step11() {
     Line(LinkPen, plan.At(A), front.At(A));
-    plan.Dots(MarkPen, ColorBrush(14), {A});
-    front.Dots(MarkPen, ColorBrush(14), {A});
+    plan.Dots(MarkPen, ColorBrush(White), {A});
+    front.Dots(MarkPen, ColorBrush(White), {A});
     front.Labels(20, 0, 3, {{A, 6, 2, "A''"}});
 }
 
@@ -305,8 +305,8 @@ void PrintPages1To3() {
 void Step12() {
     ClearScreen();
     GivenLinesIKA();
-    plan.Dots(MarkPen, ColorBrush(14), {A});
-    front.Dots(MarkPen, ColorBrush(14), {A});
+    plan.Dots(MarkPen, ColorBrush(White), {A});
+    front.Dots(MarkPen, ColorBrush(White), {A});
     LabelsOfLinesIKA(-15, 5);
     front.Labels(20, 0, 3, {{A, 6, 2, "A''"}});
     plan.Labels(20, 0, 3, {{A, 5, -22, "A'"}});
@@ -331,10 +331,10 @@ void Step13() {
     plan.Line(A, HEnd);
     Line(FrontalPen, plan.At(A), Dev(tx[FEnd], ty[A]));
     front.Line(A, FEnd);
-    plan.Line(ThinPen(6), A, PerpendicularEnd);
+    plan.Line(ThinPen(Teal), A, PerpendicularEnd);
     plan.Line(MarkPen, S, KExtension);
-    plan.Dots(MarkPen, ColorBrush(14), {A});
-    front.Dots(MarkPen, ColorBrush(14), {A});
+    plan.Dots(MarkPen, ColorBrush(White), {A});
+    front.Dots(MarkPen, ColorBrush(White), {A});
     Labels(20, 3,
            {{Sx(tx[HEnd] + 80), Sy(tz[A] - 12), 0, 0, "h''"},
             {plan.X(HEnd), plan.Y(HEnd), -5, -30, "h'"},
@@ -352,11 +352,11 @@ void Step14() {
     Frontal30 = -std::tan(a);
     Offset30 = Offset30 + 1;
     const Pt aFront = front.Stored(A);
-    front.Line(ThickPen(9), A, BBarEnd);
+    front.Line(ThickPen(Red), A, BBarEnd);
     Line(Dev(tx[FEnd], ty[A]), Dev(tx[BBarEnd], ty[A]));
-    front.Dots(MarkPen, ColorBrush(14), {A});
+    front.Dots(MarkPen, ColorBrush(White), {A});
     Select(SignPen);
-    Select(ColorBrush(0));
+    Select(ColorBrush(Black));
     DrawArc(CurveBox::AboutDevice(Dev(aFront), Sx(Offset30), Sy(Offset30)), Dev({aFront.x + Offset30, aFront.y}),
             Dev(front.Stored(ArcEnd30)));
     SignArrowHead(front.Stored(ArcEnd30), -1 / Frontal30, 7, 1);
@@ -380,8 +380,8 @@ void Step15() {
     Line(AuxPen, front.At(Four), Dev(tx[H1End], tz[Four]));
     plan.Line(Four, H1End);
     Line(AxisPen, Dev(tx[A], tz[S] - 5), Dev(tx[A], tz[E]));
-    plan.Dots(MarkPen, ColorBrush(14), {Four});
-    front.Dots(MarkPen, ColorBrush(14), {Four, A});
+    plan.Dots(MarkPen, ColorBrush(White), {Four});
+    front.Dots(MarkPen, ColorBrush(White), {Four, A});
     Labels(20, 3,
            {{Sx(tx[H1End] - 10), Sy(tz[Four] + 3), 0, 0, "h''"},
             {plan.X(H1End), plan.Y(H1End), -10, 1, "h'"},
@@ -397,15 +397,15 @@ void Step16() {
     tz[FiveBar] = tz[Four];
     tx[FiveBar] = tx[A] + (tz[FiveBar] - tz[A]) / FrontB;
     ty[FiveBar] = ty[A];
-    front.Dots(MarkPen, ColorBrush(14), {FiveBar});
+    front.Dots(MarkPen, ColorBrush(White), {FiveBar});
     LabelBar(front.At(FiveBar), 5, 18, 5);
     front.Labels(16, 0, 0, {{FiveBar, 5, 5, "5''"}});
 }
 
 void Step17() {
     Line(LinkPen, plan.At(FiveBar), front.At(FiveBar));
-    front.Dots(MarkPen, ColorBrush(14), {FiveBar});
-    plan.Dots(MarkPen, ColorBrush(14), {FiveBar});
+    front.Dots(MarkPen, ColorBrush(White), {FiveBar});
+    plan.Dots(MarkPen, ColorBrush(White), {FiveBar});
     const Pt p = Dev(tx[FiveBar], ty[Four]);
     LabelBar(p, 5, 17, -19);
     Labels(16, 0, {{p.x, p.y, 5, -19, "5'"}});
@@ -415,18 +415,18 @@ void Step17() {
 void Step18() {
     CircleJ = tx[FiveBar] - tx[A];
     plan.Set(Five, IntersectLineCircle(tx[A], ty[A], CircleJ, tx[Four], ty[Four], -1 / PlanK).b);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(A)), Sx(CircleJ), Sy(CircleJ)), Dev(plan.Stored(Five)),
             Dev(plan.Stored(FiveBar)));
-    plan.Dots(MarkPen, ColorBrush(14), {Five, FiveBar});
+    plan.Dots(MarkPen, ColorBrush(White), {Five, FiveBar});
     plan.Labels(16, 0, 0, {{Five, 6, -15, "5'"}});
 }
 
 void Step19() {
     tz[Five] = tz[Four];
     Line(LinkPen, plan.At(Five), front.At(Five));
-    plan.Dots(MarkPen, ColorBrush(14), {Five});
-    front.Dots(MarkPen, ColorBrush(14), {Five});
+    plan.Dots(MarkPen, ColorBrush(White), {Five});
+    front.Dots(MarkPen, ColorBrush(White), {Five});
     front.Labels(16, 0, 0, {{Five, -13, -17, "5''"}});
 }
 
@@ -436,10 +436,10 @@ void Step20() {
     plan.Set(BPlanEnd, tx[A] + 1.3 * (tx[Five] - tx[A]), ty[A] + 1.3 * (ty[Five] - ty[A]));
     plan.Line(EdgePen, A, BPlanEnd);
     front.Line(A, BFrontEnd);
-    plan.Dots(MarkPen, ColorBrush(14), {Five});
-    front.Dots(MarkPen, ColorBrush(14), {Five});
-    plan.Dots(MarkPen, ColorBrush(14), {A});
-    front.Dots(MarkPen, ColorBrush(14), {A});
+    plan.Dots(MarkPen, ColorBrush(White), {Five});
+    front.Dots(MarkPen, ColorBrush(White), {Five});
+    plan.Dots(MarkPen, ColorBrush(White), {A});
+    front.Dots(MarkPen, ColorBrush(White), {A});
     front.Labels(20, 0, 3, {{BFrontEnd, -17, -15, "b''"}});
     plan.Labels(20, 0, 3, {{BPlanEnd, -15, -25, "b'"}});
 }
@@ -451,8 +451,8 @@ void Step21() {
     Select(EdgePen);
     plan.Line(BStart, BPlanEnd);
     front.Line(BStart, BFrontEnd);
-    plan.Dots(MarkPen, ColorBrush(14), {A});
-    front.Dots(MarkPen, ColorBrush(14), {A});
+    plan.Dots(MarkPen, ColorBrush(White), {A});
+    front.Dots(MarkPen, ColorBrush(White), {A});
     LabelsOfLinesIKA(-15, 5);
     front.Labels(20, 0, 3, {{A, 5, -1, "A''"}, {BFrontEnd, -17, -15, "b''"}});
     plan.Labels(20, 0, 3, {{A, 5, -22, "A'"}, {BPlanEnd, -15, -25, "b'"}});

@@ -94,10 +94,10 @@ void Step0() {
     Line(AxisPen, Dev(tx[S], tz[S] - 2), Dev(tx[S], ty[PlanAxis] + Radius + 2));
     Line(Dev(tx[BaseLeft] - 10, ty[PlanAxis]), Dev(tx[BaseRight] + 10, ty[PlanAxis]));
     plan.Line(MarkPen, N, S);
-    plan.Dots(MarkPen, ColorBrush(14), {A, N});
-    front.Dots(MarkPen, ColorBrush(14), {N});
-    plan.Dots(MarkPen, ColorBrush(14), {S});
-    front.Dots(MarkPen, ColorBrush(14), {S});
+    plan.Dots(MarkPen, ColorBrush(White), {A, N});
+    front.Dots(MarkPen, ColorBrush(White), {N});
+    plan.Dots(MarkPen, ColorBrush(White), {S});
+    front.Dots(MarkPen, ColorBrush(White), {S});
     SelectTextColour(BlackText);
     front.Labels(20, 0, 3, {{N, 13, -8, "N''"}, {S, -7, -22, "S''"}});
     plan.Labels(20, 0, 3, {{N, -16, 4, "N'"}, {S, 7, -22, "S'"}, {A, 10, -12, "A'"}});
@@ -111,7 +111,7 @@ void Step1() {
     PlanNA = (ty[A] - ty[PlanAxis]) / (tx[A] - tx[S]);
     plan.Set(One, PointAlong(plan.Stored(S), PlanNA, Radius, LargerX));
     plan.Line(AuxPen, S, N);
-    plan.Dots(MarkPen, ColorBrush(14), {S, One, N});
+    plan.Dots(MarkPen, ColorBrush(White), {S, One, N});
     plan.Labels(20, 0, 3, {{S, 20, 48, "k'"}});
     plan.Labels(16, 0, 0, {{One, -7, 6, "1'"}});
     Text14_88Page2();
@@ -123,7 +123,7 @@ void Step2() {
     plan.Set(HEnd, PointAlong(plan.Stored(One), -1 / PlanNA, 190, LargerX));
     RightAngleSign(CornersOnRoots(plan.At(One), -1 / PlanNA, PlanNA, 13, {LargerX, LargerX, LargerX}), Sy(2));
     plan.Line(AuxPen, HStart, HEnd);
-    plan.Dots(MarkPen, ColorBrush(14), {One});
+    plan.Dots(MarkPen, ColorBrush(White), {One});
     plan.Labels(20, 0, 3, {{HEnd, -60, 50, "h'"}});
 }
 
@@ -132,8 +132,8 @@ void Step3() {
     Line(LinkPen, plan.At(One), front.At(One));
     front.Line(AuxPen, S, One);
     Line(front.At(One), Dev(tx[HEnd], tz[BaseLeft]));
-    plan.Dots(MarkPen, ColorBrush(14), {One});
-    front.Dots(MarkPen, ColorBrush(14), {One});
+    plan.Dots(MarkPen, ColorBrush(White), {One});
+    front.Dots(MarkPen, ColorBrush(White), {One});
     Labels(20, 3, {{Sx(tx[HEnd] - 5), Sy(tz[BaseLeft] + 3), 0, 0, "h''"}, {front.X(S), front.Y(S), 25, 113, "k''"}});
     front.Labels(16, 0, 0, {{One, 7, 3, "1''"}});
 }
@@ -143,7 +143,7 @@ void Step4() {
     tx[Two] = IntersectLines(tx[One], ty[One], -1 / PlanNA, 0, ty[PlanAxis], 0).x;
     ty[Two] = ty[PlanAxis];
     Line(AuxPen, plan.At(S), Dev(tx[HEnd], ty[PlanAxis]));
-    plan.Dots(MarkPen, ColorBrush(14), {Two, S});
+    plan.Dots(MarkPen, ColorBrush(White), {Two, S});
     Labels(20, 3, {{Sx(tx[One] + 10), Sy(ty[PlanAxis] + 3), 0, 0, "f '"}});
     plan.Labels(16, 0, 0, {{Two, -3, 3, "2'"}});
 }
@@ -151,15 +151,15 @@ void Step4() {
 // f'': the label of N'' moves above the new stroke from N''.
 void Step5() {
     const Pt n = front.At(N);
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(Trunc(n.x + Sx(11)), Trunc(n.y + Sy(-8)), Trunc(n.x + Sx(33)), Trunc(n.y + Sy(12)));
     tz[Two] = tz[BaseLeft];
     Line(LinkPen, plan.At(Two), front.At(Two));
     front.Line(AuxPen, S, Two);
     Line(SignPen, n, {n.x + Sx(50), n.y});
-    plan.Dots(MarkPen, ColorBrush(14), {Two});
-    front.Dots(MarkPen, ColorBrush(14), {Two, N, S});
+    plan.Dots(MarkPen, ColorBrush(White), {Two});
+    front.Dots(MarkPen, ColorBrush(White), {Two, N, S});
     front.Labels(20, 0, 3, {{Two, -20, -50, "f ''"}, {N, 32, -20, "N''"}});
     front.Labels(16, 0, 0, {{Two, -2, -20, "2''"}});
 }
@@ -173,8 +173,8 @@ void Step6() {
                    Sy(2));
     Line(LinkPen, plan.At(A), front.At(A));
     front.Line(EdgePen, N, A);
-    front.Dots(MarkPen, ColorBrush(14), {N, A});
-    plan.Dots(MarkPen, ColorBrush(14), {A});
+    front.Dots(MarkPen, ColorBrush(White), {N, A});
+    plan.Dots(MarkPen, ColorBrush(White), {A});
     front.Labels(20, 0, 3, {{A, 10, -12, "A''"}});
 }
 

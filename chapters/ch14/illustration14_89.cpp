@@ -27,7 +27,7 @@ double Unit;         // design units per unit of the construction
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
-constexpr Pen RhombusPen = ThickPen(5);
+constexpr Pen RhombusPen = ThickPen(Purple);
 
 // The ends of the base in front, the apex S, A; in the new view Ā and the
 // ends of X1, the base point opposite A (and its new view), the foot of the
@@ -135,7 +135,7 @@ void Step0() {
     Line(front.At(S), Dev(tx[S], AxisY));
     Line(AxisPen, Dev(tx[S], ty[PlanAxis] - r - 2), SPlan());
     Line(Dev(tx[BaseLeft] - 10, ty[PlanAxis]), Dev(tx[BaseRight] + 10, ty[PlanAxis]));
-    Dots(MarkPen, ColorBrush(14), {plan.At(A), KPlan(), Dev(tx[S], AxisY)});
+    Dots(MarkPen, ColorBrush(White), {plan.At(A), KPlan(), Dev(tx[S], AxisY)});
     SelectTextColour(BlackText);
     Labels(20, 3,
            {{front.X(S), front.Y(S), -15, -15, "S''"},
@@ -152,7 +152,7 @@ void Step1() {
     Line(LinkPen, plan.At(A), front.At(A));
     Line(AuxPen, SPlan(), plan.At(A));
     Line(front.At(A), front.At(S));
-    Dots(MarkPen, ColorBrush(14), {plan.At(A), front.At(A)});
+    Dots(MarkPen, ColorBrush(White), {plan.At(A), front.At(A)});
     front.Labels(20, 0, 3, {{A, -25, 2, "A''"}});
     Text14_89Page2();
 }
@@ -181,7 +181,7 @@ void Step3() {
     plan.Line(Opposite, OppositeNew);
     Line(SPlan(), plan.At(AxisFootNew));
     plan.Line(EdgePen, ANew, OppositeNew);
-    Dots(MarkPen, ColorBrush(14), {plan.At(A), plan.At(ANew)});
+    Dots(MarkPen, ColorBrush(White), {plan.At(A), plan.At(ANew)});
     LabelBar(plan.At(ANew), 2, 19, 7);
     plan.Labels(20, 0, 3, {{ANew, 1, 6, "A''"}});
 }
@@ -191,7 +191,7 @@ void Step4() {
     plan.Set(SNew, PointAlong(plan.Stored(AxisFootNew), -1 / PlanSA, tz[BaseLeft] - tz[S], LargerX));
     plan.Path(EdgePen, {ANew, SNew, OppositeNew});
     plan.Line(AxisPen, AxisFootNew, SNew);
-    Dots(MarkPen, ColorBrush(14), {plan.At(ANew)});
+    Dots(MarkPen, ColorBrush(White), {plan.At(ANew)});
     LabelBar(plan.At(SNew), 11, 29, -8);
     plan.Labels(20, 0, 3, {{SNew, 11, -8, "S''"}});
 }
@@ -202,13 +202,13 @@ void Step5() {
     const Pt k = plan.At(KNew);
     Path(SignPen, {k, {k.x + Sx(55), k.y + Sy(45)}, {k.x + Sx(80), k.y + Sy(45)}});
     LabelBar(k, 61, 80, 25);
-    Dots(MarkPen, ColorBrush(14), {KPlan(), k});
+    Dots(MarkPen, ColorBrush(White), {KPlan(), k});
     plan.Labels(20, 0, 3, {{KNew, 60, 25, "K''"}});
 }
 
 void Step6() {
     plan.Line(EdgePen, KNew, SNew);
-    Dots(MarkPen, ColorBrush(14), {plan.At(KNew)});
+    Dots(MarkPen, ColorBrush(White), {plan.At(KNew)});
 }
 
 // Equal segments ĀK̄ and K̄1 on X1.
@@ -216,7 +216,7 @@ void Step7() {
     plan.Set(One, 2 * tx[KNew] - tx[ANew], 2 * ty[KNew] - ty[ANew]);
     plan.Set(TickAK, (tx[KNew] + tx[ANew]) / 2, (ty[KNew] + ty[ANew]) / 2);
     plan.Set(TickKOne, (tx[One] + tx[KNew]) / 2, (ty[One] + ty[KNew]) / 2);
-    Dots(MarkPen, ColorBrush(14), {plan.At(One)});
+    Dots(MarkPen, ColorBrush(White), {plan.At(One)});
     Select(SignPen);
     for (int i : {TickAK, TickKOne}) Tick(plan.At(i), -6, 0, 6, 0);
     plan.Labels(16, 0, 0, {{One, -10, -18, "1"}});
@@ -227,8 +227,8 @@ void Step8() {
     NewA = plan.Slope(KNew, SNew);
     NewOutline = plan.Slope(OppositeNew, SNew);
     plan.Meet(CNew, One, NewA, OppositeNew, NewOutline);
-    plan.Line(ThickPen(9), One, CNew);
-    Dots(MarkPen, ColorBrush(14), {plan.At(One), plan.At(CNew)});
+    plan.Line(ThickPen(Red), One, CNew);
+    Dots(MarkPen, ColorBrush(White), {plan.At(One), plan.At(CNew)});
     LabelBar(plan.At(CNew), 5, 24, -22);
     plan.Labels(20, 0, 3, {{CNew, -75, -23, "a"}, {CNew, 5, -22, "C''"}});
 }
@@ -241,7 +241,7 @@ void Step9() {
     Path(SignPen, {m, {m.x + Sx(50), m.y + Sy(40)}, {m.x + Sx(110), m.y + Sy(40)}});
     LabelBar(m, 56, 74, 20);
     LabelBar(m, 96, 115, 20);
-    Dots(MarkPen, ColorBrush(14), {plan.At(ANew), plan.At(CNew), m});
+    Dots(MarkPen, ColorBrush(White), {plan.At(ANew), plan.At(CNew), m});
     plan.Labels(20, 0, 3, {{BDNew, 55, 20, "B'' = D''"}});
 }
 
@@ -251,8 +251,8 @@ void Step10() {
     plan.Meet(MNewStart, BDNew, PlanSA, SNew, NewOutline);
     plan.Meet(MNewEnd, BDNew, PlanSA, SNew, NewOutlineA);
     CircleM = std::hypot(tx[MNewStart] - tx[MNewEnd], ty[MNewStart] - ty[MNewEnd]) / 2;
-    plan.Line(ThickPen(9), MNewStart, MNewEnd);
-    Dots(MarkPen, ColorBrush(14), {plan.At(BDNew)});
+    plan.Line(ThickPen(Red), MNewStart, MNewEnd);
+    Dots(MarkPen, ColorBrush(White), {plan.At(BDNew)});
     LabelBar(plan.At(MNewStart), -38, -19, 10);
     plan.Labels(20, 0, 3, {{MNewStart, -38, 10, "m''"}});
 }
@@ -260,7 +260,7 @@ void Step10() {
 void Step11() {
     plan.Set(MOnSA, PointAlong({tx[S], ty[PlanAxis]}, PlanSA, CircleM, LargerX));
     plan.Line(LinkPen, MNewStart, MOnSA);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     EllipseOutline(SPlan(), Sx(CircleM), Sy(CircleM));
     Line(AuxPen, SPlan(), plan.At(MOnSA));
     plan.Labels(20, 0, 3, {{MOnSA, -63, -27, "m'"}});
@@ -271,7 +271,7 @@ void Step12() {
     plan.Set(C, Meet(plan.Stored(CNew), -1 / PlanSA, {tx[S], ty[PlanAxis]}, PlanSA));
     plan.Line(LinkPen, CNew, C);
     Line(AuxPen, SPlan(), plan.At(C));
-    Dots(MarkPen, ColorBrush(14), {plan.At(CNew), plan.At(C)});
+    Dots(MarkPen, ColorBrush(White), {plan.At(CNew), plan.At(C)});
     plan.Labels(20, 0, 3, {{C, 10, -15, "C'"}});
 }
 
@@ -281,13 +281,13 @@ void Step13() {
     plan.Set(D, onCircle.a);
     plan.Set(B, onCircle.b);
     plan.Line(LinkPen, BDNew, D);
-    Dots(MarkPen, ColorBrush(14), {plan.At(BDNew), plan.At(D), plan.At(B)});
+    Dots(MarkPen, ColorBrush(White), {plan.At(BDNew), plan.At(D), plan.At(B)});
     plan.Labels(20, 0, 3, {{B, 8, -21, "B'"}, {D, -26, -12, "D'"}});
 }
 
 void Step14() {
     plan.Path(RhombusPen, {A, B, C, D, A});
-    Dots(MarkPen, ColorBrush(14), {plan.At(C), plan.At(D), plan.At(B), plan.At(A)});
+    Dots(MarkPen, ColorBrush(White), {plan.At(C), plan.At(D), plan.At(B), plan.At(A)});
 }
 
 // m'' at the level where the outline lies CircleM from the axis.
@@ -295,7 +295,7 @@ void Step15() {
     Generator = (tz[S] - tz[BaseLeft]) / (tx[S] - tx[BaseRight]);
     tz[MOnSA] = tz[S] + CircleM * Generator;
     Line(LinkPen, Dev(tx[S] + CircleM, ty[PlanAxis]), Dev(tx[S] + CircleM, tz[MOnSA]));
-    Line(ThickPen(9), Dev(tx[S] - CircleM, tz[MOnSA]), Dev(tx[S] + CircleM, tz[MOnSA]));
+    Line(ThickPen(Red), Dev(tx[S] - CircleM, tz[MOnSA]), Dev(tx[S] + CircleM, tz[MOnSA]));
     Labels(20, 3, {{Sx(tx[S] + 18), Sy(tz[MOnSA] + 2), 0, 0, "m''"}});
 }
 
@@ -305,9 +305,9 @@ void Step16() {
     HeightC = std::hypot(tx[CNew] - tx[CFoot], ty[CNew] - ty[CFoot]);
     tz[C] = AxisY - HeightC;
     Line(LinkPen, plan.At(C), Dev(tx[C], AxisY));
-    plan.Line(ThickPen(10), CNew, CFoot);
+    plan.Line(ThickPen(Green), CNew, CFoot);
     Line(Dev(tx[C], AxisY), front.At(C));
-    Dots(MarkPen, ColorBrush(14), {front.At(C), plan.At(C), plan.At(D), plan.At(B), plan.At(CNew)});
+    Dots(MarkPen, ColorBrush(White), {front.At(C), plan.At(C), plan.At(D), plan.At(B), plan.At(CNew)});
     front.Labels(20, 0, 3, {{C, 8, -20, "C''"}});
 }
 
@@ -316,7 +316,7 @@ void RhombusFront() { Path(RhombusPen, {front.At(A), BFront(), front.At(C), DFro
 void Step17() {
     Line(LinkPen, plan.At(D), DFront());
     RhombusFront();
-    Dots(MarkPen, ColorBrush(14), {Dev(tx[S], tz[MOnSA]), DFront(), front.At(C), BFront(), front.At(A), plan.At(D)});
+    Dots(MarkPen, ColorBrush(White), {Dev(tx[S], tz[MOnSA]), DFront(), front.At(C), BFront(), front.At(A), plan.At(D)});
     Labels(20, 3, {{BFront().x, BFront().y, 8, -20, "B''"}, {DFront().x, DFront().y, -25, -20, "D''"}});
 }
 
@@ -328,7 +328,7 @@ void Step18() {
     Line(Dev(tx[BaseLeft] - 10, ty[PlanAxis]), Dev(tx[BaseRight] + 10, ty[PlanAxis]));
     RhombusFront();
     plan.Path({A, B, C, D, A});
-    Dots(MarkPen, ColorBrush(14),
+    Dots(MarkPen, ColorBrush(White),
          {plan.At(A), plan.At(D), plan.At(B), plan.At(C), front.At(A), Dev(tx[S], tz[MOnSA]), DFront(), front.At(C)});
     SelectTextColour(BlackText);
     Labels(20, 3,

@@ -223,10 +223,10 @@ void Step0() {
     PlanSlopeA = h.Slope(LineAEnd, A);
     FrontSlopeAC = f.Slope(C, A);
     ProjectionAxis(OriginX);
-    Dots(ThinPen(4), ColorBrush(4), {f.At(A), h.At(A), f.At(C)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {f.At(A), h.At(A), f.At(C)}, FloatScaled{3});
     f.Line(A, LineAEnd);
     h.Line(A, LineAEnd);
-    f.Line(ThickPen(4), A, C);
+    f.Line(ThickPen(DarkBlue), A, C);
     SelectTextColour(BlackText);
     Labels(FloatScaled{21}, 3,
            {LabelNear(f.At(A), -30, -12, "A''"), LabelNear(f.At(C), 8, -3, "C ''"), LabelNear(h.At(A), -12, 7, "A'"),
@@ -244,7 +244,7 @@ void Step2() {
     f.Set(COnXbar, Meet(f.At(LineAEndOnXbar), FrontSlopeA, f.At(C), -1 / FrontSlopeA));
     XbarStart = PointAlong(f.At(LineAEndOnXbar), FrontSlopeA, Sy(40), SmallerX);
     const Pt end = PointAlong(f.At(COnXbar), FrontSlopeA, Sy(90), LargerX);
-    Line(ThinPen(0), XbarStart, end);
+    Line(ThinPen(Black), XbarStart, end);
     Labels(FloatScaled{22}, 0, {LabelNear(end, 5, -20, "X")});
     LabelBar(end, 5, 20, -20);
     Text14_9Page3();
@@ -254,14 +254,14 @@ void Step2() {
 void Step3() {
     h.Set(LineAEndNew, PointAlong(f.At(LineAEndOnXbar), -1 / FrontSlopeA, ty[LineAEnd] - OriginY, LargerX));
     h.Set(ANew, PointAlong(f.At(AOnXbar), -1 / FrontSlopeA, ty[A] - OriginY, LargerX));
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     Path({Pt{tx[LineAEnd], OriginY}, f.At(LineAEnd), f.At(LineAEndOnXbar)});
     Path({Pt{tx[A], OriginY}, f.At(A), f.At(AOnXbar)});
-    Select(ThinPen(13));
+    Select(ThinPen(Magenta));
     Line(Pt{tx[LineAEnd], OriginY}, h.At(LineAEnd));
     Line(f.At(LineAEndOnXbar), h.At(LineAEndNew));
-    h.Line(ThinPen(4), LineAEndNew, ANew);
-    Dots(ThinPen(4), ColorBrush(4), {h.At(ANew)}, FloatScaled{3});
+    h.Line(ThinPen(DarkBlue), LineAEndNew, ANew);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.At(ANew)}, FloatScaled{3});
     Labels(FloatScaled{21}, 3, {LabelNear(h.At(LineAEndNew), 20, 60, "a'"), LabelNear(h.At(ANew), -26, -11, "A'")});
     LabelBar(h.At(LineAEndNew), 20, 35, 60);
     LabelBar(h.At(ANew), -25, -11, -10);
@@ -272,9 +272,9 @@ void Step4() {
     SlopeANew = h.Slope(ANew, LineAEndNew);
     h.Set(CNew, Meet(f.At(C), -1 / FrontSlopeA, h.At(ANew), -1 / SlopeANew));
     RightAngleSign(CornersOnRoots(h.At(ANew), -1 / SlopeANew, SlopeANew, 15, {LargerX, SmallerX, SmallerX}), Sy(2));
-    Line(ThinPen(10), f.At(C), h.At(CNew));
-    h.Line(ThickPen(4), ANew, CNew);
-    Dots(ThinPen(4), ColorBrush(4), {h.At(CNew)}, FloatScaled{3});
+    Line(ThinPen(Green), f.At(C), h.At(CNew));
+    h.Line(ThickPen(DarkBlue), ANew, CNew);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.At(CNew)}, FloatScaled{3});
     Labels(FloatScaled{21}, 3, {LabelNear(h.At(CNew), -20, -24, "C '")});
     LabelBar(h.At(CNew), -20, 0, -24);
 }
@@ -284,19 +284,19 @@ void Step5() {
     CNewFromXbar = Distance(h.At(CNew), f.At(COnXbar));
     ty[C] = OriginY + CNewFromXbar;
     PlanSlopeAC = h.Slope(A, C);
-    Line(ThinPen(14), f.At(C), h.At(CNew));
-    Select(ThinPen(13));
+    Line(ThinPen(White), f.At(C), h.At(CNew));
+    Select(ThinPen(Magenta));
     Line(h.At(CNew), f.At(COnXbar));
     Line(h.At(C), Pt{tx[C], OriginY});
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     Line(f.At(C), Pt{tx[C], OriginY});
     Line(f.At(C), f.At(COnXbar));
-    h.Line(ThickPen(4), A, C);
+    h.Line(ThickPen(DarkBlue), A, C);
     Labels(FloatScaled{21}, 3, {LabelNear(h.At(C), 5, -5, "C '")});
 }
 
 void Step6() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Line(h.At(CNew), f.At(COnXbar));
     Line(h.At(C), Pt{tx[C], OriginY});
     Line(f.At(C), Pt{tx[C], OriginY});
@@ -316,14 +316,14 @@ void Step7() {
     SlopeToCTurnedNew = Slope(f.At(AOnXbar), h.At(CTurnedNew));
     h.Set(BNew, PointAlong(f.At(AOnXbar), SlopeANew, EdgeLength, SmallerX));
     h.Set(ACLabelAt, Midpoint(h.At(ANew), h.At(CTurnedNew)));
-    Select(ThinPen(13));
+    Select(ThinPen(Magenta));
     DrawCircleArcBetweenSlopes(tx[A], tz[A], FrontAC, FrontSlopeA, FrontSlopeAC, FirstToFirst);
     Line(h.At(CNew), h.At(CTurnedNew));
-    Line(ThinPen(10), f.At(CTurned), h.At(CTurnedNew));
-    Select(ThickPen(9));
+    Line(ThinPen(Green), f.At(CTurned), h.At(CTurnedNew));
+    Select(ThickPen(Red));
     Line(f.At(A), f.At(CTurned));
     Line(f.At(AOnXbar), h.At(CTurnedNew));
-    Dots(ThinPen(9), ColorBrush(9), {f.At(CTurned), h.At(CTurnedNew)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {f.At(CTurned), h.At(CTurnedNew)}, FloatScaled{3});
     Labels(FloatScaled{21}, 3,
            {LabelNear(h.At(ACLabelAt), -18, 5, "| AC |"), LabelNear(f.At(CTurned), -35, -7, "C ''"),
             LabelNear(h.At(CTurnedNew), -8, 9, "C '")});
@@ -336,15 +336,15 @@ void Step7() {
 
 // |AB| = |AC| laid off on ā', and the edge length shown in the column.
 void Step8() {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     DrawCircleArcBetweenSlopes(tx[AOnXbar], tz[AOnXbar], EdgeLength, SlopeToCTurnedNew, SlopeANew, FirstToSecond);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(f.At(AOnXbar), h.At(BNew));
     const Pt a = {Sx(530), Sy(15)}, b = {Sx(530) + EdgeLength, Sy(15)};
     Line(a, b);
     Line(MovedBy(a, 0, -5), MovedBy(a, 0, 5));
     Line(MovedBy(b, 0, -5), MovedBy(b, 0, 5));
-    Dots(ThinPen(9), ColorBrush(9), {MovedBy(h.At(BNew), 0, 1)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {MovedBy(h.At(BNew), 0, 1)}, FloatScaled{3});
     Labels(FloatScaled{21}, 3,
            {LabelNear(f.At(AOnXbar), 0, -70, "| AB |"), LabelNear(a, 60, 5, "| AB |"),
             LabelNear(h.At(BNew), 4, -22, "B'")});
@@ -354,28 +354,28 @@ void Step8() {
 void Step9() {
     f.Set(B, Meet(f.At(A), FrontSlopeA, h.At(BNew), -1 / FrontSlopeA));
     PointAtX(h, B, A, PlanSlopeA, tx[B]);
-    Line(ThinPen(10), h.At(BNew), f.At(B));
-    f.Line(ThickPen(9), A, B);
-    Dots(ThinPen(9), ColorBrush(9), {MovedBy(f.At(B), 0, 1)}, FloatScaled{3});
+    Line(ThinPen(Green), h.At(BNew), f.At(B));
+    f.Line(ThickPen(Red), A, B);
+    Dots(ThinPen(Red), ColorBrush(Red), {MovedBy(f.At(B), 0, 1)}, FloatScaled{3});
     Labels(FloatScaled{21}, 3, {LabelNear(f.At(B), -3, -24, "B''")});
 }
 
 void Step10() {
-    Line(ThinPen(10), f.At(B), h.At(B));
-    h.Line(ThickPen(9), A, B);
-    Dots(ThinPen(9), ColorBrush(9), {MovedBy(h.At(B), 0, 1)}, FloatScaled{3});
+    Line(ThinPen(Green), f.At(B), h.At(B));
+    h.Line(ThickPen(Red), A, B);
+    Dots(ThinPen(Red), ColorBrush(Red), {MovedBy(h.At(B), 0, 1)}, FloatScaled{3});
     Labels(FloatScaled{21}, 3, {LabelNear(h.At(B), -21, -16, "B'")});
 }
 
 void Step11() {
     f.Set(D, Meet(f.At(B), FrontSlopeAC, f.At(C), FrontSlopeA));
-    f.Path(ThickPen(4), {B, D, C});
+    f.Path(ThickPen(DarkBlue), {B, D, C});
     Labels(FloatScaled{21}, 3, {LabelNear(f.At(D), -5, -22, "D ''")});
 }
 
 void Step12() {
     ty[D] = Meet(h.At(B), PlanSlopeAC, h.At(C), PlanSlopeA).y;
-    h.Path(ThickPen(4), {B, D, C});
+    h.Path(ThickPen(DarkBlue), {B, D, C});
     Labels(FloatScaled{21}, 3, {LabelNear(h.At(D), 8, -5, "D '")});
 }
 
@@ -387,10 +387,10 @@ void Step13() {
         BaseCorners[k + 4] = {Trunc(tx[corners[k]]), Trunc(tz[corners[k]])};
     }
     WhiteRectPx(0, 0, OriginX + Sx(40), ScreenHeight);
-    Select(ThickPen(4));
-    Select(ColorBrush(14));
+    Select(ThickPen(DarkBlue));
+    Select(ColorBrush(White));
     Bases();
-    ProjectionAxis(OriginX, ThickPen(0));
+    ProjectionAxis(OriginX, ThickPen(Black));
     Labels(FloatScaled{22}, 0, {{Sx(8), OriginY + Sy(4), 0, 0, "X"}});
     Labels(FloatScaled{21}, 3,
            {LabelNear(f.At(A), -30, -12, "A''"), LabelNear(h.At(A), -12, 7, "A'"), LabelNear(h.At(C), 5, -5, "C '"),
@@ -403,8 +403,8 @@ void Step13() {
 // The frontal f of the base through B: f' parallel to X.
 void Step14() {
     tx[One] = tx[A] + (ty[B] - ty[A]) / PlanSlopeAC;
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Line(h.At(B), {tx[C] + Sx(50), ty[B]});
     Dot(tx[One], ty[B], FloatScaled{3});
     Labels(FloatScaled{21}, 3, {{tx[C] + Sx(35), ty[B] + Sy(4), 0, 0, "f '"}});
@@ -416,11 +416,11 @@ void Step15() {
     FrontSlopeF = f.Slope(B, One);
     f.Set(FFrontEnd, tx[One] + Sx(30), tz[One] + Sx(30) * FrontSlopeF);
     f.Set(FLeaderAt, 0.6 * tx[B] + 0.4 * tx[FFrontEnd], 0.6 * tz[B] + 0.4 * tz[FFrontEnd]);
-    Line(ThinPen(10), {tx[One], ty[B]}, f.At(One));
-    f.Line(ThinPen(9), B, FFrontEnd);
+    Line(ThinPen(Green), {tx[One], ty[B]}, f.At(One));
+    f.Line(ThinPen(Red), B, FFrontEnd);
     f.Dots({One}, FloatScaled{3});
     const Pt l = f.At(FLeaderAt);
-    Path(ThinPen(0), {l, MovedBy(l, -45, 30), MovedBy(l, -70, 30)});
+    Path(ThinPen(Black), {l, MovedBy(l, -45, 30), MovedBy(l, -70, 30)});
     Labels(FloatScaled{21}, 3, {LabelNear(l, -60, 7, "f ''")});
     Labels(FloatScaled{16}, 0, {LabelNear(f.At(One), -19, 3, "1''")});
 }
@@ -428,7 +428,7 @@ void Step15() {
 // The horizontal h of the base through A: h'' parallel to X.
 void Step16() {
     tx[Two] = tx[C] + (tz[A] - tz[C]) / FrontSlopeA;
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(f.At(A), {tx[C] + Sx(110), tz[A]});
     Dot(tx[Two], tz[A], FloatScaled{3});
     Labels(FloatScaled{21}, 3, {{tx[C] + Sx(90), tz[A] - Sy(20), 0, 0, "h''"}});
@@ -439,11 +439,11 @@ void Step17() {
     PointAtX(h, Two, C, PlanSlopeA, tx[Two]);
     PlanSlopeH = h.Slope(A, Two);
     h.Set(HPlanEnd, tx[Two] + Sx(40), ty[Two] + Sx(40) * PlanSlopeH);
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     Line({tx[Two], tz[A]}, {tx[Two], tz[A] + Sy(17)});
     Line({tx[Two], tz[A] + Sy(34)}, h.At(Two));
-    h.Line(ThinPen(9), A, HPlanEnd);
-    Dots(ThinPen(9), ColorBrush(9), {MovedBy(h.At(Two), 0, 1)}, FloatScaled{3});
+    h.Line(ThinPen(Red), A, HPlanEnd);
+    Dots(ThinPen(Red), ColorBrush(Red), {MovedBy(h.At(Two), 0, 1)}, FloatScaled{3});
     Labels(FloatScaled{21}, 3, {LabelNear(h.At(HPlanEnd), 0, -27, "h'")});
     Labels(FloatScaled{16}, 0, {LabelNear(h.At(Two), -17, -8, "2'")});
 }
@@ -453,15 +453,15 @@ void Step18() {
     h.Set(NormalPlanEnd, PointAlong(h.At(A), -1 / PlanSlopeH, Sy(200), LargerX));
     f.Set(NormalFrontEnd, PointAlong(f.At(A), -1 / FrontSlopeF, Sy(200), LargerX));
     const Pt a = h.At(A);
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     Line(a, MovedBy(a, 15, 0));
     Line(a, {a.x + Sx(8), a.y + Sy(7 * PlanSlopeH)});
-    Line(ThinPen(7), a, MovedBy(a, 15, 0));
-    h.Line(ThinPen(9), A, Two);
+    Line(ThinPen(Grey), a, MovedBy(a, 15, 0));
+    h.Line(ThinPen(Red), A, Two);
     const Pt foot = Meet(f.At(One), FrontSlopeF, f.At(A), -1 / FrontSlopeF);
-    RightAngleSign(RedSignCorners(foot, FrontSlopeF, 13), 2 * ScaleY, ThinPen(9), ColorBrush(9));
-    RightAngleSign(RedSignCorners(a, PlanSlopeH, 15), 2 * ScaleY, ThinPen(9), ColorBrush(9));
-    h.Line(ThinPen(4), A, NormalPlanEnd);
+    RightAngleSign(RedSignCorners(foot, FrontSlopeF, 13), 2 * ScaleY, ThinPen(Red), ColorBrush(Red));
+    RightAngleSign(RedSignCorners(a, PlanSlopeH, 15), 2 * ScaleY, ThinPen(Red), ColorBrush(Red));
+    h.Line(ThinPen(DarkBlue), A, NormalPlanEnd);
     f.Line(A, NormalFrontEnd);
 }
 
@@ -469,26 +469,26 @@ void Step18() {
 void Step19() {
     f.Set(Three, PointAlong(f.At(A), -1 / FrontSlopeF, Sy(185), LargerX));
     ty[Three] = ty[A] - (tx[Three] - tx[A]) / PlanSlopeH;
-    Line(ThinPen(10), h.At(Three), f.At(Three));
-    Dots(ThinPen(9), ColorBrush(9), {MovedBy(f.At(Three), 0, 1)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {MovedBy(h.At(Three), 0, 1)}, FloatScaled{3});
+    Line(ThinPen(Green), h.At(Three), f.At(Three));
+    Dots(ThinPen(Red), ColorBrush(Red), {MovedBy(f.At(Three), 0, 1)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {MovedBy(h.At(Three), 0, 1)}, FloatScaled{3});
     Labels(FloatScaled{16}, 0, {LabelNear(f.At(Three), 7, -2, "3 ''"), LabelNear(h.At(Three), 7, -2, "3 '")});
 }
 
 // The right-triangle method: the depth difference Δy as the leg.
 void Step20() {
     DepthOfThree = OriginY - ty[Three];
-    Line(ThickPen(13), h.At(Three), Pt{tx[Three], OriginY});
-    Select(ThinPen(0));
+    Line(ThickPen(Magenta), h.At(Three), Pt{tx[Three], OriginY});
+    Select(ThinPen(Black));
     DrawTriangleSign(Trunc(tx[Three] + 7 * ScaleY), Trunc(OriginY - 30 * ScaleY), Trunc(10 * ScaleY));
     Labels(FloatScaled{21}, 3, {{tx[Three] + Sx(24), OriginY - Sy(45), 0, 0, "y"}});
 }
 
 void Step21() {
     f.Set(DepthLegEnd, PointAlong(f.At(Three), FrontSlopeF, DepthOfThree, SmallerX));
-    f.Line(ThickPen(13), Three, DepthLegEnd);
-    f.Line(ThinPen(4), A, DepthLegEnd);
-    Select(ThinPen(0));
+    f.Line(ThickPen(Magenta), Three, DepthLegEnd);
+    f.Line(ThinPen(DarkBlue), A, DepthLegEnd);
+    Select(ThinPen(Black));
     DrawTriangleSign(Trunc(tx[DepthLegEnd] + 30 * ScaleY), Trunc(tz[DepthLegEnd] + 20 * ScaleY), Trunc(10 * ScaleY));
     Labels(FloatScaled{21}, 3, {LabelNear(f.At(DepthLegEnd), 47, 5, "y")});
 }
@@ -498,47 +498,47 @@ void Step22() {
     FrontSlopeTrueNormal = f.Slope(A, DepthLegEnd);
     f.Set(A1OnTrueLength, PointAlong(f.At(A), FrontSlopeTrueNormal, EdgeLength, LargerX));
     f.Set(TrueLengthLeaderAt, 0.1 * tx[A] + 0.9 * tx[A1OnTrueLength], 0.1 * tz[A] + 0.9 * tz[A1OnTrueLength]);
-    f.Line(ThickPen(9), A, A1OnTrueLength);
-    Dots(ThinPen(9), ColorBrush(9), {f.At(A1OnTrueLength)}, FloatScaled{3});
+    f.Line(ThickPen(Red), A, A1OnTrueLength);
+    Dots(ThinPen(Red), ColorBrush(Red), {f.At(A1OnTrueLength)}, FloatScaled{3});
     const Pt l = f.At(TrueLengthLeaderAt);
-    Path(ThinPen(0), {l, MovedBy(l, -30, -50), MovedBy(l, -75, -50)});
+    Path(ThinPen(Black), {l, MovedBy(l, -30, -50), MovedBy(l, -75, -50)});
     Labels(FloatScaled{21}, 3, {LabelNear(l, -72, -73, "| AB |")});
 }
 
 void Step23() {
     f.Set(A1, Meet(f.At(A1OnTrueLength), FrontSlopeF, f.At(A), -1 / FrontSlopeF));
     ty[A1] = ty[A] - (tx[A1] - tx[A]) / PlanSlopeH;
-    f.Line(ThinPen(13), A1OnTrueLength, A1);
-    f.Line(ThickPen(9), A, A1);
-    Dots(ThinPen(9), ColorBrush(9), {f.At(A1)}, FloatScaled{3});
+    f.Line(ThinPen(Magenta), A1OnTrueLength, A1);
+    f.Line(ThickPen(Red), A, A1);
+    Dots(ThinPen(Red), ColorBrush(Red), {f.At(A1)}, FloatScaled{3});
     Labels(FloatScaled{21}, 3, {LabelNear(f.At(A1), 5, -4, "A''")});
     Labels(FloatScaled{14}, 0, {LabelNear(f.At(A1), 17, 6, "1")});
 }
 
 void Step24() {
-    Line(ThinPen(10), f.At(A1), h.At(A1));
-    h.Line(ThickPen(9), A, A1);
-    Dots(ThinPen(9), ColorBrush(9), {h.At(A1)}, FloatScaled{3});
+    Line(ThinPen(Green), f.At(A1), h.At(A1));
+    h.Line(ThickPen(Red), A, A1);
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(A1)}, FloatScaled{3});
     Labels(FloatScaled{21}, 3, {LabelNear(h.At(A1), -3, 2, "A'")});
     Labels(FloatScaled{14}, 0, {LabelNear(h.At(A1), 10, 12, "1")});
 }
 
 void Step25() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     h.Line(A, A1);
     f.Line(A, A1);
-    Dots(ThinPen(4), ColorBrush(4), {f.At(A1), h.At(A1)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {f.At(A1), h.At(A1)}, FloatScaled{3});
 }
 
 // The base and the edge AA₁ alone, the axis moved up.
 void Step26() {
     WhiteRectPx(0, 0, tx[CTurnedNew], ScreenHeight);
-    Select(ThickPen(4));
-    Select(ColorBrush(14));
+    Select(ThickPen(DarkBlue));
+    Select(ColorBrush(White));
     Bases();
     h.Line(A, A1);
     f.Line(A, A1);
-    Line(ThinPen(0), {0, OriginY - Sy(73)}, {OriginX, OriginY - Sy(73)});
+    Line(ThinPen(Black), {0, OriginY - Sy(73)}, {OriginX, OriginY - Sy(73)});
     Labels(FloatScaled{21}, 3,
            {LabelNear(f.At(A), -27, -8, "A''"), LabelNear(h.At(A), -16, -19, "A'"), LabelNear(f.At(A1), 3, -24, "A''"),
             LabelNear(h.At(A1), -12, 8, "A'"), LabelNear(h.At(C), -30, -8, "C '"), LabelNear(f.At(C), 10, -12, "C ''"),
@@ -550,7 +550,7 @@ void Step26() {
 
 void Step27() {
     MoveByAA1(ty);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     h.Line(C, C1);
     h.Line(D, D1);
     h.Line(B, B1);
@@ -560,11 +560,11 @@ void Step27() {
            {LabelNear(h.At(C1), 21, 1, "1"), LabelNear(h.At(B1), 23, 0, "1"), LabelNear(h.At(D1), 22, 4, "1")});
 }
 
-void Step28() { h.Path(ThickPen(4), {A1, C1, D1, B1, A1}); }
+void Step28() { h.Path(ThickPen(DarkBlue), {A1, C1, D1, B1, A1}); }
 
 void Step29() {
     MoveByAA1(tz);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     f.Line(C, C1);
     f.Line(D, D1);
     f.Line(B, B1);
@@ -575,19 +575,19 @@ void Step29() {
            {LabelNear(f.At(C1), 20, 0, "1"), LabelNear(f.At(B1), -13, -7, "1"), LabelNear(f.At(D1), 18, -10, "1")});
 }
 
-void Step30() { f.Path(ThickPen(4), {A1, C1, D1, B1, A1}); }
+void Step30() { f.Path(ThickPen(DarkBlue), {A1, C1, D1, B1, A1}); }
 
 void Step31() {
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     HiddenFrontal();
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     HiddenFrontal();
 }
 
 void Step32() {
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     HiddenHorizontal();
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     HiddenHorizontal();
 }
 
@@ -606,12 +606,12 @@ void Step33() {
     corners(16, {B, B1, D1, D}, false);
     corners(20, {A1, C1, D1, B1}, false);
     corners(0, {A, A1, B1, B}, false);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     FillFacesTemp(0xe6e6ee, faces, {8}, 4);
     FillFacesTemp(0xdddde5, faces, {4}, 4);
     FillFacesTemp(0xf5f5fd, faces, {12, 16, 20}, 4);
     FillFacesTemp(0xededf5, faces, {0}, 4);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     HiddenFrontal();
     HiddenHorizontal();
     Labels(
@@ -651,7 +651,7 @@ void Text14_9Page3() {
     PrintPiece(body, ax, Sy(354), Page3Axis);
     const double cx = PieceAfterText(body, ax, Page3Axis, Page3Axis, italic, Page3Chain, Sy(353), 5);
     const double barY = Sy(354);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     const InkSpan x = TextInkN(body, ax, Page3Axis, 1);
     Line({x.left - Sx(1), barY}, {x.right + Sx(1), barY});
     const char* second = std::strstr(Page3Chain + 1, "a'");

@@ -45,7 +45,7 @@ enum : int { A, B, One, HEnd, Two, HFEnd, RightAngle, X1Start = 10, X1End, AFoot
              DimStart = 70, DimEnd };
 // clang-format on
 
-constexpr Pen DarkGreenHeightPen = ThickPen(2);  // radii and heights carried between views
+constexpr Pen DarkGreenHeightPen = ThickPen(DarkGreen);  // radii and heights carried between views
 
 constexpr double SigmaY = 130;  // Σ'' and the axis X
 constexpr double X2Y = 530;
@@ -128,7 +128,7 @@ void Step0() {
     Line(plan.At(One), Dev(tx[HFEnd], ty[One]));
     Line(front.At(One), front.At(Two));
     Line(plan.At(One), plan.At(HEnd));
-    Dots(MarkPen, ColorBrush(14), {front.At(A), plan.At(A), front.At(B), plan.At(B)});
+    Dots(MarkPen, ColorBrush(White), {front.At(A), plan.At(A), front.At(B), plan.At(B)});
     SelectTextColour(BlackText);
     Labels(20, 3,
            {{front.X(A), front.Y(A), -25, -12, "A''"},
@@ -154,7 +154,7 @@ void Step1() {
     Select(DarkGreenHeightPen);
     Line(front.At(A), OnSigma(tx[A]));
     Line(front.At(B), OnSigma(tx[B]));
-    Dots(MarkPen, ColorBrush(14), {front.At(A), front.At(B)});
+    Dots(MarkPen, ColorBrush(White), {front.At(A), front.At(B)});
     Labels(19, 3, {{front.X(A), front.Y(A), -25, 30, "R"}, {front.X(B), front.Y(B), 8, 12, "R"}});
     Labels(14, 3, {{front.X(A), front.Y(A), -13, 40, "A"}, {front.X(B), front.Y(B), 20, 22, "B"}});
     Text14_90Page2();
@@ -162,7 +162,7 @@ void Step1() {
 
 // The radius R added below Σ''.
 void Step2() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     for (int i : {A, B}) Line(Dev(tx[i], SigmaY + DrawnR), OnSigma(tx[i]));
     Labels(19, 3, {{Sx(tx[A] - 19), Sy(SigmaY + 10), 0, 0, "R"}});
 }
@@ -173,9 +173,9 @@ void Step3() {
     RightAngleSign(CornersOnRoots(plan.At(RightAngle), -1 / PlanAB, PlanAB, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
     plan.Line(EdgePen, A, B);
     Select(MarkPen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     plan.Line(B, RightAngle);
-    Dots(MarkPen, ColorBrush(14), {plan.At(A), plan.At(B)});
+    Dots(MarkPen, ColorBrush(White), {plan.At(A), plan.At(B)});
 }
 
 // The axis X1 parallel to A'B'.
@@ -200,7 +200,7 @@ void Step5() {
     plan.Line(ANew, AFoot);
     plan.Line(BNew, BFoot);
     plan.Line(EdgePen, ANew, BNew);
-    Dots(MarkPen, ColorBrush(14), {plan.At(ANew), plan.At(BNew)});
+    Dots(MarkPen, ColorBrush(White), {plan.At(ANew), plan.At(BNew)});
     LabelBar(plan.At(ANew), -5, 14, 6);
     LabelBar(plan.At(BNew), 3, 22, 5);
     plan.Labels(20, 0, 3, {{ANew, -5, 5, "A''"}, {BNew, 3, 5, "B''"}});
@@ -211,11 +211,11 @@ void Step6() {
     const Crossings common2 = IntersectCircles(tx[ANew], ty[ANew], RadiusA, tx[BNew], ty[BNew], RadiusB);
     plan.Set(CircleStart, common2.a);
     plan.Set(CircleEnd, common2.b);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     plan.Circle(ANew, RadiusA);
     plan.Circle(BNew, RadiusB);
-    plan.Line(ThickPen(5), CircleStart, CircleEnd);
-    Dots(MarkPen, ColorBrush(14), {plan.At(CircleStart), plan.At(CircleEnd)});
+    plan.Line(ThickPen(Purple), CircleStart, CircleEnd);
+    Dots(MarkPen, ColorBrush(White), {plan.At(CircleStart), plan.At(CircleEnd)});
 }
 
 // Γ seen edge-on: 1̄2̄.
@@ -234,7 +234,8 @@ void Step7() {
     LabelBar(plan.At(OneNew), -6, 6, 7);
     LabelBar(plan.At(TwoNew), -5, 8, 7);
     LabelBar(plan.At(OneNew), 59, 78, -35);
-    Dots(MarkPen, ColorBrush(14), {front.At(Two), two, plan.At(OneNew), plan.At(TwoNew), front.At(One), plan.At(One)});
+    Dots(MarkPen, ColorBrush(White),
+         {front.At(Two), two, plan.At(OneNew), plan.At(TwoNew), front.At(One), plan.At(One)});
     Labels(16, 0,
            {{front.X(One), front.Y(One), -5, -20, "1''"},
             {front.X(Two), front.Y(Two), -8, -20, "2''"},
@@ -255,10 +256,10 @@ void Step8() {
     plan.Set(Gamma2End, PointAlong(plan.Stored(TwoNew), -1 / GammaNew, DrawnR, LargerX));
     plan.Set(DimStart, 0.4 * tx[OneNew] + 0.6 * tx[TwoNew], 0.4 * ty[OneNew] + 0.6 * ty[TwoNew]);
     plan.Set(DimEnd, 0.4 * tx[Gamma2Start] + 0.6 * tx[Gamma2End], 0.4 * ty[Gamma2Start] + 0.6 * ty[Gamma2End]);
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     plan.Line(Gamma1Start, Gamma1End);
     plan.Line(Gamma2Start, Gamma2End);
-    Select(ColorBrush(0));
+    Select(ColorBrush(Black));
     LabelBar(plan.At(Gamma1End), -51, -32, -15);
     LabelBar(plan.At(Gamma2End), -51, -32, 18);
     plan.Line(DimEnd, DimStart);
@@ -276,14 +277,14 @@ void Step9() {
     CirclePlane = plan.Slope(CircleStart, CircleEnd);
     plan.Meet(ThreeNew, CircleStart, CirclePlane, Gamma1Start, GammaNew);
     plan.Meet(FourNew, CircleStart, CirclePlane, Gamma2Start, GammaNew);
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     plan.Line(Gamma1Start, ThreeNew);
     plan.Line(Gamma2Start, FourNew);
     Select(MarkPen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     plan.Line(BNew, CircleCentre);
-    Dots(MarkPen, ColorBrush(14), {plan.At(ThreeNew), plan.At(FourNew), plan.At(BNew)});
-    Dots(MarkPen, ColorBrush(14), {plan.At(CircleCentre)}, 2);
+    Dots(MarkPen, ColorBrush(White), {plan.At(ThreeNew), plan.At(FourNew), plan.At(BNew)});
+    Dots(MarkPen, ColorBrush(White), {plan.At(CircleCentre)}, 2);
     LabelBar(plan.At(ThreeNew), -8, 4, 7);
     LabelBar(plan.At(FourNew), -8, 4, 7);
     plan.Labels(16, 0, 0, {{ThreeNew, -8, 7, "3''"}, {FourNew, -8, 7, "4''"}});
@@ -306,9 +307,9 @@ void Step10() {
     ty[C3True] = ty[O] - s3;
     ty[C4True] = ty[O] + s3;
     Line(SignPen, plan.At(X2Start), {static_cast<double>(ScreenWidth), Sy(X2Y)});
-    Line(ThickPen(5), OnX2(OX - HalfChord), OnX2(OX + HalfChord));
-    Dots(MarkPen, ColorBrush(14), {OnX2(OX)}, 2);
-    Dots(MarkPen, ColorBrush(14), {OnX2(tx[C1True]), OnX2(tx[C3True])});
+    Line(ThickPen(Purple), OnX2(OX - HalfChord), OnX2(OX + HalfChord));
+    Dots(MarkPen, ColorBrush(White), {OnX2(OX)}, 2);
+    Dots(MarkPen, ColorBrush(White), {OnX2(tx[C1True]), OnX2(tx[C3True])});
     LabelBar(Dev(tx[C1True] - 10, 537), 0, 12, 0);
     LabelBar(Dev(tx[C3True] - 5, 537), 0, 12, 0);
     Labels(20, 0, {{Sx(505), Sy(533), 0, 0, "X"}});
@@ -317,19 +318,19 @@ void Step10() {
 }
 
 void Step11() {
-    Line(ThickPen(10), OnX2(OX), plan.At(O));
-    Select(ThickPen(5));
+    Line(ThickPen(Green), OnX2(OX), plan.At(O));
+    Select(ThickPen(Purple));
     plan.Circle(O, HalfChord);
-    Dots(MarkPen, ColorBrush(14), {plan.At(O)});
-    Dots(MarkPen, ColorBrush(14), {OnX2(OX)}, 2);
+    Dots(MarkPen, ColorBrush(White), {plan.At(O)});
+    Dots(MarkPen, ColorBrush(White), {OnX2(OX)}, 2);
 }
 
 // C1-C4 where Γ1 and Γ2 cross the circle.
 void Step12() {
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     Line(OnX2(tx[C1True]), plan.At(C1True));
     Line(OnX2(tx[C3True]), plan.At(C3True));
-    Dots(MarkPen, ColorBrush(14),
+    Dots(MarkPen, ColorBrush(White),
          {plan.At(C1True), plan.At(C2True), plan.At(C3True), plan.At(C4True), OnX2(tx[C1True]), OnX2(tx[C3True])});
     const double c1y = ty[C1True];
     LabelBar(Dev(tx[C1True] + 7, c1y + 50), 0, 17, 0);
@@ -364,10 +365,10 @@ void Step13() {
     plan.Set(C3, PointAlong(plan.Stored(FourFoot), -1 / PlanAB, X2Y - ty[C3True], SmallerX));
     plan.Set(C4, PointAlong(plan.Stored(FourFoot), -1 / PlanAB, X2Y - ty[C4True], SmallerX));
     plan.Line(LinkPen, FourNew, FourFoot);
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     plan.Line(ThreeFoot, C1);
     plan.Line(FourFoot, C3);
-    Dots(MarkPen, ColorBrush(14),
+    Dots(MarkPen, ColorBrush(White),
          {plan.At(ThreeNew), plan.At(C2), plan.At(C1), plan.At(FourNew), plan.At(C3), plan.At(C4)});
     plan.Labels(20, 0, 3, {{C2, -25, -8, "C'"}, {C1, 8, -12, "C'"}, {C3, -23, -2, "C'"}, {C4, 8, -15, "C'"}});
     plan.Labels(14, 0, 0, {{C1, 19, -2, "1"}, {C2, -14, 2, "2"}, {C3, -12, 8, "3"}, {C4, 19, -5, "4"}});
@@ -391,7 +392,7 @@ void Step14() {
     plan.Line(FourNew, FourFoot);
     Line(OnSigma(tx[C3]), front.At(C3));
     Line(OnSigma(tx[C4]), front.At(C4));
-    Dots(MarkPen, ColorBrush(14),
+    Dots(MarkPen, ColorBrush(White),
          {plan.At(ThreeNew), plan.At(C2), plan.At(C1), front.At(C2), front.At(C1), plan.At(FourNew), plan.At(C3),
           plan.At(C4), front.At(C3), front.At(C4)});
     front.Labels(20, 0, 3, {{C1, 8, -6, "C''"}, {C2, 7, -6, "C''"}, {C3, 8, -12, "C''"}, {C4, 8, -12, "C''"}});

@@ -27,8 +27,8 @@ const Drawing front(DesignUnits, tx, tz);
 // and the point where i'' crosses f''.
 enum : int { O, A, ATurned, MLeft, MRight, IPlanStart, IPlanEnd, One, IFrontStart, IFrontEnd, FLeader = 25, IOnF = 30 };
 
-constexpr Pen ParallelPen = ThickPen(6);    // m
-constexpr Pen AxisOfTurnPen = ThickPen(9);  // i
+constexpr Pen ParallelPen = ThickPen(Teal);   // m
+constexpr Pen AxisOfTurnPen = ThickPen(Red);  // i
 
 // --------------------------------------------------------------- pages
 // clang-format off
@@ -87,7 +87,7 @@ void Step0() {
     Line(Dev(tx[O], tz[O] - r - 5), Dev(tx[O], ty[O] + r + 5));
     Line(Dev(tx[O] - r - 5, tz[O]), Dev(tx[O] + r + 5, tz[O]));
     Line(Dev(tx[O] - r - 5, ty[O]), Dev(tx[O] + r + 5, ty[O]));
-    Dots(MarkPen, ColorBrush(14), {plan.At(O), front.At(O), front.At(A), front.At(ATurned)});
+    Dots(MarkPen, ColorBrush(White), {plan.At(O), front.At(O), front.At(A), front.At(ATurned)});
     LabelBar(front.At(ATurned), 2, 20, -21);
     SelectTextColour(BlackText);
     front.Labels(19, 0, 3, {{O, 6, 3, "O''"}, {A, 3, -21, "A''"}, {ATurned, 2, -21, "A''"}});
@@ -99,7 +99,7 @@ void Step0() {
 void Step1() {
     ty[ATurned] = ty[O] + ClampedRoot(Radius * Radius - (tx[ATurned] - tx[O]) * (tx[ATurned] - tx[O]));
     Line(LinkPen, front.At(ATurned), plan.At(ATurned));
-    Dots(MarkPen, ColorBrush(14), {front.At(ATurned), plan.At(ATurned)});
+    Dots(MarkPen, ColorBrush(White), {front.At(ATurned), plan.At(ATurned)});
     LabelBar(plan.At(ATurned), 2, 18, 6);
     plan.Labels(19, 0, 3, {{ATurned, 2, 6, "A'"}});
     Text14_91Page2();
@@ -110,7 +110,7 @@ void Step2() {
     tx[MLeft] = tx[O] - ClampedRoot(Radius * Radius - (tz[A] - tz[O]) * (tz[A] - tz[O]));
     tx[MRight] = 2 * tx[O] - tx[MLeft];
     Line(ParallelPen, Dev(tx[MLeft], tz[A]), Dev(tx[MRight], tz[A]));
-    Dots(MarkPen, ColorBrush(14), {front.At(A)});
+    Dots(MarkPen, ColorBrush(White), {front.At(A)});
     Labels(20, 3, {{Sx(tx[O] + 30), Sy(tz[A] - 21), 0, 0, "m''"}});
 }
 
@@ -126,7 +126,7 @@ void Step3() {
 void Step4() {
     ty[A] = ty[O] + ClampedRoot(OffsetA * OffsetA - (tx[A] - tx[O]) * (tx[A] - tx[O]));
     Line(LinkPen, front.At(A), plan.At(A));
-    Dots(MarkPen, ColorBrush(14), {front.At(A), plan.At(A)});
+    Dots(MarkPen, ColorBrush(White), {front.At(A), plan.At(A)});
     plan.Labels(20, 0, 3, {{A, -22, -8, "A'"}});
 }
 
@@ -134,7 +134,7 @@ void Step4() {
 void Step5() {
     front.Path(EdgePen, {A, ATurned, O, A});
     plan.Path({A, ATurned, O, A});
-    Dots(MarkPen, ColorBrush(14),
+    Dots(MarkPen, ColorBrush(White),
          {front.At(A), plan.At(A), front.At(ATurned), plan.At(ATurned), front.At(O), plan.At(O)});
 }
 
@@ -143,13 +143,13 @@ void Step6() {
     PlanI = (ty[ATurned] - ty[O]) / (tx[ATurned] - tx[O]);
     plan.Set(IPlanStart, PointAlong(plan.Stored(O), -1 / PlanI, 130, SmallerX));
     plan.Set(IPlanEnd, PointAlong(plan.Stored(O), -1 / PlanI, 130, LargerX));
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(Trunc(Sx(tx[O])), Trunc(Sy(ty[O] - 5)), Trunc(Sx(tx[O] + 20)), Trunc(Sy(ty[O] + 5)));
     RightAngleSign(CornersOnRoots(plan.At(O), -1 / PlanI, PlanI, 11, {LargerX, LargerX, LargerX}), Sy(2));
     plan.Line(AxisOfTurnPen, IPlanStart, IPlanEnd);
     plan.Line(EdgePen, O, ATurned);
-    Dots(MarkPen, ColorBrush(14), {plan.At(O), plan.At(ATurned)});
+    Dots(MarkPen, ColorBrush(White), {plan.At(O), plan.At(ATurned)});
     plan.Labels(20, 0, 3, {{IPlanEnd, -5, 6, "i'"}});
 }
 
@@ -159,7 +159,7 @@ void Step7() {
     ty[One] = ty[A];
     tz[One] = tz[O];
     Line(EdgePen, plan.At(A), Dev(tx[MRight], ty[A]));
-    Dots(MarkPen, ColorBrush(14), {plan.At(A), plan.At(One)});
+    Dots(MarkPen, ColorBrush(White), {plan.At(A), plan.At(One)});
     plan.Labels(16, 0, 0, {{One, -15, 3, "1'"}});
     Labels(20, 3, {{Sx(tx[MRight] - 5), Sy(ty[A] + 3), 0, 0, "f '"}});
 }
@@ -170,7 +170,7 @@ void Step8() {
     const Pt c = front.At(FLeader);
     Path(SignPen, {c, {c.x + Sx(30), c.y - Sy(30)}, {c.x + Sx(50), c.y - Sy(30)}});
     front.Line(EdgePen, A, One);
-    Dots(MarkPen, ColorBrush(14), {front.At(A), plan.At(One), front.At(One)});
+    Dots(MarkPen, ColorBrush(White), {front.At(A), plan.At(One), front.At(One)});
     front.Labels(16, 0, 0, {{One, 7, 2, "1''"}});
     front.Labels(20, 0, 3, {{FLeader, 35, -55, "f ''"}});
 }
@@ -183,7 +183,7 @@ void Step9() {
     front.Meet(IOnF, O, -1 / FrontI, A, FrontI);
     RightAngleSign(CornersOnRoots(front.At(IOnF), -1 / FrontI, FrontI, 11, {LargerX, LargerX, LargerX}), Sy(2));
     front.Line(AxisOfTurnPen, IFrontStart, IFrontEnd);
-    Dots(MarkPen, ColorBrush(14), {front.At(O)});
+    Dots(MarkPen, ColorBrush(White), {front.At(O)});
     front.Labels(20, 0, 3, {{IFrontEnd, -5, 6, "i''"}});
 }
 

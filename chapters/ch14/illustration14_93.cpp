@@ -33,8 +33,8 @@ enum : int { O, NStart, NEnd, ONew, One, OneNew, OneOnX1, MNewEnd, ANew, A, A1,
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
-constexpr Pen SpherePen = ThickPen(6);      // Φ, m
-constexpr Pen RedFrontalPen = ThickPen(9);  // f
+constexpr Pen SpherePen = ThickPen(Teal);     // Φ, m
+constexpr Pen RedFrontalPen = ThickPen(Red);  // f
 
 // --------------------------------------------------------------- pages
 // clang-format off
@@ -102,7 +102,7 @@ void LineN() {
 }
 void GivenLinkAndMarks() {
     Line(LinkPen, front.At(NStart), plan.At(NStart));
-    Dots(MarkPen, ColorBrush(14), {front.At(NStart), plan.At(NStart)});
+    Dots(MarkPen, ColorBrush(White), {front.At(NStart), plan.At(NStart)});
 }
 
 // The lines h and f of both planes in their pens (or all in one pen).
@@ -177,7 +177,7 @@ void Step1() {
     const Pt d1 = {tx[O] + DistantR * std::cos(a), tz[O] + DistantR * std::sin(a)};
     const Pt d2 = {tx[O] + (DistantR + 20) * std::cos(a), tz[O] + (DistantR + 20) * std::sin(a)};
     Select(SignPen);
-    Select(ColorBrush(0));
+    Select(ColorBrush(Black));
     Path({front.At(O), Dev(d2), Dev(d2.x + 50, d2.y)});
     DrawArrowHead(Sx(d1.x), Sy(d1.y), std::tan(a), 10 * Sy(), 0, 2);
     Select(SpherePen);
@@ -213,7 +213,7 @@ void Step3() {
     plan.Set(PhiNewAxisEnd, PointAlong(plan.Stored(ONew), -1 / PlanN, DistantR + 10, LargerX));
     plan.Set(PhiNewStart, PointAlong(plan.Stored(ONew), PlanN, DistantR, SmallerX));
     plan.Set(PhiNewEnd, PointAlong(plan.Stored(ONew), PlanN, DistantR, LargerX));
-    Line(ThinPen(14), Dev(tx[O] - R - 5, tz[O]), Dev(tx[O] + R + 5, tz[O]));
+    Line(ThinPen(White), Dev(tx[O] - R - 5, tz[O]), Dev(tx[O] + R + 5, tz[O]));
     plan.Line(LinkPen, O, ONew);
     Select(AxisPen);
     plan.Line(X1Start, X1End);
@@ -240,11 +240,11 @@ void Step4() {
     plan.Set(OneNew, PointAlong(plan.Stored(OneOnX1), -1 / PlanN, tz[O] - tz[One], LargerX));
     plan.Set(MNewEnd, tx[ONew] + 3 * (tx[OneNew] - tx[ONew]), ty[ONew] + 3 * (ty[OneNew] - ty[ONew]));
     Path(LinkPen, {Dev(tx[One], tz[O]), plan.At(One), plan.At(OneOnX1)});
-    Select(ThickPen(2));
+    Select(ThickPen(DarkGreen));
     plan.Line(OneOnX1, OneNew);
     Line(front.At(One), Dev(tx[One], tz[O]));
     plan.Line(SpherePen, ONew, MNewEnd);
-    Dots(MarkPen, ColorBrush(14), {front.At(One), plan.At(One), plan.At(OneNew)});
+    Dots(MarkPen, ColorBrush(White), {front.At(One), plan.At(One), plan.At(OneNew)});
     LabelBar(plan.At(OneNew), -2, 10, 7);
     LabelBar(plan.At(MNewEnd), -4, 17, -22);
     front.Labels(16, 0, 0, {{One, -20, -2, "1''"}});
@@ -256,7 +256,7 @@ void Step4() {
 void Step5() {
     NewM = plan.Slope(ONew, OneNew);
     plan.Set(ANew, PointAlong(plan.Stored(ONew), NewM, DistantR, LargerX));
-    Dots(ThinPen(9), NoBrush, {plan.At(ANew)});
+    Dots(ThinPen(Red), NoBrush, {plan.At(ANew)});
     LabelBar(plan.At(ANew), 15, 33, -6);
     plan.Labels(19, 0, 3, {{ANew, 14, -6, "A''"}});
 }
@@ -266,14 +266,14 @@ void Step6() {
     plan.Meet(A, ANew, -1 / PlanN, O, PlanN);
     plan.Line(LinkPen, ANew, A);
     LeaderShelf(plan.At(A), 30, -30, 50, -30, SignPen);
-    Dots(ThinPen(9), NoBrush, {plan.At(ANew), plan.At(A)});
+    Dots(ThinPen(Red), NoBrush, {plan.At(ANew), plan.At(A)});
     plan.Labels(19, 0, 3, {{A, 35, -49, "A'"}});
 }
 
 void Step7() {
     plan.Set(A1, 2 * tx[O] - tx[A], 2 * ty[O] - ty[A]);
     LeaderShelf(plan.At(A1), -30, 30, -50, 30, SignPen);
-    Dots(ThinPen(9), NoBrush, {plan.At(A1)});
+    Dots(ThinPen(Red), NoBrush, {plan.At(A1)});
     plan.Labels(19, 0, 3, {{A1, -45, 8, "A'"}});
     plan.Labels(14, 0, 0, {{A1, -35, 17, "1"}});
 }
@@ -286,7 +286,7 @@ void Step8() {
     Line(plan.At(A1), front.At(A1));
     LeaderShelf(front.At(A), 30, -30, 50, -30, SignPen);
     LeaderShelf(front.At(A1), -50, 50, -70, 50, SignPen);
-    Dots(ThinPen(9), NoBrush, {plan.At(A1), plan.At(A), front.At(A1), front.At(A)});
+    Dots(ThinPen(Red), NoBrush, {plan.At(A1), plan.At(A), front.At(A1), front.At(A)});
     front.Labels(19, 0, 3, {{A, 35, -49, "A''"}, {A1, -65, 28, "A''"}});
     front.Labels(14, 0, 0, {{A1, -55, 37, "1"}});
 }
@@ -306,7 +306,7 @@ void Step9() {
     Select(HorizontalPen);
     plan.Line(HStart, HEnd);
     Line(Dev(tx[HStart], tz[A]), Dev(tx[HEnd], tz[A]));
-    Dots(ThinPen(9), NoBrush, {front.At(A), plan.At(A)});
+    Dots(ThinPen(Red), NoBrush, {front.At(A), plan.At(A)});
     Labels(20, 3,
            {{Sx(tx[HStart] + 5), Sy(tz[A] - 21), 0, 0, "h''"},
             {plan.X(HStart), plan.Y(HStart), -18, -12, "h'"},
@@ -329,7 +329,7 @@ void Step10() {
     Select(HorizontalPen);
     plan.Line(H1Start, H1End);
     Line(Dev(tx[H1Start], tz[A1]), Dev(tx[H1End], tz[A1]));
-    Dots(ThinPen(9), NoBrush, {front.At(A1), plan.At(A1)});
+    Dots(ThinPen(Red), NoBrush, {front.At(A1), plan.At(A1)});
     SecondPlaneLabels();
 }
 
@@ -341,7 +341,7 @@ void Step11() {
     PlaneLines(EdgePen, EdgePen, true);
     SphereCentreLines(O, R, AxisPen);
     GivenLinkAndMarks();
-    Dots(ThinPen(9), NoBrush, {front.At(A), plan.At(A), front.At(A1), plan.At(A1)});
+    Dots(ThinPen(Red), NoBrush, {front.At(A), plan.At(A), front.At(A1), plan.At(A1)});
     front.Labels(19, 0, 3, {{O, -24, -18, "O''"}, {A, -2, -23, "A''"}, {A1, -14, 4, "A''"}});
     plan.Labels(19, 0, 3, {{O, -20, -18, "O'"}, {A, -2, -23, "A'"}, {A1, -10, 4, "A'"}});
     front.Labels(20, 0, 3, {{NEnd, -15, 30, "n''"}});

@@ -109,7 +109,7 @@ void Step0() {
     SphereOutlines();
     plan.Line(A, B);
     SphereCentreLines(O, R, AxisPen);
-    Dots(MarkPen, ColorBrush(14), {plan.At(A), plan.At(B)});
+    Dots(MarkPen, ColorBrush(White), {plan.At(A), plan.At(B)});
     SelectTextColour(BlackText);
     plan.Labels(20, 0, 3, {{A, -5, 3, "A'"}, {B, 10, -8, "B'"}});
     SphereNames();
@@ -129,7 +129,7 @@ void Step1() {
     const double w = Radians(15);
     const Pt mid = {tx[G] - 25 * std::cos(w), ty[O] + 25 * std::sin(w)};
     const double r = R, x = tx[O], y = ty[O];
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Line(Dev(x - r - 5, y), Dev(x + r + 5, y));
     Line(Dev(x, y - r - 5), Dev(x, y + r + 5));
     Select(AxisPen);
@@ -140,7 +140,7 @@ void Step1() {
     Path({Dev(mid), Dev(mid.x + 40, mid.y - 40), Dev(mid.x + 70, mid.y - 40)});
     DegreeSign(mid.x + 67, mid.y - 55);
     plan.Line(ConePen, S, G);
-    Dots(MarkPen, ColorBrush(14), {plan.At(S)});
+    Dots(MarkPen, ColorBrush(White), {plan.At(S)});
     plan.Labels(19, 0, 3, {{S, 12, -6, "S'"}});
     Labels(19, 0, {{Sx(mid.x + 45), Sy(mid.y - 60), 0, 0, "30"}});
     Text14_94Page2();
@@ -151,12 +151,12 @@ void Step2() {
     const Pt o = front.Stored(O);
     const Pt g1 = IntersectLineCircle(o.x, o.y, ConeBaseRadius, 0, 5, 0).b;
     const Pt g2 = IntersectLineCircle(o.x, o.y, ConeBaseRadius, 0, tz[O] + 70, 0).b;
-    Line(ThinPen(14), Dev(tx[O] - R - 5, tz[O]), Dev(tx[O] + R + 5, tz[O]));
+    Line(ThinPen(White), Dev(tx[O] - R - 5, tz[O]), Dev(tx[O] + R + 5, tz[O]));
     Line(AxisPen, Dev(10, tz[O]), Dev(tx[G] + 15, tz[O]));
     Line(LinkPen, plan.At(G), Dev(tx[G], tz[O]));
     Select(ConePen);
     DrawArc(CurveBox::AboutDevice(Dev(o), Sx(ConeBaseRadius), Sy(ConeBaseRadius)), Dev(g2), Dev(g1));
-    Dots(MarkPen, ColorBrush(14), {front.At(S)});
+    Dots(MarkPen, ColorBrush(White), {front.At(S)});
     front.Labels(19, 0, 3, {{S, -23, -20, "S''"}});
 }
 
@@ -164,7 +164,7 @@ void Step2() {
 void Step3() {
     plan.Set(K, IntersectLines(tx[S], ty[S], PlanAB, 0, ty[O], 0));
     plan.Line(ConePen, S, K);
-    Dots(MarkPen, ColorBrush(14), {plan.At(S)});
+    Dots(MarkPen, ColorBrush(White), {plan.At(S)});
     plan.Labels(19, 0, 3, {{K, -56, 15, "k'"}});
 }
 
@@ -172,7 +172,7 @@ void Step4() {
     tz[K] = tz[O] - ClampedRoot(ConeBaseRadius * ConeBaseRadius - (tx[O] - tx[K]) * (tx[O] - tx[K]));
     Line(LinkPen, plan.At(K), front.At(K));
     front.Line(ConePen, S, K);
-    Dots(MarkPen, ColorBrush(14), {front.At(S)});
+    Dots(MarkPen, ColorBrush(White), {front.At(S)});
     front.Labels(19, 0, 3, {{K, -60, 18, "k''"}});
 }
 
@@ -192,7 +192,7 @@ void Step5() {
     plan.Line(KNew, KLinkOnX1);
     Line(Dev(tx[K], tz[O]), front.At(K));
     plan.Line(ConePen, SNew, KNew);
-    Dots(MarkPen, ColorBrush(14), {plan.At(S), plan.At(SNew)});
+    Dots(MarkPen, ColorBrush(White), {plan.At(S), plan.At(SNew)});
     LabelBar(plan.At(KNew), -35, -17, 12);
     LabelBar(plan.At(SNew), -2, 17, -22);
     Labels(20, 0, {{Sx(15), Sy(tz[O] - 20), 0, 0, "X"}, {plan.At(X1End).x, plan.At(X1End).y, -6, -18, "X"}});
@@ -224,8 +224,8 @@ void Step7() {
     plan.Meet(TRadiusOnK, ONew, -1 / NewK, SNew, NewK);
     RightAngleSign(CornersOnRoots(plan.At(TRadiusOnK), -1 / NewK, NewK, 11, {LargerX, LargerX, LargerX}), Sy(2));
     LabelBar(plan.At(TNew), 6, 25, -21);
-    plan.Line(ThickPen(9), ONew, TNew);
-    Dots(ThinPen(9), ColorBrush(14), {plan.At(TNew)});
+    plan.Line(ThickPen(Red), ONew, TNew);
+    Dots(ThinPen(Red), ColorBrush(White), {plan.At(TNew)});
     plan.Labels(19, 0, 3, {{TNew, 5, -21, "T''"}});
 }
 
@@ -235,9 +235,9 @@ void Step8() {
     plan.Set(TangentEnd, PointAlong(plan.Stored(TNew), NewK, 70, SmallerX));
     plan.Line(LinkPen, B, BNew);
     plan.Line(EdgePen, TangentEnd, BNew);
-    Dots(MarkPen, ColorBrush(14), {plan.At(B), plan.At(BNew)});
+    Dots(MarkPen, ColorBrush(White), {plan.At(B), plan.At(BNew)});
     LabelBar(plan.At(BNew), 10, 29, -12);
-    Dots(ThinPen(9), ColorBrush(14), {plan.At(TNew)});
+    Dots(ThinPen(Red), ColorBrush(White), {plan.At(TNew)});
     plan.Labels(19, 0, 3, {{BNew, 10, -12, "B''"}});
 }
 
@@ -250,7 +250,7 @@ void Step9() {
     Select(HeightPen);
     plan.Line(BNew, BLinkOnX1);
     Line(Dev(tx[B], tz[O]), front.At(B));
-    Dots(MarkPen, ColorBrush(14), {plan.At(BNew), plan.At(B), front.At(B)});
+    Dots(MarkPen, ColorBrush(White), {plan.At(BNew), plan.At(B), front.At(B)});
     front.Labels(19, 0, 3, {{B, 10, -12, "B''"}});
 }
 
@@ -260,7 +260,7 @@ void Step10() {
     PointAtX(front, A, B, FrontK, tx[A]);
     Line(LinkPen, plan.At(A), front.At(A));
     front.Line(EdgePen, A, B);
-    Dots(MarkPen, ColorBrush(14), {plan.At(A), front.At(A), front.At(B)});
+    Dots(MarkPen, ColorBrush(White), {plan.At(A), front.At(A), front.At(B)});
     front.Labels(19, 0, 3, {{A, -23, -6, "A''"}});
 }
 
@@ -269,7 +269,7 @@ void Step11() {
     plan.Meet(T, A, PlanAB, TNew, -1 / PlanAB);
     PointAtX(front, T, A, FrontK, tx[T]);
     Path(LinkPen, {plan.At(TNew), plan.At(T), front.At(T)});
-    Dots(ThinPen(9), ColorBrush(14), {plan.At(TNew), plan.At(T), front.At(T)});
+    Dots(ThinPen(Red), ColorBrush(White), {plan.At(TNew), plan.At(T), front.At(T)});
     plan.Labels(19, 0, 3, {{T, -20, -11, "T'"}});
     front.Labels(19, 0, 3, {{T, -20, -15, "T''"}});
 }
@@ -282,7 +282,7 @@ void Step12() {
     plan.Line(A, B);
     SphereOutlines();
     SphereCentreLines(O, R, AxisPen);
-    Dots(MarkPen, ColorBrush(14), {plan.At(A), front.At(A), plan.At(B), front.At(B), plan.At(T), front.At(T)});
+    Dots(MarkPen, ColorBrush(White), {plan.At(A), front.At(A), plan.At(B), front.At(B), plan.At(T), front.At(T)});
     plan.Labels(19, 0, 3, {{A, -5, 3, "A'"}, {B, 10, -8, "B'"}, {T, -20, -11, "T'"}});
     front.Labels(19, 0, 3, {{B, 10, -12, "B''"}, {A, -23, -6, "A''"}, {T, -20, -15, "T''"}});
     SphereNames();

@@ -128,7 +128,7 @@ void Step1() {
 // Points 1 and 2 where the frontal-projecting plane through a cuts f and h.
 void Step2() {
     front.Line(EdgePen, LineAEnd, TwoOnH);
-    Dots(MarkPen, ColorBrush(14), {front.At(TwoOnH), front.At(OneOnF)});
+    Dots(MarkPen, ColorBrush(White), {front.At(TwoOnH), front.At(OneOnF)});
     front.Labels(16, 0, 0, {{TwoOnH, -5, -20, "2''"}, {OneOnF, -15, 7, "1''"}});
 }
 
@@ -146,7 +146,7 @@ void Step4() {
     PlanLine12 = plan.Slope(OneOnF, TwoOnH);
     plan.Meet(A, TwoOnH, PlanLine12, LineAPlanStart, PlanA);
     tz[A] = tz[LineAFrontStart] + FrontA * (tx[A] - tx[LineAFrontStart]);
-    plan.Line(ThickPen(9), TwoOnH, OneOnF);
+    plan.Line(ThickPen(Red), TwoOnH, OneOnF);
     Dots(MarkPen, NoBrush, {plan.At(TwoOnH), plan.At(OneOnF), plan.At(A)});
     plan.Labels(20, 0, 3, {{A, 9, -14, "A'"}});
 }
@@ -169,12 +169,12 @@ void Step7() {
     PlanOA = plan.Slope(O, A);
     plan.Set(K, PointAlong(plan.Stored(O), PlanOA, R, LargerX));
     tz[K] = tz[O];
-    Dots(ThinPen(9), NoBrush, {plan.At(K)});
+    Dots(ThinPen(Red), NoBrush, {plan.At(K)});
 }
 
 void Step8() {
     Line(LinkPen, plan.At(K), front.At(K));
-    Dots(ThinPen(9), NoBrush, {front.At(K), plan.At(K)});
+    Dots(ThinPen(Red), NoBrush, {front.At(K), plan.At(K)});
 }
 
 // m'' as an ellipse: the half in front solid, the other dashed.
@@ -183,9 +183,9 @@ void Step9() {
     const Pt o = front.At(O), top = Dev(tx[O], tz[O] - R), bottom = Dev(tx[O], tz[O] + R);
     Select(EdgePen);
     DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfAxis), Sy(R)), {bottom.x, bottom.y}, {top.x, top.y});
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfAxis), Sy(R)), {top.x, top.y}, {bottom.x, bottom.y});
-    Dots(ThinPen(9), NoBrush, {front.At(K)});
+    Dots(ThinPen(Red), NoBrush, {front.At(K)});
     Labels(20, 3, {{Sx(tx[O] - HalfAxis + 9), Sy(tz[O] - 30), 0, 0, "m''"}});
 }
 

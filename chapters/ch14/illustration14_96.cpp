@@ -68,7 +68,7 @@ MORLIN_PAGE("14.96", Page2);
 // `out`, a shelf of the given signed length, and the arrowhead at `on`.
 void Callout(Pt on, Pt out, double shelf, double slope, int side) {
     Select(SignPen);
-    Select(ColorBrush(0));
+    Select(ColorBrush(Black));
     Path({Dev(on), Dev(out), Dev(out.x + shelf, out.y)});
     DrawArrowHead(Sx(on.x), Sy(on.y), slope, 9 * Sy(), side, 2);
 }
@@ -92,7 +92,7 @@ void Step0() {
     front.Circle(O, r);
     plan.Circle(O, r);
     Line(ThickLinkPen, plan.At(A), Dev(tx[A], ty[A] - 40));
-    Dots(ThinPen(9), ColorBrush(9), {plan.At(A)});
+    Dots(ThinPen(Red), ColorBrush(Red), {plan.At(A)});
     Select(AxisPen);
     Line(Dev(210, 70), Dev(210, 290));
     Line(Dev(210, 340), Dev(210, 560));
@@ -134,13 +134,13 @@ void Step2() {
 
 void Step3() {
     Line(ThickLinkPen, Dev(tx[A], ty[A] - 40), front.At(A));
-    Dots(ThinPen(9), ColorBrush(9), {front.At(A)});
+    Dots(ThinPen(Red), ColorBrush(Red), {front.At(A)});
     front.Labels(19, 0, 3, {{A, -25, -19, "A''"}});
 }
 
 void Step4() {
     Line(EdgePen, Dev(345, ty[A]), Dev(75, ty[A]));
-    Dots(ThinPen(9), NoBrush, {plan.At(A)});
+    Dots(ThinPen(Red), NoBrush, {plan.At(A)});
     Labels(20, 3, {{Sx(355), Sy(ty[A] - 12), 0, 0, "f '"}});
 }
 
@@ -158,8 +158,8 @@ void Step6() {
     front.Set(FStart, 1.4 * tx[A] - 0.4 * tx[Contact], 1.4 * tz[A] - 0.4 * tz[Contact]);
     front.Set(FEnd, 2 * tx[Contact] - tx[A], 2 * tz[Contact] - tz[A]);
     front.Line(EdgePen, 3, 4);
-    Dots(ThinPen(9), NoBrush, {front.At(A)});
-    Dots(MarkPen, ColorBrush(14), {front.At(Contact)});
+    Dots(ThinPen(Red), NoBrush, {front.At(A)});
+    Dots(MarkPen, ColorBrush(White), {front.At(Contact)});
     front.Labels(20, 0, 3, {{FEnd, 10, -33, "f ''"}});
     front.Labels(16, 0, 0, {{Contact, 7, 1, "1''"}});
 }

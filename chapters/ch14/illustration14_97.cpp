@@ -46,7 +46,7 @@ void Step0() {
     h.Set(O, tx[C] + 18 * s, ty[A] + 20 * s);
     tz[O] = tz[A];
     R = 27 * s;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     v.Path({B, A, C});
     h.Path({B, A, C});
     v.Circle(O, R);
@@ -62,7 +62,7 @@ void Step0() {
     }
     Select(LinkPen);
     for (int i : {B, C, A}) Line(v.At(i), h.At(i));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int i : {A, B, C}) {
         v.Dots({i}, FloatScaled{3});
         h.Dots({i}, FloatScaled{3});
@@ -83,27 +83,27 @@ void Step1() {
     tz[D] = AxisY;
     h.Set(T1, (tx[A] + tx[B]) / 2, (tz[A] + tz[B]) / 2);
     h.Set(T2, (tx[A] + tx[D]) / 2, (ty[A] + ty[D]) / 2);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Tick(h.At(T1), -7, -2, 7, 2);
     Tick(h.At(T2), -6, 4, 6, -4);
-    h.Dots(ThinPen(4), NoBrush, {D}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {D}, FloatScaled{3});
     h.Labels(19, 0, 3, {{D, 6, -19, "D'"}});
     Text14_97Page2();
 }
 
 void Step2() {
     Line(LinkPen, v.At(D), h.At(D));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     h.Dots({D}, FloatScaled{3});
     v.Dots({D}, FloatScaled{3});
     v.Labels(19, 0, 3, {{D, 7, -20, "D''"}});
 }
 
 void Step3() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     v.Line(B, D);
     h.Line(B, D);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     v.Dots({B}, FloatScaled{3});
     h.Dots({B}, FloatScaled{3});
     h.Dots({D}, FloatScaled{3});
@@ -115,18 +115,18 @@ void Step4() {
     tz[K1] = (tz[B] + tz[D]) / 2;
     h.Set(T3, 0.6 * tx[K1] + 0.4 * tx[B], 0.6 * tz[K1] + 0.4 * tz[B]);
     h.Set(T4, 0.4 * tx[K1] + 0.6 * tx[D], 0.4 * tz[K1] + 0.6 * tz[D]);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     for (int t : {T3, T4}) {
         Tick(h.At(t), -5, 2, 5, -2);
         Tick(h.At(t), -4, 6, 6, 2);
     }
-    v.Dots(ThinPen(9), NoBrush, {K1}, FloatScaled{3});
+    v.Dots(ThinPen(Red), NoBrush, {K1}, FloatScaled{3});
     v.Labels(16, 0, 0, {{K1, 8, -2, "1''"}});
 }
 
 void Step5() {
     Line(LinkPen, v.At(K1), h.At(K1));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     v.Dots({K1}, FloatScaled{3});
     h.Dots({K1}, FloatScaled{3});
     h.Labels(16, 0, 0, {{K1, 4, -18, "1'"}});
@@ -137,13 +137,13 @@ void Step6() {
     M3 = h.Slope(A, K1);
     h.Set(E1, IntersectLineCircle(tx[A], tz[A], 290, tx[A], tz[A], M2).b);
     h.Set(E2, 2.9 * tx[K1] - 1.9 * tx[A], 2.9 * ty[K1] - 1.9 * ty[A]);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(v.At(A), h.At(E1));
     h.Line(A, E2);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     v.Dots({K1}, FloatScaled{3});
     h.Dots({K1}, FloatScaled{3});
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     v.Dots({A}, FloatScaled{3});
     h.Dots({A}, FloatScaled{3});
     v.Labels(20, 0, 3, {{K1, 40, -43, "b''"}});
@@ -154,12 +154,12 @@ void Step7() {
     h.Set(Abar, IntersectLineCircle(tx[A], ty[A], 125, tx[A], ty[A], -1 / M3).a);
     h.Set(S1, IntersectLineCircle(tx[Abar], ty[Abar], 30, tx[Abar], ty[Abar], M3).a);
     h.Set(S2, IntersectLineCircle(tx[Abar], ty[Abar], 335, tx[Abar], ty[Abar], M3).b);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     h.Line(S1, S2);
     Line(Dev(10, AxisY), v.At(A));
     LabelBar(h.At(Abar), -15, 2, 7);
     Line(LinkPen, h.At(A), h.At(Abar));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     h.Dots({A}, FloatScaled{3});
     v.Dots({A}, FloatScaled{3});
     h.Dots({Abar}, FloatScaled{3});
@@ -176,16 +176,16 @@ void Step8() {
     Select(LinkPen);
     h.Line(K1, F1);
     h.Line(O, Obar2);
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     h.Line(F1, K1bar);
     Line(Dev(tx[K1], AxisY), v.At(K1));
-    h.Line(ThickPen(9), Abar, E3);
-    Select(ThickPen(4));
+    h.Line(ThickPen(Red), Abar, E3);
+    Select(ThickPen(DarkBlue));
     h.Circle(Obar2, R);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     v.Dots({K1}, FloatScaled{3});
     h.Dots({K1, K1bar}, FloatScaled{3});
-    h.Dots(ThinPen(4), NoBrush, {Abar}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {Abar}, FloatScaled{3});
     LabelBar(h.At(K1bar), 8, 23, -13);
     LabelBar(h.At(K1bar), -60, -42, -27);
     LabelBar(h.At(Obar2), 14, 32, -13);
@@ -206,8 +206,8 @@ void Step9() {
     Select(LinkPen);
     h.Line(E3, P2);
     h.Line(Obar2, P3);
-    h.Line(ThinPen(0), S3, S4);
-    h.Dots(ThinPen(9), ColorBrush(9), {P2, P3}, FloatScaled{2});
+    h.Line(ThinPen(Black), S3, S4);
+    h.Dots(ThinPen(Red), ColorBrush(Red), {P2, P3}, FloatScaled{2});
     h.Labels(20, 0, 0, {{S4, 0, 5, "X"}});
     h.Labels(15, 0, 0, {{S4, 14, 15, "2"}});
     h.Labels(16, 0, 0, {{P2, 10, -8, "2"}, {P3, 10, -8, "3"}});
@@ -216,8 +216,8 @@ void Step9() {
 void Step10() {
     h.Set(V2, 570, 530);
     h.Set(V3, 570 + std::hypot(tx[P3] - tx[P2], ty[P3] - ty[P2]), 530);
-    Line(ThinPen(0), Dev(470, 530), {ScreenWidth - Sx(20), Sy(530)});
-    h.Dots(ThinPen(9), NoBrush, {V2, V3}, FloatScaled{2});
+    Line(ThinPen(Black), Dev(470, 530), {ScreenWidth - Sx(20), Sy(530)});
+    h.Dots(ThinPen(Red), NoBrush, {V2, V3}, FloatScaled{2});
     h.Labels(16, 0, 0, {{V2, -3, 4, "2"}, {V3, -3, 4, "3"}});
     Labels(20, 0, 0, {{ScreenWidth - Sx(40), Sy(530 - 25), 0, 0, "X"}});
     Labels(15, 0, 0, {{ScreenWidth - Sx(26), Sy(530 - 15), 0, 0, "2"}});
@@ -226,19 +226,19 @@ void Step10() {
 void Step11() {
     h.Set(Bbar, 570, 530 - std::hypot(tx[K1] - tx[F1], ty[K1] - ty[F1]));
     h.Set(Obar1, tx[V3], 530 - std::hypot(tx[O] - tx[Obar2], ty[O] - ty[Obar2]));
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     h.Line(V2, Bbar);
     h.Line(V3, Obar1);
     h.Line(K1, F1);
     h.Line(O, Obar2);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     h.Circle(Obar1, R);
     Select(CentreLine);
     const Pt o = h.Stored(Obar1);
     Line(Dev(o.x - R - 5, o.y), Dev(o.x + R + 5, o.y));
     Line(Dev(o.x, o.y), Dev(o.x, o.y - R));
-    h.Dots(ThinPen(9), NoBrush, {V2, V3}, FloatScaled{2});
-    Select(ColorBrush(14));
+    h.Dots(ThinPen(Red), NoBrush, {V2, V3}, FloatScaled{2});
+    Select(ColorBrush(White));
     h.Dots({Bbar, K1}, FloatScaled{3});
     LabelBar(h.At(Bbar), -22, -6, -12);
     LabelBar(h.At(Obar1), 8, 24, -20);
@@ -250,9 +250,9 @@ void Step11() {
 
 void Step12() {
     h.Set(Lbar1, EllipseTangentsFromPoint(tx[Obar1], ty[Obar1], R, R, tx[Bbar], ty[Bbar]).b);
-    h.Line(ThickPen(4), Bbar, Lbar1);
-    h.Dots(ThinPen(9), NoBrush, {Bbar}, FloatScaled{3});
-    Select(ColorBrush(9));
+    h.Line(ThickPen(DarkBlue), Bbar, Lbar1);
+    h.Dots(ThinPen(Red), NoBrush, {Bbar}, FloatScaled{3});
+    Select(ColorBrush(Red));
     h.Dots({Lbar1}, FloatScaled{3});
     LabelBar(h.At(Lbar1), 9, 26, -3);
     h.Labels(19, 0, 3, {{Lbar1, 9, -3, "L'"}});
@@ -261,14 +261,14 @@ void Step12() {
 void Step13() {
     h.Set(V4, tx[Lbar1], 530);
     h.Line(LinkPen, Lbar1, V4);
-    h.Dots(ThinPen(9), NoBrush, {Lbar1}, FloatScaled{3});
+    h.Dots(ThinPen(Red), NoBrush, {Lbar1}, FloatScaled{3});
     h.Dots({V4}, FloatScaled{2});
     h.Labels(16, 0, 0, {{V4, -3, 4, "4"}});
 }
 
 void Step14() {
     h.Set(P4, IntersectLineCircle(tx[P2], ty[P2], tx[Lbar1] - 570, tx[P2], ty[P2], -1 / M4).b);
-    h.Dots(ThinPen(9), NoBrush, {P4}, FloatScaled{2});
+    h.Dots(ThinPen(Red), NoBrush, {P4}, FloatScaled{2});
     h.Labels(16, 0, 0, {{P4, 10, -8, "4"}});
 }
 
@@ -279,7 +279,7 @@ void Step15() {
     h.Meet(Lbar2, Q1, -1 / M4, P4, M4);
     h.Line(CentreLine, Q1, Q2);
     h.Line(LinkPen, P4, Lbar2);
-    h.Dots(ThinPen(9), NoBrush, {P4}, FloatScaled{2});
+    h.Dots(ThinPen(Red), NoBrush, {P4}, FloatScaled{2});
     h.Dots({Lbar2}, FloatScaled{3});
     LabelBar(h.At(Lbar2), 14, 31, -10);
     h.Labels(19, 0, 3, {{Lbar2, 13, -10, "L''"}});
@@ -291,10 +291,10 @@ void Step16() {
     tx[L] = onCircle.b.x;
     ty[L] = onCircle.b.y;
     h.Line(LinkPen, Lbar2, F2);
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     h.Line(F2, L);
     h.Line(Lbar1, V4);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     h.Dots({Lbar1}, FloatScaled{3});
     h.Dots({V4}, FloatScaled{2});
     h.Dots({Lbar2, L}, FloatScaled{3});
@@ -303,11 +303,11 @@ void Step16() {
 
 void Step17() {
     tz[L] = AxisY - std::hypot(tx[Lbar2] - tx[F2], ty[Lbar2] - ty[F2]);
-    Select(ThickPen(2));
+    Select(ThickPen(DarkGreen));
     h.Line(Lbar2, F2);
     Line(Dev(tx[L], AxisY), v.At(L));
     Line(LinkPen, h.At(L), Dev(tx[L], AxisY));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     h.Dots({Lbar2, L}, FloatScaled{3});
     v.Dots({L}, FloatScaled{3});
     v.Labels(19, 0, 3, {{L, -25, -9, "L''"}});

@@ -42,12 +42,12 @@ void Step0() {
     h.Set(C, tx[A] + 70 * u, ty[A]);
     tz[C] = tz[A] + 23 * u;
     h.Set(O, tx[B] - 5 * u, ty[A]);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     v.Path({B, A, C});
     h.Path({B, A, C});
     Select(LinkPen);
     for (int i : {B, C, A}) Line(v.At(i), h.At(i));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     h.Dots({A}, FloatScaled{3});
     v.Dots({A}, FloatScaled{3});
     h.Dots({B}, FloatScaled{3});
@@ -64,8 +64,8 @@ void Step0() {
 void Step1() {
     DepthAB = ty[A] - ty[B];
     Line(LinkPen, h.At(B), Dev(tx[A], ty[B]));
-    Line(ThickPen(3), Dev(tx[A], ty[B]), h.At(A));
-    h.Dots(ThinPen(4), NoBrush, {A, B}, FloatScaled{3});
+    Line(ThickPen(Olive), Dev(tx[A], ty[B]), h.At(A));
+    h.Dots(ThinPen(DarkBlue), NoBrush, {A, B}, FloatScaled{3});
     h.Labels(19, 0, 3, {{A, -24, -80, "y"}});
     h.Labels(19, 1, 0, {{A, -38, -82, "D"}});
     Text14_98Page2();
@@ -74,19 +74,19 @@ void Step1() {
 void Step2() {
     KAB = v.Slope(A, B);
     h.Set(T, IntersectLineCircle(tx[B], tz[B], DepthAB, tx[B], tz[B], -1 / KAB).a);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     const Pt mid = Dev((tx[B] + tx[T]) / 2, (tz[B] + ty[T]) / 2);
     DrawLine(mid.x - Sx(6), mid.y + Sy(2), mid.x + Sx(6), mid.y - Sy(2));
     const Pt depth = Dev(tx[A], 0.4 * ty[A] + 0.6 * ty[B]);
     DrawLine(depth.x - Sx(6), depth.y + Sy(2), depth.x + Sx(6), depth.y - Sy(2));
     RightAngleSign(CornersOnRoots(v.At(B), KAB, -1 / KAB, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
-    Line(ThickPen(3), v.At(B), h.At(T));
-    v.Dots(ThinPen(4), ColorBrush(14), {B}, FloatScaled{3});
+    Line(ThickPen(Olive), v.At(B), h.At(T));
+    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {B}, FloatScaled{3});
 }
 
 void Step3() {
-    Line(ThickPen(5), v.At(A), h.At(T));
-    v.Dots(ThinPen(4), ColorBrush(14), {A}, FloatScaled{3});
+    Line(ThickPen(Purple), v.At(A), h.At(T));
+    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, FloatScaled{3});
     v.Labels(19, 0, 3, {{A, -35, -120, "| AB |"}});
 }
 
@@ -96,23 +96,23 @@ void Step4() {
     const Crossings onCircle = IntersectLineCircle(tx[A], tz[A], TrueAB, tx[A], tz[A], KAC);
     h.Set(D, onCircle.b.x, ty[A]);
     tz[D] = onCircle.b.y;
-    v.Dots(ThinPen(4), NoBrush, {D}, FloatScaled{3});
+    v.Dots(ThinPen(DarkBlue), NoBrush, {D}, FloatScaled{3});
     v.Labels(19, 0, 3, {{D, 5, -20, "D''"}});
 }
 
 void Step5() {
     Line(LinkPen, v.At(D), h.At(D));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     v.Dots({D}, FloatScaled{3});
     h.Dots({D}, FloatScaled{3});
     h.Labels(19, 0, 3, {{D, 7, -21, "D'"}});
 }
 
 void Step6() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     v.Line(B, D);
     h.Line(B, D);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     v.Dots({D}, FloatScaled{3});
     h.Dots({D}, FloatScaled{3});
     v.Dots({B}, FloatScaled{3});
@@ -122,19 +122,19 @@ void Step6() {
 void Step7() {
     h.Set(K1, (tx[B] + tx[D]) / 2, (ty[B] + ty[D]) / 2);
     tz[K1] = (tz[B] + tz[D]) / 2;
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     for (int end : {B, D}) {
         const Pt t = Dev(0.3 * tx[K1] + 0.7 * tx[end], 0.3 * tz[K1] + 0.7 * tz[end]);
         DrawLine(t.x - Sx(6), t.y, t.x + Sx(6), t.y);
         DrawLine(t.x - Sx(3), t.y + Sy(5), t.x + Sx(9), t.y + Sy(5));
     }
-    v.Dots(ThinPen(9), NoBrush, {K1}, FloatScaled{3});
+    v.Dots(ThinPen(Red), NoBrush, {K1}, FloatScaled{3});
     v.Labels(16, 0, 0, {{K1, 5, -20, "1''"}});
 }
 
 void Step8() {
     Line(LinkPen, v.At(K1), h.At(K1));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     v.Dots({K1}, FloatScaled{3});
     h.Dots({K1}, FloatScaled{3});
     h.Labels(16, 0, 0, {{K1, 5, -20, "1'"}});
@@ -143,13 +143,13 @@ void Step8() {
 void Step9() {
     h.Set(Bend, 2 * tx[K1] - tx[A], 2 * ty[K1] - ty[A]);
     tz[Bend] = 2 * tz[K1] - tz[A];
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     v.Line(A, Bend);
     h.Line(A, Bend);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     v.Dots({A}, FloatScaled{3});
     h.Dots({A}, FloatScaled{3});
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     v.Dots({K1}, FloatScaled{3});
     h.Dots({K1}, FloatScaled{3});
     v.Labels(19, 0, 3, {{Bend, -33, -12, "b''"}});
@@ -163,16 +163,16 @@ void Step10() {
     tz[P2] = tz[A];
     h.Set(Hend, 1.5 * tx[P2] - 0.5 * tx[A], 1.5 * ty[P2] - 0.5 * ty[A]);
     tz[Hend] = tz[A];
-    v.Line(ThickPen(4), A, Hend);
-    v.Dots(ThinPen(4), NoBrush, {P2, A}, FloatScaled{3});
+    v.Line(ThickPen(DarkBlue), A, Hend);
+    v.Dots(ThinPen(DarkBlue), NoBrush, {P2, A}, FloatScaled{3});
     v.Labels(16, 0, 0, {{P2, 2, -20, "2''"}});
     v.Labels(19, 0, 3, {{Hend, -15, 3, "h''"}});
 }
 
 void Step11() {
     Line(LinkPen, v.At(P2), h.At(P2));
-    h.Line(ThickPen(4), A, Hend);
-    Select(ThinPen(4));
+    h.Line(ThickPen(DarkBlue), A, Hend);
+    Select(ThinPen(DarkBlue));
     v.Dots({P2}, FloatScaled{3});
     h.Dots({P2, A}, FloatScaled{3});
     h.Labels(16, 0, 0, {{P2, 6, -20, "2'"}});
@@ -186,9 +186,9 @@ void Step12() {
     h.Set(N1a, onCircle.a);
     h.Set(N1b, onCircle.b);
     RightAngleSign(CornersOnRoots(h.At(A), KH, -1 / KH, 11, {SmallerX, LargerX, LargerX}), Sy(2));
-    h.Line(ThickPen(4), A, Hback);
-    h.Line(ThickPen(9), N1a, N1b);
-    h.Dots(ThinPen(4), ColorBrush(14), {A}, FloatScaled{3});
+    h.Line(ThickPen(DarkBlue), A, Hback);
+    h.Line(ThickPen(Red), N1a, N1b);
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, FloatScaled{3});
     h.Labels(19, 0, 3, {{N1b, -22, -20, "n'"}});
 }
 
@@ -196,10 +196,10 @@ void Step13() {
     const Crossings onCircle = IntersectLineCircle(tx[A], tz[A], 70, tx[A], tz[A], -1 / KAC);
     h.Set(N2a, onCircle.a);
     h.Set(N2b, onCircle.b);
-    Line(ThickPen(14), v.At(A), Dev(tx[A], tz[A] + 15));
+    Line(ThickPen(White), v.At(A), Dev(tx[A], tz[A] + 15));
     RightAngleSign(CornersOnRoots(v.At(A), KAC, -1 / KAC, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
-    h.Line(ThickPen(9), N2a, N2b);
-    v.Dots(ThinPen(4), ColorBrush(14), {A}, FloatScaled{3});
+    h.Line(ThickPen(Red), N2a, N2b);
+    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, FloatScaled{3});
     h.Labels(19, 0, 3, {{N2a, -17, -25, "n''"}});
 }
 
@@ -211,9 +211,9 @@ void Step14() {
     KB2 = v.Slope(A, K1);
     h.Meet(P3, A, KB1, O, -1 / KH);
     tz[P3] = tz[A] + KB2 * (tx[P3] - tx[A]);
-    h.Line(ThickPen(9), Ma, Mb);
-    h.Dots(ThinPen(4), NoBrush, {O}, FloatScaled{3});
-    h.Dots(ThinPen(9), NoBrush, {P3}, FloatScaled{3});
+    h.Line(ThickPen(Red), Ma, Mb);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {O}, FloatScaled{3});
+    h.Dots(ThinPen(Red), NoBrush, {P3}, FloatScaled{3});
     h.Labels(19, 0, 3, {{Mb, 8, -15, "m'"}});
     h.Labels(16, 0, 0, {{P3, -15, -12, "3'"}});
     Text14_98Page3();
@@ -221,7 +221,7 @@ void Step14() {
 
 void Step15() {
     Line(LinkPen, h.At(P3), v.At(P3));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     h.Dots({P3}, FloatScaled{3});
     v.Dots({P3}, FloatScaled{3});
     v.Labels(16, 0, 0, {{P3, -15, -13, "3''"}});
@@ -231,15 +231,15 @@ void Step16() {
     const Crossings onCircle = IntersectLineCircle(tx[P3], tz[P3], 70, tx[P3], tz[P3], -1 / KAC);
     h.Set(M1, onCircle.a);
     h.Set(M2, onCircle.b);
-    h.Line(ThickPen(9), M1, M2);
-    v.Dots(ThinPen(9), NoBrush, {P3}, FloatScaled{3});
+    h.Line(ThickPen(Red), M1, M2);
+    v.Dots(ThinPen(Red), NoBrush, {P3}, FloatScaled{3});
     h.Labels(19, 0, 3, {{M1, -15, 3, "m''"}});
 }
 
 void Step17() {
     tz[O] = ty[M1] - (tx[O] - tx[M1]) / KAC;
     Line(LinkPen, h.At(O), v.At(O));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     h.Dots({O}, FloatScaled{3});
     v.Dots({O}, FloatScaled{3});
     v.Labels(19, 0, 3, {{O, -22, -15, "O''"}});
@@ -248,15 +248,15 @@ void Step17() {
 void Step18() {
     h.Set(P4, IntersectLines(tx[M1], ty[M1], -1 / KAC, tx[A], tz[A], KAC));
     R = std::hypot(tx[O] - tx[P4], tz[O] - ty[P4]) + 1;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     v.Circle(O, R);
-    h.Dots(ThinPen(4), NoBrush, {P4}, FloatScaled{2});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {P4}, FloatScaled{2});
     h.Labels(16, 0, 0, {{P4, -18, 0, "4''"}});
     Labels(20, 0, 0, {{Sx(tx[O] - R + 5), Sy(tz[O] - 70), 0, 0, "Ф''"}});
 }
 
 void Step19() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     h.Circle(O, R);
     Labels(20, 0, 0, {{Sx(tx[O] + R - 5), Sy(ty[O] + 30), 0, 0, "Ф'"}});
 }

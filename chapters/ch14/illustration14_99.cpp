@@ -59,7 +59,7 @@ void Step0() {
     tx[Q] = tx[C] + 20 * s;
     tz[Q] = tz[P] + K1a * (tx[Q] - tx[P]);
     ty[Q] = ty[P] + K2a * (tx[Q] - tx[P]);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(h.At(U), Dev(tx[V] + 10, ty[V]));
     v.Line(U, V);
     h.Line(P, Q);
@@ -67,7 +67,7 @@ void Step0() {
     Select(LinkPen);
     Line(v.At(C), h.At(C));
     Line(h.At(O), Dev(tx[O], ty[O] - 30));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     v.Dots({C}, FloatScaled{3});
     h.Dots({C, O}, FloatScaled{3});
     SelectTextColour(BlackText);
@@ -80,11 +80,11 @@ void Step1() {
     K3 = v.Slope(U, V);
     h.Set(S1, IntersectLineCircle(tx[V], tz[V], 45, tx[V], tz[V], -1 / K3).a);
     h.Set(S2, IntersectLineCircle(tx[V], tz[V], 160, tx[V], tz[V], -1 / K3).b);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(Dev(10, AxisY), h.At(U));
     Line(Dev(tx[V] + 10, AxisY), Dev(tx[V] + 60, AxisY));
     h.Line(S1, S2);
-    v.Dots(ThinPen(4), NoBrush, {V}, FloatScaled{3});
+    v.Dots(ThinPen(DarkBlue), NoBrush, {V}, FloatScaled{3});
     Labels(19, 0, 0, {{Sx(15), Sy(AxisY - 20), 0, 0, "X"}, {h.X(S2), h.Y(S2), -5, 3, "X"}});
     h.Labels(15, 0, 0, {{S2, 9, 13, "1"}});
     Text14_99Page2();
@@ -95,11 +95,11 @@ void Step2() {
     h.Set(Qbar, PointAlong(h.Stored(Qf), K3, ty[Q] - AxisY, LargerX));
     h.Set(E, 1.2 * tx[Qbar] - 0.2 * tx[V], 1.2 * ty[Qbar] - 0.2 * tz[V]);
     Path(LinkPen, {Dev(tx[Q], AxisY), v.At(Q), h.At(Qf)});
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     h.Line(Qf, Qbar);
     Line(h.At(Q), Dev(tx[Q], AxisY));
-    Line(ThickPen(4), v.At(V), h.At(E));
-    v.Dots(ThinPen(4), NoBrush, {V}, FloatScaled{3});
+    Line(ThickPen(DarkBlue), v.At(V), h.At(E));
+    v.Dots(ThinPen(DarkBlue), NoBrush, {V}, FloatScaled{3});
     LabelBar(h.At(E), -10, 7, 6);
     h.Labels(20, 1, 0, {{E, -10, 6, "S"}});
     h.Labels(20, 0, 3, {{E, 1, 6, "'"}});
@@ -111,14 +111,14 @@ void Step3() {
     h.Set(T1, PointAlong(h.Stored(D1), -1 / K3, 10, LargerX));
     h.Set(T2, PointAlong(h.Stored(S1), -1 / K3, 10, LargerX));
     h.Set(T3, (tx[T1] + tx[T2]) / 2, (ty[T1] + ty[T2]) / 2);
-    Select(ThickPen(10));
+    Select(ThickPen(Green));
     Line(h.At(O), Dev(tx[O], AxisY));
     h.Line(T1, T2);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Tick(h.At(T3), -5, -4, 5, 4);
     Line(Dev(tx[O] - 5, ty[O] - 32), Dev(tx[O] + 5, ty[O] - 38));
-    h.Line(ThickPen(5), D1, D2);
-    h.Dots(ThinPen(4), NoBrush, {O}, FloatScaled{3});
+    h.Line(ThickPen(Purple), D1, D2);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {O}, FloatScaled{3});
     h.Labels(20, 1, 0, {{O, -32, -50, "D"}});
     h.Labels(20, 0, 3, {{O, -17, -50, "y"}});
 }
@@ -130,9 +130,9 @@ void Step4() {
     h.Set(R2, PointAlong(h.Stored(R1), K4, 110, SmallerX));
     h.Set(M1, PointAlong(h.Stored(R2), K4, 10, LargerX));
     h.Set(M2, IntersectLines(tx[M1], ty[M1], -1 / K4, tx[V], tz[V], K4));
-    h.Line(ThickPen(9), R1, R2);
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    h.Line(ThickPen(Red), R1, R2);
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     h.Line(M1, M2);
     DrawArrowHead(h.X(M1), h.Y(M1), -1 / K4, 9 * ScaleY, 0, 2);
     DrawArrowHead(h.X(M2), h.Y(M2), -1 / K4, 9 * ScaleY, 1, 2);
@@ -141,13 +141,13 @@ void Step4() {
 
 void Step5() {
     h.Meet(Obar, R1, K4, D1, -1 / K3);
-    h.Dots(ThinPen(4), ColorBrush(14), {Obar}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {Obar}, FloatScaled{3});
     LabelBar(h.At(Obar), 0, 17, -21);
     h.Labels(19, 0, 3, {{Obar, 0, -21, "O'"}});
 }
 
 void Step6() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     h.Circle(Obar, R);
     LabelBar(h.At(Obar), 0, 17, -R + 10);
     h.Labels(20, 0, 0, {{Obar, 0, -R + 10, "Ф'"}});
@@ -156,14 +156,14 @@ void Step6() {
 void Step7() {
     tz[O] = ty[Obar] + (tx[O] - tx[Obar]) * K3;
     Path(LinkPen, {h.At(Obar), v.At(O), Dev(tx[O], AxisY)});
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     v.Dots({O}, FloatScaled{3});
     h.Dots({Obar}, FloatScaled{3});
     v.Labels(19, 0, 3, {{O, 5, 3, "O''"}});
 }
 
 void Step8() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     h.Circle(O, R);
     v.Circle(O, R);
     Select(CentreLine);
@@ -172,7 +172,7 @@ void Step8() {
         Line(Dev(o.x - R - 5, o.y), Dev(o.x + R + 5, o.y));
         Line(Dev(o.x, o.y - R - 5), Dev(o.x, o.y + R + 5));
     }
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     v.Dots({O}, FloatScaled{3});
     h.Dots({O}, FloatScaled{3});
     v.Labels(20, 0, 0, {{O, -R + 5, -R, "Ф''"}});
@@ -188,14 +188,14 @@ void Step9() {
     h.Set(E2, 1.5 * tx[H] - 0.5 * tx[O], 1.5 * ty[H] - 0.5 * ty[O]);
     RightAngleSign(CornersOnRoots(Dev(tx[K1], tz[K1]), K1a, -1 / K1a, 11, {LargerX, LargerX, LargerX}), Sy(2));
     RightAngleSign(CornersOnRoots(h.At(H), K2a, -1 / K2a, 11, {SmallerX, LargerX, LargerX}), Sy(2));
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Line(h.At(O), Dev(tx[E1], ty[O]));
     Line(v.At(O), h.At(E1));
-    Select(ThickPen(3));
+    Select(ThickPen(Olive));
     h.Line(O, E2);
     Line(v.At(O), Dev(tx[E2] + 35, tz[O]));
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     v.Dots({O}, FloatScaled{3});
     h.Dots({O}, FloatScaled{3});
     Labels(19, 0, 3,
@@ -214,9 +214,9 @@ void Step10() {
     tx[K2] = tx[P] + (tz[O] - tz[P]) / K1a;
     tz[K2] = tz[O];
     ty[K2] = ty[O] - (tx[K2] - tx[O]) / K2a;
-    Line(ThickPen(4), v.At(Q), v.At(K2));
-    Line(ThickPen(3), Dev(tx[E2] + 35, tz[O]), Dev(tx[K2] + 10, tz[O]));
-    v.Dots(ThinPen(4), NoBrush, {K1, K2}, FloatScaled{3});
+    Line(ThickPen(DarkBlue), v.At(Q), v.At(K2));
+    Line(ThickPen(Olive), Dev(tx[E2] + 35, tz[O]), Dev(tx[K2] + 10, tz[O]));
+    v.Dots(ThinPen(DarkBlue), NoBrush, {K1, K2}, FloatScaled{3});
     v.Labels(16, 0, 0, {{K1, -3, -21, "1''"}, {K2, -1, 4, "2''"}});
 }
 
@@ -224,37 +224,37 @@ void Step11() {
     Select(LinkPen);
     Line(v.At(K1), h.At(K1));
     Line(v.At(K2), h.At(K2));
-    h.Line(ThickPen(3), E2, K2);
-    Select(ThinPen(4));
+    h.Line(ThickPen(Olive), E2, K2);
+    Select(ThinPen(DarkBlue));
     v.Dots({K1, K2}, FloatScaled{3});
     h.Dots({K1, K2}, FloatScaled{3});
     h.Labels(16, 0, 0, {{K1, -3, 4, "1'"}, {K2, -1, -20, "2'"}});
     // The second stage in the same press: 1'2' gives N' on a'.
     K5 = h.Slope(K1, K2);
     h.Meet(N, K1, K5, P, K2a);
-    h.Line(ThickPen(2), K1, K2);
-    h.Dots(ThinPen(4), NoBrush, {K1, K2}, FloatScaled{3});
-    h.Dots(ThinPen(9), NoBrush, {N}, FloatScaled{3});
+    h.Line(ThickPen(DarkGreen), K1, K2);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {K1, K2}, FloatScaled{3});
+    h.Dots(ThinPen(Red), NoBrush, {N}, FloatScaled{3});
     h.Labels(19, 0, 3, {{N, 10, -12, "N'"}});
 }
 
 void Step12() {
     PointAtX(v, N, P, K1a, tx[N]);
     Line(LinkPen, v.At(N), h.At(N));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     h.Dots({N}, FloatScaled{3});
     v.Dots({N}, FloatScaled{3});
     v.Labels(19, 0, 3, {{N, 10, -12, "N''"}});
 }
 
 void Step13() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     v.Line(O, N);
     h.Line(O, N);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     h.Dots({N}, FloatScaled{3});
     v.Dots({N}, FloatScaled{3});
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     v.Dots({O}, FloatScaled{3});
     h.Dots({O}, FloatScaled{3});
     v.Labels(19, 0, 3, {{N, -63, 33, "n''"}});
@@ -268,9 +268,9 @@ void Step14() {
     Am = Xm - tx[O] - 0.5;
     Line(LinkPen, Dev(Xm, ty[Bpt]), Dev(Xm, ty[O]));
     const Pt o = h.At(O), top = Dev(tx[O], ty[O] - R), bottom = Dev(tx[O], ty[O] + R);
-    Select(DottedPen(9));
+    Select(DottedPen(Red));
     DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(Am), Sy(R)), {top.x, top.y}, {bottom.x, bottom.y});
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(Am), Sy(R)), {bottom.x, bottom.y}, {top.x, top.y});
     Labels(19, 0, 3, {{Sx(tx[O] + Am - 32), Sy(ty[O] + 30), 0, 0, "m'"}});
 }
@@ -280,14 +280,14 @@ void Step15() {
     const Crossings onEllipse = IntersectLineEllipse(tx[O], ty[O], Am, R, tx[O], ty[O], K7);
     tx[Apt] = onEllipse.a.x;
     ty[Apt] = onEllipse.a.y;
-    h.Dots(ThinPen(9), NoBrush, {Apt}, FloatScaled{3});
+    h.Dots(ThinPen(Red), NoBrush, {Apt}, FloatScaled{3});
     h.Labels(19, 0, 3, {{Apt, -23, -10, "A'"}});
 }
 
 void Step16() {
     PointAtX(v, Apt, O, K6, tx[Apt]);
     Line(LinkPen, h.At(Apt), v.At(Apt));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     h.Dots({Apt}, FloatScaled{3});
     v.Dots({Apt}, FloatScaled{3});
     v.Labels(19, 0, 3, {{Apt, -21, 9, "A''"}});

@@ -9,7 +9,7 @@
 namespace {
 
 // ColorBrush 15 (violet), or 9 (red) on the hovered card.
-constexpr CardStroke DotBrush = SelectStroke(ColorBrush(15), ColorBrush(9));
+constexpr CardStroke DotBrush = SelectStroke(ColorBrush(Violet), ColorBrush(Red));
 
 const CardStroke Sketch1[] = {
     {'w', 'G', 4, {55, 142, 158, 82, 210, 112, 107, 172}},
@@ -50,7 +50,7 @@ const CardStroke Sketch2[] = {
 
 // clang-format off
 const CardStroke Sketch3[] = {
-    SelectStroke('t', ColorBrush(14)),
+    SelectStroke('t', ColorBrush(White)),
     {0, 'Q', 4, {620, 66, 620, 174, 670, 145, 670, 37}},
     {'T', 'L', 2, {620, 117, 670, 88}},
     {0, 'L', 2, {598, 48, 616, 80}},
@@ -162,7 +162,7 @@ const CardStroke Sketch8[] = {
 };
 
 const CardStroke Sketch9[] = {
-    SelectStroke('f', ColorBrush(14)),
+    SelectStroke('f', ColorBrush(White)),
     {'T', 'L', 2, {550, 430, 750, 430}},
     {0, 'L', 2, {620, 475, 715, 530}},
     {0, 'L', 2, {620, 395, 715, 505}},

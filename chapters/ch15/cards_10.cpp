@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr CardStroke WhiteBrush = SelectStroke(ColorBrush(14));
+constexpr CardStroke WhiteBrush = SelectStroke(ColorBrush(White));
 // Red when the card is hovered, violet otherwise.
-constexpr CardStroke MarkBrush = SelectStroke(ColorBrush(15), ColorBrush(9));
+constexpr CardStroke MarkBrush = SelectStroke(ColorBrush(Violet), ColorBrush(Red));
 
 // A miniature of the picture of the second drawing: base line and horizon
 // with P1 and P, the raised base line, the picture traces, A' and B'.
@@ -106,7 +106,7 @@ const CardStroke Sketch13[] = {
     WhiteBrush,
     {'T', 'L', 2, {30, 885, 240, 885}},
     {0, 'B', 0, {90, 755, 190, 855}},
-    SelectStroke('t', ColorBrush(15), ColorBrush(9)),
+    SelectStroke('t', ColorBrush(Violet), ColorBrush(Red)),
     {0, 'L', 2, {90, 805, 190, 805}},
     {0, 'L', 2, {140, 756, 140, 854}},
     {0, 'L', 2, {190, 756, 61, 885}},
@@ -162,7 +162,7 @@ const CardStroke Sketch15[] = {
     {0, 'Q', 4, {710, 885, 710, 804, 671, 783, 671, 829}},
     {0, 'L', 2, {667, 881, 673, 889}},
     {0, 'L', 2, {706, 841, 714, 847}},
-    SelectStroke('t', ColorBrush(15), ColorBrush(9)),
+    SelectStroke('t', ColorBrush(Violet), ColorBrush(Red)),
     {0, 'L', 2, {570, 885, 570, 865}},
     {0, 'L', 2, {620, 755, 710, 885}},
     {0, 'L', 2, {620, 755, 620, 885}},
@@ -185,9 +185,9 @@ namespace {
 // The wall in perspective with its windows and door, the horizon and the
 // lines to L.
 const CardStroke Sketch16[] = {
-    SelectStroke('T', ColorBrush(14)),
+    SelectStroke('T', ColorBrush(White)),
     {0, 'Q', 4, {195, 1071, 195, 962, 121, 948, 121, 1002}},
-    SelectStroke(ColorBrush(8)),
+    SelectStroke(ColorBrush(LightGrey)),
     {0, 'Q', 4, {127, 991, 134, 996, 134, 972, 127, 969}},
     {0, 'Q', 4, {161, 1014, 174, 1024, 174, 990, 161, 984}},
     {0, 'Q', 4, {153, 1021, 153, 970, 139, 965, 139, 1010}},
@@ -213,7 +213,7 @@ const CardStroke Sketch17[] = {
     {0, 'L', 2, {285, 1068, 505, 1068}},
     {0, 'L', 2, {285, 993, 505, 993}},
     {0, 'L', 2, {341, 993, 455, 933}},
-    SelectStroke('t', ColorBrush(15), ColorBrush(9)),
+    SelectStroke('t', ColorBrush(Violet), ColorBrush(Red)),
     {0, 'L', 2, {380, 1040, 341, 993}},
     {0, 'L', 2, {393, 1057, 402, 1068}},
     {0, 'L', 2, {392, 1023, 341, 993}},
@@ -233,7 +233,7 @@ namespace {
 // Two crossing parallelograms between their vanishing points, with the
 // horizon.
 const CardStroke Sketch18[] = {
-    SelectStroke('w', ColorBrush(14)),
+    SelectStroke('w', ColorBrush(White)),
     {0, 'Q', 4, {646, 1071, 601, 1026, 624, 1004, 665, 1018}},
     {0, 'Q', 4, {615, 1063, 611, 1022, 667, 1003, 681, 1016}},
     {'T', 'L', 2, {646, 1071, 628, 1053}},
@@ -249,7 +249,7 @@ const CardStroke Sketch18[] = {
     {0, 'L', 2, {681, 1016, 667, 1003}},
     {0, 'L', 2, {533, 981, 767, 981}},
     {0, 'L', 2, {628, 1053, 632, 1014}},
-    SelectStroke('t', ColorBrush(15), ColorBrush(9)),
+    SelectStroke('t', ColorBrush(Violet), ColorBrush(Red)),
     {0, 'K', 4, {1.5, 556, 981, 732, 981, 603, 946, 693, 938}},
     {0, 'L', 2, {556, 981, 601, 1026}},
     {0, 'L', 2, {693, 938, 665, 1018}},
@@ -279,7 +279,7 @@ const CardStroke Sketch19[] = {
     {0, 'L', 2, {129, 1231, 150, 1187}},
     {0, 'L', 2, {25, 1114, 240, 1114}},
     {0, 'L', 2, {25, 1248, 240, 1248}},
-    SelectStroke(DashedPen(12), DashedPen(9)),
+    SelectStroke(DashedPen(Blue), DashedPen(Red)),
     {0, 'L', 2, {168, 1118, 120, 1173}},
     {0, 'L', 3, {88, 1200, 120, 1173, 150, 1187}},
 };

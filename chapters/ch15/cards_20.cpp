@@ -8,9 +8,9 @@
 namespace {
 
 // The dot fill: red when the card is hovered, violet otherwise.
-constexpr CardStroke MarkBrush = SelectStroke(ColorBrush(15), ColorBrush(9));
+constexpr CardStroke MarkBrush = SelectStroke(ColorBrush(Violet), ColorBrush(Red));
 // The hidden lines: dashed, red when hovered, blue otherwise.
-constexpr CardStroke HiddenPen = SelectStroke(DashedPen(12), DashedPen(9));
+constexpr CardStroke HiddenPen = SelectStroke(DashedPen(Blue), DashedPen(Red));
 
 // A schematised building: the tower with its pyramid roof behind the
 // wing with its hipped roof, filled white.
@@ -54,7 +54,7 @@ const CardStroke Sketch21[] = {
 // the horizon and the base line.
 // clang-format off
 const CardStroke Sketch22[] = {
-    SelectStroke('w', ColorBrush(14)),
+    SelectStroke('w', ColorBrush(White)),
     {0, 'B', 0, {184, 1357, 236, 1409}},
     {0, 'B', 0, {143, 1334, 167, 1358}},
     {0, 'Q', 4, {159, 1335, 146, 1354, 191, 1401, 219, 1358}},
@@ -85,7 +85,7 @@ const CardStroke Sketch22[] = {
     {0, 'L', 2, {184, 1382, 143, 1346}},
     HiddenPen,
     {0, 'r', 0, {143, 1334, 167, 1358, 146, 1354, 159, 1335}},
-    SelectStroke(DashDotPen(12), DashDotPen(9)),
+    SelectStroke(DashDotPen(Blue), DashDotPen(Red)),
     {0, 'L', 2, {149, 1342, 221, 1390}},
 };
 // clang-format on
@@ -158,7 +158,7 @@ const CardStroke Sketch26[] = {
 // the lines to the vanishing points.
 // clang-format off
 const CardStroke Sketch24[] = {
-    SelectStroke('T', ColorBrush(14)),
+    SelectStroke('T', ColorBrush(White)),
     {0, 'L', 2, {535, 1306, 760, 1306}},
     {0, 'L', 2, {535, 1423, 760, 1423}},
     {0, 'L', 2, {679, 1376, 679, 1423}},
@@ -176,10 +176,10 @@ const CardStroke Sketch24[] = {
 // A wall with two arched openings between the ground line and the
 // horizon, the openings in the card face's grey.
 const CardStroke Sketch25[] = {
-    SelectStroke('w', ColorBrush(14)),
+    SelectStroke('w', ColorBrush(White)),
     {0, 'Q', 4, {52.5, 1608, 52.5, 1480.5, 210, 1480.5, 210, 1608}},
-    SelectStroke(ColorBrush(8)),
-    SelectStroke(ThinPen(8)),
+    SelectStroke(ColorBrush(LightGrey)),
+    SelectStroke(ThinPen(LightGrey)),
     {0, 'Q', 4, {79.5, 1587, 120.5, 1587, 120.5, 1530.5, 79.5, 1530.5}},
     {0, 'Q', 4, {137.5, 1530.5, 137.5, 1587, 169.5, 1587, 169.5, 1530.5}},
     {0, 'B', 0, {79.5, 1510, 120.5, 1551}},

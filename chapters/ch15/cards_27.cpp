@@ -7,11 +7,11 @@
 
 namespace {
 
-constexpr CardStroke WhiteBrush = SelectStroke(ColorBrush(14));
+constexpr CardStroke WhiteBrush = SelectStroke(ColorBrush(White));
 // Red when the card is hovered, blue otherwise.
-constexpr CardStroke AccentBrush = SelectStroke(ColorBrush(4), ColorBrush(9));
+constexpr CardStroke AccentBrush = SelectStroke(ColorBrush(DarkBlue), ColorBrush(Red));
 // The card's light grey face (ColorBrush 8), which the frame left selected.
-constexpr CardStroke FaceBrush = SelectStroke(ColorBrush(8));
+constexpr CardStroke FaceBrush = SelectStroke(ColorBrush(LightGrey));
 
 // Two quadrilaterals under the horizon, the first joined to two points of
 // it.

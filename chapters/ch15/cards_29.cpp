@@ -8,7 +8,7 @@
 namespace {
 
 // Red when the card is hovered, blue otherwise.
-constexpr CardStroke AccentBrush = SelectStroke(ColorBrush(4), ColorBrush(9));
+constexpr CardStroke AccentBrush = SelectStroke(ColorBrush(DarkBlue), ColorBrush(Red));
 
 // A quadrilateral between horizon and base line, with the lines of its
 // construction and two points of it.
@@ -46,7 +46,7 @@ const CardStroke Sketch31[] = {
     {'T', 'G', 4, {49, 1930, 129, 1930, 115.2, 1898.28, 62.8, 1898.28}},
     {0, 'A', 0, {90, 1914.72, 32.28, 15.84, 0, 0, 0}},
     // The dash-dot pen: red when hovered, blue otherwise.
-    SelectStroke(DashDotPen(12), DashDotPen(9)),
+    SelectStroke(DashDotPen(Blue), DashDotPen(Red)),
     {0, 'L', 2, {89, 1838, 89, 1972}},
     {'t', 'L', 2, {20, 1838, 250, 1838}},
     {0, 'L', 2, {62.8, 1898.28, 89, 1838}},
@@ -56,7 +56,7 @@ const CardStroke Sketch31[] = {
     {0, 'E', 0, {89.75, 1930, 40, 40, 49, 1930, 129, 1930}},
     {0, 'L', 4, {49, 1930, 49, 1970, 129, 1970, 129, 1930}},
     {'f', 'M', 4, {89, 1898.28, 89, 1930, 120.68, 1910.84, 57.72, 1910.84}},
-    SelectStroke(ColorBrush(15), ColorBrush(9)),
+    SelectStroke(ColorBrush(Violet), ColorBrush(Red)),
     {0, 'M', 2, {89, 1838, 241, 1838}},
 };
 

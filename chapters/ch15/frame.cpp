@@ -77,13 +77,13 @@ void PictureAndObjectPlaneNames(double dx1, double dy1, double idx1, double idy1
 }
 
 void PageRule(double x1, double y1, double x2, double y2) {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(Sx(x1), Sy(y1), Sx(x2), Sy(y2));
 }
 
 void BaseLineAndHorizon() {
     using namespace PictureFrame;
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Line(DevicePt(BaseLeft), DevicePt(BaseRight));
     Line(DevicePt(HorizonLeft), DevicePt(HorizonRight));
 }

@@ -105,8 +105,8 @@ std::vector<POINT> DeviceCorners(int first, int n);
 
 // ------------------------------------------- pens, brushes, text colours
 // Pens by the role they play in the constructions that use them.
-constexpr Pen LinkPen = EmeraldPen;       // link lines between the plan and the picture
-constexpr Pen HiddenPen = DashedPen(12);  // dashed: hidden lines
+constexpr Pen LinkPen = EmeraldPen;         // link lines between the plan and the picture
+constexpr Pen HiddenPen = DashedPen(Blue);  // dashed: hidden lines
 
 // The planes of visual rays.
 constexpr Brush RayPlaneBrush = PaleGreenBrush;

@@ -93,7 +93,7 @@ void BuildViews() {
 // the picture.
 void SketchPlanes() {
     using namespace ApparatusAndViews;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Select(PlaneBrush);
     DrawPolygon(DeviceCorners(PlaneOrigin, 4));
     DrawPolygon(DeviceCorners(BaseStart, 4));
@@ -108,9 +108,9 @@ void SketchPlaneNames() {
 // Steps 3 to 8 on the sketch of either scene: P1, A, its projections.
 void PrincipalFoot(double indexDx) {
     using namespace ApparatusAndViews;
-    Dots(ThinPen(4), NoBrush, {DevicePt(P1)});
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(P1)});
     Line(DevicePt(S1), DevicePt(P1));
-    Select(ThinPen(10));
+    Select(ThinPen(Green));
     PathTo(DevicePt(P));
     Labels(21, 0, 3, {LabelNear(DevicePt(P1), 5, -25, "P")});
     Labels(14, 0, 0, {LabelNear(DevicePt(P1), indexDx, -14, "1")});
@@ -118,23 +118,23 @@ void PrincipalFoot(double indexDx) {
 
 void MarkPointA() {
     using namespace ApparatusAndViews;
-    Dots(ThinPen(4), NoBrush, {DevicePt(A)});
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(A)});
     Labels(21, 0, 3, {LabelNear(DevicePt(A), 5, -25, "A")});
 }
 
 void RaysOfA() {
     using namespace ApparatusAndViews;
-    Line(ThinPen(9), DevicePt(S), DevicePt(A));
-    Line(ThinPen(10), DevicePt(A), DevicePt(A1));
-    Dots(ThinPen(4), NoBrush, {DevicePt(A1), DevicePt(AImage)});
+    Line(ThinPen(Red), DevicePt(S), DevicePt(A));
+    Line(ThinPen(Green), DevicePt(A), DevicePt(A1));
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(A1), DevicePt(AImage)});
     Labels(21, 0, 3, {LabelNear(DevicePt(A1), 7, -22, "A"), LabelNear(DevicePt(AImage), 5, -25, "A'")});
     Labels(14, 0, 0, {LabelNear(DevicePt(A1), 18, -11, "1")});
 }
 
 void SecondaryOfA() {
     using namespace ApparatusAndViews;
-    Line(ThinPen(9), DevicePt(A1), DevicePt(S));
-    Dots(ThinPen(4), NoBrush, {DevicePt(AImage1)});
+    Line(ThinPen(Red), DevicePt(A1), DevicePt(S));
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(AImage1)});
     Labels(21, 0, 3, {LabelNear(DevicePt(AImage1), 7, -20, "A'")});
     Labels(14, 0, 0, {LabelNear(DevicePt(AImage1), 20, -9, "1")});
 }
@@ -152,8 +152,8 @@ void Step0() {
     CopyTableToDevice(0, 18);
     SketchPlanes();
     Line(DevicePt(PlaneOrigin), DevicePt(PlaneDepthEnd));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(S)});
-    Line(ThickPen(4), DevicePt(BaseStart), DevicePt(BaseEnd));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(S)});
+    Line(ThickPen(DarkBlue), DevicePt(BaseStart), DevicePt(BaseEnd));
     SelectTextColour(BlackText);
     SketchPlaneNames();
     Labels(21, 0, 3, {LabelNear(DevicePt(S), -20, -10, "S"), LabelNear(DevicePt(BaseEnd), 5, 3, "k")});
@@ -162,10 +162,10 @@ void Step0() {
 
 void Step1() {
     using namespace ApparatusAndViews;
-    Line(ThinPen(10), DevicePt(S1), DevicePt(S));
-    Select(ThinPen(4));
+    Line(ThinPen(Green), DevicePt(S1), DevicePt(S));
+    Select(ThinPen(DarkBlue));
     PathTo(DevicePt(P));
-    Dots(ThinPen(4), NoBrush, {DevicePt(S1), DevicePt(P)});
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(S1), DevicePt(P)});
     Labels(21, 0, 3, {LabelNear(DevicePt(S1), -22, -10, "S"), LabelNear(DevicePt(P), 0, -25, "P")});
     Labels(14, 0, 0, {LabelNear(DevicePt(S1), -13, 0, "1")});
     Text15_1Page2();
@@ -173,7 +173,7 @@ void Step1() {
 
 void Step2() {
     using namespace ApparatusAndViews;
-    Line(ThickPen(4), DevicePt(HorizonStart), DevicePt(HorizonEnd));
+    Line(ThickPen(DarkBlue), DevicePt(HorizonStart), DevicePt(HorizonEnd));
     Labels(21, 0, 3, {LabelNear(DevicePt(HorizonEnd), 8, -6, "h")});
 }
 
@@ -197,14 +197,14 @@ void Step6() {
 
 void Step7() {
     using namespace ApparatusAndViews;
-    Line(ThinPen(10), DevicePt(AImage), DevicePt(AImage1));
+    Line(ThinPen(Green), DevicePt(AImage), DevicePt(AImage1));
 }
 
 void Step8() {
     using namespace ApparatusAndViews;
-    Line(ThinPen(10), DevicePt(AImage1), DevicePt(AImageBar));
-    Line(ThinPen(4), DevicePt(S1), DevicePt(A1));
-    Dots(ThinPen(4), NoBrush, {DevicePt(AImageBar)});
+    Line(ThinPen(Green), DevicePt(AImage1), DevicePt(AImageBar));
+    Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(A1));
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(AImageBar)});
     BarredA();
     Text15_1Page6();
 }
@@ -228,16 +228,16 @@ void Step10() {
     SketchPlanes();
     DrawPolygon(DeviceCorners(ViewBaseLeft, 4));
     DrawPolygon(DeviceCorners(PlanNearLeft, 4));
-    Line(ThickPen(4), DevicePt(PlanBaseLeft), DevicePt(PlanBaseRight));
+    Line(ThickPen(DarkBlue), DevicePt(PlanBaseLeft), DevicePt(PlanBaseRight));
     Line(DevicePt(ViewBaseLeft), DevicePt(ViewBaseRight));
-    Line(ThinPen(4), DevicePt(PlaneOrigin), DevicePt(PlaneDepthEnd));
+    Line(ThinPen(DarkBlue), DevicePt(PlaneOrigin), DevicePt(PlaneDepthEnd));
     Line(DevicePt(PlanS1), DevicePt(PlanA1));
     Line(DevicePt(PlanS1), DevicePt(PlanP1));
     const Pt p = XOfYOf(DevicePt(ViewP1), DevicePt(ViewHorizonLeft));  // P of the perspective view
-    Dots(ThinPen(4), ColorBrush(4),
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
          {DevicePt(S), DevicePt(PlanS1), DevicePt(PlanAImageBar), DevicePt(PlanP1), DevicePt(PlanA1), DevicePt(ViewP1),
           p, DevicePt(ViewAImageBar), DevicePt(ViewAImage1), DevicePt(ViewAImage)});
-    Line(ThickPen(4), DevicePt(BaseStart), DevicePt(BaseEnd));
+    Line(ThickPen(DarkBlue), DevicePt(BaseStart), DevicePt(BaseEnd));
     Line(XOfYOf(DevicePt(ViewBaseLeft), DevicePt(ViewHorizonLeft)),
          XOfYOf(DevicePt(ViewBaseRight), DevicePt(ViewHorizonLeft)));
     SelectTextColour(BlackText);
@@ -253,12 +253,12 @@ void Step10() {
            {LabelNear(DevicePt(S), -20, -10, "S"), LabelNear(DevicePt(BaseEnd), 5, 3, "k"),
             LabelNear(DevicePt(PlanBaseLeft), 10, -20, "k"), LabelNear(DevicePt(ViewBaseLeft), 10, -20, "k"),
             LabelNear(XOfYOf(DevicePt(ViewBaseLeft), DevicePt(ViewHorizonLeft)), 10, 3, "h")});
-    Line(ThinPen(10), DevicePt(ViewAImageBar), DevicePt(ViewAImage));
+    Line(ThinPen(Green), DevicePt(ViewAImageBar), DevicePt(ViewAImage));
     Line(DevicePt(ViewP1), p);
     Line(DevicePt(S1), DevicePt(S));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     PathTo(DevicePt(P));
-    Dots(ThinPen(4), NoBrush, {DevicePt(S1), DevicePt(P)});
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(S1), DevicePt(P)});
     Labels(21, 0, 3,
            {LabelNear(DevicePt(S1), -22, -10, "S"), LabelNear(DevicePt(PlanS1), -22, -10, "S"),
             LabelNear(DevicePt(P), 0, -25, "P"), LabelNear(DevicePt(PlanP1), -7, -28, "P"),
@@ -266,7 +266,7 @@ void Step10() {
     Labels(14, 0, 0,
            {LabelNear(DevicePt(S1), -13, 0, "1"), LabelNear(DevicePt(PlanS1), -12, 0, "1"),
             LabelNear(DevicePt(PlanP1), 2, -18, "1"), LabelNear(DevicePt(ViewP1), -9, -18, "1")});
-    Line(ThickPen(4), DevicePt(HorizonStart), DevicePt(HorizonEnd));
+    Line(ThickPen(DarkBlue), DevicePt(HorizonStart), DevicePt(HorizonEnd));
     Labels(21, 0, 3, {LabelNear(DevicePt(HorizonEnd), 8, -6, "h")});
     PrincipalFoot(12);
     MarkPointA();
@@ -278,10 +278,10 @@ void Step10() {
             LabelNear(DevicePt(ViewAImage1), 10, -10, "A'"),
             LabelNear(XOfYOf(DevicePt(ViewAImage1), DevicePt(ViewAImage)), 10, -10, "A'")});
     Labels(14, 0, 0, {LabelNear(DevicePt(PlanA1), 1, -17, "1"), LabelNear(DevicePt(ViewAImage1), 22, 0, "1")});
-    Line(ThinPen(10), DevicePt(AImage), DevicePt(AImage1));
+    Line(ThinPen(Green), DevicePt(AImage), DevicePt(AImage1));
     Line(DevicePt(AImage1), DevicePt(AImageBar));
-    Line(ThinPen(4), DevicePt(S1), DevicePt(A1));
-    Dots(ThinPen(4), NoBrush, {DevicePt(AImageBar)});
+    Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(A1));
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(AImageBar)});
     LabelBar(XOfYOf(DevicePt(ViewAImageBar), DevicePt(ViewP1)), 8, 19, -23);
     LabelBar(DevicePt(PlanAImageBar), 14, 25, -25);
     BarredA();
@@ -296,8 +296,8 @@ void Step10() {
 
 void Step11() {
     using namespace ApparatusAndViews;
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(ViewD), DevicePt(D)});
-    Select(ThickPen(0));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(ViewD), DevicePt(D)});
+    Select(ThickPen(Black));
     Tick(DevicePt(ViewTick), -3, -5, 3, 5);
     Tick(DevicePt(PlanTick), -5, -3, 5, 3);
     Tick(DevicePt(TickOnS1P1), -3, -5, 3, 5);
@@ -314,14 +314,14 @@ void Step12() {
     WhiteRectPx(DevX(390), 0, ScreenWidth, ScreenHeight);
     WhiteRectPx(DevX(0), DevY(370), DevX(499), ScreenHeight);
     WhiteRect(250, 0, 499, 122);
-    Line(ThickPen(0), XOfYOf(ShiftedBy(DevicePt(PlanP1), -50, 0), DevicePt(PlanP1)),
+    Line(ThickPen(Black), XOfYOf(ShiftedBy(DevicePt(PlanP1), -50, 0), DevicePt(PlanP1)),
          XOfYOf(ShiftedBy(DevicePt(ViewAImageBar), 20, 0), DevicePt(PlanP1)));
     Line(XOfYOf(ShiftedBy(DevicePt(PlanP1), -50, 0), DevicePt(ViewTick)),
          XOfYOf(ShiftedBy(DevicePt(ViewAImageBar), 20, 0), DevicePt(ViewTick)));
     const Pt a1 = ShiftedBy(DevicePt(ViewAImage1), -155, 0);
     const Pt a = XOfYOf(a1, DevicePt(ViewAImage));
     Line(EmeraldPen, a1, a);
-    Dots(ThinPen(4), ColorBrush(4),
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
          {XOfYOf(ShiftedBy(DevicePt(ViewD), -135, 0), DevicePt(ViewD)),
           XOfYOf(ShiftedBy(DevicePt(ViewP1), -150, 0), DevicePt(ViewD)), a1, a});
     Labels(

@@ -105,35 +105,36 @@ void Step0() {
     using namespace SpatialSketch;
     SetCaption("    15.10    Перспектива  точки");
     ComputeSketch();
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Select(SigmaBrush);
     PolygonOf({DevicePt(S), DevicePt(Sigma2Corner), DevicePt(A), DevicePt(AOnS1Line)});
     PolygonOf({DevicePt(S), DevicePt(Sigma1Corner), DevicePt(A), DevicePt(S1)});
     Select(PlaneBrush);
     PolygonOf({DevicePt(PlaneOrigin), DevicePt(PlaneDepthEnd), DevicePt(PlaneFarCorner), DevicePt(PlaneSideEnd)});
     PolygonOf({DevicePt(BaseStart), DevicePt(BaseEnd), DevicePt(PictureTopEnd), DevicePt(PictureTopStart)});
-    Line(ThickPen(9), DevicePt(S), DevicePt(Sigma2Corner));
+    Line(ThickPen(Red), DevicePt(S), DevicePt(Sigma2Corner));
     Line(DevicePt(S), DevicePt(Sigma1Corner));
-    Line(ThinPen(9), DevicePt(S), DevicePt(A));
+    Line(ThinPen(Red), DevicePt(S), DevicePt(A));
     Line(EmeraldPen, DevicePt(S), DevicePt(S1));
     Line(DevicePt(P), DevicePt(P, 0, 40));
     Line(DevicePt(P1), DevicePt(P1, 0, -40));
-    Line(ThickPen(4), DevicePt(BaseStart), DevicePt(BaseEnd));
+    Line(ThickPen(DarkBlue), DevicePt(BaseStart), DevicePt(BaseEnd));
     Line(DevicePt(HorizonStart), DevicePt(HorizonEnd));
     Line(DevicePt(L), DevicePt(Point1));
     Line(DevicePt(S1), DevicePt(A));
     Line(DevicePt(A), DevicePt(AOnS1Line));
     Line(DevicePt(Point2), DevicePt(P));
-    Path(ThinPen(4), {DevicePt(PlaneOrigin), DevicePt(PlaneDepthEnd), DevicePt(PlaneFarCorner), DevicePt(PlaneSideEnd),
-                      DevicePt(PlaneOrigin)});
-    Path(ThinPen(4), {DevicePt(BaseStart), DevicePt(PictureTopStart), DevicePt(PictureTopEnd), DevicePt(BaseEnd)});
+    Path(ThinPen(DarkBlue), {DevicePt(PlaneOrigin), DevicePt(PlaneDepthEnd), DevicePt(PlaneFarCorner),
+                             DevicePt(PlaneSideEnd), DevicePt(PlaneOrigin)});
+    Path(ThinPen(DarkBlue),
+         {DevicePt(BaseStart), DevicePt(PictureTopStart), DevicePt(PictureTopEnd), DevicePt(BaseEnd)});
     Line(DevicePt(S1), DevicePt(P1));
     Line(DevicePt(Sigma1Corner), DevicePt(A));
     Line(DevicePt(S), DevicePt(AOnS1Line));
     Line(DevicePt(A), DevicePt(Sigma2Corner));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(S), DevicePt(S1), DevicePt(P1), DevicePt(P)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L), DevicePt(Point1), DevicePt(A), DevicePt(Point2), DevicePt(AImage)},
-         2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(S), DevicePt(S1), DevicePt(P1), DevicePt(P)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {DevicePt(L), DevicePt(Point1), DevicePt(A), DevicePt(Point2), DevicePt(AImage)}, 2);
     SelectTextColour(BlackText);
     Labels(F5, {LabelNear(DevicePt(PictureTopStart), -30, 0, "P"), LabelNear(DevicePt(PlaneFarCorner), -75, 32, "P")});
     Labels(F4, {LabelNear(DevicePt(PictureTopStart), -12, 2, "0"), LabelNear(DevicePt(PlaneFarCorner), -58, 45, "1")});
@@ -182,15 +183,15 @@ void Step1() {
     using namespace PlanOfAB;
     ClearScreen();
     ComputePlanOfAB();
-    Line(ThickPen(0), DevicePt(PlanBaseLeft), DevicePt(PlanBaseRight));
+    Line(ThickPen(Black), DevicePt(PlanBaseLeft), DevicePt(PlanBaseRight));
     Line(DevicePt(PictureBaseLeft), DevicePt(PictureBaseRight));
     Line(DeviceXY(PictureBaseLeft, P), DeviceXY(PictureBaseRight, P));
-    Line(ThinPen(4), DevicePt(S1), DevicePt(PlanP1));
-    Select(ColorBrush(4));
+    Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(PlanP1));
+    Select(ColorBrush(DarkBlue));
     Line(DevicePt(PictureP1), DevicePt(PictureP1, 0, -25));
     Line(DevicePt(P), DevicePt(P, 0, 25));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(S1), DevicePt(PlanP1), DevicePt(PictureP1), DevicePt(P)});
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(A)});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(S1), DevicePt(PlanP1), DevicePt(PictureP1), DevicePt(P)});
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(A)});
     const Pt h = DeviceXY(PictureBaseLeft, P);
     Labels(F1, {LabelNear(DevicePt(PlanBaseLeft), 8, 2, "k"), LabelNear(DevicePt(PictureBaseLeft), 12, 2, "k"),
                 LabelNear(DevicePt(S1), 10, -8, "S"), LabelNear(DevicePt(PlanP1), -4, -25, "P"),
@@ -204,34 +205,34 @@ void Step1() {
 
 void Step2() {
     using namespace PlanOfAB;
-    Line(ThickPen(4), DevicePt(A), DevicePt(S1));
+    Line(ThickPen(DarkBlue), DevicePt(A), DevicePt(S1));
     Line(DevicePt(A), DevicePt(Plan2));
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(A)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Plan1), DevicePt(Plan2)});
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(A)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Plan1), DevicePt(Plan2)});
     Labels(F1, {LabelNear(DevicePt(A), -35, 60, "a"), LabelNear(DevicePt(A), 8, 60, "b")});
     Labels(F3, {LabelNear(DevicePt(Plan1), 4, 3, "1"), LabelNear(DevicePt(Plan2), 4, 3, "2")});
 }
 
 void Step3() {
     using namespace PlanOfAB;
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Picture1), DevicePt(Picture2)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Picture1), DevicePt(Picture2)});
     Labels(F3, {LabelNear(DevicePt(Picture1), 4, 3, "1"), LabelNear(DevicePt(Picture2), 4, 3, "2")});
 }
 
 void Step4() {
     using namespace PlanOfAB;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(DevicePt(Picture1), DeviceXY(Picture1, P));
     Line(DevicePt(Picture2), DevicePt(P));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Picture1), DevicePt(Picture2)});
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(AImage)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Picture1), DevicePt(Picture2)});
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(AImage)});
     Labels(F1, {LabelNear(DevicePt(Picture1), -17, -50, "a'"), LabelNear(DevicePt(Picture2), -7, -50, "b'"),
                 LabelNear(DevicePt(AImage), 10, -12, "A'")});
 }
 
 void Step5() {
     using namespace PlanOfAB;
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(B1)});
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(B1)});
     Labels(F1, {LabelNear(DevicePt(B1), -4, -25, "B")});
     Labels(F2, {LabelNear(DevicePt(B1), 7, -15, "1")});
     Text15_10Page2();
@@ -240,11 +241,11 @@ void Step5() {
 void Step6() {
     using namespace PlanOfAB;
     const Pt four = DeviceXY(B1, PlanBaseLeft);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(DevicePt(B1), four);
     Line(DevicePt(S1), DevicePt(B1));
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(B1)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Plan3)});
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(B1)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Plan3)});
     Dot(four);
     Labels(F1, {LabelNear(DevicePt(B1), 33, 50, "c"), LabelNear(DevicePt(B1), -15, 50, "d")});
     Labels(F3, {LabelNear(four, -8, 3, "4"), LabelNear(DevicePt(Plan3), -8, 3, "3")});
@@ -253,16 +254,16 @@ void Step6() {
 void Step7() {
     using namespace PlanOfAB;
     const Pt kbar = DeviceXY(PictureBaseLeft, RaisedBaseEnd);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(kbar, DevicePt(RaisedBaseEnd));
     Line(DevicePt(RaisedBaseEnd, -40, 6), DevicePt(RaisedBaseEnd, -30, 6));
     Line({DevicePt(PictureBaseLeft).x + Sx(5), DevicePt(PlanBaseLeft).y},
          {DevicePt(PictureBaseLeft).x + Sx(5), DevicePt(RaisedBaseEnd).y});
     Line({kbar.x + Sx(11), kbar.y - Sy(20)}, {kbar.x + Sx(21), kbar.y - Sy(20)});
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(PictureP1), {DevicePt(PictureP1).x, DevicePt(RaisedBaseEnd).y - Sy(25)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Picture3), DevicePt(Picture4)});
-    Select(ColorBrush(4));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Picture3), DevicePt(Picture4)});
+    Select(ColorBrush(DarkBlue));
     Dot(DeviceXY(P, RaisedBaseEnd));
     Labels(F3, {LabelNear(DevicePt(Picture3), -4, 3, "3"), LabelNear(DevicePt(Picture4), -4, 3, "4")});
     const Pt n = DeviceXY(PictureBaseLeft, PlanBaseLeft);
@@ -273,10 +274,10 @@ void Step7() {
 
 void Step8() {
     using namespace PlanOfAB;
-    Line(ThickPen(4), DevicePt(Picture4), DevicePt(P));
+    Line(ThickPen(DarkBlue), DevicePt(Picture4), DevicePt(P));
     Line(DevicePt(Picture3), DeviceXY(Picture3, P));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Picture3), DevicePt(Picture4)});
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(BImage)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Picture3), DevicePt(Picture4)});
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(BImage)});
     Labels(F1, {LabelNear(DevicePt(BImage), 8, 20, "c'"), LabelNear(DevicePt(BImage), -40, 20, "d'"),
                 LabelNear(DevicePt(BImage), -20, -10, "B'")});
 }
@@ -353,7 +354,7 @@ void ComputeFarHorizon() {
 // q2 ("2", "4", "6") of radius r = |q1 q2|, crossing at the apex and
 // running on to the lines of slope -+q (QSlope).
 void CompassArcs(int q1, int q2, double r) {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     const Pt a = DevicePt(q2), b = DevicePt(q1);
     DrawEllipseArcBetweenSlopes(a.x, a.y, Sx(r), Sy(r), -QSlope, 0, FirstToSecond);
     DrawEllipseArcBetweenSlopes(b.x, b.y, Sx(r), Sy(r), 0, QSlope, FirstToFirst);
@@ -363,12 +364,12 @@ void Step10() {
     using namespace FarHorizon;
     ClearScreen();
     ComputeFarHorizon();
-    Line(ThickPen(0), DevicePt(PlanBaseLeft), DevicePt(PlanBaseRight));
+    Line(ThickPen(Black), DevicePt(PlanBaseLeft), DevicePt(PlanBaseRight));
     Line(DevicePt(PictureBaseLeft), DevicePt(PictureBaseRight));
-    Line(ThinPen(4), DevicePt(S1), DevicePt(PlanP1));
-    Select(ColorBrush(4));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(S1), DevicePt(PlanP1), DevicePt(PictureP1)});
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(A1), DevicePt(B1), DevicePt(C1)});
+    Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(PlanP1));
+    Select(ColorBrush(DarkBlue));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(S1), DevicePt(PlanP1), DevicePt(PictureP1)});
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(A1), DevicePt(B1), DevicePt(C1)});
     Labels(F1, {LabelNear(DevicePt(PlanBaseLeft), 8, 3, "k"), LabelNear(DevicePt(PictureBaseLeft), 8, 3, "k"),
                 LabelNear(DevicePt(A1), -3, -25, "A"), LabelNear(DevicePt(B1), -3, -25, "B"),
                 LabelNear(DevicePt(C1), -3, -25, "C"), LabelNear(DevicePt(S1), 7, 3, "S"),
@@ -381,7 +382,7 @@ void Step10() {
 
 void Step11() {
     using namespace FarHorizon;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(DeviceXY(PlanBaseLeft, S1), DeviceXY(PlanBaseRight, S1));
     const Pt p = DeviceXY(PlanBaseLeft, S1);
     Labels(F1, {LabelNear(p, 8, 0, "p")});
@@ -390,9 +391,9 @@ void Step11() {
 
 void Step12() {
     using namespace FarHorizon;
-    Line(ThinPen(4), DevicePt(S1), DevicePt(STurned));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(STurned)});
-    Select(ThinPen(0));
+    Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(STurned));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(STurned)});
+    Select(ThinPen(Black));
     Line(DevicePt(STurned, -20, -8), DevicePt(STurned, -10, -8));
     Line(DevicePt(STurned), DevicePt(STurned, 122, 0));
     Line(DevicePt(STurned, 115, 0), {DevicePt(STurned).x + Sx(115), DevicePt(S1).y});
@@ -403,71 +404,71 @@ void Step12() {
 
 void Step13() {
     using namespace FarHorizon;
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     const Pt n = DevicePt(N), m = DevicePt(M);
     DrawEllipseArcBetweenSlopes(n.x, n.y, Sx(12), Sy(12), 0, SidelineSlope, SecondToSecond);
     DrawEllipseArcBetweenSlopes(m.x, m.y, Sx(12), Sy(12), -SidelineSlope, 0, SecondToFirst);
-    Line(ThinPen(4), DevicePt(STurned), DevicePt(N));
+    Line(ThinPen(DarkBlue), DevicePt(STurned), DevicePt(N));
     Line(DevicePt(STurned), DevicePt(M));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N), DevicePt(M)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N), DevicePt(M)});
     Labels(F1, {LabelNear(DevicePt(M), -17, 2, "M"), LabelNear(DevicePt(N), 1, 2, "N")});
 }
 
 void Step14() {
     using namespace FarHorizon;
-    Line(ThickPen(4), DevicePt(A1), DevicePt(N));
+    Line(ThickPen(DarkBlue), DevicePt(A1), DevicePt(N));
     Line(DevicePt(A1), DevicePt(M));
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(A1)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N), DevicePt(M), DevicePt(Plan2), DevicePt(Plan1)});
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(A1)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N), DevicePt(M), DevicePt(Plan2), DevicePt(Plan1)});
     Labels(F3, {LabelNear(DevicePt(Plan2), -7, -17, "2"), LabelNear(DevicePt(Plan1), -7, -17, "1")});
     Text15_10Page6();
 }
 
 void Step15() {
     using namespace FarHorizon;
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Picture2), DevicePt(Picture1)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Picture2), DevicePt(Picture1)});
     Labels(F3, {LabelNear(DevicePt(Picture2), -2, 3, "2"), LabelNear(DevicePt(Picture1), -2, 3, "1")});
 }
 
 void Step16() {
     using namespace FarHorizon;
     CompassArcs(Picture1, Picture2, ArcRadius12);
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(AImage)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Picture2), DevicePt(Picture1)});
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(AImage)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Picture2), DevicePt(Picture1)});
     Labels(F1, {LabelNear(DevicePt(AImage), -3, -22, "A'")});
 }
 
 void Step17() {
     using namespace FarHorizon;
-    Line(ThickPen(4), DevicePt(B1), DevicePt(N));
+    Line(ThickPen(DarkBlue), DevicePt(B1), DevicePt(N));
     Line(DevicePt(B1), DevicePt(M));
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(B1)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N), DevicePt(M), DevicePt(Plan4), DevicePt(Plan3)});
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(B1)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N), DevicePt(M), DevicePt(Plan4), DevicePt(Plan3)});
     Labels(F3, {LabelNear(DevicePt(Plan4), -2, -18, "4"), LabelNear(DevicePt(Plan3), 5, -17, "3")});
 }
 
 void Step18() {
     using namespace FarHorizon;
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Picture4), DevicePt(Picture3)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Picture4), DevicePt(Picture3)});
     Labels(F3, {LabelNear(DevicePt(Picture4), -1, 3, "4"), LabelNear(DevicePt(Picture3), -2, 3, "3")});
 }
 
 void Step19() {
     using namespace FarHorizon;
     CompassArcs(Picture3, Picture4, ArcRadius34);
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(BImage)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Picture4), DevicePt(Picture3)});
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(BImage)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Picture4), DevicePt(Picture3)});
     Labels(F1, {LabelNear(DevicePt(BImage), -3, -22, "B'")});
 }
 
 void Step20() {
     using namespace FarHorizon;
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(DevicePt(DeltaMark), DevicePt(DeltaMark, 60, 0));
     const double x = DevicePt(DeltaMark).x + Sx(53);
     Line({x, DevicePt(DeltaMark).y}, {x, DevicePt(STurned).y});
     Line({x, DevicePt(STurned).y - Sy(15)}, {DevicePt(DeltaMark).x + Sx(80), DevicePt(STurned).y - Sy(15)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(DeltaMark)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(DeltaMark)});
     const Pt at = DeviceXY(DeltaMark, STurned);
     Labels(F7, {LabelNear(at, 65, -35, "D")});
     Text15_10Page7();
@@ -477,33 +478,33 @@ void Step21() {
     using namespace FarHorizon;
     LabelBar(DevicePt(MBar), 16, 32, 4);
     LabelBar(DevicePt(NBar), -22, -8, 4);
-    Line(ThinPen(4), DevicePt(DeltaMark), DevicePt(NBar));
+    Line(ThinPen(DarkBlue), DevicePt(DeltaMark), DevicePt(NBar));
     Line(DevicePt(DeltaMark), DevicePt(MBar));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(DeltaMark), DevicePt(NBar), DevicePt(MBar)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(DeltaMark), DevicePt(NBar), DevicePt(MBar)});
     Labels(F8, {LabelNear(DevicePt(MBar), 16, 4, "M"), LabelNear(DevicePt(NBar), -22, 4, "N")});
 }
 
 void Step22() {
     using namespace FarHorizon;
-    Line(ThickPen(4), DevicePt(C1), DevicePt(NBar));
+    Line(ThickPen(DarkBlue), DevicePt(C1), DevicePt(NBar));
     Line(DevicePt(C1), DevicePt(MBar));
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(C1)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(NBar), DevicePt(MBar), DevicePt(Plan6), DevicePt(Plan5)});
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(C1)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(NBar), DevicePt(MBar), DevicePt(Plan6), DevicePt(Plan5)});
     Labels(F3, {LabelNear(DevicePt(Plan6), -9, 3, "6"), LabelNear(DevicePt(Plan5), 2, 3, "5")});
 }
 
 void Step23() {
     using namespace FarHorizon;
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(DeviceXY(PictureDelta, PictureBaseLeft), DeviceXY(PictureDelta, Picture5));
     Line(DevicePt(PictureDelta), DevicePt(PictureDelta, -30, 0));
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Line(DeviceXY(PictureBaseLeft, Picture5), DeviceXY(PictureBaseRight, Picture5));
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     Line(DevicePt(PictureP1), DeviceXY(PictureP1, Picture5));
     Dot(DeviceXY(PictureP1, Picture5), 1);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Picture6), DevicePt(Picture5)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Picture6), DevicePt(Picture5)});
     Labels(F3, {LabelNear(DevicePt(Picture6), -3, 3, "6"), LabelNear(DevicePt(Picture5), -3, 3, "5")});
     Labels(F7, {LabelNear(DevicePt(PictureDelta), -25, -20, "D")});
 }
@@ -511,8 +512,8 @@ void Step23() {
 void Step24() {
     using namespace FarHorizon;
     CompassArcs(Picture5, Picture6, ArcRadius56);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Picture6), DevicePt(Picture5)});
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(CImage)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Picture6), DevicePt(Picture5)});
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(CImage)});
     Labels(F1, {LabelNear(DevicePt(CImage), -5, -22, "C '")});
     Text15_10Page8();
 }

@@ -69,9 +69,9 @@ void Step0() {
     using namespace BareFrame;
     SetCaption("    15.11    Перспектива  точки.  Вынесение  на  картинную  плоскость.");
     ComputeFrame();
-    Line(ThickPen(0), DevicePt(BaseLeft), DevicePt(BaseRight));
+    Line(ThickPen(Black), DevicePt(BaseLeft), DevicePt(BaseRight));
     Line(DevicePt(HorizonLeft), DevicePt(HorizonRight));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(AImage1), DevicePt(BImage1)});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(AImage1), DevicePt(BImage1)});
     // The labels are black whatever colour the chapter grid left selected.
     SelectTextColour(BlackText);
     Labels(Italic, {LabelNear(DevicePt(BaseLeft), 8, 3, "k"), LabelNear(DevicePt(HorizonLeft), 8, 3, "h"),
@@ -82,9 +82,9 @@ void Step0() {
 
 void Step1() {
     using namespace BareFrame;
-    Line(ThickPen(4), DevicePt(Point1), DevicePt(L));
+    Line(ThickPen(DarkBlue), DevicePt(Point1), DevicePt(L));
     Line(DevicePt(Point2), DevicePt(LOfB));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L), DevicePt(LOfB), DevicePt(Point1), DevicePt(Point2)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L), DevicePt(LOfB), DevicePt(Point1), DevicePt(Point2)});
     Labels(Italic, {LabelNear(DevicePt(L), -3, -22, "L")});
     Labels(15, 0, 0, {LabelNear(DevicePt(Point1), -2, 5, "1"), LabelNear(DevicePt(Point2), 4, 5, "2")});
     Text15_11Page2();
@@ -92,9 +92,10 @@ void Step1() {
 
 void Step2() {
     using namespace BareFrame;
-    Line(ThickPen(9), DevicePt(Point1), DevicePt(Point3));
+    Line(ThickPen(Red), DevicePt(Point1), DevicePt(Point3));
     Line(DevicePt(Point2), DevicePt(Point4));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Point1), DevicePt(Point2), DevicePt(Point3), DevicePt(Point4)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {DevicePt(Point1), DevicePt(Point2), DevicePt(Point3), DevicePt(Point4)});
     Labels(Greek, {LabelNear(DevicePt(Point1), -22, -90, "D"), LabelNear(DevicePt(Point2), 7, 30, "D")});
     Labels(Sub, {LabelNear(DevicePt(Point1), -11, -80, "1"), LabelNear(DevicePt(Point2), 19, 40, "2")});
     Labels(15, 0, 0, {LabelNear(DevicePt(Point3), -2, -21, "3"), LabelNear(DevicePt(Point4), -2, 5, "4")});
@@ -102,16 +103,16 @@ void Step2() {
 
 void Step3() {
     using namespace BareFrame;
-    Line(ThickPen(4), DevicePt(Point3), DevicePt(L));
+    Line(ThickPen(DarkBlue), DevicePt(Point3), DevicePt(L));
     Line(DevicePt(Point4), DevicePt(LOfB));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L), DevicePt(Point3), DevicePt(Point4)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L), DevicePt(Point3), DevicePt(Point4)});
 }
 
 void Step4() {
     using namespace BareFrame;
     Line(LinkPen, DevicePt(AImage1), DevicePt(AImage));
     Line(DevicePt(BImage1), DevicePt(BImage));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(AImage), DevicePt(BImage)});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(AImage), DevicePt(BImage)});
     Labels(Italic, {LabelNear(DevicePt(AImage), -5, -25, "A'"), LabelNear(DevicePt(BImage), -18, 2, "B'")});
 }
 
@@ -169,11 +170,11 @@ void Step5() {
     using namespace TwoViewProblem;
     ComputeProblem();
     ClearScreen();
-    Line(ThickPen(0), DevicePt(AxisLeft), DevicePt(AxisRight));
+    Line(ThickPen(Black), DevicePt(AxisLeft), DevicePt(AxisRight));
     Line(DevicePt(PlanBaseLeft), DevicePt(PlanBaseRight));
     Line(DevicePt(PictureBaseLeft), DevicePt(PictureBaseRight));
     Line(DevicePt(PictureHorizonLeft), DevicePt(PictureHorizonRight));
-    Line(ThickPen(4), DevicePt(A1), DevicePt(A1LineEnd));
+    Line(ThickPen(DarkBlue), DevicePt(A1), DevicePt(A1LineEnd));
     Line(DevicePt(B1), DevicePt(B1LineEnd));
     Line(DevicePt(A2), DevicePt(A2LineEnd));
     Line(DevicePt(B2), DevicePt(B2LineEnd));
@@ -182,9 +183,9 @@ void Step5() {
     Line(DevicePt(A2), DevicePt(A2, 0, 45));
     Line(DevicePt(B1), DevicePt(B1, 0, -35));
     Line(DevicePt(B2), DevicePt(B2, 0, 55));
-    Line(ThinPen(4), DevicePt(PlanP1), DevicePt(S1));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(PlanP1), DevicePt(S1), DevicePt(PictureP1)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1), DevicePt(B1), DevicePt(A2), DevicePt(B2)});
+    Line(ThinPen(DarkBlue), DevicePt(PlanP1), DevicePt(S1));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(PlanP1), DevicePt(S1), DevicePt(PictureP1)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1), DevicePt(B1), DevicePt(A2), DevicePt(B2)});
     Labels(Italic,
            {LabelNear(DevicePt(A1), -5, 4, "A"), LabelNear(DevicePt(B1), -5, 4, "B"),
             LabelNear(DevicePt(PlanBaseRight), -10, -20, "k"), LabelNear(DevicePt(PictureBaseRight), -10, -20, "k"),
@@ -204,10 +205,10 @@ void Step5() {
 
 void Step6() {
     using namespace TwoViewProblem;
-    Line(ThickPen(9), DevicePt(PictureP1), DevicePt(AImage1));
+    Line(ThickPen(Red), DevicePt(PictureP1), DevicePt(AImage1));
     Line(DevicePt(PlanP1), DevicePt(A1));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(PlanP1), DevicePt(PictureP1)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1), DevicePt(B1), DevicePt(BImage1), DevicePt(AImage1)});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(PlanP1), DevicePt(PictureP1)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1), DevicePt(B1), DevicePt(BImage1), DevicePt(AImage1)});
     Labels(Italic, {LabelNear(DevicePt(BImage1), -8, 4, "B'"), LabelNear(DevicePt(AImage1), -8, 4, "A'")});
     Labels(Sub, {LabelNear(DevicePt(BImage1), 3, 14, "1"), LabelNear(DevicePt(AImage1), 3, 14, "1")});
     Text15_11Page4();
@@ -215,11 +216,11 @@ void Step6() {
 
 void Step7() {
     using namespace TwoViewProblem;
-    Line(ThickPen(2), DevicePt(BImage1), DevicePt(BImage));
+    Line(ThickPen(DarkGreen), DevicePt(BImage1), DevicePt(BImage));
     Line(DevicePt(AImage1), DevicePt(AImage));
     Line(DevicePt(A2), DeviceXY(A2, AxisLeft));
     Line(DevicePt(B2), DeviceXY(B2, AxisLeft));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(BImage1), DevicePt(AImage1), DevicePt(BImage), DevicePt(AImage), DevicePt(A2), DevicePt(B2)});
     Labels(18, 0, 3, {LabelNear(DevicePt(BImage), -18, -8, "B'"), LabelNear(DevicePt(AImage), -18, -10, "A'")});
 }
@@ -228,12 +229,12 @@ void Step8() {
     using namespace TwoViewProblem;
     const double x = DevicePt(AxisRight).x - Sx(70);
     const double y25 = DevicePt(HorizonPlaneLevel).y;
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line({x, DevicePt(AxisRight).y}, {x, y25});
     Line({x, DevicePt(AxisRight).y - Sy(60)}, {DevicePt(AxisRight).x - Sx(20), DevicePt(AxisRight).y - Sy(60)});
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Line({DevicePt(AxisLeft).x, y25}, {DevicePt(AxisRight).x, y25});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Mark2Front), DevicePt(Mark1Front)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Mark2Front), DevicePt(Mark1Front)});
     const Pt two = DeviceXY(Mark2Front, HorizonPlaneLevel), one = DeviceXY(Mark1Front, HorizonPlaneLevel);
     Labels(Greek, {{DevicePt(AxisLeft).x, y25, 10, -22, "S"}});
     Labels(Italic, {LabelNear(DevicePt(AxisRight), -50, -85, "PP")});
@@ -246,7 +247,7 @@ void Step9() {
     using namespace TwoViewProblem;
     Line(LinkPen, DevicePt(Mark2Front), DevicePt(Mark2Plan));
     Line(DevicePt(Mark1Front), DevicePt(Mark1Plan));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(Mark2Front), DevicePt(Mark1Front), DevicePt(Mark2Plan), DevicePt(Mark1Plan)});
     Labels(16, 0, 0, {LabelNear(DevicePt(Mark2Plan), 5, 0, "2"), LabelNear(DevicePt(Mark1Plan), 7, -5, "1")});
     Labels(Sub, {LabelNear(DevicePt(Mark2Plan), 14, 7, "1"), LabelNear(DevicePt(Mark1Plan), 15, 5, "1")});
@@ -254,16 +255,16 @@ void Step9() {
 
 void Step10() {
     using namespace TwoViewProblem;
-    Line(ThinPen(4), DevicePt(S1), DevicePt(Mark2Plan));
+    Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(Mark2Plan));
     Line(DevicePt(S1), DevicePt(Mark1Plan));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(Mark2Plan), DevicePt(Mark1Plan), DevicePt(Mark2OnBase), DevicePt(Mark1OnBase)});
     Labels(14, 0, 0, {LabelNear(DevicePt(Mark2OnBase), 4, 3, "2"), LabelNear(DevicePt(Mark1OnBase), -8, 3, "1")});
 }
 
 void Step11() {
     using namespace TwoViewProblem;
-    Dots(ThinPen(4), NoBrush, {DevicePt(PictureMark2), DevicePt(PictureMark1)});
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(PictureMark2), DevicePt(PictureMark1)});
     Labels(14, 0, 0, {LabelNear(DevicePt(PictureMark2), 4, -17, "2"), LabelNear(DevicePt(PictureMark1), -9, -17, "1")});
 }
 
@@ -271,16 +272,16 @@ void Step12() {
     using namespace TwoViewProblem;
     Line(DevicePt(PictureMark2), DevicePt(Mark2Image));
     Line(DevicePt(PictureMark1), DevicePt(Mark1Image));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(PictureMark2), DevicePt(PictureMark1), DevicePt(Mark2Image), DevicePt(Mark1Image)});
     Labels(14, 0, 0, {LabelNear(DevicePt(Mark2Image), 4, 2, "2'"), LabelNear(DevicePt(Mark1Image), -8, -17, "1'")});
 }
 
 void Step13() {
     using namespace TwoViewProblem;
-    Line(ThickPen(4), DevicePt(BImage), DevicePt(LImage));
+    Line(ThickPen(DarkBlue), DevicePt(BImage), DevicePt(LImage));
     Line(DevicePt(AImage), DevicePt(LImage));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(BImage), DevicePt(AImage), DevicePt(Mark2Image), DevicePt(Mark1Image), DevicePt(LImage)});
     Labels(Italic, {LabelNear(DevicePt(AImage), 23, -60, "a'"), LabelNear(DevicePt(LImage), -16, 37, "b'"),
                     LabelNear(DevicePt(LImage), 9, -12, "L'")});
@@ -289,9 +290,9 @@ void Step13() {
 void Step14() {
     using namespace TwoViewProblem;
     Line(LinkPen, DevicePt(LImage), DevicePt(LImage1));
-    Line(ThickPen(4), DevicePt(BImage1), DevicePt(LImage1));
+    Line(ThickPen(DarkBlue), DevicePt(BImage1), DevicePt(LImage1));
     Line(DevicePt(AImage1), DevicePt(LImage1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(BImage1), DevicePt(AImage1), DevicePt(LImage1)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(BImage1), DevicePt(AImage1), DevicePt(LImage1)});
     Labels(Italic, {LabelNear(DevicePt(AImage1), 52, -90, "a'"), LabelNear(DevicePt(PictureP1), -9, -60, "b'"),
                     LabelNear(DevicePt(LImage1), 5, 3, "L'")});
     Labels(Sub, {LabelNear(DevicePt(LImage1), 15, 13, "1"), LabelNear(DevicePt(AImage1), 62, -80, "1"),
@@ -302,7 +303,7 @@ void Step15() {
     using namespace TwoViewProblem;
     const Pt l = DeviceXY(LImage1, PictureBaseLeft);
     Line(DevicePt(LImage1), l);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(LImage1)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(LImage1)});
     Dot(l);
     Labels(Italic, {LabelNear(l, 2, 3, "L")});
 }
@@ -310,7 +311,7 @@ void Step15() {
 void Step16() {
     using namespace TwoViewProblem;
     Line(DevicePt(S1), DevicePt(L));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L)});
     Labels(Italic, {LabelNear(DevicePt(L), 2, 3, "L")});
 }
 

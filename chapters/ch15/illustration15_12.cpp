@@ -146,7 +146,7 @@ void FigureNames(double h) {
 }
 
 void FilledFigure() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(FigureBrush);
     DrawPolygon(DeviceCorners(0, 7));
 }
@@ -158,15 +158,15 @@ void Step0() {
     CopyTableToDevice(0, 59);
     ClearScreen();
     FilledFigure();
-    Line(ThickPen(0), DevicePt(KLower), DevicePt(KUpper));
+    Line(ThickPen(Black), DevicePt(KLower), DevicePt(KUpper));
     RightAngleMarks(2);
-    Line(ThinPen(4), DevicePt(P1), DevicePt(S1));
+    Line(ThinPen(DarkBlue), DevicePt(P1), DevicePt(S1));
     Line(DevicePt(F), DevicePt(Point2));
     Line(DevicePt(B), DevicePt(Point1));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(D), DevicePt(E), DevicePt(F), DevicePt(G), DevicePt(Point2),
           DevicePt(Point1)});
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P1), DevicePt(S1)});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P1), DevicePt(S1)});
     SelectTextColour(BlackText);
     FigureNames(19);
     Labels(I19, {LabelNear(DevicePt(S1), -10, 5, "S"), LabelNear(DevicePt(P1), -22, -18, "P"),
@@ -177,46 +177,46 @@ void Step0() {
 }
 
 void Step1() {
-    Line(ThinPen(4), DevicePt(S1), DevicePt(L));
+    Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(L));
     Line(DevicePt(S1), DevicePt(N));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L), DevicePt(N)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L), DevicePt(N)});
     Labels(I19, {LabelNear(DevicePt(L), -12, -20, "L"), LabelNear(DevicePt(N), 2, 2, "N")});
 }
 
 void Step2() {
-    Line(ThinPen(4), DevicePt(C), DevicePt(Point4));
+    Line(ThinPen(DarkBlue), DevicePt(C), DevicePt(Point4));
     Line(DevicePt(C), DevicePt(Point3));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C), DevicePt(Point4), DevicePt(Point3)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(C), DevicePt(Point4), DevicePt(Point3)});
     Labels(R16, {LabelNear(DevicePt(Point4), 8, -3, "4"), LabelNear(DevicePt(Point3), 8, -3, "3")});
 }
 
 void Step3() {
-    Line(ThinPen(4), DevicePt(F), DevicePt(Point5));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(Point5)});
+    Line(ThinPen(DarkBlue), DevicePt(F), DevicePt(Point5));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F), DevicePt(Point5)});
     Labels(R16, {LabelNear(DevicePt(Point5), 8, -3, "5")});
 }
 
 void Step4() {
-    Line(ThinPen(4), DevicePt(E), DevicePt(Point6));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(E), DevicePt(Point6)});
+    Line(ThinPen(DarkBlue), DevicePt(E), DevicePt(Point6));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E), DevicePt(Point6)});
     Labels(R16, {LabelNear(DevicePt(Point6), 8, -3, "6")});
 }
 
 void Step5() {
-    Line(ThinPen(4), DevicePt(E), DevicePt(G));
+    Line(ThinPen(DarkBlue), DevicePt(E), DevicePt(G));
     Line(DevicePt(E), DevicePt(S1));
     Line(DevicePt(G), DevicePt(S1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(E), DevicePt(G), DevicePt(Point7), DevicePt(Point8)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E), DevicePt(G), DevicePt(Point7), DevicePt(Point8)});
     Labels(R16, {LabelNear(DevicePt(Point7), 2, 4, "7"), LabelNear(DevicePt(Point8), 2, 4, "8")});
 }
 
 void Step6() {
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Line(DevicePt(PictureBaseStart, -10, 0), DevicePt(PictureBaseEnd));
-    Dots(ThinPen(4), NoBrush,
+    Dots(ThinPen(DarkBlue), NoBrush,
          {DevicePt(Base6), DevicePt(BaseN), DevicePt(Base2), DevicePt(Base8), DevicePt(Base7), DevicePt(Base5),
           DevicePt(BaseL), DevicePt(Base1), DevicePt(Base3), DevicePt(Base4)});
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(BaseP1), DevicePt(BelowP1)});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(BaseP1), DevicePt(BelowP1)});
     Labels(I19, {LabelNear(DevicePt(BaseN), -7, 4, "N"), LabelNear(DevicePt(BaseL), -5, 4, "L"),
                  LabelNear(DevicePt(BaseP1), 5, 4, "P"), LabelNear(DevicePt(PictureBaseStart), -2, -18, "k")});
     Labels(R13, {LabelNear(DevicePt(BaseP1), 14, 14, "1")});
@@ -234,24 +234,24 @@ void Step7() {
     for (int i = 0; i < 7; ++i) PerspectiveFigure[i] = PixelPoint(DevicePt(corners[i]));
     WhiteRectPx(0, 0, ScreenWidth, Trunc(480 * Sy()));
     FilledFigure();
-    Line(ThickPen(0), DevicePt(KLower), DevicePt(KUpper));
+    Line(ThickPen(Black), DevicePt(KLower), DevicePt(KUpper));
     Line(DevicePt(HorizonLeft, -10, 0), DevicePt(HorizonRight));
     RightAngleMarks(1.5);
     Select(LinkPen);
     for (int i : {BaseP1, BaseN, BaseL}) Line(DevicePt(i), DevicePt(i, 0, -20));
     for (const Pt& h : {PrincipalPoint(), DevicePt(VanishN), DevicePt(VanishL)}) Line(h, {h.x, h.y + Sy(20)});
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     // clang-format off
     const int lines[][2] = {{P1, S1}, {F, Point2}, {B, Point1}, {S1, L}, {S1, N}, {C, Point4},
                             {C, Point3},  {F, Point5}, {E, Point6}, {E, G},  {E, S1},  {G, S1}};
     // clang-format on
     for (const auto& l : lines) Line(DevicePt(l[0]), DevicePt(l[1]));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(D), DevicePt(E), DevicePt(F), DevicePt(G), DevicePt(Point2),
           DevicePt(Point1), DevicePt(L), DevicePt(N), DevicePt(Point4), DevicePt(Point3), DevicePt(Point5),
           DevicePt(Point6), DevicePt(Point7), DevicePt(Point8), DevicePt(VanishL), DevicePt(VanishN)});
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P1), DevicePt(S1)});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P1), DevicePt(S1)});
     Dot(PrincipalPoint());
     FigureNames(17);
     Labels(I17, {LabelNear(DevicePt(S1), 10, -5, "S"), LabelNear(DevicePt(P1), -22, -18, "P"),
@@ -273,9 +273,9 @@ void Step7() {
 void MarkP() { Dot(PrincipalPoint()); }
 
 void Step8() {
-    Line(ThinPen(4), DevicePt(Base3), DevicePt(VanishN));
+    Line(ThinPen(DarkBlue), DevicePt(Base3), DevicePt(VanishN));
     Line(DevicePt(Base4), DevicePt(VanishL));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(Base3), DevicePt(Base4), DevicePt(VanishL), DevicePt(VanishN), DevicePt(Cp)});
     Labels(I19, {LabelNear(DevicePt(Cp), 10, -12, "C '")});
 }
@@ -289,8 +289,8 @@ void Step9() {
 }
 
 void Step10() {
-    Line(ThickPen(4), DevicePt(Cp), DevicePt(Bp));
-    Dots(ThinPen(4), NoBrush, {DevicePt(Cp), DevicePt(Bp)});
+    Line(ThickPen(DarkBlue), DevicePt(Cp), DevicePt(Bp));
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(Cp), DevicePt(Bp)});
 }
 
 void Step11() {
@@ -300,8 +300,8 @@ void Step11() {
 }
 
 void Step12() {
-    Line(ThickPen(4), DevicePt(Cp), DevicePt(Dp));
-    Dots(ThinPen(4), NoBrush, {DevicePt(Cp), DevicePt(Dp)});
+    Line(ThickPen(DarkBlue), DevicePt(Cp), DevicePt(Dp));
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(Cp), DevicePt(Dp)});
 }
 
 void Step13() {
@@ -311,8 +311,8 @@ void Step13() {
 }
 
 void Step14() {
-    Line(ThickPen(4), DevicePt(Dp), DevicePt(Ep));
-    Dots(ThinPen(4), NoBrush, {DevicePt(Dp), DevicePt(Ep)});
+    Line(ThickPen(DarkBlue), DevicePt(Dp), DevicePt(Ep));
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(Dp), DevicePt(Ep)});
 }
 
 void Step15() {
@@ -331,8 +331,8 @@ void Step16() {
 }
 
 void Step17() {
-    Path(ThickPen(4), {DevicePt(Ep), DevicePt(Fp), DevicePt(Gp)});
-    Dots(ThinPen(4), NoBrush, {DevicePt(Ep), DevicePt(Gp), DevicePt(Fp)});
+    Path(ThickPen(DarkBlue), {DevicePt(Ep), DevicePt(Fp), DevicePt(Gp)});
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(Ep), DevicePt(Gp), DevicePt(Fp)});
 }
 
 void Step18() {
@@ -343,18 +343,18 @@ void Step18() {
 }
 
 void Step19() {
-    Path(ThickPen(4), {DevicePt(Gp), DevicePt(Ap), DevicePt(Bp)});
-    Dots(ThinPen(4), NoBrush, {DevicePt(Gp), DevicePt(Ap), DevicePt(Bp)});
+    Path(ThickPen(DarkBlue), {DevicePt(Gp), DevicePt(Ap), DevicePt(Bp)});
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(Gp), DevicePt(Ap), DevicePt(Bp)});
 }
 
 void Step20() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(FigureBrush);
     DrawPolygon(PerspectiveFigure);
-    Line(ThinPen(4), DevicePt(VanishN), DevicePt(Dp));
+    Line(ThinPen(DarkBlue), DevicePt(VanishN), DevicePt(Dp));
     Line(DevicePt(VanishN), DevicePt(Ep));
     Line(DevicePt(VanishL), DevicePt(Dp));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(Cp), DevicePt(Bp), DevicePt(Dp), DevicePt(Ep), DevicePt(Gp), DevicePt(Fp), DevicePt(Ap)});
     Text15_12Page3();
 }

@@ -17,7 +17,7 @@ namespace {
 
 const Drawing d(DesignUnits);
 
-constexpr Pen BlueAxisDashDot = DashDotPen(12);
+constexpr Pen BlueAxisDashDot = DashDotPen(Blue);
 constexpr Brush PlaneBrush = BoxTopBrush;
 constexpr Brush StripBrush = TanBrush;
 constexpr Brush ShadeBrush = PaleGreenBrush;
@@ -139,7 +139,7 @@ void Step0() {
     const Pt s10 = DevicePt(StripStart), s11 = DevicePt(StripEnd);
     const Pt r10 = {s10.x, s10.y - Sy(55)}, r11 = {s11.x, s11.y - Sy(55)};
     ClearScreen();
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Select(PlaneBrush);
     PolygonOf({DevicePt(PlaneOrigin), DevicePt(PlaneDepthEnd), DevicePt(PlaneFarCorner), DevicePt(PlaneSideEnd)});
     PolygonOf({DevicePt(BaseStart), DevicePt(BaseEnd), DevicePt(PictureTopEnd), DevicePt(PictureTopStart)});
@@ -156,24 +156,25 @@ void Step0() {
     CircleArc(CircleOnBase2, CircleOnBase1, 2);
     ShadePath(ShadeBrush, {c.x - Sx(EllA), c.y - Sy(EllB)}, {c.x + Sx(EllA), c.y + Sy(EllB)});
     BeginClipPath();
-    Path(ThinPen(14), {DevicePt(S), DevicePt(CircleOnBase1), DevicePt(T), DevicePt(S)});
+    Path(ThinPen(White), {DevicePt(S), DevicePt(CircleOnBase1), DevicePt(T), DevicePt(S)});
     const Pt s = DevicePt(S), one = DevicePt(CircleOnBase1), t = DevicePt(T);
     ShadePath(ShadeBrush, {std::min({s.x, one.x, t.x}), std::min({s.y, one.y, t.y})},
               {std::max({s.x, one.x, t.x}), std::max({s.y, one.y, t.y})});
-    Line(ThickPen(4), DevicePt(BaseStart), DevicePt(BaseEnd));
+    Line(ThickPen(DarkBlue), DevicePt(BaseStart), DevicePt(BaseEnd));
     Line(DevicePt(HorizonStart), DevicePt(HorizonEnd));
     Line(DevicePt(StripStart), DevicePt(StripEnd));
     CircleArc(CircleOnBase2, CircleOnBase1, 2);
     DrawPointPathScaled(SectionCurve);
-    Line(ThickPen(9), DevicePt(S1), DevicePt(CircleRight));
+    Line(ThickPen(Red), DevicePt(S1), DevicePt(CircleRight));
     Line(DevicePt(S), DevicePt(CircleRight));
     Line(DevicePt(RightRayOnBase), DevicePt(RightImage));
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     CircleArc(CircleOnBase1, CircleOnBase2, 1);
-    Path(ThinPen(4), {DevicePt(PlaneOrigin), DevicePt(PlaneDepthEnd), DevicePt(PlaneFarCorner), DevicePt(PlaneSideEnd),
-                      DevicePt(PlaneOrigin)});
-    Path(ThinPen(4), {DevicePt(BaseStart), DevicePt(PictureTopStart), DevicePt(PictureTopEnd), DevicePt(BaseEnd)});
+    Path(ThinPen(DarkBlue), {DevicePt(PlaneOrigin), DevicePt(PlaneDepthEnd), DevicePt(PlaneFarCorner),
+                             DevicePt(PlaneSideEnd), DevicePt(PlaneOrigin)});
+    Path(ThinPen(DarkBlue),
+         {DevicePt(BaseStart), DevicePt(PictureTopStart), DevicePt(PictureTopEnd), DevicePt(BaseEnd)});
     Line(DevicePt(S1), DevicePt(S));
     Line(DevicePt(S), DevicePt(T));
     Line(DevicePt(S), DevicePt(CircleOnBase1));
@@ -182,7 +183,7 @@ void Step0() {
     Line(s10, r10);
     Line(r11, s11);
     Dots({DevicePt(S1), DevicePt(S), DevicePt(P)});
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dots({DevicePt(CircleOnBase1), DevicePt(CircleOnBase2), DevicePt(CircleRight), DevicePt(RightRayOnBase),
           DevicePt(RightImage)});
     SelectTextColour(BlackText);
@@ -309,7 +310,7 @@ void FrontHalfCircle() {
     using namespace SquarePoints;
     const Pt c = DevicePt(HalfCentre);
     DrawCircleArcBetweenSlopes(c.x, c.y, Sx(CircleRadius), 0, 0, SecondToFirst);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Path({FootOf(HalfSquareLeft), DevicePt(HalfSquareLeft), DevicePt(HalfSquareRight), FootOf(HalfSquareRight)});
 }
 
@@ -323,17 +324,17 @@ void Step2() {
     using namespace SquarePoints;
     ComputeSquare();
     ClearScreen();
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Line({0, DevicePt(BaseLevel).y}, {DevicePt(B).x + Sx(30), DevicePt(BaseLevel).y});
     Line(DeviceXY(HorizonLeft, BaseLevel), DeviceXY(HorizonRight, BaseLevel));
     Line(DevicePt(HorizonLeft), DevicePt(HorizonRight));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     const Pt o = DevicePt(O);
     EllipseOutline({o.x, o.y}, Sx(Radius), Sy(Radius));
-    Line(ThinPen(4), DevicePt(Touch1), DevicePt(Touch3));
+    Line(ThinPen(DarkBlue), DevicePt(Touch1), DevicePt(Touch3));
     Line(DevicePt(Touch2), DevicePt(Touch4));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(PlanP1), DevicePt(PictureP1), DevicePt(P), DevicePt(D)});
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(Touch4Image)});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(PlanP1), DevicePt(PictureP1), DevicePt(P), DevicePt(D)});
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(Touch4Image)});
     const double h = Sx(770);
     Labels(T19i, {{h, DevicePt(P).y, 0, 4, "h"},
                   {h, DevicePt(PlanP1).y, 0, 4, "k"},
@@ -347,8 +348,9 @@ void Step2() {
 
 void Step3() {
     using namespace SquarePoints;
-    Path(ThinPen(4), {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(E), DevicePt(A)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Touch1), DevicePt(Touch2), DevicePt(Touch3), DevicePt(Touch4)});
+    Path(ThinPen(DarkBlue), {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(E), DevicePt(A)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {DevicePt(Touch1), DevicePt(Touch2), DevicePt(Touch3), DevicePt(Touch4)});
     Labels(T16, {LabelNear(DevicePt(Touch1), -12, -8, "1"), LabelNear(DevicePt(Touch2), 2, -17, "2"),
                  LabelNear(DevicePt(Touch3), 7, -8, "3"), LabelNear(DevicePt(Touch4), 4, 4, "4")});
     Labels(T19i, {LabelNear(DevicePt(A), -14, -13, "A"), LabelNear(DevicePt(B), 8, -13, "B"),
@@ -359,13 +361,13 @@ void Step4() {
     using namespace SquarePoints;
     Select(LinkPen);
     for (int i : {E, C, Touch4}) Line(DevicePt(i), BaseOf(i));
-    Line(ThickPen(9), DevicePt(B), DevicePt(Five1Plan));
-    Select(ThinPen(0));
-    Select(ColorBrush(14));
+    Line(ThickPen(Red), DevicePt(B), DevicePt(Five1Plan));
+    Select(ThinPen(Black));
+    Select(ColorBrush(White));
     const Pt c = DevicePt(Five1Plan);
     DrawCircleArcBetweenSlopes(c.x, c.y, Sy(20), 0, -1, FirstToFirst);
     DrawCircle(c.x + Sx(41), c.y - Sy(14), Sy(2.5));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int i : {C, E, Touch4}) Dot(BaseOf(i));
     Dots({DevicePt(Touch4), DevicePt(Five1Plan), DevicePt(Touch1OnBase), DevicePt(Touch3OnBase), DevicePt(Touch4OnBase),
           DevicePt(Five1)});
@@ -391,7 +393,7 @@ void Step4() {
 
 void Step5() {
     using namespace SquarePoints;
-    Line(ThinPen(4), DevicePt(Touch1OnBase), DevicePt(P));
+    Line(ThinPen(DarkBlue), DevicePt(Touch1OnBase), DevicePt(P));
     Line(DevicePt(Touch3OnBase), DevicePt(P));
     Line(DevicePt(Touch4OnBase), DevicePt(P));
     Dots({DevicePt(Touch1OnBase), DevicePt(Touch3OnBase), DevicePt(Touch4OnBase)});
@@ -400,26 +402,27 @@ void Step5() {
 
 void Step6() {
     using namespace SquarePoints;
-    Line(ThickPen(9), DevicePt(Five1), DevicePt(D));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(D)});
-    Select(ColorBrush(14));
+    Line(ThickPen(Red), DevicePt(Five1), DevicePt(D));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(D)});
+    Select(ColorBrush(White));
     Dots({DevicePt(Five1)});
     Labels(T16i, {LabelNear(DevicePt(BImage), 9, -8, "B'"), LabelNear(DevicePt(EImage), -13, -17, "E'")});
 }
 
 void Trapezoid() {
     using namespace SquarePoints;
-    Path(ThickPen(2), {DevicePt(BImage), DevicePt(AImage), DevicePt(EImage), DevicePt(CImage), DevicePt(BImage)});
+    Path(ThickPen(DarkGreen),
+         {DevicePt(BImage), DevicePt(AImage), DevicePt(EImage), DevicePt(CImage), DevicePt(BImage)});
 }
 
 void Step7() {
     using namespace SquarePoints;
-    Line(ThickPen(9), DevicePt(Five1), DevicePt(D));
+    Line(ThickPen(Red), DevicePt(Five1), DevicePt(D));
     Line(DevicePt(B), DevicePt(Five1Plan));
     Trapezoid();
-    Path(ThickPen(2), {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(E), DevicePt(A)});
+    Path(ThickPen(DarkGreen), {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(E), DevicePt(A)});
     Dots(
-        ThinPen(4), NoBrush,
+        ThinPen(DarkBlue), NoBrush,
         {DevicePt(Five1Plan), DevicePt(Five1), DevicePt(Touch1), DevicePt(Touch2), DevicePt(Touch3), DevicePt(Touch4)});
     Labels(T16i, {LabelNear(DevicePt(AImage), -13, -17, "A'"), LabelNear(DevicePt(CImage), 7, -13, "C'")});
 }
@@ -432,7 +435,7 @@ void EllipseLabels() {
 
 void Step8() {
     using namespace SquarePoints;
-    Line(ThinPen(4), DevicePt(Touch1Image), DevicePt(Touch3Image));
+    Line(ThinPen(DarkBlue), DevicePt(Touch1Image), DevicePt(Touch3Image));
     Dots({DevicePt(Touch2Image), DevicePt(Touch4Image), DevicePt(Touch1Image), DevicePt(Touch3Image)}, 2.5);
     EllipseLabels();
 }
@@ -440,7 +443,7 @@ void Step8() {
 void Step9() {
     using namespace SquarePoints;
     HalfCircleAxis();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     FrontHalfCircle();
     Dot(DeviceXY(HalfCentre, HalfSquareLeft), 2);
     Dots({DevicePt(HalfCentre)}, 2.5);
@@ -449,7 +452,7 @@ void Step9() {
 
 void Step10() {
     using namespace SquarePoints;
-    Line(ThinPen(4), DevicePt(HalfCentre), DevicePt(HalfSquareLeft));
+    Line(ThinPen(DarkBlue), DevicePt(HalfCentre), DevicePt(HalfSquareLeft));
     Line(DevicePt(HalfDiagonal1), DevicePt(HalfDiagonal2));
     Dots({DevicePt(HalfDiagonal1), DevicePt(HalfDiagonal2), DevicePt(HalfCentre)}, 2.5);
 }
@@ -459,7 +462,7 @@ void Step11() {
     Select(LinkPen);
     Line(DevicePt(HalfDiagonal1), FootOf(HalfDiagonal1));
     Line(DevicePt(HalfDiagonal2), FootOf(HalfDiagonal2));
-    Dots(ThinPen(4), NoBrush, {DevicePt(HalfDiagonal1), DevicePt(HalfDiagonal2)}, 2.5);
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(HalfDiagonal1), DevicePt(HalfDiagonal2)}, 2.5);
 }
 
 // A mark one design unit lower than slot i.
@@ -467,7 +470,7 @@ void LoweredDot(int i) { Dot(DevicePt(i, 0, 1), 2.5); }
 
 void Step12() {
     using namespace SquarePoints;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(FootOf(HalfDiagonal1), DevicePt(P));
     Line(FootOf(HalfDiagonal2), DevicePt(P));
     LoweredDot(Half1OnDiagonal);
@@ -476,7 +479,7 @@ void Step12() {
 
 void Step13() {
     using namespace SquarePoints;
-    Line(ThinPen(4), DevicePt(Half1OnDiagonal), DevicePt(Half2OnAC));
+    Line(ThinPen(DarkBlue), DevicePt(Half1OnDiagonal), DevicePt(Half2OnAC));
     Line(DevicePt(Half2OnDiagonal), DevicePt(Half1OnAC));
     LoweredDot(Half1OnDiagonal);
     Dots({DevicePt(Half1OnAC)}, 2.5);
@@ -488,20 +491,20 @@ void Step14() {
     using namespace SquarePoints;
     WhiteRectPx(DevicePt(HorizonLeft).x, DevicePt(BaseLevel).y - Sy(3), DevicePt(HorizonRight).x,
                 DevicePt(P).y + Sy(2));
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(DevicePt(Five1), Dev(DiagonalEnd1));
     Line(DevicePt(D), Dev(DiagonalEnd2));
     Trapezoid();
     HalfCircleAxis();
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     Line(DevicePt(P), DevicePt(BImage));
     Line(DevicePt(P), DevicePt(AImage));
     Line(DevicePt(P), BaseOf(Touch4OnBase));
     Line(DevicePt(EImage), DevicePt(Touch1OnBase));
     Line(DevicePt(CImage), DevicePt(Touch3OnBase));
     Dots({DevicePt(D)});
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Line(DevicePt(Touch1Image), DevicePt(Touch3Image));
     FrontHalfCircle();
     Dots({DevicePt(Five1), DevicePt(Touch1OnBase), DevicePt(Touch3OnBase), DevicePt(Touch4OnBase)});
@@ -528,20 +531,20 @@ void Step16() {
     using namespace SquarePoints;
     Select(LinkPen);
     Line(DevicePt(ArbitraryFoot), FootOf(ArbitraryFoot));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     PathTo(FootOf(HalfSquareLeft));
 }
 
 void Step17() {
     using namespace SquarePoints;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(FootOf(ArbitraryFoot), DevicePt(P));
     Line(DevicePt(AImage), DevicePt(ArbitraryFar));
 }
 
 void Step18() {
     using namespace SquarePoints;
-    Line(ThinPen(4), DevicePt(OImage), DevicePt(ArbitraryFar));
+    Line(ThinPen(DarkBlue), DevicePt(OImage), DevicePt(ArbitraryFar));
     Line(DevicePt(OImage), FootOf(ArbitraryFoot));
 }
 
@@ -549,12 +552,12 @@ void Step19() {
     using namespace SquarePoints;
     Select(LinkPen);
     Line(DevicePt(ArbitraryOnCircle), FootOf(ArbitraryOnCircle));
-    Dots(ThinPen(4), NoBrush, {DevicePt(ArbitraryOnCircle)}, 2.5);
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(ArbitraryOnCircle)}, 2.5);
 }
 
 void Step20() {
     using namespace SquarePoints;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(FootOf(ArbitraryOnCircle), DevicePt(P));
     Dots({DevicePt(ArbitraryPoint1), DevicePt(ArbitraryPoint2)}, 2.5);
 }
@@ -562,7 +565,7 @@ void Step20() {
 void Step21() {
     using namespace SquarePoints;
     const Pt mirror = DeviceXY(MirrorFoot, ArbitraryOnCircle);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(ArbitraryOnCircle), mirror);
     Dots({DevicePt(ArbitraryOnCircle)}, 2.5);
     Dot(mirror, 2.5);
@@ -573,18 +576,18 @@ void Step22() {
     const Pt mirror = DeviceXY(MirrorFoot, ArbitraryOnCircle);
     Select(LinkPen);
     Line(mirror, DevicePt(MirrorFoot));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(mirror, 2.5);
 }
 
 void Step23() {
     using namespace SquarePoints;
-    Line(ThinPen(4), DevicePt(MirrorFoot), DevicePt(P));
+    Line(ThinPen(DarkBlue), DevicePt(MirrorFoot), DevicePt(P));
 }
 
 void Step24() {
     using namespace SquarePoints;
-    Line(ThinPen(4), DevicePt(ArbitraryPoint1), DevicePt(MirrorPoint1));
+    Line(ThinPen(DarkBlue), DevicePt(ArbitraryPoint1), DevicePt(MirrorPoint1));
     Line(DevicePt(ArbitraryPoint2), DevicePt(MirrorPoint2));
     Dots({DevicePt(ArbitraryPoint1), DevicePt(ArbitraryPoint2), DevicePt(MirrorPoint2), DevicePt(MirrorPoint1)}, 2.5);
 }
@@ -622,12 +625,12 @@ std::array<EllipseQuarter, 4> EllipseQuarters() {
 
 void Step25() {
     using namespace SquarePoints;
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dot(Dev(tx[P], ty[P]), 2);
     const std::array<EllipseQuarter, 4> quarters = EllipseQuarters();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     for (const EllipseQuarter& quarter : quarters) DrawPointPathScaled(quarter);
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(Touch1Image), DevicePt(ArbitraryPoint1), DevicePt(Half2OnAC), DevicePt(Touch2Image),
           DevicePt(Half1OnDiagonal), DevicePt(MirrorPoint1), DevicePt(Touch3Image), DevicePt(MirrorPoint2),
           DevicePt(Half1OnAC), DevicePt(Touch4Image), DevicePt(ArbitraryPoint2), DevicePt(Half2OnDiagonal)},

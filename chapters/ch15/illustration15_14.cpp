@@ -105,22 +105,22 @@ Pt PlanBase(int i) { return DeviceXY(Columns + i, BaseLevel); }
 double DevRow7() { return DevY(Row7); }
 
 void BrokenBaseAndHorizon() {
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Line({0, DevicePt(BaseLevel).y}, Dev(345, Base));
     Line(Dev(415, Base), Dev(785, Base));
     Line(DevicePt(HorizonLeft), DevicePt(HorizonRight));
 }
 
-void Marks() { Dots(ThinPen(4), ColorBrush(4), {DevicePt(P1), DevicePt(P1p), DevicePt(P), DevicePt(D)}); }
+void Marks() { Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P1), DevicePt(P1p), DevicePt(P), DevicePt(D)}); }
 
 void Curve() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawBezier(DeviceCorners(Control, 7).data(), 7);
     DrawBezier(DeviceCorners(Control + 6, 7).data(), 7);
 }
 
 void ColumnLines() {
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     for (int i = 0; i < ColumnCount; ++i) {
         Line(PlanBase(i), {PlanBase(i).x, DevRow7()});
         Dot(PlanBase(i));
@@ -189,7 +189,7 @@ void Grid() {
     ClearScreen();
     BrokenBaseAndHorizon();
     Marks();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     ColumnLines();
     Rays();
     Rows(7);
@@ -212,7 +212,7 @@ void Step0() {
 }
 
 void Step1() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     ColumnLines();
     Rays();
     ColumnLetters();
@@ -224,16 +224,16 @@ void Step2() {
 }
 
 void Step3() {
-    Select(ThickPen(2));
+    Select(ThickPen(DarkGreen));
     Line(PlanBase(0), DeviceXY(Columns + 5, Columns + 4));  // A0 to H5
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(PlanBase(0));
 }
 
 void Step4() {
-    Line(ThickPen(2), DevicePt(BasePoints), DevicePt(D));
-    Dots(ThinPen(4), NoBrush, {DevicePt(BasePoints)});
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(D)});
+    Line(ThickPen(DarkGreen), DevicePt(BasePoints), DevicePt(D));
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(BasePoints)});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(D)});
 }
 
 void Transversal(int j) {
@@ -247,13 +247,13 @@ void Step8() { Transversal(4); }
 void Step9() { Transversal(5); }
 
 void Step10() {
-    Select(ThickPen(2));
+    Select(ThickPen(DarkGreen));
     Line(DeviceXY(Columns, Columns + 1), {DevicePt(Columns + 5).x, DevRow7()});
 }
 
 void Step11() {
     Line(DevicePt(LeftEnd[2]), DevicePt(D));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(D)});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(D)});
 }
 
 void Step12() {
@@ -281,10 +281,10 @@ void Step15() {
         Line(DevicePt(BasePoints + i), DevicePt(D2));
         Dots({DevicePt(BasePoints + i)});
     }
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Line(DevicePt(HorizonLeft), DevicePt(D2, -15, 0));
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     for (int j = 1; j <= 4; ++j) Line(DevicePt(RightEnd[j]), DevicePt(D2));
     Dots({DevicePt(D2)});
     Labels(I19, {LabelNear(DevicePt(D2), -3, -22, "D"), LabelNear(DevicePt(P), -100, -22, "| SP |")});
@@ -299,21 +299,21 @@ void GridTriangles() {
 
 void Step16() {
     WhiteRectPx(Trunc(DevicePt(D2).x - Sx(20)), Trunc(DevicePt(P).y - Sy(20)), ScreenWidth, ScreenHeight);
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Line(Dev(415, Base), Dev(785, Base));
     Line(DevicePt(HorizonLeft), DevicePt(HorizonRight));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P1p), DevicePt(P), DevicePt(D)});
-    Select(ColorBrush(14));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P1p), DevicePt(P), DevicePt(D)});
+    Select(ColorBrush(White));
     Rays();
     Rows(7);
     Transversals(1, 7);
     d.Set(C4Image, NodePicture(2, 4));
     d.Set(G3Image, NodePicture(4, 3));
     d.Set(B2Image, NodePicture(1, 2));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     GridTriangles();
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     for (const Pt& p : {Node(2, 4), Node(4, 3), Node(1, 2), d.Stored(C4Image), d.Stored(G3Image), d.Stored(B2Image)})
         Dot(Dev(p));
     for (int j = 1; j <= 6; ++j) TransversalNumber(j);
@@ -329,13 +329,13 @@ void Step16() {
 }
 
 void Step17() {
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     GridTriangles();
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     for (const Pt& p : {Node(2, 4), Node(4, 3), Node(1, 2), d.Stored(C4Image), d.Stored(G3Image), d.Stored(B2Image)})
         Dot(Dev(p));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Rays();
     Rows(6);
     Transversals(1, 4);
@@ -349,7 +349,7 @@ void Step17() {
     d.Set(CellRowLeft, RayAt(tx[b0], ty[CellCentre]));
     d.Set(CellRowRight, 2 * tx[CellCentre] - tx[CellRowLeft], ty[CellCentre]);
     Lerp(d, CellBaseMiddle, b0, c0, 0.5);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(Dev(d.Stored(b0)), Dev(d.Stored(CellDiagonal1End)));
     Line(Dev(d.Stored(c0)), Dev(d.Stored(CellDiagonal2End)));
     Line(Dev(d.Stored(CellRowRight)), Dev(d.Stored(CellRowLeft)));
@@ -359,11 +359,11 @@ void Step17() {
 
 void Step18() {
     d.Set(CellMiddleOnRow1, RayAt(tx[CellBaseMiddle], ty[LeftEnd[1]]));
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Line(Dev(d.Stored(BasePoints + 1)), Dev(d.Stored(CellDiagonal1End)));
     Line(Dev(d.Stored(BasePoints + 2)), Dev(d.Stored(CellDiagonal2End)));
     Line(Dev(d.Stored(P)), Dev(d.Stored(CellBaseMiddle)));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(Dev(d.Stored(CellMiddleOnRow1)), Dev(d.Stored(CellBaseMiddle)));
 }
 
@@ -371,13 +371,13 @@ void Step19() {
     d.Set(R, 0.4 * ColumnX(1) + 0.6 * ColumnX(2), RowY(3));
     const Pt e3 = Node(3, 3), g4 = Node(4, 4);
     d.Set(T, e3.x + 0.65 * (g4.x - e3.x), e3.y + 0.65 * (g4.y - e3.y));
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Line(Dev(d.Stored(CellRowRight)), Dev(d.Stored(CellRowLeft)));
     Line(Dev(d.Stored(CellMiddleOnRow1)), Dev(d.Stored(CellBaseMiddle)));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(Dev(e3), Dev(g4));
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(Dev(d.Stored(R)));
     Dot(Dev(d.Stored(T)));
     Text15_14Page3();
@@ -387,11 +387,11 @@ void Step20() {
     d.Set(R0Image, tx[R] + Shift, Base);
     d.Set(T0Image, tx[T] + Shift, Base);
     const Pt r0 = {tx[R], Base}, t0 = {tx[T], Base};
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(Dev(d.Stored(R)), Dev(r0));
     Line(Dev(d.Stored(T)), Dev(t0));
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     for (const Pt& p : {d.Stored(R), d.Stored(T), r0, t0, d.Stored(R0Image), d.Stored(T0Image)}) Dot(Dev(p));
     const Pt r0d = Dev(r0), t0d = Dev(t0), r0p = Dev(d.Stored(R0Image)), t0p = Dev(d.Stored(T0Image));
     Labels(I15, {LabelNear(r0d, -14, -15, "R"), LabelNear(t0d, -14, -15, "T"), LabelNear(r0p, -14, -15, "R"),
@@ -403,11 +403,11 @@ void Step21() {
     d.Set(E3Image, NodePicture(3, 3));
     d.Set(G4Image, NodePicture(4, 4));
     d.Set(TImage, Meet(d.Stored(P), d.Slope(P, T0Image), d.Stored(E3Image), d.Slope(E3Image, G4Image)));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(Dev(d.Stored(R0Image)), Dev(d.Stored(P)));
     Line(Dev(d.Stored(E3Image)), Dev(d.Stored(G4Image)));
     Line(Dev(d.Stored(T0Image)), Dev(d.Stored(P)));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (int i : {R0Image, RImage, TImage}) Dot(Dev(d.Stored(i)));
 }
 
@@ -415,9 +415,9 @@ void Step22() {
     d.Set(K, ColumnX(2), 0.68 * RowY(1) + 0.32 * RowY(2));
     d.Set(K0, tx[K] - (Base - ty[K]), Base);
     d.Set(K0Image, tx[K0] + Shift, Base);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(Dev(d.Stored(K0)), Dev(d.Stored(K)));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (int i : {K, K0, K0Image}) Dot(Dev(d.Stored(i)));
     const Pt k0 = Dev(d.Stored(K0)), k0p = Dev(d.Stored(K0Image));
     Labels(I15, {LabelNear(k0, -14, -15, "K"), LabelNear(k0p, -14, -15, "K")});
@@ -425,9 +425,9 @@ void Step22() {
 
 void Step23() {
     d.Set(KImage, Meet(d.Stored(P), d.Slope(P, BasePoints + 2), d.Stored(D), d.Slope(K0Image, D)));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(Dev(d.Stored(K0Image)), Dev(d.Stored(D)));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (int i : {K0Image, KImage}) Dot(Dev(d.Stored(i)));
 }
 
@@ -499,34 +499,34 @@ void PictureCurveDots() {
 
 void Step25() {
     ComputeCurvePoints();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     PlanCurveDots();
 }
 
 void Step26() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawPolyline(DeviceCorners(CurvePlan, 24));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     PlanCurveDots();
 }
 
 void Step27() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     PictureCurveDots();
 }
 
 void Step28() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawPolyline(DeviceCorners(CurvePicture, 24));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     PictureCurveDots();
 }
 
 void Step29() {
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     DrawPolyline(DeviceCorners(CurvePlan, 24));
     Curve();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     PlanCurveDots();
 }
 

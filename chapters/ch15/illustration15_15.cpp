@@ -16,7 +16,7 @@ namespace {
 
 const Drawing d(DesignUnits);
 
-constexpr Pen AxisDashDot = DashDotPen(0);
+constexpr Pen AxisDashDot = DashDotPen(Black);
 
 #define I18 18, 0, 3
 #define I20 20, 0, 3
@@ -152,7 +152,7 @@ void ComputeFurtherRadius(int base, double h) {
 double HalfSquareX() { return DevicePt(HalfSquareSide).x - Sx(0.5); }
 
 void HalfCircleOnCE() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     const Pt c = DevicePt(CentreOnCE);
     DrawEllipseArcBetweenSlopes(c.x, c.y, Sx(Radius), Sy(Radius), -UprightSlope, UprightSlope, SecondToFirst);
 }
@@ -168,29 +168,29 @@ void Step0() {
     SetCaption("    15.15    Окружность  в  вертикальной  плоскости");
     ComputeConstruction();
     const double rho = ty[ORadiusBelow] - ty[O];
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Line(DevicePt(BaseLeft), DeviceXY(HorizonRight, BaseLeft));
     Line(DeviceXY(BaseLeft, HorizonRight), DevicePt(HorizonRight));
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(DevicePt(CentreHeight), DevicePt(CentreHeight, -30, 0));
     Line(DevicePt(TopHeight), DevicePt(TopHeight, -30, 0));
     Line(DevicePt(CentreHeight, -25, 0), {DeviceXY(CentreHeight, TopHeight).x + Sx(-25), DevicePt(TopHeight).y});
     Line(DevicePt(CentreHeight, -25, -30), DevicePt(CentreHeight, -45, -30));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     const Pt o = DevicePt(O);
     EllipseOutline({o.x, o.y}, Sx(rho), Sy(rho));
-    Path(ThickPen(4), {DevicePt(E), DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(E)});
-    Select(ThickPen(5));
+    Path(ThickPen(DarkBlue), {DevicePt(E), DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(E)});
+    Select(ThickPen(Purple));
     Line(DeviceXY(O1, ORadiusBelow), {DevicePt(O1).x, DevicePt(O).y - Sy(rho)});
     Select(LinkPen);
     Line(DeviceXY(P, HorizonRight), {DevicePt(P).x, DevicePt(HorizonRight).y + Sy(40)});
     Line(DeviceXY(P, BaseLeft), {DevicePt(P).x, DevicePt(BaseLeft).y - Sy(30)});
-    Line(ThinPen(4), DevicePt(Foot), DevicePt(P));
+    Line(ThinPen(DarkBlue), DevicePt(Foot), DevicePt(P));
     const int lines[][2] = {{CentreHeight, P}, {TopHeight, P}, {TopHeight, Foot}, {ORadiusBelow, O1}, {A, L}, {B, L}};
     for (const auto& l : lines) Line(DevicePt(l[0]), DevicePt(l[1]));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P1), DevicePt(P), DevicePt(L)});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P1), DevicePt(P), DevicePt(L)});
     Dot(DeviceXY(L, BaseLeft));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(Foot), DevicePt(CentreHeight), DevicePt(TopHeight), DevicePt(O1), DevicePt(ORadiusBelow),
           DevicePt(O)});
     SelectTextColour(BlackText);
@@ -208,11 +208,11 @@ void Step0() {
 }
 
 void Step1() {
-    Line(ThickPen(5), DevicePt(DiameterTop), DevicePt(DiameterBottom));
-    Path(ThinPen(4), {DevicePt(O1), DevicePt(O1OnFoot), DevicePt(DiameterBottom)});
+    Line(ThickPen(Purple), DevicePt(DiameterTop), DevicePt(DiameterBottom));
+    Path(ThinPen(DarkBlue), {DevicePt(O1), DevicePt(O1OnFoot), DevicePt(DiameterBottom)});
     Line(DevicePt(O), DevicePt(OOnPlane));
     Line(DevicePt(ORadiusBelow), DevicePt(DiameterBottom));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(O1), DevicePt(O), DevicePt(DiameterBottom), DevicePt(DiameterTop), DevicePt(OOnPlane),
           DevicePt(O1OnFoot)});
     Labels(I18, {LabelNear(DevicePt(OOnPlane), -15, -17, "O"), LabelNear(DevicePt(O1OnFoot), -12, 3, "O")});
@@ -221,17 +221,17 @@ void Step1() {
 }
 
 void Step2() {
-    Line(ThinPen(14), DevicePt(O), DevicePt(OOnPlane));
+    Line(ThinPen(White), DevicePt(O), DevicePt(OOnPlane));
     Line(DevicePt(ORadiusBelow), DevicePt(DiameterBottom));
 }
 
 void Step3() {
-    Line(ThinPen(4), DevicePt(L), DevicePt(L1));
+    Line(ThinPen(DarkBlue), DevicePt(L), DevicePt(L1));
     Text15_15Page3();
 }
 
 void Step4() {
-    Line(ThickPen(9), DevicePt(L), DevicePt(S));
+    Line(ThickPen(Red), DevicePt(L), DevicePt(S));
     Labels(I18, {LabelNear(DevicePt(L), -22, 150, "SP")});
 }
 
@@ -239,11 +239,11 @@ void Step5() {
     const Pt corner = DeviceXY(P, S);
     Select(LinkPen);
     Line(DeviceXY(P, BaseLeft), corner);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(DevicePt(L), corner);
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Line(corner, DevicePt(S));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(L)});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(L)});
     Dot(DeviceXY(P, BaseLeft));
     Labels(I18, {LabelNear(DevicePt(L), -85, 150, "SL")});
 }
@@ -272,28 +272,28 @@ void EraseLabels(int i, double dx1, double dy1, double dx2, double dy2, std::ini
 
 void Step6() {
     EraseLabels(O1OnFoot, -13, 4, 2, 25, {{-12, 3, 18, 3, "O"}, {-2, 13, 13, 0, "1"}});
-    Line(ThinPen(14), DevicePt(O1), DevicePt(O1OnFoot));
-    Select(ThinPen(4));
+    Line(ThinPen(White), DevicePt(O1), DevicePt(O1OnFoot));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(O1), DevicePt(O1, 40, 0));
     Line(DevicePt(O1OnFoot), DevicePt(O1OnFoot, -40, 0));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Swing(DevicePt(N));
-    Line(ThickPen(9), DevicePt(L), DevicePt(N));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(O1), DevicePt(O1OnFoot)});
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(L), DevicePt(N)});
+    Line(ThickPen(Red), DevicePt(L), DevicePt(N));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(O1), DevicePt(O1OnFoot)});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(L), DevicePt(N)});
     Labels(I18, {LabelNear(DevicePt(N), 2, -20, "N")});
 }
 
 void Step7() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Swing(DevicePt(N));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     const Pt l = DevicePt(L);
     Swing({l.x + Sx(SwingRadius) * std::cos(Radians(60)), l.y + Sy(SwingRadius) * std::sin(Radians(60))});
     DrawEllipseArcBetweenSlopes(l.x, l.y, Sx(SwingRadius), Sy(SwingRadius), std::tan(Radians(18)), 0, SecondToFirst);
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Line(DeviceXY(BaseLeft, HorizonRight), DevicePt(HorizonRight));
-    Dots(ThinPen(4), NoBrush, {DevicePt(L), DevicePt(N)});
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(L), DevicePt(N)});
     Dot(DeviceXY(P, BaseLeft));
     Dot(DeviceXY(P, HorizonRight));
     Labels(I18, {LabelNear(DevicePt(O1OnFoot), 8, -12, "O")});
@@ -302,56 +302,57 @@ void Step7() {
 }
 
 void Step8() {
-    Line(ThinPen(9), DevicePt(N), DevicePt(Mark1));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(N)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(O1OnFoot), DevicePt(Mark1)}, 2.5);
+    Line(ThinPen(Red), DevicePt(N), DevicePt(Mark1));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(N)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(O1OnFoot), DevicePt(Mark1)}, 2.5);
     Labels(R15, {LabelNear(DevicePt(Mark1), -2, 4, "1")});
 }
 
 void Step9() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     const Pt c = DevicePt(Mark1);
     DrawEllipseArcBetweenSlopes(c.x, c.y, Sx(Radius), Sy(Radius), 0, 0, SecondToFirst);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Mark2), DevicePt(Mark3)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Mark2), DevicePt(Mark3)}, 2.5);
     Labels(R15, {LabelNear(DevicePt(Mark2), 5, 3, "2"), LabelNear(DevicePt(Mark3), -12, 3, "3")});
     Labels(I20, {LabelNear(DevicePt(Mark3), -36, 35, "r")});
 }
 
 void Step10() {
-    Line(ThinPen(9), DevicePt(Mark2), DevicePt(N));
+    Line(ThinPen(Red), DevicePt(Mark2), DevicePt(N));
     Line(DevicePt(Mark3), DevicePt(N));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(N)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Mark2), DevicePt(Mark3), DevicePt(Mark4), DevicePt(Mark5)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(N)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Mark2), DevicePt(Mark3), DevicePt(Mark4), DevicePt(Mark5)},
+         2.5);
     Labels(R15, {LabelNear(DevicePt(Mark4), -15, -5, "4"), LabelNear(DevicePt(Mark5), 9, -8, "5")});
 }
 
 void Step11() {
-    Dots(ThinPen(14), ColorBrush(14), {DevicePt(DiameterTop), DevicePt(DiameterBottom)});
-    Line(ThickPen(5), DevicePt(DiameterTop), DevicePt(DiameterBottom));
-    Path(ThickPen(2), {DevicePt(SquareBottom4), DevicePt(SquareBottom5), DevicePt(SquareTop5), DevicePt(SquareTop4),
-                       DevicePt(SquareBottom4)});
-    Line(ThinPen(4), DevicePt(Mark4), DevicePt(SquareBottom4));
+    Dots(ThinPen(White), ColorBrush(White), {DevicePt(DiameterTop), DevicePt(DiameterBottom)});
+    Line(ThickPen(Purple), DevicePt(DiameterTop), DevicePt(DiameterBottom));
+    Path(ThickPen(DarkGreen), {DevicePt(SquareBottom4), DevicePt(SquareBottom5), DevicePt(SquareTop5),
+                               DevicePt(SquareTop4), DevicePt(SquareBottom4)});
+    Line(ThinPen(DarkBlue), DevicePt(Mark4), DevicePt(SquareBottom4));
     const int lines[][2] = {{Mark5, SquareBottom5},
                             {L, SquareBottom4},
                             {L, SquareTop4},
                             {SquareTop5, TopOnCE},
                             {SquareBottom5, BottomOnCE}};
     for (const auto& l : lines) Line(DevicePt(l[0]), DevicePt(l[1]));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(OOnPlane), DevicePt(Mark4), DevicePt(Mark5)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(DiameterTop), DevicePt(DiameterBottom)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(OOnPlane), DevicePt(Mark4), DevicePt(Mark5)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(DiameterTop), DevicePt(DiameterBottom)}, 2);
 }
 
 void Step12() {
     EraseLabels(OOnPlane, -17, -20, -3, -2, {{-15, -17, 18, 3, "O"}});
-    Line(ThickPen(5), DevicePt(DiameterAt4), DevicePt(DiameterAt5));
-    Line(ThinPen(4), DevicePt(L), DevicePt(DiameterAt4));
+    Line(ThickPen(Purple), DevicePt(DiameterAt4), DevicePt(DiameterAt5));
+    Line(ThinPen(DarkBlue), DevicePt(L), DevicePt(DiameterAt4));
     Line(DevicePt(DiameterAt5), DevicePt(CentreOnCE));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(OOnPlane)}, 2.5);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(DiameterAt4), DevicePt(DiameterAt5)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(OOnPlane)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(DiameterAt4), DevicePt(DiameterAt5)}, 2);
 }
 
 void HalfSquare() {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     const double x = HalfSquareX();
     Path({DeviceXY(TopOnCE, TopOnCE),
           {x, DevicePt(TopOnCE).y},
@@ -360,13 +361,13 @@ void HalfSquare() {
 }
 
 void Step13() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Path({DevicePt(RadiusLeaderStart), DevicePt(RadiusLeaderEnd), DevicePt(RadiusLeaderEnd, 20, 0)});
     Select(AxisDashDot);
     Line(DevicePt(CentreOnCE), {DevicePt(HalfSquareSide).x + Sx(10), DevicePt(CentreOnCE).y});
     HalfSquare();
     HalfCircleOnCE();
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(CentreOnCE)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(CentreOnCE)}, 2);
     Labels(R15, {LabelNear(DevicePt(CentreOnCE), -10, -2, "6")});
     Labels(I20, {LabelNear(DevicePt(RadiusLeaderEnd), 7, -18, "r")});
     Text15_15Page5();
@@ -392,9 +393,9 @@ void DiagonalPoints() {
 }
 
 void Step14() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     HalfDiagonals();
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(CentreOnCE)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(CentreOnCE)}, 2);
     DiagonalPoints();
 }
 
@@ -414,24 +415,24 @@ void DiagonalEllipsePoints() {
 void Step17() {
     Line(DevicePt(SquareBottom4), DevicePt(SquareTop5));
     Line(DevicePt(SquareBottom5), DevicePt(SquareTop4));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(OOnPlane)}, 2.5);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(OOnPlane)}, 2.5);
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     DiagonalEllipsePoints();
     Text15_15Page6();
 }
 
 void Step18() {
-    Line(ThinPen(4), DevicePt(SquareBottom4), DevicePt(D));
-    Select(ColorBrush(4));
+    Line(ThinPen(DarkBlue), DevicePt(SquareBottom4), DevicePt(D));
+    Select(ColorBrush(DarkBlue));
     Dots({DevicePt(D)});
     Labels(I18, {LabelNear(DevicePt(D), 6, 3, "D")});
     Text15_15Page7();
 }
 
 void Step19() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     CEToL();
     DiagonalPointsToCE();
     HalfDiagonals();
@@ -441,7 +442,7 @@ void Step19() {
 
 // The lines that carry the radius to the height 35 (the first radius's entries).
 void FirstRadiusLines(bool erase) {
-    if (erase) Select(ThinPen(14));
+    if (erase) Select(ThinPen(White));
     Path({DevicePt(CentreOnCE), DeviceXY(HalfSquareSide, FirstRadius), DeviceXY(TopOnCE, FirstRadius), DevicePt(L)});
     if (erase) {
         Path({DevicePt(FirstRadius + ArcPoint), DeviceXY(TopOnCE, FirstRadius + ArcPoint),
@@ -457,7 +458,7 @@ void Step20() {
     ComputeFurtherRadius(FirstRadius, 35);
     ComputeFurtherRadius(SecondRadius, 140);
     CopyTableToDevice(0, 99);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     FirstRadiusLines(false);
 }
 
@@ -467,13 +468,13 @@ void Step21() {
 }
 
 void FirstRadiusPoints() {
-    Dots(ThinPen(9), ColorBrush(9),
+    Dots(ThinPen(Red), ColorBrush(Red),
          {DevicePt(FirstRadius + Ellipse2), DevicePt(FirstRadius + Ellipse1), DevicePt(FirstRadius + Ellipse3),
           DevicePt(FirstRadius + Ellipse4)},
          1.6);
 }
 void SecondRadiusPoints() {
-    Dots(ThinPen(9), ColorBrush(9),
+    Dots(ThinPen(Red), ColorBrush(Red),
          {DevicePt(SecondRadius + Ellipse2), DevicePt(SecondRadius + Ellipse1), DevicePt(SecondRadius + Ellipse3),
           DevicePt(SecondRadius + Ellipse4)},
          1.6);
@@ -482,13 +483,13 @@ void SecondRadiusPoints() {
 void Step22() {
     Path({DevicePt(FirstRadius + ArcPoint), DeviceXY(TopOnCE, FirstRadius + ArcPoint),
           DevicePt(FirstRadius + Ellipse1)});
-    Line(ThinPen(2), DevicePt(FirstRadius + Ellipse1), DevicePt(FirstRadius + Ellipse3));
+    Line(ThinPen(DarkGreen), DevicePt(FirstRadius + Ellipse1), DevicePt(FirstRadius + Ellipse3));
     Line(DevicePt(FirstRadius + Ellipse2), DevicePt(FirstRadius + Ellipse4));
     FirstRadiusPoints();
 }
 
 void Step23() {
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     FirstRadiusLines(true);
     FirstRadiusPoints();
 }
@@ -499,38 +500,38 @@ void SideExtended() {
 }
 
 void Step24() {
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Line(DevicePt(CentreOnCE), {HalfSquareX(), DevicePt(SecondRadius).y});
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     SideExtended();
 }
 
 void Step25() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Path({{HalfSquareX(), DevicePt(SecondRadius).y}, DeviceXY(TopOnCE, SecondRadius), DevicePt(L)});
 }
 
 void Step26() {
     Line(DevicePt(SecondRadius + Across5), DevicePt(SecondRadius + OnSide4));
     Line(DevicePt(SecondRadius + Across4), DevicePt(SecondRadius + OnSide5));
-    Line(ThinPen(2), DevicePt(SquareTop4), DevicePt(SecondRadius + OnSide4));
+    Line(ThinPen(DarkGreen), DevicePt(SquareTop4), DevicePt(SecondRadius + OnSide4));
     Line(DevicePt(SquareTop5), DevicePt(SecondRadius + OnSide5));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(OOnPlane)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(OOnPlane)}, 2.5);
 }
 
 void Step27() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Path({DevicePt(SecondRadius + ArcPoint), DeviceXY(TopOnCE, SecondRadius + ArcPoint),
           DevicePt(SecondRadius + Ellipse1)});
-    Line(ThinPen(2), DevicePt(SecondRadius + Ellipse1), DevicePt(SecondRadius + Ellipse3));
+    Line(ThinPen(DarkGreen), DevicePt(SecondRadius + Ellipse1), DevicePt(SecondRadius + Ellipse3));
     Line(DevicePt(SecondRadius + Ellipse2), DevicePt(SecondRadius + Ellipse4));
     SecondRadiusPoints();
 }
 
 void Step28() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     Path({DevicePt(CentreOnCE), {HalfSquareX(), DevicePt(SecondRadius).y}, {HalfSquareX(), DevicePt(TopOnCE).y}});
     Path({{HalfSquareX(), DevicePt(SecondRadius).y}, DeviceXY(TopOnCE, SecondRadius), DevicePt(L)});
     const int lines[][2] = {{SecondRadius + Across5, SecondRadius + OnSide4},
@@ -543,25 +544,26 @@ void Step28() {
     Line(DevicePt(SecondRadius + Ellipse1), DevicePt(SecondRadius + Ellipse3));
     Line(DevicePt(SecondRadius + Ellipse2), DevicePt(SecondRadius + Ellipse4));
     HalfCircleOnCE();
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(CentreOnCE)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(CentreOnCE)}, 2);
     SecondRadiusPoints();
 }
 
 void Step29() {
-    Path(ThickPen(4), {DevicePt(DiameterAt5), DevicePt(FirstRadius + Ellipse2), DevicePt(OnDiagonal1),
-                       DevicePt(SecondRadius + Ellipse2), DevicePt(DiameterTop), DevicePt(SecondRadius + Ellipse1),
-                       DevicePt(OnDiagonal2), DevicePt(FirstRadius + Ellipse1), DevicePt(DiameterAt4),
-                       DevicePt(FirstRadius + Ellipse3), DevicePt(OnDiagonal3), DevicePt(SecondRadius + Ellipse3),
-                       DevicePt(DiameterBottom), DevicePt(SecondRadius + Ellipse4), DevicePt(OnDiagonal4),
-                       DevicePt(FirstRadius + Ellipse4), DevicePt(DiameterAt5)});
-    Select(ThinPen(9));
+    Path(ThickPen(DarkBlue),
+         {DevicePt(DiameterAt5), DevicePt(FirstRadius + Ellipse2), DevicePt(OnDiagonal1),
+          DevicePt(SecondRadius + Ellipse2), DevicePt(DiameterTop), DevicePt(SecondRadius + Ellipse1),
+          DevicePt(OnDiagonal2), DevicePt(FirstRadius + Ellipse1), DevicePt(DiameterAt4),
+          DevicePt(FirstRadius + Ellipse3), DevicePt(OnDiagonal3), DevicePt(SecondRadius + Ellipse3),
+          DevicePt(DiameterBottom), DevicePt(SecondRadius + Ellipse4), DevicePt(OnDiagonal4),
+          DevicePt(FirstRadius + Ellipse4), DevicePt(DiameterAt5)});
+    Select(ThinPen(Red));
     DiagonalEllipsePoints();
     Dots({DevicePt(FirstRadius + Ellipse2), DevicePt(FirstRadius + Ellipse1), DevicePt(FirstRadius + Ellipse3),
           DevicePt(FirstRadius + Ellipse4), DevicePt(SecondRadius + Ellipse2), DevicePt(SecondRadius + Ellipse1),
           DevicePt(SecondRadius + Ellipse3), DevicePt(SecondRadius + Ellipse4)},
          1.6);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(OOnPlane)}, 2.5);
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(OOnPlane)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(DiameterTop), DevicePt(DiameterBottom), DevicePt(DiameterAt4), DevicePt(DiameterAt5)}, 2);
 }
 

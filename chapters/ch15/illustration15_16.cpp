@@ -111,8 +111,8 @@ void ComputeWallAndScale() {
 
 // ------------------------------------------------------------ figures
 void Facade() {
-    Select(ThickPen(4));
-    Select(ColorBrush(14));
+    Select(ThickPen(DarkBlue));
+    Select(ColorBrush(White));
     Line(DevicePt(A), DeviceXY(PlinthRight, A));
     Line(DeviceXY(A, PlinthRight), DevicePt(PlinthRight));
     Line(DevicePt(A), DevicePt(B));
@@ -120,21 +120,22 @@ void Facade() {
     Line(DevicePt(B), DevicePt(C));
     DrawPolygon(DeviceCorners(Window1SillLeft, 4));
     DrawPolygon(DeviceCorners(Window2SillRight, 4));
-    Path(ThickPen(4), {DevicePt(DoorRightFoot), DevicePt(DoorRightTop), DevicePt(DoorLeftTop), DevicePt(DoorLeftFoot)});
+    Path(ThickPen(DarkBlue),
+         {DevicePt(DoorRightFoot), DevicePt(DoorRightTop), DevicePt(DoorLeftTop), DevicePt(DoorLeftFoot)});
 }
 
 void WallPerspective() {
-    Select(ThickPen(4));
-    Select(ColorBrush(14));
+    Select(ThickPen(DarkBlue));
+    Select(ColorBrush(White));
     PolygonOf({DevicePt(Ep), DevicePt(Cp), DevicePt(Bp), DevicePt(Ap)});
 }
 
 void HorizonAndL() {
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Line(DevicePt(HorizonLeft), DeviceXY(HorizonRight, HorizonLeft));
-    Line(ThinPen(4), DevicePt(L), DevicePt(Ap));
+    Line(ThinPen(DarkBlue), DevicePt(L), DevicePt(Ap));
     Line(DevicePt(L), DevicePt(Bp));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(L)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(L)}, 2);
 }
 
 void Labels0() {
@@ -147,7 +148,7 @@ void Labels0() {
 }
 
 void Results() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     const int w[4] = {W2, W2 + 1, W2 + 4, W2 + 5};
     Path({DeviceXY(w[0], SillsAt), DeviceXY(w[1], SillsAt + 1), DeviceXY(w[1], TopsAt + 1), DeviceXY(w[0], TopsAt),
           DeviceXY(w[0], SillsAt)});
@@ -171,8 +172,8 @@ void Step0() {
 void Step1() {
     Select(LinkPen);
     for (int k = 2; k <= 7; ++k) Line(DevicePt(FeetOf[k - 2]), FootF(k));
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     LabelFont(R15);
     const Pt a = DevicePt(A), e = DeviceXY(PlinthRight, A);
     Label(a.x, a.y, -2, 4, "= 1");
@@ -186,14 +187,14 @@ void Step1() {
 }
 
 void ScaleMarks(int from) {
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     if (from == 1) Dot(DevicePt(S1), 2);
     for (int k = 2; k <= 7; ++k) Dot(Scale(k), 2);
 }
 
 void Step2() {
-    Line(ThinPen(4), DevicePt(Ep), DevicePt(S1));
+    Line(ThinPen(DarkBlue), DevicePt(Ep), DevicePt(S1));
     ScaleMarks(1);
     LabelFont(R15);
     Label(DevicePt(S1).x, DevicePt(S1).y, -2, 4, "1");
@@ -202,9 +203,9 @@ void Step2() {
 }
 
 void Step3() {
-    Line(ThickPen(9), DevicePt(S1), DevicePt(N));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(N)}, 2);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(S1)}, 2);
+    Line(ThickPen(Red), DevicePt(S1), DevicePt(N));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(N)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(S1)}, 2);
     Labels(I18, {LabelNear(DevicePt(N), -3, -20, "N")});
 }
 
@@ -213,14 +214,14 @@ void ScaleToN() {
 }
 
 void Step4() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     ScaleToN();
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(N)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(N)}, 2);
     ScaleMarks(2);
 }
 
 void WallBaseMarks() {
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(W2), DevicePt(W2 + 1), DevicePt(W2 + 2), DevicePt(W2 + 3), DevicePt(W2 + 4), DevicePt(W2 + 5)}, 2);
 }
 
@@ -229,13 +230,13 @@ void Step5() {
 }
 
 void Step6() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     ScaleToN();
     // The white lines cross the letter of Cp: it is printed again.
     Labels(I18, {LabelNear(DevicePt(Cp), -4, -19, "C")});
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (int k = 2; k <= 7; ++k) Line(Scale(k), DevicePt(W2 + k - 2));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(N)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(N)}, 2);
     ScaleMarks(2);
     WallBaseMarks();
 }
@@ -250,8 +251,8 @@ void Step8() {
     Line(DevicePt(Window2SillLeft), FacadeHeight(10));
     Line(DevicePt(Window2TopLeft), FacadeHeight(11));
     Line(DevicePt(DoorRightTop), FacadeHeight(12));
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     LabelFont(R15);
     for (int k = 9; k <= 12; ++k) {
         Dot(FacadeHeight(k), k == 10 ? 3 : 2);
@@ -262,12 +263,12 @@ void Step8() {
 }
 
 void InclinedMarks() {
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(I8), DevicePt(I8 + 1), DevicePt(I8 + 2), DevicePt(I8 + 3), DevicePt(I8 + 4)}, 2);
 }
 
 void Step9() {
-    Line(ThinPen(4), DevicePt(Cp), DevicePt(I8));
+    Line(ThinPen(DarkBlue), DevicePt(Cp), DevicePt(I8));
     InclinedMarks();
     Labels(R15, {LabelNear(DevicePt(I8), 7, -7, "8"), LabelNear(DevicePt(I8 + 1), 7, -7, "9"),
                  LabelNear(DevicePt(I8 + 2), 7, -7, "10"), LabelNear(DevicePt(I8 + 3), 7, -7, "11"),
@@ -275,18 +276,18 @@ void Step9() {
 }
 
 void Step10() {
-    Line(ThickPen(9), DevicePt(I8), DevicePt(Ep));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(I8)}, 2);
+    Line(ThickPen(Red), DevicePt(I8), DevicePt(Ep));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(I8)}, 2);
 }
 
 void NearEdgeMarks() {
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     for (int k = 9; k <= 12; ++k) Dot(NearEdge(k), 2);
 }
 
 void Step11() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (int k = 9; k <= 12; ++k) Line(DevicePt(I8 + k - 8), NearEdge(k));
     InclinedMarks();
     NearEdgeMarks();
@@ -298,10 +299,10 @@ void Step12() {
 }
 
 void Step13() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(NearEdge(9), DeviceXY(Ap, PlinthFar));
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Dot(NearEdge(9), 2);
 }
 

@@ -184,7 +184,7 @@ Pt ProfileB() { return DeviceXY(B3, C2); }
 Pt Five() { return DeviceXY(DeltaTop, Base); }
 
 void GivenRectangleViews() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     PolygonOf({DevicePt(A1), DevicePt(E1), DevicePt(C1), DevicePt(B1)});
     PolygonOf({DevicePt(A2), DevicePt(E2), DevicePt(C2), DevicePt(B2)});
     Line(ProfileA(), ProfileB());
@@ -213,7 +213,7 @@ void LabelsOfThreeViews() {
 
 
 void BaseAndHorizonLines() {
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Line(Dev(350, 500), Dev(790, 500));
     Line(Dev(350, 250), Dev(790, 250));
 }
@@ -235,7 +235,7 @@ void Step0() {
     SetCaption("    15.17    Наклонная  плоскость");
     ComputeInclinedPlane();
     GivenRectangleViews();
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(DevicePt(E2), Dev(KEnd));
     Select(LinkPen);
     Path({DevicePt(E1), DeviceXY(A3, A1), ProfileA()});
@@ -246,15 +246,15 @@ void Step0() {
 }
 
 void Step1() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     ProfileLinks();
 }
 
 void Step2() {
-    Line(ThickPen(0), DevicePt(TraceKStart), DevicePt(TraceKEnd));
+    Line(ThickPen(Black), DevicePt(TraceKStart), DevicePt(TraceKEnd));
     RightAngleSign({DevicePt(SignOnTrace), DevicePt(SignCorner), DevicePt(SignOnAxis), DevicePt(SignDot)}, Sy(1.8));
-    Line(ThinPen(4), DevicePt(S1), DevicePt(P1));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(S1), DevicePt(P1)});
+    Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(P1));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(S1), DevicePt(P1)});
     Labels(I18, {LabelNear(DevicePt(TraceKEnd), -17, -8, "k"), LabelNear(DevicePt(S1), 10, -5, "S"),
                  LabelNear(DevicePt(P1), -22, -15, "P")});
     Labels(R13, {LabelNear(DevicePt(S1), 20, 3, "1"), LabelNear(DevicePt(P1), -12, -7, "1")});
@@ -262,11 +262,12 @@ void Step2() {
 }
 
 void Step3() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     const int rays[][2] = {{A1, S1}, {C1, S1}, {S1, L1}, {S1, N1}, {E1, Trace3}, {E1, Trace2}};
     for (const auto& l : rays) Line(DevicePt(l[0]), DevicePt(l[1]));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(L1), DevicePt(N1)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Trace4), DevicePt(Trace1), DevicePt(Trace3), DevicePt(Trace2)});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(L1), DevicePt(N1)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {DevicePt(Trace4), DevicePt(Trace1), DevicePt(Trace3), DevicePt(Trace2)});
     Labels(I18, {LabelNear(DevicePt(L1), 9, -5, "L"), LabelNear(DevicePt(N1), 2, 3, "N")});
     Labels(R13, {LabelNear(DevicePt(L1), 19, 3, "1"), LabelNear(DevicePt(N1), 12, 11, "1")});
     Labels(R15, {LabelNear(DevicePt(Trace1), 9, -5, "1"), LabelNear(DevicePt(Trace4), -18, -5, "4"),
@@ -279,12 +280,12 @@ void Step4() {
     for (const Pt& b : {DeviceXY(P, Base), DeviceXY(Lh, Base), DeviceXY(Nh, Base)}) Line(b, {b.x, b.y - Sy(20)});
     Line(DevicePt(P), DevicePt(P, 0, 50));
     for (const Pt& h : {DeviceXY(Lh, P), DeviceXY(Nh, P)}) Line(h, {h.x, h.y + Sy(20)});
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     for (const Pt& p :
          {DeviceXY(P, Base), DeviceXY(Lh, Base), DeviceXY(Nh, Base), DevicePt(P), DeviceXY(Lh, P), DeviceXY(Nh, P)})
         Dot(p);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     for (const Pt& p : {DeviceXY(One, Base), DeviceXY(Two, Base), DevicePt(Three), DevicePt(Four)}) Dot(p);
     LettersHK();
     const Pt l1 = DeviceXY(Lh, Base), n1 = DeviceXY(Nh, Base), lh = DeviceXY(Lh, P), nh = DeviceXY(Nh, P),
@@ -300,7 +301,7 @@ void Step4() {
 }
 
 void Step5() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(Four), DeviceXY(Lh, P));
     Line(DeviceXY(One, Base), DevicePt(C1Image));
     Dots({DevicePt(C1Image)}, 2);
@@ -343,34 +344,35 @@ void Step9() {
 }
 
 void Step10() {
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     Line(Five(), DevicePt(DeltaTop));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(Five());
     DeltaZLabels();
 }
 
 void Step11() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(DeltaTop), DeviceXY(Nh, P));
-    Line(ThickPen(5), DevicePt(C1Image), DevicePt(CImage));
+    Line(ThickPen(Purple), DevicePt(C1Image), DevicePt(CImage));
     Line(DevicePt(B1Image), DevicePt(BImage));
-    Dots(ThinPen(4), NoBrush, {DevicePt(C1Image), DevicePt(B1Image)}, 2);
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(C1Image), DevicePt(B1Image)}, 2);
     Labels(I15, {LabelNear(DevicePt(CImage), 7, -10, "C'"), LabelNear(DevicePt(BImage), -5, -17, "B'")});
 }
 
 void Perspective() {
-    Path(ThickPen(4), {DevicePt(CImage), DevicePt(BImage), DevicePt(A1Image), DevicePt(E1Image), DevicePt(CImage)});
+    Path(ThickPen(DarkBlue),
+         {DevicePt(CImage), DevicePt(BImage), DevicePt(A1Image), DevicePt(E1Image), DevicePt(CImage)});
 }
 
 void Step12() {
     Perspective();
-    Dots(ThinPen(4), NoBrush, {DevicePt(E1Image), DevicePt(A1Image)}, 2);
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(E1Image), DevicePt(A1Image)}, 2);
 }
 
 void Step13() {
-    Select(ColorBrush(4));
-    Line(ThinPen(4), DevicePt(CImage), DevicePt(LImage));
+    Select(ColorBrush(DarkBlue));
+    Line(ThinPen(DarkBlue), DevicePt(CImage), DevicePt(LImage));
     Line(DevicePt(BImage), DevicePt(LImage));
     Dots({DevicePt(LImage)}, 2);
     const Pt nh = DeviceXY(Nh, P);
@@ -382,17 +384,17 @@ void Step13() {
 void Step14() {
     Select(LinkPen);
     Line(DevicePt(LImage), DeviceXY(LImage, Base));
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     Dots({DevicePt(LImage)}, 2);
     Dot(DeviceXY(Nh, P), 2);
     Dot(DeviceXY(Nh, Base), 2);
 }
 
 void Step15() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(DevicePt(LImage), DeviceXY(Nh, P));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(LImage)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(LImage)}, 2);
     Dot(DeviceXY(Nh, P), 2);
 }
 
@@ -400,17 +402,17 @@ void Step16() {
     ClearScreen();
     GivenRectangleViews();
     Perspective();
-    Line(ThickPen(0), DevicePt(TraceKStart), DevicePt(TraceKEnd));
+    Line(ThickPen(Black), DevicePt(TraceKStart), DevicePt(TraceKEnd));
     BaseAndHorizonLines();
     Select(LinkPen);
     for (const Pt& p : {DevicePt(LImage), DeviceXY(Nh, P), DevicePt(P)}) Line(p, {p.x, p.y + Sy(20)});
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(DevicePt(LImage), DeviceXY(Nh, P));
     RightAngleSign({DevicePt(SignOnTrace), DevicePt(SignCorner), DevicePt(SignOnAxis), DevicePt(SignDot)}, Sy(1.8));
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     Line(Five(), DevicePt(DeltaTop));
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     const Pt nh = DeviceXY(Nh, P);
     Line(DevicePt(S1), DevicePt(P1));
     Line(DevicePt(S1), DevicePt(L1));
@@ -423,7 +425,7 @@ void Step16() {
     Dots({DevicePt(S1), DevicePt(P1), DevicePt(L1), DevicePt(N1), DevicePt(P)});
     Dot(nh);
     Dots({DevicePt(LImage)}, 2);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dot(Five());
     Labels(I18, {LabelNear(DevicePt(LImage), 7, -10, "L'")});
     LabelsOfThreeViews();
@@ -445,10 +447,10 @@ void Step16() {
 // ------------------------------------------------- stage 2: the circle
 
 void Step17() {
-    Select(ColorBrush(14));
-    Line(ThinPen(4), DevicePt(E1Image), DevicePt(BImage));
+    Select(ColorBrush(White));
+    Line(ThinPen(DarkBlue), DevicePt(E1Image), DevicePt(BImage));
     Line(DevicePt(A1Image), DevicePt(CImage));
-    Dots(ThinPen(4), NoBrush, {DevicePt(RectangleCentre)}, 2);
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(RectangleCentre)}, 2);
 }
 
 // The arc about c of radius r from the direction of a
@@ -459,29 +461,29 @@ void SwingArc(int c, double r, int a, int b) {
 }
 
 void Step18() {
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     SwingArc(L1, SwingRadiusL, U1, S1);
     Dots({DevicePt(U1)});
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(S1)});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(S1)});
     Labels(I18, {LabelNear(DevicePt(U1), -5, 6, "U")});
     Labels(R13, {LabelNear(DevicePt(U1), 5, 16, "1")});
 }
 
 void Step19() {
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     SwingArc(N1, SwingRadiusN, S1, V1);
     Dots({DevicePt(V1)});
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(S1)});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(S1)});
     Labels(I18, {LabelNear(DevicePt(V1), 10, -7, "V")});
     Labels(R13, {LabelNear(DevicePt(V1), 18, 3, "1")});
 }
 
 void Step20() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Path({DevicePt(VImage), DevicePt(VImage, 30, 30), DevicePt(VImage, 50, 30)});
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(UImage), DevicePt(VImage)});
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(UImage), DevicePt(VImage)});
     Labels(I18, {LabelNear(DevicePt(UImage), -5, -20, "U '"), LabelNear(DevicePt(VImage), 35, 11, "V '")});
 }
 
@@ -489,19 +491,19 @@ void Step20() {
 Pt E0OnBase() { return DeviceXY(E0, Base); }
 
 void Step21() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(DevicePt(UImage), E0OnBase());
     Line(DevicePt(UImage), DevicePt(C0));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     PathTo(DevicePt(DeltaTop));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(E0OnBase(), DevicePt(C0));
-    Dots(ThinPen(9), NoBrush, {DevicePt(UImage)});
+    Dots(ThinPen(Red), NoBrush, {DevicePt(UImage)});
 }
 
 void Step22() {
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     const Pt o = DevicePt(SideMiddle);
     DrawEllipseArcBetweenSlopes(o.x, o.y, Sy(CircleRadius), Sy(CircleRadius), SquareSideSlope, SquareSideSlope,
                                 SecondToFirst);
@@ -509,85 +511,85 @@ void Step22() {
 }
 
 void Step23() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (int i : {SideMiddle, SideCircle1, SideCircle2}) Line(DevicePt(i), DevicePt(UImage));
-    Dots(ThinPen(4), NoBrush, {DevicePt(SideMiddle), DevicePt(SideCircle1), DevicePt(SideCircle2)}, 2);
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(SideMiddle), DevicePt(SideCircle1), DevicePt(SideCircle2)}, 2);
 }
 
 void Step24() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Line(DevicePt(UImage), E0OnBase());
     for (int i : {SideMiddle, SideCircle1, SideCircle2}) Line(DevicePt(i), DevicePt(UImage));
     // The white lines cross the letter of B': it is printed again.
     Labels(I15, {LabelNear(DevicePt(BImage), -5, -17, "B'")});
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (int k = 0; k < 3; ++k) Line(DevicePt(SideMiddle + k), DevicePt(EdgeMiddle + k));
-    Dots(ThinPen(4), NoBrush, {DevicePt(SideMiddle), DevicePt(SideCircle1), DevicePt(SideCircle2)}, 2);
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(SideMiddle), DevicePt(SideCircle1), DevicePt(SideCircle2)}, 2);
 }
 
 void Step25() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int i : {EdgeMiddle, EdgeCircle1, EdgeCircle2}) Line(DevicePt(i), DeviceXY(Nh, P));
-    Dots(ThinPen(4), NoBrush, {DevicePt(RectangleCentre)}, 2);
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(RectangleCentre)}, 2);
 }
 
 void Step26() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     for (int i : {EdgeMiddle, EdgeCircle1, EdgeCircle2}) Line(DevicePt(i), DeviceXY(Nh, P));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int k = 0; k < 3; ++k) Line(DevicePt(EdgeMiddle + k), DevicePt(OppositeMiddle + k));
-    Dots(ThinPen(4), NoBrush, {DevicePt(RectangleCentre)}, 2);
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(RectangleCentre)}, 2);
 }
 
 void Step27() {
-    Select(ColorBrush(14));
-    Line(ThinPen(4), DevicePt(LImage), DevicePt(CentreOnAE));
-    Dots(ThinPen(4), NoBrush, {DevicePt(RectangleCentre)}, 2);
+    Select(ColorBrush(White));
+    Line(ThinPen(DarkBlue), DevicePt(LImage), DevicePt(CentreOnAE));
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(RectangleCentre)}, 2);
 }
 
 void Step28() {
-    Line(ThinPen(9), DevicePt(VImage), DevicePt(CircleCentreOnBase));
-    Dots(ThinPen(4), NoBrush, {DevicePt(CircleCentreOnBase)}, 2);
+    Line(ThinPen(Red), DevicePt(VImage), DevicePt(CircleCentreOnBase));
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(CircleCentreOnBase)}, 2);
 }
 
 void Step29() {
-    Line(ThinPen(14), DevicePt(VImage), DevicePt(CircleCentreOnBase));
-    Line(ThinPen(9), DevicePt(CentreOnAE), DevicePt(CircleCentreOnBase));
-    Dots(ThinPen(4), NoBrush, {DevicePt(CircleCentreOnBase)}, 2);
+    Line(ThinPen(White), DevicePt(VImage), DevicePt(CircleCentreOnBase));
+    Line(ThinPen(Red), DevicePt(CentreOnAE), DevicePt(CircleCentreOnBase));
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(CircleCentreOnBase)}, 2);
 }
 
 void Step30() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     const Pt o = DevicePt(CircleCentreOnBase);
     DrawEllipseArcBetweenSlopes(o.x, o.y, Sx(CircleRadius), Sy(CircleRadius), 0, 0, SecondToFirst);
     Dots({DevicePt(CircleCentreOnBase), DevicePt(BaseCircleLeft), DevicePt(BaseCircleRight)}, 2);
 }
 
 void Step31() {
-    Line(ThinPen(9), DevicePt(BaseCircleLeft), DevicePt(VImage));
+    Line(ThinPen(Red), DevicePt(BaseCircleLeft), DevicePt(VImage));
     Line(DevicePt(BaseCircleRight), DevicePt(VImage));
-    Dots(ThinPen(4), NoBrush, {DevicePt(BaseCircleLeft), DevicePt(BaseCircleRight)}, 2);
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(BaseCircleLeft), DevicePt(BaseCircleRight)}, 2);
 }
 
 void Step32() {
-    Line(ThinPen(14), DevicePt(BaseCircleLeft), DevicePt(VImage));
+    Line(ThinPen(White), DevicePt(BaseCircleLeft), DevicePt(VImage));
     Line(DevicePt(BaseCircleRight), DevicePt(VImage));
-    Line(ThinPen(9), DevicePt(BaseCircleLeft), DevicePt(AECircleLeft));
+    Line(ThinPen(Red), DevicePt(BaseCircleLeft), DevicePt(AECircleLeft));
     Line(DevicePt(BaseCircleRight), DevicePt(AECircleRight));
-    Dots(ThinPen(4), NoBrush, {DevicePt(BaseCircleLeft), DevicePt(BaseCircleRight)}, 2);
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(BaseCircleLeft), DevicePt(BaseCircleRight)}, 2);
 }
 
 void Step33() {
-    Line(ThinPen(4), DevicePt(AECircleLeft), DevicePt(LImage));
+    Line(ThinPen(DarkBlue), DevicePt(AECircleLeft), DevicePt(LImage));
     Line(DevicePt(AECircleRight), DevicePt(LImage));
 }
 
 void Step34() {
-    Line(ThinPen(14), DevicePt(BImage), DevicePt(E1Image));
+    Line(ThinPen(White), DevicePt(BImage), DevicePt(E1Image));
     Line(DevicePt(CImage), DevicePt(A1Image));
-    Path(ThickPen(2), {DevicePt(SquareLeft1), DevicePt(SquareLeft2), DevicePt(SquareRight2), DevicePt(SquareRight1),
-                       DevicePt(SquareLeft1)});
-    Dots(ThinPen(4), NoBrush, {DevicePt(RectangleCentre), DevicePt(TouchRight)}, 2);
+    Path(ThickPen(DarkGreen), {DevicePt(SquareLeft1), DevicePt(SquareLeft2), DevicePt(SquareRight2),
+                               DevicePt(SquareRight1), DevicePt(SquareLeft1)});
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(RectangleCentre), DevicePt(TouchRight)}, 2);
     for (int i : {TouchLeft, Touch1, Touch2}) Dot(DevicePt(i, 0.5, 0), 2);
 }
 
@@ -596,7 +598,7 @@ Pt Low(int i) { return DeviceXY(i, BelowBase); }
 void Step35() {
     Select(LinkPen);
     Path({DevicePt(BaseCircleLeft), Low(BaseCircleLeft), Low(BaseCircleRight), DevicePt(BaseCircleRight)});
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(CircleCentreOnBase), Low(BaseCircleLeft));
     Line(DevicePt(CircleCentreOnBase), Low(BaseCircleRight));
     Dots({DevicePt(CircleCentreOnBase), DevicePt(BaseCircleLeft), DevicePt(BaseCircleRight), DevicePt(Diagonal1),
@@ -608,29 +610,29 @@ void Step36() {
     Select(LinkPen);
     Line(DevicePt(Diagonal1), DeviceXY(Diagonal1, Base));
     Line(DevicePt(Diagonal2), DeviceXY(Diagonal2, Base));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(DeviceXY(Diagonal1, Base), DevicePt(VImage));
     Line(DeviceXY(Diagonal2, Base), DevicePt(VImage));
-    Dots(ThinPen(4), NoBrush, {DevicePt(Diagonal1), DevicePt(Diagonal2)}, 2);
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(Diagonal1), DevicePt(Diagonal2)}, 2);
 }
 
 void Step37() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Line(DeviceXY(Diagonal1, Base), DevicePt(VImage));
     Line(DeviceXY(Diagonal2, Base), DevicePt(VImage));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(DeviceXY(Diagonal1, Base), DevicePt(DiagonalFoot1));
     Line(DeviceXY(Diagonal2, Base), DevicePt(DiagonalFoot2));
 }
 
 void Step38() {
-    Line(ThinPen(4), DevicePt(SquareLeft1), DevicePt(SquareRight2));
+    Line(ThinPen(DarkBlue), DevicePt(SquareLeft1), DevicePt(SquareRight2));
     Line(DevicePt(SquareLeft2), DevicePt(SquareRight1));
-    Dots(ThinPen(4), NoBrush, {DevicePt(RectangleCentre)}, 2);
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(RectangleCentre)}, 2);
 }
 
 void Step39() {
-    Line(ThinPen(4), DevicePt(DiagonalFoot1), DevicePt(LImage));
+    Line(ThinPen(DarkBlue), DevicePt(DiagonalFoot1), DevicePt(LImage));
     Line(DevicePt(DiagonalFoot2), DevicePt(LImage));
     Dot(DevicePt(OnDiagonal1, 0.5, 0), 2);
     Dot(DevicePt(OnDiagonal2, 0, 0.5), 2);

@@ -24,8 +24,8 @@ constexpr Brush AuxiliaryBrush = MistBrush;
 // A line with a hidden piece: drawn over whole in white, then its visible
 // pieces in the thick blue pen and the hidden piece dashed.
 void WithHiddenPiece(int from, int to, std::initializer_list<std::pair<int, int>> visible, int h1, int h2) {
-    Line(ThickPen(14), DevicePt(from), DevicePt(to));
-    Select(ThickPen(4));
+    Line(ThickPen(White), DevicePt(from), DevicePt(to));
+    Select(ThickPen(DarkBlue));
     for (const auto& v : visible) Line(DevicePt(v.first), DevicePt(v.second));
     Line(HiddenPen, DevicePt(h1), DevicePt(h2));
 }
@@ -69,16 +69,16 @@ void Step0() {
     using namespace VerticalPlane;
     SetCaption("    15.18    Взаимное  положение  фигур");
     ComputeVertical();
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Line(DevicePt(HorizonStart), DeviceXY(HorizonEnd, HorizonStart));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(PlaneBrush);
     PolygonOf({DevicePt(PlaneNearFoot), DevicePt(PlaneFarFoot), DevicePt(PlaneFarTop), DevicePt(PlaneNearTop)});
     Line(DevicePt(LineStart), DevicePt(LineEnd));
     Line(DevicePt(Line1Start), DevicePt(Line1End));
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(DevicePt(HorizonStart), DeviceXY(HorizonEnd, HorizonStart));
-    Line(ThinPen(4), DevicePt(L), DevicePt(PlaneFarFoot));
+    Line(ThinPen(DarkBlue), DevicePt(L), DevicePt(PlaneFarFoot));
     Line(DevicePt(L), DevicePt(PlaneFarTop));
     SelectTextColour(BlackText);
     Labels(I19, {LabelNear(DevicePt(HorizonStart), 10, 3, "h"), LabelNear(DevicePt(LineStart), -5, 15, "a'"),
@@ -91,7 +91,7 @@ void Step0() {
 
 void Step1() {
     using namespace VerticalPlane;
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(A1Image)});
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(A1Image)});
     Labels(I18, {LabelNear(DevicePt(A1Image), -8, 7, "A'")});
     Labels(R13, {LabelNear(DevicePt(A1Image), 2, 17, "1")});
 }
@@ -99,7 +99,7 @@ void Step1() {
 void Step2() {
     using namespace VerticalPlane;
     Line(LinkPen, DevicePt(A1Image), DevicePt(AImage));
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(A1Image), DevicePt(AImage)});
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(A1Image), DevicePt(AImage)});
     Labels(I18, {LabelNear(DevicePt(AImage), 2, -21, "A'")});
 }
 
@@ -107,13 +107,13 @@ void Step3() {
     using namespace VerticalPlane;
     WithHiddenPiece(Line1Start, Line1End, {{Line1Start, A1Image}, {Line1End, Line1AtPlaneEdge}}, A1Image,
                     Line1AtPlaneEdge);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1Image)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1Image)});
 }
 
 void Step4() {
     using namespace VerticalPlane;
     WithHiddenPiece(LineStart, LineEnd, {{LineStart, AImage}, {LineAtPlaneEdge, LineEnd}}, AImage, LineAtPlaneEdge);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AImage)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(AImage)});
 }
 
 // -------------------------------------- a line and an inclined plane
@@ -156,7 +156,7 @@ void ComputeInclined() {
 
 void PlaneTriangles() {
     using namespace InclinedPlane;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(PlaneBrush);
     PolygonOf({DevicePt(AImage), DevicePt(BImage), DevicePt(CImage)});
     PolygonOf({DevicePt(A1Image), DevicePt(B1Image), DevicePt(C1Image)});
@@ -166,13 +166,13 @@ void Step5() {
     using namespace InclinedPlane;
     ComputeInclined();
     ClearScreen();
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Line(DevicePt(HorizonStart), DeviceXY(BaseEnd, HorizonStart));
     Line(DeviceXY(HorizonStart, BaseEnd), DevicePt(BaseEnd));
     PlaneTriangles();
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(DevicePt(HorizonStart), DeviceXY(BaseEnd, HorizonStart));
-    Line(ThickPen(4), DevicePt(LineStart), DevicePt(LineEnd));
+    Line(ThickPen(DarkBlue), DevicePt(LineStart), DevicePt(LineEnd));
     Line(DevicePt(Line1Start), DevicePt(Line1End));
     const Pt k = DeviceXY(HorizonStart, BaseEnd);
     Labels(I19, {LabelNear(DevicePt(HorizonStart), 10, 3, "h"), LabelNear(DevicePt(AImage), -18, -10, "A'"),
@@ -188,13 +188,13 @@ void Step5() {
 
 void Step6() {
     using namespace InclinedPlane;
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Select(AuxiliaryBrush);
     PolygonOf({DevicePt(LineStart), DevicePt(LineEnd), DevicePt(Line1End), DevicePt(Line1Start)});
     PlaneTriangles();
-    Line(ThickPen(4), DevicePt(LineStart), DevicePt(LineEnd));
+    Line(ThickPen(DarkBlue), DevicePt(LineStart), DevicePt(LineEnd));
     Line(DevicePt(Line1Start), DevicePt(Line1End));
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(DevicePt(HorizonStart), DeviceXY(BaseEnd, HorizonStart));
     Labels(I19, {LabelNear(DevicePt(AImage), -18, -10, "A'"), LabelNear(DevicePt(CImage), 9, -10, "C '"),
                  LabelNear(DevicePt(A1Image), -20, -10, "A'"), LabelNear(DevicePt(B1Image), 7, -10, "B'"),
@@ -205,7 +205,7 @@ void Step6() {
 
 void Step7() {
     using namespace InclinedPlane;
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(One1Image), DevicePt(Two1Image)});
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(One1Image), DevicePt(Two1Image)});
     Labels(R16, {LabelNear(DevicePt(One1Image), -5, 5, "1'"), LabelNear(DevicePt(Two1Image), 2, 4, "2'")});
     Labels(R13, {LabelNear(DevicePt(One1Image), 2, 13, "1"), LabelNear(DevicePt(Two1Image), 11, 12, "1")});
 }
@@ -214,21 +214,22 @@ void Step8() {
     using namespace InclinedPlane;
     Line(LinkPen, DevicePt(One1Image), DevicePt(OneImage));
     Line(DevicePt(Two1Image), DevicePt(TwoImage));
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(One1Image), DevicePt(Two1Image), DevicePt(OneImage), DevicePt(TwoImage)});
+    Dots(ThinPen(Red), ColorBrush(Red),
+         {DevicePt(One1Image), DevicePt(Two1Image), DevicePt(OneImage), DevicePt(TwoImage)});
     Labels(R16, {LabelNear(DevicePt(OneImage), -14, 2, "1'"), LabelNear(DevicePt(TwoImage), 6, -2, "2'")});
 }
 
 void Step9() {
     using namespace InclinedPlane;
     Line(DevicePt(OneImage), DevicePt(TwoImage));
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(NImage)});
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(NImage)});
     Labels(I18, {LabelNear(DevicePt(NImage), -5, -20, "N '")});
 }
 
 void Step10() {
     using namespace InclinedPlane;
     Line(LinkPen, DevicePt(NImage), DevicePt(N1Image));
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(NImage), DevicePt(N1Image)});
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(NImage), DevicePt(N1Image)});
     Labels(I18, {LabelNear(DevicePt(N1Image), -5, 4, "N '")});
     Labels(R13, {LabelNear(DevicePt(N1Image), 5, 14, "1")});
 }
@@ -269,20 +270,20 @@ void ComputeTwoPlanes() {
 
 void VanishingDots() {
     using namespace TwoPlanes;
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(L), DevicePt(F), DevicePt(U), DevicePt(V)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(L), DevicePt(F), DevicePt(U), DevicePt(V)}, 2);
 }
 
 void Step11() {
     using namespace TwoPlanes;
     ComputeTwoPlanes();
     ClearScreen();
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Line(DevicePt(HorizonStart), DeviceXY(HorizonEnd, HorizonStart));
     VanishingDots();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     const int toVanishing[][2] = {{L, E}, {V, E}, {F, H}, {U, H}, {C, L}, {A, V}, {G, F}, {K, U}};
     for (const auto& l : toVanishing) Line(DevicePt(l[0]), DevicePt(l[1]));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     const int sides[][2] = {{E, A}, {E, C}, {A, B}, {C, B}, {H, G}, {H, K}, {G, T}, {K, T}};
     for (const auto& l : sides) Line(DevicePt(l[0]), DevicePt(l[1]));
     Labels(
@@ -297,20 +298,20 @@ void Step11() {
 
 void Step12() {
     using namespace TwoPlanes;
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(N)});
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(N)});
     Labels(I18, {LabelNear(DevicePt(N), -5, 7, "N")});
 }
 
 void Step13() {
     using namespace TwoPlanes;
-    Line(ThickPen(6), DevicePt(F), DevicePt(U));
+    Line(ThickPen(Teal), DevicePt(F), DevicePt(U));
     Line(DevicePt(L), DevicePt(V));
     VanishingDots();
 }
 
 void Step14() {
     using namespace TwoPlanes;
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(Q)});
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(Q)});
     Labels(I18, {LabelNear(DevicePt(Q), -5, -22, "Q")});
 }
 
@@ -321,28 +322,28 @@ void Step15() {
 
 void Step16() {
     using namespace TwoPlanes;
-    Line(ThickPen(4), DevicePt(N), DevicePt(M));
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(N)});
+    Line(ThickPen(DarkBlue), DevicePt(N), DevicePt(M));
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(N)});
     Labels(I18, {LabelNear(DevicePt(M), 6, 2, "M")});
 }
 
 void Step17() {
     using namespace TwoPlanes;
-    Line(ThickPen(14), DevicePt(H), DevicePt(K));
+    Line(ThickPen(White), DevicePt(H), DevicePt(K));
     Line(DevicePt(G), DevicePt(T));
-    Line(ThickPen(4), DevicePt(H), DevicePt(N));
+    Line(ThickPen(DarkBlue), DevicePt(H), DevicePt(N));
     Line(DevicePt(KHxEC), DevicePt(K));
     Line(DevicePt(G), DevicePt(M));
     Line(DevicePt(GTxCB), DevicePt(T));
     Line(HiddenPen, DevicePt(N), DevicePt(KHxEC));
     Line(DevicePt(M), DevicePt(GTxCB));
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(N)});
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(N)});
 }
 
 void Step18() {
     using namespace TwoPlanes;
     WithHiddenPiece(E, A, {{E, N}, {EAxHG, A}}, N, EAxHG);
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(N)});
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(N)});
 }
 
 // clang-format off

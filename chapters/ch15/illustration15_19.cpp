@@ -108,7 +108,7 @@ Pt E2() { return DeviceXY(E1, A2); }
 void Step0() {
     SetCaption("    15.19    Перспектива  гранного  тела");
     ComputePyramid();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(DevicePt(A2), PointC2());
     Line(DevicePt(T2), DevicePt(A2));
     Line(DevicePt(T2), DevicePt(B2));
@@ -121,7 +121,7 @@ void Step0() {
     Line(DevicePt(T2), E2());
     Path({DevicePt(A1), DevicePt(E1), DevicePt(C1)});
     Line(DevicePt(T1), DevicePt(E1));
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     const double x = DevicePt(C1).x, y0 = DevicePt(A2).y, y4 = DevicePt(T2).y;
     Line({x, y0}, {x + Sx(50), y0});
     Line(DevicePt(T2), {x + Sx(50), y4});
@@ -144,9 +144,9 @@ void Step0() {
 }
 
 void Step1() {
-    Line(ThickPen(0), DevicePt(KStart), DevicePt(KEnd));
-    Line(ThinPen(4), DevicePt(S1), DevicePt(C1));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(S1), DevicePt(P1)}, 2);
+    Line(ThickPen(Black), DevicePt(KStart), DevicePt(KEnd));
+    Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(C1));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(S1), DevicePt(P1)}, 2);
     Labels(I18, {LabelNear(DevicePt(KStart), -12, -17, "k"), LabelNear(DevicePt(S1), -2, 4, "S"),
                  LabelNear(DevicePt(P1), -14, -24, "P")});
     Labels(R13, {LabelNear(DevicePt(S1), 7, 14, "1"), LabelNear(DevicePt(P1), -5, -15, "1")});
@@ -155,7 +155,7 @@ void Step1() {
 void Step2() {
     Line(DevicePt(S1), DevicePt(F1));
     Line(DevicePt(S1), DevicePt(L1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F1), DevicePt(L1)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F1), DevicePt(L1)});
     Labels(I18, {LabelNear(DevicePt(F1), 7, -1, "F"), LabelNear(DevicePt(L1), 8, -10, "L")});
     Labels(R13, {LabelNear(DevicePt(L1), 18, -2, "1"), LabelNear(DevicePt(F1), 16, 7, "1")});
 }
@@ -164,10 +164,10 @@ void Step3() {
     const int lines[][2] = {{T1, S1}, {T1, PlanPoint1}, {B1, PlanPoint5}, {C1, PlanPoint4}, {E1, S1}};
     for (const auto& l : lines) Line(DevicePt(l[0]), DevicePt(l[1]));
     Dots(
-        ThinPen(4), ColorBrush(14),
+        ThinPen(DarkBlue), ColorBrush(White),
         {DevicePt(PlanPoint1), DevicePt(PlanPoint2), DevicePt(PlanPoint5), DevicePt(PlanPoint4), DevicePt(PlanPoint3)});
-    Path(ThinPen(0), {DevicePt(MarkOnK), DevicePt(MarkCorner), DevicePt(MarkOnRay)});
-    Dots(ThinPen(0), ColorBrush(0), {DevicePt(MarkDot)}, 1.5);
+    Path(ThinPen(Black), {DevicePt(MarkOnK), DevicePt(MarkCorner), DevicePt(MarkOnRay)});
+    Dots(ThinPen(Black), ColorBrush(Black), {DevicePt(MarkDot)}, 1.5);
     Labels(R15, {LabelNear(DevicePt(PlanPoint1), 6, -3, "1"), LabelNear(DevicePt(PlanPoint2), -2, 8, "2"),
                  LabelNear(DevicePt(PlanPoint3), -1, 6, "3"), LabelNear(DevicePt(PlanPoint4), 6, -2, "4"),
                  LabelNear(DevicePt(PlanPoint5), 6, -2, "5")});
@@ -182,12 +182,12 @@ void LinkTicksAt(int i) {
 }
 
 void Step4() {
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Line(DevicePt(BaseLeft), DeviceXY(HorizonRight, BaseLeft));
     Line(DeviceXY(BaseLeft, HorizonRight), DevicePt(HorizonRight));
     LinkTicksAt(Principal);
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     Dot(DeviceXY(Principal, BaseLeft), 2);
     Dot(DeviceXY(Principal, HorizonRight), 2);
     const Pt k = DevicePt(BaseLeft), h = DeviceXY(BaseLeft, HorizonRight), p1 = DeviceXY(Principal, BaseLeft),
@@ -198,7 +198,7 @@ void Step4() {
 }
 
 void Step5() {
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     LabelFont(R15);
     const struct {
         int slot;
@@ -215,8 +215,8 @@ void Step5() {
 void Step6() {
     LinkTicksAt(Fx);
     LinkTicksAt(Lx);
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     for (const Pt& p :
          {DeviceXY(Fx, BaseLeft), DeviceXY(Lx, BaseLeft), DeviceXY(Fx, HorizonRight), DeviceXY(Lx, HorizonRight)})
         Dot(p);
@@ -225,7 +225,7 @@ void Step6() {
 }
 
 void Step7() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DeviceXY(Two, BaseLeft), DevicePt(Tp1));
     Line(DeviceXY(One, BaseLeft), DeviceXY(Principal, HorizonRight));
     Dots({DevicePt(Tp1)}, 2);
@@ -261,12 +261,12 @@ void Step11() {
 }
 
 void Step12() {
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     Line(DeviceXY(Top, BaseLeft), DevicePt(Top));
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Dot(DeviceXY(Top, BaseLeft));
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(DevicePt(Top, -20, 120), DevicePt(Top, 0, 120));
     Labels(Sym18, {LabelNear(DevicePt(Top), -15, 100, "D")});
     const Pt six = DeviceXY(Top, BaseLeft);
@@ -274,7 +274,7 @@ void Step12() {
 }
 
 void Step13() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DeviceXY(Top, BaseLeft), DeviceXY(Seven, HorizonRight));
     Line(DevicePt(Top), DeviceXY(Seven, HorizonRight));
     Dot(DeviceXY(Top, BaseLeft));
@@ -286,12 +286,12 @@ void Step13() {
 void Step14() {
     Line(DevicePt(Tp1), DevicePt(Tp1, -50, 0));
     Line(DevicePt(DepthFoot), DevicePt(DepthFoot, 50, 0));
-    Line(ThickPen(5), DevicePt(DepthFoot), DevicePt(DepthTop));
+    Line(ThickPen(Purple), DevicePt(DepthFoot), DevicePt(DepthTop));
 }
 
 void Step15() {
     Line(DevicePt(Tp1), PyramidApex());
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(DepthTop), DevicePt(DepthTop, 50, 0));
     Line(PyramidApex(), {PyramidApex().x - Sx(50), PyramidApex().y});
     Dots({DevicePt(Tp1)}, 2);
@@ -300,13 +300,13 @@ void Step15() {
 }
 
 void Step16() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Line(DeviceXY(Fx, HorizonRight), DevicePt(Ep));
     Line(DeviceXY(Lx, HorizonRight), DeviceXY(Five, BaseLeft));
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dot(PyramidApex(), 2);
     Dots({DevicePt(Cp), DevicePt(Bp), DevicePt(Ep), DevicePt(Ap)}, 2);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     for (int i : {Cp, Bp, Ep}) Line(PyramidApex(), DevicePt(i));
     Line(DevicePt(Cp), DevicePt(Bp));
     Line(DevicePt(Cp), DevicePt(Ep));

@@ -242,18 +242,18 @@ void Step0() {
     SetCaption("    15.2  Перспектива  прямой  линии");
     BuildScene1();
     CopyTableToDevice(0, 79);
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Select(RayPlaneBrush);
     PolygonOf({DevicePt(S), DevicePt(A), DevicePt(B)});
     PolygonOf({DevicePt(S), DevicePt(A1), DevicePt(B1)});
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Select(PlaneBrush);
     DrawPolygon(DeviceCorners(PlaneOrigin, 4));
     DrawPolygon(DeviceCorners(BaseStart, 4));
     Line(DevicePt(PlaneOrigin), DevicePt(PlaneDepthEnd));
     Line(DevicePt(S1), DevicePt(A1));
     Line(DevicePt(S1), DevicePt(B1));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (int i : {A, B, A1, B1}) Line(DevicePt(S), DevicePt(i));
     Select(EmeraldPen);
     Line(DevicePt(A), DevicePt(A1));
@@ -261,17 +261,19 @@ void Step0() {
     Line(DevicePt(A1OnBase), DevicePt(AImage));
     Line(DevicePt(B1OnBase), DevicePt(BImage));
     Path({DevicePt(S), DevicePt(S1), DevicePt(P1), DevicePt(P), DevicePt(S)});
-    Dots(ThinPen(4), ColorBrush(4),
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
          {DevicePt(S), DevicePt(S1), DevicePt(A), DevicePt(B), DevicePt(A1), DevicePt(B1), DevicePt(P1), DevicePt(P)});
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(DevicePt(HorizonStart), DevicePt(HorizonEnd));
     Line(DevicePt(A), DevicePt(B));
     Line(DevicePt(A1), DevicePt(B1));
     Line(DevicePt(BaseStart), DevicePt(BaseEnd));
     Line(DevicePt(AImage1), DevicePt(BImage1));
     Line(DevicePt(AImage), DevicePt(BImage));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AImage1), DevicePt(BImage1), DevicePt(AImage), DevicePt(BImage)}, 2);
-    Path(ThinPen(0), {DevicePt(BImage), ShiftedBy(DevicePt(BImage), 10, -20), ShiftedBy(DevicePt(BImage), 27, -20)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {DevicePt(AImage1), DevicePt(BImage1), DevicePt(AImage), DevicePt(BImage)}, 2);
+    Path(ThinPen(Black),
+         {DevicePt(BImage), ShiftedBy(DevicePt(BImage), 10, -20), ShiftedBy(DevicePt(BImage), 27, -20)});
     Path({DevicePt(AImage1), ShiftedBy(DevicePt(AImage1), -15, 45), ShiftedBy(DevicePt(AImage1), -35, 45)});
     SelectTextColour(BlackText);
     PictureAndObjectPlaneNames(-25, 12, -8, 26);
@@ -292,16 +294,16 @@ void Step0() {
 
 void Step1() {
     using namespace LineInSpace;
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Line(DevicePt(ViewHorizonLeft), DevicePt(ViewHorizonRight));
     Line(DevicePt(ViewBaseLeft), DevicePt(ViewBaseRight));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(DevicePt(ViewAImage), DevicePt(ViewBImage));
     Line(DevicePt(ViewAImage1), DevicePt(ViewBImage1));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(ViewAImage), DevicePt(ViewBImage), DevicePt(ViewAImage1), DevicePt(ViewBImage1)});
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(ViewP), DevicePt(ViewD), DevicePt(D)});
-    Select(ThickPen(0));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(ViewP), DevicePt(ViewD), DevicePt(D)});
+    Select(ThickPen(Black));
     Tick(DevicePt(TickOnSP), -3, -5, 3, 5);
     Tick(DevicePt(TickOnPD), -3, 5, 3, -5);
     Tick(DevicePt(ViewTickOnPD), -3, 4, 3, -4);
@@ -318,10 +320,10 @@ void Step1() {
 void Step2() {
     using namespace LineInSpace;
     Line(EmeraldPen, DevicePt(ViewLImage1), DevicePt(ViewLImage));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(ViewAImage1), DevicePt(ViewLImage1));
     Line(DevicePt(ViewAImage), DevicePt(ViewLImage));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(ViewLImage1), DevicePt(ViewLImage)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(ViewLImage1), DevicePt(ViewLImage)}, 2);
     Dots({DevicePt(ViewAImage), DevicePt(ViewBImage), DevicePt(ViewAImage1)});
     Labels(19, 0, 3, {LabelNear(DevicePt(ViewLImage1), -10, 4, "L'"), LabelNear(DevicePt(ViewLImage), -20, -10, "L'")});
     Labels(13, 0, 0, {LabelNear(DevicePt(ViewLImage1), 0, 14, "1")});
@@ -331,10 +333,10 @@ void Step2() {
 void Step3() {
     using namespace LineInSpace;
     Line(EmeraldPen, DevicePt(ViewNImage1), DevicePt(ViewNImage));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(ViewBImage1), DevicePt(ViewNImage1));
     Line(DevicePt(ViewBImage), DevicePt(ViewNImage));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(ViewNImage1), DevicePt(ViewNImage)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(ViewNImage1), DevicePt(ViewNImage)}, 2);
     Dots({DevicePt(ViewBImage), DevicePt(ViewBImage1)});
     Labels(19, 0, 3, {LabelNear(DevicePt(ViewNImage1), -8, 4, "N'"), LabelNear(DevicePt(ViewNImage), -5, -25, "N'")});
     Labels(13, 0, 0, {LabelNear(DevicePt(ViewNImage1), 2, 14, "1")});
@@ -345,7 +347,7 @@ void Step3() {
 void PictureLines(double labelDx) {
     using namespace Picture;
     BaseLineAndHorizon();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(DevicePt(AImage), DevicePt(BImage));
     Line(DevicePt(AImage1), DevicePt(BImage1));
     SelectTextColour(BlackText);
@@ -364,12 +366,12 @@ void Step4() {
     Line(DevicePt(BImage), DevicePt(BImage1));
     Line(DevicePt(NImage1), DevicePt(NImage));
     Line(DevicePt(LImage1), DevicePt(LImage));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(BImage), DevicePt(LImage));
     Line(DevicePt(AImage), DevicePt(NImage));
     Line(DevicePt(AImage1), DevicePt(NImage1));
     Line(DevicePt(BImage1), DevicePt(LImage1));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(AImage), DevicePt(BImage), DevicePt(AImage1), DevicePt(BImage1), DevicePt(MImage), DevicePt(NImage1),
           DevicePt(LImage1), DevicePt(NImage), DevicePt(LImage)},
          2);
@@ -395,10 +397,10 @@ void Step5() {
     Select(EmeraldPen);
     Line(DevicePt(AImage), DevicePt(AImage1));
     Line(DevicePt(BImage), DevicePt(BImage1));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(BImage), DevicePt(LImage));
     Line(DevicePt(BImage1), DevicePt(LImage));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(AImage), DevicePt(BImage), DevicePt(AImage1), DevicePt(BImage1), DevicePt(LImage)}, 2);
     Labels(19, 0, 3,
            {LabelNear(DevicePt(AImage), 0, -22, "A'"), LabelNear(DevicePt(BImage), -20, -3, "B'"),
@@ -413,10 +415,10 @@ void Step5() {
 void Step6() {
     using namespace HorizontalLine;
     Line(EmeraldPen, DevicePt(NImage1), DevicePt(NImage));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(DevicePt(NImage1), DevicePt(P));
     Line(DevicePt(NImage), DevicePt(P));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(NImage1), DevicePt(NImage)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(NImage1), DevicePt(NImage)}, 2);
     Dots({DevicePt(P)});
     Labels(19, 0, 3,
            {LabelNear(DevicePt(P), 40, -62, "n'"), LabelNear(DevicePt(P), 35, 85, "n'"),
@@ -434,7 +436,7 @@ void Step7() {
     const Pt f = XOfYOf(DevicePt(EImage), ShiftedBy(DevicePt(BaseLeft), 0, -100));  // F'
     const Pt e1 = XOfYOf(DevicePt(EImage), ShiftedBy(DevicePt(BaseLeft), 0, -40));  // E'1 = F'1
     PictureLines(5);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(DevicePt(CImage), DevicePt(DImage));
     Line(DevicePt(CImage1), DevicePt(DImage1));
     Line(DevicePt(EImage), f);
@@ -444,11 +446,11 @@ void Step7() {
     Line(DevicePt(CImage), DevicePt(CImage1));
     Line(DevicePt(DImage), DevicePt(DImage1));
     Line(e1, f);
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(AImage), DevicePt(BImage), DevicePt(AImage1), DevicePt(BImage1), DevicePt(CImage), DevicePt(DImage),
           DevicePt(CImage1), DevicePt(DImage1), DevicePt(EImage), f},
          2);
-    Dots(ThinPen(4), ColorBrush(4), {e1});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {e1});
     Labels(
         19, 0, 3,
         {LabelNear(DevicePt(AImage), 0, -22, "A'"), LabelNear(DevicePt(BImage), -20, -3, "B'"),
@@ -492,10 +494,10 @@ void Step8() {
     BuildScene4();
     CopyTableToDevice(0, 27);
     const Pt t1 = XOfYOf(DevicePt(TImageOnScene3), DevicePt(KeptAImage1));  // T'1 on scene 3
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Select(RayPlaneBrush);
     PolygonOf({DevicePt(S), DevicePt(A), DevicePt(B)});
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Select(PlaneBrush);
     DrawPolygon(DeviceCorners(PlaneOrigin, 4));
     DrawPolygon(DeviceCorners(BaseStart, 4));
@@ -506,20 +508,20 @@ void Step8() {
     Line(DevicePt(A1OnBase), DevicePt(AImage));
     Line(DevicePt(B1OnBase), DevicePt(BImage));
     Line(DevicePt(TImageOnScene3), t1);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(DevicePt(S), DevicePt(A));
     Line(DevicePt(S), DevicePt(B));
     Line(DevicePt(S), DevicePt(T));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(DevicePt(BaseStart), DevicePt(BaseEnd));
     Line(DevicePt(A1), DevicePt(B1));
     Line(DevicePt(A), DevicePt(B));
     Line(DevicePt(AImage), DevicePt(BImage));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(PlaneOrigin), DevicePt(PlaneDepthEnd));
     Line(DevicePt(S1), DevicePt(A1));
     Line(DevicePt(S1), DevicePt(B1));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(S), DevicePt(S1), DevicePt(A1), DevicePt(B1), DevicePt(A), DevicePt(B), DevicePt(AImage),
           DevicePt(BImage), DevicePt(TImage), DevicePt(T), DevicePt(TImageOnScene3), t1},
          2);

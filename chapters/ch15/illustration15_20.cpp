@@ -308,33 +308,33 @@ const Numbered OutlineLetters[] = {{A, "A", 6, -2},  {C, "C", -15, -2}, {B, "B",
 
 // The front view and the plan as step 0 draws them.
 void DrawViews() {
-    Path(ThickPen(4), {DevicePt(O2), DevicePt(A2Foot), DevicePt(A2), DevicePt(C2), DevicePt(C2Foot)});
-    Path(ThickPen(4), {DevicePt(O2), DevicePt(TowerTL), DevicePt(TowerTR), DevicePt(M2)});
-    Path(ThickPen(4), {DevicePt(TowerTL), DevicePt(V2), DevicePt(TowerTR)});
-    Path(ThickPen(4), {DevicePt(A2), DevicePt(E2), DevicePt(N2)});
-    Path(ThinPen(4), {DevicePt(N2), DevicePt(H2), DevicePt(K2)});
-    Line(ThickPen(4), DevicePt(K2), DevicePt(C2));
+    Path(ThickPen(DarkBlue), {DevicePt(O2), DevicePt(A2Foot), DevicePt(A2), DevicePt(C2), DevicePt(C2Foot)});
+    Path(ThickPen(DarkBlue), {DevicePt(O2), DevicePt(TowerTL), DevicePt(TowerTR), DevicePt(M2)});
+    Path(ThickPen(DarkBlue), {DevicePt(TowerTL), DevicePt(V2), DevicePt(TowerTR)});
+    Path(ThickPen(DarkBlue), {DevicePt(A2), DevicePt(E2), DevicePt(N2)});
+    Path(ThinPen(DarkBlue), {DevicePt(N2), DevicePt(H2), DevicePt(K2)});
+    Line(ThickPen(DarkBlue), DevicePt(K2), DevicePt(C2));
     Line(DevicePt(K2), DevicePt(M2));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(A2), DevicePt(C2), DevicePt(E2), DevicePt(H2), DevicePt(N2), DevicePt(M2), DevicePt(K2),
           DevicePt(V2)},
          2);
-    Path(ThickPen(4), {DevicePt(T1), DevicePt(M1), DevicePt(Q1), DevicePt(U1), DevicePt(T1)});
-    Line(ThickPen(4), DevicePt(T1), DevicePt(Q1));
+    Path(ThickPen(DarkBlue), {DevicePt(T1), DevicePt(M1), DevicePt(Q1), DevicePt(U1), DevicePt(T1)});
+    Line(ThickPen(DarkBlue), DevicePt(T1), DevicePt(Q1));
     Line(DevicePt(U1), DevicePt(M1));
-    Path(ThickPen(4), {DevicePt(WingLeft), DevicePt(C1), DevicePt(A1), DevicePt(B1), DevicePt(WingBack)});
-    Line(ThickPen(4), DevicePt(A1), DevicePt(E1));
+    Path(ThickPen(DarkBlue), {DevicePt(WingLeft), DevicePt(C1), DevicePt(A1), DevicePt(B1), DevicePt(WingBack)});
+    Line(ThickPen(DarkBlue), DevicePt(A1), DevicePt(E1));
     Line(DevicePt(E1), DevicePt(B1));
     Line(DevicePt(C1), DevicePt(K1));
     Line(DevicePt(N1), DevicePt(E1));
-    Path(ThinPen(4), {DevicePt(K1), DevicePt(H1), DevicePt(N1)});
-    Dots(ThinPen(4), ColorBrush(14),
+    Path(ThinPen(DarkBlue), {DevicePt(K1), DevicePt(H1), DevicePt(N1)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(V1), DevicePt(C1), DevicePt(A1), DevicePt(B1), DevicePt(E1), DevicePt(K1), DevicePt(H1),
           DevicePt(N1), DevicePt(M1)},
          2);
 }
 void DrawKH() {
-    Line(ThickPen(0), DevicePt(KLeft), DevicePt(KRight));
+    Line(ThickPen(Black), DevicePt(KLeft), DevicePt(KRight));
     Line(DevicePt(HLeft), DevicePt(HRight));
 }
 Pt ScreenCorner() { return {static_cast<double>(ScreenWidth), static_cast<double>(ScreenHeight)}; }
@@ -345,41 +345,41 @@ void ErasePicture(double rise) {
 }
 // The wing in perspective, hidden lines dotted.
 void DrawWing() {
-    Line(ThickPen(4), DevicePt(Ap), DevicePt(Cp));
-    Path(DottedPen(12), {DevicePt(Cp), DevicePt(Dp), DevicePt(Bp)});
-    Line(ThickPen(4), DevicePt(Bp), DevicePt(Ap));
+    Line(ThickPen(DarkBlue), DevicePt(Ap), DevicePt(Cp));
+    Path(DottedPen(Blue), {DevicePt(Cp), DevicePt(Dp), DevicePt(Bp)});
+    Line(ThickPen(DarkBlue), DevicePt(Bp), DevicePt(Ap));
     Line(DevicePt(Ap), DevicePt(A));
     Line(DevicePt(Cp), DevicePt(C));
     Line(DevicePt(Bp), DevicePt(B));
-    Line(DottedPen(12), DevicePt(Dp), DevicePt(D));
-    Line(ThickPen(4), DevicePt(A), DevicePt(C));
-    Path(DottedPen(12), {DevicePt(C), DevicePt(D), DevicePt(B)});
-    Line(ThickPen(4), DevicePt(B), DevicePt(A));
-    Path(ThickPen(4), {DevicePt(A), DevicePt(E), DevicePt(B)});
-    Path(ThickPen(4), {DevicePt(C), DevicePt(H)});
-    Line(DottedPen(12), DevicePt(H), DevicePt(D));
-    Line(ThickPen(4), DevicePt(E), DevicePt(H));
+    Line(DottedPen(Blue), DevicePt(Dp), DevicePt(D));
+    Line(ThickPen(DarkBlue), DevicePt(A), DevicePt(C));
+    Path(DottedPen(Blue), {DevicePt(C), DevicePt(D), DevicePt(B)});
+    Line(ThickPen(DarkBlue), DevicePt(B), DevicePt(A));
+    Path(ThickPen(DarkBlue), {DevicePt(A), DevicePt(E), DevicePt(B)});
+    Path(ThickPen(DarkBlue), {DevicePt(C), DevicePt(H)});
+    Line(DottedPen(Blue), DevicePt(H), DevicePt(D));
+    Line(ThickPen(DarkBlue), DevicePt(E), DevicePt(H));
 }
 void DrawRidgeFeet() {
-    Line(ThinPen(4), DevicePt(Ep), DevicePt(Hp));
-    Path(ThinPen(4), {DevicePt(Ap), DevicePt(Ep), DevicePt(Bp)});
-    Path(ThinPen(4), {DevicePt(Cp), DevicePt(Hp), DevicePt(Dp)});
+    Line(ThinPen(DarkBlue), DevicePt(Ep), DevicePt(Hp));
+    Path(ThinPen(DarkBlue), {DevicePt(Ap), DevicePt(Ep), DevicePt(Bp)});
+    Path(ThinPen(DarkBlue), {DevicePt(Cp), DevicePt(Hp), DevicePt(Dp)});
 }
 void DrawPictureFrame() {
     DrawKH();
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L), DevicePt(F)}, 2);
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), DevicePt(P1p)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L), DevicePt(F)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), DevicePt(P1p)}, 2);
 }
 // The visible outline of the building.
 void DrawOutline() {
-    Path(ThickPen(4), {DevicePt(Ap), DevicePt(Cp), DevicePt(C), DevicePt(K), DevicePt(M), DevicePt(N), DevicePt(E),
-                       DevicePt(A), DevicePt(Ap), DevicePt(Bp), DevicePt(B), DevicePt(E)});
-    Path(ThickPen(4), {DevicePt(C), DevicePt(A), DevicePt(B)});
-    Line(ThickPen(4), DevicePt(Te), DevicePt(Tt));
+    Path(ThickPen(DarkBlue), {DevicePt(Ap), DevicePt(Cp), DevicePt(C), DevicePt(K), DevicePt(M), DevicePt(N),
+                              DevicePt(E), DevicePt(A), DevicePt(Ap), DevicePt(Bp), DevicePt(B), DevicePt(E)});
+    Path(ThickPen(DarkBlue), {DevicePt(C), DevicePt(A), DevicePt(B)});
+    Line(ThickPen(DarkBlue), DevicePt(Te), DevicePt(Tt));
     Line(DevicePt(M), DevicePt(Mt));
     Line(DevicePt(Qe), DevicePt(Qt));
-    Path(ThickPen(4), {DevicePt(Tt), DevicePt(Mt), DevicePt(Qt), DevicePt(V), DevicePt(Tt)});
-    Line(ThickPen(4), DevicePt(V), DevicePt(Mt));
+    Path(ThickPen(DarkBlue), {DevicePt(Tt), DevicePt(Mt), DevicePt(Qt), DevicePt(V), DevicePt(Tt)});
+    Line(ThickPen(DarkBlue), DevicePt(V), DevicePt(Mt));
 }
 
 // --------------------------------------------------------------- stage 1
@@ -393,16 +393,16 @@ void Step0() {
 }
 
 void Step1() {
-    Line(ThickPen(0), DevicePt(K1Low), DevicePt(K1High));
-    Line(ThinPen(4), DevicePt(A1), DevicePt(Pt1));
-    Path(ThinPen(4), {DevicePt(A1), DevicePt(P1), DevicePt(S1), DevicePt(L1)});
+    Line(ThickPen(Black), DevicePt(K1Low), DevicePt(K1High));
+    Line(ThinPen(DarkBlue), DevicePt(A1), DevicePt(Pt1));
+    Path(ThinPen(DarkBlue), {DevicePt(A1), DevicePt(P1), DevicePt(S1), DevicePt(L1)});
     Line(DevicePt(S1), DevicePt(F1));
     Line(DevicePt(C1), DevicePt(S1));
     Line(DevicePt(B1), DevicePt(Pt3));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B1), DevicePt(C1), DevicePt(A1)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B1), DevicePt(C1), DevicePt(A1)}, 2);
     Dot(DevicePt(Pt1, 1, 0), 2);
     Dots({DevicePt(L1), DevicePt(F1), DevicePt(Pt2), DevicePt(Pt3)}, 2);
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P1), DevicePt(S1)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P1), DevicePt(S1)}, 2);
     RightAngleSign({DevicePt(Mark3), DevicePt(Mark3 + 1), DevicePt(Mark3 + 2), DevicePt(Mark3 + 3)}, Sy(1.5));
     DrawNamed(SetUpLabels);
     DrawNumbered(18, 3, LineLetterK1);
@@ -414,13 +414,13 @@ void Step2() {
     Select(EmeraldPen);
     Line(DevicePt(P1p), DevicePt(P1p, 0, -10));
     for (int i : {P, L, F}) Line(DevicePt(i), DevicePt(i, 0, 10));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P1p), DevicePt(P)}, 2);
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P1p), DevicePt(P)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(L), DevicePt(F), DevicePt(Base1), DevicePt(Base1 + 1), DevicePt(Base1 + 2)}, 2);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     const Pt l1 = DevicePt(L1);
     DrawEllipseArcBetweenSlopes(l1.x, l1.y, Sx(20), Sy(20), 0, -1, FirstToFirst);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     const Pt ring = DevicePt(L1, 42, -16);
     DrawCircle(ring.x, ring.y, 2.3 * Sy());
     Line(DevicePt(L1, 43, -35), DevicePt(L1, 37, -45));
@@ -432,32 +432,32 @@ void Step2() {
 }
 
 void Step3() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(DevicePt(Base1 + 1), DevicePt(Cp));
     Line(DevicePt(Base1), DevicePt(L));
     Line(DevicePt(P1p), DevicePt(F));
     Line(DevicePt(Base1 + 2), DevicePt(P));
-    Dots(ThinPen(0), ColorBrush(14),
+    Dots(ThinPen(Black), ColorBrush(White),
          {DevicePt(L), DevicePt(F), DevicePt(Base1 + 2), DevicePt(Ap), DevicePt(Cp), DevicePt(Bp), DevicePt(Base1 + 1),
           DevicePt(Base1)},
          2);
 }
 
 void Step4() {
-    Line(ThinPen(0), DevicePt(Cp), DevicePt(F));
+    Line(ThinPen(Black), DevicePt(Cp), DevicePt(F));
     Line(DevicePt(Bp), DevicePt(L));
-    Dots(ThinPen(0), ColorBrush(14), {DevicePt(Bp), DevicePt(L), DevicePt(Cp), DevicePt(F), DevicePt(Dp)}, 2);
+    Dots(ThinPen(Black), ColorBrush(White), {DevicePt(Bp), DevicePt(L), DevicePt(Cp), DevicePt(F), DevicePt(Dp)}, 2);
 }
 
 void Step5() {
-    Line(ThinPen(0), DevicePt(MidCD), DevicePt(MidAB));
-    Dots(ThinPen(0), ColorBrush(14), {DevicePt(MidCD), DevicePt(MidAB)}, 2);
+    Line(ThinPen(Black), DevicePt(MidCD), DevicePt(MidAB));
+    Dots(ThinPen(Black), ColorBrush(White), {DevicePt(MidCD), DevicePt(MidAB)}, 2);
 }
 
 void Step6() {
-    Line(ThinPen(4), DevicePt(E1), DevicePt(Pt4));
+    Line(ThinPen(DarkBlue), DevicePt(E1), DevicePt(Pt4));
     Line(DevicePt(H1), DevicePt(Pt5));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(H1), DevicePt(E1), DevicePt(N1), DevicePt(Pt4), DevicePt(Pt5), DevicePt(Base1 + 3),
           DevicePt(Base1 + 4)},
          2);
@@ -465,9 +465,9 @@ void Step6() {
 }
 
 void Step7() {
-    Line(ThinPen(4), DevicePt(Base1 + 3), DevicePt(F));
+    Line(ThinPen(DarkBlue), DevicePt(Base1 + 3), DevicePt(F));
     Line(DevicePt(Base1 + 4), DevicePt(F));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(F), DevicePt(Base1 + 3), DevicePt(Base1 + 4), DevicePt(Ep), DevicePt(Hp)}, 2);
 }
 
@@ -476,26 +476,26 @@ void Step8() {
     ClearScreen();
     SelectTextColour(BlackText);
     DrawViews();
-    Path(ThickPen(4), {DevicePt(Ap), DevicePt(Cp), DevicePt(Dp), DevicePt(Bp), DevicePt(Ap)});
+    Path(ThickPen(DarkBlue), {DevicePt(Ap), DevicePt(Cp), DevicePt(Dp), DevicePt(Bp), DevicePt(Ap)});
     RightAngleSign({DevicePt(Mark7), DevicePt(Mark7 + 1), DevicePt(Mark7 + 2), DevicePt(Mark7 + 3)}, Sy(1.5));
     RightAngleSign({DevicePt(Mark8), DevicePt(Mark8 + 1), DevicePt(Mark8 + 2), DevicePt(Mark8 + 3)}, Sy(1.5));
-    Line(ThickPen(0), DevicePt(K1Low), DevicePt(K1High));
+    Line(ThickPen(Black), DevicePt(K1Low), DevicePt(K1High));
     DrawKH();
-    Path(ThinPen(4), {DevicePt(K1), DevicePt(H1), DevicePt(N1)});
+    Path(ThinPen(DarkBlue), {DevicePt(K1), DevicePt(H1), DevicePt(N1)});
     Line(DevicePt(M1), DevicePt(Pt6));
     Line(DevicePt(T1), DevicePt(Pt7));
-    Path(ThinPen(4), {DevicePt(P1), DevicePt(S1), DevicePt(L1)});
+    Path(ThinPen(DarkBlue), {DevicePt(P1), DevicePt(S1), DevicePt(L1)});
     Line(DevicePt(S1), DevicePt(F1));
     Line(DevicePt(U1), DevicePt(Pt8));
     DrawRidgeFeet();
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(A2),  DevicePt(C2), DevicePt(E2),  DevicePt(H2),        DevicePt(N2),        DevicePt(M2),
           DevicePt(K2),  DevicePt(V2), DevicePt(V1),  DevicePt(C1),        DevicePt(A1),        DevicePt(B1),
           DevicePt(E1),  DevicePt(K1), DevicePt(H1),  DevicePt(N1),        DevicePt(M1),        DevicePt(Pt6),
           DevicePt(Pt7), DevicePt(U1), DevicePt(Pt8), DevicePt(L1),        DevicePt(F1),        DevicePt(L),
           DevicePt(F),   DevicePt(Ep), DevicePt(Hp),  DevicePt(Base1 + 5), DevicePt(Base1 + 6), DevicePt(Base1 + 7)},
          2);
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P1), DevicePt(S1), DevicePt(P1p), DevicePt(P)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P1), DevicePt(S1), DevicePt(P1p), DevicePt(P)}, 2);
     DrawNamed(ViewLabels8);
     DrawNamed(SetUpLabels8);
     DrawNamed(PictureLabels8);
@@ -507,30 +507,30 @@ void Step8() {
 }
 
 void Step9() {
-    Line(ThinPen(4), DevicePt(Base1 + 7), DevicePt(P));
+    Line(ThinPen(DarkBlue), DevicePt(Base1 + 7), DevicePt(P));
     Line(DevicePt(Base1 + 5), DevicePt(F));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Mp)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Mp)}, 2);
 }
 
 void Step10() {
-    Line(ThinPen(4), DevicePt(Base1 + 6), DevicePt(P));
+    Line(ThinPen(DarkBlue), DevicePt(Base1 + 6), DevicePt(P));
     Line(DevicePt(Mp), DevicePt(L));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Tp), DevicePt(Mp), DevicePt(L), DevicePt(Base1 + 6)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Tp), DevicePt(Mp), DevicePt(L), DevicePt(Base1 + 6)}, 2);
 }
 
 void Step11() {
-    Line(ThinPen(4), DevicePt(Tp), DevicePt(F));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Up), DevicePt(Tp), DevicePt(F)}, 2);
+    Line(ThinPen(DarkBlue), DevicePt(Tp), DevicePt(F));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Up), DevicePt(Tp), DevicePt(F)}, 2);
 }
 
 void Step12() {
-    Line(ThinPen(4), DevicePt(Qp), DevicePt(L));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Qp), DevicePt(Up), DevicePt(L)}, 2);
+    Line(ThinPen(DarkBlue), DevicePt(Qp), DevicePt(L));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Qp), DevicePt(Up), DevicePt(L)}, 2);
 }
 
 void Step13() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     Line(DevicePt(Qp), DevicePt(L));
     Line(DevicePt(Tp), DevicePt(F));
     Line(DevicePt(Base1 + 6), DevicePt(P));
@@ -541,217 +541,217 @@ void Step13() {
           DevicePt(Base1 + 5)},
          2);
     WhiteRectPx(DevicePt(Base1 + 5, -3, -3), DevicePt(Base1 + 7, 5, 30));
-    Line(ThickPen(0), DevicePt(KLeft), DevicePt(KRight));
-    Path(ThickPen(4), {DevicePt(Mp), DevicePt(Tp), DevicePt(Up), DevicePt(Qp), DevicePt(Mp)});
+    Line(ThickPen(Black), DevicePt(KLeft), DevicePt(KRight));
+    Path(ThickPen(DarkBlue), {DevicePt(Mp), DevicePt(Tp), DevicePt(Up), DevicePt(Qp), DevicePt(Mp)});
 }
 
 void Step14() {
-    Line(ThinPen(4), DevicePt(Mp), DevicePt(Up));
+    Line(ThinPen(DarkBlue), DevicePt(Mp), DevicePt(Up));
     Line(DevicePt(Tp), DevicePt(Qp));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Op)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Op)}, 2);
 }
 
 void Step15() {
-    Line(ThinPen(14), DevicePt(Mp), DevicePt(Up));
+    Line(ThinPen(White), DevicePt(Mp), DevicePt(Up));
     Line(DevicePt(Tp), DevicePt(Qp));
-    Line(ThinPen(0), DevicePt(A2), DevicePt(True1Top));
+    Line(ThinPen(Black), DevicePt(A2), DevicePt(True1Top));
     Line(DevicePt(A2Foot), DevicePt(True1Foot));
-    Line(ThinPen(4), DevicePt(Gauge1Top), DevicePt(F));
+    Line(ThinPen(DarkBlue), DevicePt(Gauge1Top), DevicePt(F));
     Line(DevicePt(Gauge1Foot), DevicePt(F));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Op), DevicePt(F), DevicePt(A2)}, 2);
-    Line(ThickPen(5), DevicePt(True1Foot), DevicePt(True1Top));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Op), DevicePt(F), DevicePt(A2)}, 2);
+    Line(ThickPen(Purple), DevicePt(True1Foot), DevicePt(True1Top));
     Line(DevicePt(Gauge1Foot), DevicePt(Gauge1Top));
 }
 
 void Step16() {
-    Line(ThinPen(4), DevicePt(Ap), DevicePt(EaveFoot));
-    Line(ThickPen(5), DevicePt(EaveFoot), DevicePt(EaveTop));
+    Line(ThinPen(DarkBlue), DevicePt(Ap), DevicePt(EaveFoot));
+    Line(ThickPen(Purple), DevicePt(EaveFoot), DevicePt(EaveTop));
 }
 
 void Step17() {
-    Line(ThinPen(4), DevicePt(EaveTop), DevicePt(A));
-    Line(ThickPen(5), DevicePt(Ap), DevicePt(A));
+    Line(ThinPen(DarkBlue), DevicePt(EaveTop), DevicePt(A));
+    Line(ThickPen(Purple), DevicePt(Ap), DevicePt(A));
 }
 
 void Step18() {
-    Line(ThinPen(4), DevicePt(A), DevicePt(F));
+    Line(ThinPen(DarkBlue), DevicePt(A), DevicePt(F));
     Line(DevicePt(A), DevicePt(L));
-    Line(ThickPen(5), DevicePt(Cp), DevicePt(C));
+    Line(ThickPen(Purple), DevicePt(Cp), DevicePt(C));
     Line(DevicePt(Bp), DevicePt(B));
 }
 
 void Step19() {
-    Line(ThinPen(4), DevicePt(C), DevicePt(F));
+    Line(ThinPen(DarkBlue), DevicePt(C), DevicePt(F));
     Line(DevicePt(B), DevicePt(L));
-    Line(ThickPen(5), DevicePt(Dp), DevicePt(D));
+    Line(ThickPen(Purple), DevicePt(Dp), DevicePt(D));
 }
 
 void Step20() {
-    Line(ThinPen(0), DevicePt(E2), DevicePt(True2Top));
+    Line(ThinPen(Black), DevicePt(E2), DevicePt(True2Top));
     Line(DevicePt(True1Foot), DevicePt(True2Foot));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(E2)}, 2);
-    Line(ThickPen(5), DevicePt(True2Foot), DevicePt(True2Top));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E2)}, 2);
+    Line(ThickPen(Purple), DevicePt(True2Foot), DevicePt(True2Top));
     Line(DevicePt(Gauge2Foot), DevicePt(Gauge2Top));
 }
 
 void Step21() {
-    Line(ThickPen(5), DevicePt(RidgeFoot), DevicePt(RidgeTop));
-    Line(ThinPen(4), DevicePt(Gauge2Foot), DevicePt(L));
+    Line(ThickPen(Purple), DevicePt(RidgeFoot), DevicePt(RidgeTop));
+    Line(ThinPen(DarkBlue), DevicePt(Gauge2Foot), DevicePt(L));
     Line(DevicePt(Gauge2Top), DevicePt(L));
     Line(DevicePt(Ep), DevicePt(RidgeFoot));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Ep)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Ep)}, 2);
 }
 
 void Step22() {
-    Line(ThinPen(4), DevicePt(RidgeTop), DevicePt(E));
-    Line(ThickPen(5), DevicePt(Ep), DevicePt(E));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Ep)}, 2);
+    Line(ThinPen(DarkBlue), DevicePt(RidgeTop), DevicePt(E));
+    Line(ThickPen(Purple), DevicePt(Ep), DevicePt(E));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Ep)}, 2);
 }
 
 void Step23() {
-    Line(ThinPen(4), DevicePt(E), DevicePt(L));
-    Line(ThickPen(5), DevicePt(Hp), DevicePt(H));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Hp)}, 2);
+    Line(ThinPen(DarkBlue), DevicePt(E), DevicePt(L));
+    Line(ThickPen(Purple), DevicePt(Hp), DevicePt(H));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Hp)}, 2);
 }
 
 void Step24() {
     ErasePicture(5);
     DrawPictureFrame();
     DrawWing();
-    Path(DottedPen(12), {DevicePt(Mp), DevicePt(Tp), DevicePt(Up), DevicePt(Qp), DevicePt(Mp)});
+    Path(DottedPen(Blue), {DevicePt(Mp), DevicePt(Tp), DevicePt(Up), DevicePt(Qp), DevicePt(Mp)});
     DrawRidgeFeet();
-    Line(ThinPen(4), DevicePt(Gauge1Foot), DevicePt(F));
+    Line(ThinPen(DarkBlue), DevicePt(Gauge1Foot), DevicePt(F));
     Line(DevicePt(Gauge3Top), DevicePt(F));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Op), DevicePt(F)}, 2);
-    Line(ThinPen(0), DevicePt(True2Foot), DevicePt(True3Foot));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Op), DevicePt(F)}, 2);
+    Line(ThinPen(Black), DevicePt(True2Foot), DevicePt(True3Foot));
     Line(DevicePt(TowerTR), DevicePt(True3Top));
-    Line(ThickPen(5), DevicePt(True3Foot), DevicePt(True3Top));
+    Line(ThickPen(Purple), DevicePt(True3Foot), DevicePt(True3Top));
     Line(DevicePt(Gauge1Foot), DevicePt(Gauge3Top));
 }
 
 void Step25() {
-    Line(ThickPen(5), DevicePt(TowerFoot), DevicePt(TowerTop));
-    Line(ThinPen(4), DevicePt(Mp), DevicePt(TowerFoot));
+    Line(ThickPen(Purple), DevicePt(TowerFoot), DevicePt(TowerTop));
+    Line(ThinPen(DarkBlue), DevicePt(Mp), DevicePt(TowerFoot));
 }
 
 void Step26() {
-    Line(ThinPen(4), DevicePt(TowerTop), DevicePt(Mt));
-    Line(ThickPen(5), DevicePt(Mp), DevicePt(Mt));
+    Line(ThinPen(DarkBlue), DevicePt(TowerTop), DevicePt(Mt));
+    Line(ThickPen(Purple), DevicePt(Mp), DevicePt(Mt));
 }
 
 void Step27() {
-    Line(ThinPen(4), DevicePt(Mt), DevicePt(L));
+    Line(ThinPen(DarkBlue), DevicePt(Mt), DevicePt(L));
     Line(DevicePt(Mt), DevicePt(F));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L), DevicePt(F)}, 2);
-    Line(ThickPen(5), DevicePt(Tp), DevicePt(Tt));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L), DevicePt(F)}, 2);
+    Line(ThickPen(Purple), DevicePt(Tp), DevicePt(Tt));
     Line(DevicePt(Qp), DevicePt(Qt));
 }
 
 void Step28() {
-    Line(ThickPen(5), DevicePt(Up), DevicePt(Ut));
-    Line(ThinPen(4), DevicePt(Tt), DevicePt(F));
+    Line(ThickPen(Purple), DevicePt(Up), DevicePt(Ut));
+    Line(ThinPen(DarkBlue), DevicePt(Tt), DevicePt(F));
     Line(DevicePt(Qt), DevicePt(L));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L), DevicePt(F)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L), DevicePt(F)}, 2);
 }
 
 void Step29() {
-    Line(ThinPen(0), DevicePt(True3Foot), DevicePt(True4Foot));
+    Line(ThinPen(Black), DevicePt(True3Foot), DevicePt(True4Foot));
     Line(DevicePt(V2), DevicePt(True4Top));
-    Line(ThickPen(5), DevicePt(True4Foot), DevicePt(True4Top));
+    Line(ThickPen(Purple), DevicePt(True4Foot), DevicePt(True4Top));
     Line(DevicePt(Gauge2Foot), DevicePt(Gauge4Top));
-    Line(ThinPen(4), DevicePt(Gauge2Foot), DevicePt(L));
+    Line(ThinPen(DarkBlue), DevicePt(Gauge2Foot), DevicePt(L));
     Line(DevicePt(Gauge4Top), DevicePt(L));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L), DevicePt(V2)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L), DevicePt(V2)}, 2);
 }
 
 void Step30() {
-    Line(ThinPen(4), DevicePt(Op), DevicePt(ApexFoot));
-    Line(ThickPen(5), DevicePt(ApexFoot), DevicePt(ApexTop));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Op)}, 2);
+    Line(ThinPen(DarkBlue), DevicePt(Op), DevicePt(ApexFoot));
+    Line(ThickPen(Purple), DevicePt(ApexFoot), DevicePt(ApexTop));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Op)}, 2);
 }
 
 void Step31() {
-    Line(ThinPen(4), DevicePt(ApexTop), DevicePt(V));
-    Line(ThickPen(5), DevicePt(Op), DevicePt(V));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Op)}, 2);
+    Line(ThinPen(DarkBlue), DevicePt(ApexTop), DevicePt(V));
+    Line(ThickPen(Purple), DevicePt(Op), DevicePt(V));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Op)}, 2);
 }
 
 void Step32() {
     ErasePicture(120);
     DrawPictureFrame();
     DrawWing();
-    Path(DottedPen(12), {DevicePt(Mp), DevicePt(Tp), DevicePt(Up), DevicePt(Qp), DevicePt(Mp)});
-    Line(ThinPen(4), DevicePt(Mp), DevicePt(Mt));
+    Path(DottedPen(Blue), {DevicePt(Mp), DevicePt(Tp), DevicePt(Up), DevicePt(Qp), DevicePt(Mp)});
+    Line(ThinPen(DarkBlue), DevicePt(Mp), DevicePt(Mt));
     Line(DevicePt(Tp), DevicePt(Tt));
     Line(DevicePt(Qp), DevicePt(Qt));
-    Line(DottedPen(12), DevicePt(Up), DevicePt(Ut));
-    Line(ThickPen(4), DevicePt(Mt), DevicePt(Tt));
-    Path(DottedPen(12), {DevicePt(Tt), DevicePt(Ut), DevicePt(Qt)});
-    Line(ThickPen(4), DevicePt(Qt), DevicePt(Mt));
-    Path(ThickPen(4), {DevicePt(Mt), DevicePt(V), DevicePt(Qt)});
+    Line(DottedPen(Blue), DevicePt(Up), DevicePt(Ut));
+    Line(ThickPen(DarkBlue), DevicePt(Mt), DevicePt(Tt));
+    Path(DottedPen(Blue), {DevicePt(Tt), DevicePt(Ut), DevicePt(Qt)});
+    Line(ThickPen(DarkBlue), DevicePt(Qt), DevicePt(Mt));
+    Path(ThickPen(DarkBlue), {DevicePt(Mt), DevicePt(V), DevicePt(Qt)});
     Line(DevicePt(Tt), DevicePt(V));
-    Line(DottedPen(12), DevicePt(V), DevicePt(Ut));
+    Line(DottedPen(Blue), DevicePt(V), DevicePt(Ut));
     DrawRidgeFeet();
     DrawNamed(PictureLabels);
 }
 
 void Step33() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     Line(DevicePt(M1), DevicePt(Pt6));
     Line(DevicePt(T1), DevicePt(Pt7));
     Line(DevicePt(U1), DevicePt(Pt8));
     RightAngleSign({DevicePt(Mark7), DevicePt(Mark7 + 1), DevicePt(Mark7 + 2), DevicePt(Mark7 + 3)}, Sy(1.5),
-                   ThinPen(14), ColorBrush(14));
+                   ThinPen(White), ColorBrush(White));
     RightAngleSign({DevicePt(Mark8), DevicePt(Mark8 + 1), DevicePt(Mark8 + 2), DevicePt(Mark8 + 3)}, Sy(1.5),
-                   ThinPen(14), ColorBrush(14));
+                   ThinPen(White), ColorBrush(White));
     Dots({DevicePt(Pt6), DevicePt(Pt7), DevicePt(Pt8)}, 2);
     WhiteRectPx(DevicePt(Pt6, 4, -3), DevicePt(Pt6, 13, 11));
     WhiteRectPx(DevicePt(Pt7, 6, -6), DevicePt(Pt7, 16, 8));
     WhiteRectPx(DevicePt(Pt8, 5, -3), DevicePt(Pt8, 16, 11));
-    Line(ThinPen(14), DevicePt(A2Foot), DevicePt(True4Foot));
+    Line(ThinPen(White), DevicePt(A2Foot), DevicePt(True4Foot));
     Line(DevicePt(A2), DevicePt(True1Top));
     Line(DevicePt(E2), DevicePt(True2Top));
     Line(DevicePt(TowerTR), DevicePt(True3Top));
     Line(DevicePt(V2), DevicePt(True4Top));
-    Line(ThickPen(14), DevicePt(True1Foot), DevicePt(True1Top));
+    Line(ThickPen(White), DevicePt(True1Foot), DevicePt(True1Top));
     Line(DevicePt(True2Foot), DevicePt(True2Top));
     Line(DevicePt(True3Foot), DevicePt(True3Top));
     Line(DevicePt(True4Foot), DevicePt(True4Top));
-    Line(ThickPen(0), DevicePt(K1Low), DevicePt(K1High));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L1), DevicePt(F1)}, 2);
+    Line(ThickPen(Black), DevicePt(K1Low), DevicePt(K1High));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L1), DevicePt(F1)}, 2);
 }
 
 void Step34() {
-    Line(ThickPen(9), DevicePt(Mp), DevicePt(Rp));
+    Line(ThickPen(Red), DevicePt(Mp), DevicePt(Rp));
     Line(DevicePt(Rp), DevicePt(R));
     Line(DevicePt(Np), DevicePt(N));
     Text15_20Page3();
 }
 
 void Step35() {
-    Line(ThickPen(9), DevicePt(R), DevicePt(N));
+    Line(ThickPen(Red), DevicePt(R), DevicePt(N));
     Line(DevicePt(M), DevicePt(L));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L)}, 2);
 }
 
 void Step36() {
-    Line(ThickPen(4), DevicePt(M), DevicePt(K));
+    Line(ThickPen(DarkBlue), DevicePt(M), DevicePt(K));
     Line(DevicePt(M), DevicePt(N));
 }
 
 void Step37() {
-    Line(ThickPen(14), DevicePt(C), DevicePt(H));
+    Line(ThickPen(White), DevicePt(C), DevicePt(H));
     Line(DevicePt(E), DevicePt(H));
-    Line(ThinPen(14), DevicePt(Mp), DevicePt(Mt));
+    Line(ThinPen(White), DevicePt(Mp), DevicePt(Mt));
     Line(DevicePt(Tp), DevicePt(Tt));
     Line(DevicePt(Qp), DevicePt(Qt));
-    Line(ThickPen(4), DevicePt(C), DevicePt(K));
+    Line(ThickPen(DarkBlue), DevicePt(C), DevicePt(K));
     Line(DevicePt(E), DevicePt(N));
     Line(DevicePt(M), DevicePt(Mt));
     Line(DevicePt(Qe), DevicePt(Qt));
     Line(DevicePt(Te), DevicePt(Tt));
-    Line(DottedPen(12), DevicePt(Te), DevicePt(Tp));
+    Line(DottedPen(Blue), DevicePt(Te), DevicePt(Tp));
     Line(DevicePt(Qe), DevicePt(Qp));
 }
 
@@ -769,7 +769,7 @@ void Step39() {
         CopyTableToDevice(i, i);
     }
     DrawOutline();
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(A), DevicePt(C), DevicePt(B), DevicePt(E), DevicePt(N), DevicePt(M), DevicePt(K), DevicePt(V)}, 1.5);
     DrawNumbered(16, 3, OutlineLetters);
 }

@@ -134,7 +134,7 @@ Pt SecondFlightAt(int i, int j) { return {DevicePt(i).x, DevicePt(j).y}; }
 Pt FirstFlightAt(int i, int j) { return {DevicePt(i).x, static_cast<double>(Trunc(tz[j] * Sy()))}; }
 
 void DrawScheme() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Path({SecondFlightAt(Scheme0, Scheme0), SecondFlightAt(Scheme1, Scheme0), SecondFlightAt(Scheme1, Scheme1),
           SecondFlightAt(Scheme2, Scheme1), SecondFlightAt(Scheme2, Scheme2), SecondFlightAt(Scheme3, Scheme2),
           SecondFlightAt(Scheme3, Scheme3), SecondFlightAt(Scheme4, Scheme3), SecondFlightAt(Scheme4, Scheme4),
@@ -143,7 +143,7 @@ void DrawScheme() {
           FirstFlightAt(Scheme2, Scheme2), FirstFlightAt(Scheme3, Scheme2), FirstFlightAt(Scheme3, Scheme3),
           FirstFlightAt(Scheme4, Scheme3), FirstFlightAt(Scheme4, Scheme4), FirstFlightAt(Scheme5, Scheme4),
           FirstFlightAt(Scheme5, Scheme5), FirstFlightAt(Scheme6, Scheme5)});
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Path({FirstFlightAt(Scheme1, Scheme0), FirstFlightAt(Scheme5, Scheme4), FirstFlightAt(Scheme5, Scheme0),
           FirstFlightAt(Scheme1, Scheme0)});
     Path({FirstFlightAt(Scheme1, Scheme1), FirstFlightAt(Scheme1, Scheme5), FirstFlightAt(Scheme5, Scheme5)});
@@ -172,25 +172,26 @@ void DrawScheme() {
 // ------------------------------------------------------------- helpers
 Pt LowerRightCorner() { return {static_cast<double>(ScreenWidth), static_cast<double>(ScreenHeight)}; }
 void StaircaseHorizon() {
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Line(DevicePt(H0), {DevicePt(H1).x, DevicePt(H0).y});
 }
 void OuterProfile() {
-    Path(ThickPen(4), {DevicePt(C), DevicePt(Rise(1)), DevicePt(OuterTread1), DevicePt(N5), DevicePt(OuterTread2),
-                       DevicePt(N6), DevicePt(OuterTread3), DevicePt(N7), DevicePt(OuterTread4), DevicePt(A)});
+    Path(ThickPen(DarkBlue),
+         {DevicePt(C), DevicePt(Rise(1)), DevicePt(OuterTread1), DevicePt(N5), DevicePt(OuterTread2), DevicePt(N6),
+          DevicePt(OuterTread3), DevicePt(N7), DevicePt(OuterTread4), DevicePt(A)});
 }
 void InnerProfile() {
-    Path(ThickPen(4),
+    Path(ThickPen(DarkBlue),
          {DevicePt(InnerC), DevicePt(InnerRise1), DevicePt(InnerTread1), DevicePt(Inner5), DevicePt(InnerTread2),
           DevicePt(Inner6), DevicePt(InnerTread3), DevicePt(Inner7), DevicePt(InnerTread4), DevicePt(G)});
 }
 void SecondProfile() {
-    Path(ThickPen(4), {DevicePt(N8), DevicePt(SecondTread1), DevicePt(SecondNosing1), DevicePt(SecondTread2),
-                       DevicePt(SecondNosing2), DevicePt(SecondTread3), DevicePt(SecondNosing3), DevicePt(SecondTread4),
-                       DevicePt(H)});
+    Path(ThickPen(DarkBlue), {DevicePt(N8), DevicePt(SecondTread1), DevicePt(SecondNosing1), DevicePt(SecondTread2),
+                              DevicePt(SecondNosing2), DevicePt(SecondTread3), DevicePt(SecondNosing3),
+                              DevicePt(SecondTread4), DevicePt(H)});
 }
 void CrossEdges() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     // clang-format off
     const int pairs[][2] = {{C, InnerC},  {Rise(1), InnerRise1}, {OuterTread1, InnerTread1}, {N5, Inner5}, {OuterTread2, InnerTread2},
                             {N6, Inner6}, {OuterTread3, InnerTread3},      {N7, Inner7}, {OuterTread4, InnerTread4}, {A, G}};
@@ -198,12 +199,12 @@ void CrossEdges() {
     for (const auto& p : pairs) Line(DevicePt(p[0]), DevicePt(p[1]));
 }
 void ToF() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int i : {OuterTread4, N7, OuterTread3, N6, OuterTread2, N5, OuterTread1, Rise1})
         Line(DevicePt(i), DevicePt(F));
 }
 void SecondFlightLines() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     const int pairs[][2] = {{L, SecondTread1}, {Inner7, SecondNosing1}, {L, SecondTread2}, {Inner6, SecondNosing2},
                             {L, SecondTread3}, {Inner5, SecondNosing3}, {L, SecondTread4}, {L, H}};
     for (const auto& p : pairs) Line(DevicePt(p[0]), DevicePt(p[1]));
@@ -219,10 +220,10 @@ void Step0() {
 
 void Step1() {
     StaircaseHorizon();
-    Path(ThickPen(4), {DevicePt(C), DevicePt(E), DevicePt(A), DevicePt(B), DevicePt(C)});
-    Line(ThinPen(4), DevicePt(B), DevicePt(L));
+    Path(ThickPen(DarkBlue), {DevicePt(C), DevicePt(E), DevicePt(A), DevicePt(B), DevicePt(C)});
+    Line(ThinPen(DarkBlue), DevicePt(B), DevicePt(L));
     Line(DevicePt(A), DevicePt(L));
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dots({DevicePt(L)}, 3);
     Dots({DevicePt(C), DevicePt(E), DevicePt(A), DevicePt(B)}, 2);
     Labels(16, 0, 3,
@@ -233,7 +234,7 @@ void Step1() {
 }
 
 void Step2() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dots({DevicePt(A), DevicePt(Rise(1)), DevicePt(Rise(2)), DevicePt(Rise(3)), DevicePt(Rise(4))}, 2);
     Labels(14, 0, 0,
            {LabelNear(DevicePt(Rise(1)), 5, -5, "1"), LabelNear(DevicePt(Rise(2)), 5, -5, "2"),
@@ -242,14 +243,14 @@ void Step2() {
 
 void Step3() {
     Line(EmeraldPen, DevicePt(L), DevicePt(Lp));
-    Line(ThinPen(4), DevicePt(Rise(1)), DevicePt(Lp));
+    Line(ThinPen(DarkBlue), DevicePt(Rise(1)), DevicePt(Lp));
     Dots({DevicePt(A), DevicePt(Rise(1))}, 2);
     Dots({DevicePt(L), DevicePt(Lp)}, 3);
     Labels(16, 0, 3, {LabelNear(DevicePt(Lp), -12, -19, "L'")});
 }
 
 void Step4() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int i = 1; i <= 4; ++i) Line(DevicePt(Rise(i)), DevicePt(L));
     Dots({DevicePt(L)}, 3);
     Dots({DevicePt(Rise(1)), DevicePt(Rise(2)), DevicePt(Rise(3)), DevicePt(Rise(4)), DevicePt(N5), DevicePt(N6),
@@ -261,9 +262,9 @@ void Step4() {
 }
 
 void Step5() {
-    Path(ThickPen(4), {DevicePt(Rise(1)), DevicePt(OuterTread1), DevicePt(N5), DevicePt(OuterTread2), DevicePt(N6),
-                       DevicePt(OuterTread3), DevicePt(N7), DevicePt(OuterTread4)});
-    Select(ThinPen(4));
+    Path(ThickPen(DarkBlue), {DevicePt(Rise(1)), DevicePt(OuterTread1), DevicePt(N5), DevicePt(OuterTread2),
+                              DevicePt(N6), DevicePt(OuterTread3), DevicePt(N7), DevicePt(OuterTread4)});
+    Select(ThinPen(DarkBlue));
     Dots({DevicePt(Rise(1)), DevicePt(N5), DevicePt(N6), DevicePt(N7)}, 2);
 }
 
@@ -273,7 +274,7 @@ void Step6() {
     OuterProfile();
     Line(DevicePt(B), DevicePt(C));
     Line(EmeraldPen, DevicePt(L), DevicePt(Lp));
-    Line(ThinPen(4), DevicePt(OuterTread4), DevicePt(B));
+    Line(ThinPen(DarkBlue), DevicePt(OuterTread4), DevicePt(B));
     Line(DevicePt(L), DevicePt(B));
     Line(DevicePt(Lp), DevicePt(Rise(1)));
     Dots({DevicePt(L), DevicePt(Lp)}, 3);
@@ -286,7 +287,7 @@ void Step6() {
 
 void Step7() {
     WhiteRectPx(Dev(340, 0), {static_cast<double>(ScreenWidth), Sy(280)});
-    Line(ThinPen(4), DevicePt(A), DevicePt(F));
+    Line(ThinPen(DarkBlue), DevicePt(A), DevicePt(F));
     Line(DevicePt(C), DevicePt(F));
     Dots({DevicePt(F)}, 3);
     Dots({DevicePt(A), DevicePt(C), DevicePt(G)}, 2);
@@ -300,7 +301,7 @@ void Step8() {
 }
 
 void Step9() {
-    Line(ThinPen(4), DevicePt(Lp), DevicePt(InnerGuideOnCF));
+    Line(ThinPen(DarkBlue), DevicePt(Lp), DevicePt(InnerGuideOnCF));
     Dots({DevicePt(G)}, 2);
     Dots({DevicePt(Lp)}, 3);
     Text15_21Page4();
@@ -308,7 +309,7 @@ void Step9() {
 
 void Step10() {
     InnerProfile();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int i : {InnerTread1, InnerTread2, InnerTread3, InnerTread4}) Line(DevicePt(L), DevicePt(i));
     Dots({DevicePt(G), DevicePt(A)}, 2);
     Dots({DevicePt(L)}, 3);
@@ -316,22 +317,22 @@ void Step10() {
 
 void Step11() {
     CrossEdges();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dots({DevicePt(G), DevicePt(A), DevicePt(C)}, 2);
 }
 
 void Step12() {
     WhiteRectPx(DevicePt(G, 3, -18), DevicePt(G, 15, -4));
-    Line(ThickPen(4), DevicePt(G), DevicePt(N8));
+    Line(ThickPen(DarkBlue), DevicePt(G), DevicePt(N8));
     Line(EmeraldPen, DevicePt(L), DevicePt(Lpp));
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(DevicePt(G, -3, 8), DevicePt(G, 3, 8));
     Line(DevicePt(G, -3, -8), DevicePt(G, 3, -8));
     for (int mid : {TickLp, TickLpp}) {
         Line(DevicePt(mid, -5, -3), DevicePt(mid, 5, 3));
         Line(DevicePt(mid, -5, 2), DevicePt(mid, 5, 8));
     }
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dots({DevicePt(L)}, 3);
     Dots({DevicePt(G)}, 2);
     Dots({DevicePt(Lpp)}, 3);
@@ -342,7 +343,7 @@ void Step12() {
 }
 
 void Step13() {
-    Path(ThinPen(4), {DevicePt(Lpp), DevicePt(H), DevicePt(InnerRise1)});
+    Path(ThinPen(DarkBlue), {DevicePt(Lpp), DevicePt(H), DevicePt(InnerRise1)});
     Dots({DevicePt(Lpp)}, 3);
     Dots({DevicePt(H), DevicePt(N8)}, 2);
     Labels(16, 0, 3, {LabelNear(DevicePt(H), -4, -18, "H")});
@@ -351,7 +352,7 @@ void Step13() {
 void Step14() {
     const Pt p8 = DevicePt(N8), h = DevicePt(H0);
     WhiteRectPx({p8.x - Sx(15), h.y - Sy(3)}, {p8.x + Sx(20), h.y + Sy(3)});
-    Line(ThinPen(4), DevicePt(N8), DevicePt(Upper(12)));
+    Line(ThinPen(DarkBlue), DevicePt(N8), DevicePt(Upper(12)));
     Dots({DevicePt(N8), DevicePt(Upper(9)), DevicePt(Upper(10)), DevicePt(Upper(11)), DevicePt(Upper(12))}, 2);
     Labels(13, 0, 0,
            {LabelNear(DevicePt(Upper(9)), -7, -12, "9"), LabelNear(DevicePt(Upper(10)), 3, -14, "10"),
@@ -368,22 +369,22 @@ void Step15() {
 
 void Step16() {
     WhiteRectPx(Dev(330, 0), {static_cast<double>(ScreenWidth), Sy(240)});
-    Line(ThickPen(4), DevicePt(H), DevicePt(K));
+    Line(ThickPen(DarkBlue), DevicePt(H), DevicePt(K));
     // The dots in the construction pen, not the thick one of the edge.
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dots({DevicePt(H), DevicePt(K)}, 2);
     Labels(16, 0, 3, {LabelNear(DevicePt(K), -3, -18, "K")});
     Text15_21Page6();
 }
 
 void Step17() {
-    Line(ThinPen(4), DevicePt(LandingInner), DevicePt(F));
+    Line(ThinPen(DarkBlue), DevicePt(LandingInner), DevicePt(F));
     Line(DevicePt(K), DevicePt(F));
     Line(DevicePt(L), DevicePt(InnerC));
-    Path(ThickPen(4), {DevicePt(K), DevicePt(LandingInner), DevicePt(InnerC)});
+    Path(ThickPen(DarkBlue), {DevicePt(K), DevicePt(LandingInner), DevicePt(InnerC)});
     WhiteRectPx(DevicePt(A, -15, 0), DevicePt(A, -2, 15));
     // The erase left the white pen: the dots take the construction pen.
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dots({DevicePt(K)}, 2);
     Dots({DevicePt(L)}, 3);
     Labels(16, 0, 3, {LabelNear(DevicePt(A), -13, -2, "A")});
@@ -394,7 +395,7 @@ void Step18() {
     // The labels 9 to 12; the area stops above the label 8, which stays
     // whole.
     WhiteRectPx({p8.x - Sx(10), p8.y - Sy(12)}, {p8.x + Sx(16), p12.y - Sy(20)});
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     const int pairs[][2] = {{L, SecondTread1}, {Inner7, SecondNosing1}, {L, SecondTread2}, {Inner6, SecondNosing2},
                             {L, SecondTread3}, {Inner5, SecondNosing3}, {L, SecondTread4}, {L, H},
                             {H, InnerRise1},   {N8, Upper(12)}};
@@ -405,31 +406,31 @@ void Step18() {
     SecondProfile();
     CrossEdges();
     StaircaseHorizon();
-    Line(ThinPen(4), DevicePt(Lpp), DevicePt(H));
+    Line(ThinPen(DarkBlue), DevicePt(Lpp), DevicePt(H));
     Dots({DevicePt(N8), DevicePt(H), DevicePt(C), DevicePt(A), DevicePt(G)}, 2);
     Dots({DevicePt(L), DevicePt(F), DevicePt(Lpp)}, 3);
 }
 
 void Step19() {
-    Line(ThinPen(4), DevicePt(LandingInner), DevicePt(InnerOnBase));
-    Line(ThickPen(9), DevicePt(C), DevicePt(InnerOnBase));
+    Line(ThinPen(DarkBlue), DevicePt(LandingInner), DevicePt(InnerOnBase));
+    Line(ThickPen(Red), DevicePt(C), DevicePt(InnerOnBase));
 }
 
 void Step20() {
-    Line(ThickPen(2), DevicePt(InnerOnBase), DevicePt(WidthOnBase));
-    Select(ThickPen(0));
+    Line(ThickPen(DarkGreen), DevicePt(InnerOnBase), DevicePt(WidthOnBase));
+    Select(ThickPen(Black));
     for (int i : {C, InnerOnBase}) Line(DevicePt(i, 98, -4), DevicePt(i, 102, 4));
 }
 
 void Step21() {
-    Line(ThinPen(9), DevicePt(L), DevicePt(WidthOnBase));
-    Select(ThinPen(4));
+    Line(ThinPen(Red), DevicePt(L), DevicePt(WidthOnBase));
+    Select(ThinPen(DarkBlue));
     Dot({DevicePt(WidthMark).x, DevicePt(WidthMark).y - 0.5 * Sy()}, 2);
     Dots({DevicePt(L)}, 3);
 }
 
 void Step22() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Path({DevicePt(LandingInner),
           {DevicePt(SecondWidthCorner).x, DevicePt(SecondWidthCorner).y - 0.5 * Sy()},
           DevicePt(SecondWidthTop),
@@ -437,59 +438,59 @@ void Step22() {
 }
 
 void Step23() {
-    Line(ThinPen(14), DevicePt(L), DevicePt(WidthOnBase));
+    Line(ThinPen(White), DevicePt(L), DevicePt(WidthOnBase));
     Line(DevicePt(LandingInner), DevicePt(InnerOnBase));
     Dot({DevicePt(WidthMark).x, DevicePt(WidthMark).y - 0.5 * Sy()}, 2);
-    Line(ThickPen(14), DevicePt(InnerOnBase), DevicePt(WidthOnBase));
+    Line(ThickPen(White), DevicePt(InnerOnBase), DevicePt(WidthOnBase));
     Line(DevicePt(C), DevicePt(InnerOnBase));
     for (int i : {C, InnerOnBase}) Line(DevicePt(i, 98, -4), DevicePt(i, 102, 4));
-    Line(ThinPen(4), DevicePt(F), DevicePt(InnerC));
+    Line(ThinPen(DarkBlue), DevicePt(F), DevicePt(InnerC));
     Dots({DevicePt(F)}, 3);
 }
 
 void Step24() {
-    Line(ThickPen(9), DevicePt(C), DevicePt(LandingOnBase));
-    Line(ThinPen(4), DevicePt(LandingInner), DevicePt(LandingOnBase));
+    Line(ThickPen(Red), DevicePt(C), DevicePt(LandingOnBase));
+    Line(ThinPen(DarkBlue), DevicePt(LandingInner), DevicePt(LandingOnBase));
     Dots({DevicePt(C)}, 2);
 }
 
 void Step25() {
-    Line(ThickPen(2), DevicePt(C), DevicePt(BOnBase));
-    Line(ThinPen(4), DevicePt(F), DevicePt(BOnBase));
+    Line(ThickPen(DarkGreen), DevicePt(C), DevicePt(BOnBase));
+    Line(ThinPen(DarkBlue), DevicePt(F), DevicePt(BOnBase));
     Dots({DevicePt(C)}, 2);
     Dots({DevicePt(F)}, 3);
     Dots({DevicePt(B)}, 2);
 }
 
 void Step26() {
-    Line(ThickPen(9), DevicePt(BOnBase), DevicePt(FirstLandingOnBase));
-    Select(ThickPen(0));
+    Line(ThickPen(Red), DevicePt(BOnBase), DevicePt(FirstLandingOnBase));
+    Select(ThickPen(Black));
     for (int i : {C, FirstLandingOnBase}) Line(DevicePt(i, 50, -4), DevicePt(i, 52, 4));
 }
 
 void Step27() {
-    Line(ThinPen(9), DevicePt(FirstLandingOnBase), DevicePt(F));
-    Select(ThinPen(4));
+    Line(ThinPen(Red), DevicePt(FirstLandingOnBase), DevicePt(F));
+    Select(ThinPen(DarkBlue));
     Dots({DevicePt(LandingCorner)}, 2);
     Dots({DevicePt(F)}, 3);
 }
 
 void Step28() {
     WhiteRectPx(DevicePt(A, -15, 0), DevicePt(A, -2, 15));
-    Path(ThickPen(4), {DevicePt(B), DevicePt(LandingCorner), DevicePt(LandingA), DevicePt(LandingG)});
+    Path(ThickPen(DarkBlue), {DevicePt(B), DevicePt(LandingCorner), DevicePt(LandingA), DevicePt(LandingG)});
     Line(DevicePt(A), DevicePt(LandingA));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dots({DevicePt(LandingCorner)}, 2);
     Labels(16, 0, 3, {LabelNear(DevicePt(A), 7, -2, "A")});
 }
 
 void Step29() {
-    Select(ColorBrush(14));
-    Line(ThinPen(14), DevicePt(B), DevicePt(A));
+    Select(ColorBrush(White));
+    Line(ThinPen(White), DevicePt(B), DevicePt(A));
     Dots({DevicePt(LandingCorner)}, 2);
-    Line(ThickPen(4), DevicePt(A), DevicePt(OuterTread4));
-    Path(ThickPen(4), {DevicePt(C), DevicePt(LandingCorner), DevicePt(LandingA)});
-    Select(ThinPen(4));
+    Line(ThickPen(DarkBlue), DevicePt(A), DevicePt(OuterTread4));
+    Path(ThickPen(DarkBlue), {DevicePt(C), DevicePt(LandingCorner), DevicePt(LandingA)});
+    Select(ThinPen(DarkBlue));
     Dots({DevicePt(A), DevicePt(C), DevicePt(B)}, 2);
 }
 

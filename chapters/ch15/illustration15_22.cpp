@@ -219,11 +219,11 @@ void ComputeConoid(const Conoid& c) {
 
 // ----------------------------------------------------------- drawing
 void EqualLengthTicks() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     for (double x : {220.0, 420.0}) Line(Dev(x - 3, 274), Dev(x + 3, 286));
 }
 void HorizonAndBaseFrom(double from = -1) {
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     const double x0 = from < 0 ? DevicePt(HLeft).x : Sx(from);
     Line({x0, DevicePt(HLeft).y}, DeviceXY(KRight, HLeft));
     Line({x0, DevicePt(KRight).y}, DevicePt(KRight));
@@ -254,14 +254,14 @@ void GeneratorLine(int baseQuarter, int v) {
     Line(Dev(a), Dev(b));
 }
 void ContourGenerators() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     GeneratorLine(BaseFL, 5);
     GeneratorLine(BaseBR, 2);
 }
 // The axis: the vertical through the base's centre from 20 below it to 15
 // above the top face's front side.
 void CylinderAxis() {
-    Line(DashDotPen(0), DevicePt(Centre, 0, 20), XOfYOf(DevicePt(Centre), DevicePt(ScaleFrontTop, 0, -15)));
+    Line(DashDotPen(Black), DevicePt(Centre, 0, 20), XOfYOf(DevicePt(Centre), DevicePt(ScaleFrontTop, 0, -15)));
 }
 const Pt Half520L = {130, 520}, Half520R = {230, 520};
 Pt TopB() { return DeviceXY(B1, ScaleFrontTop); }
@@ -281,8 +281,8 @@ void Step0() {
     SetCaption("    15.22    Перспектива  тел  с  линейчатой  поверхностью");
     ComputeStandingCylinder();
     HorizonAndBaseFrom();
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), DevicePt(D), DevicePt(Dprime)}, 3);
-    Line(ThickPen(4), DevicePt(B1), DevicePt(A1));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), DevicePt(D), DevicePt(Dprime)}, 3);
+    Line(ThickPen(DarkBlue), DevicePt(B1), DevicePt(A1));
     EqualLengthTicks();
     SelectTextColour(BlackText);
     LabelsHPD();
@@ -291,29 +291,29 @@ void Step0() {
 }
 
 void Step1() {
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Line(DevicePt(B1), DevicePt(P));
     Line(DevicePt(A1), DevicePt(P));
     Line(DevicePt(A1), DevicePt(D));
     Line(DevicePt(B1), DevicePt(Dprime));
-    RingsAt(ThinPen(9), {Centre}, 1, 0.5);
+    RingsAt(ThinPen(Red), {Centre}, 1, 0.5);
     Text15_22Page2();
 }
 
-void Step2() { Path(ThickPen(4), {DevicePt(B1), DevicePt(BackLeft), DevicePt(BackRight), DevicePt(A1)}); }
+void Step2() { Path(ThickPen(DarkBlue), {DevicePt(B1), DevicePt(BackLeft), DevicePt(BackRight), DevicePt(A1)}); }
 
 void Step3() {
-    Line(ThinPen(4), DevicePt(P), DevicePt(Front));
+    Line(ThinPen(DarkBlue), DevicePt(P), DevicePt(Front));
     Line(DevicePt(LeftTouch), DevicePt(RightTouch));
-    RingsAt(ThinPen(9), {Front, BackTouch, LeftTouch, RightTouch}, 1, 0);
-    RingsAt(ThinPen(9), {Centre}, 1, 0.5);
+    RingsAt(ThinPen(Red), {Front, BackTouch, LeftTouch, RightTouch}, 1, 0);
+    RingsAt(ThinPen(Red), {Centre}, 1, 0.5);
 }
 
 void Step4() {
-    Line(ThinPen(14), DevicePt(P), DevicePt(Front));
+    Line(ThinPen(White), DevicePt(P), DevicePt(Front));
     Line(DevicePt(LeftTouch), DevicePt(RightTouch));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     CylinderCircleArc(Front, Radius, 2);
     Path({DevicePt(B1), Dev(Half520L), Dev(Half520R), DevicePt(A1)});
 }
@@ -321,63 +321,63 @@ void Step4() {
 void Step5() {
     Line(DevicePt(Front), Dev(Half520L));
     Line(DevicePt(Front), Dev(Half520R));
-    RingsAt(ThinPen(9), {Front, TurnedDiagonal2}, 1, 0);
-    RingsAt(ThinPen(9), {TurnedDiagonal1}, 0, 0);
+    RingsAt(ThinPen(Red), {Front, TurnedDiagonal2}, 1, 0);
+    RingsAt(ThinPen(Red), {TurnedDiagonal1}, 0, 0);
 }
 
 void Step6() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Path({DevicePt(TurnedDiagonal1), DeviceXY(TurnedDiagonal1, Front), DevicePt(P)});
     Path({DevicePt(TurnedDiagonal2), DeviceXY(TurnedDiagonal2, Front), DevicePt(P)});
-    RingsAt(ThinPen(9), {TurnedDiagonal2, OnDiagonal2, TurnedDiagonal1, OnDiagonal1}, 1, 0);
-    RingsAt(ThinPen(9), {OnDiagonal4, OnDiagonal3}, 1, 1);
+    RingsAt(ThinPen(Red), {TurnedDiagonal2, OnDiagonal2, TurnedDiagonal1, OnDiagonal1}, 1, 0);
+    RingsAt(ThinPen(Red), {OnDiagonal4, OnDiagonal3}, 1, 1);
 }
 
 void Step7() {
-    Quarters(ThickPen(4), BaseFL);
-    RingsAt(ThinPen(4), {OnDiagonal2, OnDiagonal4, OnDiagonal1, OnDiagonal3, Front, BackTouch, LeftTouch, RightTouch},
-            0, 0, 2.5);
+    Quarters(ThickPen(DarkBlue), BaseFL);
+    RingsAt(ThinPen(DarkBlue),
+            {OnDiagonal2, OnDiagonal4, OnDiagonal1, OnDiagonal3, Front, BackTouch, LeftTouch, RightTouch}, 0, 0, 2.5);
 }
 
 void Step8() {
     WhiteRectPx(0, Trunc(Sy(ty[HLeft] - 5)), ScreenWidth, ScreenHeight);
     HorizonAndBaseFrom();
     EqualLengthTicks();
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), DevicePt(D), DevicePt(Dprime)}, 3);
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), DevicePt(D), DevicePt(Dprime)}, 3);
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Line(DevicePt(B1), DevicePt(A1));
     Line(DevicePt(B1), DevicePt(P));
     Line(DevicePt(A1), DevicePt(P));
     Line(DevicePt(A1), DevicePt(D));
     Line(DevicePt(B1), DevicePt(Dprime));
     Line(DevicePt(BackLeft), DevicePt(BackRight));
-    Quarters(ThickPen(4), BaseFL);
+    Quarters(ThickPen(DarkBlue), BaseFL);
     LabelsKBA();
 }
 
 void Step9() {
     const Pt foot = DeviceXY(ScaleTop, KRight);
-    Line(ThickPen(9), foot, DevicePt(ScaleTop));
-    Line(ThinPen(4), DevicePt(ScaleTop), DevicePt(ScaleV));
+    Line(ThickPen(Red), foot, DevicePt(ScaleTop));
+    Line(ThinPen(DarkBlue), DevicePt(ScaleTop), DevicePt(ScaleV));
     Line(foot, DevicePt(ScaleV));
     Labels(18, 1, 0, {LabelNear(foot, 8, -200, "D")});
     Text15_22Page3();
 }
 
 void Step10() {
-    Line(ThinPen(4), DevicePt(A1), DeviceXY(ScaleFrontFoot, A1));
-    Line(ThickPen(9), DevicePt(ScaleFrontFoot), DevicePt(ScaleFrontTop));
+    Line(ThinPen(DarkBlue), DevicePt(A1), DeviceXY(ScaleFrontFoot, A1));
+    Line(ThickPen(Red), DevicePt(ScaleFrontFoot), DevicePt(ScaleFrontTop));
 }
 
 void Step11() {
-    Line(ThinPen(4), DevicePt(ScaleFrontTop), TopA());
-    Line(ThickPen(9), DevicePt(A1), TopA());
+    Line(ThinPen(DarkBlue), DevicePt(ScaleFrontTop), TopA());
+    Line(ThickPen(Red), DevicePt(A1), TopA());
     Labels(16, 3, {LabelNear(TopA(), 4, -18, "A")});
 }
 
 void Step12() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Path({TopA(), TopB(), DevicePt(P)});
     Line(TopA(), DevicePt(P));
     Line(TopB(), DevicePt(B1));
@@ -386,14 +386,14 @@ void Step12() {
 }
 
 void Step13() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(BackLeft), DeviceXY(BackLeft, ScaleBackTop));
     Path({DevicePt(BackRight), DeviceXY(BackRight, ScaleBackTop), DeviceXY(BackLeft, ScaleBackTop)});
 }
 
 void Step14() {
-    Quarters(ThickPen(4), TopFL);
-    Select(ColorBrush(14));
+    Quarters(ThickPen(DarkBlue), TopFL);
+    Select(ColorBrush(White));
     Dot(DevicePt(ScaleBackFoot), 3);
 }
 
@@ -414,17 +414,17 @@ constexpr Visibility Visible[] = {
 void Step17() {
     WhiteRectPx(0, Trunc(Sy(ty[HLeft] - 80)), ScreenWidth, ScreenHeight);
     HorizonAndBaseFrom();
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), DevicePt(D), DevicePt(Dprime)}, 3);
-    Select(ThickPen(4));
-    Select(ColorBrush(14));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), DevicePt(D), DevicePt(Dprime)}, 3);
+    Select(ThickPen(DarkBlue));
+    Select(ColorBrush(White));
     for (const Visibility& v : Visible)
         if (v.visibleFrom <= v.visibleTo) QuarterRange(v.quarter, v.visibleFrom, v.visibleTo);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     for (const Visibility& v : Visible)
         if (v.hiddenFrom <= v.hiddenTo) QuarterRange(v.quarter, v.hiddenFrom, v.hiddenTo);
     ContourGenerators();
     CylinderAxis();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(CentreMarkB1), DevicePt(CentreMarkB2));
     Line(DevicePt(CentreMarkA1), DevicePt(CentreMarkA2));
     Line(DevicePt(TopMarkB1), DevicePt(TopMarkB2));
@@ -442,11 +442,11 @@ Pt FrontFootPt() { return DevicePt(FrontFoot); }
 void Step18() {
     ComputeFrontCylinder();
     WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(ty[HLeft] - 80)));
-    Line(ThickPen(9), FrontFootPt(), DevicePt(FrontCentre));
-    Select(ThickPen(4));
+    Line(ThickPen(Red), FrontFootPt(), DevicePt(FrontCentre));
+    Select(ThickPen(DarkBlue));
     CylinderCircleArc(FrontCentre, FrontRadius, 0);
-    Line(ThinPen(0), DevicePt(FrontCentre, -10, 0), DevicePt(FrontCentre, 10, 0));
-    Select(ThinPen(4));
+    Line(ThinPen(Black), DevicePt(FrontCentre, -10, 0), DevicePt(FrontCentre, 10, 0));
+    Select(ThinPen(DarkBlue));
     Line(FrontFootPt(), DevicePt(P));
     Line(DevicePt(FrontCentre), DevicePt(P));
     Dot(FrontFootPt(), 2);
@@ -455,60 +455,60 @@ void Step18() {
 }
 
 void Step19() {
-    Line(ThickPen(9), DevicePt(LengthOnK), DevicePt(FrontFoot));
-    Select(ThinPen(4));
+    Line(ThickPen(Red), DevicePt(LengthOnK), DevicePt(FrontFoot));
+    Select(ThinPen(DarkBlue));
     Dot(FrontFootPt(), 2);
-    Line(ThinPen(0), DevicePt(LengthOnK, 0, 10), DevicePt(LengthOnK, 0, -10));
+    Line(ThinPen(Black), DevicePt(LengthOnK, 0, 10), DevicePt(LengthOnK, 0, -10));
     Labels(18, 1, 0, {LabelNear(FrontFootPt(), -140, -20, "D")});
     Text15_22Page5();
 }
 
 void Step20() {
-    Line(ThinPen(0), DevicePt(FrontFoot), DevicePt(BackFoot));
-    Line(ThinPen(4), DevicePt(LengthOnK), DevicePt(Dprime));
+    Line(ThinPen(Black), DevicePt(FrontFoot), DevicePt(BackFoot));
+    Line(ThinPen(DarkBlue), DevicePt(LengthOnK), DevicePt(Dprime));
     Dots({DevicePt(BackFoot)}, 2);
 }
 
 void Step21() {
-    Line(ThinPen(4), DevicePt(FrontCentre), DevicePt(P));
-    Line(ThickPen(9), DevicePt(BackFoot), DevicePt(BackCentre));
-    Dots(ThinPen(4), NoBrush, {DevicePt(BackFoot)}, 2);
+    Line(ThinPen(DarkBlue), DevicePt(FrontCentre), DevicePt(P));
+    Line(ThickPen(Red), DevicePt(BackFoot), DevicePt(BackCentre));
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(BackFoot)}, 2);
 }
 
 void Step22() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     CylinderCircleArc(BackCentre, BackRadius, 0);
 }
 
 void Step23() {
-    Line(ThickPen(4), DevicePt(FrontTangent1), DevicePt(BackTangent1));
+    Line(ThickPen(DarkBlue), DevicePt(FrontTangent1), DevicePt(BackTangent1));
     Line(DevicePt(FrontTangent2), DevicePt(BackTangent2));
-    Line(ThinPen(4), DevicePt(P), DevicePt(BackTangent1));
+    Line(ThinPen(DarkBlue), DevicePt(P), DevicePt(BackTangent1));
     Line(DevicePt(P), DevicePt(BackTangent2));
     Dots({DevicePt(BackFoot)}, 2);
 }
 
-void Step24() { Line(DashDotPen(0), DevicePt(FrontCentre), DevicePt(BackCentre)); }
+void Step24() { Line(DashDotPen(Black), DevicePt(FrontCentre), DevicePt(BackCentre)); }
 
 void Step25() {
     WhiteRectPx(Trunc(Sx(tx[P] - 10)), Trunc(Sy(ty[HLeft] - 20)), ScreenWidth, ScreenHeight);
     HorizonAndBaseFrom(tx[P] - 10);
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), DevicePt(Dprime)}, 3);
-    Select(ThickPen(4));
-    Select(ColorBrush(14));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), DevicePt(Dprime)}, 3);
+    Select(ThickPen(DarkBlue));
+    Select(ColorBrush(White));
     BackArc(DevicePt(BackTangent1), DevicePt(BackTangent2));
     CylinderCircleArc(FrontCentre, FrontRadius, 0);
     Line(DevicePt(FrontTangent1), DevicePt(BackTangent1));
     Line(DevicePt(FrontTangent2), DevicePt(BackTangent2));
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     BackArc(DevicePt(BackTangent2), DevicePt(BackTangent1));
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     for (int c : {FrontCentre, BackCentre}) {
         Line(DevicePt(c, -8, 0), DevicePt(c, 8, 0));
         Line(DevicePt(c, 0, -8), DevicePt(c, 0, 8));
     }
-    Line(DashDotPen(0), DevicePt(AxisBack), DevicePt(AxisFront));
-    Select(ThinPen(4));
+    Line(DashDotPen(Black), DevicePt(AxisBack), DevicePt(AxisFront));
+    Select(ThinPen(DarkBlue));
     for (const GeneratorAt& g : Generators) Line(DevicePt(g.front), DevicePt(g.front + 1));
     Labels(16, 0, 3, {LabelNear(DevicePt(P), -4, -20, "P"), LabelNear(DevicePt(Dprime), -4, -20, "D '")});
 }
@@ -516,10 +516,10 @@ void Step25() {
 // ------------------------------------------------------ figure 3's steps
 // h, k, the half-circle and the vertical directrix, with their letters.
 void Directrices() {
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Line(DevicePt(HLeft, -10, 0), DeviceXY(KRight, HLeft));
     Line(ShiftedBy(DeviceXY(HLeft, KRight), -10, 0), DevicePt(KRight));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     CylinderCircleArc(HalfCentre, HalfRadius, 1);
     Line(DevicePt(VerticalFoot), DevicePt(VerticalTop));
 }
@@ -538,55 +538,55 @@ void Step26() {
 }
 
 void Step27() {
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     for (int i = Arc0; i <= VerticalEnd(Coarse, 0); ++i) Dots({DevicePt(i)}, 2);
 }
 
 // Generator j of the coarse construction and the rings at its ends, in pen.
 void CoarseGenerator(Pen pen, int j) {
-    Line(ThinPen(4), DevicePt(Arc0 + j), DevicePt(VerticalEnd(Coarse, j)));
+    Line(ThinPen(DarkBlue), DevicePt(Arc0 + j), DevicePt(VerticalEnd(Coarse, j)));
     Select(pen);
     Dots({DevicePt(Arc0 + j), DevicePt(VerticalEnd(Coarse, j))}, 2);
 }
 
 void Step28() {
     const int arcEnd = Arc0 + Coarse.n, top = VerticalEnd(Coarse, 0);
-    Line(ThinPen(4), DevicePt(Arc0), DevicePt(top));
+    Line(ThinPen(DarkBlue), DevicePt(Arc0), DevicePt(top));
     Line(DevicePt(arcEnd), DevicePt(Coarse.vertical));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dots({DevicePt(Arc0), DevicePt(arcEnd), DevicePt(Coarse.vertical), DevicePt(top)}, 2);
 }
 
-void Step29to35() { CoarseGenerator(ThinPen(9), StepIndex - 28); }
-void Step36() { CoarseGenerator(ThinPen(4), 8); }
+void Step29to35() { CoarseGenerator(ThinPen(Red), StepIndex - 28); }
+void Step36() { CoarseGenerator(ThinPen(DarkBlue), 8); }
 void Step37() {
-    CoarseGenerator(ThinPen(4), 9);
+    CoarseGenerator(ThinPen(DarkBlue), 9);
     Text15_22Page7();
 }
 
 void Step38() {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     for (int i = 1; i <= 9; ++i) Line(DevicePt(Arc0 + i), Footing(i));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (int i = 0; i <= 9; ++i) Line(Footing(i), DevicePt(VerticalFoot));
     for (int i = Arc0 + 1; i < Arc0 + Coarse.n; ++i) Dots({DevicePt(i)}, 2);
 }
 
 void Step39() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     for (int i = 0; i <= 9; ++i) Line(OnHorizon(i), DevicePt(VerticalFoot));
 }
 
 void Step40() {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     for (int i = 0; i <= 9; ++i) Line(OnHorizon(i), DevicePt(Coarse.vanishing + i));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int i = 0; i <= 10; ++i) Line(DevicePt(VerticalEnd(Coarse, i)), DevicePt(Coarse.vanishing + i));
 }
 
 void VanishingCurve(const Conoid& c) {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(DevicePt(c.vanishing), DevicePt(c.vanishing + 1));
     for (int i = 2; i <= c.n; ++i) PathTo(DevicePt(c.vanishing + i));
 }
@@ -597,7 +597,7 @@ void Step42() {
     ComputeConoid(Fine);
     ClearScreen();
     Directrices();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int i = 0; i <= Fine.n; ++i) Line(DevicePt(Arc0 + i), DevicePt(Fine.vanishing + i));
     VanishingCurve(Fine);
     ConoidLetters();

@@ -168,30 +168,30 @@ void ConeArc(int from, int to) {
 void Step0() {
     SetCaption("    15.23    Пересечение  прямой  с  поверхностью");
     ComputeCylinderAndLine();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     ArcRange(BaseFL, 7, 15);
     ArcRange(BaseFR, 0, 15);
     ArcRange(BaseBR, 0, 4);
     ArcRange(TopFL, 7, 15);
     ArcRange(TopFR, 0, 15);
     ArcRange(TopBR, 0, 3);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     ArcRange(BaseFL, 1, 7);
     ArcRange(BaseBL, 0, 15);
     ArcRange(BaseBR, 5, 15);
     ArcRange(TopFL, 0, 7);
     ArcRange(TopBL, 0, 14);
     ArcRange(TopBR, 4, 15);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     CylinderGenerator(BaseFL, TopFL, 7);
     CylinderGenerator(BaseBR, TopBR, 3);
     Line(DevicePt(Trace), DevicePt(A1End));
     Line(DevicePt(Trace), DevicePt(AEnd));
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Line(DevicePt(HLeft), {DevicePt(KRight).x, DevicePt(HLeft).y});
     Line({DevicePt(HLeft).x, DevicePt(KRight).y}, DevicePt(KRight));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), DevicePt(D), DevicePt(Dbar)}, 3);
-    Line(ThinPen(0), DevicePt(Dbar, -4, -20), DevicePt(Dbar, 7, -20));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), DevicePt(D), DevicePt(Dbar)}, 3);
+    Line(ThinPen(Black), DevicePt(Dbar, -4, -20), DevicePt(Dbar, 7, -20));
     SelectTextColour(BlackText);
     const Pt kLeft = {DevicePt(HLeft).x, DevicePt(KRight).y};
     Labels(
@@ -204,7 +204,7 @@ void Step0() {
 }
 
 void Step1() {
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(B1), DevicePt(A1)}, 3);
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(B1), DevicePt(A1)}, 3);
     Labels(16, 0, 3, {LabelNear(DevicePt(A1), -4, 4, "A"), LabelNear(DevicePt(B1), -3, 5, "B")});
     Labels(13, 0, 0, {LabelNear(DevicePt(A1), 4, 11, "1"), LabelNear(DevicePt(B1), 6, 12, "1")});
 }
@@ -212,34 +212,34 @@ void Step1() {
 void Step2() {
     Line(EmeraldPen, DevicePt(A1), DevicePt(Acyl));
     Line(DevicePt(B1), DevicePt(Bcyl));
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(Acyl), DevicePt(Bcyl), DevicePt(B1), DevicePt(A1)}, 3);
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(Acyl), DevicePt(Bcyl), DevicePt(B1), DevicePt(A1)}, 3);
     Labels(16, 0, 3, {LabelNear(DevicePt(Acyl), 7, -3, "A"), LabelNear(DevicePt(Bcyl), 7, -3, "B")});
 }
 
 void Step3() {
-    Line(ThickPen(14), DevicePt(Trace), DevicePt(A1End));
+    Line(ThickPen(White), DevicePt(Trace), DevicePt(A1End));
     Line(DevicePt(Trace), DevicePt(AEnd));
-    Line(ThickPen(4), DevicePt(Trace), DevicePt(BehindA1));
+    Line(ThickPen(DarkBlue), DevicePt(Trace), DevicePt(BehindA1));
     Line(DevicePt(B1), DevicePt(A1End));
     Line(DevicePt(Trace), DevicePt(BehindA));
     Line(DevicePt(Bcyl), DevicePt(AEnd));
-    Line(DashedPen(12), DevicePt(BehindA), DevicePt(Bcyl));
+    Line(DashedPen(Blue), DevicePt(BehindA), DevicePt(Bcyl));
     Line(DevicePt(BehindA1), DevicePt(B1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Acyl), DevicePt(Bcyl), DevicePt(B1), DevicePt(A1)}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Acyl), DevicePt(Bcyl), DevicePt(B1), DevicePt(A1)}, 3);
 }
 
 void Step4() {
     ComputeConeAndLine();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     ConeArc(TangentL, TangentR);
     Line(DevicePt(T), DevicePt(TangentR));
     Line(DevicePt(T), {DevicePt(TangentL).x - Sx(), DevicePt(TangentL).y});
     Line(DevicePt(C), DevicePt(ConeA1End));
     Line(DevicePt(C), DevicePt(ConeAEnd));
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     ConeArc(TangentR, TangentL);
     Line(EmeraldPen, DevicePt(T), DevicePt(T1));
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(T), DevicePt(T1)}, 2.5);
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(T), DevicePt(T1)}, 2.5);
     Labels(16, 0, 3, {LabelNear(DevicePt(T), 10, -5, "T"), LabelNear(DevicePt(T1), 10, -7, "T")});
     Labels(18, 0, 3, {LabelNear(DevicePt(ConeA1End), -18, -6, "a"), LabelNear(DevicePt(ConeAEnd), -8, 6, "a")});
     Labels(13, 0, 0, {LabelNear(DevicePt(ConeA1End), -9, 1, "1"), LabelNear(DevicePt(T1), 19, 0, "1")});
@@ -248,7 +248,7 @@ void Step4() {
 
 void Step5() {
     Line(EmeraldPen, DevicePt(Acone), DevicePt(A1cone));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dots({DevicePt(Acone), DevicePt(A1cone)}, 2.5);
     Labels(16, 0, 3, {LabelNear(DevicePt(Acone), 1, -23, "A"), LabelNear(DevicePt(A1cone), 7, -23, "A")});
     Labels(13, 0, 0, {LabelNear(DevicePt(A1cone), 17, -14, "1")});
@@ -269,40 +269,40 @@ void Step7() {
 }
 
 void Step8() {
-    Line(ThickPen(2), DevicePt(C), DevicePt(Bcone));
-    Select(ThinPen(9));
+    Line(ThickPen(DarkGreen), DevicePt(C), DevicePt(Bcone));
+    Select(ThinPen(Red));
     Dots({DevicePt(Cut1), DevicePt(Cut2), DevicePt(C), DevicePt(Bcone)}, 2.5);
     Labels(14, 0, 0, {LabelNear(DevicePt(Cut1), -2, 4, "1"), LabelNear(DevicePt(Cut2), -5, 4, "2")});
 }
 
 void Step9() {
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Line(DevicePt(Cut1), DevicePt(T));
     Line(DevicePt(Cut2), DevicePt(T));
     Dots({DevicePt(K), DevicePt(L)}, 2.5);
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(Cut1), DevicePt(Cut2)}, 2.5);
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(Cut1), DevicePt(Cut2)}, 2.5);
     Labels(16, 0, 3, {LabelNear(DevicePt(K), -18, -6, "K"), LabelNear(DevicePt(L), -14, -5, "L")});
 }
 
 void Step10() {
-    Line(ThickPen(14), DevicePt(C), DevicePt(ConeA1End));
+    Line(ThickPen(White), DevicePt(C), DevicePt(ConeA1End));
     Line(DevicePt(C), DevicePt(ConeAEnd));
-    Line(ThickPen(4), DevicePt(C), DevicePt(A1R));
+    Line(ThickPen(DarkBlue), DevicePt(C), DevicePt(A1R));
     Line(DevicePt(ConeA1End), DevicePt(A1L));
     Line(DevicePt(C), DevicePt(AR));
     Line(DevicePt(ConeAEnd), DevicePt(AL));
-    Line(DashedPen(12), DevicePt(A1R), DevicePt(A1L));
+    Line(DashedPen(Blue), DevicePt(A1R), DevicePt(A1L));
     Line(DevicePt(AR), DevicePt(AL));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dots({DevicePt(C), DevicePt(Acone), DevicePt(A1cone)}, 2.5);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L), DevicePt(K)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L), DevicePt(K)}, 2.5);
 }
 
 void Step11() {
     Line(EmeraldPen, DevicePt(K), DevicePt(K1));
     Line(DevicePt(L), DevicePt(L1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L), DevicePt(K), DevicePt(K1), DevicePt(L1)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L), DevicePt(K), DevicePt(K1), DevicePt(L1)}, 2.5);
 }
 
 // clang-format off

@@ -114,7 +114,7 @@ void SectionCircles(std::initializer_list<int> centres) {
 Pt MarkPlaceOf(int i) { return DevicePt(i, 1, 0); }  // a mark one unit right of its point
 
 void SphereHK() {
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Line(DevicePt(KLeft, 100, 0), DeviceXY(KRight, KLeft));
     Line(DeviceXY(KLeft, KRight), DevicePt(KRight));
 }
@@ -127,7 +127,7 @@ void SphereLabels() {
 // diameter on k, K to TrueCentre, TrueCentre to the end given and the lower
 // right quarter of the circle about TrueCentre.
 void TrueSizeGroup() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(DevicePt(RearOnK), DevicePt(FrontOnK));
     Line(DevicePt(K), DevicePt(TrueCentre));
     Line(DevicePt(TrueCentre), DevicePt(TrueEnd));
@@ -143,15 +143,15 @@ void EqualLengthTicks() {
 }
 void RadiusTick() { Tick(DevicePt(TrueCentre), 38, -5, 42, 5); }
 // The vertical carrying the true radius of the sections at f R.
-void TrueVertical(double f) { Line(ThickPen(2), TrueTop(f), TrueFoot(f)); }
+void TrueVertical(double f) { Line(ThickPen(DarkGreen), TrueTop(f), TrueFoot(f)); }
 // The picture of the sphere redrawn after a region clear, over h, k and the
 // true radius: the marks of P, D, O and the poles, the lines from P and the
 // circles drawn so far.
 void RedrawSphere(std::initializer_list<int> centres, double centreDot, double poleDot) {
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), DevicePt(D)}, 3);
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(O)}, centreDot);
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(RearPole), DevicePt(FrontPole)}, poleDot);
-    Select(ThinPen(4));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), DevicePt(D)}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(O)}, centreDot);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(RearPole), DevicePt(FrontPole)}, poleDot);
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(P), DevicePt(K));
     Line(DevicePt(P), DevicePt(TrueCentre));
     EllipseOutline(DevicePt(O), Sx(CentreRadius), Sy(CentreRadius));
@@ -162,12 +162,12 @@ void Step0() {
     SetCaption("    15.24    Перспектива  поверхностей  второго  порядка");
     ComputeSphere();
     SphereHK();
-    Line(ThinPen(9), DevicePt(O, -1, 0), DevicePt(O1, -1, 0));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), DevicePt(D)}, 3);
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(O)}, 1.8);
-    Select(ThinPen(4));
+    Line(ThinPen(Red), DevicePt(O, -1, 0), DevicePt(O1, -1, 0));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), DevicePt(D)}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(O)}, 1.8);
+    Select(ThinPen(DarkBlue));
     EllipseOutline(DevicePt(O), Sx(CentreRadius), Sy(CentreRadius));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(O1)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(O1)}, 2);
     SelectTextColour(BlackText);
     SphereLabels();
     Labels(16, 3, {LabelNear(DevicePt(O), 2, -18, "O"), LabelNear(DevicePt(O1), 7, -2, "O")});
@@ -176,105 +176,105 @@ void Step0() {
 }
 
 void Step1() {
-    Line(ThickPen(9), DevicePt(K), DevicePt(TrueCentre));
-    Line(ThinPen(4), DevicePt(P), DevicePt(K));
+    Line(ThickPen(Red), DevicePt(K), DevicePt(TrueCentre));
+    Line(ThinPen(DarkBlue), DevicePt(P), DevicePt(K));
     Line(DevicePt(P), DevicePt(TrueCentre));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(O1), DevicePt(K)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(O1), DevicePt(K)}, 2);
     Labels(16, 3, {LabelNear(DevicePt(K), 10, -50, "R"), LabelNear(DevicePt(K), -3, 4, "K")});
     Text15_24Page2();
 }
 
 void Step2() {
-    Line(ThinPen(4), DevicePt(D), DevicePt(CentreOnK));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(O1), DevicePt(CentreOnK)}, 2);
+    Line(ThinPen(DarkBlue), DevicePt(D), DevicePt(CentreOnK));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(O1), DevicePt(CentreOnK)}, 2);
     Text15_24Page3();
 }
 
 void Step3() {
-    Line(ThickPen(9), DevicePt(RearOnK), DevicePt(FrontOnK));
-    Select(ThinPen(0));
+    Line(ThickPen(Red), DevicePt(RearOnK), DevicePt(FrontOnK));
+    Select(ThinPen(Black));
     EqualLengthTicks();
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(CentreOnK), DevicePt(RearOnK), DevicePt(FrontOnK)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(CentreOnK), DevicePt(RearOnK), DevicePt(FrontOnK)}, 2);
 }
 
 void Step4() {
-    Line(ThinPen(4), DevicePt(RearOnK), DevicePt(D));
+    Line(ThinPen(DarkBlue), DevicePt(RearOnK), DevicePt(D));
     Line(DevicePt(FrontOnK), DevicePt(D));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(RearOnK), DevicePt(FrontOnK), MarkPlaceOf(RearPlan), MarkPlaceOf(FrontPlan)}, 2);
 }
 
 void Step5() {
-    Line(ThinPen(4), DevicePt(RearPlan), DevicePt(RearPole));
+    Line(ThinPen(DarkBlue), DevicePt(RearPlan), DevicePt(RearPole));
     Line(DevicePt(FrontPlan), DevicePt(FrontPole));
-    Dots(ThinPen(4), ColorBrush(14), {MarkPlaceOf(RearPlan), MarkPlaceOf(FrontPlan)}, 2);
-    Dots(ThinPen(4), ColorBrush(4), {MarkPlaceOf(RearPole), MarkPlaceOf(FrontPole)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {MarkPlaceOf(RearPlan), MarkPlaceOf(FrontPlan)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {MarkPlaceOf(RearPole), MarkPlaceOf(FrontPole)}, 2);
 }
 
 void Step6() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Line(DevicePt(D), DevicePt(CentreOnK));
     Line(DevicePt(RearOnK), DevicePt(D));
     Line(DevicePt(RearPlan), DevicePt(RearPole));
     Line(DevicePt(FrontOnK), DevicePt(D));
     Line(DevicePt(FrontPlan), DevicePt(FrontPole));
     Line(DevicePt(O), DevicePt(O1));
-    Dots(ThinPen(14), ColorBrush(14), {MarkPlaceOf(RearPlan), MarkPlaceOf(FrontPlan), DevicePt(O1)}, 2);
+    Dots(ThinPen(White), ColorBrush(White), {MarkPlaceOf(RearPlan), MarkPlaceOf(FrontPlan), DevicePt(O1)}, 2);
     WhiteRectPx(DevicePt(O1, 7, 0).x, DevicePt(O1, 7, 0).y, DevicePt(O1, 24, 16).x, DevicePt(O1, 24, 16).y);
-    Line(ThinPen(9), DevicePt(O, -1, 0), DevicePt(O1, -1, 0));
-    Line(ThinPen(4), DevicePt(P), DevicePt(K));
-    Dots(ThinPen(4), ColorBrush(4), {MarkPlaceOf(RearPole), MarkPlaceOf(FrontPole), DevicePt(O)}, 2);
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(D)}, 3);
-    Select(ThinPen(4));
+    Line(ThinPen(Red), DevicePt(O, -1, 0), DevicePt(O1, -1, 0));
+    Line(ThinPen(DarkBlue), DevicePt(P), DevicePt(K));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {MarkPlaceOf(RearPole), MarkPlaceOf(FrontPole), DevicePt(O)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(D)}, 3);
+    Select(ThinPen(DarkBlue));
     EllipseOutline(DevicePt(O), Sx(CentreRadius), Sy(CentreRadius));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(RearOnK), DevicePt(FrontOnK), DevicePt(CentreOnK)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(RearOnK), DevicePt(FrontOnK), DevicePt(CentreOnK)}, 2);
 }
 
 void Step7() {
     WhiteRectPx(DevicePt(K, 10, -50).x, DevicePt(K, 10, -50).y, DevicePt(K, 25, -35).x, DevicePt(K, 25, -35).y);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(DevicePt(TrueCentre), DevicePt(TrueEnd, -1, 0));
     const Pt c = DevicePt(TrueCentre);
     DrawArc(CurveBox::AboutDevice(c, Sx(R), Sy(R)), DevicePt(K), DevicePt(TrueEnd));
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     RadiusTick();
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(K)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(K)}, 2);
     TrueRLabel();
 }
 
 void Step8() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     EqualLengthTicks();
     RadiusTick();
-    Line(ThinPen(4), DevicePt(OnKBackHalf), DevicePt(D));
+    Line(ThinPen(DarkBlue), DevicePt(OnKBackHalf), DevicePt(D));
     Line(DevicePt(OnKFrontHalf), DevicePt(D));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(OnKBackHalf), DevicePt(OnKFrontHalf), MarkPlaceOf(PlanBackHalf), MarkPlaceOf(PlanFrontHalf)}, 2);
 }
 
 void Step9() {
-    Line(ThinPen(4), DevicePt(PlanBackHalf), DevicePt(CentreBackHalf));
+    Line(ThinPen(DarkBlue), DevicePt(PlanBackHalf), DevicePt(CentreBackHalf));
     Line(DevicePt(PlanFrontHalf), DevicePt(CentreFrontHalf));
-    Dots(ThinPen(4), ColorBrush(14), {MarkPlaceOf(PlanBackHalf), MarkPlaceOf(PlanFrontHalf)}, 2);
-    Dots(ThinPen(4), ColorBrush(14), {MarkPlaceOf(CentreBackHalf), MarkPlaceOf(CentreFrontHalf)}, 1.8);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {MarkPlaceOf(PlanBackHalf), MarkPlaceOf(PlanFrontHalf)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {MarkPlaceOf(CentreBackHalf), MarkPlaceOf(CentreFrontHalf)}, 1.8);
 }
 
 void Step10() {
     TrueVertical(0.5);
-    Dots(ThinPen(4), ColorBrush(14), {TrueTop(0.5)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {TrueTop(0.5)}, 2);
 }
 
 void Step11() {
-    Line(ThickPen(2), DevicePt(CentreBackHalf), DevicePt(OverBackHalf));
+    Line(ThickPen(DarkGreen), DevicePt(CentreBackHalf), DevicePt(OverBackHalf));
     Line(DevicePt(CentreFrontHalf), DevicePt(OverFrontHalf));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(TrueFoot(0.5), DevicePt(CarrierHalf));
     Line(DevicePt(CarrierHalf), DevicePt(P));
-    Dots(ThinPen(4), ColorBrush(14), {MarkPlaceOf(CentreBackHalf), MarkPlaceOf(CentreFrontHalf)}, 1.8);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {MarkPlaceOf(CentreBackHalf), MarkPlaceOf(CentreFrontHalf)}, 1.8);
 }
 
 void Step12() {
-    Select(ThickPen(2));
+    Select(ThickPen(DarkGreen));
     SectionCircles({CentreBackHalf, CentreFrontHalf});
 }
 
@@ -283,8 +283,8 @@ void Step13() {
     SphereHK();
     TrueSizeGroup();
     RedrawSphere({CentreBackHalf, CentreFrontHalf}, 1.8, 1.5);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(CentreBackHalf), DevicePt(CentreFrontHalf)}, 1.8);
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(CentreBackHalf), DevicePt(CentreFrontHalf)}, 1.8);
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(CentreOnK), DevicePt(OnKBackHalf), DevicePt(OnKFrontHalf), DevicePt(RearOnK), DevicePt(FrontOnK),
           TrueTop(0.5)},
          2);
@@ -294,37 +294,38 @@ void Step13() {
 
 void Step14() {
     TrueVertical(0.75);
-    Dots(ThinPen(4), ColorBrush(14), {TrueTop(0.75)}, 2);
-    Line(ThinPen(4), DevicePt(OnKFrontThreeQuarters), DevicePt(D));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {TrueTop(0.75)}, 2);
+    Line(ThinPen(DarkBlue), DevicePt(OnKFrontThreeQuarters), DevicePt(D));
     Line(DevicePt(OnKBackThreeQuarters), DevicePt(D));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(OnKFrontThreeQuarters), DevicePt(OnKBackThreeQuarters), DevicePt(PlanFrontThreeQuarters),
           DevicePt(PlanBackThreeQuarters)},
          2);
 }
 
 void Step15() {
-    Line(ThinPen(4), DevicePt(PlanFrontThreeQuarters), DevicePt(CentreFrontThreeQuarters));
+    Line(ThinPen(DarkBlue), DevicePt(PlanFrontThreeQuarters), DevicePt(CentreFrontThreeQuarters));
     Line(DevicePt(PlanBackThreeQuarters), DevicePt(CentreBackThreeQuarters));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(PlanFrontThreeQuarters), DevicePt(PlanBackThreeQuarters), DevicePt(CentreFrontThreeQuarters),
           DevicePt(CentreBackThreeQuarters)},
          2);
 }
 
 void Step16() {
-    Line(ThickPen(2), DevicePt(CentreFrontThreeQuarters), DevicePt(OverFrontThreeQuarters));
+    Line(ThickPen(DarkGreen), DevicePt(CentreFrontThreeQuarters), DevicePt(OverFrontThreeQuarters));
     Line(DevicePt(CentreBackThreeQuarters), DevicePt(OverBackThreeQuarters));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(TrueFoot(0.75), DevicePt(CarrierThreeQuarters));
     Line(DevicePt(CarrierThreeQuarters), DevicePt(P));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(CentreFrontThreeQuarters), DevicePt(CentreBackThreeQuarters)}, 1.8);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(CentreFrontThreeQuarters), DevicePt(CentreBackThreeQuarters)},
+         1.8);
 }
 
 void Step17() {
     // Circles in device pixels, radius rho times ScaleY, until step 18
     // redraws them as the design circles the others are.
-    Select(ThickPen(2));
+    Select(ThickPen(DarkGreen));
     for (int c : {CentreFrontThreeQuarters, CentreBackThreeQuarters})
         EllipseOutline({DevicePt(c).x, DevicePt(c).y}, Sy(Rho[c]));
 }
@@ -334,11 +335,11 @@ void Step18() {
     SphereHK();
     TrueSizeGroup();
     RedrawSphere({CentreBackHalf, CentreFrontHalf, CentreFrontThreeQuarters, CentreBackThreeQuarters}, 1.8, 1.8);
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(CentreBackHalf), DevicePt(CentreFrontHalf), DevicePt(CentreFrontThreeQuarters),
           DevicePt(CentreBackThreeQuarters)},
          1.8);
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(CentreOnK), DevicePt(OnKBackHalf), DevicePt(OnKFrontHalf), DevicePt(OnKFrontThreeQuarters),
           DevicePt(OnKBackThreeQuarters), DevicePt(RearOnK), DevicePt(FrontOnK), TrueTop(0.5), TrueTop(0.75)},
          2);
@@ -348,20 +349,20 @@ void Step18() {
 
 void Step19() {
     TrueVertical(0.25);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(OnKFrontQuarter), DevicePt(D));
     Line(DevicePt(OnKBackQuarter), DevicePt(D));
     Line(DevicePt(PlanFrontQuarter), DevicePt(CentreFrontQuarter));
     Line(DevicePt(PlanBackQuarter), DevicePt(CentreBackQuarter));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(OnKFrontQuarter), DevicePt(OnKBackQuarter), TrueTop(0.25)}, 2);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(CentreFrontQuarter), DevicePt(CentreBackQuarter)}, 1.8);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(OnKFrontQuarter), DevicePt(OnKBackQuarter), TrueTop(0.25)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(CentreFrontQuarter), DevicePt(CentreBackQuarter)}, 1.8);
 }
 
 void Step20() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(XOfYOf(TrueTop(0.25), DevicePt(CarrierQuarter)), DevicePt(CarrierQuarter));
     Line(DevicePt(CarrierQuarter), DevicePt(P));
-    Line(ThickPen(2), DevicePt(CentreFrontQuarter), DevicePt(OverFrontQuarter));
+    Line(ThickPen(DarkGreen), DevicePt(CentreFrontQuarter), DevicePt(OverFrontQuarter));
     Line(DevicePt(CentreBackQuarter), DevicePt(OverBackQuarter));
 }
 
@@ -373,11 +374,11 @@ void Step21() {
 void Step22() {
     WhiteRectPx(Sx(350), Sy(260), ScreenWidth, ScreenHeight);
     SphereHK();
-    Line(ThickPen(4), DevicePt(K), DevicePt(TrueCentre));
+    Line(ThickPen(DarkBlue), DevicePt(K), DevicePt(TrueCentre));
     RedrawSphere({CentreBackHalf, CentreFrontHalf, CentreFrontThreeQuarters, CentreBackThreeQuarters,
                   CentreFrontQuarter, CentreBackQuarter},
                  2, 1.5);
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(CentreBackHalf), DevicePt(CentreFrontHalf), DevicePt(CentreFrontThreeQuarters),
           DevicePt(CentreBackThreeQuarters), DevicePt(CentreFrontQuarter), DevicePt(CentreBackQuarter)},
          1.5);
@@ -400,7 +401,7 @@ void Step23() {
                                                 c.x, c.y, -1 / axis);
     const double b = std::hypot(found.a.x - c.x, found.a.y - c.y);
     SphereOutline = EllipsePoints(c.x, c.y, a, b, axis, 700);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawPointPathScaled(SphereOutline);
 }
 
@@ -544,19 +545,19 @@ void Step24() {
     ComputeParaboloid(1.25);
     const std::vector<POINT> meridian = ParabolaPoints(tx[Vertex], ty[Vertex], V.L, V.H, 400);
     ClearScreen();
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(DevicePt(GroundLeft), DevicePt(GroundRight, 20, 0));
     Line(Dev(V.trace, ty[Vertex] + 15), Dev(V.trace + 25, ty[Vertex] + 15));
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     Line(DevicePt(Vertex, 0, -10), Dev(tx[Vertex], ty[PlanCentre] + V.L + 10));
     Line(Dev(tx[PlanCentre] - V.L - 10, ty[PlanCentre]), Dev(tx[PlanCentre] + V.L + 10, ty[PlanCentre]));
-    Line(ThinPen(2), DevicePt(S1), DevicePt(S2));
-    Select(ThickPen(4));
+    Line(ThinPen(DarkGreen), DevicePt(S1), DevicePt(S2));
+    Select(ThickPen(DarkBlue));
     EllipseOutline(DevicePt(PlanCentre), Sx(V.L), Sy(V.L));
     Branches(meridian);
     Line(Dev(tx[Vertex] - V.L, ty[GroundLeft]), Dev(tx[Vertex] + V.L, ty[GroundLeft]));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(S1), DevicePt(S2)}, 3);
-    Select(ThinPen(4));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(S1), DevicePt(S2)}, 3);
+    Select(ThinPen(DarkBlue));
     Line(PictureTraceAt(ty[PlanCentre] + 100), PictureTraceAt(ty[PlanCentre] - 90));
     Line(PictureTraceAt(ty[GroundLeft]), PictureTraceAt(ty[Vertex] - 20));
     SelectTextColour(BlackText);
@@ -573,7 +574,7 @@ void Step24() {
 void PrincipalRay(int s) { Line(DevicePt(s), Dev(tx[PlanCentre] + V.L - 1, ty[s])); }
 
 void Step25() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     const double xP = tx[PlanCentre] + V.L;
     PrincipalRay(S1);
     PrincipalRay(S2);
@@ -584,15 +585,15 @@ void Step25() {
 }
 
 void Step26() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(DevicePt(KStart), Dev(790, ty[KStart]));
     Line(Dev(400, ty[HRight]), DevicePt(HRight));
     LabelBar(DevicePt(Dbar), 4, 15, -19);
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Tick(DevicePt(Dbar), -52, -5, -48, 5);
     Tick(DevicePt(Dp), 48, -5, 52, 5);
     Tick(PicturePrincipalRayTick(), 58, -5, 62, 5);
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(Pp), DevicePt(Dp), DevicePt(Dbar)}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(Pp), DevicePt(Dp), DevicePt(Dbar)}, 3);
     Labels(17, 3,
            {LabelNear(Dev(775, ty[HRight]), 0, -15, "h"), LabelNear(Dev(775, ty[KStart]), 0, 4, "k"),
             LabelNear(DevicePt(Pp), 4, -18, "P"), LabelNear(DevicePt(Dp), -6, -19, "D"),
@@ -600,10 +601,10 @@ void Step26() {
 }
 
 void Step27() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     const double y3 = ty[PlanCentre], x3 = tx[PlanCentre], l = V.L;
     Path({PictureTraceAt(y3 + l), Dev(x3 - l, y3 + l), Dev(x3 - l, y3 - l), PictureTraceAt(y3 - l)});
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(Corner1), DevicePt(Corner2), PictureTraceAt(y3 + l), PictureTraceAt(y3 - l)}, 2.5);
     Labels(15, 0,
            {LabelNear(PictureTraceAt(y3 + l), -10, 3, "1"), LabelNear(PictureTraceAt(y3 - l), -10, -17, "2"),
@@ -611,23 +612,23 @@ void Step27() {
 }
 
 void Step28() {
-    Line(ThinPen(4), DevicePt(Corner1), DevicePt(Pp));
+    Line(ThinPen(DarkBlue), DevicePt(Corner1), DevicePt(Pp));
     Line(DevicePt(Corner2), DevicePt(Pp));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Corner1), DevicePt(Corner2)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Corner1), DevicePt(Corner2)}, 2.5);
 }
 
 void Step29() {
-    Line(ThinPen(4), DevicePt(Corner1), DevicePt(Dbar));
+    Line(ThinPen(DarkBlue), DevicePt(Corner1), DevicePt(Dbar));
     Line(DevicePt(Corner2), DevicePt(Dp));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Corner1), DevicePt(Corner2)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Corner1), DevicePt(Corner2)}, 2.5);
 }
 
-void Step30() { Line(ThinPen(4), DevicePt(FarLeft), DeviceXY(FarRight, FarLeft)); }
+void Step30() { Line(ThinPen(DarkBlue), DevicePt(FarLeft), DeviceXY(FarRight, FarLeft)); }
 
 void Step31() {
-    Line(ThinPen(4), DevicePt(PlanTangent1), DevicePt(S1));
+    Line(ThinPen(DarkBlue), DevicePt(PlanTangent1), DevicePt(S1));
     Line(DevicePt(PlanTangent2), DevicePt(S1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(TracePoint4), DevicePt(TracePoint3)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(TracePoint4), DevicePt(TracePoint3)}, 2.5);
     Labels(15, 0, {LabelNear(DevicePt(TracePoint4), 5, -14, "4"), LabelNear(DevicePt(TracePoint3), 4, 1, "3")});
 }
 
@@ -636,76 +637,77 @@ void Verticals() {
 }
 
 void Step32() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Verticals();
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Side3), DevicePt(Side4)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Side3), DevicePt(Side4)}, 2.5);
     Labels(15, 0, {LabelNear(DevicePt(Side3), -4, 4, "3"), LabelNear(DevicePt(Side4), -4, 4, "4")});
 }
 
 void Step33() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     EllipseAbout(tx[Pp] + 0.5, ty[BaseCentre], Pic.a, Pic.b, 0);
-    Dots(ThinPen(9), ColorBrush(9),
+    Dots(ThinPen(Red), ColorBrush(Red),
          {DeviceXY(Side4, BaseCentre), Dev(tx[Side3] + 0.5, ty[BaseCentre]), DeviceXY(Pp, FarLeft),
           DeviceXY(Pp, KStart), DeviceXY(Pp, BaseCentre)},
          1.6);
 }
 
 void Step34() {
-    Line(ThinPen(4), DevicePt(ContourTouch), DevicePt(S2));
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(ContourTouch)}, 2);
+    Line(ThinPen(DarkBlue), DevicePt(ContourTouch), DevicePt(S2));
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(ContourTouch)}, 2);
     Text15_24Page6();
 }
 
 Pt Contour11Foot() { return DeviceXY(ContourOnTrace, GroundLeft); }
 
 void Step35() {
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(ContourOnTrace)}, 2);
-    Line(ThickPen(9), DevicePt(ContourOnTrace), Contour11Foot());
-    Dots(ThinPen(4), ColorBrush(4), {PictureTraceAt(ty[S2])}, 3);
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(ContourOnTrace)}, 2);
+    Line(ThickPen(Red), DevicePt(ContourOnTrace), Contour11Foot());
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PictureTraceAt(ty[S2])}, 3);
     Labels(17, 3, {LabelNear(DevicePt(ContourOnTrace), 6, -16, "A")});
     Labels(12, 0, {LabelNear(DevicePt(ContourOnTrace), 17, -9, "2")});
 }
 
 void Step36() {
-    Line(ThickPen(9), DevicePt(SquareCentre), DevicePt(Apex));
+    Line(ThickPen(Red), DevicePt(SquareCentre), DevicePt(Apex));
     Labels(17, 3, {LabelNear(DevicePt(Apex), -2, -18, "A")});
 }
 
 void Step37() {
-    Line(ThickPen(14), DevicePt(SquareCentre), DevicePt(Apex));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(Pp)}, 3);
-    Line(DashDotPen(0), DevicePt(SquareCentre), DevicePt(Apex));
-    ContourParabola(ThickPen(9));
+    Line(ThickPen(White), DevicePt(SquareCentre), DevicePt(Apex));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(Pp)}, 3);
+    Line(DashDotPen(Black), DevicePt(SquareCentre), DevicePt(Apex));
+    ContourParabola(ThickPen(Red));
 }
 
 void Step38() {
-    Line(ThickPen(14), DevicePt(ContourOnTrace), Contour11Foot());
+    Line(ThickPen(White), DevicePt(ContourOnTrace), Contour11Foot());
     Tick(PicturePrincipalRayTick(), 58, -5, 62, 5);
-    Line(ThinPen(4), DevicePt(ContourOnTrace), Contour11Foot());
+    Line(ThinPen(DarkBlue), DevicePt(ContourOnTrace), Contour11Foot());
     // The erased tick crossed the principal ray of the plan: the ray again,
     // so that it keeps no notch.
     PrincipalRay(S1);
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(ContourOnTrace)}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(ContourOnTrace)}, 2);
     ComputeParaboloid(2.5);
     WhiteRectPx(Sx(400), Sy(300), ScreenWidth, ScreenHeight);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(Dev(tx[Dp] + 20, ty[KStart]), {static_cast<double>(ScreenWidth), DevicePt(KStart).y});
     Line(Dev(tx[Dp] - 7, ty[HRight]), {static_cast<double>(ScreenWidth), DevicePt(HRight).y});
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     BaseEllipseHalf(1);
-    Line(DashDotPen(0), DevicePt(SquareCentre), DevicePt(Apex));
-    Dots(ThinPen(9), ColorBrush(9), {DeviceXY(Pp, Apex), DeviceXY(Pp, BaseCentre)}, 2);
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(Pp), DevicePt(Dp)}, 2);
-    Select(ThinPen(4));
+    Line(DashDotPen(Black), DevicePt(SquareCentre), DevicePt(Apex));
+    Dots(ThinPen(Red), ColorBrush(Red), {DeviceXY(Pp, Apex), DeviceXY(Pp, BaseCentre)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(Pp), DevicePt(Dp)}, 2);
+    Select(ThinPen(DarkBlue));
     Verticals();
     Line(DevicePt(Corner1), DevicePt(Pp));
     Line(DevicePt(Corner2), DevicePt(Pp));
     Line(DevicePt(Corner2), DevicePt(Dp));
     Line(DevicePt(FarLeft), DevicePt(FarRight));
     BaseEllipseHalf(2);
-    ContourParabola(ThinPen(4));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Corner1), DevicePt(Corner2), DevicePt(Side3), DevicePt(Side4)}, 2);
+    ContourParabola(ThinPen(DarkBlue));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Corner1), DevicePt(Corner2), DevicePt(Side3), DevicePt(Side4)},
+         2);
     Labels(17, 3,
            {LabelNear(DevicePt(Pp), 5, -18, "P"), LabelNear(DevicePt(Dp), -2, -19, "D"),
             LabelNear(DeviceXY(Pp, Apex), -3, -20, "A"), LabelNear(Dev(780, ty[KStart]), 0, 4, "k"),
@@ -717,10 +719,10 @@ void Step38() {
 }
 
 void Step39() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     BaseEllipseHalf(2);
-    ContourParabola(ThickPen(4));
-    Dots(ThinPen(9), ColorBrush(9), {DeviceXY(Pp, Apex)}, 2);
+    ContourParabola(ThickPen(DarkBlue));
+    Dots(ThinPen(Red), ColorBrush(Red), {DeviceXY(Pp, Apex)}, 2);
 }
 
 // The section of the step: its height in the front view and its two
@@ -739,48 +741,48 @@ void Recompute(const SectionStep& s) {
 void Step40() {
     Recompute(Step40Cut);
     WhiteRectPx(Sx(400), 0, ScreenWidth, Sy(170));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     d.Line(SectionLeft, SectionRight);
     EllipseOutline(d.At(PlanCentre), Sx(Cut.rho), Sy(Cut.rho));
-    Dots(ThinPen(9), ColorBrush(9), {Dev(tx[Vertex], ty[SectionLeft])}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {Dev(tx[Vertex], ty[SectionLeft])}, 2);
     Text15_24Page7();
 }
 
 void Step41() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     d.Line(S1, SectionTangent1);
     d.Line(S1, SectionTangent2);
-    Dots(ThinPen(9), ColorBrush(9), {d.At(SectionTraceNear), d.At(SectionTraceFar)}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {d.At(SectionTraceNear), d.At(SectionTraceFar)}, 2);
     const double x = tx[SectionTraceNear], y = ty[SectionTraceNear];
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Path({Dev(x, y + 8), Dev(x + 50, y - 12), Dev(x + 70, y - 12)});
     Labels(18, 3, {LabelNear(Dev(x, y), 56, -30, "a")});
 }
 
 void Step42() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     d.Line(S2, SectionLeft);
     d.Line(S2, SectionRight);
     Line(d.At(S2), Dev(tx[Vertex], ty[SectionLeft]));
-    Dots(ThinPen(9), ColorBrush(9), {d.At(SectionLeftOnTrace), d.At(SectionRightOnTrace)}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {d.At(SectionLeftOnTrace), d.At(SectionRightOnTrace)}, 2);
     const double x = tx[SectionTraceNear], y = ty[SectionLeftOnTrace];
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Path({Dev(x, y - 11), Dev(x + 55, y - 30), Dev(x + 80, y - 30)});
     Labels(18, 3, {LabelNear(d.At(SectionLeftOnTrace), 60, -48, "2b")});
 }
 
 void SectionEllipse() {
-    Dots(ThinPen(9), ColorBrush(9), {Dev(tx[Pp], Cut.centreY)}, 2);
-    Select(ThickPen(4));
+    Dots(ThinPen(Red), ColorBrush(Red), {Dev(tx[Pp], Cut.centreY)}, 2);
+    Select(ThickPen(DarkBlue));
     EllipseAbout(tx[Pp], Cut.centreY, Cut.a, Cut.b, 1);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     EllipseAbout(tx[Pp], Cut.centreY, Cut.a, Cut.b, 2);
     Line(Dev(tx[Pp], Cut.onAxisY), Dev(tx[Pp] + 5, Cut.onAxisY));
 }
 
 void Step43() { SectionEllipse(); }
 
-void Step44() { Line(ThickPen(4), Dev(tx[Pp] - 85, ty[HRight]), Dev(tx[Pp] + 85, ty[HRight])); }
+void Step44() { Line(ThickPen(DarkBlue), Dev(tx[Pp] - 85, ty[HRight]), Dev(tx[Pp] + 85, ty[HRight])); }
 
 void Step45() {
     Recompute(Step45Cut);
@@ -795,10 +797,10 @@ void Step46() {
 void Step47() {
     Recompute(Step47Cut);
     const double y = Cut.onAxisY + 21, b = std::fabs(Cut.b);
-    Dots(ThinPen(9), ColorBrush(9), {Dev(tx[Pp], y)}, 2);
-    Select(ThickPen(4));
+    Dots(ThinPen(Red), ColorBrush(Red), {Dev(tx[Pp], y)}, 2);
+    Select(ThickPen(DarkBlue));
     EllipseAbout(tx[Pp] - 1, y, Cut.a, b, 2);
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     EllipseAbout(tx[Pp] - 1, y, Cut.a, b, 1);
     Line(Dev(tx[Pp], Cut.onAxisY), Dev(tx[Pp] + 5, Cut.onAxisY));
 }

@@ -20,7 +20,7 @@ const Drawing d(DesignUnits);
 // finds (ColorBrush 14), red at the feet carried by perpendiculars.
 constexpr double MarkR = 2;
 // The degree sign of an angle's value: a ring of the marks' radius.
-void DegreeRingMark(Pt p) { Dots(ThinPen(0), ColorBrush(14), {p}, MarkR); }
+void DegreeRingMark(Pt p) { Dots(ThinPen(Black), ColorBrush(White), {p}, MarkR); }
 
 // Labels: letters (italic 16), their index digits (12), the numbers of the
 // points (14), the captions (20), the Greek and the angle values in the
@@ -119,10 +119,10 @@ void ComputeBlock() {
 // The elevation's rectangle between the bottom (y of entry 8) and the top
 // (y of 9), its front edge and its hidden back edge.
 void Elevation() {
-    Path(ThickPen(4), {DeviceXY(LeftC, Ground), DeviceXY(RightC, Ground), DeviceXY(RightC, Top), DeviceXY(LeftC, Top),
-                       DeviceXY(LeftC, Ground)});
+    Path(ThickPen(DarkBlue), {DeviceXY(LeftC, Ground), DeviceXY(RightC, Ground), DeviceXY(RightC, Top),
+                              DeviceXY(LeftC, Top), DeviceXY(LeftC, Ground)});
     Line(DeviceXY(Front, Ground), DeviceXY(Front, Top));
-    Line(DashedPen(12), DeviceXY(BackC, Ground), DeviceXY(BackC, Top));
+    Line(DashedPen(Blue), DeviceXY(BackC, Ground), DeviceXY(BackC, Top));
 }
 
 void Step0() {
@@ -130,19 +130,19 @@ void Step0() {
     ComputeBlock();
     // The labels are black whether or not a page is printed.
     SelectTextColour(BlackText);
-    Path(ThickPen(4), {DevicePt(Front), DevicePt(LeftC), DevicePt(BackC), DevicePt(RightC), DevicePt(Front)});
+    Path(ThickPen(DarkBlue), {DevicePt(Front), DevicePt(LeftC), DevicePt(BackC), DevicePt(RightC), DevicePt(Front)});
     Elevation();
-    Line(ThinPen(0), DevicePt(Ground), DeviceXY(Top, Ground));
+    Line(ThinPen(Black), DevicePt(Ground), DeviceXY(Top, Ground));
     Text15_25Page1();
 }
 
 void Step1() {
-    Line(ThickPen(0), DevicePt(K1a), DevicePt(K1b));
-    Line(ThinPen(0), DevicePt(Ground), DeviceXY(Top, Ground));
+    Line(ThickPen(Black), DevicePt(K1a), DevicePt(K1b));
+    Line(ThinPen(Black), DevicePt(Ground), DeviceXY(Top, Ground));
     Line(DeviceXY(Ground, H2), DeviceXY(Top, H2));
     Path({DevicePt(P1), DevicePt(P1, 20, 40), DevicePt(P1, 40, 40)});
-    Line(ThinPen(4), DevicePt(P1), DevicePt(S1));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P1), DevicePt(S1), DeviceXY(P1, H2)}, MarkR);
+    Line(ThinPen(DarkBlue), DevicePt(P1), DevicePt(S1));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P1), DevicePt(S1), DeviceXY(P1, H2)}, MarkR);
     Labels(16, 3,
            {LabelNear(DevicePt(Ground), 3, 3, "k"), LabelNear(DevicePt(K1a), 3, 3, "k"),
             LabelNear(DevicePt(S1), 12, -10, "S"), LabelNear(DeviceXY(Ground, H2), 3, -20, "h"),
@@ -159,9 +159,10 @@ void Step2() {
     Line(DevicePt(Kx1), DevicePt(Kx1, 0, -15));
     Line(DeviceXY(L1, H2), ShiftedBy(DeviceXY(L1, H2), 0, 13));
     Line(DeviceXY(Kx1, H2), ShiftedBy(DeviceXY(Kx1, H2), 0, 13));
-    Line(ThinPen(4), DevicePt(S1), DevicePt(L1));
+    Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(L1));
     Line(DevicePt(S1), DevicePt(Kx1));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(L1), DevicePt(Kx1), DeviceXY(L1, H2), DeviceXY(Kx1, H2)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(L1), DevicePt(Kx1), DeviceXY(L1, H2), DeviceXY(Kx1, H2)},
+         MarkR);
     Line(DevicePt(LeftC), DeviceXY(LeftC, Front));
     Line(DevicePt(RightC), DevicePt(T3));
     Labels(16, 3,
@@ -175,7 +176,7 @@ void Step2() {
 // The points 1, 2, 3 of the elevation's ground line at the y of entry g,
 // with their numbers and index digits.
 void ElevationPoints(int g) {
-    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(Front, g), DeviceXY(LeftC, g), DeviceXY(T3, g)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DeviceXY(Front, g), DeviceXY(LeftC, g), DeviceXY(T3, g)}, MarkR);
     Labels(14, 0,
            {LabelNear(DeviceXY(Front, g), -5, 4, "2"), LabelNear(DeviceXY(LeftC, g), -5, 4, "1"),
             LabelNear(DeviceXY(T3, g), -5, 4, "3")});
@@ -185,7 +186,7 @@ void ElevationPoints(int g) {
 }
 
 void Step3() {
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DeviceXY(LeftC, Front), DevicePt(T3), DevicePt(Front), DevicePt(LeftC), DevicePt(RightC)}, MarkR);
     Labels(14, 0,
            {LabelNear(DeviceXY(LeftC, Front), -5, 4, "1"), LabelNear(DevicePt(T3), -6, 4, "3"),
@@ -205,10 +206,10 @@ struct Frame25 {
     double pdx, pdy, kdx, kdy, ldx, ldy;
 };
 void PerspectiveFrame(const Frame25& f) {
-    Line(ThickPen(0), DevicePt(f.k), DeviceXY(f.h, f.k));
+    Line(ThickPen(Black), DevicePt(f.k), DeviceXY(f.h, f.k));
     Line(DeviceXY(f.k, f.h), DevicePt(f.h));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(f.p), DevicePt(f.p + 1), DevicePt(f.p + 2)}, MarkR);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(f.n), DevicePt(f.n + 1), DevicePt(f.n + 2)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(f.p), DevicePt(f.p + 1), DevicePt(f.p + 2)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(f.n), DevicePt(f.n + 1), DevicePt(f.n + 2)}, MarkR);
     Labels(16, 3,
            {LabelNear(DevicePt(f.p), f.pdx, f.pdy, "P"), LabelNear(DevicePt(f.p + 1), f.kdx, f.kdy, "K"),
             LabelNear(DevicePt(f.p + 2), f.ldx, f.ldy, "L"), LabelNear(DevicePt(f.h), -8, -18, "h"),
@@ -224,52 +225,52 @@ void Step4() {
 }
 
 void Step5() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     const int lines[][2] = {{N2, NKv}, {N1, NP}, {N3, NKv}, {N2, NL}, {NLf, NL}};
     for (const auto& l : lines) Line(DevicePt(l[0]), DevicePt(l[1]));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N1), DevicePt(N2), DevicePt(N3)}, MarkR);
-    Dots(ThickPen(4), ColorBrush(14), {DevicePt(N2), DevicePt(NLf), DevicePt(NBf), DevicePt(NRf)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N1), DevicePt(N2), DevicePt(N3)}, MarkR);
+    Dots(ThickPen(DarkBlue), ColorBrush(White), {DevicePt(N2), DevicePt(NLf), DevicePt(NBf), DevicePt(NRf)}, MarkR);
 }
 
 void Step6() {
-    Line(ThickPen(4), DevicePt(N2), DeviceXY(N2, NFt));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N2)}, MarkR);
+    Line(ThickPen(DarkBlue), DevicePt(N2), DeviceXY(N2, NFt));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N2)}, MarkR);
 }
 
 void Step7() {
-    Line(ThinPen(4), DeviceXY(N2, NFt), DevicePt(NL));
+    Line(ThinPen(DarkBlue), DeviceXY(N2, NFt), DevicePt(NL));
     Line(DeviceXY(N2, NFt), DevicePt(NKv));
 }
 
 void Step8() {
-    Line(ThickPen(4), DevicePt(NLf), DevicePt(NLt));
+    Line(ThickPen(DarkBlue), DevicePt(NLf), DevicePt(NLt));
     Line(DevicePt(NRf), DevicePt(NRt));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(NLf), DevicePt(NRf)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(NLf), DevicePt(NRf)}, MarkR);
 }
 
-void Step9() { Line(ThinPen(4), DevicePt(NRt), DevicePt(NKv)); }
+void Step9() { Line(ThinPen(DarkBlue), DevicePt(NRt), DevicePt(NKv)); }
 
 void Step10() {
-    Line(DashedPen(12), DevicePt(NBf), DevicePt(NBt));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(NBf)}, MarkR);
+    Line(DashedPen(Blue), DevicePt(NBf), DevicePt(NBt));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(NBf)}, MarkR);
 }
 
-void Step11() { Line(DashedPen(12), DevicePt(NLt), DevicePt(NBt)); }
+void Step11() { Line(DashedPen(Blue), DevicePt(NLt), DevicePt(NBt)); }
 
 void Step12() {
     // The construction lines that would cross the block's faces go.
-    Line(ThinPen(14), DevicePt(NRt), DevicePt(NKv));
+    Line(ThinPen(White), DevicePt(NRt), DevicePt(NKv));
     Line(DevicePt(NKv), DevicePt(NRf));
     Line(DevicePt(NL), DevicePt(NLf));
-    Line(DashedPen(12), DevicePt(NRt), DevicePt(NBt));
+    Line(DashedPen(Blue), DevicePt(NRt), DevicePt(NBt));
     Line(DevicePt(NLf), DevicePt(NBf));
     Line(DevicePt(NRf), DevicePt(NBf));
-    Path(ThickPen(4), {DevicePt(NLt), DeviceXY(N2, NFt), DevicePt(NRt)});
-    Path(ThickPen(4), {DevicePt(NLf), DevicePt(N2), DevicePt(NRf)});
-    Line(ThinPen(4), DevicePt(NBt), DevicePt(NKv));
+    Path(ThickPen(DarkBlue), {DevicePt(NLt), DeviceXY(N2, NFt), DevicePt(NRt)});
+    Path(ThickPen(DarkBlue), {DevicePt(NLf), DevicePt(N2), DevicePt(NRf)});
+    Line(ThinPen(DarkBlue), DevicePt(NBt), DevicePt(NKv));
     Line(DevicePt(NKv), DevicePt(NBf));
     Line(DevicePt(NL), DevicePt(NBf));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(N1), DevicePt(N2), DevicePt(N3), DevicePt(NLf), DevicePt(NBf), DevicePt(NRf)}, MarkR);
 }
 
@@ -289,13 +290,13 @@ void Step13() {
     Select(EmeraldPen);
     Line(DeviceXY(L1, H2), ShiftedBy(DeviceXY(L1, H2), 0, 13));
     Line(DeviceXY(Kx1, H2), ShiftedBy(DeviceXY(Kx1, H2), 0, 13));
-    Line(ThickPen(9), DeviceXY(Front, RaisedGround), DeviceXY(Front, Ground));
+    Line(ThickPen(Red), DeviceXY(Front, RaisedGround), DeviceXY(Front, Ground));
     Elevation();
-    Line(ThinPen(0), DevicePt(Ground), DeviceXY(Top, Ground));
-    Line(ThickPen(0), DeviceXY(Ground, RaisedGround), DeviceXY(Top, RaisedGround));
+    Line(ThinPen(Black), DevicePt(Ground), DeviceXY(Top, Ground));
+    Line(ThickPen(Black), DeviceXY(Ground, RaisedGround), DeviceXY(Top, RaisedGround));
     Line(DeviceXY(Ground, H2), DeviceXY(Top, H2));
     PerspectiveFrame({LK, LH, LP, L1k, -2, -18, -8, -20, -2, -20});
-    Dots(ThinPen(4), ColorBrush(4), {DeviceXY(P1, H2), DeviceXY(L1, H2), DeviceXY(Kx1, H2)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DeviceXY(P1, H2), DeviceXY(L1, H2), DeviceXY(Kx1, H2)}, MarkR);
     Delta(DeviceXY(Front, Ground), RedText);
     SelectTextColour(BlackText);
     ElevationPoints(RaisedGround);
@@ -310,33 +311,33 @@ void Step13() {
 }
 
 void Step14() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     const int lines[][2] = {{L2k, LKv}, {L1k, LP}, {L3k, LKv}, {L2k, LL}, {LLg, LL}};
     for (const auto& l : lines) Line(DevicePt(l[0]), DevicePt(l[1]));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L2k), DevicePt(LLg), DevicePt(LBg), DevicePt(LRg)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L2k), DevicePt(LLg), DevicePt(LBg), DevicePt(LRg)}, MarkR);
 }
 
 void Step15() {
-    Line(ThickPen(9), DevicePt(L2k), DeviceXY(L2k, LFb));
-    Line(ThickPen(4), DeviceXY(L2k, LFb), DeviceXY(L2k, LFt));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L2k)}, MarkR);
+    Line(ThickPen(Red), DevicePt(L2k), DeviceXY(L2k, LFb));
+    Line(ThickPen(DarkBlue), DeviceXY(L2k, LFb), DeviceXY(L2k, LFt));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L2k)}, MarkR);
     // The colour stays red: no text follows until step 18.
     Delta(DeviceXY(L2k, LFb), RedText);
 }
 
 void Step16() {
-    Line(ThinPen(9), DeviceXY(L2k, LFb), DevicePt(LKv));
+    Line(ThinPen(Red), DeviceXY(L2k, LFb), DevicePt(LKv));
     Line(DeviceXY(L2k, LFb), DevicePt(LL));
-    Line(ThinPen(4), DeviceXY(L2k, LFt), DevicePt(LKv));
+    Line(ThinPen(DarkBlue), DeviceXY(L2k, LFt), DevicePt(LKv));
     Line(DeviceXY(L2k, LFt), DevicePt(LL));
 }
 
 void Step17() {
-    Line(ThickPen(9), DevicePt(LLg), DevicePt(LLb));
+    Line(ThickPen(Red), DevicePt(LLg), DevicePt(LLb));
     Line(DevicePt(LRg), DevicePt(LRb));
-    Line(ThickPen(4), DevicePt(LLb), DevicePt(LLt));
+    Line(ThickPen(DarkBlue), DevicePt(LLb), DevicePt(LLt));
     Line(DevicePt(LRb), DevicePt(LRt));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(LLg), DevicePt(LRg)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(LLg), DevicePt(LRg)}, MarkR);
 }
 
 void Step18() {
@@ -345,19 +346,19 @@ void Step18() {
     // whole.
     Delta(DeviceXY(L2k, LFb), RGB(255, 255, 255));
     SelectTextColour(BlackText);
-    Line(ThinPen(9), DevicePt(LRb), DevicePt(LKv));
-    Line(ThinPen(4), DevicePt(LRt), DevicePt(LKv));
-    Line(ThickPen(9), DevicePt(LBg), DevicePt(LBb));
-    Line(DashedPen(12), DevicePt(LBb), DevicePt(LBt));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(LBg)}, MarkR);
+    Line(ThinPen(Red), DevicePt(LRb), DevicePt(LKv));
+    Line(ThinPen(DarkBlue), DevicePt(LRt), DevicePt(LKv));
+    Line(ThickPen(Red), DevicePt(LBg), DevicePt(LBb));
+    Line(DashedPen(Blue), DevicePt(LBb), DevicePt(LBt));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(LBg)}, MarkR);
 }
 
 void Step19() {
-    Line(ThinPen(14), DevicePt(LRt), DevicePt(LKv));
-    Line(ThinPen(4), DevicePt(LBt), DevicePt(LKv));
-    Line(DashedPen(12), DevicePt(LBt), DevicePt(LLt));
+    Line(ThinPen(White), DevicePt(LRt), DevicePt(LKv));
+    Line(ThinPen(DarkBlue), DevicePt(LBt), DevicePt(LKv));
+    Line(DashedPen(Blue), DevicePt(LBt), DevicePt(LLt));
     Line(DevicePt(LRt), DevicePt(LBt));
-    Path(ThickPen(4), {DevicePt(LBb), DevicePt(LLb), DeviceXY(L2k, LFb), DevicePt(LRb), DevicePt(LBb)});
+    Path(ThickPen(DarkBlue), {DevicePt(LBb), DevicePt(LLb), DeviceXY(L2k, LFb), DevicePt(LRb), DevicePt(LBb)});
     Path({DevicePt(LLt), DeviceXY(L2k, LFt), DevicePt(LRt)});
 }
 
@@ -448,19 +449,19 @@ Pt ATop() { return DeviceXY(AFront, AFt); }
 
 // The plan with S1 of (а), its rays and its angle of view (steps 20, 28).
 void AnglePlan(double left) {
-    Line(ThickPen(0), Dev(left, 370), DevicePt(KEnd));
-    Line(ThinPen(0), Dev(left, ty[AK]), Dev(790, ty[AK]));
+    Line(ThickPen(Black), Dev(left, 370), DevicePt(KEnd));
+    Line(ThinPen(Black), Dev(left, ty[AK]), Dev(790, ty[AK]));
     Line(Dev(left, ty[AL]), Dev(790, ty[AL]));
     SmoothArcAbout(DevicePt(Sa), 60, DevicePt(AArc1), DevicePt(AArc2));
-    Path(ThickPen(4), {DevicePt(AFront), DevicePt(ALeft), DevicePt(ABack), DevicePt(ARight), DevicePt(AFront)});
-    Line(ThinPen(9), DevicePt(Sa), DevicePt(ALeft));
+    Path(ThickPen(DarkBlue), {DevicePt(AFront), DevicePt(ALeft), DevicePt(ABack), DevicePt(ARight), DevicePt(AFront)});
+    Line(ThinPen(Red), DevicePt(Sa), DevicePt(ALeft));
     Line(DevicePt(Sa), DevicePt(ARight));
 }
 
 // The principal ray of (а) with its gap for the angle's value, and S1-K,
 // S1-L on the plan's k.
 void PrincipalRayA() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(Sa), DevicePt(Sa, 0, -55));
     Line(DevicePt(Sa, 0, -80), DeviceXY(Sa, KEnd));
     Line(DevicePt(Sa), DeviceXY(AK, KEnd));
@@ -483,39 +484,40 @@ void Step20() {
     ComputeAngleB();
     AnglePlan(400);
     PrincipalRayA();
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(Sa), DeviceXY(Sa, KEnd), DeviceXY(AK, KEnd), DeviceXY(AL, KEnd)}, MarkR);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(ATl), DevicePt(ATr), DevicePt(AFront)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
+         {DevicePt(Sa), DeviceXY(Sa, KEnd), DeviceXY(AK, KEnd), DeviceXY(AL, KEnd)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(ATl), DevicePt(ATr), DevicePt(AFront)}, MarkR);
     AngleLabelsA();
     Text15_25Page2();
 }
 
 void Step21() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(DeviceXY(ATr, AK), DeviceXY(ATr, AL));
     Line(DeviceXY(ATl, AK), DeviceXY(ATl, AL));
-    Line(ThickPen(4), AFoot(), ATop());
-    Line(ThinPen(4), AFoot(), AKh());
+    Line(ThickPen(DarkBlue), AFoot(), ATop());
+    Line(ThinPen(DarkBlue), AFoot(), AKh());
     Line(AFoot(), DevicePt(AL));
-    Dots(ThinPen(4), ColorBrush(4), {APh(), AKh(), DevicePt(AL)}, MarkR);
-    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(ATr, AK), DeviceXY(ATl, AK), AFoot()}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {APh(), AKh(), DevicePt(AL)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DeviceXY(ATr, AK), DeviceXY(ATl, AK), AFoot()}, MarkR);
     VanishingLetters(AKh(), DevicePt(AL), APh(), -3);
     CaptionAt(520, 205, "(а)");
 }
 
 void Step22() {
-    Line(ThinPen(4), ATop(), AKh());
+    Line(ThinPen(DarkBlue), ATop(), AKh());
     Line(ATop(), DevicePt(AL));
 }
 
 // The outline of (а): front top, right top, right bottom, front bottom,
 // left bottom, left top, front top.
 void OutlineA() {
-    Path(ThickPen(4), {ATop(), DevicePt(ARt), DevicePt(ARb), AFoot(), DevicePt(ALb), DevicePt(ALt), ATop()});
+    Path(ThickPen(DarkBlue), {ATop(), DevicePt(ARt), DevicePt(ARb), AFoot(), DevicePt(ALb), DevicePt(ALt), ATop()});
 }
 
 void Step23() {
     OutlineA();
-    Dots(ThinPen(4), ColorBrush(14), {AFoot()}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {AFoot()}, MarkR);
 }
 
 // The bars of K̄ and L̄ at the height dy above the line through entry y.
@@ -525,15 +527,15 @@ void BarsKL(int y, double dy) {
 }
 
 void Step24() {
-    Line(ThinPen(14), DevicePt(Sb, 0, -20), DevicePt(Sb, 0, -45));
-    Select(ThinPen(0));
+    Line(ThinPen(White), DevicePt(Sb, 0, -20), DevicePt(Sb, 0, -45));
+    Select(ThinPen(Black));
     SmoothArcAbout(DevicePt(Sb), 25, DevicePt(BArc1), DevicePt(BArc2));
-    Line(ThinPen(9), DevicePt(Sb), DevicePt(ALeft));
+    Line(ThinPen(Red), DevicePt(Sb), DevicePt(ALeft));
     Line(DevicePt(Sb), DevicePt(ARight));
-    Line(ThinPen(4), DevicePt(Sb), DeviceXY(BK, KEnd));
+    Line(ThinPen(DarkBlue), DevicePt(Sb), DeviceXY(BK, KEnd));
     Line(DevicePt(Sb), DeviceXY(BL, KEnd));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(Sb), DeviceXY(BK, KEnd), DeviceXY(BL, KEnd)}, MarkR);
-    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(BTl, KEnd), DeviceXY(BTr, KEnd)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(Sb), DeviceXY(BK, KEnd), DeviceXY(BL, KEnd)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DeviceXY(BTl, KEnd), DeviceXY(BTr, KEnd)}, MarkR);
     BarsKL(KEnd, -19);
     Line(DevicePt(Sb), DevicePt(Sb, 50, 0));
     LabelBar(DevicePt(Sb), 35, 45, -20);
@@ -550,30 +552,30 @@ Pt BFoot() { return DeviceXY(AFront, BK); }
 Pt BTop() { return DeviceXY(AFront, BFt); }
 
 void Step25() {
-    Line(ThinPen(0), Dev(450, ty[BK]), Dev(790, ty[BK]));
+    Line(ThinPen(Black), Dev(450, ty[BK]), Dev(790, ty[BK]));
     Line(Dev(450, ty[BL]), Dev(790, ty[BL]));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(DeviceXY(BTl, BK), DeviceXY(BTl, BL));
     Line(DeviceXY(BTr, BK), DeviceXY(BTr, BL));
-    Line(ThickPen(4), BFoot(), BTop());
-    Line(ThinPen(4), BFoot(), DeviceXY(BK, BL));
+    Line(ThickPen(DarkBlue), BFoot(), BTop());
+    Line(ThinPen(DarkBlue), BFoot(), DeviceXY(BK, BL));
     Line(BFoot(), DeviceXY(BL, BL));
-    Dots(ThinPen(4), ColorBrush(4), {DeviceXY(Sa, BL), DeviceXY(BK, BL), DeviceXY(BL, BL)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DeviceXY(Sa, BL), DeviceXY(BK, BL), DeviceXY(BL, BL)}, MarkR);
     BarsKL(BL, -19);
-    Dots(ThinPen(0), ColorBrush(14), {DeviceXY(BTl, BK), DeviceXY(BTr, BK), BFoot()}, MarkR);
+    Dots(ThinPen(Black), ColorBrush(White), {DeviceXY(BTl, BK), DeviceXY(BTr, BK), BFoot()}, MarkR);
     VanishingLetters(DeviceXY(BK, BL), DeviceXY(BL, BL), DeviceXY(Sa, BL), 3);
     Labels(16, 3, {LabelNear({0, 0}, 455, 142, "k"), LabelNear({0, 0}, 455, 99, "h")});
     CaptionAt(520, 87, "(б)");
 }
 
 void Step26() {
-    Line(ThinPen(4), BTop(), DeviceXY(BK, BL));
+    Line(ThinPen(DarkBlue), BTop(), DeviceXY(BK, BL));
     Line(BTop(), DeviceXY(BL, BL));
 }
 
 void Step27() {
-    Path(ThickPen(4), {BTop(), DevicePt(BLt), DevicePt(BLb), BFoot(), DevicePt(BRb), DevicePt(BRt), BTop()});
-    Dots(ThinPen(4), ColorBrush(14), {BFoot()}, MarkR);
+    Path(ThickPen(DarkBlue), {BTop(), DevicePt(BLt), DevicePt(BLb), BFoot(), DevicePt(BRb), DevicePt(BRt), BTop()});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {BFoot()}, MarkR);
     Text15_25Page4();
 }
 
@@ -619,34 +621,34 @@ void Step28() {
     ClearScreen();
     ComputePlacement();
     AnglePlan(5);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     SmoothArcAbout(DevicePt(CS), 60, DevicePt(CArcR), DevicePt(CArcL));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(DeviceXY(ATr, AK), DeviceXY(ATr, AL));
     Line(DeviceXY(ATl, AK), DeviceXY(ATl, AL));
     Line(DevicePt(CS), DevicePt(CLeft));
     Line(DevicePt(CS), DevicePt(CRight));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Path({AFoot(), ATop(), DevicePt(ARt), DevicePt(ARb), AFoot(), DevicePt(ALb), DevicePt(ALt), ATop()});
-    Path(ThickPen(4), {DevicePt(CFront), DevicePt(CLeft), DevicePt(CBack), DevicePt(CRight), DevicePt(CFront)});
-    Select(ThinPen(2));
+    Path(ThickPen(DarkBlue), {DevicePt(CFront), DevicePt(CLeft), DevicePt(CBack), DevicePt(CRight), DevicePt(CFront)});
+    Select(ThinPen(DarkGreen));
     for (int i : {AFront, ATr, ATl, CFront, CTl, CTr}) LinkTicks(i);
     PrincipalRayA();
     Line(ATop(), AKh());
     Line(ATop(), DevicePt(AL));
     Line(AFoot(), AKh());
     Line(AFoot(), DevicePt(AL));
-    Dots(ThinPen(4), ColorBrush(4),
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
          {DevicePt(Sa), DeviceXY(Sa, KEnd), DeviceXY(AK, KEnd), DeviceXY(AL, KEnd), AKh(), DevicePt(AL), APh()}, MarkR);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(CS), DevicePt(CK));
     Line(DevicePt(CS), DevicePt(CL));
     Line(DevicePt(CS), DeviceXY(CS, KEnd));
-    Dots(ThinPen(4), ColorBrush(4),
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
          {DeviceXY(CS, KEnd), DevicePt(CK), DevicePt(CL), DevicePt(CS), DeviceXY(CK, CTr), DeviceXY(CL, CTr),
           DeviceXY(CS, CTr)},
          MarkR);
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DeviceXY(ATr, KEnd), DeviceXY(ATl, KEnd), DevicePt(AFront), DeviceXY(ATr, AK), DeviceXY(ATl, AK), AFoot(),
           DeviceXY(CTl, KEnd), DeviceXY(CTr, KEnd), DevicePt(CFront), DeviceXY(CTl, AK), DeviceXY(CTr, AK), CFoot()},
          MarkR);
@@ -663,31 +665,31 @@ void Step28() {
 }
 
 void Step29() {
-    Line(ThickPen(4), CFoot(), CTop());
-    Dots(ThinPen(4), ColorBrush(14), {CFoot()}, MarkR);
+    Line(ThickPen(DarkBlue), CFoot(), CTop());
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {CFoot()}, MarkR);
 }
 
 void Step30() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(DeviceXY(CTl, CTl), DeviceXY(CTl, CTr));
     Line(DeviceXY(CTr, CTl), DeviceXY(CTr, CTr));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (Pt from : {CFoot(), CTop()}) {
         Line(from, DeviceXY(CK, CTr));
         Line(from, DeviceXY(CL, CTr));
     }
-    Dots(ThinPen(4), ColorBrush(14), {CFoot(), DeviceXY(CTl, CTl), DeviceXY(CTr, CTl)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {CFoot(), DeviceXY(CTl, CTl), DeviceXY(CTr, CTl)}, MarkR);
 }
 
 void Step31() {
-    Line(ThickPen(4), DevicePt(CLt), DevicePt(CLb));
+    Line(ThickPen(DarkBlue), DevicePt(CLt), DevicePt(CLb));
     Line(DevicePt(CRt), DevicePt(CRb));
 }
 
 void Step32() {
-    Path(ThickPen(4), {DevicePt(CLt), CTop(), DevicePt(CRt)});
+    Path(ThickPen(DarkBlue), {DevicePt(CLt), CTop(), DevicePt(CRt)});
     Path({DevicePt(CLb), CFoot(), DevicePt(CRb)});
-    Dots(ThickPen(4), ColorBrush(14), {CFoot()}, MarkR);
+    Dots(ThickPen(DarkBlue), ColorBrush(White), {CFoot()}, MarkR);
 }
 
 // Stage 3: the high horizon, from stage 2's entries 0-16.
@@ -715,12 +717,12 @@ void Step33() {
     // Perspective (б), the copy of the plan and the page go.
     WhiteRect(0, 0, 400, 600);
     WhiteRect(0, 0, 800, 200);
-    Line(ThinPen(0), Dev(400, 180), Dev(790, 180));
+    Line(ThinPen(Black), Dev(400, 180), Dev(790, 180));
     Line(Dev(400, 30), Dev(790, 30));
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     for (int i : {ATr, ATl, AFront}) Line(DeviceXY(i, HFoot), ShiftedBy(DeviceXY(i, HFoot), 0, 10));
-    Dots(ThinPen(4), ColorBrush(4), {HK(), HL(), DeviceXY(Sa, HH)}, MarkR);
-    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(ATr, HFoot), DeviceXY(ATl, HFoot), DevicePt(HFoot)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HK(), HL(), DeviceXY(Sa, HH)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DeviceXY(ATr, HFoot), DeviceXY(ATl, HFoot), DevicePt(HFoot)}, MarkR);
     VanishingLetters(HK(), HL(), DeviceXY(Sa, HH), -3);
     Labels(16, 3, {LabelNear({0, 0}, 405, 34, "h"), LabelNear({0, 0}, 405, 162, "k")});
     CaptionAt(520, 120, "(б)");
@@ -728,40 +730,40 @@ void Step33() {
 }
 
 void Step34() {
-    Line(ThickPen(4), DevicePt(HFoot), DevicePt(HTop));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(HFoot)}, MarkR);
+    Line(ThickPen(DarkBlue), DevicePt(HFoot), DevicePt(HTop));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(HFoot)}, MarkR);
 }
 
 void Step35() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int from : {HTop, HFoot}) {
         Line(DevicePt(from), HK());
         Line(DevicePt(from), HL());
     }
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(HFoot)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(HFoot)}, MarkR);
 }
 
 void Step36() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(DeviceXY(ATr, HFoot), DeviceXY(ATr, HH));
     Line(DeviceXY(ATl, HFoot), DeviceXY(ATl, HH));
-    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(ATr, HFoot), DeviceXY(ATl, HFoot)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DeviceXY(ATr, HFoot), DeviceXY(ATl, HFoot)}, MarkR);
 }
 
 void Step37() {
-    Line(ThickPen(4), DevicePt(HLb), DevicePt(HLt));
+    Line(ThickPen(DarkBlue), DevicePt(HLb), DevicePt(HLt));
     Line(DevicePt(HRb), DevicePt(HRt));
 }
 
 void Step38() {
-    Line(ThinPen(4), DevicePt(HLt), HL());
+    Line(ThinPen(DarkBlue), DevicePt(HLt), HL());
     Line(DevicePt(HRt), HK());
 }
 
 void Step39() {
-    Path(ThickPen(4), {DevicePt(HTop), DevicePt(HLt), DevicePt(HBt), DevicePt(HRt), DevicePt(HTop)});
-    Path(ThickPen(4), {DevicePt(HLb), DevicePt(HFoot), DevicePt(HRb)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(HFoot)}, MarkR);
+    Path(ThickPen(DarkBlue), {DevicePt(HTop), DevicePt(HLt), DevicePt(HBt), DevicePt(HRt), DevicePt(HTop)});
+    Path(ThickPen(DarkBlue), {DevicePt(HLb), DevicePt(HFoot), DevicePt(HRb)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(HFoot)}, MarkR);
 }
 
 // ======================================================================
@@ -870,14 +872,14 @@ void ComputeBuilding() {
 
 // The plan of the building, its principal ray and its boundary rays.
 void BuildingPlan() {
-    Path(ThickPen(4), {DevicePt(E1), DevicePt(E3), DevicePt(E4), DevicePt(E1)});
-    Path(ThickPen(4), {DevicePt(E2), DevicePt(E5), DevicePt(E6), DevicePt(E2)});
-    Path(ThickPen(4), {DevicePt(E4), DevicePt(E7), DevicePt(E6)});
-    Path(ThickPen(4), {DevicePt(E1), DevicePt(E8), DevicePt(E2)});
-    Path(ThickPen(4), {DevicePt(E3), DevicePt(E9), DevicePt(E5)});
+    Path(ThickPen(DarkBlue), {DevicePt(E1), DevicePt(E3), DevicePt(E4), DevicePt(E1)});
+    Path(ThickPen(DarkBlue), {DevicePt(E2), DevicePt(E5), DevicePt(E6), DevicePt(E2)});
+    Path(ThickPen(DarkBlue), {DevicePt(E4), DevicePt(E7), DevicePt(E6)});
+    Path(ThickPen(DarkBlue), {DevicePt(E1), DevicePt(E8), DevicePt(E2)});
+    Path(ThickPen(DarkBlue), {DevicePt(E3), DevicePt(E9), DevicePt(E5)});
     Line(DevicePt(E7), DevicePt(E8));
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Line(DevicePt(VS), DevicePt(Pt7));
     Line(DevicePt(VS), DevicePt(Pt8));
     Line(DevicePt(VS), DeviceXY(VS, Ka));
@@ -886,17 +888,17 @@ void BuildingPlan() {
 void Step40() {
     ComputeBuilding();
     ClearScreen();
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Line(DevicePt(T3a), DevicePt(T3b));
     Line(DevicePt(T2a), DevicePt(T2b));
     Line(DevicePt(T1a), DevicePt(T1b));
     Line(DevicePt(Ka), DevicePt(Kb));
     BuildingPlan();
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(Pt2), DevicePt(Pt1), DevicePt(Pt4), DevicePt(Pt3), DevicePt(Pt6), DevicePt(Pt5), DevicePt(Pt7),
           DevicePt(Pt8)},
          MarkR);
-    Dots(ThinPen(4), ColorBrush(4),
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
          {DevicePt(VS), DeviceXY(VS, Ka), DeviceXY(VS, T1a), DeviceXY(VS, T2a), DeviceXY(VS, T3a)}, MarkR);
     Labels(16, 3,
            {LabelNear(DevicePt(Ka), 2, 4, "k"), LabelNear(DevicePt(T1a), 2, 4, "k'"),
@@ -913,14 +915,14 @@ void Step40() {
 
 void Step41() {
     ClearScreen();
-    Line(ThickPen(0), DevicePt(Ka), DevicePt(Kb));
-    Select(ThinPen(0));
+    Line(ThickPen(Black), DevicePt(Ka), DevicePt(Kb));
+    Select(ThinPen(Black));
     LineAcross(DevicePt(VBase).y);
     LineAcross(DevicePt(VH).y);
     BuildingPlan();
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(Pt7), DevicePt(Pt8), DevicePt(E8), DevicePt(B7), DevicePt(B8), DevicePt(B9)}, MarkR);
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(VS), DeviceXY(VS, Ka), DevicePt(VP)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(VS), DeviceXY(VS, Ka), DevicePt(VP)}, MarkR);
     Labels(16, 3,
            {LabelNear(DevicePt(Ka), 2, 4, "k"), LabelNear(DevicePt(VS), -3, 4, "S"),
             LabelNear(DeviceXY(VS, Ka), -3, -19, "P"), LabelNear(DevicePt(VP), -3, -19, "P"),
@@ -934,20 +936,20 @@ void Step41() {
 }
 
 void Step42() {
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     for (int i : {B7, B8}) Line(DeviceXY(i, VH), DevicePt(i, 0, 30));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B7), DevicePt(B8)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B7), DevicePt(B8)}, MarkR);
 }
 
 // The perpendiculars from plan corners a, b up to k, and the red marks at
 // their feet on k and on the base line (fa, fb).
 void PerpendicularsToK(int a, int b, int fa, int fb) {
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Line(DevicePt(a), DeviceXY(a, Ka));
     Line(DevicePt(b), DeviceXY(b, Ka));
-    Dots(ThinPen(9), ColorBrush(9), {DeviceXY(b, Ka), DeviceXY(a, Ka), DevicePt(fb), DevicePt(fa)}, MarkR);
+    Dots(ThinPen(Red), ColorBrush(Red), {DeviceXY(b, Ka), DeviceXY(a, Ka), DevicePt(fb), DevicePt(fa)}, MarkR);
 }
 
 void Step43() { PerpendicularsToK(E2, E1, F2, F1); }
@@ -955,92 +957,93 @@ void Step43() { PerpendicularsToK(E2, E1, F2, F1); }
 void Step44() {
     Line(DevicePt(VP), DevicePt(OuterLeft));
     Line(DevicePt(VP), DevicePt(OuterRight));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(VP)}, MarkR);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(OuterLeft), DevicePt(OuterRight)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(VP)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(OuterLeft), DevicePt(OuterRight)}, MarkR);
 }
 
 void Step45() {
-    Line(ThickPen(4), DevicePt(B9), DevicePt(OuterLeft));
+    Line(ThickPen(DarkBlue), DevicePt(B9), DevicePt(OuterLeft));
     Line(DevicePt(B9), DevicePt(OuterRight));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(OuterLeft), DevicePt(OuterRight), DevicePt(B9)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(OuterLeft), DevicePt(OuterRight), DevicePt(B9)}, MarkR);
 }
 
 void Step46() {
-    Select(ColorBrush(4));
-    Line(ThinPen(4), DevicePt(OuterRight), DevicePt(VK));
+    Select(ColorBrush(DarkBlue));
+    Line(ThinPen(DarkBlue), DevicePt(OuterRight), DevicePt(VK));
     Line(DevicePt(OuterLeft), DevicePt(VL));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(VK), DevicePt(VL)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(VK), DevicePt(VL)}, MarkR);
     Labels(16, 3, {LabelNear(DevicePt(VK), -3, -19, "K"), LabelNear(DevicePt(VL), -3, -19, "L")});
 }
 
 void Step47() { PerpendicularsToK(E6, E4, F6, F4); }
 
 void Step48() {
-    Select(ColorBrush(9));
-    Line(ThinPen(9), DevicePt(VP), DevicePt(InnerLeft));
-    Line(ThickPen(4), DevicePt(OuterLeft), DevicePt(InnerLeft));
-    Select(ColorBrush(14));
-    Line(ThinPen(4), DevicePt(VK), DevicePt(InnerLeft));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(InnerLeft), DevicePt(OuterLeft)}, MarkR);
+    Select(ColorBrush(Red));
+    Line(ThinPen(Red), DevicePt(VP), DevicePt(InnerLeft));
+    Line(ThickPen(DarkBlue), DevicePt(OuterLeft), DevicePt(InnerLeft));
+    Select(ColorBrush(White));
+    Line(ThinPen(DarkBlue), DevicePt(VK), DevicePt(InnerLeft));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(InnerLeft), DevicePt(OuterLeft)}, MarkR);
 }
 
 void Step49() {
-    Line(ThickPen(4), DevicePt(OuterRight), DevicePt(InnerRight));
-    Select(ColorBrush(9));
-    Line(ThinPen(9), DevicePt(VP), DevicePt(InnerRight));
-    Dots(ThinPen(9), ColorBrush(9), {DeviceXY(E4, Ka), DevicePt(F4)}, MarkR);
-    Select(ColorBrush(14));
-    Line(ThinPen(4), DevicePt(VL), DevicePt(InnerRight));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(InnerRight), DevicePt(OuterRight)}, MarkR);
+    Line(ThickPen(DarkBlue), DevicePt(OuterRight), DevicePt(InnerRight));
+    Select(ColorBrush(Red));
+    Line(ThinPen(Red), DevicePt(VP), DevicePt(InnerRight));
+    Dots(ThinPen(Red), ColorBrush(Red), {DeviceXY(E4, Ka), DevicePt(F4)}, MarkR);
+    Select(ColorBrush(White));
+    Line(ThinPen(DarkBlue), DevicePt(VL), DevicePt(InnerRight));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(InnerRight), DevicePt(OuterRight)}, MarkR);
 }
 
 void Step50() {
-    Line(ThickPen(4), DevicePt(InnerRight), DevicePt(InnerV));
+    Line(ThickPen(DarkBlue), DevicePt(InnerRight), DevicePt(InnerV));
     Line(DevicePt(InnerLeft), DevicePt(InnerV));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(InnerRight), DevicePt(InnerLeft), DevicePt(InnerV)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(InnerRight), DevicePt(InnerLeft), DevicePt(InnerV)}, MarkR);
 }
 
 void Step51() {
-    Line(ThickPen(4), DevicePt(B9), DevicePt(Eave9));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B9)}, MarkR);
+    Line(ThickPen(DarkBlue), DevicePt(B9), DevicePt(Eave9));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B9)}, MarkR);
 }
 
 void Step52() {
-    Line(ThickPen(4), DevicePt(OuterLeft), DevicePt(EaveOuterLeft));
+    Line(ThickPen(DarkBlue), DevicePt(OuterLeft), DevicePt(EaveOuterLeft));
     Line(DevicePt(OuterRight), DevicePt(EaveOuterRight));
-    Line(ThinPen(4), DevicePt(EaveOuterLeft), DevicePt(VL));
+    Line(ThinPen(DarkBlue), DevicePt(EaveOuterLeft), DevicePt(VL));
     Line(DevicePt(EaveOuterRight), DevicePt(VK));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(OuterLeft), DevicePt(OuterRight)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(OuterLeft), DevicePt(OuterRight)}, MarkR);
 }
 
 void Step53() {
-    Line(ThickPen(4), DevicePt(InnerLeft), DevicePt(EaveInnerLeft));
+    Line(ThickPen(DarkBlue), DevicePt(InnerLeft), DevicePt(EaveInnerLeft));
     Line(DevicePt(InnerRight), DevicePt(EaveInnerRight));
-    Line(ThinPen(4), DevicePt(EaveInnerRight), DevicePt(VL));
+    Line(ThinPen(DarkBlue), DevicePt(EaveInnerRight), DevicePt(VL));
     Line(DevicePt(EaveInnerLeft), DevicePt(VK));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(InnerLeft), DevicePt(InnerRight)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(InnerLeft), DevicePt(InnerRight)}, MarkR);
 }
 
 void Step54() {
-    Line(ThinPen(4), DevicePt(EaveInnerLeft), DevicePt(VL));
+    Line(ThinPen(DarkBlue), DevicePt(EaveInnerLeft), DevicePt(VL));
     Line(DevicePt(EaveInnerRight), DevicePt(VK));
 }
 
 void Step55() {
-    Line(ThickPen(4), DevicePt(InnerV), DevicePt(EaveInnerV));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(InnerV)}, MarkR);
+    Line(ThickPen(DarkBlue), DevicePt(InnerV), DevicePt(EaveInnerV));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(InnerV)}, MarkR);
 }
 
 void Step56() {
-    Path(ThickPen(4), {DevicePt(EaveOuterLeft), DevicePt(EaveInnerLeft), DevicePt(EaveInnerV), DevicePt(EaveInnerRight),
-                       DevicePt(EaveOuterRight), DevicePt(Eave9), DevicePt(EaveOuterLeft)});
+    Path(ThickPen(DarkBlue),
+         {DevicePt(EaveOuterLeft), DevicePt(EaveInnerLeft), DevicePt(EaveInnerV), DevicePt(EaveInnerRight),
+          DevicePt(EaveOuterRight), DevicePt(Eave9), DevicePt(EaveOuterLeft)});
 }
 
 void Step57() {
-    Line(ThickPen(2), DevicePt(OuterLeft), DevicePt(RidgeFootLeft));
+    Line(ThickPen(DarkGreen), DevicePt(OuterLeft), DevicePt(RidgeFootLeft));
     Line(DevicePt(OuterRight), DevicePt(RidgeFootRight));
-    Dots(ThinPen(2), ColorBrush(14), {DevicePt(RidgeFootLeft), DevicePt(RidgeFootRight)}, MarkR);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(OuterLeft), DevicePt(OuterRight)}, MarkR);
+    Dots(ThinPen(DarkGreen), ColorBrush(White), {DevicePt(RidgeFootLeft), DevicePt(RidgeFootRight)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(OuterLeft), DevicePt(OuterRight)}, MarkR);
 }
 
 // The ridge ends on the device: the secondary projection's x, the height
@@ -1052,47 +1055,47 @@ Pt RidgeR() { return DeviceXY(RidgeFootRight, RightRidgeHeight); }
 // point on the horizon, and the ridge height carried to the depth of
 // corner c (steps 58-59 on the left, 62-63 on the right).
 void HeightScale(int top, int point) {
-    Line(ThickPen(4), DeviceXY(top, VBase), DevicePt(top));
-    Line(ThinPen(4), DeviceXY(top, VBase), DevicePt(point));
+    Line(ThickPen(DarkBlue), DeviceXY(top, VBase), DevicePt(top));
+    Line(ThinPen(DarkBlue), DeviceXY(top, VBase), DevicePt(point));
     Line(DevicePt(top), DevicePt(point));
 }
 void CarriedHeight(int top, int found, int c) {
-    Line(ThinPen(4), DeviceXY(top, VBase), DeviceXY(found, c));
+    Line(ThinPen(DarkBlue), DeviceXY(top, VBase), DeviceXY(found, c));
     Line(DevicePt(top), DevicePt(found));
-    Line(ThinPen(9), DevicePt(c), DeviceXY(found, c));
-    Line(ThickPen(4), DeviceXY(found, c), DevicePt(found));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(c)}, MarkR);
+    Line(ThinPen(Red), DevicePt(c), DeviceXY(found, c));
+    Line(ThickPen(DarkBlue), DeviceXY(found, c), DevicePt(found));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(c)}, MarkR);
 }
 
 void Step58() { HeightScale(LeftScaleTop, LeftScaleVanish); }
 void Step59() { CarriedHeight(LeftScaleTop, LeftRidgeHeight, OuterLeft); }
 
 void Step60() {
-    Line(ThinPen(9), DevicePt(LeftRidgeHeight), RidgeL());
-    Line(ThinPen(2), DevicePt(RidgeFootLeft), RidgeL());
-    Dots(ThinPen(2), ColorBrush(14), {DevicePt(RidgeFootLeft)}, MarkR);
+    Line(ThinPen(Red), DevicePt(LeftRidgeHeight), RidgeL());
+    Line(ThinPen(DarkGreen), DevicePt(RidgeFootLeft), RidgeL());
+    Dots(ThinPen(DarkGreen), ColorBrush(White), {DevicePt(RidgeFootLeft)}, MarkR);
 }
 
-void Step61() { Path(ThickPen(4), {DevicePt(EaveOuterLeft), RidgeL(), DevicePt(EaveInnerLeft)}); }
+void Step61() { Path(ThickPen(DarkBlue), {DevicePt(EaveOuterLeft), RidgeL(), DevicePt(EaveInnerLeft)}); }
 void Step62() { HeightScale(RightScaleTop, RightScaleVanish); }
 void Step63() { CarriedHeight(RightScaleTop, RightRidgeHeight, OuterRight); }
 
 void Step64() {
-    Line(ThinPen(9), DevicePt(RightRidgeHeight), RidgeR());
-    Line(ThinPen(2), DevicePt(RidgeFootRight), RidgeR());
-    Dots(ThinPen(2), ColorBrush(14), {DevicePt(RidgeFootRight)}, MarkR);
+    Line(ThinPen(Red), DevicePt(RightRidgeHeight), RidgeR());
+    Line(ThinPen(DarkGreen), DevicePt(RidgeFootRight), RidgeR());
+    Dots(ThinPen(DarkGreen), ColorBrush(White), {DevicePt(RidgeFootRight)}, MarkR);
 }
 
-void Step65() { Path(ThickPen(4), {DevicePt(EaveOuterRight), RidgeR(), DevicePt(EaveInnerRight)}); }
+void Step65() { Path(ThickPen(DarkBlue), {DevicePt(EaveOuterRight), RidgeR(), DevicePt(EaveInnerRight)}); }
 
 void Step66() {
-    Line(ThinPen(4), DevicePt(VK), RidgeR());
+    Line(ThinPen(DarkBlue), DevicePt(VK), RidgeR());
     Line(DevicePt(VL), RidgeL());
 }
 
-void Step67() { Path(ThickPen(4), {RidgeR(), DevicePt(RidgeApex), RidgeL()}); }
+void Step67() { Path(ThickPen(DarkBlue), {RidgeR(), DevicePt(RidgeApex), RidgeL()}); }
 
-void Step68() { Path(ThickPen(4), {DevicePt(Eave9), DevicePt(RidgeApex), DevicePt(EaveInnerV)}); }
+void Step68() { Path(ThickPen(DarkBlue), {DevicePt(Eave9), DevicePt(RidgeApex), DevicePt(EaveInnerV)}); }
 
 // The edges hidden behind the building's near walls.
 void HiddenBuildingEdges(Pen pen) {
@@ -1102,9 +1105,9 @@ void HiddenBuildingEdges(Pen pen) {
 }
 
 void Step69() {
-    HiddenBuildingEdges(ThickPen(14));
-    HiddenBuildingEdges(DashedPen(12));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(OuterLeft), DevicePt(OuterRight), DevicePt(B9)}, MarkR);
+    HiddenBuildingEdges(ThickPen(White));
+    HiddenBuildingEdges(DashedPen(Blue));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(OuterLeft), DevicePt(OuterRight), DevicePt(B9)}, MarkR);
     Text15_25Page9();
 }
 
@@ -1153,7 +1156,7 @@ Pt BackLeftCentre() { return DeviceXY(LeftArchCentre, LeftBackJambTop); }
 // The wall's openings as drawn at true size: the front arches, the jambs
 // and the sills.
 void FrontOpenings() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Arch(DevicePt(LeftArchCentre), ArchR);
     Arch(DevicePt(RightArchCentre), ArchR);
     for (int j : {LeftFrontJamb1, LeftFrontJamb2, RightFrontJamb1, RightFrontJamb2})
@@ -1164,7 +1167,7 @@ void FrontOpenings() {
 
 // The floors of the openings, from the front feet to the back plane.
 void Floors() {
-    Path(ThickPen(4),
+    Path(ThickPen(DarkBlue),
          {DevicePt(LeftFrontJamb1), DevicePt(LeftBackJamb1), DevicePt(LeftBackJamb2), DevicePt(LeftFrontJamb2)});
     Path({DevicePt(RightFrontJamb2), DevicePt(RightBackJamb), DeviceXY(RightFrontJamb1, RightBackJamb)});
 }
@@ -1172,13 +1175,14 @@ void Floors() {
 void Step70() {
     ComputeWall();
     ClearScreen();
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     LineAcross(DevicePt(VBase).y);
     LineAcross(DevicePt(FH).y);
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(FP)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(FP)}, MarkR);
     Dots({DevicePt(LeftArchCentre), DevicePt(RightArchCentre)}, 1.4);
-    Path(ThickPen(4), {DeviceXY(WallTopLeft, WallBottom), DevicePt(WallTopLeft), DeviceXY(WallRight, WallTopLeft),
-                       DeviceXY(WallRight, WallBottom), DeviceXY(WallTopLeft, WallBottom)});
+    Path(ThickPen(DarkBlue),
+         {DeviceXY(WallTopLeft, WallBottom), DevicePt(WallTopLeft), DeviceXY(WallRight, WallTopLeft),
+          DeviceXY(WallRight, WallBottom), DeviceXY(WallTopLeft, WallBottom)});
     FrontOpenings();
     Labels(16, 3,
            {LabelNear({Sx(20), DevicePt(VBase).y}, 0, 3, "k"), LabelNear({Sx(20), DevicePt(FH).y}, 0, -18, "h"),
@@ -1187,38 +1191,40 @@ void Step70() {
 }
 
 void Step71() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (Pt from : {DevicePt(LeftFrontJamb1), DevicePt(LeftFrontJamb2), DevicePt(RightArchCentre),
                     DevicePt(LeftArchCentre), DeviceXY(LeftFrontJamb1, LeftArchCentre), DevicePt(RightFrontJamb2)})
         Line(from, DevicePt(FP));
 }
 
-void Step72() { Line(ThinPen(4), DeviceXY(LeftFrontJamb1, LeftBackJamb1), DeviceXY(RightFrontJamb2, LeftBackJamb1)); }
+void Step72() {
+    Line(ThinPen(DarkBlue), DeviceXY(LeftFrontJamb1, LeftBackJamb1), DeviceXY(RightFrontJamb2, LeftBackJamb1));
+}
 
 void Step73() { Floors(); }
 
-void Step74() { Line(ThickPen(4), DevicePt(LeftBackJamb1), DevicePt(LeftBackJambTop)); }
+void Step74() { Line(ThickPen(DarkBlue), DevicePt(LeftBackJamb1), DevicePt(LeftBackJambTop)); }
 
 void Step75() {
-    Line(ThinPen(4), DevicePt(LeftBackJambTop), DeviceXY(RightBackJamb, LeftBackJambTop));
-    Select(ThickPen(4));
+    Line(ThinPen(DarkBlue), DevicePt(LeftBackJambTop), DeviceXY(RightBackJamb, LeftBackJambTop));
+    Select(ThickPen(DarkBlue));
     PathTo(DevicePt(RightBackJamb));
 }
 
-void Step76() { Line(ThickPen(4), DevicePt(LeftBackJamb2), DeviceXY(LeftBackJamb2, LeftBackJambTop)); }
+void Step76() { Line(ThickPen(DarkBlue), DevicePt(LeftBackJamb2), DeviceXY(LeftBackJamb2, LeftBackJambTop)); }
 
 void Step77() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Arch(BackLeftCentre(), BackR());
     Arch(DevicePt(RightBackArchCentre), BackR());
-    Dots(ThinPen(4), ColorBrush(4), {BackLeftCentre(), DevicePt(RightBackArchCentre)}, 1.4);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BackLeftCentre(), DevicePt(RightBackArchCentre)}, 1.4);
 }
 
 void Step78() {
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     Arch(DevicePt(RightBackArchCentre), BackR());
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     Line(DeviceXY(LeftFrontJamb1, LeftBackJamb1), DevicePt(LeftBackJamb1));
     Line(DeviceXY(RightFrontJamb2, LeftBackJamb1), DevicePt(RightBackJamb));
     Line(DevicePt(LeftBackJamb2), DeviceXY(RightFrontJamb1, LeftBackJamb1));
@@ -1240,7 +1246,7 @@ void Step78() {
     Arch(BackLeftCentre(), BackR());
     SmoothArcAbout(DevicePt(RightBackArchCentre), BackR(), DevicePt(RightBackArchCentre, BackR(), 0),
                    DevicePt(BackArchCrossing));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(FP)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(FP)}, MarkR);
 }
 
 const StepRoutine Steps[] = {

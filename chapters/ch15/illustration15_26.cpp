@@ -120,7 +120,7 @@ void LettersPDhk() {
 
 // ------------------------------------------------------------- marks
 void Scales() {
-    for (int i = 1; i <= 8; ++i) Dots(ThinPen(9), ColorBrush(9), {DevicePt(HeightEntry(i)), DevicePt(Width(i))}, 2);
+    for (int i = 1; i <= 8; ++i) Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(HeightEntry(i)), DevicePt(Width(i))}, 2);
 }
 
 // ------------------------------------------------------------- steps
@@ -128,29 +128,29 @@ void Step0() {
     SetCaption("    15.26    Центральная  аксонометрия");
     ComputeAxonometry();
     SelectTextColour(BlackText);
-    Line(ThinPen(0), DevicePt(HLeft), DevicePt(HRight));
+    Line(ThinPen(Black), DevicePt(HLeft), DevicePt(HRight));
     Line(DevicePt(KLeft), DevicePt(KRight));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), DevicePt(D)}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), DevicePt(D)}, 3);
     LettersPDhk();
     Text15_26Page1();
 }
 
 void Step1() {
-    Line(ThickPen(4), DevicePt(O), DevicePt(ZTop));
+    Line(ThickPen(DarkBlue), DevicePt(O), DevicePt(ZTop));
     Line(DevicePt(O), DevicePt(P));
-    Line(ThinPen(4), DevicePt(ZTop), DevicePt(P));
+    Line(ThinPen(DarkBlue), DevicePt(ZTop), DevicePt(P));
 }
 
 void Step2() {
-    Line(ThickPen(4), DevicePt(O), DevicePt(XEnd));
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(O)}, 2);
+    Line(ThickPen(DarkBlue), DevicePt(O), DevicePt(XEnd));
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(O)}, 2);
     Scales();
     ScaleNumerals();
 }
 
 void Step3() {
-    Line(ThinPen(14), DevicePt(ZTop), DevicePt(P));
-    Select(ThinPen(4));
+    Line(ThinPen(White), DevicePt(ZTop), DevicePt(P));
+    Select(ThinPen(DarkBlue));
     for (int i = 1; i <= 8; ++i) {
         Line(DevicePt(HeightEntry(i)), DevicePt(P));
         Line(DevicePt(Width(i)), DevicePt(P));
@@ -159,65 +159,65 @@ void Step3() {
 }
 
 void Step4() {
-    Line(ThinPen(4), DevicePt(O), DevicePt(D));
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(O)}, 2);
+    Line(ThinPen(DarkBlue), DevicePt(O), DevicePt(D));
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(O)}, 2);
 }
 
 void Step5() {
-    for (int i = 1; i <= 8; ++i) Dots(ThinPen(9), ColorBrush(9), {DevicePt(Diag(i))}, 2);
+    for (int i = 1; i <= 8; ++i) Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(Diag(i))}, 2);
 }
 
 void Step6() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int i = 1; i <= 8; ++i) Line(DevicePt(RightEntry(i)), DevicePt(Depth(i)));
-    for (int i = 1; i <= 8; ++i) Dots(ThinPen(9), ColorBrush(9), {DevicePt(Diag(i))}, 2);
+    for (int i = 1; i <= 8; ++i) Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(Diag(i))}, 2);
 }
 
 void Step7() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int i = 1; i <= 8; ++i) Line(DevicePt(Depth(i)), DevicePt(TopEntry(i)));
-    Line(ThickPen(4), DevicePt(O), DevicePt(YNear));
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(O)}, 2);
+    Line(ThickPen(DarkBlue), DevicePt(O), DevicePt(YNear));
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(O)}, 2);
     LettersXYZ();
 }
 
 void Step8() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     for (int i = 1; i <= 7; ++i) {
         Line(DevicePt(HeightEntry(i)), DevicePt(P));
         Line(DevicePt(Width(i)), DevicePt(P));
     }
     Line(DevicePt(HorizonNear), DevicePt(HorizonO));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int i = 1; i <= 7; ++i) {
         Line(DevicePt(HeightEntry(i)), DevicePt(WallEntry(i)));
         Line(DevicePt(Width(i)), DevicePt(Floor(i)));
     }
-    Line(ThinPen(0), DevicePt(HorizonNear), DevicePt(HorizonFar));
-    Line(ThickPen(4), DevicePt(O), DevicePt(P));
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(Diag(8)), DevicePt(O)}, 2);
+    Line(ThinPen(Black), DevicePt(HorizonNear), DevicePt(HorizonFar));
+    Line(ThickPen(DarkBlue), DevicePt(O), DevicePt(P));
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(Diag(8)), DevicePt(O)}, 2);
 }
 
 void Step9() {
     WhiteRectPx(0, 0, ScreenWidth, Trunc(130 * ScaleY));
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(DevicePt(HalfPD, 2, 5), DevicePt(HalfPD, -2, -5));
     Line(DevicePt(HalfPDd, 5, 2), DevicePt(HalfPDd, -5, -2));
-    Line(ThinPen(4), DevicePt(P, 0, 60), DevicePt(Dd));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(Dd)}, 3);
+    Line(ThinPen(DarkBlue), DevicePt(P, 0, 60), DevicePt(Dd));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(Dd)}, 3);
     Labels(16, 0, 3, {LabelNear(DevicePt(Dd), -26, -10, "D '")});
     Text15_26Page2();
 }
 
 void Step10() {
     Line(DevicePt(Dd), DevicePt(O));
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(O)}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(O)}, 2);
 }
 
 void Step11() {
     Line(DevicePt(NearL), DevicePt(FarR));
     Line(DevicePt(NearR), DevicePt(FarL));
-    Line(ThinPen(4), DevicePt(NearMid), DevicePt(FarMid));
+    Line(ThinPen(DarkBlue), DevicePt(NearMid), DevicePt(FarMid));
     Line(DevicePt(MidL), DevicePt(MidR));
     Text15_26Page3();
 }
@@ -225,12 +225,12 @@ void Step11() {
 void Step12() {
     ClearScreen();
     SelectTextColour(BlackText);
-    Line(ThinPen(0), DevicePt(HLeft), DevicePt(HorizonO));
+    Line(ThinPen(Black), DevicePt(HLeft), DevicePt(HorizonO));
     Line(DevicePt(HRight), DevicePt(HorizonFar));
     Line(DevicePt(KLeft), DevicePt(O));
     Line(DevicePt(KRight), DevicePt(XEnd2));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), DevicePt(D)}, 3);
-    Select(ThinPen(4));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), DevicePt(D)}, 3);
+    Select(ThinPen(DarkBlue));
     for (int i = 1; i <= 7; ++i) {
         Line(DevicePt(HeightEntry(i)), DevicePt(WallEntry(i)));
         Line(DevicePt(Width(i)), DevicePt(Floor(i)));
@@ -241,10 +241,10 @@ void Step12() {
     }
     Line(DevicePt(P), DevicePt(Width(8)));
     Line(DevicePt(P), DevicePt(HeightEntry(8)));
-    Line(ThickPen(4), DevicePt(YNear), DevicePt(P));
+    Line(ThickPen(DarkBlue), DevicePt(YNear), DevicePt(P));
     Line(DevicePt(O), DevicePt(ZTop));
     Line(DevicePt(O), DevicePt(XEnd));
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(A)}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(A)}, 2);
     LettersPDhk();
     Labels(16, 0, 3, {LabelNear(DevicePt(A), 6, -1, "A")});
     LettersXYZ();
@@ -257,20 +257,20 @@ void Step12() {
 }
 
 void Step13() {
-    Line(ThickPen(9), DevicePt(A), DevicePt(LeftOfA));
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(LeftOfA)}, 2);
+    Line(ThickPen(Red), DevicePt(A), DevicePt(LeftOfA));
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(LeftOfA)}, 2);
 }
 
 void Step14() {
     Dots({DevicePt(FootB)}, 2);
-    Line(ThickPen(9), DevicePt(LeftOfA), DevicePt(FootB));
-    Line(DottedPen(9), DevicePt(FootB), DevicePt(P));
+    Line(ThickPen(Red), DevicePt(LeftOfA), DevicePt(FootB));
+    Line(DottedPen(Red), DevicePt(FootB), DevicePt(P));
 }
 
 void Step15() {
-    Path(DottedPen(9), {DevicePt(FootB), DevicePt(WallB), DevicePt(WallAtB), DevicePt(B)});
-    Line(ThickPen(9), DevicePt(B), DevicePt(FootB));
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(B)}, 2);
+    Path(DottedPen(Red), {DevicePt(FootB), DevicePt(WallB), DevicePt(WallAtB), DevicePt(B)});
+    Line(ThickPen(Red), DevicePt(B), DevicePt(FootB));
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(B)}, 2);
     Labels(16, 0, 3, {LabelNear(DevicePt(B), -3, -20, "B")});
 }
 

@@ -148,13 +148,13 @@ void BlankRightPart() { WhiteRectPx(Trunc(Sx(370)), 0, ScreenWidth, Trunc(Sy(150
 // plan filled pale green.
 void GivenQuadrilateral() {
     const bool square = SquareTask();
-    Line(ThickPen(0), DevicePt(HorizonStart), DeviceXY(HorizonEnd, HorizonStart));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(VanishL), DevicePt(VanishF)}, R);
+    Line(ThickPen(Black), DevicePt(HorizonStart), DeviceXY(HorizonEnd, HorizonStart));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(VanishL), DevicePt(VanishF)}, R);
     Line(DevicePt(A), DevicePt(VanishL));
     Line(DevicePt(B), DevicePt(VanishL));
     Line(DevicePt(B), DevicePt(VanishF));
     Line(DevicePt(C), DevicePt(VanishF));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(PaleGreenBrush);
     PolygonOf({DevicePt(Outline), DevicePt(Outline + 1), DevicePt(Outline + 2), DevicePt(Outline + 3)});
     PolygonOf({DevicePt(A1), DevicePt(B1), DevicePt(C1), DevicePt(E1)});
@@ -184,8 +184,8 @@ void Step28() {
 
 void Step1() {
     if (!SquareTask()) WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(130)));
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Line(DevicePt(E), DevicePt(One));
     Line(DevicePt(C), DevicePt(One));
     Dots({DevicePt(One)}, R);
@@ -196,10 +196,10 @@ void Step1() {
 }
 
 void Step2() {
-    Line(ThickPen(4), DevicePt(BMoved), DevicePt(CMoved));
-    Select(ThinPen(4));
+    Line(ThickPen(DarkBlue), DevicePt(BMoved), DevicePt(CMoved));
+    Select(ThinPen(DarkBlue));
     PathTo(DevicePt(OneMoved));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(BMoved), DevicePt(CMoved), DevicePt(OneMoved)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(BMoved), DevicePt(CMoved), DevicePt(OneMoved)}, R);
     Labels(I16, {LabelNear(DevicePt(BMoved), -15, -17, "B"), LabelNear(DevicePt(CMoved), 2, -18, "C")});
     Labels(N15, {LabelNear(DevicePt(OneMoved), -3, -18, "1")});
     if (SquareTask()) return;
@@ -208,55 +208,55 @@ void Step2() {
 }
 
 void Step3() {
-    Path(ThinPen(4), {DevicePt(K), DevicePt(Two), DevicePt(OneMoved)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(OneMoved), DevicePt(Two), DevicePt(K), DevicePt(BMoved)}, R);
+    Path(ThinPen(DarkBlue), {DevicePt(K), DevicePt(Two), DevicePt(OneMoved)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(OneMoved), DevicePt(Two), DevicePt(K), DevicePt(BMoved)}, R);
     Labels(I16, {LabelNear(DevicePt(K), -13, 4, "K")});
     Labels(N15, {LabelNear(DevicePt(Two), -12, -17, "2")});
 }
 
 void Step4() {
-    Line(ThinPen(4), DevicePt(K), DevicePt(Three));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(K), DevicePt(CMoved), DevicePt(Three)}, R);
+    Line(ThinPen(DarkBlue), DevicePt(K), DevicePt(Three));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(K), DevicePt(CMoved), DevicePt(Three)}, R);
     Labels(N15, {LabelNear(DevicePt(Three), 2, -17, "3")});
 }
 
 void Step5() {
-    Line(ThickPen(4), DevicePt(Two), DevicePt(Three));
-    Line(ThickPen(9), DevicePt(OneMoved), DevicePt(Three));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(OneMoved), DevicePt(Two), DevicePt(Three)}, R);
+    Line(ThickPen(DarkBlue), DevicePt(Two), DevicePt(Three));
+    Line(ThickPen(Red), DevicePt(OneMoved), DevicePt(Three));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(OneMoved), DevicePt(Two), DevicePt(Three)}, R);
 }
 
 void Step6() {
-    Line(ThickPen(4), DevicePt(B1), DevicePt(PlanThree));
-    Line(ThickPen(9), DevicePt(PlanThree), DevicePt(PlanOne));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B1), DevicePt(PlanThree), DevicePt(PlanOne)}, R);
+    Line(ThickPen(DarkBlue), DevicePt(B1), DevicePt(PlanThree));
+    Line(ThickPen(Red), DevicePt(PlanThree), DevicePt(PlanOne));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B1), DevicePt(PlanThree), DevicePt(PlanOne)}, R);
     Labels(N15, {LabelNear(DevicePt(PlanOne), 2, -17, "1"), LabelNear(DevicePt(PlanThree), 2, -17, "3")});
 }
 
 void Step7() {
-    Line(ThinPen(4), DevicePt(PlanThree), DevicePt(C1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PlanThree), DevicePt(C1)}, R);
+    Line(ThinPen(DarkBlue), DevicePt(PlanThree), DevicePt(C1));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(PlanThree), DevicePt(C1)}, R);
 }
 
 void Step8() {
-    Line(ThickPen(9), DevicePt(C1), DevicePt(PlanOnePrime));
-    Line(ThinPen(4), DevicePt(PlanOne), DevicePt(PlanOnePrime));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PlanOne), DevicePt(PlanOnePrime), DevicePt(C1)}, R);
+    Line(ThickPen(Red), DevicePt(C1), DevicePt(PlanOnePrime));
+    Line(ThinPen(DarkBlue), DevicePt(PlanOne), DevicePt(PlanOnePrime));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(PlanOne), DevicePt(PlanOnePrime), DevicePt(C1)}, R);
     if (SquareTask()) Labels(N15, {LabelNear(DevicePt(PlanOnePrime), 8, -9, "1'")});
     else Labels(N15, {LabelNear(DevicePt(PlanOnePrime), -8, -18, "1'")});
 }
 
 void Step9() {
-    Line(ThinPen(4), DevicePt(FrontalStart), DevicePt(FrontalEnd));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(E1), DevicePt(PlanOnePrime)}, R);
+    Line(ThinPen(DarkBlue), DevicePt(FrontalStart), DevicePt(FrontalEnd));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E1), DevicePt(PlanOnePrime)}, R);
     if (SquareTask()) return;
     BlankRightPart();
     Text15_27Page6();
 }
 
 void Step10() {
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Line(DevicePt(A), PointFive());
     Line(DevicePt(C), PointFour());
     Line(PointFive(), DevicePt(E));
@@ -268,8 +268,8 @@ void Step10() {
 }
 
 void Step11() {
-    Select(ColorBrush(14));
-    Line(ThinPen(4), DevicePt(CopyE), DevicePt(CopyOnePrime));
+    Select(ColorBrush(White));
+    Line(ThinPen(DarkBlue), DevicePt(CopyE), DevicePt(CopyOnePrime));
     Line(DevicePt(CopyE), DeviceXY(CopyOne, CopyE));
     Dots({DevicePt(CopyE), DevicePt(CopyOnePrime), DevicePt(CopyOne)}, R);
     Labels(N15, {LabelNear(DevicePt(CopyOnePrime), -3, 4, "1'"), LabelNear(DevicePt(CopyOne), -3, -18, "1")});
@@ -277,22 +277,22 @@ void Step11() {
 }
 
 void Step12() {
-    Select(ColorBrush(14));
-    Line(ThinPen(4), DevicePt(CopyE), DeviceXY(CopyFive, CopyE));
+    Select(ColorBrush(White));
+    Line(ThinPen(DarkBlue), DevicePt(CopyE), DeviceXY(CopyFive, CopyE));
     Dots({DevicePt(CopyE), DeviceXY(CopyFive, CopyE), DeviceXY(CopyFour, CopyE)}, R);
     Labels(N15, {LabelNear(DevicePt(CopyFive), -3, 4, "5"), LabelNear(DevicePt(CopyFour), -3, -18, "4")});
 }
 
 void Step13() {
-    Line(ThinPen(4), DevicePt(CopyOne), DevicePt(CopyOnePrime));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(CopyOne), DevicePt(CopyOnePrime)}, R);
+    Line(ThinPen(DarkBlue), DevicePt(CopyOne), DevicePt(CopyOnePrime));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(CopyOne), DevicePt(CopyOnePrime)}, R);
 }
 
 void Step14() {
-    Line(ThinPen(4), DevicePt(CopyFour), DevicePt(CopyFourPrime));
+    Line(ThinPen(DarkBlue), DevicePt(CopyFour), DevicePt(CopyFourPrime));
     Line(DevicePt(CopyFive), DevicePt(CopyFivePrime));
     Line(DevicePt(CopyE), DevicePt(CopyFivePrime));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(CopyFour), DevicePt(CopyFourPrime), DevicePt(CopyFive), DevicePt(CopyFivePrime), DevicePt(CopyE)},
          R);
     Labels(N15, {LabelNear(DevicePt(CopyFourPrime), -3, 4, "4'"), LabelNear(DevicePt(CopyFivePrime), -3, -18, "5'")});
@@ -302,16 +302,16 @@ void Step14() {
 Pt MarkFourPrime() { return SquareTask() ? DevicePt(FourPrime) : DevicePt(FourPrime, 2, 1); }
 
 void Step15() {
-    Dots(ThinPen(4), ColorBrush(14), {MarkFourPrime(), DevicePt(FivePrime)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {MarkFourPrime(), DevicePt(FivePrime)}, R);
     if (SquareTask())
         Labels(N15, {LabelNear(DevicePt(FourPrime), -2, 4, "4'"), LabelNear(DevicePt(FivePrime), -15, -5, "5'")});
     else Labels(N15, {LabelNear(DevicePt(FourPrime), 1, -17, "4'"), LabelNear(DevicePt(FivePrime), -3, -20, "5'")});
 }
 
 void Step16() {
-    Line(ThinPen(4), DevicePt(A1), DevicePt(S1));
+    Line(ThinPen(DarkBlue), DevicePt(A1), DevicePt(S1));
     Line(DevicePt(C1), DevicePt(S1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C1), MarkFourPrime(), DevicePt(FivePrime), DevicePt(S1)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(C1), MarkFourPrime(), DevicePt(FivePrime), DevicePt(S1)}, R);
     Labels(I18, {LabelNear(DevicePt(S1), -18, -10, "S")});
     Labels(N13, {LabelNear(DevicePt(S1), -10, 0, "1")});
     if (SquareTask()) return;
@@ -323,27 +323,27 @@ void Step16() {
 Pt MarkSixPrime() { return SquareTask() ? DevicePt(SixPrime) : DevicePt(SixPrime, 1, 0); }
 
 void Step17() {
-    Dots(ThinPen(9), ColorBrush(14), {MarkSixPrime()}, R);
-    Dots(ThinPen(4), ColorBrush(14), {PointFour(), PointFive()}, R);
+    Dots(ThinPen(Red), ColorBrush(White), {MarkSixPrime()}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {PointFour(), PointFive()}, R);
     Labels(N15, {LabelNear(DevicePt(SixPrime), -3, -18, "6'")});
 }
 
 void Step18() {
-    Line(ThinPen(4), DevicePt(SixPrime), DevicePt(SevenPrime));
-    Dots(ThinPen(9), ColorBrush(14), {DevicePt(SixPrime, 1, 0)}, R);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(SevenPrime, 0, 1)}, R);
+    Line(ThinPen(DarkBlue), DevicePt(SixPrime), DevicePt(SevenPrime));
+    Dots(ThinPen(Red), ColorBrush(White), {DevicePt(SixPrime, 1, 0)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(SevenPrime, 0, 1)}, R);
     Labels(N15, {LabelNear(DevicePt(SevenPrime), -5, 5, "7'")});
 }
 
 void Step19() {
-    Line(ThickPen(0), DevicePt(PlanBaseStart), DevicePt(PlanBaseEnd));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(SevenPrime)}, R);
+    Line(ThickPen(Black), DevicePt(PlanBaseStart), DevicePt(PlanBaseEnd));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(SevenPrime)}, R);
     Labels(I18, {LabelNear(DevicePt(PlanBaseStart), -8, 3, "k")});
 }
 
 void Step20() {
-    Line(ThinPen(4), DevicePt(E1), DevicePt(EightPrime));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(EightPrime, 0, 1)}, R);
+    Line(ThinPen(DarkBlue), DevicePt(E1), DevicePt(EightPrime));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(EightPrime, 0, 1)}, R);
     Labels(N15, {LabelNear(DevicePt(EightPrime), -2, SquareTask() ? 6.0 : 5.0, "8'")});
     if (SquareTask()) return;
     BlankRightPart();
@@ -351,33 +351,33 @@ void Step20() {
 }
 
 void Step21() {
-    Dots(ThinPen(9), ColorBrush(14), {PointNine()}, R);
+    Dots(ThinPen(Red), ColorBrush(White), {PointNine()}, R);
     Labels(N15, {LabelNear(PointNine(), 4, 2, "9")});
 }
 
 void Step22() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Path({DevicePt(E), DevicePt(Eight), PointNine()});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Eight)}, R);
-    Dots(ThinPen(9), ColorBrush(14), {PointNine()}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Eight)}, R);
+    Dots(ThinPen(Red), ColorBrush(White), {PointNine()}, R);
     Labels(N15, {LabelNear(DevicePt(Eight), 0, 2, "8")});
 }
 
 void Step23() {
-    Line(ThinPen(4), DevicePt(S1), DevicePt(NinePrime));
+    Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(NinePrime));
     if (SquareTask()) {
-        Dots(ThinPen(4), ColorBrush(14), {DevicePt(EightPrime), DevicePt(S1)}, R);
-        Dots(ThinPen(9), ColorBrush(14), {DevicePt(NinePrime)}, R);
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(EightPrime), DevicePt(S1)}, R);
+        Dots(ThinPen(Red), ColorBrush(White), {DevicePt(NinePrime)}, R);
         Labels(N15, {LabelNear(DevicePt(NinePrime), -2, 4, "9'")});
     } else {
-        Dots(ThinPen(4), ColorBrush(14), {DevicePt(EightPrime, 0, 1), DevicePt(NinePrime), DevicePt(S1)}, R);
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(EightPrime, 0, 1), DevicePt(NinePrime), DevicePt(S1)}, R);
         Labels(N15, {LabelNear(DevicePt(NinePrime), -2, 2, "9'")});
     }
 }
 
 void Step24() {
-    Line(ThickPen(0), DeviceXY(HorizonStart, Eight), DeviceXY(VanishF, Eight));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Eight)}, R);
+    Line(ThickPen(Black), DeviceXY(HorizonStart, Eight), DeviceXY(VanishF, Eight));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Eight)}, R);
     Labels(I18, {LabelNear(DeviceXY(HorizonStart, Eight), 2, -18, "k")});
     if (SquareTask()) return;
     BlankRightPart();
@@ -385,8 +385,8 @@ void Step24() {
 }
 
 void Step25() {
-    Line(ThinPen(4), DevicePt(S1), DevicePt(P1Plan));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(S1), DevicePt(P1Plan)}, R);
+    Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(P1Plan));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(S1), DevicePt(P1Plan)}, R);
     if (SquareTask()) {
         Labels(I18, {LabelNear(DevicePt(P1Plan), -10, -27, "P")});
         Labels(N13, {LabelNear(DevicePt(P1Plan), -1, -17, "1")});
@@ -397,7 +397,7 @@ void Step25() {
 }
 
 void Step26() {
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1)}, R);
     if (SquareTask()) {
         Labels(I18, {LabelNear(DevicePt(P1), -15, 3, "P")});
         Labels(N13, {LabelNear(DevicePt(P1), -6, 13, "1")});
@@ -410,12 +410,12 @@ void Step26() {
 void Step27() {
     if (SquareTask()) {
         // Only two stubs of the vertical: under P and over P1.
-        Line(ThinPen(2), PointP(), {PointP().x, PointP().y + Sy(30)});
+        Line(ThinPen(DarkGreen), PointP(), {PointP().x, PointP().y + Sy(30)});
         Line(DevicePt(P1), {DevicePt(P1).x, DevicePt(P1).y - Sy(12)});
     } else {
-        Line(ThinPen(4), DevicePt(P1), PointP());
+        Line(ThinPen(DarkBlue), DevicePt(P1), PointP());
     }
-    Dots(ThinPen(4), ColorBrush(14), {PointP(), DevicePt(P1)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {PointP(), DevicePt(P1)}, R);
     if (SquareTask()) Labels(I18, {LabelNear(PointP(), -2, -22, "P")});
     else Labels(I18, {LabelNear(PointP(), 2, -20, "P")});
 }
@@ -508,10 +508,10 @@ Pt Point1() { return DeviceXY(OneAndHeight, CBeyond); }  // point 1 on the pictu
 void Step56() {
     ComputeConeScene();
     ClearScreen();
-    Line(ThickPen(0), DevicePt(HorizonStart), DeviceXY(HorizonEnd, HorizonStart));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P)}, R);
+    Line(ThickPen(Black), DevicePt(HorizonStart), DeviceXY(HorizonEnd, HorizonStart));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P)}, R);
     for (int i : {RadiusBarStart, RadiusBarEnd, HeightBarStart, HeightBarEnd}) Tick(DevicePt(i), 0, -5, 0, 5);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawPointPathScaled(ConeBase);
     Line(DevicePt(RadiusBarStart), DevicePt(RadiusBarEnd));
     Line(DevicePt(HeightBarStart), DevicePt(HeightBarEnd));
@@ -522,8 +522,8 @@ void Step56() {
 }
 
 void Step57() {
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Line(DevicePt(P), DevicePt(ConeE));
     Line(DevicePt(P), DevicePt(ConeC));
     Line(DevicePt(ConeE), DevicePt(ConeC, 60, 0));
@@ -537,18 +537,18 @@ void Step57() {
 }
 
 void Step58() {
-    Line(ThinPen(4), DevicePt(ConeE), DevicePt(D));
+    Line(ThinPen(DarkBlue), DevicePt(ConeE), DevicePt(D));
     Line(DevicePt(ConeA), DevicePt(ConeC));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(ConeC), DevicePt(ConeA), DevicePt(BaseCentre), DevicePt(ConeE), DevicePt(ConeB)}, R);
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(D)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(D)}, R);
     Labels(I18, {LabelNear(DevicePt(D), -2, -20, "D")});
     Labels(I17, {LabelNear(DevicePt(BaseCentre), -3, 5, "0")});
 }
 
 void Step59() {
-    Select(ColorBrush(14));
-    Path(ThinPen(4), {DevicePt(PlanE), DevicePt(PlanA), DevicePt(PlanB), DevicePt(PlanC), DevicePt(PlanE)});
+    Select(ColorBrush(White));
+    Path(ThinPen(DarkBlue), {DevicePt(PlanE), DevicePt(PlanA), DevicePt(PlanB), DevicePt(PlanC), DevicePt(PlanE)});
     Dots({DevicePt(PlanE), DevicePt(PlanA), DevicePt(PlanB), DevicePt(PlanC)}, R);
     Labels(I17, {LabelNear(DevicePt(PlanA), -18, -10, "A'"), LabelNear(DevicePt(PlanB), 7, -10, "B'"),
                  LabelNear(DevicePt(PlanC), 2, 3, "C'"), LabelNear(DevicePt(PlanE), 3, 3, "E'")});
@@ -564,19 +564,19 @@ void EqualTicks() {
 }
 
 void Step60() {
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Line(PlanP(), ShiftedBy(PlanP(), -30, 0));
     Line(DevicePt(PlanE), DevicePt(PlanC, 70, 0));
-    Line(ThinPen(9), DevicePt(PlanE), PlanP());
+    Line(ThinPen(Red), DevicePt(PlanE), PlanP());
     Line(PointU(), DevicePt(ConeE));
     EqualTicks();
-    Line(ThinPen(4), PlanP(), ShiftedBy(PlanP(), -20, 0));
+    Line(ThinPen(DarkBlue), PlanP(), ShiftedBy(PlanP(), -20, 0));
     Line(DevicePt(P), PointU());
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PlanE), DevicePt(ConeE), DevicePt(PlanC)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(PlanE), DevicePt(ConeE), DevicePt(PlanC)}, R);
     Line(PlanP(), DevicePt(PlanS));
     Tick(DevicePt(PlanS), 5, -68, -5, -72);
     Tick(DevicePt(P), 72, 5, 68, -5);
-    Dots(ThinPen(4), ColorBrush(4), {PlanP(), DevicePt(PlanS)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PlanP(), DevicePt(PlanS)}, R);
     LabelBar(PlanP(), -5, 5, -21);
     Labels(I18, {LabelNear(PlanP(), -5, -21, "P"), LabelNear(DevicePt(PlanS), -25, -12, "S"),
                  LabelNear(PlanP(), -30, -20, "k")});
@@ -584,29 +584,30 @@ void Step60() {
 }
 
 void Step61() {
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Line(DevicePt(PlanS), DevicePt(PlanE));
     Line(DevicePt(PlanS), DevicePt(PlanC));
     Dots({DevicePt(PlanE), DevicePt(PlanC)}, R);
 }
 
 void Step62() {
-    Line(ThinPen(4), DevicePt(PlanE), DevicePt(PlanE1));
+    Line(ThinPen(DarkBlue), DevicePt(PlanE), DevicePt(PlanE1));
     Line(DevicePt(PlanC), DevicePt(PlanC1));
     Line(DevicePt(PlanE1), DevicePt(PlanC1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PlanE), DevicePt(PlanC), DevicePt(PlanE1), DevicePt(PlanC1)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(PlanE), DevicePt(PlanC), DevicePt(PlanE1), DevicePt(PlanC1)},
+         R);
     Labels(I17, {LabelNear(DevicePt(PlanE1), 3, 3, "E"), LabelNear(DevicePt(PlanC1), 2, 3, "C"),
                  LabelNear(DevicePt(PlanE1), 80, -20, "2R")});
     Labels(N13, {LabelNear(DevicePt(PlanE1), 13, 11, "1"), LabelNear(DevicePt(PlanC1), 12, 11, "1")});
 }
 
 void Step63() {
-    Line(ThinPen(4), DeviceXY(PlanO, PlanE1), DevicePt(PlanO));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PlanO)}, R);
-    Select(ThinPen(14));
+    Line(ThinPen(DarkBlue), DeviceXY(PlanO, PlanE1), DevicePt(PlanO));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(PlanO)}, R);
+    Select(ThinPen(White));
     EqualTicks();
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PlanE), DevicePt(PlanC)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(PlanE), DevicePt(PlanC)}, R);
     Labels(I17, {LabelNear(DevicePt(PlanO), 8, -6, "O")});
     Labels(N13, {LabelNear(DevicePt(PlanO), 18, 2, "1")});
     BlankRightPart();
@@ -615,33 +616,34 @@ void Step63() {
 
 void Step64() {
     const Pt plan1 = DeviceXY(Plan1, PlanE);
-    Line(ThinPen(4), DevicePt(PlanO), plan1);
-    Dots(ThinPen(4), ColorBrush(14), {plan1, DevicePt(PlanO), DevicePt(PlanE1)}, R);
+    Line(ThinPen(DarkBlue), DevicePt(PlanO), plan1);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan1, DevicePt(PlanO), DevicePt(PlanE1)}, R);
     Labels(N16, {LabelNear(plan1, -3, 3, "1")});
     Labels(N13, {LabelNear(plan1, 5, 10, "1")});
 }
 
 void Step65() {
-    Line(ThinPen(4), DevicePt(ConeE), DevicePt(EBeyond));
+    Line(ThinPen(DarkBlue), DevicePt(ConeE), DevicePt(EBeyond));
     Line(DevicePt(ConeC), DevicePt(CBeyond));
     Line(DevicePt(EBeyond), DevicePt(CBeyond));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(ConeE), DevicePt(ConeC), DevicePt(EBeyond), DevicePt(CBeyond)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(ConeE), DevicePt(ConeC), DevicePt(EBeyond), DevicePt(CBeyond)},
+         R);
     Labels(I17, {LabelNear(DevicePt(EBeyond), 80, -20, "2R")});
 }
 
 void Step66() {
-    Line(ThinPen(4), PointU(), BaseP());
-    Line(ThickPen(0), DeviceXY(HorizonStart, CBeyond), DevicePt(CBeyond, 30, 0));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(EBeyond), DevicePt(CBeyond)}, R);
-    Dots(ThinPen(4), ColorBrush(4), {BaseP()}, R);
+    Line(ThinPen(DarkBlue), PointU(), BaseP());
+    Line(ThickPen(Black), DeviceXY(HorizonStart, CBeyond), DevicePt(CBeyond, 30, 0));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(EBeyond), DevicePt(CBeyond)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BaseP()}, R);
     LabelBar(BaseP(), -8, 2, 7);
     Labels(I17, {LabelNear(BaseP(), -8, 7, "P")});
     Labels(I18, {LabelNear(DeviceXY(HorizonStart, CBeyond), -2, -20, "k")});
 }
 
 void Step67() {
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Line(DevicePt(ConeE), Point1());
     Line(DevicePt(EBeyond), DeviceXY(HorizonStart, EBeyond));
     Dots({DevicePt(EBeyond), DevicePt(ConeE), Point1()}, R);
@@ -649,41 +651,41 @@ void Step67() {
 }
 
 void Step68() {
-    Line(ThickPen(9), Point1(), DevicePt(OneAndHeight));
+    Line(ThickPen(Red), Point1(), DevicePt(OneAndHeight));
     Line(DevicePt(HeightBarStart), DevicePt(HeightBarEnd));
-    Dots(ThinPen(4), ColorBrush(14), {Point1()}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1()}, R);
 }
 
-void Step69() { Line(ThinPen(4), DevicePt(OneAndHeight), DevicePt(D)); }
+void Step69() { Line(ThinPen(DarkBlue), DevicePt(OneAndHeight), DevicePt(D)); }
 
 void Step70() {
-    Line(ThickPen(9), DevicePt(BaseCentre), ConeApex());
-    Dots(ThinPen(4), ColorBrush(14), {Point1(), DevicePt(BaseCentre), ConeApex()}, R);
+    Line(ThickPen(Red), DevicePt(BaseCentre), ConeApex());
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1(), DevicePt(BaseCentre), ConeApex()}, R);
 }
 
 void Step71() {
-    Line(ThickPen(9), ConeApex(), DevicePt(GeneratorEnd1));
+    Line(ThickPen(Red), ConeApex(), DevicePt(GeneratorEnd1));
     Line(ConeApex(), DevicePt(GeneratorEnd2));
-    Dots(ThinPen(4), ColorBrush(14), {ConeApex()}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {ConeApex()}, R);
 }
 
 // The cone as it is seen: the red construction and the ellipse drawn over
 // in white, then the visible base and the generators, the hidden base
 // dashed and the axis dash-dotted.
 void Step72() {
-    Line(ThickPen(14), ConeApex(), DevicePt(GeneratorEnd1));
+    Line(ThickPen(White), ConeApex(), DevicePt(GeneratorEnd1));
     Line(ConeApex(), DevicePt(GeneratorEnd2));
     Line(ConeApex(), DevicePt(BaseCentre));
     DrawPointPathScaled(ConeBase);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawPointPathScaled(ConeBase.data(), 426);
     DrawPointPathScaled(&ConeBase[761], 240);
     Line(ConeApex(), DevicePt(GeneratorEnd1));
     Line(ConeApex(), DevicePt(GeneratorEnd2));
-    Select(DashedPen(12));
+    Select(DashedPen(Blue));
     DrawPointPathScaled(&ConeBase[425], 337);
-    Line(DashDotPen(0), ConeApex(), DevicePt(BaseCentre));
-    Dots(ThinPen(4), ColorBrush(14), {ConeApex(), DevicePt(BaseCentre)}, R);
+    Line(DashDotPen(Black), ConeApex(), DevicePt(BaseCentre));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {ConeApex(), DevicePt(BaseCentre)}, R);
 }
 
 // clang-format off

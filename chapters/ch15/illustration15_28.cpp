@@ -144,13 +144,13 @@ Pt LeftEdgeAt(Pt p) { return {0, p.y}; }
 
 // The perspective of the base: rays to L and F, the quadrilateral.
 void BaseRays() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(A), OnH(VanishL));
     Line(DevicePt(C), OnH(VanishF));
     Line(DevicePt(B), OnH(VanishF));
     Line(DevicePt(B), OnH(VanishL));
 }
-void BaseOutline() { Path(ThickPen(4), {DevicePt(E), DevicePt(C), DevicePt(B), DevicePt(A), DevicePt(E)}); }
+void BaseOutline() { Path(ThickPen(DarkBlue), {DevicePt(E), DevicePt(C), DevicePt(B), DevicePt(A), DevicePt(E)}); }
 
 void PerspectiveLabels() {
     Labels(I18, {{0, DevicePt(O).y, 10, 3, "h"}});
@@ -163,8 +163,8 @@ void PlanLetters() {
                  LabelNear(DevicePt(C1), -20, -18, "C '"), LabelNear(DevicePt(E1), 8, -18, "E '")});
 }
 void PlanPolygon() {
-    Select(ThickPen(4));
-    Select(ColorBrush(14));
+    Select(ThickPen(DarkBlue));
+    Select(ColorBrush(White));
     PolygonOf({DevicePt(A1), DevicePt(B1), DevicePt(C1), DevicePt(E1)});
 }
 void Label1() { Labels(N15, {LabelNear(DevicePt(One), 5, -18, "1")}); }
@@ -173,8 +173,8 @@ void Step0() {
     SetCaption("    15.28    Реконструкция  перспективы");
     Lengths = LayoutScene15_28(0.87);
     CopyTableToDevice(0, 99);
-    LineAcross(ThickPen(0), DevicePt(O).y);
-    Dots(ThinPen(4), ColorBrush(4), {OnH(VanishL), OnH(VanishF)}, R);
+    LineAcross(ThickPen(Black), DevicePt(O).y);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {OnH(VanishL), OnH(VanishF)}, R);
     BaseRays();
     BaseOutline();
     PlanPolygon();
@@ -185,19 +185,19 @@ void Step0() {
 }
 
 void Step1() {
-    Line(ThinPen(4), DevicePt(E), DevicePt(One));
+    Line(ThinPen(DarkBlue), DevicePt(E), DevicePt(One));
     Line(DevicePt(C), DevicePt(One));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(One)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(One)}, R);
     Label1();
 }
 
 void Step2() {
-    Line(ThickPen(4), DevicePt(Two), DevicePt(Three));
-    Line(ThickPen(9), DevicePt(Three), DevicePt(One));
-    Select(ThinPen(4));
+    Line(ThickPen(DarkBlue), DevicePt(Two), DevicePt(Three));
+    Line(ThickPen(Red), DevicePt(Three), DevicePt(One));
+    Select(ThinPen(DarkBlue));
     Line(OnH(K), DevicePt(Two));
     Line(OnH(K), DevicePt(Three));
-    Dots(ThinPen(4), ColorBrush(14), {OnH(K), DevicePt(Two), DevicePt(Three), DevicePt(One)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {OnH(K), DevicePt(Two), DevicePt(Three), DevicePt(One)}, R);
     Labels(I16, {LabelNear(OnH(K), -13, 4, "K")});
     Labels(N15, {LabelNear(DevicePt(Two), 2, -17, "2"), LabelNear(DevicePt(Three), 2, -17, "3")});
 }
@@ -205,49 +205,49 @@ void Step2() {
 void Step3() {}
 
 void Step4() {
-    Line(ThickPen(4), DevicePt(B1), DevicePt(PlanThree));
-    Line(ThickPen(9), DevicePt(PlanThree), DevicePt(PlanOne));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B1), DevicePt(PlanThree), DevicePt(PlanOne)}, R);
+    Line(ThickPen(DarkBlue), DevicePt(B1), DevicePt(PlanThree));
+    Line(ThickPen(Red), DevicePt(PlanThree), DevicePt(PlanOne));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B1), DevicePt(PlanThree), DevicePt(PlanOne)}, R);
     Labels(N15, {LabelNear(DevicePt(PlanOne), 4, -17, "1"), LabelNear(DevicePt(PlanThree), 4, -17, "3")});
 }
 
 void Step5() {
-    Line(ThinPen(4), DevicePt(PlanThree), DevicePt(C1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PlanThree), DevicePt(C1)}, R);
+    Line(ThinPen(DarkBlue), DevicePt(PlanThree), DevicePt(C1));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(PlanThree), DevicePt(C1)}, R);
 }
 
 void Step6() {
-    Line(ThickPen(9), DevicePt(C1), DevicePt(PlanOnePrime));
-    Line(ThinPen(4), DevicePt(PlanOne), DevicePt(PlanOnePrime));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PlanOne), DevicePt(PlanOnePrime), DevicePt(C1)}, R);
+    Line(ThickPen(Red), DevicePt(C1), DevicePt(PlanOnePrime));
+    Line(ThinPen(DarkBlue), DevicePt(PlanOne), DevicePt(PlanOnePrime));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(PlanOne), DevicePt(PlanOnePrime), DevicePt(C1)}, R);
     Labels(N15, {LabelNear(DevicePt(PlanOnePrime), 8, -14, "1'")});
 }
 
 void Step7() {
-    Line(ThinPen(4), DevicePt(FrontalStart), DevicePt(FrontalEnd));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(E1), DevicePt(PlanOnePrime)}, R);
+    Line(ThinPen(DarkBlue), DevicePt(FrontalStart), DevicePt(FrontalEnd));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E1), DevicePt(PlanOnePrime)}, R);
 }
 
 // The band above the base is painted over and its perspective drawn again
 // without K, 2, 3 and their lines.
 void Step8() {
     WhiteRectPx(0, 0, ScreenWidth, Trunc(DevicePt(E).y + Sy(10)));
-    LineAcross(ThinPen(0), DevicePt(O).y);
+    LineAcross(ThinPen(Black), DevicePt(O).y);
     BaseRays();
     Line(DevicePt(E), DevicePt(One));
     Line(DevicePt(C), DevicePt(One));
-    Dots(ThinPen(4), ColorBrush(14), {OnH(VanishL), OnH(VanishF), DevicePt(One)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {OnH(VanishL), OnH(VanishF), DevicePt(One)}, R);
     BaseOutline();
     PerspectiveLabels();
     Label1();
 }
 
 void Step9() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(A), PointFive());
     Line(DevicePt(C), PointFour());
     Line(PointFive(), DevicePt(E));
-    Dots(ThinPen(4), ColorBrush(14), {PointFive(), DevicePt(E), PointFour()}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {PointFive(), DevicePt(E), PointFour()}, R);
     Labels(N15, {LabelNear(PointFour(), 6, -16, "4"), LabelNear(PointFive(), -15, -6, "5")});
 }
 
@@ -255,8 +255,8 @@ void Step9() {
 // auxiliary frame.
 void Step10() {
     WhiteRectPx(0, Trunc(Sy(400)), Trunc(Sx(500)), ScreenHeight);
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Line(DevicePt(W), DevicePt(CopyOnePrime));
     Line(DevicePt(W), DeviceXY(CopyOne, W));
     Dots({DevicePt(W), DevicePt(CopyOnePrime), DevicePt(CopyOne)}, R);
@@ -265,21 +265,21 @@ void Step10() {
 }
 
 void Step11() {
-    Line(ThinPen(4), DevicePt(W), DeviceXY(CopyFive, W));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(W), DeviceXY(CopyFive, W), DeviceXY(CopyFour, W)}, R);
+    Line(ThinPen(DarkBlue), DevicePt(W), DeviceXY(CopyFive, W));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(W), DeviceXY(CopyFive, W), DeviceXY(CopyFour, W)}, R);
     Labels(N15, {LabelNear(DevicePt(CopyFive), -3, 4, "5"), LabelNear(DevicePt(CopyFour), -3, -18, "4")});
 }
 
 void Step12() {
-    Line(ThinPen(4), DevicePt(CopyOne), DevicePt(CopyOnePrime));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(CopyOne), DevicePt(CopyOnePrime)}, R);
+    Line(ThinPen(DarkBlue), DevicePt(CopyOne), DevicePt(CopyOnePrime));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(CopyOne), DevicePt(CopyOnePrime)}, R);
 }
 
 void Step13() {
-    Line(ThinPen(4), DevicePt(CopyFour), DevicePt(CopyFourPrime));
+    Line(ThinPen(DarkBlue), DevicePt(CopyFour), DevicePt(CopyFourPrime));
     Line(DevicePt(CopyFive), DevicePt(CopyFivePrime));
     Line(DevicePt(W), DevicePt(CopyFivePrime));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(CopyFour), DevicePt(CopyFourPrime), DevicePt(CopyFive), DevicePt(CopyFivePrime), DevicePt(W),
           DevicePt(C1)},
          R);
@@ -287,83 +287,84 @@ void Step13() {
 }
 
 void Step14() {
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(FourPrime), DevicePt(FivePrime)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(FourPrime), DevicePt(FivePrime)}, R);
     Labels(N15, {LabelNear(DevicePt(FourPrime), -2, 4, "4'"), LabelNear(DevicePt(FivePrime), -15, -3, "5'")});
 }
 
 void Step15() {
-    Line(ThinPen(4), DevicePt(A1), DevicePt(S1));
+    Line(ThinPen(DarkBlue), DevicePt(A1), DevicePt(S1));
     Line(DevicePt(C1), DevicePt(S1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C1), DevicePt(FourPrime), DevicePt(FivePrime), DevicePt(S1)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(C1), DevicePt(FourPrime), DevicePt(FivePrime), DevicePt(S1)},
+         R);
     Labels(I18, {LabelNear(DevicePt(S1), -18, -10, "S")});
     Labels(N13, {LabelNear(DevicePt(S1), -10, 0, "1")});
 }
 
 void Step16() {
-    Dots(ThinPen(9), ColorBrush(14), {DevicePt(Six)}, R);
-    Dots(ThinPen(4), ColorBrush(14), {PointFour(), PointFive()}, R);
+    Dots(ThinPen(Red), ColorBrush(White), {DevicePt(Six)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {PointFour(), PointFive()}, R);
     Labels(N15, {LabelNear(DevicePt(Six), -3, -18, "6'")});
 }
 
 void Step17() {
-    Line(ThinPen(4), DevicePt(Six), DevicePt(Seven));
-    Dots(ThinPen(9), ColorBrush(14), {DevicePt(Six, 1, 0)}, R);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Seven, 0, 1)}, R);
+    Line(ThinPen(DarkBlue), DevicePt(Six), DevicePt(Seven));
+    Dots(ThinPen(Red), ColorBrush(White), {DevicePt(Six, 1, 0)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Seven, 0, 1)}, R);
     Labels(N15, {LabelNear(DevicePt(Seven), -5, 5, "7'")});
 }
 
 void Step18() {
-    Line(ThickPen(0), DevicePt(Trace1), DevicePt(Trace2));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Seven)}, R);
+    Line(ThickPen(Black), DevicePt(Trace1), DevicePt(Trace2));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Seven)}, R);
     Labels(I18, {LabelNear(DevicePt(Trace1), -8, 3, "k")});
 }
 
 void Step19() {
-    Line(ThinPen(4), DevicePt(E1), DevicePt(Eight1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Eight1, 0, 1)}, R);
+    Line(ThinPen(DarkBlue), DevicePt(E1), DevicePt(Eight1));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Eight1, 0, 1)}, R);
     Labels(N15, {LabelNear(DevicePt(Eight1), -2, 6, "8'")});
 }
 
 void Step20() {
-    Line(ThinPen(4), DevicePt(S1), DevicePt(Nine1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Eight1), DevicePt(S1)}, R);
-    Dots(ThinPen(9), ColorBrush(14), {DevicePt(Nine1)}, R);
+    Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(Nine1));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Eight1), DevicePt(S1)}, R);
+    Dots(ThinPen(Red), ColorBrush(White), {DevicePt(Nine1)}, R);
     Labels(N15, {LabelNear(DevicePt(Nine1), -2, 4, "9'")});
 }
 
 void Step21() {
-    Dots(ThinPen(9), ColorBrush(14), {PointNine()}, R);
+    Dots(ThinPen(Red), ColorBrush(White), {PointNine()}, R);
     Labels(N15, {LabelNear(PointNine(), 4, 2, "9")});
 }
 
 void Step22() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Path({DevicePt(E), DevicePt(Eight), PointNine()});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Eight)}, R);
-    Dots(ThinPen(9), ColorBrush(14), {PointNine()}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Eight)}, R);
+    Dots(ThinPen(Red), ColorBrush(White), {PointNine()}, R);
     Labels(N15, {LabelNear(DevicePt(Eight), 0, 2, "8")});
 }
 
 // The base line k of the picture, through 8.
 Pt BaseEnd() { return DevicePt(One, 50, 0); }
-void BaseLine() { Line(ThickPen(0), LeftEdgeAt(DevicePt(Eight)), {BaseEnd().x, DevicePt(Eight).y}); }
+void BaseLine() { Line(ThickPen(Black), LeftEdgeAt(DevicePt(Eight)), {BaseEnd().x, DevicePt(Eight).y}); }
 void BaseLabel() { Labels(I18, {{0, DevicePt(Eight).y, 10, -18, "k"}}); }
 
 void Step23() {
     BaseLine();
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Eight)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Eight)}, R);
     BaseLabel();
 }
 
 void Step24() {
-    Line(ThinPen(4), DevicePt(S1), DevicePt(P1Plan));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(S1), DevicePt(P1Plan)}, R);
+    Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(P1Plan));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(S1), DevicePt(P1Plan)}, R);
     Labels(I18, {LabelNear(DevicePt(P1Plan), -10, -27, "P")});
     Labels(N13, {LabelNear(DevicePt(P1Plan), -1, -17, "1")});
 }
 
 void Step25() {
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1)}, R);
     Labels(I18, {LabelNear(DevicePt(P1), -16, 3, "P")});
     Labels(N13, {LabelNear(DevicePt(P1), -7, 13, "1")});
 }
@@ -372,46 +373,46 @@ void LabelP() { Labels(I18, {LabelNear(PointP(), -2, -22, "P")}); }
 void LabelD() { Labels(I18, {LabelNear(PointD(), -2, -22, "D")}); }
 
 void Step26() {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Line(PointP(), ShiftedBy(PointP(), 0, 30));
     Line(DevicePt(P1), ShiftedBy(DevicePt(P1), 0, -12));
-    Dots(ThinPen(4), ColorBrush(14), {PointP(), DevicePt(P1)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {PointP(), DevicePt(P1)}, R);
     LabelP();
 }
 
 void Step27() {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     const Pt tickD = DeviceXY(TickD, O);
     Tick(tickD, -2, -5, 2, 5);
     Tick(DevicePt(TickS), -2, -5, 2, 5);
-    Dots(ThinPen(9), ColorBrush(9), {PointD(), DevicePt(S1), DevicePt(P1Plan), PointP()}, R);
+    Dots(ThinPen(Red), ColorBrush(Red), {PointD(), DevicePt(S1), DevicePt(P1Plan), PointP()}, R);
     LabelD();
     Text15_28Page2();
 }
 
 void Step28() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawArc(CurveBox::AboutDevice(PointP(), Sx(Lengths.principalDistance), Sy(Lengths.principalDistance)), PointTen(),
             PointD());
-    Line(ThinPen(2), DevicePt(P1), PointTen());
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1), PointTen()}, R);
+    Line(ThinPen(DarkGreen), DevicePt(P1), PointTen());
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1), PointTen()}, R);
     Labels(N15, {LabelNear(DeviceXY(P1, Dist), -8, 4, "10")});
 }
 
 void Step29() {
-    Line(ThinPen(9), OnH(VanishF), PointTen());
+    Line(ThinPen(Red), OnH(VanishF), PointTen());
     DrawArc(CurveBox::AboutDevice(OnH(VanishF), Sx(Lengths.measureRadius), Sy(Lengths.measureRadius)), OnH(N),
             PointTen());
-    Dots(ThinPen(4), ColorBrush(14), {OnH(VanishF), PointTen(), OnH(N)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {OnH(VanishF), PointTen(), OnH(N)}, R);
     Labels(I18, {LabelNear(OnH(N), -5, -20, "N")});
 }
 
 void Step30() {
     ClearScreen();
-    LineAcross(ThickPen(0), DevicePt(O).y);
+    LineAcross(ThickPen(Black), DevicePt(O).y);
     BaseLine();
     BaseRays();
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dots({OnH(VanishL), OnH(VanishF), OnH(N), PointP(), PointD()}, R);
     BaseOutline();
     PlanPolygon();
@@ -430,13 +431,13 @@ void Step30() {
 // The wall, its opening and the triangle, with the lines that carry their
 // corners to the facade's left and lower edges and the marks there.
 void Facade() {
-    Select(ThickPen(4));
-    Select(ColorBrush(14));
+    Select(ThickPen(DarkBlue));
+    Select(ColorBrush(White));
     PolygonOf({DevicePt(FacadeE), DevicePt(FacadeC), DevicePt(FacadeTop), DevicePt(FacadeH)});
     PolygonOf({DevicePt(OpeningBottomLeft), DevicePt(OpeningBottomRight), DevicePt(OpeningTopRight),
                DevicePt(OpeningTopLeft)});
     PolygonOf({DevicePt(TriangleLeft), DevicePt(TriangleRight), DevicePt(TriangleApex)});
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int i : {OpeningBottomLeft, OpeningTopLeft, TriangleLeft, TriangleApex})
         Line(DevicePt(i), DeviceXY(FacadeE, i));
     for (int i : {OpeningBottomLeft, TriangleApex, OpeningBottomRight}) Line(DevicePt(i), DeviceXY(i, FacadeE));
@@ -536,7 +537,7 @@ Pt LineEnd() { return {DevicePt(CPlus).x + Sx(35), 0}; }
 
 // h and k from the left edge to 35 beyond C+.
 void HorizonAndBaseLines() {
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Line(LeftEdgeAt(DevicePt(O)), {LineEnd().x, DevicePt(O).y});
     Line(LeftEdgeAt(DevicePt(Eight)), {LineEnd().x, DevicePt(Eight).y});
 }
@@ -549,25 +550,25 @@ void ElementLabels(bool nearB, double nDy) {
                        : LabelNear(DevicePt(CPlus), -80, 23, "к  точке  F")});
 }
 void ToL() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(C), DevicePt(CPlus));
     Line(DevicePt(A), OnH(VanishL));
 }
 // The wall's front and top, the two openings, the hidden edges dashed.
 void Openings() {
-    Path(ThickPen(4), {DevicePt(Open1), DevicePt(Open2), DevicePt(Open3), DevicePt(Open4), DevicePt(Open1)});
-    Path(ThickPen(4), {DevicePt(Tri1), DevicePt(Tri2), DevicePt(TriApex), DevicePt(Tri1)});
+    Path(ThickPen(DarkBlue), {DevicePt(Open1), DevicePt(Open2), DevicePt(Open3), DevicePt(Open4), DevicePt(Open1)});
+    Path(ThickPen(DarkBlue), {DevicePt(Tri1), DevicePt(Tri2), DevicePt(TriApex), DevicePt(Tri1)});
 }
 void HiddenBlockEdges() {
-    Path(DashedPen(12), {DevicePt(C), DevicePt(B), DevicePt(A)});
-    Path(DashedPen(12), {DevicePt(CTop), DevicePt(BTop), DevicePt(ATop)});
+    Path(DashedPen(Blue), {DevicePt(C), DevicePt(B), DevicePt(A)});
+    Path(DashedPen(Blue), {DevicePt(CTop), DevicePt(BTop), DevicePt(ATop)});
     Line(DevicePt(B), DevicePt(BTop));
 }
 void WallOutline() {
-    Path(ThickPen(4), {DevicePt(A), DevicePt(E), DevicePt(C)});
+    Path(ThickPen(DarkBlue), {DevicePt(A), DevicePt(E), DevicePt(C)});
     Line(DevicePt(C), DevicePt(CTop));
     Line(DevicePt(E), DevicePt(ETop));
-    Path(ThickPen(4), {DevicePt(A), DevicePt(ATop), DevicePt(ETop), DevicePt(CTop)});
+    Path(ThickPen(DarkBlue), {DevicePt(A), DevicePt(ATop), DevicePt(ETop), DevicePt(CTop)});
     Openings();
 }
 
@@ -577,7 +578,7 @@ void Step32() {
     HorizonAndBaseLines();
     BaseOutline();
     Facade();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(C), DevicePt(CPlus));
     Line(DevicePt(B), DevicePt(BPlus));
     Line(DevicePt(A), OnH(VanishL));
@@ -595,31 +596,31 @@ void Step32() {
 }
 
 void Step33() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(OnH(N), OnK(Ek));
     Line(OnH(N), OnK(Ck));
     Dots({OnK(Ek), OnK(Ck), OnH(N)}, R);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(ShiftedBy(OnK(Ek), -4, 7), ShiftedBy(OnK(Ek), 15, 7));
     Line(ShiftedBy(OnK(Ck), -5, 7), ShiftedBy(OnK(Ck), 14, 7));
     Labels(I16, {LabelNear(OnK(Ek), -4, 8, "E ''"), LabelNear(OnK(Ck), -5, 8, "C ''")});
 }
 
 void Step34() {
-    Dots(ThinPen(4), ColorBrush(14), {OnK(K1), OnK(K2), OnK(K3)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {OnK(K1), OnK(K2), OnK(K3)}, R);
     Labels(N15, {LabelNear(OnK(K1), -2, 4, "1"), LabelNear(OnK(K2), -2, 4, "2"), LabelNear(OnK(K3), -2, 4, "3")});
 }
 
 void Step35() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int i : {K1, K2, K3}) Line(OnH(N), OnK(i));
     Dots({OnK(K1), OnK(K2), OnK(K3), DevicePt(E1e), DevicePt(E2e), DevicePt(E3e), OnH(N)}, R);
 }
 
 void Step36() {
-    Line(ThickPen(4), OnK(Ck), ScaleTop());
-    Dots(ThinPen(4), ColorBrush(14), {OnK(Ck), ScaleTop()}, R);
-    Line(ThinPen(0), ShiftedBy(ScaleTop(), -2, -22), ShiftedBy(ScaleTop(), 16, -22));
+    Line(ThickPen(DarkBlue), OnK(Ck), ScaleTop());
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {OnK(Ck), ScaleTop()}, R);
+    Line(ThinPen(Black), ShiftedBy(ScaleTop(), -2, -22), ShiftedBy(ScaleTop(), 16, -22));
     Labels(I16, {LabelNear(ScaleTop(), -2, -22, "H ''")});
 }
 
@@ -630,12 +631,12 @@ void Step37() {
 }
 
 void Step38() {
-    Line(ThinPen(0), ScaleTop(), OnH(N));
-    Line(ThickPen(4), DevicePt(C), DevicePt(CTop));
+    Line(ThinPen(Black), ScaleTop(), OnH(N));
+    Line(ThickPen(DarkBlue), DevicePt(C), DevicePt(CTop));
 }
 
 void Step39() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int i : {OpeningBottomLeft, OpeningTopLeft, TriangleLeft, TriangleApex}) Line(ScaleMark(i), OnH(N));
     Dots({ScaleMark(OpeningBottomLeft), DevicePt(C4), ScaleMark(OpeningTopLeft), DevicePt(C5), ScaleMark(TriangleLeft),
           DevicePt(C6), ScaleMark(TriangleApex), DevicePt(C7), OnH(N)},
@@ -653,7 +654,7 @@ void Step40() {
     HorizonAndBaseLines();
     BaseOutline();
     Line(DevicePt(C), DevicePt(CTop));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(C), DevicePt(CPlus));
     Line(DevicePt(B), DevicePt(BPlus));
     Line(DevicePt(A), OnH(VanishL));
@@ -665,23 +666,23 @@ void Step40() {
 }
 
 void Step41() {
-    Line(ThinPen(4), DevicePt(Far), DevicePt(ETop));
-    Line(ThickPen(4), DevicePt(E), DevicePt(ETop));
+    Line(ThinPen(DarkBlue), DevicePt(Far), DevicePt(ETop));
+    Line(ThickPen(DarkBlue), DevicePt(E), DevicePt(ETop));
 }
 
 void Step42() {
-    Line(ThinPen(4), OnH(VanishL), DevicePt(ETop));
-    Line(ThickPen(4), DevicePt(A), DevicePt(ATop));
+    Line(ThinPen(DarkBlue), OnH(VanishL), DevicePt(ETop));
+    Line(ThickPen(DarkBlue), DevicePt(A), DevicePt(ATop));
 }
 
 void Step43() {
-    Path(ThickPen(4), {DevicePt(ATop), DevicePt(ETop), DevicePt(CTop)});
-    Path(ThickPen(14), {DevicePt(C), DevicePt(B), DevicePt(A)});
+    Path(ThickPen(DarkBlue), {DevicePt(ATop), DevicePt(ETop), DevicePt(CTop)});
+    Path(ThickPen(White), {DevicePt(C), DevicePt(B), DevicePt(A)});
     HiddenBlockEdges();
 }
 
 void Step44() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(R4), DevicePt(E4));
     Line(DevicePt(R5), DevicePt(E5));
     Line(DevicePt(R6), DevicePt(E6));
@@ -705,7 +706,7 @@ void Step46() {
 }
 
 void Step47() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(E3e), OnH(VanishL));
     Line(DevicePt(Open2), OnH(VanishL));
     Line(DevicePt(Back1), DevicePt(Back2));
@@ -716,14 +717,14 @@ void Step47() {
 }
 
 void Step48() {
-    Path(ThickPen(4), {DevicePt(Open2), DevicePt(Back2), DevicePt(Back4)});
+    Path(ThickPen(DarkBlue), {DevicePt(Open2), DevicePt(Back2), DevicePt(Back4)});
     Line(DevicePt(Back2), DevicePt(Back6));
-    Line(ThinPen(4), DevicePt(Back2), DevicePt(Back5));
+    Line(ThinPen(DarkBlue), DevicePt(Back2), DevicePt(Back5));
     Dots({DevicePt(Back2)}, R);
 }
 
 void Step49() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(E2e), OnH(VanishL));
     Line(DevicePt(TriApex), OnH(VanishL));
     Line(DevicePt(Back7), DevicePt(BackApex));
@@ -733,28 +734,28 @@ void Step49() {
 }
 
 void Reveals() {
-    Path(ThickPen(4), {DevicePt(Tri2), DevicePt(Back3), DevicePt(Back8)});
+    Path(ThickPen(DarkBlue), {DevicePt(Tri2), DevicePt(Back3), DevicePt(Back8)});
     Line(DevicePt(Back10), DevicePt(Back3));
 }
 
 void Step50() {
     Reveals();
-    Dots(ThinPen(4), NoBrush, {DevicePt(Back3)}, R);
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(Back3)}, R);
 }
 
 // The result: the wall with its openings and reveals, and the facade.
 void Step51() {
     ClearScreen();
     Reveals();
-    Path(ThickPen(4), {DevicePt(Open2), DevicePt(Back2), DevicePt(Back4)});
+    Path(ThickPen(DarkBlue), {DevicePt(Open2), DevicePt(Back2), DevicePt(Back4)});
     Line(DevicePt(Back2), DevicePt(Back6));
     WallOutline();
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     PolygonOf({DevicePt(FacadeE), DevicePt(FacadeC), DevicePt(FacadeTop), DevicePt(FacadeH)});
     PolygonOf({DevicePt(OpeningBottomLeft), DevicePt(OpeningBottomRight), DevicePt(OpeningTopRight),
                DevicePt(OpeningTopLeft)});
     PolygonOf({DevicePt(TriangleLeft), DevicePt(TriangleRight), DevicePt(TriangleApex)});
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Line(LeftEdgeAt(DevicePt(O)), OnH(A));
     Line(OnH(C), {LineEnd().x, DevicePt(O).y});
     Line(LeftEdgeAt(DevicePt(Eight)), {LineEnd().x, DevicePt(Eight).y});

@@ -147,8 +147,8 @@ void RectBetween(Pt a, Pt b) {
 // Trace k, axis X, base line, horizon and the sign at P1 (ThinPen 0, black
 // brush).
 void TraceAxisAndLines() {
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
     Line(DevicePt(TraceStart), DevicePt(TraceEnd));
     const double axisY = DevicePt(GFront).y - Sy(1);
     Line({Sx(5), axisY}, {DevicePt(GFront).x, axisY});
@@ -160,20 +160,20 @@ void TraceAxisAndLines() {
 
 // The plan B'C'E'G' and the front view (ThickPen 4 on white).
 void GivenViews() {
-    Select(ThickPen(4));
-    Select(ColorBrush(14));
+    Select(ThickPen(DarkBlue));
+    Select(ColorBrush(White));
     RectBetween(DevicePt(BPlan), DevicePt(EPlan));
     RectBetween(DevicePt(GFront), DevicePt(CFront));
 }
 
 void GivenCorners() {
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(BPlan), DeviceXY(BPlan, EPlan), DevicePt(EPlan), DeviceXY(EPlan, BPlan), DevicePt(GFront),
           DeviceXY(GFront, CFront), DevicePt(CFront), DeviceXY(CFront, GFront)},
          Dot25);
 }
 
-void FBarBar() { Line(ThinPen(0), DevicePt(FBar, 9, -5), DevicePt(FBar, 21, -5)); }
+void FBarBar() { Line(ThinPen(Black), DevicePt(FBar, 9, -5), DevicePt(FBar, 21, -5)); }
 
 // The labels of the data, at step 0 and again at step 16.
 void DataLabels(bool again) {
@@ -213,8 +213,8 @@ void Step0() {
     ComputeInclinedRectangle();
     TraceAxisAndLines();
     GivenViews();
-    Line(ThinPen(4), DevicePt(S1), DevicePt(P1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1), DevicePt(S1), PointP1(), Ph()}, Dot25);
+    Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(P1));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1), DevicePt(S1), PointP1(), Ph()}, Dot25);
     GivenCorners();
     SelectTextColour(BlackText);
     DataLabels(false);
@@ -222,11 +222,11 @@ void Step0() {
 }
 
 void Step1() {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Connectors();
-    Line(ThinPen(4), DevicePt(S1), DevicePt(L1));
+    Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(L1));
     Line(DevicePt(S1), DevicePt(F1));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(S1), DevicePt(L1), DevicePt(F1), DeviceXY(LColumn, BaseStart), DeviceXY(FColumn, BaseStart), Lh(),
           Fh()},
          Dot25);
@@ -241,9 +241,9 @@ void Step1() {
 }
 
 void Step2() {
-    Line(ThinPen(4), DevicePt(EPlan), DevicePt(Ref1Plan));
+    Line(ThinPen(DarkBlue), DevicePt(EPlan), DevicePt(Ref1Plan));
     Line(DevicePt(EPlan), DevicePt(S1));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(EPlan), DevicePt(Ref1Plan), DevicePt(Ref2Plan), DeviceXY(Ref1Column, BaseStart),
           DeviceXY(Ref2Column, BaseStart)},
          Dot25);
@@ -253,92 +253,94 @@ void Step2() {
 }
 
 void Step3() {
-    Line(ThinPen(4), DeviceXY(EPlan, BPlan), DeviceXY(Ref3Plan, BPlan));
-    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(EPlan, BPlan), DevicePt(Ref3Plan), DeviceXY(Ref3Raised, BaseStart)},
-         Dot25);
+    Line(ThinPen(DarkBlue), DeviceXY(EPlan, BPlan), DeviceXY(Ref3Plan, BPlan));
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {DeviceXY(EPlan, BPlan), DevicePt(Ref3Plan), DeviceXY(Ref3Raised, BaseStart)}, Dot25);
     Labels(16, 0,
            {LabelNear(DeviceXY(Ref3Plan, BPlan), -2, 5, "3"), LabelNear(DeviceXY(Ref3Raised, BaseStart), -2, 5, "3")});
 }
 
 void Step4() {
     RightAngleSign({DevicePt(Sign4OnTrace), DevicePt(Sign4Corner), DevicePt(Sign4OnRay), DevicePt(Sign4Dot)}, Sy(2));
-    Line(ThinPen(4), DeviceXY(BPlan, EPlan), DevicePt(Ref4Plan));
-    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(BPlan, EPlan), DevicePt(Ref4Plan), DeviceXY(Ref4Column, BaseStart)},
-         Dot25);
+    Line(ThinPen(DarkBlue), DeviceXY(BPlan, EPlan), DevicePt(Ref4Plan));
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {DeviceXY(BPlan, EPlan), DevicePt(Ref4Plan), DeviceXY(Ref4Column, BaseStart)}, Dot25);
     Labels(16, 0, {LabelNear(DevicePt(Ref4Plan), -2, 5, "4"), LabelNear(DeviceXY(Ref4Column, BaseStart), -2, 5, "4")});
 }
 
 // L1 and F1 leave the base line with their labels and connectors; the base
 // line is drawn again.
 void Step5() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     Dots({DeviceXY(LColumn, BaseStart), DeviceXY(FColumn, BaseStart)}, Dot25);
     Connectors();
     for (int i : {LColumn, FColumn})
         RectBetween(ShiftedBy(DeviceXY(i, BaseStart), -5, 6), ShiftedBy(DeviceXY(i, BaseStart), 12, 27));
-    LineToRightEdge(ThinPen(0), DevicePt(BaseStart));
-    Dots(ThinPen(4), ColorBrush(14),
+    LineToRightEdge(ThinPen(Black), DevicePt(BaseStart));
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {Lh(), Fh(), PointP1(), DeviceXY(Ref1Column, BaseStart), DeviceXY(Ref2Column, BaseStart),
           DeviceXY(Ref3Raised, BaseStart), DeviceXY(Ref4Column, BaseStart)},
          Dot25);
 }
 
 void Step6() {
-    Line(ThinPen(4), DeviceXY(Ref1Column, BaseStart), Fh());
+    Line(ThinPen(DarkBlue), DeviceXY(Ref1Column, BaseStart), Fh());
     Line(DeviceXY(Ref2Column, BaseStart), DevicePt(E));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DeviceXY(Ref1Column, BaseStart), DeviceXY(Ref2Column, BaseStart), Fh(), DevicePt(E)}, Dot25);
 }
 
 void Step7() {
-    Line(ThinPen(4), DeviceXY(Ref3Raised, BaseStart), Lh());
-    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(Ref3Raised, BaseStart), Lh(), DevicePt(CPlanImage)}, Dot25);
+    Line(ThinPen(DarkBlue), DeviceXY(Ref3Raised, BaseStart), Lh());
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DeviceXY(Ref3Raised, BaseStart), Lh(), DevicePt(CPlanImage)}, Dot25);
 }
 
 void Step8() {
-    Line(ThinPen(4), DeviceXY(Ref4Column, BaseStart), Ph());
+    Line(ThinPen(DarkBlue), DeviceXY(Ref4Column, BaseStart), Ph());
     Line(DevicePt(E), Lh());
-    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(Ref4Column, BaseStart), Ph(), Lh(), DevicePt(E), DevicePt(G)}, Dot25);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DeviceXY(Ref4Column, BaseStart), Ph(), Lh(), DevicePt(E), DevicePt(G)},
+         Dot25);
 }
 
 void Step9() {
-    Line(ThinPen(4), DevicePt(G), Fh());
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(BPlanImage), DevicePt(G), Fh()}, Dot25);
+    Line(ThinPen(DarkBlue), DevicePt(G), Fh());
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(BPlanImage), DevicePt(G), Fh()}, Dot25);
 }
 
 void Step10() {
-    Path(ThickPen(4), {DevicePt(E), DevicePt(CPlanImage), DevicePt(BPlanImage), DevicePt(G)});
+    Path(ThickPen(DarkBlue), {DevicePt(E), DevicePt(CPlanImage), DevicePt(BPlanImage), DevicePt(G)});
     Line(DevicePt(G), DevicePt(E));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(E), DevicePt(CPlanImage), DevicePt(BPlanImage), DevicePt(G)}, Dot25);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E), DevicePt(CPlanImage), DevicePt(BPlanImage), DevicePt(G)},
+         Dot25);
 }
 
 void Step11() {
-    Line(ThickPen(5), DeviceXY(Ref3Raised, BaseStart), DevicePt(Ref3Raised));
-    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(Ref3Raised, BaseStart), DevicePt(Ref3Raised)}, Dot25);
+    Line(ThickPen(Purple), DeviceXY(Ref3Raised, BaseStart), DevicePt(Ref3Raised));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DeviceXY(Ref3Raised, BaseStart), DevicePt(Ref3Raised)}, Dot25);
 }
 
 void Step12() {
-    Line(ThinPen(5), DevicePt(CPlanImage), DevicePt(C));
+    Line(ThinPen(Purple), DevicePt(CPlanImage), DevicePt(C));
     Line(DevicePt(BPlanImage), DevicePt(B));
-    Line(ThinPen(4), DevicePt(Ref3Raised), Lh());
-    Dots(ThinPen(4), ColorBrush(14),
+    Line(ThinPen(DarkBlue), DevicePt(Ref3Raised), Lh());
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(Ref3Raised), Lh(), DevicePt(CPlanImage), DevicePt(BPlanImage), DevicePt(C), DevicePt(B)}, Dot25);
 }
 
 void Step13() {
-    Path(ThickPen(4), {DevicePt(E), DevicePt(C), DevicePt(B), DevicePt(G)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(E), DevicePt(G), DevicePt(C), DevicePt(B)}, Dot25);
+    Path(ThickPen(DarkBlue), {DevicePt(E), DevicePt(C), DevicePt(B), DevicePt(G)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E), DevicePt(G), DevicePt(C), DevicePt(B)}, Dot25);
 }
 
 void Step14() {
-    Path(ThinPen(4), {DevicePt(C), DevicePt(FBar), DevicePt(B)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C), DevicePt(B), DevicePt(FBar)}, Dot25);
+    Path(ThinPen(DarkBlue), {DevicePt(C), DevicePt(FBar), DevicePt(B)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(C), DevicePt(B), DevicePt(FBar)}, Dot25);
 }
 
 void Step15() {
-    Line(ThinPen(2), DevicePt(FBar), Fh());
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(FBar), Fh()}, Dot25);
+    Line(ThinPen(DarkGreen), DevicePt(FBar), Fh());
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(FBar), Fh()}, Dot25);
     FBarBar();
     Labels(I18, 3, {LabelNear(DevicePt(FBar), 8, -5, "F")});
 }
@@ -349,21 +351,22 @@ void Step16() {
     TraceAxisAndLines();
     FBarBar();
     GivenViews();
-    Path(ThickPen(4), {DevicePt(E), DevicePt(C), DevicePt(B), DevicePt(G), DevicePt(E)});
-    Select(ThinPen(2));
+    Path(ThickPen(DarkBlue), {DevicePt(E), DevicePt(C), DevicePt(B), DevicePt(G), DevicePt(E)});
+    Select(ThinPen(DarkGreen));
     Line(DevicePt(FBar), ShiftedBy(DevicePt(FBar), 0, 15));
     Line(Fh(), ShiftedBy(Fh(), 0, -15));
-    Line(ThinPen(4), DevicePt(S1), DevicePt(P1));
+    Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(P1));
     Line(DevicePt(G), Lh());
     Line(DevicePt(B), DevicePt(FBar));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(FBar), DevicePt(P1), DevicePt(S1), PointP1(), Ph(), Lh(), Fh()}, Dot25);
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {DevicePt(FBar), DevicePt(P1), DevicePt(S1), PointP1(), Ph(), Lh(), Fh()}, Dot25);
     GivenCorners();
     DataLabels(true);
     Text15_29Page1();
 }
 
 void Step17() {
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(A, 1, 0)}, Dot25);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(A, 1, 0)}, Dot25);
     Labels(I18, 3, {LabelNear(DevicePt(A), -18, -3, "A")});
     Text15_29Page3();
 }
@@ -372,64 +375,64 @@ void Step17() {
 // blue when the text is hidden.
 void Step18() {
     Line(DevicePt(FBar), DevicePt(Ref5));
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dots({DevicePt(Ref5), DevicePt(FBar)}, Dot25);
     Labels(16, 0, {LabelNear(DevicePt(Ref5), -2, 4, "5")});
 }
 
 void Step19() {
     Line(DeviceXY(Ref6Column, BaseStart), Fh());
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dots({DevicePt(Ref5), DeviceXY(Ref6Column, BaseStart), Fh()}, Dot25);
     Labels(16, 0, {LabelNear(DeviceXY(Ref6Column, BaseStart), -2, 4, "6")});
 }
 
 void Step20() {
-    Line(ThinPen(2), DevicePt(A), DevicePt(A1));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(A), DevicePt(A1)}, Dot25);
+    Line(ThinPen(DarkGreen), DevicePt(A), DevicePt(A1));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(A), DevicePt(A1)}, Dot25);
     Labels(I18, 3, {LabelNear(DevicePt(A1), -5, 3, "A")});
     Labels(13, 0, {LabelNear(DevicePt(A1), 5, 13, "1")});
 }
 
 void Step21() {
     Line(Lh(), DeviceXY(Ref7Column, BaseStart));
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dots({DeviceXY(Ref7Column, BaseStart), Lh()}, Dot25);
     Labels(16, 0, {LabelNear(DeviceXY(Ref7Column, BaseStart), -2, 4, "7")});
 }
 
 void Step22() {
-    Line(ThickPen(5), DeviceXY(Ref7Column, BaseStart), DevicePt(AHeightTop));
-    Line(ThinPen(4), Lh(), DevicePt(AHeightTop));
-    Dots(ThinPen(4), ColorBrush(14), {Lh(), DeviceXY(Ref7Column, BaseStart)}, Dot25);
+    Line(ThickPen(Purple), DeviceXY(Ref7Column, BaseStart), DevicePt(AHeightTop));
+    Line(ThinPen(DarkBlue), Lh(), DevicePt(AHeightTop));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Lh(), DeviceXY(Ref7Column, BaseStart)}, Dot25);
     Labels(I18, 3, {LabelNear(DevicePt(AHeightTop), 8, 15, "H")});
     Labels(13, 3, {LabelNear(DevicePt(AHeightTop), 19, 25, "A")});
 }
 
 void Step23() {
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Ref6Plan), DevicePt(Ref7Plan)}, Dot25);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Ref6Plan), DevicePt(Ref7Plan)}, Dot25);
     Labels(16, 0, {LabelNear(DevicePt(Ref6Plan), 2, 4, "6"), LabelNear(DevicePt(Ref7Plan), 2, 4, "7")});
 }
 
 void Step24() {
-    Line(ThinPen(4), DevicePt(Ref6Plan), PlanA());
+    Line(ThinPen(DarkBlue), DevicePt(Ref6Plan), PlanA());
     Line(DevicePt(Ref7Plan), PlanA());
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Ref6Plan), DevicePt(Ref7Plan)}, Dot25);
-    Select(ColorBrush(4));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Ref6Plan), DevicePt(Ref7Plan)}, Dot25);
+    Select(ColorBrush(DarkBlue));
     Dot(PlanA(), Dot25);
     Labels(I18, 3, {LabelNear(PlanA(), -20, -10, "A'")});
 }
 
 void Step25() {
-    Line(ThickPen(5), HeightFoot(), HeightTop());
+    Line(ThickPen(Purple), HeightFoot(), HeightTop());
     const Pt e = DeviceXY(EPlan, AHeight);
     Labels(I18, 3, {LabelNear(e, 48, 10, "H")});
     Labels(13, 3, {LabelNear(e, 59, 20, "A")});
 }
 
 void Step26() {
-    Line(ThinPen(2), PlanA(), FrontA());
-    Line(ThinPen(4), HeightTop(), FrontA());
+    Line(ThinPen(DarkGreen), PlanA(), FrontA());
+    Line(ThinPen(DarkBlue), HeightTop(), FrontA());
     Dot(FrontA(), Dot25);
     Labels(I18, 3, {LabelNear(FrontA(), -25, -10, "A''")});
 }

@@ -105,16 +105,16 @@ void Step0() {
     SetCaption("    15.3  Взаимное  положение  двух  прямых");
     BuildSketch();
     CopyTableToDevice(0, 14);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Select(PlaneBrush);
     DrawPolygon(DeviceCorners(PictureTopLeft, 4));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(DevicePt(HorizonLeft), DevicePt(HorizonRight));
     Line(DevicePt(AStart), DevicePt(AEnd));
     Line(DevicePt(BStart), DevicePt(BEnd));
-    Line(ThinPen(9), DevicePt(P), DevicePt(S));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(S)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P)});
+    Line(ThinPen(Red), DevicePt(P), DevicePt(S));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(S)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P)});
     SelectTextColour(BlackText);
     Labels(25, 1, 0, {LabelNear(DevicePt(PictureBottomLeft), 10, -50, "P")});
     Labels(14, 0, 0, {LabelNear(DevicePt(PictureBottomLeft), 27, -50, "0")});
@@ -127,8 +127,8 @@ void Step0() {
 
 void Step1() {
     using namespace Sketch;
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Line(DevicePt(AEnd), DevicePt(AImage));
     Line(DevicePt(BEnd), DevicePt(BImage));
     Dots({DevicePt(AImage), DevicePt(BImage)});
@@ -137,18 +137,18 @@ void Step1() {
 
 void Step2() {
     using namespace Sketch;
-    Line(ThickPen(9), DevicePt(S), DevicePt(LImage));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(S)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(LImage)});
+    Line(ThickPen(Red), DevicePt(S), DevicePt(LImage));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(S)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(LImage)});
     Labels(19, 0, 3, {LabelNear(DevicePt(LImage), -3, -22, "L'"), LabelNear(DevicePt(S), -30, -90, "S L' || a, b")});
 }
 
 void Step3() {
     using namespace Sketch;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(DevicePt(LImage), DevicePt(AImage));
     Line(DevicePt(LImage), DevicePt(BImage));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(LImage), DevicePt(AImage), DevicePt(BImage)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(LImage), DevicePt(AImage), DevicePt(BImage)});
     Labels(19, 0, 3, {LabelNear(DevicePt(LImage), -30, 40, "a'"), LabelNear(DevicePt(LImage), 17, 80, "b'")});
     Text15_3Page2();
 }
@@ -189,7 +189,7 @@ void Step4() {
     ClearScreen();
     SelectTextColour(BlackText);
     BaseAndHorizon(20);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(DevicePt(AImageLineStart), DevicePt(AImageLineEnd));
     Line(DevicePt(BImageLineStart), DevicePt(BImageLineEnd));
     Line(DevicePt(AImage1LineStart), DevicePt(AImage1LineEnd));
@@ -198,14 +198,14 @@ void Step4() {
     Line(DevicePt(LImage), l1);
     Line(DevicePt(AImage), DevicePt(AImage1));
     Line(DevicePt(BImage), DevicePt(BImage1));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(AImageLineEnd), DevicePt(LImage));
     Line(DevicePt(BImageLineEnd), DevicePt(LImage));
     Line(DevicePt(LImage), DevicePt(AImage));
     Line(DevicePt(LImage), DevicePt(BImage));
     Line(l1, DevicePt(AImage1));
     Line(l1, DevicePt(BImage1));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(LImage), l1, DevicePt(AImage), DevicePt(AImage1), DevicePt(BImage), DevicePt(BImage1)});
     Labels(20, 0, 3,
            {LabelNear(DevicePt(AImageLineStart), 40, -60, "a'"), LabelNear(DevicePt(BImageLineStart), 45, -50, "b'"),
@@ -237,7 +237,7 @@ void Step5() {
     ClearScreen();
     SelectTextColour(BlackText);
     BaseAndHorizon(20);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(DevicePt(AImageLineStart), DevicePt(AImageLineEnd));
     Line(DevicePt(BImageLineStart), DevicePt(BImageLineEnd));
     Line(DevicePt(AImage1LineStart), DevicePt(AImage1LineEnd));
@@ -247,13 +247,13 @@ void Step5() {
     Line(DevicePt(AImageLineEnd), DevicePt(AImage1LineStart));
     Line(DevicePt(BImageLineStart), DevicePt(BImage1LineStart));
     Line(DevicePt(BImageLineEnd), DevicePt(BImage1LineEnd));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(AImageLineEnd), DevicePt(P));
     Line(DevicePt(P), DevicePt(BImageLineStart));
     Line(DevicePt(P), DevicePt(AImage1LineStart));
     Line(DevicePt(P), DevicePt(BImage1LineStart));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P)});
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(AImageLineStart), DevicePt(AImageLineEnd), DevicePt(AImage1LineStart), DevicePt(AImage1LineEnd),
           DevicePt(BImageLineStart), DevicePt(BImageLineEnd), DevicePt(BImage1LineStart), DevicePt(BImage1LineEnd)},
          2);
@@ -290,7 +290,7 @@ void Step6() {
     ClearScreen();
     SelectTextColour(BlackText);
     BaseAndHorizon(19);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(DevicePt(AImage), DevicePt(BImage));
     Line(DevicePt(BImage), a1);
     Line(DevicePt(CImage), DevicePt(DImage));
@@ -305,8 +305,8 @@ void Step6() {
     Line(DevicePt(DImage), d1);
     Line(DevicePt(FImage), e1);
     Line(DevicePt(HImage), g1);
-    Dots(ThinPen(4), ColorBrush(4), {e1, g1});
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {e1, g1});
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(AImage), DevicePt(BImage), DevicePt(CImage), DevicePt(DImage), a1, c1, d1, DevicePt(EImage),
           DevicePt(FImage), DevicePt(GImage), DevicePt(HImage)},
          2);
@@ -357,7 +357,7 @@ void Step7() {
     ClearScreen();
     SelectTextColour(BlackText);
     BaseAndHorizon(19);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(DevicePt(NImage1), DevicePt(LImage1));
     Line(n, l);
     Line(DevicePt(MImageStart), DevicePt(MImageEnd));
@@ -371,8 +371,8 @@ void Step7() {
     Line(DevicePt(LImage1), l);
     Line(DevicePt(EImage1), e);
     Line(DevicePt(ABMeet), XOfYOf(DevicePt(ABMeet), ShiftedBy(DevicePt(BaseLeft), 0, -20)));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(EImage1), e});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(NImage1), DevicePt(LImage1), n, l}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(EImage1), e});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(NImage1), DevicePt(LImage1), n, l}, 2);
     Labels(19, 0, 3,
            {LabelNear(n, 15, 3, "n'"), LabelNear(DevicePt(MImageStart), 5, -18, "m'"), LabelNear(n, -20, -10, "N'"),
             LabelNear(l, -3, -22, "L'"), LabelNear(e, -2, -23, "E'"),

@@ -77,15 +77,15 @@ void Step0() {
     SetCaption("    15.30  Метрические  задачи");
     ComputeLength();
     ClearScreen();
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     LineAcross(Ph().y);
     LineAcross(DevicePt(Base).y);
-    Line(ThickPen(4), DevicePt(A1), DevicePt(B1));
+    Line(ThickPen(DarkBlue), DevicePt(A1), DevicePt(B1));
     Line(DevicePt(A), DevicePt(B));
-    Line(ThinPen(2), DevicePt(A1), DevicePt(A));
+    Line(ThinPen(DarkGreen), DevicePt(A1), DevicePt(A));
     Line(DevicePt(B1), DevicePt(B));
-    Dots(ThinPen(4), ColorBrush(4), {Ph(), Dh()}, Dot25);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1), DevicePt(B1), DevicePt(A), DevicePt(B)}, Dot25);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Ph(), Dh()}, Dot25);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1), DevicePt(B1), DevicePt(A), DevicePt(B)}, Dot25);
     SelectTextColour(BlackText);
     Labels(I18, 3,
            {LabelNear(Pt{0, Ph().y}, 5, 3, "h"), LabelNear(Pt{0, DevicePt(Base).y}, 5, -20, "k"),
@@ -97,45 +97,46 @@ void Step0() {
 }
 
 void Step1() {
-    LineToRightEdge(ThinPen(4), Dev(450, 55));
+    LineToRightEdge(ThinPen(DarkBlue), Dev(450, 55));
     Line(DevicePt(A1), Fh());
-    Dots(ThinPen(4), ColorBrush(14), {Fh(), DevicePt(A1)}, Dot25);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Fh(), DevicePt(A1)}, Dot25);
     Labels(I18, 3, {LabelNear(Fh(), -10, -20, "F")});
     Text15_30Page2();
 }
 
 void Step2() {
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     Line(Ph(), Ud());
     Dot(Ud(), Dot25);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(ShiftedBy(Dh(), 98, -6), ShiftedBy(Dh(), 102, 6));
     Line({Ph().x - Sx(6), Ud().y + Sy(92)}, {Ph().x + Sx(6), Ud().y + Sy(88)});
     Labels(I18, 3, {LabelNear(Ud(), -20, -11, "U")});
 }
 
 void Step3() {
-    Line(ThinPen(9), Fh(), Ud());
-    Dots(ThinPen(4), ColorBrush(4), {Ud()}, Dot25);
-    Dots(ThinPen(4), ColorBrush(14), {Fh()}, Dot25);
+    Line(ThinPen(Red), Fh(), Ud());
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Ud()}, Dot25);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Fh()}, Dot25);
     Labels(I18, 3, {LabelNear(Pt{Ph().x, Ud().y}, -93, 60, "R")});
 }
 
 void Step4() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawArc(CurveBox::AboutDevice(Fh(), Sx(MeasureRadius), Sy(MeasureRadius)), Mh(), Ud());
-    Dots(ThinPen(4), ColorBrush(4), {Ud()}, Dot25);
-    Dots(ThinPen(4), ColorBrush(14), {Mh()}, Dot25);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Ud()}, Dot25);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Mh()}, Dot25);
     Labels(I18, 3, {LabelNear(Mh(), 8, -20, "E")});
 }
 
 void Step5() {
-    Line(ThickPen(4), DeviceXY(A0, Base), DeviceXY(B0, Base));
-    Select(ThinPen(4));
+    Line(ThickPen(DarkBlue), DeviceXY(A0, Base), DeviceXY(B0, Base));
+    Select(ThinPen(DarkBlue));
     Line(Mh(), DeviceXY(A0, Base));
     Line(Mh(), DeviceXY(B0, Base));
-    Dots(ThinPen(4), ColorBrush(14), {Mh(), DeviceXY(A0, Base), DeviceXY(B0, Base), DevicePt(A1), DevicePt(B1)}, Dot25);
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {Mh(), DeviceXY(A0, Base), DeviceXY(B0, Base), DevicePt(A1), DevicePt(B1)}, Dot25);
     Labels(I18, 3, {LabelNear(DeviceXY(A0, Base), -3, 5, "A"), LabelNear(DeviceXY(B0, Base), -3, 5, "B")});
     Labels(14, 0,
            {LabelNear(DeviceXY(A0, Base), 8, 15, "1"), LabelNear(DeviceXY(B0, Base), 8, 15, "1"),
@@ -143,14 +144,14 @@ void Step5() {
 }
 
 void Step6() {
-    Line(ThickPen(4), DevicePt(A0), DevicePt(B0));
-    Select(ThinPen(2));
+    Line(ThickPen(DarkBlue), DevicePt(A0), DevicePt(B0));
+    Select(ThinPen(DarkGreen));
     Line(DeviceXY(A0, Base), DevicePt(A0));
     Line(DeviceXY(B0, Base), DevicePt(B0));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(Mh(), DevicePt(A0));
     Line(Mh(), DevicePt(B0));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {Mh(), DeviceXY(A0, Base), DeviceXY(B0, Base), DevicePt(A0), DevicePt(B0), DevicePt(A), DevicePt(B)}, Dot25);
     Labels(I18, 3, {LabelNear(DevicePt(A0), -6, -22, "A"), LabelNear(DevicePt(B0), -6, -21, "B")});
     Labels(14, 0, {LabelNear(DevicePt(A0), 5, -24, "0"), LabelNear(DevicePt(B0), 6, -23, "0")});
@@ -158,30 +159,30 @@ void Step6() {
 }
 
 void Step7() {
-    Line(ThinPen(4), DevicePt(B1), DeviceXY(Ax, Base));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B1), DeviceXY(Ax, Base)}, Dot25);
+    Line(ThinPen(DarkBlue), DevicePt(B1), DeviceXY(Ax, Base));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B1), DeviceXY(Ax, Base)}, Dot25);
     Labels(16, 0, {LabelNear(DeviceXY(Ax, Base), -2, 4, "1")});
 }
 
 void Step8() {
-    Line(ThickPen(6), DeviceXY(Ax, Base), {DevicePt(Ax).x, DevicePt(Ax).y - Sy(25)});
-    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(Ax, Base)}, Dot25);
+    Line(ThickPen(Teal), DeviceXY(Ax, Base), {DevicePt(Ax).x, DevicePt(Ax).y - Sy(25)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DeviceXY(Ax, Base)}, Dot25);
     Labels(I18, 3, {LabelNear(Pt{DevicePt(Ax).x, DevicePt(Base).y}, -12, -150, "l")});
 }
 
 void Step9() {
-    Line(ThinPen(4), DevicePt(B), DevicePt(Ax));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Ax), DevicePt(B)}, Dot25);
+    Line(ThinPen(DarkBlue), DevicePt(B), DevicePt(Ax));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Ax), DevicePt(B)}, Dot25);
     Labels(16, 0, {LabelNear(DevicePt(Ax), -12, -20, "2")});
 }
 
 void Step10() {
-    Line(ThinPen(4), DevicePt(B0), DevicePt(Ax));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Ax), DevicePt(B0)}, Dot25);
+    Line(ThinPen(DarkBlue), DevicePt(B0), DevicePt(Ax));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Ax), DevicePt(B0)}, Dot25);
 }
 
 void Step11() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DeviceXY(Mx, Base), DeviceXY(Mx, ArrowFootPlan));
     Line(DeviceXY(Mx, ArrowFootAB), DeviceXY(Mx, ArrowFootA0B0));
     DrawCircleNeedle(tx[Mx], ty[ArrowFootA0B0], 10, 1000, 1);
@@ -293,18 +294,18 @@ Pt F1() { return DeviceXY(F2, P2); }
 void Step12() {
     ComputeAngle();
     ClearScreen();
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line({0, DevicePt(P2).y}, {Sx(500), DevicePt(P2).y});
     DrawArc(CurveBox::AboutDevice(DevicePt(A12), Sx(AngleArcRadius), Sy(AngleArcRadius)), DevicePt(AngleArcPlanC),
             DevicePt(AngleArcPlanB));
     DrawArc(CurveBox::AboutDevice(DevicePt(A2), Sx(AngleArcRadius), Sy(AngleArcRadius)), DevicePt(AngleArcC),
             DevicePt(AngleArcB));
-    Path(ThickPen(4), {DevicePt(B12), DevicePt(A12), DevicePt(C12)});
-    Path(ThickPen(4), {DevicePt(B2), DevicePt(A2), DevicePt(C2)});
-    Select(ThinPen(2));
+    Path(ThickPen(DarkBlue), {DevicePt(B12), DevicePt(A12), DevicePt(C12)});
+    Path(ThickPen(DarkBlue), {DevicePt(B2), DevicePt(A2), DevicePt(C2)});
+    Select(ThinPen(DarkGreen));
     for (int k = 0; k < 3; ++k) Line(DevicePt(A12 + k), DevicePt(A2 + k));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P2), DevicePt(D2)}, Dot25);
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P2), DevicePt(D2)}, Dot25);
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(A12), DevicePt(B12), DevicePt(C12), DevicePt(A2), DevicePt(B2), DevicePt(C2)}, Dot25);
     Labels(I18, 3,
            {LabelNear(Pt{0, DevicePt(P2).y}, 7, 4, "h"), LabelNear(DevicePt(P2), 4, -20, "P"),
@@ -321,19 +322,19 @@ void Step12() {
 // The pictorial sketch: the object plane, the picture plane, the viewpoint
 // S, its rays to E and F and the angle at A.
 void Step13() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Select(SecondCreamBrush);
     PolygonOf({DevicePt(ObjectPlane0), DevicePt(ObjectPlane1), DevicePt(ObjectPlane2), DevicePt(ObjectPlane3)});
     Select(PaleGreenBrush);
     PolygonOf({DevicePt(PicturePlane0), DevicePt(PicturePlane1), DevicePt(PicturePlane2), DevicePt(PicturePlane3)});
-    Path(ThinPen(4), {DevicePt(PicturePlane0), DevicePt(ObjectPlane1), DevicePt(ObjectPlane2)});
+    Path(ThinPen(DarkBlue), {DevicePt(PicturePlane0), DevicePt(ObjectPlane1), DevicePt(ObjectPlane2)});
     Line(DevicePt(SketchHorizonStart), DevicePt(SketchHorizonEnd));
-    Path(ThickPen(4), {DevicePt(SketchE), DevicePt(SketchS), DevicePt(SketchF)});
-    Path(ThickPen(4), {DevicePt(SketchB), DevicePt(SketchA), DevicePt(SketchC)});
-    Line(ThickPen(9), DevicePt(SketchS), DevicePt(SketchM));
-    Line(ThickPen(6), DevicePt(SketchMStart), DevicePt(SketchMEnd));
-    Select(ColorBrush(14));
-    Path(ThinPen(4),
+    Path(ThickPen(DarkBlue), {DevicePt(SketchE), DevicePt(SketchS), DevicePt(SketchF)});
+    Path(ThickPen(DarkBlue), {DevicePt(SketchB), DevicePt(SketchA), DevicePt(SketchC)});
+    Line(ThickPen(Red), DevicePt(SketchS), DevicePt(SketchM));
+    Line(ThickPen(Teal), DevicePt(SketchMStart), DevicePt(SketchMEnd));
+    Select(ColorBrush(White));
+    Path(ThinPen(DarkBlue),
          {DevicePt(SketchSFoot), DevicePt(SketchS), DevicePt(SketchP), DevicePt(SketchPFoot), DevicePt(SketchSFoot)});
     Line(DevicePt(SketchMStart), DevicePt(SketchMEnd));
     Line(DevicePt(SketchP), DevicePt(SketchM));
@@ -353,10 +354,10 @@ void Step13() {
 
 void Step14() {
     WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(170)));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(B12), E1());
     Line(DevicePt(C12), F1());
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B12), DevicePt(C12), E1(), F1()}, Dot25);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B12), DevicePt(C12), E1(), F1()}, Dot25);
     Labels(I18, 3, {LabelNear(E1(), -10, 4, "E"), LabelNear(F1(), -18, -24, "F")});
     Labels(14, 0, {LabelNear(E1(), 0, 13, "1"), LabelNear(F1(), -9, -14, "1")});
     Text15_30Page4();
@@ -368,61 +369,62 @@ void Step14() {
 void Step15() {
     Line(DevicePt(B2), DevicePt(E2));
     Line(DevicePt(C2), DevicePt(F2));
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Line(E1(), DevicePt(E2));
     Line(F1(), DevicePt(F2));
-    Dots(ThinPen(4), ColorBrush(14), {E1(), F1(), DevicePt(E2), DevicePt(F2), DevicePt(B2), DevicePt(C2)}, Dot25);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {E1(), F1(), DevicePt(E2), DevicePt(F2), DevicePt(B2), DevicePt(C2)},
+         Dot25);
     Labels(I18, 3, {LabelNear(DevicePt(E2), -18, -15, "E"), LabelNear(DevicePt(F2), -6, -22, "F")});
 }
 
 void Step16() {
-    Line(ThickPen(6), DevicePt(MStart2), DevicePt(MEnd2));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(E2), DevicePt(F2)}, Dot25);
+    Line(ThickPen(Teal), DevicePt(MStart2), DevicePt(MEnd2));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E2), DevicePt(F2)}, Dot25);
     Labels(I18, 3, {LabelNear(DevicePt(E2), 40, -64, "m")});
 }
 
 void Step17() {
-    Line(ThinPen(4), DevicePt(P2), DevicePt(M2));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M2)}, Dot25);
-    Path(ThinPen(0), {DevicePt(SignM2OnM), DevicePt(SignM2Corner), DevicePt(SignM2OnNormal)});
+    Line(ThinPen(DarkBlue), DevicePt(P2), DevicePt(M2));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M2)}, Dot25);
+    Path(ThinPen(Black), {DevicePt(SignM2OnM), DevicePt(SignM2Corner), DevicePt(SignM2OnNormal)});
     Labels(I18, 3, {LabelNear(DevicePt(M2), -28, -8, "M")});
 }
 
 void Step18() {
-    Path(ThinPen(0), {DevicePt(SignP2OnNormal), DevicePt(SignP2Corner), DevicePt(SignP2OnM)});
-    Select(ThinPen(9));
+    Path(ThinPen(Black), {DevicePt(SignP2OnNormal), DevicePt(SignP2Corner), DevicePt(SignP2OnM)});
+    Select(ThinPen(Red));
     const Pt p = DevicePt(P2), dd = DevicePt(D2);
     DrawArc(CurveBox::Pixels(Trunc(dd.x), Trunc(p.y - Sy(PrincipalDistance)), Trunc(p.x + Sx(PrincipalDistance)),
                              Trunc(p.y + Sy(PrincipalDistance))),
             dd, DevicePt(SBar));
     DrawCircleNeedle(tx[SwingArrow2], ty[SwingArrow2], 13, -1 / std::tan(Radians(155)) + 0.46, 0);
-    Line(ThinPen(4), DevicePt(P2), DevicePt(SBar));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(SBar)}, Dot25);
-    Line(ThinPen(0), DevicePt(SBar, -5, 8), DevicePt(SBar, 7, 8));
+    Line(ThinPen(DarkBlue), DevicePt(P2), DevicePt(SBar));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(SBar)}, Dot25);
+    Line(ThinPen(Black), DevicePt(SBar, -5, 8), DevicePt(SBar, 7, 8));
     Labels(I18, 3, {LabelNear(DevicePt(SBar), -5, 8, "S")});
 }
 
 void Step19() {
-    Line(ThickPen(9), DevicePt(M2), DevicePt(SBar));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M2), DevicePt(SBar)}, Dot25);
+    Line(ThickPen(Red), DevicePt(M2), DevicePt(SBar));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M2), DevicePt(SBar)}, Dot25);
     Labels(I18, 3, {LabelNear(DevicePt(M2), -8, 90, "R")});
 }
 
 void Step20() {
-    Line(ThickPen(9), DevicePt(M2), DevicePt(SBar2));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M2), DevicePt(SBar), DevicePt(SBar2)}, Dot25);
-    Select(ThinPen(0));
+    Line(ThickPen(Red), DevicePt(M2), DevicePt(SBar2));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M2), DevicePt(SBar), DevicePt(SBar2)}, Dot25);
+    Select(ThinPen(Black));
     Line(DevicePt(SBar2, -20, -10), DevicePt(SBar2, -7, -10));
     Line(DevicePt(SBar2, -20, -13), DevicePt(SBar2, -7, -13));
     Labels(I18, 3, {LabelNear(DevicePt(SBar2), -20, -10, "S"), LabelNear(DevicePt(SBar2), 70, 100, "R")});
 }
 
 void Step21() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawArc(CurveBox::AboutDevice(DevicePt(SBar2), Sx(SArcRadius), Sy(SArcRadius)), DevicePt(SArcStart2),
             DevicePt(SArcEnd2));
-    Path(ThickPen(4), {DevicePt(E2), DevicePt(SBar2), DevicePt(F2)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(SBar2), DevicePt(E2), DevicePt(F2)}, Dot25);
+    Path(ThickPen(DarkBlue), {DevicePt(E2), DevicePt(SBar2), DevicePt(F2)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(SBar2), DevicePt(E2), DevicePt(F2)}, Dot25);
     Labels(18, 1, 3, {LabelNear(DevicePt(SBar2), 15, 32, "j")});
 }
 
@@ -473,10 +475,10 @@ Pt Ud3() { return DeviceXY(P3, DU); }
 void Step22() {
     ComputeSquare();
     ClearScreen();
-    Line(ThinPen(0), {0, P3d().y}, {Sx(560), P3d().y});
-    Dots(ThinPen(4), ColorBrush(4), {P3d(), D3()}, Dot25);
-    Line(ThickPen(4), DevicePt(A3), DevicePt(B3));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A3), DevicePt(B3)}, Dot25);
+    Line(ThinPen(Black), {0, P3d().y}, {Sx(560), P3d().y});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P3d(), D3()}, Dot25);
+    Line(ThickPen(DarkBlue), DevicePt(A3), DevicePt(B3));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A3), DevicePt(B3)}, Dot25);
     Labels(I18, 3,
            {LabelNear(Pt{0, P3d().y}, 10, 3, "h"), LabelNear(DevicePt(P3), -15, -20, "P"),
             LabelNear(DevicePt(A3), -18, -8, "A"), LabelNear(DevicePt(B3), -2, 4, "B"), LabelNear(D3(), 6, -20, "D")});
@@ -484,15 +486,15 @@ void Step22() {
 }
 
 void Step23() {
-    Line(ThinPen(4), DevicePt(B3), DevicePt(E3));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B3), DevicePt(E3)}, Dot25);
+    Line(ThinPen(DarkBlue), DevicePt(B3), DevicePt(E3));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B3), DevicePt(E3)}, Dot25);
     Labels(I18, 3, {LabelNear(DevicePt(E3), 6, -20, "E")});
     Text15_30Page8();
 }
 
 void Step24() {
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     Line(P3d(), Ud3());
     Line(ShiftedBy(P3d(), -60, -5), ShiftedBy(P3d(), -64, 5));
     Line(ShiftedBy(P3d(), -5, -66), ShiftedBy(P3d(), 5, -70));
@@ -501,51 +503,51 @@ void Step24() {
 }
 
 void Step25() {
-    Select(ColorBrush(14));
-    Line(ThinPen(4), Ud3(), DevicePt(E3));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(E3)}, Dot25);
+    Select(ColorBrush(White));
+    Line(ThinPen(DarkBlue), Ud3(), DevicePt(E3));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E3)}, Dot25);
 }
 
 void Step26() {
-    Line(ThinPen(4), Ud3(), DevicePt(F3));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F3)}, Dot25);
-    Path(ThinPen(0), {DevicePt(SignU3OnE), DevicePt(SignU3Corner), DevicePt(SignU3OnF)});
+    Line(ThinPen(DarkBlue), Ud3(), DevicePt(F3));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F3)}, Dot25);
+    Path(ThinPen(Black), {DevicePt(SignU3OnE), DevicePt(SignU3Corner), DevicePt(SignU3OnF)});
     Labels(I18, 3, {LabelNear(DevicePt(F3), -12, -20, "F")});
 }
 
 void Step27() {
-    Line(ThinPen(4), DevicePt(A3), DevicePt(F3));
+    Line(ThinPen(DarkBlue), DevicePt(A3), DevicePt(F3));
     Line(DevicePt(B3), DevicePt(F3));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F3), DevicePt(A3), DevicePt(B3)}, Dot25);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F3), DevicePt(A3), DevicePt(B3)}, Dot25);
 }
 
 void Step28() {
-    Line(ThinPen(4), Ud3(), DevicePt(K3));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(K3)}, Dot25);
-    Select(ThinPen(0));
+    Line(ThinPen(DarkBlue), Ud3(), DevicePt(K3));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(K3)}, Dot25);
+    Select(ThinPen(Black));
     DrawArc(CurveBox::AboutDevice(Ud3(), Sx(50), Sy(50)), DevicePt(Arc45End3), DevicePt(Arc45Start3));
     DrawArc(CurveBox::AboutDevice(Ud3(), Sx(60), Sy(60)), DevicePt(ArcRestEnd3), DevicePt(ArcRestStart3));
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dot(DevicePt(Arc45Start3, 0, 20), 2.5);
     Labels(I18, 3, {LabelNear(DevicePt(K3), 8, -20, "K")});
     Labels(16, 0, {LabelNear(DevicePt(Arc45Start3), -18, 17, "45")});
 }
 
 void Step29() {
-    Line(ThinPen(0), DevicePt(K3), DevicePt(A3));
-    Dots(ThinPen(0), ColorBrush(14), {DevicePt(K3), DevicePt(A3), DevicePt(C3)}, Dot25);
+    Line(ThinPen(Black), DevicePt(K3), DevicePt(A3));
+    Dots(ThinPen(Black), ColorBrush(White), {DevicePt(K3), DevicePt(A3), DevicePt(C3)}, Dot25);
     Labels(I18, 3, {LabelNear(DevicePt(C3), -5, 6, "C")});
 }
 
 void Step30() {
-    Line(ThinPen(0), DevicePt(E3), DevicePt(G3));
-    Dots(ThinPen(0), ColorBrush(14), {DevicePt(E3), DevicePt(C3), DevicePt(G3)}, Dot25);
+    Line(ThinPen(Black), DevicePt(E3), DevicePt(G3));
+    Dots(ThinPen(Black), ColorBrush(White), {DevicePt(E3), DevicePt(C3), DevicePt(G3)}, Dot25);
     Labels(I18, 3, {LabelNear(DevicePt(G3), -20, -8, "G")});
 }
 
 void Step31() {
-    Path(ThickPen(4), {DevicePt(A3), DevicePt(G3), DevicePt(C3), DevicePt(B3)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C3), DevicePt(G3), DevicePt(A3), DevicePt(B3)}, Dot25);
+    Path(ThickPen(DarkBlue), {DevicePt(A3), DevicePt(G3), DevicePt(C3), DevicePt(B3)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(C3), DevicePt(G3), DevicePt(A3), DevicePt(B3)}, Dot25);
 }
 
 const StepRoutine Steps[] = {

@@ -140,8 +140,8 @@ Pt OnAE(int i) { return DeviceXY(i, A); }
 Pt Half(Pt p) { return {p.x + Sx(0.5), p.y}; }
 
 void UseBlue() {
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
 }
 
 // ------------------------------------------------- the shifted square
@@ -279,12 +279,12 @@ void HalfRectangleOnGH() {
 // sparing the point it runs into: the corners and the kept lines those
 // ends lie on keep their pixels.
 void EraseSparingEnds(std::initializer_list<std::pair<Pt, Pt>> lines) {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     for (const auto& l : lines) LineSparingEnd(l.first, l.second);
 }
 void EraseDot(Pt p) {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     Dot(p, Dot25);
 }
 
@@ -294,14 +294,14 @@ void EraseDot(Pt p) {
 void Step0() {
     SetCaption("    15.31  Горизонтальная  окружность");
     ComputeSymmetric();
-    LineAcross(ThickPen(0), Pd().y);
-    Dots(ThinPen(4), ColorBrush(4), {Pd()}, 3);
+    LineAcross(ThickPen(Black), Pd().y);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Pd()}, 3);
     Line(Ad(), Pd());
     Line(Ed(), Pd());
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Select(SecondCreamBrush);
     PolygonOf({Ad(), Ed(), DevicePt(C), DevicePt(B)});  // the trapezium A, E, C, B
-    Line(DashDotPen(0), Pd(), HalfCentre());
+    Line(DashDotPen(Black), Pd(), HalfCentre());
     SelectTextColour(BlackText);
     Labels(I18, 3,
            {LabelNear(Pt{0, Pd().y}, 10, -20, "h"), LabelNear(DevicePt(P), -3, -22, "P"),
@@ -311,17 +311,17 @@ void Step0() {
 }
 
 void Step1() {
-    Dots(ThinPen(4), ColorBrush(4), {Dd()}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Dd()}, 3);
     Line(Ad(), Dd());
     Labels(I18, 3, {LabelNear(Dd(), -3, -22, "D")});
 }
 
 void Step2() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(Trunc(DevicePt(O).x + Sx(-2)), Trunc(DevicePt(O).y + Sy(3)), Trunc(DevicePt(O).x + Sx(2)),
                   Trunc(DevicePt(O).y + Sy(20)));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(Ed(), DevicePt(B));
     Dots({DevicePt(O)}, Dot25);
     Labels(I18, 3, {LabelNear(DevicePt(O), -6, 3, "O")});
@@ -341,7 +341,7 @@ void Step4() {
 }
 
 void Step5() {
-    Line(DashDotPen(0), ShiftedBy(HalfCentre(), 0, 20), ShiftedBy(DeviceXY(P, Corner), 0, 10));
+    Line(DashDotPen(Black), ShiftedBy(HalfCentre(), 0, 20), ShiftedBy(DeviceXY(P, Corner), 0, 10));
     UseBlue();
     const Pt a = Ad(), e = Ed(), n = Nd(), t = Td();
     DrawArc(CurveBox::Pixels(Trunc(a.x + Sx(0.5)), Trunc(a.y - Sy(Radius)), Trunc(e.x + Sx(0.5)), Trunc(n.y)), a, e);
@@ -453,7 +453,7 @@ void Step20() {
 }
 
 void Step21() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline({Pd().x, DevicePt(EllipseCentreLevel).y}, EllipseSemiX * Sx(), EllipseSemiY * Sy());
     UseBlue();
     Dots({DeviceXY(P, C), DeviceXY(P, A)}, Dot25);
@@ -467,8 +467,8 @@ void Step21() {
 // The shifted square.
 void Step22() {
     ComputeShifted();
-    Line(ThickPen(6), Kd(), DeviceXY(M, K));
-    Line(ThinPen(4), Kd(), Pd());
+    Line(ThickPen(Teal), Kd(), DeviceXY(M, K));
+    Line(ThinPen(DarkBlue), Kd(), Pd());
     Line(Md(), Pd());
     Labels(I18, 3, {LabelNear(DevicePt(K), -6, 4, "K"), LabelNear(DevicePt(M), -6, 4, "M")});
     WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(170)));
@@ -481,10 +481,10 @@ void Step23() {
 }
 
 void Step24() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     Select(SecondCreamBrush);
     PolygonOf({Kd(), Md(), Hd(), Gd()});
-    Line(ThinPen(4), Kd(), Dd());
+    Line(ThinPen(DarkBlue), Kd(), Dd());
     Labels(I18, 3, {LabelNear(DevicePt(H), 10, -17, "H"), LabelNear(DevicePt(G), -17, -3, "G")});
 }
 
@@ -508,7 +508,7 @@ void Step27() {
 
 void Step28() {
     EraseSparingEnds({{Ad(), Dd()}, {Kd(), Dd()}, {Md(), Pd()}, {Pd(), DevicePt(CentreRayOnKM)}});
-    Line(DashDotPen(0), DevicePt(CentreRayOnGH), ShiftedBy(OnTop(CentreRayOnGH), 0, -10));
+    Line(DashDotPen(Black), DevicePt(CentreRayOnGH), ShiftedBy(OnTop(CentreRayOnGH), 0, -10));
     UseBlue();
     Line(DevicePt(A), DevicePt(ADPiece));
     Line(Dd(), DevicePt(DAPiece));
@@ -688,7 +688,7 @@ void Step48() {
 }
 
 void Step49() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     for (const EllipseQuarter& quarter : EllipseQuarters()) DrawPointPathScaled(quarter);
     UseBlue();
     Line(Hd(), DevicePt(DKPiece));

@@ -86,7 +86,7 @@ Pt DesignPt(double x, double y) { return ShiftedBy({0, 0}, x, y); }
 // A plane of a figure: the polygon of device corners filled with the
 // palette brush, outlined in ThinPen 14 (white); both stay selected.
 void PlaneFill(Brush brush, std::initializer_list<Pt> corners) {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Select(brush);
     PolygonOf(corners);
 }
@@ -134,8 +134,8 @@ void ComputeCase1() {
 // The line a and its point A.
 void VerticalLine() {
     using namespace Case1;
-    Line(ThickPen(4), DevicePt(LineTop), DeviceXY(LineTop, LineBottom));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A)}, R);
+    Line(ThickPen(DarkBlue), DevicePt(LineTop), DeviceXY(LineTop, LineBottom));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A)}, R);
 }
 
 // The eight points of the horizon the lines through A vanish at.
@@ -146,7 +146,7 @@ void Step0() {
     SetCaption("    15.32  Прямые  углы");
     SelectTextColour(BlackText);
     ComputeCase1();
-    LineAcross(ThickPen(0), DevicePt(P).y);
+    LineAcross(ThickPen(Black), DevicePt(P).y);
     VerticalLine();
     HorizonLabel();
     const double xa = tx[A], yh = ty[P];
@@ -158,12 +158,12 @@ void Step0() {
 void Step1() {
     using namespace Case1;
     PlaneFill(PlaneBrush22, {DevicePt(A), DevicePt(PlaneLeft), DevicePt(PlaneRight)});
-    LineAcross(ThickPen(0), DevicePt(P).y);
+    LineAcross(ThickPen(Black), DevicePt(P).y);
     VerticalLine();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (double x : HorizonPoints1) Line(DevicePt(A), {DesignPt(x, 0).x, DevicePt(P).y});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A)}, R);
-    for (double x : HorizonPoints1) Dots(ThinPen(4), ColorBrush(14), {{DesignPt(x, 0).x, DevicePt(P).y}}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A)}, R);
+    for (double x : HorizonPoints1) Dots(ThinPen(DarkBlue), ColorBrush(White), {{DesignPt(x, 0).x, DevicePt(P).y}}, R);
     const double yh = ty[P];
     Labels(Sign, {LabelNear({0, 0}, 630, yh + 20, "S ^")});
     LabelWithIndex({0, 0}, {630, yh + 40}, "S || P", 20, {667, yh + 50}, "1");
@@ -197,10 +197,10 @@ void Step3() {
     using namespace Case2;
     ComputeCase2();
     ClearScreen();
-    LineAcross(ThickPen(0), DevicePt(P).y);
-    Line(ThickPen(4), DevicePt(LineStart), DevicePt(LineEnd));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P)}, R);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A)}, R);
+    LineAcross(ThickPen(Black), DevicePt(P).y);
+    Line(ThickPen(DarkBlue), DevicePt(LineStart), DevicePt(LineEnd));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A)}, R);
     HorizonLabel();
     Labels(18, 3,
            {LabelNear(DevicePt(P), -15, -22, "P"), LabelNear(DevicePt(A), 4, 5, "A"),
@@ -212,7 +212,7 @@ void Step3() {
 // The vanishing line n of the planes perpendicular to a.
 void LineN() {
     using namespace Case2;
-    Line(ThickPen(4), DeviceXY(P, NTop), DeviceXY(P, NBottom));
+    Line(ThickPen(DarkBlue), DeviceXY(P, NTop), DeviceXY(P, NBottom));
 }
 
 void Step4() {
@@ -226,16 +226,16 @@ constexpr double NPoints2[] = {240, 270, 320, 360, 400, 440, 470, 510};
 void Step5() {
     using namespace Case2;
     PlaneFill(PlaneBrush22, {DevicePt(PlaneTop), DevicePt(PlaneAtA), DevicePt(PlaneBottom)});
-    LineAcross(ThickPen(0), DevicePt(P).y);
+    LineAcross(ThickPen(Black), DevicePt(P).y);
     LineN();
-    Line(ThickPen(4), DevicePt(LineStart), DevicePt(LineEnd));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P)}, R);
-    Select(ThinPen(4));
+    Line(ThickPen(DarkBlue), DevicePt(LineStart), DevicePt(LineEnd));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P)}, R);
+    Select(ThinPen(DarkBlue));
     for (double y : NPoints2) Line(DevicePt(A), {DevicePt(P).x, DesignPt(0, y).y});
     const Pt a = DesignPt(430, 475), b = DesignPt(330, 345);
     Line(a, b);
-    for (double y : NPoints2) Dots(ThinPen(4), ColorBrush(14), {{DevicePt(P).x, DesignPt(0, y).y}}, R);
-    Dots(ThinPen(4), ColorBrush(14), {b, DevicePt(A)}, R);
+    for (double y : NPoints2) Dots(ThinPen(DarkBlue), ColorBrush(White), {{DevicePt(P).x, DesignPt(0, y).y}}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {b, DevicePt(A)}, R);
     const double yh = ty[P];
     Labels(18, 3, {LabelNear({0, 0}, 510, yh + 20, "a")});
     // Under it: the planes of the lines perpendicular to a are
@@ -265,10 +265,10 @@ void Step6() {
     ComputeCase3();
     CopyTableToDevice(0, 99);
     ClearScreen();
-    LineAcross(ThickPen(0), DevicePt(P).y);
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P)}, R);
-    Line(ThickPen(4), DevicePt(LineStart), DevicePt(P));
-    Dots(ThinPen(4), ColorBrush(14), {ShiftedBy(DevicePt(A), 1, 0)}, R);
+    LineAcross(ThickPen(Black), DevicePt(P).y);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P)}, R);
+    Line(ThickPen(DarkBlue), DevicePt(LineStart), DevicePt(P));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {ShiftedBy(DevicePt(A), 1, 0)}, R);
     HorizonLabel();
     const double xp = tx[P], yh = ty[P];
     Labels(18, 3,
@@ -280,19 +280,19 @@ void Step6() {
 
 void Step7() {
     using namespace Case3;
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Select(PlaneBrush22);
     DrawRectangle(DevicePt(PlaneTopLeft).x, DevicePt(PlaneTopLeft).y, DevicePt(PlaneBottomRight).x,
                   DevicePt(PlaneBottomRight).y);
-    Line(ThickPen(4), DevicePt(LineStart), DevicePt(P));
-    Select(ThinPen(4));
+    Line(ThickPen(DarkBlue), DevicePt(LineStart), DevicePt(P));
+    Select(ThinPen(DarkBlue));
     const Pt a = DevicePt(A);
     Line({ShiftedBy(DevicePt(PlaneTopLeft), 5, 0).x, a.y}, {ShiftedBy(DevicePt(PlaneBottomRight), -5, 0).x, a.y});
     Line({a.x, ShiftedBy(DevicePt(PlaneTopLeft), 0, 5).y}, {a.x, ShiftedBy(DevicePt(PlaneBottomRight), 0, -5).y});
     Line(DevicePt(Perp1Start), DevicePt(Perp1End));
     Line(DevicePt(Perp2Start), DevicePt(Perp2End));
     Line(DevicePt(Perp3Start), DevicePt(Perp3End));
-    Dots(ThinPen(4), ColorBrush(14), {a}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {a}, R);
     Labels(18, 3, {LabelNear(DevicePt(A), 7, 7, "A")});
     const double x6 = tx[PlaneBottomRight], y3 = ty[LineStart];
     Labels(Sign, {LabelNear({0, 0}, x6 + 10, y3 + 14, "S ^")});
@@ -312,11 +312,11 @@ void Step8() {
     d.Set(B, tx[P] - 20, ty[P] - 80);
     CopyTableToDevice(0, 99);
     ClearScreen();
-    LineAcross(ThickPen(0), DevicePt(P).y);
+    LineAcross(ThickPen(Black), DevicePt(P).y);
     LabelBar(DevicePt(DBar), 5, 18, -22);
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), DevicePt(D), DevicePt(DBar)}, R);
-    Path(ThickPen(4), {DevicePt(D), DevicePt(A), DevicePt(DBar)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), DevicePt(D), DevicePt(DBar)}, R);
+    Path(ThickPen(DarkBlue), {DevicePt(D), DevicePt(A), DevicePt(DBar)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A)}, R);
     HorizonLabel();
     Labels(18, 3,
            {LabelNear(DevicePt(P), -3, -22, "P"), LabelNear(DevicePt(D), -9, -22, "D"),
@@ -328,9 +328,9 @@ void Step8() {
 void Step9() {
     using namespace Case4;
     const Pt m = DesignPt(tx[DBar] + 70, ty[A] - 20);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Path({DevicePt(D), m, DevicePt(DBar)});
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(m, R);
     Labels(18, 3,
            {LabelNear(m, 8, -5, "M"), LabelNear({0, 0}, 312, ty[LabelLevel] - 50, "m"),
@@ -365,11 +365,11 @@ void Step10() {
     ClearScreen();
     Select(PlaneBrush22);
     PolygonOf({DevicePt(Plane0), DevicePt(Plane1), DevicePt(Plane2), DevicePt(Plane3)});
-    Line(ThickPen(4), DevicePt(Plane0), DevicePt(Plane1));
-    Line(ThickPen(4), DevicePt(D), DevicePt(A));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(DBar), DevicePt(P), DevicePt(D)}, R);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A)}, R);
-    LineAcross(ThickPen(0), DevicePt(P).y);
+    Line(ThickPen(DarkBlue), DevicePt(Plane0), DevicePt(Plane1));
+    Line(ThickPen(DarkBlue), DevicePt(D), DevicePt(A));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(DBar), DevicePt(P), DevicePt(D)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A)}, R);
+    LineAcross(ThickPen(Black), DevicePt(P).y);
     LabelBar(DevicePt(DBar), 5, 18, -22);
     Case5Labels();
     Labels(18, 3,
@@ -387,24 +387,24 @@ Pt OnN(double y) {
 
 void Step11() {
     using namespace Case4;
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     const double yh = ty[P];
     const double ys[] = {yh + 200, yh + 90, yh + 20, yh - 100};
     for (double y : ys) Line(DevicePt(A), OnN(y));
     Line(ShiftedBy(DeviceXY(A, P), -20, -110), OnN(yh + 140));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A)}, R);
-    for (double y : ys) Dots(ThinPen(4), ColorBrush(14), {OnN(y)}, R);
-    Dots(ThinPen(4), ColorBrush(14), {OnN(yh + 140)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A)}, R);
+    for (double y : ys) Dots(ThinPen(DarkBlue), ColorBrush(White), {OnN(y)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {OnN(yh + 140)}, R);
     Text15_32Page6();
 }
 
 void Step12() {
     using namespace Case4;
     const Pt c = OnN(ty[P] - 40);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Path({DevicePt(D), DevicePt(B), c});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B), c}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B), c}, R);
     Labels(18, 3,
            {LabelNear(DevicePt(D), 60, -32, "b"), LabelNear(DevicePt(B), 5, -20, "B"),
             LabelNear(DeviceXY(A, P), 53, -80, "c")});
@@ -414,9 +414,9 @@ void Step12() {
 void Step13() {
     using namespace Case4;
     const Pt k = DesignPt(tx[D] + 38, ty[P] - 100), end = OnN(ty[P] + 175);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Path({DevicePt(D), k, end});
-    Dots(ThinPen(4), ColorBrush(14), {k, end}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {k, end}, R);
     Labels(18, 3, {LabelNear(k, -19, -8, "K")});
     Text15_32Page8();
 }
@@ -447,7 +447,7 @@ Pt UBar() {
 
 void Case6Frame() {
     using namespace Case6;
-    LineAcross(ThickPen(0), DevicePt(P).y);
+    LineAcross(ThickPen(Black), DevicePt(P).y);
     LabelBar(UBar(), -20, -7, -20);
     LabelBar(DBar(), 5, 18, -22);
 }
@@ -462,7 +462,7 @@ void Case6Labels(double pdx) {
 
 void LineL() {
     using namespace Case6;
-    Line(ThickPen(4), ShiftedBy(PointU(), 0, -20), ShiftedBy(UBar(), 0, 20));
+    Line(ThickPen(DarkBlue), ShiftedBy(PointU(), 0, -20), ShiftedBy(UBar(), 0, 20));
 }
 
 void Step14() {
@@ -481,10 +481,10 @@ void Step14() {
     DrawRectangle(Trunc(lo.x), Trunc(lo.y), Trunc(hi.x), Trunc(hi.y));
     Case6Frame();
     LineL();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Path({PointU(), a, UBar()});
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), Dd(), DBar(), PointU(), UBar(), Ldev()}, R);
-    Dots(ThinPen(4), ColorBrush(14), {a}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), Dd(), DBar(), PointU(), UBar(), Ldev()}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {a}, R);
     Case6Labels(8);
     Labels(18, 3,
            {LabelNear(Ldev(), 8, -90, "l"), LabelNear(DevicePt(A), 8, -5, "A"), LabelNear(DevicePt(A), -75, 30, "a"),
@@ -499,10 +499,10 @@ void Step15() {
     ClearScreen();
     Case6Frame();
     LineL();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Path({PointU(), DevicePt(A), UBar()});
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), Dd(), DBar(), PointU(), UBar(), Ldev()}, R);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), Dd(), DBar(), PointU(), UBar(), Ldev()}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A)}, R);
     Case6Labels(-8);
     Labels(18, 3, {LabelNear(DevicePt(A), 8, -5, "K")});
     Text15_32Page10();
@@ -512,16 +512,16 @@ void Step16() {
     using namespace Case6;
     MoveDevicePt(N, ShiftedBy(UBar(), -290, -70));
     const double w = ScreenWidth, yu = UBar().y;
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Select(PlaneBrush22);
     DrawRectangle(0, Trunc(ShiftedBy(UBar(), 0, -100).y), ScreenWidth, Trunc(yu));
     LineL();
-    Line(ThickPen(4), {0, yu}, {w, yu});
-    Select(ThickPen(4));
+    Line(ThickPen(DarkBlue), {0, yu}, {w, yu});
+    Select(ThickPen(DarkBlue));
     Line(DevicePt(A), UBar());
     Line(PointU(), DevicePt(N));
-    Dots(ThinPen(4), ColorBrush(4), {UBar()}, R);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(N)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {UBar()}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A), DevicePt(N)}, R);
     LabelBar(UBar(), -21, -6, -20);
     Labels(18, 3,
            {LabelNear(UBar(), -23, -20, "U"), LabelNear({DesignPt(tx[P] - 280, 0).x, yu}, 0, -20, "n"),
@@ -532,20 +532,20 @@ void Step16() {
 
 void Step17() {
     using namespace Case6;
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     const double yu = UBar().y, xp = tx[P];
     const double xs[] = {DesignPt(xp - 200, 0).x, DesignPt(xp - 70, 0).x, DesignPt(xp + 20, 0).x,
                          ShiftedBy(Ldev(), -50, 0).x};
     for (double x : xs) Line(DevicePt(N), {x, yu});
     const Pt a = {DesignPt(xp - 120, 0).x, yu};
     Line(a, ShiftedBy(UBar(), -20, -90));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N)}, R);
-    for (double x : xs) Dots(ThinPen(4), ColorBrush(14), {{x, yu}}, R);
-    Dots(ThinPen(4), ColorBrush(14), {a}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N)}, R);
+    for (double x : xs) Dots(ThinPen(DarkBlue), ColorBrush(White), {{x, yu}}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {a}, R);
     const Pt b = {DesignPt(xp + 60, 0).x, yu};
-    Line(ThickPen(4), DevicePt(N), b);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N), b}, R);
+    Line(ThickPen(DarkBlue), DevicePt(N), b);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N), b}, R);
     Text15_32Page12();
 }
 
@@ -563,10 +563,10 @@ void Step18() {
     using namespace Case7;
     Case7Points();
     ClearScreen();
-    LineAcross(ThickPen(0), DevicePt(P).y);
+    LineAcross(ThickPen(Black), DevicePt(P).y);
     LabelBar(DBar(), 2, 15, -22);
     const double x = DesignPt(DimensionX, 0).x, yh = DevicePt(P).y;
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line({x, UBar().y}, {x, yh});
     Line({x, PointU().y}, {x, yh});
     // The arrowheads take their tips in design units.
@@ -575,12 +575,12 @@ void Step18() {
     DrawCircleNeedle(DimensionX, ty[P], 12, 900, 0);
     DrawCircleNeedle(DimensionX, yUbar, 12, 900, 0);
     DrawCircleNeedle(DimensionX, ty[P], 12, 900, 1);
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), Dd(), DBar()}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), Dd(), DBar()}, R);
     const double w = ScreenWidth;
-    Line(ThickPen(4), {0, PointU().y}, {w, PointU().y});
-    Line(ThickPen(4), {0, UBar().y}, {w, UBar().y});
-    Path(ThickPen(4), {DevicePt(One), DevicePt(M), DevicePt(Two)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(One), DevicePt(Two), DevicePt(M)}, R);
+    Line(ThickPen(DarkBlue), {0, PointU().y}, {w, PointU().y});
+    Line(ThickPen(DarkBlue), {0, UBar().y}, {w, UBar().y});
+    Path(ThickPen(DarkBlue), {DevicePt(One), DevicePt(M), DevicePt(Two)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(One), DevicePt(Two), DevicePt(M)}, R);
     HorizonLabel();
     Labels(18, 3,
            {LabelNear(DevicePt(P), -8, -22, "P"), LabelNear(Dd(), -9, -22, "D"), LabelNear(DBar(), 2, -22, "D"),
@@ -594,10 +594,10 @@ void Step19() {
     using namespace Case7;
     Case7Points();
     PlaneFill(PlaneBrush22, {DevicePt(One), DevicePt(M), DevicePt(Two)});
-    Line(ThickPen(6), DevicePt(One), DevicePt(Two));
-    Path(ThickPen(4), {DevicePt(One), DevicePt(M), DevicePt(Two)});
-    LineAcross(ThickPen(0), DevicePt(P).y);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(One), DevicePt(Two), DevicePt(M)}, R);
+    Line(ThickPen(Teal), DevicePt(One), DevicePt(Two));
+    Path(ThickPen(DarkBlue), {DevicePt(One), DevicePt(M), DevicePt(Two)});
+    LineAcross(ThickPen(Black), DevicePt(P).y);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(One), DevicePt(Two), DevicePt(M)}, R);
 }
 
 // ------------------------------- case 8: a right angle on a segment AB
@@ -630,7 +630,7 @@ void ComputeCase8() {
 }
 
 // Lines of this case end at design x 600.
-void ShortLine(double y) { Line(ThinPen(0), DesignPt(0, y), DesignPt(600, y)); }
+void ShortLine(double y) { Line(ThinPen(Black), DesignPt(0, y), DesignPt(600, y)); }
 Pt D8() {
     using namespace Case8;
     return DeviceXY(DU, P);
@@ -649,9 +649,9 @@ void Step20() {
     ComputeCase8();
     ClearScreen();
     ShortLine(ty[P]);
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), D8()}, R);
-    Line(ThickPen(4), DevicePt(A), DevicePt(B));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(B)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), D8()}, R);
+    Line(ThickPen(DarkBlue), DevicePt(A), DevicePt(B));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A), DevicePt(B)}, R);
     Labels(18, 3,
            {LabelNear({0, 0}, 10, ty[P] + 4, "h"), LabelNear(DevicePt(P), 8, -22, "P"), LabelNear(D8(), -4, -22, "D"),
             LabelNear(DevicePt(A), -5, -25, "A"), LabelNear(DevicePt(B), -2, -22, "B")});
@@ -660,54 +660,54 @@ void Step20() {
 
 void Step21() {
     using namespace Case8;
-    Line(ThinPen(4), DevicePt(B), DevicePt(E));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B), DevicePt(E)}, R);
+    Line(ThinPen(DarkBlue), DevicePt(B), DevicePt(E));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B), DevicePt(E)}, R);
     Labels(18, 3, {LabelNear(DevicePt(E), -12, -22, "E")});
     Text15_32Page15();
 }
 
 void Step22() {
     using namespace Case8;
-    Line(ThinPen(2), DevicePt(P), U8());
-    Dots(ThinPen(4), ColorBrush(4), {U8()}, R);
+    Line(ThinPen(DarkGreen), DevicePt(P), U8());
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {U8()}, R);
     Labels(18, 3, {LabelNear(U8(), -22, -8, "U")});
 }
 
 void Step23() {
     using namespace Case8;
-    Line(ThinPen(4), DevicePt(E), U8());
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(E)}, R);
+    Line(ThinPen(DarkBlue), DevicePt(E), U8());
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E)}, R);
 }
 
 void Step24() {
     using namespace Case8;
-    Line(ThinPen(4), U8(), DevicePt(F));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F)}, R);
+    Line(ThinPen(DarkBlue), U8(), DevicePt(F));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F)}, R);
     Labels(18, 3, {LabelNear(DevicePt(F), 7, -22, "F")});
 }
 
 void Step25() {
     using namespace Case8;
-    Line(ThinPen(4), DevicePt(F), DevicePt(A));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(A)}, R);
+    Line(ThinPen(DarkBlue), DevicePt(F), DevicePt(A));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F), DevicePt(A)}, R);
 }
 
 void Step26() {
     using namespace Case8;
-    Line(ThickPen(4), DevicePt(A), DevicePt(C));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(C)}, R);
+    Line(ThickPen(DarkBlue), DevicePt(A), DevicePt(C));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A), DevicePt(C)}, R);
     Labels(18, 3, {LabelNear(DevicePt(C), 2, -1, "C")});
 }
 
 void LineN8() {
     using namespace Case8;
-    Line(ThickPen(4), ShiftedBy(DevicePt(F), 0, 180), ShiftedBy(DevicePt(F), 0, -180));
+    Line(ThickPen(DarkBlue), ShiftedBy(DevicePt(F), 0, 180), ShiftedBy(DevicePt(F), 0, -180));
 }
 
 void Step27() {
     using namespace Case8;
     LineN8();
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F)}, R);
     Labels(18, 3, {LabelNear(DevicePt(F), 8, 150, "n")});
 }
 
@@ -719,16 +719,16 @@ void Step28() {
     PlaneFill(PlaneBrush22, {DevicePt(Plane0), DevicePt(Plane1), DevicePt(Plane2)});
     ShortLine(ty[P]);
     LineN8();
-    Line(ThickPen(4), DevicePt(A), DevicePt(C));
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Line(ThickPen(DarkBlue), DevicePt(A), DevicePt(C));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Line(U8(), DevicePt(F));
     Line(DevicePt(C), DevicePt(F));
     for (int i = NRay0; i <= NRay5; ++i) Line(DevicePt(A), OnN8(i));
     Line(OnN8(NLine), DevicePt(NLineEnd));
-    Dots(ThinPen(4), ColorBrush(14), {D8(), U8(), DevicePt(A), DevicePt(C), DevicePt(F)}, R);
-    for (int i = NRay0; i <= NRay5; ++i) Dots(ThinPen(4), ColorBrush(14), {OnN8(i)}, R);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), OnN8(NLine), DevicePt(NLineMark)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {D8(), U8(), DevicePt(A), DevicePt(C), DevicePt(F)}, R);
+    for (int i = NRay0; i <= NRay5; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {OnN8(i)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A), OnN8(NLine), DevicePt(NLineMark)}, R);
     Labels(18, 3, {LabelNear(DevicePt(C), 2, -1, "C"), LabelNear(OnN8(NPlaneBottom), -52, 30, "AB")});
     Labels(Sign18, {LabelNear(OnN8(NPlaneBottom), -80, 30, "S ^")});
 }
@@ -736,8 +736,8 @@ void Step28() {
 void Step29() {
     using namespace Case8;
     ShortLine(Base1);
-    Line(ThinPen(4), DevicePt(A), DevicePt(T));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A)}, R);
+    Line(ThinPen(DarkBlue), DevicePt(A), DevicePt(T));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A)}, R);
     Labels(18, 3, {LabelNear({0, 0}, 10, Base1 - 20, "k")});
 }
 
@@ -746,14 +746,14 @@ void Step29() {
 // parallel to the object plane.
 void Step30() {
     using namespace Case8;
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     const Pt lo = DesignPt(0, Base1 - 20), hi = DesignPt(30, Base1);
     DrawRectangle(Trunc(lo.x), Trunc(lo.y), Trunc(hi.x), Trunc(hi.y));
     Line(DesignPt(0, Base1), DesignPt(600, Base1));
     Line(DevicePt(A), DevicePt(T));
     Dot(DeviceXY(T, Base1Level), R);
-    Line(ThinPen(2), DevicePt(A), DeviceXY(A, ADrop));
-    Line(ThinPen(4), DevicePt(E), DevicePt(T2));
+    Line(ThinPen(DarkGreen), DevicePt(A), DeviceXY(A, ADrop));
+    Line(ThinPen(DarkBlue), DevicePt(E), DevicePt(T2));
     ShortLine(Base2);
     Labels(18, 3, {LabelNear({0, 0}, 10, Base2 - 20, "k")});
 }

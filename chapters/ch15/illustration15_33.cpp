@@ -134,25 +134,25 @@ void Step0() {
     SetCaption("    15.33  Разные  задачи");
     SelectTextColour(BlackText);
     ComputeProblem1();
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Select(RayPlaneBrush);
     DrawRectangle(DevicePt(FieldTopLeft).x, DevicePt(FieldTopLeft).y, DevicePt(FieldBottomRight).x,
                   DevicePt(FieldBottomRight).y);
-    Line(ThinPen(0), DevicePt(XEnd), DevicePt(YEnd));
+    Line(ThinPen(Black), DevicePt(XEnd), DevicePt(YEnd));
     Line(DeviceXY(O, FieldTopLeft), ShiftedBy(DeviceXY(O, FieldBottomRight), 0, 30));
     Line(DevicePt(O), DevicePt(ZEnd));
-    Line(ThickPen(0), DeviceXY(O, FieldTopLeft), DeviceXY(O, FieldBottomRight));
-    Line(ThickPen(4), DevicePt(A2), DevicePt(B2));
+    Line(ThickPen(Black), DeviceXY(O, FieldTopLeft), DeviceXY(O, FieldBottomRight));
+    Line(ThickPen(DarkBlue), DevicePt(A2), DevicePt(B2));
     Line(DevicePt(A1), DevicePt(B1));
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     Line(DevicePt(S2), DevicePt(P2));
     Line(DevicePt(S1), DevicePt(P1));
     Dots({DevicePt(S2), DevicePt(S1)}, R);
-    Line(ThinPen(2), DevicePt(A2), DevicePt(A1));
+    Line(ThinPen(DarkGreen), DevicePt(A2), DevicePt(A1));
     Line(DevicePt(B2), DevicePt(B1));
     Line(DevicePt(S2), DevicePt(S1));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(A2), DevicePt(A1), DevicePt(B2), DevicePt(B1), DevicePt(P2), DevicePt(P1)}, R);
     const Pt axisLeft = DevicePt(XEnd), axisRight = DevicePt(YEnd), fieldLeftBottom = DeviceXY(XEnd, FieldBottomRight),
              oBottom = DeviceXY(O, FieldBottomRight);
@@ -177,12 +177,12 @@ void Step0() {
 
 void Step1() {
     using namespace Problem1;
-    LineToRightEdge(ThickPen(0), DevicePt(BaseLeft));
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    LineToRightEdge(ThickPen(Black), DevicePt(BaseLeft));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     Line(DevicePt(SImage1), DevicePt(PImage1));
     Dots({DevicePt(SImage1)}, R);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dots({DevicePt(PImage1)}, R);
     const Pt mark = DeviceXY(YEnd, P);
     Labels(18, 3, {LabelNear(DevicePt(BaseLeft), 5, 4, "k")});
@@ -195,17 +195,17 @@ void Step1() {
 
 void Step2() {
     using namespace Problem1;
-    LineToRightEdge(ThickPen(0), DeviceXY(BaseLeft, P));
+    LineToRightEdge(ThickPen(Black), DeviceXY(BaseLeft, P));
     Labels(18, 3, {LabelNear(DeviceXY(BaseLeft, P), 5, -20, "h")});
 }
 
 void Step3() {
     using namespace Problem1;
-    Line(ThinPen(9), DevicePt(A1), DevicePt(S1));
+    Line(ThinPen(Red), DevicePt(A1), DevicePt(S1));
     Line(DevicePt(B1), DevicePt(S1));
-    Line(ThinPen(2), DevicePt(A1), DevicePt(Plan1));
+    Line(ThinPen(DarkGreen), DevicePt(A1), DevicePt(Plan1));
     Line(DevicePt(B1), DevicePt(Plan4));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(A1), DevicePt(B1), DevicePt(Plan1), DevicePt(Plan4), DevicePt(Plan2), DevicePt(Plan3)}, R);
     Labels(16, 0,
            {LabelNear(DevicePt(Plan1), 5, -15, "1"), LabelNear(DevicePt(Plan2), 5, 3, "2"),
@@ -214,8 +214,8 @@ void Step3() {
 
 void Step4() {
     using namespace Problem1;
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Picture1), DevicePt(Picture2), DevicePt(Picture3), DevicePt(Picture4)},
-         R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {DevicePt(Picture1), DevicePt(Picture2), DevicePt(Picture3), DevicePt(Picture4)}, R);
     Labels(16, 0,
            {LabelNear(DevicePt(Picture1), -4, 3, "1"), LabelNear(DevicePt(Picture2), -2, 3, "2"),
             LabelNear(DevicePt(Picture3), -2, 3, "3"), LabelNear(DevicePt(Picture4), -2, 3, "4")});
@@ -223,18 +223,18 @@ void Step4() {
 
 void Step5() {
     using namespace Problem1;
-    Line(ThinPen(4), DevicePt(PImage1), DevicePt(P));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P), DevicePt(PImage1)}, R);
+    Line(ThinPen(DarkBlue), DevicePt(PImage1), DevicePt(P));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P), DevicePt(PImage1)}, R);
     Labels(16, 3, {LabelNear(DevicePt(P), -7, -18, "P")});
 }
 
 void Step6() {
     using namespace Problem1;
-    Line(ThinPen(2), DevicePt(Picture1), DevicePt(P));
+    Line(ThinPen(DarkGreen), DevicePt(Picture1), DevicePt(P));
     Line(DevicePt(Picture4), DevicePt(P));
-    Line(ThinPen(9), DevicePt(Picture2), DevicePt(AImage1));
+    Line(ThinPen(Red), DevicePt(Picture2), DevicePt(AImage1));
     Line(DevicePt(Picture3), DevicePt(BImage1));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(AImage1), DevicePt(BImage1), DevicePt(P), DevicePt(Picture1), DevicePt(Picture2), DevicePt(Picture3),
           DevicePt(Picture4)},
          R);
@@ -242,19 +242,19 @@ void Step6() {
 
 void Step7() {
     using namespace Problem1;
-    Line(ThickPen(4), DevicePt(AImage1), DevicePt(BImage1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AImage1), DevicePt(BImage1)}, R);
+    Line(ThickPen(DarkBlue), DevicePt(AImage1), DevicePt(BImage1));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(AImage1), DevicePt(BImage1)}, R);
     Labels(17, 3, {LabelNear(DevicePt(AImage1), 7, 0, "A"), LabelNear(DevicePt(BImage1), -18, 8, "B")});
     Labels(14, 0, {LabelNear(DevicePt(AImage1), 17, 9, "1"), LabelNear(DevicePt(BImage1), -8, 17, "1")});
 }
 
 void Step8() {
     using namespace Problem1;
-    Line(ThickPen(2), DevicePt(Picture1), DevicePt(HeightTopA));
+    Line(ThickPen(DarkGreen), DevicePt(Picture1), DevicePt(HeightTopA));
     Line(DevicePt(Picture4), DevicePt(HeightTopB));
     Line(DevicePt(A2), DeviceXY(A2, O));
     Line(DevicePt(B2), DeviceXY(B2, O));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Picture1), DevicePt(Picture4), DevicePt(A2), DevicePt(B2)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Picture1), DevicePt(Picture4), DevicePt(A2), DevicePt(B2)}, R);
     Labels(Symbol17, {LabelNear(DevicePt(Picture1), -20, -40, "D"), LabelNear(DevicePt(Picture4), 8, -50, "D"),
                       LabelNear(DeviceXY(A2, O), 8, -30, "D"), LabelNear(DeviceXY(B2, O), -20, -50, "D")});
     Labels(14, 0,
@@ -264,16 +264,17 @@ void Step8() {
 
 void Step9() {
     using namespace Problem1;
-    Line(ThinPen(4), DevicePt(HeightTopA), DevicePt(P));
+    Line(ThinPen(DarkBlue), DevicePt(HeightTopA), DevicePt(P));
     Line(DevicePt(HeightTopB), DevicePt(P));
 }
 
 void Step10() {
     using namespace Problem1;
-    Line(ThickPen(4), DevicePt(AImage), DevicePt(BImage));
-    Line(ThinPen(4), DevicePt(AImage1), DevicePt(AImage));
+    Line(ThickPen(DarkBlue), DevicePt(AImage), DevicePt(BImage));
+    Line(ThinPen(DarkBlue), DevicePt(AImage1), DevicePt(AImage));
     Line(DevicePt(BImage1), DevicePt(BImage));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AImage), DevicePt(BImage), DevicePt(AImage1), DevicePt(BImage1)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {DevicePt(AImage), DevicePt(BImage), DevicePt(AImage1), DevicePt(BImage1)}, R);
     Labels(17, 3, {LabelNear(DevicePt(AImage), -7, -21, "A"), LabelNear(DevicePt(BImage), -7, -21, "B")});
 }
 
@@ -283,19 +284,19 @@ void Step11() {
     using namespace Problem1;
     Line(DevicePt(AImage1), DevicePt(TraceN1));
     Line(DevicePt(BImage1), DevicePt(VanishingF1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AImage1), DevicePt(BImage1), DevicePt(TraceN1), DevicePt(VanishingF1)},
-         R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {DevicePt(AImage1), DevicePt(BImage1), DevicePt(TraceN1), DevicePt(VanishingF1)}, R);
     Labels(17, 3, {LabelNear(DevicePt(TraceN1), -7, 4, "N"), LabelNear(DevicePt(VanishingF1), -7, 4, "F")});
     Labels(14, 0, {LabelNear(DevicePt(TraceN1), 4, 13, "1"), LabelNear(DevicePt(VanishingF1), 3, 13, "1")});
 }
 
 void Step12() {
     using namespace Problem1;
-    Line(ThickPen(4), DevicePt(AImage), DevicePt(TraceN));
+    Line(ThickPen(DarkBlue), DevicePt(AImage), DevicePt(TraceN));
     Line(DevicePt(BImage), DevicePt(VanishingF));
-    Line(ThinPen(4), DevicePt(TraceN), DevicePt(TraceN1));
+    Line(ThinPen(DarkBlue), DevicePt(TraceN), DevicePt(TraceN1));
     Line(DevicePt(VanishingF), DevicePt(VanishingF1));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(AImage), DevicePt(BImage), DevicePt(TraceN1), DevicePt(VanishingF1), DevicePt(TraceN),
           DevicePt(VanishingF)},
          R);
@@ -362,17 +363,17 @@ Pt Foot1() {
     return DeviceXY(Point1, P);
 }
 // The horizon of problems 2 and 3, from the left edge to design x 600.
-void ShortHorizon(double y) { Line(ThinPen(0), {0, y}, {Sx(600), y}); }
+void ShortHorizon(double y) { Line(ThinPen(Black), {0, y}, {Sx(600), y}); }
 
 void Step13() {
     using namespace Problem2;
     ComputeProblem2();
     ClearScreen();
     ShortHorizon(DevicePt(P).y);
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), DevicePt(D), DevicePt(T), DevicePt(T1)}, R);
-    Line(ThickPen(4), DevicePt(A), DevicePt(B));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), DevicePt(D), DevicePt(T), DevicePt(T1)}, R);
+    Line(ThickPen(DarkBlue), DevicePt(A), DevicePt(B));
     Line(DevicePt(A1), DevicePt(B1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(B), DevicePt(A1), DevicePt(B1)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A), DevicePt(B), DevicePt(A1), DevicePt(B1)}, R);
     Labels(
         18, 3,
         {LabelNear({0, DevicePt(P).y}, 10, 3, "h"), LabelNear(DevicePt(P), -2, -21, "P"),
@@ -387,10 +388,10 @@ void Step13() {
 
 void Step14() {
     using namespace Problem2;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(B1), E1());
     Line(DevicePt(A1), F1());
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1), DevicePt(B1), E1(), F1()}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1), DevicePt(B1), E1(), F1()}, R);
     Labels(18, 3, {LabelNear(E1(), -5, 5, "E"), LabelNear(F1(), 7, -23, "F")});
     Labels(14, 0, {LabelNear(E1(), 5, 15, "1"), LabelNear(F1(), 17, -13, "1")});
     Text15_33Page3();
@@ -398,34 +399,34 @@ void Step14() {
 
 void Step15() {
     using namespace Problem2;
-    Line(ThinPen(2), E1(), DevicePt(E));
+    Line(ThinPen(DarkGreen), E1(), DevicePt(E));
     Line(F1(), DevicePt(F));
-    Line(ThinPen(4), DevicePt(B), DevicePt(E));
+    Line(ThinPen(DarkBlue), DevicePt(B), DevicePt(E));
     Line(DevicePt(A), DevicePt(F));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(B), E1(), F1(), DevicePt(E), DevicePt(F)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A), DevicePt(B), E1(), F1(), DevicePt(E), DevicePt(F)}, R);
     Labels(18, 3, {LabelNear(DevicePt(E), -17, -7, "E"), LabelNear(DevicePt(F), 10, -10, "F")});
 }
 
 void Step16() {
     using namespace Problem2;
-    Line(ThickPen(6), DevicePt(E), DevicePt(F));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(E), DevicePt(F)}, R);
+    Line(ThickPen(Teal), DevicePt(E), DevicePt(F));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E), DevicePt(F)}, R);
 }
 
 void Step17() {
     using namespace Problem2;
-    Line(ThinPen(4), DevicePt(P), DevicePt(M));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M)}, R);
-    Path(ThinPen(0), {DevicePt(MCorner1), DevicePt(MCorner3), DevicePt(MCorner2)});
+    Line(ThinPen(DarkBlue), DevicePt(P), DevicePt(M));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M)}, R);
+    Path(ThinPen(Black), {DevicePt(MCorner1), DevicePt(MCorner3), DevicePt(MCorner2)});
     Labels(17, 3, {LabelNear(DevicePt(M), -7, -27, "M")});
 }
 
 void Step18() {
     using namespace Problem2;
-    Path(ThinPen(0), {DevicePt(PCorner1), DevicePt(PCorner3), DevicePt(PCorner2)});
-    Line(ThinPen(4), DevicePt(P), DevicePt(SBar));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(SBar)}, R);
-    Select(ThinPen(9));
+    Path(ThinPen(Black), {DevicePt(PCorner1), DevicePt(PCorner3), DevicePt(PCorner2)});
+    Line(ThinPen(DarkBlue), DevicePt(P), DevicePt(SBar));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(SBar)}, R);
+    Select(ThinPen(Red));
     const Pt p = DevicePt(P);
     DrawArc(CurveBox::Pixels(Trunc(DevicePt(D).x), Trunc(p.y - Sy(Distance2)), Trunc(p.x + Sx(Distance2)),
                              Trunc(p.y + Sy(Distance2))),
@@ -435,8 +436,8 @@ void Step18() {
 
 void Step19() {
     using namespace Problem2;
-    Line(ThickPen(9), DevicePt(M), DevicePt(SBar));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M), DevicePt(SBar)}, R);
+    Line(ThickPen(Red), DevicePt(M), DevicePt(SBar));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M), DevicePt(SBar)}, R);
     LabelBar(DevicePt(SBar), -3, 9, 7);
     Labels(18, 3, {LabelNear(DevicePt(SBar), 22, -70, "R"), LabelNear(DevicePt(SBar), -3, 7, "S")});
 }
@@ -450,54 +451,54 @@ void DoubleBarOver(int i) {
 
 void Step20() {
     using namespace Problem2;
-    Line(ThickPen(9), DevicePt(M), DevicePt(SDoubleBar));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M), DevicePt(SDoubleBar)}, R);
+    Line(ThickPen(Red), DevicePt(M), DevicePt(SDoubleBar));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M), DevicePt(SDoubleBar)}, R);
     DoubleBarOver(SDoubleBar);
     Labels(18, 3, {LabelNear(DevicePt(M), -47, -70, "R"), LabelNear(DevicePt(SDoubleBar), -15, -15, "S")});
 }
 
 void Step21() {
     using namespace Problem2;
-    Line(ThickPen(4), DevicePt(E), DevicePt(SDoubleBar));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(SDoubleBar), DevicePt(E)}, R);
+    Line(ThickPen(DarkBlue), DevicePt(E), DevicePt(SDoubleBar));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(SDoubleBar), DevicePt(E)}, R);
 }
 
 void Step22() {
     using namespace Problem2;
-    Line(ThickPen(4), DevicePt(SDoubleBar), DevicePt(Point1));
-    Select(ThinPen(0));
-    Select(ColorBrush(14));
+    Line(ThickPen(DarkBlue), DevicePt(SDoubleBar), DevicePt(Point1));
+    Select(ThinPen(Black));
+    Select(ColorBrush(White));
     DrawArc(CurveBox::AboutDevice(DevicePt(SDoubleBar), Sx(50), Sy(50)), DevicePt(ArcStart), DevicePt(ArcEnd));
     const Pt ring = ShiftedBy(DevicePt(ArcStart), 41, -16);
     DrawCircle(ring.x, ring.y, Sy(3));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Point1), DevicePt(SDoubleBar)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point1), DevicePt(SDoubleBar)}, R);
     Labels(16, 0, {LabelNear(DevicePt(ArcStart), 22, -21, "60"), LabelNear(DevicePt(Point1), -3, -22, "1")});
 }
 
 void Step23() {
     using namespace Problem2;
-    Line(ThinPen(4), DevicePt(A), DevicePt(Point1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Point1), DevicePt(A)}, R);
+    Line(ThinPen(DarkBlue), DevicePt(A), DevicePt(Point1));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point1), DevicePt(A)}, R);
 }
 
 void Step24() {
     using namespace Problem2;
-    Line(ThinPen(2), DevicePt(Point1), Foot1());
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Point1), Foot1()}, R);
+    Line(ThinPen(DarkGreen), DevicePt(Point1), Foot1());
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point1), Foot1()}, R);
 }
 
 // The secondary projection of the second side, in the pen step 24 left.
 void Step25() {
     using namespace Problem2;
     Line(DevicePt(A1), Foot1());
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1), Foot1()}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1), Foot1()}, R);
 }
 
 void Step26() {
     using namespace Problem2;
-    Line(ThickPen(4), DevicePt(A), DevicePt(C));
+    Line(ThickPen(DarkBlue), DevicePt(A), DevicePt(C));
     Line(DevicePt(A1), DevicePt(C1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C), DevicePt(C1), DevicePt(A1), DevicePt(A)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(C), DevicePt(C1), DevicePt(A1), DevicePt(A)}, R);
     Labels(18, 3, {LabelNear(DevicePt(C), -4, -23, "C"), LabelNear(DevicePt(C1), -6, 5, "C")});
     Labels(14, 0, {LabelNear(DevicePt(C1), 4, 15, "1")});
 }
@@ -554,13 +555,13 @@ void Step27() {
     ClearScreen();
     ShortHorizon(DevicePt(P).y);
     ShortHorizon(DevicePt(BaseLeft).y);
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P)}, R);
-    Line(ThickPen(4), DevicePt(A), DevicePt(B));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P)}, R);
+    Line(ThickPen(DarkBlue), DevicePt(A), DevicePt(B));
     Line(DevicePt(A), DevicePt(C));
     Line(DevicePt(A1), DevicePt(B1));
     Line(DevicePt(A1), DevicePt(C1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(A1), DevicePt(B1), DevicePt(C1)},
-         R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(A1), DevicePt(B1), DevicePt(C1)}, R);
     Labels(
         18, 3,
         {LabelNear(DeviceXY(BaseLeft, P), 10, 3, "h"), LabelNear(DevicePt(BaseLeft), 10, -20, "k"),
@@ -575,10 +576,10 @@ void Step27() {
 
 void Step28() {
     using namespace Problem3;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(B1), E1());
     Line(DevicePt(C1), F1());
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B1), DevicePt(C1), E1(), F1()}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B1), DevicePt(C1), E1(), F1()}, R);
     Labels(18, 3, {LabelNear(E1(), -5, 5, "E"), LabelNear(F1(), 7, -23, "F")});
     Labels(14, 0, {LabelNear(E1(), 5, 15, "1"), LabelNear(F1(), 17, -13, "1")});
     Text15_33Page5();
@@ -586,56 +587,56 @@ void Step28() {
 
 void Step29() {
     using namespace Problem3;
-    Line(ThinPen(2), E1(), DevicePt(E));
+    Line(ThinPen(DarkGreen), E1(), DevicePt(E));
     Line(F1(), DevicePt(F));
-    Line(ThinPen(4), DevicePt(B), DevicePt(E));
+    Line(ThinPen(DarkBlue), DevicePt(B), DevicePt(E));
     Line(DevicePt(C), DevicePt(F));
-    Dots(ThinPen(4), ColorBrush(14), {E1(), F1(), DevicePt(E), DevicePt(F), DevicePt(B), DevicePt(C)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {E1(), F1(), DevicePt(E), DevicePt(F), DevicePt(B), DevicePt(C)}, R);
     Labels(18, 3, {LabelNear(DevicePt(E), -17, -7, "E"), LabelNear(DevicePt(F), 10, -10, "F")});
 }
 
 void Step30() {
     using namespace Problem3;
-    Line(ThickPen(6), DevicePt(E), DevicePt(F));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(E), DevicePt(F)}, R);
+    Line(ThickPen(Teal), DevicePt(E), DevicePt(F));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E), DevicePt(F)}, R);
 }
 
 void Step31() {
     using namespace Problem3;
-    Line(ThinPen(4), DevicePt(P), DevicePt(M));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M)}, R);
-    Path(ThinPen(0), {DevicePt(MCorner1), DevicePt(MCorner3), DevicePt(MCorner2)});
+    Line(ThinPen(DarkBlue), DevicePt(P), DevicePt(M));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M)}, R);
+    Path(ThinPen(Black), {DevicePt(MCorner1), DevicePt(MCorner3), DevicePt(MCorner2)});
     Labels(18, 3, {LabelNear(DevicePt(M), -3, -27, "M")});
 }
 
 void Step32() {
     using namespace Problem3;
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawArc(CurveBox::AboutDevice(DevicePt(O), Sx(HalfCircleRadius3), Sy(HalfCircleRadius3)), DevicePt(F), DevicePt(E));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(O), DevicePt(E), DevicePt(F)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(O), DevicePt(E), DevicePt(F)}, R);
 }
 
 void Step33() {
     using namespace Problem3;
-    Line(ThickPen(9), DevicePt(M), DevicePt(SDoubleBar));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M), DevicePt(SDoubleBar)}, R);
+    Line(ThickPen(Red), DevicePt(M), DevicePt(SDoubleBar));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M), DevicePt(SDoubleBar)}, R);
     DoubleBarOver(SDoubleBar);
     Labels(18, 3, {LabelNear(DevicePt(M), -32, -70, "R"), LabelNear(DevicePt(SDoubleBar), -15, -15, "S")});
 }
 
 void Step34() {
     using namespace Problem3;
-    Path(ThickPen(4), {DevicePt(E), DevicePt(SDoubleBar), DevicePt(F)});
-    Path(ThinPen(0), {DevicePt(SCorner1), DevicePt(SCorner3), DevicePt(SCorner2)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(E), DevicePt(SDoubleBar), DevicePt(F)}, R);
+    Path(ThickPen(DarkBlue), {DevicePt(E), DevicePt(SDoubleBar), DevicePt(F)});
+    Path(ThinPen(Black), {DevicePt(SCorner1), DevicePt(SCorner3), DevicePt(SCorner2)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E), DevicePt(SDoubleBar), DevicePt(F)}, R);
 }
 
 void Step35() {
     using namespace Problem3;
-    Line(ThickPen(9), DevicePt(M), DevicePt(SBar));
-    Line(ThinPen(4), DevicePt(P), DevicePt(SBar));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M), DevicePt(SBar)}, R);
-    Path(ThinPen(0), {DevicePt(PCorner1), DevicePt(PCorner3), DevicePt(PCorner2)});
+    Line(ThickPen(Red), DevicePt(M), DevicePt(SBar));
+    Line(ThinPen(DarkBlue), DevicePt(P), DevicePt(SBar));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M), DevicePt(SBar)}, R);
+    Path(ThinPen(Black), {DevicePt(PCorner1), DevicePt(PCorner3), DevicePt(PCorner2)});
     LabelBar(DevicePt(SBar), -3, 9, 8);
     Labels(18, 3, {LabelNear(DevicePt(SBar), 25, -100, "R"), LabelNear(DevicePt(SBar), -3, 8, "S")});
 }
@@ -643,11 +644,11 @@ void Step35() {
 // The principal distance carried onto the horizon: the arc from D to S̄.
 void Step36() {
     using namespace Problem3;
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     const Pt p = DevicePt(P);
     DrawArc(CurveBox::AboutDevice(p, Sx(Distance3), Sy(Distance3)), {Trunc(p.x - Sx(Distance3)) + 0.0, p.y},
             DevicePt(SBar));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(D)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(D)}, R);
     Labels(18, 3, {LabelNear(DevicePt(D), -5, -21, "D")});
 }
 
@@ -696,17 +697,17 @@ void Step37() {
     using namespace Problem4;
     ComputeProblem4();
     ClearScreen();
-    LineAcross(ThinPen(0), DevicePt(HorizonMark).y);
-    Select(ThickPen(4));
+    LineAcross(ThinPen(Black), DevicePt(HorizonMark).y);
+    Select(ThickPen(DarkBlue));
     Select(GridBrush);
     PolygonOf({DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(G)});
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Line(DevicePt(A), DevicePt(Point1));
     Line(DevicePt(C), DevicePt(Point2));
     Line(DevicePt(G), DevicePt(Point2));
     Line(DevicePt(G), DevicePt(Point1));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(G), DevicePt(Point1), DevicePt(Point2)}, R);
     Labels(18, 3,
            {LabelNear({0, DevicePt(HorizonMark).y}, 10, 3, "h"), LabelNear(DevicePt(A), -3, -22, "A"),
@@ -718,10 +719,10 @@ void Step37() {
 
 void Step38() {
     using namespace Problem4;
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawArc(CurveBox::AboutDevice(DevicePt(O), Sx(HalfCircleRadius4), Sy(HalfCircleRadius4)), DevicePt(Point2),
             DevicePt(Point1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Point1), DevicePt(Point2), DeviceXY(O, HorizonMark)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point1), DevicePt(Point2), DeviceXY(O, HorizonMark)}, R);
     Labels(18, 3, {LabelNear(DeviceXY(O, HorizonMark), -6, 5, "O"), LabelNear(DevicePt(Point1), 70, -200, "R")});
     Text15_33Page7();
 }
@@ -731,15 +732,15 @@ void Step38() {
 void Step39() {
     using namespace Problem4;
     Line(DevicePt(Point3), DevicePt(B));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Point3), DevicePt(G), DevicePt(B)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point3), DevicePt(G), DevicePt(B)}, R);
     Labels(16, 0, {LabelNear(DevicePt(Point3), -3, 4, "3")});
     Labels(Symbol18, {LabelNear(DevicePt(Point1), 220, 3, "D")});
 }
 
 void Step40() {
     using namespace Problem4;
-    Line(ThinPen(9), DevicePt(Point1), DevicePt(SBar));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(SBar)}, R);
+    Line(ThinPen(Red), DevicePt(Point1), DevicePt(SBar));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(SBar)}, R);
     LabelBar(DevicePt(SBar), 9, 21, -13);
     const Pt mid = {(DevicePt(Point1).x + DevicePt(SBar).x) / 2, (DevicePt(Point1).y + DevicePt(SBar).y) / 2};
     Labels(18, 3, {LabelNear(DevicePt(SBar), 9, -13, "S"), LabelNear(mid, 9, -30, "a")});
@@ -747,24 +748,25 @@ void Step40() {
 
 void Step41() {
     using namespace Problem4;
-    Path(ThickPen(9), {DevicePt(Point1), DevicePt(SBar), DevicePt(Point2)});
-    Line(ThinPen(9), DevicePt(Point3), DevicePt(SBar));
-    Select(ThinPen(0));
-    Select(ColorBrush(14));
+    Path(ThickPen(Red), {DevicePt(Point1), DevicePt(SBar), DevicePt(Point2)});
+    Line(ThinPen(Red), DevicePt(Point3), DevicePt(SBar));
+    Select(ThinPen(Black));
+    Select(ColorBrush(White));
     DrawArc(CurveBox::AboutDevice(DevicePt(SBar), Sx(Arc50), Sy(Arc50)), DevicePt(FirstArcOn1), DevicePt(FirstArcOn3));
     DrawArc(CurveBox::AboutDevice(DevicePt(SBar), Sx(Arc40), Sy(Arc40)), DevicePt(SecondArcOn3),
             DevicePt(SecondArcAcross));
     const Pt ring = ShiftedBy(DevicePt(FirstArcOn1), 16, 27);
     DrawCircle(ring.x, ring.y, Sy(3));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Point1), DevicePt(Point2), DevicePt(SBar), DevicePt(Point3)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point1), DevicePt(Point2), DevicePt(SBar), DevicePt(Point3)},
+         R);
     Labels(16, 0, {LabelNear(DevicePt(FirstArcOn1), -3, 22, "45")});
 }
 
 void Step42() {
     using namespace Problem4;
-    Line(ThinPen(2), DevicePt(SBar), P4());
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(SBar)}, R);
-    Select(ColorBrush(4));
+    Line(ThinPen(DarkGreen), DevicePt(SBar), P4());
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(SBar)}, R);
+    Select(ColorBrush(DarkBlue));
     Dot(P4(), R);
     Labels(18, 3, {LabelNear(P4(), -5, 5, "P")});
 }
@@ -774,7 +776,7 @@ void Step42() {
 void Step43() {
     using namespace Problem4;
     Dots({DevicePt(D)}, R);
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Tick(DevicePt(SBar), -5, 102, 5, 98);
     Tick(DevicePt(D), 102, -5, 98, 5);
     Labels(18, 3, {LabelNear(DevicePt(D), -5, 5, "D")});

@@ -211,7 +211,7 @@ void StorePlanes(std::initializer_list<std::initializer_list<int>> planes) {
 // П1 and П0 filled, white outlined.
 void FillApparatus() {
     using namespace ApparatusPoints;
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Select(PlaneBrush);
     DrawPolygon(DeviceCorners(PlaneOrigin, 4));
     DrawPolygon(DeviceCorners(BaseStart, 4));
@@ -220,7 +220,7 @@ void FillApparatus() {
 // The first count planes of the pencil, white outlined, then П1 and П0
 // over them.
 void FillPencil(int count) {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Select(RayPlaneBrush);
     for (int k = 0; k < count; ++k) DrawPolygon(&PencilPlanes[4 * k], 4);
     FillApparatus();
@@ -228,14 +228,14 @@ void FillPencil(int count) {
 
 void PlanAndPictureOutlines() {
     using namespace ApparatusPoints;
-    Path(ThinPen(4), {DevicePt(PlaneOrigin), DevicePt(PlaneDepthEnd), DevicePt(PlaneFarCorner), DevicePt(PlaneSideEnd),
-                      DevicePt(PlaneOrigin)});
+    Path(ThinPen(DarkBlue), {DevicePt(PlaneOrigin), DevicePt(PlaneDepthEnd), DevicePt(PlaneFarCorner),
+                             DevicePt(PlaneSideEnd), DevicePt(PlaneOrigin)});
     Path({DevicePt(BaseStart), DevicePt(PictureTopStart), DevicePt(PictureTopEnd), DevicePt(BaseEnd)});
 }
 
 void KAndH() {
     using namespace ApparatusPoints;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(DevicePt(BaseStart), DevicePt(BaseEnd));
     Line(DevicePt(HorizonStart), DevicePt(HorizonEnd));
 }
@@ -254,7 +254,7 @@ void PanelFrames(Pen pen) {
     Select(PlaneBrush);
     DrawPolygon(DeviceCorners(PlanBottomLeft, 4));
     DrawPolygon(DeviceCorners(FrontBottomLeft, 4));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(DevicePt(FrontBottomLeft), DevicePt(FrontBottomRight));
     Line(XOfYOf(DevicePt(PlanBottomLeft), DevicePt(FrontBottomLeft)),
          XOfYOf(DevicePt(PlanBottomRight), DevicePt(FrontBottomLeft)));
@@ -287,8 +287,8 @@ void Step0() {
     CopyTableToDevice(0, 24);
     FillApparatus();
     PlanAndPictureOutlines();
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(S)});
-    Line(ThickPen(4), DevicePt(BaseStart), DevicePt(BaseEnd));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(S)});
+    Line(ThickPen(DarkBlue), DevicePt(BaseStart), DevicePt(BaseEnd));
     SelectTextColour(BlackText);
     PictureAndObjectPlaneNames(-25, 12, -8, 26);
     Labels(21, 0, 3, {LabelNear(DevicePt(S), -18, -10, "S"), LabelNear(DevicePt(BaseEnd), 5, 3, "k")});
@@ -297,8 +297,8 @@ void Step0() {
 
 void MAndN() {
     using namespace TwoPlanes;
-    Line(ThickPen(9), DevicePt(M), DevicePt(N));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(S), DevicePt(M), DevicePt(N)});
+    Line(ThickPen(Red), DevicePt(M), DevicePt(N));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(S), DevicePt(M), DevicePt(N)});
     Labels(19, 0, 3, {LabelNear(DevicePt(M), -10, 2, "M"), LabelNear(DevicePt(N), -18, -12, "N")});
 }
 
@@ -310,18 +310,18 @@ void Step1() {
 
 void Step2() {
     using namespace TwoPlanes;
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Select(RayPlaneBrush);
     PolygonOf({DevicePt(M), DevicePt(N), DevicePt(OmegaCorner), DevicePt(OmegaTraceEnd)});
     PolygonOf({DevicePt(SigmaTraceEnd), DevicePt(SigmaCorner), DevicePt(SigmaN), DevicePt(SigmaM)});
     FillApparatus();
-    Line(ThickPen(9), DevicePt(M), DevicePt(N));
-    Select(ColorBrush(4));
+    Line(ThickPen(Red), DevicePt(M), DevicePt(N));
+    Select(ColorBrush(DarkBlue));
     PlanAndPictureOutlines();
     Path({DevicePt(M), DevicePt(OmegaTraceEnd), DevicePt(OmegaCorner), DevicePt(N)});
     Path({DevicePt(M), DevicePt(SigmaTraceEnd), DevicePt(SigmaCorner), DevicePt(N)});
     Dots({DevicePt(S), DevicePt(M), DevicePt(N)});
-    Line(ThickPen(4), DevicePt(BaseStart), DevicePt(BaseEnd));
+    Line(ThickPen(DarkBlue), DevicePt(BaseStart), DevicePt(BaseEnd));
     SelectTextColour(BlackText);
     Labels(25, 1, 0, {LabelNear(DevicePt(SigmaCorner), -35, 5, "S"), LabelNear(DevicePt(OmegaCorner), -35, 12, "W")});
     Labels(19, 0, 3, {LabelNear(DevicePt(M), -10, 2, "M"), LabelNear(DevicePt(N), -18, -12, "N")});
@@ -330,10 +330,10 @@ void Step2() {
 
 void Step3() {
     using namespace TwoPlanes;
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     Line(DevicePt(M), DevicePt(OmegaTraceEnd));
     Line(DevicePt(M), DevicePt(SigmaTraceEnd));
-    Dots(ThinPen(4), NoBrush, {DevicePt(B), DevicePt(A), DevicePt(M)});
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(B), DevicePt(A), DevicePt(M)});
     Labels(20, 0, 3,
            {LabelNear(DevicePt(SigmaTraceEnd), -25, -22, "a"), LabelNear(DevicePt(OmegaTraceEnd), -35, -18, "b")});
     Labels(19, 0, 3, {LabelNear(DevicePt(A), -7, 5, "A"), LabelNear(DevicePt(B), -7, 3, "B")});
@@ -343,24 +343,24 @@ void Step3() {
 
 void Step4() {
     using namespace TwoPlanes;
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     Line(DevicePt(B), DevicePt(N));
     Line(DevicePt(A), DevicePt(N));
-    Dots(ThinPen(4), NoBrush, {DevicePt(B), DevicePt(A), DevicePt(N)});
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(B), DevicePt(A), DevicePt(N)});
     Labels(20, 0, 3, {LabelNear(DevicePt(N), 10, 80, "a'"), LabelNear(DevicePt(B), -14, -55, "b'")});
 }
 
 void Step5() {
     using namespace TwoPlanes;
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(C)});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(C)});
     Labels(20, 0, 3, {LabelNear(DevicePt(C), -5, -23, "C")});
     Text15_4Page3();
 }
 
 void Step6() {
     using namespace TwoPlanes;
-    Line(ThickPen(9), DevicePt(S), DevicePt(C));
-    Dots(ThinPen(4), NoBrush, {DevicePt(CImage), DevicePt(C), DevicePt(S)});
+    Line(ThickPen(Red), DevicePt(S), DevicePt(C));
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(CImage), DevicePt(C), DevicePt(S)});
     Labels(20, 0, 3, {LabelNear(DevicePt(CImage), 7, -17, "C'")});
 }
 
@@ -399,9 +399,9 @@ void Step7() {
         {{S1, FarEnd1, FarTop1, S}, {S1, FarEnd2, FarTop2, S}, {S1, FarEnd3, FarTop3, S}, {S1, FarEnd4, FarTop4, S}});
     ClearScreen();
     FillApparatus();
-    Line(ThickPen(9), DevicePt(S), DevicePt(S1));
+    Line(ThickPen(Red), DevicePt(S), DevicePt(S1));
     KAndH();
-    Select(ColorBrush(4));
+    Select(ColorBrush(DarkBlue));
     PlanAndPictureOutlines();
     PrincipalRays();
     Dots({DevicePt(S), DevicePt(S1), DevicePt(P1), DevicePt(P)});
@@ -420,20 +420,20 @@ void Step8() {
     FillPencil(4);
     const int near[] = {Inner1, Outer1, Inner2, Outer2};
     for (int k = 0; k < 4; ++k) {
-        Select(ThickPen(5));
+        Select(ThickPen(Purple));
         Line(DevicePt(near[k]), DevicePt(TraceTop1 + k));
         Line(DevicePt(S1), DevicePt(FarEnd1 + k));
-        Path(ThinPen(4), {DevicePt(FarEnd1 + k), DevicePt(FarTop1 + k), DevicePt(S)});
+        Path(ThinPen(DarkBlue), {DevicePt(FarEnd1 + k), DevicePt(FarTop1 + k), DevicePt(S)});
     }
-    Line(ThickPen(9), DevicePt(S), DevicePt(S1));
+    Line(ThickPen(Red), DevicePt(S), DevicePt(S1));
     KAndH();
-    Select(ColorBrush(4));
+    Select(ColorBrush(DarkBlue));
     PlanAndPictureOutlines();
     PrincipalRays();
-    Path(ThinPen(0), {DevicePt(P1), ShiftedBy(DevicePt(P1), -30, 60), ShiftedBy(DevicePt(P1), -52, 60)});
-    Select(ColorBrush(4));
+    Path(ThinPen(Black), {DevicePt(P1), ShiftedBy(DevicePt(P1), -30, 60), ShiftedBy(DevicePt(P1), -52, 60)});
+    Select(ColorBrush(DarkBlue));
     Dots({DevicePt(S), DevicePt(S1), DevicePt(P1), DevicePt(P)});
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dots({DevicePt(Inner1), DevicePt(Outer1), DevicePt(Inner2), DevicePt(Outer2)}, 2);
     Labels(21, 0, 3,
            {LabelNear(DevicePt(HorizonEnd), 5, -5, "h"), LabelNear(DevicePt(P), 8, -18, "P"),
@@ -452,17 +452,18 @@ void Step8() {
 
 void Step9() {
     using namespace UprightAxis;
-    PanelFrames(ThinPen(14));
-    Select(ThinPen(4));
+    PanelFrames(ThinPen(White));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(PlanS1), DevicePt(PlanP1));
     Line(DevicePt(FrontP1), DevicePt(FrontP));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(PlanS1), DevicePt(PlanP1), DevicePt(FrontP1), DevicePt(FrontP)});
-    Select(ThickPen(5));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
+         {DevicePt(PlanS1), DevicePt(PlanP1), DevicePt(FrontP1), DevicePt(FrontP)});
+    Select(ThickPen(Purple));
     for (int k = 0; k < 4; ++k) {
         Line(DevicePt(FrontTrace1 + k), XOfYOf(DevicePt(FrontTrace1 + k), DevicePt(FrontP)));
         Line(DevicePt(PlanS1), DevicePt(PlanTraceEnd1 + k));
     }
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(PlanTrace1), DevicePt(PlanTrace2), DevicePt(PlanTrace3), DevicePt(PlanTrace4), DevicePt(FrontTrace1),
           DevicePt(FrontTrace2), DevicePt(FrontTrace3), DevicePt(FrontTrace4)},
          2);
@@ -486,14 +487,14 @@ void Step9() {
 void Scene3Axis() {
     using namespace AxisParallelToPicture;
     Line(EmeraldPen, DevicePt(S), DevicePt(S1));
-    Line(ThickPen(9), DevicePt(S), DevicePt(M));
+    Line(ThickPen(Red), DevicePt(S), DevicePt(M));
     KAndH();
 }
 
 void Scene3Lines() {
     using namespace AxisParallelToPicture;
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     Line(DevicePt(S1), DevicePt(M));
     PlanAndPictureOutlines();
     PrincipalRays();
@@ -502,7 +503,7 @@ void Scene3Lines() {
 
 void Scene3Labels() {
     using namespace AxisParallelToPicture;
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     DrawEllipseArcBetweenSlopes(DevicePt(M).x, DevicePt(M).y, Sx(20), Sy(35), AxisSlope, KSlope, FirstToFirst);
     SelectTextColour(BlackText);
     PictureAndObjectPlaneNames(-25, 12, -8, 26);
@@ -564,16 +565,16 @@ void Step11() {
     ClearScreen();
     FillPencil(2);
     Scene3Axis();
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     Line(DevicePt(Sigma1OnBase), DevicePt(Sigma1OnHorizon));
     Line(DevicePt(Sigma2OnBase), DevicePt(Sigma2OnHorizon));
     Line(DevicePt(M), DevicePt(Sigma1Far));
     Line(DevicePt(M), DevicePt(Sigma2Far));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Path({DevicePt(S), DevicePt(Sigma1Top), DevicePt(Sigma1Far)});
     Path({DevicePt(S), DevicePt(Sigma2Top), DevicePt(Sigma2Far)});
     Scene3Lines();
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Sigma1OnBase), DevicePt(Sigma2OnBase)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Sigma1OnBase), DevicePt(Sigma2OnBase)});
     Scene3Labels();
     Labels(22, 1, 0, {LabelNear(DevicePt(Sigma1Top), -15, 14, "S"), LabelNear(DevicePt(Sigma2Top), -15, 14, "S")});
     Labels(14, 0, 0, {LabelNear(DevicePt(Sigma1OnBase), -2, 6, "1"), LabelNear(DevicePt(Sigma2OnBase), -2, 6, "2")});
@@ -583,23 +584,23 @@ void Step11() {
 
 void Step12() {
     using namespace AxisParallelToPicture;
-    PanelFrames(ThinPen(14));
-    Select(ThickPen(5));
+    PanelFrames(ThinPen(White));
+    Select(ThickPen(Purple));
     Line(DevicePt(PlanM), DevicePt(PlanSigma1End));
     Line(DevicePt(PlanM), DevicePt(PlanSigma2End));
     Line(DevicePt(FrontSigma1OnBase), DevicePt(Sigma1TraceTop));
     Line(DevicePt(FrontSigma2OnBase), DevicePt(Sigma2TraceTop));
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     Line(DevicePt(FrontP1), DevicePt(FrontP));
     Line(DevicePt(PlanP1), DevicePt(PlanS1));
     Line(DevicePt(PlanS1), DevicePt(PlanM));
     Line(DevicePt(FrontP1), DevicePt(AxisDirectionOnHorizon));
     Dots({DevicePt(PlanP1), DevicePt(FrontP1), DevicePt(FrontP), DevicePt(PlanS1), DevicePt(PlanM)});
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(PlanSigma1OnBase), DevicePt(PlanSigma2OnBase), DevicePt(FrontSigma1OnBase),
           DevicePt(FrontSigma2OnBase)});
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     for (int i : {FrontTick, PlanTick})
         Line({DevicePt(i).x - Sx(2), DevicePt(i).y - Sx(7)}, {DevicePt(i).x + Sx(2), DevicePt(i).y + Sx(7)});
     DrawCircleArcBetweenSlopes(DevicePt(AxisDirectionOnHorizon).x, DevicePt(AxisDirectionOnHorizon).y, Sy(17), 0.01,
@@ -631,8 +632,8 @@ void Step12() {
 // ------------------------------------------------------------ scene 4
 void Scene4Lines() {
     using namespace PerpendicularAxis;
-    Line(ThickPen(9), DevicePt(S), DevicePt(AxisBeyondP));
-    Select(ThinPen(4));
+    Line(ThickPen(Red), DevicePt(S), DevicePt(AxisBeyondP));
+    Select(ThinPen(DarkBlue));
     PlanAndPictureOutlines();
     Path({DevicePt(S1), DevicePt(P1), DevicePt(P)});
     Line(EmeraldPen, DevicePt(S), DevicePt(S1));
@@ -641,7 +642,7 @@ void Scene4Lines() {
 
 void Scene4Labels() {
     using namespace PerpendicularAxis;
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(S), DevicePt(S1), DevicePt(P1), DevicePt(P)});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(S), DevicePt(S1), DevicePt(P1), DevicePt(P)});
     SelectTextColour(BlackText);
     PictureAndObjectPlaneNames(-50, 22, -33, 36);
     Labels(19, 0, 3,
@@ -692,18 +693,19 @@ void Step14() {
     using namespace PerpendicularAxis;
     ClearScreen();
     FillPencil(2);
-    Line(ThickPen(9), DevicePt(S), DevicePt(AxisBeyondP));
-    Select(ThinPen(4));
+    Line(ThickPen(Red), DevicePt(S), DevicePt(AxisBeyondP));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(OnS1Line3), DevicePt(OnS1Line4));
     for (int i : {FarEnd4, FarEnd3, FarEnd2, FarEnd1}) Line(DevicePt(i), DevicePt(AxisBeyondP));
     for (int i : {OnS1Line1, OnS1Line2, OnS1Line3, OnS1Line4}) Line(DevicePt(i), DevicePt(S));
     Scene4Lines();
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     for (int k = 0; k < 4; ++k) {
         Line(DevicePt(Inner1 + k), DevicePt(P));
         Line(DevicePt(OnS1Line1 + k), DevicePt(FarEnd1 + k));
     }
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Inner1), DevicePt(Inner2), DevicePt(Outer1), DevicePt(Outer2)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Inner1), DevicePt(Inner2), DevicePt(Outer1), DevicePt(Outer2)},
+         2);
     Scene4Labels();
     Labels(14, 0, 0,
            {LabelNear(DevicePt(Outer1), -2, 4, "1"), LabelNear(DevicePt(Inner1), -2, 4, "2"),
@@ -713,24 +715,25 @@ void Step14() {
 
 void Step15() {
     using namespace PerpendicularAxis;
-    PanelFrames(ThinPen(4));
-    Select(ThinPen(4));
+    PanelFrames(ThinPen(DarkBlue));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(PlanS1), DevicePt(PlanP1));
     Line(DevicePt(FrontP1), DevicePt(FrontP));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(XOfYOf(DevicePt(PlanBottomLeft), DevicePt(FrontBottomLeft)),
          XOfYOf(DevicePt(PlanBottomRight), DevicePt(FrontBottomLeft)));
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     for (int k = 0; k < 4; ++k) {
         Line(XOfYOf(DevicePt(PlanInner1 + k), DevicePt(PlanS1)),
              {DevicePt(PlanInner1 + k).x, DevicePt(FrontHorizon).y + Sy(10)});
         Line(DevicePt(FrontInner1 + k), DevicePt(FrontP));
     }
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(PlanInner1), DevicePt(PlanInner2), DevicePt(PlanOuter1), DevicePt(PlanOuter2), DevicePt(FrontInner1),
           DevicePt(FrontInner2), DevicePt(FrontOuter1), DevicePt(FrontOuter2)},
          2);
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(PlanP1), DevicePt(FrontP1), DevicePt(FrontP), DevicePt(PlanS1)});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
+         {DevicePt(PlanP1), DevicePt(FrontP1), DevicePt(FrontP), DevicePt(PlanS1)});
     const Pt plan = XOfYOf(DevicePt(PlanBottomLeft), DevicePt(PlanTopLeft)),
              picture = XOfYOf(DevicePt(FrontBottomLeft), DevicePt(PlanTopLeft));
     Labels(25, 1, 0,
@@ -755,22 +758,22 @@ void Step15() {
 // ------------------------------------------------------------ scene 5
 void Scene5Lines() {
     using namespace AxisParallelToPlane;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     PlanAndPictureOutlines();
     PrincipalRays();
     Path({DevicePt(N), DevicePt(N1), DevicePt(S1)});
     Line(EmeraldPen, DevicePt(S), DevicePt(S1));
-    Line(ThickPen(9), DevicePt(S), DevicePt(Sigma2Top));
+    Line(ThickPen(Red), DevicePt(S), DevicePt(Sigma2Top));
     KAndH();
 }
 
 void Scene5Marks(double dy1, double idy1) {
     using namespace AxisParallelToPlane;
-    Path(ThinPen(0), {DevicePt(P1), ShiftedBy(DevicePt(P1), 40, -48), ShiftedBy(DevicePt(P1), 63, -48)});
+    Path(ThinPen(Black), {DevicePt(P1), ShiftedBy(DevicePt(P1), 40, -48), ShiftedBy(DevicePt(P1), 63, -48)});
     Path({DevicePt(N1), ShiftedBy(DevicePt(N1), -30, 60), ShiftedBy(DevicePt(N1), -52, 60)});
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     DrawCircleArcBetweenSlopes(DevicePt(N1).x, DevicePt(N1).y, Sy(13), KSlope, AxisSlope, SecondToSecond);
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(S), DevicePt(S1), DevicePt(P1), DevicePt(P)});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(S), DevicePt(S1), DevicePt(P1), DevicePt(P)});
     SelectTextColour(BlackText);
     PictureAndObjectPlaneNames(-55, dy1, -38, idy1);
     Labels(19, 1, 0, {LabelNear(DevicePt(N1), -25, -16, "a")});
@@ -832,23 +835,24 @@ void Step17() {
     using namespace AxisParallelToPlane;
     ClearScreen();
     FillPencil(2);
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     Line(DevicePt(Sigma2OnS1Line), DevicePt(Sigma1OnS1Line));
     Line(DevicePt(S), DevicePt(Sigma2OnS1Line));
     Line(DevicePt(Sigma2Far), DevicePt(Sigma2Top));
     Line(DevicePt(S), DevicePt(Sigma1OnS1Line));
     Line(DevicePt(Sigma1Far), DevicePt(Sigma1Top));
     Scene5Lines();
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     Line(DevicePt(N), DevicePt(Sigma2OnBase));
     Line(DevicePt(Sigma2OnS1Line), DevicePt(Sigma2Far));
     Line(DevicePt(N), DevicePt(Sigma1OnBase));
     Line(DevicePt(Sigma1OnS1Line), DevicePt(Sigma1Far));
-    Select(ThinPen(5));
+    Select(ThinPen(Purple));
     Line(DevicePt(Hatch1Start), DevicePt(Hatch1End));
     Line(DevicePt(Hatch2Start), DevicePt(Hatch2End));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Sigma2OnBase), DevicePt(Sigma1OnBase), DevicePt(N), DevicePt(N1)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {DevicePt(Sigma2OnBase), DevicePt(Sigma1OnBase), DevicePt(N), DevicePt(N1)}, 2);
     Scene5Marks(22, 36);
     Labels(14, 0, 0, {LabelNear(DevicePt(Sigma1OnBase), -6, -20, "1"), LabelNear(DevicePt(Sigma2OnBase), -2, 6, "2")});
     Text15_4Page7(1);
@@ -856,23 +860,23 @@ void Step17() {
 
 void Step18() {
     using namespace AxisParallelToPlane;
-    PanelFrames(ThinPen(4));
-    Select(ThickPen(5));
+    PanelFrames(ThinPen(DarkBlue));
+    Select(ThickPen(Purple));
     Line(DevicePt(FrontSigma2OnBase), DevicePt(FrontN));
     Line(DevicePt(FrontSigma1OnBase), DevicePt(FrontN));
     Line(DevicePt(PlanSigma2AtS1), DevicePt(PlanSigma2End));
     Line(DevicePt(PlanSigma1AtS1), DevicePt(PlanSigma1End));
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     Line(DevicePt(PlanS1), DevicePt(PlanN1));
     Line(DevicePt(PlanP1), DevicePt(PlanS1));
     Line(DevicePt(FrontP1), DevicePt(FrontP));
     Dots({DevicePt(PlanP1), DevicePt(FrontP1), DevicePt(FrontP), DevicePt(PlanS1)});
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(PlanSigma2OnBase), DevicePt(PlanSigma1OnBase), DevicePt(FrontSigma2OnBase),
           DevicePt(FrontSigma1OnBase), DevicePt(FrontN), DevicePt(PlanN1)},
          2);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(DevicePt(PlanN1).x, DevicePt(PlanN1).y, Sy(12), 0, TraceSlope, SecondToSecond);
     DrawCircleArcBetweenSlopes(DevicePt(PlanSigma2OnBase).x, DevicePt(PlanSigma2OnBase).y, Sy(12), 0, TraceSlope,
                                FirstToFirst);
@@ -899,7 +903,7 @@ void Step18() {
 // ------------------------------------------------------------ scene 6
 void Scene6Labels() {
     using namespace AxisParallelToBase;
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(S), DevicePt(S1), DevicePt(P1), DevicePt(P)});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(S), DevicePt(S1), DevicePt(P1), DevicePt(P)});
     SelectTextColour(BlackText);
     PictureAndObjectPlaneNames(-70, 28, -53, 44);
     Labels(19, 0, 3,
@@ -937,11 +941,11 @@ void Step19() {
     StorePlanes({{MStart, BStart, BEnd, MEnd}, {MStart, AStart, AEnd, MEnd}});
     ClearScreen();
     FillApparatus();
-    Line(ThickPen(9), DevicePt(MStart), DevicePt(MEnd));
+    Line(ThickPen(Red), DevicePt(MStart), DevicePt(MEnd));
     KAndH();
     Line(EmeraldPen, DevicePt(S), DevicePt(S1));
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     PlanAndPictureOutlines();
     PrincipalRays();
     Scene6Labels();
@@ -952,16 +956,16 @@ void Step20() {
     using namespace AxisParallelToBase;
     ClearScreen();
     FillPencil(2);
-    Line(ThickPen(9), DevicePt(MStart), DevicePt(MEnd));
-    Select(ThickPen(5));
+    Line(ThickPen(Red), DevicePt(MStart), DevicePt(MEnd));
+    Select(ThickPen(Purple));
     Line(DevicePt(BImageStart), DevicePt(BImageEnd));
     Line(DevicePt(BStart), DevicePt(BEnd));
     Line(DevicePt(AImageStart), DevicePt(AImageEnd));
     Line(DevicePt(AStart), DevicePt(AEnd));
     Line(EmeraldPen, DevicePt(S), DevicePt(S1));
     KAndH();
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     Line(DevicePt(MStart), DevicePt(BStart));
     Line(DevicePt(MEnd), DevicePt(BEnd));
     Line(DevicePt(MStart), DevicePt(AStart));
@@ -980,11 +984,11 @@ void Step20() {
 
 void Step21() {
     using namespace AxisParallelToBase;
-    PanelFrames(ThinPen(4));
-    Select(ThickPen(5));
+    PanelFrames(ThinPen(DarkBlue));
+    Select(ThickPen(Purple));
     for (int k = 0; k < 4; ++k) Line(DevicePt(PlanALeft + 2 * k), DevicePt(PlanARight + 2 * k));
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     Line(DevicePt(PlanS1), DevicePt(PlanP1));
     Line(DevicePt(FrontP1), {DevicePt(FrontP1).x, DevicePt(FrontP1).y - Sy(25)});
     Line(DevicePt(FrontP), {DevicePt(FrontP).x, DevicePt(FrontP).y + Sy(25)});

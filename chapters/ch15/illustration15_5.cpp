@@ -134,35 +134,35 @@ void Lines1(int step) {
         Line(DevicePt(BImage), DevicePt(LinkStubHigh));
         break;
     case 1:
-        Select(ThickPen(4));
+        Select(ThickPen(DarkBlue));
         Line(DevicePt(AImage), DevicePt(LImage));
         Line(DevicePt(AImage1), DevicePt(LImage));
         break;
     case 2:
-        Select(ThickPen(4));
+        Select(ThickPen(DarkBlue));
         Line(DevicePt(AImage), DevicePt(FImageEnd));
         Line(DevicePt(AImage1), DevicePt(FImage1End));
         break;
     case 3:
-        Select(ThickPen(4));
+        Select(ThickPen(DarkBlue));
         Line(DevicePt(BImage), DevicePt(LImage));
         Line(DevicePt(BImage1), DevicePt(LImage));
         break;
-    case 4: Line(ThickPen(4), DevicePt(CImage), DevicePt(CImageTop)); break;
+    case 4: Line(ThickPen(DarkBlue), DevicePt(CImage), DevicePt(CImageTop)); break;
     case 5:
-        Select(ThinPen(0));
+        Select(ThinPen(Black));
         DrawCircleArcBetweenSlopes(DevicePt(CImage).x, DevicePt(CImage).y, Sy(25), 1, 0, SecondToSecond);
-        Select(ThickPen(4));
+        Select(ThickPen(DarkBlue));
         Line(DevicePt(CImage), DevicePt(DImageEnd));
         Line(DevicePt(CImage), DevicePt(DImage1End));
         break;
     case 6:
-        Select(ThickPen(4));
+        Select(ThickPen(DarkBlue));
         Line(DevicePt(EImage), DevicePt(EImageEnd));
         Line(DevicePt(EImage1), DevicePt(EImage1End));
         break;
     case 7:
-        Select(ThickPen(4));
+        Select(ThickPen(DarkBlue));
         Line(DevicePt(EImage), DevicePt(NImage));
         Line(DevicePt(EImage1), DevicePt(NImage));
         break;
@@ -181,7 +181,7 @@ void Step0() {
     ty[NImage] = meet.y;
     CopyTableToDevice(0, 29);
     Lines1(0);
-    Dots(ThinPen(4), ColorBrush(4),
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
          {DevicePt(AImage1), DevicePt(AImage), DevicePt(BImage1), DevicePt(BImage), DevicePt(CImage), DevicePt(EImage1),
           DevicePt(EImage)});
     SelectTextColour(BlackText);
@@ -192,7 +192,7 @@ void Step0() {
 void Step1() {
     using namespace GivenPoints;
     Lines1(1);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AImage1), DevicePt(AImage), DevicePt(LImage)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(AImage1), DevicePt(AImage), DevicePt(LImage)});
     PointNamesOfStep(1);
     Text15_5Page2();
 }
@@ -200,14 +200,14 @@ void Step1() {
 void Step2() {
     using namespace GivenPoints;
     Lines1(2);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AImage1), DevicePt(AImage)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(AImage1), DevicePt(AImage)});
     PointNamesOfStep(2);
 }
 
 void Step3() {
     using namespace GivenPoints;
     Lines1(3);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(BImage1), DevicePt(BImage), DevicePt(LImage)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(BImage1), DevicePt(BImage), DevicePt(LImage)});
     PointNamesOfStep(3);
     Text15_5Page3();
 }
@@ -215,7 +215,7 @@ void Step3() {
 void Step4() {
     using namespace GivenPoints;
     Lines1(4);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(CImage)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(CImage)});
     PointNamesOfStep(4);
     Text15_5Page4();
 }
@@ -223,7 +223,7 @@ void Step4() {
 void Step5() {
     using namespace GivenPoints;
     Lines1(5);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(CImage)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(CImage)});
     PointNamesOfStep(5);
     AlphaLabel();
 }
@@ -231,14 +231,14 @@ void Step5() {
 void Step6() {
     using namespace GivenPoints;
     Lines1(6);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(EImage1), DevicePt(EImage)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(EImage1), DevicePt(EImage)});
     PointNamesOfStep(6);
 }
 
 void Step7() {
     using namespace GivenPoints;
     Lines1(7);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(EImage1), DevicePt(EImage), DevicePt(NImage)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(EImage1), DevicePt(EImage), DevicePt(NImage)});
     PointNamesOfStep(7);
 }
 
@@ -247,7 +247,7 @@ void Step8() {
     using namespace GivenPoints;
     ClearScreen();
     for (int step = 0; step <= 7; ++step) Lines1(step);
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(AImage1), DevicePt(AImage), DevicePt(LImage), DevicePt(BImage1), DevicePt(BImage), DevicePt(CImage),
           DevicePt(EImage1), DevicePt(EImage), DevicePt(NImage)});
     SelectTextColour(BlackText);
@@ -265,15 +265,15 @@ void Step9() {
     StoreGivenPoints(Problem2);
     CopyTableToDevice(0, 29);
     ClearScreen();
-    Line(ThickPen(0), DevicePt(HorizonLeft), DevicePt(HorizonRight));
-    Select(ThickPen(4));
+    Line(ThickPen(Black), DevicePt(HorizonLeft), DevicePt(HorizonRight));
+    Select(ThickPen(DarkBlue));
     Line(DevicePt(AImage1LineStart), DevicePt(LImage1));
     Line(DevicePt(AImageLineStart), DevicePt(LImage));
     Select(EmeraldPen);
     Line(DevicePt(LImage), DevicePt(LImage1));
     Line(DevicePt(AImage), DevicePt(AImage1));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(AImage), DevicePt(AImage1)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(LImage1), DevicePt(LImage)});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(AImage), DevicePt(AImage1)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(LImage1), DevicePt(LImage)});
     SelectTextColour(BlackText);
     Labels(20, 0, 3,
            {{0, 0, 20, 280, "h"},
@@ -289,10 +289,11 @@ void Step9() {
 
 void Step10() {
     using namespace GivenLine;
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(DevicePt(AImage), DevicePt(LImage));
     Line(DevicePt(AImage1), DevicePt(LImage1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AImage), DevicePt(AImage1), DevicePt(LImage1), DevicePt(LImage)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {DevicePt(AImage), DevicePt(AImage1), DevicePt(LImage1), DevicePt(LImage)});
     Labels(20, 0, 3, {{0, 0, 180, 233, "b"}, {0, 0, 180, 340, "b"}});
     Labels(13, 0, 0, {{0, 0, 190, 350, "1"}});
     Text15_5Page7();

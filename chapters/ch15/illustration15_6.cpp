@@ -43,7 +43,7 @@ double LineASlope, LineDSlope;
 // A length on the base line: the extension lines 60 down from both ends and
 // the dimension line 55 below the base line.
 void Dimension(int i, int j) {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(DevicePt(i), ShiftedBy(DevicePt(i), 0, 60));
     Line(DevicePt(j), ShiftedBy(DevicePt(j), 0, 60));
     Line(ShiftedBy(DevicePt(i), 0, 55), ShiftedBy(DevicePt(j), 0, 55));
@@ -79,9 +79,9 @@ void Step0() {
     CopyTableToDevice(0, 29);
     ClearScreen();
     BaseLineAndHorizon();
-    Line(ThickPen(4), DevicePt(A), DevicePt(B));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(C), DevicePt(D)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B), DevicePt(A)});
+    Line(ThickPen(DarkBlue), DevicePt(A), DevicePt(B));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(C), DevicePt(D)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B), DevicePt(A)});
     SelectTextColour(BlackText);
     Labels(20, 3,
            {LabelNear({0, 0}, 20, 180, "h"), LabelNear({0, 0}, 20, 480, "k"), LabelNear({0, 0}, 92, 335, "A"),
@@ -91,8 +91,8 @@ void Step0() {
 
 void Step1() {
     using namespace VerticalSegments;
-    Line(ThinPen(4), DevicePt(Point1), DevicePt(L));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B), DevicePt(Point1), DevicePt(L)});
+    Line(ThinPen(DarkBlue), DevicePt(Point1), DevicePt(L));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B), DevicePt(Point1), DevicePt(L)});
     Labels(20, 3, {LabelNear({0, 0}, 217, 177, "L")});
     Labels(19, 0, {LabelNear({0, 0}, 67, 504, "1")});
     Text15_6Page2();
@@ -100,56 +100,56 @@ void Step1() {
 
 void Step2() {
     using namespace VerticalSegments;
-    Line(ThinPen(4), DevicePt(L), DevicePt(Point2));
-    Line(ThickPen(4), DevicePt(Point1), DevicePt(Point2));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(L), DevicePt(Point1), DevicePt(Point2)});
+    Line(ThinPen(DarkBlue), DevicePt(L), DevicePt(Point2));
+    Line(ThickPen(DarkBlue), DevicePt(Point1), DevicePt(Point2));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A), DevicePt(L), DevicePt(Point1), DevicePt(Point2)});
     Labels(19, 0, {LabelNear({0, 0}, 65, 377, "2")});
     Labels(19, 3, {LabelNear({0, 0}, 25, 430, "| AB |")});
 }
 
 void Step3() {
     using namespace VerticalSegments;
-    Line(ThinPen(4), DevicePt(C), DevicePt(BLineAtC));
+    Line(ThinPen(DarkBlue), DevicePt(C), DevicePt(BLineAtC));
 }
 void Step4() {
     using namespace VerticalSegments;
-    Line(ThinPen(4), DevicePt(BLineAtC), DevicePt(ALineAtC));
+    Line(ThinPen(DarkBlue), DevicePt(BLineAtC), DevicePt(ALineAtC));
 }
 
 void Step5() {
     using namespace VerticalSegments;
-    Line(ThickPen(4), DevicePt(C), DevicePt(E));
-    Line(ThinPen(4), DevicePt(ALineAtC), DevicePt(E));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C), DevicePt(E)});
+    Line(ThickPen(DarkBlue), DevicePt(C), DevicePt(E));
+    Line(ThinPen(DarkBlue), DevicePt(ALineAtC), DevicePt(E));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(C), DevicePt(E)});
     Labels(20, 3, {LabelNear({0, 0}, 237, 303, "E")});
     Labels(19, 3, {LabelNear({0, 0}, 200, 415, "| CE | = | AB |")});
 }
 
 void Step6() {
     using namespace VerticalSegments;
-    Line(ThickPen(4), DevicePt(Point3), DevicePt(Point4));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Point3), DevicePt(Point4)});
+    Line(ThickPen(DarkBlue), DevicePt(Point3), DevicePt(Point4));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point3), DevicePt(Point4)});
     Labels(19, 0, {LabelNear({0, 0}, 385, 504, "3"), LabelNear({0, 0}, 385, 227, "4")});
     Labels(19, 3, {LabelNear({0, 0}, 400, 330, "| DF |")});
 }
 
 void Step7() {
     using namespace VerticalSegments;
-    Line(ThinPen(4), DevicePt(Point3), DevicePt(N));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Point3), DevicePt(N), DevicePt(D)});
+    Line(ThinPen(DarkBlue), DevicePt(Point3), DevicePt(N));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point3), DevicePt(N), DevicePt(D)});
     Labels(20, 3, {LabelNear({0, 0}, 237, 177, "N")});
 }
 
 void Step8() {
     using namespace VerticalSegments;
-    Line(ThinPen(4), DevicePt(N), DevicePt(Point4));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N), DevicePt(Point4)});
+    Line(ThinPen(DarkBlue), DevicePt(N), DevicePt(Point4));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N), DevicePt(Point4)});
 }
 
 void Step9() {
     using namespace VerticalSegments;
-    Line(ThickPen(4), DevicePt(D), DevicePt(F));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(D), DevicePt(F)});
+    Line(ThickPen(DarkBlue), DevicePt(D), DevicePt(F));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(D), DevicePt(F)});
     Labels(20, 3, {LabelNear({0, 0}, 327, 207, "F")});
 }
 
@@ -185,14 +185,14 @@ void Step10() {
     CopyTableToDevice(0, 29);
     ClearScreen();
     BaseLineAndHorizon();
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(DevicePt(A), DevicePt(P));
     Line(DevicePt(BLineStart), DevicePt(BLineEnd));
     Select(EmeraldPen);
     Line(DevicePt(P), DevicePt(BelowP));
     Line(DevicePt(P1), DevicePt(AboveP1));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), DevicePt(D), DevicePt(P1)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(E)});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), DevicePt(D), DevicePt(P1)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A), DevicePt(E)});
     SelectTextColour(BlackText);
     Labels(20, 3,
            {LabelNear({0, 0}, 227, 177, "P"), LabelNear({0, 0}, 47, 177, "D"), LabelNear({0, 0}, 226, 494, "P"),
@@ -204,11 +204,11 @@ void Step10() {
 
 void Step11() {
     using namespace GivenLengths;
-    Line(ThickPen(9), DevicePt(A), DevicePt(Point1));
+    Line(ThickPen(Red), DevicePt(A), DevicePt(Point1));
     Dimension(A, Point1);
-    Dots(ThinPen(9), ColorBrush(14), {DevicePt(Point1)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A)});
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P1)});
+    Dots(ThinPen(Red), ColorBrush(White), {DevicePt(Point1)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A)});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P1)});
     Labels(19, 3, {LabelNear({0, 0}, 160, 522, "| AB |")});
     Labels(18, 0, {LabelNear({0, 0}, 275, 494, "1")});
     Text15_6Page4();
@@ -216,20 +216,20 @@ void Step11() {
 
 void Step12() {
     using namespace GivenLengths;
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(DevicePt(Point1).x, DevicePt(Point1).y, Sy(15), LineDSlope, 0, SecondToSecond);
     DrawCircleArcBetweenSlopes(DevicePt(B).x, DevicePt(B).y, Sy(15), LineASlope, LineDSlope, SecondToFirst);
-    Line(ThickPen(9), DevicePt(A), DevicePt(B));
-    Line(ThinPen(4), DevicePt(Point1), DevicePt(D));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B), DevicePt(A)});
-    Dots(ThinPen(9), ColorBrush(14), {DevicePt(Point1)});
+    Line(ThickPen(Red), DevicePt(A), DevicePt(B));
+    Line(ThinPen(DarkBlue), DevicePt(Point1), DevicePt(D));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B), DevicePt(A)});
+    Dots(ThinPen(Red), ColorBrush(White), {DevicePt(Point1)});
     Labels(19, 3, {LabelNear({0, 0}, 170, 335, "B")});
 }
 
 void Step13() {
     using namespace GivenLengths;
-    Line(ThinPen(4), DevicePt(L), DevicePt(Point2));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L), DevicePt(E), DevicePt(Point2)});
+    Line(ThinPen(DarkBlue), DevicePt(L), DevicePt(Point2));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L), DevicePt(E), DevicePt(Point2)});
     Labels(19, 3, {LabelNear({0, 0}, 257, 177, "L")});
     Labels(18, 0, {LabelNear({0, 0}, 324, 494, "2")});
 }
@@ -237,36 +237,36 @@ void Step13() {
 void Step14() {
     using namespace GivenLengths;
     Dimension(Point2, Point3);
-    Line(ThickPen(9), DevicePt(Point2), DevicePt(Point3));
-    Dots(ThinPen(9), ColorBrush(14), {DevicePt(Point3), DevicePt(Point2)});
+    Line(ThickPen(Red), DevicePt(Point2), DevicePt(Point3));
+    Dots(ThinPen(Red), ColorBrush(White), {DevicePt(Point3), DevicePt(Point2)});
     Labels(19, 3, {LabelNear({0, 0}, 377, 522, "| EF |")});
     Labels(18, 0, {LabelNear({0, 0}, 461, 494, "3")});
 }
 
 void Step15() {
     using namespace GivenLengths;
-    Line(ThinPen(4), DevicePt(Point3), DevicePt(L));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L)});
-    Dots(ThinPen(9), ColorBrush(14), {DevicePt(Point3)});
+    Line(ThinPen(DarkBlue), DevicePt(Point3), DevicePt(L));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L)});
+    Dots(ThinPen(Red), ColorBrush(White), {DevicePt(Point3)});
 }
 
 void Step16() {
     using namespace GivenLengths;
-    Line(ThickPen(9), DevicePt(E), DevicePt(F));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F)});
+    Line(ThickPen(Red), DevicePt(E), DevicePt(F));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F)});
     Labels(19, 3, {LabelNear({0, 0}, 376, 394, "F")});
 }
 
 void Step17() {
     using namespace GivenLengths;
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Point4)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point4)});
     Labels(18, 0, {LabelNear({0, 0}, 148, 494, "4")});
 }
 
 void Step18() {
     using namespace GivenLengths;
-    Line(ThinPen(4), DevicePt(Point4), DevicePt(C));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Point4), DevicePt(C)});
+    Line(ThinPen(DarkBlue), DevicePt(Point4), DevicePt(C));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point4), DevicePt(C)});
     Labels(19, 3, {LabelNear({0, 0}, 95, 431, "C")});
     Labels(15, 0, {LabelNear({0, 0}, 12, 390, "| AC | : | BC | = 1 : 2")});
 }

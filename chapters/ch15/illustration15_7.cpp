@@ -16,7 +16,7 @@ const Drawing d(DesignUnits);
 constexpr Brush PlaneBrush = TanBrush;
 
 // Draws a 2-px line over again in white.
-void WhiteOver(int i, int j) { Line(ThickPen(14), DevicePt(i), DevicePt(j)); }
+void WhiteOver(int i, int j) { Line(ThickPen(White), DevicePt(i), DevicePt(j)); }
 
 // The sketch (the apparatus as BuildApparatus lays it, with L on h, A on k
 // and the projecting plane Σ of a), then the plan and the perspective beside
@@ -73,13 +73,13 @@ void Step1() {
     d.Meet(SigmaTop, FarOfA, slopeToA, L, aSlope);
     Lerp(d, L1, BaseStart, BaseEnd, 0.62);  // L1
     CopyTableToDevice(0, 24);
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Select(RayPlaneBrush);
     PolygonOf({DevicePt(S), DevicePt(SigmaNear), DevicePt(FarOfA), DevicePt(SigmaTop)});
     Select(PlaneBrush);
     DrawPolygon(DeviceCorners(PlaneOrigin, 4));
     DrawPolygon(DeviceCorners(BaseStart, 4));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(S), DevicePt(SigmaNear));
     Line(DevicePt(FarOfA), DevicePt(SigmaTop));
     Path({DevicePt(PlaneOrigin), DevicePt(PlaneDepthEnd), DevicePt(PlaneFarCorner), DevicePt(PlaneSideEnd),
@@ -88,21 +88,21 @@ void Step1() {
     Line(DevicePt(SigmaNear), DevicePt(A));
     Line(DevicePt(S1), DevicePt(L1));
     Line(DevicePt(S1), DevicePt(P1));
-    Line(ThinPen(9), DevicePt(S), DevicePt(P));
+    Line(ThinPen(Red), DevicePt(S), DevicePt(P));
     Select(EmeraldPen);
     Line(DevicePt(S), DevicePt(S1));
     Line(DevicePt(L), DevicePt(L1));
     Line(DevicePt(P), ShiftedBy(DevicePt(P), 0, 40));
     Line(DevicePt(P1), ShiftedBy(DevicePt(P1), 0, -40));
-    Line(ThinPen(9), DevicePt(S), DevicePt(SigmaOverMark));
-    Select(ThickPen(4));
+    Line(ThinPen(Red), DevicePt(S), DevicePt(SigmaOverMark));
+    Select(ThickPen(DarkBlue));
     Line(DevicePt(BaseStart), DevicePt(BaseEnd));
     Line(DevicePt(HorizonStart), DevicePt(HorizonEnd));
     Line(DevicePt(L), DevicePt(A));
     Line(DevicePt(A), DevicePt(FarOfA));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(L), DevicePt(L1)}, 2);
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(S), DevicePt(S1), DevicePt(P1), DevicePt(P)});
-    Select(ThickPen(0));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A), DevicePt(L), DevicePt(L1)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(S), DevicePt(S1), DevicePt(P1), DevicePt(P)});
+    Select(ThickPen(Black));
     DrawCircleArcBetweenSlopes(DevicePt(L1).x, DevicePt(L1).y, Sy(12), kSlope, aSlope, SecondToSecond);
     DrawCircleArcBetweenSlopes(DevicePt(A).x, DevicePt(A).y, Sy(12), kSlope, aSlope, FirstToFirst);
     DrawCircleArcBetweenSlopes(DevicePt(L).x, DevicePt(L).y, Sy(12), kSlope, aSlope, SecondToSecond);
@@ -163,14 +163,14 @@ void Step2() {
     d.Meet(FourOnA, Ap, pictureLineSlope, Np, d.Slope(Np, Four));
     Lerp(d, ThreeFourMiddle, ThreeOnA, FourOnA, 0.5);
     CopyTableToDevice(0, 79);
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Line(DevicePt(PlanBaseLeft), DevicePt(PlanBaseRight));
     DrawCircleArcBetweenSlopes(DevicePt(Ap).x, DevicePt(Ap).y, Sy(15), 0, PlanLineSlope, FirstToFirst);
     Line(EmeraldPen, DevicePt(L1p), ShiftedBy(DevicePt(L1p), 0, -35));
-    Line(ThickPen(4), DevicePt(Ap), DevicePt(ALineEnd));
-    Line(ThinPen(4), DevicePt(PlanP1), DevicePt(S1p));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(PlanP1), DevicePt(S1p)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Ap), DevicePt(L1p), ShiftedBy(DevicePt(Bp), 1, 0)});
+    Line(ThickPen(DarkBlue), DevicePt(Ap), DevicePt(ALineEnd));
+    Line(ThinPen(DarkBlue), DevicePt(PlanP1), DevicePt(S1p));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(PlanP1), DevicePt(S1p)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Ap), DevicePt(L1p), ShiftedBy(DevicePt(Bp), 1, 0)});
     Labels(19, 3,
            {LabelNear(DevicePt(PlanBaseLeft), 10, 3, "k"), LabelNear(DevicePt(ALineEnd), 6, -5, "a"),
             LabelNear(DevicePt(PlanP1), 6, 3, "P"), LabelNear(DevicePt(S1p), 8, -7, "S"),
@@ -189,62 +189,63 @@ void Numbered(int i, double dx, double dy, const char* number) {
 void Step3() {
     using namespace MeasuringLine;
     WhiteOver(PlanBaseLeft, PlanBaseRight);
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Line(DevicePt(PlanBaseLeft), DevicePt(Ap));
     Line(DevicePt(One), DevicePt(PlanBaseRight));
-    Line(ThickPen(9), DevicePt(Ap), DevicePt(One));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(PlanP1)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Ap), DevicePt(One), DevicePt(L1p)});
+    Line(ThickPen(Red), DevicePt(Ap), DevicePt(One));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(PlanP1)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Ap), DevicePt(One), DevicePt(L1p)});
     Numbered(One, 4, -17, "1");
 }
 
 void Step4() {
     using namespace MeasuringLine;
     WhiteOver(Ap, ALineEnd);
-    Line(ThickPen(4), DevicePt(Two), DevicePt(ALineEnd));
-    Line(ThickPen(9), DevicePt(Ap), DevicePt(Two));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Two), DevicePt(Ap), ShiftedBy(DevicePt(Bp), 1, 0)});
+    Line(ThickPen(DarkBlue), DevicePt(Two), DevicePt(ALineEnd));
+    Line(ThickPen(Red), DevicePt(Ap), DevicePt(Two));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Two), DevicePt(Ap), ShiftedBy(DevicePt(Bp), 1, 0)});
     Numbered(Two, -15, -12, "2");
 }
 
 void Step5() {
     using namespace MeasuringLine;
-    Line(ThinPen(4), DevicePt(One), DevicePt(Two));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Two), DevicePt(One)});
+    Line(ThinPen(DarkBlue), DevicePt(One), DevicePt(Two));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Two), DevicePt(One)});
 }
 
 void Step6() {
     using namespace MeasuringLine;
-    Line(ThinPen(4), DevicePt(Three), DevicePt(Bp));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Three), ShiftedBy(DevicePt(Bp), 1, 0)});
+    Line(ThinPen(DarkBlue), DevicePt(Three), DevicePt(Bp));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Three), ShiftedBy(DevicePt(Bp), 1, 0)});
     Numbered(Three, 4, -17, "3");
 }
 
 void Step7() {
     using namespace MeasuringLine;
-    Line(ThickPen(9), DevicePt(Three), DevicePt(Four));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Three), DevicePt(Four)});
+    Line(ThickPen(Red), DevicePt(Three), DevicePt(Four));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Three), DevicePt(Four)});
     Numbered(Four, 4, -17, "4");
 }
 
 void Step8() {
     using namespace MeasuringLine;
     WhiteOver(Two, ALineEnd);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(DevicePt(Two), DevicePt(Bp));
     Line(DevicePt(Five), DevicePt(ALineEnd));
-    Line(ThickPen(9), DevicePt(Bp), DevicePt(Five));
-    Line(ThinPen(4), DevicePt(Four), DevicePt(Five));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Two), ShiftedBy(DevicePt(Bp), 1, 0), DevicePt(Five), DevicePt(Four)});
+    Line(ThickPen(Red), DevicePt(Bp), DevicePt(Five));
+    Line(ThinPen(DarkBlue), DevicePt(Four), DevicePt(Five));
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {DevicePt(Two), ShiftedBy(DevicePt(Bp), 1, 0), DevicePt(Five), DevicePt(Four)});
     Numbered(Five, -14, -11, "5");
 }
 
 void Step9() {
     using namespace MeasuringLine;
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     DrawCircleArcBetweenSlopes(DevicePt(L1p).x, DevicePt(L1p).y, Sy(15), 0, PlanLineSlope, SecondToSecond);
-    Line(ThinPen(4), DevicePt(L1p), DevicePt(S1p));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L1p)});
+    Line(ThinPen(DarkBlue), DevicePt(L1p), DevicePt(S1p));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L1p)});
     Labels(19, 1, 0, {LabelNear(DevicePt(L1p), -27, 0, "a")});
 }
 
@@ -257,24 +258,24 @@ void TurnOfS1() {
 
 void Step10() {
     using namespace MeasuringLine;
-    Select(DottedPen(9));
+    Select(DottedPen(Red));
     TurnOfS1();
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(N1p)}, 2);
-    Line(DottedPen(12), DevicePt(S1p), DevicePt(N1p));
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(N1p)}, 2);
+    Line(DottedPen(Blue), DevicePt(S1p), DevicePt(N1p));
     Labels(19, 3, {LabelNear(DevicePt(N1p), -20, 3, "N")});
     Labels(13, 0, {LabelNear(DevicePt(N1p), -10, 13, "1")});
 }
 
 void Step11() {
     using namespace MeasuringLine;
-    Line(DottedPen(12), DevicePt(S1), DevicePt(SketchN1));
+    Line(DottedPen(Blue), DevicePt(S1), DevicePt(SketchN1));
     Select(EmeraldPen);
     Line(DevicePt(N1p), ShiftedBy(DevicePt(N1p), 0, -35));
     Line(DevicePt(SketchN1), ShiftedBy(DevicePt(SketchN1), 0, -35));
     Line(DevicePt(SketchN), ShiftedBy(DevicePt(SketchN), 0, 35));
-    Line(ThinPen(9), DevicePt(S), DevicePt(BeyondN));
+    Line(ThinPen(Red), DevicePt(S), DevicePt(BeyondN));
     Dots({DevicePt(N1p)}, 2);  // still the red brush of the plan's N1
-    Dots(ThinPen(9), ColorBrush(14), {DevicePt(SketchN1), DevicePt(SketchN)}, 2);
+    Dots(ThinPen(Red), ColorBrush(White), {DevicePt(SketchN1), DevicePt(SketchN)}, 2);
     Labels(18, 3, {LabelNear(DevicePt(SketchN), -4, -23, "N"), LabelNear(DevicePt(SketchN1), -27, -13, "N")});
     Labels(13, 0, {LabelNear(DevicePt(SketchN1), -16, -4, "1")});
 }
@@ -282,17 +283,17 @@ void Step11() {
 void Step12() {
     using namespace MeasuringLine;
     WhiteRectPx(DevX(438), 0, ScreenWidth, ScreenHeight);
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     Line(DevicePt(PlanBaseLeft), DevicePt(PlanBaseRight));
     Line(DevicePt(HorizonLeft), DevicePt(HorizonRight));
     Select(EmeraldPen);
     Line(DevicePt(L1p), XOfYOf(DevicePt(L1p), DevicePt(HorizonLeft)));
     Line(DevicePt(Pp), ShiftedBy(DevicePt(Pp), 0, 25));
     Line(DevicePt(PlanP1), ShiftedBy(DevicePt(PlanP1), 0, -20));
-    Line(ThickPen(4), DevicePt(Ap), DevicePt(Lp));
-    Line(ThinPen(4), DevicePt(PlanP1), DevicePt(S1p));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(PlanP1), DevicePt(S1p), DevicePt(Pp)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Ap), DevicePt(L1p), DevicePt(Lp)});
+    Line(ThickPen(DarkBlue), DevicePt(Ap), DevicePt(Lp));
+    Line(ThinPen(DarkBlue), DevicePt(PlanP1), DevicePt(S1p));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(PlanP1), DevicePt(S1p), DevicePt(Pp)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Ap), DevicePt(L1p), DevicePt(Lp)});
     Labels(
         19, 3,
         {LabelNear(DevicePt(PlanBaseLeft), 10, 3, "k"), LabelNear(DevicePt(HorizonLeft), 10, 3, "h"),
@@ -308,21 +309,21 @@ void Step12() {
 void Step13() {
     using namespace MeasuringLine;
     Line(EmeraldPen, DevicePt(N1p), DevicePt(Np));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(L1p), DevicePt(S1p));
     TurnOfS1();
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L1p), DevicePt(N1p), DevicePt(Np)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L1p), DevicePt(N1p), DevicePt(Np)});
     Labels(19, 3, {LabelNear(DevicePt(Np), -18, 3, "N"), LabelNear(DevicePt(N1p), -20, 3, "N")});
     Labels(13, 0, {LabelNear(DevicePt(N1p), -10, 13, "1")});
 }
 
 void Step14() {
     using namespace MeasuringLine;
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(DevicePt(Ap), DevicePt(One));
     Line(DevicePt(Three), DevicePt(Four));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Ap), DevicePt(One), DevicePt(Three), DevicePt(Four)});
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(PlanP1)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Ap), DevicePt(One), DevicePt(Three), DevicePt(Four)});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(PlanP1)});
     LabelsIn(RedText, 18, 0, 3, {LabelNear(DevicePt(One), -38, -17, "n"), LabelNear(DevicePt(Four), -25, 0, "m")});
     // Colour 5, next to black, as the numbers of the perspective have it.
     constexpr COLORREF NumberBlack = 5;
@@ -334,8 +335,8 @@ void Step14() {
 
 void Step15() {
     using namespace MeasuringLine;
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     for (int i : {One, Three, Four}) Line(DevicePt(i), DevicePt(Np));
     Dots({DevicePt(Ap), DevicePt(One), DevicePt(Three), DevicePt(Four), DevicePt(Np)});
 }
@@ -343,14 +344,14 @@ void Step15() {
 void Step16() {
     using namespace MeasuringLine;
     WhiteOver(Ap, Lp);
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(DevicePt(Ap), DevicePt(OneOnA));
     Line(DevicePt(ThreeOnA), DevicePt(FourOnA));
-    Line(ThinPen(9), DevicePt(ThreeFourMiddle), ShiftedBy(DevicePt(ThreeFourMiddle), 40, 0));
-    Select(ThickPen(4));
+    Line(ThinPen(Red), DevicePt(ThreeFourMiddle), ShiftedBy(DevicePt(ThreeFourMiddle), 40, 0));
+    Select(ThickPen(DarkBlue));
     Line(DevicePt(OneOnA), DevicePt(ThreeOnA));
     Line(DevicePt(FourOnA), DevicePt(Lp));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(Ap), DevicePt(OneOnA), DevicePt(ThreeOnA), DevicePt(FourOnA), DevicePt(Lp)});
     LabelsIn(RedText, 18, 0, 3,
              {LabelNear(DevicePt(Ap), 15, -50, "n"), LabelNear(DevicePt(ThreeFourMiddle), 20, -15, "m")});

@@ -69,11 +69,11 @@ void Step0() {
     Line(DevicePt(A1), DevicePt(A));
     Line(DevicePt(P), ShiftedBy(DevicePt(P), 0, 30));
     Line(DevicePt(P1), ShiftedBy(DevicePt(P1), 0, -30));
-    Line(ThinPen(4), DevicePt(A), DevicePt(Lv));
-    Line(ThickPen(4), DevicePt(A), DevicePt(B));
-    Line(ThinPen(4), DevicePt(P1), DevicePt(S1));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), DevicePt(P1), DevicePt(S1)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1), DevicePt(A), DevicePt(Lv), DevicePt(B)});
+    Line(ThinPen(DarkBlue), DevicePt(A), DevicePt(Lv));
+    Line(ThickPen(DarkBlue), DevicePt(A), DevicePt(B));
+    Line(ThinPen(DarkBlue), DevicePt(P1), DevicePt(S1));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), DevicePt(P1), DevicePt(S1)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1), DevicePt(A), DevicePt(Lv), DevicePt(B)});
     SelectTextColour(BlackText);
     Labels(19, 3,
            {LabelNear(DevicePt(BaseLeft), 8, 3, "k"), LabelNear(DevicePt(HorizonLeft), 8, 3, "h"),
@@ -89,45 +89,45 @@ void Step0() {
 
 void Step1() {
     Line(EmeraldPen, DevicePt(Lh), DevicePt(Lv));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Lv), DevicePt(Lh)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Lv), DevicePt(Lh)});
     Labels(19, 3, {LabelNear(DevicePt(Lh), 8, 3, "L'")});
     Labels(13, 0, {LabelNear(DevicePt(Lh), 18, 13, "1")});
     Text15_8Page2();
 }
 
 void Step2() {
-    Line(ThinPen(4), DevicePt(A1), DevicePt(Lh));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1), DevicePt(Lh)});
+    Line(ThinPen(DarkBlue), DevicePt(A1), DevicePt(Lh));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1), DevicePt(Lh)});
     Labels(19, 3, {LabelNear(DevicePt(Lh), -40, 30, "a'")});
     Labels(13, 0, {LabelNear(DevicePt(Lh), -30, 40, "1")});
 }
 
 void Step3() {
     Line(EmeraldPen, DevicePt(B), DevicePt(B1));
-    Line(ThickPen(4), DevicePt(A1), DevicePt(B1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B), DevicePt(B1), DevicePt(A1)});
+    Line(ThickPen(DarkBlue), DevicePt(A1), DevicePt(B1));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B), DevicePt(B1), DevicePt(A1)});
     Labels(19, 3, {LabelNear(DevicePt(B1), -24, -15, "B'")});
     Labels(13, 0, {LabelNear(DevicePt(B1), -14, -5, "1")});
 }
 
 void Step4() {
     Line(EmeraldPen, DevicePt(Lh), DevicePt(L1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Lh), DevicePt(L1)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Lh), DevicePt(L1)});
     Labels(19, 3, {LabelNear(DevicePt(L1), 5, 3, "L")});
     Labels(13, 0, {LabelNear(DevicePt(L1), 15, 13, "1")});
     Text15_8Page3();
 }
 
 void Step5() {
-    Line(ThinPen(9), DevicePt(L1), DevicePt(S1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L1)});
+    Line(ThinPen(Red), DevicePt(L1), DevicePt(S1));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L1)});
     Labels(18, 3, {LabelNear(DevicePt(L1), -30, 90, "R")});
 }
 
 void Step6() {
-    Line(ThinPen(9), DevicePt(L1), DevicePt(S1));
+    Line(ThinPen(Red), DevicePt(L1), DevicePt(S1));
     DrawCircleArcBetweenSlopes(DevicePt(L1).x, DevicePt(L1).y, TurnRadius * Sy(), 0, TurnSlope, SecondToSecond);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L1), DevicePt(N1)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L1), DevicePt(N1)});
     Labels(18, 3, {LabelNear(DevicePt(N1), 7, 3, "N")});
     Labels(13, 0, {LabelNear(DevicePt(N1), 17, 13, "1")});
 }
@@ -136,45 +136,45 @@ void Step7() {
     Select(EmeraldPen);
     Line(DevicePt(N1), ShiftedBy(DevicePt(N1), 0, -40));
     Line(DevicePt(N), ShiftedBy(DevicePt(N), 0, 40));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N1), DevicePt(N)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N1), DevicePt(N)});
     Labels(18, 3, {LabelNear(DevicePt(N), -2, -22, "N")});
     Text15_8Page4();
 }
 
 void Step8() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(N), DevicePt(One));
     Line(DevicePt(N), DevicePt(Two));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1), DevicePt(B1), DevicePt(One), DevicePt(Two), DevicePt(N)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1), DevicePt(B1), DevicePt(One), DevicePt(Two), DevicePt(N)});
     Labels(14, 0, {LabelNear(DevicePt(One), -2, 4, "1"), LabelNear(DevicePt(Two), -2, 4, "2")});
     Text15_8Page5();
 }
 
 void Step9() {
     Line(EmeraldPen, DevicePt(One), DevicePt(Three));
-    Line(ThinPen(4), DevicePt(N), DevicePt(Three));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(N), DevicePt(One), DevicePt(Three)});
+    Line(ThinPen(DarkBlue), DevicePt(N), DevicePt(Three));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A), DevicePt(N), DevicePt(One), DevicePt(Three)});
     Labels(14, 0, {LabelNear(DevicePt(Three), -12, -12, "3")});
 }
 
 void Step10() {
     Line(EmeraldPen, DevicePt(Two), DevicePt(Four));
-    Line(ThinPen(4), DevicePt(N), DevicePt(Four));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B), DevicePt(N), DevicePt(Two), DevicePt(Four)});
+    Line(ThinPen(DarkBlue), DevicePt(N), DevicePt(Four));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B), DevicePt(N), DevicePt(Two), DevicePt(Four)});
     Labels(14, 0, {LabelNear(DevicePt(Four), 8, -8, "4")});
 }
 
 void Step11() {
-    Line(ThickPen(5), DevicePt(Three), DevicePt(Four));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Three), DevicePt(Four)});
+    Line(ThickPen(Purple), DevicePt(Three), DevicePt(Four));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Three), DevicePt(Four)});
     Text15_8Page6();
 }
 
 void Step12() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(DevicePt(Vertex).x, DevicePt(Vertex).y, Sy(22), 0, TrueLengthSlope, FirstToFirst);
-    Line(ThinPen(4), DevicePt(Three), DevicePt(Vertex));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Three)});
+    Line(ThinPen(DarkBlue), DevicePt(Three), DevicePt(Vertex));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Three)});
     Labels(16, 1, 0, {LabelNear(DevicePt(Vertex), 25, -15, "a")});
 }
 
@@ -192,11 +192,11 @@ void Step14() {
 }
 
 void Step15() {
-    Select(DottedPen(9));
+    Select(DottedPen(Red));
     Line(DevicePt(C), DevicePt(C1));
     Line(DevicePt(Five), DevicePt(Foot));
     Line(DevicePt(N), DevicePt(Foot));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N), DevicePt(C), DevicePt(Five), DevicePt(C1)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N), DevicePt(C), DevicePt(Five), DevicePt(C1)});
     Text15_8Page8();
 }
 

@@ -52,12 +52,12 @@ void Step0() {
     const double segmentSlope = d.Slope(N1s, K1s);
     d.Meet(M1s, L1s, slopeFrom5, K1s, segmentSlope);
     CopyTableToDevice(0, 29);
-    Line(ThickPen(0), DevicePt(HorizonLeft), DevicePt(HorizonRight));
-    Select(ThickPen(4));
+    Line(ThickPen(Black), DevicePt(HorizonLeft), DevicePt(HorizonRight));
+    Select(ThickPen(DarkBlue));
     Line(DevicePt(A1s), DevicePt(B1s));
     Line(DevicePt(E1s), DevicePt(D1s));
     Line(DevicePt(K1s), DevicePt(N1s));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(A1s), DevicePt(B1s), DevicePt(E1s), DevicePt(D1s), DevicePt(K1s), DevicePt(N1s)});
     SelectTextColour(BlackText);
     Labels(19, 3,
@@ -69,59 +69,59 @@ void Step0() {
 }
 
 void Step1() {
-    Line(ThinPen(4), DevicePt(A1s), DevicePt(Two1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1s), DevicePt(Two1), DevicePt(One1)});
+    Line(ThinPen(DarkBlue), DevicePt(A1s), DevicePt(Two1));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1s), DevicePt(Two1), DevicePt(One1)});
     Ratio({LabelNear(DevicePt(One1), -70, -38, "m"), LabelNear(DevicePt(Two1), -38, -20, "n")});
     Labels(15, 0, {LabelNear(DevicePt(One1), -5, 4, "1"), LabelNear(DevicePt(Two1), -5, 4, "2")});
 }
 
 void Step2() {
-    Line(ThinPen(9), DevicePt(Two1), DevicePt(B1s));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1s), DevicePt(Two1)});
+    Line(ThinPen(Red), DevicePt(Two1), DevicePt(B1s));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1s), DevicePt(Two1)});
 }
 
 void Step3() {
-    Line(ThinPen(9), DevicePt(One1), DevicePt(C1s));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(One1), DevicePt(C1s)});
+    Line(ThinPen(Red), DevicePt(One1), DevicePt(C1s));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(One1), DevicePt(C1s)});
     Ratio({LabelNear(DevicePt(A1s), 70, -38, "m : n")});
     Labels(19, 3, {LabelNear(DevicePt(C1s), -2, -22, "C '")});
 }
 
 void Step4() {
-    Line(ThinPen(4), DevicePt(E1s), DevicePt(Four1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(E1s), DevicePt(Four1), DevicePt(Three1)});
+    Line(ThinPen(DarkBlue), DevicePt(E1s), DevicePt(Four1));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E1s), DevicePt(Four1), DevicePt(Three1)});
     Ratio({LabelNear(DevicePt(Four1), -5, -55, "n"), LabelNear(DevicePt(Three1), -18, -100, "m")});
     Labels(15, 0, {LabelNear(DevicePt(Four1), 6, -6, "4"), LabelNear(DevicePt(Three1), 7, -6, "3")});
 }
 
 void Step5() {
-    Line(ThinPen(9), DevicePt(Four1), DevicePt(D1s));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(D1s), DevicePt(Four1)});
+    Line(ThinPen(Red), DevicePt(Four1), DevicePt(D1s));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(D1s), DevicePt(Four1)});
 }
 
 void Step6() {
-    Line(ThinPen(9), DevicePt(Three1), DevicePt(F1s));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Three1), DevicePt(F1s)});
+    Line(ThinPen(Red), DevicePt(Three1), DevicePt(F1s));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Three1), DevicePt(F1s)});
     Ratio({LabelNear(DevicePt(E1s), -45, 100, "m : n")});
     Labels(19, 3, {LabelNear(DevicePt(F1s), -25, -10, "F '")});
 }
 
 void Step7() {
-    Line(ThinPen(4), DevicePt(K1s), DevicePt(Six1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(K1s), DevicePt(Six1), DevicePt(Five1)});
+    Line(ThinPen(DarkBlue), DevicePt(K1s), DevicePt(Six1));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(K1s), DevicePt(Six1), DevicePt(Five1)});
     Ratio({LabelNear(DevicePt(Six1), -40, 2, "n"), LabelNear(DevicePt(Five1), -100, 2, "m")});
     Labels(15, 0, {LabelNear(DevicePt(Six1), -2, 4, "6"), LabelNear(DevicePt(Five1), -2, 4, "5")});
 }
 
 void Step8() {
-    Line(ThinPen(9), DevicePt(Six1), DevicePt(L1s));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Six1), DevicePt(N1s), DevicePt(L1s)});
+    Line(ThinPen(Red), DevicePt(Six1), DevicePt(L1s));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Six1), DevicePt(N1s), DevicePt(L1s)});
     Labels(19, 3, {LabelNear(DevicePt(L1s), -17, 4, "L'")});
 }
 
 void Step9() {
-    Line(ThinPen(9), DevicePt(L1s), DevicePt(Five1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Five1), DevicePt(L1s), DevicePt(M1s)});
+    Line(ThinPen(Red), DevicePt(L1s), DevicePt(Five1));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Five1), DevicePt(L1s), DevicePt(M1s)});
     Ratio({LabelNear(DevicePt(M1s), -80, 20, "m : n")});
     Labels(19, 3, {LabelNear(DevicePt(M1s), -25, -10, "M'")});
 }
@@ -146,14 +146,14 @@ void Step10() {
     d.Set(C2, tx[C1], ty[A2] + (tx[C1] - tx[A2]) * segmentSlope);
     CopyTableToDevice(0, 29);
     ClearScreen();
-    Line(ThickPen(0), DevicePt(HorizonLeft), DevicePt(HorizonRight));
-    Select(ThickPen(4));
+    Line(ThickPen(Black), DevicePt(HorizonLeft), DevicePt(HorizonRight));
+    Select(ThickPen(DarkBlue));
     Line(DevicePt(A1), DevicePt(B1));
     Line(DevicePt(A2), DevicePt(B2));
     Select(EmeraldPen);
     Line(DevicePt(A1), DevicePt(A2));
     Line(DevicePt(B1), DevicePt(B2));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1), DevicePt(B1), DevicePt(A2), DevicePt(B2)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1), DevicePt(B1), DevicePt(A2), DevicePt(B2)});
     SelectTextColour(BlackText);
     Labels(19, 3,
            {LabelNear(DevicePt(HorizonLeft), 3, 8, "h"), LabelNear(DevicePt(A1), -25, -15, "A'"),
@@ -164,27 +164,27 @@ void Step10() {
 }
 
 void Step11() {
-    Line(ThinPen(4), DevicePt(B1), DevicePt(Two2));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B1), DevicePt(Two2), DevicePt(One2)});
+    Line(ThinPen(DarkBlue), DevicePt(B1), DevicePt(Two2));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B1), DevicePt(Two2), DevicePt(One2)});
     Labels(15, 0, {LabelNear(DevicePt(Two2), -2, 4, "2"), LabelNear(DevicePt(One2), -2, 4, "1")});
 }
 
 void Step12() {
-    Line(ThinPen(4), DevicePt(Two2), DevicePt(L2));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1), DevicePt(Two2), DevicePt(L2)});
+    Line(ThinPen(DarkBlue), DevicePt(Two2), DevicePt(L2));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1), DevicePt(Two2), DevicePt(L2)});
     Labels(19, 3, {LabelNear(DevicePt(L2), -2, -22, "L'")});
 }
 
 void Step13() {
-    Line(ThinPen(4), DevicePt(L2), DevicePt(One2));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(One2), DevicePt(C1), DevicePt(L2)});
+    Line(ThinPen(DarkBlue), DevicePt(L2), DevicePt(One2));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(One2), DevicePt(C1), DevicePt(L2)});
     Labels(19, 3, {LabelNear(DevicePt(C1), 10, -15, "C '")});
     Labels(13, 0, {LabelNear(DevicePt(C1), 21, -5, "1")});
 }
 
 void Step14() {
     Line(EmeraldPen, DevicePt(C1), DevicePt(C2));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C1), DevicePt(C2)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(C1), DevicePt(C2)});
     Labels(19, 3, {LabelNear(DevicePt(C2), 2, -20, "C '")});
 }
 
@@ -220,12 +220,12 @@ void Step15() {
     const int shaded[] = {A3, Six3, Two3, Three3, Two3, Four3, B3, Five3};
     for (int k = 0; k < 8; ++k) ShadedFaces[k] = PixelPoint(DevicePt(shaded[k]));
     ClearScreen();
-    Line(ThickPen(0), DevicePt(HorizonLeft), DevicePt(HorizonRight));
-    Select(ThickPen(4));
+    Line(ThickPen(Black), DevicePt(HorizonLeft), DevicePt(HorizonRight));
+    Select(ThickPen(DarkBlue));
     Line(DevicePt(B3), DevicePt(A3));
     Line(DevicePt(B3), DevicePt(A13));
     Line(EmeraldPen, DevicePt(A3), DevicePt(A13));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B3), DevicePt(A3), DevicePt(A13)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B3), DevicePt(A3), DevicePt(A13)});
     SelectTextColour(BlackText);
     Labels(19, 3,
            {LabelNear(DevicePt(HorizonLeft), -3, 8, "h"), LabelNear(DevicePt(A3), -3, -25, "A'"),
@@ -235,65 +235,65 @@ void Step15() {
 }
 
 void Step16() {
-    Line(ThinPen(4), DevicePt(A13), DevicePt(L3));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A13), DevicePt(L3)});
+    Line(ThinPen(DarkBlue), DevicePt(A13), DevicePt(L3));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A13), DevicePt(L3)});
     Labels(19, 3, {LabelNear(DevicePt(L3), -3, -25, "L'")});
 }
 
 void Step17() {
     Line(EmeraldPen, DevicePt(One3), DevicePt(B3));
-    Line(ThinPen(4), DevicePt(L3), DevicePt(One3));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A3), DevicePt(L3), DevicePt(One3), DevicePt(B3)});
+    Line(ThinPen(DarkBlue), DevicePt(L3), DevicePt(One3));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A3), DevicePt(L3), DevicePt(One3), DevicePt(B3)});
     Labels(15, 0, {LabelNear(DevicePt(One3), -2, -22, "1")});
 }
 
 void Step18() {
-    Line(ThinPen(4), DevicePt(A13), DevicePt(One3));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(One3), DevicePt(A13), DevicePt(Two3)});
+    Line(ThinPen(DarkBlue), DevicePt(A13), DevicePt(One3));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(One3), DevicePt(A13), DevicePt(Two3)});
     Labels(15, 0, {LabelNear(DevicePt(Two3), 10, -13, "2")});
 }
 
 void Step19() {
-    Line(ThinPen(4), DevicePt(L3), DevicePt(Four3));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Two3), DevicePt(L3), DevicePt(Four3), DevicePt(Three3)});
+    Line(ThinPen(DarkBlue), DevicePt(L3), DevicePt(Four3));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Two3), DevicePt(L3), DevicePt(Four3), DevicePt(Three3)});
     Labels(15, 0, {LabelNear(DevicePt(Three3), -11, 3, "3"), LabelNear(DevicePt(Four3), 9, -5, "4")});
 }
 
 void Step20() {
     Line(EmeraldPen, DevicePt(Six3), DevicePt(Five3));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Two3), DevicePt(Five3), DevicePt(Six3)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Two3), DevicePt(Five3), DevicePt(Six3)});
     Labels(15, 0, {LabelNear(DevicePt(Five3), -3, 6, "5"), LabelNear(DevicePt(Six3), -2, -18, "6")});
 }
 
 void Step21() {
     Select(FaintPinkBrush);
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     DrawPolygon(ShadedFaces, 4);
     DrawPolygon(ShadedFaces + 4, 4);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(DevicePt(B3), DevicePt(A3));
     Line(DevicePt(B3), DevicePt(A13));
     Select(EmeraldPen);
     Line(DevicePt(A3), DevicePt(A13));
     Line(DevicePt(Six3), DevicePt(Five3));
     Line(DevicePt(One3), DevicePt(B3));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(L3), DevicePt(Four3));
     Line(DevicePt(L3), DevicePt(One3));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(B3), DevicePt(A3), DevicePt(A13), DevicePt(L3), DevicePt(One3), DevicePt(Two3), DevicePt(Four3),
           DevicePt(Three3), DevicePt(Five3), DevicePt(Six3)});
 }
 
 void Step22() {
-    Line(ThinPen(4), DevicePt(Five3), DevicePt(Four3));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Four3), DevicePt(Five3), DevicePt(Seven3)});
+    Line(ThinPen(DarkBlue), DevicePt(Five3), DevicePt(Four3));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Four3), DevicePt(Five3), DevicePt(Seven3)});
     Labels(15, 0, {LabelNear(DevicePt(Seven3), 0, -20, "7")});
 }
 
 void Step23() {
-    Line(ThinPen(4), DevicePt(Three3), DevicePt(Six3));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Three3), DevicePt(Six3), DevicePt(Eight3)});
+    Line(ThinPen(DarkBlue), DevicePt(Three3), DevicePt(Six3));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Three3), DevicePt(Six3), DevicePt(Eight3)});
     Labels(15, 0, {LabelNear(DevicePt(Eight3), 8, -6, "8")});
 }
 
@@ -301,7 +301,7 @@ void Step24() {
     Select(EmeraldPen);
     Line(DevicePt(Seven3), DevicePt(Ten3));
     Line(DevicePt(Eight3), DevicePt(Nine3));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Seven3), DevicePt(Ten3), DevicePt(Eight3), DevicePt(Nine3)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Seven3), DevicePt(Ten3), DevicePt(Eight3), DevicePt(Nine3)});
     Labels(15, 0, {LabelNear(DevicePt(Ten3), -9, 6, "10"), LabelNear(DevicePt(Nine3), -4, 5, "9")});
 }
 

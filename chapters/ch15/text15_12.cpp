@@ -8,8 +8,8 @@ namespace {
 // Bullets before the rules: white discs of radius 4 (times ScaleY) in
 // ThinPen 4 at design points, x shifted with the page (both left selected).
 void Bullets(std::initializer_list<Pt> at) {
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     for (const Pt& p : at) DrawCircle(Sx(p.x) + TextShiftX, Sy(p.y), Sy(4));
 }
 
@@ -94,7 +94,7 @@ MORLIN_PAGE("15.12", Page4);
 
 void Text15_12Page1() {
     if (!PrintShiftedPage(Page1)) return;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(Sx(440), Sy(155), Sx(800), Sy(155));
     Bullets({{445, 172}, {445, 212}, {445, 252}});
 }

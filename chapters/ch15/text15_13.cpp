@@ -137,7 +137,7 @@ void Text15_13Page4() {
     // smaller bands.
     const BandValues rule = {-20, -10, 0, 0};
     const double x = 398 * Sx() + TextShiftX + rule.Pixels();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(x, 0, x, Sy(140));
 }
 

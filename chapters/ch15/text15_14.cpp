@@ -9,7 +9,7 @@ namespace {
 // page, from the top down to design y.
 void ShiftedRule(double x, const BandValues& correction, double y) {
     const double at = x * Sx() + TextShiftX + correction.Pixels();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(at, 0, at, Sy(y));
 }
 

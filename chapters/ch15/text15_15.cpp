@@ -156,7 +156,7 @@ void Text15_15Page2() {
     if (!PrintShiftedPage(Page2)) return;
     const BandValues w = {-10, -3, 0, 0};
     const double x = 398 * Sx() + TextShiftX + w.Pixels();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(x, 0, x, Sy(140));
 }
 

@@ -8,7 +8,7 @@ namespace {
 // selected).
 void ColumnRule() {
     const double x = Trunc(435 * Sx() + TextShiftX);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(x, 0, x, Sy(180));
 }
 

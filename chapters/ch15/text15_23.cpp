@@ -63,6 +63,6 @@ void Text15_23Page2() {
     if (!PrintPage(Page2)) return;
     // The rule between the two pages, five units left in the second band.
     const double x = 400 * Sx() + (ScaleBand12() == 2 ? -5 * Sx() : 0.0);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(x, 0, x, 200 * Sy());
 }

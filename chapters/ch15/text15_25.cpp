@@ -184,7 +184,7 @@ void Text15_25Page1() {
     const int band = ScaleBand12();
     const double h = band == 1 ? -14.0 : band == 2 ? -5 * Sx() : 0.0;
     const double x = 433 * Sx() + Trunc(Page1.shift.Pixels()) + h;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(x, 0, x, 240 * Sy());
 }
 void Text15_25Page2() { PrintPage(Page2); }

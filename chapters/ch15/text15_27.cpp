@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr Pen RulePen = ThinPen(4);  // ThinPen 4
+constexpr Pen RulePen = ThinPen(DarkBlue);  // ThinPen 4
 
 // The vertical rule right of the left column, from y 0 to bottom (design),
 // at design x moved by the page's shift and a correction (device pixels);

@@ -82,7 +82,7 @@ MORLIN_PAGE("15.29", Page3);
 void Text15_29Page1() {
     if (!PrintShiftedPage(Page1)) return;
     const double x = Trunc(Sx(390) + TextShiftX + SeparatorCorrection());
-    Line(ThinPen(4), {x, 0}, {x, Sy(120)});
+    Line(ThinPen(DarkBlue), {x, 0}, {x, Sy(120)});
 }
 
 void Text15_29Page2() { PrintShiftedPage(Page2); }

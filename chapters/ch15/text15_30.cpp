@@ -15,7 +15,7 @@ namespace {
 void CornerBorder(double x, double y, double correction) {
     const double right = Trunc(Sx(x) + TextShiftX + correction), bottom = Trunc(Sy(y));
     const double left = Trunc(TextShiftX);
-    Path(ThinPen(4), {{left, bottom}, {right, bottom}, {right, 0}});
+    Path(ThinPen(DarkBlue), {{left, bottom}, {right, bottom}, {right, 0}});
 }
 
 // clang-format off

@@ -225,7 +225,7 @@ void Text15_32Page13() { PrintPage(Sheet13); }
 // The task, with a blue rule under it from design x 20 to 725.
 void Text15_32Page14() {
     if (!PrintPage(Sheet14)) return;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(Sx(20), Sy(30), Sx(725), Sy(30));
 }
 

@@ -129,7 +129,7 @@ void Text15_33Page1() { PrintPage(Sheet1); }
 void Text15_33Page2() {
     if (!PrintPage(Sheet2)) return;
     TextShiftX = Trunc(Shift.Pixels());
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(0, Sy(50), Sx(200) + TextShiftX, Sy(50));
 }
 
@@ -138,7 +138,7 @@ void Text15_33Page3() { PrintPage(Sheet3); }
 // The statement closed by a blue line across the window.
 void Text15_33Page4() {
     if (!PrintPage(Sheet4)) return;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(0, Sy(50), Sx(800), Sy(50));
 }
 
@@ -150,7 +150,7 @@ void Text15_33Page6() {
     if (!PrintPage(Sheet6)) return;
     TextShiftX = Trunc(Shift.Pixels());
     const double x = Sx(248) + TextShiftX;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Path({{0, Sy(52)}, {x, Sy(52)}, {x, Sy(33)}, {Sx(800), Sy(33)}});
 }
 

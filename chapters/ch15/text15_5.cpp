@@ -11,7 +11,7 @@ constexpr COLORREF RemarkRed = CrimsonText;
 // right edge and beyond, shifted as the page's lines.
 void SolutionRule(double x, double y) {
     const double shift = Shift.Pixels();
-    Line(ThinPen(4), {Sx(x) + shift, Sy(y)}, {Sx(800) + shift, Sy(y)});
+    Line(ThinPen(DarkBlue), {Sx(x) + shift, Sy(y)}, {Sx(800) + shift, Sy(y)});
 }
 
 // clang-format off

@@ -100,6 +100,6 @@ void Text15_7Page1() { PrintPage(Page1); }
 void Text15_7Page2() {
     if (!PrintPage(Page2)) return;
     const double x = Sx(435) + SeparatorShift.Pixels();
-    Line(ThinPen(4), {x, 0}, {x, Sy(150)});
+    Line(ThinPen(DarkBlue), {x, 0}, {x, Sy(150)});
 }
 void Text15_7Page3() { PrintPage(Page3); }

@@ -160,7 +160,7 @@ MORLIN_PAGE("15.8", Page8);
 
 void Text15_8Page1() {
     if (TextHidden) return;
-    Line(ThinPen(4), Dev(435, 152), Dev(800, 152));
+    Line(ThinPen(DarkBlue), Dev(435, 152), Dev(800, 152));
     PrintPage(Page1);
 }
 void Text15_8Page2() { PrintPage(Page2); }

@@ -11,7 +11,7 @@ namespace {
 
 // The 3-pixel pen (slot 163 red, 165 violet) and the light tint (slot 52
 // red, 53 violet) of the card's colour.
-constexpr CardStroke WideStrokes = SelectStroke(WidePen(15), WidePen(9));
+constexpr CardStroke WideStrokes = SelectStroke(WidePen(Violet), WidePen(Red));
 constexpr CardStroke TintBrush = SelectStroke(PeriwinkleBrush, PinkBrush);
 
 // The two projection planes with a segment AB, its projections and its
@@ -52,7 +52,7 @@ const CardStroke SketchPatch[] = {
 const CardStroke Sketch4[] = {
     SelectStroke('t', PeriwinkleBrush, PinkBrush),
     {0, 'Q', 3, {221.2, 277.9, 140.2, 289, 126.2, 345}},
-    SelectStroke('T', ColorBrush(14)),
+    SelectStroke('T', ColorBrush(White)),
     {0, 'Q', 3, {61.5, 299.5, 126.2, 345, 158.6, 215.3}},
     {0, 'L', 3, {51.8, 228.3, 93.9, 348.1, 51.8, 331.9}},
     {0, 'L', 3, {126.2, 345, 158.6, 309.2, 135.7, 306.9}},
@@ -68,7 +68,7 @@ const CardStroke Sketch4[] = {
 // frontal plane, the curve on the horizontal one, built by rays.
 // clang-format off
 const CardStroke Sketch5[] = {
-    SelectStroke('T', ColorBrush(14)),
+    SelectStroke('T', ColorBrush(White)),
     {0, 'B', 0, {327, 210.6, 381, 264.6}},
     {0, 'L', 2, {327, 348.3, 381, 348.3}},
     SelectStroke('w', PeriwinkleBrush, PinkBrush),

@@ -14,21 +14,22 @@ namespace {
 
 // Red pens on the light red brush when the card is hovered, violet ones on
 // the light blue brush otherwise.
-constexpr CardPens ShadowCard = {ThinPen(9), ThinPen(15), ThickPen(9), ThickPen(15), PinkBrush, PeriwinkleBrush};
+constexpr CardPens ShadowCard = {ThinPen(Red),     ThinPen(Violet), ThickPen(Red),
+                                 ThickPen(Violet), PinkBrush,       PeriwinkleBrush};
 // The deep fill of own shadows and the dash-dot pen of centre lines, each
 // in its hovered or plain form.
 constexpr CardStroke DeepBrush = SelectStroke(CornflowerBrush, RoseBrush);
-constexpr CardStroke DashDotStrokes = SelectStroke(DashDotPen(12), DashDotPen(9));
-constexpr CardStroke DashedStrokes = SelectStroke(DashedPen(12), DashedPen(9));
-constexpr CardStroke White = SelectStroke('w', ColorBrush(14));
+constexpr CardStroke DashDotStrokes = SelectStroke(DashDotPen(Blue), DashDotPen(Red));
+constexpr CardStroke DashedStrokes = SelectStroke(DashedPen(Blue), DashedPen(Red));
+constexpr CardStroke WhiteFill = SelectStroke('w', ColorBrush(White));
 constexpr double InvSqrt3 = 0.57735026918962576;
 
 // The final plan of 16.11 at 0.6: the cone's base with its own shadow,
 // the pyramid and the cone's shadow across both.
 // clang-format off
 const CardStroke Sketch11[] = {
-    SelectStroke(ThinPen(8)),
-    SelectStroke(ColorBrush(14)),
+    SelectStroke(ThinPen(LightGrey)),
+    SelectStroke(ColorBrush(White)),
     {0, 'B', 0, {314, 620.4, 406.4, 712.8}},
     {0, 'Q', 3, {341.7, 575.1, 436.4, 661.1, 471.1, 575.1}},
     SelectStroke('t', PeriwinkleBrush, PinkBrush),
@@ -53,7 +54,7 @@ const CardStroke Sketch11[] = {
 // terminator a tilted ellipse (its back half dashed).
 const CardStroke Sketch12[] = {
     {0, 'x', 100, {732.4, 648.8, 35.2, -1, 35.2 * InvSqrt3, -1}},
-    White,
+    WhiteFill,
     {0, 'G', 3, {535.4, 707.5, 570.5, 590.5, 596, 707.5}},
     {0, 'G', 4, {617, 707.5, 617, 590.5, 674.9, 590.5, 674.9, 707.5}},
     {0, 'C', 0, {732.4, 648.8, 35.2}},
@@ -83,7 +84,7 @@ const CardStroke Sketch13Under[] = {
     DeepBrush,
     {0, 'B', 0, {23.1, 755.3, 96.5, 828.7}},
     {0, 'Q', 3, {213.2, 820.5, 184.6, 885.8, 227.9, 885.8}},
-    White,
+    WhiteFill,
     {0, 'x', 50, {59.8, 792, 36.7, -1, 36.7 * InvSqrt3, -1}},
     {0, 'Y', 100, {0}},
     {0, 'p', 0, {23.1, 755.3, 96.5, 828.7, 85.8, 766, 33.8, 817.9}},

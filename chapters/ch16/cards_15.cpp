@@ -10,12 +10,13 @@ namespace {
 
 // Red pens on the light red brush when the card is hovered, violet ones on
 // the light blue brush otherwise.
-constexpr CardPens LightRayCard = {ThinPen(9), ThinPen(15), ThickPen(9), ThickPen(15), PinkBrush, PeriwinkleBrush};
+constexpr CardPens LightRayCard = {ThinPen(Red),     ThinPen(Violet), ThickPen(Red),
+                                   ThickPen(Violet), PinkBrush,       PeriwinkleBrush};
 // The deep fill and the dash-dot pen of centre lines, plain and hovered.
 constexpr CardStroke DeepFill = SelectStroke(CornflowerBrush, RoseBrush);
 constexpr CardStroke LightFill = SelectStroke(PeriwinkleBrush, PinkBrush);
-constexpr CardStroke CentreLines = SelectStroke(DashDotPen(12), DashDotPen(9));
-constexpr CardStroke WhiteFill = SelectStroke('w', ColorBrush(14));
+constexpr CardStroke CentreLines = SelectStroke(DashDotPen(Blue), DashDotPen(Red));
+constexpr CardStroke WhiteFill = SelectStroke('w', ColorBrush(White));
 
 // A sphere on a cylindrical neck over a frustum widening downwards and an
 // inverted cone; the sphere's crescent of own shadow is what the white

@@ -9,10 +9,10 @@ namespace {
 
 // The shadow marks and the sources: red when the card is hovered, dark
 // blue otherwise; the lit points white.
-constexpr CardStroke MarkBrush = SelectStroke(ColorBrush(4), ColorBrush(9));
-constexpr CardStroke WhiteBrush = SelectStroke(ColorBrush(14));
+constexpr CardStroke MarkBrush = SelectStroke(ColorBrush(DarkBlue), ColorBrush(Red));
+constexpr CardStroke WhiteBrush = SelectStroke(ColorBrush(White));
 // The 3-pixel pen of a segment's shadow.
-constexpr CardStroke WideStrokes = SelectStroke(WidePen(15), WidePen(9));
+constexpr CardStroke WideStrokes = SelectStroke(WidePen(Violet), WidePen(Red));
 
 // The three scenes of the first screen: the sun in front of the viewer,
 // behind him, and rays parallel to the picture plane with their angle.

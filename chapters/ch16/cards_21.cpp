@@ -12,8 +12,8 @@ namespace {
 // blue; the hidden edges dashed red or blue.
 constexpr CardStroke CastFill = SelectStroke(CornflowerBrush, RoseBrush);
 constexpr CardStroke OwnFill = SelectStroke(PeriwinkleBrush, PinkBrush);
-constexpr CardStroke SourceFill = SelectStroke(ColorBrush(4), ColorBrush(9));
-constexpr CardStroke HiddenPen = SelectStroke(DashedPen(12), DashedPen(9));
+constexpr CardStroke SourceFill = SelectStroke(ColorBrush(DarkBlue), ColorBrush(Red));
+constexpr CardStroke HiddenPen = SelectStroke(DashedPen(Blue), DashedPen(Red));
 
 // The triangle, its secondary projection and its shadow, the ray through B
 // to the competing points and their secondary projections.

@@ -17,7 +17,7 @@ namespace {
 // clang-format off
 const CardStroke Sketch26[] = {
     // The block whitened.
-    SelectStroke('w', ColorBrush(14), ColorBrush(14)),
+    SelectStroke('w', ColorBrush(White), ColorBrush(White)),
     {0, 'Q', 8, {403.7, 1607.8, 403.7, 1474.2, 333.1, 1489.1, 333.1, 1596, 346.1, 1598.2, 361.6, 1591.2, 385.3,
                  1594.5, 385.3, 1604.7}},
     // Own shadows: the side face, the jamb, the soffit.
@@ -34,7 +34,7 @@ const CardStroke Sketch26[] = {
     {0, 'p', 0, {O2, 380.5, 1513, 361.6, 1530.1}},
     {0, 'Q', 4, {369.6, 1547, 386.2, 1527.3, 380.5, 1513, 361.6, 1530.1}},
     // The lit patch on the back wall.
-    SelectStroke('w', ColorBrush(14), ColorBrush(14)),
+    SelectStroke('w', ColorBrush(White), ColorBrush(White)),
     {0, 'Q', 8, {369.6, 1547, 370, 1542.7, 371.6, 1537.8, 374.4, 1533.6, 378, 1530.1, 382.2, 1528, 386.2, 1527.3,
                  385.3, 1542.3}},
     // The outline.
@@ -54,7 +54,7 @@ const CardStroke Sketch26[] = {
 
 const CardStroke Sketch27[] = {
     // The frame and the back wall, white, with the four edges of the room.
-    SelectStroke('f', ThinPen(15), ThinPen(9)),
+    SelectStroke('f', ThinPen(Violet), ThinPen(Red)),
     {0, 'R', 0, {550, 1469.8, 743.8, 1613.2}},
     {0, 'G', 4, {622.8, 1513.6, 622.8, 1585.9, 732.2, 1598.2, 732.2, 1497.8}},
     {0, 'L', 2, {550, 1469.8, 622.8, 1513.6}},
@@ -62,16 +62,16 @@ const CardStroke Sketch27[] = {
     {0, 'L', 2, {743.8, 1613.2, 732.2, 1598.2}},
     {0, 'L', 2, {743.8, 1469.8, 732.2, 1497.8}},
     // The shadows of the rod and of the table's leg, 3 px.
-    SelectStroke(WidePen(15), WidePen(9)),
+    SelectStroke(WidePen(Violet), WidePen(Red)),
     {0, 'L', 3, {674.5, 1481.1, 681.4, 1505.1, 681.4, 1523.1}},
     {0, 'L', 3, {645.3, 1601.9, 653.4, 1588.3, 653.4, 1579.1}},
     // The shadows of the table top and of the picture, filled.
-    SelectStroke(ThinPen(15), ThinPen(9)),
+    SelectStroke(ThinPen(Violet), ThinPen(Red)),
     SelectStroke(RoyalBlueBrush, CoralBrush),
     {0, 'Q', 4, {667.1, 1583, 671.2, 1576.9, 642, 1576, 632.6, 1581.7}},
     {0, 'Q', 3, {619.2, 1540.3, 611.8, 1538.1, 602, 1571.5}},
     // The rod and the table's leg.
-    SelectStroke('f', ThickPen(15), ThickPen(9)),
+    SelectStroke('f', ThickPen(Violet), ThickPen(Red)),
     {0, 'L', 2, {674.5, 1481.1, 674.5, 1515.1}},
     {0, 'L', 2, {645.3, 1576.4, 645.3, 1601.9}},
     // The table top and the picture, white.

@@ -9,15 +9,16 @@ namespace {
 
 // Red pens on the light red brush when the card is hovered, violet ones on
 // the light blue brush otherwise.
-constexpr CardPens ShadowCard = {ThinPen(9), ThinPen(15), ThickPen(9), ThickPen(15), PinkBrush, PeriwinkleBrush};
+constexpr CardPens ShadowCard = {ThinPen(Red),     ThinPen(Violet), ThickPen(Red),
+                                 ThickPen(Violet), PinkBrush,       PeriwinkleBrush};
 // The deep fill of own shadows, the dashed pen of hidden lines, the
 // dash-dot pen of centre lines and the 3-pixel pen of a segment's shadow,
 // each in its hovered or plain form.
 constexpr CardStroke DeepBrush = SelectStroke(CornflowerBrush, RoseBrush);
-constexpr CardStroke DashedStrokes = SelectStroke(DashedPen(12), DashedPen(9));
-constexpr CardStroke DashDotStrokes = SelectStroke(DashDotPen(12), DashDotPen(9));
-constexpr CardStroke WideStrokes = SelectStroke(WidePen(15), WidePen(9));
-constexpr CardStroke White = SelectStroke(ColorBrush(14));
+constexpr CardStroke DashedStrokes = SelectStroke(DashedPen(Blue), DashedPen(Red));
+constexpr CardStroke DashDotStrokes = SelectStroke(DashDotPen(Blue), DashDotPen(Red));
+constexpr CardStroke WideStrokes = SelectStroke(WidePen(Violet), WidePen(Red));
+constexpr CardStroke WhiteFill = SelectStroke(ColorBrush(White));
 
 // A pyramid in two views with its cast and own shadows.
 const CardStroke Sketch6[] = {
@@ -36,7 +37,7 @@ const CardStroke Sketch6[] = {
 // A right cone in two views with its cast and own shadows.
 const CardStroke Sketch7[] = {
     {'t', 'Q', 5, {148.3, 522, 186, 462.2, 176.8, 438.4, 161.6, 462.2, 117, 489.4}},
-    SelectStroke('T', ColorBrush(14)),
+    SelectStroke('T', ColorBrush(White)),
     {0, 'B', 0, {105.6, 485.9, 153.2, 533.5}},
     {0, 'G', 3, {105.6, 462.2, 153.1, 462.2, 129.4, 391}},
     {'t', 'L', 2, {20, 462.2, 250, 462.2}},
@@ -51,7 +52,7 @@ const CardStroke Sketch7[] = {
 
 // A cone with the shadow of a segment on it, in two views.
 const CardStroke Sketch8[] = {
-    SelectStroke('T', ColorBrush(14)),
+    SelectStroke('T', ColorBrush(White)),
     {0, 'B', 0, {354.6, 476.6, 401.8, 523.8}},
     {0, 'G', 3, {354.6, 457.3, 378.2, 393, 401.8, 457.3}},
     {0, 'L', 2, {350.3, 532.4, 350.3, 457.3}},
@@ -67,7 +68,7 @@ const CardStroke Sketch8[] = {
     {0, 'L', 2, {352.6, 500.2, 406.8, 500.2}},
     {0, 'L', 2, {378.2, 471.6, 378.2, 526.8}},
     {0, 'L', 2, {378.2, 390, 378.2, 462.3}},
-    SelectStroke('t', ColorBrush(14)),
+    SelectStroke('t', ColorBrush(White)),
     {0, 'r', 0, {354.6, 476.6, 401.8, 523.8, 398.3, 511, 366.4, 479.8}},
     {0, 'L', 2, {280, 457.3, 505, 457.3}},
     {0, 'K', 1, {2.5, 350.3, 397.2}},
@@ -108,7 +109,7 @@ const CardStroke Sketch9[] = {
 // clang-format off
 const CardStroke Sketch10[] = {
     {'w', 'G', 6, {81.4, 625, 97.4, 569, 107, 602.9, 158.3, 602.9, 164.6, 614, 158.3, 625}},
-    White,
+    WhiteFill,
     {0, 'B', 0, {81.4, 680.4, 113.4, 712.4}},
     {0, 'G', 4, {139, 702, 92.6, 660.7, 111.8, 651, 158.3, 692.4}},
     SelectStroke('t', PeriwinkleBrush, PinkBrush),

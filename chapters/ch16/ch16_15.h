@@ -33,7 +33,7 @@ void Text16_17Page1();
 // ---------------------------------------- what the three pages share
 // Running text in the chapter's ShadowPageBody; indices upright 12, nine
 // units below their line.
-constexpr RunFonts LightRayRuns = {19, 0, 12, 12, 9, 3, ThinPen(4)};
+constexpr RunFonts LightRayRuns = {19, 0, 12, 12, 9, 3, ThinPen(DarkBlue)};
 
 // The drawings compute their points in design units (tx, ty) and draw from
 // the truncated device copy (CopyTableToDevice, DevicePt), their labels

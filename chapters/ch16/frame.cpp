@@ -4,7 +4,7 @@
 
 // ===================================== shadows of points, figures, 16.1-16.5
 void PageSeparator(double x, double y0, double y1, double nudge) {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(Sx(x) + nudge, Sy(y0), Sx(x) + nudge, Sy(y1));
 }
 
@@ -58,17 +58,17 @@ void ShadowOnFrontal(int into, int onAxis, int h, int f) {
 }
 
 void DrawPatchGiven(bool marks) {
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(DevicePt(SignTip), DevicePt(SignUpper));
     Line(DevicePt(SignTip), DevicePt(SignLower));
-    Select(ThickPen(4));
-    Select(ColorBrush(14));
+    Select(ThickPen(DarkBlue));
+    Select(ColorBrush(White));
     PolygonOf({DevicePt(Ah), DevicePt(Bh), DevicePt(Ch)});
     PolygonOf({DevicePt(Af), DevicePt(Bf), DevicePt(Cf)});
     Line(DevicePt(Dh), DevicePt(Eh));
     Line(DevicePt(Df), DevicePt(Ef));
     if (marks)
-        Dots(ThinPen(4), ColorBrush(14),
+        Dots(ThinPen(DarkBlue), ColorBrush(White),
              {DevicePt(Ah), DevicePt(Bh), DevicePt(Ch), DevicePt(Af), DevicePt(Bf), DevicePt(Cf), DevicePt(Dh),
               DevicePt(Eh), DevicePt(Df), DevicePt(Ef)});
 }
@@ -95,7 +95,7 @@ TracedRay LastRay;
 
 void UseRays() {
     Select(RayPen);
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
 }
 
 
@@ -144,7 +144,7 @@ void PointShadow(int into, int light, int a, int light1, int a1) {
 }
 
 void LinkTick(int i, int dir) {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     const Pt p = DevicePt(i);
     DrawLine(p.x, p.y, p.x, p.y + dir * Sy(15));
 }

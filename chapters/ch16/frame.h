@@ -21,7 +21,7 @@ constexpr Brush FrontalPlaneBrush = PaleGreenBrush;
 // every band (a pixel above the body's 18 * TextScaleY over ScaleY 1.65);
 // the Π of a plane and the ∩ sign the Symbol face of 19 on the line;
 // indices Times of 13, ten units lower; degree rings of radius 2.8.
-constexpr RunFonts ShadowRunFonts = {19, 0, 13, 13, 10, 2.8, ThinPen(4), 19};
+constexpr RunFonts ShadowRunFonts = {19, 0, 13, 13, 10, 2.8, ThinPen(DarkBlue), 19};
 
 // A vertical separator of a page: ThinPen 4 (left selected) from design
 // (x, y0) down to (x, y1), x moved by `nudge` device pixels.
@@ -72,7 +72,7 @@ namespace practice {
 // The pens and brushes are the chapter's by role (below, with 16.6-16.10);
 // only the dark brush of a finished drawing's cast shadows is the scenes'
 // own.
-constexpr Brush DarkBrush = ColorBrush(7);
+constexpr Brush DarkBrush = ColorBrush(Grey);
 
 // The scenes set their entries through a design-unit Drawing and draw from
 // the device copy (CopyTableToDevice, DevicePt, ShiftedBy).
@@ -112,21 +112,21 @@ void TraceClosed(std::initializer_list<Pt> corners);
 
 // Pens and brushes of the palette by the role they play in the shadow
 // constructions.
-constexpr Pen AxisPen = ThinPen(0);            // axis X, outlines of cast shadows
-constexpr Pen LinkPen = ThinPen(2);            // link lines between projections
-constexpr Pen BuildPen = ThinPen(4);           // construction lines, mark outlines
-constexpr Pen SectionPen = ThinPen(6);         // shadow contours in section planes
-constexpr Pen RayPen = ThinPen(9);             // light rays and reverse rays
-constexpr Pen ErasePen = ThinPen(14);          // erasing in white
-constexpr Pen OutlinePen = ThickPen(4);        // given outlines
-constexpr Pen SectionCirclePen = ThickPen(6);  // section planes and circles
-constexpr Pen SignPen = ThickPen(9);           // the light-direction sign
-constexpr Pen OwnEdgePen = MidGreyPen;         // 1 px grey: the edge of an own shadow
-constexpr Pen CentrePen = DashDotPen(0);       // dash-dot black: centre lines
-constexpr Pen HiddenPen = DashedPen(12);       // dashed: hidden lines
-constexpr Pen ShadowLinePen = WidePen(0);      // 2 px black: the outlines of cast shadows
-constexpr Pen OwnPen = ThinPen(8);             // outlines of own shadows
-constexpr Brush FilledBrush = ColorBrush(4);   // a point whose projections coincide
+constexpr Pen AxisPen = ThinPen(Black);              // axis X, outlines of cast shadows
+constexpr Pen LinkPen = ThinPen(DarkGreen);          // link lines between projections
+constexpr Pen BuildPen = ThinPen(DarkBlue);          // construction lines, mark outlines
+constexpr Pen SectionPen = ThinPen(Teal);            // shadow contours in section planes
+constexpr Pen RayPen = ThinPen(Red);                 // light rays and reverse rays
+constexpr Pen ErasePen = ThinPen(White);             // erasing in white
+constexpr Pen OutlinePen = ThickPen(DarkBlue);       // given outlines
+constexpr Pen SectionCirclePen = ThickPen(Teal);     // section planes and circles
+constexpr Pen SignPen = ThickPen(Red);               // the light-direction sign
+constexpr Pen OwnEdgePen = MidGreyPen;               // 1 px grey: the edge of an own shadow
+constexpr Pen CentrePen = DashDotPen(Black);         // dash-dot black: centre lines
+constexpr Pen HiddenPen = DashedPen(Blue);           // dashed: hidden lines
+constexpr Pen ShadowLinePen = WidePen(Black);        // 2 px black: the outlines of cast shadows
+constexpr Pen OwnPen = ThinPen(LightGrey);           // outlines of own shadows
+constexpr Brush FilledBrush = ColorBrush(DarkBlue);  // a point whose projections coincide
 
 // The text pages: running text 19 pixels high up to ScaleY 1.2, then
 // trunc(19 * TextScaleY), and trunc(18 * TextScaleY) above 1.65; names in
@@ -135,14 +135,14 @@ constexpr Brush FilledBrush = ColorBrush(4);   // a point whose projections coin
 constexpr HeightRule ShadowPageBody = Banded12Height(19, 19, 19, 18);
 // The body of the pages of 16.18 and 16.20: 20 * TextScaleY in the third band.
 constexpr HeightRule ShadowWidePageBody = Banded12Height(19, 19, 20, 18);
-constexpr RunFonts ShadowRuns13 = {19, 0, 13, 12, 9, 3, ThinPen(4), 19};
-constexpr RunFonts ShadowRuns12 = {19, 0, 12, 13, 9, 3, ThinPen(4), 19};
+constexpr RunFonts ShadowRuns13 = {19, 0, 13, 12, 9, 3, ThinPen(DarkBlue), 19};
+constexpr RunFonts ShadowRuns12 = {19, 0, 12, 13, 9, 3, ThinPen(DarkBlue), 19};
 // The pages of 16.11-16.14: as ShadowRuns12, but the names in italic of
 // the body's height in every band (18 * TextScaleY above ScaleY 1.65).
-constexpr RunFonts ShadowRuns12BodyNames = {19, 0, 12, 13, 9, 3, ThinPen(4), 0};
+constexpr RunFonts ShadowRuns12BodyNames = {19, 0, 12, 13, 9, 3, ThinPen(DarkBlue), 0};
 
 // ========================================== illustrations 16.11 to 16.13
-constexpr Pen EdgeShadowPen = ThickPen(6);  // shadows of the edges of a solid
+constexpr Pen EdgeShadowPen = ThickPen(Teal);  // shadows of the edges of a solid
 
 // ========================================== illustrations 16.21 to 16.23
 // Shadows in linear perspective: every scene is computed in design units

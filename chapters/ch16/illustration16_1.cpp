@@ -80,15 +80,15 @@ void Step0() {
     SetCaption("    16.1   Геометрические  тени");
     BuildScene1();
     CopyTableToDevice(0, 99);
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     PolygonOf({DevicePt(Plane0), DevicePt(Plane1), DevicePt(Plane2), DevicePt(Plane3)});
-    Select(ColorBrush(8));
+    Select(ColorBrush(LightGrey));
     PolygonOf({DevicePt(T1), DevicePt(T2), DevicePt(Q2), DevicePt(Q1)});
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline(DevicePt(O), Sx(r), Sy(r));
-    Select(ThinPen(4));
-    Select(ColorBrush(7));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(Grey));
     DrawChord(CurveBox::AboutDevice(DevicePt(O), Sx(r), Sy(r)), DevicePt(T2), DevicePt(T1));
     DrawEllipse(CurveBox::AboutDevice(DevicePt(E), Sx(CastSemiAxisX), Sy(CastSemiAxisY)));
     Line(DevicePt(Plane0), DevicePt(Plane1));
@@ -96,8 +96,8 @@ void Step0() {
     Line(DevicePt(C), DevicePt(Q1));
     Line(DevicePt(T1), DevicePt(T2));
     Line(DevicePt(A1), DevicePt(C));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C)});
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(A1), DevicePt(A0)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(C)});
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(A1), DevicePt(A0)});
     SelectTextColour(BlackText);
     Labels(18, 3,
            {LabelNear(DevicePt(C), -18, -10, "C"), LabelNear(DevicePt(A0), -17, -19, "A"),
@@ -108,8 +108,8 @@ void Step0() {
 }
 
 void Step1() {
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     EllipseOutline(DevicePt(S), Sx(SourceR), Sy(SourceR));
     Select(PenumbraBrush);
     PolygonOf({DevicePt(M2), DevicePt(M1), DevicePt(W2), DevicePt(W1)});
@@ -117,10 +117,10 @@ void Step1() {
     Select(UmbraBrush);
     PolygonOf({DevicePt(K1), DevicePt(K2), DevicePt(U2g), DevicePt(U1gp)});
     EllipseOutline(DevicePt(O2), Sx(R), Sy(R));
-    Select(ColorBrush(7));
+    Select(ColorBrush(Grey));
     DrawChord(CurveBox::AboutDevice(DevicePt(O2), Sx(R), Sy(R)), DevicePt(K1), DevicePt(K2));
     DrawEllipse(CurveBox::AboutDevice(DevicePt(UmbraC), Sx(UmbraSemiAxis), Sy(UmbraSemiAxis / 2)));
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Line(DevicePt(U1gp), DevicePt(L1));
     Line(DevicePt(U2gp), DevicePt(L2));
     Line(DevicePt(W2), DevicePt(N2));
@@ -184,22 +184,22 @@ void Step2() {
     ClearScreen();
     BuildScene2();
     CopyTableToDevice(0, 99);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Select(HorizontalPlaneBrush);
     PolygonOf({DevicePt(P0), DevicePt(P1), DevicePt(P2), DevicePt(P3)});
     Select(FrontalPlaneBrush);
     PolygonOf({DevicePt(X1), DevicePt(X2), DevicePt(F1), DevicePt(F2)});
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(DevicePt(Ap), DevicePt(Bp));
     Line(DevicePt(App), DevicePt(Bpp));
     Line(DevicePt(A), DevicePt(B));
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Line(DevicePt(Ap), DevicePt(A));
     Line(DevicePt(Bp), DevicePt(B));
     Line(DevicePt(App), DevicePt(A));
     Line(DevicePt(Bpp), DevicePt(B));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(Ap), DevicePt(Bp), DevicePt(A), DevicePt(B), DevicePt(App), DevicePt(Bpp)});
     Labels(22, 1, 0, {LabelNear(DevicePt(F1), -30, 3, "P"), LabelNear(DevicePt(P2), -20, -35, "P")});
     Labels(14, 0, {LabelNear(DevicePt(F1), -14, 15, "2"), LabelNear(DevicePt(P2), -4, -23, "1")});
@@ -211,9 +211,9 @@ void Step2() {
 }
 
 void Step3() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Path({DevicePt(F2), DevicePt(G1), DevicePt(G2), DevicePt(G4), DevicePt(G5), DevicePt(G6)});
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(DevicePt(F2), DevicePt(G5));
     Line(DevicePt(G2), DevicePt(G5));
     Line(DevicePt(G1), DevicePt(G5));
@@ -221,50 +221,50 @@ void Step3() {
            {LabelNear(DevicePt(G1), -10, -10, "s"), LabelNear(DevicePt(F2), -7, -15, "s''"),
             LabelNear(DevicePt(G2), -15, -10, "s'")});
     WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(155)));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Text16_1Page4();
 }
 
 void Step4() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(DevicePt(Ap), DevicePt(Astar));
     Line(DevicePt(A), DevicePt(Astar));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Astar), DevicePt(Ap), DevicePt(A)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Astar), DevicePt(Ap), DevicePt(A)});
     Labels(18, 3, {LabelNear(DevicePt(Astar), -10, 5, "A*")});
 }
 
 void Step5() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(DevicePt(Bp), DevicePt(BstarH));
     Line(DevicePt(B), DevicePt(BstarH));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(BstarH), DevicePt(Bp), DevicePt(B)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(BstarH), DevicePt(Bp), DevicePt(B)});
     Labels(18, 3, {LabelNear(DevicePt(BstarH), 0, 5, "(B*)")});
 }
 
 void Step6() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(DevicePt(Bpp), DevicePt(Bstar));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Bstar)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Bstar)});
     Labels(18, 3, {LabelNear(DevicePt(Bstar), -1, -22, "B*")});
 }
 
 void Step7() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(Astar), DevicePt(BstarH));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Astar), DevicePt(BstarH), DevicePt(Break)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Astar), DevicePt(BstarH), DevicePt(Break)});
     Labels(16, 0, {LabelNear(DevicePt(Break), -3, -20, "1")});
 }
 
 void Step8() {
     Select(ShadowLinePen);
     Path({DevicePt(Astar), DevicePt(Break), DevicePt(Bstar)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Astar), DevicePt(BxStar), DevicePt(Bstar), DevicePt(Break)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Astar), DevicePt(BxStar), DevicePt(Bstar), DevicePt(Break)});
 }
 
 void Step9() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(BxStar), DevicePt(Bstar));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(BxStar)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(BxStar)});
 }
 
 // ----------------------------------------- scene 3: the segment in two views
@@ -299,19 +299,19 @@ void BuildScene3() {
 void Step10() {
     BuildScene3();
     CopyTableToDevice(0, 99);
-    Line(ThinPen(0), DevicePt(X0), DevicePt(AxisEnd));
-    Select(ThickPen(4));
+    Line(ThinPen(Black), DevicePt(X0), DevicePt(AxisEnd));
+    Select(ThickPen(DarkBlue));
     Line(DevicePt(A1h), DevicePt(B1h));
     Line(DevicePt(A1f), DevicePt(B1f));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(DevicePt(SignLow), DevicePt(SignTip));
     Line(DevicePt(SignHigh), DevicePt(SignTip));
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Line(DevicePt(A1h), ShiftedBy(DevicePt(A1h), 0, -20));
     Line(DevicePt(A1f), ShiftedBy(DevicePt(A1f), 0, 20));
     Line(DevicePt(B1h), ShiftedBy(DevicePt(B1h), 0, -15));
     Line(DevicePt(B1f), ShiftedBy(DevicePt(B1f), 0, 20));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1h), DevicePt(A1f), DevicePt(B1h), DevicePt(B1f)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1h), DevicePt(A1f), DevicePt(B1h), DevicePt(B1f)});
     Labels(18, 0, {LabelNear(DevicePt(X0), -15, -10, "X")});
     Labels(18, 3,
            {LabelNear(DevicePt(X0), -14, 22, "s'"), LabelNear(DevicePt(X0), -14, -41, "s''"),
@@ -321,43 +321,43 @@ void Step10() {
 }
 
 void Step11() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(DevicePt(A1f), DevicePt(As2));
     Line(DevicePt(A1h), DevicePt(As1));
-    Line(ThinPen(2), DevicePt(As1), DevicePt(As2));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(As1), DevicePt(As2)});
+    Line(ThinPen(DarkGreen), DevicePt(As1), DevicePt(As2));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(As1), DevicePt(As2)});
     ShadowNames(18, 14, {{DevicePt(As1), -3, 3, "A*", "1", 7, 13}, {DevicePt(As2), -4, -23, "A*", "2", 7, -13}});
 }
 
 void Step12() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(DevicePt(B1f), DevicePt(Bs2));
     Line(DevicePt(B1h), DevicePt(Bs1));
-    Line(ThinPen(2), DevicePt(Bs1), DevicePt(Bs2));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Bs2), DevicePt(Bs1)});
+    Line(ThinPen(DarkGreen), DevicePt(Bs1), DevicePt(Bs2));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Bs2), DevicePt(Bs1)});
     ShadowNames(18, 14, {{DevicePt(Bs2), -3, -23, "B*", "2", 8, -13}, {DevicePt(Bs1), -4, 5, "B*", "1", 6, 15}});
 }
 
 void Step13() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(DevicePt(Bi2), DevicePt(Bs2));
     Line(DevicePt(Bi1), DevicePt(Bs1));
-    Line(ThinPen(2), DevicePt(Bi1), DevicePt(Bi2));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Bi1), DevicePt(Bi2)});
+    Line(ThinPen(DarkGreen), DevicePt(Bi1), DevicePt(Bi2));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Bi1), DevicePt(Bi2)});
     ShadowNames(18, 14, {{DevicePt(Bi1), -3, -24, "(B*)", "1", 12, -14}, {DevicePt(Bi2), -4, 5, "(B*)", "2", 11, 15}});
 }
 
 void Step14() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(As1), DevicePt(Bi1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Bi1), DevicePt(As1), DevicePt(R3)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Bi1), DevicePt(As1), DevicePt(R3)});
     Labels(16, 0, {LabelNear(DevicePt(R3), -5, -20, "1")});
 }
 
 void Step15() {
     Select(ShadowLinePen);
     Path({DevicePt(As1), DevicePt(R3), DevicePt(Bs2)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(As1), DevicePt(Bs2), DevicePt(R3)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(As1), DevicePt(Bs2), DevicePt(R3)});
 }
 
 void Step16() {
@@ -411,22 +411,22 @@ void BuildScene4() {
 // A dot of a point whose two projections coincide (ColorBrush 4), then the
 // white brush again for the dots after it.
 void CoincidentDot(Pt p) {
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     Dot(p);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
 }
 
 void Step17() {
     ClearScreen();
     BuildScene4();
     CopyTableToDevice(0, 99);
-    Line(ThinPen(0), DevicePt(Y0), DevicePt(YEnd));
-    Select(ThickPen(9));
+    Line(ThinPen(Black), DevicePt(Y0), DevicePt(YEnd));
+    Select(ThickPen(Red));
     Line(DevicePt(Tip4), DevicePt(High4));
     Line(DevicePt(Tip4), DevicePt(Low4));
-    Line(ThickPen(4), DevicePt(Af), DevicePt(Bf));
-    Line(ThinPen(2), DevicePt(Bf), DevicePt(ABh));
+    Line(ThickPen(DarkBlue), DevicePt(Af), DevicePt(Bf));
+    Line(ThinPen(DarkGreen), DevicePt(Bf), DevicePt(ABh));
     CoincidentDot(DevicePt(ABh));
     Dots({DevicePt(Af), DevicePt(Bf)});
     Labels(18, 3,
@@ -437,10 +437,10 @@ void Step17() {
 }
 
 void Step18() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(DevicePt(ABh), DevicePt(Ai1));
     Line(DevicePt(Af), DevicePt(Ai2));
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Line(DevicePt(As1v), DevicePt(As2v));
     Line(DevicePt(Ai2), DevicePt(Ai1));
     CoincidentDot(DevicePt(ABh));
@@ -465,8 +465,8 @@ void Step19() {
 }
 
 void Step20() {
-    Line(ThickPen(4), DevicePt(Ch), DevicePt(Dh));
-    Line(ThinPen(2), DevicePt(CDf), DevicePt(Dh));
+    Line(ThickPen(DarkBlue), DevicePt(Ch), DevicePt(Dh));
+    Line(ThinPen(DarkGreen), DevicePt(CDf), DevicePt(Dh));
     CoincidentDot(DevicePt(CDf));
     Dots({DevicePt(Ch), DevicePt(Dh)});
     Labels(18, 3,
@@ -476,10 +476,10 @@ void Step20() {
 }
 
 void Step21() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(DevicePt(CDf), DevicePt(Cs2));
     Line(DevicePt(Ch), DevicePt(Cs1));
-    Line(ThinPen(2), DevicePt(Cs2), DevicePt(Cs1));
+    Line(ThinPen(DarkGreen), DevicePt(Cs2), DevicePt(Cs1));
     CoincidentDot(DevicePt(CDf));
     Dots({DevicePt(Cs2), DevicePt(Cs1), DevicePt(Ch)});
     const Pt cf = XOfYOf(DevicePt(Ch), DevicePt(CDf)), ca = XOfYOf(DevicePt(Ch), DevicePt(Y0)), c2 = DevicePt(Cs2);
@@ -501,7 +501,7 @@ void Step22() {
 // The horizontal projection of the ray plane of CD between the segment and
 // its shadow, hatched by 20 red lines of slope -1 clipped to it.
 void Step23() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     ClipToPolygon({DevicePt(Ch), DevicePt(Dh), DevicePt(Cs2), DevicePt(Cs1)});
     for (int i = 0; i < 20; ++i)
         DrawLine(DevicePt(Ch).x, DevicePt(Ch).y - Sy(10 * i), DevicePt(Cs1).x, DevicePt(Cs1).y - Sy(10 * i));
@@ -509,15 +509,15 @@ void Step23() {
 }
 
 void Step24() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(DevicePt(Ef), DevicePt(Ff));
     Line(DevicePt(Eh), DevicePt(Fh));
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Line(DevicePt(Ef), ShiftedBy(DevicePt(Ef), 0, 20));
     Line(DevicePt(Eh), ShiftedBy(DevicePt(Eh), 0, -20));
     Line(DevicePt(Ff), ShiftedBy(DevicePt(Ff), 0, 20));
     Line(DevicePt(Fh), ShiftedBy(DevicePt(Fh), 0, -15));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Ef), DevicePt(Ff), DevicePt(Eh), DevicePt(Fh)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Ef), DevicePt(Ff), DevicePt(Eh), DevicePt(Fh)});
     Labels(18, 3,
            {LabelNear(DevicePt(Ef), -4, -22, "E''"), LabelNear(DevicePt(Ff), -5, -22, "F''"),
             LabelNear(DevicePt(Eh), -2, 5, "E'"), LabelNear(DevicePt(Fh), -2, 5, "F'")});
@@ -525,27 +525,27 @@ void Step24() {
 }
 
 void Step25() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(DevicePt(Ef), DevicePt(Es2));
     Line(DevicePt(Eh), DevicePt(Es1));
-    Line(ThinPen(2), DevicePt(Es2), DevicePt(Es1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Es2), DevicePt(Es1), DevicePt(Ef), DevicePt(Eh)});
+    Line(ThinPen(DarkGreen), DevicePt(Es2), DevicePt(Es1));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Es2), DevicePt(Es1), DevicePt(Ef), DevicePt(Eh)});
     ShadowNames(18, 13, {{DevicePt(Es2), -3, -23, "E*", "2", 8, -13}, {DevicePt(Es1), -2, 5, "E*", "1", 8, 15}});
 }
 
 void Step26() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(DevicePt(Fh), DevicePt(Fs1));
     Line(DevicePt(Ff), DevicePt(Fs2));
-    Line(ThinPen(2), DevicePt(Fs1), DevicePt(Fs2));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Fs2), DevicePt(Fs1), DevicePt(Ff), DevicePt(Fh)});
+    Line(ThinPen(DarkGreen), DevicePt(Fs1), DevicePt(Fs2));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Fs2), DevicePt(Fs1), DevicePt(Ff), DevicePt(Fh)});
     ShadowNames(18, 13, {{DevicePt(Fs1), -3, 5, "F*", "1", 8, 15}, {DevicePt(Fs2), -2, -23, "F*", "2", 8, -13}});
 }
 
 void Step27() {
     Select(ShadowLinePen);
     Path({DevicePt(Es1), DevicePt(R4), DevicePt(Fs2)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(R4), DevicePt(Es1), DevicePt(Fs2)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(R4), DevicePt(Es1), DevicePt(Fs2)});
     Labels(16, 0, {LabelNear(DevicePt(R4), -4, -20, "1")});
 }
 

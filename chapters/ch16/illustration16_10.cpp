@@ -15,7 +15,7 @@ namespace {
 
 const Drawing d(DesignUnits);
 
-constexpr Brush CastBrush = ColorBrush(8);
+constexpr Brush CastBrush = ColorBrush(LightGrey);
 constexpr Brush OwnBrush = MidGreyBrush;
 
 // Entries by the numbers of the construction: P0 the left end of the axis
@@ -155,7 +155,7 @@ void RaySign() {
     Line(DeviceXY(P1, P0), DevicePt(P2));
 }
 void Hexagon() {
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     PolygonOf({DevicePt(P7), DevicePt(P8), DevicePt(P9), DevicePt(P10), DevicePt(P11), DevicePt(P12)});
 }
 void FrontEdges() {
@@ -201,7 +201,7 @@ void LeaderLines() {
 void Step0() {
     SetCaption("    16.10   Тень  конуса  на  призме");
     ComputeConeAndPrism();
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Line(AxisPen, DevicePt(P0), Dev(455, ty[P0]));
     RaySign();
     Select(OutlinePen);
@@ -216,7 +216,7 @@ void Step0() {
     Path(HiddenPen, {DeviceXY(P20, P0), DeviceXY(P19, P10), DeviceXY(P20, P11), DeviceXY(P14, P11)});
     Line(DeviceXY(P19, P10), DevicePt(P13));
     ConeAxisAndCentreLines();
-    Dots(BuildPen, ColorBrush(14), {ApexFront(), DevicePt(P3)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {ApexFront(), DevicePt(P3)}, 2.5);
     MainLabels();
     Text16_10Page1();
 }
@@ -267,7 +267,7 @@ void Step6() {
     Line(RayPen, DevicePt(P3), DevicePt(P25));
     ConePlanCentres();
     Line(OutlinePen, ApexFront(), DeviceXY(P5, P0));
-    Dots(BuildPen, ColorBrush(14),
+    Dots(BuildPen, ColorBrush(White),
          {DevicePt(P3), DevicePt(P26), DevicePt(P27), ApexFront(), DevicePt(P25), DeviceXY(P27, P0)}, 2.5);
 }
 void Step7() {
@@ -283,7 +283,7 @@ void Step8() {
 void Step9() {
     Line(SectionPen, DevicePt(P29), DevicePt(P36));
     Line(DevicePt(P30), DevicePt(P37));
-    Line(DottedPen(12), DevicePt(P35), DevicePt(P36));
+    Line(DottedPen(Blue), DevicePt(P35), DevicePt(P36));
     Line(DevicePt(P34), DevicePt(P37));
     Path(AxisPen, {DevicePt(P37), DevicePt(P37, 10, 45), DevicePt(P37, 30, 45)});
     Dots(BuildPen, NoBrush, {DevicePt(P34), DevicePt(P35), DevicePt(P29), DevicePt(P30), DevicePt(P36), DevicePt(P37)},
@@ -311,7 +311,7 @@ void Step12() {
     Select(AxisPen);
     Select(OwnBrush);
     FacePolygon();
-    Dots(BuildPen, ColorBrush(14), {DevicePt(P40), DevicePt(P41)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(P40), DevicePt(P41)}, 2.5);
 }
 void PlanShadow() {
     PolygonOf({DevicePt(P26), DevicePt(P27), DevicePt(P42), DevicePt(P37), DevicePt(P39), DevicePt(P41), DevicePt(P40),
@@ -339,7 +339,7 @@ void Step13() {
     Line(DevicePt(P29), DevicePt(P36));
     Line(DevicePt(P30), DevicePt(P37));
     LeaderLines();
-    Dots(BuildPen, ColorBrush(14),
+    Dots(BuildPen, ColorBrush(White),
          {DevicePt(P32), DevicePt(P33), DevicePt(P38), DevicePt(P39), DevicePt(P40), DevicePt(P41), DevicePt(P34),
           DevicePt(P35), DevicePt(P29), DevicePt(P30), DevicePt(P36), DevicePt(P37), DevicePt(P29), DevicePt(P30),
           DevicePt(P3), DevicePt(P26), DevicePt(P27)},
@@ -353,7 +353,7 @@ void Step14() {
     BeyondTriangle();
     Line(OutlinePen, DevicePt(P22), DevicePt(P15));
     Line(RayPen, DevicePt(P3), DevicePt(P25));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(P25), DevicePt(P3)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(P25), DevicePt(P3)}, 2.5);
     StarLabels();
 }
 void Step15() {
@@ -397,7 +397,7 @@ void Step21() {
     Line(OutlinePen, DeviceXY(P9, P0), DeviceXY(P5, P0));
     Line(DevicePt(P10), DevicePt(P13));
     Line(LinkPen, F6(), {F6().x, F6().y + Sy(20)});
-    Dots(BuildPen, ColorBrush(14), {F7(), F6(), F5(), F4(), F3()}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {F7(), F6(), F5(), F4(), F3()}, 2.5);
     LabelsIn(BlackText, 16, 0, 0,
              {{F3().x, F3().y, 4, -18, "3''"},
               {F5().x, F5().y, -2, -18, "5''"},
@@ -459,7 +459,7 @@ void Step28() {
     Line(DevicePt(P16), DevicePt(P51));
     Line(DevicePt(P15), DevicePt(P50));
     Line(LinkPen, DeviceXY(P50, P0), DevicePt(P50));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(P50), DevicePt(P52), DevicePt(P53), DevicePt(P51), DevicePt(P54)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(P50), DevicePt(P52), DevicePt(P53), DevicePt(P51), DevicePt(P54)}, 2.5);
     StarLabels();
     PlanNumbers(7);
 }
@@ -477,7 +477,7 @@ void Step29() {
     FacePolygon();
     PolygonOf({ApexFront(), DeviceXY(P5, P0), DeviceXY(P27, P0)});
     Select(OutlinePen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     CircleAboutApexPlan(Radius);
     Line(DevicePt(P15), DevicePt(P22));
     Line(DevicePt(P16), DevicePt(P21));

@@ -14,7 +14,7 @@ namespace {
 
 const Drawing d(DesignUnits);
 
-constexpr Brush CastBrush = ColorBrush(8);
+constexpr Brush CastBrush = ColorBrush(LightGrey);
 constexpr Brush OwnBrush = MidGreyBrush;
 
 // Entries of the point table; the frontal projections that are not entries
@@ -163,7 +163,7 @@ void ConeBaseCircle() { EllipseOutline(DevicePt(K1), Sx(R), Sy(R)); }
 void OwnShadowPie() { DrawPie(CurveBox::AboutDesign({tx[K1], ty[K1]}, R, R), DevicePt(Touch1), DevicePt(Touch2)); }
 
 void LightRaySign() {
-    Line(ThickPen(9), Dev(60, 230), Dev(20, 190));
+    Line(ThickPen(Red), Dev(60, 230), Dev(20, 190));
     Line(Dev(60, 230), DevicePt(Sign2));
 }
 
@@ -241,7 +241,7 @@ void Step0() {
     Select(OutlinePen);
     ConeAndPyramid();
     ConeCentreLines();
-    Dots(BuildPen, ColorBrush(14),
+    Dots(BuildPen, ColorBrush(White),
          {DevicePt(F1), DevicePt(A1), DevicePt(C1), DevicePt(D1), DevicePt(E1), DevicePt(B1), DevicePt(P1),
           DevicePt(K1), K2(), P2(), F2(), A2(), DevicePt(B2), DevicePt(C2), D2(), E2()},
          2.5);
@@ -255,7 +255,7 @@ void Step1() {
     Line(RayPen, K2(), Ax(KStar));
     Line(DevicePt(K1), DevicePt(KStar));
     Line(LinkPen, DevicePt(KStar), Ax(KStar));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(K1), K2(), Ax(KStar), DevicePt(KStar)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(K1), K2(), Ax(KStar), DevicePt(KStar)}, 2.5);
     LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(KStar), -2, 4, "(K*)")});
     LabelsIn(BlackText, 12, 0, 0, {LabelNear(DevicePt(KStar), 14, 13, "1")});
 }
@@ -264,14 +264,14 @@ void Step1() {
 void Step2() {
     Line(BuildPen, DevicePt(KStar), DevicePt(Touch1));
     Line(DevicePt(KStar), DevicePt(Touch2));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(KStar), DevicePt(Touch1), DevicePt(Touch2)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(KStar), DevicePt(Touch1), DevicePt(Touch2)}, 2.5);
 }
 
 // Step 3: the generators that bound the own shadow, in the plan.
 void Step3() {
     Line(BuildPen, DevicePt(Touch1), DevicePt(K1));
     Line(DevicePt(Touch2), DevicePt(K1));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(Touch1), DevicePt(Touch2), DevicePt(K1)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(Touch1), DevicePt(Touch2), DevicePt(K1)}, 2.5);
 }
 
 // Step 4: the same generators in the frontal view.
@@ -279,7 +279,7 @@ void Step4() {
     Line(LinkPen, DevicePt(Touch1), Ax(Touch1));
     Line(HiddenPen, K2(), Ax(Touch2));
     Line(BuildPen, Ax(Touch1), K2());
-    Dots(BuildPen, ColorBrush(14), {DevicePt(Touch1), Ax(Touch1), K2()}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(Touch1), Ax(Touch1), K2()}, 2.5);
 }
 
 // Step 5: the cone's own shadow; the rays and links of steps 1 and 4 and
@@ -300,7 +300,7 @@ void Step5() {
     CentreLinesThroughK1();
     Line(OutlinePen, DevicePt(P1), DevicePt(D1));  // crossed by the wiped ray, and under the ray K'K*
     Line(RayPen, DevicePt(K1), DevicePt(KStar));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(KStar), K2(), DevicePt(K1)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(KStar), K2(), DevicePt(K1)}, 2.5);
     // What the wiped ray and link crossed: the pyramid's frontal view and
     // the label of B'', the edges from P' and the tangents in the plan.
     FrontalPyramid();
@@ -311,7 +311,7 @@ void Step5() {
     Line(DevicePt(P1), DevicePt(A1));
     Line(BuildPen, DevicePt(KStar), DevicePt(Touch2));
     Line(DevicePt(KStar), DevicePt(Touch1));
-    Dots(BuildPen, ColorBrush(14),
+    Dots(BuildPen, ColorBrush(White),
          {DevicePt(P1), DevicePt(E1), DevicePt(B1), DevicePt(C1), DevicePt(D1), DevicePt(F1), DevicePt(A1), F2(), A2(),
           DevicePt(B2), DevicePt(C2), D2(), E2(), P2(), DevicePt(KStar)},
          2.5);
@@ -325,7 +325,7 @@ void Step6() {
     Line(DevicePt(D1), DevicePt(DImag));
     Line(LinkPen, DevicePt(DImag), Ax(DImag));
     Line(DevicePt(DImag), D2Star());
-    Dots(BuildPen, ColorBrush(14), {DevicePt(DImag), Ax(DImag), D2(), D2Star()}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(DImag), Ax(DImag), D2(), D2Star()}, 2.5);
     LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(DImag), -2, -23, "(D*)"), LabelNear(D2Star(), -3, -22, "D*")});
     LabelsIn(BlackText, 12, 0, 0, {LabelNear(DevicePt(DImag), 14.5, -13, "1"), LabelNear(D2Star(), 10, -13, "2")});
     SetCaption(FormatString("%s   %s", Title, FormatCaption16_11().c_str()).c_str());
@@ -336,7 +336,7 @@ void Step7() {
     Line(RayPen, DevicePt(C2), Ax(CStar));
     Line(DevicePt(C1), DevicePt(CStar));
     Line(LinkPen, DevicePt(CStar), Ax(CStar));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(CStar), DevicePt(C2), DevicePt(C1)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(CStar), DevicePt(C2), DevicePt(C1)}, 2.5);
     LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(CStar), 8, -7, "C*")});
     LabelsIn(BlackText, 12, 0, 0, {LabelNear(DevicePt(CStar), 18, 3, "1")});
 }
@@ -345,7 +345,7 @@ void Step8() {
     Line(RayPen, DevicePt(B2), Ax(BStar));
     Line(DevicePt(B1), DevicePt(BStar));
     Line(LinkPen, DevicePt(BStar), Ax(BStar));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(BStar), DevicePt(B2)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(BStar), DevicePt(B2)}, 2.5);
     LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(BStar), 8, -7, "B*")});
     LabelsIn(BlackText, 12, 0, 0, {LabelNear(DevicePt(BStar), 18, 3, "1")});
 }
@@ -353,22 +353,22 @@ void Step8() {
 // Steps 9-12: the shadows of the pyramid's edges on both planes.
 void Step9() {
     Path(EdgeShadowPen, {DevicePt(A1), DevicePt(BStar, -1, 0), DevicePt(CStar, -1, 0), DevicePt(DImag)});
-    Dots(BuildPen, ColorBrush(14), {DevicePt(A1), DevicePt(BStar), DevicePt(CStar), DevicePt(DImag)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(A1), DevicePt(BStar), DevicePt(CStar), DevicePt(DImag)}, 2.5);
 }
 
 void Step10() {
     Line(EdgeShadowPen, Ax(BreakCD), D2Star());
-    Dots(BuildPen, ColorBrush(14), {D2Star(), Ax(BreakCD)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {D2Star(), Ax(BreakCD)}, 2.5);
 }
 
 void Step11() {
     Line(EdgeShadowPen, DevicePt(P1), DevicePt(DImag));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(P1), DevicePt(DImag)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(P1), DevicePt(DImag)}, 2.5);
 }
 
 void Step12() {
     Line(EdgeShadowPen, Ax(BreakPD), D2Star());
-    Dots(BuildPen, ColorBrush(14), {Ax(BreakPD), D2Star()}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {Ax(BreakPD), D2Star()}, 2.5);
 }
 
 // Step 13: the drawing again with the shadows on the planes.
@@ -379,7 +379,7 @@ void Step13() {
     Line(AxisPen, DevicePt(AxisStart), Dev(490, 230));
     LightRaySign();
     Select(OutlinePen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     ConeAndPyramid();
     Line(K2(), Ax(Touch2));
     ConeCentreLines();
@@ -389,7 +389,7 @@ void Step13() {
     Line(Ax(BreakPD), DevicePt(P1));
     Line(BuildPen, DevicePt(KStar), DevicePt(Touch1));
     Line(DevicePt(KStar), DevicePt(Touch2));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(BStar), DevicePt(CStar), DevicePt(P1)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(BStar), DevicePt(CStar), DevicePt(P1)}, 2.5);
     DrawingLabels(-20, -8);
     LabelsIn(BlackText, 17, 0, 3,
              {LabelNear(DevicePt(BStar), 8, -7, "B*"), LabelNear(DevicePt(CStar), 8, -7, "C*"),
@@ -404,13 +404,13 @@ void Step13() {
 void Step14() {
     Line(EdgeShadowPen, DevicePt(P1), DevicePt(CStar));
     Line(DevicePt(P1), DevicePt(BStar));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(BStar), DevicePt(CStar), DevicePt(P1)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(BStar), DevicePt(CStar), DevicePt(P1)}, 2.5);
 }
 
 // Step 15: the points 1 and 2 where the cone's shadow crosses the edge PA.
 void Step15() {
     Line(AxisPen, DevicePt(Two1), DevicePt(Two1, -65, 0));
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(One1, 1, 0), DevicePt(Two1, 1, 0)}, 2.5);
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(One1, 1, 0), DevicePt(Two1, 1, 0)}, 2.5);
     LabelsIn(BlackText, 16, 0, 0, {LabelNear(DevicePt(One1), 8, -12, "1'"), LabelNear(DevicePt(Two1), -60, -17, "2'")});
     Text16_11Page2();
 }
@@ -427,20 +427,20 @@ void Step16() {
 void Step17() {
     Line(DevicePt(OnPB1), DevicePt(EdgePB1));
     Line(DevicePt(OnPB2), DevicePt(EdgePB2));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(EdgePB1), DevicePt(EdgePB2)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(EdgePB1), DevicePt(EdgePB2)}, 2.5);
 }
 
 void Step18() {
     Line(RayPen, DevicePt(OnPC1), DevicePt(EdgePC1));
     Line(DevicePt(OnPC2), DevicePt(EdgePC2));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(EdgePC1), DevicePt(EdgePC2)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(EdgePC1), DevicePt(EdgePC2)}, 2.5);
 }
 
 // Steps 19-21: the shadow of the apex on the face PCD; step 20 draws in the
 // pen and brush of step 19.
 void Step19() {
     Line(EdgeShadowPen, DevicePt(P1), DevicePt(OnCD));
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(KStar), DevicePt(OnCD)}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(KStar), DevicePt(OnCD)}, 2);
 }
 
 void Step20() {
@@ -450,13 +450,13 @@ void Step20() {
 
 void Step21() {
     Line(BuildPen, DevicePt(EdgeCD), DevicePt(P1));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(KOnFace, 1, 0)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(KOnFace, 1, 0)}, 2.5);
 }
 
 // Step 22: the contour of the cone's shadow on the pyramid in the plan;
 // the face PAB is not seen from above.
 void Step22() {
-    Line(DottedPen(12), DevicePt(One1), DevicePt(EdgePB1));
+    Line(DottedPen(Blue), DevicePt(One1), DevicePt(EdgePB1));
     Line(DevicePt(Two1), DevicePt(EdgePB2));
     Line(BuildPen, DevicePt(EdgePC1), DevicePt(EdgePB1));
     Line(DevicePt(EdgePC2), DevicePt(EdgePB2));
@@ -474,8 +474,8 @@ void Step23() {
     Line(DevicePt(FrontPC1), DevicePt(FrontPC1, 0, 30));
     Line(DevicePt(FrontPC2), DevicePt(FrontPC2, 0, 25));
     Line(DevicePt(FrontPB2), DevicePt(FrontPB2, 0, 25));
-    Dots(ThinPen(9), ColorBrush(9), {Ax(One1), Ax(Two1)}, 2.5);
-    Dots(BuildPen, ColorBrush(14),
+    Dots(ThinPen(Red), ColorBrush(Red), {Ax(One1), Ax(Two1)}, 2.5);
+    Dots(BuildPen, ColorBrush(White),
          {DevicePt(FrontPB1, 1, 0), DevicePt(FrontPC1), DevicePt(FrontPC2), DevicePt(FrontPB2, 1, 0)}, 2.5);
     LabelsIn(BlackText, 16, 0, 0, {LabelNear(Ax(One1), -15, 3, "1''"), LabelNear(Ax(Two1), -15, 3, "2''")});
 }
@@ -485,9 +485,9 @@ void Step23() {
 void Step24() {
     Path({Ax(One1), DevicePt(FrontPB1), DevicePt(FrontPC1)});
     Line(DevicePt(FrontPC2), DevicePt(OutlineHid));
-    Path(DottedPen(12), {DevicePt(OutlineHid), DevicePt(FrontPB2), Ax(Two1)});
-    Dots(ThinPen(9), ColorBrush(9), {Ax(One1), Ax(Two1)}, 2.5);
-    Dots(BuildPen, ColorBrush(14),
+    Path(DottedPen(Blue), {DevicePt(OutlineHid), DevicePt(FrontPB2), Ax(Two1)});
+    Dots(ThinPen(Red), ColorBrush(Red), {Ax(One1), Ax(Two1)}, 2.5);
+    Dots(BuildPen, ColorBrush(White),
          {DevicePt(FrontPB1, 1, 0), DevicePt(FrontPC1), DevicePt(FrontPC2), DevicePt(FrontPB2, 1, 0)}, 2.5);
 }
 
@@ -506,7 +506,7 @@ void CastShadows() {
 // The red marks of the construction on the pyramid, steps 25 and 26, in
 // the thin red pen and the red brush.
 void FoundPoints() {
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     Dots({Ax(One1), DevicePt(KStar), DevicePt(OnCD), DevicePt(EdgeCD, 1, 0)}, 2);
     Dots({DevicePt(One1), DevicePt(Two1)}, 2.5);
     Dots({DevicePt(OnPC1, 1, 0), DevicePt(OnPC2, 1, 0), DevicePt(OnPB1, 1, 0), DevicePt(OnPB2, 1, 0)}, 2);
@@ -545,7 +545,7 @@ void Step25() {
     FoundPoints();
     CentreLinesThroughK1();
     Dots(
-        BuildPen, ColorBrush(14),
+        BuildPen, ColorBrush(White),
         {DevicePt(FrontPB1, 1, 0), DevicePt(FrontPC1), DevicePt(FrontPC2), DevicePt(BStar), DevicePt(CStar),
          DevicePt(EdgePB1), DevicePt(EdgePB2), DevicePt(EdgePC1), DevicePt(EdgePC2), DevicePt(KOnFace, 1, 0), D2Star()},
         2.5);
@@ -574,7 +574,7 @@ void Step26() {
     Line(RayPen, DevicePt(OnCD), DevicePt(EdgeCD));
     Line(DevicePt(EdgePB1), DevicePt(OnPB1));
     FoundPoints();
-    Dots(BuildPen, ColorBrush(14), {DevicePt(BStar), DevicePt(P1), DevicePt(EdgePB1)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(BStar), DevicePt(P1), DevicePt(EdgePB1)}, 2.5);
     LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(F1), -20, 2, "F'"), LabelNear(DevicePt(C1), 7, -1, "C'")});
 }
 

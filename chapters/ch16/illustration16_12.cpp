@@ -78,10 +78,10 @@ void ComputeConeOfRevolution() {
 void Cone0() {
     SetCaption(Title);
     ComputeConeOfRevolution();
-    Line(ThickPen(9), BaseAt(Sign1), DeviceXY(Sign2, Sign1));
+    Line(ThickPen(Red), BaseAt(Sign1), DeviceXY(Sign2, Sign1));
     Line(BaseAt(Sign1), DevicePt(Sign2));
     Line(AxisPen, DevicePt(Start), Dev(750, Base));
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Path(OutlinePen, {BaseAt(Low), DevicePt(Top), BaseAt(Right), BaseAt(Low)});
     Line(CentrePen, Dev(tx[Top], Base + 10), DevicePt(Top));
     SelectTextColour(BlackText);
@@ -96,21 +96,21 @@ void Cone0() {
 void Cone1() {
     Line(CentrePen, Point1(), DevicePt(Top));
     Semicircle();
-    Dots(BuildPen, ColorBrush(14), {Point1()}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {Point1()}, 2.5);
     LabelsIn(BlackText, 16, 0, 0, {LabelNear(Point1(), 7, 3, "1")});
 }
 
 // Step 2: from 1 parallel to the left contour, to 2 on the base line.
 void Cone2() {
     Line(BuildPen, Point1(), Point2());
-    Dots(BuildPen, ColorBrush(14), {Point1(), Point2()}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {Point1(), Point2()}, 2.5);
     LabelsIn(BlackText, 16, 0, 0, {LabelNear(Point2(), -2, -18, "2")});
 }
 
 // Step 3: from 2 at 45 degrees to 3 on the semicircle.
 void Cone3() {
     Line(BuildPen, Point2(), Point3());
-    Dots(BuildPen, ColorBrush(14), {Point2(), Point3()}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {Point2(), Point3()}, 2.5);
     LabelsIn(BlackText, 16, 0, 0, {LabelNear(Point3(), 2, 3, "3")});
     LabelsIn(BlackText, 15, 0, 0, {LabelNear(Point2(), 17, 3, "45")});
     Dots(AxisPen, NoBrush, {Pt{Point2().x + Sx(33), Point2().y + Sy(8)}}, 2.5);
@@ -120,7 +120,7 @@ void Cone3() {
 // terminator.
 void Cone4() {
     Line(BuildPen, Point3(), ConePoint4());
-    Dots(BuildPen, ColorBrush(14), {ConePoint4(), Point3()}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {ConePoint4(), Point3()}, 2.5);
     LabelsIn(BlackText, 16, 0, 0, {LabelNear(ConePoint4(), -13, -18, "4")});
 }
 
@@ -128,14 +128,14 @@ void Cone4() {
 void Cone5() {
     PolygonOf(AxisPen, OwnBrush, {BaseAt(Right), DevicePt(Top), ConePoint4()});
     Line(OutlinePen, BaseAt(Right), DevicePt(Top));
-    Dots(BuildPen, ColorBrush(14), {ConePoint4()}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {ConePoint4()}, 2.5);
 }
 
 // Step 6: from 2 at 45 degrees the other way, to 5; the cone's axis is
 // wiped where the angle is written.
 void Cone6() {
     Line(BuildPen, Point2(), ConePoint5());
-    Dots(BuildPen, ColorBrush(14), {Point2(), ConePoint5()}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {Point2(), ConePoint5()}, 2.5);
     WhiteRectPx(Pt{Point2().x + Sx(-30), Point2().y + Sy(3)}, Pt{Point2().x + Sx(-20), Point2().y + Sy(19)});
     LabelsIn(BlackText, 16, 0, 0, {LabelNear(ConePoint5(), -8, 3, "5")});
     LabelsIn(BlackText, 15, 0, 0, {LabelNear(Point2(), -30, 3, "45")});
@@ -145,14 +145,14 @@ void Cone6() {
 // Step 7: the perpendicular from 5 gives 6.
 void Cone7() {
     Line(BuildPen, ConePoint5(), Point6());
-    Dots(BuildPen, ColorBrush(14), {Point6(), ConePoint5()}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {Point6(), ConePoint5()}, 2.5);
     LabelsIn(BlackText, 16, 0, 0, {LabelNear(Point6(), -13, -18, "6")});
 }
 
 // Step 8: the hidden terminator through 6.
 void Cone8() {
     Line(HiddenPen, Point6(), DevicePt(Top));
-    Dots(BuildPen, ColorBrush(14), {Point6()}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {Point6()}, 2.5);
 }
 
 // -------------------------------------------------------- the cylinder
@@ -184,7 +184,7 @@ void Cylinder9() {
 void Cylinder10() {
     Line(Dev(tx[Top], Base + 10), DeviceXY(Top, Low));
     Semicircle();
-    Dots(BuildPen, ColorBrush(14), {Point2()}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {Point2()}, 2.5);
     LabelsIn(BlackText, 16, 0, 0, {LabelNear(Point2(), 7, -18, "2")});
 }
 
@@ -192,7 +192,7 @@ void Cylinder10() {
 void Cylinder11() {
     Line(BuildPen, Point2(), Point3());
     Line(Point2(), ConePoint5());
-    Dots(BuildPen, ColorBrush(14), {Point2(), Point3(), ConePoint5()}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {Point2(), Point3(), ConePoint5()}, 2.5);
     LabelsIn(BlackText, 16, 0, 0, {LabelNear(Point3(), 2, 3, "3"), LabelNear(ConePoint5(), -8, 3, "5")});
     LabelsIn(BlackText, 15, 0, 0, {LabelNear(Point2(), 18, 3, "45"), LabelNear(Point2(), -30, 3, "45")});
     Dots(AxisPen, NoBrush, {Pt{Point2().x + Sx(34), Point2().y + Sy(8)}, Pt{Point2().x + Sx(-14), Point2().y + Sy(8)}},
@@ -203,7 +203,7 @@ void Cylinder11() {
 void Cylinder12() {
     Line(BuildPen, Point3(), ConePoint4());
     Line(ConePoint5(), Point6());
-    Dots(BuildPen, ColorBrush(14), {Point6(), ConePoint5(), ConePoint4(), Point3()}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {Point6(), ConePoint5(), ConePoint4(), Point3()}, 2.5);
     LabelsIn(BlackText, 16, 0, 0, {LabelNear(ConePoint4(), -13, -18, "4"), LabelNear(Point6(), 7, -18, "6")});
 }
 
@@ -211,13 +211,13 @@ void Cylinder12() {
 void Cylinder13() {
     PolygonOf(AxisPen, OwnBrush, {BaseAt(Right), DeviceXY(Right, Top), DeviceXY(Three, Top), ConePoint4()});
     Line(OutlinePen, BaseAt(Right), DeviceXY(Right, Top));
-    Dots(BuildPen, ColorBrush(14), {ConePoint4()}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {ConePoint4()}, 2.5);
 }
 
 // Step 14: the hidden terminator through 6.
 void Cylinder14() {
     Line(HiddenPen, Point6(), DeviceXY(Five, Top));
-    Dots(BuildPen, ColorBrush(14), {Point6()}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {Point6()}, 2.5);
 }
 
 // ---------------------------------------------------------- the sphere
@@ -258,7 +258,7 @@ void SphereAxes() {
 }
 
 void SpherePoints() {
-    Dots(BuildPen, ColorBrush(14), {SpherePoint1(), S5(), S6(), SpherePoint2(), S7(), S8(), S3(), S4()}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {SpherePoint1(), S5(), S6(), SpherePoint2(), S7(), S8(), S3(), S4()}, 2.5);
 }
 
 // The lower right half of the sphere's outline, from 2 to 1.
@@ -274,7 +274,7 @@ void Sphere15() {
     Select(OutlinePen);
     EllipseOutline(DevicePt(Top), Sx(Radius), Sy(Radius));
     SphereAxes();
-    Dots(BuildPen, ColorBrush(14), {DevicePt(Top)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(Top)}, 2.5);
     Text16_12Page3();
     SetCaption(FormatString("%s   %s", Title, FormatCaption16_12().c_str()).c_str());
 }
@@ -283,7 +283,7 @@ void Sphere15() {
 void Sphere16() {
     Line(BuildPen, SpherePoint2(), SpherePoint1());
     Line(DevicePt(Two), DevicePt(Three));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(Top), SpherePoint2(), SpherePoint1()}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(Top), SpherePoint2(), SpherePoint1()}, 2.5);
     LabelsIn(BlackText, 16, 0, 0, {LabelNear(SpherePoint2(), -12, 2, "2"), LabelNear(SpherePoint1(), 10, -12, "1")});
 }
 
@@ -291,7 +291,7 @@ void Sphere16() {
 void Sphere17() {
     Line(BuildPen, SpherePoint1(), S3());
     Line(SpherePoint1(), S4());
-    Dots(BuildPen, ColorBrush(14), {S3(), S4(), SpherePoint1()}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {S3(), S4(), SpherePoint1()}, 2.5);
     LabelsIn(BlackText, 16, 0, 0, {LabelNear(S3(), -1, -22, "3"), LabelNear(S4(), -15, -9, "4")});
     LabelsIn(BlackText, 15, 0, 0, {LabelNear(SpherePoint1(), -41, 13, "30"), LabelNear(SpherePoint1(), -30, 31, "30")});
     Dots(AxisPen, NoBrush,
@@ -307,7 +307,7 @@ void Sphere18() {
     Line(SpherePoint1(), S6());
     Line(SpherePoint2(), S7());
     Line(SpherePoint2(), S8());
-    Dots(BuildPen, ColorBrush(14), {SpherePoint1(), S5(), S6(), SpherePoint2(), S7(), S8()}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {SpherePoint1(), S5(), S6(), SpherePoint2(), S7(), S8()}, 2.5);
     LabelsIn(BlackText, 16, 0, 0,
              {LabelNear(S5(), 0, 5, "5"), LabelNear(S6(), -12, -15, "6"), LabelNear(S7(), -11, -16, "7"),
               LabelNear(S8(), -12, -17, "8")});
@@ -344,7 +344,7 @@ void Sphere20() {
     Select(OutlinePen);
     LowerRightArc();
     SphereAxes();
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Line(BuildPen, DevicePt(Two), DevicePt(Three));
     // The diameter 1-2 again: the chords of the two figures lie a pixel
     // apart along it, and the sliver between them was painted grey.

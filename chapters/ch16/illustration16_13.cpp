@@ -28,7 +28,7 @@ namespace {
 
 const Drawing d(DesignUnits);
 
-constexpr Brush CastBrush = ColorBrush(8);
+constexpr Brush CastBrush = ColorBrush(LightGrey);
 constexpr Brush OwnBrush = MidGreyBrush;
 
 // Entries of the point table.
@@ -168,7 +168,7 @@ MShadow ShadowOfM(double planAngle, double frontAngle) {
 void AxisLine() { Line(AxisPen, DevicePt(Start), Dev(450, Axis)); }
 
 void SignLines() {
-    Line(ThickPen(9), AxisAt(Sign1), DeviceXY(Sign2, Sign1));
+    Line(ThickPen(Red), AxisAt(Sign1), DeviceXY(Sign2, Sign1));
     Line(AxisAt(Sign1), DevicePt(Sign2));
 }
 
@@ -224,7 +224,7 @@ void SphereWithShadow(int centre, double k, int e1, int e2) {
     DrawEllipse(CurveBox::AboutDesign({tx[centre], ty[centre]}, r, r));
     const std::vector<POINT> terminator = Terminator(centre, k);
     Select(ErasePen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     FillPointPath(terminator);
     DrawChord(CurveBox::AboutDesign({tx[centre], ty[centre]}, r, r), DevicePt(e1), DevicePt(e2));
     Select(OutlinePen);
@@ -289,7 +289,7 @@ void SceneAfterStep18() {
     PrismCastShadow();
     SphereCastShadow();
     PrismOutline();
-    Dots(ThinPen(9), ColorBrush(9),
+    Dots(ThinPen(Red), ColorBrush(Red),
          {DevicePt(One1), DevicePt(Two1), PointOneFront(), PointTwoFront(), DevicePt(LStar2), DevicePt(LStar1),
           DevicePt(L1), DevicePt(L2)},
          2.5);
@@ -319,7 +319,7 @@ void Step0() {
     Path({DevicePt(F1), DevicePt(C1), DevicePt(B1), DevicePt(D1), DevicePt(F1)});
     Line(DevicePt(A1), DevicePt(E1));
     CentreLinesOfSpheres();
-    Dots(BuildPen, ColorBrush(14),
+    Dots(BuildPen, ColorBrush(White),
          {DevicePt(B2), DevicePt(A2), DevicePt(C2), DevicePt(D2), DevicePt(E2), DevicePt(D1), DevicePt(E1),
           DevicePt(F1), DevicePt(C1), DevicePt(A1), DevicePt(B1)},
          2.5);
@@ -332,7 +332,7 @@ void Step0() {
 // Step 1: the prism's own shadows.
 void Step1() {
     PrismOwnShadows();
-    Dots(BuildPen, ColorBrush(14),
+    Dots(BuildPen, ColorBrush(White),
          {DevicePt(B2), DevicePt(A2), DevicePt(C2), DevicePt(E1), DevicePt(F1), DevicePt(C1), DevicePt(A1)}, 2.5);
 }
 
@@ -350,7 +350,7 @@ void Step4() {
     Line(RayPen, DevicePt(A2), AxisAt(AStar));
     Line(DevicePt(A1), DevicePt(AStar));
     Line(LinkPen, DevicePt(AStar), AxisAt(AStar));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(AStar), DevicePt(A1)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(AStar), DevicePt(A1)}, 2.5);
     LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(AStar), -2, 3, "A*")});
     LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(AStar), 8, 13, "1")});
 }
@@ -358,7 +358,7 @@ void Step4() {
 void Step5() {
     Line(RayPen, DevicePt(E1), DevicePt(EStar));
     Line(BuildPen, DevicePt(AStar), DevicePt(EStar));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(AStar), DevicePt(EStar), DevicePt(E1)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(AStar), DevicePt(EStar), DevicePt(E1)}, 2.5);
     LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(EStar), -2, 5, "E*")});
     LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(EStar), 8, 15, "1")});
 }
@@ -367,7 +367,7 @@ void Step5() {
 void Step6() {
     Line(DevicePt(F1), DevicePt(EStar));
     Line(DevicePt(B1), DevicePt(AStar));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(AStar), DevicePt(EStar), DevicePt(F1), DevicePt(B1)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(AStar), DevicePt(EStar), DevicePt(F1), DevicePt(B1)}, 2.5);
 }
 
 void Step7() {
@@ -375,7 +375,7 @@ void Step7() {
     Line(RayPen, DevicePt(E1), DevicePt(EStar));
     Line(DevicePt(A1), DevicePt(AStar));
     Path(OutlinePen, {DevicePt(F1), DevicePt(C1), DevicePt(B1)});
-    Dots(BuildPen, ColorBrush(14),
+    Dots(BuildPen, ColorBrush(White),
          {DevicePt(AStar), DevicePt(EStar), DevicePt(F1), DevicePt(B1), DevicePt(E1), DevicePt(A1)}, 2.5);
     LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(EStar), -2, 5, "E*")});
     LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(EStar), 8, 15, "1")});
@@ -385,7 +385,7 @@ void Step7() {
 // sphere's shadow on the plane.
 void Step8() {
     Select(RayPen);
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     Dots({DevicePt(N1), DevicePt(L1)}, 3);
     LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(N1), -9, 5, "N'"), LabelNear(DevicePt(L1), -6, 7, "L'")});
 }
@@ -396,7 +396,7 @@ void Step9() {
     Line(DevicePt(N2), DevicePt(N2, 0, 30));
     Line(DevicePt(L1), DevicePt(L1, 0, -50));
     Line(DevicePt(L2), DevicePt(L2, 0, 30));
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(N1), DevicePt(L1), DevicePt(L2), DevicePt(N2)}, 2.5);
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(N1), DevicePt(L1), DevicePt(L2), DevicePt(N2)}, 2.5);
     LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(N2), -20, 5, "N''"), LabelNear(DevicePt(L2), 6, -18, "L''")});
 }
 
@@ -411,7 +411,7 @@ void Step10() {
     Line(DevicePt(OStar), DevicePt(LImag));
     Line(DevicePt(O2), AxisAt(OStar));
     Line(DevicePt(N1), DevicePt(OStar));
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dots(BuildPen, NoBrush, {DevicePt(LImag, 0, 1), DevicePt(NStar, 0, 1), DevicePt(OStar, 0, 1)}, 2.5);
     LabelsIn(BlackText, 17, 0, 3,
              {LabelNear(DevicePt(NStar), -6, 8, "N*"), LabelNear(DevicePt(LImag), 6, -18, "(L*)")});
@@ -424,7 +424,7 @@ void Step11() {
     Line(DevicePt(H8), DevicePt(Minor2));
     Line(BuildPen, DevicePt(Minor1), DevicePt(Minor2));
     DrawPointPathScaled(ellipse);
-    Dots(BuildPen, ColorBrush(14),
+    Dots(BuildPen, ColorBrush(White),
          {DevicePt(Minor1, 0, 1), DevicePt(Minor2, 0, 1), DevicePt(OStar, 0, 1), DevicePt(LImag, 0, 1),
           DevicePt(NStar, 0, 1)},
          2.5);
@@ -434,14 +434,14 @@ void Step12() {
     SphereCastShadow();
     Line(RayPen, DevicePt(N1), DevicePt(OStar));
     Line(LinkPen, DevicePt(NStar), DevicePt(NStar, 0, -50));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(NStar, 0, 1), DevicePt(OStar, 0, 1)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(NStar, 0, 1), DevicePt(OStar, 0, 1)}, 2.5);
     Text16_13Page2();
 }
 
 // Steps 13-18: the points 1 and 2 where the shadow passes onto the prism,
 // and L* on the face through the ray plane through the centre.
 void Step13() {
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(One1), DevicePt(Two1)}, 2.5);
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(One1), DevicePt(Two1)}, 2.5);
     LabelsIn(BlackText, 16, 0, 0, {LabelNear(DevicePt(One1), -14, 2, "1'"), LabelNear(DevicePt(Two1), 4, 4, "2'")});
 }
 
@@ -451,13 +451,13 @@ void Step14() {
     Line(PointOneFront(), Pt{PointOneFront().x, PointOneFront().y + Sy(50)});
     Line(DevicePt(Two1), DevicePt(Two1, 0, -40));
     Line(PointTwoFront(), Pt{PointTwoFront().x, PointTwoFront().y + Sy(40)});
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(One1), DevicePt(Two1), PointOneFront(), PointTwoFront()}, 2.5);
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(One1), DevicePt(Two1), PointOneFront(), PointTwoFront()}, 2.5);
     LabelsIn(BlackText, 16, 0, 0,
              {LabelNear(PointOneFront(), -16, 2, "1''"), LabelNear(PointTwoFront(), 4, -18, "2''")});
 }
 
 void Step15() {
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(Three1), DevicePt(Four1)}, 2.5);
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(Three1), DevicePt(Four1)}, 2.5);
     LabelsIn(BlackText, 16, 0, 0,
              {LabelNear(DevicePt(Three1), -12, -18, "3'"), LabelNear(DevicePt(Four1), -2, 3, "4'")});
 }
@@ -470,7 +470,7 @@ void Step16() {
     Line(DevicePt(Four1), DevicePt(Four1, 0, -50));
     Line(four2, Pt{four2.x, four2.y + Sy(50)});
     Line(BuildPen, three2, four2);
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(Three1), DevicePt(Four1), three2, four2}, 2.5);
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(Three1), DevicePt(Four1), three2, four2}, 2.5);
     LabelsIn(BlackText, 16, 0, 0, {LabelNear(three2, 5, 3, "3''"), LabelNear(four2, -2, -20, "4''")});
 }
 
@@ -483,7 +483,7 @@ void Step17() {
 
 void Step18() {
     Line(LinkPen, DevicePt(LStar2), DevicePt(LStar1));
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(LStar2), DevicePt(LStar1)}, 2.5);
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(LStar2), DevicePt(LStar1)}, 2.5);
     LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(LStar1), -25, -10, "L*")});
     LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(LStar1), -15, -1, "1")});
 }
@@ -516,33 +516,33 @@ void Step20() {
     MShadowPoints[PassEntry] = {DevX(CurrentM.star2.x), DevY(CurrentM.star2.y)};
     MShadowPoints[PassEntry + 1] = {DevX(CurrentM.star1.x), DevY(CurrentM.star1.y)};
     Line(LinkPen, PointM(), M2());
-    Dots(ThinPen(9), ColorBrush(9), {PointM(), M2()}, 2.5);
+    Dots(ThinPen(Red), ColorBrush(Red), {PointM(), M2()}, 2.5);
 }
 
 void Step21() {
     Line(RayPen, PointM(), Q17());
-    Dots(ThinPen(9), ColorBrush(9), {Q16(), Q17()}, 2.5);
+    Dots(ThinPen(Red), ColorBrush(Red), {Q16(), Q17()}, 2.5);
 }
 
 void Step22() {
     Line(LinkPen, Q16(), Q16Axis());
     Line(Q17(), Q17Face());
-    Dots(ThinPen(9), ColorBrush(9), {Q16(), Q17(), Q16Axis(), Q17Face()}, 2.5);
+    Dots(ThinPen(Red), ColorBrush(Red), {Q16(), Q17(), Q16Axis(), Q17Face()}, 2.5);
 }
 
 void Step23() {
     Line(BuildPen, Q16Axis(), Q17Face());
-    Dots(ThinPen(9), ColorBrush(9), {Q16Axis(), Q17Face()}, 2.5);
+    Dots(ThinPen(Red), ColorBrush(Red), {Q16Axis(), Q17Face()}, 2.5);
 }
 
 void Step24() {
     Line(RayPen, M2(), MStar2(PassEntry));
-    Dots(ThinPen(9), ColorBrush(9), {MStar2(PassEntry)}, 2.5);
+    Dots(ThinPen(Red), ColorBrush(Red), {MStar2(PassEntry)}, 2.5);
 }
 
 void Step25() {
     Line(LinkPen, MStar2(PassEntry), MStar1(PassEntry));
-    Dots(ThinPen(9), ColorBrush(9), {MStar2(PassEntry), MStar1(PassEntry)}, 2.5);
+    Dots(ThinPen(Red), ColorBrush(Red), {MStar2(PassEntry), MStar1(PassEntry)}, 2.5);
 }
 
 // Step 26: the scene again with the shadows of every M so far; back to
@@ -552,7 +552,7 @@ void Step26() {
     Text16_13Page1();
     Text16_13Page2();
     SceneAfterStep18();
-    for (int i = 0; i <= PassEntry; i += 2) Dots(ThinPen(9), ColorBrush(9), {MStar2(i), MStar1(i)}, 2.5);
+    for (int i = 0; i <= PassEntry; i += 2) Dots(ThinPen(Red), ColorBrush(Red), {MStar2(i), MStar1(i)}, 2.5);
     PassEntry += 2;
     PlanAngle += AngleStep;
     FrontAngle += AngleStep;
@@ -620,7 +620,7 @@ void Step29() {
     Line(AxisAt(D2), AxisAt(C2));
     Line(RayPen, DevicePt(L2), DevicePt(LStar2));
     Line(DevicePt(L1), DevicePt(LStar1));
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     Dots({DevicePt(LStar2), DevicePt(LStar1), PointTwoFront(), PointOneFront(), DevicePt(Two1), DevicePt(One1)}, 2.5);
     for (const POINT& p : MShadowPoints) Dot(PixelPt(p), 2.5);
     LabelsIn(BlackText, 17, 0, 3,

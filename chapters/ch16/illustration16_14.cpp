@@ -13,7 +13,7 @@ namespace {
 
 const Drawing d(DesignUnits);
 
-constexpr Brush CastBrush = ColorBrush(8);
+constexpr Brush CastBrush = ColorBrush(LightGrey);
 
 // The wall of scenes 1-3: its section in the plan (T0 back, T1 front, the
 // recess between the jambs T2 and T5, the right end, T8 closing the section
@@ -125,7 +125,7 @@ void Step0() {
     Path(OutlinePen, {DevicePt(WallFrontLeft), DevicePt(LeftJamb), DevicePt(RecessBackLeft), DevicePt(RecessBackRight),
                       DevicePt(RightJamb), DevicePt(WallFrontRight)});
     RectangleOpening();
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(LeftJamb), DevicePt(RightJamb), DevicePt(OpeningBottomLeft), DevicePt(AFront), DevicePt(CFront)});
     SelectTextColour(BlackText);
     Labels(18, 3,
@@ -139,7 +139,7 @@ void Step1() {
     using namespace RectangularNiche;
     Line(RayPen, DevicePt(LeftJamb), DeviceXY(AShadow, RecessBackLeft));
     Line(DevicePt(AFront), DevicePt(AShadow));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(LeftJamb), DevicePt(AFront), DeviceXY(AShadow, RecessBackLeft), DevicePt(AShadow)});
     Labels(18, 3,
            {LabelNear(DeviceXY(AShadow, RecessBackLeft), -2, 3, "A*"), LabelNear(DevicePt(AShadow), 8, 3, "A*")});
@@ -149,7 +149,7 @@ void Step1() {
 
 void Step2() {
     using namespace RectangularNiche;
-    Select(ThinPen(7));
+    Select(ThinPen(Grey));
     Select(CastBrush);
     PolygonOf({DevicePt(OpeningBottomLeft), DevicePt(AFront), DevicePt(CFront), DeviceXY(CFront, AShadow),
                DevicePt(AShadow), DeviceXY(AShadow, OpeningBottomLeft)});
@@ -158,7 +158,7 @@ void Step2() {
     DrawCircleNeedle(tx[APlanArrow], ty[APlanArrow], 15, -1, 0);
     DrawCircleNeedle(tx[AShadowArrow], ty[AShadowArrow], 15, 1, 0);
     Line(DevicePt(AFront), DevicePt(AShadow));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(AShadow), DevicePt(OpeningBottomLeft), DevicePt(AFront), DevicePt(CFront)});
 }
 
@@ -190,7 +190,7 @@ void GabledOpening() {
 }
 void GabledMarks() {
     using namespace GabledNiche;
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(OpeningBottomLeft), DeviceXY(OpeningBottomLeft, BFront), DevicePt(CFront), DevicePt(DFront)});
 }
 
@@ -202,7 +202,7 @@ void Step3() {
     Path(OutlinePen, {DevicePt(WallFrontLeft), DevicePt(LeftJamb), DevicePt(RecessBackLeft), DevicePt(RecessBackRight),
                       DevicePt(RightJamb), DevicePt(WallFrontRight)});
     GabledOpening();
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DeviceXY(OpeningBottomLeft, LeftJamb), DeviceXY(DFront, LeftJamb), DeviceXY(CFront, LeftJamb),
           DevicePt(OpeningBottomLeft), DeviceXY(OpeningBottomLeft, BFront), DevicePt(CFront), DevicePt(DFront)});
     Labels(18, 3,
@@ -219,7 +219,7 @@ void Step4() {
     Line(DeviceXY(CFront, LeftJamb), DeviceXY(CShadow, RecessBackLeft));
     Line(DevicePt(BFront), DevicePt(AShadow));
     Line(DevicePt(CFront), DevicePt(CShadow));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DeviceXY(OpeningBottomLeft, LeftJamb), DeviceXY(DFront, LeftJamb), DeviceXY(CFront, LeftJamb),
           DevicePt(OpeningBottomLeft), DeviceXY(OpeningBottomLeft, BFront), DevicePt(CFront), DevicePt(DFront),
           DeviceXY(AShadow, RecessBackLeft), DeviceXY(CShadow, RecessBackLeft), DevicePt(AShadow), DevicePt(CShadow)});
@@ -235,14 +235,14 @@ void Step5() {
     using namespace GabledNiche;
     Path(BuildPen,
          {DeviceXY(AShadow, OpeningBottomLeft), DevicePt(AShadow), DevicePt(CShadow), DevicePt(EdgeShadowOnJamb)});
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(OpeningBottomLeft), DeviceXY(OpeningBottomLeft, BFront), DevicePt(CFront), DevicePt(DFront),
           DevicePt(AShadow), DevicePt(CShadow)});
 }
 
 void Step6() {
     using namespace GabledNiche;
-    Select(ThinPen(7));
+    Select(ThinPen(Grey));
     Select(CastBrush);
     PolygonOf({DevicePt(OpeningBottomLeft), DevicePt(BFront), DevicePt(CFront), DevicePt(DFront),
                DeviceXY(DFront, EdgeShadowOnJamb), DevicePt(CShadow), DevicePt(AShadow),
@@ -303,7 +303,7 @@ void Step7() {
     Path(OutlinePen, {DevicePt(WallFrontLeft), DevicePt(LeftJamb), DevicePt(RecessBackLeft), DevicePt(RecessBackRight),
                       DevicePt(RightJamb), DevicePt(WallFrontRight)});
     ArchedOpening();
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(LeftJamb), DevicePt(AFront), DevicePt(BFront), DeviceXY(BFront, LeftJamb)});
     Labels(18, 3,
            {LabelNear(DevicePt(LeftJamb), -5, 4, "A'"), LabelNear(DeviceXY(BFront, LeftJamb), -5, 4, "B'"),
@@ -317,7 +317,7 @@ void Step8() {
     Line(DeviceXY(BFront, LeftJamb), DeviceXY(BShadow, RecessBackLeft));
     Line(DevicePt(AFront), DevicePt(AShadow));
     Line(DevicePt(BFront), DevicePt(BShadow));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(LeftJamb), DevicePt(AFront), DevicePt(BFront), DeviceXY(BFront, LeftJamb), DevicePt(AShadow),
           DevicePt(BShadow), DeviceXY(AShadow, RecessBackLeft), DeviceXY(BShadow, RecessBackLeft)});
     Labels(18, 3,
@@ -339,19 +339,19 @@ void Step9() {
 
 void Step10() {
     using namespace SemicircularNiche;
-    Select(ThinPen(8));
+    Select(ThinPen(LightGrey));
     Select(CastBrush);
     PolygonOf({DevicePt(OpeningBottomLeft), DeviceXY(OpeningBottomLeft, AFront), DeviceXY(AShadow, AFront),
                DeviceXY(AShadow, OpeningBottomLeft)});
     DrawChord(CurveBox::AboutDevice(DevicePt(BFront), Sx(RadiusR), Sy(RadiusR)), DevicePt(ArchShadowEnd),
               DevicePt(AShadow));
     Select(ErasePen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     DrawPie(CurveBox::AboutDevice(DevicePt(BShadow), Sx(ShadowRadius), Sy(ShadowRadius)), DevicePt(ArchShadowEnd),
             DevicePt(AShadow));
     const Pt corner = ShiftedBy(DevicePt(AShadow), 10, 10);
     DrawRectangle(Trunc(DevicePt(AShadow).x), Trunc(DevicePt(AShadow).y), Trunc(corner.x), Trunc(corner.y));
-    Line(ThinPen(7), DeviceXY(AShadow, OpeningBottomLeft), DevicePt(AShadow));
+    Line(ThinPen(Grey), DeviceXY(AShadow, OpeningBottomLeft), DevicePt(AShadow));
     ArchShadow();
     ArchedOpening();
     Line(RayPen, DevicePt(AFront), DevicePt(AShadow));

@@ -16,7 +16,7 @@ namespace {
 
 const Drawing d(DesignUnits);
 
-constexpr Brush CastBrush = ColorBrush(8);
+constexpr Brush CastBrush = ColorBrush(LightGrey);
 
 // The cylindrical niche: the wall's section in the plan with the jambs A'
 // and B', the opening in the front view (A'', B'' its top corners), the
@@ -92,7 +92,7 @@ void Niche() {
     using namespace CylindricalNiche;
     Hatch(TraceNicheSection);
     Select(ErasePen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     DrawEllipse(CurveBox::AboutDevice(CentreC(), Sx(RadiusR), Sy(RadiusR)));
     Line(OutlinePen, DevicePt(WallFrontLeft), DevicePt(LeftJamb));
     DrawEllipseArcBetweenSlopes(CentreC().x, CentreC().y, Sx(RadiusR), Sy(RadiusR), 0, 0,
@@ -163,7 +163,7 @@ void Step12() {
 void Step13() {
     using namespace CylindricalNiche;
     Select(RayPen);
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     Dots({{Sx(EdgeX), DevicePt(LeftJamb).y}, {Sx(EdgeX), DevicePt(AFront).y}}, 2.5);
 }
 
@@ -171,9 +171,9 @@ void Step14() {
     using namespace CylindricalNiche;
     Line(LinkPen, Dev(LastRay.shadow.x, LastRay.shadowFrontY), Dev(LastRay.shadow.x, LastRay.shadow.y));
     Line(SectionPen, DevicePt(LeftJamb), DeviceXY(RightJamb, LeftJamb));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(LeftJamb), DeviceXY(RightJamb, LeftJamb)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(LeftJamb), DeviceXY(RightJamb, LeftJamb)});
     Select(RayPen);
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     CurrentRays();
 }
 
@@ -208,12 +208,12 @@ void Step16() {
 void Step17() {
     using namespace CylindricalNiche;
     ClearScreen();
-    Select(ThinPen(8));
+    Select(ThinPen(LightGrey));
     Select(CastBrush);
     FillPointPathScaled(NicheShadowCurve);
     PolygonOf({DevicePt(OpeningBottomLeft), DeviceXY(AShadowFront, OpeningBottomLeft), DeviceXY(AShadowFront, AFront),
                DevicePt(AFront)});
-    Select(ThinPen(7));
+    Select(ThinPen(Grey));
     DrawPointPathScaled(NicheShadowCurve.data(), 81);
     Line(DeviceXY(AShadowPlan, OpeningBottomLeft), DevicePt(AShadowFront));
     Niche();
@@ -223,7 +223,7 @@ void Step17() {
     DrawCircleNeedle(tx[FrontArrow], ty[FrontArrow], 15, 1, 0);
     AxisAndCentre();
     Select(BuildPen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dots({DevicePt(LeftJamb), DeviceXY(RightJamb, LeftJamb), DevicePt(AFront), DevicePt(BFront), DevicePt(AShadowFront),
           DevicePt(AShadowPlan)});
     NicheLabels();

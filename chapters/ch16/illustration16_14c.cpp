@@ -15,7 +15,7 @@ namespace {
 
 const Drawing d(DesignUnits);
 
-constexpr Brush CastBrush = ColorBrush(8);
+constexpr Brush CastBrush = ColorBrush(LightGrey);
 constexpr Brush OwnBrush = MidGreyBrush;
 
 // The point table (design units).  In the plan: the wall's left end, its
@@ -95,7 +95,7 @@ void Column() {
     Path({DevicePt(BPlan), DeviceXY(BPlan, APlan), DevicePt(CPlan), DeviceXY(CPlan, WallFace)});
     Line(DevicePt(ContourLeft), DeviceXY(ContourLeft, LowerEdge));
     Line(DevicePt(ContourRight), DeviceXY(ContourRight, LowerEdge));
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     DrawRectangle(Trunc(DevicePt(UpperLeft).x), Trunc(DevicePt(LowerEdge).y), Trunc(DevicePt(RightEdge).x),
                   Trunc(DevicePt(UpperLeft).y));
 }
@@ -130,7 +130,7 @@ void ColumnShadows(Pen pen) {
                DeviceXY(ContourLeft, LowerEdge), DeviceXY(ContourRight, LowerEdge),
                DeviceXY(ContourRight, ContourLeft)});
     Select(ErasePen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     DrawPie(CurveBox::AboutDevice(DevicePt(ShadowArcCentre), Sx(RadiusR), Sy(RadiusR)), DevicePt(P1Front),
             DevicePt(AStar));
 }
@@ -154,7 +154,7 @@ void Step19() {
     Hatch(TraceColumnSection);
     Column();
     AxisAndStroke();
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DeviceXY(UpperLeft, LowerEdge), DeviceXY(RightEdge, LowerEdge), DeviceXY(RightEdge, UpperLeft),
           DeviceXY(BPlan, APlan), DeviceXY(BPlan, WallFace), DevicePt(CPlan), DeviceXY(CPlan, WallFace)});
     Labels(
@@ -167,7 +167,7 @@ void Step19() {
 }
 
 void Step20() {
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(P1Plan)});
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(P1Plan)});
     Labels(16, 0, {LabelNear(DevicePt(P1Plan), 8, -3, "1'")});
 }
 
@@ -232,8 +232,9 @@ void Step29() {
     Line(DeviceXY(CPlan, UpperLeft), DevicePt(EStar));
     Line(LinkPen, DeviceXY(CStar, WallFace), ShiftedBy(DeviceXY(CStar, WallFace), 0, -35));
     Line(DevicePt(CStar), ShiftedBy(DevicePt(CStar), 0, 25));
-    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(CPlan, LowerEdge), DevicePt(CPlan), DeviceXY(CPlan, UpperLeft)});
-    Dots(ThinPen(9), ColorBrush(9), {DeviceXY(CStar, WallFace), DevicePt(CStar), DevicePt(EStar)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {DeviceXY(CPlan, LowerEdge), DevicePt(CPlan), DeviceXY(CPlan, UpperLeft)});
+    Dots(ThinPen(Red), ColorBrush(Red), {DeviceXY(CStar, WallFace), DevicePt(CStar), DevicePt(EStar)});
     Labels(18, 3, {LabelNear(DevicePt(EStar), -15, -37, "E*"), LabelNear(DevicePt(CStar), -25, 5, "C*")});
     Labels(13, 0, {LabelNear(DevicePt(EStar), -5, -27, "2"), LabelNear(DevicePt(CStar), -15, 15, "2")});
 }
@@ -246,22 +247,22 @@ void Step31() {
     Line(RayPen, DeviceXY(BPlan, LowerEdge), DevicePt(AStar));
     Line(DeviceXY(BPlan, APlan), DeviceXY(AStar, AStarPlan));
     Dots({DevicePt(AStar), DeviceXY(AStar, AStarPlan)});
-    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(BPlan, APlan)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DeviceXY(BPlan, APlan)});
     ShadowOfA();
     Text16_14Page7();
 }
 
 void Step32() {
-    Select(ThinPen(7));
+    Select(ThinPen(Grey));
     Select(CastBrush);
     WallShadows();
     Line(RayPen, DeviceXY(BPlan, LowerEdge), DevicePt(AStar));
     Line(DeviceXY(CPlan, LowerEdge), DevicePt(CStar));
     Line(DevicePt(CPlan), DeviceXY(CStar, WallFace));
     Line(DevicePt(P1Front), DeviceXY(P3Plan, CStar));
-    Dots(ThinPen(9), ColorBrush(9),
+    Dots(ThinPen(Red), ColorBrush(Red),
          {DeviceXY(P3Plan, CStar), DevicePt(AStar), DeviceXY(CStar, WallFace), DevicePt(EStar)});
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DeviceXY(BPlan, LowerEdge), DeviceXY(BPlan, APlan), DeviceXY(CPlan, LowerEdge), DeviceXY(CPlan, UpperLeft)});
 }
 
@@ -278,7 +279,7 @@ void Step33() {
     Tip(ArrowFrontA, tx[BPlan], tx[AStar], ty[LowerEdge], ty[AStar], 0.4);
     Tip(ArrowPlanA, tx[BPlan], tx[AStar], ty[APlan], ty[AStarPlan]);
     Select(RayPen);
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     Line(DeviceXY(P2Plan, LowerEdge), DeviceXY(P3Plan, CStar));
     Line(DeviceXY(CPlan, UpperLeft), DevicePt(EStar));
     Line(DeviceXY(BPlan, LowerEdge), DevicePt(AStar));
@@ -295,10 +296,10 @@ void Step33() {
 
 void Step34() {
     ClearScreen();
-    Select(ThinPen(7));
+    Select(ThinPen(Grey));
     Select(CastBrush);
     WallShadows();
-    ColumnShadows(ThinPen(8));
+    ColumnShadows(ThinPen(LightGrey));
     Hatch(TraceColumnSection);
     Column();
     AxisAndStroke();

@@ -18,7 +18,7 @@ namespace {
 
 const Drawing d(DesignUnits);
 
-constexpr Brush CastBrush = ColorBrush(8);
+constexpr Brush CastBrush = ColorBrush(LightGrey);
 constexpr Brush OwnBrush = MidGreyBrush;
 
 // The point table (design units).  In the plan: the wall's left end, the
@@ -144,7 +144,7 @@ void AbacusBaseDrawing() {
     ClearScreen();
     Hatch(TraceAbacusColumnSection);
     PlanAndContours();
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     DrawRectangle(Trunc(DevicePt(UpperLeft).x), Trunc(DevicePt(LowerEdge).y), Trunc(DevicePt(UpperRight).x),
                   Trunc(DevicePt(UpperLeft).y));
     Contours();
@@ -301,7 +301,7 @@ void Step35() {
 }
 
 void Step36() {
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(P1Plan)});
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(P1Plan)});
     Labels(16, 0, {LabelNear(DevicePt(P1Plan), 8, -3, "1'")});
 }
 
@@ -364,7 +364,7 @@ void Step44() {
     ReverseRayFrom({tx[ColumnCentre] - RadiusR, ty[WallFace]});
     AFrontY = DevY(LastRay.shadowFrontY);
     Select(ErasePen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dot(ShiftedBy(APlan(), 8, -14), 12);
     Labels(18, 3, {LabelNear(APlan(), 2, -22, "A'"), LabelNear(AFront(), -22, 4, "A''")});
 }
@@ -396,7 +396,7 @@ void Step46() {
     LinkLine(qEdge, 15);
     LinkLine(F, 15);
     LinkLine(W, -15);
-    Dots(ThinPen(9), ColorBrush(9), {W, Q});
+    Dots(ThinPen(Red), ColorBrush(Red), {W, Q});
     Line(Q, W);
     Dots({qEdge}, 2);
     Line(qEdge, F);
@@ -549,7 +549,7 @@ void Step58() {
     WallShadow[108] = WallShadow[0];
     LeftWallShadow[6] = PixelPoint(DeviceXY(ContourLeft, LowerEdge));
     LeftWallShadow[7] = LeftWallShadow[0];
-    Select(ThinPen(7));
+    Select(ThinPen(Grey));
     Select(CastBrush);
     FillPointPath(WallShadow);
     FillPointPath(LeftWallShadow);
@@ -569,7 +569,7 @@ void Step58() {
 void Step59() {
     ClearScreen();
     Hatch(TraceAbacusColumnSection);
-    Select(ThinPen(7));
+    Select(ThinPen(Grey));
     Select(DarkBrush);
     FillPointPath(WallShadow);
     DrawPointPath(WallShadow);

@@ -61,7 +61,7 @@ std::array<POINT, 4> TruncatedConeOwnShadow;
 std::array<POINT, 28> BallShadowOnNeck;
 CheckedArray<POINT, 6> NeckShadowOnCone;
 
-// Pens and brushes of the palette (OutlinePen, ColorBrush(9) and ColorBrush(14) are
+// Pens and brushes of the palette (OutlinePen, ColorBrush(Red) and ColorBrush(White) are
 // the chapter's).
 constexpr Brush ShadowBrush = MidGreyBrush;
 
@@ -96,7 +96,7 @@ void HalfPlan(double rho, double y) {
 
 // The own-shadow generators of the cylinder and the two cones.
 void OwnShadowGenerators() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DeviceXY(NeckShadowPlan, NeckFootRight), DeviceXY(NeckShadowPlan, NeckTopLeft));
     Line(DeviceXY(TruncatedContact, BaseLeft), DeviceXY(TruncatedShadowFoot, NeckFootRight));
     Line(DeviceXY(InvertedContact, BaseLeft), DeviceXY(BallCentre, BaseRight));
@@ -112,7 +112,7 @@ void ConesOutline() {
 
 // The axis and the ball's horizontal centre line, dash-dot.
 void AxisAndBallCentreLine() {
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     const Pt c = DevicePt(BallCentre);
     DrawLine(c.x, c.y - Sy(BallRadius) - 10 * Sy(), c.x, DevicePt(BaseRight).y + 10 * Sy());
     DrawLine(c.x - Sx(BallRadius) - 10 * Sx(), c.y, c.x + Sx(BallRadius) + 10 * Sx(), c.y);
@@ -128,7 +128,7 @@ void OutlineView(bool ownShadows) {
                   Trunc(DevicePt(NeckFootRight).y));
     ConesOutline();
     if (ownShadows) {
-        Select(ThinPen(4));
+        Select(ThinPen(DarkBlue));
         Line(DeviceXY(NeckShadowPlan, NeckFootRight), DeviceXY(NeckShadowPlan, NeckTopLeft));
         DrawPointPath(BallOwnShadowLine.data(), 372);
         Line(DeviceXY(TruncatedContact, BaseLeft), DeviceXY(TruncatedShadowFoot, NeckFootRight));
@@ -183,7 +183,7 @@ void NeckTopEdge() { Line(OutlinePen, DevicePt(NeckTopLeft), DeviceXY(NeckFootRi
 void NeckBottomEdge() { Line(OutlinePen, DeviceXY(NeckTopLeft, NeckFootRight), DevicePt(NeckFootRight)); }
 
 void FillBallShadow() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Select(ShadowBrush);
     FillPointPath(BallShadowOnNeck);
     DrawPointPath(BallShadowOnNeck.data(), 27);
@@ -227,18 +227,18 @@ void Step0() {
     Text16_15Page1();
 }
 void Step1() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     HalfPlan(BaseRadius, DevicePt(BaseLeft).y);
 }
 void Step2() { Line(DeviceXY(BallCentre, InvertedHelperFoot), DeviceXY(InvertedHelperFoot, BaseLeft)); }
 void Step3() { Line(DeviceXY(InvertedHelperFoot, BaseLeft), DevicePt(InvertedContact)); }
 void Step4() { Line(DevicePt(InvertedContact), DeviceXY(InvertedContact, BaseLeft)); }
 void Step5() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DeviceXY(InvertedContact, BaseLeft), DeviceXY(BallCentre, BaseRight));
 }
 void Step6() {
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     Line(DeviceXY(BallCentre, InvertedHelperFoot), DeviceXY(TruncatedHelperFoot, BaseLeft));
 }
 void Step7() { Line(DeviceXY(TruncatedHelperFoot, BaseLeft), DevicePt(TruncatedContact)); }
@@ -251,20 +251,20 @@ void ApexLines(Pen prolongedPen, Pen pen) {
     Select(pen);
     Line(DeviceXY(BallCentre, TruncatedShadowFoot), DeviceXY(TruncatedContact, BaseLeft));
 }
-void Step9() { ApexLines(ThinPen(5), ThinPen(4)); }
+void Step9() { ApexLines(ThinPen(Purple), ThinPen(DarkBlue)); }
 void Step10() {
-    ApexLines(ThinPen(14), ThinPen(14));
-    Select(ThinPen(4));
+    ApexLines(ThinPen(White), ThinPen(White));
+    Select(ThinPen(DarkBlue));
     Line(DeviceXY(TruncatedContact, BaseLeft), DeviceXY(TruncatedShadowFoot, NeckFootRight));
 }
 void Step11() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     HalfPlan(NeckRadius, DevicePt(NeckFootRight).y);
 }
 void Step12() { Line(DeviceXY(BallCentre, NeckFootRight), DevicePt(NeckShadowPlan)); }
 void Step13() {
     Line(DevicePt(NeckShadowPlan), DeviceXY(NeckShadowPlan, NeckFootRight));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DeviceXY(NeckShadowPlan, NeckFootRight), DeviceXY(NeckShadowPlan, NeckTopLeft));
 }
 void Step14() { DrawPointPath(BallOwnShadowLine.data(), 372); }
@@ -285,32 +285,32 @@ void Step17() {
     Text16_15Page2();
 }
 void Step18() {
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     HalfPlan(NeckRadius, DevicePt(NeckFootRight).y);
     HalfPlan(BallRadius, DevicePt(NeckFootRight).y);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DeviceXY(BallCentre, NeckFootRight), DevicePt(NeckShadowPlan));
-    Select(DashDotPen(0));
+    Select(DashDotPen(Black));
     DrawLine(Sx(X0() - BallRadius - 10), DevicePt(NeckFootRight).y, Sx(X0() + BallRadius + 10),
              DevicePt(NeckFootRight).y);
     Pass = 0;
 }
 void Step19() {
     const BallSample s = SampleBall(Pass);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(Dev(s.parallelLeft), Dev(s.parallelRight));
     HalfPlan(s.parallelRadius, DevicePt(NeckFootRight).y);
-    Dots(ThinPen(9), ColorBrush(9), {s.m, s.mPlan}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {s.m, s.mPlan}, 2);
 }
 void Step20() {
     const BallSample s = SampleBall(Pass);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(s.m, s.star);
     Line(s.mPlan, s.starPlan);
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Line(s.starPlan, {s.starPlan.x, s.starPlan.y - 15 * Sy()});
     Line(s.star, {s.star.x, s.star.y + 10 * Sy()});
-    Dots(ThinPen(9), ColorBrush(9), {s.m, s.mPlan, s.star, s.starPlan}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {s.m, s.mPlan, s.star, s.starPlan}, 2);
     if (Pass < 47) {
         Pass += 14;
         GoToStep(StepIndex - 1);
@@ -318,7 +318,7 @@ void Step20() {
 }
 void Step21() {
     BuildBallShadow();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawPointPath(BallShadowOnNeck.data(), 27);
 }
 void Step22() { FillBallShadow(); }
@@ -330,8 +330,8 @@ void Step23() {
 }
 // The white field above the enlarged cone that the page stands in.
 void PageField() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawRectangle(DevX(400), 0, ScreenWidth, DevY(100));
 }
 void Step24() {
@@ -342,10 +342,10 @@ void Step24() {
     Text16_15Page3();
 }
 void Step25() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(Sx(tx[NeckTopLeft] - 10), DevicePt(NeckFootRight).y, Sx(tx[NeckFootRight] + 10),
              DevicePt(NeckFootRight).y);
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     HalfPlan(NeckRadius, DevicePt(NeckFootRight).y);
     Line(DeviceXY(BallCentre, NeckFootRight), DevicePt(NeckShadowPlan));
     Line(DevicePt(NeckShadowPlan), DevicePt(RayTraceEnd));
@@ -358,26 +358,26 @@ void Step26() {
     SampleCone();
     StoreConePoint(Pass / 2, Sx(Sample.shadowX), Sy(Sample.parallelY));
     const Pt g = Dev(tx[NeckShadowPlan], Sample.gY);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Line(g, Dev(Sample.x, ty[NeckFootRight]));
-    Dots(ThinPen(9), ColorBrush(9), {g}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {g}, 2);
 }
 void Step27() {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Line(Dev(Sample.x, ty[NeckFootRight]), Dev(Sample.x, Sample.planY));
-    Dots(ThinPen(9), ColorBrush(9), {Dev(Sample.x, Sample.planY)}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {Dev(Sample.x, Sample.planY)}, 2);
 }
 void Step28() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawEllipseArcBetweenSlopes(DevicePt(BallCentre).x + 0.5, DevicePt(NeckFootRight).y, Sx(ConeParallelRadius),
                                 Sy(ConeParallelRadius), 0, 0, SecondToFirst);
     Line(Dev(Sample.parallelLeft, Sample.parallelY), Dev(Sample.parallelRight, Sample.parallelY));
 }
 void Step29() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(Dev(Sample.x, ty[NeckFootRight]), Dev(Sample.shadowX, Sample.parallelY));
-    Dots(ThinPen(9), ColorBrush(9), {Dev(Sample.shadowX, Sample.parallelY)}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {Dev(Sample.shadowX, Sample.parallelY)}, 2);
     if (Pass < 5) {
         Pass += 2;
         GoToStep(StepIndex - 3);
@@ -389,11 +389,11 @@ void Step30() {
     StoreConePoint(0, ConeX(1) + 5 * Sx(), ConeY(1) + 5 * Sy());
     StoreConePoint(4, Sx(tx[NeckShadowPlan]), Sy(ty[NeckFootRight]));
     StoreConePoint(5, Sx(tx[TruncatedShadowFoot]) + 7 * Sx(), Sy(ty[NeckFootRight]));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawPointPath(NeckShadowOnCone.data(), 5);
 }
 void Step31() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Select(ShadowBrush);
     FillPointPath(NeckShadowOnCone.data(), 6);
     NeckBottomEdge();
@@ -402,7 +402,7 @@ void Step32() {
     ClearScreen();
     LayoutSolid(8, 300, -450);
     DrawSolid();
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Select(ShadowBrush);
     FillPointPath(NeckShadowOnCone.data(), 6);
     NeckBottomEdge();
@@ -496,17 +496,17 @@ void DrawSolid() {
     const Box box = BallBox();
     // the ball all grey, then the lit parts white: inside the own-shadow
     // ellipse, the upper left half and the neck
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Select(ShadowBrush);
     DrawEllipse(CurveBox::Pixels(box.l, box.t, box.r, box.b));
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     FillPointPath(BallOwnShadowLine);
     DrawChord(CurveBox::Pixels(box.l, box.t, box.r, box.b), DevicePt(BallAxisRight), DevicePt(BallAxisLeft));
     DrawRectangle(Trunc(DevicePt(NeckTopLeft).x), Trunc(DevicePt(NeckTopLeft).y), Trunc(DevicePt(NeckFootRight).x),
                   Trunc(DevicePt(NeckFootRight).y));
     // the own shadows of the cones and the neck, the visible own-shadow line
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Select(ShadowBrush);
     DrawPolygon(InvertedConeOwnShadow);
     DrawPolygon(TruncatedConeOwnShadow);

@@ -25,10 +25,10 @@ const Drawing d(DesignUnits);
 constexpr Brush OwnBrush = MidGreyBrush;
 
 // Pens and brushes of the palette.
-// (RayPen, OutlinePen, SignPen, OwnBrush and ColorBrush(14) are the chapter's;
+// (RayPen, OutlinePen, SignPen, OwnBrush and ColorBrush(White) are the chapter's;
 // the stairs' own shadow line and cast shadows take other slots than the
 // chapter's pens and brushes of those names.)
-constexpr Brush CastBrush = ColorBrush(7);
+constexpr Brush CastBrush = ColorBrush(Grey);
 
 // The entries of the point table.
 // clang-format off
@@ -163,7 +163,7 @@ void StairsOutline() {
 
 // The cube of the light direction and its diagonals s, s', s''.
 void LightCube() {
-    Select(ThinPen(7));
+    Select(ThinPen(Grey));
     // clang-format off
     const int edges[][2] = {{Cube, CubeLeft},          {Cube, CubeRight},        {Cube, CubeTop},
                             {CubeLeft, CubeLeftTop},   {CubeTop, CubeLeftTop},   {CubeRight, CubeRightTop},
@@ -228,7 +228,7 @@ void OwnShadowOutlines() {
     DrawPolyline(SideOwnShadow);
 }
 void CastShadows() {
-    Select(ThinPen(7));
+    Select(ThinPen(Grey));
     Select(CastBrush);
     DrawPolygon(CheekCastShadow);
     DrawPolygon(FlightCastShadow);
@@ -244,7 +244,7 @@ void Step0() {
     ComputeStairs();
     StairsOutline();
     LightCube();
-    Dots(BuildPen, ColorBrush(14), {DevicePt(Afoot), StairA()});
+    Dots(BuildPen, ColorBrush(White), {DevicePt(Afoot), StairA()});
     Labels(18, 3,
            {LabelNear(StairD(), -60, 25, "a"), LabelNear(DeviceXY(LandingBack, CheekBackTop), -80, 3, "b"),
             LabelNear(DevicePt(Afoot), -6, 5, "A'"), LabelNear(StairA(), -5, -22, "A")});
@@ -253,64 +253,64 @@ void Step0() {
 }
 void Step1() {
     Line(RayPen, DevicePt(Afoot), DevicePt(P1));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(P1), DevicePt(Afoot)});
+    Dots(BuildPen, ColorBrush(White), {DevicePt(P1), DevicePt(Afoot)});
     Labels(16, 0, {LabelNear(DevicePt(P1), -5, 4, "1")});
 }
 void Step2() {
     Line(BuildPen, DevicePt(P1), DeviceXY(P1, P2));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(P1), DeviceXY(P1, P2)});
+    Dots(BuildPen, ColorBrush(White), {DevicePt(P1), DeviceXY(P1, P2)});
     Labels(16, 0, {LabelNear(DeviceXY(P1, P2), 6, 6, "2")});
 }
 void Step3() {
     Path({StairA(), DevicePt(B), DeviceXY(Riser1, Riser1Top)});
-    Dots(BuildPen, ColorBrush(14), {StairA(), DevicePt(B)});
+    Dots(BuildPen, ColorBrush(White), {StairA(), DevicePt(B)});
     Labels(18, 3, {LabelNear(DevicePt(B), -10, 5, "B = (B*)")});
 }
 void Step4() {
     Select(RayPen);
     Line(StairA(), DevicePt(Astar));
     Line(DeviceXY(P1, P2), DevicePt(Astar));
-    Dots(BuildPen, ColorBrush(14), {StairA(), DeviceXY(P1, P2)});
-    Dots(BuildPen, ColorBrush(14), {DevicePt(Astar)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {StairA(), DeviceXY(P1, P2)});
+    Dots(BuildPen, ColorBrush(White), {DevicePt(Astar)}, 2.5);
     Labels(18, 3, {LabelNear(DevicePt(Astar), 7, -1, "A*")});
 }
 void Step5() {
     Line(DevicePt(B), DevicePt(P3));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(B)});
-    Dots(BuildPen, ColorBrush(14), {DevicePt(Astar)}, 2.5);
-    Dots(BuildPen, ColorBrush(14), {DevicePt(P3)});
+    Dots(BuildPen, ColorBrush(White), {DevicePt(B)});
+    Dots(BuildPen, ColorBrush(White), {DevicePt(Astar)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(P3)});
     Labels(16, 0, {LabelNear(DevicePt(P3), 5, -17, "3")});
 }
 void Step6() {
     Line(DevicePt(Riser2), StairC());
-    Dots(BuildPen, ColorBrush(14), {StairC()});
+    Dots(BuildPen, ColorBrush(White), {StairC()});
     Labels(18, 3, {LabelNear(StairC(), -70, -10, "С = (С*)")});
 }
 void Step7() {
     Line(RayPen, StairC(), DevicePt(P4));
     Line(BuildPen, DevicePt(P4), DevicePt(P3));
-    Dots(BuildPen, ColorBrush(14), {StairC(), DevicePt(P3), DevicePt(P4), DeviceXY(Riser2, Riser2Top)});
+    Dots(BuildPen, ColorBrush(White), {StairC(), DevicePt(P3), DevicePt(P4), DeviceXY(Riser2, Riser2Top)});
     Labels(16, 0, {LabelNear(DevicePt(P4), -8, 4, "4")});
 }
 void Step8() {
     Line(DevicePt(P4), DevicePt(Tread3));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(P4), DevicePt(Tread3)});
+    Dots(BuildPen, ColorBrush(White), {DevicePt(P4), DevicePt(Tread3)});
 }
 void Step9() {
     Line(DevicePt(Tread3), DevicePt(P5));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(P5), DevicePt(Tread3)});
+    Dots(BuildPen, ColorBrush(White), {DevicePt(P5), DevicePt(Tread3)});
     Labels(16, 0, {LabelNear(DevicePt(P5), -8, 4, "5")});
 }
 void Step10() {
     Line(RayPen, StairD(), DevicePt(Dstar));
     Line(BuildPen, DevicePt(P5), DevicePt(Dstar));
-    Dots(BuildPen, ColorBrush(14), {StairD(), DevicePt(P5), DevicePt(Dstar)});
+    Dots(BuildPen, ColorBrush(White), {StairD(), DevicePt(P5), DevicePt(Dstar)});
     Labels(18, 3, {LabelNear(StairD(), -7, -21, "D"), LabelNear(DevicePt(Dstar), -4, 4, "D*")});
 }
 void Step11() {
     Line(RayPen, DeviceXY(LandingBack, CheekBackTop), DevicePt(P6));
     Line(BuildPen, DevicePt(Dstar), DevicePt(P6));
-    Dots(BuildPen, ColorBrush(14), {DeviceXY(LandingBack, CheekBackTop), DevicePt(P6)});
+    Dots(BuildPen, ColorBrush(White), {DeviceXY(LandingBack, CheekBackTop), DevicePt(P6)});
     Labels(16, 0, {LabelNear(DevicePt(P6), -6, 4, "6")});
     ParallelSign(DeviceXY(LandingBack, CheekBackTop), 25, 20);
 }
@@ -318,26 +318,26 @@ void Step12() {
     Select(RayPen);
     Line(DevicePt(Right1), DevicePt(P7));
     Line(DeviceXY(Right1, RightTop1), DevicePt(P7));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(Right1), DeviceXY(Right1, RightTop1), DevicePt(P7)});
+    Dots(BuildPen, ColorBrush(White), {DevicePt(Right1), DeviceXY(Right1, RightTop1), DevicePt(P7)});
     Labels(16, 0, {LabelNear(DevicePt(P7), -4, 4, "7")});
 }
 void Step13() {
     Line(RayPen, DevicePt(Right2), DevicePt(P8));
     Line(BuildPen, DevicePt(P7), DevicePt(P8));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(Right2), DevicePt(P7), DevicePt(P8)});
+    Dots(BuildPen, ColorBrush(White), {DevicePt(Right2), DevicePt(P7), DevicePt(P8)});
     Labels(16, 0, {LabelNear(DevicePt(P8), -4, 4, "8")});
 }
 void Step14() {
     Select(RayPen);
     Line(DevicePt(P8), DevicePt(P9));
     Line(DeviceXY(Right2, RightTop2), DevicePt(P9));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(P8), DevicePt(P9), DeviceXY(Right2, RightTop2)});
+    Dots(BuildPen, ColorBrush(White), {DevicePt(P8), DevicePt(P9), DeviceXY(Right2, RightTop2)});
     Labels(16, 0, {LabelNear(DevicePt(P9), -4, 4, "9")});
 }
 void Step15() {
     Line(RayPen, DevicePt(Right3), DevicePt(P10));
     Line(BuildPen, DevicePt(P9), DevicePt(P10));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(Right3), DevicePt(P9), DevicePt(P10)});
+    Dots(BuildPen, ColorBrush(White), {DevicePt(Right3), DevicePt(P9), DevicePt(P10)});
     Labels(16, 0, {LabelNear(DevicePt(P10), -6, 4, "10")});
 }
 void Step16() {
@@ -345,7 +345,7 @@ void Step16() {
     Line(DevicePt(P10), DevicePt(P11));
     Line(DeviceXY(Right3, RightTop3), DevicePt(P11));
     const Pt top3 = DeviceXY(Right3, RightTop3);
-    Dots(BuildPen, ColorBrush(14), {DevicePt(P10), DevicePt(P11), {top3.x, top3.y + Sy()}});
+    Dots(BuildPen, ColorBrush(White), {DevicePt(P10), DevicePt(P11), {top3.x, top3.y + Sy()}});
     Labels(16, 0, {LabelNear(DevicePt(P11), -6, 4, "11")});
 }
 void Step17() {
@@ -353,7 +353,7 @@ void Step17() {
     Select(BuildPen);
     Line(DevicePt(P11), DevicePt(P12));
     Line(DeviceXY(RightBack, RightGround), DevicePt(P12));
-    Dots(BuildPen, ColorBrush(14),
+    Dots(BuildPen, ColorBrush(White),
          {DevicePt(RightBack), DevicePt(P11), DevicePt(P12), DeviceXY(RightBack, RightGround)});
     Labels(16, 0, {LabelNear(DevicePt(P12), -6, 5, "12")});
     ParallelSign(DevicePt(RightBack), 40, 50);
@@ -362,12 +362,12 @@ void Step17() {
 // again over them.
 void RedLinesAgain(std::initializer_list<std::pair<Pt, Pt>> lines) {
     Select(RayPen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     for (const auto& l : lines) Line(l.first, l.second);
 }
 void Step18() {
     OwnShadowCorners();
-    OwnShadowFaces(ThinPen(14));
+    OwnShadowFaces(ThinPen(White));
     OwnShadowOutlines();
     RedLinesAgain({{StairA(), DevicePt(Astar)},
                    {StairC(), DevicePt(P4)},
@@ -380,7 +380,7 @@ void Step18() {
     Select(BuildPen);
     Line(DevicePt(B), DevicePt(P3));
     Line(DevicePt(B), DeviceXY(Riser1, Riser1Top));
-    Dots(BuildPen, ColorBrush(14),
+    Dots(BuildPen, ColorBrush(White),
          {DevicePt(B),
           DevicePt(Afoot),
           StairA(),
@@ -427,7 +427,7 @@ void Step19() {
                    {DevicePt(P8), DevicePt(P9)},
                    {DevicePt(P10), DevicePt(P11)}});
     Line(BuildPen, DevicePt(B), DevicePt(P3));
-    Dots(BuildPen, ColorBrush(14),
+    Dots(BuildPen, ColorBrush(White),
          {DevicePt(Afoot),
           StairA(),
           DevicePt(P1),

@@ -22,12 +22,12 @@ namespace {
 const Drawing d(DesignUnits);
 
 // Pens and brushes of the palette.
-// (RayPen, OutlinePen, SignPen, HiddenPen and ColorBrush(14) are the chapter's;
+// (RayPen, OutlinePen, SignPen, HiddenPen and ColorBrush(White) are the chapter's;
 // the building's cast and own shadows take the two shadow brushes the other
 // way round from the chapter's names.)
-constexpr Pen LinePen = ThinPen(4);
+constexpr Pen LinePen = ThinPen(DarkBlue);
 constexpr Brush CastBrush = MidGreyBrush;
-constexpr Brush OwnBrush = ColorBrush(8);
+constexpr Brush OwnBrush = ColorBrush(LightGrey);
 
 // The point table (design units).  The cube of the light's direction: its
 // bottom corners (back left, front left towards the viewer, back right,
@@ -218,7 +218,7 @@ void BuildingDetails() {
     for (int k = 1; k <= 10; ++k) TowerStorey(k);
 }
 void LightCube() {
-    Select(ThinPen(7));
+    Select(ThinPen(Grey));
     Line(DevicePt(CubeBackLeft), DevicePt(CubeFrontLeft));
     Line(DevicePt(CubeBackLeft), DevicePt(CubeBackRight));
     Line(DevicePt(CubeBackLeft), DevicePt(CubeBackLeftTop));
@@ -256,7 +256,7 @@ void OwnShadowFaces() {
 }
 // A cast shadow filled: the polygon of the contour's first n points.
 void CastShadow(const POINT* contour, int n) {
-    Select(ThinPen(7));
+    Select(ThinPen(Grey));
     Select(CastBrush);
     DrawPolygon(contour, n);
 }
@@ -289,7 +289,7 @@ void Step1() {
 void Step2() {
     Select(RayPen);
     Path({DevicePt(A), DevicePt(AShadow), DevicePt(APlan)});
-    Dots(LinePen, ColorBrush(14), {DevicePt(A), DevicePt(APlan), DevicePt(AShadow)});
+    Dots(LinePen, ColorBrush(White), {DevicePt(A), DevicePt(APlan), DevicePt(AShadow)});
     Labels(17, 3,
            {LabelNear(DevicePt(A), -6, -20, "A"), LabelNear(DevicePt(APlan), -5, 5, "A'"),
             LabelNear(DevicePt(AShadow), 8, -7, "A*")});
@@ -297,33 +297,33 @@ void Step2() {
 void Step3() {
     Line(RayPen, DevicePt(TerraceBackRight), DevicePt(TerraceBackShadow));
     Line(LinePen, DevicePt(AShadow), DevicePt(TerraceBackShadow));
-    Dots(LinePen, ColorBrush(14), {DevicePt(TerraceBackRight), DevicePt(TerraceBackShadow), DevicePt(AShadow)});
+    Dots(LinePen, ColorBrush(White), {DevicePt(TerraceBackRight), DevicePt(TerraceBackShadow), DevicePt(AShadow)});
 }
 void Step4() {
     Line(LinePen, DevicePt(TerraceBackShadow), DevicePt(TerraceBackShadowEnd));
-    Dots(LinePen, ColorBrush(14), {DevicePt(TerraceBackShadow)});
+    Dots(LinePen, ColorBrush(White), {DevicePt(TerraceBackShadow)});
 }
 void Step5() {
     Line(RayPen, DevicePt(WingFrontRight), DevicePt(WingShadowFoot));
-    Dots(LinePen, ColorBrush(14), {DevicePt(WingFrontRight), DevicePt(WingShadowFoot)});
+    Dots(LinePen, ColorBrush(White), {DevicePt(WingFrontRight), DevicePt(WingShadowFoot)});
 }
 void Step6() {
     Line(RayPen, DevicePt(WingBackRightTop), DevicePt(WingShadowTop));
     Line(LinePen, DevicePt(WingShadowFoot), DevicePt(WingShadowTop));
-    Dots(LinePen, ColorBrush(14), {DevicePt(WingBackRightTop), DevicePt(WingShadowFoot), DevicePt(WingShadowTop)});
+    Dots(LinePen, ColorBrush(White), {DevicePt(WingBackRightTop), DevicePt(WingShadowFoot), DevicePt(WingShadowTop)});
 }
 void Step7() {
     Line(RayPen, DevicePt(B), DevicePt(BShadow));
     Line(DevicePt(BPlan), DevicePt(BShadow));
     Line(LinePen, DevicePt(WingShadowFoot), DevicePt(WingShadowTop));
-    Dots(LinePen, ColorBrush(14), {DevicePt(BPlan), DevicePt(BShadow), DevicePt(B)});
+    Dots(LinePen, ColorBrush(White), {DevicePt(BPlan), DevicePt(BShadow), DevicePt(B)});
     Labels(17, 3,
            {LabelNear(DevicePt(B), -6, -20, "B"), LabelNear(DevicePt(BPlan), -5, 5, "B'"),
             LabelNear(DevicePt(BShadow), 8, -7, "B*")});
 }
 void Step8() {
     Path({DevicePt(Break1), DevicePt(Break2), DevicePt(Break3)});
-    Dots(LinePen, ColorBrush(14), {DevicePt(Break1), DevicePt(Break2), DevicePt(Break3)});
+    Dots(LinePen, ColorBrush(White), {DevicePt(Break1), DevicePt(Break2), DevicePt(Break3)});
     Labels(16, 0,
            {LabelNear(DevicePt(Break1), -3, 4, "1"), LabelNear(DevicePt(Break2), -3, -18, "2"),
             LabelNear(DevicePt(Break3), -10, -16, "3")});
@@ -331,18 +331,18 @@ void Step8() {
 void Step9() {
     Line(RayPen, DevicePt(C), DevicePt(CShadow));
     Line(LinePen, DevicePt(BShadow), DevicePt(CShadow));
-    Dots(LinePen, ColorBrush(14), {DevicePt(C), DevicePt(CShadow), DevicePt(BShadow)});
+    Dots(LinePen, ColorBrush(White), {DevicePt(C), DevicePt(CShadow), DevicePt(BShadow)});
     Labels(17, 3, {LabelNear(DevicePt(C), -6, -20, "C"), LabelNear(DevicePt(CShadow), 8, -7, "C*")});
 }
 void Step10() {
     Line(RayPen, DevicePt(D), DevicePt(DShadow));
     Line(LinePen, DevicePt(CShadow), DevicePt(DShadow));
-    Dots(LinePen, ColorBrush(14), {DevicePt(D), DevicePt(DShadow), DevicePt(CShadow)});
+    Dots(LinePen, ColorBrush(White), {DevicePt(D), DevicePt(DShadow), DevicePt(CShadow)});
     Labels(17, 3, {LabelNear(DevicePt(D), -6, -20, "D"), LabelNear(DevicePt(DShadow), 3, -18, "D*")});
 }
 void Step11() {
     Line(DevicePt(DShadowOnBackLine), DevicePt(DShadow));
-    Dots(LinePen, ColorBrush(14), {DevicePt(DShadow)});
+    Dots(LinePen, ColorBrush(White), {DevicePt(DShadow)});
 }
 void Step12() {
     Select(RayPen);
@@ -351,24 +351,24 @@ void Step12() {
     Select(HiddenPen);
     Path({DevicePt(D), DevicePt(DFoot), DevicePt(TerraceShadowCorner)});
     Path({DevicePt(Break4), DevicePt(Break4Foot), DevicePt(DRayAtTerraceBack)});
-    Dots(LinePen, ColorBrush(14), {DevicePt(D), DevicePt(DShadow), DevicePt(Break4)});
+    Dots(LinePen, ColorBrush(White), {DevicePt(D), DevicePt(DShadow), DevicePt(Break4)});
     Labels(16, 0, {LabelNear(DevicePt(Break4), -3, -19, "4")});
 }
 void Step13() {
     Contour(GroundShadow, {APlan, AShadow, ShadowCornerAB, BShadow, CShadow, DShadow, DRayAtTerraceBack,
                            TerraceBackRight, TerraceBackRightFoot, APlan});
-    Select(ThickPen(6));
+    Select(ThickPen(Teal));
     DrawPolyline(GroundShadow);
-    Dots(LinePen, ColorBrush(14),
+    Dots(LinePen, ColorBrush(White),
          {DevicePt(APlan), DevicePt(AShadow), DevicePt(BShadow), DevicePt(CShadow), DevicePt(DShadow),
           DevicePt(TerraceBackRight)});
 }
 void Step14() {
     Contour(TerraceShadow, {TerraceShadowCorner, Break4, TerraceBackRight, Break3, Break2, Break1, BPlan,
                             TerraceFrontLeft, TerraceTopLeft, TowerBackRight, TerraceShadowCorner});
-    Select(ThickPen(5));
+    Select(ThickPen(Purple));
     DrawPolyline(TerraceShadow);
-    Dots(LinePen, ColorBrush(14),
+    Dots(LinePen, ColorBrush(White),
          {DevicePt(BPlan), DevicePt(Break1), DevicePt(Break2), DevicePt(Break3), DevicePt(Break4),
           DevicePt(TerraceBackRight)});
 }
@@ -387,7 +387,7 @@ void Step15() {
     Line(DevicePt(DRayAtTerraceBack), DevicePt(DShadow));
     Line(DevicePt(A), DevicePt(AShadow));
     Line(DevicePt(APlan), DevicePt(AShadow));
-    Dots(LinePen, ColorBrush(14),
+    Dots(LinePen, ColorBrush(White),
          {DevicePt(APlan), DevicePt(AShadow), DevicePt(BShadow), DevicePt(CShadow), DevicePt(DShadow),
           DevicePt(TerraceBackRight), DevicePt(BPlan), DevicePt(Break1), DevicePt(Break2), DevicePt(Break3),
           DevicePt(Break4), DevicePt(A)});
@@ -404,9 +404,9 @@ void Step16() {
     Select(HiddenPen);
     Path({DevicePt(Break4), DevicePt(Break4Foot), DevicePt(DRayAtTerraceBack)});
     Select(LinePen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Line(DevicePt(PlinthTerraceFront), DevicePt(PlinthTerraceLeft));
-    Dots(LinePen, ColorBrush(14),
+    Dots(LinePen, ColorBrush(White),
          {DevicePt(Break4), DevicePt(TerraceBackRight), DevicePt(A), DevicePt(Break1), DevicePt(Break2),
           DevicePt(Break3), DevicePt(BPlan)});
     Labels(16, 0, {LabelNear(DevicePt(Break2), -3, -18, "2"), LabelNear(DevicePt(Break3), -10, -16, "3")});
@@ -421,11 +421,11 @@ void Step17() {
     Line(DevicePt(WingFrontRight), DevicePt(WingShadowFoot));
     Line(DevicePt(WingBackRightTop), DevicePt(WingShadowTop));
     Select(LinePen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     for (int k = 1; k <= 3; ++k)
         Line(DevicePt(PlinthWingBack, 0, -k * StoreyHeight), DevicePt(PlinthTowerCorner, 0, -k * StoreyHeight));
     Line(DevicePt(PlinthWingBack), DevicePt(PlinthTowerCorner));
-    Dots(LinePen, ColorBrush(14),
+    Dots(LinePen, ColorBrush(White),
          {DevicePt(WingFrontRight), DevicePt(WingBackRightTop), DevicePt(WingShadowFoot), DevicePt(WingShadowTop)});
 }
 void Step18() {

@@ -18,8 +18,8 @@ namespace {
 
 const Drawing d(DesignUnits);
 
-constexpr Pen LampPen = ThickPen(4);
-constexpr Brush ShadowBrush = ColorBrush(4);
+constexpr Pen LampPen = ThickPen(DarkBlue);
+constexpr Brush ShadowBrush = ColorBrush(DarkBlue);
 
 // The table entries of the scenes.  Scene 1 keeps the horizon in entry 0;
 // the secondary projections of L (and of scene 2's L) take the horizon's y,
@@ -96,11 +96,12 @@ void Step0() {
     SetCaption("    16.18   Источник  света  в  перспективе");
     SelectTextColour(BlackText);
     ComputeSuns();
-    Line(ThinPen(0), Dev(15, 380), Dev(250, 380));
-    Line(ThinPen(2), DevicePt(L1Sun), DeviceXY(L1Sun, Horizon));
+    Line(ThinPen(Black), Dev(15, 380), Dev(250, 380));
+    Line(ThinPen(DarkGreen), DevicePt(L1Sun), DeviceXY(L1Sun, Horizon));
     Line(DevicePt(A1Pt), DeviceXY(A1Pt, A1Foot));
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(L1Sun), DeviceXY(L1Sun, Horizon)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1Pt, 0, 1), Pt{DevicePt(A1Pt).x, DevicePt(A1Foot).y + Sy(1)}}, 3);
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(L1Sun), DeviceXY(L1Sun, Horizon)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1Pt, 0, 1), Pt{DevicePt(A1Pt).x, DevicePt(A1Foot).y + Sy(1)}},
+         3);
     const Pt l = DevicePt(L1Sun), a = DevicePt(A1Pt);
     const double hy = DevicePt(Horizon).y, ay = DevicePt(A1Foot).y;
     Labels(18, 3,
@@ -116,10 +117,11 @@ void Step0() {
 
 // The shadow A* of scene 1: the ray and its secondary projection.
 void Step1() {
-    Line(ThinPen(9), DevicePt(L1Sun), DevicePt(A1Shadow));
+    Line(ThinPen(Red), DevicePt(L1Sun), DevicePt(A1Shadow));
     Line(DeviceXY(L1Sun, Horizon), DevicePt(A1Shadow));
-    Dots(ThinPen(4), ShadowBrush, {DevicePt(A1Shadow, 0, 1)}, 3);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1Pt, 0, 1), Pt{DevicePt(A1Pt).x, DevicePt(A1Foot).y + Sy(1)}}, 3);
+    Dots(ThinPen(DarkBlue), ShadowBrush, {DevicePt(A1Shadow, 0, 1)}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1Pt, 0, 1), Pt{DevicePt(A1Pt).x, DevicePt(A1Foot).y + Sy(1)}},
+         3);
     const Pt s = DevicePt(A1Shadow);
     Labels(18, 3, {LabelNear(s, 0, 2, "A*")});
 }
@@ -127,11 +129,11 @@ void Step1() {
 // Scene 2: the sun behind the viewer, below the horizon; the band of the
 // first page's second paragraph is wiped, to be printed again lower.
 void Step2() {
-    Line(ThinPen(0), Dev(270, 380), Dev(510, 380));
-    Line(ThinPen(2), DevicePt(L2Sun), DeviceXY(L2Sun, Horizon));
+    Line(ThinPen(Black), Dev(270, 380), Dev(510, 380));
+    Line(ThinPen(DarkGreen), DevicePt(L2Sun), DeviceXY(L2Sun, Horizon));
     Line(DevicePt(A2Pt), DeviceXY(A2Pt, A2Foot));
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(L2Sun), DeviceXY(L2Sun, Horizon)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A2Pt), DeviceXY(A2Pt, A2Foot)}, 3);
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(L2Sun), DeviceXY(L2Sun, Horizon)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A2Pt), DeviceXY(A2Pt, A2Foot)}, 3);
     const Pt l = DevicePt(L2Sun), a = DevicePt(A2Pt);
     const double hy = DevicePt(Horizon).y, ay = DevicePt(A2Foot).y;
     Labels(18, 3,
@@ -148,10 +150,10 @@ void Step2() {
 
 // The shadow of scene 2 lies between the point and the source.
 void Step3() {
-    Line(ThinPen(9), DevicePt(L2Sun), DevicePt(A2Pt));
+    Line(ThinPen(Red), DevicePt(L2Sun), DevicePt(A2Pt));
     Line(DeviceXY(L2Sun, Horizon), DeviceXY(A2Pt, A2Foot));
-    Dots(ThinPen(4), ShadowBrush, {DevicePt(A2Shadow)}, 2.5);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A2Pt), DeviceXY(A2Pt, A2Foot)}, 2.5);
+    Dots(ThinPen(DarkBlue), ShadowBrush, {DevicePt(A2Shadow)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A2Pt), DeviceXY(A2Pt, A2Foot)}, 2.5);
     const Pt s = DevicePt(A2Shadow);
     Labels(18, 3, {LabelNear(s, -5, -25, "A*")});
     Text16_18Page4();
@@ -162,9 +164,9 @@ void Step3() {
 void HorizonName3() { Labels(18, 3, {{0, 0, 535, 383, "h"}}); }
 
 void Step4() {
-    Line(ThinPen(0), Dev(530, 380), Dev(790, 380));
-    Line(ThinPen(2), DevicePt(A3Pt), DeviceXY(A3Pt, A3Foot));
-    Dots(ThinPen(2), ColorBrush(14), {DevicePt(A3Pt), DeviceXY(A3Pt, A3Foot)});
+    Line(ThinPen(Black), Dev(530, 380), Dev(790, 380));
+    Line(ThinPen(DarkGreen), DevicePt(A3Pt), DeviceXY(A3Pt, A3Foot));
+    Dots(ThinPen(DarkGreen), ColorBrush(White), {DevicePt(A3Pt), DeviceXY(A3Pt, A3Foot)});
     const Pt a = DevicePt(A3Pt);
     const double ay = DevicePt(A3Foot).y;
     HorizonName3();
@@ -177,11 +179,11 @@ void Step4() {
 // horizontal through A1, and the angle between them.
 void Step5() {
     const Pt s = DevicePt(RayStart), sh = DevicePt(A3Shadow);
-    Line(ThinPen(9), s, sh);
+    Line(ThinPen(Red), s, sh);
     Line(Pt{s.x, sh.y}, sh);
-    Dots(ThinPen(4), ShadowBrush, {sh}, 3);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A3Pt), DeviceXY(A3Pt, A3Foot)}, 3);
-    Select(ThinPen(0));
+    Dots(ThinPen(DarkBlue), ShadowBrush, {sh}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A3Pt), DeviceXY(A3Pt, A3Foot)}, 3);
+    Select(ThinPen(Black));
     DrawArc(CurveBox::AboutDesign({tx[A3Shadow], ty[A3Shadow]}, AngleArcRadius, AngleArcRadius), DevicePt(ArcStart),
             Pt{sh.x - Sx(30), sh.y});
     HorizonName3();
@@ -231,18 +233,18 @@ void ComputeLamps() {
 void Step8() {
     ComputeLamps();
     ClearScreen();
-    Line(ThinPen(0), Dev(15, 270), Dev(380, 270));
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(Lamp), DevicePt(LampFoot)});
+    Line(ThinPen(Black), Dev(15, 270), Dev(380, 270));
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(Lamp), DevicePt(LampFoot)});
     Select(LampPen);
     const double cx = tx[LampCentre], cy = ty[LampCentre];
     DrawArc(CurveBox::AboutDesign({cx, cy}, LampRadius, LampRadius), Dev(cx + LampRadius, cy),
             Dev(cx - LampRadius, cy));
     Line(Dev(cx + LampRadius, cy), Dev(cx + LampRadius, ty[StandFoot]));
     Line(Dev(320, cy), Dev(330, cy));
-    Line(ThinPen(2), DevicePt(Lamp), DevicePt(Lamp, 0, 20));
+    Line(ThinPen(DarkGreen), DevicePt(Lamp), DevicePt(Lamp, 0, 20));
     Line(DevicePt(LampFoot), DevicePt(LampFoot, 0, -20));
     for (int p : {APt, CPt, BPt}) Line(DevicePt(p), DevicePt(p + 1));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(APt, 0, 1), DevicePt(AFoot, 0, 1), DevicePt(CPt, 0, 1), DevicePt(CFoot, 0, 1), DevicePt(BPt, 0, 1),
           DevicePt(BFoot, 0, 1)},
          3);
@@ -264,10 +266,10 @@ void Step8() {
 
 // The shadow of one lit point of scene 4.
 void LampShadow(int p, int shadow, double dx, double dy, const char* name) {
-    Line(ThinPen(9), DevicePt(Lamp), DevicePt(shadow));
+    Line(ThinPen(Red), DevicePt(Lamp), DevicePt(shadow));
     Line(DevicePt(LampFoot), DevicePt(shadow));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(p, 0, 1), DevicePt(p + 1, 0, 1)}, 3);
-    Dots(ThinPen(4), ShadowBrush, {DevicePt(shadow)}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(p, 0, 1), DevicePt(p + 1, 0, 1)}, 3);
+    Dots(ThinPen(DarkBlue), ShadowBrush, {DevicePt(shadow)}, 3);
     const Pt s = DevicePt(shadow);
     Labels(18, 3, {{s.x, s.y, dx, dy, name}});
 }
@@ -280,13 +282,13 @@ void Step11() { LampShadow(BPt, BShadow, -18, 4, "B*"); }
 // scene 4's horizon.
 void Step12() {
     const double hy = ty[Horizon5];
-    Line(ThinPen(0), Dev(420, hy), Dev(790, hy));
+    Line(ThinPen(Black), Dev(420, hy), Dev(790, hy));
     Line(Dev(420, 480), Dev(790, 480));
-    Line(ThinPen(2), DevicePt(A5Pt), DevicePt(A5Foot));
+    Line(ThinPen(DarkGreen), DevicePt(A5Pt), DevicePt(A5Foot));
     Line(DevicePt(ImagFoot), DevicePt(ImagFoot, 0, 15));
     Line(DevicePt(ImagLamp), DevicePt(ImagLamp, 0, -15));
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(ImagFoot), DevicePt(ImagLamp)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A5Pt), DevicePt(A5Foot)}, 3);
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(ImagFoot), DevicePt(ImagLamp)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A5Pt), DevicePt(A5Foot)}, 3);
     const Pt l = DevicePt(ImagLamp), l1 = DevicePt(ImagFoot), a = DevicePt(A5Pt), a1 = DevicePt(A5Foot);
     Labels(18, 3,
            {{0, 0, 775, 274, "h"},
@@ -301,10 +303,10 @@ void Step12() {
 
 // Its shadow: the point where (L1)-A1 and (L)-A cross.
 void Step13() {
-    Line(ThinPen(9), DevicePt(ImagFoot), DevicePt(A5Foot));
+    Line(ThinPen(Red), DevicePt(ImagFoot), DevicePt(A5Foot));
     Line(DevicePt(ImagLamp), DevicePt(A5Pt));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A5Pt), DevicePt(A5Foot)}, 3);
-    Dots(ThinPen(4), ShadowBrush, {DevicePt(A5Shadow)}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A5Pt), DevicePt(A5Foot)}, 3);
+    Dots(ThinPen(DarkBlue), ShadowBrush, {DevicePt(A5Shadow)}, 3);
     const Pt s = DevicePt(A5Shadow);
     Labels(18, 3, {LabelNear(s, 8, -8, "A*")});
 }

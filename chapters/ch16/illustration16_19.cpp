@@ -15,8 +15,8 @@ namespace {
 
 const Drawing d(DesignUnits);
 
-constexpr Pen SegmentPen = ThickPen(4);
-constexpr Pen FigurePen = ThickPen(15);
+constexpr Pen SegmentPen = ThickPen(DarkBlue);
+constexpr Pen FigurePen = ThickPen(Violet);
 constexpr Brush FigureBrush = SecondCreamBrush;
 constexpr Brush ShadowBrush = MidGreyBrush;
 
@@ -96,7 +96,7 @@ void ComputeSegmentsAndFigure() {
 }
 
 // Marks: white discs of the given and found points, red ones of the source.
-void Sources() { Dots(ThinPen(9), ColorBrush(9), {DevicePt(L), L1()}); }
+void Sources() { Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(L), L1()}); }
 // Labels: the segments' points in italic 18, the figure's corners in
 // italic 17, indices upright 13 or 12, numbered points upright 15.
 // At the x of entry i and the y of entry j.
@@ -105,7 +105,7 @@ OffsetLabel AtXY(int i, int j, double dx, double dy, const char* text) {
 }
 
 void SourceStubs() {
-    Line(ThinPen(2), L1(), Pt{L1().x, L1().y + Sy(20)});
+    Line(ThinPen(DarkGreen), L1(), Pt{L1().x, L1().y + Sy(20)});
     Line(DevicePt(L), DevicePt(L, 0, -20));
 }
 void GroundShadows() {
@@ -115,7 +115,7 @@ void GroundShadows() {
     Line(DevicePt(NShadow), DevicePt(AShadow));
 }
 void SegmentMarks() {
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(N), DevicePt(F), DevicePt(AShadow), DevicePt(NShadow)});
 }
 
@@ -151,51 +151,51 @@ void Step0() {
     SetCaption("    16.19   Тень  отрезка  и  плоской  фигуры");
     SelectTextColour(BlackText);
     ComputeSegmentsAndFigure();
-    Line(ThinPen(2), L1(), DevicePt(L));
+    Line(ThinPen(DarkGreen), L1(), DevicePt(L));
     Sources();
-    LineAcross(ThinPen(0), DevicePt(H).y);
+    LineAcross(ThinPen(Black), DevicePt(H).y);
     Select(FigurePen);
     Line(DevicePt(A), DevicePt(B));
     Line(DevicePt(A), DevicePt(C));
     Line(DevicePt(A), DevicePt(N));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(N)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(N)});
     SceneLabels(false);
     Text16_19Page1();
 }
 
 void Step1() {
-    Line(ThinPen(9), DevicePt(L), DevicePt(A));
+    Line(ThinPen(Red), DevicePt(L), DevicePt(A));
     Line(L1(), DevicePt(B));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(B), DevicePt(AShadow)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A), DevicePt(B), DevicePt(AShadow)});
     Labels(18, 3, {LabelNear(DevicePt(AShadow), -4, -22, "A*")});
 }
 void Step2() {
     Line(ShadowLinePen, DevicePt(B), DevicePt(AShadow));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B), DevicePt(AShadow)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B), DevicePt(AShadow)});
     Labels(18, 3, {AtXY(A, B, -72, 4, "B* =")});
 }
 void Step3() {
     Line(ShadowLinePen, DevicePt(C), DevicePt(AShadow));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C), DevicePt(AShadow)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(C), DevicePt(AShadow)});
     // "= C*" runs on after the measured label "C = C1".
     const Pt c = DevicePt(C);
     const PageFont name = {Trunc(18 * Sy()), 0, 3}, index = {Trunc(13 * Sy()), 0, 0};
     PrintRuns(c.x - Sx(15), c.y + Sy(4), {{name, 0, "C = C"}, {index, 1, "1", 9}, {name, 6, "= C*"}});
 }
 void Step4() {
-    Line(ThinPen(4), DevicePt(N), DevicePt(F));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(N)});
+    Line(ThinPen(DarkBlue), DevicePt(N), DevicePt(F));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F), DevicePt(N)});
     Labels(18, 3, {LabelNear(DevicePt(F), -4, -22, "F")});
 }
 void Step5() {
-    Line(ThinPen(9), DevicePt(N), DevicePt(L));
-    Line(ThinPen(4), DevicePt(AShadow), DevicePt(F));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N), DevicePt(F), DevicePt(AShadow), DevicePt(NShadow)});
+    Line(ThinPen(Red), DevicePt(N), DevicePt(L));
+    Line(ThinPen(DarkBlue), DevicePt(AShadow), DevicePt(F));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N), DevicePt(F), DevicePt(AShadow), DevicePt(NShadow)});
     Labels(18, 3, {LabelNear(DevicePt(NShadow), -14, 5, "N*")});
 }
 void Step6() {
     Line(ShadowLinePen, DevicePt(NShadow), DevicePt(AShadow));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(NShadow), DevicePt(AShadow)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(NShadow), DevicePt(AShadow)});
 }
 
 // The segments and their shadows on the object plane, the scene of the
@@ -208,7 +208,7 @@ void Scene7Labels() {
 }
 void Step7() {
     ClearScreen();
-    LineAcross(ThinPen(0), DevicePt(H).y);
+    LineAcross(ThinPen(Black), DevicePt(H).y);
     Select(SegmentPen);
     Line(DevicePt(A), DevicePt(B));
     Line(DevicePt(A), DevicePt(C));
@@ -228,7 +228,7 @@ constexpr int Corners[8] = {G1, T1, K1, H1, G, T, K, HPt};
 std::array<Pt, 8> FigureCorners;
 Pt FigureCorner(int k) { return FigureCorners[k]; }
 void CornerMarks() {
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {FigureCorner(0), FigureCorner(1), FigureCorner(2), FigureCorner(3), FigureCorner(4), FigureCorner(5),
           FigureCorner(6), FigureCorner(7)});
 }
@@ -270,8 +270,8 @@ void Step8() {
     SourceStubs();
     Line(E1Pt(), DevicePt(E));
     Sources();
-    VanishingLines(ThinPen(4));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(E), E1Pt()});
+    VanishingLines(ThinPen(DarkBlue));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F), DevicePt(E), E1Pt()});
     SegmentMarks();
     CornerMarks();
     CornerLabels();
@@ -281,15 +281,15 @@ void Step8() {
 // drawn again: the figures, the segments, the shadows, the marks and the
 // labels of the scene, and the shadows found so far.
 void Restore(int shadowsFound) {
-    LineAcross(ThinPen(0), DevicePt(H).y);
+    LineAcross(ThinPen(Black), DevicePt(H).y);
     Figures();
     Line(SegmentPen, DevicePt(A), DevicePt(N));
     GroundShadows();
     SourceStubs();
-    Line(ThinPen(2), E1Pt(), Pt{E1Pt().x, E1Pt().y - Sy(20)});
+    Line(ThinPen(DarkGreen), E1Pt(), Pt{E1Pt().x, E1Pt().y - Sy(20)});
     Line(DevicePt(E), DevicePt(E, 0, 20));
     Sources();
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(E), E1Pt()});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F), DevicePt(E), E1Pt()});
     SegmentMarks();
     CornerMarks();
     Scene7Labels();
@@ -300,13 +300,13 @@ void Restore(int shadowsFound) {
                                   LabelNear(DevicePt(HShadow), -3, -20, "H*"), LabelNear(DevicePt(GShadow), -12, 4, "G*")};
     // clang-format on
     for (int k = 0; k < shadowsFound; ++k) {
-        Dots(ThinPen(4), ColorBrush(14), {DevicePt(found[k])});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(found[k])});
         Labels(17, 3, {names[k]});
     }
 }
 
 void Step9() {
-    VanishingLines(ThinPen(14));
+    VanishingLines(ThinPen(White));
     Line(E1Pt(), DevicePt(E));
     Restore(0);
 }
@@ -314,50 +314,51 @@ void Step9() {
 // The shadows of the corners T, K, H, G, each ray taken away when the next
 // is drawn.
 void Step10() {
-    Line(ThinPen(9), L1(), DevicePt(T1));
+    Line(ThinPen(Red), L1(), DevicePt(T1));
     Line(DevicePt(L), DevicePt(T));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(TShadow)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(TShadow)});
     Labels(17, 3, {LabelNear(DevicePt(TShadow), 6, -8, "T*")});
 }
 void Step11() {
-    Line(ThinPen(14), L1(), DevicePt(T1));
+    Line(ThinPen(White), L1(), DevicePt(T1));
     Line(DevicePt(L), DevicePt(T));
     Restore(1);
-    Line(ThinPen(9), L1(), DevicePt(K1));
+    Line(ThinPen(Red), L1(), DevicePt(K1));
     Line(DevicePt(L), DevicePt(K));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(KShadow)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(KShadow)});
     Labels(17, 3, {LabelNear(DevicePt(KShadow), 7, -6, "K*")});
 }
 void Step12() {
-    Line(ThinPen(14), L1(), DevicePt(K1));
+    Line(ThinPen(White), L1(), DevicePt(K1));
     Line(DevicePt(L), DevicePt(K));
     Restore(2);
-    Line(ThinPen(9), L1(), DevicePt(H1));
+    Line(ThinPen(Red), L1(), DevicePt(H1));
     Line(DevicePt(L), DevicePt(HPt));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(HShadow)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(HShadow)});
     Labels(17, 3, {LabelNear(DevicePt(HShadow), -3, -20, "H*")});
 }
 void Step13() {
-    Line(ThinPen(14), L1(), DevicePt(H1));
+    Line(ThinPen(White), L1(), DevicePt(H1));
     Line(DevicePt(L), DevicePt(HPt));
     Restore(3);
-    Line(ThinPen(9), DevicePt(G1), DevicePt(GapG1));
+    Line(ThinPen(Red), DevicePt(G1), DevicePt(GapG1));
     Line(DevicePt(GapG2), L1());
     Line(DevicePt(L), DevicePt(G));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(GShadow)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(GShadow)});
     Labels(17, 3, {LabelNear(DevicePt(GShadow), -12, 4, "G*")});
 }
 
 // The figure's shadow; the ground shadow of A now lies under it.
 void FigureShadow() {
-    PolygonOf(ThinPen(0), ShadowBrush, {DevicePt(GShadow), DevicePt(TShadow), DevicePt(KShadow), DevicePt(HShadow)});
+    PolygonOf(ThinPen(Black), ShadowBrush,
+              {DevicePt(GShadow), DevicePt(TShadow), DevicePt(KShadow), DevicePt(HShadow)});
     GroundShadows();
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(GShadow), DevicePt(TShadow), DevicePt(KShadow), DevicePt(HShadow), DevicePt(A), DevicePt(B),
           DevicePt(C), DevicePt(N), DevicePt(AShadow), DevicePt(NShadow)});
 }
 void Step14() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Line(DevicePt(G1), DevicePt(GapG1));
     Line(DevicePt(GapG2), L1());
     Line(DevicePt(L), DevicePt(G));
@@ -370,19 +371,19 @@ void Step14() {
 
 // ------------------------------------- the shadows on the figure
 void Step15() {
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1Foot), DevicePt(P2Foot)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1Foot), DevicePt(P2Foot)});
     Labels(15, 0, {LabelNear(DevicePt(P1Foot), -4, 5, "1'"), LabelNear(DevicePt(P2Foot), -4, 5, "2'")});
 }
 void Step16() {
-    Line(ThinPen(9), DevicePt(AShadow), DevicePt(GapA1));
+    Line(ThinPen(Red), DevicePt(AShadow), DevicePt(GapA1));
     Line(DevicePt(GapA2), DevicePt(A));
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Line(DevicePt(P1Foot), DevicePt(P1Foot, 0, -15));
     Line(DevicePt(P1), DevicePt(P1, 0, 15));
     Line(DevicePt(P2Foot), DevicePt(P2Foot, 0, -15));
     Line(DevicePt(P2), DevicePt(P2, 0, 15));
-    Line(ThinPen(4), DevicePt(P1), DevicePt(P2));
-    Dots(ThinPen(4), ColorBrush(14),
+    Line(ThinPen(DarkBlue), DevicePt(P1), DevicePt(P2));
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(P1), DevicePt(P2), DevicePt(A), DevicePt(AShadow), DevicePt(P1Foot), DevicePt(P2Foot),
           DevicePt(AOnFigure)});
     Labels(18, 3, {LabelNear(DevicePt(AOnFigure), 9, -8, "A*")});
@@ -390,34 +391,34 @@ void Step16() {
 }
 void Step17() {
     Line(ShadowLinePen, DevicePt(AOnFigure), DevicePt(P1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1), DevicePt(AOnFigure)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1), DevicePt(AOnFigure)});
 }
 void Step18() {
     Dot(DevicePt(P3Shadow));
     Labels(15, 0, {LabelNear(DevicePt(P3Shadow), -19, 1, "3*")});
 }
 void Step19() {
-    Line(ThinPen(9), DevicePt(L), DevicePt(P3));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P3Shadow), DevicePt(P3)});
+    Line(ThinPen(Red), DevicePt(L), DevicePt(P3));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P3Shadow), DevicePt(P3)});
     Labels(15, 0, {LabelNear(DevicePt(P3), -6, 3, "3")});
 }
 void Step20() {
     Line(ShadowLinePen, DevicePt(AOnFigure), DevicePt(P3));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P3), DevicePt(AOnFigure)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P3), DevicePt(AOnFigure)});
 }
 // The first "G" stood where the shadow of AN leaves the figure: it is
 // wiped and written again further left.
 void Step21() {
     const Pt g = DevicePt(G);
     WhiteRectPx(g.x - Sx(16), g.y - Sy(15), g.x - Sx(4), g.y);
-    Line(ThinPen(4), DevicePt(AOnFigure), DevicePt(F));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P4)});
+    Line(ThinPen(DarkBlue), DevicePt(AOnFigure), DevicePt(F));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P4)});
     Labels(15, 0, {LabelNear(DevicePt(P4), -2, -18, "4")});
     Labels(17, 3, {LabelNear(DevicePt(G), -18, -7, "G")});
 }
 void Step22() {
     Line(ShadowLinePen, DevicePt(P4), DevicePt(AOnFigure));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AOnFigure), DevicePt(P4)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(AOnFigure), DevicePt(P4)});
 }
 
 const StepRoutine Steps[] = {

@@ -51,7 +51,7 @@ void BuildRaySections() {
 
 // The shadow of the patch on the planes: grey with a black outline.
 void PatchShadow() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Select(UmbraBrush);
     PolygonOf({DevicePt(K1), DevicePt(Bs2), DevicePt(K2), DevicePt(Cs1), DevicePt(As1)});
 }
@@ -60,30 +60,30 @@ void Step0() {
     SetCaption("    16.2   Способ  лучевых  сечений");
     BuildRaySections();
     CopyTableToDevice(0, 99);
-    Line(ThinPen(0), DevicePt(AxisStart), DevicePt(AxisEnd));
+    Line(ThinPen(Black), DevicePt(AxisStart), DevicePt(AxisEnd));
     DrawPatchGiven(true);
     PatchGivenLabels({8, -5}, {-14, 4}, 3);
     Text16_2Page1();
 }
 
 void Step1() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(DevicePt(Af), DevicePt(As2));
     Line(DevicePt(Ah), DevicePt(As1));
-    Line(ThinPen(2), DevicePt(As1), DevicePt(As2));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(As2), DevicePt(As1), DevicePt(Ah), DevicePt(Af)});
+    Line(ThinPen(DarkGreen), DevicePt(As1), DevicePt(As2));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(As2), DevicePt(As1), DevicePt(Ah), DevicePt(Af)});
     ShadowNames(17, 12, {{DevicePt(As2), -2, -23, "A*", "2", 9, -14}, {DevicePt(As1), -3, 5, "A*", "1", 8, 14}});
     Text16_2Page2();
 }
 
 void Step2() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(DevicePt(Bf), DevicePt(Bi2));
     Line(DevicePt(Bh), DevicePt(Bi1));
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Line(DevicePt(Bi1), DevicePt(Bi2));
     Line(DevicePt(Bs2), DevicePt(Bs1));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(Bi2), DevicePt(Bi1), DevicePt(Bh), DevicePt(Bf), DevicePt(Bs1), DevicePt(Bs2)});
     ShadowNames(17, 12,
                 {{DevicePt(Bs1), -4, 4, "B*", "1", 6, 14},
@@ -93,34 +93,34 @@ void Step2() {
 }
 
 void Step3() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(DevicePt(Cf), DevicePt(Cs2));
     Line(DevicePt(Ch), DevicePt(Cs1));
-    Line(ThinPen(2), DevicePt(Cs1), DevicePt(Cs2));
-    Path(ThinPen(0), {DevicePt(Cs2), ShiftedBy(DevicePt(Cs2), 15, -35), ShiftedBy(DevicePt(Cs2), 35, -35)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Cs2), DevicePt(Cs1), DevicePt(Ch), DevicePt(Cf)});
+    Line(ThinPen(DarkGreen), DevicePt(Cs1), DevicePt(Cs2));
+    Path(ThinPen(Black), {DevicePt(Cs2), ShiftedBy(DevicePt(Cs2), 15, -35), ShiftedBy(DevicePt(Cs2), 35, -35)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Cs2), DevicePt(Cs1), DevicePt(Ch), DevicePt(Cf)});
     ShadowNames(17, 12, {{DevicePt(Cs2), 17, -58, "C*", "2", 27, -49}, {DevicePt(Cs1), -3, 5, "C*", "1", 8, 14}});
 }
 
 void Step4() {
-    ClosedPath(ThinPen(4), {DevicePt(As1), DevicePt(Bi1), DevicePt(Cs1)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(K1), DevicePt(K2)});
+    ClosedPath(ThinPen(DarkBlue), {DevicePt(As1), DevicePt(Bi1), DevicePt(Cs1)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(K1), DevicePt(K2)});
 }
 
 void Step5() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(K1), DevicePt(Bs2));
     Line(DevicePt(K2), DevicePt(Bs2));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(K1), DevicePt(K2), DevicePt(Bs2)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(K1), DevicePt(K2), DevicePt(Bs2)});
 }
 
 void Step6() {
     PatchShadow();
     Line(DevicePt(AxisStart), DevicePt(AxisEnd));
-    Line(ThinPen(2), DevicePt(Cs1), DevicePt(Cs2));
-    Select(ColorBrush(14));
-    Line(ThinPen(4), DevicePt(K1), DevicePt(Bi1));
-    Dots(ThinPen(4), ColorBrush(14),
+    Line(ThinPen(DarkGreen), DevicePt(Cs1), DevicePt(Cs2));
+    Select(ColorBrush(White));
+    Line(ThinPen(DarkBlue), DevicePt(K1), DevicePt(Bi1));
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(K1), DevicePt(K2), DevicePt(As1), DevicePt(Cs1), DevicePt(Bs2), DevicePt(Bi1)});
 }
 
@@ -129,7 +129,7 @@ void Step6() {
 void Step7() {
     WhiteRectPx(0, Sy(70), ScreenWidth, ScreenHeight);
     PatchShadow();
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Line(DevicePt(AxisStart), ShiftedBy(DevicePt(AxisEnd), -60, 0));
     DrawPatchGiven(true);
     PatchGivenLabels({8, -5}, {-4, 4}, 3);
@@ -137,102 +137,104 @@ void Step7() {
 }
 
 void Step8() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Path({DevicePt(Ef), DevicePt(Ei2), DevicePt(Ei1)});
     Line(DevicePt(Eh), DevicePt(Ei1));
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Path({DevicePt(Ei2), ShiftedBy(DevicePt(Ei2), 10, -45), ShiftedBy(DevicePt(Ei2), 40, -45)});
     Path({DevicePt(Ei1), ShiftedBy(DevicePt(Ei1), 20, 45), ShiftedBy(DevicePt(Ei1), 50, 45)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Ei2), DevicePt(Ei1), DevicePt(Ef), DevicePt(Eh)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Ei2), DevicePt(Ei1), DevicePt(Ef), DevicePt(Eh)});
     ShadowNames(16, 12, {{DevicePt(Ei2), 15, -68, "(E*)", "2", 29, -60}, {DevicePt(Ei1), 25, 22, "(E*)", "1", 39, 31}});
 }
 
 void Step9() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(DevicePt(Df), DevicePt(Ds2));
     Line(DevicePt(Dh), DevicePt(Ds1));
-    Line(ThinPen(2), DevicePt(Ds1), DevicePt(Ds2));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Df), DevicePt(Dh), DevicePt(Ds2), DevicePt(Ds1)});
+    Line(ThinPen(DarkGreen), DevicePt(Ds1), DevicePt(Ds2));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Df), DevicePt(Dh), DevicePt(Ds2), DevicePt(Ds1)});
     ShadowNames(16, 12, {{DevicePt(Ds2), -3, -23, "D*", "2", 8, -13}, {DevicePt(Ds1), -1, 3, "D*", "1", 10, 13}});
 }
 
 void Step10() {
     Line(ShadowLinePen, DevicePt(Ds1), DevicePt(M));
-    Line(ThinPen(0), DevicePt(M), DevicePt(Ei1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Ds1), DevicePt(Ei1), DevicePt(M)});
+    Line(ThinPen(Black), DevicePt(M), DevicePt(Ei1));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Ds1), DevicePt(Ei1), DevicePt(M)});
 }
 
 void Step11() {
-    Line(ThickPen(9), DevicePt(Omega1), DevicePt(Omega2));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1f), DevicePt(P2f), DevicePt(Ef)});
+    Line(ThickPen(Red), DevicePt(Omega1), DevicePt(Omega2));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1f), DevicePt(P2f), DevicePt(Ef)});
     Labels(16, 0, {LabelNear(DevicePt(P1f), -3, -23, "1''"), LabelNear(DevicePt(P2f), 6, -12, "2''")});
     Labels(20, 1, 0, {LabelNear(DevicePt(Omega2), -18, -10, "W")});
     Text16_2Page3();
 }
 
 void Step12() {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Line(DevicePt(P1f), DevicePt(P1h));
     Line(DevicePt(P2f), DevicePt(P2h));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1f), DevicePt(P2f), DevicePt(P1h), DevicePt(P2h)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1f), DevicePt(P2f), DevicePt(P1h), DevicePt(P2h)});
     Labels(16, 0, {LabelNear(DevicePt(P1h), -12, 3, "1'"), LabelNear(DevicePt(P2h), 7, -7, "2'")});
 }
 
 void Step13() {
-    Line(ThickPen(9), DevicePt(P1h), DevicePt(P2h));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Es1)});
+    Line(ThickPen(Red), DevicePt(P1h), DevicePt(P2h));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Es1)});
     ShadowNames(16, 12, {{DevicePt(Es1), -5, 5, "E*", "1", 5, 14}});
 }
 
 void Step14() {
-    Line(ThinPen(2), DevicePt(Es1), DevicePt(Es2));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Es1), DevicePt(Es2)});
+    Line(ThinPen(DarkGreen), DevicePt(Es1), DevicePt(Es2));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Es1), DevicePt(Es2)});
     ShadowNames(16, 12, {{DevicePt(Es2), -2, -22, "E*", "2", 8, -12}});
 }
 
 void Step15() {
-    Line(ThickPen(9), DevicePt(Ds2), DevicePt(Sigma1));
-    Select(ThinPen(4));
+    Line(ThickPen(Red), DevicePt(Ds2), DevicePt(Sigma1));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(Af), DevicePt(P3f));
     Line(DevicePt(Af), DevicePt(P4f));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Af), DevicePt(P3f), DevicePt(P4f), DevicePt(Ds2), DevicePt(Df)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {DevicePt(Af), DevicePt(P3f), DevicePt(P4f), DevicePt(Ds2), DevicePt(Df)});
     Labels(20, 1, 0, {LabelNear(DevicePt(Sigma1), -12, -18, "S")});
     Labels(16, 0, {LabelNear(DevicePt(P3f), -3, -23, "3''"), LabelNear(DevicePt(P4f), 6, -12, "4''")});
     Text16_2Page4();
 }
 
 void Step16() {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Line(DevicePt(P3f), DevicePt(P3h));
     Line(DevicePt(P4f), DevicePt(P4h));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(Ah), DevicePt(P3h));
     Line(DevicePt(Ah), DevicePt(P4h));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P3f), DevicePt(P4f), DevicePt(P3h), DevicePt(P4h), DevicePt(Ah)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {DevicePt(P3f), DevicePt(P4f), DevicePt(P3h), DevicePt(P4h), DevicePt(Ah)});
     Labels(16, 0, {LabelNear(DevicePt(P3h), -15, -10, "3'"), LabelNear(DevicePt(P4h), -4, 3, "4'")});
 }
 
 void Step17() {
-    Line(ThickPen(9), DevicePt(P4h), DevicePt(Di1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P3h), DevicePt(P4h), DevicePt(Di1)});
+    Line(ThickPen(Red), DevicePt(P4h), DevicePt(Di1));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P3h), DevicePt(P4h), DevicePt(Di1)});
     ShadowNames(16, 12, {{DevicePt(Di1), -30, -18, "(D*)", "1", -15, -9}});
 }
 
 void Step18() {
-    Line(ThinPen(2), DevicePt(Di1), DevicePt(Di2));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Di2), DevicePt(Di1)});
+    Line(ThinPen(DarkGreen), DevicePt(Di1), DevicePt(Di2));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Di2), DevicePt(Di1)});
     ShadowNames(16, 12, {{DevicePt(Di2), -30, 0, "(D*)", "2", -15, 9}});
 }
 
 void Step19() {
-    Line(ThinPen(4), DevicePt(Di2), DevicePt(Es2));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Fs2), DevicePt(Di2), DevicePt(Es2)});
+    Line(ThinPen(DarkBlue), DevicePt(Di2), DevicePt(Es2));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Fs2), DevicePt(Di2), DevicePt(Es2)});
     ShadowNames(16, 12, {{DevicePt(Fs2), -10, 7, "F*", "2", 0, 16}});
 }
 
 void Step20() {
     Line(ShadowLinePen, DevicePt(Es2), DevicePt(Fs2));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Es2), DevicePt(Fs2)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Es2), DevicePt(Fs2)});
 }
 
 const StepRoutine Steps[] = {

@@ -16,9 +16,9 @@ namespace {
 
 const Drawing d(DesignUnits);
 
-constexpr Pen MeasurePen = ThickPen(5);
-constexpr Pen HeightPen = ThickPen(6);
-constexpr Pen VioletSegmentPen = ThickPen(15);
+constexpr Pen MeasurePen = ThickPen(Purple);
+constexpr Pen HeightPen = ThickPen(Teal);
+constexpr Pen VioletSegmentPen = ThickPen(Violet);
 
 // The staircase (both cases): slot k holds the corner Pk; F and E the
 // vanishing points (E keeps the horizon's y as well), L the source; L1,
@@ -175,7 +175,7 @@ void PathThrough(Pen pen, std::initializer_list<int> points) {
     }
 }
 // Dots of radius 3 in blue over white (or the brush given).
-void Sources() { Dots(ThinPen(9), ColorBrush(9), {DevicePt(L1), DevicePt(L)}); }
+void Sources() { Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(L1), DevicePt(L)}); }
 // One unit right (and down) of an entry.
 Pt OneRightOf(int i) { return DevicePt(i, 1, 0); }
 Pt RightDown(int i) { return DevicePt(i, 1, 1); }
@@ -213,50 +213,50 @@ void Step0() {
     SetCaption("    16.20   Тень  отрезка  на  лестнице  в  перспективе");
     SelectTextColour(BlackText);
     ComputeFirstCase();
-    LineAcross(ThinPen(0), HorizonY());
+    LineAcross(ThinPen(Black), HorizonY());
     PathThrough(OutlinePen, {P3, P4, P6, P5, P3});
-    Select(ColorBrush(14));
-    PathThrough(ThinPen(4), {P5, F});
+    Select(ColorBrush(White));
+    PathThrough(ThinPen(DarkBlue), {P5, F});
     PathThrough(NoPen, {P3, E});
     PathThrough(NoPen, {P6, F});
     PathThrough(NoPen, {P4, E});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(E)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F), DevicePt(E)});
     HorizonName();
     Labels(18, 3, {LabelNear(DevicePt(F), -3, -21, "F"), LabelNear(DevicePt(E), -3, -21, "E")});
     Text16_20Page1();
 }
 void Step1() {
     PathThrough(OutlinePen, {P4, P7, P8, P6});
-    PathThrough(ThinPen(4), {P8, F});
+    PathThrough(ThinPen(DarkBlue), {P8, F});
     PathThrough(NoPen, {P8, E});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(E)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F), DevicePt(E)});
 }
 void Step2() {
     PathThrough(HeightPen, {P4, P9});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P9)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P9)});
 }
 void Step3() {
-    PathThrough(ThinPen(4), {P9, E});
+    PathThrough(ThinPen(DarkBlue), {P9, E});
     PathThrough(OutlinePen, {P7, P10});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P9), DevicePt(E)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P9), DevicePt(E)});
 }
 void Step4() {
     PathThrough(OutlinePen, {P10, P11, P8});
-    PathThrough(ThinPen(4), {P11, F});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F)});
+    PathThrough(ThinPen(DarkBlue), {P11, F});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F)});
 }
 void Step5() {
     PathThrough(MeasurePen, {P4, P12});
-    PathThrough(ThinPen(4), {P7, P12});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P12)});
+    PathThrough(ThinPen(DarkBlue), {P7, P12});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P12)});
 }
 void Step6() {
     PathThrough(MeasurePen, {P12, P13});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P12), DevicePt(P13)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P12), DevicePt(P13)});
 }
 void Step7() {
-    PathThrough(ThinPen(4), {P13, P14, P7});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P13)});
+    PathThrough(ThinPen(DarkBlue), {P13, P14, P7});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P13)});
 }
 void Step8() {
     PathThrough(NoPen, {P14, P15});
@@ -264,43 +264,43 @@ void Step8() {
 }
 void Step9() {
     PathThrough(NoPen, {P15, P16, P11});
-    PathThrough(ThinPen(4), {P16, F});
+    PathThrough(ThinPen(DarkBlue), {P16, F});
     PathThrough(NoPen, {P16, E});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(E)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F), DevicePt(E)});
 }
 void Step10() {
     PathThrough(HeightPen, {P9, P17});
-    PathThrough(ThinPen(4), {P17, E});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(E), DevicePt(P9), DevicePt(P17)});
+    PathThrough(ThinPen(DarkBlue), {P17, E});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E), DevicePt(P9), DevicePt(P17)});
 }
 void Step11() { PathThrough(OutlinePen, {P15, P18}); }
 void Step12() {
     PathThrough(OutlinePen, {P18, P19, P16});
-    PathThrough(ThinPen(4), {P19, F});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F)});
+    PathThrough(ThinPen(DarkBlue), {P19, F});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F)});
 }
 void Step13() {
     PathThrough(MeasurePen, {P13, P20});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P13), DevicePt(P20)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P13), DevicePt(P20)});
 }
 void Step14() {
-    PathThrough(ThinPen(4), {P20, P21, P14});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P20)});
+    PathThrough(ThinPen(DarkBlue), {P20, P21, P14});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P20)});
 }
 void Step15() { PathThrough(NoPen, {P21, P22}); }
 void Step16() { PathThrough(OutlinePen, {P18, P22}); }
 void Step17() {
     PathThrough(OutlinePen, {P22, P23, P19});
-    PathThrough(ThinPen(4), {P23, F});
+    PathThrough(ThinPen(DarkBlue), {P23, F});
     PathThrough(NoPen, {P23, E});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(E)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F), DevicePt(E)});
 }
 void Step18() { PathThrough(OutlinePen, {P22, P24, P3}); }
 void Step19() {
     ClearScreen();
-    LineAcross(ThinPen(0), HorizonY());
+    LineAcross(ThinPen(Black), HorizonY());
     Staircase();
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(E)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F), DevicePt(E)});
     StairNames();
 }
 
@@ -308,75 +308,75 @@ void Step19() {
 void Step20() {
     PathThrough(VioletSegmentPen, {B, A});
     Sources();
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B), DevicePt(A)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B), DevicePt(A)});
     SourceNames();
     Labels(18, 3, {LabelNear(DevicePt(A), -8, -22, "A"), LabelNear(DevicePt(B), -18, -8, "B")});
     Text16_20Page2();
 }
 void Step21() {
     PathThrough(ShadowLinePen, {B, N1});
-    PathThrough(ThinPen(9), {N1, L1});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B), DevicePt(N1)});
+    PathThrough(ThinPen(Red), {N1, L1});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B), DevicePt(N1)});
     Labels(15, 0, {LabelNear(DevicePt(N1), -16, -8, "1")});
 }
 void Step22() {
     PathThrough(ShadowLinePen, {N1, N2});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N2), DevicePt(N1)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N2), DevicePt(N1)});
     Labels(15, 0, {LabelNear(DevicePt(N2), -2, -19, "2")});
 }
 void Step23() {
     PathThrough(ShadowLinePen, {N2, N3});
-    PathThrough(ThinPen(9), {N3, L1});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N2), DevicePt(N3)});
+    PathThrough(ThinPen(Red), {N3, L1});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N2), DevicePt(N3)});
     Labels(15, 0, {LabelNear(DevicePt(N3), -9, -20, "3")});
 }
 void Step24() {
     PathThrough(ShadowLinePen, {N3, N4});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N3), DevicePt(N4)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N3), DevicePt(N4)});
     Labels(15, 0, {LabelNear(DevicePt(N4), -4, -19, "4")});
 }
 void Step25() {
     PathThrough(ShadowLinePen, {N4, N5});
-    PathThrough(ThinPen(9), {N5, L1});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N4), DevicePt(N5)});
+    PathThrough(ThinPen(Red), {N5, L1});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N4), DevicePt(N5)});
     Labels(15, 0, {LabelNear(DevicePt(N5), -9, -17, "5")});
 }
 void Step26() {
     PathThrough(ShadowLinePen, {N5, N6});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N5), DevicePt(N6)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N5), DevicePt(N6)});
     Labels(15, 0, {LabelNear(DevicePt(N6), 5, 3, "6")});
 }
 void Step27() {
-    PathThrough(ThinPen(9), {A, L});
+    PathThrough(ThinPen(Red), {A, L});
     PathThrough(NoPen, {N6, L1});
     PathThrough(ShadowLinePen, {N6, AShadow});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AShadow), DevicePt(N6)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(AShadow), DevicePt(N6)});
     Labels(18, 3, {LabelNear(DevicePt(AShadow), -2, -23, "A*")});
 }
 void Step28() {
     PathThrough(VioletSegmentPen, {A, C});
-    PathThrough(ThinPen(4), {F, A});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(F), DevicePt(C)});
+    PathThrough(ThinPen(DarkBlue), {F, A});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A), DevicePt(F), DevicePt(C)});
     Labels(18, 3, {LabelNear(DevicePt(C), 6, -15, "C")});
 }
 void Step29() {
-    PathThrough(ThinPen(9), {L, C});
-    PathThrough(ThinPen(4), {F, CShadow});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(AShadow), DevicePt(CShadow)});
+    PathThrough(ThinPen(Red), {L, C});
+    PathThrough(ThinPen(DarkBlue), {F, CShadow});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F), DevicePt(AShadow), DevicePt(CShadow)});
 }
 void Step30() {
     PathThrough(ShadowLinePen, {AShadow, CShadow});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AShadow), DevicePt(CShadow)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(AShadow), DevicePt(CShadow)});
     Labels(18, 3, {LabelNear(DevicePt(CShadow), -2, -23, "C*")});
 }
 void Step31() {
     ClearScreen();
-    LineAcross(ThinPen(0), HorizonY());
+    LineAcross(ThinPen(Black), HorizonY());
     Staircase();
     PathThrough(VioletSegmentPen, {B, A, C});
     PathThrough(ShadowLinePen, {B, N1, N2, N3, N4, N5, N6, AShadow, CShadow});
     Sources();
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(F), DevicePt(E), DevicePt(N1), DevicePt(N2), DevicePt(N3), DevicePt(N4), DevicePt(N5), DevicePt(N6),
           DevicePt(AShadow), DevicePt(CShadow), DevicePt(B), DevicePt(A), DevicePt(C)});
     SourceNames();
@@ -397,118 +397,118 @@ void Step31() {
 // off the screen.
 void Step32() {
     PathThrough(VioletSegmentPen, {B, C});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B), DevicePt(C)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B), DevicePt(C)});
 }
 void Step33() {
-    PathThrough(ThinPen(9), {L1, AShadow});
+    PathThrough(ThinPen(Red), {L1, AShadow});
     PathThrough(NoPen, {N6, N7});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N7), DevicePt(AShadow), DevicePt(N6)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N7), DevicePt(AShadow), DevicePt(N6)});
     Labels(15, 0, {LabelNear(DevicePt(N7), -12, -2, "7")});
     Text16_20Page4();
 }
 void Step34() {
-    PathThrough(ThinPen(4), {F, N8});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N7), DevicePt(N8)});
+    PathThrough(ThinPen(DarkBlue), {F, N8});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N7), DevicePt(N8)});
     Labels(15, 0, {LabelNear(DevicePt(N8), -15, -6, "8")});
 }
 void Step35() {
-    PathThrough(ThinPen(4), {N8, FBar});
+    PathThrough(ThinPen(DarkBlue), {N8, FBar});
     const double y = HorizonY() + Sy(23);
     Line(Pt{Sx(717), y}, Pt{Sx(728), y});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(CShadow), DevicePt(N8)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(CShadow), DevicePt(N8)});
     Labels(18, 3, {{0, y, 700, 0, "к  F"}});
 }
 void Step36() {
     PathThrough(ShadowLinePen, {CShadow, N9});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(CShadow), DevicePt(N8), DevicePt(N9)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(CShadow), DevicePt(N8), DevicePt(N9)});
     Labels(15, 0, {LabelNear(DevicePt(N9), 2, 3, "9")});
 }
 void Step37() {
-    PathThrough(ThinPen(9), {N4, N10});
-    Line(ThinPen(0), DevicePt(N10), DevicePt(N10, -35, 0));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N10), DevicePt(N4)});
+    PathThrough(ThinPen(Red), {N4, N10});
+    Line(ThinPen(Black), DevicePt(N10), DevicePt(N10, -35, 0));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N10), DevicePt(N4)});
     Labels(15, 0, {LabelNear(DevicePt(N10), -31, -15, "10")});
 }
 void Step38() {
-    PathThrough(ThinPen(4), {F, N11});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N10), DevicePt(N11)});
+    PathThrough(ThinPen(DarkBlue), {F, N11});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N10), DevicePt(N11)});
     Labels(14, 0, {LabelNear(DevicePt(N11), -15, -5, "11")});
 }
 void Step39() {
-    PathThrough(ThinPen(4), {N11, FBar});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N12), DevicePt(N13), DevicePt(N11)});
+    PathThrough(ThinPen(DarkBlue), {N11, FBar});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N12), DevicePt(N13), DevicePt(N11)});
     Labels(15, 0, {LabelNear(DevicePt(N12), -4, 4, "12"), LabelNear(DevicePt(N13), -7, -18, "13")});
 }
 void Step40() {
     PathThrough(ShadowLinePen, {N9, N12, N13});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N9), DevicePt(N12), DevicePt(N13)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N9), DevicePt(N12), DevicePt(N13)});
 }
 void Step41() {
-    PathThrough(ThinPen(9), {N2, N14});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N14), DevicePt(N2)});
+    PathThrough(ThinPen(Red), {N2, N14});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N14), DevicePt(N2)});
     Labels(14, 0, {LabelNear(DevicePt(N14), -17, -5, "14")});
 }
 void Step42() {
-    PathThrough(ThinPen(4), {F, N15});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N14), DevicePt(N15), DevicePt(F)});
+    PathThrough(ThinPen(DarkBlue), {F, N15});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N14), DevicePt(N15), DevicePt(F)});
     Labels(14, 0, {LabelNear(DevicePt(N15), 4, 0, "15")});
 }
 void Step43() {
-    PathThrough(ThinPen(4), {N15, FBar});
-    Dots(ThinPen(4), ColorBrush(14), {OneRightOf(N16), OneRightOf(N17)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N14)});
+    PathThrough(ThinPen(DarkBlue), {N15, FBar});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {OneRightOf(N16), OneRightOf(N17)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N14)});
     Labels(14, 0, {LabelNear(DevicePt(N16), -2, 5, "16"), LabelNear(DevicePt(N17), -6, -17, "17")});
 }
 void Step44() {
     PathThrough(ShadowLinePen, {N13, N16, N17});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N13)});
-    Dots(ThinPen(4), ColorBrush(14), {OneRightOf(N16), OneRightOf(N17)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N13)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {OneRightOf(N16), OneRightOf(N17)});
 }
 void Step45() {
-    PathThrough(ThinPen(4), {N13, FBar2});
+    PathThrough(ThinPen(DarkBlue), {N13, FBar2});
     PathThrough(NoPen, {B, FBar2});
     Line(DevicePt(B, -32, 35), DevicePt(B, -21, 35));
     Line(DevicePt(B, -32, 32), DevicePt(B, -21, 32));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N13), DevicePt(B)});
-    Dots(ThinPen(4), ColorBrush(14), {OneRightOf(N16)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N13), DevicePt(B)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {OneRightOf(N16)});
     Labels(18, 3, {LabelNear(DevicePt(B), -50, 35, "к  F")});
 }
 void Step46() {
-    PathThrough(ThinPen(4), {FBar2, N17});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N18)});
-    Dots(ThinPen(4), ColorBrush(14), {OneRightOf(N17)});
+    PathThrough(ThinPen(DarkBlue), {FBar2, N17});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N18)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {OneRightOf(N17)});
     Labels(14, 0, {LabelNear(DevicePt(N18), 7, -9, "18")});
 }
 void Step47() {
     PathThrough(ShadowLinePen, {N17, N18});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N18)});
-    Dots(ThinPen(4), ColorBrush(14), {OneRightOf(N17)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N18)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {OneRightOf(N17)});
 }
 void Step48() {
     PathThrough(ShadowLinePen, {B, N18});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N18), DevicePt(B)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N18), DevicePt(B)});
 }
 
 // ------------------------------- a segment not parallel to the risers
 void Step49() {
     ComputeSecondCase();
     ClearScreen();
-    LineAcross(ThinPen(0), HorizonY());
-    PathThrough(ThinPen(2), {As, A1s});
+    LineAcross(ThinPen(Black), HorizonY());
+    PathThrough(ThinPen(DarkGreen), {As, A1s});
     Line(DevicePt(L), DevicePt(L, 0, -20));
     Line(DevicePt(L1), DevicePt(L1, 0, 20));
-    Select(ColorBrush(9));
-    PathThrough(ThinPen(9), {As, L});
+    Select(ColorBrush(Red));
+    PathThrough(ThinPen(Red), {As, L});
     PathThrough(NoPen, {A1s, L1});
     StairSteps();
     PathThrough(NoPen, {P18, P22});
     PathThrough(NoPen, {P19, P23});
     PathThrough(NoPen, {P3, P24});
     PathThrough(VioletSegmentPen, {As, Bs});
-    Select(ColorBrush(14));
-    PathThrough(ThinPen(4), {P5, F});
+    Select(ColorBrush(White));
+    PathThrough(ThinPen(DarkBlue), {P5, F});
     Sources();
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1s), DevicePt(As), DevicePt(Bs), DevicePt(F)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1s), DevicePt(As), DevicePt(Bs), DevicePt(F)});
     SourceNames();
     Labels(18, 3,
            {LabelNear(DevicePt(F), -3, -20, "F"), LabelNear(DevicePt(A1s), -10, 3, "A"),
@@ -518,61 +518,61 @@ void Step49() {
 }
 void Step50() {
     PathThrough(NoPen, {P15, Foot15, M1});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M1, 0, 1)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M1, 0, 1)});
     Labels(15, 0, {LabelNear(DevicePt(M1), -4, 3, "1")});
     Text16_20Page6();
 }
 void Step51() {
     PathThrough(NoPen, {M1, M2});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M1, 0, 1)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M2)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M1, 0, 1)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M2)});
     Labels(15, 0, {LabelNear(DevicePt(M2), 2, -16, "2")});
 }
 void Step52() {
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M3)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M3)});
     Labels(15, 0, {LabelNear(DevicePt(M3), -8, -17, "3")});
 }
 void Step53() {
-    PathThrough(ThinPen(9), {M4, L1});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M3), DevicePt(L1), DevicePt(MAShadow), DevicePt(M4)});
+    PathThrough(ThinPen(Red), {M4, L1});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M3), DevicePt(L1), DevicePt(MAShadow), DevicePt(M4)});
     Labels(18, 3, {LabelNear(DevicePt(MAShadow), -3, -22, "A*")});
     Labels(15, 0, {LabelNear(DevicePt(M4), -8, 3, "4")});
 }
 void Step54() {
-    PathThrough(ThinPen(4), {Bs, U});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Bs), DevicePt(A1s), DevicePt(U)});
+    PathThrough(ThinPen(DarkBlue), {Bs, U});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Bs), DevicePt(A1s), DevicePt(U)});
     Labels(18, 3, {LabelNear(DevicePt(U), -3, -20, "U")});
     Text16_20Page7();
 }
 void Step55() {
-    PathThrough(ThinPen(4), {U, M5});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M4), DevicePt(U), DevicePt(M5)});
+    PathThrough(ThinPen(DarkBlue), {U, M5});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M4), DevicePt(U), DevicePt(M5)});
     Labels(15, 0, {LabelNear(DevicePt(M5), 7, 3, "5")});
 }
 void Step56() {
     PathThrough(ShadowLinePen, {M6, MAShadow});
-    PathThrough(ThinPen(4), {M5, M6});
+    PathThrough(ThinPen(DarkBlue), {M5, M6});
     PathThrough(NoPen, {MAShadow, V});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(MAShadow), DevicePt(M6), DevicePt(M5), DevicePt(V)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(MAShadow), DevicePt(M6), DevicePt(M5), DevicePt(V)});
     Labels(15, 0, {LabelNear(DevicePt(M6), -6, 3, "6")});
     Labels(18, 3, {LabelNear(DevicePt(V), -2, -20, "V")});
 }
 void Step57() {
     PathThrough(ShadowLinePen, {M6, M7});
-    PathThrough(ThinPen(4), {M6, M2});
+    PathThrough(ThinPen(DarkBlue), {M6, M2});
     PathThrough(NoPen, {M7, M8});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M2), DevicePt(M6), DevicePt(M7)});
-    Dots(ThinPen(4), ColorBrush(14), {RightDown(M8)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M2), DevicePt(M6), DevicePt(M7)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {RightDown(M8)});
     Labels(15, 0, {LabelNear(DevicePt(M7), 7, -15, "7"), LabelNear(DevicePt(M8), -2, 4, "8")});
 }
 void Step58() {
     PathThrough(ShadowLinePen, {M9, Bs});
-    PathThrough(ThinPen(4), {M9, V});
-    Dots(ThinPen(4), ColorBrush(14), {RightDown(M8)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M9), DevicePt(Bs)});
+    PathThrough(ThinPen(DarkBlue), {M9, V});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {RightDown(M8)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M9), DevicePt(Bs)});
     Labels(15, 0, {LabelNear(DevicePt(M9), -15, -5, "9")});
 }
-void DivisionMarks() { Dots(ThinPen(5), ColorBrush(5), {DevicePt(M10), DevicePt(M11), DevicePt(M12)}); }
+void DivisionMarks() { Dots(ThinPen(Purple), ColorBrush(Purple), {DevicePt(M10), DevicePt(M11), DevicePt(M12)}); }
 void Step59() {
     DivisionMarks();
     Labels(15, 0,
@@ -581,36 +581,36 @@ void Step59() {
     Text16_20Page8();
 }
 void Step60() {
-    Dots(ThinPen(14), ColorBrush(14), {DevicePt(M15)}, 13);
-    PathThrough(ThinPen(4), {U, M13});
+    Dots(ThinPen(White), ColorBrush(White), {DevicePt(M15)}, 13);
+    PathThrough(ThinPen(DarkBlue), {U, M13});
     PathThrough(NoPen, {U, M14});
     PathThrough(NoPen, {M12, F});
     PathThrough(NoPen, {M7, M8});
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(F), DevicePt(U), DevicePt(M13), DevicePt(M14), DevicePt(M15), DevicePt(M5), DevicePt(M7)});
-    Dots(ThinPen(4), ColorBrush(14), {RightDown(M8)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {RightDown(M8)});
     DivisionMarks();
     Labels(15, 0,
            {LabelNear(DevicePt(M13), -15, -2, "13"), LabelNear(DevicePt(M14), -15, -2, "14"),
             LabelNear(DevicePt(M15), -10, 5, "15")});
 }
 void Step61() {
-    Select(ColorBrush(14));
-    PathThrough(ThinPen(4), {M13, M7});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M13), DevicePt(M7)});
+    Select(ColorBrush(White));
+    PathThrough(ThinPen(DarkBlue), {M13, M7});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M13), DevicePt(M7)});
 }
 void Step62() {
     PathThrough(ShadowLinePen, {M7, S49});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M7), DevicePt(S49)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M7), DevicePt(S49)});
 }
 void Step63() {
-    PathThrough(ThinPen(4), {M14, M15});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M14), DevicePt(M15)});
+    PathThrough(ThinPen(DarkBlue), {M14, M15});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M14), DevicePt(M15)});
 }
-void Step64() { Dots(ThinPen(4), ColorBrush(14), {DevicePt(S50), DevicePt(S51)}); }
+void Step64() { Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(S50), DevicePt(S51)}); }
 void Step65() {
     PathThrough(ShadowLinePen, {S49, S50, S51, M9});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(S49), DevicePt(S50), DevicePt(S51), DevicePt(M9)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(S49), DevicePt(S50), DevicePt(S51), DevicePt(M9)});
 }
 
 // clang-format off

@@ -55,14 +55,15 @@ void Step0() {
     SetCaption("    16.21   Освещённость  плоской  фигуры");
     ComputeTriangle();
     SelectTextColour(BlackText);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(0, DevicePt(H).y, ScreenWidth, DevicePt(H).y);
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(L1), DevicePt(L)}, 3);
-    PolygonOf(OutlinePen, ColorBrush(14), {DevicePt(A), DevicePt(B), DevicePt(C)});
-    PolygonOf(OutlinePen, ColorBrush(14), {DevicePt(A1), DevicePt(B1), DevicePt(C1)});
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(L1), DevicePt(L)}, 3);
+    PolygonOf(OutlinePen, ColorBrush(White), {DevicePt(A), DevicePt(B), DevicePt(C)});
+    PolygonOf(OutlinePen, ColorBrush(White), {DevicePt(A1), DevicePt(B1), DevicePt(C1)});
     for (int i : {A, B, C, L1}) LinkTick(i, 1);
     for (int i : {A1, B1, C1, L}) LinkTick(i, -1);
-    Dots(ThinPen(4), NoBrush, {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(A1), DevicePt(B1), DevicePt(C1)}, 3);
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(A1), DevicePt(B1), DevicePt(C1)},
+         3);
     LabelFont(18, 0, 3);
     Label(0, DevicePt(H).y, 20, -17, "h");
     ReleaseFont();
@@ -80,8 +81,8 @@ void Step0() {
 // One ray of the sun through a vertex and its secondary projection, with
 // the marks of the vertex, its projection and its shadow.
 void Ray(int vertex, int projection, int shadow, TableLabel label) {
-    SceneLines(ThinPen(9), {{L, vertex}, {L1, projection}});
-    Dots(ThinPen(4), NoBrush, {DevicePt(vertex), DevicePt(projection), DevicePt(shadow)}, 3);
+    SceneLines(ThinPen(Red), {{L, vertex}, {L1, projection}});
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(vertex), DevicePt(projection), DevicePt(shadow)}, 3);
     Labels(18, 3, {LabelNear(DevicePt(label.point), label.dx, label.dy, label.text)});
 }
 
@@ -90,17 +91,17 @@ void Step2() { Ray(B, B1, Bs, {Bs, -11, 5, "B*"}); }
 void Step3() { Ray(A, A1, As, {As, -2, -22, "A*"}); }
 
 void Step4() {
-    PolygonOf(ThinPen(0), ShadowBrush, {DevicePt(As), DevicePt(Bs), DevicePt(Cs)});
-    SceneLines(ThinPen(9), {{L, A}, {L1, B1}});
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    PolygonOf(ThinPen(Black), ShadowBrush, {DevicePt(As), DevicePt(Bs), DevicePt(Cs)});
+    SceneLines(ThinPen(Red), {{L, A}, {L1, B1}});
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     const Pt wipe = ShiftedBy(DevicePt(B1), -20, -22);
     DrawCircle(wipe.x, wipe.y, Sy(20));
     // The disc also took a stretch of the projection L1-A1 of the ray and
     // the edge of B1's tick: drawn again.
-    SceneLines(ThinPen(9), {{L1, A1}});
+    SceneLines(ThinPen(Red), {{L1, A1}});
     LinkTick(B1, -1);
-    Dots(ThinPen(4), NoBrush, {DevicePt(As), DevicePt(Bs), DevicePt(Cs), DevicePt(A), DevicePt(B1)}, 3);
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(As), DevicePt(Bs), DevicePt(Cs), DevicePt(A), DevicePt(B1)}, 3);
     // The wiped label of B1 again, in the letters' own font.
     Labels(18, 3, {LabelNear(DevicePt(B1), -20, -25, "B")});
     Labels(13, 0, {LabelNear(DevicePt(B1), -10, -16, "1")});
@@ -108,17 +109,17 @@ void Step4() {
 }
 
 void Step5() {
-    SceneLines(ThinPen(9), {{Bs, P12}});
-    SceneLines(ThinPen(4), {{A, P12}});
-    Dots(ThinPen(4), NoBrush, {DevicePt(Bs), DevicePt(A), DevicePt(P12)}, 3);
+    SceneLines(ThinPen(Red), {{Bs, P12}});
+    SceneLines(ThinPen(DarkBlue), {{A, P12}});
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(Bs), DevicePt(A), DevicePt(P12)}, 3);
     Labels(16, 0, {LabelNear(DevicePt(P12), -15, -20, "1 = 2")});
 }
 
 void Step6() {
-    SceneLines(ThinPen(9), {{B1, P1_1}});
-    SceneLines(ThinPen(2), {{P12, P1_1}});
-    SceneLines(ThinPen(4), {{A1, P2_1}});
-    Dots(ThinPen(4), NoBrush, {DevicePt(P1_1), DevicePt(P2_1), DevicePt(B1), DevicePt(A1)}, 3);
+    SceneLines(ThinPen(Red), {{B1, P1_1}});
+    SceneLines(ThinPen(DarkGreen), {{P12, P1_1}});
+    SceneLines(ThinPen(DarkBlue), {{A1, P2_1}});
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(P1_1), DevicePt(P2_1), DevicePt(B1), DevicePt(A1)}, 3);
     Labels(16, 0, {LabelNear(DevicePt(P1_1), -5, 4, "1"), LabelNear(DevicePt(P2_1), -16, -8, "2")});
     Labels(12, 0, {LabelNear(DevicePt(P1_1), 3, 11, "1"), LabelNear(DevicePt(P2_1), -8, -1, "1")});
 }

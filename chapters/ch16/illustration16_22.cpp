@@ -24,10 +24,10 @@ namespace {
 
 const Drawing d(DesignUnits);
 
-constexpr Pen TealEdge = ThickPen(6);
-constexpr Pen GreyEdge = ThickPen(7);
-constexpr Pen RedEdge = ThickPen(9);
-constexpr Brush CastBrush = ColorBrush(7);
+constexpr Pen TealEdge = ThickPen(Teal);
+constexpr Pen GreyEdge = ThickPen(Grey);
+constexpr Pen RedEdge = ThickPen(Red);
+constexpr Brush CastBrush = ColorBrush(Grey);
 constexpr Brush OwnBrush = MidGreyBrush;
 
 // Entries shared by the scenes: the horizon's base, the light source and
@@ -35,9 +35,9 @@ constexpr Brush OwnBrush = MidGreyBrush;
 constexpr int H = 0, L = 1, L1 = 19;
 
 void Indices(std::initializer_list<TableLabel> labels) { SceneLabels(13, 0, labels); }
-void Marks(std::initializer_list<int> points, double r) { SceneMarks(ThinPen(4), ColorBrush(14), points, r); }
+void Marks(std::initializer_list<int> points, double r) { SceneMarks(ThinPen(DarkBlue), ColorBrush(White), points, r); }
 void HorizonBetween(double fromX, double toX) {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(fromX, DevicePt(H).y, toX, DevicePt(H).y);
 }
 void SourceTicks() {
@@ -115,10 +115,10 @@ void Step0() {
     SelectTextColour(BlackText);
     HorizonBetween(0, Sx(370));
     SourceTicks();
-    SceneMarks(ThinPen(9), ColorBrush(9), {L1, L}, 3);
-    Select(ColorBrush(14));
+    SceneMarks(ThinPen(Red), ColorBrush(Red), {L1, L}, 3);
+    Select(ColorBrush(White));
     Solid1();
-    SceneLines(ThinPen(4), {{BackBase, F}, {RightBase, F}, {BackTop, F}, {RightTop, F}});
+    SceneLines(ThinPen(DarkBlue), {{BackBase, F}, {RightBase, F}, {BackTop, F}, {RightTop, F}});
     Marks({F}, 3);
     Labels1(5, 15);
     Text16_22Page1();
@@ -126,35 +126,35 @@ void Step0() {
 
 void Step1() {
     using namespace Sun;
-    SceneLines(ThinPen(9), {{L, NearTop}, {L1, Near}});
+    SceneLines(ThinPen(Red), {{L, NearTop}, {L1, Near}});
     Marks({NearShadow}, 2);
 }
 void Step2() {
     using namespace Sun;
-    SceneLines(ThinPen(9), {{L, RightTop}, {L1, RightBase}});
+    SceneLines(ThinPen(Red), {{L, RightTop}, {L1, RightBase}});
     Marks({RightShadow}, 2);
 }
 void Step3() {
     using namespace Sun;
-    SceneLines(ThinPen(9), {{L, BackTop}, {L1, BackBase}});
+    SceneLines(ThinPen(Red), {{L, BackTop}, {L1, BackBase}});
     Marks({BackShadow}, 2);
 }
 void Step4() {
     using namespace Sun;
-    ScenePath(ThinPen(4), {BackBase, BackShadow, RightShadow, NearShadow, Near});
+    ScenePath(ThinPen(DarkBlue), {BackBase, BackShadow, RightShadow, NearShadow, Near});
 }
 
 void Step5() {
     using namespace Sun;
     ClearScreen();
-    ScenePolygon(ThinPen(7), OwnBrush, {RightTop, RightBase, Near, NearTop});
-    ScenePolygon(ThinPen(0), CastBrush, {Near, RightBase, ShadowBehindEdge, RightShadow, NearShadow});
+    ScenePolygon(ThinPen(Grey), OwnBrush, {RightTop, RightBase, Near, NearTop});
+    ScenePolygon(ThinPen(Black), CastBrush, {Near, RightBase, ShadowBehindEdge, RightShadow, NearShadow});
     Solid1();
     HorizonBetween(0, Sx(370));
     SourceTicks();
-    SceneLines(ThinPen(9), {{L, NearTop}, {L1, Near}, {L, RightTop}, {L1, RightBase}});
-    SceneMarks(ThinPen(9), ColorBrush(9), {L1, L}, 3);
-    SceneLines(ThinPen(4), {{BackBase, F}, {RightBase, F}, {BackTop, F}, {RightTop, F}});
+    SceneLines(ThinPen(Red), {{L, NearTop}, {L1, Near}, {L, RightTop}, {L1, RightBase}});
+    SceneMarks(ThinPen(Red), ColorBrush(Red), {L1, L}, 3);
+    SceneLines(ThinPen(DarkBlue), {{BackBase, F}, {RightBase, F}, {BackTop, F}, {RightTop, F}});
     Marks({F}, 3);
     Marks({NearShadow, RightShadow}, 2);
     Labels1(2, 12);
@@ -210,11 +210,11 @@ void Step6() {
     ComputeSideLitSolid();
     SceneLines(RedEdge, {{SignHigh, SignLow}});
     Line(DeviceXY(SignHigh, SignLow), DevicePt(SignLow));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawCircleNeedle(tx[SignArrow1], ty[SignArrow1], 12, 0, 0);
     DrawCircleNeedle(tx[SignArrow], ty[SignArrow], 12, RaySlope, 0);
     HorizonBetween(Sx(440), ScreenWidth);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Solid2();
     const Pt foot = DeviceXY(SignHigh, SignLow);
     LabelFont(18, 0, 3);
@@ -230,37 +230,37 @@ void Step6() {
 
 void Step7() {
     using namespace SideLit;
-    SceneLines(ThinPen(9), {{Near, NearShadow}, {NearTop, NearShadow}});
+    SceneLines(ThinPen(Red), {{Near, NearShadow}, {NearTop, NearShadow}});
     Marks({NearShadow}, 2);
 }
 void Step8() {
     using namespace SideLit;
-    SceneLines(ThinPen(9), {{RightBase, RightShadow}, {RightTop, RightShadow}});
+    SceneLines(ThinPen(Red), {{RightBase, RightShadow}, {RightTop, RightShadow}});
     Marks({RightShadow}, 2);
 }
 void Step9() {
     using namespace SideLit;
-    SceneLines(ThinPen(9), {{BackBase, BackShadow}, {BackTop, BackShadow}});
+    SceneLines(ThinPen(Red), {{BackBase, BackShadow}, {BackTop, BackShadow}});
     Marks({BackShadow}, 2);
 }
 void Step10() {
     using namespace SideLit;
-    ScenePath(ThinPen(4), {Near, NearShadow, RightShadow, BackShadow, BackBase});
+    ScenePath(ThinPen(DarkBlue), {Near, NearShadow, RightShadow, BackShadow, BackBase});
     Marks({NearShadow, RightShadow, BackShadow}, 2);
 }
 
 void Step11() {
     using namespace SideLit;
-    ScenePolygon(ThinPen(14), ColorBrush(14), {Near, LeftBase, LeftTop, BackTop, RightTop, RightBase});
-    ScenePolygon(ThinPen(0), CastBrush, {Near, RightBase, ShadowCorner, BackShadow, RightShadow, NearShadow});
-    ScenePolygon(ThinPen(7), OwnBrush, {RightTop, RightBase, Near, NearTop});
+    ScenePolygon(ThinPen(White), ColorBrush(White), {Near, LeftBase, LeftTop, BackTop, RightTop, RightBase});
+    ScenePolygon(ThinPen(Black), CastBrush, {Near, RightBase, ShadowCorner, BackShadow, RightShadow, NearShadow});
+    ScenePolygon(ThinPen(Grey), OwnBrush, {RightTop, RightBase, Near, NearTop});
     Solid2();
-    SceneLines(ThinPen(9), {{Near, NearShadow},
-                            {NearTop, NearShadow},
-                            {RightBase, RightShadow},
-                            {RightTop, RightShadow},
-                            {BackBase, BackShadow},
-                            {BackTop, BackShadow}});
+    SceneLines(ThinPen(Red), {{Near, NearShadow},
+                              {NearTop, NearShadow},
+                              {RightBase, RightShadow},
+                              {RightTop, RightShadow},
+                              {BackBase, BackShadow},
+                              {BackTop, BackShadow}});
     Marks({NearShadow, RightShadow, BackShadow}, 2);
 }
 
@@ -396,15 +396,15 @@ void CylinderContour() {
 
 void AxisTicks() {
     using namespace Cylinder;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     for (int i : {TopTangent1, BaseTangent1})
         Line(Pt{DevicePt(O).x - Sx(5), DevicePt(i).y}, Pt{DevicePt(O).x + Sx(5), DevicePt(i).y});
 }
 
 void CentreMarks(std::initializer_list<int> levels, double r) {
     using namespace Cylinder;
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     for (int i : levels) DrawCircle(DevicePt(O).x, DevicePt(i).y, Sy(r));
 }
 
@@ -417,8 +417,8 @@ void Step12() {
     HorizonBetween(0, ScreenWidth);
     Select(OutlinePen);
     BaseEllipse();
-    SceneMarks(ThinPen(4), ColorBrush(4), {P}, 3);
-    SceneMarks(ThinPen(4), ColorBrush(14), {O}, 2.5);
+    SceneMarks(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P}, 3);
+    SceneMarks(ThinPen(DarkBlue), ColorBrush(White), {O}, 2.5);
     SceneLabels(18, 3, {{H, 0, 3, "h"}, {P, 10, 3, "P"}});
     Text16_22Page3();
 }
@@ -428,7 +428,7 @@ void Step13() {
     ScenePath(TealEdge, {SquareBack1, SquareFront1, SquareFront2, SquareBack2, SquareBack1});
     Select(OutlinePen);
     BaseEllipse();
-    SceneLines(ThinPen(6), {{P, BaseTangent1}, {P, BaseTangent2}});
+    SceneLines(ThinPen(Teal), {{P, BaseTangent1}, {P, BaseTangent2}});
     Marks({BaseTangent1, BaseTangent2}, 2.5);
     CentreMarks({SquareFront1, SquareBack1}, 2.5);
     Marks({O}, 3);
@@ -440,7 +440,7 @@ void Step14() {
     ScenePath(TealEdge, {PrismFront1, PrismBack1, SquareBack1});
     ScenePath(TealEdge, {PrismFront2, PrismBack2, SquareBack2});
     SceneLines(TealEdge, {{PrismFront1, PrismFront2}, {PrismBack1, PrismBack2}});
-    SceneLines(ThinPen(6), {{PrismBack1, P}, {PrismBack2, P}});
+    SceneLines(ThinPen(Teal), {{PrismBack1, P}, {PrismBack2, P}});
 }
 
 void Step15() {
@@ -454,8 +454,8 @@ void Step15() {
 
 void Step16() {
     using namespace Cylinder;
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     // The two centre marks wiped: the top one of radius 2.5, the base one of 3.
     DrawCircle(DevicePt(O).x, DevicePt(TopCentre).y, Sy(2.5));
     DrawCircle(DevicePt(O).x, DevicePt(O).y, Sy(3));
@@ -471,7 +471,7 @@ void Step17() {
     ClearScreen();
     HorizonBetween(0, ScreenWidth);
     SourceTicks();
-    SceneMarks(ThinPen(9), ColorBrush(9), {L, L1}, 3);
+    SceneMarks(ThinPen(Red), ColorBrush(Red), {L, L1}, 3);
     CylinderContour();
     Select(CentrePen);
     Line(DevicePt(O), DeviceXY(O, TopCentre));
@@ -483,7 +483,7 @@ void Step17() {
 
 void Step18() {
     using namespace Cylinder;
-    SceneLines(ThinPen(9), {{L1, T1}, {L1, T2}});
+    SceneLines(ThinPen(Red), {{L1, T1}, {L1, T2}});
     Marks({T1, T2}, 2.5);
     SceneLabels(16, 0, {{T1, 2, 5, "1"}, {T2, 2, 5, "2"}});
     NumberIndices({{T1, 9, 13, "1"}, {T2, 11, 13, "1"}});
@@ -491,7 +491,7 @@ void Step18() {
 
 void Step19() {
     using namespace Cylinder;
-    SceneLines(ThinPen(4), {{T1, Top1}});
+    SceneLines(ThinPen(DarkBlue), {{T1, Top1}});
     SceneLines(HiddenPen, {{T2, Top2}});
     Marks({T1, T2, Top1, Top2}, 2.5);
     SceneLabels(16, 0, {{Top1, -2, -20, "1"}, {Top2, -4, -20, "2"}});
@@ -499,14 +499,14 @@ void Step19() {
 
 void Step20() {
     using namespace Cylinder;
-    SceneLines(ThinPen(9), {{L, Top1}, {L, Top2}});
+    SceneLines(ThinPen(Red), {{L, Top1}, {L, Top2}});
     Marks({Top1, Top2, Shadow1, Shadow2}, 2.5);
     SceneLabels(16, 0, {{Shadow1, 12, -5, "1*"}, {Shadow2, -4, -20, "2*"}});
 }
 
 void Step21() {
     using namespace Cylinder;
-    SceneLines(ThinPen(9), {{L1, Base3}});
+    SceneLines(ThinPen(Red), {{L1, Base3}});
     Marks({Base3}, 2.5);
     SceneLabels(16, 0, {{Base3, -4, 4, "3"}});
     NumberIndices({{Base3, 5, 12, "1"}});
@@ -514,14 +514,14 @@ void Step21() {
 
 void Step22() {
     using namespace Cylinder;
-    SceneLines(ThinPen(4), {{Base3, Top3}});
+    SceneLines(ThinPen(DarkBlue), {{Base3, Top3}});
     Marks({Top3, Base3}, 2.5);
     SceneLabels(16, 0, {{Top3, -4, -20, "3"}});
 }
 
 void Step23() {
     using namespace Cylinder;
-    SceneLines(ThinPen(9), {{L, Top3}});
+    SceneLines(ThinPen(Red), {{L, Top3}});
     Marks({Top3, Shadow3}, 2.5);
     SceneLabels(16, 0, {{Shadow3, -7, 5, "3*"}});
 }
@@ -556,7 +556,7 @@ void ShadowOfTopCircle() {
 void Step24() {
     using namespace Cylinder;
     ShadowOfTopCircle();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawPointPathScaled(ShadowContour.data(), TopCircleShadowEnd + 1);
     Line(DevicePt(Shadow2), DevicePt(RightContour));
     Line(DevicePt(T1), DevicePt(Shadow1));
@@ -565,13 +565,13 @@ void Step24() {
 
 void Step25() {
     using namespace Cylinder;
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Select(OwnBrush);
     FillPointPathScaled(ShadowContour);
     Select(GreyEdge);
     Line(DevicePt(T1), {DevicePt(Shadow1).x - Sx(), DevicePt(Shadow1).y});
     Line(DevicePt(T1), DevicePt(Top1));
-    Select(ThinPen(7));
+    Select(ThinPen(Grey));
     Select(CastBrush);
     DrawChord(CurveBox::AboutDevice(BaseCentre(), std::fabs(RadiusX()), std::fabs(Sy(BaseB))), DevicePt(BaseFrontAtT1),
               DevicePt(BaseBackAtT1));
@@ -580,7 +580,7 @@ void Step25() {
     DrawRectangle(Trunc(DevicePt(T1).x + 0.25 * Sx()), Trunc(DevicePt(O).y), Trunc(DevicePt(RightContour).x),
                   Trunc(DevicePt(TopCentre).y));
     CylinderContour();
-    SceneLines(ThinPen(9), {{L, Top3}, {L, Top1}, {L, Top2}, {L1, T1}, {L1, T2}, {L1, Base3}});
+    SceneLines(ThinPen(Red), {{L, Top3}, {L, Top1}, {L, Top2}, {L1, T1}, {L1, T2}, {L1, Base3}});
     HorizonBetween(0, ScreenWidth);
     Marks({Shadow3, Top3, Base3, Shadow2, Shadow1, Top2, Top1, T2, T1}, 2.5);
     SceneLabels(16, 0, {{Shadow3, -7, 5, "3*"}});

@@ -109,13 +109,13 @@ void VisibleOutline() {
 void Step0() {
     SetCaption("    16.23   Тени  тел  на  плоскости");
     ComputePatchAndSolids();
-    LineAcross(ThinPen(0), HorizonY());
-    Select(ColorBrush(14));
-    ScenePath(ThinPen(4), {E1, P2, F1, P1});
-    SceneLines(ThinPen(4), {{P3_1, E1}});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1), DevicePt(P2), DevicePt(P4_1)}, 2);
-    Dots(ThinPen(4), ColorBrush(14), {Right1(P3_1)}, 2);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F1)}, 2.5);
+    LineAcross(ThinPen(Black), HorizonY());
+    Select(ColorBrush(White));
+    ScenePath(ThinPen(DarkBlue), {E1, P2, F1, P1});
+    SceneLines(ThinPen(DarkBlue), {{P3_1, E1}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1), DevicePt(P2), DevicePt(P4_1)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Right1(P3_1)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F1)}, 2.5);
     SelectTextColour(BlackText);
     Labels(16, 0,
            {LabelNear(DevicePt(P1), -8, 4, "1"), LabelNear(DevicePt(P2), 12, -6, "2"),
@@ -134,111 +134,111 @@ void Step0() {
 void Step1() {
     ScenePath(OutlinePen, {P1, P2, P3});
     LinkTicks({F}, {F1});
-    SceneLines(ThinPen(2), {{P3_1, P3}});
-    SceneLines(ThinPen(4), {{P3, F}});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1), DevicePt(P2)}, 2);
-    Dots(ThinPen(4), ColorBrush(14), {Right1(P3_1), MovedDown(P3, 1)}, 2);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F1), DevicePt(F)}, 2.5);
+    SceneLines(ThinPen(DarkGreen), {{P3_1, P3}});
+    SceneLines(ThinPen(DarkBlue), {{P3, F}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1), DevicePt(P2)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Right1(P3_1), MovedDown(P3, 1)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F1), DevicePt(F)}, 2.5);
     Labels(18, 3, {LabelNear(DevicePt(F), 8, 2, "F")});
     Labels(16, 0, {LabelNear(DevicePt(P3), 10, -10, "3")});
 }
 
 void Step2() {
     ScenePath(OutlinePen, {P3, P4, P1});
-    SceneLines(ThinPen(4), {{P4, F}});
-    Toward(ThinPen(4), P4, E1, 0.3);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1)}, 2);
-    Dots(ThinPen(4), ColorBrush(14), {MovedDown(P3, 1)}, 2);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P4)}, 2);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F)}, 2.5);
+    SceneLines(ThinPen(DarkBlue), {{P4, F}});
+    Toward(ThinPen(DarkBlue), P4, E1, 0.3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {MovedDown(P3, 1)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P4)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F)}, 2.5);
     Labels(16, 0, {LabelNear(DevicePt(P4), -10, -17, "4")});
 }
 
 void Step3() {
-    SceneLines(ThinPen(4), {{P4_1, P2}, {P3_1, P1}});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1)}, 2);
-    Dots(ThinPen(4), ColorBrush(14), {Right1(P3_1)}, 2);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P4_1), DevicePt(P2)}, 2);
+    SceneLines(ThinPen(DarkBlue), {{P4_1, P2}, {P3_1, P1}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Right1(P3_1)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P4_1), DevicePt(P2)}, 2);
 }
 
 void Step4() {
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P5)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P5)}, 2.5);
     Labels(16, 0,
            {LabelNear(DevicePt(P5), -3, 4, "5"), LabelNear(DevicePt(P1), -30, 4, "1 ="),
             LabelNear(DevicePt(P2), 30, -6, "=  2")});
 }
 
 void Step5() {
-    SceneLines(ThinPen(4), {{P5, F1}});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Q14), DevicePt(Q15), DevicePt(F1)}, 2.5);
+    SceneLines(ThinPen(DarkBlue), {{P5, F1}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Q14), DevicePt(Q15), DevicePt(F1)}, 2.5);
 }
 
 void Step6() {
-    Toward(ThinPen(4), N1, E1, 0.36);
-    Toward(ThinPen(4), B1, E1, 0.35);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N1), DevicePt(B1)}, 3);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Q14), DevicePt(Q15)}, 2.5);
+    Toward(ThinPen(DarkBlue), N1, E1, 0.36);
+    Toward(ThinPen(DarkBlue), B1, E1, 0.35);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N1), DevicePt(B1)}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Q14), DevicePt(Q15)}, 2.5);
 }
 
 void Step7() {
-    SceneLines(ThinPen(4), {{P6, F1}});
-    ScenePath(ThickPen(6), {Q14, Q15, B1, N1, Q14});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F1)}, 2.5);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N1), DevicePt(B1), DevicePt(P6)}, 3);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Q14), DevicePt(Q15)}, 2.5);
+    SceneLines(ThinPen(DarkBlue), {{P6, F1}});
+    ScenePath(ThickPen(Teal), {Q14, Q15, B1, N1, Q14});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F1)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N1), DevicePt(B1), DevicePt(P6)}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Q14), DevicePt(Q15)}, 2.5);
     Labels(16, 0, {LabelNear(DevicePt(P6), -3, 4, "6")});
 }
 
 void Step8() {
-    SceneLines(ThinPen(4), {{P5, F}, {P6, F}});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P5), DevicePt(P6), DevicePt(F)}, 3);
+    SceneLines(ThinPen(DarkBlue), {{P5, F}, {P6, F}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P5), DevicePt(P6), DevicePt(F)}, 3);
 }
 
 void Step9() {
-    SceneLines(ThinPen(2), {{Q15, Q20}, {Q14, Q21}, {N1, N}, {B1, B}});
+    SceneLines(ThinPen(DarkGreen), {{Q15, Q20}, {Q14, Q21}, {N1, N}, {B1, B}});
     ScenePath(OutlinePen, {Q20, Q21, N, B, Q20});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N1), DevicePt(B1)}, 3);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Q14), DevicePt(Q15)}, 2.5);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Q20), DevicePt(Q21)}, 3);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N), DevicePt(B)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N1), DevicePt(B1)}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Q14), DevicePt(Q15)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Q20), DevicePt(Q21)}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N), DevicePt(B)}, 2.5);
 }
 
 void Step10() {
     SceneLines(OutlinePen, {{B, A}});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B)}, 2.5);
 }
 
 void Step11() {
     SceneLines(OutlinePen, {{Q20, Q30}, {N, C}});
-    SceneLines(ThinPen(4), {{A, F1}});
-    Toward(ThinPen(4), A, E1, 0.32);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F1)}, 2.5);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Q20)}, 3);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N)}, 2.5);
+    SceneLines(ThinPen(DarkBlue), {{A, F1}});
+    Toward(ThinPen(DarkBlue), A, E1, 0.32);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F1)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Q20)}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N)}, 2.5);
 }
 
 void Step12() {
-    SceneLines(ThinPen(4), {{Q30, F1}});
+    SceneLines(ThinPen(DarkBlue), {{Q30, F1}});
     SceneLines(HiddenPen, {{Q21, G}});
 }
 
 void Step13() {
-    SceneLines(ThinPen(14), {{Q30, F1}});
+    SceneLines(ThinPen(White), {{Q30, F1}});
     // The white line crossed the edges BA and NC and the lines to F and F1
     // and ran into the lines that end at F1: they are drawn again in the
     // order they were drawn, with the marks at their ends.
-    SceneLines(ThinPen(4), {{P2, F1}, {F1, P1}, {P3, F}, {P4, F}, {P5, F1}, {P6, F1}, {P5, F}, {P6, F}});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1), DevicePt(P2)}, 2);
-    Dots(ThinPen(4), ColorBrush(14), {MovedDown(P3, 1)}, 2);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P4)}, 2);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P5), DevicePt(P6), DevicePt(F)}, 3);
+    SceneLines(ThinPen(DarkBlue), {{P2, F1}, {F1, P1}, {P3, F}, {P4, F}, {P5, F1}, {P6, F1}, {P5, F}, {P6, F}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1), DevicePt(P2)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {MovedDown(P3, 1)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P4)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P5), DevicePt(P6), DevicePt(F)}, 3);
     SceneLines(OutlinePen, {{B, A}, {N, C}});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B), DevicePt(N)}, 2.5);
-    SceneLines(ThinPen(4), {{A, F1}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B), DevicePt(N)}, 2.5);
+    SceneLines(ThinPen(DarkBlue), {{A, F1}});
     ScenePath(HiddenPen, {Q30, G, C});
     ScenePath(OutlinePen, {C, A, Q30});
-    SceneLines(ThinPen(4), {{G, F1}});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F1)}, 2.5);
+    SceneLines(ThinPen(DarkBlue), {{G, F1}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F1)}, 2.5);
 }
 
 void Step14() {
@@ -248,17 +248,17 @@ void Step14() {
     ScenePath(HiddenPen, {Q30, G, C});
     SceneLines(HiddenPen, {{Q21, G}});
     LinkTicks({F}, {F1});
-    SceneLines(ThinPen(2), {{B, B1}, {N, N1}});
+    SceneLines(ThinPen(DarkGreen), {{B, B1}, {N, N1}});
     LinkTicks({L1}, {});
-    LineAcross(ThinPen(0), HorizonY());
-    SceneLines(ThinPen(4), {{P6, F1}, {P1, E1}, {P2, F1}, {P3, P3_1}, {P3, F}, {N, F}, {B, P6}});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(N)}, 2);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B1), DevicePt(N1), DevicePt(P6)}, 2.5);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P2)}, 2);
-    Dots(ThinPen(4), ColorBrush(14), {MovedDown(P3_1, 2)}, 2);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P3)}, 2);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(F1)}, 2.5);
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(L), DevicePt(L1)}, 2.5);
+    LineAcross(ThinPen(Black), HorizonY());
+    SceneLines(ThinPen(DarkBlue), {{P6, F1}, {P1, E1}, {P2, F1}, {P3, P3_1}, {P3, F}, {N, F}, {B, P6}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(N)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B1), DevicePt(N1), DevicePt(P6)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P2)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {MovedDown(P3_1, 2)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P3)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F), DevicePt(F1)}, 2.5);
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(L), DevicePt(L1)}, 2.5);
     Labels(16, 0,
            {LabelNear(DevicePt(P1), -8, 4, "1"), LabelNear(DevicePt(P2), 10, -6, "2"),
             LabelNear(DevicePt(P3_1), -4, 5, "3"), LabelNear(DevicePt(P3), -8, -17, "3"),
@@ -280,9 +280,9 @@ void Step14() {
 }
 
 void Step15() {
-    SceneLines(ThinPen(9), {{B1, L1}});
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(P7_1)}, 2);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B1)}, 2.5);
+    SceneLines(ThinPen(Red), {{B1, L1}});
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(P7_1)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B1)}, 2.5);
     Labels(16, 0, {LabelNear(DevicePt(P7_1), 1, 3, "7")});
     Labels(13, 0, {LabelNear(DevicePt(P7_1), 9, 12, "1")});
     WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(50)));
@@ -290,72 +290,72 @@ void Step15() {
 }
 
 void Step16() {
-    SceneLines(ThinPen(2), {{P7_1, P7}});
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(P7_1), DevicePt(P7)}, 2);
+    SceneLines(ThinPen(DarkGreen), {{P7_1, P7}});
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(P7_1), DevicePt(P7)}, 2);
     Labels(16, 0, {LabelNear(DevicePt(P7), 6, 1, "7")});
-    SceneLines(ThinPen(9), {{B, P7}});
+    SceneLines(ThinPen(Red), {{B, P7}});
     // The red line crosses the label of 3: wiped and written again.
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     DrawCircle(DevicePt(P3).x - Sx(4), DevicePt(P3).y - Sy(8), Sy(6));
     Labels(16, 0, {LabelNear(DevicePt(P3), -8, -17, "3")});
 }
 
 void Step17() {
-    SceneLines(ThinPen(9), {{A, L}});
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(As)}, 2.5);
+    SceneLines(ThinPen(Red), {{A, L}});
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(As)}, 2.5);
     Labels(18, 3, {LabelNear(DevicePt(P2), 80, -20, "к  L"), LabelNear(DevicePt(As), 8, -8, "A*")});
 }
 
 void Step18() {
-    SceneLines(ThinPen(9), {{N1, L1}});
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(P8_1)}, 2);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N1)}, 2.5);
+    SceneLines(ThinPen(Red), {{N1, L1}});
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(P8_1)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N1)}, 2.5);
     Labels(16, 0, {LabelNear(DevicePt(P8_1), -14, -20, "8")});
     Labels(13, 0, {LabelNear(DevicePt(P8_1), -7, -12, "1")});
 }
 
 void Step19() {
-    SceneLines(ThinPen(2), {{P8_1, P8}});
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(P8_1), DevicePt(P8)}, 2);
-    SceneLines(ThinPen(9), {{P8, N}});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N)}, 2);
+    SceneLines(ThinPen(DarkGreen), {{P8_1, P8}});
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(P8_1), DevicePt(P8)}, 2);
+    SceneLines(ThinPen(Red), {{P8, N}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N)}, 2);
     Labels(16, 0, {LabelNear(DevicePt(P8), -14, -13, "8")});
 }
 
 void Step20() {
-    Toward(ThinPen(9), C, L, 0.32);
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(Cs)}, 2.5);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C)}, 2);
+    Toward(ThinPen(Red), C, L, 0.32);
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(Cs)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(C)}, 2);
     Labels(18, 3, {LabelNear(DevicePt(Cs), 4, -24, "C*")});
 }
 
-void Step21() { SceneLines(ThinPen(9), {{As, Cs}}); }
+void Step21() { SceneLines(ThinPen(Red), {{As, Cs}}); }
 
 void Step22() {
-    Toward(ThinPen(9), G, L, 0.32);
-    Toward(ThinPen(4), Cs, E1, 0.4);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(G)}, 2);
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(Gs)}, 2.5);
+    Toward(ThinPen(Red), G, L, 0.32);
+    Toward(ThinPen(DarkBlue), Cs, E1, 0.4);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(G)}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(Gs)}, 2.5);
     Labels(18, 3, {LabelNear(DevicePt(Gs), -20, -24, "(G*)")});
 }
 
 void Step23() {
-    SceneLines(ThinPen(9), {{Gs, Q21}});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Q21)}, 2);
+    SceneLines(ThinPen(Red), {{Gs, Q21}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Q21)}, 2);
 }
 
 void Step24() {
     ClearScreen();
     VisibleOutline();
     LinkTicks({F, L1}, {F1});
-    LineAcross(ThinPen(0), HorizonY());
-    SceneLines(ThinPen(4), {{P1, E1}, {P2, F1}, {P3, P3_1}, {P3, F}});
-    ScenePath(ThinPen(4), {B, As, Cs, Q55});
-    Dots(ThinPen(4), ColorBrush(14), {MovedDown(P3_1, 2)}, 2);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P3)}, 2);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(F1)}, 2.5);
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(L1)}, 2.5);
+    LineAcross(ThinPen(Black), HorizonY());
+    SceneLines(ThinPen(DarkBlue), {{P1, E1}, {P2, F1}, {P3, P3_1}, {P3, F}});
+    ScenePath(ThinPen(DarkBlue), {B, As, Cs, Q55});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {MovedDown(P3_1, 2)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P3)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F), DevicePt(F1)}, 2.5);
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(L1)}, 2.5);
     Labels(16, 0,
            {LabelNear(DevicePt(P1), -8, 4, "1"), LabelNear(DevicePt(P2), 10, -6, "2"),
             LabelNear(DevicePt(P3_1), -18, -12, "3"), LabelNear(DevicePt(P3), -8, -17, "3")});
@@ -375,34 +375,34 @@ void Step24() {
 }
 
 void Step25() {
-    SceneLines(ThinPen(9), {{P3, L}, {P3_1, L1}});
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(P3s)}, 2.5);
-    Dots(ThinPen(4), ColorBrush(14), {MovedDown(P3_1, 2)}, 2);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P3)}, 2);
+    SceneLines(ThinPen(Red), {{P3, L}, {P3_1, L1}});
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(P3s)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {MovedDown(P3_1, 2)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P3)}, 2);
     Labels(16, 0, {LabelNear(DevicePt(P3s), 10, -3, "3*")});
     Labels(18, 3, {LabelNear(DevicePt(P2), 220, -20, "к  L")});
 }
 
 void Step26() {
-    SceneLines(ThinPen(4), {{P3s, E1}, {P2, P3s}});
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(P3s)}, 2.5);
+    SceneLines(ThinPen(DarkBlue), {{P3s, E1}, {P2, P3s}});
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(P3s)}, 2.5);
 }
 
 void Step27() {
     ClearScreen();
     // The body hides the horizon between its sides.
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     DrawLine(0, HorizonY(), DevicePt(Q20).x, HorizonY());
     DrawLine(DevicePt(N).x, HorizonY(), ScreenWidth, HorizonY());
     VisibleOutline();
-    ScenePath(ThinPen(4), {B, As, Cs, Q55});
-    ScenePath(ThinPen(4), {P2, P3s, Q54});
+    ScenePath(ThinPen(DarkBlue), {B, As, Cs, Q55});
+    ScenePath(ThinPen(DarkBlue), {P2, P3s, Q54});
     HorizonName();
 }
 
 void Step28() {
-    PolygonOf(ThinPen(0), ColorBrush(7), {DevicePt(B), DevicePt(As), DevicePt(Cs), DevicePt(Q55), DevicePt(N)});
-    PolygonOf(ThinPen(0), ColorBrush(7), {DevicePt(P2), DevicePt(P3s), DevicePt(Q54)});
+    PolygonOf(ThinPen(Black), ColorBrush(Grey), {DevicePt(B), DevicePt(As), DevicePt(Cs), DevicePt(Q55), DevicePt(N)});
+    PolygonOf(ThinPen(Black), ColorBrush(Grey), {DevicePt(P2), DevicePt(P3s), DevicePt(Q54)});
     PolygonOf(OutlinePen, OwnBrush, {DevicePt(B), DevicePt(A), DevicePt(C), DevicePt(N)});
     SceneLines(OutlinePen, {{P2, P3}});
 }

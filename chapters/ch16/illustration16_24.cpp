@@ -13,7 +13,7 @@ namespace {
 
 const Drawing d(DesignUnits);
 
-constexpr Brush CastBrush = ColorBrush(7);
+constexpr Brush CastBrush = ColorBrush(Grey);
 constexpr Brush OwnBrush = MidGreyBrush;
 
 // The slots of the point table.
@@ -84,7 +84,7 @@ OffsetLabel Level(double x, int i, double dy, const char* text) { return {0, Dev
 void Ray(int arrow, int to, double x) {
     ArrowSlope = d.Slope(L, to);
     PointAtX(d, arrow, L, d.Slope(L, to), x);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawCircleNeedle(tx[arrow], ty[arrow], 15, ArrowSlope, 0);  // the arrowhead, pointing away from L
     Line(DevicePt(L), DevicePt(to));
 }
@@ -94,10 +94,10 @@ void Step0() {
     SetCaption("    16.24  Тень  на  вертикальной  стене");
     ComputeBalcony();
     SelectTextColour(BlackText);
-    Line(ThinPen(0), {0, DevicePt(Left).y}, {DevicePt(WallFarLow).x, DevicePt(Left).y});
-    Line(ThinPen(0), {DevicePt(WallNearLow).x, DevicePt(Left).y}, {Sx(430), DevicePt(Left).y});
-    Select(ThickPen(4));
-    Select(ColorBrush(14));
+    Line(ThinPen(Black), {0, DevicePt(Left).y}, {DevicePt(WallFarLow).x, DevicePt(Left).y});
+    Line(ThinPen(Black), {DevicePt(WallNearLow).x, DevicePt(Left).y}, {Sx(430), DevicePt(Left).y});
+    Select(ThickPen(DarkBlue));
+    Select(ColorBrush(White));
     Path({DevicePt(WallNearLow), DevicePt(WallFarLow), DevicePt(WallFarHigh), DevicePt(WallNearHigh),
           DevicePt(WallNearLow)});
     Line(DevicePt(WallNearLow), DevicePt(EndLow));
@@ -109,8 +109,8 @@ void Step0() {
     Path(HiddenPen, {DevicePt(K), DevicePt(N), DevicePt(AboveN), DevicePt(C)});
     Line(DevicePt(N), DevicePt(H));
     Line(DevicePt(AboveN), DevicePt(AboveH));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(K), DevicePt(N), DevicePt(C), DevicePt(B), DevicePt(A), DevicePt(H)},
-         2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {DevicePt(K), DevicePt(N), DevicePt(C), DevicePt(B), DevicePt(A), DevicePt(H)}, 2.5);
     Labels(17, 0, 3,
            {Level(10, Left, 3, "h"), LabelNear(DevicePt(A), -14, 3, "A"), LabelNear(DevicePt(B), -4, -20, "B"),
             LabelNear(DevicePt(C), 2, -20, "C"), LabelNear(DevicePt(K), 7, -8, "K"), LabelNear(DevicePt(H), -8, 4, "H"),
@@ -119,24 +119,24 @@ void Step0() {
 }
 
 void Step1() {
-    Line(ThinPen(4), DevicePt(K), DevicePt(K1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(K), DevicePt(K1)}, 2.5);
+    Line(ThinPen(DarkBlue), DevicePt(K), DevicePt(K1));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(K), DevicePt(K1)}, 2.5);
     Labels(17, 0, 3, {LabelNear(DevicePt(K1), 7, -18, "K")});
     Labels(13, 0, 0, {LabelNear(DevicePt(K1), 18, -10, "1")});
     Text16_24Page2();
 }
 
 void Step2() {
-    Path(ThinPen(4), {DevicePt(K1), DevicePt(A1), DevicePt(A)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(K1), DevicePt(A1), DevicePt(A)}, 2.5);
+    Path(ThinPen(DarkBlue), {DevicePt(K1), DevicePt(A1), DevicePt(A)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(K1), DevicePt(A1), DevicePt(A)}, 2.5);
     Labels(17, 0, 3, {LabelNear(DevicePt(A1), -4, 4, "A")});
     Labels(13, 0, 0, {LabelNear(DevicePt(A1), 6, 12, "1")});
 }
 
 void Step3() {
-    Line(ThinPen(9), QL1(), DevicePt(Point1));
+    Line(ThinPen(Red), QL1(), DevicePt(Point1));
     DrawCircleNeedle(tx[Arrow1], ty[Arrow1], 15, ArrowSlope, 0);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1), DevicePt(Point1)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1), DevicePt(Point1)}, 2.5);
     Labels(16, 0, 0, {LabelNear(DevicePt(Point1), -2, 4, "1")});
     // "от  L" with its index, which follows the measured letter at every
     // size, 7 units lower.
@@ -146,33 +146,33 @@ void Step3() {
 
 void Step4() {
     Ray(ArrowA, AStar, 70);
-    Line(ThinPen(4), DevicePt(AStar), DevicePt(Point1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AStar), DevicePt(A), DevicePt(Point1)}, 2.5);
+    Line(ThinPen(DarkBlue), DevicePt(AStar), DevicePt(Point1));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(AStar), DevicePt(A), DevicePt(Point1)}, 2.5);
     Labels(17, 0, 3, {Level(20, Left, -100, "от  L"), LabelNear(DevicePt(AStar), -20, 3, "A*")});
 }
 
 void Step5() {
     Ray(ArrowB, BStar, 70);
-    Line(ThinPen(4), DevicePt(BStar), DevicePt(AStar));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AStar), DevicePt(BStar), DevicePt(B)}, 2.5);
+    Line(ThinPen(DarkBlue), DevicePt(BStar), DevicePt(AStar));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(AStar), DevicePt(BStar), DevicePt(B)}, 2.5);
     Labels(17, 0, 3, {LabelNear(DevicePt(BStar), -7, -22, "B*")});
 }
 
 void Step6() {
-    Line(ThinPen(4), DevicePt(BStar), DevicePt(C));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(BStar), DevicePt(C)}, 2.5);
+    Line(ThinPen(DarkBlue), DevicePt(BStar), DevicePt(C));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(BStar), DevicePt(C)}, 2.5);
 }
 
 void Step7() {
     Ray(ArrowH, HStar, 50);
-    Line(ThinPen(4), DevicePt(AStar), DevicePt(HStar));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(HStar), DevicePt(BStar), DevicePt(AStar), DevicePt(H)}, 2.5);
+    Line(ThinPen(DarkBlue), DevicePt(AStar), DevicePt(HStar));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(HStar), DevicePt(BStar), DevicePt(AStar), DevicePt(H)}, 2.5);
     Labels(17, 0, 3, {LabelNear(DevicePt(HStar), -5, 5, "H*")});
 }
 
 void Step8() {
-    Line(ThinPen(4), DevicePt(N), DevicePt(HStar));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(HStar), DevicePt(N)}, 2.5);
+    Line(ThinPen(DarkBlue), DevicePt(N), DevicePt(HStar));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(HStar), DevicePt(N)}, 2.5);
 }
 
 void Step9() {
@@ -186,26 +186,26 @@ void Step9() {
     // The part of N-H* behind the balcony goes first, along the very line
     // step 8 drew, so that no pixel of it stays; the fill and its outline
     // then give back the visible part from point 27 on.
-    Line(ThinPen(14), DevicePt(N), DevicePt(HStar));
-    Select(ThinPen(0));
+    Line(ThinPen(White), DevicePt(N), DevicePt(HStar));
+    Select(ThinPen(Black));
     Select(CastBrush);
     DrawPolygon(cast);
-    Select(ThinPen(8));
+    Select(ThinPen(LightGrey));
     Select(OwnBrush);
     DrawPolygon(own);
     DrawPolygon(end);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Path({DevicePt(B), DevicePt(A), DevicePt(H)});
     Path({DevicePt(B), DevicePt(C), DevicePt(K), DevicePt(A)});
     Path({DevicePt(EndHigh), DevicePt(WallNearHigh), DevicePt(WallNearLow), DevicePt(EndLow)});
     Line(HiddenPen, DevicePt(K), DevicePt(N));
     Line(DevicePt(AboveN), DevicePt(C));
-    Line(ThinPen(9), DevicePt(L), DevicePt(BStar));
+    Line(ThinPen(Red), DevicePt(L), DevicePt(BStar));
     Line(DevicePt(L), DevicePt(AStar));
-    Select(ColorBrush(14));
-    Line(ThinPen(4), DevicePt(K), DevicePt(K1));
+    Select(ColorBrush(White));
+    Line(ThinPen(DarkBlue), DevicePt(K), DevicePt(K1));
     Line(DevicePt(A), DevicePt(A1));
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(HStar), DevicePt(BStar), DevicePt(AStar), DevicePt(H), DevicePt(A), DevicePt(B), DevicePt(C),
           DevicePt(K), DevicePt(N)},
          2.5);

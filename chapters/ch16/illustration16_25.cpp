@@ -13,8 +13,8 @@ namespace {
 
 const Drawing d(DesignUnits);
 
-constexpr Pen CastPen = ThinPen(7);
-constexpr Brush CastBrush = ColorBrush(7);
+constexpr Pen CastPen = ThinPen(Grey);
+constexpr Brush CastBrush = ColorBrush(Grey);
 constexpr Brush OwnBrush = MidGreyBrush;
 
 // The slots of the point table.  F, E and L keep their x only; on the
@@ -87,13 +87,13 @@ void FrameLetters(std::initializer_list<OffsetLabel> more) {
     if (more.size()) Labels(18, 0, 3, more);
 }
 void ColumnEdges() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(DevicePt(TopLeft), DevicePt(FootLeft));
     Line(DevicePt(TopNear), DevicePt(FootNear));
     Line(DevicePt(TopRight), DevicePt(FootRight));
 }
 void CastMarks() {
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(Point3), DevicePt(AStar), DevicePt(Point1), DevicePt(Point2), DevicePt(Point4)});
 }
 
@@ -102,15 +102,15 @@ void Step0() {
     SetCaption("    16.25   Тень  от  абака");
     ComputeAbacus();
     SelectTextColour(BlackText);
-    LineAcross(ThinPen(0), DevicePt(Horizon).y);
-    Select(ThickPen(4));
-    Select(ColorBrush(14));
+    LineAcross(ThinPen(Black), DevicePt(Horizon).y);
+    Select(ThickPen(DarkBlue));
+    Select(ColorBrush(White));
     Path({DevicePt(A), DevicePt(B), DevicePt(RightLow)});
     Line(DevicePt(B), DevicePt(NearHigh));
     Path({DevicePt(A), DevicePt(LeftHigh), DevicePt(NearHigh), DevicePt(RightHigh), DevicePt(RightLow),
           DevicePt(FarLow), DevicePt(A)});
     Path({DevicePt(TopLeft), DevicePt(TopNear), DevicePt(TopRight), DevicePt(TopFar), DevicePt(TopLeft)});
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(A), DevicePt(RightLow));
     Line(DevicePt(FarLow), DevicePt(B));
     Line(DevicePt(TopNear), DeviceXY(F, Horizon));
@@ -119,7 +119,7 @@ void Step0() {
     Line(DevicePt(TopRight), DeviceXY(F, Horizon));
     Line(DevicePt(A), DeviceXY(F, Horizon));
     Line(DevicePt(RightLow), DeviceXY(E, Horizon));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Centre)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Centre)});
     Dot(DeviceXY(E, Horizon), 3);
     FrameLetters({});
     Text16_25Page1();
@@ -130,28 +130,28 @@ void Step1() { ColumnEdges(); }
 void Step2() {
     ClearScreen();
     const double h = DevicePt(Horizon).y;
-    Line(ThinPen(0), {0, h}, {DevicePt(TopLeft).x, h});
-    LineToRightEdge(ThinPen(0), {DevicePt(TopRight).x, h});
-    Select(ThickPen(4));
+    Line(ThinPen(Black), {0, h}, {DevicePt(TopLeft).x, h});
+    LineToRightEdge(ThinPen(Black), {DevicePt(TopRight).x, h});
+    Select(ThickPen(DarkBlue));
     Path({DevicePt(A), DevicePt(B), DevicePt(RightLow)});
     Line(DevicePt(B), DevicePt(NearHigh));
     Path({DevicePt(BackLeftEnd), DevicePt(A), DevicePt(LeftHigh), DevicePt(NearHigh), DevicePt(RightHigh),
           DevicePt(RightLow), DevicePt(BackRightEnd)});
     Path({DevicePt(TopLeft), DevicePt(TopNear), DevicePt(TopRight)});
     ColumnEdges();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(A), DeviceXY(F, Horizon));
     Line(DevicePt(RightLow), DeviceXY(E, Horizon));
     Dot(DeviceXY(E, Horizon), 3);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A)});
     FrameLetters({LabelNear(DevicePt(A), 7, -22, "A"), LabelNear(DevicePt(B), -15, -18, "B")});
     Text16_25Page2();
 }
 
 void Step3() {
-    Line(ThinPen(9), DeviceXY(L, Horizon), DevicePt(Point1));
+    Line(ThinPen(Red), DeviceXY(L, Horizon), DevicePt(Point1));
     DrawCircleNeedle(tx[SecondaryArrow], ty[SecondaryArrow], 12, SecondaryArrowSlope, 0);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Point1), DevicePt(A)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point1), DevicePt(A)});
     // "из  L" with its index, which follows the measured letter at every
     // size, 8 units lower.
     const PageFont letters{Trunc(18 * Sy()), 0, 3}, index{Trunc(13 * Sy()), 0, 0};
@@ -161,34 +161,34 @@ void Step3() {
 }
 
 void Step4() {
-    Line(ThinPen(9), DevicePt(L), DevicePt(AStar));
+    Line(ThinPen(Red), DevicePt(L), DevicePt(AStar));
     DrawCircleNeedle(tx[RayArrow], ty[RayArrow], 12, RayArrowSlope, 0);
-    Line(ThinPen(2), DevicePt(Point1), DevicePt(AStar));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(AStar), DevicePt(Point1)});
+    Line(ThinPen(DarkGreen), DevicePt(Point1), DevicePt(AStar));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A), DevicePt(AStar), DevicePt(Point1)});
     Labels(18, 0, 3, {LabelNear(DevicePt(RayArrow), -30, -60, "из  L"), LabelNear(DevicePt(AStar), -7, 4, "A*")});
 }
 
 void Step5() {
     // The shadow of AB, a construction line like the others.
-    Line(ThinPen(4), DeviceXY(F, Horizon), DevicePt(Point2));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AStar), DevicePt(Point2)});
+    Line(ThinPen(DarkBlue), DeviceXY(F, Horizon), DevicePt(Point2));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(AStar), DevicePt(Point2)});
     Labels(16, 0, 0, {LabelNear(DevicePt(Point2), 7, -7, "2")});
     Text16_25Page3();
 }
 
 void Step6() {
     const Pt p3 = DevicePt(Point3);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Path({p3, {p3.x + Sx(-30), p3.y + Sy(30)}, {p3.x + Sx(-42), p3.y + Sy(30)}});
-    Line(ThinPen(4), DevicePt(TopLeft), DevicePt(Point3));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Point3)});
+    Line(ThinPen(DarkBlue), DevicePt(TopLeft), DevicePt(Point3));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point3)});
     Labels(16, 0, 0, {LabelNear(DevicePt(Point3), -38, 13, "3")});
     Text16_25Page4();
 }
 
 void Step7() {
-    Line(ThinPen(4), DevicePt(Point3), DevicePt(AStar));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Point3), DevicePt(AStar), DevicePt(Point4)});
+    Line(ThinPen(DarkBlue), DevicePt(Point3), DevicePt(AStar));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point3), DevicePt(AStar), DevicePt(Point4)});
     Labels(16, 0, 0, {LabelNear(DevicePt(Point4), 7, -9, "4")});
 }
 
@@ -203,9 +203,9 @@ void Step8() {
     // pixels of the lines 3-A* and F-2 beneath them, so those lines are
     // drawn again whole rather than left as scattered pixels along the
     // shadow's edges.
-    Line(ThinPen(4), DevicePt(Point3), DevicePt(AStar));
+    Line(ThinPen(DarkBlue), DevicePt(Point3), DevicePt(AStar));
     Line(DeviceXY(F, Horizon), DevicePt(Point2));
-    Line(ThinPen(2), DevicePt(Point1), DevicePt(AStar));
+    Line(ThinPen(DarkGreen), DevicePt(Point1), DevicePt(AStar));
     CastMarks();
     Labels(16, 0, 0, {LabelNear(DevicePt(Point4), 7, -9, "4"), LabelNear(DevicePt(Point1), 6, 4, "1")});
 }
@@ -227,10 +227,10 @@ void Step9() {
     Path({DevicePt(TopLeft), DevicePt(TopNear), DevicePt(TopRight)});
     DrawPolyline(own, 7);
     Line(DevicePt(RightLow), DevicePt(B));
-    Line(ThinPen(9), DeviceXY(L, Horizon), DevicePt(Point1));
-    Select(ColorBrush(14));
-    Line(ThinPen(4), DevicePt(TopLeft), DevicePt(Point3));
-    Dots(ThinPen(4), ColorBrush(14),
+    Line(ThinPen(Red), DeviceXY(L, Horizon), DevicePt(Point1));
+    Select(ColorBrush(White));
+    Line(ThinPen(DarkBlue), DevicePt(TopLeft), DevicePt(Point3));
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(Point3), DevicePt(AStar), DevicePt(Point1), DevicePt(Point2), DevicePt(Point4), DevicePt(A)});
     Labels(16, 0, 0, {LabelNear(DevicePt(Point2), 7, -7, "2")});
 }

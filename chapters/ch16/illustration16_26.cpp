@@ -24,7 +24,7 @@ namespace {
 const Drawing d(DesignUnits);
 
 constexpr Brush OwnBrush = MidGreyBrush;
-constexpr Brush CastBrush = ColorBrush(7);
+constexpr Brush CastBrush = ColorBrush(Grey);
 
 // The point table (design units).  The horizon's right end, the vanishing
 // points F2 and F1, the block's front corner C3 with the corners C4 (towards
@@ -364,7 +364,7 @@ void HorizonLabels() {
 }
 
 void HorizonAndBaseLines() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line({0, DevicePt(Right).y}, DevicePt(Right));
     Line({0, DevicePt(Base).y}, DeviceXY(Right, Base));
 }
@@ -374,9 +374,9 @@ void Step0() {
     SetCaption("    16.26   Тень  в  круглой  арке");
     ComputeBlock();
     HorizonAndBaseLines();
-    Path(ThickPen(4), {DevicePt(C3), DevicePt(C4), DevicePt(C6), DevicePt(C5), DevicePt(C3)});
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Path(ThickPen(DarkBlue), {DevicePt(C3), DevicePt(C4), DevicePt(C6), DevicePt(C5), DevicePt(C3)});
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     Line(DevicePt(C5), DevicePt(F2));
     Line(DevicePt(C4), DevicePt(F1));
     Line(DevicePt(C3), DeviceXY(TraceC3F1, Base));
@@ -396,65 +396,65 @@ void Step1() {
 }
 
 void Step2() {
-    Line(ThinPen(2), DevicePt(S), DeviceXY(S, Right));
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Line(ThinPen(DarkGreen), DevicePt(S), DeviceXY(S, Right));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     Dot(DevicePt(S), 2.5);
-    Line(ThinPen(0), DevicePt(S, 8, -10), DevicePt(S, 19, -10));
+    Line(ThinPen(Black), DevicePt(S, 8, -10), DevicePt(S, 19, -10));
     Labels(18, 0, 3, {LabelNear(DevicePt(S), 7, -10, "S")});
     Labels(18, 1, 0, {LabelNear(DevicePt(S), -15, 50, "D")});
 }
 
 void Step3() {
-    Select(ThickPen(0));
+    Select(ThickPen(Black));
     const Pt p = DeviceXY(S, Right);
     Line({p.x - Sx(142), p.y + Sy(5)}, {p.x - Sx(138), p.y - Sy(5)});
     Line(DevicePt(S, -5, 142), DevicePt(S, 5, 138));
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     Dot(DevicePt(D), 2.5);
     Labels(18, 0, 3, {LabelNear(DevicePt(D), -5, -21, "D")});
 }
 
 void Step4() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawArc(CurveBox::AboutDesign(d.Stored(F1), SwingRadius1, SwingRadius1), DevicePt(S), DevicePt(N1));
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     Dot(DevicePt(S), 2.5);
-    Select(ThinPen(5));
-    Select(ColorBrush(5));
+    Select(ThinPen(Purple));
+    Select(ColorBrush(Purple));
     Dot(DevicePt(N1), 3);
     Labels(17, 0, 3, {LabelNear(DevicePt(N1), -10, 6, "N1")});
 }
 
 void Step5() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawArc(CurveBox::AboutDesign(d.Stored(F2), SwingRadius2, SwingRadius2), DevicePt(N2), DevicePt(S));
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     Dot(DevicePt(S), 2.5);
-    Select(ThinPen(5));
-    Select(ColorBrush(5));
+    Select(ThinPen(Purple));
+    Select(ColorBrush(Purple));
     Dot(DevicePt(N2), 3);
     Labels(17, 0, 3, {LabelNear(DevicePt(N2), 5, -18, "N2")});
 }
 
 void Step6() {
-    Line(ThinPen(14), DevicePt(C3), DeviceXY(TraceC3F2, Base));
-    Line(ThickPen(5), DeviceXY(MeasureC3ByN1, Base), DeviceXY(MeasureC4, Base));
-    Select(ThinPen(5));
+    Line(ThinPen(White), DevicePt(C3), DeviceXY(TraceC3F2, Base));
+    Line(ThickPen(Purple), DeviceXY(MeasureC3ByN1, Base), DeviceXY(MeasureC4, Base));
+    Select(ThinPen(Purple));
     Line(DevicePt(N1), DevicePt(MeasureC4));
     Line(DevicePt(N1), DeviceXY(MeasureC3ByN1, Base));
     Dot(DevicePt(N1), 3);
 }
 
 void Step7() {
-    Select(ThinPen(5));
+    Select(ThinPen(Purple));
     Line(DevicePt(N1), DevicePt(MeasureDepth));
     Dot(DevicePt(N1), 3);
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Dot(DevicePt(MeasureDepth), 2.5);
 }
 
@@ -467,37 +467,37 @@ void Step9() {
 }
 
 void Step10() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Line(DevicePt(N1), DevicePt(MeasureDepth));
     Line(DevicePt(N1), DeviceXY(MeasureC4, Base));
     Line(DevicePt(N1), DeviceXY(MeasureC3ByN1, Base));
-    Select(ThinPen(5));
+    Select(ThinPen(Purple));
     Line(DevicePt(DepthRight), DevicePt(MeasureDepth));
     Line(DevicePt(C3), DeviceXY(MeasureC3ByN1, Base));
     Line(DevicePt(C4), DeviceXY(MeasureC4, Base));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(DevicePt(DepthLeft, 1, 0), 2.5);
     Dot(DevicePt(DepthRight, 0.5, 0.5), 2.5);
     Dot(DevicePt(MeasureDepth), 2.5);
 }
 
 void Step11() {
-    Line(ThickPen(5), DeviceXY(MeasureC5, Base), DeviceXY(MeasureC3ByN2, Base));
-    Select(ThinPen(5));
-    Select(ColorBrush(5));
+    Line(ThickPen(Purple), DeviceXY(MeasureC5, Base), DeviceXY(MeasureC3ByN2, Base));
+    Select(ThinPen(Purple));
+    Select(ColorBrush(Purple));
     Line(DevicePt(N2), DevicePt(MeasureC5));
     Line(DevicePt(N2), DevicePt(MeasureC3ByN2));
     Dot(DevicePt(N2), 3);
 }
 
 void Step12() {
-    Select(ThinPen(5));
+    Select(ThinPen(Purple));
     Line(DeviceXY(MeasureCentre, Base), DevicePt(N2));
     Line(DeviceXY(MeasureRightJamb, Base), DevicePt(N2));
     Line(DeviceXY(MeasureLeftJamb, Base), DevicePt(N2));
     Dot(DevicePt(N2), 3);
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     for (int i : {MeasureCentre, MeasureRightJamb, MeasureLeftJamb}) Dot(DeviceXY(i, Base), 2.5);
     Dots({DevicePt(NicheCentre), DevicePt(RightJamb), DevicePt(LeftJamb)}, 2.5);
 }
@@ -513,22 +513,22 @@ void Step13() {
 }
 
 void Step14() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Line(DeviceXY(MeasureCentre, Base), DevicePt(N2));
     Line(DeviceXY(MeasureRightJamb, Base), DevicePt(N2));
     Line(DeviceXY(MeasureLeftJamb, Base), DevicePt(N2));
     Line(DevicePt(N2), DevicePt(MeasureC5));
     Line(DevicePt(N2), DevicePt(MeasureC3ByN2));
-    Select(ThinPen(5));
-    Select(ColorBrush(5));
+    Select(ThinPen(Purple));
+    Select(ColorBrush(Purple));
     Dot(DevicePt(N2), 3);
     Line(DevicePt(MeasureC5), DevicePt(C5));
     Line(DevicePt(MeasureLeftJamb), DevicePt(LeftJamb));
     Line(DevicePt(MeasureRightJamb), DevicePt(RightJamb));
     Line(DevicePt(MeasureCentre), DevicePt(NicheCentre));
-    Line(ThickPen(5), DeviceXY(MeasureC5, Base), DeviceXY(MeasureC3ByN2, Base));
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Line(ThickPen(Purple), DeviceXY(MeasureC5, Base), DeviceXY(MeasureC3ByN2, Base));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     for (int i : {MeasureCentre, MeasureRightJamb, MeasureLeftJamb}) Dot(DeviceXY(i, Base), 2.5);
     Dots({DevicePt(NicheCentre), DevicePt(RightJamb), DevicePt(LeftJamb)}, 2);
 }
@@ -536,13 +536,14 @@ void Step14() {
 void Step15() {
     ClearScreen();
     HorizonAndBaseLines();
-    Path(ThickPen(4), {DevicePt(RightJamb), DevicePt(C3), DevicePt(C4), DevicePt(C6), DevicePt(C5), DevicePt(LeftJamb),
-                       DevicePt(BackLeftJamb), DevicePt(BackRightJamb), DevicePt(RightJamb)});
-    Select(ThickPen(5));
+    Path(ThickPen(DarkBlue),
+         {DevicePt(RightJamb), DevicePt(C3), DevicePt(C4), DevicePt(C6), DevicePt(C5), DevicePt(LeftJamb),
+          DevicePt(BackLeftJamb), DevicePt(BackRightJamb), DevicePt(RightJamb)});
+    Select(ThickPen(Purple));
     Line(DeviceXY(MeasureC5, Base), DeviceXY(MeasureC3ByN2, Base));
     Line(DeviceXY(MeasureC4, Base), DeviceXY(MeasureC3ByN1, Base));
-    Select(ThinPen(5));
-    Select(ColorBrush(5));
+    Select(ThinPen(Purple));
+    Select(ColorBrush(Purple));
     Line(DevicePt(DepthRight), DevicePt(MeasureDepth));
     Line(DevicePt(C3), DeviceXY(MeasureC3ByN1, Base));
     Line(DevicePt(C4), DeviceXY(MeasureC4, Base));
@@ -552,8 +553,8 @@ void Step15() {
     Line(DevicePt(MeasureCentre), DevicePt(NicheCentre));
     Dot(DevicePt(N1), 3);
     Dot(DevicePt(N2), 3);
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     Line(DevicePt(C3), DevicePt(F2));
     Line(DevicePt(C4), DevicePt(F1));
     Line(DevicePt(C3), DevicePt(TraceC3F1));
@@ -564,7 +565,7 @@ void Step15() {
     Dot(DeviceXY(S, Right), 2.5);
     Dot(DevicePt(D), 2.5);
     Dot(DevicePt(F1), 2.5);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dot(DevicePt(NicheCentre), 2.5);
     Dot(DevicePt(BackCentre, 0.8, 0.8), 2.5);
     Dot(DevicePt(BackRightJamb, 0.8, 0.8), 2.5);
@@ -582,27 +583,27 @@ void Step15() {
 }
 
 void Step16() {
-    Line(ThickPen(6), DevicePt(TraceC3F1), DevicePt(HeightTop));
-    Select(ThinPen(4));
+    Line(ThickPen(Teal), DevicePt(TraceC3F1), DevicePt(HeightTop));
+    Select(ThinPen(DarkBlue));
     Dot(DevicePt(TraceC3F1), 2.5);
     Text16_26Page2();
 }
 
 void Step17() {
-    Line(ThinPen(4), DevicePt(HeightTop), DevicePt(F1));
-    Select(ThickPen(4));
+    Line(ThinPen(DarkBlue), DevicePt(HeightTop), DevicePt(F1));
+    Select(ThickPen(DarkBlue));
     Line(DevicePt(C3), DevicePt(C3Top));
     Line(DevicePt(C4), DevicePt(C4Top));
 }
 
 void Step18() {
-    Line(ThinPen(4), DevicePt(C3Top), DevicePt(F2));
-    Line(ThickPen(4), DevicePt(C5), DevicePt(C5Top));
+    Line(ThinPen(DarkBlue), DevicePt(C3Top), DevicePt(F2));
+    Line(ThickPen(DarkBlue), DevicePt(C5), DevicePt(C5Top));
 }
 
 void Step19() {
-    Line(ThinPen(4), DevicePt(C4Top), DevicePt(F2));
-    Line(ThickPen(4), DevicePt(C6), DevicePt(C6Top));
+    Line(ThinPen(DarkBlue), DevicePt(C4Top), DevicePt(F2));
+    Line(ThickPen(DarkBlue), DevicePt(C6), DevicePt(C6Top));
 }
 
 void Step20() {
@@ -611,21 +612,21 @@ void Step20() {
 }
 
 void Step21() {
-    Line(ThickPen(14), DeviceXY(HeightTop, Base), DevicePt(HeightTop));
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Line(ThickPen(White), DeviceXY(HeightTop, Base), DevicePt(HeightTop));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     Line(DevicePt(HeightTop), DevicePt(F1));
     Dot(DevicePt(TraceC3F1), 2.5);
-    Line(ThickPen(6), DeviceXY(TraceC5F1, Base), DevicePt(TraceC5F1));
-    Line(ThickPen(5), DeviceXY(MeasureC5, Base), DeviceXY(MeasureC3ByN2, Base));
-    Select(ThinPen(4));
+    Line(ThickPen(Teal), DeviceXY(TraceC5F1, Base), DevicePt(TraceC5F1));
+    Line(ThickPen(Purple), DeviceXY(MeasureC5, Base), DeviceXY(MeasureC3ByN2, Base));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(F1), DeviceXY(TraceC5F1, Base));
     Line(DevicePt(C3), DevicePt(TraceC3F1));
     Dot(DeviceXY(TraceC5F1, Base), 2.5);
 }
 
 void Step22() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     const Pt measureC5 = DeviceXY(MeasureC5, Base), measureLeftJamb = DeviceXY(MeasureLeftJamb, Base);
     Line(measureC5, {measureC5.x, measureC5.y + Sy(30)});
     Line(measureLeftJamb, {measureLeftJamb.x, measureLeftJamb.y + Sy(30)});
@@ -635,8 +636,8 @@ void Step22() {
     Line(q, {q.x - Sx(30), q.y});
     Line({top.x - Sx(25), top.y}, {q.x - Sx(25), q.y});
     Line({q.x - Sx(25), q.y + Sy(40)}, {q.x - Sx(45), q.y + Sy(40)});
-    Line(ThickPen(5), top, q);
-    Select(ThinPen(4));
+    Line(ThickPen(Purple), top, q);
+    Select(ThinPen(DarkBlue));
     Dot(DeviceXY(TraceC5F1, Base), 2.5);
     Dot(top, 2.5);
     Dot(DeviceXY(MeasureLeftJamb, Base), 2.5);
@@ -644,39 +645,39 @@ void Step22() {
 }
 
 void Step23() {
-    Line(ThinPen(4), DeviceXY(TraceC5F1, NicheHeight), DevicePt(F1));
+    Line(ThinPen(DarkBlue), DeviceXY(TraceC5F1, NicheHeight), DevicePt(F1));
     Dot(DeviceXY(TraceC5F1, Base), 2.5);
     Dot(DevicePt(NicheHeightOnC5), 2.5);
 }
 
 void Step24() {
-    Line(ThinPen(4), DevicePt(NicheHeightOnC3), DevicePt(F2));
+    Line(ThinPen(DarkBlue), DevicePt(NicheHeightOnC3), DevicePt(F2));
     Dot(DevicePt(NicheHeightOnC5), 2.5);
 }
 
 void Step25() {
-    Path(ThickPen(4), {DevicePt(LeftJamb), DevicePt(LeftJambTop), DevicePt(RightJambTop), DevicePt(RightJamb)});
+    Path(ThickPen(DarkBlue), {DevicePt(LeftJamb), DevicePt(LeftJambTop), DevicePt(RightJambTop), DevicePt(RightJamb)});
     Line(DevicePt(LeftJamb), DevicePt(BackLeftJamb));
 }
 
 void Step26() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(LeftJambTop), DevicePt(F1));
     Line(DevicePt(RightJambTop), DevicePt(F1));
-    Path(ThickPen(4), {DevicePt(BackLeftJamb), DevicePt(BackLeftJambTop), DevicePt(LeftJambTop)});
-    Select(ThinPen(4));
+    Path(ThickPen(DarkBlue), {DevicePt(BackLeftJamb), DevicePt(BackLeftJambTop), DevicePt(LeftJambTop)});
+    Select(ThinPen(DarkBlue));
     Dot(DevicePt(F1), 2);
 }
 
 void Step27() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(DevicePt(BackLeftJambTop), DevicePt(BackTopAtRightJamb));
     Line(DevicePt(BackLeftJamb), DevicePt(BackFootAtRightJamb));
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Line(DevicePt(RightJamb), DevicePt(F1));
     Line(DevicePt(BackRightJamb), DevicePt(AboveBackRightJamb));
     Line(DevicePt(RightJambTop), DevicePt(F1));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(BackRightJamb), DevicePt(F1));
     Line(DevicePt(BackRightJambTop), DevicePt(F1));
     Select(HiddenPen);
@@ -687,12 +688,12 @@ void Step27() {
 }
 
 void Step28() {
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     Line(DevicePt(C3), DevicePt(C5));
     Path({DevicePt(C5), DevicePt(C6), DevicePt(C4)});
     Path({DevicePt(C6), DevicePt(C6Top), DevicePt(C5Top)});
     Line(DevicePt(C4Top), DevicePt(C6Top));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(DevicePt(C3), DevicePt(RightJamb));
     Line(DevicePt(C5), DevicePt(LeftJamb));
     Select(HiddenPen);
@@ -704,7 +705,7 @@ void Step28() {
 // ------------------------------------------- steps 29-48: the rounded top
 // The block with the niche's opening, the hidden edges dashed.
 void BlockEdges() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Path({DevicePt(C5), DevicePt(LeftJamb), DevicePt(BackLeftJamb), DevicePt(BackFootAtRightJamb)});
     Line(DevicePt(C3), DevicePt(RightJamb));
     Path({DevicePt(C3), DevicePt(C3Top), DevicePt(C4Top), DevicePt(C4), DevicePt(C3)});
@@ -742,17 +743,17 @@ void Step29() {
     HiddenBlockEdges();
     Line(DevicePt(BackRightJambTop), DevicePt(RightJambTop));
     Path({DevicePt(BackFootAtRightJamb), DevicePt(BackRightJamb), DevicePt(BackRightJambTop)});
-    Line(ThickPen(5), DevicePt(MeasureRightJamb), DevicePt(MeasureLeftJamb));
-    Select(ThinPen(5));
+    Line(ThickPen(Purple), DevicePt(MeasureRightJamb), DevicePt(MeasureLeftJamb));
+    Select(ThinPen(Purple));
     Line(DevicePt(MeasureRightJamb), DevicePt(RightJamb));
     Line(DevicePt(MeasureLeftJamb), DevicePt(LeftJamb));
     Line(DevicePt(MeasureCentre), DevicePt(NicheCentre));
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     Line(DevicePt(RightJamb), DevicePt(LeftJamb));
     Dot(DeviceXY(S, Right), 2.5);
     Dot(DevicePt(F1), 2.5);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dots({DevicePt(MeasureCentre), DevicePt(NicheCentre)}, 2.5);
     HorizonLabels();
     Labels(18, 0, 3, {LabelNear(DeviceXY(S, Right), -5, 3, "P"), LabelNear(DevicePt(MeasureCentre), 30, 3, "R")});
@@ -761,13 +762,13 @@ void Step29() {
 }
 
 void Step30() {
-    Line(ThickPen(6), DeviceXY(TraceC3F2, Base), Centre());
-    Select(ThickPen(5));
+    Line(ThickPen(Teal), DeviceXY(TraceC3F2, Base), Centre());
+    Select(ThickPen(Purple));
     Line(DeviceXY(TraceC3F2, NicheHeight), Centre());
     Line(Centre(), DevicePt(CircleRight));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     QuarterCircle();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(NicheCentre), DeviceXY(NicheCentre, FrontKey));
     Line(DevicePt(C3), DeviceXY(TraceC3F2, Base));
     Path({DevicePt(RightJambTop), DeviceXY(TraceC3F2, NicheHeight), DeviceXY(CircleRight, NicheHeight),
@@ -777,13 +778,13 @@ void Step30() {
 }
 
 void Step31() {
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Line(DevicePt(NicheCentre), DeviceXY(NicheCentre, FrontKey));
     Line(Centre(), DevicePt(F2));
     Dot(Centre(), 2.5);
     Dot(DevicePt(NicheCentre), 2.5);
-    Dots(ThinPen(9), ColorBrush(9),
+    Dots(ThinPen(Red), ColorBrush(Red),
          {DevicePt(FrontArchCentre), DevicePt(RightSpringing), DevicePt(LeftSpringing), DevicePt(FrontKey)}, 2.5);
     Labels(18, 0, 3, {{Sx(35), DevicePt(Right).y, 0, -45, "к  F2"}});
 }
@@ -796,55 +797,55 @@ void Step32Lines() {
 }
 
 void Step32() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Step32Lines();
     Dot(Centre(), 2.5);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dots({DevicePt(FrontArchCentre), DevicePt(CircleDiagonal), DevicePt(DiagonalLeft), DevicePt(DiagonalRight)}, 2.5);
 }
 
 void Step33() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     Step32Lines();
     Dot(DevicePt(CircleDiagonal), 2.5);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     QuarterCircle();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(Centre(), DeviceXY(CircleRight, SquareLow));
     Dot(Centre(), 2.5);
-    Dots(ThinPen(9), ColorBrush(9),
+    Dots(ThinPen(Red), ColorBrush(Red),
          {DevicePt(FrontArchCentre), DevicePt(DiagonalLeft), DevicePt(DiagonalRight), DevicePt(CircleLow)}, 2.5);
 }
 
 void Step34() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Path({DevicePt(SquareLow), DeviceXY(TraceC3F2, SquareLow), DevicePt(F2)});
     Path({DevicePt(LowOnRightJamb), DevicePt(FrontArchCentre), DevicePt(LowOnLeftJamb)});
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(DevicePt(FrontArchCentre), 2.5);
 }
 
 void Step35() {
-    Path(ThinPen(4), {DevicePt(CircleLow), DeviceXY(TraceC3F2, CircleLow), DevicePt(F2)});
-    Select(ThinPen(9));
+    Path(ThinPen(DarkBlue), {DevicePt(CircleLow), DeviceXY(TraceC3F2, CircleLow), DevicePt(F2)});
+    Select(ThinPen(Red));
     Dots({DevicePt(LowLeft), DevicePt(LowRight)}, 2.5);
 }
 
 void Step36() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     Path({DevicePt(SquareLow), DeviceXY(TraceC3F2, SquareLow), DevicePt(F2)});
     Path({DevicePt(LowOnRightJamb), DevicePt(FrontArchCentre), DevicePt(LowOnLeftJamb)});
     Path({DevicePt(CircleLow), DeviceXY(TraceC3F2, CircleLow), DevicePt(F2)});
     Line(Centre(), DevicePt(SquareLow));
     Dot(DevicePt(CircleLow), 2.5);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     QuarterCircle();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Path({Centre(), DeviceXY(CircleRight, SquareHigh), DeviceXY(CircleRight, NicheHeight)});
     Dot(Centre(), 2.5);
-    Dots(ThinPen(9), ColorBrush(9),
+    Dots(ThinPen(Red), ColorBrush(Red),
          {DevicePt(FrontArchCentre), DevicePt(LowLeft), DevicePt(LowRight), DevicePt(CircleHigh)}, 2.5);
 }
 
@@ -857,28 +858,28 @@ void Step37Lines() {
 }
 
 void Step37() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Step37Lines();
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dot(DevicePt(FrontArchCentre), 2.5);
 }
 
 void Step38() {
-    Path(ThinPen(4), {DevicePt(CircleHigh), DeviceXY(TraceC3F2, CircleHigh), DevicePt(F2)});
-    Select(ThinPen(9));
+    Path(ThinPen(DarkBlue), {DevicePt(CircleHigh), DeviceXY(TraceC3F2, CircleHigh), DevicePt(F2)});
+    Select(ThinPen(Red));
     Dots({DevicePt(HighLeft), DevicePt(HighRight)}, 2.5);
 }
 
 void Step39() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     Path({Centre(), DeviceXY(CircleRight, SquareHigh), DeviceXY(CircleRight, NicheHeight)});
     Path({DevicePt(CircleHigh), DeviceXY(TraceC3F2, CircleHigh), DevicePt(F2)});
     Step37Lines();
     Dot(DevicePt(CircleHigh), 2.5);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     FrontArches();
-    Dots(ThinPen(9), ColorBrush(9),
+    Dots(ThinPen(Red), ColorBrush(Red),
          {DevicePt(LeftSpringing), DevicePt(LowLeft), DevicePt(DiagonalLeft), DevicePt(HighLeft), DevicePt(FrontKey),
           DevicePt(HighRight), DevicePt(DiagonalRight), DevicePt(LowRight), DevicePt(RightSpringing)},
          2.5);
@@ -896,13 +897,13 @@ void Step40() {
     HiddenBlockEdges();
     Line(DevicePt(BackRightJamb), DevicePt(BackRightJambTop));
     Line(DevicePt(BackFootAtRightJamb), DevicePt(BackRightJamb));
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     Line(DevicePt(RightJamb), DevicePt(LeftJamb));
     Dot(DeviceXY(S, Right), 2.5);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dot(DeviceXY(F1, Right), 2.5);
-    Dots(ThinPen(9), ColorBrush(9),
+    Dots(ThinPen(Red), ColorBrush(Red),
          {DevicePt(FrontArchCentre), DevicePt(HighLeft), DevicePt(HighRight), DevicePt(LowLeft), DevicePt(LowRight),
           DevicePt(DiagonalLeft), DevicePt(DiagonalRight), DevicePt(RightSpringing), DevicePt(LeftSpringing),
           DevicePt(FrontKey)},
@@ -922,11 +923,11 @@ void Step41Lines() {
 }
 
 void Step41() {
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Step41Lines();
     Dot(DevicePt(F1), 2.5);
-    Dots(ThinPen(9), ColorBrush(9),
+    Dots(ThinPen(Red), ColorBrush(Red),
          {DevicePt(FrontKey), DevicePt(LeftSpringing), DevicePt(RightSpringing), DevicePt(FrontArchCentre),
           DevicePt(BackKey), DevicePt(BackLeftSpringing), DevicePt(BackArchCentre), DevicePt(BackRightSpringing)},
          2.5);
@@ -945,29 +946,29 @@ void PairLines(int n) {
     SampleLines(Samples[2 * n + 1]);
 }
 void PairBackDots(int n) {
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(Samples[2 * n].back), DevicePt(Samples[2 * n + 1].back)}, 2.5);
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(Samples[2 * n].back), DevicePt(Samples[2 * n + 1].back)}, 2.5);
 }
 
 void ShowPair(int n) {
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     PairLines(n);
     Dot(DevicePt(F1), 2.5);
     PairBackDots(n);
 }
 
 void PutOutPair(int n) {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     PairLines(n);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dot(DevicePt(F1), 2.5);
     PairBackDots(n);
 }
 
 void Step42() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     Step41Lines();
     ShowPair(0);
 }
@@ -977,33 +978,33 @@ void Step45() { PutOutPair(1); }
 void Step46() { ShowPair(2); }
 
 void Step47() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     PairLines(2);
     Line(DevicePt(LeftJamb), DevicePt(RightJamb));
     Dots({DevicePt(FrontArchCentre), DevicePt(BackArchCentre)}, 2.5);
-    Line(ThickPen(4), DevicePt(RightJamb), DevicePt(RightSpringing));
-    Select(ThinPen(4));
+    Line(ThickPen(DarkBlue), DevicePt(RightJamb), DevicePt(RightSpringing));
+    Select(ThinPen(DarkBlue));
     Dot(DevicePt(F1), 2.5);
     Dots({DevicePt(FrontArchCentre), DevicePt(BackArchCentre)}, 2);
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(HighLeftBack), DevicePt(HighRightBack)}, 2.5);
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(HighLeftBack), DevicePt(HighRightBack)}, 2.5);
 }
 
 void Step48() {
-    Select(ThickPen(14));
+    Select(ThickPen(White));
     Line(DevicePt(BackLeftJamb), DevicePt(BackLeftJambTop));
     Line(DevicePt(BackLeftJambTop), DevicePt(BackTopAtRightJamb));
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Line(DevicePt(BackRightJamb), DevicePt(BackRightJambTop));
     Line(DevicePt(BackTopAtRightJamb), DevicePt(BackRightJambTop));
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Line(DevicePt(BackLeftJamb), DevicePt(BackLeftSpringing));
     DrawPointPathScaled(BackLeftArch.data(), 18);
     FrontArches();
     Select(HiddenPen);
     Line(DevicePt(BackRightJamb), DevicePt(BackRightSpringing));
     DrawPointPathScaled(BackRightArch.data(), 17);
-    Dots(ThinPen(9), ColorBrush(9),
+    Dots(ThinPen(Red), ColorBrush(Red),
          {DevicePt(BackKey), DevicePt(BackLeftSpringing), DevicePt(BackRightSpringing), DevicePt(DiagonalLeftBack),
           DevicePt(DiagonalRightBack), DevicePt(LowLeftBack), DevicePt(LowRightBack), DevicePt(HighLeftBack),
           DevicePt(HighRightBack)},
@@ -1019,25 +1020,25 @@ void Arches() {
 // The own shadows painted again: the jamb's face and the soffit, their
 // edges, and the horizon over the niche.
 void OwnShadowsAgain() {
-    Select(ThinPen(8));
+    Select(ThinPen(LightGrey));
     Select(OwnBrush);
     DrawPolygon(JambFace);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     FillPointPathScaled(Soffit);
     Arches();
     Path({DevicePt(LeftSpringing), DevicePt(LeftJamb), DevicePt(BackLeftJamb), DevicePt(BackLeftSpringing)});
 }
 // The horizon over the jamb's face and across the back wall of the niche,
 // where the ray figures put out in white have crossed it.
-void HorizonOverNiche() { Line(ThinPen(0), DeviceXY(C5, Right), DeviceXY(BackRightJamb, Right)); }
+void HorizonOverNiche() { Line(ThinPen(Black), DeviceXY(C5, Right), DeviceXY(BackRightJamb, Right)); }
 
 void Step49() {
     ComputeShadows();
     ClearScreen();
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line({0, DevicePt(Right).y}, {Sx(600), DevicePt(Right).y});
     Line({0, DevicePt(Base).y}, {Sx(600), DevicePt(Base).y});
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Path({DevicePt(C5), DevicePt(LeftJamb), DevicePt(BackLeftJamb), DevicePt(BackFootAtRightJamb)});
     Line(DevicePt(C3), DevicePt(RightJamb));
     Path({DevicePt(C3), DevicePt(C3Top), DevicePt(C4Top), DevicePt(C4), DevicePt(C3)});
@@ -1046,8 +1047,8 @@ void Step49() {
     Line(DevicePt(RightSpringing), DevicePt(RightJamb));
     Line(DevicePt(BackLeftJamb), DevicePt(BackLeftSpringing));
     Arches();
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     Dot(DeviceXY(S, Right), 2.5);
     Dot(DevicePt(F1), 2.5);
     HorizonLabels();
@@ -1056,18 +1057,18 @@ void Step49() {
 }
 
 void Step50() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(OwnBrush);
     DrawPolygon(SideFace);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     LineAcross(DevicePt(Right).y);
     LineAcross(DevicePt(Base).y);
-    Line(ThinPen(2), DeviceXY(L1, Right), {DeviceXY(L1, Right).x, static_cast<double>(ScreenHeight)});
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Line(ThinPen(DarkGreen), DeviceXY(L1, Right), {DeviceXY(L1, Right).x, static_cast<double>(ScreenHeight)});
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(DeviceXY(L1, Right), 2.5);
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Dots({DevicePt(LeftJamb), DevicePt(LeftSpringing), DevicePt(C3), DevicePt(C3Top), DevicePt(C4), DevicePt(C4Top)},
          2.5);
     const Pt a = {DevicePt(LeftJamb).x - Sx(18), DevicePt(LeftSpringing).y - Sy(8)};
@@ -1087,55 +1088,55 @@ void Step50() {
 }
 
 void Step51() {
-    Line(ThinPen(9), DevicePt(C3), DeviceXY(L1, Right));
-    Select(ThickPen(9));
+    Line(ThinPen(Red), DevicePt(C3), DeviceXY(L1, Right));
+    Select(ThickPen(Red));
     DrawCircleNeedle(0.75 * tx[L1] + 0.25 * tx[C3], 0.75 * ty[Right] + 0.25 * ty[C3], 13, d.Slope(C3, L1), 0);
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Dot(DevicePt(C3), 2.5);
 }
 
 void Step52() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(DevicePt(C3Top), DevicePt(L));
     Line(DevicePt(C3), DeviceXY(L1, Right));
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     DrawCircleNeedle(0.6 * tx[L] + 0.4 * tx[C3Top], 0.6 * ty[L] + 0.4 * ty[C3Top], 13, d.Slope(C3Top, L), 0);
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dots({DevicePt(Shadow1), DevicePt(C3Top)}, 2.5);
     Labels(16, 0, 0, {LabelNear(DevicePt(Shadow1), 9, -4, "1*")});
 }
 
 void Step53() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(DevicePt(C4Top), DevicePt(Shadow2));
     Path({DevicePt(C4), DevicePt(Shadow2), DevicePt(Shadow1)});
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dots({DevicePt(Shadow1), DevicePt(Shadow2), DevicePt(C4Top), DevicePt(C4)}, 2.5);
     Labels(16, 0, 0, {LabelNear(DevicePt(Shadow2), 5, -15, "2*")});
 }
 
 void Step54() {
-    Line(ThinPen(9), DevicePt(Shadow2), DevicePt(Shadow2OnC4));
-    Select(ThinPen(4));
+    Line(ThinPen(Red), DevicePt(Shadow2), DevicePt(Shadow2OnC4));
+    Select(ThinPen(DarkBlue));
     Dot(DevicePt(Shadow2), 2.5);
 }
 
 void Step55() {
-    Select(ThinPen(7));
+    Select(ThinPen(Grey));
     Select(CastBrush);
     DrawPolygon(GroundShadow);
-    Path(ThickPen(4), {DevicePt(C3), DevicePt(C4), DevicePt(C4Top)});
-    Line(ThinPen(9), DevicePt(C4), DevicePt(Shadow2));
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Path(ThickPen(DarkBlue), {DevicePt(C3), DevicePt(C4), DevicePt(C4Top)});
+    Line(ThinPen(Red), DevicePt(C4), DevicePt(Shadow2));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Dots({DevicePt(C3), DevicePt(C4), DevicePt(C4Top), DevicePt(Shadow2), DevicePt(Shadow1)}, 2.5);
 }
 
 void Step56() {
     OwnShadowsAgain();
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Dots({DevicePt(LeftJamb), DevicePt(LeftSpringing)}, 2.5);
     HorizonOverNiche();
 }
@@ -1150,10 +1151,10 @@ void Step57Lines() {
 }
 
 void Step57() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Step57Lines();
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Dots({DevicePt(Shadow3), DevicePt(LeftJamb), DevicePt(LeftSpringing)}, 2.5);
     Label3Star();
 }
@@ -1172,31 +1173,31 @@ constexpr RayFigure Figures[] = {
 };
 
 void Step58() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Step57Lines();
     OwnShadowsAgain();
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Line(DevicePt(LeftJamb), DevicePt(RightJamb));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Figures[0].Draw();
     HorizonOverNiche();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Dots({DevicePt(LeftJamb), DevicePt(LeftSpringing), DevicePt(LowShadow)}, 2.5);
 }
 
 // Steps 59-61: the figure before put out, the own shadows painted again,
 // the next figure.
 void NextFigure(int n, std::initializer_list<int> marks) {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Figures[n - 1].Draw();
     Label3Star();
     OwnShadowsAgain();
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Figures[n].Draw();
     HorizonOverNiche();
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     for (int i : marks) Dot(DevicePt(i), 2.5);
 }
 
@@ -1205,14 +1206,14 @@ void Step60() { NextFigure(2, {LeftJamb, LeftSpringing, DiagonalShadow, HighShad
 void Step61() { NextFigure(3, {LeftJamb, LeftSpringing, HighShadow, KeyShadow}); }
 
 void Step62() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Figures[3].Draw();
     Line(DevicePt(LeftJamb), DevicePt(RightJamb));
     Label3Star();
     OwnShadowsAgain();
     HorizonOverNiche();
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     DrawPointPathScaled(ShadowCurve);
     Path({DevicePt(LeftJamb), DevicePt(ShadowFoot3), DevicePt(Shadow3)});
     Path({DevicePt(C3), DevicePt(Shadow1), DevicePt(Shadow2), DevicePt(Shadow2OnC4)});
@@ -1223,12 +1224,12 @@ void Step62() {
 
 void Step63() {
     ClearScreen();
-    Select(ThinPen(7));
+    Select(ThinPen(Grey));
     Select(CastBrush);
     DrawPolygon(GroundShadow);
     DrawPolygon(FloorShadow);
     FillPointPathScaled(CastOutline);
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     Select(OwnBrush);
     DrawPolygon(SideFace);
     DrawPolygon(JambFace);
@@ -1237,10 +1238,10 @@ void Step63() {
     Path({DevicePt(RightSpringing), DevicePt(RightJamb), DevicePt(C3)});
     Line(DevicePt(BackLeftJamb), DevicePt(BackFootAtRightJamb));
     Path({DevicePt(C3Top), DevicePt(C5Top), DevicePt(C5), DevicePt(LeftJamb)});
-    Select(ThinPen(4));
-    Select(ColorBrush(4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
     Dot(DeviceXY(S, Right), 2.5);
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line({0, DevicePt(Right).y}, DeviceXY(C5, Right));
     Line(DeviceXY(C4, Right), DevicePt(Right));
     Line({0, DevicePt(Base).y}, DeviceXY(Right, Base));

@@ -121,14 +121,14 @@ void ComputeTable() {
 // ------------------------------------------------------------ marks, labels
 // A mark of the rod's ends: radius 3, one pixel to the right.
 void RodMark(int i) {
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Dot(DevicePt(i, 1, 0), 3);
 }
 // A mark put out: the same disc in white.
 void WhiteMarks(std::initializer_list<int> slots) {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     for (int i : slots) Dot(DevicePt(i), 2.5);
 }
 
@@ -138,34 +138,34 @@ void Stub(int i, double len) { Line(DevicePt(i), DevicePt(i, 0, len)); }
 // ----------------------------------------------------------- the room drawn
 // The room's lines to F, the back wall (filled white) and F.
 void RoomLines() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(FrameTL), DevicePt(F));
     Line(DevicePt(FrameBL), DevicePt(F));
     Line(DevicePt(FrameBR), DevicePt(F));
     Line(DevicePt(FrameTR), DevicePt(F));
     Line(DevicePt(WallTL), DevicePt(WallBL));
     Line(DevicePt(WallBR), DevicePt(WallTR));
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     PolygonOf({DevicePt(WallTL), DevicePt(WallBL), DevicePt(WallBR), DevicePt(WallTR)});
-    Select(ColorBrush(4));
+    Select(ColorBrush(DarkBlue));
     Dot(DevicePt(F), 2.5);
 }
 
 // The lamp: green stubs from (L1) down and from (L) up, red marks, and the
 // horizon from the left edge to x1 + 50.
 void LampMarks() {
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Dot(DevicePt(L1), 2.5);
     Dot(DevicePt(L), 2.5);
 }
 
 void Lamp() {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Stub(L1, 30);
     Stub(L, -30);
     LampMarks();
-    Line(ThinPen(0), {0, DevicePt(F).y}, {Sx(tx[FrameBR] + 50), DevicePt(F).y});
+    Line(ThinPen(Black), {0, DevicePt(F).y}, {Sx(tx[FrameBR] + 50), DevicePt(F).y});
 }
 
 // The names of the horizon, F and the lamp; (L1) written dy1 lower and its
@@ -189,13 +189,13 @@ void DrawRod(int top, int bottom) {
 
 void RodShadow() { Path(ShadowLinePen, {DevicePt(BStar), DevicePt(P3), DevicePt(A)}); }
 void PictureOutline() { Path(OutlinePen, {DevicePt(PA), DevicePt(PB), DevicePt(PM), DevicePt(PN), DevicePt(PA)}); }
-void PictureShadow() { PolygonOf(ThinPen(0), CharcoalBrush, {DevicePt(P4), DevicePt(ShadowEnd), DevicePt(PB)}); }
+void PictureShadow() { PolygonOf(ThinPen(Black), CharcoalBrush, {DevicePt(P4), DevicePt(ShadowEnd), DevicePt(PB)}); }
 
 // The frame as a white rectangle, then the room and the lamp.
 void RedrawRoom() {
     ClearScreen();
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     const POINT topLeft = PixelPoint(DevicePt(FrameTL)), bottomRight = PixelPoint(DevicePt(FrameBR));
     DrawRectangle(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
     RoomLines();
@@ -206,7 +206,7 @@ void RedrawRoom() {
 void Step0() {
     SetCaption("    16.27   Искусственное  освещение");
     ComputeRoom();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Path({DevicePt(FrameTL), DevicePt(FrameBL), DevicePt(FrameBR), DevicePt(FrameTR), DevicePt(FrameTL)});
     RoomLines();
     Lamp();
@@ -223,32 +223,32 @@ void Step1() {
 }
 
 void Step2() {
-    Line(ThinPen(4), DevicePt(P1), DevicePt(P2));
+    Line(ThinPen(DarkBlue), DevicePt(P1), DevicePt(P2));
     RodMark(A);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1), DevicePt(P2)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1), DevicePt(P2)}, 2.5);
     Labels(16, 0, 0, {LabelNear(DevicePt(P1), -4, -20, "1"), LabelNear(DevicePt(P2), -6, -20, "2")});
 }
 
 void Step3() {
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Line(DevicePt(P1), DevicePt(P1f));
     Line(DevicePt(P2), DevicePt(P2f));
-    Line(ThinPen(4), DevicePt(P1f), DevicePt(P2f));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1), DevicePt(P2), DevicePt(P1f), DevicePt(P2f)}, 2.5);
+    Line(ThinPen(DarkBlue), DevicePt(P1f), DevicePt(P2f));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1), DevicePt(P2), DevicePt(P1f), DevicePt(P2f)}, 2.5);
     Labels(16, 0, 0, {LabelNear(DevicePt(P1f), 6, -22, "1"), LabelNear(DevicePt(P2f), 6, -22, "2")});
     Labels(13, 0, 0, {LabelNear(DevicePt(P1f), 13, -15, "1"), LabelNear(DevicePt(P2f), 13, -15, "1")});
 }
 
 void Step4() {
-    Line(ThinPen(2), DevicePt(B), DevicePt(A1));
+    Line(ThinPen(DarkGreen), DevicePt(B), DevicePt(A1));
     RodMark(B);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1)}, 2.5);
     Labels(18, 0, 3, {LabelNear(DevicePt(A1), -58, -8, "A  = B")});
     Labels(14, 0, 0, {LabelNear(DevicePt(A1), -47, 0, "1"), LabelNear(DevicePt(A1), -15, 0, "1")});
 }
 
 void Step5() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Line(DevicePt(P1), DevicePt(P1f));
     Line(DevicePt(P2), DevicePt(P2f));
     Line(DevicePt(P1f), DevicePt(P2f));
@@ -258,7 +258,7 @@ void Step5() {
     WhiteRectPx(DevicePt(P2, -7, -20), DevicePt(P2, 7, 10));
     WhiteRectPx(DevicePt(P1f, -7, -22), DevicePt(P1f, 20, 10));
     WhiteRectPx(DevicePt(P2f, -7, -22), DevicePt(P2f, 20, 10));
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(WallTL), DevicePt(WallTR));
     Line(DevicePt(FrameTL), DevicePt(FrameTR));
     Line(DevicePt(WallBL), DevicePt(WallBR));
@@ -266,30 +266,30 @@ void Step5() {
 }
 
 void Step6() {
-    Line(ThinPen(9), DevicePt(A1), DevicePt(L1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P3f), DevicePt(A1)}, 2.5);
+    Line(ThinPen(Red), DevicePt(A1), DevicePt(L1));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P3f), DevicePt(A1)}, 2.5);
     Labels(16, 0, 0, {LabelNear(DevicePt(P3f), 4, 4, "3")});
     Labels(14, 0, 0, {LabelNear(DevicePt(P3f), 11, 11, "1")});
 }
 
 void Step7() {
-    Line(ThinPen(9), DevicePt(P3f), DevicePt(P3));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P3f), DevicePt(P3)}, 2.5);
+    Line(ThinPen(Red), DevicePt(P3f), DevicePt(P3));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P3f), DevicePt(P3)}, 2.5);
     Labels(16, 0, 0, {LabelNear(DevicePt(P3), 6, -20, "3")});
 }
 
 void Step8() {
-    Line(ThinPen(9), DevicePt(L), DevicePt(B));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(BStar)}, 2.5);
+    Line(ThinPen(Red), DevicePt(L), DevicePt(B));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(BStar)}, 2.5);
     RodMark(B);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P3)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P3)}, 2.5);
     Labels(18, 0, 3, {LabelNear(DevicePt(BStar), 8, -8, "B*")});
 }
 
 void Step9() {
     RodShadow();
     RodMark(A);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(BStar)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(BStar)}, 2.5);
 }
 
 void Step10() {
@@ -301,11 +301,11 @@ void Step10() {
 
 void Step11() {
     ComputePicture();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(PN1), DevicePt(Back));
     Line(DevicePt(PM1), DevicePt(Back));
     Line(DevicePt(PN1), DevicePt(F));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PA1), DevicePt(PB1), DevicePt(PN1), DevicePt(PM1)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(PA1), DevicePt(PB1), DevicePt(PN1), DevicePt(PM1)}, 2.5);
     Labels(17, 0, 3,
            {LabelNear(DevicePt(PA1), -18, -22, "A"), LabelNear(DevicePt(PB1), -18, -22, "B"),
             LabelNear(DevicePt(PN1), 9, -5, "N"), LabelNear(DevicePt(PM1), 6, -2, "M")});
@@ -317,37 +317,37 @@ void Step11() {
 
 void Step12() {
     Line(DevicePt(PA1), DevicePt(PA));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PA), DevicePt(PA1)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(PA), DevicePt(PA1)}, 2.5);
     Labels(17, 0, 3, {LabelNear(DevicePt(PA), 7, 2, "A")});
 }
 
 void Step13() {
     Line(DevicePt(PA), DevicePt(F));
     Line(DevicePt(PB1), DevicePt(PB));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PA), DevicePt(PB), DevicePt(PB1)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(PA), DevicePt(PB), DevicePt(PB1)}, 2.5);
     Labels(17, 0, 3, {LabelNear(DevicePt(PB), -14, 4, "B")});
 }
 
 void Step14() {
     Line(DevicePt(PN1), DevicePt(PN));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PN), DevicePt(PN1)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(PN), DevicePt(PN1)}, 2.5);
     Labels(17, 0, 3, {LabelNear(DevicePt(PN), -2, -22, "N")});
 }
 
 void Step15() {
     Line(DevicePt(PN), DevicePt(F));
     Line(DevicePt(PM1), DevicePt(PM));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PM), DevicePt(PM1), DevicePt(PN)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(PM), DevicePt(PM1), DevicePt(PN)}, 2.5);
     Labels(17, 0, 3, {LabelNear(DevicePt(PM), -7, -22, "M")});
 }
 
 void Step16() {
     PictureOutline();
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PA), DevicePt(PB), DevicePt(PN), DevicePt(PM)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(PA), DevicePt(PB), DevicePt(PN), DevicePt(PM)}, 2.5);
 }
 
 void Step17() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Line(DevicePt(PN), DevicePt(F));
     Line(DevicePt(PN1), DevicePt(PN));
     Line(DevicePt(PA), DevicePt(F));
@@ -355,50 +355,50 @@ void Step17() {
     Line(DevicePt(PA1), DevicePt(PA));
     Line(DevicePt(PM1), DevicePt(PM));
     PictureOutline();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Stub(PA1, -20);
     Stub(PB1, -20);
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(PA1), DevicePt(PB1), DevicePt(PA), DevicePt(PB), DevicePt(PN), DevicePt(PM)}, 2.5);
 }
 
 void Step18() {
-    Line(ThinPen(9), DevicePt(PM1), DevicePt(L1));
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Line(ThinPen(Red), DevicePt(PM1), DevicePt(L1));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Dot(DevicePt(P4f, 0, 1), 2.5);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PM1)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(PM1)}, 2.5);
     Labels(16, 0, 0, {LabelNear(DevicePt(P4f), -18, -20, "4")});
     Labels(13, 0, 0, {LabelNear(DevicePt(P4f), -12, -12, "1")});
 }
 
 void Step19() {
-    Line(ThinPen(9), DevicePt(L), DevicePt(PM));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PM)}, 2.5);
+    Line(ThinPen(Red), DevicePt(L), DevicePt(PM));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(PM)}, 2.5);
 }
 
 void Step20() {
-    Line(ThinPen(2), DevicePt(P4f), DevicePt(P4));
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Line(ThinPen(DarkGreen), DevicePt(P4f), DevicePt(P4));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Dot(DevicePt(P4f, 0, 1), 2.5);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P4)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P4)}, 2.5);
     Labels(16, 0, 0, {LabelNear(DevicePt(P4), -3, -20, "4")});
 }
 
 void Step21() {
     Path({DevicePt(ShadowEnd), DevicePt(P4), DevicePt(F)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P4)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P4)}, 2.5);
 }
 
 void Step22() {
     PictureShadow();
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P4), DevicePt(PB)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P4), DevicePt(PB)}, 2.5);
 }
 
 // The picture's floor plan and the verticals up to its lower corners.
 void PicturePlan() {
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Path({DevicePt(PA1), DevicePt(PN1), DevicePt(PM1), DevicePt(PB1)});
     Line(DevicePt(PA1), DeviceXY(PA1, PA));
     Line(DevicePt(PB1), DeviceXY(PB1, PB));
@@ -419,22 +419,22 @@ void Step23() {
 
 void Step24() {
     ComputeTable();
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     Line(DevicePt(T50), DevicePt(Back));
     Line(DevicePt(T50), DevicePt(F));
     Line(DevicePt(T51), DevicePt(Back));
     Line(DevicePt(T52), DevicePt(F));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(T50), DevicePt(T51), DevicePt(T52), DevicePt(T53)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(T50), DevicePt(T51), DevicePt(T52), DevicePt(T53)}, 2.5);
 }
 
 void Step25() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Line(DevicePt(T50), DevicePt(Back));
     Line(DevicePt(T50), DevicePt(F));
     Line(DevicePt(T51), DevicePt(Back));
     Line(DevicePt(T52), DevicePt(F));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(T50), DevicePt(T51), DevicePt(T52), DevicePt(T53)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(T50), DevicePt(T51), DevicePt(T52), DevicePt(T53)}, 2.5);
 }
 
 // The construction of the top: the vertical at the near corner, the edges
@@ -453,26 +453,27 @@ void TopConstruction(bool corners) {
 
 void Step26() {
     TopConstruction(false);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(T54), DevicePt(T50)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(T54), DevicePt(T50)}, 2.5);
 }
 
 void Step27() {
     TopConstruction(true);
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(T54), DevicePt(T55), DevicePt(T56), DevicePt(T57), DevicePt(T51), DevicePt(T52), DevicePt(T53)},
          2.5);
 }
 
 void TablePolygon(Brush brush, double lift) {
-    PolygonOf(ThinPen(4), brush, {DevicePt(T54), DevicePt(T55, 0, -lift), DevicePt(T57, 0, -lift), DevicePt(T56)});
+    PolygonOf(ThinPen(DarkBlue), brush,
+              {DevicePt(T54), DevicePt(T55, 0, -lift), DevicePt(T57, 0, -lift), DevicePt(T56)});
 }
 
 void Step28() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     TopConstruction(true);
     WhiteMarks({T54, T55, T56, T57});
-    TablePolygon(ColorBrush(14), 0);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(T50), DevicePt(T51), DevicePt(T52), DevicePt(T53)}, 2.5);
+    TablePolygon(ColorBrush(White), 0);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(T50), DevicePt(T51), DevicePt(T52), DevicePt(T53)}, 2.5);
 }
 
 // The leg, vertical under the centre of the top.
@@ -484,13 +485,13 @@ void Leg() {
 
 void Step29() {
     Leg();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     Line(DevicePt(T54), DevicePt(T57));
     Line(DevicePt(T56), DevicePt(T55));
     Line(DevicePt(T50), DevicePt(T53));
     Line(DevicePt(T51), DevicePt(T52));
     for (int i : {T50, T51, T52, T53}) Stub(i, -8);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(T50), DevicePt(T51), DevicePt(T52), DevicePt(T53)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(T50), DevicePt(T51), DevicePt(T52), DevicePt(T53)}, 2.5);
 }
 
 void Step30() {
@@ -499,14 +500,14 @@ void Step30() {
 }
 
 void Step31() {
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Path(ShadowLinePen, {DevicePt(Foot), DevicePt(Leg60), DevicePt(Leg61)});
-    Line(ThinPen(9), DevicePt(Leg60), DevicePt(L1));
+    Line(ThinPen(Red), DevicePt(Leg60), DevicePt(L1));
 }
 
 // A ray put out in white ends in the lamp's marks: they are given back.
 void Step32() {
-    Line(ThinPen(14), DevicePt(Leg60), DevicePt(L1));
+    Line(ThinPen(White), DevicePt(Leg60), DevicePt(L1));
     LampMarks();
 }
 
@@ -533,12 +534,12 @@ constexpr CornerPlane Planes[] = {
 void CornerStep(int n) {
     if (n > 0) {
         const CornerPlane& p = Planes[n - 1];
-        CornerRay(ThinPen(14), p.floor, p.wall, p.shadow, p.corner);
+        CornerRay(ThinPen(White), p.floor, p.wall, p.shadow, p.corner);
         LampMarks();
     }
     const CornerPlane& p = Planes[n];
-    CornerRay(ThinPen(9), p.floor, p.wall, p.shadow, p.corner);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(p.floor), DevicePt(p.shadow)}, 2.5);
+    CornerRay(ThinPen(Red), p.floor, p.wall, p.shadow, p.corner);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(p.floor), DevicePt(p.shadow)}, 2.5);
 }
 
 void Step33() { CornerStep(0); }
@@ -553,18 +554,18 @@ void ShadowOutline() {
 
 void Step37() {
     const CornerPlane& p = Planes[3];
-    CornerRay(ThinPen(14), p.floor, p.wall, p.shadow, p.corner);
+    CornerRay(ThinPen(White), p.floor, p.wall, p.shadow, p.corner);
     LampMarks();
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     ShadowOutline();
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(S67), DevicePt(S65), DevicePt(S64)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(S67), DevicePt(S65), DevicePt(S64)}, 2.5);
 }
 
 void Step38() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     ShadowOutline();
     WhiteMarks({S67, S65, S64});
-    PolygonOf(ThinPen(7), CharcoalBrush,
+    PolygonOf(ThinPen(Grey), CharcoalBrush,
               {DevicePt(S64), DevicePt(S65), DevicePt(S70), DevicePt(T54), DevicePt(S71, 0, 1), DevicePt(S67)});
     Leg();
     TablePolygon(DustyRoseBrush, 1);

@@ -52,10 +52,10 @@ void BuildReverseRays() {
 // The shadow of the patch, the shortened axis and the given data, as the
 // illustration starts and again after the clear of step 8.
 void GivenShadowAndData() {
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Select(UmbraBrush);
     PolygonOf({DevicePt(K1), DevicePt(Bs2), DevicePt(K2), DevicePt(Cs1), DevicePt(As1)});
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Line(DevicePt(AxisStart), ShiftedBy(DevicePt(AxisEnd), -60, 0));
     DrawPatchGiven(false);
 }
@@ -65,20 +65,20 @@ void Step0() {
     BuildReverseRays();
     CopyTableToDevice(0, 99);
     GivenShadowAndData();
-    Line(ThinPen(9), DevicePt(Ef), DevicePt(Ei2));
-    Select(ThinPen(2));
+    Line(ThinPen(Red), DevicePt(Ef), DevicePt(Ei2));
+    Select(ThinPen(DarkGreen));
     Line(DevicePt(Ei2), DevicePt(Ei1));
     Line(DevicePt(Ds1), DevicePt(Ds2));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(DevicePt(Eh), DevicePt(Ei1));
     Line(DevicePt(Df), DevicePt(Ds2));
     Line(DevicePt(Dh), DevicePt(Ds1));
     Line(ShadowLinePen, DevicePt(Ds1), DevicePt(S1));
-    Select(ThinPen(0));
+    Select(ThinPen(Black));
     Line(DevicePt(S1), DevicePt(Ei1));
     Path({DevicePt(Ei2), ShiftedBy(DevicePt(Ei2), 10, -45), ShiftedBy(DevicePt(Ei2), 40, -45)});
     Path({DevicePt(Ei1), ShiftedBy(DevicePt(Ei1), 20, 45), ShiftedBy(DevicePt(Ei1), 50, 45)});
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(Dh), DevicePt(Eh), DevicePt(Df), DevicePt(Ef), DevicePt(Ei2), DevicePt(Ei1), DevicePt(Ds2),
           DevicePt(Ds1), DevicePt(S1)});
     PatchGivenLabels({3, -12}, {-14, 4}, 2);
@@ -95,48 +95,48 @@ void Step0() {
 }
 
 void Step1() {
-    Line(ThinPen(9), DevicePt(S1), DevicePt(P1h));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(S1), DevicePt(P1h)});
+    Line(ThinPen(Red), DevicePt(S1), DevicePt(P1h));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(S1), DevicePt(P1h)});
     Labels(15, 0, {LabelNear(DevicePt(P1h), -2, 4, "1 '")});
     Text16_3Page2();
 }
 
 void Step2() {
-    Line(ThinPen(0), DevicePt(Ei1), DevicePt(S2));
-    Line(ThinPen(9), DevicePt(S2), DevicePt(P2h));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(S2), DevicePt(P2h), DevicePt(Ei1)});
+    Line(ThinPen(Black), DevicePt(Ei1), DevicePt(S2));
+    Line(ThinPen(Red), DevicePt(S2), DevicePt(P2h));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(S2), DevicePt(P2h), DevicePt(Ei1)});
     Labels(15, 0, {LabelNear(DevicePt(S2), 0, 3, "2*"), LabelNear(DevicePt(P2h), 2, 2, "2 '")});
 }
 
 void Step3() {
-    Line(ThinPen(4), DevicePt(P2h), DevicePt(Di1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Di1), DevicePt(P2h), DevicePt(P1h)});
+    Line(ThinPen(DarkBlue), DevicePt(P2h), DevicePt(Di1));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Di1), DevicePt(P2h), DevicePt(P1h)});
     ShadowNames(16, 12, {{DevicePt(Di1), -30, -18, "(D*)", "1", -15, -9}});
 }
 
 void Step4() {
-    Line(ThinPen(2), DevicePt(Di1), DevicePt(Di2));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Di1), DevicePt(Di2)});
+    Line(ThinPen(DarkGreen), DevicePt(Di1), DevicePt(Di2));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Di1), DevicePt(Di2)});
     ShadowNames(16, 12, {{DevicePt(Di2), -30, 0, "(D*)", "2", -15, 9}});
 }
 
 void Step5() {
-    Line(ThinPen(2), DevicePt(S1), DevicePt(S1f));
-    Line(ThinPen(9), DevicePt(S1f), DevicePt(P1f));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1f), DevicePt(S1)});
+    Line(ThinPen(DarkGreen), DevicePt(S1), DevicePt(S1f));
+    Line(ThinPen(Red), DevicePt(S1f), DevicePt(P1f));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1f), DevicePt(S1)});
     Labels(15, 0, {LabelNear(DevicePt(P1f), -8, 7, "1 ''")});
 }
 
 void Step6() {
     Line(ShadowLinePen, DevicePt(P1f), DevicePt(Es2));
-    Line(ThinPen(4), DevicePt(P1f), DevicePt(Di2));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1f), DevicePt(Di2), DevicePt(Es2)});
+    Line(ThinPen(DarkBlue), DevicePt(P1f), DevicePt(Di2));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1f), DevicePt(Di2), DevicePt(Es2)});
     ShadowNames(16, 12, {{DevicePt(Es2), -2, -22, "E*", "2", 8, -12}});
 }
 
 void Step7() {
-    Line(ThinPen(2), DevicePt(Es2), DevicePt(Es1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Es2), DevicePt(Es1)});
+    Line(ThinPen(DarkGreen), DevicePt(Es2), DevicePt(Es1));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Es2), DevicePt(Es1)});
     ShadowNames(16, 12, {{DevicePt(Es1), -5, 5, "E*", "1", 4, 14}});
 }
 
@@ -155,13 +155,13 @@ void Step8() {
 // units further from the axis and 5 units to either side.
 void ViewArrow(double x, double tip) {
     const double axis = DevicePt(AxisStart).y, back = tip + (tip > 0 ? 12 : -12);
-    Path(ThickPen(2), {{x - Sx(5), axis + Sy(back)}, {x, axis + Sy(tip)}, {x + Sx(5), axis + Sy(back)}});
+    Path(ThickPen(DarkGreen), {{x - Sx(5), axis + Sy(back)}, {x, axis + Sy(tip)}, {x + Sx(5), axis + Sy(back)}});
 }
 
 void Step9() {
-    Line(ThinPen(0), DevicePt(Lf), ShiftedBy(DevicePt(Lf), -100, 0));
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Line(ThinPen(Black), DevicePt(Lf), ShiftedBy(DevicePt(Lf), -100, 0));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Line(DevicePt(Ef), DevicePt(R2));
     Line(DevicePt(Eh), DevicePt(R1));
     Dot(DevicePt(Lf));
@@ -169,26 +169,26 @@ void Step9() {
 }
 
 void Step10() {
-    Line(ThinPen(2), DevicePt(Lf), DevicePt(Lh));
+    Line(ThinPen(DarkGreen), DevicePt(Lf), DevicePt(Lh));
     ViewArrow(DevicePt(Lh).x, 50);
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Dots({DevicePt(Lf), DevicePt(Nh), DevicePt(Lh)});
     Labels(16, 3,
            {LabelNear(XOfYOf(DevicePt(Lh), DevicePt(Nh)), -23, 1, "N '"), LabelNear(DevicePt(Lh), -3, 5, "L '")});
 }
 
 void Step11() {
-    Path(ThinPen(0), {DevicePt(Ph), ShiftedBy(DevicePt(Ph), 25, 50), ShiftedBy(DevicePt(Ph), 78, 50)});
-    Select(ThinPen(5));
-    Select(ColorBrush(5));
+    Path(ThinPen(Black), {DevicePt(Ph), ShiftedBy(DevicePt(Ph), 25, 50), ShiftedBy(DevicePt(Ph), 78, 50)});
+    Select(ThinPen(Purple));
+    Select(ColorBrush(Purple));
     Dot(DevicePt(Ph));
     Labels(16, 3, {LabelNear(DevicePt(Ph), 30, 33, "P ' = T '")});
 }
 
 void Step12() {
-    Line(ThinPen(2), DevicePt(Ph), DevicePt(Pf));
+    Line(ThinPen(DarkGreen), DevicePt(Ph), DevicePt(Pf));
     ViewArrow(DevicePt(Ph).x, -40);
-    Select(ThinPen(5));
+    Select(ThinPen(Purple));
     Dots({DevicePt(Ph), DevicePt(Pf), DevicePt(Tf)});
     const Pt p = DevicePt(Ph);
     Labels(16, 3,
@@ -198,18 +198,18 @@ void Step12() {
 // The plan of the patch shows its unlit side: painted grey, with the links
 // and the ray that cross it drawn again on top.
 void Step13() {
-    Select(ThickPen(4));
-    Select(ColorBrush(8));
+    Select(ThickPen(DarkBlue));
+    Select(ColorBrush(LightGrey));
     PolygonOf({DevicePt(Ah), DevicePt(Bh), DevicePt(Ch)});
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Line(DevicePt(Lf), DevicePt(Lh));
     Line(DevicePt(Ph), DevicePt(Pf));
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     Line(DevicePt(Eh), DevicePt(R1));
     Dots({DevicePt(Lf), DevicePt(Nh), DevicePt(Lh)});
-    Select(ThinPen(5));
-    Select(ColorBrush(5));
+    Select(ThinPen(Purple));
+    Select(ColorBrush(Purple));
     Dots({DevicePt(Ph), DevicePt(Pf), DevicePt(Tf)});
 }
 

@@ -51,20 +51,20 @@ void Step0() {
     SetCaption(Title);
     BuildAxonometry();
     CopyTableToDevice(0, 99);
-    Select(ThickPen(4));
-    ClosedPath(ThickPen(4), {DevicePt(A), DevicePt(B), DevicePt(C)});
+    Select(ThickPen(DarkBlue));
+    ClosedPath(ThickPen(DarkBlue), {DevicePt(A), DevicePt(B), DevicePt(C)});
     Path({DevicePt(Under), DevicePt(C1), DevicePt(B)});
     Line(DevicePt(E), DevicePt(D));
     Line(DevicePt(D), DevicePt(E1));
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Line(DevicePt(C), DevicePt(C1));
     // E-E1 leaves a gap for the label of A.
     Line(DevicePt(E), ShiftedBy(DevicePt(E), 0, 200));
     Line(ShiftedBy(DevicePt(E), 0, 235), DevicePt(E1));
     Line(HiddenPen, DevicePt(A), DevicePt(Under));
-    Path(ThickPen(9), {DevicePt(SignStart), DevicePt(SignS), DevicePt(SignS1)});
-    Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush,
+    Path(ThickPen(Red), {DevicePt(SignStart), DevicePt(SignS), DevicePt(SignS1)});
+    Select(ColorBrush(White));
+    Dots(ThinPen(DarkBlue), NoBrush,
          {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(C1), DevicePt(E), DevicePt(D), DevicePt(E1)}, 2.5);
     SelectTextColour(BlackText);
     ShadowNames(18, 13,
@@ -81,9 +81,9 @@ void Step0() {
 }
 
 void Step1() {
-    Path(ThinPen(9), {DevicePt(C), DevicePt(Cs), DevicePt(C1)});
-    Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {DevicePt(C), DevicePt(C1), DevicePt(Cs)}, 2.5);
+    Path(ThinPen(Red), {DevicePt(C), DevicePt(Cs), DevicePt(C1)});
+    Select(ColorBrush(White));
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(C), DevicePt(C1), DevicePt(Cs)}, 2.5);
     Labels(18, 3, {LabelNear(DevicePt(Cs), -7, 6, "C*")});
     Text16_4Page2();
 }
@@ -91,22 +91,22 @@ void Step1() {
 // The visible shadow of the triangle; its part between A and the edge
 // under side BC lies under the triangle and stays unfilled.
 void Step2() {
-    Select(ThinPen(0));
-    Select(ColorBrush(8));
+    Select(ThinPen(Black));
+    Select(ColorBrush(LightGrey));
     PolygonOf({DevicePt(Cs), DevicePt(EdgeUnder), DevicePt(B)});
-    Line(ThinPen(2), DevicePt(C), DevicePt(C1));
-    Line(ThinPen(9), DevicePt(C1), DevicePt(Cs));
-    Path(ThickPen(4), {DevicePt(Under), DevicePt(C1), DevicePt(B)});
-    Line(ThinPen(4), DevicePt(A), DevicePt(EdgeUnder));
-    Dots(ThinPen(4), NoBrush, {DevicePt(C1), DevicePt(Cs), DevicePt(B), DevicePt(A)}, 2.5);
+    Line(ThinPen(DarkGreen), DevicePt(C), DevicePt(C1));
+    Line(ThinPen(Red), DevicePt(C1), DevicePt(Cs));
+    Path(ThickPen(DarkBlue), {DevicePt(Under), DevicePt(C1), DevicePt(B)});
+    Line(ThinPen(DarkBlue), DevicePt(A), DevicePt(EdgeUnder));
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(C1), DevicePt(Cs), DevicePt(B), DevicePt(A)}, 2.5);
     // The label of A is replaced: its old text and index go under a white
     // box that reaches past the index's last column, and the side AB, which
     // the box's corner touches, is drawn again with its marks.
     const Pt boxFrom = ShiftedBy(DevicePt(A), -45, 4), boxTo = ShiftedBy(DevicePt(A), 6, 27);
     WhiteRectPx(boxFrom.x, boxFrom.y, boxTo.x, boxTo.y);
-    Line(ThickPen(4), DevicePt(A), DevicePt(B));
-    Select(ColorBrush(8));
-    Dots(ThinPen(4), NoBrush, {DevicePt(A), DevicePt(B)}, 2.5);
+    Line(ThickPen(DarkBlue), DevicePt(A), DevicePt(B));
+    Select(ColorBrush(LightGrey));
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(A), DevicePt(B)}, 2.5);
     ShadowNames(18, 13,
                 {{DevicePt(A), -73, 5, "A = A = A*", "1", -34, 15},
                  {DevicePt(C1), -2, 5, "C", "1", 8, 15},
@@ -114,41 +114,41 @@ void Step2() {
 }
 
 void Step3() {
-    Path(ThinPen(9), {DevicePt(E), DevicePt(Ei), DevicePt(E1)});
-    Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {DevicePt(E), DevicePt(E1), DevicePt(Ei)}, 2.5);
+    Path(ThinPen(Red), {DevicePt(E), DevicePt(Ei), DevicePt(E1)});
+    Select(ColorBrush(White));
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(E), DevicePt(E1), DevicePt(Ei)}, 2.5);
     Labels(18, 3, {LabelNear(DevicePt(D), 25, 5, "= D*"), LabelNear(DevicePt(Ei), 1, -1, "(E*)")});
 }
 
 void Step4() {
-    Line(ThinPen(4), DevicePt(D), DevicePt(Ei));
-    Dots(ThinPen(4), NoBrush, {DevicePt(D), DevicePt(Ei)}, 2.5);
+    Line(ThinPen(DarkBlue), DevicePt(D), DevicePt(Ei));
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(D), DevicePt(Ei)}, 2.5);
 }
 
 void Step5() {
     Line(ShadowLinePen, DevicePt(D), DevicePt(P1));
-    Dots(ThinPen(4), NoBrush, {DevicePt(D), DevicePt(P1)}, 2.5);
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(D), DevicePt(P1)}, 2.5);
     Labels(16, 0, {LabelNear(DevicePt(P1), 0, 7, "1")});
 }
 
 void Step6() {
-    Line(ThinPen(4), DevicePt(Ei), DevicePt(S2));
-    Dots(ThinPen(4), NoBrush, {DevicePt(S2), DevicePt(Ei)}, 2.5);
+    Line(ThinPen(DarkBlue), DevicePt(Ei), DevicePt(S2));
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(S2), DevicePt(Ei)}, 2.5);
     Labels(16, 0, {LabelNear(DevicePt(S2), -4, -21, "2*")});
     WhiteRectPx(Trunc(Sx(420)), 0, ScreenWidth, Trunc(Sy(180)));
     Text16_4Page3();
 }
 
 void Step7() {
-    Line(ThinPen(9), DevicePt(P2), DevicePt(S2));
-    Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {DevicePt(S2), DevicePt(P2)}, 2.5);
+    Line(ThinPen(Red), DevicePt(P2), DevicePt(S2));
+    Select(ColorBrush(White));
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(S2), DevicePt(P2)}, 2.5);
     Labels(16, 0, {LabelNear(DevicePt(P2), -3, -21, "2")});
 }
 
 void Step8() {
-    Line(ThinPen(4), DevicePt(P2), DevicePt(P1));
-    Dots(ThinPen(4), NoBrush, {DevicePt(P2), DevicePt(Es), DevicePt(P1)}, 2.5);
+    Line(ThinPen(DarkBlue), DevicePt(P2), DevicePt(P1));
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(P2), DevicePt(Es), DevicePt(P1)}, 2.5);
     Labels(18, 3, {LabelNear(DevicePt(Es), -22, 3, "E*")});
 }
 
@@ -157,7 +157,7 @@ void Step8() {
 // secondary projection E1.
 void Step9() {
     Line(ShadowLinePen, DevicePt(Es), DevicePt(P1));
-    Dots(ThinPen(4), NoBrush, {DevicePt(Es), DevicePt(P1)}, 2.5);
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(Es), DevicePt(P1)}, 2.5);
     const std::string numbers = ShadowCoordinatesText(tx[Es], ty[Es], tx[E1], ty[E1]);
     SetCaption(FormatString("%s   %s", Title, numbers.c_str()).c_str());
 }

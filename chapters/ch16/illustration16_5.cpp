@@ -91,21 +91,21 @@ void DrawPass(Pt centre, double planY, double theta) {
     PassFootX = p.foot.x;
     PassShadowY = p.shadow.y;
     ShadowDots16_5[Pass] = PixelPoint(p.shadow);
-    Select(ThinPen(2));
+    Select(ThinPen(DarkGreen));
     Line(Dev(p.front), Dev(p.plan));
     Line(Dev(p.foot), Dev(p.shadow));
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(Dev(p.front), Dev(p.foot));
     Line(Dev(p.plan), Dev(p.shadow));
-    Dots(ThinPen(9), ColorBrush(9), {Dev(p.front), Dev(p.plan), Dev(p.shadow)}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {Dev(p.front), Dev(p.plan), Dev(p.shadow)}, 2);
 }
 
 // The pass erased in white, the dots of P*1 of every pass so far kept.
 void ErasePass(double planY) {
     const Pt front = PassFront, foot = {PassFootX, Axis}, plan = {PassFront.x, planY},
              shadow = {PassFootX, PassShadowY};
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
     Line(Dev(front), Dev(foot));
     Line(Dev(plan), Dev(shadow));
     Line(Dev(front), Dev(plan));
@@ -118,13 +118,13 @@ void ErasePass(double planY) {
 // light sign and the marks on it, and the red dots of the shadow points
 // found so far (kept from pass `first` on).
 void MendAfterErase(int first) {
-    Line(ThinPen(0), DevicePt(AxisLeft), DevicePt(AxisRight));
-    Select(ThickPen(9));
+    Line(ThinPen(Black), DevicePt(AxisLeft), DevicePt(AxisRight));
+    Select(ThickPen(Red));
     Line(DevicePt(SignTip), DevicePt(SignUpper));
     Line(DevicePt(SignTip), DevicePt(SignLower));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Cs1), DevicePt(Os2)}, 2.5);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Cs1), DevicePt(Os2)}, 2.5);
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     for (int i = first; i <= Pass; ++i) Dot(Dev(ShadowDots16_5[i].x, ShadowDots16_5[i].y), 2);
 }
 
@@ -132,14 +132,14 @@ void Step0() {
     SetCaption("    16.5   Тень  плоской  фигуры");
     BuildFigures12();
     CopyTableToDevice(0, 99);
-    Line(ThinPen(0), DevicePt(AxisLeft), DevicePt(AxisRight));
-    Select(ThickPen(4));
+    Line(ThinPen(Black), DevicePt(AxisLeft), DevicePt(AxisRight));
+    Select(ThickPen(DarkBlue));
     EllipseOutline(DevicePt(Cf), Sx(r), Sy(r));
     Line(DevicePt(ALeft), DevicePt(ARight));
-    Select(ThickPen(9));
+    Select(ThickPen(Red));
     Line(DevicePt(SignTip), DevicePt(SignUpper));
     Line(DevicePt(SignTip), DevicePt(SignLower));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Cf), DevicePt(Ch)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Cf), DevicePt(Ch)}, 2.5);
     SelectTextColour(BlackText);
     Labels(18, 3,
            {LabelNear(Dev(20, 305), 0, 0, "s''"), LabelNear(Dev(20, 383), 0, 0, "s'"),
@@ -149,34 +149,34 @@ void Step0() {
 }
 
 void Step1() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(DevicePt(Ch), DevicePt(Cs1));
     Line(DevicePt(Cf), DevicePt(Cs2));
-    Line(ThinPen(2), DevicePt(Cs2), DevicePt(Cs1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Cf), DevicePt(Ch), DevicePt(Cs1), DevicePt(Cs2)}, 2.5);
+    Line(ThinPen(DarkGreen), DevicePt(Cs2), DevicePt(Cs1));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Cf), DevicePt(Ch), DevicePt(Cs1), DevicePt(Cs2)}, 2.5);
     ShadowNames(18, 13, {{DevicePt(Cs1), -4, 4, "C*", "1", 6, 14}, {DevicePt(Cs2), -4, -24, "C*", "2", 6, -14}});
 }
 
 // The shadow of circle a on П2: an equal circle about C*2.
 void Step2() {
-    Select(ThinPen(0));
-    Select(ColorBrush(8));
+    Select(ThinPen(Black));
+    Select(ColorBrush(LightGrey));
     DrawEllipse(CurveBox::AboutDevice(DevicePt(Cs2), Sx(r), Sy(r)));
-    Line(ThinPen(9), DevicePt(Cf), DevicePt(Cs2));
-    Line(ThinPen(2), DevicePt(Cs2), DevicePt(Cs1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Cs1), DevicePt(Cs2), DevicePt(Cf)}, 2.5);
+    Line(ThinPen(Red), DevicePt(Cf), DevicePt(Cs2));
+    Line(ThinPen(DarkGreen), DevicePt(Cs2), DevicePt(Cs1));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Cs1), DevicePt(Cs2), DevicePt(Cf)}, 2.5);
     ShadowNames(18, 13, {{DevicePt(Cs2), -4, -24, "C*", "2", 6, -14}});
 }
 
 void CircleB() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline(DevicePt(Of), Sx(r), Sy(r));
     Line(DevicePt(BLeft), DevicePt(BRight));
 }
 
 void Step3() {
     CircleB();
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Of), DevicePt(Oh)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Of), DevicePt(Oh)}, 2.5);
     Labels(18, 3,
            {LabelNear(DevicePt(Of), -4, -21, "O ''"), LabelNear(DevicePt(Oh), -6, 3, "O '"),
             LabelNear(Dev(282, 195), 0, 0, "b''"), LabelNear(Dev(294, 528), 0, 0, "b'")});
@@ -185,11 +185,11 @@ void Step3() {
 
 // The rays and the link of the centre O with their marks and names.
 void CentreRaysO() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(DevicePt(Of), DevicePt(Os2));
     Line(DevicePt(Oh), DevicePt(Os1));
-    Line(ThinPen(2), DevicePt(Os1), DevicePt(Os2));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Of), DevicePt(Oh), DevicePt(Os2), DevicePt(Os1)}, 2.5);
+    Line(ThinPen(DarkGreen), DevicePt(Os1), DevicePt(Os2));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Of), DevicePt(Oh), DevicePt(Os2), DevicePt(Os1)}, 2.5);
     ShadowNames(18, 13, {{DevicePt(Os2), -4, -24, "O*", "2", 7, -14}, {DevicePt(Os1), -5, 4, "O*", "1", 6, 14}});
 }
 
@@ -207,7 +207,7 @@ void Step5() { DrawPass(d.Stored(Of), ty[Oh], Pass * AngleStep); }
 void Step6() {
     ErasePass(ty[Oh]);
     CircleB();
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Oh)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Oh)}, 2.5);
     MendAfterErase(0);
     CentreRaysO();
     if (Pass < 10) {
@@ -228,28 +228,28 @@ void Step7() {
         const RayPass p = PassAt(d.Stored(Of), ty[Oh], Pass * AngleStep);
         EllipseShadow[Pass] = PixelPoint(p.shadow);
     }
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     DrawPointPathScaled(EllipseShadow);
 }
 
 void Step8() {
     WhiteRect(385, 355, 535, 485);
-    Select(ThinPen(0));
-    Select(ColorBrush(8));
+    Select(ThinPen(Black));
+    Select(ColorBrush(LightGrey));
     FillPointPathScaled(EllipseShadow);
     DrawPointPathScaled(EllipseShadow);
     CentreRaysO();
 }
 
 void CircleM() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     EllipseOutline(DevicePt(Sf), Sx(r), Sy(r));
 }
 
 // The part of the shadow on П2: the arc of the circle about S*2 from 2*
 // counterclockwise over the top to 1*, in ThickPen 4.
 void ShadowArc() {
-    Select(ThickPen(4));
+    Select(ThickPen(DarkBlue));
     DrawArc(CurveBox::AboutDevice({DevicePt(Ss2).x, DevicePt(Ss2).y}, Sx(r), Sy(r)),
             {DevicePt(Star2).x, DevicePt(Star2).y}, {DevicePt(Star1).x, DevicePt(Star1).y});
 }
@@ -263,7 +263,7 @@ void Step9() {
     CopyTableToDevice(0, 99);
     CircleM();
     Line(DevicePt(MLeft), DevicePt(MRight));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Sf), DevicePt(Sh)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Sf), DevicePt(Sh)}, 2.5);
     Labels(18, 3,
            {LabelNear(DevicePt(Sf), -4, -21, "S ''"), LabelNear(DevicePt(Sh), -6, 3, "S '"),
             LabelNear(Dev(542, 195), 0, 0, "m''"), LabelNear(Dev(554, 448), 0, 0, "m'")});
@@ -271,10 +271,10 @@ void Step9() {
 }
 
 void CentreRaysS() {
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(DevicePt(Sh), DevicePt(Ss1));
     Line(DevicePt(Sf), DevicePt(Ss2));
-    Line(ThinPen(2), DevicePt(Ss2), DevicePt(Ss1));
+    Line(ThinPen(DarkGreen), DevicePt(Ss2), DevicePt(Ss1));
 }
 
 void CentreNamesS() {
@@ -283,41 +283,41 @@ void CentreNamesS() {
 
 void Step10() {
     CentreRaysS();
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Sf), DevicePt(Sh), DevicePt(Ss1), DevicePt(Ss2)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Sf), DevicePt(Sh), DevicePt(Ss1), DevicePt(Ss2)}, 2.5);
     CentreNamesS();
 }
 
 void Step11() {
     ShadowArc();
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Star1), DevicePt(Star2)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Star1), DevicePt(Star2)}, 2.5);
     BreakNames();
 }
 
 // The chord 1''-2'' whose ends cast their shadows on the axis, in ThinPen 4.
-void Chord12() { Line(ThinPen(4), DevicePt(P1f), DevicePt(P2f)); }
+void Chord12() { Line(ThinPen(DarkBlue), DevicePt(P1f), DevicePt(P2f)); }
 
 void Step12() {
     Chord12();
-    Select(ThinPen(9));
+    Select(ThinPen(Red));
     Line(DevicePt(Star1), DevicePt(P1f));
     Line(DevicePt(Star2), DevicePt(P2f));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1f), DevicePt(P2f), DevicePt(Star1), DevicePt(Star2)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1f), DevicePt(P2f), DevicePt(Star1), DevicePt(Star2)}, 2.5);
     Labels(15, 0, {LabelNear(DevicePt(P1f), -22, -17, "1 ' '"), LabelNear(DevicePt(P2f), 7, -17, "2 ' '")});
 }
 
 // The reverse rays erased; what the white lines cut (circle m'', the arc
 // of the shadow, the chord and the marks at the rays' ends) is drawn again.
 void Step13() {
-    Select(ThinPen(14));
+    Select(ThinPen(White));
     Line(DevicePt(Star1), DevicePt(P1f));
     Line(DevicePt(Star2), DevicePt(P2f));
     CircleM();
     ShadowArc();
     Chord12();
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1f), DevicePt(P2f), DevicePt(Star1), DevicePt(Star2)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1f), DevicePt(P2f), DevicePt(Star1), DevicePt(Star2)}, 2.5);
     BreakNames();
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
     AngleStep = 14;
     PassAngle = 27;
     Pass = 1;
@@ -337,7 +337,7 @@ void Step15() {
     ShadowArc();
     Line(DevicePt(MLeft), DevicePt(MRight));
     Chord12();
-    Dots(ThinPen(4), ColorBrush(14),
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(Sh), DevicePt(P2f), DevicePt(P1f), DevicePt(Star1), DevicePt(Star2), DevicePt(Sf), DevicePt(Ss1),
           DevicePt(Ss2)},
          2.5);
@@ -359,7 +359,7 @@ void Step16() {
     }
     ShadowArc();
     DrawPointPathScaled(CurveShadow);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Star1), DevicePt(Star2), DevicePt(P1f), DevicePt(P2f)}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Star1), DevicePt(Star2), DevicePt(P1f), DevicePt(P2f)}, 2.5);
     BreakNames();
 }
 
@@ -369,17 +369,17 @@ void Step17() {
     Dot(DevicePt(P1f), 2.5);
     Dot(DevicePt(P2f), 2.5);
     CircleM();
-    Select(ThinPen(0));
-    Select(ColorBrush(8));
+    Select(ThinPen(Black));
+    Select(ColorBrush(LightGrey));
     DrawChord(CurveBox::AboutDevice(DevicePt(Ss2), Sx(r), Sy(r)), DevicePt(Star2), DevicePt(Star1));
     FillPointPathScaled(CurveShadow);
     DrawPointPathScaled(CurveShadow);
     Line(DevicePt(AxisLeft), DevicePt(Star1));
     Line(DevicePt(AxisRight), DevicePt(Star2));
     CentreRaysS();
-    Line(ThickPen(8), DevicePt(Star1), DevicePt(Star2));
-    Line(ThinPen(0), DevicePt(AxisLeft), DevicePt(AxisRight));
-    Dots(ThinPen(4), ColorBrush(14),
+    Line(ThickPen(LightGrey), DevicePt(Star1), DevicePt(Star2));
+    Line(ThinPen(Black), DevicePt(AxisLeft), DevicePt(AxisRight));
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(Sf), DevicePt(Sh), DevicePt(Ss2), DevicePt(Ss1), DevicePt(Star1), DevicePt(Star2), DevicePt(P1f),
           DevicePt(P2f), DevicePt(Cs1), DevicePt(Os2)},
          2.5);

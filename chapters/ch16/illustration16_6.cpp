@@ -14,7 +14,7 @@ namespace {
 
 const Drawing d(DesignUnits);
 
-constexpr Brush CastBrush = ColorBrush(8);
+constexpr Brush CastBrush = ColorBrush(LightGrey);
 constexpr Brush OwnBrush = MidGreyBrush;
 
 // ---------------------------------------------------------- the pyramid
@@ -66,7 +66,7 @@ void Pyramid0() {
     Path({DevicePt(A2), DevicePt(S2), DevicePt(C2), DevicePt(A2)});
     Line(DevicePt(S2), DevicePt(B2));
     Line(HiddenPen, DevicePt(S2), DevicePt(D2));
-    Dots(BuildPen, ColorBrush(14),
+    Dots(BuildPen, ColorBrush(White),
          {DevicePt(A1), DevicePt(B1), DevicePt(D1), DevicePt(C1), DevicePt(S1), DevicePt(A2), DevicePt(B2),
           DevicePt(D2), DevicePt(C2), DevicePt(S2)},
          2.5);
@@ -91,7 +91,7 @@ void Pyramid1() {
     Line(RayPen, DevicePt(S2), DevicePt(SImag2));
     Line(DevicePt(S1), DevicePt(SImag1));
     Line(LinkPen, DevicePt(SImag1), DevicePt(SImag2));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(SImag1), DevicePt(SImag2), DevicePt(S1), DevicePt(S2)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(SImag1), DevicePt(SImag2), DevicePt(S1), DevicePt(S2)}, 2.5);
     LabelsIn(BlackText, 18, 0, 3,
              {LabelNear(DevicePt(SImag1), -12, -26, "(S*)"), LabelNear(DevicePt(SImag2), -12, 4, "(S*)")});
     LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(SImag1), 2, -16, "1"), LabelNear(DevicePt(SImag2), 2, 14, "2")});
@@ -101,13 +101,13 @@ void Pyramid1() {
 void Pyramid2() {
     Line(RayPen, DevicePt(C1), DevicePt(SImag1));
     Line(DevicePt(A1), DevicePt(SImag1));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(C1), DevicePt(A1), DevicePt(SImag1)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(C1), DevicePt(A1), DevicePt(SImag1)}, 2.5);
 }
 
 // Step 3: the real shadow S* of the apex on the frontal plane.
 void Pyramid3() {
     Line(LinkPen, DevicePt(SReal1), DevicePt(SReal2));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(SReal1), DevicePt(SReal2)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(SReal1), DevicePt(SReal2)}, 2.5);
     LabelsIn(BlackText, 18, 0, 3,
              {LabelNear(DevicePt(SReal2), -1, -24, "S*"), LabelNear(DevicePt(SReal1), -1, 4, "S*")});
     LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(SReal2), 8, -14, "2"), LabelNear(DevicePt(SReal1), 8, 14, "1")});
@@ -117,7 +117,7 @@ void Pyramid3() {
 void Pyramid4() {
     Line(RayPen, DevicePt(Break1), DevicePt(SReal2));
     Line(DevicePt(Break2), DevicePt(SReal2));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(SReal2), DevicePt(Break1), DevicePt(Break2)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(SReal2), DevicePt(Break1), DevicePt(Break2)}, 2.5);
     LabelsIn(BlackText, 16, 0, 0, {LabelNear(DevicePt(Break1), -6, -18, "1"), LabelNear(DevicePt(Break2), 2, 4, "2")});
 }
 
@@ -136,7 +136,7 @@ void Pyramid5() {
     Path(OutlinePen, {DevicePt(S2), DevicePt(C2), DevicePt(A2)});
     Path({DevicePt(A1), DevicePt(D1), DevicePt(C1)});
     Line(HiddenPen, DevicePt(Break1), DevicePt(K));
-    Dots(BuildPen, ColorBrush(14),
+    Dots(BuildPen, ColorBrush(White),
          {DevicePt(A1), DevicePt(Break1), DevicePt(C2), DevicePt(SReal2), DevicePt(Break2), DevicePt(C1), DevicePt(D1),
           DevicePt(SImag1), DevicePt(SImag2), DevicePt(S2), DevicePt(D2), DevicePt(B2), DevicePt(A2), DevicePt(SReal1)},
          2.5);
@@ -153,7 +153,7 @@ void Pyramid6() {
     Line(OutlinePen, DevicePt(S1), DevicePt(D1));
     ClosedPath(OutlinePen, {DevicePt(A1), DevicePt(D1), DevicePt(C1)});
     Line(RayPen, DevicePt(S1), DevicePt(SImag1));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(A1), DevicePt(C1), DevicePt(D1), DevicePt(S1)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(A1), DevicePt(C1), DevicePt(D1), DevicePt(S1)}, 2.5);
 }
 
 // ------------------------------------------------------------ the prism
@@ -203,7 +203,7 @@ void Prism7() {
     Path({DevicePt(PC1), DevicePt(PC), DevicePt(PA), DevicePt(PB), DevicePt(PC)});
     Path({DevicePt(PA1), DevicePt(PB1), DevicePt(PC1)});
     Line(HiddenPen, DevicePt(PC1), DevicePt(PA1));
-    Dots(BuildPen, ColorBrush(14),
+    Dots(BuildPen, ColorBrush(White),
          {DevicePt(PA1), DevicePt(PB1), DevicePt(PC1), DevicePt(PA), DevicePt(PB), DevicePt(PC)}, 2.5);
     LabelsIn(BlackText, 18, 0, 3,
              {LabelNear(DevicePt(PA1), -21, -9, "A'"),
@@ -221,7 +221,7 @@ void Prism7() {
 void Prism8() {
     Line(RayPen, DevicePt(PB1), DevicePt(BStar));
     Line(DevicePt(PB), DevicePt(BStar));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(PB1), DevicePt(PB), DevicePt(BStar)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(PB1), DevicePt(PB), DevicePt(BStar)}, 2.5);
     LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(BStar), -4, 4, "B*")});
 }
 
@@ -230,14 +230,14 @@ void Prism9() {
     Line(RayPen, DevicePt(PC1), DevicePt(CImag));
     Line(DevicePt(PC), DevicePt(CImag));
     Line(BuildPen, DevicePt(BStar), DevicePt(CImag));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(PC1), DevicePt(PC), DevicePt(CImag)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(PC1), DevicePt(PC), DevicePt(CImag)}, 2.5);
     LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(CImag), -10, -30, "(C*)")});
 }
 
 // Step 10: the real shadow of C on the vertical plane above C*1.
 void Prism10() {
     Line(LinkPen, DevicePt(CStar1), DevicePt(CStar2));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(CStar1), DevicePt(CStar2)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(CStar1), DevicePt(CStar2)}, 2.5);
     LabelsIn(BlackText, 18, 0, 3,
              {LabelNear(DevicePt(CStar1), -12, 4, "C*"), LabelNear(DevicePt(CStar2), -9, -27, "C*")});
     LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(CStar1), -2, 14, "1"), LabelNear(DevicePt(CStar2), 1, -17, "2")});
@@ -247,7 +247,7 @@ void Prism10() {
 // the pen step 10 left (ThinPen 4, the marks' outline).
 void Prism11() {
     Line(DevicePt(Break), DevicePt(CStar2));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(Break), DevicePt(CStar2)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(Break), DevicePt(CStar2)}, 2.5);
     LabelsIn(BlackText, 16, 0, 0, {LabelNear(DevicePt(Break), 11, -8, "1")});
 }
 
@@ -258,7 +258,7 @@ void Prism12() {
     Line(DevicePt(O), DevicePt(F1));
     Line(RayPen, DevicePt(PB), DevicePt(BStar));
     Line(DevicePt(CStar1), DevicePt(CImag));
-    Dots(BuildPen, ColorBrush(14),
+    Dots(BuildPen, ColorBrush(White),
          {DevicePt(Break), DevicePt(CStar2), DevicePt(BStar), DevicePt(PB1), DevicePt(PC1), DevicePt(CStar1),
           DevicePt(CImag)},
          2.5);
@@ -274,7 +274,7 @@ void Prism13() {
     Line(DevicePt(O), DevicePt(F1));
     Line(RayPen, DevicePt(PB), DevicePt(BStar));
     Line(HiddenPen, DevicePt(PC1), DevicePt(PA1));
-    Dots(BuildPen, ColorBrush(14),
+    Dots(BuildPen, ColorBrush(White),
          {DevicePt(PC1), DevicePt(PC), DevicePt(PB), DevicePt(PB1), DevicePt(BStar), DevicePt(CStar1), DevicePt(PA1),
           DevicePt(Break)},
          2.5);

@@ -16,7 +16,7 @@ namespace {
 
 const Drawing d(DesignUnits);
 
-constexpr Brush CastBrush = ColorBrush(8);
+constexpr Brush CastBrush = ColorBrush(LightGrey);
 constexpr Brush OwnBrush = MidGreyBrush;
 
 // Entries by the numbers of the construction: P0 is the left end of the
@@ -118,7 +118,7 @@ void Scene1Step0() {
     BaseArc(false, P6, P5);
     Line(LinkPen, K2(), {K2().x, K2().y + Sy(20)});
     Line(DevicePt(P4), DevicePt(P4, 0, -20));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(P4), K2()}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(P4), K2()}, 2.5);
     SignLabels();
     LabelsIn(BlackText, 18, 0, 3, {{DevicePt(P4).x, K2().y, -30, -8, "K ''"}, LabelNear(DevicePt(P4), -6, 4, "K '")});
     Text16_7Page1();
@@ -127,7 +127,7 @@ void Scene1Step1() {
     Line(RayPen, K2(), AxisBelow(P9));
     Line(DevicePt(P4), DevicePt(P9));
     Line(LinkPen, DevicePt(P9), AxisBelow(P9));
-    Dots(BuildPen, ColorBrush(14), {AxisBelow(P9), DevicePt(P9)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {AxisBelow(P9), DevicePt(P9)}, 2.5);
     LabelsIn(BlackText, 18, 0, 3,
              {LabelNear(DevicePt(P9), -10, -24, "(K*)"), {DevicePt(P9).x, DevicePt(P0).y, -6, 4, "(K*)"}});
     LabelsIn(BlackText, 13, 0, 0,
@@ -139,12 +139,12 @@ void TangentNumbers() {
 void Scene1Step2() {
     Line(BuildPen, DevicePt(P9), DevicePt(P10));
     Line(DevicePt(P9), DevicePt(P11));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(P9), DevicePt(P10), DevicePt(P11, 0, 0.5)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(P9), DevicePt(P10), DevicePt(P11, 0, 0.5)}, 2.5);
     TangentNumbers();
 }
 void Scene1Step3() {
     Path(LinkPen, {DevicePt(P9), DevicePt(P12), AxisBelow(P12)});
-    Dots(BuildPen, ColorBrush(14), {DevicePt(P9), DevicePt(P12), AxisBelow(P12)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(P9), DevicePt(P12), AxisBelow(P12)}, 2.5);
     LabelsIn(BlackText, 18, 0, 3,
              {LabelNear(DevicePt(P12), -6, -24, "K*"), {DevicePt(P12).x, DevicePt(P0).y, -6, 4, "K*"}});
     LabelsIn(BlackText, 13, 0, 0,
@@ -153,7 +153,7 @@ void Scene1Step3() {
 void Scene1Step4() {
     Line(BuildPen, DevicePt(P13), DevicePt(P12));
     Line(DevicePt(P14), DevicePt(P12));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(P13), DevicePt(P14), DevicePt(P12)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(P13), DevicePt(P14), DevicePt(P12)}, 2.5);
     LabelsIn(BlackText, 16, 0, 0,
              {{DevicePt(P13).x, DevicePt(P0).y, -4, -19, "4"}, {DevicePt(P14).x, DevicePt(P0).y, -2, 4, "3"}});
 }
@@ -161,7 +161,7 @@ void Scene1Step5() {
     PolygonOf(AxisPen, CastBrush, {DevicePt(P10), DevicePt(P14), DevicePt(P12), DevicePt(P13), DevicePt(P11)});
     Line(DevicePt(P0), Dev(600, ty[P0]));
     Select(ErasePen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     DrawEllipse(CurveBox::AboutDesign({tx[P3], ty[P3]}, Radius, Radius));
     PolygonOf({DevicePt(P5), DevicePt(P6), DevicePt(P4)});
     Cone1Outline();
@@ -169,7 +169,7 @@ void Scene1Step5() {
     BaseArc(false, P6, P5);
     Line(DevicePt(P10), DevicePt(P15));
     Line(BuildPen, DevicePt(P11), DevicePt(P9));
-    Dots(BuildPen, ColorBrush(14),
+    Dots(BuildPen, ColorBrush(White),
          {DevicePt(P10), DevicePt(P11, 0, 0.5), DevicePt(P13), DevicePt(P14), DevicePt(P12), AxisBelow(P9),
           DevicePt(P9), AxisBelow(P12), DevicePt(P4)},
          2.5);
@@ -178,7 +178,7 @@ void Scene1Step5() {
 void Scene1Step6() {
     Line(BuildPen, DevicePt(P11), DevicePt(P4));
     Line(HiddenPen, DevicePt(P10), DevicePt(P4));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(P4), DevicePt(P10), DevicePt(P11, 0, 0.5)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(P4), DevicePt(P10), DevicePt(P11, 0, 0.5)}, 2.5);
 }
 void Scene1Step7() {
     Select(OwnEdgePen);
@@ -191,21 +191,22 @@ void Scene1Step7() {
     Select(OutlinePen);
     BaseArc(false, P5, P6);
     Line(DevicePt(P5), DevicePt(P4));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(P4), DevicePt(P10), DevicePt(P11, 0, 0.5)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(P4), DevicePt(P10), DevicePt(P11, 0, 0.5)}, 2.5);
 }
 void Scene1Step8() {
     Line(LinkPen, DevicePt(P11), AxisBelow(P11));
     Line(DevicePt(P10), AxisBelow(P10));
     Line(BuildPen, AxisBelow(P10), K2());
     Line(HiddenPen, AxisBelow(P11), K2());
-    Dots(BuildPen, ColorBrush(14), {DevicePt(P10), DevicePt(P11, 0, 0.5), K2(), AxisBelow(P11), AxisBelow(P10)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(P10), DevicePt(P11, 0, 0.5), K2(), AxisBelow(P11), AxisBelow(P10)},
+         2.5);
     LabelsIn(BlackText, 16, 0, 0,
              {{DevicePt(P10).x, DevicePt(P0).y, -16, 3, "1''"}, {DevicePt(P11).x, DevicePt(P0).y, -16, 3, "2''"}});
 }
 void Scene1Step9() {
     PolygonOf(OwnEdgePen, OwnBrush, {AxisBelow(P10), K2(), AxisBelow(P8)});
     Path(OutlinePen, {K2(), AxisBelow(P8), AxisBelow(P10)});
-    Dots(BuildPen, ColorBrush(14), {AxisBelow(P10), K2()}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {AxisBelow(P10), K2()}, 2.5);
 }
 
 // --------------------------------------------------------- scene 2
@@ -247,7 +248,7 @@ void Scene2Step10() {
     Path({AxisBelow(P4), ConeApexFront(), AxisBelow(P5), AxisBelow(P4)});
     Line(CentrePen, Dev(tx[P3], ty[P0] + 5), Dev(tx[P3], ty[P4] - 10));
     PlanCentreLines2();
-    Dots(BuildPen, ColorBrush(14), {ConeApexFront(), DevicePt(P3)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {ConeApexFront(), DevicePt(P3)}, 2.5);
     SignLabels();
     LabelsIn(BlackText, 18, 0, 3,
              {LabelNear(DevicePt(P3), -16, 3, "S'"), {DevicePt(P3).x, ConeApexFront().y, -24, -8, "S''"}});
@@ -257,7 +258,7 @@ void Scene2Step11() {
     Line(RayPen, DevicePt(P3), DevicePt(P6));
     Line(ConeApexFront(), AxisBelow(P6));
     Line(LinkPen, AxisBelow(P6), DevicePt(P6));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(P6), AxisBelow(P6), DevicePt(P3)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(P6), AxisBelow(P6), DevicePt(P3)}, 2.5);
     LabelsIn(BlackText, 18, 0, 3,
              {LabelNear(DevicePt(P6), -10, -24, "(S*)"), {DevicePt(P6).x, DevicePt(P0).y, -6, 4, "(S*)"}});
     LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(P6), 4, -14, "1"), {DevicePt(P6).x, DevicePt(P0).y, 8, 14, "2"}});
@@ -265,12 +266,12 @@ void Scene2Step11() {
 void Scene2Step12() {
     Line(BuildPen, DevicePt(P7), DevicePt(P6));
     Line(DevicePt(P8), DevicePt(P6));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(P7), DevicePt(P8)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(P7), DevicePt(P8)}, 2.5);
     LabelsIn(BlackText, 16, 0, 0, {LabelNear(DevicePt(P7), 7, -4, "2'"), LabelNear(DevicePt(P8), -16, -11, "1'")});
 }
 void Scene2Step13() {
     Line(LinkPen, DevicePt(P6), DevicePt(P9));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(P6), DevicePt(P9)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(P6), DevicePt(P9)}, 2.5);
     LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(P9), -5, -24, "S*")});
     LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(P9), 5, -14, "2")});
 }
@@ -290,12 +291,12 @@ void Scene2Step16() {
     PolygonOf(AxisPen, CastBrush, {DevicePt(P8), DevicePt(P11), DevicePt(P9), DevicePt(P10), DevicePt(P7)});
     Line(DevicePt(P0), Dev(790, ty[P0]));
     Select(OutlinePen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     DrawEllipse(CurveBox::AboutDesign({tx[P3], ty[P3]}, Radius, Radius));
     PlanCentreLines2();
     Line(RayPen, DevicePt(P3), DevicePt(P6));
     Line(BuildPen, DevicePt(P6), DevicePt(P11));
-    Dots(BuildPen, ColorBrush(14),
+    Dots(BuildPen, ColorBrush(White),
          {DevicePt(P10), DevicePt(P11), DevicePt(P9), DevicePt(P6), AxisBelow(P6), DevicePt(P7), DevicePt(P8),
           DevicePt(P3)},
          2.5);
@@ -304,7 +305,7 @@ void Scene2Step16() {
 void Scene2Step17() {
     Line(BuildPen, DevicePt(P7), DevicePt(P3));
     Line(DevicePt(P8), DevicePt(P3));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(P7), DevicePt(P8), DevicePt(P3)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(P7), DevicePt(P8), DevicePt(P3)}, 2.5);
 }
 void Scene2Step18() {
     Select(OwnEdgePen);
@@ -312,23 +313,23 @@ void Scene2Step18() {
     DrawPie(CurveBox::AboutDesign({tx[P3], ty[P3]}, Radius, Radius), DevicePt(P7), DevicePt(P8));
     Line(RayPen, DevicePt(P3), DevicePt(P6));
     PlanCentreLines2();
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     BaseOutline2();
-    Dots(BuildPen, ColorBrush(14), {DevicePt(P7), DevicePt(P8), DevicePt(P3), DevicePt(P6)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(P7), DevicePt(P8), DevicePt(P3), DevicePt(P6)}, 2.5);
 }
 void Scene2Step19() {
     Line(LinkPen, DevicePt(P7), AxisBelow(P7));
     Line(DevicePt(P8), AxisBelow(P8));
     Line(HiddenPen, AxisBelow(P8), ConeApexFront());
     Line(BuildPen, AxisBelow(P7), ConeApexFront());
-    Dots(BuildPen, ColorBrush(14), {DevicePt(P7), DevicePt(P8), AxisBelow(P7), AxisBelow(P8), ConeApexFront()}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(P7), DevicePt(P8), AxisBelow(P7), AxisBelow(P8), ConeApexFront()}, 2.5);
     LabelsIn(BlackText, 16, 0, 0,
              {{DevicePt(P7).x, DevicePt(P0).y, -16, 3, "2''"}, {DevicePt(P8).x, DevicePt(P0).y, -16, 3, "1''"}});
 }
 void Scene2Step20() {
     PolygonOf(OwnEdgePen, OwnBrush, {AxisBelow(P7), ConeApexFront(), AxisBelow(P5)});
     Path(OutlinePen, {ConeApexFront(), AxisBelow(P5), AxisBelow(P7)});
-    Dots(BuildPen, ColorBrush(14), {ConeApexFront(), AxisBelow(P7)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {ConeApexFront(), AxisBelow(P7)}, 2.5);
 }
 
 // --------------------------------------------------------- scene 3
@@ -367,7 +368,7 @@ void CylinderCentreLines() {
     Line(Dev(tx[P20], ty[P20] + Radius + 5), Dev(tx[P20], ty[P20] - Radius - 5));
 }
 void GeneratorMarks() {
-    Dots(BuildPen, ColorBrush(14),
+    Dots(BuildPen, ColorBrush(White),
          {AxisBelow(P24), AxisBelow(P25), TopLevelAt(P24), TopLevelAt(P25), DevicePt(P24), DevicePt(P25)}, 2.5);
 }
 void CylinderLabels() {
@@ -395,7 +396,7 @@ void Scene3Step21() {
     ComputeCylinder();
     CylinderViews();
     CylinderCentreLines();
-    Dots(BuildPen, ColorBrush(14), {DevicePt(P20), TopCentreFront()}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(P20), TopCentreFront()}, 2.5);
     CylinderLabels();
     WhiteRectPx(0, 0, ScreenWidth, Sy(100));
     Text16_7Page3();
@@ -420,7 +421,7 @@ void TopCentreLabels() {
 }
 void Scene3Step22() {
     TopCircleShadow();
-    Dots(BuildPen, ColorBrush(14), {DevicePt(P20), TopCentreFront(), AxisBelow(P23), DevicePt(P23)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(P20), TopCentreFront(), AxisBelow(P23), DevicePt(P23)}, 2.5);
     TopCentreLabels();
 }
 void ParallelTangents() {
@@ -429,7 +430,7 @@ void ParallelTangents() {
 }
 void Scene3Step23() {
     ParallelTangents();
-    Dots(BuildPen, ColorBrush(14), {DevicePt(P24), DevicePt(P25)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(P24), DevicePt(P25)}, 2.5);
     TangentLabels();
 }
 void CylinderGenerators() {
@@ -446,7 +447,7 @@ void Scene3Step24() {
 void Scene3Step25() {
     Line(RayPen, TopLevelAt(P25), DStar());
     Line(LinkPen, AxisBelow(P28), DStar());
-    Dots(BuildPen, ColorBrush(14), {AxisBelow(P25), AxisBelow(P28), DStar()}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {AxisBelow(P25), AxisBelow(P28), DStar()}, 2.5);
     DStarLabels();
     AngleStep = -29;
     PassAngle = 40;
@@ -473,7 +474,7 @@ void PointConstruction(bool erase) {
     Line(front, Dev(PassPlan.x, ty[P21] + 20));
     Line(foot, shadow);
     Select(erase ? ErasePen : RayPen);
-    Select(erase ? ColorBrush(14) : ColorBrush(9));
+    Select(erase ? ColorBrush(White) : ColorBrush(Red));
     Line(plan, foot);
     Line(front, shadow);
     Dots({plan, front}, 2);
@@ -497,11 +498,11 @@ void Scene3Step27() {
     Line(RayPen, TopLevelAt(P25), DStar());
     Line(LinkPen, AxisBelow(P28), DStar());
     CylinderGenerators();
-    Dots(RayPen, ColorBrush(9), {}, 2);
+    Dots(RayPen, ColorBrush(Red), {}, 2);
     for (double a = 40; a >= PassAngle; a += AngleStep) Dots({Dev(FrontShadow(TopPoint(a)))}, 2);
     CylinderViews();
     Line(BuildPen, AxisBelow(P25), TopLevelAt(P25));
-    Dots(BuildPen, ColorBrush(14),
+    Dots(BuildPen, ColorBrush(White),
          {AxisBelow(P24), AxisBelow(P25), TopLevelAt(P24), TopLevelAt(P25), DevicePt(P24), DevicePt(P25),
           TopCentreFront(), AxisBelow(P28), DStar()},
          2.5);
@@ -537,7 +538,7 @@ void Scene3Step28() {
     for (int k = 0; k < 6; ++k) CastOutline[ShadowArcPoints + k] = PixelPoint(closing[k]);
     Select(BuildPen);
     DrawPointPathScaled(CastOutline.data(), ShadowArcPoints);
-    Dots(BuildPen, ColorBrush(14), {DevicePt(P28), TopCentreFront()}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(P28), TopCentreFront()}, 2.5);
 }
 void Scene3Step29() {
     WhiteRectPx(Sx(tx[P21] - 10), Sy(ty[P21] - 20), ScreenWidth, ScreenHeight);
@@ -547,7 +548,7 @@ void Scene3Step29() {
     DrawPointPathScaled(CastOutline);
     Line(Dev(tx[P21] - 10, ty[P0]), Dev(790, ty[P0]));
     Select(OutlinePen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     DrawEllipse(CurveBox::AboutDesign({tx[P20], ty[P20]}, Radius, Radius));
     Path({AxisBelow(P21), TopLevelAt(P21), TopLevelAt(P22), AxisBelow(P22), AxisBelow(P21)});
     CylinderCentreLines();
@@ -555,10 +556,10 @@ void Scene3Step29() {
     Line(RayPen, TopLevelAt(P25), DStar());
     Line(LinkPen, DevicePt(P24), AxisBelow(P24));
     Line(DevicePt(P25), AxisBelow(P25));
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Line(BuildPen, AxisBelow(P25), TopLevelAt(P25));
     const Pt breakFoot = {Sx(tx[P28] + 1), DevicePt(P0).y}, breakTop = Dev(tx[P28] + 1, ty[P28]);
-    Dots(BuildPen, ColorBrush(14),
+    Dots(BuildPen, ColorBrush(White),
          {DevicePt(P20), TopCentreFront(), DevicePt(P24), DevicePt(P25), AxisBelow(P24), AxisBelow(P25),
           TopLevelAt(P24), TopLevelAt(P25), breakFoot, breakTop},
          2.5);
@@ -571,7 +572,7 @@ void Scene3Step30() {
     PolygonOf(OwnEdgePen, OwnBrush, {AxisBelow(P25), TopLevelAt(P25), TopLevelAt(P22), AxisBelow(P22)});
     Path(OutlinePen, {TopLevelAt(P25), TopLevelAt(P22), AxisBelow(P22), AxisBelow(P25)});
     Line(RayPen, TopLevelAt(P25), DStar());
-    Dots(BuildPen, ColorBrush(14), {AxisBelow(P25), TopLevelAt(P25), DStar()}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {AxisBelow(P25), TopLevelAt(P25), DStar()}, 2.5);
 }
 
 // clang-format off

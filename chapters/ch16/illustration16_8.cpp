@@ -19,7 +19,7 @@ namespace {
 
 const Drawing d(DesignUnits);
 
-constexpr Brush CastBrush = ColorBrush(8);
+constexpr Brush CastBrush = ColorBrush(LightGrey);
 constexpr Brush OwnBrush = MidGreyBrush;
 
 // ------------------------------------------------- scenes 1 and 2, two views
@@ -169,7 +169,7 @@ void Scene1Shadows() {
     CastShadow();
     Line(DevicePt(P0), Dev(790, 310));
     Select(OutlinePen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     DrawEllipse(CurveBox::AboutDesign({tx[S1], ty[S1]}, Radius, Radius));
     OwnShadow();
     Select(OutlinePen);
@@ -186,7 +186,7 @@ void Scene1Rays() {
     Line(DevicePt(S2), AxisPointAt(DevicePt(S0).x));
     Line(LinkPen, AxisPointAt(DevicePt(S0).x), DevicePt(S0));
     Line(DevicePt(S0), DevicePt(Sv));
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Line(BuildPen, DevicePt(T1), DevicePt(S0));
     Line(DevicePt(T2), DevicePt(S0));
     Line(AxisPointAt(DevicePt(Break1).x), DevicePt(Sv));
@@ -207,7 +207,7 @@ void Step0() {
     ComputeVerticalSegment();
     Scene1Shadows();
     Scene1Rays();
-    Dots(BuildPen, ColorBrush(14), {DevicePt(S2), DevicePt(S1), DevicePt(A2), DevicePt(B2)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(S2), DevicePt(S1), DevicePt(A2), DevicePt(B2)}, 2.5);
     Dots(BuildPen, FilledBrush, {DevicePt(AB1)}, 2.5);
     Scene1Labels();
     Text16_8Page1();
@@ -216,7 +216,7 @@ void Step0() {
 // Steps 1-3: the plan of the shadow on the cone, K on the own-shadow
 // boundary, and K'' in the front view.
 void Step1() { Line(ShadowLinePen, DevicePt(AB1), DevicePt(K1)); }
-void Step2() { Dots(RayPen, ColorBrush(9), {DevicePt(Cut), DevicePt(K1, 0, -2)}, 1.8); }
+void Step2() { Dots(RayPen, ColorBrush(Red), {DevicePt(Cut), DevicePt(K1, 0, -2)}, 1.8); }
 void Step3() {
     Line(LinkPen, DevicePt(K1), DevicePt(K2));
     Line(DevicePt(Cut), AtDesignY(Cut, 460));
@@ -284,7 +284,7 @@ void Step13() {
     Line(DevicePt(AB1), DevicePt(K1));
     DrawPointPathScaled(FrontShadowCurve.data(), 147);
     Scene1Rays();
-    Dots(BuildPen, ColorBrush(14),
+    Dots(BuildPen, ColorBrush(White),
          {DevicePt(A2), DevicePt(B2), DevicePt(S2), DevicePt(S1), DevicePt(Cut), DevicePt(K1),
           AxisPointAt(DevicePt(Cut).x), DevicePt(K2, 0, -2)},
          2.5);
@@ -302,7 +302,7 @@ void Scene2Outlines() {
     ConeCentreLines();
 }
 void Scene2Marks() {
-    Dots(BuildPen, ColorBrush(14), {DevicePt(S2), DevicePt(S1), DevicePt(A1), DevicePt(B1)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(S2), DevicePt(S1), DevicePt(A1), DevicePt(B1)}, 2.5);
     Dots(BuildPen, FilledBrush, {DevicePt(AB2)}, 2.5);
 }
 void SegmentLabels() {
@@ -336,14 +336,14 @@ void Step15() {
 }
 void Step16() {
     SegmentShadow();
-    Dots(BuildPen, ColorBrush(14), {DevicePt(BStar)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(BStar)}, 2.5);
     StarLabel();
 }
-void Step17() { Dots(RayPen, ColorBrush(9), {DevicePt(Front1), DevicePt(Front2)}, 2.5); }
+void Step17() { Dots(RayPen, ColorBrush(Red), {DevicePt(Front1), DevicePt(Front2)}, 2.5); }
 void Step18() {
     Line(LinkPen, DevicePt(Front1), AtDesignY(Front1, 440));
     Line(DevicePt(Front2), AtDesignY(Front2, 440));
-    Dots(RayPen, ColorBrush(9), {DevicePt(Front1), DevicePt(Front2), AtDesignY(Front1, 440), AtDesignY(Front2, 440)},
+    Dots(RayPen, ColorBrush(Red), {DevicePt(Front1), DevicePt(Front2), AtDesignY(Front1, 440), AtDesignY(Front2, 440)},
          2.5);
 }
 void Step19() {
@@ -358,7 +358,7 @@ void Step20() {
     Dots(RayPen, NoBrush, {DevicePt(Centre), AtDesignY(Centre, 440)}, 2.5);
 }
 void Step21() {
-    Select(ColorBrush(9));
+    Select(ColorBrush(Red));
     Line(AtDesignY(Centre, 440), AtDesignY(Centre, 440 - R4));
     Dots({AtDesignY(Centre, 440 - R4)}, 2.5);
 }
@@ -374,7 +374,7 @@ void Step23() {
     Scene2Outlines();
     ShadowEllipse();
     SegmentShadow();
-    Dots(BuildPen, ColorBrush(14), {DevicePt(S2), DevicePt(S1), DevicePt(B1), DevicePt(A1), DevicePt(BStar)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(S2), DevicePt(S1), DevicePt(B1), DevicePt(A1), DevicePt(BStar)}, 2.5);
     Dots(BuildPen, FilledBrush, {DevicePt(AB2)}, 2.5);
     SegmentLabels();
     LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(S1), -16, 3, "S'"), LabelNear(DevicePt(S2), -24, -8, "S''")});
@@ -387,7 +387,7 @@ void Step24() {
     BaseOutline();
     Path({DevicePt(S2), DevicePt(BaseR), AxisPointAt(DevicePt(T1).x)});
     ConeCentreLines();
-    Dots(BuildPen, ColorBrush(14), {DevicePt(S2), DevicePt(S1)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(S2), DevicePt(S1)}, 2.5);
 }
 // Step 25: the cone's shadows painted over the segment's shadow where they
 // cover it.
@@ -395,7 +395,7 @@ void Step25() {
     CastShadow();
     Line(Dev(435.5, 310), Dev(790, 310));
     Select(OutlinePen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     DrawEllipse(CurveBox::AboutDesign({tx[S1], ty[S1]}, Radius, Radius));
     ShadowEllipse();
     Select(OwnEdgePen);
@@ -404,7 +404,7 @@ void Step25() {
     Select(OutlinePen);
     BaseOutline();
     ConePlanCentreLines();
-    Dots(BuildPen, ColorBrush(14), {DevicePt(S2), DevicePt(S1), DevicePt(A1)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(S2), DevicePt(S1), DevicePt(A1)}, 2.5);
     Dots(BuildPen, FilledBrush, {DevicePt(AB2)}, 2.5);
     LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(S1), -16, 3, "S'"), LabelNear(DevicePt(S2), -24, -8, "S''")});
 }
@@ -501,7 +501,7 @@ void ConeOwnShadow() {
 }
 void WhiteBase() {
     Select(ErasePen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     DrawEllipse(CurveBox::AboutDesign({tx[C], ty[C]}, BaseA, BaseB));
 }
 void LightSignLines() {
@@ -535,7 +535,7 @@ void Step26() {
     Contours();
     FarHalf();
     Line(CentrePen, DevicePt(S), DevicePt(C));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(S), DevicePt(C), DevicePt(A), DevicePt(B), DevicePt(Bfoot)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(S), DevicePt(C), DevicePt(A), DevicePt(B), DevicePt(Bfoot)}, 2.5);
     Scene3Names();
     LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(Bfoot), -4, 4, "B'")});
     Text16_8Page3();
@@ -573,7 +573,7 @@ void Step32() {
     Scene3Outlines();
     Line(RayPen, DevicePt(SStar), DevicePt(C));
     Line(DevicePt(B), DevicePt(BStar3));
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Line(BuildPen, DevicePt(F1), DevicePt(S));
     Dots({DevicePt(A), DevicePt(BStar3), DevicePt(Bfoot), DevicePt(B), DevicePt(BStar3), DevicePt(S), DevicePt(C),
           DevicePt(SStar)},
@@ -581,7 +581,7 @@ void Step32() {
     LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(C), 3, -22, "S'"), LabelNear(DevicePt(B), -4, -22, "B")});
 }
 void Step33() {
-    Dots(RayPen, ColorBrush(9), {DevicePt(Foot)}, 2.5);
+    Dots(RayPen, ColorBrush(Red), {DevicePt(Foot)}, 2.5);
     Dots({DevicePt(KStar)}, 1.8);
     LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(KStar), -6, 5, "K*")});
 }
@@ -644,7 +644,7 @@ void Step38() {
     Line(DevicePt(B), DevicePt(BStar3));
     Line(DevicePt(Bfoot), DevicePt(BStar3));
     Line(DevicePt(KStar), DevicePt(K));
-    Dots(BuildPen, ColorBrush(14),
+    Dots(BuildPen, ColorBrush(White),
          {DevicePt(A), DevicePt(BStar3), DevicePt(Bfoot), DevicePt(B), DevicePt(BStar3), DevicePt(S), DevicePt(C),
           DevicePt(SStar), DevicePt(Foot), DevicePt(K)},
          2.5);

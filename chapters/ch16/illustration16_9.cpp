@@ -15,7 +15,7 @@ namespace {
 
 const Drawing d(DesignUnits);
 
-constexpr Brush CastBrush = ColorBrush(8);
+constexpr Brush CastBrush = ColorBrush(LightGrey);
 constexpr Brush OwnBrush = MidGreyBrush;
 
 // Entries by the numbers of the construction (see the comments of
@@ -191,7 +191,7 @@ void Step0() {
 }
 void Step1() {
     Select(BuildPen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Path({DevicePt(B), DevicePt(Bp), DevicePt(P8)});
     Dots({DevicePt(B), DevicePt(P8), DevicePt(Bp)}, 2.5);
 }
@@ -257,7 +257,7 @@ void Step11() {
     Select(AxisPen);
     Select(CastBrush);
     Ground();
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Line(RayPen, DevicePt(A), DevicePt(AStar));
     Line(DevicePt(B), DevicePt(BStar));
     Line(DevicePt(Bp), DevicePt(BStar));
@@ -288,7 +288,7 @@ void Step14() {
     Select(CastBrush);
     FrontWall();
     Select(BuildPen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dots({DevicePt(D)}, 2.5);
 }
 void Step15() {
@@ -303,7 +303,7 @@ void Step15() {
     Line(RayPen, DevicePt(DStar), DevicePt(D));
     Line(DevicePt(A), DevicePt(AStar));
     Line(DevicePt(B), DevicePt(BStar));
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Path(BuildPen, {DevicePt(B), DevicePt(Bp), DevicePt(P8)});
     Line(DevicePt(A), DevicePt(Ap));
     Dots({DevicePt(D), DevicePt(A), DevicePt(Ap), DevicePt(Bp), DevicePt(P8), DevicePt(B), DevicePt(AStar),
@@ -367,7 +367,7 @@ void Step26() {
     Select(CastBrush);
     Roof();
     Line(RayPen, DevicePt(E), DevicePt(EStar));
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Line(BuildPen, DevicePt(P32), DevicePt(P82));
     Dots({DevicePt(P82)}, 1.8);
     Dots({DevicePt(FStar), DevicePt(EStar), DevicePt(P31), DevicePt(P32), DevicePt(E)}, 2.5);
@@ -378,7 +378,7 @@ void Step27() {
     ChimneyFace();
     Line(RayPen, DevicePt(E), DevicePt(EStar));
     Select(BuildPen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
     Dots({DevicePt(P31), DevicePt(P32), DevicePt(E), DevicePt(F), DevicePt(EStar)}, 2.5);
     LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(F), -15, 8, "F")});
 }
@@ -397,22 +397,22 @@ void Step29() {
 // the house's outline in black and the light sign.
 void Step30() {
     ClearScreen();
-    Select(ThinPen(8));
+    Select(ThinPen(LightGrey));
     Select(CastBrush);
     Ground();
     FlueCast();
     Roof();
     FrontWall();
-    Select(ThinPen(7));
+    Select(ThinPen(Grey));
     Select(OwnBrush);
     FlueOwn();
     ChimneyFace();
     GableWall();
     Select(OutlinePen);
-    Select(ColorBrush(14));
+    Select(ColorBrush(White));
 }
 void Step31() {
-    HouseOutline(ThickPen(0));
+    HouseOutline(ThickPen(Black));
     HouseLightSign();
 }
 

@@ -11,7 +11,7 @@ namespace {
 // (20 on the page of the point's shadow between 1.5 and 1.65) and
 // trunc(18 TextScaleY) above 1.65; indices upright 12, nine units below
 // their line; the angle in the Symbol face on the line.
-constexpr RunFonts Runs = {19, 0, 12, 12, 9, 3, ThinPen(4)};
+constexpr RunFonts Runs = {19, 0, 12, 12, 9, 3, ThinPen(DarkBlue)};
 // The lines stand 10 pixels right up to ScaleY 1.2; the page of the
 // inequality also 15 ScaleX pixels between 1.5 and 1.65.
 constexpr RunShift Shift = {10, 0, 0, 0};

@@ -85,7 +85,7 @@ void Text16_22Page1() {
     const int band = ScaleBand12();
     const double nudge = band == 1 ? -10 : band == 2 ? 0 : -5 * Sx();
     const double x = Sx(400) + Page1.shift.Pixels() + nudge;
-    Select(ThinPen(4));
+    Select(ThinPen(DarkBlue));
     DrawLine(x, 0, x, Sy(90));
 }
 void Text16_22Page2() { PrintPage(Page2); }

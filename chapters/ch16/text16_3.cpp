@@ -18,7 +18,7 @@ const PageDescription Page1 = {.height = ShadowPageBody,
                                .colour = K,
                                .lines = {},
                                .shift = Shift12(10, 0, 0, 0),
-                               .rule = {0, 55, ThinPen(4)},
+                               .rule = {0, 55, ThinPen(DarkBlue)},
                                .flow = Page1Runs,
                                .flowFonts = ShadowRunFonts,
                                .flowShifted = true};

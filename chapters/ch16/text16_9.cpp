@@ -34,7 +34,7 @@ MORLIN_PAGE("16.9", Page1);
 
 // The plane's name Ω and its parentheses in the Symbol face, a unit above
 // the line.
-constexpr RunFonts Page2Fonts = {19, 1, 13, 12, 9, 3, ThinPen(4), 19};
+constexpr RunFonts Page2Fonts = {19, 1, 13, 12, 9, 3, ThinPen(DarkBlue), 19};
 // clang-format off
 const RunLine Page2Runs[] = {
     {346, 10, BlackText, {{RunFont::Body, "Для построения падающей на крышу тени от трубы"}}},
