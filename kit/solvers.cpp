@@ -7,15 +7,10 @@
 #include "kit/globals.h"
 
 namespace {
-// The two points of the line-circle, circle-circle and conic solves, as
-// each solve leaves them: a solve writes the points it finds (and a few
-// coordinates on its way to finding none) and keeps the rest as they were,
-// and every such solve returns the pair.  So a point the count does not
-// cover is the one an earlier solve left: the constructions that draw it
-// anyway (10.3, 10.9 and 12.16 on a window whose ScaleX and ScaleY differ)
-// show that point.
-Pt KeptA, KeptB;
-Crossings Found(int count) { return {count, KeptA, KeptB}; }
+// A solve's answer before it has found anything: both points the origin.
+// Each solve writes the points it finds into its own answer, so nothing
+// passes from one solve to the next.
+Crossings NotFound(int count = 0) { return {count, {0, 0}, {0, 0}}; }
 }  // namespace
 
 // ------------------------------------------------------- lines and circles
@@ -32,51 +27,51 @@ Crossings IntersectLineCircle(double cx, double cy, double r, double px, double 
     double t = k * a / (k * k + 1);
     double c = (a * a - r * r) / (k * k + 1);
     double D = t * t - c;
-    if (D < 0) return Found(0);
+    Crossings found = NotFound();
+    if (D < 0) return found;
     double s = std::sqrt(D);
-    KeptA.x = cx - t + s;
-    KeptB.x = cx - t - s;
-    KeptA.y = (KeptA.x - px) * k + py;
-    KeptB.y = (KeptB.x - px) * k + py;
-    if (s == 0) return Found(1);
-    if (KeptB.x < KeptA.x) {
-        std::swap(KeptA, KeptB);
+    found.a.x = cx - t + s;
+    found.b.x = cx - t - s;
+    found.a.y = (found.a.x - px) * k + py;
+    found.b.y = (found.b.x - px) * k + py;
+    found.count = s == 0 ? 1 : 2;
+    if (found.count == 2 && found.b.x < found.a.x) {
+        std::swap(found.a, found.b);
     }
-    return Found(2);
+    return found;
 }
 
 Crossings IntersectCircles(double x1, double y1, double r1, double x2, double y2, double r2) {
     double dx = x1 - x2;
     double dy = y1 - y2;
     double h = (r2 * r2 - r1 * r1) / 2;
-    if (dx == 0 && dy == 0) return Found(r1 == r2 ? 3 : 0);
+    if (dx == 0 && dy == 0) return NotFound(r1 == r2 ? 3 : 0);
+    Crossings found = NotFound();
     if (dy == 0) {  // centres level: A is the lower point
         double X = h / dx + (x1 + x2) / 2;
-        KeptA.x = KeptB.x = X;
         double w = r1 * r1 - (X - x1) * (X - x1);
-        if (w < 0) return Found(0);
-        int result = 1;
+        if (w < 0) return found;
+        found.count = 1;
         if (w > 0) {
-            result = 2;
+            found.count = 2;
             w = std::sqrt(w);
         }
-        KeptA.y = y1 + w;
-        KeptB.y = y1 - w;
-        return Found(result);
+        found.a = {X, y1 + w};
+        found.b = {X, y1 - w};
+        return found;
     }
     if (dx == 0) {  // centres one above the other: A is the right-hand point
         double Y = h / dy + (y1 + y2) / 2;
-        KeptA.y = KeptB.y = Y;
         double w = r1 * r1 - (Y - y1) * (Y - y1);
-        if (w < 0) return Found(0);
-        int result = 1;
+        if (w < 0) return found;
+        found.count = 1;
         if (w > 0) {
-            result = 2;
+            found.count = 2;
             w = std::sqrt(w);
         }
-        KeptA.x = x1 + w;
-        KeptB.x = x1 - w;
-        return Found(result);
+        found.a = {x1 + w, Y};
+        found.b = {x1 - w, Y};
+        return found;
     }
     // The common chord (radical line) cut with circle 2.
     double q = (dx * dx + dy * dy) / 2;
@@ -157,72 +152,67 @@ Pt SlopeVector(double k, double r) {
 // or, lying along it, in its two ends.  These are the limits of the general
 // case as the semi-axis shrinks to 0.
 namespace {
-int IntersectLineFlatEllipse(double x0, double y0, double a, double b, double c0, double k) {
+Crossings IntersectLineFlatEllipse(double x0, double y0, double a, double b, double c0, double k) {
+    Crossings found = NotFound();
     double u = 0;
     if (b == 0) {
         if (k == 0) {
-            if (c0 != 0) return 0;
-            KeptA.x = x0 + a;
-            KeptB.x = x0 - a;
-            KeptA.y = KeptB.y = y0;
-            return 1;
+            if (c0 != 0) return found;
+            found.count = 1;
+            found.a = {x0 + a, y0};
+            found.b = {x0 - a, y0};
+            return found;
         }
         u = -c0 / k;
-        if (std::fabs(u) > a) return 0;
+        if (std::fabs(u) > a) return found;
     } else if (std::fabs(c0) > b) {
-        return 0;
+        return found;
     }
-    KeptA.x = KeptB.x = x0 + u;
-    KeptA.y = KeptB.y = y0 + k * u + c0;
-    return 1;
+    found.count = 1;
+    found.a = found.b = {x0 + u, y0 + k * u + c0};
+    return found;
 }
 }  // namespace
 
 Crossings IntersectLineEllipse(double x0, double y0, double a, double b, double px, double py, double k) {
     double c0 = (x0 - px) * k - y0 + py;
-    if (a == 0 || b == 0) return Found(IntersectLineFlatEllipse(x0, y0, std::fabs(a), std::fabs(b), c0, k));
+    if (a == 0 || b == 0) return IntersectLineFlatEllipse(x0, y0, std::fabs(a), std::fabs(b), c0, k);
     double A = k * k / (b * b) + 1 / (a * a);
     double B = 2 * k * c0 / (b * b);
     double C = c0 * c0 / (b * b) - 1;
     double D = B * B - 4 * A * C;
-    if (D < 0) return Found(0);
+    Crossings found = NotFound();
+    if (D < 0) return found;
     double s = std::sqrt(D);
     double uA = (-B + s) / A * 0.5;
     double uB = (-B - s) / A * 0.5;
-    KeptA.y = k * uA + c0 + y0;
-    KeptB.y = k * uB + c0 + y0;
-    KeptA.x = uA + x0;
-    KeptB.x = uB + x0;
-    if (KeptB.y < KeptA.y) {
-        std::swap(KeptA, KeptB);
+    found.count = 1;
+    found.a = {uA + x0, k * uA + c0 + y0};
+    found.b = {uB + x0, k * uB + c0 + y0};
+    if (found.b.y < found.a.y) {
+        std::swap(found.a, found.b);
     }
-    return Found(1);
+    return found;
 }
 
 Crossings EllipsePointsWithSlope(double x0, double y0, double a, double b, double k) {
     double q = std::sqrt(k * k * a * a + b * b);
     double u = k * a * a / q;
-    KeptA.x = x0 + u;
-    KeptA.y = y0 + k * u - q;
-    KeptB.x = x0 - u;
-    KeptB.y = y0 + q - k * u;
-    if (KeptB.y < KeptA.y) {
-        std::swap(KeptA, KeptB);
+    Crossings found{2, {x0 + u, y0 + k * u - q}, {x0 - u, y0 + q - k * u}};
+    if (found.b.y < found.a.y) {
+        std::swap(found.a, found.b);
     }
-    return Found(2);
+    return found;
 }
 
 Crossings EllipseTangentsFromPoint(double x0, double y0, double a, double b, double px, double py) {
     double X = px - x0;
     double Y = py - y0;
-    if (X * X / (a * a) + Y * Y / (b * b) <= 1) return Found(0);
+    if (X * X / (a * a) + Y * Y / (b * b) <= 1) return NotFound();
     if (Y == 0) {
         double u = a * a / X;
         double w = b * std::sqrt(1 - u * u / (a * a));
-        KeptA.x = KeptB.x = x0 + u;
-        KeptA.y = y0 - w;
-        KeptB.y = y0 + w;
-        return Found(1);
+        return {1, {x0 + u, y0 - w}, {x0 + u, y0 + w}};
     }
     double S = a * a * Y * Y + b * b * X * X;
     double T = a * a * a * a * (b - Y) * (b + Y);
@@ -230,49 +220,32 @@ Crossings EllipseTangentsFromPoint(double x0, double y0, double a, double b, dou
     double s = std::sqrt(B * B - 4 * S * T);
     double uA = (-B + s) / S * 0.5;
     double uB = (-B - s) / S * 0.5;
-    KeptA.y = b * b * (1 - X * uA / (a * a)) / Y + y0;
-    KeptA.x = uA + x0;
-    KeptB.y = b * b * (1 - X * uB / (a * a)) / Y + y0;
-    KeptB.x = uB + x0;
-    return Found(1);
+    return {1, {uA + x0, b * b * (1 - X * uA / (a * a)) / Y + y0}, {uB + x0, b * b * (1 - X * uB / (a * a)) / Y + y0}};
 }
 
 Crossings IntersectEllipseCircle(double x0, double y0, double a, double b, double cx, double r) {
-    if (std::fabs(a - b) < 1e-20) return Found(-1);
+    if (std::fabs(a - b) < 1e-20) return NotFound(-1);
     double d = cx - x0;
     double e = 1 - b * b / (a * a);
     double D = d * d * b * b / (a * a) + (r * r - b * b) * e;
-    if (D < 0) return Found(0);
+    Crossings found = NotFound();
+    if (D < 0) return found;
     double uA = (std::sqrt(D) + d) / e;
     double uB = (d - std::sqrt(D)) / e;
     bool aCounts = std::fabs(uA) <= a;
     bool bCounts = std::fabs(uB) <= a;
-    int count = 0;
-    if (!aCounts && !bCounts) return Found(0);
-    if (!aCounts) {
-        KeptA.x = uB;
-        KeptA.y = b * std::sqrt(1 - uB * uB / (a * a));
-        count = 1;
-    } else {
-        KeptA.x = uA;
-        KeptA.y = b * std::sqrt(1 - uA * uA / (a * a));
-        count = 1;
-        if (bCounts) {
-            KeptB.x = uB;
-            KeptB.y = b * std::sqrt(1 - uB * uB / (a * a));
-            count = 2;
+    if (!aCounts && !bCounts) return found;
+    // The upper half's point at u from the centre.
+    auto upper = [&](double u) { return Pt{x0 + u, y0 - b * std::sqrt(1 - u * u / (a * a))}; };
+    found.count = aCounts && bCounts ? 2 : 1;
+    found.a = upper(aCounts ? uA : uB);
+    if (found.count == 2) {
+        found.b = upper(uB);
+        if (found.a.x > found.b.x) {
+            std::swap(found.a, found.b);
         }
     }
-    if (count == 2 && KeptA.x > KeptB.x) {
-        std::swap(KeptA, KeptB);
-    }
-    KeptA.x += x0;
-    KeptA.y = y0 - KeptA.y;
-    if (count == 2) {
-        KeptB.x += x0;
-        KeptB.y = y0 - KeptB.y;
-    }
-    return Found(count);
+    return found;
 }
 
 Crossings EllipsePointPair(double cx, double cy, double a, double b, double k, double t) {
@@ -281,21 +254,15 @@ Crossings EllipsePointPair(double cx, double cy, double a, double b, double k, d
     double Y = b * std::sin(t);
     double u = (X - Y * k) * c;
     double v = (X * k + Y) * c;
-    KeptA.x = cx + u;
-    KeptA.y = cy + v;
-    KeptB.x = cx - u;
-    KeptB.y = cy - v;
-    return Found(2);
+    return {2, {cx + u, cy + v}, {cx - u, cy - v}};
 }
 
 Crossings EllipseDiameterParams(double a, double b, double k) {
     double wide = a * a + b * b * k * k;
     double tall = b * b + a * a * k * k;
-    KeptA.x = std::sqrt(wide / (k * k + 1));
-    KeptA.y = std::fabs((a * a - b * b) * k / std::sqrt(wide * (k * k + 1)));
-    KeptB.y = std::sqrt(tall / (k * k + 1));
-    KeptB.x = std::fabs((a * a - b * b) * k / std::sqrt(tall * (k * k + 1)));
-    return Found(2);
+    return {2,
+            {std::sqrt(wide / (k * k + 1)), std::fabs((a * a - b * b) * k / std::sqrt(wide * (k * k + 1)))},
+            {std::fabs((a * a - b * b) * k / std::sqrt(tall * (k * k + 1))), std::sqrt(tall / (k * k + 1))}};
 }
 
 void EllipseToPoints(double cx, double cy, double a, double b, double k, int n, POINT* into) {

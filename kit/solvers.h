@@ -1,6 +1,5 @@
-// Line, circle and conic solvers.  Each returns what it finds; the solvers
-// of up to two points keep those points from one solve to the next (see
-// Crossings).
+// Line, circle and conic solvers.  Each returns what it finds and keeps
+// nothing from one solve to the next.
 #pragma once
 
 #include <vector>
@@ -11,9 +10,8 @@
 // What a solve that finds up to two points returns: count as the solver
 // counts (0 none, 1, 2; -1 or 3 where a solver says so), a the first point,
 // b the second.  A point the solver does not find (both when the count is
-// 0, -1 or 3; b where a count of 1 means one point) is the one the earlier
-// solves left there (TangentPointsFromPoint and the parabola solvers, which
-// keep nothing, say their own).
+// 0, -1 or 3; b where a count of 1 means one point) is (0, 0), whatever
+// was solved before: a caller tests the count before it draws a point.
 struct Crossings {
     int count;
     Pt a, b;

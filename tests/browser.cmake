@@ -1,4 +1,5 @@
-# Tests of the browser: navigation, screens and dialogs, the random storm and
+# Tests of the browser: navigation, screens and dialogs, pictures that do
+# not depend on the item opened before, the random storm and
 # the smoke test of every registered illustration (one case each, found when
 # the tests run, so a chapter that registers its table gets its cases).
 if(TARGET morlin_app AND TARGET morlin_driver)
@@ -6,6 +7,7 @@ if(TARGET morlin_app AND TARGET morlin_driver)
     ${CMAKE_CURRENT_LIST_DIR}/browser_harness.cpp
     ${CMAKE_CURRENT_LIST_DIR}/browser_hover.cpp
     ${CMAKE_CURRENT_LIST_DIR}/browser_navigation.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/browser_order.cpp
     ${CMAKE_CURRENT_LIST_DIR}/browser_redraws.cpp
     ${CMAKE_CURRENT_LIST_DIR}/browser_screens.cpp
     ${CMAKE_CURRENT_LIST_DIR}/browser_routing.cpp

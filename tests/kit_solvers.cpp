@@ -24,11 +24,11 @@ void ExpectPoint(const Pt& got, const Point& want, double tolerance = 0) {
     EXPECT_NEAR(got.y, want.y, tolerance);
 }
 
-// A point a solve does not find is returned as the earlier solves left it:
-// a solve of two known points (-777, -777) first shows which of them a case
-// wrote.
-const Point Kept = {-777, -777};
-void KeepKnownPoints() { EllipsePointPair(-777, -777, 0, 0, 0, 0); }
+// A point a solve does not find is returned as (0, 0), whatever was solved
+// before: a solve of two points (-777, -777) first shows that nothing of it
+// passes to the next.
+const Point None = {0, 0};
+void SolveElsewhere() { EllipsePointPair(-777, -777, 0, 0, 0, 0); }
 
 }  // namespace
 
@@ -108,14 +108,14 @@ TEST(KitSolvers, IntersectLineCircle) {
     } cases[] = {
         {0, 0, 5, -10, 3, 0, 2, {-4, 3}, {4, 3}},
         {0, 0, 5, -10, 5, 0, 1, {0, 5}, {0, 5}},        // tangency
-        {0, 0, 5, -10, 6, 0, 0, Kept, Kept},            // no point
+        {0, 0, 5, -10, 6, 0, 0, None, None},            // no point
         {0, 0, 5, 0, 0, 0.75, 2, {-4, -3}, {4, 3}},     // through the centre, A the smaller x
         {2, 3, 0, 2, 3, 1, 1, {2, 3}, {2, 3}},          // radius 0: the centre itself
         {0, 0, -5, -10, 3, 0, 2, {-4, 3}, {4, 3}},      // a negative radius acts as its size
     };
     // clang-format on
     for (const Case& c : cases) {
-        KeepKnownPoints();
+        SolveElsewhere();
         const Crossings found = IntersectLineCircle(c.cx, c.cy, c.r, c.px, c.py, c.k);
         EXPECT_EQ(found.count, c.result);
         ExpectPoint(found.a, c.a);
@@ -163,14 +163,14 @@ TEST(KitSolvers, IntersectCircles) {
         {0, 0, 5, 8, 0, 5, 2, {4, 3}, {4, -3}},     // level centres: A the lower point
         {0, 0, 5, 0, 8, 5, 2, {3, 4}, {-3, 4}},     // one above the other: A the right point
         {0, 0, 5, 10, 0, 5, 1, {5, 0}, {5, 0}},     // touching
-        {0, 0, 1, 10, 0, 1, 0, {5, -777}, {5, -777}},   // apart: only the x are written
-        {0, 0, 5, 0, 0, 5, 3, Kept, Kept},          // the same circle
-        {0, 0, 5, 0, 0, 4, 0, Kept, Kept},          // one centre, other radius
+        {0, 0, 1, 10, 0, 1, 0, None, None},         // apart
+        {0, 0, 5, 0, 0, 5, 3, None, None},          // the same circle
+        {0, 0, 5, 0, 0, 4, 0, None, None},          // one centre, other radius
         {0, 0, 5, 7, 1, 5, 2, {3, 4}, {4, -3}},     // general: by the common chord
     };
     // clang-format on
     for (const Case& c : cases) {
-        KeepKnownPoints();
+        SolveElsewhere();
         const Crossings found = IntersectCircles(c.x1, c.y1, c.r1, c.x2, c.y2, c.r2);
         EXPECT_EQ(found.count, c.result);
         ExpectPoint(found.a, c.a);
@@ -309,13 +309,13 @@ TEST(KitConics, IntersectLineEllipse) {
         // clang-format off
     } cases[] = {
         {0, 2, 0, 1, {0, 2}, {0, 2}, 0},                 // touching
-        {0, 3, 0, 0, Kept, Kept, 0},                     // missing
+        {0, 3, 0, 0, None, None, 0},                     // missing
         {0, 0, 0, 1, {4, 0}, {-4, 0}, 0},                // horizontal: A the right end
         {0, 0, 1, 1, {-s5, -s5}, {s5, s5}, 1e-12},       // A the upper point
     };
     // clang-format on
     for (const Case& c : cases) {
-        KeepKnownPoints();
+        SolveElsewhere();
         const Crossings found = IntersectLineEllipse(0, 0, 4, 2, c.px, c.py, c.k);
         EXPECT_EQ(found.count, c.result);
         ExpectPoint(found.a, c.a, c.tolerance);
@@ -335,17 +335,17 @@ TEST(KitConics, IntersectLineFlatEllipse) {
     } cases[] = {
         {0, 0, 3, 2, 0, 1, {3, 2}, {3, 2}},              // a point, the line through it
         {0, 0, 3, 2, 1.5, 1, {3, 2}, {3, 2}},
-        {0, 0, 3, 3, 0, 0, Kept, Kept},                  // a point the line misses
+        {0, 0, 3, 3, 0, 0, None, None},                  // a point the line misses
         {4, 0, 0, 0, 0.5, 1, {4, 2}, {4, 2}},            // flat: crossed at one point
         {4, 0, 10, 2, 0, 1, {7, 2}, {-1, 2}},            // flat, the line along it: A the right end
-        {4, 0, 0, 0, 0.1, 0, Kept, Kept},                // flat, crossed beside it
+        {4, 0, 0, 0, 0.1, 0, None, None},                // flat, crossed beside it
         {0, 4, 0, 0, 1, 1, {3, 3}, {3, 3}},              // upright: crossed at one point
-        {0, 4, 0, 0, 3, 0, Kept, Kept},                  // upright, crossed beside it
+        {0, 4, 0, 0, 3, 0, None, None},                  // upright, crossed beside it
     };
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.a << " " << c.b << " " << c.k);
-        KeepKnownPoints();
+        SolveElsewhere();
         const Crossings found = IntersectLineEllipse(3, 2, c.a, c.b, c.px, c.py, c.k);
         EXPECT_EQ(found.count, c.result);
         ExpectPoint(found.a, c.first);
@@ -374,12 +374,12 @@ TEST(KitConics, EllipseTangentsFromPoint) {
     } cases[] = {
         {8, 0, 1, {2, -r3}, {2, r3}},              // level with the centre
         {0, 4, 1, {2 * r3, 1}, {-2 * r3, 1}},      // A the larger x
-        {1, 0, 0, Kept, Kept},                     // inside
-        {4, 0, 0, Kept, Kept},                     // on the ellipse
+        {1, 0, 0, None, None},                     // inside
+        {4, 0, 0, None, None},                     // on the ellipse
     };
     // clang-format on
     for (const Case& c : cases) {
-        KeepKnownPoints();
+        SolveElsewhere();
         const Crossings found = EllipseTangentsFromPoint(0, 0, 4, 2, c.px, c.py);
         EXPECT_EQ(found.count, c.result);
         ExpectPoint(found.a, c.a, 1e-12);
@@ -396,13 +396,13 @@ TEST(KitConics, IntersectEllipseCircle) {
         // clang-format off
     } cases[] = {
         {4, 2, 0, 3, 2, {-x, -y}, {x, -y}},
-        {4, 4, 0, 3, -1, Kept, Kept},                   // a circle, not an ellipse
-        {4, 2, 0, 1, 0, Kept, Kept},                    // the circle lies inside
-        {4, 2, 3, 2, 1, {2, -std::sqrt(3.0)}, Kept},    // one root within |u| <= a
+        {4, 4, 0, 3, -1, None, None},                   // a circle, not an ellipse
+        {4, 2, 0, 1, 0, None, None},                    // the circle lies inside
+        {4, 2, 3, 2, 1, {2, -std::sqrt(3.0)}, None},    // one root within |u| <= a
     };
     // clang-format on
     for (const Case& c : cases) {
-        KeepKnownPoints();
+        SolveElsewhere();
         const Crossings found = IntersectEllipseCircle(0, 0, c.a, c.b, c.cx, c.r);
         EXPECT_EQ(found.count, c.result);
         ExpectPoint(found.a, c.pa, 1e-12);
@@ -510,7 +510,7 @@ TEST(KitCurves, ParabolaByFocusPointsAreAsFarFromFocusAsFromDirectrix) {
 
 // ------------------------------------------------- the solvers' returned values
 // A solver returns the points it finds; where it finds none, the points are
-// those earlier solves left (here (-777, -777)).  The cases cover two
+// (0, 0), not those of the solve before (here (-777, -777)).  The cases cover two
 // crossings, a tangency, none, and an upright (very steep) line.
 namespace {
 
@@ -519,7 +519,7 @@ void ExpectFoundAsCounted(const Crossings& found, int count) {
     const bool any = count == 1 || count == 2;
     for (const Pt& p : {found.a, found.b}) {
         EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << p.x << "," << p.y;
-        EXPECT_EQ(p.x == Kept.x && p.y == Kept.y, !any) << p.x << "," << p.y;
+        EXPECT_EQ(p.x == None.x && p.y == None.y, !any) << p.x << "," << p.y;
     }
 }
 
@@ -555,7 +555,7 @@ TEST(KitSolvers, CrossingsAreFoundWhereTheCountSaysSo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        KeepKnownPoints();
+        SolveElsewhere();
         ExpectFoundAsCounted(c.solve(), c.count);
     }
 }

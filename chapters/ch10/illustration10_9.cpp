@@ -17,6 +17,7 @@ double DomeAxisX = 0, PlanCentreY = 0, SpheresCentreY = 0;
 double RightArcCentreX = 0, MeridianCentreY = 0, MeridianRadius = 0;
 double ConeLeftX = 0, ConeLeftY = 0, LeftRimDX = 0, LeftRimDY = 0, UpperGeneratorSlope = 0;
 double LargestRadius = 0, SmallestRadius = 0, SphereSpacing = 0;
+bool SphereMeetsCone[5] = {};
 }  // namespace ill10_9
 
 using namespace ill10_9;
@@ -44,6 +45,16 @@ constexpr int SphereGroup[5] = {10, 30, 40, 60, 70};
 constexpr double SphereSteps[4] = {1, 3, 5, 7.6};
 
 int SpheresDone = 0;  // spheres whose four phases have run
+
+// Where ScaleX and ScaleY differ enough (1920x1080) the cone's contour
+// passes outside circles it crosses on a 4:3 client.  BaseCrossed: the far
+// contour line meets the dome's base circle in the plan (E and F exist);
+// BaseUnderCone, when it does not, whether the whole circle lies under the
+// cone's plan (hidden) or beside it (visible).  VisibilityFound: the
+// contour line meets the dome's parallel at the level of the cone's axis
+// (G and H exist); when it does not, the contour stays outside the dome and
+// is visible whole, and the line has no points of change of visibility.
+bool BaseCrossed = false, BaseUnderCone = false, VisibilityFound = false;
 
 void Lc(double k1, double k2, int which) {
     DrawCircleArcBetweenSlopes(LeftArcCentreX, MeridianCentreY, MeridianRadius, k1, k2, which);
@@ -95,6 +106,7 @@ void OutlineMarks(double r, bool plan) {
     }
 }
 void VisibilityMarks(double r, bool frontal) {
+    if (!VisibilityFound) return;
     for (int i = 50; i <= 51; ++i) {
         RedDot({tx[i], ty[i]}, r);
         RedDot({tx[i], 2 * PlanCentreY - ty[i]}, r);
@@ -104,6 +116,7 @@ void VisibilityMarks(double r, bool frontal) {
 // The points of sphere k (0-based) in the front view, and in the plan with
 // their mirror images.
 void FrontSphereMarks(int k, double r) {
+    if (!SphereMeetsCone[k]) return;
     const int b = SphereGroup[k];
     for (int c = 4; c <= 6; c += 2) {
         if (k == 0 && c == 6) break;  // the first sphere has one point
@@ -111,6 +124,7 @@ void FrontSphereMarks(int k, double r) {
     }
 }
 void PlanSphereMarks(int k, double r) {
+    if (!SphereMeetsCone[k]) return;
     const int b = SphereGroup[k];
     for (int c = 4; c <= 6; c += 2) {
         if (k == 0 && c == 6) break;  // the first sphere has one point
@@ -151,9 +165,14 @@ void ArcAboveBase(double r) {
     DrawCircleArcBetweenSlopes(DomeAxisX, SpheresCentreY, r, kr, kl, FirstToSecond);
 }
 
-// The cone's circles of the sphere of radius R into group b.
-void ConeCircles(int b, double R) {
+// The cone's circles of sphere k, of radius R, into its group; a sphere
+// that does not reach the cone's upper generator does not cut the cone: it
+// has no circles on it and no points of the line.
+void ConeCircles(int k, double R) {
+    const int b = SphereGroup[k];
     const Crossings lineCircle = IntersectLineCircle(DomeAxisX, SpheresCentreY, R, LuX(), LuY(), UpperGeneratorSlope);
+    SphereMeetsCone[k] = lineCircle.count > 0;
+    if (!SphereMeetsCone[k]) return;
     tx[b + 4] = lineCircle.b.x;
     tz[b + 4] = lineCircle.b.y;
     tx[b + 6] = lineCircle.a.x;
@@ -177,7 +196,7 @@ void FrontalPhase(int k) {
     }
     tx[b + 1] = 2 * DomeAxisX - tx[b];
     ParallelRadius = std::fabs(tx[b] - DomeAxisX);
-    ConeCircles(b, SphereRadius);
+    ConeCircles(k, SphereRadius);
     Select(ThickPen(Teal));
     if (k == 0) {
         ArcAboveBase(SphereRadius);
@@ -185,28 +204,32 @@ void FrontalPhase(int k) {
         EllipseOutline({DomeAxisX, SpheresCentreY}, SphereRadius);
     }
     DrawLine(tx[b], tz[b], tx[b + 1], tz[b]);
-    DrawLine(tx[b + 4], tz[b + 4], tx[b + 4], tz[b + 5]);
-    DrawLine(tx[b + 6], tz[b + 6], tx[b + 6], tz[b + 7]);
+    if (SphereMeetsCone[k]) {
+        DrawLine(tx[b + 4], tz[b + 4], tx[b + 4], tz[b + 5]);
+        DrawLine(tx[b + 6], tz[b + 6], tx[b + 6], tz[b + 7]);
+    }
     Dots(ThinPen(Teal), ColorBrush(White), {{tx[b], tz[b]}, {tx[b + 1], tz[b]}}, 2);
+    if (!SphereMeetsCone[k]) return;
     for (int c = 4; c <= 7; ++c) Dots(ThinPen(Teal), ColorBrush(White), {{tx[b + (c < 6 ? 4 : 6)], tz[b + c]}}, 2);
 }
 
 void PlanPhase(int k) {
     const int b = SphereGroup[k];
     const double w = ParallelRadius;
-    for (int c = 4; c <= 6; c += 2) {
+    const int last = SphereMeetsCone[k] ? 6 : 2;  // no points: no lines of them
+    for (int c = 4; c <= last; c += 2) {
         if (k == 0 && c == 6) break;
         const double x = tx[b + c];
         ty[b + c] = PlanCentreY - ClampedRoot(w * w - (x - DomeAxisX) * (x - DomeAxisX)) + (k == 0 ? ScaleY : 0);
     }
     Select(EmeraldPen);
-    for (int c = 4; c <= 6; c += 2) {
+    for (int c = 4; c <= last; c += 2) {
         if (k == 0 && c == 6) break;
         DrawLine(tx[b + c], tz[b + c + 1], tx[b + c], ty[b + c]);
     }
     Select(ThickPen(Teal));
     EllipseOutline({DomeAxisX, PlanCentreY}, w);
-    for (int c = 4; c <= 6; c += 2) {
+    for (int c = 4; c <= last; c += 2) {
         if (k == 0 && c == 6) break;
         Dots(ThinPen(Teal), ColorBrush(White), {{tx[b + c], tz[b + c + 1]}}, 2);
     }
@@ -286,14 +309,14 @@ void ill10_9::AllMarks(double r, Pen pen, Brush brush) {
         Dots(pen, brush, {{tx[i], tz[i]}}, r);
         Dots(pen, brush, {{tx[i], PlanCentreY}}, r);
     }
-    for (int i = 50; i <= 51; ++i) {
+    for (int i = 50; i <= 51 && VisibilityFound; ++i) {
         Dots(pen, brush, {{tx[i], ty[i]}}, r);
         Dots(pen, brush, {{tx[i], 2 * PlanCentreY - ty[i]}}, r);
         Dots(pen, brush, {{tx[i], tz[i]}}, r);
     }
     for (int k = 0; k < SpheresDone; ++k) {
         const int b = SphereGroup[k];
-        for (int c = 4; c <= 6; c += 2) {
+        for (int c = 4; c <= 6 && SphereMeetsCone[k]; c += 2) {
             if (k == 0 && c == 6) break;
             Dots(pen, brush, {{tx[b + c], tz[b]}}, r);
             Dots(pen, brush, {{tx[b + c], ty[b + c]}}, r);
@@ -345,15 +368,20 @@ void SolveOutlinePoints() {
              IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, LlX(), LlY(), lowerContourSlope));
     PickSide(3, false,
              IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, LuX(), LuY(), upperContourSlope));
+    const double farContourSlope = (ConeRightRadius - ConeLeftRadius) / (ConeLeftX - ConeRightX);
     const Crossings lineCircle = IntersectLineCircle(DomeAxisX, PlanCentreY, DomeBaseRadius, ConeLeftX,
-                                                     PlanCentreY - ConeLeftRadius,
-                                                     (ConeRightRadius - ConeLeftRadius) / (ConeLeftX - ConeRightX));
-    tx[PlanCross1] = lineCircle.a.x;
-    ty[PlanCross1] = lineCircle.a.y;
-    tx[PlanCross2] = lineCircle.b.x;
-    ty[PlanCross2] = lineCircle.b.y;
-    tx[PlanArcSlopes] = (ty[PlanCross1] - PlanCentreY) / (tx[PlanCross1] - DomeAxisX);
-    ty[PlanArcSlopes] = (ty[PlanCross2] - PlanCentreY) / (tx[PlanCross2] - DomeAxisX);
+                                                     PlanCentreY - ConeLeftRadius, farContourSlope);
+    BaseCrossed = lineCircle.count > 0;
+    BaseUnderCone = PlanCentreY - ConeLeftRadius + (DomeAxisX - ConeLeftX) * farContourSlope < PlanCentreY;
+    tx[PlanArcSlopes] = ty[PlanArcSlopes] = 0;
+    if (BaseCrossed) {
+        tx[PlanCross1] = lineCircle.a.x;
+        ty[PlanCross1] = lineCircle.a.y;
+        tx[PlanCross2] = lineCircle.b.x;
+        ty[PlanCross2] = lineCircle.b.y;
+        tx[PlanArcSlopes] = (ty[PlanCross1] - PlanCentreY) / (tx[PlanCross1] - DomeAxisX);
+        ty[PlanArcSlopes] = (ty[PlanCross2] - PlanCentreY) / (tx[PlanCross2] - DomeAxisX);
+    }
     tx[RightArcSlopes] = (tz[OutlineC] - MeridianCentreY) / (tx[OutlineC] - RightArcCentreX);
     ty[RightArcSlopes] = (tz[OutlineD] - MeridianCentreY) / (tx[OutlineD] - RightArcCentreX);
     tx[LeftArcSlopes] = (tz[OutlineA] - MeridianCentreY) / (tx[OutlineA] - LeftArcCentreX);
@@ -374,13 +402,17 @@ void ill10_9::DrawFigure(int mode) {
     DrawLine(DomeAxisX, PlanCentreY - DomeBaseRadius, DomeAxisX, PlanCentreY + DomeBaseRadius);
     if (mode > 0) {
         Select(DashedPen(Blue));
-        Pc(kE, -kE, 3);
-        Pc(-kF, kF, 0);
+        if (BaseCrossed) {
+            Pc(kE, -kE, 3);
+            Pc(-kF, kF, 0);
+        } else if (BaseUnderCone) {
+            EllipseOutline({DomeAxisX, PlanCentreY}, DomeBaseRadius);
+        }
         Lc(kB, kA, 3);
         Rc(kC, kD, 0);
         DrawLine(tx[OutlineB], tz[OutlineB], tx[OutlineD], tz[OutlineD]);
         DrawLine(tx[OutlineA], tz[OutlineA], tx[OutlineC], tz[OutlineC]);
-        if (mode == 2) {
+        if (mode == 2 && VisibilityFound) {
             DrawLine(tx[Visibility2], ty[Visibility2], tx[Visibility1], ty[Visibility1]);
             DrawLine(tx[Visibility2], 2 * PlanCentreY - ty[Visibility2], tx[Visibility1],
                      2 * PlanCentreY - ty[Visibility1]);
@@ -393,8 +425,12 @@ void ill10_9::DrawFigure(int mode) {
         Lc(kA, 0, 3);
         Rc(0, kC, 0);
         Rc(kD, -MeridianTopSlope, 0);
-        Pc(kF, kE, 1);
-        Pc(-kE, -kF, 2);
+        if (BaseCrossed) {
+            Pc(kF, kE, 1);
+            Pc(-kE, -kF, 2);
+        } else if (!BaseUnderCone) {
+            EllipseOutline({DomeAxisX, PlanCentreY}, DomeBaseRadius);
+        }
         DrawLine(LuX(), LuY(), tx[OutlineB], tz[OutlineB]);
         DrawLine(tx[OutlineD], tz[OutlineD], RuX(), RuY());
         DrawLine(LlX(), LlY(), tx[OutlineA], tz[OutlineA]);
@@ -412,7 +448,7 @@ void ill10_9::DrawFigure(int mode) {
     DrawLine(ConeLeftX, farLY, ConeLeftX, nearLY);
     DrawLine(ConeRightX, farRY, ConeRightX, nearRY);
     DrawLine(RightArcCentreX + MeridianRadius, MeridianCentreY, LeftArcCentreX - MeridianRadius, MeridianCentreY);
-    if (mode < 2) {
+    if (mode < 2 || !VisibilityFound) {
         DrawLine(ConeLeftX, farLY, ConeRightX, farRY);
         DrawLine(ConeLeftX, nearLY, ConeRightX, nearRY);
     } else {
@@ -428,6 +464,8 @@ namespace {
 void Step0() {
     SetCaption("10.9  Метод  концентрических  сфер");
     SpheresDone = 0;
+    VisibilityFound = false;
+    for (bool& meets : SphereMeetsCone) meets = false;
     SetUpFigure();
     SolveOutlinePoints();
     DrawFigure(0);
@@ -482,15 +520,19 @@ void Step5() {
 void Step6() {
     const Crossings lineCircle = IntersectLineCircle(DomeAxisX, PlanCentreY, ParallelRadius, ConeLeftX,
                                                      PlanCentreY - ConeLeftRadius, UpperGeneratorSlope);
-    tx[Visibility1] = lineCircle.a.x;
-    ty[Visibility1] = lineCircle.a.y;
-    tx[Visibility2] = lineCircle.b.x;
-    ty[Visibility2] = lineCircle.b.y;
-    tz[Visibility1] = tz[Visibility2] = SpheresCentreY;
+    VisibilityFound = lineCircle.count > 0;
+    if (VisibilityFound) {
+        tx[Visibility1] = lineCircle.a.x;
+        ty[Visibility1] = lineCircle.a.y;
+        tx[Visibility2] = lineCircle.b.x;
+        ty[Visibility2] = lineCircle.b.y;
+        tz[Visibility1] = tz[Visibility2] = SpheresCentreY;
+    }
     VisibilityMarks(3, false);
 }
 
 void Step7() {
+    if (!VisibilityFound) return;
     Select(ThinPen(DarkGreen));
     DrawLine(tx[Visibility1], ty[Visibility1], tx[Visibility1], SpheresCentreY);
     DrawLine(tx[Visibility2], ty[Visibility2], tx[Visibility2], SpheresCentreY);
@@ -555,7 +597,7 @@ void SphereStep() {
     const int phase = step < 14 ? (step == 11 ? 0 : step == 12 ? 2 : 3) : (step - 14) % 4;
     if (phase == 0) {
         FrontalPhase(k);
-        if (k == 0) RedDot({tx[SphereGroup[0] + 4], tz[SphereGroup[0]]}, 3);
+        if (k == 0 && SphereMeetsCone[0]) RedDot({tx[SphereGroup[0] + 4], tz[SphereGroup[0]]}, 3);
     } else if (phase == 1) {
         FrontSphereMarks(k, 3);
     } else if (phase == 2) {

@@ -39,6 +39,10 @@ extern double DomeAxisX, PlanCentreY, SpheresCentreY;
 extern double RightArcCentreX, MeridianCentreY, MeridianRadius;
 extern double ConeLeftX, ConeLeftY, LeftRimDX, LeftRimDY, UpperGeneratorSlope;
 extern double LargestRadius, SmallestRadius, SphereSpacing;
+// Whether each of the five spheres shown cuts the cone (it need not where
+// ScaleX and ScaleY differ enough): one that does not has no cone circles
+// and no points of the line in its group.
+extern bool SphereMeetsCone[5];
 
 // The line's two branches, as step 30 samples them: the points stored so
 // far (count) of each of its three stretches, the frontal view and the plan

@@ -71,7 +71,7 @@ void BuildBranch(Branch& b, bool right) {
         const double radius = LargestRadius - k * SphereSpacing;
         SpherePoint(b, radius, right, SphereParallel::Lower);
     }
-    Append(b, tx[inscribed], tz[SmallestTouch], ty[inscribed], false);
+    if (SphereMeetsCone[4]) Append(b, tx[inscribed], tz[SmallestTouch], ty[inscribed], false);
     for (int k = 1; k <= SweepRadii; ++k) {
         const double radius = SmallestRadius + k * SphereSpacing;
         SpherePoint(b, radius, right, SphereParallel::Upper);
