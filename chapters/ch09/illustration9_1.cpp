@@ -139,9 +139,9 @@ void Step3() {
 }
 
 void Step4() {
-    const Pt meet = IntersectLines(tx[Foot1], ty[Foot1], MPlanSlope, tx[C], ty[C], -1 / MPlanSlope);
-    tx[CFoot] = meet.x;
-    ty[CFoot] = meet.y;
+    const Pt cFoot = IntersectLines(tx[Foot1], ty[Foot1], MPlanSlope, tx[C], ty[C], -1 / MPlanSlope);
+    tx[CFoot] = cFoot.x;
+    ty[CFoot] = cFoot.y;
     tx[NewC] = tx[CFoot] + SphereRadius * Nx;
     ty[NewC] = ty[CFoot] + SphereRadius * Ny;
     Select(ThinPen(Green));
@@ -158,11 +158,12 @@ void Step4() {
 }
 
 void Step5() {
-    const Crossings onCircle = IntersectLineCircle(tx[C], ty[C], SphereRadius - ScaleY, tx[End1], ty[End1], MPlanSlope);
-    tx[Chord1] = onCircle.a.x;
-    ty[Chord1] = onCircle.a.y;
-    tx[Chord2] = onCircle.b.x;
-    ty[Chord2] = onCircle.b.y;
+    const Crossings chord1And2 = IntersectLineCircle(tx[C], ty[C], SphereRadius - ScaleY, tx[End1], ty[End1],
+                                                     MPlanSlope);
+    tx[Chord1] = chord1And2.a.x;
+    ty[Chord1] = chord1And2.a.y;
+    tx[Chord2] = chord1And2.b.x;
+    ty[Chord2] = chord1And2.b.y;
     SectionRadius = std::hypot(tx[Chord2] - tx[Chord1], ty[Chord2] - ty[Chord1]) / 2;
     tx[NormalReach] = 1.7 * SphereRadius * Nx;
     ty[NormalReach] = 1.7 * SphereRadius * Ny;
@@ -209,12 +210,12 @@ void Step6() {
 
 void Step7() {
     const double newFrontSlope = (ty[NewEnd2] - ty[NewEnd1]) / (tx[NewEnd2] - tx[NewEnd1]);
-    const Crossings onCircle = IntersectLineCircle(tx[NewC], ty[NewC], SectionRadius, tx[NewEnd1], ty[NewEnd1],
+    const Crossings newMAndN = IntersectLineCircle(tx[NewC], ty[NewC], SectionRadius, tx[NewEnd1], ty[NewEnd1],
                                                    newFrontSlope);
-    tx[NewM] = onCircle.a.x;
-    ty[NewM] = onCircle.a.y;
-    tx[NewN] = onCircle.b.x;
-    ty[NewN] = onCircle.b.y;
+    tx[NewM] = newMAndN.a.x;
+    ty[NewM] = newMAndN.a.y;
+    tx[NewN] = newMAndN.b.x;
+    ty[NewN] = newMAndN.b.y;
     for (int i = NewM; i <= NewN; ++i) {
         const Pt meet = IntersectLines(tx[i], ty[i], -1 / MPlanSlope, tx[End1], ty[End1], MPlanSlope);
         tx[i + 2] = meet.x;

@@ -105,12 +105,12 @@ void LayOutDome() {
     LeftArcCentreX = AxisX - 186 * ScaleX;
     RightArcCentreX = AxisX + 186 * ScaleX;
     ArcRadius = 307 * ScaleY;
-    const Crossings meet = IntersectCircles(LeftArcCentreX, ArcCentresY, ArcRadius, RightArcCentreX, ArcCentresY,
-                                            ArcRadius);
-    tx[Apex] = meet.a.x;
-    tz[Apex] = meet.a.y;
+    const Crossings apexCrossings = IntersectCircles(LeftArcCentreX, ArcCentresY, ArcRadius, RightArcCentreX,
+                                                     ArcCentresY, ArcRadius);
+    tx[Apex] = apexCrossings.a.x;
+    tz[Apex] = apexCrossings.a.y;
     ApexArcSlope = (tz[Apex] - ArcCentresY) / (tx[Apex] - LeftArcCentreX);
-    BaseRadius = meet.b.x - RightArcCentreX + ArcRadius;
+    BaseRadius = apexCrossings.b.x - RightArcCentreX + ArcRadius;
     AX = 44 * ScaleX;
     APlanY = 432 * ScaleY;
     AFrontY = 100 * ScaleY;

@@ -276,19 +276,19 @@ void Step2() {
         const Pt meet = IntersectLines(startX, startY, k, tx[end], ty[end], -1 / k);
         tx[onAxis] = meet.x;
         ty[onAxis] = meet.y;
-        const Crossings onCircle = IntersectLineCircle(tx[onAxis], ty[onAxis], SemiAxisC + 30 * ScaleY, tx[onAxis],
-                                                       ty[onAxis], -1 / k);
-        tx[axisEnd] = onCircle.b.x;
-        ty[axisEnd] = onCircle.b.y;
+        const Crossings axisEndCrossings = IntersectLineCircle(tx[onAxis], ty[onAxis], SemiAxisC + 30 * ScaleY,
+                                                               tx[onAxis], ty[onAxis], -1 / k);
+        tx[axisEnd] = axisEndCrossings.b.x;
+        ty[axisEnd] = axisEndCrossings.b.y;
     }
     tx[O] = (tx[MajorAxisStart] + tx[MajorAxisEnd]) / 2;
     ty[O] = (ty[MajorAxisStart] + ty[MajorAxisEnd]) / 2;
     const double semiMajor = std::hypot(tx[MajorAxisStart] - tx[O], ty[MajorAxisStart] - ty[O]);
-    const Crossings onCircle2 = IntersectLineCircle(tx[O], ty[O], SemiAxisC, tx[O], ty[O], -1 / k);
-    tx[MinorAxisStart] = onCircle2.a.x;
-    ty[MinorAxisStart] = onCircle2.a.y;
-    tx[MinorAxisEnd] = onCircle2.b.x;
-    ty[MinorAxisEnd] = onCircle2.b.y;
+    const Crossings minorAxisStartAndEnd = IntersectLineCircle(tx[O], ty[O], SemiAxisC, tx[O], ty[O], -1 / k);
+    tx[MinorAxisStart] = minorAxisStartAndEnd.a.x;
+    ty[MinorAxisStart] = minorAxisStartAndEnd.a.y;
+    tx[MinorAxisEnd] = minorAxisStartAndEnd.b.x;
+    ty[MinorAxisEnd] = minorAxisStartAndEnd.b.y;
     const std::vector<POINT> auxiliaryView = EllipsePoints(tx[O], ty[O], semiMajor, SemiAxisC, k, 100);
     Line(ThinPen(Black), startX, startY, endX, endY);
     Select(ThinPen(DarkGreen));
@@ -428,11 +428,12 @@ void Step10() {
     tx[ParallelFocus2] = 2 * CentreX - tx[ParallelFocus1];
     const double normal = FocalNormal(tx[ParallelFocus1], tx[ParallelFocus2], PlanCentreY, {XA(), ty[A]},
                                       ParallelRadius1Mark, ty.data());
-    const Crossings onCircle = IntersectLineCircle(XA(), ty[A], 120 * ScaleY, XA(), ty[A], Quotient(-1, normal));
-    tx[TangentNStart] = onCircle.a.x;
-    ty[TangentNStart] = onCircle.a.y;
-    tx[TangentNEnd] = onCircle.b.x;
-    ty[TangentNEnd] = onCircle.b.y;
+    const Crossings tangentNStartAndEnd = IntersectLineCircle(XA(), ty[A], 120 * ScaleY, XA(), ty[A],
+                                                              Quotient(-1, normal));
+    tx[TangentNStart] = tangentNStartAndEnd.a.x;
+    ty[TangentNStart] = tangentNStartAndEnd.a.y;
+    tx[TangentNEnd] = tangentNStartAndEnd.b.x;
+    ty[TangentNEnd] = tangentNStartAndEnd.b.y;
     Select(ThinPen(Black));
     for (int i : {ParallelFocus1, ParallelFocus2})
         DrawLine(tx[i], PlanCentreY - 5 * ScaleY, tx[i], PlanCentreY + 5 * ScaleY);
@@ -450,11 +451,12 @@ void Step11() {
     tx[MeridianFocus2] = 2 * CentreX - tx[MeridianFocus1];
     MeridianNormal = FocalNormal(tx[MeridianFocus1], tx[MeridianFocus2], FrontCentreY, {XA(), ZA()},
                                  MeridianRadius1Mark, tz.data());
-    const Crossings onCircle = IntersectLineCircle(XA(), ZA(), 110 * ScaleY, XA(), ZA(), Quotient(-1, MeridianNormal));
-    tx[MeridianTangentStart] = onCircle.a.x;
-    tz[MeridianTangentStart] = onCircle.a.y;
-    tx[MeridianTangentEnd] = onCircle.b.x;
-    tz[MeridianTangentEnd] = onCircle.b.y;
+    const Crossings meridianTangentStartAndEnd = IntersectLineCircle(XA(), ZA(), 110 * ScaleY, XA(), ZA(),
+                                                                     Quotient(-1, MeridianNormal));
+    tx[MeridianTangentStart] = meridianTangentStartAndEnd.a.x;
+    tz[MeridianTangentStart] = meridianTangentStartAndEnd.a.y;
+    tx[MeridianTangentEnd] = meridianTangentStartAndEnd.b.x;
+    tz[MeridianTangentEnd] = meridianTangentStartAndEnd.b.y;
     Select(ThinPen(Black));
     for (int i : {MeridianFocus1, MeridianFocus2})
         DrawLine(tx[i], FrontCentreY - 5 * ScaleY, tx[i], FrontCentreY + 5 * ScaleY);

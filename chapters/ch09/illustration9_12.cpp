@@ -189,13 +189,13 @@ void Step0() {
     AxisX = 145 * ScaleX;
     OuterLeftX = AxisX - 120 * ScaleX;
     const double topChord = (TorusTopY - FrontCentreY) / (AxisX - OuterLeftX);
-    const Pt meet = IntersectLines((OuterLeftX + AxisX) / 2, (TorusTopY + FrontCentreY) / 2, -1 / topChord, 0,
-                                   FrontCentreY, 0);
-    LeftArcX = meet.x;
+    const Pt leftArc = IntersectLines((OuterLeftX + AxisX) / 2, (TorusTopY + FrontCentreY) / 2, -1 / topChord, 0,
+                                      FrontCentreY, 0);
+    LeftArcX = leftArc.x;
     ArcRadius = LeftArcX - OuterLeftX;
     RightArcX = 2 * AxisX - LeftArcX;
-    const Crossings onCircle = IntersectLineCircle(LeftArcX, FrontCentreY, ArcRadius, 0, OriginY, 0);
-    BaseLeftX = onCircle.a.x;
+    const Crossings baseLeftCrossings = IntersectLineCircle(LeftArcX, FrontCentreY, ArcRadius, 0, OriginY, 0);
+    BaseLeftX = baseLeftCrossings.a.x;
     BaseRightX = 2 * AxisX - BaseLeftX;
     ArcBaseSlope = (OriginY - FrontCentreY) / (BaseLeftX - LeftArcX);
     ArcTopSlope = (TorusTopY - FrontCentreY) / (AxisX - LeftArcX);
@@ -224,13 +224,14 @@ void Step0() {
 
 void Step1() {
     TraceSlope = (TraceLowY - TraceHighY) / (TraceLowX - TraceHighX);
-    const Crossings onCircle = IntersectLineCircle(LeftArcX, FrontCentreY, ArcRadius, TraceLowX, TraceLowY, TraceSlope);
-    tx[Point1] = onCircle.a.x;
-    tz[Point1] = onCircle.a.y;
-    const Crossings onCircle2 = IntersectLineCircle(RightArcX, FrontCentreY, ArcRadius, TraceLowX, TraceLowY,
-                                                    TraceSlope);
-    tx[Point2] = onCircle2.b.x;
-    tz[Point2] = onCircle2.b.y;
+    const Crossings point1Crossings = IntersectLineCircle(LeftArcX, FrontCentreY, ArcRadius, TraceLowX, TraceLowY,
+                                                          TraceSlope);
+    tx[Point1] = point1Crossings.a.x;
+    tz[Point1] = point1Crossings.a.y;
+    const Crossings point2Crossings = IntersectLineCircle(RightArcX, FrontCentreY, ArcRadius, TraceLowX, TraceLowY,
+                                                          TraceSlope);
+    tx[Point2] = point2Crossings.b.x;
+    tz[Point2] = point2Crossings.b.y;
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[Point1], tz[Point1]}, {tx[Point2], tz[Point2]}}, FloatScaled{3});
     Labels16({{tx[Point1], tz[Point1], -18, -14, "1''"}, {tx[Point2], tz[Point2], -3, -22, "2''"}});
 }
@@ -256,8 +257,9 @@ void Step3() {
 }
 
 void Step4() {
-    const Crossings onCircle = IntersectLineCircle(LeftArcX, FrontCentreY, ArcRadius, AxisX, tz[Point3], 0);
-    tx[Parallel3Left] = onCircle.a.x;
+    const Crossings parallel3LeftCrossings = IntersectLineCircle(LeftArcX, FrontCentreY, ArcRadius, AxisX, tz[Point3],
+                                                                 0);
+    tx[Parallel3Left] = parallel3LeftCrossings.a.x;
     tx[Parallel3Right] = 2 * AxisX - tx[Parallel3Left];
     tx[Point3ProfileLeft] = tx[Parallel3Left] + ProfileShift;
     tx[Point3ProfileRight] = tx[Parallel3Right] + ProfileShift;

@@ -475,9 +475,10 @@ void Step13() {
 
 void Step14() {
     using namespace ConeCut;
-    const Pt meet = IntersectLines(tx[Apex], tz[Apex], -GeneratorSlope, tx[NotchBottom], tz[NotchBottom], NotchSlope);
-    tx[LowerCutOnRightGenerator] = meet.x;
-    tz[LowerCutOnRightGenerator] = meet.y;
+    const Pt lowerCutOnRightGenerator = IntersectLines(tx[Apex], tz[Apex], -GeneratorSlope, tx[NotchBottom],
+                                                       tz[NotchBottom], NotchSlope);
+    tx[LowerCutOnRightGenerator] = lowerCutOnRightGenerator.x;
+    tz[LowerCutOnRightGenerator] = lowerCutOnRightGenerator.y;
     tx[NotchEllipseCentre] = (tx[NotchBottom] + tx[LowerCutOnRightGenerator]) / 2;
     tz[NotchEllipseCentre] = (tz[NotchBottom] + tz[LowerCutOnRightGenerator]) / 2;
     tx[CentreParallelLeft] = (tz[NotchEllipseCentre] - tz[Apex]) / GeneratorSlope + tx[Apex];
@@ -772,9 +773,10 @@ void Step25() {
 
 void Step26() {
     using namespace SphereCut;
-    const Crossings onCircle = IntersectLineCircle(SphereX, FrontY, SphereRadius, K1X, K1Y, InclinedSlope);
-    tx[InclinedOnOutline] = onCircle.b.x;
-    ty[InclinedOnOutline] = onCircle.b.y;
+    const Crossings inclinedOnOutlineCrossings = IntersectLineCircle(SphereX, FrontY, SphereRadius, K1X, K1Y,
+                                                                     InclinedSlope);
+    tx[InclinedOnOutline] = inclinedOnOutlineCrossings.b.x;
+    ty[InclinedOnOutline] = inclinedOnOutlineCrossings.b.y;
     tx[InclinedCentre] = (K1X + tx[InclinedOnOutline]) / 2;
     ty[InclinedCentre] = (K1Y + ty[InclinedOnOutline]) / 2;
     InclinedRadius = std::hypot(tx[InclinedCentre] - K1X, ty[InclinedCentre] - K1Y);

@@ -104,9 +104,9 @@ void Question3Figure() {
     const double kf = (axis1 - Sy(130)) / (Sx(40) - Sx(210));
     tx[Point1] = sx1 + (axis1 - hy1) / kh;               // 1'
     tz[Point1] = Sy(130) + kf * (tx[Point1] - Sx(210));  // 1''
-    const Pt meet = IntersectLines(Sx(40), axis1, kh, sx1, hy1, -1 / kh);
-    tx[F] = meet.x;  // F
-    ty[F] = meet.y;
+    const Pt pointF = IntersectLines(Sx(40), axis1, kh, sx1, hy1, -1 / kh);
+    tx[F] = pointF.x;  // F
+    ty[F] = pointF.y;
     const double d = std::hypot(tx[F] - sx1, ty[F] - hy1);
     const double xh = sx2 - d;
     tz[Point1Moved] = axis2 - (axis1 - tz[Point1]);  // the displaced 1''
@@ -299,10 +299,10 @@ void Question4Figure() {
     tx[Point4] = Sx(340);
     ty[Point4] = yb + Sy(65);
     tz[Point4] = yb;
-    const Crossings onCircle = IntersectLineCircle(ox, oy, r, tx[Point3], ty[Point3],
-                                                   Slope(tx[Point3], ty[Point3], tx[Point4], ty[Point4]));
-    tx[Point5] = onCircle.a.x;
-    ty[Point5] = onCircle.a.y;
+    const Crossings point5Crossings = IntersectLineCircle(ox, oy, r, tx[Point3], ty[Point3],
+                                                          Slope(tx[Point3], ty[Point3], tx[Point4], ty[Point4]));
+    tx[Point5] = point5Crossings.a.x;
+    ty[Point5] = point5Crossings.a.y;
     tz[Point5] = yb;
     tx[A] = 0.7 * tx[Point5] + 0.3 * sx;
     ty[A] = 0.7 * ty[Point5] + 0.3 * shy;

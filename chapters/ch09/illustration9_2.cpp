@@ -212,14 +212,14 @@ int MeetingPoints() {
     ty[Base6] = onEllipse.b.y;
     const double generator5Slope = Slope(Cone.apexX, Cone.apexPlanY, tx[Base5], ty[Base5]);
     const double generator6Slope = Slope(Cone.apexX, Cone.apexPlanY, tx[Base6], ty[Base6]);
-    const Pt meet = IntersectLines(EndX(), Cone.mPlanLeftY, Cone.mPlanSlope, Cone.apexX, Cone.apexPlanY,
-                                   generator5Slope);
-    tx[A] = meet.x;
-    ty[A] = meet.y;
-    const Pt meet2 = IntersectLines(EndX(), Cone.mPlanLeftY, Cone.mPlanSlope, Cone.apexX, Cone.apexPlanY,
-                                    generator6Slope);
-    tx[B] = meet2.x;
-    ty[B] = meet2.y;
+    const Pt pointA = IntersectLines(EndX(), Cone.mPlanLeftY, Cone.mPlanSlope, Cone.apexX, Cone.apexPlanY,
+                                     generator5Slope);
+    tx[A] = pointA.x;
+    ty[A] = pointA.y;
+    const Pt pointB = IntersectLines(EndX(), Cone.mPlanLeftY, Cone.mPlanSlope, Cone.apexX, Cone.apexPlanY,
+                                     generator6Slope);
+    tx[B] = pointB.x;
+    ty[B] = pointB.y;
     if (tx[A] > tx[B]) {
         std::swap(tx[A], tx[B]);
         std::swap(ty[A], ty[B]);

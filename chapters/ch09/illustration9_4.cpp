@@ -169,17 +169,17 @@ void Step0() {
 void Step1() {
     MFrontSlope = (MFrontLeftY - MFrontRightY) / (MLeftX - MRightX);
     MPlanSlope = (MPlanLeftY - MPlanRightY) / (MLeftX - MRightX);
-    const Crossings onCircle = IntersectLineCircle(AxisX, BowlCentreY, BowlRadius, MLeftX, MFrontLeftY, MFrontSlope);
-    tx[P1] = onCircle.a.x;
-    tz[P1] = onCircle.a.y;
-    tx[Far] = onCircle.b.x;
-    tz[Far] = onCircle.b.y;
+    const Crossings p1AndFar = IntersectLineCircle(AxisX, BowlCentreY, BowlRadius, MLeftX, MFrontLeftY, MFrontSlope);
+    tx[P1] = p1AndFar.a.x;
+    tz[P1] = p1AndFar.a.y;
+    tx[Far] = p1AndFar.b.x;
+    tz[Far] = p1AndFar.b.y;
     tx[P2] = MFrontalX(OriginY);
     ty[P2] = PlanCentreY - HalfChordAt(RimRadius, AxisX - tx[P2]);
-    const Crossings onCircle2 = IntersectLineCircle(AxisX + RimRadius - ScaleX, OriginY - CapRadius, CapRadius, MLeftX,
-                                                    MFrontLeftY, MFrontSlope);
-    tx[P4] = onCircle2.a.x;
-    tz[P4] = onCircle2.a.y;
+    const Crossings pointsToP4 = IntersectLineCircle(AxisX + RimRadius - ScaleX, OriginY - CapRadius, CapRadius, MLeftX,
+                                                     MFrontLeftY, MFrontSlope);
+    tx[P4] = pointsToP4.a.x;
+    tz[P4] = pointsToP4.a.y;
     Line(ThickPen(Magenta), tx[P1], tz[P1], tx[P4], tz[P4]);
 }
 
@@ -454,9 +454,9 @@ void Step22() {
 }
 
 void Step23() {
-    const Crossings onCircle = IntersectLineCircle(AxisX, PlanCentreY, RimRadius, MLeftX, MPlanLeftY, MPlanSlope);
-    tx[Far] = onCircle.a.x;
-    ty[Far] = onCircle.a.y;
+    const Crossings farCrossings = IntersectLineCircle(AxisX, PlanCentreY, RimRadius, MLeftX, MPlanLeftY, MPlanSlope);
+    tx[Far] = farCrossings.a.x;
+    ty[Far] = farCrossings.a.y;
     Line(ThickPen(White), MLeftX, MPlanLeftY, MRightX, MPlanRightY);
     DrawSolid();
     DrawCentreLines();

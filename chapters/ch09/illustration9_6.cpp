@@ -280,20 +280,21 @@ void Step0() {
 }
 
 void Step1() {
-    const Crossings onCircle = IntersectLineCircle(ConeAxisX, BasePlanY, BaseRadius + 20 * ScaleY, ConeAxisX, BasePlanY,
-                                                   PlanTraceSlope);
-    tx[BaseCentreOnX1] = onCircle.b.x;
-    ty[BaseCentreOnX1] = onCircle.b.y;
-    const Pt meet = IntersectLines(tx[BaseCentreOnX1], ty[BaseCentreOnX1], -1 / PlanTraceSlope, TracesMeetX, OriginY,
-                                   PlanTraceSlope);
-    tx[X1OnPlanTrace] = meet.x;
-    ty[X1OnPlanTrace] = meet.y;
+    const Crossings baseCentreOnX1Crossings = IntersectLineCircle(ConeAxisX, BasePlanY, BaseRadius + 20 * ScaleY,
+                                                                  ConeAxisX, BasePlanY, PlanTraceSlope);
+    tx[BaseCentreOnX1] = baseCentreOnX1Crossings.b.x;
+    ty[BaseCentreOnX1] = baseCentreOnX1Crossings.b.y;
+    const Pt x1OnPlanTrace = IntersectLines(tx[BaseCentreOnX1], ty[BaseCentreOnX1], -1 / PlanTraceSlope, TracesMeetX,
+                                            OriginY, PlanTraceSlope);
+    tx[X1OnPlanTrace] = x1OnPlanTrace.x;
+    ty[X1OnPlanTrace] = x1OnPlanTrace.y;
     tx[X1Start] = tx[X1OnPlanTrace] - 80 * ScaleX;
     ty[X1Start] = ty[X1OnPlanTrace] - (tx[X1Start] - tx[X1OnPlanTrace]) / PlanTraceSlope;
-    const Crossings onCircle2 = IntersectLineCircle(tx[BaseCentreOnX1], ty[BaseCentreOnX1], BaseRadius + 70 * ScaleY,
-                                                    tx[BaseCentreOnX1], ty[BaseCentreOnX1], -1 / PlanTraceSlope);
-    tx[X1End] = onCircle2.b.x;
-    ty[X1End] = onCircle2.b.y;
+    const Crossings x1EndCrossings = IntersectLineCircle(tx[BaseCentreOnX1], ty[BaseCentreOnX1],
+                                                         BaseRadius + 70 * ScaleY, tx[BaseCentreOnX1],
+                                                         ty[BaseCentreOnX1], -1 / PlanTraceSlope);
+    tx[X1End] = x1EndCrossings.b.x;
+    ty[X1End] = x1EndCrossings.b.y;
     const Pt along = SlopeVector(-1 / PlanTraceSlope, 13 * ScaleY);
     const double e1x = along.x, e1y = along.y;
     const Pt along2 = SlopeVector(PlanTraceSlope, 13 * ScaleY);
@@ -325,13 +326,14 @@ void Step2() {
 }
 
 void Step3() {
-    const Pt meet = IntersectLines(tx[Point1], OriginY, PlanTraceSlope, tx[X1End], ty[X1End], -1 / PlanTraceSlope);
-    tx[Point1Foot] = meet.x;
-    ty[Point1Foot] = meet.y;
-    const Crossings onCircle = IntersectLineCircle(tx[Point1Foot], ty[Point1Foot], OriginY - tz[Point1], tx[Point1Foot],
-                                                   ty[Point1Foot], PlanTraceSlope);
-    tx[Point1New] = onCircle.b.x;
-    ty[Point1New] = onCircle.b.y;
+    const Pt point1Foot = IntersectLines(tx[Point1], OriginY, PlanTraceSlope, tx[X1End], ty[X1End],
+                                         -1 / PlanTraceSlope);
+    tx[Point1Foot] = point1Foot.x;
+    ty[Point1Foot] = point1Foot.y;
+    const Crossings point1NewCrossings = IntersectLineCircle(tx[Point1Foot], ty[Point1Foot], OriginY - tz[Point1],
+                                                             tx[Point1Foot], ty[Point1Foot], PlanTraceSlope);
+    tx[Point1New] = point1NewCrossings.b.x;
+    ty[Point1New] = point1NewCrossings.b.y;
     Line(ThinPen(DarkGreen), tx[Point1], tz[Point1], tx[Point1], OriginY);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[Point1], OriginY}});
     LabelsIn(BlackText, 17, 0, 0, {{tx[Point1] - 12 * ScaleX, OriginY - 18 * ScaleY, 0, 0, "1'"}});
@@ -378,22 +380,22 @@ void Step6() {
 }
 
 void Step7() {
-    const Crossings onCircle = IntersectLineCircle(ConeAxisX, BasePlanY, BaseRadius, ConeAxisX, BasePlanY,
-                                                   -1 / PlanTraceSlope);
-    tx[BaseDiameterStart] = onCircle.a.x;
-    ty[BaseDiameterStart] = onCircle.a.y;
-    tx[BaseDiameterEnd] = onCircle.b.x;
-    ty[BaseDiameterEnd] = onCircle.b.y;
+    const Crossings baseDiameterStartAndEnd = IntersectLineCircle(ConeAxisX, BasePlanY, BaseRadius, ConeAxisX,
+                                                                  BasePlanY, -1 / PlanTraceSlope);
+    tx[BaseDiameterStart] = baseDiameterStartAndEnd.a.x;
+    ty[BaseDiameterStart] = baseDiameterStartAndEnd.a.y;
+    tx[BaseDiameterEnd] = baseDiameterStartAndEnd.b.x;
+    ty[BaseDiameterEnd] = baseDiameterStartAndEnd.b.y;
     for (int k = 0; k < 2; ++k) {
         const Pt meet = IntersectLines(tx[BaseDiameterStart + k], ty[BaseDiameterStart + k], PlanTraceSlope, tx[X1End],
                                        ty[X1End], -1 / PlanTraceSlope);
         tx[BaseStartNew + k] = meet.x;
         ty[BaseStartNew + k] = meet.y;
     }
-    const Crossings onCircle2 = IntersectLineCircle(tx[BaseCentreOnX1], ty[BaseCentreOnX1], OriginY - ApexFrontY,
-                                                    tx[BaseCentreOnX1], ty[BaseCentreOnX1], PlanTraceSlope);
-    tx[ApexNew] = onCircle2.b.x;
-    ty[ApexNew] = onCircle2.b.y;
+    const Crossings apexNewCrossings = IntersectLineCircle(tx[BaseCentreOnX1], ty[BaseCentreOnX1], OriginY - ApexFrontY,
+                                                           tx[BaseCentreOnX1], ty[BaseCentreOnX1], PlanTraceSlope);
+    tx[ApexNew] = apexNewCrossings.b.x;
+    ty[ApexNew] = apexNewCrossings.b.y;
     NewGenerator12Slope = Slope(tx[BaseStartNew], ty[BaseStartNew], tx[ApexNew], ty[ApexNew]);
     NewGenerator13Slope = Slope(tx[BaseEndNew], ty[BaseEndNew], tx[ApexNew], ty[ApexNew]);
     for (int i : {Point2New, Point3New}) {
@@ -403,18 +405,18 @@ void Step7() {
         tx[i] = meet2.x;
         ty[i] = meet2.y;
     }
-    const Crossings onCircle3 = IntersectLineCircle(ConeAxisX, BasePlanY, BaseRadius + 10 * ScaleY, ConeAxisX,
-                                                    BasePlanY, -1 / PlanTraceSlope);
-    tx[TurnedLine1Start] = onCircle3.a.x;
-    ty[TurnedLine1Start] = onCircle3.a.y;
-    tx[TurnedLine1End] = onCircle3.b.x;
-    ty[TurnedLine1End] = onCircle3.b.y;
-    const Crossings onCircle4 = IntersectLineCircle(ConeAxisX, BasePlanY, BaseRadius + 10 * ScaleY, ConeAxisX,
-                                                    BasePlanY, PlanTraceSlope);
-    tx[TurnedLine2Start] = onCircle4.a.x;
-    ty[TurnedLine2Start] = onCircle4.a.y;
-    tx[TurnedLine2End] = onCircle4.b.x;
-    ty[TurnedLine2End] = onCircle4.b.y;
+    const Crossings turnedLine1StartAndEnd = IntersectLineCircle(ConeAxisX, BasePlanY, BaseRadius + 10 * ScaleY,
+                                                                 ConeAxisX, BasePlanY, -1 / PlanTraceSlope);
+    tx[TurnedLine1Start] = turnedLine1StartAndEnd.a.x;
+    ty[TurnedLine1Start] = turnedLine1StartAndEnd.a.y;
+    tx[TurnedLine1End] = turnedLine1StartAndEnd.b.x;
+    ty[TurnedLine1End] = turnedLine1StartAndEnd.b.y;
+    const Crossings turnedLine2StartAndEnd = IntersectLineCircle(ConeAxisX, BasePlanY, BaseRadius + 10 * ScaleY,
+                                                                 ConeAxisX, BasePlanY, PlanTraceSlope);
+    tx[TurnedLine2Start] = turnedLine2StartAndEnd.a.x;
+    ty[TurnedLine2Start] = turnedLine2StartAndEnd.a.y;
+    tx[TurnedLine2End] = turnedLine2StartAndEnd.b.x;
+    ty[TurnedLine2End] = turnedLine2StartAndEnd.b.y;
     Line(ThinPen(White), ConeAxisX, 0, ConeAxisX, 200 * ScaleY);
     Select(ThinPen(DarkGreen));
     plan.Line(BaseDiameterStart, BaseStartNew);
@@ -497,12 +499,12 @@ void Step11() {
 }
 
 void Step12() {
-    const Crossings onCircle = IntersectLineCircle(ConeAxisX, BasePlanY, SectionSemiMajor, tx[CentreNew], ty[CentreNew],
-                                                   PlanTraceSlope);
-    tx[MinorAxisStart] = onCircle.a.x;
-    ty[MinorAxisStart] = onCircle.a.y;
-    tx[MinorAxisEnd] = onCircle.b.x;
-    ty[MinorAxisEnd] = onCircle.b.y;
+    const Crossings minorAxisStartAndEnd = IntersectLineCircle(ConeAxisX, BasePlanY, SectionSemiMajor, tx[CentreNew],
+                                                               ty[CentreNew], PlanTraceSlope);
+    tx[MinorAxisStart] = minorAxisStartAndEnd.a.x;
+    ty[MinorAxisStart] = minorAxisStartAndEnd.a.y;
+    tx[MinorAxisEnd] = minorAxisStartAndEnd.b.x;
+    ty[MinorAxisEnd] = minorAxisStartAndEnd.b.y;
     SectionSemiMinor = std::hypot(tx[MinorAxisEnd] - tx[MinorAxisStart], ty[MinorAxisEnd] - ty[MinorAxisStart]) / 2;
     Select(ThickPen(Red));
     plan.Line(Point2, Point3);

@@ -322,14 +322,14 @@ void Step0() {
 void Step1() { Text9_9Page2(); }
 
 void Step2() {
-    const Crossings onCircle = IntersectLineCircle(X1ThroughX, X1ThroughY, 70 * ScaleY, X1ThroughX, X1ThroughY,
-                                                   -1 / HPlanSlope);
-    X1StartX = onCircle.a.x;
-    X1StartY = onCircle.a.y;
-    const Crossings onCircle2 = IntersectLineCircle(X1ThroughX, X1ThroughY, 150 * ScaleY, X1ThroughX, X1ThroughY,
-                                                    -1 / HPlanSlope);
-    X1EndX = onCircle2.b.x;
-    X1EndY = onCircle2.b.y;
+    const Crossings x1StartCrossings = IntersectLineCircle(X1ThroughX, X1ThroughY, 70 * ScaleY, X1ThroughX, X1ThroughY,
+                                                           -1 / HPlanSlope);
+    X1StartX = x1StartCrossings.a.x;
+    X1StartY = x1StartCrossings.a.y;
+    const Crossings x1EndCrossings = IntersectLineCircle(X1ThroughX, X1ThroughY, 150 * ScaleY, X1ThroughX, X1ThroughY,
+                                                         -1 / HPlanSlope);
+    X1EndX = x1EndCrossings.b.x;
+    X1EndY = x1EndCrossings.b.y;
     Line(ThinPen(Black), X1StartX, X1StartY, X1EndX, X1EndY);
     SelectTextColour(BlackText);
     Labels(20, 0, 0, {{X1StartX, X1StartY, -5, 3, "X"}});
@@ -344,13 +344,14 @@ void Step3() {
     const Pt p17 = Meet(plan.Stored(H2End), HPlanSlope, {X1ThroughX, X1ThroughY}, -1 / HPlanSlope);
     H2FootX = p17.x;
     H2FootY = p17.y;
-    const Crossings onCircle = IntersectLineCircle(H1FootX, H1FootY, OriginY - tz[H1End], H1FootX, H1FootY, HPlanSlope);
-    H1NewX = onCircle.b.x;
-    H1NewY = onCircle.b.y;
-    const Crossings onCircle2 = IntersectLineCircle(H2FootX, H2FootY, OriginY - tz[H2End], H2FootX, H2FootY,
-                                                    HPlanSlope);
-    H2NewX = onCircle2.b.x;
-    H2NewY = onCircle2.b.y;
+    const Crossings h1NewCrossings = IntersectLineCircle(H1FootX, H1FootY, OriginY - tz[H1End], H1FootX, H1FootY,
+                                                         HPlanSlope);
+    H1NewX = h1NewCrossings.b.x;
+    H1NewY = h1NewCrossings.b.y;
+    const Crossings h2NewCrossings = IntersectLineCircle(H2FootX, H2FootY, OriginY - tz[H2End], H2FootX, H2FootY,
+                                                         HPlanSlope);
+    H2NewX = h2NewCrossings.b.x;
+    H2NewY = h2NewCrossings.b.y;
     Select(ThickPen(DarkGreen));
     DrawLine(tx[H1Start], tz[H1Start], tx[H1Start], OriginY);
     DrawLine(tx[H2Start], tz[H2Start], tx[H2Start], OriginY);
@@ -376,11 +377,11 @@ void Step3() {
 }
 
 void Step4() {
-    const double c = std::cos(Pi / 4);
-    tx[RMarkOnH1] = H1NewX + SphereRadius * c;
-    ty[RMarkOnH1] = H1NewY + SphereRadius * c;
-    tx[RMarkOnH2] = H2NewX + SphereRadius * c;
-    ty[RMarkOnH2] = H2NewY + SphereRadius * c;
+    const double cosine = std::cos(Pi / 4);
+    tx[RMarkOnH1] = H1NewX + SphereRadius * cosine;
+    ty[RMarkOnH1] = H1NewY + SphereRadius * cosine;
+    tx[RMarkOnH2] = H2NewX + SphereRadius * cosine;
+    ty[RMarkOnH2] = H2NewY + SphereRadius * cosine;
     Select(ThickPen(Teal));
     EllipseOutline({H1NewX, H1NewY}, SphereRadius);
     EllipseOutline({H2NewX, H2NewY}, SphereRadius);
@@ -391,11 +392,11 @@ void Step4() {
 }
 
 void Step5() {
-    const Crossings meet = IntersectCircles(H1NewX, H1NewY, SphereRadius, H2NewX, H2NewY, SphereRadius);
-    tx[H4New] = meet.a.x;
-    ty[H4New] = meet.a.y;
-    tx[H3New] = meet.b.x;
-    ty[H3New] = meet.b.y;
+    const Crossings h4NewAnd3New = IntersectCircles(H1NewX, H1NewY, SphereRadius, H2NewX, H2NewY, SphereRadius);
+    tx[H4New] = h4NewAnd3New.a.x;
+    ty[H4New] = h4NewAnd3New.a.y;
+    tx[H3New] = h4NewAnd3New.b.x;
+    ty[H3New] = h4NewAnd3New.b.y;
     LabelLeader(tx[H4New], ty[H4New], 60, -60, 85);
     ShelfStroke(tx[H4New], ty[H4New], 65, -84, 82);
     ShelfStroke(tx[H3New], ty[H3New], 3, 5, 20);
@@ -517,14 +518,14 @@ void Step9() {
 }
 
 void Step10() {
-    const Crossings onCircle = IntersectLineCircle(X2ThroughX, X2ThroughY, 90 * ScaleY, X2ThroughX, X2ThroughY,
-                                                   -1 / FFrontSlope);
-    X2StartX = onCircle.a.x;
-    X2StartY = onCircle.a.y;
-    const Crossings onCircle2 = IntersectLineCircle(X2ThroughX, X2ThroughY, 190 * ScaleY, X2ThroughX, X2ThroughY,
-                                                    -1 / FFrontSlope);
-    X2EndX = onCircle2.b.x;
-    X2EndY = onCircle2.b.y;
+    const Crossings x2StartCrossings = IntersectLineCircle(X2ThroughX, X2ThroughY, 90 * ScaleY, X2ThroughX, X2ThroughY,
+                                                           -1 / FFrontSlope);
+    X2StartX = x2StartCrossings.a.x;
+    X2StartY = x2StartCrossings.a.y;
+    const Crossings x2EndCrossings = IntersectLineCircle(X2ThroughX, X2ThroughY, 190 * ScaleY, X2ThroughX, X2ThroughY,
+                                                         -1 / FFrontSlope);
+    X2EndX = x2EndCrossings.b.x;
+    X2EndY = x2EndCrossings.b.y;
     Line(ThinPen(Black), X2StartX, X2StartY, X2EndX, X2EndY);
     SelectTextColour(BlackText);
     Labels(20, 0, 0, {{X2EndX - 5 * ScaleX, X2EndY, 0, 0, "X"}});
@@ -532,10 +533,10 @@ void Step10() {
 }
 
 void Step11() {
-    const Crossings onCircle = IntersectLineCircle(X2ThroughX, X2ThroughY, ty[F1] - OriginY, X2ThroughX, X2ThroughY,
-                                                   FFrontSlope);
-    tx[FNew] = onCircle.b.x;
-    ty[FNew] = onCircle.b.y;
+    const Crossings fNewCrossings = IntersectLineCircle(X2ThroughX, X2ThroughY, ty[F1] - OriginY, X2ThroughX,
+                                                        X2ThroughY, FFrontSlope);
+    tx[FNew] = fNewCrossings.b.x;
+    ty[FNew] = fNewCrossings.b.y;
     tx[FLinkPoint] = 0.91 * tx[F1] + 0.09 * tx[F2];
     tz[FLinkPoint] = 0.91 * tz[F1] + 0.09 * tz[F2];
     Line(ThinPen(Green), tx[FLinkPoint], ty[F1], tx[FLinkPoint], tz[FLinkPoint]);

@@ -25,12 +25,12 @@ void PlaceConeAndContourPoints() {
     tz[SurfaceCentre] = OriginY - 110 * ScaleY;
     LeftGeneratorSlope = (tz[Apex] - OriginY) / (tx[Apex] - tx[BaseLeft]);
     RightGeneratorSlope = (tz[Apex] - OriginY) / (tx[Apex] - tx[BaseRight]);
-    const Crossings lineCircle = IntersectLineCircle(tx[SurfaceCentre], tz[SurfaceCentre], SurfaceRadius, tx[Apex],
-                                                     tz[Apex], RightGeneratorSlope);
-    tx[ContourA] = lineCircle.a.x;
-    tz[ContourA] = lineCircle.a.y + 1 * ScaleY;
-    tx[ContourB] = lineCircle.b.x;
-    tz[ContourB] = lineCircle.b.y;
+    const Crossings contourAAndB = IntersectLineCircle(tx[SurfaceCentre], tz[SurfaceCentre], SurfaceRadius, tx[Apex],
+                                                       tz[Apex], RightGeneratorSlope);
+    tx[ContourA] = contourAAndB.a.x;
+    tz[ContourA] = contourAAndB.a.y + 1 * ScaleY;
+    tx[ContourB] = contourAAndB.b.x;
+    tz[ContourB] = contourAAndB.b.y;
 }
 
 void ContourPointDots() {

@@ -103,14 +103,14 @@ void SpherePhase(int phase) {
         GuideX -= GuideStepX;
         GuideY -= GuideStepY;
         SectionSlope = (GuideY - ty[TorusCentre]) / (GuideX - tx[TorusCentre]);
-        const Crossings lineCircle = IntersectLineCircle(tx[TorusCentre], ty[TorusCentre], TorusOuterRadius,
-                                                         tx[TorusCentre], ty[TorusCentre], SectionSlope);
-        SectionOuterX = lineCircle.a.x;
-        SectionOuterY = lineCircle.a.y;
-        const Crossings lineCircle2 = IntersectLineCircle(tx[TorusCentre], ty[TorusCentre], TorusInnerRadius,
-                                                          tx[TorusCentre], ty[TorusCentre], SectionSlope);
-        SectionInnerX = lineCircle2.a.x;
-        SectionInnerY = lineCircle2.a.y;
+        const Crossings sectionOuterCrossings = IntersectLineCircle(tx[TorusCentre], ty[TorusCentre], TorusOuterRadius,
+                                                                    tx[TorusCentre], ty[TorusCentre], SectionSlope);
+        SectionOuterX = sectionOuterCrossings.a.x;
+        SectionOuterY = sectionOuterCrossings.a.y;
+        const Crossings sectionInnerCrossings = IntersectLineCircle(tx[TorusCentre], ty[TorusCentre], TorusInnerRadius,
+                                                                    tx[TorusCentre], ty[TorusCentre], SectionSlope);
+        SectionInnerX = sectionInnerCrossings.a.x;
+        SectionInnerY = sectionInnerCrossings.a.y;
         Select(ThinPen(DarkGreen));
         Line(Dev(tx[TorusCentre], ty[TorusCentre]), Dev(SectionOuterX, SectionOuterY));
         Select(ThickPen(Teal));
@@ -150,12 +150,12 @@ void SpherePhase(int phase) {
         Dot(Dev(SectionInnerX, SectionInnerY), FloatScaled{3});
         break;
     case 6: {
-        const Crossings lineCircle3 = IntersectLineCircle(AxisX, SphereCentreY, SphereRadius, tx[Apex], tz[Apex],
-                                                          GeneratorSlope);
-        tx[Parallel1] = lineCircle3.a.x;
-        tz[Parallel1] = lineCircle3.a.y;
-        tx[Parallel2] = lineCircle3.b.x;
-        tz[Parallel2] = lineCircle3.b.y;
+        const Crossings parallel1And2 = IntersectLineCircle(AxisX, SphereCentreY, SphereRadius, tx[Apex], tz[Apex],
+                                                            GeneratorSlope);
+        tx[Parallel1] = parallel1And2.a.x;
+        tz[Parallel1] = parallel1And2.a.y;
+        tx[Parallel2] = parallel1And2.b.x;
+        tz[Parallel2] = parallel1And2.b.y;
         ty[Parallel1] = 2 * AxisX - tx[Parallel1];
         ty[Parallel2] = 2 * AxisX - tx[Parallel2];
         Select(ThickPen(Teal));
@@ -261,14 +261,14 @@ void Step0() {
 
 void Step1() {
     GeneratorSlope = (500.0 - 80) / 220;
-    const Crossings lineCircle = IntersectLineCircle(tx[TorusCentre], ty[TorusCentre], TorusOuterRadius, tx[Apex],
-                                                     tz[Apex], GeneratorSlope);
-    PointAX = lineCircle.a.x;
-    PointAY = lineCircle.a.y;
-    const Crossings lineCircle2 = IntersectLineCircle(tx[TorusCentre], ty[TorusCentre], TorusInnerRadius, tx[Apex],
-                                                      tz[Apex], GeneratorSlope);
-    PointBX = lineCircle2.a.x;
-    PointBY = lineCircle2.a.y;
+    const Crossings pointACrossings = IntersectLineCircle(tx[TorusCentre], ty[TorusCentre], TorusOuterRadius, tx[Apex],
+                                                          tz[Apex], GeneratorSlope);
+    PointAX = pointACrossings.a.x;
+    PointAY = pointACrossings.a.y;
+    const Crossings pointBCrossings = IntersectLineCircle(tx[TorusCentre], ty[TorusCentre], TorusInnerRadius, tx[Apex],
+                                                          tz[Apex], GeneratorSlope);
+    PointBX = pointBCrossings.a.x;
+    PointBY = pointBCrossings.a.y;
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     Dot(Dev(PointAX, PointAY), FloatScaled{3});
@@ -280,11 +280,11 @@ void Step1() {
 }
 
 void Step2() {
-    const Crossings lineCircle = IntersectLineCircle(tx[TorusCentre], ty[TorusCentre], TorusOuterRadius,
-                                                     tx[TorusCentre], ty[TorusCentre],
-                                                     (PointBY - ty[TorusCentre]) / (PointBX - tx[TorusCentre]));
-    const double outerBX = lineCircle.a.x;
-    const double outerBY = lineCircle.a.y;
+    const Crossings outerBCrossings = IntersectLineCircle(tx[TorusCentre], ty[TorusCentre], TorusOuterRadius,
+                                                          tx[TorusCentre], ty[TorusCentre],
+                                                          (PointBY - ty[TorusCentre]) / (PointBX - tx[TorusCentre]));
+    const double outerBX = outerBCrossings.a.x;
+    const double outerBY = outerBCrossings.a.y;
     GuideStepX = 0.15 * (PointAX - outerBX);
     GuideStepY = 0.15 * (PointAY - outerBY);
     GuideX = PointAX;

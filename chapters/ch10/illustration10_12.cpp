@@ -55,9 +55,9 @@ void LinkLine(double x, double y1, double y2) {
 
 // The points of the plane through S' of slope k.
 void SolvePlane(double k) {
-    const Crossings lineCircle = IntersectLineCircle(BaseCentreX, PlanAxisY, BaseRadius, ApexX, PlanAxisY, k);
-    ConeFootX = lineCircle.b.x;
-    ConeFootY = lineCircle.b.y;
+    const Crossings coneFootCrossings = IntersectLineCircle(BaseCentreX, PlanAxisY, BaseRadius, ApexX, PlanAxisY, k);
+    ConeFootX = coneFootCrossings.b.x;
+    ConeFootY = coneFootCrossings.b.y;
     const Crossings lineEllipse = IntersectLineEllipse(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, ApexX,
                                                        PlanAxisY, k);
     CylinderPoint1X = lineEllipse.a.x;

@@ -102,9 +102,9 @@ void StorePx(Branch& branch, int j, double x, double y) { branch[j] = {Trunc(Sx(
 void TangentPoint(double tX, double eX, double eY) {
     const double frontSlope1 = (S1y - BaseY) / (S1x - tX);
     const double frontSlope2 = (BaseY - S2y) / (eX - S2x);
-    const Pt meet = IntersectLines(S1x, S1y, frontSlope1, S2x, S2y, frontSlope2);
-    tx[LimitPoint] = meet.x;
-    tz[LimitPoint] = meet.y;
+    const Pt limitPoint = IntersectLines(S1x, S1y, frontSlope1, S2x, S2y, frontSlope2);
+    tx[LimitPoint] = limitPoint.x;
+    tz[LimitPoint] = limitPoint.y;
     const double planSlope2 = (S2p - eY) / (S2x - eX);
     ty[LimitPoint] = (tx[LimitPoint] - S2x) * planSlope2 + S2p;
 }

@@ -479,9 +479,9 @@ void Step0() {
         tx[Top2A + 2 * c] = lineCircle.a.x, ty[Top2A + 2 * c] = lineCircle.a.y;
         tx[Top2B + 2 * c] = lineCircle.b.x, ty[Top2B + 2 * c] = lineCircle.b.y;
     }
-    const Pt meet = IntersectLines(tx[Top2B], ty[Top2B], Cylinder2PlanSlope, tx[Base1B], ty[Base1B],
-                                   Cylinder1PlanSlope);
-    tx[ContourCross] = meet.x, ty[ContourCross] = meet.y;
+    const Pt contourCross = IntersectLines(tx[Top2B], ty[Top2B], Cylinder2PlanSlope, tx[Base1B], ty[Base1B],
+                                           Cylinder1PlanSlope);
+    tx[ContourCross] = contourCross.x, ty[ContourCross] = contourCross.y;
     const Crossings lineEllipse2 = IntersectLineEllipse(tx[Top1Centre], ty[Top1Centre], A1, B1, tx[Top2B], ty[Top2B],
                                                         Cylinder2PlanSlope);
     tx[Top1Cross] = lineEllipse2.a.x, ty[Top1Cross] = lineEllipse2.a.y;

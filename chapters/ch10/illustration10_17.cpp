@@ -255,8 +255,8 @@ void Step1() { DrawCommonConic(true); }
 void Step2() {
     const double outline1Slope = (Apex1Y - BaseY) / (Apex1X - BaseLeft);
     const double outline2Slope = (Apex2Y - BaseY) / (Apex2X - BaseRight);
-    const Pt meet = IntersectLines(BaseLeft, BaseY, outline1Slope, BaseRight, BaseY, outline2Slope);
-    tx[Point2] = meet.x, ty[Point2] = meet.y;
+    const Pt point2 = IntersectLines(BaseLeft, BaseY, outline1Slope, BaseRight, BaseY, outline2Slope);
+    tx[Point2] = point2.x, ty[Point2] = point2.y;
     Select(DashedPen(Blue));
     Line(Dev(BaseLeft, BaseY), Dev(tx[Point2], ty[Point2]));
     Line(Dev(BaseRight, BaseY), Dev(tx[Point2], ty[Point2]));

@@ -149,9 +149,9 @@ void SetSecondFigure() {
     tx[EndUpper] = tx[UpperJoin] + Sx(50);
     ty[EndUpper] = ty[UpperJoin] - Sy(50);
     InclinedSlope = (ty[EndUpper] - ty[UpperJoin]) / (tx[EndUpper] - tx[UpperJoin]);
-    const Crossings lineCircle = IntersectLineCircle(tx[EndUpper], ty[EndUpper], PipeDiameter, tx[EndUpper],
-                                                     ty[EndUpper], -1 / InclinedSlope);
-    tx[EndLower] = lineCircle.b.x, ty[EndLower] = lineCircle.b.y;
+    const Crossings endLowerCrossings = IntersectLineCircle(tx[EndUpper], ty[EndUpper], PipeDiameter, tx[EndUpper],
+                                                            ty[EndUpper], -1 / InclinedSlope);
+    tx[EndLower] = endLowerCrossings.b.x, ty[EndLower] = endLowerCrossings.b.y;
     tx[LowerJoin] = PipeRight;
     ty[LowerJoin] = ty[EndLower] + InclinedSlope * (PipeRight - tx[EndLower]);
     ty[LowerLeft] = ty[EndLower] + InclinedSlope * (PipeLeft - tx[EndLower]);

@@ -172,10 +172,10 @@ void PrepareFigure() {
     TangentPointsFromPoint(SphereX, SphereY, SphereRadius, Apex2X, Apex2Y, &Touch2aX, &Touch2aY, &Touch2bX, &Touch2bY);
     Generator2aSlope = Slope(Apex2(), T2a());
     Generator2bSlope = Slope(Apex2(), T2b());
-    const Crossings lineCircle3 = IntersectLineCircle(SphereX, SphereY, Sy(273), Apex2X, Apex2Y, Generator2aSlope);
-    tx[End2a] = lineCircle3.a.x, ty[End2a] = lineCircle3.a.y;
-    const Crossings lineCircle4 = IntersectLineCircle(SphereX, SphereY, Sy(273), Apex2X, Apex2Y, Generator2bSlope);
-    tx[End2b] = lineCircle4.a.x, ty[End2b] = lineCircle4.a.y;
+    const Crossings end2aCrossings = IntersectLineCircle(SphereX, SphereY, Sy(273), Apex2X, Apex2Y, Generator2aSlope);
+    tx[End2a] = end2aCrossings.a.x, ty[End2a] = end2aCrossings.a.y;
+    const Crossings end2bCrossings = IntersectLineCircle(SphereX, SphereY, Sy(273), Apex2X, Apex2Y, Generator2bSlope);
+    tx[End2b] = end2bCrossings.a.x, ty[End2b] = end2bCrossings.a.y;
     Axis1Slope = (Apex1Y - SphereY) / (Apex1X - SphereX);
     Axis2Slope = (Apex2Y - SphereY) / (Apex2X - SphereX);
     tx[Base1Centre] = (End1aX + End1bX) / 2, ty[Base1Centre] = SphereY + Axis1Slope * (tx[Base1Centre] - SphereX);

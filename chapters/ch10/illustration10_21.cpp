@@ -240,10 +240,10 @@ void Step3() {
 void Step4() {
     SecondCircleRadius = (tx[Point4] - tx[Point3]) / 2;
     tx[SecondCentre] = (tx[Point3] + tx[Point4]) / 2, tz[SecondCentre] = (tz[Point3] + tz[Point4]) / 2;
-    const Pt meet = IntersectLines(BaseLeft, OriginY, LeftGeneratorSlope, 0, tz[SecondCentre], 0);
-    tx[LevelLeft] = meet.x;
-    const Pt meet2 = IntersectLines(BaseRight, OriginY, RightGeneratorSlope, 0, tz[SecondCentre], 0);
-    tx[LevelRight] = meet2.x;
+    const Pt levelLeft = IntersectLines(BaseLeft, OriginY, LeftGeneratorSlope, 0, tz[SecondCentre], 0);
+    tx[LevelLeft] = levelLeft.x;
+    const Pt levelRight = IntersectLines(BaseRight, OriginY, RightGeneratorSlope, 0, tz[SecondCentre], 0);
+    tx[LevelRight] = levelRight.x;
     LevelCircleRadius = (tx[LevelRight] - tx[LevelLeft]) / 2;
     tx[LevelCentre] = (tx[LevelRight] + tx[LevelLeft]) / 2;
     tx[HalfMark1] = 0.55 * tx[Point3] + 0.45 * tx[SecondCentre],

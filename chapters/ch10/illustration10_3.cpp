@@ -427,10 +427,10 @@ void Step8() {
 
 void Step9() {
     const double centreLineSlope = (ty[TouchCentre] - ty[CylinderAxis]) / (tx[TouchCentre] - tx[CylinderAxis]);
-    const Crossings lineCircle = IntersectLineCircle(tx[CylinderAxis], ty[CylinderAxis], CylinderRadius,
-                                                     tx[TouchCentre], ty[TouchCentre], centreLineSlope);
-    tx[HighestPoint] = lineCircle.b.x;
-    ty[HighestPoint] = lineCircle.b.y;
+    const Crossings highestPointCrossings = IntersectLineCircle(tx[CylinderAxis], ty[CylinderAxis], CylinderRadius,
+                                                                tx[TouchCentre], ty[TouchCentre], centreLineSlope);
+    tx[HighestPoint] = highestPointCrossings.b.x;
+    ty[HighestPoint] = highestPointCrossings.b.y;
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     Dot(tx[HighestPoint], ty[HighestPoint], 2);

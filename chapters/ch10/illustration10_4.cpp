@@ -261,9 +261,10 @@ void SolveIncircle() {
     mx = (mx + lineCircle4.a.x) / 2;
     my = (my + lineCircle4.a.y) / 2;
     const double bisectorSlope2 = Slope(tx[Corner2], ty[Corner2], mx, my);
-    const Pt meet = IntersectLines(tx[Corner1], ty[Corner1], bisectorSlope1, tx[Corner2], ty[Corner2], bisectorSlope2);
-    tx[CylinderCentre] = meet.x;
-    ty[CylinderCentre] = meet.y;
+    const Pt cylinderCentre = IntersectLines(tx[Corner1], ty[Corner1], bisectorSlope1, tx[Corner2], ty[Corner2],
+                                             bisectorSlope2);
+    tx[CylinderCentre] = cylinderCentre.x;
+    ty[CylinderCentre] = cylinderCentre.y;
     FootFromCentre(Touch12, tx[Corner1], ty[Corner1], BaseSlope12);
     CylinderRadius = std::hypot(tx[Touch12] - tx[CylinderCentre], ty[Touch12] - ty[CylinderCentre]);
     FootFromCentre(Touch13, tx[Corner1], ty[Corner1], BaseSlope13);
@@ -414,12 +415,12 @@ void Step8() {
                                      ((tx[Apex] - tx[CylinderCentre]) + CylinderRadius);
     const double tangentSlopeLeft = (ty[Apex] - ty[CylinderCentre]) /
                                     ((tx[Apex] - tx[CylinderCentre]) - CylinderRadius);
-    const Pt meet = IntersectLines(tx[Apex], ty[Apex], tangentSlopeRight, tx[Corner1], ty[Corner1], BaseSlope13);
-    tx[Contour1] = meet.x;
-    ty[Contour1] = meet.y;
-    const Pt meet2 = IntersectLines(tx[Apex], ty[Apex], tangentSlopeLeft, tx[Corner1], ty[Corner1], BaseSlope12);
-    tx[Contour2] = meet2.x;
-    ty[Contour2] = meet2.y;
+    const Pt contour1 = IntersectLines(tx[Apex], ty[Apex], tangentSlopeRight, tx[Corner1], ty[Corner1], BaseSlope13);
+    tx[Contour1] = contour1.x;
+    ty[Contour1] = contour1.y;
+    const Pt contour2 = IntersectLines(tx[Apex], ty[Apex], tangentSlopeLeft, tx[Corner1], ty[Corner1], BaseSlope12);
+    tx[Contour2] = contour2.x;
+    ty[Contour2] = contour2.y;
     Select(ThinPen(Red));
     Line({tx[Apex], ty[Apex]}, {tx[Contour1], ty[Contour1]});
     Line({tx[Apex], ty[Apex]}, {tx[Contour2], ty[Contour2]});

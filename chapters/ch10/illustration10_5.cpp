@@ -160,9 +160,9 @@ void DrawFigure(int mode) {
               {Sx(Apex2X), Sy(Apex2FrontY)},
               {Sx(115), Sy(OriginY)}});
     } else {
-        const Pt meet = IntersectLines(Apex1X, Apex1FrontY, Right1Slope, Apex2X, Apex2FrontY, Left2Slope);
-        const double crossX = meet.x;
-        const double crossY = meet.y;
+        const Pt cross = IntersectLines(Apex1X, Apex1FrontY, Right1Slope, Apex2X, Apex2FrontY, Left2Slope);
+        const double crossX = cross.x;
+        const double crossY = cross.y;
         const double hiddenX = 0.35 * tx[DensePointA] + 0.65 * tx[DensePointB];
         const double hiddenY = (hiddenX - 90) * Right1Slope + Apex1FrontY;
         DrawArc(CurveBox::AboutDevice(Dev(Centre1X, Centre1Y), Sx(Radius1), Sy(Radius1)), Dev(tx[Base2], ty[Base2]),

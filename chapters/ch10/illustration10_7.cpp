@@ -161,15 +161,16 @@ MORLIN_PAGE("10.7", Page);
 
 // The final picture: hidden parts, then visible ones.
 void FinalPicture() {
-    const Crossings lineCircle = IntersectLineCircle(SphereX, SphereFrontY, SphereRadius, 20, CylinderFrontBottom, 0);
-    tx[FrontCut1] = lineCircle.a.x;
-    tx[FrontCut2] = lineCircle.b.x;
-    const Crossings lineCircle2 = IntersectLineCircle(SphereX, SpherePlanY, SphereRadius, 20, CylinderPlanTop, 0);
-    tx[NearCut1] = lineCircle2.a.x;
-    tx[NearCut2] = lineCircle2.b.x;
-    const Crossings lineCircle3 = IntersectLineCircle(SphereX, SpherePlanY, SphereRadius, 20, CylinderPlanBottom, 0);
-    tx[FarCut1] = lineCircle3.a.x;
-    tx[FarCut2] = lineCircle3.b.x;
+    const Crossings frontCut1And2 = IntersectLineCircle(SphereX, SphereFrontY, SphereRadius, 20, CylinderFrontBottom,
+                                                        0);
+    tx[FrontCut1] = frontCut1And2.a.x;
+    tx[FrontCut2] = frontCut1And2.b.x;
+    const Crossings nearCut1And2 = IntersectLineCircle(SphereX, SpherePlanY, SphereRadius, 20, CylinderPlanTop, 0);
+    tx[NearCut1] = nearCut1And2.a.x;
+    tx[NearCut2] = nearCut1And2.b.x;
+    const Crossings farCut1And2 = IntersectLineCircle(SphereX, SpherePlanY, SphereRadius, 20, CylinderPlanBottom, 0);
+    tx[FarCut1] = farCut1And2.a.x;
+    tx[FarCut2] = farCut1And2.b.x;
     // Branch B's visible front view runs from one cut of the cylinder's
     // lower front outline, through the branch, to the other.
     std::array<POINT, BranchPoints + 2> visibleFrontBranchB;
@@ -305,10 +306,10 @@ void Step2() {
 
 void Step3() {
     const double centreLineSlope = (SphereFrontY - CylinderFrontY) / (SphereProfileX - CylinderProfileX);
-    const Crossings lineCircle = IntersectLineCircle(CylinderProfileX, CylinderFrontY, CylinderRadius, SphereProfileX,
-                                                     SphereFrontY, centreLineSlope);
-    tx[PlanePoint1] = lineCircle.b.x;
-    tz[PlanePoint1] = lineCircle.b.y;
+    const Crossings planePoint1Crossings = IntersectLineCircle(CylinderProfileX, CylinderFrontY, CylinderRadius,
+                                                               SphereProfileX, SphereFrontY, centreLineSlope);
+    tx[PlanePoint1] = planePoint1Crossings.b.x;
+    tz[PlanePoint1] = planePoint1Crossings.b.y;
     ty[PlanePoint1] = ProfileTopY(tx[PlanePoint1]);
     TouchingRadius = std::hypot(tx[PlanePoint1] - SphereProfileX, tz[PlanePoint1] - SphereFrontY);
     SectionRadius = TouchingRadius;

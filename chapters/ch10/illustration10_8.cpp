@@ -339,8 +339,8 @@ void Step11() {
     const double chordSlope = (AxisY - py) / (ContourEndX - px);
     tx[ChordMiddle] = (px + ContourEndX) / 2;
     ty[ChordMiddle] = (py + AxisY) / 2;
-    const Pt meet = IntersectLines(tx[ChordMiddle], ty[ChordMiddle], -1 / chordSlope, 0, AxisY, 0);
-    TipArcCentreX = meet.x;
+    const Pt tipArcCentre = IntersectLines(tx[ChordMiddle], ty[ChordMiddle], -1 / chordSlope, 0, AxisY, 0);
+    TipArcCentreX = tipArcCentre.x;
     TipArcRadius = TipArcCentreX - ContourEndX;
     Select(ThinPen(Red));
     DrawLineAndTip();

@@ -37,9 +37,9 @@ Pt Sf() { return {P[25].x, FrontY - H}; }
 void Development() {
     Edge = 110;
     Radius = 25;
-    const double c = std::cos(Pi / 3), s = std::sin(Pi / 3);
+    const double cosine = std::cos(Pi / 3), s = std::sin(Pi / 3);
     P[0] = {500, 400};
-    P[1] = {P[0].x + Edge * c, P[0].y + Edge * s};
+    P[1] = {P[0].x + Edge * cosine, P[0].y + Edge * s};
     P[2] = {P[0].x + 2 * Edge, P[0].y};
     P[3] = {P[1].x + 2 * Edge, P[1].y};
     P[4] = {P[2].x - Edge, P[2].y};
@@ -47,9 +47,9 @@ void Development() {
     P[6] = {P[3].x - Radius, P[3].y};
     P[7] = {(1 - Radius / Edge) * P[2].x + Radius / Edge * P[3].x,
             (1 - Radius / Edge) * P[2].y + Radius / Edge * P[3].y};
-    P[8] = {P[1].x - 13 * c, P[1].y - 13 * s};
-    P[9] = {P[1].x + 13 * s, P[1].y - 13 * c};
-    P[10] = {P[9].x - 13 * c, P[9].y - 13 * s};
+    P[8] = {P[1].x - 13 * cosine, P[1].y - 13 * s};
+    P[9] = {P[1].x + 13 * s, P[1].y - 13 * cosine};
+    P[10] = {P[9].x - 13 * cosine, P[9].y - 13 * s};
     P[11] = {(P[8].x + P[9].x) / 2, (P[8].y + P[9].y) / 2};
     Select(ThickPen(DarkBlue));
     Path({Dev(P[0]), Dev(P[1]), Dev(P[3]), Dev(P[2]), Dev(P[0])});

@@ -476,9 +476,9 @@ void Step0() {
     const double rayX = 0.7 * tx[O] + 0.3 * tx[OImage];
     const double rayY = 0.7 * ty[O] + 0.3 * ty[OImage];
     const double raySlope = Slope(tx[O], ty[O], tx[OImage], ty[OImage]);
-    const Crossings hits = IntersectLineCircle(rayX, rayY, 70 * ScaleY, rayX, rayY, raySlope);
-    const double rayTipX = hits.b.x;
-    const double rayTipY = hits.b.y;
+    const Crossings rayTipCrossings = IntersectLineCircle(rayX, rayY, 70 * ScaleY, rayX, rayY, raySlope);
+    const double rayTipX = rayTipCrossings.b.x;
+    const double rayTipY = rayTipCrossings.b.y;
     PlaceDesign(Phi, 80, 120);
     PlaceDesign(PhiImage, 515, 430);
 

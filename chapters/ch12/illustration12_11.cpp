@@ -68,17 +68,17 @@ void SetCylinderAndCone() {
     const double R = 140;
     BaseA = 1.22 * R * ScaleX;
     BaseB = 0.71 * R * ScaleY;
-    const Crossings hits = EllipseTangentsFromPoint(O.x, O.y, BaseA, BaseB, S.x, S.y);
-    T1 = {hits.a.x, hits.a.y};
-    T2 = {hits.b.x, hits.b.y};
+    const Crossings pointsT1And2 = EllipseTangentsFromPoint(O.x, O.y, BaseA, BaseB, S.x, S.y);
+    T1 = {pointsT1And2.a.x, pointsT1And2.a.y};
+    T2 = {pointsT1And2.b.x, pointsT1And2.b.y};
     ContourSlope = Slope(O, T1);
     Kp = {O.x, O.y - 95 * 1.4 * ScaleY};
     C = AlongX(Kp, 230);
     Rcyl = 53 * 1.4 * ScaleX;
     EndFace = EllipsePoints(C.x, C.y, 1.22 * Rcyl, 0.71 * Rcyl, -1 / K, 100);
-    const Crossings hits2 = IntersectLineCircle(C.x, C.y, 1.22 * Rcyl, C.x, C.y, -1 / K);
-    M1 = {hits2.a.x, hits2.a.y};
-    M2 = {hits2.b.x, hits2.b.y};
+    const Crossings pointsM1And2 = IntersectLineCircle(C.x, C.y, 1.22 * Rcyl, C.x, C.y, -1 / K);
+    M1 = {pointsM1And2.a.x, pointsM1And2.a.y};
+    M2 = {pointsM1And2.b.x, pointsM1And2.b.y};
     M1b = AlongX(M1, -230);
     M2b = AlongX(M2, -230);
 }
@@ -150,10 +150,10 @@ void Step16() {
 }
 
 void Step17() {
-    const Pt meet = IntersectLines(M2.x, M2.y, K, S.x, S.y, Slope(S, T1));
-    U = {meet.x, meet.y};
-    const Crossings hits = IntersectLineEllipse(O.x, O.y, BaseA, BaseB, M1.x, M1.y, K);
-    V = {hits.b.x, hits.b.y};
+    const Pt pointU = IntersectLines(M2.x, M2.y, K, S.x, S.y, Slope(S, T1));
+    U = {pointU.x, pointU.y};
+    const Crossings pointsToV = IntersectLineEllipse(O.x, O.y, BaseA, BaseB, M1.x, M1.y, K);
+    V = {pointsToV.b.x, pointsToV.b.y};
     const double sV = Slope(O, V);
     ClearScreen();
     Select(ThickPen(DarkBlue));
@@ -211,9 +211,9 @@ void Step2() {
 }
 
 void Step3() {
-    const Crossings hits = IntersectLineCircle(B.x, B.y, 140 * ScaleY, B.x, B.y, -K);
-    P1 = {hits.a.x, hits.a.y};
-    P2 = {hits.b.x, hits.b.y};
+    const Crossings pointsP1And2 = IntersectLineCircle(B.x, B.y, 140 * ScaleY, B.x, B.y, -K);
+    P1 = {pointsP1And2.a.x, pointsP1And2.a.y};
+    P2 = {pointsP1And2.b.x, pointsP1And2.b.y};
     Select(ThickPen(Teal));
     Line(P1, P2);
     RedDots({B});

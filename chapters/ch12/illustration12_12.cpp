@@ -589,10 +589,10 @@ void Step18() {
 }
 
 void Step19() {
-    const Pt meet = IntersectLines(tx[X200Y120], ty[X200Y120], XAxisSlope, tx[GrooveAtX70], ty[GrooveAtX70],
-                                   YAxisSlope);
-    tx[GrooveFloorCorner] = meet.x;
-    ty[GrooveFloorCorner] = meet.y;
+    const Pt grooveFloorCorner = IntersectLines(tx[X200Y120], ty[X200Y120], XAxisSlope, tx[GrooveAtX70],
+                                                ty[GrooveAtX70], YAxisSlope);
+    tx[GrooveFloorCorner] = grooveFloorCorner.x;
+    ty[GrooveFloorCorner] = grooveFloorCorner.y;
     Select(ThickPen(White));
     U.Line(CornerXY, CornerY);
     Select(ThickPen(Red));
@@ -633,9 +633,10 @@ void Step21() {
 }
 
 void Step22() {
-    const Pt meet = IntersectLines(tx[TunnelY35], tz[TunnelY35], YAxisSlope, tx[TunnelY35], ty[TunnelY35], XAxisSlope);
-    tx[TunnelFloorEnd] = meet.x;
-    ty[TunnelFloorEnd] = meet.y;
+    const Pt tunnelFloorEnd = IntersectLines(tx[TunnelY35], tz[TunnelY35], YAxisSlope, tx[TunnelY35], ty[TunnelY35],
+                                             XAxisSlope);
+    tx[TunnelFloorEnd] = tunnelFloorEnd.x;
+    ty[TunnelFloorEnd] = tunnelFloorEnd.y;
     Select(ThickPen(Red));
     T.Line(TunnelY35, TunnelFloorEnd);
 }
@@ -749,9 +750,9 @@ void Step27() {
 }
 
 void Step28() {
-    const Pt meet = IntersectLines(tx[TunnelY35], ty[TunnelY35], XAxisSlope, Cxn(4), Cyn(4), YAxisSlope);
-    tx[TunnelFloorAtCut] = meet.x;
-    ty[TunnelFloorAtCut] = meet.y;
+    const Pt tunnelFloorAtCut = IntersectLines(tx[TunnelY35], ty[TunnelY35], XAxisSlope, Cxn(4), Cyn(4), YAxisSlope);
+    tx[TunnelFloorAtCut] = tunnelFloorAtCut.x;
+    ty[TunnelFloorAtCut] = tunnelFloorAtCut.y;
     Select(ThickPen(White));
     Select(ColorBrush(White));
     DrawPolygon(&Faces[14], 4);

@@ -215,12 +215,12 @@ void Step10() {
 }
 
 void Step14() {
-    const Crossings hits = EllipsePointsWithSlope(S1.x, S1.y, Sx(1.22 * 13), Sy(0.71 * 13), ArcSlope1);
-    T1 = {hits.a.x, hits.a.y};
-    T2 = {hits.b.x, hits.b.y};
-    const Crossings hits2 = EllipsePointsWithSlope(S2.x, S2.y, Sx(1.22 * 13), Sy(0.71 * 13), ArcSlope1);
-    T3 = {hits2.a.x, hits2.a.y};
-    T4 = {hits2.b.x, hits2.b.y};
+    const Crossings pointsT1And2 = EllipsePointsWithSlope(S1.x, S1.y, Sx(1.22 * 13), Sy(0.71 * 13), ArcSlope1);
+    T1 = {pointsT1And2.a.x, pointsT1And2.a.y};
+    T2 = {pointsT1And2.b.x, pointsT1And2.b.y};
+    const Crossings pointsT3And4 = EllipsePointsWithSlope(S2.x, S2.y, Sx(1.22 * 13), Sy(0.71 * 13), ArcSlope1);
+    T3 = {pointsT3And4.a.x, pointsT3And4.a.y};
+    T4 = {pointsT3And4.b.x, pointsT3And4.b.y};
     MeetEllipse(Oh, Rf, T1, ArcSlope1, U1, U2);
     MeetEllipse(Oh, Rf, T2, ArcSlope1, U3, U4);
     auto beyond = [](const Pt& u, const Pt& t) { return Pt{u.x + 0.2 * (u.x - t.x), u.y + 0.2 * (u.y - t.y)}; };

@@ -265,11 +265,11 @@ void Step3() {
 
 void Step4() {
     Kx = Slope(Ox, Oy, tx[XAxisEnd], ty[XAxisEnd]);
-    const Crossings hits = IntersectLineCircle(Ox, EY(1), Wb, Ox, EY(1), -Kx);
-    tx[BarEdge1] = hits.a.x;
-    ty[BarEdge1] = hits.a.y;
-    tx[BarEdge2] = hits.b.x;
-    ty[BarEdge2] = hits.b.y;
+    const Crossings barEdge1And2 = IntersectLineCircle(Ox, EY(1), Wb, Ox, EY(1), -Kx);
+    tx[BarEdge1] = barEdge1And2.a.x;
+    ty[BarEdge1] = barEdge1And2.a.y;
+    tx[BarEdge2] = barEdge1And2.b.x;
+    ty[BarEdge2] = barEdge1And2.b.y;
     MeetE(R, 1, tx[BarEdge1], ty[BarEdge1], Edge1OnRUpper, Edge1OnRLower);
     MeetE(R, 1, tx[BarEdge2], ty[BarEdge2], Edge2OnRUpper, Edge2OnRLower);
     Select(ThinPen(Black));
@@ -387,10 +387,10 @@ void GlassCylinder() {
 void Step11() {
     K16 = Slope(Ox, EY(3.25), tx[BarOnCylinderUpper], ty[BarOnCylinderUpper]);
     K17 = Slope(Ox, EY(3.25), tx[BarOnCylinderLower], ty[BarOnCylinderLower]);
-    const Crossings hits = IntersectLineEllipse(Ox, EY(5.1), 1.22 * R2 * ScaleX, 0.71 * R2 * ScaleY, tx[Edge1OnRUpper],
-                                                HeightAbove(Edge1OnRUpper, 3), Kx);
-    tx[Edge1OnCylinderTop] = hits.a.x;
-    ty[Edge1OnCylinderTop] = hits.a.y;
+    const Crossings edge1OnCylinderTopCrossings = IntersectLineEllipse(
+        Ox, EY(5.1), 1.22 * R2 * ScaleX, 0.71 * R2 * ScaleY, tx[Edge1OnRUpper], HeightAbove(Edge1OnRUpper, 3), Kx);
+    tx[Edge1OnCylinderTop] = edge1OnCylinderTopCrossings.a.x;
+    ty[Edge1OnCylinderTop] = edge1OnCylinderTopCrossings.a.y;
     tx[Edge1AtCylinderOutline] = Ox - 1.22 * R2 * ScaleX;
     ty[Edge1AtCylinderOutline] = LineYAt(tx[Edge1OnRUpper], HeightAbove(Edge1OnRUpper, 3), Kx,
                                          tx[Edge1AtCylinderOutline]);

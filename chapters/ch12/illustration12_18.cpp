@@ -129,9 +129,9 @@ void NamedEllipse(int f) {
     Select(ThinPen(Black));
     Select(ColorBrush(White));
     if (f == 0) {
-        const double c = std::cos(Radians(30)), s = std::sin(Radians(30));
-        AxisWithKnots(cx - r * c, cy - r * s, cx + r * c, cy + r * s);
-        AxisWithKnots(cx - r * c, cy + r * s, cx + r * c, cy - r * s);
+        const double cosine = std::cos(Radians(30)), s = std::sin(Radians(30));
+        AxisWithKnots(cx - r * cosine, cy - r * s, cx + r * cosine, cy + r * s);
+        AxisWithKnots(cx - r * cosine, cy + r * s, cx + r * cosine, cy - r * s);
     } else if (f == 1) {
         const double cy1 = std::cos(Radians(41.416666666666664)), sy1 = std::sin(Radians(41.416666666666664));
         const double cx1 = std::cos(Radians(7.166666666666667)), sx1 = std::sin(Radians(7.166666666666667));

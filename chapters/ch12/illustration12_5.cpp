@@ -35,9 +35,9 @@ void BlueDots(std::initializer_list<Pt> pts) {
 // The ends of the segment through c along slope k of half-length s: the
 // end of smaller x first.
 void SegmentOfLength(const Pt& c, double k, double s, Pt& left, Pt& right) {
-    const Crossings hits = IntersectLineCircle(c.x, c.y, s, c.x, c.y, k);
-    left = {hits.a.x, hits.a.y};
-    right = {hits.b.x, hits.b.y};
+    const Crossings leftAndRight = IntersectLineCircle(c.x, c.y, s, c.x, c.y, k);
+    left = {leftAndRight.a.x, leftAndRight.a.y};
+    right = {leftAndRight.b.x, leftAndRight.b.y};
 }
 
 void SetPolygons() {

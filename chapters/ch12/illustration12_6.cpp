@@ -109,8 +109,8 @@ Pt WeightedPoint(const Pt& a, double s, const Pt& b) { return {s * a.x + (1 - s)
 
 void Step3() {
     Q1 = {120 * ScaleX, 150 * ScaleY};
-    const Crossings hits = IntersectLineCircle(Q1.x, Q1.y, Pc[0].y - Pc[1].y, Q1.x, Q1.y, kY);
-    Q4 = {hits.b.x, hits.b.y};
+    const Crossings pointsToQ4 = IntersectLineCircle(Q1.x, Q1.y, Pc[0].y - Pc[1].y, Q1.x, Q1.y, kY);
+    Q4 = {pointsToQ4.b.x, pointsToQ4.b.y};
     Select(ThickPen(DarkGreen));
     Line(Q1, Q4);
     Dots(ThinPen(Red), ColorBrush(Red), {Q1, Q4}, FloatScaled{3});
@@ -121,9 +121,9 @@ void Step3() {
 }
 
 void Step4() {
-    const Crossings hits = IntersectLineCircle(Q4.x, Q4.y, Pc[0].x - Pc[1].x, Q4.x, Q4.y, kX);
-    Q2 = {hits.a.x, hits.a.y};
-    Q3 = {hits.b.x, hits.b.y};
+    const Crossings pointsQ2And3 = IntersectLineCircle(Q4.x, Q4.y, Pc[0].x - Pc[1].x, Q4.x, Q4.y, kX);
+    Q2 = {pointsQ2And3.a.x, pointsQ2And3.a.y};
+    Q3 = {pointsQ2And3.b.x, pointsQ2And3.b.y};
     Select(ThickPen(DarkGreen));
     Line(Q2, Q3);
     Dots(ThinPen(Red), ColorBrush(Red), {Q2, Q3, Q4}, FloatScaled{3});

@@ -150,9 +150,9 @@ void Step6() {
     using namespace Quadrilateral;
     const double frontSlope = (Fy(B) - Fy(A)) / (tx[B] - tx[A]);
     const double planSlope = (Hy(B) - Hy(A)) / (tx[B] - tx[A]);
-    const Pt meet = IntersectLines(tx[A], Hy(A), planSlope, tx[A], Fy(A), frontSlope);
-    tx[K] = meet.x;
-    ty[K] = meet.y;
+    const Pt pointK = IntersectLines(tx[A], Hy(A), planSlope, tx[A], Fy(A), frontSlope);
+    tx[K] = pointK.x;
+    ty[K] = pointK.y;
     Select(ColorBrush(Red));
     Line(ThinPen(Red), tx[A], Fy(A), tx[K], ty[K]);
     DrawLine(tx[A], Hy(A), tx[K], ty[K]);
@@ -166,9 +166,9 @@ void Step7() {
     using namespace Quadrilateral;
     const double frontSlope = (Fy(C) - Fy(B)) / (tx[C] - tx[B]);
     const double planSlope = (Hy(C) - Hy(B)) / (tx[C] - tx[B]);
-    const Pt meet = IntersectLines(tx[B], Hy(B), planSlope, tx[B], Fy(B), frontSlope);
-    tx[L] = meet.x;
-    ty[L] = meet.y;
+    const Pt pointL = IntersectLines(tx[B], Hy(B), planSlope, tx[B], Fy(B), frontSlope);
+    tx[L] = pointL.x;
+    ty[L] = pointL.y;
     Select(ColorBrush(Red));
     Line(ThinPen(Red), tx[C], Fy(C), tx[L], ty[L]);
     DrawLine(tx[C], Hy(C), tx[L], ty[L]);
@@ -190,9 +190,9 @@ void Step8() {
 void Step9() {
     using namespace Quadrilateral;
     const double sideCDSlope = (Hy(C) - Hy(D)) / (tx[C] - tx[D]);
-    const Pt meet = IntersectLines(tx[D], Hy(D), sideCDSlope, tx[K], ty[K], AffinityAxisSlope);
-    tx[M] = meet.x;
-    ty[M] = meet.y;
+    const Pt pointM = IntersectLines(tx[D], Hy(D), sideCDSlope, tx[K], ty[K], AffinityAxisSlope);
+    tx[M] = pointM.x;
+    ty[M] = pointM.y;
     Select(ColorBrush(White));
     Line(ThinPen(Red), tx[D], Hy(D), tx[M], ty[M]);
     Dot(tx[M], ty[M], FloatScaled{3});

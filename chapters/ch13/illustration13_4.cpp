@@ -76,10 +76,10 @@ void Step4() {
     const double leaderSlope = d.Slope(Leader, LeaderBend);
     tx[ArrowBase] = tx[Leader] + 6 * ScaleX;
     ty[ArrowBase] = ty[Leader] + 6 * ScaleX * leaderSlope;
-    const Crossings hits = IntersectLineCircle(tx[ArrowBase], ty[ArrowBase], 4 * ScaleY, tx[ArrowBase], ty[ArrowBase],
-                                               -1 / leaderSlope);
-    d.Set(ArrowBarb1, hits.a);
-    d.Set(ArrowBarb2, hits.b);
+    const Crossings arrowBarb1And2 = IntersectLineCircle(tx[ArrowBase], ty[ArrowBase], 4 * ScaleY, tx[ArrowBase],
+                                                         ty[ArrowBase], -1 / leaderSlope);
+    d.Set(ArrowBarb1, arrowBarb1And2.a);
+    d.Set(ArrowBarb2, arrowBarb1And2.b);
     ty[ArrowBarb2] -= ScaleY;
     Select(ThickPen(Teal));
     EllipseOutline({tx[O], ty[O]}, CircleRadius);
@@ -135,9 +135,9 @@ void Step2() {
 void Step3() {
     const double pairSlope = d.Slope(A, A1);
     AxisSlope = d.Slope(AxisStart, AxisEnd);
-    const Pt meet = IntersectLines(tx[P], ty[P], -1 / pairSlope, tx[AxisStart], ty[AxisStart], AxisSlope);
-    tx[O] = meet.x;
-    ty[O] = meet.y;
+    const Pt pointO = IntersectLines(tx[P], ty[P], -1 / pairSlope, tx[AxisStart], ty[AxisStart], AxisSlope);
+    tx[O] = pointO.x;
+    ty[O] = pointO.y;
     RightAngleSign(CornersInto(P, pairSlope, {LargerX, SmallerX, SmallerX}, 1, 0, SignAtP), 2 * ScaleY);
     d.Line(ThickPen(Teal), P, O);
     d.Dots(ThinPen(Red), ColorBrush(Red), {O, P}, FloatScaled{3});
@@ -145,9 +145,10 @@ void Step3() {
 }
 
 void Step5() {
-    const Crossings hits = IntersectLineCircle(tx[O], ty[O], CircleRadius, tx[AxisStart], ty[AxisStart], AxisSlope);
-    d.Set(One, hits.a);
-    d.Set(Two, hits.b);
+    const Crossings oneAndTwo = IntersectLineCircle(tx[O], ty[O], CircleRadius, tx[AxisStart], ty[AxisStart],
+                                                    AxisSlope);
+    d.Set(One, oneAndTwo.a);
+    d.Set(Two, oneAndTwo.b);
     DotsOneTwo();
     Labels(18, 0, 0, {{tx[One], ty[One], -3, -22, "1"}, {tx[Two], ty[Two], 12, -9, "2"}});
 }

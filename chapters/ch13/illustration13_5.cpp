@@ -235,12 +235,12 @@ void Step6() {
 }
 
 void Step7() {
-    const Crossings hits = IntersectLineEllipse(tx[O], tz[K], CircleRadius, CircleRadius, OriginX, OriginY,
-                                                AffinityAxisSlope);
-    tx[N] = hits.a.x;
-    ty[N] = hits.a.y;
-    tx[M] = hits.b.x;
-    ty[M] = hits.b.y;
+    const Crossings pointsNAndM = IntersectLineEllipse(tx[O], tz[K], CircleRadius, CircleRadius, OriginX, OriginY,
+                                                       AffinityAxisSlope);
+    tx[N] = pointsNAndM.a.x;
+    ty[N] = pointsNAndM.a.y;
+    tx[M] = pointsNAndM.b.x;
+    ty[M] = pointsNAndM.b.y;
     Select(ThickPen(Red));
     EllipseOutline(Dev(tx[O], tz[K]), Sx(CircleRadius), Sy(CircleRadius));
     Select(ColorBrush(White));
@@ -265,11 +265,12 @@ void Step9() {
     tx[Point4] = hits.b.x;
     ty[Point4] = hits.b.y;
     const double slopeToN = (ty[N] - BaseCentreY) / (tx[N] - AxisX);
-    const Crossings hits2 = IntersectLineEllipse(AxisX, BaseCentreY, Radius, Radius, AxisX, BaseCentreY, slopeToN);
-    tx[Point5] = hits2.a.x;
-    ty[Point5] = hits2.a.y;
-    tx[Point5Opposite] = hits2.b.x;
-    ty[Point5Opposite] = hits2.b.y;
+    const Crossings point5And5Opposite = IntersectLineEllipse(AxisX, BaseCentreY, Radius, Radius, AxisX, BaseCentreY,
+                                                              slopeToN);
+    tx[Point5] = point5And5Opposite.a.x;
+    ty[Point5] = point5And5Opposite.a.y;
+    tx[Point5Opposite] = point5And5Opposite.b.x;
+    ty[Point5Opposite] = point5And5Opposite.b.y;
     Select(ThickPen(Red));
     Path({Dev(tx[M], ty[M]), Dev(AxisX, BaseCentreY), Dev(tx[N], ty[N])});
     Dots(ThinPen(DarkBlue), NoBrush, {Dev(AxisX, BaseCentreY)}, FloatScaled{3});

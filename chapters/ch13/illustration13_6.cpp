@@ -278,14 +278,15 @@ void DrawConeBase() {
 
 void FindSectionPoint(int k) {
     GeneratorFrontSlope = (tz[S] - tz[GeneratorFoot]) / (tx[S] - tx[GeneratorFoot]);
-    const Crossings hits = IntersectLineEllipse(FrontBaseX, FrontBaseY, FrontBaseA, FrontBaseB, tx[S], tz[S],
-                                                GeneratorFrontSlope);
-    tx[GeneratorFoot] = hits.b.x;
-    tz[GeneratorFoot] = hits.b.y;
+    const Crossings generatorFootCrossings = IntersectLineEllipse(FrontBaseX, FrontBaseY, FrontBaseA, FrontBaseB, tx[S],
+                                                                  tz[S], GeneratorFrontSlope);
+    tx[GeneratorFoot] = generatorFootCrossings.b.x;
+    tz[GeneratorFoot] = generatorFootCrossings.b.y;
     ty[GeneratorFoot] = UpperBaseY(tx[GeneratorFoot]);
-    const Pt meet = IntersectLines(tx[S], tz[S], GeneratorFrontSlope, tx[Point1], ty[Point1], AffinityAxisSlope);
-    tx[GeneratorOnAxis] = meet.x;
-    tz[GeneratorOnAxis] = meet.y;
+    const Pt generatorOnAxis = IntersectLines(tx[S], tz[S], GeneratorFrontSlope, tx[Point1], ty[Point1],
+                                              AffinityAxisSlope);
+    tx[GeneratorOnAxis] = generatorOnAxis.x;
+    tz[GeneratorOnAxis] = generatorOnAxis.y;
     const double imageRaySlope = (ty[K] - tz[GeneratorOnAxis]) / (tx[S] - tx[GeneratorOnAxis]);
     const double generatorPlanSlope = (ty[S] - ty[GeneratorFoot]) / (tx[S] - tx[GeneratorFoot]);
     const Pt meet2 = IntersectLines(tx[S], ty[S], generatorPlanSlope, tx[S], ty[K], imageRaySlope);
@@ -348,12 +349,12 @@ namespace {
 void Step1() {
     LineAFrontSlope = (tz[AEnd] - tz[AStart]) / (tx[AEnd] - tx[AStart]);
     LineAPlanSlope = (ty[AEnd] - ty[AStart]) / (tx[AEnd] - tx[AStart]);
-    const Pt meet = IntersectLines(tx[AStart], tz[AStart], LineAFrontSlope, tx[AStart], ty[AStart], LineAPlanSlope);
-    tx[Point1] = meet.x;
-    ty[Point1] = meet.y;
-    const Pt meet2 = IntersectLines(tx[BStart], tz[BStart], LineAFrontSlope, tx[BStart], ty[BStart], LineAPlanSlope);
-    tx[Point2] = meet2.x;
-    ty[Point2] = meet2.y;
+    const Pt point1 = IntersectLines(tx[AStart], tz[AStart], LineAFrontSlope, tx[AStart], ty[AStart], LineAPlanSlope);
+    tx[Point1] = point1.x;
+    ty[Point1] = point1.y;
+    const Pt point2 = IntersectLines(tx[BStart], tz[BStart], LineAFrontSlope, tx[BStart], ty[BStart], LineAPlanSlope);
+    tx[Point2] = point2.x;
+    ty[Point2] = point2.y;
     AffinityAxisSlope = (ty[Point2] - ty[Point1]) / (tx[Point2] - tx[Point1]);
     tx[AxisStart] = 0;
     tx[AxisEnd] = tx[BEnd] - 10 * Scale;
@@ -373,9 +374,9 @@ void Step3() {
     tx[AxisMiddle] = 0.5 * tx[Point1] + 0.5 * tx[Point2];
     ty[AxisMiddle] = 0.5 * ty[Point1] + 0.5 * ty[Point2];
     const double apexToMidSlope = (tz[S] - ty[AxisMiddle]) / (tx[S] - tx[AxisMiddle]);
-    const Pt meet = IntersectLines(tx[S], tz[S], apexToMidSlope, tx[Point1], ty[Point1], LineAFrontSlope);
-    tx[Point3] = meet.x;
-    tz[Point3] = meet.y;
+    const Pt point3 = IntersectLines(tx[S], tz[S], apexToMidSlope, tx[Point1], ty[Point1], LineAFrontSlope);
+    tx[Point3] = point3.x;
+    tz[Point3] = point3.y;
     PointAtX(plan, Point3, Point1, LineAPlanSlope, tx[Point3]);
     Line(ThickPen(Teal), front.At(S), plan.At(AxisMiddle));
     Dots(ThinPen(Red), NoBrush, {front.At(Point3)});
@@ -407,9 +408,10 @@ void Step5() {
 
 void Step6() {
     GeneratorFrontSlope = (tz[S] - tz[BaseRight]) / (tx[S] - tx[BaseRight]);
-    const Pt meet = IntersectLines(tx[S], tz[S], GeneratorFrontSlope, tx[Point1], ty[Point1], AffinityAxisSlope);
-    tx[FirstGeneratorOnAxis] = meet.x;
-    ty[FirstGeneratorOnAxis] = meet.y;
+    const Pt firstGeneratorOnAxis = IntersectLines(tx[S], tz[S], GeneratorFrontSlope, tx[Point1], ty[Point1],
+                                                   AffinityAxisSlope);
+    tx[FirstGeneratorOnAxis] = firstGeneratorOnAxis.x;
+    ty[FirstGeneratorOnAxis] = firstGeneratorOnAxis.y;
     Select(ThickPen(Purple));
     Path({front.At(BaseRight), plan.At(FirstGeneratorOnAxis), Kp()});
     Dots(ThinPen(Red), NoBrush, {Kp()});
@@ -418,9 +420,9 @@ void Step6() {
 void Step7() {
     const double generatorPlanSlope = (ty[S] - ty[BaseRight]) / (tx[S] - tx[BaseRight]);
     const double imageRaySlope = (ty[K] - ty[FirstGeneratorOnAxis]) / (tx[S] - tx[FirstGeneratorOnAxis]);
-    const Pt meet = IntersectLines(tx[S], ty[S], generatorPlanSlope, tx[S], ty[K], imageRaySlope);
-    tx[SectionAtBaseRight] = meet.x;
-    ty[SectionAtBaseRight] = meet.y;
+    const Pt sectionAtBaseRight = IntersectLines(tx[S], ty[S], generatorPlanSlope, tx[S], ty[K], imageRaySlope);
+    tx[SectionAtBaseRight] = sectionAtBaseRight.x;
+    ty[SectionAtBaseRight] = sectionAtBaseRight.y;
     PointAtX(front, SectionAtBaseRight, S, GeneratorFrontSlope, tx[SectionAtBaseRight]);
     Dots(ThinPen(DarkBlue), NoBrush, {plan.At(SectionAtBaseRight)});
 }

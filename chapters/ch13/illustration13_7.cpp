@@ -68,13 +68,13 @@ void Step2() {
     AxisSlope = d.Slope(AxisStart, AxisEnd);
     d.Meet(O, K, -1 / DirectionSlope, AxisStart, AxisSlope);
     const double r = 13;
-    const Crossings hits = IntersectLineCircle(tx[K], ty[K], r, tx[K], ty[K], DirectionSlope);
-    d.Set(SignLeg1, hits.a);
-    const Crossings hits2 = IntersectLineCircle(tx[K], ty[K], r, tx[K], ty[K], -1 / DirectionSlope);
-    d.Set(SignLeg2, hits2.b);
-    const Crossings hits3 = IntersectLineCircle(tx[SignLeg2], ty[SignLeg2], r, tx[SignLeg2], ty[SignLeg2],
-                                                DirectionSlope);
-    d.Set(SignCorner, hits3.a);
+    const Crossings signLeg1Crossings = IntersectLineCircle(tx[K], ty[K], r, tx[K], ty[K], DirectionSlope);
+    d.Set(SignLeg1, signLeg1Crossings.a);
+    const Crossings signLeg2Crossings = IntersectLineCircle(tx[K], ty[K], r, tx[K], ty[K], -1 / DirectionSlope);
+    d.Set(SignLeg2, signLeg2Crossings.b);
+    const Crossings signCornerCrossings = IntersectLineCircle(tx[SignLeg2], ty[SignLeg2], r, tx[SignLeg2], ty[SignLeg2],
+                                                              DirectionSlope);
+    d.Set(SignCorner, signCornerCrossings.a);
     tx[SignDot] = (tx[SignLeg1] + tx[SignLeg2]) / 2;
     ty[SignDot] = (ty[SignLeg1] + ty[SignLeg2]) / 2;
     d.Line(ThickPen(Teal), K, O);
@@ -135,10 +135,11 @@ void Step5() {
 void Step6() {
     const double slopeToN = d.Slope(A, N);
     ImageNSlope = d.Slope(A1, N);
-    const Crossings hits = IntersectLineEllipse(tx[A], ty[A], CircleRadius, CircleRadius, tx[A], ty[A], slopeToN);
-    d.Set(P1, hits.b);
-    const Crossings hits2 = IntersectLineEllipse(tx[A], ty[A], CircleRadius, CircleRadius, tx[A], ty[A], -1 / slopeToN);
-    d.Set(P2, hits2.b);
+    const Crossings pointsToP1 = IntersectLineEllipse(tx[A], ty[A], CircleRadius, CircleRadius, tx[A], ty[A], slopeToN);
+    d.Set(P1, pointsToP1.b);
+    const Crossings pointsToP2 = IntersectLineEllipse(tx[A], ty[A], CircleRadius, CircleRadius, tx[A], ty[A],
+                                                      -1 / slopeToN);
+    d.Set(P2, pointsToP2.b);
     d.Dots(ThinPen(DarkBlue), NoBrush, {P1, P2}, FloatScaled{3});
     d.Labels(17, 0, 0, {{P1, 7, -17, "1"}, {P2, 8, -19, "2"}});
 }

@@ -87,9 +87,9 @@ void Step0() {
     tz[A] = OriginY - 100;
     tx[C] = tx[A] + SideLength;
     tz[C] = tz[A];
-    const Crossings hits = IntersectCircles(tx[A], tz[A], SideLength, tx[C], tz[C], SideLength);
-    tx[B] = hits.b.x;
-    tz[B] = hits.b.y + 3;
+    const Crossings pointsToB = IntersectCircles(tx[A], tz[A], SideLength, tx[C], tz[C], SideLength);
+    tx[B] = pointsToB.b.x;
+    tz[B] = pointsToB.b.y + 3;
     tx[AImage] = tx[A] + 0.5 * SideLength;
     ty[AImage] = OriginY + 70;
     DirectionSlope = (ty[AImage] - tz[A]) / (tx[AImage] - tx[A]);

@@ -172,10 +172,12 @@ void CylinderSection() {
     const Crossings hits = IntersectLineEllipse(o.x, o.y, ro, ro, p.x, p.y, km);
     const Pt a = {hits.a.x, hits.a.y}, b = {hits.b.x, hits.b.y};
     const double kb = Slope(c1, b), ka = Slope(c1, a);
-    const Crossings hits2 = IntersectLineEllipse(c1.x, c1.y, R, R, c1.x, c1.y, kb);
-    const Pt four1 = {hits2.b.x, hits2.b.y}, twelve1 = {hits2.a.x, hits2.a.y};
-    const Crossings hits3 = IntersectLineEllipse(c1.x, c1.y, R, R, c1.x, c1.y, ka);
-    const Pt five1 = {hits3.a.x, hits3.a.y}, fifteen1 = {hits3.b.x, hits3.b.y};
+    const Crossings twelve1Crossings = IntersectLineEllipse(c1.x, c1.y, R, R, c1.x, c1.y, kb);
+    const Pt four1 = {twelve1Crossings.b.x, twelve1Crossings.b.y},
+             twelve1 = {twelve1Crossings.a.x, twelve1Crossings.a.y};
+    const Crossings fifteen1Crossings = IntersectLineEllipse(c1.x, c1.y, R, R, c1.x, c1.y, ka);
+    const Pt five1 = {fifteen1Crossings.a.x, fifteen1Crossings.a.y},
+             fifteen1 = {fifteen1Crossings.b.x, fifteen1Crossings.b.y};
     const double kb2 = Slope(c2, b), ka2 = Slope(c2, a);
     const Pt four2 = OnLineAtX(c2, kb2, four1.x), twelve2 = OnLineAtX(c2, kb2, twelve1.x);
     const Pt five2 = OnLineAtX(c2, ka2, five1.x), fifteen2 = OnLineAtX(c2, ka2, fifteen1.x);

@@ -342,14 +342,16 @@ void Step9() {
 
 // The circle cut by the projecting plane of a, in true size in the new view.
 void Step10() {
-    const Crossings onCircle = IntersectLineCircle(tx[O], ty[O], SphereRadius, tx[LineAStart], ty[LineAStart], PlanA);
-    h.Set(SectionStart, onCircle.a);
-    h.Set(SectionEnd, onCircle.b);
+    const Crossings sectionStartAndEnd = IntersectLineCircle(tx[O], ty[O], SphereRadius, tx[LineAStart], ty[LineAStart],
+                                                             PlanA);
+    h.Set(SectionStart, sectionStartAndEnd.a);
+    h.Set(SectionEnd, sectionStartAndEnd.b);
     NewA = h.Slope(LineAStartNew, LineAEndNew);
     SectionRadius = std::hypot(tx[SectionEnd] - tx[SectionStart], ty[SectionEnd] - ty[SectionStart]) / 2;
-    const Crossings onCircle2 = IntersectLineCircle(tx[ONew], ty[ONew], SectionRadius, tx[ONew], ty[ONew], PlanA);
-    h.Set(SectionStartNew, onCircle2.a);
-    h.Set(SectionEndNew, onCircle2.b);
+    const Crossings sectionStartNewAndEndNew = IntersectLineCircle(tx[ONew], ty[ONew], SectionRadius, tx[ONew],
+                                                                   ty[ONew], PlanA);
+    h.Set(SectionStartNew, sectionStartNewAndEndNew.a);
+    h.Set(SectionEndNew, sectionStartNewAndEndNew.b);
     h.Line(EmeraldPen, SectionEnd, SectionEndNew);
     h.Line(SectionStart, SectionStartNew);
     Select(ThickPen(Teal));
@@ -361,10 +363,10 @@ void Step10() {
 }
 
 void Step11() {
-    const Crossings onCircle = IntersectLineCircle(tx[ONew], ty[ONew], SectionRadius, tx[LineAStartNew],
-                                                   ty[LineAStartNew], NewA);
-    h.Set(C1New, onCircle.b);
-    h.Set(C2New, onCircle.a);
+    const Crossings c2NewAnd1New = IntersectLineCircle(tx[ONew], ty[ONew], SectionRadius, tx[LineAStartNew],
+                                                       ty[LineAStartNew], NewA);
+    h.Set(C1New, c2NewAnd1New.b);
+    h.Set(C2New, c2NewAnd1New.a);
     Select(ThinPen(DarkBlue));
     Dot(tx[C1New] - Sx(1), ty[C1New] - Sy(1), FloatScaled{3});
     Dot(tx[C2New] + Sx(1), ty[C2New] + Sy(1), FloatScaled{3});

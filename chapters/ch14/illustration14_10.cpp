@@ -141,9 +141,9 @@ void Step1() {
     const double r = Sy(25);
     DrawArc(CurveBox::AboutDevice({tx[BaseLeft], tz[BaseLeft]}, r, r), {tx[ArcOnBase], tz[ArcOnBase]},
             {tx[ArcOnGenerator], tz[ArcOnGenerator]});
-    const double c = std::cos(Radians(45)), s = std::sin(Radians(45));
-    h.Set(RArrowTip, tx[S] - BaseRadius * c, ty[S] + BaseRadius * s);
-    h.Set(RLeaderBend, tx[S] - (BaseRadius + Sy(25)) * c, ty[S] + (BaseRadius + Sy(25)) * s);
+    const double cosine = std::cos(Radians(45)), s = std::sin(Radians(45));
+    h.Set(RArrowTip, tx[S] - BaseRadius * cosine, ty[S] + BaseRadius * s);
+    h.Set(RLeaderBend, tx[S] - (BaseRadius + Sy(25)) * cosine, ty[S] + (BaseRadius + Sy(25)) * s);
     Path({h.At(S), h.At(RLeaderBend), MovedBy(h.At(RLeaderBend), -20, 0)});
     DrawArrowHead(tx[RArrowTip], ty[RArrowTip], -1, 9 * ScaleY, 1, 2);
     Labels(FloatScaled{19}, 3, {{tx[RLeaderBend], ty[RLeaderBend], -15, -18, "R"}});

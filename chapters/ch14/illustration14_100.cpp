@@ -162,9 +162,9 @@ void Step7() {
 }
 
 void Step8() {
-    const Crossings onCircle = IntersectLineCircle(tx[O], tz[O], R, tx[A], tz[A], P);
-    h.Set(M1, onCircle.a);
-    h.Set(M2, onCircle.b);
+    const Crossings pointsM1And2 = IntersectLineCircle(tx[O], tz[O], R, tx[A], tz[A], P);
+    h.Set(M1, pointsM1And2.a);
+    h.Set(M2, pointsM1And2.b);
     Line(ThickPen(White), v.At(A), h.At(N));
     Select(ThickPen(DarkBlue));
     Line(v.At(A), h.At(M1));
@@ -177,9 +177,9 @@ void Step8() {
 void Step9() {
     h.Set(O4, IntersectLines(tx[O], tz[O], S, tx[F2], tz[F2], P));
     Rm = 0.5 * std::hypot(tx[M2] - tx[M1], ty[M2] - ty[M1]);
-    const Crossings onCircle = IntersectLineCircle(tx[O4], ty[O4], Rm, tx[O4], ty[O4], P);
-    h.Set(T1, onCircle.a);
-    h.Set(T2, onCircle.b);
+    const Crossings pointsT1And2 = IntersectLineCircle(tx[O4], ty[O4], Rm, tx[O4], ty[O4], P);
+    h.Set(T1, pointsT1And2.a);
+    h.Set(T2, pointsT1And2.b);
     h.Set(C, IntersectLines(tx[O], tz[O], S, tx[A], tz[A], P));
     RightAngleSign(CornersOnRoots(h.At(C), S, P, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
     LabelBar(h.At(O4), 9, 25, -10);
@@ -225,9 +225,9 @@ void Step12() {
 }
 
 void Step13() {
-    const Pt meet = IntersectLines(tx[K4], ty[K4], S, tx[A], tz[A], P);
-    tx[K] = meet.x;
-    tz[K] = meet.y;
+    const Pt pointK = IntersectLines(tx[K4], ty[K4], S, tx[A], tz[A], P);
+    tx[K] = pointK.x;
+    tz[K] = pointK.y;
     S4 = (ty[A] - ty[O]) / (tx[A] - tx[K1]);
     ty[K] = (tx[K] - tx[A]) * S4 + ty[A];
     Path(LinkPen, {h.At(K4), v.At(K), h.At(K)});

@@ -338,13 +338,13 @@ void Step20() {
 }
 
 void Step21() {
-    const Pt meet = IntersectLines(tx[S], tz[S], v.Slope(S, B), tx[A1], tz[A1], v.Slope(E, B));
-    tx[B1] = meet.x;
-    tz[B1] = meet.y;
+    const Pt pointB1 = IntersectLines(tx[S], tz[S], v.Slope(S, B), tx[A1], tz[A1], v.Slope(E, B));
+    tx[B1] = pointB1.x;
+    tz[B1] = pointB1.y;
     ty[B1] = ty[S] + h.Slope(S, B) * (tx[B1] - tx[S]);
-    const Pt meet2 = IntersectLines(tx[S], tz[S], v.Slope(S, C), tx[A1], tz[A1], v.Slope(E, L));
-    tx[C1] = meet2.x;
-    tz[C1] = meet2.y;
+    const Pt pointC1 = IntersectLines(tx[S], tz[S], v.Slope(S, C), tx[A1], tz[A1], v.Slope(E, L));
+    tx[C1] = pointC1.x;
+    tz[C1] = pointC1.y;
     ty[C1] = ty[S] + h.Slope(S, C) * (tx[C1] - tx[S]);
     Line(ThinPen(White), v.At(A1), h.At(A1));
     Select(DashedPen(Blue));

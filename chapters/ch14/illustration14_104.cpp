@@ -74,9 +74,9 @@ void Step1() {
 }
 
 void Step2() {
-    const Crossings onCircle = IntersectLineCircle(tx[C], tz[C], 95, 0, ty[Q], 0);
-    tx[D] = onCircle.b.x;
-    tz[D] = onCircle.b.y;
+    const Crossings pointsToD = IntersectLineCircle(tx[C], tz[C], 95, 0, ty[Q], 0);
+    tx[D] = pointsToD.b.x;
+    tz[D] = pointsToD.b.y;
     ty[D] = ty[C] + (tz[C] - ty[Q]);
     Select(LinkPen);
     Line(h.At(Q), v.At(D));
@@ -104,9 +104,9 @@ void Step3() {
 void Step4() {
     K2 = v.Slope(C, D);
     K1s = h.Slope(C, D);
-    const Crossings onCircle = IntersectLineCircle(tx[A], tz[A], 100, tx[A], tz[A], K2);
-    tx[N] = onCircle.b.x;
-    tz[N] = onCircle.b.y;
+    const Crossings pointsToN = IntersectLineCircle(tx[A], tz[A], 100, tx[A], tz[A], K2);
+    tx[N] = pointsToN.b.x;
+    tz[N] = pointsToN.b.y;
     h.Set(Nh, IntersectLineCircle(tx[A], ty[A], 95, tx[A], ty[A], K1s).b);
     Select(ThickPen(Teal));
     v.Line(A, N);

@@ -92,9 +92,9 @@ void Step2() {
     h.Set(F1f, PointAlong(h.Stored(E1f), Ka2, 130 * 2.3, SmallerX));
     h.Set(F2f, PointAlong(h.Stored(E2f), Ka2, 160 * 2.3, SmallerX));
     h.Set(Gf, PointAlong(h.Stored(C2), Ka2, 150 * 2.3, SmallerX));
-    const Crossings onCircle = IntersectLineCircle(tx[C1], ty[C1], D, tx[C1], ty[C1], -1 / Ka1);
-    h.Set(E1h, onCircle.a);
-    h.Set(E2h, onCircle.b);
+    const Crossings e1hAnd2h = IntersectLineCircle(tx[C1], ty[C1], D, tx[C1], ty[C1], -1 / Ka1);
+    h.Set(E1h, e1hAnd2h.a);
+    h.Set(E2h, e1hAnd2h.b);
     h.Set(F1h, PointAlong(h.Stored(E1h), Ka1, 170 * 2.3, SmallerX));
     h.Set(F2h, PointAlong(h.Stored(E2h), Ka1, 130 * 2.3, SmallerX));
     h.Set(Gh, PointAlong(h.Stored(C1), Ka1, 165 * 2.3, SmallerX));
@@ -114,9 +114,9 @@ void Step2() {
 }
 
 void Step3() {
-    const Pt meet2 = IntersectLines(tx[B2s], ty[B2s], Kb2, 0, AxisY, 0);
-    tx[K1] = meet2.x;
-    tz[K1] = meet2.y;
+    const Pt pointK1 = IntersectLines(tx[B2s], ty[B2s], Kb2, 0, AxisY, 0);
+    tx[K1] = pointK1.x;
+    tz[K1] = pointK1.y;
     PointAtX(h, K1, B1s, Kb1, tx[K1]);
     Select(ThickPen(DarkBlue));
     Line(h.At(B2s), v.At(K1));
@@ -144,9 +144,9 @@ void Step4() {
 }
 
 void Step5() {
-    const Pt meet2 = IntersectLines(tx[K2], tz[K2], Ka2, 0, AxisY, 0);
-    tx[K3] = meet2.x;
-    tz[K3] = meet2.y;
+    const Pt pointK3 = IntersectLines(tx[K2], tz[K2], Ka2, 0, AxisY, 0);
+    tx[K3] = pointK3.x;
+    tz[K3] = pointK3.y;
     PointAtX(h, K3, K2, Ka1, tx[K3]);
     h.Set(Kend, tx[K3] + 10, ty[K2] + (tx[K3] + 10 - tx[K2]) * Ka1);
     Select(ThickPen(Teal));
@@ -169,9 +169,9 @@ void Step6() {
 }
 
 void Step7() {
-    const Crossings onCircle = IntersectLineCircle(tx[C1], ty[C1], D, tx[K1], ty[K1], h.Slope(K1, K3));
-    h.Set(P4, onCircle.a);
-    h.Set(P5, onCircle.b);
+    const Crossings pointsP4And5 = IntersectLineCircle(tx[C1], ty[C1], D, tx[K1], ty[K1], h.Slope(K1, K3));
+    h.Set(P4, pointsP4And5.a);
+    h.Set(P5, pointsP4And5.b);
     Select(ThickPen(Teal));
     h.Line(K1, K3);
     Select(ThinPen(DarkBlue));

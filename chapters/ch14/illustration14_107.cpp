@@ -108,9 +108,9 @@ void Step3() {
 
 void Step4() {
     K12 = v.Slope(K2, K1);
-    const Pt meet = IntersectLines(tx[I1], tz[I1], Kn2, tx[K1], tz[K1], K12);
-    tx[O] = meet.x;
-    tz[O] = meet.y;
+    const Pt pointO = IntersectLines(tx[I1], tz[I1], Kn2, tx[K1], tz[K1], K12);
+    tx[O] = pointO.x;
+    tz[O] = pointO.y;
     PointAtX(h, O, I1, Kn1, tx[O]);
     v.Line(ThickPen(DarkBlue), K1, K2);
     v.Dots(ThinPen(Red), NoBrush, {K1, K2, O}, FloatScaled{3});
@@ -164,9 +164,9 @@ void Step8() {
 }
 
 void Step9() {
-    const Crossings onCircle = IntersectLineCircle(tx[O], ty[O], R, 0, AxisY, 0);
-    h.Set(S1, onCircle.a);
-    tx[K3] = onCircle.b.x;
+    const Crossings pointsS1AndK3 = IntersectLineCircle(tx[O], ty[O], R, 0, AxisY, 0);
+    h.Set(S1, pointsS1AndK3.a);
+    tx[K3] = pointsS1AndK3.b.x;
     ty[K3] = AxisY;
     tz[K3] = tz[O];
     Rf = tx[O] - tx[S1];
@@ -192,9 +192,9 @@ void Step9() {
 }
 
 void Step10() {
-    const Pt meet = IntersectLines(tx[A], ty[A], -1 / Kn1, 0, AxisY, 0);
-    tx[K4] = meet.x;
-    ty[K4] = meet.y;
+    const Pt pointK4 = IntersectLines(tx[A], ty[A], -1 / Kn1, 0, AxisY, 0);
+    tx[K4] = pointK4.x;
+    ty[K4] = pointK4.y;
     tz[K4] = tz[A];
     h.Line(ThickPen(Purple), A, K4);
     h.Dots(ThinPen(DarkBlue), NoBrush, {K4}, FloatScaled{3});
@@ -223,11 +223,11 @@ void Step12() {
 }
 
 void Step13() {
-    const Crossings onCircle = IntersectLineCircle(tx[O], tz[O], Rf, tx[K4], tz[K4], -1 / Kn2);
-    tx[A1] = onCircle.a.x;
-    tz[A1] = onCircle.a.y;
-    tx[A2] = onCircle.b.x;
-    tz[A2] = onCircle.b.y;
+    const Crossings pointsA1And2 = IntersectLineCircle(tx[O], tz[O], Rf, tx[K4], tz[K4], -1 / Kn2);
+    tx[A1] = pointsA1And2.a.x;
+    tz[A1] = pointsA1And2.a.y;
+    tx[A2] = pointsA1And2.b.x;
+    tz[A2] = pointsA1And2.b.y;
     ty[A1] = ty[A2] = AxisY;
     v.Dots(ThinPen(DarkBlue), NoBrush, {A1, A2}, FloatScaled{3});
     v.Labels(19, 0, 3, {{A1, -16, -27, "A''"}, {A2, -16, -27, "A''"}});

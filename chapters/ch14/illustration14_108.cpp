@@ -133,9 +133,9 @@ void Step5() {
 
 void Step6() {
     R = std::hypot(tx[K2] - tx[K1], ty[K2] - tz[K1]);
-    const Crossings onCircle = IntersectLineCircle(tx[K1b], ty[K1b], R, tx[K1b], ty[K1b], -1 / Km);
-    h.Set(C1, onCircle.a);
-    h.Set(C2, onCircle.b);
+    const Crossings pointsC1And2 = IntersectLineCircle(tx[K1b], ty[K1b], R, tx[K1b], ty[K1b], -1 / Km);
+    h.Set(C1, pointsC1And2.a);
+    h.Set(C2, pointsC1And2.b);
     Line(CentreLine, Dev(1.2 * tx[C1] - 0.2 * tx[K1b], 1.2 * ty[C1] - 0.2 * ty[K1b]),
          Dev(1.2 * tx[C2] - 0.2 * tx[K1b], 1.2 * ty[C2] - 0.2 * ty[K1b]));
     h.Line(LinkPen, K2, C2);
@@ -219,9 +219,9 @@ void Step11() {
 }
 
 void Step12() {
-    const Crossings onCircle = IntersectLineCircle(tx[K1b], ty[K1b], R, tx[K4b], ty[K4b], h.Slope(K3b, K4b));
-    h.Set(P5b, onCircle.a);
-    h.Set(P6b, onCircle.b);
+    const Crossings p5bAnd6b = IntersectLineCircle(tx[K1b], ty[K1b], R, tx[K4b], ty[K4b], h.Slope(K3b, K4b));
+    h.Set(P5b, p5bAnd6b.a);
+    h.Set(P6b, p5bAnd6b.b);
     h.Set(End3, 1.1 * tx[P6b] - 0.1 * tx[K3b], 1.1 * ty[P6b] - 0.1 * ty[K3b]);
     h.Line(ThickPen(DarkBlue), K3b, End3);
     h.Dots(ThinPen(DarkBlue), NoBrush, {K3b, K4b, P5b, P6b}, FloatScaled{3});

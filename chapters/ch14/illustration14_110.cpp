@@ -175,18 +175,18 @@ void Step3() {
 }
 
 void Step4() {
-    const Crossings onCircle = IntersectLineCircle(tx[C], tz[C], RhoS, tx[ThetaRightLow], ty[ThetaRightLow],
-                                                   ContourSlope);
-    tx[BRight] = onCircle.b.x;
-    tz[BRight] = onCircle.b.y;
+    const Crossings bRightCrossings = IntersectLineCircle(tx[C], tz[C], RhoS, tx[ThetaRightLow], ty[ThetaRightLow],
+                                                          ContourSlope);
+    tx[BRight] = bRightCrossings.b.x;
+    tz[BRight] = bRightCrossings.b.y;
     Line(ThickPen(Purple), v.At(BRight), Dev(2 * tx[S] - tx[BRight], tz[BRight]));
     Labels(19, 0, 3, {{Sx(tx[S] - 56), Sy(tz[BRight] - 19), 0, 0, "b''"}});
 }
 
 void Step5() {
-    const Crossings onCircle = IntersectLineCircle(tx[C], tz[C], RhoA, 0, tz[BRight], 0);
-    tx[O1] = onCircle.b.x;
-    tz[O1] = onCircle.b.y;
+    const Crossings pointsToO1 = IntersectLineCircle(tx[C], tz[C], RhoA, 0, tz[BRight], 0);
+    tx[O1] = pointsToO1.b.x;
+    tz[O1] = pointsToO1.b.y;
     LeaderShelf(v.At(O1), 20, -50, 45, -50);
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1}, FloatScaled{3});
     v.Labels(19, 0, 3, {{O1, 25, -72, "O''"}});
@@ -206,9 +206,9 @@ void Step6() {
 
 void Step7() {
     PlanSlopeK = h.Slope(S, O1);
-    const Crossings onCircle = IntersectLineCircle(tx[S], ty[S], R, tx[S], ty[S], PlanSlopeK);
-    tx[One] = onCircle.b.x;
-    ty[One] = onCircle.b.y;
+    const Crossings oneCrossings = IntersectLineCircle(tx[S], ty[S], R, tx[S], ty[S], PlanSlopeK);
+    tx[One] = oneCrossings.b.x;
+    ty[One] = oneCrossings.b.y;
     tz[One] = tz[BaseL];
     h.Line(ThickPen(Red), O1, S);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {S, O1}, FloatScaled{3});
@@ -254,9 +254,9 @@ void Step10() {
 }
 
 void Step11() {
-    const Pt meet = IntersectLines(tx[O2], tz[O2], -1 / ContourSlope, tx[S], tz[S], ContourSlope);
-    tx[Two] = meet.x;
-    tz[Two] = meet.y;
+    const Pt two = IntersectLines(tx[O2], tz[O2], -1 / ContourSlope, tx[S], tz[S], ContourSlope);
+    tx[Two] = two.x;
+    tz[Two] = two.y;
     RightAngleSign(CornersOnRoots(v.At(Two), ContourSlope, -1 / ContourSlope, 11, {LargerX, LargerX, LargerX}), Sy(2));
     v.Line(ThickPen(Red), O2, Two);
     LeaderShelf(v.At(Two), -40, -30, -60, -30);
@@ -267,9 +267,9 @@ void Step11() {
 
 void Step12() {
     FrontSlopeK = v.Slope(S, One);
-    const Pt meet = IntersectLines(tx[S], tz[S], FrontSlopeK, 0, tz[Two], 0);
-    tx[K] = meet.x;
-    tz[K] = meet.y;
+    const Pt pointK = IntersectLines(tx[S], tz[S], FrontSlopeK, 0, tz[Two], 0);
+    tx[K] = pointK.x;
+    tz[K] = pointK.y;
     PointAtX(h, K, S, PlanSlopeK, tx[K]);
     v.Line(ThickPen(Red), Two, K);
     v.Dots(ThinPen(Red), ColorBrush(White), {Two, K}, FloatScaled{3});

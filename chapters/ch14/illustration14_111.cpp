@@ -58,9 +58,9 @@ void Step0() {
 
 void Step1() {
     const double slopeA2 = v.Slope(AStart, AEnd), slopeB2 = v.Slope(BStart, BEnd);
-    const Pt meet = IntersectLines(tx[AStart], tz[AStart], slopeA2, tx[BStart], tz[BStart], slopeB2);
-    tx[Crossing] = meet.x;
-    tz[Crossing] = meet.y;
+    const Pt crossing = IntersectLines(tx[AStart], tz[AStart], slopeA2, tx[BStart], tz[BStart], slopeB2);
+    tx[Crossing] = crossing.x;
+    tz[Crossing] = crossing.y;
     v.Dots(ThinPen(Red), ColorBrush(White), {Crossing}, FloatScaled{3});
     v.Labels(19, 0, 3, {{Crossing, 13, -8, "A''"}});
     Text14_111Page2();

@@ -64,12 +64,12 @@ void Step0() {
     h.Set(B, tx[C] + 7 * t, 120 + 13 * t);
     tz[B] = 120 - 35 * t;
     AxisSlope = h.Slope(O1, O2);
-    const Crossings onCircle = IntersectLineCircle(tx[O1], ty[O1], R, tx[O1], ty[O1], -1 / AxisSlope);
-    h.Set(T2, onCircle.a);
-    h.Set(T3, onCircle.b);
-    const Crossings onCircle2 = IntersectLineCircle(tx[O2], ty[O2], R, tx[O2], ty[O2], -1 / AxisSlope);
-    h.Set(T4, onCircle2.a);
-    h.Set(T5, onCircle2.b);
+    const Crossings pointsT2And3 = IntersectLineCircle(tx[O1], ty[O1], R, tx[O1], ty[O1], -1 / AxisSlope);
+    h.Set(T2, pointsT2And3.a);
+    h.Set(T3, pointsT2And3.b);
+    const Crossings pointsT4And5 = IntersectLineCircle(tx[O2], ty[O2], R, tx[O2], ty[O2], -1 / AxisSlope);
+    h.Set(T4, pointsT4And5.a);
+    h.Set(T5, pointsT4And5.b);
     h.Set(P, (tx[O1] + tx[O2]) / 2, (ty[O1] + ty[O2]) / 2);
     tz[P] = (tz[O1] + tz[O2]) / 2;
     Select(ThinPen(Black));

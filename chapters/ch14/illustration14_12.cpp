@@ -195,9 +195,10 @@ void Step1() {
 void Step2() {
     tx[H2New] = tx[H2End] + 80 * Unit;
     PointAtX(h, H2New, H2End, PlanSlopeH, tx[H2New]);
-    const Crossings onCircle = IntersectLineCircle(tx[H2New], ty[H2New], 140, tx[H2New], ty[H2New], -1 / PlanSlopeH);
-    h.Set(X1Start, onCircle.a);
-    h.Set(X1End, onCircle.b);
+    const Crossings x1StartAndEnd = IntersectLineCircle(tx[H2New], ty[H2New], 140, tx[H2New], ty[H2New],
+                                                        -1 / PlanSlopeH);
+    h.Set(X1Start, x1StartAndEnd.a);
+    h.Set(X1End, x1StartAndEnd.b);
     h.Set(H1OnX1, Meet(h.Stored(H1End), PlanSlopeH, h.Stored(H2New), -1 / PlanSlopeH));
     h.Set(H1New, PointAlong(h.Stored(H1OnX1), PlanSlopeH, tz[H2Start] - tz[H1Start], LargerX));
     Select(ThinPen(DarkGreen));
@@ -221,9 +222,9 @@ void Step3() {
     const Crossings common2 = IntersectCircles(tx[H2New], ty[H2New], R, tx[H1New], ty[H1New], R);
     h.Set(BNew, common2.a);
     h.Set(ANew, common2.b);
-    const double c = std::cos(Radians(50)), s = std::sin(Radians(50));
-    h.Set(RArrowTip, tx[H1New] + R * c, ty[H1New] + R * s);
-    h.Set(RLeaderBend, tx[H1New] + (R + 20) * c, ty[H1New] + (R + 20) * s);
+    const double cosine = std::cos(Radians(50)), s = std::sin(Radians(50));
+    h.Set(RArrowTip, tx[H1New] + R * cosine, ty[H1New] + R * s);
+    h.Set(RLeaderBend, tx[H1New] + (R + 20) * cosine, ty[H1New] + (R + 20) * s);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     Path({h.At(H1New), h.At(RLeaderBend), Dev(tx[RLeaderBend] + 25, ty[RLeaderBend])});
@@ -345,9 +346,10 @@ void Step11() {
 // The centres: a meets the cylinder of f; b misses it.
 void Step12() {
     SecondSlopeA = h.Slope(AStartNew, AEndNew);
-    const Crossings onCircle = IntersectLineCircle(tx[FNew], ty[FNew], R, tx[AStartNew], ty[AStartNew], SecondSlopeA);
-    h.Set(O1New, onCircle.a);
-    h.Set(O2New, onCircle.b);
+    const Crossings o1NewAnd2New = IntersectLineCircle(tx[FNew], ty[FNew], R, tx[AStartNew], ty[AStartNew],
+                                                       SecondSlopeA);
+    h.Set(O1New, o1NewAnd2New.a);
+    h.Set(O2New, o1NewAnd2New.b);
     h.Set(ANewEnd, 1.2 * tx[O1New] - 0.2 * tx[AEndNew], 1.2 * ty[O1New] - 0.2 * ty[AEndNew]);
     h.Set(BNewEnd, 2.5 * tx[BStartNew] - 1.5 * tx[BEndNew], 2.5 * ty[BStartNew] - 1.5 * ty[BEndNew]);
     Select(ThickPen(Teal));

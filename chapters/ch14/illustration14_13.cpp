@@ -176,9 +176,9 @@ void Step1() {
 // X1 parallel to a'', where the link line of O meets it.
 void Step2() {
     h.Set(OOnX1, PointAlong(f.Stored(O), -1 / FrontA, SphereRadius + 20, SmallerX));
-    const Crossings onCircle = IntersectLineCircle(tx[OOnX1], ty[OOnX1], 170, tx[OOnX1], ty[OOnX1], FrontA);
-    h.Set(X1Start, onCircle.a);
-    h.Set(X1End, onCircle.b);
+    const Crossings x1StartAndEnd = IntersectLineCircle(tx[OOnX1], ty[OOnX1], 170, tx[OOnX1], ty[OOnX1], FrontA);
+    h.Set(X1Start, x1StartAndEnd.a);
+    h.Set(X1End, x1StartAndEnd.b);
     h.Set(LineAEndNew, Meet(f.Stored(LineAEnd), -1 / FrontA, h.Stored(OOnX1), FrontA));
     Line(ThinPen(DarkGreen), f.At(LineAEnd), h.At(LineAEndNew));
     h.Line(ThinPen(Black), X1Start, X1End);
@@ -307,10 +307,10 @@ void Step10() {
     PlanSlopeA = h.Slope(LineAStart, LineAEnd);
     tx[LineAExtended] = tx[LineAStart] - 80;
     ty[LineAExtended] = LineYAt(tx[LineAStart], ty[LineAStart], PlanSlopeA, tx[LineAExtended]);
-    const Crossings onCircle = IntersectLineCircle(tx[O], ty[O], SphereRadius, tx[LineAStart], ty[LineAStart],
-                                                   PlanSlopeA);
-    h.Set(HiddenStart, onCircle.a);
-    h.Set(HiddenEnd, onCircle.b);
+    const Crossings hiddenStartAndEnd = IntersectLineCircle(tx[O], ty[O], SphereRadius, tx[LineAStart], ty[LineAStart],
+                                                            PlanSlopeA);
+    h.Set(HiddenStart, hiddenStartAndEnd.a);
+    h.Set(HiddenEnd, hiddenStartAndEnd.b);
     h.Line(ThickPen(White), LineAStart, LineAEnd);
     Select(ThickPen(DarkBlue));
     h.Line(HiddenStart, LineAExtended);

@@ -167,9 +167,9 @@ void Step1() {
 void Step2() {
     FrontSlopeAC = f.Slope(A, C);
     PlanSlopeAC = h.Slope(A, C);
-    const Crossings onCircle = IntersectLineCircle(tx[N], tz[N], 80, tx[N], tz[N], -1 / FrontSlopeAC);
-    f.Set(One, onCircle.a);
-    f.Set(FEnd, onCircle.b);
+    const Crossings oneAndFEnd = IntersectLineCircle(tx[N], tz[N], 80, tx[N], tz[N], -1 / FrontSlopeAC);
+    f.Set(One, oneAndFEnd.a);
+    f.Set(FEnd, oneAndFEnd.b);
     Line(TealPlanePen, Dev(tx[N] - 80, ty[N]), Dev(tx[N] + 80, ty[N]));  // f'
     f.Line(One, FEnd);                                                   // f''
     f.Dots(ThinPen(Red), ColorBrush(Red), {N}, FloatScaled{3});
@@ -181,9 +181,9 @@ void Step2() {
 }
 
 void Step3() {
-    const Crossings onCircle = IntersectLineCircle(tx[N], ty[N], 80, tx[N], ty[N], -1 / PlanSlopeAC);
-    h.Set(Two, onCircle.a);
-    h.Set(HEnd, onCircle.b);
+    const Crossings twoAndHEnd = IntersectLineCircle(tx[N], ty[N], 80, tx[N], ty[N], -1 / PlanSlopeAC);
+    h.Set(Two, twoAndHEnd.a);
+    h.Set(HEnd, twoAndHEnd.b);
     Line(TealPlanePen, Dev(tx[N] - 80, tz[N]), Dev(tx[N] + 80, tz[N]));  // h''
     h.Line(Two, HEnd);                                                   // h'
     f.Dots(ThinPen(Red), ColorBrush(Red), {N}, FloatScaled{3});

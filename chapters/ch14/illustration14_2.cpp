@@ -174,12 +174,12 @@ void Step5() { p.Dots(ThinPen(Red), ColorBrush(White), {M2Centre}, FloatScaled{3
 void Step6() {
     ty[OFront] = ty[M2Centre] - (OX - tx[M2Centre]) / FrontM2;
     tx[OFront] = OX;
-    const Pt c = p.At(M2Centre);
+    const Pt m2Centre = p.At(M2Centre);
     Line(EmeraldPen, OPrime(), OSecond());
-    Line(ThickPen(Olive), c, OSecond());
+    Line(ThickPen(Olive), m2Centre, OSecond());
     p.Dots(ThinPen(Red), ColorBrush(White), {M2Centre}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {OSecond(), OPrime()}, FloatScaled{3});
-    RightAngleSign(CornersOnRoots(c, -1 / FrontM2, FrontM2, 13, {LargerX, LargerX, LargerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(m2Centre, -1 / FrontM2, FrontM2, 13, {LargerX, LargerX, LargerX}), Sy(2));
     Labels(FloatScaled{21}, 3, {{OX, ty[OFront], 5, 0, "O''"}});
 }
 

@@ -201,10 +201,10 @@ void Step1() {
 void Step2() {
     ConeBaseRadius = std::hypot(tx[ConeBaseRim1] - tx[ConeBaseCentre], ty[ConeBaseRim1] - ty[ConeBaseCentre]);
     h.Set(BBarred, IntersectLineCircle(tx[B], ty[B], ConeBaseRadius + 25, tx[B], ty[B], -1 / PlanSlopeSigma).b);  // B̄''
-    const Crossings onCircle = IntersectLineCircle(tx[BBarred], ty[BBarred], 160, tx[BBarred], ty[BBarred],
-                                                   PlanSlopeSigma);
-    h.Set(NewAxisStart, onCircle.a);
-    h.Set(NewAxisEnd, onCircle.b);
+    const Crossings newAxisStartAndEnd = IntersectLineCircle(tx[BBarred], ty[BBarred], 160, tx[BBarred], ty[BBarred],
+                                                             PlanSlopeSigma);
+    h.Set(NewAxisStart, newAxisStartAndEnd.a);
+    h.Set(NewAxisEnd, newAxisStartAndEnd.b);
     h.Line(ThinPen(Black), NewAxisStart, NewAxisEnd);
     NameOfPlanePi(h.At(NewAxisStart), 8, -2, 23, 7, "4");
     NameOfPlanePi(h.At(NewAxisStart), -12, -32, 3, -23, "2");

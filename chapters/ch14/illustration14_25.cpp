@@ -308,9 +308,9 @@ void LinesAlongAL() {
 void Step11() {
     PlanSlopeAL = h.Slope(A, L);
     FrontSlopeAL = f.Slope(A, L);
-    const Crossings onCircle = IntersectLineCircle(tx[A], tz[A], 200, tx[A], tz[A], FrontSlopeAL);
-    tx[ALFrontEnd] = onCircle.a.x;
-    tz[ALFrontEnd] = onCircle.a.y;
+    const Crossings aLFrontEndCrossings = IntersectLineCircle(tx[A], tz[A], 200, tx[A], tz[A], FrontSlopeAL);
+    tx[ALFrontEnd] = aLFrontEndCrossings.a.x;
+    tz[ALFrontEnd] = aLFrontEndCrossings.a.y;
     h.Set(ALPlanEnd, IntersectLineCircle(tx[A], ty[A], 200, tx[A], ty[A], PlanSlopeAL).a);
     LinesAlongAL();
     Text14_25Page4();

@@ -207,9 +207,9 @@ void Step5() {
 
 void Step6() {
     TrueAO = std::hypot(ty[T] - ty[O], tx[T] - tx[O]);  // |AO|
-    const Crossings onCircle = IntersectLineCircle(tx[O], ty[O], TrueAO, tx[O], ty[O], PlanSlopeH);
-    h.Set(B, onCircle.b);
-    h.Set(D, onCircle.a);
+    const Crossings pointsDAndB = IntersectLineCircle(tx[O], ty[O], TrueAO, tx[O], ty[O], PlanSlopeH);
+    h.Set(B, pointsDAndB.b);
+    h.Set(D, pointsDAndB.a);
     Select(ThinPen(Purple));
     DrawArc(CurveBox::AboutDesign({tx[O], ty[O]}, TrueAO, TrueAO), Dev(tx[T], ty[T]), Dev(tx[B], ty[B]));
     h.Line(GivenPen, O, B);

@@ -162,9 +162,9 @@ void Step2() {
 
 void Step3() {
     PlanSlopeAC = h.Slope(A, C);
-    const Crossings onCircle = IntersectLineCircle(tx[O], ty[O], R, tx[O], ty[O], -1 / PlanSlopeAC);
-    h.Set(B, onCircle.a);  // B'
-    h.Set(D, onCircle.b);  // D'
+    const Crossings pointsBAndD = IntersectLineCircle(tx[O], ty[O], R, tx[O], ty[O], -1 / PlanSlopeAC);
+    h.Set(B, pointsBAndD.a);  // B'
+    h.Set(D, pointsBAndD.b);  // D'
     const double a = Radians(120);
     h.Set(RArrowTip, tx[O] + R * std::cos(a), ty[O] - R * std::sin(a));
     h.Set(RLeaderBend, tx[O] + (R + 30) * std::cos(a), ty[O] - (R + 30) * std::sin(a));

@@ -216,12 +216,12 @@ void Step3() {
 // The sphere's circles on the cone: chords across the contour generators.
 void Step4() {
     const double generator1 = f.Slope(S, BaseUpper), generator3 = f.Slope(S, BaseLower);
-    const Crossings onCircle = IntersectLineCircle(tx[C], tz[C], SphereRadius, tx[S], tz[S], generator1);
-    f.Set(UpperNear, onCircle.a);
-    f.Set(UpperFar, onCircle.b);
-    const Crossings onCircle2 = IntersectLineCircle(tx[C], tz[C], SphereRadius, tx[S], tz[S], generator3);
-    f.Set(LowerNear, onCircle2.a);
-    f.Set(LowerFar, onCircle2.b);
+    const Crossings upperNearAndFar = IntersectLineCircle(tx[C], tz[C], SphereRadius, tx[S], tz[S], generator1);
+    f.Set(UpperNear, upperNearAndFar.a);
+    f.Set(UpperFar, upperNearAndFar.b);
+    const Crossings lowerNearAndFar = IntersectLineCircle(tx[C], tz[C], SphereRadius, tx[S], tz[S], generator3);
+    f.Set(LowerNear, lowerNearAndFar.a);
+    f.Set(LowerFar, lowerNearAndFar.b);
     f.Line(ThickPen(Red), UpperNear, LowerNear);
     f.Line(UpperFar, LowerFar);
 }

@@ -174,9 +174,9 @@ void Step6() {
 void Step7() {
     FrontSlopeAC = f.Slope(A, C);
     h.Set(BOnX4, IntersectLineCircle(tx[B], tz[B], 20, tx[B], tz[B], -1 / FrontSlopeAC).a);  // P, on the new axis
-    const Crossings onCircle = IntersectLineCircle(tx[BOnX4], ty[BOnX4], 150, tx[BOnX4], ty[BOnX4], FrontSlopeAC);
-    h.Set(X4Start, onCircle.a);
-    h.Set(X4End, onCircle.b);
+    const Crossings x4StartAndEnd = IntersectLineCircle(tx[BOnX4], ty[BOnX4], 150, tx[BOnX4], ty[BOnX4], FrontSlopeAC);
+    h.Set(X4Start, x4StartAndEnd.a);
+    h.Set(X4End, x4StartAndEnd.b);
     h.Line(ThinPen(Black), X4Start, X4End);
     TurnedLabel(20, 0, 0, 200, h.At(X4Start), -5, -30, "X");
     TurnedLabel(15, 0, 0, 200, h.At(X4Start), 12, -24, "42");

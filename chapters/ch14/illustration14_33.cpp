@@ -146,9 +146,9 @@ void Step2() {
     FrontSlopeA = f.Slope(LineAStart, LineAEnd);
     PlanSlopeA = h.Slope(LineAStart, LineAEnd);
     f.Set(DFrontEnd, IntersectLineCircle(tx[A], tz[A], 120, tx[A], tz[A], FrontSlopeA).b);  // D''
-    const Crossings onCircle = IntersectLineCircle(tx[A], ty[A], 130, tx[A], ty[A], PlanSlopeA);
-    tx[DPlanEnd] = onCircle.b.x;
-    ty[DPlanEnd] = onCircle.b.y;  // D'
+    const Crossings dPlanEndCrossings = IntersectLineCircle(tx[A], ty[A], 130, tx[A], ty[A], PlanSlopeA);
+    tx[DPlanEnd] = dPlanEndCrossings.b.x;
+    ty[DPlanEnd] = dPlanEndCrossings.b.y;  // D'
     f.Line(ThickPen(Purple), A, DFrontEnd);
     h.Line(A, DPlanEnd);
     Select(ThinPen(Red));
@@ -219,12 +219,12 @@ void Step8() {
 }
 
 void Step9() {
-    const Crossings onCircle = IntersectLineCircle(tx[N], tz[N], 120, tx[N], tz[N], FrontSlopeA);
-    f.Set(BFrontStart, onCircle.a);
-    f.Set(BFrontEnd, onCircle.b);
-    const Crossings onCircle2 = IntersectLineCircle(tx[N], ty[N], 120, tx[N], ty[N], PlanSlopeA);
-    h.Set(BPlanStart, onCircle2.a);
-    h.Set(BPlanEnd, onCircle2.b);
+    const Crossings bFrontStartAndEnd = IntersectLineCircle(tx[N], tz[N], 120, tx[N], tz[N], FrontSlopeA);
+    f.Set(BFrontStart, bFrontStartAndEnd.a);
+    f.Set(BFrontEnd, bFrontStartAndEnd.b);
+    const Crossings bPlanStartAndEnd = IntersectLineCircle(tx[N], ty[N], 120, tx[N], ty[N], PlanSlopeA);
+    h.Set(BPlanStart, bPlanStartAndEnd.a);
+    h.Set(BPlanEnd, bPlanStartAndEnd.b);
     f.Line(ThickPen(Teal), BFrontStart, BFrontEnd);
     h.Line(BPlanStart, BPlanEnd);
     Select(ThinPen(Teal));

@@ -355,9 +355,9 @@ void Step15() {
     PlanSlopeN = h.Slope(C, A);
     FrontSlopeN = f.Slope(C, A);
     h.Meet(B, HStart, PlanSlopeH, C, PlanSlopeN);  // B'
-    const Pt meet = IntersectLines(tx[HStart], tz[HStart], 0, tx[C], tz[C], FrontSlopeN);
-    tx[BFront] = meet.x;
-    tz[B] = meet.y;  // B''
+    const Pt bFront = IntersectLines(tx[HStart], tz[HStart], 0, tx[C], tz[C], FrontSlopeN);
+    tx[BFront] = bFront.x;
+    tz[B] = bFront.y;  // B''
     const Pt b1 = h.At(B), b2 = Dev(tx[BFront], tz[B]);
     Select(ThickPen(Teal));
     Line(b1, h.At(A));

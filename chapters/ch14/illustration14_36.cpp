@@ -270,9 +270,10 @@ void Step9() {
 
 void Step10() {
     NewSlopeA = h.Slope(BNew, DNew);
-    const Crossings onCircle = IntersectLineCircle(tx[DNew], ty[DNew], 85, tx[DNew], ty[DNew], -1 / NewSlopeA);
-    h.Set(PerpendicularStart, onCircle.a);
-    h.Set(PerpendicularEnd, onCircle.b);
+    const Crossings perpendicularStartAndEnd = IntersectLineCircle(tx[DNew], ty[DNew], 85, tx[DNew], ty[DNew],
+                                                                   -1 / NewSlopeA);
+    h.Set(PerpendicularStart, perpendicularStartAndEnd.a);
+    h.Set(PerpendicularEnd, perpendicularStartAndEnd.b);
     h.Line(ThickPen(Teal), PerpendicularStart, PerpendicularEnd);
     RightAngleSign(CornersIntoTable(h, DNew, {-1 / NewSlopeA, SmallerX}, {NewSlopeA, SmallerX}, SignAtD, 13),
                    2 * ScaleY);

@@ -146,13 +146,13 @@ void Step4() {
 
 void Step5() {
     FrontSlopeA = f.Slope(LineAStart, LineAFrontEnd);
-    const Pt meet = IntersectLines(tx[LineAStart], tz[LineAStart], FrontSlopeA, 0, tz[A], 0);
-    tx[One] = meet.x;
-    tz[One] = meet.y;  // 1''
-    ty[One] = ty[A];   // 1'
-    const Pt meet2 = IntersectLines(tx[LineAStart], tz[LineAStart], FrontSlopeA, tx[A], tz[A], -PlanSlopeQ);
-    tx[Two] = meet2.x;
-    tz[Two] = meet2.y;                                 // 2''
+    const Pt one = IntersectLines(tx[LineAStart], tz[LineAStart], FrontSlopeA, 0, tz[A], 0);
+    tx[One] = one.x;
+    tz[One] = one.y;  // 1''
+    ty[One] = ty[A];  // 1'
+    const Pt two = IntersectLines(tx[LineAStart], tz[LineAStart], FrontSlopeA, tx[A], tz[A], -PlanSlopeQ);
+    tx[Two] = two.x;
+    tz[Two] = two.y;                                   // 2''
     ty[Two] = ty[A] + PlanSlopeQ * (tx[Two] - tx[A]);  // 2'
     Select(ThickPen(Teal));
     f.Line(A, One);

@@ -217,12 +217,14 @@ void Step5() {
 void Step6() {
     const double kn = -1 / FrontF;
     h.Set(CLineOnF, IntersectLineCircle(tx[FOnX1], ty[FOnX1], ty[C] - tz[AxisX], tx[FOnX1], ty[FOnX1], FrontF).b);
-    const Crossings onCircle = IntersectLineCircle(tx[CLineOnF], ty[CLineOnF], 90, tx[CLineOnF], ty[CLineOnF], kn);
-    h.Set(CLineStart, onCircle.a);
-    h.Set(CLineEnd, onCircle.b);
-    const Crossings onCircle2 = IntersectLineCircle(tx[FNew], ty[FNew], CircleRadius, tx[CLineOnF], ty[CLineOnF], kn);
-    h.Set(CFirst, onCircle2.a);
-    h.Set(CSecond, onCircle2.b);
+    const Crossings cLineStartAndEnd = IntersectLineCircle(tx[CLineOnF], ty[CLineOnF], 90, tx[CLineOnF], ty[CLineOnF],
+                                                           kn);
+    h.Set(CLineStart, cLineStartAndEnd.a);
+    h.Set(CLineEnd, cLineStartAndEnd.b);
+    const Crossings cFirstAndSecond = IntersectLineCircle(tx[FNew], ty[FNew], CircleRadius, tx[CLineOnF], ty[CLineOnF],
+                                                          kn);
+    h.Set(CFirst, cFirstAndSecond.a);
+    h.Set(CSecond, cFirstAndSecond.b);
     Lerp(h, DistanceStart, CLineEnd, CLineStart, 0.05);
     h.Set(DistanceOnX1, IntersectLines(tx[FOnX1], ty[FOnX1], kn, tx[DistanceStart], ty[DistanceStart], FrontF));
     Lerp(h, DistanceTick, DistanceStart, DistanceOnX1, 0.5);

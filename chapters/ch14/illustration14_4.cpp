@@ -243,9 +243,10 @@ void Step9() {
 
 // Points 4 and 5 on the cone's circle on Γ.
 void Step10() {
-    const Crossings onCircle = IntersectLineCircle(AxisX, PlanAxisY, CylinderRadius, 0, ty[TraceAtLeft], TraceOnGamma);
-    h.Set(Four, onCircle.a);
-    h.Set(Five, onCircle.b);
+    const Crossings fourAndFive = IntersectLineCircle(AxisX, PlanAxisY, CylinderRadius, 0, ty[TraceAtLeft],
+                                                      TraceOnGamma);
+    h.Set(Four, fourAndFive.a);
+    h.Set(Five, fourAndFive.b);
     MarksFourFive();
     Labels(FloatScaled{16}, 0, {{tx[Four], ty[Four], 1, -18, "4'"}, {tx[Five], ty[Five], -10, 5, "5'"}});
 }

@@ -244,9 +244,10 @@ void Step5() {
 void Step6() {
     PlanSlopeH = H.Slope(JEnd, HOnI);
     PointAlong(H, HOnX1, JEnd, PlanSlopeH, 20, SmallerX);
-    const Crossings onCircle = IntersectLineCircle(tx[HOnX1], ty[HOnX1], 120, tx[HOnX1], ty[HOnX1], -1 / PlanSlopeH);
-    H.Set(X1Start, onCircle.a);
-    H.Set(X1End, onCircle.b);
+    const Crossings x1StartAndEnd = IntersectLineCircle(tx[HOnX1], ty[HOnX1], 120, tx[HOnX1], ty[HOnX1],
+                                                        -1 / PlanSlopeH);
+    H.Set(X1Start, x1StartAndEnd.a);
+    H.Set(X1End, x1StartAndEnd.b);
     Select(ThinPen(Black));
     H.Line(X1Start, X1End);
     Line(Dev(tx[JEnd] - 20, tz[JEnd]), Dev(tx[LineAStart] - 35, tz[JEnd]));
@@ -274,9 +275,9 @@ void Step7() {
 void Step8() {
     SlopeI4 = H.Slope(A4, HOnX1);
     PointAlong(H, HOnX2, HOnX1, -1 / SlopeI4, 280, LargerX);
-    const Crossings onCircle = IntersectLineCircle(tx[HOnX2], ty[HOnX2], 100, tx[HOnX2], ty[HOnX2], SlopeI4);
-    H.Set(X2Start, onCircle.a);
-    H.Set(X2End, onCircle.b);
+    const Crossings x2StartAndEnd = IntersectLineCircle(tx[HOnX2], ty[HOnX2], 100, tx[HOnX2], ty[HOnX2], SlopeI4);
+    H.Set(X2Start, x2StartAndEnd.a);
+    H.Set(X2End, x2StartAndEnd.b);
     H.Line(ThinPen(Black), X2Start, X2End);
     H.Labels(20, 0, 0, {{X2Start, 8, 0, "X"}});
     H.Labels(15, 0, 0, {{X2Start, 23, 10, "2"}});
@@ -389,10 +390,10 @@ void Step14() {
 void Step15() {
     H.Meet(KL4Mid, KL5, -1 / SlopeI4, HOnX1, SlopeI4);
     DepthOfD = Distance(H, D, BasesMeet);
-    const Crossings onCircle = IntersectLineCircle(tx[KL4Mid], ty[KL4Mid], DepthOfD, tx[KL4Mid], ty[KL4Mid],
-                                                   -1 / SlopeI4);
-    H.Set(K4, onCircle.a);
-    H.Set(L4, onCircle.b);
+    const Crossings pointsK4AndL4 = IntersectLineCircle(tx[KL4Mid], ty[KL4Mid], DepthOfD, tx[KL4Mid], ty[KL4Mid],
+                                                        -1 / SlopeI4);
+    H.Set(K4, pointsK4AndL4.a);
+    H.Set(L4, pointsK4AndL4.b);
     Lerp(H, MarkK4Half, K4, L4, 0.4);
     Lerp(H, MarkL4Half, K4, L4, 0.57);
     Lerp(H, MarkD, BasesMeet, D, 0.5);

@@ -213,9 +213,9 @@ void Step5() {
 
 void Step6() {
     PlanLine = (ty[One] - ty[Three]) / (tx[Two] - tx[Three]);
-    const Crossings onCircle = IntersectLineCircle(tx[FTrace], ty[FStart], Radius, tx[Two], ty[One], PlanLine);
-    H.Set(Five, onCircle.a);
-    H.Set(Four, onCircle.b);
+    const Crossings fiveAndFour = IntersectLineCircle(tx[FTrace], ty[FStart], Radius, tx[Two], ty[One], PlanLine);
+    H.Set(Five, fiveAndFour.a);
+    H.Set(Four, fiveAndFour.b);
     Dots(ThinPen(Red), NoBrush, {H.At(Five), H.At(Four)}, FloatScaled{3});
     Labels(16, 0, 0, {{H.X(Five), H.Y(Five), 3, 2, "5'"}, {H.X(Four), H.Y(Four), -5, 3, "4'"}});
 }

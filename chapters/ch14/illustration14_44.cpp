@@ -230,10 +230,10 @@ void Step4() {
     H.Set(BaseCentre, Meet({tx[AOnPi4], ty[AOnPi4]}, -1 / SigmaOnPi4, {tx[OneOnPi4], ty[OneOnPi4]}, SigmaOnPi4));
     ConeHeight = Distance(H, BaseCentre, AOnPi4);
     BaseRadius = ConeHeight / std::sqrt(3.0) * 1.27;
-    const Crossings onCircle = IntersectLineCircle(tx[BaseCentre], ty[BaseCentre], BaseRadius, tx[BaseCentre],
-                                                   ty[BaseCentre], SigmaOnPi4);
-    H.Set(BaseStart, onCircle.a);
-    H.Set(BaseEnd, onCircle.b);
+    const Crossings baseStartAndEnd = IntersectLineCircle(tx[BaseCentre], ty[BaseCentre], BaseRadius, tx[BaseCentre],
+                                                          ty[BaseCentre], SigmaOnPi4);
+    H.Set(BaseStart, baseStartAndEnd.a);
+    H.Set(BaseEnd, baseStartAndEnd.b);
     MarkLength = 30;
     PointAlong(H, ArcOnSigma, BaseStart, SigmaOnPi4, MarkLength, LargerX);
     GeneratorOnPi4 = H.Slope(AOnPi4, BaseStart);
@@ -284,15 +284,15 @@ void Step7() {
 }
 
 void Step8() {
-    const Crossings onCircle = IntersectLineCircle(tx[AOnPi5], ty[AOnPi5], BaseRadius, tx[AOnPi5], ty[AOnPi5],
-                                                   -1 / SigmaOnPi4);
-    H.Set(CircleStart, onCircle.a);
-    H.Set(CircleEnd, onCircle.b);
+    const Crossings circleStartAndEnd = IntersectLineCircle(tx[AOnPi5], ty[AOnPi5], BaseRadius, tx[AOnPi5], ty[AOnPi5],
+                                                            -1 / SigmaOnPi4);
+    H.Set(CircleStart, circleStartAndEnd.a);
+    H.Set(CircleEnd, circleStartAndEnd.b);
     PointAlong(H, CentreLineEnd, AOnPi5, SigmaOnPi4, BaseRadius, LargerX);
-    const Crossings onCircle2 = IntersectLineCircle(tx[AOnPi5], ty[AOnPi5], BaseRadius, tx[ThreeFourOnPi4],
-                                                    ty[ThreeFourOnPi4], -1 / SigmaOnPi4);
-    H.Set(FourOnPi5, onCircle2.a);
-    H.Set(ThreeOnPi5, onCircle2.b);
+    const Crossings fourOnPi5AndThreeOnPi5 = IntersectLineCircle(tx[AOnPi5], ty[AOnPi5], BaseRadius, tx[ThreeFourOnPi4],
+                                                                 ty[ThreeFourOnPi4], -1 / SigmaOnPi4);
+    H.Set(FourOnPi5, fourOnPi5AndThreeOnPi5.a);
+    H.Set(ThreeOnPi5, fourOnPi5AndThreeOnPi5.b);
     Select(ThickPen(Red));
     DrawArc(CurveBox::AboutDevice(Dev({tx[AOnPi5], ty[AOnPi5]}), Sx(BaseRadius), Sy(BaseRadius)),
             Dev(H.Stored(CircleStart)), Dev(H.Stored(CircleEnd)));

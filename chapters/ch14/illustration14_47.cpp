@@ -156,9 +156,10 @@ void Step1() { Text14_47Page2(); }
 void Step2() {
     PlanSlopeH = H.Slope(SigmaCorner, LineHEnd);
     H.Set(X1OnH, H.Stored(LineHEnd));
-    const Crossings onCircle = IntersectLineCircle(tx[X1OnH], ty[X1OnH], 130, tx[X1OnH], ty[X1OnH], -1 / PlanSlopeH);
-    H.Set(X1Start, onCircle.a);
-    H.Set(X1End, onCircle.b);
+    const Crossings x1StartAndEnd = IntersectLineCircle(tx[X1OnH], ty[X1OnH], 130, tx[X1OnH], ty[X1OnH],
+                                                        -1 / PlanSlopeH);
+    H.Set(X1Start, x1StartAndEnd.a);
+    H.Set(X1End, x1StartAndEnd.b);
     Select(ThinPen(Black));
     Line(Dev(10, tz[SigmaCorner]), F.At(SigmaCorner));
     Line(Dev(tx[LineFEnd], tz[SigmaCorner]), Dev(tx[LineFEnd] + 30, tz[SigmaCorner]));
@@ -236,9 +237,9 @@ void Step7() {
 
 void Step8() {
     H.Meet(BOnX2, B4, -1 / SlopeSigma4, AOnX2, SlopeSigma4);
-    const Crossings onCircle = IntersectLineCircle(tx[B4], ty[B4], D, tx[A4], ty[A4], SlopeSigma4);
-    H.Set(M4Start, onCircle.a);
-    H.Set(M4End, onCircle.b);
+    const Crossings m4StartAndEnd = IntersectLineCircle(tx[B4], ty[B4], D, tx[A4], ty[A4], SlopeSigma4);
+    H.Set(M4Start, m4StartAndEnd.a);
+    H.Set(M4End, m4StartAndEnd.b);
     H.Meet(M4StartOnX2, M4Start, -1 / SlopeSigma4, AOnX2, SlopeSigma4);
     H.Meet(M4EndOnX2, M4End, -1 / SlopeSigma4, AOnX2, SlopeSigma4);
     Select(EmeraldPen);

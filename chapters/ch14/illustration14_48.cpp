@@ -174,12 +174,12 @@ void Step5() {
 }
 
 void Step6() {
-    const Crossings onCircle = IntersectLineCircle(tx[K], ty[K], 110, tx[K], ty[K], -1 / PlanA);
-    H.Set(H1Start, onCircle.a);
-    H.Set(H1End, onCircle.b);
-    const Crossings onCircle2 = IntersectLineCircle(tx[K], tz[K], 110, tx[K], tz[K], -1 / FrontA);
-    F.Set(F1Start, onCircle2.a);
-    F.Set(F1End, onCircle2.b);
+    const Crossings h1StartAndEnd = IntersectLineCircle(tx[K], ty[K], 110, tx[K], ty[K], -1 / PlanA);
+    H.Set(H1Start, h1StartAndEnd.a);
+    H.Set(H1End, h1StartAndEnd.b);
+    const Crossings f1StartAndEnd = IntersectLineCircle(tx[K], tz[K], 110, tx[K], tz[K], -1 / FrontA);
+    F.Set(F1Start, f1StartAndEnd.a);
+    F.Set(F1End, f1StartAndEnd.b);
     RightAngleSign(CornersOnRoots(H.At(K), -1 / PlanA, PlanA, 13, {SmallerX, LargerX, LargerX}), Sy(2));
     RightAngleSign(CornersOnRoots(F.At(K), -1 / FrontA, FrontA, 13, {SmallerX, LargerX, LargerX}), Sy(2));
     Select(ThickPen(Purple));

@@ -166,19 +166,19 @@ void Step6() {
 }
 
 void Step7() {
-    const Crossings onCircle = IntersectLineCircle(tx[C], ty[C], 160, tx[C], ty[C], -1 / PlanSlopeH);
-    H.Set(PerpStart, onCircle.a);
-    H.Set(PerpEnd, onCircle.b);
+    const Crossings perpStartAndEnd = IntersectLineCircle(tx[C], ty[C], 160, tx[C], ty[C], -1 / PlanSlopeH);
+    H.Set(PerpStart, perpStartAndEnd.a);
+    H.Set(PerpEnd, perpStartAndEnd.b);
     // The label below C' gives way to the new lines: a white box over it.
     // At some sizes the box takes a corner of h' too: h' is drawn again,
     // and the mark of 2' over it.
-    const Pt c = H.At(C);
-    WhiteRectPx(c.x - Sx(5), c.y + Sy(5), c.x + Sx(13), c.y + Sy(25));
+    const Pt pointC = H.At(C);
+    WhiteRectPx(pointC.x - Sx(5), pointC.y + Sy(5), pointC.x + Sx(13), pointC.y + Sy(25));
     H.Line(ThickPen(Olive), Two, HEnd);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(Two)}, FloatScaled{3});
-    RightAngleSign(CornersOnRoots(c, PlanSlopeH, -1 / PlanSlopeH, 13, {SmallerX, LargerX, LargerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(pointC, PlanSlopeH, -1 / PlanSlopeH, 13, {SmallerX, LargerX, LargerX}), Sy(2));
     H.Line(ThickPen(DarkBlue), PerpStart, PerpEnd);
-    Dots(ThinPen(Red), ColorBrush(White), {c}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {pointC}, FloatScaled{3});
     H.Labels(20, 0, 3, {{C, 12, 0, "C'"}});
 }
 

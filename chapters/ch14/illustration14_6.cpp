@@ -334,9 +334,9 @@ void Step5() { Text14_6Page4(); }
 // Г1 through M: point 1 on f, point 2 where the horizontals of Σ and Ω
 // through it meet.
 void Step6() {
-    const Pt meet2 = IntersectLines(tx[N], tz[N], -1 / FrontSlopeB, 0, tz[M], 0);
-    tx[One] = meet2.x;
-    tz[One] = meet2.y;
+    const Pt one = IntersectLines(tx[N], tz[N], -1 / FrontSlopeB, 0, tz[M], 0);
+    tx[One] = one.x;
+    tz[One] = one.y;
     ty[One] = ty[N];
     PlanSlopeM = h.Slope(MStart, MEnd);
     LinkOneEnd = IntersectLines(tx[One], ty[One], -1 / PlanSlopeB, 0, OriginY + 30, 0).x;
@@ -391,8 +391,8 @@ void Step11() {
 
 // Point 4: m met by the horizontal of Ω through 3.
 void Step12() {
-    const Crossings onCircle = IntersectLineCircle(ThreeX, ty[N], 50, ThreeX, ty[N], -1 / PlanSlopeB);
-    const Pt end1 = {onCircle.a.x, onCircle.a.y}, end2 = {onCircle.b.x, onCircle.b.y};
+    const Crossings end2Crossings = IntersectLineCircle(ThreeX, ty[N], 50, ThreeX, ty[N], -1 / PlanSlopeB);
+    const Pt end1 = {end2Crossings.a.x, end2Crossings.a.y}, end2 = {end2Crossings.b.x, end2Crossings.b.y};
     const double endY = ty[MEnd] + (220 - tx[MEnd]) * PlanSlopeM;
     MeetAt(Four, end1, -1 / PlanSlopeB, h.Stored(MEnd), PlanSlopeM);
     tz[Four] = tz[MEnd];

@@ -149,13 +149,13 @@ void Step3() {
 
 // An arc of radius 70 about L̄' across the angle, 15 past each side.
 void Step4() {
-    const Pt c = view.Stored(Cross);
+    const Pt cross = view.Stored(Cross);
     view.Set(OnB, PointAlong(view.Stored(Cross), SlopeBNew, 70, SmallerX));
     view.Set(OnA, PointAlong(view.Stored(Cross), SlopeANew, 70, SmallerX));
-    view.Set(ArcFrom, IntersectCircles(tx[OnB], ty[OnB], 15, c.x, c.y, 70).b);
-    view.Set(ArcTo, IntersectCircles(tx[OnA], ty[OnA], 15, c.x, c.y, 70).a);
+    view.Set(ArcFrom, IntersectCircles(tx[OnB], ty[OnB], 15, cross.x, cross.y, 70).b);
+    view.Set(ArcTo, IntersectCircles(tx[OnA], ty[OnA], 15, cross.x, cross.y, 70).a);
     Select(ArcPen);
-    DrawArc(CurveBox::AboutDesign(c, 70, 70), view.At(ArcFrom), view.At(ArcTo));
+    DrawArc(CurveBox::AboutDesign(cross, 70, 70), view.At(ArcFrom), view.At(ArcTo));
 }
 
 // The bisector m through the chord's midpoint, and f̄' = m ∩ Σ̄'.

@@ -128,9 +128,10 @@ void Step4() {
 void Step5() {
     CylinderRadius = ty[PA] - ty[F1];
     const double angle = Radians(-110);
-    const Pt c = view.Stored(HPoint);
-    view.Set(Leader1, c.x + CylinderRadius * std::cos(angle), c.y + CylinderRadius * std::sin(angle));
-    view.Set(Leader2, c.x + (CylinderRadius + 40) * std::cos(angle), c.y + (CylinderRadius + 40) * std::sin(angle));
+    const Pt hPoint = view.Stored(HPoint);
+    view.Set(Leader1, hPoint.x + CylinderRadius * std::cos(angle), hPoint.y + CylinderRadius * std::sin(angle));
+    view.Set(Leader2, hPoint.x + (CylinderRadius + 40) * std::cos(angle),
+             hPoint.y + (CylinderRadius + 40) * std::sin(angle));
     const double slope1 = -std::tan(Radians(110));
     Select(GivenPen);
     view.Circle(HPoint, CylinderRadius);

@@ -192,9 +192,9 @@ void Step7() {
 
 // The circle where Γ cuts Φ, in true size about Ō''.
 void Step8() {
-    const Crossings onCircle = IntersectLineCircle(tx[O], ty[O], SphereRadius, tx[A3], ty[A3], PlanA3A5);
-    view.Set(Cut18, onCircle.b);
-    view.Set(Cut60, onCircle.a);
+    const Crossings cut60And18 = IntersectLineCircle(tx[O], ty[O], SphereRadius, tx[A3], ty[A3], PlanA3A5);
+    view.Set(Cut18, cut60And18.b);
+    view.Set(Cut60, cut60And18.a);
     view.Meet(Foot19, Cut18, -1 / PlanA3A5, Axis1, PlanA3A5);
     Lerp(view, AExt, A5, Cut18, 1.1);
     CutRadius = SegmentLength(tx[Axis1], ty[Axis1], tx[Foot19], ty[Foot19]);
@@ -243,8 +243,8 @@ void Step10() {
     view.Set(NewC1, onCircle.a);
     view.Set(NewC, onCircle.b);
     Lerp(view, NewAEnd, New4, NewC, 1.1);
-    const Pt c = view.Stored(NewC), c1 = view.Stored(NewC1);
-    Path(SignPen, {view.At(NewC), Dev(c.x + 30, c.y + 50), Dev(c.x + 55, c.y + 50)});
+    const Pt newC = view.Stored(NewC), c1 = view.Stored(NewC1);
+    Path(SignPen, {view.At(NewC), Dev(newC.x + 30, newC.y + 50), Dev(newC.x + 55, newC.y + 50)});
     LabelBar(view.At(NewC), 35, 55, 31);
     Path({view.At(NewC1), Dev(c1.x - 30, c1.y + 50), Dev(c1.x - 60, c1.y + 50)});
     LabelBar(view.At(NewC1), -55, -35, 27);

@@ -200,8 +200,8 @@ void Step9() {
 // C' on A'C1'.
 void Step10() {
     plan.Meet(C, OnTrue, -1 / PlanAC1, A, PlanAC1);
-    const Pt c = plan.Stored(C);
-    Path(SignPen, {plan.At(C), Dev(c.x + 40, c.y + 80), Dev(c.x + 60, c.y + 80)});
+    const Pt pointC = plan.Stored(C);
+    Path(SignPen, {plan.At(C), Dev(pointC.x + 40, pointC.y + 80), Dev(pointC.x + 60, pointC.y + 80)});
     plan.Line(LegPen, OnTrue, C);
     plan.Dots(ThinPen(Red), NoBrush, {OnTrue, C});
     plan.Labels(20, 0, 3, {{C, 44, 60, "C'"}});
@@ -211,8 +211,8 @@ void Step10() {
 void Step11() {
     tz[C] = tz[A] + (tx[C] - tx[A]) * front.Slope(A, C1);
     Line(LinkPen, plan.At(C), front.At(C));
-    const Pt c = front.Stored(C);
-    Path(SignPen, {front.At(C), Dev(c.x + 40, c.y - 80), Dev(c.x + 60, c.y - 80)});
+    const Pt pointC = front.Stored(C);
+    Path(SignPen, {front.At(C), Dev(pointC.x + 40, pointC.y - 80), Dev(pointC.x + 60, pointC.y - 80)});
     front.Dots(ThinPen(Red), NoBrush, {C});
     plan.Dots({C});
     front.Labels(20, 0, 3, {{C, 44, -100, "C''"}});

@@ -235,10 +235,10 @@ void Step1() { Text14_8Page2(); }
 void Step2() {
     PlanSlopeAB = h.Slope(A, B);
     X1Through = {tx[B] + Sx(50), ty[B] + Sx(50) * PlanSlopeAB};
-    const Crossings onCircle = IntersectLineCircle(X1Through.x, X1Through.y, Sy(110), X1Through.x, X1Through.y,
-                                                   -1 / PlanSlopeAB);
-    E1 = onCircle.a;
-    X1End = {onCircle.b.x, onCircle.b.y};
+    const Crossings e1AndX1End = IntersectLineCircle(X1Through.x, X1Through.y, Sy(110), X1Through.x, X1Through.y,
+                                                     -1 / PlanSlopeAB);
+    E1 = e1AndX1End.a;
+    X1End = {e1AndX1End.b.x, e1AndX1End.b.y};
     Line(ThinPen(Black), E1, X1End);
     SelectTextColour(BlackText);
     Labels(FloatScaled{21}, 0, {{E1.x, E1.y, -15, 1, "X"}});
@@ -262,13 +262,13 @@ void Step3() {
     h.Set(ANew1, h.Stored(BNew1));
     h.Set(AOnX1, h.Stored(BOnX1));
     View1SlopeABC = h.Slope(CNew1, BNew1);
-    const Crossings onCircle = IntersectLineCircle(tx[BNew1], ty[BNew1], Sy(75), tx[BNew1], ty[BNew1],
-                                                   -1 / View1SlopeABC);
-    const Pt x2Through = {onCircle.b.x, onCircle.b.y};
-    const Crossings onCircle2 = IntersectLineCircle(x2Through.x, x2Through.y, Sy(100), x2Through.x, x2Through.y,
-                                                    View1SlopeABC);
-    X2Start = {onCircle2.a.x, onCircle2.a.y};
-    X2End = {onCircle2.b.x, onCircle2.b.y};
+    const Crossings x2ThroughCrossings = IntersectLineCircle(tx[BNew1], ty[BNew1], Sy(75), tx[BNew1], ty[BNew1],
+                                                             -1 / View1SlopeABC);
+    const Pt x2Through = {x2ThroughCrossings.b.x, x2ThroughCrossings.b.y};
+    const Crossings x2StartAndEnd = IntersectLineCircle(x2Through.x, x2Through.y, Sy(100), x2Through.x, x2Through.y,
+                                                        View1SlopeABC);
+    X2Start = {x2StartAndEnd.a.x, x2StartAndEnd.a.y};
+    X2End = {x2StartAndEnd.b.x, x2StartAndEnd.b.y};
     EdgeLine();
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {BNew1, CNew1}, FloatScaled{2});
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.At(MNew1)}, FloatScaled{3});
@@ -281,10 +281,10 @@ void Step3() {
 void Step4() {
     h.Set(MFoot, Meet(h.At(MNew1), -1 / View1SlopeABC, h.At(ANew1), View1SlopeABC));
     DistanceM = Distance(h.At(MNew1), h.At(MFoot));
-    const Crossings onCircle = IntersectLineCircle(tx[MFoot], ty[MFoot], DistanceM, tx[MFoot], ty[MFoot],
-                                                   View1SlopeABC);
-    BasePoint = {onCircle.a.x, onCircle.a.y};
-    BaseOther = {onCircle.b.x, onCircle.b.y};
+    const Crossings basePointAndOther = IntersectLineCircle(tx[MFoot], ty[MFoot], DistanceM, tx[MFoot], ty[MFoot],
+                                                            View1SlopeABC);
+    BasePoint = {basePointAndOther.a.x, basePointAndOther.a.y};
+    BaseOther = {basePointAndOther.b.x, basePointAndOther.b.y};
     PlanToBase = Slope(h.At(MNew1), BasePoint);
     ConeAboutEdge();
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {BNew1}, FloatScaled{2});
@@ -364,10 +364,10 @@ void Step7() {
 
 // The cone's base circle about M in the true-shape view.
 void Step8() {
-    const Crossings onCircle = IntersectLineCircle(tx[MNew2], ty[MNew2], DistanceM, tx[MNew2], ty[MNew2],
-                                                   View1SlopeABC);
-    h.Set(BaseEnd, onCircle.a);
-    h.Set(BaseOtherEnd, onCircle.b);
+    const Crossings baseEndAndOtherEnd = IntersectLineCircle(tx[MNew2], ty[MNew2], DistanceM, tx[MNew2], ty[MNew2],
+                                                             View1SlopeABC);
+    h.Set(BaseEnd, baseEndAndOtherEnd.a);
+    h.Set(BaseOtherEnd, baseEndAndOtherEnd.b);
     Select(ThinPen(DarkGreen));
     Line(BasePoint, h.At(BaseEnd));
     Line(BaseOther, h.At(BaseOtherEnd));
@@ -400,10 +400,10 @@ void Step10() {
 
 // The two solutions where the level line meets the base circle.
 void Step11() {
-    const Crossings onCircle = IntersectLineCircle(tx[MNew2], ty[MNew2], DistanceM, LevelPoint.x, LevelPoint.y,
-                                                   -1 / View1SlopeABC);
-    h.Set(FirstNew, onCircle.a);
-    h.Set(SecondNew, onCircle.b);
+    const Crossings firstNewAndSecondNew = IntersectLineCircle(tx[MNew2], ty[MNew2], DistanceM, LevelPoint.x,
+                                                               LevelPoint.y, -1 / View1SlopeABC);
+    h.Set(FirstNew, firstNewAndSecondNew.a);
+    h.Set(SecondNew, firstNewAndSecondNew.b);
     SlopeToFirst = h.Slope(MNew2, FirstNew);
     SlopeToSecond = h.Slope(MNew2, SecondNew);
     h.Set(FirstNewEnd,

@@ -171,9 +171,9 @@ void Step5() {
 void Step6() {
     PlanEdge = (ty[BaseRight] - ty[S]) / (tx[BaseRight] - tx[S]);
     plan.Set(One, IntersectLineCircle(tx[B], ty[B], 125, tx[B], ty[B], -1 / PlanEdge).b);
-    const Crossings onCircle = IntersectLineCircle(tx[One], ty[One], 150, tx[One], ty[One], PlanEdge);
-    plan.Set(X1Start, onCircle.a);
-    plan.Set(X1End, onCircle.b);
+    const Crossings x1StartAndEnd = IntersectLineCircle(tx[One], ty[One], 150, tx[One], ty[One], PlanEdge);
+    plan.Set(X1Start, x1StartAndEnd.a);
+    plan.Set(X1End, x1StartAndEnd.b);
     Line(SignPen, Dev(10, tz[BaseRight]), Dev(tx[BaseRight] + 50, tz[BaseRight]));
     plan.Line(X1Start, X1End);
     Labels(20, 0, {{Sx(15), Sy(tz[BaseRight] - 21), 0, 0, "X"}, {plan.X(X1Start), plan.Y(X1Start), 0, -26, "X"}});
@@ -261,12 +261,13 @@ void Step11() {
 // C̄ where the edge's new view meets the circle: two solutions.
 void Step12() {
     NewEdge = (ty[SNew] - CopyY) / (tx[SNew] - tx[FourCopy]);
-    const Crossings onCircle = IntersectLineCircle(tx[BNew], ty[BNew], SectionRadius, tx[FourCopy], CopyY, NewEdge);
-    plan.Set(CNew, onCircle.a);
-    plan.Set(CNewSecond, onCircle.b);
-    const Pt c = plan.At(CNew);
-    Path(SignPen, {c, {c.x + Sx(30), c.y + Sy(30)}, {c.x + Sx(55), c.y + Sy(30)}});
-    LabelBar(c, 35, 54, 10);
+    const Crossings cNewAndNewSecond = IntersectLineCircle(tx[BNew], ty[BNew], SectionRadius, tx[FourCopy], CopyY,
+                                                           NewEdge);
+    plan.Set(CNew, cNewAndNewSecond.a);
+    plan.Set(CNewSecond, cNewAndNewSecond.b);
+    const Pt cNew = plan.At(CNew);
+    Path(SignPen, {cNew, {cNew.x + Sx(30), cNew.y + Sy(30)}, {cNew.x + Sx(55), cNew.y + Sy(30)}});
+    LabelBar(cNew, 35, 54, 10);
     plan.Dots(ThinPen(Red), ColorBrush(White), {CNew, CNewSecond});
     plan.Labels(20, 0, 3, {{CNew, 35, 10, "C''"}});
 }

@@ -277,9 +277,9 @@ void Step12() {
 
 // B' and D' on m'.
 void Step13() {
-    const Crossings onCircle = IntersectLineCircle(tx[S], ty[PlanAxis], CircleM, tx[BDNew], ty[BDNew], -1 / PlanSA);
-    plan.Set(D, onCircle.a);
-    plan.Set(B, onCircle.b);
+    const Crossings pointsDAndB = IntersectLineCircle(tx[S], ty[PlanAxis], CircleM, tx[BDNew], ty[BDNew], -1 / PlanSA);
+    plan.Set(D, pointsDAndB.a);
+    plan.Set(B, pointsDAndB.b);
     plan.Line(LinkPen, BDNew, D);
     Dots(MarkPen, ColorBrush(White), {plan.At(BDNew), plan.At(D), plan.At(B)});
     plan.Labels(20, 0, 3, {{B, 8, -21, "B'"}, {D, -26, -12, "D'"}});

@@ -167,8 +167,8 @@ void Step7() {
 void Step8() {
     front.Set(FLeader, 0.45 * tx[A] + 0.55 * tx[One], 0.45 * tz[A] + 0.55 * tz[O]);
     Line(LinkPen, plan.At(One), front.At(One));
-    const Pt c = front.At(FLeader);
-    Path(SignPen, {c, {c.x + Sx(30), c.y - Sy(30)}, {c.x + Sx(50), c.y - Sy(30)}});
+    const Pt fLeader = front.At(FLeader);
+    Path(SignPen, {fLeader, {fLeader.x + Sx(30), fLeader.y - Sy(30)}, {fLeader.x + Sx(50), fLeader.y - Sy(30)}});
     front.Line(EdgePen, A, One);
     Dots(MarkPen, ColorBrush(White), {front.At(A), plan.At(One), front.At(One)});
     front.Labels(16, 0, 0, {{One, 7, 2, "1''"}});

@@ -199,9 +199,9 @@ void Step8() {
 void Step9() {
     M4 = h.Slope(Abar, K1bar);
     h.Set(P3, IntersectLineCircle(tx[Obar2], ty[Obar2], 70, tx[Obar2], ty[Obar2], M4).b);
-    const Crossings onCircle = IntersectLineCircle(tx[P3], ty[P3], 125, tx[P3], ty[P3], -1 / M4);
-    h.Set(S3, onCircle.a);
-    h.Set(S4, onCircle.b);
+    const Crossings pointsS3And4 = IntersectLineCircle(tx[P3], ty[P3], 125, tx[P3], ty[P3], -1 / M4);
+    h.Set(S3, pointsS3And4.a);
+    h.Set(S4, pointsS3And4.b);
     h.Meet(P2, K1bar, M4, P3, -1 / M4);
     Select(LinkPen);
     h.Line(E3, P2);
@@ -273,9 +273,9 @@ void Step14() {
 }
 
 void Step15() {
-    const Crossings onCircle = IntersectLineCircle(tx[Obar2], ty[Obar2], R + 10, tx[Obar2], ty[Obar2], -1 / M4);
-    h.Set(Q1, onCircle.a);
-    h.Set(Q2, onCircle.b);
+    const Crossings pointsQ1And2 = IntersectLineCircle(tx[Obar2], ty[Obar2], R + 10, tx[Obar2], ty[Obar2], -1 / M4);
+    h.Set(Q1, pointsQ1And2.a);
+    h.Set(Q2, pointsQ1And2.b);
     h.Meet(Lbar2, Q1, -1 / M4, P4, M4);
     h.Line(CentreLine, Q1, Q2);
     h.Line(LinkPen, P4, Lbar2);
@@ -287,9 +287,9 @@ void Step15() {
 
 void Step16() {
     h.Meet(F2, Abar, M3, Lbar2, -1 / M3);
-    const Crossings onCircle = IntersectLineCircle(tx[F2], ty[F2], 530 - ty[Lbar1], tx[F2], ty[F2], -1 / M3);
-    tx[L] = onCircle.b.x;
-    ty[L] = onCircle.b.y;
+    const Crossings pointsToL = IntersectLineCircle(tx[F2], ty[F2], 530 - ty[Lbar1], tx[F2], ty[F2], -1 / M3);
+    tx[L] = pointsToL.b.x;
+    ty[L] = pointsToL.b.y;
     h.Line(LinkPen, Lbar2, F2);
     Select(ThickPen(Purple));
     h.Line(F2, L);

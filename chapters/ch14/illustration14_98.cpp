@@ -182,9 +182,9 @@ void Step11() {
 void Step12() {
     KH = h.Slope(A, P2);
     h.Set(Hback, 1.2 * tx[A] - 0.2 * tx[P2], 1.2 * ty[A] - 0.2 * ty[P2]);
-    const Crossings onCircle = IntersectLineCircle(tx[A], ty[A], 55, tx[A], ty[A], -1 / KH);
-    h.Set(N1a, onCircle.a);
-    h.Set(N1b, onCircle.b);
+    const Crossings n1aAnd1b = IntersectLineCircle(tx[A], ty[A], 55, tx[A], ty[A], -1 / KH);
+    h.Set(N1a, n1aAnd1b.a);
+    h.Set(N1b, n1aAnd1b.b);
     RightAngleSign(CornersOnRoots(h.At(A), KH, -1 / KH, 11, {SmallerX, LargerX, LargerX}), Sy(2));
     h.Line(ThickPen(DarkBlue), A, Hback);
     h.Line(ThickPen(Red), N1a, N1b);
@@ -193,9 +193,9 @@ void Step12() {
 }
 
 void Step13() {
-    const Crossings onCircle = IntersectLineCircle(tx[A], tz[A], 70, tx[A], tz[A], -1 / KAC);
-    h.Set(N2a, onCircle.a);
-    h.Set(N2b, onCircle.b);
+    const Crossings n2aAnd2b = IntersectLineCircle(tx[A], tz[A], 70, tx[A], tz[A], -1 / KAC);
+    h.Set(N2a, n2aAnd2b.a);
+    h.Set(N2b, n2aAnd2b.b);
     Line(ThickPen(White), v.At(A), Dev(tx[A], tz[A] + 15));
     RightAngleSign(CornersOnRoots(v.At(A), KAC, -1 / KAC, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
     h.Line(ThickPen(Red), N2a, N2b);
@@ -204,9 +204,9 @@ void Step13() {
 }
 
 void Step14() {
-    const Crossings onCircle = IntersectLineCircle(tx[O], ty[O], 55, tx[O], ty[O], -1 / KH);
-    h.Set(Ma, onCircle.a);
-    h.Set(Mb, onCircle.b);
+    const Crossings pointsMaAndMb = IntersectLineCircle(tx[O], ty[O], 55, tx[O], ty[O], -1 / KH);
+    h.Set(Ma, pointsMaAndMb.a);
+    h.Set(Mb, pointsMaAndMb.b);
     KB1 = h.Slope(A, K1);
     KB2 = v.Slope(A, K1);
     h.Meet(P3, A, KB1, O, -1 / KH);
@@ -228,9 +228,9 @@ void Step15() {
 }
 
 void Step16() {
-    const Crossings onCircle = IntersectLineCircle(tx[P3], tz[P3], 70, tx[P3], tz[P3], -1 / KAC);
-    h.Set(M1, onCircle.a);
-    h.Set(M2, onCircle.b);
+    const Crossings pointsM1And2 = IntersectLineCircle(tx[P3], tz[P3], 70, tx[P3], tz[P3], -1 / KAC);
+    h.Set(M1, pointsM1And2.a);
+    h.Set(M2, pointsM1And2.b);
     h.Line(ThickPen(Red), M1, M2);
     v.Dots(ThinPen(Red), NoBrush, {P3}, FloatScaled{3});
     h.Labels(19, 0, 3, {{M1, -15, 3, "m''"}});

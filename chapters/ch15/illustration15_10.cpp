@@ -320,8 +320,8 @@ void ComputeFarHorizon() {
     // The upper meet of the circles of radius |a b| about a and b.
     auto apex = [](int into, int a, int b) {
         const double r = tx[a] - tx[b];
-        const Crossings hits = IntersectCircles(tx[a], ty[a], r, tx[b], ty[b], r);
-        d.Set(into, hits.b);
+        const Crossings intoCrossings = IntersectCircles(tx[a], ty[a], r, tx[b], ty[b], r);
+        d.Set(into, intoCrossings.b);
         return r;
     };
     onK(Plan2, A1, N);

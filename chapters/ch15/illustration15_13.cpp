@@ -91,13 +91,14 @@ void ComputeSketch() {
     Lerp(d, 14, 4, 5, 0.5);
     Lerp(d, 15, 1, 2, 0.5);
     d.Set(Centre, 0.75 * tx[BaseMiddle] + 0.25 * tx[FarEdgeMiddle], 0.75 * ty[BaseMiddle] + 0.25 * ty[FarEdgeMiddle]);
-    const Crossings hits = EllipseTangentsFromPoint(tx[Centre], ty[Centre], EllA, EllB, tx[S], ty[S]);
-    d.Set(T, hits.a);
+    const Crossings pointsToT = EllipseTangentsFromPoint(tx[Centre], ty[Centre], EllA, EllB, tx[S], ty[S]);
+    d.Set(T, pointsToT.a);
     d.Set(P, (tx[HorizonStart] + tx[HorizonEnd]) / 2, (ty[HorizonStart] + ty[HorizonEnd]) / 2);
     const double k = std::tan(Radians(30));  // the base line
-    const Crossings hits2 = IntersectLineEllipse(tx[Centre], ty[Centre], EllA, EllB, tx[BaseStart], ty[BaseStart], k);
-    d.Set(CircleOnBase1, hits2.a);
-    d.Set(CircleOnBase2, hits2.b);
+    const Crossings circleOnBase1And2 = IntersectLineEllipse(tx[Centre], ty[Centre], EllA, EllB, tx[BaseStart],
+                                                             ty[BaseStart], k);
+    d.Set(CircleOnBase1, circleOnBase1And2.a);
+    d.Set(CircleOnBase2, circleOnBase1And2.b);
     d.Set(CircleRight, tx[Centre] + EllA, ty[Centre]);
     d.Meet(RightRayOnBase, S1, d.Slope(S1, CircleRight), BaseStart, k);
     d.Set(RightImage, tx[RightRayOnBase], ty[S] + d.Slope(S, CircleRight) * (tx[RightRayOnBase] - tx[S]));
@@ -116,8 +117,9 @@ void ComputeSketch() {
 // counterclockwise to that of slope k2 (DrawEllipseArcBetweenSlopes).
 void CircleArc(int from, int to, int which) {
     using namespace SketchPoints;
-    const Pt c = DevicePt(Centre);
-    DrawEllipseArcBetweenSlopes(c.x, c.y, Sx(EllA), Sy(EllB), d.Slope(Centre, from), d.Slope(Centre, to), which);
+    const Pt centre = DevicePt(Centre);
+    DrawEllipseArcBetweenSlopes(centre.x, centre.y, Sx(EllA), Sy(EllB), d.Slope(Centre, from), d.Slope(Centre, to),
+                                which);
 }
 
 // Fills the region the path just made encloses with the brush: the path
@@ -151,10 +153,10 @@ void Step0() {
     DrawPolygon(strip, 4);
     // The circle's part beyond the base line (the arc from 2 to 1 closed by
     // its chord), and the sector of the cone S-1-T.
-    const Pt c = DevicePt(Centre);
+    const Pt centre = DevicePt(Centre);
     BeginClipPath();
     CircleArc(CircleOnBase2, CircleOnBase1, 2);
-    ShadePath(ShadeBrush, {c.x - Sx(EllA), c.y - Sy(EllB)}, {c.x + Sx(EllA), c.y + Sy(EllB)});
+    ShadePath(ShadeBrush, {centre.x - Sx(EllA), centre.y - Sy(EllB)}, {centre.x + Sx(EllA), centre.y + Sy(EllB)});
     BeginClipPath();
     Path(ThinPen(White), {DevicePt(S), DevicePt(CircleOnBase1), DevicePt(T), DevicePt(S)});
     const Pt s = DevicePt(S), one = DevicePt(CircleOnBase1), t = DevicePt(T);
@@ -268,10 +270,12 @@ void ComputeSquare() {
     CircleRadius = r;
     d.Set(HalfSquareLeft, tx[HalfCentre] - r, ty[HalfCentre] + r);
     d.Set(HalfSquareRight, tx[HalfCentre] + r, ty[HalfSquareLeft]);
-    const Crossings hits = IntersectLineCircle(tx[HalfCentre], ty[HalfCentre], r, tx[HalfCentre], ty[HalfCentre], 1);
-    d.Set(HalfDiagonal1, hits.b);
-    const Crossings hits2 = IntersectLineCircle(tx[HalfCentre], ty[HalfCentre], r, tx[HalfCentre], ty[HalfCentre], -1);
-    d.Set(HalfDiagonal2, hits2.a);
+    const Crossings halfDiagonal1Crossings = IntersectLineCircle(tx[HalfCentre], ty[HalfCentre], r, tx[HalfCentre],
+                                                                 ty[HalfCentre], 1);
+    d.Set(HalfDiagonal1, halfDiagonal1Crossings.b);
+    const Crossings halfDiagonal2Crossings = IntersectLineCircle(tx[HalfCentre], ty[HalfCentre], r, tx[HalfCentre],
+                                                                 ty[HalfCentre], -1);
+    d.Set(HalfDiagonal2, halfDiagonal2Crossings.a);
     const double ac = d.Slope(AImage, CImage);  // A'C'
     d.Set(Half1OnDiagonal, RayMeet(FootOnNearSide(HalfDiagonal1), d.Stored(Five1), diagonal));
     d.Set(Half1OnAC, RayMeet(FootOnNearSide(HalfDiagonal1), d.Stored(AImage), ac));
@@ -280,9 +284,9 @@ void ComputeSquare() {
     d.Set(ArbitraryMark, tx[HalfSquareLeft], 0.6 * ty[HalfSquareLeft] + 0.4 * ty[HalfCentre]);
     const double arbitrary = d.Slope(HalfCentre, ArbitraryMark);
     d.Meet(ArbitraryFoot, HalfCentre, arbitrary, HalfSquareLeft, 0);
-    const Crossings hits3 = IntersectLineCircle(tx[HalfCentre], ty[HalfCentre], r, tx[HalfCentre], ty[HalfCentre],
-                                                arbitrary);
-    d.Set(ArbitraryOnCircle, hits3.a);
+    const Crossings arbitraryOnCircleCrossings = IntersectLineCircle(tx[HalfCentre], ty[HalfCentre], r, tx[HalfCentre],
+                                                                     ty[HalfCentre], arbitrary);
+    d.Set(ArbitraryOnCircle, arbitraryOnCircleCrossings.a);
     d.Set(ArbitraryFar, RayAtHeight(FootOnNearSide(ArbitraryFoot), ty[AImage]));
     d.Set(ArbitraryPoint1, RayMeet(FootOnNearSide(ArbitraryOnCircle), d.Stored(OImage), d.Slope(OImage, ArbitraryFar)));
     d.Set(ArbitraryPoint2, RayMeet(FootOnNearSide(ArbitraryOnCircle), d.Stored(OImage),
@@ -308,8 +312,8 @@ Pt FootOf(int n) {
 
 void FrontHalfCircle() {
     using namespace SquarePoints;
-    const Pt c = DevicePt(HalfCentre);
-    DrawCircleArcBetweenSlopes(c.x, c.y, Sx(CircleRadius), 0, 0, SecondToFirst);
+    const Pt halfCentre = DevicePt(HalfCentre);
+    DrawCircleArcBetweenSlopes(halfCentre.x, halfCentre.y, Sx(CircleRadius), 0, 0, SecondToFirst);
     Select(ThinPen(DarkBlue));
     Path({FootOf(HalfSquareLeft), DevicePt(HalfSquareLeft), DevicePt(HalfSquareRight), FootOf(HalfSquareRight)});
 }
@@ -364,9 +368,9 @@ void Step4() {
     Line(ThickPen(Red), DevicePt(B), DevicePt(Five1Plan));
     Select(ThinPen(Black));
     Select(ColorBrush(White));
-    const Pt c = DevicePt(Five1Plan);
-    DrawCircleArcBetweenSlopes(c.x, c.y, Sy(20), 0, -1, FirstToFirst);
-    DrawCircle(c.x + Sx(41), c.y - Sy(14), Sy(2.5));
+    const Pt five1Plan = DevicePt(Five1Plan);
+    DrawCircleArcBetweenSlopes(five1Plan.x, five1Plan.y, Sy(20), 0, -1, FirstToFirst);
+    DrawCircle(five1Plan.x + Sx(41), five1Plan.y - Sy(14), Sy(2.5));
     Select(ThinPen(DarkBlue));
     for (int i : {C, E, Touch4}) Dot(BaseOf(i));
     Dots({DevicePt(Touch4), DevicePt(Five1Plan), DevicePt(Touch1OnBase), DevicePt(Touch3OnBase), DevicePt(Touch4OnBase),
@@ -379,8 +383,8 @@ void Step4() {
                  {DevicePt(Touch3OnBase).x, y, -10, 4, "3"},
                  {DevicePt(Touch4OnBase).x, y, -10, 4, "4"},
                  {DevicePt(Five1).x, y, 4, 4, "5"},
-                 LabelNear(c, 4, 4, "5"),
-                 LabelNear(c, 23, -18, "45")});
+                 LabelNear(five1Plan, 4, 4, "5"),
+                 LabelNear(five1Plan, 23, -18, "45")});
     Labels(T13, {{DevicePt(Touch1).x, y, -2, 11, "1"},
                  {DevicePt(Touch3).x, y, -2, 11, "1"},
                  {DevicePt(Touch4).x, y, -2, 11, "1"},
@@ -388,7 +392,7 @@ void Step4() {
                  {DevicePt(Touch3OnBase).x, y, -2, 11, "1"},
                  {DevicePt(Touch4OnBase).x, y, -2, 11, "1"},
                  {DevicePt(Five1).x, y, 12, 11, "1"},
-                 LabelNear(c, 12, 11, "1")});
+                 LabelNear(five1Plan, 12, 11, "1")});
 }
 
 void Step5() {

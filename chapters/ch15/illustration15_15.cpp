@@ -105,10 +105,12 @@ void ComputeConstruction() {
     d.Set(DiameterAt5, FromL(OOnPlane, tx[Mark5]));
     d.Set(CentreOnCE, FromL(OOnPlane, tx[E]));
     tx[HalfSquareSide] = tx[CentreOnCE] + r;
-    const Crossings hits = IntersectLineCircle(tx[CentreOnCE], ty[CentreOnCE], r, tx[CentreOnCE], ty[CentreOnCE], -1);
-    d.Set(HalfCircleUpper, hits.b);
-    const Crossings hits2 = IntersectLineCircle(tx[CentreOnCE], ty[CentreOnCE], r, tx[CentreOnCE], ty[CentreOnCE], 1);
-    d.Set(HalfCircleLower, hits2.b);
+    const Crossings halfCircleUpperCrossings = IntersectLineCircle(tx[CentreOnCE], ty[CentreOnCE], r, tx[CentreOnCE],
+                                                                   ty[CentreOnCE], -1);
+    d.Set(HalfCircleUpper, halfCircleUpperCrossings.b);
+    const Crossings halfCircleLowerCrossings = IntersectLineCircle(tx[CentreOnCE], ty[CentreOnCE], r, tx[CentreOnCE],
+                                                                   ty[CentreOnCE], 1);
+    d.Set(HalfCircleLower, halfCircleLowerCrossings.b);
     const double diagonal1Slope = d.Slope(SquareBottom4, SquareTop5),
                  diagonal2Slope = d.Slope(SquareBottom5, SquareTop4);
     const Pt upper = {tx[E], ty[HalfCircleUpper]}, lower = {tx[E], ty[HalfCircleLower]};
@@ -153,8 +155,9 @@ double HalfSquareX() { return DevicePt(HalfSquareSide).x - Sx(0.5); }
 
 void HalfCircleOnCE() {
     Select(ThinPen(DarkBlue));
-    const Pt c = DevicePt(CentreOnCE);
-    DrawEllipseArcBetweenSlopes(c.x, c.y, Sx(Radius), Sy(Radius), -UprightSlope, UprightSlope, SecondToFirst);
+    const Pt centreOnCE = DevicePt(CentreOnCE);
+    DrawEllipseArcBetweenSlopes(centreOnCE.x, centreOnCE.y, Sx(Radius), Sy(Radius), -UprightSlope, UprightSlope,
+                                SecondToFirst);
 }
 
 // The swing of SL about L: the arc from the radial through (x3, y20)
@@ -310,8 +313,8 @@ void Step8() {
 
 void Step9() {
     Select(ThinPen(DarkBlue));
-    const Pt c = DevicePt(Mark1);
-    DrawEllipseArcBetweenSlopes(c.x, c.y, Sx(Radius), Sy(Radius), 0, 0, SecondToFirst);
+    const Pt mark1 = DevicePt(Mark1);
+    DrawEllipseArcBetweenSlopes(mark1.x, mark1.y, Sx(Radius), Sy(Radius), 0, 0, SecondToFirst);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Mark2), DevicePt(Mark3)}, 2.5);
     Labels(R15, {LabelNear(DevicePt(Mark2), 5, 3, "2"), LabelNear(DevicePt(Mark3), -12, 3, "3")});
     Labels(I20, {LabelNear(DevicePt(Mark3), -36, 35, "r")});

@@ -88,8 +88,9 @@ void ComputeStandingCylinder() {
     MeetLevel(LeftTouch, B1, d.Slope(B1, P), ty[Centre]);
     MeetLevel(RightTouch, A1, d.Slope(A1, P), ty[Centre]);
     d.Set(Lower, tx[Front], ty[Front] + 50);
-    const Crossings hits = IntersectLineCircle(tx[Front], ty[Front], Radius, tx[Front], ty[Front], 1.0);
-    d.Set(TurnedDiagonal1, hits.b);
+    const Crossings turnedDiagonal1Crossings = IntersectLineCircle(tx[Front], ty[Front], Radius, tx[Front], ty[Front],
+                                                                   1.0);
+    d.Set(TurnedDiagonal1, turnedDiagonal1Crossings.b);
     d.Set(TurnedDiagonal2, 360 - tx[TurnedDiagonal1], ty[TurnedDiagonal1]);
     const double kTurned1 = FromP(tx[TurnedDiagonal1]), kTurned2 = FromP(tx[TurnedDiagonal2]);
     d.Meet(OnDiagonal1, P, kTurned1, A1, d.Slope(A1, D));
@@ -267,9 +268,9 @@ const Pt Half520L = {130, 520}, Half520R = {230, 520};
 Pt TopB() { return DeviceXY(B1, ScaleFrontTop); }
 Pt TopA() { return DeviceXY(A1, ScaleFrontTop); }
 void BackArc(Pt from, Pt to) {
-    const Pt c = DevicePt(BackCentre);
+    const Pt backCentre = DevicePt(BackCentre);
     const double rx = Sx(BackRadius), ry = Sy(BackRadius);
-    DrawArc(CurveBox::AboutDevice(c, rx, ry), from, to);
+    DrawArc(CurveBox::AboutDevice(backCentre, rx, ry), from, to);
 }
 void CylinderCircleArc(int centre, double r, int which) {
     const Pt c = DevicePt(centre);

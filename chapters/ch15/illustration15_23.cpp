@@ -161,8 +161,8 @@ void CylinderGenerator(int base, int top, int j) {
     DrawLine(Sx(a.x), Sy(a.y), Sx(b.x), Sy(b.y));
 }
 void ConeArc(int from, int to) {
-    const Pt c = DevicePt(Centre);
-    DrawArc(CurveBox::AboutDevice(c, Sx(SemiX), Sy(SemiY)), DevicePt(from), DevicePt(to));
+    const Pt centre = DevicePt(Centre);
+    DrawArc(CurveBox::AboutDevice(centre, Sx(SemiX), Sy(SemiY)), DevicePt(from), DevicePt(to));
 }
 
 void Step0() {

@@ -131,8 +131,8 @@ void TrueSizeGroup() {
     Line(DevicePt(RearOnK), DevicePt(FrontOnK));
     Line(DevicePt(K), DevicePt(TrueCentre));
     Line(DevicePt(TrueCentre), DevicePt(TrueEnd));
-    const Pt c = DevicePt(TrueCentre);
-    DrawArc(CurveBox::AboutDevice(c, Sx(R), Sy(R)), DevicePt(K), DevicePt(TrueEnd));
+    const Pt trueCentre = DevicePt(TrueCentre);
+    DrawArc(CurveBox::AboutDevice(trueCentre, Sx(R), Sy(R)), DevicePt(K), DevicePt(TrueEnd));
 }
 void TrueRLabel() { Labels(16, 3, {LabelNear(DevicePt(TrueEnd), -5, 40, "R")}); }
 // The equal-length ticks of steps 3 and 7, in the pen in force.
@@ -234,8 +234,8 @@ void Step7() {
     WhiteRectPx(DevicePt(K, 10, -50).x, DevicePt(K, 10, -50).y, DevicePt(K, 25, -35).x, DevicePt(K, 25, -35).y);
     Select(ThickPen(Red));
     Line(DevicePt(TrueCentre), DevicePt(TrueEnd, -1, 0));
-    const Pt c = DevicePt(TrueCentre);
-    DrawArc(CurveBox::AboutDevice(c, Sx(R), Sy(R)), DevicePt(K), DevicePt(TrueEnd));
+    const Pt trueCentre = DevicePt(TrueCentre);
+    DrawArc(CurveBox::AboutDevice(trueCentre, Sx(R), Sy(R)), DevicePt(K), DevicePt(TrueEnd));
     Select(ThinPen(Black));
     RadiusTick();
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(K)}, 2);

@@ -53,11 +53,14 @@ void SmoothArcAbout(Pt centre, double r, Pt from, Pt to) {
 //   (y, device only).
 // ======================================================================
 constexpr int Front = 0, LeftC = 1, RightC = 2, BackC = 3, K1a = 4, K1b = 5, P1 = 6, S1 = 7, Ground = 8, Top = 9,
-              L1 = 10, Kx1 = 11, T3 = 12, H2 = 13;
-constexpr int NK = 14, NH = 15, NP = 16, NKv = 17, NL = 18, N1 = 19, N2 = 20, N3 = 21, NLf = 22, NBf = 23, NRf = 24,
-              NFt = 25, NLt = 26, NRt = 27, NBt = 28;
-constexpr int LK = 30, LH = 31, LP = 32, LKv = 33, LL = 34, L1k = 35, L2k = 36, L3k = 37, LLg = 38, LBg = 39, LRg = 40,
-              LFt = 41, LLt = 42, LRt = 43, LBt = 44, LFb = 45, LLb = 46, LRb = 47, LBb = 48;
+              L1 = 10, K1 = 11, T3 = 12, H2 = 13;
+constexpr int NormalBaseLine = 14, NormalHorizon = 15, NormalP = 16, NormalK = 17, NormalL = 18, Normal1 = 19,
+              Normal2 = 20, Normal3 = 21, NormalLeftFoot = 22, NormalBackFoot = 23, NormalRightFoot = 24,
+              NormalFrontTop = 25, NormalLeftTop = 26, NormalRightTop = 27, NormalBackTop = 28;
+constexpr int LowBaseLine = 30, LowHorizon = 31, LowP = 32, LowK = 33, LowL = 34, Low1 = 35, Low2 = 36, Low3 = 37,
+              LowLeftGround = 38, LowBackGround = 39, LowRightGround = 40, LowFrontTop = 41, LowLeftTop = 42,
+              LowRightTop = 43, LowBackTop = 44, LowFrontBottom = 45, LowLeftBottom = 46, LowRightBottom = 47,
+              LowBackBottom = 48;
 constexpr int RaisedGround = 50;
 
 void ComputeBlock() {
@@ -73,46 +76,46 @@ void ComputeBlock() {
     d.Set(Ground, 10, ty[BackC] - 30);
     d.Set(Top, 300, ty[Ground] - 60);
     d.Meet(L1, S1, -1 / m, K1a, 0);
-    d.Meet(Kx1, S1, m, K1a, 0);
+    d.Meet(K1, S1, m, K1a, 0);
     d.Meet(T3, RightC, m, K1a, 0);
     d.Set(H2, 10, ty[Ground] - 20);
     // The normal horizon: every plan x carried by 390.
     const double carry = 400 - 10;
-    d.Set(NK, 400, ty[K1a] + 80);
-    d.Set(NH, 300 - 10 + 400, ty[NK] - 20);
-    d.Set(NP, tx[P1] + carry, ty[NH]);
-    d.Set(NKv, tx[Kx1] + carry, ty[NH]);
-    d.Set(NL, tx[L1] + carry, ty[NH]);
-    d.Set(N1, tx[LeftC] + carry, ty[NK]);
-    d.Set(N2, tx[Front] + carry, ty[NK]);
-    d.Set(N3, tx[T3] + carry, ty[NK]);
-    d.Meet(NLf, N2, d.Slope(N2, NKv), N1, d.Slope(N1, NP));
-    d.Meet(NBf, NKv, d.Slope(NKv, N3), NL, d.Slope(NL, NLf));
-    d.Meet(NRf, NL, d.Slope(NL, N2), NKv, d.Slope(NKv, N3));
-    d.Set(NFt, tx[N2], ty[NK] - 60 - 5);
-    PointAtX(d, NLt, NKv, d.Slope(NKv, NFt), tx[NLf]);
-    PointAtX(d, NRt, NL, d.Slope(NL, NFt), tx[NRf]);
-    PointAtX(d, NBt, NKv, d.Slope(NKv, NRt), tx[NBf]);
+    d.Set(NormalBaseLine, 400, ty[K1a] + 80);
+    d.Set(NormalHorizon, 300 - 10 + 400, ty[NormalBaseLine] - 20);
+    d.Set(NormalP, tx[P1] + carry, ty[NormalHorizon]);
+    d.Set(NormalK, tx[K1] + carry, ty[NormalHorizon]);
+    d.Set(NormalL, tx[L1] + carry, ty[NormalHorizon]);
+    d.Set(Normal1, tx[LeftC] + carry, ty[NormalBaseLine]);
+    d.Set(Normal2, tx[Front] + carry, ty[NormalBaseLine]);
+    d.Set(Normal3, tx[T3] + carry, ty[NormalBaseLine]);
+    d.Meet(NormalLeftFoot, Normal2, d.Slope(Normal2, NormalK), Normal1, d.Slope(Normal1, NormalP));
+    d.Meet(NormalBackFoot, NormalK, d.Slope(NormalK, Normal3), NormalL, d.Slope(NormalL, NormalLeftFoot));
+    d.Meet(NormalRightFoot, NormalL, d.Slope(NormalL, Normal2), NormalK, d.Slope(NormalK, Normal3));
+    d.Set(NormalFrontTop, tx[Normal2], ty[NormalBaseLine] - 60 - 5);
+    PointAtX(d, NormalLeftTop, NormalK, d.Slope(NormalK, NormalFrontTop), tx[NormalLeftFoot]);
+    PointAtX(d, NormalRightTop, NormalL, d.Slope(NormalL, NormalFrontTop), tx[NormalRightFoot]);
+    PointAtX(d, NormalBackTop, NormalK, d.Slope(NormalK, NormalRightTop), tx[NormalBackFoot]);
     // The low horizon, with the same x positions.
-    d.Set(LK, 400, ty[K1a] - 40);
-    d.Set(LH, tx[NH], ty[LK] - 20);
-    d.Set(LP, tx[NP], ty[LH]);
-    d.Set(LKv, tx[NKv], ty[LH]);
-    d.Set(LL, tx[NL], ty[LH]);
-    d.Set(L1k, tx[N1], ty[LK]);
-    d.Set(L2k, tx[N2], ty[LK]);
-    d.Set(L3k, tx[N3], ty[LK]);
-    d.Meet(LLg, L2k, d.Slope(L2k, LKv), L1k, d.Slope(L1k, LP));
-    d.Meet(LBg, LKv, d.Slope(LKv, L3k), LL, d.Slope(LL, LLg));
-    d.Meet(LRg, LL, d.Slope(LL, L2k), LKv, d.Slope(LKv, L3k));
-    d.Set(LFb, tx[L2k], ty[LH] - 30);
-    d.Set(LFt, tx[L2k], ty[LFb] - 60);
-    PointAtX(d, LLt, LKv, d.Slope(LKv, LFt), tx[LLg]);
-    PointAtX(d, LRt, LL, d.Slope(LL, LFt), tx[LRg]);
-    PointAtX(d, LBt, LKv, d.Slope(LKv, LRt), tx[LBg]);
-    PointAtX(d, LLb, LKv, d.Slope(LKv, LFb), tx[LLg]);
-    PointAtX(d, LRb, LL, d.Slope(LL, LFb), tx[LRg]);
-    PointAtX(d, LBb, LKv, d.Slope(LKv, LRb), tx[LBg]);
+    d.Set(LowBaseLine, 400, ty[K1a] - 40);
+    d.Set(LowHorizon, tx[NormalHorizon], ty[LowBaseLine] - 20);
+    d.Set(LowP, tx[NormalP], ty[LowHorizon]);
+    d.Set(LowK, tx[NormalK], ty[LowHorizon]);
+    d.Set(LowL, tx[NormalL], ty[LowHorizon]);
+    d.Set(Low1, tx[Normal1], ty[LowBaseLine]);
+    d.Set(Low2, tx[Normal2], ty[LowBaseLine]);
+    d.Set(Low3, tx[Normal3], ty[LowBaseLine]);
+    d.Meet(LowLeftGround, Low2, d.Slope(Low2, LowK), Low1, d.Slope(Low1, LowP));
+    d.Meet(LowBackGround, LowK, d.Slope(LowK, Low3), LowL, d.Slope(LowL, LowLeftGround));
+    d.Meet(LowRightGround, LowL, d.Slope(LowL, Low2), LowK, d.Slope(LowK, Low3));
+    d.Set(LowFrontBottom, tx[Low2], ty[LowHorizon] - 30);
+    d.Set(LowFrontTop, tx[Low2], ty[LowFrontBottom] - 60);
+    PointAtX(d, LowLeftTop, LowK, d.Slope(LowK, LowFrontTop), tx[LowLeftGround]);
+    PointAtX(d, LowRightTop, LowL, d.Slope(LowL, LowFrontTop), tx[LowRightGround]);
+    PointAtX(d, LowBackTop, LowK, d.Slope(LowK, LowRightTop), tx[LowBackGround]);
+    PointAtX(d, LowLeftBottom, LowK, d.Slope(LowK, LowFrontBottom), tx[LowLeftGround]);
+    PointAtX(d, LowRightBottom, LowL, d.Slope(LowL, LowFrontBottom), tx[LowRightGround]);
+    PointAtX(d, LowBackBottom, LowK, d.Slope(LowK, LowRightBottom), tx[LowBackGround]);
     CopyTableToDevice(0, 99);
 }
 
@@ -156,21 +159,33 @@ void Step1() {
 void Step2() {
     Select(EmeraldPen);
     Line(DevicePt(L1), DevicePt(L1, 0, -15));
-    Line(DevicePt(Kx1), DevicePt(Kx1, 0, -15));
+    Line(DevicePt(K1), DevicePt(K1, 0, -15));
     Line(DeviceXY(L1, H2), ShiftedBy(DeviceXY(L1, H2), 0, 13));
+<<<<<<< HEAD
     Line(DeviceXY(Kx1, H2), ShiftedBy(DeviceXY(Kx1, H2), 0, 13));
     Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(L1));
     Line(DevicePt(S1), DevicePt(Kx1));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(L1), DevicePt(Kx1), DeviceXY(L1, H2), DeviceXY(Kx1, H2)},
          MarkR);
+|||||||
+    Line(DeviceXY(Kx1, H2), ShiftedBy(DeviceXY(Kx1, H2), 0, 13));
+    Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(L1));
+    Line(DevicePt(S1), DevicePt(Kx1));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(L1), DevicePt(Kx1), DeviceXY(L1, H2), DeviceXY(Kx1, H2)}, MarkR);
+=======
+    Line(DeviceXY(K1, H2), ShiftedBy(DeviceXY(K1, H2), 0, 13));
+    Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(L1));
+    Line(DevicePt(S1), DevicePt(K1));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(L1), DevicePt(K1), DeviceXY(L1, H2), DeviceXY(K1, H2)}, MarkR);
+>>>>>>> t73b
     Line(DevicePt(LeftC), DeviceXY(LeftC, Front));
     Line(DevicePt(RightC), DevicePt(T3));
     Labels(16, 3,
-           {LabelNear(DevicePt(L1), 1, 2, "L"), LabelNear(DevicePt(Kx1), 5, -20, "K"),
-            LabelNear(DeviceXY(L1, H2), -5, -23, "L"), LabelNear(DeviceXY(Kx1, H2), -5, -23, "K")});
+           {LabelNear(DevicePt(L1), 1, 2, "L"), LabelNear(DevicePt(K1), 5, -20, "K"),
+            LabelNear(DeviceXY(L1, H2), -5, -23, "L"), LabelNear(DeviceXY(K1, H2), -5, -23, "K")});
     Labels(12, 0,
-           {LabelNear(DevicePt(L1), 9, 9, "1"), LabelNear(DevicePt(Kx1), 15, -13, "1"),
-            LabelNear(DeviceXY(L1, H2), 4, -16, "2"), LabelNear(DeviceXY(Kx1, H2), 5, -16, "2")});
+           {LabelNear(DevicePt(L1), 9, 9, "1"), LabelNear(DevicePt(K1), 15, -13, "1"),
+            LabelNear(DeviceXY(L1, H2), 4, -16, "2"), LabelNear(DeviceXY(K1, H2), 5, -16, "2")});
 }
 
 // The points 1, 2, 3 of the elevation's ground line at the y of entry g,
@@ -198,80 +213,95 @@ void Step3() {
 }
 
 // A perspective's base line k and horizon h (from x 400 to 690), its
-// vanishing points, the points 1, 2, 3 and their letters: k at entry k, h
-// at entry h, P, K, L from entry p on, the points from entry n on; the
-// letters' offsets from P, K, L and h, k differ a little between the two.
-struct Frame25 {
-    int k, h, p, n;
-    double pdx, pdy, kdx, kdy, ldx, ldy;
+// principal point P, its vanishing points K, L and the points 1, 2, 3, each
+// by its entry; the letters' offsets from P, K and L differ a little between
+// the two perspectives.
+struct PerspectiveFrameEntries {
+    int baseLine, horizon, principal, vanishingK, vanishingL, point1, point2, point3;
+    Pt principalLabel, vanishingKLabel, vanishingLLabel;
 };
-void PerspectiveFrame(const Frame25& f) {
-    Line(ThickPen(Black), DevicePt(f.k), DeviceXY(f.h, f.k));
-    Line(DeviceXY(f.k, f.h), DevicePt(f.h));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(f.p), DevicePt(f.p + 1), DevicePt(f.p + 2)}, MarkR);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(f.n), DevicePt(f.n + 1), DevicePt(f.n + 2)}, MarkR);
+void PerspectiveFrame(const PerspectiveFrameEntries& f) {
+    Line(ThickPen(Black), DevicePt(f.baseLine), DeviceXY(f.horizon, f.baseLine));
+    Line(DeviceXY(f.baseLine, f.horizon), DevicePt(f.horizon));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(f.principal), DevicePt(f.vanishingK), DevicePt(f.vanishingL)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(f.point1), DevicePt(f.point2), DevicePt(f.point3)}, MarkR);
     Labels(16, 3,
-           {LabelNear(DevicePt(f.p), f.pdx, f.pdy, "P"), LabelNear(DevicePt(f.p + 1), f.kdx, f.kdy, "K"),
-            LabelNear(DevicePt(f.p + 2), f.ldx, f.ldy, "L"), LabelNear(DevicePt(f.h), -8, -18, "h"),
-            LabelNear(DeviceXY(f.h, f.k), -8, 3, "k")});
+           {LabelNear(DevicePt(f.principal), f.principalLabel.x, f.principalLabel.y, "P"),
+            LabelNear(DevicePt(f.vanishingK), f.vanishingKLabel.x, f.vanishingKLabel.y, "K"),
+            LabelNear(DevicePt(f.vanishingL), f.vanishingLLabel.x, f.vanishingLLabel.y, "L"),
+            LabelNear(DevicePt(f.horizon), -8, -18, "h"), LabelNear(DeviceXY(f.horizon, f.baseLine), -8, 3, "k")});
     Labels(14, 0,
-           {LabelNear(DevicePt(f.n), -3, 4, "1"), LabelNear(DevicePt(f.n + 1), -3, 4, "2"),
-            LabelNear(DevicePt(f.n + 2), -3, 4, "3")});
+           {LabelNear(DevicePt(f.point1), -3, 4, "1"), LabelNear(DevicePt(f.point2), -3, 4, "2"),
+            LabelNear(DevicePt(f.point3), -3, 4, "3")});
 }
 
 void Step4() {
-    PerspectiveFrame({NK, NH, NP, N1, 2, -17, -7, -18, -3, -18});
+    PerspectiveFrame({NormalBaseLine,
+                      NormalHorizon,
+                      NormalP,
+                      NormalK,
+                      NormalL,
+                      Normal1,
+                      Normal2,
+                      Normal3,
+                      {2, -17},
+                      {-7, -18},
+                      {-3, -18}});
     CaptionAt(300, 532, "нормальный  горизонт");
 }
 
 void Step5() {
     Select(ThinPen(DarkBlue));
-    const int lines[][2] = {{N2, NKv}, {N1, NP}, {N3, NKv}, {N2, NL}, {NLf, NL}};
+    const int lines[][2] = {
+        {Normal2, NormalK}, {Normal1, NormalP}, {Normal3, NormalK}, {Normal2, NormalL}, {NormalLeftFoot, NormalL}};
     for (const auto& l : lines) Line(DevicePt(l[0]), DevicePt(l[1]));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N1), DevicePt(N2), DevicePt(N3)}, MarkR);
-    Dots(ThickPen(DarkBlue), ColorBrush(White), {DevicePt(N2), DevicePt(NLf), DevicePt(NBf), DevicePt(NRf)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Normal1), DevicePt(Normal2), DevicePt(Normal3)}, MarkR);
+    Dots(ThickPen(DarkBlue), ColorBrush(White),
+         {DevicePt(Normal2), DevicePt(NormalLeftFoot), DevicePt(NormalBackFoot), DevicePt(NormalRightFoot)}, MarkR);
 }
 
 void Step6() {
-    Line(ThickPen(DarkBlue), DevicePt(N2), DeviceXY(N2, NFt));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N2)}, MarkR);
+    Line(ThickPen(DarkBlue), DevicePt(Normal2), DeviceXY(Normal2, NormalFrontTop));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Normal2)}, MarkR);
 }
 
 void Step7() {
-    Line(ThinPen(DarkBlue), DeviceXY(N2, NFt), DevicePt(NL));
-    Line(DeviceXY(N2, NFt), DevicePt(NKv));
+    Line(ThinPen(DarkBlue), DeviceXY(Normal2, NormalFrontTop), DevicePt(NormalL));
+    Line(DeviceXY(Normal2, NormalFrontTop), DevicePt(NormalK));
 }
 
 void Step8() {
-    Line(ThickPen(DarkBlue), DevicePt(NLf), DevicePt(NLt));
-    Line(DevicePt(NRf), DevicePt(NRt));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(NLf), DevicePt(NRf)}, MarkR);
+    Line(ThickPen(DarkBlue), DevicePt(NormalLeftFoot), DevicePt(NormalLeftTop));
+    Line(DevicePt(NormalRightFoot), DevicePt(NormalRightTop));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(NormalLeftFoot), DevicePt(NormalRightFoot)}, MarkR);
 }
 
-void Step9() { Line(ThinPen(DarkBlue), DevicePt(NRt), DevicePt(NKv)); }
+void Step9() { Line(ThinPen(DarkBlue), DevicePt(NormalRightTop), DevicePt(NormalK)); }
 
 void Step10() {
-    Line(DashedPen(Blue), DevicePt(NBf), DevicePt(NBt));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(NBf)}, MarkR);
+    Line(DashedPen(Blue), DevicePt(NormalBackFoot), DevicePt(NormalBackTop));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(NormalBackFoot)}, MarkR);
 }
 
-void Step11() { Line(DashedPen(Blue), DevicePt(NLt), DevicePt(NBt)); }
+void Step11() { Line(DashedPen(Blue), DevicePt(NormalLeftTop), DevicePt(NormalBackTop)); }
 
 void Step12() {
     // The construction lines that would cross the block's faces go.
-    Line(ThinPen(White), DevicePt(NRt), DevicePt(NKv));
-    Line(DevicePt(NKv), DevicePt(NRf));
-    Line(DevicePt(NL), DevicePt(NLf));
-    Line(DashedPen(Blue), DevicePt(NRt), DevicePt(NBt));
-    Line(DevicePt(NLf), DevicePt(NBf));
-    Line(DevicePt(NRf), DevicePt(NBf));
-    Path(ThickPen(DarkBlue), {DevicePt(NLt), DeviceXY(N2, NFt), DevicePt(NRt)});
-    Path(ThickPen(DarkBlue), {DevicePt(NLf), DevicePt(N2), DevicePt(NRf)});
-    Line(ThinPen(DarkBlue), DevicePt(NBt), DevicePt(NKv));
-    Line(DevicePt(NKv), DevicePt(NBf));
-    Line(DevicePt(NL), DevicePt(NBf));
+    Line(ThinPen(White), DevicePt(NormalRightTop), DevicePt(NormalK));
+    Line(DevicePt(NormalK), DevicePt(NormalRightFoot));
+    Line(DevicePt(NormalL), DevicePt(NormalLeftFoot));
+    Line(DashedPen(Blue), DevicePt(NormalRightTop), DevicePt(NormalBackTop));
+    Line(DevicePt(NormalLeftFoot), DevicePt(NormalBackFoot));
+    Line(DevicePt(NormalRightFoot), DevicePt(NormalBackFoot));
+    Path(ThickPen(DarkBlue), {DevicePt(NormalLeftTop), DeviceXY(Normal2, NormalFrontTop), DevicePt(NormalRightTop)});
+    Path(ThickPen(DarkBlue), {DevicePt(NormalLeftFoot), DevicePt(Normal2), DevicePt(NormalRightFoot)});
+    Line(ThinPen(DarkBlue), DevicePt(NormalBackTop), DevicePt(NormalK));
+    Line(DevicePt(NormalK), DevicePt(NormalBackFoot));
+    Line(DevicePt(NormalL), DevicePt(NormalBackFoot));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(N1), DevicePt(N2), DevicePt(N3), DevicePt(NLf), DevicePt(NBf), DevicePt(NRf)}, MarkR);
+         {DevicePt(Normal1), DevicePt(Normal2), DevicePt(Normal3), DevicePt(NormalLeftFoot), DevicePt(NormalBackFoot),
+          DevicePt(NormalRightFoot)},
+         MarkR);
 }
 
 // The red Δ of the raising height, or its erasing in white.
@@ -289,77 +319,79 @@ void Step13() {
     WhiteRect(0, 190, 430, 345);
     Select(EmeraldPen);
     Line(DeviceXY(L1, H2), ShiftedBy(DeviceXY(L1, H2), 0, 13));
-    Line(DeviceXY(Kx1, H2), ShiftedBy(DeviceXY(Kx1, H2), 0, 13));
+    Line(DeviceXY(K1, H2), ShiftedBy(DeviceXY(K1, H2), 0, 13));
     Line(ThickPen(Red), DeviceXY(Front, RaisedGround), DeviceXY(Front, Ground));
     Elevation();
     Line(ThinPen(Black), DevicePt(Ground), DeviceXY(Top, Ground));
     Line(ThickPen(Black), DeviceXY(Ground, RaisedGround), DeviceXY(Top, RaisedGround));
     Line(DeviceXY(Ground, H2), DeviceXY(Top, H2));
-    PerspectiveFrame({LK, LH, LP, L1k, -2, -18, -8, -20, -2, -20});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DeviceXY(P1, H2), DeviceXY(L1, H2), DeviceXY(Kx1, H2)}, MarkR);
+    PerspectiveFrame({LowBaseLine, LowHorizon, LowP, LowK, LowL, Low1, Low2, Low3, {-2, -18}, {-8, -20}, {-2, -20}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DeviceXY(P1, H2), DeviceXY(L1, H2), DeviceXY(K1, H2)}, MarkR);
     Delta(DeviceXY(Front, Ground), RedText);
     SelectTextColour(BlackText);
     ElevationPoints(RaisedGround);
     const Pt g = DeviceXY(Ground, RaisedGround), h = DeviceXY(Ground, H2);
     Labels(16, 3,
            {LabelNear(g, 3, 3, "k"), LabelNear(h, 3, -20, "h"), LabelNear(DeviceXY(P1, H2), -5, -23, "P"),
-            LabelNear(DeviceXY(L1, H2), -5, -23, "L"), LabelNear(DeviceXY(Kx1, H2), -5, -23, "K")});
+            LabelNear(DeviceXY(L1, H2), -5, -23, "L"), LabelNear(DeviceXY(K1, H2), -5, -23, "K")});
     Labels(12, 0,
            {LabelNear(g, 11, 12, "2"), LabelNear(h, 11, -12, "2"), LabelNear(DeviceXY(P1, H2), 3, -15, "2"),
-            LabelNear(DeviceXY(L1, H2), 4, -16, "2"), LabelNear(DeviceXY(Kx1, H2), 5, -16, "2")});
+            LabelNear(DeviceXY(L1, H2), 4, -16, "2"), LabelNear(DeviceXY(K1, H2), 5, -16, "2")});
     CaptionAt(335, 420, "низкий  горизонт");
 }
 
 void Step14() {
     Select(ThinPen(DarkBlue));
-    const int lines[][2] = {{L2k, LKv}, {L1k, LP}, {L3k, LKv}, {L2k, LL}, {LLg, LL}};
+    const int lines[][2] = {{Low2, LowK}, {Low1, LowP}, {Low3, LowK}, {Low2, LowL}, {LowLeftGround, LowL}};
     for (const auto& l : lines) Line(DevicePt(l[0]), DevicePt(l[1]));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L2k), DevicePt(LLg), DevicePt(LBg), DevicePt(LRg)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {DevicePt(Low2), DevicePt(LowLeftGround), DevicePt(LowBackGround), DevicePt(LowRightGround)}, MarkR);
 }
 
 void Step15() {
-    Line(ThickPen(Red), DevicePt(L2k), DeviceXY(L2k, LFb));
-    Line(ThickPen(DarkBlue), DeviceXY(L2k, LFb), DeviceXY(L2k, LFt));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L2k)}, MarkR);
+    Line(ThickPen(Red), DevicePt(Low2), DeviceXY(Low2, LowFrontBottom));
+    Line(ThickPen(DarkBlue), DeviceXY(Low2, LowFrontBottom), DeviceXY(Low2, LowFrontTop));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Low2)}, MarkR);
     // The colour stays red: no text follows until step 18.
-    Delta(DeviceXY(L2k, LFb), RedText);
+    Delta(DeviceXY(Low2, LowFrontBottom), RedText);
 }
 
 void Step16() {
-    Line(ThinPen(Red), DeviceXY(L2k, LFb), DevicePt(LKv));
-    Line(DeviceXY(L2k, LFb), DevicePt(LL));
-    Line(ThinPen(DarkBlue), DeviceXY(L2k, LFt), DevicePt(LKv));
-    Line(DeviceXY(L2k, LFt), DevicePt(LL));
+    Line(ThinPen(Red), DeviceXY(Low2, LowFrontBottom), DevicePt(LowK));
+    Line(DeviceXY(Low2, LowFrontBottom), DevicePt(LowL));
+    Line(ThinPen(DarkBlue), DeviceXY(Low2, LowFrontTop), DevicePt(LowK));
+    Line(DeviceXY(Low2, LowFrontTop), DevicePt(LowL));
 }
 
 void Step17() {
-    Line(ThickPen(Red), DevicePt(LLg), DevicePt(LLb));
-    Line(DevicePt(LRg), DevicePt(LRb));
-    Line(ThickPen(DarkBlue), DevicePt(LLb), DevicePt(LLt));
-    Line(DevicePt(LRb), DevicePt(LRt));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(LLg), DevicePt(LRg)}, MarkR);
+    Line(ThickPen(Red), DevicePt(LowLeftGround), DevicePt(LowLeftBottom));
+    Line(DevicePt(LowRightGround), DevicePt(LowRightBottom));
+    Line(ThickPen(DarkBlue), DevicePt(LowLeftBottom), DevicePt(LowLeftTop));
+    Line(DevicePt(LowRightBottom), DevicePt(LowRightTop));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(LowLeftGround), DevicePt(LowRightGround)}, MarkR);
 }
 
 void Step18() {
     // The Δ of the front edge goes first, printed again in white, so that
     // the line from the right bottom to K, which runs through it, stays
     // whole.
-    Delta(DeviceXY(L2k, LFb), RGB(255, 255, 255));
+    Delta(DeviceXY(Low2, LowFrontBottom), RGB(255, 255, 255));
     SelectTextColour(BlackText);
-    Line(ThinPen(Red), DevicePt(LRb), DevicePt(LKv));
-    Line(ThinPen(DarkBlue), DevicePt(LRt), DevicePt(LKv));
-    Line(ThickPen(Red), DevicePt(LBg), DevicePt(LBb));
-    Line(DashedPen(Blue), DevicePt(LBb), DevicePt(LBt));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(LBg)}, MarkR);
+    Line(ThinPen(Red), DevicePt(LowRightBottom), DevicePt(LowK));
+    Line(ThinPen(DarkBlue), DevicePt(LowRightTop), DevicePt(LowK));
+    Line(ThickPen(Red), DevicePt(LowBackGround), DevicePt(LowBackBottom));
+    Line(DashedPen(Blue), DevicePt(LowBackBottom), DevicePt(LowBackTop));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(LowBackGround)}, MarkR);
 }
 
 void Step19() {
-    Line(ThinPen(White), DevicePt(LRt), DevicePt(LKv));
-    Line(ThinPen(DarkBlue), DevicePt(LBt), DevicePt(LKv));
-    Line(DashedPen(Blue), DevicePt(LBt), DevicePt(LLt));
-    Line(DevicePt(LRt), DevicePt(LBt));
-    Path(ThickPen(DarkBlue), {DevicePt(LBb), DevicePt(LLb), DeviceXY(L2k, LFb), DevicePt(LRb), DevicePt(LBb)});
-    Path({DevicePt(LLt), DeviceXY(L2k, LFt), DevicePt(LRt)});
+    Line(ThinPen(White), DevicePt(LowRightTop), DevicePt(LowK));
+    Line(ThinPen(DarkBlue), DevicePt(LowBackTop), DevicePt(LowK));
+    Line(DashedPen(Blue), DevicePt(LowBackTop), DevicePt(LowLeftTop));
+    Line(DevicePt(LowRightTop), DevicePt(LowBackTop));
+    Path(ThickPen(DarkBlue), {DevicePt(LowBackBottom), DevicePt(LowLeftBottom), DeviceXY(Low2, LowFrontBottom),
+                       DevicePt(LowRightBottom), DevicePt(LowBackBottom)});
+    Path({DevicePt(LowLeftTop), DeviceXY(Low2, LowFrontTop), DevicePt(LowRightTop)});
 }
 
 // ======================================================================
@@ -381,53 +413,56 @@ void Step19() {
 //   the front top (y); 23 left, 24 right bottom, 25 left, 26 right top, 27
 //   back top.
 // ======================================================================
-constexpr int KEnd = 0, Sa = 1, AFront = 2, ALeft = 3, ABack = 4, ARight = 5, AK = 6, AL = 7, ATr = 8, ATl = 9,
-              AFt = 10, ARt = 11, ALt = 12, ARb = 13, ALb = 14, AArc1 = 15, AArc2 = 16;
-constexpr int Sb = 20, BK = 21, BL = 22, BTl = 23, BTr = 24, BFt = 25, BLt = 26, BRt = 27, BLb = 28, BRb = 29,
-              BArc1 = 30, BArc2 = 31;
-constexpr double S = 0.58;
+constexpr int KEnd = 0, Sa = 1, AFront = 2, ALeft = 3, ABack = 4, ARight = 5, AK = 6, AL = 7, ARightTrace = 8,
+              ALeftTrace = 9, AFt = 10, ARt = 11, ALt = 12, ARb = 13, ALb = 14, AArc1 = 15, AArc2 = 16;
+constexpr int Sb = 20, BK = 21, BL = 22, BLeftTrace = 23, BRightTrace = 24, BFt = 25, BLt = 26, BRt = 27, BLb = 28,
+              BRb = 29, BArc1 = 30, BArc2 = 31;
+// The block's plan and heights are drawn at 0.58 of their size here; the
+// plan's base line k is at y 370.
+constexpr double PlanScale = 0.58;
+constexpr double PlanBaseLineY = 370;
 
-// The line through a of slope k meets the plan's k (y 370): its x.
-double OnTrace(Pt a, double k) { return (370 - a.y) / k + a.x; }
+// The line through a of slope k meets the plan's k: its x.
+double OnTrace(Pt a, double k) { return (PlanBaseLineY - a.y) / k + a.x; }
 
 void ComputeAngleA() {
-    d.Set(KEnd, 790, 370);
-    d.Set(AFront, 670 + 25 * S, 370);
-    d.Set(ALeft, tx[AFront] - 100 * S, ty[AFront] - 70 * S);
+    d.Set(KEnd, 790, PlanBaseLineY);
+    d.Set(AFront, 670 + 25 * PlanScale, PlanBaseLineY);
+    d.Set(ALeft, tx[AFront] - 100 * PlanScale, ty[AFront] - 70 * PlanScale);
     const double m = d.Slope(ALeft, AFront);
-    d.Set(ABack, tx[ALeft] + 45 * S, ty[ALeft] - 45 * S / m);
+    d.Set(ABack, tx[ALeft] + 45 * PlanScale, ty[ALeft] - 45 * PlanScale / m);
     d.Meet(ARight, ABack, m, AFront, -1 / m);
     const double sx = (tx[ALeft] + tx[ARight]) / 2;
-    d.Set(Sa, sx, 370 + (sx - tx[ARight]) * std::tan(Radians(105)));
-    d.Set(AK, OnTrace(d.Stored(Sa), m), 370 - 180 * S);
-    d.Set(AL, OnTrace(d.Stored(Sa), -1 / m), ty[AK] - 35 * S);
-    d.Set(ATl, OnTrace(d.Stored(Sa), d.Slope(Sa, ALeft)), 370);
-    d.Set(ATr, OnTrace(d.Stored(Sa), d.Slope(Sa, ARight)), 370);
-    d.Set(AFt, tx[AFront], ty[AK] - 110 * S);
+    d.Set(Sa, sx, PlanBaseLineY + (sx - tx[ARight]) * std::tan(Radians(105)));
+    d.Set(AK, OnTrace(d.Stored(Sa), m), PlanBaseLineY - 180 * PlanScale);
+    d.Set(AL, OnTrace(d.Stored(Sa), -1 / m), ty[AK] - 35 * PlanScale);
+    d.Set(ALeftTrace, OnTrace(d.Stored(Sa), d.Slope(Sa, ALeft)), PlanBaseLineY);
+    d.Set(ARightTrace, OnTrace(d.Stored(Sa), d.Slope(Sa, ARight)), PlanBaseLineY);
+    d.Set(AFt, tx[AFront], ty[AK] - 110 * PlanScale);
     const Pt k = {tx[AK], ty[AL]}, l = {tx[AL], ty[AL]};
     const Pt top = {tx[AFront], ty[AFt]}, bottom = {tx[AFront], ty[AK]};
-    d.Set(ARt, PointAtX(l, Slope(l, top), tx[ATr]));
-    d.Set(ALt, PointAtX(k, Slope(k, top), tx[ATl]));
-    d.Set(ARb, PointAtX(l, Slope(l, bottom), tx[ATr]));
-    d.Set(ALb, PointAtX(k, Slope(k, bottom), tx[ATl]));
+    d.Set(ARt, PointAtX(l, Slope(l, top), tx[ARightTrace]));
+    d.Set(ALt, PointAtX(k, Slope(k, top), tx[ALeftTrace]));
+    d.Set(ARb, PointAtX(l, Slope(l, bottom), tx[ARightTrace]));
+    d.Set(ALb, PointAtX(k, Slope(k, bottom), tx[ALeftTrace]));
     d.Set(AArc1, tx[Sa] + 60 * std::cos(Radians(-77)), ty[Sa] + 60 * std::sin(Radians(-77)));
     d.Set(AArc2, 2 * tx[Sa] - tx[AArc1], ty[AArc1]);
 }
 
 void ComputeAngleB() {
     const double m = d.Slope(ALeft, AFront);
-    d.Set(Sb, tx[Sa], 370 + (tx[Sa] - tx[ARight]) * std::tan(Radians(125)));
-    d.Set(BK, OnTrace(d.Stored(Sb), m), 370 - 400 * S);
-    d.Set(BL, OnTrace(d.Stored(Sb), -1 / m), ty[BK] - 35 * S);
-    d.Set(BTl, OnTrace(d.Stored(Sb), d.Slope(Sb, ALeft)), 370);
-    d.Set(BTr, OnTrace(d.Stored(Sb), d.Slope(Sb, ARight)), 370);
-    d.Set(BFt, tx[AFront], ty[BK] - 110 * S);
+    d.Set(Sb, tx[Sa], PlanBaseLineY + (tx[Sa] - tx[ARight]) * std::tan(Radians(125)));
+    d.Set(BK, OnTrace(d.Stored(Sb), m), PlanBaseLineY - 400 * PlanScale);
+    d.Set(BL, OnTrace(d.Stored(Sb), -1 / m), ty[BK] - 35 * PlanScale);
+    d.Set(BLeftTrace, OnTrace(d.Stored(Sb), d.Slope(Sb, ALeft)), PlanBaseLineY);
+    d.Set(BRightTrace, OnTrace(d.Stored(Sb), d.Slope(Sb, ARight)), PlanBaseLineY);
+    d.Set(BFt, tx[AFront], ty[BK] - 110 * PlanScale);
     const Pt k = {tx[BK], ty[BL]}, l = {tx[BL], ty[BL]};
     const Pt top = {tx[AFront], ty[BFt]}, bottom = {tx[AFront], ty[BK]};
-    d.Set(BLt, PointAtX(k, Slope(k, top), tx[BTl]));
-    d.Set(BRt, PointAtX(l, Slope(l, top), tx[BTr]));
-    d.Set(BLb, PointAtX(k, Slope(k, bottom), tx[BTl]));
-    d.Set(BRb, PointAtX(l, Slope(l, bottom), tx[BTr]));
+    d.Set(BLt, PointAtX(k, Slope(k, top), tx[BLeftTrace]));
+    d.Set(BRt, PointAtX(l, Slope(l, top), tx[BRightTrace]));
+    d.Set(BLb, PointAtX(k, Slope(k, bottom), tx[BLeftTrace]));
+    d.Set(BRb, PointAtX(l, Slope(l, bottom), tx[BRightTrace]));
     d.Set(BArc1, tx[Sb] + 25 * std::cos(Radians(-67)), ty[Sb] + 25 * std::sin(Radians(-67)));
     d.Set(BArc2, 2 * tx[Sb] - tx[BArc1], ty[BArc1]);
     CopyTableToDevice(0, 99);
@@ -449,7 +484,7 @@ Pt ATop() { return DeviceXY(AFront, AFt); }
 
 // The plan with S1 of (а), its rays and its angle of view (steps 20, 28).
 void AnglePlan(double left) {
-    Line(ThickPen(Black), Dev(left, 370), DevicePt(KEnd));
+    Line(ThickPen(Black), Dev(left, PlanBaseLineY), DevicePt(KEnd));
     Line(ThinPen(Black), Dev(left, ty[AK]), Dev(790, ty[AK]));
     Line(Dev(left, ty[AL]), Dev(790, ty[AL]));
     SmoothArcAbout(DevicePt(Sa), 60, DevicePt(AArc1), DevicePt(AArc2));
@@ -484,22 +519,30 @@ void Step20() {
     ComputeAngleB();
     AnglePlan(400);
     PrincipalRayA();
+<<<<<<< HEAD
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
          {DevicePt(Sa), DeviceXY(Sa, KEnd), DeviceXY(AK, KEnd), DeviceXY(AL, KEnd)}, MarkR);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(ATl), DevicePt(ATr), DevicePt(AFront)}, MarkR);
+|||||||
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(Sa), DeviceXY(Sa, KEnd), DeviceXY(AK, KEnd), DeviceXY(AL, KEnd)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(ATl), DevicePt(ATr), DevicePt(AFront)}, MarkR);
+=======
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(Sa), DeviceXY(Sa, KEnd), DeviceXY(AK, KEnd), DeviceXY(AL, KEnd)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(ALeftTrace), DevicePt(ARightTrace), DevicePt(AFront)}, MarkR);
+>>>>>>> t73b
     AngleLabelsA();
     Text15_25Page2();
 }
 
 void Step21() {
     Select(ThinPen(Red));
-    Line(DeviceXY(ATr, AK), DeviceXY(ATr, AL));
-    Line(DeviceXY(ATl, AK), DeviceXY(ATl, AL));
+    Line(DeviceXY(ARightTrace, AK), DeviceXY(ARightTrace, AL));
+    Line(DeviceXY(ALeftTrace, AK), DeviceXY(ALeftTrace, AL));
     Line(ThickPen(DarkBlue), AFoot(), ATop());
     Line(ThinPen(DarkBlue), AFoot(), AKh());
     Line(AFoot(), DevicePt(AL));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {APh(), AKh(), DevicePt(AL)}, MarkR);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DeviceXY(ATr, AK), DeviceXY(ATl, AK), AFoot()}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DeviceXY(ARightTrace, AK), DeviceXY(ALeftTrace, AK), AFoot()}, MarkR);
     VanishingLetters(AKh(), DevicePt(AL), APh(), -3);
     CaptionAt(520, 205, "(а)");
 }
@@ -535,7 +578,7 @@ void Step24() {
     Line(ThinPen(DarkBlue), DevicePt(Sb), DeviceXY(BK, KEnd));
     Line(DevicePt(Sb), DeviceXY(BL, KEnd));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(Sb), DeviceXY(BK, KEnd), DeviceXY(BL, KEnd)}, MarkR);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DeviceXY(BTl, KEnd), DeviceXY(BTr, KEnd)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DeviceXY(BLeftTrace, KEnd), DeviceXY(BRightTrace, KEnd)}, MarkR);
     BarsKL(KEnd, -19);
     Line(DevicePt(Sb), DevicePt(Sb, 50, 0));
     LabelBar(DevicePt(Sb), 35, 45, -20);
@@ -555,14 +598,14 @@ void Step25() {
     Line(ThinPen(Black), Dev(450, ty[BK]), Dev(790, ty[BK]));
     Line(Dev(450, ty[BL]), Dev(790, ty[BL]));
     Select(ThinPen(Red));
-    Line(DeviceXY(BTl, BK), DeviceXY(BTl, BL));
-    Line(DeviceXY(BTr, BK), DeviceXY(BTr, BL));
+    Line(DeviceXY(BLeftTrace, BK), DeviceXY(BLeftTrace, BL));
+    Line(DeviceXY(BRightTrace, BK), DeviceXY(BRightTrace, BL));
     Line(ThickPen(DarkBlue), BFoot(), BTop());
     Line(ThinPen(DarkBlue), BFoot(), DeviceXY(BK, BL));
     Line(BFoot(), DeviceXY(BL, BL));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DeviceXY(Sa, BL), DeviceXY(BK, BL), DeviceXY(BL, BL)}, MarkR);
     BarsKL(BL, -19);
-    Dots(ThinPen(Black), ColorBrush(White), {DeviceXY(BTl, BK), DeviceXY(BTr, BK), BFoot()}, MarkR);
+    Dots(ThinPen(Black), ColorBrush(White), {DeviceXY(BLeftTrace, BK), DeviceXY(BRightTrace, BK), BFoot()}, MarkR);
     VanishingLetters(DeviceXY(BK, BL), DeviceXY(BL, BL), DeviceXY(Sa, BL), 3);
     Labels(16, 3, {LabelNear({0, 0}, 455, 142, "k"), LabelNear({0, 0}, 455, 99, "h")});
     CaptionAt(520, 87, "(б)");
@@ -581,33 +624,33 @@ void Step27() {
 
 // Stage 2: the copy of the plan 500 to the left, S1 of (б) 80 right of the
 // copy's centre line.
-constexpr int CS = 20, CFront = 21, CLeft = 22, CBack = 23, CRight = 24, CK = 25, CL = 26, CTl = 27, CTr = 28, CFt = 29,
-              CLt = 30, CRt = 31, CLb = 32, CRb = 33, CArcL = 40, CArcR = 41;
+constexpr int CS = 20, CFront = 21, CLeft = 22, CBack = 23, CRight = 24, CK = 25, CL = 26, CLeftTrace = 27,
+              CRightTrace = 28, CFt = 29, CLt = 30, CRt = 31, CLb = 32, CRb = 33, CArcL = 40, CArcR = 41;
 
 void ComputePlacement() {
     ComputeAngleA();
     d.Set(CS, tx[Sa] - 500 + 80, ty[Sa]);
     for (int i = 0; i < 4; ++i) d.Set(CFront + i, tx[AFront + i] - 500, ty[AFront + i]);
     const double m = d.Slope(CLeft, CFront);
-    d.Set(CK, OnTrace(d.Stored(CS), m), 370);
-    d.Set(CL, OnTrace(d.Stored(CS), -1 / m), 370);
-    d.Set(CTl, OnTrace(d.Stored(CS), d.Slope(CS, CLeft)), ty[AK]);
-    d.Set(CTr, OnTrace(d.Stored(CS), d.Slope(CS, CRight)), ty[AL]);
+    d.Set(CK, OnTrace(d.Stored(CS), m), PlanBaseLineY);
+    d.Set(CL, OnTrace(d.Stored(CS), -1 / m), PlanBaseLineY);
+    d.Set(CLeftTrace, OnTrace(d.Stored(CS), d.Slope(CS, CLeft)), ty[AK]);
+    d.Set(CRightTrace, OnTrace(d.Stored(CS), d.Slope(CS, CRight)), ty[AL]);
     d.Set(CFt, tx[CFront], ty[AFt]);
-    const Crossings hits = IntersectLineCircle(tx[CS], ty[CS], 60, tx[CS], ty[CS], d.Slope(CS, CLeft));
-    d.Set(CArcL, hits.a);
-    const Crossings hits2 = IntersectLineCircle(tx[CS], ty[CS], 60, tx[CS], ty[CS], d.Slope(CS, CRight));
-    d.Set(CArcR, hits2.a);
-    const Pt k = {tx[CK], ty[CTr]}, l = {tx[CL], ty[CTr]};
-    const Pt top = {tx[CFront], ty[CFt]}, bottom = {tx[CFront], ty[CTl]};
-    d.Set(CLt, PointAtX(k, Slope(k, top), tx[CTl]));
-    d.Set(CRt, PointAtX(l, Slope(l, top), tx[CTr]));
-    d.Set(CLb, PointAtX(k, Slope(k, bottom), tx[CTl]));
-    d.Set(CRb, PointAtX(l, Slope(l, bottom), tx[CTr]));
+    const Crossings cArcLCrossings = IntersectLineCircle(tx[CS], ty[CS], 60, tx[CS], ty[CS], d.Slope(CS, CLeft));
+    d.Set(CArcL, cArcLCrossings.a);
+    const Crossings cArcRCrossings = IntersectLineCircle(tx[CS], ty[CS], 60, tx[CS], ty[CS], d.Slope(CS, CRight));
+    d.Set(CArcR, cArcRCrossings.a);
+    const Pt k = {tx[CK], ty[CRightTrace]}, l = {tx[CL], ty[CRightTrace]};
+    const Pt top = {tx[CFront], ty[CFt]}, bottom = {tx[CFront], ty[CLeftTrace]};
+    d.Set(CLt, PointAtX(k, Slope(k, top), tx[CLeftTrace]));
+    d.Set(CRt, PointAtX(l, Slope(l, top), tx[CRightTrace]));
+    d.Set(CLb, PointAtX(k, Slope(k, bottom), tx[CLeftTrace]));
+    d.Set(CRb, PointAtX(l, Slope(l, bottom), tx[CRightTrace]));
     CopyTableToDevice(0, 99);
 }
 
-Pt CFoot() { return DeviceXY(CFront, CTl); }
+Pt CFoot() { return DeviceXY(CFront, CLeftTrace); }
 Pt CTop() { return DeviceXY(CFront, CFt); }
 
 // Link ticks 15 long up from the plan's k and down from the perspective's
@@ -624,15 +667,15 @@ void Step28() {
     Select(ThinPen(Black));
     SmoothArcAbout(DevicePt(CS), 60, DevicePt(CArcR), DevicePt(CArcL));
     Select(ThinPen(Red));
-    Line(DeviceXY(ATr, AK), DeviceXY(ATr, AL));
-    Line(DeviceXY(ATl, AK), DeviceXY(ATl, AL));
+    Line(DeviceXY(ARightTrace, AK), DeviceXY(ARightTrace, AL));
+    Line(DeviceXY(ALeftTrace, AK), DeviceXY(ALeftTrace, AL));
     Line(DevicePt(CS), DevicePt(CLeft));
     Line(DevicePt(CS), DevicePt(CRight));
     Select(ThickPen(DarkBlue));
     Path({AFoot(), ATop(), DevicePt(ARt), DevicePt(ARb), AFoot(), DevicePt(ALb), DevicePt(ALt), ATop()});
     Path(ThickPen(DarkBlue), {DevicePt(CFront), DevicePt(CLeft), DevicePt(CBack), DevicePt(CRight), DevicePt(CFront)});
     Select(ThinPen(DarkGreen));
-    for (int i : {AFront, ATr, ATl, CFront, CTl, CTr}) LinkTicks(i);
+    for (int i : {AFront, ARightTrace, ALeftTrace, CFront, CLeftTrace, CRightTrace}) LinkTicks(i);
     PrincipalRayA();
     Line(ATop(), AKh());
     Line(ATop(), DevicePt(AL));
@@ -645,16 +688,17 @@ void Step28() {
     Line(DevicePt(CS), DevicePt(CL));
     Line(DevicePt(CS), DeviceXY(CS, KEnd));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
-         {DeviceXY(CS, KEnd), DevicePt(CK), DevicePt(CL), DevicePt(CS), DeviceXY(CK, CTr), DeviceXY(CL, CTr),
-          DeviceXY(CS, CTr)},
+         {DeviceXY(CS, KEnd), DevicePt(CK), DevicePt(CL), DevicePt(CS), DeviceXY(CK, CRightTrace),
+          DeviceXY(CL, CRightTrace), DeviceXY(CS, CRightTrace)},
          MarkR);
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DeviceXY(ATr, KEnd), DeviceXY(ATl, KEnd), DevicePt(AFront), DeviceXY(ATr, AK), DeviceXY(ATl, AK), AFoot(),
-          DeviceXY(CTl, KEnd), DeviceXY(CTr, KEnd), DevicePt(CFront), DeviceXY(CTl, AK), DeviceXY(CTr, AK), CFoot()},
+         {DeviceXY(ARightTrace, KEnd), DeviceXY(ALeftTrace, KEnd), DevicePt(AFront), DeviceXY(ARightTrace, AK),
+          DeviceXY(ALeftTrace, AK), AFoot(), DeviceXY(CLeftTrace, KEnd), DeviceXY(CRightTrace, KEnd), DevicePt(CFront),
+          DeviceXY(CLeftTrace, AK), DeviceXY(CRightTrace, AK), CFoot()},
          MarkR);
     AngleLabelsA();
     VanishingLetters(AKh(), DevicePt(AL), APh(), -3);
-    VanishingLetters(DeviceXY(CK, CTr), DeviceXY(CL, CTr), DeviceXY(CS, CTr), -3);
+    VanishingLetters(DeviceXY(CK, CRightTrace), DeviceXY(CL, CRightTrace), DeviceXY(CS, CRightTrace), -3);
     Labels(16, 3,
            {LabelNear(DevicePt(CS), -5, 4, "S"), LabelNear(DevicePt(CK), -5, -19, "K"),
             LabelNear(DevicePt(CL), -3, -19, "L"), LabelNear(DeviceXY(CS, KEnd), -14, 2, "P")});
@@ -671,14 +715,15 @@ void Step29() {
 
 void Step30() {
     Select(ThinPen(Red));
-    Line(DeviceXY(CTl, CTl), DeviceXY(CTl, CTr));
-    Line(DeviceXY(CTr, CTl), DeviceXY(CTr, CTr));
+    Line(DeviceXY(CLeftTrace, CLeftTrace), DeviceXY(CLeftTrace, CRightTrace));
+    Line(DeviceXY(CRightTrace, CLeftTrace), DeviceXY(CRightTrace, CRightTrace));
     Select(ThinPen(DarkBlue));
     for (Pt from : {CFoot(), CTop()}) {
-        Line(from, DeviceXY(CK, CTr));
-        Line(from, DeviceXY(CL, CTr));
+        Line(from, DeviceXY(CK, CRightTrace));
+        Line(from, DeviceXY(CL, CRightTrace));
     }
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {CFoot(), DeviceXY(CTl, CTl), DeviceXY(CTr, CTl)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {CFoot(), DeviceXY(CLeftTrace, CLeftTrace), DeviceXY(CRightTrace, CLeftTrace)},
+         MarkR);
 }
 
 void Step31() {
@@ -698,13 +743,13 @@ constexpr int HFoot = 20, HH = 21, HTop = 22, HLb = 23, HRb = 24, HLt = 25, HRt 
 void ComputeHighHorizon() {
     d.Set(HFoot, tx[AFront], 180);
     d.Set(HH, tx[AFront], ty[HFoot] - 150);
-    d.Set(HTop, tx[AFront], ty[HFoot] - 110 * S);
+    d.Set(HTop, tx[AFront], ty[HFoot] - 110 * PlanScale);
     const Pt k = {tx[AK], ty[HH]}, l = {tx[AL], ty[HH]};
     const Pt bottom = d.Stored(HFoot), top = d.Stored(HTop);
-    d.Set(HLb, PointAtX(k, Slope(k, bottom), tx[ATl]));
-    d.Set(HRb, PointAtX(l, Slope(l, bottom), tx[ATr]));
-    d.Set(HLt, PointAtX(k, Slope(k, top), tx[ATl]));
-    d.Set(HRt, PointAtX(l, Slope(l, top), tx[ATr]));
+    d.Set(HLb, PointAtX(k, Slope(k, bottom), tx[ALeftTrace]));
+    d.Set(HRb, PointAtX(l, Slope(l, bottom), tx[ARightTrace]));
+    d.Set(HLt, PointAtX(k, Slope(k, top), tx[ALeftTrace]));
+    d.Set(HRt, PointAtX(l, Slope(l, top), tx[ARightTrace]));
     d.Meet(HBt, HLt, Slope(d.Stored(HLt), l), HRt, Slope(d.Stored(HRt), k));
     CopyTableToDevice(0, 99);
 }
@@ -720,9 +765,10 @@ void Step33() {
     Line(ThinPen(Black), Dev(400, 180), Dev(790, 180));
     Line(Dev(400, 30), Dev(790, 30));
     Select(ThinPen(DarkGreen));
-    for (int i : {ATr, ATl, AFront}) Line(DeviceXY(i, HFoot), ShiftedBy(DeviceXY(i, HFoot), 0, 10));
+    for (int i : {ARightTrace, ALeftTrace, AFront}) Line(DeviceXY(i, HFoot), ShiftedBy(DeviceXY(i, HFoot), 0, 10));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HK(), HL(), DeviceXY(Sa, HH)}, MarkR);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DeviceXY(ATr, HFoot), DeviceXY(ATl, HFoot), DevicePt(HFoot)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DeviceXY(ARightTrace, HFoot), DeviceXY(ALeftTrace, HFoot), DevicePt(HFoot)},
+         MarkR);
     VanishingLetters(HK(), HL(), DeviceXY(Sa, HH), -3);
     Labels(16, 3, {LabelNear({0, 0}, 405, 34, "h"), LabelNear({0, 0}, 405, 162, "k")});
     CaptionAt(520, 120, "(б)");
@@ -745,9 +791,9 @@ void Step35() {
 
 void Step36() {
     Select(ThinPen(Red));
-    Line(DeviceXY(ATr, HFoot), DeviceXY(ATr, HH));
-    Line(DeviceXY(ATl, HFoot), DeviceXY(ATl, HH));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DeviceXY(ATr, HFoot), DeviceXY(ATl, HFoot)}, MarkR);
+    Line(DeviceXY(ARightTrace, HFoot), DeviceXY(ARightTrace, HH));
+    Line(DeviceXY(ALeftTrace, HFoot), DeviceXY(ALeftTrace, HH));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DeviceXY(ARightTrace, HFoot), DeviceXY(ALeftTrace, HFoot)}, MarkR);
 }
 
 void Step37() {
@@ -1145,9 +1191,9 @@ void ComputeWall() {
     d.Set(RightFrontJamb2, tx[RightArchCentre] + ArchR, ty[VBase]);
     d.Set(RightBackJamb, 0.75 * tx[RightFrontJamb2] + 0.25 * tx[FP], 0.75 * ty[VBase] + 0.25 * ty[FP]);
     d.Set(RightBackArchCentre, 0.75 * tx[RightArchCentre] + 0.25 * tx[FP], 0.75 * ty[LeftArchCentre] + 0.25 * ty[FP]);
-    const Crossings hits = IntersectCircles(tx[RightArchCentre], ty[RightArchCentre], ArchR, tx[RightBackArchCentre],
-                                            ty[RightBackArchCentre], BackR());
-    d.Set(BackArchCrossing, hits.a);
+    const Crossings backArchCrossingCrossings = IntersectCircles(
+        tx[RightArchCentre], ty[RightArchCentre], ArchR, tx[RightBackArchCentre], ty[RightBackArchCentre], BackR());
+    d.Set(BackArchCrossing, backArchCrossingCrossings.a);
     CopyTableToDevice(0, 99);
 }
 

@@ -155,12 +155,12 @@ void ComputeShifted() {
     const double kKP = (ty[P] - ty[K]) / (tx[P] - tx[K]);
     MeetPlus(G, p, kKP, Level(ty[H]), 0);
     MeetPlus(Centre, dPt, kKD, d.Stored(M), d.Slope(G, M));
-    const Pt c = d.Stored(Centre);
-    const double kc = (ty[P] - c.y) / (tx[P] - c.x);
+    const Pt centre = d.Stored(Centre);
+    const double kc = (ty[P] - centre.y) / (tx[P] - centre.x);
     MeetPlus(CentreRayOnKM, p, kc, Level(ty[K]), 0);
     MeetPlus(CentreRayOnGH, p, kc, Level(ty[H]), 0);
-    MeetPlus(CentreOnKG, p, kKP, Level(c.y), 0);
-    MeetPlus(CentreOnMH, p, kMP, Level(c.y), 0);
+    MeetPlus(CentreOnKG, p, kKP, Level(centre.y), 0);
+    MeetPlus(CentreOnMH, p, kMP, Level(centre.y), 0);
     ShiftedRadius = (tx[H] - tx[G]) / 2;
     const double r = ShiftedRadius;
     ty[TopLevel] = ty[CentreRayOnGH] - r;
@@ -173,49 +173,50 @@ void ComputeShifted() {
     const double kKH = d.Slope(K, H), kMG = d.Slope(M, G);
     const Pt arcCentre = d.Stored(CentreRayOnGH);
     // The worked direction through the corner (x_H, y50): the diagonals.
-    const Crossings hits = IntersectLineCircle(arcCentre.x, arcCentre.y, r, arcCentre.x, arcCentre.y,
-                                               (ty[CentreRayOnGH] - ty[TopLevel]) / (tx[CentreRayOnGH] - tx[H]));
-    d.Set(Arc1, hits.b);
+    const Crossings arc1Crossings = IntersectLineCircle(
+        arcCentre.x, arcCentre.y, r, arcCentre.x, arcCentre.y,
+        (ty[CentreRayOnGH] - ty[TopLevel]) / (tx[CentreRayOnGH] - tx[H]));
+    d.Set(Arc1, arc1Crossings.b);
     const double ray1 = (ty[P] - ty[H]) / (tx[P] - tx[Arc1]);
     MeetPlus(ArcFoot1, p, ray1, Level(ty[K]), 0);
-    MeetPlus(Behind1, p, ray1, c, kKH);
-    MeetPlus(Before1, p, ray1, c, kMG);
-    MeetPlus(Behind1Mirror, c, kMG, Level(ty[Behind1]), 0);
-    MeetPlus(Before1Mirror, c, kKH, Level(ty[Before1]), 0);
+    MeetPlus(Behind1, p, ray1, centre, kKH);
+    MeetPlus(Before1, p, ray1, centre, kMG);
+    MeetPlus(Behind1Mirror, centre, kMG, Level(ty[Behind1]), 0);
+    MeetPlus(Before1Mirror, centre, kKH, Level(ty[Before1]), 0);
     // A direction through the top side at 0.55 r from the axis.
     d.Set(Top2, tx[CentreRayOnGH] + 0.55 * r, ty[TopLevel]);
-    const Crossings hits2 = IntersectLineCircle(arcCentre.x, arcCentre.y, r, arcCentre.x, arcCentre.y,
-                                                d.Slope(CentreRayOnGH, Top2));
-    d.Set(Arc2, hits2.b);
+    const Crossings arc2Crossings = IntersectLineCircle(arcCentre.x, arcCentre.y, r, arcCentre.x, arcCentre.y,
+                                                        d.Slope(CentreRayOnGH, Top2));
+    d.Set(Arc2, arc2Crossings.b);
     MeetPlus(Foot2, p, (ty[P] - ty[H]) / (tx[P] - tx[Top2]), Level(ty[K]), 0);
     const Pt top2Foot = {tx[Top2], ty[H]};
-    const double ka = (c.y - ty[H]) / (c.x - tx[Top2]);
+    const double ka = (centre.y - ty[H]) / (centre.x - tx[Top2]);
     MeetPlus(Cross2Front, top2Foot, ka, Level(ty[K]), 0);
-    const double kb = (c.y - ty[Foot2]) / (c.x - tx[Foot2]);
+    const double kb = (centre.y - ty[Foot2]) / (centre.x - tx[Foot2]);
     MeetPlus(Cross2Back, d.Stored(Foot2), kb, Level(ty[H]), 0);
     const double ray2 = (ty[P] - ty[H]) / (tx[P] - tx[Arc2]);
     MeetPlus(ArcFoot2, p, ray2, Level(ty[K]), 0);
-    MeetPlus(Behind2, p, ray2, c, ka);
-    MeetPlus(Before2, p, ray2, c, kb);
-    MeetPlus(Behind2Mirror, c, kb, Level(ty[Behind2]), 0);
-    MeetPlus(Before2Mirror, c, ka, Level(ty[Before2]), 0);
+    MeetPlus(Behind2, p, ray2, centre, ka);
+    MeetPlus(Before2, p, ray2, centre, kb);
+    MeetPlus(Behind2Mirror, centre, kb, Level(ty[Behind2]), 0);
+    MeetPlus(Before2Mirror, centre, ka, Level(ty[Before2]), 0);
     // A direction through the top side produced, at 1.55 r.
     d.Set(Top3, tx[CentreRayOnGH] + 1.55 * r, ty[TopLevel]);
-    const Crossings hits3 = IntersectLineCircle(arcCentre.x, arcCentre.y, r, arcCentre.x, arcCentre.y,
-                                                d.Slope(CentreRayOnGH, Top3));
-    d.Set(Arc3, hits3.b);
+    const Crossings arc3Crossings = IntersectLineCircle(arcCentre.x, arcCentre.y, r, arcCentre.x, arcCentre.y,
+                                                        d.Slope(CentreRayOnGH, Top3));
+    d.Set(Arc3, arc3Crossings.b);
     MeetPlus(Foot3, p, (ty[P] - ty[H]) / (tx[P] - tx[Top3]), Level(ty[K]), 0);
     const Pt top3Foot = {tx[Top3], ty[H]};
-    const double kd = (c.y - ty[H]) / (c.x - tx[Top3]);
-    d.Set(Cross3Front, 2.3 * c.x - 1.3 * top3Foot.x, 2.3 * c.y - 1.3 * top3Foot.y);
-    const double ke = (c.y - ty[Foot3]) / (c.x - tx[Foot3]);
-    d.Set(Cross3Back, 1.45 * c.x - 0.45 * tx[Foot3], 1.45 * c.y - 0.45 * ty[Foot3]);
+    const double kd = (centre.y - ty[H]) / (centre.x - tx[Top3]);
+    d.Set(Cross3Front, 2.3 * centre.x - 1.3 * top3Foot.x, 2.3 * centre.y - 1.3 * top3Foot.y);
+    const double ke = (centre.y - ty[Foot3]) / (centre.x - tx[Foot3]);
+    d.Set(Cross3Back, 1.45 * centre.x - 0.45 * tx[Foot3], 1.45 * centre.y - 0.45 * ty[Foot3]);
     const double ray3 = (ty[P] - ty[H]) / (tx[P] - tx[Arc3]);
     MeetPlus(ArcFoot3, p, ray3, Level(ty[K]), 0);
-    MeetPlus(Behind3, p, ray3, c, kd);
-    MeetPlus(Before3, p, ray3, c, ke);
-    MeetPlus(Behind3Mirror, c, ke, Level(ty[Behind3]), 0);
-    MeetPlus(Before3Mirror, c, kd, Level(ty[Before3]), 0);
+    MeetPlus(Behind3, p, ray3, centre, kd);
+    MeetPlus(Before3, p, ray3, centre, ke);
+    MeetPlus(Behind3Mirror, centre, ke, Level(ty[Behind3]), 0);
+    MeetPlus(Before3Mirror, centre, kd, Level(ty[Before3]), 0);
     CopyTableToDevice(0, 99);
 }
 

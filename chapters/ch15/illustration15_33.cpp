@@ -328,11 +328,11 @@ void ComputeProblem2() {
     PointAtX(d, F, T, d.Slope(T, A), tx[F]);
     const double kEF = d.Slope(E, F);
     d.Meet(M, E, kEF, P, -1 / kEF);
-    const Crossings hits = IntersectLineCircle(tx[P], ty[P], Distance2, tx[P], ty[P], kEF);
-    d.Set(SBar, hits.a);
+    const Crossings sBarCrossings = IntersectLineCircle(tx[P], ty[P], Distance2, tx[P], ty[P], kEF);
+    d.Set(SBar, sBarCrossings.a);
     const double r = Distance(d, M, SBar) - 27;  // the radius of the rabatment, kept 27 short
-    const Crossings hits2 = IntersectLineCircle(tx[M], ty[M], r, tx[M], ty[M], -1 / kEF);
-    d.Set(SDoubleBar, hits2.a);
+    const Crossings sDoubleBarCrossings = IntersectLineCircle(tx[M], ty[M], r, tx[M], ty[M], -1 / kEF);
+    d.Set(SDoubleBar, sDoubleBarCrossings.a);
     const double kSE = d.Slope(SDoubleBar, E);
     const double k2 = std::tan(std::atan(kSE) - Radians(60));
     d.Meet(Point1, SDoubleBar, k2, E, kEF);
@@ -528,12 +528,12 @@ void ComputeProblem3() {
     d.Meet(M, E, kEF, P, -1 / kEF);
     Lerp(d, O, E, F, 0.5);
     HalfCircleRadius3 = Distance(d, O, E);
-    const Crossings hits = IntersectLineCircle(tx[O], ty[O], HalfCircleRadius3, tx[M], ty[M], -1 / kEF);
-    d.Set(SDoubleBar, hits.a);
+    const Crossings sDoubleBarCrossings = IntersectLineCircle(tx[O], ty[O], HalfCircleRadius3, tx[M], ty[M], -1 / kEF);
+    d.Set(SDoubleBar, sDoubleBarCrossings.a);
     const double r = Distance(d, M, SDoubleBar);
     // The viewpoint turned about PM is laid off 15 beyond the radius.
-    const Crossings hits2 = IntersectLineCircle(tx[M], ty[M], r + 15, tx[P], ty[P], kEF);
-    d.Set(SBar, hits2.a);
+    const Crossings sBarCrossings = IntersectLineCircle(tx[M], ty[M], r + 15, tx[P], ty[P], kEF);
+    d.Set(SBar, sBarCrossings.a);
     Distance3 = Distance(d, P, SBar);
     d.Set(D, tx[P] - Distance3, ty[P]);
     PointAlong(d, MCorner1, M, kEF, 13, LargerX);
@@ -676,8 +676,8 @@ void ComputeProblem4() {
     // a from 1 for which the line to 3 halves the right angle.
     const double twoR = tx[Point2] - tx[Point1], delta = tx[Point3] - tx[Point1];
     const double a = twoR / std::sqrt((twoR / delta - 1) * (twoR / delta - 1) + 1);
-    const Crossings hits = IntersectCircles(tx[O], ty[O], HalfCircleRadius4, tx[Point1], ty[Point1], a);
-    d.Set(SBar, hits.a);
+    const Crossings sBarCrossings = IntersectCircles(tx[O], ty[O], HalfCircleRadius4, tx[Point1], ty[Point1], a);
+    d.Set(SBar, sBarCrossings.a);
     const double dist = ty[HorizonMark] - ty[SBar];
     d.Set(D, tx[SBar] - dist + 20, ty[HorizonMark]);
     const double k1 = d.Slope(SBar, Point1), k3 = d.Slope(SBar, Point3);

@@ -176,9 +176,9 @@ void Step0() {
     using namespace GivenPoints;
     SetCaption("    15.5  Примеры построения прямых");
     StoreGivenPoints(Problem1);
-    const Pt meet = IntersectLines(tx[EImage1], ty[EImage1], 0, tx[EImage], ty[EImage], 1);
-    tx[NImage] = meet.x;
-    ty[NImage] = meet.y;
+    const Pt nImage = IntersectLines(tx[EImage1], ty[EImage1], 0, tx[EImage], ty[EImage], 1);
+    tx[NImage] = nImage.x;
+    ty[NImage] = nImage.y;
     CopyTableToDevice(0, 29);
     Lines1(0);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),

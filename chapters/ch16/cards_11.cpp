@@ -114,10 +114,10 @@ int CardContourBranch(POINT* into, double a1, double a2, double step, int count)
     int at = 0;
     into[at++] = CardPoint(150.6, 837.9);
     for (int i = 0; i < count; ++i, a1 += step, a2 += step) {
-        const Crossings hits = EllipsePointPair(59.8, 1073.5, r, b, 1, Radians(a1));
-        const Pt plan = hits.b;
-        const Crossings hits2 = EllipsePointPair(59.8, 792, r, b, -1, Radians(a2));
-        const Pt front = hits2.a;
+        const Crossings planCrossings = EllipsePointPair(59.8, 1073.5, r, b, 1, Radians(a1));
+        const Pt plan = planCrossings.b;
+        const Crossings frontCrossings = EllipsePointPair(59.8, 792, r, b, -1, Radians(a2));
+        const Pt front = frontCrossings.a;
         const Pt q16 = Meet(plan, -1, {74.5, 996}, k3), q17 = Meet(plan, -1, {103, 955}, k3);
         const Pt m = Meet(front, 1, {q16.x, 885.8}, -65.3 / (q17.x - q16.x));
         into[at++] = CardPoint(m.x, m.y);

@@ -67,10 +67,10 @@ void ComputeConeOfRevolution() {
     const double k = (ty[Top] - Base) / (tx[Top] - tx[Low]);
     const Pt two = Meet({tx[Top], ty[Low]}, k, {tx[Start], Base}, 0);
     d.Set(Two, two.x, Base);
-    const Crossings hits = IntersectLineCircle(tx[Top], Base, r, tx[Two], Base, 1);
-    d.Set(Three, hits.b);
-    const Crossings hits2 = IntersectLineCircle(tx[Top], Base, r, tx[Two], Base, -1);
-    d.Set(Five, hits2.a);
+    const Crossings threeCrossings = IntersectLineCircle(tx[Top], Base, r, tx[Two], Base, 1);
+    d.Set(Three, threeCrossings.b);
+    const Crossings fiveCrossings = IntersectLineCircle(tx[Top], Base, r, tx[Two], Base, -1);
+    d.Set(Five, fiveCrossings.a);
     CopyTableToDevice(0, 99);
 }
 
@@ -164,10 +164,10 @@ void ComputeCylinderOfRevolution() {
     d.Set(Low, tx[Top] - r, Base + r);
     d.Set(Right, tx[Top] + r, Base);
     d.Set(Two, tx[Top], Base);
-    const Crossings hits = IntersectLineCircle(tx[Top], Base, r, tx[Top], Base, 1);
-    d.Set(Three, hits.b);
-    const Crossings hits2 = IntersectLineCircle(tx[Top], Base, r, tx[Top], Base, -1);
-    d.Set(Five, hits2.a);
+    const Crossings threeCrossings = IntersectLineCircle(tx[Top], Base, r, tx[Top], Base, 1);
+    d.Set(Three, threeCrossings.b);
+    const Crossings fiveCrossings = IntersectLineCircle(tx[Top], Base, r, tx[Top], Base, -1);
+    d.Set(Five, fiveCrossings.a);
     CopyTableToDevice(0, 99);
 }
 
@@ -238,16 +238,16 @@ void ComputeSphere() {
     Radius = 60 * s;
     const double r = Radius;
     d.Set(Top, tx[Right] + 100 * s, Base - 80 * s);
-    const Crossings hits = IntersectLineCircle(tx[Top], ty[Top], r, tx[Top], ty[Top], -1);
-    d.Set(Low, hits.a);
-    d.Set(Right, hits.b);
-    const Crossings hits2 = IntersectLineCircle(tx[Top], ty[Top], r, tx[Top], ty[Top], 1);
-    d.Set(Two, hits2.a);
-    d.Set(Three, hits2.b);
-    const Crossings hits3 = IntersectLineCircle(tx[Right], ty[Right], 2 * r / 1.73, tx[Two], ty[Two],
-                                                d.Slope(Two, Three));
-    d.Set(Five, hits3.a);
-    d.Set(Four, hits3.b);
+    const Crossings lowAndRight = IntersectLineCircle(tx[Top], ty[Top], r, tx[Top], ty[Top], -1);
+    d.Set(Low, lowAndRight.a);
+    d.Set(Right, lowAndRight.b);
+    const Crossings twoAndThree = IntersectLineCircle(tx[Top], ty[Top], r, tx[Top], ty[Top], 1);
+    d.Set(Two, twoAndThree.a);
+    d.Set(Three, twoAndThree.b);
+    const Crossings fiveAndFour = IntersectLineCircle(tx[Right], ty[Right], 2 * r / 1.73, tx[Two], ty[Two],
+                                                      d.Slope(Two, Three));
+    d.Set(Five, fiveAndFour.a);
+    d.Set(Four, fiveAndFour.b);
     CopyTableToDevice(0, 99);
 }
 

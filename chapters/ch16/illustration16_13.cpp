@@ -94,12 +94,12 @@ void ComputePoints() {
     d.Set(Sign2, 20, 240);
     d.Set(O2, 110, Axis - 115 * s);
     d.Set(O1, 110, Axis + 230 * s);
-    const Crossings hits = IntersectLineCircle(tx[O2], ty[O2], r, tx[O2], ty[O2], -1);
-    d.Set(F5, hits.a);
-    d.Set(F6, hits.b);
-    const Crossings hits2 = IntersectLineCircle(tx[O1], ty[O1], r, tx[O1], ty[O1], 1);
-    d.Set(H7, hits2.a);
-    d.Set(H8, hits2.b);
+    const Crossings pointsF5And6 = IntersectLineCircle(tx[O2], ty[O2], r, tx[O2], ty[O2], -1);
+    d.Set(F5, pointsF5And6.a);
+    d.Set(F6, pointsF5And6.b);
+    const Crossings pointsH7And8 = IntersectLineCircle(tx[O1], ty[O1], r, tx[O1], ty[O1], 1);
+    d.Set(H7, pointsH7And8.a);
+    d.Set(H8, pointsH7And8.b);
     d.Set(D2, tx[O2] + 18 * s, Axis);
     d.Set(E2, tx[D2] + 35 * s, Axis - 80 * s);
     d.Set(A2, tx[E2] + 135 * s, ty[E2]);
@@ -120,19 +120,19 @@ void ComputePoints() {
     const Pt o = Meet(d.Stored(O2), 1, d.Stored(Start), 0);
     d.Set(OStar, o.x, ty[O1] - (o.x - tx[O1]));
     const double b = r / std::sqrt(3.0);
-    const Crossings hits3 = EllipsePointPair(tx[O1], ty[O1], r, b, 1, Radians(90));
-    d.Set(N1, hits3.a);
-    d.Set(L1, hits3.b);
-    const Crossings hits4 = EllipsePointPair(tx[O2], ty[O2], r, b, -1, Radians(-30));
-    d.Set(L2, hits4.a);
-    d.Set(N2, hits4.b);
+    const Crossings pointsN1AndL1 = EllipsePointPair(tx[O1], ty[O1], r, b, 1, Radians(90));
+    d.Set(N1, pointsN1AndL1.a);
+    d.Set(L1, pointsN1AndL1.b);
+    const Crossings pointsL2AndN2 = EllipsePointPair(tx[O2], ty[O2], r, b, -1, Radians(-30));
+    d.Set(L2, pointsL2AndN2.a);
+    d.Set(N2, pointsL2AndN2.b);
     for (int k : {L2, N2}) {
         const Pt x = Meet(d.Stored(k), 1, d.Stored(Start), 0);
         d.Set(k == L2 ? LImag : NStar, x.x, ty[O1] - (x.x - tx[O1]));
     }
-    const Crossings hits5 = IntersectLineCircle(tx[OStar], ty[OStar], r, tx[OStar], ty[OStar], 1);
-    d.Set(Minor1, hits5.a);
-    d.Set(Minor2, hits5.b);
+    const Crossings minor1And2 = IntersectLineCircle(tx[OStar], ty[OStar], r, tx[OStar], ty[OStar], 1);
+    d.Set(Minor1, minor1And2.a);
+    d.Set(Minor2, minor1And2.b);
     ShadowMinorAxis = Distance(d, OStar, NStar);
     d.Set(One1, 0.756 * tx[D1] + 0.244 * tx[B1], 0.756 * ty[D1] + 0.244 * ty[B1]);
     d.Set(Two1, 0.23 * tx[D1] + 0.77 * tx[B1], 0.23 * ty[D1] + 0.77 * ty[B1]);
@@ -155,8 +155,8 @@ MShadow ShadowOfM(double planAngle, double frontAngle) {
     const double r = SphereRadius, b = r / std::sqrt(3.0), k3 = EdgeSlope();
     const Crossings hits = EllipsePointPair(tx[O1], ty[O1], r, b, 1, Radians(planAngle));
     const Pt m1 = {hits.b.x, hits.b.y};
-    const Crossings hits2 = EllipsePointPair(tx[O2], ty[O2], r, b, -1, Radians(frontAngle));
-    const Pt mFront = {hits2.a.x, hits2.a.y};
+    const Crossings mFrontCrossings = EllipsePointPair(tx[O2], ty[O2], r, b, -1, Radians(frontAngle));
+    const Pt mFront = {mFrontCrossings.a.x, mFrontCrossings.a.y};
     const Pt q16 = Meet(m1, -1, d.Stored(D1), k3), q17 = Meet(m1, -1, d.Stored(E1), k3);
     const double section = (ty[E2] - Axis) / (q17.x - q16.x);
     const Pt m2 = Meet(mFront, 1, {q16.x, Axis}, section);

@@ -107,9 +107,9 @@ void AxisAndCentre() {
     using namespace CylindricalNiche;
     Line(CentrePen, ShiftedBy(DeviceXY(AShadowPlan, OpeningBottomLeft), 0, 5),
          ShiftedBy(DeviceXY(AShadowPlan, BFront), 0, -5));
-    const Pt c = CentreC();
-    Line(AxisPen, {c.x - Sx(10), c.y}, {c.x + Sx(10), c.y});
-    Line({c.x, c.y - Sy(10)}, {c.x, c.y + Sy(10)});
+    const Pt centreC = CentreC();
+    Line(AxisPen, {centreC.x - Sx(10), centreC.y}, {centreC.x + Sx(10), centreC.y});
+    Line({centreC.x, centreC.y - Sy(10)}, {centreC.x, centreC.y + Sy(10)});
 }
 
 void NicheLabels() {

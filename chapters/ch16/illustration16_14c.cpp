@@ -51,8 +51,8 @@ void ColumnPoints() {
     d.Set(LowerEdge, tx[ContourLeft], ty[ContourLeft] - 120 * s);
     d.Set(UpperLeft, tx[BPlan], ty[LowerEdge] - 25 * s);
     d.Set(RightEdge, tx[CPlan], ty[CPlan]);
-    const double c = std::cos(Pi / 4), sn = std::sin(Pi / 4);
-    d.Set(P1Plan, tx[ColumnCentre] + RadiusR * c - 1, ty[WallFace] + RadiusR * sn - 1);
+    const double cosine = std::cos(Pi / 4), sn = std::sin(Pi / 4);
+    d.Set(P1Plan, tx[ColumnCentre] + RadiusR * cosine - 1, ty[WallFace] + RadiusR * sn - 1);
     d.Set(P3Plan, tx[P1Plan] + (ty[P1Plan] - ty[WallFace]), ty[WallFace]);
     d.Set(P2Plan, tx[P1Plan] - (ty[APlan] - ty[P1Plan]), ty[APlan]);
     d.Set(P1Front, tx[P1Plan], ty[LowerEdge] + (tx[P1Plan] - tx[P2Plan]));
@@ -103,8 +103,8 @@ void Column() {
 void AxisAndStroke() {
     Line(CentrePen, ShiftedBy(DeviceXY(ColumnCentre, APlan), 0, 5),
          ShiftedBy(DeviceXY(ColumnCentre, UpperLeft), 0, -5));
-    const Pt c = CentreK();
-    Line(AxisPen, {c.x - Sx(10), c.y}, {c.x + Sx(10), c.y});
+    const Pt centreK = CentreK();
+    Line(AxisPen, {centreK.x - Sx(10), centreK.y}, {centreK.x + Sx(10), centreK.y});
 }
 
 // The shadows on the wall: right of the column, and under the abacus's

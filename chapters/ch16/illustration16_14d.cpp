@@ -80,13 +80,13 @@ void AbacusPoints() {
     d.Set(LowerEdge, tx[ContourLeft], ty[ContourLeft] - 110 * s);
     d.Set(UpperLeft, tx[ColumnCentre] - AbacusRadius, ty[LowerEdge] - 25 * s);
     d.Set(UpperRight, tx[ColumnCentre] + AbacusRadius, ty[UpperLeft]);
-    const double c = std::cos(Pi / 4), sn = std::sin(Pi / 4);
-    d.Set(P1Plan, tx[ColumnCentre] + RadiusR * c, ty[WallFace] + RadiusR * sn);
+    const double cosine = std::cos(Pi / 4), sn = std::sin(Pi / 4);
+    d.Set(P1Plan, tx[ColumnCentre] + RadiusR * cosine, ty[WallFace] + RadiusR * sn);
     d.Set(P2Plan, tx[P1Plan] + (ty[P1Plan] - ty[WallFace]), ty[WallFace]);
     d.Set(P3Plan, tx[P1Plan] - (ty[AbacusFront] - ty[P1Plan]), ty[AbacusFront]);
     d.Set(P1Front, tx[P1Plan], ty[LowerEdge] + (tx[P1Plan] - tx[P3Plan]) + 1);
     d.Set(P2Front, tx[P2Plan], ty[LowerEdge] + (tx[P2Plan] - tx[P3Plan]) + 1);
-    d.Set(P4Plan, tx[ColumnCentre] + AbacusRadius * c, ty[WallFace] + AbacusRadius * sn);
+    d.Set(P4Plan, tx[ColumnCentre] + AbacusRadius * cosine, ty[WallFace] + AbacusRadius * sn);
     d.Set(P5Plan, tx[P4Plan] + (ty[P4Plan] - ty[WallFace]), ty[WallFace]);
     d.Set(P5Front, tx[P5Plan], ty[LowerEdge] + (tx[P5Plan] - tx[P4Plan]));
     d.Set(P5UpperFront, tx[P5Front], ty[P5Front] - (ty[LowerEdge] - ty[UpperLeft]));
@@ -110,8 +110,9 @@ double WallX(double x) { return x + (FrontArcY(x) - ty[WallFace]); }
 // ------------------------------------------------------- the base drawing
 Pt CentreK() { return DeviceXY(ColumnCentre, WallFace); }
 void FrontHalf(double r) {
-    const Pt c = CentreK();
-    DrawArc(CurveBox::AboutDevice(c, Sx(r), Sy(r)), {c.x - Sx(r), c.y}, {c.x + Sx(r), c.y});
+    const Pt centreK = CentreK();
+    DrawArc(CurveBox::AboutDevice(centreK, Sx(r), Sy(r)), {centreK.x - Sx(r), centreK.y},
+            {centreK.x + Sx(r), centreK.y});
 }
 
 void TraceAbacusColumnSection() {
@@ -131,8 +132,8 @@ void PlanAndContours() {
 void AxisAndStroke() {
     Line(CentrePen, ShiftedBy(DeviceXY(ColumnCentre, AbacusFront), 0, 5),
          ShiftedBy(DeviceXY(ColumnCentre, UpperLeft), 0, -5));
-    const Pt c = CentreK();
-    Line(AxisPen, {c.x - Sx(10), c.y}, {c.x + Sx(10), c.y});
+    const Pt centreK = CentreK();
+    Line(AxisPen, {centreK.x - Sx(10), centreK.y}, {centreK.x + Sx(10), centreK.y});
 }
 
 void Contours() {

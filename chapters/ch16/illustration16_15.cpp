@@ -83,9 +83,9 @@ struct Box {
     int l, t, r, b;
 };
 Box BallBox() {
-    const Pt c = DevicePt(BallCentre);
-    return {Trunc(c.x - Sx(BallRadius)), Trunc(c.y - Sy(BallRadius)), Trunc(c.x + Sx(BallRadius)),
-            Trunc(c.y + Sy(BallRadius))};
+    const Pt ballCentre = DevicePt(BallCentre);
+    return {Trunc(ballCentre.x - Sx(BallRadius)), Trunc(ballCentre.y - Sy(BallRadius)),
+            Trunc(ballCentre.x + Sx(BallRadius)), Trunc(ballCentre.y + Sy(BallRadius))};
 }
 
 // A half-plan circle: the lower half of the circle of radius rho (design
@@ -113,9 +113,10 @@ void ConesOutline() {
 // The axis and the ball's horizontal centre line, dash-dot.
 void AxisAndBallCentreLine() {
     Select(DashDotPen(Black));
-    const Pt c = DevicePt(BallCentre);
-    DrawLine(c.x, c.y - Sy(BallRadius) - 10 * Sy(), c.x, DevicePt(BaseRight).y + 10 * Sy());
-    DrawLine(c.x - Sx(BallRadius) - 10 * Sx(), c.y, c.x + Sx(BallRadius) + 10 * Sx(), c.y);
+    const Pt ballCentre = DevicePt(BallCentre);
+    DrawLine(ballCentre.x, ballCentre.y - Sy(BallRadius) - 10 * Sy(), ballCentre.x, DevicePt(BaseRight).y + 10 * Sy());
+    DrawLine(ballCentre.x - Sx(BallRadius) - 10 * Sx(), ballCentre.y, ballCentre.x + Sx(BallRadius) + 10 * Sx(),
+             ballCentre.y);
 }
 
 // The outline view of steps 0 and 15: the whole circle of the ball, hidden
@@ -157,9 +158,9 @@ BallSample SampleBall(int c) {
     const double left = x0 - r;
     const double right = 2 * x0 - left;
     const double planY = ty[NeckFootRight] + ClampedRoot(r * r - (x0 - mx) * (x0 - mx)) - 1;
-    const Crossings hits = IntersectLineCircle(x0, ty[NeckFootRight], NeckRadius, mx, planY, -1);
-    const double starX = hits.a.x;
-    const double starPlanY = hits.a.y - 2;
+    const Crossings starCrossings = IntersectLineCircle(x0, ty[NeckFootRight], NeckRadius, mx, planY, -1);
+    const double starX = starCrossings.a.x;
+    const double starPlanY = starCrossings.a.y - 2;
     const double starY = starX - mx + my;
     return {Dev(mx, my), Dev(mx, planY), Dev(starX, starPlanY), Dev(starX, starY),
             r,           {left, my},     {right, my},           {starX, starY}};
@@ -453,31 +454,37 @@ void LayoutSolid(double s, double x0, double y0) {
     ty[InvertedHelperFoot] = ty[BaseLeft] + b;
     // the inverted cone: the foot of the helping line parallel to its left
     // generator, and the point of contact on the base's half-plan
-    const Pt meet = IntersectLines(x0, ty[InvertedHelperFoot], invertedGeneratorSlope, 0, ty[BaseLeft], 0);
-    tx[InvertedHelperFoot] = meet.x;
-    const Crossings hits = IntersectLineCircle(x0, ty[BaseLeft], b, tx[InvertedHelperFoot], ty[BaseLeft], 1);
-    d.Set(InvertedContact, hits.b);
+    const Pt invertedHelperFoot = IntersectLines(x0, ty[InvertedHelperFoot], invertedGeneratorSlope, 0, ty[BaseLeft],
+                                                 0);
+    tx[InvertedHelperFoot] = invertedHelperFoot.x;
+    const Crossings invertedContactCrossings = IntersectLineCircle(x0, ty[BaseLeft], b, tx[InvertedHelperFoot],
+                                                                   ty[BaseLeft], 1);
+    d.Set(InvertedContact, invertedContactCrossings.b);
     // the truncated cone, the same way with its left generator
     TruncatedGeneratorSlope = (ty[NeckFootRight] - ty[BaseLeft]) / (tx[NeckTopLeft] - tx[BaseLeft]);
-    const Pt meet2 = IntersectLines(x0, ty[InvertedHelperFoot], TruncatedGeneratorSlope, 0, ty[BaseLeft], 0);
-    tx[TruncatedHelperFoot] = meet2.x;
-    const Crossings hits2 = IntersectLineCircle(x0, ty[BaseLeft], b, tx[TruncatedHelperFoot], ty[BaseLeft], 1);
-    d.Set(TruncatedContact, hits2.b);
+    const Pt truncatedHelperFoot = IntersectLines(x0, ty[InvertedHelperFoot], TruncatedGeneratorSlope, 0, ty[BaseLeft],
+                                                  0);
+    tx[TruncatedHelperFoot] = truncatedHelperFoot.x;
+    const Crossings truncatedContactCrossings = IntersectLineCircle(x0, ty[BaseLeft], b, tx[TruncatedHelperFoot],
+                                                                    ty[BaseLeft], 1);
+    d.Set(TruncatedContact, truncatedContactCrossings.b);
     // its apex, and its own-shadow generator cut at the neck's foot
     ty[TruncatedShadowFoot] = ty[BaseLeft] - (x0 - tx[BaseRight]) * TruncatedGeneratorSlope;
     const double ownShadowSlope = (ty[TruncatedShadowFoot] - ty[BaseLeft]) / (x0 - tx[TruncatedContact]);
-    const Pt meet3 = IntersectLines(tx[TruncatedContact], ty[BaseLeft], ownShadowSlope, 0, ty[NeckFootRight], 0);
-    tx[TruncatedShadowFoot] = meet3.x;
+    const Pt truncatedShadowFoot = IntersectLines(tx[TruncatedContact], ty[BaseLeft], ownShadowSlope, 0,
+                                                  ty[NeckFootRight], 0);
+    tx[TruncatedShadowFoot] = truncatedShadowFoot.x;
     // the cylinder's own-shadow generator, the ball's own-shadow axis and
     // the trace of the ray plane through the cylinder's generator
-    const Crossings hits3 = IntersectLineCircle(x0, ty[NeckFootRight], NeckRadius, x0, ty[NeckFootRight], 1);
-    d.Set(NeckShadowPlan, hits3.b);
-    const Crossings hits4 = IntersectLineCircle(x0, y0, r, x0, y0, -1);
-    d.Set(BallAxisLeft, hits4.a);
-    d.Set(BallAxisRight, hits4.b);
-    const Crossings hits5 = IntersectLineCircle(tx[NeckShadowPlan], ty[NeckShadowPlan], 70 * Sy(), tx[NeckShadowPlan],
-                                                ty[NeckShadowPlan], -1);
-    d.Set(RayTraceEnd, hits5.b);
+    const Crossings neckShadowPlanCrossings = IntersectLineCircle(x0, ty[NeckFootRight], NeckRadius, x0,
+                                                                  ty[NeckFootRight], 1);
+    d.Set(NeckShadowPlan, neckShadowPlanCrossings.b);
+    const Crossings ballAxisLeftAndRight = IntersectLineCircle(x0, y0, r, x0, y0, -1);
+    d.Set(BallAxisLeft, ballAxisLeftAndRight.a);
+    d.Set(BallAxisRight, ballAxisLeftAndRight.b);
+    const Crossings rayTraceEndCrossings = IntersectLineCircle(tx[NeckShadowPlan], ty[NeckShadowPlan], 70 * Sy(),
+                                                               tx[NeckShadowPlan], ty[NeckShadowPlan], -1);
+    d.Set(RayTraceEnd, rayTraceEndCrossings.b);
     CopyTableToDevice(0, 49);
     // the own-shadow triangle of the inverted cone and quadrilateral of the
     // truncated one

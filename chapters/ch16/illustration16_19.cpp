@@ -178,9 +178,9 @@ void Step3() {
     Line(ShadowLinePen, DevicePt(C), DevicePt(AShadow));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(C), DevicePt(AShadow)});
     // "= C*" runs on after the measured label "C = C1".
-    const Pt c = DevicePt(C);
+    const Pt pointC = DevicePt(C);
     const PageFont name = {Trunc(18 * Sy()), 0, 3}, index = {Trunc(13 * Sy()), 0, 0};
-    PrintRuns(c.x - Sx(15), c.y + Sy(4), {{name, 0, "C = C"}, {index, 1, "1", 9}, {name, 6, "= C*"}});
+    PrintRuns(pointC.x - Sx(15), pointC.y + Sy(4), {{name, 0, "C = C"}, {index, 1, "1", 9}, {name, 6, "= C*"}});
 }
 void Step4() {
     Line(ThinPen(DarkBlue), DevicePt(N), DevicePt(F));

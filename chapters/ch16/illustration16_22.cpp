@@ -309,9 +309,9 @@ void ComputeCylinderAboutP() {
     BaseA = 80 * s;
     BaseB = 60 * s;
     const double a = BaseA, b = BaseB;
-    const Crossings hits = EllipseTangentsFromPoint(tx[O], ty[O], a, b, tx[P], ty[P]);
-    d.Set(BaseTangent1, hits.a);
-    d.Set(BaseTangent2, hits.b);
+    const Crossings baseTangent1And2 = EllipseTangentsFromPoint(tx[O], ty[O], a, b, tx[P], ty[P]);
+    d.Set(BaseTangent1, baseTangent1And2.a);
+    d.Set(BaseTangent2, baseTangent1And2.b);
     // The circumscribed square: the sides through P and the tangent points.
     auto level = [](int into, int through, double y) {
         const Pt meet = IntersectLines(tx[P], ty[P], d.Slope(P, through), 0, y, 0);
@@ -330,9 +330,9 @@ void ComputeCylinderAboutP() {
     d.Set(LeftContour, tx[O] - a, ty[O]);
     tx[RightContour] = tx[O] + a - 0.6;
     // The tangents from L1 to the base: the generators of the shadow contour.
-    const Crossings hits2 = EllipseTangentsFromPoint(tx[O], ty[O], a, b, tx[L1], ty[L1]);
-    d.Set(T1, hits2.a.x, hits2.a.y - 1);
-    d.Set(T2, hits2.b);
+    const Crossings pointsToT2 = EllipseTangentsFromPoint(tx[O], ty[O], a, b, tx[L1], ty[L1]);
+    d.Set(T1, pointsToT2.a.x, pointsToT2.a.y - 1);
+    d.Set(T2, pointsToT2.b);
     d.Set(Top1, tx[T1], TopEllipseY(tx[T1], true));
     d.Set(Top2, tx[T2], TopEllipseY(tx[T2], false));
     PointShadow(Shadow1, L, Top1, L1, T1);
@@ -346,9 +346,9 @@ void ComputeCylinderAboutP() {
     d.Set(BaseBackAtT1, tx[T1], ty[O] - Half(tx[T1], b));
     d.Set(TopFrontAtT1, tx[T1], TopEllipseY(tx[T1], true));
     d.Set(TopBackAtT1, tx[T1], TopEllipseY(tx[T1], false));
-    const Crossings hits3 = EllipseTangentsFromPoint(tx[O], ty[TopCentre], a, TopMinorAxis, tx[P], ty[P]);
-    d.Set(TopTangent1, hits3.a);
-    d.Set(TopTangent2, hits3.b);
+    const Crossings topTangent1And2 = EllipseTangentsFromPoint(tx[O], ty[TopCentre], a, TopMinorAxis, tx[P], ty[P]);
+    d.Set(TopTangent1, topTangent1And2.a);
+    d.Set(TopTangent2, topTangent1And2.b);
     CopyTableToDevice(0, 99);
 }
 
@@ -539,14 +539,14 @@ void ShadowOfTopCircle() {
         const double chordX = tx[T1] - k * stepX;
         const double chordY = ty[T1] - k * stepY;
         RaySlope = Slope(tx[L1], ty[L1], chordX, chordY);
-        const Crossings hits = IntersectLineEllipse(tx[O], ty[O], BaseA, BaseB, tx[L1], ty[L1], RaySlope);
-        const double baseX = hits.a.x;
-        const double baseY = hits.a.y;
+        const Crossings baseCrossings = IntersectLineEllipse(tx[O], ty[O], BaseA, BaseB, tx[L1], ty[L1], RaySlope);
+        const double baseX = baseCrossings.a.x;
+        const double baseY = baseCrossings.a.y;
         const double topY = TopEllipseY(baseX, baseY >= ty[O]);
         const double topRaySlope = Slope(tx[L], ty[L], baseX, topY);
-        const Pt meet = IntersectLines(tx[L1], ty[L1], RaySlope, tx[L], ty[L], topRaySlope);
-        const double shadowX = meet.x;
-        const double shadowY = meet.y;
+        const Pt shadow = IntersectLines(tx[L1], ty[L1], RaySlope, tx[L], ty[L], topRaySlope);
+        const double shadowX = shadow.x;
+        const double shadowY = shadow.y;
         ShadowContour[k] = PixelPoint({shadowX, shadowY});
     }
     const Pt tail[] = {d.Stored(Shadow2), d.Stored(RightContour), {tx[RightContour], ty[O]}, d.Stored(T1)};

@@ -204,8 +204,8 @@ Pt ShadowPoint(Pt f) {
 
 void CircleHit(int into, double x, double y) {
     const double cx = tx[TraceC3F2], cy = ty[CircleRight];
-    const Crossings hits = IntersectLineCircle(cx, cy, ArchRadius, cx, cy, Slope(cx, cy, x, y));
-    d.Set(into, hits.b);
+    const Crossings intoCrossings = IntersectLineCircle(cx, cy, ArchRadius, cx, cy, Slope(cx, cy, x, y));
+    d.Set(into, intoCrossings.b);
 }
 
 // The sample points of the front arch in pairs, the left and the right
@@ -234,8 +234,9 @@ void ComputeArch() {
     d.Set(FrontArchCentre, tx[NicheCentre], YOnLineThrough(f2.x, f2.y, cx, cy, tx[NicheCentre]));
     d.Set(RightSpringing, tx[RightJamb], YOnLineThrough(f2.x, f2.y, cx, cy, tx[RightJamb]));
     d.Set(LeftSpringing, tx[LeftJamb], YOnLineThrough(f2.x, f2.y, cx, cy, tx[LeftJamb]));
-    const Crossings hits = IntersectLineCircle(cx, cy, r, cx, cy, (cy - ty[NicheHeight]) / (cx - tx[CircleRight]));
-    d.Set(CircleDiagonal, hits.b);
+    const Crossings circleDiagonalCrossings = IntersectLineCircle(cx, cy, r, cx, cy,
+                                                                  (cy - ty[NicheHeight]) / (cx - tx[CircleRight]));
+    d.Set(CircleDiagonal, circleDiagonalCrossings.b);
     d.Set(DiagonalLeft, Meet(f2, Slope(f2, {cx, ty[CircleDiagonal]}), d.Stored(FrontArchCentre),
                              Slope(d.Stored(FrontArchCentre), d.Stored(LeftJambTop))));
     d.Set(DiagonalRight, Meet(f2, Slope(f2, {cx, ty[CircleDiagonal]}), d.Stored(FrontArchCentre),

@@ -78,8 +78,8 @@ void ComputeVerticalSegment() {
     d.Set(A2, 117.5 + 20 * Scale, 310);
     d.Set(B2, tx[A2], ty[S2] + 35 * Scale);
     d.Set(AB1, tx[A2], ty[S1] + Radius + 20 * Scale);
-    const Crossings hits = IntersectLineCircle(tx[S1], ty[S1], Radius, tx[AB1], ty[AB1], -1);
-    d.Set(Cut, hits.a);
+    const Crossings cutCrossings = IntersectLineCircle(tx[S1], ty[S1], Radius, tx[AB1], ty[AB1], -1);
+    d.Set(Cut, cutCrossings.a);
     d.Meet(K1, AB1, -1, S1, d.Slope(S1, T1));
     const double k5 = (ty[S2] - 310) / (tx[S1] - tx[T1]);
     d.Set(K2, tx[K1], ty[S2] + (tx[K1] - tx[S1]) * k5);
@@ -92,12 +92,12 @@ void ComputeVerticalSegment() {
     d.Set(Sec2Top, tx[S1], Y2);
     Y3 = Y2 - 20 * Scale;
     R5 = tx[S1] - LeftGeneratorX(Y3);
-    const Crossings hits2 = IntersectLineCircle(tx[S1], ty[S1], R5, tx[AB1], ty[AB1], -1);
-    d.Set(Cut3, hits2.a);
+    const Crossings cut3Crossings = IntersectLineCircle(tx[S1], ty[S1], R5, tx[AB1], ty[AB1], -1);
+    d.Set(Cut3, cut3Crossings.a);
     Y4 = Y2 + 20 * Scale;
     R6 = tx[S1] - LeftGeneratorX(Y4);
-    const Crossings hits3 = IntersectLineCircle(tx[S1], ty[S1], R6, tx[AB1], ty[AB1], -1);
-    d.Set(Cut4, hits3.a);
+    const Crossings cut4Crossings = IntersectLineCircle(tx[S1], ty[S1], R6, tx[AB1], ty[AB1], -1);
+    d.Set(Cut4, cut4Crossings.a);
     d.Set(K2Mirror, 2 * tx[Mid] - tx[K1], ty[K2]);
     CopyTableToDevice(0, 99);
 }
@@ -449,9 +449,9 @@ void ComputeAxonometricScene() {
     d.Set(S, tx[C], ty[C] - 200 * s);
     BaseA = 70 * s * 1.22;
     BaseB = 70 * s * 0.71;
-    const Crossings hits = EllipseTangentsFromPoint(tx[C], ty[C], BaseA, BaseB, tx[S], ty[S]);
-    d.Set(E2, hits.a);
-    d.Set(E3, hits.b.x - 1.5, hits.b.y);
+    const Crossings pointsToE2 = EllipseTangentsFromPoint(tx[C], ty[C], BaseA, BaseB, tx[S], ty[S]);
+    d.Set(E2, pointsToE2.a);
+    d.Set(E3, pointsToE2.b.x - 1.5, pointsToE2.b.y);
     d.Set(A, tx[E3] - 70 * s, ty[C] + 15 * s);
     d.Set(B, tx[C] + 20 * s, ty[C] - 110 * s);
     d.Set(Bfoot, tx[B], ty[C] + 80 * s);
@@ -461,13 +461,13 @@ void ComputeAxonometricScene() {
     RaySlope = d.Slope(L0, Ls);
     const double secondary = d.Slope(L0, Ls1);
     d.Meet(SStar, S, RaySlope, C, secondary);
-    const Crossings hits2 = EllipseTangentsFromPoint(tx[C], ty[C], BaseA, BaseB, tx[SStar], ty[SStar]);
-    d.Set(F1, hits2.a.x, hits2.a.y - 1);
-    d.Set(F2, hits2.b);
+    const Crossings pointsToF2 = EllipseTangentsFromPoint(tx[C], ty[C], BaseA, BaseB, tx[SStar], ty[SStar]);
+    d.Set(F1, pointsToF2.a.x, pointsToF2.a.y - 1);
+    d.Set(F2, pointsToF2.b);
     d.Meet(BStar3, B, RaySlope, Bfoot, secondary);
     SegmentSlope = d.Slope(A, BStar3);
-    const Crossings hits3 = IntersectLineEllipse(tx[C], ty[C], BaseA, BaseB, tx[A], ty[A], SegmentSlope);
-    d.Set(Foot, hits3.a);
+    const Crossings footCrossings = IntersectLineEllipse(tx[C], ty[C], BaseA, BaseB, tx[A], ty[A], SegmentSlope);
+    d.Set(Foot, footCrossings.a);
     for (int i = Pass, t = 141; i <= LastPass; i += 3, t -= 16) {
         d.Set(i, BasePoint(t));
         ReverseRay(d.Stored(i), i + 1, i + 2);
