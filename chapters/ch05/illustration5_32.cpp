@@ -42,10 +42,10 @@ double SlopeMf, SlopeMh, SlopeF, SlopeEdge;
 
 void Blue(double x, double y) { Dots(ThinPen(4), ColorBrush(4), {{x, y}}); }
 void White(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}); }
-// Point i at distance r from point c (tx, tz) along slope k, larger or
+// Point i at distance r from point centre (tx, tz) along slope k, larger or
 // smaller x.
-void AlongAt(int i, int c, double r, double k, bool larger) {
-    const Crossings ends = IntersectLineCircle(tx[c], tz[c], r, tx[c], tz[c], k);
+void AlongAt(int i, int centre, double r, double k, bool larger) {
+    const Crossings ends = IntersectLineCircle(tx[centre], tz[centre], r, tx[centre], tz[centre], k);
     tx[i] = larger ? ends.b.x : ends.a.x;
     tz[i] = larger ? ends.b.y : ends.a.y;
 }

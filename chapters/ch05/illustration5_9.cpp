@@ -479,11 +479,11 @@ void Step12() {
 void Step13() {
     using namespace AboutGeneralLine;
     const double angle = Radians(-71);
-    const double c = std::cos(angle), s = std::sin(angle);
+    const double cosTurn = std::cos(angle), sinTurn = std::sin(angle);
     for (int k = 0; k < 2; ++k) {
         const double dx = tx[AView2 + k] - tx[NView2], dy = ty[AView2 + k] - ty[NView2];
-        tx[A1View2 + k] = tx[NView2] + dx * c + dy * s;
-        ty[A1View2 + k] = ty[NView2] - dx * s + dy * c;
+        tx[A1View2 + k] = tx[NView2] + dx * cosTurn + dy * sinTurn;
+        ty[A1View2 + k] = ty[NView2] - dx * sinTurn + dy * cosTurn;
     }
     const double slopeA = plan.Slope(NView2, AView2);
     const double slopeB = plan.Slope(NView2, BView2);
