@@ -23,7 +23,7 @@ const double GivenF[Ends] = {200, 90, 80, 170, 140, 185};
 const double GivenH[Ends] = {275, 440, 365, 0, 410, 295};
 
 double AxisY, Kh, Ks;
-Pt Fr[Ends], Hz[Ends], Foot1[Ends], V1[Ends], Foot2[Ends], H2[Ends];
+Pt FrontView[Ends], PlanView[Ends], Foot1[Ends], V1[Ends], Foot2[Ends], H2[Ends];
 Pt Pf, Ph, P1f, P1h, X1a, X1b, X2a, X2b, P2, B1a, B1b, B2a, B2b, A2, Bb2, A1v, B1v, Ah, Bh, Af, Bf;
 
 // Point marks of radius 3 on the white brush, in the thin pen of a colour.
@@ -45,12 +45,12 @@ void Named(Pt p, const PointLabel& name, const PointLabel& sub) {
 void LabelsOfMNAP() {
     SelectTextColour(BlackText);
     Labels(19, 0, 3,
-           {{Fr[M0].x, Fr[M0].y, -16, -18, "m''"},
-            {Hz[M0].x, Hz[M0].y, -15, 4, "m'"},
-            {Fr[N0].x, Fr[N0].y, -22, -10, "n''"},
-            {Hz[N0].x, Hz[N0].y, -16, -10, "n'"},
-            {Fr[A0].x, Fr[A0].y, -5, -20, "a''"},
-            {Hz[A0].x, Hz[A0].y, 5, -26, "a'"},
+           {{FrontView[M0].x, FrontView[M0].y, -16, -18, "m''"},
+            {PlanView[M0].x, PlanView[M0].y, -15, 4, "m'"},
+            {FrontView[N0].x, FrontView[N0].y, -22, -10, "n''"},
+            {PlanView[N0].x, PlanView[N0].y, -16, -10, "n'"},
+            {FrontView[A0].x, FrontView[A0].y, -5, -20, "a''"},
+            {PlanView[A0].x, PlanView[A0].y, 5, -26, "a'"},
             {Pf.x, Pf.y, -5, -23, "P''"},
             {Ph.x, Ph.y, -14, 4, "P'"}});
 }
@@ -66,8 +66,8 @@ void A2Label() { Named(H2[A1], {5, 4, "a'"}, {15, 14, "2"}); }
 // The given lines in both views.
 void Given() {
     for (int e : {M0, N0, A0}) {
-        Line(ThickPen(4), Fr[e], Fr[e + 1]);
-        Line(ThickPen(4), Hz[e], Hz[e + 1]);
+        Line(ThickPen(4), FrontView[e], FrontView[e + 1]);
+        Line(ThickPen(4), PlanView[e], PlanView[e + 1]);
     }
 }
 // The picture of steps 8 and 11: the axes, the given lines, the edge view
@@ -77,15 +77,15 @@ void ViewsPicture(bool withA) {
     Line(ThinPen(0), {0, AxisY}, {360 * ScaleX, AxisY});
     Line(ThinPen(0), X1a, X1b);
     Line(ThinPen(0), X2a, X2b);
-    Line(ThickPen(4), Fr[M0], Fr[M1]);
-    Line(ThickPen(4), Hz[M0], Hz[M1]);
-    Line(ThickPen(4), Fr[N0], Fr[N1]);
-    Line(ThickPen(4), Hz[N0], Hz[N1]);
+    Line(ThickPen(4), FrontView[M0], FrontView[M1]);
+    Line(ThickPen(4), PlanView[M0], PlanView[M1]);
+    Line(ThickPen(4), FrontView[N0], FrontView[N1]);
+    Line(ThickPen(4), PlanView[N0], PlanView[N1]);
     Line(ThickPen(4), V1[M0], V1[N0]);
     Line(ThickPen(4), H2[M0], H2[M1]);
     Line(ThickPen(4), H2[N0], H2[N1]);
-    Line(ThickPen(4), Fr[A0], Fr[A1]);
-    Line(ThickPen(4), Hz[A0], Hz[A1]);
+    Line(ThickPen(4), FrontView[A0], FrontView[A1]);
+    Line(ThickPen(4), PlanView[A0], PlanView[A1]);
     if (withA) {
         Line(ThickPen(4), V1[A0], V1[A1]);
         Line(ThickPen(4), H2[A0], H2[A1]);
@@ -184,14 +184,14 @@ void Step0() {
     SetCaption("    6.14  Равноудалённая точка относительно двух пересекающихся прямых");
     AxisY = 230 * ScaleY;
     for (int e = 0; e < Ends; ++e) {
-        Fr[e] = {GivenX[e] * ScaleX, GivenF[e] * ScaleY};
-        Hz[e] = {GivenX[e] * ScaleX, GivenH[e] * ScaleY};
+        FrontView[e] = {GivenX[e] * ScaleX, GivenF[e] * ScaleY};
+        PlanView[e] = {GivenX[e] * ScaleX, GivenH[e] * ScaleY};
     }
     // m1 stands 130 + 10 units above the axis.
-    Fr[M1].y = AxisY - 130 * ScaleY - 10 * ScaleY;
-    Pf = Meet(Fr[M0], Slope(Fr[M0], Fr[M1]), Fr[N0], Slope(Fr[N0], Fr[N1]));
-    Ph = {Pf.x, Hz[M0].y + (Pf.x - Hz[M0].x) * Slope(Hz[M0], Hz[M1])};
-    Hz[N1].y = Hz[N0].y + (Hz[N1].x - Hz[N0].x) * Slope(Hz[N0], Ph);
+    FrontView[M1].y = AxisY - 130 * ScaleY - 10 * ScaleY;
+    Pf = Meet(FrontView[M0], Slope(FrontView[M0], FrontView[M1]), FrontView[N0], Slope(FrontView[N0], FrontView[N1]));
+    Ph = {Pf.x, PlanView[M0].y + (Pf.x - PlanView[M0].x) * Slope(PlanView[M0], PlanView[M1])};
+    PlanView[N1].y = PlanView[N0].y + (PlanView[N1].x - PlanView[N0].x) * Slope(PlanView[N0], Ph);
     Given();
     HollowMarks(4, {Pf, Ph});
     LabelsOfMNAP();
@@ -206,10 +206,11 @@ void Step1() {
 void Step2() { Text6_14Page3(); }
 
 void Step3() {
-    P1f = {Fr[N0].x + (Fr[M1].y - Fr[N0].y) / Slope(Fr[N0], Fr[N1]), Fr[M1].y};
-    P1h = {P1f.x, Hz[N0].y + (P1f.x - Hz[N0].x) * Slope(Hz[N0], Hz[N1])};
-    Line(ThinPen(9), Fr[M1], P1f);
-    Line(ThinPen(9), Hz[M1], P1h);
+    P1f = {FrontView[N0].x + (FrontView[M1].y - FrontView[N0].y) / Slope(FrontView[N0], FrontView[N1]),
+           FrontView[M1].y};
+    P1h = {P1f.x, PlanView[N0].y + (P1f.x - PlanView[N0].x) * Slope(PlanView[N0], PlanView[N1])};
+    Line(ThinPen(9), FrontView[M1], P1f);
+    Line(ThinPen(9), PlanView[M1], P1h);
     Line(LinkPen, P1f, P1h);
     HollowMarks(4, {P1f, P1h});
     SelectTextColour(BlackText);
@@ -217,8 +218,8 @@ void Step3() {
 }
 
 void Step4() {
-    Kh = Slope(Hz[M1], P1h);
-    const Pt q = {290 * ScaleX, Hz[M1].y + (290 * ScaleX - Hz[M1].x) * Kh};
+    Kh = Slope(PlanView[M1], P1h);
+    const Pt q = {290 * ScaleX, PlanView[M1].y + (290 * ScaleX - PlanView[M1].x) * Kh};
     X1a = LineCircleCrossing(q, 70 * ScaleY, q, -1 / Kh, false);
     X1b = LineCircleCrossing(q, 190 * ScaleY, q, -1 / Kh, true);
     Line(ThinPen(0), X1a, X1b);
@@ -228,10 +229,10 @@ void Step4() {
 
 void Step5() {
     for (int e = 0; e < Ends; ++e) {
-        Foot1[e] = Meet(Hz[e], Kh, X1a, -1 / Kh);
-        V1[e] = LineCircleCrossing(Foot1[e], AxisY - Fr[e].y, Foot1[e], Kh, true);
+        Foot1[e] = Meet(PlanView[e], Kh, X1a, -1 / Kh);
+        V1[e] = LineCircleCrossing(Foot1[e], AxisY - FrontView[e].y, Foot1[e], Kh, true);
     }
-    for (int e : {M0, M1, N0, N1}) Path(LinkPen, {Fr[e], Hz[e], V1[e]});
+    for (int e : {M0, M1, N0, N1}) Path(LinkPen, {FrontView[e], PlanView[e], V1[e]});
     Line(ThickPen(4), V1[M0], V1[N0]);
 }
 
@@ -248,7 +249,7 @@ void Step6() {
 void Step7() {
     for (int e = 0; e < Ends; ++e) {
         Foot2[e] = Meet(V1[e], -1 / Ks, X2b, Ks);
-        H2[e] = LineCircleCrossing(Foot2[e], Distance(Hz[e], Foot1[e]), Foot2[e], -1 / Ks, true);
+        H2[e] = LineCircleCrossing(Foot2[e], Distance(PlanView[e], Foot1[e]), Foot2[e], -1 / Ks, true);
     }
     P2 = Meet(H2[M0], Slope(H2[M0], H2[M1]), H2[N0], Slope(H2[N0], H2[N1]));
     for (int e : {M0, M1, N0, N1}) Path(LinkPen, {V1[e], Foot2[e], H2[e]});
@@ -267,8 +268,8 @@ void Step8_11() {
 }
 
 void Step9() {
-    Path(LinkPen, {Fr[A0], Hz[A0], V1[A0]});
-    Path(LinkPen, {Fr[A1], Hz[A1], V1[A1]});
+    Path(LinkPen, {FrontView[A0], PlanView[A0], V1[A0]});
+    Path(LinkPen, {FrontView[A1], PlanView[A1], V1[A1]});
     Line(ThickPen(4), V1[A0], V1[A1]);
     SelectTextColour(BlackText);
     A1Label();
@@ -327,11 +328,11 @@ void Step14() {
 }
 
 void Step15() {
-    const double ka = Slope(Hz[A0], Hz[A1]), kf = Slope(Fr[A0], Fr[A1]);
-    Ah = Meet(A1v, Kh, Hz[A0], ka);
-    Bh = Meet(B1v, Kh, Hz[A0], ka);
-    Af = {Ah.x, Fr[A0].y + (Ah.x - Fr[A0].x) * kf};
-    Bf = {Bh.x, Fr[A0].y + (Bh.x - Fr[A0].x) * kf};
+    const double ka = Slope(PlanView[A0], PlanView[A1]), kf = Slope(FrontView[A0], FrontView[A1]);
+    Ah = Meet(A1v, Kh, PlanView[A0], ka);
+    Bh = Meet(B1v, Kh, PlanView[A0], ka);
+    Af = {Ah.x, FrontView[A0].y + (Ah.x - FrontView[A0].x) * kf};
+    Bf = {Bh.x, FrontView[A0].y + (Bh.x - FrontView[A0].x) * kf};
     Line(LinkPen, A1v, Ah);
     Line(LinkPen, B1v, Bh);
     HollowMarks(9, {Ah, Bh, A1v, B1v});

@@ -203,8 +203,8 @@ void Step5() {
 }
 
 void Step6() {
-    const Crossings cut = EllipseTangentsFromPoint(M2.x, M2.y, D0 * ScaleX, D0 * ScaleY, V2[A].x, V2[A].y);
-    T = {cut.b.x, cut.b.y};
+    const Crossings tangentPoints = EllipseTangentsFromPoint(M2.x, M2.y, D0 * ScaleX, D0 * ScaleY, V2[A].x, V2[A].y);
+    T = {tangentPoints.b.x, tangentPoints.b.y};
     P12 = Meet(V2[A], Slope(V2[A], T), V2[B], Slope(V2[B], V2[C]));
     N2 = PointAt(V2[A], P12, 1.5);
     Line(ThickPen(9), V2[A], N2);

@@ -89,8 +89,10 @@ void LabelsOfAB() {
               {Bf.x, Bf.y, -17, -16, "B''"},
               {Bh.x, Bh.y, -6, 3, "B'"}});
 }
-void TiltedEllipse(Pt c, double a, double b, double k) { DrawPointPath(EllipsePoints(c.x, c.y, a, b, k, 100)); }
-void FullEllipse(Pt c, double a, double b) { EllipseOutline({c.x, c.y}, a, b); }
+void TiltedEllipse(Pt centre, double a, double b, double k) {
+    DrawPointPath(EllipsePoints(centre.x, centre.y, a, b, k, 100));
+}
+void FullEllipse(Pt centre, double a, double b) { EllipseOutline({centre.x, centre.y}, a, b); }
 
 // The ends of the common chord of the circles about a (r1) and b (r2), the
 // one of smaller x first.  Where the circles miss, the half chord is taken

@@ -164,9 +164,9 @@ void Step1() {
 }
 
 void Step2() {
-    const Crossings cut = IntersectCircles(Sh.x, Sh.y, R, Base.x, Base.y, BaseR);
-    P1 = {cut.a.x, cut.a.y};
-    P2 = {cut.b.x, cut.b.y};
+    const Crossings points12 = IntersectCircles(Sh.x, Sh.y, R, Base.x, Base.y, BaseR);
+    P1 = {points12.a.x, points12.a.y};
+    P2 = {points12.b.x, points12.b.y};
     P1f = {P1.x, Axis};
     P2f = {P2.x, Axis};
     Select(ColorBrush(9));
