@@ -75,15 +75,15 @@ void Step2() {
 void Step3() {
     DeltaY = std::fabs(Ah.y - Oh.y);
     const double k = Slope(Af, Of), kn = -1 / k;
-    const Crossings onCircle = IntersectLineCircle(Af.x, Af.y, DeltaY, Af.x, Af.y, kn);
-    T = {onCircle.b.x, onCircle.b.y};
+    const Crossings tCrossings = IntersectLineCircle(Af.x, Af.y, DeltaY, Af.x, Af.y, kn);
+    T = {tCrossings.b.x, tCrossings.b.y};
     R = std::hypot(T.x - Of.x, T.y - Of.y);
-    const Crossings onCircle2 = IntersectLineCircle(Af.x, Af.y, 13 * ScaleY, Af.x, Af.y, kn);
-    C1 = {onCircle2.b.x, onCircle2.b.y};
-    const Crossings onCircle3 = IntersectLineCircle(Af.x, Af.y, 13 * ScaleY, Af.x, Af.y, k);
-    C2 = {onCircle3.a.x - ScaleX, onCircle3.a.y};
-    const Crossings onCircle4 = IntersectLineCircle(C1.x, C1.y, 13 * ScaleY, C1.x, C1.y, k);
-    C3 = {onCircle4.a.x - ScaleX, onCircle4.a.y + ScaleY};
+    const Crossings c1Crossings = IntersectLineCircle(Af.x, Af.y, 13 * ScaleY, Af.x, Af.y, kn);
+    C1 = {c1Crossings.b.x, c1Crossings.b.y};
+    const Crossings c2Crossings = IntersectLineCircle(Af.x, Af.y, 13 * ScaleY, Af.x, Af.y, k);
+    C2 = {c2Crossings.a.x - ScaleX, c2Crossings.a.y};
+    const Crossings c3Crossings = IntersectLineCircle(C1.x, C1.y, 13 * ScaleY, C1.x, C1.y, k);
+    C3 = {c3Crossings.a.x - ScaleX, c3Crossings.a.y + ScaleY};
     D = {(Af.x + C3.x) / 2 + ScaleX, (Af.y + C3.y) / 2 + ScaleY};
     M = {(Af.x + T.x) / 2, (Af.y + T.y) / 2};
     RightAngleSign({C1, C3, C2, D}, 2 * ScaleY);

@@ -25,11 +25,11 @@ Pt NewFrontal(Pt h, Pt f) {
 }
 
 
-void CentreLinesAbout(Pt c) {
+void CentreLinesAbout(Pt centre) {
     Select(DashDotPen(0));
     const double h = R + Sy(5);
-    DrawLine(c.x - h, c.y, c.x + h, c.y);
-    DrawLine(c.x, c.y - h, c.x, c.y + h);
+    DrawLine(centre.x - h, centre.y, centre.x + h, centre.y);
+    DrawLine(centre.x, centre.y - h, centre.x, centre.y + h);
 }
 
 void GivenViews(double groundTo) {
@@ -121,10 +121,10 @@ void Step4() {
     const Pt foot = Meet(O1, S1, P2, -1 / S1);
     O2 = PointAlong(foot, S1, std::hypot(Oh.x - F1.x, Oh.y - F1.y) + Sy(20), LargerX);
     A2 = PointAlong(P2, S1, Sy(20), LargerX);
-    const Crossings onCircle = IntersectLineCircle(O2.x, O2.y, R, O2.x, O2.y - Sy(25), -1 / S1);
-    Sa = {onCircle.a.x, onCircle.a.y};
-    const Crossings onCircle2 = IntersectLineCircle(O2.x, O2.y, R, O2.x, O2.y + Sy(20), S1);
-    Ea = {onCircle2.a.x, onCircle2.a.y};
+    const Crossings saCrossings = IntersectLineCircle(O2.x, O2.y, R, O2.x, O2.y - Sy(25), -1 / S1);
+    Sa = {saCrossings.a.x, saCrossings.a.y};
+    const Crossings eaCrossings = IntersectLineCircle(O2.x, O2.y, R, O2.x, O2.y + Sy(20), S1);
+    Ea = {eaCrossings.a.x, eaCrossings.a.y};
     Select(ThinPen(2));
     Line(O1, O2);
     Line(N1, A2);
@@ -144,8 +144,8 @@ void Step4() {
 }
 
 void Step5() {
-    const Crossings onCircle = IntersectLineCircle(O2.x, O2.y, R, O2.x, O2.y, Slope(O2, A2));
-    B2 = {onCircle.a.x, onCircle.a.y};
+    const Crossings b2Crossings = IntersectLineCircle(O2.x, O2.y, R, O2.x, O2.y, Slope(O2, A2));
+    B2 = {b2Crossings.a.x, b2Crossings.a.y};
     Select(ThickPen(6));
     Line(O2, A2);
     Select(ThinPen(4));

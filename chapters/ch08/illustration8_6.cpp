@@ -59,17 +59,17 @@ Pt OnEllipse2(double deg) {
     return {C2.x + A2 * std::cos(t), C2.y - B2 * std::sin(t)};
 }
 Pt GeneratorEnd(Pt p) {
-    const Crossings onCircle = IntersectLineCircle(p.x, p.y, Gen, p.x, p.y, Ks);
-    return {onCircle.b.x, onCircle.b.y};
+    const Crossings generatorCrossings = IntersectLineCircle(p.x, p.y, Gen, p.x, p.y, Ks);
+    return {generatorCrossings.b.x, generatorCrossings.b.y};
 }
 
 // The head of an arrow: the perpendicular to the shaft through the point
 // at fraction f from the tail meets the circle of radius 3 about it.
 void ArrowHeadPoints(Pt tail, Pt tip, double f, double k, Pt* h1, Pt* h2) {
     const Pt m = {(1 - f) * tail.x + f * tip.x, (1 - f) * tail.y + f * tip.y};
-    const Crossings onCircle = IntersectLineCircle(m.x, m.y, 3 * ScaleY, m.x, m.y, -1 / k);
-    *h1 = {onCircle.a.x, onCircle.a.y};
-    *h2 = {onCircle.b.x, onCircle.b.y};
+    const Crossings headCrossings = IntersectLineCircle(m.x, m.y, 3 * ScaleY, m.x, m.y, -1 / k);
+    *h1 = {headCrossings.a.x, headCrossings.a.y};
+    *h2 = {headCrossings.b.x, headCrossings.b.y};
 }
 
 void DrawArrow(Pt tail, Pt tip, Pt h1, Pt h2, double dx, double dy) {
@@ -188,8 +188,8 @@ void Step4() {
     A2 = 0.7 * A1;
     B2 = 0.7 * B1;
     Kx = Slope(O.x, O.y, XEnd.x, XEnd.y);
-    const Crossings onCircle = IntersectLineCircle(C1.x, C1.y, 1.7 * Unit, C1.x, C1.y, Kx);
-    C2 = {onCircle.b.x, onCircle.b.y};
+    const Crossings c2Crossings = IntersectLineCircle(C1.x, C1.y, 1.7 * Unit, C1.x, C1.y, Kx);
+    C2 = {c2Crossings.b.x, c2Crossings.b.y};
     const double kd = Kx + 0.12;
     const Crossings onEllipse = IntersectLineEllipse(C1.x, C1.y, A1, B1, C1.x, C1.y, kd);
     N1 = {onEllipse.b.x, onEllipse.b.y};
@@ -199,8 +199,8 @@ void Step4() {
     T1 = Dev(110, 50);
     Ks = Slope(N1.x, N1.y, T1.x, T1.y);
     Gen = std::hypot(T1.x - N1.x, T1.y - N1.y);
-    const Crossings onCircle2 = IntersectLineCircle(N2.x, N2.y, Gen, N2.x, N2.y, Ks);
-    T2 = {onCircle2.b.x, onCircle2.b.y};
+    const Crossings t2Crossings = IntersectLineCircle(N2.x, N2.y, Gen, N2.x, N2.y, Ks);
+    T2 = {t2Crossings.b.x, t2Crossings.b.y};
     Tail = Dev(70, 40);
     Tip = {Sx(63), Tail.y + Ks * (Sx(63) - Tail.x)};
     ArrowHeadPoints(Tail, Tip, 0.68, Ks, &H1, &H2);
