@@ -88,7 +88,7 @@ Pt Base2Front, Vertex1Front;
 double HalfChord, Trace, Level4, Rho4;
 Pt Hyperbola6Front, Hyperbola8Front;
 // 6'' lies at the share 0.22 of the way from the vertex 1'' to 4'' on the
-// axis, 8'' at 0.3 of the way from 2'' to the axis at the height of 4''.
+// axis, 8'' at 0.3 of the way from 2'' on the base to 4''.
 constexpr double Hyperbola6Share = 0.22, Hyperbola8Share = 0.3;
 double Level6Radius, Level6HalfChord, Level8Radius, Level8HalfChord;
 
