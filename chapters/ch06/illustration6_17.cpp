@@ -189,13 +189,15 @@ void Step4() {
     Select(ThickPen(6));
     EllipseOutline(A1f, R1);
     EllipseOutline(B1f, R2);
-    const Pt t50 = {A1f.x + R1 * std::cos(Radians(120)), A1f.y + R1 * std::sin(Radians(120))};
-    const Pt t51 = {B1f.x + R2 * std::cos(Radians(145)), B1f.y - R2 * std::sin(Radians(145))};
+    const Pt radius1Mark = {A1f.x + R1 * std::cos(Radians(120)), A1f.y + R1 * std::sin(Radians(120))};
+    const Pt radius2Mark = {B1f.x + R2 * std::cos(Radians(145)), B1f.y - R2 * std::sin(Radians(145))};
     Select(ThinPen(0));
-    ShelfLeaderInPen(t50, -30, 30, -20);
-    ShelfLeaderInPen(t51, -30, -10, -20);
-    LabelsIn(BlackText, 19, 0, 3, {{t50.x, t50.y, -47, 7, "R"}, {t51.x, t51.y, -47, -33, "R"}});
-    LabelsIn(BlackText, 14, 0, 0, {{t50.x, t50.y, -36, 16, "1"}, {t51.x, t51.y, -36, -24, "2"}});
+    ShelfLeaderInPen(radius1Mark, -30, 30, -20);
+    ShelfLeaderInPen(radius2Mark, -30, -10, -20);
+    LabelsIn(BlackText, 19, 0, 3,
+             {{radius1Mark.x, radius1Mark.y, -47, 7, "R"}, {radius2Mark.x, radius2Mark.y, -47, -33, "R"}});
+    LabelsIn(BlackText, 14, 0, 0,
+             {{radius1Mark.x, radius1Mark.y, -36, 16, "1"}, {radius2Mark.x, radius2Mark.y, -36, -24, "2"}});
 }
 
 void Step5() {
@@ -326,8 +328,8 @@ void Step13() {
 }
 
 void Step14() {
-    const Pt t80 = PointAt(P15, P16, 0.57), t81 = PointAt(P15, P16, 0.43);
-    const Pt t82 = PointAt(P8, P9, 0.57), t83 = PointAt(P8, P9, 0.43);
+    const Pt mark1516Start = PointAt(P15, P16, 0.57), mark1516End = PointAt(P15, P16, 0.43);
+    const Pt mark89Start = PointAt(P8, P9, 0.57), mark89End = PointAt(P8, P9, 0.43);
     ClearScreen();
     Dots(ThinPen(4), ColorBrush(4), {Af, Ah, Bf, Bh});
     Select(DottedPen(12));
@@ -337,8 +339,8 @@ void Step14() {
     EllipseOutline({Bh.x, Bh.y}, R2);
     DrawLine(Af.x, Af.y, Bf.x, Bf.y);
     DrawLine(Ah.x, Ah.y, Bh.x, Bh.y);
-    Line(ThinPen(0), t80, t81);
-    Line(ThinPen(0), t82, t83);
+    Line(ThinPen(0), mark1516Start, mark1516End);
+    Line(ThinPen(0), mark89Start, mark89End);
     Select(ThickPen(4));
     TiltedEllipse(Oh, L5, Rho, Kh);
     TiltedEllipse(Of, L7, Rho, Kv);
