@@ -24,7 +24,8 @@ const double GivenH[Ends] = {275, 440, 365, 0, 410, 295};
 
 double AxisY, Kh, Ks;
 Pt FrontView[Ends], PlanView[Ends], Foot1[Ends], V1[Ends], Foot2[Ends], H2[Ends];
-Pt Pf, Ph, P1f, P1h, X1a, X1b, X2a, X2b, P2, B1a, B1b, B2a, B2b, A2, Bb2, A1v, B1v, Ah, Bh, Af, Bf;
+Pt PFront, PPlan, P1Front, P1Plan, X1a, X1b, X2a, X2b, P2, B1a, B1b, B2a, B2b, A2, Bb2, A1v, B1v, APlan, BPlan, AFront,
+    BFront;
 
 // Point marks of radius 3 on the white brush, in the thin pen of a colour.
 void HollowMarks(int colour, std::initializer_list<Pt> ps) {
@@ -51,8 +52,8 @@ void LabelsOfMNAP() {
             {PlanView[N0].x, PlanView[N0].y, -16, -10, "n'"},
             {FrontView[A0].x, FrontView[A0].y, -5, -20, "a''"},
             {PlanView[A0].x, PlanView[A0].y, 5, -26, "a'"},
-            {Pf.x, Pf.y, -5, -23, "P''"},
-            {Ph.x, Ph.y, -14, 4, "P'"}});
+            {PFront.x, PFront.y, -5, -23, "P''"},
+            {PPlan.x, PPlan.y, -14, 4, "P'"}});
 }
 void P2Label() { Named(P2, {0, 4, "P'"}, {9, 14, "2"}); }
 void LabelsOfView2MN() {
@@ -90,7 +91,7 @@ void ViewsPicture(bool withA) {
         Line(ThickPen(4), V1[A0], V1[A1]);
         Line(ThickPen(4), H2[A0], H2[A1]);
     }
-    HollowMarks(4, {Pf, Ph, P2});
+    HollowMarks(4, {PFront, PPlan, P2});
     LabelsOfMNAP();
     AxisName(X1a, "1", AxisNames);
     AxisName(X2b, "2", AxisNames);
@@ -189,11 +190,12 @@ void Step0() {
     }
     // m1 stands 130 + 10 units above the axis.
     FrontView[M1].y = AxisY - 130 * ScaleY - 10 * ScaleY;
-    Pf = Meet(FrontView[M0], Slope(FrontView[M0], FrontView[M1]), FrontView[N0], Slope(FrontView[N0], FrontView[N1]));
-    Ph = {Pf.x, PlanView[M0].y + (Pf.x - PlanView[M0].x) * Slope(PlanView[M0], PlanView[M1])};
-    PlanView[N1].y = PlanView[N0].y + (PlanView[N1].x - PlanView[N0].x) * Slope(PlanView[N0], Ph);
+    PFront = Meet(FrontView[M0], Slope(FrontView[M0], FrontView[M1]), FrontView[N0],
+                  Slope(FrontView[N0], FrontView[N1]));
+    PPlan = {PFront.x, PlanView[M0].y + (PFront.x - PlanView[M0].x) * Slope(PlanView[M0], PlanView[M1])};
+    PlanView[N1].y = PlanView[N0].y + (PlanView[N1].x - PlanView[N0].x) * Slope(PlanView[N0], PPlan);
     Given();
-    HollowMarks(4, {Pf, Ph});
+    HollowMarks(4, {PFront, PPlan});
     LabelsOfMNAP();
     Text6_14Page1();
 }
@@ -206,19 +208,19 @@ void Step1() {
 void Step2() { Text6_14Page3(); }
 
 void Step3() {
-    P1f = {FrontView[N0].x + (FrontView[M1].y - FrontView[N0].y) / Slope(FrontView[N0], FrontView[N1]),
-           FrontView[M1].y};
-    P1h = {P1f.x, PlanView[N0].y + (P1f.x - PlanView[N0].x) * Slope(PlanView[N0], PlanView[N1])};
-    Line(ThinPen(9), FrontView[M1], P1f);
-    Line(ThinPen(9), PlanView[M1], P1h);
-    Line(LinkPen, P1f, P1h);
-    HollowMarks(4, {P1f, P1h});
+    P1Front = {FrontView[N0].x + (FrontView[M1].y - FrontView[N0].y) / Slope(FrontView[N0], FrontView[N1]),
+               FrontView[M1].y};
+    P1Plan = {P1Front.x, PlanView[N0].y + (P1Front.x - PlanView[N0].x) * Slope(PlanView[N0], PlanView[N1])};
+    Line(ThinPen(9), FrontView[M1], P1Front);
+    Line(ThinPen(9), PlanView[M1], P1Plan);
+    Line(LinkPen, P1Front, P1Plan);
+    HollowMarks(4, {P1Front, P1Plan});
     SelectTextColour(BlackText);
-    Labels(16, 0, 0, {{P1f.x, P1f.y, 4, -17, "1''"}, {P1h.x, P1h.y, 6, -18, "1'"}});
+    Labels(16, 0, 0, {{P1Front.x, P1Front.y, 4, -17, "1''"}, {P1Plan.x, P1Plan.y, 6, -18, "1'"}});
 }
 
 void Step4() {
-    Kh = Slope(PlanView[M1], P1h);
+    Kh = Slope(PlanView[M1], P1Plan);
     const Pt q = {290 * ScaleX, PlanView[M1].y + (290 * ScaleX - PlanView[M1].x) * Kh};
     X1a = LineCircleCrossing(q, 70 * ScaleY, q, -1 / Kh, false);
     X1b = LineCircleCrossing(q, 190 * ScaleY, q, -1 / Kh, true);
@@ -329,37 +331,37 @@ void Step14() {
 
 void Step15() {
     const double ka = Slope(PlanView[A0], PlanView[A1]), kf = Slope(FrontView[A0], FrontView[A1]);
-    Ah = Meet(A1v, Kh, PlanView[A0], ka);
-    Bh = Meet(B1v, Kh, PlanView[A0], ka);
-    Af = {Ah.x, FrontView[A0].y + (Ah.x - FrontView[A0].x) * kf};
-    Bf = {Bh.x, FrontView[A0].y + (Bh.x - FrontView[A0].x) * kf};
-    Line(LinkPen, A1v, Ah);
-    Line(LinkPen, B1v, Bh);
-    HollowMarks(9, {Ah, Bh, A1v, B1v});
+    APlan = Meet(A1v, Kh, PlanView[A0], ka);
+    BPlan = Meet(B1v, Kh, PlanView[A0], ka);
+    AFront = {APlan.x, FrontView[A0].y + (APlan.x - FrontView[A0].x) * kf};
+    BFront = {BPlan.x, FrontView[A0].y + (BPlan.x - FrontView[A0].x) * kf};
+    Line(LinkPen, A1v, APlan);
+    Line(LinkPen, B1v, BPlan);
+    HollowMarks(9, {APlan, BPlan, A1v, B1v});
     SelectTextColour(BlackText);
-    ItalicLabel(Ah, -6, 4, "A'");
-    ItalicLabel(Bh, -5, 4, "B'");
+    ItalicLabel(APlan, -6, 4, "A'");
+    ItalicLabel(BPlan, -5, 4, "B'");
 }
 
 void Step16() {
-    Line(LinkPen, Ah, Af);
-    Line(LinkPen, Bh, Bf);
-    HollowMarks(9, {Ah, Bh, Af, Bf});
+    Line(LinkPen, APlan, AFront);
+    Line(LinkPen, BPlan, BFront);
+    HollowMarks(9, {APlan, BPlan, AFront, BFront});
     SelectTextColour(BlackText);
-    ItalicLabel(Af, -4, -21, "A''");
-    ItalicLabel(Bf, 6, 5, "B''");
+    ItalicLabel(AFront, -4, -21, "A''");
+    ItalicLabel(BFront, 6, 5, "B''");
 }
 
 void Step17() {
     ClearScreen();
     Given();
-    HollowMarks(4, {Pf, Ph});
-    HollowMarks(9, {Ah, Bh, Af, Bf});
+    HollowMarks(4, {PFront, PPlan});
+    HollowMarks(9, {APlan, BPlan, AFront, BFront});
     LabelsOfMNAP();
-    ItalicLabel(Ah, -6, 4, "A'");
-    ItalicLabel(Bh, -5, 4, "B'");
-    ItalicLabel(Af, -4, -21, "A''");
-    ItalicLabel(Bf, 6, 5, "B''");
+    ItalicLabel(APlan, -6, 4, "A'");
+    ItalicLabel(BPlan, -5, 4, "B'");
+    ItalicLabel(AFront, -4, -21, "A''");
+    ItalicLabel(BFront, 6, 5, "B''");
     Text6_14Page1();
     Text6_14Page2();
 }

@@ -103,8 +103,8 @@ struct MongeDirectrix {
     Pt p2h, p3h, p2f, p3f;
 };
 MongeDirectrix D3, D4;
-Pt Sh, Sf, Af3, Ah3, One3f, One3h;
-Pt Eh, Ef, Far3h, Far3f, Ah4, Af4, One4h, One4f, Far1h, Far1f;
+Pt SPlan, SFront, Af3, Ah3, One3f, One3h;
+Pt EPlan, EFront, Far3h, Far3f, Ah4, Af4, One4h, One4f, Far1h, Far1f;
 Pt Tail2, Tip2, Tail1, Tip1, G1, G2, G3, G4;
 double Kh, Kf;
 
@@ -255,35 +255,35 @@ void Step7() {
 void Step8() {
     D3 = {Dev(120, 400), Dev(140, 160), Sx(100), Sy(80), Sx(110), Sy(130), {}, {}, {}, {}};
     SetEnds(D3, Sx(40), Sx(200));
-    Sh = Dev(250, 530);
-    Sf = Dev(250, 30);
+    SPlan = Dev(250, 530);
+    SFront = Dev(250, 30);
     Af3 = Dev(130, 190);
     ClearScreen();
     Select(ThinPen(0));
     DrawLine(0, Sy(300), Sx(450), Sy(300));
     DrawDirectrix(D3);
-    Dots(ThinPen(4), ColorBrush(4), {Sh, Sf}, 2);
-    Line(D3.p2h, Sh);
-    Line(D3.p3h, Sh);
-    Line(D3.p2f, Sf);
-    Line(D3.p3f, Sf);
+    Dots(ThinPen(4), ColorBrush(4), {SPlan, SFront}, 2);
+    Line(D3.p2h, SPlan);
+    Line(D3.p3h, SPlan);
+    Line(D3.p2f, SFront);
+    Line(D3.p3f, SFront);
     Dots(ThinPen(9), ColorBrush(9), {Af3});
     SelectTextColour(BlackText);
     Labels(22, 3,
            {{D3.p3h.x, D3.p3h.y, -40, -12, "m'"},
-            {Sh.x, Sh.y, 0, 4, "S '"},
+            {SPlan.x, SPlan.y, 0, 4, "S '"},
             {Af3.x, Af3.y, -20, -22, "A''"},
             {D3.p3f.x, D3.p3f.y, -40, -10, "m''"},
-            {Sf.x, Sf.y, -6, -23, "S ''"}});
+            {SFront.x, SFront.y, -6, -23, "S ''"}});
     Text8_6Page3();
 }
 
 void Step9() {
-    const Crossings onEllipse = IntersectLineEllipse(D3.f.x, D3.f.y, D3.fa, D3.fb, Sf.x, Sf.y,
-                                                     Slope(Sf.x, Sf.y, Af3.x, Af3.y));
+    const Crossings onEllipse = IntersectLineEllipse(D3.f.x, D3.f.y, D3.fa, D3.fb, SFront.x, SFront.y,
+                                                     Slope(SFront.x, SFront.y, Af3.x, Af3.y));
     One3f = {onEllipse.b.x, onEllipse.b.y};
     Select(ThinPen(4));
-    Line(Sf, One3f);
+    Line(SFront, One3f);
     Dots(ThinPen(13), ColorBrush(13), {{One3f.x + ScaleX, One3f.y}}, 2);
     Labels(19, 0, {{One3f.x, One3f.y, -25, -4, "1' '"}});
 }
@@ -298,11 +298,11 @@ void Step10() {
 
 void Step11() {
     Select(ThinPen(4));
-    Line(One3h, Sh);
+    Line(One3h, SPlan);
 }
 
 void Step12() {
-    Ah3 = {Af3.x, Sh.y + Slope(Sh.x, Sh.y, One3h.x, One3h.y) * (Af3.x - Sh.x)};
+    Ah3 = {Af3.x, SPlan.y + Slope(SPlan.x, SPlan.y, One3h.x, One3h.y) * (Af3.x - SPlan.x)};
     Select(ThinPen(2));
     Line(Af3, Ah3);
     Dots(ThinPen(9), ColorBrush(9), {Ah3, Af3});
@@ -314,12 +314,12 @@ void Step13() {
     D4.h = MovedBy(D3.h, 200, 30);
     D4.f = MovedBy(D3.f, 200, 0);
     SetEnds(D4, Sx(240), Sx(400));
-    Eh = MovedBy(Sh, 90, -30);
-    Ef = MovedBy(Sf, 90, 30);
-    Kh = Slope(D4.p2h.x, D4.p2h.y, Eh.x, Eh.y);
-    Kf = Slope(D4.p2f.x, D4.p2f.y, Ef.x, Ef.y);
-    Far3h = {D4.p3h.x + Eh.x - D4.p2h.x, D4.p3h.y + Eh.y - D4.p2h.y};
-    Far3f = {D4.p3f.x + Ef.x - D4.p2f.x, D4.p3f.y + Ef.y - D4.p2f.y};
+    EPlan = MovedBy(SPlan, 90, -30);
+    EFront = MovedBy(SFront, 90, 30);
+    Kh = Slope(D4.p2h.x, D4.p2h.y, EPlan.x, EPlan.y);
+    Kf = Slope(D4.p2f.x, D4.p2f.y, EFront.x, EFront.y);
+    Far3h = {D4.p3h.x + EPlan.x - D4.p2h.x, D4.p3h.y + EPlan.y - D4.p2h.y};
+    Far3f = {D4.p3f.x + EFront.x - D4.p2f.x, D4.p3f.y + EFront.y - D4.p2f.y};
     Ah4 = MovedBy(Ah3, 210, 50);
     Tail2 = Dev(450, 30);
     Tip2 = {Sx(435), Tail2.y - Sx(15) * Kf};
@@ -334,8 +334,8 @@ void Step13() {
     DrawLine(Tail1.x + Sx(10), Tail1.y + Sy(1), Tail1.x + Sx(20), Tail1.y + Sy(1));
     DrawDirectrix(D4);
     Select(ThinPen(4));
-    Line(D4.p2h, Eh);
-    Line(D4.p2f, Ef);
+    Line(D4.p2h, EPlan);
+    Line(D4.p2f, EFront);
     Line(D4.p3h, Far3h);
     Line(D4.p3f, Far3f);
     Select(ThinPen(9));
@@ -351,7 +351,7 @@ void Step13() {
 void Step14() {
     const Crossings onEllipse = IntersectLineEllipse(D4.h.x, D4.h.y, D4.ha, D4.hb, Ah4.x, Ah4.y, Kh);
     One4h = {onEllipse.a.x, onEllipse.a.y};
-    Far1h = {One4h.x + Eh.x - D4.p2h.x, One4h.y + Eh.y - D4.p2h.y};
+    Far1h = {One4h.x + EPlan.x - D4.p2h.x, One4h.y + EPlan.y - D4.p2h.y};
     Select(ThinPen(4));
     Line(One4h, Far1h);
     Select(ThinPen(13));
