@@ -62,13 +62,14 @@ void SetPoint(int i, double x, double h, double f) {
     tz[i] = OriginY + f * Sy();
 }
 
-// Point d at device x on the line through points c and n, in both views.
-void PutOnLineThrough(int d, int c, int n, double x) {
-    const double planSlope = Slope(tx[c], ty[c], tx[n], ty[n]);
-    const double frontSlope = Slope(tx[c], tz[c], tx[n], tz[n]);
-    tx[d] = x;
-    ty[d] = ty[c] + (tx[d] - tx[c]) * planSlope;
-    tz[d] = tz[c] + (tx[d] - tx[c]) * frontSlope;
+// Entry `into` at device x on the line through the entries `start` and
+// `through`, in both views.
+void PutOnLineThrough(int into, int start, int through, double x) {
+    const double planSlope = Slope(tx[start], ty[start], tx[through], ty[through]);
+    const double frontSlope = Slope(tx[start], tz[start], tx[through], tz[through]);
+    tx[into] = x;
+    ty[into] = ty[start] + (tx[into] - tx[start]) * planSlope;
+    tz[into] = tz[start] + (tx[into] - tx[start]) * frontSlope;
 }
 
 // -------------------------------------------------------------- clearing
@@ -166,9 +167,9 @@ void CompetingPointsFrontal() {
     using namespace SegmentsScene;
     const double abFront = Slope(tx[A], tz[A], tx[B], tz[B]);
     const double cdFront = Slope(tx[C], tz[C], tx[D], tz[D]);
-    const Pt meet = IntersectLines(tx[A], tz[A], abFront, tx[C], tz[C], cdFront);
-    tx[L2] = meet.x;
-    tz[L2] = meet.y;
+    const Pt l2Front = IntersectLines(tx[A], tz[A], abFront, tx[C], tz[C], cdFront);
+    tx[L2] = l2Front.x;
+    tz[L2] = l2Front.y;
     const double abPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
     const double cdPlan = Slope(tx[C], ty[C], tx[D], ty[D]);
     tx[L1] = tx[L2];
@@ -193,9 +194,9 @@ void CompetingPointsHorizontal() {
     using namespace SegmentsScene;
     const double abPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
     const double cdPlan = Slope(tx[C], ty[C], tx[D], ty[D]);
-    const Pt meet = IntersectLines(tx[A], ty[A], abPlan, tx[C], ty[C], cdPlan);
-    tx[L2] = meet.x;
-    ty[L2] = meet.y;
+    const Pt l2Plan = IntersectLines(tx[A], ty[A], abPlan, tx[C], ty[C], cdPlan);
+    tx[L2] = l2Plan.x;
+    ty[L2] = l2Plan.y;
     const double onAB = OriginY - 60 * Sy(), onCD = OriginY - 160 * Sy();
     Select(ThickPen(Green));
     DrawLine(tx[L2], ty[L2], tx[L2], onCD);
@@ -225,11 +226,11 @@ void StrokeOnRay(double x, double f, double x1, double y1, double x2, double y2)
 // TurnedLineSlope: the chord 8 * ScaleY pixels either side of the midpoint, drawn
 // twice, moved by (0, -5) and (-4, +2).
 void ParallelMarks(int mid, int first, int second) {
-    const Crossings cut = IntersectLineCircle(tx[mid], tz[mid], 8 * Sy(), tx[mid], tz[mid], TurnedLineSlope);
-    tx[first] = cut.a.x;
-    tz[first] = cut.a.y;
-    tx[second] = cut.b.x;
-    tz[second] = cut.b.y;
+    const Crossings markEnds = IntersectLineCircle(tx[mid], tz[mid], 8 * Sy(), tx[mid], tz[mid], TurnedLineSlope);
+    tx[first] = markEnds.a.x;
+    tz[first] = markEnds.a.y;
+    tx[second] = markEnds.b.x;
+    tz[second] = markEnds.b.y;
     Select(ThinPen(Black));
     DrawLine(tx[first], tz[first] - 5 * Sy(), tx[second], tz[second] - 5 * Sy());
     DrawLine(tx[first] - 4 * Sx(), tz[first] + 2 * Sy(), tx[second] - 4 * Sx(), tz[second] + 2 * Sy());
@@ -312,12 +313,12 @@ void Step15() {
     using namespace ProfileScene;
     const double turnSlope = -std::tan(Pi / 18);
     const double ax = tx[A], af = tz[A];
-    const Crossings cut = IntersectLineCircle(ax, af, 1.1 * (ty[N] - ty[A]), ax, af, turnSlope);
-    tx[RayN] = cut.b.x;
-    tz[RayN] = cut.b.y;
-    const Crossings cut2 = IntersectLineCircle(ax, af, 1.1 * (ty[B] - ty[A]), ax, af, turnSlope);
-    tx[RayB] = cut2.b.x;
-    tz[RayB] = cut2.b.y;
+    const Crossings rayNEnds = IntersectLineCircle(ax, af, 1.1 * (ty[N] - ty[A]), ax, af, turnSlope);
+    tx[RayN] = rayNEnds.b.x;
+    tz[RayN] = rayNEnds.b.y;
+    const Crossings rayBEnds = IntersectLineCircle(ax, af, 1.1 * (ty[B] - ty[A]), ax, af, turnSlope);
+    tx[RayB] = rayBEnds.b.x;
+    tz[RayB] = rayBEnds.b.y;
     tx[MidRayNB] = (tx[RayN] + tx[RayB]) / 2;
     tz[MidRayNB] = (tz[RayN] + tz[RayB]) / 2;
     ty[MidRayNB] = (ty[N] + ty[B]) / 2;
@@ -431,9 +432,9 @@ void Step22() {
     using namespace TwoProfilesScene;
     const double abProfile = Slope(tx[AProfile], tz[A], tx[BProfile], tz[B]);
     const double cdProfile = Slope(tx[CProfile], tz[C], tx[DProfile], tz[D]);
-    const Pt meet = IntersectLines(tx[AProfile], tz[A], abProfile, tx[CProfile], tz[C], cdProfile);
-    tx[NProfile] = meet.x;
-    tz[NProfile] = meet.y;
+    const Pt nProfile = IntersectLines(tx[AProfile], tz[A], abProfile, tx[CProfile], tz[C], cdProfile);
+    tx[NProfile] = nProfile.x;
+    tz[NProfile] = nProfile.y;
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     Dot(tx[NProfile], tz[NProfile], 3);
@@ -518,9 +519,9 @@ void Step8() {
     using namespace SegmentsScene;
     const double abPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
     const double cdPlan = Slope(tx[C], ty[C], tx[D], ty[D]);
-    const Pt meet = IntersectLines(tx[A], ty[A], abPlan, tx[C], ty[C], cdPlan);
-    tx[L2] = meet.x;
-    ty[L2] = meet.y;
+    const Pt l2Plan = IntersectLines(tx[A], ty[A], abPlan, tx[C], ty[C], cdPlan);
+    tx[L2] = l2Plan.x;
+    ty[L2] = l2Plan.y;
     tz[L2] = OriginY - 60 * Sy();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));

@@ -164,14 +164,14 @@ void Step2() {
 // n through C parallel to m, with the pen step 2 left selected.
 void Step3() {
     using namespace FigureA;
-    const Crossings cut = IntersectLineCircle(tx[C], ty[C], 100 * Sy(), tx[C], ty[C], SlopeOfMPlan);
-    d.Set(NPlanEnd1, cut.a.x, cut.a.y);
-    d.Set(NPlanEnd2, cut.b.x, cut.b.y);
-    const Crossings cut2 = IntersectLineCircle(tx[C], tz[C], 100 * Sy(), tx[C], tz[C], SlopeOfMFront);
-    tx[NFrontEnd1] = cut2.a.x;
-    tz[NFrontEnd1] = cut2.a.y;
-    tx[NFrontEnd2] = cut2.b.x;
-    tz[NFrontEnd2] = cut2.b.y;
+    const Crossings nPlanEnds = IntersectLineCircle(tx[C], ty[C], 100 * Sy(), tx[C], ty[C], SlopeOfMPlan);
+    d.Set(NPlanEnd1, nPlanEnds.a.x, nPlanEnds.a.y);
+    d.Set(NPlanEnd2, nPlanEnds.b.x, nPlanEnds.b.y);
+    const Crossings nFrontEnds = IntersectLineCircle(tx[C], tz[C], 100 * Sy(), tx[C], tz[C], SlopeOfMFront);
+    tx[NFrontEnd1] = nFrontEnds.a.x;
+    tz[NFrontEnd1] = nFrontEnds.a.y;
+    tx[NFrontEnd2] = nFrontEnds.b.x;
+    tz[NFrontEnd2] = nFrontEnds.b.y;
     DrawLine(tx[NPlanEnd1], ty[NPlanEnd1], tx[NPlanEnd2], ty[NPlanEnd2]);
     DrawLine(tx[NFrontEnd1], tz[NFrontEnd1], tx[NFrontEnd2], tz[NFrontEnd2]);
     Labels(21, 3, {{tx[NPlanEnd1], ty[NPlanEnd1], 20, 2, "n'"}, {tx[NFrontEnd1], tz[NFrontEnd1], 20, -10, "n''"}});

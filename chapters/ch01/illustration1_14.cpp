@@ -142,12 +142,12 @@ void Draw1_14Question10() {
     SelectTextColour(BlackText);
     SelectFont(0, Trunc(23 * (double)ScaleY), 0, 0);
     for (int k = 1; k <= 4; ++k) {
-        const PlaceCaption& c = Captions[k];
-        TextAt(Trunc(Answers.pictureLeft[k] + c.dx1 * (double)ScaleX),
-               Trunc(Answers.pictureTop[k] + c.dy1 * (double)ScaleY), c.first);
-        if (c.second) {
-            TextAt(Trunc(Answers.pictureLeft[k] + c.dx2 * (double)ScaleX),
-                   Trunc(Answers.pictureTop[k] + c.dy2 * (double)ScaleY), c.second);
+        const PlaceCaption& caption = Captions[k];
+        TextAt(Trunc(Answers.pictureLeft[k] + caption.dx1 * (double)ScaleX),
+               Trunc(Answers.pictureTop[k] + caption.dy1 * (double)ScaleY), caption.first);
+        if (caption.second) {
+            TextAt(Trunc(Answers.pictureLeft[k] + caption.dx2 * (double)ScaleX),
+                   Trunc(Answers.pictureTop[k] + caption.dy2 * (double)ScaleY), caption.second);
         }
     }
     ReleaseFont();

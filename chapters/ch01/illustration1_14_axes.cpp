@@ -95,8 +95,9 @@ void DrawAxonometric(int n, int tableBase) {
     // clang-format on
     Pt p[CornerCount];
     for (int i = 0; i < CornerCount; ++i) {
-        const Corner& c = corners[i];
-        p[i] = Screen({r.x + c.x * a.eX.x + c.y * a.eY.x, r.y + c.x * a.eX.y + c.y * a.eY.y - c.h});
+        const Corner& corner = corners[i];
+        p[i] = Screen(
+            {r.x + corner.x * a.eX.x + corner.y * a.eY.x, r.y + corner.x * a.eX.y + corner.y * a.eY.y - corner.h});
         tx[tableBase + i] = p[i].x;
         ty[tableBase + i] = p[i].y;
     }
@@ -125,11 +126,11 @@ void DrawAxonometric(int n, int tableBase) {
             edgeSlope = (p[P6].y - p[P5].y) / (p[P6].x - p[P5].x);
             ribSlope = (p[P7].y - p[P6].y) / (p[P7].x - p[P6].x);
         }
-        const Pt cut = {p[P9t].x, p[P5t].y + edgeSlope * (p[P9t].x - p[P5t].x)};
+        const Pt cornerBelow9 = {p[P9t].x, p[P5t].y + edgeSlope * (p[P9t].x - p[P5t].x)};
         Line(p[P9t], p[P5t]);
-        PathTo(cut);
-        const Pt meet = IntersectLines(p[P5t].x, p[P5t].y, edgeSlope, p[P12r].x, p[P12r].y, ribSlope);
-        Line({meet.x, meet.y}, p[P6t]);
+        PathTo(cornerBelow9);
+        const Pt edgeMeetsRib = IntersectLines(p[P5t].x, p[P5t].y, edgeSlope, p[P12r].x, p[P12r].y, ribSlope);
+        Line({edgeMeetsRib.x, edgeMeetsRib.y}, p[P6t]);
     }
     PathTo(p[P7t]);
     PathTo(p[P8t]);

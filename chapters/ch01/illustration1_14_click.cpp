@@ -58,7 +58,7 @@ void ClickPictures(double x, double y) {
             l = p;
             SwapPictures(k, l);
         } else {
-            for (short c = 1; c <= 4; ++c) DrawAxesChoice(0, c);
+            for (short choice = 1; choice <= 4; ++choice) DrawAxesChoice(0, choice);
             k = p;
             l = 0;
             DrawAxesChoice(1, p);

@@ -105,8 +105,8 @@ void TurnHorizontalPlane() {
     double angle = -1.2;
     const double angleStep = 0.015 * Pi;
     while (angle <= 0.376) {
-        const Crossings cut = EllipsePointPair(f.ox, f.oy, 1.07 * f.r, 0.33 * f.r, 7.894, angle);
-        const double px = cut.a.x, py = cut.a.y;
+        const Crossings onTurnPath = EllipsePointPair(f.ox, f.oy, 1.07 * f.r, 0.33 * f.r, 7.894, angle);
+        const double px = onTurnPath.a.x, py = onTurnPath.a.y;
         tx[TurnedPoint] = f.ox + (px - f.ox) * f.y / f.r;
         ty[TurnedPoint] = f.oy + (py - f.oy) * f.y / f.r;
         const double mx = tx[TurnedPoint] - f.x, my = ty[TurnedPoint];
@@ -149,8 +149,8 @@ void TurnProfilePlane() {
     double angle = Pi / 3 + 0.126;
     const double angleStep = 0.015 * Pi;
     while (angle >= -0.375) {
-        const Crossings cut = EllipsePointPair(f.ox, f.oy, 1.07 * f.r, 0.33 * f.r, 0.127, angle);
-        const double px = cut.a.x, py = cut.a.y;
+        const Crossings onTurnPath = EllipsePointPair(f.ox, f.oy, 1.07 * f.r, 0.33 * f.r, 0.127, angle);
+        const double px = onTurnPath.a.x, py = onTurnPath.a.y;
         tx[TurnedPoint] = f.ox + (px - f.ox) * f.y / f.r;
         ty[TurnedPoint] = f.oy + (py - f.oy) * f.y / f.r;
         const double nx = tx[TurnedPoint], ny = ty[TurnedPoint] - f.z;
@@ -226,10 +226,10 @@ void SetUpPicture() {
     tx[ALengths] = 140 * s;
     ty[ALengths] = 110 * t;
     tz[ALengths] = 170 * t;
-    const double c = std::cos(Radians(45));
-    tx[YAxisEnd] = OriginX + 0.5 * UnfoldedPlaneSide * c;
+    const double cos45 = std::cos(Radians(45));
+    tx[YAxisEnd] = OriginX + 0.5 * UnfoldedPlaneSide * cos45;
     ty[YAxisEnd] = OriginY + 0.5 * UnfoldedPlaneSide * std::sin(Radians(45));
-    const double h = 0.5 * ty[ALengths] * c;
+    const double h = 0.5 * ty[ALengths] * cos45;
     tx[A] = OriginX - tx[ALengths] + h;
     ty[A] = OriginY + h - tz[ALengths];
     tx[AHorizontal] = OriginX - tx[ALengths] + h;

@@ -58,28 +58,28 @@ struct Scene1 {
 };
 Scene1 BoxScene() {
     const double s = Sx(), t = Sy();
-    Scene1 c;
-    c.ox = OriginX;
-    c.oy = OriginY;
-    c.Ls = PlaneSide * s;
-    c.Lt = PlaneSide * t;
-    c.ex = tx[YAxisEnd];
-    c.ey = ty[YAxisEnd];
-    c.x0 = tx[BoxCorner0];
-    c.x1 = tx[BoxCorner1];
-    c.y0 = ty[BoxCorner0];
-    c.y1 = ty[BoxCorner0] + BoxDepth;
-    c.z0 = tz[BoxCorner0];
-    c.z1 = tz[BoxCorner0] + BoxHeight;
-    c.Xa = c.ox - c.x0;
-    c.Xb = c.ox - c.x1;
-    c.Ya = c.oy + c.y0 * t;
-    c.Yb = c.oy + c.y1 * t;
-    c.Za = c.oy - c.z0;
-    c.Zb = c.oy - c.z1;
-    c.Ua = c.ox + c.y0 * t;
-    c.Ub = c.Ua + BoxDepth * s;
-    return c;
+    Scene1 scene;
+    scene.ox = OriginX;
+    scene.oy = OriginY;
+    scene.Ls = PlaneSide * s;
+    scene.Lt = PlaneSide * t;
+    scene.ex = tx[YAxisEnd];
+    scene.ey = ty[YAxisEnd];
+    scene.x0 = tx[BoxCorner0];
+    scene.x1 = tx[BoxCorner1];
+    scene.y0 = ty[BoxCorner0];
+    scene.y1 = ty[BoxCorner0] + BoxDepth;
+    scene.z0 = tz[BoxCorner0];
+    scene.z1 = tz[BoxCorner0] + BoxHeight;
+    scene.Xa = scene.ox - scene.x0;
+    scene.Xb = scene.ox - scene.x1;
+    scene.Ya = scene.oy + scene.y0 * t;
+    scene.Yb = scene.oy + scene.y1 * t;
+    scene.Za = scene.oy - scene.z0;
+    scene.Zb = scene.oy - scene.z1;
+    scene.Ua = scene.ox + scene.y0 * t;
+    scene.Ub = scene.Ua + BoxDepth * s;
+    return scene;
 }
 
 // The picture of a space point of the oblique view.
@@ -144,10 +144,10 @@ void BoxFaces() {
 
 void QLine(int a, int b) { DrawLine(BoxCorners[a].x, BoxCorners[a].y, BoxCorners[b].x, BoxCorners[b].y); }
 
-void ObliqueAxes(const Scene1& c) {
-    DrawLine(c.ox - c.Ls, c.oy, c.ox, c.oy);
-    DrawLine(c.ox, c.oy, c.ox, c.oy - c.Lt);
-    DrawLine(c.ox, c.oy, c.ex, c.ey);
+void ObliqueAxes(const Scene1& scene) {
+    DrawLine(scene.ox - scene.Ls, scene.oy, scene.ox, scene.oy);
+    DrawLine(scene.ox, scene.oy, scene.ox, scene.oy - scene.Lt);
+    DrawLine(scene.ox, scene.oy, scene.ex, scene.ey);
 }
 
 void ProjectingLines() {
@@ -159,9 +159,9 @@ void ProjectingLines() {
 
 void Projection(int first) { d.Path({first, first + 1, first + 2, first + 3, first}); }
 
-void LabelOrigin(const Scene1& c) {
+void LabelOrigin(const Scene1& scene) {
     LabelFont(23, 0, 3);
-    TextAt(Trunc(c.ox - 18 * Sx()), Trunc(c.oy - 22 * Sy()), "O");
+    TextAt(Trunc(scene.ox - 18 * Sx()), Trunc(scene.oy - 22 * Sy()), "O");
     ReleaseFont();
 }
 
@@ -197,133 +197,149 @@ void DrawArrowheadAt(const Arrowhead& a) {
 
 // The three views of the origin named in black, in the font of the axis
 // names, which stays selected for them.
-void NameOriginViews(const Scene1& c) {
+void NameOriginViews(const Scene1& scene) {
     const double s = Sx(), t = Sy();
     SelectTextColour(BlackText);
     LabelFont(17, 0, 3);
-    TextAt(Trunc(c.Xa + 7 * s), Trunc(c.Ya + 3 * t), "O '");
-    TextAt(Trunc(c.Xa + 7 * s), Trunc(c.Za + 3 * t), "O ''");
-    TextAt(Trunc(c.Ua + 7 * s), Trunc(c.Za + 3 * t), "O '''");
+    TextAt(Trunc(scene.Xa + 7 * s), Trunc(scene.Ya + 3 * t), "O '");
+    TextAt(Trunc(scene.Xa + 7 * s), Trunc(scene.Za + 3 * t), "O ''");
+    TextAt(Trunc(scene.Ua + 7 * s), Trunc(scene.Za + 3 * t), "O '''");
 }
 
-void AttachedArrowheads(const Scene1& c) {
+void AttachedArrowheads(const Scene1& scene) {
     // clang-format off
     const Arrowhead heads[6] = {
-        {c.Xb, c.Za, 12, 4, 10, 0},   {c.Xb, c.Ya, 12, -4, 10, 0}, {c.Ub, c.Za, -12, 4, -10, 0},
-        {c.Xa, c.Zb, 4, 12, 0, 10},   {c.Ua, c.Zb, -4, 12, 0, 10}, {c.Xa, c.Yb, 4, -12, 0, -10}};
+        {scene.Xb, scene.Za, 12, 4, 10, 0},   {scene.Xb, scene.Ya, 12, -4, 10, 0}, {scene.Ub, scene.Za, -12, 4, -10, 0},
+        {scene.Xa, scene.Zb, 4, 12, 0, 10},   {scene.Ua, scene.Zb, -4, 12, 0, 10}, {scene.Xa, scene.Yb, 4, -12, 0, -10}};
     // clang-format on
     Select(ThinPen(Blue));
     Select(ColorBrush(Blue));
     for (const Arrowhead& a : heads) DrawArrowheadAt(a);
 }
 
-void TurnHorizontal(const Scene1& c) {
+void TurnHorizontal(const Scene1& scene) {
     double angle = -1.2;
     const double angleStep = 0.015 * Pi;
     while (angle <= 0.376) {
-        const Crossings cut = EllipsePointPair(c.ox, c.oy, 1.07 * c.Ls, 0.33 * c.Lt, 7.894, angle);
-        const double px = cut.a.x, py = cut.a.y;
-        tx[TurnedPlan1] = c.ox + (px - c.ox) * NearDepthRatio;
-        ty[TurnedPlan1] = c.oy + (py - c.oy) * NearDepthRatio;
-        tx[TurnedPlan4] = c.ox + (px - c.ox) * FarDepthRatio;
-        ty[TurnedPlan4] = c.oy + (py - c.oy) * FarDepthRatio;
+        const Crossings onTurnPath = EllipsePointPair(scene.ox, scene.oy, 1.07 * scene.Ls, 0.33 * scene.Lt, 7.894,
+                                                      angle);
+        const double px = onTurnPath.a.x, py = onTurnPath.a.y;
+        tx[TurnedPlan1] = scene.ox + (px - scene.ox) * NearDepthRatio;
+        ty[TurnedPlan1] = scene.oy + (py - scene.oy) * NearDepthRatio;
+        tx[TurnedPlan4] = scene.ox + (px - scene.ox) * FarDepthRatio;
+        ty[TurnedPlan4] = scene.oy + (py - scene.oy) * FarDepthRatio;
         const double m0x = tx[TurnedPlan1], m0y = ty[TurnedPlan1], m3x = tx[TurnedPlan4], m3y = ty[TurnedPlan4];
         for (int pass = 0; pass < 2; ++pass) {
             const bool erase = pass == 1;
             if (!erase) {
                 Select(ThickPen(Red));
-                DrawLine(c.ox, c.oy, px, py);
-                DrawLine(c.ox, c.oy, c.ex, c.ey);
+                DrawLine(scene.ox, scene.oy, px, py);
+                DrawLine(scene.ox, scene.oy, scene.ex, scene.ey);
             } else {
                 Select(ThickPen(White));
-                Path({{m0x - c.x0, m0y}, {m0x - c.x1, m0y}, {m3x - c.x1, m3y}, {m3x - c.x0, m3y}, {m0x - c.x0, m0y}});
-                DrawLine(c.ox, c.oy, px, py);
+                Path({{m0x - scene.x0, m0y},
+                      {m0x - scene.x1, m0y},
+                      {m3x - scene.x1, m3y},
+                      {m3x - scene.x0, m3y},
+                      {m0x - scene.x0, m0y}});
+                DrawLine(scene.ox, scene.oy, px, py);
             }
             if (!erase) Select(ThickPen(Green));
-            DrawLine(m0x - c.x0, m0y, m0x, m0y);
-            DrawLine(m0x - c.x0, m0y, c.Xa, c.oy);
-            DrawLine(m0x - c.x1, m0y, c.Xb, c.oy);
-            DrawLine(m3x - c.x0, m3y, m3x, m3y);
+            DrawLine(m0x - scene.x0, m0y, m0x, m0y);
+            DrawLine(m0x - scene.x0, m0y, scene.Xa, scene.oy);
+            DrawLine(m0x - scene.x1, m0y, scene.Xb, scene.oy);
+            DrawLine(m3x - scene.x0, m3y, m3x, m3y);
             if (!erase) Select(ThinPen(Blue));
-            DrawLine(px, py, px - c.Ls, py);
-            DrawLine(px - c.Ls, py, c.ox - c.Ls, c.oy);
+            DrawLine(px, py, px - scene.Ls, py);
+            DrawLine(px - scene.Ls, py, scene.ox - scene.Ls, scene.oy);
             if (!erase) {
                 Select(ThickPen(Blue));
-                Path({{m0x - c.x0, m0y}, {m0x - c.x1, m0y}, {m3x - c.x1, m3y}, {m3x - c.x0, m3y}, {m0x - c.x0, m0y}});
+                Path({{m0x - scene.x0, m0y},
+                      {m0x - scene.x1, m0y},
+                      {m3x - scene.x1, m3y},
+                      {m3x - scene.x0, m3y},
+                      {m0x - scene.x0, m0y}});
                 Sleep(8);
             }
         }
         angle = angle + angleStep;
     }
     Select(ThickPen(Red));
-    DrawLine(c.ox, c.oy, c.ox, c.oy + c.Lt);
+    DrawLine(scene.ox, scene.oy, scene.ox, scene.oy + scene.Lt);
     Select(ThinPen(Blue));
-    DrawLine(c.ox - c.Ls, c.oy, c.ox - c.Ls, c.oy + c.Lt);
-    DrawLine(c.ox - c.Ls, c.oy + c.Lt, c.ox, c.oy + c.Lt);
+    DrawLine(scene.ox - scene.Ls, scene.oy, scene.ox - scene.Ls, scene.oy + scene.Lt);
+    DrawLine(scene.ox - scene.Ls, scene.oy + scene.Lt, scene.ox, scene.oy + scene.Lt);
     Select(ThickPen(Blue));
-    Path({{c.Xa, c.Ya}, {c.Xb, c.Ya}, {c.Xb, c.Yb}, {c.Xa, c.Yb}, {c.Xa, c.Ya}});
+    Path(
+        {{scene.Xa, scene.Ya}, {scene.Xb, scene.Ya}, {scene.Xb, scene.Yb}, {scene.Xa, scene.Yb}, {scene.Xa, scene.Ya}});
     Select(ThickPen(Green));
-    DrawLine(c.Xa, c.Ya, c.Xa, c.oy);
-    DrawLine(c.Xb, c.Yb, c.Xb, c.oy);
-    DrawLine(c.Xa, c.Ya, c.ox, c.Ya);
-    DrawLine(c.Xa, c.Yb, c.ox, c.Yb);
+    DrawLine(scene.Xa, scene.Ya, scene.Xa, scene.oy);
+    DrawLine(scene.Xb, scene.Yb, scene.Xb, scene.oy);
+    DrawLine(scene.Xa, scene.Ya, scene.ox, scene.Ya);
+    DrawLine(scene.Xa, scene.Yb, scene.ox, scene.Yb);
 }
 
-void TurnProfile(const Scene1& c) {
+void TurnProfile(const Scene1& scene) {
     double angle = Pi / 3 + 0.126;
     const double angleStep = 0.015 * Pi;
     while (angle >= -0.375) {
-        const Crossings cut = EllipsePointPair(c.ox, c.oy, 1.07 * c.Lt, 0.33 * c.Ls, 0.127, angle);
-        const double px = cut.a.x, py = cut.a.y;
-        tx[TurnedProfile1] = c.ox + (px - c.ox) * NearDepthRatio;
-        ty[TurnedProfile1] = c.oy + (py - c.oy) * NearDepthRatio;
-        tx[TurnedProfile4] = c.ox + (px - c.ox) * FarDepthRatio;
-        ty[TurnedProfile4] = c.oy + (py - c.oy) * FarDepthRatio;
+        const Crossings onTurnPath = EllipsePointPair(scene.ox, scene.oy, 1.07 * scene.Lt, 0.33 * scene.Ls, 0.127,
+                                                      angle);
+        const double px = onTurnPath.a.x, py = onTurnPath.a.y;
+        tx[TurnedProfile1] = scene.ox + (px - scene.ox) * NearDepthRatio;
+        ty[TurnedProfile1] = scene.oy + (py - scene.oy) * NearDepthRatio;
+        tx[TurnedProfile4] = scene.ox + (px - scene.ox) * FarDepthRatio;
+        ty[TurnedProfile4] = scene.oy + (py - scene.oy) * FarDepthRatio;
         const double n0x = tx[TurnedProfile1], n0y = ty[TurnedProfile1], n3x = tx[TurnedProfile4],
                      n3y = ty[TurnedProfile4];
         for (int pass = 0; pass < 2; ++pass) {
             const bool erase = pass == 1;
             if (!erase) {
                 Select(ThickPen(Red));
-                DrawLine(c.ox, c.oy, px, py);
+                DrawLine(scene.ox, scene.oy, px, py);
                 Select(ThinPen(Blue));
             } else {
                 Select(ThickPen(White));
             }
-            DrawLine(px, py, px, py - c.Lt);
-            DrawLine(px, py - c.Lt, c.ox, c.oy - c.Lt);
+            DrawLine(px, py, px, py - scene.Lt);
+            DrawLine(px, py - scene.Lt, scene.ox, scene.oy - scene.Lt);
             if (!erase) Select(ThickPen(Green));
-            DrawLine(n0x, n0y, n0x, n0y - c.z0);
-            DrawLine(n3x, n3y, n3x, n3y - c.z0);
-            DrawLine(c.ox, c.Za, n0x, n0y - c.z0);
-            DrawLine(c.ox, c.Zb, n0x, n0y - c.z1);
-            if (erase) DrawLine(c.ox, c.oy, px, py);
+            DrawLine(n0x, n0y, n0x, n0y - scene.z0);
+            DrawLine(n3x, n3y, n3x, n3y - scene.z0);
+            DrawLine(scene.ox, scene.Za, n0x, n0y - scene.z0);
+            DrawLine(scene.ox, scene.Zb, n0x, n0y - scene.z1);
+            if (erase) DrawLine(scene.ox, scene.oy, px, py);
             if (!erase) Select(ThickPen(Blue));
-            Path({{n0x, n0y - c.z0}, {n3x, n3y - c.z0}, {n3x, n3y - c.z1}, {n0x, n0y - c.z1}, {n0x, n0y - c.z0}});
+            Path({{n0x, n0y - scene.z0},
+                  {n3x, n3y - scene.z0},
+                  {n3x, n3y - scene.z1},
+                  {n0x, n0y - scene.z1},
+                  {n0x, n0y - scene.z0}});
             if (!erase) Sleep(8);
         }
         angle = angle - angleStep;
     }
     Select(ThickPen(Red));
-    DrawLine(c.ox, c.oy, c.ox + c.Ls, c.oy);
+    DrawLine(scene.ox, scene.oy, scene.ox + scene.Ls, scene.oy);
     Select(ThinPen(Blue));
-    DrawLine(c.ox + c.Ls, c.oy, c.ox + c.Ls, c.oy - c.Lt);
-    DrawLine(c.ox + c.Ls, c.oy - c.Lt, c.ox, c.oy - c.Lt);
+    DrawLine(scene.ox + scene.Ls, scene.oy, scene.ox + scene.Ls, scene.oy - scene.Lt);
+    DrawLine(scene.ox + scene.Ls, scene.oy - scene.Lt, scene.ox, scene.oy - scene.Lt);
     Select(ThickPen(Green));
-    DrawLine(c.Ua, c.Za, c.Ua, c.oy);
-    DrawLine(c.Ub, c.Za, c.Ub, c.oy);
-    DrawLine(c.ox, c.Za, c.Ua, c.Za);
-    DrawLine(c.ox, c.Zb, c.Ua, c.Zb);
-    DrawCircleArcBetweenSlopes(c.ox, c.oy, c.y0 * Sy(), UprightSlope, 0, FirstToFirst);
+    DrawLine(scene.Ua, scene.Za, scene.Ua, scene.oy);
+    DrawLine(scene.Ub, scene.Za, scene.Ub, scene.oy);
+    DrawLine(scene.ox, scene.Za, scene.Ua, scene.Za);
+    DrawLine(scene.ox, scene.Zb, scene.Ua, scene.Zb);
+    DrawCircleArcBetweenSlopes(scene.ox, scene.oy, scene.y0 * Sy(), UprightSlope, 0, FirstToFirst);
     Select(ThickPen(Blue));
-    Path({{c.Ua, c.Za}, {c.Ub, c.Za}, {c.Ub, c.Zb}, {c.Ua, c.Zb}, {c.Ua, c.Za}});
+    Path(
+        {{scene.Ua, scene.Za}, {scene.Ub, scene.Za}, {scene.Ub, scene.Zb}, {scene.Ua, scene.Zb}, {scene.Ua, scene.Za}});
 }
 
 void Step0() {
     SetCaption("   1.4  Эпюр  Монжа");
     const double s = Sx(), t = Sy();
     ComputeBoxScene();
-    const Scene1 c = BoxScene();
+    const Scene1 scene = BoxScene();
     BoxFaces();
     Select(ThickPen(Red));
     QLine(1, 2);
@@ -340,26 +356,27 @@ void Step0() {
     QLine(0, 1);
     QLine(0, 3);
     Select(ThickPen(Blue));
-    ObliqueAxes(c);
+    ObliqueAxes(scene);
     Select(ThinPen(Blue));
     Select(ColorBrush(Blue));
-    Path({{c.ex, c.ey},
-          {c.ex, c.ey - c.Lt},
-          {c.ox, c.oy - c.Lt},
-          {c.ox - c.Ls, c.oy - c.Lt},
-          {c.ox - c.Ls, c.oy},
-          {c.ex - c.Ls, c.ey},
-          {c.ex, c.ey}});
+    Path({{scene.ex, scene.ey},
+          {scene.ex, scene.ey - scene.Lt},
+          {scene.ox, scene.oy - scene.Lt},
+          {scene.ox - scene.Ls, scene.oy - scene.Lt},
+          {scene.ox - scene.Ls, scene.oy},
+          {scene.ex - scene.Ls, scene.ey},
+          {scene.ex, scene.ey}});
     SelectTextColour(BlackText);
     LabelFont(23, 0, 3);
-    TextAt(Trunc(c.ox - 18 * s), Trunc(c.oy - 22 * t), "O");
-    TextAt(Trunc(c.ox - c.Ls + 7 * s), Trunc(c.oy - 23 * t), "X");
-    TextAt(Trunc(c.ox - 20 * s), Trunc(c.oy - c.Lt + 3 * t), "Z");
-    TextAt(Trunc(c.ex + 4 * s), Trunc(c.ey + 4 * t), "Y");
+    TextAt(Trunc(scene.ox - 18 * s), Trunc(scene.oy - 22 * t), "O");
+    TextAt(Trunc(scene.ox - scene.Ls + 7 * s), Trunc(scene.oy - 23 * t), "X");
+    TextAt(Trunc(scene.ox - 20 * s), Trunc(scene.oy - scene.Lt + 3 * t), "Z");
+    TextAt(Trunc(scene.ex + 4 * s), Trunc(scene.ey + 4 * t), "Y");
     ReleaseFont();
-    PlaneLetter(c.ox - c.Ls + 7 * s, c.oy - c.Lt + 4 * t, c.ox - c.Ls + 24 * s, c.oy - c.Lt + 16 * t, "2");
-    PlaneLetter(c.ex + 6 * s, c.ey - c.Lt - 26 * t, c.ex + 23 * s, c.ey - c.Lt - 14 * t, "3");
-    PlaneLetter(c.ex - c.Ls - 5 * s, c.ey + 4 * t, c.ex - c.Ls + 11 * s, c.ey + 16 * t, "1");
+    PlaneLetter(scene.ox - scene.Ls + 7 * s, scene.oy - scene.Lt + 4 * t, scene.ox - scene.Ls + 24 * s,
+                scene.oy - scene.Lt + 16 * t, "2");
+    PlaneLetter(scene.ex + 6 * s, scene.ey - scene.Lt - 26 * t, scene.ex + 23 * s, scene.ey - scene.Lt - 14 * t, "3");
+    PlaneLetter(scene.ex - scene.Ls - 5 * s, scene.ey + 4 * t, scene.ex - scene.Ls + 11 * s, scene.ey + 16 * t, "1");
     Text1_4Page1();
 }
 
@@ -373,7 +390,7 @@ void Step1() {
 }
 
 void Step2() {
-    const Scene1 c = BoxScene();
+    const Scene1 scene = BoxScene();
     Select(ColorBrush(White));
     Select(ThickPen(White));
     DrawPolygon(BoxCorners + 5, 4);
@@ -385,123 +402,125 @@ void Step2() {
     Projection(Front1);
     Projection(Plan1);
     Projection(Profile1);
-    ObliqueAxes(c);
-    LabelOrigin(c);
+    ObliqueAxes(scene);
+    LabelOrigin(scene);
 }
 
 void Step3() {
-    const Scene1 c = BoxScene();
+    const Scene1 scene = BoxScene();
     Select(ThickPen(Green));
-    Path({{tx[Plan1], ty[Plan1]}, {tx[Front1], c.oy}, {tx[Front1], ty[Front1]}});
-    Path({{tx[Plan2], ty[Plan2]}, {tx[Front2], c.oy}, {tx[Front2], ty[Front2]}});
+    Path({{tx[Plan1], ty[Plan1]}, {tx[Front1], scene.oy}, {tx[Front1], ty[Front1]}});
+    Path({{tx[Plan2], ty[Plan2]}, {tx[Front2], scene.oy}, {tx[Front2], ty[Front2]}});
     Path({{tx[Plan1], ty[Plan1]}, {tx[Profile1], ty[Plan1]}, {tx[Profile1], ty[Profile1]}});
     Path({{tx[Plan4], ty[Plan4]}, {tx[Profile2], ty[Plan4]}, {tx[Profile2], ty[Profile2]}});
-    Path({{tx[Front1], ty[Front1]}, {c.ox, ty[Front1]}, {tx[Profile1], ty[Profile1]}});
-    Path({{tx[Front4], ty[Front4]}, {c.ox, ty[Front4]}, {tx[Profile4], ty[Profile4]}});
+    Path({{tx[Front1], ty[Front1]}, {scene.ox, ty[Front1]}, {tx[Profile1], ty[Profile1]}});
+    Path({{tx[Front4], ty[Front4]}, {scene.ox, ty[Front4]}, {tx[Profile4], ty[Profile4]}});
     Text1_4Page2();
 }
 
 void Step4() {
-    const Scene1 c = BoxScene();
+    const Scene1 scene = BoxScene();
     Select(ThickPen(Red));
-    DrawLine(c.ox, c.oy, c.ex, c.ey);
+    DrawLine(scene.ox, scene.oy, scene.ex, scene.ey);
 }
 
 void Step5() {
     const double s = Sx(), t = Sy();
-    const Scene1 c = BoxScene();
-    NearDepthRatio = (ty[Plan1] - c.oy) / (c.ey - c.oy);
-    FarDepthRatio = (ty[Plan4] - c.oy) / (c.ey - c.oy);
+    const Scene1 scene = BoxScene();
+    NearDepthRatio = (ty[Plan1] - scene.oy) / (scene.ey - scene.oy);
+    FarDepthRatio = (ty[Plan4] - scene.oy) / (scene.ey - scene.oy);
     // The rectangles over the plane letters reach a few units past the
     // subscript, whose digit is wider than its place on 5:4 screens.
-    WhiteRectPx(c.ex - c.Ls - 6 * s, c.ey + 4 * t, c.ex - c.Ls + 22 * s, c.ey + 34 * t);
+    WhiteRectPx(scene.ex - scene.Ls - 6 * s, scene.ey + 4 * t, scene.ex - scene.Ls + 22 * s, scene.ey + 34 * t);
     Select(ThickPen(White));
-    DrawLine(c.ex, c.ey, c.ex - c.Ls, c.ey);
-    DrawLine(c.ex - c.Ls, c.ey, c.ox - c.Ls, c.oy);
-    DrawLine(tx[Plan1], ty[Plan1], tx[Front1], c.oy);
-    DrawLine(tx[Plan2], ty[Plan2], tx[Front2], c.oy);
+    DrawLine(scene.ex, scene.ey, scene.ex - scene.Ls, scene.ey);
+    DrawLine(scene.ex - scene.Ls, scene.ey, scene.ox - scene.Ls, scene.oy);
+    DrawLine(tx[Plan1], ty[Plan1], tx[Front1], scene.oy);
+    DrawLine(tx[Plan2], ty[Plan2], tx[Front2], scene.oy);
     DrawLine(tx[Plan1], ty[Plan1], tx[Profile1], ty[Plan1]);
     DrawLine(tx[Plan4], ty[Plan4], tx[Profile2], ty[Plan4]);
     Projection(Plan1);
-    TurnHorizontal(c);
+    TurnHorizontal(scene);
     SelectTextColour(BlackText);
-    ItalicAt(23, c.ox - 22 * s, c.oy + c.Lt - 23 * t, "Y");
-    PlaneLetter(c.ox - c.Ls + 7 * s, c.oy + c.Lt - 30 * t, c.ox - c.Ls + 23 * s, c.oy + c.Lt - 18 * t, "1");
+    ItalicAt(23, scene.ox - 22 * s, scene.oy + scene.Lt - 23 * t, "Y");
+    PlaneLetter(scene.ox - scene.Ls + 7 * s, scene.oy + scene.Lt - 30 * t, scene.ox - scene.Ls + 23 * s,
+                scene.oy + scene.Lt - 18 * t, "1");
 }
 
 void Step6() {
     const double s = Sx(), t = Sy();
-    const Scene1 c = BoxScene();
-    WhiteRectPx(c.ex + 4 * s, c.ey - c.Lt - 26 * t, c.ex + 36 * s, c.ey - c.Lt + 4 * t);
-    WhiteRectPx(c.ex + 2 * s, c.ey + 4 * t, c.ex + 19 * s, c.ey + 34 * t);
+    const Scene1 scene = BoxScene();
+    WhiteRectPx(scene.ex + 4 * s, scene.ey - scene.Lt - 26 * t, scene.ex + 36 * s, scene.ey - scene.Lt + 4 * t);
+    WhiteRectPx(scene.ex + 2 * s, scene.ey + 4 * t, scene.ex + 19 * s, scene.ey + 34 * t);
     Select(ThickPen(White));
-    DrawLine(c.ox, c.oy, c.ex, c.ey);
+    DrawLine(scene.ox, scene.oy, scene.ex, scene.ey);
     Projection(Profile1);
-    DrawLine(c.ex, c.ey, c.ex, c.ey - c.Lt);
-    DrawLine(c.ex, c.ey - c.Lt, c.ox, c.oy - c.Lt);
+    DrawLine(scene.ex, scene.ey, scene.ex, scene.ey - scene.Lt);
+    DrawLine(scene.ex, scene.ey - scene.Lt, scene.ox, scene.oy - scene.Lt);
     DrawLine(tx[Profile2], ty[Plan4], tx[Profile2], ty[Profile2]);
     DrawLine(tx[Profile1], ty[Plan1], tx[Profile1], ty[Profile1]);
-    DrawLine(c.ox, ty[Front1], tx[Profile1], ty[Profile1]);
-    DrawLine(c.ox, ty[Front4], tx[Profile4], ty[Profile4]);
-    TurnProfile(c);
+    DrawLine(scene.ox, ty[Front1], tx[Profile1], ty[Profile1]);
+    DrawLine(scene.ox, ty[Front4], tx[Profile4], ty[Profile4]);
+    TurnProfile(scene);
     SelectTextColour(BlackText);
-    ItalicAt(23, c.ox + c.Ls - 20 * s, c.oy - 23 * t, "Y");
-    PlaneLetter(c.ox + c.Ls - 31 * s, c.oy - c.Lt + 4 * t, c.ox + c.Ls - 14 * s, c.oy - c.Lt + 16 * t, "3");
+    ItalicAt(23, scene.ox + scene.Ls - 20 * s, scene.oy - 23 * t, "Y");
+    PlaneLetter(scene.ox + scene.Ls - 31 * s, scene.oy - scene.Lt + 4 * t, scene.ox + scene.Ls - 14 * s,
+                scene.oy - scene.Lt + 16 * t, "3");
 }
 
 void Step7() {
-    const Scene1 c = BoxScene();
+    const Scene1 scene = BoxScene();
     Select(ThickPen(Blue));
-    DrawLine(c.ox, c.oy, c.ox + c.Ls, c.oy);
-    DrawLine(c.ox, c.oy, c.ox, c.oy + c.Lt);
+    DrawLine(scene.ox, scene.oy, scene.ox + scene.Ls, scene.oy);
+    DrawLine(scene.ox, scene.oy, scene.ox, scene.oy + scene.Lt);
     Text1_4Page3();
 }
 
 void Step8() {
     const double s = Sx(), t = Sy();
-    const Scene1 c = BoxScene();
+    const Scene1 scene = BoxScene();
     Select(ThickPen(White));
-    const double paths[3][6] = {{c.Ua, c.Zb, c.Ub, c.Zb, c.Ub, c.Za},
-                                {c.Xa, c.Yb, c.Xb, c.Yb, c.Xb, c.Ya},
-                                {c.Xa, c.Zb, c.Xb, c.Zb, c.Xb, c.Za}};
+    const double paths[3][6] = {{scene.Ua, scene.Zb, scene.Ub, scene.Zb, scene.Ub, scene.Za},
+                                {scene.Xa, scene.Yb, scene.Xb, scene.Yb, scene.Xb, scene.Ya},
+                                {scene.Xa, scene.Zb, scene.Xb, scene.Zb, scene.Xb, scene.Za}};
     for (const auto& p : paths) DrawPath(p, 3);
-    Dots(ThinPen(Blue), ColorBrush(Blue), {{c.Xa, c.Za}}, 3);
-    Dot(c.Xa, c.Ya, 3);
-    Dot(c.Ua, c.Za, 3);
+    Dots(ThinPen(Blue), ColorBrush(Blue), {{scene.Xa, scene.Za}}, 3);
+    Dot(scene.Xa, scene.Ya, 3);
+    Dot(scene.Ua, scene.Za, 3);
     for (const auto& p : paths) DrawPath(p, 3);
-    AttachedArrowheads(c);
-    NameOriginViews(c);
-    TextAt(Trunc(c.Xb + 7 * s), Trunc(c.Ya + 3 * t), "X '");
-    TextAt(Trunc(c.Xb + 7 * s), Trunc(c.Za - 19 * t), "X ''");
-    TextAt(Trunc(c.Ub - 28 * s), Trunc(c.Za - 19 * t), "Y '''");
-    TextAt(Trunc(c.Xa - 22 * s), Trunc(c.Yb - 17 * t), "Y '");
-    TextAt(Trunc(c.Ua + 7 * s), Trunc(c.Zb + 3 * t), "Z '''");
-    TextAt(Trunc(c.Xa - 25 * s), Trunc(c.Zb + 3 * t), "Z ''");
+    AttachedArrowheads(scene);
+    NameOriginViews(scene);
+    TextAt(Trunc(scene.Xb + 7 * s), Trunc(scene.Ya + 3 * t), "X '");
+    TextAt(Trunc(scene.Xb + 7 * s), Trunc(scene.Za - 19 * t), "X ''");
+    TextAt(Trunc(scene.Ub - 28 * s), Trunc(scene.Za - 19 * t), "Y '''");
+    TextAt(Trunc(scene.Xa - 22 * s), Trunc(scene.Yb - 17 * t), "Y '");
+    TextAt(Trunc(scene.Ua + 7 * s), Trunc(scene.Zb + 3 * t), "Z '''");
+    TextAt(Trunc(scene.Xa - 25 * s), Trunc(scene.Zb + 3 * t), "Z ''");
     ReleaseFont();
     Text1_4Page4();
 }
 
 void Step9() {
     const double s = Sx(), t = Sy();
-    const Scene1 c = BoxScene();
+    const Scene1 scene = BoxScene();
     ClearScreen();
     Select(ThickPen(Blue));
-    Path({{c.Ua, c.Zb}, {c.Ua, c.Za}, {c.Ub, c.Za}});
-    Path({{c.Xa, c.Yb}, {c.Xa, c.Ya}, {c.Xb, c.Ya}});
-    Path({{c.Xa, c.Zb}, {c.Xa, c.Za}, {c.Xb, c.Za}});
+    Path({{scene.Ua, scene.Zb}, {scene.Ua, scene.Za}, {scene.Ub, scene.Za}});
+    Path({{scene.Xa, scene.Yb}, {scene.Xa, scene.Ya}, {scene.Xb, scene.Ya}});
+    Path({{scene.Xa, scene.Zb}, {scene.Xa, scene.Za}, {scene.Xb, scene.Za}});
     Select(ThickPen(Green));
-    Path({{c.Xa, c.Ya}, {c.Xa, c.Za}, {c.Ua, c.Za}});
-    Dots(ThinPen(Blue), ColorBrush(Blue), {{c.Xa, c.Za}}, 3);
-    Dot(c.Xa, c.Ya, 3);
-    Dot(c.Ua, c.Za, 3);
-    AttachedArrowheads(c);
-    NameOriginViews(c);
-    TextAt(Trunc(c.Xb + 8 * s), Trunc(c.Ya + 3 * t), "X");
-    TextAt(Trunc(c.Xb + 8 * s), Trunc(c.Za - 19 * t), "X");
-    TextAt(Trunc(c.Ub - 13 * s), Trunc(c.Za - 19 * t), "Y");
-    TextAt(Trunc(c.Xa - 18 * s), Trunc(c.Yb - 20 * t), "Y");
-    TextAt(Trunc(c.Ua + 8 * s), Trunc(c.Zb + 3 * t), "Z");
-    TextAt(Trunc(c.Xa - 19 * s), Trunc(c.Zb + 3 * t), "Z");
+    Path({{scene.Xa, scene.Ya}, {scene.Xa, scene.Za}, {scene.Ua, scene.Za}});
+    Dots(ThinPen(Blue), ColorBrush(Blue), {{scene.Xa, scene.Za}}, 3);
+    Dot(scene.Xa, scene.Ya, 3);
+    Dot(scene.Ua, scene.Za, 3);
+    AttachedArrowheads(scene);
+    NameOriginViews(scene);
+    TextAt(Trunc(scene.Xb + 8 * s), Trunc(scene.Ya + 3 * t), "X");
+    TextAt(Trunc(scene.Xb + 8 * s), Trunc(scene.Za - 19 * t), "X");
+    TextAt(Trunc(scene.Ub - 13 * s), Trunc(scene.Za - 19 * t), "Y");
+    TextAt(Trunc(scene.Xa - 18 * s), Trunc(scene.Yb - 20 * t), "Y");
+    TextAt(Trunc(scene.Ua + 8 * s), Trunc(scene.Zb + 3 * t), "Z");
+    TextAt(Trunc(scene.Xa - 19 * s), Trunc(scene.Zb + 3 * t), "Z");
     ReleaseFont();
     Text1_4Page5();
 }

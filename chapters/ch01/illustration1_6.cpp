@@ -152,9 +152,9 @@ void Step5() {
     // the true length it carries.
     const double turnedSlope = 0.2;
     const double r = (tz[D] - tz[E]) + 10 * t;
-    const Crossings cut = IntersectLineCircle(tx[E], ty[E], r, tx[E], ty[E], turnedSlope);
-    tx[DTurned] = cut.b.x;
-    ty[DTurned] = cut.b.y;
+    const Crossings turnedEnds = IntersectLineCircle(tx[E], ty[E], r, tx[E], ty[E], turnedSlope);
+    tx[DTurned] = turnedEnds.b.x;
+    ty[DTurned] = turnedEnds.b.y;
     tx[TrueLengthMid] = 0.5 * (tx[E] + tx[DTurned]);
     ty[TrueLengthMid] = 0.5 * (ty[E] + ty[DTurned]);
     Select(ThickPen(DarkGreen));
@@ -243,10 +243,10 @@ void Step11() {
     const double t = Sy();
     tx[MongeStart] = tx[A] + 30 * s;
     ty[MongeStart] = ty[B] - 20 * t;
-    const Crossings cut = IntersectLineCircle(tx[MongeStart], ty[MongeStart], 230 * t, tx[MongeStart], ty[MongeStart],
-                                              1);
-    tx[MongeEnd] = cut.b.x;
-    ty[MongeEnd] = cut.b.y;
+    const Crossings mongeEnds = IntersectLineCircle(tx[MongeStart], ty[MongeStart], 230 * t, tx[MongeStart],
+                                                    ty[MongeStart], 1);
+    tx[MongeEnd] = mongeEnds.b.x;
+    ty[MongeEnd] = mongeEnds.b.y;
     Select(ThinPen(Black));
     DrawLine(tx[MongeStart], ty[MongeStart], tx[MongeEnd], ty[MongeEnd]);
 }

@@ -212,10 +212,10 @@ void Step2() {
     const double t = Sy();
     tx[MongeStart] = tx[LineStart] + 30 * s;
     ty[MongeStart] = ty[LineStart] - 20 * t;
-    const Crossings cut = IntersectLineCircle(tx[MongeStart], ty[MongeStart], 200 * t, tx[MongeStart], ty[MongeStart],
-                                              t / s);
-    tx[MongeEnd] = cut.b.x;
-    ty[MongeEnd] = cut.b.y;
+    const Crossings mongeEnds = IntersectLineCircle(tx[MongeStart], ty[MongeStart], 200 * t, tx[MongeStart],
+                                                    ty[MongeStart], t / s);
+    tx[MongeEnd] = mongeEnds.b.x;
+    ty[MongeEnd] = mongeEnds.b.y;
     RolePen(0);
     DrawLine(tx[MongeStart], ty[MongeStart], tx[MongeEnd], ty[MongeEnd]);
 }
@@ -546,8 +546,8 @@ void Step25() {
     tx[MongeEnd] = 370 * s;
     ty[MongeEnd] = OriginY + 150 * t;
     MongeLineSlope = (ty[MongeEnd] - OriginY) / (tx[MongeEnd] - OriginX);
-    const Pt meet = IntersectLines(OriginX, OriginY, MongeLineSlope, OriginX, ty[P], 0);
-    tx[PProfile] = meet.x;
+    const Pt pProfile = IntersectLines(OriginX, OriginY, MongeLineSlope, OriginX, ty[P], 0);
+    tx[PProfile] = pProfile.x;
     RolePen(0);
     DrawLine(OriginX, OriginY, tx[MongeEnd], ty[MongeEnd]);
     RolePen('k');
@@ -558,8 +558,8 @@ void Step25() {
 
 void Step26() {
     using namespace ThreeTracesScene;
-    const Pt meet = IntersectLines(OriginX, OriginY, MongeLineSlope, tx[G], ty[G], 0);
-    tx[GProfile] = meet.x;
+    const Pt gProfile = IntersectLines(OriginX, OriginY, MongeLineSlope, tx[G], ty[G], 0);
+    tx[GProfile] = gProfile.x;
     RolePen('l');
     const double path[6] = {tx[G], ty[G], tx[GProfile], ty[G], tx[GProfile], OriginY};
     DrawPath(path, 3);

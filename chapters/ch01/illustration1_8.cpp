@@ -43,19 +43,20 @@ void SetPlane(int step) {
     double q[4][2];
     if (step == 0) {
         const double y1 = SketchOriginY - 0.5 * tz[SegmentStart], y2 = 210 * t - 0.5 * tz[SegmentStart];
-        const double c[4][2] = {{SketchOriginX, y1}, {550 * s, y1}, {1290 * s - SketchOriginX, y2}, {740 * s, y2}};
-        for (int i = 0; i < 4; ++i) q[i][0] = c[i][0], q[i][1] = c[i][1];
+        const double corners[4][2] = {
+            {SketchOriginX, y1}, {550 * s, y1}, {1290 * s - SketchOriginX, y2}, {740 * s, y2}};
+        for (int i = 0; i < 4; ++i) q[i][0] = corners[i][0], q[i][1] = corners[i][1];
     } else if (step == 1) {
         const double e = 0.7 * 1.41 * 0.25 * ty[SegmentStart];
-        const double c[4][2] = {{SketchOriginX + e * s, SketchOriginY + e * t},
-                                {SketchOriginX + e * s, 20 * t + e * t},
-                                {570 * s, 20 * t + e * t},
-                                {570 * s, SketchOriginY + e * t}};
-        for (int i = 0; i < 4; ++i) q[i][0] = c[i][0], q[i][1] = c[i][1];
+        const double corners[4][2] = {{SketchOriginX + e * s, SketchOriginY + e * t},
+                                      {SketchOriginX + e * s, 20 * t + e * t},
+                                      {570 * s, 20 * t + e * t},
+                                      {570 * s, SketchOriginY + e * t}};
+        for (int i = 0; i < 4; ++i) q[i][0] = corners[i][0], q[i][1] = corners[i][1];
     } else {
         const double x1 = SketchOriginX - 0.5 * tx[SegmentStart], x2 = 740 * s - 0.5 * tx[SegmentStart];
-        const double c[4][2] = {{x1, SketchOriginY}, {x2, 210 * t}, {x2, 70 * t}, {x1, SketchOriginY - 140 * t}};
-        for (int i = 0; i < 4; ++i) q[i][0] = c[i][0], q[i][1] = c[i][1];
+        const double corners[4][2] = {{x1, SketchOriginY}, {x2, 210 * t}, {x2, 70 * t}, {x1, SketchOriginY - 140 * t}};
+        for (int i = 0; i < 4; ++i) q[i][0] = corners[i][0], q[i][1] = corners[i][1];
     }
     for (int i = 0; i < 4; ++i) LevelPlane[i] = {Trunc(q[i][0]), Trunc(q[i][1])};
 }

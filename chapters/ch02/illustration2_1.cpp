@@ -95,9 +95,9 @@ void Step2() {
     const double nPlan = (ty[NEnd] - ty[NStart]) / (tx[NEnd] - tx[NStart]);
     SlopeOfNFront = (tz[NEnd] - tz[NStart]) / (tx[NEnd] - tx[NStart]);
     HorizontalPlanSlope = (ty[A] - ty[M]) / (tx[A] - tx[M]);
-    const Pt meet = IntersectLines(tx[M], ty[M], HorizontalPlanSlope, tx[NStart], ty[NStart], nPlan);
-    tx[AOnN] = meet.x;
-    ty[AOnN] = meet.y;
+    const Pt aOnNPlan = IntersectLines(tx[M], ty[M], HorizontalPlanSlope, tx[NStart], ty[NStart], nPlan);
+    tx[AOnN] = aOnNPlan.x;
+    ty[AOnN] = aOnNPlan.y;
     RedDot({tx[AOnN] + ScaleX, ty[AOnN]});
     Labels(16, 0, {{tx[AOnN], ty[AOnN], 8, -21, "1'"}});
 }

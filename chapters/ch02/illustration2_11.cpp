@@ -139,18 +139,18 @@ void Step4() {
     using namespace TriangleScene;
     const double parallelFront = (tz[L] - tz[K]) / (tx[L] - tx[K]);
     const double parallelPlan = (ty[L] - ty[K]) / (tx[L] - tx[K]);
-    const Pt meet = IntersectLines(tx[B], tz[B], SecondLineFront, tx[M], tz[M], FirstLineFront);
-    tx[MKFrontOnBC] = meet.x;
-    tz[MKFrontOnBC] = meet.y;
-    const Pt meet2 = IntersectLines(tx[B], tz[B], SecondLineFront, tx[K], tz[K], parallelFront);
-    tx[KLFrontOnBC] = meet2.x;
-    tz[KLFrontOnBC] = meet2.y;
-    const Pt meet3 = IntersectLines(tx[B], ty[B], SecondLinePlan, tx[M], ty[M], FirstLinePlan);
-    tx[MKPlanOnBC] = meet3.x;
-    ty[MKPlanOnBC] = meet3.y;
-    const Pt meet4 = IntersectLines(tx[B], ty[B], SecondLinePlan, tx[K], ty[K], parallelPlan);
-    tx[KLPlanOnBC] = meet4.x;
-    ty[KLPlanOnBC] = meet4.y;
+    const Pt mkFrontOnBC = IntersectLines(tx[B], tz[B], SecondLineFront, tx[M], tz[M], FirstLineFront);
+    tx[MKFrontOnBC] = mkFrontOnBC.x;
+    tz[MKFrontOnBC] = mkFrontOnBC.y;
+    const Pt klFrontOnBC = IntersectLines(tx[B], tz[B], SecondLineFront, tx[K], tz[K], parallelFront);
+    tx[KLFrontOnBC] = klFrontOnBC.x;
+    tz[KLFrontOnBC] = klFrontOnBC.y;
+    const Pt mkPlanOnBC = IntersectLines(tx[B], ty[B], SecondLinePlan, tx[M], ty[M], FirstLinePlan);
+    tx[MKPlanOnBC] = mkPlanOnBC.x;
+    ty[MKPlanOnBC] = mkPlanOnBC.y;
+    const Pt klPlanOnBC = IntersectLines(tx[B], ty[B], SecondLinePlan, tx[K], ty[K], parallelPlan);
+    tx[KLPlanOnBC] = klPlanOnBC.x;
+    ty[KLPlanOnBC] = klPlanOnBC.y;
     // In the frontal view ABC lies in front of MKL, in the horizontal view
     // MKL lies above ABC.
     TriangleF(SoughtBrush, M, K, L);
@@ -225,15 +225,15 @@ void Step6() {
 
 void Step7() {
     using namespace ParallelsScene;
-    const Pt meet = IntersectLines(tx[AStart], ty[AStart], FirstLinePlan, tx[KLineStart], ty[KLineStart],
-                                   SecondLinePlan);
-    tx[KLineOnA] = meet.x;
-    ty[KLineOnA] = meet.y;
+    const Pt kLineOnAPlan = IntersectLines(tx[AStart], ty[AStart], FirstLinePlan, tx[KLineStart], ty[KLineStart],
+                                           SecondLinePlan);
+    tx[KLineOnA] = kLineOnAPlan.x;
+    ty[KLineOnA] = kLineOnAPlan.y;
     tz[KLineOnA] = tz[AStart] + (tx[KLineOnA] - tx[AStart]) * FirstLineFront;
-    const Pt meet2 = IntersectLines(tx[BStart], ty[BStart], FirstLinePlan, tx[KLineStart], ty[KLineStart],
-                                    SecondLinePlan);
-    tx[KLineOnB] = meet2.x;
-    ty[KLineOnB] = meet2.y;
+    const Pt kLineOnBPlan = IntersectLines(tx[BStart], ty[BStart], FirstLinePlan, tx[KLineStart], ty[KLineStart],
+                                           SecondLinePlan);
+    tx[KLineOnB] = kLineOnBPlan.x;
+    ty[KLineOnB] = kLineOnBPlan.y;
     tz[KLineOnB] = tz[BStart] + (tx[KLineOnB] - tx[BStart]) * FirstLineFront;
     SecondLineFront = (tz[KLineOnB] - tz[KLineOnA]) / (tx[KLineOnB] - tx[KLineOnA]);
     Select(LinkPen);

@@ -144,10 +144,10 @@ void Step0() {
 
 void Step1() {
     using namespace FrontalPlaneScene;
-    const Pt meet = IntersectLines(tx[MStart], tz[MStart], SlopeOfMFront, tx[FTraceEnd], tz[FTraceEnd],
-                                   CuttingLineSlope);
-    tx[M] = meet.x;
-    tz[M] = meet.y;
+    const Pt mFront = IntersectLines(tx[MStart], tz[MStart], SlopeOfMFront, tx[FTraceEnd], tz[FTraceEnd],
+                                     CuttingLineSlope);
+    tx[M] = mFront.x;
+    tz[M] = mFront.y;
     ty[M] = ty[MStart] + (tx[M] - tx[MStart]) * SlopeOfMPlan;
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], tz[M]}});
     Label20(tx[M], tz[M], 15, -7, "M ''");
@@ -205,10 +205,10 @@ void Step6() {
 
 void Step7() {
     using namespace HorizontalPlaneScene;
-    const Pt meet = IntersectLines(tx[MStart], ty[MStart], SlopeOfMPlan, tx[HTraceEnd], ty[HTraceEnd],
-                                   CuttingLineSlope);
-    tx[M] = meet.x;
-    ty[M] = meet.y;
+    const Pt mPlan = IntersectLines(tx[MStart], ty[MStart], SlopeOfMPlan, tx[HTraceEnd], ty[HTraceEnd],
+                                    CuttingLineSlope);
+    tx[M] = mPlan.x;
+    ty[M] = mPlan.y;
     tz[M] = tz[MStart] + (tx[M] - tx[MStart]) * SlopeOfMFront;
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], ty[M]}});
     Label20(tx[M], ty[M], 9, -18, "M '");
@@ -338,9 +338,9 @@ void Step17() {
 
 void Step18() {
     using namespace TriangleScene;
-    const Pt meet = IntersectLines(tx[MStart], tz[MStart], SlopeOfMFront, tx[A], tz[A], CuttingLineSlope);
-    tx[M] = meet.x;
-    tz[M] = meet.y;
+    const Pt mFront = IntersectLines(tx[MStart], tz[MStart], SlopeOfMFront, tx[A], tz[A], CuttingLineSlope);
+    tx[M] = mFront.x;
+    tz[M] = mFront.y;
     ty[M] = ty[MStart] + (tx[M] - tx[MStart]) * SlopeOfMPlan;
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], tz[M]}});
     Label20(tx[M], tz[M], -2, -24, "M ''");
@@ -363,9 +363,9 @@ void Step20() {
 
 void Step21() {
     using namespace TriangleScene;
-    const Pt meet = IntersectLines(tx[B], ty[B], SlopeOfBCPlan, tx[MStart], ty[MStart], SlopeOfMPlan);
-    tx[MOnBC] = meet.x;
-    ty[MOnBC] = meet.y;
+    const Pt mOnBCPlan = IntersectLines(tx[B], ty[B], SlopeOfBCPlan, tx[MStart], ty[MStart], SlopeOfMPlan);
+    tx[MOnBC] = mOnBCPlan.x;
+    ty[MOnBC] = mOnBCPlan.y;
     Line(ErasePen, tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
     Line(LinePen, tx[MStart], ty[MStart], tx[M], ty[M]);
     Line(LinePen, tx[MEnd], ty[MEnd], tx[MOnBC], ty[MOnBC]);

@@ -117,9 +117,9 @@ void Step0() {
 void Step1() {
     const double adPlan = (ty[D] - ty[A]) / (tx[D] - tx[A]);
     const double bcPlan = (ty[B] - ty[C]) / (tx[B] - tx[C]);
-    const Pt meet = IntersectLines(tx[A], ty[A], adPlan, tx[B], ty[B], bcPlan);
-    tx[Crossing] = meet.x;
-    ty[Crossing] = meet.y;
+    const Pt crossingPlan = IntersectLines(tx[A], ty[A], adPlan, tx[B], ty[B], bcPlan);
+    tx[Crossing] = crossingPlan.x;
+    ty[Crossing] = crossingPlan.y;
     Select(LinePen);
     DrawLine(tx[A], ty[A], tx[D], ty[D]);
     DrawLine(tx[B], ty[B], tx[C], ty[C]);

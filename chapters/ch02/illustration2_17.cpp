@@ -63,12 +63,12 @@ void Step0() {
     // The three views: circles of radius 95 * ScaleX in both directions.
     const double views[3][2] = {{130, 395}, {130, 155}, {370, 155}};
     Select(OutlinePen);
-    for (const auto& c : views) EllipseOutline({Sx(c[0]), Sy(c[1])}, Sx(95));
+    for (const auto& centre : views) EllipseOutline({Sx(centre[0]), Sy(centre[1])}, Sx(95));
     Path(ThinPen(Green), {{Sx(235), Sy(395)}, {Sx(370), Sy(395)}, PixelPt(DevX(370), DevY(260))});
-    for (const auto& c : views) Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Sx(c[0]), Sy(c[1])}});
-    for (const auto& c : views) {
-        SegD(CentrePen, c[0] - 105, c[1], c[0] + 105, c[1]);
-        SegD(CentrePen, c[0], c[1] - 105, c[0], c[1] + 105);
+    for (const auto& centre : views) Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Sx(centre[0]), Sy(centre[1])}});
+    for (const auto& centre : views) {
+        SegD(CentrePen, centre[0] - 105, centre[1], centre[0] + 105, centre[1]);
+        SegD(CentrePen, centre[0], centre[1] - 105, centre[0], centre[1] + 105);
     }
     LabelsIn(BlackText, 20, 0, 3,
              {{Sx(130), Sy(155), 9, 4, "C ''"},

@@ -57,8 +57,9 @@ void FirstCone() {
     BaseAxisX = Sx(109.8);
     BaseAxisY = Sy(63.9);
     ApexY = Sy(20);
-    const Crossings cut = EllipseTangentsFromPoint(BaseCentreX, BaseCentreY, BaseAxisX, BaseAxisY, BaseCentreX, ApexY);
-    double rx = cut.a.x, ry = cut.a.y, lx = cut.b.x, ly = cut.b.y;
+    const Crossings tangentPoints = EllipseTangentsFromPoint(BaseCentreX, BaseCentreY, BaseAxisX, BaseAxisY,
+                                                             BaseCentreX, ApexY);
+    double rx = tangentPoints.a.x, ry = tangentPoints.a.y, lx = tangentPoints.b.x, ly = tangentPoints.b.y;
     if (rx < lx) {
         std::swap(rx, lx);
         std::swap(ry, ly);

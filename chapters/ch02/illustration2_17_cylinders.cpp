@@ -131,12 +131,12 @@ double LowerBaseY(double x, int sign) {
 // The generator through entry p: its ends on the lower and upper base.
 void CylinderGenerator(int p, int lower, int upper) {
     using namespace InclinedScene;
-    const Pt meet = IntersectLines(tx[p], tz[p], -1 / AxisSlope, tx[Corner1], tz[Corner1], AxisSlope);
-    tx[lower] = meet.x;
-    tz[lower] = meet.y;
-    const Pt meet2 = IntersectLines(tx[p], tz[p], -1 / AxisSlope, tx[Corner3], tz[Corner3], AxisSlope);
-    tx[upper] = meet2.x;
-    tz[upper] = meet2.y;
+    const Pt lowerFront = IntersectLines(tx[p], tz[p], -1 / AxisSlope, tx[Corner1], tz[Corner1], AxisSlope);
+    tx[lower] = lowerFront.x;
+    tz[lower] = lowerFront.y;
+    const Pt upperFront = IntersectLines(tx[p], tz[p], -1 / AxisSlope, tx[Corner3], tz[Corner3], AxisSlope);
+    tx[upper] = upperFront.x;
+    tz[upper] = upperFront.y;
 }
 
 void InclinedSetUp() {
@@ -150,9 +150,10 @@ void InclinedSetUp() {
     AxisSlope = (tz[Corner2] - tz[Corner1]) / (tx[Corner2] - tx[Corner1]);
     tx[Corner3] = tx[Corner2] + Sx(210);
     tz[Corner3] = tz[Corner2] - Sx(210) / AxisSlope;
-    const Pt meet = IntersectLines(tx[Corner1], tz[Corner1], -1 / AxisSlope, tx[Corner3], tz[Corner3], AxisSlope);
-    tx[Corner4] = meet.x;
-    tz[Corner4] = meet.y;
+    const Pt corner4Front = IntersectLines(tx[Corner1], tz[Corner1], -1 / AxisSlope, tx[Corner3], tz[Corner3],
+                                           AxisSlope);
+    tx[Corner4] = corner4Front.x;
+    tz[Corner4] = corner4Front.y;
     tx[LowerCentre] = (tx[Corner1] + tx[Corner2]) / 2;
     tz[LowerCentre] = (tz[Corner1] + tz[Corner2]) / 2;
     tx[UpperCentre] = (tx[Corner3] + tx[Corner4]) / 2;

@@ -37,12 +37,15 @@ enum : int { N = 30, AStart, AEnd, BStart, BEnd, AuxOnA, AuxOnB, AuxFrontPastN, 
 // clang-format on
 }  // namespace ParallelsScene
 // Problem 4: the projecting plane ABC and its point N'.  The triangle's
-// horizontal projection A'B'C' is a line: its points keep the xs of A, B, C
-// and the ys of entries 31-33 (those of A' and C' are the ys that problem 3
-// left there).
+// horizontal projection A'B'C' is a line: its points keep the xs of A, B, C;
+// A' and C' lie at the design heights of a' and b' in problem 3, so that
+// A'C' takes the place of those lines, and B' and N' lie on A'C'.
 namespace ProjectingScene {
-enum : int { A = 1, B, C, N = 30, APlanHeight, BPlanHeight, CPlanHeight };
-}
+enum : int { A = 1, B, C, N = 30 };
+constexpr double APlanDesignY = 350, CPlanDesignY = 440;
+// The device ys of A', B' and C', in that order (step 15).
+double PlanY[3];
+}  // namespace ProjectingScene
 // Problems 5 and 6: three lines of ABC with parallel frontal projections,
 // each from its point on one side to its point on another.
 namespace ParallelLinesScene {
@@ -69,13 +72,18 @@ POINT TriangleFront[3], TrianglePlan[3];
 constexpr Pen MongePen = ThickPen(Black);
 constexpr Brush FieldBrush = ButtonBrush;
 
-// Entry k as the weighted sum a * entry p + b * entry q, in all three
-// coordinates.
-void MixPoint(int k, double a, int p, double b, int q) {
-    tx[k] = a * tx[p] + b * tx[q];
-    ty[k] = a * ty[p] + b * ty[q];
-    tz[k] = a * tz[p] + b * tz[q];
+// Entry k at the share t of the way from entry `from` to entry `to`, in all
+// three coordinates, as the weighted sum (1 - t) from + t to (the kit's
+// Lerp computes from + t (to - from), which rounds otherwise).
+void PointAtShare(int k, int from, int to, double t) {
+    tx[k] = t * tx[to] + (1 - t) * tx[from];
+    ty[k] = t * ty[to] + (1 - t) * ty[from];
+    tz[k] = t * tz[to] + (1 - t) * tz[from];
 }
+
+// The coordinate of the point beyond a on the line from b through a, past a
+// by the share `over` of ba: (1 + over) a - over b.
+double Beyond(double a, double b, double over) { return (1 + over) * a - over * b; }
 
 double SlopeH(int p, int q) { return (ty[q] - ty[p]) / (tx[q] - tx[p]); }
 double SlopeF(int p, int q) { return (tz[q] - tz[p]) / (tx[q] - tx[p]); }
@@ -137,12 +145,18 @@ void DiscKeepBrush(double x, double y) {
     Dot(x, y, 3);
 }
 
+// The first line meets BA at the share 0.45 of the way from B to A and BC
+// at 0.3 of the way from B to C; the second and the third pass 40 and 80
+// design units above the first's point on AB in the frontal view.
+constexpr double Line1ShareOfBA = 0.45, Line1ShareOfBC = 0.3;
+constexpr int Line2Above = 40, Line3Above = 80;
+
 // Steps 17 and 23: the ends of the three lines with parallel frontal
 // projections in the plane ABC, and the slopes of the sides.
 void ComputeParallelLines() {
     using namespace ParallelLinesScene;
-    MixPoint(Line1OnAB, 0.45, A, 0.55, B);
-    MixPoint(Line1OnCB, 0.3, C, 0.7, B);
+    PointAtShare(Line1OnAB, B, A, Line1ShareOfBA);
+    PointAtShare(Line1OnCB, B, C, Line1ShareOfBC);
     const double parallelFront = SlopeF(Line1OnAB, Line1OnCB);
     AbFront = SlopeF(A, B);
     AbPlan = SlopeH(A, B);
@@ -150,21 +164,25 @@ void ComputeParallelLines() {
     CbPlan = SlopeH(C, B);
     CaFront = SlopeF(C, A);
     CaPlan = SlopeH(C, A);
-    const Pt meet = IntersectLines(tx[B], tz[B], AbFront, tx[Line1OnAB], tz[Line1OnAB] - 40 * ScaleY, parallelFront);
-    tx[Line2OnAB] = meet.x;
-    tz[Line2OnAB] = meet.y;
+    const Pt line2OnABFront = IntersectLines(tx[B], tz[B], AbFront, tx[Line1OnAB], tz[Line1OnAB] - Line2Above * ScaleY,
+                                             parallelFront);
+    tx[Line2OnAB] = line2OnABFront.x;
+    tz[Line2OnAB] = line2OnABFront.y;
     ty[Line2OnAB] = ty[B] + (tx[Line2OnAB] - tx[B]) * AbPlan;
-    const Pt meet2 = IntersectLines(tx[B], tz[B], CbFront, tx[Line1OnAB], tz[Line1OnAB] - 40 * ScaleY, parallelFront);
-    tx[Line2OnCB] = meet2.x;
-    tz[Line2OnCB] = meet2.y;
+    const Pt line2OnCBFront = IntersectLines(tx[B], tz[B], CbFront, tx[Line1OnAB], tz[Line1OnAB] - Line2Above * ScaleY,
+                                             parallelFront);
+    tx[Line2OnCB] = line2OnCBFront.x;
+    tz[Line2OnCB] = line2OnCBFront.y;
     ty[Line2OnCB] = ty[B] + (tx[Line2OnCB] - tx[B]) * CbPlan;
-    const Pt meet3 = IntersectLines(tx[C], tz[C], CaFront, tx[Line1OnAB], tz[Line1OnAB] - 80 * ScaleY, parallelFront);
-    tx[Line3OnCA] = meet3.x;
-    tz[Line3OnCA] = meet3.y;
+    const Pt line3OnCAFront = IntersectLines(tx[C], tz[C], CaFront, tx[Line1OnAB], tz[Line1OnAB] - Line3Above * ScaleY,
+                                             parallelFront);
+    tx[Line3OnCA] = line3OnCAFront.x;
+    tz[Line3OnCA] = line3OnCAFront.y;
     ty[Line3OnCA] = ty[C] + (tx[Line3OnCA] - tx[C]) * CaPlan;
-    const Pt meet4 = IntersectLines(tx[C], tz[C], CbFront, tx[Line1OnAB], tz[Line1OnAB] - 80 * ScaleY, parallelFront);
-    tx[Line3OnCB] = meet4.x;
-    tz[Line3OnCB] = meet4.y;
+    const Pt line3OnCBFront = IntersectLines(tx[C], tz[C], CbFront, tx[Line1OnAB], tz[Line1OnAB] - Line3Above * ScaleY,
+                                             parallelFront);
+    tx[Line3OnCB] = line3OnCBFront.x;
+    tz[Line3OnCB] = line3OnCBFront.y;
     ty[Line3OnCB] = ty[C] + (tx[Line3OnCB] - tx[C]) * CbPlan;
 }
 
@@ -249,12 +267,12 @@ void Step1() {
     AbPlan = SlopeH(A, B);
     AcPlan = SlopeH(A, C);
     const double mFront = SlopeF(MStart, MEnd);
-    const Pt meet = IntersectLines(tx[A], tz[A], AbFront, tx[MStart], tz[MStart], mFront);
-    tx[MOnAB] = meet.x;
-    tz[MOnAB] = meet.y;
-    const Pt meet2 = IntersectLines(tx[A], tz[A], acFront, tx[MStart], tz[MStart], mFront);
-    tx[MOnAC] = meet2.x;
-    tz[MOnAC] = meet2.y;
+    const Pt mOnABFront = IntersectLines(tx[A], tz[A], AbFront, tx[MStart], tz[MStart], mFront);
+    tx[MOnAB] = mOnABFront.x;
+    tz[MOnAB] = mOnABFront.y;
+    const Pt mOnACFront = IntersectLines(tx[A], tz[A], acFront, tx[MStart], tz[MStart], mFront);
+    tx[MOnAC] = mOnACFront.x;
+    tz[MOnAC] = mOnACFront.y;
     RedDot({tx[MOnAB], tz[MOnAB]});
     RedDot({tx[MOnAC], tz[MOnAC]});
     Labels(18, 0, {{tx[MOnAB], tz[MOnAB], 0, -21, "1''"}, {tx[MOnAC], tz[MOnAC], -3, -21, "2''"}});
@@ -314,14 +332,14 @@ void Step5() {
 
 void Step6() {
     using namespace PointScene;
-    const Pt meet = IntersectLines(tx[A], ty[A], AbPlan, tx[N], ty[N], MPlan);
-    tx[MOnAB] = meet.x;
-    ty[MOnAB] = meet.y;
+    const Pt mOnABPlan = IntersectLines(tx[A], ty[A], AbPlan, tx[N], ty[N], MPlan);
+    tx[MOnAB] = mOnABPlan.x;
+    ty[MOnAB] = mOnABPlan.y;
     const double bcPlan = SlopeH(B, C);
     BcFront = SlopeF(B, C);
-    const Pt meet2 = IntersectLines(tx[B], ty[B], bcPlan, tx[N], ty[N], MPlan);
-    tx[MOnBC] = meet2.x;
-    ty[MOnBC] = meet2.y;
+    const Pt mOnBCPlan = IntersectLines(tx[B], ty[B], bcPlan, tx[N], ty[N], MPlan);
+    tx[MOnBC] = mOnBCPlan.x;
+    ty[MOnBC] = mOnBCPlan.y;
     RedDot({tx[MOnAB], ty[MOnAB]});
     RedDot({tx[MOnBC], ty[MOnBC]});
     Labels(18, 0, {{tx[MOnBC], ty[MOnBC], -5, 5, "1'"}, {tx[MOnAB], ty[MOnAB], 5, 5, "2'"}});
@@ -398,18 +416,25 @@ void Step10() {
             {tx[N], tz[N], 8, -14, "N ''"}});
 }
 
+// The auxiliary line of problem 3 meets a at the share 0.4 of the way from
+// its end to its start; its frontal projection is drawn past N'' and 1'' by
+// 0.2 of N''1'', its horizontal one past 2' by 0.65 and past 1' by 0.3 of
+// 1'2'.
+constexpr double AuxShareOfA = 0.4;
+constexpr double AuxFrontOverhang = 0.2, AuxPlanOverhangPastB = 0.65, AuxPlanOverhangPastA = 0.3;
+
 void Step11() {
     using namespace ParallelsScene;
-    MixPoint(AuxOnA, 0.4, AStart, 0.6, AEnd);
-    const double line3035Front = SlopeF(N, AuxOnA);
-    const Pt meet = IntersectLines(tx[BStart], tz[BStart], ParallelsFront, tx[N], tz[N], line3035Front);
-    tx[AuxOnB] = meet.x;
-    tz[AuxOnB] = meet.y;
+    PointAtShare(AuxOnA, AEnd, AStart, AuxShareOfA);
+    const double auxFront = SlopeF(N, AuxOnA);
+    const Pt auxOnBFront = IntersectLines(tx[BStart], tz[BStart], ParallelsFront, tx[N], tz[N], auxFront);
+    tx[AuxOnB] = auxOnBFront.x;
+    tz[AuxOnB] = auxOnBFront.y;
     ty[AuxOnB] = ty[BStart] + (tx[AuxOnB] - tx[BStart]) * ParallelsPlan;
-    tx[AuxFrontPastA] = 1.2 * tx[AuxOnA] - 0.2 * tx[N];
-    tz[AuxFrontPastA] = 1.2 * tz[AuxOnA] - 0.2 * tz[N];
-    tx[AuxFrontPastN] = 1.2 * tx[N] - 0.2 * tx[AuxOnA];
-    tz[AuxFrontPastN] = 1.2 * tz[N] - 0.2 * tz[AuxOnA];
+    tx[AuxFrontPastA] = Beyond(tx[AuxOnA], tx[N], AuxFrontOverhang);
+    tz[AuxFrontPastA] = Beyond(tz[AuxOnA], tz[N], AuxFrontOverhang);
+    tx[AuxFrontPastN] = Beyond(tx[N], tx[AuxOnA], AuxFrontOverhang);
+    tz[AuxFrontPastN] = Beyond(tz[N], tz[AuxOnA], AuxFrontOverhang);
     FrontalLine(AuxFrontPastA, AuxFrontPastN);
     RedDot({tx[AuxOnA], tz[AuxOnA]});
     RedDot({tx[AuxOnB], tz[AuxOnB]});
@@ -430,12 +455,12 @@ void Step12() {
 
 void Step13() {
     using namespace ParallelsScene;
-    tx[AuxPlanPastB] = 1.65 * tx[AuxOnB] - 0.65 * tx[AuxOnA];
-    ty[AuxPlanPastB] = 1.65 * ty[AuxOnB] - 0.65 * ty[AuxOnA];
-    tx[AuxPlanPastA] = 1.3 * tx[AuxOnA] - 0.3 * tx[AuxOnB];
-    ty[AuxPlanPastA] = 1.3 * ty[AuxOnA] - 0.3 * ty[AuxOnB];
-    const double line3940Plan = SlopeH(AuxPlanPastB, AuxPlanPastA);
-    ty[N] = ty[AuxPlanPastB] + (tx[N] - tx[AuxPlanPastB]) * line3940Plan;
+    tx[AuxPlanPastB] = Beyond(tx[AuxOnB], tx[AuxOnA], AuxPlanOverhangPastB);
+    ty[AuxPlanPastB] = Beyond(ty[AuxOnB], ty[AuxOnA], AuxPlanOverhangPastB);
+    tx[AuxPlanPastA] = Beyond(tx[AuxOnA], tx[AuxOnB], AuxPlanOverhangPastA);
+    ty[AuxPlanPastA] = Beyond(ty[AuxOnA], ty[AuxOnB], AuxPlanOverhangPastA);
+    const double auxPlan = SlopeH(AuxPlanPastB, AuxPlanPastA);
+    ty[N] = ty[AuxPlanPastB] + (tx[N] - tx[AuxPlanPastB]) * auxPlan;
     HorizontalLine(AuxPlanPastB, AuxPlanPastA);
     RedDot({tx[AuxOnA], ty[AuxOnA]});
     RedDot({tx[AuxOnB], ty[AuxOnB]});
@@ -452,25 +477,25 @@ void Step14() {
 // ---------------------------------- problem 4: a projecting plane
 void Step15() {
     using namespace ProjectingScene;
-    // A' and C' have the horizontal ys that step 10 left in APlanHeight
-    // and CPlanHeight; B' and N' lie on A'C'.
-    const double planSlope = (ty[CPlanHeight] - ty[APlanHeight]) / (tx[C] - tx[A]);
-    ty[BPlanHeight] = ty[APlanHeight] + (tx[B] - tx[A]) * planSlope;
+    PlanY[0] = APlanDesignY * ScaleY;
+    PlanY[2] = CPlanDesignY * ScaleY;
+    const double planSlope = (PlanY[2] - PlanY[0]) / (tx[C] - tx[A]);
+    PlanY[1] = PlanY[0] + (tx[B] - tx[A]) * planSlope;
     tx[N] = 220 * ScaleX;
-    ty[N] = ty[APlanHeight] + (tx[N] - tx[A]) * planSlope;
+    ty[N] = PlanY[0] + (tx[N] - tx[A]) * planSlope;
     ClearScreen();
     DrawTriangles(false);
     Select(LinePen);
-    DrawLine(tx[A], ty[APlanHeight], tx[C], ty[CPlanHeight]);
+    DrawLine(tx[A], PlanY[0], tx[C], PlanY[2]);
     Select(ThickLinkPen);
-    for (int k = 0; k < 3; k++) DrawLine(tx[A + k], ty[APlanHeight + k], tx[A + k], tz[A + k]);
+    for (int k = 0; k < 3; k++) DrawLine(tx[A + k], PlanY[k], tx[A + k], tz[A + k]);
     for (int k = 0; k < 3; k++) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A + k], tz[A + k]}});
-    for (int k = 0; k < 3; k++) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A + k], ty[APlanHeight + k]}});
+    for (int k = 0; k < 3; k++) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A + k], PlanY[k]}});
     RedDot({tx[N], ty[N]});
     Labels(22, 3,
-           {{tx[A], ty[APlanHeight], -15, 3, "A'"},
-            {tx[B], ty[BPlanHeight], 5, -25, "B'"},
-            {tx[C], ty[CPlanHeight], -8, 5, "C '"},
+           {{tx[A], PlanY[0], -15, 3, "A'"},
+            {tx[B], PlanY[1], 5, -25, "B'"},
+            {tx[C], PlanY[2], -8, 5, "C '"},
             {tx[A], tz[A], -23, -15, "A''"},
             {tx[B], tz[B], 5, 5, "B''"},
             {tx[C], tz[C], 8, -13, "C ''"},
@@ -633,9 +658,9 @@ void Step29() {
     ty[MongeEnd] = OriginY + 230 * ScaleY;
     const double mongeSlope = (ty[MongeEnd] - OriginY) / (tx[MongeEnd] - OriginX);
     for (int k = 0; k < 4; k++) {
-        const Pt meet = IntersectLines(tx[K + k], ty[K + k], 0, OriginX, OriginY, mongeSlope);
-        tx[KProfile + k] = meet.x;
-        ty[KProfile + k] = meet.y;
+        const Pt onMongeLine = IntersectLines(tx[K + k], ty[K + k], 0, OriginX, OriginY, mongeSlope);
+        tx[KProfile + k] = onMongeLine.x;
+        ty[KProfile + k] = onMongeLine.y;
         tz[KProfile + k] = tz[K + k];
     }
     Select(MongePen);

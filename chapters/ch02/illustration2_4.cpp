@@ -70,9 +70,9 @@ void VertexRunStep(const Run& r, int part) {
     switch (part) {
     case 0: {
         const double throughAPlan = (ty[p] - ty[A]) / (tx[p] - tx[A]);
-        const Pt meet = IntersectLines(tx[A], ty[A], throughAPlan, tx[B], ty[B], BFPlan);
-        tx[k] = meet.x;
-        ty[k] = meet.y;
+        const Pt kPlan = IntersectLines(tx[A], ty[A], throughAPlan, tx[B], ty[B], BFPlan);
+        tx[k] = kPlan.x;
+        ty[k] = kPlan.y;
         Line(ThroughAPen, tx[A], ty[A], tx[p], ty[p]);
         Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[A]}});
         Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[p], ty[p]}});
@@ -134,10 +134,10 @@ void Step0() {
     SetCaption("    2.4  Многоугольник");
     OriginY = 250 * ScaleY;
     for (int k = A; k <= F; k++) {
-        const Corner& c = Corners[k - A];
-        tx[k] = c.x * ScaleX;
-        ty[k] = OriginY + c.below * ScaleY;
-        if (c.above > 0) tz[k] = OriginY - c.above * ScaleY;
+        const Corner& corner = Corners[k - A];
+        tx[k] = corner.x * ScaleX;
+        ty[k] = OriginY + corner.below * ScaleY;
+        if (corner.above > 0) tz[k] = OriginY - corner.above * ScaleY;
         FigurePlan[k - A] = {Trunc(tx[k]), Trunc(ty[k])};
         FigureFront[k - A].x = Trunc(tx[k]);
     }

@@ -72,9 +72,9 @@ const Drawing Pictorial(DevicePixels);
 // The two-view values and the pictorial corners of a plane: offsets of
 // its pictorial corners from the origin O (design units).
 struct Plane {
-    double meet;    // x where both traces meet the axis (TracesMeet)
-    double fx, fz;  // end of the frontal trace
-    double hx, hy;  // end of the horizontal trace
+    double tracesMeetX;  // x where both traces meet the axis (TracesMeet)
+    double fx, fz;       // end of the frontal trace
+    double hx, hy;       // end of the horizontal trace
     double corner[4][2];
     int outline[4];  // the pictorial outline as a polyline of points
     int outlineCount;
@@ -159,7 +159,7 @@ void LabelBase(int plane) {
 
 void SetTraces(int plane) {
     const Plane& p = Planes[plane];
-    tx[TracesMeet] = Sx(p.meet);
+    tx[TracesMeet] = Sx(p.tracesMeetX);
     tx[FTraceEnd] = Sx(p.fx);
     tz[FTraceEnd] = Sy(p.fz);
     tx[HTraceEnd] = Sx(p.hx);
@@ -563,13 +563,13 @@ void PictorialFamily(int a, int b, double k, Through side, Through last) {
         const double f = 0.22 * (i + 1);
         const int p = PictureLine1 + 2 * i;
         Lerp(Pictorial, p, a, b, f);
-        const Pt meet = IntersectLines(tx[p], ty[p], k, tx[side.point], ty[side.point], side.slope);
-        tx[p + 1] = meet.x;
-        ty[p + 1] = meet.y;
+        const Pt onSide = IntersectLines(tx[p], ty[p], k, tx[side.point], ty[side.point], side.slope);
+        tx[p + 1] = onSide.x;
+        ty[p + 1] = onSide.y;
         if (i == 4) {
-            const Pt meet2 = IntersectLines(tx[p], ty[p], k, tx[last.point], ty[last.point], last.slope);
-            tx[p] = meet2.x;
-            ty[p] = meet2.y;
+            const Pt onLastSide = IntersectLines(tx[p], ty[p], k, tx[last.point], ty[last.point], last.slope);
+            tx[p] = onLastSide.x;
+            ty[p] = onLastSide.y;
         }
         DrawLine(tx[p], ty[p], tx[p + 1], ty[p + 1]);
     }
@@ -599,9 +599,9 @@ void Step13() {
     for (int i = 0; i < 4; i++) {
         const int p = PictureLine1 + 2 * i;
         Lerp(Pictorial, p, Corner1, Corner4, 0.2 * (i + 1));
-        const Pt meet = IntersectLines(tx[p], ty[p], side1To2, tx[Corner2], ty[Corner2], Side2To3);
-        tx[p + 1] = meet.x;
-        ty[p + 1] = meet.y;
+        const Pt onSide2To3 = IntersectLines(tx[p], ty[p], side1To2, tx[Corner2], ty[Corner2], Side2To3);
+        tx[p + 1] = onSide2To3.x;
+        ty[p + 1] = onSide2To3.y;
         DrawLine(tx[p], ty[p], tx[p + 1], ty[p + 1]);
         Dot(tx[p], ty[p], 3);
     }
@@ -640,8 +640,8 @@ void Step16() {
         const int k = Level1 + 2 * i;
         tx[k] = tx[TracesMeet] + f * (tx[HTraceEnd] - tx[TracesMeet]);
         ty[k] = OriginY + f * (ty[HTraceEnd] - OriginY);
-        const Pt meet = IntersectLines(tx[k], OriginY, FrontalTraceSlope, 0, tz[FTraceEnd], 0);
-        tx[k + 1] = meet.x;
+        const Pt onFrontalTrace = IntersectLines(tx[k], OriginY, FrontalTraceSlope, 0, tz[FTraceEnd], 0);
+        tx[k + 1] = onFrontalTrace.x;
         Select(ThickPen(Red));
         DrawLine(tx[k], ty[k], tx[FTraceEnd], ty[k]);
         DrawLine(tx[k], OriginY, tx[k + 1], tz[FTraceEnd]);

@@ -296,9 +296,9 @@ void Step11() {
 
 void Step12() {
     using namespace TriangleScene;
-    const Pt meet = IntersectLines(tx[K], tz[K], SlopeOfFFront, tx[A], tz[A], 0);
-    tx[KNOnH] = meet.x;
-    tz[KNOnH] = meet.y;
+    const Pt knOnHFront = IntersectLines(tx[K], tz[K], SlopeOfFFront, tx[A], tz[A], 0);
+    tx[KNOnH] = knOnHFront.x;
+    tz[KNOnH] = knOnHFront.y;
     ty[KNOnH] = ty[A] + (tx[KNOnH] - tx[A]) * SlopeOfHPlan;
     ty[K] = ty[KNOnH];
     ty[N] = ty[KNOnH];

@@ -311,9 +311,9 @@ void Step15() {
 
 void Step16() {
     using namespace SecondExample;
-    const Crossings cut = IntersectLineCircle(tx[K], OriginY, 260 * ScaleY, tx[K], OriginY, FrontalSlope);
-    tx[FTraceEnd] = cut.a.x;
-    tz[FTraceEnd] = cut.a.y;
+    const Crossings fTraceEnds = IntersectLineCircle(tx[K], OriginY, 260 * ScaleY, tx[K], OriginY, FrontalSlope);
+    tx[FTraceEnd] = fTraceEnds.a.x;
+    tz[FTraceEnd] = fTraceEnds.a.y;
     const double gx = tx[A] - 20 * ScaleX, gz = tz[FrontalEnd];
     static const double Offsets[4][2] = {{-11, 0}, {-3, -9}, {-11, -1}, {-4, -9}};
     ParallelMarks(0.5 * tx[K] + 0.5 * tx[FTraceEnd], 0.5 * OriginY + 0.5 * tz[FTraceEnd],

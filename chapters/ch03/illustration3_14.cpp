@@ -54,11 +54,11 @@ void LineNameLabels(double dy) { Labels(21, 0, 3, {{tx[P], tz[P], 20, dy, "a''"}
 
 // The two points of a cut of a' as points first and first + 1, their
 // frontal projections on a''.
-void StoreCuts(int first, const Crossings& cut) {
-    tx[first] = cut.a.x;
-    ty[first] = cut.a.y;
-    tx[first + 1] = cut.b.x;
-    ty[first + 1] = cut.b.y;
+void StoreCuts(int first, const Crossings& onA) {
+    tx[first] = onA.a.x;
+    ty[first] = onA.a.y;
+    tx[first + 1] = onA.b.x;
+    ty[first + 1] = onA.b.y;
     const double k = Slope(tx[P], tz[P], tx[Q], tz[Q]);
     tz[first] = tz[P] + (tx[first] - tx[P]) * k;
     tz[first + 1] = tz[P] + (tx[first + 1] - tx[P]) * k;
@@ -404,8 +404,8 @@ void Step12() {
 
 void Step13() {
     using namespace SolidScene;
-    const Crossings cut = IntersectLineCircle(CentreX, SphereFrontY, Radius * ScaleY, 0, tz[P], 0);
-    tx[Point1] = cut.a.x;
+    const Crossings onOutline = IntersectLineCircle(CentreX, SphereFrontY, Radius * ScaleY, 0, tz[P], 0);
+    tx[Point1] = onOutline.a.x;
     tz[Point1] = tz[P];
     ty[Point1] = PlanCentreY;
     SectionRadius = CentreX - tx[Point1];

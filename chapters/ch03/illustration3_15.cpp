@@ -101,12 +101,12 @@ void Step0() {
     tx[FTraceEnd] = 230 * ScaleX;
     tz[FTraceEnd] = 25 * ScaleY;
     const double planeTrace = (tz[FTraceEnd] - OriginY) / (tx[FTraceEnd] - tx[TracesMeet]);
-    const Crossings cut = IntersectLineCircle(AxisX, FrontCentreY, FigureRadius * ScaleY, tx[TracesMeet], OriginY,
-                                              planeTrace);
-    tx[P1] = cut.a.x;
-    tz[P1] = cut.a.y;
-    tx[P2] = cut.b.x;
-    tz[P2] = cut.b.y;
+    const Crossings points12Front = IntersectLineCircle(AxisX, FrontCentreY, FigureRadius * ScaleY, tx[TracesMeet],
+                                                        OriginY, planeTrace);
+    tx[P1] = points12Front.a.x;
+    tz[P1] = points12Front.a.y;
+    tx[P2] = points12Front.b.x;
+    tz[P2] = points12Front.b.y;
     ProjectionAxis(OriginX, AxisPen);
     SphereOutlines();
     SectionTrace();

@@ -224,12 +224,12 @@ void Step23() {
 
 void Step24() {
     using namespace EllipseScene;
-    const Pt meet = IntersectLines(AxisX, FigureTopY, LeftGeneratorSlope, tx[TracesMeet], OriginY, TraceSlope);
-    tx[Point1] = meet.x;
-    tz[Point1] = meet.y;
-    const Pt meet2 = IntersectLines(AxisX, FigureTopY, RightGeneratorSlope, tx[TracesMeet], OriginY, TraceSlope);
-    tx[Point2] = meet2.x;
-    tz[Point2] = meet2.y;
+    const Pt point1Front = IntersectLines(AxisX, FigureTopY, LeftGeneratorSlope, tx[TracesMeet], OriginY, TraceSlope);
+    tx[Point1] = point1Front.x;
+    tz[Point1] = point1Front.y;
+    const Pt point2Front = IntersectLines(AxisX, FigureTopY, RightGeneratorSlope, tx[TracesMeet], OriginY, TraceSlope);
+    tx[Point2] = point2Front.x;
+    tz[Point2] = point2Front.y;
     Dots(ThinPen(Red), NoBrush, {{tx[Point1], tz[Point1]}});
     Dots(ThinPen(Red), NoBrush, {{tx[Point2], tz[Point2]}});
     Labels(16, 0, 0, {{tx[Point1], tz[Point1], -15, -16, "1''"}, {tx[Point2], tz[Point2], 9, -8, "2''"}});
@@ -251,8 +251,8 @@ void Step25() {
 
 void Step26() {
     using namespace EllipseScene;
-    const Pt meet = IntersectLines(AxisX, FigureTopY, LeftGeneratorSlope, 0, tz[C], 0);
-    tx[ParallelLeft] = meet.x;
+    const Pt parallelLeft = IntersectLines(AxisX, FigureTopY, LeftGeneratorSlope, 0, tz[C], 0);
+    tx[ParallelLeft] = parallelLeft.x;
     tx[Point3] = 2 * AxisX - tx[ParallelLeft];
     ParallelRadius = AxisX - tx[ParallelLeft];
     ConeParallel();

@@ -241,12 +241,12 @@ void Step7() {
 
 void Step8() {
     using namespace ProjectingPlaneScene;
-    const Crossings cut = IntersectLineCircle(AxisX, PlanCentreY, CylinderRy(), tx[HTraceEnd], ty[HTraceEnd],
-                                              FirstTraceSlope);
-    tx[Generator1] = cut.a.x;
-    ty[Generator1] = cut.a.y;
-    tx[Generator2] = cut.b.x;
-    ty[Generator2] = cut.b.y;
+    const Crossings generators = IntersectLineCircle(AxisX, PlanCentreY, CylinderRy(), tx[HTraceEnd], ty[HTraceEnd],
+                                                     FirstTraceSlope);
+    tx[Generator1] = generators.a.x;
+    ty[Generator1] = generators.a.y;
+    tx[Generator2] = generators.b.x;
+    ty[Generator2] = generators.b.y;
     Dots(ThinPen(Red), NoBrush, {{tx[Generator1], ty[Generator1]}});
     Dots(ThinPen(Red), NoBrush, {{tx[Generator2], ty[Generator2]}});
     Labels(16, 0, 0, {{tx[Generator1], ty[Generator1], -16, -5, "1'"}, {tx[Generator2], ty[Generator2], -6, 5, "2'"}});
@@ -329,12 +329,12 @@ void Step12() {
 
 void Step13() {
     using namespace SectionScene;
-    const Crossings cut = IntersectLineEllipse(AxisX, PlanCentreY, CylinderRx(), CylinderRy(), tx[HTraceEnd],
-                                               ty[HTraceEnd], HorizontalTraceSlope);
-    tx[Point1] = cut.a.x;
-    ty[Point1] = cut.a.y;
-    tx[Point2] = cut.b.x;
-    ty[Point2] = cut.b.y;
+    const Crossings points12 = IntersectLineEllipse(AxisX, PlanCentreY, CylinderRx(), CylinderRy(), tx[HTraceEnd],
+                                                    ty[HTraceEnd], HorizontalTraceSlope);
+    tx[Point1] = points12.a.x;
+    ty[Point1] = points12.a.y;
+    tx[Point2] = points12.b.x;
+    ty[Point2] = points12.b.y;
     MarkPoints({1, 2}, PlanView);
     LabelPoints({1, 2}, PlanView);
 }

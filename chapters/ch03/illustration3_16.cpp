@@ -111,11 +111,11 @@ void Scene1Step0() {
 
 void Scene1Step1() {
     using namespace SpheresScene;
-    const Crossings cut = IntersectCircles(FirstX, SphereFrontY, R1(), Sphere2X, Sphere2FrontY, R2());
-    tx[Point1] = cut.a.x;
-    tz[Point1] = cut.a.y;
-    tx[Point2] = cut.b.x;
-    tz[Point2] = cut.b.y;
+    const Crossings points12Front = IntersectCircles(FirstX, SphereFrontY, R1(), Sphere2X, Sphere2FrontY, R2());
+    tx[Point1] = points12Front.a.x;
+    tz[Point1] = points12Front.a.y;
+    tx[Point2] = points12Front.b.x;
+    tz[Point2] = points12Front.b.y;
     Select(OutlinePen);
     DrawLine(tx[Point1], tz[Point1], tx[Point2], tz[Point2]);
     Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], tz[Point1]}});
@@ -125,11 +125,11 @@ void Scene1Step1() {
 
 void Scene1Step2() {
     using namespace SpheresScene;
-    const Crossings cut = IntersectCircles(FirstX, PlanY, R1(), Sphere2X, PlanY, R2());
-    tx[A] = cut.a.x;
-    ty[A] = cut.a.y;
-    tx[B] = cut.b.x;
-    ty[B] = cut.b.y;
+    const Crossings pointsABPlan = IntersectCircles(FirstX, PlanY, R1(), Sphere2X, PlanY, R2());
+    tx[A] = pointsABPlan.a.x;
+    ty[A] = pointsABPlan.a.y;
+    tx[B] = pointsABPlan.b.x;
+    ty[B] = pointsABPlan.b.y;
     Select(ErasePen);
     EllipseOutline({FirstX, SphereFrontY}, R1());
     EllipseOutline({Sphere2X, Sphere2FrontY}, R2());
@@ -280,11 +280,12 @@ void Scene2Step9() {
 void Scene2Step10() {
     using namespace ConeSphereScene;
     const double generatorSlope = (ApexY - OriginY) / (FirstX - tx[BaseLeft]);
-    const Crossings cut = IntersectLineCircle(FirstX, SphereFrontY, SphereR(), FirstX, ApexY, generatorSlope);
-    tx[LowerCircleLeft] = cut.a.x;
-    tz[LowerCircleLeft] = cut.a.y;
-    tx[UpperCircleLeft] = cut.b.x;
-    tz[UpperCircleLeft] = cut.b.y;
+    const Crossings circlesOnGenerator = IntersectLineCircle(FirstX, SphereFrontY, SphereR(), FirstX, ApexY,
+                                                             generatorSlope);
+    tx[LowerCircleLeft] = circlesOnGenerator.a.x;
+    tz[LowerCircleLeft] = circlesOnGenerator.a.y;
+    tx[UpperCircleLeft] = circlesOnGenerator.b.x;
+    tz[UpperCircleLeft] = circlesOnGenerator.b.y;
     tx[LowerCircleRight] = 2 * FirstX - tx[LowerCircleLeft];
     tx[UpperCircleRight] = 2 * FirstX - tx[UpperCircleLeft];
     Select(OutlinePen);
@@ -388,12 +389,12 @@ void Scene3Step13() {
 
 void Scene3Step14() {
     using namespace CylindersScene;
-    const Crossings cut = IntersectCircles(FirstX, PlanY, Cylinder1Radius * Sy(), Cylinder2X, Cylinder2Y,
-                                           Cylinder2Radius * Sy());
-    tx[Point1] = cut.a.x;
-    ty[Point1] = cut.a.y;
-    tx[Point2] = cut.b.x;
-    ty[Point2] = cut.b.y;
+    const Crossings points12Plan = IntersectCircles(FirstX, PlanY, Cylinder1Radius * Sy(), Cylinder2X, Cylinder2Y,
+                                                    Cylinder2Radius * Sy());
+    tx[Point1] = points12Plan.a.x;
+    ty[Point1] = points12Plan.a.y;
+    tx[Point2] = points12Plan.b.x;
+    ty[Point2] = points12Plan.b.y;
     Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], ty[Point1]}});
     Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], ty[Point2]}});
     Labels(16, 0, {{tx[Point1], ty[Point1], -4, 3, "1'"}, {tx[Point2], ty[Point2], 6, -15, "2'"}});
@@ -442,11 +443,11 @@ void Scene4Step16() {
     Cone1Right = FirstX + Cone1R();
     Cone2Left = Cone2X - Cone2R();
     Cone2Right = Cone2X + Cone2R();
-    const Crossings cut = EllipseTangentsFromPoint(Cone2X, Cone2Y, Cone2R(), Cone2R(), FirstX, PlanY);
-    tx[T1] = cut.a.x;
-    ty[T1] = cut.a.y;
-    tx[T2] = cut.b.x;
-    ty[T2] = cut.b.y;
+    const Crossings tangentPoints = EllipseTangentsFromPoint(Cone2X, Cone2Y, Cone2R(), Cone2R(), FirstX, PlanY);
+    tx[T1] = tangentPoints.a.x;
+    ty[T1] = tangentPoints.a.y;
+    tx[T2] = tangentPoints.b.x;
+    ty[T2] = tangentPoints.b.y;
     ClearScreen();
     Select(OutlinePen);
     EllipseOutline({FirstX, PlanY}, Cone1R());
@@ -462,11 +463,11 @@ void Scene4Step16() {
 
 void Scene4Step17() {
     using namespace ConesScene;
-    const Crossings cut = IntersectCircles(FirstX, PlanY, Cone1R(), Cone2X, Cone2Y, Cone2R());
-    tx[Point2] = cut.a.x;
-    ty[Point2] = cut.a.y;
-    tx[Point1] = cut.b.x;
-    ty[Point1] = cut.b.y;
+    const Crossings points12Plan = IntersectCircles(FirstX, PlanY, Cone1R(), Cone2X, Cone2Y, Cone2R());
+    tx[Point2] = points12Plan.a.x;
+    ty[Point2] = points12Plan.a.y;
+    tx[Point1] = points12Plan.b.x;
+    ty[Point1] = points12Plan.b.y;
     Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], ty[Point1]}});
     Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], ty[Point2]}});
     Labels(16, 0, {{tx[Point2], ty[Point2], -4, 6, "2'"}, {tx[Point1], ty[Point1], -3, 4, "1'"}});

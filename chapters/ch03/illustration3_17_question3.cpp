@@ -185,12 +185,13 @@ void Q3Drawing5() {
     const Sp n1 = S3(135, 0, 10), n2 = S3(190, -40, 70);
     const double y1 = BoxPt(0, 50).y, y2 = BoxPt(0, 32).y;
     // The point of the line pq in the frontal plane of horizontal trace y.
-    auto cut = [](const Sp& p, const Sp& q, double y) {
+    auto inFrontalPlane = [](const Sp& p, const Sp& q, double y) {
         const Pt h = OnLineAtY(p.h, q.h, y);
         return Sp{OnLineAtX(p.f, q.f, h.x), h};
     };
-    const Sp pt1 = cut(a1, a2, y1), pt2 = cut(a2, a3, y1), pt3 = cut(m1, m2, y1), pt4 = cut(n1, n2, y1);
-    const Sp pt5 = cut(a1, a2, y2), pt6 = cut(m1, m2, y2), pt7 = cut(n1, n2, y2);
+    const Sp pt1 = inFrontalPlane(a1, a2, y1), pt2 = inFrontalPlane(a2, a3, y1), pt3 = inFrontalPlane(m1, m2, y1),
+             pt4 = inFrontalPlane(n1, n2, y1);
+    const Sp pt5 = inFrontalPlane(a1, a2, y2), pt6 = inFrontalPlane(m1, m2, y2), pt7 = inFrontalPlane(n1, n2, y2);
     const Pt kF = Meet(pt3.f, pt4.f, pt1.f, pt2.f);
     const Pt lF = Meet(pt6.f, Slope(pt3.f, pt4.f), pt5.f, Slope(pt1.f, pt2.f));
     const Pt e1 = WeightedSum(1.8, kF, -0.8, lF), e2 = WeightedSum(2.5, lF, -1.5, kF);

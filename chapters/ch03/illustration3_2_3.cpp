@@ -110,9 +110,9 @@ void SlopesAndPoint2() {
 // The point 1: 1'' where m'' crosses f0''; its horizontal projection is on the axis.
 void FindPoint1() {
     using namespace TracedPlaneScene;
-    const Pt meet = IntersectLines(tx[TracesMeet], OriginY, FrontalTraceSlope, tx[MStart], tz[MStart], MFront);
-    tx[Point1] = meet.x;
-    tz[Point1] = meet.y;
+    const Pt point1Front = IntersectLines(tx[TracesMeet], OriginY, FrontalTraceSlope, tx[MStart], tz[MStart], MFront);
+    tx[Point1] = point1Front.x;
+    tz[Point1] = point1Front.y;
 }
 // N on m' and 1'2', and on m''.
 void FindN() {
@@ -433,9 +433,9 @@ void Step18() {
 void Step19() {
     using namespace TracedPlaneScene;
     const double line12Plan = Slope(tx[Point1], OriginY, tx[Point2], ty[ParallelTraces]);
-    const Pt meet = IntersectLines(tx[MStart], ty[MStart], MPlan, tx[Point1], OriginY, line12Plan);
-    tx[N] = meet.x;
-    ty[N] = meet.y;
+    const Pt nPlan = IntersectLines(tx[MStart], ty[MStart], MPlan, tx[Point1], OriginY, line12Plan);
+    tx[N] = nPlan.x;
+    ty[N] = nPlan.y;
     tz[N] = LineYAt(tx[MStart], tz[MStart], MFront, tx[N]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], ty[N]}});
     Labels(20, 0, 3, {{tx[N], ty[N], -10, 8, "N '"}});
@@ -521,8 +521,8 @@ void Step1() {
     FrontalTraceSlope = Slope(tx[TracesMeet], OriginY, tx[FrontalTraceEnd], tz[FrontalTraceEnd]);
     HorizontalTraceSlope = Slope(tx[TracesMeet], OriginY, tx[HorizontalTraceEnd], ty[HorizontalTraceEnd]);
     MPlan = Slope(tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
-    const Pt meet = IntersectLines(0, tz[MStart], 0, tx[TracesMeet], OriginY, FrontalTraceSlope);
-    tx[Point1] = meet.x;
+    const Pt point1Front = IntersectLines(0, tz[MStart], 0, tx[TracesMeet], OriginY, FrontalTraceSlope);
+    tx[Point1] = point1Front.x;
     tz[Point1] = tz[MStart];
     Select(PointPen);
     Dot(tx[Point1], tz[Point1], 3);
@@ -547,9 +547,9 @@ void Step3() {
 
 void Step4() {
     using namespace LevelPlaneScene;
-    const Pt meet = IntersectLines(tx[Point1], OriginY, HorizontalTraceSlope, tx[MStart], ty[MStart], MPlan);
-    tx[A] = meet.x;
-    ty[A] = meet.y;
+    const Pt aPlan = IntersectLines(tx[Point1], OriginY, HorizontalTraceSlope, tx[MStart], ty[MStart], MPlan);
+    tx[A] = aPlan.x;
+    ty[A] = aPlan.y;
     tz[A] = tz[MStart];
     Select(ColorBrush(Red));
     Dot(tx[A], ty[A], 3);

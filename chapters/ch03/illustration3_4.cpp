@@ -311,9 +311,9 @@ void Step15() {
 
 void Step16() {
     AbPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
-    const Pt meet = IntersectLines(tx[A], ty[A], AbPlan, tx[D], ty[D], DfPlan);
-    tx[ABMeetsDF] = meet.x;
-    ty[ABMeetsDF] = meet.y;
+    const Pt abMeetsDFPlan = IntersectLines(tx[A], ty[A], AbPlan, tx[D], ty[D], DfPlan);
+    tx[ABMeetsDF] = abMeetsDFPlan.x;
+    ty[ABMeetsDF] = abMeetsDFPlan.y;
     Line(ErasePen, tx[D], ty[D], tx[F], ty[F]);
     Select(GivenPen);
     HorizontalSegment(F, P6);
@@ -324,12 +324,12 @@ void Step16() {
 
 void Step17() {
     const double dePlan = Slope(tx[D], ty[D], tx[E], ty[E]);
-    const Pt meet = IntersectLines(tx[A], ty[A], AbPlan, tx[D], ty[D], dePlan);
-    tx[ABMeetsDE] = meet.x;
-    ty[ABMeetsDE] = meet.y;
-    const Pt meet2 = IntersectLines(tx[A], ty[A], AcPlan, tx[D], ty[D], dePlan);
-    tx[ACMeetsDE] = meet2.x;
-    ty[ACMeetsDE] = meet2.y;
+    const Pt abMeetsDEPlan = IntersectLines(tx[A], ty[A], AbPlan, tx[D], ty[D], dePlan);
+    tx[ABMeetsDE] = abMeetsDEPlan.x;
+    ty[ABMeetsDE] = abMeetsDEPlan.y;
+    const Pt acMeetsDEPlan = IntersectLines(tx[A], ty[A], AcPlan, tx[D], ty[D], dePlan);
+    tx[ACMeetsDE] = acMeetsDEPlan.x;
+    ty[ACMeetsDE] = acMeetsDEPlan.y;
     Select(ErasePen);
     HorizontalSegment(A, B);
     HorizontalSegment(A, C);

@@ -54,9 +54,9 @@ void LinksOfFour(int k) {
 void SectionMeet(int p, int k) {
     const double firstPlan = Slope(tx[k], ty[k], tx[k + 1], ty[k + 1]);
     const double secondPlan = Slope(tx[k + 2], ty[k + 2], tx[k + 3], ty[k + 3]);
-    const Pt meet = IntersectLines(tx[k], ty[k], firstPlan, tx[k + 3], ty[k + 3], secondPlan);
-    tx[p] = meet.x;
-    ty[p] = meet.y;
+    const Pt pPlan = IntersectLines(tx[k], ty[k], firstPlan, tx[k + 3], ty[k + 3], secondPlan);
+    tx[p] = pPlan.x;
+    ty[p] = pPlan.y;
     tz[p] = tz[k];
     Select(LevelPen);
     DrawLine(tx[k], ty[k], tx[p], ty[p]);

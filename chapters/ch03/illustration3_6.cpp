@@ -314,12 +314,12 @@ void Step15() {
 
 void Step16() {
     ty[ACPlanAtD] = AtD(A, AcPlan, false);
-    const Pt meet = IntersectLines(tx[A], ty[A], AcPlan, tx[E], ty[E], EfPlan);
-    tx[ACMeetsEF] = meet.x;
-    ty[ACMeetsEF] = meet.y;
-    const Pt meet2 = IntersectLines(tx[C], ty[C], BcPlan, tx[E], ty[E], EfPlan);
-    tx[BCMeetsEF] = meet2.x;
-    ty[BCMeetsEF] = meet2.y;
+    const Pt acMeetsEFPlan = IntersectLines(tx[A], ty[A], AcPlan, tx[E], ty[E], EfPlan);
+    tx[ACMeetsEF] = acMeetsEFPlan.x;
+    ty[ACMeetsEF] = acMeetsEFPlan.y;
+    const Pt bcMeetsEFPlan = IntersectLines(tx[C], ty[C], BcPlan, tx[E], ty[E], EfPlan);
+    tx[BCMeetsEF] = bcMeetsEFPlan.x;
+    ty[BCMeetsEF] = bcMeetsEFPlan.y;
     Select(ErasePen);
     HorizontalSegment(B, C);
     HorizontalSegment(A, C);

@@ -60,9 +60,9 @@ const TracePieces Horizontal3_8W = {"h'  (     )", -73, -7, "W", -43, -12, -59, 
 // The end k of the line through (cx, cy) of slope s at distance r, on the
 // side of smaller x (first) or larger x.
 void EndAlongLine(int k, double cx, double cy, double s, double r, bool first) {
-    const Crossings cut = IntersectLineCircle(cx, cy, r, cx, cy, s);
-    tx[k] = first ? cut.a.x : cut.b.x;
-    ty[k] = first ? cut.a.y : cut.b.y;
+    const Crossings alongLine = IntersectLineCircle(cx, cy, r, cx, cy, s);
+    tx[k] = first ? alongLine.a.x : alongLine.b.x;
+    ty[k] = first ? alongLine.a.y : alongLine.b.y;
 }
 
 const TextLine Page3_7[] = {
@@ -127,12 +127,12 @@ void Step1() {
     const double horizontalTraceP = (ty[SigmaHorizontalEnd] - OriginY) / (tx[SigmaHorizontalEnd] - tx[SigmaMeet]);
     const double frontalTraceQ = (tz[OmegaFrontalEnd] - OriginY) / (tx[OmegaFrontalEnd] - tx[OmegaMeet]);
     const double horizontalTraceQ = (ty[OmegaHorizontalEnd] - OriginY) / (tx[OmegaHorizontalEnd] - tx[OmegaMeet]);
-    const Pt meet = IntersectLines(tx[SigmaMeet], OriginY, frontalTraceP, tx[OmegaMeet], OriginY, frontalTraceQ);
-    tx[M] = meet.x;
-    tz[M] = meet.y;
-    const Pt meet2 = IntersectLines(tx[SigmaMeet], OriginY, horizontalTraceP, tx[OmegaMeet], OriginY, horizontalTraceQ);
-    tx[N] = meet2.x;
-    ty[N] = meet2.y;
+    const Pt mFront = IntersectLines(tx[SigmaMeet], OriginY, frontalTraceP, tx[OmegaMeet], OriginY, frontalTraceQ);
+    tx[M] = mFront.x;
+    tz[M] = mFront.y;
+    const Pt nPlan = IntersectLines(tx[SigmaMeet], OriginY, horizontalTraceP, tx[OmegaMeet], OriginY, horizontalTraceQ);
+    tx[N] = nPlan.x;
+    ty[N] = nPlan.y;
     RedDot({tx[M], tz[M]});
     Labels(20, 0, 3, {{tx[M], tz[M], 14, -8, "M ''"}});
 }
@@ -206,14 +206,14 @@ void Step0() {
     const double sigmaHorizontal = (ty[SigmaHorizontalEnd] - OriginY) / (tx[SigmaHorizontalEnd] - tx[SigmaMeet]);
     const double omegaFrontal = (ty[OmegaFrontalEnd] - OriginY) / (tx[OmegaFrontalEnd] - tx[OmegaMeet]);
     const double omegaHorizontal = (ty[OmegaHorizontalEnd] - OriginY) / (tx[OmegaHorizontalEnd] - tx[OmegaMeet]);
-    const Pt meet = IntersectLines(tx[SigmaFrontalEnd], ty[SigmaFrontalEnd], sigmaFrontal, tx[OmegaFrontalEnd],
-                                   ty[OmegaFrontalEnd], omegaFrontal);
-    tx[Point2] = meet.x;
-    ty[Point2] = meet.y;
-    const Pt meet2 = IntersectLines(tx[SigmaHorizontalEnd], ty[SigmaHorizontalEnd], sigmaHorizontal,
-                                    tx[OmegaHorizontalEnd], ty[OmegaHorizontalEnd], omegaHorizontal);
-    tx[Point1] = meet2.x;
-    ty[Point1] = meet2.y;
+    const Pt point2Plan = IntersectLines(tx[SigmaFrontalEnd], ty[SigmaFrontalEnd], sigmaFrontal, tx[OmegaFrontalEnd],
+                                         ty[OmegaFrontalEnd], omegaFrontal);
+    tx[Point2] = point2Plan.x;
+    ty[Point2] = point2Plan.y;
+    const Pt point1Plan = IntersectLines(tx[SigmaHorizontalEnd], ty[SigmaHorizontalEnd], sigmaHorizontal,
+                                         tx[OmegaHorizontalEnd], ty[OmegaHorizontalEnd], omegaHorizontal);
+    tx[Point1] = point1Plan.x;
+    ty[Point1] = point1Plan.y;
     const double resultPlan = (ty[Point1] - OriginY) / (tx[Point1] - tx[Point2]);
     const double resultBack = (ty[Point2] - OriginY) / (tx[Point2] - tx[Point1]);
     EndAlongLine(APlanHiddenEnd, tx[Point1], ty[Point1], resultPlan, 430 * ScaleY, true);

@@ -232,9 +232,9 @@ void Step1() {
 void Step2() {
     M.x = 0.6 * A.x + 0.4 * C.x;
     M.h = 0.6 * A.h + 0.4 * C.h;
-    const Pt meetN = IntersectLines(M.x, M.h, -1 / SlopeH, A.x, A.h, Slope(A.x, A.h, B.x, B.h));
-    N.x = meetN.x;
-    N.h = meetN.y;
+    const Pt nPoint = IntersectLines(M.x, M.h, -1 / SlopeH, A.x, A.h, Slope(A.x, A.h, B.x, B.h));
+    N.x = nPoint.x;
+    N.h = nPoint.y;
     Select(ThickPen(Red));
     DrawLine(M.x, M.h, N.x, N.h);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.h}, {N.x, N.h}});
@@ -333,9 +333,9 @@ void Step8() {
 void Step9() {
     L.x = 0.43 * A.x + 0.57 * C.x;
     L.f = 0.43 * A.f + 0.57 * C.f;
-    const Pt meetK = IntersectLines(L.x, L.f, -1 / SlopeF, B.x, B.f, SlopeBCf);
-    K.x = meetK.x;
-    K.f = meetK.y;
+    const Pt kPoint = IntersectLines(L.x, L.f, -1 / SlopeF, B.x, B.f, SlopeBCf);
+    K.x = kPoint.x;
+    K.f = kPoint.y;
     Select(ThickPen(Red));
     DrawLine(L.x, L.f, K.x, K.f);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{L.x, L.f}, {K.x, K.f}});

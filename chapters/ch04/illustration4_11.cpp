@@ -181,8 +181,8 @@ void Step1() {
 void Step2() {
     SlopeBCh = (B.h - C.h) / (B.x - C.x);
     SlopeBCf = (B.f - C.f) / (B.x - C.x);
-    const Pt meet = IntersectLines(B.x, B.h, SlopeBCh, A.x, A.h, 0);
-    One = {meet.x, 0, A.h};
+    const Pt onePlan = IntersectLines(B.x, B.h, SlopeBCh, A.x, A.h, 0);
+    One = {onePlan.x, 0, A.h};
     One.f = (One.x - B.x) * SlopeBCf + B.f;
     SlopeF = (A.f - One.f) / (A.x - One.x);
     FEndY = A.f + (C.x - A.x) * SlopeF;
@@ -205,8 +205,8 @@ void Step3() {
 }
 
 void Step4() {
-    const Pt meet = IntersectLines(B.x, B.f, SlopeBCf, A.x, A.f, 0);
-    Two = {meet.x, A.f, 0};
+    const Pt twoFront = IntersectLines(B.x, B.f, SlopeBCf, A.x, A.f, 0);
+    Two = {twoFront.x, A.f, 0};
     Two.h = (Two.x - B.x) * SlopeBCh + B.h;
     SlopeH = (A.h - Two.h) / (A.x - Two.x);
     HEndY = A.h + (C.x - A.x) * SlopeH;

@@ -128,8 +128,8 @@ void Step5() {
     const double kF = (FEndY - M.f) / (FEndX - HEndX);
     const Pt foot = IntersectLines(M.x, M.h, -1 / SlopeAh, E1.x, E1.h, SlopeAh);
     One = {foot.x, M.f, foot.y};
-    const Pt meet2 = IntersectLines(HEndX, HEndY, kH, E1.x, E1.h, SlopeAh);
-    Two = {meet2.x, FEndY + (meet2.x - FEndX) * kF, meet2.y};
+    const Pt twoPlan = IntersectLines(HEndX, HEndY, kH, E1.x, E1.h, SlopeAh);
+    Two = {twoPlan.x, FEndY + (twoPlan.x - FEndX) * kF, twoPlan.y};
     Dots(ThinPen(Red), ColorBrush(Red), {{One.x, One.h}, {Two.x, Two.h}});
     Labels(16, 0, {{One.x, One.h, -9, 8, "1'"}, {Two.x, Two.h, 15, -7, "2'"}});
 }
@@ -145,8 +145,8 @@ void Step6() {
 void Step7() {
     Slope12f = (Two.f - One.f) / (Two.x - One.x);
     Slope12h = (Two.h - One.h) / (Two.x - One.x);
-    const Pt meet = IntersectLines(E1.x, E1.f, SlopeAf, One.x, One.f, Slope12f);
-    N = {meet.x, meet.y, One.h + (meet.x - One.x) * Slope12h};
+    const Pt nFront = IntersectLines(E1.x, E1.f, SlopeAf, One.x, One.f, Slope12f);
+    N = {nFront.x, nFront.y, One.h + (nFront.x - One.x) * Slope12h};
     Select(ThickPen(Red));
     DrawLine(Two.x, Two.f, One.x, One.f);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x, N.f}});

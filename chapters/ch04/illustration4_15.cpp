@@ -165,11 +165,11 @@ void Step3() {
 }
 
 void Step4() {
-    const Pt meetN = IntersectLines(A.x, A.f, (P2.f - A.f) / (P2.x - A.x), C.x, C.f, (P1.f - C.f) / (P1.x - C.x));
-    N.x = meetN.x;
-    N.f = meetN.y;
-    const Pt meetN2 = IntersectLines(A.x, A.h, (P2.h - A.h) / (P2.x - A.x), C.x, C.h, (P1.h - C.h) / (P1.x - C.x));
-    N.h = meetN2.y;
+    const Pt nFront = IntersectLines(A.x, A.f, (P2.f - A.f) / (P2.x - A.x), C.x, C.f, (P1.f - C.f) / (P1.x - C.x));
+    N.x = nFront.x;
+    N.f = nFront.y;
+    const Pt nPlan = IntersectLines(A.x, A.h, (P2.h - A.h) / (P2.x - A.x), C.x, C.h, (P1.h - C.h) / (P1.x - C.x));
+    N.h = nPlan.y;
     Line(LinkPen, N.x, N.f, N.x, N.h);
     Select(BoxFrontBrush);
     Dots(ThinPen(DarkBlue), NoBrush, {{N.x, N.h}, {N.x, N.f}});
@@ -215,8 +215,8 @@ void Step7() {
 
 void Step8() {
     const double sy = Sy();
-    const Crossings cutNhX1 = IntersectLineCircle(N.x, N.h, 130 * sy, N.x, N.h, -1 / SlopeH);
-    NhX1 = cutNhX1.a.x, NhY1 = cutNhX1.a.y, NhX2 = cutNhX1.b.x, NhY2 = cutNhX1.b.y;
+    const Crossings nPlanNormalEnds = IntersectLineCircle(N.x, N.h, 130 * sy, N.x, N.h, -1 / SlopeH);
+    NhX1 = nPlanNormalEnds.a.x, NhY1 = nPlanNormalEnds.a.y, NhX2 = nPlanNormalEnds.b.x, NhY2 = nPlanNormalEnds.b.y;
     RightAngleSign(CornersOfSlopeVectors({N.x, N.h}, {-1 / SlopeH, 1}, {SlopeH, -1}, 13), Sy(2));
     Select(ColorBrush(White));
     Select(ThickPen(DarkBlue));
@@ -251,8 +251,8 @@ void Step10() {
 
 void Step11() {
     const double sy = Sy();
-    const Crossings cutNfX1 = IntersectLineCircle(N.x, N.f, 130 * sy, N.x, N.f, -1 / SlopeF);
-    NfX1 = cutNfX1.a.x, NfY1 = cutNfX1.a.y, NfX2 = cutNfX1.b.x, NfY2 = cutNfX1.b.y;
+    const Crossings nFrontNormalEnds = IntersectLineCircle(N.x, N.f, 130 * sy, N.x, N.f, -1 / SlopeF);
+    NfX1 = nFrontNormalEnds.a.x, NfY1 = nFrontNormalEnds.a.y, NfX2 = nFrontNormalEnds.b.x, NfY2 = nFrontNormalEnds.b.y;
     RightAngleSign(CornersOfSlopeVectors({N.x, N.f}, {-1 / SlopeF, -1}, {SlopeF, 1}, 13), Sy(2));
     Select(ColorBrush(White));
     Select(ThickPen(DarkBlue));

@@ -95,8 +95,8 @@ void Step0() {
     SlopeAf = (P2.f - P1.f) / (P2.x - P1.x);
     SlopeBf = (Q2.f - Q1.f) / (Q2.x - Q1.x);
     SlopeAh = (P2.h - P1.h) / (P2.x - P1.x);
-    const Pt meet = IntersectLines(P1.x, P1.f, SlopeAf, Q1.x, Q1.f, SlopeBf);
-    K = {meet.x, meet.y, P1.h + (meet.x - P1.x) * SlopeAh};
+    const Pt kFront = IntersectLines(P1.x, P1.f, SlopeAf, Q1.x, Q1.f, SlopeBf);
+    K = {kFront.x, kFront.y, P1.h + (kFront.x - P1.x) * SlopeAh};
     SlopeBh = (K.h - Q1.h) / (K.x - Q1.x);
     Q2.h = Q1.h + (Q2.x - Q1.x) * SlopeBh;
     ProjectionAxis(OriginX);
@@ -180,9 +180,9 @@ void Step4() {
 void Step5() {
     const double sy = Sy();
     const double k12 = (Two.h - One.h) / (Two.x - One.x);
-    const Pt meetS = IntersectLines(One.x, One.h, k12, A.x, A.h, SlopeAh);
-    S.h = meetS.y;
-    const double shx = meetS.x;
+    const Pt sPoint = IntersectLines(One.x, One.h, k12, A.x, A.h, SlopeAh);
+    S.h = sPoint.y;
+    const double shx = sPoint.x;
     Dots(ThinPen(Red), ColorBrush(White), {{S.x, S.f}, {shx, S.h + sy}});
     Labels(21, 3, {{S.x, S.f, -4, -25, "S ''"}, {shx, S.h, -40, -18, "(?)S '"}});
     Text4_16Page3();

@@ -122,9 +122,9 @@ void Step1() {
 }
 
 void Step2() {
-    const Pt meetB0 = IntersectLines(tx[A], tz[A], SlopeHypotenuse, tx[B], tz[B], -1 / SlopeAB);
-    tx[B0] = meetB0.x;
-    tz[B0] = meetB0.y;
+    const Pt b0Front = IntersectLines(tx[A], tz[A], SlopeHypotenuse, tx[B], tz[B], -1 / SlopeAB);
+    tx[B0] = b0Front.x;
+    tz[B0] = b0Front.y;
     front.Line(ThickPen(Magenta), B, B0);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     RightAngleSign(CornersAlong(front.Stored(B), {SlopeAB, -1}, {-1 / SlopeAB, -1}, Sy(15), {.dotDx = 1, .dotDy = 1}),

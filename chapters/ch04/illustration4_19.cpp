@@ -164,8 +164,8 @@ void Step0() {
 }
 
 void Step1() {
-    const Crossings cutP = IntersectLineCircle(tx[A], tz[A], GivenDistance, 0, tz[H1], 0);
-    tx[P] = cutP.b.x;
+    const Crossings pCrossings = IntersectLineCircle(tx[A], tz[A], GivenDistance, 0, tz[H1], 0);
+    tx[P] = pCrossings.b.x;
     tz[P] = tz[H1];
     front.Line(ThickPen(Red), A, P);
     Line(ThinPen(Black), 100 * ScaleX, 46 * ScaleY, 108 * ScaleX, 34 * ScaleY);
@@ -202,9 +202,9 @@ void Step4() {
     SlopeH = Slope(tx[H1], ty[H1], tx[H2], ty[H2]);
     tx[S] = tx[H2] - 90 * ScaleX;
     ty[S] = LineYAt(tx[H1], ty[H1], SlopeH, tx[S]);
-    const Crossings cutT = IntersectLineCircle(tx[S], ty[S], tx[P] - tx[A], tx[S], ty[S], -1 / SlopeH);
-    tx[T] = cutT.b.x;
-    ty[T] = cutT.b.y;
+    const Crossings tCrossings = IntersectLineCircle(tx[S], ty[S], tx[P] - tx[A], tx[S], ty[S], -1 / SlopeH);
+    tx[T] = tCrossings.b.x;
+    ty[T] = tCrossings.b.y;
     // The mark's arms and dot are whole pixels at every window size.
     RightAngleSign(CornersAlong(plan.Stored(S), {SlopeH, 1}, {-1 / SlopeH, 1}, Sy(13 / ScaleY), {.dotDx = 1}),
                    Sy(2 / ScaleY));
@@ -220,9 +220,9 @@ void Step4() {
 }
 
 void Step5() {
-    const Pt meetE = IntersectLines(tx[T], ty[T], SlopeH, 0, 540 * ScaleY, 0);
-    tx[E] = meetE.x;
-    ty[E] = meetE.y;
+    const Pt ePlan = IntersectLines(tx[T], ty[T], SlopeH, 0, 540 * ScaleY, 0);
+    tx[E] = ePlan.x;
+    ty[E] = ePlan.y;
     plan.Line(ThinPen(Red), T, E);
     Labels(21, 0, 3, {{Mid(tx[T], tx[E]), Mid(ty[T], ty[E]), 35, -15, "m'"}});
 }
@@ -236,9 +236,9 @@ void Step6() {
 }
 
 void Step7() {
-    const Pt meetB = IntersectLines(tx[H1], ty[H1], SlopeH, tx[A], ty[A], -1 / SlopeH);
-    tx[B] = meetB.x;
-    ty[B] = meetB.y;
+    const Pt bPlan = IntersectLines(tx[H1], ty[H1], SlopeH, tx[A], ty[A], -1 / SlopeH);
+    tx[B] = bPlan.x;
+    ty[B] = bPlan.y;
     tz[B] = tz[H1];
     plan.Line(ThickPen(Teal), A, B);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A] + ScaleX, ty[A] + ScaleY}});

@@ -232,9 +232,9 @@ void Step0() {
 
 void Step3() {
     SlopeF = Slope(tx[F1], tz[F1], tx[F2], tz[F2]);
-    const Pt meetB = IntersectLines(tx[A], tz[A], -1 / SlopeF, tx[F1], tz[F1], SlopeF);
-    tx[B] = meetB.x;
-    tz[B] = meetB.y;
+    const Pt bFront = IntersectLines(tx[A], tz[A], -1 / SlopeF, tx[F1], tz[F1], SlopeF);
+    tx[B] = bFront.x;
+    tz[B] = bFront.y;
     RightAngleSign(CornersAlong(front.Stored(B), {SlopeF, -1}, {-1 / SlopeF, -1}, Sy(13), {.dotDx = 1}), Sy(2));
     front.Line(ThickPen(Teal), A, B);
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
@@ -271,9 +271,9 @@ void Step6() {
 }
 
 void Step7() {
-    const Crossings cutW = IntersectLineCircle(tx[B], tz[B], DepthDifference, tx[B], tz[B], SlopeF);
-    tx[W] = cutW.b.x;
-    tz[W] = cutW.b.y;
+    const Crossings wCrossings = IntersectLineCircle(tx[B], tz[B], DepthDifference, tx[B], tz[B], SlopeF);
+    tx[W] = wCrossings.b.x;
+    tz[W] = wCrossings.b.y;
     front.Line(ThickPen(Magenta), B, W);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B] + ScaleX, tz[B] + ScaleY}});
     Select(ThinPen(Magenta));
@@ -300,11 +300,11 @@ void Step9() {
     Select(ThickPen(Red));
     DrawCircleArcBetweenSlopes(tx[A], tz[A], SphereRadius, 0.1, -0.1, SecondToFirst);
     DrawCircleArcBetweenSlopes(tx[A], ty[A], SphereRadius + ScaleY, 0.1, -0.1, SecondToFirst);
-    const double c = std::cos(Radians(50)) * SphereRadius;
-    const double s = std::sin(Radians(50)) * SphereRadius;
+    const double offsetX = std::cos(Radians(50)) * SphereRadius;
+    const double offsetY = std::sin(Radians(50)) * SphereRadius;
     for (double y : {tz[A], ty[A]}) {
-        const double px = tx[A] + c;
-        const double py = y + s;
+        const double px = tx[A] + offsetX;
+        const double py = y + offsetY;
         Select(ThinPen(Black));
         DrawLine(px, py, px + 20 * ScaleX, py + 30 * ScaleY);
         PathTo({px + 40 * ScaleX, py + 30 * ScaleY});
@@ -313,8 +313,8 @@ void Step9() {
 }
 
 void Step10() {
-    const Crossings cutP1 = IntersectLineCircle(tx[A], ty[A], SphereRadius, 0, ty[F1], 0);
-    tx[P1] = cutP1.b.x;
+    const Crossings p1Crossings = IntersectLineCircle(tx[A], ty[A], SphereRadius, 0, ty[F1], 0);
+    tx[P1] = p1Crossings.b.x;
     ty[P1] = ty[F1];
     tz[P1] = tz[A];
     SectionRadius = tx[P1] - tx[A];
@@ -341,11 +341,11 @@ void Step12() {
 }
 
 void Step13() {
-    const Crossings cutL = IntersectLineCircle(tx[A], tz[A], SectionRadius, tx[F1], tz[F1], SlopeF);
-    tx[L] = cutL.a.x;
-    tz[L] = cutL.a.y;
-    tx[K] = cutL.b.x;
-    tz[K] = cutL.b.y;
+    const Crossings lCrossings = IntersectLineCircle(tx[A], tz[A], SectionRadius, tx[F1], tz[F1], SlopeF);
+    tx[L] = lCrossings.a.x;
+    tz[L] = lCrossings.a.y;
+    tx[K] = lCrossings.b.x;
+    tz[K] = lCrossings.b.y;
     ty[L] = ty[F1];
     ty[K] = ty[F1];
     RedPoint(L, true);

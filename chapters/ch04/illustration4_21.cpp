@@ -204,12 +204,12 @@ void Step4() {
 void Step5() {
     const double slopeACf = Slope(tx[A], tz[A], tx[C], tz[C]);
     SlopeACh = Slope(tx[A], ty[A], tx[C], ty[C]);
-    const Pt meetP3 = IntersectLines(tx[B], tz[B], -1 / SlopeF, tx[A], tz[A], slopeACf);
-    tx[P3] = meetP3.x;
-    tz[P3] = meetP3.y;
-    const Pt meetFootF = IntersectLines(tx[B], tz[B], -1 / SlopeF, tx[K], tz[K], SlopeF);
-    tx[FootF] = meetFootF.x;
-    tz[FootF] = meetFootF.y;
+    const Pt p3Front = IntersectLines(tx[B], tz[B], -1 / SlopeF, tx[A], tz[A], slopeACf);
+    tx[P3] = p3Front.x;
+    tz[P3] = p3Front.y;
+    const Pt footFront = IntersectLines(tx[B], tz[B], -1 / SlopeF, tx[K], tz[K], SlopeF);
+    tx[FootF] = footFront.x;
+    tz[FootF] = footFront.y;
     tx[EndF] = tx[FootF] - 17 * ScaleX;
     tz[EndF] = tz[B] - (tx[EndF] - tx[B]) / SlopeF;
     RightAngleSign(CornersAlong(front.Stored(FootF), {-1 / SlopeF, -1}, {SlopeF, -1}, Sy(13)), Sy(2));
@@ -230,9 +230,9 @@ void Step6() {
 void Step7() {
     plan.Set(End1, AlongSide(plan.Stored(P3), -1 / SlopeH, 160 * ScaleY, 1));
     plan.Set(End2, AlongSide(plan.Stored(P3), -1 / SlopeH, 90 * ScaleY, -1));
-    const Pt meetFootH = IntersectLines(tx[P3], ty[P3], -1 / SlopeH, tx[M], ty[M], SlopeH);
-    tx[FootH] = meetFootH.x;
-    ty[FootH] = meetFootH.y;
+    const Pt footPlan = IntersectLines(tx[P3], ty[P3], -1 / SlopeH, tx[M], ty[M], SlopeH);
+    tx[FootH] = footPlan.x;
+    ty[FootH] = footPlan.y;
     plan.Line(ThickPen(Red), End1, End2);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3});
     RightAngleSign(CornersAlong(plan.Stored(FootH), {-1 / SlopeH, -1}, {SlopeH, 1}, Sy(13)), Sy(2));

@@ -173,9 +173,9 @@ void Step4() {
     ty[P1] = ty[L];
     tx[P1] = tx[T0] + (ty[P1] - ty[T0]) / SlopeS;
     tz[P1] = tz[L] - (tx[P1] - tx[L]) / SlopeABf;
-    const Pt meetP2 = IntersectLines(tx[L], ty[L], -1 / SlopeABh, tx[T0], ty[T0], SlopeS);
-    tx[P2] = meetP2.x;
-    ty[P2] = meetP2.y;
+    const Pt p2Plan = IntersectLines(tx[L], ty[L], -1 / SlopeABh, tx[T0], ty[T0], SlopeS);
+    tx[P2] = p2Plan.x;
+    ty[P2] = p2Plan.y;
     tz[P2] = tz[L];
     RedPoint(P1, false);
     RedPoint(P2, false);
@@ -207,9 +207,9 @@ void Step6() {
 }
 
 void Step7() {
-    const Pt meetP2 = IntersectLines(tx[L], ty[L], -1 / SlopeABh, tx[T0], ty[T0], SlopeS);
-    tx[P2] = meetP2.x;
-    ty[P2] = meetP2.y;
+    const Pt p2Plan = IntersectLines(tx[L], ty[L], -1 / SlopeABh, tx[T0], ty[T0], SlopeS);
+    tx[P2] = p2Plan.x;
+    ty[P2] = p2Plan.y;
     ty[MS] = LineYAt(tx[T0], ty[T0], SlopeS, tx[MS]);
     ty[ME] = LineYAt(tx[T0], ty[T0], SlopeS, tx[ME]);
     plan.Line(ThickPen(Red), MS, ME);

@@ -273,9 +273,9 @@ void Step2() {
 
 void Step3() {
     const double slopeABf = Slope(tx[B], tz[B], tx[A], tz[A]);
-    const Crossings cutB0 = IntersectLineCircle(tx[B], tz[B], ty[B] - ty[A], tx[B], tz[B], -1 / slopeABf);
-    tx[B0] = cutB0.a.x;
-    tz[B0] = cutB0.a.y;
+    const Crossings b0Crossings = IntersectLineCircle(tx[B], tz[B], ty[B] - ty[A], tx[B], tz[B], -1 / slopeABf);
+    tx[B0] = b0Crossings.a.x;
+    tz[B0] = b0Crossings.a.y;
     TrueAB = std::hypot(tx[B0] - tx[A], tz[B0] - tz[A]);
     front.Line(ThickPen(Magenta), B, B0);
     Select(ThinPen(Black));
@@ -303,9 +303,9 @@ void Step4() {
 
 void Step5() {
     SlopeACf = Slope(tx[A], tz[A], tx[C], tz[C]);
-    const Crossings cutC0 = IntersectLineCircle(tx[C], tz[C], ty[C] - ty[A], tx[C], tz[C], -1 / SlopeACf);
-    tx[C0] = cutC0.b.x;
-    tz[C0] = cutC0.b.y;
+    const Crossings c0Crossings = IntersectLineCircle(tx[C], tz[C], ty[C] - ty[A], tx[C], tz[C], -1 / SlopeACf);
+    tx[C0] = c0Crossings.b.x;
+    tz[C0] = c0Crossings.b.y;
     tx[Q] = 0.12 * tx[A] + 0.88 * tx[C0];
     tz[Q] = 0.12 * tz[A] + 0.88 * tz[C0];
     front.Line(ThickPen(Magenta), C, C0);
@@ -330,18 +330,18 @@ void Step5() {
 
 void Step6() {
     const double slopeAC0 = Slope(tx[A], tz[A], tx[C0], tz[C0]);
-    const Crossings cutB1 = IntersectLineCircle(tx[A], tz[A], TrueAB, tx[A], tz[A], slopeAC0);
-    tx[B1] = cutB1.b.x;
-    tz[B1] = cutB1.b.y;
+    const Crossings b1Crossings = IntersectLineCircle(tx[A], tz[A], TrueAB, tx[A], tz[A], slopeAC0);
+    tx[B1] = b1Crossings.b.x;
+    tz[B1] = b1Crossings.b.y;
     front.Line(ThickPen(Olive), A, B1);
     Marker(A, true);
     front.Labels(20, 0, 3, {{B1, -80, -63, "| AB |"}});
 }
 
 void Step7() {
-    const Pt meetK = IntersectLines(tx[B1], tz[B1], -1 / SlopeACf, tx[A], tz[A], SlopeACf);
-    tx[K] = meetK.x;
-    tz[K] = meetK.y;
+    const Pt kFront = IntersectLines(tx[B1], tz[B1], -1 / SlopeACf, tx[A], tz[A], SlopeACf);
+    tx[K] = kFront.x;
+    tz[K] = kFront.y;
     front.Line(ThickPen(Magenta), B1, K);
     Marker(K, true);
     SelectTextColour(BlackText);
@@ -391,12 +391,12 @@ void Step11() {
 }
 
 void Step12() {
-    const Crossings cutEh = IntersectLineCircle(tx[A], ty[A], 200 * ScaleY, tx[A], ty[A], SlopeBh);
-    tx[Eh] = cutEh.a.x;
-    ty[Eh] = cutEh.a.y;
-    const Crossings cutEf = IntersectLineCircle(tx[A], tz[A], 190 * ScaleY, tx[A], tz[A], SlopeBf);
-    tx[Ef] = cutEf.a.x;
-    tz[Ef] = cutEf.a.y;
+    const Crossings ehCrossings = IntersectLineCircle(tx[A], ty[A], 200 * ScaleY, tx[A], ty[A], SlopeBh);
+    tx[Eh] = ehCrossings.a.x;
+    ty[Eh] = ehCrossings.a.y;
+    const Crossings efCrossings = IntersectLineCircle(tx[A], tz[A], 190 * ScaleY, tx[A], tz[A], SlopeBf);
+    tx[Ef] = efCrossings.a.x;
+    tz[Ef] = efCrossings.a.y;
     SlopeAh = Slope(tx[A], ty[A], tx[Eh], ty[Eh]);
     SlopeAf = Slope(tx[A], tz[A], tx[Ef], tz[Ef]);
     plan.Line(ThickPen(Red), A, Eh);
@@ -472,12 +472,12 @@ void Step15() {
 }
 
 void Step16() {
-    const Crossings cutNf = IntersectLineCircle(tx[A], tz[A], 170 * ScaleY, tx[A], tz[A], -1 / SlopeF);
-    tx[Nf] = cutNf.a.x;
-    tz[Nf] = cutNf.a.y;
-    const Pt meetV1 = IntersectLines(tx[A], tz[A], -1 / SlopeF, tx[B], tz[B], SlopeF);
-    tx[V1] = meetV1.x;
-    tz[V1] = meetV1.y;
+    const Crossings nfCrossings = IntersectLineCircle(tx[A], tz[A], 170 * ScaleY, tx[A], tz[A], -1 / SlopeF);
+    tx[Nf] = nfCrossings.a.x;
+    tz[Nf] = nfCrossings.a.y;
+    const Pt v1Front = IntersectLines(tx[A], tz[A], -1 / SlopeF, tx[B], tz[B], SlopeF);
+    tx[V1] = v1Front.x;
+    tz[V1] = v1Front.y;
     RightAngleSign(CornersAlong(front.Stored(V1), {-1 / SlopeF, 1}, {SlopeF, 1}, Sy(13), {.dotDx = 1}), Sy(2));
     front.Line(ThickPen(Red), A, Nf);
     Marker(A, true);
@@ -485,12 +485,12 @@ void Step16() {
 }
 
 void Step17() {
-    const Crossings cutNh = IntersectLineCircle(tx[A], ty[A], 185 * ScaleY, tx[A], ty[A], -1 / SlopeH);
-    tx[Nh] = cutNh.b.x;
-    ty[Nh] = cutNh.b.y;
-    const Pt meetV2 = IntersectLines(tx[A], ty[A], -1 / SlopeH, tx[B], ty[B], SlopeH);
-    tx[V2] = meetV2.x;
-    ty[V2] = meetV2.y;
+    const Crossings nhCrossings = IntersectLineCircle(tx[A], ty[A], 185 * ScaleY, tx[A], ty[A], -1 / SlopeH);
+    tx[Nh] = nhCrossings.b.x;
+    ty[Nh] = nhCrossings.b.y;
+    const Pt v2Plan = IntersectLines(tx[A], ty[A], -1 / SlopeH, tx[B], ty[B], SlopeH);
+    tx[V2] = v2Plan.x;
+    ty[V2] = v2Plan.y;
     plan.Line(ThickPen(Red), A, Nh);
     RightAngleSign(CornersAlong(plan.Stored(V2), {-1 / SlopeH, 1}, {SlopeH, -1}, Sy(13), {.dotDx = 1, .dotDy = 1}),
                    Sy(2));
@@ -517,13 +517,13 @@ void Step18() {
 void Step19() {
     SlopeMh = Slope(tx[M1], ty[M1], tx[M2], ty[M2]);
     SlopeMf = Slope(tx[M1], tz[M1], tx[M2], tz[M2]);
-    const Pt meetP3 = IntersectLines(tx[A], ty[A], -1 / SlopeH, tx[M1], ty[M1], SlopeMh);
-    tx[P3] = meetP3.x;
-    ty[P3] = meetP3.y;
+    const Pt p3Plan = IntersectLines(tx[A], ty[A], -1 / SlopeH, tx[M1], ty[M1], SlopeMh);
+    tx[P3] = p3Plan.x;
+    ty[P3] = p3Plan.y;
     tz[P3] = tz[A] - (tx[P3] - tx[A]) / SlopeF;
-    const Pt meetP4 = IntersectLines(tx[A], ty[A], SlopeAh, tx[M1], ty[M1], SlopeMh);
-    tx[P4] = meetP4.x;
-    ty[P4] = meetP4.y;
+    const Pt p4Plan = IntersectLines(tx[A], ty[A], SlopeAh, tx[M1], ty[M1], SlopeMh);
+    tx[P4] = p4Plan.x;
+    ty[P4] = p4Plan.y;
     PointAtX(front, P4, A, SlopeAf, tx[P4]);
     Markers({P3, P4}, false);
     ViewLabel(P3, false, 5, -18, "3'");
@@ -541,9 +541,9 @@ void Step20() {
 
 void Step21() {
     const double slope34 = Slope(tx[P4], tz[P4], tx[P3], tz[P3]);
-    const Pt meetM = IntersectLines(tx[M1], tz[M1], SlopeMf, tx[P3], tz[P3], slope34);
-    tx[M] = meetM.x;
-    tz[M] = meetM.y;
+    const Pt mFront = IntersectLines(tx[M1], tz[M1], SlopeMf, tx[P3], tz[P3], slope34);
+    tx[M] = mFront.x;
+    tz[M] = mFront.y;
     PointAtX(plan, M, M1, SlopeMh, tx[M]);
     front.Line(ThickPen(Magenta), P4, P3);
     Marker(M, true);

@@ -195,12 +195,12 @@ void Step1() {
 
 void Step2() {
     SlopeTrace = Slope(tx[T], ty[T], tx[T0], ty[T0]);
-    const Pt meetK = IntersectLines(tx[T], ty[T], SlopeTrace, tx[A], ty[A], -1 / SlopeTrace);
-    tx[K] = meetK.x;
-    ty[K] = meetK.y;
-    const Pt meetL = IntersectLines(tx[T], ty[T], SlopeTrace, tx[B], ty[B], -1 / SlopeTrace);
-    tx[L] = meetL.x;
-    ty[L] = meetL.y;
+    const Pt kPlan = IntersectLines(tx[T], ty[T], SlopeTrace, tx[A], ty[A], -1 / SlopeTrace);
+    tx[K] = kPlan.x;
+    ty[K] = kPlan.y;
+    const Pt lPlan = IntersectLines(tx[T], ty[T], SlopeTrace, tx[B], ty[B], -1 / SlopeTrace);
+    tx[L] = lPlan.x;
+    ty[L] = lPlan.y;
     RightAngleSign(
         CornersAlong(plan.Stored(K), {-1 / SlopeTrace, 1}, {SlopeTrace, -1}, Sy(15), {.dotDx = 1, .dotDy = 1}), Sy(2));
     RightAngleSign(CornersAlong(plan.Stored(L), {-1 / SlopeTrace, 1}, {SlopeTrace, 1}, Sy(15), {.dotDy = 1}), Sy(2));
@@ -231,9 +231,9 @@ void Step3() {
 
 void Step4() {
     const double lengthAK = std::hypot(tx[A] - tx[K], ty[A] - ty[K]);
-    const Crossings cutK1 = IntersectLineCircle(tx[B], ty[B], lengthAK, tx[B], ty[B], -1 / SlopeTrace);
-    tx[K1] = cutK1.b.x;
-    ty[K1] = cutK1.b.y;
+    const Crossings k1Crossings = IntersectLineCircle(tx[B], ty[B], lengthAK, tx[B], ty[B], -1 / SlopeTrace);
+    tx[K1] = k1Crossings.b.x;
+    ty[K1] = k1Crossings.b.y;
     plan.Line(ThickPen(Olive), B, K1);
     plan.Line(ThickPen(Olive), A, K);
     PointH(K1);
@@ -257,9 +257,9 @@ void Step5() {
 }
 
 void Step6() {
-    const Pt meetN = IntersectLines(tx[T], ty[T], SlopeTrace, tx[B], ty[B], SlopeKK1);
-    tx[N] = meetN.x;
-    ty[N] = meetN.y;
+    const Pt nPlan = IntersectLines(tx[T], ty[T], SlopeTrace, tx[B], ty[B], SlopeKK1);
+    tx[N] = nPlan.x;
+    ty[N] = nPlan.y;
     plan.Line(ThickPen(Olive), B, N);
     PointH(B);
     PointH(N);

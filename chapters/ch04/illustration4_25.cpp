@@ -221,13 +221,13 @@ void Step0() {
 }
 
 void Step1() {
-    const Pt meetK = IntersectLines(tx[A], tz[A], -1 / SlopeTrace, tx[F], tz[F], SlopeTrace);
-    tx[K] = meetK.x;
-    tz[K] = meetK.y;
+    const Pt kFront = IntersectLines(tx[A], tz[A], -1 / SlopeTrace, tx[F], tz[F], SlopeTrace);
+    tx[K] = kFront.x;
+    tz[K] = kFront.y;
     ty[K] = ty[A];
-    const Crossings cutP = IntersectLineCircle(tx[A], tz[A], 265 * ScaleY, tx[A], tz[A], -1 / SlopeTrace);
-    tx[P] = cutP.b.x;
-    tz[P] = cutP.b.y;
+    const Crossings pCrossings = IntersectLineCircle(tx[A], tz[A], 265 * ScaleY, tx[A], tz[A], -1 / SlopeTrace);
+    tx[P] = pCrossings.b.x;
+    tz[P] = pCrossings.b.y;
     RightAngleSign(CornersAlong(front.Stored(K), {-1 / SlopeTrace, -1}, {SlopeTrace, 1}, Sy(13)), Sy(2));
     front.Line(ThickPen(Red), A, P);
     DrawLine(tx[A], ty[A], tx[P], ty[A]);
@@ -310,9 +310,9 @@ void Step6() {
 
 void Step7() {
     SlopeH = Slope(tx[P1], ty[P1], tx[C], ty[C]);
-    const Crossings cutEh = IntersectLineCircle(tx[L], ty[L], 280 * ScaleY, tx[L], ty[L], -1 / SlopeH);
-    tx[Eh] = cutEh.b.x;
-    ty[Eh] = cutEh.b.y;
+    const Crossings ehCrossings = IntersectLineCircle(tx[L], ty[L], 280 * ScaleY, tx[L], ty[L], -1 / SlopeH);
+    tx[Eh] = ehCrossings.b.x;
+    ty[Eh] = ehCrossings.b.y;
     const Pt foot = IntersectLines(tx[L], ty[L], -1 / SlopeH, tx[C], ty[C], SlopeH);
     RightAngleSign(CornersAlong(foot, {-1 / SlopeH, 1}, {SlopeH, 1}, Sy(13)), Sy(2));
     Perpendiculars();
@@ -346,9 +346,9 @@ void Step9() {
 
 void Step10() {
     SlopeF = Slope(tx[P2], tz[P2], tx[B], tz[B]);
-    const Crossings cutEf = IntersectLineCircle(tx[L], tz[L], 250 * ScaleY, tx[L], tz[L], -1 / SlopeF);
-    tx[Ef] = cutEf.b.x;
-    tz[Ef] = cutEf.b.y;
+    const Crossings efCrossings = IntersectLineCircle(tx[L], tz[L], 250 * ScaleY, tx[L], tz[L], -1 / SlopeF);
+    tx[Ef] = efCrossings.b.x;
+    tz[Ef] = efCrossings.b.y;
     const Pt foot = IntersectLines(tx[L], tz[L], -1 / SlopeF, tx[B], tz[B], SlopeF);
     RightAngleSign(CornersAlong(foot, {-1 / SlopeF, 1}, {SlopeF, -1}, Sy(13)), Sy(2));
     front.Line(ThickPen(Red), L, Ef);
@@ -368,13 +368,13 @@ void Step11() {
 }
 
 void Step12() {
-    const Pt meetP3 = IntersectLines(tx[L], tz[L], -1 / SlopeF, tx[A], tz[A], SlopeACf);
-    tx[P3] = meetP3.x;
-    tz[P3] = meetP3.y;
+    const Pt p3Front = IntersectLines(tx[L], tz[L], -1 / SlopeF, tx[A], tz[A], SlopeACf);
+    tx[P3] = p3Front.x;
+    tz[P3] = p3Front.y;
     ty[P3] = (tx[P3] - tx[C]) * SlopeACh + ty[C];
-    const Pt meetP4 = IntersectLines(tx[L], tz[L], -1 / SlopeF, tx[A], tz[A], SlopeABf);
-    tx[P4] = meetP4.x;
-    tz[P4] = meetP4.y;
+    const Pt p4Front = IntersectLines(tx[L], tz[L], -1 / SlopeF, tx[A], tz[A], SlopeABf);
+    tx[P4] = p4Front.x;
+    tz[P4] = p4Front.y;
     ty[P4] = (tx[P4] - tx[A]) * SlopeABh + ty[A];
     MarkF(P3);
     MarkF(P4);
@@ -393,9 +393,9 @@ void Step13() {
 
 void Step14() {
     const double slope34 = Slope(tx[P4], ty[P4], tx[P3], ty[P3]);
-    const Pt meetN = IntersectLines(tx[L], ty[L], -1 / SlopeH, tx[P3], ty[P3], slope34);
-    tx[N] = meetN.x;
-    ty[N] = meetN.y;
+    const Pt nPlan = IntersectLines(tx[L], ty[L], -1 / SlopeH, tx[P3], ty[P3], slope34);
+    tx[N] = nPlan.x;
+    ty[N] = nPlan.y;
     tz[N] = tz[L] - (tx[N] - tx[L]) / SlopeF;
     plan.Line(ThickPen(DarkBlue), P4, P3);
     MarkH(P3);

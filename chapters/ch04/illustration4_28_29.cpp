@@ -44,9 +44,9 @@ void NamesOfFarTraces(int farS, int farW) {
 // The mirror point m of point p in the face through (tx[on], tz[on]) of
 // slope k, with the foot f of the perpendicular (frontal view).
 void Mirror(int p, int on, double k, int f, int m) {
-    const Pt meetF = IntersectLines(tx[p], tz[p], -1 / k, tx[on], tz[on], k);
-    tx[f] = meetF.x;
-    tz[f] = meetF.y;
+    const Pt fFront = IntersectLines(tx[p], tz[p], -1 / k, tx[on], tz[on], k);
+    tx[f] = fFront.x;
+    tz[f] = fFront.y;
     tx[m] = 2 * tx[f] - tx[p];
     tz[m] = 2 * tz[f] - tz[p];
 }
@@ -252,12 +252,12 @@ void Step1() {
 
 void Step2() {
     const double slopeMirrors = Slope(tx[Ab], tz[Ab], tx[Bb], tz[Bb]);
-    const Pt meetL28 = IntersectLines(tx[E28], tz[E28], SlopeS, tx[Ab], tz[Ab], slopeMirrors);
-    tx[L28] = meetL28.x;
-    tz[L28] = meetL28.y;
-    const Pt meetK28 = IntersectLines(tx[E28], tz[E28], SlopeW, tx[Ab], tz[Ab], slopeMirrors);
-    tx[K28] = meetK28.x;
-    tz[K28] = meetK28.y;
+    const Pt l28Front = IntersectLines(tx[E28], tz[E28], SlopeS, tx[Ab], tz[Ab], slopeMirrors);
+    tx[L28] = l28Front.x;
+    tz[L28] = l28Front.y;
+    const Pt k28Front = IntersectLines(tx[E28], tz[E28], SlopeW, tx[Ab], tz[Ab], slopeMirrors);
+    tx[K28] = k28Front.x;
+    tz[K28] = k28Front.y;
     front.Line(ThickPen(Teal), Ab, Bb);
     OpenViewPoints({Ab, Bb, L28, K28}, true);
     Labels(20, 0, 3, {{tx[L28], tz[L28], 2, -22, "L''"}, {tx[K28], tz[K28], 5, 0, "K''"}});
@@ -398,9 +398,9 @@ void Step2() {
 
 void Step3() {
     const double slopeReflected = (tz[Ab29] - tz[B29]) / (tx[Ab29] - tx[B29]);
-    const Pt meetC29 = IntersectLines(tx[E29], tz[E29], SlopeW, tx[Ab29], tz[Ab29], slopeReflected);
-    tx[C29] = meetC29.x;
-    tz[C29] = meetC29.y;
+    const Pt c29Front = IntersectLines(tx[E29], tz[E29], SlopeW, tx[Ab29], tz[Ab29], slopeReflected);
+    tx[C29] = c29Front.x;
+    tz[C29] = c29Front.y;
     front.Line(ThickPen(Red), B29, C29);
     OpenViewPoints({B29, C29}, true);
     front.Labels(20, 0, 3, {{C29, 4, 2, "C''"}});

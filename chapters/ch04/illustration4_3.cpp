@@ -114,9 +114,9 @@ void Step0() {
 
 void Step1() {
     SlopeF = (F2y - F1y) / (F2x - F1x);
-    const Pt meetD = IntersectLines(F1x, F1y, SlopeF, Ax, Af, -1 / SlopeF);
-    Dx = meetD.x;
-    Dy = meetD.y;
+    const Pt dPoint = IntersectLines(F1x, F1y, SlopeF, Ax, Af, -1 / SlopeF);
+    Dx = dPoint.x;
+    Dy = dPoint.y;
     Select(ThickPen(Teal));
     DrawLine(Ax, Af, Dx, Dy);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, Af}, {Dx, Dy}});

@@ -43,7 +43,7 @@ void SlotAxis(double from = 10, double to = -10) {
 void ShortAxis() { SlotAxis(15, 225); }
 
 void FrontLine(int i, int j, Pen pen = ObjectPen) { front.Line(pen, i, j); }
-void Hz(int i, int j, Pen pen = ObjectPen) { plan.Line(pen, i, j); }
+void PlanLine(int i, int j, Pen pen = ObjectPen) { plan.Line(pen, i, j); }
 // Link ticks from both projections of i towards the axis, len units long.
 void LinkTicks(int i, double len = 10) {
     Line(ThinPen(Black), tx[i], tz[i], tx[i], tz[i] + len * ScaleY);
@@ -65,9 +65,6 @@ void Name(double x, double y, double dx, double dy, const char* text, double h) 
 void Index(double x, double y, double dx, double dy, const char* text, double h = 15) {
     Labels(h, 0, 0, {{x, y, dx, dy, text}});
 }
-
-// The y at x of the line through (px, py) of slope k.
-double YOnLine(double px, double py, double k, double x) { return py + (x - px) * k; }
 
 // The right-angle mark at the foot f: P1 11 units from the foot towards a on
 // the first line, P3 11 units towards b on the perpendicular, P2 their far
@@ -132,7 +129,7 @@ enum : int { A, B };
 void TickedSegment() {
     using namespace SegmentAB;
     FrontLine(A, B);
-    Hz(A, B);
+    PlanLine(A, B);
     SlotAxis();
     LinkTicks(A);
     LinkTicks(B);
@@ -169,7 +166,7 @@ void Q2(int k) {
         PlacePoint(A, 120, 85, 70);
         PlacePoint(B, 120, 10, 30);
         FrontLine(A, B);
-        Hz(A, B);
+        PlanLine(A, B);
         SlotAxis();
         HollowBoth(A);
         HollowBoth(B);
@@ -216,9 +213,9 @@ void Q3(int k) {
         PlacePoint(BLeft, 30, 80, 15);
         PlacePoint(BRight, 210, 30, 60);
         FrontLine(ALeft, ARight);
-        Hz(ALeft, ARight);
+        PlanLine(ALeft, ARight);
         FrontLine(BLeft, BRight);
-        Hz(BLeft, BRight);
+        PlanLine(BLeft, BRight);
         SlotAxis();
         Name(tx[ARight], tz[ARight], 2, -20, "a''", 20);
         Name(tx[ARight], ty[ARight], 2, -10, "a'", 20);
@@ -248,9 +245,9 @@ void Q3(int k) {
         PlacePoint(NLeft, 55, 75, 10);
         PlacePoint(NRight, 215, 75, 50);
         FrontLine(MLeft, MRight);
-        Hz(MLeft, MRight);
+        PlanLine(MLeft, MRight);
         FrontLine(NLeft, NRight);
-        Hz(NLeft, NRight);
+        PlanLine(NLeft, NRight);
         SlotAxis();
         Name(tx[MLeft], tz[MLeft], 0, -22, "m''", 20);
         Name(tx[MRight], ty[MRight], -20, 0, "m'", 20);
@@ -297,11 +294,11 @@ void Q4(int k) {
         PlacePoint(HLeft, 50, 39, 91);
         PlacePoint(HRight, 180, 39, 6);
         FrontLine(HLeft, HRight);
-        Hz(HLeft, HRight);
+        PlanLine(HLeft, HRight);
         BlendPoint(K, 0.5, HLeft, HRight);
         const double slopeH = Slope(tx[HLeft], ty[HLeft], tx[HRight], ty[HRight]);
         PlacePoint(BEnd, 141, 65, 0);
-        ty[BEnd] = YOnLine(tx[K], ty[K], -1 / slopeH, tx[BEnd]);
+        ty[BEnd] = LineYAt(tx[K], ty[K], -1 / slopeH, tx[BEnd]);
         plan.Line(ObjectPen, K, BEnd);
         Line(ObjectPen, tx[K], tz[K], SlotX(161), SlotUp(65));
         LinkTicks(K, 15);
@@ -330,15 +327,15 @@ void Q4(int k) {
         PlacePoint(ALeft, 45, 7, 40);
         PlacePoint(ARight, 175, 87, 92);
         FrontLine(ALeft, ARight);
-        Hz(ALeft, ARight);
+        PlanLine(ALeft, ARight);
         BlendPoint(Crossing, 0.35, ALeft, ARight);
         const double slopeF = Slope(tx[ALeft], tz[ALeft], tx[ARight], tz[ARight]);
         const double slopeH = Slope(tx[ALeft], ty[ALeft], tx[ARight], ty[ARight]);
         tx[BEnd] = tx[Crossing] + 26 * ScaleX;
-        tz[BEnd] = YOnLine(tx[Crossing], tz[Crossing], -1 / slopeF, tx[BEnd]);
-        ty[BEnd] = YOnLine(tx[Crossing], ty[Crossing], -1 / slopeH, tx[BEnd]);
+        tz[BEnd] = LineYAt(tx[Crossing], tz[Crossing], -1 / slopeF, tx[BEnd]);
+        ty[BEnd] = LineYAt(tx[Crossing], ty[Crossing], -1 / slopeH, tx[BEnd]);
         FrontLine(Crossing, BEnd);
-        Hz(Crossing, BEnd);
+        PlanLine(Crossing, BEnd);
         LinkTicks(Crossing, 15);
         HollowBoth(Crossing, ColorBrush(White), 3);
         RightAngleTowards({tx[Crossing], ty[Crossing]}, {tx[ARight], ty[ARight]}, {tx[BEnd], ty[BEnd]});
@@ -394,10 +391,10 @@ void Q5(int k) {
         const double slopeH = Slope(ox, M, SlotX(70), SlotDown(80));
         PlacePoint(LineAStart, 160, 75, 80);
         tx[LineAEnd] = SlotX(110);
-        tz[LineAEnd] = YOnLine(tx[LineAStart], tz[LineAStart], -1 / slopeF, tx[LineAEnd]);
-        ty[LineAEnd] = YOnLine(tx[LineAStart], ty[LineAStart], -1 / slopeH, tx[LineAEnd]);
+        tz[LineAEnd] = LineYAt(tx[LineAStart], tz[LineAStart], -1 / slopeF, tx[LineAEnd]);
+        ty[LineAEnd] = LineYAt(tx[LineAStart], ty[LineAStart], -1 / slopeH, tx[LineAEnd]);
         FrontLine(LineAStart, LineAEnd);
-        Hz(LineAStart, LineAEnd);
+        PlanLine(LineAStart, LineAEnd);
         Pt foot = FootOnto({tx[LineAStart], tz[LineAStart]}, {ox, M}, slopeF);
         RightAngleTowards(foot, {SlotX(40), SlotUp(87)}, {tx[LineAStart], tz[LineAStart]});
         foot = FootOnto({tx[LineAStart], ty[LineAStart]}, {ox, M}, slopeH);
@@ -432,10 +429,10 @@ void Q5(int k) {
         if (k == 2) PlacePoint(LineAStart, 80, 90, 85);
         else PlacePoint(LineAStart, 165, 90, 90);
         tx[LineAEnd] = k == 2 ? SlotX(80) + 33 * ScaleY : SlotX(90);
-        tz[LineAEnd] = YOnLine(tx[LineAStart], tz[LineAStart], -1 / slopeF, tx[LineAEnd]);
-        ty[LineAEnd] = YOnLine(tx[LineAStart], ty[LineAStart], -1 / slopeH, tx[LineAEnd]);
+        tz[LineAEnd] = LineYAt(tx[LineAStart], tz[LineAStart], -1 / slopeF, tx[LineAEnd]);
+        ty[LineAEnd] = LineYAt(tx[LineAStart], ty[LineAStart], -1 / slopeH, tx[LineAEnd]);
         FrontLine(LineAStart, LineAEnd);
-        Hz(LineAStart, LineAEnd);
+        PlanLine(LineAStart, LineAEnd);
         Pt foot = FootOnto({tx[LineAStart], tz[LineAStart]}, {tx[fa], tz[fa]}, slopeF);
         RightAngleTowards(foot, {tx[fb], tz[fb]}, {tx[LineAStart], tz[LineAStart]});
         foot = FootOnto({tx[LineAStart], ty[LineAStart]}, {tx[ha], ty[ha]}, slopeH);
@@ -471,17 +468,17 @@ void Q5(int k) {
         FillPolygon({tx[ALeft], ty[ALeft], tx[ARight], ty[ARight], tx[BRight], ty[BRight], tx[BLeft], ty[BLeft]},
                     ObjectPen, DoneButtonBrush);
         FrontLine(ALeft, ARight);
-        Hz(ALeft, ARight);
+        PlanLine(ALeft, ARight);
         FrontLine(BLeft, BRight);
-        Hz(BLeft, BRight);
+        PlanLine(BLeft, BRight);
         const double slopeF = Slope(tx[ALeft], tz[ALeft], tx[ARight], tz[ARight]);
         const double slopeH = Slope(tx[ALeft], ty[ALeft], tx[ARight], ty[ARight]);
         PlacePoint(MStart, 150, 5, 90);
         tx[MEnd] = SlotX(120);
-        tz[MEnd] = YOnLine(tx[MStart], tz[MStart], -1 / slopeF, tx[MEnd]);
-        ty[MEnd] = YOnLine(tx[MStart], ty[MStart], -1 / slopeH, tx[MEnd]);
+        tz[MEnd] = LineYAt(tx[MStart], tz[MStart], -1 / slopeF, tx[MEnd]);
+        ty[MEnd] = LineYAt(tx[MStart], ty[MStart], -1 / slopeH, tx[MEnd]);
         FrontLine(MStart, MEnd);
-        Hz(MStart, MEnd);
+        PlanLine(MStart, MEnd);
         Pt foot = FootOnto({tx[MStart], tz[MStart]}, {tx[BLeft], tz[BLeft]}, slopeF);
         RightAngleTowards(foot, {tx[BRight], tz[BRight]}, {tx[MStart], tz[MStart]});
         foot = FootOnto({tx[MStart], ty[MStart]}, {tx[ALeft], ty[ALeft]}, slopeH);
@@ -537,9 +534,9 @@ void Q6(int k) {
         PlacePoint(BLeft, 45, 15, 75);
         PlacePoint(BRight, 210, 50, 75);
         FrontLine(ALeft, ARight);
-        Hz(ALeft, ARight);
+        PlanLine(ALeft, ARight);
         FrontLine(BLeft, BRight);
-        Hz(BLeft, BRight);
+        PlanLine(BLeft, BRight);
         Name(tx[ARight], tz[ARight], -18, -20, "a''", 20);
         Name(tx[BRight], tz[BRight], -14, -22, "b''", 20);
         Name(tx[ARight], ty[ARight], 2, -12, "a'", 20);
@@ -552,9 +549,9 @@ void Q6(int k) {
         PlacePoint(FEnd, 160, 80, 20);
         PlacePoint(HEnd, 190, 20, 80);
         FrontLine(Vertex, FEnd);
-        Hz(Vertex, FEnd);
+        PlanLine(Vertex, FEnd);
         FrontLine(Vertex, HEnd);
-        Hz(Vertex, HEnd);
+        PlanLine(Vertex, HEnd);
         SlotAxis();
         Line(ThinPen(Black), tx[Vertex], tz[Vertex], tx[Vertex], ty[Vertex]);
         HollowBoth(Vertex, DoneButtonBrush);
@@ -571,7 +568,7 @@ void Q6(int k) {
         PlacePoint(FLeft, 50, 20, 60);
         PlacePoint(FRight, 200, 70, 60);
         FrontLine(FLeft, FRight);
-        Hz(FLeft, FRight);
+        PlanLine(FLeft, FRight);
         SlotAxis();
         Name(tx[FRight], tz[FRight], -4, -24, "f ''", 20);
         Name(tx[FRight], ty[FRight], -12, -22, "f '", 20);
@@ -612,7 +609,7 @@ void Q7(int k) {
         PlacePoint(ALeft, 40, 30, 35);
         PlacePoint(ARight, 190, 80, 75);
         FrontLine(ALeft, ARight);
-        Hz(ALeft, ARight);
+        PlanLine(ALeft, ARight);
         BlendPoint(Point1, 0.7, ALeft, ARight);  // the point 1, 0.3 of the way from the first point
         const double px = tx[Point1], pyF = tz[Point1], pyH = SlotDown(5);
         Line(ThickPen(DarkGreen), tx[Point1], ty[Point1], px, pyH);
@@ -647,27 +644,27 @@ void Q7(int k) {
         PlacePoint(ARight, 150, 10, 20);
         PlacePoint(P, 160, 55, 77);  // P
         FrontLine(ALeft, ARight);
-        Hz(ALeft, ARight);
+        PlanLine(ALeft, ARight);
         const double ka2 = Slope(tx[ALeft], tz[ALeft], tx[ARight], tz[ARight]);
         const double ka1 = Slope(tx[ALeft], ty[ALeft], tx[ARight], ty[ARight]);
         // h through P: h'' level, h' perpendicular to a'; f: f'' perpendicular
         // to a'', f' level.
         const double hEnd = SlotX(80), fEnd = SlotX(98);
-        const double hY = YOnLine(tx[P], ty[P], -1 / ka1, fEnd);
-        const double fY = YOnLine(tx[P], tz[P], -1 / ka2, fEnd);
+        const double hY = LineYAt(tx[P], ty[P], -1 / ka1, fEnd);
+        const double fY = LineYAt(tx[P], tz[P], -1 / ka2, fEnd);
         // 1 = a x h, 2 = a x f, 3 = a' x 1'2'.
         tx[Point1] = tx[ALeft] + (tz[P] - tz[ALeft]) / ka2;
         tz[Point1] = tz[P];
-        ty[Point1] = YOnLine(tx[P], ty[P], -1 / ka1, tx[Point1]);
+        ty[Point1] = LineYAt(tx[P], ty[P], -1 / ka1, tx[Point1]);
         const Pt foot = IntersectLines(tx[ALeft], tz[ALeft], ka2, tx[P], tz[P], -1 / ka2);
         tx[Point2] = foot.x;
         tz[Point2] = foot.y;
         ty[Point2] = ty[P];
         const double k12 = Slope(tx[Point1], ty[Point1], tx[Point2], ty[Point2]);
-        const Pt meet2 = IntersectLines(tx[ALeft], ty[ALeft], ka1, tx[Point1], ty[Point1], k12);
-        tx[Point3] = meet2.x;
-        ty[Point3] = meet2.y;
-        tz[Point3] = YOnLine(tx[ALeft], tz[ALeft], ka2, tx[Point3]);
+        const Pt point3Plan = IntersectLines(tx[ALeft], ty[ALeft], ka1, tx[Point1], ty[Point1], k12);
+        tx[Point3] = point3Plan.x;
+        ty[Point3] = point3Plan.y;
+        tz[Point3] = LineYAt(tx[ALeft], tz[ALeft], ka2, tx[Point3]);
         // The right triangle on P''3'': the leg of the depth difference.
         const double dd = std::fabs(ty[P] - ty[Point3]);
         const double k3 = Slope(tx[P], tz[P], tx[Point3], tz[Point3]);
@@ -713,7 +710,7 @@ void Q7(int k) {
         PlacePoint(HRight, 180, 40, 80);
         PlacePoint(P, 130, 70, 10);
         FrontLine(HLeft, HRight);
-        Hz(HLeft, HRight);
+        PlanLine(HLeft, HRight);
         const Pt foot = FootOnto({tx[P], ty[P]}, {tx[HLeft], ty[HLeft]},
                                  Slope(tx[HLeft], ty[HLeft], tx[HRight], ty[HRight]));
         tx[Point1] = foot.x;
@@ -767,11 +764,11 @@ void Q8(int k) {
         const double sx = SlotX(150) + (M - SlotUp(85)) * kf;  // f0(S) meets the axis
         Line(ObjectPen, SlotX(150), SlotUp(85), sx, M);
         const double ex = SlotX(195);
-        Line(ObjectPen, sx, M, ex, YOnLine(sx, M, -1 / kh, ex));
+        Line(ObjectPen, sx, M, ex, LineYAt(sx, M, -1 / kh, ex));
         TraceName(SlotX(60), SlotUp(75), -4, -24, "f", "(Q)");
         TraceName(SlotX(100), SlotDown(90), -20, -10, "h", "(Q)");
         TraceName(SlotX(150), SlotUp(85), 4, -10, "f", "(S)");
-        TraceName(ex, YOnLine(sx, M, -1 / kh, ex), -18, 2, "h", "(S)");
+        TraceName(ex, LineYAt(sx, M, -1 / kh, ex), -18, 2, "h", "(S)");
         break;
     }
     case 2: {
@@ -784,8 +781,8 @@ void Q8(int k) {
         const double slopeF = Slope(tx[SVertex], tz[SVertex], tx[SFrontalEnd], tz[SFrontalEnd]);
         const double slopeH = Slope(tx[SVertex], ty[SVertex], tx[SHorizontalEnd], ty[SHorizontalEnd]);
         tx[NormalEnd] = SlotX(90) + 28 * ScaleY;
-        tz[NormalEnd] = YOnLine(tx[NormalStart], tz[NormalStart], -1 / slopeF, tx[NormalEnd]);
-        ty[NormalEnd] = YOnLine(tx[NormalStart], ty[NormalStart], -1 / slopeH, tx[NormalEnd]);
+        tz[NormalEnd] = LineYAt(tx[NormalStart], tz[NormalStart], -1 / slopeF, tx[NormalEnd]);
+        ty[NormalEnd] = LineYAt(tx[NormalStart], ty[NormalStart], -1 / slopeH, tx[NormalEnd]);
         TriangleF(SVertex, SHorizontalEnd, SFrontalEnd, ObjectPen, DoneButtonBrush);
         TriangleH(SVertex, SHorizontalEnd, SFrontalEnd, ObjectPen, DoneButtonBrush);
         TriangleF(NormalStart, NormalEnd, QApex, ObjectPen, DoneButtonBrush);
@@ -809,10 +806,10 @@ void Q8(int k) {
         PlacePoint(SVertex, 150, 40, 10);
         tx[SHorizontalEnd] = SlotX(210);
         tz[SHorizontalEnd] = SlotUp(40);
-        ty[SHorizontalEnd] = YOnLine(tx[SVertex], ty[SVertex], -1 / kh, tx[SHorizontalEnd]);
+        ty[SHorizontalEnd] = LineYAt(tx[SVertex], ty[SVertex], -1 / kh, tx[SHorizontalEnd]);
         tx[SFrontalEnd] = SlotX(190);
         ty[SFrontalEnd] = SlotDown(10);
-        tz[SFrontalEnd] = YOnLine(tx[SVertex], tz[SVertex], -1 / kf, tx[SFrontalEnd]);
+        tz[SFrontalEnd] = LineYAt(tx[SVertex], tz[SVertex], -1 / kf, tx[SFrontalEnd]);
         TriangleF(SVertex, SHorizontalEnd, SFrontalEnd, ObjectPen, ColorBrush(White));
         TriangleH(SVertex, SHorizontalEnd, SFrontalEnd, ObjectPen, ColorBrush(White));
         for (int i = SVertex; i <= SFrontalEnd; ++i) HollowBoth(i);
@@ -832,8 +829,8 @@ void Q8(int k) {
         const double slopeH = Slope(tx[SSideStart], ty[SSideStart], tx[SSideEnd], ty[SSideEnd]);
         PlacePoint(QSideStart, 140, 5, 90);
         tx[QSideEnd] = SlotX(110);
-        tz[QSideEnd] = YOnLine(tx[QSideStart], tz[QSideStart], -1 / slopeF, tx[QSideEnd]);
-        ty[QSideEnd] = YOnLine(tx[QSideStart], ty[QSideStart], -1 / slopeH, tx[QSideEnd]);
+        tz[QSideEnd] = LineYAt(tx[QSideStart], tz[QSideStart], -1 / slopeF, tx[QSideEnd]);
+        ty[QSideEnd] = LineYAt(tx[QSideStart], ty[QSideStart], -1 / slopeH, tx[QSideEnd]);
         // Q's opposite side is its first side moved 35 units to the right.
         for (int i : {QOppositeStart, QOppositeEnd}) {
             const int side = i - (QOppositeStart - QSideStart);
@@ -853,17 +850,17 @@ void Q8(int k) {
                      tx[QOppositeStart], tz[QOppositeStart]},
                     ObjectPen, ColorBrush(White));
         FrontLine(QSideStart, QSideEnd);
-        Hz(QSideStart, QSideEnd);
+        PlanLine(QSideStart, QSideEnd);
         FrontLine(QOppositeStart, QOppositeEnd);
-        Hz(QOppositeStart, QOppositeEnd);
+        PlanLine(QOppositeStart, QOppositeEnd);
         FillPolygon({tx[SSideStart], ty[SSideStart], tx[SSideEnd], ty[SSideEnd], tx[SOppositeEnd], ty[SOppositeEnd],
                      tx[SOppositeStart], ty[SOppositeStart]},
                     ObjectPen, ColorBrush(White));
-        Hz(SOppositeStart, SOppositeEnd);
-        Hz(SSideStart, SSideEnd);
+        PlanLine(SOppositeStart, SOppositeEnd);
+        PlanLine(SSideStart, SSideEnd);
         FrontLine(SOppositeStart, SOppositeEnd, DottedPen(Blue));
-        Hz(QSideStart, QSideEnd, DottedPen(Blue));
-        Hz(QOppositeStart, QOppositeEnd, DottedPen(Blue));
+        PlanLine(QSideStart, QSideEnd, DottedPen(Blue));
+        PlanLine(QOppositeStart, QOppositeEnd, DottedPen(Blue));
         PlaneName(tx[SSideStart] - 4 * ScaleX, tz[SSideStart] - 34 * ScaleY, "S", "''");
         PlaneName(tx[SSideStart] - 4 * ScaleX, ty[SSideStart] + 4 * ScaleY, "S", "'");
         PlaneName(tx[QOppositeStart] + 4 * ScaleX, tz[QOppositeStart] - 30 * ScaleY, "Q", "''");

@@ -202,8 +202,8 @@ void PlaneStep(int n, int k) {
         LabelsIn(BlackText, 22, 0, 3, {{BsX, BsY, P->bcAtBase.dx, P->bcAtBase.dy, "| BC |"}});
         break;
     case 8: {
-        const Crossings cutAs = IntersectCircles(BsX, BsY, TrueAB, CsX, BsY, TrueAC);
-        AsX = cutAs.b.x, AsY = cutAs.b.y;
+        const Crossings asCrossings = IntersectCircles(BsX, BsY, TrueAB, CsX, BsY, TrueAC);
+        AsX = asCrossings.b.x, AsY = asCrossings.b.y;
         T1x = 0.6 * BsX + 0.4 * AsX, T1y = 0.6 * BsY + 0.4 * AsY;
         T2x = 0.6 * CsX + 0.4 * AsX, T2y = T1y;
         M1x = 0.5 * (Ax + Bx), M1y = 0.5 * (OriginY + Bf);

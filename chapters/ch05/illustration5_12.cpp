@@ -103,28 +103,28 @@ void Step1() {
 void Step2() {
     OnB(B3, tx[B1] + 20 * ScaleX);
     OnB(B4, tx[B2] - 12 * ScaleX);
-    for (const auto& c : Carried) {
-        plan.Meet(c[1], c[0], -1 / SlopeAh, X1Start, SlopeAh);
-        const Pt normal = SlopeVector(-1 / SlopeAh, OriginY - tz[c[0]]);
-        tx[c[2]] = tx[c[1]] + normal.x;
-        ty[c[2]] = ty[c[1]] + normal.y;
+    for (const auto& carried : Carried) {
+        plan.Meet(carried[1], carried[0], -1 / SlopeAh, X1Start, SlopeAh);
+        const Pt normal = SlopeVector(-1 / SlopeAh, OriginY - tz[carried[0]]);
+        tx[carried[2]] = tx[carried[1]] + normal.x;
+        ty[carried[2]] = ty[carried[1]] + normal.y;
     }
     Select(LinkPen);
-    for (const auto& c : Shown) {
-        DrawLine(tx[c[0]], tz[c[0]], tx[c[0]], ty[c[0]]);
-        PathTo({tx[c[1]], ty[c[1]]});
+    for (const auto& point : Shown) {
+        DrawLine(tx[point[0]], tz[point[0]], tx[point[0]], ty[point[0]]);
+        PathTo({tx[point[1]], ty[point[1]]});
     }
     Select(LinePen);
     plan.Line(NewA1, NewA2);
     plan.Line(NewB1, NewB2);
     Select(ThickPen(DarkGreen));
-    for (const auto& c : Shown) {
-        DrawLine(tx[c[1]], ty[c[1]], tx[c[2]], ty[c[2]]);
-        DrawLine(tx[c[0]], tz[c[0]], tx[c[0]], OriginY);
+    for (const auto& point : Shown) {
+        DrawLine(tx[point[1]], ty[point[1]], tx[point[2]], ty[point[2]]);
+        DrawLine(tx[point[0]], tz[point[0]], tx[point[0]], OriginY);
     }
-    for (const auto& c : Shown) Dots(ThinPen(Red), ColorBrush(Red), {{tx[c[2]], ty[c[2]]}}, 2);
-    for (const auto& c : Shown) Dots(ThinPen(Red), ColorBrush(Red), {{tx[c[0]], tz[c[0]]}}, 2);
-    for (const auto& c : Shown) Dots(ThinPen(Red), ColorBrush(Red), {{tx[c[0]], ty[c[0]]}}, 2);
+    for (const auto& point : Shown) Dots(ThinPen(Red), ColorBrush(Red), {{tx[point[2]], ty[point[2]]}}, 2);
+    for (const auto& point : Shown) Dots(ThinPen(Red), ColorBrush(Red), {{tx[point[0]], tz[point[0]]}}, 2);
+    for (const auto& point : Shown) Dots(ThinPen(Red), ColorBrush(Red), {{tx[point[0]], ty[point[0]]}}, 2);
     Labels(22, 0, 3,
            {{tx[NewA2] - 100 * ScaleX, ty[NewA2], 0, 0, "a''"},
             {tx[NewB4] - 70 * ScaleX, ty[NewB4] + 27 * ScaleY, 0, 0, "b''"}});
@@ -173,13 +173,13 @@ void Step5() {
     plan.Line(NewA2, X2Mid);
     plan.Line(NewB2, FootX2);
     Select(ThickPen(Teal));
-    for (const auto& c : Shown) DrawLine(tx[c[0]], ty[c[0]], tx[c[1]], ty[c[1]]);
+    for (const auto& point : Shown) DrawLine(tx[point[0]], ty[point[0]], tx[point[1]], ty[point[1]]);
     plan.Line(X2Mid, PointA);
     plan.Line(FootX2, PointB);
     MarkPoint(tx[PointA], ty[PointA], ColorBrush(DarkBlue));
     MarkPoint(tx[PointB], ty[PointB], ColorBrush(DarkBlue));
-    for (const auto& c : Shown) Dots(ThinPen(Red), ColorBrush(Red), {{tx[c[2]], ty[c[2]]}}, 2);
-    for (const auto& c : Shown) Dots(ThinPen(Red), ColorBrush(Red), {{tx[c[0]], ty[c[0]]}}, 2);
+    for (const auto& point : Shown) Dots(ThinPen(Red), ColorBrush(Red), {{tx[point[2]], ty[point[2]]}}, 2);
+    for (const auto& point : Shown) Dots(ThinPen(Red), ColorBrush(Red), {{tx[point[0]], ty[point[0]]}}, 2);
     plan.Labels(22, 0, 3, {{PointA, -4, -28, "a'"}, {PointB, -4, 3, "b'"}});
     plan.Labels(14, 0, 0, {{PointA, 7, -18, "2"}, {PointB, 7, 13, "2"}});
 }

@@ -34,14 +34,14 @@ double SlopeAh, SlopeA1;
 
 void Ring(double x, double y) { Dots(ThinPen(Red), ColorBrush(White), {{x, y}}); }
 
-// The right-angle mark at the corner (tx[c], ty[c]) with sides of slopes k
+// The right-angle mark at the corner (tx[corner], ty[corner]) with sides of slopes k
 // and -1/k, its first corner on the larger-x side or the smaller; its
 // corners go to the sign's entries.
-RightAngleCorners SignCornersAt(int c, double k, bool largerX) {
-    PointAlong(plan, SignSide, c, k, 13 * ScaleY, largerX);
-    PointAlong(plan, SignOtherSide, c, -1 / k, 13 * ScaleY, LargerX);
-    tx[SignCorner] = tx[SignSide] + tx[SignOtherSide] - tx[c];
-    ty[SignCorner] = ty[SignSide] + ty[SignOtherSide] - ty[c];
+RightAngleCorners SignCornersAt(int corner, double k, bool largerX) {
+    PointAlong(plan, SignSide, corner, k, 13 * ScaleY, largerX);
+    PointAlong(plan, SignOtherSide, corner, -1 / k, 13 * ScaleY, LargerX);
+    tx[SignCorner] = tx[SignSide] + tx[SignOtherSide] - tx[corner];
+    ty[SignCorner] = ty[SignSide] + ty[SignOtherSide] - ty[corner];
     tx[SignDot] = (tx[SignSide] + tx[SignOtherSide]) / 2;
     ty[SignDot] = (ty[SignSide] + ty[SignOtherSide]) / 2;
     return {plan.At(SignSide), plan.At(SignCorner), plan.At(SignOtherSide), plan.At(SignDot)};

@@ -34,11 +34,11 @@ void WeighPoints(int i, int a, double wa, int b, double wb) {
     tx[i] = wa * tx[a] + wb * tx[b];
     ty[i] = wa * ty[a] + wb * ty[b];
 }
-// The leader from G through G + (a, b) to G + (c, b), in ThinPen 0.
-void LeaderFrom(int g, double a, double b, double c) {
+// The leader from G through G + (toX, dy) to G + (endX, dy), in ThinPen 0.
+void LeaderFrom(int g, double toX, double dy, double endX) {
     Select(ThinPen(Black));
-    DrawLine(tx[g], ty[g], tx[g] + a * ScaleX, ty[g] + b * ScaleY);
-    PathTo({tx[g] + c * ScaleX, ty[g] + b * ScaleY});
+    DrawLine(tx[g], ty[g], tx[g] + toX * ScaleX, ty[g] + dy * ScaleY);
+    PathTo({tx[g] + endX * ScaleX, ty[g] + dy * ScaleY});
 }
 // The point on the new frontal plane of a point with horizontal view
 // (x, y) and height h: its foot on X1 into `foot`, itself into `image`.

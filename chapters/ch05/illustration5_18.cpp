@@ -160,10 +160,10 @@ void Step3() {
     const double slopeABf = front.Slope(A, BTurned);
     tx[MidTurned] = (tx[A] + tx[BTurned]) / 2;
     tz[MidTurned] = (tz[A] + tz[BTurned]) / 2;
-    const Crossings cut = IntersectLineCircle(tx[BTurned], tz[BTurned], 40 * ScaleY, tx[BTurned], tz[BTurned],
-                                              Quotient(-1, slopeABf));
-    front.Set(ArcEndMark, cut.a);
-    front.Set(ArcStartMark, cut.b);
+    const Crossings arcMarks = IntersectLineCircle(tx[BTurned], tz[BTurned], 40 * ScaleY, tx[BTurned], tz[BTurned],
+                                                   Quotient(-1, slopeABf));
+    front.Set(ArcEndMark, arcMarks.a);
+    front.Set(ArcStartMark, arcMarks.b);
     const double slopeArcEnd = front.Slope(A, ArcEndMark);
     const double slopeArcStart = front.Slope(A, ArcStartMark);
     front.Line(ThickPen(Teal), A, BTurned);

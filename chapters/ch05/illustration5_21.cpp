@@ -45,8 +45,8 @@ POINT TriangleFront[3], TrianglePlan[3];
 // the circle of radius r about `centre`: the crossing of smaller x (a) or of
 // larger x (b).
 void CutLineInto(int i, Pt centre, double r, Pt through, double k, bool b) {
-    const Crossings cut = IntersectLineCircle(centre.x, centre.y, r, through.x, through.y, k);
-    plan.Set(i, b ? cut.b : cut.a);
+    const Crossings crossings = IntersectLineCircle(centre.x, centre.y, r, through.x, through.y, k);
+    plan.Set(i, b ? crossings.b : crossings.a);
 }
 
 // B̄ lies left of X on 4:3 windows; on a window much wider, right of it.

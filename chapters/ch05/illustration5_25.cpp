@@ -295,9 +295,9 @@ void Step3() {
 }
 
 void Step4() {
-    const Crossings cut = IntersectLineCircle(tx[A], ty[A], RadiusB2, tx[B1], ty[B1], 0);
-    tx[EndTwo] = cut.a.x;
-    tx[EndOne] = cut.b.x;
+    const Crossings endCrossings = IntersectLineCircle(tx[A], ty[A], RadiusB2, tx[B1], ty[B1], 0);
+    tx[EndTwo] = endCrossings.a.x;
+    tx[EndOne] = endCrossings.b.x;
     tz[MirroredEnds] = 2 * tz[A] - tz[B2];
     ty[MirroredEnds] = 2 * ty[A] - ty[B1];
     Select(EmeraldPen);

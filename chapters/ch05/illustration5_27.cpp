@@ -329,9 +329,9 @@ void Step4() {
 
 void Step5() {
     SlopeACh = plan.Slope(C, A);
-    const Crossings cutTurned1 = IntersectLineCircle(tx[A], ty[A], tx[A] - FrontalFootX, tx[A], ty[A], SlopeACh);
-    Turned1X = cutTurned1.a.x;
-    Turned1Y = cutTurned1.a.y;
+    const Crossings turned1Crossings = IntersectLineCircle(tx[A], ty[A], tx[A] - FrontalFootX, tx[A], ty[A], SlopeACh);
+    Turned1X = turned1Crossings.a.x;
+    Turned1Y = turned1Crossings.a.y;
     Select(ThinPen(DarkGreen));
     DrawCircleArcBetweenSlopes(tx[A], ty[A], tx[A] - FrontalFootX, 0, SlopeACh, SecondToSecond);
     Line(ThickPen(Red), tx[A], ty[A], Turned1X, Turned1Y);
@@ -424,8 +424,8 @@ void Step12() {
 }
 
 void Step13() {
-    const Pt meetPoint2 = IntersectLines(Ox(), OyH(), -1 / SlopeACh, 0, ty[B], 0);
-    Point2X = meetPoint2.x;
+    const Pt point2 = IntersectLines(Ox(), OyH(), -1 / SlopeACh, 0, ty[B], 0);
+    Point2X = point2.x;
     Line(ThickPen(Teal), tx[B], ty[B], F1EndX, ty[B]);
     MarkAt(tx[B], ty[B]);
     Labels(21, 0, 3, {{F1EndX, ty[B], -20, -25, "f '"}});

@@ -119,8 +119,8 @@ void Step0() {
 
 void Step1() {
     const double slope30 = -std::tan(Radians(30));
-    const Pt meet = IntersectLines(tx[A], tz[A], slope30, tx[HStart], tz[HStart], 0);
-    tx[One] = meet.x;
+    const Pt oneFront = IntersectLines(tx[A], tz[A], slope30, tx[HStart], tz[HStart], 0);
+    tx[One] = oneFront.x;
     Select(ThickPen(Teal));
     DrawLine(tx[A], tz[A], tx[One], tz[HStart]);
     DrawLine(tx[A], ty[A], tx[One], ty[A]);
@@ -139,11 +139,12 @@ void Step1() {
 void Step2() {
     const double slopeH = plan.Slope(HStart, HEnd);
     const double baseRadius = tx[A] - tx[One];
-    const Crossings cut = IntersectLineCircle(tx[A], ty[A], baseRadius, tx[HStart], ty[HStart], slopeH);
-    plan.Set(B, cut.a);
-    plan.Set(C, cut.b);
-    const Crossings cut2 = IntersectLineCircle(tx[A], ty[A], baseRadius, tx[HStart], ty[HStart] - 25 * ScaleY, slopeH);
-    plan.Set(ArcEnd, cut2.b);
+    const Crossings bcPlan = IntersectLineCircle(tx[A], ty[A], baseRadius, tx[HStart], ty[HStart], slopeH);
+    plan.Set(B, bcPlan.a);
+    plan.Set(C, bcPlan.b);
+    const Crossings arcEndCrossings = IntersectLineCircle(tx[A], ty[A], baseRadius, tx[HStart],
+                                                          ty[HStart] - 25 * ScaleY, slopeH);
+    plan.Set(ArcEnd, arcEndCrossings.b);
     const double slopeToC = plan.Slope(A, ArcEnd);
     Select(ThickPen(Purple));
     DrawCircleArcBetweenSlopes(tx[A], ty[A], baseRadius, 0, slopeToC, SecondToFirst);

@@ -202,8 +202,8 @@ void Step2() {
 }
 
 void Step3() {
-    const Crossings cut = IntersectLineCircle(tx[A], tz[A], FrontLength, tx[FrontalEnd], tz[FrontalEnd], 0);
-    tx[One] = cut.a.x;
+    const Crossings oneCrossings = IntersectLineCircle(tx[A], tz[A], FrontLength, tx[FrontalEnd], tz[FrontalEnd], 0);
+    tx[One] = oneCrossings.a.x;
     tz[One] = tz[FrontalEnd];
     ty[One] = ty[HorizontalEnd];
     front.Dots(ThinPen(Red), ColorBrush(White), {One});
@@ -271,7 +271,7 @@ void Step8() {
     plan.Line(A, One);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (const POINT& c : corners) Dot(c.x, c.y, FloatScaled{3});
+    for (const POINT& corner : corners) Dot(corner.x, corner.y, FloatScaled{3});
     Line(ThinPen(Black), 0, OriginY - 40 * ScaleY, 400 * ScaleX, OriginY - 40 * ScaleY);
     Labels(21, 0, 3,
            {{tx[A], tz[A], -5, -26, "A''"},

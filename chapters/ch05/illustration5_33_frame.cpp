@@ -16,9 +16,9 @@ double SlotV(double v) { return Answers.slot4MidY[Box] + v * ScaleY; }
 Pt SlotPoint(double u, double v) { return {SlotU(u), SlotV(v)}; }
 Pt FootFrom(Pt p, Pt a, double k) { return Meet(a, k, p, -1 / k); }
 
-Pt OnCircle(Pt c, double r, Pt p, double k, bool larger) {
-    const Crossings cut = IntersectLineCircle(c.x, c.y, r, p.x, p.y, k);
-    return larger ? cut.b : cut.a;
+Pt OnCircle(Pt centre, double r, Pt p, double k, bool larger) {
+    const Crossings crossings = IntersectLineCircle(centre.x, centre.y, r, p.x, p.y, k);
+    return larger ? crossings.b : crossings.a;
 }
 Pt AlongFrom(Pt p, double k, double r, bool larger) { return OnCircle(p, r, p, k, larger); }
 
@@ -34,7 +34,9 @@ void FillCorners(std::initializer_list<Pt> points) {
         if (n < 8) corners[n++] = {Trunc(p.x), Trunc(p.y)};
     DrawPolygon(corners, n);
 }
-void Arc(Pt c, double r, double k1, double k2, int w) { DrawCircleArcBetweenSlopes(c.x, c.y, r, k1, k2, w); }
+void Arc(Pt centre, double r, double k1, double k2, int w) {
+    DrawCircleArcBetweenSlopes(centre.x, centre.y, r, k1, k2, w);
+}
 
 void Tags(double h, int face, int style, std::initializer_list<Tag> tags) {
     LabelFont(h, face, style);

@@ -39,9 +39,9 @@ void Q3Sphere() {
     Line(e, {e.x, f1.y});
     Line(p1, q1);
     Line(p2, q2);
-    for (Pt c : {f1, f2}) {
-        Line(MovedBy(c, -5, 0), MovedBy(c, 5, 0));
-        Line(MovedBy(c, 0, -5), MovedBy(c, 0, 5));
+    for (Pt mark : {f1, f2}) {
+        Line(MovedBy(mark, -5, 0), MovedBy(mark, 5, 0));
+        Line(MovedBy(mark, 0, -5), MovedBy(mark, 0, 5));
     }
     Dots(ThinPen(Black), ColorBrush(White), {p1, p2, q1, q2});
     Tags(20, 0, 3, {{SlotPoint(195, -73), 0, 0, "n''"}, {SlotPoint(180, -11), 0, 0, "n'"}});
@@ -102,13 +102,13 @@ void Q3Cylinder() {
     UseBox(3);
     const double r = 40 * ScaleY;
     const double left = SlotU(80), right = left + 2 * r, mid = left + r;
-    const Pt c = {mid, SlotV(50)};
+    const Pt centre = {mid, SlotV(50)};
     const Pt a2a = SlotPoint(50, -80), a2b = SlotPoint(190, -15), a1a = SlotPoint(70, 90), a1b = SlotPoint(180, -10);
     const double k1 = Slope(a1a, a1b), k2 = Slope(a2a, a2b);
-    const Pt p1 = OnCircle(c, r, a1a, k1, false), p2 = OnCircle(c, r, a1a, k1, true);
+    const Pt p1 = OnCircle(centre, r, a1a, k1, false), p2 = OnCircle(centre, r, a1a, k1, true);
     const Pt q1 = PointAtX(a2a, k2, p1.x), q2 = PointAtX(a2a, k2, p2.x), g = PointAtX(a2a, k2, right);
     Select(ThickPen(Black));
-    Arc(c, r, 0, 0, 0);
+    Arc(centre, r, 0, 0, 0);
     Path({{left, SlotV(-85)}, {left, SlotV(0)}, {right, SlotV(0)}, {right, SlotV(-85)}, {left, SlotV(-85)}});
     Line(a2a, q1);
     Line(g, a2b);
@@ -192,12 +192,12 @@ void Q4Changes() {
     const Pt v1[4] = {SlotPoint(37, 34), SlotPoint(57, -20), SlotPoint(98, -13), SlotPoint(111, 14)};
     const double height[4] = {27, 47, 0, 27};
     const Pt e = Meet(v2[1], Slope(v2[1], v2[2]), v2[0], 0);
-    const Pt c = SlotPoint(95, 43);
+    const Pt x1Middle = SlotPoint(95, 43);
     const double k0 = Slope(v1[0], v1[2]);
-    const Pt x1a = AlongFrom(c, k0, 50 * ScaleY, false), x1b = AlongFrom(c, k0, 50 * ScaleY, true);
+    const Pt x1a = AlongFrom(x1Middle, k0, 50 * ScaleY, false), x1b = AlongFrom(x1Middle, k0, 50 * ScaleY, true);
     Pt g[4], w[4];
     for (int i = 0; i < 4; ++i) {
-        g[i] = FootFrom(v1[i], c, k0);
+        g[i] = FootFrom(v1[i], x1Middle, k0);
         w[i] = i == 2 ? g[i] : AlongFrom(g[i], -1 / k0, height[i] * ScaleY, true);
     }
     const Pt q = Meet(w[0], Slope(w[0], w[3]), w[1], Slope(w[1], w[2]));

@@ -31,11 +31,11 @@ void Q5Prism() {
     const double kf = Slope(x, fEnd);
     const double edges[3] = {145, 180, 205};
     const Pt base[3] = {SlotPoint(145, 40), SlotPoint(180, 70), SlotPoint(205, 30)};
-    Pt cut[3], t[3], tb[3];
+    Pt onEdge[3], t[3], tb[3];
     double r[3];
     for (int i = 0; i < 3; ++i) {
-        cut[i] = PointAtX(x, kf, SlotU(edges[i]));
-        r[i] = Distance(x, cut[i]);
+        onEdge[i] = PointAtX(x, kf, SlotU(edges[i]));
+        r[i] = Distance(x, onEdge[i]);
         t[i] = {x.x - r[i], x.y};
         tb[i] = {t[i].x, base[i].y};
     }
@@ -45,30 +45,30 @@ void Q5Prism() {
     FillCorners({base[0], base[1], base[2]});
     FillCorners({tb[0], tb[1], tb[2]});
     Select(ThinPen(White));
-    FillCorners({SlotPoint(180, 0), SlotPoint(205, 0), cut[2], cut[1]});
+    FillCorners({SlotPoint(180, 0), SlotPoint(205, 0), onEdge[2], onEdge[1]});
     Select(ThickPen(Black));
     Path({fEnd, x, SlotPoint(120, 90)});
-    for (int i = 0; i < 3; ++i) Line(SlotPoint(edges[i], 0), cut[i]);
+    for (int i = 0; i < 3; ++i) Line(SlotPoint(edges[i], 0), onEdge[i]);
     Line(SlotPoint(145, 0), SlotPoint(205, 0));
     Select(ThinPen(Black));
     Select(ColorBrush(White));
     Line(SlotPoint(8, 0), SlotPoint(232, 0));
-    for (int i = 0; i < 3; ++i) Line(SlotPoint(edges[i], -73), cut[i]);
+    for (int i = 0; i < 3; ++i) Line(SlotPoint(edges[i], -73), onEdge[i]);
     Line(SlotPoint(145, -73), SlotPoint(205, -73));
     Arc(x, r[0], kf, 0, 1);
     Arc(x, r[1], kf, 0, 1);
     Arc(x, r[2], kf, k2, 0);
     Arc(x, r[2], k3, 0, 3);
     for (int i = 0; i < 3; ++i) Path({base[i], tb[i], t[i]});
-    for (int i = 0; i < 3; ++i) Dots(ThinPen(Black), ColorBrush(White), {base[i], cut[i], tb[i], t[i]}, 2);
+    for (int i = 0; i < 3; ++i) Dots(ThinPen(Black), ColorBrush(White), {base[i], onEdge[i], tb[i], t[i]}, 2);
     SelectTextColour(BlackText);
     Tags(16, 0, 0,
          {{base[0], -10, 2, "1'"},
           {base[1], -3, 3, "2'"},
           {base[2], 6, -9, "3'"},
-          {cut[0], 6, -3, "1''"},
-          {cut[1], 6, -3, "2''"},
-          {cut[2], 6, -3, "3''"}});
+          {onEdge[0], 6, -3, "1''"},
+          {onEdge[1], 6, -3, "2''"},
+          {onEdge[2], 6, -3, "3''"}});
     BarredTags(16, 0,
                {{tb[0], 0, 10, 0, 5, "1'"},
                 {tb[1], -3, 7, -3, 5, "2'"},
@@ -133,11 +133,11 @@ void Q5Parallels() {
     const Pt a2[2] = {SlotPoint(45, -70), SlotPoint(95, -38)}, a1[2] = {SlotPoint(45, 20), SlotPoint(95, -20)};
     const Pt b2[2] = {SlotPoint(75, -90), SlotPoint(125, -58)}, b1[2] = {SlotPoint(75, 20), SlotPoint(125, -20)};
     const double k1 = Slope(a1[0], a1[1]);
-    const Pt c = SlotPoint(110, 30);
-    const Pt x1a = AlongFrom(c, k1, 60 * ScaleY, false), x1b = AlongFrom(c, k1, 60 * ScaleY, true);
+    const Pt x1Middle = SlotPoint(110, 30);
+    const Pt x1a = AlongFrom(x1Middle, k1, 60 * ScaleY, false), x1b = AlongFrom(x1Middle, k1, 60 * ScaleY, true);
     // The new projection of an end: from its foot on x1, its height along
     // the normal to x1, on the side of the larger x.
-    auto first = [&](Pt h, Pt f) { return AlongFrom(FootFrom(h, c, k1), -1 / k1, axis - f.y, true); };
+    auto first = [&](Pt h, Pt f) { return AlongFrom(FootFrom(h, x1Middle, k1), -1 / k1, axis - f.y, true); };
     const Pt na[2] = {first(a1[0], a2[0]), first(a1[1], a2[1])};
     const Pt nb[2] = {first(b1[0], b2[0]), first(b1[1], b2[1])};
     const double k2 = Slope(na[0], na[1]);
@@ -145,7 +145,7 @@ void Q5Parallels() {
     const Pt r2 = AlongFrom(m, k2, 60 * ScaleY, true);
     const Pt x2a = AlongFrom(r2, -1 / k2, 40 * ScaleY, false), x2b = AlongFrom(r2, -1 / k2, 40 * ScaleY, true);
     auto point = [&](Pt end, Pt given) {
-        return AlongFrom(Meet(end, k2, r2, -1 / k2), k2, Distance(given, FootFrom(given, c, k1)), true);
+        return AlongFrom(Meet(end, k2, r2, -1 / k2), k2, Distance(given, FootFrom(given, x1Middle, k1)), true);
     };
     const Pt ab = point(na[1], a1[0]), bb = point(nb[1], b1[0]);
     Select(ThickPen(Black));

@@ -187,11 +187,11 @@ void ShadeCylinder() {
     using namespace Cylinder;
     const double step = Pi * 0.0091;
     double left = CylinderX - CylinderRadius, right = CylinderX + CylinderRadius;
-    int c = 128;
+    int shade = 128;
     for (int n = 1; n * step < 1.58; ++n) {
         const double xl = CylinderX - std::cos(n * step) * CylinderRadius;
         const double xr = 2 * CylinderX - xl;
-        const COLORREF colour = RGB((c + 5) % 256, c % 256, (c + 4) % 256);
+        const COLORREF colour = RGB((shade + 5) % 256, shade % 256, (shade + 4) % 256);
         TemporaryBrush.Handle() = CreateSolidBrush(colour);
         TemporaryPen.Handle() = CreatePen(PS_SOLID, 1, colour);
         Select(TemporaryBrush);
@@ -204,7 +204,7 @@ void ShadeCylinder() {
         DeleteSlot(TemporaryPen);
         left = xl;
         right = xr;
-        c += 2;
+        shade += 2;
     }
 }
 

@@ -131,8 +131,9 @@ void Step1() {
 
 void Step2() {
     const double radius = std::hypot(tx[Three] - tx[TracesMeet], OriginY - tz[C]);
-    const Crossings cut = IntersectLineCircle(tx[TracesMeet], OriginY, radius, tx[Three], OriginY, -1 / SlopeH0);
-    plan.Set(ThreeTurned, cut.b);
+    const Crossings threeTurnedCrossings = IntersectLineCircle(tx[TracesMeet], OriginY, radius, tx[Three], OriginY,
+                                                               -1 / SlopeH0);
+    plan.Set(ThreeTurned, threeTurnedCrossings.b);
     SlopeF0Turned = (ty[ThreeTurned] - OriginY) / (tx[ThreeTurned] - tx[TracesMeet]);
     Line(LinkPen, tx[Three], OriginY, tx[ThreeTurned], ty[ThreeTurned]);
     Select(ThinPen(Magenta));

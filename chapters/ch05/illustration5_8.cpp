@@ -99,23 +99,23 @@ void StoreTriple(int j, double kx, double ky, double px, double py, double fz) {
     RestoredPoints[3 * j + 2] = {Trunc(px), Trunc(fz)};
 }
 
-// Finds the rabatted point(s) of cycle c and carries them back.
-void ComputeCycle(int c) {
-    const Cycle& cy = Cycles[c];
-    if (c < 2) {
+// Finds the rabatted point(s) of the cycle and carries them back.
+void ComputeCycle(int cycle) {
+    const Cycle& cy = Cycles[cycle];
+    if (cycle < 2) {
         const Crossings ends = IntersectLineCircle(CircleX, CircleY, CircleRadius, CircleX, CircleY, -1 / SlopeH0);
-        tx[KCoincided] = c == 0 ? ends.b.x : ends.a.x;
-        ty[KCoincided] = c == 0 ? ends.b.y : ends.a.y;
-    } else if (c == 2) {
+        tx[KCoincided] = cycle == 0 ? ends.b.x : ends.a.x;
+        ty[KCoincided] = cycle == 0 ? ends.b.y : ends.a.y;
+    } else if (cycle == 2) {
         const Crossings ends2 = IntersectLineCircle(CircleX, CircleY, CircleRadius, CircleX, CircleY, SlopeH0);
         plan.Set(KCoincided, ends2.a);
         plan.Set(MateCoincided, ends2.b);
     } else {
         tx[KCoincided] = CircleX + CircleRadius * std::cos(cy.angle * Pi);
         ty[KCoincided] = CircleY + CircleRadius * std::sin(cy.angle * Pi);
-        const Crossings cut3 = IntersectLineCircle(CircleX, CircleY, CircleRadius, tx[KCoincided], ty[KCoincided],
-                                                   SlopeH0);
-        plan.Set(MateCoincided, cut3.b);
+        const Crossings mateCrossings = IntersectLineCircle(CircleX, CircleY, CircleRadius, tx[KCoincided],
+                                                            ty[KCoincided], SlopeH0);
+        plan.Set(MateCoincided, mateCrossings.b);
     }
     if (cy.pair) {
         Restore(tx[MateCoincided], ty[MateCoincided]);
@@ -128,19 +128,19 @@ void ComputeCycle(int c) {
     if (cy.pair) StoreTriple(cy.j + 1, tx[MateCoincided], ty[MateCoincided], tx[Mate], ty[Mate], tz[Mate]);
 }
 
-void DrawHorizontalBar(int c) {
+void DrawHorizontalBar(int cycle) {
     plan.Line(HorizontalPen, KCoincided, NCoincided);
     RedPoint3(tx[KCoincided], ty[KCoincided]);
-    if (Cycles[c].pair) RedPoint3(tx[MateCoincided], ty[MateCoincided]);
+    if (Cycles[cycle].pair) RedPoint3(tx[MateCoincided], ty[MateCoincided]);
     BlueMark(tx[NCoincided], ty[NCoincided]);
 }
 
 // Phase 1-5 of cycle c: the rabatted horizontal, N's path, h' and h'', K's
 // path, and the redraw with every point restored so far.
-void CyclePhase(int c, int phase) {
-    const bool pair = Cycles[c].pair;
+void CyclePhase(int cycle, int phase) {
+    const bool pair = Cycles[cycle].pair;
     switch (phase) {
-    case 1: DrawHorizontalBar(c); break;
+    case 1: DrawHorizontalBar(cycle); break;
     case 2:
         Select(PathPen);
         DrawLine(tx[NCoincided], ty[NCoincided], tx[N], OriginY);
@@ -178,7 +178,7 @@ void CyclePhase(int c, int phase) {
         DrawPlaneTraces();
         FilledCircle();
         FrontalBarTrace();
-        const int n = Cycles[c].j + (pair ? 2 : 1);
+        const int n = Cycles[cycle].j + (pair ? 2 : 1);
         for (int k = 0; k < 3 * n; ++k) RedPoint3(RestoredPoints[k].x, RestoredPoints[k].y);
         FrontalBarLabel();
         break;
@@ -292,8 +292,9 @@ void Step1() {
 
 void Step2() {
     const double radius = std::hypot(tx[A] - tx[TracesMeet], tz[A] - OriginY);
-    const Crossings cut = IntersectLineCircle(tx[TracesMeet], OriginY, radius, tx[A], OriginY, -1 / SlopeH0);
-    plan.Set(ACoincided, cut.b);
+    const Crossings aCoincidedCrossings = IntersectLineCircle(tx[TracesMeet], OriginY, radius, tx[A], OriginY,
+                                                              -1 / SlopeH0);
+    plan.Set(ACoincided, aCoincidedCrossings.b);
     SlopeF0Turned = (ty[ACoincided] - OriginY) / (tx[ACoincided] - tx[TracesMeet]);
     tx[FTraceCoincidedEnd] = tx[ACoincided] + 140 * ScaleX;
     ty[FTraceCoincidedEnd] = OriginY + (tx[FTraceCoincidedEnd] - tx[TracesMeet]) * SlopeF0Turned;
@@ -333,11 +334,11 @@ void Step5() {
 // five of each further cycle.
 void CycleStep() {
     const int s = StepIndex;
-    const int c = s < 12 ? 0 : 1 + (s - 12) / 5;
+    const int cycle = s < 12 ? 0 : 1 + (s - 12) / 5;
     const int phase = s < 12 ? s - 6 : (s - 12) % 5 + 1;
-    if (s == 6 || (s >= 12 && phase == 1)) ComputeCycle(c);
+    if (s == 6 || (s >= 12 && phase == 1)) ComputeCycle(cycle);
     if (s == 6) RedPoint3(tx[KCoincided], ty[KCoincided]);
-    else CyclePhase(c, phase);
+    else CyclePhase(cycle, phase);
 }
 
 void Step42() {

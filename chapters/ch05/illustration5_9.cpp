@@ -293,20 +293,20 @@ void Step3() {
     using namespace AboutFrontal;
     front.Meet(AOnX1, A, SlopeF, X1OnF, -1 / SlopeF);
     plan.Set(ANew, PointAlong(front.Stored(AOnX1), SlopeF, ty[A] - OriginY, LargerX));
-    const double tx30 = 0.4 * tx[A] + 0.6 * tx[AOnX1], tz30 = 0.4 * tz[A] + 0.6 * tz[AOnX1];
+    const double arrowX = 0.4 * tx[A] + 0.6 * tx[AOnX1], arrowY = 0.4 * tz[A] + 0.6 * tz[AOnX1];
     const double tickY = (ty[A] + OriginY) / 2;
-    const double m3x = (tx[AOnX1] + tx[ANew]) / 2, m3y = (tz[AOnX1] + ty[ANew]) / 2;
+    const double turnMidX = (tx[AOnX1] + tx[ANew]) / 2, turnMidY = (tz[AOnX1] + ty[ANew]) / 2;
     Select(ThickPen(Green));
     front.Line(A, AOnX1);
     DrawLine(tx[A], tz[A], tx[A], OriginY);
-    Arrow(tx30, tz30, SlopeF, false, 1);
+    Arrow(arrowX, arrowY, SlopeF, false, 1);
     Select(ThickPen(Magenta));
     DrawLine(tx[A], OriginY, tx[A], ty[A]);
     DrawLine(tx[AOnX1], tz[AOnX1], tx[ANew], ty[ANew]);
     Tick({tx[A], tickY}, -9, 1, 9, 5);
     Tick({tx[A], tickY}, -9, -5, 9, -1);
-    Tick({m3x, m3y}, -6, -6, 12, 2);
-    Tick({m3x, m3y}, -12, -2, 6, 6);
+    Tick({turnMidX, turnMidY}, -6, -6, 12, 2);
+    Tick({turnMidX, turnMidY}, -12, -2, 6, 6);
     RedCircle(tx[ANew], ty[ANew]);
     RedCircle(tx[A], ty[A]);
     RedCircle(tx[A], tz[A]);
@@ -479,11 +479,11 @@ void Step12() {
 void Step13() {
     using namespace AboutGeneralLine;
     const double angle = Radians(-71);
-    const double c = std::cos(angle), s = std::sin(angle);
+    const double cosTurn = std::cos(angle), sinTurn = std::sin(angle);
     for (int k = 0; k < 2; ++k) {
         const double dx = tx[AView2 + k] - tx[NView2], dy = ty[AView2 + k] - ty[NView2];
-        tx[A1View2 + k] = tx[NView2] + dx * c + dy * s;
-        ty[A1View2 + k] = ty[NView2] - dx * s + dy * c;
+        tx[A1View2 + k] = tx[NView2] + dx * cosTurn + dy * sinTurn;
+        ty[A1View2 + k] = ty[NView2] - dx * sinTurn + dy * cosTurn;
     }
     const double slopeA = plan.Slope(NView2, AView2);
     const double slopeB = plan.Slope(NView2, BView2);

@@ -25,9 +25,9 @@ double SlotV(double v);
 // Design offsets and midpoints are the kit's MovedBy and Midpoint.
 // The foot of p on the line through a of slope k.
 Pt FootFrom(Pt p, Pt a, double k);
-// The point of the line through p of slope k on the circle (c, r): the one
+// The point of the line through p of slope k on the circle (centre, r): the one
 // with the larger x when larger, else the smaller.
-Pt OnCircle(Pt c, double r, Pt p, double k, bool larger);
+Pt OnCircle(Pt centre, double r, Pt p, double k, bool larger);
 // The point at distance r from p along slope k (larger or smaller x).
 Pt AlongFrom(Pt p, double k, double r, bool larger);
 // The meet of the circles (c1, r1) and (c2, r2): the first crossing when
@@ -37,7 +37,7 @@ Pt CircleMeet(Pt c1, double r1, Pt c2, double r2, bool first);
 // A filled polygon in the pen and brush in force.
 void FillCorners(std::initializer_list<Pt> points);
 // arc(C, R, k1 -> k2, w) in the pen in force.
-void Arc(Pt c, double r, double k1, double k2, int w);
+void Arc(Pt centre, double r, double k1, double k2, int w);
 
 // One label at a point plus a design offset.
 struct Tag {

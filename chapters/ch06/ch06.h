@@ -139,11 +139,11 @@ void Text6_17Page3();
 
 // --------------------------------------------- constructions of the chapter
 // The points of the constructions are the kit's Pt, in device pixels.
-// The point where the line through p of slope k meets the circle about c of
+// The point where the line through p of slope k meets the circle about centre of
 // radius r: the one of larger x when larger, else the one of smaller x.
 // Where they miss, the point of the line nearest the centre (the touching
 // point of the radicand clamped at 0), so that no stale result is taken.
-Pt LineCircleCrossing(Pt c, double r, Pt p, double k, bool larger);
+Pt LineCircleCrossing(Pt centre, double r, Pt p, double k, bool larger);
 // The point at distance r (design units times ScaleX across, ScaleY down)
 // from p in the direction of the angle given in degrees, y downwards:
 // p + (r sx cos a, -r sy sin a) for the given scale factors.

@@ -3,14 +3,14 @@
 
 #include <cmath>
 
-Pt LineCircleCrossing(Pt c, double r, Pt p, double k, bool larger) {
-    const Crossings cut = IntersectLineCircle(c.x, c.y, r, p.x, p.y, k);
-    if (cut.count == 0) {
+Pt LineCircleCrossing(Pt centre, double r, Pt p, double k, bool larger) {
+    const Crossings crossings = IntersectLineCircle(centre.x, centre.y, r, p.x, p.y, k);
+    if (crossings.count == 0) {
         // The foot of the perpendicular from the centre on the line.
-        const double t = ((c.x - p.x) + k * (c.y - p.y)) / (1 + k * k);
+        const double t = ((centre.x - p.x) + k * (centre.y - p.y)) / (1 + k * k);
         return {p.x + t, p.y + k * t};
     }
-    return larger ? cut.b : cut.a;
+    return larger ? crossings.b : crossings.a;
 }
 
 Pt PolarPoint(Pt p, double rx, double ry, double degrees) {
@@ -21,10 +21,10 @@ Pt PolarPoint(Pt p, double rx, double ry, double degrees) {
 RightAngleCorners SignCornersOnCircles(Pt v, double side, double p, double q, SignCornerPicks picks, double dx) {
     const double s = side * ScaleY;
     const Pt a = LineCircleCrossing(v, s, v, p, picks.from);
-    const Pt c = LineCircleCrossing(a, s, a, q, picks.corner);
+    const Pt corner = LineCircleCrossing(a, s, a, q, picks.corner);
     const Pt b = LineCircleCrossing(v, s, v, q, picks.to);
     const Pt middle = PointAt(a, b, 0.5);
-    return {a, c, b, dx == 0 ? middle : MovedBy(middle, dx, 0)};
+    return {a, corner, b, dx == 0 ? middle : MovedBy(middle, dx, 0)};
 }
 
 RightAngleCorners SignCornersAlongNormal(Pt m, double k, SignCornerPicks picks) {

@@ -13,7 +13,7 @@ namespace {
 enum { A, B, C, D, Count };
 
 double Kf, Kh, Kt, Kb;
-Pt Sf, Sh, O, S, T, P1, F1, P1bar, E, Kp, W, Fbar, G, L, Lh;
+Pt SFront, SPlan, O, S, T, P1, F1, P1bar, E, Kp, W, Fbar, G, L, LPlan;
 Pt Fr[Count], Pl[Count], Ft[Count], Bar[Count];
 
 const double GivenX[Count] = {55, 273, 208, 351};
@@ -144,20 +144,20 @@ void RingedWhiteDot(Pt p) {
 }
 void HorizontalTrace() {
     Select(ThickPen(DarkBlue));
-    DrawLine(Sh.x, Sh.y, O.x, O.y);
+    DrawLine(SPlan.x, SPlan.y, O.x, O.y);
 }
 void LabelsOfPlaneSMN() {
-    LabelsIn(BlackText, 24, 1, 0, {LabelNear(Sf, -46, -8, "(S)")});
-    LabelsIn(BlackText, 24, 1, 0, {LabelNear(Sh, -40, -20, "(S)")});
+    LabelsIn(BlackText, 24, 1, 0, {LabelNear(SFront, -46, -8, "(S)")});
+    LabelsIn(BlackText, 24, 1, 0, {LabelNear(SPlan, -40, -20, "(S)")});
     SelectTextColour(BlackText);
     Labels(21, 0, 3,
-           {{Sf.x, Sf.y, -66, -5, "f ''"},
-            {Sh.x, Sh.y, -60, -16, "h'"},
+           {{SFront.x, SFront.y, -66, -5, "f ''"},
+            {SPlan.x, SPlan.y, -60, -16, "h'"},
             {Fr[A].x, Fr[A].y, 25, -10, "m''"},
             {Pl[B].x, Pl[B].y, -50, -10, "m'"},
             {Fr[C].x, Fr[C].y, 60, 5, "n''"},
             {Pl[D].x, Pl[D].y, -30, 12, "n'"}});
-    Labels(15, 0, 0, {{Sf.x, Sf.y, -58, 5, "0"}, {Sh.x, Sh.y, -49, -6, "0"}});
+    Labels(15, 0, 0, {{SFront.x, SFront.y, -58, 5, "0"}, {SPlan.x, SPlan.y, -49, -6, "0"}});
 }
 void NewTraceLabel() {
     LabelsIn(BlackText, 21, 0, 3, {LabelNear(E, -10, 12, "h'")});
@@ -214,16 +214,16 @@ void Step0() {
     OriginY = 312 * ScaleY;
     OriginX = 65 * ScaleX;
     O = {OriginX, OriginY};
-    Sf = {286 * ScaleX, 130 * ScaleY};
-    Sh = {195 * ScaleX, 546 * ScaleY};
+    SFront = {286 * ScaleX, 130 * ScaleY};
+    SPlan = {195 * ScaleX, 546 * ScaleY};
     for (int i = 0; i < Count; ++i) {
         Fr[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY};
         Pl[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
     }
     Line(ThinPen(Black), {0, O.y}, {400 * ScaleX, O.y});
     Select(ThickPen(DarkBlue));
-    DrawLine(Sf.x, Sf.y, O.x, O.y);
-    PathTo({Sh.x, Sh.y});
+    DrawLine(SFront.x, SFront.y, O.x, O.y);
+    PathTo({SPlan.x, SPlan.y});
     DrawLine(Fr[A].x, Fr[A].y, Fr[B].x, Fr[B].y);
     DrawLine(Pl[A].x, Pl[A].y, Pl[B].x, Pl[B].y);
     DrawLine(Fr[C].x, Fr[C].y, Fr[D].x, Fr[D].y);
@@ -235,12 +235,12 @@ void Step0() {
 void Step1() { Text6_11Page2(); }
 
 void Step2() {
-    Kf = (Sf.y - O.y) / (Sf.x - O.x);
-    S = LineCircleCrossing(Sf, 150 * ScaleY, Sf, -1 / Kf, false);
-    T = LineCircleCrossing(Sf, 185 * ScaleY, Sf, -1 / Kf, true);
+    Kf = (SFront.y - O.y) / (SFront.x - O.x);
+    S = LineCircleCrossing(SFront, 150 * ScaleY, SFront, -1 / Kf, false);
+    T = LineCircleCrossing(SFront, 185 * ScaleY, SFront, -1 / Kf, true);
     const double s = 13 * ScaleY;
-    const Pt r1 = LineCircleCrossing(Sf, s, Sf, -1 / Kf, true);
-    const Pt r2 = LineCircleCrossing(Sf, s, Sf, Kf, false);
+    const Pt r1 = LineCircleCrossing(SFront, s, SFront, -1 / Kf, true);
+    const Pt r2 = LineCircleCrossing(SFront, s, SFront, Kf, false);
     const Pt r3 = LineCircleCrossing(r2, s, r2, -1 / Kf, true);
     Line(ThinPen(Black), S, T);
     DrawLine(r1.x, r1.y, r3.x, r3.y);
@@ -253,17 +253,17 @@ void Step2() {
 }
 
 void Step3() {
-    Kh = (Sh.y - O.y) / (Sh.x - O.x);
+    Kh = (SPlan.y - O.y) / (SPlan.x - O.x);
     P1 = {O.x + 73 * ScaleX, O.y + 73 * ScaleX * Kh};
     RingedWhiteDot(P1);
     LabelsIn(BlackText, 19, 0, 0, {LabelNear(P1, -20, -8, "1'")});
 }
 
 void Step4() {
-    F1 = Meet(OnLevel(P1, O.y), Kf, Sf, -1 / Kf);
+    F1 = Meet(OnLevel(P1, O.y), Kf, SFront, -1 / Kf);
     P1bar = LineCircleCrossing(F1, P1.y - O.y, F1, Kf, true);
-    Kt = Slope(Sf, P1bar);
-    E = LineCircleCrossing(Sf, 300 * ScaleY, Sf, Kt, true);
+    Kt = Slope(SFront, P1bar);
+    E = LineCircleCrossing(SFront, 300 * ScaleY, SFront, Kt, true);
     PointOneLinks(DottedPen(Red), ThinPen(DarkGreen));
     RingedWhiteDot(P1bar);
     RingedWhiteDot(P1);
@@ -272,7 +272,7 @@ void Step4() {
 }
 
 void Step5() {
-    Line(ThickPen(DarkBlue), Sf, E);
+    Line(ThickPen(DarkBlue), SFront, E);
     RingedWhiteDot(P1bar);
     LabelBar(E, -10, 36, 9);
     NewTraceLabel();
@@ -281,7 +281,7 @@ void Step5() {
 void Step6_7() {
     const int p = StepIndex == 6 ? A : C;
     for (int i : {p, p + 1}) {
-        Ft[i] = Meet(Sf, -1 / Kf, Fr[i], Kf);
+        Ft[i] = Meet(SFront, -1 / Kf, Fr[i], Kf);
         Bar[i] = LineCircleCrossing(Ft[i], Pl[i].y - O.y, Ft[i], Kf, true);
     }
     PairLinks(p, DottedPen(Red), ThinPen(DarkGreen));
@@ -302,7 +302,7 @@ void Step8() {
     Dot(P1, 3);
     Line(ThinPen(White), MovedBy(P1bar, -5, -24), MovedBy(P1bar, 8, -24));
     HorizontalTrace();
-    Line(ThickPen(DarkBlue), Sf, E);
+    Line(ThickPen(DarkBlue), SFront, E);
     // The labels the white lines crossed are written again.
     LabelsOfPlaneSMN();
     NewTraceLabel();
@@ -334,7 +334,7 @@ void Step10() {
 }
 
 void Step11() {
-    Fbar = Meet(Kp, Kb, Sf, Kt);
+    Fbar = Meet(Kp, Kb, SFront, Kt);
     Select(ThinPen(Black));
     const Pt q = MovedBy(Fbar, -50, -20);
     DrawLine(Fbar.x, Fbar.y, q.x, q.y);
@@ -346,7 +346,7 @@ void Step11() {
 }
 
 void Step12() {
-    G = Meet(Fbar, Kf, Sf, -1 / Kf);
+    G = Meet(Fbar, Kf, SFront, -1 / Kf);
     L = Meet(Fbar, Kf, {0, O.y}, 0);
     Line(DottedPen(Red), Fbar, G);
     Line(ThickPen(Teal), G, OnLevel(L, O.y));
@@ -358,13 +358,13 @@ void Step12() {
 
 void Step13() {
     const double d = Distance(Fbar, G);
-    Lh = {L.x, O.y + d};
-    Line(DottedPen(Red), OnLevel(L, O.y), Lh);
-    Line(ThickPen(Teal), Lh, {G.x, Lh.y});
-    RingedWhiteDot(Lh);
+    LPlan = {L.x, O.y + d};
+    Line(DottedPen(Red), OnLevel(L, O.y), LPlan);
+    Line(ThickPen(Teal), LPlan, {G.x, LPlan.y});
+    RingedWhiteDot(LPlan);
     RingedWhiteDot(OnLevel(L, O.y));
-    LabelsIn(BlackText, 20, 0, 3, {LabelNear({250 * ScaleX, Lh.y}, 0, 5, "f '")});
-    LabelsIn(BlackText, 16, 0, 0, {LabelNear(Lh, -16, -9, "3'")});
+    LabelsIn(BlackText, 20, 0, 3, {LabelNear({250 * ScaleX, LPlan.y}, 0, 5, "f '")});
+    LabelsIn(BlackText, 16, 0, 0, {LabelNear(LPlan, -16, -9, "3'")});
 }
 
 const StepRoutine Steps[] = {

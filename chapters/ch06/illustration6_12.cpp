@@ -16,7 +16,7 @@ constexpr COLORREF SalmonText = 0x7878d2;  // (210, 120, 120)
 
 
 double Axis, Rb, K, Kg, R, Rho;
-Pt Kh, Kf, Af, Ah, Bf, N, E1, E2, U1, U2, D1, D2, T, V1, V2, F, Abar, G, L, B1, B2;
+Pt KPlan, KFront, AFront, APlan, BFront, N, E1, E2, U1, U2, D1, D2, T, V1, V2, F, Abar, G, L, B1, B2;
 double M1x, M2x;
 
 const TextLine Page1Lines[] = {
@@ -77,22 +77,22 @@ void BarLabel(Pt p, const PointLabel& label, double h, int style, double barFrom
 }
 void DottedLinks(Pen pen) {
     Select(pen);
-    DrawLine(Kh.x, Axis, Kh.x, Kh.y);
+    DrawLine(KPlan.x, Axis, KPlan.x, KPlan.y);
     PathTo({N.x, N.y});
     DrawLine(D1.x, D1.y, U1.x, U1.y);
     DrawLine(D2.x, D2.y, U2.x, U2.y);
 }
 void Heights(Pen pen) {
     Select(pen);
-    DrawLine(Kf.x, Kf.y, Kh.x, Axis);
+    DrawLine(KFront.x, KFront.y, KPlan.x, Axis);
     DrawLine(N.x, N.y, T.x, T.y);
 }
-void VerticalCentre() { Line(CentrePen, {Kh.x, Kf.y - 8 * ScaleY}, {Kh.x, Kh.y + Rb + 15 * ScaleY}); }
+void VerticalCentre() { Line(CentrePen, {KPlan.x, KFront.y - 8 * ScaleY}, {KPlan.x, KPlan.y + Rb + 15 * ScaleY}); }
 void ALinks(Pen dotted, Pen green) {
     Select(dotted);
-    DrawLine(Ah.x, Axis, Ah.x, Ah.y);
+    DrawLine(APlan.x, Axis, APlan.x, APlan.y);
     PathTo({F.x, F.y});
-    Line(green, Af, {Af.x, Axis});
+    Line(green, AFront, {AFront.x, Axis});
     Line(green, F, Abar);
 }
 
@@ -173,45 +173,46 @@ void Step0() {
     SetCaption("    6.12  Эквидистантная  точка");
     Axis = 220 * ScaleY;
     Rb = 90 * ScaleY;
-    Kh = {100 * ScaleX + Rb, Axis + Rb + 20 * ScaleY};
-    Kf = {Kh.x, Axis - 205 * ScaleY};
-    Af = {120 * ScaleX, Axis - 85 * ScaleY};
-    Ah = {120 * ScaleX, Kh.y + Rb + 15 * ScaleY};
-    Bf = {80 * ScaleX, Af.y - 40 * ScaleY};
+    KPlan = {100 * ScaleX + Rb, Axis + Rb + 20 * ScaleY};
+    KFront = {KPlan.x, Axis - 205 * ScaleY};
+    AFront = {120 * ScaleX, Axis - 85 * ScaleY};
+    APlan = {120 * ScaleX, KPlan.y + Rb + 15 * ScaleY};
+    BFront = {80 * ScaleX, AFront.y - 40 * ScaleY};
     Line(ThinPen(Black), {0, Axis}, {330 * ScaleX, Axis});
-    Line(CentrePen, {Kh.x - Rb - 15 * ScaleX, Kh.y}, {Kh.x + Rb + 15 * ScaleX, Kh.y});
+    Line(CentrePen, {KPlan.x - Rb - 15 * ScaleX, KPlan.y}, {KPlan.x + Rb + 15 * ScaleX, KPlan.y});
     VerticalCentre();
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Af, Ah, Bf});
-    Dot(Kh, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AFront, APlan, BFront});
+    Dot(KPlan, 2);
     Select(ThickPen(DarkBlue));
-    DrawLine(Kh.x - Rb, Axis, Kh.x + Rb, Axis);
-    PathTo({Kf.x, Kf.y});
-    PathTo({Kh.x - Rb, Axis});
-    EllipseOutline({Kh.x, Kh.y}, Rb);
+    DrawLine(KPlan.x - Rb, Axis, KPlan.x + Rb, Axis);
+    PathTo({KFront.x, KFront.y});
+    PathTo({KPlan.x - Rb, Axis});
+    EllipseOutline({KPlan.x, KPlan.y}, Rb);
     SelectTextColour(BlackText);
     Labels(20, 0, 3,
-           {{Af.x, Af.y, -4, -22, "A''"},
-            {Ah.x, Ah.y, -8, 6, "A'"},
-            {Bf.x, Bf.y, 5, 2, "B''"},
-            {Kh.x, Kf.y, 10, -10, "K ''"},
-            {Kh.x, Kh.y, 10, -18, "K '"}});
-    Labels(22, 0, 0, {{0, 0, 10, 198, "X"}, {Kh.x + Rb, Kf.y, -50, 60, "Ф''"}, {Kh.x + Rb, Kh.y, -20, -90, "Ф'"}});
+           {{AFront.x, AFront.y, -4, -22, "A''"},
+            {APlan.x, APlan.y, -8, 6, "A'"},
+            {BFront.x, BFront.y, 5, 2, "B''"},
+            {KPlan.x, KFront.y, 10, -10, "K ''"},
+            {KPlan.x, KPlan.y, 10, -18, "K '"}});
+    Labels(22, 0, 0,
+           {{0, 0, 10, 198, "X"}, {KPlan.x + Rb, KFront.y, -50, 60, "Ф''"}, {KPlan.x + Rb, KPlan.y, -20, -90, "Ф'"}});
     Text6_12Page1();
 }
 
 void Step1() { Text6_12Page2(0); }
 
 void Step2() {
-    K = Slope(Ah, Kh);
-    Line(ThickPen(Red), Ah, Kh);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Ah});
-    Dot(Kh, 2);
+    K = Slope(APlan, KPlan);
+    Line(ThickPen(Red), APlan, KPlan);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {APlan});
+    Dot(KPlan, 2);
     Text6_12Page2(1);
     Text6_12Page3();
 }
 
 void Step3() {
-    N = LineCircleCrossing(Kh, Rb + 20 * ScaleY, Kh, -1 / K, true);
+    N = LineCircleCrossing(KPlan, Rb + 20 * ScaleY, KPlan, -1 / K, true);
     E1 = LineCircleCrossing(N, 180 * ScaleY, N, K, false);
     E2 = LineCircleCrossing(N, 135 * ScaleY, N, K, true);
     Line(ThinPen(Black), E1, E2);
@@ -222,8 +223,8 @@ void Step3() {
 void Step4() {
     U1 = LineCircleCrossing(N, Rb, N, K, false);
     U2 = LineCircleCrossing(N, Rb, N, K, true);
-    D1 = LineCircleCrossing(Kh, Rb, Kh, K, false);
-    D2 = LineCircleCrossing(Kh, Rb, Kh, K, true);
+    D1 = LineCircleCrossing(KPlan, Rb, KPlan, K, false);
+    D2 = LineCircleCrossing(KPlan, Rb, KPlan, K, true);
     T = LineCircleCrossing(N, 205 * ScaleY, N, -1 / K, true);
     DottedLinks(DottedPen(Red));
     Heights(ThinPen(DarkGreen));
@@ -242,13 +243,13 @@ void Step5() {
     DottedLinks(ThinPen(White));
     Heights(ThinPen(White));
     Select(ThickPen(DarkBlue));
-    EllipseOutline(Kh, Rb);
+    EllipseOutline(KPlan, Rb);
     VerticalCentre();
     Line(CentrePen, V1, V2);
 }
 
 void Step6() {
-    F = Meet(Ah, -1 / K, N, K);
+    F = Meet(APlan, -1 / K, N, K);
     Abar = LineCircleCrossing(F, 85 * ScaleY, F, -1 / K, true);
     ALinks(DottedPen(Red), ThinPen(DarkGreen));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Abar});
@@ -258,7 +259,7 @@ void Step6() {
 
 void Step7() {
     ALinks(ThinPen(White), ThinPen(White));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Abar, Af, Ah});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Abar, AFront, APlan});
 }
 
 void Step8() {
@@ -285,30 +286,30 @@ void Step8() {
 void Step9() {
     R = Distance(Abar, G);
     Select(ThickPen(Red));
-    EllipseOutline(Ah, R);
-    EllipseOutline(Af, R);
+    EllipseOutline(APlan, R);
+    EllipseOutline(AFront, R);
 }
 
 void Step10() {
-    M1x = LineCircleCrossing(Af, R, Bf, 0, false).x;
-    M2x = LineCircleCrossing(Af, R, Bf, 0, true).x;
-    Line(ThickPen(Red), {M1x, Bf.y}, {M2x, Bf.y});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Bf});
+    M1x = LineCircleCrossing(AFront, R, BFront, 0, false).x;
+    M2x = LineCircleCrossing(AFront, R, BFront, 0, true).x;
+    Line(ThickPen(Red), {M1x, BFront.y}, {M2x, BFront.y});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BFront});
     Select(ThinPen(Black));
-    DrawLine(M1x + 55 * ScaleX, Bf.y, M1x + 25 * ScaleX, Bf.y - 35 * ScaleY);
-    PathTo({M1x + 5 * ScaleX, Bf.y - 35 * ScaleY});
+    DrawLine(M1x + 55 * ScaleX, BFront.y, M1x + 25 * ScaleX, BFront.y - 35 * ScaleY);
+    PathTo({M1x + 5 * ScaleX, BFront.y - 35 * ScaleY});
     SelectTextColour(BlackText);
-    Labels(20, 3, {LabelNear({M1x, Bf.y}, 8, -55, "m''")});
+    Labels(20, 3, {LabelNear({M1x, BFront.y}, 8, -55, "m''")});
 }
 
 void Step11() {
     Rho = (M2x - M1x) / 2;
-    const double dx = M1x + 45 * ScaleX - Ah.x;
-    L = {M1x + 45 * ScaleX, Ah.y + ClampedRoot(Rho * Rho - dx * dx)};
-    Line(ThinPen(DarkGreen), {M1x, Bf.y}, {M1x, Ah.y});
+    const double dx = M1x + 45 * ScaleX - APlan.x;
+    L = {M1x + 45 * ScaleX, APlan.y + ClampedRoot(Rho * Rho - dx * dx)};
+    Line(ThinPen(DarkGreen), {M1x, BFront.y}, {M1x, APlan.y});
     Select(ThickPen(Red));
-    EllipseOutline(Ah, Rho);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Bf});
+    EllipseOutline(APlan, Rho);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BFront});
     DrawLine(L.x, L.y, L.x + 25 * ScaleX, L.y + 40 * ScaleY);
     PathTo({L.x + 42 * ScaleX, L.y + 40 * ScaleY});
     SelectTextColour(BlackText);
@@ -316,15 +317,15 @@ void Step11() {
 }
 
 void Step12() {
-    const double dx = Bf.x - Ah.x;
+    const double dx = BFront.x - APlan.x;
     const double delta = ClampedRoot(Rho * Rho - dx * dx);
-    B1 = {Bf.x, Ah.y + delta};
-    B2 = {Bf.x, Ah.y - delta};
-    Line(ThinPen(DarkGreen), Bf, B1);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {B1, Bf, B2});
+    B1 = {BFront.x, APlan.y + delta};
+    B2 = {BFront.x, APlan.y - delta};
+    Line(ThinPen(DarkGreen), BFront, B1);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {B1, BFront, B2});
     SelectTextColour(BlackText);
-    Labels(21, 0, 3, {{Bf.x, B1.y, 5, -15, "B'"}, {Bf.x, B2.y, 5, -7, "B'"}});
-    Labels(16, 0, 0, {{Bf.x, B1.y, 16, -6, "1"}, {Bf.x, B2.y, 16, 2, "2"}});
+    Labels(21, 0, 3, {{BFront.x, B1.y, 5, -15, "B'"}, {BFront.x, B2.y, 5, -7, "B'"}});
+    Labels(16, 0, 0, {{BFront.x, B1.y, 16, -6, "1"}, {BFront.x, B2.y, 16, 2, "2"}});
     Text6_12Page5();
 }
 

@@ -8,7 +8,8 @@
 namespace {
 
 
-Pt M0f, M1f, M0h, M1h, Af, Ah, Bf, Bh, Cf, Ch, F, H, P1f, P1h, P2f, P2h, Nh, Nf;
+Pt M0Front, M1Front, M0Plan, M1Plan, AFront, APlan, BFront, BPlan, CFront, CPlan, F, H, P1Front, P1Plan, P2Front,
+    P2Plan, NPlan, NFront;
 
 const TextLine Page1Lines[] = {
     {525, 20, "Найти точку прямой, равноудалён-"},
@@ -41,24 +42,24 @@ MORLIN_PAGE("6.13", Page2);
 
 void GivenLineMAndPoints() {
     Select(ThickPen(DarkBlue));
-    DrawLine(M0f.x, M0f.y, M1f.x, M1f.y);
-    DrawLine(M0h.x, M0h.y, M1h.x, M1h.y);
+    DrawLine(M0Front.x, M0Front.y, M1Front.x, M1Front.y);
+    DrawLine(M0Plan.x, M0Plan.y, M1Plan.x, M1Plan.y);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    for (const Pt& p : {Af, Ah, Bf, Bh}) Dot(p, 3);
+    for (const Pt& p : {AFront, APlan, BFront, BPlan}) Dot(p, 3);
 }
 void LabelsOfABM() {
     SelectTextColour(BlackText);
     Labels(19, 0, 3,
-           {{Af.x, Af.y, -6, -22, "A''"},
-            {Ah.x, Ah.y, -21, -12, "A'"},
-            {Bf.x, Bf.y, 8, -10, "B''"},
-            {Bh.x, Bh.y, -5, 3, "B'"},
-            {M0f.x, M0f.y, 10, -35, "m''"},
-            {M0h.x, M0h.y, 10, -37, "m'"}});
+           {{AFront.x, AFront.y, -6, -22, "A''"},
+            {APlan.x, APlan.y, -21, -12, "A'"},
+            {BFront.x, BFront.y, 8, -10, "B''"},
+            {BPlan.x, BPlan.y, -5, 3, "B'"},
+            {M0Front.x, M0Front.y, 10, -35, "m''"},
+            {M0Plan.x, M0Plan.y, 10, -37, "m'"}});
 }
-void NLabelH() { Labels(19, 3, {LabelNear(Nh, -24, -14, "N '")}); }
-void NLabelF() { Labels(19, 3, {LabelNear(Nf, -20, -17, "N ''")}); }
+void NLabelH() { Labels(19, 3, {LabelNear(NPlan, -24, -14, "N '")}); }
+void NLabelF() { Labels(19, 3, {LabelNear(NFront, -20, -17, "N ''")}); }
 
 }  // namespace
 
@@ -70,14 +71,14 @@ namespace {
 void Step0() {
     SetCaption("   6.13  Равноудалённая  точка  прямой  относительно  двух  точек");
     const double base = 250 * ScaleY;
-    M0f = {60 * ScaleX, base - 25 * ScaleY};
-    M1f = {310 * ScaleX, base - 170 * ScaleY};
-    Af = {160 * ScaleX, base - 215 * ScaleY};
-    Bf = {230 * ScaleX, base - 25 * ScaleY};
-    M0h = {60 * ScaleX, base + 235 * ScaleY};
-    M1h = {310 * ScaleX, base + 45 * ScaleY};
-    Ah = {160 * ScaleX, base + 110 * ScaleY};
-    Bh = {230 * ScaleX, base + 255 * ScaleY};
+    M0Front = {60 * ScaleX, base - 25 * ScaleY};
+    M1Front = {310 * ScaleX, base - 170 * ScaleY};
+    AFront = {160 * ScaleX, base - 215 * ScaleY};
+    BFront = {230 * ScaleX, base - 25 * ScaleY};
+    M0Plan = {60 * ScaleX, base + 235 * ScaleY};
+    M1Plan = {310 * ScaleX, base + 45 * ScaleY};
+    APlan = {160 * ScaleX, base + 110 * ScaleY};
+    BPlan = {230 * ScaleX, base + 255 * ScaleY};
     GivenLineMAndPoints();
     LabelsOfABM();
     Text6_13Page1();
@@ -86,68 +87,68 @@ void Step0() {
 void Step1() { Text6_13Page2(); }
 
 void Step2() {
-    Cf = PointAt(Af, Bf, 0.5);
-    Ch = PointAt(Ah, Bh, 0.5);
-    Line(ThickPen(Purple), Af, Bf);
-    Line(ThickPen(Purple), Ah, Bh);
+    CFront = PointAt(AFront, BFront, 0.5);
+    CPlan = PointAt(APlan, BPlan, 0.5);
+    Line(ThickPen(Purple), AFront, BFront);
+    Line(ThickPen(Purple), APlan, BPlan);
     Select(ThinPen(DarkBlue));
-    for (const Pt& p : {Af, Ah, Bf, Bh}) Dot(p, 3);
-    Dots(ThinPen(Purple), ColorBrush(White), {Cf}, 3);
-    Dot(Ch, 3);
+    for (const Pt& p : {AFront, APlan, BFront, BPlan}) Dot(p, 3);
+    Dots(ThinPen(Purple), ColorBrush(White), {CFront}, 3);
+    Dot(CPlan, 3);
     SelectTextColour(BlackText);
-    Labels(19, 0, 3, {{Cf.x, Cf.y, -28, -12, "C''"}, {Ch.x, Ch.y, -21, 2, "C'"}});
+    Labels(19, 0, 3, {{CFront.x, CFront.y, -28, -12, "C''"}, {CPlan.x, CPlan.y, -21, 2, "C'"}});
 }
 
 void Step3() {
-    const double s1 = Slope(Af, Bf), s2 = Slope(Ah, Bh);
-    F = {Cf.x + 130 * ScaleX, Cf.y - 130 * ScaleX / s1};
-    H = {Ch.x + 150 * ScaleX, Ch.y - 150 * ScaleX / s2};
-    Line(ThickPen(Teal), Cf, F);
-    Line(ThickPen(Teal), Ch, {F.x, Ch.y});
-    Line(ThickPen(Olive), Cf, {H.x, Cf.y});
-    Line(ThickPen(Olive), Ch, H);
+    const double s1 = Slope(AFront, BFront), s2 = Slope(APlan, BPlan);
+    F = {CFront.x + 130 * ScaleX, CFront.y - 130 * ScaleX / s1};
+    H = {CPlan.x + 150 * ScaleX, CPlan.y - 150 * ScaleX / s2};
+    Line(ThickPen(Teal), CFront, F);
+    Line(ThickPen(Teal), CPlan, {F.x, CPlan.y});
+    Line(ThickPen(Olive), CFront, {H.x, CFront.y});
+    Line(ThickPen(Olive), CPlan, H);
 }
 
 void Step4() {
-    const double s1 = Slope(Af, Bf), s2 = Slope(Ah, Bh);
-    const double smf = Slope(M0f, M1f);
-    P1f = Meet(M0f, smf, Cf, -1 / s1);
-    P1h = {P1f.x, Ch.y};
-    P2f = Meet(M0f, smf, Cf, 0);
-    P2h = {P2f.x, Ch.y - (P2f.x - Ch.x) / s2};
-    Dots(ThinPen(Red), ColorBrush(White), {P1f}, 3);
-    Dot(P2f, 3);
+    const double s1 = Slope(AFront, BFront), s2 = Slope(APlan, BPlan);
+    const double smf = Slope(M0Front, M1Front);
+    P1Front = Meet(M0Front, smf, CFront, -1 / s1);
+    P1Plan = {P1Front.x, CPlan.y};
+    P2Front = Meet(M0Front, smf, CFront, 0);
+    P2Plan = {P2Front.x, CPlan.y - (P2Front.x - CPlan.x) / s2};
+    Dots(ThinPen(Red), ColorBrush(White), {P1Front}, 3);
+    Dot(P2Front, 3);
     SelectTextColour(BlackText);
-    Labels(16, 0, 0, {{P1f.x, P1f.y, 5, 2, "1''"}, {P2f.x, P2f.y, 5, 2, "2''"}});
+    Labels(16, 0, 0, {{P1Front.x, P1Front.y, 5, 2, "1''"}, {P2Front.x, P2Front.y, 5, 2, "2''"}});
 }
 
 void Step5() {
-    Line(LinkPen, P1f, P1h);
-    Line(LinkPen, P2f, P2h);
+    Line(LinkPen, P1Front, P1Plan);
+    Line(LinkPen, P2Front, P2Plan);
     Select(ThinPen(Red));
-    for (const Pt& p : {P1f, P2f, P1h, P2h}) Dot(p, 3);
+    for (const Pt& p : {P1Front, P2Front, P1Plan, P2Plan}) Dot(p, 3);
     SelectTextColour(BlackText);
-    Labels(16, 0, 0, {{P1h.x, P1h.y, 5, -18, "1'"}, {P2h.x, P2h.y, 5, -22, "2'"}});
+    Labels(16, 0, 0, {{P1Plan.x, P1Plan.y, 5, -18, "1'"}, {P2Plan.x, P2Plan.y, 5, -22, "2'"}});
 }
 
 void Step6() {
-    Nh = Meet(M0h, Slope(M0h, M1h), P1h, Slope(P1h, P2h));
-    Nf = {Nh.x, M0f.y + (Nh.x - M0f.x) * Slope(M0f, M1f)};
-    Line(ThickPen(Red), P1h, Nh);
+    NPlan = Meet(M0Plan, Slope(M0Plan, M1Plan), P1Plan, Slope(P1Plan, P2Plan));
+    NFront = {NPlan.x, M0Front.y + (NPlan.x - M0Front.x) * Slope(M0Front, M1Front)};
+    Line(ThickPen(Red), P1Plan, NPlan);
     Select(ThinPen(Red));
-    Dot(P1h, 3);
-    Dot(P2h, 3);
+    Dot(P1Plan, 3);
+    Dot(P2Plan, 3);
     Select(ThinPen(DarkBlue));
-    Dot(Nh, 3);
+    Dot(NPlan, 3);
     SelectTextColour(BlackText);
     NLabelH();
 }
 
 void Step7() {
-    Line(LinkPen, Nf, Nh);
+    Line(LinkPen, NFront, NPlan);
     Select(ThinPen(DarkBlue));
-    Dot(Nh, 3);
-    Dot(Nf, 3);
+    Dot(NPlan, 3);
+    Dot(NFront, 3);
     SelectTextColour(BlackText);
     NLabelF();
 }
@@ -155,8 +156,8 @@ void Step7() {
 void Step8() {
     ClearScreen();
     GivenLineMAndPoints();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Nh}, 3);
-    Dot(Nf, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {NPlan}, 3);
+    Dot(NFront, 3);
     LabelsOfABM();
     NLabelH();
     NLabelF();

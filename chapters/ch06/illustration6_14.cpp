@@ -23,8 +23,9 @@ const double GivenF[Ends] = {200, 90, 80, 170, 140, 185};
 const double GivenH[Ends] = {275, 440, 365, 0, 410, 295};
 
 double AxisY, Kh, Ks;
-Pt Fr[Ends], Hz[Ends], Foot1[Ends], V1[Ends], Foot2[Ends], H2[Ends];
-Pt Pf, Ph, P1f, P1h, X1a, X1b, X2a, X2b, P2, B1a, B1b, B2a, B2b, A2, Bb2, A1v, B1v, Ah, Bh, Af, Bf;
+Pt FrontView[Ends], PlanView[Ends], Foot1[Ends], V1[Ends], Foot2[Ends], H2[Ends];
+Pt PFront, PPlan, P1Front, P1Plan, X1a, X1b, X2a, X2b, P2, B1a, B1b, B2a, B2b, A2, Bb2, A1v, B1v, APlan, BPlan, AFront,
+    BFront;
 
 // Point marks of radius 3 on the white brush, in the thin pen of a colour.
 void HollowMarks(Colour colour, std::initializer_list<Pt> ps) {
@@ -45,14 +46,14 @@ void Named(Pt p, const PointLabel& name, const PointLabel& sub) {
 void LabelsOfMNAP() {
     SelectTextColour(BlackText);
     Labels(19, 0, 3,
-           {{Fr[M0].x, Fr[M0].y, -16, -18, "m''"},
-            {Hz[M0].x, Hz[M0].y, -15, 4, "m'"},
-            {Fr[N0].x, Fr[N0].y, -22, -10, "n''"},
-            {Hz[N0].x, Hz[N0].y, -16, -10, "n'"},
-            {Fr[A0].x, Fr[A0].y, -5, -20, "a''"},
-            {Hz[A0].x, Hz[A0].y, 5, -26, "a'"},
-            {Pf.x, Pf.y, -5, -23, "P''"},
-            {Ph.x, Ph.y, -14, 4, "P'"}});
+           {{FrontView[M0].x, FrontView[M0].y, -16, -18, "m''"},
+            {PlanView[M0].x, PlanView[M0].y, -15, 4, "m'"},
+            {FrontView[N0].x, FrontView[N0].y, -22, -10, "n''"},
+            {PlanView[N0].x, PlanView[N0].y, -16, -10, "n'"},
+            {FrontView[A0].x, FrontView[A0].y, -5, -20, "a''"},
+            {PlanView[A0].x, PlanView[A0].y, 5, -26, "a'"},
+            {PFront.x, PFront.y, -5, -23, "P''"},
+            {PPlan.x, PPlan.y, -14, 4, "P'"}});
 }
 void P2Label() { Named(P2, {0, 4, "P'"}, {9, 14, "2"}); }
 // m'2 is named at its lower end: its upper end stands in the third page's
@@ -68,8 +69,8 @@ void A2Label() { Named(H2[A1], {5, 4, "a'"}, {15, 14, "2"}); }
 // The given lines in both views.
 void Given() {
     for (int e : {M0, N0, A0}) {
-        Line(ThickPen(DarkBlue), Fr[e], Fr[e + 1]);
-        Line(ThickPen(DarkBlue), Hz[e], Hz[e + 1]);
+        Line(ThickPen(DarkBlue), FrontView[e], FrontView[e + 1]);
+        Line(ThickPen(DarkBlue), PlanView[e], PlanView[e + 1]);
     }
 }
 // The picture of steps 8 and 11: the axes, the given lines, the edge view
@@ -79,20 +80,26 @@ void ViewsPicture(bool withA) {
     Line(ThinPen(Black), {0, AxisY}, {360 * ScaleX, AxisY});
     Line(ThinPen(Black), X1a, X1b);
     Line(ThinPen(Black), X2a, X2b);
-    Line(ThickPen(DarkBlue), Fr[M0], Fr[M1]);
-    Line(ThickPen(DarkBlue), Hz[M0], Hz[M1]);
-    Line(ThickPen(DarkBlue), Fr[N0], Fr[N1]);
-    Line(ThickPen(DarkBlue), Hz[N0], Hz[N1]);
+    Line(ThickPen(DarkBlue), FrontView[M0], FrontView[M1]);
+    Line(ThickPen(DarkBlue), PlanView[M0], PlanView[M1]);
+    Line(ThickPen(DarkBlue), FrontView[N0], FrontView[N1]);
+    Line(ThickPen(DarkBlue), PlanView[N0], PlanView[N1]);
     Line(ThickPen(DarkBlue), V1[M0], V1[N0]);
     Line(ThickPen(DarkBlue), H2[M0], H2[M1]);
     Line(ThickPen(DarkBlue), H2[N0], H2[N1]);
-    Line(ThickPen(DarkBlue), Fr[A0], Fr[A1]);
-    Line(ThickPen(DarkBlue), Hz[A0], Hz[A1]);
+    Line(ThickPen(DarkBlue), FrontView[A0], FrontView[A1]);
+    Line(ThickPen(DarkBlue), PlanView[A0], PlanView[A1]);
     if (withA) {
         Line(ThickPen(DarkBlue), V1[A0], V1[A1]);
         Line(ThickPen(DarkBlue), H2[A0], H2[A1]);
     }
+<<<<<<< HEAD
     HollowMarks(DarkBlue, {Pf, Ph, P2});
+|||||||
+    HollowMarks(4, {Pf, Ph, P2});
+=======
+    HollowMarks(4, {PFront, PPlan, P2});
+>>>>>>> t73a
     LabelsOfMNAP();
     AxisName(X1a, "1", AxisNames);
     AxisName(X2b, "2", AxisNames);
@@ -186,16 +193,23 @@ void Step0() {
     SetCaption("    6.14  Равноудалённая точка относительно двух пересекающихся прямых");
     AxisY = 230 * ScaleY;
     for (int e = 0; e < Ends; ++e) {
-        Fr[e] = {GivenX[e] * ScaleX, GivenF[e] * ScaleY};
-        Hz[e] = {GivenX[e] * ScaleX, GivenH[e] * ScaleY};
+        FrontView[e] = {GivenX[e] * ScaleX, GivenF[e] * ScaleY};
+        PlanView[e] = {GivenX[e] * ScaleX, GivenH[e] * ScaleY};
     }
     // m1 stands 130 + 10 units above the axis.
-    Fr[M1].y = AxisY - 130 * ScaleY - 10 * ScaleY;
-    Pf = Meet(Fr[M0], Slope(Fr[M0], Fr[M1]), Fr[N0], Slope(Fr[N0], Fr[N1]));
-    Ph = {Pf.x, Hz[M0].y + (Pf.x - Hz[M0].x) * Slope(Hz[M0], Hz[M1])};
-    Hz[N1].y = Hz[N0].y + (Hz[N1].x - Hz[N0].x) * Slope(Hz[N0], Ph);
+    FrontView[M1].y = AxisY - 130 * ScaleY - 10 * ScaleY;
+    PFront = Meet(FrontView[M0], Slope(FrontView[M0], FrontView[M1]), FrontView[N0],
+                  Slope(FrontView[N0], FrontView[N1]));
+    PPlan = {PFront.x, PlanView[M0].y + (PFront.x - PlanView[M0].x) * Slope(PlanView[M0], PlanView[M1])};
+    PlanView[N1].y = PlanView[N0].y + (PlanView[N1].x - PlanView[N0].x) * Slope(PlanView[N0], PPlan);
     Given();
+<<<<<<< HEAD
     HollowMarks(DarkBlue, {Pf, Ph});
+|||||||
+    HollowMarks(4, {Pf, Ph});
+=======
+    HollowMarks(4, {PFront, PPlan});
+>>>>>>> t73a
     LabelsOfMNAP();
     Text6_14Page1();
 }
@@ -208,19 +222,36 @@ void Step1() {
 void Step2() { Text6_14Page3(); }
 
 void Step3() {
+<<<<<<< HEAD
     P1f = {Fr[N0].x + (Fr[M1].y - Fr[N0].y) / Slope(Fr[N0], Fr[N1]), Fr[M1].y};
     P1h = {P1f.x, Hz[N0].y + (P1f.x - Hz[N0].x) * Slope(Hz[N0], Hz[N1])};
     Line(ThinPen(Red), Fr[M1], P1f);
     Line(ThinPen(Red), Hz[M1], P1h);
     Line(LinkPen, P1f, P1h);
     HollowMarks(DarkBlue, {P1f, P1h});
+|||||||
+    P1f = {Fr[N0].x + (Fr[M1].y - Fr[N0].y) / Slope(Fr[N0], Fr[N1]), Fr[M1].y};
+    P1h = {P1f.x, Hz[N0].y + (P1f.x - Hz[N0].x) * Slope(Hz[N0], Hz[N1])};
+    Line(ThinPen(Red), Fr[M1], P1f);
+    Line(ThinPen(Red), Hz[M1], P1h);
+    Line(LinkPen, P1f, P1h);
+    HollowMarks(4, {P1f, P1h});
+=======
+    P1Front = {FrontView[N0].x + (FrontView[M1].y - FrontView[N0].y) / Slope(FrontView[N0], FrontView[N1]),
+               FrontView[M1].y};
+    P1Plan = {P1Front.x, PlanView[N0].y + (P1Front.x - PlanView[N0].x) * Slope(PlanView[N0], PlanView[N1])};
+    Line(ThinPen(Red), FrontView[M1], P1Front);
+    Line(ThinPen(Red), PlanView[M1], P1Plan);
+    Line(LinkPen, P1Front, P1Plan);
+    HollowMarks(4, {P1Front, P1Plan});
+>>>>>>> t73a
     SelectTextColour(BlackText);
-    Labels(16, 0, 0, {{P1f.x, P1f.y, 4, -17, "1''"}, {P1h.x, P1h.y, 6, -18, "1'"}});
+    Labels(16, 0, 0, {{P1Front.x, P1Front.y, 4, -17, "1''"}, {P1Plan.x, P1Plan.y, 6, -18, "1'"}});
 }
 
 void Step4() {
-    Kh = Slope(Hz[M1], P1h);
-    const Pt q = {290 * ScaleX, Hz[M1].y + (290 * ScaleX - Hz[M1].x) * Kh};
+    Kh = Slope(PlanView[M1], P1Plan);
+    const Pt q = {290 * ScaleX, PlanView[M1].y + (290 * ScaleX - PlanView[M1].x) * Kh};
     X1a = LineCircleCrossing(q, 70 * ScaleY, q, -1 / Kh, false);
     X1b = LineCircleCrossing(q, 190 * ScaleY, q, -1 / Kh, true);
     Line(ThinPen(Black), X1a, X1b);
@@ -230,10 +261,10 @@ void Step4() {
 
 void Step5() {
     for (int e = 0; e < Ends; ++e) {
-        Foot1[e] = Meet(Hz[e], Kh, X1a, -1 / Kh);
-        V1[e] = LineCircleCrossing(Foot1[e], AxisY - Fr[e].y, Foot1[e], Kh, true);
+        Foot1[e] = Meet(PlanView[e], Kh, X1a, -1 / Kh);
+        V1[e] = LineCircleCrossing(Foot1[e], AxisY - FrontView[e].y, Foot1[e], Kh, true);
     }
-    for (int e : {M0, M1, N0, N1}) Path(LinkPen, {Fr[e], Hz[e], V1[e]});
+    for (int e : {M0, M1, N0, N1}) Path(LinkPen, {FrontView[e], PlanView[e], V1[e]});
     Line(ThickPen(DarkBlue), V1[M0], V1[N0]);
 }
 
@@ -250,7 +281,7 @@ void Step6() {
 void Step7() {
     for (int e = 0; e < Ends; ++e) {
         Foot2[e] = Meet(V1[e], -1 / Ks, X2b, Ks);
-        H2[e] = LineCircleCrossing(Foot2[e], Distance(Hz[e], Foot1[e]), Foot2[e], -1 / Ks, true);
+        H2[e] = LineCircleCrossing(Foot2[e], Distance(PlanView[e], Foot1[e]), Foot2[e], -1 / Ks, true);
     }
     P2 = Meet(H2[M0], Slope(H2[M0], H2[M1]), H2[N0], Slope(H2[N0], H2[N1]));
     for (int e : {M0, M1, N0, N1}) Path(LinkPen, {V1[e], Foot2[e], H2[e]});
@@ -272,8 +303,8 @@ void Step8_11() {
 }
 
 void Step9() {
-    Path(LinkPen, {Fr[A0], Hz[A0], V1[A0]});
-    Path(LinkPen, {Fr[A1], Hz[A1], V1[A1]});
+    Path(LinkPen, {FrontView[A0], PlanView[A0], V1[A0]});
+    Path(LinkPen, {FrontView[A1], PlanView[A1], V1[A1]});
     Line(ThickPen(DarkBlue), V1[A0], V1[A1]);
     SelectTextColour(BlackText);
     A1Label();
@@ -332,6 +363,7 @@ void Step14() {
 }
 
 void Step15() {
+<<<<<<< HEAD
     const double ka = Slope(Hz[A0], Hz[A1]), kf = Slope(Fr[A0], Fr[A1]);
     Ah = Meet(A1v, Kh, Hz[A0], ka);
     Bh = Meet(B1v, Kh, Hz[A0], ka);
@@ -340,30 +372,67 @@ void Step15() {
     Line(LinkPen, A1v, Ah);
     Line(LinkPen, B1v, Bh);
     HollowMarks(Red, {Ah, Bh, A1v, B1v});
+|||||||
+    const double ka = Slope(Hz[A0], Hz[A1]), kf = Slope(Fr[A0], Fr[A1]);
+    Ah = Meet(A1v, Kh, Hz[A0], ka);
+    Bh = Meet(B1v, Kh, Hz[A0], ka);
+    Af = {Ah.x, Fr[A0].y + (Ah.x - Fr[A0].x) * kf};
+    Bf = {Bh.x, Fr[A0].y + (Bh.x - Fr[A0].x) * kf};
+    Line(LinkPen, A1v, Ah);
+    Line(LinkPen, B1v, Bh);
+    HollowMarks(9, {Ah, Bh, A1v, B1v});
+=======
+    const double ka = Slope(PlanView[A0], PlanView[A1]), kf = Slope(FrontView[A0], FrontView[A1]);
+    APlan = Meet(A1v, Kh, PlanView[A0], ka);
+    BPlan = Meet(B1v, Kh, PlanView[A0], ka);
+    AFront = {APlan.x, FrontView[A0].y + (APlan.x - FrontView[A0].x) * kf};
+    BFront = {BPlan.x, FrontView[A0].y + (BPlan.x - FrontView[A0].x) * kf};
+    Line(LinkPen, A1v, APlan);
+    Line(LinkPen, B1v, BPlan);
+    HollowMarks(9, {APlan, BPlan, A1v, B1v});
+>>>>>>> t73a
     SelectTextColour(BlackText);
-    ItalicLabel(Ah, -6, 4, "A'");
-    ItalicLabel(Bh, -5, 4, "B'");
+    ItalicLabel(APlan, -6, 4, "A'");
+    ItalicLabel(BPlan, -5, 4, "B'");
 }
 
 void Step16() {
+<<<<<<< HEAD
     Line(LinkPen, Ah, Af);
     Line(LinkPen, Bh, Bf);
     HollowMarks(Red, {Ah, Bh, Af, Bf});
+|||||||
+    Line(LinkPen, Ah, Af);
+    Line(LinkPen, Bh, Bf);
+    HollowMarks(9, {Ah, Bh, Af, Bf});
+=======
+    Line(LinkPen, APlan, AFront);
+    Line(LinkPen, BPlan, BFront);
+    HollowMarks(9, {APlan, BPlan, AFront, BFront});
+>>>>>>> t73a
     SelectTextColour(BlackText);
-    ItalicLabel(Af, -4, -21, "A''");
-    ItalicLabel(Bf, 6, 5, "B''");
+    ItalicLabel(AFront, -4, -21, "A''");
+    ItalicLabel(BFront, 6, 5, "B''");
 }
 
 void Step17() {
     ClearScreen();
     Given();
+<<<<<<< HEAD
     HollowMarks(DarkBlue, {Pf, Ph});
     HollowMarks(Red, {Ah, Bh, Af, Bf});
+|||||||
+    HollowMarks(4, {Pf, Ph});
+    HollowMarks(9, {Ah, Bh, Af, Bf});
+=======
+    HollowMarks(4, {PFront, PPlan});
+    HollowMarks(9, {APlan, BPlan, AFront, BFront});
+>>>>>>> t73a
     LabelsOfMNAP();
-    ItalicLabel(Ah, -6, 4, "A'");
-    ItalicLabel(Bh, -5, 4, "B'");
-    ItalicLabel(Af, -4, -21, "A''");
-    ItalicLabel(Bf, 6, 5, "B''");
+    ItalicLabel(APlan, -6, 4, "A'");
+    ItalicLabel(BPlan, -5, 4, "B'");
+    ItalicLabel(AFront, -4, -21, "A''");
+    ItalicLabel(BFront, 6, 5, "B''");
     Text6_14Page1();
     Text6_14Page2();
 }

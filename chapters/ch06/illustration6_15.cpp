@@ -15,7 +15,7 @@ enum { B, A, C, U, V, Count };
 
 double D0, K1, K2;
 Pt Fr[Count], Pl[Count], F1[Count], V1[Count], G2[Count], V2[Count];
-Pt H, E1, E2, W, E3, E4, M2, Z, T, P12, N2, P11, N1, P1h, Nh, P1f, Nf;
+Pt H, E1, E2, W, E3, E4, M2, Z, T, P12, N2, P11, N1, P1Plan, NPlan, P1Front, NFront;
 
 const double GivenX[Count] = {35, 120, 245, 80, 200};
 const double GivenF[Count] = {155, 50, 115, 60, 140};
@@ -206,8 +206,8 @@ void Step5() {
 }
 
 void Step6() {
-    const Crossings cut = EllipseTangentsFromPoint(M2.x, M2.y, D0 * ScaleX, D0 * ScaleY, V2[A].x, V2[A].y);
-    T = {cut.b.x, cut.b.y};
+    const Crossings tangentPoints = EllipseTangentsFromPoint(M2.x, M2.y, D0 * ScaleX, D0 * ScaleY, V2[A].x, V2[A].y);
+    T = {tangentPoints.b.x, tangentPoints.b.y};
     P12 = Meet(V2[A], Slope(V2[A], T), V2[B], Slope(V2[B], V2[C]));
     N2 = PointAt(V2[A], P12, 1.5);
     Line(ThickPen(Red), V2[A], N2);
@@ -230,23 +230,23 @@ void Step7() {
 }
 
 void Step8() {
-    P1h = Meet(P11, -1 / K1, Pl[B], Slope(Pl[B], Pl[C]));
-    Nh = PointAt(Pl[A], P1h, 2.1);
-    Line(LinkPen, P11, P1h);
-    Line(ThickPen(Red), Pl[A], Nh);
+    P1Plan = Meet(P11, -1 / K1, Pl[B], Slope(Pl[B], Pl[C]));
+    NPlan = PointAt(Pl[A], P1Plan, 2.1);
+    Line(LinkPen, P11, P1Plan);
+    Line(ThickPen(Red), Pl[A], NPlan);
     Select(ThinPen(Red));
-    Dots({P11, P1h, Pl[A]});
-    LabelsIn(BlackText, 16, 0, 0, {{P1h.x, P1h.y, -4, 4, "1'"}});
+    Dots({P11, P1Plan, Pl[A]});
+    LabelsIn(BlackText, 16, 0, 0, {{P1Plan.x, P1Plan.y, -4, 4, "1'"}});
 }
 
 void Step9() {
-    P1f = {P1h.x, Fr[B].y + (P1h.x - Fr[B].x) * Slope(Fr[B], Fr[C])};
-    Nf = PointAt(Fr[A], P1f, 1.6);
-    Line(LinkPen, P1h, P1f);
-    Line(ThickPen(Red), Fr[A], Nf);
+    P1Front = {P1Plan.x, Fr[B].y + (P1Plan.x - Fr[B].x) * Slope(Fr[B], Fr[C])};
+    NFront = PointAt(Fr[A], P1Front, 1.6);
+    Line(LinkPen, P1Plan, P1Front);
+    Line(ThickPen(Red), Fr[A], NFront);
     Select(ThinPen(Red));
-    Dots({P1f, P1h, Fr[A]});
-    LabelsIn(BlackText, 16, 0, 0, {{P1f.x, P1f.y, 5, 2, "1''"}});
+    Dots({P1Front, P1Plan, Fr[A]});
+    LabelsIn(BlackText, 16, 0, 0, {{P1Front.x, P1Front.y, 5, 2, "1''"}});
     Text6_15Page3();
 }
 
@@ -256,11 +256,11 @@ void Step10() {
     OutlineBAC(Pl);
     Line(ThickPen(DarkBlue), Fr[U], Fr[V]);
     Line(ThickPen(DarkBlue), Pl[U], Pl[V]);
-    Line(ThickPen(DarkBlue), Fr[A], Nf);
-    Line(ThickPen(DarkBlue), Pl[A], Nh);
+    Line(ThickPen(DarkBlue), Fr[A], NFront);
+    Line(ThickPen(DarkBlue), Pl[A], NPlan);
     Select(ThinPen(DarkBlue));
-    Dots({P1f, P1h, Fr[A], Pl[A]});
-    LabelsIn(BlackText, 16, 0, 0, {{P1f.x, P1f.y, 5, 2, "1''"}, {P1h.x, P1h.y, -4, 4, "1'"}});
+    Dots({P1Front, P1Plan, Fr[A], Pl[A]});
+    LabelsIn(BlackText, 16, 0, 0, {{P1Front.x, P1Front.y, 5, 2, "1''"}, {P1Plan.x, P1Plan.y, -4, 4, "1'"}});
     LabelsOfMABC();
     Text6_15Page1();
     Text6_15Page2();

@@ -297,9 +297,9 @@ void Step9() {
 }
 
 void Step10() {
-    const Crossings cut = EllipseTangentsFromPoint(V2[D].x, V2[D].y, Rho, Rho, V2[C].x, V2[C].y);
-    T1 = {cut.a.x, cut.a.y};
-    T2 = {cut.b.x, cut.b.y};
+    const Crossings tangentPoints = EllipseTangentsFromPoint(V2[D].x, V2[D].y, Rho, Rho, V2[C].x, V2[C].y);
+    T1 = {tangentPoints.a.x, tangentPoints.a.y};
+    T2 = {tangentPoints.b.x, tangentPoints.b.y};
     Select(ThickPen(Red));
     for (int i = 0; i < 2; ++i) {
         const Pt& t = i == 0 ? T1 : T2;
@@ -373,7 +373,7 @@ void Step17() {
     for (V6& p : P) p = p + shift;
     Two = Two + shift;
     Three = Three + shift;
-    for (POINT& c : Faces) c = {c.x + Trunc(shift.x), c.y + Trunc(shift.f)};
+    for (POINT& corner : Faces) corner = {corner.x + Trunc(shift.x), corner.y + Trunc(shift.f)};
     Result();
 }
 

@@ -15,8 +15,9 @@
 namespace {
 
 double R1, R2, L1, L5, L6, L7, Rho, Kv, Kh, K2;
-Pt Af, Ah, Bf, Bh, A1h, B1h, A1f, B1f, P4, P5, O1, Of, Oh, P60, P8, P9, P10, P11, P61;
-Pt A2f, B2f, A2h, B2h, P12, P13, P14, P70, P15, P16, P17, P18;
+Pt AFront, APlan, BFront, BPlan, A1Plan, B1Plan, A1Front, B1Front, P4, P5, O1, OFront, OPlan, P60, P8, P9, P10, P11,
+    P61;
+Pt A2Front, B2Front, A2Plan, B2Plan, P12, P13, P14, P70, P15, P16, P17, P18;
 
 PageFont SubFont() { return {ScaledFontHeight(15), 0, 0}; }
 
@@ -94,13 +95,15 @@ void ShelfLeaderInPen(Pt p, double dx1, double dy1, double dx2) {
 }
 void LabelsOfAB() {
     LabelsIn(BlackText, 19, 0, 3,
-             {{Af.x, Af.y, -23, -12, "A''"},
-              {Ah.x, Ah.y, -18, -12, "A'"},
-              {Bf.x, Bf.y, -17, -16, "B''"},
-              {Bh.x, Bh.y, -6, 3, "B'"}});
+             {{AFront.x, AFront.y, -23, -12, "A''"},
+              {APlan.x, APlan.y, -18, -12, "A'"},
+              {BFront.x, BFront.y, -17, -16, "B''"},
+              {BPlan.x, BPlan.y, -6, 3, "B'"}});
 }
-void TiltedEllipse(Pt c, double a, double b, double k) { DrawPointPath(EllipsePoints(c.x, c.y, a, b, k, 100)); }
-void FullEllipse(Pt c, double a, double b) { EllipseOutline({c.x, c.y}, a, b); }
+void TiltedEllipse(Pt centre, double a, double b, double k) {
+    DrawPointPath(EllipsePoints(centre.x, centre.y, a, b, k, 100));
+}
+void FullEllipse(Pt centre, double a, double b) { EllipseOutline({centre.x, centre.y}, a, b); }
 
 // The ends of the common chord of the circles about a (r1) and b (r2), the
 // one of smaller x first.  Where the circles miss, the half chord is taken
@@ -148,68 +151,70 @@ namespace {
 void Step0() {
     SetCaption("   6.17  Дистантные  точки  относительно  двух  точек");
     OriginY = 265 * ScaleY;
-    Af = {70 * ScaleX, 155 * ScaleY};
-    Ah = {70 * ScaleX, 395 * ScaleY};
-    Bf = {175 * ScaleX, 75 * ScaleY};
-    Bh = {175 * ScaleX, 455 * ScaleY};
+    AFront = {70 * ScaleX, 155 * ScaleY};
+    APlan = {70 * ScaleX, 395 * ScaleY};
+    BFront = {175 * ScaleX, 75 * ScaleY};
+    BPlan = {175 * ScaleX, 455 * ScaleY};
     R1 = 105 * ScaleY;
     R2 = 65 * ScaleY;
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Af, Ah, Bf, Bh});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AFront, APlan, BFront, BPlan});
     LabelsOfAB();
     Text6_17Page1();
 }
 
 void Step1() {
-    Line(ThickPen(Teal), Af, Bf);
-    Line(ThickPen(Teal), Ah, Bh);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Af, Ah, Bf, Bh});
+    Line(ThickPen(Teal), AFront, BFront);
+    Line(ThickPen(Teal), APlan, BPlan);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AFront, APlan, BFront, BPlan});
     Text6_17Page2();
 }
 
 void Step2() {
-    L1 = 1.01 * Distance(Ah, Bh);
-    A1h = {285 * ScaleX, 290 * ScaleY};
-    B1h = {A1h.x + L1, A1h.y};
-    A1f = {A1h.x, Af.y};
-    B1f = {B1h.x, Bf.y};
-    Line(ThickPen(Teal), A1h, B1h);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A1h, B1h});
-    LabelsIn(BlackText, 19, 0, 3, {{A1h.x, A1h.y, -3, 3, "A'"}, {B1h.x, B1h.y, -5, 3, "B'"}});
-    LabelsIn(BlackText, 14, 0, 0, {{A1h.x, A1h.y, 7, 13, "1"}, {B1h.x, B1h.y, 5, 13, "1"}});
+    L1 = 1.01 * Distance(APlan, BPlan);
+    A1Plan = {285 * ScaleX, 290 * ScaleY};
+    B1Plan = {A1Plan.x + L1, A1Plan.y};
+    A1Front = {A1Plan.x, AFront.y};
+    B1Front = {B1Plan.x, BFront.y};
+    Line(ThickPen(Teal), A1Plan, B1Plan);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A1Plan, B1Plan});
+    LabelsIn(BlackText, 19, 0, 3, {{A1Plan.x, A1Plan.y, -3, 3, "A'"}, {B1Plan.x, B1Plan.y, -5, 3, "B'"}});
+    LabelsIn(BlackText, 14, 0, 0, {{A1Plan.x, A1Plan.y, 7, 13, "1"}, {B1Plan.x, B1Plan.y, 5, 13, "1"}});
 }
 
 void Step3() {
-    Line(LinkPen, Af, A1f);
-    Line(LinkPen, Bf, B1f);
-    Line(LinkPen, A1h, A1f);
-    Line(LinkPen, B1h, B1f);
-    Line(ThickPen(Teal), A1f, B1f);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Af, Bf, A1h, B1h, A1f, B1f});
-    LabelsIn(BlackText, 19, 0, 3, {{A1f.x, A1f.y, 7, -4, "A''"}, {B1f.x, B1f.y, 7, -10, "B''"}});
-    LabelsIn(BlackText, 14, 0, 0, {{A1f.x, A1f.y, 17, 6, "1"}, {B1f.x, B1f.y, 17, 0, "1"}});
+    Line(LinkPen, AFront, A1Front);
+    Line(LinkPen, BFront, B1Front);
+    Line(LinkPen, A1Plan, A1Front);
+    Line(LinkPen, B1Plan, B1Front);
+    Line(ThickPen(Teal), A1Front, B1Front);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AFront, BFront, A1Plan, B1Plan, A1Front, B1Front});
+    LabelsIn(BlackText, 19, 0, 3, {{A1Front.x, A1Front.y, 7, -4, "A''"}, {B1Front.x, B1Front.y, 7, -10, "B''"}});
+    LabelsIn(BlackText, 14, 0, 0, {{A1Front.x, A1Front.y, 17, 6, "1"}, {B1Front.x, B1Front.y, 17, 0, "1"}});
 }
 
 void Step4() {
     Select(ThickPen(Teal));
-    EllipseOutline(A1f, R1);
-    EllipseOutline(B1f, R2);
-    const Pt t50 = {A1f.x + R1 * std::cos(Radians(120)), A1f.y + R1 * std::sin(Radians(120))};
-    const Pt t51 = {B1f.x + R2 * std::cos(Radians(145)), B1f.y - R2 * std::sin(Radians(145))};
+    EllipseOutline(A1Front, R1);
+    EllipseOutline(B1Front, R2);
+    const Pt radius1Mark = {A1Front.x + R1 * std::cos(Radians(120)), A1Front.y + R1 * std::sin(Radians(120))};
+    const Pt radius2Mark = {B1Front.x + R2 * std::cos(Radians(145)), B1Front.y - R2 * std::sin(Radians(145))};
     Select(ThinPen(Black));
-    ShelfLeaderInPen(t50, -30, 30, -20);
-    ShelfLeaderInPen(t51, -30, -10, -20);
-    LabelsIn(BlackText, 19, 0, 3, {{t50.x, t50.y, -47, 7, "R"}, {t51.x, t51.y, -47, -33, "R"}});
-    LabelsIn(BlackText, 14, 0, 0, {{t50.x, t50.y, -36, 16, "1"}, {t51.x, t51.y, -36, -24, "2"}});
+    ShelfLeaderInPen(radius1Mark, -30, 30, -20);
+    ShelfLeaderInPen(radius2Mark, -30, -10, -20);
+    LabelsIn(BlackText, 19, 0, 3,
+             {{radius1Mark.x, radius1Mark.y, -47, 7, "R"}, {radius2Mark.x, radius2Mark.y, -47, -33, "R"}});
+    LabelsIn(BlackText, 14, 0, 0,
+             {{radius1Mark.x, radius1Mark.y, -36, 16, "1"}, {radius2Mark.x, radius2Mark.y, -36, -24, "2"}});
 }
 
 void Step5() {
-    CommonChord(A1f, R1, B1f, R2);
+    CommonChord(A1Front, R1, B1Front, R2);
     Rho = Distance(P4, P5) / 2;
     O1 = PointAt(P4, P5, 0.5);
-    Kv = Slope(Af, Bf);
-    Kh = Slope(Ah, Bh);
-    Of = {Af.x + (O1.y - Af.y) / Kv, O1.y};
-    Oh = {Of.x, Ah.y + (Of.x - Ah.x) * Kh};
+    Kv = Slope(AFront, BFront);
+    Kh = Slope(APlan, BPlan);
+    OFront = {AFront.x + (O1.y - AFront.y) / Kv, O1.y};
+    OPlan = {OFront.x, APlan.y + (OFront.x - APlan.x) * Kh};
     Select(ThinPen(Black));
     ShelfLeaderInPen(O1, 20, -50, 20);
     Line(ThickPen(Red), P4, P5);
@@ -221,78 +226,78 @@ void Step5() {
 
 void Step6() {
     Select(ThinPen(Black));
-    ShelfLeaderInPen(Of, -50, -15, -23);
-    ShelfLeaderInPen(Oh, 50, -15, 23);
-    Path(LinkPen, {O1, Of, Oh});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, Of, Oh});
-    LabelsIn(BlackText, 19, 0, 3, {{Of.x, Of.y, -72, -33, "O''"}, {Oh.x, Oh.y, 53, -33, "O'"}});
+    ShelfLeaderInPen(OFront, -50, -15, -23);
+    ShelfLeaderInPen(OPlan, 50, -15, 23);
+    Path(LinkPen, {O1, OFront, OPlan});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, OFront, OPlan});
+    LabelsIn(BlackText, 19, 0, 3, {{OFront.x, OFront.y, -72, -33, "O''"}, {OPlan.x, OPlan.y, 53, -33, "O'"}});
 }
 
 void Step7() {
     L5 = O1.x - P4.x;
     P60 = PointAt(O1, P5, 0.5);
-    const Pt m = {O1.x, A1h.y + Rho / 2};
+    const Pt m = {O1.x, A1Plan.y + Rho / 2};
     Select(ThinPen(DarkBlue));
     ShelfLeaderInPen(P60, -10, 30, -17);
     ShelfLeaderInPen(m, -20, 35, -17);
-    Line(LinkPen, {P4.x, A1h.y}, P4);
-    Line(LinkPen, {P5.x, A1h.y}, P5);
-    Line(ThickPen(Red), {O1.x, A1h.y - Rho}, {O1.x, A1h.y + Rho});
-    Line(ThickPen(Red), {P4.x, A1h.y}, {P5.x, A1h.y});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{O1.x, A1h.y}});
-    Dots(ThinPen(Red), ColorBrush(White), {P4, P5, {P4.x, A1h.y}, {P5.x, A1h.y}}, 2);
+    Line(LinkPen, {P4.x, A1Plan.y}, P4);
+    Line(LinkPen, {P5.x, A1Plan.y}, P5);
+    Line(ThickPen(Red), {O1.x, A1Plan.y - Rho}, {O1.x, A1Plan.y + Rho});
+    Line(ThickPen(Red), {P4.x, A1Plan.y}, {P5.x, A1Plan.y});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{O1.x, A1Plan.y}});
+    Dots(ThinPen(Red), ColorBrush(White), {P4, P5, {P4.x, A1Plan.y}, {P5.x, A1Plan.y}}, 2);
     LabelsIn(BlackText, 19, 0, 3, {{P60.x, P60.y, -25, 12, "R"}, {m.x, m.y, -35, 17, "R"}});
 }
 
 void Step8() {
     Select(ThickPen(Red));
-    FullEllipse({O1.x, A1h.y}, L5, Rho);
-    Dots(ThinPen(Red), ColorBrush(White), {{P4.x, A1h.y}, {P5.x, A1h.y}}, 2);
+    FullEllipse({O1.x, A1Plan.y}, L5, Rho);
+    Dots(ThinPen(Red), ColorBrush(White), {{P4.x, A1Plan.y}, {P5.x, A1Plan.y}}, 2);
 }
 
 void Step9() {
-    P8 = LineCircleCrossing(Oh, Rho, Oh, -1 / Kh, false);
-    P9 = LineCircleCrossing(Oh, Rho, Oh, -1 / Kh, true);
-    P10 = LineCircleCrossing(Oh, L5, Oh, Kh, false);
-    P11 = LineCircleCrossing(Oh, L5, Oh, Kh, true);
-    P61 = PointAt(Oh, P8, 0.5);
-    Line(ThickPen(White), Ah, Bh);
-    Line(ThickPen(Teal), Ah, P10);
-    Line(ThickPen(Teal), Bh, P11);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Af, Ah});
+    P8 = LineCircleCrossing(OPlan, Rho, OPlan, -1 / Kh, false);
+    P9 = LineCircleCrossing(OPlan, Rho, OPlan, -1 / Kh, true);
+    P10 = LineCircleCrossing(OPlan, L5, OPlan, Kh, false);
+    P11 = LineCircleCrossing(OPlan, L5, OPlan, Kh, true);
+    P61 = PointAt(OPlan, P8, 0.5);
+    Line(ThickPen(White), APlan, BPlan);
+    Line(ThickPen(Teal), APlan, P10);
+    Line(ThickPen(Teal), BPlan, P11);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AFront, APlan});
     Select(ThinPen(Black));
     ShelfLeaderInPen(P61, 10, 50, 17);
     Line(ThickPen(Red), P8, P9);
     Line(ThickPen(Red), P10, P11);
-    TiltedEllipse(Oh, L5, Rho, Kh);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Oh});
+    TiltedEllipse(OPlan, L5, Rho, Kh);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {OPlan});
     LabelsIn(BlackText, 19, 0, 3, {{P61.x, P61.y, 14, 32, "R"}});
 }
 
 void Step10() {
-    L6 = Distance(Af, Bf);
-    A2f = {540 * ScaleX, 55 * ScaleY};
-    B2f = {A2f.x + L6, A2f.y};
-    A2h = {A2f.x, Ah.y - 240 * ScaleY};
-    B2h = {B2f.x, Bh.y - 240 * ScaleY};
-    Line(ThickPen(Teal), A2f, B2f);
-    Line(ThickPen(Teal), A2h, B2h);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A2f, B2f, A2h, B2h});
+    L6 = Distance(AFront, BFront);
+    A2Front = {540 * ScaleX, 55 * ScaleY};
+    B2Front = {A2Front.x + L6, A2Front.y};
+    A2Plan = {A2Front.x, APlan.y - 240 * ScaleY};
+    B2Plan = {B2Front.x, BPlan.y - 240 * ScaleY};
+    Line(ThickPen(Teal), A2Front, B2Front);
+    Line(ThickPen(Teal), A2Plan, B2Plan);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A2Front, B2Front, A2Plan, B2Plan});
     LabelsIn(BlackText, 19, 0, 3,
-             {{A2f.x, A2f.y, -3, 3, "A''"},
-              {B2f.x, B2f.y, -5, 3, "B''"},
-              {A2h.x, A2h.y, -3, 5, "A'"},
-              {B2h.x, B2h.y, -5, 3, "B'"}});
+             {{A2Front.x, A2Front.y, -3, 3, "A''"},
+              {B2Front.x, B2Front.y, -5, 3, "B''"},
+              {A2Plan.x, A2Plan.y, -3, 5, "A'"},
+              {B2Plan.x, B2Plan.y, -5, 3, "B'"}});
     LabelsIn(BlackText, 14, 0, 0,
-             {{A2f.x, A2f.y, 7, 13, "2"},
-              {B2f.x, B2f.y, 5, 13, "2"},
-              {A2h.x, A2h.y, 7, 15, "2"},
-              {B2h.x, B2h.y, 5, 13, "2"}});
+             {{A2Front.x, A2Front.y, 7, 13, "2"},
+              {B2Front.x, B2Front.y, 5, 13, "2"},
+              {A2Plan.x, A2Plan.y, 7, 15, "2"},
+              {B2Plan.x, B2Plan.y, 5, 13, "2"}});
 }
 
 void Step11() {
-    K2 = Slope(A2h, B2h);
-    P12 = PointAt(A2h, B2h, 0.5);
+    K2 = Slope(A2Plan, B2Plan);
+    P12 = PointAt(A2Plan, B2Plan, 0.5);
     P13 = LineCircleCrossing(P12, Rho, P12, -1 / K2, false);
     P14 = LineCircleCrossing(P12, Rho, P12, -1 / K2, true);
     P70 = PointAt(P12, P14, 0.5);
@@ -307,56 +312,56 @@ void Step11() {
 
 void Step12() {
     L7 = P12.x - P13.x;
-    Line(LinkPen, P14, {P14.x, A2f.y});
-    Line(LinkPen, P13, {P13.x, A2f.y});
-    Line(ThickPen(Red), {P12.x, A2f.y - Rho}, {P12.x, A2f.y + Rho});
-    Line(ThickPen(Red), {P14.x, A2f.y}, {P13.x, A2f.y});
-    FullEllipse({P12.x, A2f.y}, L7, Rho);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{P12.x, A2f.y}});
-    Dots(ThinPen(Red), ColorBrush(White), {P13, P14, {P13.x, A2f.y}, {P14.x, A2f.y}}, 2);
+    Line(LinkPen, P14, {P14.x, A2Front.y});
+    Line(LinkPen, P13, {P13.x, A2Front.y});
+    Line(ThickPen(Red), {P12.x, A2Front.y - Rho}, {P12.x, A2Front.y + Rho});
+    Line(ThickPen(Red), {P14.x, A2Front.y}, {P13.x, A2Front.y});
+    FullEllipse({P12.x, A2Front.y}, L7, Rho);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{P12.x, A2Front.y}});
+    Dots(ThinPen(Red), ColorBrush(White), {P13, P14, {P13.x, A2Front.y}, {P14.x, A2Front.y}}, 2);
 }
 
 void Step13() {
-    P15 = LineCircleCrossing(Of, Rho, Of, -1 / Kv, false);
-    P16 = LineCircleCrossing(Of, Rho, Of, -1 / Kv, true);
-    P17 = LineCircleCrossing(Of, L7, Of, Kv, false);
-    P18 = LineCircleCrossing(Of, L7, Of, Kv, true);
+    P15 = LineCircleCrossing(OFront, Rho, OFront, -1 / Kv, false);
+    P16 = LineCircleCrossing(OFront, Rho, OFront, -1 / Kv, true);
+    P17 = LineCircleCrossing(OFront, L7, OFront, Kv, false);
+    P18 = LineCircleCrossing(OFront, L7, OFront, Kv, true);
     Select(ThickPen(Red));
-    TiltedEllipse(Of, L7, Rho, Kv);
+    TiltedEllipse(OFront, L7, Rho, Kv);
     Line(ThickPen(Red), P15, P16);
     Line(ThickPen(Red), P17, P18);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Of});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {OFront});
     Text6_17Page3();
 }
 
 void Step14() {
-    const Pt t80 = PointAt(P15, P16, 0.57), t81 = PointAt(P15, P16, 0.43);
-    const Pt t82 = PointAt(P8, P9, 0.57), t83 = PointAt(P8, P9, 0.43);
+    const Pt mark1516Start = PointAt(P15, P16, 0.57), mark1516End = PointAt(P15, P16, 0.43);
+    const Pt mark89Start = PointAt(P8, P9, 0.57), mark89End = PointAt(P8, P9, 0.43);
     ClearScreen();
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Af, Ah, Bf, Bh});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AFront, APlan, BFront, BPlan});
     Select(DottedPen(Blue));
-    EllipseOutline({Af.x, Af.y}, R1);
-    EllipseOutline({Bf.x, Bf.y}, R2);
-    EllipseOutline({Ah.x, Ah.y}, R1);
-    EllipseOutline({Bh.x, Bh.y}, R2);
-    DrawLine(Af.x, Af.y, Bf.x, Bf.y);
-    DrawLine(Ah.x, Ah.y, Bh.x, Bh.y);
-    Line(ThinPen(Black), t80, t81);
-    Line(ThinPen(Black), t82, t83);
+    EllipseOutline({AFront.x, AFront.y}, R1);
+    EllipseOutline({BFront.x, BFront.y}, R2);
+    EllipseOutline({APlan.x, APlan.y}, R1);
+    EllipseOutline({BPlan.x, BPlan.y}, R2);
+    DrawLine(AFront.x, AFront.y, BFront.x, BFront.y);
+    DrawLine(APlan.x, APlan.y, BPlan.x, BPlan.y);
+    Line(ThinPen(Black), mark1516Start, mark1516End);
+    Line(ThinPen(Black), mark89Start, mark89End);
     Select(ThickPen(DarkBlue));
-    TiltedEllipse(Oh, L5, Rho, Kh);
-    TiltedEllipse(Of, L7, Rho, Kv);
+    TiltedEllipse(OPlan, L5, Rho, Kh);
+    TiltedEllipse(OFront, L7, Rho, Kv);
     LabelsOfAB();
     LabelsIn(BlackText, 19, 0, 3,
-             {{Af.x, Af.y - R1, -20, -8, "R"},
-              {Bf.x, Bf.y - R2, 45, 10, "R"},
-              {Ah.x, Ah.y + R1, -20, -8, "R"},
-              {Bh.x, Bh.y - R2, 45, 10, "R"}});
+             {{AFront.x, AFront.y - R1, -20, -8, "R"},
+              {BFront.x, BFront.y - R2, 45, 10, "R"},
+              {APlan.x, APlan.y + R1, -20, -8, "R"},
+              {BPlan.x, BPlan.y - R2, 45, 10, "R"}});
     LabelsIn(BlackText, 14, 0, 0,
-             {{Af.x, Af.y - R1, -9, 2, "1"},
-              {Bf.x, Bf.y - R2, 56, 20, "2"},
-              {Ah.x, Ah.y + R1, -9, 2, "1"},
-              {Bh.x, Bh.y - R2, 56, 20, "2"}});
+             {{AFront.x, AFront.y - R1, -9, 2, "1"},
+              {BFront.x, BFront.y - R2, 56, 20, "2"},
+              {APlan.x, APlan.y + R1, -9, 2, "1"},
+              {BPlan.x, BPlan.y - R2, 56, 20, "2"}});
     Text6_17Page1();
     Text6_17Page2();
     Text6_17Page3();

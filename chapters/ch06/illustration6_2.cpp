@@ -12,8 +12,8 @@ namespace {
 double Axis, D, Rs, Kh, K1;
 Pt A2, A1, P2, Q2, P1, Q1;  // A'', A', P'', Q'', P', Q'
 Pt D1, D2, H1, H2, Fp, Fq, E1, E2, T, C1, C2;
-Pt Ga, Gp, Gq, An, Pn, Qn, L1, L2;                // An, Pn, Qn: A''1, P''1, Q''1
-Pt S1, S2, M1, M2, R1n, R2n, R1h, R2h, R1f, R2f;  // 1''1, 2''1, 1', 2', 1'', 2''
+Pt Ga, Gp, Gq, An, Pn, Qn, L1, L2;                              // An, Pn, Qn: A''1, P''1, Q''1
+Pt S1, S2, M1, M2, R1n, R2n, R1Plan, R2Plan, R1Front, R2Front;  // 1''1, 2''1, 1', 2', 1'', 2''
 
 const TextLine Page1Lines[] = {
     {490, 20, "Найти точки прямой  k, удалённые от"},
@@ -84,8 +84,10 @@ void GivenAxisAndPoints() {
             {d0.x, d0.y, 40, -20, "d"}});
 }
 
-void AnswerLabelsH() { Labels(16, 0, 0, {{R1h.x, R1h.y, 9, 0, "1'"}, {R2h.x, R2h.y, -10, 5, "2'"}}); }
-void AnswerLabelsF() { Labels(16, 0, 0, {{R1f.x, R1f.y, 5, -18, "1''"}, {R2f.x, R2f.y, -5, -20, "2''"}}); }
+void AnswerLabelsH() { Labels(16, 0, 0, {{R1Plan.x, R1Plan.y, 9, 0, "1'"}, {R2Plan.x, R2Plan.y, -10, 5, "2'"}}); }
+void AnswerLabelsF() {
+    Labels(16, 0, 0, {{R1Front.x, R1Front.y, 5, -18, "1''"}, {R2Front.x, R2Front.y, -5, -20, "2''"}});
+}
 
 // The point of the line through p of slope k at the foot of the
 // perpendicular from q.
@@ -207,23 +209,23 @@ void Step6() {
 }
 
 void Step7() {
-    R1h = Foot(P1, Kh, R1n);
-    R2h = Foot(P1, Kh, R2n);
-    Line(LinkPen, R1n, R1h);
-    Line(LinkPen, R2n, R2h);
+    R1Plan = Foot(P1, Kh, R1n);
+    R2Plan = Foot(P1, Kh, R2n);
+    Line(LinkPen, R1n, R1Plan);
+    Line(LinkPen, R2n, R2Plan);
     Select(ThinPen(Red));
-    for (const Pt& p : {R1n, R2n, R1h, R2h}) Dot(p, 3);
+    for (const Pt& p : {R1n, R2n, R1Plan, R2Plan}) Dot(p, 3);
     AnswerLabelsH();
 }
 
 void Step8() {
     const double k = Slope(P2, Q2);
-    R1f = {R1h.x, P2.y + (R1h.x - P2.x) * k};
-    R2f = {R2h.x, P2.y + (R2h.x - P2.x) * k};
-    Line(LinkPen, R1h, R1f);
-    Line(LinkPen, R2h, R2f);
+    R1Front = {R1Plan.x, P2.y + (R1Plan.x - P2.x) * k};
+    R2Front = {R2Plan.x, P2.y + (R2Plan.x - P2.x) * k};
+    Line(LinkPen, R1Plan, R1Front);
+    Line(LinkPen, R2Plan, R2Front);
     Select(ThinPen(Red));
-    for (const Pt& p : {R1h, R2h, R1f, R2f}) Dot(p, 3);
+    for (const Pt& p : {R1Plan, R2Plan, R1Front, R2Front}) Dot(p, 3);
     AnswerLabelsF();
     Text6_2Page4();
 }
@@ -231,8 +233,8 @@ void Step8() {
 void Step9() {
     ClearScreen();
     GivenAxisAndPoints();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {R1h}, 3);
-    for (const Pt& p : {R2h, R1f, R2f}) Dot(p, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {R1Plan}, 3);
+    for (const Pt& p : {R2Plan, R1Front, R2Front}) Dot(p, 3);
     AnswerLabelsH();
     AnswerLabelsF();
     Text6_2Page1();

@@ -21,7 +21,7 @@ constexpr int StepCount = 22;
 double Axis, Kh, Ke, Radius, Radius1, Sphere;
 Pt F[5], H[5], V1[5], V2[5], Fi[5], Hi[5];  // i'', i', i''1, i'2, feet on X1 and X2
 Pt K2, K1, P, E1, E2, Q, G1, G2, M23, M24, O2, C1, C2, D1, D2, c1, c2, d1, d2, N1, N2, O1;
-Pt Z1, Z2, Oh, Of;  // O' and O''
+Pt Z1, Z2, OPlan, OFront;  // O' and O''
 
 const double GivenX[5] = {0, 30, 70, 150, 190};
 const double GivenF[5] = {0, 75, 90, 40, 120};
@@ -97,8 +97,8 @@ void Slash(Pt t, double x1, double y1, double x2, double y2) {
 }
 
 void FinalLabels() {
-    Labels(18, 3, {LabelNear(Oh, -10, 3, "O'")});
-    Labels(18, 3, {LabelNear(Of, -10, -20, "O''")});
+    Labels(18, 3, {LabelNear(OPlan, -10, 3, "O'")});
+    Labels(18, 3, {LabelNear(OFront, -10, -20, "O''")});
 }
 
 // The task: the heading in blue, the lines in black, a rule under them.
@@ -344,58 +344,58 @@ void Step14() {
 void Step15() {
     Z2 = Meet(O1, -1 / Ke, G1, Ke);
     Z1 = Meet(O1, Kh, P, -1 / Kh);
-    Oh = LineCircleCrossing(Z1, Distance(Z2, O2), Z1, Kh, false);
+    OPlan = LineCircleCrossing(Z1, Distance(Z2, O2), Z1, Kh, false);
     Line(ThickPen(Magenta), Z2, O2);
-    Line(ThickPen(Magenta), Z1, Oh);
+    Line(ThickPen(Magenta), Z1, OPlan);
     Path(ThinPen(DarkGreen), {Z2, O1, Z1});
-    Dots(ThinPen(Red), NoBrush, {Oh, O2, O1}, 3);
-    Labels(18, 3, {LabelNear(Oh, -10, 3, "O'")});
+    Dots(ThinPen(Red), NoBrush, {OPlan, O2, O1}, 3);
+    Labels(18, 3, {LabelNear(OPlan, -10, 3, "O'")});
 }
 
 void Step16() {
     Line(ThickPen(White), Z2, O2);
-    Line(ThickPen(White), Z1, Oh);
+    Line(ThickPen(White), Z1, OPlan);
     Path(ThickPen(White), {Z2, O1, Z1});
-    Dots(ThinPen(Red), NoBrush, {Oh, O2, O1}, 3);
+    Dots(ThinPen(Red), NoBrush, {OPlan, O2, O1}, 3);
 }
 
 void Step17() {
-    Of = {Oh.x, Axis - Distance(O1, Z1)};
-    Line(ThinPen(Green), Oh, {Oh.x, Axis});
-    Line(ThinPen(Green), Oh, Z1);
-    Line(ThickPen(Magenta), Of, {Oh.x, Axis});
+    OFront = {OPlan.x, Axis - Distance(O1, Z1)};
+    Line(ThinPen(Green), OPlan, {OPlan.x, Axis});
+    Line(ThinPen(Green), OPlan, Z1);
+    Line(ThickPen(Magenta), OFront, {OPlan.x, Axis});
     Line(ThickPen(Magenta), O1, Z1);
-    Dots(ThinPen(Red), NoBrush, {Of, Oh, O1}, 3);
-    Labels(18, 3, {LabelNear(Of, -10, -20, "O''")});
+    Dots(ThinPen(Red), NoBrush, {OFront, OPlan, O1}, 3);
+    Labels(18, 3, {LabelNear(OFront, -10, -20, "O''")});
 }
 
 void Step18() {
-    Line(ThickPen(White), Of, {Oh.x, Axis});
+    Line(ThickPen(White), OFront, {OPlan.x, Axis});
     Line(ThickPen(White), O1, Z1);
-    Line(ThickPen(White), Oh, {Oh.x, Axis});
-    Line(ThickPen(White), Oh, Z1);
+    Line(ThickPen(White), OPlan, {OPlan.x, Axis});
+    Line(ThickPen(White), OPlan, Z1);
     Line(ThinPen(White), C1, c1);
     Line(ThinPen(White), C2, c2);
     Line(ThinPen(White), D1, d1);
     Line(ThinPen(White), D2, d2);
-    Dots(ThinPen(Red), NoBrush, {Of, Oh, O1}, 3);
+    Dots(ThinPen(Red), NoBrush, {OFront, OPlan, O1}, 3);
 }
 
 void Step19() {
-    const Pt u1 = LineCircleCrossing(Oh, Sphere + 1 * ScaleY, E1, -1 / Kh, false);
-    const Pt u2 = LineCircleCrossing(Oh, Sphere + 1 * ScaleY, E1, -1 / Kh, true);
+    const Pt u1 = LineCircleCrossing(OPlan, Sphere + 1 * ScaleY, E1, -1 / Kh, false);
+    const Pt u2 = LineCircleCrossing(OPlan, Sphere + 1 * ScaleY, E1, -1 / Kh, true);
     Select(ThickPen(DarkBlue));
-    DrawCircleArcBetweenSlopes(Oh.x, Oh.y, Sphere + 2 * ScaleY, Slope(Oh, u2), Slope(Oh, u1), FirstToFirst);
-    EllipseOutline({Of.x, Of.y}, Sphere + 2 * ScaleY);
+    DrawCircleArcBetweenSlopes(OPlan.x, OPlan.y, Sphere + 2 * ScaleY, Slope(OPlan, u2), Slope(OPlan, u1), FirstToFirst);
+    EllipseOutline({OFront.x, OFront.y}, Sphere + 2 * ScaleY);
 }
 
 void Step20() {
     Select(ThinPen(Red));
     for (int i = 1; i <= 4; ++i) {
-        DrawLine(Oh.x, Oh.y, H[i].x, H[i].y);
-        DrawLine(Of.x, Of.y, F[i].x, F[i].y);
+        DrawLine(OPlan.x, OPlan.y, H[i].x, H[i].y);
+        DrawLine(OFront.x, OFront.y, F[i].x, F[i].y);
     }
-    Dots(ThinPen(Red), NoBrush, {Of, Oh}, 3);
+    Dots(ThinPen(Red), NoBrush, {OFront, OPlan}, 3);
     MarksOf(ThinPen(DarkBlue), F);
     MarksOf(ThinPen(DarkBlue), H);
     Text6_3Page3();
@@ -408,7 +408,7 @@ void Step21() {
     MarksOf(ThinPen(DarkBlue), H);
     Select(ColorBrush(Red));
     LevelAxis(Axis, 250 * ScaleX);
-    Dots(ThinPen(Red), NoBrush, {Oh, Of}, 3);
+    Dots(ThinPen(Red), NoBrush, {OPlan, OFront}, 3);
     LabelsOfPoints1To4();
     FinalLabels();
     Text6_3Page1();

@@ -12,7 +12,7 @@ enum { Cc, Dd, Aa, Bb, Count };
 
 double Axis, Dist, Kh, K1;
 Pt Fr[Count], Pl[Count], V1[Count], V2[Count], F[Count], G[Count];
-Pt Fc, X1a, X1b, E, X2a, X2b, M2, N2, M1, N1, Mh, Nh, Mf, Nf;
+Pt Fc, X1a, X1b, E, X2a, X2b, M2, N2, M1, N1, MPlan, NPlan, MFront, NFront;
 
 const double GivenX[Count] = {60, 250, 45, 230};
 const double GivenF[Count] = {170, 75, 195, 25};
@@ -76,10 +76,10 @@ void LabelsOfCDAB() {
 }
 void AnswerLabels() {
     Labels(18, 0, 3,
-           {{Mh.x, Mh.y, -20, 4, "M '"},
-            {Nh.x, Nh.y, -20, 4, "N '"},
-            {Mf.x, Mf.y, -21, -15, "M ''"},
-            {Nf.x, Nf.y, -18, -17, "N ''"}});
+           {{MPlan.x, MPlan.y, -20, 4, "M '"},
+            {NPlan.x, NPlan.y, -20, 4, "N '"},
+            {MFront.x, MFront.y, -21, -15, "M ''"},
+            {NFront.x, NFront.y, -18, -17, "N ''"}});
 }
 void C2Dot() { Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {V2[Dd]}, 2); }
 
@@ -236,22 +236,22 @@ void Step9() {
 
 void Step10() {
     const double k = Slope(Pl[Aa], Pl[Bb]);
-    Mh = Meet(Pl[Aa], k, M1, -1 / Kh);
-    Nh = Meet(Pl[Aa], k, N1, -1 / Kh);
-    Line(ThinPen(DarkGreen), M1, Mh);
-    Line(ThinPen(DarkGreen), N1, Nh);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Mh, Nh, M1, N1});
-    Labels(18, 0, 3, {{Mh.x, Mh.y, -20, 4, "M '"}, {Nh.x, Nh.y, -20, 4, "N '"}});
+    MPlan = Meet(Pl[Aa], k, M1, -1 / Kh);
+    NPlan = Meet(Pl[Aa], k, N1, -1 / Kh);
+    Line(ThinPen(DarkGreen), M1, MPlan);
+    Line(ThinPen(DarkGreen), N1, NPlan);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {MPlan, NPlan, M1, N1});
+    Labels(18, 0, 3, {{MPlan.x, MPlan.y, -20, 4, "M '"}, {NPlan.x, NPlan.y, -20, 4, "N '"}});
 }
 
 void Step11() {
     const double k = Slope(Fr[Aa], Fr[Bb]);
-    Mf = {Mh.x, Fr[Aa].y + (Mh.x - Fr[Aa].x) * k};
-    Nf = {Nh.x, Fr[Aa].y + (Nh.x - Fr[Aa].x) * k};
-    Line(ThinPen(DarkGreen), Mh, Mf);
-    Line(ThinPen(DarkGreen), Nh, Nf);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Mf, Nf, Mh, Nh});
-    Labels(18, 0, 3, {{Mf.x, Mf.y, -21, -15, "M ''"}, {Nf.x, Nf.y, -18, -17, "N ''"}});
+    MFront = {MPlan.x, Fr[Aa].y + (MPlan.x - Fr[Aa].x) * k};
+    NFront = {NPlan.x, Fr[Aa].y + (NPlan.x - Fr[Aa].x) * k};
+    Line(ThinPen(DarkGreen), MPlan, MFront);
+    Line(ThinPen(DarkGreen), NPlan, NFront);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {MFront, NFront, MPlan, NPlan});
+    Labels(18, 0, 3, {{MFront.x, MFront.y, -21, -15, "M ''"}, {NFront.x, NFront.y, -18, -17, "N ''"}});
 }
 
 void Step12() {
@@ -259,7 +259,7 @@ void Step12() {
     LevelAxis(Axis, 350 * ScaleX);
     DSegment();
     GivenLinesCDAB();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Mh, Nh, Mf, Nf});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {MPlan, NPlan, MFront, NFront});
     SelectTextColour(BlackText);
     AnswerLabels();
     LabelsOfCDAB();

@@ -11,7 +11,7 @@ namespace {
 
 double Axis, BaseR, R, K1, K2;
 int Alpha;
-Pt Base, Sf, Sh, T1, T2, Cc, P1, P2, P1f, P2f, M;  // Sf S'', Sh S'
+Pt Base, SFront, SPlan, T1, T2, Cc, P1, P2, P1Front, P2Front, M;  // SFront S'', SPlan S'
 
 const TextLine Page1Heading[] = {{485, 20, "Задача:"}};
 const TextLine Page1Lines[] = {
@@ -74,14 +74,14 @@ MORLIN_PAGE("6.6", Page3);
 
 void FrontalTriangle() {
     DrawLine(Base.x - BaseR, Axis, Base.x + BaseR, Axis);
-    PathTo({Sf.x, Sf.y});
+    PathTo({SFront.x, SFront.y});
     PathTo({Base.x - BaseR, Axis});
 }
 void VisibleBase() { DrawCircleArcBetweenSlopes(Base.x, Base.y, BaseR, K1, K2, FirstToFirst); }
 void HiddenBase() { DrawCircleArcBetweenSlopes(Base.x, Base.y, BaseR, K2, K1, FirstToFirst); }
 void Tangents() {
-    DrawLine(Sh.x, Sh.y, T1.x, T1.y);
-    DrawLine(Sh.x, Sh.y, T2.x, T2.y);
+    DrawLine(SPlan.x, SPlan.y, T1.x, T1.y);
+    DrawLine(SPlan.x, SPlan.y, T2.x, T2.y);
 }
 void AngleArc() {
     Select(ThinPen(Red));
@@ -95,9 +95,11 @@ void AlphaLabel() {
 }
 void ApexLabels() {
     SelectTextColour(BlackText);
-    Labels(19, 0, 3, {{Sf.x, Sf.y, 8, -10, "S''"}, {Sh.x, Sh.y, 8, -12, "S'"}});
+    Labels(19, 0, 3, {{SFront.x, SFront.y, 8, -10, "S''"}, {SPlan.x, SPlan.y, 8, -12, "S'"}});
 }
-void FrontalAnswerLabels() { Labels(16, 0, 0, {{P1f.x, P1f.y, 4, 3, "1''"}, {P2f.x, P2f.y, 4, 3, "2''"}}); }
+void FrontalAnswerLabels() {
+    Labels(16, 0, 0, {{P1Front.x, P1Front.y, 4, 3, "1''"}, {P2Front.x, P2Front.y, 4, 3, "2''"}});
+}
 
 }  // namespace
 
@@ -123,11 +125,11 @@ void Step0() {
     Axis = OriginY = 190 * ScaleY;
     Base = {120 * ScaleX, Axis + 140 * ScaleY};
     BaseR = 100 * ScaleY;
-    Sf = {238 * ScaleX, Axis - 180 * ScaleY};
-    Sh = {238 * ScaleX, Axis + 175 * ScaleY};
+    SFront = {238 * ScaleX, Axis - 180 * ScaleY};
+    SPlan = {238 * ScaleX, Axis + 175 * ScaleY};
     Alpha = 48;
     // The apex's plan lies outside the base, so both tangent points exist.
-    const Crossings tangents = TangentPointsFromPoint(Base.x, Base.y, BaseR, Sh.x, Sh.y);
+    const Crossings tangents = TangentPointsFromPoint(Base.x, Base.y, BaseR, SPlan.x, SPlan.y);
     if (tangents.count != 0) {
         T1 = tangents.a;
         T2 = tangents.b;
@@ -141,33 +143,33 @@ void Step0() {
     Tangents();
     Select(DashedPen(Blue));
     HiddenBase();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Sh}, 2);
-    Dot(Sf, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {SPlan}, 2);
+    Dot(SFront, 2);
     ApexLabels();
     Text6_6Page1();
 }
 
 void Step1() {
-    R = (Axis - Sf.y) / std::tan(Radians(Alpha));
-    Cc = {Sf.x + R, Axis};
+    R = (Axis - SFront.y) / std::tan(Radians(Alpha));
+    Cc = {SFront.x + R, Axis};
     Select(ThinPen(Red));
-    DrawLine(Sf.x, Sf.y, Sf.x - R, Axis);
+    DrawLine(SFront.x, SFront.y, SFront.x - R, Axis);
     PathTo({Cc.x, Cc.y});
-    PathTo({Sf.x, Sf.y});
+    PathTo({SFront.x, SFront.y});
     AngleArc();
-    EllipseOutline({Sh.x, Sh.y}, R);
-    Dot(Sh, 2);
-    Dot(Sf, 2);
+    EllipseOutline({SPlan.x, SPlan.y}, R);
+    Dot(SPlan, 2);
+    Dot(SFront, 2);
     AlphaLabel();
     Text6_6Page2();
 }
 
 void Step2() {
-    const Crossings cut = IntersectCircles(Sh.x, Sh.y, R, Base.x, Base.y, BaseR);
-    P1 = {cut.a.x, cut.a.y};
-    P2 = {cut.b.x, cut.b.y};
-    P1f = {P1.x, Axis};
-    P2f = {P2.x, Axis};
+    const Crossings points12 = IntersectCircles(SPlan.x, SPlan.y, R, Base.x, Base.y, BaseR);
+    P1 = {points12.a.x, points12.a.y};
+    P2 = {points12.b.x, points12.b.y};
+    P1Front = {P1.x, Axis};
+    P2Front = {P2.x, Axis};
     Select(ColorBrush(Red));
     Dot(P1, 3);
     Dot(P2, 3);
@@ -177,44 +179,44 @@ void Step2() {
 }
 
 void Step3() {
-    Line(ThickPen(Red), Sh, P1);
-    Line(ThickPen(Red), Sh, P2);
-    Dots(ThinPen(Red), ColorBrush(White), {Sh}, 2);
+    Line(ThickPen(Red), SPlan, P1);
+    Line(ThickPen(Red), SPlan, P2);
+    Dots(ThinPen(Red), ColorBrush(White), {SPlan}, 2);
 }
 
 void Step4() {
-    Line(ThinPen(DarkGreen), P1f, P1);
-    Line(ThinPen(DarkGreen), P2f, P2);
+    Line(ThinPen(DarkGreen), P1Front, P1);
+    Line(ThinPen(DarkGreen), P2Front, P2);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (const Pt& p : {P1f, P2f, P1, P2}) Dot(p, 3);
+    for (const Pt& p : {P1Front, P2Front, P1, P2}) Dot(p, 3);
     SelectTextColour(BlackText);
     FrontalAnswerLabels();
 }
 
 void Step5() {
-    Line(ThickPen(Red), Sf, P1f);
-    Line(DashedPen(Red), Sf, P2f);
-    Dots(ThinPen(Red), ColorBrush(White), {Sf}, 2);
+    Line(ThickPen(Red), SFront, P1Front);
+    Line(DashedPen(Red), SFront, P2Front);
+    Dots(ThinPen(Red), ColorBrush(White), {SFront}, 2);
 }
 
 void Step6() {
-    M = {0.25 * Sf.x + 0.75 * Cc.x, 0.25 * Sf.y + 0.75 * Axis};
+    M = {0.25 * SFront.x + 0.75 * Cc.x, 0.25 * SFront.y + 0.75 * Axis};
     ClearScreen();
     Select(ThickPen(DarkBlue));
     FrontalTriangle();
     VisibleBase();
     Tangents();
-    DrawLine(Sf.x, Sf.y, P1f.x, P1f.y);
-    DrawLine(Sh.x, Sh.y, P1.x, P1.y);
-    DrawLine(Sh.x, Sh.y, P2.x, P2.y);
+    DrawLine(SFront.x, SFront.y, P1Front.x, P1Front.y);
+    DrawLine(SPlan.x, SPlan.y, P1.x, P1.y);
+    DrawLine(SPlan.x, SPlan.y, P2.x, P2.y);
     Select(DashedPen(Blue));
     HiddenBase();
-    DrawLine(Sf.x, Sf.y, P2f.x, P2f.y);
+    DrawLine(SFront.x, SFront.y, P2Front.x, P2Front.y);
     Select(ThinPen(DarkBlue));
-    Dot(Sh, 2);
-    Dot(Sf, 2);
-    for (const Pt& p : {P1f, P2f, P1, P2}) Dot(p, 3);
+    Dot(SPlan, 2);
+    Dot(SFront, 2);
+    for (const Pt& p : {P1Front, P2Front, P1, P2}) Dot(p, 3);
     Select(ThinPen(Red));
     DrawLine(M.x, M.y, Cc.x, Cc.y);
     PathTo({Cc.x - 60 * ScaleX, Axis});

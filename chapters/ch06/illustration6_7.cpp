@@ -515,9 +515,9 @@ void Step22() {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     Dot(P6.H(), 2);
-    for (const Pt c : {PointAt(P6.H(), L.H(), 0.4), PointAt(P6.H(), K.H(), 0.5)}) {
-        Tick(c, -2, -5, 2, 5);
-        Tick(c, 3, -6, 7, 4);
+    for (const Pt tickAt : {PointAt(P6.H(), L.H(), 0.4), PointAt(P6.H(), K.H(), 0.5)}) {
+        Tick(tickAt, -2, -5, 2, 5);
+        Tick(tickAt, 3, -6, 7, 4);
     }
     Labels(16, 0, {LabelNear(P6.H(), -14, -15, "6'")});
 }

@@ -11,7 +11,7 @@ namespace {
 
 double K, Kf, Km;
 V6 H1a, H1b, H2a, H2b, Ma, Mb, P2, L, H3, P3, P4, M;
-Pt Nh, Nf;  // the ends of n' and n''
+Pt NPlan, NFront;  // the ends of n' and n''
 
 V6 Design(double x, double f, double h) { return {x * ScaleX, f * ScaleY, h * ScaleY}; }
 
@@ -343,8 +343,8 @@ void Step7() {
 }
 
 void Step8() {
-    Nh = Meet(L.H(), -1 / K, {0, 505 * ScaleY}, 0);
-    Line(ThickPen(Red), L.H(), Nh);
+    NPlan = Meet(L.H(), -1 / K, {0, 505 * ScaleY}, 0);
+    Line(ThickPen(Red), L.H(), NPlan);
     Line(ThickPen(White), L.H(), MovedBy(L.H(), 16, 0));
     Select(ThinPen(Red));
     Dots({L.H()});
@@ -354,8 +354,8 @@ void Step8() {
 
 void Step9() {
     Kf = Slope(H2a.F(), P2.F());
-    Nf = Meet(L.F(), -1 / Kf, {0, 5 * ScaleY}, 0);
-    Line(ThickPen(Red), L.F(), Nf);
+    NFront = Meet(L.F(), -1 / Kf, {0, 5 * ScaleY}, 0);
+    Line(ThickPen(Red), L.F(), NFront);
     Dots(ThinPen(Red), ColorBrush(White), {L.F()}, 3);
     RightAngleSign(SignCornersOnCircles(L.F(), 11, -1 / Kf, Kf, {LargerX, SmallerX, SmallerX}), Sy(2));
     Labels(20, 3, {LabelNear(L.F(), 25, -90, "n''")});

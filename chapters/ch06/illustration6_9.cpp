@@ -18,7 +18,7 @@ enum { A, B, C, Mm, Count };
 
 double Axis, Kab, Ke, Kk, H;
 Pt Fr[Count], Pl[Count], V1[Count], V2[Count], F[Count], G[Count];
-Pt Q, E1, E2, Q2, E3, E4, O, K, L, T1, T2, N, R, S1p, S2p, U1, U2, Gn, Fn, P1h, P2h, S1, S2;
+Pt Q, E1, E2, Q2, E3, E4, O, K, L, T1, T2, N, R, S1p, S2p, U1, U2, Gn, Fn, P1Plan, P2Plan, S1, S2;
 double K4, K5;
 
 const double GivenX[Count] = {30, 140, 75, 105};
@@ -142,8 +142,8 @@ void NLabel() {
     LabelsIn(BlackText, 14, 0, 0, {{N.x, N.y, -5, -16, "1"}});
 }
 void View2AnswerLabels() {
-    LabelsIn(BlackText, 16, 0, 0, {{P1h.x, P1h.y, -5, 4, "1'"}, {P2h.x, P2h.y, 8, -10, "2'"}});
-    LabelsIn(BlackText, 14, 0, 0, {{P1h.x, P1h.y, 2, 12, "2"}, {P2h.x, P2h.y, 16, -2, "2"}});
+    LabelsIn(BlackText, 16, 0, 0, {{P1Plan.x, P1Plan.y, -5, 4, "1'"}, {P2Plan.x, P2Plan.y, 8, -10, "2'"}});
+    LabelsIn(BlackText, 14, 0, 0, {{P1Plan.x, P1Plan.y, 2, 12, "2"}, {P2Plan.x, P2Plan.y, 16, -2, "2"}});
 }
 // The labels written so far, again after an erase has crossed them.
 void LabelsAgain(int step) {
@@ -391,10 +391,10 @@ void Step11() {
 }
 
 void Step12() {
-    P2h = LineCircleCrossing(V2[Mm], H, N, -1 / Ke, false);
-    P1h = LineCircleCrossing(V2[Mm], H, N, -1 / Ke, true);
-    U1 = LineCircleCrossing(V2[Mm], H + 30 * ScaleY, V2[Mm], Slope(V2[Mm], P2h), true);
-    U2 = LineCircleCrossing(V2[Mm], H + 30 * ScaleY, V2[Mm], Slope(V2[Mm], P1h), true);
+    P2Plan = LineCircleCrossing(V2[Mm], H, N, -1 / Ke, false);
+    P1Plan = LineCircleCrossing(V2[Mm], H, N, -1 / Ke, true);
+    U1 = LineCircleCrossing(V2[Mm], H + 30 * ScaleY, V2[Mm], Slope(V2[Mm], P2Plan), true);
+    U2 = LineCircleCrossing(V2[Mm], H + 30 * ScaleY, V2[Mm], Slope(V2[Mm], P1Plan), true);
     Dots(ThinPen(Red), ColorBrush(White), {N}, 3);
     NLabel();
     Text6_9Page5(1);
@@ -402,11 +402,11 @@ void Step12() {
 }
 
 void Step13() {
-    Line(ThinPen(DarkGreen), N, P1h);
+    Line(ThinPen(DarkGreen), N, P1Plan);
     Line(ThickPen(Red), V2[Mm], U1);
     Line(ThickPen(Red), V2[Mm], U2);
     Dots(ThinPen(Red), ColorBrush(White), {}, 2);
-    for (const Pt& p : {N, P1h, P2h}) Dot(p, 3);
+    for (const Pt& p : {N, P1Plan, P2Plan}) Dot(p, 3);
     View2AnswerLabels();
     Text6_9Page5(1);
     Text6_9Page6();
@@ -415,19 +415,19 @@ void Step13() {
 void Step14() {
     Gn = Meet(N, -1 / Ke, E3, Ke);
     Fn = Meet(N, Kab, E1, -1 / Kab);
-    S1p = LineCircleCrossing(Fn, Distance(Gn, P1h), Fn, Kab, false);
-    S2p = LineCircleCrossing(Fn, Distance(Gn, P2h), Fn, Kab, false);
+    S1p = LineCircleCrossing(Fn, Distance(Gn, P1Plan), Fn, Kab, false);
+    S2p = LineCircleCrossing(Fn, Distance(Gn, P2Plan), Fn, Kab, false);
     S1 = LineCircleCrossing(Pl[Mm], 80 * ScaleY, Pl[Mm], Slope(Pl[Mm], S1p), false);
     S2 = LineCircleCrossing(Pl[Mm], 100 * ScaleY, Pl[Mm], Slope(Pl[Mm], S2p), true);
-    Line(ThinPen(White), N, P1h);
+    Line(ThinPen(White), N, P1Plan);
     Line(DottedLinkPen, Fn, N);
     Line(DottedLinkPen, Gn, N);
     Line(ThinPen(DarkGreen), Fn, S1p);
-    Line(ThinPen(DarkGreen), Gn, P1h);
+    Line(ThinPen(DarkGreen), Gn, P1Plan);
     Line(ThinPen(DarkGreen), Fn, S2p);
-    Line(ThinPen(DarkGreen), Gn, P2h);
+    Line(ThinPen(DarkGreen), Gn, P2Plan);
     Dots(ThinPen(Red), ColorBrush(White), {}, 2);
-    for (const Pt& p : {N, P1h, P2h, S1p, S2p}) Dot(p, 3);
+    for (const Pt& p : {N, P1Plan, P2Plan, S1p, S2p}) Dot(p, 3);
     LabelsIn(BlackText, 16, 0, 0, {{S1p.x, S1p.y, -15, -10, "1'"}, {S2p.x, S2p.y, -9, -20, "2'"}});
     LabelsAgain(14);
 }

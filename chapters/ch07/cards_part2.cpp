@@ -29,13 +29,13 @@ void Card7_11() {
     };
     for (int i = 0; i < rays; ++i) {
         const double k = std::tan(Radians(i));
-        const Crossings onCircle = IntersectLineCircle(cx, py, r, px, py, k);
-        const double qx = onCircle.b.x, qy = onCircle.b.y;
-        const Crossings onCircle2 = IntersectLineCircle(qx, qy, d, qx, qy, k);
-        branchA[i] = at(onCircle2.a.x, onCircle2.a.y);
-        mirrorA[i] = at(onCircle2.a.x, 2 * py - onCircle2.a.y);
-        branchB[i] = at(onCircle2.b.x, onCircle2.b.y);
-        mirrorB[i] = at(onCircle2.b.x, 2 * py - onCircle2.b.y);
+        const Crossings qCrossings = IntersectLineCircle(cx, py, r, px, py, k);
+        const double qx = qCrossings.b.x, qy = qCrossings.b.y;
+        const Crossings branchCrossings = IntersectLineCircle(qx, qy, d, qx, qy, k);
+        branchA[i] = at(branchCrossings.a.x, branchCrossings.a.y);
+        mirrorA[i] = at(branchCrossings.a.x, 2 * py - branchCrossings.a.y);
+        branchB[i] = at(branchCrossings.b.x, branchCrossings.b.y);
+        mirrorB[i] = at(branchCrossings.b.x, 2 * py - branchCrossings.b.y);
     }
     branchA[rays] = mirrorB[rays - 1];
     branchB[rays] = mirrorA[rays - 1];

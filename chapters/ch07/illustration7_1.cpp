@@ -53,13 +53,13 @@ Pt F, H, F4, H4, H5, PtA2, PtA1, Pt1, Pt2, Pt1h, Pt2h;
 double EA, EB2, EB1;
 Pt Chord2[5], Chord1[5], P2, P1;
 
-Pt OnEllipse(Pt c, double a, double b, double t) {
-    return {c.x + a * std::cos(Radians(t)), c.y + b * std::sin(Radians(t))};
+Pt OnEllipse(Pt centre, double a, double b, double t) {
+    return {centre.x + a * std::cos(Radians(t)), centre.y + b * std::sin(Radians(t))};
 }
-// The point of the horizontal ellipse about c above or below x.
-Pt Below(Pt c, double x, bool lower) {
-    const double h = EB1 * ClampedRoot(1 - ((x - c.x) / EA) * ((x - c.x) / EA));
-    return {x, lower ? c.y + h : c.y - h};
+// The point of the horizontal ellipse about centre above or below x.
+Pt Below(Pt centre, double x, bool lower) {
+    const double h = EB1 * ClampedRoot(1 - ((x - centre.x) / EA) * ((x - centre.x) / EA));
+    return {x, lower ? centre.y + h : centre.y - h};
 }
 
 void TwoViews() {
@@ -346,9 +346,10 @@ void Step9() {
     // The normal at M bisects the focal radii, each taken on from M away
     // from its focus.  The foci lie on the longer axis: on a tall client
     // the ellipse stands upright, and they meet in the centre of a circle.
-    const double c = ClampedRoot(std::fabs(Ea * Ea - Eb * Eb));
+    const double focalDistance = ClampedRoot(std::fabs(Ea * Ea - Eb * Eb));
     const bool wide = Ea >= Eb;
-    const Pt f1 = wide ? Pt{C.x - c, C.y} : Pt{C.x, C.y - c}, f2 = wide ? Pt{C.x + c, C.y} : Pt{C.x, C.y + c};
+    const Pt f1 = wide ? Pt{C.x - focalDistance, C.y} : Pt{C.x, C.y - focalDistance},
+             f2 = wide ? Pt{C.x + focalDistance, C.y} : Pt{C.x, C.y + focalDistance};
     const Pt u1 = PointAlong(M, Slope(f1, M), 50 * ScaleX, f1.x < M.x);
     const Pt u2 = PointAlong(M, Slope(f2, M), 50 * ScaleX, f2.x < M.x);
     Kn = Slope(M, Midpoint(u1, u2));

@@ -39,9 +39,9 @@ template <class Branch>
 void StoreRay(int n, Branch& inner, Branch& outer) {
     const double ky = L.oy - n * L.h;
     const double m = (ky - L.oy) / L.a;
-    const Crossings onCircle = IntersectLineCircle(L.xk, ky, L.d, L.ox, L.oy, m);
-    inner[n] = {Trunc(onCircle.a.x), Trunc(onCircle.a.y + Sy())};
-    outer[n] = {Trunc(onCircle.b.x), Trunc(onCircle.b.y + Sy())};
+    const Crossings innerOuter = IntersectLineCircle(L.xk, ky, L.d, L.ox, L.oy, m);
+    inner[n] = {Trunc(innerOuter.a.x), Trunc(innerOuter.a.y + Sy())};
+    outer[n] = {Trunc(innerOuter.b.x), Trunc(innerOuter.b.y + Sy())};
 }
 
 // Point 0 of both branches: on the axis, d either side of k.

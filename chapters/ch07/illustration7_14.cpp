@@ -50,8 +50,8 @@ void Numeral(Pt at, double dx, double dy, int n) {
 // The point of the line through v of slope k at distance 13 on the side of
 // the smaller (side 0) or larger x.
 Pt At13(Pt v, double k, int side) {
-    const Crossings onCircle = IntersectLineCircle(v.x, v.y, 13, v.x, v.y, k);
-    return side == 0 ? Pt{onCircle.a.x, onCircle.a.y} : Pt{onCircle.b.x, onCircle.b.y};
+    const Crossings alongK = IntersectLineCircle(v.x, v.y, 13, v.x, v.y, k);
+    return side == 0 ? Pt{alongK.a.x, alongK.a.y} : Pt{alongK.b.x, alongK.b.y};
 }
 // The corners of the right-angle sign at v between the directions (ku, su)
 // and (kw, sw); the last one in whole pixels, as the path was drawn to it.
@@ -104,8 +104,7 @@ void Divide3(int n) {
 }
 void PointR(int i) {
     const int n = ParabolaDivisions;
-    const Pt meet = IntersectLines(Vertex.x, Vertex.y, Slope(Vertex, Qj[i]), Pj[n - i].x, Pj[n - i].y, AxisSlope);
-    Rj[i] = {meet.x, meet.y};
+    Rj[i] = IntersectLines(Vertex.x, Vertex.y, Slope(Vertex, Qj[i]), Pj[n - i].x, Pj[n - i].y, AxisSlope);
 }
 void Curve3() {
     const int n = ParabolaDivisions;
@@ -403,8 +402,8 @@ void Step0() {
     Ox = 175;
     Y0 = 400;
     const double s = Slope({2 * Ox - 375, Y0}, {375, 225});
-    const Pt meet = IntersectLines(Ox, 225 + s * (Ox - 375), -1 / s, 0, Y0, 0);
-    Fx = meet.x;
+    const Pt fOnAxis = IntersectLines(Ox, 225 + s * (Ox - 375), -1 / s, 0, Y0, 0);
+    Fx = fOnAxis.x;
     Dx = 2 * Ox - Fx;
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
@@ -532,9 +531,9 @@ void Step8() {
 
 void Step9() {
     Tangent = Slope(K, K2);
-    const Crossings onCircle = IntersectLineCircle(M.x, M.y, 100, M.x, M.y, -1 / Tangent);
-    N1 = {onCircle.a.x, onCircle.a.y};
-    N2 = {onCircle.b.x, onCircle.b.y};
+    const Crossings normalEnds = IntersectLineCircle(M.x, M.y, 100, M.x, M.y, -1 / Tangent);
+    N1 = {normalEnds.a.x, normalEnds.a.y};
+    N2 = {normalEnds.b.x, normalEnds.b.y};
     Select(ThickPen(Magenta));
     Line(Dev(N1), Dev(N2));
     Select(ThinPen(Red));
@@ -616,8 +615,8 @@ void Step14() {
 }
 
 void Step15() {
-    const Pt meet = IntersectLines(C.x, C.y, -1 / Tangent, 0, 430, 0);
-    Fx = meet.x;
+    const Pt fOnAxis = IntersectLines(C.x, C.y, -1 / Tangent, 0, 430, 0);
+    Fx = fOnAxis.x;
     Select(EmeraldPen);
     Line(Dev(C), Dev(Fx, 430));
     Select(ThinPen(Red));
@@ -651,8 +650,8 @@ void Step17() {
 }
 
 void Step18() {
-    const Pt meet = IntersectLines(Vertex.x, Vertex.y, -1 / AxisSlope, M.x, M.y, AxisSlope);
-    B3 = {meet.x, meet.y};
+    const Pt b3Foot = IntersectLines(Vertex.x, Vertex.y, -1 / AxisSlope, M.x, M.y, AxisSlope);
+    B3 = {b3Foot.x, b3Foot.y};
     YEnd = {1.3 * B3.x - 0.3 * Vertex.x, 1.3 * B3.y - 0.3 * Vertex.y};
     Scene3(true);
     Select(ThinPen(Red));
@@ -793,9 +792,8 @@ void Step30() {
     t[0] = A4;
     t[1] = Pj[1];
     for (int j = 1; j <= 25; ++j) {
-        const Pt meet = IntersectLines(Pj[j].x, Pj[j].y, Slope(Pj[j], Qj[j]), Pj[j + 1].x, Pj[j + 1].y,
-                                       Slope(Pj[j + 1], Qj[j + 1]));
-        t[j + 1] = {meet.x, meet.y};
+        t[j + 1] = IntersectLines(Pj[j].x, Pj[j].y, Slope(Pj[j], Qj[j]), Pj[j + 1].x, Pj[j + 1].y,
+                                  Slope(Pj[j + 1], Qj[j + 1]));
     }
     t[27] = Qj[26];
     t[28] = B4;

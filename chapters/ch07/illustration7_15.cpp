@@ -41,8 +41,8 @@ Pt MirrorY(Pt p) { return {780 - p.x, p.y}; }
 // the vertex: the upper meeting point of the focal circles.
 Pt FocalPoint(double d) {
     const double r2 = C1 + A1x + d, r1 = r2 - 2 * A1x;
-    const Crossings meet = IntersectCircles(F2.x, F2.y, r2, F1.x, F1.y, r1);
-    return {meet.b.x, meet.b.y};
+    const Crossings focalCirclesMeet = IntersectCircles(F2.x, F2.y, r2, F1.x, F1.y, r1);
+    return {focalCirclesMeet.b.x, focalCirclesMeet.b.y};
 }
 
 // The short arcs of both focal circles across the point p.
@@ -51,12 +51,12 @@ void FocalArcs(Pt p, double d, double rs) {
     const Pt centres[2] = {F2, F1};
     const double radii[2] = {r2, r1};
     for (int i = 0; i < 2; ++i) {
-        const Crossings meet = IntersectCircles(p.x, p.y, rs, centres[i].x, centres[i].y, radii[i]);
-        Pt a = {meet.a.x, meet.a.y}, b = {meet.b.x, meet.b.y};
+        const Crossings arcEnds = IntersectCircles(p.x, p.y, rs, centres[i].x, centres[i].y, radii[i]);
+        Pt a = {arcEnds.a.x, arcEnds.a.y}, b = {arcEnds.b.x, arcEnds.b.y};
         if (b.x < a.x) std::swap(a, b);
-        const Pt c = centres[i];
+        const Pt centre = centres[i];
         const double r = radii[i];
-        DrawArc(CurveBox::AboutDesign(c, r, r), Dev(b), Dev(a));
+        DrawArc(CurveBox::AboutDesign(centre, r, r), Dev(b), Dev(a));
     }
 }
 
@@ -154,8 +154,7 @@ const char* const Digits[7] = {"0", "1", "2", "3", "4", "5", "6"};
 void RayStep(int k) {
     const RayRow& r = Rays[k];
     U = {r.f * XL + (1 - r.f) * 660, 400};
-    const Pt meet = IntersectLines(M2.x, M2.y, K2Slope, O2.x, O2.y, (400 - 510) / (U.x - 350));
-    Vk = {meet.x, meet.y};
+    Vk = IntersectLines(M2.x, M2.y, K2Slope, O2.x, O2.y, (400 - 510) / (U.x - 350));
     Select(ThickPen(Olive));
     Line(Dev(O2), Dev(k <= 3 ? U : Vk));
     Select(ThinPen(Olive));
@@ -167,8 +166,7 @@ void RayStep(int k) {
     HyperbolaLabels(14, 0, {{U, r.uIdx.x, r.uIdx.y, "1"}, {Vk, r.vIdx.x, r.vIdx.y, "2"}});
 }
 void PointStep(int k) {
-    const Pt meet = IntersectLines(U.x, U.y, K2Slope, Vk.x, Vk.y, 0);
-    Pk[k] = {meet.x, meet.y};
+    Pk[k] = IntersectLines(U.x, U.y, K2Slope, Vk.x, Vk.y, 0);
     Select(ThinPen(Red));
     Path({Dev(Vk), Dev(Pk[k]), Dev(U)});
     Dots(ThinPen(Red), ColorBrush(White), {Dev(U)});
@@ -614,8 +612,8 @@ void FocalRadii() {
 void Tangent() {
     const Pt m = Pts[18];
     const double l = std::hypot(m.x - F2.x, m.y - F2.y);
-    const Crossings onCircle = IntersectLineCircle(m.x, m.y, l, m.x, m.y, Slope(F1, m));
-    const Pt t = {onCircle.a.x, onCircle.a.y};
+    const Crossings tCrossings = IntersectLineCircle(m.x, m.y, l, m.x, m.y, Slope(F1, m));
+    const Pt t = {tCrossings.a.x, tCrossings.a.y};
     Tan1 = {(F2.x + t.x) / 2, (F2.y + t.y) / 2};
     Tan2 = {2 * m.x - Tan1.x, 2 * m.y - Tan1.y};
     Select(ThickPen(Teal));
@@ -626,16 +624,16 @@ void Tangent() {
 void Normal() {
     const Pt m = Pts[18];
     const double s = Slope(Tan1, Tan2);
-    const Crossings onCircle = IntersectLineCircle(m.x, m.y, 90, m.x, m.y, -1 / s);
+    const Crossings normalEnds = IntersectLineCircle(m.x, m.y, 90, m.x, m.y, -1 / s);
     Select(ThickPen(Teal));
-    Line(Dev(onCircle.a.x, onCircle.a.y), Dev(onCircle.b.x, onCircle.b.y));
+    Line(Dev(normalEnds.a.x, normalEnds.a.y), Dev(normalEnds.b.x, normalEnds.b.y));
     Dots(ThinPen(Red), ColorBrush(White), {Dev(m)});
-    const Crossings onCircle2 = IntersectLineCircle(m.x, m.y, 13, m.x, m.y, -1 / s);
-    const Pt w1 = {onCircle2.a.x, onCircle2.a.y};
-    const Crossings onCircle3 = IntersectLineCircle(m.x, m.y, 13, m.x, m.y, s);
-    const Pt w2 = {onCircle3.b.x, onCircle3.b.y};
-    const Crossings onCircle4 = IntersectLineCircle(w1.x, w1.y, 13, w1.x, w1.y, s);
-    const Pt w3 = {onCircle4.b.x, onCircle4.b.y};
+    const Crossings w1Crossings = IntersectLineCircle(m.x, m.y, 13, m.x, m.y, -1 / s);
+    const Pt w1 = {w1Crossings.a.x, w1Crossings.a.y};
+    const Crossings w2Crossings = IntersectLineCircle(m.x, m.y, 13, m.x, m.y, s);
+    const Pt w2 = {w2Crossings.b.x, w2Crossings.b.y};
+    const Crossings w3Crossings = IntersectLineCircle(w1.x, w1.y, 13, w1.x, w1.y, s);
+    const Pt w3 = {w3Crossings.b.x, w3Crossings.b.y};
     Select(ThinPen(Black));
     Path({Dev(w1), Dev(w3), Dev(w2)});
     Select(ColorBrush(Black));
@@ -736,8 +734,7 @@ void DivisionLines() {
 }
 void DivisionMeet() {
     const int k = (StepIndex - 36) / 2;
-    const Pt meet = IntersectLines(A3.x, A3.y, Slope(A3, OnMC(k)), O3.x, O3.y, Slope(O3, OnMB(k)));
-    P3[k] = {meet.x, meet.y};
+    P3[k] = IntersectLines(A3.x, A3.y, Slope(A3, OnMC(k)), O3.x, O3.y, Slope(O3, OnMB(k)));
     RedDot(Dev(P3[k]));
 }
 

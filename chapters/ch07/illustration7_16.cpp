@@ -203,8 +203,7 @@ void Step3() {
 }
 
 void Step4() {
-    const Pt meet = IntersectLines(M.x, M.y, Slope(N, B), A.x, A.y, Slope(A, B));
-    K = {meet.x, meet.y};
+    K = IntersectLines(M.x, M.y, Slope(N, B), A.x, A.y, Slope(A, B));
     Select(ThickPen(Teal));
     Line(Dev(M), Dev(K));
     Select(ThinPen(Red));
@@ -249,8 +248,7 @@ void Step7() {
 }
 
 void Step8() {
-    const Pt meet = IntersectLines(T[4].x, T[4].y, Slope(T[1], B), A.x, A.y, Slope(A, B));
-    K = {meet.x, meet.y};
+    K = IntersectLines(T[4].x, T[4].y, Slope(T[1], B), A.x, A.y, Slope(A, B));
     Select(ThickPen(Teal));
     Line(Dev(T[4]), Dev(K));
     Select(ThickPen(DarkBlue));
@@ -310,8 +308,8 @@ void Step12() {
 }
 
 void Step13() {
-    const Crossings onCircle = IntersectLineCircle(M.x, M.y, L, M.x, M.y, Slope(A, M));
-    N = {onCircle.a.x, onCircle.a.y};
+    const Crossings nCrossings = IntersectLineCircle(M.x, M.y, L, M.x, M.y, Slope(A, M));
+    N = {nCrossings.a.x, nCrossings.a.y};
     Select(ThinPen(DarkBlue));
     Dot(Dev(B));
     Select(ThinPen(Red));

@@ -23,8 +23,8 @@ Pt H;                     // the heptagon's apothem foot
 double Side;              // a7 or a9
 Pt TickA[10], TickB[10];  // the nonagon's ticks
 
-Pt CirclePointAt(Pt c, double r, double degrees) {
-    return {c.x + r * std::cos(Radians(degrees)), c.y + r * std::sin(Radians(degrees))};
+Pt CirclePointAt(Pt centre, double r, double degrees) {
+    return {centre.x + r * std::cos(Radians(degrees)), centre.y + r * std::sin(Radians(degrees))};
 }
 
 void Polyline(std::initializer_list<Pt> points) {
@@ -33,12 +33,12 @@ void Polyline(std::initializer_list<Pt> points) {
     for (std::size_t i = 2; i < points.size(); ++i) PathTo(Dev(p[i]));
 }
 
-void DesignCircle(Pt c, double r) { EllipseOutline({c.x * Sx(), c.y * Sy()}, r * Sx(), r * Sy()); }
-// The arc of the circle (c, r) counter-clockwise on the screen from the
+void DesignCircle(Pt centre, double r) { EllipseOutline({centre.x * Sx(), centre.y * Sy()}, r * Sx(), r * Sy()); }
+// The arc of the circle (centre, r) counter-clockwise on the screen from the
 // direction of `from` to that of `to`.
-void ArcOf(Pt c, double r, Pt from, Pt to) {
-    DrawArc(CurveBox::AboutDevice({c.x * Sx(), c.y * Sy()}, r * Sx(), r * Sy()), {from.x * Sx(), from.y * Sy()},
-            {to.x * Sx(), to.y * Sy()});
+void ArcOf(Pt centre, double r, Pt from, Pt to) {
+    DrawArc(CurveBox::AboutDevice({centre.x * Sx(), centre.y * Sy()}, r * Sx(), r * Sy()),
+            {from.x * Sx(), from.y * Sy()}, {to.x * Sx(), to.y * Sy()});
 }
 
 void TheCircle() {
@@ -87,7 +87,7 @@ void RadiusLeader(Pt x, Pt x2) {
 // blue over what lay inside.
 void ShadedPolygon(std::initializer_list<Pt> corners) {
     std::vector<POINT> outline;
-    for (const Pt& c : corners) outline.push_back({DevX(c.x), DevY(c.y)});
+    for (const Pt& corner : corners) outline.push_back({DevX(corner.x), DevY(corner.y)});
     Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
     DrawPolygon(outline.data(), static_cast<int>(outline.size()));
@@ -102,8 +102,8 @@ void FillVertices(int n) {
 
 // The two meeting points of the circles, A of smaller x.
 void MeetCircles(Pt c1, double r1, Pt c2, double r2, Pt* a, Pt* b) {
-    const Crossings meet = IntersectCircles(c1.x, c1.y, r1, c2.x, c2.y, r2);
-    Pt p = {meet.a.x, meet.a.y}, q = {meet.b.x, meet.b.y};
+    const Crossings circlesMeet = IntersectCircles(c1.x, c1.y, r1, c2.x, c2.y, r2);
+    Pt p = {circlesMeet.a.x, circlesMeet.a.y}, q = {circlesMeet.b.x, circlesMeet.b.y};
     if (q.x < p.x) std::swap(p, q);
     *a = p;
     *b = q;
@@ -127,15 +127,15 @@ void StepVertices(int n, double a) {
     }
 }
 
-// The visual angle of p about c (counter-clockwise on the screen).
-double ScreenAngle(Pt c, Pt p) { return std::atan2(c.y - p.y, p.x - c.x); }
+// The visual angle of p about centre (counter-clockwise on the screen).
+double ScreenAngle(Pt centre, Pt p) { return std::atan2(centre.y - p.y, p.x - centre.x); }
 
-// The short arc of the circle (c, r) between p and q.
-void ShortArc(Pt c, double r, Pt p, Pt q) {
-    double turn = ScreenAngle(c, q) - ScreenAngle(c, p);
+// The short arc of the circle (centre, r) between p and q.
+void ShortArc(Pt centre, double r, Pt p, Pt q) {
+    double turn = ScreenAngle(centre, q) - ScreenAngle(centre, p);
     while (turn < 0) turn += 2 * Pi;
-    if (turn < Pi) ArcOf(c, r, p, q);
-    else ArcOf(c, r, q, p);
+    if (turn < Pi) ArcOf(centre, r, p, q);
+    else ArcOf(centre, r, q, p);
 }
 
 // The neighbour of nonagon vertex v on the way back to vertex 1.
@@ -394,8 +394,8 @@ void Step3() {
 }
 
 void Step4() {
-    const Crossings onCircle = IntersectLineCircle(O.x, O.y, R, O.x, O.y, (O.y - PointP.y) / (O.x - PointP.x));
-    C = {onCircle.b.x, onCircle.b.y};
+    const Crossings cCrossings = IntersectLineCircle(O.x, O.y, R, O.x, O.y, (O.y - PointP.y) / (O.x - PointP.x));
+    C = {cCrossings.b.x, cCrossings.b.y};
     Select(ThinPen(Red));
     Line(Dev(PointP), Dev(C));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(C)});
@@ -545,10 +545,10 @@ void Step19() {
     D = q;
     MeetCircles(F, A5, O, R, &p, &q);
     E = p;
-    const Crossings onCircle = IntersectLineCircle(F.x, F.y, A5, F.x, F.y, (E.y - F.y) / (E.x - 60 - F.x));
-    G1 = {onCircle.b.x, onCircle.b.y};
-    const Crossings onCircle2 = IntersectLineCircle(F.x, F.y, A5, F.x, F.y, (E.y - F.y) / (E.x + 60 - F.x));
-    G2 = {onCircle2.b.x, onCircle2.b.y};
+    const Crossings g1Crossings = IntersectLineCircle(F.x, F.y, A5, F.x, F.y, (E.y - F.y) / (E.x - 60 - F.x));
+    G1 = {g1Crossings.b.x, g1Crossings.b.y};
+    const Crossings g2Crossings = IntersectLineCircle(F.x, F.y, A5, F.x, F.y, (E.y - F.y) / (E.x + 60 - F.x));
+    G2 = {g2Crossings.b.x, g2Crossings.b.y};
     G1m = {2 * O.x - G1.x, G1.y};
     G2m = {2 * O.x - G2.x, G2.y};
     Select(ThickPen(Teal));
@@ -688,10 +688,10 @@ void Step31() {
 
 void Step32() {
     const double k = (V[2].y - V[1].y) / (V[2].x - V[1].x);
-    const Crossings onCircle = IntersectLineCircle(V[1].x, V[1].y, 85, V[1].x, V[1].y, k);
-    const Pt w1 = {onCircle.a.x, onCircle.a.y};
-    const Crossings onCircle2 = IntersectLineCircle(V[1].x, V[1].y, 85, V[1].x, V[1].y, -k);
-    const Pt w2 = {onCircle2.b.x, onCircle2.b.y};
+    const Crossings w1Crossings = IntersectLineCircle(V[1].x, V[1].y, 85, V[1].x, V[1].y, k);
+    const Pt w1 = {w1Crossings.a.x, w1Crossings.a.y};
+    const Crossings w2Crossings = IntersectLineCircle(V[1].x, V[1].y, 85, V[1].x, V[1].y, -k);
+    const Pt w2 = {w2Crossings.b.x, w2Crossings.b.y};
     Select(ThickPen(Red));
     for (int i : {3, 4, 5, 8, 7, 6}) Line(Dev(V[1]), Dev(V[i]));
     Dots(ThinPen(Red), ColorBrush(White), {Dev(V[1])});

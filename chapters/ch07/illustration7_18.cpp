@@ -101,10 +101,10 @@ void ShadeCones() {
         const double w = std::pow(std::sin(Radians(3 * i + 1.8)), 0.65);
         const COLORREF colour = RGB(Trunc(250 * w), Trunc(250 * w), Trunc(245 * w));
         for (int f = 0; f < 3; ++f) {
-            const Cone c = ConeOf(f);
-            const POINT corners[3] = {{Trunc(c.vx), Trunc(c.vy)},
-                                      {Trunc(c.vx + r * std::cos(Radians((i - 1) * 3))), Trunc(c.by)},
-                                      {Trunc(c.vx + r * std::cos(Radians(i * 3))), Trunc(c.by)}};
+            const Cone cone = ConeOf(f);
+            const POINT corners[3] = {{Trunc(cone.vx), Trunc(cone.vy)},
+                                      {Trunc(cone.vx + r * std::cos(Radians((i - 1) * 3))), Trunc(cone.by)},
+                                      {Trunc(cone.vx + r * std::cos(Radians(i * 3))), Trunc(cone.by)}};
             DrawPolygonInColour(colour, corners, 3);
         }
     }
@@ -120,36 +120,36 @@ void Quiz7_18Question2() {
     DrawNamingBoard();
     ShadeCones();
     for (int f = 0; f < 3; ++f) {
-        const Cone c = ConeOf(f);
+        const Cone cone = ConeOf(f);
         double s1x, s1y, s2x, s2y;
         if (f == 0) {  // ellipse
-            s1x = 0.65 * c.vx + 0.35 * c.b2x;
-            s1y = 0.65 * c.vy + 0.35 * c.by;
-            s2x = 0.25 * c.vx + 0.75 * c.b1x;
-            s2y = 0.25 * c.vy + 0.75 * c.by + Sy();
+            s1x = 0.65 * cone.vx + 0.35 * cone.b2x;
+            s1y = 0.65 * cone.vy + 0.35 * cone.by;
+            s2x = 0.25 * cone.vx + 0.75 * cone.b1x;
+            s2y = 0.25 * cone.vy + 0.75 * cone.by + Sy();
         } else if (f == 1) {  // parabola: parallel to the generator B1 V
-            s1x = 0.7 * c.vx + 0.3 * c.b2x;
-            s1y = 0.7 * c.vy + 0.3 * c.by;
-            const double k = (c.vy - c.by) / (c.vx - c.b1x);
-            s2x = s1x + (c.by - s1y) / k;
-            s2y = c.by;
+            s1x = 0.7 * cone.vx + 0.3 * cone.b2x;
+            s1y = 0.7 * cone.vy + 0.3 * cone.by;
+            const double k = (cone.vy - cone.by) / (cone.vx - cone.b1x);
+            s2x = s1x + (cone.by - s1y) / k;
+            s2y = cone.by;
         } else {  // hyperbola
-            s1x = 0.8 * c.vx + 0.2 * c.b2x;
-            s1y = 0.8 * c.vy + 0.2 * c.by;
-            s2x = c.b1x + 70 * Sx();
-            s2y = c.by;
+            s1x = 0.8 * cone.vx + 0.2 * cone.b2x;
+            s1y = 0.8 * cone.vy + 0.2 * cone.by;
+            s2x = cone.b1x + 70 * Sx();
+            s2y = cone.by;
         }
         Select(ThinPen(Black));
-        Path({{c.b1x, c.by}, {c.vx, c.vy}, {c.b2x, c.by}});
+        Path({{cone.b1x, cone.by}, {cone.vx, cone.vy}, {cone.b2x, cone.by}});
         Select(ThickPen(Black));
-        DrawLine(c.b2x, c.by, c.b1x, c.by);
+        DrawLine(cone.b2x, cone.by, cone.b1x, cone.by);
         Select(WideMidBluePen);
         DrawLine(s1x, s1y, s2x, s2y);
     }
     Select(DashDotPen(Black));
     for (int f = 0; f < 3; ++f) {
-        const Cone c = ConeOf(f);
-        DrawLine(c.vx, c.vy - 5 * Sy(), c.vx, c.by + 5 * Sy());
+        const Cone cone = ConeOf(f);
+        DrawLine(cone.vx, cone.vy - 5 * Sy(), cone.vx, cone.by + 5 * Sy());
     }
     SelectTextColour(BlackText);
     TitleFont();

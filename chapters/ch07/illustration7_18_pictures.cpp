@@ -113,15 +113,15 @@ void CircleOfCommonAxis(double L, double M) {
     PictureViewLabels({ox, fy}, {ox, hy}, a2, a1, {{4, -17}, {4, -17}, {-5, -21}, {-22, -2}});
 }
 
-// The minor semi-axis of the ellipse about c whose major axis of half
+// The minor semi-axis of the ellipse about centre whose major axis of half
 // length r has the slope k, for the circle whose other view has its major
-// axis end at x `endX`: the foot of the line through (endX, c.y) across the
+// axis end at x `endX`: the foot of the line through (endX, centre.y) across the
 // axis, carried to the major axis' direction.
-double MinorSemiAxis(Pt c, double r, double endX, double k) {
-    const Crossings onCircle = IntersectLineCircle(c.x, c.y, r, endX, c.y, -1 / k);
-    const Pt t = {onCircle.a.x, onCircle.a.y};
-    const Pt meet = IntersectLines(endX, c.y, k, c.x, c.y, (t.y - c.y) / (t.x - c.x));
-    return std::hypot(meet.x - c.x, meet.y - c.y);
+double MinorSemiAxis(Pt centre, double r, double endX, double k) {
+    const Crossings tCrossings = IntersectLineCircle(centre.x, centre.y, r, endX, centre.y, -1 / k);
+    const Pt t = {tCrossings.a.x, tCrossings.a.y};
+    const Pt minorEnd = IntersectLines(endX, centre.y, k, centre.x, centre.y, (t.y - centre.y) / (t.x - centre.x));
+    return std::hypot(minorEnd.x - centre.x, minorEnd.y - centre.y);
 }
 
 // The tilted ellipse of 201 points filled in the brush in force and
@@ -146,11 +146,11 @@ void CircleInGeneralPosition(double L, double M) {
     const Pt h2 = {2 * ox - h1.x, 2 * hy - h1.y};
     const double kf = (f2.y - f1.y) / (f2.x - f1.x), kh = (h2.y - h1.y) / (h2.x - h1.x);
     const double bh = MinorSemiAxis(o1, r, f1.x, kh);
-    const Crossings onCircle = IntersectLineCircle(o1.x, o1.y, bh, o1.x, o1.y, -1 / kh);
-    const Pt g1 = {onCircle.a.x, onCircle.a.y}, g2 = {onCircle.b.x, onCircle.b.y};
+    const Crossings gCrossings = IntersectLineCircle(o1.x, o1.y, bh, o1.x, o1.y, -1 / kh);
+    const Pt g1 = {gCrossings.a.x, gCrossings.a.y}, g2 = {gCrossings.b.x, gCrossings.b.y};
     const double bf = MinorSemiAxis(o2, r, h1.x, kf);
-    const Crossings onCircle2 = IntersectLineCircle(o2.x, o2.y, bf, o2.x, o2.y, -1 / kf);
-    const Pt k1 = {onCircle2.a.x, onCircle2.a.y}, k2 = {onCircle2.b.x, onCircle2.b.y};
+    const Crossings kCrossings = IntersectLineCircle(o2.x, o2.y, bf, o2.x, o2.y, -1 / kf);
+    const Pt k1 = {kCrossings.a.x, kCrossings.a.y}, k2 = {kCrossings.b.x, kCrossings.b.y};
     const Pt a2 = {g2.x, fy - 6.5 * Sy()};
     // The views are drawn shifted: the frontal one 15 up, the horizontal 3 down.
     const double up = 15 * Sy(), down = 3 * Sy();
@@ -224,17 +224,17 @@ void CylinderCut(double L, double M) {
 
 // 2: a sphere cut by a horizontal-projecting plane (yes).
 void SphereCut(double L, double M) {
-    const double c = L + 120 * Sx(), r = 42 * Sy();
+    const double centreX = L + 120 * Sx(), r = 42 * Sy();
     const double fy = M - 47 * Sy(), hy = M + 47 * Sy();
-    const Pt s = {c - r - 20 * Sx(), hy - 50 * Sx()}, e = {c + r + 25 * Sx(), hy + 25 * Sx()};
+    const Pt s = {centreX - r - 20 * Sx(), hy - 50 * Sx()}, e = {centreX + r + 25 * Sx(), hy + 25 * Sx()};
     SelectOutlinePen();
-    EllipseOutline({c, fy}, r);
-    EllipseOutline({c, hy}, r);
+    EllipseOutline({centreX, fy}, r);
+    EllipseOutline({centreX, hy}, r);
     Line(s, e);
     Select(DashDotPen(Black));
-    DrawLine(c - r - 10 * Sx(), fy, c + r + 10 * Sx(), fy);
-    DrawLine(c - r - 10 * Sx(), hy, c + r + 10 * Sx(), hy);
-    DrawLine(c, fy - r - 3 * Sx(), c, hy + r + 3 * Sx());
+    DrawLine(centreX - r - 10 * Sx(), fy, centreX + r + 10 * Sx(), fy);
+    DrawLine(centreX - r - 10 * Sx(), hy, centreX + r + 10 * Sx(), hy);
+    DrawLine(centreX, fy - r - 3 * Sx(), centreX, hy + r + 3 * Sx());
     PlaneTraceLabel(s.x, s.y, -12, 5, -1, "'");
 }
 
@@ -268,20 +268,20 @@ void TorusCut(double L, double M) {
 
 // 4: a cone cut by a plane parallel to one of its generators (no).
 void ConeCut(double L, double M) {
-    const double c = L + 120 * Sx(), r = 42 * Sy();
-    const Pt apex = {c, M - 85 * Sy()};
+    const double centreX = L + 120 * Sx(), r = 42 * Sy();
+    const Pt apex = {centreX, M - 85 * Sy()};
     const double base = M - 5 * Sy();
-    const double k = (apex.y - base) / (apex.x - (c - r));
-    const Pt q1 = {c - r / 2, base};
+    const double k = (apex.y - base) / (apex.x - (centreX - r));
+    const Pt q1 = {centreX - r / 2, base};
     const Pt q2 = {q1.x + (-83 * Sy()) / k, M - 88 * Sy()};
     const Pt q0 = {1.1 * q1.x - 0.1 * q2.x, 1.1 * q1.y - 0.1 * q2.y};
     SelectOutlinePen();
-    EllipseOutline({c, M + 47 * Sy()}, r);
-    Path({{c - r, base}, {c + r, base}, apex, {c - r, base}});
+    EllipseOutline({centreX, M + 47 * Sy()}, r);
+    Path({{centreX - r, base}, {centreX + r, base}, apex, {centreX - r, base}});
     Line(q0, q2);
     Select(DashDotPen(Black));
-    DrawLine(c - r - 10 * Sx(), M + 47 * Sy(), c + r + 10 * Sx(), M + 47 * Sy());
-    DrawLine(c, M - 88 * Sy(), c, M + 47 * Sy() + r + 5 * Sx());
+    DrawLine(centreX - r - 10 * Sx(), M + 47 * Sy(), centreX + r + 10 * Sx(), M + 47 * Sy());
+    DrawLine(centreX, M - 88 * Sy(), centreX, M + 47 * Sy() + r + 5 * Sx());
     PlaneTraceLabel(q2.x, q2.y, 3, 0, 14, "''");
 }
 

@@ -38,7 +38,7 @@ void ItalicLabels(std::initializer_list<Named> labels) {
 // y, the base radius, the apex height, the generators' slope and the
 // profile view's axis x; the apex S in the three views.
 double AxisX1, TopY, Rad, ApexY, K, ProfileX;
-Pt Sh, Sf, Sp;
+Pt ApexTop, ApexFront, ApexProfile;
 
 // A top-view point at offset d from the centre line carried to the profile
 // view at height y: across, at 45 degrees, then up.
@@ -52,7 +52,9 @@ void ConeCentreLines() {
     DrawLine(AxisX1 - Rad - 10 * ScaleX, TopY, AxisX1 + Rad + 10 * ScaleX, TopY);
     DrawLine(ProfileX, ApexY - 10 * ScaleY, ProfileX, OriginY + 10 * ScaleY);
 }
-void ConeApexLabels() { ItalicLabels({{Sh, -17, 2, "S'"}, {Sf, 7, -15, "S''"}, {Sp, 7, -15, "S'''"}}); }
+void ConeApexLabels() {
+    ItalicLabels({{ApexTop, -17, 2, "S'"}, {ApexFront, 7, -15, "S''"}, {ApexProfile, 7, -15, "S'''"}});
+}
 
 // The axis lines, the cone in three views, the trace and the apex labels;
 // the trace drawn before the centre lines (the ellipse) or after them.
@@ -61,9 +63,9 @@ void ConeViews(Pt traceFrom, Pt traceTo, bool traceFirst) {
     ProjectionAxis(2 * OriginX);
     DrawLine(OriginX, 15 * ScaleY, OriginX, ScreenHeight - 15 * ScaleY);
     Select(ThickPen(DarkBlue));
-    EllipseOutline({Sh.x, Sh.y}, Rad);
-    Path({{AxisX1 - Rad, OriginY}, Sf, {AxisX1 + Rad, OriginY}, {AxisX1 - Rad, OriginY}});
-    Path({{ProfileX - Rad, OriginY}, Sp, {ProfileX + Rad, OriginY}, {ProfileX - Rad, OriginY}});
+    EllipseOutline({ApexTop.x, ApexTop.y}, Rad);
+    Path({{AxisX1 - Rad, OriginY}, ApexFront, {AxisX1 + Rad, OriginY}, {AxisX1 - Rad, OriginY}});
+    Path({{ProfileX - Rad, OriginY}, ApexProfile, {ProfileX + Rad, OriginY}, {ProfileX - Rad, OriginY}});
     if (traceFirst) Line(traceFrom, traceTo);
     ConeCentreLines();
     if (!traceFirst) {
@@ -75,17 +77,20 @@ void ConeViews(Pt traceFrom, Pt traceTo, bool traceFirst) {
 }
 
 // ------------------------------------------------------------ the ellipse
-Pt E1, E2, EO;  // 1'', 2'', O''
-double LevelLeft, LevelRight, SemiB, SemiA, SemiC, Level6, Prof7, Prof6;
+Pt Ellipse1Front, Ellipse2Front, EllipseCentreFront;  // 1'', 2'', O''
+double LevelLeft, LevelRight, SemiB, SemiA, SemiC, Ellipse6FrontY, Ellipse7ProfileX, Ellipse6ProfileX;
 double TrueX, TrueY, TrueA, TrueB, TrueCx;
 
 // --------------------------------------------- the parabola and hyperbola
 // 2'' on the base, 1'' the vertex, the half chord h at 2, the trace slope,
 // 4'' on the axis and the radius there; 6'' and 8'' of the hyperbola.
-Pt V2, V1;
+Pt Base2Front, Vertex1Front;
 double HalfChord, Trace, Level4, Rho4;
-Pt H6, H8;
-double R6, Half6, R8, Half8;
+Pt Hyperbola6Front, Hyperbola8Front;
+// 6'' lies at the share 0.22 of the way from the vertex 1'' to 4'' on the
+// axis, 8'' at 0.3 of the way from 2'' on the base to 4''.
+constexpr double Hyperbola6Share = 0.22, Hyperbola8Share = 0.3;
+double Level6Radius, Level6HalfChord, Level8Radius, Level8HalfChord;
 
 // Each section's outline in the top and the profile view, in two halves
 // from the vertex 1 to the ends 2 and 3 on the base, device pixels: the
@@ -93,6 +98,9 @@ double R6, Half6, R8, Half8;
 // shading (across the base to the axis and back to the vertex for the
 // parabola, a point past the axis for the hyperbola).
 constexpr int ParabolaArcEnd = 80;
+// The share of the parabola's run (across in the top view, down in the
+// profile view) between two of its points: 1 / 80, the double 0.0125.
+constexpr double ParabolaStepShare = 1.0 / ParabolaArcEnd;
 using ParabolaHalf = std::array<POINT, ParabolaArcEnd + 3>;
 ParabolaHalf ParabolaTopTo3, ParabolaTopTo2, ParabolaProfileTo3, ParabolaProfileTo2;
 using HyperbolaHalf = std::array<POINT, HyperbolaLevels + 2>;
@@ -101,92 +109,96 @@ HyperbolaHalf HyperbolaTopTo2, HyperbolaTopTo3, HyperbolaProfileTo3, HyperbolaPr
 const HyperbolaHalf* const HyperbolaHalves[] = {&HyperbolaTopTo2, &HyperbolaTopTo3, &HyperbolaProfileTo3,
                                                 &HyperbolaProfileTo2};
 
-Pt P1h() { return {V1.x, TopY}; }
-Pt P2h() { return {V2.x, TopY + HalfChord}; }
-Pt P3h() { return {V2.x, TopY - HalfChord}; }
-Pt P1p() { return {ProfileX, V1.y}; }
-Pt P2p() { return {ProfileX + HalfChord, OriginY}; }
-Pt P3p() { return {ProfileX - HalfChord, OriginY}; }
-Pt P4f() { return {AxisX1, Level4}; }
-Pt P4p() { return {ProfileX + Rho4, Level4}; }
-Pt P5p() { return {ProfileX - Rho4, Level4}; }
-Pt P4h() { return {AxisX1, TopY + Rho4}; }
-Pt P5h() { return {AxisX1, TopY - Rho4}; }
+Pt Point1Top() { return {Vertex1Front.x, TopY}; }
+Pt Point2Top() { return {Base2Front.x, TopY + HalfChord}; }
+Pt Point3Top() { return {Base2Front.x, TopY - HalfChord}; }
+Pt Point1Profile() { return {ProfileX, Vertex1Front.y}; }
+Pt Point2Profile() { return {ProfileX + HalfChord, OriginY}; }
+Pt Point3Profile() { return {ProfileX - HalfChord, OriginY}; }
+Pt Point4Front() { return {AxisX1, Level4}; }
+Pt Point4Profile() { return {ProfileX + Rho4, Level4}; }
+Pt Point5Profile() { return {ProfileX - Rho4, Level4}; }
+Pt Point4Top() { return {AxisX1, TopY + Rho4}; }
+Pt Point5Top() { return {AxisX1, TopY - Rho4}; }
 
 void SectionStart(double baseX, Pt vertex) {
-    V2 = {baseX, OriginY};
-    V1 = vertex;
-    ConeViews(V2, V1, false);
+    Base2Front = {baseX, OriginY};
+    Vertex1Front = vertex;
+    ConeViews(Base2Front, Vertex1Front, false);
 }
 
 // The vertex and the ends on the base in the top view (2'' labelled at its
 // own offset).
 void TopViewEnds(double dx2, double dy2) {
-    HalfChord = ClampedRoot(Rad * Rad - (V2.x - AxisX1) * (V2.x - AxisX1));
-    Line(LinkPen, V2, P2h());
-    Line(LinkPen, V1, P1h());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {P3h(), P2h(), P1h(), V1, V2}, FloatScaled{3});
-    UprightLabels({{V1, 0, -19, "1''"},
-                   {P1h(), 3, 3, "1'"},
-                   {V2, dx2, dy2, "2''"},
-                   {P2h(), -6, 4, "2'"},
-                   {P3h(), -15, -14, "3'"}});
+    HalfChord = ClampedRoot(Rad * Rad - (Base2Front.x - AxisX1) * (Base2Front.x - AxisX1));
+    Line(LinkPen, Base2Front, Point2Top());
+    Line(LinkPen, Vertex1Front, Point1Top());
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point3Top(), Point2Top(), Point1Top(), Vertex1Front, Base2Front}, FloatScaled{3});
+    UprightLabels({{Vertex1Front, 0, -19, "1''"},
+                   {Point1Top(), 3, 3, "1'"},
+                   {Base2Front, dx2, dy2, "2''"},
+                   {Point2Top(), -6, 4, "2'"},
+                   {Point3Top(), -15, -14, "3'"}});
 }
 
 // The same in the profile view; the erase box under "1'''" before the
 // links, or after the marks.
 void ProfileEnds(double bx1, double by1, double bx2, double by2, bool boxFirst) {
-    const Pt at = {ProfileX, V1.y};
+    const Pt at = {ProfileX, Vertex1Front.y};
     if (boxFirst) EraseBox(at, bx1, by1, bx2, by2);
-    Line(LinkPen, V1, P1p());
+    Line(LinkPen, Vertex1Front, Point1Profile());
     Select(LinkPen);
-    Path({{P3h().x, P3h().y}, {OriginX, P3h().y}, {P3p().x, P3p().y}});
-    Path({{P2h().x, P2h().y}, {OriginX, P2h().y}, {P2p().x, P2p().y}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {P1p(), P3p(), P2p(), P3h(), P2h(), P1h(), V1}, FloatScaled{3});
+    Path({{Point3Top().x, Point3Top().y}, {OriginX, Point3Top().y}, {Point3Profile().x, Point3Profile().y}});
+    Path({{Point2Top().x, Point2Top().y}, {OriginX, Point2Top().y}, {Point2Profile().x, Point2Profile().y}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {Point1Profile(), Point3Profile(), Point2Profile(), Point3Top(), Point2Top(), Point1Top(), Vertex1Front},
+         FloatScaled{3});
     if (!boxFirst) EraseBox(at, bx1, by1, bx2, by2);
-    UprightLabels({{P1p(), -8, -19, "1'''"}, {P2p(), 2, 2, "2'''"}, {P3p(), 2, 2, "3'''"}});
+    UprightLabels(
+        {{Point1Profile(), -8, -19, "1'''"}, {Point2Profile(), 2, 2, "2'''"}, {Point3Profile(), 2, 2, "3'''"}});
 }
 
 void AxisPoint() {
-    Trace = (V1.y - OriginY) / (V1.x - V2.x);
-    Level4 = V1.y + (AxisX1 - V1.x) * Trace;
+    Trace = (Vertex1Front.y - OriginY) / (Vertex1Front.x - Base2Front.x);
+    Level4 = Vertex1Front.y + (AxisX1 - Vertex1Front.x) * Trace;
     Rho4 = (ApexY - Level4) / K;
-    Line(LinkPen, P4f(), P4p());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {P4f(), P4p(), P5p()}, FloatScaled{3});
-    UprightLabels({{P4p(), 3, -18, "4'''"}, {P5p(), -14, -18, "5'''"}, {P4f(), -14, -18, "4''"}});
+    Line(LinkPen, Point4Front(), Point4Profile());
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point4Front(), Point4Profile(), Point5Profile()}, FloatScaled{3});
+    UprightLabels(
+        {{Point4Profile(), 3, -18, "4'''"}, {Point5Profile(), -14, -18, "5'''"}, {Point4Front(), -14, -18, "4''"}});
 }
 
 void AxisPointToTop() {
     Select(LinkPen);
-    Path({P5p(), {ProfileX - Rho4, OriginY}, {OriginX, TopY - Rho4}, P5h()});
-    Path({P4p(), {ProfileX + Rho4, OriginY}, {OriginX, TopY + Rho4}, P4h()});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {P5h(), P4h(), P4p(), P5p()}, FloatScaled{3});
-    UprightLabels({{P5h(), 5, -18, "5'"}, {P4h(), 5, 2, "4'"}});
+    Path({Point5Profile(), {ProfileX - Rho4, OriginY}, {OriginX, TopY - Rho4}, Point5Top()});
+    Path({Point4Profile(), {ProfileX + Rho4, OriginY}, {OriginX, TopY + Rho4}, Point4Top()});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point5Top(), Point4Top(), Point4Profile(), Point5Profile()}, FloatScaled{3});
+    UprightLabels({{Point5Top(), 5, -18, "5'"}, {Point4Top(), 5, 2, "4'"}});
 }
 
 // The labels of the final pictures of both sections.
 void SectionLabels(double dx2, double dy2) {
-    UprightLabels({{V1, 0, -19, "1''"},
-                   {P1h(), 3, 3, "1'"},
-                   {V2, dx2, dy2, "2''"},
-                   {P2h(), -6, 4, "2'"},
-                   {P3h(), -15, -14, "3'"},
-                   {P1p(), -8, -19, "1'''"},
-                   {P2p(), 2, 2, "2'''"},
-                   {P3p(), 2, 2, "3'''"},
-                   {P5h(), 5, -18, "5'"},
-                   {P4h(), 5, 2, "4'"},
-                   {P4p(), 3, -18, "4'''"},
-                   {P5p(), -14, -18, "5'''"},
-                   {P4f(), -14, -18, "4''"}});
+    UprightLabels({{Vertex1Front, 0, -19, "1''"},
+                   {Point1Top(), 3, 3, "1'"},
+                   {Base2Front, dx2, dy2, "2''"},
+                   {Point2Top(), -6, 4, "2'"},
+                   {Point3Top(), -15, -14, "3'"},
+                   {Point1Profile(), -8, -19, "1'''"},
+                   {Point2Profile(), 2, 2, "2'''"},
+                   {Point3Profile(), 2, 2, "3'''"},
+                   {Point5Top(), 5, -18, "5'"},
+                   {Point4Top(), 5, 2, "4'"},
+                   {Point4Profile(), 3, -18, "4'''"},
+                   {Point5Profile(), -14, -18, "5'''"},
+                   {Point4Front(), -14, -18, "4''"}});
 }
 
 
 // A level section of the hyperbola at front height y through the point of
 // the trace at x: radius and half chord.
 void LevelSection(double y, double x, double* r, double* half) {
-    const Pt meet = IntersectLines(0, y, 0, AxisX1, ApexY, K);
-    *r = AxisX1 - meet.x;
+    const Pt onGenerator = IntersectLines(0, y, 0, AxisX1, ApexY, K);
+    *r = AxisX1 - onGenerator.x;
     *half = ClampedRoot(*r * *r - (x - AxisX1) * (x - AxisX1));
 }
 void DrawLevel(double y, double r) {
@@ -196,7 +208,7 @@ void DrawLevel(double y, double r) {
     Select(ThickPen(Red));
     DrawLine(AxisX1 - r, y, AxisX1 + r, y);
     DrawLine(ProfileX - r, y, ProfileX + r, y);
-    EllipseOutline({Sh.x, Sh.y}, r);
+    EllipseOutline({ApexTop.x, ApexTop.y}, r);
     Dots(ThinPen(Red), NoBrush, {{AxisX1 - r, y}, {AxisX1 - r, TopY}, {ProfileX - r, y}}, FloatScaled{2});
 }
 
@@ -365,48 +377,56 @@ void Step1() {
     ApexY = 30 * ScaleY;
     K = (ApexY - OriginY) / Rad;
     ProfileX = OriginX + TopY - OriginY;
-    Sh = {AxisX1, TopY};
-    Sf = {AxisX1, ApexY};
-    Sp = {ProfileX, ApexY};
-    E1 = {AxisX1 - Rad + 20 * ScaleX, 0};
-    E1.y = ApexY + (E1.x - AxisX1) * K;
-    E2 = {AxisX1 + 25 * ScaleX, 0};
-    E2.y = ApexY - (E2.x - AxisX1) * K;
-    ConeViews(E1, E2, true);
+    ApexTop = {AxisX1, TopY};
+    ApexFront = {AxisX1, ApexY};
+    ApexProfile = {ProfileX, ApexY};
+    Ellipse1Front = {AxisX1 - Rad + 20 * ScaleX, 0};
+    Ellipse1Front.y = ApexY + (Ellipse1Front.x - AxisX1) * K;
+    Ellipse2Front = {AxisX1 + 25 * ScaleX, 0};
+    Ellipse2Front.y = ApexY - (Ellipse2Front.x - AxisX1) * K;
+    ConeViews(Ellipse1Front, Ellipse2Front, true);
     Text7_2Page2();
 }
 
 void Step2() {
-    Line(LinkPen, E1, {E1.x, TopY});
-    Line(LinkPen, E2, {E2.x, TopY});
+    Line(LinkPen, Ellipse1Front, {Ellipse1Front.x, TopY});
+    Line(LinkPen, Ellipse2Front, {Ellipse2Front.x, TopY});
     Select(ThickPen(Red));
-    DrawLine(E1.x, TopY, E2.x, TopY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{E1.x, TopY}, {E2.x, TopY}, E1, E2}, FloatScaled{3});
-    UprightLabels(
-        {{{E1.x, TopY}, -13, 3, "1'"}, {E1, -12, -17, "1''"}, {{E2.x, TopY}, 5, 3, "2'"}, {E2, 3, -18, "2''"}});
+    DrawLine(Ellipse1Front.x, TopY, Ellipse2Front.x, TopY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ellipse1Front.x, TopY}, {Ellipse2Front.x, TopY}, Ellipse1Front, Ellipse2Front},
+         FloatScaled{3});
+    UprightLabels({{{Ellipse1Front.x, TopY}, -13, 3, "1'"},
+                   {Ellipse1Front, -12, -17, "1''"},
+                   {{Ellipse2Front.x, TopY}, 5, 3, "2'"},
+                   {Ellipse2Front, 3, -18, "2''"}});
 }
 
 void Step3() {
-    EraseBox({ProfileX, E2.y}, -4, -18, 8, -3);
-    Line(LinkPen, E1, {ProfileX, E1.y});
-    Line(LinkPen, E2, {ProfileX, E2.y});
+    EraseBox({ProfileX, Ellipse2Front.y}, -4, -18, 8, -3);
+    Line(LinkPen, Ellipse1Front, {ProfileX, Ellipse1Front.y});
+    Line(LinkPen, Ellipse2Front, {ProfileX, Ellipse2Front.y});
     Select(ThickPen(Red));
-    DrawLine(ProfileX, E1.y, ProfileX, E2.y);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{ProfileX, E1.y}, {ProfileX, E2.y}, E1, E2}, FloatScaled{3});
-    UprightLabels({{{ProfileX, E1.y}, 5, 2, "1'''"}, {{ProfileX, E2.y}, -4, -18, "2'''"}});
+    DrawLine(ProfileX, Ellipse1Front.y, ProfileX, Ellipse2Front.y);
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {{ProfileX, Ellipse1Front.y}, {ProfileX, Ellipse2Front.y}, Ellipse1Front, Ellipse2Front}, FloatScaled{3});
+    UprightLabels({{{ProfileX, Ellipse1Front.y}, 5, 2, "1'''"}, {{ProfileX, Ellipse2Front.y}, -4, -18, "2'''"}});
 }
 
 void Step4() {
-    EO = {(E1.x + E2.x) * 0.5, (E1.y + E2.y) * 0.5};
-    Line(LinkPen, EO, {EO.x, TopY});
-    Line(LinkPen, EO, {ProfileX, EO.y});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{EO.x, TopY}, EO, {ProfileX, EO.y}}, FloatScaled{3});
-    ItalicLabels({{{EO.x, TopY}, 4, -18, "O'"}, {EO, 5, 2, "O''"}, {{ProfileX, EO.y}, 5, 2, "O'''"}});
+    EllipseCentreFront = {(Ellipse1Front.x + Ellipse2Front.x) * 0.5, (Ellipse1Front.y + Ellipse2Front.y) * 0.5};
+    Line(LinkPen, EllipseCentreFront, {EllipseCentreFront.x, TopY});
+    Line(LinkPen, EllipseCentreFront, {ProfileX, EllipseCentreFront.y});
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {{EllipseCentreFront.x, TopY}, EllipseCentreFront, {ProfileX, EllipseCentreFront.y}}, FloatScaled{3});
+    ItalicLabels({{{EllipseCentreFront.x, TopY}, 4, -18, "O'"},
+                  {EllipseCentreFront, 5, 2, "O''"},
+                  {{ProfileX, EllipseCentreFront.y}, 5, 2, "O'''"}});
 }
 
 void Step5() {
-    LevelLeft = AxisX1 + (EO.y - ApexY) / K;
+    LevelLeft = AxisX1 + (EllipseCentreFront.y - ApexY) / K;
     LevelRight = 2 * AxisX1 - LevelLeft;
+<<<<<<< HEAD
     Line(LinkPen, {LevelRight, EO.y}, {LevelRight, TopY});
     Select(ThickPen(Teal));
     DrawLine(LevelLeft, EO.y, LevelRight, EO.y);
@@ -415,62 +435,107 @@ void Step5() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {EO, {LevelRight, EO.y}, {LevelRight, TopY}, {ProfileX, EO.y}},
          FloatScaled{3});
     UprightLabels({{{LevelRight, EO.y}, 5, -17, "3''"}, {{LevelRight, TopY}, 5, 3, "3'"}});
+|||||||
+    Line(LinkPen, {LevelRight, EO.y}, {LevelRight, TopY});
+    Select(ThickPen(Teal));
+    DrawLine(LevelLeft, EO.y, LevelRight, EO.y);
+    DrawLine(LevelLeft + ProfileX - AxisX1, EO.y, LevelRight + ProfileX - AxisX1, EO.y);
+    EllipseOutline({Sh.x, Sh.y}, AxisX1 - LevelLeft);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {EO, {LevelRight, EO.y}, {LevelRight, TopY}, {ProfileX, EO.y}}, FloatScaled{3});
+    UprightLabels({{{LevelRight, EO.y}, 5, -17, "3''"}, {{LevelRight, TopY}, 5, 3, "3'"}});
+=======
+    Line(LinkPen, {LevelRight, EllipseCentreFront.y}, {LevelRight, TopY});
+    Select(ThickPen(Teal));
+    DrawLine(LevelLeft, EllipseCentreFront.y, LevelRight, EllipseCentreFront.y);
+    DrawLine(LevelLeft + ProfileX - AxisX1, EllipseCentreFront.y, LevelRight + ProfileX - AxisX1, EllipseCentreFront.y);
+    EllipseOutline({ApexTop.x, ApexTop.y}, AxisX1 - LevelLeft);
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {EllipseCentreFront, {LevelRight, EllipseCentreFront.y}, {LevelRight, TopY}, {ProfileX, EllipseCentreFront.y}},
+         FloatScaled{3});
+    UprightLabels({{{LevelRight, EllipseCentreFront.y}, 5, -17, "3''"}, {{LevelRight, TopY}, 5, 3, "3'"}});
+>>>>>>> t73a
 }
 
 void Step6() {
+<<<<<<< HEAD
     SemiB = ClampedRoot((LevelLeft - AxisX1) * (LevelLeft - AxisX1) - (EO.x - AxisX1) * (EO.x - AxisX1));
     Select(ThickPen(Red));
     DrawLine(EO.x, TopY - SemiB, EO.x, TopY + SemiB);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{EO.x, TopY - SemiB}, {EO.x, TopY + SemiB}, {EO.x, TopY}},
          FloatScaled{3});
     UprightLabels({{{EO.x, TopY - SemiB}, -12, -18, "5'"}, {{EO.x, TopY + SemiB}, -3, 3, "4'"}});
+|||||||
+    SemiB = ClampedRoot((LevelLeft - AxisX1) * (LevelLeft - AxisX1) - (EO.x - AxisX1) * (EO.x - AxisX1));
+    Select(ThickPen(Red));
+    DrawLine(EO.x, TopY - SemiB, EO.x, TopY + SemiB);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{EO.x, TopY - SemiB}, {EO.x, TopY + SemiB}, {EO.x, TopY}}, FloatScaled{3});
+    UprightLabels({{{EO.x, TopY - SemiB}, -12, -18, "5'"}, {{EO.x, TopY + SemiB}, -3, 3, "4'"}});
+=======
+    SemiB = ClampedRoot((LevelLeft - AxisX1) * (LevelLeft - AxisX1) -
+                        (EllipseCentreFront.x - AxisX1) * (EllipseCentreFront.x - AxisX1));
+    Select(ThickPen(Red));
+    DrawLine(EllipseCentreFront.x, TopY - SemiB, EllipseCentreFront.x, TopY + SemiB);
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {{EllipseCentreFront.x, TopY - SemiB}, {EllipseCentreFront.x, TopY + SemiB}, {EllipseCentreFront.x, TopY}},
+         FloatScaled{3});
+    UprightLabels(
+        {{{EllipseCentreFront.x, TopY - SemiB}, -12, -18, "5'"}, {{EllipseCentreFront.x, TopY + SemiB}, -3, 3, "4'"}});
+>>>>>>> t73a
 }
 
 void Step7() {
-    const Pt p5 = {ProfileX - SemiB, EO.y}, p4 = {ProfileX + SemiB, EO.y};
-    CarryToProfile(EO.x, -SemiB, EO.y);
-    CarryToProfile(EO.x, SemiB, EO.y);
+    const Pt p5 = {ProfileX - SemiB, EllipseCentreFront.y}, p4 = {ProfileX + SemiB, EllipseCentreFront.y};
+    CarryToProfile(EllipseCentreFront.x, -SemiB, EllipseCentreFront.y);
+    CarryToProfile(EllipseCentreFront.x, SemiB, EllipseCentreFront.y);
     Select(ThickPen(Red));
     Line(p5, p4);
     Select(ThinPen(Black));
     Path({p5, {p5.x - 20 * ScaleX, p5.y - 20 * ScaleY}, {p5.x - 40 * ScaleX, p5.y - 20 * ScaleY}});
     Path({p4, {p4.x + 20 * ScaleX, p4.y - 20 * ScaleY}, {p4.x + 40 * ScaleX, p4.y - 20 * ScaleY}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {p5, p4, {EO.x, TopY - SemiB}, {EO.x, TopY + SemiB}, {ProfileX, EO.y}},
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {p5,
+          p4,
+          {EllipseCentreFront.x, TopY - SemiB},
+          {EllipseCentreFront.x, TopY + SemiB},
+          {ProfileX, EllipseCentreFront.y}},
          FloatScaled{3});
     UprightLabels({{p5, -35, -36, "5'''"}, {p4, 25, -36, "4'''"}});
 }
 
 void Step8() {
-    SemiA = (E2.x - E1.x) * 0.5;
-    SemiC = (E1.y - E2.y) * 0.5;
+    SemiA = (Ellipse2Front.x - Ellipse1Front.x) * 0.5;
+    SemiC = (Ellipse1Front.y - Ellipse2Front.y) * 0.5;
     Select(ThickPen(DarkBlue));
-    EllipseOutline({EO.x, TopY}, SemiA, SemiB);
-    EllipseOutline({ProfileX, EO.y}, SemiB, SemiC);
+    EllipseOutline({EllipseCentreFront.x, TopY}, SemiA, SemiB);
+    EllipseOutline({ProfileX, EllipseCentreFront.y}, SemiB, SemiC);
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {{ProfileX - SemiB, EO.y},
-          {ProfileX + SemiB, EO.y},
-          {EO.x, TopY - SemiB},
-          {EO.x, TopY + SemiB},
-          {ProfileX, E1.y},
-          {ProfileX, E2.y},
-          {E1.x, TopY},
-          {E2.x, TopY}},
+         {{ProfileX - SemiB, EllipseCentreFront.y},
+          {ProfileX + SemiB, EllipseCentreFront.y},
+          {EllipseCentreFront.x, TopY - SemiB},
+          {EllipseCentreFront.x, TopY + SemiB},
+          {ProfileX, Ellipse1Front.y},
+          {ProfileX, Ellipse2Front.y},
+          {Ellipse1Front.x, TopY},
+          {Ellipse2Front.x, TopY}},
          FloatScaled{3});
 }
 
 void Step9() {
-    const double cutSlope = (E2.y - E1.y) / (E2.x - E1.x);
-    Level6 = E1.y + (AxisX1 - E1.x) * cutSlope;
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{AxisX1, Level6}}, FloatScaled{3});
-    UprightLabels({{{AxisX1, Level6}, -18, -15, "6''"}});
+    const double cutSlope = (Ellipse2Front.y - Ellipse1Front.y) / (Ellipse2Front.x - Ellipse1Front.x);
+    Ellipse6FrontY = Ellipse1Front.y + (AxisX1 - Ellipse1Front.x) * cutSlope;
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{AxisX1, Ellipse6FrontY}}, FloatScaled{3});
+    UprightLabels({{{AxisX1, Ellipse6FrontY}, -18, -15, "6''"}});
 }
 
 void Step10() {
-    Prof7 = ProfileX + (Level6 - ApexY) / K;
-    Prof6 = ProfileX - (Level6 - ApexY) / K;
-    Line(LinkPen, {AxisX1, Level6}, {Prof6, Level6});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{AxisX1, Level6}, {Prof7, Level6}, {Prof6, Level6}}, FloatScaled{3});
-    UprightLabels({{{Prof7, Level6}, -18, -18, "7'''"}, {{Prof6, Level6}, 3, -18, "6'''"}});
+    Ellipse7ProfileX = ProfileX + (Ellipse6FrontY - ApexY) / K;
+    Ellipse6ProfileX = ProfileX - (Ellipse6FrontY - ApexY) / K;
+    Line(LinkPen, {AxisX1, Ellipse6FrontY}, {Ellipse6ProfileX, Ellipse6FrontY});
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {{AxisX1, Ellipse6FrontY}, {Ellipse7ProfileX, Ellipse6FrontY}, {Ellipse6ProfileX, Ellipse6FrontY}},
+         FloatScaled{3});
+    UprightLabels(
+        {{{Ellipse7ProfileX, Ellipse6FrontY}, -18, -18, "7'''"}, {{Ellipse6ProfileX, Ellipse6FrontY}, 3, -18, "6'''"}});
 }
 
 void Step11() {
@@ -484,31 +549,36 @@ void Step11() {
     DrawLine(TrueCx, TrueY - TrueB, TrueCx, TrueY + TrueB);
     Select(ThickPen(DarkBlue));
     EllipseOutline({TrueCx, TrueY}, TrueA, TrueB);
-    const Pt c = {TrueCx, TrueY}, up = {TrueCx, TrueY - TrueB}, down = {TrueCx, TrueY + TrueB};
+    const Pt centre = {TrueCx, TrueY}, up = {TrueCx, TrueY - TrueB}, down = {TrueCx, TrueY + TrueB};
     const Pt left = {TrueX, TrueY}, right = {TrueX + 2 * TrueA, TrueY};
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {c, up, down, left, right}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {centre, up, down, left, right}, FloatScaled{3});
     UprightLabels({{left, -13, -9, "1"}, {right, 7, -9, "2"}, {up, -3, -18, "5"}, {down, -2, 3, "4"}});
-    ItalicLabels({{c, 4, 2, "O"}});
+    ItalicLabels({{centre, 4, 2, "O"}});
 }
 
 void Step12() {
     ClearScreen();
     Select(ThickPen(DarkBlue));
-    EllipseOutline({Sh.x, Sh.y}, Rad);
-    Path({E1, {AxisX1 - Rad, OriginY}, {AxisX1 + Rad, OriginY}, E2, E1});
-    Path({{Prof7, Level6}, {ProfileX - Rad, OriginY}, {ProfileX + Rad, OriginY}, {Prof6, Level6}});
+    EllipseOutline({ApexTop.x, ApexTop.y}, Rad);
+    Path({Ellipse1Front, {AxisX1 - Rad, OriginY}, {AxisX1 + Rad, OriginY}, Ellipse2Front, Ellipse1Front});
+    Path({{Ellipse7ProfileX, Ellipse6FrontY},
+          {ProfileX - Rad, OriginY},
+          {ProfileX + Rad, OriginY},
+          {Ellipse6ProfileX, Ellipse6FrontY}});
     Select(ShadeBrush);
-    DrawEllipse(CurveBox::Pixels(Trunc(ProfileX - SemiB), Trunc(E2.y), Trunc(ProfileX + SemiB), Trunc(E1.y)));
-    DrawEllipse(CurveBox::Pixels(Trunc(E1.x), Trunc(TopY - SemiB), Trunc(E2.x), Trunc(TopY + SemiB)));
+    DrawEllipse(CurveBox::Pixels(Trunc(ProfileX - SemiB), Trunc(Ellipse2Front.y), Trunc(ProfileX + SemiB),
+                                 Trunc(Ellipse1Front.y)));
+    DrawEllipse(
+        CurveBox::Pixels(Trunc(Ellipse1Front.x), Trunc(TopY - SemiB), Trunc(Ellipse2Front.x), Trunc(TopY + SemiB)));
     DrawEllipse(CurveBox::AboutDevice({TrueCx, TrueY}, TrueA, TrueB));
     Select(ColorBrush(White));
     Select(ThinPen(DarkBlue));
-    Path({E1, Sf, E2});
-    Path({{Prof7, Level6}, Sp, {Prof6, Level6}});
+    Path({Ellipse1Front, ApexFront, Ellipse2Front});
+    Path({{Ellipse7ProfileX, Ellipse6FrontY}, ApexProfile, {Ellipse6ProfileX, Ellipse6FrontY}});
     ConeCentreLines();
-    DrawLine(EO.x, TopY - SemiB - 10 * ScaleY, EO.x, TopY + SemiB + 10 * ScaleY);
-    EllipseOutline({ProfileX, EO.y}, SemiB, SemiC);
-    DrawLine(ProfileX - SemiB - 5 * ScaleX, EO.y, ProfileX + SemiB + 5 * ScaleX, EO.y);
+    DrawLine(EllipseCentreFront.x, TopY - SemiB - 10 * ScaleY, EllipseCentreFront.x, TopY + SemiB + 10 * ScaleY);
+    EllipseOutline({ProfileX, EllipseCentreFront.y}, SemiB, SemiC);
+    DrawLine(ProfileX - SemiB - 5 * ScaleX, EllipseCentreFront.y, ProfileX + SemiB + 5 * ScaleX, EllipseCentreFront.y);
     DrawLine(TrueX - 10 * ScaleX, TrueY, TrueX + 2 * TrueA + 10 * ScaleX, TrueY);
     DrawLine(TrueCx, TrueY - TrueB - 10 * ScaleY, TrueCx, TrueY + TrueB + 10 * ScaleY);
     ConeApexLabels();
@@ -516,10 +586,13 @@ void Step12() {
 }
 
 // ------------------------------------------------------ the parabola
+// The parabola's plane, parallel to the right generator, meets the base at
+// 2'', 45 design units inside the base's left end.
+constexpr int ParabolaBaseInset = 45;
 
 void Step13() {
-    const Pt meet = IntersectLines(AxisX1, ApexY, -K, AxisX1 - Rad + 45 * ScaleX, OriginY, K);
-    SectionStart(AxisX1 - Rad + 45 * ScaleX, {meet.x, meet.y});
+    const Pt vertex = IntersectLines(AxisX1, ApexY, -K, AxisX1 - Rad + ParabolaBaseInset * ScaleX, OriginY, K);
+    SectionStart(AxisX1 - Rad + ParabolaBaseInset * ScaleX, {vertex.x, vertex.y});
     Text7_2Page3();
 }
 
@@ -534,63 +607,65 @@ void Step16_24() { AxisPoint(); }
 void Step17_25() { AxisPointToTop(); }
 
 void Step18() {
-    const double q = V1.x - AxisX1, xq = V1.x + q, delta = (V1.x - V2.x) * 0.0125;
-    ParabolaTopTo3[0] = PixelPoint(P1h());
-    ParabolaTopTo2[0] = PixelPoint(P1h());
-    ParabolaTopTo3[ParabolaArcEnd] = PixelPoint(P3h());
-    ParabolaTopTo2[ParabolaArcEnd] = PixelPoint(P2h());
+    const double q = Vertex1Front.x - AxisX1, xq = Vertex1Front.x + q,
+                 delta = (Vertex1Front.x - Base2Front.x) * ParabolaStepShare;
+    ParabolaTopTo3[0] = PixelPoint(Point1Top());
+    ParabolaTopTo2[0] = PixelPoint(Point1Top());
+    ParabolaTopTo3[ParabolaArcEnd] = PixelPoint(Point3Top());
+    ParabolaTopTo2[ParabolaArcEnd] = PixelPoint(Point2Top());
     double rho = q;
     for (int i = 1; i < ParabolaArcEnd; ++i) {
         rho += delta;
-        const Crossings onCircle = IntersectLineCircle(AxisX1, TopY, rho, xq - rho, TopY, 200);
-        ParabolaTopTo3[i] = PixelPoint({onCircle.a.x, onCircle.a.y});
-        ParabolaTopTo2[i] = PixelPoint({onCircle.b.x, onCircle.b.y});
+        const Crossings onLevelCircle = IntersectLineCircle(AxisX1, TopY, rho, xq - rho, TopY, 200);
+        ParabolaTopTo3[i] = PixelPoint({onLevelCircle.a.x, onLevelCircle.a.y});
+        ParabolaTopTo2[i] = PixelPoint({onLevelCircle.b.x, onLevelCircle.b.y});
     }
     Select(ThickPen(DarkBlue));
     DrawPointPath(ParabolaTopTo3.data(), ParabolaArcEnd + 1);
     DrawPointPath(ParabolaTopTo2.data(), ParabolaArcEnd + 1);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {P1h(), P5h(), P4h(), P3h(), P2h()}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1Top(), Point5Top(), Point4Top(), Point3Top(), Point2Top()}, FloatScaled{3});
 }
 
 void Step19() {
-    const double g = ((Level4 - V1.y) / Rho4) / Rho4, delta = (OriginY - V1.y) * 0.0125;
-    ParabolaProfileTo3[0] = PixelPoint(P1p());
-    ParabolaProfileTo2[0] = PixelPoint(P1p());
-    ParabolaProfileTo3[ParabolaArcEnd] = PixelPoint(P3p());
-    ParabolaProfileTo2[ParabolaArcEnd] = PixelPoint(P2p());
+    const double g = ((Level4 - Vertex1Front.y) / Rho4) / Rho4, delta = (OriginY - Vertex1Front.y) * ParabolaStepShare;
+    ParabolaProfileTo3[0] = PixelPoint(Point1Profile());
+    ParabolaProfileTo2[0] = PixelPoint(Point1Profile());
+    ParabolaProfileTo3[ParabolaArcEnd] = PixelPoint(Point3Profile());
+    ParabolaProfileTo2[ParabolaArcEnd] = PixelPoint(Point2Profile());
     double z = 0;
     for (int i = 1; i < ParabolaArcEnd; ++i) {
         z += delta;
         const double w = ClampedRoot(z / g);
-        ParabolaProfileTo3[i] = PixelPoint({ProfileX - w, V1.y + z});
-        ParabolaProfileTo2[i] = PixelPoint({ProfileX + w, V1.y + z});
+        ParabolaProfileTo3[i] = PixelPoint({ProfileX - w, Vertex1Front.y + z});
+        ParabolaProfileTo2[i] = PixelPoint({ProfileX + w, Vertex1Front.y + z});
     }
     Select(ThickPen(DarkBlue));
     DrawPointPath(ParabolaProfileTo3.data(), ParabolaArcEnd + 1);
     DrawPointPath(ParabolaProfileTo2.data(), ParabolaArcEnd + 1);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {P1p(), P4p(), P5p(), P2p(), P3p()}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {Point1Profile(), Point4Profile(), Point5Profile(), Point2Profile(), Point3Profile()}, FloatScaled{3});
 }
 
 void Step20() {
-    ParabolaTopTo3[ParabolaArcEnd + 1] = PixelPoint({V2.x, TopY});
-    ParabolaTopTo3[ParabolaArcEnd + 2] = PixelPoint(P1h());
-    ParabolaTopTo2[ParabolaArcEnd + 1] = PixelPoint({V2.x, TopY});
-    ParabolaTopTo2[ParabolaArcEnd + 2] = PixelPoint(P1h());
+    ParabolaTopTo3[ParabolaArcEnd + 1] = PixelPoint({Base2Front.x, TopY});
+    ParabolaTopTo3[ParabolaArcEnd + 2] = PixelPoint(Point1Top());
+    ParabolaTopTo2[ParabolaArcEnd + 1] = PixelPoint({Base2Front.x, TopY});
+    ParabolaTopTo2[ParabolaArcEnd + 2] = PixelPoint(Point1Top());
     ParabolaProfileTo3[ParabolaArcEnd + 1] = PixelPoint({ProfileX, OriginY});
-    ParabolaProfileTo3[ParabolaArcEnd + 2] = PixelPoint(P1p());
+    ParabolaProfileTo3[ParabolaArcEnd + 2] = PixelPoint(Point1Profile());
     ParabolaProfileTo2[ParabolaArcEnd + 1] = PixelPoint({ProfileX, OriginY});
-    ParabolaProfileTo2[ParabolaArcEnd + 2] = PixelPoint(P1p());
+    ParabolaProfileTo2[ParabolaArcEnd + 2] = PixelPoint(Point1Profile());
     ClearScreen();
-    const double m = HalfChord / (AxisX1 - V2.x);
+    const double m = HalfChord / (AxisX1 - Base2Front.x);
     Select(ThinPen(DarkBlue));
-    DrawCircleArcBetweenSlopes(Sh.x, Sh.y, Rad, m, -m, SecondToSecond);
-    Path({V1, Sf, {AxisX1 - Rad, OriginY}, V2});
-    Path({P5p(), Sp, P4p()});
+    DrawCircleArcBetweenSlopes(ApexTop.x, ApexTop.y, Rad, m, -m, SecondToSecond);
+    Path({Vertex1Front, ApexFront, {AxisX1 - Rad, OriginY}, Base2Front});
+    Path({Point5Profile(), ApexProfile, Point4Profile()});
     Select(ThickPen(DarkBlue));
-    DrawCircleArcBetweenSlopes(Sh.x, Sh.y, Rad, -m, m, SecondToSecond);
-    Path({V2, {AxisX1 + Rad, OriginY}, V1, V2});
-    Path({P5p(), {ProfileX - Rad, OriginY}, P3p()});
-    Path({P2p(), {ProfileX + Rad, OriginY}, P4p()});
+    DrawCircleArcBetweenSlopes(ApexTop.x, ApexTop.y, Rad, -m, m, SecondToSecond);
+    Path({Base2Front, {AxisX1 + Rad, OriginY}, Vertex1Front, Base2Front});
+    Path({Point5Profile(), {ProfileX - Rad, OriginY}, Point3Profile()});
+    Path({Point2Profile(), {ProfileX + Rad, OriginY}, Point4Profile()});
     Select(ShadeBrush);
     for (const ParabolaHalf* half : {&ParabolaTopTo3, &ParabolaTopTo2, &ParabolaProfileTo3, &ParabolaProfileTo2}) {
         FillPointPath(*half);
@@ -599,9 +674,11 @@ void Step20() {
     ConeCentreLines();
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Line(P2p(), P3p());
+    Line(Point2Profile(), Point3Profile());
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {P1p(), P4p(), P5p(), P2p(), P3p(), P1h(), P5h(), P4h(), P3h(), P2h(), V1, P4f(), V2}, FloatScaled{3});
+         {Point1Profile(), Point4Profile(), Point5Profile(), Point2Profile(), Point3Profile(), Point1Top(), Point5Top(),
+          Point4Top(), Point3Top(), Point2Top(), Vertex1Front, Point4Front(), Base2Front},
+         FloatScaled{3});
     SectionLabels(5, 2);
     ConeApexLabels();
     Text7_2Page3();
@@ -616,47 +693,52 @@ void Step21() {
 }
 
 void Step26() {
-    H6 = {0.78 * V1.x + 0.22 * AxisX1, 0.78 * V1.y + 0.22 * Level4};
-    LevelSection(H6.y, H6.x, &R6, &Half6);
-    DrawLevel(H6.y, R6);
-    EraseBox(P1h(), 3, 3, 13, 17);
-    UprightLabels({{P1h(), 3, 3, "1'"}});
+    Hyperbola6Front = {(1 - Hyperbola6Share) * Vertex1Front.x + Hyperbola6Share * AxisX1,
+                       (1 - Hyperbola6Share) * Vertex1Front.y + Hyperbola6Share * Level4};
+    LevelSection(Hyperbola6Front.y, Hyperbola6Front.x, &Level6Radius, &Level6HalfChord);
+    DrawLevel(Hyperbola6Front.y, Level6Radius);
+    EraseBox(Point1Top(), 3, 3, 13, 17);
+    UprightLabels({{Point1Top(), 3, 3, "1'"}});
 }
 
 void Step27() {
-    const Pt p6 = {H6.x, TopY + Half6}, p7 = {H6.x, TopY - Half6};
-    Line(LinkPen, H6, p6);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {H6, p6, p7}, FloatScaled{3});
-    UprightLabels({{H6, -13, -17, "6''"}, {p6, -15, -12, "6'"}, {p7, -15, 1, "7'"}});
+    const Pt p6 = {Hyperbola6Front.x, TopY + Level6HalfChord}, p7 = {Hyperbola6Front.x, TopY - Level6HalfChord};
+    Line(LinkPen, Hyperbola6Front, p6);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Hyperbola6Front, p6, p7}, FloatScaled{3});
+    UprightLabels({{Hyperbola6Front, -13, -17, "6''"}, {p6, -15, -12, "6'"}, {p7, -15, 1, "7'"}});
 }
 
 void Step28() {
-    const Pt p7 = {ProfileX - Half6, H6.y}, p6 = {ProfileX + Half6, H6.y};
-    CarryToProfile(H6.x, -Half6, H6.y);
-    CarryToProfile(H6.x, Half6, H6.y);
+    const Pt p7 = {ProfileX - Level6HalfChord, Hyperbola6Front.y}, p6 = {ProfileX + Level6HalfChord, Hyperbola6Front.y};
+    CarryToProfile(Hyperbola6Front.x, -Level6HalfChord, Hyperbola6Front.y);
+    CarryToProfile(Hyperbola6Front.x, Level6HalfChord, Hyperbola6Front.y);
     Select(ThinPen(Black));
     Path({p7, {p7.x - 10 * ScaleX, p7.y - 30 * ScaleY}, {p7.x - 30 * ScaleX, p7.y - 30 * ScaleY}});
     Path({p6, {p6.x + 10 * ScaleX, p6.y - 30 * ScaleY}, {p6.x + 30 * ScaleX, p6.y - 30 * ScaleY}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{H6.x, TopY + Half6}, {H6.x, TopY - Half6}, p7, p6}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {{Hyperbola6Front.x, TopY + Level6HalfChord}, {Hyperbola6Front.x, TopY - Level6HalfChord}, p7, p6},
+         FloatScaled{3});
     UprightLabels({{p6, 15, -47, "6'''"}, {p7, -25, -47, "7'''"}});
 }
 
 void Step29() {
-    H8 = {0.7 * V2.x + 0.3 * AxisX1, 0.7 * OriginY + 0.3 * Level4};
-    LevelSection(H8.y, H8.x, &R8, &Half8);
-    DrawLevel(H8.y, R8);
+    Hyperbola8Front = {(1 - Hyperbola8Share) * Base2Front.x + Hyperbola8Share * AxisX1,
+                       (1 - Hyperbola8Share) * OriginY + Hyperbola8Share * Level4};
+    LevelSection(Hyperbola8Front.y, Hyperbola8Front.x, &Level8Radius, &Level8HalfChord);
+    DrawLevel(Hyperbola8Front.y, Level8Radius);
 }
 
 void Step30() {
-    const Pt p8 = {H8.x, TopY + Half8}, p9 = {H8.x, TopY - Half8};
-    Line(LinkPen, H8, p8);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {H8, p8, p9}, FloatScaled{3});
+    const Pt p8 = {Hyperbola8Front.x, TopY + Level8HalfChord}, p9 = {Hyperbola8Front.x, TopY - Level8HalfChord};
+    Line(LinkPen, Hyperbola8Front, p8);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Hyperbola8Front, p8, p9}, FloatScaled{3});
     EraseBox(p9, 2, -17, 19, -8);
     EraseBox(p8, 2, 12, 15, 17);
-    UprightLabels({{H8, 5, 2, "8''"}, {p8, 4, 2, "8'"}, {p9, 5, -18, "9'"}});
+    UprightLabels({{Hyperbola8Front, 5, 2, "8''"}, {p8, 4, 2, "8'"}, {p9, 5, -18, "9'"}});
 }
 
 void Step31() {
+<<<<<<< HEAD
     const Pt p9 = {ProfileX - Half8, H8.y}, p8 = {ProfileX + Half8, H8.y};
     CarryToProfile(H8.x, -Half8, H8.y);
     CarryToProfile(H8.x, Half8, H8.y);
@@ -665,59 +747,76 @@ void Step31() {
     UprightLabels({{P3p(), 2, 2, "3'''"}, {p8, -22, 2, "8'''"}, {p9, 5, 2, "9'''"}});
     // The link of 8 runs through the page: its lines stand over it.
     Text7_2Page4();
+|||||||
+    const Pt p9 = {ProfileX - Half8, H8.y}, p8 = {ProfileX + Half8, H8.y};
+    CarryToProfile(H8.x, -Half8, H8.y);
+    CarryToProfile(H8.x, Half8, H8.y);
+    EraseBox(P3p(), -2, 2, 15, 20);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{H8.x, TopY + Half8}, {H8.x, TopY - Half8}, p9, p8}, FloatScaled{3});
+    UprightLabels({{P3p(), 2, 2, "3'''"}, {p8, -22, 2, "8'''"}, {p9, 5, 2, "9'''"}});
+=======
+    const Pt p9 = {ProfileX - Level8HalfChord, Hyperbola8Front.y}, p8 = {ProfileX + Level8HalfChord, Hyperbola8Front.y};
+    CarryToProfile(Hyperbola8Front.x, -Level8HalfChord, Hyperbola8Front.y);
+    CarryToProfile(Hyperbola8Front.x, Level8HalfChord, Hyperbola8Front.y);
+    EraseBox(Point3Profile(), -2, 2, 15, 20);
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {{Hyperbola8Front.x, TopY + Level8HalfChord}, {Hyperbola8Front.x, TopY - Level8HalfChord}, p9, p8},
+         FloatScaled{3});
+    UprightLabels({{Point3Profile(), 2, 2, "3'''"}, {p8, -22, 2, "8'''"}, {p9, 5, 2, "9'''"}});
+>>>>>>> t73a
 }
 
 void Step32() {
     constexpr int n = HyperbolaLevels;
-    const double delta = (OriginY - V1.y) / n;
+    const double delta = (OriginY - Vertex1Front.y) / n;
     for (int i = 1; i < n; ++i) {
-        const double y = V1.y + i * delta;
-        const Pt meet = IntersectLines(0, y, 0, AxisX1, ApexY, K);
-        const double rho = AxisX1 - meet.x;
-        const Pt meet2 = IntersectLines(0, y, 0, V2.x, OriginY, Trace);
-        const double xs = meet2.x;
+        const double y = Vertex1Front.y + i * delta;
+        const Pt onGenerator = IntersectLines(0, y, 0, AxisX1, ApexY, K);
+        const double rho = AxisX1 - onGenerator.x;
+        const Pt onTrace = IntersectLines(0, y, 0, Base2Front.x, OriginY, Trace);
+        const double xs = onTrace.x;
         const double w = ClampedRoot(rho * rho - (xs - AxisX1) * (xs - AxisX1));
         HyperbolaTopTo2[i] = PixelPoint({xs, TopY + w});
         HyperbolaTopTo3[i] = PixelPoint({xs, TopY - w});
         HyperbolaProfileTo3[i] = PixelPoint({ProfileX - w, y});
         HyperbolaProfileTo2[i] = PixelPoint({ProfileX + w, y});
     }
-    HyperbolaTopTo2[0] = PixelPoint(P1h());
-    HyperbolaTopTo3[0] = PixelPoint(P1h());
-    HyperbolaProfileTo3[0] = PixelPoint(P1p());
-    HyperbolaProfileTo2[0] = PixelPoint(P1p());
-    HyperbolaTopTo2[n] = PixelPoint(P2h());
-    HyperbolaTopTo3[n] = PixelPoint(P3h());
-    HyperbolaProfileTo3[n] = PixelPoint(P3p());
-    HyperbolaProfileTo2[n] = PixelPoint(P2p());
+    HyperbolaTopTo2[0] = PixelPoint(Point1Top());
+    HyperbolaTopTo3[0] = PixelPoint(Point1Top());
+    HyperbolaProfileTo3[0] = PixelPoint(Point1Profile());
+    HyperbolaProfileTo2[0] = PixelPoint(Point1Profile());
+    HyperbolaTopTo2[n] = PixelPoint(Point2Top());
+    HyperbolaTopTo3[n] = PixelPoint(Point3Top());
+    HyperbolaProfileTo3[n] = PixelPoint(Point3Profile());
+    HyperbolaProfileTo2[n] = PixelPoint(Point2Profile());
     Select(ThickPen(DarkBlue));
     for (const HyperbolaHalf* half : HyperbolaHalves) DrawPointPath(half->data(), n + 1);
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {P1h(),
-          P1p(),
-          P2h(),
-          P3h(),
-          P3p(),
-          P2p(),
-          P5h(),
-          P4h(),
-          P4p(),
-          P5p(),
-          {H6.x, TopY + Half6},
-          {H6.x, TopY - Half6},
-          {ProfileX - Half6, H6.y},
-          {ProfileX + Half6, H6.y},
-          {H8.x, TopY + Half8},
-          {H8.x, TopY - Half8},
-          {ProfileX - Half8, H8.y},
-          {ProfileX + Half8, H8.y}},
+         {Point1Top(),
+          Point1Profile(),
+          Point2Top(),
+          Point3Top(),
+          Point3Profile(),
+          Point2Profile(),
+          Point5Top(),
+          Point4Top(),
+          Point4Profile(),
+          Point5Profile(),
+          {Hyperbola6Front.x, TopY + Level6HalfChord},
+          {Hyperbola6Front.x, TopY - Level6HalfChord},
+          {ProfileX - Level6HalfChord, Hyperbola6Front.y},
+          {ProfileX + Level6HalfChord, Hyperbola6Front.y},
+          {Hyperbola8Front.x, TopY + Level8HalfChord},
+          {Hyperbola8Front.x, TopY - Level8HalfChord},
+          {ProfileX - Level8HalfChord, Hyperbola8Front.y},
+          {ProfileX + Level8HalfChord, Hyperbola8Front.y}},
          FloatScaled{3});
 }
 
 void Step33() {
     constexpr int n = HyperbolaLevels;
-    HyperbolaTopTo2[n + 1] = PixelPoint({V2.x, TopY - 5 * ScaleY});
-    HyperbolaTopTo3[n + 1] = PixelPoint({V2.x, TopY + 5 * ScaleY});
+    HyperbolaTopTo2[n + 1] = PixelPoint({Base2Front.x, TopY - 5 * ScaleY});
+    HyperbolaTopTo3[n + 1] = PixelPoint({Base2Front.x, TopY + 5 * ScaleY});
     HyperbolaProfileTo3[n + 1] = PixelPoint({ProfileX + 5 * ScaleX, OriginY});
     HyperbolaProfileTo2[n + 1] = PixelPoint({ProfileX - 5 * ScaleX, OriginY});
     ClearScreen();
@@ -725,21 +824,23 @@ void Step33() {
     for (const HyperbolaHalf* half : HyperbolaHalves) FillPointPath(*half);
     Select(ThickPen(DarkBlue));
     for (const HyperbolaHalf* half : HyperbolaHalves) DrawPointPath(half->data(), n + 1);
-    Path({V2, {AxisX1 + Rad, OriginY}, V1, V2});
+    Path({Base2Front, {AxisX1 + Rad, OriginY}, Vertex1Front, Base2Front});
     const int l = Trunc(AxisX1 - Rad), t = Trunc(TopY - Rad), r = Trunc(AxisX1 + Rad), b = Trunc(TopY + Rad);
-    DrawArc(CurveBox::Pixels(l, t, r, b), P2h(), P3h());
-    Path({P5p(), {ProfileX - Rad, OriginY}, P3p()});
-    Path({P4p(), {ProfileX + Rad, OriginY}, P2p()});
+    DrawArc(CurveBox::Pixels(l, t, r, b), Point2Top(), Point3Top());
+    Path({Point5Profile(), {ProfileX - Rad, OriginY}, Point3Profile()});
+    Path({Point4Profile(), {ProfileX + Rad, OriginY}, Point2Profile()});
     Select(ThinPen(DarkBlue));
-    DrawArc(CurveBox::Pixels(l, t, r, b), P3h(), P2h());
-    Path({V1, Sf, {AxisX1 - Rad, OriginY}, V2});
-    Line(Sp, P5p());
-    Line(Sp, P4p());
-    Line(P3p(), P2p());
+    DrawArc(CurveBox::Pixels(l, t, r, b), Point3Top(), Point2Top());
+    Path({Vertex1Front, ApexFront, {AxisX1 - Rad, OriginY}, Base2Front});
+    Line(ApexProfile, Point5Profile());
+    Line(ApexProfile, Point4Profile());
+    Line(Point3Profile(), Point2Profile());
     ConeCentreLines();
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {V1, P1h(), P1p(), V2, P2h(), P3h(), P3p(), P2p(), P4f(), P5h(), P4h(), P4p(), P5p()}, FloatScaled{3});
-    EraseBox(P1p(), -8, -21, 5, -4);
+         {Vertex1Front, Point1Top(), Point1Profile(), Base2Front, Point2Top(), Point3Top(), Point3Profile(),
+          Point2Profile(), Point4Front(), Point5Top(), Point4Top(), Point4Profile(), Point5Profile()},
+         FloatScaled{3});
+    EraseBox(Point1Profile(), -8, -21, 5, -4);
     ConeApexLabels();
     SectionLabels(-14, -18);
     Text7_2Page4();

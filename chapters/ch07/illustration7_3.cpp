@@ -70,9 +70,9 @@ void CentreLabel(bool right) {
 // The two points on C'P at the distance w from M, carried to D'C' along
 // PD' and on to A'B' along A'D'.
 void CarryFamily(int f, double w) {
-    const Crossings onCircle = IntersectLineCircle(M.x, M.y, w, M.x, M.y, KP);
-    OnCP[f][0] = {onCircle.a.x, onCircle.a.y};
-    OnCP[f][1] = {onCircle.b.x, onCircle.b.y};
+    const Crossings cpCrossings = IntersectLineCircle(M.x, M.y, w, M.x, M.y, KP);
+    OnCP[f][0] = {cpCrossings.a.x, cpCrossings.a.y};
+    OnCP[f][1] = {cpCrossings.b.x, cpCrossings.b.y};
     for (int j = 0; j < 2; ++j) {
         OnDC[f][j] = Meet(OnCP[f][j], KPD, D2, KAB);
         OnAB[f][j] = Meet(OnDC[f][j], KAD, A2, KAB);
@@ -111,9 +111,9 @@ void FourArcEllipse() {
     for (int i = 1; i < N; ++i) {
         const double h = i * S / N;
         const double w = ClampedRoot(S * S - h * h);
-        const Crossings onCircle = IntersectLineCircle(M.x, M.y, w, M.x, M.y, KP);
-        const Pt qa = Meet({onCircle.a.x, onCircle.a.y}, KPD, C2, KAB);
-        const Pt qb = Meet({onCircle.b.x, onCircle.b.y}, KPD, C2, KAB);
+        const Crossings levelCrossings = IntersectLineCircle(M.x, M.y, w, M.x, M.y, KP);
+        const Pt qa = Meet({levelCrossings.a.x, levelCrossings.a.y}, KPD, C2, KAB);
+        const Pt qb = Meet({levelCrossings.b.x, levelCrossings.b.y}, KPD, C2, KAB);
         const Pt u = {O2.x + i * half.x, O2.y + i * half.y};
         const Pt v = {O2.x - i * half.x, O2.y - i * half.y};
         arcs[0][i] = PixelPoint(Meet(qb, KAD, u, KAB));
@@ -369,8 +369,8 @@ void Step10() {
 void Step11() {
     const Pt aim = {D2.x + 100 * ScaleX, D2.y + 250 * ScaleY};
     KP = Slope(C2, aim);
-    const Crossings onCircle = IntersectLineCircle(C2.x, C2.y, 2 * S, C2.x, C2.y, KP);
-    P = {onCircle.a.x, onCircle.a.y};
+    const Crossings pCrossings = IntersectLineCircle(C2.x, C2.y, 2 * S, C2.x, C2.y, KP);
+    P = {pCrossings.a.x, pCrossings.a.y};
     M = Midpoint(C2, P);
     Select(ThickPen(Teal));
     Line(C2, P);

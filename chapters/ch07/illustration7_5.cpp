@@ -113,8 +113,8 @@ void EpiRadii() {
 void EpiTrace() {
     for (int k = 1; k <= 401; ++k) {
         const double a = k * DeltaPsi / 20;
-        const Pt c = Polar(O, BigR + SmallR, Theta0 + Pi - a);
-        const Pt e = Polar(c, SmallR, Theta0 - a - k * Pi / 100);
+        const Pt rollingCentre = Polar(O, BigR + SmallR, Theta0 + Pi - a);
+        const Pt e = Polar(rollingCentre, SmallR, Theta0 - a - k * Pi / 100);
         EpiTracePoints[k - 1] = {Trunc(e.x), Trunc(e.y)};
     }
 }
@@ -158,8 +158,8 @@ void HypoFigure() {
 void HypoTrace() {
     double psi = 0;
     for (int k = 0; k <= 400; ++k) {
-        const Pt c = Polar(O2, GuideR - RollR, psi);
-        const Pt e = Polar(c, RollR, psi - 4 * psi);
+        const Pt rollingCentre = Polar(O2, GuideR - RollR, psi);
+        const Pt e = Polar(rollingCentre, RollR, psi - 4 * psi);
         HypoTracePoints[k] = {Trunc(e.x), Trunc(e.y)};
         psi += Pi / 200;
     }

@@ -12,8 +12,8 @@
 namespace {
 
 
-// The device slope of the line from c to p.
-double DevSlope(Pt c, Pt p) { return ((p.y - c.y) * ScaleY) / ((p.x - c.x) * ScaleX); }
+// The device slope of the line from `from` to p.
+double DevSlope(Pt from, Pt p) { return ((p.y - from.y) * ScaleY) / ((p.x - from.x) * ScaleX); }
 // The whole ellipse or circle about c of design semi-axes a and b.
 
 constexpr double R = 125;
@@ -56,16 +56,16 @@ const Labelled LP1 = {&P1, 5, 3, "1'''", NAN, 0}, LP2b = {&P2b, 8, -5, "2'''", 1
 
 void ViewCentreLines() {
     Select(DashDotPen(Black));
-    for (Pt c : {CF, CP, CH}) {
-        Line(Dev(c.x - R - 10, c.y), Dev(c.x + R + 15, c.y));
-        Line(Dev(c.x, c.y - R - 10), Dev(c.x, c.y + R + 10));
+    for (Pt centre : {CF, CP, CH}) {
+        Line(Dev(centre.x - R - 10, centre.y), Dev(centre.x + R + 15, centre.y));
+        Line(Dev(centre.x, centre.y - R - 10), Dev(centre.x, centre.y + R + 10));
     }
 }
 
 void GivenProjection() {
     Select(ThickPen(DarkBlue));
     Path({Dev(F1), Dev(F2), Dev(F3), Dev(F4)});
-    for (Pt c : {CF, CP, CH}) EllipseOutline(Dev(c), Sx(R), Sy(R));
+    for (Pt centre : {CF, CP, CH}) EllipseOutline(Dev(centre), Sx(R), Sy(R));
 }
 
 void PointLeaders() {
@@ -206,8 +206,8 @@ void Step4() {
 }
 
 void Step5() {
-    const Crossings onCircle = IntersectLineCircle(CF.x, CF.y, R, F4.x, F4.y, K);
-    E = {onCircle.b.x, onCircle.b.y};
+    const Crossings eCrossings = IntersectLineCircle(CF.x, CF.y, R, F4.x, F4.y, K);
+    E = {eCrossings.b.x, eCrossings.b.y};
     OF = {(F4.x + E.x) / 2, (F4.y + E.y) / 2};
     OH = {OF.x, 422};
     Select(ThickPen(Red));

@@ -224,18 +224,20 @@ void DrawTorusOutline() {
 }
 
 TorusGenerator PlaceTorusGenerator(double phi) {
-    const double c = std::cos(phi), s = std::sin(phi);
+    const double cosPhi = std::cos(phi), sinPhi = std::sin(phi);
     TorusGenerator g;
-    g.inner = {Torus.centreX - c * (Torus.R - Torus.r), Torus.centreY - s * (Torus.R - Torus.r)};
-    g.outer = {Torus.centreX - c * (Torus.R + Torus.r), Torus.centreY - s * (Torus.R + Torus.r)};
-    g.centreX = Torus.centreX - c * Torus.R;
-    g.semiAxis = c * Torus.r;
+    g.inner = {Torus.centreX - cosPhi * (Torus.R - Torus.r), Torus.centreY - sinPhi * (Torus.R - Torus.r)};
+    g.outer = {Torus.centreX - cosPhi * (Torus.R + Torus.r), Torus.centreY - sinPhi * (Torus.R + Torus.r)};
+    g.centreX = Torus.centreX - cosPhi * Torus.R;
+    g.semiAxis = cosPhi * Torus.r;
     return g;
 }
 
 TorusParallelRadii DrawTorusParallel(double upperY, double lowerY) {
-    const Crossings onCircle = IntersectLineCircle(Torus.centreX - Torus.R, Torus.equatorY, Torus.r, 0, upperY, 0);
-    const TorusParallelRadii radii = {std::fabs(Torus.centreX - onCircle.b.x), std::fabs(Torus.centreX - onCircle.a.x)};
+    const Crossings parallelCrossings = IntersectLineCircle(Torus.centreX - Torus.R, Torus.equatorY, Torus.r, 0, upperY,
+                                                            0);
+    const TorusParallelRadii radii = {std::fabs(Torus.centreX - parallelCrossings.b.x),
+                                      std::fabs(Torus.centreX - parallelCrossings.a.x)};
     DrawLine(Torus.centreX - radii.outer, upperY, Torus.centreX + radii.outer, upperY);
     DrawLine(Torus.centreX - radii.outer, lowerY, Torus.centreX + radii.outer, lowerY);
     EllipseOutline({Torus.centreX, Torus.centreY}, radii.inner);

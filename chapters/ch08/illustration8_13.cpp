@@ -138,8 +138,8 @@ void RadiusSegment() {
 // The ellipse of the base about c with the major semi-axis R along slope k
 // and the minor semi-axis b, into `ellipse` and drawn in the pen in force;
 // the contour generators from the apex to the points i and j.
-void BaseEllipse(BaseEllipsePoints& ellipse, Pt c, double b, double k, Pt apex, int i, int j) {
-    EllipseToPoints(c.x, c.y, R, b, k, 100, ellipse.data());
+void BaseEllipse(BaseEllipsePoints& ellipse, Pt centre, double b, double k, Pt apex, int i, int j) {
+    EllipseToPoints(centre.x, centre.y, R, b, k, 100, ellipse.data());
     DrawPointPath(ellipse);
     DrawLine(apex.x, apex.y, ellipse[i].x, ellipse[i].y);
     DrawLine(apex.x, apex.y, ellipse[j].x, ellipse[j].y);

@@ -9,18 +9,18 @@
 
 namespace {
 
-Pt Of, Af, Oh, Ah, E, T, C1, C2, C3, D, M, N;
+Pt OFront, AFront, OPlan, APlan, E, T, C1, C2, C3, D, M, N;
 double DeltaY, R;
 
-void PointMarks() { Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Of, Oh, Af, Ah}); }
+void PointMarks() { Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {OFront, OPlan, AFront, APlan}); }
 
 void CentreAndPointLabels(double h) {
     SelectTextColour(BlackText);
     Labels(h, 0, 3,
-           {{Oh.x, Oh.y, -28, -16, "O'"},
-            {Ah.x, Ah.y, -18, 4, "A'"},
-            {Of.x, Of.y, -28, 4, "O''"},
-            {Af.x, Af.y, -24, -17, "A''"}});
+           {{OPlan.x, OPlan.y, -28, -16, "O'"},
+            {APlan.x, APlan.y, -18, 4, "A'"},
+            {OFront.x, OFront.y, -28, 4, "O''"},
+            {AFront.x, AFront.y, -24, -17, "A''"}});
 }
 
 void DeltaYLabel(Pt at, double dx, double dy, double lx, double ly) {
@@ -33,8 +33,8 @@ void DeltaYLabel(Pt at, double dx, double dy, double lx, double ly) {
 
 void ExtensionLines() {
     Select(ThinPen(Green));
-    DrawLine(Oh.x, Oh.y, E.x, Oh.y);
-    DrawLine(Ah.x, Ah.y, E.x, Ah.y);
+    DrawLine(OPlan.x, OPlan.y, E.x, OPlan.y);
+    DrawLine(APlan.x, APlan.y, E.x, APlan.y);
 }
 
 
@@ -44,10 +44,10 @@ namespace {
 
 void Step0() {
     SetCaption("    8.14  Построить  сферу");
-    Of = {Sx(200), Sy(275 - 140)};
-    Af = {Sx(270), Sy(275 - 210)};
-    Oh = {Sx(200), Sy(275 + 145)};
-    Ah = {Sx(270), Sy(275 + 225)};
+    OFront = {Sx(200), Sy(275 - 140)};
+    AFront = {Sx(270), Sy(275 - 210)};
+    OPlan = {Sx(200), Sy(275 + 145)};
+    APlan = {Sx(270), Sy(275 + 225)};
     Select(ThinPen(Black));
     DrawLine(0, Sy(275), Sx(410), Sy(275));
     PointMarks();
@@ -57,70 +57,70 @@ void Step0() {
 
 void Step1() {
     Select(ThickPen(Teal));
-    Line(Oh, Ah);
-    Line(Of, Af);
+    Line(OPlan, APlan);
+    Line(OFront, AFront);
     PointMarks();
     Text8_14Page2();
 }
 
 void Step2() {
-    E = {Ah.x + Sx(100), (Oh.y + Ah.y) / 2};
+    E = {APlan.x + Sx(100), (OPlan.y + APlan.y) / 2};
     ExtensionLines();
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Oh, Ah});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {OPlan, APlan});
     Select(ThickPen(Red));
-    DrawLine(E.x, Oh.y, E.x, Ah.y);
+    DrawLine(E.x, OPlan.y, E.x, APlan.y);
     DeltaYLabel(E, 10, 5, 28, -10);
 }
 
 void Step3() {
-    DeltaY = std::fabs(Ah.y - Oh.y);
-    const double k = Slope(Af, Of), kn = -1 / k;
-    const Crossings onCircle = IntersectLineCircle(Af.x, Af.y, DeltaY, Af.x, Af.y, kn);
-    T = {onCircle.b.x, onCircle.b.y};
-    R = std::hypot(T.x - Of.x, T.y - Of.y);
-    const Crossings onCircle2 = IntersectLineCircle(Af.x, Af.y, 13 * ScaleY, Af.x, Af.y, kn);
-    C1 = {onCircle2.b.x, onCircle2.b.y};
-    const Crossings onCircle3 = IntersectLineCircle(Af.x, Af.y, 13 * ScaleY, Af.x, Af.y, k);
-    C2 = {onCircle3.a.x - ScaleX, onCircle3.a.y};
-    const Crossings onCircle4 = IntersectLineCircle(C1.x, C1.y, 13 * ScaleY, C1.x, C1.y, k);
-    C3 = {onCircle4.a.x - ScaleX, onCircle4.a.y + ScaleY};
-    D = {(Af.x + C3.x) / 2 + ScaleX, (Af.y + C3.y) / 2 + ScaleY};
-    M = {(Af.x + T.x) / 2, (Af.y + T.y) / 2};
+    DeltaY = std::fabs(APlan.y - OPlan.y);
+    const double k = Slope(AFront, OFront), kn = -1 / k;
+    const Crossings tCrossings = IntersectLineCircle(AFront.x, AFront.y, DeltaY, AFront.x, AFront.y, kn);
+    T = {tCrossings.b.x, tCrossings.b.y};
+    R = std::hypot(T.x - OFront.x, T.y - OFront.y);
+    const Crossings c1Crossings = IntersectLineCircle(AFront.x, AFront.y, 13 * ScaleY, AFront.x, AFront.y, kn);
+    C1 = {c1Crossings.b.x, c1Crossings.b.y};
+    const Crossings c2Crossings = IntersectLineCircle(AFront.x, AFront.y, 13 * ScaleY, AFront.x, AFront.y, k);
+    C2 = {c2Crossings.a.x - ScaleX, c2Crossings.a.y};
+    const Crossings c3Crossings = IntersectLineCircle(C1.x, C1.y, 13 * ScaleY, C1.x, C1.y, k);
+    C3 = {c3Crossings.a.x - ScaleX, c3Crossings.a.y + ScaleY};
+    D = {(AFront.x + C3.x) / 2 + ScaleX, (AFront.y + C3.y) / 2 + ScaleY};
+    M = {(AFront.x + T.x) / 2, (AFront.y + T.y) / 2};
     RightAngleSign({C1, C3, C2, D}, 2 * ScaleY);
     Path({M, {M.x + Sx(30), M.y - Sy(50)}, {M.x + Sx(70), M.y - Sy(50)}});
     DeltaYLabel(M, 36, -59, 54, -74);
     Select(ThickPen(Red));
-    Line(Af, T);
+    Line(AFront, T);
 }
 
 void Step4() {
-    N = {(Of.x + T.x) / 2, (Of.y + T.y) / 2};
+    N = {(OFront.x + T.x) / 2, (OFront.y + T.y) / 2};
     Select(ThickPen(DarkBlue));
-    Line(Of, T);
+    Line(OFront, T);
     SelectTextColour(BlackText);
     Labels(23, 0, 3, {{N.x, N.y, -5, 4, "R"}});
 }
 
 void Step5() {
     Select(ThickPen(DarkBlue));
-    EllipseOutline({Of.x, Of.y}, R);
-    EllipseOutline({Oh.x, Oh.y}, R);
+    EllipseOutline({OFront.x, OFront.y}, R);
+    EllipseOutline({OPlan.x, OPlan.y}, R);
 }
 
 void Step6() {
-    ShadeDiskPixels(Trunc(Oh.x), Trunc(Oh.y), Trunc(R), 253, 253, 253);
-    ShadeDiskPixels(Trunc(Of.x), Trunc(Of.y), Trunc(R), 253, 253, 253);
+    ShadeDiskPixels(Trunc(OPlan.x), Trunc(OPlan.y), Trunc(R), 253, 253, 253);
+    ShadeDiskPixels(Trunc(OFront.x), Trunc(OFront.y), Trunc(R), 253, 253, 253);
     ExtensionLines();
     RightAngleSign({C1, C3, C2, D}, 2 * ScaleY);
     Select(ThinPen(Black));
     DrawLine(M.x, M.y, M.x + Sx(30), M.y - Sy(50));
     Select(ThickPen(Red));
-    Line(Af, T);
+    Line(AFront, T);
     Select(ThickPen(DarkBlue));
-    Line(Of, T);
+    Line(OFront, T);
     Select(ThickPen(Teal));
-    Line(Oh, Ah);
-    Line(Of, Af);
+    Line(OPlan, APlan);
+    Line(OFront, AFront);
     PointMarks();
     SelectTextColour(BlackText);
     Labels(23, 0, 3, {{N.x, N.y, -5, 4, "R"}});

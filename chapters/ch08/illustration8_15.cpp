@@ -12,8 +12,8 @@ namespace {
 
 
 double R, S1, Sh, Sf, Ground;
-Pt Of, Oh, Mf, Mh, Nf, Nh, Af0, Af1, Ah0, Ah1;
-Pt F1, P1, X1a, X1b, O1, M1, N1, P2, X2a, X2b, O2, A2, Sa, Ea, B2, A1, B1, Ah, Bh, Af, Bf;
+Pt OFront, OPlan, MFront, MPlan, NFront, NPlan, Af0, Af1, Ah0, Ah1;
+Pt F1, P1, X1a, X1b, O1, M1, N1, P2, X2a, X2b, O2, A2, Sa, Ea, B2, A1, B1, APlan, BPlan, AFront, BFront;
 Pt Q1, Q2, K;
 
 // The projection of a point on the new frontal plane: the foot on x1 of
@@ -25,29 +25,29 @@ Pt NewFrontal(Pt h, Pt f) {
 }
 
 
-void CentreLinesAbout(Pt c) {
+void CentreLinesAbout(Pt centre) {
     Select(DashDotPen(Black));
     const double h = R + Sy(5);
-    DrawLine(c.x - h, c.y, c.x + h, c.y);
-    DrawLine(c.x, c.y - h, c.x, c.y + h);
+    DrawLine(centre.x - h, centre.y, centre.x + h, centre.y);
+    DrawLine(centre.x, centre.y - h, centre.x, centre.y + h);
 }
 
 void GivenViews(double groundTo) {
     Select(ThickPen(DarkBlue));
-    EllipseOutline({Of.x, Of.y}, R);
-    EllipseOutline({Oh.x, Oh.y}, R);
+    EllipseOutline({OFront.x, OFront.y}, R);
+    EllipseOutline({OPlan.x, OPlan.y}, R);
     Line(Af0, Af1);
     Line(Ah0, Ah1);
     Select(ColorBrush(DarkBlue));
-    Dot(Oh, 2);
-    Dot(Of, 2);
-    CentreLinesAbout(Of);
-    CentreLinesAbout(Oh);
+    Dot(OPlan, 2);
+    Dot(OFront, 2);
+    CentreLinesAbout(OFront);
+    CentreLinesAbout(OPlan);
     Select(ThinPen(Black));
-    DrawLine(0, Ground, Nh.x + Sx(groundTo), Ground);
+    DrawLine(0, Ground, NPlan.x + Sx(groundTo), Ground);
     SelectTextColour(BlackText);
-    Labels(19, 0, 3, {{Of.x, Of.y, -26, -18, "O''"}});
-    Labels(19, 0, 3, {{Oh.x, Oh.y, -20, -18, "O'"}});
+    Labels(19, 0, 3, {{OFront.x, OFront.y, -26, -18, "O''"}});
+    Labels(19, 0, 3, {{OPlan.x, OPlan.y, -20, -18, "O'"}});
     Labels(19, 0, 3, {{Sx(110), Sy(240), 55, -33, "a''"}});
     Labels(19, 0, 3, {{Sx(110), Sy(525), 50, -58, "a'"}});
 }
@@ -60,24 +60,24 @@ void Step0() {
     SetCaption("    8.15  На  сфере  и  прямой  найти  наиболее  близкие  точки");
     Ground = Sy(250);
     R = 90 * ScaleY;
-    Of = {Sx(140), Sy(95)};
-    Oh = {Sx(140), Sy(360)};
+    OFront = {Sx(140), Sy(95)};
+    OPlan = {Sx(140), Sy(360)};
     Af0 = {Sx(110), Sy(240)};
     Af1 = {Sx(140) + R + Sx(70), Sy(120)};
-    Ah0 = {Sx(140), Oh.y + R + Sy(75)};
+    Ah0 = {Sx(140), OPlan.y + R + Sy(75)};
     Ah1 = {Sx(140) + R + Sx(70), Sy(340)};
     Sf = Slope(Af0, Af1);
     Sh = Slope(Ah0, Ah1);
-    Mh = Ah0;
-    Mf = {Mh.x, Af0.y + Sf * (Mh.x - Af0.x)};
-    Nh = Ah1;
-    Nf = Af1;
+    MPlan = Ah0;
+    MFront = {MPlan.x, Af0.y + Sf * (MPlan.x - Af0.x)};
+    NPlan = Ah1;
+    NFront = Af1;
     GivenViews(10);
     Text8_15Page1();
 }
 
 void Step1() {
-    F1 = Meet(Oh, -1 / Sh, Ah0, Sh);
+    F1 = Meet(OPlan, -1 / Sh, Ah0, Sh);
     P1 = PointAlong(F1, -1 / Sh, Sy(20), LargerX);
     X1a = PointAlong(P1, Sh, Sy(140), SmallerX);
     X1b = PointAlong(P1, Sh, Sy(140), LargerX);
@@ -87,14 +87,14 @@ void Step1() {
 }
 
 void Step2() {
-    O1 = NewFrontal(Oh, Of);
-    M1 = NewFrontal(Mh, Mf);
-    N1 = NewFrontal(Nh, Nf);
+    O1 = NewFrontal(OPlan, OFront);
+    M1 = NewFrontal(MPlan, MFront);
+    N1 = NewFrontal(NPlan, NFront);
     S1 = Slope(M1, N1);
     Select(ThinPen(DarkGreen));
-    Path({Of, Oh, O1});
-    Path({Oh, Mh, M1});
-    Path({Nf, Nh, N1});
+    Path({OFront, OPlan, O1});
+    Path({OPlan, MPlan, M1});
+    Path({NFront, NPlan, N1});
     Select(ThinPen(DarkBlue));
     Dot(O1, 2);
     Select(ThickPen(DarkBlue));
@@ -102,7 +102,7 @@ void Step2() {
     EllipseOutline({O1.x, O1.y}, R);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (Pt p : {Nf, Nh, Mf, Mh, M1, N1}) Dot(p, FloatScaled{3});
+    for (Pt p : {NFront, NPlan, MFront, MPlan, M1, N1}) Dot(p, FloatScaled{3});
     Labels(19, 0, 3, {{O1.x, O1.y, -36, -10, "O''"}});
     Labels(14, 0, 0, {{O1.x, O1.y, -24, 0, "1"}});
     Labels(19, 0, 3, {{M1.x, M1.y, 40, -53, "a''"}});
@@ -119,12 +119,12 @@ void Step3() {
 
 void Step4() {
     const Pt foot = Meet(O1, S1, P2, -1 / S1);
-    O2 = PointAlong(foot, S1, std::hypot(Oh.x - F1.x, Oh.y - F1.y) + Sy(20), LargerX);
+    O2 = PointAlong(foot, S1, std::hypot(OPlan.x - F1.x, OPlan.y - F1.y) + Sy(20), LargerX);
     A2 = PointAlong(P2, S1, Sy(20), LargerX);
-    const Crossings onCircle = IntersectLineCircle(O2.x, O2.y, R, O2.x, O2.y - Sy(25), -1 / S1);
-    Sa = {onCircle.a.x, onCircle.a.y};
-    const Crossings onCircle2 = IntersectLineCircle(O2.x, O2.y, R, O2.x, O2.y + Sy(20), S1);
-    Ea = {onCircle2.a.x, onCircle2.a.y};
+    const Crossings saCrossings = IntersectLineCircle(O2.x, O2.y, R, O2.x, O2.y - Sy(25), -1 / S1);
+    Sa = {saCrossings.a.x, saCrossings.a.y};
+    const Crossings eaCrossings = IntersectLineCircle(O2.x, O2.y, R, O2.x, O2.y + Sy(20), S1);
+    Ea = {eaCrossings.a.x, eaCrossings.a.y};
     Select(ThinPen(DarkGreen));
     Line(O1, O2);
     Line(N1, A2);
@@ -144,8 +144,8 @@ void Step4() {
 }
 
 void Step5() {
-    const Crossings onCircle = IntersectLineCircle(O2.x, O2.y, R, O2.x, O2.y, Slope(O2, A2));
-    B2 = {onCircle.a.x, onCircle.a.y};
+    const Crossings b2Crossings = IntersectLineCircle(O2.x, O2.y, R, O2.x, O2.y, Slope(O2, A2));
+    B2 = {b2Crossings.a.x, b2Crossings.a.y};
     Select(ThickPen(Teal));
     Line(O2, A2);
     Select(ThinPen(DarkBlue));
@@ -195,84 +195,84 @@ void Step7() {
 }
 
 void Step8() {
-    Ah = Meet(A1, -1 / Sh, Mh, Sh);
+    APlan = Meet(A1, -1 / Sh, MPlan, Sh);
     Select(ThinPen(DarkGreen));
-    Line(A1, Ah);
+    Line(A1, APlan);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     Dot(A1, FloatScaled{3});
-    Dot(Ah, FloatScaled{3});
-    Labels(19, 0, 3, {{Ah.x, Ah.y, 10, -13, "A'"}});
+    Dot(APlan, FloatScaled{3});
+    Labels(19, 0, 3, {{APlan.x, APlan.y, 10, -13, "A'"}});
 }
 
 void Step9() {
     Select(ThickPen(Teal));
-    Line(Oh, Ah);
+    Line(OPlan, APlan);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(Ah, FloatScaled{3});
+    Dot(APlan, FloatScaled{3});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Dot(Oh, 2);
+    Dot(OPlan, 2);
 }
 
 void Step10() {
-    Bh = Meet(B1, -1 / Sh, Oh, Slope(Oh, Ah));
+    BPlan = Meet(B1, -1 / Sh, OPlan, Slope(OPlan, APlan));
     Select(ThinPen(DarkGreen));
-    Line(B1, Bh);
+    Line(B1, BPlan);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(Bh, FloatScaled{3});
+    Dot(BPlan, FloatScaled{3});
     Dot(B1, FloatScaled{3});
-    Labels(19, 0, 3, {{Bh.x, Bh.y, -18, -26, "B'"}});
+    Labels(19, 0, 3, {{BPlan.x, BPlan.y, -18, -26, "B'"}});
 }
 
 void Step11() {
-    Af = {Ah.x, Af0.y + Sf * (Ah.x - Af0.x)};
+    AFront = {APlan.x, Af0.y + Sf * (APlan.x - Af0.x)};
     Select(ThinPen(DarkGreen));
-    Line(Ah, Af);
+    Line(APlan, AFront);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(Af, FloatScaled{3});
-    Dot(Ah, FloatScaled{3});
-    Labels(19, 0, 3, {{Af.x, Af.y, 10, -8, "A''"}});
+    Dot(AFront, FloatScaled{3});
+    Dot(APlan, FloatScaled{3});
+    Labels(19, 0, 3, {{AFront.x, AFront.y, 10, -8, "A''"}});
 }
 
 void Step12() {
     Select(ThickPen(Teal));
-    Line(Of, Af);
+    Line(OFront, AFront);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(Af, FloatScaled{3});
+    Dot(AFront, FloatScaled{3});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Dot(Of, 2);
+    Dot(OFront, 2);
 }
 
 void Step13() {
-    Bf = {Bh.x, Of.y + Slope(Of, Af) * (Bh.x - Of.x)};
+    BFront = {BPlan.x, OFront.y + Slope(OFront, AFront) * (BPlan.x - OFront.x)};
     Select(ThinPen(DarkGreen));
-    Line(Bh, Bf);
+    Line(BPlan, BFront);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(Bf, FloatScaled{3});
-    Dot(Bh, FloatScaled{3});
-    Labels(19, 0, 3, {{Bf.x, Bf.y, -8, -24, "B''"}});
+    Dot(BFront, FloatScaled{3});
+    Dot(BPlan, FloatScaled{3});
+    Labels(19, 0, 3, {{BFront.x, BFront.y, -8, -24, "B''"}});
 }
 
 void Step14() {
     ClearScreen();
     GivenViews(20);
     Select(ThinPen(Teal));
-    Line(Of, Af);
-    Line(Oh, Ah);
+    Line(OFront, AFront);
+    Line(OPlan, APlan);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (Pt p : {Bf, Bh, Af, Ah}) Dot(p, FloatScaled{3});
-    Labels(19, 0, 3, {{Ah.x, Ah.y, 10, -13, "A'"}});
-    Labels(19, 0, 3, {{Bh.x, Bh.y, -8, -23, "B'"}});
-    Labels(19, 0, 3, {{Af.x, Af.y, 10, -8, "A''"}});
-    Labels(19, 0, 3, {{Bf.x, Bf.y, -8, -24, "B''"}});
+    for (Pt p : {BFront, BPlan, AFront, APlan}) Dot(p, FloatScaled{3});
+    Labels(19, 0, 3, {{APlan.x, APlan.y, 10, -13, "A'"}});
+    Labels(19, 0, 3, {{BPlan.x, BPlan.y, -8, -23, "B'"}});
+    Labels(19, 0, 3, {{AFront.x, AFront.y, 10, -8, "A''"}});
+    Labels(19, 0, 3, {{BFront.x, BFront.y, -8, -24, "B''"}});
     Text8_15Page1();
 }
 

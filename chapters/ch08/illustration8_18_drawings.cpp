@@ -30,10 +30,10 @@ void PenCircle(Pen pen, double cx, double cy, double r) {
     Select(pen);
     EllipseOutline({cx, cy}, r);
 }
-// The arc from the direction c + from to the direction c + to.
-void ArcFrom(Pen pen, Pt c, double r, Pt from, Pt to) {
+// The arc from the direction centre + from to the direction centre + to.
+void ArcFrom(Pen pen, Pt centre, double r, Pt from, Pt to) {
     Select(pen);
-    CircleArcFromTo(c.x, c.y, r, c.x + from.x, c.y + from.y, c.x + to.x, c.y + to.y);
+    CircleArcFromTo(centre.x, centre.y, r, centre.x + from.x, centre.y + from.y, centre.x + to.x, centre.y + to.y);
 }
 void LeftHalf(Pen pen, double cx, double cy, double r) { ArcFrom(pen, {cx, cy}, r, {0, -1}, {0, 1}); }
 void RightHalfArc(Pen pen, double cx, double cy, double r) { ArcFrom(pen, {cx, cy}, r, {0, 1}, {0, -1}); }
@@ -98,17 +98,17 @@ void Q2Cylinder() { ObliqueCylinder(65, 0, 175, -80, 50, 35); }
 
 // Half a torus whose axis is perpendicular to the frontal plane.
 void Q2Torus() {
-    const Pt c = DrawingPt(122, 0);
+    const Pt torusCentre = DrawingPt(122, 0);
     const double rc = 50 * Sx(), ro = rc + ScaledR(33), ri = rc - ScaledR(31);
     const double y0 = DrawingY(50), xl = DrawingX(72), xr = DrawingX(172), r = ScaledR(33);
     Line(CentrePen, xl - r - 8 * Sx(), y0, xr + r + 8 * Sx(), y0);
-    Line(CentrePen, c.x - ro - 8 * Sx(), M, c.x + ro + 8 * Sx(), M);
+    Line(CentrePen, torusCentre.x - ro - 8 * Sx(), M, torusCentre.x + ro + 8 * Sx(), M);
     Line(CentrePen, xl, y0 - r - 6 * Sy(), xl, y0 + r + 6 * Sy());
     Line(CentrePen, xr, y0 - r - 6 * Sy(), xr, y0 + r + 6 * Sy());
-    Line(CentrePen, c.x, DrawingY(50 + 38), c.x, M - ro - 5 * Sy());
-    UpperHalfArc(CentrePen, c.x, c.y, rc);
-    UpperHalfArc(Outline, c.x, c.y, ro);
-    UpperHalfArc(Outline, c.x, c.y, ri);
+    Line(CentrePen, torusCentre.x, DrawingY(50 + 38), torusCentre.x, M - ro - 5 * Sy());
+    UpperHalfArc(CentrePen, torusCentre.x, torusCentre.y, rc);
+    UpperHalfArc(Outline, torusCentre.x, torusCentre.y, ro);
+    UpperHalfArc(Outline, torusCentre.x, torusCentre.y, ri);
     RightHalfArc(Hidden, xl, y0, r);
     LeftHalf(Hidden, xr, y0, r);
     LeftHalf(Outline, xl, y0, r);
@@ -124,8 +124,7 @@ void Q2Cone() {
     const Pt p5 = DrawingPt(70, -12), p6 = DrawingPt(110, -87);
     const Pt p7 = PointAt(p5, p6, 0.5);
     const double k56 = (p6.y - p5.y) / (p6.x - p5.x);
-    const Pt meet = IntersectLines(p7.x, p7.y, -1 / k56, p5.x, p5.y, 3 * Sy() / (20 * Sx()));
-    const Pt p8 = {meet.x, meet.y};
+    const Pt p8 = IntersectLines(p7.x, p7.y, -1 / k56, p5.x, p5.y, 3 * Sy() / (20 * Sx()));
     const double y0 = DrawingY(48);
     const double a = (p6.x - p5.x) / 2, b = std::hypot(p6.x - p5.x, p6.y - p5.y) / 2;
     // Centre lines: the axis, the horizontal view's axis line and the
@@ -180,18 +179,18 @@ void Q2TruncatedCone() {
 // viewer; A below the axis on the far side: hidden from above.
 void Q4Cone() {
     const double rd = 40;
-    const Pt c = DrawingPt(120, -45);
+    const Pt centre = DrawingPt(120, -45);
     const double rho = rd * std::sqrt(0.5 * 0.5 + 0.6 * 0.6);
     const double hy = DrawingY(87 - 2.05 * rho);
-    Line(CentrePen, c.x - ScaledR(rd) - 8 * Sx(), c.y, c.x + ScaledR(rd) + 8 * Sx(), c.y);
-    Line(CentrePen, c.x, c.y - ScaledR(rd) - 8 * Sy(), c.x, DrawingY(93));
-    PenCircle(Outline, c.x, c.y, ScaledR(rd));
+    Line(CentrePen, centre.x - ScaledR(rd) - 8 * Sx(), centre.y, centre.x + ScaledR(rd) + 8 * Sx(), centre.y);
+    Line(CentrePen, centre.x, centre.y - ScaledR(rd) - 8 * Sy(), centre.x, DrawingY(93));
+    PenCircle(Outline, centre.x, centre.y, ScaledR(rd));
     Path(Outline, {DrawingPt(80, 5), DrawingPt(160, 5), DrawingPt(120, 87), DrawingPt(80, 5)});
-    Dots(ThinPen(Black), ColorBrush(Black), {c}, 1.5);
-    PenCircle(ThinPen(Black), c.x, c.y, ScaledR(rho));
-    Line(ThinPen(Black), c.x - rho * Sx(), hy, c.x + rho * Sx(), hy);
-    Line(ThinPen(Black), c.x - rho * Sx(), c.y, c.x - rho * Sx(), hy);
-    const Pt af = {c.x - 0.5 * rd * Sx(), c.y + 0.6 * rd * Sy()};
+    Dots(ThinPen(Black), ColorBrush(Black), {centre}, 1.5);
+    PenCircle(ThinPen(Black), centre.x, centre.y, ScaledR(rho));
+    Line(ThinPen(Black), centre.x - rho * Sx(), hy, centre.x + rho * Sx(), hy);
+    Line(ThinPen(Black), centre.x - rho * Sx(), centre.y, centre.x - rho * Sx(), hy);
+    const Pt af = {centre.x - 0.5 * rd * Sx(), centre.y + 0.6 * rd * Sy()};
     PointAViews(af, {af.x, hy}, -1, -21, 2, 2);
 }
 
@@ -265,10 +264,10 @@ void Q4Cylinder() {
     // The contour generators join the ends of the diameters perpendicular to
     // the axis's horizontal projection.
     const double kp = -(uh.x - lh.x) / (uh.y - lh.y);
-    const Crossings onCircle = IntersectLineCircle(lh.x, lh.y, r, lh.x, lh.y, kp);
-    const Pt la = {onCircle.a.x, onCircle.a.y}, lb = {onCircle.b.x, onCircle.b.y};
-    const Crossings onCircle2 = IntersectLineCircle(uh.x, uh.y, r, uh.x, uh.y, kp);
-    const Pt ua = {onCircle2.a.x, onCircle2.a.y}, ub = {onCircle2.b.x, onCircle2.b.y};
+    const Crossings lowerCrossings = IntersectLineCircle(lh.x, lh.y, r, lh.x, lh.y, kp);
+    const Pt la = {lowerCrossings.a.x, lowerCrossings.a.y}, lb = {lowerCrossings.b.x, lowerCrossings.b.y};
+    const Crossings upperCrossings = IntersectLineCircle(uh.x, uh.y, r, uh.x, uh.y, kp);
+    const Pt ua = {upperCrossings.a.x, upperCrossings.a.y}, ub = {upperCrossings.b.x, upperCrossings.b.y};
     PenCircle(Outline, uh.x, uh.y, r);
     ArcFrom(Outline, {lh.x, lh.y}, r, {la.x - lh.x, la.y - lh.y}, {lb.x - lh.x, lb.y - lh.y});
     ArcFrom(Hidden, {lh.x, lh.y}, r, {lb.x - lh.x, lb.y - lh.y}, {la.x - lh.x, la.y - lh.y});
@@ -323,9 +322,9 @@ void Q5Torus() {
     LeftHalf(Outline, cx, hy, r);
     RightHalfArc(Hidden, cx, hy, r);
     Path(Outline, {{cx, hy - r}, {o.x, hy - r}, {o.x, hy + r}, {cx, hy + r}});
-    const double c = std::sqrt(0.5);
-    const Pt p6 = {o.x - 93 * c * Sx(), o.y - 93 * c * Sy()};
-    const Pt p5 = {o.x - 48 * c * Sx(), o.y - 48 * c * Sy()};
+    const double halfRoot2 = std::sqrt(0.5);
+    const Pt p6 = {o.x - 93 * halfRoot2 * Sx(), o.y - 93 * halfRoot2 * Sy()};
+    const Pt p5 = {o.x - 48 * halfRoot2 * Sx(), o.y - 48 * halfRoot2 * Sy()};
     const Pt p4 = {p5.x, p5.y - ScaledR(50)};
     Line(DottedPen(Black), o, p5);
     Path(Outline, {p6, p5, p4});
@@ -385,28 +384,28 @@ void DrawQuiz8_18Drawing(int question, int k) {
 void DrawQuiz8_18Cube() {
     const double sx = Sx(), sy = Sy();
     const double d = 130 / 1.41;
-    Pt c[8];
-    c[0] = {65 * sx, Answers.top + 380 * sy};
-    c[1] = {c[0].x + 260 * sx, c[0].y};
-    c[2] = {c[1].x, c[1].y - 260 * sy};
-    c[3] = {c[0].x, c[0].y - 260 * sy};
-    for (int i = 0; i < 4; ++i) c[4 + i] = {c[i].x + d * sx, c[i].y - d * sy};
+    Pt corners[8];
+    corners[0] = {65 * sx, Answers.top + 380 * sy};
+    corners[1] = {corners[0].x + 260 * sx, corners[0].y};
+    corners[2] = {corners[1].x, corners[1].y - 260 * sy};
+    corners[3] = {corners[0].x, corners[0].y - 260 * sy};
+    for (int i = 0; i < 4; ++i) corners[4 + i] = {corners[i].x + d * sx, corners[i].y - d * sy};
     const int quad[4] = {3, 4, 1, 6};
     POINT face[4];
-    for (int i = 0; i < 4; ++i) face[i] = {Trunc(c[quad[i]].x), Trunc(c[quad[i]].y)};
+    for (int i = 0; i < 4; ++i) face[i] = {Trunc(corners[quad[i]].x), Trunc(corners[quad[i]].y)};
     Select(ThinPen(White));
     Select(PaleLavenderBrush);
     DrawPolygon(face, 4);
     static const int Edges[12][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6},
                                      {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
-    for (const auto& e : Edges) Line(ThinPen(Black), c[e[0]], c[e[1]]);
-    Line(Outline, c[3], c[4]);
-    Line(Outline, c[1], c[6]);
-    Line(ThinPen(DarkBlue), c[4], c[1]);
-    Line(ThinPen(DarkBlue), c[3], c[6]);
+    for (const auto& e : Edges) Line(ThinPen(Black), corners[e[0]], corners[e[1]]);
+    Line(Outline, corners[3], corners[4]);
+    Line(Outline, corners[1], corners[6]);
+    Line(ThinPen(DarkBlue), corners[4], corners[1]);
+    Line(ThinPen(DarkBlue), corners[3], corners[6]);
     for (int i = 1; i <= 15; ++i) {
         const double t = i / 16.0;
-        Line(ThinPen(DarkBlue), PointAt(c[4], c[3], t), PointAt(c[1], c[6], t));
+        Line(ThinPen(DarkBlue), PointAt(corners[4], corners[3], t), PointAt(corners[1], corners[6], t));
     }
     Select(ColorBrush(White));
 }
@@ -433,17 +432,17 @@ void DrawQuiz8_18Part() {
     Line(Outline, at(210, -40), at(255, -40));
     Line(Outline, at(210, 40), at(255, 40));
     // The end view: the hexagon with a vertex straight down and two circles.
-    const Pt c = at(362, 0);
+    const Pt centre = at(362, 0);
     POINT hexagon[6];
     for (int i = 0; i < 6; ++i) {
         const double a = Radians(90 + 60 * i);
-        hexagon[i] = {Trunc(c.x + 80 * std::cos(a) * sx), Trunc(c.y + 80 * std::sin(a) * sy)};
+        hexagon[i] = {Trunc(centre.x + 80 * std::cos(a) * sx), Trunc(centre.y + 80 * std::sin(a) * sy)};
     }
     Select(Outline);
     Select(ColorBrush(White));
     DrawPolygon(hexagon, 6);
-    PenCircle(Outline, c.x, c.y, 50 * sy);
-    PenCircle(Outline, c.x, c.y, 40 * sy);
+    PenCircle(Outline, centre.x, centre.y, 50 * sy);
+    PenCircle(Outline, centre.x, centre.y, 40 * sy);
     const double half = 80 * std::cos(Pi / 6);
     Line(CentrePen, at(40, 0), at(265, 0));
     Line(CentrePen, at(362 - half - 10, 0), at(362 + half + 10, 0));

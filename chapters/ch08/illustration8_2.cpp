@@ -40,19 +40,19 @@ void ComputeBody() {
     C2x = 210 * ScaleX;
     SmallR = 70 * ScaleX;
     NeckY = 80 * ScaleY;
-    const Crossings onCircle = IntersectLineCircle(C1x, EquatorY, BigR + SmallR, 0, NeckY, 0);
-    C3x = onCircle.b.x;
-    const Crossings onCircle2 = IntersectLineCircle(C2x, EquatorY, BigR + SmallR, 0, NeckY, 0);
-    C4x = onCircle2.a.x;
+    const Crossings c3Crossings = IntersectLineCircle(C1x, EquatorY, BigR + SmallR, 0, NeckY, 0);
+    C3x = c3Crossings.b.x;
+    const Crossings c4Crossings = IntersectLineCircle(C2x, EquatorY, BigR + SmallR, 0, NeckY, 0);
+    C4x = c4Crossings.a.x;
     TopEdgeY = NeckY - 0.8 * SmallR;
-    const Crossings onCircle3 = IntersectLineCircle(C2x, EquatorY, BigR, 0, BaseY, 0);
-    BottomLeft = onCircle3.a.x;
-    const Crossings onCircle4 = IntersectLineCircle(C1x, EquatorY, BigR, 0, BaseY, 0);
-    BottomRight = onCircle4.b.x;
-    const Crossings onCircle5 = IntersectLineCircle(C4x, NeckY, SmallR, 0, TopEdgeY, 0);
-    TopLeft = onCircle5.b.x;
-    const Crossings onCircle6 = IntersectLineCircle(C3x, NeckY, SmallR, 0, TopEdgeY, 0);
-    TopRight = onCircle6.a.x;
+    const Crossings bottomLeftCrossings = IntersectLineCircle(C2x, EquatorY, BigR, 0, BaseY, 0);
+    BottomLeft = bottomLeftCrossings.a.x;
+    const Crossings bottomRightCrossings = IntersectLineCircle(C1x, EquatorY, BigR, 0, BaseY, 0);
+    BottomRight = bottomRightCrossings.b.x;
+    const Crossings topLeftCrossings = IntersectLineCircle(C4x, NeckY, SmallR, 0, TopEdgeY, 0);
+    TopLeft = topLeftCrossings.b.x;
+    const Crossings topRightCrossings = IntersectLineCircle(C3x, NeckY, SmallR, 0, TopEdgeY, 0);
+    TopRight = topRightCrossings.a.x;
     AxisX = 180 * ScaleX;
     Ox = AxisX;
     Oy = 400 * ScaleY;
@@ -288,9 +288,9 @@ void FillMeridian() {
 }
 
 void PointOnRay(double r, double* x, double* y) {
-    const Crossings onCircle = IntersectLineCircle(Ox, Oy, r, Ox, Oy, SlopeA);
-    *x = onCircle.b.x;
-    *y = onCircle.b.y;
+    const Crossings rayCrossings = IntersectLineCircle(Ox, Oy, r, Ox, Oy, SlopeA);
+    *x = rayCrossings.b.x;
+    *y = rayCrossings.b.y;
 }
 
 }  // namespace
@@ -311,8 +311,8 @@ void Step0() {
 }
 
 void Step1() {
-    const Crossings onCircle = IntersectLineCircle(C1x, EquatorY, BigR, 0, Afy, 0);
-    RadiusA = onCircle.b.x - AxisX;
+    const Crossings levelCrossings = IntersectLineCircle(C1x, EquatorY, BigR, 0, Afy, 0);
+    RadiusA = levelCrossings.b.x - AxisX;
     Ahx = Afx;
     // Beyond a width-to-height ratio of 1.2976 the parallel through A''
     // no longer reaches the x of A'': A' then goes to the front point of

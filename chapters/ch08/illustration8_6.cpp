@@ -59,17 +59,17 @@ Pt OnEllipse2(double deg) {
     return {C2.x + A2 * std::cos(t), C2.y - B2 * std::sin(t)};
 }
 Pt GeneratorEnd(Pt p) {
-    const Crossings onCircle = IntersectLineCircle(p.x, p.y, Gen, p.x, p.y, Ks);
-    return {onCircle.b.x, onCircle.b.y};
+    const Crossings generatorCrossings = IntersectLineCircle(p.x, p.y, Gen, p.x, p.y, Ks);
+    return {generatorCrossings.b.x, generatorCrossings.b.y};
 }
 
 // The head of an arrow: the perpendicular to the shaft through the point
 // at fraction f from the tail meets the circle of radius 3 about it.
 void ArrowHeadPoints(Pt tail, Pt tip, double f, double k, Pt* h1, Pt* h2) {
     const Pt m = {(1 - f) * tail.x + f * tip.x, (1 - f) * tail.y + f * tip.y};
-    const Crossings onCircle = IntersectLineCircle(m.x, m.y, 3 * ScaleY, m.x, m.y, -1 / k);
-    *h1 = {onCircle.a.x, onCircle.a.y};
-    *h2 = {onCircle.b.x, onCircle.b.y};
+    const Crossings headCrossings = IntersectLineCircle(m.x, m.y, 3 * ScaleY, m.x, m.y, -1 / k);
+    *h1 = {headCrossings.a.x, headCrossings.a.y};
+    *h2 = {headCrossings.b.x, headCrossings.b.y};
 }
 
 void DrawArrow(Pt tail, Pt tip, Pt h1, Pt h2, double dx, double dy) {
@@ -103,8 +103,8 @@ struct MongeDirectrix {
     Pt p2h, p3h, p2f, p3f;
 };
 MongeDirectrix D3, D4;
-Pt Sh, Sf, Af3, Ah3, One3f, One3h;
-Pt Eh, Ef, Far3h, Far3f, Ah4, Af4, One4h, One4f, Far1h, Far1f;
+Pt SPlan, SFront, Af3, Ah3, One3f, One3h;
+Pt EPlan, EFront, Far3h, Far3f, Ah4, Af4, One4h, One4f, Far1h, Far1f;
 Pt Tail2, Tip2, Tail1, Tip1, G1, G2, G3, G4;
 double Kh, Kf;
 
@@ -188,8 +188,8 @@ void Step4() {
     A2 = 0.7 * A1;
     B2 = 0.7 * B1;
     Kx = Slope(O.x, O.y, XEnd.x, XEnd.y);
-    const Crossings onCircle = IntersectLineCircle(C1.x, C1.y, 1.7 * Unit, C1.x, C1.y, Kx);
-    C2 = {onCircle.b.x, onCircle.b.y};
+    const Crossings c2Crossings = IntersectLineCircle(C1.x, C1.y, 1.7 * Unit, C1.x, C1.y, Kx);
+    C2 = {c2Crossings.b.x, c2Crossings.b.y};
     const double kd = Kx + 0.12;
     const Crossings onEllipse = IntersectLineEllipse(C1.x, C1.y, A1, B1, C1.x, C1.y, kd);
     N1 = {onEllipse.b.x, onEllipse.b.y};
@@ -199,8 +199,8 @@ void Step4() {
     T1 = Dev(110, 50);
     Ks = Slope(N1.x, N1.y, T1.x, T1.y);
     Gen = std::hypot(T1.x - N1.x, T1.y - N1.y);
-    const Crossings onCircle2 = IntersectLineCircle(N2.x, N2.y, Gen, N2.x, N2.y, Ks);
-    T2 = {onCircle2.b.x, onCircle2.b.y};
+    const Crossings t2Crossings = IntersectLineCircle(N2.x, N2.y, Gen, N2.x, N2.y, Ks);
+    T2 = {t2Crossings.b.x, t2Crossings.b.y};
     Tail = Dev(70, 40);
     Tip = {Sx(63), Tail.y + Ks * (Sx(63) - Tail.x)};
     ArrowHeadPoints(Tail, Tip, 0.68, Ks, &H1, &H2);
@@ -255,35 +255,35 @@ void Step7() {
 void Step8() {
     D3 = {Dev(120, 400), Dev(140, 160), Sx(100), Sy(80), Sx(110), Sy(130), {}, {}, {}, {}};
     SetEnds(D3, Sx(40), Sx(200));
-    Sh = Dev(250, 530);
-    Sf = Dev(250, 30);
+    SPlan = Dev(250, 530);
+    SFront = Dev(250, 30);
     Af3 = Dev(130, 190);
     ClearScreen();
     Select(ThinPen(Black));
     DrawLine(0, Sy(300), Sx(450), Sy(300));
     DrawDirectrix(D3);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Sh, Sf}, 2);
-    Line(D3.p2h, Sh);
-    Line(D3.p3h, Sh);
-    Line(D3.p2f, Sf);
-    Line(D3.p3f, Sf);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {SPlan, SFront}, 2);
+    Line(D3.p2h, SPlan);
+    Line(D3.p3h, SPlan);
+    Line(D3.p2f, SFront);
+    Line(D3.p3f, SFront);
     Dots(ThinPen(Red), ColorBrush(Red), {Af3});
     SelectTextColour(BlackText);
     Labels(22, 3,
            {{D3.p3h.x, D3.p3h.y, -40, -12, "m'"},
-            {Sh.x, Sh.y, 0, 4, "S '"},
+            {SPlan.x, SPlan.y, 0, 4, "S '"},
             {Af3.x, Af3.y, -20, -22, "A''"},
             {D3.p3f.x, D3.p3f.y, -40, -10, "m''"},
-            {Sf.x, Sf.y, -6, -23, "S ''"}});
+            {SFront.x, SFront.y, -6, -23, "S ''"}});
     Text8_6Page3();
 }
 
 void Step9() {
-    const Crossings onEllipse = IntersectLineEllipse(D3.f.x, D3.f.y, D3.fa, D3.fb, Sf.x, Sf.y,
-                                                     Slope(Sf.x, Sf.y, Af3.x, Af3.y));
+    const Crossings onEllipse = IntersectLineEllipse(D3.f.x, D3.f.y, D3.fa, D3.fb, SFront.x, SFront.y,
+                                                     Slope(SFront.x, SFront.y, Af3.x, Af3.y));
     One3f = {onEllipse.b.x, onEllipse.b.y};
     Select(ThinPen(DarkBlue));
-    Line(Sf, One3f);
+    Line(SFront, One3f);
     Dots(ThinPen(Magenta), ColorBrush(Magenta), {{One3f.x + ScaleX, One3f.y}}, 2);
     Labels(19, 0, {{One3f.x, One3f.y, -25, -4, "1' '"}});
 }
@@ -298,11 +298,11 @@ void Step10() {
 
 void Step11() {
     Select(ThinPen(DarkBlue));
-    Line(One3h, Sh);
+    Line(One3h, SPlan);
 }
 
 void Step12() {
-    Ah3 = {Af3.x, Sh.y + Slope(Sh.x, Sh.y, One3h.x, One3h.y) * (Af3.x - Sh.x)};
+    Ah3 = {Af3.x, SPlan.y + Slope(SPlan.x, SPlan.y, One3h.x, One3h.y) * (Af3.x - SPlan.x)};
     Select(ThinPen(DarkGreen));
     Line(Af3, Ah3);
     Dots(ThinPen(Red), ColorBrush(Red), {Ah3, Af3});
@@ -314,12 +314,12 @@ void Step13() {
     D4.h = MovedBy(D3.h, 200, 30);
     D4.f = MovedBy(D3.f, 200, 0);
     SetEnds(D4, Sx(240), Sx(400));
-    Eh = MovedBy(Sh, 90, -30);
-    Ef = MovedBy(Sf, 90, 30);
-    Kh = Slope(D4.p2h.x, D4.p2h.y, Eh.x, Eh.y);
-    Kf = Slope(D4.p2f.x, D4.p2f.y, Ef.x, Ef.y);
-    Far3h = {D4.p3h.x + Eh.x - D4.p2h.x, D4.p3h.y + Eh.y - D4.p2h.y};
-    Far3f = {D4.p3f.x + Ef.x - D4.p2f.x, D4.p3f.y + Ef.y - D4.p2f.y};
+    EPlan = MovedBy(SPlan, 90, -30);
+    EFront = MovedBy(SFront, 90, 30);
+    Kh = Slope(D4.p2h.x, D4.p2h.y, EPlan.x, EPlan.y);
+    Kf = Slope(D4.p2f.x, D4.p2f.y, EFront.x, EFront.y);
+    Far3h = {D4.p3h.x + EPlan.x - D4.p2h.x, D4.p3h.y + EPlan.y - D4.p2h.y};
+    Far3f = {D4.p3f.x + EFront.x - D4.p2f.x, D4.p3f.y + EFront.y - D4.p2f.y};
     Ah4 = MovedBy(Ah3, 210, 50);
     Tail2 = Dev(450, 30);
     Tip2 = {Sx(435), Tail2.y - Sx(15) * Kf};
@@ -334,8 +334,8 @@ void Step13() {
     DrawLine(Tail1.x + Sx(10), Tail1.y + Sy(1), Tail1.x + Sx(20), Tail1.y + Sy(1));
     DrawDirectrix(D4);
     Select(ThinPen(DarkBlue));
-    Line(D4.p2h, Eh);
-    Line(D4.p2f, Ef);
+    Line(D4.p2h, EPlan);
+    Line(D4.p2f, EFront);
     Line(D4.p3h, Far3h);
     Line(D4.p3f, Far3f);
     Select(ThinPen(Red));
@@ -351,7 +351,7 @@ void Step13() {
 void Step14() {
     const Crossings onEllipse = IntersectLineEllipse(D4.h.x, D4.h.y, D4.ha, D4.hb, Ah4.x, Ah4.y, Kh);
     One4h = {onEllipse.a.x, onEllipse.a.y};
-    Far1h = {One4h.x + Eh.x - D4.p2h.x, One4h.y + Eh.y - D4.p2h.y};
+    Far1h = {One4h.x + EPlan.x - D4.p2h.x, One4h.y + EPlan.y - D4.p2h.y};
     Select(ThinPen(DarkBlue));
     Line(One4h, Far1h);
     Select(ThinPen(Magenta));

@@ -27,10 +27,10 @@ void MeetEllipse(int i, const Ellipse& e, double x, double y, double k, bool low
     Py[i] = lower ? onEllipse.b.y : onEllipse.a.y;
 }
 void MeetOfLines(int i, int a, int a2, int b, int b2) {
-    const Pt meet = IntersectLines(Px[a], Py[a], Slope(Px[a], Py[a], Px[a2], Py[a2]), Px[b], Py[b],
-                                   Slope(Px[b], Py[b], Px[b2], Py[b2]));
-    Px[i] = meet.x;
-    Py[i] = meet.y;
+    const Pt crossing = IntersectLines(Px[a], Py[a], Slope(Px[a], Py[a], Px[a2], Py[a2]), Px[b], Py[b],
+                                       Slope(Px[b], Py[b], Px[b2], Py[b2]));
+    Px[i] = crossing.x;
+    Py[i] = crossing.y;
 }
 void SegmentBetween(int i, int j) { DrawLine(Px[i], Py[i], Px[j], Py[j]); }
 
