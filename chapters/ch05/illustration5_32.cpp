@@ -40,19 +40,9 @@ enum : int {
 // (the axis X2 runs parallel to it).
 double SlopeMf, SlopeMh, SlopeF, SlopeEdge;
 
-<<<<<<< HEAD
 void BlueDot(double x, double y) { Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{x, y}}); }
 void WhiteDot(double x, double y) { Dots(ThinPen(DarkBlue), ColorBrush(White), {{x, y}}); }
-// Point i at distance r from point c (tx, tz) along slope k, larger or
-|||||||
-void Blue(double x, double y) { Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{x, y}}); }
-void White(double x, double y) { Dots(ThinPen(DarkBlue), ColorBrush(White), {{x, y}}); }
-// Point i at distance r from point c (tx, tz) along slope k, larger or
-=======
-void Blue(double x, double y) { Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{x, y}}); }
-void White(double x, double y) { Dots(ThinPen(DarkBlue), ColorBrush(White), {{x, y}}); }
 // Point i at distance r from point centre (tx, tz) along slope k, larger or
->>>>>>> t73a
 // smaller x.
 void AlongAt(int i, int centre, double r, double k, bool larger) {
     const Crossings ends = IntersectLineCircle(tx[centre], tz[centre], r, tx[centre], tz[centre], k);

@@ -93,13 +93,7 @@ void ViewsPicture(bool withA) {
         Line(ThickPen(DarkBlue), V1[A0], V1[A1]);
         Line(ThickPen(DarkBlue), H2[A0], H2[A1]);
     }
-<<<<<<< HEAD
-    HollowMarks(DarkBlue, {Pf, Ph, P2});
-|||||||
-    HollowMarks(4, {Pf, Ph, P2});
-=======
-    HollowMarks(4, {PFront, PPlan, P2});
->>>>>>> t73a
+    HollowMarks(DarkBlue, {PFront, PPlan, P2});
     LabelsOfMNAP();
     AxisName(X1a, "1", AxisNames);
     AxisName(X2b, "2", AxisNames);
@@ -203,13 +197,7 @@ void Step0() {
     PPlan = {PFront.x, PlanView[M0].y + (PFront.x - PlanView[M0].x) * Slope(PlanView[M0], PlanView[M1])};
     PlanView[N1].y = PlanView[N0].y + (PlanView[N1].x - PlanView[N0].x) * Slope(PlanView[N0], PPlan);
     Given();
-<<<<<<< HEAD
-    HollowMarks(DarkBlue, {Pf, Ph});
-|||||||
-    HollowMarks(4, {Pf, Ph});
-=======
-    HollowMarks(4, {PFront, PPlan});
->>>>>>> t73a
+    HollowMarks(DarkBlue, {PFront, PPlan});
     LabelsOfMNAP();
     Text6_14Page1();
 }
@@ -222,29 +210,13 @@ void Step1() {
 void Step2() { Text6_14Page3(); }
 
 void Step3() {
-<<<<<<< HEAD
-    P1f = {Fr[N0].x + (Fr[M1].y - Fr[N0].y) / Slope(Fr[N0], Fr[N1]), Fr[M1].y};
-    P1h = {P1f.x, Hz[N0].y + (P1f.x - Hz[N0].x) * Slope(Hz[N0], Hz[N1])};
-    Line(ThinPen(Red), Fr[M1], P1f);
-    Line(ThinPen(Red), Hz[M1], P1h);
-    Line(LinkPen, P1f, P1h);
-    HollowMarks(DarkBlue, {P1f, P1h});
-|||||||
-    P1f = {Fr[N0].x + (Fr[M1].y - Fr[N0].y) / Slope(Fr[N0], Fr[N1]), Fr[M1].y};
-    P1h = {P1f.x, Hz[N0].y + (P1f.x - Hz[N0].x) * Slope(Hz[N0], Hz[N1])};
-    Line(ThinPen(Red), Fr[M1], P1f);
-    Line(ThinPen(Red), Hz[M1], P1h);
-    Line(LinkPen, P1f, P1h);
-    HollowMarks(4, {P1f, P1h});
-=======
     P1Front = {FrontView[N0].x + (FrontView[M1].y - FrontView[N0].y) / Slope(FrontView[N0], FrontView[N1]),
                FrontView[M1].y};
     P1Plan = {P1Front.x, PlanView[N0].y + (P1Front.x - PlanView[N0].x) * Slope(PlanView[N0], PlanView[N1])};
     Line(ThinPen(Red), FrontView[M1], P1Front);
     Line(ThinPen(Red), PlanView[M1], P1Plan);
     Line(LinkPen, P1Front, P1Plan);
-    HollowMarks(4, {P1Front, P1Plan});
->>>>>>> t73a
+    HollowMarks(DarkBlue, {P1Front, P1Plan});
     SelectTextColour(BlackText);
     Labels(16, 0, 0, {{P1Front.x, P1Front.y, 4, -17, "1''"}, {P1Plan.x, P1Plan.y, 6, -18, "1'"}});
 }
@@ -363,25 +335,6 @@ void Step14() {
 }
 
 void Step15() {
-<<<<<<< HEAD
-    const double ka = Slope(Hz[A0], Hz[A1]), kf = Slope(Fr[A0], Fr[A1]);
-    Ah = Meet(A1v, Kh, Hz[A0], ka);
-    Bh = Meet(B1v, Kh, Hz[A0], ka);
-    Af = {Ah.x, Fr[A0].y + (Ah.x - Fr[A0].x) * kf};
-    Bf = {Bh.x, Fr[A0].y + (Bh.x - Fr[A0].x) * kf};
-    Line(LinkPen, A1v, Ah);
-    Line(LinkPen, B1v, Bh);
-    HollowMarks(Red, {Ah, Bh, A1v, B1v});
-|||||||
-    const double ka = Slope(Hz[A0], Hz[A1]), kf = Slope(Fr[A0], Fr[A1]);
-    Ah = Meet(A1v, Kh, Hz[A0], ka);
-    Bh = Meet(B1v, Kh, Hz[A0], ka);
-    Af = {Ah.x, Fr[A0].y + (Ah.x - Fr[A0].x) * kf};
-    Bf = {Bh.x, Fr[A0].y + (Bh.x - Fr[A0].x) * kf};
-    Line(LinkPen, A1v, Ah);
-    Line(LinkPen, B1v, Bh);
-    HollowMarks(9, {Ah, Bh, A1v, B1v});
-=======
     const double ka = Slope(PlanView[A0], PlanView[A1]), kf = Slope(FrontView[A0], FrontView[A1]);
     APlan = Meet(A1v, Kh, PlanView[A0], ka);
     BPlan = Meet(B1v, Kh, PlanView[A0], ka);
@@ -389,27 +342,16 @@ void Step15() {
     BFront = {BPlan.x, FrontView[A0].y + (BPlan.x - FrontView[A0].x) * kf};
     Line(LinkPen, A1v, APlan);
     Line(LinkPen, B1v, BPlan);
-    HollowMarks(9, {APlan, BPlan, A1v, B1v});
->>>>>>> t73a
+    HollowMarks(Red, {APlan, BPlan, A1v, B1v});
     SelectTextColour(BlackText);
     ItalicLabel(APlan, -6, 4, "A'");
     ItalicLabel(BPlan, -5, 4, "B'");
 }
 
 void Step16() {
-<<<<<<< HEAD
-    Line(LinkPen, Ah, Af);
-    Line(LinkPen, Bh, Bf);
-    HollowMarks(Red, {Ah, Bh, Af, Bf});
-|||||||
-    Line(LinkPen, Ah, Af);
-    Line(LinkPen, Bh, Bf);
-    HollowMarks(9, {Ah, Bh, Af, Bf});
-=======
     Line(LinkPen, APlan, AFront);
     Line(LinkPen, BPlan, BFront);
-    HollowMarks(9, {APlan, BPlan, AFront, BFront});
->>>>>>> t73a
+    HollowMarks(Red, {APlan, BPlan, AFront, BFront});
     SelectTextColour(BlackText);
     ItalicLabel(AFront, -4, -21, "A''");
     ItalicLabel(BFront, 6, 5, "B''");
@@ -418,16 +360,8 @@ void Step16() {
 void Step17() {
     ClearScreen();
     Given();
-<<<<<<< HEAD
-    HollowMarks(DarkBlue, {Pf, Ph});
-    HollowMarks(Red, {Ah, Bh, Af, Bf});
-|||||||
-    HollowMarks(4, {Pf, Ph});
-    HollowMarks(9, {Ah, Bh, Af, Bf});
-=======
-    HollowMarks(4, {PFront, PPlan});
-    HollowMarks(9, {APlan, BPlan, AFront, BFront});
->>>>>>> t73a
+    HollowMarks(DarkBlue, {PFront, PPlan});
+    HollowMarks(Red, {APlan, BPlan, AFront, BFront});
     LabelsOfMNAP();
     ItalicLabel(APlan, -6, 4, "A'");
     ItalicLabel(BPlan, -5, 4, "B'");

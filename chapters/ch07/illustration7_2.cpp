@@ -133,7 +133,8 @@ void TopViewEnds(double dx2, double dy2) {
     HalfChord = ClampedRoot(Rad * Rad - (Base2Front.x - AxisX1) * (Base2Front.x - AxisX1));
     Line(LinkPen, Base2Front, Point2Top());
     Line(LinkPen, Vertex1Front, Point1Top());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point3Top(), Point2Top(), Point1Top(), Vertex1Front, Base2Front}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point3Top(), Point2Top(), Point1Top(), Vertex1Front, Base2Front},
+         FloatScaled{3});
     UprightLabels({{Vertex1Front, 0, -19, "1''"},
                    {Point1Top(), 3, 3, "1'"},
                    {Base2Front, dx2, dy2, "2''"},
@@ -172,7 +173,8 @@ void AxisPointToTop() {
     Select(LinkPen);
     Path({Point5Profile(), {ProfileX - Rho4, OriginY}, {OriginX, TopY - Rho4}, Point5Top()});
     Path({Point4Profile(), {ProfileX + Rho4, OriginY}, {OriginX, TopY + Rho4}, Point4Top()});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point5Top(), Point4Top(), Point4Profile(), Point5Profile()}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point5Top(), Point4Top(), Point4Profile(), Point5Profile()},
+         FloatScaled{3});
     UprightLabels({{Point5Top(), 5, -18, "5'"}, {Point4Top(), 5, 2, "4'"}});
 }
 
@@ -393,8 +395,8 @@ void Step2() {
     Line(LinkPen, Ellipse2Front, {Ellipse2Front.x, TopY});
     Select(ThickPen(Red));
     DrawLine(Ellipse1Front.x, TopY, Ellipse2Front.x, TopY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ellipse1Front.x, TopY}, {Ellipse2Front.x, TopY}, Ellipse1Front, Ellipse2Front},
-         FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {{Ellipse1Front.x, TopY}, {Ellipse2Front.x, TopY}, Ellipse1Front, Ellipse2Front}, FloatScaled{3});
     UprightLabels({{{Ellipse1Front.x, TopY}, -13, 3, "1'"},
                    {Ellipse1Front, -12, -17, "1''"},
                    {{Ellipse2Front.x, TopY}, 5, 3, "2'"},
@@ -426,24 +428,6 @@ void Step4() {
 void Step5() {
     LevelLeft = AxisX1 + (EllipseCentreFront.y - ApexY) / K;
     LevelRight = 2 * AxisX1 - LevelLeft;
-<<<<<<< HEAD
-    Line(LinkPen, {LevelRight, EO.y}, {LevelRight, TopY});
-    Select(ThickPen(Teal));
-    DrawLine(LevelLeft, EO.y, LevelRight, EO.y);
-    DrawLine(LevelLeft + ProfileX - AxisX1, EO.y, LevelRight + ProfileX - AxisX1, EO.y);
-    EllipseOutline({Sh.x, Sh.y}, AxisX1 - LevelLeft);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {EO, {LevelRight, EO.y}, {LevelRight, TopY}, {ProfileX, EO.y}},
-         FloatScaled{3});
-    UprightLabels({{{LevelRight, EO.y}, 5, -17, "3''"}, {{LevelRight, TopY}, 5, 3, "3'"}});
-|||||||
-    Line(LinkPen, {LevelRight, EO.y}, {LevelRight, TopY});
-    Select(ThickPen(Teal));
-    DrawLine(LevelLeft, EO.y, LevelRight, EO.y);
-    DrawLine(LevelLeft + ProfileX - AxisX1, EO.y, LevelRight + ProfileX - AxisX1, EO.y);
-    EllipseOutline({Sh.x, Sh.y}, AxisX1 - LevelLeft);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {EO, {LevelRight, EO.y}, {LevelRight, TopY}, {ProfileX, EO.y}}, FloatScaled{3});
-    UprightLabels({{{LevelRight, EO.y}, 5, -17, "3''"}, {{LevelRight, TopY}, 5, 3, "3'"}});
-=======
     Line(LinkPen, {LevelRight, EllipseCentreFront.y}, {LevelRight, TopY});
     Select(ThickPen(Teal));
     DrawLine(LevelLeft, EllipseCentreFront.y, LevelRight, EllipseCentreFront.y);
@@ -453,24 +437,9 @@ void Step5() {
          {EllipseCentreFront, {LevelRight, EllipseCentreFront.y}, {LevelRight, TopY}, {ProfileX, EllipseCentreFront.y}},
          FloatScaled{3});
     UprightLabels({{{LevelRight, EllipseCentreFront.y}, 5, -17, "3''"}, {{LevelRight, TopY}, 5, 3, "3'"}});
->>>>>>> t73a
 }
 
 void Step6() {
-<<<<<<< HEAD
-    SemiB = ClampedRoot((LevelLeft - AxisX1) * (LevelLeft - AxisX1) - (EO.x - AxisX1) * (EO.x - AxisX1));
-    Select(ThickPen(Red));
-    DrawLine(EO.x, TopY - SemiB, EO.x, TopY + SemiB);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{EO.x, TopY - SemiB}, {EO.x, TopY + SemiB}, {EO.x, TopY}},
-         FloatScaled{3});
-    UprightLabels({{{EO.x, TopY - SemiB}, -12, -18, "5'"}, {{EO.x, TopY + SemiB}, -3, 3, "4'"}});
-|||||||
-    SemiB = ClampedRoot((LevelLeft - AxisX1) * (LevelLeft - AxisX1) - (EO.x - AxisX1) * (EO.x - AxisX1));
-    Select(ThickPen(Red));
-    DrawLine(EO.x, TopY - SemiB, EO.x, TopY + SemiB);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{EO.x, TopY - SemiB}, {EO.x, TopY + SemiB}, {EO.x, TopY}}, FloatScaled{3});
-    UprightLabels({{{EO.x, TopY - SemiB}, -12, -18, "5'"}, {{EO.x, TopY + SemiB}, -3, 3, "4'"}});
-=======
     SemiB = ClampedRoot((LevelLeft - AxisX1) * (LevelLeft - AxisX1) -
                         (EllipseCentreFront.x - AxisX1) * (EllipseCentreFront.x - AxisX1));
     Select(ThickPen(Red));
@@ -480,7 +449,6 @@ void Step6() {
          FloatScaled{3});
     UprightLabels(
         {{{EllipseCentreFront.x, TopY - SemiB}, -12, -18, "5'"}, {{EllipseCentreFront.x, TopY + SemiB}, -3, 3, "4'"}});
->>>>>>> t73a
 }
 
 void Step7() {
@@ -623,7 +591,8 @@ void Step18() {
     Select(ThickPen(DarkBlue));
     DrawPointPath(ParabolaTopTo3.data(), ParabolaArcEnd + 1);
     DrawPointPath(ParabolaTopTo2.data(), ParabolaArcEnd + 1);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1Top(), Point5Top(), Point4Top(), Point3Top(), Point2Top()}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1Top(), Point5Top(), Point4Top(), Point3Top(), Point2Top()},
+         FloatScaled{3});
 }
 
 void Step19() {
@@ -738,23 +707,6 @@ void Step30() {
 }
 
 void Step31() {
-<<<<<<< HEAD
-    const Pt p9 = {ProfileX - Half8, H8.y}, p8 = {ProfileX + Half8, H8.y};
-    CarryToProfile(H8.x, -Half8, H8.y);
-    CarryToProfile(H8.x, Half8, H8.y);
-    EraseBox(P3p(), -2, 2, 15, 20);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{H8.x, TopY + Half8}, {H8.x, TopY - Half8}, p9, p8}, FloatScaled{3});
-    UprightLabels({{P3p(), 2, 2, "3'''"}, {p8, -22, 2, "8'''"}, {p9, 5, 2, "9'''"}});
-    // The link of 8 runs through the page: its lines stand over it.
-    Text7_2Page4();
-|||||||
-    const Pt p9 = {ProfileX - Half8, H8.y}, p8 = {ProfileX + Half8, H8.y};
-    CarryToProfile(H8.x, -Half8, H8.y);
-    CarryToProfile(H8.x, Half8, H8.y);
-    EraseBox(P3p(), -2, 2, 15, 20);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{H8.x, TopY + Half8}, {H8.x, TopY - Half8}, p9, p8}, FloatScaled{3});
-    UprightLabels({{P3p(), 2, 2, "3'''"}, {p8, -22, 2, "8'''"}, {p9, 5, 2, "9'''"}});
-=======
     const Pt p9 = {ProfileX - Level8HalfChord, Hyperbola8Front.y}, p8 = {ProfileX + Level8HalfChord, Hyperbola8Front.y};
     CarryToProfile(Hyperbola8Front.x, -Level8HalfChord, Hyperbola8Front.y);
     CarryToProfile(Hyperbola8Front.x, Level8HalfChord, Hyperbola8Front.y);
@@ -763,7 +715,8 @@ void Step31() {
          {{Hyperbola8Front.x, TopY + Level8HalfChord}, {Hyperbola8Front.x, TopY - Level8HalfChord}, p9, p8},
          FloatScaled{3});
     UprightLabels({{Point3Profile(), 2, 2, "3'''"}, {p8, -22, 2, "8'''"}, {p9, 5, 2, "9'''"}});
->>>>>>> t73a
+    // The link of 8 runs through the page: its lines stand over it.
+    Text7_2Page4();
 }
 
 void Step32() {

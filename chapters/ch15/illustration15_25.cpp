@@ -161,23 +161,11 @@ void Step2() {
     Line(DevicePt(L1), DevicePt(L1, 0, -15));
     Line(DevicePt(K1), DevicePt(K1, 0, -15));
     Line(DeviceXY(L1, H2), ShiftedBy(DeviceXY(L1, H2), 0, 13));
-<<<<<<< HEAD
-    Line(DeviceXY(Kx1, H2), ShiftedBy(DeviceXY(Kx1, H2), 0, 13));
-    Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(L1));
-    Line(DevicePt(S1), DevicePt(Kx1));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(L1), DevicePt(Kx1), DeviceXY(L1, H2), DeviceXY(Kx1, H2)},
-         MarkR);
-|||||||
-    Line(DeviceXY(Kx1, H2), ShiftedBy(DeviceXY(Kx1, H2), 0, 13));
-    Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(L1));
-    Line(DevicePt(S1), DevicePt(Kx1));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(L1), DevicePt(Kx1), DeviceXY(L1, H2), DeviceXY(Kx1, H2)}, MarkR);
-=======
     Line(DeviceXY(K1, H2), ShiftedBy(DeviceXY(K1, H2), 0, 13));
     Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(L1));
     Line(DevicePt(S1), DevicePt(K1));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(L1), DevicePt(K1), DeviceXY(L1, H2), DeviceXY(K1, H2)}, MarkR);
->>>>>>> t73b
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(L1), DevicePt(K1), DeviceXY(L1, H2), DeviceXY(K1, H2)},
+         MarkR);
     Line(DevicePt(LeftC), DeviceXY(LeftC, Front));
     Line(DevicePt(RightC), DevicePt(T3));
     Labels(16, 3,
@@ -223,7 +211,8 @@ struct PerspectiveFrameEntries {
 void PerspectiveFrame(const PerspectiveFrameEntries& f) {
     Line(ThickPen(Black), DevicePt(f.baseLine), DeviceXY(f.horizon, f.baseLine));
     Line(DeviceXY(f.baseLine, f.horizon), DevicePt(f.horizon));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(f.principal), DevicePt(f.vanishingK), DevicePt(f.vanishingL)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
+         {DevicePt(f.principal), DevicePt(f.vanishingK), DevicePt(f.vanishingL)}, MarkR);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(f.point1), DevicePt(f.point2), DevicePt(f.point3)}, MarkR);
     Labels(16, 3,
            {LabelNear(DevicePt(f.principal), f.principalLabel.x, f.principalLabel.y, "P"),
@@ -390,7 +379,7 @@ void Step19() {
     Line(DashedPen(Blue), DevicePt(LowBackTop), DevicePt(LowLeftTop));
     Line(DevicePt(LowRightTop), DevicePt(LowBackTop));
     Path(ThickPen(DarkBlue), {DevicePt(LowBackBottom), DevicePt(LowLeftBottom), DeviceXY(Low2, LowFrontBottom),
-                       DevicePt(LowRightBottom), DevicePt(LowBackBottom)});
+                              DevicePt(LowRightBottom), DevicePt(LowBackBottom)});
     Path({DevicePt(LowLeftTop), DeviceXY(Low2, LowFrontTop), DevicePt(LowRightTop)});
 }
 
@@ -519,17 +508,9 @@ void Step20() {
     ComputeAngleB();
     AnglePlan(400);
     PrincipalRayA();
-<<<<<<< HEAD
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
          {DevicePt(Sa), DeviceXY(Sa, KEnd), DeviceXY(AK, KEnd), DeviceXY(AL, KEnd)}, MarkR);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(ATl), DevicePt(ATr), DevicePt(AFront)}, MarkR);
-|||||||
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(Sa), DeviceXY(Sa, KEnd), DeviceXY(AK, KEnd), DeviceXY(AL, KEnd)}, MarkR);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(ATl), DevicePt(ATr), DevicePt(AFront)}, MarkR);
-=======
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(Sa), DeviceXY(Sa, KEnd), DeviceXY(AK, KEnd), DeviceXY(AL, KEnd)}, MarkR);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(ALeftTrace), DevicePt(ARightTrace), DevicePt(AFront)}, MarkR);
->>>>>>> t73b
     AngleLabelsA();
     Text15_25Page2();
 }
@@ -722,8 +703,8 @@ void Step30() {
         Line(from, DeviceXY(CK, CRightTrace));
         Line(from, DeviceXY(CL, CRightTrace));
     }
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {CFoot(), DeviceXY(CLeftTrace, CLeftTrace), DeviceXY(CRightTrace, CLeftTrace)},
-         MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {CFoot(), DeviceXY(CLeftTrace, CLeftTrace), DeviceXY(CRightTrace, CLeftTrace)}, MarkR);
 }
 
 void Step31() {
@@ -767,8 +748,8 @@ void Step33() {
     Select(ThinPen(DarkGreen));
     for (int i : {ARightTrace, ALeftTrace, AFront}) Line(DeviceXY(i, HFoot), ShiftedBy(DeviceXY(i, HFoot), 0, 10));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HK(), HL(), DeviceXY(Sa, HH)}, MarkR);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DeviceXY(ARightTrace, HFoot), DeviceXY(ALeftTrace, HFoot), DevicePt(HFoot)},
-         MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {DeviceXY(ARightTrace, HFoot), DeviceXY(ALeftTrace, HFoot), DevicePt(HFoot)}, MarkR);
     VanishingLetters(HK(), HL(), DeviceXY(Sa, HH), -3);
     Labels(16, 3, {LabelNear({0, 0}, 405, 34, "h"), LabelNear({0, 0}, 405, 162, "k")});
     CaptionAt(520, 120, "(б)");
