@@ -42,7 +42,9 @@
 // again on the way is one line (drawn otherwise, the run fails).  This walk
 // also opens the items whose cards the grid never brings into view, straight
 // on from the illustration before them.  tools/record.sh keeps these lines
-// as the picture record.
+// as the picture record.  The walk fails (and names the text) where a
+// recorded picture prints a text, a page's or a drawing's, in a font that
+// start-up did not make ready (PrepareFonts).
 // --texts FILE writes, beside the record, what each recorded picture shows
 // in words: its name and window title (a line "NAME title TITLE"), then a
 // line for every text its command drew, "NAME page|drawing X Y COLOUR FACE
@@ -64,11 +66,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "browser/browser.h"
 #include "platform/internal.h"
+#include "platform/ready_fonts.h"
 #include "tools/game_routes.h"
 #include "tools/morlin_driver.h"
 
@@ -117,7 +121,8 @@ struct Bench {
     std::string shots;                            // directory for pictures, "" for none
     std::FILE* record = nullptr;                  // the picture record's lines, or none
     std::FILE* texts = nullptr;                   // the recorded pictures' texts, or none
-    bool walkFault = false;                       // a screen of one name drawn two ways
+    bool walkFault = false;                       // a screen of one name drawn two ways, a font not ready
+    std::set<headless::TextFont> ready;           // the fonts start-up made ready (PrepareFonts)
     plat::Framebuffer* floorFrame = nullptr;      // of the run's size
     std::vector<double> floors;                   // samples of the floor, ms
     std::vector<Sample> frames;                   // every step's frames
@@ -166,6 +171,26 @@ void WriteTexts(std::FILE* out, const std::string& name, const std::vector<headl
                      t.style, t.inkLeft, t.inkTop, t.inkRight, t.inkBottom, t.text.c_str());
 }
 
+// Every text of a recorded picture, page or drawing, is printed in a font
+// that start-up made ready (PrepareFonts, given by PrepareTextFonts during
+// the intro): one that is not waits for its matching in the step that
+// first prints it.  Each font missed is named once, with the first text
+// printed in it.
+void CheckFontsReady(const std::string& name, const std::vector<headless::TextRecord>& drawn) {
+    Bench& b = B();
+    if (b.ready.empty())
+        for (const headless::TextFont& f : headless::FontsAskedReady()) b.ready.insert(f);
+    static std::set<headless::TextFont> named;
+    for (const headless::TextRecord& t : drawn) {
+        const headless::TextFont font{t.face, t.height, t.style};
+        if (b.ready.count(font) || !named.insert(font).second) continue;
+        std::fprintf(
+            stderr, "morlin-bench: %s prints \"%s\" (a %s text) in %s %d style %d, which start-up did not make ready\n",
+            name.c_str(), t.text.c_str(), t.page ? "page" : "drawing", t.face.c_str(), t.height, t.style);
+        b.walkFault = true;
+    }
+}
+
 void Account(double ms, const Clock::time_point& end) {
     Bench& b = B();
     if (b.posted.empty()) return;
@@ -188,8 +213,9 @@ void Account(double ms, const Clock::time_point& end) {
     std::string name = b.posted;
     if (b.kind == GridKind) name += "-scroll-" + std::to_string(ScrollPos);
     std::vector<headless::TextRecord> drawn;
-    if (b.texts) drawn = headless::DrawnTexts();
+    if (b.texts || b.record) drawn = headless::DrawnTexts();
     const std::string line = headless::ScreenRecord();
+    if (b.record) CheckFontsReady(name, drawn);
     if (b.kind == StepKind) {
         b.prevPixels = b.lastPixels;
         b.lastPixels = line.substr(0, line.find(' '));
