@@ -487,7 +487,8 @@ std::vector<PageFont> RegisteredPageFonts() {
 namespace {
 
 // The fonts the drawings label and write in, which no page table names:
-// heights of 10 to 32 units of the 600-unit design height, scaled as the
+// heights of 10 to 32 units of the 600-unit design height (and the few
+// larger texts of the browser and the drawings), scaled as the
 // drawings scale them (by ScaleY, in double or in float) and as the texts
 // do (ScaledFontHeight); upright, italic and bold in the text face, upright
 // and italic in the sign face.  A size first met in a step would otherwise
@@ -496,13 +497,23 @@ namespace {
 // platform's cache of font sets.
 std::vector<PageFont> DrawingFonts() {
     static const struct { int face, style; } kinds[] = {{0, 0}, {0, 3}, {0, 1}, {1, 0}, {1, 3}};
+    // The larger texts of the browser's screens and of a few drawings, in
+    // their own faces and styles: the contents' heading, the grids' chapter
+    // titles, the big number of card 3.15, the level page of the game 3.18.
+    static const struct {
+        int units, face, style;
+    } larger[] = {
+        {45, 0, 1}, {25, 2, 2}, {80, 2, 0}, {40, 0, 0}, {50, 0, 0}, {60, 0, 0},
+    };
     std::vector<PageFont> fonts;
+    auto scaled = [&fonts](int units, int face, int style) {
+        fonts.push_back({Trunc(units * Sy()), face, style});
+        fonts.push_back({Trunc(units * ScaleY), face, style});  // a float product, as some write it
+        fonts.push_back({ScaledFontHeight(units), face, style});
+    };
     for (int units = 10; units <= 32; ++units)
-        for (const auto& k : kinds) {
-            fonts.push_back({Trunc(units * Sy()), k.face, k.style});
-            fonts.push_back({Trunc(units * ScaleY), k.face, k.style});  // a float product, as some write it
-            fonts.push_back({ScaledFontHeight(units), k.face, k.style});
-        }
+        for (const auto& k : kinds) scaled(units, k.face, k.style);
+    for (const auto& l : larger) scaled(l.units, l.face, l.style);
     return fonts;
 }
 

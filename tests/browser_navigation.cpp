@@ -186,26 +186,30 @@ TEST(Navigation, KeysOnAFreshGridDoNothingUntilThePointerMoves) {
 }
 
 TEST(Navigation, ScrollingStopsAtZeroAndAtTheLimitAndSnapsTheThumb) {
-    // Chapter 1 has five rows: MaxScroll 20.
+    // Chapter 1's rows, as its tables register them: a line down for each
+    // row past the third reaches its limit; card 1's place then holds the
+    // first card of the top row.
     std::vector<Step> steps = ToGrid(1) + std::vector<Step>{
                                               [] { bt::Scroll(SB_LINEUP); },
                                               [] {
                                                   EXPECT_EQ(ScrollPos, 0);
                                                   EXPECT_EQ(HoverItem, 1);  // nothing was redrawn
-                                                  for (int i = 0; i < 4; ++i) bt::Scroll(SB_LINEDOWN);
+                                                  for (int i = 0; i <= MaxScroll(1) / 10; ++i) bt::Scroll(SB_LINEDOWN);
                                               },
                                               [] {
-                                                  EXPECT_EQ(MaxScroll(1), 20);
-                                                  EXPECT_EQ(ScrollPos, 20);
-                                                  EXPECT_EQ(headless::ScrollPos(), 20);
+                                                  const int top = 1 + 3 * MaxScroll(1) / 10;
+                                                  ASSERT_GE(MaxScroll(1), 20);  // the thumb's snaps below
+                                                  EXPECT_EQ(MaxScroll(1), 10 * ((ChapterItems(1) + 2) / 3 - 3));
+                                                  EXPECT_EQ(ScrollPos, MaxScroll(1));
+                                                  EXPECT_EQ(headless::ScrollPos(), MaxScroll(1));
                                                   // The pointer, still where the grid put it on card 1, is now
-                                                  // over card 7.
-                                                  EXPECT_EQ(HoverItem, 7);
-                                                  EXPECT_EQ(CurrentItem, 7);
-                                                  bt::Move(CardX(8), 95);  // the top row is now row 2
+                                                  // over the top row's first card.
+                                                  EXPECT_EQ(HoverItem, top);
+                                                  EXPECT_EQ(CurrentItem, top);
+                                                  bt::Move(CardX(top + 1), 95);  // the top row's second card
                                               },
                                               [] {
-                                                  EXPECT_EQ(HoverItem, 8);
+                                                  EXPECT_EQ(HoverItem, 2 + 3 * MaxScroll(1) / 10);
                                                   bt::Scroll(SB_THUMBTRACK, 4);
                                               },
                                               [] {
@@ -221,8 +225,8 @@ TEST(Navigation, ScrollingStopsAtZeroAndAtTheLimitAndSnapsTheThumb) {
                                                   bt::Scroll(SB_THUMBTRACK, 0x7fff);
                                               },
                                               [] {
-                                                  EXPECT_EQ(ScrollPos, 20);
-                                                  EXPECT_EQ(headless::ScrollPos(), 20);
+                                                  EXPECT_EQ(ScrollPos, MaxScroll(1));
+                                                  EXPECT_EQ(headless::ScrollPos(), MaxScroll(1));
                                                   bt::Key(27);
                                               },
                                               [] {

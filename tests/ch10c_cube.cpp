@@ -2,6 +2,7 @@
 // and the game played through real keys, clicks and pointer moves: the
 // size choice, the scramble and its hint, the layer turns with the hover
 // hatch, the time and the moves at the end.
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <regex>
@@ -119,11 +120,67 @@ void TagEveryEntry() {
     }
 }
 
+// The corners stay whole: the three stickers of a corner of the cube are
+// turned together, so that after any turns the three stickers at a
+// corner's places are the three of one corner of the cube as built.  A
+// corner's places are found by the layers that move them (for each axis,
+// the first layer or the last), which a turn of a face the wrong way round
+// keeps; where it sends them it does not.
+void ExpectCornersWhole(int n) {
+    struct Place {
+        int f, i, j;
+    };
+    std::vector<std::vector<Place>> corners(8);
+    TagEveryEntry();
+    const Faces tagged = CubeFaces;
+    for (int f = 1; f <= 6; ++f) {
+        for (int i : {0, n - 1}) {
+            for (int j : {0, n - 1}) {
+                int corner = 0;
+                for (int axis = 1; axis <= 3; ++axis) {
+                    Turn(axis, n);
+                    const bool moved = CubeFaces[f][i][j] != tagged[f][i][j];
+                    Turn(axis, n, 3);
+                    corner = corner * 2 + (moved ? 1 : 0);
+                }
+                corners[corner].push_back({f, i, j});
+            }
+        }
+    }
+    for (const auto& places : corners) ASSERT_EQ(places.size(), 3u) << "n " << n;
+    // The tags of each corner's places, sorted, as the cube was built.
+    auto tagsAt = [](const std::vector<Place>& places) {
+        std::vector<int> tags;
+        for (const Place& p : places) tags.push_back(CubeFaces[p.f][p.i][p.j]);
+        std::sort(tags.begin(), tags.end());
+        return tags;
+    };
+    std::vector<std::vector<int>> built;
+    for (const auto& places : corners) built.push_back(tagsAt(places));
+    // Every single turn, then a run of turns of every layer.
+    int turns = 0;
+    for (int axis = 1; axis <= 3; ++axis) {
+        for (int layer = 1; layer <= n; ++layer) {
+            Turn(axis, layer);
+            ++turns;
+            for (const auto& places : corners) {
+                const std::vector<int> tags = tagsAt(places);
+                EXPECT_NE(std::find(built.begin(), built.end(), tags), built.end())
+                    << "after " << turns << " turns (the last axis " << axis << " layer " << layer << ", n " << n
+                    << ") the stickers at face " << places[0].f << " " << places[0].i << "," << places[0].j
+                    << " come from more than one corner";
+            }
+        }
+    }
+    CubeFaces = tagged;
+}
+
 // The quarter turn of every layer of every axis at the three sizes: four
 // turns give the cube back, three undo one, a middle layer moves 4n
 // stickers and an edge layer 4n + n^2 (less the fixed centre of a 3 x 3
 // face), two layers of one axis commute, entries beyond the size never
-// move, and a turn that names no layer moves nothing.  The net on the
+// move, a corner's three stickers stay together, and a turn that names no
+// layer moves nothing.  The net on the
 // screen shows the model after each turn.
 TEST(CubeModel10_22, QuarterTurnsOfEveryLayer) {
     for (int n = 2; n <= 4; ++n) {
@@ -162,6 +219,8 @@ TEST(CubeModel10_22, QuarterTurnsOfEveryLayer) {
                                                 CubeFaces = start;
                                                 DrawCubeNet();
                                             }
+                                            ExpectCornersWhole(n);
+                                            CubeFaces = start;
                                             // No layer, no axis: nothing changes.
                                             for (auto bad : {std::pair<int, int>{0, 1}, {4, 1}, {1, 0}, {2, n + 1}}) {
                                                 Turn(bad.first, bad.second);

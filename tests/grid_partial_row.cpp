@@ -1,7 +1,7 @@
 // A chapter whose last row is only partly filled: this test program
 // registers a seventeenth card in chapter 1 (item 16 left out, so that the
 // last row holds one card between two empty slots, and a maintainer's own
-// 1.16 would not clash with it).  Scrolled to that row and back, the grid
+// 1.16 would not clash with it; with that 1.16 the last slot stays empty).  Scrolled to that row and back, the grid
 // shows exactly the picture it has drawn afresh: the empty slots are flat,
 // with nothing left of the bevels of the cards that stood there before the
 // scroll.
@@ -68,12 +68,16 @@ std::string ForeignColours(int r, int c) {
 }
 
 // The screen as the scroll left it equals the grid drawn afresh, and the
-// last row's two empty slots are flat (the screen is left as drawn afresh).
+// last row's empty slots (1.18, and 1.16 unless a table of the chapter
+// gives it a card) are flat (the screen is left as drawn afresh).
 void ExpectFlatEmptySlots(const char* change) {
     ASSERT_EQ(ScrollPos, MaxScroll(1)) << "after " << change;
-    const std::string left = ForeignColours(2, 0), right = ForeignColours(2, 2);
-    EXPECT_EQ(left, "") << "after " << change << ": the empty slot of 1.16 is not flat";
-    EXPECT_EQ(right, "") << "after " << change << ": the empty slot of 1.18 is not flat";
+    for (int item : {16, 18}) {
+        const IllustrationEntry* entry = FindIllustration(1, item);
+        if (entry && entry->card) continue;
+        EXPECT_EQ(ForeignColours(2, (item - 1) % 3), "")
+            << "after " << change << ": the empty slot of 1." << item << " is not flat";
+    }
     const std::vector<uint32_t> shown = Pixels();
     DrawWholeGrid();
     EXPECT_TRUE(shown == Pixels()) << "after " << change << " the grid differs from its picture drawn afresh";

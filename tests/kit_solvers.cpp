@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "kit/drawing.h"
@@ -151,6 +152,47 @@ TEST(KitSolvers, MeetTakesAnInfiniteSlopeAsUpright) {
     }
     EXPECT_EQ(Trunc(Meet({3, 1}, Inf, {5, 1}, Inf).x), DeviceFarOff);
     EXPECT_EQ(Trunc(Meet({3, 1}, Inf, {5, 1}, NaN).x), DeviceFarOff);
+}
+
+// The point along a line from c: of larger or smaller x on a slanted line;
+// on an upright one (an infinite slope or one steeper than 1e12) LargerX
+// gives the lower point, SmallerX the upper one, whichever way the slope
+// points; a near-upright slope is solved, its points a hair to the side.
+TEST(KitSolvers, PointAlongUprightAndNearUprightLines) {
+    const Pt c = {100, 200};
+    const double r = 50;
+    struct Case {
+        double k;
+        bool largerX;
+        Point expected;
+        double tolerance;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {Inf,   LargerX,  {100, 250}, 0},     // upright: the lower point
+        {Inf,   SmallerX, {100, 150}, 0},     // and the upper one
+        {-Inf,  LargerX,  {100, 250}, 0},
+        {-Inf,  SmallerX, {100, 150}, 0},
+        {1e13,  LargerX,  {100, 250}, 0},     // steeper than 1e12: upright
+        {-1e13, LargerX,  {100, 250}, 0},
+        {-1e13, SmallerX, {100, 150}, 0},
+        {1e12,  LargerX,  {100, 250}, 0.05},  // solved: x a hair larger, below
+        {1e9,   LargerX,  {100, 250}, 1e-4},
+        {1e9,   SmallerX, {100, 150}, 1e-4},
+        {-1e9,  LargerX,  {100, 150}, 1e-4},  // falling to the right: above
+        {-1e9,  SmallerX, {100, 250}, 1e-4},
+        {0,     LargerX,  {150, 200}, 0},     // level
+        {0,     SmallerX, {50, 200},  0},
+    };
+    // clang-format on
+    for (const Case& t : cases) {
+        SCOPED_TRACE("slope " + std::to_string(t.k) + (t.largerX ? ", LargerX" : ", SmallerX"));
+        const Pt p = PointAlong(c, t.k, r, t.largerX);
+        ExpectPoint(p, t.expected, t.tolerance);
+        if (std::isfinite(t.k) && std::fabs(t.k) <= 1e12) {
+            EXPECT_EQ(p.x > c.x, t.largerX);  // the side the flag names
+        }
+    }
 }
 
 TEST(KitSolvers, IntersectCircles) {

@@ -9,6 +9,7 @@
 
 #include "kit/surface.h"
 #include "platform/headless.h"
+#include "platform/ready_fonts.h"
 
 namespace pw {
 
@@ -245,17 +246,12 @@ bool RunRegisteredPages(Size size) {
         it->second.push_back(&p);
     }
     std::vector<bt::Step> steps;
-    // Every text a page prints is in a font the window made ready during its
-    // intro (RegisteredPageFonts, at the scale of this run): face, height
-    // and style as the text log gives them.
+    // Every text a page prints is in a font that start-up asked the window
+    // to make ready during its intro (what PrepareFonts was given, at the
+    // scale of this run): face, height and style as the text log gives them.
     std::set<std::tuple<std::string, int, int>> prepared;
     steps.push_back([&prepared] {
-        for (const PageFont& f : RegisteredPageFonts()) {
-            LOGFONTA lf;
-            DescribeFont(&lf, 0, f.height, f.face, f.style);
-            const bool bold = lf.lfWeight >= 600, italic = lf.lfItalic != 0;
-            prepared.insert({lf.lfFaceName, static_cast<int>(lf.lfHeight), bold ? (italic ? 2 : 1) : (italic ? 3 : 0)});
-        }
+        for (const headless::TextFont& f : headless::FontsAskedReady()) prepared.insert({f.face, f.height, f.style});
     });
     for (const auto& entry : byIllustration) {
         const std::string open = "open " + IllustrationOpenedFor(entry.first);

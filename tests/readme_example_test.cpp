@@ -1,6 +1,8 @@
 // The README's whole illustration, as a maintainer who adds one from it
 // writes it: its file as the README gives it, one row in its chapter's
-// table (both taken out of README.md when the tests are built).  It opens
+// table (both taken out of README.md when the tests are built), registered
+// as item 13.16, which no maintainer adds next, so that a maintainer's own
+// 1.16 added from the README does not clash with it.  It opens
 // from its card on its chapter's grid, shows the card's title there, and
 // runs on to its last step, which draws on the first one's picture.
 #include <gtest/gtest.h>

@@ -3,8 +3,12 @@
 // tenth card, with a card and a step function of its own, so that it gives
 // no field of a chapter's item again), as a chapter that adds an
 // illustration does: the grid gains a row, the scroll bar reaches it, and
-// `open 13.10` finds the card and runs it.
+// `open 13.10` finds the card and runs it.  Every item the chapters
+// register is listed, so that a row lost from a table fails here.
 #include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
 
 #include "browser/browser.h"
 #include "browser/card_sketch.h"
@@ -42,6 +46,44 @@ const ChapterCase Chapters[] = {
     {13, 10, 10},  {14, 114, 340}, {15, 33, 80}, {16, 27, 60},
 };
 // clang-format on
+
+// Every item the chapters' tables register, as runs of item numbers
+// ("1-15", "1-3,5"): a row removed from a table, or one added, changes its
+// chapter's line here (chapter 13 with the extra card).
+struct RegisteredCase {
+    int chapter;
+    const char* items;
+};
+// clang-format off
+const RegisteredCase Registered[] = {
+    {1, "1-15"},  {2, "1-18"},  {3, "1-18"},  {4, "1-30"},  {5, "1-33"},   {6, "1-18"},
+    {7, "1-18"},  {8, "1-18"},  {9, "1-15"},  {10, "1-24"}, {11, "1-18"},  {12, "1-18"},
+    {13, "1-10"}, {14, "1-114"}, {15, "1-33"}, {16, "1-27"},
+};
+// clang-format on
+
+// The items of a chapter that the registry finds, as runs of numbers.
+std::string RegisteredItems(int chapter) {
+    std::ostringstream runs;
+    const char* comma = "";
+    for (int i = 1; i <= MaxChapterItem; ++i) {
+        if (!FindIllustration(chapter, i)) continue;
+        int last = i;
+        while (last < MaxChapterItem && FindIllustration(chapter, last + 1)) ++last;
+        runs << comma << i;
+        if (last > i) runs << "-" << last;
+        comma = ",";
+        i = last;
+    }
+    return runs.str();
+}
+
+TEST(RegistryCounts, EveryRegisteredItemIsListed) {
+    for (const RegisteredCase& c : Registered)
+        EXPECT_EQ(RegisteredItems(c.chapter), c.items) << "chapter " << c.chapter;
+    EXPECT_EQ(RegisteredItems(0), "");
+    EXPECT_EQ(RegisteredItems(17), "");
+}
 
 TEST(RegistryCounts, EachChapterHasItsCardsAndItsScrollFromItsTables) {
     for (const ChapterCase& c : Chapters) {

@@ -137,9 +137,10 @@ TEST(RegistryFaults, MorlinRefusesToStartAndNamesTheTables) {
     morlin_driver::InstallHooks();
     char program[] = "morlin-headless", report[] = "report";
     char* argv[] = {program, report, nullptr};
+    // Chapter 1's table is named with however many items it holds.
     EXPECT_EXIT(std::exit(headless::RunDriver(2, argv)), ::testing::ExitedWithCode(1),
                 "OutOfRange \\(chapter 14, 3 items\\): item 120 is outside 1-119.*"
-                "morlin: chapter table chapters/ch01/table_part2.cpp: Chapter1Part2 \\(chapter 1, 6 items\\) and "
+                "morlin: chapter table chapters/ch01/table_part2.cpp: Chapter1Part2 \\(chapter 1, [0-9]+ items\\) and "
                 "chapter table .*registry_faults.cpp: SecondStep \\(chapter 1, 1 items\\) both give item 1.15 "
                 "a step function.*"
                 "not started: [0-9]+ fault\\(s\\) in the chapter tables");

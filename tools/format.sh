@@ -9,7 +9,11 @@
 # The files are those git tracks under kit/, platform/, browser/, chapters/,
 # hallor/, resources/, tests/ and tools/ (*.cpp, *.cc, *.c, *.h, *.hpp);
 # outside a git checkout, the same folders are searched.  Build folders are
-# never looked at.  The tree is formatted by clang-format 14 (Debian 12's
+# never looked at.  The README's whole illustration (the indented block that
+# begins "    // C.I: ...", which the build compiles as a chapter file) is one
+# more: --check lists README.md when the example is not laid out as
+# clang-format lays out a chapter file, and formatting lays it out so.
+# The tree is formatted by clang-format 14 (Debian 12's
 # clang-format package); another version may lay some lines out otherwise.
 set -euo pipefail
 
@@ -72,9 +76,40 @@ unformatted() {
 }
 
 left=$(mktemp)
-trap 'rm -f "$list" "$left"' EXIT
+example=$(mktemp)
+trap 'rm -f "$list" "$left" "$example" "$example.formatted"' EXIT
+
+# The README's example: its first and last line, and its code without the
+# four blanks of the README's indentation, into $example; the block runs as
+# tests/examples/extract.cpp takes it out, from its head comment over
+# indented and blank lines, without the blank lines that end it.
+readme_lines=
+if [ -f README.md ]; then
+  readme_lines=$(awk '
+    !found && /^    \/\/ [0-9]+\.[0-9]+:/ { found = 1; first = NR }
+    found && !done { if ($0 ~ /^    / || $0 ~ /^[ \t]*$/) { if ($0 !~ /^[ \t]*$/) last = NR } else done = 1 }
+    END { if (found) print first, last }' README.md)
+fi
+if [ -n "$readme_lines" ]; then
+  read -r readme_first readme_last <<<"$readme_lines"
+  sed -n "${readme_first},${readme_last}p" README.md | sed 's/^    //; s/^[ \t]*$//' >"$example"
+  # Laid out as a chapter file: the style that .clang-format gives there.
+  "$clang_format" --style=file --assume-filename="$root/chapters/readme_example.cpp" <"$example" >"$example.formatted"
+fi
+# Whether the README's example is laid out as clang-format lays it out.
+readme_formatted() { [ -z "$readme_lines" ] || cmp -s "$example" "$example.formatted"; }
 
 if [ "$mode" = format ]; then
+  if ! readme_formatted; then
+    # The formatted example in place of the old one, indented again.
+    {
+      head -n "$((readme_first - 1))" README.md
+      sed 's/^./    &/' "$example.formatted"
+      tail -n "+$((readme_last + 1))" README.md
+    } >"$example.readme"
+    cat "$example.readme" >README.md
+    rm -f "$example.readme"
+  fi
   # clang-format settles some lines only on a second pass, so the files it
   # still changes are formatted again.
   for pass in 1 2 3; do
@@ -89,6 +124,7 @@ if [ "$mode" = format ]; then
 fi
 
 unformatted "$list" | sort -z >"$left"
+readme_formatted || printf 'README.md\0' >>"$left"
 if [ -s "$left" ]; then
   count=$(tr -cd '\0' <"$left" | wc -c)
   echo "format: $count file(s) not formatted by .clang-format:"

@@ -37,12 +37,17 @@
 // (ScreenRecord).  A name says which screen it is, never where the walk met
 // it, so that a new item adds only its own lines: C.I-P is item C.I after P
 // presses (C.I-0 as it opens), contents-row-C the contents as ESC from
-// chapter C's grid draws it (that chapter's row red), grid-C-scroll-S the
-// grid of chapter C at scroll S as a click on its row draws it.  A screen met
+// chapter C's grid draws it (that chapter's row red), grid-C-scroll-0 the
+// grid of chapter C as a click on its row draws it, grid-C-scroll-S the
+// grid at every further scroll S that the walk reaches, as the line down
+// that `open` scrolls to reach a card's row draws it (the pointer where the
+// click on the contents left it).  A screen met
 // again on the way is one line (drawn otherwise, the run fails).  This walk
 // also opens the items whose cards the grid never brings into view, straight
 // on from the illustration before them.  tools/record.sh keeps these lines
-// as the picture record.
+// as the picture record.  The walk fails (and names the text) where a
+// recorded picture prints a text, a page's or a drawing's, in a font that
+// start-up did not make ready (PrepareFonts).
 // --texts FILE writes, beside the record, what each recorded picture shows
 // in words: its name and window title (a line "NAME title TITLE"), then a
 // line for every text its command drew, "NAME page|drawing X Y COLOUR FACE
@@ -64,11 +69,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "browser/browser.h"
 #include "platform/internal.h"
+#include "platform/ready_fonts.h"
 #include "tools/game_routes.h"
 #include "tools/morlin_driver.h"
 
@@ -84,7 +91,7 @@ constexpr int MaxPresses = 500;
 // contents row gives the chapter's grid.
 constexpr int StageBack = 0, StageClickRow = 3, StageClickCard = 5;
 
-enum Kind { StepKind, ContentsKind, GridKind, HoverKind, ScrollKind, ReturnKind };
+enum Kind { StepKind, ContentsKind, GridKind, GridScrollKind, HoverKind, ScrollKind, ReturnKind };
 constexpr int StageFindCard = 4;
 
 // Whether a kind is a whole or partial screen of the browser, whose pending
@@ -117,7 +124,8 @@ struct Bench {
     std::string shots;                            // directory for pictures, "" for none
     std::FILE* record = nullptr;                  // the picture record's lines, or none
     std::FILE* texts = nullptr;                   // the recorded pictures' texts, or none
-    bool walkFault = false;                       // a screen of one name drawn two ways
+    bool walkFault = false;                       // a screen of one name drawn two ways, a font not ready
+    std::set<headless::TextFont> ready;           // the fonts start-up made ready (PrepareFonts)
     plat::Framebuffer* floorFrame = nullptr;      // of the run's size
     std::vector<double> floors;                   // samples of the floor, ms
     std::vector<Sample> frames;                   // every step's frames
@@ -166,30 +174,51 @@ void WriteTexts(std::FILE* out, const std::string& name, const std::vector<headl
                      t.style, t.inkLeft, t.inkTop, t.inkRight, t.inkBottom, t.text.c_str());
 }
 
+// Every text of a recorded picture, page or drawing, is printed in a font
+// that start-up made ready (PrepareFonts, given by PrepareTextFonts during
+// the intro): one that is not waits for its matching in the step that
+// first prints it.  Each font missed is named once, with the first text
+// printed in it.
+void CheckFontsReady(const std::string& name, const std::vector<headless::TextRecord>& drawn) {
+    Bench& b = B();
+    if (b.ready.empty())
+        for (const headless::TextFont& f : headless::FontsAskedReady()) b.ready.insert(f);
+    static std::set<headless::TextFont> named;
+    for (const headless::TextRecord& t : drawn) {
+        const headless::TextFont font{t.face, t.height, t.style};
+        if (b.ready.count(font) || !named.insert(font).second) continue;
+        std::fprintf(
+            stderr, "morlin-bench: %s prints \"%s\" (a %s text) in %s %d style %d, which start-up did not make ready\n",
+            name.c_str(), t.text.c_str(), t.page ? "page" : "drawing", t.face.c_str(), t.height, t.style);
+        b.walkFault = true;
+    }
+}
+
 void Account(double ms, const Clock::time_point& end) {
     Bench& b = B();
     if (b.posted.empty()) return;
-    std::vector<Sample>& into = b.kind == ContentsKind ? b.contents
-                                : b.kind == GridKind   ? b.grids
-                                : b.kind == HoverKind  ? b.hovers
-                                : b.kind == ScrollKind ? b.scrolls
-                                : b.kind == ReturnKind ? b.returns
-                                                       : b.steps;
+    std::vector<Sample>& into = b.kind == ContentsKind                             ? b.contents
+                                : b.kind == GridKind                               ? b.grids
+                                : b.kind == HoverKind                              ? b.hovers
+                                : b.kind == ScrollKind || b.kind == GridScrollKind ? b.scrolls
+                                : b.kind == ReturnKind                             ? b.returns
+                                                                                   : b.steps;
     into.push_back({ms, b.posted, 1, 0});
     if (b.kind == StepKind) AccountFrames(end, &into.back());
     // Pictures of the steps, the contents and the grids only: the measures
     // of the grid's changes leave the pictures alone.  Every picture of a
     // step is hashed (outside the timed span), so that the walk knows
     // whether a press changed the screen.
-    if (b.kind != StepKind && b.kind != ContentsKind && b.kind != GridKind) {
+    if (b.kind != StepKind && b.kind != ContentsKind && b.kind != GridKind && b.kind != GridScrollKind) {
         b.posted.clear();
         return;
     }
     std::string name = b.posted;
-    if (b.kind == GridKind) name += "-scroll-" + std::to_string(ScrollPos);
+    if (b.kind == GridKind || b.kind == GridScrollKind) name += "-scroll-" + std::to_string(ScrollPos);
     std::vector<headless::TextRecord> drawn;
-    if (b.texts) drawn = headless::DrawnTexts();
+    if (b.texts || b.record) drawn = headless::DrawnTexts();
     const std::string line = headless::ScreenRecord();
+    if (b.record) CheckFontsReady(name, drawn);
     if (b.kind == StepKind) {
         b.prevPixels = b.lastPixels;
         b.lastPixels = line.substr(0, line.find(' '));
@@ -283,6 +312,14 @@ bool Hook(const std::vector<std::string>& words) {
             headless::PushFrontCommands(
                 {"bench-grid hover-from", "bench-grid hover", "bench-grid down", "bench-grid up", again});
             handled = true;
+        } else if (stage == StageFindCard && ScreenLevel == 1 && ChapterView != 2 && CurrentChapter >= 1 &&
+                   CurrentChapter <= ChapterCount) {
+            // The card is below the view: `open` scrolls a line down; the
+            // grid at the scroll it reaches is recorded as that line draws it.
+            int chapter = 0, item = 0;
+            morlin_driver::ParseItem(words[1], &chapter, &item);
+            if (chapter == CurrentChapter && 10 * ((item - 1) / 3) > ScrollPos + 20 && ScrollPos < MaxScroll(chapter))
+                Post(GridScrollKind, "grid-" + std::to_string(chapter));
         }
     } else if (words[0] == "bench-grid" && words.size() == 2) {
         handled = true;

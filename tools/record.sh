@@ -53,15 +53,49 @@ compare() {
     }' "$1" "$2"
 }
 
-# Writes the lines of one size into $2/{morlin,hallor}-SIZE.txt.
+# Writes the lines of one size into $2/{morlin,hallor}-SIZE.txt.  A walk
+# that breaks (a program that fails or exits with an error) leaves what it
+# printed on stderr in $2/walk-SIZE.log and makes take fail.
 take() {
-  local bin=$1/bin dir=$2 size=$3 script
+  local bin=$1/bin dir=$2 size=$3 script log status=0
   mkdir -p "$dir"
-  "$bin/morlin-bench" --size "$size" --record "$dir/morlin-$size.txt" > /dev/null
+  log=$dir/walk-$size.log
+  : > "$log"
+  "$bin/morlin-bench" --size "$size" --record "$dir/morlin-$size.txt" > /dev/null 2>> "$log" ||
+    { status=$?; echo "morlin-bench --size $size --record exited with status $status" >> "$log"; return 1; }
   script=$(mktemp)
   hallor_pages_script record_line > "$script"
-  "$bin/hallor-headless" --size "$size" --time 2026-09-01T09:00:00 -f "$script" > "$dir/hallor-$size.txt"
+  "$bin/hallor-headless" --size "$size" --time 2026-09-01T09:00:00 -f "$script" > "$dir/hallor-$size.txt" 2>> "$log" ||
+    status=$?
   rm -f "$script"
+  if [ "$status" -ne 0 ]; then
+    echo "hallor-headless --size $size exited with status $status" >> "$log"
+    return 1
+  fi
+  # A whole walk: what it printed (its warnings) is shown as before.
+  cat "$log" >&2
+  rm -f "$log"
+}
+
+# Takes every size of $3... into $2 at once and waits for each walk; a walk
+# that broke is named with what it printed, and takes fails.
+take_all() {
+  local build=$1 dir=$2 size failed=0
+  shift 2
+  local -a pids=() taken=()
+  for size in "$@"; do
+    take "$build" "$dir" "$size" &
+    pids+=("$!")
+    taken+=("$size")
+  done
+  for i in "${!pids[@]}"; do
+    if ! wait "${pids[$i]}"; then
+      echo "record: the walk at ${taken[$i]} broke:"
+      sed 's/^/  /' "$dir/walk-${taken[$i]}.log"
+      failed=1
+    fi
+  done
+  return "$failed"
 }
 
 if [ "${1:-}" = "--compare" ]; then
@@ -78,16 +112,14 @@ case "$mode" in
     [ $# -ge 2 ] || { echo "usage: record.sh BUILD_DIR take DIR SIZE ..." >&2; exit 2; }
     dir=$1
     shift
-    for size in "$@"; do take "$build" "$dir" "$size" & done
-    wait
+    take_all "$build" "$dir" "$@"
     ;;
   check|write)
     [ $# -gt 0 ] && sizes=("$@")
     scratch=$(mktemp -d)
     trap 'rm -rf "$scratch"' EXIT
     status=0
-    for size in "${sizes[@]}"; do take "$build" "$scratch" "$size" & done
-    wait
+    take_all "$build" "$scratch" "${sizes[@]}" || exit 1
     for size in "${sizes[@]}"; do
       for program in morlin hallor; do
         name=$program-$size.txt

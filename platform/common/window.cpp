@@ -5,12 +5,14 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <vector>
 
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
 #include "platform/common/backend.h"
+#include "platform/ready_fonts.h"
 
 namespace plat {
 namespace {
@@ -373,7 +375,15 @@ HCURSOR LoadCursorA(HINSTANCE, LPCSTR) {
     return cursor;
 }
 
+namespace plat {
+std::vector<LOGFONTA>& FontsAskedReady() {
+    static std::vector<LOGFONTA> fonts;
+    return fonts;
+}
+}  // namespace plat
+
 void PrepareFonts(const LOGFONTA* fonts, int count) {
+    if (fonts && count > 0) plat::FontsAskedReady().assign(fonts, fonts + count);
     if (!fonts || count <= 0 || !Active()->PreparesFontsAhead()) return;
     HDC dc = CreateCompatibleDC(nullptr);
     if (!dc) return;

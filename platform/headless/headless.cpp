@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "platform/common/backend.h"
+#include "platform/ready_fonts.h"
 #include "platform/headless.h"
 #include "platform/headless/script.h"
 #include "platform/internal.h"
@@ -697,6 +698,15 @@ std::string ScreenRecord() {
 }
 
 std::vector<TextRecord> DrawnTexts() { return {S().texts.begin(), S().texts.end()}; }
+
+std::vector<TextFont> FontsAskedReady() {
+    std::vector<TextFont> out;
+    for (const LOGFONTA& lf : plat::FontsAskedReady()) {
+        const bool bold = lf.lfWeight >= 600, italic = lf.lfItalic != 0;
+        out.push_back({lf.lfFaceName, static_cast<int>(lf.lfHeight), bold ? (italic ? 2 : 1) : (italic ? 3 : 0)});
+    }
+    return out;
+}
 
 std::vector<TextRecord> TakeTexts() {
     State& s = S();

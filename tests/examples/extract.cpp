@@ -7,7 +7,12 @@
 //       first and the rest inside namespace readme_example, so that it never
 //       meets a real item's names; then the row its chapter's table gives it
 //       ({I, CardC_I, IllustrationC_I, nullptr}), registered, and its
-//       number as readme_example::Chapter and Item;
+//       number as readme_example::Chapter and Item.  It is registered in
+//       chapter 13 under its own item number (C.I written 13.I, C_I 13_I),
+//       an item no maintainer adds next: chapter 13 holds nine items, so
+//       that a maintainer's own C.I, added from the example as the README
+//       says, never clashes with it, and the card keeps its place on the
+//       grid, which only the item number fixes;
 //   example_extract headers OUT.cpp ROOT HEADER...
 //       the example blocks of each header's comments: runs of comment lines
 //       indented three blanks or more, in the order they stand; the blocks
@@ -37,6 +42,27 @@ std::vector<std::string> ReadLines(const std::string& path) {
 bool StartsWith(const std::string& s, const std::string& prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
 
 bool Blank(const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; }
+
+// The chapter the README's example is registered in by its test.
+constexpr const char* ExampleChapter = "13";
+
+// `s` with every `from` that no digit or point adjoins (so that "1.16"
+// leaves "11.16" and "1.160" alone) made `to`.
+std::string Renumbered(const std::string& s, const std::string& from, const std::string& to) {
+    auto number = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '.'; };
+    std::string out;
+    for (size_t i = 0; i < s.size();) {
+        const bool at = s.compare(i, from.size(), from) == 0 && (i == 0 || !number(s[i - 1])) &&
+                        (i + from.size() == s.size() || !std::isdigit(static_cast<unsigned char>(s[i + from.size()])));
+        if (at) {
+            out += to;
+            i += from.size();
+        } else {
+            out += s[i++];
+        }
+    }
+    return out;
+}
 
 // "    // 1.16: ...": the head comment of a whole illustration.
 bool IllustrationHead(const std::string& line) {
@@ -70,14 +96,17 @@ int Readme(const std::string& path, const std::string& out) {
         }
     }
     // Its number, from its head comment, and the row its chapter's table
-    // gives it, as the README says a new item's row is written.
+    // gives it, as the README says a new item's row is written, in the
+    // chapter it is registered in.
     const std::string number = lines[start].substr(7, lines[start].find(':') - 7);
-    const std::string chapter = number.substr(0, number.find('.')), item = number.substr(number.find('.') + 1);
-    const std::string name = chapter + "_" + item;
+    const std::string written = number.substr(0, number.find('.')), item = number.substr(number.find('.') + 1);
+    const std::string chapter = ExampleChapter, name = chapter + "_" + item;
+    const std::string renumbered = Renumbered(Renumbered(body.str(), number, chapter + "." + item),
+                                              written + "_" + item, name);
     std::ofstream o(out);
     o << "#include \"browser/chapter_table.h\"\n"
       << includes.str() << "namespace readme_example {\n#line " << start + 1 << " \"" << path << "\"\n"
-      << body.str() << "\n"
+      << renumbered << "\n"
       << "const IllustrationEntry TableRow[] = {{" << item << ", Card" << name << ", Illustration" << name
       << ", nullptr}};\n"
       << "const ChapterTable Table = {" << chapter << ", TableRow, 1};\n"
