@@ -77,7 +77,10 @@ std::string FormatWhole(const char* format, va_list args) {
                 precision = 0;
                 while (*f >= '0' && *f <= '9') precision = precision * 10 + (*f++ - '0');
             }
-            if (precision >= 0) directive += "." + std::to_string(precision);
+            if (precision >= 0) {
+                directive += '.';
+                directive += std::to_string(precision);
+            }
         }
         std::string length;
         while (*f && std::strchr("hlLqjzt", *f)) length += *f++;

@@ -164,7 +164,9 @@ TEST_P(StopCount15, PressesAfterTheLastStepDrawNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Chapter15, StopCount15, testing::ValuesIn(StopCases),
                          [](const testing::TestParamInfo<StopCase>& info) {
-                             return std::string(info.param.open + 5).replace(2, 1, "_");
+                             std::string name = info.param.open + 5;
+                             if (name.size() > 2) name[2] = '_';
+                             return name;
                          });
 
 }  // namespace

@@ -57,12 +57,14 @@ if $install_only; then
   exit 0
 fi
 
-# Without options of its own the build is the one users run: optimised as
+# Without a build type of its own the build is the one users run: optimised as
 # far as the compiler goes (-O3, measured a quarter to a half faster than
 # -O2 on the bench's steps and screens) and with debug information kept.
-if [ $# -eq 0 ]; then
-  set -- -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O3 -g -DNDEBUG" \
-    "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O3 -g -DNDEBUG"
-fi
+# Options that name no build type (-DMORLIN_WERROR=ON) keep that default.
+case " $* " in
+  *" -DCMAKE_BUILD_TYPE="*) ;;
+  *) set -- -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O3 -g -DNDEBUG" \
+    "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O3 -g -DNDEBUG" "$@" ;;
+esac
 cmake -S "$root" -B "$build" "$@"
 cmake --build "$build" -j"$(nproc)"
