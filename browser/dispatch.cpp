@@ -7,7 +7,7 @@ void RunIllustration() {
         // A fresh start: white screen, step 0, no scroll bar, and black text
         // rather than the colour the last card frame left.
         ClearScreen();
-        SetTextColor(ScreenDC, 0);
+        SelectTextColour(BlackText);
         IllustrationOpen = 1;
         StepIndex = 0;
         ShowScrollBar(MainWindow, SB_VERT, FALSE);

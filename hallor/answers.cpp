@@ -57,7 +57,7 @@ void DrawRowType1(short state, short row) {
     }
 }
 void DrawRow(int type, short state, short row) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     if (type == 0) DrawRowType0(state, row);
     else DrawRowType1(state, row);
 }
@@ -86,7 +86,7 @@ void RowPress(int type) {
             if (FirstChoice == 0 || k == FirstChoice) return;
             int base = columns[c].base;
             SwapRows(base, FirstChoice, k);
-            SetTextColor(ScreenDC, 0);
+            SelectTextColour(BlackText);
             if (base == 0) {
                 DrawThreadDefinitionItem(0, k);
                 SecondChoice = DrawThreadDefinitionItem(1, FirstChoice);
@@ -188,7 +188,7 @@ void DrawNextButton() {
     Select(ThickPen(Black));
     DrawLine(DevX(708), DevY(540), DevX(777), DevY(540));
     LineTo(ScreenDC, DevX(777), DevY(510));
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectTestFont(0, DevY(25), 0, 0);
     TextAt(DevX(714), DevY(511), "Далее");
     ReleaseTestFont();
@@ -235,13 +235,13 @@ short EnterManualMark(int ch) {
         Select(ThinPen(White));
         Select(ColorBrush(White));
         Rectangle(ScreenDC, DevX(148), DevY(65), DevX(165), DevY(87));
-        SetTextColor(ScreenDC, 255);
+        SelectTextColour(RedText);
         SelectTestFont(0, DevY(20), 0, 0);
         const char mark[2] = {static_cast<char>(ch), 0};
         TextAt(DevX(150), DevY(65), mark);
         ManualMarks[PageIndex] = static_cast<short>(ch - '0');
         ReleaseTestFont();
-        SetTextColor(ScreenDC, 0);
+        SelectTextColour(BlackText);
         return 2;
     }
     if (ch == 13 && ManualStyle == 2) return 1;

@@ -158,11 +158,11 @@ void DrawRegistrationCard(int active) {
     DrawLine(CardRight - 16 * ScaleX, CardTop - 15 * ScaleY, CardRight - 6 * ScaleX, CardTop - 5 * ScaleY);
     DrawLine(CardRight - 16 * ScaleX, CardTop - 5 * ScaleY, CardRight - 6 * ScaleX, CardTop - 15 * ScaleY);
     // Title and makers.
-    SetTextColor(ScreenDC, 1310720);
+    SelectTextColour(NightBlueText);
     SelectTestFont(0, DevY(20), 0, 0);
     TextAt(Trunc(CX(5)), Trunc(CY(-20)), "Тест IV.  Разъёмные соединения");
     ReleaseTestFont();
-    SetTextColor(ScreenDC, 7864320);
+    SelectTextColour(MidnightBlueText);
     SelectTestFont(0, DevY(20), 0, 0);
     TextAt(Trunc(CardRight - 70 * ScaleX), Trunc(CardBottom - 25 * ScaleY), "КИГ");
     ReleaseTestFont();
@@ -181,7 +181,7 @@ void DrawRegistrationCard(int active) {
     const std::string hour = FormatString("%i", ClockTime.wHour);
     int minute = ClockTime.wMinute / 5 * 5;
     const std::string minutes = FormatString(minute < 10 ? "0%i" : "%i", minute);
-    SetTextColor(ScreenDC, 7864320);
+    SelectTextColour(MidnightBlueText);
     SelectTestFont(0, DevY(19), 0, 3);
     TextAt(Trunc(CX(25)), Trunc(CY(210)), date.c_str());
     TextAt(Trunc(CX(160)), Trunc(CY(210)), hour.c_str());
@@ -198,7 +198,7 @@ void DrawRegistrationCard(int active) {
     Select(ThickPen(Black));
     DrawLine(CardLeft + 20 * ScaleX, CardBottom - 10 * ScaleY, CardLeft + 90 * ScaleX, CardBottom - 10 * ScaleY);
     LineTo(ScreenDC, Trunc(CardLeft + 90 * ScaleX), Trunc(CardBottom - 38 * ScaleY));
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectTestFont(0, DevY(18), 0, 0);
     TextAt(Trunc(CardLeft + 44 * ScaleX), Trunc(CardBottom - 32 * ScaleY), "ОК");
     ReleaseTestFont();
@@ -260,7 +260,7 @@ short ClickRegistrationCard(LPARAM lParam) {
 void DrawCardTexts() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectTestFont(0, DevY(20), 0, 0);
     for (int k = 1; k <= 4; ++k) DrawFieldText(k);
     ReleaseTestFont();
@@ -295,7 +295,7 @@ void TypeRegistrationChar(int ch) {
     CheckedArray<char, 32>& text = FieldText(k);
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectTestFont(0, DevY(20), 0, 0);
     int length = static_cast<int>(std::strlen(text));
     if (ch == 8 && length > 0) text[--length] = 0;

@@ -138,14 +138,14 @@ void DrawAngle(const AngleDimension& d) {
     ArcDeg(d.cx, d.cy, d.radius, d.a, d.b);
     DrawArrowHead(PX(d.tip1x), PY(d.tip1y), d.k1, 7 * ScaleY, static_cast<int>(d.side1), 2);
     DrawArrowHead(PX(d.tip2x), PY(d.tip2y), d.k2, 7 * ScaleY, static_cast<int>(d.side2), 2);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectTestFont(0, DevY(15), 0, 0);
     DegreeLabel(d.textX, d.textY, d.value, d.ringY - d.textY);
     ReleaseTestFont();
 }
 
 void Designation(double x, double y, const char* text) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectTestFont(0, DevY(14), 0, 3);
     PlaceLabel(x, y, text);
     ReleaseTestFont();
@@ -336,7 +336,7 @@ void DrawProfile(int k) {
         ArcDeg(205, 52.64, 52.5, 60, 90);
         DrawArrowHead(PX(231), PY(7.61), 1 / s3, 7 * ScaleY, 0, 2);
         DrawArrowHead(PX(205), PY(0.64), 0.01, 7 * ScaleY, 1, 2);
-        SetTextColor(ScreenDC, 0);
+        SelectTextColour(BlackText);
         SelectTestFont(0, DevY(15), 0, 0);
         DegreeLabel(217, -12.39, "30", 5);
         ReleaseTestFont();
@@ -409,7 +409,7 @@ void DrawThreadTermItem(short state, short row) {
     Select(HeaderPen);
     SelectItemBrush(state);
     RowBox(20, 260, r);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectTestFont(0, DevY(23), 0, 0);
     if (row == 3) {
         RowText(25, r, -10, "однозаходная /");
@@ -437,7 +437,7 @@ short DrawThreadDefinitionItem(short state, short row) {
         ReleaseTestFont();
         return 50;
     }
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     const Definition& d = Definitions[k];
     for (int i = 0; i < d.count; ++i) RowText(340, r, d.line[i].dy, d.line[i].text);
     if (k == 5) {
@@ -458,7 +458,7 @@ void DrawThreadTypeItem(short state, short row) {
     Select(ThinPen(DarkRed));
     SelectItemBrush(state);
     RowBox(15, 185, r);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectTestFont(0, DevY(23), 0, 0);
     // clang-format off
     static const char* const names[8] = {"",        "метрическая", "", "", "трапецеидальная",
@@ -515,7 +515,7 @@ short DrawThreadUseItem(short state, short place) {
         return 50;
     }
     // The uses are black whatever colour the last text left behind.
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     RowText(350, r, -16, Uses[k][0]);
     RowText(350, r, k == 1 ? 0 : 1, Uses[k][1]);
     RowText(350, r, k == 1 ? 19 : 18, Uses[k][2]);
@@ -561,7 +561,7 @@ void DrawJointCaptionItem(short state, short place) {
     Select(ThinPen(DarkRed));
     SelectItemBrush(state);
     Rectangle(ScreenDC, DevX(390), DevY(28 + 80 * place), DevX(730), DevY(103 + 80 * place));
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectTestFont(0, ScaleY > 1.61 ? DevY(19) : DevY(20), 0, 0);
     int c = TaskAnswers[29 + place];
     double top = CaptionRowTop[place];
@@ -572,10 +572,10 @@ void DrawJointCaptionItem(short state, short place) {
         TextAt(DevX(x2), Trunc(top + 45 * ScaleY), JointCaptions[c][2]);
     }
     ReleaseTestFont();
-    SetTextColor(ScreenDC, 15728640);
+    SelectTextColour(BrightBlueText);
     SelectTestFont(0, DevY(18), 0, 0);
     static const char* const labels[6] = {"", "Рис.1.", "Рис.2.", "Рис.3.", "Рис.4.", "Рис.5."};
     for (int k = 1; k <= 5; ++k) TextAt(DevX(395), Trunc(CaptionRowTop[k] + 5 * ScaleY), labels[k]);
     ReleaseTestFont();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
 }

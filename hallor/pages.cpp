@@ -186,16 +186,16 @@ void DrawHeading(const char* first, double x2, const char* second) {
 
 void DrawMarkLine() {
     if (ManualStyle <= 0) return;
-    SetTextColor(ScreenDC, 13107200);
+    SelectTextColour(DeepBlueText);
     SelectTestFont(0, DevY(18), 0, 0);
     DesignText(50, 65, "оценка (1--5):");
     if (ManualMarks[PageIndex + 1] > 0) {
         const std::string mark = FormatString("%i", ManualMarks[PageIndex + 1]);
-        SetTextColor(ScreenDC, 255);
+        SelectTextColour(RedText);
         DesignText(150, 65, mark.c_str());
     }
     ReleaseTestFont();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
 }
 
 void DrawPageScoreLine(int type) {
@@ -216,7 +216,7 @@ void DrawPictureTask(int type, PlaceDrawer drawer, const CaptionSet& captions, i
     for (short i = 1; i <= 4; ++i) drawer(0, i);
     DrawCaptions(type, captions);
     DrawNextButton();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     DrawInstruction(instruction);
 }
 
@@ -237,7 +237,7 @@ void DrawTaskPage(int type) {
     if (type < 0 || type > 8) return;
     if (type == 1) SetWindowTextA(MainWindow, "ТЕСТ  IV.   РАЗЪЁМНЫЕ  СОЕДИНЕНИЯ");
     DrawFrameAndHeader();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     switch (type) {
     case 0:
         for (short i = 1; i <= 7; ++i) {
@@ -256,7 +256,7 @@ void DrawTaskPage(int type) {
         }
         FirstChoice = SecondChoice = ThirdChoice = 0;
         DrawNextButton();
-        SetTextColor(ScreenDC, 0);
+        SelectTextColour(BlackText);
         DrawHeading("2.  Упорядочьте  сведения  о  типах  резьб", 400, "и  об  их  применении");
         break;
     case 2: DrawPictureTask(2, DrawThreadViewItem, Captions2, 2); break;
@@ -265,7 +265,7 @@ void DrawTaskPage(int type) {
         FirstChoice = SecondChoice = 0;
         DrawJointPicturesPanel();
         DrawNextButton();
-        SetTextColor(ScreenDC, 0);
+        SelectTextColour(BlackText);
         DrawInstruction(1);
         for (short i = 1; i <= 5; ++i) DrawJointCaptionItem(0, i);
         break;
@@ -298,17 +298,17 @@ int CountWrongInSlice(int base, int n) {
 }
 
 void DrawFinalTexts() {
-    SetTextColor(ScreenDC, 8388608);
+    SelectTextColour(DeepNavyText);
     SelectTestFont(0, DevY(35), 0, 0);
     DesignText(235, 200, "Тест  окончен.   Спасибо.");
     ReleaseTestFont();
-    SetTextColor(ScreenDC, 128);
+    SelectTextColour(MaroonText);
     SelectTestFont(0, DevY(30), 0, 0);
     DesignText(50, 400, "Правильных  ответов :");
     DesignText(50, 430, "Ошибок :");
     DesignText(50, 460, "Набрано  баллов :");
     DesignText(590, 460, "Оценка :");
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     char number[16];
     FormatText(number, "%i", FinalRecord.right);
     DesignText(320, 400, number);
@@ -343,17 +343,17 @@ int CountWrongItems(int type) {
 void DrawScoreLine(int right, int wrong, double points) {
     const std::string rightText = FormatString("%i", right), wrongText = FormatString("%i", wrong),
                       pointsText = FormatString("%2.1f", points);
-    SetTextColor(ScreenDC, 13107200);
+    SelectTextColour(DeepBlueText);
     SelectTestFont(0, DevY(18), 0, 0);
     DesignText(50, 65, "правильных ответов");
     DesignText(250, 65, "ошибок");
     DesignText(363, 65, "набрано баллов");
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     DesignText(203, 65, rightText.c_str());
     DesignText(317, 65, wrongText.c_str());
     DesignText(484, 65, pointsText.c_str());
     ReleaseTestFont();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
 }
 
 void DrawPageFrame() {
@@ -405,7 +405,7 @@ void DrawTimeGaugeAt(double fraction) {
             DrawLine(GaugeLeft, y, GaugeLeft + 100 * ScaleX, y);
     }
     SelectClipRgn(ScreenDC, nullptr);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectTestFont(900, DevY(18), 0, 3);
     TextAt(Trunc(GaugeLeft - 22 * ScaleX), Trunc(GaugeTop + 145 * ScaleY), "з а п а с   в р е м е н и");
     ReleaseTestFont();

@@ -97,7 +97,7 @@ void ShowTestAbout() {
     DesignRect(150, 200, 600, 400);
     Select(ThinPen(Black));
     DesignRect(155, 205, 595, 395);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectTestFont(0, DevY(16), 0, 0);
     TextAt(DevX(180), DevY(215), "Кафедра инженерной графики");
     TextAt(DevX(280), DevY(235), "технического института");
@@ -119,7 +119,7 @@ void ShowGeneralInfo() {
     DesignRect(130, 5, 700, 550);
     Select(ThinPen(DarkRed));
     DesignRect(133, 8, 697, 547);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectTestFont(0, DevY(20), 0, 1);
     TextAt(DevX(140), DevY(15), "Тест IV.  Разъёмные соединения");
     ReleaseTestFont();
@@ -137,7 +137,7 @@ void DrawInfoPage() {
     if (PanelState == 2) PrintLines(StylesPage);
     else if (PanelState == 3) PrintLines(SettingsPage);
     ReleaseTestFont();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     ComputeButton();
     DrawButton(false);
     if (PanelState == 2) PanelState = 3;

@@ -113,7 +113,7 @@ void DrawPlaceBox(short highlight, short place) {
     SetPictureOriginToPlace(place);
     Rectangle(ScreenDC, Trunc(Answers.pictureLeft[place]), Trunc(Answers.pictureTop[place]),
               Trunc(Answers.pictureLeft[place] + 320 * ScaleX), Trunc(Answers.pictureTop[place] + 165 * ScaleY));
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
 }
 
 void UseThick() { Select(ThickPen(Black)); }

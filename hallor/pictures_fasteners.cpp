@@ -74,7 +74,7 @@ void HexagonNut() {
     DrawArrowHead(PX(N(231.641) - 1), PY(55.928), -std::tan(71 * Pi / 180), 7 * ScaleY, 1, 2);
     double mx = N(235.637);
     Run({mx, 46.281, mx + 20, 76.281, mx + 50, 76.281});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectTestFont(0, DevY(16), 0, 3);
     DegreeLabel(mx + 25, 61.281, "30", 3);
     ReleaseTestFont();

@@ -241,7 +241,7 @@ void DrawFittingItem(short state, short place) {
     else if (state == 1) Select(AnswerHighlightBrush);
     SetPictureOriginToPlace(place);
     Box(0, 0, 320, 165);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     switch (TaskAnswers[34 + place]) {
     case 1: Tee(); break;
     case 2: Elbow(); break;

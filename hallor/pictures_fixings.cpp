@@ -88,7 +88,7 @@ void Pins() {
     Seg(264.8, 30, 264.8, 69);
     Seg(187, 115, 187, 140);
     Seg(293, 115, 293, 140);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectTestFont(0, DevY(16), 0, 3);
     PlaceLabel(80, 8, "L");
     PlaceLabel(80, 73, "L");

@@ -61,7 +61,7 @@ void WoodScrew() {
     Ring(apex - 8, 43, 2.3);  // 8 to the left of the apex
     UseCentre();
     Seg(31 - YX(13), 80, apex + 5, 80);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectTestFont(0, DevY(16), 0, 3);
     PlaceLabel(apex - 28, 40, "40");
     ReleaseTestFont();
@@ -406,7 +406,7 @@ void ConventionalSplines() {
     Arrow(147, 92.1, 0.01, 7, 0);
     Arrow(195, 19.9, 0.01, 7, 1);
     Arrow(195, 84, 0.01, 7, 1);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectTestFont(0, DevY(16), 0, 3);
     PlaceLabel(10, 147, "A - A");
     PlaceLabel(114, 147, "Б - Б");

@@ -67,7 +67,7 @@ void ThreadedJoint() {
     ArcDeg(263, 170, 8, 0, 360);
     CloseFigure(ScreenDC);
     HatchEnd(HatchRising, 8);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectTestFont(0, DevY(20), 0, 3);
     PlaceLabel(303, 125, "A - A");
     PlaceLabel(75, 119, "A");
@@ -293,7 +293,7 @@ void DrawJointPicturesPanel() {
     SlottedScrews();
     Washers();
     SetScrews();
-    SetTextColor(ScreenDC, 15728640);
+    SelectTextColour(BrightBlueText);
     SelectTestFont(0, DevY(18), 0, 0);
     PlaceLabel(323, 190, "Рис.1");
     PlaceLabel(323, 295, "Рис.2");
@@ -301,5 +301,5 @@ void DrawJointPicturesPanel() {
     PlaceLabel(220, 510, "Рис.4");
     PlaceLabel(320, 510, "Рис.5");
     ReleaseTestFont();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
 }

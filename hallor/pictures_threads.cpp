@@ -184,7 +184,7 @@ void HiddenBoundary() {
     CircleFigure(255, 90, 37);
     CircleFigure(255, 90, 12);
     HatchEnd(HatchFalling, 8);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectTestFont(0, DevY(16), 0, 3);
     PlaceLabel(label, 25, "A");
     PlaceLabel(label, 142, "A");

@@ -243,7 +243,7 @@ void ShowTestIntro() {
     ScaleX = static_cast<float>(ScreenWidth / 800.0);
     ScaleY = static_cast<float>(ScreenHeight / 600.0);
     SetBkMode(ScreenDC, TRANSPARENT);
-    SetTextColor(ScreenDC, 16711830);
+    SelectTextColour(VioletBlueText);
     SelectTestFont(0, DevY(80), 0, 1);
     TextAt(DevX(130), DevY(120), "ИНЖЕНЕРНАЯ");
     TextAt(DevX(210), DevY(210), "ГРАФИКА");
@@ -251,7 +251,7 @@ void ShowTestIntro() {
     SelectTestFont(0, DevY(40), 0, 0);
     TextAt(DevX(300), DevY(300), "//  ТЕСТ  //");
     ReleaseTestFont();
-    SetTextColor(ScreenDC, 16727040);
+    SelectTextColour(AzureText);
     SelectTestFont(0, DevY(40), 0, 0);
     TextAt(DevX(270), DevY(520), "г. Северогорск");
     ReleaseTestFont();

@@ -205,11 +205,11 @@ ScoreTexts DrawExerciseScoreLine(int right, int wrong, double points, int button
     ShownScore = {FormatString("%i", right), FormatString("%i", wrong), FormatString("%2.1f", points), ""};
     SelectFont(0, Trunc(20 * SY()), 0, 0);
     const int y = DevY(65);
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     TextAt(DevX(220), y, ShownScore.right.c_str());
     TextAt(DevX(335), y, ShownScore.wrong.c_str());
     TextAt(DevX(510), y, ShownScore.points.c_str());
-    SetTextColor(ScreenDC, 13107200);
+    SelectTextColour(DeepBlueText);
     TextAt(DevX(50), y, "правильных ответов");
     TextAt(DevX(260), y, "ошибок");
     TextAt(DevX(375), y, "набрано баллов");
@@ -234,9 +234,9 @@ ScoreTexts DrawExerciseSummary(Pen outlinePen, int right, int wrong, double poin
                                    ShownScore.points.c_str(), ShownScore.mark.c_str()};
     // clang-format on
     SelectFont(0, Trunc(25 * SY()), 0, 0);
-    SetTextColor(ScreenDC, 13120050);
+    SelectTextColour(SlateBlueText);
     for (int i = 0; i < 4; ++i) TextAt(DevX(70), DevY(250 + 50 * i), Labels[i]);
-    SetTextColor(ScreenDC, 3289855);
+    SelectTextColour(ScarletText);
     for (int i = 0; i < 4; ++i) TextAt(DevX(335), DevY(250 + 50 * i), values[i]);
     ReleaseFont();
     return ShownScore;

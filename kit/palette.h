@@ -223,21 +223,30 @@ constexpr Brush NoBrush = Brush::AtSlot(0);
 // constructions give them; selected with SelectTextColour.  A colour is a
 // COLORREF, 0x00BBGGRR.
 constexpr COLORREF BlackText = 0;
-constexpr COLORREF RedText = 255;            // red (255, 0, 0)
-constexpr COLORREF CrimsonText = 200;        // (200, 0, 0): remarks
-constexpr COLORREF DarkRedText = 1315960;    // dark red (120, 20, 20): emphasis
-constexpr COLORREF BlueText = 0xff0000;      // blue (0, 0, 255), 16711680
-constexpr COLORREF DeepBlueText = 0xc80000;  // (0, 0, 200), 13107200
-constexpr COLORREF NavyText = 0xbe0000;      // (0, 0, 190), 12451840: headings
-constexpr COLORREF VioletText = 13107280;    // violet (80, 0, 200)
-constexpr COLORREF MagentaText = 0xff00ff;   // magenta (255, 0, 255), 16711935
-constexpr COLORREF GreenText = 30720;        // (0, 120, 0)
-constexpr COLORREF DarkGreyText = 7895160;   // (120, 120, 120)
-constexpr COLORREF GreyText = 9211020;       // grey (140, 140, 140): a page's lines set back
-constexpr COLORREF MidGreyText = 9868950;    // (150, 150, 150)
-constexpr COLORREF SilverText = 11842740;    // (180, 180, 180)
-constexpr COLORREF PaleGreyText = 13158600;  // (200, 200, 200)
-constexpr COLORREF WhiteText = 0xffffff;     // white: a text written again in it is erased
+constexpr COLORREF RedText = 255;               // red (255, 0, 0)
+constexpr COLORREF CrimsonText = 200;           // (200, 0, 0): remarks
+constexpr COLORREF DarkRedText = 1315960;       // dark red (120, 20, 20): emphasis
+constexpr COLORREF BlueText = 0xff0000;         // blue (0, 0, 255), 16711680
+constexpr COLORREF DeepBlueText = 0xc80000;     // (0, 0, 200), 13107200
+constexpr COLORREF NavyText = 0xbe0000;         // (0, 0, 190), 12451840: headings
+constexpr COLORREF VioletText = 13107280;       // violet (80, 0, 200)
+constexpr COLORREF MagentaText = 0xff00ff;      // magenta (255, 0, 255), 16711935
+constexpr COLORREF GreenText = 30720;           // (0, 120, 0)
+constexpr COLORREF DarkGreyText = 7895160;      // (120, 120, 120)
+constexpr COLORREF GreyText = 9211020;          // grey (140, 140, 140): a page's lines set back
+constexpr COLORREF MidGreyText = 9868950;       // (150, 150, 150)
+constexpr COLORREF SilverText = 11842740;       // (180, 180, 180)
+constexpr COLORREF PaleGreyText = 13158600;     // (200, 200, 200)
+constexpr COLORREF WhiteText = 0xffffff;        // white: a text written again in it is erased
+constexpr COLORREF MaroonText = 128;            // (128, 0, 0)
+constexpr COLORREF ScarletText = 3289855;       // (255, 50, 50)
+constexpr COLORREF NightBlueText = 1310720;     // (0, 0, 20)
+constexpr COLORREF MidnightBlueText = 7864320;  // (0, 0, 120)
+constexpr COLORREF DeepNavyText = 8388608;      // (0, 0, 128)
+constexpr COLORREF BrightBlueText = 15728640;   // (0, 0, 240)
+constexpr COLORREF SlateBlueText = 13120050;    // (50, 50, 200)
+constexpr COLORREF AzureText = 16727040;        // (0, 60, 255)
+constexpr COLORREF VioletBlueText = 16711830;   // (150, 0, 255)
 
 // Selects the colour texts are written in (it stays selected).
 void SelectTextColour(COLORREF colour);

@@ -251,7 +251,7 @@ void DrawPlaneQuad(const POINT* corners, int label) {
     Select(PlaneQuadBrush);
     Polygon(ScreenDC, corners, 4);
     if (label != 1) return;
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectFont(0, DevY(32), 0, 0);
     TextAt(DevX(555), DevY(430), "П");
     ReleaseFont();

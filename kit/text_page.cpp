@@ -622,7 +622,7 @@ bool PrintPageRuns(const RunLine* lines, int count, const PageFont& body, const 
             beforeText = text;
         }
     }
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     return true;
 }
 
@@ -764,7 +764,7 @@ void NamesInLines(const PageDescription& page, const NameInLine* names, int coun
             DrawLine(x, (line.y + 1) * Sy(), x + name.bar * Sx(), (line.y + 1) * Sy());
         }
     }
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
 }
 
 void PageNameBars(const PageNameBar* bars, int count) {

@@ -40,7 +40,7 @@ void DrawAnswerBand(Colour ruleColour) {
 void DrawDoneButton(int position) {
     Select(ThickPen(White));
     Select(DoneButtonBrush);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectFont(0, DevY(22), 0, 1);
     if (position == 0 || position == 1) {
         double top = position == 0 ? 520 : 50;
@@ -56,7 +56,7 @@ void DrawDoneButton(int position) {
 void DrawHintStartButton(int state) {
     Select(ThinPen(White));
     Select(ButtonBrush);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectFont(0, DevY(22), 0, 1);
     switch (state) {
     case 0:
@@ -159,7 +159,7 @@ void DrawSectionAnswerCard(int highlight, int card) {
     Select(ThinPen(DarkRed));
     if (highlight == 0) Select(ColorBrush(White));
     else if (highlight == 1) Select(HighlightBrush);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     if (card < 1 || card > 3) return;
     RoundRect(ScreenDC, DevX(360), DevY(10 + 105 * card), DevX(725), DevY(108 + 105 * card), 20, 20);
     const double e = 15 + 105 * card;

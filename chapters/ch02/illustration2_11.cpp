@@ -33,7 +33,7 @@ enum : int { TracesMeet, FTraceEnd, HTraceEnd, M = 5, HEnd, FEnd };
 }
 
 // The text colours of this illustration's pages that no other uses.
-constexpr COLORREF MaroonText = 1310830;  // (110, 0, 20)
+constexpr COLORREF WineText = 1310830;  // (110, 0, 20)
 
 constexpr Brush GivenBrush = CreamBrush;
 constexpr Brush SoughtBrush = PaleGreenBrush;
@@ -406,7 +406,7 @@ const PageBlock Page1Runs[] = {
     {.height = LargePageBody2, .colour = BlackText, .lines = Page1Task},
 };
 const PageDescription Page1 = {.height = LargePageBody2,
-                               .colour = MaroonText,
+                               .colour = WineText,
                                .lines = Page1Rule,
                                .runs = Page1Runs,
                                .setsTextFontHeight = true};

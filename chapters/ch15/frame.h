@@ -111,8 +111,7 @@ constexpr Pen HiddenPen = DashedPen(Blue);  // dashed: hidden lines
 // The planes of visual rays.
 constexpr Brush RayPlaneBrush = PaleGreenBrush;
 
-// The text colour of the closing remarks of 15.10 and 15.11: maroon (128, 0, 0).
-constexpr COLORREF MaroonText = 128;
+// The closing remarks of 15.10 and 15.11 are in the kit's MaroonText.
 
 // ------------------------------------------------- the apparatus sketch
 // The oblique sketch of the perspective apparatus into entries 0-13 of the
