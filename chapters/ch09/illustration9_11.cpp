@@ -325,8 +325,11 @@ void Step4() {
     ParallelEnds();
     ty[ProfileParallelLeft] = PlanCentreY - (ProfileCentreX - tx[ProfileParallelLeft]);
     ty[ProfileParallelRight] = PlanCentreY - (ProfileCentreX - tx[ProfileParallelRight]);
-    CarrySlope = (ty[ProfileParallelRight] - ty[ProfileParallelLeft]) /
-                 (tx[ProfileParallelRight] - tx[ProfileParallelLeft]);
+    // The ends carried at 45 degrees give a slope of 1; on a client far
+    // from 4:3 A's level can miss the profile's outline, the parallel then
+    // has no ends there, and the carrying line keeps its 45 degrees.
+    const double parallelRun = tx[ProfileParallelRight] - tx[ProfileParallelLeft];
+    CarrySlope = parallelRun != 0 ? (ty[ProfileParallelRight] - ty[ProfileParallelLeft]) / parallelRun : 1;
     tx[CarryLineStart] = tx[ProfileParallelRight] - 10 * ScaleX;
     ty[CarryLineStart] = ty[ProfileParallelRight] + (tx[CarryLineStart] - tx[ProfileParallelRight]) * CarrySlope;
     tx[CarryLineEnd] = tx[ProfileParallelLeft] + 10 * ScaleX;
