@@ -145,10 +145,13 @@ for my $name (@order) {
             return !grep { abs($list->[$_][1] - $list->[$j][1]) <= $near && $list->[$_][0] < $list->[$j][0] - $h } @under;
         };
         my @first;
-        if (defined $drawn && grep({ $_ == $drawn } @under) && $leftmost->($drawn)) {
+        my ($top) = sort { $a <=> $b } map { $list->[$_][1] } @under;
+        # The text drawn next counts only on the nearest line below (a page
+        # may draw a line of runs after the lines under it).
+        if (defined $drawn && grep({ $_ == $drawn } @under) && $leftmost->($drawn)
+            && $list->[$drawn][1] <= $top + $near) {
             @first = ($drawn);
         } elsif (@under) {
-            my ($top) = sort { $a <=> $b } map { $list->[$_][1] } @under;
             my ($left) = sort { $list->[$a][0] <=> $list->[$b][0] } grep { $list->[$_][1] <= $top + $near } @under;
             @first = ($left) if $list->[$left][3] =~ /^\s*\p{L}/;
         }
