@@ -23,7 +23,6 @@ double SlopeAh, SlopeAf, SlopeBf, SlopeBh, SlopeH, SlopeF;
 
 void Marker(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(DarkBlue), ColorBrush(White), {i}); }
 void Small(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(DarkBlue), ColorBrush(White), {i}, 2); }
-void RedDot(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(Red), ColorBrush(White), {i}); }
 void ViewLabel(int i, bool frontal, double dx, double dy, const char* text) {
     (frontal ? front : plan).Labels(16, 0, 0, {{i, dx, dy, text}});
 }
@@ -248,9 +247,7 @@ void Step5() {
     pointOnNormal(P5, B1, SlopeBf, B1, SlopeBh, B);
     front.Line(ThickPen(DarkBlue), A1, P4);
     front.Line(B1, P5);
-    RedDot(P3, true);
-    RedDot(P4, true);
-    RedDot(P5, true);
+    front.Dots(ThinPen(Red), ColorBrush(White), {P3, P4, P5});
     Small(A1, true);
     ViewLabel(P3, true, 10, -8, "3''");
     ViewLabel(P4, true, -1, -19, "4''");
@@ -263,8 +260,8 @@ void Step6() {
     Connect(P5);
     plan.Line(ThickPen(DarkBlue), A1, P4);
     plan.Line(B1, P5);
-    for (int i : {P3, P4, P5}) RedDot(i, false);
-    for (int i : {P3, P4, P5}) RedDot(i, true);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {P3, P4, P5});
+    front.Dots(ThinPen(Red), ColorBrush(White), {P3, P4, P5});
     Small(A1, false);
     ViewLabel(P3, false, 3, 3, "3'");
     ViewLabel(P4, false, -18, -5, "4'");
@@ -285,7 +282,7 @@ void Step7() {
     plan.Line(P5, L);
     Marker(K, false);
     Marker(L, false);
-    for (int i : {P3, P4, P5}) RedDot(i, false);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {P3, P4, P5});
     plan.Labels(20, 0, 3, {{K, 1, -28, "K'"}, {L, -22, -14, "L'"}});
 }
 
