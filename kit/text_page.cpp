@@ -1,6 +1,7 @@
 #include "kit/text_page.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <tuple>
@@ -363,6 +364,62 @@ void PrintBlock(int height, COLORREF colour, const PageItems<TextLine>& lines, i
 }
 }  // namespace
 
+namespace {
+// Whether any text of the page but its heading and the body line `own`
+// stands on the row of design y (within a few design units, where a letter
+// of another font sits): another body line, a piece, a block's line, a run
+// line or a set line.
+bool RowHoldsOtherText(const PageDescription& page, const TextLine& own) {
+    const auto onRow = [&](double y) { return std::fabs(y - own.y) < 12; };
+    for (int i = 0; i < page.lines.count; ++i)
+        if (&page.lines.items[i] != &own && onRow(page.lines.items[i].y)) return true;
+    for (int i = 0; i < page.pieces.count; ++i)
+        if (onRow(page.pieces.items[i].y)) return true;
+    for (int b = 0; b < page.runs.count; ++b) {
+        const PageBlock& block = page.runs.items[b];
+        for (int i = 0; i < block.lines.count; ++i)
+            if (onRow(block.lines.items[i].y)) return true;
+        for (int i = 0; i < block.pieces.count; ++i)
+            if (onRow(block.pieces.items[i].y)) return true;
+    }
+    for (int i = 0; i < page.flow.count; ++i)
+        if (onRow(page.flow.items[i].y)) return true;
+    for (int i = 0; i < page.setLines.count; ++i)
+        if (onRow(page.setLines.items[i].y)) return true;
+    return false;
+}
+
+// The body of a page with a heading.  A body line on a heading's row, right
+// of it, continues the heading as the next word of its sentence: its ink
+// begins one to two blanks after the heading's ink (its own x where that
+// lies in the room, else moved the least way into it).  A line whose row
+// holds more texts, set from their own x, or that keeps blanks for a name
+// set into it from the line's x, stays where they expect it, as do the
+// other lines.
+void PrintHeadedBody(const PageDescription& page, const PageFont& body) {
+    const double shift = page.shift.Pixels();
+    SetTextColor(ScreenDC, page.colour);
+    for (int i = 0; i < page.lines.count; ++i) {
+        const TextLine& line = page.lines.items[i];
+        const double x = line.x * Sx() + shift, y = line.y * Sy();
+        const TextLine* heading = nullptr;
+        for (int h = 0; h < page.heading.count; ++h) {
+            const TextLine& candidate = page.heading.items[h];
+            if (candidate.y == line.y && candidate.x < line.x && !RowHoldsOtherText(page, line) &&
+                !std::strstr(line.text, "   "))
+                heading = &candidate;
+        }
+        if (heading) {
+            const double headingInk = TextInk(body, Trunc(heading->x * Sx()), heading->text).right;
+            PieceWithinBlanks(headingInk, body, body, line.text, x, y);
+        } else {
+            WritePiece(body, x, y, line.text);
+        }
+    }
+    if (page.pieces.count) PrintPieces(page.pieces.items, page.pieces.count, body.height, body.face, body.style, shift);
+}
+}  // namespace
+
 PageFont PageBodyFont(const PageDescription& page) { return {page.height.Pixels(), page.face, page.style}; }
 
 bool PrintPage(const PageDescription& page) {
@@ -377,8 +434,12 @@ bool PrintPage(const PageDescription& page) {
     if (page.title.text) PrintTitle(page.title.x, page.title.y, page.title.text, page.title.h, page.title.colour);
     const int body = page.height.Pixels();
     if (page.setsTextFontHeight) TextFontHeight = static_cast<short>(body);
-    if (page.heading.count) PrintBlock(body, page.headingColour, page.heading, page.face, page.style, 0, {});
-    PrintBlock(body, page.colour, page.lines, page.face, page.style, page.shift.Pixels(), page.pieces);
+    if (page.heading.count) {
+        PrintBlock(body, page.headingColour, page.heading, page.face, page.style, 0, {});
+        PrintHeadedBody(page, {body, page.face, page.style});
+    } else {
+        PrintBlock(body, page.colour, page.lines, page.face, page.style, page.shift.Pixels(), page.pieces);
+    }
     for (int i = 0; i < page.runs.count; ++i) {
         const PageBlock& run = page.runs.items[i];
         PrintBlock(run.height.Pixels(), run.colour, run.lines, run.face, run.style, run.shift.Pixels(), run.pieces);
