@@ -168,9 +168,9 @@ void SolveKeyPoints() {
                                                          PlanAxisY);
     CylinderPoint1X = tangents2.b.x, CylinderPoint1Y = tangents2.b.y;
     FirstPlaneSlope = (CylinderPoint1Y - PlanAxisY) / (CylinderPoint1X - ApexX);
-    const Crossings lineCircle = IntersectLineCircle(BaseCentreX, PlanAxisY, BaseRadius, ApexX, PlanAxisY,
-                                                     FirstPlaneSlope);
-    ConeFootX = lineCircle.b.x, ConeFootY = lineCircle.b.y;
+    const Crossings coneFoot = IntersectLineCircle(BaseCentreX, PlanAxisY, BaseRadius, ApexX, PlanAxisY,
+                                                   FirstPlaneSlope);
+    ConeFootX = coneFoot.b.x, ConeFootY = coneFoot.b.y;
     GeneratorFrontSlope = (ApexFrontY - OriginY) / (ApexX - ConeFootX);
     Branch1[0].x = Branch2[0].x = Trunc(CylinderPoint1X);
     Branch1[0].y = Branch2[0].y = Trunc(ApexFrontY + (CylinderPoint1X - ApexX) * GeneratorFrontSlope);

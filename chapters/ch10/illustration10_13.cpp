@@ -136,10 +136,10 @@ bool TracePoints(int j, Choice f, bool sortGH) {
     const double frontSlope2 = (S2y - BaseY) / (S2x - TraceOn2X);
     const double planSlope1a = (S1p - TraceOn1aY) / (S1x - TraceOn1aX);
     const double planSlope1b = (S1p - TraceOn1bY) / (S1x - TraceOn1bX);
-    const Pt meet = IntersectLines(S2x, S2p, planSlope2, S1x, S1p, planSlope1b);
-    const double ax = meet.x, ay = meet.y;
-    const Pt meet2 = IntersectLines(S2x, S2p, planSlope2, S1x, S1p, planSlope1a);
-    const double bx = meet2.x, by = meet2.y;
+    const Pt pointA = IntersectLines(S2x, S2p, planSlope2, S1x, S1p, planSlope1b);
+    const double ax = pointA.x, ay = pointA.y;
+    const Pt pointB = IntersectLines(S2x, S2p, planSlope2, S1x, S1p, planSlope1a);
+    const double bx = pointB.x, by = pointB.y;
     StorePx(PlanA, j, ax, ay);
     StorePx(FrontA, j, ax, S2y + (ax - S2x) * frontSlope2);
     StorePx(PlanB, j, bx, by);
@@ -395,10 +395,10 @@ namespace {
 void SetUpFigure() {
     Base1A = 83, Base1B = 112;
     Base2A = 179, Base2B = 148;
-    const Pt meet = IntersectLines(S2x, S2y, (BaseY - S2y) / Base2A, S1x, S1y, (S1y - BaseY) / Base1A);
-    Outline1X = meet.x, Outline1Y = meet.y;
-    const Pt meet2 = IntersectLines(S2x, S2y, (BaseY - S2y) / Base2A, S1x, S1y, -(S1y - BaseY) / Base1A);
-    Outline2X = meet2.x, Outline2Y = meet2.y;
+    const Pt outline1 = IntersectLines(S2x, S2y, (BaseY - S2y) / Base2A, S1x, S1y, (S1y - BaseY) / Base1A);
+    Outline1X = outline1.x, Outline1Y = outline1.y;
+    const Pt outline2 = IntersectLines(S2x, S2y, (BaseY - S2y) / Base2A, S1x, S1y, -(S1y - BaseY) / Base1A);
+    Outline2X = outline2.x, Outline2Y = outline2.y;
 }
 
 void DrawFigure() {

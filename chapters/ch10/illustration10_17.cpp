@@ -188,8 +188,8 @@ void PrepareFigure() {
     Tangent2bX = tangents2.b.x, Tangent2bY = tangents2.b.y;
     const double outline1Slope = (Apex1Y - BaseY) / (Apex1X - BaseRight);
     const double outline2Slope = (Apex2Y - BaseY) / (Apex2X - BaseLeft);
-    const Pt meet = IntersectLines(BaseRight, BaseY, outline1Slope, BaseLeft, BaseY, outline2Slope);
-    Point1X = meet.x, Point1Y = meet.y;
+    const Pt point1 = IntersectLines(BaseRight, BaseY, outline1Slope, BaseLeft, BaseY, outline2Slope);
+    Point1X = point1.x, Point1Y = point1.y;
     tx[LabelOnA] = BaseCentreX + BaseRadius * std::cos(Pi / 9);
     ty[LabelOnA] = PlanCentreY + BaseRadius * std::sin(Pi / 9);
 }

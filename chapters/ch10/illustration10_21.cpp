@@ -219,12 +219,12 @@ void Step2() {
 void Step3() {
     LeftGeneratorSlope = (ApexFrontY - OriginY) / (ApexX - BaseLeft);
     RightGeneratorSlope = (ApexFrontY - OriginY) / (ApexX - BaseRight);
-    const Crossings lineCircle = IntersectLineCircle(ParallelCentreX, ParallelY, ParallelRadius, ApexX, ApexFrontY,
-                                                     LeftGeneratorSlope);
-    tx[Point3] = lineCircle.b.x, tz[Point3] = lineCircle.b.y;
-    const Crossings lineCircle2 = IntersectLineCircle(ParallelCentreX, ParallelY, ParallelRadius, ApexX, ApexFrontY,
-                                                      RightGeneratorSlope);
-    tx[Point4] = lineCircle2.a.x, tz[Point4] = lineCircle2.a.y;
+    const Crossings leftGeneratorOnParallel = IntersectLineCircle(ParallelCentreX, ParallelY, ParallelRadius, ApexX,
+                                                                  ApexFrontY, LeftGeneratorSlope);
+    tx[Point3] = leftGeneratorOnParallel.b.x, tz[Point3] = leftGeneratorOnParallel.b.y;
+    const Crossings rightGeneratorOnParallel = IntersectLineCircle(ParallelCentreX, ParallelY, ParallelRadius, ApexX,
+                                                                   ApexFrontY, RightGeneratorSlope);
+    tx[Point4] = rightGeneratorOnParallel.a.x, tz[Point4] = rightGeneratorOnParallel.a.y;
     Select(ThinPen(White));
     DrawLine(ParallelCentreX, ParallelY, ParallelCentreX, PlanCentreY);
     Select(ThickPen(Red));

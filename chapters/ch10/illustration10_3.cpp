@@ -249,14 +249,14 @@ void Text10_3Page1() {
 namespace {
 
 void SolveTangentLevels() {
-    const double a = tx[CylinderAxis] - tx[Apex], b = ty[CylinderAxis] - ty[Apex];
-    const double c = tx[BaseCentre] - tx[Apex], d = ty[BaseCentre] - ty[Apex];
+    const double axisDX = tx[CylinderAxis] - tx[Apex], axisDY = ty[CylinderAxis] - ty[Apex];
+    const double baseDX = tx[BaseCentre] - tx[Apex], baseDY = ty[BaseCentre] - ty[Apex];
     const double r = CylinderRadius, R = BaseRadius;
-    const double e = R * R - c * c - d * d;
-    const double g = r * r - a * a - b * b;
+    const double e = R * R - baseDX * baseDX - baseDY * baseDY;
+    const double g = r * r - axisDX * axisDX - axisDY * axisDY;
     int count = 0;
-    TouchingRoots(e, r * R + a * c + b * d, g, count);
-    TouchingRoots(e, -r * R + a * c + b * d, g, count);
+    TouchingRoots(e, r * R + axisDX * baseDX + axisDY * baseDY, g, count);
+    TouchingRoots(e, -r * R + axisDX * baseDX + axisDY * baseDY, g, count);
     int kept = 0;
     for (int n = 0; n < count; ++n) {
         const double t = tz[TouchRoot + n];

@@ -257,8 +257,8 @@ void Step3() {
     Axis2FrontSlope = (Apex2FrontY - OriginY) / (Apex2X - Centre2X);
     Axis1PlanSlope = (Apex1PlanY - Centre1Y) / (Apex1X - Centre1X);
     Axis2PlanSlope = (Apex2PlanY - Centre2Y) / (Apex2X - Centre2X);
-    const Pt meet = IntersectLines(Apex1X, Apex1FrontY, Right1Slope, Apex2X, Apex2FrontY, Left2Slope);
-    ContourCrossY = meet.y;
+    const Pt contourCross = IntersectLines(Apex1X, Apex1FrontY, Right1Slope, Apex2X, Apex2FrontY, Left2Slope);
+    ContourCrossY = contourCross.y;
     PlaneSpacing = 0.15 * (OriginY - ContourCrossY);
     PlaneK = FirstPlane;
     PlaneLevel = OriginY - PlaneSpacing;
