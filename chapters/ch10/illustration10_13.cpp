@@ -58,14 +58,11 @@ void ConeBaseEllipse(double cx, double cy, double a, double b) {
 }
 void DotIn(double x, double y, Pen pen, Brush brush, double r) { Dots(pen, brush, {{Sx(x), Sy(y)}}, r); }
 void RedPointDot(double x, double y) { DotIn(x, y, ThinPen(Red), ColorBrush(Red), 3); }
-void Open(double x, double y) { DotIn(x, y, ThinPen(Red), ColorBrush(White), 3); }
+void HollowPointDot(double x, double y) { DotIn(x, y, ThinPen(Red), ColorBrush(White), 3); }
 void EraseDot(double x, double y) { DotIn(x, y, ThinPen(White), ColorBrush(White), 3); }
 void ApexDot(double x, double y) { DotIn(x, y, ThinPen(DarkBlue), ColorBrush(DarkBlue), 2); }
 void SolidPx(const Branch& branch, int j) { Dots(ThinPen(Red), ColorBrush(Red), {PixelPt(branch[j])}, 3); }
 void ErasePx(const Branch& branch, int j) { Dots(ThinPen(White), ColorBrush(White), {PixelPt(branch[j])}, 3); }
-
-double KX() { return PointKX; }
-double KY() { return PointKY; }
 
 void ConeApexLabels() {
     LabelFont(20, 0, 3);
@@ -83,8 +80,8 @@ void ConeApexLabels() {
 }
 void KLabels() {
     LabelFont(20, 0, 3);
-    Label(Sx(KX()), Sy(BaseY), -17, -22, "K''");
-    Label(Sx(KX()), Sy(KY()), -24, -12, "K'");
+    Label(Sx(PointKX), Sy(BaseY), -17, -22, "K''");
+    Label(Sx(PointKX), Sy(PointKY), -24, -12, "K'");
     ReleaseFont();
 }
 // The white erases may cross the labels of the vertices and of K: they are
@@ -119,8 +116,8 @@ void StoreTangentPoint(int j) {
 // false when the trace misses a base (its points are not computed).
 enum Choice { FirstF, SecondF, LargerF };
 bool TracePoints(int j, Choice f, bool sortGH) {
-    const double traceSlope = (GuideY - KY()) / (GuideX - KX());
-    const Crossings lineEllipse = IntersectLineEllipse(S2x, S2p, Base2A, Base2B, KX(), KY(), traceSlope);
+    const double traceSlope = (GuideY - PointKY) / (GuideX - PointKX);
+    const Crossings lineEllipse = IntersectLineEllipse(S2x, S2p, Base2A, Base2B, PointKX, PointKY, traceSlope);
     if (lineEllipse.count == 0) return false;
     const bool first = f == FirstF || (f == LargerF && lineEllipse.a.x > lineEllipse.b.x);
     TraceOn2X = first ? lineEllipse.a.x : lineEllipse.b.x;
@@ -152,14 +149,14 @@ bool TracePoints(int j, Choice f, bool sortGH) {
 void LimitingStep(int phase, double tX, double tY, double eX, double eY) {
     switch (phase) {
     case 0:
-        Open(tX, tY);
-        Open(eX, eY);
+        HollowPointDot(tX, tY);
+        HollowPointDot(eX, eY);
         break;
     case 1:
         TangentPoint(tX, eX, eY);
         Select(ThinPen(Red));
         Line(Dev(S2x, S2p), Dev(eX, eY));
-        Open(eX, eY);
+        HollowPointDot(eX, eY);
         ApexDot(S2x, S2p);
         break;
     case 2:
@@ -167,13 +164,13 @@ void LimitingStep(int phase, double tX, double tY, double eX, double eY) {
         Line(Dev(eX, eY), Dev(eX, BaseY));
         Select(ThinPen(Red));
         Line(Dev(eX, BaseY), Dev(S2x, S2y));
-        Open(eX, BaseY);
-        Open(eX, eY);
+        HollowPointDot(eX, BaseY);
+        HollowPointDot(eX, eY);
         break;
     case 3:
         Select(ThinPen(Red));
         Line(Dev(S1x, S1p), Dev(tX, tY));
-        Open(tX, tY);
+        HollowPointDot(tX, tY);
         ApexDot(S1x, S1p);
         break;
     case 4: RedPointDot(tx[LimitPoint], ty[LimitPoint]); break;
@@ -196,8 +193,8 @@ void LimitingStep(int phase, double tX, double tY, double eX, double eY) {
         EraseDot(tx[LimitPoint], tz[LimitPoint]);
         EraseDot(tx[LimitPoint], ty[LimitPoint]);
         DrawFigure();
-        RedPointDot(KX(), BaseY);
-        RedPointDot(KX(), KY());
+        RedPointDot(PointKX, BaseY);
+        RedPointDot(PointKX, PointKY);
         RedPointDot(tx[LimitPoint], tz[LimitPoint]);
         RedPointDot(tx[LimitPoint], ty[LimitPoint]);
         LabelsAgain();
@@ -225,30 +222,30 @@ void PlaneStep(int k, int phase) {
         GuideY += Advance[k - 1] * ChordStepY;
         TracePoints(k, k <= 2 ? FirstF : SecondF, false);
         Select(ThinPen(Red));
-        Line(Dev(KX(), KY()), Dev(TraceOn2X, TraceOn2Y));
-        Open(TraceOn2X, TraceOn2Y);
-        Open(TraceOn1aX, TraceOn1aY);
-        Open(TraceOn1bX, TraceOn1bY);
+        Line(Dev(PointKX, PointKY), Dev(TraceOn2X, TraceOn2Y));
+        HollowPointDot(TraceOn2X, TraceOn2Y);
+        HollowPointDot(TraceOn1aX, TraceOn1aY);
+        HollowPointDot(TraceOn1bX, TraceOn1bY);
         break;
     case 1:
         Select(ThinPen(Red));
         Line(Dev(S2x, S2p), Dev(TraceOn2X, TraceOn2Y));
-        Open(TraceOn2X, TraceOn2Y);
+        HollowPointDot(TraceOn2X, TraceOn2Y);
         break;
     case 2:
         Select(ThinPen(DarkGreen));
         Line(Dev(TraceOn2X, TraceOn2Y), Dev(TraceOn2X, BaseY));
         Select(ThinPen(Red));
         Line(Dev(TraceOn2X, BaseY), Dev(S2x, S2y));
-        Open(TraceOn2X, BaseY);
-        Open(TraceOn2X, TraceOn2Y);
+        HollowPointDot(TraceOn2X, BaseY);
+        HollowPointDot(TraceOn2X, TraceOn2Y);
         break;
     case 3:
         Select(ThinPen(Red));
         Line(Dev(S1x, S1p), Dev(TraceOn1aX, TraceOn1aY));
         Line(Dev(S1x, S1p), Dev(TraceOn1bX, TraceOn1bY));
-        Open(TraceOn1aX, TraceOn1aY);
-        Open(TraceOn1bX, TraceOn1bY);
+        HollowPointDot(TraceOn1aX, TraceOn1aY);
+        HollowPointDot(TraceOn1bX, TraceOn1bY);
         SolidPx(PlanA, k);
         SolidPx(PlanB, k);
         break;
@@ -260,7 +257,7 @@ void PlaneStep(int k, int phase) {
         break;
     default:
         Select(ThinPen(White));
-        Line(Dev(KX(), KY()), Dev(TraceOn2X, TraceOn2Y));
+        Line(Dev(PointKX, PointKY), Dev(TraceOn2X, TraceOn2Y));
         EraseDot(TraceOn2X, TraceOn2Y);
         EraseDot(TraceOn1aX, TraceOn1aY);
         EraseDot(TraceOn1bX, TraceOn1bY);
@@ -280,8 +277,8 @@ void PlaneStep(int k, int phase) {
         ErasePx(FrontA, k);
         ErasePx(FrontB, k);
         DrawFigure();
-        RedPointDot(KX(), BaseY);
-        RedPointDot(KX(), KY());
+        RedPointDot(PointKX, BaseY);
+        RedPointDot(PointKX, PointKY);
         SlotDots(k);
         LabelsAgain();
         break;
@@ -291,8 +288,8 @@ void PlaneStep(int k, int phase) {
 // The sweep of 99 traces from T1 by a step fixed by K'; the traces past
 // the second tangent miss the base of S1 and are not worked out.
 void Sweep() {
-    GuideStepX = 0.01 * KX();
-    GuideStepY = 0.01 * (KY() - 11);
+    GuideStepX = 0.01 * PointKX;
+    GuideStepY = 0.01 * (PointKY - 11);
     GuideX = Tangent1X + GuideStepX;
     GuideY = Tangent1Y + GuideStepY;
     SweepCount = 0;
@@ -442,35 +439,35 @@ void Step1() {
     PointKX = (BaseY - S1y) / frontSlope + S1x;
     PointKY = (PointKX - S1x) * planSlope + S1p;
     Select(ThinPen(DarkGreen));
-    Line(Dev(KX(), BaseY), Dev(KX(), KY()));
+    Line(Dev(PointKX, BaseY), Dev(PointKX, PointKY));
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Line(Dev(S1x, S1y), Dev(KX(), BaseY));
-    Line(Dev(S1x, S1p), Dev(KX(), KY()));
-    RedPointDot(KX(), BaseY);
-    RedPointDot(KX(), KY());
+    Line(Dev(S1x, S1y), Dev(PointKX, BaseY));
+    Line(Dev(S1x, S1p), Dev(PointKX, PointKY));
+    RedPointDot(PointKX, BaseY);
+    RedPointDot(PointKX, PointKY);
     ApexDot(S2x, S2p);
     ApexDot(S1x, S1p);
     KLabels();
 }
 
 void Step2() {
-    const Crossings tangents = EllipseTangentsFromPoint(S1x, S1p, Base1A, Base1B, KX(), KY());
+    const Crossings tangents = EllipseTangentsFromPoint(S1x, S1p, Base1A, Base1B, PointKX, PointKY);
     Tangent1X = tangents.a.x, Tangent1Y = tangents.a.y;
     Tangent2X = tangents.b.x, Tangent2Y = tangents.b.y;
-    const double tangentSlope1 = (Tangent1Y - KY()) / (Tangent1X - KX());
-    const double tangentSlope2 = (Tangent2Y - KY()) / (Tangent2X - KX());
+    const double tangentSlope1 = (Tangent1Y - PointKY) / (Tangent1X - PointKX);
+    const double tangentSlope2 = (Tangent2Y - PointKY) / (Tangent2X - PointKX);
     const Crossings lineEllipse = IntersectLineEllipse(S2x, S2p, Base2A, Base2B, Tangent1X, Tangent1Y, tangentSlope1);
     TraceOn2X = lineEllipse.a.x, TraceOn2Y = lineEllipse.a.y;
     const Crossings lineEllipse2 = IntersectLineEllipse(S2x, S2p, Base2A, Base2B, Tangent2X, Tangent2Y, tangentSlope2);
     Limit2X = lineEllipse2.b.x, Limit2Y = lineEllipse2.b.y;
     Select(ThinPen(White));
-    Line(Dev(KX(), BaseY), Dev(KX(), KY()));
+    Line(Dev(PointKX, BaseY), Dev(PointKX, PointKY));
     Select(ThickPen(Teal));
-    Line(Dev(KX(), KY()), Dev(TraceOn2X, TraceOn2Y));
-    Line(Dev(KX(), KY()), Dev(Limit2X, Limit2Y));
-    RedPointDot(KX(), BaseY);
-    RedPointDot(KX(), KY());
+    Line(Dev(PointKX, PointKY), Dev(TraceOn2X, TraceOn2Y));
+    Line(Dev(PointKX, PointKY), Dev(Limit2X, Limit2Y));
+    RedPointDot(PointKX, BaseY);
+    RedPointDot(PointKX, PointKY);
     LabelsAgain();
     // E1 is kept apart: TraceOn2X serves the planes' far points.
     tx[Limit1] = TraceOn2X, ty[Limit1] = TraceOn2Y;

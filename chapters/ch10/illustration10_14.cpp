@@ -88,6 +88,8 @@ void LimitingPoints();
 // front view.
 double Cylinder1PlanSlope = 0, Cylinder1FrontSlope = 0, Cylinder2PlanSlope = 0, Cylinder2FrontSlope = 0;
 
+// The semi-axes A1, B1 of the first cylinder's base ellipse and the radius
+// R2 of the second cylinder's base circle, design units.
 constexpr double A1 = 82, B1 = 70, R2 = 60;
 
 // Marks at slot k: frontal view, horizontal view, or the foot on the axis.

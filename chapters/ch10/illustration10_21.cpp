@@ -57,8 +57,8 @@ double ApexX = 0, ApexFrontY = 0;
 double LeftGeneratorSlope = 0, RightGeneratorSlope = 0;
 
 // The named points.
-double S1x() { return ParallelCentreX - ParallelRadius; }  // 1''
-double S2x() { return ParallelCentreX + ParallelRadius; }  // 2''
+double Point1X() { return ParallelCentreX - ParallelRadius; }  // 1''
+double Point2X() { return ParallelCentreX + ParallelRadius; }  // 2''
 
 void BaseFarArc() {
     DrawCircleArcBetweenSlopes(BaseCentreX, PlanCentreY, BaseRadius, TangentSlope, -TangentSlope, FirstToFirst);
@@ -190,7 +190,7 @@ void Step1() {
     Select(ColorBrush(White));
     DrawRectangle(Trunc(Sx(185)), Trunc(Sy(194.5)), Trunc(Sx(230)), Trunc(Sy(217.5)));
     Select(ThickPen(DarkBlue));
-    DrawLine(S1x(), ParallelY, S2x(), ParallelY);
+    DrawLine(Point1X(), ParallelY, Point2X(), ParallelY);
     ParallelFarArc();
     Select(DashedPen(Blue));
     ParallelNearArc();
@@ -200,8 +200,8 @@ void Step1() {
     Dot(ParallelCentreX, ParallelY, 2);
     Dot(ParallelCentreX, PlanCentreY, 2);
     Select(ThinPen(Red));
-    Dot(S1x(), ParallelY, 3);
-    Dot(S2x(), ParallelY, 3);
+    Dot(Point1X(), ParallelY, 3);
+    Dot(Point2X(), ParallelY, 3);
     Labels(20, 0, 3, {{Sx(195), Sy(194.5), 0, 0, "O''"}, {Sx(198), Sy(437), 0, 0, "O'"}});
     Labels(14, 0, 0, {{Sx(207), Sy(204.5), 0, 0, "1"}, {Sx(210), Sy(447), 0, 0, "1"}});
     Labels(16, 0, 0, {{Sx(127.25), Sy(184.5), 0, 0, "1''"}, {Sx(301.75), Sy(184.5), 0, 0, "2''"}});
@@ -212,8 +212,8 @@ void Step2() {
     Select(ThickPen(Red));
     EllipseOutline({ParallelCentreX, ParallelY}, ParallelRadius);
     Select(ThinPen(Red));
-    Dot(S1x(), ParallelY, 3);
-    Dot(S2x(), ParallelY, 3);
+    Dot(Point1X(), ParallelY, 3);
+    Dot(Point2X(), ParallelY, 3);
 }
 
 void Step3() {
@@ -349,12 +349,12 @@ void DefaultStep() {
     DrawRectangle(0, 0, Trunc(OriginX), ScreenHeight);
     Select(ThickPen(DarkBlue));
     BaseFarArc();
-    const double lower[] = {S1x(), ParallelY, BaseLeft, OriginY, BaseRight, OriginY, tx[Point4], tz[Point4]};
+    const double lower[] = {Point1X(), ParallelY, BaseLeft, OriginY, BaseRight, OriginY, tx[Point4], tz[Point4]};
     DrawPath(lower, 4);
-    const double upper[] = {tx[Point3], tz[Point3], ApexX, ApexFrontY, S2x(), ParallelY};
+    const double upper[] = {tx[Point3], tz[Point3], ApexX, ApexFrontY, Point2X(), ParallelY};
     DrawPath(upper, 3);
     TangentGenerators();
-    DrawLine(S1x() - Sx(70), ParallelY, S2x() + Sx(40), ParallelY);
+    DrawLine(Point1X() - Sx(70), ParallelY, Point2X() + Sx(40), ParallelY);
     ParallelFarArc();
     TracesOfS2();
     EllipseFarArc();
@@ -367,15 +367,15 @@ void DefaultStep() {
     EllipseNearArc();
     Select(AxisPen);
     ConeAxes();
-    DrawLine(tx[Point3], tz[Point3], S1x(), ParallelY);
-    DrawLine(tx[Point4], tz[Point4], S2x(), ParallelY);
+    DrawLine(tx[Point3], tz[Point3], Point1X(), ParallelY);
+    DrawLine(tx[Point4], tz[Point4], Point2X(), ParallelY);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     VertexMarks();
     Dot(tx[Point3], tz[Point3], 3);
     Dot(tx[Point4], tz[Point4], 3);
-    Dot(S1x(), ParallelY, 3);
-    Dot(S2x(), ParallelY, 3);
+    Dot(Point1X(), ParallelY, 3);
+    Dot(Point2X(), ParallelY, 3);
     Dot(tx[TouchPlan1], ty[TouchPlan1], 3);
     Dot(tx[TouchPlan2], ty[TouchPlan2], 3);
     Dot(tx[TouchPlan1], ParallelY, 3);

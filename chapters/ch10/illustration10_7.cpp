@@ -186,17 +186,17 @@ void FinalPicture() {
     EllipseOutline(Dev(SphereX, SpherePlanY), SphereRadius * ScaleX, SphereRadius * ScaleY);
     Line(Dev(CylinderLeftX, CylinderPlanTop), Dev(CylinderRightX, CylinderPlanTop));
     Line(Dev(CylinderLeftX, CylinderPlanBottom), Dev(CylinderRightX, CylinderPlanBottom));
-    const double a53 = PlanBranchA[53].x, a68 = PlanBranchA[68].x;
-    const double b37 = PlanBranchB[37].x, b86 = PlanBranchB[86].x;
-    const double y320 = Sy(CylinderPlanTop), y500 = Sy(CylinderPlanBottom);
+    const double topHiddenFromX = PlanBranchA[53].x, topHiddenToX = PlanBranchA[68].x;
+    const double bottomHiddenFromX = PlanBranchB[37].x, bottomHiddenToX = PlanBranchB[86].x;
+    const double planTopY = Sy(CylinderPlanTop), planBottomY = Sy(CylinderPlanBottom);
     Select(DashedPen(Blue));
     Line(Dev(tx[FrontCut1], CylinderFrontBottom), Dev(tx[FrontCut2], CylinderFrontBottom));
     DrawArc(CurveBox::AboutDevice(Dev(SphereX, SphereFrontY), Sx(SphereRadius), Sy(SphereRadius)),
             Dev(tx[FrontCut2], CylinderFrontBottom), Dev(tx[FrontCut1], CylinderFrontBottom));
     DrawPointPath(FrontBranchA);
     EllipseOutline(Dev(SphereX, SpherePlanY), SphereRadius * ScaleX, SphereRadius * ScaleY);
-    DrawLine(a53, y320, a68, y320);
-    DrawLine(b37, y500, b86, y500);
+    DrawLine(topHiddenFromX, planTopY, topHiddenToX, planTopY);
+    DrawLine(bottomHiddenFromX, planBottomY, bottomHiddenToX, planBottomY);
     Select(ThickPen(DarkBlue));
     DrawArc(CurveBox::AboutDevice(Dev(SphereX, SphereFrontY), Sx(SphereRadius), Sy(SphereRadius)),
             Dev(tx[FrontCut1], CylinderFrontBottom), Dev(tx[FrontCut2], CylinderFrontBottom));
@@ -206,10 +206,10 @@ void FinalPicture() {
             Dev(tx[NearCut2], CylinderPlanTop), Dev(tx[NearCut1], CylinderPlanTop));
     DrawArc(CurveBox::AboutDevice(Dev(SphereX, SpherePlanY), Sx(SphereRadius), Sy(SphereRadius)),
             Dev(tx[FarCut1], CylinderPlanBottom), Dev(tx[FarCut2], CylinderPlanBottom));
-    DrawLine(Sx(CylinderLeftX), y320, a53, y320);
-    DrawLine(Sx(CylinderRightX), y320, a68, y320);
-    DrawLine(Sx(CylinderLeftX), y500, b37, y500);
-    DrawLine(Sx(CylinderRightX), y500, b86, y500);
+    DrawLine(Sx(CylinderLeftX), planTopY, topHiddenFromX, planTopY);
+    DrawLine(Sx(CylinderRightX), planTopY, topHiddenToX, planTopY);
+    DrawLine(Sx(CylinderLeftX), planBottomY, bottomHiddenFromX, planBottomY);
+    DrawLine(Sx(CylinderRightX), planBottomY, bottomHiddenToX, planBottomY);
     DrawPointPath(visibleFrontBranchB);
     DrawPointPath(&PlanBranchA[53], 16);
     DrawPointPath(&PlanBranchB[37], 49);
