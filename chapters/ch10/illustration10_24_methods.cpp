@@ -47,8 +47,8 @@ void TwoCones7() {
     const double wx = FrameX(190), wy = FrameY(30);
     const double a = 20 * ScaleY / (wx - sx);
     const double ex = FrameX(35), ey = sy + a * (ex - sx);
-    const Crossings tangents = EllipseTangentsFromPoint(sx, sy, rho, rho, wx, wy);
-    double ux = tangents.a.x, uy = tangents.a.y, u2x = tangents.b.x, u2y = tangents.b.y;
+    const Crossings contactsU = EllipseTangentsFromPoint(sx, sy, rho, rho, wx, wy);
+    double ux = contactsU.a.x, uy = contactsU.a.y, u2x = contactsU.b.x, u2y = contactsU.b.y;
     if (u2x > ux) {
         std::swap(ux, u2x);
         std::swap(uy, u2y);
@@ -100,8 +100,8 @@ void ConeEllipsoid7() {
     const double vx = FrameX(105), vy = FrameY(-66), b0x = FrameX(40), b1x = FrameX(170), by = FrameY(66);
     const double k = Slope(b0x, by, vx, vy);
     const double ox = FrameX(105), oy = FrameY(24), a = 75 * ScaleX, b = Sy(37);
-    const Crossings lineEllipse = IntersectLineEllipse(ox, oy, a, b, vx, vy, k);
-    const double px = lineEllipse.a.x, py = lineEllipse.a.y, qx = lineEllipse.b.x, qy = lineEllipse.b.y;
+    const Crossings outlinePQ = IntersectLineEllipse(ox, oy, a, b, vx, vy, k);
+    const double px = outlinePQ.a.x, py = outlinePQ.a.y, qx = outlinePQ.b.x, qy = outlinePQ.b.y;
     const Pt footF = IntersectLines(ox, oy, -1 / k, vx, vy, k);
     const double fy = footF.y;
     const double rho0 = Distance({ox, oy}, {footF.x, footF.y});
@@ -110,8 +110,8 @@ void ConeEllipsoid7() {
     // from the ellipsoid, seen as a vertical at the x returned here, at the
     // height of its crossing with the generatrix.
     auto curveX = [&](double r) {
-        const Crossings ellipseCircle = IntersectEllipseCircle(ox, oy, a, b, ox, r);
-        return ellipseCircle.a.x;
+        const Crossings sphereOnOutline = IntersectEllipseCircle(ox, oy, a, b, ox, r);
+        return sphereOnOutline.a.x;
     };
     const double endX = curveX(rho0);
     // The line's two branches from Q and from P to the sphere that touches
@@ -258,19 +258,19 @@ void ConeCylinder7() {
     const double b = FrameY(-13), n = FrameY(32), cx = FrameX(100), q = 39 * ScaleX;
     const double sx = FrameX(40), sy = FrameY(-73);
     const double ex = FrameX(110), ea = 40 * ScaleX, eb = Sy(32);
-    const Crossings tangents = EllipseTangentsFromPoint(cx, n, q, Sy(39), sx, n);
-    double t1x = tangents.a.x, t1y = tangents.a.y, t2x = tangents.b.x, t2y = tangents.b.y;
+    const Crossings contactsT = EllipseTangentsFromPoint(cx, n, q, Sy(39), sx, n);
+    double t1x = contactsT.a.x, t1y = contactsT.a.y, t2x = contactsT.b.x, t2y = contactsT.b.y;
     if (t2y < t1y) {
         std::swap(t1x, t2x);
         std::swap(t1y, t2y);
     }
     const double k = Slope(sx, sy, FrameX(139), b);
     const double eX = FrameX(71), eY = sy + k * (eX - sx);
-    const Crossings ellipseCircle = IntersectEllipseCircle(ex, n, ea, eb, cx, q);
-    const double gx = ellipseCircle.a.x, gy = ellipseCircle.a.y;
-    const Crossings tangents2 = EllipseTangentsFromPoint(ex, n, ea, eb, sx, n);
-    const double hx = tangents2.a.y < tangents2.b.y ? tangents2.a.x : tangents2.b.x,
-                 hy = std::fmin(tangents2.a.y, tangents2.b.y);
+    const Crossings pointG = IntersectEllipseCircle(ex, n, ea, eb, cx, q);
+    const double gx = pointG.a.x, gy = pointG.a.y;
+    const Crossings contactH = EllipseTangentsFromPoint(ex, n, ea, eb, sx, n);
+    const double hx = contactH.a.y < contactH.b.y ? contactH.a.x : contactH.b.x,
+                 hy = std::fmin(contactH.a.y, contactH.b.y);
     // The generatrix through the base point of the plane through S and
     // (px, py): its far crossing with the base circle.
     auto farBase = [&](double px, double py) { return IntersectLineCircle(cx, n, q, sx, n, Slope(sx, n, px, py)).b; };
@@ -285,12 +285,12 @@ void ConeCylinder7() {
     for (int j = 1; j <= 99; ++j) {
         const double py = hy + j * (n - hy) / 100;
         const double baseX = farBase(hx, py).x;
-        const Crossings lineEllipse = IntersectLineEllipse(ex, n, ea, eb, sx, n, Slope(sx, n, hx, py));
-        branchToE[j] = DeviceSample(lineEllipse.b.x, raise(lineEllipse.b.x, baseX));
+        const Crossings frontPlaneOnEllipse = IntersectLineEllipse(ex, n, ea, eb, sx, n, Slope(sx, n, hx, py));
+        branchToE[j] = DeviceSample(frontPlaneOnEllipse.b.x, raise(frontPlaneOnEllipse.b.x, baseX));
         const double py2 = ky + j * (gy - ky) / 100;
         const double baseX2 = farBase(kx, py2).x;
-        const Crossings lineEllipse2 = IntersectLineEllipse(ex, n, ea, eb, sx, n, Slope(sx, n, kx, py2));
-        branchToG[j] = DeviceSample(lineEllipse2.a.x, raise(lineEllipse2.a.x, baseX2));
+        const Crossings backPlaneOnEllipse = IntersectLineEllipse(ex, n, ea, eb, sx, n, Slope(sx, n, kx, py2));
+        branchToG[j] = DeviceSample(backPlaneOnEllipse.a.x, raise(backPlaneOnEllipse.a.x, baseX2));
     }
     branchToE[100] = DeviceSample(eX, eY);
     branchToG[100] = DeviceSample(gx, b);
@@ -539,23 +539,23 @@ void CylinderEllipsoid8() {
     const double ea = 35 * ScaleX, eb = Sy(25);
     const double k = Slope(ux, uy, wx, wy);
     const double sx = FrameX(115), sy = FrameY(-45), a = Sy(30), bb = Sy(40);
-    const Crossings lineEllipse = IntersectLineEllipse(sx, sy, a, bb, ux + ea, uy, k);
-    const double px = lineEllipse.a.x, py = lineEllipse.a.y, qx = lineEllipse.b.x, qy = lineEllipse.b.y;
+    const Crossings contourPQ = IntersectLineEllipse(sx, sy, a, bb, ux + ea, uy, k);
+    const double px = contourPQ.a.x, py = contourPQ.a.y, qx = contourPQ.b.x, qy = contourPQ.b.y;
     const Crossings backContourR = IntersectLineCircle(sx, n, a, 0, n - eb, 0);
     const double rx = backContourR.a.x, ry = n - eb;
     // At level z: the ellipsoid's section circle, moved along the
     // generatrices down to the lower base, cuts the base ellipse in Nz
     // behind the axis; the generatrix through Nz meets level z at x.
     auto halfWidth = [&](double z) {
-        const Crossings lineEllipse2 = IntersectLineEllipse(sx, sy, a, bb, sx, z, 0);
-        return std::fabs(lineEllipse2.b.x - lineEllipse2.a.x) / 2;
+        const Crossings sectionAtZ = IntersectLineEllipse(sx, sy, a, bb, sx, z, 0);
+        return std::fabs(sectionAtZ.b.x - sectionAtZ.a.x) / 2;
     };
     double lastNx = wx, lastNy = n;
     auto backPoint = [&](double cx, double w, double* nx, double* ny) {
-        const Crossings ellipseCircle = IntersectEllipseCircle(wx, n, ea, eb, cx, w);
-        if (ellipseCircle.count > 0) {
-            lastNx = ellipseCircle.a.x;
-            lastNy = ellipseCircle.a.y;
+        const Crossings movedCircleOnBase = IntersectEllipseCircle(wx, n, ea, eb, cx, w);
+        if (movedCircleOnBase.count > 0) {
+            lastNx = movedCircleOnBase.a.x;
+            lastNy = movedCircleOnBase.a.y;
         }
         *nx = lastNx;
         *ny = lastNy;
@@ -648,17 +648,18 @@ void RevolutionSphere8() {
     };
     const double at = contour(top), ab = contour(bottom);
     const double t = at - ax, b = ab - ax;
-    const Crossings circles = IntersectCircles(rcx, mc, rc, kx, ky, s);
-    double p1x = circles.a.x, p1y = circles.a.y, p2x = circles.b.x, p2y = circles.b.y;
+    const Crossings contourOnSphereP = IntersectCircles(rcx, mc, rc, kx, ky, s);
+    double p1x = contourOnSphereP.a.x, p1y = contourOnSphereP.a.y, p2x = contourOnSphereP.b.x,
+           p2y = contourOnSphereP.b.y;
     if (p2x < p1x) {
         std::swap(p1x, p2x);
         std::swap(p1y, p2y);
     }
-    const Crossings circles2 = IntersectCircles(ax, n, b, kx, n, s);
-    const double y1x = circles2.a.x, y1y = circles2.a.y, y2x = circles2.b.x, y2y = circles2.b.y;
+    const Crossings pointsY = IntersectCircles(ax, n, b, kx, n, s);
+    const double y1x = pointsY.a.x, y1y = pointsY.a.y, y2x = pointsY.b.x, y2y = pointsY.b.y;
     const double re = contour(ky) - ax;
-    const Crossings circles3 = IntersectCircles(ax, n, re, kx, n, s);
-    const double y5x = circles3.a.x, y5y = circles3.a.y;
+    const Crossings pointY5 = IntersectCircles(ax, n, re, kx, n, s);
+    const double y5x = pointY5.a.x, y5y = pointY5.a.y;
     // The level z: the circles of the two surfaces in the top view cross
     // at the point of the line.
     struct Level {
@@ -669,10 +670,10 @@ void RevolutionSphere8() {
         v.r1 = contour(z) - ax;
         const Crossings sphereSection = IntersectLineCircle(kx, ky, s, 0, z, 0);
         v.r2 = sphereSection.b.x - kx;
-        const Crossings circles4 = IntersectCircles(ax, n, v.r1, kx, n, v.r2);
-        v.x = circles4.a.x;
-        v.yPlus = circles4.a.y;
-        v.yMinus = circles4.b.y;
+        const Crossings levelCircles = IntersectCircles(ax, n, v.r1, kx, n, v.r2);
+        v.x = levelCircles.a.x;
+        v.yPlus = levelCircles.a.y;
+        v.yMinus = levelCircles.b.y;
         return v;
     };
     const double d = (p2y - p1y) / 200;

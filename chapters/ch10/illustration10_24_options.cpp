@@ -91,21 +91,21 @@ void DrawingOfOption5() {
         const double rc = generatrixAtLevel.x - sx;
         const Crossings sphereAtLevel = IntersectLineCircle(cx, cy, rs, 0, ym, 0);
         const double rm = sphereAtLevel.b.x - cx;
-        const Crossings circles = IntersectCircles(sx, ty0, rc, cx, ty0, rm);
-        frontLine[m] = {Trunc(circles.a.x), Trunc(ym)};
-        topFirst[m] = {Trunc(circles.a.x), Trunc(circles.a.y)};
-        topSecond[m] = {Trunc(circles.b.x), Trunc(circles.b.y)};
+        const Crossings levelCircles = IntersectCircles(sx, ty0, rc, cx, ty0, rm);
+        frontLine[m] = {Trunc(levelCircles.a.x), Trunc(ym)};
+        topFirst[m] = {Trunc(levelCircles.a.x), Trunc(levelCircles.a.y)};
+        topSecond[m] = {Trunc(levelCircles.b.x), Trunc(levelCircles.b.y)};
     }
     frontLine[150] = {Trunc(x2), Trunc(y2)};
     topFirst[150].x = topSecond[150].x = Trunc(x2);
     topFirst[150].y = topSecond[150].y = Trunc(ty0);
     // Point 3 on the sphere's equator.
     const Pt generatrixAtEquator = IntersectLines(sx, sy, k, 0, cy, 0);
-    const Crossings circles2 = IntersectCircles(sx, ty0, generatrixAtEquator.x - sx, cx, ty0, rs);
-    const double x3 = circles2.a.x, y31 = circles2.a.y, y32 = circles2.b.y;
+    const Crossings point3Plan = IntersectCircles(sx, ty0, generatrixAtEquator.x - sx, cx, ty0, rs);
+    const double x3 = point3Plan.a.x, y31 = point3Plan.a.y, y32 = point3Plan.b.y;
     // Where the sphere covers the cone's base in the top view.
-    const Crossings circles3 = IntersectCircles(sx, ty0, rb, cx, ty0, rs);
-    const double bx = circles3.a.x, byLow = circles3.a.y, byUp = circles3.b.y;
+    const Crossings baseUnderSphere = IntersectCircles(sx, ty0, rb, cx, ty0, rs);
+    const double bx = baseUnderSphere.a.x, byLow = baseUnderSphere.a.y, byUp = baseUnderSphere.b.y;
 
     Select(Visible);
     Path({{x1, y1}, {sx, sy}, {sx - rb, base}, {sx + rb, base}, {x2, y2}});

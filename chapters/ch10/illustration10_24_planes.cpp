@@ -51,8 +51,8 @@ void Segment3() {
 // A right circular cone and an oblique elliptic cone with a common apex.
 void Cones3() {
     const double x = FrameX(90), e = FrameX(150), sy = FrameY(-90), base = FrameY(-10), ty0 = FrameY(45);
-    const Crossings tangents = EllipseTangentsFromPoint(e, ty0, Sy(52), Sy(45), x, ty0);
-    double t1x = tangents.a.x, t1y = tangents.a.y, t2x = tangents.b.x, t2y = tangents.b.y;
+    const Crossings contactsT = EllipseTangentsFromPoint(e, ty0, Sy(52), Sy(45), x, ty0);
+    double t1x = contactsT.a.x, t1y = contactsT.a.y, t2x = contactsT.b.x, t2y = contactsT.b.y;
     if (t2y < t1y) {
         std::swap(t1x, t2x);
         std::swap(t1y, t2y);
@@ -228,8 +228,8 @@ void ConeCylinder4() {
 // hyperbolas, drawn as circular arcs.
 void Prism4() {
     const double x = FrameX(120), hy = FrameY(35), top = FrameY(-60), bottom = FrameY(-30), tip = FrameY(-87);
-    const Crossings circles = IntersectCircles(x - Sy(60), hy, Sy(60), x, hy, Sy(60));
-    const double a = std::fabs(circles.a.y - hy);
+    const Crossings hexagonCorner = IntersectCircles(x - Sy(60), hy, Sy(60), x, hy, Sy(60));
+    const double a = std::fabs(hexagonCorner.a.y - hy);
     const double k = -Sy(27) / Sy(20);
     const double yv = top + (Sy(60) - a) * k;
     Select(Visible);
@@ -341,8 +341,8 @@ void SphereCylinder4() {
     // starts at I2 whatever the client's shape.
     const double x = FrameX(120), xc = x + Sy(20), fy = FrameY(-50), ty0 = FrameY(43);
     const double rs = Sy(40), rc = Sy(30), left = xc - rc;
-    const Crossings circles = IntersectCircles(x, fy, rs, xc, fy, rc);
-    const double i1x = circles.a.x, i1y = circles.a.y, i2x = circles.b.x, i2y = circles.b.y;
+    const Crossings pointsI = IntersectCircles(x, fy, rs, xc, fy, rc);
+    const double i1x = pointsI.a.x, i1y = pointsI.a.y, i2x = pointsI.b.x, i2y = pointsI.b.y;
     const double ya = ty0 - HalfChordAt(rs, x - left), yb = 2 * ty0 - ya;
     const double theta0 = -std::atan((i1y - fy) / (i1x - xc));
     // The line in the top view, above and below the centre line.
