@@ -220,11 +220,11 @@ void DrawFigure(int mode) {
     const double frontSlopeB = (tz[ContourB] - tz[SurfaceCentre]) / (tx[ContourB] - tx[SurfaceCentre]);
     const double planSlopeC = (SectionPoints[0].y - ty[Apex]) / (SectionPoints[0].x - tx[SurfaceCentre]);
     const double planSlopeCMirror = (SectionPoints[1].y - ty[Apex]) / (SectionPoints[0].x - tx[SurfaceCentre]);
-    const Crossings circles = IntersectCircles(tx[Apex], ty[Apex], ConeRadius, tx[SurfaceCentre], ty[Apex],
-                                               SurfaceRadius);
-    tx[BaseCrossing] = circles.a.x;
-    ty[BaseCrossing] = circles.a.y;
-    tz[BaseCrossing] = circles.b.y;
+    const Crossings baseCrossings = IntersectCircles(tx[Apex], ty[Apex], ConeRadius, tx[SurfaceCentre], ty[Apex],
+                                                     SurfaceRadius);
+    tx[BaseCrossing] = baseCrossings.a.x;
+    ty[BaseCrossing] = baseCrossings.a.y;
+    tz[BaseCrossing] = baseCrossings.b.y;
     const double baseSlopeNear = (ty[BaseCrossing] - ty[Apex]) / (tx[BaseCrossing] - tx[Apex]);
     const double baseSlopeMirror = (tz[BaseCrossing] - ty[Apex]) / (tx[BaseCrossing] - tx[Apex]);
     Select(DashedPen(Blue));

@@ -117,18 +117,18 @@ void StoreTangentPoint(int j) {
 enum Choice { FirstF, SecondF, LargerF };
 bool TracePoints(int j, Choice f, bool sortGH) {
     const double traceSlope = (GuideY - PointKY) / (GuideX - PointKX);
-    const Crossings lineEllipse = IntersectLineEllipse(S2x, S2p, Base2A, Base2B, PointKX, PointKY, traceSlope);
-    if (lineEllipse.count == 0) return false;
-    const bool first = f == FirstF || (f == LargerF && lineEllipse.a.x > lineEllipse.b.x);
-    TraceOn2X = first ? lineEllipse.a.x : lineEllipse.b.x;
-    TraceOn2Y = first ? lineEllipse.a.y : lineEllipse.b.y;
-    const Crossings lineEllipse2 = IntersectLineEllipse(S1x, S1p, Base1A, Base1B, TraceOn2X, TraceOn2Y, traceSlope);
-    if (lineEllipse2.count == 0) return false;
-    const bool gFirst = !sortGH || lineEllipse2.a.x < lineEllipse2.b.x;
-    TraceOn1aX = gFirst ? lineEllipse2.a.x : lineEllipse2.b.x;
-    TraceOn1aY = gFirst ? lineEllipse2.a.y : lineEllipse2.b.y;
-    TraceOn1bX = gFirst ? lineEllipse2.b.x : lineEllipse2.a.x;
-    TraceOn1bY = gFirst ? lineEllipse2.b.y : lineEllipse2.a.y;
+    const Crossings traceOnBase2 = IntersectLineEllipse(S2x, S2p, Base2A, Base2B, PointKX, PointKY, traceSlope);
+    if (traceOnBase2.count == 0) return false;
+    const bool first = f == FirstF || (f == LargerF && traceOnBase2.a.x > traceOnBase2.b.x);
+    TraceOn2X = first ? traceOnBase2.a.x : traceOnBase2.b.x;
+    TraceOn2Y = first ? traceOnBase2.a.y : traceOnBase2.b.y;
+    const Crossings traceOnBase1 = IntersectLineEllipse(S1x, S1p, Base1A, Base1B, TraceOn2X, TraceOn2Y, traceSlope);
+    if (traceOnBase1.count == 0) return false;
+    const bool gFirst = !sortGH || traceOnBase1.a.x < traceOnBase1.b.x;
+    TraceOn1aX = gFirst ? traceOnBase1.a.x : traceOnBase1.b.x;
+    TraceOn1aY = gFirst ? traceOnBase1.a.y : traceOnBase1.b.y;
+    TraceOn1bX = gFirst ? traceOnBase1.b.x : traceOnBase1.a.x;
+    TraceOn1bY = gFirst ? traceOnBase1.b.y : traceOnBase1.a.y;
     const double planSlope2 = (S2p - TraceOn2Y) / (S2x - TraceOn2X);
     const double frontSlope2 = (S2y - BaseY) / (S2x - TraceOn2X);
     const double planSlope1a = (S1p - TraceOn1aY) / (S1x - TraceOn1aX);
@@ -452,15 +452,15 @@ void Step1() {
 }
 
 void Step2() {
-    const Crossings tangents = EllipseTangentsFromPoint(S1x, S1p, Base1A, Base1B, PointKX, PointKY);
-    Tangent1X = tangents.a.x, Tangent1Y = tangents.a.y;
-    Tangent2X = tangents.b.x, Tangent2Y = tangents.b.y;
+    const Crossings limitingTangents = EllipseTangentsFromPoint(S1x, S1p, Base1A, Base1B, PointKX, PointKY);
+    Tangent1X = limitingTangents.a.x, Tangent1Y = limitingTangents.a.y;
+    Tangent2X = limitingTangents.b.x, Tangent2Y = limitingTangents.b.y;
     const double tangentSlope1 = (Tangent1Y - PointKY) / (Tangent1X - PointKX);
     const double tangentSlope2 = (Tangent2Y - PointKY) / (Tangent2X - PointKX);
-    const Crossings lineEllipse = IntersectLineEllipse(S2x, S2p, Base2A, Base2B, Tangent1X, Tangent1Y, tangentSlope1);
-    TraceOn2X = lineEllipse.a.x, TraceOn2Y = lineEllipse.a.y;
-    const Crossings lineEllipse2 = IntersectLineEllipse(S2x, S2p, Base2A, Base2B, Tangent2X, Tangent2Y, tangentSlope2);
-    Limit2X = lineEllipse2.b.x, Limit2Y = lineEllipse2.b.y;
+    const Crossings limit1OnBase2 = IntersectLineEllipse(S2x, S2p, Base2A, Base2B, Tangent1X, Tangent1Y, tangentSlope1);
+    TraceOn2X = limit1OnBase2.a.x, TraceOn2Y = limit1OnBase2.a.y;
+    const Crossings limit2OnBase2 = IntersectLineEllipse(S2x, S2p, Base2A, Base2B, Tangent2X, Tangent2Y, tangentSlope2);
+    Limit2X = limit2OnBase2.b.x, Limit2Y = limit2OnBase2.b.y;
     Select(ThinPen(White));
     Line(Dev(PointKX, BaseY), Dev(PointKX, PointKY));
     Select(ThickPen(Teal));

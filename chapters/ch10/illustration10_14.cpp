@@ -138,14 +138,14 @@ void CrossGenerators(int s, int a, int b) {
 // The auxiliary plane whose trace crosses x = tx[Limit1Touch] at TraceY: its
 // points on the first base (50 below 51) and on the second (70 below 71).
 void CutBases() {
-    const Crossings lineEllipse = IntersectLineEllipse(tx[Base1Centre], ty[Base1Centre], A1, B1, tx[Limit1Touch],
-                                                       TraceY, TraceSlope);
-    tx[Plane1] = lineEllipse.b.x, ty[Plane1] = lineEllipse.b.y;
-    tx[Plane2] = lineEllipse.a.x, ty[Plane2] = lineEllipse.a.y;
-    const Crossings lineEllipse2 = IntersectLineEllipse(tx[Base2Centre], ty[Base2Centre], R2, R2, tx[Limit1Touch],
+    const Crossings traceOnBase1 = IntersectLineEllipse(tx[Base1Centre], ty[Base1Centre], A1, B1, tx[Limit1Touch],
                                                         TraceY, TraceSlope);
-    tx[Plane3] = lineEllipse2.b.x, ty[Plane3] = lineEllipse2.b.y;
-    tx[Plane4] = lineEllipse2.a.x, ty[Plane4] = lineEllipse2.a.y;
+    tx[Plane1] = traceOnBase1.b.x, ty[Plane1] = traceOnBase1.b.y;
+    tx[Plane2] = traceOnBase1.a.x, ty[Plane2] = traceOnBase1.a.y;
+    const Crossings traceOnBase2 = IntersectLineEllipse(tx[Base2Centre], ty[Base2Centre], R2, R2, tx[Limit1Touch],
+                                                        TraceY, TraceSlope);
+    tx[Plane3] = traceOnBase2.b.x, ty[Plane3] = traceOnBase2.b.y;
+    tx[Plane4] = traceOnBase2.a.x, ty[Plane4] = traceOnBase2.a.y;
 }
 
 void LimitingTraces() {
@@ -470,9 +470,9 @@ void Step0() {
     Cylinder2PlanSlope = (ty[Top2Centre] - ty[Base2Centre]) / (tx[Top2Centre] - tx[Base2Centre]);
     Cylinder2FrontSlope = (tz[Top2Centre] - tz[Base2Centre]) / (tx[Top2Centre] - tx[Base2Centre]);
     for (int c : {0, 1}) {
-        const Crossings lineEllipse = IntersectLineEllipse(tx[c], ty[c], A1, B1, tx[c], ty[c], -1 / Cylinder1PlanSlope);
-        tx[Base1A + 2 * c] = lineEllipse.a.x, ty[Base1A + 2 * c] = lineEllipse.a.y;
-        tx[Base1B + 2 * c] = lineEllipse.b.x, ty[Base1B + 2 * c] = lineEllipse.b.y;
+        const Crossings rimEnds = IntersectLineEllipse(tx[c], ty[c], A1, B1, tx[c], ty[c], -1 / Cylinder1PlanSlope);
+        tx[Base1A + 2 * c] = rimEnds.a.x, ty[Base1A + 2 * c] = rimEnds.a.y;
+        tx[Base1B + 2 * c] = rimEnds.b.x, ty[Base1B + 2 * c] = rimEnds.b.y;
     }
     for (int c : {0, 1}) {
         const int centre = c == 0 ? Top2Centre : Base2Centre;
@@ -484,9 +484,9 @@ void Step0() {
     const Pt contourCross = IntersectLines(tx[Top2B], ty[Top2B], Cylinder2PlanSlope, tx[Base1B], ty[Base1B],
                                            Cylinder1PlanSlope);
     tx[ContourCross] = contourCross.x, ty[ContourCross] = contourCross.y;
-    const Crossings lineEllipse2 = IntersectLineEllipse(tx[Top1Centre], ty[Top1Centre], A1, B1, tx[Top2B], ty[Top2B],
-                                                        Cylinder2PlanSlope);
-    tx[Top1Cross] = lineEllipse2.a.x, ty[Top1Cross] = lineEllipse2.a.y;
+    const Crossings top1Cross = IntersectLineEllipse(tx[Top1Centre], ty[Top1Centre], A1, B1, tx[Top2B], ty[Top2B],
+                                                     Cylinder2PlanSlope);
+    tx[Top1Cross] = top1Cross.a.x, ty[Top1Cross] = top1Cross.a.y;
     DrawCylinders();
     Text10_14Page1();
 }
@@ -568,14 +568,14 @@ void Step6() {
     TraceSpacing = 0.2 * (ty[Limit2Touch] - ty[Limit1Touch]);
     FirstTraceY = TraceY = ty[Limit1Touch];
     LastTraceY = ty[Limit2Touch];
-    const Crossings lineEllipse = IntersectLineEllipse(tx[Base1Centre], ty[Base1Centre], A1, B1, tx[Limit1Touch],
-                                                       ty[Limit1Touch], TraceSlope);
-    tx[Limit1Point1] = lineEllipse.b.x, ty[Limit1Point1] = lineEllipse.b.y;
-    tx[Limit1Point2] = lineEllipse.a.x, ty[Limit1Point2] = lineEllipse.a.y;
-    const Crossings lineEllipse2 = IntersectLineEllipse(tx[Base1Centre], ty[Base1Centre], A1, B1, tx[Limit2Touch],
-                                                        ty[Limit2Touch], TraceSlope);
-    tx[Limit2Point1] = lineEllipse2.b.x, ty[Limit2Point1] = lineEllipse2.b.y;
-    tx[Limit2Point2] = lineEllipse2.a.x, ty[Limit2Point2] = lineEllipse2.a.y;
+    const Crossings limit1OnBase1 = IntersectLineEllipse(tx[Base1Centre], ty[Base1Centre], A1, B1, tx[Limit1Touch],
+                                                         ty[Limit1Touch], TraceSlope);
+    tx[Limit1Point1] = limit1OnBase1.b.x, ty[Limit1Point1] = limit1OnBase1.b.y;
+    tx[Limit1Point2] = limit1OnBase1.a.x, ty[Limit1Point2] = limit1OnBase1.a.y;
+    const Crossings limit2OnBase1 = IntersectLineEllipse(tx[Base1Centre], ty[Base1Centre], A1, B1, tx[Limit2Touch],
+                                                         ty[Limit2Touch], TraceSlope);
+    tx[Limit2Point1] = limit2OnBase1.b.x, ty[Limit2Point1] = limit2OnBase1.b.y;
+    tx[Limit2Point2] = limit2OnBase1.a.x, ty[Limit2Point2] = limit2OnBase1.a.y;
     LimitingTraces();
     FirstLimitingMarks();
     Text10_14Page2();

@@ -153,10 +153,10 @@ void Step0() {
     BaseRight = BaseCentreX + BaseRadius;
     const double apexDX = Sx(200), apexDY = Sy(250);
     ApexX = BaseCentreX + apexDX, ApexFrontY = OriginY - apexDY;
-    const Crossings tangents = EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseRadius, BaseRadius, ApexX,
-                                                        PlanCentreY);
-    Tangent1X = tangents.a.x, Tangent1Y = tangents.a.y;
-    Tangent2X = tangents.b.x, Tangent2Y = tangents.b.y;
+    const Crossings contourTangents = EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseRadius, BaseRadius, ApexX,
+                                                               PlanCentreY);
+    Tangent1X = contourTangents.a.x, Tangent1Y = contourTangents.a.y;
+    Tangent2X = contourTangents.b.x, Tangent2Y = contourTangents.b.y;
     TangentSlope = (Tangent1Y - PlanCentreY) / (Tangent1X - BaseCentreX);
     Select(ThickPen(DarkBlue));
     BaseFarArc();
@@ -289,10 +289,10 @@ void Step6() {
 void Step7() {
     PlanSemiAxis = ClampedRoot(LevelCircleRadius * LevelCircleRadius -
                                (tx[SecondCentre] - tx[LevelCentre]) * (tx[SecondCentre] - tx[LevelCentre]));
-    const Crossings tangents = EllipseTangentsFromPoint(tx[SecondCentre], PlanCentreY, SecondCircleRadius, PlanSemiAxis,
-                                                        ApexX, PlanCentreY);
-    tx[TouchPlan1] = tangents.a.x, ty[TouchPlan1] = tangents.a.y;
-    tx[TouchPlan2] = tangents.b.x, ty[TouchPlan2] = tangents.b.y;
+    const Crossings touchesInPlan = EllipseTangentsFromPoint(tx[SecondCentre], PlanCentreY, SecondCircleRadius,
+                                                             PlanSemiAxis, ApexX, PlanCentreY);
+    tx[TouchPlan1] = touchesInPlan.a.x, ty[TouchPlan1] = touchesInPlan.a.y;
+    tx[TouchPlan2] = touchesInPlan.b.x, ty[TouchPlan2] = touchesInPlan.b.y;
     EllipseTangentSlope = (ty[TouchPlan1] - PlanCentreY) / (tx[TouchPlan1] - tx[SecondCentre]);
     Select(EmeraldPen);
     DrawLine(tx[SecondCentre], PlanCentreY - PlanSemiAxis, tx[SecondCentre], PlanCentreY + PlanSemiAxis);

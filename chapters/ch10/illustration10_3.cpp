@@ -111,14 +111,14 @@ void LevelPointDots() {
 }
 
 void BasePoints() {
-    const Crossings circles = IntersectCircles(tx[BaseCentre], ty[BaseCentre], BaseRadius, tx[CylinderAxis],
-                                               ty[CylinderAxis], CylinderRadius);
-    BasePointsFound = circles.count == 1 || circles.count == 2;
+    const Crossings basePoints = IntersectCircles(tx[BaseCentre], ty[BaseCentre], BaseRadius, tx[CylinderAxis],
+                                                  ty[CylinderAxis], CylinderRadius);
+    BasePointsFound = basePoints.count == 1 || basePoints.count == 2;
     if (!BasePointsFound) return;
-    tx[BasePoint1] = circles.a.x;
-    ty[BasePoint1] = circles.a.y;
-    tx[BasePoint2] = circles.b.x;
-    ty[BasePoint2] = circles.b.y;
+    tx[BasePoint1] = basePoints.a.x;
+    ty[BasePoint1] = basePoints.a.y;
+    tx[BasePoint2] = basePoints.b.x;
+    ty[BasePoint2] = basePoints.b.y;
 }
 
 void SectionCircle(double w) {

@@ -79,13 +79,13 @@ void SolvePlane(double r) {
     SectionRadius = r;
     const double planeOffset = ClampedRoot(SphereRadius * SphereRadius - r * r);
     tx[PlaneFoot] = SphereX - planeOffset;
-    const Crossings circles = IntersectCircles(CylinderProfileX, CylinderFrontY, CylinderRadius, SphereProfileX,
-                                               SphereFrontY, r);
-    tx[PlanePoint1] = circles.a.x;
-    tz[PlanePoint1] = circles.a.y;
+    const Crossings planePoints = IntersectCircles(CylinderProfileX, CylinderFrontY, CylinderRadius, SphereProfileX,
+                                                   SphereFrontY, r);
+    tx[PlanePoint1] = planePoints.a.x;
+    tz[PlanePoint1] = planePoints.a.y;
     ty[PlanePoint1] = ProfileTopY(tx[PlanePoint1]);
-    tx[PlanePoint2] = circles.b.x;
-    tz[PlanePoint2] = circles.b.y;
+    tx[PlanePoint2] = planePoints.b.x;
+    tz[PlanePoint2] = planePoints.b.y;
     ty[PlanePoint2] = ProfileTopY(tx[PlanePoint2]);
 }
 
@@ -295,12 +295,12 @@ void Step0() {
 void Step1() { DrawProfile(0); }
 
 void Step2() {
-    const Crossings circles = IntersectCircles(CylinderProfileX, CylinderFrontY, CylinderRadius, SphereProfileX,
-                                               SphereFrontY, SphereRadius);
-    tx[Outline1] = circles.a.x;
-    ty[Outline1] = circles.a.y;
-    tx[Outline2] = circles.b.x;
-    ty[Outline2] = circles.b.y;
+    const Crossings outlinePoints = IntersectCircles(CylinderProfileX, CylinderFrontY, CylinderRadius, SphereProfileX,
+                                                     SphereFrontY, SphereRadius);
+    tx[Outline1] = outlinePoints.a.x;
+    ty[Outline1] = outlinePoints.a.y;
+    tx[Outline2] = outlinePoints.b.x;
+    ty[Outline2] = outlinePoints.b.y;
     DrawProfile(1);
 }
 

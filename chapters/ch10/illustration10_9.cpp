@@ -188,10 +188,10 @@ void FrontalPhase(int k) {
     const int b = SphereGroup[k];
     if (k < 4) {
         SphereRadius = LargestRadius - SphereSteps[k] * SphereSpacing;
-        const Crossings circles = IntersectCircles(DomeAxisX, SpheresCentreY, SphereRadius, RightArcCentreX,
-                                                   MeridianCentreY, MeridianRadius);
-        tx[b] = circles.b.x;
-        tz[b] = circles.b.y;
+        const Crossings sphereOnMeridian = IntersectCircles(DomeAxisX, SpheresCentreY, SphereRadius, RightArcCentreX,
+                                                            MeridianCentreY, MeridianRadius);
+        tx[b] = sphereOnMeridian.b.x;
+        tz[b] = sphereOnMeridian.b.y;
     } else {
         SphereRadius = SmallestRadius;
         tx[b] = tx[SmallestTouch];
@@ -348,9 +348,9 @@ void SetUpFigure() {
     ConeRightY = Sy(140);
     ConeLeftRadius = Sy(60);
     ConeRightRadius = Sy(90);
-    const Crossings circles = IntersectCircles(RightArcCentreX, MeridianCentreY, MeridianRadius, LeftArcCentreX,
+    const Crossings domeTop = IntersectCircles(RightArcCentreX, MeridianCentreY, MeridianRadius, LeftArcCentreX,
                                                MeridianCentreY, MeridianRadius);
-    DomeTopY = circles.b.y;
+    DomeTopY = domeTop.b.y;
     MeridianTopSlope = (DomeTopY - MeridianCentreY) / (RightArcCentreX - DomeAxisX);
 }
 
