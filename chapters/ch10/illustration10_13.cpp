@@ -61,8 +61,8 @@ void RedPointDot(double x, double y) { DotIn(x, y, ThinPen(Red), ColorBrush(Red)
 void HollowPointDot(double x, double y) { DotIn(x, y, ThinPen(Red), ColorBrush(White), 3); }
 void EraseDot(double x, double y) { DotIn(x, y, ThinPen(White), ColorBrush(White), 3); }
 void ApexDot(double x, double y) { DotIn(x, y, ThinPen(DarkBlue), ColorBrush(DarkBlue), 2); }
-void SolidPx(const Branch& branch, int j) { Dots(ThinPen(Red), ColorBrush(Red), {PixelPt(branch[j])}, 3); }
-void ErasePx(const Branch& branch, int j) { Dots(ThinPen(White), ColorBrush(White), {PixelPt(branch[j])}, 3); }
+void RedBranchDot(const Branch& branch, int j) { Dots(ThinPen(Red), ColorBrush(Red), {PixelPt(branch[j])}, 3); }
+void EraseBranchDot(const Branch& branch, int j) { Dots(ThinPen(White), ColorBrush(White), {PixelPt(branch[j])}, 3); }
 
 void ConeApexLabels() {
     LabelFont(20, 0, 3);
@@ -204,7 +204,7 @@ void LimitingStep(int phase, double tX, double tY, double eX, double eY) {
 
 void SlotDots(int last) {
     for (int j = 0; j <= last; ++j)
-        for (const Branch* branch : {&PlanA, &FrontA, &PlanB, &FrontB}) SolidPx(*branch, j);
+        for (const Branch* branch : {&PlanA, &FrontA, &PlanB, &FrontB}) RedBranchDot(*branch, j);
 }
 
 // The six steps of auxiliary plane k (1-5).
@@ -246,14 +246,14 @@ void PlaneStep(int k, int phase) {
         Line(Dev(S1x, S1p), Dev(TraceOn1bX, TraceOn1bY));
         HollowPointDot(TraceOn1aX, TraceOn1aY);
         HollowPointDot(TraceOn1bX, TraceOn1bY);
-        SolidPx(PlanA, k);
-        SolidPx(PlanB, k);
+        RedBranchDot(PlanA, k);
+        RedBranchDot(PlanB, k);
         break;
     case 4:
         Select(ThinPen(DarkGreen));
         DrawLine(PlanA[k].x, PlanA[k].y, FrontA[k].x, FrontA[k].y);
         DrawLine(PlanB[k].x, PlanB[k].y, FrontB[k].x, FrontB[k].y);
-        for (const Branch* branch : {&PlanA, &FrontA, &PlanB, &FrontB}) SolidPx(*branch, k);
+        for (const Branch* branch : {&PlanA, &FrontA, &PlanB, &FrontB}) RedBranchDot(*branch, k);
         break;
     default:
         Select(ThinPen(White));
@@ -269,13 +269,13 @@ void PlaneStep(int k, int phase) {
         Select(ThinPen(White));
         Line(Dev(S1x, S1p), Dev(TraceOn1aX, TraceOn1aY));
         Line(Dev(S1x, S1p), Dev(TraceOn1bX, TraceOn1bY));
-        ErasePx(PlanA, k);
-        ErasePx(PlanB, k);
+        EraseBranchDot(PlanA, k);
+        EraseBranchDot(PlanB, k);
         Select(ThinPen(White));
         DrawLine(PlanA[k].x, PlanA[k].y, FrontA[k].x, FrontA[k].y);
         DrawLine(PlanB[k].x, PlanB[k].y, FrontB[k].x, FrontB[k].y);
-        ErasePx(FrontA, k);
-        ErasePx(FrontB, k);
+        EraseBranchDot(FrontA, k);
+        EraseBranchDot(FrontB, k);
         DrawFigure();
         RedPointDot(PointKX, BaseY);
         RedPointDot(PointKX, PointKY);

@@ -584,9 +584,9 @@ void CylinderEllipsoid8() {
     frontLine[228] = DeviceSample(qx, qy);
     const double z = py + 10 * ScaleY, w = halfWidth(z);
     const double e2x = sx + w, e1x = sx - w, e2px = e2x + (wy - z) / k;
-    double nxx, nxy;
-    backPoint(e2px - w, w, &nxx, &nxy);
-    const double gTop = nxx + (uy - wy) / k, xe = nxx + (z - wy) / k - ScaleX;
+    double exampleNX, exampleNY;
+    backPoint(e2px - w, w, &exampleNX, &exampleNY);
+    const double gTop = exampleNX + (uy - wy) / k, xe = exampleNX + (z - wy) / k - ScaleX;
     const double sigma = Slope(sx, n, rx, ry);
 
     Select(Visible);
@@ -623,15 +623,15 @@ void CylinderEllipsoid8() {
     Line({e2x, z}, {e1x, z});
     Path({{e2x, z}, {e2px, wy}, {e2px, n}});
     WholeCircle(e2px - w, n, w);
-    Path({{nxx, nxy + 0.5}, {nxx, wy}, {gTop, uy}});
-    Line({xe, z}, {xe, nxy + 0.5});
-    Line({gTop, nxy + 0.5}, {nxx, nxy + 0.5});
+    Path({{exampleNX, exampleNY + 0.5}, {exampleNX, wy}, {gTop, uy}});
+    Line({xe, z}, {xe, exampleNY + 0.5});
+    Line({gTop, exampleNY + 0.5}, {exampleNX, exampleNY + 0.5});
     Select(ThinPen(Black));
     Line({FrameX(5), wy}, {FrameX(245), wy});
     Dot(px, py, 2.4);
     Dot(qx, qy, 2.4);
     Dot(xe, z, 2.4);
-    Dot(xe, nxy + 0.5, 2.4);
+    Dot(xe, exampleNY + 0.5, 2.4);
 }
 
 // A surface of revolution and a sphere, by horizontal level planes.  The
