@@ -66,16 +66,15 @@ void BaseCircleArc(double k1, double k2, int which) {
     DrawCircleArcBetweenSlopes(DomeAxisX, PlanCentreY, DomeBaseRadius, k1, k2, which);
 }
 
-// The ends of the cone's rims in the front view: Lu and Ll the upper and the
-// lower end of the left rim, Ru and Rl those of the right one.
-double LuX() { return ConeLeftX - LeftRimDX; }
-double LuY() { return ConeLeftY - LeftRimDY; }
-double LlX() { return ConeLeftX + LeftRimDX; }
-double LlY() { return ConeLeftY + LeftRimDY; }
-double RuX() { return ConeRightX - RightRimDX; }
-double RuY() { return ConeRightY - RightRimDY; }
-double RlX() { return ConeRightX + RightRimDX; }
-double RlY() { return ConeRightY + RightRimDY; }
+// The ends of the cone's rims in the front view.
+double LeftRimTopX() { return ConeLeftX - LeftRimDX; }
+double LeftRimTopY() { return ConeLeftY - LeftRimDY; }
+double LeftRimBottomX() { return ConeLeftX + LeftRimDX; }
+double LeftRimBottomY() { return ConeLeftY + LeftRimDY; }
+double RightRimTopX() { return ConeRightX - RightRimDX; }
+double RightRimTopY() { return ConeRightY - RightRimDY; }
+double RightRimBottomX() { return ConeRightX + RightRimDX; }
+double RightRimBottomY() { return ConeRightY + RightRimDY; }
 
 // Chooses of two solutions the one on the wanted side of the dome's axis.
 void PickSide(int slot, bool left, const Crossings& crossings) {
@@ -172,7 +171,7 @@ void ArcAboveBase(double r) {
 // has no circles on it and no points of the line.
 void ConeCircles(int k, double R) {
     const int b = SphereGroup[k];
-    const Crossings sphereOnGenerator = IntersectLineCircle(DomeAxisX, SpheresCentreY, R, LuX(), LuY(),
+    const Crossings sphereOnGenerator = IntersectLineCircle(DomeAxisX, SpheresCentreY, R, LeftRimTopX(), LeftRimTopY(),
                                                             UpperGeneratorSlope);
     SphereMeetsCone[k] = sphereOnGenerator.count > 0;
     if (!SphereMeetsCone[k]) return;
@@ -361,16 +360,20 @@ void SolveOutlinePoints() {
     RightRimDX = 0;
     RightRimDY = ConeRightRadius;
     SpheresCentreY = ConeLeftY;
-    const double lowerContourSlope = (LlY() - RlY()) / (LlX() - RlX());
-    const double upperContourSlope = (LuY() - RuY()) / (LuX() - RuX());
+    const double lowerContourSlope = (LeftRimBottomY() - RightRimBottomY()) / (LeftRimBottomX() - RightRimBottomX());
+    const double upperContourSlope = (LeftRimTopY() - RightRimTopY()) / (LeftRimTopX() - RightRimTopX());
     PickSide(0, true,
-             IntersectLineCircle(LeftArcCentreX, MeridianCentreY, MeridianRadius, LlX(), LlY(), lowerContourSlope));
+             IntersectLineCircle(LeftArcCentreX, MeridianCentreY, MeridianRadius, LeftRimBottomX(), LeftRimBottomY(),
+                                 lowerContourSlope));
     PickSide(1, true,
-             IntersectLineCircle(LeftArcCentreX, MeridianCentreY, MeridianRadius, LuX(), LuY(), upperContourSlope));
+             IntersectLineCircle(LeftArcCentreX, MeridianCentreY, MeridianRadius, LeftRimTopX(), LeftRimTopY(),
+                                 upperContourSlope));
     PickSide(2, false,
-             IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, LlX(), LlY(), lowerContourSlope));
+             IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, LeftRimBottomX(), LeftRimBottomY(),
+                                 lowerContourSlope));
     PickSide(3, false,
-             IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, LuX(), LuY(), upperContourSlope));
+             IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, LeftRimTopX(), LeftRimTopY(),
+                                 upperContourSlope));
     const double farContourSlope = (ConeRightRadius - ConeLeftRadius) / (ConeLeftX - ConeRightX);
     const Crossings farContourOnBase = IntersectLineCircle(DomeAxisX, PlanCentreY, DomeBaseRadius, ConeLeftX,
                                                            PlanCentreY - ConeLeftRadius, farContourSlope);
@@ -434,16 +437,16 @@ void ill10_9::DrawFigure(int mode) {
         } else if (!BaseUnderCone) {
             EllipseOutline({DomeAxisX, PlanCentreY}, DomeBaseRadius);
         }
-        DrawLine(LuX(), LuY(), tx[OutlineB], tz[OutlineB]);
-        DrawLine(tx[OutlineD], tz[OutlineD], RuX(), RuY());
-        DrawLine(LlX(), LlY(), tx[OutlineA], tz[OutlineA]);
-        DrawLine(tx[OutlineC], tz[OutlineC], RlX(), RlY());
+        DrawLine(LeftRimTopX(), LeftRimTopY(), tx[OutlineB], tz[OutlineB]);
+        DrawLine(tx[OutlineD], tz[OutlineD], RightRimTopX(), RightRimTopY());
+        DrawLine(LeftRimBottomX(), LeftRimBottomY(), tx[OutlineA], tz[OutlineA]);
+        DrawLine(tx[OutlineC], tz[OutlineC], RightRimBottomX(), RightRimBottomY());
     }
-    DrawLine(LuX(), LuY(), LlX(), LlY());
-    DrawLine(RuX(), RuY(), RlX(), RlY());
+    DrawLine(LeftRimTopX(), LeftRimTopY(), LeftRimBottomX(), LeftRimBottomY());
+    DrawLine(RightRimTopX(), RightRimTopY(), RightRimBottomX(), RightRimBottomY());
     if (mode == 0) {
-        DrawLine(LuX(), LuY(), RuX(), RuY());
-        DrawLine(LlX(), LlY(), RlX(), RlY());
+        DrawLine(LeftRimTopX(), LeftRimTopY(), RightRimTopX(), RightRimTopY());
+        DrawLine(LeftRimBottomX(), LeftRimBottomY(), RightRimBottomX(), RightRimBottomY());
         EllipseOutline({DomeAxisX, PlanCentreY}, DomeBaseRadius);
         RightMeridianArc(0, -MeridianTopSlope, 0);
         LeftMeridianArc(MeridianTopSlope, 0, 3);
@@ -507,7 +510,7 @@ void Step4() {
     const Crossings parallelAtAxis = IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, DomeAxisX,
                                                          SpheresCentreY, 0);
     ParallelRadius = std::fabs(parallelAtAxis.b.x - DomeAxisX);
-    UpperGeneratorSlope = (LuY() - RuY()) / (LuX() - RuX());
+    UpperGeneratorSlope = (LeftRimTopY() - RightRimTopY()) / (LeftRimTopX() - RightRimTopX());
     Select(ThickPen(Teal));
     DrawLine(ConeLeftX, SpheresCentreY, ConeRightX, SpheresCentreY);
 }
