@@ -183,11 +183,11 @@ void SecondGenerator(int k, int top = 0) { GeneratorThrough(k, Base2Centre, Top2
 
 // A limiting plane's generators (through a and b on the first base, c on
 // the second), their link lines and marks.
-void LimitingGenerators(int a, int b, int c, int ta, int tb, int tc) {
+void LimitingGenerators(int a, int b, int c, int topA, int topB, int topC) {
     Select(ThickPen(Teal));
-    FirstGenerator(a, ta);
-    FirstGenerator(b, tb);
-    SecondGenerator(c, tc);
+    FirstGenerator(a, topA);
+    FirstGenerator(b, topB);
+    SecondGenerator(c, topC);
     Select(EmeraldPen);
     for (int k : {a, b, c}) FootLink(k);
     for (int k : {a, b, c}) {
@@ -303,15 +303,15 @@ void SampleCylinderSection() {
 struct Outline {
     double x1, y1, x2, y2;
     bool solidFirst;
-    double cut[3];
-    int cuts;
+    double splitAt[3];
+    int splitCount;
 };
 
 void OutlinePieces(const Outline& o, bool solid) {
     double from = 0;
     bool isSolid = o.solidFirst;
-    for (int i = 0; i <= o.cuts; ++i) {
-        const double to = i < o.cuts ? o.cut[i] : 1.0;
+    for (int i = 0; i <= o.splitCount; ++i) {
+        const double to = i < o.splitCount ? o.splitAt[i] : 1.0;
         if (isSolid == solid)
             Line(Dev(o.x1 + (o.x2 - o.x1) * from, o.y1 + (o.y2 - o.y1) * from),
                  Dev(o.x1 + (o.x2 - o.x1) * to, o.y1 + (o.y2 - o.y1) * to));
