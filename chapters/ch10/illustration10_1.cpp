@@ -119,14 +119,14 @@ void PlanBranch(bool mirror) {
     DrawSampleRun({FirstPlan, 182, 191}, view);
     DrawSampleRun({FirstPlan, 193, 196}, view);
     DrawSampleRun({FirstPlan, 197, 198}, view);
-    const double x198 = SampleX10(FirstPlan, 198);
-    const double y198 = SampleY10(FirstPlan, 198);
+    const double runEndX = SampleX10(FirstPlan, 198);
+    const double runEndY = SampleY10(FirstPlan, 198);
     if (mirror) {
-        const double m198 = Trunc(2 * axis - y198);
-        DrawLine(x198, m198, tx[ContourB] - 2 * ScaleX, m198 + 5 * ScaleY);
+        const double mirroredEndY = Trunc(2 * axis - runEndY);
+        DrawLine(runEndX, mirroredEndY, tx[ContourB] - 2 * ScaleX, mirroredEndY + 5 * ScaleY);
         DrawLine(tx[ContourB], ty[Apex], tx[ContourB], ty[Apex] - 10 * ScaleY);
     } else {
-        DrawLine(x198, y198, tx[ContourB] - 2 * ScaleX, y198 - 5 * ScaleY);
+        DrawLine(runEndX, runEndY, tx[ContourB] - 2 * ScaleX, runEndY - 5 * ScaleY);
         DrawLine(tx[ContourB], ty[Apex], tx[ContourB], ty[Apex] + 10 * ScaleY);
     }
 }
@@ -220,11 +220,11 @@ void DrawFigure(int mode) {
     const double frontSlopeB = (tz[ContourB] - tz[SurfaceCentre]) / (tx[ContourB] - tx[SurfaceCentre]);
     const double planSlopeC = (SectionPoints[0].y - ty[Apex]) / (SectionPoints[0].x - tx[SurfaceCentre]);
     const double planSlopeCMirror = (SectionPoints[1].y - ty[Apex]) / (SectionPoints[0].x - tx[SurfaceCentre]);
-    const Crossings circles = IntersectCircles(tx[Apex], ty[Apex], ConeRadius, tx[SurfaceCentre], ty[Apex],
-                                               SurfaceRadius);
-    tx[BaseCrossing] = circles.a.x;
-    ty[BaseCrossing] = circles.a.y;
-    tz[BaseCrossing] = circles.b.y;
+    const Crossings baseCrossings = IntersectCircles(tx[Apex], ty[Apex], ConeRadius, tx[SurfaceCentre], ty[Apex],
+                                                     SurfaceRadius);
+    tx[BaseCrossing] = baseCrossings.a.x;
+    ty[BaseCrossing] = baseCrossings.a.y;
+    tz[BaseCrossing] = baseCrossings.b.y;
     const double baseSlopeNear = (ty[BaseCrossing] - ty[Apex]) / (tx[BaseCrossing] - tx[Apex]);
     const double baseSlopeMirror = (tz[BaseCrossing] - ty[Apex]) / (tx[BaseCrossing] - tx[Apex]);
     Select(DashedPen(Blue));
@@ -388,15 +388,15 @@ void Steps36To37() {
     FrontEndLabels();
     if (step == 37) {
         PlanEndLabels();
-        const double x101 = SampleX10(FirstPlan, 101);
-        const double y101 = SampleY10(FirstPlan, 101);
-        const double m101 = 2 * ty[Apex] - y101;
-        Label(x101, y101, -28, -10, "C'");
-        Label(x101, m101, -25, -10, "C'");
-        Label(x101, tz[SurfaceCentre], -21, 5, "C''");
+        const double cPlanX = SampleX10(FirstPlan, 101);
+        const double cPlanY = SampleY10(FirstPlan, 101);
+        const double cMirroredY = 2 * ty[Apex] - cPlanY;
+        Label(cPlanX, cPlanY, -28, -10, "C'");
+        Label(cPlanX, cMirroredY, -25, -10, "C'");
+        Label(cPlanX, tz[SurfaceCentre], -21, 5, "C''");
         ReleaseFont();
         Select(ThinPen(Black));
-        DrawLine(x101 - 25 * ScaleX, m101 - 10 * ScaleY, x101 - 10 * ScaleX, m101 - 10 * ScaleY);
+        DrawLine(cPlanX - 25 * ScaleX, cMirroredY - 10 * ScaleY, cPlanX - 10 * ScaleX, cMirroredY - 10 * ScaleY);
     } else {
         ReleaseFont();
     }

@@ -118,12 +118,12 @@ double XAtY(double px, double py, double k, double y) { return px + (y - py) / k
 // Entries first and second := where the line through `through` of slope k
 // crosses the ellipse (the first crossing only when second is negative).
 void LineEllipse(int first, int second, const EllipseOnPlane& e, Pt through, double k) {
-    const Crossings lineEllipse = IntersectLineEllipse(e.cx, e.cy, e.a, e.b, through.x, through.y, k);
-    tx[first] = lineEllipse.a.x;
-    ty[first] = lineEllipse.a.y;
+    const Crossings crossings = IntersectLineEllipse(e.cx, e.cy, e.a, e.b, through.x, through.y, k);
+    tx[first] = crossings.a.x;
+    ty[first] = crossings.a.y;
     if (second >= 0) {
-        tx[second] = lineEllipse.b.x;
-        ty[second] = lineEllipse.b.y;
+        tx[second] = crossings.b.x;
+        ty[second] = crossings.b.y;
     }
 }
 void Moved(int to, int from, double dx, double dy) {
@@ -176,11 +176,11 @@ void BasePlaneValues() {
 
 // The two tangent points from a point to an ellipse.
 void TangentsFromPoint(const EllipseOnPlane& e, Pt from, double& x1, double& y1, double& x2, double& y2) {
-    const Crossings tangents = EllipseTangentsFromPoint(e.cx, e.cy, e.a, e.b, from.x, from.y);
-    x1 = tangents.a.x;
-    y1 = tangents.a.y;
-    x2 = tangents.b.x;
-    y2 = tangents.b.y;
+    const Crossings contacts = EllipseTangentsFromPoint(e.cx, e.cy, e.a, e.b, from.x, from.y);
+    x1 = contacts.a.x;
+    y1 = contacts.a.y;
+    x2 = contacts.b.x;
+    y2 = contacts.b.y;
 }
 // The two points of an ellipse where its tangent has the slope k.
 void SlopePoints(const EllipseOnPlane& e, double k, double& x1, double& y1, double& x2, double& y2) {
@@ -281,12 +281,12 @@ void SetUpTwoCones() {
     VertexLineSlope = Slope(Apex2X, Apex2Y, Apex1X, Apex1Y);
     PointKY = Sy(520);
     PointKX = XAtY(Apex2X, Apex2Y, VertexLineSlope, PointKY);
-    const Crossings tangents = EllipseTangentsFromPoint(Base2X, Base2Y, Base2A, Base2B, PointKX, PointKY);
-    PointMX = tangents.a.x, PointMY = tangents.a.y;
+    const Crossings contactM = EllipseTangentsFromPoint(Base2X, Base2Y, Base2A, Base2B, PointKX, PointKY);
+    PointMX = contactM.a.x, PointMY = contactM.a.y;
     TraceSlope = Slope(PointKX, PointKY, PointMX, PointMY);
     LineEllipse(P1, P2, FirstBase(), {PointKX, PointKY}, TraceSlope);
-    const Crossings tangents2 = EllipseTangentsFromPoint(Base1X, Base1Y, Base1A, Base1B, PointKX, PointKY);
-    PointNX = tangents2.b.x, PointNY = tangents2.b.y;
+    const Crossings contactN = EllipseTangentsFromPoint(Base1X, Base1Y, Base1A, Base1B, PointKX, PointKY);
+    PointNX = contactN.b.x, PointNY = contactN.b.y;
     LastTraceSlope = Slope(PointKX, PointKY, PointNX, PointNY);
     LastTraceY = PlaneBackY;
     LastTraceX = XAtY(PointKX, PointKY, LastTraceSlope, PlaneBackY);

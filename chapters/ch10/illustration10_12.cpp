@@ -58,12 +58,12 @@ void SolvePlane(double k) {
     const Crossings coneFootCrossings = IntersectLineCircle(BaseCentreX, PlanAxisY, BaseRadius, ApexX, PlanAxisY, k);
     ConeFootX = coneFootCrossings.b.x;
     ConeFootY = coneFootCrossings.b.y;
-    const Crossings lineEllipse = IntersectLineEllipse(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, ApexX,
-                                                       PlanAxisY, k);
-    CylinderPoint1X = lineEllipse.a.x;
-    CylinderPoint1Y = lineEllipse.a.y;
-    CylinderPoint2X = lineEllipse.b.x;
-    CylinderPoint2Y = lineEllipse.b.y;
+    const Crossings cylinderPoints = IntersectLineEllipse(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, ApexX,
+                                                          PlanAxisY, k);
+    CylinderPoint1X = cylinderPoints.a.x;
+    CylinderPoint1Y = cylinderPoints.a.y;
+    CylinderPoint2X = cylinderPoints.b.x;
+    CylinderPoint2Y = cylinderPoints.b.y;
     GeneratorFrontSlope = (ApexFrontY - OriginY) / (ApexX - ConeFootX);
 }
 double FrontalYAt(double x) { return ApexFrontY + (x - ApexX) * GeneratorFrontSlope; }
@@ -139,10 +139,10 @@ void SetUpFigure() {
 }
 
 void SolveKeyPoints() {
-    const Crossings tangents = EllipseTangentsFromPoint(BaseCentreX, PlanAxisY, BaseRadius, BaseRadius, ApexX,
-                                                        PlanAxisY);
-    Tangent1X = tangents.a.x, Tangent1Y = tangents.a.y;
-    Tangent2X = tangents.b.x, Tangent2Y = tangents.b.y;
+    const Crossings contourTangents = EllipseTangentsFromPoint(BaseCentreX, PlanAxisY, BaseRadius, BaseRadius, ApexX,
+                                                               PlanAxisY);
+    Tangent1X = contourTangents.a.x, Tangent1Y = contourTangents.a.y;
+    Tangent2X = contourTangents.b.x, Tangent2Y = contourTangents.b.y;
     TangentSlope = (Tangent1Y - PlanAxisY) / (Tangent1X - BaseCentreX);
     const double s = (ApexFrontY - OriginY) / (ApexX - BaseCentreX - BaseRadius);
     PointAFrontY = ApexFrontY + (AX() - ApexX) * s;
@@ -164,13 +164,13 @@ void SolveKeyPoints() {
         PointBFrontY = ApexFrontY + (CylinderCentreX + CylinderA - ApexX) * s;
     }
     PointBMirrorY = 2 * PlanAxisY - PointBPlanY;
-    const Crossings tangents2 = EllipseTangentsFromPoint(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, ApexX,
-                                                         PlanAxisY);
-    CylinderPoint1X = tangents2.b.x, CylinderPoint1Y = tangents2.b.y;
+    const Crossings cylinderContacts = EllipseTangentsFromPoint(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB,
+                                                                ApexX, PlanAxisY);
+    CylinderPoint1X = cylinderContacts.b.x, CylinderPoint1Y = cylinderContacts.b.y;
     FirstPlaneSlope = (CylinderPoint1Y - PlanAxisY) / (CylinderPoint1X - ApexX);
-    const Crossings lineCircle = IntersectLineCircle(BaseCentreX, PlanAxisY, BaseRadius, ApexX, PlanAxisY,
-                                                     FirstPlaneSlope);
-    ConeFootX = lineCircle.b.x, ConeFootY = lineCircle.b.y;
+    const Crossings coneFoot = IntersectLineCircle(BaseCentreX, PlanAxisY, BaseRadius, ApexX, PlanAxisY,
+                                                   FirstPlaneSlope);
+    ConeFootX = coneFoot.b.x, ConeFootY = coneFoot.b.y;
     GeneratorFrontSlope = (ApexFrontY - OriginY) / (ApexX - ConeFootX);
     Branch1[0].x = Branch2[0].x = Trunc(CylinderPoint1X);
     Branch1[0].y = Branch2[0].y = Trunc(ApexFrontY + (CylinderPoint1X - ApexX) * GeneratorFrontSlope);

@@ -37,8 +37,8 @@ double TraceOn2X = 0, TraceOn2Y = 0, TraceOn1aX = 0, TraceOn1aY = 0, TraceOn1bX 
 constexpr int SweepLines = 99;
 
 constexpr double BaseY = 241;
-constexpr double S1x = 270, S1y = 11, S1p = 418;  // S1'' = (270, 11), S1' = (270, 418)
-constexpr double S2x = 211, S2y = 88, S2p = 406;  // S2'' = (211, 88), S2' = (211, 406)
+constexpr double S1X = 270, S1FrontY = 11, S1PlanY = 418;  // S1'' = (270, 11), S1' = (270, 418)
+constexpr double S2X = 211, S2FrontY = 88, S2PlanY = 406;  // S2'' = (211, 88), S2' = (211, 406)
 
 // The line's two branches (A and B, on the generators of S1 through the
 // trace's two points on its base), each in the plan and in the front view,
@@ -58,33 +58,30 @@ void ConeBaseEllipse(double cx, double cy, double a, double b) {
 }
 void DotIn(double x, double y, Pen pen, Brush brush, double r) { Dots(pen, brush, {{Sx(x), Sy(y)}}, r); }
 void RedPointDot(double x, double y) { DotIn(x, y, ThinPen(Red), ColorBrush(Red), 3); }
-void Open(double x, double y) { DotIn(x, y, ThinPen(Red), ColorBrush(White), 3); }
+void HollowPointDot(double x, double y) { DotIn(x, y, ThinPen(Red), ColorBrush(White), 3); }
 void EraseDot(double x, double y) { DotIn(x, y, ThinPen(White), ColorBrush(White), 3); }
 void ApexDot(double x, double y) { DotIn(x, y, ThinPen(DarkBlue), ColorBrush(DarkBlue), 2); }
-void SolidPx(const Branch& branch, int j) { Dots(ThinPen(Red), ColorBrush(Red), {PixelPt(branch[j])}, 3); }
-void ErasePx(const Branch& branch, int j) { Dots(ThinPen(White), ColorBrush(White), {PixelPt(branch[j])}, 3); }
-
-double KX() { return PointKX; }
-double KY() { return PointKY; }
+void RedBranchDot(const Branch& branch, int j) { Dots(ThinPen(Red), ColorBrush(Red), {PixelPt(branch[j])}, 3); }
+void EraseBranchDot(const Branch& branch, int j) { Dots(ThinPen(White), ColorBrush(White), {PixelPt(branch[j])}, 3); }
 
 void ConeApexLabels() {
     LabelFont(20, 0, 3);
-    Label(Sx(S2x), Sy(S2y), -17, -27, "S''");
-    Label(Sx(S1x), Sy(S1y), 12, -5, "S''");
-    Label(Sx(S2x), Sy(S2p), 5, -25, "S'");
-    Label(Sx(S1x), Sy(S1p), 5, 5, "S'");
+    Label(Sx(S2X), Sy(S2FrontY), -17, -27, "S''");
+    Label(Sx(S1X), Sy(S1FrontY), 12, -5, "S''");
+    Label(Sx(S2X), Sy(S2PlanY), 5, -25, "S'");
+    Label(Sx(S1X), Sy(S1PlanY), 5, 5, "S'");
     ReleaseFont();
     LabelFont(14, 0, 0);
-    Label(Sx(S2x), Sy(S2y), -5, -17, "2");
-    Label(Sx(S1x), Sy(S1y), 23, 5, "1");
-    Label(Sx(S2x), Sy(S2p), 17, -15, "2");
-    Label(Sx(S1x), Sy(S1p), 16, 15, "1");
+    Label(Sx(S2X), Sy(S2FrontY), -5, -17, "2");
+    Label(Sx(S1X), Sy(S1FrontY), 23, 5, "1");
+    Label(Sx(S2X), Sy(S2PlanY), 17, -15, "2");
+    Label(Sx(S1X), Sy(S1PlanY), 16, 15, "1");
     ReleaseFont();
 }
 void KLabels() {
     LabelFont(20, 0, 3);
-    Label(Sx(KX()), Sy(BaseY), -17, -22, "K''");
-    Label(Sx(KX()), Sy(KY()), -24, -12, "K'");
+    Label(Sx(PointKX), Sy(BaseY), -17, -22, "K''");
+    Label(Sx(PointKX), Sy(PointKY), -24, -12, "K'");
     ReleaseFont();
 }
 // The white erases may cross the labels of the vertices and of K: they are
@@ -100,13 +97,13 @@ void StorePx(Branch& branch, int j, double x, double y) { branch[j] = {Trunc(Sx(
 // The point of the curve on a limiting plane touching S1 along the
 // generator to T, whose trace meets the base of S2 at E.
 void TangentPoint(double tX, double eX, double eY) {
-    const double frontSlope1 = (S1y - BaseY) / (S1x - tX);
-    const double frontSlope2 = (BaseY - S2y) / (eX - S2x);
-    const Pt limitPoint = IntersectLines(S1x, S1y, frontSlope1, S2x, S2y, frontSlope2);
+    const double frontSlope1 = (S1FrontY - BaseY) / (S1X - tX);
+    const double frontSlope2 = (BaseY - S2FrontY) / (eX - S2X);
+    const Pt limitPoint = IntersectLines(S1X, S1FrontY, frontSlope1, S2X, S2FrontY, frontSlope2);
     tx[LimitPoint] = limitPoint.x;
     tz[LimitPoint] = limitPoint.y;
-    const double planSlope2 = (S2p - eY) / (S2x - eX);
-    ty[LimitPoint] = (tx[LimitPoint] - S2x) * planSlope2 + S2p;
+    const double planSlope2 = (S2PlanY - eY) / (S2X - eX);
+    ty[LimitPoint] = (tx[LimitPoint] - S2X) * planSlope2 + S2PlanY;
 }
 void StoreTangentPoint(int j) {
     StorePx(PlanA, j, tx[LimitPoint], ty[LimitPoint]);
@@ -119,31 +116,31 @@ void StoreTangentPoint(int j) {
 // false when the trace misses a base (its points are not computed).
 enum Choice { FirstF, SecondF, LargerF };
 bool TracePoints(int j, Choice f, bool sortGH) {
-    const double traceSlope = (GuideY - KY()) / (GuideX - KX());
-    const Crossings lineEllipse = IntersectLineEllipse(S2x, S2p, Base2A, Base2B, KX(), KY(), traceSlope);
-    if (lineEllipse.count == 0) return false;
-    const bool first = f == FirstF || (f == LargerF && lineEllipse.a.x > lineEllipse.b.x);
-    TraceOn2X = first ? lineEllipse.a.x : lineEllipse.b.x;
-    TraceOn2Y = first ? lineEllipse.a.y : lineEllipse.b.y;
-    const Crossings lineEllipse2 = IntersectLineEllipse(S1x, S1p, Base1A, Base1B, TraceOn2X, TraceOn2Y, traceSlope);
-    if (lineEllipse2.count == 0) return false;
-    const bool gFirst = !sortGH || lineEllipse2.a.x < lineEllipse2.b.x;
-    TraceOn1aX = gFirst ? lineEllipse2.a.x : lineEllipse2.b.x;
-    TraceOn1aY = gFirst ? lineEllipse2.a.y : lineEllipse2.b.y;
-    TraceOn1bX = gFirst ? lineEllipse2.b.x : lineEllipse2.a.x;
-    TraceOn1bY = gFirst ? lineEllipse2.b.y : lineEllipse2.a.y;
-    const double planSlope2 = (S2p - TraceOn2Y) / (S2x - TraceOn2X);
-    const double frontSlope2 = (S2y - BaseY) / (S2x - TraceOn2X);
-    const double planSlope1a = (S1p - TraceOn1aY) / (S1x - TraceOn1aX);
-    const double planSlope1b = (S1p - TraceOn1bY) / (S1x - TraceOn1bX);
-    const Pt meet = IntersectLines(S2x, S2p, planSlope2, S1x, S1p, planSlope1b);
-    const double ax = meet.x, ay = meet.y;
-    const Pt meet2 = IntersectLines(S2x, S2p, planSlope2, S1x, S1p, planSlope1a);
-    const double bx = meet2.x, by = meet2.y;
+    const double traceSlope = (GuideY - PointKY) / (GuideX - PointKX);
+    const Crossings traceOnBase2 = IntersectLineEllipse(S2X, S2PlanY, Base2A, Base2B, PointKX, PointKY, traceSlope);
+    if (traceOnBase2.count == 0) return false;
+    const bool first = f == FirstF || (f == LargerF && traceOnBase2.a.x > traceOnBase2.b.x);
+    TraceOn2X = first ? traceOnBase2.a.x : traceOnBase2.b.x;
+    TraceOn2Y = first ? traceOnBase2.a.y : traceOnBase2.b.y;
+    const Crossings traceOnBase1 = IntersectLineEllipse(S1X, S1PlanY, Base1A, Base1B, TraceOn2X, TraceOn2Y, traceSlope);
+    if (traceOnBase1.count == 0) return false;
+    const bool gFirst = !sortGH || traceOnBase1.a.x < traceOnBase1.b.x;
+    TraceOn1aX = gFirst ? traceOnBase1.a.x : traceOnBase1.b.x;
+    TraceOn1aY = gFirst ? traceOnBase1.a.y : traceOnBase1.b.y;
+    TraceOn1bX = gFirst ? traceOnBase1.b.x : traceOnBase1.a.x;
+    TraceOn1bY = gFirst ? traceOnBase1.b.y : traceOnBase1.a.y;
+    const double planSlope2 = (S2PlanY - TraceOn2Y) / (S2X - TraceOn2X);
+    const double frontSlope2 = (S2FrontY - BaseY) / (S2X - TraceOn2X);
+    const double planSlope1a = (S1PlanY - TraceOn1aY) / (S1X - TraceOn1aX);
+    const double planSlope1b = (S1PlanY - TraceOn1bY) / (S1X - TraceOn1bX);
+    const Pt pointA = IntersectLines(S2X, S2PlanY, planSlope2, S1X, S1PlanY, planSlope1b);
+    const double ax = pointA.x, ay = pointA.y;
+    const Pt pointB = IntersectLines(S2X, S2PlanY, planSlope2, S1X, S1PlanY, planSlope1a);
+    const double bx = pointB.x, by = pointB.y;
     StorePx(PlanA, j, ax, ay);
-    StorePx(FrontA, j, ax, S2y + (ax - S2x) * frontSlope2);
+    StorePx(FrontA, j, ax, S2FrontY + (ax - S2X) * frontSlope2);
     StorePx(PlanB, j, bx, by);
-    StorePx(FrontB, j, bx, S2y + (bx - S2x) * frontSlope2);
+    StorePx(FrontB, j, bx, S2FrontY + (bx - S2X) * frontSlope2);
     return true;
 }
 
@@ -152,29 +149,29 @@ bool TracePoints(int j, Choice f, bool sortGH) {
 void LimitingStep(int phase, double tX, double tY, double eX, double eY) {
     switch (phase) {
     case 0:
-        Open(tX, tY);
-        Open(eX, eY);
+        HollowPointDot(tX, tY);
+        HollowPointDot(eX, eY);
         break;
     case 1:
         TangentPoint(tX, eX, eY);
         Select(ThinPen(Red));
-        Line(Dev(S2x, S2p), Dev(eX, eY));
-        Open(eX, eY);
-        ApexDot(S2x, S2p);
+        Line(Dev(S2X, S2PlanY), Dev(eX, eY));
+        HollowPointDot(eX, eY);
+        ApexDot(S2X, S2PlanY);
         break;
     case 2:
         Select(ThinPen(DarkGreen));
         Line(Dev(eX, eY), Dev(eX, BaseY));
         Select(ThinPen(Red));
-        Line(Dev(eX, BaseY), Dev(S2x, S2y));
-        Open(eX, BaseY);
-        Open(eX, eY);
+        Line(Dev(eX, BaseY), Dev(S2X, S2FrontY));
+        HollowPointDot(eX, BaseY);
+        HollowPointDot(eX, eY);
         break;
     case 3:
         Select(ThinPen(Red));
-        Line(Dev(S1x, S1p), Dev(tX, tY));
-        Open(tX, tY);
-        ApexDot(S1x, S1p);
+        Line(Dev(S1X, S1PlanY), Dev(tX, tY));
+        HollowPointDot(tX, tY);
+        ApexDot(S1X, S1PlanY);
         break;
     case 4: RedPointDot(tx[LimitPoint], ty[LimitPoint]); break;
     case 5:
@@ -187,17 +184,17 @@ void LimitingStep(int phase, double tX, double tY, double eX, double eY) {
         Select(ThinPen(White));
         Line(Dev(tx[LimitPoint], ty[LimitPoint]), Dev(tx[LimitPoint], tz[LimitPoint]));
         Line(Dev(eX, eY), Dev(eX, BaseY));
-        Line(Dev(eX, BaseY), Dev(S2x, S2y));
-        Line(Dev(S2x, S2p), Dev(eX, eY));
-        Line(Dev(S1x, S1p), Dev(tX, tY));
+        Line(Dev(eX, BaseY), Dev(S2X, S2FrontY));
+        Line(Dev(S2X, S2PlanY), Dev(eX, eY));
+        Line(Dev(S1X, S1PlanY), Dev(tX, tY));
         EraseDot(eX, BaseY);
         EraseDot(tX, tY);
         EraseDot(eX, eY);
         EraseDot(tx[LimitPoint], tz[LimitPoint]);
         EraseDot(tx[LimitPoint], ty[LimitPoint]);
         DrawFigure();
-        RedPointDot(KX(), BaseY);
-        RedPointDot(KX(), KY());
+        RedPointDot(PointKX, BaseY);
+        RedPointDot(PointKX, PointKY);
         RedPointDot(tx[LimitPoint], tz[LimitPoint]);
         RedPointDot(tx[LimitPoint], ty[LimitPoint]);
         LabelsAgain();
@@ -207,7 +204,7 @@ void LimitingStep(int phase, double tX, double tY, double eX, double eY) {
 
 void SlotDots(int last) {
     for (int j = 0; j <= last; ++j)
-        for (const Branch* branch : {&PlanA, &FrontA, &PlanB, &FrontB}) SolidPx(*branch, j);
+        for (const Branch* branch : {&PlanA, &FrontA, &PlanB, &FrontB}) RedBranchDot(*branch, j);
 }
 
 // The six steps of auxiliary plane k (1-5).
@@ -225,63 +222,63 @@ void PlaneStep(int k, int phase) {
         GuideY += Advance[k - 1] * ChordStepY;
         TracePoints(k, k <= 2 ? FirstF : SecondF, false);
         Select(ThinPen(Red));
-        Line(Dev(KX(), KY()), Dev(TraceOn2X, TraceOn2Y));
-        Open(TraceOn2X, TraceOn2Y);
-        Open(TraceOn1aX, TraceOn1aY);
-        Open(TraceOn1bX, TraceOn1bY);
+        Line(Dev(PointKX, PointKY), Dev(TraceOn2X, TraceOn2Y));
+        HollowPointDot(TraceOn2X, TraceOn2Y);
+        HollowPointDot(TraceOn1aX, TraceOn1aY);
+        HollowPointDot(TraceOn1bX, TraceOn1bY);
         break;
     case 1:
         Select(ThinPen(Red));
-        Line(Dev(S2x, S2p), Dev(TraceOn2X, TraceOn2Y));
-        Open(TraceOn2X, TraceOn2Y);
+        Line(Dev(S2X, S2PlanY), Dev(TraceOn2X, TraceOn2Y));
+        HollowPointDot(TraceOn2X, TraceOn2Y);
         break;
     case 2:
         Select(ThinPen(DarkGreen));
         Line(Dev(TraceOn2X, TraceOn2Y), Dev(TraceOn2X, BaseY));
         Select(ThinPen(Red));
-        Line(Dev(TraceOn2X, BaseY), Dev(S2x, S2y));
-        Open(TraceOn2X, BaseY);
-        Open(TraceOn2X, TraceOn2Y);
+        Line(Dev(TraceOn2X, BaseY), Dev(S2X, S2FrontY));
+        HollowPointDot(TraceOn2X, BaseY);
+        HollowPointDot(TraceOn2X, TraceOn2Y);
         break;
     case 3:
         Select(ThinPen(Red));
-        Line(Dev(S1x, S1p), Dev(TraceOn1aX, TraceOn1aY));
-        Line(Dev(S1x, S1p), Dev(TraceOn1bX, TraceOn1bY));
-        Open(TraceOn1aX, TraceOn1aY);
-        Open(TraceOn1bX, TraceOn1bY);
-        SolidPx(PlanA, k);
-        SolidPx(PlanB, k);
+        Line(Dev(S1X, S1PlanY), Dev(TraceOn1aX, TraceOn1aY));
+        Line(Dev(S1X, S1PlanY), Dev(TraceOn1bX, TraceOn1bY));
+        HollowPointDot(TraceOn1aX, TraceOn1aY);
+        HollowPointDot(TraceOn1bX, TraceOn1bY);
+        RedBranchDot(PlanA, k);
+        RedBranchDot(PlanB, k);
         break;
     case 4:
         Select(ThinPen(DarkGreen));
         DrawLine(PlanA[k].x, PlanA[k].y, FrontA[k].x, FrontA[k].y);
         DrawLine(PlanB[k].x, PlanB[k].y, FrontB[k].x, FrontB[k].y);
-        for (const Branch* branch : {&PlanA, &FrontA, &PlanB, &FrontB}) SolidPx(*branch, k);
+        for (const Branch* branch : {&PlanA, &FrontA, &PlanB, &FrontB}) RedBranchDot(*branch, k);
         break;
     default:
         Select(ThinPen(White));
-        Line(Dev(KX(), KY()), Dev(TraceOn2X, TraceOn2Y));
+        Line(Dev(PointKX, PointKY), Dev(TraceOn2X, TraceOn2Y));
         EraseDot(TraceOn2X, TraceOn2Y);
         EraseDot(TraceOn1aX, TraceOn1aY);
         EraseDot(TraceOn1bX, TraceOn1bY);
         Select(ThinPen(White));
-        Line(Dev(S2x, S2p), Dev(TraceOn2X, TraceOn2Y));
+        Line(Dev(S2X, S2PlanY), Dev(TraceOn2X, TraceOn2Y));
         Line(Dev(TraceOn2X, TraceOn2Y), Dev(TraceOn2X, BaseY));
-        Line(Dev(TraceOn2X, BaseY), Dev(S2x, S2y));
+        Line(Dev(TraceOn2X, BaseY), Dev(S2X, S2FrontY));
         EraseDot(TraceOn2X, BaseY);
         Select(ThinPen(White));
-        Line(Dev(S1x, S1p), Dev(TraceOn1aX, TraceOn1aY));
-        Line(Dev(S1x, S1p), Dev(TraceOn1bX, TraceOn1bY));
-        ErasePx(PlanA, k);
-        ErasePx(PlanB, k);
+        Line(Dev(S1X, S1PlanY), Dev(TraceOn1aX, TraceOn1aY));
+        Line(Dev(S1X, S1PlanY), Dev(TraceOn1bX, TraceOn1bY));
+        EraseBranchDot(PlanA, k);
+        EraseBranchDot(PlanB, k);
         Select(ThinPen(White));
         DrawLine(PlanA[k].x, PlanA[k].y, FrontA[k].x, FrontA[k].y);
         DrawLine(PlanB[k].x, PlanB[k].y, FrontB[k].x, FrontB[k].y);
-        ErasePx(FrontA, k);
-        ErasePx(FrontB, k);
+        EraseBranchDot(FrontA, k);
+        EraseBranchDot(FrontB, k);
         DrawFigure();
-        RedPointDot(KX(), BaseY);
-        RedPointDot(KX(), KY());
+        RedPointDot(PointKX, BaseY);
+        RedPointDot(PointKX, PointKY);
         SlotDots(k);
         LabelsAgain();
         break;
@@ -291,8 +288,8 @@ void PlaneStep(int k, int phase) {
 // The sweep of 99 traces from T1 by a step fixed by K'; the traces past
 // the second tangent miss the base of S1 and are not worked out.
 void Sweep() {
-    GuideStepX = 0.01 * KX();
-    GuideStepY = 0.01 * (KY() - 11);
+    GuideStepX = 0.01 * PointKX;
+    GuideStepY = 0.01 * (PointKY - 11);
     GuideX = Tangent1X + GuideStepX;
     GuideY = Tangent1Y + GuideStepY;
     SweepCount = 0;
@@ -395,10 +392,12 @@ namespace {
 void SetUpFigure() {
     Base1A = 83, Base1B = 112;
     Base2A = 179, Base2B = 148;
-    const Pt meet = IntersectLines(S2x, S2y, (BaseY - S2y) / Base2A, S1x, S1y, (S1y - BaseY) / Base1A);
-    Outline1X = meet.x, Outline1Y = meet.y;
-    const Pt meet2 = IntersectLines(S2x, S2y, (BaseY - S2y) / Base2A, S1x, S1y, -(S1y - BaseY) / Base1A);
-    Outline2X = meet2.x, Outline2Y = meet2.y;
+    const Pt outline1 = IntersectLines(S2X, S2FrontY, (BaseY - S2FrontY) / Base2A, S1X, S1FrontY,
+                                       (S1FrontY - BaseY) / Base1A);
+    Outline1X = outline1.x, Outline1Y = outline1.y;
+    const Pt outline2 = IntersectLines(S2X, S2FrontY, (BaseY - S2FrontY) / Base2A, S1X, S1FrontY,
+                                       -(S1FrontY - BaseY) / Base1A);
+    Outline2X = outline2.x, Outline2Y = outline2.y;
 }
 
 void DrawFigure() {
@@ -411,17 +410,17 @@ void DrawFigure() {
     Line(Dev(Outline1X, Outline1Y), Dev(Outline2X, Outline2Y));
     Line(Dev(Outline1X, Outline1Y), Dev(187, BaseY));
     Line(Dev(Outline2X, Outline2Y), Dev(353, BaseY));
-    ConeBaseEllipse(S1x, S1p, Base1A, Base1B);
+    ConeBaseEllipse(S1X, S1PlanY, Base1A, Base1B);
     Select(ThickPen(DarkBlue));
-    Line(Dev(Outline1X, Outline1Y), Dev(S1x, S1y));
-    Line(Dev(Outline2X, Outline2Y), Dev(S1x, S1y));
-    Line(Dev(S2x, S2y), Dev(Outline1X, Outline1Y));
+    Line(Dev(Outline1X, Outline1Y), Dev(S1X, S1FrontY));
+    Line(Dev(Outline2X, Outline2Y), Dev(S1X, S1FrontY));
+    Line(Dev(S2X, S2FrontY), Dev(Outline1X, Outline1Y));
     Line(Dev(Outline2X, Outline2Y), Dev(390, BaseY));
     Line(Dev(32, BaseY), Dev(390, BaseY));
-    Line(Dev(32, BaseY), Dev(S2x, S2y));
-    ConeBaseEllipse(S2x, S2p, Base2A, Base2B);
-    ApexDot(S2x, S2p);
-    ApexDot(S1x, S1p);
+    Line(Dev(32, BaseY), Dev(S2X, S2FrontY));
+    ConeBaseEllipse(S2X, S2PlanY, Base2A, Base2B);
+    ApexDot(S2X, S2PlanY);
+    ApexDot(S1X, S1PlanY);
 }
 
 void Step0() {
@@ -437,40 +436,42 @@ void Step0() {
 }
 
 void Step1() {
-    const double frontSlope = (S1y - S2y) / (S1x - S2x);
-    const double planSlope = (S2p - S1p) / (S2x - S1x);
-    PointKX = (BaseY - S1y) / frontSlope + S1x;
-    PointKY = (PointKX - S1x) * planSlope + S1p;
+    const double frontSlope = (S1FrontY - S2FrontY) / (S1X - S2X);
+    const double planSlope = (S2PlanY - S1PlanY) / (S2X - S1X);
+    PointKX = (BaseY - S1FrontY) / frontSlope + S1X;
+    PointKY = (PointKX - S1X) * planSlope + S1PlanY;
     Select(ThinPen(DarkGreen));
-    Line(Dev(KX(), BaseY), Dev(KX(), KY()));
+    Line(Dev(PointKX, BaseY), Dev(PointKX, PointKY));
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Line(Dev(S1x, S1y), Dev(KX(), BaseY));
-    Line(Dev(S1x, S1p), Dev(KX(), KY()));
-    RedPointDot(KX(), BaseY);
-    RedPointDot(KX(), KY());
-    ApexDot(S2x, S2p);
-    ApexDot(S1x, S1p);
+    Line(Dev(S1X, S1FrontY), Dev(PointKX, BaseY));
+    Line(Dev(S1X, S1PlanY), Dev(PointKX, PointKY));
+    RedPointDot(PointKX, BaseY);
+    RedPointDot(PointKX, PointKY);
+    ApexDot(S2X, S2PlanY);
+    ApexDot(S1X, S1PlanY);
     KLabels();
 }
 
 void Step2() {
-    const Crossings tangents = EllipseTangentsFromPoint(S1x, S1p, Base1A, Base1B, KX(), KY());
-    Tangent1X = tangents.a.x, Tangent1Y = tangents.a.y;
-    Tangent2X = tangents.b.x, Tangent2Y = tangents.b.y;
-    const double tangentSlope1 = (Tangent1Y - KY()) / (Tangent1X - KX());
-    const double tangentSlope2 = (Tangent2Y - KY()) / (Tangent2X - KX());
-    const Crossings lineEllipse = IntersectLineEllipse(S2x, S2p, Base2A, Base2B, Tangent1X, Tangent1Y, tangentSlope1);
-    TraceOn2X = lineEllipse.a.x, TraceOn2Y = lineEllipse.a.y;
-    const Crossings lineEllipse2 = IntersectLineEllipse(S2x, S2p, Base2A, Base2B, Tangent2X, Tangent2Y, tangentSlope2);
-    Limit2X = lineEllipse2.b.x, Limit2Y = lineEllipse2.b.y;
+    const Crossings limitingTangents = EllipseTangentsFromPoint(S1X, S1PlanY, Base1A, Base1B, PointKX, PointKY);
+    Tangent1X = limitingTangents.a.x, Tangent1Y = limitingTangents.a.y;
+    Tangent2X = limitingTangents.b.x, Tangent2Y = limitingTangents.b.y;
+    const double tangentSlope1 = (Tangent1Y - PointKY) / (Tangent1X - PointKX);
+    const double tangentSlope2 = (Tangent2Y - PointKY) / (Tangent2X - PointKX);
+    const Crossings limit1OnBase2 = IntersectLineEllipse(S2X, S2PlanY, Base2A, Base2B, Tangent1X, Tangent1Y,
+                                                         tangentSlope1);
+    TraceOn2X = limit1OnBase2.a.x, TraceOn2Y = limit1OnBase2.a.y;
+    const Crossings limit2OnBase2 = IntersectLineEllipse(S2X, S2PlanY, Base2A, Base2B, Tangent2X, Tangent2Y,
+                                                         tangentSlope2);
+    Limit2X = limit2OnBase2.b.x, Limit2Y = limit2OnBase2.b.y;
     Select(ThinPen(White));
-    Line(Dev(KX(), BaseY), Dev(KX(), KY()));
+    Line(Dev(PointKX, BaseY), Dev(PointKX, PointKY));
     Select(ThickPen(Teal));
-    Line(Dev(KX(), KY()), Dev(TraceOn2X, TraceOn2Y));
-    Line(Dev(KX(), KY()), Dev(Limit2X, Limit2Y));
-    RedPointDot(KX(), BaseY);
-    RedPointDot(KX(), KY());
+    Line(Dev(PointKX, PointKY), Dev(TraceOn2X, TraceOn2Y));
+    Line(Dev(PointKX, PointKY), Dev(Limit2X, Limit2Y));
+    RedPointDot(PointKX, BaseY);
+    RedPointDot(PointKX, PointKY);
     LabelsAgain();
     // E1 is kept apart: TraceOn2X serves the planes' far points.
     tx[Limit1] = TraceOn2X, ty[Limit1] = TraceOn2Y;
@@ -520,8 +521,8 @@ void Step48() {
     DrawPointPath(FrontA.data(), HiddenPoints + 1);
     DrawPointPath(FrontB.data(), HiddenPoints + 1);
     Select(AxisPen);
-    Line(Dev(S2x, BaseY), Dev(S2x, 81));
-    Line(Dev(S1x, BaseY), Dev(S1x, -4));
+    Line(Dev(S2X, BaseY), Dev(S2X, 81));
+    Line(Dev(S1X, BaseY), Dev(S1X, -4));
     SelectTextColour(BlackText);
     Text10_13Page1();
     Text10_13Page2();

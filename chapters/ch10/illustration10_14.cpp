@@ -88,6 +88,8 @@ void LimitingPoints();
 // front view.
 double Cylinder1PlanSlope = 0, Cylinder1FrontSlope = 0, Cylinder2PlanSlope = 0, Cylinder2FrontSlope = 0;
 
+// The semi-axes A1, B1 of the first cylinder's base ellipse and the radius
+// R2 of the second cylinder's base circle, design units.
 constexpr double A1 = 82, B1 = 70, R2 = 60;
 
 // Marks at slot k: frontal view, horizontal view, or the foot on the axis.
@@ -125,8 +127,8 @@ struct SpacePoint {
     double x, front, plan;
 };
 SpacePoint Crossing(int a, int b) {
-    const Pt meet = IntersectLines(tx[a], OriginY, Cylinder1FrontSlope, tx[b], OriginY, Cylinder2FrontSlope);
-    return {meet.x, meet.y, ty[a] + (meet.x - tx[a]) * Cylinder1PlanSlope};
+    const Pt generatorsCross = IntersectLines(tx[a], OriginY, Cylinder1FrontSlope, tx[b], OriginY, Cylinder2FrontSlope);
+    return {generatorsCross.x, generatorsCross.y, ty[a] + (generatorsCross.x - tx[a]) * Cylinder1PlanSlope};
 }
 void CrossGenerators(int s, int a, int b) {
     const SpacePoint p = Crossing(a, b);
@@ -136,14 +138,14 @@ void CrossGenerators(int s, int a, int b) {
 // The auxiliary plane whose trace crosses x = tx[Limit1Touch] at TraceY: its
 // points on the first base (50 below 51) and on the second (70 below 71).
 void CutBases() {
-    const Crossings lineEllipse = IntersectLineEllipse(tx[Base1Centre], ty[Base1Centre], A1, B1, tx[Limit1Touch],
-                                                       TraceY, TraceSlope);
-    tx[Plane1] = lineEllipse.b.x, ty[Plane1] = lineEllipse.b.y;
-    tx[Plane2] = lineEllipse.a.x, ty[Plane2] = lineEllipse.a.y;
-    const Crossings lineEllipse2 = IntersectLineEllipse(tx[Base2Centre], ty[Base2Centre], R2, R2, tx[Limit1Touch],
+    const Crossings traceOnBase1 = IntersectLineEllipse(tx[Base1Centre], ty[Base1Centre], A1, B1, tx[Limit1Touch],
                                                         TraceY, TraceSlope);
-    tx[Plane3] = lineEllipse2.b.x, ty[Plane3] = lineEllipse2.b.y;
-    tx[Plane4] = lineEllipse2.a.x, ty[Plane4] = lineEllipse2.a.y;
+    tx[Plane1] = traceOnBase1.b.x, ty[Plane1] = traceOnBase1.b.y;
+    tx[Plane2] = traceOnBase1.a.x, ty[Plane2] = traceOnBase1.a.y;
+    const Crossings traceOnBase2 = IntersectLineEllipse(tx[Base2Centre], ty[Base2Centre], R2, R2, tx[Limit1Touch],
+                                                        TraceY, TraceSlope);
+    tx[Plane3] = traceOnBase2.b.x, ty[Plane3] = traceOnBase2.b.y;
+    tx[Plane4] = traceOnBase2.a.x, ty[Plane4] = traceOnBase2.a.y;
 }
 
 void LimitingTraces() {
@@ -181,11 +183,11 @@ void SecondGenerator(int k, int top = 0) { GeneratorThrough(k, Base2Centre, Top2
 
 // A limiting plane's generators (through a and b on the first base, c on
 // the second), their link lines and marks.
-void LimitingGenerators(int a, int b, int c, int ta, int tb, int tc) {
+void LimitingGenerators(int a, int b, int c, int topA, int topB, int topC) {
     Select(ThickPen(Teal));
-    FirstGenerator(a, ta);
-    FirstGenerator(b, tb);
-    SecondGenerator(c, tc);
+    FirstGenerator(a, topA);
+    FirstGenerator(b, topB);
+    SecondGenerator(c, topC);
     Select(EmeraldPen);
     for (int k : {a, b, c}) FootLink(k);
     for (int k : {a, b, c}) {
@@ -301,15 +303,15 @@ void SampleCylinderSection() {
 struct Outline {
     double x1, y1, x2, y2;
     bool solidFirst;
-    double cut[3];
-    int cuts;
+    double splitAt[3];
+    int splitCount;
 };
 
 void OutlinePieces(const Outline& o, bool solid) {
     double from = 0;
     bool isSolid = o.solidFirst;
-    for (int i = 0; i <= o.cuts; ++i) {
-        const double to = i < o.cuts ? o.cut[i] : 1.0;
+    for (int i = 0; i <= o.splitCount; ++i) {
+        const double to = i < o.splitCount ? o.splitAt[i] : 1.0;
         if (isSolid == solid)
             Line(Dev(o.x1 + (o.x2 - o.x1) * from, o.y1 + (o.y2 - o.y1) * from),
                  Dev(o.x1 + (o.x2 - o.x1) * to, o.y1 + (o.y2 - o.y1) * to));
@@ -468,23 +470,23 @@ void Step0() {
     Cylinder2PlanSlope = (ty[Top2Centre] - ty[Base2Centre]) / (tx[Top2Centre] - tx[Base2Centre]);
     Cylinder2FrontSlope = (tz[Top2Centre] - tz[Base2Centre]) / (tx[Top2Centre] - tx[Base2Centre]);
     for (int c : {0, 1}) {
-        const Crossings lineEllipse = IntersectLineEllipse(tx[c], ty[c], A1, B1, tx[c], ty[c], -1 / Cylinder1PlanSlope);
-        tx[Base1A + 2 * c] = lineEllipse.a.x, ty[Base1A + 2 * c] = lineEllipse.a.y;
-        tx[Base1B + 2 * c] = lineEllipse.b.x, ty[Base1B + 2 * c] = lineEllipse.b.y;
+        const Crossings rimEnds = IntersectLineEllipse(tx[c], ty[c], A1, B1, tx[c], ty[c], -1 / Cylinder1PlanSlope);
+        tx[Base1A + 2 * c] = rimEnds.a.x, ty[Base1A + 2 * c] = rimEnds.a.y;
+        tx[Base1B + 2 * c] = rimEnds.b.x, ty[Base1B + 2 * c] = rimEnds.b.y;
     }
     for (int c : {0, 1}) {
         const int centre = c == 0 ? Top2Centre : Base2Centre;
-        const Crossings lineCircle = IntersectLineCircle(tx[centre], ty[centre], R2, tx[centre], ty[centre],
-                                                         -1 / Cylinder2PlanSlope);
-        tx[Top2A + 2 * c] = lineCircle.a.x, ty[Top2A + 2 * c] = lineCircle.a.y;
-        tx[Top2B + 2 * c] = lineCircle.b.x, ty[Top2B + 2 * c] = lineCircle.b.y;
+        const Crossings rimEnds = IntersectLineCircle(tx[centre], ty[centre], R2, tx[centre], ty[centre],
+                                                      -1 / Cylinder2PlanSlope);
+        tx[Top2A + 2 * c] = rimEnds.a.x, ty[Top2A + 2 * c] = rimEnds.a.y;
+        tx[Top2B + 2 * c] = rimEnds.b.x, ty[Top2B + 2 * c] = rimEnds.b.y;
     }
     const Pt contourCross = IntersectLines(tx[Top2B], ty[Top2B], Cylinder2PlanSlope, tx[Base1B], ty[Base1B],
                                            Cylinder1PlanSlope);
     tx[ContourCross] = contourCross.x, ty[ContourCross] = contourCross.y;
-    const Crossings lineEllipse2 = IntersectLineEllipse(tx[Top1Centre], ty[Top1Centre], A1, B1, tx[Top2B], ty[Top2B],
-                                                        Cylinder2PlanSlope);
-    tx[Top1Cross] = lineEllipse2.a.x, ty[Top1Cross] = lineEllipse2.a.y;
+    const Crossings top1Cross = IntersectLineEllipse(tx[Top1Centre], ty[Top1Centre], A1, B1, tx[Top2B], ty[Top2B],
+                                                     Cylinder2PlanSlope);
+    tx[Top1Cross] = top1Cross.a.x, ty[Top1Cross] = top1Cross.a.y;
     DrawCylinders();
     Text10_14Page1();
 }
@@ -566,14 +568,14 @@ void Step6() {
     TraceSpacing = 0.2 * (ty[Limit2Touch] - ty[Limit1Touch]);
     FirstTraceY = TraceY = ty[Limit1Touch];
     LastTraceY = ty[Limit2Touch];
-    const Crossings lineEllipse = IntersectLineEllipse(tx[Base1Centre], ty[Base1Centre], A1, B1, tx[Limit1Touch],
-                                                       ty[Limit1Touch], TraceSlope);
-    tx[Limit1Point1] = lineEllipse.b.x, ty[Limit1Point1] = lineEllipse.b.y;
-    tx[Limit1Point2] = lineEllipse.a.x, ty[Limit1Point2] = lineEllipse.a.y;
-    const Crossings lineEllipse2 = IntersectLineEllipse(tx[Base1Centre], ty[Base1Centre], A1, B1, tx[Limit2Touch],
-                                                        ty[Limit2Touch], TraceSlope);
-    tx[Limit2Point1] = lineEllipse2.b.x, ty[Limit2Point1] = lineEllipse2.b.y;
-    tx[Limit2Point2] = lineEllipse2.a.x, ty[Limit2Point2] = lineEllipse2.a.y;
+    const Crossings limit1OnBase1 = IntersectLineEllipse(tx[Base1Centre], ty[Base1Centre], A1, B1, tx[Limit1Touch],
+                                                         ty[Limit1Touch], TraceSlope);
+    tx[Limit1Point1] = limit1OnBase1.b.x, ty[Limit1Point1] = limit1OnBase1.b.y;
+    tx[Limit1Point2] = limit1OnBase1.a.x, ty[Limit1Point2] = limit1OnBase1.a.y;
+    const Crossings limit2OnBase1 = IntersectLineEllipse(tx[Base1Centre], ty[Base1Centre], A1, B1, tx[Limit2Touch],
+                                                         ty[Limit2Touch], TraceSlope);
+    tx[Limit2Point1] = limit2OnBase1.b.x, ty[Limit2Point1] = limit2OnBase1.b.y;
+    tx[Limit2Point2] = limit2OnBase1.a.x, ty[Limit2Point2] = limit2OnBase1.a.y;
     LimitingTraces();
     FirstLimitingMarks();
     Text10_14Page2();

@@ -85,9 +85,9 @@ void EndLinks() {
 // generators: its ends (ParallelRight, ParallelLeft), their shadows on the
 // lower and the upper plane, and the base circle of the auxiliary cylinder.
 void ParallelAt(double y) {
-    const Crossings lineEllipse = IntersectLineEllipse(SpheroidX, SpheroidY, SpheroidA, SpheroidB, 0, y, 0);
-    tx[ParallelRight] = lineEllipse.a.x;
-    tx[ParallelLeft] = lineEllipse.b.x;
+    const Crossings parallelEnds = IntersectLineEllipse(SpheroidX, SpheroidY, SpheroidA, SpheroidB, 0, y, 0);
+    tx[ParallelRight] = parallelEnds.a.x;
+    tx[ParallelLeft] = parallelEnds.b.x;
     ty[ShadowRight] = tx[ParallelRight] - y / GeneratorSlope;
     ty[ShadowLeft] = tx[ParallelLeft] - y / GeneratorSlope;
     tx[ShadowRight] = tx[ParallelRight] + (LowerBaseY - y) / GeneratorSlope;
@@ -160,10 +160,10 @@ void FinalCurve() {
     for (; n <= divisions && n < RunRoom - 1; ++n) {
         PlaneY = PointAY + n * PlaneSpacing;
         ParallelAt(PlaneY);
-        const Crossings ellipseCircle = IntersectEllipseCircle(LowerBaseX, PlanAxisY, BaseA, BaseB, AuxBaseX,
+        const Crossings auxBaseOnBase = IntersectEllipseCircle(LowerBaseX, PlanAxisY, BaseA, BaseB, AuxBaseX,
                                                                AuxBaseRadius);
-        if (ellipseCircle.count == 0) break;
-        StoreRunPoint(n, ellipseCircle.a.x + (PlaneY - LowerBaseY) / GeneratorSlope, PlaneY, ellipseCircle.a.y);
+        if (auxBaseOnBase.count == 0) break;
+        StoreRunPoint(n, auxBaseOnBase.a.x + (PlaneY - LowerBaseY) / GeneratorSlope, PlaneY, auxBaseOnBase.a.y);
     }
     StoreRunPoint(n, PointBX, PointBY, PlanAxisY);
     Select(ThickPen(DarkBlue));
@@ -239,10 +239,10 @@ void PrepareFigure() {
     LowerBaseLeft = LowerBaseX - BaseA;
     LowerBaseRight = LowerBaseX + BaseA;
     GeneratorSlope = (UpperBaseY - LowerBaseY) / (UpperBaseLeft - LowerBaseLeft);
-    const Crossings lineEllipse = IntersectLineEllipse(SpheroidX, SpheroidY, SpheroidA, SpheroidB, UpperBaseRight,
-                                                       UpperBaseY, GeneratorSlope);
-    PointAX = lineEllipse.a.x, PointAY = lineEllipse.a.y;
-    PointBX = lineEllipse.b.x, PointBY = lineEllipse.b.y;
+    const Crossings pointsAB = IntersectLineEllipse(SpheroidX, SpheroidY, SpheroidA, SpheroidB, UpperBaseRight,
+                                                    UpperBaseY, GeneratorSlope);
+    PointAX = pointsAB.a.x, PointAY = pointsAB.a.y;
+    PointBX = pointsAB.b.x, PointBY = pointsAB.b.y;
     SlopeToB = (PointBY - SpheroidY) / (PointBX - SpheroidX);
     SlopeToA = (PointAY - SpheroidY) / (PointAX - SpheroidX);
 }
@@ -329,9 +329,9 @@ void Step3() {
 void Step4() {
     const int i = LastCurvePoint;
     ParallelAt(PlaneY);
-    const Crossings ellipseCircle = IntersectEllipseCircle(LowerBaseX, PlanAxisY, BaseA, BaseB, AuxBaseX,
+    const Crossings auxBaseOnBase = IntersectEllipseCircle(LowerBaseX, PlanAxisY, BaseA, BaseB, AuxBaseX,
                                                            AuxBaseRadius);
-    CommonPoints = ellipseCircle.count;
+    CommonPoints = auxBaseOnBase.count;
     if (CommonPoints <= 0) {
         // No common base point: the cycle is over, the next press
         // draws the whole line.  The plane found no point, so the
@@ -341,8 +341,8 @@ void Step4() {
         GoToStep(13);
         return;
     }
-    tx[Common1] = ellipseCircle.a.x, ty[Common1] = ellipseCircle.a.y;
-    if (CommonPoints == 2) tx[Common2] = ellipseCircle.b.x, ty[Common2] = ellipseCircle.b.y;
+    tx[Common1] = auxBaseOnBase.a.x, ty[Common1] = auxBaseOnBase.a.y;
+    if (CommonPoints == 2) tx[Common2] = auxBaseOnBase.b.x, ty[Common2] = auxBaseOnBase.b.y;
     tx[GeneratorTop] = tx[Common1] - LowerBaseY / GeneratorSlope;
     tx[i] = tx[Common1] + (PlaneY - LowerBaseY) / GeneratorSlope;
     tz[i] = PlaneY;

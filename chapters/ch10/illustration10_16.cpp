@@ -104,10 +104,10 @@ void EndLinks() {
 // and keeps them in BaseCut.
 Crossings BaseCut = {};
 int CutAt(double y) {
-    const Crossings lineEllipse = IntersectLineEllipse(SpheroidX, SpheroidY, SpheroidA, SpheroidB, 0, y, 0);
-    if (lineEllipse.count == 0) return 0;
-    tx[ParallelRight] = lineEllipse.a.x;
-    tx[ParallelLeft] = lineEllipse.b.x;
+    const Crossings parallelEnds = IntersectLineEllipse(SpheroidX, SpheroidY, SpheroidA, SpheroidB, 0, y, 0);
+    if (parallelEnds.count == 0) return 0;
+    tx[ParallelRight] = parallelEnds.a.x;
+    tx[ParallelLeft] = parallelEnds.b.x;
     ParallelRadius = SpheroidX - tx[ParallelLeft];
     tx[AuxBaseEdge] = ApexX + (BasePlaneY - ApexY) * (tx[ParallelLeft] - ApexX) / (y - ApexY);
     tx[AuxBaseCentre] = ApexX + (BasePlaneY - ApexY) * (SpheroidX - ApexX) / (y - ApexY);
@@ -232,20 +232,20 @@ void PrepareFigure() {
     BaseRight = BaseCentreX + BaseA;
     OriginY = SpheroidPlanY = PlanCentreY;
     ContourSlope = (ApexY - BasePlaneY) / (ApexX - BaseRight);
-    const Crossings lineEllipse = IntersectLineEllipse(SpheroidX, SpheroidY, SpheroidA, SpheroidB, ApexX, ApexY,
-                                                       ContourSlope);
-    PointAX = lineEllipse.a.x, PointAY = lineEllipse.a.y;
-    PointBX = lineEllipse.b.x, PointBY = lineEllipse.b.y;
+    const Crossings pointsAB = IntersectLineEllipse(SpheroidX, SpheroidY, SpheroidA, SpheroidB, ApexX, ApexY,
+                                                    ContourSlope);
+    PointAX = pointsAB.a.x, PointAY = pointsAB.a.y;
+    PointBX = pointsAB.b.x, PointBY = pointsAB.b.y;
     SlopeToA = (PointAY - SpheroidY) / (PointAX - SpheroidX);
     SlopeToB = (PointBY - SpheroidY) / (PointBX - SpheroidX);
-    const Crossings tangents = EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseA, BaseB, ApexX, OriginY);
-    Tangent1X = tangents.a.x, Tangent1Y = tangents.a.y;
-    Tangent2X = tangents.b.x, Tangent2Y = tangents.b.y;
+    const Crossings contourTangents = EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseA, BaseB, ApexX, OriginY);
+    Tangent1X = contourTangents.a.x, Tangent1Y = contourTangents.a.y;
+    Tangent2X = contourTangents.b.x, Tangent2Y = contourTangents.b.y;
     Tangent1Slope = (Tangent1Y - PlanCentreY) / (Tangent1X - BaseCentreX);
-    const Crossings ellipseCircle = IntersectEllipseCircle(BaseCentreX, PlanCentreY, BaseA, BaseB, SpheroidX,
-                                                           SpheroidA);
-    Cross1X = ellipseCircle.a.x, Cross1Y = ellipseCircle.a.y;
-    Cross2X = ellipseCircle.b.x, Cross2Y = ellipseCircle.b.y;
+    const Crossings spheroidOnBase = IntersectEllipseCircle(BaseCentreX, PlanCentreY, BaseA, BaseB, SpheroidX,
+                                                            SpheroidA);
+    Cross1X = spheroidOnBase.a.x, Cross1Y = spheroidOnBase.a.y;
+    Cross2X = spheroidOnBase.b.x, Cross2Y = spheroidOnBase.b.y;
     Cross1Slope = (Cross1Y - PlanCentreY) / (Cross1X - BaseCentreX);
     Cross2Slope = (Cross2Y - PlanCentreY) / (Cross2X - BaseCentreX);
 }

@@ -178,18 +178,18 @@ void PrepareFigure() {
     PlanCentreY = 448;
     BaseRadius = (BaseRight - BaseLeft) / 2;
     BaseCentreX = (BaseRight + BaseLeft) / 2;
-    const Crossings tangents = EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseRadius, BaseRadius, Apex1X,
-                                                        PlanCentreY);
-    Tangent1aX = tangents.a.x, Tangent1aY = tangents.a.y;
-    Tangent1bX = tangents.b.x, Tangent1bY = tangents.b.y;
-    const Crossings tangents2 = EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseRadius, BaseRadius, Apex2X,
+    const Crossings contacts1 = EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseRadius, BaseRadius, Apex1X,
                                                          PlanCentreY);
-    Tangent2aX = tangents2.a.x, Tangent2aY = tangents2.a.y;
-    Tangent2bX = tangents2.b.x, Tangent2bY = tangents2.b.y;
+    Tangent1aX = contacts1.a.x, Tangent1aY = contacts1.a.y;
+    Tangent1bX = contacts1.b.x, Tangent1bY = contacts1.b.y;
+    const Crossings contacts2 = EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseRadius, BaseRadius, Apex2X,
+                                                         PlanCentreY);
+    Tangent2aX = contacts2.a.x, Tangent2aY = contacts2.a.y;
+    Tangent2bX = contacts2.b.x, Tangent2bY = contacts2.b.y;
     const double outline1Slope = (Apex1Y - BaseY) / (Apex1X - BaseRight);
     const double outline2Slope = (Apex2Y - BaseY) / (Apex2X - BaseLeft);
-    const Pt meet = IntersectLines(BaseRight, BaseY, outline1Slope, BaseLeft, BaseY, outline2Slope);
-    Point1X = meet.x, Point1Y = meet.y;
+    const Pt point1 = IntersectLines(BaseRight, BaseY, outline1Slope, BaseLeft, BaseY, outline2Slope);
+    Point1X = point1.x, Point1Y = point1.y;
     tx[LabelOnA] = BaseCentreX + BaseRadius * std::cos(Pi / 9);
     ty[LabelOnA] = PlanCentreY + BaseRadius * std::sin(Pi / 9);
 }
@@ -307,10 +307,10 @@ void Step8() {
     ty[Point3] = PlanCentreY + (ty[Point4] - PlanCentreY) * (tx[Point3] - Apex2X) / (tx[Point4] - Apex2X);
     ConicA = (tx[Point2] - Point1X) / 2;
     ConicB = PlanCentreY - ty[Point3];
-    const Crossings ellipseCircle = IntersectEllipseCircle(tx[Point3], PlanCentreY, ConicA, ConicB, BaseCentreX,
-                                                           BaseRadius);
-    tx[Common1] = ellipseCircle.a.x, ty[Common1] = ellipseCircle.a.y;
-    tx[Common2] = ellipseCircle.b.x, ty[Common2] = ellipseCircle.b.y;
+    const Crossings commonPoints = IntersectEllipseCircle(tx[Point3], PlanCentreY, ConicA, ConicB, BaseCentreX,
+                                                          BaseRadius);
+    tx[Common1] = commonPoints.a.x, ty[Common1] = commonPoints.a.y;
+    tx[Common2] = commonPoints.b.x, ty[Common2] = commonPoints.b.y;
     ConicEndSlope = (ty[Common2] - PlanCentreY) / (tx[Common2] - tx[Point3]);
     Select(ThickPen(Teal));
     Line(Dev(Apex2X, Apex2Y), Dev(tx[Point3], tz[Point3]));

@@ -168,9 +168,9 @@ void SetSecondFigure() {
                             {DimensionUpper, EndUpper, 28},
                             {DimensionLower, EndLower, 28}};
     for (const auto& e : ends) {
-        const Crossings lineCircle2 = IntersectLineCircle(tx[e[1]], ty[e[1]], Sy(e[2]), tx[e[1]], ty[e[1]],
-                                                          InclinedSlope);
-        tx[e[0]] = lineCircle2.b.x, ty[e[0]] = lineCircle2.b.y;
+        const Crossings alongInclined = IntersectLineCircle(tx[e[1]], ty[e[1]], Sy(e[2]), tx[e[1]], ty[e[1]],
+                                                            InclinedSlope);
+        tx[e[0]] = alongInclined.b.x, ty[e[0]] = alongInclined.b.y;
     }
     tx[DimensionMiddle] = (tx[DimensionUpper] + tx[DimensionLower]) / 2,
     ty[DimensionMiddle] = (ty[DimensionUpper] + ty[DimensionLower]) / 2;

@@ -164,10 +164,10 @@ void PrepareFigure() {
     TangentPointsFromPoint(SphereX, SphereY, SphereRadius, Apex1X, Apex1Y, &Touch1aX, &Touch1aY, &Touch1bX, &Touch1bY);
     Generator1aSlope = Slope(Apex1(), T1a());
     Generator1bSlope = Slope(Apex1(), T1b());
-    const Crossings lineCircle = IntersectLineCircle(SphereX, SphereY, Sy(238), Apex1X, Apex1Y, Generator1aSlope);
-    End1aX = lineCircle.a.x, End1aY = lineCircle.a.y;
-    const Crossings lineCircle2 = IntersectLineCircle(SphereX, SphereY, Sy(238), Apex1X, Apex1Y, Generator1bSlope);
-    End1bX = lineCircle2.a.x, End1bY = lineCircle2.a.y;
+    const Crossings end1aCrossings = IntersectLineCircle(SphereX, SphereY, Sy(238), Apex1X, Apex1Y, Generator1aSlope);
+    End1aX = end1aCrossings.a.x, End1aY = end1aCrossings.a.y;
+    const Crossings end1bCrossings = IntersectLineCircle(SphereX, SphereY, Sy(238), Apex1X, Apex1Y, Generator1bSlope);
+    End1bX = end1bCrossings.a.x, End1bY = end1bCrossings.a.y;
     Apex2X = Sx(484) - 10, Apex2Y = SphereY + Sy(9);
     TangentPointsFromPoint(SphereX, SphereY, SphereRadius, Apex2X, Apex2Y, &Touch2aX, &Touch2aY, &Touch2bX, &Touch2bY);
     Generator2aSlope = Slope(Apex2(), T2a());

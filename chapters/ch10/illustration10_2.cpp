@@ -406,17 +406,17 @@ void Steps34To35() {
     FrontEndLabels();
     FinalPlanLabels();
     if (step == 35) {
-        const double x112 = SampleX10(LeftFirst, 112);
-        const double y112 = SampleY10(LeftFirst, 112);
+        const double cPlanX = SampleX10(LeftFirst, 112);
+        const double cPlanY = SampleY10(LeftFirst, 112);
         Label(SectionPoints[0].x, tz[SurfaceCentre], -24, 2, "C''");
-        Label(x112, y112, -24, 2, "C'");
-        Label(x112, 2 * ty[Apex] - y112, -24, -24, "C'");
+        Label(cPlanX, cPlanY, -24, 2, "C'");
+        Label(cPlanX, 2 * ty[Apex] - cPlanY, -24, -24, "C'");
         Label(SectionPoints[2].x, tz[SurfaceCentre] + SurfaceRadius, 5, -22, "D''");
         Label(SectionPoints[2].x, SectionPoints[2].y, -20, 3, "D'");
         Label(SectionPoints[3].x, SectionPoints[3].y, -20, -15, "D'");
         ReleaseFont();
         Select(ThinPen(Black));
-        DrawLine(x112 - 24 * ScaleX, y112 + 2 * ScaleY, x112 - 9 * ScaleX, y112 + 2 * ScaleY);
+        DrawLine(cPlanX - 24 * ScaleX, cPlanY + 2 * ScaleY, cPlanX - 9 * ScaleX, cPlanY + 2 * ScaleY);
         DrawLine(SectionPoints[2].x - 20 * ScaleX, SectionPoints[2].y + 3 * ScaleY, SectionPoints[2].x - 5 * ScaleX,
                  SectionPoints[2].y + 3 * ScaleY);
     } else {

@@ -101,41 +101,41 @@ void PlanOutlines() {
 void PipeJoint() {
     // The sketch repeats the front view's section at 0.42 of its size,
     // shifted to (240, 350), with the pipe's depth along the diagonal.
-    const double s = 0.42;
+    const double sketchScale = 0.42;
     const double shiftX = Sx(240), shiftY = Sy(350);
-    const double depthY = 40 * s * ScaleY;
-    const double depthX = 80 * s * ScaleX;
-    auto P = [](int i, double x, double y) { JointCorners[i] = {Trunc(x), Trunc(y)}; };
-    P(0, s * AxisGapLeft() + shiftX, shiftY + s * ty[UpperLevel]);
-    P(1, s * AxisGapRight() + shiftX, shiftY + s * ty[LowerLevel]);
-    P(2, JointCorners[1].x, JointCorners[1].y + depthY);
-    P(3, JointCorners[0].x, shiftY + s * (2 * ty[LowerLevel] - ty[UpperLevel]) + depthY);
+    const double depthY = 40 * sketchScale * ScaleY;
+    const double depthX = 80 * sketchScale * ScaleX;
+    auto setCorner = [](int i, double x, double y) { JointCorners[i] = {Trunc(x), Trunc(y)}; };
+    setCorner(0, sketchScale * AxisGapLeft() + shiftX, shiftY + sketchScale * ty[UpperLevel]);
+    setCorner(1, sketchScale * AxisGapRight() + shiftX, shiftY + sketchScale * ty[LowerLevel]);
+    setCorner(2, JointCorners[1].x, JointCorners[1].y + depthY);
+    setCorner(3, JointCorners[0].x, shiftY + sketchScale * (2 * ty[LowerLevel] - ty[UpperLevel]) + depthY);
     // A section the sphere only touches (a client much wider than 4:3) is
     // level: the rise is infinite and its corners go off the screen.
     const double rise = Quotient(depthX, CircleSlope);
-    P(9, JointCorners[0].x + depthX, JointCorners[0].y - rise);
-    P(8, JointCorners[1].x + depthX, JointCorners[1].y - rise);
-    P(6, JointCorners[2].x + depthX, JointCorners[2].y + rise);
-    P(5, JointCorners[3].x + depthX, JointCorners[3].y + rise);
-    auto Seg = [](int a, int b) {
+    setCorner(9, JointCorners[0].x + depthX, JointCorners[0].y - rise);
+    setCorner(8, JointCorners[1].x + depthX, JointCorners[1].y - rise);
+    setCorner(6, JointCorners[2].x + depthX, JointCorners[2].y + rise);
+    setCorner(5, JointCorners[3].x + depthX, JointCorners[3].y + rise);
+    auto edge = [](int a, int b) {
         DrawLine(JointCorners[a].x, JointCorners[a].y, JointCorners[b].x, JointCorners[b].y);
     };
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
     DrawPolygon(JointCorners.data(), 4);
-    Seg(3, 5);
-    Seg(2, 6);
-    Seg(1, 8);
-    Seg(0, 9);
+    edge(3, 5);
+    edge(2, 6);
+    edge(1, 8);
+    edge(0, 9);
     Select(ThinPen(DarkBlue));
-    Seg(6, 5);
-    Seg(9, 8);
+    edge(6, 5);
+    edge(9, 8);
     Select(AxisPen);
-    auto Mid = [](int a, int b, int c) {
+    auto middle = [](int a, int b, int c) {
         return (c == 0 ? JointCorners[a].x + JointCorners[b].x : JointCorners[a].y + JointCorners[b].y) * 0.5;
     };
-    const double axis[] = {Mid(6, 5, 0), Mid(6, 5, 1), Mid(2, 3, 0), Mid(2, 3, 1),
-                           Mid(0, 1, 0), Mid(0, 1, 1), Mid(8, 9, 0), Mid(8, 9, 1)};
+    const double axis[] = {middle(6, 5, 0), middle(6, 5, 1), middle(2, 3, 0), middle(2, 3, 1),
+                           middle(0, 1, 0), middle(0, 1, 1), middle(8, 9, 0), middle(8, 9, 1)};
     DrawPath(axis, 4);
 }
 

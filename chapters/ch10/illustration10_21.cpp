@@ -57,8 +57,8 @@ double ApexX = 0, ApexFrontY = 0;
 double LeftGeneratorSlope = 0, RightGeneratorSlope = 0;
 
 // The named points.
-double S1x() { return ParallelCentreX - ParallelRadius; }  // 1''
-double S2x() { return ParallelCentreX + ParallelRadius; }  // 2''
+double Point1X() { return ParallelCentreX - ParallelRadius; }  // 1''
+double Point2X() { return ParallelCentreX + ParallelRadius; }  // 2''
 
 void BaseFarArc() {
     DrawCircleArcBetweenSlopes(BaseCentreX, PlanCentreY, BaseRadius, TangentSlope, -TangentSlope, FirstToFirst);
@@ -153,10 +153,10 @@ void Step0() {
     BaseRight = BaseCentreX + BaseRadius;
     const double apexDX = Sx(200), apexDY = Sy(250);
     ApexX = BaseCentreX + apexDX, ApexFrontY = OriginY - apexDY;
-    const Crossings tangents = EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseRadius, BaseRadius, ApexX,
-                                                        PlanCentreY);
-    Tangent1X = tangents.a.x, Tangent1Y = tangents.a.y;
-    Tangent2X = tangents.b.x, Tangent2Y = tangents.b.y;
+    const Crossings contourTangents = EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseRadius, BaseRadius, ApexX,
+                                                               PlanCentreY);
+    Tangent1X = contourTangents.a.x, Tangent1Y = contourTangents.a.y;
+    Tangent2X = contourTangents.b.x, Tangent2Y = contourTangents.b.y;
     TangentSlope = (Tangent1Y - PlanCentreY) / (Tangent1X - BaseCentreX);
     Select(ThickPen(DarkBlue));
     BaseFarArc();
@@ -190,7 +190,7 @@ void Step1() {
     Select(ColorBrush(White));
     DrawRectangle(Trunc(Sx(185)), Trunc(Sy(194.5)), Trunc(Sx(230)), Trunc(Sy(217.5)));
     Select(ThickPen(DarkBlue));
-    DrawLine(S1x(), ParallelY, S2x(), ParallelY);
+    DrawLine(Point1X(), ParallelY, Point2X(), ParallelY);
     ParallelFarArc();
     Select(DashedPen(Blue));
     ParallelNearArc();
@@ -200,8 +200,8 @@ void Step1() {
     Dot(ParallelCentreX, ParallelY, 2);
     Dot(ParallelCentreX, PlanCentreY, 2);
     Select(ThinPen(Red));
-    Dot(S1x(), ParallelY, 3);
-    Dot(S2x(), ParallelY, 3);
+    Dot(Point1X(), ParallelY, 3);
+    Dot(Point2X(), ParallelY, 3);
     Labels(20, 0, 3, {{Sx(195), Sy(194.5), 0, 0, "O''"}, {Sx(198), Sy(437), 0, 0, "O'"}});
     Labels(14, 0, 0, {{Sx(207), Sy(204.5), 0, 0, "1"}, {Sx(210), Sy(447), 0, 0, "1"}});
     Labels(16, 0, 0, {{Sx(127.25), Sy(184.5), 0, 0, "1''"}, {Sx(301.75), Sy(184.5), 0, 0, "2''"}});
@@ -212,19 +212,19 @@ void Step2() {
     Select(ThickPen(Red));
     EllipseOutline({ParallelCentreX, ParallelY}, ParallelRadius);
     Select(ThinPen(Red));
-    Dot(S1x(), ParallelY, 3);
-    Dot(S2x(), ParallelY, 3);
+    Dot(Point1X(), ParallelY, 3);
+    Dot(Point2X(), ParallelY, 3);
 }
 
 void Step3() {
     LeftGeneratorSlope = (ApexFrontY - OriginY) / (ApexX - BaseLeft);
     RightGeneratorSlope = (ApexFrontY - OriginY) / (ApexX - BaseRight);
-    const Crossings lineCircle = IntersectLineCircle(ParallelCentreX, ParallelY, ParallelRadius, ApexX, ApexFrontY,
-                                                     LeftGeneratorSlope);
-    tx[Point3] = lineCircle.b.x, tz[Point3] = lineCircle.b.y;
-    const Crossings lineCircle2 = IntersectLineCircle(ParallelCentreX, ParallelY, ParallelRadius, ApexX, ApexFrontY,
-                                                      RightGeneratorSlope);
-    tx[Point4] = lineCircle2.a.x, tz[Point4] = lineCircle2.a.y;
+    const Crossings leftGeneratorOnParallel = IntersectLineCircle(ParallelCentreX, ParallelY, ParallelRadius, ApexX,
+                                                                  ApexFrontY, LeftGeneratorSlope);
+    tx[Point3] = leftGeneratorOnParallel.b.x, tz[Point3] = leftGeneratorOnParallel.b.y;
+    const Crossings rightGeneratorOnParallel = IntersectLineCircle(ParallelCentreX, ParallelY, ParallelRadius, ApexX,
+                                                                   ApexFrontY, RightGeneratorSlope);
+    tx[Point4] = rightGeneratorOnParallel.a.x, tz[Point4] = rightGeneratorOnParallel.a.y;
     Select(ThinPen(White));
     DrawLine(ParallelCentreX, ParallelY, ParallelCentreX, PlanCentreY);
     Select(ThickPen(Red));
@@ -289,10 +289,10 @@ void Step6() {
 void Step7() {
     PlanSemiAxis = ClampedRoot(LevelCircleRadius * LevelCircleRadius -
                                (tx[SecondCentre] - tx[LevelCentre]) * (tx[SecondCentre] - tx[LevelCentre]));
-    const Crossings tangents = EllipseTangentsFromPoint(tx[SecondCentre], PlanCentreY, SecondCircleRadius, PlanSemiAxis,
-                                                        ApexX, PlanCentreY);
-    tx[TouchPlan1] = tangents.a.x, ty[TouchPlan1] = tangents.a.y;
-    tx[TouchPlan2] = tangents.b.x, ty[TouchPlan2] = tangents.b.y;
+    const Crossings touchesInPlan = EllipseTangentsFromPoint(tx[SecondCentre], PlanCentreY, SecondCircleRadius,
+                                                             PlanSemiAxis, ApexX, PlanCentreY);
+    tx[TouchPlan1] = touchesInPlan.a.x, ty[TouchPlan1] = touchesInPlan.a.y;
+    tx[TouchPlan2] = touchesInPlan.b.x, ty[TouchPlan2] = touchesInPlan.b.y;
     EllipseTangentSlope = (ty[TouchPlan1] - PlanCentreY) / (tx[TouchPlan1] - tx[SecondCentre]);
     Select(EmeraldPen);
     DrawLine(tx[SecondCentre], PlanCentreY - PlanSemiAxis, tx[SecondCentre], PlanCentreY + PlanSemiAxis);
@@ -349,12 +349,12 @@ void DefaultStep() {
     DrawRectangle(0, 0, Trunc(OriginX), ScreenHeight);
     Select(ThickPen(DarkBlue));
     BaseFarArc();
-    const double lower[] = {S1x(), ParallelY, BaseLeft, OriginY, BaseRight, OriginY, tx[Point4], tz[Point4]};
+    const double lower[] = {Point1X(), ParallelY, BaseLeft, OriginY, BaseRight, OriginY, tx[Point4], tz[Point4]};
     DrawPath(lower, 4);
-    const double upper[] = {tx[Point3], tz[Point3], ApexX, ApexFrontY, S2x(), ParallelY};
+    const double upper[] = {tx[Point3], tz[Point3], ApexX, ApexFrontY, Point2X(), ParallelY};
     DrawPath(upper, 3);
     TangentGenerators();
-    DrawLine(S1x() - Sx(70), ParallelY, S2x() + Sx(40), ParallelY);
+    DrawLine(Point1X() - Sx(70), ParallelY, Point2X() + Sx(40), ParallelY);
     ParallelFarArc();
     TracesOfS2();
     EllipseFarArc();
@@ -367,15 +367,15 @@ void DefaultStep() {
     EllipseNearArc();
     Select(AxisPen);
     ConeAxes();
-    DrawLine(tx[Point3], tz[Point3], S1x(), ParallelY);
-    DrawLine(tx[Point4], tz[Point4], S2x(), ParallelY);
+    DrawLine(tx[Point3], tz[Point3], Point1X(), ParallelY);
+    DrawLine(tx[Point4], tz[Point4], Point2X(), ParallelY);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     VertexMarks();
     Dot(tx[Point3], tz[Point3], 3);
     Dot(tx[Point4], tz[Point4], 3);
-    Dot(S1x(), ParallelY, 3);
-    Dot(S2x(), ParallelY, 3);
+    Dot(Point1X(), ParallelY, 3);
+    Dot(Point2X(), ParallelY, 3);
     Dot(tx[TouchPlan1], ty[TouchPlan1], 3);
     Dot(tx[TouchPlan2], ty[TouchPlan2], 3);
     Dot(tx[TouchPlan1], ParallelY, 3);

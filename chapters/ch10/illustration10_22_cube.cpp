@@ -85,15 +85,15 @@ void DrawCubeNet() {
 void BuildCube() {
     const int n = CubeSize10_22;
     if (n < 2 || n > 4) return;
-    const double c = 172.0 / n;
+    const double stickerSize = 172.0 / n;
     for (int k = 0; k <= n; ++k) {
-        tx[CubeAcrossX + k] = 402 - k * c;
-        tx[CubeFace4X + k] = 594 + k * c;
-        tx[CubeFace5X + k] = 412 + k * c;
-        tx[CubeFace6X + k] = 220 - k * c;
-        ty[CubeFace1Y + k] = 380 + k * c;
-        ty[CubeFace3Y + k] = 188 - k * c;
-        tz[CubeMiddleY + k] = 370 - k * c;
+        tx[CubeAcrossX + k] = 402 - k * stickerSize;
+        tx[CubeFace4X + k] = 594 + k * stickerSize;
+        tx[CubeFace5X + k] = 412 + k * stickerSize;
+        tx[CubeFace6X + k] = 220 - k * stickerSize;
+        ty[CubeFace1Y + k] = 380 + k * stickerSize;
+        ty[CubeFace3Y + k] = 188 - k * stickerSize;
+        tz[CubeMiddleY + k] = 370 - k * stickerSize;
     }
     for (int f = 1; f <= 6; ++f) {
         for (int i = 0; i < n; ++i) {

@@ -37,7 +37,9 @@ inline void ArcDeg(double cx, double cy, double rx, double ry, double a1, double
             {cx + 100 * std::cos(t2), cy - 100 * std::sin(t2)});
 }
 // The same from the direction of the point `from` to that of `to`.
-inline void ArcTo(Pt c, double rx, double ry, Pt from, Pt to) { DrawArc(CurveBox::AboutDevice(c, rx, ry), from, to); }
+inline void ArcTo(Pt centre, double rx, double ry, Pt from, Pt to) {
+    DrawArc(CurveBox::AboutDevice(centre, rx, ry), from, to);
+}
 inline void WholeCircle(double cx, double cy, double r) { ArcDeg(cx, cy, r, r, 0, 0); }
 
 

@@ -41,28 +41,28 @@ void TwoCones7() {
     const double vx = FrameX(105), vy = FrameY(-66), b0x = FrameX(40), b1x = FrameX(170), by = FrameY(66);
     const double k = Slope(b0x, by, vx, vy);
     const double sx = FrameX(105), sy = FrameY(10);
-    const Pt meet = IntersectLines(sx, sy, -1 / k, vx, vy, k);
-    const double tX = meet.x, tY = meet.y, tMirror = 2 * sx - tX;
+    const Pt footT = IntersectLines(sx, sy, -1 / k, vx, vy, k);
+    const double tX = footT.x, tY = footT.y, tMirror = 2 * sx - tX;
     const double rho = Distance({sx, sy}, {tX, tY});
     const double wx = FrameX(190), wy = FrameY(30);
     const double a = 20 * ScaleY / (wx - sx);
     const double ex = FrameX(35), ey = sy + a * (ex - sx);
-    const Crossings tangents = EllipseTangentsFromPoint(sx, sy, rho, rho, wx, wy);
-    double ux = tangents.a.x, uy = tangents.a.y, u2x = tangents.b.x, u2y = tangents.b.y;
+    const Crossings contactsU = EllipseTangentsFromPoint(sx, sy, rho, rho, wx, wy);
+    double ux = contactsU.a.x, uy = contactsU.a.y, u2x = contactsU.b.x, u2y = contactsU.b.y;
     if (u2x > ux) {
         std::swap(ux, u2x);
         std::swap(uy, u2y);
     }
     const double ku = Slope(wx, wy, ux, uy), ku2 = Slope(wx, wy, u2x, u2y);
-    const Pt meet2 = IntersectLines(ex, ey, -1 / a, wx, wy, ku);
-    const double b1X = meet2.x, b1Y = meet2.y;
-    const Pt meet3 = IntersectLines(ex, ey, -1 / a, wx, wy, ku2);
-    const double b2X = meet3.x, b2Y = meet3.y;
-    double c[5][2];
+    const Pt baseB1 = IntersectLines(ex, ey, -1 / a, wx, wy, ku);
+    const double b1X = baseB1.x, b1Y = baseB1.y;
+    const Pt baseB2 = IntersectLines(ex, ey, -1 / a, wx, wy, ku2);
+    const double b2X = baseB2.x, b2Y = baseB2.y;
+    double crossingC[5][2];
     auto cross = [&](int i, double k1, double k2) {
-        const Pt meet4 = IntersectLines(vx, vy, k1, wx, wy, k2);
-        c[i][0] = meet4.x;
-        c[i][1] = meet4.y;
+        const Pt crossing = IntersectLines(vx, vy, k1, wx, wy, k2);
+        crossingC[i][0] = crossing.x;
+        crossingC[i][1] = crossing.y;
     };
     cross(1, k, ku);
     cross(2, -k, ku2);
@@ -74,24 +74,24 @@ void TwoCones7() {
     Line({tX, tY}, {tMirror, tY});
     Line({ux, uy}, {u2x, u2y});
     Select(Visible);
-    Path({{c[1][0], c[1][1]}, {vx, vy}, {c[3][0], c[3][1]}});
-    Path({{c[4][0], c[4][1]}, {b0x, by}, {b1x, by}, {c[2][0], c[2][1]}});
-    Path({{c[3][0], c[3][1]}, {wx, wy}, {c[2][0], c[2][1]}});
-    Path({{c[1][0], c[1][1]}, {b1X, b1Y}, {b2X, b2Y}, {c[4][0], c[4][1]}});
-    Line({c[1][0], c[1][1]}, {c[2][0], c[2][1]});
-    Line({c[3][0], c[3][1]}, {c[4][0], c[4][1]});
+    Path({{crossingC[1][0], crossingC[1][1]}, {vx, vy}, {crossingC[3][0], crossingC[3][1]}});
+    Path({{crossingC[4][0], crossingC[4][1]}, {b0x, by}, {b1x, by}, {crossingC[2][0], crossingC[2][1]}});
+    Path({{crossingC[3][0], crossingC[3][1]}, {wx, wy}, {crossingC[2][0], crossingC[2][1]}});
+    Path({{crossingC[1][0], crossingC[1][1]}, {b1X, b1Y}, {b2X, b2Y}, {crossingC[4][0], crossingC[4][1]}});
+    Line({crossingC[1][0], crossingC[1][1]}, {crossingC[2][0], crossingC[2][1]});
+    Line({crossingC[3][0], crossingC[3][1]}, {crossingC[4][0], crossingC[4][1]});
     Select(Hidden);
-    Line({c[1][0], c[1][1]}, {c[4][0], c[4][1]});
-    Line({c[2][0], c[2][1]}, {c[3][0], c[3][1]});
-    Line({c[1][0], c[1][1]}, {c[3][0], c[3][1]});
-    Line({c[4][0], c[4][1]}, {c[2][0], c[2][1]});
+    Line({crossingC[1][0], crossingC[1][1]}, {crossingC[4][0], crossingC[4][1]});
+    Line({crossingC[2][0], crossingC[2][1]}, {crossingC[3][0], crossingC[3][1]});
+    Line({crossingC[1][0], crossingC[1][1]}, {crossingC[3][0], crossingC[3][1]});
+    Line({crossingC[4][0], crossingC[4][1]}, {crossingC[2][0], crossingC[2][1]});
     Select(AxisPen);
     Line({sx, FrameY(-72)}, {sx, FrameY(74)});
     Line({wx, wy}, {ex, ey});
     // The marks take the brush in force, the button's, as on the page.
     Select(ThinPen(Black));
     Select(DoneButtonBrush);
-    for (int i = 1; i <= 4; ++i) Dot(c[i][0], c[i][1], 3);
+    for (int i = 1; i <= 4; ++i) Dot(crossingC[i][0], crossingC[i][1], 3);
 }
 
 // A cone and an ellipsoid of revolution whose axes cross, by concentric
@@ -100,18 +100,18 @@ void ConeEllipsoid7() {
     const double vx = FrameX(105), vy = FrameY(-66), b0x = FrameX(40), b1x = FrameX(170), by = FrameY(66);
     const double k = Slope(b0x, by, vx, vy);
     const double ox = FrameX(105), oy = FrameY(24), a = 75 * ScaleX, b = Sy(37);
-    const Crossings lineEllipse = IntersectLineEllipse(ox, oy, a, b, vx, vy, k);
-    const double px = lineEllipse.a.x, py = lineEllipse.a.y, qx = lineEllipse.b.x, qy = lineEllipse.b.y;
-    const Pt meet = IntersectLines(ox, oy, -1 / k, vx, vy, k);
-    const double fy = meet.y;
-    const double rho0 = Distance({ox, oy}, {meet.x, meet.y});
+    const Crossings outlinePQ = IntersectLineEllipse(ox, oy, a, b, vx, vy, k);
+    const double px = outlinePQ.a.x, py = outlinePQ.a.y, qx = outlinePQ.b.x, qy = outlinePQ.b.y;
+    const Pt footF = IntersectLines(ox, oy, -1 / k, vx, vy, k);
+    const double fy = footF.y;
+    const double rho0 = Distance({ox, oy}, {footF.x, footF.y});
     const double rhoP = Distance({ox, oy}, {px, py}), rhoQ = Distance({ox, oy}, {qx, qy});
     // The point of the curve on the sphere of radius r: the circle it cuts
-    // from the ellipsoid, seen as the vertical at lineEllipse.a.x, at the height of
-    // its crossing with the generatrix.
+    // from the ellipsoid, seen as a vertical at the x returned here, at the
+    // height of its crossing with the generatrix.
     auto curveX = [&](double r) {
-        const Crossings ellipseCircle = IntersectEllipseCircle(ox, oy, a, b, ox, r);
-        return ellipseCircle.a.x;
+        const Crossings sphereOnOutline = IntersectEllipseCircle(ox, oy, a, b, ox, r);
+        return sphereOnOutline.a.x;
     };
     const double endX = curveX(rho0);
     // The line's two branches from Q and from P to the sphere that touches
@@ -123,14 +123,14 @@ void ConeEllipsoid7() {
     for (int j = 1; j <= 99; ++j) {
         const double r = rhoQ - j * d;
         const double cx = curveX(r);
-        const Crossings lineCircle = IntersectLineCircle(ox, oy, r, vx, vy, k);
-        fromQ[j] = DeviceSample(cx, lineCircle.a.y);
+        const Crossings sphereOnGeneratrix = IntersectLineCircle(ox, oy, r, vx, vy, k);
+        fromQ[j] = DeviceSample(cx, sphereOnGeneratrix.a.y);
     }
     for (int j = 0; j <= 98; ++j) {
         const double r = rhoP - j * d2;
         const double cx = curveX(r);
-        const Crossings lineCircle2 = IntersectLineCircle(ox, oy, r, vx, vy, k);
-        fromP[j + 1] = DeviceSample(cx, lineCircle2.b.y);
+        const Crossings sphereOnGeneratrix = IntersectLineCircle(ox, oy, r, vx, vy, k);
+        fromP[j + 1] = DeviceSample(cx, sphereOnGeneratrix.b.y);
     }
     fromQ[100] = DeviceSample(endX, fy);
     fromP[100] = DeviceSample(endX, fy);
@@ -205,10 +205,10 @@ void TorusCylinder7() {
     for (auto* line : {&outerLeft, &outerRight, &innerLeft, &innerRight}) (*line)[0] = DeviceSample(xc, oy - m);
     for (int j = 1; j <= 100; ++j) {
         const double y = n + r - j * r / 100;
-        const Crossings lineCircle = IntersectLineCircle(ox - m, n, r, 0, y, 0);
-        const double x1 = lineCircle.a.x, x2 = lineCircle.b.x;
-        const double rOut = ox - x1, rIn = ox - x2, c = (ox - m) - x1;
-        const double xl = xc - c, xr = xc + c;
+        const Crossings planeOnTube = IntersectLineCircle(ox - m, n, r, 0, y, 0);
+        const double x1 = planeOnTube.a.x, x2 = planeOnTube.b.x;
+        const double rOut = ox - x1, rIn = ox - x2, cylinderLineOffset = (ox - m) - x1;
+        const double xl = xc - cylinderLineOffset, xr = xc + cylinderLineOffset;
         outerLeft[j] = DeviceSample(xl, oy - HalfChordAt(rOut, xl - ox));
         outerRight[j] = DeviceSample(xr, oy - HalfChordAt(rOut, xr - ox));
         innerLeft[j] = DeviceSample(xl, oy - HalfChordAt(rIn, xl - ox));
@@ -258,19 +258,19 @@ void ConeCylinder7() {
     const double b = FrameY(-13), n = FrameY(32), cx = FrameX(100), q = 39 * ScaleX;
     const double sx = FrameX(40), sy = FrameY(-73);
     const double ex = FrameX(110), ea = 40 * ScaleX, eb = Sy(32);
-    const Crossings tangents = EllipseTangentsFromPoint(cx, n, q, Sy(39), sx, n);
-    double t1x = tangents.a.x, t1y = tangents.a.y, t2x = tangents.b.x, t2y = tangents.b.y;
+    const Crossings contactsT = EllipseTangentsFromPoint(cx, n, q, Sy(39), sx, n);
+    double t1x = contactsT.a.x, t1y = contactsT.a.y, t2x = contactsT.b.x, t2y = contactsT.b.y;
     if (t2y < t1y) {
         std::swap(t1x, t2x);
         std::swap(t1y, t2y);
     }
     const double k = Slope(sx, sy, FrameX(139), b);
     const double eX = FrameX(71), eY = sy + k * (eX - sx);
-    const Crossings ellipseCircle = IntersectEllipseCircle(ex, n, ea, eb, cx, q);
-    const double gx = ellipseCircle.a.x, gy = ellipseCircle.a.y;
-    const Crossings tangents2 = EllipseTangentsFromPoint(ex, n, ea, eb, sx, n);
-    const double hx = tangents2.a.y < tangents2.b.y ? tangents2.a.x : tangents2.b.x,
-                 hy = std::fmin(tangents2.a.y, tangents2.b.y);
+    const Crossings pointG = IntersectEllipseCircle(ex, n, ea, eb, cx, q);
+    const double gx = pointG.a.x, gy = pointG.a.y;
+    const Crossings contactH = EllipseTangentsFromPoint(ex, n, ea, eb, sx, n);
+    const double hx = contactH.a.y < contactH.b.y ? contactH.a.x : contactH.b.x,
+                 hy = std::fmin(contactH.a.y, contactH.b.y);
     // The generatrix through the base point of the plane through S and
     // (px, py): its far crossing with the base circle.
     auto farBase = [&](double px, double py) { return IntersectLineCircle(cx, n, q, sx, n, Slope(sx, n, px, py)).b; };
@@ -285,12 +285,12 @@ void ConeCylinder7() {
     for (int j = 1; j <= 99; ++j) {
         const double py = hy + j * (n - hy) / 100;
         const double baseX = farBase(hx, py).x;
-        const Crossings lineEllipse = IntersectLineEllipse(ex, n, ea, eb, sx, n, Slope(sx, n, hx, py));
-        branchToE[j] = DeviceSample(lineEllipse.b.x, raise(lineEllipse.b.x, baseX));
+        const Crossings frontPlaneOnEllipse = IntersectLineEllipse(ex, n, ea, eb, sx, n, Slope(sx, n, hx, py));
+        branchToE[j] = DeviceSample(frontPlaneOnEllipse.b.x, raise(frontPlaneOnEllipse.b.x, baseX));
         const double py2 = ky + j * (gy - ky) / 100;
         const double baseX2 = farBase(kx, py2).x;
-        const Crossings lineEllipse2 = IntersectLineEllipse(ex, n, ea, eb, sx, n, Slope(sx, n, kx, py2));
-        branchToG[j] = DeviceSample(lineEllipse2.a.x, raise(lineEllipse2.a.x, baseX2));
+        const Crossings backPlaneOnEllipse = IntersectLineEllipse(ex, n, ea, eb, sx, n, Slope(sx, n, kx, py2));
+        branchToG[j] = DeviceSample(backPlaneOnEllipse.a.x, raise(backPlaneOnEllipse.a.x, baseX2));
     }
     branchToE[100] = DeviceSample(eX, eY);
     branchToG[100] = DeviceSample(gx, b);
@@ -335,17 +335,17 @@ void ConeCylinder7() {
 // drawn as the segments through the crossings of their outlines.
 void TwoConics7() {
     const double ox = FrameX(105), oy = M, k = std::tan(Radians(60));
-    const Crossings lineCircle = IntersectLineCircle(ox, oy, Sy(70), FrameX(125), oy, k);
-    const double d1x = lineCircle.a.x, d1y = lineCircle.a.y, d2x = lineCircle.b.x, d2y = lineCircle.b.y;
+    const Crossings chordD = IntersectLineCircle(ox, oy, Sy(70), FrameX(125), oy, k);
+    const double d1x = chordD.a.x, d1y = chordD.a.y, d2x = chordD.b.x, d2y = chordD.b.y;
     const double qx = (d1x + d2x) / 2, qy = (d1y + d2y) / 2;
     const double a = 70 * ScaleX, b = Sy(30);
     const std::vector<POINT> outline = EllipsePoints(qx, qy, 65 * ScaleX, Sy(39.5), k, 200);
     auto at = [&outline](int i) { return std::pair<double, double>{outline[i].x, outline[i].y}; };
     const auto i1 = at(78), i2 = at(310), i3 = at(142), i4 = at(344);
-    const Pt cross = Meet({i1.first, i1.second}, Slope(i1.first, i1.second, i2.first, i2.second), {i3.first, i3.second},
-                          Slope(i3.first, i3.second, i4.first, i4.second));
-    const Crossings lineCircle2 = IntersectLineCircle(ox, oy, a, cross.x, cross.y, k);
-    const double z1x = lineCircle2.a.x, z1y = lineCircle2.a.y, z2x = lineCircle2.b.x, z2y = lineCircle2.b.y;
+    const Pt pointZ = Meet({i1.first, i1.second}, Slope(i1.first, i1.second, i2.first, i2.second),
+                           {i3.first, i3.second}, Slope(i3.first, i3.second, i4.first, i4.second));
+    const Crossings chordZ = IntersectLineCircle(ox, oy, a, pointZ.x, pointZ.y, k);
+    const double z1x = chordZ.a.x, z1y = chordZ.a.y, z2x = chordZ.b.x, z2y = chordZ.b.y;
 
     Select(Visible);
     DrawPointPath(outline);
@@ -377,12 +377,12 @@ void ConeTorus8() {
     const double vx = FrameX(100), vy = FrameY(-80), tX = FrameX(200), tY = FrameY(80);
     const double k = Slope(vx, vy, FrameX(175), FrameY(80));
     const double ro = Sy(140), ri = Sy(40), rm = Sy(90);
-    const Crossings lineCircle = IntersectLineCircle(tX, tY, ro, vx, vy, k);
-    const double ax = lineCircle.a.x, ay = lineCircle.a.y;
-    const Crossings lineCircle2 = IntersectLineCircle(tX, tY, ri, vx, vy, k);
-    const double bx = lineCircle2.a.x, by = lineCircle2.a.y;
-    const Crossings lineCircle3 = IntersectLineCircle(tX, tY, ro, tX, tY, Slope(tX, tY, bx, by));
-    const double cx = lineCircle3.a.x, cy = lineCircle3.a.y;
+    const Crossings outerA = IntersectLineCircle(tX, tY, ro, vx, vy, k);
+    const double ax = outerA.a.x, ay = outerA.a.y;
+    const Crossings innerB = IntersectLineCircle(tX, tY, ri, vx, vy, k);
+    const double bx = innerB.a.x, by = innerB.a.y;
+    const Crossings outerC = IntersectLineCircle(tX, tY, ro, tX, tY, Slope(tX, tY, bx, by));
+    const double cx = outerC.a.x, cy = outerC.a.y;
     // The meridian plane through Q = (1 - s) A + s C: its circle lies on a
     // sphere about the cone's axis, which cuts the cone in a horizontal
     // circle at the height of G; the point of the curve is the meridian
@@ -394,18 +394,18 @@ void ConeTorus8() {
         Meridian w{};
         const double qx = (1 - s) * ax + s * cx, qy = (1 - s) * ay + s * cy;
         const double sigma = Slope(tX, tY, qx, qy);
-        const Crossings lineCircle4 = IntersectLineCircle(tX, tY, rm, tX, tY, sigma);
-        w.dx = lineCircle4.a.x;
-        w.dy = lineCircle4.a.y;
-        const Crossings lineCircle5 = IntersectLineCircle(tX, tY, ro, tX, tY, sigma);
-        w.ex = lineCircle5.a.x;
-        w.ey = lineCircle5.a.y;
+        const Crossings centreD = IntersectLineCircle(tX, tY, rm, tX, tY, sigma);
+        w.dx = centreD.a.x;
+        w.dy = centreD.a.y;
+        const Crossings outerEndE = IntersectLineCircle(tX, tY, ro, tX, tY, sigma);
+        w.ex = outerEndE.a.x;
+        w.ey = outerEndE.a.y;
         w.kx = vx;
         w.ky = w.dy - (vx - w.dx) / sigma;
         w.rho = Distance({w.kx, w.ky}, {w.ex, w.ey});
-        const Crossings lineCircle6 = IntersectLineCircle(w.kx, w.ky, w.rho, vx, vy, k);
-        w.gx = lineCircle6.a.x;
-        w.gy = lineCircle6.a.y;
+        const Crossings sphereOnConeG = IntersectLineCircle(w.kx, w.ky, w.rho, vx, vy, k);
+        w.gx = sphereOnConeG.a.x;
+        w.gy = sphereOnConeG.a.y;
         w.px = tX + (w.gy - tY) / sigma;
         w.py = w.gy;
         return w;
@@ -440,8 +440,9 @@ void ConeTorus8() {
     Select(ColorBrush(Red));
     Line({tX, tY}, {example.ex, example.ey});
     Line({example.dx, example.dy}, {example.kx, example.ky});
-    const double t30 = std::tan(Radians(30));
-    DrawCircleArcBetweenSlopes(example.kx, example.ky, example.rho + 0.5 * ScaleX, t30, t30, FirstToSecond);
+    const double thirtyDegreeSlope = std::tan(Radians(30));
+    DrawCircleArcBetweenSlopes(example.kx, example.ky, example.rho + 0.5 * ScaleX, thirtyDegreeSlope, thirtyDegreeSlope,
+                               FirstToSecond);
     Line({example.gx, example.gy}, {2 * vx - example.gx, example.gy});
     Dot(example.kx, example.ky, 2);
     Select(ThinPen(Black));
@@ -456,10 +457,11 @@ void ConeTorus8() {
 // A vertical and a horizontal cylinder in three views, by frontal level
 // planes.  The horizontal cylinder's radius is a length in the unit of x.
 void Cylinders8() {
-    const double x0 = FrameX(90), c = 45 * ScaleX, n = FrameY(42), r = c / 2, h = FrameY(-48.5);
+    const double x0 = FrameX(90), verticalRadius = 45 * ScaleX, n = FrameY(42), r = verticalRadius / 2,
+                 h = FrameY(-48.5);
     const double x2 = FrameX(135) + r + Sx(45);
-    const Crossings lineCircle = IntersectLineCircle(x0, n, c, 0, n + r, 0);
-    const double x28 = lineCircle.a.x, x29 = lineCircle.b.x;
+    const Crossings contourEntries = IntersectLineCircle(x0, n, verticalRadius, 0, n + r, 0);
+    const double entryLeftX = contourEntries.a.x, entryRightX = contourEntries.b.x;
     // The frontal plane y = N + r + u: its two points on each line of the
     // vertical cylinder, at the heights the side view gives.
     // The line's four arcs in the front view of one half of the vertical
@@ -467,8 +469,8 @@ void Cylinders8() {
     // line below and above it.
     using Arcs = std::array<std::array<POINT, 51>, 4>;
     auto plane = [&](double u, int i, Arcs& arcs) {
-        const Crossings lineCircle2 = IntersectLineCircle(x0, n, c, 0, n + r + u, 0);
-        const double xp = lineCircle2.a.x, hh = HalfChordAt(r, u);
+        const Crossings planeTrace = IntersectLineCircle(x0, n, verticalRadius, 0, n + r + u, 0);
+        const double xp = planeTrace.a.x, hh = HalfChordAt(r, u);
         arcs[0][i] = DeviceSample(xp, h + hh);
         arcs[1][i] = DeviceSample(xp, h - hh);
         arcs[2][i] = DeviceSample(2 * x0 - xp, h + hh);
@@ -476,50 +478,58 @@ void Cylinders8() {
     };
     // The front half and the back half.
     Arcs front, back;
-    front[0][0] = DeviceSample(x28, h + r);
-    front[1][0] = DeviceSample(x28, h - r);
-    front[2][0] = DeviceSample(x29, h + r);
-    front[3][0] = DeviceSample(x29, h - r);
+    front[0][0] = DeviceSample(entryLeftX, h + r);
+    front[1][0] = DeviceSample(entryLeftX, h - r);
+    front[2][0] = DeviceSample(entryRightX, h + r);
+    front[3][0] = DeviceSample(entryRightX, h - r);
     for (int j = 1; j <= 49; ++j) plane(j * r / 50, j, front);
     for (auto& arc : front) arc[50] = DeviceSample(x0, h);
     for (int a = 0; a < 2; ++a) back[a][0] = DeviceSample(FrameX(45), h);
     for (int a = 2; a < 4; ++a) back[a][0] = DeviceSample(FrameX(135), h);
     for (int j = 1; j <= 49; ++j) plane(-r + j * r / 50, j, back);
-    back[0][50] = DeviceSample(x28, h + r);
-    back[1][50] = DeviceSample(x28, h - r);
-    back[2][50] = DeviceSample(x29, h + r);
-    back[3][50] = DeviceSample(x29, h - r);
-    const Crossings lineCircle3 = IntersectLineCircle(x0, n, c, 0, n + 1.7 * r, 0);
-    const double x31 = lineCircle3.b.x, hx = h + std::sqrt(0.51) * r;
+    back[0][50] = DeviceSample(entryLeftX, h + r);
+    back[1][50] = DeviceSample(entryLeftX, h - r);
+    back[2][50] = DeviceSample(entryRightX, h + r);
+    back[3][50] = DeviceSample(entryRightX, h - r);
+    const Crossings exampleTrace = IntersectLineCircle(x0, n, verticalRadius, 0, n + 1.7 * r, 0);
+    const double exampleX = exampleTrace.b.x, exampleY = h + std::sqrt(0.51) * r;
 
     Select(Visible);
-    WholeCircle(x0, n, c);
+    WholeCircle(x0, n, verticalRadius);
     Path({{FrameX(45), h - r}, {FrameX(45), FrameY(-87)}, {FrameX(135), FrameY(-87)}, {FrameX(135), h - r}});
     Path({{FrameX(45), h + r}, {FrameX(45), FrameY(-10)}, {FrameX(135), FrameY(-10)}, {FrameX(135), h + r}});
-    Path({{FrameX(25), n}, {FrameX(155), n}, {FrameX(155), n + c}, {FrameX(25), n + c}, {FrameX(25), n}});
-    Path({{x28, h - r}, {FrameX(25), h - r}, {FrameX(25), h + r}, {x28, h + r}});
-    Path({{x29, h - r}, {FrameX(155), h - r}, {FrameX(155), h + r}, {x29, h + r}});
+    Path({{FrameX(25), n},
+          {FrameX(155), n},
+          {FrameX(155), n + verticalRadius},
+          {FrameX(25), n + verticalRadius},
+          {FrameX(25), n}});
+    Path({{entryLeftX, h - r}, {FrameX(25), h - r}, {FrameX(25), h + r}, {entryLeftX, h + r}});
+    Path({{entryRightX, h - r}, {FrameX(155), h - r}, {FrameX(155), h + r}, {entryRightX, h + r}});
     WholeCircle(x2, h, r + 0.5 * ScaleX);
     for (const auto& arc : front) DrawPointPath(arc);
     Select(Hidden);
-    Line({x28, h - r}, {x29, h - r});
-    Line({x28, h + r}, {x29, h + r});
+    Line({entryLeftX, h - r}, {entryRightX, h - r});
+    Line({entryLeftX, h + r}, {entryRightX, h + r});
     for (const auto& arc : back) DrawPointPath(arc);
     Dots(ThinPen(White), ColorBrush(White), {{FrameX(45), h}}, 4);
     Dot(FrameX(135), h, 4);
     Select(AxisPen);
     Line({FrameX(15), h}, {x2 + r + Sx(10), h});
-    Line({x0, FrameY(-90)}, {x0, n + c + Sy(5)});
+    Line({x0, FrameY(-90)}, {x0, n + verticalRadius + Sy(5)});
     Line({FrameX(15), n + r}, {FrameX(165), n + r});
     Line({x2, h - r - Sy(8)}, {x2, h + r + Sy(8)});
     Select(ThinPen(Red));
-    Path({{FrameX(25), n + 1.7 * r}, {x2 + 0.7 * r, n + 1.7 * r}, {x2 + 0.7 * r, hx}, {x31, hx}, {x31, n + 1.7 * r}});
+    Path({{FrameX(25), n + 1.7 * r},
+          {x2 + 0.7 * r, n + 1.7 * r},
+          {x2 + 0.7 * r, exampleY},
+          {exampleX, exampleY},
+          {exampleX, n + 1.7 * r}});
     Select(ThinPen(Black));
-    const Crossings lineCircle4 = IntersectLineCircle(x2, n + r, r + Sx(15), x2, n + r, 1);
-    Line({lineCircle4.a.x, lineCircle4.a.y}, {lineCircle4.b.x, lineCircle4.b.y});
-    Dot(x0, n + c, 3);
+    const Crossings diagonalEnds = IntersectLineCircle(x2, n + r, r + Sx(15), x2, n + r, 1);
+    Line({diagonalEnds.a.x, diagonalEnds.a.y}, {diagonalEnds.b.x, diagonalEnds.b.y});
+    Dot(x0, n + verticalRadius, 3);
     Dot(x0, h, 3);
-    Dot(x31, hx, 2);
+    Dot(exampleX, exampleY, 2);
 }
 
 // An oblique cylinder and an ellipsoid of revolution: the wrong answer,
@@ -529,23 +539,23 @@ void CylinderEllipsoid8() {
     const double ea = 35 * ScaleX, eb = Sy(25);
     const double k = Slope(ux, uy, wx, wy);
     const double sx = FrameX(115), sy = FrameY(-45), a = Sy(30), bb = Sy(40);
-    const Crossings lineEllipse = IntersectLineEllipse(sx, sy, a, bb, ux + ea, uy, k);
-    const double px = lineEllipse.a.x, py = lineEllipse.a.y, qx = lineEllipse.b.x, qy = lineEllipse.b.y;
-    const Crossings lineCircle = IntersectLineCircle(sx, n, a, 0, n - eb, 0);
-    const double rx = lineCircle.a.x, ry = n - eb;
+    const Crossings contourPQ = IntersectLineEllipse(sx, sy, a, bb, ux + ea, uy, k);
+    const double px = contourPQ.a.x, py = contourPQ.a.y, qx = contourPQ.b.x, qy = contourPQ.b.y;
+    const Crossings backContourR = IntersectLineCircle(sx, n, a, 0, n - eb, 0);
+    const double rx = backContourR.a.x, ry = n - eb;
     // At level z: the ellipsoid's section circle, moved along the
     // generatrices down to the lower base, cuts the base ellipse in Nz
     // behind the axis; the generatrix through Nz meets level z at x.
     auto halfWidth = [&](double z) {
-        const Crossings lineEllipse2 = IntersectLineEllipse(sx, sy, a, bb, sx, z, 0);
-        return std::fabs(lineEllipse2.b.x - lineEllipse2.a.x) / 2;
+        const Crossings sectionAtZ = IntersectLineEllipse(sx, sy, a, bb, sx, z, 0);
+        return std::fabs(sectionAtZ.b.x - sectionAtZ.a.x) / 2;
     };
     double lastNx = wx, lastNy = n;
     auto backPoint = [&](double cx, double w, double* nx, double* ny) {
-        const Crossings ellipseCircle = IntersectEllipseCircle(wx, n, ea, eb, cx, w);
-        if (ellipseCircle.count > 0) {
-            lastNx = ellipseCircle.a.x;
-            lastNy = ellipseCircle.a.y;
+        const Crossings movedCircleOnBase = IntersectEllipseCircle(wx, n, ea, eb, cx, w);
+        if (movedCircleOnBase.count > 0) {
+            lastNx = movedCircleOnBase.a.x;
+            lastNy = movedCircleOnBase.a.y;
         }
         *nx = lastNx;
         *ny = lastNy;
@@ -558,7 +568,7 @@ void CylinderEllipsoid8() {
     frontLine[0] = DeviceSample(px, py);
     planLine[0] = DeviceSample(px, n);
     planMirror[0] = DeviceSample(px, n);
-    double x227 = px;
+    double lastLevelX = px;
     for (int j = 1; j <= 227; ++j) {
         const double z = py + j * d, w = halfWidth(z);
         double nx, ny;
@@ -569,14 +579,14 @@ void CylinderEllipsoid8() {
             planLine[j] = DeviceSample(x, ny);
             planMirror[j] = DeviceSample(x, 2 * n - ny);
         }
-        x227 = x;
+        lastLevelX = x;
     }
     frontLine[228] = DeviceSample(qx, qy);
     const double z = py + 10 * ScaleY, w = halfWidth(z);
     const double e2x = sx + w, e1x = sx - w, e2px = e2x + (wy - z) / k;
-    double nxx, nxy;
-    backPoint(e2px - w, w, &nxx, &nxy);
-    const double gTop = nxx + (uy - wy) / k, xe = nxx + (z - wy) / k - ScaleX;
+    double exampleNX, exampleNY;
+    backPoint(e2px - w, w, &exampleNX, &exampleNY);
+    const double gTop = exampleNX + (uy - wy) / k, xe = exampleNX + (z - wy) / k - ScaleX;
     const double sigma = Slope(sx, n, rx, ry);
 
     Select(Visible);
@@ -602,7 +612,7 @@ void CylinderEllipsoid8() {
     Line({ux, n - eb}, {wx, n - eb});
     Line({ux, n + eb}, {wx, n + eb});
     DrawCircleArcBetweenSlopes(sx, n, a, sigma, -sigma, SecondToSecond);
-    DrawCircleArcBetweenSlopes(x227, n, eb, UprightSlope, UprightSlope, FirstToSecond);
+    DrawCircleArcBetweenSlopes(lastLevelX, n, eb, UprightSlope, UprightSlope, FirstToSecond);
     Select(AxisPen);
     Line({sx - a - Sx(5), sy}, {sx + a + Sx(5), sy});
     Line({sx, sy - Sy(45)}, {sx, sy + Sy(45)});
@@ -613,15 +623,15 @@ void CylinderEllipsoid8() {
     Line({e2x, z}, {e1x, z});
     Path({{e2x, z}, {e2px, wy}, {e2px, n}});
     WholeCircle(e2px - w, n, w);
-    Path({{nxx, nxy + 0.5}, {nxx, wy}, {gTop, uy}});
-    Line({xe, z}, {xe, nxy + 0.5});
-    Line({gTop, nxy + 0.5}, {nxx, nxy + 0.5});
+    Path({{exampleNX, exampleNY + 0.5}, {exampleNX, wy}, {gTop, uy}});
+    Line({xe, z}, {xe, exampleNY + 0.5});
+    Line({gTop, exampleNY + 0.5}, {exampleNX, exampleNY + 0.5});
     Select(ThinPen(Black));
     Line({FrameX(5), wy}, {FrameX(245), wy});
     Dot(px, py, 2.4);
     Dot(qx, qy, 2.4);
     Dot(xe, z, 2.4);
-    Dot(xe, nxy + 0.5, 2.4);
+    Dot(xe, exampleNY + 0.5, 2.4);
 }
 
 // A surface of revolution and a sphere, by horizontal level planes.  The
@@ -633,22 +643,23 @@ void RevolutionSphere8() {
     const double kx = ax + Sx(22), ky = FrameY(-50), s = Sy(35);
     // The right contour's x at level y.
     auto contour = [&](double y) {
-        const Crossings lineCircle = IntersectLineCircle(rcx, mc, rc, 0, y, 0);
-        return lineCircle.b.x;
+        const Crossings rightContour = IntersectLineCircle(rcx, mc, rc, 0, y, 0);
+        return rightContour.b.x;
     };
     const double at = contour(top), ab = contour(bottom);
     const double t = at - ax, b = ab - ax;
-    const Crossings circles = IntersectCircles(rcx, mc, rc, kx, ky, s);
-    double p1x = circles.a.x, p1y = circles.a.y, p2x = circles.b.x, p2y = circles.b.y;
+    const Crossings contourOnSphereP = IntersectCircles(rcx, mc, rc, kx, ky, s);
+    double p1x = contourOnSphereP.a.x, p1y = contourOnSphereP.a.y, p2x = contourOnSphereP.b.x,
+           p2y = contourOnSphereP.b.y;
     if (p2x < p1x) {
         std::swap(p1x, p2x);
         std::swap(p1y, p2y);
     }
-    const Crossings circles2 = IntersectCircles(ax, n, b, kx, n, s);
-    const double y1x = circles2.a.x, y1y = circles2.a.y, y2x = circles2.b.x, y2y = circles2.b.y;
+    const Crossings pointsY = IntersectCircles(ax, n, b, kx, n, s);
+    const double y1x = pointsY.a.x, y1y = pointsY.a.y, y2x = pointsY.b.x, y2y = pointsY.b.y;
     const double re = contour(ky) - ax;
-    const Crossings circles3 = IntersectCircles(ax, n, re, kx, n, s);
-    const double y5x = circles3.a.x, y5y = circles3.a.y;
+    const Crossings pointY5 = IntersectCircles(ax, n, re, kx, n, s);
+    const double y5x = pointY5.a.x, y5y = pointY5.a.y;
     // The level z: the circles of the two surfaces in the top view cross
     // at the point of the line.
     struct Level {
@@ -657,12 +668,12 @@ void RevolutionSphere8() {
     auto level = [&](double z) {
         Level v{};
         v.r1 = contour(z) - ax;
-        const Crossings lineCircle2 = IntersectLineCircle(kx, ky, s, 0, z, 0);
-        v.r2 = lineCircle2.b.x - kx;
-        const Crossings circles4 = IntersectCircles(ax, n, v.r1, kx, n, v.r2);
-        v.x = circles4.a.x;
-        v.yPlus = circles4.a.y;
-        v.yMinus = circles4.b.y;
+        const Crossings sphereSection = IntersectLineCircle(kx, ky, s, 0, z, 0);
+        v.r2 = sphereSection.b.x - kx;
+        const Crossings levelCircles = IntersectCircles(ax, n, v.r1, kx, n, v.r2);
+        v.x = levelCircles.a.x;
+        v.yPlus = levelCircles.a.y;
+        v.yMinus = levelCircles.b.y;
         return v;
     };
     const double d = (p2y - p1y) / 200;

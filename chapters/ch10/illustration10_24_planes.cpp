@@ -30,8 +30,8 @@ double FrameY(double dy) { return M + dy * ScaleY; }
 // A horizontal cylinder crossing a spherical segment.
 void Segment3() {
     const double x = FrameX(120), cy = FrameY(-55), sy = FrameY(8), chord = FrameY(-20);
-    const Crossings lineCircle = IntersectLineCircle(x, sy, Sy(53), 0, chord, 0);
-    const double p1x = lineCircle.a.x, p2x = lineCircle.b.x;
+    const Crossings chordEnds = IntersectLineCircle(x, sy, Sy(53), 0, chord, 0);
+    const double p1x = chordEnds.a.x, p2x = chordEnds.b.x;
     Select(Visible);
     Select(ColorBrush(White));
     ArcTo({x, sy}, Sy(53), Sy(53), {p2x, chord}, {p1x, chord});
@@ -51,8 +51,8 @@ void Segment3() {
 // A right circular cone and an oblique elliptic cone with a common apex.
 void Cones3() {
     const double x = FrameX(90), e = FrameX(150), sy = FrameY(-90), base = FrameY(-10), ty0 = FrameY(45);
-    const Crossings tangents = EllipseTangentsFromPoint(e, ty0, Sy(52), Sy(45), x, ty0);
-    double t1x = tangents.a.x, t1y = tangents.a.y, t2x = tangents.b.x, t2y = tangents.b.y;
+    const Crossings contactsT = EllipseTangentsFromPoint(e, ty0, Sy(52), Sy(45), x, ty0);
+    double t1x = contactsT.a.x, t1y = contactsT.a.y, t2x = contactsT.b.x, t2y = contactsT.b.y;
     if (t2y < t1y) {
         std::swap(t1x, t2x);
         std::swap(t1y, t2y);
@@ -144,19 +144,20 @@ void ConeCylinder4() {
     const double x = FrameX(120), sy = FrameY(-90), base = FrameY(-9), ts = FrameY(45);
     const double k = (base - sy) / Sy(47), n = -1 / k;
     const double ox = x, oy = sy / 4 + 3 * base / 4;
-    const Pt meet = IntersectLines(ox, oy, n, x, sy, k);
-    const double fx = meet.x, fy = meet.y;
+    const Pt footF = IntersectLines(ox, oy, n, x, sy, k);
+    const double fx = footF.x, fy = footF.y;
     const double rMin = Distance({ox, oy}, {fx, fy});
-    const Crossings lineCircle = IntersectLineCircle(fx, fy, Sy(25), x, sy, k);
-    const double p1x = lineCircle.a.x, p1y = lineCircle.a.y, p2x = lineCircle.b.x, p2y = lineCircle.b.y;
-    const Crossings lineCircle2 = IntersectLineCircle(p1x, p1y, Sy(50), p1x, p1y, n);
-    const double p3x = lineCircle2.b.x, p3y = lineCircle2.b.y;
-    const Crossings lineCircle3 = IntersectLineCircle(p2x, p2y, Sy(50), p2x, p2y, n);
-    const double p4x = lineCircle3.b.x, p4y = lineCircle3.b.y;
+    const Crossings cylinderOnGeneratrix = IntersectLineCircle(fx, fy, Sy(25), x, sy, k);
+    const double p1x = cylinderOnGeneratrix.a.x, p1y = cylinderOnGeneratrix.a.y, p2x = cylinderOnGeneratrix.b.x,
+                 p2y = cylinderOnGeneratrix.b.y;
+    const Crossings outwardP3 = IntersectLineCircle(p1x, p1y, Sy(50), p1x, p1y, n);
+    const double p3x = outwardP3.b.x, p3y = outwardP3.b.y;
+    const Crossings outwardP4 = IntersectLineCircle(p2x, p2y, Sy(50), p2x, p2y, n);
+    const double p4x = outwardP4.b.x, p4y = outwardP4.b.y;
     const double xe = (p3x + p4x) / 2;
     const double rMax = Distance({ox, oy}, {p1x, p1y}), d = (rMax - rMin) / 50;
-    const Crossings lineCircle4 = IntersectLineCircle(ox, oy, rMin, p1x, p1y, n);
-    const double ex = XAtLevel(lineCircle4.b.x, lineCircle4.b.y, k, fy), ey = fy;
+    const Crossings inscribedOnContour = IntersectLineCircle(ox, oy, rMin, p1x, p1y, n);
+    const double ex = XAtLevel(inscribedOnContour.b.x, inscribedOnContour.b.y, k, fy), ey = fy;
     const double eTop = ts - HalfChordAt(fx - x, ex - x);
     // Six polylines of 51 points: the two front branches, their top views
     // and the mirrors of those.
@@ -170,10 +171,11 @@ void ConeCylinder4() {
     put(mirror2, 0, p2x, ts);
     for (int m = 1; m <= 49; ++m) {
         const double r = rMax - m * d;
-        const Crossings lineCircle5 = IntersectLineCircle(ox, oy, r, p1x, p1y, n);
-        const double qx = lineCircle5.b.x, qy = lineCircle5.b.y;
-        const Crossings lineCircle6 = IntersectLineCircle(ox, oy, r, x, sy, k);
-        const double ax = lineCircle6.a.x, ay = lineCircle6.a.y, bx = lineCircle6.b.x, by = lineCircle6.b.y;
+        const Crossings sphereOnContour = IntersectLineCircle(ox, oy, r, p1x, p1y, n);
+        const double qx = sphereOnContour.b.x, qy = sphereOnContour.b.y;
+        const Crossings sphereOnGeneratrix = IntersectLineCircle(ox, oy, r, x, sy, k);
+        const double ax = sphereOnGeneratrix.a.x, ay = sphereOnGeneratrix.a.y, bx = sphereOnGeneratrix.b.x,
+                     by = sphereOnGeneratrix.b.y;
         const double ux = XAtLevel(qx, qy, k, ay), vx = XAtLevel(qx, qy, k, by);
         const double uTop = ts - HalfChordAt(ax - x, ux - x), vTop = ts - HalfChordAt(bx - x, vx - x);
         put(front1, m, ux, ay);
@@ -190,11 +192,11 @@ void ConeCylinder4() {
     put(mirror1, 50, ex, 2 * ts - eTop);
     put(mirror2, 50, ex, 2 * ts - eTop);
 
-    const double cutX = x + HalfChordAt(Sy(47), Sy(25));
+    const double coveredSectorX = x + HalfChordAt(Sy(47), Sy(25));
     Select(Visible);
     Path({{x, sy}, {x - Sy(47), base}, {x + Sy(47), base}, {p2x, p2y}});
     Line({x, sy}, {p1x, p1y});
-    ArcTo({x, ts}, Sy(47), Sy(47), {cutX, ts - Sy(25)}, {cutX, ts + Sy(25)});
+    ArcTo({x, ts}, Sy(47), Sy(47), {coveredSectorX, ts - Sy(25)}, {coveredSectorX, ts + Sy(25)});
     Path({{p1x, p1y}, {p3x, p3y}, {p4x, p4y}, {p2x, p2y}});
     const double ea = (p4x - p3x) / 2;
     ArcDeg(xe, ts, ea, Sy(25), 0, 0);
@@ -208,7 +210,7 @@ void ConeCylinder4() {
     DrawPointPath(top2);
     DrawPointPath(mirror2);
     Line({p1x, p1y}, {p2x, p2y});
-    ArcTo({x, ts}, Sy(47), Sy(47), {cutX, ts + Sy(25)}, {cutX, ts - Sy(25)});
+    ArcTo({x, ts}, Sy(47), Sy(47), {coveredSectorX, ts + Sy(25)}, {coveredSectorX, ts - Sy(25)});
     Select(AxisPen);
     Line({x, sy}, {x, ts + Sy(47)});
     Line({x - Sy(57), ts}, {x + Sy(87), ts});
@@ -226,8 +228,8 @@ void ConeCylinder4() {
 // hyperbolas, drawn as circular arcs.
 void Prism4() {
     const double x = FrameX(120), hy = FrameY(35), top = FrameY(-60), bottom = FrameY(-30), tip = FrameY(-87);
-    const Crossings circles = IntersectCircles(x - Sy(60), hy, Sy(60), x, hy, Sy(60));
-    const double a = std::fabs(circles.a.y - hy);
+    const Crossings hexagonCorner = IntersectCircles(x - Sy(60), hy, Sy(60), x, hy, Sy(60));
+    const double a = std::fabs(hexagonCorner.a.y - hy);
     const double k = -Sy(27) / Sy(20);
     const double yv = top + (Sy(60) - a) * k;
     Select(Visible);
@@ -263,50 +265,50 @@ void Circumscribed4() {
     const double x = FrameX(65), xp = x + Sx(112), sy = FrameY(-92), base = FrameY(-22), ts = FrameY(38);
     const double k = -Sy(70) / Sy(50);
     const double oy = 0.45 * sy + 0.55 * base;
-    const Pt meet = IntersectLines(x, oy, -1 / k, x, sy, k);
-    const double fx = meet.x, fy = meet.y, f2x = 2 * x - fx;
+    const Pt footF = IntersectLines(x, oy, -1 / k, x, sy, k);
+    const double fx = footF.x, fy = footF.y, f2x = 2 * x - fx;
     const double r = Distance({x, oy}, {fx, fy});
-    const Pt meet2 = IntersectLines(xp, sy, k, 0, oy - r, 0);
-    const double g1x = meet2.x, g1y = oy - r;
-    const Pt meet3 = IntersectLines(xp, sy, k, 0, oy + r, 0);
-    const double g2x = meet3.x, g2y = oy + r;
+    const Pt pointG1 = IntersectLines(xp, sy, k, 0, oy - r, 0);
+    const double g1x = pointG1.x, g1y = oy - r;
+    const Pt pointG2 = IntersectLines(xp, sy, k, 0, oy + r, 0);
+    const double g2x = pointG2.x, g2y = oy + r;
     const double g3x = 2 * xp - g1x, g4x = 2 * xp - g2x;
-    const double c = (g1x + g4x) / 2 - xp, eb = (g3x - g2x) / 2;
-    const double e1 = ts + c, e2 = ts - c;
-    const double half = Sy(54);
+    const double ellipseOffset = (g1x + g4x) / 2 - xp, eb = (g3x - g2x) / 2;
+    const double ellipse1Y = ts + ellipseOffset, ellipse2Y = ts - ellipseOffset;
+    const double halfLength = Sy(54);
 
     Select(Visible);
     WholeCircle(x, ts, Sy(50));
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    RectangleBetween(x - r, ts - half, x + r, ts + half);
+    RectangleBetween(x - r, ts - halfLength, x + r, ts + halfLength);
     Select(Visible);
     Path({{x, sy}, {x - Sy(50), base}, {x + Sy(50), base}, {x, sy}});
     WholeCircle(x, oy, r);
-    Line({x - r, ts - half}, {x + r, ts - half});
-    Line({x - r, ts + half}, {x + r, ts + half});
+    Line({x - r, ts - halfLength}, {x + r, ts - halfLength});
+    Line({x - r, ts + halfLength}, {x + r, ts + halfLength});
     for (double side : {x - r, x + r}) {
-        Line({side, ts - half}, {side, e2});
-        Line({side, e1}, {side, ts + half});
+        Line({side, ts - halfLength}, {side, ellipse2Y});
+        Line({side, ellipse1Y}, {side, ts + halfLength});
     }
     Line({xp, sy}, {g1x, g1y});
     Path({{g2x, g2y}, {xp - Sy(50), base}, {xp + Sy(50), base}, {g4x, g2y}});
     Line({xp, sy}, {g3x, g1y});
-    Line({xp - half, g1y}, {xp - half, g2y});
-    Line({xp + half, g1y}, {xp + half, g2y});
-    Line({xp - half, g1y}, {g1x, g1y});
-    Line({g3x, g1y}, {xp + half, g1y});
-    Line({xp - half, g2y}, {g2x, g2y});
-    Line({g4x, g2y}, {xp + half, g2y});
+    Line({xp - halfLength, g1y}, {xp - halfLength, g2y});
+    Line({xp + halfLength, g1y}, {xp + halfLength, g2y});
+    Line({xp - halfLength, g1y}, {g1x, g1y});
+    Line({g3x, g1y}, {xp + halfLength, g1y});
+    Line({xp - halfLength, g2y}, {g2x, g2y});
+    Line({g4x, g2y}, {xp + halfLength, g2y});
     Line({g1x, g1y}, {g4x, g2y});
     Line({g2x, g2y}, {g3x, g1y});
-    ArcDeg(x, e1, r, eb, 0, 180);
-    ArcDeg(x, e2, r, eb, 180, 360);
+    ArcDeg(x, ellipse1Y, r, eb, 0, 180);
+    ArcDeg(x, ellipse2Y, r, eb, 180, 360);
     Select(Hidden);
-    ArcDeg(x, e1, r, eb, 180, 360);
-    ArcDeg(x, e2, r, eb, 0, 180);
-    Line({x - r, e2}, {x - r, e1});
-    Line({x + r, e2}, {x + r, e1});
+    ArcDeg(x, ellipse1Y, r, eb, 180, 360);
+    ArcDeg(x, ellipse2Y, r, eb, 0, 180);
+    Line({x - r, ellipse2Y}, {x - r, ellipse1Y});
+    Line({x + r, ellipse2Y}, {x + r, ellipse1Y});
     Line({g1x, g1y}, {g2x, g2y});
     Line({g3x, g1y}, {g4x, g2y});
     Line({g1x, g1y}, {g3x, g1y});
@@ -320,14 +322,14 @@ void Circumscribed4() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     const double x1 = (g1x + g4x) / 2, x2 = (g2x + g3x) / 2;
-    Path({{x1, oy}, {x1, e1}, {x, e1}});
-    Path({{x2, oy}, {x2, e2}, {x, e2}});
-    Line({xp - half, ts - half}, {xp + half, ts + half});
+    Path({{x1, oy}, {x1, ellipse1Y}, {x, ellipse1Y}});
+    Path({{x2, oy}, {x2, ellipse2Y}, {x, ellipse2Y}});
+    Line({xp - halfLength, ts - halfLength}, {xp + halfLength, ts + halfLength});
     DrawCircle(x, ts, Sy(1.8));
     Select(ColorBrush(White));
     for (const auto& p : {std::pair{fx, fy}, {f2x, fy}, {fx, ts}, {f2x, ts}, {xp, fy}})
         DrawCircle(p.first, p.second, Sy(3));
-    for (const auto& p : {std::pair{g1x, g1y}, {g2x, g2y}, {g3x, g1y}, {g4x, g2y}, {x, e1}, {x, e2}})
+    for (const auto& p : {std::pair{g1x, g1y}, {g2x, g2y}, {g3x, g1y}, {g4x, g2y}, {x, ellipse1Y}, {x, ellipse2Y}})
         DrawCircle(p.first, p.second, Sy(2));
 }
 
@@ -339,8 +341,8 @@ void SphereCylinder4() {
     // starts at I2 whatever the client's shape.
     const double x = FrameX(120), xc = x + Sy(20), fy = FrameY(-50), ty0 = FrameY(43);
     const double rs = Sy(40), rc = Sy(30), left = xc - rc;
-    const Crossings circles = IntersectCircles(x, fy, rs, xc, fy, rc);
-    const double i1x = circles.a.x, i1y = circles.a.y, i2x = circles.b.x, i2y = circles.b.y;
+    const Crossings pointsI = IntersectCircles(x, fy, rs, xc, fy, rc);
+    const double i1x = pointsI.a.x, i1y = pointsI.a.y, i2x = pointsI.b.x, i2y = pointsI.b.y;
     const double ya = ty0 - HalfChordAt(rs, x - left), yb = 2 * ty0 - ya;
     const double theta0 = -std::atan((i1y - fy) / (i1x - xc));
     // The line in the top view, above and below the centre line.

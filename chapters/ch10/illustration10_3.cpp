@@ -111,14 +111,14 @@ void LevelPointDots() {
 }
 
 void BasePoints() {
-    const Crossings circles = IntersectCircles(tx[BaseCentre], ty[BaseCentre], BaseRadius, tx[CylinderAxis],
-                                               ty[CylinderAxis], CylinderRadius);
-    BasePointsFound = circles.count == 1 || circles.count == 2;
+    const Crossings basePoints = IntersectCircles(tx[BaseCentre], ty[BaseCentre], BaseRadius, tx[CylinderAxis],
+                                                  ty[CylinderAxis], CylinderRadius);
+    BasePointsFound = basePoints.count == 1 || basePoints.count == 2;
     if (!BasePointsFound) return;
-    tx[BasePoint1] = circles.a.x;
-    ty[BasePoint1] = circles.a.y;
-    tx[BasePoint2] = circles.b.x;
-    ty[BasePoint2] = circles.b.y;
+    tx[BasePoint1] = basePoints.a.x;
+    ty[BasePoint1] = basePoints.a.y;
+    tx[BasePoint2] = basePoints.b.x;
+    ty[BasePoint2] = basePoints.b.y;
 }
 
 void SectionCircle(double w) {
@@ -249,14 +249,14 @@ void Text10_3Page1() {
 namespace {
 
 void SolveTangentLevels() {
-    const double a = tx[CylinderAxis] - tx[Apex], b = ty[CylinderAxis] - ty[Apex];
-    const double c = tx[BaseCentre] - tx[Apex], d = ty[BaseCentre] - ty[Apex];
+    const double axisDX = tx[CylinderAxis] - tx[Apex], axisDY = ty[CylinderAxis] - ty[Apex];
+    const double baseDX = tx[BaseCentre] - tx[Apex], baseDY = ty[BaseCentre] - ty[Apex];
     const double r = CylinderRadius, R = BaseRadius;
-    const double e = R * R - c * c - d * d;
-    const double g = r * r - a * a - b * b;
+    const double e = R * R - baseDX * baseDX - baseDY * baseDY;
+    const double g = r * r - axisDX * axisDX - axisDY * axisDY;
     int count = 0;
-    TouchingRoots(e, r * R + a * c + b * d, g, count);
-    TouchingRoots(e, -r * R + a * c + b * d, g, count);
+    TouchingRoots(e, r * R + axisDX * baseDX + axisDY * baseDY, g, count);
+    TouchingRoots(e, -r * R + axisDX * baseDX + axisDY * baseDY, g, count);
     int kept = 0;
     for (int n = 0; n < count; ++n) {
         const double t = tz[TouchRoot + n];

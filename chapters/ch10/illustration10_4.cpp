@@ -39,15 +39,15 @@ enum : int {
     Pierce1,
     Pierce2,
     Pierce3,
-    Level1,
-    Level2,
-    Level3,
-    StretchLevel1,
-    StretchLevel2,
-    StretchLevel3,
-    StretchLevel4,
-    StretchLevel5,
-    StretchLevel6,
+    EdgeAtLevel1,
+    EdgeAtLevel2,
+    EdgeAtLevel3,
+    StretchAtLevel1,
+    StretchAtLevel2,
+    StretchAtLevel3,
+    StretchAtLevel4,
+    StretchAtLevel5,
+    StretchAtLevel6,
     Contour1 = 100,
     Contour2,
     ContourTop1,
@@ -79,8 +79,8 @@ constexpr int FineLevels = 94;
 struct Stretch {
     int slot, end;
 };
-const Stretch Stretches[6] = {{StretchLevel1, Touch12}, {StretchLevel2, Touch12}, {StretchLevel3, Touch13},
-                              {StretchLevel4, Touch13}, {StretchLevel5, Touch23}, {StretchLevel6, Touch23}};
+const Stretch Stretches[6] = {{StretchAtLevel1, Touch12}, {StretchAtLevel2, Touch12}, {StretchAtLevel3, Touch13},
+                              {StretchAtLevel4, Touch13}, {StretchAtLevel5, Touch23}, {StretchAtLevel6, Touch23}};
 
 // Twice the number of points each stretch holds.
 int StretchIndex[6] = {2, 2, 2, 2, 2, 2};
@@ -93,20 +93,20 @@ double CircleRight() { return tx[CylinderCentre] + CylinderRadius; }
 // The foot of the perpendicular from the centre to the line through
 // (px, py) of slope k.
 void FootFromCentre(int slot, double px, double py, double k) {
-    const Pt meet = IntersectLines(tx[CylinderCentre], ty[CylinderCentre], -1 / k, px, py, k);
-    tx[slot] = meet.x;
-    ty[slot] = meet.y;
+    const Pt foot = IntersectLines(tx[CylinderCentre], ty[CylinderCentre], -1 / k, px, py, k);
+    tx[slot] = foot.x;
+    ty[slot] = foot.y;
 }
 
 void Pierce(int slot, int vertex, double slope) {
-    const Crossings lineCircle = IntersectLineCircle(tx[CylinderCentre], ty[CylinderCentre], CylinderRadius, tx[Apex],
-                                                     ty[Apex], slope);
-    if (PointWithinSegmentBox(tx[vertex], ty[vertex], tx[Apex], ty[Apex], lineCircle.a.x, lineCircle.a.y)) {
-        tx[slot] = lineCircle.a.x;
-        ty[slot] = lineCircle.a.y;
+    const Crossings piercings = IntersectLineCircle(tx[CylinderCentre], ty[CylinderCentre], CylinderRadius, tx[Apex],
+                                                    ty[Apex], slope);
+    if (PointWithinSegmentBox(tx[vertex], ty[vertex], tx[Apex], ty[Apex], piercings.a.x, piercings.a.y)) {
+        tx[slot] = piercings.a.x;
+        ty[slot] = piercings.a.y;
     } else {
-        tx[slot] = lineCircle.b.x;
-        ty[slot] = lineCircle.b.y;
+        tx[slot] = piercings.b.x;
+        ty[slot] = piercings.b.y;
     }
 }
 
@@ -116,12 +116,12 @@ void ResetStretches() {
 
 // The section triangle of the level w.
 void SectionTriangle(double w) {
-    tx[Level1] = (w - OriginY) / FrontEdgeSlope1 + tx[Corner1];
-    tx[Level2] = (w - OriginY) / FrontEdgeSlope2 + tx[Corner2];
-    tx[Level3] = (w - OriginY) / FrontEdgeSlope3 + tx[Corner3];
-    ty[Level1] = (tx[Level1] - tx[Corner1]) * PlanEdgeSlope1 + ty[Corner1];
-    ty[Level2] = (tx[Level2] - tx[Corner2]) * PlanEdgeSlope2 + ty[Corner2];
-    ty[Level3] = (tx[Level3] - tx[Corner3]) * PlanEdgeSlope3 + ty[Corner3];
+    tx[EdgeAtLevel1] = (w - OriginY) / FrontEdgeSlope1 + tx[Corner1];
+    tx[EdgeAtLevel2] = (w - OriginY) / FrontEdgeSlope2 + tx[Corner2];
+    tx[EdgeAtLevel3] = (w - OriginY) / FrontEdgeSlope3 + tx[Corner3];
+    ty[EdgeAtLevel1] = (tx[EdgeAtLevel1] - tx[Corner1]) * PlanEdgeSlope1 + ty[Corner1];
+    ty[EdgeAtLevel2] = (tx[EdgeAtLevel2] - tx[Corner2]) * PlanEdgeSlope2 + ty[Corner2];
+    ty[EdgeAtLevel3] = (tx[EdgeAtLevel3] - tx[Corner3]) * PlanEdgeSlope3 + ty[Corner3];
 }
 
 void StoreStretchPoint(int s, double x, double y, double w) {
@@ -138,7 +138,9 @@ void LevelCirclePoints(double w) {
         int a, b;
         double k;
     };
-    const Side sides[3] = {{Level1, Level2, BaseSlope12}, {Level1, Level3, BaseSlope13}, {Level2, Level3, BaseSlope23}};
+    const Side sides[3] = {{EdgeAtLevel1, EdgeAtLevel2, BaseSlope12},
+                           {EdgeAtLevel1, EdgeAtLevel3, BaseSlope13},
+                           {EdgeAtLevel2, EdgeAtLevel3, BaseSlope23}};
     for (bool& f : FoundNow) f = false;
     for (int s = 0; s < 3; ++s) {
         const Side& side = sides[s];
@@ -202,19 +204,19 @@ void FrontPoints() {
 }
 
 void PiercingDots() {
-    for (int k = 8; k <= 10; ++k) {
+    for (int k = Pierce1; k <= Pierce3; ++k) {
         Dot(tx[k], ty[k], 3);
         Dot(tx[k], tz[k], 3);
     }
 }
 void TouchingDots() {
-    for (int k = 5; k <= 7; ++k) Dot(tx[k], ty[k], 3);
+    for (int k = Touch12; k <= Touch23; ++k) Dot(tx[k], ty[k], 3);
 }
 void TouchingFrontDots() {
-    for (int k = 5; k <= 7; ++k) Dot(tx[k], OriginY, 3);
+    for (int k = Touch12; k <= Touch23; ++k) Dot(tx[k], OriginY, 3);
 }
 void TouchingLinks() {
-    for (int k = 5; k <= 7; ++k) Line({tx[k], ty[k]}, {tx[k], OriginY});
+    for (int k = Touch12; k <= Touch23; ++k) Line({tx[k], ty[k]}, {tx[k], OriginY});
 }
 
 const TextLine PageLines[] = {
@@ -244,22 +246,22 @@ void SolveIncircle() {
     BaseSlope12 = Slope(tx[Corner1], ty[Corner1], tx[Corner2], ty[Corner2]);
     BaseSlope13 = Slope(tx[Corner1], ty[Corner1], tx[Corner3], ty[Corner3]);
     BaseSlope23 = Slope(tx[Corner2], ty[Corner2], tx[Corner3], ty[Corner3]);
-    const Crossings lineCircle = IntersectLineCircle(tx[Corner1], ty[Corner1], 100, tx[Corner1], ty[Corner1],
-                                                     BaseSlope12);
-    double mx = lineCircle.b.x, my = lineCircle.b.y;
-    const Crossings lineCircle2 = IntersectLineCircle(tx[Corner1], ty[Corner1], 100, tx[Corner1], ty[Corner1],
-                                                      BaseSlope13);
-    mx = (mx + lineCircle2.a.x) / 2;
-    my = (my + lineCircle2.a.y) / 2;
+    const Crossings alongSide12From1 = IntersectLineCircle(tx[Corner1], ty[Corner1], 100, tx[Corner1], ty[Corner1],
+                                                           BaseSlope12);
+    double mx = alongSide12From1.b.x, my = alongSide12From1.b.y;
+    const Crossings alongSide13From1 = IntersectLineCircle(tx[Corner1], ty[Corner1], 100, tx[Corner1], ty[Corner1],
+                                                           BaseSlope13);
+    mx = (mx + alongSide13From1.a.x) / 2;
+    my = (my + alongSide13From1.a.y) / 2;
     const double bisectorSlope1 = Slope(tx[Corner1], ty[Corner1], mx, my);
-    const Crossings lineCircle3 = IntersectLineCircle(tx[Corner2], ty[Corner2], 100, tx[Corner2], ty[Corner2],
-                                                      BaseSlope12);
-    mx = lineCircle3.a.x;
-    my = lineCircle3.a.y;
-    const Crossings lineCircle4 = IntersectLineCircle(tx[Corner2], ty[Corner2], 100, tx[Corner2], ty[Corner2],
-                                                      BaseSlope23);
-    mx = (mx + lineCircle4.a.x) / 2;
-    my = (my + lineCircle4.a.y) / 2;
+    const Crossings alongSide12From2 = IntersectLineCircle(tx[Corner2], ty[Corner2], 100, tx[Corner2], ty[Corner2],
+                                                           BaseSlope12);
+    mx = alongSide12From2.a.x;
+    my = alongSide12From2.a.y;
+    const Crossings alongSide23From2 = IntersectLineCircle(tx[Corner2], ty[Corner2], 100, tx[Corner2], ty[Corner2],
+                                                           BaseSlope23);
+    mx = (mx + alongSide23From2.a.x) / 2;
+    my = (my + alongSide23From2.a.y) / 2;
     const double bisectorSlope2 = Slope(tx[Corner2], ty[Corner2], mx, my);
     const Pt cylinderCentre = IntersectLines(tx[Corner1], ty[Corner1], bisectorSlope1, tx[Corner2], ty[Corner2],
                                              bisectorSlope2);
@@ -279,8 +281,8 @@ void DrawFigure() {
           {tx[Corner2], ty[Corner2]},
           {tx[Corner3], ty[Corner3]},
           {tx[Corner1], ty[Corner1]}});
-    for (int k = 1; k <= 3; ++k) Line({tx[Apex], ty[Apex]}, {tx[k], ty[k]});
-    for (int k = 1; k <= 3; ++k) Line({tx[Apex], tz[Apex]}, {tx[k], OriginY});
+    for (int k = Corner1; k <= Corner3; ++k) Line({tx[Apex], ty[Apex]}, {tx[k], ty[k]});
+    for (int k = Corner1; k <= Corner3; ++k) Line({tx[Apex], tz[Apex]}, {tx[k], OriginY});
     Line({tx[Corner2], OriginY}, {tx[Corner3], OriginY});
     EllipseOutline({tx[CylinderCentre], ty[CylinderCentre]}, CylinderRadius);
     Path({{CircleLeft(), OriginY},
@@ -338,7 +340,7 @@ void Step2() {
     tz[Pierce2] = tz[Apex] + (tx[Pierce2] - tx[Apex]) * FrontEdgeSlope2;
     tz[Pierce3] = tz[Apex] + (tx[Pierce3] - tx[Apex]) * FrontEdgeSlope3;
     Select(ThinPen(DarkGreen));
-    for (int k = 8; k <= 10; ++k) Line({tx[k], ty[k]}, {tx[k], tz[k]});
+    for (int k = Pierce1; k <= Pierce3; ++k) Line({tx[k], ty[k]}, {tx[k], tz[k]});
     Select(ThinPen(Red));
     PiercingDots();
     LabelFont(16, 0, 0);
@@ -350,9 +352,9 @@ void Step2() {
 
 void Step3() {
     Select(ThinPen(White));
-    for (int k = 8; k <= 10; ++k) Line({tx[k], ty[k]}, {tx[k], tz[k]});
+    for (int k = Pierce1; k <= Pierce3; ++k) Line({tx[k], ty[k]}, {tx[k], tz[k]});
     Select(ThinPen(Red));
-    for (int k = 8; k <= 10; ++k) {
+    for (int k = Pierce1; k <= Pierce3; ++k) {
         Dot(tx[k], ty[k], 3);
         Dot(tx[k], tz[k] + (k == 10 ? ScaleY : 0), 3);
     }
@@ -385,7 +387,7 @@ void Step6() {
     ShownLevel = FirstLevel();
     PlaneSpacing = (OriginY - ShownLevel) / 12;
     ResetStretches();
-    const int starts[6] = {8, 9, 10, 8, 10, 9};
+    const int starts[6] = {Pierce1, Pierce2, Pierce3, Pierce1, Pierce3, Pierce2};
     for (int s = 0; s < 6; ++s) {
         StretchLines[s][0] = DeviceSample(tx[starts[s]], tz[starts[s]]);
     }
@@ -476,19 +478,22 @@ void Step12() {
 void Step13() {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    for (int k = 11; k <= 13; ++k) Dot(tx[k], ShownLevel, 2);
+    for (int k = EdgeAtLevel1; k <= EdgeAtLevel3; ++k) Dot(tx[k], ShownLevel, 2);
 }
 
 void Step14() {
     Select(ThinPen(DarkGreen));
-    Line({tx[Level2], ShownLevel}, {tx[Level2], ty[Level2]});
-    Line({tx[Level3], ShownLevel}, {tx[Level3], ty[Level3]});
+    Line({tx[EdgeAtLevel2], ShownLevel}, {tx[EdgeAtLevel2], ty[EdgeAtLevel2]});
+    Line({tx[EdgeAtLevel3], ShownLevel}, {tx[EdgeAtLevel3], ty[EdgeAtLevel3]});
     Select(ThickPen(Teal));
-    Path({{tx[Level1], ty[Level1]}, {tx[Level2], ty[Level2]}, {tx[Level3], ty[Level3]}, {tx[Level1], ty[Level1]}});
+    Path({{tx[EdgeAtLevel1], ty[EdgeAtLevel1]},
+          {tx[EdgeAtLevel2], ty[EdgeAtLevel2]},
+          {tx[EdgeAtLevel3], ty[EdgeAtLevel3]},
+          {tx[EdgeAtLevel1], ty[EdgeAtLevel1]}});
     Select(ThinPen(Red));
-    Dot(tx[Level2], ShownLevel, 2);
-    Dot(tx[Level3], ShownLevel, 2);
-    for (int k = 11; k <= 13; ++k) Dot(tx[k], ty[k], 2);
+    Dot(tx[EdgeAtLevel2], ShownLevel, 2);
+    Dot(tx[EdgeAtLevel3], ShownLevel, 2);
+    for (int k = EdgeAtLevel1; k <= EdgeAtLevel3; ++k) Dot(tx[k], ty[k], 2);
 }
 
 void Step15() {
@@ -562,7 +567,7 @@ void Step19() {
     DrawLine(tx[Corner1], OriginY, StretchLines[0][0].x, StretchLines[0][0].y);
     Line({CircleLeft(), tz[CylinderCentre]}, {CircleRight(), tz[CylinderCentre]});
     Line({tx[Corner2], OriginY}, {tx[Corner3], OriginY});
-    for (int k = 1; k <= 3; ++k) Line({tx[Apex], ty[Apex]}, {tx[k], ty[k]});
+    for (int k = Corner1; k <= Corner3; ++k) Line({tx[Apex], ty[Apex]}, {tx[k], ty[k]});
     EllipseOutline({tx[CylinderCentre], ty[CylinderCentre]}, CylinderRadius);
     Path({{tx[Corner1], ty[Corner1]},
           {tx[Corner2], ty[Corner2]},

@@ -217,11 +217,11 @@ void Step0() {
 }
 
 void Step1() {
-    const Crossings circles = IntersectCircles(Centre1X, Centre1Y, Radius1, Centre2X, Centre2Y, Radius2);
-    tx[Base1] = circles.a.x;
-    ty[Base1] = circles.a.y;
-    tx[Base2] = circles.b.x;
-    ty[Base2] = circles.b.y;
+    const Crossings basePoints = IntersectCircles(Centre1X, Centre1Y, Radius1, Centre2X, Centre2Y, Radius2);
+    tx[Base1] = basePoints.a.x;
+    ty[Base1] = basePoints.a.y;
+    tx[Base2] = basePoints.b.x;
+    ty[Base2] = basePoints.b.y;
     PlanFirst[0] = DesignSample(tx[Base1], ty[Base1]);
     PlanSecond[0] = DesignSample(tx[Base2], ty[Base2]);
     FrontFirst[0] = DesignSample(tx[Base1], OriginY);
@@ -257,8 +257,8 @@ void Step3() {
     Axis2FrontSlope = (Apex2FrontY - OriginY) / (Apex2X - Centre2X);
     Axis1PlanSlope = (Apex1PlanY - Centre1Y) / (Apex1X - Centre1X);
     Axis2PlanSlope = (Apex2PlanY - Centre2Y) / (Apex2X - Centre2X);
-    const Pt meet = IntersectLines(Apex1X, Apex1FrontY, Right1Slope, Apex2X, Apex2FrontY, Left2Slope);
-    ContourCrossY = meet.y;
+    const Pt contourCross = IntersectLines(Apex1X, Apex1FrontY, Right1Slope, Apex2X, Apex2FrontY, Left2Slope);
+    ContourCrossY = contourCross.y;
     PlaneSpacing = 0.15 * (OriginY - ContourCrossY);
     PlaneK = FirstPlane;
     PlaneLevel = OriginY - PlaneSpacing;

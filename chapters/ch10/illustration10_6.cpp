@@ -165,18 +165,18 @@ void UpperHalfCircle(double r) { HalfCircle(TorusCentreX, TorusCentreY, r, 1); }
 // The section radii at depth d from the right tube's plan circle; with
 // `rightFirst` RadiusLinkOuter is the right-hand crossing.
 void SectionRadii(double d, bool rightFirst) {
-    const Crossings lineEllipse = IntersectLineEllipse(TubeRightX, TubePlanY, TubeRadius, TubeRadius, 0, d, 0);
-    RadiusLinkOuter = rightFirst ? lineEllipse.a.x : lineEllipse.b.x;
-    RadiusLinkInner = rightFirst ? lineEllipse.b.x : lineEllipse.a.x;
+    const Crossings traceOnTube = IntersectLineEllipse(TubeRightX, TubePlanY, TubeRadius, TubeRadius, 0, d, 0);
+    RadiusLinkOuter = rightFirst ? traceOnTube.a.x : traceOnTube.b.x;
+    RadiusLinkInner = rightFirst ? traceOnTube.b.x : traceOnTube.a.x;
     SectionRadiusA = RadiusLinkOuter - TorusCentreX;
     SectionRadiusB = RadiusLinkInner - TorusCentreX;
 }
 // The generators of the cylinder at depth d: the right one to tx[even],
 // the left one to tx[odd].
 void CylinderPoints(double d, int even, int odd) {
-    const Crossings lineEllipse = IntersectLineEllipse(CylinderX, CylinderY, CylinderRadius, CylinderRadius, 0, d, 0);
-    tx[even] = lineEllipse.a.x;
-    tx[odd] = lineEllipse.b.x;
+    const Crossings generators = IntersectLineEllipse(CylinderX, CylinderY, CylinderRadius, CylinderRadius, 0, d, 0);
+    tx[even] = generators.a.x;
+    tx[odd] = generators.b.x;
 }
 
 // The construction of the radii: the lines of connection from the
@@ -338,8 +338,9 @@ void Step2() {
 }
 
 void Step4() {
-    const Crossings circles = IntersectCircles(TubeLeftX, TubePlanY, TubeRadius, CylinderX, CylinderY, CylinderRadius);
-    const double d = circles.a.y;
+    const Crossings tubeOnCylinder = IntersectCircles(TubeLeftX, TubePlanY, TubeRadius, CylinderX, CylinderY,
+                                                      CylinderRadius);
+    const double d = tubeOnCylinder.a.y;
     SectionRadii(d, true);
     CylinderPoints(d, 13, 12);
     ty[Point3] = ty[Point4] = d;
@@ -392,8 +393,9 @@ void Step11() {
 }
 
 void Step13() {
-    const Crossings circles = IntersectCircles(TubeLeftX, TubePlanY, TubeRadius, CylinderX, CylinderY, CylinderRadius);
-    const double d = circles.b.y;
+    const Crossings tubeOnCylinder = IntersectCircles(TubeLeftX, TubePlanY, TubeRadius, CylinderX, CylinderY,
+                                                      CylinderRadius);
+    const double d = tubeOnCylinder.b.y;
     SectionRadii(d, true);
     CylinderPoints(d, 19, 18);
     ty[Point9] = ty[Point10] = d;

@@ -79,13 +79,13 @@ void SolvePlane(double r) {
     SectionRadius = r;
     const double planeOffset = ClampedRoot(SphereRadius * SphereRadius - r * r);
     tx[PlaneFoot] = SphereX - planeOffset;
-    const Crossings circles = IntersectCircles(CylinderProfileX, CylinderFrontY, CylinderRadius, SphereProfileX,
-                                               SphereFrontY, r);
-    tx[PlanePoint1] = circles.a.x;
-    tz[PlanePoint1] = circles.a.y;
+    const Crossings planePoints = IntersectCircles(CylinderProfileX, CylinderFrontY, CylinderRadius, SphereProfileX,
+                                                   SphereFrontY, r);
+    tx[PlanePoint1] = planePoints.a.x;
+    tz[PlanePoint1] = planePoints.a.y;
     ty[PlanePoint1] = ProfileTopY(tx[PlanePoint1]);
-    tx[PlanePoint2] = circles.b.x;
-    tz[PlanePoint2] = circles.b.y;
+    tx[PlanePoint2] = planePoints.b.x;
+    tz[PlanePoint2] = planePoints.b.y;
     ty[PlanePoint2] = ProfileTopY(tx[PlanePoint2]);
 }
 
@@ -186,17 +186,17 @@ void FinalPicture() {
     EllipseOutline(Dev(SphereX, SpherePlanY), SphereRadius * ScaleX, SphereRadius * ScaleY);
     Line(Dev(CylinderLeftX, CylinderPlanTop), Dev(CylinderRightX, CylinderPlanTop));
     Line(Dev(CylinderLeftX, CylinderPlanBottom), Dev(CylinderRightX, CylinderPlanBottom));
-    const double a53 = PlanBranchA[53].x, a68 = PlanBranchA[68].x;
-    const double b37 = PlanBranchB[37].x, b86 = PlanBranchB[86].x;
-    const double y320 = Sy(CylinderPlanTop), y500 = Sy(CylinderPlanBottom);
+    const double topHiddenFromX = PlanBranchA[53].x, topHiddenToX = PlanBranchA[68].x;
+    const double bottomHiddenFromX = PlanBranchB[37].x, bottomHiddenToX = PlanBranchB[86].x;
+    const double planTopY = Sy(CylinderPlanTop), planBottomY = Sy(CylinderPlanBottom);
     Select(DashedPen(Blue));
     Line(Dev(tx[FrontCut1], CylinderFrontBottom), Dev(tx[FrontCut2], CylinderFrontBottom));
     DrawArc(CurveBox::AboutDevice(Dev(SphereX, SphereFrontY), Sx(SphereRadius), Sy(SphereRadius)),
             Dev(tx[FrontCut2], CylinderFrontBottom), Dev(tx[FrontCut1], CylinderFrontBottom));
     DrawPointPath(FrontBranchA);
     EllipseOutline(Dev(SphereX, SpherePlanY), SphereRadius * ScaleX, SphereRadius * ScaleY);
-    DrawLine(a53, y320, a68, y320);
-    DrawLine(b37, y500, b86, y500);
+    DrawLine(topHiddenFromX, planTopY, topHiddenToX, planTopY);
+    DrawLine(bottomHiddenFromX, planBottomY, bottomHiddenToX, planBottomY);
     Select(ThickPen(DarkBlue));
     DrawArc(CurveBox::AboutDevice(Dev(SphereX, SphereFrontY), Sx(SphereRadius), Sy(SphereRadius)),
             Dev(tx[FrontCut1], CylinderFrontBottom), Dev(tx[FrontCut2], CylinderFrontBottom));
@@ -206,10 +206,10 @@ void FinalPicture() {
             Dev(tx[NearCut2], CylinderPlanTop), Dev(tx[NearCut1], CylinderPlanTop));
     DrawArc(CurveBox::AboutDevice(Dev(SphereX, SpherePlanY), Sx(SphereRadius), Sy(SphereRadius)),
             Dev(tx[FarCut1], CylinderPlanBottom), Dev(tx[FarCut2], CylinderPlanBottom));
-    DrawLine(Sx(CylinderLeftX), y320, a53, y320);
-    DrawLine(Sx(CylinderRightX), y320, a68, y320);
-    DrawLine(Sx(CylinderLeftX), y500, b37, y500);
-    DrawLine(Sx(CylinderRightX), y500, b86, y500);
+    DrawLine(Sx(CylinderLeftX), planTopY, topHiddenFromX, planTopY);
+    DrawLine(Sx(CylinderRightX), planTopY, topHiddenToX, planTopY);
+    DrawLine(Sx(CylinderLeftX), planBottomY, bottomHiddenFromX, planBottomY);
+    DrawLine(Sx(CylinderRightX), planBottomY, bottomHiddenToX, planBottomY);
     DrawPointPath(visibleFrontBranchB);
     DrawPointPath(&PlanBranchA[53], 16);
     DrawPointPath(&PlanBranchB[37], 49);
@@ -295,12 +295,12 @@ void Step0() {
 void Step1() { DrawProfile(0); }
 
 void Step2() {
-    const Crossings circles = IntersectCircles(CylinderProfileX, CylinderFrontY, CylinderRadius, SphereProfileX,
-                                               SphereFrontY, SphereRadius);
-    tx[Outline1] = circles.a.x;
-    ty[Outline1] = circles.a.y;
-    tx[Outline2] = circles.b.x;
-    ty[Outline2] = circles.b.y;
+    const Crossings outlinePoints = IntersectCircles(CylinderProfileX, CylinderFrontY, CylinderRadius, SphereProfileX,
+                                                     SphereFrontY, SphereRadius);
+    tx[Outline1] = outlinePoints.a.x;
+    ty[Outline1] = outlinePoints.a.y;
+    tx[Outline2] = outlinePoints.b.x;
+    ty[Outline2] = outlinePoints.b.y;
     DrawProfile(1);
 }
 

@@ -73,8 +73,8 @@ void ProductAxisLines() {
 
 // The section of the level y.
 void SectionAtHeight(double y) {
-    const Crossings lineEllipse = IntersectLineEllipse(BlockLeft, BlockTop, RoundingA, RoundingB, BlockLeft, y, 0);
-    tx[RoundingCut] = lineEllipse.a.x;
+    const Crossings roundingAtLevel = IntersectLineEllipse(BlockLeft, BlockTop, RoundingA, RoundingB, BlockLeft, y, 0);
+    tx[RoundingCut] = roundingAtLevel.a.x;
     tx[ContourCut] = (y - TopY) / ContourSlope + ContourTopX;
     ConeSectionRadius = ConeX - tx[ContourCut];
     const double d = tx[RoundingCut] - ConeX;
@@ -197,15 +197,15 @@ void Step0() {
     tx[ProfileRight] = 705;
     tx[ProfileMiddle] = (tx[ProfileLeft] + tx[ProfileRight]) / 2;
     ContourTopX = 165;
-    const Crossings lineEllipse = IntersectLineEllipse(BlockLeft, BlockTop, RoundingA, RoundingB, ContourTopX, TopY, 0);
-    RibTopEndX = lineEllipse.a.x;
+    const Crossings ribTopEnd = IntersectLineEllipse(BlockLeft, BlockTop, RoundingA, RoundingB, ContourTopX, TopY, 0);
+    RibTopEndX = ribTopEnd.a.x;
     RibHalfWidth = 33;
     const double contourFootX = BlockLeft + 20;
     ContourSlope = (TopY - OriginY) / (ContourTopX - contourFootX);
-    const Crossings lineEllipse2 = IntersectLineEllipse(BlockLeft, BlockTop, RoundingA, RoundingB, ContourTopX, TopY,
-                                                        ContourSlope);
-    ContourEndX = lineEllipse2.b.x;
-    ContourEndY = lineEllipse2.b.y;
+    const Crossings contourEnd = IntersectLineEllipse(BlockLeft, BlockTop, RoundingA, RoundingB, ContourTopX, TopY,
+                                                      ContourSlope);
+    ContourEndX = contourEnd.b.x;
+    ContourEndY = contourEnd.b.y;
     DrawFigure();
     Text10_8Page1();
 }

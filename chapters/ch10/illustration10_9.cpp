@@ -56,30 +56,31 @@ int SpheresDone = 0;  // spheres whose four phases have run
 // is visible whole, and the line has no points of change of visibility.
 bool BaseCrossed = false, BaseUnderCone = false, VisibilityFound = false;
 
-void Lc(double k1, double k2, int which) {
+void LeftMeridianArc(double k1, double k2, int which) {
     DrawCircleArcBetweenSlopes(LeftArcCentreX, MeridianCentreY, MeridianRadius, k1, k2, which);
 }
-void Rc(double k1, double k2, int which) {
+void RightMeridianArc(double k1, double k2, int which) {
     DrawCircleArcBetweenSlopes(RightArcCentreX, MeridianCentreY, MeridianRadius, k1, k2, which);
 }
-void Pc(double k1, double k2, int which) {
+void BaseCircleArc(double k1, double k2, int which) {
     DrawCircleArcBetweenSlopes(DomeAxisX, PlanCentreY, DomeBaseRadius, k1, k2, which);
 }
 
-double LuX() { return ConeLeftX - LeftRimDX; }
-double LuY() { return ConeLeftY - LeftRimDY; }
-double LlX() { return ConeLeftX + LeftRimDX; }
-double LlY() { return ConeLeftY + LeftRimDY; }
-double RuX() { return ConeRightX - RightRimDX; }
-double RuY() { return ConeRightY - RightRimDY; }
-double RlX() { return ConeRightX + RightRimDX; }
-double RlY() { return ConeRightY + RightRimDY; }
+// The ends of the cone's rims in the front view.
+double LeftRimTopX() { return ConeLeftX - LeftRimDX; }
+double LeftRimTopY() { return ConeLeftY - LeftRimDY; }
+double LeftRimBottomX() { return ConeLeftX + LeftRimDX; }
+double LeftRimBottomY() { return ConeLeftY + LeftRimDY; }
+double RightRimTopX() { return ConeRightX - RightRimDX; }
+double RightRimTopY() { return ConeRightY - RightRimDY; }
+double RightRimBottomX() { return ConeRightX + RightRimDX; }
+double RightRimBottomY() { return ConeRightY + RightRimDY; }
 
 // Chooses of two solutions the one on the wanted side of the dome's axis.
-void PickSide(int slot, bool left, const Crossings& cut) {
-    const bool first = left ? cut.a.x < DomeAxisX : cut.a.x > DomeAxisX;
-    tx[slot] = first ? cut.a.x : cut.b.x;
-    tz[slot] = first ? cut.a.y : cut.b.y;
+void PickSide(int slot, bool left, const Crossings& crossings) {
+    const bool first = left ? crossings.a.x < DomeAxisX : crossings.a.x > DomeAxisX;
+    tx[slot] = first ? crossings.a.x : crossings.b.x;
+    tz[slot] = first ? crossings.a.y : crossings.b.y;
 }
 
 void FrontPointLabels() {
@@ -155,13 +156,13 @@ void RedrawSpheres(bool range) {
 // crossings with the line, or the whole circle where it does not reach the
 // line (on a client whose ScaleX and ScaleY differ enough).
 void ArcAboveBase(double r) {
-    const Crossings lineCircle = IntersectLineCircle(DomeAxisX, SpheresCentreY, r, DomeAxisX, MeridianCentreY, 0);
-    if (lineCircle.count == 0) {
+    const Crossings baseLineEnds = IntersectLineCircle(DomeAxisX, SpheresCentreY, r, DomeAxisX, MeridianCentreY, 0);
+    if (baseLineEnds.count == 0) {
         EllipseOutline({DomeAxisX, SpheresCentreY}, r);
         return;
     }
-    const double kl = (lineCircle.a.y - SpheresCentreY) / (lineCircle.a.x - DomeAxisX);
-    const double kr = (lineCircle.b.y - SpheresCentreY) / (lineCircle.b.x - DomeAxisX);
+    const double kl = (baseLineEnds.a.y - SpheresCentreY) / (baseLineEnds.a.x - DomeAxisX);
+    const double kr = (baseLineEnds.b.y - SpheresCentreY) / (baseLineEnds.b.x - DomeAxisX);
     DrawCircleArcBetweenSlopes(DomeAxisX, SpheresCentreY, r, kr, kl, FirstToSecond);
 }
 
@@ -170,13 +171,14 @@ void ArcAboveBase(double r) {
 // has no circles on it and no points of the line.
 void ConeCircles(int k, double R) {
     const int b = SphereGroup[k];
-    const Crossings lineCircle = IntersectLineCircle(DomeAxisX, SpheresCentreY, R, LuX(), LuY(), UpperGeneratorSlope);
-    SphereMeetsCone[k] = lineCircle.count > 0;
+    const Crossings sphereOnGenerator = IntersectLineCircle(DomeAxisX, SpheresCentreY, R, LeftRimTopX(), LeftRimTopY(),
+                                                            UpperGeneratorSlope);
+    SphereMeetsCone[k] = sphereOnGenerator.count > 0;
     if (!SphereMeetsCone[k]) return;
-    tx[b + 4] = lineCircle.b.x;
-    tz[b + 4] = lineCircle.b.y;
-    tx[b + 6] = lineCircle.a.x;
-    tz[b + 6] = lineCircle.a.y;
+    tx[b + 4] = sphereOnGenerator.b.x;
+    tz[b + 4] = sphereOnGenerator.b.y;
+    tx[b + 6] = sphereOnGenerator.a.x;
+    tz[b + 6] = sphereOnGenerator.a.y;
     tz[b + 5] = 2 * SpheresCentreY - tz[b + 4];
     tz[b + 7] = 2 * SpheresCentreY - tz[b + 6];
 }
@@ -185,10 +187,10 @@ void FrontalPhase(int k) {
     const int b = SphereGroup[k];
     if (k < 4) {
         SphereRadius = LargestRadius - SphereSteps[k] * SphereSpacing;
-        const Crossings circles = IntersectCircles(DomeAxisX, SpheresCentreY, SphereRadius, RightArcCentreX,
-                                                   MeridianCentreY, MeridianRadius);
-        tx[b] = circles.b.x;
-        tz[b] = circles.b.y;
+        const Crossings sphereOnMeridian = IntersectCircles(DomeAxisX, SpheresCentreY, SphereRadius, RightArcCentreX,
+                                                            MeridianCentreY, MeridianRadius);
+        tx[b] = sphereOnMeridian.b.x;
+        tz[b] = sphereOnMeridian.b.y;
     } else {
         SphereRadius = SmallestRadius;
         tx[b] = tx[SmallestTouch];
@@ -345,9 +347,9 @@ void SetUpFigure() {
     ConeRightY = Sy(140);
     ConeLeftRadius = Sy(60);
     ConeRightRadius = Sy(90);
-    const Crossings circles = IntersectCircles(RightArcCentreX, MeridianCentreY, MeridianRadius, LeftArcCentreX,
+    const Crossings domeTop = IntersectCircles(RightArcCentreX, MeridianCentreY, MeridianRadius, LeftArcCentreX,
                                                MeridianCentreY, MeridianRadius);
-    DomeTopY = circles.b.y;
+    DomeTopY = domeTop.b.y;
     MeridianTopSlope = (DomeTopY - MeridianCentreY) / (RightArcCentreX - DomeAxisX);
 }
 
@@ -358,27 +360,31 @@ void SolveOutlinePoints() {
     RightRimDX = 0;
     RightRimDY = ConeRightRadius;
     SpheresCentreY = ConeLeftY;
-    const double lowerContourSlope = (LlY() - RlY()) / (LlX() - RlX());
-    const double upperContourSlope = (LuY() - RuY()) / (LuX() - RuX());
+    const double lowerContourSlope = (LeftRimBottomY() - RightRimBottomY()) / (LeftRimBottomX() - RightRimBottomX());
+    const double upperContourSlope = (LeftRimTopY() - RightRimTopY()) / (LeftRimTopX() - RightRimTopX());
     PickSide(0, true,
-             IntersectLineCircle(LeftArcCentreX, MeridianCentreY, MeridianRadius, LlX(), LlY(), lowerContourSlope));
+             IntersectLineCircle(LeftArcCentreX, MeridianCentreY, MeridianRadius, LeftRimBottomX(), LeftRimBottomY(),
+                                 lowerContourSlope));
     PickSide(1, true,
-             IntersectLineCircle(LeftArcCentreX, MeridianCentreY, MeridianRadius, LuX(), LuY(), upperContourSlope));
+             IntersectLineCircle(LeftArcCentreX, MeridianCentreY, MeridianRadius, LeftRimTopX(), LeftRimTopY(),
+                                 upperContourSlope));
     PickSide(2, false,
-             IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, LlX(), LlY(), lowerContourSlope));
+             IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, LeftRimBottomX(), LeftRimBottomY(),
+                                 lowerContourSlope));
     PickSide(3, false,
-             IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, LuX(), LuY(), upperContourSlope));
+             IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, LeftRimTopX(), LeftRimTopY(),
+                                 upperContourSlope));
     const double farContourSlope = (ConeRightRadius - ConeLeftRadius) / (ConeLeftX - ConeRightX);
-    const Crossings lineCircle = IntersectLineCircle(DomeAxisX, PlanCentreY, DomeBaseRadius, ConeLeftX,
-                                                     PlanCentreY - ConeLeftRadius, farContourSlope);
-    BaseCrossed = lineCircle.count > 0;
+    const Crossings farContourOnBase = IntersectLineCircle(DomeAxisX, PlanCentreY, DomeBaseRadius, ConeLeftX,
+                                                           PlanCentreY - ConeLeftRadius, farContourSlope);
+    BaseCrossed = farContourOnBase.count > 0;
     BaseUnderCone = PlanCentreY - ConeLeftRadius + (DomeAxisX - ConeLeftX) * farContourSlope < PlanCentreY;
     tx[PlanArcSlopes] = ty[PlanArcSlopes] = 0;
     if (BaseCrossed) {
-        tx[PlanCross1] = lineCircle.a.x;
-        ty[PlanCross1] = lineCircle.a.y;
-        tx[PlanCross2] = lineCircle.b.x;
-        ty[PlanCross2] = lineCircle.b.y;
+        tx[PlanCross1] = farContourOnBase.a.x;
+        ty[PlanCross1] = farContourOnBase.a.y;
+        tx[PlanCross2] = farContourOnBase.b.x;
+        ty[PlanCross2] = farContourOnBase.b.y;
         tx[PlanArcSlopes] = (ty[PlanCross1] - PlanCentreY) / (tx[PlanCross1] - DomeAxisX);
         ty[PlanArcSlopes] = (ty[PlanCross2] - PlanCentreY) / (tx[PlanCross2] - DomeAxisX);
     }
@@ -403,13 +409,13 @@ void ill10_9::DrawFigure(int mode) {
     if (mode > 0) {
         Select(DashedPen(Blue));
         if (BaseCrossed) {
-            Pc(kE, -kE, 3);
-            Pc(-kF, kF, 0);
+            BaseCircleArc(kE, -kE, 3);
+            BaseCircleArc(-kF, kF, 0);
         } else if (BaseUnderCone) {
             EllipseOutline({DomeAxisX, PlanCentreY}, DomeBaseRadius);
         }
-        Lc(kB, kA, 3);
-        Rc(kC, kD, 0);
+        LeftMeridianArc(kB, kA, 3);
+        RightMeridianArc(kC, kD, 0);
         DrawLine(tx[OutlineB], tz[OutlineB], tx[OutlineD], tz[OutlineD]);
         DrawLine(tx[OutlineA], tz[OutlineA], tx[OutlineC], tz[OutlineC]);
         if (mode == 2 && VisibilityFound) {
@@ -421,29 +427,29 @@ void ill10_9::DrawFigure(int mode) {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{DomeAxisX, PlanCentreY}, {DomeAxisX, SpheresCentreY}}, 2);
     Select(ThickPen(DarkBlue));
     if (mode > 0) {
-        Lc(MeridianTopSlope, kB, 3);
-        Lc(kA, 0, 3);
-        Rc(0, kC, 0);
-        Rc(kD, -MeridianTopSlope, 0);
+        LeftMeridianArc(MeridianTopSlope, kB, 3);
+        LeftMeridianArc(kA, 0, 3);
+        RightMeridianArc(0, kC, 0);
+        RightMeridianArc(kD, -MeridianTopSlope, 0);
         if (BaseCrossed) {
-            Pc(kF, kE, 1);
-            Pc(-kE, -kF, 2);
+            BaseCircleArc(kF, kE, 1);
+            BaseCircleArc(-kE, -kF, 2);
         } else if (!BaseUnderCone) {
             EllipseOutline({DomeAxisX, PlanCentreY}, DomeBaseRadius);
         }
-        DrawLine(LuX(), LuY(), tx[OutlineB], tz[OutlineB]);
-        DrawLine(tx[OutlineD], tz[OutlineD], RuX(), RuY());
-        DrawLine(LlX(), LlY(), tx[OutlineA], tz[OutlineA]);
-        DrawLine(tx[OutlineC], tz[OutlineC], RlX(), RlY());
+        DrawLine(LeftRimTopX(), LeftRimTopY(), tx[OutlineB], tz[OutlineB]);
+        DrawLine(tx[OutlineD], tz[OutlineD], RightRimTopX(), RightRimTopY());
+        DrawLine(LeftRimBottomX(), LeftRimBottomY(), tx[OutlineA], tz[OutlineA]);
+        DrawLine(tx[OutlineC], tz[OutlineC], RightRimBottomX(), RightRimBottomY());
     }
-    DrawLine(LuX(), LuY(), LlX(), LlY());
-    DrawLine(RuX(), RuY(), RlX(), RlY());
+    DrawLine(LeftRimTopX(), LeftRimTopY(), LeftRimBottomX(), LeftRimBottomY());
+    DrawLine(RightRimTopX(), RightRimTopY(), RightRimBottomX(), RightRimBottomY());
     if (mode == 0) {
-        DrawLine(LuX(), LuY(), RuX(), RuY());
-        DrawLine(LlX(), LlY(), RlX(), RlY());
+        DrawLine(LeftRimTopX(), LeftRimTopY(), RightRimTopX(), RightRimTopY());
+        DrawLine(LeftRimBottomX(), LeftRimBottomY(), RightRimBottomX(), RightRimBottomY());
         EllipseOutline({DomeAxisX, PlanCentreY}, DomeBaseRadius);
-        Rc(0, -MeridianTopSlope, 0);
-        Lc(MeridianTopSlope, 0, 3);
+        RightMeridianArc(0, -MeridianTopSlope, 0);
+        LeftMeridianArc(MeridianTopSlope, 0, 3);
     }
     DrawLine(ConeLeftX, farLY, ConeLeftX, nearLY);
     DrawLine(ConeRightX, farRY, ConeRightX, nearRY);
@@ -501,10 +507,10 @@ void Step3() {
 }
 
 void Step4() {
-    const Crossings lineCircle = IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, DomeAxisX,
-                                                     SpheresCentreY, 0);
-    ParallelRadius = std::fabs(lineCircle.b.x - DomeAxisX);
-    UpperGeneratorSlope = (LuY() - RuY()) / (LuX() - RuX());
+    const Crossings parallelAtAxis = IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, DomeAxisX,
+                                                         SpheresCentreY, 0);
+    ParallelRadius = std::fabs(parallelAtAxis.b.x - DomeAxisX);
+    UpperGeneratorSlope = (LeftRimTopY() - RightRimTopY()) / (LeftRimTopX() - RightRimTopX());
     Select(ThickPen(Teal));
     DrawLine(ConeLeftX, SpheresCentreY, ConeRightX, SpheresCentreY);
 }
@@ -518,14 +524,14 @@ void Step5() {
 }
 
 void Step6() {
-    const Crossings lineCircle = IntersectLineCircle(DomeAxisX, PlanCentreY, ParallelRadius, ConeLeftX,
-                                                     PlanCentreY - ConeLeftRadius, UpperGeneratorSlope);
-    VisibilityFound = lineCircle.count > 0;
+    const Crossings contourOnParallel = IntersectLineCircle(DomeAxisX, PlanCentreY, ParallelRadius, ConeLeftX,
+                                                            PlanCentreY - ConeLeftRadius, UpperGeneratorSlope);
+    VisibilityFound = contourOnParallel.count > 0;
     if (VisibilityFound) {
-        tx[Visibility1] = lineCircle.a.x;
-        ty[Visibility1] = lineCircle.a.y;
-        tx[Visibility2] = lineCircle.b.x;
-        ty[Visibility2] = lineCircle.b.y;
+        tx[Visibility1] = contourOnParallel.a.x;
+        ty[Visibility1] = contourOnParallel.a.y;
+        tx[Visibility2] = contourOnParallel.b.x;
+        ty[Visibility2] = contourOnParallel.b.y;
         tz[Visibility1] = tz[Visibility2] = SpheresCentreY;
     }
     VisibilityMarks(3, false);
@@ -550,10 +556,10 @@ void Step8() {
 
 void Step9() {
     const double centreLineSlope = (SpheresCentreY - MeridianCentreY) / (DomeAxisX - RightArcCentreX);
-    const Crossings lineCircle = IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, RightArcCentreX,
-                                                     MeridianCentreY, centreLineSlope);
-    tx[SmallestTouch] = lineCircle.b.x;
-    tz[SmallestTouch] = lineCircle.b.y;
+    const Crossings meridianOnCentreLine = IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius,
+                                                               RightArcCentreX, MeridianCentreY, centreLineSlope);
+    tx[SmallestTouch] = meridianOnCentreLine.b.x;
+    tz[SmallestTouch] = meridianOnCentreLine.b.y;
     LargestRadius = std::hypot(tx[OutlineC] - DomeAxisX, tz[OutlineC] - SpheresCentreY);
     SmallestRadius = std::hypot(tx[SmallestTouch] - DomeAxisX, tz[SmallestTouch] - SpheresCentreY);
     SphereRadius = LargestRadius;

@@ -45,11 +45,11 @@ enum class SphereParallel { Lower, Upper };
 // right circle), on the parallel `parallel`.
 void SpherePoint(Branch& b, double R, bool right, SphereParallel parallel) {
     const bool lowerParallel = parallel == SphereParallel::Lower;
-    const Crossings circles = IntersectCircles(DomeAxisX, SpheresCentreY, R, RightArcCentreX, MeridianCentreY,
-                                               MeridianRadius);
-    if (circles.count == 0) return;
-    tx[ParallelPoint] = lowerParallel ? circles.b.x : circles.a.x;
-    tz[ParallelPoint] = lowerParallel ? circles.b.y : circles.a.y;
+    const Crossings sphereOnMeridian = IntersectCircles(DomeAxisX, SpheresCentreY, R, RightArcCentreX, MeridianCentreY,
+                                                        MeridianRadius);
+    if (sphereOnMeridian.count == 0) return;
+    tx[ParallelPoint] = lowerParallel ? sphereOnMeridian.b.x : sphereOnMeridian.a.x;
+    tz[ParallelPoint] = lowerParallel ? sphereOnMeridian.b.y : sphereOnMeridian.a.y;
     const double parallelRadius = std::fabs(DomeAxisX - tx[ParallelPoint]);
     const Crossings cone = IntersectLineCircle(DomeAxisX, SpheresCentreY, R, ConeLeftX - LeftRimDX,
                                                ConeLeftY - LeftRimDY, UpperGeneratorSlope);
