@@ -102,7 +102,7 @@ void StorePx(Branch& branch, int j, double x, double y) { branch[j] = {Trunc(Sx(
 void TangentPoint(double tX, double eX, double eY) {
     const double frontSlope1 = (S1y - BaseY) / (S1x - tX);
     const double frontSlope2 = (BaseY - S2y) / (eX - S2x);
-    const Pt limitPoint = IntersectLines(S1x, S1y, frontSlope1, S2x, S2y, frontSlope2);
+    const Pt limitPoint = IntersectLines({S1x, S1y}, frontSlope1, {S2x, S2y}, frontSlope2);
     tx[LimitPoint] = limitPoint.x;
     tz[LimitPoint] = limitPoint.y;
     const double planSlope2 = (S2p - eY) / (S2x - eX);
@@ -136,9 +136,9 @@ bool TracePoints(int j, Choice f, bool sortGH) {
     const double frontSlope2 = (S2y - BaseY) / (S2x - TraceOn2X);
     const double planSlope1a = (S1p - TraceOn1aY) / (S1x - TraceOn1aX);
     const double planSlope1b = (S1p - TraceOn1bY) / (S1x - TraceOn1bX);
-    const Pt meet = IntersectLines(S2x, S2p, planSlope2, S1x, S1p, planSlope1b);
+    const Pt meet = IntersectLines({S2x, S2p}, planSlope2, {S1x, S1p}, planSlope1b);
     const double ax = meet.x, ay = meet.y;
-    const Pt meet2 = IntersectLines(S2x, S2p, planSlope2, S1x, S1p, planSlope1a);
+    const Pt meet2 = IntersectLines({S2x, S2p}, planSlope2, {S1x, S1p}, planSlope1a);
     const double bx = meet2.x, by = meet2.y;
     StorePx(PlanA, j, ax, ay);
     StorePx(FrontA, j, ax, S2y + (ax - S2x) * frontSlope2);
@@ -395,9 +395,9 @@ namespace {
 void SetUpFigure() {
     Base1A = 83, Base1B = 112;
     Base2A = 179, Base2B = 148;
-    const Pt meet = IntersectLines(S2x, S2y, (BaseY - S2y) / Base2A, S1x, S1y, (S1y - BaseY) / Base1A);
+    const Pt meet = IntersectLines({S2x, S2y}, (BaseY - S2y) / Base2A, {S1x, S1y}, (S1y - BaseY) / Base1A);
     Outline1X = meet.x, Outline1Y = meet.y;
-    const Pt meet2 = IntersectLines(S2x, S2y, (BaseY - S2y) / Base2A, S1x, S1y, -(S1y - BaseY) / Base1A);
+    const Pt meet2 = IntersectLines({S2x, S2y}, (BaseY - S2y) / Base2A, {S1x, S1y}, -(S1y - BaseY) / Base1A);
     Outline2X = meet2.x, Outline2Y = meet2.y;
 }
 

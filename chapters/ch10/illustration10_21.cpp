@@ -219,10 +219,10 @@ void Step2() {
 void Step3() {
     LeftGeneratorSlope = (ApexFrontY - OriginY) / (ApexX - BaseLeft);
     RightGeneratorSlope = (ApexFrontY - OriginY) / (ApexX - BaseRight);
-    const Crossings lineCircle = IntersectLineCircle(ParallelCentreX, ParallelY, ParallelRadius, ApexX, ApexFrontY,
+    const Crossings lineCircle = IntersectLineCircle({ParallelCentreX, ParallelY}, ParallelRadius, {ApexX, ApexFrontY},
                                                      LeftGeneratorSlope);
     tx[Point3] = lineCircle.b.x, tz[Point3] = lineCircle.b.y;
-    const Crossings lineCircle2 = IntersectLineCircle(ParallelCentreX, ParallelY, ParallelRadius, ApexX, ApexFrontY,
+    const Crossings lineCircle2 = IntersectLineCircle({ParallelCentreX, ParallelY}, ParallelRadius, {ApexX, ApexFrontY},
                                                       RightGeneratorSlope);
     tx[Point4] = lineCircle2.a.x, tz[Point4] = lineCircle2.a.y;
     Select(ThinPen(White));
@@ -240,9 +240,9 @@ void Step3() {
 void Step4() {
     SecondCircleRadius = (tx[Point4] - tx[Point3]) / 2;
     tx[SecondCentre] = (tx[Point3] + tx[Point4]) / 2, tz[SecondCentre] = (tz[Point3] + tz[Point4]) / 2;
-    const Pt levelLeft = IntersectLines(BaseLeft, OriginY, LeftGeneratorSlope, 0, tz[SecondCentre], 0);
+    const Pt levelLeft = IntersectLines({BaseLeft, OriginY}, LeftGeneratorSlope, {0, tz[SecondCentre]}, 0);
     tx[LevelLeft] = levelLeft.x;
-    const Pt levelRight = IntersectLines(BaseRight, OriginY, RightGeneratorSlope, 0, tz[SecondCentre], 0);
+    const Pt levelRight = IntersectLines({BaseRight, OriginY}, RightGeneratorSlope, {0, tz[SecondCentre]}, 0);
     tx[LevelRight] = levelRight.x;
     LevelCircleRadius = (tx[LevelRight] - tx[LevelLeft]) / 2;
     tx[LevelCentre] = (tx[LevelRight] + tx[LevelLeft]) / 2;

@@ -41,7 +41,7 @@ void TwoCones7() {
     const double vx = FrameX(105), vy = FrameY(-66), b0x = FrameX(40), b1x = FrameX(170), by = FrameY(66);
     const double k = Slope(b0x, by, vx, vy);
     const double sx = FrameX(105), sy = FrameY(10);
-    const Pt meet = IntersectLines(sx, sy, -1 / k, vx, vy, k);
+    const Pt meet = IntersectLines({sx, sy}, -1 / k, {vx, vy}, k);
     const double tX = meet.x, tY = meet.y, tMirror = 2 * sx - tX;
     const double rho = Distance({sx, sy}, {tX, tY});
     const double wx = FrameX(190), wy = FrameY(30);
@@ -54,13 +54,13 @@ void TwoCones7() {
         std::swap(uy, u2y);
     }
     const double ku = Slope(wx, wy, ux, uy), ku2 = Slope(wx, wy, u2x, u2y);
-    const Pt meet2 = IntersectLines(ex, ey, -1 / a, wx, wy, ku);
+    const Pt meet2 = IntersectLines({ex, ey}, -1 / a, {wx, wy}, ku);
     const double b1X = meet2.x, b1Y = meet2.y;
-    const Pt meet3 = IntersectLines(ex, ey, -1 / a, wx, wy, ku2);
+    const Pt meet3 = IntersectLines({ex, ey}, -1 / a, {wx, wy}, ku2);
     const double b2X = meet3.x, b2Y = meet3.y;
     double c[5][2];
     auto cross = [&](int i, double k1, double k2) {
-        const Pt meet4 = IntersectLines(vx, vy, k1, wx, wy, k2);
+        const Pt meet4 = IntersectLines({vx, vy}, k1, {wx, wy}, k2);
         c[i][0] = meet4.x;
         c[i][1] = meet4.y;
     };
@@ -102,7 +102,7 @@ void ConeEllipsoid7() {
     const double ox = FrameX(105), oy = FrameY(24), a = 75 * ScaleX, b = Sy(37);
     const Crossings lineEllipse = IntersectLineEllipse(ox, oy, a, b, vx, vy, k);
     const double px = lineEllipse.a.x, py = lineEllipse.a.y, qx = lineEllipse.b.x, qy = lineEllipse.b.y;
-    const Pt meet = IntersectLines(ox, oy, -1 / k, vx, vy, k);
+    const Pt meet = IntersectLines({ox, oy}, -1 / k, {vx, vy}, k);
     const double fy = meet.y;
     const double rho0 = Distance({ox, oy}, {meet.x, meet.y});
     const double rhoP = Distance({ox, oy}, {px, py}), rhoQ = Distance({ox, oy}, {qx, qy});
@@ -123,13 +123,13 @@ void ConeEllipsoid7() {
     for (int j = 1; j <= 99; ++j) {
         const double r = rhoQ - j * d;
         const double cx = curveX(r);
-        const Crossings lineCircle = IntersectLineCircle(ox, oy, r, vx, vy, k);
+        const Crossings lineCircle = IntersectLineCircle({ox, oy}, r, {vx, vy}, k);
         fromQ[j] = DeviceSample(cx, lineCircle.a.y);
     }
     for (int j = 0; j <= 98; ++j) {
         const double r = rhoP - j * d2;
         const double cx = curveX(r);
-        const Crossings lineCircle2 = IntersectLineCircle(ox, oy, r, vx, vy, k);
+        const Crossings lineCircle2 = IntersectLineCircle({ox, oy}, r, {vx, vy}, k);
         fromP[j + 1] = DeviceSample(cx, lineCircle2.b.y);
     }
     fromQ[100] = DeviceSample(endX, fy);
@@ -205,7 +205,7 @@ void TorusCylinder7() {
     for (auto* line : {&outerLeft, &outerRight, &innerLeft, &innerRight}) (*line)[0] = DeviceSample(xc, oy - m);
     for (int j = 1; j <= 100; ++j) {
         const double y = n + r - j * r / 100;
-        const Crossings lineCircle = IntersectLineCircle(ox - m, n, r, 0, y, 0);
+        const Crossings lineCircle = IntersectLineCircle({ox - m, n}, r, {0, y}, 0);
         const double x1 = lineCircle.a.x, x2 = lineCircle.b.x;
         const double rOut = ox - x1, rIn = ox - x2, c = (ox - m) - x1;
         const double xl = xc - c, xr = xc + c;
@@ -273,7 +273,9 @@ void ConeCylinder7() {
                  hy = std::fmin(tangents2.a.y, tangents2.b.y);
     // The generatrix through the base point of the plane through S and
     // (px, py): its far crossing with the base circle.
-    auto farBase = [&](double px, double py) { return IntersectLineCircle(cx, n, q, sx, n, Slope(sx, n, px, py)).b; };
+    auto farBase = [&](double px, double py) {
+        return IntersectLineCircle({cx, n}, q, {sx, n}, Slope(sx, n, px, py)).b;
+    };
     auto raise = [&](double x, double baseX) { return sy + (x - sx) * (b - sy) / (baseX - sx); };
     const Pt kPoint = farBase(hx, hy);
     const double kx = kPoint.x, ky = kPoint.y;
@@ -335,7 +337,7 @@ void ConeCylinder7() {
 // drawn as the segments through the crossings of their outlines.
 void TwoConics7() {
     const double ox = FrameX(105), oy = M, k = std::tan(Radians(60));
-    const Crossings lineCircle = IntersectLineCircle(ox, oy, Sy(70), FrameX(125), oy, k);
+    const Crossings lineCircle = IntersectLineCircle({ox, oy}, Sy(70), {FrameX(125), oy}, k);
     const double d1x = lineCircle.a.x, d1y = lineCircle.a.y, d2x = lineCircle.b.x, d2y = lineCircle.b.y;
     const double qx = (d1x + d2x) / 2, qy = (d1y + d2y) / 2;
     const double a = 70 * ScaleX, b = Sy(30);
@@ -344,7 +346,7 @@ void TwoConics7() {
     const auto i1 = at(78), i2 = at(310), i3 = at(142), i4 = at(344);
     const Pt cross = Meet({i1.first, i1.second}, Slope(i1.first, i1.second, i2.first, i2.second), {i3.first, i3.second},
                           Slope(i3.first, i3.second, i4.first, i4.second));
-    const Crossings lineCircle2 = IntersectLineCircle(ox, oy, a, cross.x, cross.y, k);
+    const Crossings lineCircle2 = IntersectLineCircle({ox, oy}, a, cross, k);
     const double z1x = lineCircle2.a.x, z1y = lineCircle2.a.y, z2x = lineCircle2.b.x, z2y = lineCircle2.b.y;
 
     Select(Visible);
@@ -377,11 +379,11 @@ void ConeTorus8() {
     const double vx = FrameX(100), vy = FrameY(-80), tX = FrameX(200), tY = FrameY(80);
     const double k = Slope(vx, vy, FrameX(175), FrameY(80));
     const double ro = Sy(140), ri = Sy(40), rm = Sy(90);
-    const Crossings lineCircle = IntersectLineCircle(tX, tY, ro, vx, vy, k);
+    const Crossings lineCircle = IntersectLineCircle({tX, tY}, ro, {vx, vy}, k);
     const double ax = lineCircle.a.x, ay = lineCircle.a.y;
-    const Crossings lineCircle2 = IntersectLineCircle(tX, tY, ri, vx, vy, k);
+    const Crossings lineCircle2 = IntersectLineCircle({tX, tY}, ri, {vx, vy}, k);
     const double bx = lineCircle2.a.x, by = lineCircle2.a.y;
-    const Crossings lineCircle3 = IntersectLineCircle(tX, tY, ro, tX, tY, Slope(tX, tY, bx, by));
+    const Crossings lineCircle3 = IntersectLineCircle({tX, tY}, ro, {tX, tY}, Slope(tX, tY, bx, by));
     const double cx = lineCircle3.a.x, cy = lineCircle3.a.y;
     // The meridian plane through Q = (1 - s) A + s C: its circle lies on a
     // sphere about the cone's axis, which cuts the cone in a horizontal
@@ -394,16 +396,16 @@ void ConeTorus8() {
         Meridian w{};
         const double qx = (1 - s) * ax + s * cx, qy = (1 - s) * ay + s * cy;
         const double sigma = Slope(tX, tY, qx, qy);
-        const Crossings lineCircle4 = IntersectLineCircle(tX, tY, rm, tX, tY, sigma);
+        const Crossings lineCircle4 = IntersectLineCircle({tX, tY}, rm, {tX, tY}, sigma);
         w.dx = lineCircle4.a.x;
         w.dy = lineCircle4.a.y;
-        const Crossings lineCircle5 = IntersectLineCircle(tX, tY, ro, tX, tY, sigma);
+        const Crossings lineCircle5 = IntersectLineCircle({tX, tY}, ro, {tX, tY}, sigma);
         w.ex = lineCircle5.a.x;
         w.ey = lineCircle5.a.y;
         w.kx = vx;
         w.ky = w.dy - (vx - w.dx) / sigma;
         w.rho = Distance({w.kx, w.ky}, {w.ex, w.ey});
-        const Crossings lineCircle6 = IntersectLineCircle(w.kx, w.ky, w.rho, vx, vy, k);
+        const Crossings lineCircle6 = IntersectLineCircle({w.kx, w.ky}, w.rho, {vx, vy}, k);
         w.gx = lineCircle6.a.x;
         w.gy = lineCircle6.a.y;
         w.px = tX + (w.gy - tY) / sigma;
@@ -458,7 +460,7 @@ void ConeTorus8() {
 void Cylinders8() {
     const double x0 = FrameX(90), c = 45 * ScaleX, n = FrameY(42), r = c / 2, h = FrameY(-48.5);
     const double x2 = FrameX(135) + r + Sx(45);
-    const Crossings lineCircle = IntersectLineCircle(x0, n, c, 0, n + r, 0);
+    const Crossings lineCircle = IntersectLineCircle({x0, n}, c, {0, n + r}, 0);
     const double x28 = lineCircle.a.x, x29 = lineCircle.b.x;
     // The frontal plane y = N + r + u: its two points on each line of the
     // vertical cylinder, at the heights the side view gives.
@@ -467,7 +469,7 @@ void Cylinders8() {
     // line below and above it.
     using Arcs = std::array<std::array<POINT, 51>, 4>;
     auto plane = [&](double u, int i, Arcs& arcs) {
-        const Crossings lineCircle2 = IntersectLineCircle(x0, n, c, 0, n + r + u, 0);
+        const Crossings lineCircle2 = IntersectLineCircle({x0, n}, c, {0, n + r + u}, 0);
         const double xp = lineCircle2.a.x, hh = HalfChordAt(r, u);
         arcs[0][i] = DeviceSample(xp, h + hh);
         arcs[1][i] = DeviceSample(xp, h - hh);
@@ -489,7 +491,7 @@ void Cylinders8() {
     back[1][50] = DeviceSample(x28, h - r);
     back[2][50] = DeviceSample(x29, h + r);
     back[3][50] = DeviceSample(x29, h - r);
-    const Crossings lineCircle3 = IntersectLineCircle(x0, n, c, 0, n + 1.7 * r, 0);
+    const Crossings lineCircle3 = IntersectLineCircle({x0, n}, c, {0, n + 1.7 * r}, 0);
     const double x31 = lineCircle3.b.x, hx = h + std::sqrt(0.51) * r;
 
     Select(Visible);
@@ -515,7 +517,7 @@ void Cylinders8() {
     Select(ThinPen(Red));
     Path({{FrameX(25), n + 1.7 * r}, {x2 + 0.7 * r, n + 1.7 * r}, {x2 + 0.7 * r, hx}, {x31, hx}, {x31, n + 1.7 * r}});
     Select(ThinPen(Black));
-    const Crossings lineCircle4 = IntersectLineCircle(x2, n + r, r + Sx(15), x2, n + r, 1);
+    const Crossings lineCircle4 = IntersectLineCircle({x2, n + r}, r + Sx(15), {x2, n + r}, 1);
     Line({lineCircle4.a.x, lineCircle4.a.y}, {lineCircle4.b.x, lineCircle4.b.y});
     Dot(x0, n + c, 3);
     Dot(x0, h, 3);
@@ -531,7 +533,7 @@ void CylinderEllipsoid8() {
     const double sx = FrameX(115), sy = FrameY(-45), a = Sy(30), bb = Sy(40);
     const Crossings lineEllipse = IntersectLineEllipse(sx, sy, a, bb, ux + ea, uy, k);
     const double px = lineEllipse.a.x, py = lineEllipse.a.y, qx = lineEllipse.b.x, qy = lineEllipse.b.y;
-    const Crossings lineCircle = IntersectLineCircle(sx, n, a, 0, n - eb, 0);
+    const Crossings lineCircle = IntersectLineCircle({sx, n}, a, {0, n - eb}, 0);
     const double rx = lineCircle.a.x, ry = n - eb;
     // At level z: the ellipsoid's section circle, moved along the
     // generatrices down to the lower base, cuts the base ellipse in Nz
@@ -633,21 +635,21 @@ void RevolutionSphere8() {
     const double kx = ax + Sx(22), ky = FrameY(-50), s = Sy(35);
     // The right contour's x at level y.
     auto contour = [&](double y) {
-        const Crossings lineCircle = IntersectLineCircle(rcx, mc, rc, 0, y, 0);
+        const Crossings lineCircle = IntersectLineCircle({rcx, mc}, rc, {0, y}, 0);
         return lineCircle.b.x;
     };
     const double at = contour(top), ab = contour(bottom);
     const double t = at - ax, b = ab - ax;
-    const Crossings circles = IntersectCircles(rcx, mc, rc, kx, ky, s);
+    const Crossings circles = IntersectCircles({rcx, mc}, rc, {kx, ky}, s);
     double p1x = circles.a.x, p1y = circles.a.y, p2x = circles.b.x, p2y = circles.b.y;
     if (p2x < p1x) {
         std::swap(p1x, p2x);
         std::swap(p1y, p2y);
     }
-    const Crossings circles2 = IntersectCircles(ax, n, b, kx, n, s);
+    const Crossings circles2 = IntersectCircles({ax, n}, b, {kx, n}, s);
     const double y1x = circles2.a.x, y1y = circles2.a.y, y2x = circles2.b.x, y2y = circles2.b.y;
     const double re = contour(ky) - ax;
-    const Crossings circles3 = IntersectCircles(ax, n, re, kx, n, s);
+    const Crossings circles3 = IntersectCircles({ax, n}, re, {kx, n}, s);
     const double y5x = circles3.a.x, y5y = circles3.a.y;
     // The level z: the circles of the two surfaces in the top view cross
     // at the point of the line.
@@ -657,9 +659,9 @@ void RevolutionSphere8() {
     auto level = [&](double z) {
         Level v{};
         v.r1 = contour(z) - ax;
-        const Crossings lineCircle2 = IntersectLineCircle(kx, ky, s, 0, z, 0);
+        const Crossings lineCircle2 = IntersectLineCircle({kx, ky}, s, {0, z}, 0);
         v.r2 = lineCircle2.b.x - kx;
-        const Crossings circles4 = IntersectCircles(ax, n, v.r1, kx, n, v.r2);
+        const Crossings circles4 = IntersectCircles({ax, n}, v.r1, {kx, n}, v.r2);
         v.x = circles4.a.x;
         v.yPlus = circles4.a.y;
         v.yMinus = circles4.b.y;

@@ -73,7 +73,7 @@ void DrawingOfOption5() {
     const double rb = Sy(97), rs = Sy(78);
     // 1'' and 2'': the cone's right generatrix across the sphere's outline.
     const double k = (base - sy) / rb;
-    const Crossings lineCircle = IntersectLineCircle(cx, cy, rs, sx, sy, k);
+    const Crossings lineCircle = IntersectLineCircle({cx, cy}, rs, {sx, sy}, k);
     const double x1 = lineCircle.a.x, y1 = lineCircle.a.y, x2 = lineCircle.b.x, y2 = lineCircle.b.y;
     // The horizontal level planes between them: the circles of the cone
     // and of the sphere in each meet in the top view in a pair of points.
@@ -86,11 +86,11 @@ void DrawingOfOption5() {
     topFirst[0].y = topSecond[0].y = Trunc(ty0);
     for (int m = 1; m <= 149; ++m) {
         const double ym = y1 + m * h;
-        const Pt meet = IntersectLines(sx, sy, k, 0, ym, 0);
+        const Pt meet = IntersectLines({sx, sy}, k, {0, ym}, 0);
         const double rc = meet.x - sx;
-        const Crossings lineCircle2 = IntersectLineCircle(cx, cy, rs, 0, ym, 0);
+        const Crossings lineCircle2 = IntersectLineCircle({cx, cy}, rs, {0, ym}, 0);
         const double rm = lineCircle2.b.x - cx;
-        const Crossings circles = IntersectCircles(sx, ty0, rc, cx, ty0, rm);
+        const Crossings circles = IntersectCircles({sx, ty0}, rc, {cx, ty0}, rm);
         frontLine[m] = {Trunc(circles.a.x), Trunc(ym)};
         topFirst[m] = {Trunc(circles.a.x), Trunc(circles.a.y)};
         topSecond[m] = {Trunc(circles.b.x), Trunc(circles.b.y)};
@@ -99,11 +99,11 @@ void DrawingOfOption5() {
     topFirst[150].x = topSecond[150].x = Trunc(x2);
     topFirst[150].y = topSecond[150].y = Trunc(ty0);
     // Point 3 on the sphere's equator.
-    const Pt meet2 = IntersectLines(sx, sy, k, 0, cy, 0);
-    const Crossings circles2 = IntersectCircles(sx, ty0, meet2.x - sx, cx, ty0, rs);
+    const Pt meet2 = IntersectLines({sx, sy}, k, {0, cy}, 0);
+    const Crossings circles2 = IntersectCircles({sx, ty0}, meet2.x - sx, {cx, ty0}, rs);
     const double x3 = circles2.a.x, y31 = circles2.a.y, y32 = circles2.b.y;
     // Where the sphere covers the cone's base in the top view.
-    const Crossings circles3 = IntersectCircles(sx, ty0, rb, cx, ty0, rs);
+    const Crossings circles3 = IntersectCircles({sx, ty0}, rb, {cx, ty0}, rs);
     const double bx = circles3.a.x, byLow = circles3.a.y, byUp = circles3.b.y;
 
     Select(Visible);

@@ -30,7 +30,7 @@ double FrameY(double dy) { return M + dy * ScaleY; }
 // A horizontal cylinder crossing a spherical segment.
 void Segment3() {
     const double x = FrameX(120), cy = FrameY(-55), sy = FrameY(8), chord = FrameY(-20);
-    const Crossings lineCircle = IntersectLineCircle(x, sy, Sy(53), 0, chord, 0);
+    const Crossings lineCircle = IntersectLineCircle({x, sy}, Sy(53), {0, chord}, 0);
     const double p1x = lineCircle.a.x, p2x = lineCircle.b.x;
     Select(Visible);
     Select(ColorBrush(White));
@@ -144,18 +144,18 @@ void ConeCylinder4() {
     const double x = FrameX(120), sy = FrameY(-90), base = FrameY(-9), ts = FrameY(45);
     const double k = (base - sy) / Sy(47), n = -1 / k;
     const double ox = x, oy = sy / 4 + 3 * base / 4;
-    const Pt meet = IntersectLines(ox, oy, n, x, sy, k);
+    const Pt meet = IntersectLines({ox, oy}, n, {x, sy}, k);
     const double fx = meet.x, fy = meet.y;
     const double rMin = Distance({ox, oy}, {fx, fy});
-    const Crossings lineCircle = IntersectLineCircle(fx, fy, Sy(25), x, sy, k);
+    const Crossings lineCircle = IntersectLineCircle({fx, fy}, Sy(25), {x, sy}, k);
     const double p1x = lineCircle.a.x, p1y = lineCircle.a.y, p2x = lineCircle.b.x, p2y = lineCircle.b.y;
-    const Crossings lineCircle2 = IntersectLineCircle(p1x, p1y, Sy(50), p1x, p1y, n);
+    const Crossings lineCircle2 = IntersectLineCircle({p1x, p1y}, Sy(50), {p1x, p1y}, n);
     const double p3x = lineCircle2.b.x, p3y = lineCircle2.b.y;
-    const Crossings lineCircle3 = IntersectLineCircle(p2x, p2y, Sy(50), p2x, p2y, n);
+    const Crossings lineCircle3 = IntersectLineCircle({p2x, p2y}, Sy(50), {p2x, p2y}, n);
     const double p4x = lineCircle3.b.x, p4y = lineCircle3.b.y;
     const double xe = (p3x + p4x) / 2;
     const double rMax = Distance({ox, oy}, {p1x, p1y}), d = (rMax - rMin) / 50;
-    const Crossings lineCircle4 = IntersectLineCircle(ox, oy, rMin, p1x, p1y, n);
+    const Crossings lineCircle4 = IntersectLineCircle({ox, oy}, rMin, {p1x, p1y}, n);
     const double ex = XAtLevel(lineCircle4.b.x, lineCircle4.b.y, k, fy), ey = fy;
     const double eTop = ts - HalfChordAt(fx - x, ex - x);
     // Six polylines of 51 points: the two front branches, their top views
@@ -170,9 +170,9 @@ void ConeCylinder4() {
     put(mirror2, 0, p2x, ts);
     for (int m = 1; m <= 49; ++m) {
         const double r = rMax - m * d;
-        const Crossings lineCircle5 = IntersectLineCircle(ox, oy, r, p1x, p1y, n);
+        const Crossings lineCircle5 = IntersectLineCircle({ox, oy}, r, {p1x, p1y}, n);
         const double qx = lineCircle5.b.x, qy = lineCircle5.b.y;
-        const Crossings lineCircle6 = IntersectLineCircle(ox, oy, r, x, sy, k);
+        const Crossings lineCircle6 = IntersectLineCircle({ox, oy}, r, {x, sy}, k);
         const double ax = lineCircle6.a.x, ay = lineCircle6.a.y, bx = lineCircle6.b.x, by = lineCircle6.b.y;
         const double ux = XAtLevel(qx, qy, k, ay), vx = XAtLevel(qx, qy, k, by);
         const double uTop = ts - HalfChordAt(ax - x, ux - x), vTop = ts - HalfChordAt(bx - x, vx - x);
@@ -226,7 +226,7 @@ void ConeCylinder4() {
 // hyperbolas, drawn as circular arcs.
 void Prism4() {
     const double x = FrameX(120), hy = FrameY(35), top = FrameY(-60), bottom = FrameY(-30), tip = FrameY(-87);
-    const Crossings circles = IntersectCircles(x - Sy(60), hy, Sy(60), x, hy, Sy(60));
+    const Crossings circles = IntersectCircles({x - Sy(60), hy}, Sy(60), {x, hy}, Sy(60));
     const double a = std::fabs(circles.a.y - hy);
     const double k = -Sy(27) / Sy(20);
     const double yv = top + (Sy(60) - a) * k;
@@ -263,12 +263,12 @@ void Circumscribed4() {
     const double x = FrameX(65), xp = x + Sx(112), sy = FrameY(-92), base = FrameY(-22), ts = FrameY(38);
     const double k = -Sy(70) / Sy(50);
     const double oy = 0.45 * sy + 0.55 * base;
-    const Pt meet = IntersectLines(x, oy, -1 / k, x, sy, k);
+    const Pt meet = IntersectLines({x, oy}, -1 / k, {x, sy}, k);
     const double fx = meet.x, fy = meet.y, f2x = 2 * x - fx;
     const double r = Distance({x, oy}, {fx, fy});
-    const Pt meet2 = IntersectLines(xp, sy, k, 0, oy - r, 0);
+    const Pt meet2 = IntersectLines({xp, sy}, k, {0, oy - r}, 0);
     const double g1x = meet2.x, g1y = oy - r;
-    const Pt meet3 = IntersectLines(xp, sy, k, 0, oy + r, 0);
+    const Pt meet3 = IntersectLines({xp, sy}, k, {0, oy + r}, 0);
     const double g2x = meet3.x, g2y = oy + r;
     const double g3x = 2 * xp - g1x, g4x = 2 * xp - g2x;
     const double c = (g1x + g4x) / 2 - xp, eb = (g3x - g2x) / 2;
@@ -339,7 +339,7 @@ void SphereCylinder4() {
     // starts at I2 whatever the client's shape.
     const double x = FrameX(120), xc = x + Sy(20), fy = FrameY(-50), ty0 = FrameY(43);
     const double rs = Sy(40), rc = Sy(30), left = xc - rc;
-    const Crossings circles = IntersectCircles(x, fy, rs, xc, fy, rc);
+    const Crossings circles = IntersectCircles({x, fy}, rs, {xc, fy}, rc);
     const double i1x = circles.a.x, i1y = circles.a.y, i2x = circles.b.x, i2y = circles.b.y;
     const double ya = ty0 - HalfChordAt(rs, x - left), yb = 2 * ty0 - ya;
     const double theta0 = -std::atan((i1y - fy) / (i1x - xc));

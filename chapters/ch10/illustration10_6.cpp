@@ -338,7 +338,8 @@ void Step2() {
 }
 
 void Step4() {
-    const Crossings circles = IntersectCircles(TubeLeftX, TubePlanY, TubeRadius, CylinderX, CylinderY, CylinderRadius);
+    const Crossings circles = IntersectCircles({TubeLeftX, TubePlanY}, TubeRadius, {CylinderX, CylinderY},
+                                               CylinderRadius);
     const double d = circles.a.y;
     SectionRadii(d, true);
     CylinderPoints(d, 13, 12);
@@ -392,7 +393,8 @@ void Step11() {
 }
 
 void Step13() {
-    const Crossings circles = IntersectCircles(TubeLeftX, TubePlanY, TubeRadius, CylinderX, CylinderY, CylinderRadius);
+    const Crossings circles = IntersectCircles({TubeLeftX, TubePlanY}, TubeRadius, {CylinderX, CylinderY},
+                                               CylinderRadius);
     const double d = circles.b.y;
     SectionRadii(d, true);
     CylinderPoints(d, 19, 18);

@@ -155,7 +155,7 @@ void RedrawSpheres(bool range) {
 // crossings with the line, or the whole circle where it does not reach the
 // line (on a client whose ScaleX and ScaleY differ enough).
 void ArcAboveBase(double r) {
-    const Crossings lineCircle = IntersectLineCircle(DomeAxisX, SpheresCentreY, r, DomeAxisX, MeridianCentreY, 0);
+    const Crossings lineCircle = IntersectLineCircle({DomeAxisX, SpheresCentreY}, r, {DomeAxisX, MeridianCentreY}, 0);
     if (lineCircle.count == 0) {
         EllipseOutline({DomeAxisX, SpheresCentreY}, r);
         return;
@@ -170,7 +170,8 @@ void ArcAboveBase(double r) {
 // has no circles on it and no points of the line.
 void ConeCircles(int k, double R) {
     const int b = SphereGroup[k];
-    const Crossings lineCircle = IntersectLineCircle(DomeAxisX, SpheresCentreY, R, LuX(), LuY(), UpperGeneratorSlope);
+    const Crossings lineCircle = IntersectLineCircle({DomeAxisX, SpheresCentreY}, R, {LuX(), LuY()},
+                                                     UpperGeneratorSlope);
     SphereMeetsCone[k] = lineCircle.count > 0;
     if (!SphereMeetsCone[k]) return;
     tx[b + 4] = lineCircle.b.x;
@@ -185,8 +186,8 @@ void FrontalPhase(int k) {
     const int b = SphereGroup[k];
     if (k < 4) {
         SphereRadius = LargestRadius - SphereSteps[k] * SphereSpacing;
-        const Crossings circles = IntersectCircles(DomeAxisX, SpheresCentreY, SphereRadius, RightArcCentreX,
-                                                   MeridianCentreY, MeridianRadius);
+        const Crossings circles = IntersectCircles({DomeAxisX, SpheresCentreY}, SphereRadius,
+                                                   {RightArcCentreX, MeridianCentreY}, MeridianRadius);
         tx[b] = circles.b.x;
         tz[b] = circles.b.y;
     } else {
@@ -345,8 +346,8 @@ void SetUpFigure() {
     ConeRightY = Sy(140);
     ConeLeftRadius = Sy(60);
     ConeRightRadius = Sy(90);
-    const Crossings circles = IntersectCircles(RightArcCentreX, MeridianCentreY, MeridianRadius, LeftArcCentreX,
-                                               MeridianCentreY, MeridianRadius);
+    const Crossings circles = IntersectCircles({RightArcCentreX, MeridianCentreY}, MeridianRadius,
+                                               {LeftArcCentreX, MeridianCentreY}, MeridianRadius);
     DomeTopY = circles.b.y;
     MeridianTopSlope = (DomeTopY - MeridianCentreY) / (RightArcCentreX - DomeAxisX);
 }
@@ -361,16 +362,18 @@ void SolveOutlinePoints() {
     const double lowerContourSlope = (LlY() - RlY()) / (LlX() - RlX());
     const double upperContourSlope = (LuY() - RuY()) / (LuX() - RuX());
     PickSide(0, true,
-             IntersectLineCircle(LeftArcCentreX, MeridianCentreY, MeridianRadius, LlX(), LlY(), lowerContourSlope));
+             IntersectLineCircle({LeftArcCentreX, MeridianCentreY}, MeridianRadius, {LlX(), LlY()}, lowerContourSlope));
     PickSide(1, true,
-             IntersectLineCircle(LeftArcCentreX, MeridianCentreY, MeridianRadius, LuX(), LuY(), upperContourSlope));
-    PickSide(2, false,
-             IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, LlX(), LlY(), lowerContourSlope));
-    PickSide(3, false,
-             IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, LuX(), LuY(), upperContourSlope));
+             IntersectLineCircle({LeftArcCentreX, MeridianCentreY}, MeridianRadius, {LuX(), LuY()}, upperContourSlope));
+    PickSide(
+        2, false,
+        IntersectLineCircle({RightArcCentreX, MeridianCentreY}, MeridianRadius, {LlX(), LlY()}, lowerContourSlope));
+    PickSide(
+        3, false,
+        IntersectLineCircle({RightArcCentreX, MeridianCentreY}, MeridianRadius, {LuX(), LuY()}, upperContourSlope));
     const double farContourSlope = (ConeRightRadius - ConeLeftRadius) / (ConeLeftX - ConeRightX);
-    const Crossings lineCircle = IntersectLineCircle(DomeAxisX, PlanCentreY, DomeBaseRadius, ConeLeftX,
-                                                     PlanCentreY - ConeLeftRadius, farContourSlope);
+    const Crossings lineCircle = IntersectLineCircle({DomeAxisX, PlanCentreY}, DomeBaseRadius,
+                                                     {ConeLeftX, PlanCentreY - ConeLeftRadius}, farContourSlope);
     BaseCrossed = lineCircle.count > 0;
     BaseUnderCone = PlanCentreY - ConeLeftRadius + (DomeAxisX - ConeLeftX) * farContourSlope < PlanCentreY;
     tx[PlanArcSlopes] = ty[PlanArcSlopes] = 0;
@@ -501,8 +504,8 @@ void Step3() {
 }
 
 void Step4() {
-    const Crossings lineCircle = IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, DomeAxisX,
-                                                     SpheresCentreY, 0);
+    const Crossings lineCircle = IntersectLineCircle({RightArcCentreX, MeridianCentreY}, MeridianRadius,
+                                                     {DomeAxisX, SpheresCentreY}, 0);
     ParallelRadius = std::fabs(lineCircle.b.x - DomeAxisX);
     UpperGeneratorSlope = (LuY() - RuY()) / (LuX() - RuX());
     Select(ThickPen(Teal));
@@ -518,8 +521,8 @@ void Step5() {
 }
 
 void Step6() {
-    const Crossings lineCircle = IntersectLineCircle(DomeAxisX, PlanCentreY, ParallelRadius, ConeLeftX,
-                                                     PlanCentreY - ConeLeftRadius, UpperGeneratorSlope);
+    const Crossings lineCircle = IntersectLineCircle({DomeAxisX, PlanCentreY}, ParallelRadius,
+                                                     {ConeLeftX, PlanCentreY - ConeLeftRadius}, UpperGeneratorSlope);
     VisibilityFound = lineCircle.count > 0;
     if (VisibilityFound) {
         tx[Visibility1] = lineCircle.a.x;
@@ -550,8 +553,8 @@ void Step8() {
 
 void Step9() {
     const double centreLineSlope = (SpheresCentreY - MeridianCentreY) / (DomeAxisX - RightArcCentreX);
-    const Crossings lineCircle = IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, RightArcCentreX,
-                                                     MeridianCentreY, centreLineSlope);
+    const Crossings lineCircle = IntersectLineCircle({RightArcCentreX, MeridianCentreY}, MeridianRadius,
+                                                     {RightArcCentreX, MeridianCentreY}, centreLineSlope);
     tx[SmallestTouch] = lineCircle.b.x;
     tz[SmallestTouch] = lineCircle.b.y;
     LargestRadius = std::hypot(tx[OutlineC] - DomeAxisX, tz[OutlineC] - SpheresCentreY);
