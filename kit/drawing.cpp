@@ -101,7 +101,7 @@ namespace {
 Pt MeetLines(double x1, double y1, double k1, double x2, double y2, double k2) {
     if (std::isinf(k1) && std::isfinite(k2)) return {x1, (x1 - x2) * k2 + y2};
     if (std::isinf(k2) && std::isfinite(k1)) return {x2, (x2 - x1) * k1 + y1};
-    return IntersectLines(x1, y1, k1, x2, y2, k2);
+    return IntersectLines({x1, y1}, k1, {x2, y2}, k2);
 }
 }  // namespace
 
@@ -247,8 +247,8 @@ void Lerp(const Drawing& view, int into, int p, int q, double t) {
 // ---------------------------------- points along a slope, lengths in a view
 void PointAlong(const Drawing& view, int into, int from, double k, double r, bool largerX) {
     const Pt p = view.Stored(from);
-    const Crossings c = IntersectLineCircle(p.x, p.y, r, p.x, p.y, k);
-    const Pt q = largerX ? c.b : c.a;
+    const Crossings ends = IntersectLineCircle(p, r, p, k);
+    const Pt q = largerX ? ends.b : ends.a;
     view.Set(into, q.x, q.y);
 }
 
@@ -373,17 +373,17 @@ void PointAtX(const Drawing& view, int into, int through, double k, double x) {
 void MeetInBothViews(const Drawing& crossIn, const Drawing& other, int into, LineThrough first, LineThrough second,
                      LineThrough onLine) {
     const Pt a = crossIn.Stored(first.point), b = crossIn.Stored(second.point);
-    crossIn.Set(into, IntersectLines(a.x, a.y, first.slope, b.x, b.y, second.slope));
+    crossIn.Set(into, IntersectLines(a, first.slope, b, second.slope));
     PointAtX(other, into, onLine.point, onLine.slope, other.Stored(into).x);
 }
 
 // ------------------------------------------- arcs, chords, pies, ellipses
-CurveBox CurveBox::AboutDevice(Pt c, double rx, double ry) {
-    return {Trunc(c.x - rx), Trunc(c.y - ry), Trunc(c.x + rx), Trunc(c.y + ry)};
+CurveBox CurveBox::AboutDevice(Pt centre, double rx, double ry) {
+    return {Trunc(centre.x - rx), Trunc(centre.y - ry), Trunc(centre.x + rx), Trunc(centre.y + ry)};
 }
 
-CurveBox CurveBox::AboutDesign(Pt c, double rx, double ry) {
-    return {DevX(c.x - rx), DevY(c.y - ry), DevX(c.x + rx), DevY(c.y + ry)};
+CurveBox CurveBox::AboutDesign(Pt centre, double rx, double ry) {
+    return {DevX(centre.x - rx), DevY(centre.y - ry), DevX(centre.x + rx), DevY(centre.y + ry)};
 }
 
 void DrawArc(const CurveBox& b, Pt from, Pt to) {
@@ -435,9 +435,9 @@ void Drawing::Dots(Pen pen, Brush brush, std::initializer_list<int> points, Floa
 }
 
 // ---- a point along a line, as a point
-Pt PointAlong(Pt c, double k, double r, bool largerX) {
-    if (!std::isfinite(k) || std::fabs(k) > 1e12) return {c.x, largerX ? c.y + r : c.y - r};
-    const Crossings found = IntersectLineCircle(c.x, c.y, r, c.x, c.y, k);
+Pt PointAlong(Pt centre, double k, double r, bool largerX) {
+    if (!std::isfinite(k) || std::fabs(k) > 1e12) return {centre.x, largerX ? centre.y + r : centre.y - r};
+    const Crossings found = IntersectLineCircle(centre, r, centre, k);
     return largerX ? found.b : found.a;
 }
 

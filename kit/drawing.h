@@ -500,7 +500,7 @@ void MeetInBothViews(const Drawing& crossIn, const Drawing& other, int into, Lin
 // r in the same units), the one of larger x (LargerX) or of smaller x
 // (SmallerX), as PointAlong above stores it; on a vertical line (k infinite
 // or steeper than 1e12) the lower point (LargerX) or the upper one.
-Pt PointAlong(Pt c, double k, double r, bool largerX);
+Pt PointAlong(Pt centre, double k, double r, bool largerX);
 
 // ---- Bezier curves through stored corners
 // The cubic Bezier curve through n corners (a start, then three a segment)

@@ -15,18 +15,19 @@ Crossings NotFound(int count = 0) { return {count, {0, 0}, {0, 0}}; }
 
 // ------------------------------------------------------- lines and circles
 
-Pt IntersectLines(double x1, double y1, double k1, double x2, double y2, double k2) {
+Pt IntersectLines(Pt p1, double k1, Pt p2, double k2) {
     // Parallel lines (k1 == k2) give non-finite results; Trunc maps them off
     // the screen when they reach the device.
-    const double x = Quotient(y2 - x2 * k2 - y1 + x1 * k1, k1 - k2);
-    return {x, (x - x1) * k1 + y1};
+    const double x = Quotient(p2.y - p2.x * k2 - p1.y + p1.x * k1, k1 - k2);
+    return {x, (x - p1.x) * k1 + p1.y};
 }
 
-Crossings IntersectLineCircle(double cx, double cy, double r, double px, double py, double k) {
+Crossings IntersectLineCircle(Pt centre, double r, Pt through, double k) {
+    const double cx = centre.x, cy = centre.y, px = through.x, py = through.y;
     double a = (py - cy) + (cx - px) * k;
     double t = k * a / (k * k + 1);
-    double c = (a * a - r * r) / (k * k + 1);
-    double D = t * t - c;
+    double offset = (a * a - r * r) / (k * k + 1);
+    double D = t * t - offset;
     Crossings found = NotFound();
     if (D < 0) return found;
     double s = std::sqrt(D);
@@ -41,7 +42,8 @@ Crossings IntersectLineCircle(double cx, double cy, double r, double px, double 
     return found;
 }
 
-Crossings IntersectCircles(double x1, double y1, double r1, double x2, double y2, double r2) {
+Crossings IntersectCircles(Pt centre1, double r1, Pt centre2, double r2) {
+    const double x1 = centre1.x, y1 = centre1.y, x2 = centre2.x, y2 = centre2.y;
     double dx = x1 - x2;
     double dy = y1 - y2;
     double h = (r2 * r2 - r1 * r1) / 2;
@@ -75,52 +77,48 @@ Crossings IntersectCircles(double x1, double y1, double r1, double x2, double y2
     }
     // The common chord (radical line) cut with circle 2.
     double q = (dx * dx + dy * dy) / 2;
-    return IntersectLineCircle(x2, y2, r2, x1, (h - q) / dy + y1, -dx / dy);
+    return IntersectLineCircle(centre2, r2, {x1, (h - q) / dy + y1}, -dx / dy);
 }
 
-int TangentPointsFromPoint(double cx, double cy, double r, double px, double py, double* x1, double* y1, double* x2,
-                           double* y2) {
+Crossings TangentPointsFromPoint(Pt centre, double r, Pt from) {
+    const double cx = centre.x, cy = centre.y, px = from.x, py = from.y;
+    Crossings found = NotFound();
     double dx = px - cx;
     double dy = py - cy;
     double d2 = dx * dx + dy * dy;
     double r2 = r * r;
     double b = -r2 * dx;
-    double c = r2 * (r2 - dy * dy);
-    double D = b * b - d2 * c;
+    double offset = r2 * (r2 - dy * dy);
+    double D = b * b - d2 * offset;
     // For a point level with the centre D is exactly 0 in exact arithmetic,
     // but its two products need not cancel in floating point (a fused
     // multiply-add leaves a residue of either sign): a D within 1e-9 b^2 of
     // 0 is taken as 0, which sends the point to the level branch below
     // instead of dividing by dy = 0.
     if (std::fabs(D) <= 1e-9 * b * b) D = 0;
-    if (D < 0) return 0;
+    if (D < 0) return found;
     // A point inside the circle has no tangent.  D < 0 catches it only when
     // the point is not level with the centre.
-    if (d2 < r2) return 0;
+    if (d2 < r2) return found;
     if (std::fabs(dx) == r || std::fabs(dy) == r) {
-        *x1 = *x2 = px;
-        *y1 = *y2 = py;
-        return 1;
+        found.a = found.b = from;
+        found.count = 1;
+        return found;
     }
     double s = std::sqrt(D);
     double u1 = (-b + s) / d2;
     double u2 = (-b - s) / d2;
-    *x1 = cx + u1;
-    *x2 = cx + u2;
+    found.a.x = cx + u1;
+    found.b.x = cx + u2;
     if (s > 0) {
-        *y1 = cy + (r2 - dx * u1) / dy;
-        *y2 = cy + (r2 - dx * u2) / dy;
+        found.a.y = cy + (r2 - dx * u1) / dy;
+        found.b.y = cy + (r2 - dx * u2) / dy;
     } else {
         double w = std::sqrt(r2 - u1 * u1);
-        *y1 = cy - w;
-        *y2 = cy + w;
+        found.a.y = cy - w;
+        found.b.y = cy + w;
     }
-    return 2;
-}
-
-Crossings TangentPointsFromPoint(double cx, double cy, double r, double px, double py) {
-    Crossings found{0, {0, 0}, {0, 0}};
-    found.count = TangentPointsFromPoint(cx, cy, r, px, py, &found.a.x, &found.a.y, &found.b.x, &found.b.y);
+    found.count = 2;
     return found;
 }
 
@@ -128,9 +126,9 @@ CircleThrough CircleThroughThreePoints(double x1, double y1, double x2, double y
     // A level chord has an upright bisector: slope infinite.
     double m1 = Quotient(x2 - x1, y1 - y2);
     double m2 = Quotient(x2 - x3, y3 - y2);
-    const Pt c = IntersectLines((x1 + x2) / 2, (y1 + y2) / 2, m1, (x3 + x2) / 2, (y3 + y2) / 2, m2);
-    return {c, std::sqrt((x1 - c.x) * (x1 - c.x) + (y1 - c.y) * (y1 - c.y)), std::atan2(y1 - c.y, x1 - c.x) * 180 / Pi,
-            std::atan2(y3 - c.y, x3 - c.x) * 180 / Pi};
+    const Pt centre = IntersectLines({(x1 + x2) / 2, (y1 + y2) / 2}, m1, {(x3 + x2) / 2, (y3 + y2) / 2}, m2);
+    return {centre, std::sqrt((x1 - centre.x) * (x1 - centre.x) + (y1 - centre.y) * (y1 - centre.y)),
+            std::atan2(y1 - centre.y, x1 - centre.x) * 180 / Pi, std::atan2(y3 - centre.y, x3 - centre.x) * 180 / Pi};
 }
 
 int PointWithinSegmentBox(double x1, double y1, double x2, double y2, double x, double y) {
@@ -249,11 +247,11 @@ Crossings IntersectEllipseCircle(double x0, double y0, double a, double b, doubl
 }
 
 Crossings EllipsePointPair(double cx, double cy, double a, double b, double k, double t) {
-    double c = 1 / std::sqrt(k * k + 1);
+    double cosine = 1 / std::sqrt(k * k + 1);
     double X = a * std::cos(t);
     double Y = b * std::sin(t);
-    double u = (X - Y * k) * c;
-    double v = (X * k + Y) * c;
+    double u = (X - Y * k) * cosine;
+    double v = (X * k + Y) * cosine;
     return {2, {cx + u, cy + v}, {cx - u, cy - v}};
 }
 
@@ -266,13 +264,13 @@ Crossings EllipseDiameterParams(double a, double b, double k) {
 }
 
 void EllipseToPoints(double cx, double cy, double a, double b, double k, int n, POINT* into) {
-    double c = 1 / std::sqrt(k * k + 1);
+    double cosine = 1 / std::sqrt(k * k + 1);
     for (int i = 0; i <= 2 * n; ++i) {
         double t = i * Pi / n;
         double X = a * std::cos(t);
         double Y = b * std::sin(t);
-        into[i].x = Trunc((X - Y * k) * c + cx);
-        into[i].y = Trunc((X * k + Y) * c + cy);
+        into[i].x = Trunc((X - Y * k) * cosine + cx);
+        into[i].y = Trunc((X * k + Y) * cosine + cy);
     }
 }
 
@@ -282,35 +280,39 @@ std::vector<POINT> EllipsePoints(double cx, double cy, double a, double b, doubl
     return points;
 }
 
-void ParabolaTangentsFromPoint(double a, double b, double c, double d, double e, double f, double* x1, double* y1,
-                               double* x2, double* y2) {
-    double m = d / (c * c);
-    double w = std::sqrt((e - a) * (e - a) - (f - b) / m);
-    *x1 = e - w;
-    *y1 = b + m * (*x1 - a) * (*x1 - a);
-    *x2 = e + w;
-    *y2 = b + m * (*x2 - a) * (*x2 - a);
+void ParabolaTangentsFromPoint(double vertexX, double vertexY, double halfWidth, double height, double px, double py,
+                               double* x1, double* y1, double* x2, double* y2) {
+    double m = height / (halfWidth * halfWidth);
+    double w = std::sqrt((px - vertexX) * (px - vertexX) - (py - vertexY) / m);
+    *x1 = px - w;
+    *y1 = vertexY + m * (*x1 - vertexX) * (*x1 - vertexX);
+    *x2 = px + w;
+    *y2 = vertexY + m * (*x2 - vertexX) * (*x2 - vertexX);
 }
 
-void IntersectLineParabola(double a, double b, double c, double d, double e, double f, double g, double* x1, double* y1,
-                           double* x2, double* y2) {
-    double m = d / (c * c);
-    double h = g / m / 2 + a;
-    double w = std::sqrt(g * g + 4 * m * ((a - e) * g + f - b)) / 2 / m;
+void IntersectLineParabola(double vertexX, double vertexY, double halfWidth, double height, double px, double py,
+                           double k, double* x1, double* y1, double* x2, double* y2) {
+    double m = height / (halfWidth * halfWidth);
+    double h = k / m / 2 + vertexX;
+    double w = std::sqrt(k * k + 4 * m * ((vertexX - px) * k + py - vertexY)) / 2 / m;
     *x1 = h + w;
-    *y1 = b + m * (*x1 - a) * (*x1 - a);
+    *y1 = vertexY + m * (*x1 - vertexX) * (*x1 - vertexX);
     *x2 = h - w;
-    *y2 = b + m * (*x2 - a) * (*x2 - a);
+    *y2 = vertexY + m * (*x2 - vertexX) * (*x2 - vertexX);
 }
 
-Crossings ParabolaTangentsFromPoint(double a, double b, double c, double d, double e, double f) {
+Crossings ParabolaTangentsFromPoint(double vertexX, double vertexY, double halfWidth, double height, double px,
+                                    double py) {
     Crossings found{2, {0, 0}, {0, 0}};
-    ParabolaTangentsFromPoint(a, b, c, d, e, f, &found.a.x, &found.a.y, &found.b.x, &found.b.y);
+    ParabolaTangentsFromPoint(vertexX, vertexY, halfWidth, height, px, py, &found.a.x, &found.a.y, &found.b.x,
+                              &found.b.y);
     return found;
 }
 
-Crossings IntersectLineParabola(double a, double b, double c, double d, double e, double f, double g) {
+Crossings IntersectLineParabola(double vertexX, double vertexY, double halfWidth, double height, double px, double py,
+                                double k) {
     Crossings found{2, {0, 0}, {0, 0}};
-    IntersectLineParabola(a, b, c, d, e, f, g, &found.a.x, &found.a.y, &found.b.x, &found.b.y);
+    IntersectLineParabola(vertexX, vertexY, halfWidth, height, px, py, k, &found.a.x, &found.a.y, &found.b.x,
+                          &found.b.y);
     return found;
 }

@@ -18,23 +18,21 @@ struct Crossings {
 };
 
 // ---- lines and circles
-// Where the line through (x1, y1) of slope k1 meets the line through
-// (x2, y2) of slope k2.
-Pt IntersectLines(double x1, double y1, double k1, double x2, double y2, double k2);
-// The line through (px, py) of slope k and the circle about (cx, cy) of
+// Where the line through p1 of slope k1 meets the line through p2 of slope
+// k2 (parallel lines give a point off the screen).
+Pt IntersectLines(Pt p1, double k1, Pt p2, double k2);
+// The line through `through` of slope k and the circle about `centre` of
 // radius r: count 0, 1 (touching: a = b) or 2 (a the smaller x).
-Crossings IntersectLineCircle(double cx, double cy, double r, double px, double py, double k);
+Crossings IntersectLineCircle(Pt centre, double r, Pt through, double k);
 // Two circles: count 0, 1, 2 or 3 (the same circle).  With level centres a
 // is the lower point, with centres one above the other the right-hand one,
 // else as IntersectLineCircle gives the common chord.
-Crossings IntersectCircles(double x1, double y1, double r1, double x2, double y2, double r2);
-// The tangent points on the circle seen from (px, py): 0 when the point is
-// inside the circle (no tangent), 1 when |dx| or |dy| = r (the point itself
-// in both pairs), else 2 (point 1 the larger x).  The pointer form writes
-// nothing for 0; the returning form's a and b are (0, 0) then.
-int TangentPointsFromPoint(double cx, double cy, double r, double px, double py, double* x1, double* y1, double* x2,
-                           double* y2);
-Crossings TangentPointsFromPoint(double cx, double cy, double r, double px, double py);
+Crossings IntersectCircles(Pt centre1, double r1, Pt centre2, double r2);
+// The tangent points on the circle about `centre` of radius r seen from
+// `from`: count 0 when the point is inside the circle (no tangent; a and b
+// are (0, 0)), 1 when |dx| or |dy| = r (the point itself as a and b), else 2
+// (a the larger x).
+Crossings TangentPointsFromPoint(Pt centre, double r, Pt from);
 // The circle through three points: its centre, radius, and the angles in
 // degrees (atan2 of the screen's y) from the centre to the first and the
 // third point.
@@ -71,11 +69,17 @@ Crossings EllipseDiameterParams(double a, double b, double k);
 // them.
 void EllipseToPoints(double cx, double cy, double a, double b, double k, int n, POINT* into);
 std::vector<POINT> EllipsePoints(double cx, double cy, double a, double b, double k, int n);
-// The parabola solvers, through pointers or returning both points (count 2,
-// a the pointers' first point, b the second).
-void ParabolaTangentsFromPoint(double a, double b, double c, double d, double e, double f, double* x1, double* y1,
-                               double* x2, double* y2);
-Crossings ParabolaTangentsFromPoint(double a, double b, double c, double d, double e, double f);
-void IntersectLineParabola(double a, double b, double c, double d, double e, double f, double g, double* x1, double* y1,
-                           double* x2, double* y2);
-Crossings IntersectLineParabola(double a, double b, double c, double d, double e, double f, double g);
+// The parabola y = vertexY + height (x - vertexX)^2 / halfWidth^2 (through
+// the points halfWidth either side of its vertex at height `height` above
+// or below it): its two tangent points seen from (px, py), and its two
+// crossings with the line through (px, py) of slope k; through pointers or
+// returning both points (count 2, a the pointers' first point, b the
+// second).
+void ParabolaTangentsFromPoint(double vertexX, double vertexY, double halfWidth, double height, double px, double py,
+                               double* x1, double* y1, double* x2, double* y2);
+Crossings ParabolaTangentsFromPoint(double vertexX, double vertexY, double halfWidth, double height, double px,
+                                    double py);
+void IntersectLineParabola(double vertexX, double vertexY, double halfWidth, double height, double px, double py,
+                           double k, double* x1, double* y1, double* x2, double* y2);
+Crossings IntersectLineParabola(double vertexX, double vertexY, double halfWidth, double height, double px, double py,
+                                double k);

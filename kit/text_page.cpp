@@ -91,15 +91,17 @@ std::vector<PageFont> SetLineFonts(const PageDescription& page, const PageFont& 
 }  // namespace
 
 // ------------------------------------------------------------ font heights
-int BandedFontHeight(double a, double b, double c, double d) { return BandedFontHeightFrom(21, a, b, c, d); }
+int BandedFontHeight(double above115, double above135, double above150, double above165) {
+    return BandedFontHeightFrom(21, above115, above135, above150, above165);
+}
 
-int BandedFontHeightFrom(int base, double a, double b, double c, double d) {
+int BandedFontHeightFrom(int base, double above115, double above135, double above150, double above165) {
     const double ty = TextScaleY;
     int h = base;
-    if (ScaleY > 1.15) h = Trunc(ty * a);
-    if (ScaleY > 1.35) h = Trunc(ty * b);
-    if (ScaleY > 1.5) h = Trunc(ty * c);
-    if (ScaleY > 1.65) h = Trunc(ty * d);
+    if (ScaleY > 1.15) h = Trunc(ty * above115);
+    if (ScaleY > 1.35) h = Trunc(ty * above135);
+    if (ScaleY > 1.5) h = Trunc(ty * above150);
+    if (ScaleY > 1.65) h = Trunc(ty * above165);
     return FitHeight(h);
 }
 

@@ -67,8 +67,8 @@
 #include "platform/win.h"
 
 // ------------------------------------------------------------ font heights
-int BandedFontHeight(double a, double b, double c, double d);
-int BandedFontHeightFrom(int base, double a, double b, double c, double d);
+int BandedFontHeight(double above115, double above135, double above150, double above165);
+int BandedFontHeightFrom(int base, double above115, double above135, double above150, double above165);
 int TwoLevelFontHeight(double f, double g);
 int TwoLevelFontHeightFrom(int base, double f, double g);
 int ScaledFontHeight(double f);
@@ -236,11 +236,11 @@ struct HeightRule {
     double e = 0;
     int Pixels() const;
 };
-constexpr HeightRule BandedHeight(double a, double b, double c, double d) {
-    return {HeightRule::Banded, a, b, c, d, 0};
+constexpr HeightRule BandedHeight(double above115, double above135, double above150, double above165) {
+    return {HeightRule::Banded, above115, above135, above150, above165, 0};
 }
-constexpr HeightRule BandedHeightFrom(int base, double a, double b, double c, double d) {
-    return {HeightRule::BandedFrom, a, b, c, d, base};
+constexpr HeightRule BandedHeightFrom(int base, double above115, double above135, double above150, double above165) {
+    return {HeightRule::BandedFrom, above115, above135, above150, above165, base};
 }
 constexpr HeightRule TwoLevelHeight(double f, double g) { return {HeightRule::TwoLevel, f, g, 0, 0, 0}; }
 constexpr HeightRule TwoLevelHeightFrom(int base, double f, double g) {

@@ -87,14 +87,14 @@ TEST(KitSolvers, IntersectLines) {
     };
     // clang-format on
     for (const Case& c : cases)
-        ExpectPoint(IntersectLines(c.x1, c.y1, c.k1, c.x2, c.y2, c.k2), c.expected, c.tolerance);
+        ExpectPoint(IntersectLines({c.x1, c.y1}, c.k1, {c.x2, c.y2}, c.k2), c.expected, c.tolerance);
 }
 
 TEST(KitSolvers, ParallelLinesLandOffScreen) {
-    const Pt parallel = IntersectLines(0, 0, 2, 0, 5, 2);  // parallel: infinite
+    const Pt parallel = IntersectLines({0, 0}, 2, {0, 5}, 2);  // parallel: infinite
     EXPECT_FALSE(std::isfinite(parallel.x));
     EXPECT_EQ(Trunc(parallel.x), DeviceLimit);
-    const Pt same = IntersectLines(0, 0, 2, 0, 0, 2);  // the same line: no value
+    const Pt same = IntersectLines({0, 0}, 2, {0, 0}, 2);  // the same line: no value
     EXPECT_TRUE(std::isnan(same.x));
     EXPECT_EQ(Trunc(same.x), DeviceFarOff);
     EXPECT_EQ(Trunc(same.y), DeviceFarOff);
@@ -117,7 +117,7 @@ TEST(KitSolvers, IntersectLineCircle) {
     // clang-format on
     for (const Case& c : cases) {
         SolveElsewhere();
-        const Crossings found = IntersectLineCircle(c.cx, c.cy, c.r, c.px, c.py, c.k);
+        const Crossings found = IntersectLineCircle({c.cx, c.cy}, c.r, {c.px, c.py}, c.k);
         EXPECT_EQ(found.count, c.result);
         ExpectPoint(found.a, c.a);
         ExpectPoint(found.b, c.b);
@@ -213,7 +213,7 @@ TEST(KitSolvers, IntersectCircles) {
     // clang-format on
     for (const Case& c : cases) {
         SolveElsewhere();
-        const Crossings found = IntersectCircles(c.x1, c.y1, c.r1, c.x2, c.y2, c.r2);
+        const Crossings found = IntersectCircles({c.x1, c.y1}, c.r1, {c.x2, c.y2}, c.r2);
         EXPECT_EQ(found.count, c.result);
         ExpectPoint(found.a, c.a);
         ExpectPoint(found.b, c.b);
@@ -232,30 +232,31 @@ TEST(KitSolvers, TangentPointsFromPoint) {
         {0, 0, 5, 10, 5, 1, {10, 5}, {10, 5}, 0},   // |dy| = r
         {0, 0, 5, 13, 0, 2, {25.0 / 13, -60.0 / 13}, {25.0 / 13, 60.0 / 13}, 1e-12},
         {0, 0, 0, 3, 4, 2, {0, 0}, {0, 0}, 0},      // radius 0: the centre
-        // Inside the circle there is no tangent, level with the centre too.
-        {0, 0, 5, 3, 0, 0, {-1, -1}, {-1, -1}, 0},
-        {0, 0, 5, 1, 2, 0, {-1, -1}, {-1, -1}, 0},
-        {0, 0, 5, 0, 0, 0, {-1, -1}, {-1, -1}, 0},
+        // Inside the circle there is no tangent, level with the centre too:
+        // both points the origin, whatever was solved before.
+        {0, 0, 5, 3, 0, 0, {0, 0}, {0, 0}, 0},
+        {0, 0, 5, 1, 2, 0, {0, 0}, {0, 0}, 0},
+        {0, 0, 5, 0, 0, 0, {0, 0}, {0, 0}, 0},
     };
     // clang-format on
     for (const Case& c : cases) {
-        double x1 = -1, y1 = -1, x2 = -1, y2 = -1;
-        EXPECT_EQ(TangentPointsFromPoint(c.cx, c.cy, c.r, c.px, c.py, &x1, &y1, &x2, &y2), c.result)
-            << c.px << "," << c.py;
-        EXPECT_NEAR(x1, c.p1.x, c.tolerance);
-        EXPECT_NEAR(y1, c.p1.y, c.tolerance);
-        EXPECT_NEAR(x2, c.p2.x, c.tolerance);
-        EXPECT_NEAR(y2, c.p2.y, c.tolerance);
+        SolveElsewhere();
+        const Crossings found = TangentPointsFromPoint({c.cx, c.cy}, c.r, {c.px, c.py});
+        EXPECT_EQ(found.count, c.result) << c.px << "," << c.py;
+        EXPECT_NEAR(found.a.x, c.p1.x, c.tolerance);
+        EXPECT_NEAR(found.a.y, c.p1.y, c.tolerance);
+        EXPECT_NEAR(found.b.x, c.p2.x, c.tolerance);
+        EXPECT_NEAR(found.b.y, c.p2.y, c.tolerance);
     }
 }
 
 TEST(KitSolvers, TangentPointsTouchTheCircle) {
     // From (13, 1): two points on the circle whose radius is perpendicular to
     // the tangent, point 1 the larger x.
-    double x1, y1, x2, y2;
-    ASSERT_EQ(TangentPointsFromPoint(0, 0, 5, 13, 1, &x1, &y1, &x2, &y2), 2);
-    EXPECT_GT(x1, x2);
-    for (Point t : {Point{x1, y1}, Point{x2, y2}}) {
+    const Crossings found = TangentPointsFromPoint({0, 0}, 5, {13, 1});
+    ASSERT_EQ(found.count, 2);
+    EXPECT_GT(found.a.x, found.b.x);
+    for (Point t : {Point{found.a.x, found.a.y}, Point{found.b.x, found.b.y}}) {
         EXPECT_NEAR(t.x * t.x + t.y * t.y, 25, 1e-9);
         EXPECT_NEAR(t.x * 13 + t.y * 1, 25, 1e-9);
     }
@@ -283,14 +284,14 @@ TEST(KitSolvers, TangentPointsFromALevelPoint) {
         // The point itself and the point nudged by a last bit, which makes
         // the products differ as a fused multiply-add does.
         for (double py : {c.cy, std::nextafter(c.cy, 1e9), std::nextafter(c.cy, -1e9)}) {
-            double x1 = -1, y1 = -1, x2 = -1, y2 = -1;
-            ASSERT_EQ(TangentPointsFromPoint(c.cx, c.cy, c.r, c.px, py, &x1, &y1, &x2, &y2), 2);
+            const Crossings found = TangentPointsFromPoint({c.cx, c.cy}, c.r, {c.px, py});
+            ASSERT_EQ(found.count, 2);
             const double d = c.px - c.cx, u = c.r * c.r / d;
             const double w = std::sqrt(c.r * c.r - u * u);
-            EXPECT_NEAR(x1, c.cx + u, 1e-9);
-            EXPECT_NEAR(x2, c.cx + u, 1e-9);
-            EXPECT_NEAR(y1, c.cy - w, 1e-6);
-            EXPECT_NEAR(y2, c.cy + w, 1e-6);
+            EXPECT_NEAR(found.a.x, c.cx + u, 1e-9);
+            EXPECT_NEAR(found.b.x, c.cx + u, 1e-9);
+            EXPECT_NEAR(found.a.y, c.cy - w, 1e-6);
+            EXPECT_NEAR(found.b.y, c.cy + w, 1e-6);
         }
     }
 }
@@ -573,14 +574,46 @@ TEST(KitSolvers, CrossingsAreFoundWhereTheCountSaysSo) {
         Crossings (*solve)();
         int count;
     } cases[] = {
-        {"line-circle, two", [] { return IntersectLineCircle(0, 0, 5, -10, 3, 0); }, 2},
-        {"line-circle, tangent", [] { return IntersectLineCircle(0, 0, 5, -10, 5, 0); }, 1},
-        {"line-circle, none", [] { return IntersectLineCircle(0, 0, 5, -10, 6, 0); }, 0},
-        {"line-circle, upright", [] { return IntersectLineCircle(0, 0, 5, 3, 0, UprightSlope); }, 2},
-        {"circles, two", [] { return IntersectCircles(0, 0, 5, 6, 2, 5); }, 2},
-        {"circles, level, touching", [] { return IntersectCircles(0, 0, 5, 10, 0, 5); }, 1},
-        {"circles, apart", [] { return IntersectCircles(0, 0, 1, 10, 3, 1); }, 0},
-        {"circles, the same", [] { return IntersectCircles(1, 1, 2, 1, 1, 2); }, 3},
+        {"line-circle, two",
+         [] {
+             return IntersectLineCircle({0, 0}, 5, {-10, 3}, 0);
+         },
+         2},
+        {"line-circle, tangent",
+         [] {
+             return IntersectLineCircle({0, 0}, 5, {-10, 5}, 0);
+         },
+         1},
+        {"line-circle, none",
+         [] {
+             return IntersectLineCircle({0, 0}, 5, {-10, 6}, 0);
+         },
+         0},
+        {"line-circle, upright",
+         [] {
+             return IntersectLineCircle({0, 0}, 5, {3, 0}, UprightSlope);
+         },
+         2},
+        {"circles, two",
+         [] {
+             return IntersectCircles({0, 0}, 5, {6, 2}, 5);
+         },
+         2},
+        {"circles, level, touching",
+         [] {
+             return IntersectCircles({0, 0}, 5, {10, 0}, 5);
+         },
+         1},
+        {"circles, apart",
+         [] {
+             return IntersectCircles({0, 0}, 1, {10, 3}, 1);
+         },
+         0},
+        {"circles, the same",
+         [] {
+             return IntersectCircles({1, 1}, 2, {1, 1}, 2);
+         },
+         3},
         {"line-ellipse", [] { return IntersectLineEllipse(0, 0, 10, 5, -2, 1, 0.5); }, 1},
         {"line-ellipse, none", [] { return IntersectLineEllipse(0, 0, 10, 5, 0, 30, 0); }, 0},
         {"line-ellipse, upright", [] { return IntersectLineEllipse(0, 0, 10, 5, 4, 0, UprightSlope); }, 1},
@@ -611,11 +644,11 @@ TEST(KitSolvers, ReturnedPointsAreWhatTheySay) {
         double x1, y1, k1, x2, y2, k2;
     } lines[] = {{0, 0, 1, 10, 0, -1}, {0, 5, 0, 3, -1, UprightSlope}, {2, 1, 0.5, -1, 4, -3}};
     for (const LinesCase& c : lines) {
-        const Pt p = IntersectLines(c.x1, c.y1, c.k1, c.x2, c.y2, c.k2);
+        const Pt p = IntersectLines({c.x1, c.y1}, c.k1, {c.x2, c.y2}, c.k2);
         EXPECT_NEAR(p.y, c.y1 + (p.x - c.x1) * c.k1, 1e-9 * (1 + std::fabs(c.k1))) << c.k1 << " " << c.k2;
         EXPECT_NEAR(p.y, c.y2 + (p.x - c.x2) * c.k2, 1e-9 * (1 + std::fabs(c.k2))) << c.k1 << " " << c.k2;
     }
-    EXPECT_FALSE(std::isfinite(IntersectLines(0, 0, 1, 0, 1, 1).x));
+    EXPECT_FALSE(std::isfinite(IntersectLines({0, 0}, 1, {0, 1}, 1).x));
     for (double k : {0.0, 0.75, -2.0, UprightSlope}) {
         const Pt v = SlopeVector(k, 7);
         EXPECT_NEAR(std::hypot(v.x, v.y), 7, 1e-9) << k;
@@ -636,19 +669,6 @@ TEST(KitSolvers, ReturnedPointsAreWhatTheySay) {
 }
 
 TEST(KitSolvers, ReturningFormsGiveWhatThePointersGet) {
-    const struct Case {
-        double cx, cy, r, px, py;
-    } cases[] = {{0, 0, 5, 13, 1}, {0, 0, 5, 5, 9}, {0, 0, 5, 1, 1}, {2, 3, 4, 12, 3}};
-    for (const Case& c : cases) {
-        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        const int n = TangentPointsFromPoint(c.cx, c.cy, c.r, c.px, c.py, &x1, &y1, &x2, &y2);
-        const Crossings found = TangentPointsFromPoint(c.cx, c.cy, c.r, c.px, c.py);
-        EXPECT_EQ(found.count, n);
-        EXPECT_EQ(found.a.x, x1);
-        EXPECT_EQ(found.a.y, y1);
-        EXPECT_EQ(found.b.x, x2);
-        EXPECT_EQ(found.b.y, y2);
-    }
     double x1, y1, x2, y2;
     ParabolaTangentsFromPoint(0, 0, 1, 1, 0.5, -1, &x1, &y1, &x2, &y2);
     Crossings found = ParabolaTangentsFromPoint(0, 0, 1, 1, 0.5, -1);

@@ -167,7 +167,7 @@ void CompetingPointsFrontal() {
     using namespace SegmentsScene;
     const double abFront = Slope(tx[A], tz[A], tx[B], tz[B]);
     const double cdFront = Slope(tx[C], tz[C], tx[D], tz[D]);
-    const Pt l2Front = IntersectLines(tx[A], tz[A], abFront, tx[C], tz[C], cdFront);
+    const Pt l2Front = IntersectLines({tx[A], tz[A]}, abFront, {tx[C], tz[C]}, cdFront);
     tx[L2] = l2Front.x;
     tz[L2] = l2Front.y;
     const double abPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
@@ -194,7 +194,7 @@ void CompetingPointsHorizontal() {
     using namespace SegmentsScene;
     const double abPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
     const double cdPlan = Slope(tx[C], ty[C], tx[D], ty[D]);
-    const Pt l2Plan = IntersectLines(tx[A], ty[A], abPlan, tx[C], ty[C], cdPlan);
+    const Pt l2Plan = IntersectLines({tx[A], ty[A]}, abPlan, {tx[C], ty[C]}, cdPlan);
     tx[L2] = l2Plan.x;
     ty[L2] = l2Plan.y;
     const double onAB = OriginY - 60 * Sy(), onCD = OriginY - 160 * Sy();
@@ -226,7 +226,7 @@ void StrokeOnRay(double x, double f, double x1, double y1, double x2, double y2)
 // TurnedLineSlope: the chord 8 * ScaleY pixels either side of the midpoint, drawn
 // twice, moved by (0, -5) and (-4, +2).
 void ParallelMarks(int mid, int first, int second) {
-    const Crossings markEnds = IntersectLineCircle(tx[mid], tz[mid], 8 * Sy(), tx[mid], tz[mid], TurnedLineSlope);
+    const Crossings markEnds = IntersectLineCircle({tx[mid], tz[mid]}, 8 * Sy(), {tx[mid], tz[mid]}, TurnedLineSlope);
     tx[first] = markEnds.a.x;
     tz[first] = markEnds.a.y;
     tx[second] = markEnds.b.x;
@@ -313,10 +313,10 @@ void Step15() {
     using namespace ProfileScene;
     const double turnSlope = -std::tan(Pi / 18);
     const double ax = tx[A], af = tz[A];
-    const Crossings rayNEnds = IntersectLineCircle(ax, af, 1.1 * (ty[N] - ty[A]), ax, af, turnSlope);
+    const Crossings rayNEnds = IntersectLineCircle({ax, af}, 1.1 * (ty[N] - ty[A]), {ax, af}, turnSlope);
     tx[RayN] = rayNEnds.b.x;
     tz[RayN] = rayNEnds.b.y;
-    const Crossings rayBEnds = IntersectLineCircle(ax, af, 1.1 * (ty[B] - ty[A]), ax, af, turnSlope);
+    const Crossings rayBEnds = IntersectLineCircle({ax, af}, 1.1 * (ty[B] - ty[A]), {ax, af}, turnSlope);
     tx[RayB] = rayBEnds.b.x;
     tz[RayB] = rayBEnds.b.y;
     tx[MidRayNB] = (tx[RayN] + tx[RayB]) / 2;
@@ -432,7 +432,7 @@ void Step22() {
     using namespace TwoProfilesScene;
     const double abProfile = Slope(tx[AProfile], tz[A], tx[BProfile], tz[B]);
     const double cdProfile = Slope(tx[CProfile], tz[C], tx[DProfile], tz[D]);
-    const Pt nProfile = IntersectLines(tx[AProfile], tz[A], abProfile, tx[CProfile], tz[C], cdProfile);
+    const Pt nProfile = IntersectLines({tx[AProfile], tz[A]}, abProfile, {tx[CProfile], tz[C]}, cdProfile);
     tx[NProfile] = nProfile.x;
     tz[NProfile] = nProfile.y;
     Select(ThinPen(Red));
@@ -519,7 +519,7 @@ void Step8() {
     using namespace SegmentsScene;
     const double abPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
     const double cdPlan = Slope(tx[C], ty[C], tx[D], ty[D]);
-    const Pt l2Plan = IntersectLines(tx[A], ty[A], abPlan, tx[C], ty[C], cdPlan);
+    const Pt l2Plan = IntersectLines({tx[A], ty[A]}, abPlan, {tx[C], ty[C]}, cdPlan);
     tx[L2] = l2Plan.x;
     ty[L2] = l2Plan.y;
     tz[L2] = OriginY - 60 * Sy();

@@ -129,7 +129,7 @@ void DrawAxonometric(int n, int tableBase) {
         const Pt cornerBelow9 = {p[P9t].x, p[P5t].y + edgeSlope * (p[P9t].x - p[P5t].x)};
         Line(p[P9t], p[P5t]);
         PathTo(cornerBelow9);
-        const Pt edgeMeetsRib = IntersectLines(p[P5t].x, p[P5t].y, edgeSlope, p[P12r].x, p[P12r].y, ribSlope);
+        const Pt edgeMeetsRib = IntersectLines(p[P5t], edgeSlope, p[P12r], ribSlope);
         Line({edgeMeetsRib.x, edgeMeetsRib.y}, p[P6t]);
     }
     PathTo(p[P7t]);

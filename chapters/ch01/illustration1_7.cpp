@@ -212,8 +212,8 @@ void Step2() {
     const double t = Sy();
     tx[MongeStart] = tx[LineStart] + 30 * s;
     ty[MongeStart] = ty[LineStart] - 20 * t;
-    const Crossings mongeEnds = IntersectLineCircle(tx[MongeStart], ty[MongeStart], 200 * t, tx[MongeStart],
-                                                    ty[MongeStart], t / s);
+    const Crossings mongeEnds = IntersectLineCircle({tx[MongeStart], ty[MongeStart]}, 200 * t,
+                                                    {tx[MongeStart], ty[MongeStart]}, t / s);
     tx[MongeEnd] = mongeEnds.b.x;
     ty[MongeEnd] = mongeEnds.b.y;
     RolePen(0);
@@ -546,7 +546,7 @@ void Step25() {
     tx[MongeEnd] = 370 * s;
     ty[MongeEnd] = OriginY + 150 * t;
     MongeLineSlope = (ty[MongeEnd] - OriginY) / (tx[MongeEnd] - OriginX);
-    const Pt pProfile = IntersectLines(OriginX, OriginY, MongeLineSlope, OriginX, ty[P], 0);
+    const Pt pProfile = IntersectLines({OriginX, OriginY}, MongeLineSlope, {OriginX, ty[P]}, 0);
     tx[PProfile] = pProfile.x;
     RolePen(0);
     DrawLine(OriginX, OriginY, tx[MongeEnd], ty[MongeEnd]);
@@ -558,7 +558,7 @@ void Step25() {
 
 void Step26() {
     using namespace ThreeTracesScene;
-    const Pt gProfile = IntersectLines(OriginX, OriginY, MongeLineSlope, tx[G], ty[G], 0);
+    const Pt gProfile = IntersectLines({OriginX, OriginY}, MongeLineSlope, {tx[G], ty[G]}, 0);
     tx[GProfile] = gProfile.x;
     RolePen('l');
     const double path[6] = {tx[G], ty[G], tx[GProfile], ty[G], tx[GProfile], OriginY};

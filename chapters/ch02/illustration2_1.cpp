@@ -95,7 +95,7 @@ void Step2() {
     const double nPlan = (ty[NEnd] - ty[NStart]) / (tx[NEnd] - tx[NStart]);
     SlopeOfNFront = (tz[NEnd] - tz[NStart]) / (tx[NEnd] - tx[NStart]);
     HorizontalPlanSlope = (ty[A] - ty[M]) / (tx[A] - tx[M]);
-    const Pt aOnNPlan = IntersectLines(tx[M], ty[M], HorizontalPlanSlope, tx[NStart], ty[NStart], nPlan);
+    const Pt aOnNPlan = IntersectLines({tx[M], ty[M]}, HorizontalPlanSlope, {tx[NStart], ty[NStart]}, nPlan);
     tx[AOnN] = aOnNPlan.x;
     ty[AOnN] = aOnNPlan.y;
     RedDot({tx[AOnN] + ScaleX, ty[AOnN]});

@@ -139,16 +139,16 @@ void Step4() {
     using namespace TriangleScene;
     const double parallelFront = (tz[L] - tz[K]) / (tx[L] - tx[K]);
     const double parallelPlan = (ty[L] - ty[K]) / (tx[L] - tx[K]);
-    const Pt mkFrontOnBC = IntersectLines(tx[B], tz[B], SecondLineFront, tx[M], tz[M], FirstLineFront);
+    const Pt mkFrontOnBC = IntersectLines({tx[B], tz[B]}, SecondLineFront, {tx[M], tz[M]}, FirstLineFront);
     tx[MKFrontOnBC] = mkFrontOnBC.x;
     tz[MKFrontOnBC] = mkFrontOnBC.y;
-    const Pt klFrontOnBC = IntersectLines(tx[B], tz[B], SecondLineFront, tx[K], tz[K], parallelFront);
+    const Pt klFrontOnBC = IntersectLines({tx[B], tz[B]}, SecondLineFront, {tx[K], tz[K]}, parallelFront);
     tx[KLFrontOnBC] = klFrontOnBC.x;
     tz[KLFrontOnBC] = klFrontOnBC.y;
-    const Pt mkPlanOnBC = IntersectLines(tx[B], ty[B], SecondLinePlan, tx[M], ty[M], FirstLinePlan);
+    const Pt mkPlanOnBC = IntersectLines({tx[B], ty[B]}, SecondLinePlan, {tx[M], ty[M]}, FirstLinePlan);
     tx[MKPlanOnBC] = mkPlanOnBC.x;
     ty[MKPlanOnBC] = mkPlanOnBC.y;
-    const Pt klPlanOnBC = IntersectLines(tx[B], ty[B], SecondLinePlan, tx[K], ty[K], parallelPlan);
+    const Pt klPlanOnBC = IntersectLines({tx[B], ty[B]}, SecondLinePlan, {tx[K], ty[K]}, parallelPlan);
     tx[KLPlanOnBC] = klPlanOnBC.x;
     ty[KLPlanOnBC] = klPlanOnBC.y;
     // In the frontal view ABC lies in front of MKL, in the horizontal view
@@ -225,12 +225,12 @@ void Step6() {
 
 void Step7() {
     using namespace ParallelsScene;
-    const Pt kLineOnAPlan = IntersectLines(tx[AStart], ty[AStart], FirstLinePlan, tx[KLineStart], ty[KLineStart],
+    const Pt kLineOnAPlan = IntersectLines({tx[AStart], ty[AStart]}, FirstLinePlan, {tx[KLineStart], ty[KLineStart]},
                                            SecondLinePlan);
     tx[KLineOnA] = kLineOnAPlan.x;
     ty[KLineOnA] = kLineOnAPlan.y;
     tz[KLineOnA] = tz[AStart] + (tx[KLineOnA] - tx[AStart]) * FirstLineFront;
-    const Pt kLineOnBPlan = IntersectLines(tx[BStart], ty[BStart], FirstLinePlan, tx[KLineStart], ty[KLineStart],
+    const Pt kLineOnBPlan = IntersectLines({tx[BStart], ty[BStart]}, FirstLinePlan, {tx[KLineStart], ty[KLineStart]},
                                            SecondLinePlan);
     tx[KLineOnB] = kLineOnBPlan.x;
     ty[KLineOnB] = kLineOnBPlan.y;

@@ -144,7 +144,7 @@ void Step0() {
 
 void Step1() {
     using namespace FrontalPlaneScene;
-    const Pt mFront = IntersectLines(tx[MStart], tz[MStart], SlopeOfMFront, tx[FTraceEnd], tz[FTraceEnd],
+    const Pt mFront = IntersectLines({tx[MStart], tz[MStart]}, SlopeOfMFront, {tx[FTraceEnd], tz[FTraceEnd]},
                                      CuttingLineSlope);
     tx[M] = mFront.x;
     tz[M] = mFront.y;
@@ -205,7 +205,7 @@ void Step6() {
 
 void Step7() {
     using namespace HorizontalPlaneScene;
-    const Pt mPlan = IntersectLines(tx[MStart], ty[MStart], SlopeOfMPlan, tx[HTraceEnd], ty[HTraceEnd],
+    const Pt mPlan = IntersectLines({tx[MStart], ty[MStart]}, SlopeOfMPlan, {tx[HTraceEnd], ty[HTraceEnd]},
                                     CuttingLineSlope);
     tx[M] = mPlan.x;
     ty[M] = mPlan.y;
@@ -338,7 +338,7 @@ void Step17() {
 
 void Step18() {
     using namespace TriangleScene;
-    const Pt mFront = IntersectLines(tx[MStart], tz[MStart], SlopeOfMFront, tx[A], tz[A], CuttingLineSlope);
+    const Pt mFront = IntersectLines({tx[MStart], tz[MStart]}, SlopeOfMFront, {tx[A], tz[A]}, CuttingLineSlope);
     tx[M] = mFront.x;
     tz[M] = mFront.y;
     ty[M] = ty[MStart] + (tx[M] - tx[MStart]) * SlopeOfMPlan;
@@ -363,7 +363,7 @@ void Step20() {
 
 void Step21() {
     using namespace TriangleScene;
-    const Pt mOnBCPlan = IntersectLines(tx[B], ty[B], SlopeOfBCPlan, tx[MStart], ty[MStart], SlopeOfMPlan);
+    const Pt mOnBCPlan = IntersectLines({tx[B], ty[B]}, SlopeOfBCPlan, {tx[MStart], ty[MStart]}, SlopeOfMPlan);
     tx[MOnBC] = mOnBCPlan.x;
     ty[MOnBC] = mOnBCPlan.y;
     Line(ErasePen, tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);

@@ -117,7 +117,7 @@ void Step0() {
 void Step1() {
     const double adPlan = (ty[D] - ty[A]) / (tx[D] - tx[A]);
     const double bcPlan = (ty[B] - ty[C]) / (tx[B] - tx[C]);
-    const Pt crossingPlan = IntersectLines(tx[A], ty[A], adPlan, tx[B], ty[B], bcPlan);
+    const Pt crossingPlan = IntersectLines({tx[A], ty[A]}, adPlan, {tx[B], ty[B]}, bcPlan);
     tx[Crossing] = crossingPlan.x;
     ty[Crossing] = crossingPlan.y;
     Select(LinePen);

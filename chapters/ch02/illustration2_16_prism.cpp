@@ -130,7 +130,7 @@ void Step9() {
     // C' such that the base ABCD is plane: its diagonals cross on one link.
     const double diagonalACFront = front.Slope(A, C);
     const double diagonalBDFront = front.Slope(B, D);
-    const Pt diagonalsMeetFront = IntersectLines(tx[A], tz[A], diagonalACFront, tx[B], tz[B], diagonalBDFront);
+    const Pt diagonalsMeetFront = IntersectLines({tx[A], tz[A]}, diagonalACFront, {tx[B], tz[B]}, diagonalBDFront);
     tx[DiagonalsMeet] = diagonalsMeetFront.x;
     tz[DiagonalsMeet] = diagonalsMeetFront.y;
     const double diagonalBDPlan = plan.Slope(B, D);
@@ -197,7 +197,7 @@ void Step12() {
     using namespace PrismScene;
     const double a1d1Plan = plan.Slope(A1, D1);
     const double cc1Plan = plan.Slope(C, C1);
-    const Pt secondPlan = IntersectLines(tx[C], ty[C], cc1Plan, tx[A1], ty[A1], a1d1Plan);
+    const Pt secondPlan = IntersectLines({tx[C], ty[C]}, cc1Plan, {tx[A1], ty[A1]}, a1d1Plan);
     tx[Second] = tx[SecondOnCC1] = secondPlan.x;
     ty[Second] = secondPlan.y;
     const double a1d1Front = front.Slope(A1, D1);
@@ -229,7 +229,7 @@ void Step14() {
     using namespace PrismScene;
     const double cdFront = front.Slope(C, D);
     const double aa1Front = front.Slope(A, A1);
-    const Pt thirdFront = IntersectLines(tx[C], tz[C], cdFront, tx[A], tz[A], aa1Front);
+    const Pt thirdFront = IntersectLines({tx[C], tz[C]}, cdFront, {tx[A], tz[A]}, aa1Front);
     tx[Third] = thirdFront.x;
     tz[Third] = thirdFront.y;
     const double cdPlan = plan.Slope(C, D);

@@ -131,10 +131,10 @@ double LowerBaseY(double x, int sign) {
 // The generator through entry p: its ends on the lower and upper base.
 void CylinderGenerator(int p, int lower, int upper) {
     using namespace InclinedScene;
-    const Pt lowerFront = IntersectLines(tx[p], tz[p], -1 / AxisSlope, tx[Corner1], tz[Corner1], AxisSlope);
+    const Pt lowerFront = IntersectLines({tx[p], tz[p]}, -1 / AxisSlope, {tx[Corner1], tz[Corner1]}, AxisSlope);
     tx[lower] = lowerFront.x;
     tz[lower] = lowerFront.y;
-    const Pt upperFront = IntersectLines(tx[p], tz[p], -1 / AxisSlope, tx[Corner3], tz[Corner3], AxisSlope);
+    const Pt upperFront = IntersectLines({tx[p], tz[p]}, -1 / AxisSlope, {tx[Corner3], tz[Corner3]}, AxisSlope);
     tx[upper] = upperFront.x;
     tz[upper] = upperFront.y;
 }
@@ -150,7 +150,7 @@ void InclinedSetUp() {
     AxisSlope = (tz[Corner2] - tz[Corner1]) / (tx[Corner2] - tx[Corner1]);
     tx[Corner3] = tx[Corner2] + Sx(210);
     tz[Corner3] = tz[Corner2] - Sx(210) / AxisSlope;
-    const Pt corner4Front = IntersectLines(tx[Corner1], tz[Corner1], -1 / AxisSlope, tx[Corner3], tz[Corner3],
+    const Pt corner4Front = IntersectLines({tx[Corner1], tz[Corner1]}, -1 / AxisSlope, {tx[Corner3], tz[Corner3]},
                                            AxisSlope);
     tx[Corner4] = corner4Front.x;
     tz[Corner4] = corner4Front.y;

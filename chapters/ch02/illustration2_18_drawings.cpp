@@ -127,11 +127,9 @@ void Q3Box2() {
     FilledFigure(ThickPen(Black), ColorBrush(White), {ho[0], ho[1], ho[2]});
     const Pt a0 = BoxPt(38, -54), a1 = BoxPt(200, -54);
     Line(ThickPen(Black), a0, a1);
-    const Pt edge01Crossing = IntersectLines(a0.x, a0.y, 0.0, fr[0].x, fr[0].y,
-                                             (fr[1].y - fr[0].y) / (fr[1].x - fr[0].x));
+    const Pt edge01Crossing = IntersectLines(a0, 0.0, fr[0], (fr[1].y - fr[0].y) / (fr[1].x - fr[0].x));
     const Pt p1f = {edge01Crossing.x, edge01Crossing.y};
-    const Pt edge12Crossing = IntersectLines(a0.x, a0.y, 0.0, fr[1].x, fr[1].y,
-                                             (fr[2].y - fr[1].y) / (fr[2].x - fr[1].x));
+    const Pt edge12Crossing = IntersectLines(a0, 0.0, fr[1], (fr[2].y - fr[1].y) / (fr[2].x - fr[1].x));
     const Pt p2f = {edge12Crossing.x, edge12Crossing.y};
     const Pt p1h = PointAtX(ho[0], ho[1], p1f.x);
     const Pt p2h = PointAtX(ho[1], ho[2], p2f.x);

@@ -164,23 +164,23 @@ void ComputeParallelLines() {
     CbPlan = SlopeH(C, B);
     CaFront = SlopeF(C, A);
     CaPlan = SlopeH(C, A);
-    const Pt line2OnABFront = IntersectLines(tx[B], tz[B], AbFront, tx[Line1OnAB], tz[Line1OnAB] - Line2Above * ScaleY,
-                                             parallelFront);
+    const Pt line2OnABFront = IntersectLines({tx[B], tz[B]}, AbFront,
+                                             {tx[Line1OnAB], tz[Line1OnAB] - Line2Above * ScaleY}, parallelFront);
     tx[Line2OnAB] = line2OnABFront.x;
     tz[Line2OnAB] = line2OnABFront.y;
     ty[Line2OnAB] = ty[B] + (tx[Line2OnAB] - tx[B]) * AbPlan;
-    const Pt line2OnCBFront = IntersectLines(tx[B], tz[B], CbFront, tx[Line1OnAB], tz[Line1OnAB] - Line2Above * ScaleY,
-                                             parallelFront);
+    const Pt line2OnCBFront = IntersectLines({tx[B], tz[B]}, CbFront,
+                                             {tx[Line1OnAB], tz[Line1OnAB] - Line2Above * ScaleY}, parallelFront);
     tx[Line2OnCB] = line2OnCBFront.x;
     tz[Line2OnCB] = line2OnCBFront.y;
     ty[Line2OnCB] = ty[B] + (tx[Line2OnCB] - tx[B]) * CbPlan;
-    const Pt line3OnCAFront = IntersectLines(tx[C], tz[C], CaFront, tx[Line1OnAB], tz[Line1OnAB] - Line3Above * ScaleY,
-                                             parallelFront);
+    const Pt line3OnCAFront = IntersectLines({tx[C], tz[C]}, CaFront,
+                                             {tx[Line1OnAB], tz[Line1OnAB] - Line3Above * ScaleY}, parallelFront);
     tx[Line3OnCA] = line3OnCAFront.x;
     tz[Line3OnCA] = line3OnCAFront.y;
     ty[Line3OnCA] = ty[C] + (tx[Line3OnCA] - tx[C]) * CaPlan;
-    const Pt line3OnCBFront = IntersectLines(tx[C], tz[C], CbFront, tx[Line1OnAB], tz[Line1OnAB] - Line3Above * ScaleY,
-                                             parallelFront);
+    const Pt line3OnCBFront = IntersectLines({tx[C], tz[C]}, CbFront,
+                                             {tx[Line1OnAB], tz[Line1OnAB] - Line3Above * ScaleY}, parallelFront);
     tx[Line3OnCB] = line3OnCBFront.x;
     tz[Line3OnCB] = line3OnCBFront.y;
     ty[Line3OnCB] = ty[C] + (tx[Line3OnCB] - tx[C]) * CbPlan;
@@ -267,10 +267,10 @@ void Step1() {
     AbPlan = SlopeH(A, B);
     AcPlan = SlopeH(A, C);
     const double mFront = SlopeF(MStart, MEnd);
-    const Pt mOnABFront = IntersectLines(tx[A], tz[A], AbFront, tx[MStart], tz[MStart], mFront);
+    const Pt mOnABFront = IntersectLines({tx[A], tz[A]}, AbFront, {tx[MStart], tz[MStart]}, mFront);
     tx[MOnAB] = mOnABFront.x;
     tz[MOnAB] = mOnABFront.y;
-    const Pt mOnACFront = IntersectLines(tx[A], tz[A], acFront, tx[MStart], tz[MStart], mFront);
+    const Pt mOnACFront = IntersectLines({tx[A], tz[A]}, acFront, {tx[MStart], tz[MStart]}, mFront);
     tx[MOnAC] = mOnACFront.x;
     tz[MOnAC] = mOnACFront.y;
     RedDot({tx[MOnAB], tz[MOnAB]});
@@ -332,12 +332,12 @@ void Step5() {
 
 void Step6() {
     using namespace PointScene;
-    const Pt mOnABPlan = IntersectLines(tx[A], ty[A], AbPlan, tx[N], ty[N], MPlan);
+    const Pt mOnABPlan = IntersectLines({tx[A], ty[A]}, AbPlan, {tx[N], ty[N]}, MPlan);
     tx[MOnAB] = mOnABPlan.x;
     ty[MOnAB] = mOnABPlan.y;
     const double bcPlan = SlopeH(B, C);
     BcFront = SlopeF(B, C);
-    const Pt mOnBCPlan = IntersectLines(tx[B], ty[B], bcPlan, tx[N], ty[N], MPlan);
+    const Pt mOnBCPlan = IntersectLines({tx[B], ty[B]}, bcPlan, {tx[N], ty[N]}, MPlan);
     tx[MOnBC] = mOnBCPlan.x;
     ty[MOnBC] = mOnBCPlan.y;
     RedDot({tx[MOnAB], ty[MOnAB]});
@@ -427,7 +427,7 @@ void Step11() {
     using namespace ParallelsScene;
     PointAtShare(AuxOnA, AEnd, AStart, AuxShareOfA);
     const double auxFront = SlopeF(N, AuxOnA);
-    const Pt auxOnBFront = IntersectLines(tx[BStart], tz[BStart], ParallelsFront, tx[N], tz[N], auxFront);
+    const Pt auxOnBFront = IntersectLines({tx[BStart], tz[BStart]}, ParallelsFront, {tx[N], tz[N]}, auxFront);
     tx[AuxOnB] = auxOnBFront.x;
     tz[AuxOnB] = auxOnBFront.y;
     ty[AuxOnB] = ty[BStart] + (tx[AuxOnB] - tx[BStart]) * ParallelsPlan;
@@ -658,7 +658,7 @@ void Step29() {
     ty[MongeEnd] = OriginY + 230 * ScaleY;
     const double mongeSlope = (ty[MongeEnd] - OriginY) / (tx[MongeEnd] - OriginX);
     for (int k = 0; k < 4; k++) {
-        const Pt onMongeLine = IntersectLines(tx[K + k], ty[K + k], 0, OriginX, OriginY, mongeSlope);
+        const Pt onMongeLine = IntersectLines({tx[K + k], ty[K + k]}, 0, {OriginX, OriginY}, mongeSlope);
         tx[KProfile + k] = onMongeLine.x;
         ty[KProfile + k] = onMongeLine.y;
         tz[KProfile + k] = tz[K + k];

@@ -175,7 +175,7 @@ void Step4() {
     tz[SpaceB] = 0.85 * tz[SpaceFTraceEnd] + 0.15 * axisY;
     tx[SpaceA] = 0.4 * tx[SpaceHTraceEnd] + 0.6 * sigmaX;
     ty[SpaceA] = 0.4 * ty[SpaceHTraceEnd] + 0.6 * axisY;
-    const Pt spaceAFront = IntersectLines(axisLeft, axisY, 0, tx[SpaceA], ty[SpaceA], depthSlope);
+    const Pt spaceAFront = IntersectLines({axisLeft, axisY}, 0, {tx[SpaceA], ty[SpaceA]}, depthSlope);
     tx[SpaceAFront] = spaceAFront.x;
     tx[SpaceMMiddle] = 0.5 * (tx[SpaceB] + tx[SpaceA]);
     ty[SpaceMMiddle] = 0.5 * (tz[SpaceB] + ty[SpaceA]);

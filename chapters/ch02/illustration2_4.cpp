@@ -70,7 +70,7 @@ void VertexRunStep(const Run& r, int part) {
     switch (part) {
     case 0: {
         const double throughAPlan = (ty[p] - ty[A]) / (tx[p] - tx[A]);
-        const Pt kPlan = IntersectLines(tx[A], ty[A], throughAPlan, tx[B], ty[B], BFPlan);
+        const Pt kPlan = IntersectLines({tx[A], ty[A]}, throughAPlan, {tx[B], ty[B]}, BFPlan);
         tx[k] = kPlan.x;
         ty[k] = kPlan.y;
         Line(ThroughAPen, tx[A], ty[A], tx[p], ty[p]);

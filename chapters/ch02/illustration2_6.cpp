@@ -563,11 +563,11 @@ void PictorialFamily(int a, int b, double k, Through side, Through last) {
         const double f = 0.22 * (i + 1);
         const int p = PictureLine1 + 2 * i;
         Lerp(Pictorial, p, a, b, f);
-        const Pt onSide = IntersectLines(tx[p], ty[p], k, tx[side.point], ty[side.point], side.slope);
+        const Pt onSide = IntersectLines({tx[p], ty[p]}, k, {tx[side.point], ty[side.point]}, side.slope);
         tx[p + 1] = onSide.x;
         ty[p + 1] = onSide.y;
         if (i == 4) {
-            const Pt onLastSide = IntersectLines(tx[p], ty[p], k, tx[last.point], ty[last.point], last.slope);
+            const Pt onLastSide = IntersectLines({tx[p], ty[p]}, k, {tx[last.point], ty[last.point]}, last.slope);
             tx[p] = onLastSide.x;
             ty[p] = onLastSide.y;
         }
@@ -599,7 +599,7 @@ void Step13() {
     for (int i = 0; i < 4; i++) {
         const int p = PictureLine1 + 2 * i;
         Lerp(Pictorial, p, Corner1, Corner4, 0.2 * (i + 1));
-        const Pt onSide2To3 = IntersectLines(tx[p], ty[p], side1To2, tx[Corner2], ty[Corner2], Side2To3);
+        const Pt onSide2To3 = IntersectLines({tx[p], ty[p]}, side1To2, {tx[Corner2], ty[Corner2]}, Side2To3);
         tx[p + 1] = onSide2To3.x;
         ty[p + 1] = onSide2To3.y;
         DrawLine(tx[p], ty[p], tx[p + 1], ty[p + 1]);
@@ -640,7 +640,7 @@ void Step16() {
         const int k = Level1 + 2 * i;
         tx[k] = tx[TracesMeet] + f * (tx[HTraceEnd] - tx[TracesMeet]);
         ty[k] = OriginY + f * (ty[HTraceEnd] - OriginY);
-        const Pt onFrontalTrace = IntersectLines(tx[k], OriginY, FrontalTraceSlope, 0, tz[FTraceEnd], 0);
+        const Pt onFrontalTrace = IntersectLines({tx[k], OriginY}, FrontalTraceSlope, {0, tz[FTraceEnd]}, 0);
         tx[k + 1] = onFrontalTrace.x;
         Select(ThickPen(Red));
         DrawLine(tx[k], ty[k], tx[FTraceEnd], ty[k]);

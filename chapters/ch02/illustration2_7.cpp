@@ -157,8 +157,8 @@ void PointOfCircle() {
     tx[k] = tx[CircleCentre] + CircleRadius * std::cos(theta);
     ty[PointPlanY] = ty[CircleCentre] + CircleRadius * std::sin(theta);
     tx[FrontalFoot] = tx[TracesMeet] + (ty[PointPlanY] - OriginY) / HorizontalTraceSlope;
-    const Pt frontalEnd = IntersectLines(tx[FTraceEnd], tz[FTraceEnd], -1 / FrontalTraceSlope, tx[FrontalFoot], OriginY,
-                                         FrontalTraceSlope);
+    const Pt frontalEnd = IntersectLines({tx[FTraceEnd], tz[FTraceEnd]}, -1 / FrontalTraceSlope,
+                                         {tx[FrontalFoot], OriginY}, FrontalTraceSlope);
     tx[FrontalEnd] = frontalEnd.x;
     tz[FrontalEnd] = frontalEnd.y;
     tz[k] = OriginY + (tx[k] - tx[FrontalFoot]) * FrontalTraceSlope;

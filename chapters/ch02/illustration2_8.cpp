@@ -296,7 +296,7 @@ void Step11() {
 
 void Step12() {
     using namespace TriangleScene;
-    const Pt knOnHFront = IntersectLines(tx[K], tz[K], SlopeOfFFront, tx[A], tz[A], 0);
+    const Pt knOnHFront = IntersectLines({tx[K], tz[K]}, SlopeOfFFront, {tx[A], tz[A]}, 0);
     tx[KNOnH] = knOnHFront.x;
     tz[KNOnH] = knOnHFront.y;
     ty[KNOnH] = ty[A] + (tx[KNOnH] - tx[A]) * SlopeOfHPlan;

@@ -436,7 +436,7 @@ void Step18() {
 void Step19() {
     using namespace ParallelsScene;
     ty[HiddenPlanStart] = LineYAt(tx[MStart], ty[MStart], MPlan, tx[OnB] - 6 * ScaleX);
-    const Pt mMeetsBFront = IntersectLines(tx[MStart], tz[MStart], MFront, tx[BStart], tz[BStart], AFront);
+    const Pt mMeetsBFront = IntersectLines({tx[MStart], tz[MStart]}, MFront, {tx[BStart], tz[BStart]}, AFront);
     tx[MMeetsBFront] = mMeetsBFront.x;
     tz[HiddenFrontStart] = LineYAt(tx[MStart], tz[MStart], MFront, tx[MMeetsBFront] + 17 * ScaleX);
     ClearDrawingAndAxis();

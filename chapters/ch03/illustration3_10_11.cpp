@@ -116,7 +116,7 @@ void StartPentagonalPyramid() {
     for (int i = 0; i < 5; ++i) {
         const double edgePlan = (ty[S10] - ty[A + i]) / (tx[S10] - tx[A + i]);
         const double edgeFront = (tz[S10] - OriginY) / (tx[S10] - tx[A + i]);
-        const Pt sectionFront = IntersectLines(tx[S10], tz[S10], edgeFront, tx[H0End], OriginY, frontalTrace);
+        const Pt sectionFront = IntersectLines({tx[S10], tz[S10]}, edgeFront, {tx[H0End], OriginY}, frontalTrace);
         tx[Section1 + i] = sectionFront.x;
         tz[Section1 + i] = sectionFront.y;
         ty[Section1 + i] = ty[S10] + (tx[Section1 + i] - tx[S10]) * edgePlan;
@@ -340,7 +340,7 @@ void StartTriangularPyramid() {
     for (int i = 0; i < 3; ++i) {
         const double edgeFront = (tz[S11] - OriginY) / (tx[S11] - tx[A + i]);
         const double edgePlan = (ty[S11] - ty[A + i]) / (tx[S11] - tx[A + i]);
-        const Pt sectionFront = IntersectLines(tx[S11], tz[S11], edgeFront, tx[M1], tz[M1], MFront);
+        const Pt sectionFront = IntersectLines({tx[S11], tz[S11]}, edgeFront, {tx[M1], tz[M1]}, MFront);
         tx[Section1 + i] = sectionFront.x;
         tz[Section1 + i] = sectionFront.y;
         ty[Section1 + i] = ty[S11] + (tx[Section1 + i] - tx[S11]) * edgePlan;
@@ -433,10 +433,10 @@ void Step5() {
     using namespace TriangleScene;
     const double side12Plan = Slope(tx[Section1], ty[Section1], tx[Section2], ty[Section2]);
     const double side23Plan = Slope(tx[Section2], ty[Section2], tx[Section3], ty[Section3]);
-    const Pt pmPlan = IntersectLines(tx[M1], ty[M1], MPlan, tx[Section2], ty[Section2], side12Plan);
+    const Pt pmPlan = IntersectLines({tx[M1], ty[M1]}, MPlan, {tx[Section2], ty[Section2]}, side12Plan);
     tx[PM] = pmPlan.x;
     ty[PM] = pmPlan.y;
-    const Pt pnPlan = IntersectLines(tx[M1], ty[M1], MPlan, tx[Section2], ty[Section2], side23Plan);
+    const Pt pnPlan = IntersectLines({tx[M1], ty[M1]}, MPlan, {tx[Section2], ty[Section2]}, side23Plan);
     tx[PN] = pnPlan.x;
     ty[PN] = pnPlan.y;
     tz[PM] = tz[M1] + (tx[PM] - tx[M1]) * MFront;

@@ -105,10 +105,10 @@ void StartPyramid() {
     FrontalTraceSlope = (tz[FEnd] - OriginY) / (tx[FEnd] - TracesMeetX);
     SaFront = (tz[S] - OriginY) / (tx[S] - tx[A]);
     const double scFront = (tz[S] - OriginY) / (tx[S] - tx[C]);
-    const Pt point1Front = IntersectLines(tx[FEnd], tz[FEnd], FrontalTraceSlope, tx[S], tz[S], SaFront);
+    const Pt point1Front = IntersectLines({tx[FEnd], tz[FEnd]}, FrontalTraceSlope, {tx[S], tz[S]}, SaFront);
     tx[P1] = point1Front.x;
     tz[P1] = point1Front.y;
-    const Pt fcFront = IntersectLines(tx[FEnd], tz[FEnd], FrontalTraceSlope, tx[S], tz[S], scFront);
+    const Pt fcFront = IntersectLines({tx[FEnd], tz[FEnd]}, FrontalTraceSlope, {tx[S], tz[S]}, scFront);
     tx[FC] = fcFront.x;
     tz[FC] = fcFront.y;
     StoreFace(0, S, A, B, true);
@@ -254,7 +254,7 @@ void Step3() {
 void Step4() {
     const double line2Plan = (ty[P2] - OriginY) / (tx[A] - tx[P1]);
     const double saPlan = (ty[S] - ty[A]) / (tx[S] - tx[A]);
-    const Pt kPlan = IntersectLines(tx[A], ty[P2], line2Plan, tx[A], ty[A], saPlan);
+    const Pt kPlan = IntersectLines({tx[A], ty[P2]}, line2Plan, {tx[A], ty[A]}, saPlan);
     tx[K] = kPlan.x;
     ty[K] = kPlan.y;
     tz[K] = tz[S] + (tx[K] - tx[S]) * SaFront;
@@ -292,7 +292,7 @@ void Step7() {
     ty[P34] = ty[A] + (tx[P34] - tx[A]) * abPlan;
     tz[P34] = ty[A] + (tx[P34] - tx[A]) * acPlan;
     const double line34Front = (tz[S] - OriginY) / (tx[S] - tx[P34]);
-    const Pt point6Front = IntersectLines(tx[FEnd], tz[FEnd], FrontalTraceSlope, tx[S], tz[S], line34Front);
+    const Pt point6Front = IntersectLines({tx[FEnd], tz[FEnd]}, FrontalTraceSlope, {tx[S], tz[S]}, line34Front);
     tx[P6] = point6Front.x;
     tz[P6] = point6Front.y;
     ty[P6] = ty[HEnd] + (tx[P34] - tx[HEnd]) * HorizontalTraceSlope;
@@ -333,10 +333,10 @@ void Step11() {
     const double line6Plan = (ty[P6] - OriginY) / (tx[P34] - tx[P6]);
     const double line34Plan = (ty[P34] - ty[S]) / (tx[P34] - tx[S]);
     const double line34Back = (tz[P34] - ty[S]) / (tx[P34] - tx[S]);
-    const Pt point7Plan = IntersectLines(tx[P6], OriginY, line6Plan, tx[S], ty[S], line34Plan);
+    const Pt point7Plan = IntersectLines({tx[P6], OriginY}, line6Plan, {tx[S], ty[S]}, line34Plan);
     tx[P7] = point7Plan.x;
     ty[P7] = point7Plan.y;
-    const Pt point8Plan = IntersectLines(tx[P6], OriginY, line6Plan, tx[S], ty[S], line34Back);
+    const Pt point8Plan = IntersectLines({tx[P6], OriginY}, line6Plan, {tx[S], ty[S]}, line34Back);
     tx[P8] = point8Plan.x;
     ty[P8] = point8Plan.y;
     Line(CommonPen, tx[P34], ty[P6], tx[P6], OriginY);
@@ -353,10 +353,10 @@ void Step12() {
     const double sbPlan = Slope(tx[S], ty[S], tx[B], ty[B]);
     const double line8Plan = Slope(tx[K], ty[K], tx[P8], ty[P8]);
     const double line7Plan = Slope(tx[K], ty[K], tx[P7], ty[P7]);
-    const Pt lPlan = IntersectLines(tx[S], ty[S], scPlan, tx[K], ty[K], line8Plan);
+    const Pt lPlan = IntersectLines({tx[S], ty[S]}, scPlan, {tx[K], ty[K]}, line8Plan);
     tx[L] = lPlan.x;
     ty[L] = lPlan.y;
-    const Pt mPlan = IntersectLines(tx[S], ty[S], sbPlan, tx[K], ty[K], line7Plan);
+    const Pt mPlan = IntersectLines({tx[S], ty[S]}, sbPlan, {tx[K], ty[K]}, line7Plan);
     tx[M] = mPlan.x;
     ty[M] = mPlan.y;
     Select(ContourPen);

@@ -118,7 +118,7 @@ void LabelsOfBothPolyhedra() {
 // Where the line through point p of slope k1 meets the line through (qx, qy)
 // of slope k2, in the horizontal view, stored as point k.
 void HorizontalMeet(int k, int p, double k1, double qx, double qy, double k2) {
-    const Pt kPlan = IntersectLines(tx[p], ty[p], k1, qx, qy, k2);
+    const Pt kPlan = IntersectLines({tx[p], ty[p]}, k1, {qx, qy}, k2);
     tx[k] = kPlan.x;
     ty[k] = kPlan.y;
 }

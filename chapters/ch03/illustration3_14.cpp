@@ -68,7 +68,7 @@ void StoreCuts(int first, const Crossings& onA) {
 // with the circle of radius r gives points first and first + 1, whose
 // frontal projections lie on a''.
 void CutLineWithCircle(int first, double r) {
-    StoreCuts(first, IntersectLineCircle(CentreX, PlanCentreY, r, tx[P], ty[P], APlanSlope));
+    StoreCuts(first, IntersectLineCircle({CentreX, PlanCentreY}, r, {tx[P], ty[P]}, APlanSlope));
 }
 
 // The same with the ellipse of semi-axes a across and b down (the point of
@@ -404,7 +404,7 @@ void Step12() {
 
 void Step13() {
     using namespace SolidScene;
-    const Crossings onOutline = IntersectLineCircle(CentreX, SphereFrontY, Radius * ScaleY, 0, tz[P], 0);
+    const Crossings onOutline = IntersectLineCircle({CentreX, SphereFrontY}, Radius * ScaleY, {0, tz[P]}, 0);
     tx[Point1] = onOutline.a.x;
     tz[Point1] = tz[P];
     ty[Point1] = PlanCentreY;

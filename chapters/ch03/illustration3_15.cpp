@@ -101,8 +101,8 @@ void Step0() {
     tx[FTraceEnd] = 230 * ScaleX;
     tz[FTraceEnd] = 25 * ScaleY;
     const double planeTrace = (tz[FTraceEnd] - OriginY) / (tx[FTraceEnd] - tx[TracesMeet]);
-    const Crossings points12Front = IntersectLineCircle(AxisX, FrontCentreY, FigureRadius * ScaleY, tx[TracesMeet],
-                                                        OriginY, planeTrace);
+    const Crossings points12Front = IntersectLineCircle({AxisX, FrontCentreY}, FigureRadius * ScaleY,
+                                                        {tx[TracesMeet], OriginY}, planeTrace);
     tx[P1] = points12Front.a.x;
     tz[P1] = points12Front.a.y;
     tx[P2] = points12Front.b.x;

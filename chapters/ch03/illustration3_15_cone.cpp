@@ -224,10 +224,12 @@ void Step23() {
 
 void Step24() {
     using namespace EllipseScene;
-    const Pt point1Front = IntersectLines(AxisX, FigureTopY, LeftGeneratorSlope, tx[TracesMeet], OriginY, TraceSlope);
+    const Pt point1Front = IntersectLines({AxisX, FigureTopY}, LeftGeneratorSlope, {tx[TracesMeet], OriginY},
+                                          TraceSlope);
     tx[Point1] = point1Front.x;
     tz[Point1] = point1Front.y;
-    const Pt point2Front = IntersectLines(AxisX, FigureTopY, RightGeneratorSlope, tx[TracesMeet], OriginY, TraceSlope);
+    const Pt point2Front = IntersectLines({AxisX, FigureTopY}, RightGeneratorSlope, {tx[TracesMeet], OriginY},
+                                          TraceSlope);
     tx[Point2] = point2Front.x;
     tz[Point2] = point2Front.y;
     Dots(ThinPen(Red), NoBrush, {{tx[Point1], tz[Point1]}});
@@ -251,7 +253,7 @@ void Step25() {
 
 void Step26() {
     using namespace EllipseScene;
-    const Pt parallelLeft = IntersectLines(AxisX, FigureTopY, LeftGeneratorSlope, 0, tz[C], 0);
+    const Pt parallelLeft = IntersectLines({AxisX, FigureTopY}, LeftGeneratorSlope, {0, tz[C]}, 0);
     tx[ParallelLeft] = parallelLeft.x;
     tx[Point3] = 2 * AxisX - tx[ParallelLeft];
     ParallelRadius = AxisX - tx[ParallelLeft];

@@ -241,7 +241,7 @@ void Step7() {
 
 void Step8() {
     using namespace ProjectingPlaneScene;
-    const Crossings generators = IntersectLineCircle(AxisX, PlanCentreY, CylinderRy(), tx[HTraceEnd], ty[HTraceEnd],
+    const Crossings generators = IntersectLineCircle({AxisX, PlanCentreY}, CylinderRy(), {tx[HTraceEnd], ty[HTraceEnd]},
                                                      FirstTraceSlope);
     tx[Generator1] = generators.a.x;
     ty[Generator1] = generators.a.y;

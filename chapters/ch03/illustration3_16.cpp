@@ -111,7 +111,7 @@ void Scene1Step0() {
 
 void Scene1Step1() {
     using namespace SpheresScene;
-    const Crossings points12Front = IntersectCircles(FirstX, SphereFrontY, R1(), Sphere2X, Sphere2FrontY, R2());
+    const Crossings points12Front = IntersectCircles({FirstX, SphereFrontY}, R1(), {Sphere2X, Sphere2FrontY}, R2());
     tx[Point1] = points12Front.a.x;
     tz[Point1] = points12Front.a.y;
     tx[Point2] = points12Front.b.x;
@@ -125,7 +125,7 @@ void Scene1Step1() {
 
 void Scene1Step2() {
     using namespace SpheresScene;
-    const Crossings pointsABPlan = IntersectCircles(FirstX, PlanY, R1(), Sphere2X, PlanY, R2());
+    const Crossings pointsABPlan = IntersectCircles({FirstX, PlanY}, R1(), {Sphere2X, PlanY}, R2());
     tx[A] = pointsABPlan.a.x;
     ty[A] = pointsABPlan.a.y;
     tx[B] = pointsABPlan.b.x;
@@ -280,7 +280,7 @@ void Scene2Step9() {
 void Scene2Step10() {
     using namespace ConeSphereScene;
     const double generatorSlope = (ApexY - OriginY) / (FirstX - tx[BaseLeft]);
-    const Crossings circlesOnGenerator = IntersectLineCircle(FirstX, SphereFrontY, SphereR(), FirstX, ApexY,
+    const Crossings circlesOnGenerator = IntersectLineCircle({FirstX, SphereFrontY}, SphereR(), {FirstX, ApexY},
                                                              generatorSlope);
     tx[LowerCircleLeft] = circlesOnGenerator.a.x;
     tz[LowerCircleLeft] = circlesOnGenerator.a.y;
@@ -389,7 +389,7 @@ void Scene3Step13() {
 
 void Scene3Step14() {
     using namespace CylindersScene;
-    const Crossings points12Plan = IntersectCircles(FirstX, PlanY, Cylinder1Radius * Sy(), Cylinder2X, Cylinder2Y,
+    const Crossings points12Plan = IntersectCircles({FirstX, PlanY}, Cylinder1Radius * Sy(), {Cylinder2X, Cylinder2Y},
                                                     Cylinder2Radius * Sy());
     tx[Point1] = points12Plan.a.x;
     ty[Point1] = points12Plan.a.y;
@@ -463,7 +463,7 @@ void Scene4Step16() {
 
 void Scene4Step17() {
     using namespace ConesScene;
-    const Crossings points12Plan = IntersectCircles(FirstX, PlanY, Cone1R(), Cone2X, Cone2Y, Cone2R());
+    const Crossings points12Plan = IntersectCircles({FirstX, PlanY}, Cone1R(), {Cone2X, Cone2Y}, Cone2R());
     tx[Point2] = points12Plan.a.x;
     ty[Point2] = points12Plan.a.y;
     tx[Point1] = points12Plan.b.x;

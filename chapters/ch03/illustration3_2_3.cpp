@@ -110,7 +110,8 @@ void SlopesAndPoint2() {
 // The point 1: 1'' where m'' crosses f0''; its horizontal projection is on the axis.
 void FindPoint1() {
     using namespace TracedPlaneScene;
-    const Pt point1Front = IntersectLines(tx[TracesMeet], OriginY, FrontalTraceSlope, tx[MStart], tz[MStart], MFront);
+    const Pt point1Front = IntersectLines({tx[TracesMeet], OriginY}, FrontalTraceSlope, {tx[MStart], tz[MStart]},
+                                          MFront);
     tx[Point1] = point1Front.x;
     tz[Point1] = point1Front.y;
 }
@@ -433,7 +434,7 @@ void Step18() {
 void Step19() {
     using namespace TracedPlaneScene;
     const double line12Plan = Slope(tx[Point1], OriginY, tx[Point2], ty[ParallelTraces]);
-    const Pt nPlan = IntersectLines(tx[MStart], ty[MStart], MPlan, tx[Point1], OriginY, line12Plan);
+    const Pt nPlan = IntersectLines({tx[MStart], ty[MStart]}, MPlan, {tx[Point1], OriginY}, line12Plan);
     tx[N] = nPlan.x;
     ty[N] = nPlan.y;
     tz[N] = LineYAt(tx[MStart], tz[MStart], MFront, tx[N]);
@@ -521,7 +522,7 @@ void Step1() {
     FrontalTraceSlope = Slope(tx[TracesMeet], OriginY, tx[FrontalTraceEnd], tz[FrontalTraceEnd]);
     HorizontalTraceSlope = Slope(tx[TracesMeet], OriginY, tx[HorizontalTraceEnd], ty[HorizontalTraceEnd]);
     MPlan = Slope(tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
-    const Pt point1Front = IntersectLines(0, tz[MStart], 0, tx[TracesMeet], OriginY, FrontalTraceSlope);
+    const Pt point1Front = IntersectLines({0, tz[MStart]}, 0, {tx[TracesMeet], OriginY}, FrontalTraceSlope);
     tx[Point1] = point1Front.x;
     tz[Point1] = tz[MStart];
     Select(PointPen);
@@ -547,7 +548,7 @@ void Step3() {
 
 void Step4() {
     using namespace LevelPlaneScene;
-    const Pt aPlan = IntersectLines(tx[Point1], OriginY, HorizontalTraceSlope, tx[MStart], ty[MStart], MPlan);
+    const Pt aPlan = IntersectLines({tx[Point1], OriginY}, HorizontalTraceSlope, {tx[MStart], ty[MStart]}, MPlan);
     tx[A] = aPlan.x;
     ty[A] = aPlan.y;
     tz[A] = tz[MStart];

@@ -311,7 +311,7 @@ void Step15() {
 
 void Step16() {
     AbPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
-    const Pt abMeetsDFPlan = IntersectLines(tx[A], ty[A], AbPlan, tx[D], ty[D], DfPlan);
+    const Pt abMeetsDFPlan = IntersectLines({tx[A], ty[A]}, AbPlan, {tx[D], ty[D]}, DfPlan);
     tx[ABMeetsDF] = abMeetsDFPlan.x;
     ty[ABMeetsDF] = abMeetsDFPlan.y;
     Line(ErasePen, tx[D], ty[D], tx[F], ty[F]);
@@ -324,10 +324,10 @@ void Step16() {
 
 void Step17() {
     const double dePlan = Slope(tx[D], ty[D], tx[E], ty[E]);
-    const Pt abMeetsDEPlan = IntersectLines(tx[A], ty[A], AbPlan, tx[D], ty[D], dePlan);
+    const Pt abMeetsDEPlan = IntersectLines({tx[A], ty[A]}, AbPlan, {tx[D], ty[D]}, dePlan);
     tx[ABMeetsDE] = abMeetsDEPlan.x;
     ty[ABMeetsDE] = abMeetsDEPlan.y;
-    const Pt acMeetsDEPlan = IntersectLines(tx[A], ty[A], AcPlan, tx[D], ty[D], dePlan);
+    const Pt acMeetsDEPlan = IntersectLines({tx[A], ty[A]}, AcPlan, {tx[D], ty[D]}, dePlan);
     tx[ACMeetsDE] = acMeetsDEPlan.x;
     ty[ACMeetsDE] = acMeetsDEPlan.y;
     Select(ErasePen);

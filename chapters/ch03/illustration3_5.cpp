@@ -54,7 +54,7 @@ void LinksOfFour(int k) {
 void SectionMeet(int p, int k) {
     const double firstPlan = Slope(tx[k], ty[k], tx[k + 1], ty[k + 1]);
     const double secondPlan = Slope(tx[k + 2], ty[k + 2], tx[k + 3], ty[k + 3]);
-    const Pt pPlan = IntersectLines(tx[k], ty[k], firstPlan, tx[k + 3], ty[k + 3], secondPlan);
+    const Pt pPlan = IntersectLines({tx[k], ty[k]}, firstPlan, {tx[k + 3], ty[k + 3]}, secondPlan);
     tx[p] = pPlan.x;
     ty[p] = pPlan.y;
     tz[p] = tz[k];

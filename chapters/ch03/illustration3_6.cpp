@@ -314,10 +314,10 @@ void Step15() {
 
 void Step16() {
     ty[ACPlanAtD] = AtD(A, AcPlan, false);
-    const Pt acMeetsEFPlan = IntersectLines(tx[A], ty[A], AcPlan, tx[E], ty[E], EfPlan);
+    const Pt acMeetsEFPlan = IntersectLines({tx[A], ty[A]}, AcPlan, {tx[E], ty[E]}, EfPlan);
     tx[ACMeetsEF] = acMeetsEFPlan.x;
     ty[ACMeetsEF] = acMeetsEFPlan.y;
-    const Pt bcMeetsEFPlan = IntersectLines(tx[C], ty[C], BcPlan, tx[E], ty[E], EfPlan);
+    const Pt bcMeetsEFPlan = IntersectLines({tx[C], ty[C]}, BcPlan, {tx[E], ty[E]}, EfPlan);
     tx[BCMeetsEF] = bcMeetsEFPlan.x;
     ty[BCMeetsEF] = bcMeetsEFPlan.y;
     Select(ErasePen);

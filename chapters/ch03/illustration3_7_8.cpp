@@ -60,7 +60,7 @@ const TracePieces Horizontal3_8W = {"h'  (     )", -73, -7, "W", -43, -12, -59, 
 // The end k of the line through (cx, cy) of slope s at distance r, on the
 // side of smaller x (first) or larger x.
 void EndAlongLine(int k, double cx, double cy, double s, double r, bool first) {
-    const Crossings alongLine = IntersectLineCircle(cx, cy, r, cx, cy, s);
+    const Crossings alongLine = IntersectLineCircle({cx, cy}, r, {cx, cy}, s);
     tx[k] = first ? alongLine.a.x : alongLine.b.x;
     ty[k] = first ? alongLine.a.y : alongLine.b.y;
 }
@@ -127,10 +127,11 @@ void Step1() {
     const double horizontalTraceP = (ty[SigmaHorizontalEnd] - OriginY) / (tx[SigmaHorizontalEnd] - tx[SigmaMeet]);
     const double frontalTraceQ = (tz[OmegaFrontalEnd] - OriginY) / (tx[OmegaFrontalEnd] - tx[OmegaMeet]);
     const double horizontalTraceQ = (ty[OmegaHorizontalEnd] - OriginY) / (tx[OmegaHorizontalEnd] - tx[OmegaMeet]);
-    const Pt mFront = IntersectLines(tx[SigmaMeet], OriginY, frontalTraceP, tx[OmegaMeet], OriginY, frontalTraceQ);
+    const Pt mFront = IntersectLines({tx[SigmaMeet], OriginY}, frontalTraceP, {tx[OmegaMeet], OriginY}, frontalTraceQ);
     tx[M] = mFront.x;
     tz[M] = mFront.y;
-    const Pt nPlan = IntersectLines(tx[SigmaMeet], OriginY, horizontalTraceP, tx[OmegaMeet], OriginY, horizontalTraceQ);
+    const Pt nPlan = IntersectLines({tx[SigmaMeet], OriginY}, horizontalTraceP, {tx[OmegaMeet], OriginY},
+                                    horizontalTraceQ);
     tx[N] = nPlan.x;
     ty[N] = nPlan.y;
     RedDot({tx[M], tz[M]});
@@ -206,12 +207,12 @@ void Step0() {
     const double sigmaHorizontal = (ty[SigmaHorizontalEnd] - OriginY) / (tx[SigmaHorizontalEnd] - tx[SigmaMeet]);
     const double omegaFrontal = (ty[OmegaFrontalEnd] - OriginY) / (tx[OmegaFrontalEnd] - tx[OmegaMeet]);
     const double omegaHorizontal = (ty[OmegaHorizontalEnd] - OriginY) / (tx[OmegaHorizontalEnd] - tx[OmegaMeet]);
-    const Pt point2Plan = IntersectLines(tx[SigmaFrontalEnd], ty[SigmaFrontalEnd], sigmaFrontal, tx[OmegaFrontalEnd],
-                                         ty[OmegaFrontalEnd], omegaFrontal);
+    const Pt point2Plan = IntersectLines({tx[SigmaFrontalEnd], ty[SigmaFrontalEnd]}, sigmaFrontal,
+                                         {tx[OmegaFrontalEnd], ty[OmegaFrontalEnd]}, omegaFrontal);
     tx[Point2] = point2Plan.x;
     ty[Point2] = point2Plan.y;
-    const Pt point1Plan = IntersectLines(tx[SigmaHorizontalEnd], ty[SigmaHorizontalEnd], sigmaHorizontal,
-                                         tx[OmegaHorizontalEnd], ty[OmegaHorizontalEnd], omegaHorizontal);
+    const Pt point1Plan = IntersectLines({tx[SigmaHorizontalEnd], ty[SigmaHorizontalEnd]}, sigmaHorizontal,
+                                         {tx[OmegaHorizontalEnd], ty[OmegaHorizontalEnd]}, omegaHorizontal);
     tx[Point1] = point1Plan.x;
     ty[Point1] = point1Plan.y;
     const double resultPlan = (ty[Point1] - OriginY) / (tx[Point1] - tx[Point2]);

@@ -232,7 +232,7 @@ void Step1() {
 void Step2() {
     M.x = 0.6 * A.x + 0.4 * C.x;
     M.h = 0.6 * A.h + 0.4 * C.h;
-    const Pt nPoint = IntersectLines(M.x, M.h, -1 / SlopeH, A.x, A.h, Slope(A.x, A.h, B.x, B.h));
+    const Pt nPoint = IntersectLines({M.x, M.h}, -1 / SlopeH, {A.x, A.h}, Slope(A.x, A.h, B.x, B.h));
     N.x = nPoint.x;
     N.h = nPoint.y;
     Select(ThickPen(Red));
@@ -333,7 +333,7 @@ void Step8() {
 void Step9() {
     L.x = 0.43 * A.x + 0.57 * C.x;
     L.f = 0.43 * A.f + 0.57 * C.f;
-    const Pt kPoint = IntersectLines(L.x, L.f, -1 / SlopeF, B.x, B.f, SlopeBCf);
+    const Pt kPoint = IntersectLines({L.x, L.f}, -1 / SlopeF, {B.x, B.f}, SlopeBCf);
     K.x = kPoint.x;
     K.f = kPoint.y;
     Select(ThickPen(Red));

@@ -181,7 +181,7 @@ void Step1() {
 void Step2() {
     SlopeBCh = (B.h - C.h) / (B.x - C.x);
     SlopeBCf = (B.f - C.f) / (B.x - C.x);
-    const Pt onePlan = IntersectLines(B.x, B.h, SlopeBCh, A.x, A.h, 0);
+    const Pt onePlan = IntersectLines({B.x, B.h}, SlopeBCh, {A.x, A.h}, 0);
     One = {onePlan.x, 0, A.h};
     One.f = (One.x - B.x) * SlopeBCf + B.f;
     SlopeF = (A.f - One.f) / (A.x - One.x);
@@ -205,7 +205,7 @@ void Step3() {
 }
 
 void Step4() {
-    const Pt twoFront = IntersectLines(B.x, B.f, SlopeBCf, A.x, A.f, 0);
+    const Pt twoFront = IntersectLines({B.x, B.f}, SlopeBCf, {A.x, A.f}, 0);
     Two = {twoFront.x, A.f, 0};
     Two.h = (Two.x - B.x) * SlopeBCh + B.h;
     SlopeH = (A.h - Two.h) / (A.x - Two.x);
@@ -274,9 +274,9 @@ void Step8() {
     const double ehx = A.x - normal.x, ehy = A.h - normal.y;
     const Pt normal2 = SlopeVector(-1 / kf0, 215 * sy);
     const double efx = A.x - normal2.x, efy = A.f - normal2.y;
-    const Pt foot = IntersectLines(A.x, A.h, -1 / kh0, Hx, Hy, kh0);
+    const Pt foot = IntersectLines({A.x, A.h}, -1 / kh0, {Hx, Hy}, kh0);
     const double khx = foot.x, khy = foot.y;
-    const Pt foot2 = IntersectLines(A.x, A.f, -1 / kf0, Fx, Fy, kf0);
+    const Pt foot2 = IntersectLines({A.x, A.f}, -1 / kf0, {Fx, Fy}, kf0);
     const double kfx = foot2.x, kfy = foot2.y;
     RightAngleSign(CornersOfSlopeVectors({khx, khy}, {-1 / kh0, 1}, {kh0, 1}, 15, 1, 1), Sy(2), ThinPen(Red),
                    ColorBrush(Red));

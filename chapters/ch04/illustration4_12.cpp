@@ -202,9 +202,9 @@ void Step6() {
     const double h1x = K.x - normal3.x, h1y = K.h - normal3.y;
     const Pt normal4 = SlopeVector(-1 / SlopeH, 60 * sy);
     const double h2x = K.x + normal4.x, h2y = K.h + normal4.y;
-    const Pt foot = IntersectLines(K.x, K.f, -1 / SlopeF, C.x, C.f, SlopeF);
+    const Pt foot = IntersectLines({K.x, K.f}, -1 / SlopeF, {C.x, C.f}, SlopeF);
     RightAngleSign(CornersOfSlopeVectors({foot.x, foot.y}, {-1 / SlopeF, -1}, {SlopeF, 1}, 13, 1, 1), Sy(2));
-    const Pt foot2 = IntersectLines(K.x, K.h, -1 / SlopeH, A.x, A.h, SlopeH);
+    const Pt foot2 = IntersectLines({K.x, K.h}, -1 / SlopeH, {A.x, A.h}, SlopeH);
     RightAngleSign(CornersOfSlopeVectors({foot2.x, foot2.y}, {-1 / SlopeH, 1}, {SlopeH, -1}, 13), Sy(2));
     Select(ThickPen(DarkBlue));
     DrawLine(f2x, f2y, f1x, f1y);

@@ -186,7 +186,7 @@ void Step7() {
     Select(ThickPen(DarkBlue));
     DrawLine(M.x, M.f, NfEndX, NfEndY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.f}});
-    const Pt foot = IntersectLines(C.x, C.f, SlopeF, M.x, M.f, -1 / SlopeF);
+    const Pt foot = IntersectLines({C.x, C.f}, SlopeF, {M.x, M.f}, -1 / SlopeF);
     RightAngleSign(CornersAlongSlopes({foot.x, foot.y}, -1 / SlopeF, SlopeF, 1, 1, 11), Sy(2));
 }
 
@@ -197,7 +197,7 @@ void Step8() {
     Select(ThickPen(DarkBlue));
     DrawLine(M.x, M.h, NhEndX, NhEndY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.h}});
-    const Pt foot = IntersectLines(A.x, A.h, SlopeH, M.x, M.h, -1 / SlopeH);
+    const Pt foot = IntersectLines({A.x, A.h}, SlopeH, {M.x, M.h}, -1 / SlopeH);
     RightAngleSign(CornersAlongSlopes({foot.x, foot.y}, -1 / SlopeH, SlopeH, 1, 1, 11), Sy(2));
     Select(ColorBrush(White));
 }
@@ -215,9 +215,9 @@ void Step10() {
     const double sy = Sy();
     SlopeACf = (A.f - C.f) / (A.x - C.x);
     SlopeACh = (A.h - C.h) / (A.x - C.x);
-    const Pt foot = IntersectLines(M.x, M.f, -1 / SlopeF, A.x, A.f, SlopeACf);
+    const Pt foot = IntersectLines({M.x, M.f}, -1 / SlopeF, {A.x, A.f}, SlopeACf);
     P4 = {foot.x, foot.y, A.h + (foot.x - A.x) * SlopeACh};
-    const Pt foot2 = IntersectLines(M.x, M.f, -1 / SlopeF, B.x, B.f, SlopeBCf);
+    const Pt foot2 = IntersectLines({M.x, M.f}, -1 / SlopeF, {B.x, B.f}, SlopeBCf);
     P3 = {foot2.x, foot2.y, B.h + (foot2.x - B.x) * SlopeBCh};
     Dots(ThinPen(Red), ColorBrush(Red), {{P3.x + sx, P3.f + sy}, {P4.x, P4.f}});
     Labels(16, 0, {{P3.x, P3.f, 10, -7, "3''"}, {P4.x, P4.f, -9, -21, "4''"}});
@@ -234,7 +234,7 @@ void Step11() {
 
 void Step12() {
     const double slopeP3P4 = (P3.h - P4.h) / (P3.x - P4.x);
-    const Pt foot = IntersectLines(M.x, M.h, -1 / SlopeH, P4.x, P4.h, slopeP3P4);
+    const Pt foot = IntersectLines({M.x, M.h}, -1 / SlopeH, {P4.x, P4.h}, slopeP3P4);
     N = {foot.x, 0, foot.y};
     N.f = M.f - (N.x - M.x) / SlopeF;
     Select(ThickPen(Red));

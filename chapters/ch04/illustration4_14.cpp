@@ -126,9 +126,9 @@ void Step4() {
 void Step5() {
     const double kH = (M.h - HEndY) / (FEndX - HEndX);
     const double kF = (FEndY - M.f) / (FEndX - HEndX);
-    const Pt foot = IntersectLines(M.x, M.h, -1 / SlopeAh, E1.x, E1.h, SlopeAh);
+    const Pt foot = IntersectLines({M.x, M.h}, -1 / SlopeAh, {E1.x, E1.h}, SlopeAh);
     One = {foot.x, M.f, foot.y};
-    const Pt twoPlan = IntersectLines(HEndX, HEndY, kH, E1.x, E1.h, SlopeAh);
+    const Pt twoPlan = IntersectLines({HEndX, HEndY}, kH, {E1.x, E1.h}, SlopeAh);
     Two = {twoPlan.x, FEndY + (twoPlan.x - FEndX) * kF, twoPlan.y};
     Dots(ThinPen(Red), ColorBrush(Red), {{One.x, One.h}, {Two.x, Two.h}});
     Labels(16, 0, {{One.x, One.h, -9, 8, "1'"}, {Two.x, Two.h, 15, -7, "2'"}});
@@ -145,7 +145,7 @@ void Step6() {
 void Step7() {
     Slope12f = (Two.f - One.f) / (Two.x - One.x);
     Slope12h = (Two.h - One.h) / (Two.x - One.x);
-    const Pt nFront = IntersectLines(E1.x, E1.f, SlopeAf, One.x, One.f, Slope12f);
+    const Pt nFront = IntersectLines({E1.x, E1.f}, SlopeAf, {One.x, One.f}, Slope12f);
     N = {nFront.x, nFront.y, One.h + (nFront.x - One.x) * Slope12h};
     Select(ThickPen(Red));
     DrawLine(Two.x, Two.f, One.x, One.f);

@@ -165,10 +165,10 @@ void Step3() {
 }
 
 void Step4() {
-    const Pt nFront = IntersectLines(A.x, A.f, (P2.f - A.f) / (P2.x - A.x), C.x, C.f, (P1.f - C.f) / (P1.x - C.x));
+    const Pt nFront = IntersectLines({A.x, A.f}, (P2.f - A.f) / (P2.x - A.x), {C.x, C.f}, (P1.f - C.f) / (P1.x - C.x));
     N.x = nFront.x;
     N.f = nFront.y;
-    const Pt nPlan = IntersectLines(A.x, A.h, (P2.h - A.h) / (P2.x - A.x), C.x, C.h, (P1.h - C.h) / (P1.x - C.x));
+    const Pt nPlan = IntersectLines({A.x, A.h}, (P2.h - A.h) / (P2.x - A.x), {C.x, C.h}, (P1.h - C.h) / (P1.x - C.x));
     N.h = nPlan.y;
     Line(LinkPen, N.x, N.f, N.x, N.h);
     Select(BoxFrontBrush);
@@ -215,7 +215,7 @@ void Step7() {
 
 void Step8() {
     const double sy = Sy();
-    const Crossings nPlanNormalEnds = IntersectLineCircle(N.x, N.h, 130 * sy, N.x, N.h, -1 / SlopeH);
+    const Crossings nPlanNormalEnds = IntersectLineCircle({N.x, N.h}, 130 * sy, {N.x, N.h}, -1 / SlopeH);
     NhX1 = nPlanNormalEnds.a.x, NhY1 = nPlanNormalEnds.a.y, NhX2 = nPlanNormalEnds.b.x, NhY2 = nPlanNormalEnds.b.y;
     RightAngleSign(CornersOfSlopeVectors({N.x, N.h}, {-1 / SlopeH, 1}, {SlopeH, -1}, 13), Sy(2));
     Select(ColorBrush(White));
@@ -251,7 +251,7 @@ void Step10() {
 
 void Step11() {
     const double sy = Sy();
-    const Crossings nFrontNormalEnds = IntersectLineCircle(N.x, N.f, 130 * sy, N.x, N.f, -1 / SlopeF);
+    const Crossings nFrontNormalEnds = IntersectLineCircle({N.x, N.f}, 130 * sy, {N.x, N.f}, -1 / SlopeF);
     NfX1 = nFrontNormalEnds.a.x, NfY1 = nFrontNormalEnds.a.y, NfX2 = nFrontNormalEnds.b.x, NfY2 = nFrontNormalEnds.b.y;
     RightAngleSign(CornersOfSlopeVectors({N.x, N.f}, {-1 / SlopeF, -1}, {SlopeF, 1}, 13), Sy(2));
     Select(ColorBrush(White));
@@ -274,7 +274,7 @@ void Step12() {
 }
 
 void Step13() {
-    const Pt foot = IntersectLines(N.x, N.f, -1 / SlopeF, B.x, B.f, SlopeBCf);
+    const Pt foot = IntersectLines({N.x, N.f}, -1 / SlopeF, {B.x, B.f}, SlopeBCf);
     Select(ThickPen(White));
     DrawLine(NfX1, NfY1, NfX2, NfY2);
     Select(ThickPen(DarkBlue));
@@ -286,7 +286,7 @@ void Step13() {
 }
 
 void Step14() {
-    const Pt foot = IntersectLines(N.x, N.h, -1 / SlopeH, A.x, A.h, SlopeABh);
+    const Pt foot = IntersectLines({N.x, N.h}, -1 / SlopeH, {A.x, A.h}, SlopeABh);
     Select(ThickPen(White));
     DrawLine(NhX1, NhY1, NhX2, NhY2);
     Select(ThickPen(DarkBlue));

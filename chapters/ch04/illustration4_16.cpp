@@ -95,7 +95,7 @@ void Step0() {
     SlopeAf = (P2.f - P1.f) / (P2.x - P1.x);
     SlopeBf = (Q2.f - Q1.f) / (Q2.x - Q1.x);
     SlopeAh = (P2.h - P1.h) / (P2.x - P1.x);
-    const Pt kFront = IntersectLines(P1.x, P1.f, SlopeAf, Q1.x, Q1.f, SlopeBf);
+    const Pt kFront = IntersectLines({P1.x, P1.f}, SlopeAf, {Q1.x, Q1.f}, SlopeBf);
     K = {kFront.x, kFront.y, P1.h + (kFront.x - P1.x) * SlopeAh};
     SlopeBh = (K.h - Q1.h) / (K.x - Q1.x);
     Q2.h = Q1.h + (Q2.x - Q1.x) * SlopeBh;
@@ -135,7 +135,7 @@ void Step2() {
     const double sy = Sy();
     const Pt normal = SlopeVector(-1 / SlopeBf, 223 * sy);
     FEndX = A.x - normal.x, FEndY = A.f - normal.y;
-    const Pt foot = IntersectLines(A.x, A.f, -1 / SlopeBf, Q1.x, Q1.f, SlopeBf);
+    const Pt foot = IntersectLines({A.x, A.f}, -1 / SlopeBf, {Q1.x, Q1.f}, SlopeBf);
     RightAngleSign(CornersOfSlopeVectors({foot.x, foot.y}, {-1 / SlopeBf, 1}, {SlopeBf, 1}, 13), Sy(2));
     Select(ThickPen(Red));
     DrawLine(A.x, A.f, FEndX, FEndY);
@@ -149,7 +149,7 @@ void Step3() {
     const double sy = Sy();
     const Pt normal = SlopeVector(-1 / SlopeBh, 236 * sy);
     One = {A.x - normal.x, A.f, A.h - normal.y};
-    const Pt foot = IntersectLines(A.x, A.h, -1 / SlopeBh, Q1.x, Q1.h, SlopeBh);
+    const Pt foot = IntersectLines({A.x, A.h}, -1 / SlopeBh, {Q1.x, Q1.h}, SlopeBh);
     RightAngleSign(CornersOfSlopeVectors({foot.x, foot.y}, {-1 / SlopeBh, 1}, {SlopeBh, 1}, 13), Sy(2));
     Select(ThickPen(Red));
     DrawLine(A.x, A.h, One.x, One.h);
@@ -162,7 +162,7 @@ void Step3() {
 void Step4() {
     S.x = 0.5 * (A.x + K.x), S.f = 0.5 * (A.f + K.f);
     const double k1S = (S.f - One.f) / (S.x - One.x);
-    const Pt foot = IntersectLines(One.x, One.f, k1S, A.x, A.f, -1 / SlopeBf);
+    const Pt foot = IntersectLines({One.x, One.f}, k1S, {A.x, A.f}, -1 / SlopeBf);
     Two = {foot.x, foot.y, A.h};
     Line(LinkPen, One.x, One.h, One.x, One.f);
     Line(LinkPen, Two.x, Two.f, Two.x, Two.h);
@@ -180,7 +180,7 @@ void Step4() {
 void Step5() {
     const double sy = Sy();
     const double k12 = (Two.h - One.h) / (Two.x - One.x);
-    const Pt sPoint = IntersectLines(One.x, One.h, k12, A.x, A.h, SlopeAh);
+    const Pt sPoint = IntersectLines({One.x, One.h}, k12, {A.x, A.h}, SlopeAh);
     S.h = sPoint.y;
     const double shx = sPoint.x;
     Dots(ThinPen(Red), ColorBrush(White), {{S.x, S.f}, {shx, S.h + sy}});

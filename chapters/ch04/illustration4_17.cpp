@@ -155,7 +155,7 @@ void Step2() {
     SlopeMh = (M2.h - M1.h) / (M2.x - M1.x);
     const Pt normal = SlopeVector(-1 / SlopeMh, 250 * sy);
     H1EndX = A.x - normal.x, H1EndY = A.h - normal.y;
-    const Pt foot = IntersectLines(A.x, A.h, -1 / SlopeMh, M1.x, M1.h, SlopeMh);
+    const Pt foot = IntersectLines({A.x, A.h}, -1 / SlopeMh, {M1.x, M1.h}, SlopeMh);
     RightAngleSign(CornersOfSlopeVectors({foot.x, foot.y}, {-1 / SlopeMh, 1}, {SlopeMh, 1}, 13), Sy(2));
     Select(ThickPen(Teal));
     DrawLine(A.x, A.h, H1EndX, H1EndY);
@@ -171,7 +171,7 @@ void Step3() {
     SlopeMf = (M2.f - M1.f) / (M2.x - M1.x);
     const Pt normal = SlopeVector(-1 / SlopeMf, 160 * sy);
     One = {A.x - normal.x, A.f - normal.y, A.h};
-    const Pt foot = IntersectLines(A.x, A.f, -1 / SlopeMf, M1.x, M1.f, SlopeMf);
+    const Pt foot = IntersectLines({A.x, A.f}, -1 / SlopeMf, {M1.x, M1.f}, SlopeMf);
     RightAngleSign(CornersOfSlopeVectors({foot.x, foot.y}, {-1 / SlopeMf, 1}, {SlopeMf, 1}, 13, 0, 1), Sy(2));
     Select(ThickPen(Teal));
     DrawLine(A.x, A.f, One.x, One.f);
@@ -187,7 +187,7 @@ void Step4() {
     B.h = OriginY + 144 * sy;
     B.x = A.x - (B.h - A.h) * SlopeH;
     const double k1B = (B.h - One.h) / (B.x - One.x);
-    const Pt foot = IntersectLines(B.x, B.h, k1B, A.x, A.h, -1 / SlopeMh);
+    const Pt foot = IntersectLines({B.x, B.h}, k1B, {A.x, A.h}, -1 / SlopeMh);
     Two = {foot.x, A.f, foot.y};
     const double k12 = (Two.f - One.f) / (Two.x - One.x);
     const Pt step = SlopeVector(k12, 260 * sy);

@@ -111,7 +111,7 @@ void Step1() {
     SlopeAB = Slope(tx[A], tz[A], tx[B], tz[B]);
     const double t40 = std::tan(Pi * 40 / 180);
     SlopeHypotenuse = (SlopeAB - t40) / (1 + SlopeAB * t40);
-    const Crossings ends = IntersectLineCircle(tx[A], tz[A], 330 * ScaleY, tx[A], tz[A], SlopeHypotenuse);
+    const Crossings ends = IntersectLineCircle({tx[A], tz[A]}, 330 * ScaleY, {tx[A], tz[A]}, SlopeHypotenuse);
     Line(ThickPen(Red), tx[A], tz[A], ends.b.x, ends.b.y);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     Select(ThinPen(Black));
@@ -122,7 +122,7 @@ void Step1() {
 }
 
 void Step2() {
-    const Pt b0Front = IntersectLines(tx[A], tz[A], SlopeHypotenuse, tx[B], tz[B], -1 / SlopeAB);
+    const Pt b0Front = IntersectLines({tx[A], tz[A]}, SlopeHypotenuse, {tx[B], tz[B]}, -1 / SlopeAB);
     tx[B0] = b0Front.x;
     tz[B0] = b0Front.y;
     front.Line(ThickPen(Magenta), B, B0);

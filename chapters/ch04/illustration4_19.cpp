@@ -164,7 +164,7 @@ void Step0() {
 }
 
 void Step1() {
-    const Crossings pCrossings = IntersectLineCircle(tx[A], tz[A], GivenDistance, 0, tz[H1], 0);
+    const Crossings pCrossings = IntersectLineCircle({tx[A], tz[A]}, GivenDistance, {0, tz[H1]}, 0);
     tx[P] = pCrossings.b.x;
     tz[P] = tz[H1];
     front.Line(ThickPen(Red), A, P);
@@ -202,7 +202,7 @@ void Step4() {
     SlopeH = Slope(tx[H1], ty[H1], tx[H2], ty[H2]);
     tx[S] = tx[H2] - 90 * ScaleX;
     ty[S] = LineYAt(tx[H1], ty[H1], SlopeH, tx[S]);
-    const Crossings tCrossings = IntersectLineCircle(tx[S], ty[S], tx[P] - tx[A], tx[S], ty[S], -1 / SlopeH);
+    const Crossings tCrossings = IntersectLineCircle({tx[S], ty[S]}, tx[P] - tx[A], {tx[S], ty[S]}, -1 / SlopeH);
     tx[T] = tCrossings.b.x;
     ty[T] = tCrossings.b.y;
     // The mark's arms and dot are whole pixels at every window size.
@@ -220,7 +220,7 @@ void Step4() {
 }
 
 void Step5() {
-    const Pt ePlan = IntersectLines(tx[T], ty[T], SlopeH, 0, 540 * ScaleY, 0);
+    const Pt ePlan = IntersectLines({tx[T], ty[T]}, SlopeH, {0, 540 * ScaleY}, 0);
     tx[E] = ePlan.x;
     ty[E] = ePlan.y;
     plan.Line(ThinPen(Red), T, E);
@@ -236,7 +236,7 @@ void Step6() {
 }
 
 void Step7() {
-    const Pt bPlan = IntersectLines(tx[H1], ty[H1], SlopeH, tx[A], ty[A], -1 / SlopeH);
+    const Pt bPlan = IntersectLines({tx[H1], ty[H1]}, SlopeH, {tx[A], ty[A]}, -1 / SlopeH);
     tx[B] = bPlan.x;
     ty[B] = bPlan.y;
     tz[B] = tz[H1];

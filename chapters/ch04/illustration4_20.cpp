@@ -232,7 +232,7 @@ void Step0() {
 
 void Step3() {
     SlopeF = Slope(tx[F1], tz[F1], tx[F2], tz[F2]);
-    const Pt bFront = IntersectLines(tx[A], tz[A], -1 / SlopeF, tx[F1], tz[F1], SlopeF);
+    const Pt bFront = IntersectLines({tx[A], tz[A]}, -1 / SlopeF, {tx[F1], tz[F1]}, SlopeF);
     tx[B] = bFront.x;
     tz[B] = bFront.y;
     RightAngleSign(CornersAlong(front.Stored(B), {SlopeF, -1}, {-1 / SlopeF, -1}, Sy(13), {.dotDx = 1}), Sy(2));
@@ -271,7 +271,7 @@ void Step6() {
 }
 
 void Step7() {
-    const Crossings wCrossings = IntersectLineCircle(tx[B], tz[B], DepthDifference, tx[B], tz[B], SlopeF);
+    const Crossings wCrossings = IntersectLineCircle({tx[B], tz[B]}, DepthDifference, {tx[B], tz[B]}, SlopeF);
     tx[W] = wCrossings.b.x;
     tz[W] = wCrossings.b.y;
     front.Line(ThickPen(Magenta), B, W);
@@ -313,7 +313,7 @@ void Step9() {
 }
 
 void Step10() {
-    const Crossings p1Crossings = IntersectLineCircle(tx[A], ty[A], SphereRadius, 0, ty[F1], 0);
+    const Crossings p1Crossings = IntersectLineCircle({tx[A], ty[A]}, SphereRadius, {0, ty[F1]}, 0);
     tx[P1] = p1Crossings.b.x;
     ty[P1] = ty[F1];
     tz[P1] = tz[A];
@@ -341,7 +341,7 @@ void Step12() {
 }
 
 void Step13() {
-    const Crossings lCrossings = IntersectLineCircle(tx[A], tz[A], SectionRadius, tx[F1], tz[F1], SlopeF);
+    const Crossings lCrossings = IntersectLineCircle({tx[A], tz[A]}, SectionRadius, {tx[F1], tz[F1]}, SlopeF);
     tx[L] = lCrossings.a.x;
     tz[L] = lCrossings.a.y;
     tx[K] = lCrossings.b.x;

@@ -204,10 +204,10 @@ void Step4() {
 void Step5() {
     const double slopeACf = Slope(tx[A], tz[A], tx[C], tz[C]);
     SlopeACh = Slope(tx[A], ty[A], tx[C], ty[C]);
-    const Pt p3Front = IntersectLines(tx[B], tz[B], -1 / SlopeF, tx[A], tz[A], slopeACf);
+    const Pt p3Front = IntersectLines({tx[B], tz[B]}, -1 / SlopeF, {tx[A], tz[A]}, slopeACf);
     tx[P3] = p3Front.x;
     tz[P3] = p3Front.y;
-    const Pt footFront = IntersectLines(tx[B], tz[B], -1 / SlopeF, tx[K], tz[K], SlopeF);
+    const Pt footFront = IntersectLines({tx[B], tz[B]}, -1 / SlopeF, {tx[K], tz[K]}, SlopeF);
     tx[FootF] = footFront.x;
     tz[FootF] = footFront.y;
     tx[EndF] = tx[FootF] - 17 * ScaleX;
@@ -230,7 +230,7 @@ void Step6() {
 void Step7() {
     plan.Set(End1, AlongSide(plan.Stored(P3), -1 / SlopeH, 160 * ScaleY, 1));
     plan.Set(End2, AlongSide(plan.Stored(P3), -1 / SlopeH, 90 * ScaleY, -1));
-    const Pt footPlan = IntersectLines(tx[P3], ty[P3], -1 / SlopeH, tx[M], ty[M], SlopeH);
+    const Pt footPlan = IntersectLines({tx[P3], ty[P3]}, -1 / SlopeH, {tx[M], ty[M]}, SlopeH);
     tx[FootH] = footPlan.x;
     ty[FootH] = footPlan.y;
     plan.Line(ThickPen(Red), End1, End2);

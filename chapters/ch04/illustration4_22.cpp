@@ -173,7 +173,7 @@ void Step4() {
     ty[P1] = ty[L];
     tx[P1] = tx[T0] + (ty[P1] - ty[T0]) / SlopeS;
     tz[P1] = tz[L] - (tx[P1] - tx[L]) / SlopeABf;
-    const Pt p2Plan = IntersectLines(tx[L], ty[L], -1 / SlopeABh, tx[T0], ty[T0], SlopeS);
+    const Pt p2Plan = IntersectLines({tx[L], ty[L]}, -1 / SlopeABh, {tx[T0], ty[T0]}, SlopeS);
     tx[P2] = p2Plan.x;
     ty[P2] = p2Plan.y;
     tz[P2] = tz[L];
@@ -207,7 +207,7 @@ void Step6() {
 }
 
 void Step7() {
-    const Pt p2Plan = IntersectLines(tx[L], ty[L], -1 / SlopeABh, tx[T0], ty[T0], SlopeS);
+    const Pt p2Plan = IntersectLines({tx[L], ty[L]}, -1 / SlopeABh, {tx[T0], ty[T0]}, SlopeS);
     tx[P2] = p2Plan.x;
     ty[P2] = p2Plan.y;
     ty[MS] = LineYAt(tx[T0], ty[T0], SlopeS, tx[MS]);

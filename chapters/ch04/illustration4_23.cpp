@@ -273,7 +273,7 @@ void Step2() {
 
 void Step3() {
     const double slopeABf = Slope(tx[B], tz[B], tx[A], tz[A]);
-    const Crossings b0Crossings = IntersectLineCircle(tx[B], tz[B], ty[B] - ty[A], tx[B], tz[B], -1 / slopeABf);
+    const Crossings b0Crossings = IntersectLineCircle({tx[B], tz[B]}, ty[B] - ty[A], {tx[B], tz[B]}, -1 / slopeABf);
     tx[B0] = b0Crossings.a.x;
     tz[B0] = b0Crossings.a.y;
     TrueAB = std::hypot(tx[B0] - tx[A], tz[B0] - tz[A]);
@@ -303,7 +303,7 @@ void Step4() {
 
 void Step5() {
     SlopeACf = Slope(tx[A], tz[A], tx[C], tz[C]);
-    const Crossings c0Crossings = IntersectLineCircle(tx[C], tz[C], ty[C] - ty[A], tx[C], tz[C], -1 / SlopeACf);
+    const Crossings c0Crossings = IntersectLineCircle({tx[C], tz[C]}, ty[C] - ty[A], {tx[C], tz[C]}, -1 / SlopeACf);
     tx[C0] = c0Crossings.b.x;
     tz[C0] = c0Crossings.b.y;
     tx[Q] = 0.12 * tx[A] + 0.88 * tx[C0];
@@ -330,7 +330,7 @@ void Step5() {
 
 void Step6() {
     const double slopeAC0 = Slope(tx[A], tz[A], tx[C0], tz[C0]);
-    const Crossings b1Crossings = IntersectLineCircle(tx[A], tz[A], TrueAB, tx[A], tz[A], slopeAC0);
+    const Crossings b1Crossings = IntersectLineCircle({tx[A], tz[A]}, TrueAB, {tx[A], tz[A]}, slopeAC0);
     tx[B1] = b1Crossings.b.x;
     tz[B1] = b1Crossings.b.y;
     front.Line(ThickPen(Olive), A, B1);
@@ -339,7 +339,7 @@ void Step6() {
 }
 
 void Step7() {
-    const Pt kFront = IntersectLines(tx[B1], tz[B1], -1 / SlopeACf, tx[A], tz[A], SlopeACf);
+    const Pt kFront = IntersectLines({tx[B1], tz[B1]}, -1 / SlopeACf, {tx[A], tz[A]}, SlopeACf);
     tx[K] = kFront.x;
     tz[K] = kFront.y;
     front.Line(ThickPen(Magenta), B1, K);
@@ -391,10 +391,10 @@ void Step11() {
 }
 
 void Step12() {
-    const Crossings ehCrossings = IntersectLineCircle(tx[A], ty[A], 200 * ScaleY, tx[A], ty[A], SlopeBh);
+    const Crossings ehCrossings = IntersectLineCircle({tx[A], ty[A]}, 200 * ScaleY, {tx[A], ty[A]}, SlopeBh);
     tx[Eh] = ehCrossings.a.x;
     ty[Eh] = ehCrossings.a.y;
-    const Crossings efCrossings = IntersectLineCircle(tx[A], tz[A], 190 * ScaleY, tx[A], tz[A], SlopeBf);
+    const Crossings efCrossings = IntersectLineCircle({tx[A], tz[A]}, 190 * ScaleY, {tx[A], tz[A]}, SlopeBf);
     tx[Ef] = efCrossings.a.x;
     tz[Ef] = efCrossings.a.y;
     SlopeAh = Slope(tx[A], ty[A], tx[Eh], ty[Eh]);
@@ -472,10 +472,10 @@ void Step15() {
 }
 
 void Step16() {
-    const Crossings nfCrossings = IntersectLineCircle(tx[A], tz[A], 170 * ScaleY, tx[A], tz[A], -1 / SlopeF);
+    const Crossings nfCrossings = IntersectLineCircle({tx[A], tz[A]}, 170 * ScaleY, {tx[A], tz[A]}, -1 / SlopeF);
     tx[Nf] = nfCrossings.a.x;
     tz[Nf] = nfCrossings.a.y;
-    const Pt v1Front = IntersectLines(tx[A], tz[A], -1 / SlopeF, tx[B], tz[B], SlopeF);
+    const Pt v1Front = IntersectLines({tx[A], tz[A]}, -1 / SlopeF, {tx[B], tz[B]}, SlopeF);
     tx[V1] = v1Front.x;
     tz[V1] = v1Front.y;
     RightAngleSign(CornersAlong(front.Stored(V1), {-1 / SlopeF, 1}, {SlopeF, 1}, Sy(13), {.dotDx = 1}), Sy(2));
@@ -485,10 +485,10 @@ void Step16() {
 }
 
 void Step17() {
-    const Crossings nhCrossings = IntersectLineCircle(tx[A], ty[A], 185 * ScaleY, tx[A], ty[A], -1 / SlopeH);
+    const Crossings nhCrossings = IntersectLineCircle({tx[A], ty[A]}, 185 * ScaleY, {tx[A], ty[A]}, -1 / SlopeH);
     tx[Nh] = nhCrossings.b.x;
     ty[Nh] = nhCrossings.b.y;
-    const Pt v2Plan = IntersectLines(tx[A], ty[A], -1 / SlopeH, tx[B], ty[B], SlopeH);
+    const Pt v2Plan = IntersectLines({tx[A], ty[A]}, -1 / SlopeH, {tx[B], ty[B]}, SlopeH);
     tx[V2] = v2Plan.x;
     ty[V2] = v2Plan.y;
     plan.Line(ThickPen(Red), A, Nh);
@@ -517,11 +517,11 @@ void Step18() {
 void Step19() {
     SlopeMh = Slope(tx[M1], ty[M1], tx[M2], ty[M2]);
     SlopeMf = Slope(tx[M1], tz[M1], tx[M2], tz[M2]);
-    const Pt p3Plan = IntersectLines(tx[A], ty[A], -1 / SlopeH, tx[M1], ty[M1], SlopeMh);
+    const Pt p3Plan = IntersectLines({tx[A], ty[A]}, -1 / SlopeH, {tx[M1], ty[M1]}, SlopeMh);
     tx[P3] = p3Plan.x;
     ty[P3] = p3Plan.y;
     tz[P3] = tz[A] - (tx[P3] - tx[A]) / SlopeF;
-    const Pt p4Plan = IntersectLines(tx[A], ty[A], SlopeAh, tx[M1], ty[M1], SlopeMh);
+    const Pt p4Plan = IntersectLines({tx[A], ty[A]}, SlopeAh, {tx[M1], ty[M1]}, SlopeMh);
     tx[P4] = p4Plan.x;
     ty[P4] = p4Plan.y;
     PointAtX(front, P4, A, SlopeAf, tx[P4]);
@@ -541,7 +541,7 @@ void Step20() {
 
 void Step21() {
     const double slope34 = Slope(tx[P4], tz[P4], tx[P3], tz[P3]);
-    const Pt mFront = IntersectLines(tx[M1], tz[M1], SlopeMf, tx[P3], tz[P3], slope34);
+    const Pt mFront = IntersectLines({tx[M1], tz[M1]}, SlopeMf, {tx[P3], tz[P3]}, slope34);
     tx[M] = mFront.x;
     tz[M] = mFront.y;
     PointAtX(plan, M, M1, SlopeMh, tx[M]);

@@ -76,9 +76,9 @@ void AuxiliaryFigure() {
 // K'K1'; the first results joined, then the second ones one design unit
 // lower.
 void ParallelMark(int i, int j) {
-    const Crossings ends = IntersectLineCircle(tx[i], ty[i], 5 * ScaleY, tx[i], ty[i], -1 / SlopeKK1);
+    const Crossings ends = IntersectLineCircle({tx[i], ty[i]}, 5 * ScaleY, {tx[i], ty[i]}, -1 / SlopeKK1);
     const double ax = ends.a.x, ay = ends.a.y, bx = ends.b.x, by = ends.b.y;
-    const Crossings ends2 = IntersectLineCircle(tx[j], ty[j], 5 * ScaleY, tx[j], ty[j], -1 / SlopeKK1);
+    const Crossings ends2 = IntersectLineCircle({tx[j], ty[j]}, 5 * ScaleY, {tx[j], ty[j]}, -1 / SlopeKK1);
     Select(ThinPen(Black));
     DrawLine(ax, ay, ends2.a.x, ends2.a.y);
     DrawLine(bx, by + ScaleY, ends2.b.x, ends2.b.y + ScaleY);
@@ -195,10 +195,10 @@ void Step1() {
 
 void Step2() {
     SlopeTrace = Slope(tx[T], ty[T], tx[T0], ty[T0]);
-    const Pt kPlan = IntersectLines(tx[T], ty[T], SlopeTrace, tx[A], ty[A], -1 / SlopeTrace);
+    const Pt kPlan = IntersectLines({tx[T], ty[T]}, SlopeTrace, {tx[A], ty[A]}, -1 / SlopeTrace);
     tx[K] = kPlan.x;
     ty[K] = kPlan.y;
-    const Pt lPlan = IntersectLines(tx[T], ty[T], SlopeTrace, tx[B], ty[B], -1 / SlopeTrace);
+    const Pt lPlan = IntersectLines({tx[T], ty[T]}, SlopeTrace, {tx[B], ty[B]}, -1 / SlopeTrace);
     tx[L] = lPlan.x;
     ty[L] = lPlan.y;
     RightAngleSign(
@@ -231,7 +231,7 @@ void Step3() {
 
 void Step4() {
     const double lengthAK = std::hypot(tx[A] - tx[K], ty[A] - ty[K]);
-    const Crossings k1Crossings = IntersectLineCircle(tx[B], ty[B], lengthAK, tx[B], ty[B], -1 / SlopeTrace);
+    const Crossings k1Crossings = IntersectLineCircle({tx[B], ty[B]}, lengthAK, {tx[B], ty[B]}, -1 / SlopeTrace);
     tx[K1] = k1Crossings.b.x;
     ty[K1] = k1Crossings.b.y;
     plan.Line(ThickPen(Olive), B, K1);
@@ -257,7 +257,7 @@ void Step5() {
 }
 
 void Step6() {
-    const Pt nPlan = IntersectLines(tx[T], ty[T], SlopeTrace, tx[B], ty[B], SlopeKK1);
+    const Pt nPlan = IntersectLines({tx[T], ty[T]}, SlopeTrace, {tx[B], ty[B]}, SlopeKK1);
     tx[N] = nPlan.x;
     ty[N] = nPlan.y;
     plan.Line(ThickPen(Olive), B, N);

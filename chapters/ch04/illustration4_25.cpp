@@ -221,11 +221,11 @@ void Step0() {
 }
 
 void Step1() {
-    const Pt kFront = IntersectLines(tx[A], tz[A], -1 / SlopeTrace, tx[F], tz[F], SlopeTrace);
+    const Pt kFront = IntersectLines({tx[A], tz[A]}, -1 / SlopeTrace, {tx[F], tz[F]}, SlopeTrace);
     tx[K] = kFront.x;
     tz[K] = kFront.y;
     ty[K] = ty[A];
-    const Crossings pCrossings = IntersectLineCircle(tx[A], tz[A], 265 * ScaleY, tx[A], tz[A], -1 / SlopeTrace);
+    const Crossings pCrossings = IntersectLineCircle({tx[A], tz[A]}, 265 * ScaleY, {tx[A], tz[A]}, -1 / SlopeTrace);
     tx[P] = pCrossings.b.x;
     tz[P] = pCrossings.b.y;
     RightAngleSign(CornersAlong(front.Stored(K), {-1 / SlopeTrace, -1}, {SlopeTrace, 1}, Sy(13)), Sy(2));
@@ -310,10 +310,10 @@ void Step6() {
 
 void Step7() {
     SlopeH = Slope(tx[P1], ty[P1], tx[C], ty[C]);
-    const Crossings ehCrossings = IntersectLineCircle(tx[L], ty[L], 280 * ScaleY, tx[L], ty[L], -1 / SlopeH);
+    const Crossings ehCrossings = IntersectLineCircle({tx[L], ty[L]}, 280 * ScaleY, {tx[L], ty[L]}, -1 / SlopeH);
     tx[Eh] = ehCrossings.b.x;
     ty[Eh] = ehCrossings.b.y;
-    const Pt foot = IntersectLines(tx[L], ty[L], -1 / SlopeH, tx[C], ty[C], SlopeH);
+    const Pt foot = IntersectLines({tx[L], ty[L]}, -1 / SlopeH, {tx[C], ty[C]}, SlopeH);
     RightAngleSign(CornersAlong(foot, {-1 / SlopeH, 1}, {SlopeH, 1}, Sy(13)), Sy(2));
     Perpendiculars();
     plan.Labels(22, 0, 3, {{Eh, -5, 7, "n'"}});
@@ -346,10 +346,10 @@ void Step9() {
 
 void Step10() {
     SlopeF = Slope(tx[P2], tz[P2], tx[B], tz[B]);
-    const Crossings efCrossings = IntersectLineCircle(tx[L], tz[L], 250 * ScaleY, tx[L], tz[L], -1 / SlopeF);
+    const Crossings efCrossings = IntersectLineCircle({tx[L], tz[L]}, 250 * ScaleY, {tx[L], tz[L]}, -1 / SlopeF);
     tx[Ef] = efCrossings.b.x;
     tz[Ef] = efCrossings.b.y;
-    const Pt foot = IntersectLines(tx[L], tz[L], -1 / SlopeF, tx[B], tz[B], SlopeF);
+    const Pt foot = IntersectLines({tx[L], tz[L]}, -1 / SlopeF, {tx[B], tz[B]}, SlopeF);
     RightAngleSign(CornersAlong(foot, {-1 / SlopeF, 1}, {SlopeF, -1}, Sy(13)), Sy(2));
     front.Line(ThickPen(Red), L, Ef);
     MarkF(L);
@@ -368,11 +368,11 @@ void Step11() {
 }
 
 void Step12() {
-    const Pt p3Front = IntersectLines(tx[L], tz[L], -1 / SlopeF, tx[A], tz[A], SlopeACf);
+    const Pt p3Front = IntersectLines({tx[L], tz[L]}, -1 / SlopeF, {tx[A], tz[A]}, SlopeACf);
     tx[P3] = p3Front.x;
     tz[P3] = p3Front.y;
     ty[P3] = (tx[P3] - tx[C]) * SlopeACh + ty[C];
-    const Pt p4Front = IntersectLines(tx[L], tz[L], -1 / SlopeF, tx[A], tz[A], SlopeABf);
+    const Pt p4Front = IntersectLines({tx[L], tz[L]}, -1 / SlopeF, {tx[A], tz[A]}, SlopeABf);
     tx[P4] = p4Front.x;
     tz[P4] = p4Front.y;
     ty[P4] = (tx[P4] - tx[A]) * SlopeABh + ty[A];
@@ -393,7 +393,7 @@ void Step13() {
 
 void Step14() {
     const double slope34 = Slope(tx[P4], ty[P4], tx[P3], ty[P3]);
-    const Pt nPlan = IntersectLines(tx[L], ty[L], -1 / SlopeH, tx[P3], ty[P3], slope34);
+    const Pt nPlan = IntersectLines({tx[L], ty[L]}, -1 / SlopeH, {tx[P3], ty[P3]}, slope34);
     tx[N] = nPlan.x;
     ty[N] = nPlan.y;
     tz[N] = tz[L] - (tx[N] - tx[L]) / SlopeF;

@@ -223,10 +223,10 @@ void Step2() {
 void Step3() {
     Select(ThickPen(Red));
     for (int v : {A, B, C}) {
-        const Pt foot2 = IntersectLines(tx[Pb], ty[Pb], SlopeParallelsH, tx[v], ty[v], -1 / SlopeH);
+        const Pt foot2 = IntersectLines({tx[Pb], ty[Pb]}, SlopeParallelsH, {tx[v], ty[v]}, -1 / SlopeH);
         DrawLine(tx[v], ty[v], foot2.x, foot2.y);
     }
-    const Pt foot3 = IntersectLines(tx[Qb], ty[Qb], SlopeH, tx[A], ty[A], -1 / SlopeH);
+    const Pt foot3 = IntersectLines({tx[Qb], ty[Qb]}, SlopeH, {tx[A], ty[A]}, -1 / SlopeH);
     // The small sign at the foot: size 9, its dot of radius 1.
     RightAngleSign(CornersAlong(foot3, {SlopeH, 1}, {-1 / SlopeH, -1}, 9 * ScaleY, {.dotDx = 1, .dotDy = 1}),
                    1 * ScaleY);
@@ -235,18 +235,18 @@ void Step3() {
 void Step4() {
     int k = 0;
     for (int v : {A, B, C}) {
-        const Pt foot2 = IntersectLines(tx[Pa], tz[Pa], SlopeParallelsF, tx[v], tz[v], -1 / SlopeF);
+        const Pt foot2 = IntersectLines({tx[Pa], tz[Pa]}, SlopeParallelsF, {tx[v], tz[v]}, -1 / SlopeF);
         tx[P3 + k] = foot2.x;
         tz[P3 + k] = foot2.y;
         ty[P3 + k] = (tx[P3 + k] - tx[Pa]) * SlopeParallelsH + ty[Pa];
-        const Pt foot3 = IntersectLines(tx[Pb], tz[Pb], SlopeParallelsF, tx[v], tz[v], -1 / SlopeF);
+        const Pt foot3 = IntersectLines({tx[Pb], tz[Pb]}, SlopeParallelsF, {tx[v], tz[v]}, -1 / SlopeF);
         tx[P3 + 3 + k] = foot3.x;
         tz[P3 + 3 + k] = foot3.y;
         ty[P3 + 3 + k] = (tx[P3 + 3 + k] - tx[Pb]) * SlopeParallelsH + ty[Pb];
         front.Line(ThickPen(Red), v, P3 + k);
         ++k;
     }
-    const Pt foot4 = IntersectLines(tx[Qa], tz[Qa], SlopeF, tx[C], tz[C], -1 / SlopeF);
+    const Pt foot4 = IntersectLines({tx[Qa], tz[Qa]}, SlopeF, {tx[C], tz[C]}, -1 / SlopeF);
     // The small sign at the foot, its corner moved by (1, -1).
     RightAngleSign(
         CornersAlong(foot4, {SlopeF, 1}, {-1 / SlopeF, -1}, 9 * ScaleY, {.dotDx = 1, .cornerDx = 1, .cornerDy = -1}),
@@ -288,7 +288,7 @@ void Step8() {
     const double slopeCut = Slope(tx[P3], ty[P3], tx[P3 + 3], ty[P3 + 3]);
     int k = 0;
     for (int v : {A, B, C}) {
-        const Pt foot = IntersectLines(tx[v], ty[v], -1 / SlopeH, tx[P3 + k], ty[P3 + k], slopeCut);
+        const Pt foot = IntersectLines({tx[v], ty[v]}, -1 / SlopeH, {tx[P3 + k], ty[P3 + k]}, slopeCut);
         tx[KA + k] = foot.x;
         ty[KA + k] = foot.y;
         Dots(ThinPen(Magenta), ColorBrush(White), {{tx[KA + k], ty[KA + k]}});

@@ -151,7 +151,7 @@ void Step0() {
     SlopeAh = Slope(tx[A1], ty[A1], tx[A2], ty[A2]);
     SlopeAf = Slope(tx[A1], tz[A1], tx[A2], tz[A2]);
     SlopeBf = Slope(tx[B1], tz[B1], tx[B2], tz[B2]);
-    const Pt sFront = IntersectLines(tx[A1], tz[A1], SlopeAf, tx[B1], tz[B1], SlopeBf);
+    const Pt sFront = IntersectLines({tx[A1], tz[A1]}, SlopeAf, {tx[B1], tz[B1]}, SlopeBf);
     tx[S] = sFront.x;
     tz[S] = sFront.y;
     PointAtX(plan, S, A1, SlopeAh, tx[S]);
@@ -203,13 +203,13 @@ void Step2() {
 void Step3() {
     SlopeH = Slope(tx[A1], ty[A1], tx[H], ty[H]);
     SlopeF = Slope(tx[B2], tz[B2], tx[F], tz[F]);
-    const Crossings ekhCrossings = IntersectLineCircle(tx[A], ty[A], 155 * ScaleY, tx[A], ty[A], -1 / SlopeH);
+    const Crossings ekhCrossings = IntersectLineCircle({tx[A], ty[A]}, 155 * ScaleY, {tx[A], ty[A]}, -1 / SlopeH);
     tx[Ekh] = ekhCrossings.b.x;
     ty[Ekh] = ekhCrossings.b.y;
-    const Crossings elhCrossings = IntersectLineCircle(tx[B], ty[B], 135 * ScaleY, tx[B], ty[B], -1 / SlopeH);
+    const Crossings elhCrossings = IntersectLineCircle({tx[B], ty[B]}, 135 * ScaleY, {tx[B], ty[B]}, -1 / SlopeH);
     tx[Elh] = elhCrossings.b.x;
     ty[Elh] = elhCrossings.b.y;
-    const Pt foot = IntersectLines(tx[A], ty[A], -1 / SlopeH, tx[A1], ty[A1], SlopeH);
+    const Pt foot = IntersectLines({tx[A], ty[A]}, -1 / SlopeH, {tx[A1], ty[A1]}, SlopeH);
     RightAngleSign(CornersAlong(foot, {-1 / SlopeH, 1}, {SlopeH, -1}, Sy(13)), Sy(2));
     plan.Line(ThickPen(Red), A, Ekh);
     plan.Line(B, Elh);
@@ -219,13 +219,13 @@ void Step3() {
 }
 
 void Step4() {
-    const Crossings ekfCrossings = IntersectLineCircle(tx[A], tz[A], 205 * ScaleY, tx[A], tz[A], -1 / SlopeF);
+    const Crossings ekfCrossings = IntersectLineCircle({tx[A], tz[A]}, 205 * ScaleY, {tx[A], tz[A]}, -1 / SlopeF);
     tx[Ekf] = ekfCrossings.b.x;
     tz[Ekf] = ekfCrossings.b.y;
-    const Crossings elfCrossings = IntersectLineCircle(tx[B], tz[B], 185 * ScaleY, tx[B], tz[B], -1 / SlopeF);
+    const Crossings elfCrossings = IntersectLineCircle({tx[B], tz[B]}, 185 * ScaleY, {tx[B], tz[B]}, -1 / SlopeF);
     tx[Elf] = elfCrossings.b.x;
     tz[Elf] = elfCrossings.b.y;
-    const Pt foot = IntersectLines(tx[A], tz[A], -1 / SlopeF, tx[B2], tz[B2], SlopeF);
+    const Pt foot = IntersectLines({tx[A], tz[A]}, -1 / SlopeF, {tx[B2], tz[B2]}, SlopeF);
     RightAngleSign(CornersAlong(foot, {-1 / SlopeF, -1}, {SlopeF, 1}, Sy(13), {.dotDy = 1}), Sy(2));
     front.Line(ThickPen(Red), A, Ekf);
     front.Line(B, Elf);
@@ -236,7 +236,7 @@ void Step4() {
 
 void Step5() {
     const auto pointOnNormal = [](int p, int through, double k, int ref, double kh, int onto) {
-        const Pt pFront = IntersectLines(tx[through], tz[through], k, tx[onto], tz[onto], -1 / SlopeF);
+        const Pt pFront = IntersectLines({tx[through], tz[through]}, k, {tx[onto], tz[onto]}, -1 / SlopeF);
         tx[p] = pFront.x;
         tz[p] = pFront.y;
         PointAtX(plan, p, ref, kh, tx[p]);
@@ -270,11 +270,11 @@ void Step6() {
 
 void Step7() {
     const double slopeCut = Slope(tx[P3], ty[P3], tx[R], ty[R]);
-    const Pt kPlan = IntersectLines(tx[R], ty[R], slopeCut, tx[A], ty[A], -1 / SlopeH);
+    const Pt kPlan = IntersectLines({tx[R], ty[R]}, slopeCut, {tx[A], ty[A]}, -1 / SlopeH);
     tx[K] = kPlan.x;
     ty[K] = kPlan.y;
     tz[K] = tz[A] - (tx[K] - tx[A]) / SlopeF;
-    const Pt lPlan = IntersectLines(tx[P4], ty[P4], slopeCut, tx[B], ty[B], -1 / SlopeH);
+    const Pt lPlan = IntersectLines({tx[P4], ty[P4]}, slopeCut, {tx[B], ty[B]}, -1 / SlopeH);
     tx[L] = lPlan.x;
     ty[L] = lPlan.y;
     tz[L] = tz[B] - (tx[L] - tx[B]) / SlopeF;
@@ -351,10 +351,10 @@ void Step11() {
 
 void Step12() {
     const double kl = Slope(tx[K], ty[K], tx[L], ty[L]);
-    const Pt nPlan = IntersectLines(tx[K], ty[K], kl, tx[Ab], ty[Ab], Slope(tx[Ab], ty[Ab], tx[B], ty[B]));
+    const Pt nPlan = IntersectLines({tx[K], ty[K]}, kl, {tx[Ab], ty[Ab]}, Slope(tx[Ab], ty[Ab], tx[B], ty[B]));
     tx[N] = nPlan.x;
     ty[N] = nPlan.y;
-    const Pt nFront = IntersectLines(tx[K], tz[K], Slope(tx[K], tz[K], tx[L], tz[L]), tx[Ab], tz[Ab],
+    const Pt nFront = IntersectLines({tx[K], tz[K]}, Slope(tx[K], tz[K], tx[L], tz[L]), {tx[Ab], tz[Ab]},
                                      Slope(tx[Ab], tz[Ab], tx[B], tz[B]));
     tz[N] = nFront.y;
     BothViews(ThickPen(Purple), B, Ab);

@@ -44,7 +44,7 @@ void NamesOfFarTraces(int farS, int farW) {
 // The mirror point m of point p in the face through (tx[on], tz[on]) of
 // slope k, with the foot f of the perpendicular (frontal view).
 void Mirror(int p, int on, double k, int f, int m) {
-    const Pt fFront = IntersectLines(tx[p], tz[p], -1 / k, tx[on], tz[on], k);
+    const Pt fFront = IntersectLines({tx[p], tz[p]}, -1 / k, {tx[on], tz[on]}, k);
     tx[f] = fFront.x;
     tz[f] = fFront.y;
     tx[m] = 2 * tx[f] - tx[p];
@@ -252,10 +252,10 @@ void Step1() {
 
 void Step2() {
     const double slopeMirrors = Slope(tx[Ab], tz[Ab], tx[Bb], tz[Bb]);
-    const Pt l28Front = IntersectLines(tx[E28], tz[E28], SlopeS, tx[Ab], tz[Ab], slopeMirrors);
+    const Pt l28Front = IntersectLines({tx[E28], tz[E28]}, SlopeS, {tx[Ab], tz[Ab]}, slopeMirrors);
     tx[L28] = l28Front.x;
     tz[L28] = l28Front.y;
-    const Pt k28Front = IntersectLines(tx[E28], tz[E28], SlopeW, tx[Ab], tz[Ab], slopeMirrors);
+    const Pt k28Front = IntersectLines({tx[E28], tz[E28]}, SlopeW, {tx[Ab], tz[Ab]}, slopeMirrors);
     tx[K28] = k28Front.x;
     tz[K28] = k28Front.y;
     front.Line(ThickPen(Teal), Ab, Bb);
@@ -398,7 +398,7 @@ void Step2() {
 
 void Step3() {
     const double slopeReflected = (tz[Ab29] - tz[B29]) / (tx[Ab29] - tx[B29]);
-    const Pt c29Front = IntersectLines(tx[E29], tz[E29], SlopeW, tx[Ab29], tz[Ab29], slopeReflected);
+    const Pt c29Front = IntersectLines({tx[E29], tz[E29]}, SlopeW, {tx[Ab29], tz[Ab29]}, slopeReflected);
     tx[C29] = c29Front.x;
     tz[C29] = c29Front.y;
     front.Line(ThickPen(Red), B29, C29);

@@ -114,7 +114,7 @@ void Step0() {
 
 void Step1() {
     SlopeF = (F2y - F1y) / (F2x - F1x);
-    const Pt dPoint = IntersectLines(F1x, F1y, SlopeF, Ax, Af, -1 / SlopeF);
+    const Pt dPoint = IntersectLines({F1x, F1y}, SlopeF, {Ax, Af}, -1 / SlopeF);
     Dx = dPoint.x;
     Dy = dPoint.y;
     Select(ThickPen(Teal));

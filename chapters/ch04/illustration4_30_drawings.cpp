@@ -83,7 +83,7 @@ void RightAngleTowards(Pt f, Pt a, Pt b, bool dotAtP1 = false) {
 
 // The perpendicular from point p to the line through q of slope k in one
 // view: its foot.
-Pt FootOnto(Pt p, Pt q, double k) { return IntersectLines(q.x, q.y, k, p.x, p.y, -1 / k); }
+Pt FootOnto(Pt p, Pt q, double k) { return IntersectLines(q, k, p, -1 / k); }
 
 void FillPolygon(std::initializer_list<double> xy, Pen pen, Brush brush) {
     std::vector<POINT> corners;
@@ -656,12 +656,12 @@ void Q7(int k) {
         tx[Point1] = tx[ALeft] + (tz[P] - tz[ALeft]) / ka2;
         tz[Point1] = tz[P];
         ty[Point1] = LineYAt(tx[P], ty[P], -1 / ka1, tx[Point1]);
-        const Pt foot = IntersectLines(tx[ALeft], tz[ALeft], ka2, tx[P], tz[P], -1 / ka2);
+        const Pt foot = IntersectLines({tx[ALeft], tz[ALeft]}, ka2, {tx[P], tz[P]}, -1 / ka2);
         tx[Point2] = foot.x;
         tz[Point2] = foot.y;
         ty[Point2] = ty[P];
         const double k12 = Slope(tx[Point1], ty[Point1], tx[Point2], ty[Point2]);
-        const Pt point3Plan = IntersectLines(tx[ALeft], ty[ALeft], ka1, tx[Point1], ty[Point1], k12);
+        const Pt point3Plan = IntersectLines({tx[ALeft], ty[ALeft]}, ka1, {tx[Point1], ty[Point1]}, k12);
         tx[Point3] = point3Plan.x;
         ty[Point3] = point3Plan.y;
         tz[Point3] = LineYAt(tx[ALeft], tz[ALeft], ka2, tx[Point3]);

@@ -95,7 +95,7 @@ void Step0() {
 
 void Step1() {
     SlopeH = (H2h - H1h) / (H2x - H1x);
-    const Pt foot = IntersectLines(A.x, A.h, -1 / SlopeH, H1x, H1h, SlopeH);
+    const Pt foot = IntersectLines({A.x, A.h}, -1 / SlopeH, {H1x, H1h}, SlopeH);
     B = {foot.x, HorizF, foot.y};
     Select(ThickPen(DarkBlue));
     DrawLine(A.x, A.h, B.x, B.h);
@@ -170,7 +170,7 @@ void Step8() {
 }
 
 void Step9() {
-    const Pt foot = IntersectLines(C.x, C.h, -1 / SlopeH, A.x, A.h, SlopeH);
+    const Pt foot = IntersectLines({C.x, C.h}, -1 / SlopeH, {A.x, A.h}, SlopeH);
     D = {foot.x, A.f, foot.y};
     Select(ThickPen(DarkBlue));
     DrawLine(C.x, C.h, D.x, D.h);

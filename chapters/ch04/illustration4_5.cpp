@@ -179,7 +179,7 @@ void Step6() {
 }
 
 void Step7() {
-    const Pt foot = IntersectLines(B0x, B0y, -1 / SlopeH, A.x, A.h, SlopeH);
+    const Pt foot = IntersectLines({B0x, B0y}, -1 / SlopeH, {A.x, A.h}, SlopeH);
     B = {foot.x, A.f + (foot.x - A.x) * SlopeF, foot.y};
     Select(ThickPen(Magenta));
     DrawLine(B0x, B0y, B.x, B.h);

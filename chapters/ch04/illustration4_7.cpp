@@ -202,7 +202,7 @@ void PlaneStep(int n, int k) {
         LabelsIn(BlackText, 22, 0, 3, {{BsX, BsY, P->bcAtBase.dx, P->bcAtBase.dy, "| BC |"}});
         break;
     case 8: {
-        const Crossings asCrossings = IntersectCircles(BsX, BsY, TrueAB, CsX, BsY, TrueAC);
+        const Crossings asCrossings = IntersectCircles({BsX, BsY}, TrueAB, {CsX, BsY}, TrueAC);
         AsX = asCrossings.b.x, AsY = asCrossings.b.y;
         T1x = 0.6 * BsX + 0.4 * AsX, T1y = 0.6 * BsY + 0.4 * AsY;
         T2x = 0.6 * CsX + 0.4 * AsX, T2y = T1y;

@@ -174,7 +174,7 @@ void Step3() {
 }
 
 void Step4() {
-    const Pt foot = IntersectLines(tx[NewA], ty[NewA], SlopeA1, tx[X2Point], ty[X2Point], -1 / SlopeA1);
+    const Pt foot = IntersectLines({tx[NewA], ty[NewA]}, SlopeA1, {tx[X2Point], ty[X2Point]}, -1 / SlopeA1);
     plan.Set(FootX2, foot.x, foot.y);
     const double depthOfLine = Distance(plan, P1, X1Point);
     const double depthOfA = Distance(plan, A, FootA);

@@ -45,7 +45,7 @@ POINT TriangleFront[3], TrianglePlan[3];
 // the circle of radius r about `centre`: the crossing of smaller x (a) or of
 // larger x (b).
 void CutLineInto(int i, Pt centre, double r, Pt through, double k, bool b) {
-    const Crossings crossings = IntersectLineCircle(centre.x, centre.y, r, through.x, through.y, k);
+    const Crossings crossings = IntersectLineCircle(centre, r, through, k);
     plan.Set(i, b ? crossings.b : crossings.a);
 }
 

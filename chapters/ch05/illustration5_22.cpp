@@ -56,7 +56,7 @@ RightAngleCorners CornersOfSides(double fx, double fy, double k, const MarkSides
 }
 // The foot of the perpendicular from (px, py) on the line through (qx, qy)
 // of slope k.
-Pt FootOf(Pt p, Pt q, double k) { return IntersectLines(q.x, q.y, k, p.x, p.y, -1 / k); }
+Pt FootOf(Pt p, Pt q, double k) { return IntersectLines(q, k, p, -1 / k); }
 
 void TracesOfTwoPlanes() {
     Select(ThickPen(DarkBlue));

@@ -240,10 +240,10 @@ void Step0() {
 }
 
 void Step1() {
-    const Crossings ends = IntersectLineCircle(tx[A], ty[A], GivenLength, tx[A], ty[A], SlopeBeta);
+    const Crossings ends = IntersectLineCircle({tx[A], ty[A]}, GivenLength, {tx[A], ty[A]}, SlopeBeta);
     tx[B1] = ends.b.x;
     ty[B1] = ends.a.y;
-    const Crossings ends2 = IntersectLineCircle(tx[A], tz[A], GivenLength, tx[A], tz[A], SlopeAlpha);
+    const Crossings ends2 = IntersectLineCircle({tx[A], tz[A]}, GivenLength, {tx[A], tz[A]}, SlopeAlpha);
     tx[B2] = ends2.b.x;
     tz[B2] = ends2.a.y;
     Select(ThickPen(DarkBlue));
@@ -295,7 +295,7 @@ void Step3() {
 }
 
 void Step4() {
-    const Crossings endCrossings = IntersectLineCircle(tx[A], ty[A], RadiusB2, tx[B1], ty[B1], 0);
+    const Crossings endCrossings = IntersectLineCircle({tx[A], ty[A]}, RadiusB2, {tx[B1], ty[B1]}, 0);
     tx[EndTwo] = endCrossings.a.x;
     tx[EndOne] = endCrossings.b.x;
     tz[MirroredEnds] = 2 * tz[A] - tz[B2];

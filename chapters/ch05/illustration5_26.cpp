@@ -235,7 +235,7 @@ void Step6() { Labels(21, 0, 3, {{CentreX, front.Y(A), -30, -102, "|AB|"}}); }
 void Step7() {
     const double lengthBC = CfY - BfY;
     const double slopeAC = (tz[C] - front.Y(A)) / (tx[C] - plan.X(A));
-    const Crossings kCrossings = IntersectLineCircle(tx[C], tz[C], lengthBC, plan.X(A), front.Y(A), -1 / slopeAC);
+    const Crossings kCrossings = IntersectLineCircle({tx[C], tz[C]}, lengthBC, {plan.X(A), front.Y(A)}, -1 / slopeAC);
     KX = kCrossings.a.x;
     KY = kCrossings.a.y;
     Line(ThickPen(Teal), tx[C], tz[C], KX, KY);

@@ -329,7 +329,8 @@ void Step4() {
 
 void Step5() {
     SlopeACh = plan.Slope(C, A);
-    const Crossings turned1Crossings = IntersectLineCircle(tx[A], ty[A], tx[A] - FrontalFootX, tx[A], ty[A], SlopeACh);
+    const Crossings turned1Crossings = IntersectLineCircle({tx[A], ty[A]}, tx[A] - FrontalFootX, {tx[A], ty[A]},
+                                                           SlopeACh);
     Turned1X = turned1Crossings.a.x;
     Turned1Y = turned1Crossings.a.y;
     Select(ThinPen(DarkGreen));
@@ -424,7 +425,7 @@ void Step12() {
 }
 
 void Step13() {
-    const Pt point2 = IntersectLines(Ox(), OyH(), -1 / SlopeACh, 0, ty[B], 0);
+    const Pt point2 = IntersectLines({Ox(), OyH()}, -1 / SlopeACh, {0, ty[B]}, 0);
     Point2X = point2.x;
     Line(ThickPen(Teal), tx[B], ty[B], F1EndX, ty[B]);
     MarkAt(tx[B], ty[B]);
@@ -445,7 +446,7 @@ void Step15() {
 }
 
 void Step16() {
-    const Crossings ends = IntersectLineCircle(Point2X, OyF(), 130 * ScaleY, Point2X, OyF(), -1 / SlopeACf);
+    const Crossings ends = IntersectLineCircle({Point2X, OyF()}, 130 * ScaleY, {Point2X, OyF()}, -1 / SlopeACf);
     plan.Set(F2Start, ends.a);
     plan.Set(F2End, ends.b);
     plan.Line(ThickPen(Teal), F2Start, F2End);

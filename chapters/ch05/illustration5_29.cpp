@@ -118,9 +118,9 @@ void Step2() {
     const double lengthAC = PlanDistance(A, C);
     const double length1C = PlanDistance(One, C);
     const double length1B = PlanDistance(One, B);
-    const Crossings c1Crossings = IntersectCircles(tx[A1], ty[A1], lengthAC, tx[One1], ty[One1], length1C);
+    const Crossings c1Crossings = IntersectCircles({tx[A1], ty[A1]}, lengthAC, {tx[One1], ty[One1]}, length1C);
     plan.Set(C1, c1Crossings.b);
-    const Crossings b1Crossings = IntersectCircles(tx[A1], ty[A1], lengthAB, tx[One1], ty[One1], length1B);
+    const Crossings b1Crossings = IntersectCircles({tx[A1], ty[A1]}, lengthAB, {tx[One1], ty[One1]}, length1B);
     plan.Set(B1, b1Crossings.a);
     for (int i = 0; i < 3; ++i) TriangleCorners[6 + i] = {Trunc(tx[A1 + i]), Trunc(ty[A1 + i])};
     FillTriangleAt(6);

@@ -938,10 +938,10 @@ void Step22() {
     RadiusB = std::hypot(tx[B] - tx[A], ty[B] - ty[A]);
     RadiusC = std::hypot(tx[C] - tx[A], ty[C] - ty[A]);
     const double lengthCL = std::hypot(tx[C] - tx[L], ty[C] - ty[L]);
-    const Crossings c1Crossings = IntersectCircles(tx[A], ty[A], RadiusC, tx[A], ty[L1], lengthCL);
+    const Crossings c1Crossings = IntersectCircles({tx[A], ty[A]}, RadiusC, {tx[A], ty[L1]}, lengthCL);
     plan.Set(C1, c1Crossings.b);
     const double slopeL1C1 = (ty[C1] - ty[L1]) / (tx[C1] - tx[A]);
-    const Crossings b1Crossings = IntersectLineCircle(tx[A], ty[A], RadiusB, tx[C1], ty[C1], slopeL1C1);
+    const Crossings b1Crossings = IntersectLineCircle({tx[A], ty[A]}, RadiusB, {tx[C1], ty[C1]}, slopeL1C1);
     plan.Set(B1, b1Crossings.a);
     SceneCorners[8] = {Trunc(tx[A]), Trunc(ty[A])};
     SceneCorners[9] = {Trunc(tx[C1]), Trunc(ty[C1])};

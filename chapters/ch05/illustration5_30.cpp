@@ -119,7 +119,7 @@ void Step0() {
 
 void Step1() {
     const double slope30 = -std::tan(Radians(30));
-    const Pt oneFront = IntersectLines(tx[A], tz[A], slope30, tx[HStart], tz[HStart], 0);
+    const Pt oneFront = IntersectLines({tx[A], tz[A]}, slope30, {tx[HStart], tz[HStart]}, 0);
     tx[One] = oneFront.x;
     Select(ThickPen(Teal));
     DrawLine(tx[A], tz[A], tx[One], tz[HStart]);
@@ -139,11 +139,11 @@ void Step1() {
 void Step2() {
     const double slopeH = plan.Slope(HStart, HEnd);
     const double baseRadius = tx[A] - tx[One];
-    const Crossings bcPlan = IntersectLineCircle(tx[A], ty[A], baseRadius, tx[HStart], ty[HStart], slopeH);
+    const Crossings bcPlan = IntersectLineCircle({tx[A], ty[A]}, baseRadius, {tx[HStart], ty[HStart]}, slopeH);
     plan.Set(B, bcPlan.a);
     plan.Set(C, bcPlan.b);
-    const Crossings arcEndCrossings = IntersectLineCircle(tx[A], ty[A], baseRadius, tx[HStart],
-                                                          ty[HStart] - 25 * ScaleY, slopeH);
+    const Crossings arcEndCrossings = IntersectLineCircle({tx[A], ty[A]}, baseRadius,
+                                                          {tx[HStart], ty[HStart] - 25 * ScaleY}, slopeH);
     plan.Set(ArcEnd, arcEndCrossings.b);
     const double slopeToC = plan.Slope(A, ArcEnd);
     Select(ThickPen(Purple));

@@ -171,9 +171,9 @@ void Step1() {
     const double slopeAlpha1 = -std::tan(Radians(45));
     const double slopeBeta1 = std::tan(Radians(30));
     const double lengthD = 110 * ScaleY;
-    const Crossings ends = IntersectLineCircle(tx[A], tz[A], lengthD, tx[A], tz[A], slopeAlpha1);
+    const Crossings ends = IntersectLineCircle({tx[A], tz[A]}, lengthD, {tx[A], tz[A]}, slopeAlpha1);
     front.Set(FrontalEnd, ends.a);
-    const Crossings ends2 = IntersectLineCircle(tx[A], ty[A], lengthD, tx[A], ty[A], slopeBeta1);
+    const Crossings ends2 = IntersectLineCircle({tx[A], ty[A]}, lengthD, {tx[A], ty[A]}, slopeBeta1);
     plan.Set(HorizontalEnd, ends2.a);
     Select(ThickPen(Red));
     front.Line(A, FrontalEnd);
@@ -202,7 +202,8 @@ void Step2() {
 }
 
 void Step3() {
-    const Crossings oneCrossings = IntersectLineCircle(tx[A], tz[A], FrontLength, tx[FrontalEnd], tz[FrontalEnd], 0);
+    const Crossings oneCrossings = IntersectLineCircle({tx[A], tz[A]}, FrontLength, {tx[FrontalEnd], tz[FrontalEnd]},
+                                                       0);
     tx[One] = oneCrossings.a.x;
     tz[One] = tz[FrontalEnd];
     ty[One] = ty[HorizontalEnd];

@@ -17,13 +17,13 @@ Pt SlotPoint(double u, double v) { return {SlotU(u), SlotV(v)}; }
 Pt FootFrom(Pt p, Pt a, double k) { return Meet(a, k, p, -1 / k); }
 
 Pt OnCircle(Pt centre, double r, Pt p, double k, bool larger) {
-    const Crossings crossings = IntersectLineCircle(centre.x, centre.y, r, p.x, p.y, k);
+    const Crossings crossings = IntersectLineCircle(centre, r, p, k);
     return larger ? crossings.b : crossings.a;
 }
 Pt AlongFrom(Pt p, double k, double r, bool larger) { return OnCircle(p, r, p, k, larger); }
 
 Pt CircleMeet(Pt c1, double r1, Pt c2, double r2, bool first) {
-    const Crossings cross = IntersectCircles(c1.x, c1.y, r1, c2.x, c2.y, r2);
+    const Crossings cross = IntersectCircles(c1, r1, c2, r2);
     return first ? cross.a : cross.b;
 }
 

@@ -512,9 +512,9 @@ void Step15() {
     using namespace FrontalTurn;
     SlopeAxisF = (tz[D] - OriginY) / (tx[D] - tx[A]);
     TurnRadius = std::hypot(tx[A] - tx[B], ty[A] - ty[C]);
-    const Crossings b1Crossings = IntersectLineCircle(tx[A], tz[A], TurnRadius, tx[B], tz[B], -1 / SlopeAxisF);
+    const Crossings b1Crossings = IntersectLineCircle({tx[A], tz[A]}, TurnRadius, {tx[B], tz[B]}, -1 / SlopeAxisF);
     front.Set(B1, b1Crossings.a);
-    const Crossings c1Crossings = IntersectLineCircle(tx[D], tz[D], TurnRadius, tx[C], tz[C], -1 / SlopeAxisF);
+    const Crossings c1Crossings = IntersectLineCircle({tx[D], tz[D]}, TurnRadius, {tx[C], tz[C]}, -1 / SlopeAxisF);
     front.Set(C1, c1Crossings.a);
     const Pt normal = SlopeVector(-1 / SlopeAxisF, 40 * ScaleY);
     tx[BPathEnd] = tx[B1] - normal.x;

@@ -328,7 +328,7 @@ void Step12() {
     const double radiusA = std::hypot(tx[One] - tx[TracesMeet], tz[A] - OriginY);
     tx[OnePathEnd] = tx[TracesMeet] - 80 * ScaleX;
     ty[OnePathEnd] = OriginY - ((tx[OnePathEnd] - tx[One]) - ScaleX) / SlopeH0 - 2 * ScaleY;
-    const Crossings oneCoincidedCrossings = IntersectLineCircle(tx[TracesMeet], OriginY, radiusA, tx[One], OriginY,
+    const Crossings oneCoincidedCrossings = IntersectLineCircle({tx[TracesMeet], OriginY}, radiusA, {tx[One], OriginY},
                                                                 -1 / SlopeH0);
     plan.Set(OneCoincided, oneCoincidedCrossings.a);
     const double slopeF0Turned = (ty[OneCoincided] - OriginY) / (tx[OneCoincided] - tx[TracesMeet]);

@@ -131,7 +131,7 @@ void Step1() {
 
 void Step2() {
     const double radius = std::hypot(tx[Three] - tx[TracesMeet], OriginY - tz[C]);
-    const Crossings threeTurnedCrossings = IntersectLineCircle(tx[TracesMeet], OriginY, radius, tx[Three], OriginY,
+    const Crossings threeTurnedCrossings = IntersectLineCircle({tx[TracesMeet], OriginY}, radius, {tx[Three], OriginY},
                                                                -1 / SlopeH0);
     plan.Set(ThreeTurned, threeTurnedCrossings.b);
     SlopeF0Turned = (ty[ThreeTurned] - OriginY) / (tx[ThreeTurned] - tx[TracesMeet]);

@@ -103,18 +103,18 @@ void StoreTriple(int j, double kx, double ky, double px, double py, double fz) {
 void ComputeCycle(int cycle) {
     const Cycle& cy = Cycles[cycle];
     if (cycle < 2) {
-        const Crossings ends = IntersectLineCircle(CircleX, CircleY, CircleRadius, CircleX, CircleY, -1 / SlopeH0);
+        const Crossings ends = IntersectLineCircle({CircleX, CircleY}, CircleRadius, {CircleX, CircleY}, -1 / SlopeH0);
         tx[KCoincided] = cycle == 0 ? ends.b.x : ends.a.x;
         ty[KCoincided] = cycle == 0 ? ends.b.y : ends.a.y;
     } else if (cycle == 2) {
-        const Crossings ends2 = IntersectLineCircle(CircleX, CircleY, CircleRadius, CircleX, CircleY, SlopeH0);
+        const Crossings ends2 = IntersectLineCircle({CircleX, CircleY}, CircleRadius, {CircleX, CircleY}, SlopeH0);
         plan.Set(KCoincided, ends2.a);
         plan.Set(MateCoincided, ends2.b);
     } else {
         tx[KCoincided] = CircleX + CircleRadius * std::cos(cy.angle * Pi);
         ty[KCoincided] = CircleY + CircleRadius * std::sin(cy.angle * Pi);
-        const Crossings mateCrossings = IntersectLineCircle(CircleX, CircleY, CircleRadius, tx[KCoincided],
-                                                            ty[KCoincided], SlopeH0);
+        const Crossings mateCrossings = IntersectLineCircle({CircleX, CircleY}, CircleRadius,
+                                                            {tx[KCoincided], ty[KCoincided]}, SlopeH0);
         plan.Set(MateCoincided, mateCrossings.b);
     }
     if (cy.pair) {
@@ -292,7 +292,7 @@ void Step1() {
 
 void Step2() {
     const double radius = std::hypot(tx[A] - tx[TracesMeet], tz[A] - OriginY);
-    const Crossings aCoincidedCrossings = IntersectLineCircle(tx[TracesMeet], OriginY, radius, tx[A], OriginY,
+    const Crossings aCoincidedCrossings = IntersectLineCircle({tx[TracesMeet], OriginY}, radius, {tx[A], OriginY},
                                                               -1 / SlopeH0);
     plan.Set(ACoincided, aCoincidedCrossings.b);
     SlopeF0Turned = (ty[ACoincided] - OriginY) / (tx[ACoincided] - tx[TracesMeet]);

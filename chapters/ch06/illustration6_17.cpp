@@ -109,7 +109,7 @@ void FullEllipse(Pt centre, double a, double b) { EllipseOutline({centre.x, cent
 // one of smaller x first.  Where the circles miss, the half chord is taken
 // as 0: both ends are the foot of the radical line on the line of centres.
 void CommonChord(Pt a, double r1, Pt b, double r2) {
-    const Crossings cross = IntersectCircles(a.x, a.y, r1, b.x, b.y, r2);
+    const Crossings cross = IntersectCircles(a, r1, b, r2);
     if (cross.count == 2) {
         P4 = cross.a;
         P5 = cross.b;

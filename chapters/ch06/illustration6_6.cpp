@@ -129,7 +129,7 @@ void Step0() {
     SPlan = {238 * ScaleX, Axis + 175 * ScaleY};
     Alpha = 48;
     // The apex's plan lies outside the base, so both tangent points exist.
-    const Crossings tangents = TangentPointsFromPoint(Base.x, Base.y, BaseR, SPlan.x, SPlan.y);
+    const Crossings tangents = TangentPointsFromPoint(Base, BaseR, SPlan);
     if (tangents.count != 0) {
         T1 = tangents.a;
         T2 = tangents.b;
@@ -165,7 +165,7 @@ void Step1() {
 }
 
 void Step2() {
-    const Crossings points12 = IntersectCircles(SPlan.x, SPlan.y, R, Base.x, Base.y, BaseR);
+    const Crossings points12 = IntersectCircles(SPlan, R, Base, BaseR);
     P1 = {points12.a.x, points12.a.y};
     P2 = {points12.b.x, points12.b.y};
     P1Front = {P1.x, Axis};

@@ -39,7 +39,7 @@ template <class Branch>
 void StoreRay(int n, Branch& inner, Branch& outer) {
     const double ky = L.oy - n * L.h;
     const double m = (ky - L.oy) / L.a;
-    const Crossings innerOuter = IntersectLineCircle(L.xk, ky, L.d, L.ox, L.oy, m);
+    const Crossings innerOuter = IntersectLineCircle({L.xk, ky}, L.d, {L.ox, L.oy}, m);
     inner[n] = {Trunc(innerOuter.a.x), Trunc(innerOuter.a.y + Sy())};
     outer[n] = {Trunc(innerOuter.b.x), Trunc(innerOuter.b.y + Sy())};
 }

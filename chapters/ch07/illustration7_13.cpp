@@ -104,10 +104,10 @@ void Step1() {
     const int n = CissoidRay;
     const double ty_ = OY - n * H, ty2 = OY + n * H;
     const double m = (ty_ - OY) / (XP - OX);
-    const Crossings mCrossings = IntersectLineCircle(OX + R, OY, R, XP, ty_, m);
+    const Crossings mCrossings = IntersectLineCircle({OX + R, OY}, R, {XP, ty_}, m);
     const double mx = mCrossings.b.x, my = mCrossings.b.y;
     const double len = std::hypot(XP - mx, ty_ - my);
-    const Crossings pCrossings = IntersectLineCircle(OX, OY, len, OX, OY, m);
+    const Crossings pCrossings = IntersectLineCircle({OX, OY}, len, {OX, OY}, m);
     const double px = pCrossings.b.x, py = pCrossings.b.y;
     for (std::vector<POINT>* points : {&CissoidUpperBranch, &CissoidLowerBranch, &CissoidMirroredCircle})
         points->resize(n + 1);

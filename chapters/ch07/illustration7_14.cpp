@@ -50,7 +50,7 @@ void Numeral(Pt at, double dx, double dy, int n) {
 // The point of the line through v of slope k at distance 13 on the side of
 // the smaller (side 0) or larger x.
 Pt At13(Pt v, double k, int side) {
-    const Crossings alongK = IntersectLineCircle(v.x, v.y, 13, v.x, v.y, k);
+    const Crossings alongK = IntersectLineCircle(v, 13, v, k);
     return side == 0 ? Pt{alongK.a.x, alongK.a.y} : Pt{alongK.b.x, alongK.b.y};
 }
 // The corners of the right-angle sign at v between the directions (ku, su)
@@ -104,7 +104,7 @@ void Divide3(int n) {
 }
 void PointR(int i) {
     const int n = ParabolaDivisions;
-    Rj[i] = IntersectLines(Vertex.x, Vertex.y, Slope(Vertex, Qj[i]), Pj[n - i].x, Pj[n - i].y, AxisSlope);
+    Rj[i] = IntersectLines(Vertex, Slope(Vertex, Qj[i]), {Pj[n - i].x, Pj[n - i].y}, AxisSlope);
 }
 void Curve3() {
     const int n = ParabolaDivisions;
@@ -402,7 +402,7 @@ void Step0() {
     Ox = 175;
     Y0 = 400;
     const double s = Slope({2 * Ox - 375, Y0}, {375, 225});
-    const Pt fOnAxis = IntersectLines(Ox, 225 + s * (Ox - 375), -1 / s, 0, Y0, 0);
+    const Pt fOnAxis = IntersectLines({Ox, 225 + s * (Ox - 375)}, -1 / s, {0, Y0}, 0);
     Fx = fOnAxis.x;
     Dx = 2 * Ox - Fx;
     Select(ThinPen(Red));
@@ -531,7 +531,7 @@ void Step8() {
 
 void Step9() {
     Tangent = Slope(K, K2);
-    const Crossings normalEnds = IntersectLineCircle(M.x, M.y, 100, M.x, M.y, -1 / Tangent);
+    const Crossings normalEnds = IntersectLineCircle(M, 100, M, -1 / Tangent);
     N1 = {normalEnds.a.x, normalEnds.a.y};
     N2 = {normalEnds.b.x, normalEnds.b.y};
     Select(ThickPen(Magenta));
@@ -615,7 +615,7 @@ void Step14() {
 }
 
 void Step15() {
-    const Pt fOnAxis = IntersectLines(C.x, C.y, -1 / Tangent, 0, 430, 0);
+    const Pt fOnAxis = IntersectLines(C, -1 / Tangent, {0, 430}, 0);
     Fx = fOnAxis.x;
     Select(EmeraldPen);
     Line(Dev(C), Dev(Fx, 430));
@@ -650,7 +650,7 @@ void Step17() {
 }
 
 void Step18() {
-    const Pt b3Foot = IntersectLines(Vertex.x, Vertex.y, -1 / AxisSlope, M.x, M.y, AxisSlope);
+    const Pt b3Foot = IntersectLines(Vertex, -1 / AxisSlope, M, AxisSlope);
     B3 = {b3Foot.x, b3Foot.y};
     YEnd = {1.3 * B3.x - 0.3 * Vertex.x, 1.3 * B3.y - 0.3 * Vertex.y};
     Scene3(true);
@@ -792,8 +792,7 @@ void Step30() {
     t[0] = A4;
     t[1] = Pj[1];
     for (int j = 1; j <= 25; ++j) {
-        t[j + 1] = IntersectLines(Pj[j].x, Pj[j].y, Slope(Pj[j], Qj[j]), Pj[j + 1].x, Pj[j + 1].y,
-                                  Slope(Pj[j + 1], Qj[j + 1]));
+        t[j + 1] = IntersectLines(Pj[j], Slope(Pj[j], Qj[j]), {Pj[j + 1].x, Pj[j + 1].y}, Slope(Pj[j + 1], Qj[j + 1]));
     }
     t[27] = Qj[26];
     t[28] = B4;

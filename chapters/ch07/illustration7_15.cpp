@@ -41,7 +41,7 @@ Pt MirrorY(Pt p) { return {780 - p.x, p.y}; }
 // the vertex: the upper meeting point of the focal circles.
 Pt FocalPoint(double d) {
     const double r2 = C1 + A1x + d, r1 = r2 - 2 * A1x;
-    const Crossings focalCirclesMeet = IntersectCircles(F2.x, F2.y, r2, F1.x, F1.y, r1);
+    const Crossings focalCirclesMeet = IntersectCircles(F2, r2, F1, r1);
     return {focalCirclesMeet.b.x, focalCirclesMeet.b.y};
 }
 
@@ -51,7 +51,7 @@ void FocalArcs(Pt p, double d, double rs) {
     const Pt centres[2] = {F2, F1};
     const double radii[2] = {r2, r1};
     for (int i = 0; i < 2; ++i) {
-        const Crossings arcEnds = IntersectCircles(p.x, p.y, rs, centres[i].x, centres[i].y, radii[i]);
+        const Crossings arcEnds = IntersectCircles(p, rs, centres[i], radii[i]);
         Pt a = {arcEnds.a.x, arcEnds.a.y}, b = {arcEnds.b.x, arcEnds.b.y};
         if (b.x < a.x) std::swap(a, b);
         const Pt centre = centres[i];
@@ -154,7 +154,7 @@ const char* const Digits[7] = {"0", "1", "2", "3", "4", "5", "6"};
 void RayStep(int k) {
     const RayRow& r = Rays[k];
     U = {r.f * XL + (1 - r.f) * 660, 400};
-    Vk = IntersectLines(M2.x, M2.y, K2Slope, O2.x, O2.y, (400 - 510) / (U.x - 350));
+    Vk = IntersectLines(M2, K2Slope, O2, (400 - 510) / (U.x - 350));
     Select(ThickPen(Olive));
     Line(Dev(O2), Dev(k <= 3 ? U : Vk));
     Select(ThinPen(Olive));
@@ -166,7 +166,7 @@ void RayStep(int k) {
     HyperbolaLabels(14, 0, {{U, r.uIdx.x, r.uIdx.y, "1"}, {Vk, r.vIdx.x, r.vIdx.y, "2"}});
 }
 void PointStep(int k) {
-    Pk[k] = IntersectLines(U.x, U.y, K2Slope, Vk.x, Vk.y, 0);
+    Pk[k] = IntersectLines(U, K2Slope, Vk, 0);
     Select(ThinPen(Red));
     Path({Dev(Vk), Dev(Pk[k]), Dev(U)});
     Dots(ThinPen(Red), ColorBrush(White), {Dev(U)});
@@ -612,7 +612,7 @@ void FocalRadii() {
 void Tangent() {
     const Pt m = Pts[18];
     const double l = std::hypot(m.x - F2.x, m.y - F2.y);
-    const Crossings tCrossings = IntersectLineCircle(m.x, m.y, l, m.x, m.y, Slope(F1, m));
+    const Crossings tCrossings = IntersectLineCircle(m, l, m, Slope(F1, m));
     const Pt t = {tCrossings.a.x, tCrossings.a.y};
     Tan1 = {(F2.x + t.x) / 2, (F2.y + t.y) / 2};
     Tan2 = {2 * m.x - Tan1.x, 2 * m.y - Tan1.y};
@@ -624,15 +624,15 @@ void Tangent() {
 void Normal() {
     const Pt m = Pts[18];
     const double s = Slope(Tan1, Tan2);
-    const Crossings normalEnds = IntersectLineCircle(m.x, m.y, 90, m.x, m.y, -1 / s);
+    const Crossings normalEnds = IntersectLineCircle(m, 90, m, -1 / s);
     Select(ThickPen(Teal));
     Line(Dev(normalEnds.a.x, normalEnds.a.y), Dev(normalEnds.b.x, normalEnds.b.y));
     Dots(ThinPen(Red), ColorBrush(White), {Dev(m)});
-    const Crossings w1Crossings = IntersectLineCircle(m.x, m.y, 13, m.x, m.y, -1 / s);
+    const Crossings w1Crossings = IntersectLineCircle(m, 13, m, -1 / s);
     const Pt w1 = {w1Crossings.a.x, w1Crossings.a.y};
-    const Crossings w2Crossings = IntersectLineCircle(m.x, m.y, 13, m.x, m.y, s);
+    const Crossings w2Crossings = IntersectLineCircle(m, 13, m, s);
     const Pt w2 = {w2Crossings.b.x, w2Crossings.b.y};
-    const Crossings w3Crossings = IntersectLineCircle(w1.x, w1.y, 13, w1.x, w1.y, s);
+    const Crossings w3Crossings = IntersectLineCircle(w1, 13, w1, s);
     const Pt w3 = {w3Crossings.b.x, w3Crossings.b.y};
     Select(ThinPen(Black));
     Path({Dev(w1), Dev(w3), Dev(w2)});
@@ -734,7 +734,7 @@ void DivisionLines() {
 }
 void DivisionMeet() {
     const int k = (StepIndex - 36) / 2;
-    P3[k] = IntersectLines(A3.x, A3.y, Slope(A3, OnMC(k)), O3.x, O3.y, Slope(O3, OnMB(k)));
+    P3[k] = IntersectLines(A3, Slope(A3, OnMC(k)), O3, Slope(O3, OnMB(k)));
     RedDot(Dev(P3[k]));
 }
 

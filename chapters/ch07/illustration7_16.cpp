@@ -203,7 +203,7 @@ void Step3() {
 }
 
 void Step4() {
-    K = IntersectLines(M.x, M.y, Slope(N, B), A.x, A.y, Slope(A, B));
+    K = IntersectLines(M, Slope(N, B), A, Slope(A, B));
     Select(ThickPen(Teal));
     Line(Dev(M), Dev(K));
     Select(ThinPen(Red));
@@ -248,7 +248,7 @@ void Step7() {
 }
 
 void Step8() {
-    K = IntersectLines(T[4].x, T[4].y, Slope(T[1], B), A.x, A.y, Slope(A, B));
+    K = IntersectLines(T[4], Slope(T[1], B), A, Slope(A, B));
     Select(ThickPen(Teal));
     Line(Dev(T[4]), Dev(K));
     Select(ThickPen(DarkBlue));
@@ -308,7 +308,7 @@ void Step12() {
 }
 
 void Step13() {
-    const Crossings nCrossings = IntersectLineCircle(M.x, M.y, L, M.x, M.y, Slope(A, M));
+    const Crossings nCrossings = IntersectLineCircle(M, L, M, Slope(A, M));
     N = {nCrossings.a.x, nCrossings.a.y};
     Select(ThinPen(DarkBlue));
     Dot(Dev(B));

@@ -102,7 +102,7 @@ void FillVertices(int n) {
 
 // The two meeting points of the circles, A of smaller x.
 void MeetCircles(Pt c1, double r1, Pt c2, double r2, Pt* a, Pt* b) {
-    const Crossings circlesMeet = IntersectCircles(c1.x, c1.y, r1, c2.x, c2.y, r2);
+    const Crossings circlesMeet = IntersectCircles(c1, r1, c2, r2);
     Pt p = {circlesMeet.a.x, circlesMeet.a.y}, q = {circlesMeet.b.x, circlesMeet.b.y};
     if (q.x < p.x) std::swap(p, q);
     *a = p;
@@ -394,7 +394,7 @@ void Step3() {
 }
 
 void Step4() {
-    const Crossings cCrossings = IntersectLineCircle(O.x, O.y, R, O.x, O.y, (O.y - PointP.y) / (O.x - PointP.x));
+    const Crossings cCrossings = IntersectLineCircle(O, R, O, (O.y - PointP.y) / (O.x - PointP.x));
     C = {cCrossings.b.x, cCrossings.b.y};
     Select(ThinPen(Red));
     Line(Dev(PointP), Dev(C));
@@ -545,9 +545,9 @@ void Step19() {
     D = q;
     MeetCircles(F, A5, O, R, &p, &q);
     E = p;
-    const Crossings g1Crossings = IntersectLineCircle(F.x, F.y, A5, F.x, F.y, (E.y - F.y) / (E.x - 60 - F.x));
+    const Crossings g1Crossings = IntersectLineCircle(F, A5, F, (E.y - F.y) / (E.x - 60 - F.x));
     G1 = {g1Crossings.b.x, g1Crossings.b.y};
-    const Crossings g2Crossings = IntersectLineCircle(F.x, F.y, A5, F.x, F.y, (E.y - F.y) / (E.x + 60 - F.x));
+    const Crossings g2Crossings = IntersectLineCircle(F, A5, F, (E.y - F.y) / (E.x + 60 - F.x));
     G2 = {g2Crossings.b.x, g2Crossings.b.y};
     G1m = {2 * O.x - G1.x, G1.y};
     G2m = {2 * O.x - G2.x, G2.y};
@@ -688,9 +688,9 @@ void Step31() {
 
 void Step32() {
     const double k = (V[2].y - V[1].y) / (V[2].x - V[1].x);
-    const Crossings w1Crossings = IntersectLineCircle(V[1].x, V[1].y, 85, V[1].x, V[1].y, k);
+    const Crossings w1Crossings = IntersectLineCircle(V[1], 85, V[1], k);
     const Pt w1 = {w1Crossings.a.x, w1Crossings.a.y};
-    const Crossings w2Crossings = IntersectLineCircle(V[1].x, V[1].y, 85, V[1].x, V[1].y, -k);
+    const Crossings w2Crossings = IntersectLineCircle(V[1], 85, V[1], -k);
     const Pt w2 = {w2Crossings.b.x, w2Crossings.b.y};
     Select(ThickPen(Red));
     for (int i : {3, 4, 5, 8, 7, 6}) Line(Dev(V[1]), Dev(V[i]));

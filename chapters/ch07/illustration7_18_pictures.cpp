@@ -118,9 +118,9 @@ void CircleOfCommonAxis(double L, double M) {
 // axis end at x `endX`: the foot of the line through (endX, centre.y) across the
 // axis, carried to the major axis' direction.
 double MinorSemiAxis(Pt centre, double r, double endX, double k) {
-    const Crossings tCrossings = IntersectLineCircle(centre.x, centre.y, r, endX, centre.y, -1 / k);
+    const Crossings tCrossings = IntersectLineCircle(centre, r, {endX, centre.y}, -1 / k);
     const Pt t = {tCrossings.a.x, tCrossings.a.y};
-    const Pt minorEnd = IntersectLines(endX, centre.y, k, centre.x, centre.y, (t.y - centre.y) / (t.x - centre.x));
+    const Pt minorEnd = IntersectLines({endX, centre.y}, k, centre, (t.y - centre.y) / (t.x - centre.x));
     return std::hypot(minorEnd.x - centre.x, minorEnd.y - centre.y);
 }
 
@@ -146,10 +146,10 @@ void CircleInGeneralPosition(double L, double M) {
     const Pt h2 = {2 * ox - h1.x, 2 * hy - h1.y};
     const double kf = (f2.y - f1.y) / (f2.x - f1.x), kh = (h2.y - h1.y) / (h2.x - h1.x);
     const double bh = MinorSemiAxis(o1, r, f1.x, kh);
-    const Crossings gCrossings = IntersectLineCircle(o1.x, o1.y, bh, o1.x, o1.y, -1 / kh);
+    const Crossings gCrossings = IntersectLineCircle(o1, bh, o1, -1 / kh);
     const Pt g1 = {gCrossings.a.x, gCrossings.a.y}, g2 = {gCrossings.b.x, gCrossings.b.y};
     const double bf = MinorSemiAxis(o2, r, h1.x, kf);
-    const Crossings kCrossings = IntersectLineCircle(o2.x, o2.y, bf, o2.x, o2.y, -1 / kf);
+    const Crossings kCrossings = IntersectLineCircle(o2, bf, o2, -1 / kf);
     const Pt k1 = {kCrossings.a.x, kCrossings.a.y}, k2 = {kCrossings.b.x, kCrossings.b.y};
     const Pt a2 = {g2.x, fy - 6.5 * Sy()};
     // The views are drawn shifted: the frontal one 15 up, the horizontal 3 down.

@@ -199,7 +199,7 @@ void SectionLabels(double dx2, double dy2) {
 // A level section of the hyperbola at front height y through the point of
 // the trace at x: radius and half chord.
 void LevelSection(double y, double x, double* r, double* half) {
-    const Pt onGenerator = IntersectLines(0, y, 0, AxisX1, ApexY, K);
+    const Pt onGenerator = IntersectLines({0, y}, 0, {AxisX1, ApexY}, K);
     *r = AxisX1 - onGenerator.x;
     *half = ClampedRoot(*r * *r - (x - AxisX1) * (x - AxisX1));
 }
@@ -559,7 +559,7 @@ void Step12() {
 constexpr int ParabolaBaseInset = 45;
 
 void Step13() {
-    const Pt vertex = IntersectLines(AxisX1, ApexY, -K, AxisX1 - Rad + ParabolaBaseInset * ScaleX, OriginY, K);
+    const Pt vertex = IntersectLines({AxisX1, ApexY}, -K, {AxisX1 - Rad + ParabolaBaseInset * ScaleX, OriginY}, K);
     SectionStart(AxisX1 - Rad + ParabolaBaseInset * ScaleX, {vertex.x, vertex.y});
     Text7_2Page3();
 }
@@ -584,7 +584,7 @@ void Step18() {
     double rho = q;
     for (int i = 1; i < ParabolaArcEnd; ++i) {
         rho += delta;
-        const Crossings onLevelCircle = IntersectLineCircle(AxisX1, TopY, rho, xq - rho, TopY, 200);
+        const Crossings onLevelCircle = IntersectLineCircle({AxisX1, TopY}, rho, {xq - rho, TopY}, 200);
         ParabolaTopTo3[i] = PixelPoint({onLevelCircle.a.x, onLevelCircle.a.y});
         ParabolaTopTo2[i] = PixelPoint({onLevelCircle.b.x, onLevelCircle.b.y});
     }
@@ -724,9 +724,9 @@ void Step32() {
     const double delta = (OriginY - Vertex1Front.y) / n;
     for (int i = 1; i < n; ++i) {
         const double y = Vertex1Front.y + i * delta;
-        const Pt onGenerator = IntersectLines(0, y, 0, AxisX1, ApexY, K);
+        const Pt onGenerator = IntersectLines({0, y}, 0, {AxisX1, ApexY}, K);
         const double rho = AxisX1 - onGenerator.x;
-        const Pt onTrace = IntersectLines(0, y, 0, Base2Front.x, OriginY, Trace);
+        const Pt onTrace = IntersectLines({0, y}, 0, {Base2Front.x, OriginY}, Trace);
         const double xs = onTrace.x;
         const double w = ClampedRoot(rho * rho - (xs - AxisX1) * (xs - AxisX1));
         HyperbolaTopTo2[i] = PixelPoint({xs, TopY + w});

@@ -206,7 +206,7 @@ void Step4() {
 }
 
 void Step5() {
-    const Crossings eCrossings = IntersectLineCircle(CF.x, CF.y, R, F4.x, F4.y, K);
+    const Crossings eCrossings = IntersectLineCircle(CF, R, F4, K);
     E = {eCrossings.b.x, eCrossings.b.y};
     OF = {(F4.x + E.x) / 2, (F4.y + E.y) / 2};
     OH = {OF.x, 422};

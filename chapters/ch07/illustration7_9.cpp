@@ -31,7 +31,7 @@ Pt PC, PD, E, P1b;
 
 // Point 1 on the line from C1 through O1, beyond O1, and its mirror images.
 void Junctions() {
-    const Crossings p1Crossings = IntersectLineCircle(O1.x, O1.y, SmallR, O1.x, O1.y, K1);
+    const Crossings p1Crossings = IntersectLineCircle(O1, SmallR, O1, K1);
     P1 = {p1Crossings.a.x, p1Crossings.a.y};
     P2 = {2 * O.x - P1.x, P1.y};
     P4 = {P1.x, 2 * Axis - P1.y};
@@ -491,7 +491,7 @@ void Step24() {
     C2 = {O1.x, Axis + (L - R1)};
     O2 = {A.x + 0.15 * L, Axis};
     Ka = (Axis - C2.y) / (O2.x - O1.x);
-    const Crossings p1Crossings = IntersectLineCircle(C2.x, C2.y, L, O2.x, O2.y, Ka);
+    const Crossings p1Crossings = IntersectLineCircle(C2, L, O2, Ka);
     P1 = {p1Crossings.a.x, p1Crossings.a.y};
     P1b = {P1.x, 2 * Axis - P1.y};
     SmallR = Distance(O2, P1);

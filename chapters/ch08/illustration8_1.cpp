@@ -234,8 +234,8 @@ TorusGenerator PlaceTorusGenerator(double phi) {
 }
 
 TorusParallelRadii DrawTorusParallel(double upperY, double lowerY) {
-    const Crossings parallelCrossings = IntersectLineCircle(Torus.centreX - Torus.R, Torus.equatorY, Torus.r, 0, upperY,
-                                                            0);
+    const Crossings parallelCrossings = IntersectLineCircle({Torus.centreX - Torus.R, Torus.equatorY}, Torus.r,
+                                                            {0, upperY}, 0);
     const TorusParallelRadii radii = {std::fabs(Torus.centreX - parallelCrossings.b.x),
                                       std::fabs(Torus.centreX - parallelCrossings.a.x)};
     DrawLine(Torus.centreX - radii.outer, upperY, Torus.centreX + radii.outer, upperY);

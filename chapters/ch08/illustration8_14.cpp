@@ -75,14 +75,14 @@ void Step2() {
 void Step3() {
     DeltaY = std::fabs(APlan.y - OPlan.y);
     const double k = Slope(AFront, OFront), kn = -1 / k;
-    const Crossings tCrossings = IntersectLineCircle(AFront.x, AFront.y, DeltaY, AFront.x, AFront.y, kn);
+    const Crossings tCrossings = IntersectLineCircle(AFront, DeltaY, AFront, kn);
     T = {tCrossings.b.x, tCrossings.b.y};
     R = std::hypot(T.x - OFront.x, T.y - OFront.y);
-    const Crossings c1Crossings = IntersectLineCircle(AFront.x, AFront.y, 13 * ScaleY, AFront.x, AFront.y, kn);
+    const Crossings c1Crossings = IntersectLineCircle(AFront, 13 * ScaleY, AFront, kn);
     C1 = {c1Crossings.b.x, c1Crossings.b.y};
-    const Crossings c2Crossings = IntersectLineCircle(AFront.x, AFront.y, 13 * ScaleY, AFront.x, AFront.y, k);
+    const Crossings c2Crossings = IntersectLineCircle(AFront, 13 * ScaleY, AFront, k);
     C2 = {c2Crossings.a.x - ScaleX, c2Crossings.a.y};
-    const Crossings c3Crossings = IntersectLineCircle(C1.x, C1.y, 13 * ScaleY, C1.x, C1.y, k);
+    const Crossings c3Crossings = IntersectLineCircle(C1, 13 * ScaleY, C1, k);
     C3 = {c3Crossings.a.x - ScaleX, c3Crossings.a.y + ScaleY};
     D = {(AFront.x + C3.x) / 2 + ScaleX, (AFront.y + C3.y) / 2 + ScaleY};
     M = {(AFront.x + T.x) / 2, (AFront.y + T.y) / 2};

@@ -121,9 +121,9 @@ void Step4() {
     const Pt foot = Meet(O1, S1, P2, -1 / S1);
     O2 = PointAlong(foot, S1, std::hypot(OPlan.x - F1.x, OPlan.y - F1.y) + Sy(20), LargerX);
     A2 = PointAlong(P2, S1, Sy(20), LargerX);
-    const Crossings saCrossings = IntersectLineCircle(O2.x, O2.y, R, O2.x, O2.y - Sy(25), -1 / S1);
+    const Crossings saCrossings = IntersectLineCircle(O2, R, {O2.x, O2.y - Sy(25)}, -1 / S1);
     Sa = {saCrossings.a.x, saCrossings.a.y};
-    const Crossings eaCrossings = IntersectLineCircle(O2.x, O2.y, R, O2.x, O2.y + Sy(20), S1);
+    const Crossings eaCrossings = IntersectLineCircle(O2, R, {O2.x, O2.y + Sy(20)}, S1);
     Ea = {eaCrossings.a.x, eaCrossings.a.y};
     Select(ThinPen(DarkGreen));
     Line(O1, O2);
@@ -144,7 +144,7 @@ void Step4() {
 }
 
 void Step5() {
-    const Crossings b2Crossings = IntersectLineCircle(O2.x, O2.y, R, O2.x, O2.y, Slope(O2, A2));
+    const Crossings b2Crossings = IntersectLineCircle(O2, R, O2, Slope(O2, A2));
     B2 = {b2Crossings.a.x, b2Crossings.a.y};
     Select(ThickPen(Teal));
     Line(O2, A2);

@@ -91,7 +91,7 @@ void Step0() {
 
 void Step1() {
     C = {(P1.x + P2.x) / 2, (P1.y + P2.y) / 2};
-    const Pt onRimLine = IntersectLines(K.x, K.y, (RimR.y - K.y) / (RimR.x - K.x), C.x, C.y, 0);
+    const Pt onRimLine = IntersectLines(K, (RimR.y - K.y) / (RimR.x - K.x), C, 0);
     D1 = {onRimLine.x, C.y};
     D2 = {2 * AxisX - D1.x, C.y};
     Select(ThickPen(Red));
@@ -154,7 +154,7 @@ void Step6() {
     E1 = {Sx(40), P1.y + Kp * (Sx(40) - P1.x)};
     E2 = {Sx(40), P2.y + Kp * (Sx(40) - P2.x)};
     W1 = {E2.x + Sx(20), E2.y + Sx(20) * Kp};
-    const Pt foot = IntersectLines(E1.x, E1.y, Kp, W1.x, W1.y, -1 / Kp);
+    const Pt foot = IntersectLines(E1, Kp, W1, -1 / Kp);
     W2 = {foot.x, foot.y};
     Select(ThickPen(DarkBlue));
     Line(P1, E1);

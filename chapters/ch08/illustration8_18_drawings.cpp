@@ -124,7 +124,7 @@ void Q2Cone() {
     const Pt p5 = DrawingPt(70, -12), p6 = DrawingPt(110, -87);
     const Pt p7 = PointAt(p5, p6, 0.5);
     const double k56 = (p6.y - p5.y) / (p6.x - p5.x);
-    const Pt p8 = IntersectLines(p7.x, p7.y, -1 / k56, p5.x, p5.y, 3 * Sy() / (20 * Sx()));
+    const Pt p8 = IntersectLines(p7, -1 / k56, p5, 3 * Sy() / (20 * Sx()));
     const double y0 = DrawingY(48);
     const double a = (p6.x - p5.x) / 2, b = std::hypot(p6.x - p5.x, p6.y - p5.y) / 2;
     // Centre lines: the axis, the horizontal view's axis line and the
@@ -205,7 +205,7 @@ void Q4Sphere() {
     PenCircle(Outline, ch.x, ch.y, r);
     const Pt af = {cf.x - 0.4 * rd * Sx(), cf.y - 0.6 * rd * Sy()};
     double rho = 0;
-    const Crossings level = IntersectLineCircle(cf.x, cf.y, r, af.x, af.y, 0);
+    const Crossings level = IntersectLineCircle(cf, r, af, 0);
     if (level.count > 0) {
         Line(ThinPen(Black), level.a.x, af.y, level.b.x, af.y);
         Line(ThinPen(Black), level.b.x, af.y, level.b.x, ch.y);
@@ -264,9 +264,9 @@ void Q4Cylinder() {
     // The contour generators join the ends of the diameters perpendicular to
     // the axis's horizontal projection.
     const double kp = -(uh.x - lh.x) / (uh.y - lh.y);
-    const Crossings lowerCrossings = IntersectLineCircle(lh.x, lh.y, r, lh.x, lh.y, kp);
+    const Crossings lowerCrossings = IntersectLineCircle(lh, r, lh, kp);
     const Pt la = {lowerCrossings.a.x, lowerCrossings.a.y}, lb = {lowerCrossings.b.x, lowerCrossings.b.y};
-    const Crossings upperCrossings = IntersectLineCircle(uh.x, uh.y, r, uh.x, uh.y, kp);
+    const Crossings upperCrossings = IntersectLineCircle(uh, r, uh, kp);
     const Pt ua = {upperCrossings.a.x, upperCrossings.a.y}, ub = {upperCrossings.b.x, upperCrossings.b.y};
     PenCircle(Outline, uh.x, uh.y, r);
     ArcFrom(Outline, {lh.x, lh.y}, r, {la.x - lh.x, la.y - lh.y}, {lb.x - lh.x, lb.y - lh.y});

@@ -40,18 +40,18 @@ void ComputeBody() {
     C2x = 210 * ScaleX;
     SmallR = 70 * ScaleX;
     NeckY = 80 * ScaleY;
-    const Crossings c3Crossings = IntersectLineCircle(C1x, EquatorY, BigR + SmallR, 0, NeckY, 0);
+    const Crossings c3Crossings = IntersectLineCircle({C1x, EquatorY}, BigR + SmallR, {0, NeckY}, 0);
     C3x = c3Crossings.b.x;
-    const Crossings c4Crossings = IntersectLineCircle(C2x, EquatorY, BigR + SmallR, 0, NeckY, 0);
+    const Crossings c4Crossings = IntersectLineCircle({C2x, EquatorY}, BigR + SmallR, {0, NeckY}, 0);
     C4x = c4Crossings.a.x;
     TopEdgeY = NeckY - 0.8 * SmallR;
-    const Crossings bottomLeftCrossings = IntersectLineCircle(C2x, EquatorY, BigR, 0, BaseY, 0);
+    const Crossings bottomLeftCrossings = IntersectLineCircle({C2x, EquatorY}, BigR, {0, BaseY}, 0);
     BottomLeft = bottomLeftCrossings.a.x;
-    const Crossings bottomRightCrossings = IntersectLineCircle(C1x, EquatorY, BigR, 0, BaseY, 0);
+    const Crossings bottomRightCrossings = IntersectLineCircle({C1x, EquatorY}, BigR, {0, BaseY}, 0);
     BottomRight = bottomRightCrossings.b.x;
-    const Crossings topLeftCrossings = IntersectLineCircle(C4x, NeckY, SmallR, 0, TopEdgeY, 0);
+    const Crossings topLeftCrossings = IntersectLineCircle({C4x, NeckY}, SmallR, {0, TopEdgeY}, 0);
     TopLeft = topLeftCrossings.b.x;
-    const Crossings topRightCrossings = IntersectLineCircle(C3x, NeckY, SmallR, 0, TopEdgeY, 0);
+    const Crossings topRightCrossings = IntersectLineCircle({C3x, NeckY}, SmallR, {0, TopEdgeY}, 0);
     TopRight = topRightCrossings.a.x;
     AxisX = 180 * ScaleX;
     Ox = AxisX;
@@ -288,7 +288,7 @@ void FillMeridian() {
 }
 
 void PointOnRay(double r, double* x, double* y) {
-    const Crossings rayCrossings = IntersectLineCircle(Ox, Oy, r, Ox, Oy, SlopeA);
+    const Crossings rayCrossings = IntersectLineCircle({Ox, Oy}, r, {Ox, Oy}, SlopeA);
     *x = rayCrossings.b.x;
     *y = rayCrossings.b.y;
 }
@@ -311,7 +311,7 @@ void Step0() {
 }
 
 void Step1() {
-    const Crossings levelCrossings = IntersectLineCircle(C1x, EquatorY, BigR, 0, Afy, 0);
+    const Crossings levelCrossings = IntersectLineCircle({C1x, EquatorY}, BigR, {0, Afy}, 0);
     RadiusA = levelCrossings.b.x - AxisX;
     Ahx = Afx;
     // Beyond a width-to-height ratio of 1.2976 the parallel through A''

@@ -19,7 +19,7 @@ double HeightAt(double x) { return Sfy + EllB * ClampedRoot(EllA * EllA - (x - A
 
 // The horizontal view of the generator point over the chord point P.
 void GeneratorPoint(double px, double py, double* x, double* y) {
-    const Crossings generatorCrossings = IntersectLineCircle(Mx, My, Rho, Mx, My, Slope(Mx, My, px, py));
+    const Crossings generatorCrossings = IntersectLineCircle({Mx, My}, Rho, {Mx, My}, Slope(Mx, My, px, py));
     *x = generatorCrossings.a.x;
     *y = generatorCrossings.a.y;
 }
@@ -33,7 +33,7 @@ void ComputeMeridian() {
     Mx = Sx0 + 210 * ScaleX;
     My = Sy0 - 30 * ScaleY;
     Rho = std::hypot(Mx - Sx0, My - Sy0);
-    const Crossings circlesMeet = IntersectCircles(Sx0, Sy0, R, Mx, My, Rho);
+    const Crossings circlesMeet = IntersectCircles({Sx0, Sy0}, R, {Mx, My}, Rho);
     Ahx = circlesMeet.b.x;
     Ahy = circlesMeet.b.y;
     EllA = Ahx - Sx0;

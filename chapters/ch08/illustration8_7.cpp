@@ -27,7 +27,7 @@ void MeetEllipse(int i, const Ellipse& e, double x, double y, double k, bool low
     Py[i] = lower ? onEllipse.b.y : onEllipse.a.y;
 }
 void MeetOfLines(int i, int a, int a2, int b, int b2) {
-    const Pt crossing = IntersectLines(Px[a], Py[a], Slope(Px[a], Py[a], Px[a2], Py[a2]), Px[b], Py[b],
+    const Pt crossing = IntersectLines({Px[a], Py[a]}, Slope(Px[a], Py[a], Px[a2], Py[a2]), {Px[b], Py[b]},
                                        Slope(Px[b], Py[b], Px[b2], Py[b2]));
     Px[i] = crossing.x;
     Py[i] = crossing.y;

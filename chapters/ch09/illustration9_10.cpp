@@ -105,8 +105,8 @@ void LayOutDome() {
     LeftArcCentreX = AxisX - 186 * ScaleX;
     RightArcCentreX = AxisX + 186 * ScaleX;
     ArcRadius = 307 * ScaleY;
-    const Crossings apexCrossings = IntersectCircles(LeftArcCentreX, ArcCentresY, ArcRadius, RightArcCentreX,
-                                                     ArcCentresY, ArcRadius);
+    const Crossings apexCrossings = IntersectCircles({LeftArcCentreX, ArcCentresY}, ArcRadius,
+                                                     {RightArcCentreX, ArcCentresY}, ArcRadius);
     tx[Apex] = apexCrossings.a.x;
     tz[Apex] = apexCrossings.a.y;
     ApexArcSlope = (tz[Apex] - ArcCentresY) / (tx[Apex] - LeftArcCentreX);
@@ -117,11 +117,13 @@ void LayOutDome() {
 }
 
 void SolveTangentLines() {
-    const Crossings onCircle = IntersectLineCircle(RightArcCentreX, ArcCentresY, ArcRadius, 0, AFrontY, 0);
+    const Crossings onCircle = IntersectLineCircle({RightArcCentreX, ArcCentresY}, ArcRadius, {0, AFrontY}, 0);
     HFrontStartX = onCircle.a.x;
     ParallelFrontX = onCircle.a.x;
     ParallelRadius = AxisX - ParallelFrontX;
-    TangentPointsFromPoint(AxisX, PlanCentreY, ParallelRadius, AX, APlanY, &KX, &KPlanY, &HPlanEndX, &HPlanEndY);
+    const Crossings tangentPoints = TangentPointsFromPoint({AxisX, PlanCentreY}, ParallelRadius, {AX, APlanY});
+    KX = tangentPoints.a.x, KPlanY = tangentPoints.a.y;
+    HPlanEndX = tangentPoints.b.x, HPlanEndY = tangentPoints.b.y;
     const double hSlope = (KPlanY - APlanY) / (KX - AX);
     HPlanEndX = AxisX + BaseRadius + 20 * ScaleX;
     HPlanEndY = APlanY + (HPlanEndX - AX) * hSlope;

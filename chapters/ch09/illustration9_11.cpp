@@ -165,12 +165,12 @@ double FocalNormal(double f1, double f2, double y0, Pt at, int p, double* ys) {
     const double px = at.x, py = at.y;
     const double k1 = Slope(f1, y0, px, py);
     const double k2 = Slope(f2, y0, px, py);
-    const Crossings onCircle = IntersectLineCircle(px, py, 20 * ScaleY, px, py, k1);
+    const Crossings onCircle = IntersectLineCircle({px, py}, 20 * ScaleY, {px, py}, k1);
     tx[p] = onCircle.a.x;
     ys[p] = onCircle.a.y;
     // Foci that meet (the ellipse a circle) give one radius, which is the
     // normal: both points on it on the same side.
-    const Crossings onCircle2 = IntersectLineCircle(px, py, 20 * ScaleY, px, py, k2);
+    const Crossings onCircle2 = IntersectLineCircle({px, py}, 20 * ScaleY, {px, py}, k2);
     tx[p + 1] = f1 != f2 ? onCircle2.b.x : onCircle2.a.x;
     ys[p + 1] = f1 != f2 ? onCircle2.b.y : onCircle2.a.y;
     tx[p + 2] = (tx[p] + tx[p + 1]) / 2;
@@ -273,18 +273,18 @@ void Step2() {
     ty[ExtentRight] = PlanCentreY - q;
     for (int j = 0; j < 2; ++j) {
         const int end = ExtentLeft + j, onAxis = ExtentLeftOnAxis + j, axisEnd = MajorAxisStart + j;
-        const Pt meet = IntersectLines(startX, startY, k, tx[end], ty[end], -1 / k);
+        const Pt meet = IntersectLines({startX, startY}, k, {tx[end], ty[end]}, -1 / k);
         tx[onAxis] = meet.x;
         ty[onAxis] = meet.y;
-        const Crossings axisEndCrossings = IntersectLineCircle(tx[onAxis], ty[onAxis], SemiAxisC + 30 * ScaleY,
-                                                               tx[onAxis], ty[onAxis], -1 / k);
+        const Crossings axisEndCrossings = IntersectLineCircle({tx[onAxis], ty[onAxis]}, SemiAxisC + 30 * ScaleY,
+                                                               {tx[onAxis], ty[onAxis]}, -1 / k);
         tx[axisEnd] = axisEndCrossings.b.x;
         ty[axisEnd] = axisEndCrossings.b.y;
     }
     tx[O] = (tx[MajorAxisStart] + tx[MajorAxisEnd]) / 2;
     ty[O] = (ty[MajorAxisStart] + ty[MajorAxisEnd]) / 2;
     const double semiMajor = std::hypot(tx[MajorAxisStart] - tx[O], ty[MajorAxisStart] - ty[O]);
-    const Crossings minorAxisStartAndEnd = IntersectLineCircle(tx[O], ty[O], SemiAxisC, tx[O], ty[O], -1 / k);
+    const Crossings minorAxisStartAndEnd = IntersectLineCircle({tx[O], ty[O]}, SemiAxisC, {tx[O], ty[O]}, -1 / k);
     tx[MinorAxisStart] = minorAxisStartAndEnd.a.x;
     ty[MinorAxisStart] = minorAxisStartAndEnd.a.y;
     tx[MinorAxisEnd] = minorAxisStartAndEnd.b.x;
@@ -431,7 +431,7 @@ void Step10() {
     tx[ParallelFocus2] = 2 * CentreX - tx[ParallelFocus1];
     const double normal = FocalNormal(tx[ParallelFocus1], tx[ParallelFocus2], PlanCentreY, {XA(), ty[A]},
                                       ParallelRadius1Mark, ty.data());
-    const Crossings tangentNStartAndEnd = IntersectLineCircle(XA(), ty[A], 120 * ScaleY, XA(), ty[A],
+    const Crossings tangentNStartAndEnd = IntersectLineCircle({XA(), ty[A]}, 120 * ScaleY, {XA(), ty[A]},
                                                               Quotient(-1, normal));
     tx[TangentNStart] = tangentNStartAndEnd.a.x;
     ty[TangentNStart] = tangentNStartAndEnd.a.y;
@@ -454,7 +454,7 @@ void Step11() {
     tx[MeridianFocus2] = 2 * CentreX - tx[MeridianFocus1];
     MeridianNormal = FocalNormal(tx[MeridianFocus1], tx[MeridianFocus2], FrontCentreY, {XA(), ZA()},
                                  MeridianRadius1Mark, tz.data());
-    const Crossings meridianTangentStartAndEnd = IntersectLineCircle(XA(), ZA(), 110 * ScaleY, XA(), ZA(),
+    const Crossings meridianTangentStartAndEnd = IntersectLineCircle({XA(), ZA()}, 110 * ScaleY, {XA(), ZA()},
                                                                      Quotient(-1, MeridianNormal));
     tx[MeridianTangentStart] = meridianTangentStartAndEnd.a.x;
     tz[MeridianTangentStart] = meridianTangentStartAndEnd.a.y;

@@ -122,7 +122,7 @@ void PlaneLabel() {
 void GeneralPoint(int p, double t) {
     tx[p] = TraceLowX + t * (TraceHighX - TraceLowX);
     tz[p] = TraceLowY + t * (TraceHighY - TraceLowY);
-    const Crossings onCircle = IntersectLineCircle(LeftArcX, FrontCentreY, ArcRadius, 0, tz[p], 0);
+    const Crossings onCircle = IntersectLineCircle({LeftArcX, FrontCentreY}, ArcRadius, {0, tz[p]}, 0);
     tx[p + 1] = onCircle.a.x;
     ParallelRadius = AxisX - tx[p + 1];
     const double halfChord = HalfChordAt(ParallelRadius, tx[p] - AxisX);
@@ -189,12 +189,12 @@ void Step0() {
     AxisX = 145 * ScaleX;
     OuterLeftX = AxisX - 120 * ScaleX;
     const double topChord = (TorusTopY - FrontCentreY) / (AxisX - OuterLeftX);
-    const Pt leftArc = IntersectLines((OuterLeftX + AxisX) / 2, (TorusTopY + FrontCentreY) / 2, -1 / topChord, 0,
-                                      FrontCentreY, 0);
+    const Pt leftArc = IntersectLines({(OuterLeftX + AxisX) / 2, (TorusTopY + FrontCentreY) / 2}, -1 / topChord,
+                                      {0, FrontCentreY}, 0);
     LeftArcX = leftArc.x;
     ArcRadius = LeftArcX - OuterLeftX;
     RightArcX = 2 * AxisX - LeftArcX;
-    const Crossings baseLeftCrossings = IntersectLineCircle(LeftArcX, FrontCentreY, ArcRadius, 0, OriginY, 0);
+    const Crossings baseLeftCrossings = IntersectLineCircle({LeftArcX, FrontCentreY}, ArcRadius, {0, OriginY}, 0);
     BaseLeftX = baseLeftCrossings.a.x;
     BaseRightX = 2 * AxisX - BaseLeftX;
     ArcBaseSlope = (OriginY - FrontCentreY) / (BaseLeftX - LeftArcX);
@@ -224,11 +224,11 @@ void Step0() {
 
 void Step1() {
     TraceSlope = (TraceLowY - TraceHighY) / (TraceLowX - TraceHighX);
-    const Crossings point1Crossings = IntersectLineCircle(LeftArcX, FrontCentreY, ArcRadius, TraceLowX, TraceLowY,
+    const Crossings point1Crossings = IntersectLineCircle({LeftArcX, FrontCentreY}, ArcRadius, {TraceLowX, TraceLowY},
                                                           TraceSlope);
     tx[Point1] = point1Crossings.a.x;
     tz[Point1] = point1Crossings.a.y;
-    const Crossings point2Crossings = IntersectLineCircle(RightArcX, FrontCentreY, ArcRadius, TraceLowX, TraceLowY,
+    const Crossings point2Crossings = IntersectLineCircle({RightArcX, FrontCentreY}, ArcRadius, {TraceLowX, TraceLowY},
                                                           TraceSlope);
     tx[Point2] = point2Crossings.b.x;
     tz[Point2] = point2Crossings.b.y;
@@ -257,8 +257,8 @@ void Step3() {
 }
 
 void Step4() {
-    const Crossings parallel3LeftCrossings = IntersectLineCircle(LeftArcX, FrontCentreY, ArcRadius, AxisX, tz[Point3],
-                                                                 0);
+    const Crossings parallel3LeftCrossings = IntersectLineCircle({LeftArcX, FrontCentreY}, ArcRadius,
+                                                                 {AxisX, tz[Point3]}, 0);
     tx[Parallel3Left] = parallel3LeftCrossings.a.x;
     tx[Parallel3Right] = 2 * AxisX - tx[Parallel3Left];
     tx[Point3ProfileLeft] = tx[Parallel3Left] + ProfileShift;
@@ -428,7 +428,7 @@ void Step13() {
     for (int i = 1; i <= 79; ++i) {
         x += dx;
         const double y = SigmaY(x);
-        const Crossings onCircle = IntersectLineCircle(LeftArcX, FrontCentreY, ArcRadius, x, y, 0);
+        const Crossings onCircle = IntersectLineCircle({LeftArcX, FrontCentreY}, ArcRadius, {x, y}, 0);
         const double radius = AxisX - onCircle.a.x;
         const double halfChord = HalfChordAt(radius, x - AxisX);
         const double tX = TrueX(x);

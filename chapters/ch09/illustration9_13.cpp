@@ -475,8 +475,8 @@ void Step13() {
 
 void Step14() {
     using namespace ConeCut;
-    const Pt lowerCutOnRightGenerator = IntersectLines(tx[Apex], tz[Apex], -GeneratorSlope, tx[NotchBottom],
-                                                       tz[NotchBottom], NotchSlope);
+    const Pt lowerCutOnRightGenerator = IntersectLines({tx[Apex], tz[Apex]}, -GeneratorSlope,
+                                                       {tx[NotchBottom], tz[NotchBottom]}, NotchSlope);
     tx[LowerCutOnRightGenerator] = lowerCutOnRightGenerator.x;
     tz[LowerCutOnRightGenerator] = lowerCutOnRightGenerator.y;
     tx[NotchEllipseCentre] = (tx[NotchBottom] + tx[LowerCutOnRightGenerator]) / 2;
@@ -773,7 +773,7 @@ void Step25() {
 
 void Step26() {
     using namespace SphereCut;
-    const Crossings inclinedOnOutlineCrossings = IntersectLineCircle(SphereX, FrontY, SphereRadius, K1X, K1Y,
+    const Crossings inclinedOnOutlineCrossings = IntersectLineCircle({SphereX, FrontY}, SphereRadius, {K1X, K1Y},
                                                                      InclinedSlope);
     tx[InclinedOnOutline] = inclinedOnOutlineCrossings.b.x;
     ty[InclinedOnOutline] = inclinedOnOutlineCrossings.b.y;

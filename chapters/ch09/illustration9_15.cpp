@@ -104,7 +104,7 @@ void Question3Figure() {
     const double kf = (axis1 - Sy(130)) / (Sx(40) - Sx(210));
     tx[Point1] = sx1 + (axis1 - hy1) / kh;               // 1'
     tz[Point1] = Sy(130) + kf * (tx[Point1] - Sx(210));  // 1''
-    const Pt pointF = IntersectLines(Sx(40), axis1, kh, sx1, hy1, -1 / kh);
+    const Pt pointF = IntersectLines({Sx(40), axis1}, kh, {sx1, hy1}, -1 / kh);
     tx[F] = pointF.x;  // F
     ty[F] = pointF.y;
     const double d = std::hypot(tx[F] - sx1, ty[F] - hy1);
@@ -114,10 +114,10 @@ void Question3Figure() {
     const double endY = axis2 + kt * (Sx(330) - xh);
     // The section: 18'' and 19'' on the contour generators, C'' between.
     const double kl = (axis1 - sy1) / (-r), kr = -kl;
-    const Pt meet2 = IntersectLines(xh, axis2, kt, sx2, sy2, kl);
+    const Pt meet2 = IntersectLines({xh, axis2}, kt, {sx2, sy2}, kl);
     tx[Point18] = meet2.x;
     tz[Point18] = meet2.y;
-    const Pt meet3 = IntersectLines(xh, axis2, kt, sx2, sy2, kr);
+    const Pt meet3 = IntersectLines({xh, axis2}, kt, {sx2, sy2}, kr);
     tx[Point19] = meet3.x;
     tz[Point19] = meet3.y;
     const double xc = (tx[Point18] + tx[Point19]) / 2, yc = (tz[Point18] + tz[Point19]) / 2;
@@ -299,7 +299,7 @@ void Question4Figure() {
     tx[Point4] = Sx(340);
     ty[Point4] = yb + Sy(65);
     tz[Point4] = yb;
-    const Crossings point5Crossings = IntersectLineCircle(ox, oy, r, tx[Point3], ty[Point3],
+    const Crossings point5Crossings = IntersectLineCircle({ox, oy}, r, {tx[Point3], ty[Point3]},
                                                           Slope(tx[Point3], ty[Point3], tx[Point4], ty[Point4]));
     tx[Point5] = point5Crossings.a.x;
     ty[Point5] = point5Crossings.a.y;
@@ -314,7 +314,8 @@ void Question4Figure() {
     ty[LineAEnd] = LineYAt(tx[LineAStart], ty[LineAStart], ka, tx[LineAEnd]);
     for (int i : {Point1, Point2}) {
         const int base = i == Point1 ? Point3 : Point4;
-        const Pt meet = IntersectLines(tx[LineAStart], ty[LineAStart], ka, sx, shy, Slope(sx, shy, tx[base], ty[base]));
+        const Pt meet = IntersectLines({tx[LineAStart], ty[LineAStart]}, ka, {sx, shy},
+                                       Slope(sx, shy, tx[base], ty[base]));
         tx[i] = meet.x;
         ty[i] = meet.y;
         tz[i] = LineYAt(sx, sfy, Slope(sx, sfy, tx[base], tz[base]), tx[i]);

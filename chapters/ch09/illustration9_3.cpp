@@ -317,8 +317,8 @@ void Step12() {
 
 void Step13() {
     for (int k = 0; k < 2; ++k) {
-        const Pt meet = IntersectLines(tx[MStart], tz[MStart], MFrontSlope, LowerBaseX + (k == 0 ? -BaseA : BaseA),
-                                       OriginY, GeneratorFrontSlope);
+        const Pt meet = IntersectLines({tx[MStart], tz[MStart]}, MFrontSlope,
+                                       {LowerBaseX + (k == 0 ? -BaseA : BaseA), OriginY}, GeneratorFrontSlope);
         tx[FrontOutlineLeft + k] = meet.x;
         tz[FrontOutlineLeft + k] = meet.y;
     }

@@ -25,8 +25,8 @@ void PlaceConeAndContourPoints() {
     tz[SurfaceCentre] = OriginY - 110 * ScaleY;
     LeftGeneratorSlope = (tz[Apex] - OriginY) / (tx[Apex] - tx[BaseLeft]);
     RightGeneratorSlope = (tz[Apex] - OriginY) / (tx[Apex] - tx[BaseRight]);
-    const Crossings contourAAndB = IntersectLineCircle(tx[SurfaceCentre], tz[SurfaceCentre], SurfaceRadius, tx[Apex],
-                                                       tz[Apex], RightGeneratorSlope);
+    const Crossings contourAAndB = IntersectLineCircle({tx[SurfaceCentre], tz[SurfaceCentre]}, SurfaceRadius,
+                                                       {tx[Apex], tz[Apex]}, RightGeneratorSlope);
     tx[ContourA] = contourAAndB.a.x;
     tz[ContourA] = contourAAndB.a.y + 1 * ScaleY;
     tx[ContourB] = contourAAndB.b.x;

@@ -177,8 +177,8 @@ void SolveLevelPlane() {
                                        (tz[SurfaceCentre] - h) * (tz[SurfaceCentre] - h));
     // Two parallels that do not meet (only on clients far from 4:3) give
     // the point on the sphere's parallel nearest the cone's.
-    Crossings parallels = IntersectCircles(tx[ParallelCentre], ty[Apex], ConeParallelRadius, tx[SurfaceCentre],
-                                           ty[Apex], SphereParallelRadius);
+    Crossings parallels = IntersectCircles({tx[ParallelCentre], ty[Apex]}, ConeParallelRadius,
+                                           {tx[SurfaceCentre], ty[Apex]}, SphereParallelRadius);
     if (parallels.count == 0) {
         parallels.a.x = tx[ParallelCentre] +
                         (tx[SurfaceCentre] > tx[ParallelCentre] ? ConeParallelRadius : -ConeParallelRadius);
@@ -220,7 +220,7 @@ void DrawFigure(int mode) {
     const double frontSlopeB = (tz[ContourB] - tz[SurfaceCentre]) / (tx[ContourB] - tx[SurfaceCentre]);
     const double planSlopeC = (SectionPoints[0].y - ty[Apex]) / (SectionPoints[0].x - tx[SurfaceCentre]);
     const double planSlopeCMirror = (SectionPoints[1].y - ty[Apex]) / (SectionPoints[0].x - tx[SurfaceCentre]);
-    const Crossings baseCrossings = IntersectCircles(tx[Apex], ty[Apex], ConeRadius, tx[SurfaceCentre], ty[Apex],
+    const Crossings baseCrossings = IntersectCircles({tx[Apex], ty[Apex]}, ConeRadius, {tx[SurfaceCentre], ty[Apex]},
                                                      SurfaceRadius);
     tx[BaseCrossing] = baseCrossings.a.x;
     ty[BaseCrossing] = baseCrossings.a.y;

@@ -103,12 +103,12 @@ void SpherePhase(int phase) {
         GuideX -= GuideStepX;
         GuideY -= GuideStepY;
         SectionSlope = (GuideY - ty[TorusCentre]) / (GuideX - tx[TorusCentre]);
-        const Crossings sectionOuterCrossings = IntersectLineCircle(tx[TorusCentre], ty[TorusCentre], TorusOuterRadius,
-                                                                    tx[TorusCentre], ty[TorusCentre], SectionSlope);
+        const Crossings sectionOuterCrossings = IntersectLineCircle(
+            {tx[TorusCentre], ty[TorusCentre]}, TorusOuterRadius, {tx[TorusCentre], ty[TorusCentre]}, SectionSlope);
         SectionOuterX = sectionOuterCrossings.a.x;
         SectionOuterY = sectionOuterCrossings.a.y;
-        const Crossings sectionInnerCrossings = IntersectLineCircle(tx[TorusCentre], ty[TorusCentre], TorusInnerRadius,
-                                                                    tx[TorusCentre], ty[TorusCentre], SectionSlope);
+        const Crossings sectionInnerCrossings = IntersectLineCircle(
+            {tx[TorusCentre], ty[TorusCentre]}, TorusInnerRadius, {tx[TorusCentre], ty[TorusCentre]}, SectionSlope);
         SectionInnerX = sectionInnerCrossings.a.x;
         SectionInnerY = sectionInnerCrossings.a.y;
         Select(ThinPen(DarkGreen));
@@ -150,7 +150,7 @@ void SpherePhase(int phase) {
         Dot(Dev(SectionInnerX, SectionInnerY), FloatScaled{3});
         break;
     case 6: {
-        const Crossings parallel1And2 = IntersectLineCircle(AxisX, SphereCentreY, SphereRadius, tx[Apex], tz[Apex],
+        const Crossings parallel1And2 = IntersectLineCircle({AxisX, SphereCentreY}, SphereRadius, {tx[Apex], tz[Apex]},
                                                             GeneratorSlope);
         tx[Parallel1] = parallel1And2.a.x;
         tz[Parallel1] = parallel1And2.a.y;
@@ -261,12 +261,12 @@ void Step0() {
 
 void Step1() {
     GeneratorSlope = (500.0 - 80) / 220;
-    const Crossings pointACrossings = IntersectLineCircle(tx[TorusCentre], ty[TorusCentre], TorusOuterRadius, tx[Apex],
-                                                          tz[Apex], GeneratorSlope);
+    const Crossings pointACrossings = IntersectLineCircle({tx[TorusCentre], ty[TorusCentre]}, TorusOuterRadius,
+                                                          {tx[Apex], tz[Apex]}, GeneratorSlope);
     PointAX = pointACrossings.a.x;
     PointAY = pointACrossings.a.y;
-    const Crossings pointBCrossings = IntersectLineCircle(tx[TorusCentre], ty[TorusCentre], TorusInnerRadius, tx[Apex],
-                                                          tz[Apex], GeneratorSlope);
+    const Crossings pointBCrossings = IntersectLineCircle({tx[TorusCentre], ty[TorusCentre]}, TorusInnerRadius,
+                                                          {tx[Apex], tz[Apex]}, GeneratorSlope);
     PointBX = pointBCrossings.a.x;
     PointBY = pointBCrossings.a.y;
     Select(ThinPen(Red));
@@ -280,8 +280,8 @@ void Step1() {
 }
 
 void Step2() {
-    const Crossings outerBCrossings = IntersectLineCircle(tx[TorusCentre], ty[TorusCentre], TorusOuterRadius,
-                                                          tx[TorusCentre], ty[TorusCentre],
+    const Crossings outerBCrossings = IntersectLineCircle({tx[TorusCentre], ty[TorusCentre]}, TorusOuterRadius,
+                                                          {tx[TorusCentre], ty[TorusCentre]},
                                                           (PointBY - ty[TorusCentre]) / (PointBX - tx[TorusCentre]));
     const double outerBX = outerBCrossings.a.x;
     const double outerBY = outerBCrossings.a.y;

@@ -55,7 +55,8 @@ void LinkLine(double x, double y1, double y2) {
 
 // The points of the plane through S' of slope k.
 void SolvePlane(double k) {
-    const Crossings coneFootCrossings = IntersectLineCircle(BaseCentreX, PlanAxisY, BaseRadius, ApexX, PlanAxisY, k);
+    const Crossings coneFootCrossings = IntersectLineCircle({BaseCentreX, PlanAxisY}, BaseRadius, {ApexX, PlanAxisY},
+                                                            k);
     ConeFootX = coneFootCrossings.b.x;
     ConeFootY = coneFootCrossings.b.y;
     const Crossings cylinderPoints = IntersectLineEllipse(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, ApexX,
@@ -151,7 +152,7 @@ void SolveKeyPoints() {
     Crossings baseCut = IntersectEllipseCircle(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, BaseCentreX,
                                                BaseRadius);
     if (baseCut.count == -1)
-        baseCut = IntersectCircles(CylinderCentreX, CylinderCentreY, CylinderA, BaseCentreX, PlanAxisY, BaseRadius);
+        baseCut = IntersectCircles({CylinderCentreX, CylinderCentreY}, CylinderA, {BaseCentreX, PlanAxisY}, BaseRadius);
     if (baseCut.count != 0) {
         PointBX = baseCut.a.x;
         PointBPlanY = baseCut.a.y;
@@ -168,7 +169,7 @@ void SolveKeyPoints() {
                                                                 ApexX, PlanAxisY);
     CylinderPoint1X = cylinderContacts.b.x, CylinderPoint1Y = cylinderContacts.b.y;
     FirstPlaneSlope = (CylinderPoint1Y - PlanAxisY) / (CylinderPoint1X - ApexX);
-    const Crossings coneFoot = IntersectLineCircle(BaseCentreX, PlanAxisY, BaseRadius, ApexX, PlanAxisY,
+    const Crossings coneFoot = IntersectLineCircle({BaseCentreX, PlanAxisY}, BaseRadius, {ApexX, PlanAxisY},
                                                    FirstPlaneSlope);
     ConeFootX = coneFoot.b.x, ConeFootY = coneFoot.b.y;
     GeneratorFrontSlope = (ApexFrontY - OriginY) / (ApexX - ConeFootX);

@@ -99,7 +99,7 @@ void StorePx(Branch& branch, int j, double x, double y) { branch[j] = {Trunc(Sx(
 void TangentPoint(double tX, double eX, double eY) {
     const double frontSlope1 = (S1FrontY - BaseY) / (S1X - tX);
     const double frontSlope2 = (BaseY - S2FrontY) / (eX - S2X);
-    const Pt limitPoint = IntersectLines(S1X, S1FrontY, frontSlope1, S2X, S2FrontY, frontSlope2);
+    const Pt limitPoint = IntersectLines({S1X, S1FrontY}, frontSlope1, {S2X, S2FrontY}, frontSlope2);
     tx[LimitPoint] = limitPoint.x;
     tz[LimitPoint] = limitPoint.y;
     const double planSlope2 = (S2PlanY - eY) / (S2X - eX);
@@ -133,9 +133,9 @@ bool TracePoints(int j, Choice f, bool sortGH) {
     const double frontSlope2 = (S2FrontY - BaseY) / (S2X - TraceOn2X);
     const double planSlope1a = (S1PlanY - TraceOn1aY) / (S1X - TraceOn1aX);
     const double planSlope1b = (S1PlanY - TraceOn1bY) / (S1X - TraceOn1bX);
-    const Pt pointA = IntersectLines(S2X, S2PlanY, planSlope2, S1X, S1PlanY, planSlope1b);
+    const Pt pointA = IntersectLines({S2X, S2PlanY}, planSlope2, {S1X, S1PlanY}, planSlope1b);
     const double ax = pointA.x, ay = pointA.y;
-    const Pt pointB = IntersectLines(S2X, S2PlanY, planSlope2, S1X, S1PlanY, planSlope1a);
+    const Pt pointB = IntersectLines({S2X, S2PlanY}, planSlope2, {S1X, S1PlanY}, planSlope1a);
     const double bx = pointB.x, by = pointB.y;
     StorePx(PlanA, j, ax, ay);
     StorePx(FrontA, j, ax, S2FrontY + (ax - S2X) * frontSlope2);
@@ -392,10 +392,10 @@ namespace {
 void SetUpFigure() {
     Base1A = 83, Base1B = 112;
     Base2A = 179, Base2B = 148;
-    const Pt outline1 = IntersectLines(S2X, S2FrontY, (BaseY - S2FrontY) / Base2A, S1X, S1FrontY,
+    const Pt outline1 = IntersectLines({S2X, S2FrontY}, (BaseY - S2FrontY) / Base2A, {S1X, S1FrontY},
                                        (S1FrontY - BaseY) / Base1A);
     Outline1X = outline1.x, Outline1Y = outline1.y;
-    const Pt outline2 = IntersectLines(S2X, S2FrontY, (BaseY - S2FrontY) / Base2A, S1X, S1FrontY,
+    const Pt outline2 = IntersectLines({S2X, S2FrontY}, (BaseY - S2FrontY) / Base2A, {S1X, S1FrontY},
                                        -(S1FrontY - BaseY) / Base1A);
     Outline2X = outline2.x, Outline2Y = outline2.y;
 }

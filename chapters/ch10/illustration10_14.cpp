@@ -127,7 +127,8 @@ struct SpacePoint {
     double x, front, plan;
 };
 SpacePoint Crossing(int a, int b) {
-    const Pt generatorsCross = IntersectLines(tx[a], OriginY, Cylinder1FrontSlope, tx[b], OriginY, Cylinder2FrontSlope);
+    const Pt generatorsCross = IntersectLines({tx[a], OriginY}, Cylinder1FrontSlope, {tx[b], OriginY},
+                                              Cylinder2FrontSlope);
     return {generatorsCross.x, generatorsCross.y, ty[a] + (generatorsCross.x - tx[a]) * Cylinder1PlanSlope};
 }
 void CrossGenerators(int s, int a, int b) {
@@ -476,12 +477,12 @@ void Step0() {
     }
     for (int c : {0, 1}) {
         const int centre = c == 0 ? Top2Centre : Base2Centre;
-        const Crossings rimEnds = IntersectLineCircle(tx[centre], ty[centre], R2, tx[centre], ty[centre],
+        const Crossings rimEnds = IntersectLineCircle({tx[centre], ty[centre]}, R2, {tx[centre], ty[centre]},
                                                       -1 / Cylinder2PlanSlope);
         tx[Top2A + 2 * c] = rimEnds.a.x, ty[Top2A + 2 * c] = rimEnds.a.y;
         tx[Top2B + 2 * c] = rimEnds.b.x, ty[Top2B + 2 * c] = rimEnds.b.y;
     }
-    const Pt contourCross = IntersectLines(tx[Top2B], ty[Top2B], Cylinder2PlanSlope, tx[Base1B], ty[Base1B],
+    const Pt contourCross = IntersectLines({tx[Top2B], ty[Top2B]}, Cylinder2PlanSlope, {tx[Base1B], ty[Base1B]},
                                            Cylinder1PlanSlope);
     tx[ContourCross] = contourCross.x, ty[ContourCross] = contourCross.y;
     const Crossings top1Cross = IntersectLineEllipse(tx[Top1Centre], ty[Top1Centre], A1, B1, tx[Top2B], ty[Top2B],

@@ -188,7 +188,7 @@ void PrepareFigure() {
     Tangent2bX = contacts2.b.x, Tangent2bY = contacts2.b.y;
     const double outline1Slope = (Apex1Y - BaseY) / (Apex1X - BaseRight);
     const double outline2Slope = (Apex2Y - BaseY) / (Apex2X - BaseLeft);
-    const Pt point1 = IntersectLines(BaseRight, BaseY, outline1Slope, BaseLeft, BaseY, outline2Slope);
+    const Pt point1 = IntersectLines({BaseRight, BaseY}, outline1Slope, {BaseLeft, BaseY}, outline2Slope);
     Point1X = point1.x, Point1Y = point1.y;
     tx[LabelOnA] = BaseCentreX + BaseRadius * std::cos(Pi / 9);
     ty[LabelOnA] = PlanCentreY + BaseRadius * std::sin(Pi / 9);
@@ -255,7 +255,7 @@ void Step1() { DrawCommonConic(true); }
 void Step2() {
     const double outline1Slope = (Apex1Y - BaseY) / (Apex1X - BaseLeft);
     const double outline2Slope = (Apex2Y - BaseY) / (Apex2X - BaseRight);
-    const Pt point2 = IntersectLines(BaseLeft, BaseY, outline1Slope, BaseRight, BaseY, outline2Slope);
+    const Pt point2 = IntersectLines({BaseLeft, BaseY}, outline1Slope, {BaseRight, BaseY}, outline2Slope);
     tx[Point2] = point2.x, ty[Point2] = point2.y;
     Select(DashedPen(Blue));
     Line(Dev(BaseLeft, BaseY), Dev(tx[Point2], ty[Point2]));

@@ -161,20 +161,26 @@ void PrepareFigure() {
     SphereX = Sx(260) - 10, SphereY = Sy(268);
     SphereRadius = Sy(112);
     Apex1X = Sx(456) - 10, Apex1Y = Sy(30);
-    TangentPointsFromPoint(SphereX, SphereY, SphereRadius, Apex1X, Apex1Y, &Touch1aX, &Touch1aY, &Touch1bX, &Touch1bY);
+    const Crossings touches1 = TangentPointsFromPoint({SphereX, SphereY}, SphereRadius, {Apex1X, Apex1Y});
+    Touch1aX = touches1.a.x, Touch1aY = touches1.a.y, Touch1bX = touches1.b.x, Touch1bY = touches1.b.y;
     Generator1aSlope = Slope(Apex1(), T1a());
     Generator1bSlope = Slope(Apex1(), T1b());
-    const Crossings end1aCrossings = IntersectLineCircle(SphereX, SphereY, Sy(238), Apex1X, Apex1Y, Generator1aSlope);
+    const Crossings end1aCrossings = IntersectLineCircle({SphereX, SphereY}, Sy(238), {Apex1X, Apex1Y},
+                                                         Generator1aSlope);
     End1aX = end1aCrossings.a.x, End1aY = end1aCrossings.a.y;
-    const Crossings end1bCrossings = IntersectLineCircle(SphereX, SphereY, Sy(238), Apex1X, Apex1Y, Generator1bSlope);
+    const Crossings end1bCrossings = IntersectLineCircle({SphereX, SphereY}, Sy(238), {Apex1X, Apex1Y},
+                                                         Generator1bSlope);
     End1bX = end1bCrossings.a.x, End1bY = end1bCrossings.a.y;
     Apex2X = Sx(484) - 10, Apex2Y = SphereY + Sy(9);
-    TangentPointsFromPoint(SphereX, SphereY, SphereRadius, Apex2X, Apex2Y, &Touch2aX, &Touch2aY, &Touch2bX, &Touch2bY);
+    const Crossings touches2 = TangentPointsFromPoint({SphereX, SphereY}, SphereRadius, {Apex2X, Apex2Y});
+    Touch2aX = touches2.a.x, Touch2aY = touches2.a.y, Touch2bX = touches2.b.x, Touch2bY = touches2.b.y;
     Generator2aSlope = Slope(Apex2(), T2a());
     Generator2bSlope = Slope(Apex2(), T2b());
-    const Crossings end2aCrossings = IntersectLineCircle(SphereX, SphereY, Sy(273), Apex2X, Apex2Y, Generator2aSlope);
+    const Crossings end2aCrossings = IntersectLineCircle({SphereX, SphereY}, Sy(273), {Apex2X, Apex2Y},
+                                                         Generator2aSlope);
     tx[End2a] = end2aCrossings.a.x, ty[End2a] = end2aCrossings.a.y;
-    const Crossings end2bCrossings = IntersectLineCircle(SphereX, SphereY, Sy(273), Apex2X, Apex2Y, Generator2bSlope);
+    const Crossings end2bCrossings = IntersectLineCircle({SphereX, SphereY}, Sy(273), {Apex2X, Apex2Y},
+                                                         Generator2bSlope);
     tx[End2b] = end2bCrossings.a.x, ty[End2b] = end2bCrossings.a.y;
     Axis1Slope = (Apex1Y - SphereY) / (Apex1X - SphereX);
     Axis2Slope = (Apex2Y - SphereY) / (Apex2X - SphereX);

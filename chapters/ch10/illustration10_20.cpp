@@ -281,7 +281,7 @@ void Step2() {
     ty[LowerLevel] = SphereCentreY + h;
     CircleSlope = (ty[UpperLevel] - ty[LowerLevel]) / (AxisGapLeft() - AxisGapRight());
     const double mirrorSlope = -CircleSlope;
-    const Pt traceFoot = IntersectLines(0, OriginY, 0, AxisGapLeft(), ty[UpperLevel], CircleSlope);
+    const Pt traceFoot = IntersectLines({0, OriginY}, 0, {AxisGapLeft(), ty[UpperLevel]}, CircleSlope);
     tx[TraceFoot] = traceFoot.x;
     tx[TraceEnd] = AxisGapRight() + Sx(30);
     ty[TraceEnd] = ty[UpperLevel] + Sx(30) * mirrorSlope;

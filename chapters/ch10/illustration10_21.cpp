@@ -219,11 +219,11 @@ void Step2() {
 void Step3() {
     LeftGeneratorSlope = (ApexFrontY - OriginY) / (ApexX - BaseLeft);
     RightGeneratorSlope = (ApexFrontY - OriginY) / (ApexX - BaseRight);
-    const Crossings leftGeneratorOnParallel = IntersectLineCircle(ParallelCentreX, ParallelY, ParallelRadius, ApexX,
-                                                                  ApexFrontY, LeftGeneratorSlope);
+    const Crossings leftGeneratorOnParallel = IntersectLineCircle({ParallelCentreX, ParallelY}, ParallelRadius,
+                                                                  {ApexX, ApexFrontY}, LeftGeneratorSlope);
     tx[Point3] = leftGeneratorOnParallel.b.x, tz[Point3] = leftGeneratorOnParallel.b.y;
-    const Crossings rightGeneratorOnParallel = IntersectLineCircle(ParallelCentreX, ParallelY, ParallelRadius, ApexX,
-                                                                   ApexFrontY, RightGeneratorSlope);
+    const Crossings rightGeneratorOnParallel = IntersectLineCircle({ParallelCentreX, ParallelY}, ParallelRadius,
+                                                                   {ApexX, ApexFrontY}, RightGeneratorSlope);
     tx[Point4] = rightGeneratorOnParallel.a.x, tz[Point4] = rightGeneratorOnParallel.a.y;
     Select(ThinPen(White));
     DrawLine(ParallelCentreX, ParallelY, ParallelCentreX, PlanCentreY);
@@ -240,9 +240,9 @@ void Step3() {
 void Step4() {
     SecondCircleRadius = (tx[Point4] - tx[Point3]) / 2;
     tx[SecondCentre] = (tx[Point3] + tx[Point4]) / 2, tz[SecondCentre] = (tz[Point3] + tz[Point4]) / 2;
-    const Pt levelLeft = IntersectLines(BaseLeft, OriginY, LeftGeneratorSlope, 0, tz[SecondCentre], 0);
+    const Pt levelLeft = IntersectLines({BaseLeft, OriginY}, LeftGeneratorSlope, {0, tz[SecondCentre]}, 0);
     tx[LevelLeft] = levelLeft.x;
-    const Pt levelRight = IntersectLines(BaseRight, OriginY, RightGeneratorSlope, 0, tz[SecondCentre], 0);
+    const Pt levelRight = IntersectLines({BaseRight, OriginY}, RightGeneratorSlope, {0, tz[SecondCentre]}, 0);
     tx[LevelRight] = levelRight.x;
     LevelCircleRadius = (tx[LevelRight] - tx[LevelLeft]) / 2;
     tx[LevelCentre] = (tx[LevelRight] + tx[LevelLeft]) / 2;

@@ -41,7 +41,7 @@ void TwoCones7() {
     const double vx = FrameX(105), vy = FrameY(-66), b0x = FrameX(40), b1x = FrameX(170), by = FrameY(66);
     const double k = Slope(b0x, by, vx, vy);
     const double sx = FrameX(105), sy = FrameY(10);
-    const Pt footT = IntersectLines(sx, sy, -1 / k, vx, vy, k);
+    const Pt footT = IntersectLines({sx, sy}, -1 / k, {vx, vy}, k);
     const double tX = footT.x, tY = footT.y, tMirror = 2 * sx - tX;
     const double rho = Distance({sx, sy}, {tX, tY});
     const double wx = FrameX(190), wy = FrameY(30);
@@ -54,13 +54,13 @@ void TwoCones7() {
         std::swap(uy, u2y);
     }
     const double ku = Slope(wx, wy, ux, uy), ku2 = Slope(wx, wy, u2x, u2y);
-    const Pt baseB1 = IntersectLines(ex, ey, -1 / a, wx, wy, ku);
+    const Pt baseB1 = IntersectLines({ex, ey}, -1 / a, {wx, wy}, ku);
     const double b1X = baseB1.x, b1Y = baseB1.y;
-    const Pt baseB2 = IntersectLines(ex, ey, -1 / a, wx, wy, ku2);
+    const Pt baseB2 = IntersectLines({ex, ey}, -1 / a, {wx, wy}, ku2);
     const double b2X = baseB2.x, b2Y = baseB2.y;
     double crossingC[5][2];
     auto cross = [&](int i, double k1, double k2) {
-        const Pt crossing = IntersectLines(vx, vy, k1, wx, wy, k2);
+        const Pt crossing = IntersectLines({vx, vy}, k1, {wx, wy}, k2);
         crossingC[i][0] = crossing.x;
         crossingC[i][1] = crossing.y;
     };
@@ -102,7 +102,7 @@ void ConeEllipsoid7() {
     const double ox = FrameX(105), oy = FrameY(24), a = 75 * ScaleX, b = Sy(37);
     const Crossings outlinePQ = IntersectLineEllipse(ox, oy, a, b, vx, vy, k);
     const double px = outlinePQ.a.x, py = outlinePQ.a.y, qx = outlinePQ.b.x, qy = outlinePQ.b.y;
-    const Pt footF = IntersectLines(ox, oy, -1 / k, vx, vy, k);
+    const Pt footF = IntersectLines({ox, oy}, -1 / k, {vx, vy}, k);
     const double fy = footF.y;
     const double rho0 = Distance({ox, oy}, {footF.x, footF.y});
     const double rhoP = Distance({ox, oy}, {px, py}), rhoQ = Distance({ox, oy}, {qx, qy});
@@ -123,13 +123,13 @@ void ConeEllipsoid7() {
     for (int j = 1; j <= 99; ++j) {
         const double r = rhoQ - j * d;
         const double cx = curveX(r);
-        const Crossings sphereOnGeneratrix = IntersectLineCircle(ox, oy, r, vx, vy, k);
+        const Crossings sphereOnGeneratrix = IntersectLineCircle({ox, oy}, r, {vx, vy}, k);
         fromQ[j] = DeviceSample(cx, sphereOnGeneratrix.a.y);
     }
     for (int j = 0; j <= 98; ++j) {
         const double r = rhoP - j * d2;
         const double cx = curveX(r);
-        const Crossings sphereOnGeneratrix = IntersectLineCircle(ox, oy, r, vx, vy, k);
+        const Crossings sphereOnGeneratrix = IntersectLineCircle({ox, oy}, r, {vx, vy}, k);
         fromP[j + 1] = DeviceSample(cx, sphereOnGeneratrix.b.y);
     }
     fromQ[100] = DeviceSample(endX, fy);
@@ -205,7 +205,7 @@ void TorusCylinder7() {
     for (auto* line : {&outerLeft, &outerRight, &innerLeft, &innerRight}) (*line)[0] = DeviceSample(xc, oy - m);
     for (int j = 1; j <= 100; ++j) {
         const double y = n + r - j * r / 100;
-        const Crossings planeOnTube = IntersectLineCircle(ox - m, n, r, 0, y, 0);
+        const Crossings planeOnTube = IntersectLineCircle({ox - m, n}, r, {0, y}, 0);
         const double x1 = planeOnTube.a.x, x2 = planeOnTube.b.x;
         const double rOut = ox - x1, rIn = ox - x2, cylinderLineOffset = (ox - m) - x1;
         const double xl = xc - cylinderLineOffset, xr = xc + cylinderLineOffset;
@@ -273,7 +273,9 @@ void ConeCylinder7() {
                  hy = std::fmin(contactH.a.y, contactH.b.y);
     // The generatrix through the base point of the plane through S and
     // (px, py): its far crossing with the base circle.
-    auto farBase = [&](double px, double py) { return IntersectLineCircle(cx, n, q, sx, n, Slope(sx, n, px, py)).b; };
+    auto farBase = [&](double px, double py) {
+        return IntersectLineCircle({cx, n}, q, {sx, n}, Slope(sx, n, px, py)).b;
+    };
     auto raise = [&](double x, double baseX) { return sy + (x - sx) * (b - sy) / (baseX - sx); };
     const Pt kPoint = farBase(hx, hy);
     const double kx = kPoint.x, ky = kPoint.y;
@@ -335,7 +337,7 @@ void ConeCylinder7() {
 // drawn as the segments through the crossings of their outlines.
 void TwoConics7() {
     const double ox = FrameX(105), oy = M, k = std::tan(Radians(60));
-    const Crossings chordD = IntersectLineCircle(ox, oy, Sy(70), FrameX(125), oy, k);
+    const Crossings chordD = IntersectLineCircle({ox, oy}, Sy(70), {FrameX(125), oy}, k);
     const double d1x = chordD.a.x, d1y = chordD.a.y, d2x = chordD.b.x, d2y = chordD.b.y;
     const double qx = (d1x + d2x) / 2, qy = (d1y + d2y) / 2;
     const double a = 70 * ScaleX, b = Sy(30);
@@ -344,7 +346,7 @@ void TwoConics7() {
     const auto i1 = at(78), i2 = at(310), i3 = at(142), i4 = at(344);
     const Pt pointZ = Meet({i1.first, i1.second}, Slope(i1.first, i1.second, i2.first, i2.second),
                            {i3.first, i3.second}, Slope(i3.first, i3.second, i4.first, i4.second));
-    const Crossings chordZ = IntersectLineCircle(ox, oy, a, pointZ.x, pointZ.y, k);
+    const Crossings chordZ = IntersectLineCircle({ox, oy}, a, pointZ, k);
     const double z1x = chordZ.a.x, z1y = chordZ.a.y, z2x = chordZ.b.x, z2y = chordZ.b.y;
 
     Select(Visible);
@@ -377,11 +379,11 @@ void ConeTorus8() {
     const double vx = FrameX(100), vy = FrameY(-80), tX = FrameX(200), tY = FrameY(80);
     const double k = Slope(vx, vy, FrameX(175), FrameY(80));
     const double ro = Sy(140), ri = Sy(40), rm = Sy(90);
-    const Crossings outerA = IntersectLineCircle(tX, tY, ro, vx, vy, k);
+    const Crossings outerA = IntersectLineCircle({tX, tY}, ro, {vx, vy}, k);
     const double ax = outerA.a.x, ay = outerA.a.y;
-    const Crossings innerB = IntersectLineCircle(tX, tY, ri, vx, vy, k);
+    const Crossings innerB = IntersectLineCircle({tX, tY}, ri, {vx, vy}, k);
     const double bx = innerB.a.x, by = innerB.a.y;
-    const Crossings outerC = IntersectLineCircle(tX, tY, ro, tX, tY, Slope(tX, tY, bx, by));
+    const Crossings outerC = IntersectLineCircle({tX, tY}, ro, {tX, tY}, Slope(tX, tY, bx, by));
     const double cx = outerC.a.x, cy = outerC.a.y;
     // The meridian plane through Q = (1 - s) A + s C: its circle lies on a
     // sphere about the cone's axis, which cuts the cone in a horizontal
@@ -394,16 +396,16 @@ void ConeTorus8() {
         Meridian w{};
         const double qx = (1 - s) * ax + s * cx, qy = (1 - s) * ay + s * cy;
         const double sigma = Slope(tX, tY, qx, qy);
-        const Crossings centreD = IntersectLineCircle(tX, tY, rm, tX, tY, sigma);
+        const Crossings centreD = IntersectLineCircle({tX, tY}, rm, {tX, tY}, sigma);
         w.dx = centreD.a.x;
         w.dy = centreD.a.y;
-        const Crossings outerEndE = IntersectLineCircle(tX, tY, ro, tX, tY, sigma);
+        const Crossings outerEndE = IntersectLineCircle({tX, tY}, ro, {tX, tY}, sigma);
         w.ex = outerEndE.a.x;
         w.ey = outerEndE.a.y;
         w.kx = vx;
         w.ky = w.dy - (vx - w.dx) / sigma;
         w.rho = Distance({w.kx, w.ky}, {w.ex, w.ey});
-        const Crossings sphereOnConeG = IntersectLineCircle(w.kx, w.ky, w.rho, vx, vy, k);
+        const Crossings sphereOnConeG = IntersectLineCircle({w.kx, w.ky}, w.rho, {vx, vy}, k);
         w.gx = sphereOnConeG.a.x;
         w.gy = sphereOnConeG.a.y;
         w.px = tX + (w.gy - tY) / sigma;
@@ -460,7 +462,7 @@ void Cylinders8() {
     const double x0 = FrameX(90), verticalRadius = 45 * ScaleX, n = FrameY(42), r = verticalRadius / 2,
                  h = FrameY(-48.5);
     const double x2 = FrameX(135) + r + Sx(45);
-    const Crossings contourEntries = IntersectLineCircle(x0, n, verticalRadius, 0, n + r, 0);
+    const Crossings contourEntries = IntersectLineCircle({x0, n}, verticalRadius, {0, n + r}, 0);
     const double entryLeftX = contourEntries.a.x, entryRightX = contourEntries.b.x;
     // The frontal plane y = N + r + u: its two points on each line of the
     // vertical cylinder, at the heights the side view gives.
@@ -469,7 +471,7 @@ void Cylinders8() {
     // line below and above it.
     using Arcs = std::array<std::array<POINT, 51>, 4>;
     auto plane = [&](double u, int i, Arcs& arcs) {
-        const Crossings planeTrace = IntersectLineCircle(x0, n, verticalRadius, 0, n + r + u, 0);
+        const Crossings planeTrace = IntersectLineCircle({x0, n}, verticalRadius, {0, n + r + u}, 0);
         const double xp = planeTrace.a.x, hh = HalfChordAt(r, u);
         arcs[0][i] = DeviceSample(xp, h + hh);
         arcs[1][i] = DeviceSample(xp, h - hh);
@@ -491,7 +493,7 @@ void Cylinders8() {
     back[1][50] = DeviceSample(entryLeftX, h - r);
     back[2][50] = DeviceSample(entryRightX, h + r);
     back[3][50] = DeviceSample(entryRightX, h - r);
-    const Crossings exampleTrace = IntersectLineCircle(x0, n, verticalRadius, 0, n + 1.7 * r, 0);
+    const Crossings exampleTrace = IntersectLineCircle({x0, n}, verticalRadius, {0, n + 1.7 * r}, 0);
     const double exampleX = exampleTrace.b.x, exampleY = h + std::sqrt(0.51) * r;
 
     Select(Visible);
@@ -525,7 +527,7 @@ void Cylinders8() {
           {exampleX, exampleY},
           {exampleX, n + 1.7 * r}});
     Select(ThinPen(Black));
-    const Crossings diagonalEnds = IntersectLineCircle(x2, n + r, r + Sx(15), x2, n + r, 1);
+    const Crossings diagonalEnds = IntersectLineCircle({x2, n + r}, r + Sx(15), {x2, n + r}, 1);
     Line({diagonalEnds.a.x, diagonalEnds.a.y}, {diagonalEnds.b.x, diagonalEnds.b.y});
     Dot(x0, n + verticalRadius, 3);
     Dot(x0, h, 3);
@@ -541,7 +543,7 @@ void CylinderEllipsoid8() {
     const double sx = FrameX(115), sy = FrameY(-45), a = Sy(30), bb = Sy(40);
     const Crossings contourPQ = IntersectLineEllipse(sx, sy, a, bb, ux + ea, uy, k);
     const double px = contourPQ.a.x, py = contourPQ.a.y, qx = contourPQ.b.x, qy = contourPQ.b.y;
-    const Crossings backContourR = IntersectLineCircle(sx, n, a, 0, n - eb, 0);
+    const Crossings backContourR = IntersectLineCircle({sx, n}, a, {0, n - eb}, 0);
     const double rx = backContourR.a.x, ry = n - eb;
     // At level z: the ellipsoid's section circle, moved along the
     // generatrices down to the lower base, cuts the base ellipse in Nz
@@ -643,22 +645,22 @@ void RevolutionSphere8() {
     const double kx = ax + Sx(22), ky = FrameY(-50), s = Sy(35);
     // The right contour's x at level y.
     auto contour = [&](double y) {
-        const Crossings rightContour = IntersectLineCircle(rcx, mc, rc, 0, y, 0);
+        const Crossings rightContour = IntersectLineCircle({rcx, mc}, rc, {0, y}, 0);
         return rightContour.b.x;
     };
     const double at = contour(top), ab = contour(bottom);
     const double t = at - ax, b = ab - ax;
-    const Crossings contourOnSphereP = IntersectCircles(rcx, mc, rc, kx, ky, s);
+    const Crossings contourOnSphereP = IntersectCircles({rcx, mc}, rc, {kx, ky}, s);
     double p1x = contourOnSphereP.a.x, p1y = contourOnSphereP.a.y, p2x = contourOnSphereP.b.x,
            p2y = contourOnSphereP.b.y;
     if (p2x < p1x) {
         std::swap(p1x, p2x);
         std::swap(p1y, p2y);
     }
-    const Crossings pointsY = IntersectCircles(ax, n, b, kx, n, s);
+    const Crossings pointsY = IntersectCircles({ax, n}, b, {kx, n}, s);
     const double y1x = pointsY.a.x, y1y = pointsY.a.y, y2x = pointsY.b.x, y2y = pointsY.b.y;
     const double re = contour(ky) - ax;
-    const Crossings pointY5 = IntersectCircles(ax, n, re, kx, n, s);
+    const Crossings pointY5 = IntersectCircles({ax, n}, re, {kx, n}, s);
     const double y5x = pointY5.a.x, y5y = pointY5.a.y;
     // The level z: the circles of the two surfaces in the top view cross
     // at the point of the line.
@@ -668,9 +670,9 @@ void RevolutionSphere8() {
     auto level = [&](double z) {
         Level v{};
         v.r1 = contour(z) - ax;
-        const Crossings sphereSection = IntersectLineCircle(kx, ky, s, 0, z, 0);
+        const Crossings sphereSection = IntersectLineCircle({kx, ky}, s, {0, z}, 0);
         v.r2 = sphereSection.b.x - kx;
-        const Crossings levelCircles = IntersectCircles(ax, n, v.r1, kx, n, v.r2);
+        const Crossings levelCircles = IntersectCircles({ax, n}, v.r1, {kx, n}, v.r2);
         v.x = levelCircles.a.x;
         v.yPlus = levelCircles.a.y;
         v.yMinus = levelCircles.b.y;

@@ -30,7 +30,7 @@ double FrameY(double dy) { return M + dy * ScaleY; }
 // A horizontal cylinder crossing a spherical segment.
 void Segment3() {
     const double x = FrameX(120), cy = FrameY(-55), sy = FrameY(8), chord = FrameY(-20);
-    const Crossings chordEnds = IntersectLineCircle(x, sy, Sy(53), 0, chord, 0);
+    const Crossings chordEnds = IntersectLineCircle({x, sy}, Sy(53), {0, chord}, 0);
     const double p1x = chordEnds.a.x, p2x = chordEnds.b.x;
     Select(Visible);
     Select(ColorBrush(White));
@@ -144,19 +144,19 @@ void ConeCylinder4() {
     const double x = FrameX(120), sy = FrameY(-90), base = FrameY(-9), ts = FrameY(45);
     const double k = (base - sy) / Sy(47), n = -1 / k;
     const double ox = x, oy = sy / 4 + 3 * base / 4;
-    const Pt footF = IntersectLines(ox, oy, n, x, sy, k);
+    const Pt footF = IntersectLines({ox, oy}, n, {x, sy}, k);
     const double fx = footF.x, fy = footF.y;
     const double rMin = Distance({ox, oy}, {fx, fy});
-    const Crossings cylinderOnGeneratrix = IntersectLineCircle(fx, fy, Sy(25), x, sy, k);
+    const Crossings cylinderOnGeneratrix = IntersectLineCircle({fx, fy}, Sy(25), {x, sy}, k);
     const double p1x = cylinderOnGeneratrix.a.x, p1y = cylinderOnGeneratrix.a.y, p2x = cylinderOnGeneratrix.b.x,
                  p2y = cylinderOnGeneratrix.b.y;
-    const Crossings outwardP3 = IntersectLineCircle(p1x, p1y, Sy(50), p1x, p1y, n);
+    const Crossings outwardP3 = IntersectLineCircle({p1x, p1y}, Sy(50), {p1x, p1y}, n);
     const double p3x = outwardP3.b.x, p3y = outwardP3.b.y;
-    const Crossings outwardP4 = IntersectLineCircle(p2x, p2y, Sy(50), p2x, p2y, n);
+    const Crossings outwardP4 = IntersectLineCircle({p2x, p2y}, Sy(50), {p2x, p2y}, n);
     const double p4x = outwardP4.b.x, p4y = outwardP4.b.y;
     const double xe = (p3x + p4x) / 2;
     const double rMax = Distance({ox, oy}, {p1x, p1y}), d = (rMax - rMin) / 50;
-    const Crossings inscribedOnContour = IntersectLineCircle(ox, oy, rMin, p1x, p1y, n);
+    const Crossings inscribedOnContour = IntersectLineCircle({ox, oy}, rMin, {p1x, p1y}, n);
     const double ex = XAtLevel(inscribedOnContour.b.x, inscribedOnContour.b.y, k, fy), ey = fy;
     const double eTop = ts - HalfChordAt(fx - x, ex - x);
     // Six polylines of 51 points: the two front branches, their top views
@@ -171,9 +171,9 @@ void ConeCylinder4() {
     put(mirror2, 0, p2x, ts);
     for (int m = 1; m <= 49; ++m) {
         const double r = rMax - m * d;
-        const Crossings sphereOnContour = IntersectLineCircle(ox, oy, r, p1x, p1y, n);
+        const Crossings sphereOnContour = IntersectLineCircle({ox, oy}, r, {p1x, p1y}, n);
         const double qx = sphereOnContour.b.x, qy = sphereOnContour.b.y;
-        const Crossings sphereOnGeneratrix = IntersectLineCircle(ox, oy, r, x, sy, k);
+        const Crossings sphereOnGeneratrix = IntersectLineCircle({ox, oy}, r, {x, sy}, k);
         const double ax = sphereOnGeneratrix.a.x, ay = sphereOnGeneratrix.a.y, bx = sphereOnGeneratrix.b.x,
                      by = sphereOnGeneratrix.b.y;
         const double ux = XAtLevel(qx, qy, k, ay), vx = XAtLevel(qx, qy, k, by);
@@ -228,7 +228,7 @@ void ConeCylinder4() {
 // hyperbolas, drawn as circular arcs.
 void Prism4() {
     const double x = FrameX(120), hy = FrameY(35), top = FrameY(-60), bottom = FrameY(-30), tip = FrameY(-87);
-    const Crossings hexagonCorner = IntersectCircles(x - Sy(60), hy, Sy(60), x, hy, Sy(60));
+    const Crossings hexagonCorner = IntersectCircles({x - Sy(60), hy}, Sy(60), {x, hy}, Sy(60));
     const double a = std::fabs(hexagonCorner.a.y - hy);
     const double k = -Sy(27) / Sy(20);
     const double yv = top + (Sy(60) - a) * k;
@@ -265,12 +265,12 @@ void Circumscribed4() {
     const double x = FrameX(65), xp = x + Sx(112), sy = FrameY(-92), base = FrameY(-22), ts = FrameY(38);
     const double k = -Sy(70) / Sy(50);
     const double oy = 0.45 * sy + 0.55 * base;
-    const Pt footF = IntersectLines(x, oy, -1 / k, x, sy, k);
+    const Pt footF = IntersectLines({x, oy}, -1 / k, {x, sy}, k);
     const double fx = footF.x, fy = footF.y, f2x = 2 * x - fx;
     const double r = Distance({x, oy}, {fx, fy});
-    const Pt pointG1 = IntersectLines(xp, sy, k, 0, oy - r, 0);
+    const Pt pointG1 = IntersectLines({xp, sy}, k, {0, oy - r}, 0);
     const double g1x = pointG1.x, g1y = oy - r;
-    const Pt pointG2 = IntersectLines(xp, sy, k, 0, oy + r, 0);
+    const Pt pointG2 = IntersectLines({xp, sy}, k, {0, oy + r}, 0);
     const double g2x = pointG2.x, g2y = oy + r;
     const double g3x = 2 * xp - g1x, g4x = 2 * xp - g2x;
     const double ellipseOffset = (g1x + g4x) / 2 - xp, eb = (g3x - g2x) / 2;
@@ -341,7 +341,7 @@ void SphereCylinder4() {
     // starts at I2 whatever the client's shape.
     const double x = FrameX(120), xc = x + Sy(20), fy = FrameY(-50), ty0 = FrameY(43);
     const double rs = Sy(40), rc = Sy(30), left = xc - rc;
-    const Crossings pointsI = IntersectCircles(x, fy, rs, xc, fy, rc);
+    const Crossings pointsI = IntersectCircles({x, fy}, rs, {xc, fy}, rc);
     const double i1x = pointsI.a.x, i1y = pointsI.a.y, i2x = pointsI.b.x, i2y = pointsI.b.y;
     const double ya = ty0 - HalfChordAt(rs, x - left), yb = 2 * ty0 - ya;
     const double theta0 = -std::atan((i1y - fy) / (i1x - xc));

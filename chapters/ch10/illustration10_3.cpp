@@ -111,8 +111,8 @@ void LevelPointDots() {
 }
 
 void BasePoints() {
-    const Crossings basePoints = IntersectCircles(tx[BaseCentre], ty[BaseCentre], BaseRadius, tx[CylinderAxis],
-                                                  ty[CylinderAxis], CylinderRadius);
+    const Crossings basePoints = IntersectCircles({tx[BaseCentre], ty[BaseCentre]}, BaseRadius,
+                                                  {tx[CylinderAxis], ty[CylinderAxis]}, CylinderRadius);
     BasePointsFound = basePoints.count == 1 || basePoints.count == 2;
     if (!BasePointsFound) return;
     tx[BasePoint1] = basePoints.a.x;
@@ -131,8 +131,8 @@ void SectionCircle(double w) {
 // kept in LevelCut.
 Crossings LevelCut = {};
 bool LevelCirclesMeet() {
-    LevelCut = IntersectCircles(tx[SectionCentre], ty[SectionCentre], SectionRadius, tx[CylinderAxis], ty[CylinderAxis],
-                                CylinderRadius);
+    LevelCut = IntersectCircles({tx[SectionCentre], ty[SectionCentre]}, SectionRadius,
+                                {tx[CylinderAxis], ty[CylinderAxis]}, CylinderRadius);
     return LevelCut.count == 2;
 }
 
@@ -427,8 +427,8 @@ void Step8() {
 
 void Step9() {
     const double centreLineSlope = (ty[TouchCentre] - ty[CylinderAxis]) / (tx[TouchCentre] - tx[CylinderAxis]);
-    const Crossings highestPointCrossings = IntersectLineCircle(tx[CylinderAxis], ty[CylinderAxis], CylinderRadius,
-                                                                tx[TouchCentre], ty[TouchCentre], centreLineSlope);
+    const Crossings highestPointCrossings = IntersectLineCircle({tx[CylinderAxis], ty[CylinderAxis]}, CylinderRadius,
+                                                                {tx[TouchCentre], ty[TouchCentre]}, centreLineSlope);
     tx[HighestPoint] = highestPointCrossings.b.x;
     ty[HighestPoint] = highestPointCrossings.b.y;
     Select(ThinPen(Red));

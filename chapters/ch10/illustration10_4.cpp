@@ -93,14 +93,14 @@ double CircleRight() { return tx[CylinderCentre] + CylinderRadius; }
 // The foot of the perpendicular from the centre to the line through
 // (px, py) of slope k.
 void FootFromCentre(int slot, double px, double py, double k) {
-    const Pt foot = IntersectLines(tx[CylinderCentre], ty[CylinderCentre], -1 / k, px, py, k);
+    const Pt foot = IntersectLines({tx[CylinderCentre], ty[CylinderCentre]}, -1 / k, {px, py}, k);
     tx[slot] = foot.x;
     ty[slot] = foot.y;
 }
 
 void Pierce(int slot, int vertex, double slope) {
-    const Crossings piercings = IntersectLineCircle(tx[CylinderCentre], ty[CylinderCentre], CylinderRadius, tx[Apex],
-                                                    ty[Apex], slope);
+    const Crossings piercings = IntersectLineCircle({tx[CylinderCentre], ty[CylinderCentre]}, CylinderRadius,
+                                                    {tx[Apex], ty[Apex]}, slope);
     if (PointWithinSegmentBox(tx[vertex], ty[vertex], tx[Apex], ty[Apex], piercings.a.x, piercings.a.y)) {
         tx[slot] = piercings.a.x;
         ty[slot] = piercings.a.y;
@@ -144,8 +144,8 @@ void LevelCirclePoints(double w) {
     for (bool& f : FoundNow) f = false;
     for (int s = 0; s < 3; ++s) {
         const Side& side = sides[s];
-        const Crossings rim = IntersectLineCircle(tx[CylinderCentre], ty[CylinderCentre], CylinderRadius, tx[side.a],
-                                                  ty[side.a], side.k);
+        const Crossings rim = IntersectLineCircle({tx[CylinderCentre], ty[CylinderCentre]}, CylinderRadius,
+                                                  {tx[side.a], ty[side.a]}, side.k);
         if (rim.count == 0) continue;
         const double ax = rim.a.x, ay = rim.a.y, bx = rim.b.x, by = rim.b.y;
         if (PointWithinSegmentBox(tx[side.a], ty[side.a], tx[side.b], ty[side.b], ax, ay))
@@ -246,24 +246,24 @@ void SolveIncircle() {
     BaseSlope12 = Slope(tx[Corner1], ty[Corner1], tx[Corner2], ty[Corner2]);
     BaseSlope13 = Slope(tx[Corner1], ty[Corner1], tx[Corner3], ty[Corner3]);
     BaseSlope23 = Slope(tx[Corner2], ty[Corner2], tx[Corner3], ty[Corner3]);
-    const Crossings alongSide12From1 = IntersectLineCircle(tx[Corner1], ty[Corner1], 100, tx[Corner1], ty[Corner1],
+    const Crossings alongSide12From1 = IntersectLineCircle({tx[Corner1], ty[Corner1]}, 100, {tx[Corner1], ty[Corner1]},
                                                            BaseSlope12);
     double mx = alongSide12From1.b.x, my = alongSide12From1.b.y;
-    const Crossings alongSide13From1 = IntersectLineCircle(tx[Corner1], ty[Corner1], 100, tx[Corner1], ty[Corner1],
+    const Crossings alongSide13From1 = IntersectLineCircle({tx[Corner1], ty[Corner1]}, 100, {tx[Corner1], ty[Corner1]},
                                                            BaseSlope13);
     mx = (mx + alongSide13From1.a.x) / 2;
     my = (my + alongSide13From1.a.y) / 2;
     const double bisectorSlope1 = Slope(tx[Corner1], ty[Corner1], mx, my);
-    const Crossings alongSide12From2 = IntersectLineCircle(tx[Corner2], ty[Corner2], 100, tx[Corner2], ty[Corner2],
+    const Crossings alongSide12From2 = IntersectLineCircle({tx[Corner2], ty[Corner2]}, 100, {tx[Corner2], ty[Corner2]},
                                                            BaseSlope12);
     mx = alongSide12From2.a.x;
     my = alongSide12From2.a.y;
-    const Crossings alongSide23From2 = IntersectLineCircle(tx[Corner2], ty[Corner2], 100, tx[Corner2], ty[Corner2],
+    const Crossings alongSide23From2 = IntersectLineCircle({tx[Corner2], ty[Corner2]}, 100, {tx[Corner2], ty[Corner2]},
                                                            BaseSlope23);
     mx = (mx + alongSide23From2.a.x) / 2;
     my = (my + alongSide23From2.a.y) / 2;
     const double bisectorSlope2 = Slope(tx[Corner2], ty[Corner2], mx, my);
-    const Pt cylinderCentre = IntersectLines(tx[Corner1], ty[Corner1], bisectorSlope1, tx[Corner2], ty[Corner2],
+    const Pt cylinderCentre = IntersectLines({tx[Corner1], ty[Corner1]}, bisectorSlope1, {tx[Corner2], ty[Corner2]},
                                              bisectorSlope2);
     tx[CylinderCentre] = cylinderCentre.x;
     ty[CylinderCentre] = cylinderCentre.y;
@@ -417,10 +417,11 @@ void Step8() {
                                      ((tx[Apex] - tx[CylinderCentre]) + CylinderRadius);
     const double tangentSlopeLeft = (ty[Apex] - ty[CylinderCentre]) /
                                     ((tx[Apex] - tx[CylinderCentre]) - CylinderRadius);
-    const Pt contour1 = IntersectLines(tx[Apex], ty[Apex], tangentSlopeRight, tx[Corner1], ty[Corner1], BaseSlope13);
+    const Pt contour1 = IntersectLines({tx[Apex], ty[Apex]}, tangentSlopeRight, {tx[Corner1], ty[Corner1]},
+                                       BaseSlope13);
     tx[Contour1] = contour1.x;
     ty[Contour1] = contour1.y;
-    const Pt contour2 = IntersectLines(tx[Apex], ty[Apex], tangentSlopeLeft, tx[Corner1], ty[Corner1], BaseSlope12);
+    const Pt contour2 = IntersectLines({tx[Apex], ty[Apex]}, tangentSlopeLeft, {tx[Corner1], ty[Corner1]}, BaseSlope12);
     tx[Contour2] = contour2.x;
     ty[Contour2] = contour2.y;
     Select(ThinPen(Red));

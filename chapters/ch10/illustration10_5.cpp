@@ -72,8 +72,8 @@ void SectionAtLevel(double y) {
 }
 
 Crossings MeetSections() {
-    return IntersectCircles(tx[Section1Centre], ty[Section1Centre], Section1Radius, tx[Section2Centre],
-                            ty[Section2Centre], Section2Radius);
+    return IntersectCircles({tx[Section1Centre], ty[Section1Centre]}, Section1Radius,
+                            {tx[Section2Centre], ty[Section2Centre]}, Section2Radius);
 }
 
 void BaseDots() {
@@ -160,7 +160,7 @@ void DrawFigure(int mode) {
               {Sx(Apex2X), Sy(Apex2FrontY)},
               {Sx(115), Sy(OriginY)}});
     } else {
-        const Pt cross = IntersectLines(Apex1X, Apex1FrontY, Right1Slope, Apex2X, Apex2FrontY, Left2Slope);
+        const Pt cross = IntersectLines({Apex1X, Apex1FrontY}, Right1Slope, {Apex2X, Apex2FrontY}, Left2Slope);
         const double crossX = cross.x;
         const double crossY = cross.y;
         const double hiddenX = 0.35 * tx[DensePointA] + 0.65 * tx[DensePointB];
@@ -217,7 +217,7 @@ void Step0() {
 }
 
 void Step1() {
-    const Crossings basePoints = IntersectCircles(Centre1X, Centre1Y, Radius1, Centre2X, Centre2Y, Radius2);
+    const Crossings basePoints = IntersectCircles({Centre1X, Centre1Y}, Radius1, {Centre2X, Centre2Y}, Radius2);
     tx[Base1] = basePoints.a.x;
     ty[Base1] = basePoints.a.y;
     tx[Base2] = basePoints.b.x;
@@ -257,7 +257,7 @@ void Step3() {
     Axis2FrontSlope = (Apex2FrontY - OriginY) / (Apex2X - Centre2X);
     Axis1PlanSlope = (Apex1PlanY - Centre1Y) / (Apex1X - Centre1X);
     Axis2PlanSlope = (Apex2PlanY - Centre2Y) / (Apex2X - Centre2X);
-    const Pt contourCross = IntersectLines(Apex1X, Apex1FrontY, Right1Slope, Apex2X, Apex2FrontY, Left2Slope);
+    const Pt contourCross = IntersectLines({Apex1X, Apex1FrontY}, Right1Slope, {Apex2X, Apex2FrontY}, Left2Slope);
     ContourCrossY = contourCross.y;
     PlaneSpacing = 0.15 * (OriginY - ContourCrossY);
     PlaneK = FirstPlane;

@@ -338,7 +338,7 @@ void Step2() {
 }
 
 void Step4() {
-    const Crossings tubeOnCylinder = IntersectCircles(TubeLeftX, TubePlanY, TubeRadius, CylinderX, CylinderY,
+    const Crossings tubeOnCylinder = IntersectCircles({TubeLeftX, TubePlanY}, TubeRadius, {CylinderX, CylinderY},
                                                       CylinderRadius);
     const double d = tubeOnCylinder.a.y;
     SectionRadii(d, true);
@@ -393,7 +393,7 @@ void Step11() {
 }
 
 void Step13() {
-    const Crossings tubeOnCylinder = IntersectCircles(TubeLeftX, TubePlanY, TubeRadius, CylinderX, CylinderY,
+    const Crossings tubeOnCylinder = IntersectCircles({TubeLeftX, TubePlanY}, TubeRadius, {CylinderX, CylinderY},
                                                       CylinderRadius);
     const double d = tubeOnCylinder.b.y;
     SectionRadii(d, true);

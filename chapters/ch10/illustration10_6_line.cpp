@@ -40,12 +40,12 @@ SweepPieces FrontLine{}, RearLine{};
 // whose generator misses its circle (the left inner ones inside the left
 // foot) is not computed: nothing draws it.
 void Sample(double d, int k, SweepPieces& pieces) {
-    const Crossings innerCutAndOuterCut = IntersectLineCircle(TubeRightX, TubePlanY, TubeRadius, 0, d, 0);
+    const Crossings innerCutAndOuterCut = IntersectLineCircle({TubeRightX, TubePlanY}, TubeRadius, {0, d}, 0);
     tx[OuterCut] = innerCutAndOuterCut.b.x;
     tx[InnerCut] = innerCutAndOuterCut.a.x;
     const double outerRadius = tx[OuterCut] - TorusCentreX;
     const double innerRadius = tx[InnerCut] - TorusCentreX;
-    const Crossings cylinderCut1And2 = IntersectLineCircle(CylinderX, CylinderY, CylinderRadius, 0, d, 0);
+    const Crossings cylinderCut1And2 = IntersectLineCircle({CylinderX, CylinderY}, CylinderRadius, {0, d}, 0);
     tx[CylinderCut1] = cylinderCut1And2.a.x;
     tx[CylinderCut2] = cylinderCut1And2.b.x;
     const double x[4] = {tx[CylinderCut1], tx[CylinderCut1], tx[CylinderCut2], tx[CylinderCut2]};

@@ -79,8 +79,8 @@ void SolvePlane(double r) {
     SectionRadius = r;
     const double planeOffset = ClampedRoot(SphereRadius * SphereRadius - r * r);
     tx[PlaneFoot] = SphereX - planeOffset;
-    const Crossings planePoints = IntersectCircles(CylinderProfileX, CylinderFrontY, CylinderRadius, SphereProfileX,
-                                                   SphereFrontY, r);
+    const Crossings planePoints = IntersectCircles({CylinderProfileX, CylinderFrontY}, CylinderRadius,
+                                                   {SphereProfileX, SphereFrontY}, r);
     tx[PlanePoint1] = planePoints.a.x;
     tz[PlanePoint1] = planePoints.a.y;
     ty[PlanePoint1] = ProfileTopY(tx[PlanePoint1]);
@@ -161,14 +161,15 @@ MORLIN_PAGE("10.7", Page);
 
 // The final picture: hidden parts, then visible ones.
 void FinalPicture() {
-    const Crossings frontCut1And2 = IntersectLineCircle(SphereX, SphereFrontY, SphereRadius, 20, CylinderFrontBottom,
-                                                        0);
+    const Crossings frontCut1And2 = IntersectLineCircle({SphereX, SphereFrontY}, SphereRadius,
+                                                        {20, CylinderFrontBottom}, 0);
     tx[FrontCut1] = frontCut1And2.a.x;
     tx[FrontCut2] = frontCut1And2.b.x;
-    const Crossings nearCut1And2 = IntersectLineCircle(SphereX, SpherePlanY, SphereRadius, 20, CylinderPlanTop, 0);
+    const Crossings nearCut1And2 = IntersectLineCircle({SphereX, SpherePlanY}, SphereRadius, {20, CylinderPlanTop}, 0);
     tx[NearCut1] = nearCut1And2.a.x;
     tx[NearCut2] = nearCut1And2.b.x;
-    const Crossings farCut1And2 = IntersectLineCircle(SphereX, SpherePlanY, SphereRadius, 20, CylinderPlanBottom, 0);
+    const Crossings farCut1And2 = IntersectLineCircle({SphereX, SpherePlanY}, SphereRadius, {20, CylinderPlanBottom},
+                                                      0);
     tx[FarCut1] = farCut1And2.a.x;
     tx[FarCut2] = farCut1And2.b.x;
     // Branch B's visible front view runs from one cut of the cylinder's
@@ -295,8 +296,8 @@ void Step0() {
 void Step1() { DrawProfile(0); }
 
 void Step2() {
-    const Crossings outlinePoints = IntersectCircles(CylinderProfileX, CylinderFrontY, CylinderRadius, SphereProfileX,
-                                                     SphereFrontY, SphereRadius);
+    const Crossings outlinePoints = IntersectCircles({CylinderProfileX, CylinderFrontY}, CylinderRadius,
+                                                     {SphereProfileX, SphereFrontY}, SphereRadius);
     tx[Outline1] = outlinePoints.a.x;
     ty[Outline1] = outlinePoints.a.y;
     tx[Outline2] = outlinePoints.b.x;
@@ -306,8 +307,8 @@ void Step2() {
 
 void Step3() {
     const double centreLineSlope = (SphereFrontY - CylinderFrontY) / (SphereProfileX - CylinderProfileX);
-    const Crossings planePoint1Crossings = IntersectLineCircle(CylinderProfileX, CylinderFrontY, CylinderRadius,
-                                                               SphereProfileX, SphereFrontY, centreLineSlope);
+    const Crossings planePoint1Crossings = IntersectLineCircle({CylinderProfileX, CylinderFrontY}, CylinderRadius,
+                                                               {SphereProfileX, SphereFrontY}, centreLineSlope);
     tx[PlanePoint1] = planePoint1Crossings.b.x;
     tz[PlanePoint1] = planePoint1Crossings.b.y;
     ty[PlanePoint1] = ProfileTopY(tx[PlanePoint1]);

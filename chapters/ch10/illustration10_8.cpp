@@ -339,7 +339,7 @@ void Step11() {
     const double chordSlope = (AxisY - py) / (ContourEndX - px);
     tx[ChordMiddle] = (px + ContourEndX) / 2;
     ty[ChordMiddle] = (py + AxisY) / 2;
-    const Pt tipArcCentre = IntersectLines(tx[ChordMiddle], ty[ChordMiddle], -1 / chordSlope, 0, AxisY, 0);
+    const Pt tipArcCentre = IntersectLines({tx[ChordMiddle], ty[ChordMiddle]}, -1 / chordSlope, {0, AxisY}, 0);
     TipArcCentreX = tipArcCentre.x;
     TipArcRadius = TipArcCentreX - ContourEndX;
     Select(ThinPen(Red));

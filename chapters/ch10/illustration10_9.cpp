@@ -156,7 +156,7 @@ void RedrawSpheres(bool range) {
 // crossings with the line, or the whole circle where it does not reach the
 // line (on a client whose ScaleX and ScaleY differ enough).
 void ArcAboveBase(double r) {
-    const Crossings baseLineEnds = IntersectLineCircle(DomeAxisX, SpheresCentreY, r, DomeAxisX, MeridianCentreY, 0);
+    const Crossings baseLineEnds = IntersectLineCircle({DomeAxisX, SpheresCentreY}, r, {DomeAxisX, MeridianCentreY}, 0);
     if (baseLineEnds.count == 0) {
         EllipseOutline({DomeAxisX, SpheresCentreY}, r);
         return;
@@ -171,8 +171,8 @@ void ArcAboveBase(double r) {
 // has no circles on it and no points of the line.
 void ConeCircles(int k, double R) {
     const int b = SphereGroup[k];
-    const Crossings sphereOnGenerator = IntersectLineCircle(DomeAxisX, SpheresCentreY, R, LeftRimTopX(), LeftRimTopY(),
-                                                            UpperGeneratorSlope);
+    const Crossings sphereOnGenerator = IntersectLineCircle({DomeAxisX, SpheresCentreY}, R,
+                                                            {LeftRimTopX(), LeftRimTopY()}, UpperGeneratorSlope);
     SphereMeetsCone[k] = sphereOnGenerator.count > 0;
     if (!SphereMeetsCone[k]) return;
     tx[b + 4] = sphereOnGenerator.b.x;
@@ -187,8 +187,8 @@ void FrontalPhase(int k) {
     const int b = SphereGroup[k];
     if (k < 4) {
         SphereRadius = LargestRadius - SphereSteps[k] * SphereSpacing;
-        const Crossings sphereOnMeridian = IntersectCircles(DomeAxisX, SpheresCentreY, SphereRadius, RightArcCentreX,
-                                                            MeridianCentreY, MeridianRadius);
+        const Crossings sphereOnMeridian = IntersectCircles({DomeAxisX, SpheresCentreY}, SphereRadius,
+                                                            {RightArcCentreX, MeridianCentreY}, MeridianRadius);
         tx[b] = sphereOnMeridian.b.x;
         tz[b] = sphereOnMeridian.b.y;
     } else {
@@ -347,8 +347,8 @@ void SetUpFigure() {
     ConeRightY = Sy(140);
     ConeLeftRadius = Sy(60);
     ConeRightRadius = Sy(90);
-    const Crossings domeTop = IntersectCircles(RightArcCentreX, MeridianCentreY, MeridianRadius, LeftArcCentreX,
-                                               MeridianCentreY, MeridianRadius);
+    const Crossings domeTop = IntersectCircles({RightArcCentreX, MeridianCentreY}, MeridianRadius,
+                                               {LeftArcCentreX, MeridianCentreY}, MeridianRadius);
     DomeTopY = domeTop.b.y;
     MeridianTopSlope = (DomeTopY - MeridianCentreY) / (RightArcCentreX - DomeAxisX);
 }
@@ -363,20 +363,20 @@ void SolveOutlinePoints() {
     const double lowerContourSlope = (LeftRimBottomY() - RightRimBottomY()) / (LeftRimBottomX() - RightRimBottomX());
     const double upperContourSlope = (LeftRimTopY() - RightRimTopY()) / (LeftRimTopX() - RightRimTopX());
     PickSide(0, true,
-             IntersectLineCircle(LeftArcCentreX, MeridianCentreY, MeridianRadius, LeftRimBottomX(), LeftRimBottomY(),
-                                 lowerContourSlope));
+             IntersectLineCircle({LeftArcCentreX, MeridianCentreY}, MeridianRadius,
+                                 {LeftRimBottomX(), LeftRimBottomY()}, lowerContourSlope));
     PickSide(1, true,
-             IntersectLineCircle(LeftArcCentreX, MeridianCentreY, MeridianRadius, LeftRimTopX(), LeftRimTopY(),
+             IntersectLineCircle({LeftArcCentreX, MeridianCentreY}, MeridianRadius, {LeftRimTopX(), LeftRimTopY()},
                                  upperContourSlope));
     PickSide(2, false,
-             IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, LeftRimBottomX(), LeftRimBottomY(),
-                                 lowerContourSlope));
+             IntersectLineCircle({RightArcCentreX, MeridianCentreY}, MeridianRadius,
+                                 {LeftRimBottomX(), LeftRimBottomY()}, lowerContourSlope));
     PickSide(3, false,
-             IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, LeftRimTopX(), LeftRimTopY(),
+             IntersectLineCircle({RightArcCentreX, MeridianCentreY}, MeridianRadius, {LeftRimTopX(), LeftRimTopY()},
                                  upperContourSlope));
     const double farContourSlope = (ConeRightRadius - ConeLeftRadius) / (ConeLeftX - ConeRightX);
-    const Crossings farContourOnBase = IntersectLineCircle(DomeAxisX, PlanCentreY, DomeBaseRadius, ConeLeftX,
-                                                           PlanCentreY - ConeLeftRadius, farContourSlope);
+    const Crossings farContourOnBase = IntersectLineCircle({DomeAxisX, PlanCentreY}, DomeBaseRadius,
+                                                           {ConeLeftX, PlanCentreY - ConeLeftRadius}, farContourSlope);
     BaseCrossed = farContourOnBase.count > 0;
     BaseUnderCone = PlanCentreY - ConeLeftRadius + (DomeAxisX - ConeLeftX) * farContourSlope < PlanCentreY;
     tx[PlanArcSlopes] = ty[PlanArcSlopes] = 0;
@@ -507,8 +507,8 @@ void Step3() {
 }
 
 void Step4() {
-    const Crossings parallelAtAxis = IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, DomeAxisX,
-                                                         SpheresCentreY, 0);
+    const Crossings parallelAtAxis = IntersectLineCircle({RightArcCentreX, MeridianCentreY}, MeridianRadius,
+                                                         {DomeAxisX, SpheresCentreY}, 0);
     ParallelRadius = std::fabs(parallelAtAxis.b.x - DomeAxisX);
     UpperGeneratorSlope = (LeftRimTopY() - RightRimTopY()) / (LeftRimTopX() - RightRimTopX());
     Select(ThickPen(Teal));
@@ -524,8 +524,8 @@ void Step5() {
 }
 
 void Step6() {
-    const Crossings contourOnParallel = IntersectLineCircle(DomeAxisX, PlanCentreY, ParallelRadius, ConeLeftX,
-                                                            PlanCentreY - ConeLeftRadius, UpperGeneratorSlope);
+    const Crossings contourOnParallel = IntersectLineCircle(
+        {DomeAxisX, PlanCentreY}, ParallelRadius, {ConeLeftX, PlanCentreY - ConeLeftRadius}, UpperGeneratorSlope);
     VisibilityFound = contourOnParallel.count > 0;
     if (VisibilityFound) {
         tx[Visibility1] = contourOnParallel.a.x;
@@ -556,8 +556,8 @@ void Step8() {
 
 void Step9() {
     const double centreLineSlope = (SpheresCentreY - MeridianCentreY) / (DomeAxisX - RightArcCentreX);
-    const Crossings meridianOnCentreLine = IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius,
-                                                               RightArcCentreX, MeridianCentreY, centreLineSlope);
+    const Crossings meridianOnCentreLine = IntersectLineCircle({RightArcCentreX, MeridianCentreY}, MeridianRadius,
+                                                               {RightArcCentreX, MeridianCentreY}, centreLineSlope);
     tx[SmallestTouch] = meridianOnCentreLine.b.x;
     tz[SmallestTouch] = meridianOnCentreLine.b.y;
     LargestRadius = std::hypot(tx[OutlineC] - DomeAxisX, tz[OutlineC] - SpheresCentreY);

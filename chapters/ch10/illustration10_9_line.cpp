@@ -45,14 +45,14 @@ enum class SphereParallel { Lower, Upper };
 // right circle), on the parallel `parallel`.
 void SpherePoint(Branch& b, double R, bool right, SphereParallel parallel) {
     const bool lowerParallel = parallel == SphereParallel::Lower;
-    const Crossings sphereOnMeridian = IntersectCircles(DomeAxisX, SpheresCentreY, R, RightArcCentreX, MeridianCentreY,
-                                                        MeridianRadius);
+    const Crossings sphereOnMeridian = IntersectCircles({DomeAxisX, SpheresCentreY}, R,
+                                                        {RightArcCentreX, MeridianCentreY}, MeridianRadius);
     if (sphereOnMeridian.count == 0) return;
     tx[ParallelPoint] = lowerParallel ? sphereOnMeridian.b.x : sphereOnMeridian.a.x;
     tz[ParallelPoint] = lowerParallel ? sphereOnMeridian.b.y : sphereOnMeridian.a.y;
     const double parallelRadius = std::fabs(DomeAxisX - tx[ParallelPoint]);
-    const Crossings cone = IntersectLineCircle(DomeAxisX, SpheresCentreY, R, ConeLeftX - LeftRimDX,
-                                               ConeLeftY - LeftRimDY, UpperGeneratorSlope);
+    const Crossings cone = IntersectLineCircle({DomeAxisX, SpheresCentreY}, R,
+                                               {ConeLeftX - LeftRimDX, ConeLeftY - LeftRimDY}, UpperGeneratorSlope);
     if (cone.count == 0) return;
     tx[ConePoint] = right ? cone.b.x : cone.a.x;
     tz[ConePoint] = right ? cone.b.y : cone.a.y;

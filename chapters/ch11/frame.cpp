@@ -3,7 +3,7 @@
 #include "kit/kit.h"
 
 Pt OnMarkCircle(const Pt& v, double k, bool larger) {
-    const Crossings onCircle = IntersectLineCircle(v.x, v.y, 13 * ScaleY, v.x, v.y, k);
+    const Crossings onCircle = IntersectLineCircle(v, 13 * ScaleY, v, k);
     if (onCircle.count == 0) return v;
     return larger ? Pt{onCircle.b.x, onCircle.b.y} : Pt{onCircle.a.x, onCircle.a.y};
 }

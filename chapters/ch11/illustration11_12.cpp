@@ -17,7 +17,7 @@ double K2s, K3s, Hh, Dd, Height, Y0;
 enum { A, B, C, D, E };
 
 Pt OnCircleOfRadius(const Pt& c, double r, double k, bool larger) {
-    const Crossings onCircle = IntersectLineCircle(c.x, c.y, r, c.x, c.y, k);
+    const Crossings onCircle = IntersectLineCircle(c, r, c, k);
     if (onCircle.count == 0) return c;
     return larger ? Pt{onCircle.b.x, onCircle.b.y} : Pt{onCircle.a.x, onCircle.a.y};
 }
@@ -204,7 +204,7 @@ void Step9() {
 void Step10() {
     Dd = St.y - V[E].y;
     P22 = {Q.x + ClampedRoot(Hh * Hh - Dd * Dd), St.y};
-    const Crossings level = IntersectLineCircle(Q.x, Q.y, Hh, St.x, St.y, 0);
+    const Crossings level = IntersectLineCircle(Q, Hh, St, 0);
     if (level.count > 0) P22 = level.b;
     Select(ThickPen(Magenta));
     Line(Q, P22);

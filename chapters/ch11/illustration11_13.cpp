@@ -65,12 +65,12 @@ void Development() {
 }
 
 Pt CirclesMeet(const Pt& a, const Pt& b, double r) {
-    const Crossings meet = IntersectCircles(a.x, a.y, r, b.x, b.y, r);
+    const Crossings meet = IntersectCircles(a, r, b, r);
     if (meet.count == 0) return a;
     return {meet.a.x, meet.a.y};
 }
 Pt OnCircleThrough(const Pt& c, double r, const Pt& through, double k, bool larger) {
-    const Crossings onCircle = IntersectLineCircle(c.x, c.y, r, through.x, through.y, k);
+    const Crossings onCircle = IntersectLineCircle(c, r, through, k);
     if (onCircle.count == 0) return c;
     return larger ? Pt{onCircle.b.x, onCircle.b.y} : Pt{onCircle.a.x, onCircle.a.y};
 }
@@ -169,7 +169,7 @@ void Step10() {
 }
 
 void Step11() {
-    const Pt meet = IntersectLines(P[25].x, P[25].y, K, P[23].x, P[23].y, -1 / K);
+    const Pt meet = IntersectLines(P[25], K, P[23], -1 / K);
     P[32] = {meet.x, meet.y};
     Select(ThickPen(White));
     Line(Dev(P[25]), Dev(P[31]));

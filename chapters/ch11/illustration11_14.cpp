@@ -43,7 +43,7 @@ void Divide(int n) {
     Dv[0] = {XR, OY};
     for (int i = 1; i <= n; ++i) {
         Dv[i] = Dv[i - 1];
-        const Crossings rolled = IntersectLineCircle(Dv[i - 1].x, Dv[i - 1].y, S, P[i].x, OY, -1 / K);
+        const Crossings rolled = IntersectLineCircle({Dv[i - 1].x, Dv[i - 1].y}, S, {P[i].x, OY}, -1 / K);
         if (rolled.count > 0) Dv[i] = rolled.b;
     }
 }

@@ -55,7 +55,7 @@ void DoubleTick(const Pt& p) {
 Pt AcrossOY(const Pt& p) { return {p.x, 2 * OY - p.y}; }
 // The mirror image of p across the front face's axis.
 Pt AcrossAxis(const Pt& p) {
-    const Pt meet = IntersectLines(N.x, N.y, M, p.x, p.y, -1 / M);
+    const Pt meet = IntersectLines(N, M, p, -1 / M);
     return {2 * meet.x - p.x, 2 * meet.y - p.y};
 }
 void ArcQuarter(double x1, double y1, double x2, double y2) {
@@ -138,7 +138,7 @@ void PassA() {
     G = std::sqrt(E * E + H2);
     S = (Q.y - Y4) / (Q.x - X4);
     P[I] = P[I - 1];
-    const Crossings meet = IntersectCircles(P[I - 1].x, P[I - 1].y, C, P[0].x, P[0].y, G);
+    const Crossings meet = IntersectCircles({P[I - 1].x, P[I - 1].y}, C, P[0], G);
     if (meet.count > 0) P[I] = meet.a;
     T = PointAt(P[0], P[I], 0.75);
 }
@@ -305,7 +305,7 @@ void Step7() {
     const Pt& D = P[0];
     C = X4 - X3;
     P[7] = D;
-    const Crossings meet = IntersectCircles(D.x, D.y, X4 - X3, P[6].x, P[6].y, G);
+    const Crossings meet = IntersectCircles(D, X4 - X3, P[6], G);
     if (meet.count > 0) P[7] = meet.b;
     T = Midpoint(P[6], P[7]);
     N = Midpoint(D, P[7]);

@@ -374,7 +374,7 @@ void Step9() {
     ++Nr;
     const int n = Nr;
     V[n] = V[n - 1];
-    const Crossings division = IntersectLineCircle(V[n - 1].x, V[n - 1].y, Sdiv, G[n].x, G[n].y, -1 / Kg);
+    const Crossings division = IntersectLineCircle({V[n - 1].x, V[n - 1].y}, Sdiv, G[n], -1 / Kg);
     if (division.count > 0) V[n] = division.b;
     Wg[n] = Add(V[n], Difference(Hg[n], G[n]));
     RolledV[n] = PixelPoint(V[n]);
@@ -511,7 +511,7 @@ void Step18() {
 void Step19() {
     const int m = Mg;
     Dm[m] = Dm[m - 1];
-    const Crossings developed = IntersectCircles(Apex.x, Apex.y, Lm[m], Dm[m - 1].x, Dm[m - 1].y, Cdiv);
+    const Crossings developed = IntersectCircles(Apex, Lm[m], {Dm[m - 1].x, Dm[m - 1].y}, Cdiv);
     if (developed.count > 0) Dm[m] = developed.a.x > developed.b.x ? developed.a : developed.b;
     Um[m] = Difference(Dm[m], Scale(Difference(Dm[m], Apex), Lm[m] > 0 ? Lu[m] / Lm[m] : 0));
     Select(ThinPen(DarkGreen));
@@ -569,7 +569,7 @@ void Step21() {
         const Pt p = {B.x + Rb * std::cos(Radians(15 * i)), Yp - Rb * std::sin(Radians(15 * i))};
         const double l = std::hypot(Distance(Kp, p), Apex.y - OY);
         d[i] = d[i - 1];
-        const Crossings developed = IntersectCircles(Apex.x, Apex.y, l, d[i - 1].x, d[i - 1].y, c15);
+        const Crossings developed = IntersectCircles(Apex, l, {d[i - 1].x, d[i - 1].y}, c15);
         if (developed.count > 0) d[i] = developed.a.x > developed.b.x ? developed.a : developed.b;
     }
     for (int j = 0; j <= 6; ++j) FragmentThreeHalf[j] = PixelPoint(Um[j]);

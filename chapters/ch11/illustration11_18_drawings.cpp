@@ -56,13 +56,13 @@ void Indices(double h, std::initializer_list<Tag> tags) { TagsAt(h, 0, 0, tags);
 // The crossing of the line through p of slope k with the circle about c of
 // radius r, on the side of greater x (right) or smaller x.
 Pt LineCircle(Pt c, double r, Pt p, double k, bool right) {
-    const Crossings onCircle = IntersectLineCircle(c.x, c.y, r, p.x, p.y, k);
+    const Crossings onCircle = IntersectLineCircle(c, r, p, k);
     if (onCircle.count == 0) return p;
     const bool aRight = onCircle.a.x > onCircle.b.x;
     return right == aRight ? Pt{onCircle.a.x, onCircle.a.y} : Pt{onCircle.b.x, onCircle.b.y};
 }
 Pt CircleCrossing(Pt c1, double r1, Pt c2, double r2, bool right) {
-    const Crossings meet = IntersectCircles(c1.x, c1.y, r1, c2.x, c2.y, r2);
+    const Crossings meet = IntersectCircles(c1, r1, c2, r2);
     if (meet.count == 0) return c2;
     const bool aRight = meet.a.x > meet.b.x;
     return right == aRight ? Pt{meet.a.x, meet.a.y} : Pt{meet.b.x, meet.b.y};

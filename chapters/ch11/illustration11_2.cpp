@@ -107,7 +107,7 @@ void TrueLengths() {
 void FirstEdge() {
     Dev[0] = ::Dev(500, 240);
     Dev[1] = {Dev[0].x + Lambda[0] / std::sqrt(26.0), Dev[0].y + 5 * Lambda[0] / std::sqrt(26.0)};
-    const Crossings edge = IntersectLineCircle(Dev[0].x, Dev[0].y, Lambda[0], Dev[0].x, Dev[0].y, 5);
+    const Crossings edge = IntersectLineCircle(Dev[0], Lambda[0], Dev[0], 5);
     if (edge.count == 2) Dev[1] = edge.b;
     Select(ThickPen(Red));
     Line(Dev[0], Dev[1]);
@@ -123,7 +123,7 @@ void TriangulatedFace(int k) {
     const int edge = k % 4;  // B, C, D, then A again
     const double base = Distance(Top[k - 1], Top[edge]);
     x = p;
-    const Crossings apexAndBase = IntersectCircles(s.x, s.y, Lambda[edge], p.x, p.y, base);
+    const Crossings apexAndBase = IntersectCircles(s, Lambda[edge], p, base);
     if (apexAndBase.count > 0) {
         const bool greater = k < 4;
         const bool aFirst = (apexAndBase.a.x > apexAndBase.b.x) == greater;

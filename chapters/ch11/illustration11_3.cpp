@@ -84,7 +84,7 @@ void Prism() {
 void Section() {
     M = -1 / K;
     for (int j = 0; j < 3; ++j) {
-        const Pt meet = IntersectLines(Base2[j].x, Base2[j].y, K, O.x, O.y, M);
+        const Pt meet = IntersectLines(Base2[j], K, O, M);
         Cut[j] = {meet.x, meet.y};
     }
     T = {O.x + Sx(40), O.y + M * Sx(40)};

@@ -91,7 +91,7 @@ void Develop() {
     Select(ThickPen(DarkBlue));
     if (J == 1) {
         double x = S.x + Len / std::sqrt(2.0), y = S.y + Len / std::sqrt(2.0);
-        const Crossings diagonal = IntersectLineCircle(S.x, S.y, Len, S.x, S.y, 1);
+        const Crossings diagonal = IntersectLineCircle(S, Len, S, 1);
         if (diagonal.count == 2) {
             x = diagonal.b.x;
             y = diagonal.b.y;
@@ -104,7 +104,7 @@ void Develop() {
         const Pt before = StoredPoint(J - 1);
         const double chord = Distance(Prev, Cur);
         Pt next = before;
-        const Crossings apexAndChord = IntersectCircles(S.x, S.y, Len, before.x, before.y, chord);
+        const Crossings apexAndChord = IntersectCircles(S, Len, before, chord);
         if (apexAndChord.count > 0) {
             const Pt a = apexAndChord.a, b = apexAndChord.b;
             next = b;

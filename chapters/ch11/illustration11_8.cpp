@@ -153,7 +153,7 @@ void DevLabel(const Pt& p, const double* off, int number) {
 // The crossing of larger x of the circles (c1, r1) and (c2, r2), or the
 // fallback where they miss.
 Pt Farther(Pt c1, double r1, Pt c2, double r2, const Pt& fallback) {
-    const Crossings meet = IntersectCircles(c1.x, c1.y, r1, c2.x, c2.y, r2);
+    const Crossings meet = IntersectCircles(c1, r1, c2, r2);
     if (meet.count == 0) return fallback;
     return meet.a.x > meet.b.x ? Pt{meet.a.x, meet.a.y} : Pt{meet.b.x, meet.b.y};
 }

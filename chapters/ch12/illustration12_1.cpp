@@ -38,7 +38,7 @@ void LineToPt(int i) { PathTo({tx[i], ty[i]}); }
 // The point at device distance r from entry c along slope k into entry i:
 // the solution of smaller x, or of larger x when right is set.
 void StoreAlongLine(int i, int c, double r, double k, bool right) {
-    const Crossings hits = IntersectLineCircle(tx[c], ty[c], r, tx[c], ty[c], k);
+    const Crossings hits = IntersectLineCircle({tx[c], ty[c]}, r, {tx[c], ty[c]}, k);
     tx[i] = right ? hits.b.x : hits.a.x;
     ty[i] = right ? hits.b.y : hits.a.y;
 }
@@ -476,7 +476,7 @@ void Step0() {
     const double rayX = 0.7 * tx[O] + 0.3 * tx[OImage];
     const double rayY = 0.7 * ty[O] + 0.3 * ty[OImage];
     const double raySlope = Slope(tx[O], ty[O], tx[OImage], ty[OImage]);
-    const Crossings rayTipCrossings = IntersectLineCircle(rayX, rayY, 70 * ScaleY, rayX, rayY, raySlope);
+    const Crossings rayTipCrossings = IntersectLineCircle({rayX, rayY}, 70 * ScaleY, {rayX, rayY}, raySlope);
     const double rayTipX = rayTipCrossings.b.x;
     const double rayTipY = rayTipCrossings.b.y;
     PlaceDesign(Phi, 80, 120);

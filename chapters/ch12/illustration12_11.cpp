@@ -36,7 +36,7 @@ POINT CurveInFront[30];
 // base, and the curve point where SG meets the cylinder's generator
 // through q.
 Pt PlaneF(const Pt& q) {
-    const Pt meet = IntersectLines(B.x, B.y, -K, A.x, A.y, Slope(A, q));
+    const Pt meet = IntersectLines(B, -K, A, Slope(A, q));
     return {meet.x, meet.y};
 }
 Pt PlaneG(const Pt& f) {
@@ -44,7 +44,7 @@ Pt PlaneG(const Pt& f) {
     return {hits.b.x, hits.b.y};
 }
 Pt CurvePoint(const Pt& g, const Pt& q) {
-    const Pt meet = IntersectLines(S.x, S.y, Slope(S, g), q.x, q.y, K);
+    const Pt meet = IntersectLines(S, Slope(S, g), q, K);
     return {meet.x, meet.y};
 }
 
@@ -76,7 +76,7 @@ void SetCylinderAndCone() {
     C = AlongX(Kp, 230);
     Rcyl = 53 * 1.4 * ScaleX;
     EndFace = EllipsePoints(C.x, C.y, 1.22 * Rcyl, 0.71 * Rcyl, -1 / K, 100);
-    const Crossings pointsM1And2 = IntersectLineCircle(C.x, C.y, 1.22 * Rcyl, C.x, C.y, -1 / K);
+    const Crossings pointsM1And2 = IntersectLineCircle(C, 1.22 * Rcyl, C, -1 / K);
     M1 = {pointsM1And2.a.x, pointsM1And2.a.y};
     M2 = {pointsM1And2.b.x, pointsM1And2.b.y};
     M1b = AlongX(M1, -230);
@@ -150,7 +150,7 @@ void Step16() {
 }
 
 void Step17() {
-    const Pt pointU = IntersectLines(M2.x, M2.y, K, S.x, S.y, Slope(S, T1));
+    const Pt pointU = IntersectLines(M2, K, S, Slope(S, T1));
     U = {pointU.x, pointU.y};
     const Crossings pointsToV = IntersectLineEllipse(O.x, O.y, BaseA, BaseB, M1.x, M1.y, K);
     V = {pointsToV.b.x, pointsToV.b.y};
@@ -211,7 +211,7 @@ void Step2() {
 }
 
 void Step3() {
-    const Crossings pointsP1And2 = IntersectLineCircle(B.x, B.y, 140 * ScaleY, B.x, B.y, -K);
+    const Crossings pointsP1And2 = IntersectLineCircle(B, 140 * ScaleY, B, -K);
     P1 = {pointsP1And2.a.x, pointsP1And2.a.y};
     P2 = {pointsP1And2.b.x, pointsP1And2.b.y};
     Select(ThickPen(Teal));

@@ -589,8 +589,8 @@ void Step18() {
 }
 
 void Step19() {
-    const Pt grooveFloorCorner = IntersectLines(tx[X200Y120], ty[X200Y120], XAxisSlope, tx[GrooveAtX70],
-                                                ty[GrooveAtX70], YAxisSlope);
+    const Pt grooveFloorCorner = IntersectLines({tx[X200Y120], ty[X200Y120]}, XAxisSlope,
+                                                {tx[GrooveAtX70], ty[GrooveAtX70]}, YAxisSlope);
     tx[GrooveFloorCorner] = grooveFloorCorner.x;
     ty[GrooveFloorCorner] = grooveFloorCorner.y;
     Select(ThickPen(White));
@@ -633,7 +633,7 @@ void Step21() {
 }
 
 void Step22() {
-    const Pt tunnelFloorEnd = IntersectLines(tx[TunnelY35], tz[TunnelY35], YAxisSlope, tx[TunnelY35], ty[TunnelY35],
+    const Pt tunnelFloorEnd = IntersectLines({tx[TunnelY35], tz[TunnelY35]}, YAxisSlope, {tx[TunnelY35], ty[TunnelY35]},
                                              XAxisSlope);
     tx[TunnelFloorEnd] = tunnelFloorEnd.x;
     ty[TunnelFloorEnd] = tunnelFloorEnd.y;
@@ -721,7 +721,7 @@ void Step24() {
     StoreC(4, Cxn(3), Cyn(3) - (ty[TunnelY105] - tz[TunnelY105]));
     StoreC(13, FaceMidX, (tz[TunnelY35] + tz[TunnelY105]) / 2);
     StoreC(14, FaceMidX, (tz[CornerX] + tz[CornerXY]) / 2);
-    const Pt crossing = IntersectLines(Cxn(13), Cyn(13), XAxisSlope, Cxn(4), Cyn(4), YAxisSlope);
+    const Pt crossing = IntersectLines({Cxn(13), Cyn(13)}, XAxisSlope, {Cxn(4), Cyn(4)}, YAxisSlope);
     StoreC(5, crossing.x, crossing.y);
     StoreC(6, (tx[X0Y120] + tx[X200Y120]) / 2, (ty[X0Y120] + ty[X200Y120]) / 2);
     StoreC(7, Cxn(6), tz[NotchCentreY120] + NotchRadius);
@@ -750,7 +750,8 @@ void Step27() {
 }
 
 void Step28() {
-    const Pt tunnelFloorAtCut = IntersectLines(tx[TunnelY35], ty[TunnelY35], XAxisSlope, Cxn(4), Cyn(4), YAxisSlope);
+    const Pt tunnelFloorAtCut = IntersectLines({tx[TunnelY35], ty[TunnelY35]}, XAxisSlope, {Cxn(4), Cyn(4)},
+                                               YAxisSlope);
     tx[TunnelFloorAtCut] = tunnelFloorAtCut.x;
     ty[TunnelFloorAtCut] = tunnelFloorAtCut.y;
     Select(ThickPen(White));

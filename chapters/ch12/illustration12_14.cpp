@@ -32,7 +32,7 @@ void ArcAt(const Pt& c, double r, double k1, double k2, int which) {
 }
 // The two ends of the segment through c along slope k, at device distance s.
 void Ends(const Pt& c, double k, double s, Pt& a, Pt& b) {
-    const Crossings hits = IntersectLineCircle(c.x, c.y, s, c.x, c.y, k);
+    const Crossings hits = IntersectLineCircle(c, s, c, k);
     a = {hits.a.x, hits.a.y};
     b = {hits.b.x, hits.b.y};
 }

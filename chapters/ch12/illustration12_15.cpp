@@ -265,7 +265,7 @@ void Step3() {
 
 void Step4() {
     Kx = Slope(Ox, Oy, tx[XAxisEnd], ty[XAxisEnd]);
-    const Crossings barEdge1And2 = IntersectLineCircle(Ox, EY(1), Wb, Ox, EY(1), -Kx);
+    const Crossings barEdge1And2 = IntersectLineCircle({Ox, EY(1)}, Wb, {Ox, EY(1)}, -Kx);
     tx[BarEdge1] = barEdge1And2.a.x;
     ty[BarEdge1] = barEdge1And2.a.y;
     tx[BarEdge2] = barEdge1And2.b.x;

@@ -222,7 +222,7 @@ void Step0() {
 }
 
 void Step1() {
-    const Crossings found = IntersectLineCircle(Ox, Oy, 0.5 * W * ScaleX, Ox, Oy, XAxisSlope);
+    const Crossings found = IntersectLineCircle({Ox, Oy}, 0.5 * W * ScaleX, {Ox, Oy}, XAxisSlope);
     StoreAt(NearLeft, found.a.x, found.a.y);
     Select(ThickPen(DarkBlue));
     Line({tx[NearLeft], ty[NearLeft]}, {Ox, Oy});
@@ -358,7 +358,7 @@ void StoreShifted(int n, int from, int a, int b) { StoreAt(n, tx[from] + tx[a] -
 // The points where the bores about c1 and c2 meet, into a and b; false
 // (and a, b as they were) when they do not.
 bool CommonPoints(int c1, int c2, int a, int b) {
-    const Crossings found = IntersectCircles(tx[c1], ty[c1], Rh * ScaleY, tx[c2], ty[c2], Rh * ScaleY);
+    const Crossings found = IntersectCircles({tx[c1], ty[c1]}, Rh * ScaleY, {tx[c2], ty[c2]}, Rh * ScaleY);
     if (found.count != 1 && found.count != 2) return false;
     StoreAt(a, found.a.x, found.a.y);
     StoreAt(b, found.b.x, found.b.y);
@@ -366,11 +366,11 @@ bool CommonPoints(int c1, int c2, int a, int b) {
 }
 void Step19() {
     const double r = R * ScaleY;
-    const Crossings found = IntersectLineCircle(tx[FarLugInner], ty[FarLugInner], r, tx[NearRight], NearArmOnBossY,
+    const Crossings found = IntersectLineCircle({tx[FarLugInner], ty[FarLugInner]}, r, {tx[NearRight], NearArmOnBossY},
                                                 XAxisSlope);
     StoreAt(FarLugOnArmEdge, found.b.x, found.b.y);
-    const Crossings found2 = IntersectCircles(tx[FarLugInner], ty[FarLugInner], r, tx[NearLugInner], ty[NearLugInner],
-                                              r);
+    const Crossings found2 = IntersectCircles({tx[FarLugInner], ty[FarLugInner]}, r,
+                                              {tx[NearLugInner], ty[NearLugInner]}, r);
     StoreAt(LugCirclesMeet, found2.b.x, found2.b.y);
     StoreShifted(NearLugInnerTangent, TangentNearEndSecond, NearLugInner, NearBossEnd);
     StoreShifted(FarLugInnerTangent, TangentNearEndSecond, FarLugInner, NearBossEnd);

@@ -118,9 +118,9 @@ void NamedEllipse(int f) {
     } else {
         const double k = std::tan(Radians(7));
         DrawPointPathScaled(EllipsePoints(cx, cy, a, b, k, 500));
-        const Crossings hits = IntersectLineCircle(cx, cy, a, cx, cy, k);
+        const Crossings hits = IntersectLineCircle({cx, cy}, a, {cx, cy}, k);
         ends[0][0] = hits.a.x, ends[0][1] = hits.a.y, ends[1][0] = hits.b.x, ends[1][1] = hits.b.y;
-        const Crossings hits2 = IntersectLineCircle(cx, cy, b, cx, cy, -1 / k);
+        const Crossings hits2 = IntersectLineCircle({cx, cy}, b, {cx, cy}, -1 / k);
         ends[2][0] = hits2.b.x, ends[2][1] = hits2.b.y, ends[3][0] = hits2.a.x, ends[3][1] = hits2.a.y;
     }
     Select(ThickPen(Red));
@@ -139,7 +139,7 @@ void NamedEllipse(int f) {
         AxisWithKnots(cx - r * cx1, cy + r * sx1, cx + r * cx1, cy - r * sx1);
     } else {
         AxisWithKnots(cx - r, cy, cx + r, cy);
-        const Crossings found = IntersectLineCircle(cx, cy, r / 2, cx, cy, 1);
+        const Crossings found = IntersectLineCircle({cx, cy}, r / 2, {cx, cy}, 1);
         AxisWithKnots(found.a.x, found.a.y, found.b.x, found.b.y);
     }
     for (const auto& e : ends) Knot(e[0], e[1]);

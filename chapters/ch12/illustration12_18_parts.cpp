@@ -220,7 +220,7 @@ void Oblique() {
     for (Pt h : {PointH1(), PointH2()}) FullEllipseAt(h, r, r);
     const Pt holes[2][2] = {{PointH1(), H1b()}, {PointH2(), H2b()}};
     for (const auto& hole : holes) {
-        const Crossings hits = IntersectCircles(hole[0].x, hole[0].y, r, hole[1].x, hole[1].y, r);
+        const Crossings hits = IntersectCircles(hole[0], r, hole[1], r);
         const Pt c = hole[1] + Pt{1, 1}, i1 = Pt{hits.a.x, hits.a.y} + Pt{1, 1}, i2 = Pt{hits.b.x, hits.b.y} + Pt{1, 1};
         DrawArc(CurveBox::AboutDesign(c, r, r), Dev(i1), Dev(i2));
     }

@@ -35,7 +35,7 @@ void BlueDots(std::initializer_list<Pt> pts) {
 // The ends of the segment through c along slope k of half-length s: the
 // end of smaller x first.
 void SegmentOfLength(const Pt& c, double k, double s, Pt& left, Pt& right) {
-    const Crossings leftAndRight = IntersectLineCircle(c.x, c.y, s, c.x, c.y, k);
+    const Crossings leftAndRight = IntersectLineCircle(c, s, c, k);
     left = {leftAndRight.a.x, leftAndRight.a.y};
     right = {leftAndRight.b.x, leftAndRight.b.y};
 }

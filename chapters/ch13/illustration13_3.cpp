@@ -150,7 +150,7 @@ void Step6() {
     using namespace Quadrilateral;
     const double frontSlope = (Fy(B) - Fy(A)) / (tx[B] - tx[A]);
     const double planSlope = (Hy(B) - Hy(A)) / (tx[B] - tx[A]);
-    const Pt pointK = IntersectLines(tx[A], Hy(A), planSlope, tx[A], Fy(A), frontSlope);
+    const Pt pointK = IntersectLines({tx[A], Hy(A)}, planSlope, {tx[A], Fy(A)}, frontSlope);
     tx[K] = pointK.x;
     ty[K] = pointK.y;
     Select(ColorBrush(Red));
@@ -166,7 +166,7 @@ void Step7() {
     using namespace Quadrilateral;
     const double frontSlope = (Fy(C) - Fy(B)) / (tx[C] - tx[B]);
     const double planSlope = (Hy(C) - Hy(B)) / (tx[C] - tx[B]);
-    const Pt pointL = IntersectLines(tx[B], Hy(B), planSlope, tx[B], Fy(B), frontSlope);
+    const Pt pointL = IntersectLines({tx[B], Hy(B)}, planSlope, {tx[B], Fy(B)}, frontSlope);
     tx[L] = pointL.x;
     ty[L] = pointL.y;
     Select(ColorBrush(Red));
@@ -190,7 +190,7 @@ void Step8() {
 void Step9() {
     using namespace Quadrilateral;
     const double sideCDSlope = (Hy(C) - Hy(D)) / (tx[C] - tx[D]);
-    const Pt pointM = IntersectLines(tx[D], Hy(D), sideCDSlope, tx[K], ty[K], AffinityAxisSlope);
+    const Pt pointM = IntersectLines({tx[D], Hy(D)}, sideCDSlope, {tx[K], ty[K]}, AffinityAxisSlope);
     tx[M] = pointM.x;
     ty[M] = pointM.y;
     Select(ColorBrush(White));

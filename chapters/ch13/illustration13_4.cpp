@@ -76,8 +76,8 @@ void Step4() {
     const double leaderSlope = d.Slope(Leader, LeaderBend);
     tx[ArrowBase] = tx[Leader] + 6 * ScaleX;
     ty[ArrowBase] = ty[Leader] + 6 * ScaleX * leaderSlope;
-    const Crossings arrowBarb1And2 = IntersectLineCircle(tx[ArrowBase], ty[ArrowBase], 4 * ScaleY, tx[ArrowBase],
-                                                         ty[ArrowBase], -1 / leaderSlope);
+    const Crossings arrowBarb1And2 = IntersectLineCircle({tx[ArrowBase], ty[ArrowBase]}, 4 * ScaleY,
+                                                         {tx[ArrowBase], ty[ArrowBase]}, -1 / leaderSlope);
     d.Set(ArrowBarb1, arrowBarb1And2.a);
     d.Set(ArrowBarb2, arrowBarb1And2.b);
     ty[ArrowBarb2] -= ScaleY;
@@ -135,7 +135,7 @@ void Step2() {
 void Step3() {
     const double pairSlope = d.Slope(A, A1);
     AxisSlope = d.Slope(AxisStart, AxisEnd);
-    const Pt pointO = IntersectLines(tx[P], ty[P], -1 / pairSlope, tx[AxisStart], ty[AxisStart], AxisSlope);
+    const Pt pointO = IntersectLines({tx[P], ty[P]}, -1 / pairSlope, {tx[AxisStart], ty[AxisStart]}, AxisSlope);
     tx[O] = pointO.x;
     ty[O] = pointO.y;
     RightAngleSign(CornersInto(P, pairSlope, {LargerX, SmallerX, SmallerX}, 1, 0, SignAtP), 2 * ScaleY);
@@ -145,7 +145,7 @@ void Step3() {
 }
 
 void Step5() {
-    const Crossings oneAndTwo = IntersectLineCircle(tx[O], ty[O], CircleRadius, tx[AxisStart], ty[AxisStart],
+    const Crossings oneAndTwo = IntersectLineCircle({tx[O], ty[O]}, CircleRadius, {tx[AxisStart], ty[AxisStart]},
                                                     AxisSlope);
     d.Set(One, oneAndTwo.a);
     d.Set(Two, oneAndTwo.b);

@@ -283,13 +283,13 @@ void FindSectionPoint(int k) {
     tx[GeneratorFoot] = generatorFootCrossings.b.x;
     tz[GeneratorFoot] = generatorFootCrossings.b.y;
     ty[GeneratorFoot] = UpperBaseY(tx[GeneratorFoot]);
-    const Pt generatorOnAxis = IntersectLines(tx[S], tz[S], GeneratorFrontSlope, tx[Point1], ty[Point1],
+    const Pt generatorOnAxis = IntersectLines({tx[S], tz[S]}, GeneratorFrontSlope, {tx[Point1], ty[Point1]},
                                               AffinityAxisSlope);
     tx[GeneratorOnAxis] = generatorOnAxis.x;
     tz[GeneratorOnAxis] = generatorOnAxis.y;
     const double imageRaySlope = (ty[K] - tz[GeneratorOnAxis]) / (tx[S] - tx[GeneratorOnAxis]);
     const double generatorPlanSlope = (ty[S] - ty[GeneratorFoot]) / (tx[S] - tx[GeneratorFoot]);
-    const Pt meet2 = IntersectLines(tx[S], ty[S], generatorPlanSlope, tx[S], ty[K], imageRaySlope);
+    const Pt meet2 = IntersectLines({tx[S], ty[S]}, generatorPlanSlope, {tx[S], ty[K]}, imageRaySlope);
     tx[k] = meet2.x;
     ty[k] = meet2.y;
     PointAtX(front, k, S, GeneratorFrontSlope, tx[k]);
@@ -349,10 +349,12 @@ namespace {
 void Step1() {
     LineAFrontSlope = (tz[AEnd] - tz[AStart]) / (tx[AEnd] - tx[AStart]);
     LineAPlanSlope = (ty[AEnd] - ty[AStart]) / (tx[AEnd] - tx[AStart]);
-    const Pt point1 = IntersectLines(tx[AStart], tz[AStart], LineAFrontSlope, tx[AStart], ty[AStart], LineAPlanSlope);
+    const Pt point1 = IntersectLines({tx[AStart], tz[AStart]}, LineAFrontSlope, {tx[AStart], ty[AStart]},
+                                     LineAPlanSlope);
     tx[Point1] = point1.x;
     ty[Point1] = point1.y;
-    const Pt point2 = IntersectLines(tx[BStart], tz[BStart], LineAFrontSlope, tx[BStart], ty[BStart], LineAPlanSlope);
+    const Pt point2 = IntersectLines({tx[BStart], tz[BStart]}, LineAFrontSlope, {tx[BStart], ty[BStart]},
+                                     LineAPlanSlope);
     tx[Point2] = point2.x;
     ty[Point2] = point2.y;
     AffinityAxisSlope = (ty[Point2] - ty[Point1]) / (tx[Point2] - tx[Point1]);
@@ -374,7 +376,7 @@ void Step3() {
     tx[AxisMiddle] = 0.5 * tx[Point1] + 0.5 * tx[Point2];
     ty[AxisMiddle] = 0.5 * ty[Point1] + 0.5 * ty[Point2];
     const double apexToMidSlope = (tz[S] - ty[AxisMiddle]) / (tx[S] - tx[AxisMiddle]);
-    const Pt point3 = IntersectLines(tx[S], tz[S], apexToMidSlope, tx[Point1], ty[Point1], LineAFrontSlope);
+    const Pt point3 = IntersectLines({tx[S], tz[S]}, apexToMidSlope, {tx[Point1], ty[Point1]}, LineAFrontSlope);
     tx[Point3] = point3.x;
     tz[Point3] = point3.y;
     PointAtX(plan, Point3, Point1, LineAPlanSlope, tx[Point3]);
@@ -408,7 +410,7 @@ void Step5() {
 
 void Step6() {
     GeneratorFrontSlope = (tz[S] - tz[BaseRight]) / (tx[S] - tx[BaseRight]);
-    const Pt firstGeneratorOnAxis = IntersectLines(tx[S], tz[S], GeneratorFrontSlope, tx[Point1], ty[Point1],
+    const Pt firstGeneratorOnAxis = IntersectLines({tx[S], tz[S]}, GeneratorFrontSlope, {tx[Point1], ty[Point1]},
                                                    AffinityAxisSlope);
     tx[FirstGeneratorOnAxis] = firstGeneratorOnAxis.x;
     ty[FirstGeneratorOnAxis] = firstGeneratorOnAxis.y;
@@ -420,7 +422,7 @@ void Step6() {
 void Step7() {
     const double generatorPlanSlope = (ty[S] - ty[BaseRight]) / (tx[S] - tx[BaseRight]);
     const double imageRaySlope = (ty[K] - ty[FirstGeneratorOnAxis]) / (tx[S] - tx[FirstGeneratorOnAxis]);
-    const Pt sectionAtBaseRight = IntersectLines(tx[S], ty[S], generatorPlanSlope, tx[S], ty[K], imageRaySlope);
+    const Pt sectionAtBaseRight = IntersectLines({tx[S], ty[S]}, generatorPlanSlope, {tx[S], ty[K]}, imageRaySlope);
     tx[SectionAtBaseRight] = sectionAtBaseRight.x;
     ty[SectionAtBaseRight] = sectionAtBaseRight.y;
     PointAtX(front, SectionAtBaseRight, S, GeneratorFrontSlope, tx[SectionAtBaseRight]);

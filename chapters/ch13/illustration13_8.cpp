@@ -87,7 +87,7 @@ void Step0() {
     tz[A] = OriginY - 100;
     tx[C] = tx[A] + SideLength;
     tz[C] = tz[A];
-    const Crossings pointsToB = IntersectCircles(tx[A], tz[A], SideLength, tx[C], tz[C], SideLength);
+    const Crossings pointsToB = IntersectCircles({tx[A], tz[A]}, SideLength, {tx[C], tz[C]}, SideLength);
     tx[B] = pointsToB.b.x;
     tz[B] = pointsToB.b.y + 3;
     tx[AImage] = tx[A] + 0.5 * SideLength;

@@ -100,14 +100,14 @@ void PrincipalDirections() {
     const double kaa = Slope(a, a1), kn = -1 / kaa, km = Slope(m1, m2);
     const Pt o = Meet(mid, kn, m1, km);
     const double r = Distance(o, a);
-    const Crossings hits = IntersectLineCircle(o.x, o.y, r, m1.x, m1.y, km);
+    const Crossings hits = IntersectLineCircle(o, r, m1, km);
     const Pt b = {hits.a.x, hits.a.y}, c = {hits.b.x, hits.b.y};
     // The right-angle sign at M, on the side of larger x.
-    const Crossings hits2 = IntersectLineCircle(mid.x, mid.y, 13, mid.x, mid.y, kaa);
+    const Crossings hits2 = IntersectLineCircle(mid, 13, mid, kaa);
     const Pt s1 = {hits2.b.x, hits2.b.y};
-    const Crossings hits3 = IntersectLineCircle(mid.x, mid.y, 13, mid.x, mid.y, kn);
+    const Crossings hits3 = IntersectLineCircle(mid, 13, mid, kn);
     const Pt s2 = {hits3.b.x, hits3.b.y};
-    const Crossings hits4 = IntersectLineCircle(s2.x, s2.y, 13, s2.x, s2.y, kaa);
+    const Crossings hits4 = IntersectLineCircle(s2, 13, s2, kaa);
     const Pt s3 = {hits4.b.x, hits4.b.y};
     const Pt sign = Midpoint(s3, mid);
     const Pt nEnd = {mid.x + 1.4 * (o.x - mid.x), mid.y + 1.4 * (o.y - mid.y)};

@@ -154,7 +154,7 @@ void Step1() {
 // The normal's frontal view: as long as h, its end R above S''.
 void Step2() {
     NormalLength = tz[BaseLeft] - tz[S];
-    f.Set(N, IntersectLineCircle(tx[S], tz[S], NormalLength, 0, tz[S] - BaseRadius, 0).b);
+    f.Set(N, IntersectLineCircle({tx[S], tz[S]}, NormalLength, {0, tz[S] - BaseRadius}, 0).b);
     ty[N] = ty[S] + BaseRadius;
     f.Set(TickSN, (tx[S] + tx[N]) / 2, (tz[S] + tz[N]) / 2);
     f.Line(ThickPen(DarkBlue), S, N);

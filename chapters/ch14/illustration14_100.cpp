@@ -103,7 +103,7 @@ void Step1() {
 }
 
 void Step2() {
-    const Crossings onCircle = IntersectLineCircle(tx[O], tz[O], Rd, 0, tz[A], 0);
+    const Crossings onCircle = IntersectLineCircle({tx[O], tz[O]}, Rd, {0, tz[A]}, 0);
     h.Set(H1, onCircle.a.x, tz[A]);
     h.Set(H2, onCircle.b.x, tz[A]);
     h.Line(ThickPen(Teal), H1, H2);
@@ -129,7 +129,7 @@ void Step5() {
     S = v.Slope(F1, F2);
     P = -1 / S;
     h.Set(N, PointAlong(v.Stored(A), P, 265, LargerX));
-    h.Set(Foot, IntersectLines(tx[A], tz[A], P, tx[F2], tz[F2], S));
+    h.Set(Foot, IntersectLines({tx[A], tz[A]}, P, {tx[F2], tz[F2]}, S));
     RightAngleSign(CornersOnRoots(h.At(Foot), S, P, 11, {LargerX, LargerX, LargerX}), Sy(2));
     Line(ThickPen(DarkBlue), v.At(A), h.At(N));
     Select(ColorBrush(White));
@@ -150,7 +150,7 @@ void Step6() {
 }
 
 void Step7() {
-    h.Set(D, IntersectLines(tx[A], tz[A], S, tx[F2], tz[F2], P));
+    h.Set(D, IntersectLines({tx[A], tz[A]}, S, {tx[F2], tz[F2]}, P));
     h.Set(A4, PointAlong(h.Stored(D), S, ty[O] - ty[A], SmallerX));
     Line(LinkPen, v.At(A), h.At(A4));
     Select(ThickPen(Green));
@@ -162,7 +162,7 @@ void Step7() {
 }
 
 void Step8() {
-    const Crossings pointsM1And2 = IntersectLineCircle(tx[O], tz[O], R, tx[A], tz[A], P);
+    const Crossings pointsM1And2 = IntersectLineCircle({tx[O], tz[O]}, R, {tx[A], tz[A]}, P);
     h.Set(M1, pointsM1And2.a);
     h.Set(M2, pointsM1And2.b);
     Line(ThickPen(White), v.At(A), h.At(N));
@@ -175,12 +175,12 @@ void Step8() {
 }
 
 void Step9() {
-    h.Set(O4, IntersectLines(tx[O], tz[O], S, tx[F2], tz[F2], P));
+    h.Set(O4, IntersectLines({tx[O], tz[O]}, S, {tx[F2], tz[F2]}, P));
     Rm = 0.5 * std::hypot(tx[M2] - tx[M1], ty[M2] - ty[M1]);
-    const Crossings pointsT1And2 = IntersectLineCircle(tx[O4], ty[O4], Rm, tx[O4], ty[O4], P);
+    const Crossings pointsT1And2 = IntersectLineCircle({tx[O4], ty[O4]}, Rm, {tx[O4], ty[O4]}, P);
     h.Set(T1, pointsT1And2.a);
     h.Set(T2, pointsT1And2.b);
-    h.Set(C, IntersectLines(tx[O], tz[O], S, tx[A], tz[A], P));
+    h.Set(C, IntersectLines({tx[O], tz[O]}, S, {tx[A], tz[A]}, P));
     RightAngleSign(CornersOnRoots(h.At(C), S, P, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
     LabelBar(h.At(O4), 9, 25, -10);
     LabelBar(h.At(O4), 40, 56, -48);
@@ -197,7 +197,7 @@ void Step9() {
 
 void Step10() {
     h.Set(K4, EllipseTangentsFromPoint(tx[O4], ty[O4], Rm, Rm, tx[A4], ty[A4]).b);
-    h.Set(P14, IntersectLines(tx[A4], ty[A4], h.Slope(A4, K4), tx[F2], tz[F2], P));
+    h.Set(P14, IntersectLines({tx[A4], ty[A4]}, h.Slope(A4, K4), {tx[F2], tz[F2]}, P));
     h.Line(ThickPen(DarkBlue), A4, P14);
     LabelBar(h.At(K4), 10, 26, -12);
     LabelBar(h.At(K4), 26, 40, 50);
@@ -208,7 +208,7 @@ void Step10() {
 }
 
 void Step11() {
-    const Pt meet = IntersectLines(tx[P14], ty[P14], S, tx[A], tz[A], P);
+    const Pt meet = IntersectLines({tx[P14], ty[P14]}, S, {tx[A], tz[A]}, P);
     h.Set(K1, meet.x, ty[O]);
     tz[K1] = meet.y;
     Path(LinkPen, {h.At(P14), v.At(K1), h.At(K1)});
@@ -225,7 +225,7 @@ void Step12() {
 }
 
 void Step13() {
-    const Pt pointK = IntersectLines(tx[K4], ty[K4], S, tx[A], tz[A], P);
+    const Pt pointK = IntersectLines({tx[K4], ty[K4]}, S, {tx[A], tz[A]}, P);
     tx[K] = pointK.x;
     tz[K] = pointK.y;
     S4 = (ty[A] - ty[O]) / (tx[A] - tx[K1]);

@@ -147,7 +147,7 @@ void Step6() {
 
 void Step7() {
     Rho = tx[P3] - tx[B];
-    h.Set(P3bar, IntersectLineCircle(tx[B], ty[B], Rho, tx[K1], ty[K1], K12).b);
+    h.Set(P3bar, IntersectLineCircle({tx[B], ty[B]}, Rho, {tx[K1], ty[K1]}, K12).b);
     Select(ThickPen(Teal));
     DrawArc(CurveBox::AboutDevice({h.X(B), h.Y(B)}, Sx(Rho), Sy(Rho)), {h.X(P3bar), h.Y(P3bar)}, {h.X(P3), h.Y(P3)});
     h.Dots(ThinPen(DarkBlue), NoBrush, {P3bar, P3}, FloatScaled{3});
@@ -272,7 +272,7 @@ void Step13() {
 
 void Step14() {
     KSA2 = v.Slope(S, A);
-    const Pt meet = IntersectLines(tx[S], tz[S], KSA2, tx[M4], tz[M4], -1 / KBL);
+    const Pt meet = IntersectLines({tx[S], tz[S]}, KSA2, {tx[M4], tz[M4]}, -1 / KBL);
     h.Set(K5, meet.x, ty[M4]);
     tz[K5] = meet.y;
     tx[K6] = tx[S] + (tz[M4] - 16) / KSA2;
@@ -338,11 +338,11 @@ void Step20() {
 }
 
 void Step21() {
-    const Pt pointB1 = IntersectLines(tx[S], tz[S], v.Slope(S, B), tx[A1], tz[A1], v.Slope(E, B));
+    const Pt pointB1 = IntersectLines({tx[S], tz[S]}, v.Slope(S, B), {tx[A1], tz[A1]}, v.Slope(E, B));
     tx[B1] = pointB1.x;
     tz[B1] = pointB1.y;
     ty[B1] = ty[S] + h.Slope(S, B) * (tx[B1] - tx[S]);
-    const Pt pointC1 = IntersectLines(tx[S], tz[S], v.Slope(S, C), tx[A1], tz[A1], v.Slope(E, L));
+    const Pt pointC1 = IntersectLines({tx[S], tz[S]}, v.Slope(S, C), {tx[A1], tz[A1]}, v.Slope(E, L));
     tx[C1] = pointC1.x;
     tz[C1] = pointC1.y;
     ty[C1] = ty[S] + h.Slope(S, C) * (tx[C1] - tx[S]);

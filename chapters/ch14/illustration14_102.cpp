@@ -74,7 +74,7 @@ void Step0() {
 }
 
 void Step1() {
-    h.Set(P, IntersectLines(tx[D1], ty[D1], -0.5, tx[S], tz[S], 2));
+    h.Set(P, IntersectLines({tx[D1], ty[D1]}, -0.5, {tx[S], tz[S]}, 2));
     A = std::hypot(tx[P] - tx[D1], ty[P] - ty[D1]);
     h.Set(Lead, 0.28 * tx[D1] + 0.72 * tx[P], 0.28 * ty[D1] + 0.72 * ty[P]);
     Select(ThinPen(Black));
@@ -89,7 +89,7 @@ void Step2() {
     const double t[] = {0.025, 0.025 * 2.4, 0.025 * 5};
     for (int i = 0; i < 3; ++i) {
         h.Set(L1 + i, tx[D1] + t[i] * (tx[S] - tx[D1]), ty[D1] + t[i] * (tz[S] - ty[D1]));
-        h.Set(U1 + i, IntersectLineCircle(tx[L1 + i], ty[L1 + i], A, tx[S], tz[S], 2).a);
+        h.Set(U1 + i, IntersectLineCircle({tx[L1 + i], ty[L1 + i]}, A, {tx[S], tz[S]}, 2).a);
     }
     Select(ThickPen(DarkBlue));
     for (int i = 0; i < 3; ++i) h.Line(L1 + i, U1 + i);
@@ -170,14 +170,14 @@ void Step11() {
 }
 
 void Step12() {
-    h.Set(W, IntersectLineCircle(tx[Z], tz[Z], A / 2, tx[S], tz[S], 2).a);
+    h.Set(W, IntersectLineCircle({tx[Z], tz[Z]}, A / 2, {tx[S], tz[S]}, 2).a);
     Line(ThickPen(Teal), v.At(Z), h.At(W));
     v.Dots(ThinPen(Red), NoBrush, {Z}, FloatScaled{2});
 }
 
 void Step13() {
     KZW = Slope(tx[Z], tz[Z], tx[W], ty[W]);
-    h.Set(Q, IntersectLines(tx[Z], tz[Z], KZW, 0, Base, 0));
+    h.Set(Q, IntersectLines({tx[Z], tz[Z]}, KZW, {0, Base}, 0));
     h.Set(Q1, 1.4 * tx[W] - 0.4 * tx[Z], 1.4 * ty[W] - 0.4 * tz[Z]);
     h.Set(Q2, 1.45 * tx[W] - 0.45 * tx[Z], 1.45 * ty[W] - 0.45 * tz[Z]);
     Line(ThickPen(Teal), v.At(Z), h.At(Q));

@@ -75,8 +75,8 @@ void Step1() {
 }
 
 void Step2() {
-    h.Set(Pa, IntersectLineCircle(tx[Z], ty[Z], 59.8, tx[O0], ty[O0], std::tan(Radians(45))).b);
-    h.Set(Pb, IntersectLineCircle(tx[Z], ty[Z], 59.8, tx[O0], ty[O0], -std::tan(Radians(60))).b);
+    h.Set(Pa, IntersectLineCircle({tx[Z], ty[Z]}, 59.8, {tx[O0], ty[O0]}, std::tan(Radians(45))).b);
+    h.Set(Pb, IntersectLineCircle({tx[Z], ty[Z]}, 59.8, {tx[O0], ty[O0]}, -std::tan(Radians(60))).b);
     const Pt o = h.At(O0);
     Select(ThinPen(Black));
     DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(25), Sy(25)), {h.X(Pa), h.Y(Pa)}, {Sx(tx[O0] + 25), Sy(455)});
@@ -188,7 +188,7 @@ void Step8() {
     v.Labels(20, 0, 3, {{Y, -15, 5, "n''"}});
     h.Labels(20, 0, 3, {{Y, -15, -15, "n'"}});
     // The second part in the same press: the great circle of n and N'.
-    h.Set(T, IntersectLineCircle(tx[O], tz[O], R, tx[O], tz[O], S2).b);
+    h.Set(T, IntersectLineCircle({tx[O], tz[O]}, R, {tx[O], tz[O]}, S2).b);
     HalfA = tx[T] - tx[O];
     S1 = h.Slope(O, E);
     const Crossings onEllipse = IntersectLineEllipse(tx[O], ty[O], HalfA, R, tx[O], ty[O], S1);

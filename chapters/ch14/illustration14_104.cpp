@@ -74,7 +74,7 @@ void Step1() {
 }
 
 void Step2() {
-    const Crossings pointsToD = IntersectLineCircle(tx[C], tz[C], 95, 0, ty[Q], 0);
+    const Crossings pointsToD = IntersectLineCircle({tx[C], tz[C]}, 95, {0, ty[Q]}, 0);
     tx[D] = pointsToD.b.x;
     tz[D] = pointsToD.b.y;
     ty[D] = ty[C] + (tz[C] - ty[Q]);
@@ -104,10 +104,10 @@ void Step3() {
 void Step4() {
     K2 = v.Slope(C, D);
     K1s = h.Slope(C, D);
-    const Crossings pointsToN = IntersectLineCircle(tx[A], tz[A], 100, tx[A], tz[A], K2);
+    const Crossings pointsToN = IntersectLineCircle({tx[A], tz[A]}, 100, {tx[A], tz[A]}, K2);
     tx[N] = pointsToN.b.x;
     tz[N] = pointsToN.b.y;
-    h.Set(Nh, IntersectLineCircle(tx[A], ty[A], 95, tx[A], ty[A], K1s).b);
+    h.Set(Nh, IntersectLineCircle({tx[A], ty[A]}, 95, {tx[A], ty[A]}, K1s).b);
     Select(ThickPen(Teal));
     v.Line(A, N);
     h.Line(A, Nh);

@@ -175,7 +175,7 @@ void Step0() {
     const Crossings contact = EllipseTangentsFromPoint(385, 56.8, R, R, 265, 292);
     F.jl = {contact.b.x, contact.b.y};
     F.jr = {770 - contact.b.x, contact.b.y};
-    F.chord = 385 - IntersectLineCircle(385, 56.8, R, 0, 16, 0).a.x;
+    F.chord = 385 - IntersectLineCircle({385, 56.8}, R, {0, 16}, 0).a.x;
     F.k = H / ((281.8 - 385) * (281.8 - 385));
     F.m = (292 - F.jl.y) / (0 - (F.jl.x - 265));
     BuildP();
@@ -252,7 +252,7 @@ void Step4() {
 
 void Step5() {
     const double c = F.chord;
-    F.x2 = IntersectLineCircle(120, 437, JoinR(), 0, 437 + c, 0).a.x;
+    F.x2 = IntersectLineCircle({120, 437}, JoinR(), {0, 437 + c}, 0).a.x;
     WhiteRect(FJL().x, 437 + c, 120, 437 - c);
     Line(CentreLine, Dev(255, 437), Dev(-15, 437));
     Line(ThickPen(DarkBlue), Dev(120, 437 + c), Dev(F.x2, 437 + c));

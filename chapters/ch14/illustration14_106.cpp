@@ -65,7 +65,7 @@ void Step0() {
 }
 
 void Step1() {
-    h.Set(C2, IntersectLines(tx[A2s], ty[A2s], Ka2, 0, AxisY, 0));
+    h.Set(C2, IntersectLines({tx[A2s], ty[A2s]}, Ka2, {0, AxisY}, 0));
     h.Set(C1, tx[C2], ty[A1e] + (tx[C2] - tx[A1e]) * Ka1);
     const double c40 = std::cos(Radians(40)), s40 = std::sin(Radians(40));
     h.Set(Q1, tx[C1] + D * c40, ty[C1] + D * s40);
@@ -92,7 +92,7 @@ void Step2() {
     h.Set(F1f, PointAlong(h.Stored(E1f), Ka2, 130 * 2.3, SmallerX));
     h.Set(F2f, PointAlong(h.Stored(E2f), Ka2, 160 * 2.3, SmallerX));
     h.Set(Gf, PointAlong(h.Stored(C2), Ka2, 150 * 2.3, SmallerX));
-    const Crossings e1hAnd2h = IntersectLineCircle(tx[C1], ty[C1], D, tx[C1], ty[C1], -1 / Ka1);
+    const Crossings e1hAnd2h = IntersectLineCircle({tx[C1], ty[C1]}, D, {tx[C1], ty[C1]}, -1 / Ka1);
     h.Set(E1h, e1hAnd2h.a);
     h.Set(E2h, e1hAnd2h.b);
     h.Set(F1h, PointAlong(h.Stored(E1h), Ka1, 170 * 2.3, SmallerX));
@@ -114,7 +114,7 @@ void Step2() {
 }
 
 void Step3() {
-    const Pt pointK1 = IntersectLines(tx[B2s], ty[B2s], Kb2, 0, AxisY, 0);
+    const Pt pointK1 = IntersectLines({tx[B2s], ty[B2s]}, Kb2, {0, AxisY}, 0);
     tx[K1] = pointK1.x;
     tz[K1] = pointK1.y;
     PointAtX(h, K1, B1s, Kb1, tx[K1]);
@@ -144,7 +144,7 @@ void Step4() {
 }
 
 void Step5() {
-    const Pt pointK3 = IntersectLines(tx[K2], tz[K2], Ka2, 0, AxisY, 0);
+    const Pt pointK3 = IntersectLines({tx[K2], tz[K2]}, Ka2, {0, AxisY}, 0);
     tx[K3] = pointK3.x;
     tz[K3] = pointK3.y;
     PointAtX(h, K3, K2, Ka1, tx[K3]);
@@ -169,7 +169,7 @@ void Step6() {
 }
 
 void Step7() {
-    const Crossings pointsP4And5 = IntersectLineCircle(tx[C1], ty[C1], D, tx[K1], ty[K1], h.Slope(K1, K3));
+    const Crossings pointsP4And5 = IntersectLineCircle({tx[C1], ty[C1]}, D, {tx[K1], ty[K1]}, h.Slope(K1, K3));
     h.Set(P4, pointsP4And5.a);
     h.Set(P5, pointsP4And5.b);
     Select(ThickPen(Teal));
@@ -204,7 +204,7 @@ void Step9() {
 
 void Step10() {
     for (const auto& [from, into] : {std::pair{P6, P9}, std::pair{P7, P10}}) {
-        const Pt meet2 = IntersectLines(tx[from], tz[from], 0, tx[A2s], ty[A2s], Ka2);
+        const Pt meet2 = IntersectLines({tx[from], tz[from]}, 0, {tx[A2s], ty[A2s]}, Ka2);
         tx[into] = meet2.x;
         tz[into] = meet2.y;
     }

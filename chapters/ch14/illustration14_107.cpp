@@ -70,7 +70,7 @@ void Step1() {
     tx[K2] = tx[I1] + (ty[A] - ty[I1]) / Kn1;
     ty[K2] = ty[A];
     tz[K2] = tz[A] - (tx[K2] - tx[A]) / Kn2;
-    h.Set(V, IntersectLines(tx[A], tz[A], -1 / Kn2, tx[I1], tz[I1], Kn2));
+    h.Set(V, IntersectLines({tx[A], tz[A]}, -1 / Kn2, {tx[I1], tz[I1]}, Kn2));
     RightAngleSign(CornersOnRoots(h.At(V), Kn2, -1 / Kn2, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
     RightAngleSign(CornersOnRoots(h.At(K1), Kn1, -1 / Kn1, 11, {SmallerX, LargerX, LargerX}), Sy(2));
     Select(ThickPen(Teal));
@@ -108,7 +108,7 @@ void Step3() {
 
 void Step4() {
     K12 = v.Slope(K2, K1);
-    const Pt pointO = IntersectLines(tx[I1], tz[I1], Kn2, tx[K1], tz[K1], K12);
+    const Pt pointO = IntersectLines({tx[I1], tz[I1]}, Kn2, {tx[K1], tz[K1]}, K12);
     tx[O] = pointO.x;
     tz[O] = pointO.y;
     PointAtX(h, O, I1, Kn1, tx[O]);
@@ -164,7 +164,7 @@ void Step8() {
 }
 
 void Step9() {
-    const Crossings pointsS1AndK3 = IntersectLineCircle(tx[O], ty[O], R, 0, AxisY, 0);
+    const Crossings pointsS1AndK3 = IntersectLineCircle({tx[O], ty[O]}, R, {0, AxisY}, 0);
     h.Set(S1, pointsS1AndK3.a);
     tx[K3] = pointsS1AndK3.b.x;
     ty[K3] = AxisY;
@@ -192,7 +192,7 @@ void Step9() {
 }
 
 void Step10() {
-    const Pt pointK4 = IntersectLines(tx[A], ty[A], -1 / Kn1, 0, AxisY, 0);
+    const Pt pointK4 = IntersectLines({tx[A], ty[A]}, -1 / Kn1, {0, AxisY}, 0);
     tx[K4] = pointK4.x;
     ty[K4] = pointK4.y;
     tz[K4] = tz[A];
@@ -223,7 +223,7 @@ void Step12() {
 }
 
 void Step13() {
-    const Crossings pointsA1And2 = IntersectLineCircle(tx[O], tz[O], Rf, tx[K4], tz[K4], -1 / Kn2);
+    const Crossings pointsA1And2 = IntersectLineCircle({tx[O], tz[O]}, Rf, {tx[K4], tz[K4]}, -1 / Kn2);
     tx[A1] = pointsA1And2.a.x;
     tz[A1] = pointsA1And2.a.y;
     tx[A2] = pointsA1And2.b.x;

@@ -95,9 +95,9 @@ void Step3() {
     h.Set(Q, PointAlong(h.Stored(S), Kn, R1, LargerX));
     C = std::hypot(tx[Q] - tx[K1], ty[Q] - ty[K1]);
     h.Set(B, PointAlong(v.Stored(S), Km, R1, LargerX));
-    h.Set(D, IntersectCircles(tx[S], tz[S], R1, tx[B], ty[B], C).b);
+    h.Set(D, IntersectCircles({tx[S], tz[S]}, R1, {tx[B], ty[B]}, C).b);
     const double kd = Slope(tx[S], tz[S], tx[D], ty[D]);
-    h.Set(K2, IntersectLines(tx[S], tz[S], kd, tx[K1], tz[K1], -1 / Km));
+    h.Set(K2, IntersectLines({tx[S], tz[S]}, kd, {tx[K1], tz[K1]}, -1 / Km));
     h.Set(E, 1.2 * tx[K2] - 0.2 * tx[S], 1.2 * ty[K2] - 0.2 * tz[S]);
     h.Set(L0, tx[S] + 35 * std::cos(Radians(8)), tz[S] + 35 * std::sin(Radians(8)));
     const Pt onM = PointAlong(v.Stored(S), Km, 35, LargerX), onD = PointAlong(v.Stored(S), kd, 35, LargerX);
@@ -133,7 +133,7 @@ void Step5() {
 
 void Step6() {
     R = std::hypot(tx[K2] - tx[K1], ty[K2] - tz[K1]);
-    const Crossings pointsC1And2 = IntersectLineCircle(tx[K1b], ty[K1b], R, tx[K1b], ty[K1b], -1 / Km);
+    const Crossings pointsC1And2 = IntersectLineCircle({tx[K1b], ty[K1b]}, R, {tx[K1b], ty[K1b]}, -1 / Km);
     h.Set(C1, pointsC1And2.a);
     h.Set(C2, pointsC1And2.b);
     Line(CentreLine, Dev(1.2 * tx[C1] - 0.2 * tx[K1b], 1.2 * ty[C1] - 0.2 * ty[K1b]),
@@ -194,7 +194,7 @@ void Step9() {
 }
 
 void Step10() {
-    h.Set(K3b, IntersectLines(tx[S], tz[S], -1 / Km, tx[K3], tz[K3], Km));
+    h.Set(K3b, IntersectLines({tx[S], tz[S]}, -1 / Km, {tx[K3], tz[K3]}, Km));
     Line(LinkPen, v.At(K3), h.At(K3b));
     Select(ThinPen(DarkBlue));
     h.Dots({K3b}, FloatScaled{3});
@@ -204,7 +204,7 @@ void Step10() {
 }
 
 void Step11() {
-    h.Set(T, IntersectLines(tx[K4], tz[K4], Km, tx[S], tz[S], -1 / Km));
+    h.Set(T, IntersectLines({tx[K4], tz[K4]}, Km, {tx[S], tz[S]}, -1 / Km));
     h.Set(K4b, PointAlong(h.Stored(T), Km, ty[K4] - AxisY, SmallerX));
     Line(LinkPen, v.At(K4), h.At(T));
     Select(ThickPen(Purple));
@@ -219,7 +219,7 @@ void Step11() {
 }
 
 void Step12() {
-    const Crossings p5bAnd6b = IntersectLineCircle(tx[K1b], ty[K1b], R, tx[K4b], ty[K4b], h.Slope(K3b, K4b));
+    const Crossings p5bAnd6b = IntersectLineCircle({tx[K1b], ty[K1b]}, R, {tx[K4b], ty[K4b]}, h.Slope(K3b, K4b));
     h.Set(P5b, p5bAnd6b.a);
     h.Set(P6b, p5bAnd6b.b);
     h.Set(End3, 1.1 * tx[P6b] - 0.1 * tx[K3b], 1.1 * ty[P6b] - 0.1 * ty[K3b]);
@@ -232,7 +232,7 @@ void Step12() {
 
 void Step13() {
     for (const auto& [from, into] : {std::pair{P5b, P5}, std::pair{P6b, P6}}) {
-        const Pt meet = IntersectLines(tx[from], ty[from], Km, tx[K1], tz[K1], -1 / Km);
+        const Pt meet = IntersectLines({tx[from], ty[from]}, Km, {tx[K1], tz[K1]}, -1 / Km);
         tx[into] = meet.x;
         tz[into] = meet.y;
     }

@@ -70,11 +70,11 @@ void Step0() {
 void Step1() {
     K1 = h.Slope(S1, S2);
     h.Set(C, PointAlong(h.Stored(S2), K1, 40, LargerX));
-    const Crossings pointsE1And2 = IntersectLineCircle(tx[C], ty[C], 150, tx[C], ty[C], -1 / K1);
+    const Crossings pointsE1And2 = IntersectLineCircle({tx[C], ty[C]}, 150, {tx[C], ty[C]}, -1 / K1);
     h.Set(E1, pointsE1And2.a);
     h.Set(E2, pointsE1And2.b);
     h.Set(S4, PointAlong(h.Stored(C), K1, 2 * L, LargerX));
-    const Crossings pointsN1And2 = IntersectLineCircle(tx[C], ty[C], L, tx[C], ty[C], -1 / K1);
+    const Crossings pointsN1And2 = IntersectLineCircle({tx[C], ty[C]}, L, {tx[C], ty[C]}, -1 / K1);
     h.Set(N1, pointsN1And2.a);
     h.Set(N2, pointsN1And2.b);
     Select(ThinPen(Black));

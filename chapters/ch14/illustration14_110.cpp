@@ -65,7 +65,7 @@ void Step0() {
     tx[C] = tx[S];
     tz[C] = tz[O];
     ty[C] = ty[S];
-    const Crossings common = IntersectCircles(tx[S], ty[S], R, tx[O], ty[O], Rs);
+    const Crossings common = IntersectCircles({tx[S], ty[S]}, R, {tx[O], ty[O]}, Rs);
     h.Set(A, common.a);
     h.Set(B, common.b);
     const double c30 = std::cos(Radians(30)), s30 = std::sin(Radians(30));
@@ -105,8 +105,8 @@ void Step0() {
 
 void Step1() {
     ContourSlope = (tz[BaseL] - tz[S]) / R;
-    h.Set(OffsetOfBaseR, IntersectLineCircle(tx[BaseR], tz[BaseR], Rs, tx[BaseR], tz[BaseR], -1 / ContourSlope).b);
-    h.Set(ThetaRightTop, IntersectLines(tx[OffsetOfBaseR], ty[OffsetOfBaseR], ContourSlope, 0, tz[BaseL] - 5, 0).x,
+    h.Set(OffsetOfBaseR, IntersectLineCircle({tx[BaseR], tz[BaseR]}, Rs, {tx[BaseR], tz[BaseR]}, -1 / ContourSlope).b);
+    h.Set(ThetaRightTop, IntersectLines({tx[OffsetOfBaseR], ty[OffsetOfBaseR]}, ContourSlope, {0, tz[BaseL] - 5}, 0).x,
           tz[BaseL] - 5);
     tx[ThetaLeftTop] = 2 * tx[S] - tx[ThetaRightTop];
     h.Set(ThetaRightLow, PointAlong(v.Stored(S), -1 / ContourSlope, Rs, LargerX));
@@ -114,7 +114,7 @@ void Step1() {
     h.Set(OffsetArrowFrom, 0.85 * tx[ThetaLeftLow] + 0.15 * tx[ThetaLeftTop],
           0.85 * ty[ThetaRightLow] + 0.15 * ty[ThetaRightTop]);
     h.Set(OffsetArrowTo,
-          IntersectLines(tx[OffsetArrowFrom], ty[OffsetArrowFrom], 1 / ContourSlope, tx[S], tz[S], -ContourSlope));
+          IntersectLines({tx[OffsetArrowFrom], ty[OffsetArrowFrom]}, 1 / ContourSlope, {tx[S], tz[S]}, -ContourSlope));
     Select(ThickPen(Teal));
     Line(Dev(tx[ThetaRightTop], tz[BaseL]), h.At(ThetaRightLow));
     Line(Dev(tx[ThetaLeftTop], tz[BaseL]), Dev(tx[ThetaLeftLow], ty[ThetaRightLow]));
@@ -175,7 +175,7 @@ void Step3() {
 }
 
 void Step4() {
-    const Crossings bRightCrossings = IntersectLineCircle(tx[C], tz[C], RhoS, tx[ThetaRightLow], ty[ThetaRightLow],
+    const Crossings bRightCrossings = IntersectLineCircle({tx[C], tz[C]}, RhoS, {tx[ThetaRightLow], ty[ThetaRightLow]},
                                                           ContourSlope);
     tx[BRight] = bRightCrossings.b.x;
     tz[BRight] = bRightCrossings.b.y;
@@ -184,7 +184,7 @@ void Step4() {
 }
 
 void Step5() {
-    const Crossings pointsToO1 = IntersectLineCircle(tx[C], tz[C], RhoA, 0, tz[BRight], 0);
+    const Crossings pointsToO1 = IntersectLineCircle({tx[C], tz[C]}, RhoA, {0, tz[BRight]}, 0);
     tx[O1] = pointsToO1.b.x;
     tz[O1] = pointsToO1.b.y;
     LeaderShelf(v.At(O1), 20, -50, 45, -50);
@@ -206,7 +206,7 @@ void Step6() {
 
 void Step7() {
     PlanSlopeK = h.Slope(S, O1);
-    const Crossings oneCrossings = IntersectLineCircle(tx[S], ty[S], R, tx[S], ty[S], PlanSlopeK);
+    const Crossings oneCrossings = IntersectLineCircle({tx[S], ty[S]}, R, {tx[S], ty[S]}, PlanSlopeK);
     tx[One] = oneCrossings.b.x;
     ty[One] = oneCrossings.b.y;
     tz[One] = tz[BaseL];
@@ -231,7 +231,7 @@ void Step8() {
 
 void Step9() {
     Rk = std::hypot(tx[O1] - tx[S], ty[O1] - ty[S]);
-    tx[O2] = IntersectLineCircle(tx[S], ty[S], Rk, 0, ty[S], 0).b.x;
+    tx[O2] = IntersectLineCircle({tx[S], ty[S]}, Rk, {0, ty[S]}, 0).b.x;
     ty[O2] = ty[S];
     tz[O2] = tz[BRight];
     Select(ThickPen(Red));
@@ -254,7 +254,7 @@ void Step10() {
 }
 
 void Step11() {
-    const Pt two = IntersectLines(tx[O2], tz[O2], -1 / ContourSlope, tx[S], tz[S], ContourSlope);
+    const Pt two = IntersectLines({tx[O2], tz[O2]}, -1 / ContourSlope, {tx[S], tz[S]}, ContourSlope);
     tx[Two] = two.x;
     tz[Two] = two.y;
     RightAngleSign(CornersOnRoots(v.At(Two), ContourSlope, -1 / ContourSlope, 11, {LargerX, LargerX, LargerX}), Sy(2));
@@ -267,7 +267,7 @@ void Step11() {
 
 void Step12() {
     FrontSlopeK = v.Slope(S, One);
-    const Pt pointK = IntersectLines(tx[S], tz[S], FrontSlopeK, 0, tz[Two], 0);
+    const Pt pointK = IntersectLines({tx[S], tz[S]}, FrontSlopeK, {0, tz[Two]}, 0);
     tx[K] = pointK.x;
     tz[K] = pointK.y;
     PointAtX(h, K, S, PlanSlopeK, tx[K]);

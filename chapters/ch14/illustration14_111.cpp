@@ -58,7 +58,7 @@ void Step0() {
 
 void Step1() {
     const double slopeA2 = v.Slope(AStart, AEnd), slopeB2 = v.Slope(BStart, BEnd);
-    const Pt crossing = IntersectLines(tx[AStart], tz[AStart], slopeA2, tx[BStart], tz[BStart], slopeB2);
+    const Pt crossing = IntersectLines({tx[AStart], tz[AStart]}, slopeA2, {tx[BStart], tz[BStart]}, slopeB2);
     tx[Crossing] = crossing.x;
     tz[Crossing] = crossing.y;
     v.Dots(ThinPen(Red), ColorBrush(White), {Crossing}, FloatScaled{3});

@@ -195,7 +195,7 @@ void Step1() {
 void Step2() {
     tx[H2New] = tx[H2End] + 80 * Unit;
     PointAtX(h, H2New, H2End, PlanSlopeH, tx[H2New]);
-    const Crossings x1StartAndEnd = IntersectLineCircle(tx[H2New], ty[H2New], 140, tx[H2New], ty[H2New],
+    const Crossings x1StartAndEnd = IntersectLineCircle({tx[H2New], ty[H2New]}, 140, {tx[H2New], ty[H2New]},
                                                         -1 / PlanSlopeH);
     h.Set(X1Start, x1StartAndEnd.a);
     h.Set(X1End, x1StartAndEnd.b);
@@ -219,7 +219,7 @@ void Step2() {
 
 // The two cylinders as circles; a and b where they meet.
 void Step3() {
-    const Crossings common2 = IntersectCircles(tx[H2New], ty[H2New], R, tx[H1New], ty[H1New], R);
+    const Crossings common2 = IntersectCircles({tx[H2New], ty[H2New]}, R, {tx[H1New], ty[H1New]}, R);
     h.Set(BNew, common2.a);
     h.Set(ANew, common2.b);
     const double cosine = std::cos(Radians(50)), s = std::sin(Radians(50));
@@ -291,8 +291,8 @@ void Step6() {
 void Step7() {
     FrontSlopeF = f.Slope(FStart, FEnd);
     h.Set(FOnX2, PointAlong(f.Stored(FEnd), FrontSlopeF, 60, LargerX));
-    h.Set(X2Start, IntersectLineCircle(tx[FOnX2], ty[FOnX2], 120, tx[FOnX2], ty[FOnX2], -1 / FrontSlopeF).a);
-    h.Set(X2End, IntersectLineCircle(tx[FOnX2], ty[FOnX2], 185, tx[FOnX2], ty[FOnX2], -1 / FrontSlopeF).b);
+    h.Set(X2Start, IntersectLineCircle({tx[FOnX2], ty[FOnX2]}, 120, {tx[FOnX2], ty[FOnX2]}, -1 / FrontSlopeF).a);
+    h.Set(X2End, IntersectLineCircle({tx[FOnX2], ty[FOnX2]}, 185, {tx[FOnX2], ty[FOnX2]}, -1 / FrontSlopeF).b);
     h.Line(ThinPen(Black), X2Start, X2End);
     Labels(FloatScaled{19}, 0, {LabelNear(Dev(h.Stored(X2Start)), -25, -5, "X")});
     Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(X2Start)), -12, 4, "2")});
@@ -346,7 +346,7 @@ void Step11() {
 // The centres: a meets the cylinder of f; b misses it.
 void Step12() {
     SecondSlopeA = h.Slope(AStartNew, AEndNew);
-    const Crossings o1NewAnd2New = IntersectLineCircle(tx[FNew], ty[FNew], R, tx[AStartNew], ty[AStartNew],
+    const Crossings o1NewAnd2New = IntersectLineCircle({tx[FNew], ty[FNew]}, R, {tx[AStartNew], ty[AStartNew]},
                                                        SecondSlopeA);
     h.Set(O1New, o1NewAnd2New.a);
     h.Set(O2New, o1NewAnd2New.b);

@@ -184,11 +184,12 @@ void Step1() {
     Select(TickPen);
     Tick(h.At(TickToRim2), -3, 10, 3, -10);
     Tick(h.At(TickToRim1), -7, -7, 7, 7);
-    h.Set(AngleArcStart, IntersectLineCircle(tx[ConeBaseRim2], ty[ConeBaseRim2], 20, tx[ConeBaseRim2], ty[ConeBaseRim2],
-                                             PlanSlopeSigma)
+    h.Set(AngleArcStart, IntersectLineCircle({tx[ConeBaseRim2], ty[ConeBaseRim2]}, 20,
+                                             {tx[ConeBaseRim2], ty[ConeBaseRim2]}, PlanSlopeSigma)
                              .b);
     h.Set(AngleArcEnd,
-          IntersectLineCircle(tx[ConeBaseRim2], ty[ConeBaseRim2], 20, tx[ConeBaseRim2], ty[ConeBaseRim2], Turned45).b);
+          IntersectLineCircle({tx[ConeBaseRim2], ty[ConeBaseRim2]}, 20, {tx[ConeBaseRim2], ty[ConeBaseRim2]}, Turned45)
+              .b);
     Select(ThinPen(Black));
     DrawArc(CurveBox::AboutDesign({tx[ConeBaseRim2], ty[ConeBaseRim2]}, 20, 20), Dev(tx[AngleArcEnd], ty[AngleArcEnd]),
             Dev(tx[AngleArcStart], ty[AngleArcStart]));
@@ -200,9 +201,10 @@ void Step1() {
 
 void Step2() {
     ConeBaseRadius = std::hypot(tx[ConeBaseRim1] - tx[ConeBaseCentre], ty[ConeBaseRim1] - ty[ConeBaseCentre]);
-    h.Set(BBarred, IntersectLineCircle(tx[B], ty[B], ConeBaseRadius + 25, tx[B], ty[B], -1 / PlanSlopeSigma).b);  // B̄''
-    const Crossings newAxisStartAndEnd = IntersectLineCircle(tx[BBarred], ty[BBarred], 160, tx[BBarred], ty[BBarred],
-                                                             PlanSlopeSigma);
+    h.Set(BBarred,
+          IntersectLineCircle({tx[B], ty[B]}, ConeBaseRadius + 25, {tx[B], ty[B]}, -1 / PlanSlopeSigma).b);  // B̄''
+    const Crossings newAxisStartAndEnd = IntersectLineCircle({tx[BBarred], ty[BBarred]}, 160,
+                                                             {tx[BBarred], ty[BBarred]}, PlanSlopeSigma);
     h.Set(NewAxisStart, newAxisStartAndEnd.a);
     h.Set(NewAxisEnd, newAxisStartAndEnd.b);
     h.Line(ThinPen(Black), NewAxisStart, NewAxisEnd);
@@ -212,8 +214,9 @@ void Step2() {
 }
 
 void Step3() {
-    h.Set(Rim2OnPi4,
-          IntersectLineCircle(tx[BBarred], ty[BBarred], ConeBaseRadius, tx[BBarred], ty[BBarred], PlanSlopeSigma).a);
+    h.Set(
+        Rim2OnPi4,
+        IntersectLineCircle({tx[BBarred], ty[BBarred]}, ConeBaseRadius, {tx[BBarred], ty[BBarred]}, PlanSlopeSigma).a);
     h.Line(AxisOfCone, BBarred, ConeBaseCentre);
     Select(PointPen);
     Dots({h.At(BBarred), h.At(B)}, FloatScaled{3});
@@ -223,8 +226,9 @@ void Step3() {
 }
 
 void Step4() {
-    h.Set(ABarred,
-          IntersectLineCircle(tx[BBarred], ty[BBarred], ConeBaseRadius, tx[A], ty[A], -1 / PlanSlopeSigma).b);  // Ā''
+    h.Set(
+        ABarred,
+        IntersectLineCircle({tx[BBarred], ty[BBarred]}, ConeBaseRadius, {tx[A], ty[A]}, -1 / PlanSlopeSigma).b);  // Ā''
     h.Line(ThickLinkPen, A, ABarred);
     h.Line(FigurePen, BBarred, ABarred);
     Select(PointPen);
@@ -235,7 +239,7 @@ void Step4() {
 void Step5() {
     PlanSlopeBarredBA = h.Slope(BBarred, ABarred);
     GeneratorLength = std::hypot(tx[ConeBaseRim1] - tx[B], ty[ConeBaseRim1] - ty[B]);
-    h.Set(CBarred, IntersectLineCircle(tx[BBarred], ty[BBarred], GeneratorLength, tx[BBarred], ty[BBarred],
+    h.Set(CBarred, IntersectLineCircle({tx[BBarred], ty[BBarred]}, GeneratorLength, {tx[BBarred], ty[BBarred]},
                                        -1 / PlanSlopeBarredBA)
                        .b);  // C̄''
     h.Set(TickOnBarredBC, (tx[BBarred] + tx[CBarred]) * 0.5, (ty[BBarred] + ty[CBarred]) * 0.5);

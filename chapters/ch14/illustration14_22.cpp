@@ -193,7 +193,7 @@ void Step4() {
 
 void Step5() {
     FrontSlopeAB = f.Slope(A, B);
-    f.Set(K, IntersectLineCircle(tx[B], tz[B], R, tx[A], tz[A], -1 / FrontSlopeAB).b);  // K
+    f.Set(K, IntersectLineCircle({tx[B], tz[B]}, R, {tx[A], tz[A]}, -1 / FrontSlopeAB).b);  // K
     RightAngleSign(CornersIntoTable(f, A, {-1 / FrontSlopeAB, LargerX}, {FrontSlopeAB, LargerX}, SignAtA, 13),
                    2 * ScaleY);
     f.Line(ThickArcPen, B, K);

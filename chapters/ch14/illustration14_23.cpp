@@ -162,7 +162,7 @@ void Step2() {
 
 void Step3() {
     Rise30 = -std::tan(Pi / 6);
-    tx[Turned] = IntersectLines(tx[A], tz[A], Rise30, tx[B], tz[B], 0).x;
+    tx[Turned] = IntersectLines({tx[A], tz[A]}, Rise30, {tx[B], tz[B]}, 0).x;
     tx[PathArrow] = 0.4 * tx[B] + 0.6 * tx[Turned];
     Select(PathPen);
     Select(ColorBrush(Red));
@@ -194,7 +194,7 @@ void Step5() {
     ty[B] = ty[A] - ClampedRoot(R * R - run * run);
     const double a = Radians(30);
     h.Set(ArcArrowBack, tx[A] + R * std::cos(a), ty[A] - R * std::sin(a));
-    h.Set(ArcArrowTip, IntersectCircles(tx[ArcArrowBack], ty[ArcArrowBack], 12, tx[A], ty[A], R).a);
+    h.Set(ArcArrowTip, IntersectCircles({tx[ArcArrowBack], ty[ArcArrowBack]}, 12, {tx[A], ty[A]}, R).a);
     ArcArrowSlope = h.Slope(ArcArrowBack, ArcArrowTip);
     Select(PathPen);
     DrawArc(CurveBox::AboutDesign({tx[A], ty[A]}, R, R), Dev(tx[Turned], ty[A]), Dev(tx[B], ty[B]));

@@ -165,7 +165,7 @@ void Step1() {
 }
 
 void Step2() {
-    f.Set(E, IntersectLineCircle(tx[B], tz[B], DepthDifference, tx[B], tz[B], -1 / FrontSlopeAB).b);  // E
+    f.Set(E, IntersectLineCircle({tx[B], tz[B]}, DepthDifference, {tx[B], tz[B]}, -1 / FrontSlopeAB).b);  // E
     f.Set(TickE, (tx[B] + tx[E]) / 2, (tz[B] + tz[E]) / 2);
     f.Line(DimensionPen, B, E);
     f.Dots(PointPen, ColorBrush(White), {B}, FloatScaled{3});
@@ -186,9 +186,9 @@ void Step3() {
 }
 
 void Step4() {
-    f.Set(O, (tx[A] + tx[E]) / 2, (tz[A] + tz[E]) / 2);                        // O
-    f.Set(K, IntersectCircles(tx[O], tz[O], HalfAB, tx[E], tz[E], HalfAB).a);  // K
-    const Crossings common = IntersectCircles(tx[K], tz[K], 40, tx[E], tz[E], HalfAB);
+    f.Set(O, (tx[A] + tx[E]) / 2, (tz[A] + tz[E]) / 2);                            // O
+    f.Set(K, IntersectCircles({tx[O], tz[O]}, HalfAB, {tx[E], tz[E]}, HalfAB).a);  // K
+    const Crossings common = IntersectCircles({tx[K], tz[K]}, 40, {tx[E], tz[E]}, HalfAB);
     f.Set(ArcStart, common.a);
     f.Set(ArcEnd, common.b);
     Select(ThinPen(Red));
@@ -208,7 +208,7 @@ void Step5() {
 }
 
 void Step6() {
-    h.Set(C, IntersectLineCircle(tx[D], ty[D], TrueCD, tx[D], ty[D], -1 / PlanSlopeAB).a);  // C'
+    h.Set(C, IntersectLineCircle({tx[D], ty[D]}, TrueCD, {tx[D], ty[D]}, -1 / PlanSlopeAB).a);  // C'
     h.Line(AltitudePen, D, C);
     DoubleTick(h, D, C, TicksPlanCD);
     DoubleTick(f, A, K, TicksTrueCD);

@@ -437,7 +437,7 @@ void Step15() {
 }
 
 void Step16() {
-    h.Set(BSecond, IntersectLineCircle(tx[OSecond], ty[OSecond], R, tx[TwoSecond], ty[TwoSecond], SecondSlopeM)
+    h.Set(BSecond, IntersectLineCircle({tx[OSecond], ty[OSecond]}, R, {tx[TwoSecond], ty[TwoSecond]}, SecondSlopeM)
                        .b);  // B on the second new plane: the vertex below A
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(BSecond)}, FloatScaled{3});
     BarredTextAtDesign(20, 3, {tx[BSecond] - 25, ty[BSecond]}, "B'", 0, 17);

@@ -162,7 +162,7 @@ void Step2() {
 
 void Step3() {
     PlanSlopeAC = h.Slope(A, C);
-    const Crossings pointsBAndD = IntersectLineCircle(tx[O], ty[O], R, tx[O], ty[O], -1 / PlanSlopeAC);
+    const Crossings pointsBAndD = IntersectLineCircle({tx[O], ty[O]}, R, {tx[O], ty[O]}, -1 / PlanSlopeAC);
     h.Set(B, pointsBAndD.a);  // B'
     h.Set(D, pointsBAndD.b);  // D'
     const double a = Radians(120);
@@ -188,7 +188,7 @@ void Step4() {
 }
 
 void Step5() {
-    h.Set(T, IntersectLineCircle(tx[O], ty[O], R, tx[A], ty[A], -1 / PlanSlopeAC).b);  // T
+    h.Set(T, IntersectLineCircle({tx[O], ty[O]}, R, {tx[A], ty[A]}, -1 / PlanSlopeAC).b);  // T
     h.Set(DeltaZLeader, (tx[A] + tx[T]) / 2, (ty[A] + ty[T]) / 2);
     DeltaZ = std::hypot(tx[T] - tx[A], ty[T] - ty[A]);  // Δz
     Path(ThinPen(Black), {h.At(DeltaZLeader), Dev(tx[DeltaZLeader] + 40, ty[DeltaZLeader] - 40),

@@ -171,8 +171,8 @@ void Step0() {
     BaseCentreY = (tz[BaseUpper] + tz[BaseLower]) / 2;
     AxisSlope = (tz[S] - BaseCentreY) / (tx[S] - BaseCentreX);
     tx[C] = BaseCentreX + CircleRadius + Sx(4);
-    f.Set(AxisStart, IntersectLineCircle(BaseCentreX, BaseCentreY, Sy(20), BaseCentreX, BaseCentreY, AxisSlope).a);
-    f.Set(AxisEnd, IntersectLineCircle(tx[S], tz[S], Sy(20), tx[S], tz[S], AxisSlope).b);
+    f.Set(AxisStart, IntersectLineCircle({BaseCentreX, BaseCentreY}, Sy(20), {BaseCentreX, BaseCentreY}, AxisSlope).a);
+    f.Set(AxisEnd, IntersectLineCircle({tx[S], tz[S]}, Sy(20), {tx[S], tz[S]}, AxisSlope).b);
 
     ConeCentreLines();
     Select(ThickPen(DarkBlue));
@@ -216,10 +216,10 @@ void Step3() {
 // The sphere's circles on the cone: chords across the contour generators.
 void Step4() {
     const double generator1 = f.Slope(S, BaseUpper), generator3 = f.Slope(S, BaseLower);
-    const Crossings upperNearAndFar = IntersectLineCircle(tx[C], tz[C], SphereRadius, tx[S], tz[S], generator1);
+    const Crossings upperNearAndFar = IntersectLineCircle({tx[C], tz[C]}, SphereRadius, {tx[S], tz[S]}, generator1);
     f.Set(UpperNear, upperNearAndFar.a);
     f.Set(UpperFar, upperNearAndFar.b);
-    const Crossings lowerNearAndFar = IntersectLineCircle(tx[C], tz[C], SphereRadius, tx[S], tz[S], generator3);
+    const Crossings lowerNearAndFar = IntersectLineCircle({tx[C], tz[C]}, SphereRadius, {tx[S], tz[S]}, generator3);
     f.Set(LowerNear, lowerNearAndFar.a);
     f.Set(LowerFar, lowerNearAndFar.b);
     f.Line(ThickPen(Red), UpperNear, LowerNear);

@@ -145,8 +145,8 @@ void Step1() {
 void Step2() {
     FrontSlopeA = f.Slope(LineAStart, LineAEnd);
     PlanSlopeA = h.Slope(LineAStart, LineAEnd);
-    f.Set(DFrontEnd, IntersectLineCircle(tx[A], tz[A], 120, tx[A], tz[A], FrontSlopeA).b);  // D''
-    const Crossings dPlanEndCrossings = IntersectLineCircle(tx[A], ty[A], 130, tx[A], ty[A], PlanSlopeA);
+    f.Set(DFrontEnd, IntersectLineCircle({tx[A], tz[A]}, 120, {tx[A], tz[A]}, FrontSlopeA).b);  // D''
+    const Crossings dPlanEndCrossings = IntersectLineCircle({tx[A], ty[A]}, 130, {tx[A], ty[A]}, PlanSlopeA);
     tx[DPlanEnd] = dPlanEndCrossings.b.x;
     ty[DPlanEnd] = dPlanEndCrossings.b.y;  // D'
     f.Line(ThickPen(Purple), A, DFrontEnd);
@@ -219,10 +219,10 @@ void Step8() {
 }
 
 void Step9() {
-    const Crossings bFrontStartAndEnd = IntersectLineCircle(tx[N], tz[N], 120, tx[N], tz[N], FrontSlopeA);
+    const Crossings bFrontStartAndEnd = IntersectLineCircle({tx[N], tz[N]}, 120, {tx[N], tz[N]}, FrontSlopeA);
     f.Set(BFrontStart, bFrontStartAndEnd.a);
     f.Set(BFrontEnd, bFrontStartAndEnd.b);
-    const Crossings bPlanStartAndEnd = IntersectLineCircle(tx[N], ty[N], 120, tx[N], ty[N], PlanSlopeA);
+    const Crossings bPlanStartAndEnd = IntersectLineCircle({tx[N], ty[N]}, 120, {tx[N], ty[N]}, PlanSlopeA);
     h.Set(BPlanStart, bPlanStartAndEnd.a);
     h.Set(BPlanEnd, bPlanStartAndEnd.b);
     f.Line(ThickPen(Teal), BFrontStart, BFrontEnd);

@@ -151,7 +151,7 @@ void FootOnX1Of(int into, int i) { h.Meet(into, i, PlanSlopeH, X1Start, -1 / Pla
 // Entry into := the point at the height of i (above the axis X) from the
 // foot, along the link line.
 void Raise(int into, int foot, int i) {
-    h.Set(into, IntersectLineCircle(tx[foot], ty[foot], tz[AxisX] - tz[i], tx[foot], ty[foot], PlanSlopeH).b);
+    h.Set(into, IntersectLineCircle({tx[foot], ty[foot]}, tz[AxisX] - tz[i], {tx[foot], ty[foot]}, PlanSlopeH).b);
 }
 
 void Step0() {
@@ -192,11 +192,11 @@ void Step1() {
 
 void Step2() {
     PlanSlopeH = h.Slope(HStart, HEnd);
-    h.Set(X1Through, IntersectLineCircle(tx[HEnd], ty[HEnd], 40, tx[HEnd], ty[HEnd], PlanSlopeH).b);
+    h.Set(X1Through, IntersectLineCircle({tx[HEnd], ty[HEnd]}, 40, {tx[HEnd], ty[HEnd]}, PlanSlopeH).b);
     h.Set(X1Start,
-          IntersectLineCircle(tx[X1Through], ty[X1Through], 120, tx[X1Through], ty[X1Through], -1 / PlanSlopeH).a);
+          IntersectLineCircle({tx[X1Through], ty[X1Through]}, 120, {tx[X1Through], ty[X1Through]}, -1 / PlanSlopeH).a);
     h.Set(X1End,
-          IntersectLineCircle(tx[X1Through], ty[X1Through], 240, tx[X1Through], ty[X1Through], -1 / PlanSlopeH).b);
+          IntersectLineCircle({tx[X1Through], ty[X1Through]}, 240, {tx[X1Through], ty[X1Through]}, -1 / PlanSlopeH).b);
     h.Line(ThinPen(Black), X1Start, X1End);
     TurnedLabel(20, 0, 0, 600, h.At(X1Start), -22, -15, "X");
     TurnedLabel(15, 0, 0, 600, h.At(X1Start), -7, -22, "1");
@@ -268,8 +268,8 @@ void Step6() {
 
 void Step7() {
     D = std::hypot(tx[KFoot] - tx[BNew], ty[KFoot] - ty[BNew]);  // d
-    h.Set(M0,
-          IntersectLineCircle(tx[KFoot], ty[KFoot], 2 * D, tx[KFoot], ty[KFoot], -1 / NewSlopeK).b);  // M0, 3d from B̄''
+    h.Set(M0, IntersectLineCircle({tx[KFoot], ty[KFoot]}, 2 * D, {tx[KFoot], ty[KFoot]}, -1 / NewSlopeK)
+                  .b);  // M0, 3d from B̄''
     h.Line(ThinPen(Red), KFoot, M0);
     Select(ColorBrush(White));
     h.Dots({M0}, FloatScaled{3});
@@ -355,7 +355,7 @@ void Step15() {
     PlanSlopeN = h.Slope(C, A);
     FrontSlopeN = f.Slope(C, A);
     h.Meet(B, HStart, PlanSlopeH, C, PlanSlopeN);  // B'
-    const Pt bFront = IntersectLines(tx[HStart], tz[HStart], 0, tx[C], tz[C], FrontSlopeN);
+    const Pt bFront = IntersectLines({tx[HStart], tz[HStart]}, 0, {tx[C], tz[C]}, FrontSlopeN);
     tx[BFront] = bFront.x;
     tz[B] = bFront.y;  // B''
     const Pt b1 = h.At(B), b2 = Dev(tx[BFront], tz[B]);

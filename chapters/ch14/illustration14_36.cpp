@@ -235,9 +235,9 @@ void Step6() {
 }
 
 void Step7() {
-    h.Set(BNew, IntersectLineCircle(tx[B], tz[B], 80, tx[B], tz[B], -1 / FrontSlopeA).b);  // B̄'
-    h.Set(X1Start, IntersectLineCircle(tx[BNew], ty[BNew], 50, tx[BNew], ty[BNew], FrontSlopeA).a);
-    h.Set(X1End, IntersectLineCircle(tx[BNew], ty[BNew], 260, tx[BNew], ty[BNew], FrontSlopeA).b);
+    h.Set(BNew, IntersectLineCircle({tx[B], tz[B]}, 80, {tx[B], tz[B]}, -1 / FrontSlopeA).b);  // B̄'
+    h.Set(X1Start, IntersectLineCircle({tx[BNew], ty[BNew]}, 50, {tx[BNew], ty[BNew]}, FrontSlopeA).a);
+    h.Set(X1End, IntersectLineCircle({tx[BNew], ty[BNew]}, 260, {tx[BNew], ty[BNew]}, FrontSlopeA).b);
     Select(ThinPen(Black));
     Line(Dev(tx[B] - 40, ty[B]), Dev(tx[BisectorEnd] + 50, ty[B]));
     h.Line(X1Start, X1End);
@@ -249,9 +249,10 @@ void Step7() {
 }
 
 void Step8() {
-    h.Set(DOnX1, IntersectLines(tx[D], tz[D], -1 / FrontSlopeA, tx[X1Start], ty[X1Start], FrontSlopeA));
-    h.Set(DNew,
-          IntersectLineCircle(tx[DOnX1], ty[DOnX1], ty[D] - ty[B], tx[DOnX1], ty[DOnX1], -1 / FrontSlopeA).b);  // D̄'
+    h.Set(DOnX1, IntersectLines({tx[D], tz[D]}, -1 / FrontSlopeA, {tx[X1Start], ty[X1Start]}, FrontSlopeA));
+    h.Set(
+        DNew,
+        IntersectLineCircle({tx[DOnX1], ty[DOnX1]}, ty[D] - ty[B], {tx[DOnX1], ty[DOnX1]}, -1 / FrontSlopeA).b);  // D̄'
     Select(ThinLink);
     Line(f.At(B), h.At(BNew));
     Line(f.At(D), h.At(DOnX1));
@@ -270,7 +271,7 @@ void Step9() {
 
 void Step10() {
     NewSlopeA = h.Slope(BNew, DNew);
-    const Crossings perpendicularStartAndEnd = IntersectLineCircle(tx[DNew], ty[DNew], 85, tx[DNew], ty[DNew],
+    const Crossings perpendicularStartAndEnd = IntersectLineCircle({tx[DNew], ty[DNew]}, 85, {tx[DNew], ty[DNew]},
                                                                    -1 / NewSlopeA);
     h.Set(PerpendicularStart, perpendicularStartAndEnd.a);
     h.Set(PerpendicularEnd, perpendicularStartAndEnd.b);
@@ -281,8 +282,8 @@ void Step10() {
 }
 
 void Step11() {
-    h.Set(LNew, IntersectLines(tx[L], tz[L], -1 / FrontSlopeA, tx[DNew], ty[DNew], -1 / NewSlopeA));  // L̄'
-    h.Set(ANew, 2 * tx[DNew] - tx[LNew], 2 * ty[DNew] - ty[LNew]);                                    // Ā'
+    h.Set(LNew, IntersectLines({tx[L], tz[L]}, -1 / FrontSlopeA, {tx[DNew], ty[DNew]}, -1 / NewSlopeA));  // L̄'
+    h.Set(ANew, 2 * tx[DNew] - tx[LNew], 2 * ty[DNew] - ty[LNew]);                                        // Ā'
     Select(ThinLink);
     Line(f.At(L), h.At(LNew));
     Line(f.At(M0), h.At(ANew));
@@ -300,8 +301,8 @@ void Step12() {
 }
 
 void Step13() {
-    h.Set(LOnX1, IntersectLines(tx[L], tz[L], -1 / FrontSlopeA, tx[BNew], ty[BNew], FrontSlopeA));
-    h.Set(AOnX1, IntersectLines(tx[A], tz[A], -1 / FrontSlopeA, tx[BNew], ty[BNew], FrontSlopeA));
+    h.Set(LOnX1, IntersectLines({tx[L], tz[L]}, -1 / FrontSlopeA, {tx[BNew], ty[BNew]}, FrontSlopeA));
+    h.Set(AOnX1, IntersectLines({tx[A], tz[A]}, -1 / FrontSlopeA, {tx[BNew], ty[BNew]}, FrontSlopeA));
     DepthL = std::hypot(tx[LNew] - tx[LOnX1], ty[LNew] - ty[LOnX1]);
     DepthA = std::hypot(tx[ANew] - tx[AOnX1], ty[ANew] - ty[AOnX1]);
     ty[L] = ty[B] + DepthL;  // L'

@@ -114,7 +114,7 @@ void Step1() {
 void Step2() {
     PlanSlopeQ = h.Slope(V, A);
     MarkRadius = 25;
-    h.Set(ArcOnQ, IntersectLineCircle(tx[V], ty[V], MarkRadius, tx[V], ty[V], PlanSlopeQ).a);
+    h.Set(ArcOnQ, IntersectLineCircle({tx[V], ty[V]}, MarkRadius, {tx[V], ty[V]}, PlanSlopeQ).a);
     tz[ArcOnQ] = 2 * ty[V] - ty[ArcOnQ];
     h.Set(ArcOnAxis, tx[V] - MarkRadius, ty[V]);
     Line(ThickPen(Teal), h.At(V), h.At(A));
@@ -146,11 +146,11 @@ void Step4() {
 
 void Step5() {
     FrontSlopeA = f.Slope(LineAStart, LineAFrontEnd);
-    const Pt one = IntersectLines(tx[LineAStart], tz[LineAStart], FrontSlopeA, 0, tz[A], 0);
+    const Pt one = IntersectLines({tx[LineAStart], tz[LineAStart]}, FrontSlopeA, {0, tz[A]}, 0);
     tx[One] = one.x;
     tz[One] = one.y;  // 1''
     ty[One] = ty[A];  // 1'
-    const Pt two = IntersectLines(tx[LineAStart], tz[LineAStart], FrontSlopeA, tx[A], tz[A], -PlanSlopeQ);
+    const Pt two = IntersectLines({tx[LineAStart], tz[LineAStart]}, FrontSlopeA, {tx[A], tz[A]}, -PlanSlopeQ);
     tx[Two] = two.x;
     tz[Two] = two.y;                                   // 2''
     ty[Two] = ty[A] + PlanSlopeQ * (tx[Two] - tx[A]);  // 2'

@@ -162,8 +162,8 @@ void Step0() {
 void Step1() {
     KY = GammaY + CylinderRadius;
     const Pt k = KSecond();
-    const Pt e1 = IntersectLineCircle(k.x, k.y, Sy(280), k.x, k.y, 1.0).a;
-    const Pt e2 = IntersectLineCircle(k.x, k.y, Sy(245), k.x, k.y, -1.0).b;
+    const Pt e1 = IntersectLineCircle(k, Sy(280), k, 1.0).a;
+    const Pt e2 = IntersectLineCircle(k, Sy(245), k, -1.0).b;
     Line(ThickPen(Magenta), k, e1);
     Line(k, e2);
     Dots(ThinPen(Purple), ColorBrush(White), {KPrime(), KSecond()}, FloatScaled{3});
@@ -243,7 +243,7 @@ void Step9() {
 
 // Points 4 and 5 on the cone's circle on Γ.
 void Step10() {
-    const Crossings fourAndFive = IntersectLineCircle(AxisX, PlanAxisY, CylinderRadius, 0, ty[TraceAtLeft],
+    const Crossings fourAndFive = IntersectLineCircle({AxisX, PlanAxisY}, CylinderRadius, {0, ty[TraceAtLeft]},
                                                       TraceOnGamma);
     h.Set(Four, fourAndFive.a);
     h.Set(Five, fourAndFive.b);

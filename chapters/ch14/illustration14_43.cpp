@@ -213,7 +213,7 @@ void Step5() {
 
 void Step6() {
     PlanLine = (ty[One] - ty[Three]) / (tx[Two] - tx[Three]);
-    const Crossings fiveAndFour = IntersectLineCircle(tx[FTrace], ty[FStart], Radius, tx[Two], ty[One], PlanLine);
+    const Crossings fiveAndFour = IntersectLineCircle({tx[FTrace], ty[FStart]}, Radius, {tx[Two], ty[One]}, PlanLine);
     H.Set(Five, fiveAndFour.a);
     H.Set(Four, fiveAndFour.b);
     Dots(ThinPen(Red), NoBrush, {H.At(Five), H.At(Four)}, FloatScaled{3});

@@ -156,7 +156,7 @@ void Step1() { Text14_47Page2(); }
 void Step2() {
     PlanSlopeH = H.Slope(SigmaCorner, LineHEnd);
     H.Set(X1OnH, H.Stored(LineHEnd));
-    const Crossings x1StartAndEnd = IntersectLineCircle(tx[X1OnH], ty[X1OnH], 130, tx[X1OnH], ty[X1OnH],
+    const Crossings x1StartAndEnd = IntersectLineCircle({tx[X1OnH], ty[X1OnH]}, 130, {tx[X1OnH], ty[X1OnH]},
                                                         -1 / PlanSlopeH);
     H.Set(X1Start, x1StartAndEnd.a);
     H.Set(X1End, x1StartAndEnd.b);
@@ -237,7 +237,7 @@ void Step7() {
 
 void Step8() {
     H.Meet(BOnX2, B4, -1 / SlopeSigma4, AOnX2, SlopeSigma4);
-    const Crossings m4StartAndEnd = IntersectLineCircle(tx[B4], ty[B4], D, tx[A4], ty[A4], SlopeSigma4);
+    const Crossings m4StartAndEnd = IntersectLineCircle({tx[B4], ty[B4]}, D, {tx[A4], ty[A4]}, SlopeSigma4);
     H.Set(M4Start, m4StartAndEnd.a);
     H.Set(M4End, m4StartAndEnd.b);
     H.Meet(M4StartOnX2, M4Start, -1 / SlopeSigma4, AOnX2, SlopeSigma4);

@@ -163,8 +163,8 @@ void Step4() {
 
 void Step5() {
     FrontSlopeF1 = F.Slope(A, K);
-    F.Set(FFrontStart, IntersectLineCircle(tx[C], tz[C], 20, tx[C], tz[C], FrontSlopeF1).a);
-    F.Set(FFrontEnd, IntersectLineCircle(tx[C], tz[C], 180, tx[C], tz[C], FrontSlopeF1).b);
+    F.Set(FFrontStart, IntersectLineCircle({tx[C], tz[C]}, 20, {tx[C], tz[C]}, FrontSlopeF1).a);
+    F.Set(FFrontEnd, IntersectLineCircle({tx[C], tz[C]}, 180, {tx[C], tz[C]}, FrontSlopeF1).b);
     F.Line(ThickPen(DarkBlue), FFrontStart, FFrontEnd);
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(K), F.At(C)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{FFrontEnd, -65, -63, "f ''"}});

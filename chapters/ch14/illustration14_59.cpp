@@ -209,7 +209,7 @@ void Step11() {
     ty[ArcFrom] = ty[A] + R * std::sin(Radians(12));
     tx[ArcTo] = tx[A] + R * std::cos(Radians(-25));
     ty[ArcTo] = ty[A] + R * std::sin(Radians(-25));
-    plan.Set(N, IntersectLineCircle(tx[A], ty[A], R, tx[P3], ty[P3], -1 / PlanAC).b);
+    plan.Set(N, IntersectLineCircle({tx[A], ty[A]}, R, {tx[P3], ty[P3]}, -1 / PlanAC).b);
     Select(RadiusPen);
     DrawArc(CurveBox::AboutDesign({tx[A], ty[A]}, R, R), plan.At(ArcFrom), plan.At(ArcTo));
     Line(plan.At(A), Dev(tx[A] + R, ty[A]));

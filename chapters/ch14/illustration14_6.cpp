@@ -198,10 +198,10 @@ enum : int { BStartNew2 = View2 + BStart, BEndNew2, AStartNew2, AEndNew2 };
 
 // Entry into := where the line through the design point p of slope kp meets
 // the line through q of slope kq.
-void MeetAt(int into, Pt p, double kp, Pt q, double kq) { h.Set(into, IntersectLines(p.x, p.y, kp, q.x, q.y, kq)); }
+void MeetAt(int into, Pt p, double kp, Pt q, double kq) { h.Set(into, IntersectLines(p, kp, q, kq)); }
 // The point at distance r from entry c along slope k, the larger x.
 void FarPointAlong(int into, int c, double r, double k) {
-    h.Set(into, IntersectLineCircle(tx[c], ty[c], r, tx[c], ty[c], k).b);
+    h.Set(into, IntersectLineCircle({tx[c], ty[c]}, r, {tx[c], ty[c]}, k).b);
 }
 void NameBar(Pt design, double w) { Line(ThinPen(Black), Dev(design), Dev(design.x + w, design.y)); }
 void TwoNameBars(Pt design, double w) {
@@ -309,8 +309,8 @@ void Step2() {
 void Step3() {
     PlanSlopeB = h.Slope(BStart, BEnd);
     FrontSlopeB = f.Slope(BStart, BEnd);
-    FrontalEnd = {IntersectLines(tx[N], tz[N], -1 / FrontSlopeB, 0, OriginY - 140, 0).x, OriginY - 140};
-    HorizontalEnd = {IntersectLines(tx[N], ty[N], -1 / PlanSlopeB, 0, OriginY + 30, 0).x, OriginY + 30};
+    FrontalEnd = {IntersectLines({tx[N], tz[N]}, -1 / FrontSlopeB, {0, OriginY - 140}, 0).x, OriginY - 140};
+    HorizontalEnd = {IntersectLines({tx[N], ty[N]}, -1 / PlanSlopeB, {0, OriginY + 30}, 0).x, OriginY + 30};
     RightAngleSign(CornersOnRoots(f.At(N), -1 / FrontSlopeB, FrontSlopeB, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
     Line(ThickPen(Teal), h.At(N), Dev(tx[N] + 85, ty[N]));
     Line(f.At(N), Dev(FrontalEnd.x, FrontalEnd.y));
@@ -334,12 +334,12 @@ void Step5() { Text14_6Page4(); }
 // Г1 through M: point 1 on f, point 2 where the horizontals of Σ and Ω
 // through it meet.
 void Step6() {
-    const Pt one = IntersectLines(tx[N], tz[N], -1 / FrontSlopeB, 0, tz[M], 0);
+    const Pt one = IntersectLines({tx[N], tz[N]}, -1 / FrontSlopeB, {0, tz[M]}, 0);
     tx[One] = one.x;
     tz[One] = one.y;
     ty[One] = ty[N];
     PlanSlopeM = h.Slope(MStart, MEnd);
-    LinkOneEnd = IntersectLines(tx[One], ty[One], -1 / PlanSlopeB, 0, OriginY + 30, 0).x;
+    LinkOneEnd = IntersectLines({tx[One], ty[One]}, -1 / PlanSlopeB, {0, OriginY + 30}, 0).x;
     MeetAt(Two, h.Stored(M), PlanSlopeM, h.Stored(One), -1 / PlanSlopeB);
     tz[Two] = tz[M];
     Line(ThickPen(Purple), Dev(320, tz[M]), f.At(M));
@@ -375,7 +375,7 @@ void Step9() {
 
 // Г2 through m: point 3 on f.
 void Step10() {
-    ThreeX = IntersectLines(0, tz[MEnd], 0, tx[N], tz[N], -1 / FrontSlopeB).x;
+    ThreeX = IntersectLines({0, tz[MEnd]}, 0, {tx[N], tz[N]}, -1 / FrontSlopeB).x;
     Line(ThickPen(Purple), Dev(320, tz[MEnd]), f.At(MEnd));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(ThreeX, tz[MEnd])}, FloatScaled{3});
     Labels(20, 0, {{Sx(310), Sy(tz[MEnd] + 3), 0, 0, "Г''"}});
@@ -391,7 +391,7 @@ void Step11() {
 
 // Point 4: m met by the horizontal of Ω through 3.
 void Step12() {
-    const Crossings end2Crossings = IntersectLineCircle(ThreeX, ty[N], 50, ThreeX, ty[N], -1 / PlanSlopeB);
+    const Crossings end2Crossings = IntersectLineCircle({ThreeX, ty[N]}, 50, {ThreeX, ty[N]}, -1 / PlanSlopeB);
     const Pt end1 = {end2Crossings.a.x, end2Crossings.a.y}, end2 = {end2Crossings.b.x, end2Crossings.b.y};
     const double endY = ty[MEnd] + (220 - tx[MEnd]) * PlanSlopeM;
     MeetAt(Four, end1, -1 / PlanSlopeB, h.Stored(MEnd), PlanSlopeM);
@@ -443,8 +443,10 @@ void Step15() {
 // X1 parallel to k', 15 units from the near end of k.
 void Step16() {
     FarPointAlong(X1Through, KStart, 15, -1 / PlanSlopeK);
-    h.Set(X1Start, IntersectLineCircle(tx[X1Through], ty[X1Through], 130, tx[X1Through], ty[X1Through], PlanSlopeK).a);
-    h.Set(X1End, IntersectLineCircle(tx[X1Through], ty[X1Through], 110, tx[X1Through], ty[X1Through], PlanSlopeK).b);
+    h.Set(X1Start,
+          IntersectLineCircle({tx[X1Through], ty[X1Through]}, 130, {tx[X1Through], ty[X1Through]}, PlanSlopeK).a);
+    h.Set(X1End,
+          IntersectLineCircle({tx[X1Through], ty[X1Through]}, 110, {tx[X1Through], ty[X1Through]}, PlanSlopeK).b);
     h.Line(ThinPen(Black), X1Start, X1End);
     NameX1();
     Text14_6Page5();
@@ -470,8 +472,10 @@ void Step17() {
 void Step18() {
     View1SlopeB = h.Slope(BStartNew1, BEndNew1);
     FarPointAlong(X2Through, BEndNew1, 40, -1 / View1SlopeB);
-    h.Set(X2Start, IntersectLineCircle(tx[X2Through], ty[X2Through], 77, tx[X2Through], ty[X2Through], View1SlopeB).a);
-    h.Set(X2End, IntersectLineCircle(tx[X2Through], ty[X2Through], 120, tx[X2Through], ty[X2Through], View1SlopeB).b);
+    h.Set(X2Start,
+          IntersectLineCircle({tx[X2Through], ty[X2Through]}, 77, {tx[X2Through], ty[X2Through]}, View1SlopeB).a);
+    h.Set(X2End,
+          IntersectLineCircle({tx[X2Through], ty[X2Through]}, 120, {tx[X2Through], ty[X2Through]}, View1SlopeB).b);
     AxisX2();
     NameX2();
     Text14_6Page6();

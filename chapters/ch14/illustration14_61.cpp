@@ -152,8 +152,8 @@ void Step4() {
     const Pt cross = view.Stored(Cross);
     view.Set(OnB, PointAlong(view.Stored(Cross), SlopeBNew, 70, SmallerX));
     view.Set(OnA, PointAlong(view.Stored(Cross), SlopeANew, 70, SmallerX));
-    view.Set(ArcFrom, IntersectCircles(tx[OnB], ty[OnB], 15, cross.x, cross.y, 70).b);
-    view.Set(ArcTo, IntersectCircles(tx[OnA], ty[OnA], 15, cross.x, cross.y, 70).a);
+    view.Set(ArcFrom, IntersectCircles({tx[OnB], ty[OnB]}, 15, cross, 70).b);
+    view.Set(ArcTo, IntersectCircles({tx[OnA], ty[OnA]}, 15, cross, 70).a);
     Select(ArcPen);
     DrawArc(CurveBox::AboutDesign(cross, 70, 70), view.At(ArcFrom), view.At(ArcTo));
 }

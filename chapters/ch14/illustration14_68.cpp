@@ -192,7 +192,7 @@ void Step7() {
 
 // The circle where Γ cuts Φ, in true size about Ō''.
 void Step8() {
-    const Crossings cut60And18 = IntersectLineCircle(tx[O], ty[O], SphereRadius, tx[A3], ty[A3], PlanA3A5);
+    const Crossings cut60And18 = IntersectLineCircle({tx[O], ty[O]}, SphereRadius, {tx[A3], ty[A3]}, PlanA3A5);
     view.Set(Cut18, cut60And18.b);
     view.Set(Cut60, cut60And18.a);
     view.Meet(Foot19, Cut18, -1 / PlanA3A5, Axis1, PlanA3A5);
@@ -238,7 +238,7 @@ void Step9() {
 
 // C and C1 where the new image of a meets the circle.
 void Step10() {
-    const Crossings onCircle = IntersectLineCircle(tx[Axis1], ty[Axis1], CutRadius, tx[New4], ty[New4],
+    const Crossings onCircle = IntersectLineCircle({tx[Axis1], ty[Axis1]}, CutRadius, {tx[New4], ty[New4]},
                                                    view.Slope(New4, New11));
     view.Set(NewC1, onCircle.a);
     view.Set(NewC, onCircle.b);

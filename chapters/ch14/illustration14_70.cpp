@@ -118,7 +118,7 @@ void Step5() {
 
 // The circle where the frontal plane of ED cuts Φ, true in the frontal view.
 void Step6() {
-    tx[Cut] = IntersectLineCircle(tx[O], ty[O], SphereRadius, tx[E], ty[E], 0).a.x;
+    tx[Cut] = IntersectLineCircle({tx[O], ty[O]}, SphereRadius, {tx[E], ty[E]}, 0).a.x;
     CutRadius = tx[O] - tx[Cut];
     front.Circle(O, CutRadius);
     const Pt low = Dev(tx[Cut], ty[E]), high = Dev(tx[Cut], tz[O]);
@@ -128,7 +128,7 @@ void Step6() {
 
 // C'' where that circle meets E''D'', and C' below it.
 void Step7() {
-    front.Set(C, IntersectLineCircle(tx[O], tz[O], CutRadius, tx[E], tz[E], FrontED).b);
+    front.Set(C, IntersectLineCircle({tx[O], tz[O]}, CutRadius, {tx[E], tz[E]}, FrontED).b);
     ty[C] = ty[E];
     Line(LinkPen, front.At(C), plan.At(C));
     const Pt cf = front.Stored(C), cp = plan.Stored(C);

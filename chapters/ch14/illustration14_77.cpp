@@ -79,7 +79,7 @@ void Step2() {
 // AB in true length on Π4: A4 at |BC| from B' on A's new link.
 void Step3() {
     TrueBC = SegmentLength(tx[B], ty[B], tx[C], ty[C]);
-    view.Set(A4, IntersectLineCircle(tx[B], ty[B], TrueBC, tx[A], ty[A], PlanBC).a);
+    view.Set(A4, IntersectLineCircle({tx[B], ty[B]}, TrueBC, {tx[A], ty[A]}, PlanBC).a);
     view.Line(LinkPen, A, A4);
     // The arc of radius |BC| about B' from A4 round to C'.
     const Pt b = view.Stored(B);

@@ -235,8 +235,7 @@ void Step1() { Text14_8Page2(); }
 void Step2() {
     PlanSlopeAB = h.Slope(A, B);
     X1Through = {tx[B] + Sx(50), ty[B] + Sx(50) * PlanSlopeAB};
-    const Crossings e1AndX1End = IntersectLineCircle(X1Through.x, X1Through.y, Sy(110), X1Through.x, X1Through.y,
-                                                     -1 / PlanSlopeAB);
+    const Crossings e1AndX1End = IntersectLineCircle(X1Through, Sy(110), X1Through, -1 / PlanSlopeAB);
     E1 = e1AndX1End.a;
     X1End = {e1AndX1End.b.x, e1AndX1End.b.y};
     Line(ThinPen(Black), E1, X1End);
@@ -250,8 +249,9 @@ void Step2() {
 void Step3() {
     for (int i = B; i <= M; ++i) {
         h.Set(FeetOnX1 + i, Meet(h.At(i), PlanSlopeAB, X1Through, -1 / PlanSlopeAB));
-        h.Set(View1 + i,
-              IntersectLineCircle(tx[FeetOnX1 + i], ty[FeetOnX1 + i], OriginY - tz[i], tx[i], ty[i], PlanSlopeAB).b);
+        h.Set(
+            View1 + i,
+            IntersectLineCircle({tx[FeetOnX1 + i], ty[FeetOnX1 + i]}, OriginY - tz[i], {tx[i], ty[i]}, PlanSlopeAB).b);
         Select(DottedPen(Red));
         h.Line(i, FeetOnX1 + i);
         Line(h.At(i), Pt{tx[i], OriginY});
@@ -262,11 +262,10 @@ void Step3() {
     h.Set(ANew1, h.Stored(BNew1));
     h.Set(AOnX1, h.Stored(BOnX1));
     View1SlopeABC = h.Slope(CNew1, BNew1);
-    const Crossings x2ThroughCrossings = IntersectLineCircle(tx[BNew1], ty[BNew1], Sy(75), tx[BNew1], ty[BNew1],
+    const Crossings x2ThroughCrossings = IntersectLineCircle({tx[BNew1], ty[BNew1]}, Sy(75), {tx[BNew1], ty[BNew1]},
                                                              -1 / View1SlopeABC);
     const Pt x2Through = {x2ThroughCrossings.b.x, x2ThroughCrossings.b.y};
-    const Crossings x2StartAndEnd = IntersectLineCircle(x2Through.x, x2Through.y, Sy(100), x2Through.x, x2Through.y,
-                                                        View1SlopeABC);
+    const Crossings x2StartAndEnd = IntersectLineCircle(x2Through, Sy(100), x2Through, View1SlopeABC);
     X2Start = {x2StartAndEnd.a.x, x2StartAndEnd.a.y};
     X2End = {x2StartAndEnd.b.x, x2StartAndEnd.b.y};
     EdgeLine();
@@ -281,7 +280,7 @@ void Step3() {
 void Step4() {
     h.Set(MFoot, Meet(h.At(MNew1), -1 / View1SlopeABC, h.At(ANew1), View1SlopeABC));
     DistanceM = Distance(h.At(MNew1), h.At(MFoot));
-    const Crossings basePointAndOther = IntersectLineCircle(tx[MFoot], ty[MFoot], DistanceM, tx[MFoot], ty[MFoot],
+    const Crossings basePointAndOther = IntersectLineCircle({tx[MFoot], ty[MFoot]}, DistanceM, {tx[MFoot], ty[MFoot]},
                                                             View1SlopeABC);
     BasePoint = {basePointAndOther.a.x, basePointAndOther.a.y};
     BaseOther = {basePointAndOther.b.x, basePointAndOther.b.y};
@@ -307,8 +306,8 @@ void Step6() {
     for (int i = A; i <= M; ++i) {
         h.Set(FeetOnX2 + i, Meet(h.At(View1 + i), -1 / View1SlopeABC, X2End, View1SlopeABC));
         const double height = Distance(h.At(i), h.At(FeetOnX1 + i));
-        h.Set(View2 + i, IntersectLineCircle(tx[FeetOnX2 + i], ty[FeetOnX2 + i], height, tx[FeetOnX2 + i],
-                                             ty[FeetOnX2 + i], -1 / View1SlopeABC)
+        h.Set(View2 + i, IntersectLineCircle({tx[FeetOnX2 + i], ty[FeetOnX2 + i]}, height,
+                                             {tx[FeetOnX2 + i], ty[FeetOnX2 + i]}, -1 / View1SlopeABC)
                              .b);
         Select(DottedPen(Red));
         h.Line(View1 + i, FeetOnX1 + i);
@@ -364,7 +363,7 @@ void Step7() {
 
 // The cone's base circle about M in the true-shape view.
 void Step8() {
-    const Crossings baseEndAndOtherEnd = IntersectLineCircle(tx[MNew2], ty[MNew2], DistanceM, tx[MNew2], ty[MNew2],
+    const Crossings baseEndAndOtherEnd = IntersectLineCircle({tx[MNew2], ty[MNew2]}, DistanceM, {tx[MNew2], ty[MNew2]},
                                                              View1SlopeABC);
     h.Set(BaseEnd, baseEndAndOtherEnd.a);
     h.Set(BaseOtherEnd, baseEndAndOtherEnd.b);
@@ -387,7 +386,7 @@ void Step9() {
 void Step10() {
     const Pt w = Meet(h.At(MNew1), -1 / PlanSlopeAB, BasePoint, View1SlopeABC);
     LevelPoint = w;
-    h.Set(H1End, IntersectLineCircle(tx[MNew1], ty[MNew1], Sy(120), tx[MNew1], ty[MNew1], -1 / PlanSlopeAB).b);
+    h.Set(H1End, IntersectLineCircle({tx[MNew1], ty[MNew1]}, Sy(120), {tx[MNew1], ty[MNew1]}, -1 / PlanSlopeAB).b);
     Select(ThickPen(Red));
     Line({tx[A] - Sx(5), tz[M]}, {tx[B] + Sx(10), tz[M]});
     h.Line(MNew1, H1End);
@@ -400,16 +399,16 @@ void Step10() {
 
 // The two solutions where the level line meets the base circle.
 void Step11() {
-    const Crossings firstNewAndSecondNew = IntersectLineCircle(tx[MNew2], ty[MNew2], DistanceM, LevelPoint.x,
-                                                               LevelPoint.y, -1 / View1SlopeABC);
+    const Crossings firstNewAndSecondNew = IntersectLineCircle({tx[MNew2], ty[MNew2]}, DistanceM, LevelPoint,
+                                                               -1 / View1SlopeABC);
     h.Set(FirstNew, firstNewAndSecondNew.a);
     h.Set(SecondNew, firstNewAndSecondNew.b);
     SlopeToFirst = h.Slope(MNew2, FirstNew);
     SlopeToSecond = h.Slope(MNew2, SecondNew);
     h.Set(FirstNewEnd,
-          IntersectLineCircle(tx[MNew2], ty[MNew2], DistanceM + Sy(30), tx[MNew2], ty[MNew2], SlopeToFirst).b);
+          IntersectLineCircle({tx[MNew2], ty[MNew2]}, DistanceM + Sy(30), {tx[MNew2], ty[MNew2]}, SlopeToFirst).b);
     h.Set(SecondNewEnd,
-          IntersectLineCircle(tx[MNew2], ty[MNew2], DistanceM + Sy(30), tx[MNew2], ty[MNew2], SlopeToSecond).b);
+          IntersectLineCircle({tx[MNew2], ty[MNew2]}, DistanceM + Sy(30), {tx[MNew2], ty[MNew2]}, SlopeToSecond).b);
     Select(ThickPen(Red));
     h.Line(MNew2, FirstNewEnd);
     h.Line(MNew2, SecondNewEnd);
@@ -432,14 +431,14 @@ void Step13() {
     h.Set(LevelOnX1, Meet(LevelPoint, PlanSlopeAB, E1, -1 / PlanSlopeAB));
     const double to41 = Distance(h.At(LevelOnX2), h.At(SecondNew));
     h.Set(SecondInPlan,
-          IntersectLineCircle(tx[LevelOnX1], ty[LevelOnX1], to41, tx[LevelOnX1], ty[LevelOnX1], PlanSlopeAB).a);
+          IntersectLineCircle({tx[LevelOnX1], ty[LevelOnX1]}, to41, {tx[LevelOnX1], ty[LevelOnX1]}, PlanSlopeAB).a);
     const double to40 = Distance(h.At(LevelOnX2), h.At(FirstNew));
     h.Set(FirstInPlan,
-          IntersectLineCircle(tx[LevelOnX1], ty[LevelOnX1], to40, tx[LevelOnX1], ty[LevelOnX1], PlanSlopeAB).a);
+          IntersectLineCircle({tx[LevelOnX1], ty[LevelOnX1]}, to40, {tx[LevelOnX1], ty[LevelOnX1]}, PlanSlopeAB).a);
     PlanSlopeSecond = h.Slope(M, SecondInPlan);
     PlanSlopeFirst = h.Slope(M, FirstInPlan);
-    h.Set(FirstPlanEnd, IntersectLineCircle(tx[M], ty[M], Sy(80), tx[M], ty[M], PlanSlopeSecond).a);
-    h.Set(SecondPlanEnd, IntersectLineCircle(tx[M], ty[M], Sy(100), tx[M], ty[M], PlanSlopeFirst).b);
+    h.Set(FirstPlanEnd, IntersectLineCircle({tx[M], ty[M]}, Sy(80), {tx[M], ty[M]}, PlanSlopeSecond).a);
+    h.Set(SecondPlanEnd, IntersectLineCircle({tx[M], ty[M]}, Sy(100), {tx[M], ty[M]}, PlanSlopeFirst).b);
     Select(DottedPen(Red));
     Line(h.At(LevelOnX1), LevelPoint);
     Line(h.At(LevelOnX2), LevelPoint);

@@ -139,7 +139,7 @@ void Step2() {
 // The true length R of AB by the right triangle on A'B'.
 void Step3() {
     PlanAB = (ty[B] - ty[A]) / (tx[B] - tx[A]);
-    plan.Set(LegEnd, IntersectLineCircle(tx[A], ty[A], tz[B] - tz[A], tx[A], ty[A], -1 / PlanAB).a);
+    plan.Set(LegEnd, IntersectLineCircle({tx[A], ty[A]}, tz[B] - tz[A], {tx[A], ty[A]}, -1 / PlanAB).a);
     const Pt leader = Dev((tx[LegEnd] + tx[B]) / 2, (ty[LegEnd] + ty[B]) / 2);
     plan.Line(ThickPen(Purple), A, LegEnd);
     plan.Line(ThickPen(Red), LegEnd, B);
@@ -170,8 +170,8 @@ void Step5() {
 // The axis X and the new axis X1 parallel to the edge's plan S'1'.
 void Step6() {
     PlanEdge = (ty[BaseRight] - ty[S]) / (tx[BaseRight] - tx[S]);
-    plan.Set(One, IntersectLineCircle(tx[B], ty[B], 125, tx[B], ty[B], -1 / PlanEdge).b);
-    const Crossings x1StartAndEnd = IntersectLineCircle(tx[One], ty[One], 150, tx[One], ty[One], PlanEdge);
+    plan.Set(One, IntersectLineCircle({tx[B], ty[B]}, 125, {tx[B], ty[B]}, -1 / PlanEdge).b);
+    const Crossings x1StartAndEnd = IntersectLineCircle({tx[One], ty[One]}, 150, {tx[One], ty[One]}, PlanEdge);
     plan.Set(X1Start, x1StartAndEnd.a);
     plan.Set(X1End, x1StartAndEnd.b);
     Line(SignPen, Dev(10, tz[BaseRight]), Dev(tx[BaseRight] + 50, tz[BaseRight]));
@@ -184,7 +184,7 @@ void Step6() {
 void Step7() {
     plan.Meet(Four, BaseRight, -1 / PlanEdge, One, PlanEdge);
     plan.Meet(Two, S, -1 / PlanEdge, One, PlanEdge);
-    plan.Set(SphereOnEdge, IntersectLineCircle(tx[B], ty[B], TrueAB, tx[BaseRight], ty[BaseRight], PlanEdge).b);
+    plan.Set(SphereOnEdge, IntersectLineCircle({tx[B], ty[B]}, TrueAB, {tx[BaseRight], ty[BaseRight]}, PlanEdge).b);
     plan.Meet(Three, SphereOnEdge, -1 / PlanEdge, One, PlanEdge);
     Select(LinkPen);
     plan.Line(B, One);
@@ -261,7 +261,7 @@ void Step11() {
 // C̄ where the edge's new view meets the circle: two solutions.
 void Step12() {
     NewEdge = (ty[SNew] - CopyY) / (tx[SNew] - tx[FourCopy]);
-    const Crossings cNewAndNewSecond = IntersectLineCircle(tx[BNew], ty[BNew], SectionRadius, tx[FourCopy], CopyY,
+    const Crossings cNewAndNewSecond = IntersectLineCircle({tx[BNew], ty[BNew]}, SectionRadius, {tx[FourCopy], CopyY},
                                                            NewEdge);
     plan.Set(CNew, cNewAndNewSecond.a);
     plan.Set(CNewSecond, cNewAndNewSecond.b);
@@ -282,7 +282,7 @@ void Step13() {
 }
 
 void Step14() {
-    plan.Set(Five, IntersectLineCircle(tx[X1Start], ty[X1Start], SolutionOffset, tx[One], ty[One], PlanEdge).b);
+    plan.Set(Five, IntersectLineCircle({tx[X1Start], ty[X1Start]}, SolutionOffset, {tx[One], ty[One]}, PlanEdge).b);
     plan.Dots(ThinPen(Red), NoBrush, {Five});
     plan.Labels(16, 0, 0, {{Five, -3, 4, "5"}});
 }

@@ -221,8 +221,8 @@ void Step6() {
 // An arc of the circle from just beyond A2, through B2, to just beyond C2.
 void Step7() {
     Circumradius = std::hypot(tx[ONew2] - tx[BNew2], ty[ONew2] - ty[BNew2]);
-    plan.Set(ArcStart, IntersectCircles(tx[ONew2], ty[ONew2], Circumradius, tx[ANew2], ty[ANew2], 10).a);
-    plan.Set(ArcEnd, IntersectCircles(tx[ONew2], ty[ONew2], Circumradius, tx[CNew2], ty[CNew2], 7).a);
+    plan.Set(ArcStart, IntersectCircles({tx[ONew2], ty[ONew2]}, Circumradius, {tx[ANew2], ty[ANew2]}, 10).a);
+    plan.Set(ArcEnd, IntersectCircles({tx[ONew2], ty[ONew2]}, Circumradius, {tx[CNew2], ty[CNew2]}, 7).a);
     Select(ThickPen(Red));
     DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(ONew2)), Sx(Circumradius), Sy(Circumradius)),
             Dev(plan.Stored(ArcStart)), Dev(plan.Stored(ArcEnd)));

@@ -167,12 +167,12 @@ void Step2() {
 void Step3() {
     const double unit = 3.4;  // design units per unit of the edges' lengths
     const double edgeSA = 40 * unit, edgeSB = 60 * unit, edgeSC = 45 * unit;
-    plan.Set(TurnedSAB, IntersectCircles(tx[ANew2], ty[ANew2], edgeSA, tx[BNew2], ty[BNew2], edgeSB).b);
-    plan.Set(TurnedSAC, IntersectCircles(tx[ANew2], ty[ANew2], edgeSA, tx[CNew2], ty[CNew2], edgeSC).b);
-    const Crossings common = IntersectCircles(tx[BNew2], ty[BNew2], edgeSB, tx[TurnedSAB], ty[TurnedSAB], 15);
+    plan.Set(TurnedSAB, IntersectCircles({tx[ANew2], ty[ANew2]}, edgeSA, {tx[BNew2], ty[BNew2]}, edgeSB).b);
+    plan.Set(TurnedSAC, IntersectCircles({tx[ANew2], ty[ANew2]}, edgeSA, {tx[CNew2], ty[CNew2]}, edgeSC).b);
+    const Crossings common = IntersectCircles({tx[BNew2], ty[BNew2]}, edgeSB, {tx[TurnedSAB], ty[TurnedSAB]}, 15);
     plan.Set(NotchBStart, common.a);
     plan.Set(NotchBEnd, common.b);
-    const Crossings common2 = IntersectCircles(tx[CNew2], ty[CNew2], edgeSC, tx[TurnedSAC], ty[TurnedSAC], 10);
+    const Crossings common2 = IntersectCircles({tx[CNew2], ty[CNew2]}, edgeSC, {tx[TurnedSAC], ty[TurnedSAC]}, 10);
     plan.Set(NotchCStart, common2.a);
     plan.Set(NotchCEnd, common2.b);
     plan.Path(FacePen, {ANew2, TurnedSAB, BNew2});
@@ -241,7 +241,7 @@ void Step5() {
 void Step6() {
     TrueDistanceS = A2X - tx[TurnedSAB];
     plan.Set(SNew1,
-             IntersectLineCircle(tx[ABNew1], ty[ABNew1], TrueDistanceS, tx[FootOne], ty[FootOne], -1 / BaseV1).b);
+             IntersectLineCircle({tx[ABNew1], ty[ABNew1]}, TrueDistanceS, {tx[FootOne], ty[FootOne]}, -1 / BaseV1).b);
     RightAngleSign(CornersOnRoots(plan.At(FootOne), -1 / BaseV1, BaseV1, 11, {LargerX, LargerX, LargerX}), Sy(2));
     const Pt mid = Dev((tx[ABNew1] + tx[SNew1]) / 2, (ty[ABNew1] + ty[SNew1]) / 2);
     const Pt f = Dev(A2X, ty[TurnedSAB]);

@@ -398,7 +398,7 @@ void Step17() {
     Select(ThinPen(Red));
     EllipseOutline(Dev(c.x, c.y), Sx(MinorM), Sy(MinorM));
     for (double k : {FrontM, -FrontM}) {
-        const Crossings onCircle = IntersectLineCircle(c.x, c.y, 15, c.x, c.y, k);
+        const Crossings onCircle = IntersectLineCircle(c, 15, c, k);
         Line(Dev(onCircle.a), Dev(onCircle.b));
     }
 }

@@ -126,7 +126,7 @@ void Step1() {
     SectionHeight = 15 * Unit;
     tz[O] = tz[BaseLeft] - SectionHeight;
     Generator = front.Slope(BaseLeft, S);
-    tx[One] = IntersectLines(0, tz[O], 0, tx[BaseLeft], tz[BaseLeft], Generator).x;
+    tx[One] = IntersectLines({0, tz[O]}, 0, {tx[BaseLeft], tz[BaseLeft]}, Generator).x;
     tx[MRight] = 2 * tx[S] - tx[One];
     SectionRadius = tx[S] - tx[One];
     const double z = tz[O], x1 = tx[BaseRight], y0 = tz[BaseLeft];
@@ -193,7 +193,7 @@ void Step4() {
 void Step5() {
     const double z = tz[O];
     tx[Two] = 2 * tx[O] - tx[One];
-    front.Set(C, IntersectLines(tx[Two], z, Generator, tx[S], tz[S], -Generator));
+    front.Set(C, IntersectLines({tx[Two], z}, Generator, {tx[S], tz[S]}, -Generator));
     tx[LFoot] = (tz[BaseLeft] - tz[C]) / Generator + tx[C];
     tx[TickLeft] = (tx[One] + tx[O]) / 2;
     tx[TickRight] = (tx[Two] + tx[O]) / 2;

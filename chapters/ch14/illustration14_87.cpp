@@ -271,7 +271,7 @@ void Step8() {
 // Point 3: the trace of the plane (S1, a) meets the base circle of Ф1.
 void Step9() {
     PlanTrace = plan.Slope(S1, Two);
-    plan.Set(Three, IntersectLineCircle(tx[S1], ty[S1], InnerRadius, tx[One], ty[One], PlanTrace).b);
+    plan.Set(Three, IntersectLineCircle({tx[S1], ty[S1]}, InnerRadius, {tx[One], ty[One]}, PlanTrace).b);
     plan.Line(ThickPen(Red), One, Three);
     plan.Dots(MarkPen, ColorBrush(White), {One});
     plan.Dots(ThinPen(Teal), ColorBrush(White), {Three});
@@ -414,7 +414,7 @@ void Step17() {
 // 5̄ turned about j on its horizontal circle onto h1' at 5.
 void Step18() {
     CircleJ = tx[FiveBar] - tx[A];
-    plan.Set(Five, IntersectLineCircle(tx[A], ty[A], CircleJ, tx[Four], ty[Four], -1 / PlanK).b);
+    plan.Set(Five, IntersectLineCircle({tx[A], ty[A]}, CircleJ, {tx[Four], ty[Four]}, -1 / PlanK).b);
     Select(ThinPen(Red));
     DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(A)), Sx(CircleJ), Sy(CircleJ)), Dev(plan.Stored(Five)),
             Dev(plan.Stored(FiveBar)));

@@ -140,7 +140,7 @@ void Step3() {
 
 // The frontal f through S, meeting h' in 2'.
 void Step4() {
-    tx[Two] = IntersectLines(tx[One], ty[One], -1 / PlanNA, 0, ty[PlanAxis], 0).x;
+    tx[Two] = IntersectLines({tx[One], ty[One]}, -1 / PlanNA, {0, ty[PlanAxis]}, 0).x;
     ty[Two] = ty[PlanAxis];
     Line(AuxPen, plan.At(S), Dev(tx[HEnd], ty[PlanAxis]));
     plan.Dots(MarkPen, ColorBrush(White), {Two, S});

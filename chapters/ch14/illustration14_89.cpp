@@ -277,7 +277,8 @@ void Step12() {
 
 // B' and D' on m'.
 void Step13() {
-    const Crossings pointsDAndB = IntersectLineCircle(tx[S], ty[PlanAxis], CircleM, tx[BDNew], ty[BDNew], -1 / PlanSA);
+    const Crossings pointsDAndB = IntersectLineCircle({tx[S], ty[PlanAxis]}, CircleM, {tx[BDNew], ty[BDNew]},
+                                                      -1 / PlanSA);
     plan.Set(D, pointsDAndB.a);
     plan.Set(B, pointsDAndB.b);
     plan.Line(LinkPen, BDNew, D);

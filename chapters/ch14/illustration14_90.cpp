@@ -208,7 +208,7 @@ void Step5() {
 
 // The spheres of radii R_A + R and R_B + R meet in a circle seen edge-on.
 void Step6() {
-    const Crossings common2 = IntersectCircles(tx[ANew], ty[ANew], RadiusA, tx[BNew], ty[BNew], RadiusB);
+    const Crossings common2 = IntersectCircles({tx[ANew], ty[ANew]}, RadiusA, {tx[BNew], ty[BNew]}, RadiusB);
     plan.Set(CircleStart, common2.a);
     plan.Set(CircleEnd, common2.b);
     Select(ThickPen(Red));

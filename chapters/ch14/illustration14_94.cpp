@@ -123,7 +123,7 @@ void Step1() {
     tx[S] = tx[O];
     ty[S] = ty[O] + Reach;
     tz[S] = tz[O];
-    plan.Set(G, IntersectLineCircle(tx[S], ty[S], 2 * Reach, 0, ty[O], 0).b);
+    plan.Set(G, IntersectLineCircle({tx[S], ty[S]}, 2 * Reach, {0, ty[O]}, 0).b);
     ConeBaseRadius = tx[G] - tx[O];
     PlanAB = plan.Slope(A, B);
     const double w = Radians(15);
@@ -149,8 +149,8 @@ void Step1() {
 // The cone's base in the frontal view.
 void Step2() {
     const Pt o = front.Stored(O);
-    const Pt g1 = IntersectLineCircle(o.x, o.y, ConeBaseRadius, 0, 5, 0).b;
-    const Pt g2 = IntersectLineCircle(o.x, o.y, ConeBaseRadius, 0, tz[O] + 70, 0).b;
+    const Pt g1 = IntersectLineCircle(o, ConeBaseRadius, {0, 5}, 0).b;
+    const Pt g2 = IntersectLineCircle(o, ConeBaseRadius, {0, tz[O] + 70}, 0).b;
     Line(ThinPen(White), Dev(tx[O] - R - 5, tz[O]), Dev(tx[O] + R + 5, tz[O]));
     Line(AxisPen, Dev(10, tz[O]), Dev(tx[G] + 15, tz[O]));
     Line(LinkPen, plan.At(G), Dev(tx[G], tz[O]));
@@ -162,7 +162,7 @@ void Step2() {
 
 // The generator k parallel to AB: K' on the base's trace, K'' above it.
 void Step3() {
-    plan.Set(K, IntersectLines(tx[S], ty[S], PlanAB, 0, ty[O], 0));
+    plan.Set(K, IntersectLines({tx[S], ty[S]}, PlanAB, {0, ty[O]}, 0));
     plan.Line(ConePen, S, K);
     Dots(MarkPen, ColorBrush(White), {plan.At(S)});
     plan.Labels(19, 0, 3, {{K, -56, 15, "k'"}});
@@ -203,7 +203,7 @@ void Step5() {
 
 // The section m of the sphere by the vertical plane through AB.
 void Step6() {
-    plan.Set(Q, IntersectLineCircle(tx[O], ty[O], R, tx[A], ty[A], PlanAB).a);
+    plan.Set(Q, IntersectLineCircle({tx[O], ty[O]}, R, {tx[A], ty[A]}, PlanAB).a);
     plan.Set(MNewStart, Meet(plan.Stored(Q), -1 / PlanAB, plan.Stored(ONew), PlanAB));
     CircleM = std::hypot(tx[ONew] - tx[MNewStart], ty[ONew] - ty[MNewStart]);
     plan.Set(MNewEnd, 2 * tx[ONew] - tx[MNewStart], 2 * ty[ONew] - ty[MNewStart]);

@@ -109,7 +109,7 @@ void Step0() {
 // The concentric sphere Ф1 of radius R + d, above y 320.
 void Step1() {
     const double big = R + D;
-    const Crossings rightCrossings = IntersectLineCircle(tx[O], tz[O], big, 0, tz[O] + big - 30, 0);
+    const Crossings rightCrossings = IntersectLineCircle({tx[O], tz[O]}, big, {0, tz[O] + big - 30}, 0);
     const Pt left = rightCrossings.a, right = rightCrossings.b;
     const double a = Radians(30);
     const Pt on = {tx[O] + big * std::cos(a), tz[O] - big * std::sin(a)};

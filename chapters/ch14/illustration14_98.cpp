@@ -73,7 +73,7 @@ void Step1() {
 
 void Step2() {
     KAB = v.Slope(A, B);
-    h.Set(T, IntersectLineCircle(tx[B], tz[B], DepthAB, tx[B], tz[B], -1 / KAB).a);
+    h.Set(T, IntersectLineCircle({tx[B], tz[B]}, DepthAB, {tx[B], tz[B]}, -1 / KAB).a);
     Select(ThinPen(Black));
     const Pt mid = Dev((tx[B] + tx[T]) / 2, (tz[B] + ty[T]) / 2);
     DrawLine(mid.x - Sx(6), mid.y + Sy(2), mid.x + Sx(6), mid.y - Sy(2));
@@ -93,7 +93,7 @@ void Step3() {
 void Step4() {
     TrueAB = std::hypot(tx[T] - tx[A], ty[T] - tz[A]);
     KAC = v.Slope(A, C);
-    const Crossings onCircle = IntersectLineCircle(tx[A], tz[A], TrueAB, tx[A], tz[A], KAC);
+    const Crossings onCircle = IntersectLineCircle({tx[A], tz[A]}, TrueAB, {tx[A], tz[A]}, KAC);
     h.Set(D, onCircle.b.x, ty[A]);
     tz[D] = onCircle.b.y;
     v.Dots(ThinPen(DarkBlue), NoBrush, {D}, FloatScaled{3});
@@ -182,7 +182,7 @@ void Step11() {
 void Step12() {
     KH = h.Slope(A, P2);
     h.Set(Hback, 1.2 * tx[A] - 0.2 * tx[P2], 1.2 * ty[A] - 0.2 * ty[P2]);
-    const Crossings n1aAnd1b = IntersectLineCircle(tx[A], ty[A], 55, tx[A], ty[A], -1 / KH);
+    const Crossings n1aAnd1b = IntersectLineCircle({tx[A], ty[A]}, 55, {tx[A], ty[A]}, -1 / KH);
     h.Set(N1a, n1aAnd1b.a);
     h.Set(N1b, n1aAnd1b.b);
     RightAngleSign(CornersOnRoots(h.At(A), KH, -1 / KH, 11, {SmallerX, LargerX, LargerX}), Sy(2));
@@ -193,7 +193,7 @@ void Step12() {
 }
 
 void Step13() {
-    const Crossings n2aAnd2b = IntersectLineCircle(tx[A], tz[A], 70, tx[A], tz[A], -1 / KAC);
+    const Crossings n2aAnd2b = IntersectLineCircle({tx[A], tz[A]}, 70, {tx[A], tz[A]}, -1 / KAC);
     h.Set(N2a, n2aAnd2b.a);
     h.Set(N2b, n2aAnd2b.b);
     Line(ThickPen(White), v.At(A), Dev(tx[A], tz[A] + 15));
@@ -204,7 +204,7 @@ void Step13() {
 }
 
 void Step14() {
-    const Crossings pointsMaAndMb = IntersectLineCircle(tx[O], ty[O], 55, tx[O], ty[O], -1 / KH);
+    const Crossings pointsMaAndMb = IntersectLineCircle({tx[O], ty[O]}, 55, {tx[O], ty[O]}, -1 / KH);
     h.Set(Ma, pointsMaAndMb.a);
     h.Set(Mb, pointsMaAndMb.b);
     KB1 = h.Slope(A, K1);
@@ -228,7 +228,7 @@ void Step15() {
 }
 
 void Step16() {
-    const Crossings pointsM1And2 = IntersectLineCircle(tx[P3], tz[P3], 70, tx[P3], tz[P3], -1 / KAC);
+    const Crossings pointsM1And2 = IntersectLineCircle({tx[P3], tz[P3]}, 70, {tx[P3], tz[P3]}, -1 / KAC);
     h.Set(M1, pointsM1And2.a);
     h.Set(M2, pointsM1And2.b);
     h.Line(ThickPen(Red), M1, M2);
@@ -246,7 +246,7 @@ void Step17() {
 }
 
 void Step18() {
-    h.Set(P4, IntersectLines(tx[M1], ty[M1], -1 / KAC, tx[A], tz[A], KAC));
+    h.Set(P4, IntersectLines({tx[M1], ty[M1]}, -1 / KAC, {tx[A], tz[A]}, KAC));
     R = std::hypot(tx[O] - tx[P4], tz[O] - ty[P4]) + 1;
     Select(ThickPen(DarkBlue));
     v.Circle(O, R);

@@ -78,8 +78,8 @@ void Step0() {
 
 void Step1() {
     K3 = v.Slope(U, V);
-    h.Set(S1, IntersectLineCircle(tx[V], tz[V], 45, tx[V], tz[V], -1 / K3).a);
-    h.Set(S2, IntersectLineCircle(tx[V], tz[V], 160, tx[V], tz[V], -1 / K3).b);
+    h.Set(S1, IntersectLineCircle({tx[V], tz[V]}, 45, {tx[V], tz[V]}, -1 / K3).a);
+    h.Set(S2, IntersectLineCircle({tx[V], tz[V]}, 160, {tx[V], tz[V]}, -1 / K3).b);
     Select(ThinPen(Black));
     Line(Dev(10, AxisY), h.At(U));
     Line(Dev(tx[V] + 10, AxisY), Dev(tx[V] + 60, AxisY));
@@ -91,7 +91,7 @@ void Step1() {
 }
 
 void Step2() {
-    h.Set(Qf, IntersectLines(tx[Q], tz[Q], K3, tx[V], tz[V], -1 / K3));
+    h.Set(Qf, IntersectLines({tx[Q], tz[Q]}, K3, {tx[V], tz[V]}, -1 / K3));
     h.Set(Qbar, PointAlong(h.Stored(Qf), K3, ty[Q] - AxisY, LargerX));
     h.Set(E, 1.2 * tx[Qbar] - 0.2 * tx[V], 1.2 * ty[Qbar] - 0.2 * tz[V]);
     Path(LinkPen, {Dev(tx[Q], AxisY), v.At(Q), h.At(Qf)});
@@ -129,7 +129,7 @@ void Step4() {
     h.Set(R1, PointAlong(h.Stored(Qbar), -1 / K4, R, LargerX));
     h.Set(R2, PointAlong(h.Stored(R1), K4, 110, SmallerX));
     h.Set(M1, PointAlong(h.Stored(R2), K4, 10, LargerX));
-    h.Set(M2, IntersectLines(tx[M1], ty[M1], -1 / K4, tx[V], tz[V], K4));
+    h.Set(M2, IntersectLines({tx[M1], ty[M1]}, -1 / K4, {tx[V], tz[V]}, K4));
     h.Line(ThickPen(Red), R1, R2);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
@@ -180,7 +180,7 @@ void Step8() {
 }
 
 void Step9() {
-    const Pt meet = IntersectLines(tx[O], tz[O], -1 / K1a, tx[P], tz[P], K1a);
+    const Pt meet = IntersectLines({tx[O], tz[O]}, -1 / K1a, {tx[P], tz[P]}, K1a);
     h.Set(K1, meet.x, ty[O]);
     tz[K1] = meet.y;
     h.Set(E1, 1.3 * tx[K1] - 0.3 * tx[O], 1.3 * tz[K1] - 0.3 * tz[O]);
@@ -263,7 +263,7 @@ void Step13() {
 
 void Step14() {
     K6 = v.Slope(O, N);
-    h.Set(Bpt, IntersectLineCircle(tx[O], tz[O], R, tx[O], tz[O], K6).b);
+    h.Set(Bpt, IntersectLineCircle({tx[O], tz[O]}, R, {tx[O], tz[O]}, K6).b);
     Xm = tx[Bpt] - 1;
     Am = Xm - tx[O] - 0.5;
     Line(LinkPen, Dev(Xm, ty[Bpt]), Dev(Xm, ty[O]));

@@ -44,8 +44,8 @@ void BuildApparatus(const Apparatus& a) {
     set(PictureTopStart, tx[PictureTopEnd] - a.side.x, ty[PictureTopEnd] - a.side.y);
     set(S1, tx[PlaneOrigin] + a.stand.x, ty[PlaneOrigin] + a.stand.y);
     set(S, tx[S1], ty[S1] - a.eye);
-    const Pt crossing = IntersectLines(tx[BaseStart], ty[BaseStart],
-                                       (ty[BaseEnd] - ty[BaseStart]) / (tx[BaseEnd] - tx[BaseStart]), tx[S1], ty[S1],
+    const Pt crossing = IntersectLines({tx[BaseStart], ty[BaseStart]},
+                                       (ty[BaseEnd] - ty[BaseStart]) / (tx[BaseEnd] - tx[BaseStart]), {tx[S1], ty[S1]},
                                        a.depth.y / a.depth.x);
     set(P1, crossing.x, crossing.y);
     set(P, tx[P1], ty[P1] - a.eye);
@@ -60,7 +60,7 @@ std::vector<POINT> DeviceCorners(int first, int n) {
 }
 
 void MeetLevel(int into, int i, double k, double y) {
-    const Pt meet = IntersectLines(0, y, 0, tx[i], ty[i], k);
+    const Pt meet = IntersectLines({0, y}, 0, {tx[i], ty[i]}, k);
     tx[into] = meet.x;
     ty[into] = meet.y;
 }

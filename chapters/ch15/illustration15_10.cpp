@@ -320,7 +320,7 @@ void ComputeFarHorizon() {
     // The upper meet of the circles of radius |a b| about a and b.
     auto apex = [](int into, int a, int b) {
         const double r = tx[a] - tx[b];
-        const Crossings intoCrossings = IntersectCircles(tx[a], ty[a], r, tx[b], ty[b], r);
+        const Crossings intoCrossings = IntersectCircles({tx[a], ty[a]}, r, {tx[b], ty[b]}, r);
         d.Set(into, intoCrossings.b);
         return r;
     };

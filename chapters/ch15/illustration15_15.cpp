@@ -105,11 +105,11 @@ void ComputeConstruction() {
     d.Set(DiameterAt5, FromL(OOnPlane, tx[Mark5]));
     d.Set(CentreOnCE, FromL(OOnPlane, tx[E]));
     tx[HalfSquareSide] = tx[CentreOnCE] + r;
-    const Crossings halfCircleUpperCrossings = IntersectLineCircle(tx[CentreOnCE], ty[CentreOnCE], r, tx[CentreOnCE],
-                                                                   ty[CentreOnCE], -1);
+    const Crossings halfCircleUpperCrossings = IntersectLineCircle({tx[CentreOnCE], ty[CentreOnCE]}, r,
+                                                                   {tx[CentreOnCE], ty[CentreOnCE]}, -1);
     d.Set(HalfCircleUpper, halfCircleUpperCrossings.b);
-    const Crossings halfCircleLowerCrossings = IntersectLineCircle(tx[CentreOnCE], ty[CentreOnCE], r, tx[CentreOnCE],
-                                                                   ty[CentreOnCE], 1);
+    const Crossings halfCircleLowerCrossings = IntersectLineCircle({tx[CentreOnCE], ty[CentreOnCE]}, r,
+                                                                   {tx[CentreOnCE], ty[CentreOnCE]}, 1);
     d.Set(HalfCircleLower, halfCircleLowerCrossings.b);
     const double diagonal1Slope = d.Slope(SquareBottom4, SquareTop5),
                  diagonal2Slope = d.Slope(SquareBottom5, SquareTop4);
@@ -140,7 +140,7 @@ void ComputeFurtherRadius(int base, double h) {
     const double k1 = d.Slope(OOnPlane, base + OnSide4), k2 = d.Slope(OOnPlane, base + OnSide5);
     PointAtX(d, base + Across5, OOnPlane, k1, tx[SquareBottom5]);
     PointAtX(d, base + Across4, OOnPlane, k2, tx[SquareBottom4]);
-    const Crossings hits = IntersectLineCircle(tx[CentreOnCE], ty[CentreOnCE], r, tx[CentreOnCE], ty[CentreOnCE],
+    const Crossings hits = IntersectLineCircle({tx[CentreOnCE], ty[CentreOnCE]}, r, {tx[CentreOnCE], ty[CentreOnCE]},
                                                (ty[base] - ty[CentreOnCE]) / (tx[HalfSquareSide] - tx[CentreOnCE]));
     d.Set(base + ArcPoint, hits.b);
     const double kc = Slope(d.Stored(L), {tx[TopOnCE], ty[base + ArcPoint]});

@@ -125,9 +125,9 @@ void ComputeInclinedPlane() {
     SwingRadiusN = Distance(d, N1, S1);
     CircleRadius = 37;
     const double r = CircleRadius;
-    const Crossings pointsToU1 = IntersectLineCircle(tx[L1], ty[L1], SwingRadiusL, tx[P1], ty[P1], m);
+    const Crossings pointsToU1 = IntersectLineCircle({tx[L1], ty[L1]}, SwingRadiusL, {tx[P1], ty[P1]}, m);
     d.Set(U1, pointsToU1.a);
-    const Crossings pointsToV1 = IntersectLineCircle(tx[N1], ty[N1], SwingRadiusN, tx[P1], ty[P1], m);
+    const Crossings pointsToV1 = IntersectLineCircle({tx[N1], ty[N1]}, SwingRadiusN, {tx[P1], ty[P1]}, m);
     d.Set(V1, pointsToV1.b);
     d.Set(UImage, tx[P] - Distance(d, P1, U1), ty[P]);
     d.Set(VImage, tx[P] + Distance(d, P1, V1), ty[P]);
@@ -138,8 +138,8 @@ void ComputeInclinedPlane() {
     d.Meet(C0, UImage, d.Slope(UImage, CImage), DeltaTop, 0);
     d.Set(SideMiddle, (tx[E0] + tx[C0]) / 2, (ty[Base] + ty[C0]) / 2);
     SquareSideSlope = (ty[C0] - ty[Base]) / (tx[C0] - tx[E0]);
-    const Crossings sideCircle1And2 = IntersectLineCircle(tx[SideMiddle], ty[SideMiddle], r, tx[SideMiddle],
-                                                          ty[SideMiddle], SquareSideSlope);
+    const Crossings sideCircle1And2 = IntersectLineCircle({tx[SideMiddle], ty[SideMiddle]}, r,
+                                                          {tx[SideMiddle], ty[SideMiddle]}, SquareSideSlope);
     d.Set(SideCircle1, sideCircle1And2.a);
     d.Set(SideCircle2, sideCircle1And2.b);
     for (int k = 0; k < 3; ++k)
@@ -160,11 +160,11 @@ void ComputeInclinedPlane() {
     d.Meet(TouchLeft, LImage, d.Slope(LImage, AECircleLeft), EdgeMiddle, d.Slope(OppositeMiddle, EdgeMiddle));
     d.Meet(Touch1, LImage, d.Slope(LImage, CentreOnAE), EdgeCircle1, d.Slope(OppositeCircle1, EdgeCircle1));
     d.Meet(Touch2, LImage, d.Slope(LImage, CentreOnAE), EdgeCircle2, d.Slope(OppositeCircle2, EdgeCircle2));
-    const Crossings diagonal1Crossings = IntersectLineCircle(tx[CircleCentreOnBase], ty[CircleCentreOnBase], r,
-                                                             tx[CircleCentreOnBase], ty[CircleCentreOnBase], 1);
+    const Crossings diagonal1Crossings = IntersectLineCircle({tx[CircleCentreOnBase], ty[CircleCentreOnBase]}, r,
+                                                             {tx[CircleCentreOnBase], ty[CircleCentreOnBase]}, 1);
     d.Set(Diagonal1, diagonal1Crossings.b);
-    const Crossings diagonal2Crossings = IntersectLineCircle(tx[CircleCentreOnBase], ty[CircleCentreOnBase], r,
-                                                             tx[CircleCentreOnBase], ty[CircleCentreOnBase], -1);
+    const Crossings diagonal2Crossings = IntersectLineCircle({tx[CircleCentreOnBase], ty[CircleCentreOnBase]}, r,
+                                                             {tx[CircleCentreOnBase], ty[CircleCentreOnBase]}, -1);
     d.Set(Diagonal2, diagonal2Crossings.a);
     for (int k = 0; k < 2; ++k) {
         const Pt foot = {tx[Diagonal1 + k], ty[Base]};

@@ -88,8 +88,8 @@ void ComputeStandingCylinder() {
     MeetLevel(LeftTouch, B1, d.Slope(B1, P), ty[Centre]);
     MeetLevel(RightTouch, A1, d.Slope(A1, P), ty[Centre]);
     d.Set(Lower, tx[Front], ty[Front] + 50);
-    const Crossings turnedDiagonal1Crossings = IntersectLineCircle(tx[Front], ty[Front], Radius, tx[Front], ty[Front],
-                                                                   1.0);
+    const Crossings turnedDiagonal1Crossings = IntersectLineCircle({tx[Front], ty[Front]}, Radius,
+                                                                   {tx[Front], ty[Front]}, 1.0);
     d.Set(TurnedDiagonal1, turnedDiagonal1Crossings.b);
     d.Set(TurnedDiagonal2, 360 - tx[TurnedDiagonal1], ty[TurnedDiagonal1]);
     const double kTurned1 = FromP(tx[TurnedDiagonal1]), kTurned2 = FromP(tx[TurnedDiagonal2]);
@@ -150,17 +150,17 @@ constexpr GeneratorAt Generators[] = {
 void ComputeFrontCylinder() {
     d.Set(FrontCentre, 600, ty[KRight] - FrontRadius);
     d.Set(FrontFoot, 600, ty[KRight]);
-    double x1, y1, x2, y2;
-    TangentPointsFromPoint(tx[FrontCentre], ty[FrontCentre], FrontRadius, tx[P], ty[P], &x1, &y1, &x2, &y2);
-    d.Set(FrontTangent1, x1, y1);
-    d.Set(FrontTangent2, x2, y2);
+    const Crossings frontTangents = TangentPointsFromPoint({tx[FrontCentre], ty[FrontCentre]}, FrontRadius,
+                                                           {tx[P], ty[P]});
+    d.Set(FrontTangent1, frontTangents.a);
+    d.Set(FrontTangent2, frontTangents.b);
     d.Set(LengthOnK, 600 - 260, ty[KRight]);
     d.Meet(BackFoot, FrontFoot, d.Slope(FrontFoot, P), LengthOnK, d.Slope(LengthOnK, Dprime));
     PointAtX(d, BackCentre, FrontCentre, d.Slope(FrontCentre, P), tx[BackFoot]);
     BackRadius = ty[BackFoot] - ty[BackCentre] + 1;
-    TangentPointsFromPoint(tx[BackCentre], ty[BackCentre], BackRadius, tx[P], ty[P], &x1, &y1, &x2, &y2);
-    d.Set(BackTangent1, x1, y1);
-    d.Set(BackTangent2, x2, y2);
+    const Crossings backTangents = TangentPointsFromPoint({tx[BackCentre], ty[BackCentre]}, BackRadius, {tx[P], ty[P]});
+    d.Set(BackTangent1, backTangents.a);
+    d.Set(BackTangent2, backTangents.b);
     Lerp(d, AxisBack, FrontCentre, BackCentre, 1.1);
     Lerp(d, AxisFront, BackCentre, FrontCentre, 1.2);
     for (const GeneratorAt& g : Generators) {
@@ -194,8 +194,8 @@ double FootX(int i) { return tx[Arc0 + i]; }
 // The x where the line through the vertical's foot, parallel to the
 // secondary projection of generator i, meets h.
 double HorizonX(int i) {
-    const Pt meet = IntersectLines(tx[VerticalFoot], ty[VerticalFoot],
-                                   (ty[VerticalFoot] - ty[KRight]) / (tx[VerticalFoot] - FootX(i)), 0, ty[HLeft], 0);
+    const Pt meet = IntersectLines({tx[VerticalFoot], ty[VerticalFoot]},
+                                   (ty[VerticalFoot] - ty[KRight]) / (tx[VerticalFoot] - FootX(i)), {0, ty[HLeft]}, 0);
     return meet.x;
 }
 

@@ -28,7 +28,7 @@ constexpr double R = 60, SemiX = 110, SemiY = 55;
 
 // The meeting point of line (p, sp) and line (r, sr).
 Pt MeetPt(Pt p, double sp, Pt r, double sr) {
-    const Pt meet = IntersectLines(p.x, p.y, sp, r.x, r.y, sr);
+    const Pt meet = IntersectLines(p, sp, r, sr);
     return {meet.x, meet.y};
 }
 Pt MeetLevelPt(Pt p, double s, double y) { return MeetPt({0, y}, 0, p, s); }

@@ -388,17 +388,17 @@ void Step22() {
 
 void Step23() {
     const double axis = d.Slope(P, O);
-    const Crossings hits = IntersectLineCircle(tx[CentreFrontThreeQuarters], ty[CentreFrontThreeQuarters],
-                                               Rho[CentreFrontThreeQuarters], tx[CentreFrontThreeQuarters],
-                                               ty[CentreFrontThreeQuarters], axis);
+    const Crossings hits = IntersectLineCircle({tx[CentreFrontThreeQuarters], ty[CentreFrontThreeQuarters]},
+                                               Rho[CentreFrontThreeQuarters],
+                                               {tx[CentreFrontThreeQuarters], ty[CentreFrontThreeQuarters]}, axis);
     const Pt e1 = hits.b;
-    const Crossings hits2 = IntersectLineCircle(tx[CentreBackQuarter], ty[CentreBackQuarter], Rho[CentreBackQuarter],
-                                                tx[CentreBackQuarter], ty[CentreBackQuarter], axis);
+    const Crossings hits2 = IntersectLineCircle({tx[CentreBackQuarter], ty[CentreBackQuarter]}, Rho[CentreBackQuarter],
+                                                {tx[CentreBackQuarter], ty[CentreBackQuarter]}, axis);
     const Pt e2 = hits2.a;
     const Pt c = {(e1.x + e2.x) / 2, (e1.y + e2.y) / 2};
     const double a = std::hypot(e1.x - c.x, e1.y - c.y);
-    const Crossings found = IntersectLineCircle(tx[CentreFrontQuarter], ty[CentreFrontQuarter], Rho[CentreFrontQuarter],
-                                                c.x, c.y, -1 / axis);
+    const Crossings found = IntersectLineCircle({tx[CentreFrontQuarter], ty[CentreFrontQuarter]},
+                                                Rho[CentreFrontQuarter], c, -1 / axis);
     const double b = std::hypot(found.a.x - c.x, found.a.y - c.y);
     SphereOutline = EllipsePoints(c.x, c.y, a, b, axis, 700);
     Select(ThickPen(DarkBlue));
@@ -441,16 +441,15 @@ void ComputeViews(double s) {
     d.Set(S1, tx[GroundRight] - (enlarged ? 10 : 0), ty[PlanCentre]);
     d.Set(S2, tx[S1], ty[GroundLeft] - 40 * s);
     V.trace = tx[PlanCentre] + V.L - (enlarged ? 0 : 1);
-    double x1, y1, x2, y2;
-    TangentPointsFromPoint(tx[PlanCentre], ty[PlanCentre], V.L, tx[S1], ty[S1], &x1, &y1, &x2, &y2);
-    d.Set(PlanTangent1, x1, y1);
+    const Crossings planTangents = TangentPointsFromPoint({tx[PlanCentre], ty[PlanCentre]}, V.L, {tx[S1], ty[S1]});
+    d.Set(PlanTangent1, planTangents.a);
     if (!enlarged) ty[PlanTangent1] += 1;
-    d.Set(PlanTangent2, x1, 2 * ty[PlanCentre] - ty[PlanTangent1]);
+    d.Set(PlanTangent2, planTangents.a.x, 2 * ty[PlanCentre] - ty[PlanTangent1]);
     PointAtX(d, TracePoint4, S1, d.Slope(S1, PlanTangent1), V.trace);
     d.Set(TracePoint3, V.trace, 2 * ty[PlanCentre] - ty[TracePoint4]);
-    ParabolaTangentsFromPoint(tx[Vertex], ty[Vertex], V.L, V.H, tx[S2], ty[S2], &x1, &y1, &x2, &y2);
-    d.Set(ContourTouch, x1, y1);
-    d.Set(ContourOnTrace, x2, y2);
+    const Crossings contourTangent = ParabolaTangentsFromPoint(tx[Vertex], ty[Vertex], V.L, V.H, tx[S2], ty[S2]);
+    d.Set(ContourTouch, contourTangent.a);
+    d.Set(ContourOnTrace, contourTangent.b);
     PointAtX(d, ContourOnTrace, S2, d.Slope(S2, ContourTouch), V.trace);
 }
 
@@ -496,10 +495,10 @@ void ComputeSection(double sectionY, double e1, double e2) {
     Cut.rho = V.L * ClampedRoot((sectionY - ty[Vertex]) / V.H);
     d.Set(SectionLeft, tx[Vertex] - Cut.rho, sectionY);
     d.Set(SectionRight, tx[Vertex] + Cut.rho, sectionY);
-    double x1, y1, x2, y2;
-    TangentPointsFromPoint(tx[PlanCentre], ty[PlanCentre], Cut.rho, tx[S1], ty[S1], &x1, &y1, &x2, &y2);
-    d.Set(SectionTangent1, x1, y1);
-    d.Set(SectionTangent2, x2, y2);
+    const Crossings sectionTangents = TangentPointsFromPoint({tx[PlanCentre], ty[PlanCentre]}, Cut.rho,
+                                                             {tx[S1], ty[S1]});
+    d.Set(SectionTangent1, sectionTangents.a);
+    d.Set(SectionTangent2, sectionTangents.b);
     PointAtX(d, SectionTraceNear, S1, d.Slope(S1, SectionTangent1), tx[PlanCentre] + V.L - 1);
     d.Set(SectionTraceFar, tx[SectionTraceNear], 2 * ty[PlanCentre] - ty[SectionTraceNear]);
     const Pt s2 = d.Stored(S2);

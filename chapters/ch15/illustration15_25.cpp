@@ -618,9 +618,9 @@ void ComputePlacement() {
     d.Set(CLeftTrace, OnTrace(d.Stored(CS), d.Slope(CS, CLeft)), ty[AK]);
     d.Set(CRightTrace, OnTrace(d.Stored(CS), d.Slope(CS, CRight)), ty[AL]);
     d.Set(CFt, tx[CFront], ty[AFt]);
-    const Crossings cArcLCrossings = IntersectLineCircle(tx[CS], ty[CS], 60, tx[CS], ty[CS], d.Slope(CS, CLeft));
+    const Crossings cArcLCrossings = IntersectLineCircle({tx[CS], ty[CS]}, 60, {tx[CS], ty[CS]}, d.Slope(CS, CLeft));
     d.Set(CArcL, cArcLCrossings.a);
-    const Crossings cArcRCrossings = IntersectLineCircle(tx[CS], ty[CS], 60, tx[CS], ty[CS], d.Slope(CS, CRight));
+    const Crossings cArcRCrossings = IntersectLineCircle({tx[CS], ty[CS]}, 60, {tx[CS], ty[CS]}, d.Slope(CS, CRight));
     d.Set(CArcR, cArcRCrossings.a);
     const Pt k = {tx[CK], ty[CRightTrace]}, l = {tx[CL], ty[CRightTrace]};
     const Pt top = {tx[CFront], ty[CFt]}, bottom = {tx[CFront], ty[CLeftTrace]};
@@ -880,18 +880,18 @@ void ComputeBuilding() {
     // the horizon.
     d.Set(LeftScaleTop, tx[VBase] + 20, ty[VBase] - 140);
     d.Set(LeftScaleVanish, tx[LeftScaleTop] + 60, ty[VH]);
-    const Pt crossing = IntersectLines(tx[LeftScaleVanish], ty[LeftScaleVanish],
-                                       Slope(d.Stored(LeftScaleVanish), {tx[LeftScaleTop], ty[VBase]}), 0,
-                                       ty[OuterLeft], 0);
+    const Pt crossing = IntersectLines({tx[LeftScaleVanish], ty[LeftScaleVanish]},
+                                       Slope(d.Stored(LeftScaleVanish), {tx[LeftScaleTop], ty[VBase]}),
+                                       {0, ty[OuterLeft]}, 0);
     PointAtX(d, LeftRidgeHeight, LeftScaleVanish, d.Slope(LeftScaleVanish, LeftScaleTop), crossing.x);
     d.Set(RightScaleTop, tx[VH] + 10, ty[VBase] - 140);
     d.Set(RightScaleVanish, tx[RightScaleTop] - 60, ty[VH]);
-    const Pt crossing2 = IntersectLines(tx[RightScaleVanish], ty[RightScaleVanish],
-                                        Slope(d.Stored(RightScaleVanish), {tx[RightScaleTop], ty[VBase]}), 0,
-                                        ty[OuterRight], 0);
+    const Pt crossing2 = IntersectLines({tx[RightScaleVanish], ty[RightScaleVanish]},
+                                        Slope(d.Stored(RightScaleVanish), {tx[RightScaleTop], ty[VBase]}),
+                                        {0, ty[OuterRight]}, 0);
     PointAtX(d, RightRidgeHeight, RightScaleVanish, d.Slope(RightScaleVanish, RightScaleTop), crossing2.x);
     const Pt left = {tx[RidgeFootLeft], ty[LeftRidgeHeight]}, right = {tx[RidgeFootRight], ty[RightRidgeHeight]};
-    const Pt meet = IntersectLines(tx[VL], ty[VL], Slope(d.Stored(VL), left), tx[VK], ty[VK],
+    const Pt meet = IntersectLines({tx[VL], ty[VL]}, Slope(d.Stored(VL), left), {tx[VK], ty[VK]},
                                    Slope(d.Stored(VK), right));
     d.Set(RidgeApex, meet.x, meet.y);
     CopyTableToDevice(0, 99);
@@ -1173,7 +1173,7 @@ void ComputeWall() {
     d.Set(RightBackJamb, 0.75 * tx[RightFrontJamb2] + 0.25 * tx[FP], 0.75 * ty[VBase] + 0.25 * ty[FP]);
     d.Set(RightBackArchCentre, 0.75 * tx[RightArchCentre] + 0.25 * tx[FP], 0.75 * ty[LeftArchCentre] + 0.25 * ty[FP]);
     const Crossings backArchCrossingCrossings = IntersectCircles(
-        tx[RightArchCentre], ty[RightArchCentre], ArchR, tx[RightBackArchCentre], ty[RightBackArchCentre], BackR());
+        {tx[RightArchCentre], ty[RightArchCentre]}, ArchR, {tx[RightBackArchCentre], ty[RightBackArchCentre]}, BackR());
     d.Set(BackArchCrossing, backArchCrossingCrossings.a);
     CopyTableToDevice(0, 99);
 }

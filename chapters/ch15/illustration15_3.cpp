@@ -172,8 +172,8 @@ void Step4() {
     d.Set(BImageLineEnd, 280, 210);
     const double aSlope = (ty[AImageLineEnd] - ty[AImageLineStart]) / (tx[AImageLineEnd] - tx[AImageLineStart]);
     const double bSlope = (ty[BImageLineEnd] - ty[BImageLineStart]) / (tx[BImageLineEnd] - tx[BImageLineStart]);
-    const Pt meet = IntersectLines(tx[AImageLineStart], ty[AImageLineStart], aSlope, tx[BImageLineStart],
-                                   ty[BImageLineStart], bSlope);
+    const Pt meet = IntersectLines({tx[AImageLineStart], ty[AImageLineStart]}, aSlope,
+                                   {tx[BImageLineStart], ty[BImageLineStart]}, bSlope);
     d.Set(LImage, meet.x, meet.y);                                   // L'
     MeetLevel(AImage, AImageLineEnd, aSlope, ty[HorizonLeft] + 12);  // A'
     d.Set(AImage1, tx[AImage], ty[BaseLeft]);                        // A'1
@@ -347,9 +347,9 @@ void Step7() {
     d.Set(BImage1LineStart, tx[BImageLineStart], ty[BaseLeft] - 100);
     d.Set(BImage1LineEnd, tx[BImageLineEnd], ty[BaseLeft] - 40);  // b'1
     d.Set(ABMeet,
-          IntersectLines(tx[BImageLineStart], ty[BImageLineStart],
+          IntersectLines({tx[BImageLineStart], ty[BImageLineStart]},
                          (ty[BImageLineEnd] - ty[BImageLineStart]) / (tx[BImageLineEnd] - tx[BImageLineStart]),
-                         tx[AImageLineStart], ty[AImageLineStart],
+                         {tx[AImageLineStart], ty[AImageLineStart]},
                          (ty[AImageLineEnd] - ty[AImageLineStart]) / (tx[AImageLineEnd] - tx[AImageLineStart])));
     CopyTableToDevice(0, 20);
     const Pt n = XOfYOf(DevicePt(NImage1), DevicePt(NLevel)), l = XOfYOf(DevicePt(LImage1), DevicePt(NLevel)),

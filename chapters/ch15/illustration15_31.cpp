@@ -88,7 +88,7 @@ void ComputeSymmetric() {
     // The half circle's centre "2" on AE, and the points at 45 degrees.
     const Pt two = {tx[P], ty[A]}, mid = {tx[P], ty[O]};
     const double k45 = (ty[A] - ty[Corner]) / (tx[O] - tx[A]);
-    const Crossings hits = IntersectLineCircle(two.x, two.y, r, two.x, two.y, k45);
+    const Crossings hits = IntersectLineCircle(two, r, two, k45);
     d.Set(Circle5, hits.a.x + 1.0, hits.a.y + 0.5);
     d.Set(Circle5Mirror, 2 * tx[P] - tx[Circle5], ty[Circle5]);
     const double kRay5 = (ty[P] - ty[A]) / (tx[P] - tx[Circle5]),
@@ -102,7 +102,7 @@ void ComputeSymmetric() {
     const auto further = [&](const FurtherDirection& e, double x, double behindDy) {
         const int onTN = e.onTN, onCircle = e.onCircle, back = e.back, behind = e.behind, before = e.before;
         d.Set(onTN, x, ty[Corner]);
-        const Crossings hits2 = IntersectLineCircle(two.x, two.y, r, two.x, two.y, Slope(two, d.Stored(onTN)));
+        const Crossings hits2 = IntersectLineCircle(two, r, two, Slope(two, d.Stored(onTN)));
         d.Set(onCircle, hits2.a.x + 0.5, hits2.a.y);
         MeetPlus(back, p, (ty[A] - ty[P]) / (tx[onTN] - tx[P]), Level(ty[C]), 0);
         const double kFoot = (ty[P] - ty[A]) / (tx[P] - tx[onCircle]);
@@ -174,8 +174,7 @@ void ComputeShifted() {
     const Pt arcCentre = d.Stored(CentreRayOnGH);
     // The worked direction through the corner (x_H, y50): the diagonals.
     const Crossings arc1Crossings = IntersectLineCircle(
-        arcCentre.x, arcCentre.y, r, arcCentre.x, arcCentre.y,
-        (ty[CentreRayOnGH] - ty[TopLevel]) / (tx[CentreRayOnGH] - tx[H]));
+        arcCentre, r, arcCentre, (ty[CentreRayOnGH] - ty[TopLevel]) / (tx[CentreRayOnGH] - tx[H]));
     d.Set(Arc1, arc1Crossings.b);
     const double ray1 = (ty[P] - ty[H]) / (tx[P] - tx[Arc1]);
     MeetPlus(ArcFoot1, p, ray1, Level(ty[K]), 0);
@@ -185,8 +184,7 @@ void ComputeShifted() {
     MeetPlus(Before1Mirror, centre, kKH, Level(ty[Before1]), 0);
     // A direction through the top side at 0.55 r from the axis.
     d.Set(Top2, tx[CentreRayOnGH] + 0.55 * r, ty[TopLevel]);
-    const Crossings arc2Crossings = IntersectLineCircle(arcCentre.x, arcCentre.y, r, arcCentre.x, arcCentre.y,
-                                                        d.Slope(CentreRayOnGH, Top2));
+    const Crossings arc2Crossings = IntersectLineCircle(arcCentre, r, arcCentre, d.Slope(CentreRayOnGH, Top2));
     d.Set(Arc2, arc2Crossings.b);
     MeetPlus(Foot2, p, (ty[P] - ty[H]) / (tx[P] - tx[Top2]), Level(ty[K]), 0);
     const Pt top2Foot = {tx[Top2], ty[H]};
@@ -202,8 +200,7 @@ void ComputeShifted() {
     MeetPlus(Before2Mirror, centre, ka, Level(ty[Before2]), 0);
     // A direction through the top side produced, at 1.55 r.
     d.Set(Top3, tx[CentreRayOnGH] + 1.55 * r, ty[TopLevel]);
-    const Crossings arc3Crossings = IntersectLineCircle(arcCentre.x, arcCentre.y, r, arcCentre.x, arcCentre.y,
-                                                        d.Slope(CentreRayOnGH, Top3));
+    const Crossings arc3Crossings = IntersectLineCircle(arcCentre, r, arcCentre, d.Slope(CentreRayOnGH, Top3));
     d.Set(Arc3, arc3Crossings.b);
     MeetPlus(Foot3, p, (ty[P] - ty[H]) / (tx[P] - tx[Top3]), Level(ty[K]), 0);
     const Pt top3Foot = {tx[Top3], ty[H]};

@@ -613,7 +613,7 @@ void ComputeCase8() {
     const double kab = d.Slope(A, B);
     MeetLevel(E, A, kab, ty[P]);
     const double kue = (ty[E] - ty[DU]) / (tx[E] - tx[P]);
-    const Pt meet = IntersectLines(tx[P], ty[DU], -1 / kue, 0, ty[P], 0);
+    const Pt meet = IntersectLines({tx[P], ty[DU]}, -1 / kue, {0, ty[P]}, 0);
     d.Set(F, meet.x, meet.y);
     d.Set(C, 0.4 * tx[A] + 0.6 * tx[F], 0.4 * ty[A] + 0.6 * ty[F]);
     const double n[] = {40, 80, 120, -40, -80, -120, 135, -145, 100};

@@ -120,9 +120,9 @@ void ComputeProblem1() {
     PointAtX(d, AImage, P, d.Slope(P, HeightTopA), tx[Picture2]);
     PointAtX(d, BImage, P, d.Slope(P, HeightTopB), tx[Picture3]);
     const double k1 = d.Slope(AImage1, BImage1);
-    const Pt meet = IntersectLines(tx[AImage1], ty[AImage1], k1, 0, kY, 0);
+    const Pt meet = IntersectLines({tx[AImage1], ty[AImage1]}, k1, {0, kY}, 0);
     d.Set(TraceN1, meet.x, meet.y);
-    const Pt meet2 = IntersectLines(tx[AImage1], ty[AImage1], k1, 0, ty[P], 0);
+    const Pt meet2 = IntersectLines({tx[AImage1], ty[AImage1]}, k1, {0, ty[P]}, 0);
     d.Set(VanishingF1, meet2.x, meet2.y);
     PointAtX(d, TraceN, BImage, d.Slope(BImage, AImage), tx[TraceN1]);
     PointAtX(d, VanishingF, BImage, d.Slope(BImage, AImage), tx[VanishingF1]);
@@ -328,10 +328,10 @@ void ComputeProblem2() {
     PointAtX(d, F, T, d.Slope(T, A), tx[F]);
     const double kEF = d.Slope(E, F);
     d.Meet(M, E, kEF, P, -1 / kEF);
-    const Crossings sBarCrossings = IntersectLineCircle(tx[P], ty[P], Distance2, tx[P], ty[P], kEF);
+    const Crossings sBarCrossings = IntersectLineCircle({tx[P], ty[P]}, Distance2, {tx[P], ty[P]}, kEF);
     d.Set(SBar, sBarCrossings.a);
     const double r = Distance(d, M, SBar) - 27;  // the radius of the rabatment, kept 27 short
-    const Crossings sDoubleBarCrossings = IntersectLineCircle(tx[M], ty[M], r, tx[M], ty[M], -1 / kEF);
+    const Crossings sDoubleBarCrossings = IntersectLineCircle({tx[M], ty[M]}, r, {tx[M], ty[M]}, -1 / kEF);
     d.Set(SDoubleBar, sDoubleBarCrossings.a);
     const double kSE = d.Slope(SDoubleBar, E);
     const double k2 = std::tan(std::atan(kSE) - Radians(60));
@@ -528,11 +528,12 @@ void ComputeProblem3() {
     d.Meet(M, E, kEF, P, -1 / kEF);
     Lerp(d, O, E, F, 0.5);
     HalfCircleRadius3 = Distance(d, O, E);
-    const Crossings sDoubleBarCrossings = IntersectLineCircle(tx[O], ty[O], HalfCircleRadius3, tx[M], ty[M], -1 / kEF);
+    const Crossings sDoubleBarCrossings = IntersectLineCircle({tx[O], ty[O]}, HalfCircleRadius3, {tx[M], ty[M]},
+                                                              -1 / kEF);
     d.Set(SDoubleBar, sDoubleBarCrossings.a);
     const double r = Distance(d, M, SDoubleBar);
     // The viewpoint turned about PM is laid off 15 beyond the radius.
-    const Crossings sBarCrossings = IntersectLineCircle(tx[M], ty[M], r + 15, tx[P], ty[P], kEF);
+    const Crossings sBarCrossings = IntersectLineCircle({tx[M], ty[M]}, r + 15, {tx[P], ty[P]}, kEF);
     d.Set(SBar, sBarCrossings.a);
     Distance3 = Distance(d, P, SBar);
     d.Set(D, tx[P] - Distance3, ty[P]);
@@ -676,7 +677,7 @@ void ComputeProblem4() {
     // a from 1 for which the line to 3 halves the right angle.
     const double twoR = tx[Point2] - tx[Point1], delta = tx[Point3] - tx[Point1];
     const double a = twoR / std::sqrt((twoR / delta - 1) * (twoR / delta - 1) + 1);
-    const Crossings sBarCrossings = IntersectCircles(tx[O], ty[O], HalfCircleRadius4, tx[Point1], ty[Point1], a);
+    const Crossings sBarCrossings = IntersectCircles({tx[O], ty[O]}, HalfCircleRadius4, {tx[Point1], ty[Point1]}, a);
     d.Set(SBar, sBarCrossings.a);
     const double dist = ty[HorizonMark] - ty[SBar];
     d.Set(D, tx[SBar] - dist + 20, ty[HorizonMark]);

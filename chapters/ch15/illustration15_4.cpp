@@ -369,10 +369,10 @@ void Step7() {
     using namespace UprightAxis;
     BuildScene(2);
     const double s = Scale, l = 7 * s;
-    const Crossings hits = IntersectLineCircle(tx[P1], ty[P1], l, tx[BaseStart], ty[BaseStart], KSlope);
+    const Crossings hits = IntersectLineCircle({tx[P1], ty[P1]}, l, {tx[BaseStart], ty[BaseStart]}, KSlope);
     d.Set(Inner1, hits.a.x, hits.a.y);
     d.Set(Inner2, hits.b.x, hits.b.y);
-    const Crossings hits2 = IntersectLineCircle(tx[P1], ty[P1], 1.75 * l, tx[BaseStart], ty[BaseStart], KSlope);
+    const Crossings hits2 = IntersectLineCircle({tx[P1], ty[P1]}, 1.75 * l, {tx[BaseStart], ty[BaseStart]}, KSlope);
     d.Set(Outer1, hits2.a.x, hits2.a.y);
     d.Set(Outer2, hits2.b.x, hits2.b.y);
     Lerp(d, FarLineStart, PlaneOrigin, PlaneDepthEnd, 0.92);
@@ -656,10 +656,10 @@ void Step13() {
     using namespace PerpendicularAxis;
     BuildScene(4);
     const double l = 12 * Scale;
-    const Crossings hits = IntersectLineCircle(tx[P1], ty[P1], l, tx[BaseStart], ty[BaseStart], KSlope);
+    const Crossings hits = IntersectLineCircle({tx[P1], ty[P1]}, l, {tx[BaseStart], ty[BaseStart]}, KSlope);
     d.Set(Inner1, hits.a.x, hits.a.y);
     d.Set(Inner2, hits.b.x, hits.b.y);
-    const Crossings hits2 = IntersectLineCircle(tx[P1], ty[P1], 2 * l, tx[BaseStart], ty[BaseStart], KSlope);
+    const Crossings hits2 = IntersectLineCircle({tx[P1], ty[P1]}, 2 * l, {tx[BaseStart], ty[BaseStart]}, KSlope);
     d.Set(Outer1, hits2.a.x, hits2.a.y);
     d.Set(Outer2, hits2.b.x, hits2.b.y);
     Lerp(d, FarLineStart, PlaneOrigin, PlaneDepthEnd, 0.95);
@@ -671,11 +671,12 @@ void Step13() {
     d.Meet(AxisBeyondP, P, DepthSlope, FarEnd4, FirstRaySlope);  // the axis SP beyond P
     BuildPanel({540, 10, 25, 8, 0.4, 10, 25});
     const double l2 = 1.2 * l;
-    const Crossings hits3 = IntersectLineCircle(tx[PlanP1], ty[PlanP1], l2, tx[PlanBottomLeft], ty[FrontBottomLeft], 0);
+    const Crossings hits3 = IntersectLineCircle({tx[PlanP1], ty[PlanP1]}, l2, {tx[PlanBottomLeft], ty[FrontBottomLeft]},
+                                                0);
     d.Set(PlanInner1, hits3.a.x, hits3.a.y);
     d.Set(PlanInner2, hits3.b.x, hits3.b.y);
-    const Crossings hits4 = IntersectLineCircle(tx[PlanP1], ty[PlanP1], 1.9 * l2, tx[PlanBottomLeft],
-                                                ty[FrontBottomLeft], 0);
+    const Crossings hits4 = IntersectLineCircle({tx[PlanP1], ty[PlanP1]}, 1.9 * l2,
+                                                {tx[PlanBottomLeft], ty[FrontBottomLeft]}, 0);
     d.Set(PlanOuter1, hits4.a.x, hits4.a.y);
     d.Set(PlanOuter2, hits4.b.x, hits4.b.y);
     for (int k = 0; k < 4; ++k)

@@ -176,7 +176,7 @@ void Step0() {
     using namespace GivenPoints;
     SetCaption("    15.5  Примеры построения прямых");
     StoreGivenPoints(Problem1);
-    const Pt nImage = IntersectLines(tx[EImage1], ty[EImage1], 0, tx[EImage], ty[EImage], 1);
+    const Pt nImage = IntersectLines({tx[EImage1], ty[EImage1]}, 0, {tx[EImage], ty[EImage]}, 1);
     tx[NImage] = nImage.x;
     ty[NImage] = nImage.y;
     CopyTableToDevice(0, 29);

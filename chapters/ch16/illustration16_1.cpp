@@ -163,13 +163,13 @@ void BuildScene2() {
     d.Set(A, tx[Ap], ty[Ap] - 55 * s);
     d.Set(B, tx[Bp], ty[Bp] - 97 * s);
     const double ky = d.Slope(P0, P3), kx = d.Slope(P0, P1), e = 30 * s;
-    const Crossings pointsToG1 = IntersectLineCircle(tx[F2], ty[F2], e, tx[F2], ty[F2], ky);
+    const Crossings pointsToG1 = IntersectLineCircle({tx[F2], ty[F2]}, e, {tx[F2], ty[F2]}, ky);
     d.Set(G1, pointsToG1.a);
     d.Set(G2, tx[G1], ty[G1] + e);
-    const Crossings pointsToG3 = IntersectLineCircle(tx[G1], ty[G1], e, tx[G1], ty[G1], kx);
+    const Crossings pointsToG3 = IntersectLineCircle({tx[G1], ty[G1]}, e, {tx[G1], ty[G1]}, kx);
     d.Set(G3, pointsToG3.b);
     d.Set(G4, tx[G3], ty[G3] + e);
-    const Crossings pointsToG5 = IntersectLineCircle(tx[G4], ty[G4], e, tx[G4], ty[G4], ky);
+    const Crossings pointsToG5 = IntersectLineCircle({tx[G4], ty[G4]}, e, {tx[G4], ty[G4]}, ky);
     d.Set(G5, pointsToG5.b);
     d.Set(G6, tx[G5], ty[G5] - e);
     const double ks = d.Slope(G1, G5), ksp = d.Slope(G2, G5);

@@ -83,10 +83,9 @@ void ComputeConeAndPrism() {
     d.Meet(P20, P17, K4, P19, K3);
     const double cx = tx[P3] + (ty[P0] - ty[P4]);
     d.Set(P25, cx, ty[P3] - (cx - tx[P3]));
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    TangentPointsFromPoint(tx[P3], ty[P3], Radius, tx[P25], ty[P25], &x1, &y1, &x2, &y2);
-    d.Set(P27, x1, y1);
-    d.Set(P26, x2, y2);
+    const Crossings tangentPoints = TangentPointsFromPoint({tx[P3], ty[P3]}, Radius, {tx[P25], ty[P25]});
+    d.Set(P27, tangentPoints.a);
+    d.Set(P26, tangentPoints.b);
     K5 = d.Slope(P25, P26);
     K6 = d.Slope(P25, P27);
     // The sections by the horizontal planes through the edges P10 and P11:
@@ -94,15 +93,15 @@ void ComputeConeAndPrism() {
     // contact points of the tangents parallel to 2'-C*1 and 1'-C*1.
     d.Set(P28, 2 * tx[P3] - tx[P13], ty[P10]);
     SectionRadius10 = tx[P3] - tx[P28];
-    const Crossings hits = IntersectLineCircle(tx[P3], ty[P3], SectionRadius10, tx[P3], ty[P3], -1 / K5);
+    const Crossings hits = IntersectLineCircle({tx[P3], ty[P3]}, SectionRadius10, {tx[P3], ty[P3]}, -1 / K5);
     d.Set(P29, hits.a);
-    const Crossings hits2 = IntersectLineCircle(tx[P3], ty[P3], SectionRadius10, tx[P3], ty[P3], -1 / K6);
+    const Crossings hits2 = IntersectLineCircle({tx[P3], ty[P3]}, SectionRadius10, {tx[P3], ty[P3]}, -1 / K6);
     d.Set(P30, hits2.b);
     d.Set(P31, 2 * tx[P3] - tx[P14], ty[P11]);
     SectionRadius11 = tx[P3] - tx[P31];
-    const Crossings hits3 = IntersectLineCircle(tx[P3], ty[P3], SectionRadius11, tx[P3], ty[P3], -1 / K5);
+    const Crossings hits3 = IntersectLineCircle({tx[P3], ty[P3]}, SectionRadius11, {tx[P3], ty[P3]}, -1 / K5);
     d.Set(P32, hits3.a);
-    const Crossings hits4 = IntersectLineCircle(tx[P3], ty[P3], SectionRadius11, tx[P3], ty[P3], -1 / K6);
+    const Crossings hits4 = IntersectLineCircle({tx[P3], ty[P3]}, SectionRadius11, {tx[P3], ty[P3]}, -1 / K6);
     d.Set(P33, hits4.b);
     d.Meet(P34, P27, K6, P20, K4);
     d.Meet(P35, P26, K5, P20, K4);

@@ -67,9 +67,9 @@ void ComputeConeOfRevolution() {
     const double k = (ty[Top] - Base) / (tx[Top] - tx[Low]);
     const Pt two = Meet({tx[Top], ty[Low]}, k, {tx[Start], Base}, 0);
     d.Set(Two, two.x, Base);
-    const Crossings threeCrossings = IntersectLineCircle(tx[Top], Base, r, tx[Two], Base, 1);
+    const Crossings threeCrossings = IntersectLineCircle({tx[Top], Base}, r, {tx[Two], Base}, 1);
     d.Set(Three, threeCrossings.b);
-    const Crossings fiveCrossings = IntersectLineCircle(tx[Top], Base, r, tx[Two], Base, -1);
+    const Crossings fiveCrossings = IntersectLineCircle({tx[Top], Base}, r, {tx[Two], Base}, -1);
     d.Set(Five, fiveCrossings.a);
     CopyTableToDevice(0, 99);
 }
@@ -164,9 +164,9 @@ void ComputeCylinderOfRevolution() {
     d.Set(Low, tx[Top] - r, Base + r);
     d.Set(Right, tx[Top] + r, Base);
     d.Set(Two, tx[Top], Base);
-    const Crossings threeCrossings = IntersectLineCircle(tx[Top], Base, r, tx[Top], Base, 1);
+    const Crossings threeCrossings = IntersectLineCircle({tx[Top], Base}, r, {tx[Top], Base}, 1);
     d.Set(Three, threeCrossings.b);
-    const Crossings fiveCrossings = IntersectLineCircle(tx[Top], Base, r, tx[Top], Base, -1);
+    const Crossings fiveCrossings = IntersectLineCircle({tx[Top], Base}, r, {tx[Top], Base}, -1);
     d.Set(Five, fiveCrossings.a);
     CopyTableToDevice(0, 99);
 }
@@ -238,13 +238,13 @@ void ComputeSphere() {
     Radius = 60 * s;
     const double r = Radius;
     d.Set(Top, tx[Right] + 100 * s, Base - 80 * s);
-    const Crossings lowAndRight = IntersectLineCircle(tx[Top], ty[Top], r, tx[Top], ty[Top], -1);
+    const Crossings lowAndRight = IntersectLineCircle({tx[Top], ty[Top]}, r, {tx[Top], ty[Top]}, -1);
     d.Set(Low, lowAndRight.a);
     d.Set(Right, lowAndRight.b);
-    const Crossings twoAndThree = IntersectLineCircle(tx[Top], ty[Top], r, tx[Top], ty[Top], 1);
+    const Crossings twoAndThree = IntersectLineCircle({tx[Top], ty[Top]}, r, {tx[Top], ty[Top]}, 1);
     d.Set(Two, twoAndThree.a);
     d.Set(Three, twoAndThree.b);
-    const Crossings fiveAndFour = IntersectLineCircle(tx[Right], ty[Right], 2 * r / 1.73, tx[Two], ty[Two],
+    const Crossings fiveAndFour = IntersectLineCircle({tx[Right], ty[Right]}, 2 * r / 1.73, {tx[Two], ty[Two]},
                                                       d.Slope(Two, Three));
     d.Set(Five, fiveAndFour.a);
     d.Set(Four, fiveAndFour.b);

@@ -76,7 +76,7 @@ int RepeatedPasses;
 // edge, at LastRay.shadowFrontY.
 void EdgePointShadow(double x) {
     using namespace CylindricalNiche;
-    const Crossings onC = IntersectLineCircle(tx[AShadowPlan], ty[LeftJamb], RadiusR, x, ty[LeftJamb], -1);
+    const Crossings onC = IntersectLineCircle({tx[AShadowPlan], ty[LeftJamb]}, RadiusR, {x, ty[LeftJamb]}, -1);
     LastRay.fromX = x;
     LastRay.shadow = onC.b;
     LastRay.shadowFrontY = ty[AFront] + (LastRay.shadow.x - x);

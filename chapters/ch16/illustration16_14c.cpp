@@ -58,14 +58,14 @@ void ColumnPoints() {
     d.Set(P1Front, tx[P1Plan], ty[LowerEdge] + (tx[P1Plan] - tx[P2Plan]));
     const double dx = tx[P1Front] - tx[ColumnCentre];
     d.Set(ShadowArcCentre, tx[ColumnCentre], ty[P1Front] + ClampedRoot(RadiusR * RadiusR - dx * dx) - 2);
-    const Crossings hits = IntersectLineCircle(tx[ShadowArcCentre], ty[ShadowArcCentre], RadiusR, tx[BPlan],
-                                               ty[LowerEdge], 1);
+    const Crossings hits = IntersectLineCircle({tx[ShadowArcCentre], ty[ShadowArcCentre]}, RadiusR,
+                                               {tx[BPlan], ty[LowerEdge]}, 1);
     d.Set(AStar, hits.a.x, hits.a.y);
     d.Set(OverhangShadow, tx[ContourLeft], ty[LowerEdge] + (tx[ContourLeft] - tx[BPlan]));
-    const Pt meet = IntersectLines(tx[CPlan], ty[CPlan], -1, 0, ty[WallFace], 0);
+    const Pt meet = IntersectLines({tx[CPlan], ty[CPlan]}, -1, {0, ty[WallFace]}, 0);
     d.Set(CStar, meet.x, ty[LowerEdge] + (meet.x - tx[CPlan]));
     d.Set(EStar, tx[CStar], ty[CStar] - (ty[LowerEdge] - ty[UpperLeft]));
-    const Crossings hits2 = IntersectLineCircle(tx[ColumnCentre], ty[WallFace], RadiusR, tx[APlan], ty[APlan], -1);
+    const Crossings hits2 = IntersectLineCircle({tx[ColumnCentre], ty[WallFace]}, RadiusR, {tx[APlan], ty[APlan]}, -1);
     d.Set(AStarPlan, tx[AStar], hits2.a.y);
     CopyTableToDevice(0, 99);
 }

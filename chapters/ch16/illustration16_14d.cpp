@@ -96,7 +96,7 @@ void AbacusPoints() {
 // The abacus's edge point that shades the point (x, y) of the column or
 // the wall: the reverse ray of slope -1 meets Ka at its smaller x.
 Pt ReverseRay(double x, double y) {
-    const Crossings hits = IntersectLineCircle(tx[ColumnCentre], ty[WallFace], AbacusRadius, x, y, -1);
+    const Crossings hits = IntersectLineCircle({tx[ColumnCentre], ty[WallFace]}, AbacusRadius, {x, y}, -1);
     return hits.a;
 }
 // The point of the abacus's front arc at the abscissa x, and where its

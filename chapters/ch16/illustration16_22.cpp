@@ -178,7 +178,7 @@ enum : int {
 // Entry into := where the ray through entry i (slope RaySlope) meets the
 // horizontal through entry base.
 void ParallelShadow(int into, int i, int base) {
-    const Pt meet = IntersectLines(tx[i], ty[i], RaySlope, 0, ty[base], 0);
+    const Pt meet = IntersectLines({tx[i], ty[i]}, RaySlope, {0, ty[base]}, 0);
     d.Set(into, meet.x, meet.y);
 }
 
@@ -314,7 +314,7 @@ void ComputeCylinderAboutP() {
     d.Set(BaseTangent2, baseTangent1And2.b);
     // The circumscribed square: the sides through P and the tangent points.
     auto level = [](int into, int through, double y) {
-        const Pt meet = IntersectLines(tx[P], ty[P], d.Slope(P, through), 0, y, 0);
+        const Pt meet = IntersectLines({tx[P], ty[P]}, d.Slope(P, through), {0, y}, 0);
         d.Set(into, meet.x, meet.y);
     };
     level(SquareFront1, BaseTangent1, ty[O] + b);
@@ -544,7 +544,7 @@ void ShadowOfTopCircle() {
         const double baseY = baseCrossings.a.y;
         const double topY = TopEllipseY(baseX, baseY >= ty[O]);
         const double topRaySlope = Slope(tx[L], ty[L], baseX, topY);
-        const Pt shadow = IntersectLines(tx[L1], ty[L1], RaySlope, tx[L], ty[L], topRaySlope);
+        const Pt shadow = IntersectLines({tx[L1], ty[L1]}, RaySlope, {tx[L], ty[L]}, topRaySlope);
         const double shadowX = shadow.x;
         const double shadowY = shadow.y;
         ShadowContour[k] = PixelPoint({shadowX, shadowY});

@@ -64,7 +64,7 @@ void ComputeBalcony() {
     // L1 stands on the horizon under L.
     const double l1x = tx[L], l1y = ty[Left];
     const double trace = Slope(l1x, l1y, tx[A1], ty[A1]);
-    const Pt meet = IntersectLines(l1x, l1y, trace, tx[Left], ty[Left], d.Slope(Left, WallNearLow));
+    const Pt meet = IntersectLines({l1x, l1y}, trace, {tx[Left], ty[Left]}, d.Slope(Left, WallNearLow));
     d.Set(Point1, meet.x, meet.y);
     PointAtX(d, AStar, L, d.Slope(L, A), tx[Point1]);
     PointAtX(d, BStar, L, d.Slope(L, B), tx[Point1]);

@@ -99,7 +99,7 @@ std::array<POINT, 5> GroundShadow, FloorShadow;
 
 // Slot into := the crossing of the line i-j with the horizontal through y.
 void CrossLevel(int into, int i, int j, double y) {
-    const Pt meet = IntersectLines(tx[i], ty[i], d.Slope(i, j), 0, y, 0);
+    const Pt meet = IntersectLines({tx[i], ty[i]}, d.Slope(i, j), {0, y}, 0);
     d.Set(into, meet.x, meet.y);
 }
 // The y at x of the line through (px, py) and (qx, qy).
@@ -204,7 +204,7 @@ Pt ShadowPoint(Pt f) {
 
 void CircleHit(int into, double x, double y) {
     const double cx = tx[TraceC3F2], cy = ty[CircleRight];
-    const Crossings intoCrossings = IntersectLineCircle(cx, cy, ArchRadius, cx, cy, Slope(cx, cy, x, y));
+    const Crossings intoCrossings = IntersectLineCircle({cx, cy}, ArchRadius, {cx, cy}, Slope(cx, cy, x, y));
     d.Set(into, intoCrossings.b);
 }
 
@@ -234,7 +234,7 @@ void ComputeArch() {
     d.Set(FrontArchCentre, tx[NicheCentre], YOnLineThrough(f2.x, f2.y, cx, cy, tx[NicheCentre]));
     d.Set(RightSpringing, tx[RightJamb], YOnLineThrough(f2.x, f2.y, cx, cy, tx[RightJamb]));
     d.Set(LeftSpringing, tx[LeftJamb], YOnLineThrough(f2.x, f2.y, cx, cy, tx[LeftJamb]));
-    const Crossings circleDiagonalCrossings = IntersectLineCircle(cx, cy, r, cx, cy,
+    const Crossings circleDiagonalCrossings = IntersectLineCircle({cx, cy}, r, {cx, cy},
                                                                   (cy - ty[NicheHeight]) / (cx - tx[CircleRight]));
     d.Set(CircleDiagonal, circleDiagonalCrossings.b);
     d.Set(DiagonalLeft, Meet(f2, Slope(f2, {cx, ty[CircleDiagonal]}), d.Stored(FrontArchCentre),

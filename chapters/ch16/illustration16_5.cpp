@@ -49,10 +49,10 @@ void BuildFigure3() {
     d.Set(MRight, tx[Sh] + r, ty[Sh]);
     d.Meet(Ss1, Sh, -1, AxisLeft, 0);
     d.Set(Ss2, tx[Ss1], ty[Sf] + (tx[Ss1] - tx[Sf]));
-    const Crossings star1And2 = IntersectLineCircle(tx[Ss2], ty[Ss2], r, 0, Axis, 0);
+    const Crossings star1And2 = IntersectLineCircle({tx[Ss2], ty[Ss2]}, r, {0, Axis}, 0);
     d.Set(Star1, star1And2.a);
     d.Set(Star2, star1And2.b);
-    const Crossings p1fAnd2f = IntersectLineCircle(tx[Sf], ty[Sf], r, 0, ty[Sf] + (Axis - ty[Ss2]), 0);
+    const Crossings p1fAnd2f = IntersectLineCircle({tx[Sf], ty[Sf]}, r, {0, ty[Sf] + (Axis - ty[Ss2])}, 0);
     d.Set(P1f, p1fAnd2f.a);
     d.Set(P2f, p1fAnd2f.b);
 }

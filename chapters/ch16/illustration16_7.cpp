@@ -47,14 +47,13 @@ Pt PassPlan, PassShadow;
 Pt AxisPointAt(double x) { return {x, DevicePt(P0).y}; }
 Pt AxisBelow(int i) { return AxisPointAt(DevicePt(i).x); }
 double AxisCrossingX(int i, int j) {
-    const Pt meet = IntersectLines(tx[i], ty[i], d.Slope(i, j), tx[P0], ty[P0], 0);
+    const Pt meet = IntersectLines({tx[i], ty[i]}, d.Slope(i, j), {tx[P0], ty[P0]}, 0);
     return meet.x;
 }
 void TangentPoints(int centre, int from, int first, int second) {
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    TangentPointsFromPoint(tx[centre], ty[centre], Radius, tx[from], ty[from], &x1, &y1, &x2, &y2);
-    d.Set(first, x1, y1);
-    d.Set(second, x2, y2);
+    const Crossings tangents = TangentPointsFromPoint({tx[centre], ty[centre]}, Radius, {tx[from], ty[from]});
+    d.Set(first, tangents.a);
+    d.Set(second, tangents.b);
 }
 
 void RaySign() {

@@ -57,10 +57,9 @@ void ComputeConeAt(double x) {
     d.Set(BaseR, x + Radius, 310);
     d.Meet(S0, S2, 1, P0, 0);
     d.Set(S0, tx[S0], ty[S1] - (tx[S0] - tx[S1]));
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    TangentPointsFromPoint(tx[S1], ty[S1], Radius, tx[S0], ty[S0], &x1, &y1, &x2, &y2);
-    d.Set(T1, x1 - 1, y1);
-    d.Set(T2, x2, y2);
+    const Crossings tangentPoints = TangentPointsFromPoint({tx[S1], ty[S1]}, Radius, {tx[S0], ty[S0]});
+    d.Set(T1, tangentPoints.a.x - 1, tangentPoints.a.y);
+    d.Set(T2, tangentPoints.b);
     d.Set(Sv, tx[S2] + (ty[S0] - ty[S2]), ty[S0]);
     d.Meet(Break1, T1, d.Slope(T1, S0), P0, 0);
     d.Meet(Break2, T2, d.Slope(T2, S0), P0, 0);
@@ -78,7 +77,7 @@ void ComputeVerticalSegment() {
     d.Set(A2, 117.5 + 20 * Scale, 310);
     d.Set(B2, tx[A2], ty[S2] + 35 * Scale);
     d.Set(AB1, tx[A2], ty[S1] + Radius + 20 * Scale);
-    const Crossings cutCrossings = IntersectLineCircle(tx[S1], ty[S1], Radius, tx[AB1], ty[AB1], -1);
+    const Crossings cutCrossings = IntersectLineCircle({tx[S1], ty[S1]}, Radius, {tx[AB1], ty[AB1]}, -1);
     d.Set(Cut, cutCrossings.a);
     d.Meet(K1, AB1, -1, S1, d.Slope(S1, T1));
     const double k5 = (ty[S2] - 310) / (tx[S1] - tx[T1]);
@@ -92,11 +91,11 @@ void ComputeVerticalSegment() {
     d.Set(Sec2Top, tx[S1], Y2);
     Y3 = Y2 - 20 * Scale;
     R5 = tx[S1] - LeftGeneratorX(Y3);
-    const Crossings cut3Crossings = IntersectLineCircle(tx[S1], ty[S1], R5, tx[AB1], ty[AB1], -1);
+    const Crossings cut3Crossings = IntersectLineCircle({tx[S1], ty[S1]}, R5, {tx[AB1], ty[AB1]}, -1);
     d.Set(Cut3, cut3Crossings.a);
     Y4 = Y2 + 20 * Scale;
     R6 = tx[S1] - LeftGeneratorX(Y4);
-    const Crossings cut4Crossings = IntersectLineCircle(tx[S1], ty[S1], R6, tx[AB1], ty[AB1], -1);
+    const Crossings cut4Crossings = IntersectLineCircle({tx[S1], ty[S1]}, R6, {tx[AB1], ty[AB1]}, -1);
     d.Set(Cut4, cut4Crossings.a);
     d.Set(K2Mirror, 2 * tx[Mid] - tx[K1], ty[K2]);
     CopyTableToDevice(0, 99);
@@ -263,7 +262,7 @@ void Step12() {
     double r = Radius, x = tx[Cut];
     for (int k = 1; k <= 139; ++k) {
         r -= 0.25;
-        const Crossings section = IntersectLineCircle(tx[S1], ty[S1], r, tx[AB1], ty[AB1], -1);
+        const Crossings section = IntersectLineCircle({tx[S1], ty[S1]}, r, {tx[AB1], ty[AB1]}, -1);
         if (section.count > 0) x = section.a.x;
         FrontShadowCurve[k] = {Trunc(x), Trunc(ty[S2] - r * GeneratorSlope)};
     }
