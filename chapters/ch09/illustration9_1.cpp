@@ -217,9 +217,9 @@ void Step7() {
     tx[NewN] = newMAndN.b.x;
     ty[NewN] = newMAndN.b.y;
     for (int i = NewM; i <= NewN; ++i) {
-        const Pt meet = IntersectLines(tx[i], ty[i], -1 / MPlanSlope, tx[End1], ty[End1], MPlanSlope);
-        tx[i + 2] = meet.x;
-        ty[i + 2] = meet.y;
+        const Pt onMPlan = IntersectLines(tx[i], ty[i], -1 / MPlanSlope, tx[End1], ty[End1], MPlanSlope);
+        tx[i + 2] = onMPlan.x;
+        ty[i + 2] = onMPlan.y;
     }
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[NewM], ty[NewM] + ScaleY}}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[NewN], ty[NewN]}}, FloatScaled{3});

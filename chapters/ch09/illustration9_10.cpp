@@ -117,9 +117,9 @@ void LayOutDome() {
 }
 
 void SolveTangentLines() {
-    const Crossings onCircle = IntersectLineCircle(RightArcCentreX, ArcCentresY, ArcRadius, 0, AFrontY, 0);
-    HFrontStartX = onCircle.a.x;
-    ParallelFrontX = onCircle.a.x;
+    const Crossings levelOfAOnArc = IntersectLineCircle(RightArcCentreX, ArcCentresY, ArcRadius, 0, AFrontY, 0);
+    HFrontStartX = levelOfAOnArc.a.x;
+    ParallelFrontX = levelOfAOnArc.a.x;
     ParallelRadius = AxisX - ParallelFrontX;
     TangentPointsFromPoint(AxisX, PlanCentreY, ParallelRadius, AX, APlanY, &KX, &KPlanY, &HPlanEndX, &HPlanEndY);
     const double hSlope = (KPlanY - APlanY) / (KX - AX);

@@ -165,14 +165,14 @@ double FocalNormal(double f1, double f2, double y0, Pt at, int p, double* ys) {
     const double px = at.x, py = at.y;
     const double k1 = Slope(f1, y0, px, py);
     const double k2 = Slope(f2, y0, px, py);
-    const Crossings onCircle = IntersectLineCircle(px, py, 20 * ScaleY, px, py, k1);
-    tx[p] = onCircle.a.x;
-    ys[p] = onCircle.a.y;
+    const Crossings marksOnRadius1 = IntersectLineCircle(px, py, 20 * ScaleY, px, py, k1);
+    tx[p] = marksOnRadius1.a.x;
+    ys[p] = marksOnRadius1.a.y;
     // Foci that meet (the ellipse a circle) give one radius, which is the
     // normal: both points on it on the same side.
-    const Crossings onCircle2 = IntersectLineCircle(px, py, 20 * ScaleY, px, py, k2);
-    tx[p + 1] = f1 != f2 ? onCircle2.b.x : onCircle2.a.x;
-    ys[p + 1] = f1 != f2 ? onCircle2.b.y : onCircle2.a.y;
+    const Crossings marksOnRadius2 = IntersectLineCircle(px, py, 20 * ScaleY, px, py, k2);
+    tx[p + 1] = f1 != f2 ? marksOnRadius2.b.x : marksOnRadius2.a.x;
+    ys[p + 1] = f1 != f2 ? marksOnRadius2.b.y : marksOnRadius2.a.y;
     tx[p + 2] = (tx[p] + tx[p + 1]) / 2;
     ys[p + 2] = (ys[p] + ys[p + 1]) / 2;
     return Slope(px, py, tx[p + 2], ys[p + 2]);
@@ -273,9 +273,9 @@ void Step2() {
     ty[ExtentRight] = PlanCentreY - q;
     for (int j = 0; j < 2; ++j) {
         const int end = ExtentLeft + j, onAxis = ExtentLeftOnAxis + j, axisEnd = MajorAxisStart + j;
-        const Pt meet = IntersectLines(startX, startY, k, tx[end], ty[end], -1 / k);
-        tx[onAxis] = meet.x;
-        ty[onAxis] = meet.y;
+        const Pt extentOnAxis = IntersectLines(startX, startY, k, tx[end], ty[end], -1 / k);
+        tx[onAxis] = extentOnAxis.x;
+        ty[onAxis] = extentOnAxis.y;
         const Crossings axisEndCrossings = IntersectLineCircle(tx[onAxis], ty[onAxis], SemiAxisC + 30 * ScaleY,
                                                                tx[onAxis], ty[onAxis], -1 / k);
         tx[axisEnd] = axisEndCrossings.b.x;

@@ -183,10 +183,10 @@ int TracePoints() {
     const double slopes[2] = {KFrontSlope, NFrontSlope};
     for (int j = 0; j < 2; ++j) {
         const int p = P1 + 2 * j, t = Trace2 + 2 * j;
-        const Pt meet = IntersectLines(Cone.apexX, Cone.apexFrontY, slopes[j], EndX(), Cone.mFrontLeftY,
-                                       Cone.mFrontSlope);
-        tx[p] = meet.x;
-        tz[p] = meet.y;
+        const Pt onMFront = IntersectLines(Cone.apexX, Cone.apexFrontY, slopes[j], EndX(), Cone.mFrontLeftY,
+                                           Cone.mFrontSlope);
+        tx[p] = onMFront.x;
+        tz[p] = onMFront.y;
         ty[p] = LineYAt(EndX(), Cone.mPlanLeftY, Cone.mPlanSlope, tx[p]);
         if (tx[p] == Cone.apexX) inside = 0;
         const double k = tx[p] == Cone.apexX ? 0 : Slope(Cone.apexX, Cone.apexPlanY, tx[p], ty[p]);

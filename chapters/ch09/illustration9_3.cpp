@@ -317,10 +317,10 @@ void Step12() {
 
 void Step13() {
     for (int k = 0; k < 2; ++k) {
-        const Pt meet = IntersectLines(tx[MStart], tz[MStart], MFrontSlope, LowerBaseX + (k == 0 ? -BaseA : BaseA),
-                                       OriginY, GeneratorFrontSlope);
-        tx[FrontOutlineLeft + k] = meet.x;
-        tz[FrontOutlineLeft + k] = meet.y;
+        const Pt mOnOutline = IntersectLines(tx[MStart], tz[MStart], MFrontSlope,
+                                             LowerBaseX + (k == 0 ? -BaseA : BaseA), OriginY, GeneratorFrontSlope);
+        tx[FrontOutlineLeft + k] = mOnOutline.x;
+        tz[FrontOutlineLeft + k] = mOnOutline.y;
     }
     const Crossings onEllipse = IntersectLineEllipse(UpperBaseX, UpperBaseY, BaseA, BaseB, tx[MStart], ty[MStart],
                                                      MPlanSlope);

@@ -22,7 +22,7 @@ double CapLevelY = 0;
 // clang-format off
 enum : int {
     Far = 0, P1 = 1, P2 = 2, P3 = 3, P4 = 4, SectionCentre = 5, A = 6,
-    Level5 = 11, P5 = 12, Level6 = 13, P6 = 14, Level7 = 15, P7 = 16, Level8 = 17, P8 = 18, B = 20,
+    MeridianAt5 = 11, P5 = 12, MeridianAt6 = 13, P6 = 14, MeridianAt7 = 15, P7 = 16, MeridianAt8 = 17, P8 = 18, B = 20,
 };
 // clang-format on
 
@@ -121,9 +121,9 @@ void BowlParallel(double y, double r) {
 // The parallel of the cap at level y: ParallelRadius its radius, the meridian
 // point's x returned.
 double CapParallel(double y) {
-    const Crossings onCircle = IntersectLineCircle(AxisX - RimRadius, OriginY - CapRadius, CapRadius, 0, y, 0);
-    ParallelRadius = AxisX - onCircle.b.x;
-    return onCircle.b.x;
+    const Crossings meridianAtLevel = IntersectLineCircle(AxisX - RimRadius, OriginY - CapRadius, CapRadius, 0, y, 0);
+    ParallelRadius = AxisX - meridianAtLevel.b.x;
+    return meridianAtLevel.b.x;
 }
 
 void BarUnder2() {
@@ -204,8 +204,8 @@ void Step2() {
 void Step3() {
     tx[P3] = (tx[P1] + tx[P2]) / 2;
     tz[P3] = (tz[P1] + OriginY) / 2;
-    const Crossings onCircle = IntersectLineCircle(AxisX, BowlCentreY, BowlRadius, 0, tz[P3], 0);
-    ParallelRadius = AxisX - onCircle.a.x;
+    const Crossings bowlAtLevel3 = IntersectLineCircle(AxisX, BowlCentreY, BowlRadius, 0, tz[P3], 0);
+    ParallelRadius = AxisX - bowlAtLevel3.a.x;
     ty[P3] = PlanCentreY - HalfChordAt(ParallelRadius, AxisX - tx[P3]);
     Select(ThinPen(DarkGreen));
     DrawLine(tx[P3], tz[P3], tx[P3], ty[P3]);
@@ -221,8 +221,8 @@ void Step4() {
     tx[SectionCentre] = (tx[P1] + tx[Far]) / 2;
     SectionSemiX = tx[SectionCentre] - tx[P1];
     tz[SectionCentre] = MFrontalY(AxisX);
-    const Crossings onCircle = IntersectLineCircle(AxisX, BowlCentreY, BowlRadius, 0, tz[SectionCentre], 0);
-    SectionSemiY = (AxisX - onCircle.a.x) + 7 * ScaleX;
+    const Crossings bowlAtCentreLevel = IntersectLineCircle(AxisX, BowlCentreY, BowlRadius, 0, tz[SectionCentre], 0);
+    SectionSemiY = (AxisX - bowlAtCentreLevel.a.x) + 7 * ScaleX;
     SectionEndSlope = (ty[P2] - PlanCentreY) / (tx[P2] - tx[SectionCentre]);
     Select(ThickPen(Magenta));
     EllipseArc();
@@ -302,7 +302,7 @@ void Step9_11_13_15() {
     } else {
         CapLevelY -= CapLevelStep;
     }
-    const int i = Level5 + 2 * level;
+    const int i = MeridianAt5 + 2 * level;
     tx[i] = CapParallel(CapLevelY);
     tz[i] = CapLevelY;
     Line(ThinPen(DarkGreen), 2 * AxisX - tx[i], tz[i], 2 * AxisX - tx[i], PlanCentreY);

@@ -166,8 +166,8 @@ FrontalLine FrontalLineAt(int j) {
     FrontalLine f;
     f.x = SectionPlan[j].x;
     f.y = SectionPlan[j].y;
-    const Pt meet = IntersectLines(TracesMeetX, OriginY, PlanTraceSlope, f.x, f.y, 0);
-    f.nx = meet.x;
+    const Pt nOnTrace = IntersectLines(TracesMeetX, OriginY, PlanTraceSlope, f.x, f.y, 0);
+    f.nx = nOnTrace.x;
     f.fy = OriginY + (f.x - f.nx) * FrontTraceSlope;
     return f;
 }
@@ -261,10 +261,10 @@ void Step0() {
     PlanTraceSlope = (PlanTraceEndY - OriginY) / (PlanTraceEndX - TracesMeetX);
     GeneratorSlope = (ApexFrontY - OriginY) / BaseRadius;
     for (int i = TraceOnLeftGenerator; i <= TraceOnRightGenerator; ++i) {
-        const Pt meet = IntersectLines(TracesMeetX, OriginY, FrontTraceSlope, ConeAxisX, ApexFrontY,
-                                       i == TraceOnLeftGenerator ? GeneratorSlope : -GeneratorSlope);
-        tx[i] = meet.x;
-        tz[i] = meet.y;
+        const Pt traceOnGenerator = IntersectLines(TracesMeetX, OriginY, FrontTraceSlope, ConeAxisX, ApexFrontY,
+                                                   i == TraceOnLeftGenerator ? GeneratorSlope : -GeneratorSlope);
+        tx[i] = traceOnGenerator.x;
+        tz[i] = traceOnGenerator.y;
     }
     ProjectionAxis(OriginX);
     FrontalTrace();
@@ -387,10 +387,10 @@ void Step7() {
     tx[BaseDiameterEnd] = baseDiameterStartAndEnd.b.x;
     ty[BaseDiameterEnd] = baseDiameterStartAndEnd.b.y;
     for (int k = 0; k < 2; ++k) {
-        const Pt meet = IntersectLines(tx[BaseDiameterStart + k], ty[BaseDiameterStart + k], PlanTraceSlope, tx[X1End],
-                                       ty[X1End], -1 / PlanTraceSlope);
-        tx[BaseStartNew + k] = meet.x;
-        ty[BaseStartNew + k] = meet.y;
+        const Pt baseEndNew = IntersectLines(tx[BaseDiameterStart + k], ty[BaseDiameterStart + k], PlanTraceSlope,
+                                             tx[X1End], ty[X1End], -1 / PlanTraceSlope);
+        tx[BaseStartNew + k] = baseEndNew.x;
+        ty[BaseStartNew + k] = baseEndNew.y;
     }
     const Crossings apexNewCrossings = IntersectLineCircle(tx[BaseCentreOnX1], ty[BaseCentreOnX1], OriginY - ApexFrontY,
                                                            tx[BaseCentreOnX1], ty[BaseCentreOnX1], PlanTraceSlope);
@@ -399,11 +399,11 @@ void Step7() {
     NewGenerator12Slope = Slope(tx[BaseStartNew], ty[BaseStartNew], tx[ApexNew], ty[ApexNew]);
     NewGenerator13Slope = Slope(tx[BaseEndNew], ty[BaseEndNew], tx[ApexNew], ty[ApexNew]);
     for (int i : {Point2New, Point3New}) {
-        const Pt meet2 = IntersectLines(tx[ApexNew], ty[ApexNew],
-                                        i == Point2New ? NewGenerator12Slope : NewGenerator13Slope, tx[X1OnPlanTrace],
-                                        ty[X1OnPlanTrace], NewTraceSlope);
-        tx[i] = meet2.x;
-        ty[i] = meet2.y;
+        const Pt sectionEndNew = IntersectLines(tx[ApexNew], ty[ApexNew],
+                                                i == Point2New ? NewGenerator12Slope : NewGenerator13Slope,
+                                                tx[X1OnPlanTrace], ty[X1OnPlanTrace], NewTraceSlope);
+        tx[i] = sectionEndNew.x;
+        ty[i] = sectionEndNew.y;
     }
     const Crossings turnedLine1StartAndEnd = IntersectLineCircle(ConeAxisX, BasePlanY, BaseRadius + 10 * ScaleY,
                                                                  ConeAxisX, BasePlanY, -1 / PlanTraceSlope);
@@ -451,10 +451,10 @@ void Step9() { Line(ThickPen(Red), tx[Point2New], ty[Point2New], tx[Point3New], 
 
 void Step10() {
     for (int k = 0; k < 2; ++k) {
-        const Pt meet = IntersectLines(tx[Point2New + k], ty[Point2New + k], PlanTraceSlope, ConeAxisX, BasePlanY,
-                                       -1 / PlanTraceSlope);
-        tx[Point2 + k] = meet.x;
-        ty[Point2 + k] = meet.y;
+        const Pt sectionEndPlan = IntersectLines(tx[Point2New + k], ty[Point2New + k], PlanTraceSlope, ConeAxisX,
+                                                 BasePlanY, -1 / PlanTraceSlope);
+        tx[Point2 + k] = sectionEndPlan.x;
+        ty[Point2 + k] = sectionEndPlan.y;
     }
     tx[CentreNew] = (tx[Point2New] + tx[Point3New]) / 2;
     ty[CentreNew] = (ty[Point2New] + ty[Point3New]) / 2;
@@ -478,13 +478,14 @@ void Step10() {
 void Step11() {
     for (int k = 0; k < 2; ++k) {
         const int i = ParallelStartNew + k;
-        const Pt meet = IntersectLines(tx[CentreNew], ty[CentreNew], -1 / PlanTraceSlope, tx[ApexNew], ty[ApexNew],
-                                       k == 0 ? NewGenerator12Slope : NewGenerator13Slope);
-        tx[i] = meet.x;
-        ty[i] = meet.y;
-        const Pt meet2 = IntersectLines(tx[i], ty[i], PlanTraceSlope, ConeAxisX, BasePlanY, -1 / PlanTraceSlope);
-        tx[ParallelStart + k] = meet2.x;
-        ty[ParallelStart + k] = meet2.y;
+        const Pt parallelEndNew = IntersectLines(tx[CentreNew], ty[CentreNew], -1 / PlanTraceSlope, tx[ApexNew],
+                                                 ty[ApexNew], k == 0 ? NewGenerator12Slope : NewGenerator13Slope);
+        tx[i] = parallelEndNew.x;
+        ty[i] = parallelEndNew.y;
+        const Pt parallelEndPlan = IntersectLines(tx[i], ty[i], PlanTraceSlope, ConeAxisX, BasePlanY,
+                                                  -1 / PlanTraceSlope);
+        tx[ParallelStart + k] = parallelEndPlan.x;
+        ty[ParallelStart + k] = parallelEndPlan.y;
     }
     SectionSemiMajor = std::hypot(tx[ParallelEndNew] - tx[ParallelStartNew],
                                   ty[ParallelEndNew] - ty[ParallelStartNew]) /

@@ -338,12 +338,12 @@ void Step2() {
 }
 
 void Step3() {
-    const Pt p15 = Meet(plan.Stored(H1End), HPlanSlope, {X1ThroughX, X1ThroughY}, -1 / HPlanSlope);
-    H1FootX = p15.x;
-    H1FootY = p15.y;
-    const Pt p17 = Meet(plan.Stored(H2End), HPlanSlope, {X1ThroughX, X1ThroughY}, -1 / HPlanSlope);
-    H2FootX = p17.x;
-    H2FootY = p17.y;
+    const Pt h1Foot = Meet(plan.Stored(H1End), HPlanSlope, {X1ThroughX, X1ThroughY}, -1 / HPlanSlope);
+    H1FootX = h1Foot.x;
+    H1FootY = h1Foot.y;
+    const Pt h2Foot = Meet(plan.Stored(H2End), HPlanSlope, {X1ThroughX, X1ThroughY}, -1 / HPlanSlope);
+    H2FootX = h2Foot.x;
+    H2FootY = h2Foot.y;
     const Crossings h1NewCrossings = IntersectLineCircle(H1FootX, H1FootY, OriginY - tz[H1End], H1FootX, H1FootY,
                                                          HPlanSlope);
     H1NewX = h1NewCrossings.b.x;
@@ -567,11 +567,11 @@ void Step13() {
         const double z = tz[H4Start + k];
         plan.Set(H4EndNew + k, Meet({tx[H4End + k], z}, FFrontSlope, {X2ThroughX, X2ThroughY}, -1 / FFrontSlope));
         plan.Set(H4StartFoot + k, Meet({tx[H4Start + k], z}, FFrontSlope, {X2ThroughX, X2ThroughY}, -1 / FFrontSlope));
-        const Crossings onCircle = IntersectLineCircle(tx[H4StartFoot + k], ty[H4StartFoot + k],
-                                                       ty[H4Start + k] - OriginY, tx[H4StartFoot + k],
-                                                       ty[H4StartFoot + k], FFrontSlope);
-        tx[H4StartNew + k] = onCircle.b.x;
-        ty[H4StartNew + k] = onCircle.b.y;
+        const Crossings hStartNewCrossings = IntersectLineCircle(tx[H4StartFoot + k], ty[H4StartFoot + k],
+                                                                 ty[H4Start + k] - OriginY, tx[H4StartFoot + k],
+                                                                 ty[H4StartFoot + k], FFrontSlope);
+        tx[H4StartNew + k] = hStartNewCrossings.b.x;
+        ty[H4StartNew + k] = hStartNewCrossings.b.y;
         SecondViewLinks(k, ThinPen(Green), ThickPen(Olive));
         Line(ThickPen(Red), tx[H4EndNew + k], ty[H4EndNew + k], tx[H4StartNew + k], ty[H4StartNew + k]);
     }
@@ -632,12 +632,12 @@ void Step14() {
 void Step15() {
     const double hSlope = Slope(tx[H4EndNew], ty[H4EndNew], tx[H4StartNew], ty[H4StartNew]);
     for (int k = 0; k < 2; ++k) {
-        const Crossings onCircle = IntersectLineCircle(tx[FNew], ty[FNew], SphereRadius, tx[H4EndNew + k],
-                                                       ty[H4EndNew + k], hSlope);
-        tx[Centre1New + k] = onCircle.a.x + (k == 0 ? 2 * ScaleX : 0);
-        ty[Centre1New + k] = onCircle.a.y;
-        tx[Centre2New + k] = onCircle.b.x;
-        ty[Centre2New + k] = onCircle.b.y;
+        const Crossings centresNew = IntersectLineCircle(tx[FNew], ty[FNew], SphereRadius, tx[H4EndNew + k],
+                                                         ty[H4EndNew + k], hSlope);
+        tx[Centre1New + k] = centresNew.a.x + (k == 0 ? 2 * ScaleX : 0);
+        ty[Centre1New + k] = centresNew.a.y;
+        tx[Centre2New + k] = centresNew.b.x;
+        ty[Centre2New + k] = centresNew.b.y;
     }
     Select(ThinPen(Red));
     Select(ColorBrush(White));

@@ -289,9 +289,9 @@ void FindSectionPoint(int k) {
     tz[GeneratorOnAxis] = generatorOnAxis.y;
     const double imageRaySlope = (ty[K] - tz[GeneratorOnAxis]) / (tx[S] - tx[GeneratorOnAxis]);
     const double generatorPlanSlope = (ty[S] - ty[GeneratorFoot]) / (tx[S] - tx[GeneratorFoot]);
-    const Pt meet2 = IntersectLines(tx[S], ty[S], generatorPlanSlope, tx[S], ty[K], imageRaySlope);
-    tx[k] = meet2.x;
-    ty[k] = meet2.y;
+    const Pt sectionPointPlan = IntersectLines(tx[S], ty[S], generatorPlanSlope, tx[S], ty[K], imageRaySlope);
+    tx[k] = sectionPointPlan.x;
+    ty[k] = sectionPointPlan.y;
     PointAtX(front, k, S, GeneratorFrontSlope, tx[k]);
 }
 

@@ -100,15 +100,15 @@ void PrincipalDirections() {
     const double kaa = Slope(a, a1), kn = -1 / kaa, km = Slope(m1, m2);
     const Pt o = Meet(mid, kn, m1, km);
     const double r = Distance(o, a);
-    const Crossings hits = IntersectLineCircle(o.x, o.y, r, m1.x, m1.y, km);
-    const Pt b = {hits.a.x, hits.a.y}, c = {hits.b.x, hits.b.y};
+    const Crossings bAndCOnM = IntersectLineCircle(o.x, o.y, r, m1.x, m1.y, km);
+    const Pt b = {bAndCOnM.a.x, bAndCOnM.a.y}, c = {bAndCOnM.b.x, bAndCOnM.b.y};
     // The right-angle sign at M, on the side of larger x.
-    const Crossings hits2 = IntersectLineCircle(mid.x, mid.y, 13, mid.x, mid.y, kaa);
-    const Pt s1 = {hits2.b.x, hits2.b.y};
-    const Crossings hits3 = IntersectLineCircle(mid.x, mid.y, 13, mid.x, mid.y, kn);
-    const Pt s2 = {hits3.b.x, hits3.b.y};
-    const Crossings hits4 = IntersectLineCircle(s2.x, s2.y, 13, s2.x, s2.y, kaa);
-    const Pt s3 = {hits4.b.x, hits4.b.y};
+    const Crossings signOnAA1 = IntersectLineCircle(mid.x, mid.y, 13, mid.x, mid.y, kaa);
+    const Pt s1 = {signOnAA1.b.x, signOnAA1.b.y};
+    const Crossings signOnNormal = IntersectLineCircle(mid.x, mid.y, 13, mid.x, mid.y, kn);
+    const Pt s2 = {signOnNormal.b.x, signOnNormal.b.y};
+    const Crossings signCornerCrossings = IntersectLineCircle(s2.x, s2.y, 13, s2.x, s2.y, kaa);
+    const Pt s3 = {signCornerCrossings.b.x, signCornerCrossings.b.y};
     const Pt sign = Midpoint(s3, mid);
     const Pt nEnd = {mid.x + 1.4 * (o.x - mid.x), mid.y + 1.4 * (o.y - mid.y)};
 
@@ -169,8 +169,8 @@ void CylinderSection() {
     const Pt mid = Midpoint(c1, c2);
     const Pt o = OnLineAtY(p, km, mid.y);
     const double ro = Distance(o, c1);
-    const Crossings hits = IntersectLineEllipse(o.x, o.y, ro, ro, p.x, p.y, km);
-    const Pt a = {hits.a.x, hits.a.y}, b = {hits.b.x, hits.b.y};
+    const Crossings aAndB = IntersectLineEllipse(o.x, o.y, ro, ro, p.x, p.y, km);
+    const Pt a = {aAndB.a.x, aAndB.a.y}, b = {aAndB.b.x, aAndB.b.y};
     const double kb = Slope(c1, b), ka = Slope(c1, a);
     const Crossings twelve1Crossings = IntersectLineEllipse(c1.x, c1.y, R, R, c1.x, c1.y, kb);
     const Pt four1 = {twelve1Crossings.b.x, twelve1Crossings.b.y},
