@@ -157,25 +157,29 @@ double PointOnParallel() {
                              ClampedRoot(1 - (XA() - CentreX) * (XA() - CentreX) / (ParallelSemiX * ParallelSemiX));
 }
 
+// The point table's horizontal and frontal views, device pixels.
+const Drawing plan(DevicePixels);
+const Drawing front(DevicePixels, tx, tz);
+
 // The normal of an ellipse with foci (f1, y0), (f2, y0) at the point `at`,
 // as the bisector of the focal radii: slope returned, the construction
 // points (a mark on each focal radius, their middle on the normal) in the
-// entries p to p + 2 (y in ys).
-double FocalNormal(double f1, double f2, double y0, Pt at, int p, double* ys) {
+// entries p to p + 2 of the view.
+double FocalNormal(double f1, double f2, double y0, Pt at, int p, const Drawing& view) {
     const double px = at.x, py = at.y;
     const double k1 = Slope(f1, y0, px, py);
     const double k2 = Slope(f2, y0, px, py);
     const Crossings marksOnRadius1 = IntersectLineCircle(px, py, 20 * ScaleY, px, py, k1);
-    tx[p] = marksOnRadius1.a.x;
-    ys[p] = marksOnRadius1.a.y;
+    const Pt mark1 = marksOnRadius1.a;
     // Foci that meet (the ellipse a circle) give one radius, which is the
     // normal: both points on it on the same side.
     const Crossings marksOnRadius2 = IntersectLineCircle(px, py, 20 * ScaleY, px, py, k2);
-    tx[p + 1] = f1 != f2 ? marksOnRadius2.b.x : marksOnRadius2.a.x;
-    ys[p + 1] = f1 != f2 ? marksOnRadius2.b.y : marksOnRadius2.a.y;
-    tx[p + 2] = (tx[p] + tx[p + 1]) / 2;
-    ys[p + 2] = (ys[p] + ys[p + 1]) / 2;
-    return Slope(px, py, tx[p + 2], ys[p + 2]);
+    const Pt mark2 = f1 != f2 ? marksOnRadius2.b : marksOnRadius2.a;
+    const Pt middle = {(mark1.x + mark2.x) / 2, (mark1.y + mark2.y) / 2};
+    view.Set(p, mark1);
+    view.Set(p + 1, mark2);
+    view.Set(p + 2, middle);
+    return Slope(px, py, middle.x, middle.y);
 }
 
 void PointALabel() { LabelsIn(BlackText, 18, 0, 3, {{XA(), ZA(), -20, 3, "A''"}}); }
@@ -430,7 +434,7 @@ void Step10() {
     tx[ParallelFocus1] = CentreX + ClampedRoot(ParallelSemiX * ParallelSemiX - ParallelSemiY * ParallelSemiY);
     tx[ParallelFocus2] = 2 * CentreX - tx[ParallelFocus1];
     const double normal = FocalNormal(tx[ParallelFocus1], tx[ParallelFocus2], PlanCentreY, {XA(), ty[A]},
-                                      ParallelRadius1Mark, ty.data());
+                                      ParallelRadius1Mark, plan);
     const Crossings tangentNStartAndEnd = IntersectLineCircle(XA(), ty[A], 120 * ScaleY, XA(), ty[A],
                                                               Quotient(-1, normal));
     tx[TangentNStart] = tangentNStartAndEnd.a.x;
@@ -453,7 +457,7 @@ void Step11() {
     tx[MeridianFocus1] = CentreX + ClampedRoot(MeridianSemiA * MeridianSemiA - SemiAxisC * SemiAxisC);
     tx[MeridianFocus2] = 2 * CentreX - tx[MeridianFocus1];
     MeridianNormal = FocalNormal(tx[MeridianFocus1], tx[MeridianFocus2], FrontCentreY, {XA(), ZA()},
-                                 MeridianRadius1Mark, tz.data());
+                                 MeridianRadius1Mark, front);
     const Crossings meridianTangentStartAndEnd = IntersectLineCircle(XA(), ZA(), 110 * ScaleY, XA(), ZA(),
                                                                      Quotient(-1, MeridianNormal));
     tx[MeridianTangentStart] = meridianTangentStartAndEnd.a.x;
