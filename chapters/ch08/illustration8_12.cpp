@@ -91,8 +91,8 @@ void Step0() {
 
 void Step1() {
     const double a = Sy(244), b = Sy(142);
-    const Crossings onEllipse = IntersectLineEllipse(O.x, O.y, a, b, O.x, O.y, SlopeX);
-    const double d = O.x - onEllipse.b.x;
+    const Crossings axisXOnEllipse = IntersectLineEllipse(O.x, O.y, a, b, O.x, O.y, SlopeX);
+    const double d = O.x - axisXOnEllipse.b.x;
     ThetaX = std::atan(ClampedRoot(a * a - d * d) / -d);
     Theta1 = ThetaX - Radians(75);
     Delta = (-ThetaX - ThetaX) / 10;

@@ -143,13 +143,13 @@ void EllipsoidViews(bool profile) {
 // The parallel through A: the ends of its frontal and profile traces.
 void ParallelEnds() {
     using namespace PointA;
-    const Crossings onEllipse = IntersectLineEllipse(CentreX, FrontCentreY, SemiAxisA, SemiAxisC, XA(), ZA(), 0);
-    tx[ParallelLeft] = onEllipse.a.x;
-    tx[ParallelRight] = onEllipse.b.x;
-    const Crossings onEllipse2 = IntersectLineEllipse(ProfileCentreX, FrontCentreY, SemiAxisB, SemiAxisC, XA(), ZA(),
-                                                      0);
-    tx[ProfileParallelLeft] = onEllipse2.a.x;
-    tx[ProfileParallelRight] = onEllipse2.b.x;
+    const Crossings parallelEnds = IntersectLineEllipse(CentreX, FrontCentreY, SemiAxisA, SemiAxisC, XA(), ZA(), 0);
+    tx[ParallelLeft] = parallelEnds.a.x;
+    tx[ParallelRight] = parallelEnds.b.x;
+    const Crossings profileParallelEnds = IntersectLineEllipse(ProfileCentreX, FrontCentreY, SemiAxisB, SemiAxisC, XA(),
+                                                               ZA(), 0);
+    tx[ProfileParallelLeft] = profileParallelEnds.a.x;
+    tx[ProfileParallelRight] = profileParallelEnds.b.x;
 }
 void ParallelEllipse() { EllipseOutline({CentreX, PlanCentreY}, std::fabs(ParallelSemiX), std::fabs(ParallelSemiY)); }
 double PointOnParallel() {
@@ -404,12 +404,12 @@ void Step7() {
 void Step8() {
     using namespace PointA;
     const double diameterSlope = (ty[A] - PlanCentreY) / (XA() - CentreX);
-    const Crossings onEllipse = IntersectLineEllipse(CentreX, PlanCentreY, SemiAxisA, SemiAxisB, XA(), ty[A],
-                                                     diameterSlope);
-    tx[MeridianLeft] = onEllipse.a.x;
-    ty[MeridianLeft] = onEllipse.a.y;
-    tx[MeridianRight] = onEllipse.b.x;
-    ty[MeridianRight] = onEllipse.b.y;
+    const Crossings meridianEnds = IntersectLineEllipse(CentreX, PlanCentreY, SemiAxisA, SemiAxisB, XA(), ty[A],
+                                                        diameterSlope);
+    tx[MeridianLeft] = meridianEnds.a.x;
+    ty[MeridianLeft] = meridianEnds.a.y;
+    tx[MeridianRight] = meridianEnds.b.x;
+    ty[MeridianRight] = meridianEnds.b.y;
     MeridianSemiA = (tx[MeridianRight] - tx[MeridianLeft]) / 2;
     Line(ThickPen(Red), tx[MeridianLeft], ty[MeridianLeft], tx[MeridianRight], ty[MeridianRight]);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{XA(), ty[A]}}, FloatScaled{3});

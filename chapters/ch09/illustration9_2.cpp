@@ -203,13 +203,13 @@ int TracePoints() {
 // misses the base.
 int MeetingPoints() {
     const double traceSlope = Slope(tx[Trace2], ty[Trace2], tx[Trace4], ty[Trace4]);
-    const Crossings onEllipse = IntersectLineEllipse(Cone.baseX, Cone.baseY, Cone.baseA, Cone.baseB, tx[Trace2],
+    const Crossings base5And6 = IntersectLineEllipse(Cone.baseX, Cone.baseY, Cone.baseA, Cone.baseB, tx[Trace2],
                                                      ty[Trace2], traceSlope);
-    if (onEllipse.count == 0) return 0;
-    tx[Base5] = onEllipse.a.x;
-    ty[Base5] = onEllipse.a.y;
-    tx[Base6] = onEllipse.b.x;
-    ty[Base6] = onEllipse.b.y;
+    if (base5And6.count == 0) return 0;
+    tx[Base5] = base5And6.a.x;
+    ty[Base5] = base5And6.a.y;
+    tx[Base6] = base5And6.b.x;
+    ty[Base6] = base5And6.b.y;
     const double generator5Slope = Slope(Cone.apexX, Cone.apexPlanY, tx[Base5], ty[Base5]);
     const double generator6Slope = Slope(Cone.apexX, Cone.apexPlanY, tx[Base6], ty[Base6]);
     const Pt pointA = IntersectLines(EndX(), Cone.mPlanLeftY, Cone.mPlanSlope, Cone.apexX, Cone.apexPlanY,

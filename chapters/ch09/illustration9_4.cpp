@@ -233,10 +233,10 @@ void Step4() {
 }
 
 void Step5() {
-    const Crossings onEllipse = IntersectLineEllipse(tx[SectionCentre], PlanCentreY, SectionSemiX, SectionSemiY, MLeftX,
-                                                     MPlanLeftY, MPlanSlope);
-    tx[A] = onEllipse.a.x;
-    ty[A] = onEllipse.a.y;
+    const Crossings aOnSectionPlan = IntersectLineEllipse(tx[SectionCentre], PlanCentreY, SectionSemiX, SectionSemiY,
+                                                          MLeftX, MPlanLeftY, MPlanSlope);
+    tx[A] = aOnSectionPlan.a.x;
+    ty[A] = aOnSectionPlan.a.y;
     tz[A] = MFrontalY(tx[A]);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
