@@ -387,10 +387,10 @@ void Step7() {
     tx[BaseDiameterEnd] = baseDiameterStartAndEnd.b.x;
     ty[BaseDiameterEnd] = baseDiameterStartAndEnd.b.y;
     for (int k = 0; k < 2; ++k) {
-        const Pt baseEndNew = IntersectLines(tx[BaseDiameterStart + k], ty[BaseDiameterStart + k], PlanTraceSlope,
-                                             tx[X1End], ty[X1End], -1 / PlanTraceSlope);
-        tx[BaseStartNew + k] = baseEndNew.x;
-        ty[BaseStartNew + k] = baseEndNew.y;
+        const Pt diameterEndNew = IntersectLines(tx[BaseDiameterStart + k], ty[BaseDiameterStart + k], PlanTraceSlope,
+                                                 tx[X1End], ty[X1End], -1 / PlanTraceSlope);
+        tx[BaseStartNew + k] = diameterEndNew.x;
+        ty[BaseStartNew + k] = diameterEndNew.y;
     }
     const Crossings apexNewCrossings = IntersectLineCircle(tx[BaseCentreOnX1], ty[BaseCentreOnX1], OriginY - ApexFrontY,
                                                            tx[BaseCentreOnX1], ty[BaseCentreOnX1], PlanTraceSlope);

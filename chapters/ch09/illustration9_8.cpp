@@ -298,11 +298,12 @@ void Step0() {
 
 void Step1() {
     const int s = StepIndex;
-    const Crossings traceOnDirectrix = IntersectLineEllipse(ConoidDirectrix.x, ConoidDirectrix.y, ConoidDirectrix.a,
-                                                            ConoidDirectrix.b, ConoidDirectrix.x, ConoidDirectrix.y,
-                                                            PlanTraceSlope);
-    const Crossings x1PointCrossings = IntersectLineCircle(traceOnDirectrix.b.x, traceOnDirectrix.b.y, 15 * ScaleY,
-                                                           traceOnDirectrix.b.x, traceOnDirectrix.b.y, PlanTraceSlope);
+    const Crossings diameterAlongTrace = IntersectLineEllipse(ConoidDirectrix.x, ConoidDirectrix.y, ConoidDirectrix.a,
+                                                              ConoidDirectrix.b, ConoidDirectrix.x, ConoidDirectrix.y,
+                                                              PlanTraceSlope);
+    const Crossings x1PointCrossings = IntersectLineCircle(diameterAlongTrace.b.x, diameterAlongTrace.b.y, 15 * ScaleY,
+                                                           diameterAlongTrace.b.x, diameterAlongTrace.b.y,
+                                                           PlanTraceSlope);
     tx[X1Point] = x1PointCrossings.b.x;
     ty[X1Point] = x1PointCrossings.b.y;
     OnAxis1(TracesMeetOnX1, TracesMeetX, AxisY);

@@ -10,8 +10,8 @@
 
 namespace {
 
-// The point of the line through p of slope k at x, or at y.
-Pt OnLineAtX(Pt p, double k, double x) { return {x, p.y + k * (x - p.x)}; }
+// The point of the line through p of slope k at y (at x it is the kit's
+// PointAtX).
 Pt OnLineAtY(Pt p, double k, double y) { return {p.x + (y - p.y) / k, y}; }
 
 void Polygon5(std::initializer_list<Pt> pts) {
@@ -48,9 +48,9 @@ void Pentagon() {
     const Pt p2 = Meet(b2, Slope(b2, c2), b1, Slope(b1, c1));
     const double km = Slope(p1, p2);
     const Pt p4 = Meet(e2, Slope(a2, e2), p1, km);
-    const Pt e1 = OnLineAtX(a1, Slope(a1, p4), e2.x);
+    const Pt e1 = PointAtX(a1, Slope(a1, p4), e2.x);
     const Pt p3 = Meet(d2, Slope(c2, d2), p1, km);
-    const Pt d1 = OnLineAtX(c1, Slope(c1, p3), d2.x);
+    const Pt d1 = PointAtX(c1, Slope(c1, p3), d2.x);
 
     Select(ThickPen(Purple));
     Line(Dev(p1), Dev(p2));
@@ -161,8 +161,8 @@ void CylinderSection() {
     const Pt h = {256 + 0.6 * R, c1.y + R + 50 * k};
     const double kf = Slope(p, f), kh = Slope(p, h);
     const Pt one1 = OnLineAtY(p, kh, c1.y), one2 = {one1.x, axisY};
-    const Pt c2 = OnLineAtX(one2, kf, 328);
-    const Pt two2 = OnLineAtX(one2, kf, 256), three2 = OnLineAtX(one2, kf, 400);
+    const Pt c2 = PointAtX(one2, kf, 328);
+    const Pt two2 = PointAtX(one2, kf, 256), three2 = PointAtX(one2, kf, 400);
     const Pt two1 = {256, c1.y}, three1 = {400, c1.y};
     const Pt t = OnLineAtY(one2, kf, c1.y);
     const double km = Slope(p, t);
@@ -179,9 +179,9 @@ void CylinderSection() {
     const Pt five1 = {fifteen1Crossings.a.x, fifteen1Crossings.a.y},
              fifteen1 = {fifteen1Crossings.b.x, fifteen1Crossings.b.y};
     const double kb2 = Slope(c2, b), ka2 = Slope(c2, a);
-    const Pt four2 = OnLineAtX(c2, kb2, four1.x), twelve2 = OnLineAtX(c2, kb2, twelve1.x);
-    const Pt five2 = OnLineAtX(c2, ka2, five1.x), fifteen2 = OnLineAtX(c2, ka2, fifteen1.x);
-    const Pt mLow = OnLineAtX(p, km, t.x - 55 * k), mHigh = OnLineAtX(p, km, p.x + 125 * k);
+    const Pt four2 = PointAtX(c2, kb2, four1.x), twelve2 = PointAtX(c2, kb2, twelve1.x);
+    const Pt five2 = PointAtX(c2, ka2, five1.x), fifteen2 = PointAtX(c2, ka2, fifteen1.x);
+    const Pt mLow = PointAtX(p, km, t.x - 55 * k), mHigh = PointAtX(p, km, p.x + 125 * k);
 
     Select(ThinPen(Black));
     Line(Dev(20, axisY), Dev(430, axisY));
