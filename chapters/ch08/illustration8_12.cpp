@@ -114,10 +114,8 @@ void Step1() {
     Line(t46.axis, FPoint(46));
     Select(ThinPen(Black));
     DrawEllipseArcBetweenSlopes(O.x, O.y, 0.15 * a, 0.15 * b, SlopeX, TurnSlope, SecondToSecond);
-    const Pt turnedLeaderPoint = HelixPoint(55);
-    Path({turnedLeaderPoint,
-          {turnedLeaderPoint.x + Sx(50), turnedLeaderPoint.y - Sy(40)},
-          {turnedLeaderPoint.x + Sx(99), turnedLeaderPoint.y - Sy(40)}});
+    const Pt fRLeader = HelixPoint(55);
+    Path({fRLeader, {fRLeader.x + Sx(50), fRLeader.y - Sy(40)}, {fRLeader.x + Sx(99), fRLeader.y - Sy(40)}});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     DrawPointPath(TurnedF);
@@ -125,8 +123,7 @@ void Step1() {
     Dot(HelixPoint(25), 2);
     Dot(FPoint(75), 2);
     Labels(21, 1, 3, {{O.x, O.y, -10, 17, "j"}});
-    Labels(21, 0, 3,
-           {{turnedLeaderPoint.x, turnedLeaderPoint.y, 52, -63, "F ( r )"}, {YEnd.x, YEnd.y, -130, -42, "r"}});
+    Labels(21, 0, 3, {{fRLeader.x, fRLeader.y, 52, -63, "F ( r )"}, {YEnd.x, YEnd.y, -130, -42, "r"}});
 }
 
 void Step2() {

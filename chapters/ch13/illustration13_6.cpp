@@ -111,7 +111,7 @@ enum : int {
 // The horizontal and the frontal projection of a table point, in device
 // pixels; K is (tx[S], ty[K]).
 const Drawing plan(DesignUnits), front(DesignUnits, tx, tz);
-Pt Kp() { return Dev(tx[S], ty[K]); }
+Pt KPlan() { return Dev(tx[S], ty[K]); }
 
 struct Name {
     Pt at;
@@ -223,9 +223,9 @@ void CycleStep(int offset, int k) {
     switch (offset) {
     case 1:
         Select(ThickPen(Purple));
-        Path({front.At(S), front.At(GeneratorOnAxis), Kp()});
+        Path({front.At(S), front.At(GeneratorOnAxis), KPlan()});
         Dots(ThinPen(DarkBlue), NoBrush, {front.At(S)});
-        Dots(ThinPen(Red), NoBrush, {Kp()});
+        Dots(ThinPen(Red), NoBrush, {KPlan()});
         break;
     case 2:
         Line(ThickPen(Green), front.At(GeneratorFoot), plan.At(GeneratorFoot));
@@ -310,11 +310,11 @@ void DrawAffinity() {
     Line(ThickPen(Purple), plan.At(AxisStart), plan.At(AxisEnd));
     AffinityRays();
     Select(ThinPen(DarkBlue));
-    Path({front.At(S), plan.At(AxisMiddle), Kp()});
+    Path({front.At(S), plan.At(AxisMiddle), KPlan()});
     Select(ThinPen(DarkGreen));
     Line(front.At(Point3), plan.At(Point3));
-    Line(front.At(S), Kp());
-    Dots(ThinPen(Red), NoBrush, {front.At(Point3), plan.At(Point3), Kp()});
+    Line(front.At(S), KPlan());
+    Dots(ThinPen(Red), NoBrush, {front.At(Point3), plan.At(Point3), KPlan()});
     Dots(ThinPen(DarkBlue), NoBrush, {plan.At(S), front.At(S)});
 }
 
@@ -327,7 +327,7 @@ void DrawConstructionLabels() {
                 {plan.At(AEnd), -30, -15, "a'"},
                 {plan.At(BEnd), -30, -15, "b'"},
                 {plan.At(Point2), 45, -28, "m"},
-                {Kp(), 10, -10, "K"},
+                {KPlan(), 10, -10, "K"},
                 {plan.At(S), 48, 15, "S '"}});
     LabelGroup(16, 0,
                {{plan.At(Point1), -12, -16, "1"},
@@ -397,12 +397,12 @@ void Step5() {
     Select(ColorBrush(White));
     DrawRectangle(Trunc(Sx(tx[S]) + 9 * ScaleX), Trunc(Sy(ty[S]) - 11 * ScaleY), Trunc(Sx(tx[S]) + 30 * ScaleX),
                   Trunc(Sy(ty[S]) + 10 * ScaleY));
-    Line(ThickPen(Green), front.At(S), Kp());
-    Line(ThickPen(Teal), plan.At(AxisMiddle), Kp());
+    Line(ThickPen(Green), front.At(S), KPlan());
+    Line(ThickPen(Teal), plan.At(AxisMiddle), KPlan());
     LeaderOfS();
     Dots(ThinPen(DarkBlue), NoBrush, {plan.At(S), front.At(S)});
-    Dots(ThinPen(Red), NoBrush, {Kp(), plan.At(Point3)});
-    LabelGroup(20, 3, {{Kp(), 10, -10, "K"}, {plan.At(S), 48, 15, "S '"}});
+    Dots(ThinPen(Red), NoBrush, {KPlan(), plan.At(Point3)});
+    LabelGroup(20, 3, {{KPlan(), 10, -10, "K"}, {plan.At(S), 48, 15, "S '"}});
     Text13_6Page3();
 }
 
@@ -413,8 +413,8 @@ void Step6() {
     tx[FirstGeneratorOnAxis] = firstGeneratorOnAxis.x;
     ty[FirstGeneratorOnAxis] = firstGeneratorOnAxis.y;
     Select(ThickPen(Purple));
-    Path({front.At(BaseRight), plan.At(FirstGeneratorOnAxis), Kp()});
-    Dots(ThinPen(Red), NoBrush, {Kp()});
+    Path({front.At(BaseRight), plan.At(FirstGeneratorOnAxis), KPlan()});
+    Dots(ThinPen(Red), NoBrush, {KPlan()});
 }
 
 void Step7() {
@@ -437,10 +437,10 @@ void Step59() { CycleStart(0.55, 0.45, Section11, false); }
 void Step60() {
     Line(ThickPen(Green), front.At(Section11), plan.At(Section11));
     Select(ThickPen(Purple));
-    Path({front.At(S), front.At(GeneratorOnAxis), Kp()});
+    Path({front.At(S), front.At(GeneratorOnAxis), KPlan()});
     Line(ThickPen(DarkBlue), plan.At(S), plan.At(GeneratorFoot));
     Dots(ThinPen(DarkBlue), NoBrush, {plan.At(S), front.At(S), plan.At(Section11), front.At(Section11)});
-    Dots(ThinPen(Red), NoBrush, {Kp()});
+    Dots(ThinPen(Red), NoBrush, {KPlan()});
 }
 
 void Step61() {
