@@ -138,32 +138,27 @@ void ComputeLineScene() {
 void DrawScene4() {
     const double s = Sx(), t = Sy();
     const double Sxp = 290 * s, Syp = 100 * t;
-    auto img = [&](double px, double py, double f, double* ix, double* iy) {
-        *ix = Sxp + f * (px - Sxp);
-        *iy = Syp + f * (py - Syp);
-    };
+    // The image of (px, py) from S at the ratio f.
+    auto image = [&](double px, double py, double f) { return Pt{Sxp + f * (px - Sxp), Syp + f * (py - Syp)}; };
     const double p2x = 255 * s, p1x = 180 * s, my = 240 * t;
     const double p4x = 360 * s, p3x = 260 * s, ny = 330 * t;
-    double i2x, i2y, i1x, i1y, i4x, i4y, i3x, i3y;
-    img(p2x, my, 2.1, &i2x, &i2y);
-    img(p1x, my, 2.1, &i1x, &i1y);
-    img(p4x, ny, 1.5, &i4x, &i4y);
-    img(p3x, ny, 1.5, &i3x, &i3y);
+    const Pt image2 = image(p2x, my, 2.1), image1 = image(p1x, my, 2.1);
+    const Pt image4 = image(p4x, ny, 1.5), image3 = image(p3x, ny, 1.5);
 
     Select(ThickPen(DarkBlue));
     DrawLine(310 * s, my, 100 * s, my);
     DrawLine(385 * s, ny, 180 * s, ny);
-    DrawLine(i2x + 15 * s, i2y, i1x - 8 * s, i1y);
-    DrawLine(i4x + 15 * s, i4y, i3x - 15 * s, i3y);
+    DrawLine(image2.x + 15 * s, image2.y, image1.x - 8 * s, image1.y);
+    DrawLine(image4.x + 15 * s, image4.y, image3.x - 15 * s, image3.y);
     Select(ThinPen(DarkBlue));
     DrawLine(40 * s, Syp, 390 * s, Syp);
-    DrawLine(Sxp, Syp, i2x, i2y);
-    DrawLine(Sxp, Syp, i1x, i1y);
-    DrawLine(Sxp, Syp, i4x, i4y);
-    DrawLine(Sxp, Syp, i3x, i3y);
+    DrawLine(Sxp, Syp, image2.x, image2.y);
+    DrawLine(Sxp, Syp, image1.x, image1.y);
+    DrawLine(Sxp, Syp, image4.x, image4.y);
+    DrawLine(Sxp, Syp, image3.x, image3.y);
     // clang-format off
-    const double dots[9][2] = {{Sxp, Syp}, {p2x, my}, {p1x, my}, {i2x, i2y}, {i1x, i1y},
-                               {p4x, ny},  {p3x, ny}, {i4x, i4y}, {i3x, i3y}};
+    const double dots[9][2] = {{Sxp, Syp}, {p2x, my}, {p1x, my}, {image2.x, image2.y}, {image1.x, image1.y},
+                               {p4x, ny},  {p3x, ny}, {image4.x, image4.y}, {image3.x, image3.y}};
     // clang-format on
     for (const auto& d : dots) Dots(ThinPen(Red), ColorBrush(Red), {{d[0], d[1]}});
 

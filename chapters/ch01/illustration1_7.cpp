@@ -148,8 +148,7 @@ double MongeLineSlope;
 // The constant line of the drawing that replaces the Monge line (step 30).
 double ConstantLineSlope;
 
-// y of the line through (x0, y0) of slope k at x, and x where it meets y.
-double YOnLine(double x0, double y0, double k, double x) { return y0 + (x - x0) * k; }
+// x where the line through (x0, y0) of slope k meets the level y.
 double XAt(double x0, double y0, double k, double y) { return x0 + (y - y0) / k; }
 
 // The black labels of section VII at the places their steps gave them.
@@ -261,8 +260,8 @@ void Step5() {
     const double planSlope = (ty[PlanEnd] - ty[PlanStart]) / (tx[PlanEnd] - tx[PlanStart]);
     for (int i = A; i <= B; ++i) {
         tx[i] = tx[PlanStart] + (i == A ? 120 : 200) * s;
-        ty[i] = YOnLine(tx[PlanStart], ty[PlanStart], planSlope, tx[i]);
-        tz[i] = YOnLine(80 * s, tz[PlanStart], frontSlope, tx[i]);
+        ty[i] = LineYAt(tx[PlanStart], ty[PlanStart], planSlope, tx[i]);
+        tz[i] = LineYAt(80 * s, tz[PlanStart], frontSlope, tx[i]);
     }
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], tz[A]}, {tx[B], tz[B]}});
     PointNames(20, 3, {{tx[A], tz[A], -2, -25, "A''"}, {tx[B], tz[B], -2, -25, "B''"}});
@@ -335,7 +334,7 @@ void Step9() {
 void Step10() {
     using namespace TracesScene;
     tx[G] = XAt(tx[FrontStart], tz[FrontStart], FrontSlope, OriginY);
-    ty[G] = YOnLine(tx[PlanStart], ty[PlanStart], PlanSlope, tx[G]);
+    ty[G] = LineYAt(tx[PlanStart], ty[PlanStart], PlanSlope, tx[G]);
     RolePen('m');
     DrawLine(tx[FrontEnd], tz[FrontEnd], tx[G], OriginY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[G], OriginY}});
@@ -372,7 +371,7 @@ void Step12() {
 void Step13() {
     using namespace TracesScene;
     tx[F] = XAt(tx[PlanStart], ty[PlanStart], PlanSlope, OriginY);
-    tz[F] = YOnLine(tx[FrontStart], tz[FrontStart], FrontSlope, tx[F]);
+    tz[F] = LineYAt(tx[FrontStart], tz[FrontStart], FrontSlope, tx[F]);
     RolePen('w');
     DrawLine(tx[G], ty[G], tx[PlanPastG], ty[PlanPastG]);
     RolePen('d');
@@ -410,10 +409,10 @@ void Step16() {
     using namespace HiddenPartsScene;
     const double s = Sx();
     tx[G] = XAt(tx[FrontStart], tz[FrontStart], FrontSlope, OriginY);
-    ty[G] = YOnLine(tx[PlanStart], ty[PlanStart], PlanSlope, tx[G]);
+    ty[G] = LineYAt(tx[PlanStart], ty[PlanStart], PlanSlope, tx[G]);
     tx[PastG] = 5 * s;
-    ty[PastG] = YOnLine(tx[PlanStart], ty[PlanStart], PlanSlope, tx[PastG]);
-    tz[PastG] = YOnLine(tx[FrontStart], tz[FrontStart], FrontSlope, tx[PastG]);
+    ty[PastG] = LineYAt(tx[PlanStart], ty[PlanStart], PlanSlope, tx[PastG]);
+    tz[PastG] = LineYAt(tx[FrontStart], tz[FrontStart], FrontSlope, tx[PastG]);
     RolePen('m');
     DrawLine(tx[FrontStart], tz[FrontStart], tx[G], OriginY);
     RolePen('u');
@@ -440,10 +439,10 @@ void Step18() {
     using namespace HiddenPartsScene;
     const double s = Sx();
     tx[F] = XAt(tx[PlanStart], ty[PlanStart], PlanSlope, OriginY);
-    tz[F] = YOnLine(tx[FrontStart], tz[FrontStart], FrontSlope, tx[F]);
+    tz[F] = LineYAt(tx[FrontStart], tz[FrontStart], FrontSlope, tx[F]);
     tx[PastF] = tx[F] + 50 * s;
-    ty[PastF] = YOnLine(tx[PlanStart], ty[PlanStart], PlanSlope, tx[PastF]);
-    tz[PastF] = YOnLine(tx[FrontStart], tz[FrontStart], FrontSlope, tx[PastF]);
+    ty[PastF] = LineYAt(tx[PlanStart], ty[PlanStart], PlanSlope, tx[PastF]);
+    tz[PastF] = LineYAt(tx[FrontStart], tz[FrontStart], FrontSlope, tx[PastF]);
     RolePen('m');
     DrawLine(tx[PlanEnd], ty[PlanEnd], tx[F], OriginY);
     RolePen('u');
@@ -511,7 +510,7 @@ void Step21() {
 void Step22() {
     using namespace ThreeTracesScene;
     tx[F] = XAt(tx[LineStart], ty[LineStart], PlanSlope, OriginY);
-    tz[F] = YOnLine(tx[LineStart], tz[LineStart], FrontSlope, tx[F]);
+    tz[F] = LineYAt(tx[LineStart], tz[LineStart], FrontSlope, tx[F]);
     RolePen('l');
     DrawLine(tx[F], OriginY, tx[F], tz[F]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[F], tz[F]}, {tx[F], OriginY}});
@@ -522,8 +521,8 @@ void Step22() {
 void Step23() {
     using namespace ThreeTracesScene;
     tx[P] = OriginX;
-    ty[P] = YOnLine(tx[LineStart], ty[LineStart], PlanSlope, OriginX);
-    tz[P] = YOnLine(tx[LineStart], tz[LineStart], FrontSlope, OriginX);
+    ty[P] = LineYAt(tx[LineStart], ty[LineStart], PlanSlope, OriginX);
+    tz[P] = LineYAt(tx[LineStart], tz[LineStart], FrontSlope, OriginX);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{OriginX, tz[P]}, {OriginX, ty[P]}});
     PointNames(20, 3, {{OriginX, tz[P], -26, 0, "P''"}, {OriginX, ty[P], -21, 0, "P'"}});
 }
@@ -531,7 +530,7 @@ void Step23() {
 void Step24() {
     using namespace ThreeTracesScene;
     tx[G] = XAt(tx[LineStart], tz[LineStart], FrontSlope, OriginY);
-    ty[G] = YOnLine(tx[LineStart], ty[LineStart], PlanSlope, tx[G]);
+    ty[G] = LineYAt(tx[LineStart], ty[LineStart], PlanSlope, tx[G]);
     RolePen('l');
     DrawLine(tx[G], OriginY, tx[G], ty[G]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[G], OriginY}, {tx[G], ty[G]}});
@@ -675,7 +674,7 @@ void Step33() {
     using namespace ConstantLineScene;
     const double profileSlope = (tz[B] - tz[A]) / (tx[BProfile] - tx[AProfile]);
     tx[GProfile] = XAt(tx[AProfile], tz[A], profileSlope, OriginY);
-    tz[FProfile] = YOnLine(tx[AProfile], tz[A], profileSlope, tx[ConstantStart]);
+    tz[FProfile] = LineYAt(tx[AProfile], tz[A], profileSlope, tx[ConstantStart]);
     RolePen('p');
     DrawLine(tx[GProfile], OriginY, tx[ConstantStart], tz[FProfile]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[AProfile], tz[A]}, {tx[BProfile], tz[B]}});

@@ -28,11 +28,11 @@ const Level Levels[3] = {
     {{140, 70, 160}, {140, 140, 80}, 1.1, 22},
 };
 
-void SketchPoint(int i, double d, double* x, double* y) {
+// Point i of the views in the spatial sketch, d the depth factor.
+Pt SketchPoint(int i, double d) {
     const double s = Sx(), t = Sy();
     const double f = 1.41 * 0.25 * d * ty[i];
-    *x = SketchOriginX + 0.5 * (f * s - tx[i]);
-    *y = SketchOriginY + 0.5 * (f * t - tz[i]);
+    return {SketchOriginX + 0.5 * (f * s - tx[i]), SketchOriginY + 0.5 * (f * t - tz[i])};
 }
 
 // The sketch's plane of level in whole pixels.
@@ -120,10 +120,8 @@ void DrawLevelLine() {
     DrawPolygon(PlaneQuadPen, PlaneQuadBrush, LevelPlane);
     Select(ThickPen(Red));
     DrawThreeViewSegment(SegmentStart, SegmentEnd);
-    double ax, ay, bx, by;
-    SketchPoint(SegmentStart, lv.depth, &ax, &ay);
-    SketchPoint(SegmentEnd, lv.depth, &bx, &by);
-    DrawLine(ax, ay, bx, by);
+    const Pt sketchStart = SketchPoint(SegmentStart, lv.depth), sketchEnd = SketchPoint(SegmentEnd, lv.depth);
+    DrawLine(sketchStart.x, sketchStart.y, sketchEnd.x, sketchEnd.y);
 
     // The sketch axes that the plane covers, dashed over it.
     SelectTempPen(TemporaryPen, PS_DASH, 1, 0);

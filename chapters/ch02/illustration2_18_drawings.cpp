@@ -127,10 +127,10 @@ void Q3Box2() {
     FilledFigure(ThickPen(Black), ColorBrush(White), {ho[0], ho[1], ho[2]});
     const Pt a0 = BoxPt(38, -54), a1 = BoxPt(200, -54);
     Line(ThickPen(Black), a0, a1);
-    const Pt edge01Crossing = IntersectLines(a0, 0.0, fr[0], (fr[1].y - fr[0].y) / (fr[1].x - fr[0].x));
-    const Pt p1f = {edge01Crossing.x, edge01Crossing.y};
-    const Pt edge12Crossing = IntersectLines(a0, 0.0, fr[1], (fr[2].y - fr[1].y) / (fr[2].x - fr[1].x));
-    const Pt p2f = {edge12Crossing.x, edge12Crossing.y};
+    const Pt onABFront = IntersectLines(a0, 0.0, fr[0], (fr[1].y - fr[0].y) / (fr[1].x - fr[0].x));
+    const Pt p1f = {onABFront.x, onABFront.y};
+    const Pt onBCFront = IntersectLines(a0, 0.0, fr[1], (fr[2].y - fr[1].y) / (fr[2].x - fr[1].x));
+    const Pt p2f = {onBCFront.x, onBCFront.y};
     const Pt p1h = PointAtX(ho[0], ho[1], p1f.x);
     const Pt p2h = PointAtX(ho[1], ho[2], p2f.x);
     Line(ThickPen(Black), PointAtX(p1h, p2h, a0.x), PointAtX(p1h, p2h, a1.x));
@@ -321,17 +321,19 @@ void Q4Box5() {
 // Box 6, wrong: the plane of the parallel lines a and b; A'' on a'' but A'
 // on b'.
 void Q4Box6() {
-    const Pt a20 = BoxPt(25, -5), a21 = BoxPt(130, -65), a10 = BoxPt(25, 20), a11 = BoxPt(130, 60);
+    const Pt aFrontStart = BoxPt(25, -5), aFrontEnd = BoxPt(130, -65), aPlanStart = BoxPt(25, 20),
+             aPlanEnd = BoxPt(130, 60);
     const double d = 50 * Sx();
-    const Pt b20 = {a20.x + d, a20.y}, b21 = {a21.x + d, a21.y}, b10 = {a10.x + d, a10.y}, b11 = {a11.x + d, a11.y};
-    FilledFigure(ThinPen(White), ButtonBrush, {a20, a21, b21, b20});
-    FilledFigure(ThinPen(White), ButtonBrush, {a10, a11, b11, b10});
-    Line(ThickPen(Black), a20, a21);
-    Line(ThickPen(Black), a10, a11);
-    Line(ThickPen(Black), b20, b21);
-    Line(ThickPen(Black), b10, b11);
-    const Pt p2 = PointBetween(a21, a20, 0.75);
-    const Pt p1 = PointAtX(b10, b11, p2.x);
+    const Pt bFrontStart = {aFrontStart.x + d, aFrontStart.y}, bFrontEnd = {aFrontEnd.x + d, aFrontEnd.y},
+             bPlanStart = {aPlanStart.x + d, aPlanStart.y}, bPlanEnd = {aPlanEnd.x + d, aPlanEnd.y};
+    FilledFigure(ThinPen(White), ButtonBrush, {aFrontStart, aFrontEnd, bFrontEnd, bFrontStart});
+    FilledFigure(ThinPen(White), ButtonBrush, {aPlanStart, aPlanEnd, bPlanEnd, bPlanStart});
+    Line(ThickPen(Black), aFrontStart, aFrontEnd);
+    Line(ThickPen(Black), aPlanStart, aPlanEnd);
+    Line(ThickPen(Black), bFrontStart, bFrontEnd);
+    Line(ThickPen(Black), bPlanStart, bPlanEnd);
+    const Pt p2 = PointBetween(aFrontEnd, aFrontStart, 0.75);
+    const Pt p1 = PointAtX(bPlanStart, bPlanEnd, p2.x);
     Line(ThinPen(Black), p2, p1);
     Select(ColorBrush(White));
     Select(ThinPen(Black));
@@ -443,22 +445,25 @@ void Q5Box5() {
 // line whose horizontal projection is not parallel to the plane's
 // horizontals, shown by the horizontal at the height of a''.
 void Q5Box6() {
-    const Pt m20 = BoxPt(25, -5), m21 = BoxPt(130, -65), m10 = BoxPt(25, 30), m11 = BoxPt(130, 70);
-    const Pt n20 = BoxPt(80, 2), n21 = BoxPt(185, -58), n10 = BoxPt(80, 10), n11 = BoxPt(185, 50);
-    FilledFigure(WideLightGreyPen, ButtonBrush, {m20, m21, n21, n20});
-    FilledFigure(WideLightGreyPen, ButtonBrush, {m10, m11, n11, n10});
-    Line(ThickPen(Black), m20, m21);
-    Line(ThickPen(Black), m10, m11);
-    Line(ThickPen(Black), n20, n21);
-    Line(ThickPen(Black), n10, n11);
-    const Pt a20 = BoxPt(20, -40), a21 = BoxPt(180, -40);
-    Line(ThickPen(Black), a20, a21);
+    const Pt mFrontStart = BoxPt(25, -5), mFrontEnd = BoxPt(130, -65), mPlanStart = BoxPt(25, 30),
+             mPlanEnd = BoxPt(130, 70);
+    const Pt nFrontStart = BoxPt(80, 2), nFrontEnd = BoxPt(185, -58), nPlanStart = BoxPt(80, 10),
+             nPlanEnd = BoxPt(185, 50);
+    FilledFigure(WideLightGreyPen, ButtonBrush, {mFrontStart, mFrontEnd, nFrontEnd, nFrontStart});
+    FilledFigure(WideLightGreyPen, ButtonBrush, {mPlanStart, mPlanEnd, nPlanEnd, nPlanStart});
+    Line(ThickPen(Black), mFrontStart, mFrontEnd);
+    Line(ThickPen(Black), mPlanStart, mPlanEnd);
+    Line(ThickPen(Black), nFrontStart, nFrontEnd);
+    Line(ThickPen(Black), nPlanStart, nPlanEnd);
+    const Pt aFrontStart = BoxPt(20, -40), aFrontEnd = BoxPt(180, -40);
+    Line(ThickPen(Black), aFrontStart, aFrontEnd);
     Line(ThickPen(Black), BoxPt(20, 60), BoxPt(180, 5));
     // Where a'' meets m'' and n'', and the points below on m' and n'.
-    const double km = (m21.y - m20.y) / (m21.x - m20.x), kn = (n21.y - n20.y) / (n21.x - n20.x);
-    const Pt pm2 = {m20.x + (a20.y - m20.y) / km, a20.y};
-    const Pt pn2 = {n20.x + (a20.y - n20.y) / kn, a20.y};
-    const Pt pm1 = PointAtX(m10, m11, pm2.x), pn1 = PointAtX(n10, n11, pn2.x);
+    const double km = (mFrontEnd.y - mFrontStart.y) / (mFrontEnd.x - mFrontStart.x),
+                 kn = (nFrontEnd.y - nFrontStart.y) / (nFrontEnd.x - nFrontStart.x);
+    const Pt pm2 = {mFrontStart.x + (aFrontStart.y - mFrontStart.y) / km, aFrontStart.y};
+    const Pt pn2 = {nFrontStart.x + (aFrontStart.y - nFrontStart.y) / kn, aFrontStart.y};
+    const Pt pm1 = PointAtX(mPlanStart, mPlanEnd, pm2.x), pn1 = PointAtX(nPlanStart, nPlanEnd, pn2.x);
     Line(ThinPen(Black), PastPoint(pm1, pn1, 0.2), PastPoint(pn1, pm1, 0.2));
     Line(ThinPen(Black), pm2, pm1);
     Line(ThinPen(Black), pn2, pn1);

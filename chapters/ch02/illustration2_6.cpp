@@ -34,12 +34,16 @@ enum : int { SweepPoint = Level1, PictureB = HatchStart, PictureA = HatchEnd };
 // Planes 2-6: plane 5's line AB in the two-view drawing (only their xs),
 // the runs of pictorial level lines (each an entry for its start and one
 // for its end, from PictureLine1 on), the runs of two-view level lines
-// (Level1 on; a family that needs two entries a line takes them in
+// (LevelLines on; a family that needs two entries a line takes them in
 // pairs), and plane 5's line AB in the pictorial view.
 namespace LaterPlanesScene {
 // clang-format off
-enum : int { B = 3, A, PictureLine1 = 21, Level1 = 31, Level2, Level3, Level4, Level5, Level6, Level7, Level8,
-             PictureB = 41, PictureA };
+enum : int { B = 3, A, PictureLine1 = 21, LevelLines = 31, PictureB = 41, PictureA };
+// The level lines the drawings letter: plane 2's horizontal h (step 14),
+// frontal f (its entry pair, step 16) and profile line w (step 18), and
+// plane 4's horizontal h (step 23).
+enum : int { HOfPlane2 = LevelLines + 3, FOfPlane2 = LevelLines + 6, WOfPlane2 = LevelLines + 2,
+             HOfPlane4 = LevelLines + 1 };
 // clang-format on
 }  // namespace LaterPlanesScene
 
@@ -611,7 +615,7 @@ void Step14() {
     using namespace LaterPlanesScene;
     for (int i = 0; i < 4; i++) {
         const double f = 0.2 * (i + 1);
-        const int k = Level1 + i;
+        const int k = LevelLines + i;
         tx[k] = tx[TracesMeet] + f * (tx[FTraceEnd] - tx[TracesMeet]);
         tz[k] = OriginY + f * (tz[FTraceEnd] - OriginY);
         ty[k] = OriginY + HorizontalTraceSlope * (tx[HTraceEnd] - tx[k]);
@@ -622,8 +626,8 @@ void Step14() {
         Dots(ThinPen(Red), NoBrush, {{tx[k], tz[k]}});
         Dot(tx[k], OriginY, 3);
     }
-    LevelName({tx[Level4], Sy(400)}, {140, 0}, "h'", {152, 10});
-    LevelName({tx[Level4], tz[Level4]}, {140, -28}, "h''", {152, -18});
+    LevelName({tx[HOfPlane2], Sy(400)}, {140, 0}, "h'", {152, 10});
+    LevelName({tx[HOfPlane2], tz[HOfPlane2]}, {140, -28}, "h''", {152, -18});
 }
 
 void Step15() {
@@ -637,7 +641,7 @@ void Step16() {
     using namespace LaterPlanesScene;
     for (int i = 0; i < 4; i++) {
         const double f = 0.2 * (i + 1);
-        const int k = Level1 + 2 * i;
+        const int k = LevelLines + 2 * i;
         tx[k] = tx[TracesMeet] + f * (tx[HTraceEnd] - tx[TracesMeet]);
         ty[k] = OriginY + f * (ty[HTraceEnd] - OriginY);
         const Pt onFrontalTrace = IntersectLines({tx[k], OriginY}, FrontalTraceSlope, {0, tz[FTraceEnd]}, 0);
@@ -649,8 +653,8 @@ void Step16() {
         Dots(ThinPen(Red), NoBrush, {{tx[k], ty[k]}});
         Dot(tx[k], OriginY, 3);
     }
-    LevelName({tx[TracesMeet], ty[Level7]}, {40, 5}, "f '", {48, 15});
-    LevelName({tx[Level7], Sy(155)}, {-40, 0}, "f ''", {-32, 10});
+    LevelName({tx[TracesMeet], ty[FOfPlane2]}, {40, 5}, "f '", {48, 15});
+    LevelName({tx[FOfPlane2], Sy(155)}, {-40, 0}, "f ''", {-32, 10});
 }
 
 void Step17() {
@@ -662,7 +666,7 @@ void Step17() {
 void Step18() {
     using namespace LaterPlanesScene;
     for (int i = 0; i < 4; i++) {
-        const int k = Level1 + i;
+        const int k = LevelLines + i;
         tx[k] = tx[FTraceEnd] + 0.22 * (i + 1) * (tx[HTraceEnd] - tx[FTraceEnd]);
         if (tx[k] < tx[TracesMeet]) {
             ty[k] = OriginY;
@@ -678,8 +682,8 @@ void Step18() {
         Dots(ThinPen(Red), NoBrush, {{tx[k], ty[k]}});
         Dot(tx[k], tz[k], 3);
     }
-    LevelName({tx[Level3], tz[Level3]}, {8, -140}, "w''", {19, -130});
-    LevelName({tx[Level3], ty[Level3]}, {8, 70}, "w'", {19, 80});
+    LevelName({tx[WOfPlane2], tz[WOfPlane2]}, {8, -140}, "w''", {19, -130});
+    LevelName({tx[WOfPlane2], ty[WOfPlane2]}, {8, 70}, "w'", {19, 80});
 }
 
 // ----------------------------------- plane 3, horizontally projecting
@@ -723,14 +727,14 @@ void Step23() {
         Dot(tx[p], ty[p], 2);
     }
     for (int i = 1; i <= 5; i++) {
-        const int k = Level1 + i - 1;
+        const int k = LevelLines + i - 1;
         tx[k] = (i * tx[TracesMeet] + (6 - i) * tx[FTraceEnd]) / 6;
         tz[k] = (i * OriginY + (6 - i) * tz[FTraceEnd]) / 6;
         Line(TracePen, tx[k], Sy(540), tx[k], OriginY);
         Dots(MarkPen, NoBrush, {{tx[k], OriginY}});
         Dot(tx[k], tz[k], 3);
     }
-    const double x2 = tx[Level2], z2 = tz[Level2];
+    const double x2 = tx[HOfPlane4], z2 = tz[HOfPlane4];
     Path(AxisPen, {{x2, z2}, {x2 - Sx(30), z2 - Sy(30)}, {x2 - Sx(60), z2 - Sy(30)}});
     Dots(MarkPen, NoBrush, {{x2, z2}});
     LevelName({x2, z2}, {-55, -60}, "h''", {-43, -50});
@@ -758,8 +762,8 @@ void Step25() {
         ty[p] = (i * ty[Corner2] + (6 - i) * ty[Corner3]) / 6;
         DrawLine(tx[p], ty[p], tx[p] - Sx(155), ty[p]);
         Dot(tx[p], ty[p], 2);
-        tx[Level1 + i - 1] = (i * tx[PictureB] + (6 - i) * tx[PictureA]) / 6;
-        ty[Level1 + i - 1] = (i * ty[PictureB] + (6 - i) * ty[PictureA]) / 6;
+        tx[LevelLines + i - 1] = (i * tx[PictureB] + (6 - i) * tx[PictureA]) / 6;
+        ty[LevelLines + i - 1] = (i * ty[PictureB] + (6 - i) * ty[PictureA]) / 6;
     }
 }
 
@@ -772,7 +776,7 @@ void Step26() {
     DrawLine(tx[PictureA], ty[PictureA], tx[PictureB], ty[PictureB]);
     Dots(MarkPen, NoBrush, {{tx[A], tz[FTraceEnd]}});
     Dot(tx[B], OriginY, 3);
-    for (int i = 1; i <= 5; i++) Dot(tx[Level1 + i - 1], ty[Level1 + i - 1], 2);
+    for (int i = 1; i <= 5; i++) Dot(tx[LevelLines + i - 1], ty[LevelLines + i - 1], 2);
     Dot(tx[PictureB], ty[PictureB], 2);
     Dot(tx[PictureA], ty[PictureA], 2);
     Labels(20, 3, {{tx[A], Sy(108), -5, 0, "A''"}, {tx[B], Sy(250), -15, 0, "B''"}});
@@ -800,7 +804,7 @@ void Step28() {
 
 void Step29() {
     using namespace LaterPlanesScene;
-    const int k = Level1 + RepeatJ - 1;
+    const int k = LevelLines + RepeatJ - 1;
     tx[k] = (RepeatJ * tx[B] + (6 - RepeatJ) * tx[A]) / 6;
     tz[k] = (RepeatJ * OriginY + (6 - RepeatJ) * tz[FTraceEnd]) / 6;
     ty[k] = (RepeatJ * ty[HTraceEnd] + (6 - RepeatJ) * OriginY) / 6;
@@ -810,7 +814,7 @@ void Step29() {
 
 void Step30() {
     using namespace LaterPlanesScene;
-    const int k = Level1 + RepeatJ - 1;
+    const int k = LevelLines + RepeatJ - 1;
     Line(TracePen, Sx(30), ty[k], Sx(400), ty[k]);
     Line(LinkPen, tx[k], ty[k], tx[k], tz[k]);
     Dots(MarkPen, NoBrush, {{tx[k], tz[k]}});

@@ -26,13 +26,13 @@ constexpr Pen VertexPen = ThinPen(DarkBlue);  // ThinPen 4
 
 // The oblique prism: A, B, C and A1, B1, C1; the points of the broken line
 // P1 to P5, and P6 (its x is that of P5, its frontal y alone in P6); the
-// auxiliary points L, N1, N, L1; BBAtD, CCAtD, BBAtF and CCAtF keep (in z
+// auxiliary points L, N1, N, L1; BB1AtD, CC1AtD, BB1AtF and CC1AtF keep (in z
 // alone) where the front views of the edges BB1 and CC1 cross the edges
 // D and F of the right prism.
 // clang-format off
 enum : int {
     A = 1, B, C, A1, B1, C1, P1 = 7, P4 = 8, P2 = 9, P3 = 10, L = 11, N1 = 12, N = 13, L1 = 14, P5 = 15, P6 = 16,
-    BBAtD = 20, CCAtD, BBAtF, CCAtF,
+    BB1AtD = 20, CC1AtD, BB1AtF, CC1AtF,
 };
 // clang-format on
 
@@ -231,24 +231,24 @@ void Step4() {
     HorizontalMeet(P2, B, EdgePlan, EPlanX, EPlanY, FaceEFPlan);
     HorizontalMeet(P3, C, EdgePlan, EPlanX, EPlanY, FaceEFPlan);
     HorizontalMeet(P4, C, EdgePlan, DPlanX, DPlanY, FaceDEPlan);
-    tz[BBAtD] = LineYAt(tx[B], tz[B], EdgeFront, Sx(XD));
-    tz[CCAtD] = LineYAt(tx[C], tz[C], EdgeFront, Sx(XD));
-    tz[BBAtF] = LineYAt(tx[B], tz[B], EdgeFront, Sx(XF));
-    tz[CCAtF] = LineYAt(tx[C], tz[C], EdgeFront, Sx(XF));
+    tz[BB1AtD] = LineYAt(tx[B], tz[B], EdgeFront, Sx(XD));
+    tz[CC1AtD] = LineYAt(tx[C], tz[C], EdgeFront, Sx(XD));
+    tz[BB1AtF] = LineYAt(tx[B], tz[B], EdgeFront, Sx(XF));
+    tz[CC1AtF] = LineYAt(tx[C], tz[C], EdgeFront, Sx(XF));
     Select(ErasePen);
     Vertical(XD, RightPrismTopY, OriginY);
     Vertical(XF, RightPrismTopY, OriginY);
     HorizontalSegment(B, B1);
     Select(EdgePen);
-    Vertical(XD, RightPrismTopY, tz[BBAtD]);
-    Vertical(XD, OriginY, tz[CCAtD]);
-    Vertical(XF, RightPrismTopY, tz[BBAtF]);
-    Vertical(XF, OriginY, tz[CCAtF]);
+    Vertical(XD, RightPrismTopY, tz[BB1AtD]);
+    Vertical(XD, OriginY, tz[CC1AtD]);
+    Vertical(XF, RightPrismTopY, tz[BB1AtF]);
+    Vertical(XF, OriginY, tz[CC1AtF]);
     HorizontalSegment(B, P1);
     HorizontalSegment(P2, B1);
     Select(HiddenPen);
-    Vertical(XD, tz[CCAtD], tz[BBAtD]);
-    Vertical(XF, tz[BBAtF], tz[CCAtF]);
+    Vertical(XD, tz[CC1AtD], tz[BB1AtD]);
+    Vertical(XF, tz[BB1AtF], tz[CC1AtF]);
     HorizontalSegment(P1, P2);
     Select(VertexPen);
     Dot(Sx(XD), OriginY, 2);

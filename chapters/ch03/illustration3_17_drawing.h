@@ -45,10 +45,9 @@ inline Sp S3(double x, double yf, double yh) { return {BoxPt(x, yf), BoxPt(x, yh
 using ::Meet;
 // Line a1a2 (through a1) meets line b1b2 (through b1).
 inline Pt Meet(Pt a1, Pt a2, Pt b1, Pt b2) { return Meet(a1, Slope(a1, a2), b1, Slope(b1, b2)); }
-// The point at device x of the line through p of slope k.
-inline Pt OnLineAtX(Pt p, double k, double x) { return {x, p.y + k * (x - p.x)}; }
-// The point at device x of the line ab.
-inline Pt OnLineAtX(Pt a, Pt b, double x) { return OnLineAtX(a, Slope(a, b), x); }
+// The point at device x of the line ab (of the line through p of slope k:
+// the kit's PointAtX).
+inline Pt OnLineAtX(Pt a, Pt b, double x) { return PointAtX(a, Slope(a, b), x); }
 // The point at device y of the line through p of slope k.
 inline Pt OnLineAtY(Pt p, double k, double y) { return {p.x + (y - p.y) / k, y}; }
 inline Pt OnLineAtY(Pt a, Pt b, double y) { return OnLineAtY(a, Slope(a, b), y); }

@@ -96,11 +96,11 @@ void Q3Drawing3() {
     Path({fS, xS, hS});
     Path({fW, xW, hW});
     Select(Result);
-    Line(nH, OnLineAtX(nH, kh, BoxPt(190, 0).x));
+    Line(nH, PointAtX(nH, kh, BoxPt(190, 0).x));
     Line(nF, {BoxPt(190, 0).x, nF.y});
     Select(Extension);
     Line(nF, {nF.x - 45 * Sx(), nF.y});
-    Line(nH, OnLineAtX(nH, kh, nH.x - 45 * Sx()));
+    Line(nH, PointAtX(nH, kh, nH.x - 45 * Sx()));
     Select(ThinPen(Black));
     Select(ColorBrush(White));
     BoxAxis(8, 200);

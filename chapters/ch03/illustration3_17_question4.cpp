@@ -20,7 +20,7 @@ void Q4Drawing1() {
         t0[i] = AxisFoot(t1[i]);
         cut[i] = {base[i].x, BoxY + (base[i].x - t1[i].x) * kf};
     }
-    const Pt fa = OnLineAtX(x, kf, BoxPt(55, 0).x), fc = OnLineAtX(x, kf, BoxPt(150, 0).x);
+    const Pt fa = PointAtX(x, kf, BoxPt(55, 0).x), fc = PointAtX(x, kf, BoxPt(150, 0).x);
 
     Select(ThinErasePen);
     Select(Section);
@@ -66,7 +66,7 @@ void Q4Drawing2() {
         const double ex = BoxPt(edgeX[i], 0).x;
         cut[i] = {ex, BoxY + (ex - t0[i].x) * kf};
     }
-    const Pt f1 = OnLineAtX(x, kf, BoxPt(40, 0).x), f4 = OnLineAtX(x, kf, BoxPt(160, 0).x);
+    const Pt f1 = PointAtX(x, kf, BoxPt(40, 0).x), f4 = PointAtX(x, kf, BoxPt(160, 0).x);
 
     Select(ThinErasePen);
     Select(Section);
@@ -149,8 +149,8 @@ void Q4Drawing4() {
     const Pt p1H = {p1F.x, y40}, p3H = {p3F.x, y40};
     const double g = OnLineAtX(x, f, BoxPt(110, 0).x).y;
     const Pt oneF = OnLineAtY(s.f, v1.f, g), oneH = {oneF.x, y40};
-    const Pt p2H = OnLineAtX(oneH, Slope(v1.h, v2.h), BoxPt(110, 0).x);
-    const Pt p4H = OnLineAtX(oneH, Slope(v1.h, v4.h), BoxPt(110, 0).x);
+    const Pt p2H = PointAtX(oneH, Slope(v1.h, v2.h), BoxPt(110, 0).x);
+    const Pt p4H = PointAtX(oneH, Slope(v1.h, v4.h), BoxPt(110, 0).x);
 
     Select(ThinErasePen);
     Select(Section);

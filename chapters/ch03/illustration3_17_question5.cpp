@@ -48,8 +48,8 @@ void Q5Drawing3() {
     UseBox4(3);
     const Pt f = BoxPt(230, -70), x = BoxPt(120, 0), h = BoxPt(20, 85);
     const Sp a = S3(75, -30, 75);
-    const Sp b = {BoxPt(130, -30), OnLineAtX(a.h, Slope(x, h), BoxPt(130, 0).x)};
-    const Sp c = {OnLineAtX(a.f, Slope(x, f), BoxPt(160, 0).x), BoxPt(160, 75)};
+    const Sp b = {BoxPt(130, -30), PointAtX(a.h, Slope(x, h), BoxPt(130, 0).x)};
+    const Sp c = {PointAtX(a.f, Slope(x, f), BoxPt(160, 0).x), BoxPt(160, 75)};
     Select(ThickPen(Black));
     Select(Figure);
     Path({f, x, h});
@@ -75,7 +75,7 @@ void Q5Drawing4() {
     // F'' is 80 * ScaleY pixels from E'' along A''C'', on the side of greater x.
     const Crossings alongAC = IntersectLineCircle(e.f, 80 * Sy(), e.f, Slope(a.f, c.f));
     const Pt fF = {alongAC.b.x, alongAC.b.y};
-    const Pt fH = OnLineAtX(e.h, Slope(b.h, c.h), fF.x);
+    const Pt fH = PointAtX(e.h, Slope(b.h, c.h), fF.x);
     // The brush of plane figures is still selected from drawing 3.
     Select(ThickPen(Black));
     Select(Figure);

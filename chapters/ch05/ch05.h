@@ -115,8 +115,8 @@ void Text5_17Page2();
 
 // --------------------------------------------- constructions of the chapter
 // The normal of length r to a line of slope k that points up the screen
-// (towards smaller y), into *dx, *dy.
-void UpwardNormal(double k, double r, double* dx, double* dy);
+// (towards smaller y).
+Pt UpwardNormal(double k, double r);
 // A point marker of radius 3: ThinPen 4 outline, ColorBrush brush fill.
 void MarkPoint(double x, double y, Brush brush);
 // An open point: a circle of radius 3 (the float product 3 * ScaleY) in

@@ -6,11 +6,10 @@
 
 #include <cmath>
 
-void UpwardNormal(double k, double r, double* dx, double* dy) {
+Pt UpwardNormal(double k, double r) {
     const Pt normal = SlopeVector(-1 / k, r);
     const double s = normal.y > 0 ? -1 : 1;
-    *dx = s * normal.x;
-    *dy = s * normal.y;
+    return {s * normal.x, s * normal.y};
 }
 
 void MarkPoint(double x, double y, Brush brush) { Dots(ThinPen(DarkBlue), brush, {{x, y}}, FloatScaled{3}); }

@@ -348,11 +348,10 @@ void Step9() {
 void Step10() {
     using namespace Triangle;
     SlopeEdge = Slope(tx[A1], ty[A1], tx[B1], ty[B1]);
-    double vx, vy;
-    UpwardNormal(SlopeEdge, 180 * ScaleY, &vx, &vy);
+    const Pt toX2 = UpwardNormal(SlopeEdge, 180 * ScaleY);
     for (int i = 0; i < 3; ++i) {
-        tx[A1OnX2 + i] = tx[A1 + i] + vx;
-        ty[A1OnX2 + i] = ty[A1 + i] + vy;
+        tx[A1OnX2 + i] = tx[A1 + i] + toX2.x;
+        ty[A1OnX2 + i] = ty[A1 + i] + toX2.y;
     }
     const Pt step = SlopeVector(SlopeEdge, 13 * ScaleY);
     tx[X2Start] = tx[A1OnX2] - step.x;
@@ -369,10 +368,9 @@ void Step11() {
     Select(LinkPen);
     for (int i = 0; i < 3; ++i) plan.Line(A1 + i, A1OnX2 + i);
     // The normal points up; the mark stands on the side away from it.
-    double vx, vy;
-    UpwardNormal(SlopeEdge, 1, &vx, &vy);
+    const Pt up = UpwardNormal(SlopeEdge, 1);
     const Pt normal2 = SlopeVector(-1 / SlopeEdge, 1);
-    RightAngleSign(RightAngleCornersAtFoot(tx[B1OnX2], ty[B1OnX2], SlopeEdge, (normal2.y > 0) == (vy > 0), 1), Sy(2));
+    RightAngleSign(RightAngleCornersAtFoot(tx[B1OnX2], ty[B1OnX2], SlopeEdge, (normal2.y > 0) == (up.y > 0), 1), Sy(2));
 }
 
 void Step12() {
@@ -383,10 +381,9 @@ void Step12() {
     const double lengths[3] = {lengthA, lengthB, lengthC};
     POINT trueShape[3];
     for (int i = 0; i < 3; ++i) {
-        double vx, vy;
-        UpwardNormal(SlopeEdge, lengths[i], &vx, &vy);
-        tx[A2 + i] = tx[A1OnX2 + i] + vx;
-        ty[A2 + i] = ty[A1OnX2 + i] + vy;
+        const Pt toTrueShape = UpwardNormal(SlopeEdge, lengths[i]);
+        tx[A2 + i] = tx[A1OnX2 + i] + toTrueShape.x;
+        ty[A2 + i] = ty[A1OnX2 + i] + toTrueShape.y;
         trueShape[i].x = Trunc(tx[A2 + i]);
         trueShape[i].y = Trunc(ty[A2 + i]);
     }

@@ -49,10 +49,10 @@ struct MarkSides {
 RightAngleCorners CornersOfSides(double fx, double fy, double k, const MarkSides& s) {
     const double r = 13 * ScaleY;
     const Pt a = PointAlong({fx, fy}, -1 / k, r, s.a), b = PointAlong({fx, fy}, k, r, s.b);
-    Pt c = PointAlong(a, k, r, s.c);
-    c.x += s.cdx * ScaleX;
-    c.y += s.cdy * ScaleY;
-    return {a, c, b, {(fx + c.x) / 2 + s.ddx * ScaleX, (fy + c.y) / 2 + s.ddy * ScaleY}};
+    Pt farCorner = PointAlong(a, k, r, s.c);
+    farCorner.x += s.cdx * ScaleX;
+    farCorner.y += s.cdy * ScaleY;
+    return {a, farCorner, b, {(fx + farCorner.x) / 2 + s.ddx * ScaleX, (fy + farCorner.y) / 2 + s.ddy * ScaleY}};
 }
 // The foot of the perpendicular from (px, py) on the line through (qx, qy)
 // of slope k.

@@ -33,13 +33,10 @@ constexpr COLORREF FaceSAB = 16119288, FaceSAC = 15198187, FaceSBC = 14277084;
 // perpendicular to it) and of its frontal trace f0''.
 double SlopeH0, SlopeF0;
 
-// Where the line through (px, py) of slope k1 meets the one through (qx,
-// qy) of slope k2.
 // The point at distance r from (cx, cy) along the slope k, smaller x.
-void AlongA(double cx, double cy, double r, double k, double* x, double* y) {
+Pt AlongA(double cx, double cy, double r, double k) {
     const Crossings ends = IntersectLineCircle({cx, cy}, r, {cx, cy}, k);
-    *x = ends.a.x;
-    *y = ends.a.y;
+    return ends.a;
 }
 
 void BaseLabels() {
@@ -165,11 +162,9 @@ void Step1() {
     Select(ColorBrush(Black));
     plan.Line(X1Start, X1End);
     const double r = 13 * ScaleY;
-    const Crossings ends = IntersectLineCircle({tx[HTraceEnd], ty[HTraceEnd]}, r, {tx[HTraceEnd], ty[HTraceEnd]},
-                                               SlopeH0);
+    const Crossings ends = IntersectLineCircle({tx[HTraceEnd], ty[HTraceEnd]}, r, {tx[HTraceEnd], ty[HTraceEnd]}, SlopeH0);
     tx[SignOnH] = ends.b.x, ty[SignOnH] = ends.b.y;
-    const Crossings ends2 = IntersectLineCircle({tx[HTraceEnd], ty[HTraceEnd]}, r, {tx[HTraceEnd], ty[HTraceEnd]},
-                                                -1 / SlopeH0);
+    const Crossings ends2 = IntersectLineCircle({tx[HTraceEnd], ty[HTraceEnd]}, r, {tx[HTraceEnd], ty[HTraceEnd]}, -1 / SlopeH0);
     tx[SignOnX1] = ends2.b.x, ty[SignOnX1] = ends2.b.y;
     const Crossings ends3 = IntersectLineCircle({tx[SignOnX1], ty[SignOnX1]}, r, {tx[SignOnX1], ty[SignOnX1]}, SlopeH0);
     tx[SignCorner] = ends3.b.x, ty[SignCorner] = ends3.b.y;
@@ -188,7 +183,9 @@ void Step1() {
 void Step2() {
     for (int i = 0; i <= 3; ++i)
         plan.Set(SOnX1 + i, Meet({tx[S + i], ty[S + i]}, SlopeH0, {tx[HTraceEnd], ty[HTraceEnd]}, -1 / SlopeH0));
-    AlongA(tx[SOnX1], ty[SOnX1], OriginY - tz[S], SlopeH0, &tx[SNew], &tz[SNew]);
+    const Pt sNew = AlongA(tx[SOnX1], ty[SOnX1], OriginY - tz[S], SlopeH0);
+    tx[SNew] = sNew.x;
+    tz[SNew] = sNew.y;
     Select(ThinPen(DarkGreen));
     for (int i = 0; i <= 3; ++i) plan.Line(S + i, SOnX1 + i);
     POINT corners[28];
@@ -226,7 +223,9 @@ void Step3() {
 
 void Step4() {
     plan.Set(KOnX1, Meet({tx[K], OriginY}, SlopeH0, {tx[HTraceEnd], ty[HTraceEnd]}, -1 / SlopeH0));
-    AlongA(tx[KOnX1], ty[KOnX1], OriginY - tz[K], SlopeH0, &tx[KNew], &tz[KNew]);
+    const Pt kNew = AlongA(tx[KOnX1], ty[KOnX1], OriginY - tz[K], SlopeH0);
+    tx[KNew] = kNew.x;
+    tz[KNew] = kNew.y;
     Line(ThinPen(DarkGreen), tx[K], OriginY, tx[KOnX1], ty[KOnX1]);
     Select(ThickPen(Red));
     DrawLine(tx[K], OriginY, tx[K], tz[K]);

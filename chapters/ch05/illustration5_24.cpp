@@ -63,13 +63,13 @@ void RightSign(int vertex, double k, SignCornerPicks picks, int first) {
 
 // Equal-length strokes on the heights of A, B, C, D (i = 0..3): in the
 // frontal view from
-// (x - 8, y + a) to (x + 8, y + b), on the transferred height from
-// (x + c, y + d) to (x + e, y + f).
+// (x - 8, y + startDy) to (x + 8, y + endDy), on the transferred height from
+// (x + startDx, y + startDy) to (x + endDx, y + endDy).
 struct FrontStroke {
-    double a, b;
+    double startDy, endDy;
 };
 struct NewStroke {
-    double c, d, e, f;
+    double startDx, startDy, endDx, endDy;
 };
 const FrontStroke FrontA[] = {{-3, 0}, {-9, -6}, {3, 6}, {9, 12}};
 const FrontStroke FrontB[] = {{-3, 3}};
@@ -94,14 +94,16 @@ void FrontStrokes(int i) {
     const HeightStrokes& s = Strokes[i];
     const double x = tx[A + i], y = tz[StrokesOfA + i];
     Select(ThinPen(Red));
-    for (int i = 0; i < s.frontCount; ++i) DrawLine(x - Sx(8), y + Sy(s.front[i].a), x + Sx(8), y + Sy(s.front[i].b));
+    for (int i = 0; i < s.frontCount; ++i)
+        DrawLine(x - Sx(8), y + Sy(s.front[i].startDy), x + Sx(8), y + Sy(s.front[i].endDy));
 }
 void NewStrokes(int i) {
     const HeightStrokes& s = Strokes[i];
     const double x = tx[StrokesOfA + i], y = ty[StrokesOfA + i];
     Select(ThinPen(Red));
     for (int i = 0; i < s.newCount; ++i)
-        DrawLine(x + Sx(s.fresh[i].c), y + Sy(s.fresh[i].d), x + Sx(s.fresh[i].e), y + Sy(s.fresh[i].f));
+        DrawLine(x + Sx(s.fresh[i].startDx), y + Sy(s.fresh[i].startDy), x + Sx(s.fresh[i].endDx),
+                 y + Sy(s.fresh[i].endDy));
 }
 
 // n "~" marks from (x, y) + (dx, dy) design units, each further one 4

@@ -327,23 +327,24 @@ void Q6Planes() {
     UseBox(3);
     const Pt x1 = SlotPoint(15, 0), f1End = SlotPoint(60, -90), h1End = SlotPoint(100, 85);
     const Pt x2 = SlotPoint(220, 0), f2End = SlotPoint(160, -85), h2End = SlotPoint(160, 90);
-    const double k2 = Slope(x1, f1End), k3 = Slope(x1, h1End), k4 = Slope(x2, f2End), k5 = Slope(x2, h2End);
+    const double f1Slope = Slope(x1, f1End), h1Slope = Slope(x1, h1End), f2Slope = Slope(x2, f2End),
+                 h2Slope = Slope(x2, h2End);
     const Pt l2 = SlotPoint(120, -12), l1 = SlotPoint(120, 20);
-    const Pt g12 = FootFrom(l2, x1, k2), g11 = FootFrom(l1, x1, k3), g22 = FootFrom(l2, x2, k4),
-             g21 = FootFrom(l1, x2, k5);
-    const Pt e12 = PointAt(l2, g12, 1.25), e22 = PointAt(l2, g22, 1.25), e11 = PointAt(l1, g11, 1.3),
-             e21 = PointAt(l1, g21, 1.3);
-    const Pt p1 = PointAt(l1, g11, 0.85);
-    const Pt p1b = {l1.x + (p1.y - l1.y) / Slope(l1, g21), p1.y};
-    const Pt q1 = PointAtX(l2, Slope(l2, g12), p1.x), q2 = PointAtX(l2, Slope(l2, g22), p1b.x);
-    const double k6 = Slope(q1, q2);
-    const Pt o = FootFrom(l2, q1, k6);
+    const Pt footOnF1 = FootFrom(l2, x1, f1Slope), footOnH1 = FootFrom(l1, x1, h1Slope),
+             footOnF2 = FootFrom(l2, x2, f2Slope), footOnH2 = FootFrom(l1, x2, h2Slope);
+    const Pt pastF1 = PointAt(l2, footOnF1, 1.25), pastF2 = PointAt(l2, footOnF2, 1.25),
+             pastH1 = PointAt(l1, footOnH1, 1.3), pastH2 = PointAt(l1, footOnH2, 1.3);
+    const Pt p1 = PointAt(l1, footOnH1, 0.85);
+    const Pt p1b = {l1.x + (p1.y - l1.y) / Slope(l1, footOnH2), p1.y};
+    const Pt q1 = PointAtX(l2, Slope(l2, footOnF1), p1.x), q2 = PointAtX(l2, Slope(l2, footOnF2), p1b.x);
+    const double line12Slope = Slope(q1, q2);
+    const Pt o = FootFrom(l2, q1, line12Slope);
     // The leg is the depth of the frontal line 12 behind L, and 7 more.
     const double leg = p1.y - l1.y + 7 * ScaleY;
-    const Pt d = AlongFrom(l2, k6, leg, true);
+    const Pt d = AlongFrom(l2, line12Slope, leg, true);
     const double r = Distance(o, d);
-    const Pt lb = AlongFrom(o, -1 / k6, r, false);
-    const double k9 = Slope(lb, q1), k8 = Slope(lb, q2), k7 = Slope(o, d);
+    const Pt lb = AlongFrom(o, -1 / line12Slope, r, false);
+    const double turnedTo1Slope = Slope(lb, q1), turnedTo2Slope = Slope(lb, q2), turnRadiusSlope = Slope(o, d);
     const Pt m = Midpoint(l2, d);
     const double s = 8 * ScaleY;
     Select(ThickPen(Black));
@@ -361,19 +362,19 @@ void Q6Planes() {
     Dots(ThinPen(Black), ColorBrush(Black), {l1}, 2.5);
     Dots(ThinPen(Black), ColorBrush(Black), {l2}, 2.5);
     Select(ColorBrush(White));
-    Path({e12, l2, e22});
-    Path({e11, l1, e21});
+    Path({pastF1, l2, pastF2});
+    Path({pastH1, l1, pastH2});
     Line(l2, o);
     Path({l2, d, o});
     Line(o, lb);
-    Arc(o, r, k7, -1 / k6, 1);
-    Arc(g12, s, k2, -1 / k2, 1);
-    Arc(g11, s, k3, -1 / k3, 3);
-    Arc(g22, s, k4, -1 / k4, 0);
-    Arc(g21, s, k5, -1 / k5, 2);
-    Arc(o, s, -1 / k6, k6, 3);
-    Arc(lb, 15 * ScaleY, k9, k8, 2);
-    Arc(lb, 19 * ScaleY, k9, k8, 2);
+    Arc(o, r, turnRadiusSlope, -1 / line12Slope, 1);
+    Arc(footOnF1, s, f1Slope, -1 / f1Slope, 1);
+    Arc(footOnH1, s, h1Slope, -1 / h1Slope, 3);
+    Arc(footOnF2, s, f2Slope, -1 / f2Slope, 0);
+    Arc(footOnH2, s, h2Slope, -1 / h2Slope, 2);
+    Arc(o, s, -1 / line12Slope, line12Slope, 3);
+    Arc(lb, 15 * ScaleY, turnedTo1Slope, turnedTo2Slope, 2);
+    Arc(lb, 19 * ScaleY, turnedTo1Slope, turnedTo2Slope, 2);
     Line(l1, {l1.x, p1.y});
     Line(MovedBy(l1, -5, 22), MovedBy(l1, 5, 18));
     Line(MovedBy(m, -2, 5), MovedBy(m, 2, -5));

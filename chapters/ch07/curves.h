@@ -5,18 +5,19 @@
 #include "kit/drawing.h"
 
 // A polyline through the points f(t) for t = t0, t0 + dt, ... (count points),
-// each t reached by repeated addition, in the pen in force.
+// each t reached by repeated addition, in the pen in force; f returns the
+// point as a Pt.
 template <class F>
 void CurvePolyline(double t0, double dt, int count, F f) {
-    double t = t0, x0, y0, x, y;
-    f(t, &x0, &y0);
+    double t = t0;
+    const Pt first = f(t);
     for (int j = 1; j < count; ++j) {
         t += dt;
-        f(t, &x, &y);
+        const Pt p = f(t);
         if (j == 1) {
-            DrawLine(x0, y0, x, y);
+            DrawLine(first.x, first.y, p.x, p.y);
         } else {
-            PathTo({x, y});
+            PathTo(p);
         }
     }
 }

@@ -95,30 +95,27 @@ constexpr double CentreX = 170, Radius = 130, Segment = 100;
 
 // Point i of the circle divided into n parts, at i * (360 / n) degrees
 // (whole degrees) counter-clockwise on the screen from the right end.
-void CirclePoint(int i, int n, double offsetDegrees, double* x, double* y) {
+Pt CirclePoint(int i, int n, double offsetDegrees) {
     const double alpha = 360 / n;
     const double t = Radians(i * alpha + offsetDegrees);
-    *x = CentreX + Radius * std::cos(t);
-    *y = PoleY - Radius * std::sin(t);
+    return {CentreX + Radius * std::cos(t), PoleY - Radius * std::sin(t)};
 }
 
 // The two conchoid points of the circle point (px, py): on the line from O
 // through it, at the distance d; the first the upper one (for the
 // horizontal ray the right one).
-void ConchoidPoints(double px, double py, double* x1, double* y1, double* x2, double* y2) {
-    if (std::fabs(px - PoleX) < 1e-9) {
-        *x1 = *x2 = PoleX;
-        *y1 = PoleY - Segment;
-        *y2 = PoleY + Segment;
-        return;
-    }
+struct ConchoidPair {
+    Pt first, second;
+};
+ConchoidPair ConchoidPoints(double px, double py) {
+    if (std::fabs(px - PoleX) < 1e-9) return {{PoleX, PoleY - Segment}, {PoleX, PoleY + Segment}};
     const double s = (py - PoleY) / (px - PoleX);
-    const Crossings onEllipse = IntersectLineEllipse(px, py, Segment, Segment, px, py, s);
-    *x1 = onEllipse.a.x;
-    *y1 = onEllipse.a.y;
-    *x2 = onEllipse.b.x;
-    *y2 = onEllipse.b.y;
+    const Crossings atDistanceD = IntersectLineEllipse(px, py, Segment, Segment, px, py, s);
+    return {atDistanceD.a, atDistanceD.b};
 }
+
+// The table in design units.
+const Drawing design(DesignUnits);
 
 void DesignLine(double x1, double y1, double x2, double y2) { DrawLine(x1 * Sx(), y1 * Sy(), x2 * Sx(), y2 * Sy()); }
 
@@ -150,8 +147,10 @@ enum : int { P0 = 0, HalfStep0 = 11, Q0 = 50, HalfStepQ0 = 71 };
 // the circle points and the conchoid points when `marks`.
 void ClosedConchoid(int n, bool marks, Pen pen) {
     for (int i = 0; i < n; ++i) {
-        CirclePoint(i, n, 0, &tx[i], &ty[i]);
-        ConchoidPoints(tx[i], ty[i], &tx[Q0 + i], &ty[Q0 + i], &tx[Q0 + n + i], &ty[Q0 + n + i]);
+        design.Set(i, CirclePoint(i, n, 0));
+        const ConchoidPair q = ConchoidPoints(tx[i], ty[i]);
+        design.Set(Q0 + i, q.first);
+        design.Set(Q0 + n + i, q.second);
     }
     if (marks) {
         Select(ThinPen(Red));
@@ -187,15 +186,8 @@ void ChordStep(int step) {
         tx[Q0 + 20] = tx[Q0];
         ty[Q0 + 20] = ty[Q0];
     } else {
-        double x1, y1, x2, y2;
-        ConchoidPoints(tx[i], ty[i], &x1, &y1, &x2, &y2);
-        if (j < 10) {
-            tx[Q0 + j] = x1;
-            ty[Q0 + j] = y1;
-        } else {
-            tx[Q0 + j] = x2;
-            ty[Q0 + j] = y2;
-        }
+        const ConchoidPair q = ConchoidPoints(tx[i], ty[i]);
+        design.Set(Q0 + j, j < 10 ? q.first : q.second);
     }
     const double qx = tx[Q0 + j], qy = ty[Q0 + j];
 
@@ -472,7 +464,7 @@ void Step7() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     for (int i = 0; i < 10; ++i) {
-        CirclePoint(i, 10, 0, &tx[i], &ty[i]);
+        design.Set(i, CirclePoint(i, 10, 0));
         Dot(Dev(tx[i], ty[i]));
     }
 }
@@ -495,15 +487,17 @@ void Step29() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     for (int i = 0; i < 10; ++i) {
-        CirclePoint(i, ConchoidDivisions, 360 / ConchoidDivisions / 2.0, &tx[HalfStep0 + i], &ty[HalfStep0 + i]);
+        design.Set(HalfStep0 + i, CirclePoint(i, ConchoidDivisions, 360 / ConchoidDivisions / 2.0));
         Dot(Dev(tx[HalfStep0 + i], ty[HalfStep0 + i]));
     }
 }
 
 void Step30() {
-    for (int i = 0; i < 10; ++i)
-        ConchoidPoints(tx[HalfStep0 + i], ty[HalfStep0 + i], &tx[HalfStepQ0 + i], &ty[HalfStepQ0 + i],
-                       &tx[HalfStepQ0 + 10 + i], &ty[HalfStepQ0 + 10 + i]);
+    for (int i = 0; i < 10; ++i) {
+        const ConchoidPair q = ConchoidPoints(tx[HalfStep0 + i], ty[HalfStep0 + i]);
+        design.Set(HalfStepQ0 + i, q.first);
+        design.Set(HalfStepQ0 + 10 + i, q.second);
+    }
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     for (int i = 0; i < 20; ++i) Dot(Dev(tx[HalfStepQ0 + i], ty[HalfStepQ0 + i]));

@@ -90,7 +90,11 @@ Pt Hyperbola6Front, Hyperbola8Front;
 // 6'' lies at the share 0.22 of the way from the vertex 1'' to 4'' on the
 // axis, 8'' at 0.3 of the way from 2'' on the base to 4''.
 constexpr double Hyperbola6Share = 0.22, Hyperbola8Share = 0.3;
-double Level6Radius, Level6HalfChord, Level8Radius, Level8HalfChord;
+// The level circles through 6'' and 8'': radius, and half chord at the trace.
+struct LevelCircle {
+    double radius, halfChord;
+};
+LevelCircle LevelThrough6, LevelThrough8;
 
 // Each section's outline in the top and the profile view, in two halves
 // from the vertex 1 to the ends 2 and 3 on the base, device pixels: the
@@ -197,11 +201,13 @@ void SectionLabels(double dx2, double dy2) {
 
 
 // A level section of the hyperbola at front height y through the point of
-// the trace at x: radius and half chord.
-void LevelSection(double y, double x, double* r, double* half) {
+// the trace at x.
+LevelCircle LevelSection(double y, double x) {
     const Pt onGenerator = IntersectLines({0, y}, 0, {AxisX1, ApexY}, K);
-    *r = AxisX1 - onGenerator.x;
-    *half = ClampedRoot(*r * *r - (x - AxisX1) * (x - AxisX1));
+    LevelCircle level;
+    level.radius = AxisX1 - onGenerator.x;
+    level.halfChord = ClampedRoot(level.radius * level.radius - (x - AxisX1) * (x - AxisX1));
+    return level;
 }
 void DrawLevel(double y, double r) {
     Select(LinkPen);
@@ -489,8 +495,8 @@ void Step8() {
 }
 
 void Step9() {
-    const double cutSlope = (Ellipse2Front.y - Ellipse1Front.y) / (Ellipse2Front.x - Ellipse1Front.x);
-    Ellipse6FrontY = Ellipse1Front.y + (AxisX1 - Ellipse1Front.x) * cutSlope;
+    const double traceFrontSlope = (Ellipse2Front.y - Ellipse1Front.y) / (Ellipse2Front.x - Ellipse1Front.x);
+    Ellipse6FrontY = Ellipse1Front.y + (AxisX1 - Ellipse1Front.x) * traceFrontSlope;
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{AxisX1, Ellipse6FrontY}}, FloatScaled{3});
     UprightLabels({{{AxisX1, Ellipse6FrontY}, -18, -15, "6''"}});
 }
@@ -664,28 +670,33 @@ void Step21() {
 void Step26() {
     Hyperbola6Front = {(1 - Hyperbola6Share) * Vertex1Front.x + Hyperbola6Share * AxisX1,
                        (1 - Hyperbola6Share) * Vertex1Front.y + Hyperbola6Share * Level4};
-    LevelSection(Hyperbola6Front.y, Hyperbola6Front.x, &Level6Radius, &Level6HalfChord);
-    DrawLevel(Hyperbola6Front.y, Level6Radius);
+    LevelThrough6 = LevelSection(Hyperbola6Front.y, Hyperbola6Front.x);
+    DrawLevel(Hyperbola6Front.y, LevelThrough6.radius);
     EraseBox(Point1Top(), 3, 3, 13, 17);
     UprightLabels({{Point1Top(), 3, 3, "1'"}});
 }
 
 void Step27() {
-    const Pt p6 = {Hyperbola6Front.x, TopY + Level6HalfChord}, p7 = {Hyperbola6Front.x, TopY - Level6HalfChord};
+    const Pt p6 = {Hyperbola6Front.x, TopY + LevelThrough6.halfChord},
+             p7 = {Hyperbola6Front.x, TopY - LevelThrough6.halfChord};
     Line(LinkPen, Hyperbola6Front, p6);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Hyperbola6Front, p6, p7}, FloatScaled{3});
     UprightLabels({{Hyperbola6Front, -13, -17, "6''"}, {p6, -15, -12, "6'"}, {p7, -15, 1, "7'"}});
 }
 
 void Step28() {
-    const Pt p7 = {ProfileX - Level6HalfChord, Hyperbola6Front.y}, p6 = {ProfileX + Level6HalfChord, Hyperbola6Front.y};
-    CarryToProfile(Hyperbola6Front.x, -Level6HalfChord, Hyperbola6Front.y);
-    CarryToProfile(Hyperbola6Front.x, Level6HalfChord, Hyperbola6Front.y);
+    const Pt p7 = {ProfileX - LevelThrough6.halfChord, Hyperbola6Front.y},
+             p6 = {ProfileX + LevelThrough6.halfChord, Hyperbola6Front.y};
+    CarryToProfile(Hyperbola6Front.x, -LevelThrough6.halfChord, Hyperbola6Front.y);
+    CarryToProfile(Hyperbola6Front.x, LevelThrough6.halfChord, Hyperbola6Front.y);
     Select(ThinPen(Black));
     Path({p7, {p7.x - 10 * ScaleX, p7.y - 30 * ScaleY}, {p7.x - 30 * ScaleX, p7.y - 30 * ScaleY}});
     Path({p6, {p6.x + 10 * ScaleX, p6.y - 30 * ScaleY}, {p6.x + 30 * ScaleX, p6.y - 30 * ScaleY}});
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {{Hyperbola6Front.x, TopY + Level6HalfChord}, {Hyperbola6Front.x, TopY - Level6HalfChord}, p7, p6},
+         {{Hyperbola6Front.x, TopY + LevelThrough6.halfChord},
+          {Hyperbola6Front.x, TopY - LevelThrough6.halfChord},
+          p7,
+          p6},
          FloatScaled{3});
     UprightLabels({{p6, 15, -47, "6'''"}, {p7, -25, -47, "7'''"}});
 }
@@ -693,12 +704,13 @@ void Step28() {
 void Step29() {
     Hyperbola8Front = {(1 - Hyperbola8Share) * Base2Front.x + Hyperbola8Share * AxisX1,
                        (1 - Hyperbola8Share) * OriginY + Hyperbola8Share * Level4};
-    LevelSection(Hyperbola8Front.y, Hyperbola8Front.x, &Level8Radius, &Level8HalfChord);
-    DrawLevel(Hyperbola8Front.y, Level8Radius);
+    LevelThrough8 = LevelSection(Hyperbola8Front.y, Hyperbola8Front.x);
+    DrawLevel(Hyperbola8Front.y, LevelThrough8.radius);
 }
 
 void Step30() {
-    const Pt p8 = {Hyperbola8Front.x, TopY + Level8HalfChord}, p9 = {Hyperbola8Front.x, TopY - Level8HalfChord};
+    const Pt p8 = {Hyperbola8Front.x, TopY + LevelThrough8.halfChord},
+             p9 = {Hyperbola8Front.x, TopY - LevelThrough8.halfChord};
     Line(LinkPen, Hyperbola8Front, p8);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Hyperbola8Front, p8, p9}, FloatScaled{3});
     EraseBox(p9, 2, -17, 19, -8);
@@ -707,12 +719,16 @@ void Step30() {
 }
 
 void Step31() {
-    const Pt p9 = {ProfileX - Level8HalfChord, Hyperbola8Front.y}, p8 = {ProfileX + Level8HalfChord, Hyperbola8Front.y};
-    CarryToProfile(Hyperbola8Front.x, -Level8HalfChord, Hyperbola8Front.y);
-    CarryToProfile(Hyperbola8Front.x, Level8HalfChord, Hyperbola8Front.y);
+    const Pt p9 = {ProfileX - LevelThrough8.halfChord, Hyperbola8Front.y},
+             p8 = {ProfileX + LevelThrough8.halfChord, Hyperbola8Front.y};
+    CarryToProfile(Hyperbola8Front.x, -LevelThrough8.halfChord, Hyperbola8Front.y);
+    CarryToProfile(Hyperbola8Front.x, LevelThrough8.halfChord, Hyperbola8Front.y);
     EraseBox(Point3Profile(), -2, 2, 15, 20);
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {{Hyperbola8Front.x, TopY + Level8HalfChord}, {Hyperbola8Front.x, TopY - Level8HalfChord}, p9, p8},
+         {{Hyperbola8Front.x, TopY + LevelThrough8.halfChord},
+          {Hyperbola8Front.x, TopY - LevelThrough8.halfChord},
+          p9,
+          p8},
          FloatScaled{3});
     UprightLabels({{Point3Profile(), 2, 2, "3'''"}, {p8, -22, 2, "8'''"}, {p9, 5, 2, "9'''"}});
     // The link of 8 runs through the page: its lines stand over it.
@@ -755,14 +771,14 @@ void Step32() {
           Point4Top(),
           Point4Profile(),
           Point5Profile(),
-          {Hyperbola6Front.x, TopY + Level6HalfChord},
-          {Hyperbola6Front.x, TopY - Level6HalfChord},
-          {ProfileX - Level6HalfChord, Hyperbola6Front.y},
-          {ProfileX + Level6HalfChord, Hyperbola6Front.y},
-          {Hyperbola8Front.x, TopY + Level8HalfChord},
-          {Hyperbola8Front.x, TopY - Level8HalfChord},
-          {ProfileX - Level8HalfChord, Hyperbola8Front.y},
-          {ProfileX + Level8HalfChord, Hyperbola8Front.y}},
+          {Hyperbola6Front.x, TopY + LevelThrough6.halfChord},
+          {Hyperbola6Front.x, TopY - LevelThrough6.halfChord},
+          {ProfileX - LevelThrough6.halfChord, Hyperbola6Front.y},
+          {ProfileX + LevelThrough6.halfChord, Hyperbola6Front.y},
+          {Hyperbola8Front.x, TopY + LevelThrough8.halfChord},
+          {Hyperbola8Front.x, TopY - LevelThrough8.halfChord},
+          {ProfileX - LevelThrough8.halfChord, Hyperbola8Front.y},
+          {ProfileX + LevelThrough8.halfChord, Hyperbola8Front.y}},
          FloatScaled{3});
 }
 

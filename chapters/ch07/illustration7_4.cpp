@@ -92,9 +92,8 @@ void FixedCircles() {
 // The continuous curve of radius rho from a = -pi over 800 points.
 void ContinuousCurve(double rho) {
     Select(ThickPen(DarkBlue));
-    CurvePolyline(-Pi, Pi / 200, 800, [rho](double a, double* x, double* y) {
-        *x = Cx + 1.05 * R * a - rho * std::sin(a);
-        *y = Cy + rho * std::cos(a);
+    CurvePolyline(-Pi, Pi / 200, 800, [rho](double a) {
+        return Pt{Cx + 1.05 * R * a - rho * std::sin(a), Cy + rho * std::cos(a)};
     });
 }
 

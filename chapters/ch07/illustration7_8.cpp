@@ -105,16 +105,21 @@ void TorusParallels(double d, int a, int b, int c, Pen outerLinkPen, bool innerF
     CurvePointLabels(a, c);
 }
 
+// Each piece runs in CurveSteps equal level steps, the first one's a share
+// of its height (1 / 80, the double 0.0125).
+constexpr int CurveSteps = 80;
+constexpr double CurveStepShare = 1.0 / CurveSteps;
+
 // The three pieces of the horizontal projection, 81 points each: 1'-4',
 // 4'-2' and 3'-2'.  Every level is taken from its index, so the last one is
 // exactly the equator or the top line.
 void SampleCurve() {
-    const double step1 = (F[1].y - Cy) * 0.0125, step2 = L / 80;
+    const double step1 = (F[1].y - Cy) * CurveStepShare, step2 = L / CurveSteps;
     const Pt starts[3] = {H[1], H[4], H[3]};
     for (int piece = 0; piece < 3; ++piece) {
         TorusCurvePiece& points = TorusCurvePieces[piece];
         points[0] = {Trunc(starts[piece].x), Trunc(starts[piece].y)};
-        for (int i = 1; i <= 80; ++i) {
+        for (int i = 1; i <= CurveSteps; ++i) {
             const double z = piece == 0 ? F[1].y - i * step1 : Cy - i * step2;
             const double x = piece == 2 ? OnInner(z) : OnOuter(z);
             const double rho = piece == 2 ? AxisX - RightAt(z) : AxisX - LeftAt(z);

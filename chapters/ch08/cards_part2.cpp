@@ -11,16 +11,18 @@
 namespace {
 
 bool Hovered(int item) { return HoverItem == item; }
-int Sl(double x) { return Trunc(CardX(x)); }
-int Tl(double y) { return Trunc(CardY(y)); }
+// A card point in whole device pixels.
+int CardPixelX(double x) { return Trunc(CardX(x)); }
+int CardPixelY(double y) { return Trunc(CardY(y)); }
 
 // A chord or an arc of the box from the corner topLeft to bottomRight, from
 // the direction of `from` to that of `to` (card coordinates, each truncated
 // to whole pixels), in the pen (and brush) in force.
 CurveBox CardCurveBox(Pt topLeft, Pt bottomRight) {
-    return CurveBox::Pixels(Sl(topLeft.x), Tl(topLeft.y), Sl(bottomRight.x), Tl(bottomRight.y));
+    return CurveBox::Pixels(CardPixelX(topLeft.x), CardPixelY(topLeft.y), CardPixelX(bottomRight.x),
+                            CardPixelY(bottomRight.y));
 }
-Pt CardPixel(Pt p) { return PixelPt(Sl(p.x), Tl(p.y)); }
+Pt CardPixel(Pt p) { return PixelPt(CardPixelX(p.x), CardPixelY(p.y)); }
 void CardChordBox(Pt topLeft, Pt bottomRight, Pt from, Pt to) {
     DrawChord(CardCurveBox(topLeft, bottomRight), CardPixel(from), CardPixel(to));
 }
@@ -230,7 +232,7 @@ void Card8_18() {
     if (!CardTitleFrame(18, 534, 912, "8.18  Вопросы и упражнения", 0, 0, nullptr)) return;
     DrawCardStrokes(18, QuestionsFormSketch, sizeof QuestionsFormSketch / sizeof QuestionsFormSketch[0]);
     static const char* const Digits[] = {"1", "2", "3", "4", "5"};
-    for (int i = 0; i < 5; ++i) TextAt(Sl(577), Tl(963 + 20 * i), Digits[i]);
+    for (int i = 0; i < 5; ++i) TextAt(CardPixelX(577), CardPixelY(963 + 20 * i), Digits[i]);
 }
 
 // ------------------------------------------------------------------ 8.17
@@ -260,8 +262,8 @@ void Card8_17() {
     WhitePen();
     Cut17(true, R, x2, y1, x1, y1);
     Cut17(true, R, x1, y2, x2, y2);
-    DrawRectangle(Sl(x1), Tl(y1), Sl(x2), Tl(y2));
-    DrawRectangle(Sl(x3), Tl(y3), Sl(x4), Tl(y4));
+    DrawRectangle(CardPixelX(x1), CardPixelY(y1), CardPixelX(x2), CardPixelY(y2));
+    DrawRectangle(CardPixelX(x3), CardPixelY(y3), CardPixelX(x4), CardPixelY(y4));
     DrawCircle(CardX(cx), CardY(cy), r1 * ScaleY);
     Cut17(true, R, x3, y3, x3, y4);
     Cut17(true, R, x4, y4, x4, y3);
@@ -321,11 +323,13 @@ void Curve12(int j) {
 void Card8_12() {
     if (!CardTitleFrame(12, 535, 552, "8.12  Винтовые  поверхности", 0, 0, nullptr)) return;
     WhitePen();
-    const POINT white[3] = {{Sl(632), Tl(600)}, {Sl(605), Tl(678)}, {Sl(690), Tl(617)}};
+    const POINT white[3] = {
+        {CardPixelX(632), CardPixelY(600)}, {CardPixelX(605), CardPixelY(678)}, {CardPixelX(690), CardPixelY(617)}};
     DrawPolygon(white, 3);
     Select(ThinPen(LightGrey));
     Select(ColorBrush(LightGrey));
-    const POINT grey[3] = {{Sl(632), Tl(571)}, {Sl(607), Tl(663)}, {Sl(633), Tl(610)}};
+    const POINT grey[3] = {
+        {CardPixelX(632), CardPixelY(571)}, {CardPixelX(607), CardPixelY(663)}, {CardPixelX(633), CardPixelY(610)}};
     DrawPolygon(grey, 3);
     EllipseToPoints(CardX(577), CardY(640), 78 * ScaleX, 45 * ScaleY, -1.732, 100, Ellipse12.data());
     for (int j = 0; j <= 24; j += 2) {

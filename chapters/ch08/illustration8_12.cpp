@@ -51,8 +51,8 @@ void AxesAndLeader() {
     Line(O, XEnd);
     Line(O, YEnd);
     Line(O, ZEnd);
-    const Pt f50 = FPoint(50);
-    Path({f50, {f50.x - Sx(50), f50.y - Sy(50)}, {f50.x - Sx(99), f50.y - Sy(50)}});
+    const Pt fMiddle = FPoint(50);
+    Path({fMiddle, {fMiddle.x - Sx(50), fMiddle.y - Sy(50)}, {fMiddle.x - Sx(99), fMiddle.y - Sy(50)}});
 }
 
 void DrawF() { DrawPointPath(&ProfileEllipse[25], 51); }
@@ -91,8 +91,8 @@ void Step0() {
 
 void Step1() {
     const double a = Sy(244), b = Sy(142);
-    const Crossings onEllipse = IntersectLineEllipse(O.x, O.y, a, b, O.x, O.y, SlopeX);
-    const double d = O.x - onEllipse.b.x;
+    const Crossings axisXOnEllipse = IntersectLineEllipse(O.x, O.y, a, b, O.x, O.y, SlopeX);
+    const double d = O.x - axisXOnEllipse.b.x;
     ThetaX = std::atan(ClampedRoot(a * a - d * d) / -d);
     Theta1 = ThetaX - Radians(75);
     Delta = (-ThetaX - ThetaX) / 10;
@@ -114,8 +114,8 @@ void Step1() {
     Line(t46.axis, FPoint(46));
     Select(ThinPen(Black));
     DrawEllipseArcBetweenSlopes(O.x, O.y, 0.15 * a, 0.15 * b, SlopeX, TurnSlope, SecondToSecond);
-    const Pt p55 = HelixPoint(55);
-    Path({p55, {p55.x + Sx(50), p55.y - Sy(40)}, {p55.x + Sx(99), p55.y - Sy(40)}});
+    const Pt fRLeader = HelixPoint(55);
+    Path({fRLeader, {fRLeader.x + Sx(50), fRLeader.y - Sy(40)}, {fRLeader.x + Sx(99), fRLeader.y - Sy(40)}});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     DrawPointPath(TurnedF);
@@ -123,7 +123,7 @@ void Step1() {
     Dot(HelixPoint(25), 2);
     Dot(FPoint(75), 2);
     Labels(21, 1, 3, {{O.x, O.y, -10, 17, "j"}});
-    Labels(21, 0, 3, {{p55.x, p55.y, 52, -63, "F ( r )"}, {YEnd.x, YEnd.y, -130, -42, "r"}});
+    Labels(21, 0, 3, {{fRLeader.x, fRLeader.y, 52, -63, "F ( r )"}, {YEnd.x, YEnd.y, -130, -42, "r"}});
 }
 
 void Step2() {
@@ -134,8 +134,8 @@ void Step2() {
         const Pt q = HelixPoint(p);
         DrawLine(q.x, q.y, q.x, q.y + Sy(70));
     }
-    const Pt f25 = FPoint(25);
-    DrawLine(f25.x - ScaleX, f25.y, f25.x - ScaleX, f25.y - Sy(65));
+    const Pt fStart = FPoint(25);
+    DrawLine(fStart.x - ScaleX, fStart.y, fStart.x - ScaleX, fStart.y - Sy(65));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     DrawPointPath(TurnedF);
@@ -145,9 +145,9 @@ void Step2() {
     Labels(21, 1, 0, {{0, 0, 120, 176, "2 p"}});
     Select(ThinPen(Black));
     DrawLine(Sx(119), Sy(177), Sx(145), Sy(177));
-    DrawLine(f25.x, f25.y - Sy(65), f25.x - Sx(38), f25.y - Sy(65));
-    DrawLine(f25.x, f25.y, f25.x - Sx(38), f25.y);
-    DrawLine(f25.x - Sx(30), f25.y, f25.x - Sx(30), f25.y - Sy(65));
+    DrawLine(fStart.x, fStart.y - Sy(65), fStart.x - Sx(38), fStart.y - Sy(65));
+    DrawLine(fStart.x, fStart.y, fStart.x - Sx(38), fStart.y);
+    DrawLine(fStart.x - Sx(30), fStart.y, fStart.x - Sx(30), fStart.y - Sy(65));
 }
 
 void Step3() {

@@ -121,33 +121,34 @@ void Q2Torus() {
 // inclined: its base seen edge-on in the frontal view, an ellipse with the
 // two contour generators in the horizontal view.
 void Q2Cone() {
-    const Pt p5 = DrawingPt(70, -12), p6 = DrawingPt(110, -87);
-    const Pt p7 = PointAt(p5, p6, 0.5);
-    const double k56 = (p6.y - p5.y) / (p6.x - p5.x);
-    const Pt p8 = IntersectLines(p7, -1 / k56, p5, 3 * Sy() / (20 * Sx()));
+    const Pt baseLeft = DrawingPt(70, -12), baseRight = DrawingPt(110, -87);
+    const Pt baseCentre = PointAt(baseLeft, baseRight, 0.5);
+    const double baseSlope = (baseRight.y - baseLeft.y) / (baseRight.x - baseLeft.x);
+    const Pt apex = IntersectLines(baseCentre, -1 / baseSlope, baseLeft, 3 * Sy() / (20 * Sx()));
     const double y0 = DrawingY(48);
-    const double a = (p6.x - p5.x) / 2, b = std::hypot(p6.x - p5.x, p6.y - p5.y) / 2;
+    const double a = (baseRight.x - baseLeft.x) / 2,
+                 b = std::hypot(baseRight.x - baseLeft.x, baseRight.y - baseLeft.y) / 2;
     // Centre lines: the axis, the horizontal view's axis line and the
     // vertical through the ellipse's centre.
-    const double len = std::hypot(p8.x - p7.x, p8.y - p7.y);
-    const double ux = (p8.x - p7.x) / len, uy = (p8.y - p7.y) / len, o = 5 * Sx();
-    Line(CentrePen, p7.x - o * ux, p7.y - o * uy, p8.x + o * ux, p8.y + o * uy);
-    Line(CentrePen, p5.x - 8 * Sx(), y0, p8.x + 8 * Sx(), y0);
-    Line(CentrePen, p7.x, y0 - b - 6 * Sy(), p7.x, y0 + b + 6 * Sy());
+    const double len = std::hypot(apex.x - baseCentre.x, apex.y - baseCentre.y);
+    const double ux = (apex.x - baseCentre.x) / len, uy = (apex.y - baseCentre.y) / len, o = 5 * Sx();
+    Line(CentrePen, baseCentre.x - o * ux, baseCentre.y - o * uy, apex.x + o * ux, apex.y + o * uy);
+    Line(CentrePen, baseLeft.x - 8 * Sx(), y0, apex.x + 8 * Sx(), y0);
+    Line(CentrePen, baseCentre.x, y0 - b - 6 * Sy(), baseCentre.x, y0 + b + 6 * Sy());
     // Link lines and the equal-length marks of the base's halves.
-    for (const Pt& p : {p5, p6, p8}) Line(ThinPen(Black), p.x, p.y, p.x, y0);
-    const Pt mid = PointAt(p7, p6, 0.5);
-    const double ul = std::hypot(1, -1 / k56), h = 5 * Sx();
-    Line(ThinPen(Black), mid.x - h / ul, mid.y + h / k56 / ul, mid.x + h / ul, mid.y - h / k56 / ul);
-    Line(ThinPen(Black), p7.x - 5 * Sx(), DrawingY(28), p7.x + 5 * Sx(), DrawingY(23));
+    for (const Pt& p : {baseLeft, baseRight, apex}) Line(ThinPen(Black), p.x, p.y, p.x, y0);
+    const Pt mid = PointAt(baseCentre, baseRight, 0.5);
+    const double ul = std::hypot(1, -1 / baseSlope), h = 5 * Sx();
+    Line(ThinPen(Black), mid.x - h / ul, mid.y + h / baseSlope / ul, mid.x + h / ul, mid.y - h / baseSlope / ul);
+    Line(ThinPen(Black), baseCentre.x - 5 * Sx(), DrawingY(28), baseCentre.x + 5 * Sx(), DrawingY(23));
     // The outline.
-    Path(Outline, {p5, p6, p8, p5});
+    Path(Outline, {baseLeft, baseRight, apex, baseLeft});
     Select(Outline);
-    EllipseOutline({p7.x, y0}, a, b);
-    const Crossings tangents = EllipseTangentsFromPoint(p7.x, y0, a, b, p8.x, y0);
+    EllipseOutline({baseCentre.x, y0}, a, b);
+    const Crossings tangents = EllipseTangentsFromPoint(baseCentre.x, y0, a, b, apex.x, y0);
     if (tangents.count != 0) {
-        Line(Outline, p8.x, y0, tangents.a.x, tangents.a.y);
-        Line(Outline, p8.x, y0, tangents.a.x, 2 * y0 - tangents.a.y);
+        Line(Outline, apex.x, y0, tangents.a.x, tangents.a.y);
+        Line(Outline, apex.x, y0, tangents.a.x, 2 * y0 - tangents.a.y);
     }
 }
 
@@ -301,9 +302,9 @@ void Q5Cylinder() {
     Select(ColorBrush(White));
     DrawRectangle(Trunc(cx - 37 * Sx()), Trunc(DrawingY(-80)), Trunc(cx + 37 * Sx()), Trunc(M));
     Line(CentrePen, cx, DrawingY(-90), cx, M);
-    const Pt p1 = DrawingPt(110, -70), p2 = DrawingPt(120 + 37 - 15, -20), p3 = DrawingPt(100, -20);
-    Path(Outline, {p1, p2, p3});
-    for (const Pt& p : {p1, p2, p3}) Dots(ThinPen(Black), ColorBrush(White), {p});
+    const Pt pieceStart = DrawingPt(110, -70), bend = DrawingPt(120 + 37 - 15, -20), pieceEnd = DrawingPt(100, -20);
+    Path(Outline, {pieceStart, bend, pieceEnd});
+    for (const Pt& p : {pieceStart, bend, pieceEnd}) Dots(ThinPen(Black), ColorBrush(White), {p});
 }
 
 // A quarter of a torus: a piece on a meridian's ray and one straight up,
@@ -323,23 +324,23 @@ void Q5Torus() {
     RightHalfArc(Hidden, cx, hy, r);
     Path(Outline, {{cx, hy - r}, {o.x, hy - r}, {o.x, hy + r}, {cx, hy + r}});
     const double halfRoot2 = std::sqrt(0.5);
-    const Pt p6 = {o.x - 93 * halfRoot2 * Sx(), o.y - 93 * halfRoot2 * Sy()};
-    const Pt p5 = {o.x - 48 * halfRoot2 * Sx(), o.y - 48 * halfRoot2 * Sy()};
-    const Pt p4 = {p5.x, p5.y - ScaledR(50)};
-    Line(DottedPen(Black), o, p5);
-    Path(Outline, {p6, p5, p4});
-    for (const Pt& p : {p6, p5, p4}) Dots(ThinPen(Black), ColorBrush(White), {p});
+    const Pt pieceStart = {o.x - 93 * halfRoot2 * Sx(), o.y - 93 * halfRoot2 * Sy()};
+    const Pt bend = {o.x - 48 * halfRoot2 * Sx(), o.y - 48 * halfRoot2 * Sy()};
+    const Pt pieceEnd = {bend.x, bend.y - ScaledR(50)};
+    Line(DottedPen(Black), o, bend);
+    Path(Outline, {pieceStart, bend, pieceEnd});
+    for (const Pt& p : {pieceStart, bend, pieceEnd}) Dots(ThinPen(Black), ColorBrush(White), {p});
 }
 
 // An oblique circular cylinder: a horizontal piece and one along a
 // generator, which is straight.
 void Q5ObliqueCylinder() {
     ObliqueCylinder(75, -5, 165, -85, 45, 37);
-    const Pt p10 = DrawingPt(167, -65), p11 = DrawingPt(127, -65);
+    const Pt pieceStart = DrawingPt(167, -65), bend = DrawingPt(127, -65);
     const double k = (DrawingY(-85) - DrawingY(-5)) / (DrawingX(165) - DrawingX(75));
-    const Pt p12 = AtHeight(p11, k, DrawingY(-30));
-    Path(Outline, {p10, p11, p12});
-    for (const Pt& p : {p10, p11, p12}) Dots(ThinPen(Black), ColorBrush(White), {p});
+    const Pt pieceEnd = AtHeight(bend, k, DrawingY(-30));
+    Path(Outline, {pieceStart, bend, pieceEnd});
+    for (const Pt& p : {pieceStart, bend, pieceEnd}) Dots(ThinPen(Black), ColorBrush(White), {p});
 }
 
 // A right circular cone: a curve piece and one along a generator, which is
@@ -352,12 +353,12 @@ void Q5Cone() {
     Path(Outline, {s, DrawingPt(165, 0), DrawingPt(85, 0), s});
     PenCircle(Outline, s.x, hy, r);
     Dots(ThinPen(Black), ColorBrush(Black), {{s.x, hy}}, 2);
-    const Pt p15 = DrawingPt(125 + 40 - 15, -7);
-    const Pt p16 = {p15.x - 40 * Sx(), p15.y - 5 * Sy()};
-    const Pt p17 = AtHeight(s, (p16.y - s.y) / (p16.x - s.x), DrawingY(-45));
-    Line(DottedPen(Black), s, p17);
-    Path(Outline, {p15, p16, p17});
-    for (const Pt& p : {p15, p16, p17}) Dots(ThinPen(Black), ColorBrush(White), {p});
+    const Pt pieceStart = DrawingPt(125 + 40 - 15, -7);
+    const Pt bend = {pieceStart.x - 40 * Sx(), pieceStart.y - 5 * Sy()};
+    const Pt pieceEnd = AtHeight(s, (bend.y - s.y) / (bend.x - s.x), DrawingY(-45));
+    Line(DottedPen(Black), s, pieceEnd);
+    Path(Outline, {pieceStart, bend, pieceEnd});
+    for (const Pt& p : {pieceStart, bend, pieceEnd}) Dots(ThinPen(Black), ColorBrush(White), {p});
 }
 
 }  // namespace

@@ -287,10 +287,10 @@ void FillMeridian() {
     }
 }
 
-void PointOnRay(double r, double* x, double* y) {
+// The point at distance r from O on the ray of slope SlopeA towards A.
+Pt PointOnRay(double r) {
     const Crossings rayCrossings = IntersectLineCircle({Ox, Oy}, r, {Ox, Oy}, SlopeA);
-    *x = rayCrossings.b.x;
-    *y = rayCrossings.b.y;
+    return rayCrossings.b;
 }
 
 }  // namespace
@@ -347,10 +347,16 @@ void Step3() {
 
 void Step4() {
     SlopeA = Slope(Ox, Oy, Ahx, Ahy);
-    PointOnRay(EquatorR, &P1x, &P1y);
-    PointOnRay(NeckR, &P4x, &P4y);
-    PointOnRay(TopR, &P3x, &P3y);
-    PointOnRay(BottomR, &P2x, &P2y);
+    const Pt point1 = PointOnRay(EquatorR), point4 = PointOnRay(NeckR);
+    const Pt point3 = PointOnRay(TopR), point2 = PointOnRay(BottomR);
+    P1x = point1.x;
+    P1y = point1.y;
+    P4x = point4.x;
+    P4y = point4.y;
+    P3x = point3.x;
+    P3y = point3.y;
+    P2x = point2.x;
+    P2y = point2.y;
     Lx = 0.9 * P1x + 0.1 * P4x;
     Ly = 0.9 * P1y + 0.1 * P4y;
     LeaderOfM();

@@ -20,10 +20,7 @@ double R, CentreY, X1, X2, X3;
 double Ax, Fy, Hy, SemiA, SemiB;
 
 // The position of angle a on the circle of radius r about (cx, cy).
-void Position(double cx, double cy, double r, double a, double* x, double* y) {
-    *x = cx + r * std::cos(a);
-    *y = cy + r * std::sin(a);
-}
+Pt Position(double cx, double cy, double r, double a) { return {cx + r * std::cos(a), cy + r * std::sin(a)}; }
 
 void SurfaceCentreCross(double x, double y) {
     Select(ThinPen(Black));
@@ -35,10 +32,9 @@ void SurfaceCentreCross(double x, double y) {
 template <class Meridian>
 void Diameters(double r, Meridian meridian, bool page) {
     for (int k = 1; k <= 5; ++k) {
-        double px, py;
-        Position(Ax, Hy, r, k * Pi / 6, &px, &py);
-        DrawLine(px, py, 2 * Ax - px, 2 * Hy - py);
-        if (k <= 2) meridian(px);
+        const Pt p = Position(Ax, Hy, r, k * Pi / 6);
+        DrawLine(p.x, p.y, 2 * Ax - p.x, 2 * Hy - p.y);
+        if (k <= 2) meridian(p.x);
         if (page) Text8_3Page3();
     }
 }
@@ -150,19 +146,19 @@ void Step0() {
 }
 
 void Step1() {
-    double px = 0, py = 0;
+    Pt p = {0, 0};
     Select(ThinPen(DarkBlue));
     for (int k = 9; k >= 1; --k) {
-        Position(X1, CentreY, R, k * 0.1 * Pi, &px, &py);
-        const double qx = 2 * X1 - px, qy = 2 * CentreY - py;
-        DrawLine(px, py, qx, qy);
-        DrawLine(px, Sy(140), qx, Sy(10));
+        p = Position(X1, CentreY, R, k * 0.1 * Pi);
+        const double qx = 2 * X1 - p.x, qy = 2 * CentreY - p.y;
+        DrawLine(p.x, p.y, qx, qy);
+        DrawLine(p.x, Sy(140), qx, Sy(10));
         Text8_3Page2();
     }
     Select(ThickPen(DarkBlue));
     EllipseOutline({X1, CentreY}, R);
-    DrawLine(px, Sy(140), 2 * X1 - px, Sy(10));
-    DrawLine(2 * X1 - px, Sy(140), px, Sy(10));
+    DrawLine(p.x, Sy(140), 2 * X1 - p.x, Sy(10));
+    DrawLine(2 * X1 - p.x, Sy(140), p.x, Sy(10));
 }
 
 void Step2() {
@@ -177,10 +173,9 @@ void Step3() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     for (int k = 9; k >= 1; --k) {
-        double px, py;
-        Position(X2, CentreY, R, k * 0.1 * Pi, &px, &py);
-        DrawLine(px, Sy(140), px, Sy(10));
-        DrawCircle(px, py, ScaleY);
+        const Pt p = Position(X2, CentreY, R, k * 0.1 * Pi);
+        DrawLine(p.x, Sy(140), p.x, Sy(10));
+        DrawCircle(p.x, p.y, ScaleY);
     }
     SurfaceCentreCross(X2, CentreY);
     Select(ThickPen(DarkBlue));
@@ -194,21 +189,17 @@ void Step4() {
     Select(CentrePen);
     DrawLine(X3, Sy(140), X3, Sy(10));
     Select(ThinPen(DarkBlue));
-    double px, py, qx, qy;
-    Position(X3, CentreY, R, Pi, &px, &py);
-    Position(X3, CentreY, R, 0.3 * Pi, &qx, &qy);
-    DrawLine(px, py, qx, qy);
-    DrawLine(px, Sy(140), qx, Sy(10));
+    const Pt p = Position(X3, CentreY, R, Pi), q = Position(X3, CentreY, R, 0.3 * Pi);
+    DrawLine(p.x, p.y, q.x, q.y);
+    DrawLine(p.x, Sy(140), q.x, Sy(10));
 }
 
 void Step5() {
     Select(ThinPen(DarkBlue));
     for (int k = 1; k <= 19; ++k) {
-        double px, py, qx, qy;
-        Position(X3, CentreY, R, Pi - k * 0.1 * Pi, &px, &py);
-        Position(X3, CentreY, R, 0.3 * Pi - k * 0.1 * Pi, &qx, &qy);
-        DrawLine(px, py, qx, qy);
-        DrawLine(px, Sy(140), qx, Sy(10));
+        const Pt p = Position(X3, CentreY, R, Pi - k * 0.1 * Pi), q = Position(X3, CentreY, R, 0.3 * Pi - k * 0.1 * Pi);
+        DrawLine(p.x, p.y, q.x, q.y);
+        DrawLine(p.x, Sy(140), q.x, Sy(10));
     }
     SurfaceCentreCross(X3, CentreY);
     Select(ThickPen(DarkBlue));

@@ -18,10 +18,9 @@ int PointCounter;
 double HeightAt(double x) { return Sfy + EllB * ClampedRoot(EllA * EllA - (x - Ahx) * (x - Ahx)) / EllA; }
 
 // The horizontal view of the generator point over the chord point P.
-void GeneratorPoint(double px, double py, double* x, double* y) {
+Pt GeneratorPoint(double px, double py) {
     const Crossings generatorCrossings = IntersectLineCircle({Mx, My}, Rho, {Mx, My}, Slope(Mx, My, px, py));
-    *x = generatorCrossings.a.x;
-    *y = generatorCrossings.a.y;
+    return generatorCrossings.a;
 }
 
 void ComputeMeridian() {
@@ -40,7 +39,9 @@ void ComputeMeridian() {
     EllB = R;
     for (int i = 1; i <= 8; ++i) {
         const double t = 0.13 * (i - 1);
-        GeneratorPoint(t * Sx0 + (1 - t) * Ahx, t * Sy0 + (1 - t) * Ahy, &Xi[i], &Yi[i]);
+        const Pt generator = GeneratorPoint(t * Sx0 + (1 - t) * Ahx, t * Sy0 + (1 - t) * Ahy);
+        Xi[i] = generator.x;
+        Yi[i] = generator.y;
         Zi[i] = HeightAt(Xi[i]);
         Ri[i] = std::hypot(Xi[i] - Sx0, Yi[i] - Sy0);
         Mi[i] = Sx0 + Ri[i];
@@ -96,9 +97,8 @@ void MeridianCurve() {
     Meridian[0] = {Trunc(Sx0), Trunc(Sfy)};
     for (int k = 1; k <= 400; ++k) {
         const double t = 0.0025 * k;
-        double x, y;
-        GeneratorPoint(t * Ahx + (1 - t) * Sx0, t * Ahy + (1 - t) * Sy0, &x, &y);
-        Meridian[k] = {Trunc(Sx0 + std::hypot(x - Sx0, y - Sy0)), Trunc(HeightAt(x))};
+        const Pt generator = GeneratorPoint(t * Ahx + (1 - t) * Sx0, t * Ahy + (1 - t) * Sy0);
+        Meridian[k] = {Trunc(Sx0 + std::hypot(generator.x - Sx0, generator.y - Sy0)), Trunc(HeightAt(generator.x))};
     }
 }
 

@@ -191,10 +191,10 @@ void Step4() {
     const Crossings c2Crossings = IntersectLineCircle(C1, 1.7 * Unit, C1, Kx);
     C2 = {c2Crossings.b.x, c2Crossings.b.y};
     const double kd = Kx + 0.12;
-    const Crossings onEllipse = IntersectLineEllipse(C1.x, C1.y, A1, B1, C1.x, C1.y, kd);
-    N1 = {onEllipse.b.x, onEllipse.b.y};
-    const Crossings onEllipse2 = IntersectLineEllipse(C2.x, C2.y, A2, B2, C2.x, C2.y, kd);
-    N2 = {onEllipse2.a.x, onEllipse2.a.y};
+    const Crossings n1Crossings = IntersectLineEllipse(C1.x, C1.y, A1, B1, C1.x, C1.y, kd);
+    N1 = {n1Crossings.b.x, n1Crossings.b.y};
+    const Crossings n2Crossings = IntersectLineEllipse(C2.x, C2.y, A2, B2, C2.x, C2.y, kd);
+    N2 = {n2Crossings.a.x, n2Crossings.a.y};
     Km = Slope(C2.x, C2.y, N2.x, N2.y);
     T1 = Dev(110, 50);
     Ks = Slope(N1.x, N1.y, T1.x, T1.y);
@@ -279,9 +279,9 @@ void Step8() {
 }
 
 void Step9() {
-    const Crossings onEllipse = IntersectLineEllipse(D3.f.x, D3.f.y, D3.fa, D3.fb, SFront.x, SFront.y,
-                                                     Slope(SFront.x, SFront.y, Af3.x, Af3.y));
-    One3f = {onEllipse.b.x, onEllipse.b.y};
+    const Crossings one3fCrossings = IntersectLineEllipse(D3.f.x, D3.f.y, D3.fa, D3.fb, SFront.x, SFront.y,
+                                                          Slope(SFront.x, SFront.y, Af3.x, Af3.y));
+    One3f = {one3fCrossings.b.x, one3fCrossings.b.y};
     Select(ThinPen(DarkBlue));
     Line(SFront, One3f);
     Dots(ThinPen(Magenta), ColorBrush(Magenta), {{One3f.x + ScaleX, One3f.y}}, 2);
@@ -349,8 +349,8 @@ void Step13() {
 }
 
 void Step14() {
-    const Crossings onEllipse = IntersectLineEllipse(D4.h.x, D4.h.y, D4.ha, D4.hb, Ah4.x, Ah4.y, Kh);
-    One4h = {onEllipse.a.x, onEllipse.a.y};
+    const Crossings one4hCrossings = IntersectLineEllipse(D4.h.x, D4.h.y, D4.ha, D4.hb, Ah4.x, Ah4.y, Kh);
+    One4h = {one4hCrossings.a.x, one4hCrossings.a.y};
     Far1h = {One4h.x + EPlan.x - D4.p2h.x, One4h.y + EPlan.y - D4.p2h.y};
     Select(ThinPen(DarkBlue));
     Line(One4h, Far1h);

@@ -22,9 +22,9 @@ double TangentSlope(const Ellipse& e, double x, double y) { return -(x - e.cx) *
 // Point i := where the line through (x, y) of slope k meets the ellipse:
 // the second result of the solve (lower) or the first.
 void MeetEllipse(int i, const Ellipse& e, double x, double y, double k, bool lower) {
-    const Crossings onEllipse = IntersectLineEllipse(e.cx, e.cy, e.a, e.b, x, y, k);
-    Px[i] = lower ? onEllipse.b.x : onEllipse.a.x;
-    Py[i] = lower ? onEllipse.b.y : onEllipse.a.y;
+    const Crossings crossings = IntersectLineEllipse(e.cx, e.cy, e.a, e.b, x, y, k);
+    Px[i] = lower ? crossings.b.x : crossings.a.x;
+    Py[i] = lower ? crossings.b.y : crossings.a.y;
 }
 void MeetOfLines(int i, int a, int a2, int b, int b2) {
     const Pt crossing = IntersectLines({Px[a], Py[a]}, Slope(Px[a], Py[a], Px[a2], Py[a2]), {Px[b], Py[b]},

@@ -32,8 +32,8 @@ Generator Make(double f) {
     Generator g;
     if (Conoid) g.q = {O.x + f * (X2.x - Z2.x), O.y + f * (X2.y - Z2.y)};
     else g.q = {O.x + f * (X1.x - O.x), O.y + f * (X1.y - O.y)};
-    const Crossings onEllipse = IntersectLineEllipse(C.x, C.y, EllA, EllB, g.q.x, g.q.y, Kys);
-    g.l = {onEllipse.b.x, onEllipse.b.y};
+    const Crossings lCrossings = IntersectLineEllipse(C.x, C.y, EllA, EllB, g.q.x, g.q.y, Kys);
+    g.l = {lCrossings.b.x, lCrossings.b.y};
     const double d = std::hypot(g.q.x - O.x, g.q.y - O.y);
     const double h = Conoid ? Sy(150) : ClampedRoot(R * R - d * d);
     g.u = {g.q.x, g.q.y - h};
@@ -191,10 +191,10 @@ void Step0() {
     C = {0.65 * O.x + 0.35 * YEnd.x, 0.65 * O.y + 0.35 * YEnd.y};
     EllA = 1.06 * R;
     EllB = 0.35 * R;
-    const Crossings onEllipse = IntersectLineEllipse(C.x, C.y, EllA, EllB, C.x, C.y, Kxs);
-    Kx = {onEllipse.b.x, onEllipse.b.y};
-    const Crossings onEllipse2 = IntersectLineEllipse(C.x, C.y, EllA, EllB, C.x, C.y, Kys);
-    Ky = {onEllipse2.b.x, onEllipse2.b.y};
+    const Crossings kxCrossings = IntersectLineEllipse(C.x, C.y, EllA, EllB, C.x, C.y, Kxs);
+    Kx = {kxCrossings.b.x, kxCrossings.b.y};
+    const Crossings kyCrossings = IntersectLineEllipse(C.x, C.y, EllA, EllB, C.x, C.y, Kys);
+    Ky = {kyCrossings.b.x, kyCrossings.b.y};
     ConoidAxes();
     DrawLine(Sx(500), Sy(400), Sx(700), Sy(400));
     DrawLine(Sx(700), Sy(290), Sx(700), Sy(550));

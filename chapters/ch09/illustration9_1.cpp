@@ -158,8 +158,7 @@ void Step4() {
 }
 
 void Step5() {
-    const Crossings chord1And2 = IntersectLineCircle({tx[C], ty[C]}, SphereRadius - ScaleY, {tx[End1], ty[End1]},
-                                                     MPlanSlope);
+    const Crossings chord1And2 = IntersectLineCircle({tx[C], ty[C]}, SphereRadius - ScaleY, {tx[End1], ty[End1]}, MPlanSlope);
     tx[Chord1] = chord1And2.a.x;
     ty[Chord1] = chord1And2.a.y;
     tx[Chord2] = chord1And2.b.x;
@@ -210,16 +209,15 @@ void Step6() {
 
 void Step7() {
     const double newFrontSlope = (ty[NewEnd2] - ty[NewEnd1]) / (tx[NewEnd2] - tx[NewEnd1]);
-    const Crossings newMAndN = IntersectLineCircle({tx[NewC], ty[NewC]}, SectionRadius, {tx[NewEnd1], ty[NewEnd1]},
-                                                   newFrontSlope);
+    const Crossings newMAndN = IntersectLineCircle({tx[NewC], ty[NewC]}, SectionRadius, {tx[NewEnd1], ty[NewEnd1]}, newFrontSlope);
     tx[NewM] = newMAndN.a.x;
     ty[NewM] = newMAndN.a.y;
     tx[NewN] = newMAndN.b.x;
     ty[NewN] = newMAndN.b.y;
     for (int i = NewM; i <= NewN; ++i) {
-        const Pt meet = IntersectLines({tx[i], ty[i]}, -1 / MPlanSlope, {tx[End1], ty[End1]}, MPlanSlope);
-        tx[i + 2] = meet.x;
-        ty[i + 2] = meet.y;
+        const Pt onMPlan = IntersectLines({tx[i], ty[i]}, -1 / MPlanSlope, {tx[End1], ty[End1]}, MPlanSlope);
+        tx[i + 2] = onMPlan.x;
+        ty[i + 2] = onMPlan.y;
     }
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[NewM], ty[NewM] + ScaleY}}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[NewN], ty[NewN]}}, FloatScaled{3});

@@ -105,8 +105,7 @@ void LayOutDome() {
     LeftArcCentreX = AxisX - 186 * ScaleX;
     RightArcCentreX = AxisX + 186 * ScaleX;
     ArcRadius = 307 * ScaleY;
-    const Crossings apexCrossings = IntersectCircles({LeftArcCentreX, ArcCentresY}, ArcRadius,
-                                                     {RightArcCentreX, ArcCentresY}, ArcRadius);
+    const Crossings apexCrossings = IntersectCircles({LeftArcCentreX, ArcCentresY}, ArcRadius, {RightArcCentreX, ArcCentresY}, ArcRadius);
     tx[Apex] = apexCrossings.a.x;
     tz[Apex] = apexCrossings.a.y;
     ApexArcSlope = (tz[Apex] - ArcCentresY) / (tx[Apex] - LeftArcCentreX);
@@ -117,9 +116,9 @@ void LayOutDome() {
 }
 
 void SolveTangentLines() {
-    const Crossings onCircle = IntersectLineCircle({RightArcCentreX, ArcCentresY}, ArcRadius, {0, AFrontY}, 0);
-    HFrontStartX = onCircle.a.x;
-    ParallelFrontX = onCircle.a.x;
+    const Crossings levelOfAOnArc = IntersectLineCircle({RightArcCentreX, ArcCentresY}, ArcRadius, {0, AFrontY}, 0);
+    HFrontStartX = levelOfAOnArc.a.x;
+    ParallelFrontX = levelOfAOnArc.a.x;
     ParallelRadius = AxisX - ParallelFrontX;
     const Crossings tangentPoints = TangentPointsFromPoint({AxisX, PlanCentreY}, ParallelRadius, {AX, APlanY});
     KX = tangentPoints.a.x, KPlanY = tangentPoints.a.y;

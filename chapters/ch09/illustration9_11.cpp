@@ -143,13 +143,13 @@ void EllipsoidViews(bool profile) {
 // The parallel through A: the ends of its frontal and profile traces.
 void ParallelEnds() {
     using namespace PointA;
-    const Crossings onEllipse = IntersectLineEllipse(CentreX, FrontCentreY, SemiAxisA, SemiAxisC, XA(), ZA(), 0);
-    tx[ParallelLeft] = onEllipse.a.x;
-    tx[ParallelRight] = onEllipse.b.x;
-    const Crossings onEllipse2 = IntersectLineEllipse(ProfileCentreX, FrontCentreY, SemiAxisB, SemiAxisC, XA(), ZA(),
-                                                      0);
-    tx[ProfileParallelLeft] = onEllipse2.a.x;
-    tx[ProfileParallelRight] = onEllipse2.b.x;
+    const Crossings parallelEnds = IntersectLineEllipse(CentreX, FrontCentreY, SemiAxisA, SemiAxisC, XA(), ZA(), 0);
+    tx[ParallelLeft] = parallelEnds.a.x;
+    tx[ParallelRight] = parallelEnds.b.x;
+    const Crossings profileParallelEnds = IntersectLineEllipse(ProfileCentreX, FrontCentreY, SemiAxisB, SemiAxisC, XA(),
+                                                               ZA(), 0);
+    tx[ProfileParallelLeft] = profileParallelEnds.a.x;
+    tx[ProfileParallelRight] = profileParallelEnds.b.x;
 }
 void ParallelEllipse() { EllipseOutline({CentreX, PlanCentreY}, std::fabs(ParallelSemiX), std::fabs(ParallelSemiY)); }
 double PointOnParallel() {
@@ -157,25 +157,29 @@ double PointOnParallel() {
                              ClampedRoot(1 - (XA() - CentreX) * (XA() - CentreX) / (ParallelSemiX * ParallelSemiX));
 }
 
+// The point table's horizontal and frontal views, device pixels.
+const Drawing plan(DevicePixels);
+const Drawing front(DevicePixels, tx, tz);
+
 // The normal of an ellipse with foci (f1, y0), (f2, y0) at the point `at`,
 // as the bisector of the focal radii: slope returned, the construction
 // points (a mark on each focal radius, their middle on the normal) in the
-// entries p to p + 2 (y in ys).
-double FocalNormal(double f1, double f2, double y0, Pt at, int p, double* ys) {
+// entries p to p + 2 of the view.
+double FocalNormal(double f1, double f2, double y0, Pt at, int p, const Drawing& view) {
     const double px = at.x, py = at.y;
     const double k1 = Slope(f1, y0, px, py);
     const double k2 = Slope(f2, y0, px, py);
-    const Crossings onCircle = IntersectLineCircle({px, py}, 20 * ScaleY, {px, py}, k1);
-    tx[p] = onCircle.a.x;
-    ys[p] = onCircle.a.y;
+    const Crossings marksOnRadius1 = IntersectLineCircle({px, py}, 20 * ScaleY, {px, py}, k1);
+    const Pt mark1 = marksOnRadius1.a;
     // Foci that meet (the ellipse a circle) give one radius, which is the
     // normal: both points on it on the same side.
-    const Crossings onCircle2 = IntersectLineCircle({px, py}, 20 * ScaleY, {px, py}, k2);
-    tx[p + 1] = f1 != f2 ? onCircle2.b.x : onCircle2.a.x;
-    ys[p + 1] = f1 != f2 ? onCircle2.b.y : onCircle2.a.y;
-    tx[p + 2] = (tx[p] + tx[p + 1]) / 2;
-    ys[p + 2] = (ys[p] + ys[p + 1]) / 2;
-    return Slope(px, py, tx[p + 2], ys[p + 2]);
+    const Crossings marksOnRadius2 = IntersectLineCircle({px, py}, 20 * ScaleY, {px, py}, k2);
+    const Pt mark2 = f1 != f2 ? marksOnRadius2.b : marksOnRadius2.a;
+    const Pt middle = {(mark1.x + mark2.x) / 2, (mark1.y + mark2.y) / 2};
+    view.Set(p, mark1);
+    view.Set(p + 1, mark2);
+    view.Set(p + 2, middle);
+    return Slope(px, py, middle.x, middle.y);
 }
 
 void PointALabel() { LabelsIn(BlackText, 18, 0, 3, {{XA(), ZA(), -20, 3, "A''"}}); }
@@ -273,11 +277,10 @@ void Step2() {
     ty[ExtentRight] = PlanCentreY - q;
     for (int j = 0; j < 2; ++j) {
         const int end = ExtentLeft + j, onAxis = ExtentLeftOnAxis + j, axisEnd = MajorAxisStart + j;
-        const Pt meet = IntersectLines({startX, startY}, k, {tx[end], ty[end]}, -1 / k);
-        tx[onAxis] = meet.x;
-        ty[onAxis] = meet.y;
-        const Crossings axisEndCrossings = IntersectLineCircle({tx[onAxis], ty[onAxis]}, SemiAxisC + 30 * ScaleY,
-                                                               {tx[onAxis], ty[onAxis]}, -1 / k);
+        const Pt extentOnAxis = IntersectLines({startX, startY}, k, {tx[end], ty[end]}, -1 / k);
+        tx[onAxis] = extentOnAxis.x;
+        ty[onAxis] = extentOnAxis.y;
+        const Crossings axisEndCrossings = IntersectLineCircle({tx[onAxis], ty[onAxis]}, SemiAxisC + 30 * ScaleY, {tx[onAxis], ty[onAxis]}, -1 / k);
         tx[axisEnd] = axisEndCrossings.b.x;
         ty[axisEnd] = axisEndCrossings.b.y;
     }
@@ -400,12 +403,12 @@ void Step7() {
 void Step8() {
     using namespace PointA;
     const double diameterSlope = (ty[A] - PlanCentreY) / (XA() - CentreX);
-    const Crossings onEllipse = IntersectLineEllipse(CentreX, PlanCentreY, SemiAxisA, SemiAxisB, XA(), ty[A],
-                                                     diameterSlope);
-    tx[MeridianLeft] = onEllipse.a.x;
-    ty[MeridianLeft] = onEllipse.a.y;
-    tx[MeridianRight] = onEllipse.b.x;
-    ty[MeridianRight] = onEllipse.b.y;
+    const Crossings meridianEnds = IntersectLineEllipse(CentreX, PlanCentreY, SemiAxisA, SemiAxisB, XA(), ty[A],
+                                                        diameterSlope);
+    tx[MeridianLeft] = meridianEnds.a.x;
+    ty[MeridianLeft] = meridianEnds.a.y;
+    tx[MeridianRight] = meridianEnds.b.x;
+    ty[MeridianRight] = meridianEnds.b.y;
     MeridianSemiA = (tx[MeridianRight] - tx[MeridianLeft]) / 2;
     Line(ThickPen(Red), tx[MeridianLeft], ty[MeridianLeft], tx[MeridianRight], ty[MeridianRight]);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{XA(), ty[A]}}, FloatScaled{3});
@@ -430,9 +433,8 @@ void Step10() {
     tx[ParallelFocus1] = CentreX + ClampedRoot(ParallelSemiX * ParallelSemiX - ParallelSemiY * ParallelSemiY);
     tx[ParallelFocus2] = 2 * CentreX - tx[ParallelFocus1];
     const double normal = FocalNormal(tx[ParallelFocus1], tx[ParallelFocus2], PlanCentreY, {XA(), ty[A]},
-                                      ParallelRadius1Mark, ty.data());
-    const Crossings tangentNStartAndEnd = IntersectLineCircle({XA(), ty[A]}, 120 * ScaleY, {XA(), ty[A]},
-                                                              Quotient(-1, normal));
+                                      ParallelRadius1Mark, plan);
+    const Crossings tangentNStartAndEnd = IntersectLineCircle({XA(), ty[A]}, 120 * ScaleY, {XA(), ty[A]}, Quotient(-1, normal));
     tx[TangentNStart] = tangentNStartAndEnd.a.x;
     ty[TangentNStart] = tangentNStartAndEnd.a.y;
     tx[TangentNEnd] = tangentNStartAndEnd.b.x;
@@ -453,9 +455,8 @@ void Step11() {
     tx[MeridianFocus1] = CentreX + ClampedRoot(MeridianSemiA * MeridianSemiA - SemiAxisC * SemiAxisC);
     tx[MeridianFocus2] = 2 * CentreX - tx[MeridianFocus1];
     MeridianNormal = FocalNormal(tx[MeridianFocus1], tx[MeridianFocus2], FrontCentreY, {XA(), ZA()},
-                                 MeridianRadius1Mark, tz.data());
-    const Crossings meridianTangentStartAndEnd = IntersectLineCircle({XA(), ZA()}, 110 * ScaleY, {XA(), ZA()},
-                                                                     Quotient(-1, MeridianNormal));
+                                 MeridianRadius1Mark, front);
+    const Crossings meridianTangentStartAndEnd = IntersectLineCircle({XA(), ZA()}, 110 * ScaleY, {XA(), ZA()}, Quotient(-1, MeridianNormal));
     tx[MeridianTangentStart] = meridianTangentStartAndEnd.a.x;
     tz[MeridianTangentStart] = meridianTangentStartAndEnd.a.y;
     tx[MeridianTangentEnd] = meridianTangentStartAndEnd.b.x;

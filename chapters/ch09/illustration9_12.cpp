@@ -122,8 +122,8 @@ void PlaneLabel() {
 void GeneralPoint(int p, double t) {
     tx[p] = TraceLowX + t * (TraceHighX - TraceLowX);
     tz[p] = TraceLowY + t * (TraceHighY - TraceLowY);
-    const Crossings onCircle = IntersectLineCircle({LeftArcX, FrontCentreY}, ArcRadius, {0, tz[p]}, 0);
-    tx[p + 1] = onCircle.a.x;
+    const Crossings parallelOnMeridian = IntersectLineCircle({LeftArcX, FrontCentreY}, ArcRadius, {0, tz[p]}, 0);
+    tx[p + 1] = parallelOnMeridian.a.x;
     ParallelRadius = AxisX - tx[p + 1];
     const double halfChord = HalfChordAt(ParallelRadius, tx[p] - AxisX);
     ty[p + 2] = PlanCentreY - halfChord;
@@ -189,8 +189,7 @@ void Step0() {
     AxisX = 145 * ScaleX;
     OuterLeftX = AxisX - 120 * ScaleX;
     const double topChord = (TorusTopY - FrontCentreY) / (AxisX - OuterLeftX);
-    const Pt leftArc = IntersectLines({(OuterLeftX + AxisX) / 2, (TorusTopY + FrontCentreY) / 2}, -1 / topChord,
-                                      {0, FrontCentreY}, 0);
+    const Pt leftArc = IntersectLines({(OuterLeftX + AxisX) / 2, (TorusTopY + FrontCentreY) / 2}, -1 / topChord, {0, FrontCentreY}, 0);
     LeftArcX = leftArc.x;
     ArcRadius = LeftArcX - OuterLeftX;
     RightArcX = 2 * AxisX - LeftArcX;
@@ -224,12 +223,10 @@ void Step0() {
 
 void Step1() {
     TraceSlope = (TraceLowY - TraceHighY) / (TraceLowX - TraceHighX);
-    const Crossings point1Crossings = IntersectLineCircle({LeftArcX, FrontCentreY}, ArcRadius, {TraceLowX, TraceLowY},
-                                                          TraceSlope);
+    const Crossings point1Crossings = IntersectLineCircle({LeftArcX, FrontCentreY}, ArcRadius, {TraceLowX, TraceLowY}, TraceSlope);
     tx[Point1] = point1Crossings.a.x;
     tz[Point1] = point1Crossings.a.y;
-    const Crossings point2Crossings = IntersectLineCircle({RightArcX, FrontCentreY}, ArcRadius, {TraceLowX, TraceLowY},
-                                                          TraceSlope);
+    const Crossings point2Crossings = IntersectLineCircle({RightArcX, FrontCentreY}, ArcRadius, {TraceLowX, TraceLowY}, TraceSlope);
     tx[Point2] = point2Crossings.b.x;
     tz[Point2] = point2Crossings.b.y;
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[Point1], tz[Point1]}, {tx[Point2], tz[Point2]}}, FloatScaled{3});
@@ -257,8 +254,7 @@ void Step3() {
 }
 
 void Step4() {
-    const Crossings parallel3LeftCrossings = IntersectLineCircle({LeftArcX, FrontCentreY}, ArcRadius,
-                                                                 {AxisX, tz[Point3]}, 0);
+    const Crossings parallel3LeftCrossings = IntersectLineCircle({LeftArcX, FrontCentreY}, ArcRadius, {AxisX, tz[Point3]}, 0);
     tx[Parallel3Left] = parallel3LeftCrossings.a.x;
     tx[Parallel3Right] = 2 * AxisX - tx[Parallel3Left];
     tx[Point3ProfileLeft] = tx[Parallel3Left] + ProfileShift;
@@ -414,8 +410,12 @@ void Step12() {
     }
 }
 
+// The curves run from point 1 to point 2 in 80 equal steps across; a step
+// is this share of the run (1 / 80, the double 0.0125).
+constexpr double CurveStepShare = 1.0 / 80;
+
 void Step13() {
-    const double dx = 0.0125 * (tx[Point2] - tx[Point1]);
+    const double dx = CurveStepShare * (tx[Point2] - tx[Point1]);
     double x = tx[Point1];
     const double firstX[6] = {tx[Point1], tx[Point1], OriginX, OriginX, TrueStartX, TrueStartX};
     const double firstY[6] = {PlanCentreY, PlanCentreY, tz[Point1], tz[Point1], PlanCentreY, PlanCentreY};
@@ -428,8 +428,8 @@ void Step13() {
     for (int i = 1; i <= 79; ++i) {
         x += dx;
         const double y = SigmaY(x);
-        const Crossings onCircle = IntersectLineCircle({LeftArcX, FrontCentreY}, ArcRadius, {x, y}, 0);
-        const double radius = AxisX - onCircle.a.x;
+        const Crossings parallelOnMeridian = IntersectLineCircle({LeftArcX, FrontCentreY}, ArcRadius, {x, y}, 0);
+        const double radius = AxisX - parallelOnMeridian.a.x;
         const double halfChord = HalfChordAt(radius, x - AxisX);
         const double tX = TrueX(x);
         const double px[6] = {x, x, OriginX - halfChord, OriginX + halfChord, tX, tX};

@@ -414,9 +414,13 @@ void Step11() {
     Dot(tx[Apex], ty[UpperCutOnOutlineRight], FloatScaled{3});
 }
 
+// The parabola's levels lie two half steps apart, a half step this share of
+// the notch's height (1 / 80, the double 0.0125).
+constexpr double ParabolaHalfStepShare = 1.0 / 80;
+
 void Step12() {
     using namespace ConeCut;
-    const double levelStep = (tz[NotchCorner] - tz[NotchTop]) * 0.0125;
+    const double levelStep = (tz[NotchCorner] - tz[NotchTop]) * ParabolaHalfStepShare;
     ParabolaPlanAbove[0] = PixelPoint({tx[NotchTop], ty[Apex]});
     ParabolaPlanBelow[0] = PixelPoint({tx[NotchTop], ty[Apex]});
     ParabolaProfileLeft[0] = PixelPoint({tx[ProfileAxis], tz[NotchTop]});

@@ -114,12 +114,12 @@ void Question3Figure() {
     const double endY = axis2 + kt * (Sx(330) - xh);
     // The section: 18'' and 19'' on the contour generators, C'' between.
     const double kl = (axis1 - sy1) / (-r), kr = -kl;
-    const Pt meet2 = IntersectLines({xh, axis2}, kt, {sx2, sy2}, kl);
-    tx[Point18] = meet2.x;
-    tz[Point18] = meet2.y;
-    const Pt meet3 = IntersectLines({xh, axis2}, kt, {sx2, sy2}, kr);
-    tx[Point19] = meet3.x;
-    tz[Point19] = meet3.y;
+    const Pt point18Front = IntersectLines({xh, axis2}, kt, {sx2, sy2}, kl);
+    tx[Point18] = point18Front.x;
+    tz[Point18] = point18Front.y;
+    const Pt point19Front = IntersectLines({xh, axis2}, kt, {sx2, sy2}, kr);
+    tx[Point19] = point19Front.x;
+    tz[Point19] = point19Front.y;
     const double xc = (tx[Point18] + tx[Point19]) / 2, yc = (tz[Point18] + tz[Point19]) / 2;
     tx[ParallelOfC] = sx2 + (yc - sy2) / kl;
     const double rc = sx2 - tx[ParallelOfC];
@@ -299,8 +299,7 @@ void Question4Figure() {
     tx[Point4] = Sx(340);
     ty[Point4] = yb + Sy(65);
     tz[Point4] = yb;
-    const Crossings point5Crossings = IntersectLineCircle({ox, oy}, r, {tx[Point3], ty[Point3]},
-                                                          Slope(tx[Point3], ty[Point3], tx[Point4], ty[Point4]));
+    const Crossings point5Crossings = IntersectLineCircle({ox, oy}, r, {tx[Point3], ty[Point3]}, Slope(tx[Point3], ty[Point3], tx[Point4], ty[Point4]));
     tx[Point5] = point5Crossings.a.x;
     ty[Point5] = point5Crossings.a.y;
     tz[Point5] = yb;
@@ -314,10 +313,9 @@ void Question4Figure() {
     ty[LineAEnd] = LineYAt(tx[LineAStart], ty[LineAStart], ka, tx[LineAEnd]);
     for (int i : {Point1, Point2}) {
         const int base = i == Point1 ? Point3 : Point4;
-        const Pt meet = IntersectLines({tx[LineAStart], ty[LineAStart]}, ka, {sx, shy},
-                                       Slope(sx, shy, tx[base], ty[base]));
-        tx[i] = meet.x;
-        ty[i] = meet.y;
+        const Pt onGeneratorPlan = IntersectLines({tx[LineAStart], ty[LineAStart]}, ka, {sx, shy}, Slope(sx, shy, tx[base], ty[base]));
+        tx[i] = onGeneratorPlan.x;
+        ty[i] = onGeneratorPlan.y;
         tz[i] = LineYAt(sx, sfy, Slope(sx, sfy, tx[base], tz[base]), tx[i]);
     }
     const double kf = Slope(tx[Point1], tz[Point1], tx[Point2], tz[Point2]);

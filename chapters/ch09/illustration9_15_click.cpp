@@ -110,51 +110,51 @@ void QuestionMark(double x, double y) { TextAt(Trunc(x), Trunc(y), "?"); }
 // ------------------------------------------------------- the drawings
 constexpr double Vertical = 1.6331239353195370e16;  // tan(pi / 2) as the library gives it
 
-void SphereOption(int k, double c, double m) {
+void SphereOption(int k, double axisX, double m) {
     const double r = 33 * ScaleY, yf = m - Sy(37), yh = m + Sy(37);
     const double yc = yf - r + Sy(13);
-    const double xc = c - HalfChordAt(r, yc - yf);
-    const double rc = c - xc;
+    const double xc = axisX - HalfChordAt(r, yc - yf);
+    const double rc = axisX - xc;
     Select(ThickPen(Black));
-    DrawCircleArcBetweenSlopes(c, yf, r, (yc - yf) / (xc - c), Vertical, SecondToSecond);
-    Path({{c, yf - r}, {c, yc}, {xc, yc}});
+    DrawCircleArcBetweenSlopes(axisX, yf, r, (yc - yf) / (xc - axisX), Vertical, SecondToSecond);
+    Path({{axisX, yf - r}, {axisX, yc}, {xc, yc}});
     if (k == 1) {
-        EllipseOutline({c, yh}, r);
-        DrawCircleArcBetweenSlopes(c, yh, rc, Vertical, -Vertical, SecondToSecond);
-        DrawLine(c, yh - rc, c, yh + rc);
+        EllipseOutline({axisX, yh}, r);
+        DrawCircleArcBetweenSlopes(axisX, yh, rc, Vertical, -Vertical, SecondToSecond);
+        DrawLine(axisX, yh - rc, axisX, yh + rc);
     } else {
-        DrawCircleArcBetweenSlopes(c, yh, r, Vertical, -Vertical, FirstToFirst);
-        DrawCircleArcBetweenSlopes(c, yh, rc, Vertical, -Vertical, SecondToSecond);
-        DrawLine(c, yh - r, c, yh + r);
+        DrawCircleArcBetweenSlopes(axisX, yh, r, Vertical, -Vertical, FirstToFirst);
+        DrawCircleArcBetweenSlopes(axisX, yh, rc, Vertical, -Vertical, SecondToSecond);
+        DrawLine(axisX, yh - r, axisX, yh + r);
     }
     Select(DashDotPen(Black));
-    DrawLine(c, yf - r - Sy(5), c, yh + r + Sy(2));
-    DrawLine(c - r - Sx(5), yf, c + r + Sx(5), yf);
-    DrawLine(c - r - Sx(5), yh, c + r + Sx(5), yh);
+    DrawLine(axisX, yf - r - Sy(5), axisX, yh + r + Sy(2));
+    DrawLine(axisX - r - Sx(5), yf, axisX + r + Sx(5), yf);
+    DrawLine(axisX - r - Sx(5), yh, axisX + r + Sx(5), yh);
 }
 
-void ConeOption(int k, double c, double m) {
+void ConeOption(int k, double axisX, double m) {
     const double r = 34 * ScaleY, yh = m + Sy(37);
-    const double ax = c, ay = m - Sy(67), by = m - Sy(5);
-    const double px = 0.27 * ax + 0.73 * (c - r), py = 0.27 * ay + 0.73 * by;
-    const double rs = c - px;
-    const double xq = c + Sx(k == 3 ? 12 : 10);
+    const double ax = axisX, ay = m - Sy(67), by = m - Sy(5);
+    const double px = 0.27 * ax + 0.73 * (axisX - r), py = 0.27 * ay + 0.73 * by;
+    const double rs = axisX - px;
+    const double xq = axisX + Sx(k == 3 ? 12 : 10);
     Select(ThickPen(Black));
-    const double front[12] = {ax, ay, c + r, by, c - r, by, px, py, xq, py, ax, ay};
+    const double front[12] = {ax, ay, axisX + r, by, axisX - r, by, px, py, xq, py, ax, ay};
     DrawPath(front, 6);
-    EllipseOutline({c, yh}, r);
-    const double h = HalfChordAt(k == 3 ? rs : r, xq - c);
+    EllipseOutline({axisX, yh}, r);
+    const double h = HalfChordAt(k == 3 ? rs : r, xq - axisX);
     if (k == 3) {
-        const double kq = -h / (xq - c);
-        DrawCircleArcBetweenSlopes(c, yh, rs, kq, -kq, FirstToFirst);
+        const double kq = -h / (xq - axisX);
+        DrawCircleArcBetweenSlopes(axisX, yh, rs, kq, -kq, FirstToFirst);
     }
-    DrawLine(c, yh, xq, yh - h);
-    DrawLine(c, yh, xq, yh + h);
+    DrawLine(axisX, yh, xq, yh - h);
+    DrawLine(axisX, yh, xq, yh + h);
     Select(DashedPen(Black));
     DrawLine(xq, yh + h, xq, yh - h);
     Select(DashDotPen(Black));
-    DrawLine(c, m - Sy(72), c, yh + r + Sy(2));
-    DrawLine(c - r - Sx(5), yh, c + r + Sx(5), yh);
+    DrawLine(axisX, m - Sy(72), axisX, yh + r + Sy(2));
+    DrawLine(axisX - r - Sx(5), yh, axisX + r + Sx(5), yh);
 }
 
 void CylinderOption(int k, double l, double m) {
@@ -204,9 +204,9 @@ void Quiz9_15DrawOption(int k) {
     Select(ThinPen(DarkRed));
     Select(ColorBrush(White));
     DrawRectangle(Trunc(l), Trunc(t), Trunc(l + Answers.slot6Width), Trunc(t + Answers.slot6Height));
-    const double c = l + Sx(100);
-    if (k <= 2) SphereOption(k, c, m);
-    else if (k <= 4) ConeOption(k, c, m);
+    const double axisX = l + Sx(100);
+    if (k <= 2) SphereOption(k, axisX, m);
+    else if (k <= 4) ConeOption(k, axisX, m);
     else CylinderOption(k, l, m);
 }
 

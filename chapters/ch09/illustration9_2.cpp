@@ -183,10 +183,9 @@ int TracePoints() {
     const double slopes[2] = {KFrontSlope, NFrontSlope};
     for (int j = 0; j < 2; ++j) {
         const int p = P1 + 2 * j, t = Trace2 + 2 * j;
-        const Pt meet = IntersectLines({Cone.apexX, Cone.apexFrontY}, slopes[j], {EndX(), Cone.mFrontLeftY},
-                                       Cone.mFrontSlope);
-        tx[p] = meet.x;
-        tz[p] = meet.y;
+        const Pt onMFront = IntersectLines({Cone.apexX, Cone.apexFrontY}, slopes[j], {EndX(), Cone.mFrontLeftY}, Cone.mFrontSlope);
+        tx[p] = onMFront.x;
+        tz[p] = onMFront.y;
         ty[p] = LineYAt(EndX(), Cone.mPlanLeftY, Cone.mPlanSlope, tx[p]);
         if (tx[p] == Cone.apexX) inside = 0;
         const double k = tx[p] == Cone.apexX ? 0 : Slope(Cone.apexX, Cone.apexPlanY, tx[p], ty[p]);
@@ -203,21 +202,19 @@ int TracePoints() {
 // misses the base.
 int MeetingPoints() {
     const double traceSlope = Slope(tx[Trace2], ty[Trace2], tx[Trace4], ty[Trace4]);
-    const Crossings onEllipse = IntersectLineEllipse(Cone.baseX, Cone.baseY, Cone.baseA, Cone.baseB, tx[Trace2],
+    const Crossings base5And6 = IntersectLineEllipse(Cone.baseX, Cone.baseY, Cone.baseA, Cone.baseB, tx[Trace2],
                                                      ty[Trace2], traceSlope);
-    if (onEllipse.count == 0) return 0;
-    tx[Base5] = onEllipse.a.x;
-    ty[Base5] = onEllipse.a.y;
-    tx[Base6] = onEllipse.b.x;
-    ty[Base6] = onEllipse.b.y;
+    if (base5And6.count == 0) return 0;
+    tx[Base5] = base5And6.a.x;
+    ty[Base5] = base5And6.a.y;
+    tx[Base6] = base5And6.b.x;
+    ty[Base6] = base5And6.b.y;
     const double generator5Slope = Slope(Cone.apexX, Cone.apexPlanY, tx[Base5], ty[Base5]);
     const double generator6Slope = Slope(Cone.apexX, Cone.apexPlanY, tx[Base6], ty[Base6]);
-    const Pt pointA = IntersectLines({EndX(), Cone.mPlanLeftY}, Cone.mPlanSlope, {Cone.apexX, Cone.apexPlanY},
-                                     generator5Slope);
+    const Pt pointA = IntersectLines({EndX(), Cone.mPlanLeftY}, Cone.mPlanSlope, {Cone.apexX, Cone.apexPlanY}, generator5Slope);
     tx[A] = pointA.x;
     ty[A] = pointA.y;
-    const Pt pointB = IntersectLines({EndX(), Cone.mPlanLeftY}, Cone.mPlanSlope, {Cone.apexX, Cone.apexPlanY},
-                                     generator6Slope);
+    const Pt pointB = IntersectLines({EndX(), Cone.mPlanLeftY}, Cone.mPlanSlope, {Cone.apexX, Cone.apexPlanY}, generator6Slope);
     tx[B] = pointB.x;
     ty[B] = pointB.y;
     if (tx[A] > tx[B]) {

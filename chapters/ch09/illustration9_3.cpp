@@ -247,12 +247,12 @@ void Step7() {
 
 void Step8() {
     const double traceSlope = Slope(tx[Trace2], ty[Trace2], tx[Trace4], ty[Trace4]);
-    const Crossings onEllipse = IntersectLineEllipse(LowerBaseX, LowerBaseY, BaseA, BaseB, tx[Trace2], ty[Trace2],
+    const Crossings base6And5 = IntersectLineEllipse(LowerBaseX, LowerBaseY, BaseA, BaseB, tx[Trace2], ty[Trace2],
                                                      traceSlope);
-    tx[Base6] = onEllipse.a.x;
-    ty[Base6] = onEllipse.a.y;
-    tx[Base5] = onEllipse.b.x + ScaleX;
-    ty[Base5] = onEllipse.b.y + ScaleY;
+    tx[Base6] = base6And5.a.x;
+    ty[Base6] = base6And5.a.y;
+    tx[Base5] = base6And5.b.x + ScaleX;
+    ty[Base5] = base6And5.b.y + ScaleY;
     for (int i : {Base6, Base5}) {
         tx[i + 2] = tx[i] + UpperTouchBX - LowerTouchBX;
         ty[i + 2] = ty[i] + UpperTouchBY - LowerTouchBY;
@@ -317,15 +317,14 @@ void Step12() {
 
 void Step13() {
     for (int k = 0; k < 2; ++k) {
-        const Pt meet = IntersectLines({tx[MStart], tz[MStart]}, MFrontSlope,
-                                       {LowerBaseX + (k == 0 ? -BaseA : BaseA), OriginY}, GeneratorFrontSlope);
-        tx[FrontOutlineLeft + k] = meet.x;
-        tz[FrontOutlineLeft + k] = meet.y;
+        const Pt mOnOutline = IntersectLines({tx[MStart], tz[MStart]}, MFrontSlope, {LowerBaseX + (k == 0 ? -BaseA : BaseA), OriginY}, GeneratorFrontSlope);
+        tx[FrontOutlineLeft + k] = mOnOutline.x;
+        tz[FrontOutlineLeft + k] = mOnOutline.y;
     }
-    const Crossings onEllipse = IntersectLineEllipse(UpperBaseX, UpperBaseY, BaseA, BaseB, tx[MStart], ty[MStart],
-                                                     MPlanSlope);
-    tx[UpperBaseCross] = onEllipse.b.x;
-    ty[UpperBaseCross] = onEllipse.b.y;
+    const Crossings upperBaseCrossings = IntersectLineEllipse(UpperBaseX, UpperBaseY, BaseA, BaseB, tx[MStart],
+                                                              ty[MStart], MPlanSlope);
+    tx[UpperBaseCross] = upperBaseCrossings.b.x;
+    ty[UpperBaseCross] = upperBaseCrossings.b.y;
     Select(ThickPen(White));
     FrontalSegment(MStart, MEnd);
     HorizontalSegment(MStart, MEnd);

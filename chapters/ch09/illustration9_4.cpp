@@ -22,7 +22,7 @@ double CapLevelY = 0;
 // clang-format off
 enum : int {
     Far = 0, P1 = 1, P2 = 2, P3 = 3, P4 = 4, SectionCentre = 5, A = 6,
-    Level5 = 11, P5 = 12, Level6 = 13, P6 = 14, Level7 = 15, P7 = 16, Level8 = 17, P8 = 18, B = 20,
+    MeridianAt5 = 11, P5 = 12, MeridianAt6 = 13, P6 = 14, MeridianAt7 = 15, P7 = 16, MeridianAt8 = 17, P8 = 18, B = 20,
 };
 // clang-format on
 
@@ -121,9 +121,9 @@ void BowlParallel(double y, double r) {
 // The parallel of the cap at level y: ParallelRadius its radius, the meridian
 // point's x returned.
 double CapParallel(double y) {
-    const Crossings onCircle = IntersectLineCircle({AxisX - RimRadius, OriginY - CapRadius}, CapRadius, {0, y}, 0);
-    ParallelRadius = AxisX - onCircle.b.x;
-    return onCircle.b.x;
+    const Crossings meridianAtLevel = IntersectLineCircle({AxisX - RimRadius, OriginY - CapRadius}, CapRadius, {0, y}, 0);
+    ParallelRadius = AxisX - meridianAtLevel.b.x;
+    return meridianAtLevel.b.x;
 }
 
 void BarUnder2() {
@@ -169,16 +169,14 @@ void Step0() {
 void Step1() {
     MFrontSlope = (MFrontLeftY - MFrontRightY) / (MLeftX - MRightX);
     MPlanSlope = (MPlanLeftY - MPlanRightY) / (MLeftX - MRightX);
-    const Crossings p1AndFar = IntersectLineCircle({AxisX, BowlCentreY}, BowlRadius, {MLeftX, MFrontLeftY},
-                                                   MFrontSlope);
+    const Crossings p1AndFar = IntersectLineCircle({AxisX, BowlCentreY}, BowlRadius, {MLeftX, MFrontLeftY}, MFrontSlope);
     tx[P1] = p1AndFar.a.x;
     tz[P1] = p1AndFar.a.y;
     tx[Far] = p1AndFar.b.x;
     tz[Far] = p1AndFar.b.y;
     tx[P2] = MFrontalX(OriginY);
     ty[P2] = PlanCentreY - HalfChordAt(RimRadius, AxisX - tx[P2]);
-    const Crossings pointsToP4 = IntersectLineCircle({AxisX + RimRadius - ScaleX, OriginY - CapRadius}, CapRadius,
-                                                     {MLeftX, MFrontLeftY}, MFrontSlope);
+    const Crossings pointsToP4 = IntersectLineCircle({AxisX + RimRadius - ScaleX, OriginY - CapRadius}, CapRadius, {MLeftX, MFrontLeftY}, MFrontSlope);
     tx[P4] = pointsToP4.a.x;
     tz[P4] = pointsToP4.a.y;
     Line(ThickPen(Magenta), tx[P1], tz[P1], tx[P4], tz[P4]);
@@ -205,8 +203,8 @@ void Step2() {
 void Step3() {
     tx[P3] = (tx[P1] + tx[P2]) / 2;
     tz[P3] = (tz[P1] + OriginY) / 2;
-    const Crossings onCircle = IntersectLineCircle({AxisX, BowlCentreY}, BowlRadius, {0, tz[P3]}, 0);
-    ParallelRadius = AxisX - onCircle.a.x;
+    const Crossings bowlAtLevel3 = IntersectLineCircle({AxisX, BowlCentreY}, BowlRadius, {0, tz[P3]}, 0);
+    ParallelRadius = AxisX - bowlAtLevel3.a.x;
     ty[P3] = PlanCentreY - HalfChordAt(ParallelRadius, AxisX - tx[P3]);
     Select(ThinPen(DarkGreen));
     DrawLine(tx[P3], tz[P3], tx[P3], ty[P3]);
@@ -222,8 +220,8 @@ void Step4() {
     tx[SectionCentre] = (tx[P1] + tx[Far]) / 2;
     SectionSemiX = tx[SectionCentre] - tx[P1];
     tz[SectionCentre] = MFrontalY(AxisX);
-    const Crossings onCircle = IntersectLineCircle({AxisX, BowlCentreY}, BowlRadius, {0, tz[SectionCentre]}, 0);
-    SectionSemiY = (AxisX - onCircle.a.x) + 7 * ScaleX;
+    const Crossings bowlAtCentreLevel = IntersectLineCircle({AxisX, BowlCentreY}, BowlRadius, {0, tz[SectionCentre]}, 0);
+    SectionSemiY = (AxisX - bowlAtCentreLevel.a.x) + 7 * ScaleX;
     SectionEndSlope = (ty[P2] - PlanCentreY) / (tx[P2] - tx[SectionCentre]);
     Select(ThickPen(Magenta));
     EllipseArc();
@@ -234,10 +232,10 @@ void Step4() {
 }
 
 void Step5() {
-    const Crossings onEllipse = IntersectLineEllipse(tx[SectionCentre], PlanCentreY, SectionSemiX, SectionSemiY, MLeftX,
-                                                     MPlanLeftY, MPlanSlope);
-    tx[A] = onEllipse.a.x;
-    ty[A] = onEllipse.a.y;
+    const Crossings aOnSectionPlan = IntersectLineEllipse(tx[SectionCentre], PlanCentreY, SectionSemiX, SectionSemiY,
+                                                          MLeftX, MPlanLeftY, MPlanSlope);
+    tx[A] = aOnSectionPlan.a.x;
+    ty[A] = aOnSectionPlan.a.y;
     tz[A] = MFrontalY(tx[A]);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
@@ -303,7 +301,7 @@ void Step9_11_13_15() {
     } else {
         CapLevelY -= CapLevelStep;
     }
-    const int i = Level5 + 2 * level;
+    const int i = MeridianAt5 + 2 * level;
     tx[i] = CapParallel(CapLevelY);
     tz[i] = CapLevelY;
     Line(ThinPen(DarkGreen), 2 * AxisX - tx[i], tz[i], 2 * AxisX - tx[i], PlanCentreY);
@@ -455,8 +453,7 @@ void Step22() {
 }
 
 void Step23() {
-    const Crossings farCrossings = IntersectLineCircle({AxisX, PlanCentreY}, RimRadius, {MLeftX, MPlanLeftY},
-                                                       MPlanSlope);
+    const Crossings farCrossings = IntersectLineCircle({AxisX, PlanCentreY}, RimRadius, {MLeftX, MPlanLeftY}, MPlanSlope);
     tx[Far] = farCrossings.a.x;
     ty[Far] = farCrossings.a.y;
     Line(ThickPen(White), MLeftX, MPlanLeftY, MRightX, MPlanRightY);

@@ -291,12 +291,12 @@ void Step0() {
     const double spacing = 0.1 * (lastY - firstY);
     for (int i = 0; i <= 10; ++i) {
         const double y = firstY + i * spacing;
-        const Crossings onEllipse = IntersectLineEllipse(NCentreX, CurvesFrontY, NFrontA, NFrontB, 0, y, 0);
-        tx[N0 + i] = onEllipse.b.x;
+        const Crossings nAtLevel = IntersectLineEllipse(NCentreX, CurvesFrontY, NFrontA, NFrontB, 0, y, 0);
+        tx[N0 + i] = nAtLevel.b.x;
         tz[N0 + i] = y;
-        const Crossings onEllipse2 = IntersectLineEllipse(MCentreX - 20 * ScaleX, CurvesFrontY + 20 * ScaleY, MFrontA,
-                                                          MFrontB, 0, y, 0);
-        tx[M0 + i] = onEllipse2.a.x;
+        const Crossings mAtLevel = IntersectLineEllipse(MCentreX - 20 * ScaleX, CurvesFrontY + 20 * ScaleY, MFrontA,
+                                                        MFrontB, 0, y, 0);
+        tx[M0 + i] = mAtLevel.a.x;
         tz[M0 + i] = y;
         ty[N0 + i] = CurvesPlanY + (NPlanB / NPlanA) * HalfChordAt(NPlanA, tx[N0 + i] - NCentreX);
         ty[M0 + i] = CurvesPlanY + (MPlanB / MPlanA) * HalfChordAt(MPlanA, tx[M0 + i] - MCentreX);
@@ -350,9 +350,9 @@ void Step3() {
 void Step4() {
     for (int i = 0; i <= 10; ++i) {
         const int j = Cut0 + i;
-        const Crossings onEllipse = IntersectLineEllipse(KFrontX, KFrontY, KFrontA, KFrontB, 0, tz[N0 + i], 0);
-        tx[j] = onEllipse.b.x + ScaleX;
-        tz[j] = onEllipse.b.y;
+        const Crossings kAtLevel = IntersectLineEllipse(KFrontX, KFrontY, KFrontA, KFrontB, 0, tz[N0 + i], 0);
+        tx[j] = kAtLevel.b.x + ScaleX;
+        tz[j] = kAtLevel.b.y;
         const double generatorSlope = (ty[N0 + i] - ty[M0 + i]) / (tx[N0 + i] - tx[M0 + i]);
         ty[j] = ty[N0 + i] + generatorSlope * (tx[j] - tx[N0 + i]);
         CutCurve[i] = {Trunc(tx[j]), Trunc(ty[j])};
@@ -400,14 +400,14 @@ void Step7() {
 void Step8() {
     const double chordA = (ty[Cut0 + 2] - ty[Cut0 + 1]) / (tx[Cut0 + 2] - tx[Cut0 + 1]);
     const double chordB = (ty[Cut0 + 7] - ty[Cut0 + 8]) / (tx[Cut0 + 7] - tx[Cut0 + 8]);
-    const Crossings onEllipse = IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93 * ScaleY, tx[Cut0 + 2], ty[Cut0 + 2],
-                                                     chordA);
-    tx[A] = onEllipse.b.x;
-    ty[A] = onEllipse.b.y;
-    const Crossings onEllipse2 = IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93 * ScaleY, tx[Cut0 + 7], ty[Cut0 + 7],
-                                                      chordB);
-    tx[B] = onEllipse2.a.x;
-    ty[B] = onEllipse2.a.y;
+    const Crossings aOnBase = IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93 * ScaleY, tx[Cut0 + 2], ty[Cut0 + 2],
+                                                   chordA);
+    tx[A] = aOnBase.b.x;
+    ty[A] = aOnBase.b.y;
+    const Crossings bOnBase = IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93 * ScaleY, tx[Cut0 + 7], ty[Cut0 + 7],
+                                                   chordB);
+    tx[B] = bOnBase.a.x;
+    ty[B] = bOnBase.a.y;
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     Dot(tx[A], ty[A], FloatScaled{3});
@@ -515,10 +515,10 @@ void Step14() {
 
 void Step15() {
     const double generatorSlope = (ty[N0 + 4] - ty[M0 + 4]) / (tx[N0 + 4] - tx[M0 + 4]);
-    const Crossings onEllipse = IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93 * ScaleY, tx[N0 + 4], ty[N0 + 4],
-                                                     generatorSlope);
-    tx[KOnGenerator4] = onEllipse.b.x;
-    ty[KOnGenerator4] = onEllipse.b.y;
+    const Crossings kOnGenerator4Crossings = IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93 * ScaleY, tx[N0 + 4],
+                                                                  ty[N0 + 4], generatorSlope);
+    tx[KOnGenerator4] = kOnGenerator4Crossings.b.x;
+    ty[KOnGenerator4] = kOnGenerator4Crossings.b.y;
     tz[KOnGenerator4] = K2At(tx[KOnGenerator4]);
     Line(ThinPen(Green), tx[KOnGenerator4], tz[KOnGenerator4], tx[KOnGenerator4], ty[KOnGenerator4]);
     Select(ThinPen(Red));

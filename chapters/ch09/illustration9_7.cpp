@@ -369,11 +369,12 @@ void Step6() {
 }
 
 void Step7() {
-    const Crossings onEllipse = IntersectLineEllipse(BaseX, BaseY, BaseA, BaseB, TracesMeetX, OriginY, PlanTraceSlope);
-    tx[A] = onEllipse.a.x;
-    ty[A] = onEllipse.a.y;
-    tx[B] = onEllipse.b.x;
-    ty[B] = onEllipse.b.y;
+    const Crossings aAndBOnBase = IntersectLineEllipse(BaseX, BaseY, BaseA, BaseB, TracesMeetX, OriginY,
+                                                       PlanTraceSlope);
+    tx[A] = aAndBOnBase.a.x;
+    ty[A] = aAndBOnBase.a.y;
+    tx[B] = aAndBOnBase.b.x;
+    ty[B] = aAndBOnBase.b.y;
     tz[A] = tz[B] = OriginY;
     SectionFront[0] = {Trunc(tx[A]), Trunc(OriginY)};
     AngleAtA = std::atan((ty[A] - BaseY) * BaseA / (tx[A] - BaseX) / BaseB);

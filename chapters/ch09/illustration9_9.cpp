@@ -322,12 +322,10 @@ void Step0() {
 void Step1() { Text9_9Page2(); }
 
 void Step2() {
-    const Crossings x1StartCrossings = IntersectLineCircle({X1ThroughX, X1ThroughY}, 70 * ScaleY,
-                                                           {X1ThroughX, X1ThroughY}, -1 / HPlanSlope);
+    const Crossings x1StartCrossings = IntersectLineCircle({X1ThroughX, X1ThroughY}, 70 * ScaleY, {X1ThroughX, X1ThroughY}, -1 / HPlanSlope);
     X1StartX = x1StartCrossings.a.x;
     X1StartY = x1StartCrossings.a.y;
-    const Crossings x1EndCrossings = IntersectLineCircle({X1ThroughX, X1ThroughY}, 150 * ScaleY,
-                                                         {X1ThroughX, X1ThroughY}, -1 / HPlanSlope);
+    const Crossings x1EndCrossings = IntersectLineCircle({X1ThroughX, X1ThroughY}, 150 * ScaleY, {X1ThroughX, X1ThroughY}, -1 / HPlanSlope);
     X1EndX = x1EndCrossings.b.x;
     X1EndY = x1EndCrossings.b.y;
     Line(ThinPen(Black), X1StartX, X1StartY, X1EndX, X1EndY);
@@ -338,18 +336,16 @@ void Step2() {
 }
 
 void Step3() {
-    const Pt p15 = Meet(plan.Stored(H1End), HPlanSlope, {X1ThroughX, X1ThroughY}, -1 / HPlanSlope);
-    H1FootX = p15.x;
-    H1FootY = p15.y;
-    const Pt p17 = Meet(plan.Stored(H2End), HPlanSlope, {X1ThroughX, X1ThroughY}, -1 / HPlanSlope);
-    H2FootX = p17.x;
-    H2FootY = p17.y;
-    const Crossings h1NewCrossings = IntersectLineCircle({H1FootX, H1FootY}, OriginY - tz[H1End], {H1FootX, H1FootY},
-                                                         HPlanSlope);
+    const Pt h1Foot = Meet(plan.Stored(H1End), HPlanSlope, {X1ThroughX, X1ThroughY}, -1 / HPlanSlope);
+    H1FootX = h1Foot.x;
+    H1FootY = h1Foot.y;
+    const Pt h2Foot = Meet(plan.Stored(H2End), HPlanSlope, {X1ThroughX, X1ThroughY}, -1 / HPlanSlope);
+    H2FootX = h2Foot.x;
+    H2FootY = h2Foot.y;
+    const Crossings h1NewCrossings = IntersectLineCircle({H1FootX, H1FootY}, OriginY - tz[H1End], {H1FootX, H1FootY}, HPlanSlope);
     H1NewX = h1NewCrossings.b.x;
     H1NewY = h1NewCrossings.b.y;
-    const Crossings h2NewCrossings = IntersectLineCircle({H2FootX, H2FootY}, OriginY - tz[H2End], {H2FootX, H2FootY},
-                                                         HPlanSlope);
+    const Crossings h2NewCrossings = IntersectLineCircle({H2FootX, H2FootY}, OriginY - tz[H2End], {H2FootX, H2FootY}, HPlanSlope);
     H2NewX = h2NewCrossings.b.x;
     H2NewY = h2NewCrossings.b.y;
     Select(ThickPen(DarkGreen));
@@ -518,12 +514,10 @@ void Step9() {
 }
 
 void Step10() {
-    const Crossings x2StartCrossings = IntersectLineCircle({X2ThroughX, X2ThroughY}, 90 * ScaleY,
-                                                           {X2ThroughX, X2ThroughY}, -1 / FFrontSlope);
+    const Crossings x2StartCrossings = IntersectLineCircle({X2ThroughX, X2ThroughY}, 90 * ScaleY, {X2ThroughX, X2ThroughY}, -1 / FFrontSlope);
     X2StartX = x2StartCrossings.a.x;
     X2StartY = x2StartCrossings.a.y;
-    const Crossings x2EndCrossings = IntersectLineCircle({X2ThroughX, X2ThroughY}, 190 * ScaleY,
-                                                         {X2ThroughX, X2ThroughY}, -1 / FFrontSlope);
+    const Crossings x2EndCrossings = IntersectLineCircle({X2ThroughX, X2ThroughY}, 190 * ScaleY, {X2ThroughX, X2ThroughY}, -1 / FFrontSlope);
     X2EndX = x2EndCrossings.b.x;
     X2EndY = x2EndCrossings.b.y;
     Line(ThinPen(Black), X2StartX, X2StartY, X2EndX, X2EndY);
@@ -533,8 +527,7 @@ void Step10() {
 }
 
 void Step11() {
-    const Crossings fNewCrossings = IntersectLineCircle({X2ThroughX, X2ThroughY}, ty[F1] - OriginY,
-                                                        {X2ThroughX, X2ThroughY}, FFrontSlope);
+    const Crossings fNewCrossings = IntersectLineCircle({X2ThroughX, X2ThroughY}, ty[F1] - OriginY, {X2ThroughX, X2ThroughY}, FFrontSlope);
     tx[FNew] = fNewCrossings.b.x;
     ty[FNew] = fNewCrossings.b.y;
     tx[FLinkPoint] = 0.91 * tx[F1] + 0.09 * tx[F2];
@@ -567,11 +560,9 @@ void Step13() {
         const double z = tz[H4Start + k];
         plan.Set(H4EndNew + k, Meet({tx[H4End + k], z}, FFrontSlope, {X2ThroughX, X2ThroughY}, -1 / FFrontSlope));
         plan.Set(H4StartFoot + k, Meet({tx[H4Start + k], z}, FFrontSlope, {X2ThroughX, X2ThroughY}, -1 / FFrontSlope));
-        const Crossings onCircle = IntersectLineCircle({tx[H4StartFoot + k], ty[H4StartFoot + k]},
-                                                       ty[H4Start + k] - OriginY,
-                                                       {tx[H4StartFoot + k], ty[H4StartFoot + k]}, FFrontSlope);
-        tx[H4StartNew + k] = onCircle.b.x;
-        ty[H4StartNew + k] = onCircle.b.y;
+        const Crossings hStartNewCrossings = IntersectLineCircle({tx[H4StartFoot + k], ty[H4StartFoot + k]}, ty[H4Start + k] - OriginY, {tx[H4StartFoot + k], ty[H4StartFoot + k]}, FFrontSlope);
+        tx[H4StartNew + k] = hStartNewCrossings.b.x;
+        ty[H4StartNew + k] = hStartNewCrossings.b.y;
         SecondViewLinks(k, ThinPen(Green), ThickPen(Olive));
         Line(ThickPen(Red), tx[H4EndNew + k], ty[H4EndNew + k], tx[H4StartNew + k], ty[H4StartNew + k]);
     }
@@ -632,12 +623,11 @@ void Step14() {
 void Step15() {
     const double hSlope = Slope(tx[H4EndNew], ty[H4EndNew], tx[H4StartNew], ty[H4StartNew]);
     for (int k = 0; k < 2; ++k) {
-        const Crossings onCircle = IntersectLineCircle({tx[FNew], ty[FNew]}, SphereRadius,
-                                                       {tx[H4EndNew + k], ty[H4EndNew + k]}, hSlope);
-        tx[Centre1New + k] = onCircle.a.x + (k == 0 ? 2 * ScaleX : 0);
-        ty[Centre1New + k] = onCircle.a.y;
-        tx[Centre2New + k] = onCircle.b.x;
-        ty[Centre2New + k] = onCircle.b.y;
+        const Crossings centresNew = IntersectLineCircle({tx[FNew], ty[FNew]}, SphereRadius, {tx[H4EndNew + k], ty[H4EndNew + k]}, hSlope);
+        tx[Centre1New + k] = centresNew.a.x + (k == 0 ? 2 * ScaleX : 0);
+        ty[Centre1New + k] = centresNew.a.y;
+        tx[Centre2New + k] = centresNew.b.x;
+        ty[Centre2New + k] = centresNew.b.y;
     }
     Select(ThinPen(Red));
     Select(ColorBrush(White));

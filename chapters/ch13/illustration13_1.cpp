@@ -32,11 +32,11 @@ void ArrowHeadAt(double tipX, double tipY, double k, int at) {
     ty[at] = tipY;
     tx[at + 1] = tipX - 5 * ScaleX;
     ty[at + 1] = tipY - 5 * ScaleX * k;
-    const Crossings hits = IntersectLineCircle({tx[at + 1], ty[at + 1]}, 5 * ScaleY, {tx[at + 1], ty[at + 1]}, -1 / k);
-    tx[at + 2] = hits.a.x;
-    ty[at + 2] = hits.a.y;
-    tx[at + 3] = hits.b.x;
-    ty[at + 3] = hits.b.y;
+    const Crossings barbs = IntersectLineCircle({tx[at + 1], ty[at + 1]}, 5 * ScaleY, {tx[at + 1], ty[at + 1]}, -1 / k);
+    tx[at + 2] = barbs.a.x;
+    ty[at + 2] = barbs.a.y;
+    tx[at + 3] = barbs.b.x;
+    ty[at + 3] = barbs.b.y;
     Path({{tx[at + 3], ty[at + 3]}, {tipX, tipY}, {tx[at + 2], ty[at + 2]}});
 }
 
@@ -106,10 +106,9 @@ void Step0() {
     Figure1[9].x = Trunc(Figure1[8].x + 30 * ScaleX);
     Figure1[9].y = Trunc(Figure1[8].y + (Figure1[9].x - Figure1[8].x) * DirectionSlope);
     Figure1[10] = {Trunc(0.2 * Figure1[8].x + 0.8 * Figure1[9].x), Trunc(0.2 * Figure1[8].y + 0.8 * Figure1[9].y)};
-    const Crossings hits = IntersectLineCircle(PixelPt(Figure1[10]), 6 * ScaleY, PixelPt(Figure1[10]),
-                                               -1 / DirectionSlope);
-    Figure1[11] = {Trunc(hits.a.x), Trunc(hits.a.y)};
-    Figure1[12] = {Trunc(hits.b.x), Trunc(hits.b.y)};
+    const Crossings barbs = IntersectLineCircle(PixelPt(Figure1[10]), 6 * ScaleY, PixelPt(Figure1[10]), -1 / DirectionSlope);
+    Figure1[11] = {Trunc(barbs.a.x), Trunc(barbs.a.y)};
+    Figure1[12] = {Trunc(barbs.b.x), Trunc(barbs.b.y)};
 
     Select(ThinPen(Black));
     Select(BoxFrontBrush);

@@ -49,18 +49,18 @@ double PointX(int k) {
     using namespace AffineCircle;
     return tx[Circle1 + k - 1];
 }
-double Py(int k) {
+double PointY(int k) {
     using namespace AffineCircle;
     return ty[Circle1 + k - 1];
 }
-double Iy(int k) {
+double ImageY(int k) {
     using namespace AffineCircle;
     return tz[Circle1 + k - 1];
 }
-void PointToImage(int k) { Line(ThickPen(Green), PointX(k), Py(k), PointX(k), Iy(k)); }
+void PointToImage(int k) { Line(ThickPen(Green), PointX(k), PointY(k), PointX(k), ImageY(k)); }
 void ImageDots(std::initializer_list<int> ks) {
     Select(ThinPen(DarkBlue));
-    for (int k : ks) Dot(PointX(k), Iy(k), FloatScaled{3});
+    for (int k : ks) Dot(PointX(k), ImageY(k), FloatScaled{3});
 }
 
 // The chord points on m: X3, X4, X5, X1, X12, X11 in tx of ChordX3 to
@@ -73,7 +73,7 @@ void ChordDots() {
 }
 void CircleDots() {
     Select(ThinPen(DarkBlue));
-    for (int k = 1; k <= 12; ++k) Dot(PointX(k), Py(k), FloatScaled{3});
+    for (int k = 1; k <= 12; ++k) Dot(PointX(k), PointY(k), FloatScaled{3});
 }
 
 double FarEndX() {
@@ -186,58 +186,58 @@ void Step19() {
     image(10, 4);
     image(11, 5);
     PointToImage(3);
-    Line(ThinPen(Red), tx[ChordX3], OriginY, PointX(3), Iy(3));
+    Line(ThinPen(Red), tx[ChordX3], OriginY, PointX(3), ImageY(3));
     ImageDots({3});
     PointToImage(4);
     PointToImage(6);
-    Line(ThinPen(Red), tx[ChordX4], OriginY, PointX(4), Iy(4));
+    Line(ThinPen(Red), tx[ChordX4], OriginY, PointX(4), ImageY(4));
     ImageDots({4, 6});
     PointToImage(5);
-    Line(ThinPen(Red), tx[ChordX5], OriginY, PointX(5), Iy(5));
+    Line(ThinPen(Red), tx[ChordX5], OriginY, PointX(5), ImageY(5));
     ImageDots({5});
-    Line(ThinPen(Red), tx[ChordX1], OriginY, PointX(9), Iy(9));
+    Line(ThinPen(Red), tx[ChordX1], OriginY, PointX(9), ImageY(9));
     ImageDots({9});
-    Line(ThinPen(Red), tx[ChordX12], OriginY, PointX(12), Iy(12));
+    Line(ThinPen(Red), tx[ChordX12], OriginY, PointX(12), ImageY(12));
     ImageDots({12, 10});
-    Line(ThinPen(Red), tx[ChordX11], OriginY, PointX(11), Iy(11));
+    Line(ThinPen(Red), tx[ChordX11], OriginY, PointX(11), ImageY(11));
     ImageDots({11});
     CircleDots();
     Dots(ThinPen(DarkBlue), NoBrush, {{tx[OImage], ty[OImage]}, {CircleX, CircleY}}, FloatScaled{3});
     ImageDots({7, 8});
     ChordDots();
     Labels(18, 0, 0,
-           {{PointX(3), Iy(3), 7, -15, "3 '"},
-            {PointX(11), Iy(11), 5, -4, "11'"},
-            {PointX(10), Iy(10), -24, -20, "10'"},
-            {PointX(4), Iy(4), -5, -20, "4 '"},
-            {PointX(5), Iy(5), -5, -20, "5 '"},
-            {PointX(6), Iy(6), 6, -2, "6 '"},
-            {PointX(9), Iy(9), -21, -8, "9'"},
-            {PointX(12), Iy(12), -25, -9, "12'"}});
+           {{PointX(3), ImageY(3), 7, -15, "3 '"},
+            {PointX(11), ImageY(11), 5, -4, "11'"},
+            {PointX(10), ImageY(10), -24, -20, "10'"},
+            {PointX(4), ImageY(4), -5, -20, "4 '"},
+            {PointX(5), ImageY(5), -5, -20, "5 '"},
+            {PointX(6), ImageY(6), 6, -2, "6 '"},
+            {PointX(9), ImageY(9), -21, -8, "9'"},
+            {PointX(12), ImageY(12), -25, -9, "12'"}});
 }
 
 void Step20() {
     using namespace AffineCircle;
     const double semiAxisX = CircleRadius;
-    const double semiAxisY = ty[OImage] - Iy(10);
+    const double semiAxisY = ty[OImage] - ImageY(10);
     tz[Circle1] = tz[Circle7] = ty[OImage];
     Select(ThinPen(White));
-    DrawLine(PointX(8), Iy(8), FarEndX(), tz[NOnAxis]);
+    DrawLine(PointX(8), ImageY(8), FarEndX(), tz[NOnAxis]);
     Select(ThickPen(DarkBlue));
     Select(BoxFrontBrush);
     DrawEllipse(CurveBox::AboutDevice({tx[OImage], ty[OImage]}, semiAxisX, semiAxisY));
     static const int chords[][2] = {{10, 12}, {6, 4}, {7, 3}, {8, 2}, {7, 1}, {9, 1}};
-    for (const auto& c : chords) Line(ThinPen(Red), PointX(c[0]), Iy(c[0]), PointX(c[1]), Iy(c[1]));
+    for (const auto& c : chords) Line(ThinPen(Red), PointX(c[0]), ImageY(c[0]), PointX(c[1]), ImageY(c[1]));
     static const int verticals[][2] = {{2, 12}, {3, 11}, {4, 10}, {5, 9}, {6, 8}};
-    for (const auto& c : verticals) Line(ThickPen(Green), PointX(c[0]), Iy(c[0]), PointX(c[1]), Iy(c[1]));
+    for (const auto& c : verticals) Line(ThickPen(Green), PointX(c[0]), ImageY(c[0]), PointX(c[1]), ImageY(c[1]));
     Select(ColorBrush(White));
     ImageDots({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
     d.Dots(ThinPen(DarkBlue), NoBrush, {OImage}, FloatScaled{3});
     Labels(18, 0, 0,
-           {{PointX(10), Iy(10), -24, -22, "10'"},
-            {PointX(6), Iy(6), 6, -2, "6 '"},
-            {PointX(12), Iy(12), -25, -9, "12'"},
-            {PointX(8), Iy(8), 7, -5, "8 '"},
+           {{PointX(10), ImageY(10), -24, -22, "10'"},
+            {PointX(6), ImageY(6), 6, -2, "6 '"},
+            {PointX(12), ImageY(12), -25, -9, "12'"},
+            {PointX(8), ImageY(8), 7, -5, "8 '"},
             {tx[OImage], ty[OImage], 5, 1, "O '"}});
 }
 
@@ -332,26 +332,27 @@ void Step14() {
     using namespace AffineCircle;
     PointToImage(1);
     PointToImage(7);
-    Line(ThinPen(Red), PointX(1), Py(1), PointX(7), Py(7));
-    Line(ThinPen(Red), PointX(1), Iy(1), PointX(7), Iy(7));
+    Line(ThinPen(Red), PointX(1), PointY(1), PointX(7), PointY(7));
+    Line(ThinPen(Red), PointX(1), ImageY(1), PointX(7), ImageY(7));
     Dots(ThinPen(DarkBlue), NoBrush,
-         {{PointX(1), Py(1)},
-          {PointX(7), Py(7)},
-          {PointX(1), Iy(1)},
-          {PointX(7), Iy(7)},
+         {{PointX(1), PointY(1)},
+          {PointX(7), PointY(7)},
+          {PointX(1), ImageY(1)},
+          {PointX(7), ImageY(7)},
           {tx[OImage], ty[OImage]},
           {CircleX, CircleY}},
          FloatScaled{3});
-    Labels(18, 0, 0, {{PointX(1), Iy(1), 8, -9, "1 '"}, {PointX(7), Iy(7), -21, -9, "7 '"}});
+    Labels(18, 0, 0, {{PointX(1), ImageY(1), 8, -9, "1 '"}, {PointX(7), ImageY(7), -21, -9, "7 '"}});
 }
 
 void Step15() {
     using namespace AffineCircle;
     ChordSlope = d.Slope(Circle2, Circle8);
-    tx[NOnAxis] = PointX(2) + (OriginY - Py(2)) / ChordSlope;
-    Line(ThinPen(Red), PointX(2), Py(2), tx[NOnAxis], OriginY);
+    tx[NOnAxis] = PointX(2) + (OriginY - PointY(2)) / ChordSlope;
+    Line(ThinPen(Red), PointX(2), PointY(2), tx[NOnAxis], OriginY);
     AxisDot(tx[NOnAxis], OriginY);
-    Dots(ThinPen(DarkBlue), NoBrush, {{PointX(2), Py(2)}, {CircleX, CircleY}, {PointX(8), Py(8)}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {{PointX(2), PointY(2)}, {CircleX, CircleY}, {PointX(8), PointY(8)}},
+         FloatScaled{3});
     SelectTextColour(RedText);
     Labels(21, 0, 3, {{tx[NOnAxis], OriginY, 40, 30, "n"}});
 }
@@ -372,18 +373,20 @@ void Step17() {
     PointToImage(2);
     PointToImage(8);
     ImageDots({2, 8});
-    Dots(ThinPen(DarkBlue), NoBrush, {{PointX(2), Py(2)}, {PointX(8), Py(8)}, {PointX(12), Py(12)}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {{PointX(2), PointY(2)}, {PointX(8), PointY(8)}, {PointX(12), PointY(12)}},
+         FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(18, 0, 0, {{PointX(2), Iy(2), 8, -7, "2 '"}, {PointX(8), Iy(8), 7, -5, "8 '"}});
+    Labels(18, 0, 0, {{PointX(2), ImageY(2), 8, -7, "2 '"}, {PointX(8), ImageY(8), 7, -5, "8 '"}});
 }
 
 void Step18() {
     using namespace AffineCircle;
     for (int j = 0; j < 6; ++j) {
         const int k = ChordPoint[j];
-        tx[ChordX3 + j] = PointX(k) + (OriginY - Py(k)) / ChordSlope;
+        tx[ChordX3 + j] = PointX(k) + (OriginY - PointY(k)) / ChordSlope;
     }
-    for (int j = 0; j < 6; ++j) Line(ThinPen(Red), PointX(ChordPoint[j]), Py(ChordPoint[j]), tx[ChordX3 + j], OriginY);
+    for (int j = 0; j < 6; ++j)
+        Line(ThinPen(Red), PointX(ChordPoint[j]), PointY(ChordPoint[j]), tx[ChordX3 + j], OriginY);
     ChordDots();
     CircleDots();
 }

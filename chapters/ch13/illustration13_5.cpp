@@ -259,11 +259,12 @@ void Step8() {
 
 void Step9() {
     const double slopeToM = (ty[M] - BaseCentreY) / (tx[M] - AxisX);
-    const Crossings hits = IntersectLineEllipse(AxisX, BaseCentreY, Radius, Radius, AxisX, BaseCentreY, slopeToM);
-    tx[Point4Opposite] = hits.a.x;
-    ty[Point4Opposite] = hits.a.y;
-    tx[Point4] = hits.b.x;
-    ty[Point4] = hits.b.y;
+    const Crossings point4And4Opposite = IntersectLineEllipse(AxisX, BaseCentreY, Radius, Radius, AxisX, BaseCentreY,
+                                                              slopeToM);
+    tx[Point4Opposite] = point4And4Opposite.a.x;
+    ty[Point4Opposite] = point4And4Opposite.a.y;
+    tx[Point4] = point4And4Opposite.b.x;
+    ty[Point4] = point4And4Opposite.b.y;
     const double slopeToN = (ty[N] - BaseCentreY) / (tx[N] - AxisX);
     const Crossings point5And5Opposite = IntersectLineEllipse(AxisX, BaseCentreY, Radius, Radius, AxisX, BaseCentreY,
                                                               slopeToN);

@@ -111,7 +111,7 @@ enum : int {
 // The horizontal and the frontal projection of a table point, in device
 // pixels; K is (tx[S], ty[K]).
 const Drawing plan(DesignUnits), front(DesignUnits, tx, tz);
-Pt Kp() { return Dev(tx[S], ty[K]); }
+Pt KPlan() { return Dev(tx[S], ty[K]); }
 
 struct Name {
     Pt at;
@@ -223,9 +223,9 @@ void CycleStep(int offset, int k) {
     switch (offset) {
     case 1:
         Select(ThickPen(Purple));
-        Path({front.At(S), front.At(GeneratorOnAxis), Kp()});
+        Path({front.At(S), front.At(GeneratorOnAxis), KPlan()});
         Dots(ThinPen(DarkBlue), NoBrush, {front.At(S)});
-        Dots(ThinPen(Red), NoBrush, {Kp()});
+        Dots(ThinPen(Red), NoBrush, {KPlan()});
         break;
     case 2:
         Line(ThickPen(Green), front.At(GeneratorFoot), plan.At(GeneratorFoot));
@@ -283,15 +283,14 @@ void FindSectionPoint(int k) {
     tx[GeneratorFoot] = generatorFootCrossings.b.x;
     tz[GeneratorFoot] = generatorFootCrossings.b.y;
     ty[GeneratorFoot] = UpperBaseY(tx[GeneratorFoot]);
-    const Pt generatorOnAxis = IntersectLines({tx[S], tz[S]}, GeneratorFrontSlope, {tx[Point1], ty[Point1]},
-                                              AffinityAxisSlope);
+    const Pt generatorOnAxis = IntersectLines({tx[S], tz[S]}, GeneratorFrontSlope, {tx[Point1], ty[Point1]}, AffinityAxisSlope);
     tx[GeneratorOnAxis] = generatorOnAxis.x;
     tz[GeneratorOnAxis] = generatorOnAxis.y;
     const double imageRaySlope = (ty[K] - tz[GeneratorOnAxis]) / (tx[S] - tx[GeneratorOnAxis]);
     const double generatorPlanSlope = (ty[S] - ty[GeneratorFoot]) / (tx[S] - tx[GeneratorFoot]);
-    const Pt meet2 = IntersectLines({tx[S], ty[S]}, generatorPlanSlope, {tx[S], ty[K]}, imageRaySlope);
-    tx[k] = meet2.x;
-    ty[k] = meet2.y;
+    const Pt sectionPointPlan = IntersectLines({tx[S], ty[S]}, generatorPlanSlope, {tx[S], ty[K]}, imageRaySlope);
+    tx[k] = sectionPointPlan.x;
+    ty[k] = sectionPointPlan.y;
     PointAtX(front, k, S, GeneratorFrontSlope, tx[k]);
 }
 
@@ -310,11 +309,11 @@ void DrawAffinity() {
     Line(ThickPen(Purple), plan.At(AxisStart), plan.At(AxisEnd));
     AffinityRays();
     Select(ThinPen(DarkBlue));
-    Path({front.At(S), plan.At(AxisMiddle), Kp()});
+    Path({front.At(S), plan.At(AxisMiddle), KPlan()});
     Select(ThinPen(DarkGreen));
     Line(front.At(Point3), plan.At(Point3));
-    Line(front.At(S), Kp());
-    Dots(ThinPen(Red), NoBrush, {front.At(Point3), plan.At(Point3), Kp()});
+    Line(front.At(S), KPlan());
+    Dots(ThinPen(Red), NoBrush, {front.At(Point3), plan.At(Point3), KPlan()});
     Dots(ThinPen(DarkBlue), NoBrush, {plan.At(S), front.At(S)});
 }
 
@@ -327,7 +326,7 @@ void DrawConstructionLabels() {
                 {plan.At(AEnd), -30, -15, "a'"},
                 {plan.At(BEnd), -30, -15, "b'"},
                 {plan.At(Point2), 45, -28, "m"},
-                {Kp(), 10, -10, "K"},
+                {KPlan(), 10, -10, "K"},
                 {plan.At(S), 48, 15, "S '"}});
     LabelGroup(16, 0,
                {{plan.At(Point1), -12, -16, "1"},
@@ -349,12 +348,10 @@ namespace {
 void Step1() {
     LineAFrontSlope = (tz[AEnd] - tz[AStart]) / (tx[AEnd] - tx[AStart]);
     LineAPlanSlope = (ty[AEnd] - ty[AStart]) / (tx[AEnd] - tx[AStart]);
-    const Pt point1 = IntersectLines({tx[AStart], tz[AStart]}, LineAFrontSlope, {tx[AStart], ty[AStart]},
-                                     LineAPlanSlope);
+    const Pt point1 = IntersectLines({tx[AStart], tz[AStart]}, LineAFrontSlope, {tx[AStart], ty[AStart]}, LineAPlanSlope);
     tx[Point1] = point1.x;
     ty[Point1] = point1.y;
-    const Pt point2 = IntersectLines({tx[BStart], tz[BStart]}, LineAFrontSlope, {tx[BStart], ty[BStart]},
-                                     LineAPlanSlope);
+    const Pt point2 = IntersectLines({tx[BStart], tz[BStart]}, LineAFrontSlope, {tx[BStart], ty[BStart]}, LineAPlanSlope);
     tx[Point2] = point2.x;
     ty[Point2] = point2.y;
     AffinityAxisSlope = (ty[Point2] - ty[Point1]) / (tx[Point2] - tx[Point1]);
@@ -399,24 +396,23 @@ void Step5() {
     Select(ColorBrush(White));
     DrawRectangle(Trunc(Sx(tx[S]) + 9 * ScaleX), Trunc(Sy(ty[S]) - 11 * ScaleY), Trunc(Sx(tx[S]) + 30 * ScaleX),
                   Trunc(Sy(ty[S]) + 10 * ScaleY));
-    Line(ThickPen(Green), front.At(S), Kp());
-    Line(ThickPen(Teal), plan.At(AxisMiddle), Kp());
+    Line(ThickPen(Green), front.At(S), KPlan());
+    Line(ThickPen(Teal), plan.At(AxisMiddle), KPlan());
     LeaderOfS();
     Dots(ThinPen(DarkBlue), NoBrush, {plan.At(S), front.At(S)});
-    Dots(ThinPen(Red), NoBrush, {Kp(), plan.At(Point3)});
-    LabelGroup(20, 3, {{Kp(), 10, -10, "K"}, {plan.At(S), 48, 15, "S '"}});
+    Dots(ThinPen(Red), NoBrush, {KPlan(), plan.At(Point3)});
+    LabelGroup(20, 3, {{KPlan(), 10, -10, "K"}, {plan.At(S), 48, 15, "S '"}});
     Text13_6Page3();
 }
 
 void Step6() {
     GeneratorFrontSlope = (tz[S] - tz[BaseRight]) / (tx[S] - tx[BaseRight]);
-    const Pt firstGeneratorOnAxis = IntersectLines({tx[S], tz[S]}, GeneratorFrontSlope, {tx[Point1], ty[Point1]},
-                                                   AffinityAxisSlope);
+    const Pt firstGeneratorOnAxis = IntersectLines({tx[S], tz[S]}, GeneratorFrontSlope, {tx[Point1], ty[Point1]}, AffinityAxisSlope);
     tx[FirstGeneratorOnAxis] = firstGeneratorOnAxis.x;
     ty[FirstGeneratorOnAxis] = firstGeneratorOnAxis.y;
     Select(ThickPen(Purple));
-    Path({front.At(BaseRight), plan.At(FirstGeneratorOnAxis), Kp()});
-    Dots(ThinPen(Red), NoBrush, {Kp()});
+    Path({front.At(BaseRight), plan.At(FirstGeneratorOnAxis), KPlan()});
+    Dots(ThinPen(Red), NoBrush, {KPlan()});
 }
 
 void Step7() {
@@ -439,10 +435,10 @@ void Step59() { CycleStart(0.55, 0.45, Section11, false); }
 void Step60() {
     Line(ThickPen(Green), front.At(Section11), plan.At(Section11));
     Select(ThickPen(Purple));
-    Path({front.At(S), front.At(GeneratorOnAxis), Kp()});
+    Path({front.At(S), front.At(GeneratorOnAxis), KPlan()});
     Line(ThickPen(DarkBlue), plan.At(S), plan.At(GeneratorFoot));
     Dots(ThinPen(DarkBlue), NoBrush, {plan.At(S), front.At(S), plan.At(Section11), front.At(Section11)});
-    Dots(ThinPen(Red), NoBrush, {Kp()});
+    Dots(ThinPen(Red), NoBrush, {KPlan()});
 }
 
 void Step61() {

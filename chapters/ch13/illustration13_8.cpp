@@ -369,9 +369,9 @@ void Step19() {
 
 void Step20() {
     OtherImageSlope = Slope({AxisPoint2X, OriginY}, CornerC1());
-    const Pt c = Meet(CornerC(), DirectionSlope, {AxisPoint2X, OriginY}, OtherImageSlope);
-    tx[GeneralCImage] = c.x;
-    ty[GeneralCImage] = c.y;
+    const Pt generalCImage = Meet(CornerC(), DirectionSlope, {AxisPoint2X, OriginY}, OtherImageSlope);
+    tx[GeneralCImage] = generalCImage.x;
+    ty[GeneralCImage] = generalCImage.y;
     Line(ThickPen(Green), Dev(CornerC()), Dev(CornerB1()));
     Dots(ThinPen(DarkBlue), NoBrush, {Dev(CornerB1()), Dev(CornerC())}, FloatScaled{3});
     ItalicLetters({{CornerB1(), 7, -12, "C'"}});

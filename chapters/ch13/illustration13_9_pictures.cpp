@@ -10,8 +10,8 @@
 
 namespace {
 
-// The point of the line through p of slope k at x, or at y.
-Pt OnLineAtX(Pt p, double k, double x) { return {x, p.y + k * (x - p.x)}; }
+// The point of the line through p of slope k at y (at x it is the kit's
+// PointAtX).
 Pt OnLineAtY(Pt p, double k, double y) { return {p.x + (y - p.y) / k, y}; }
 
 void Polygon5(std::initializer_list<Pt> pts) {
@@ -48,9 +48,9 @@ void Pentagon() {
     const Pt p2 = Meet(b2, Slope(b2, c2), b1, Slope(b1, c1));
     const double km = Slope(p1, p2);
     const Pt p4 = Meet(e2, Slope(a2, e2), p1, km);
-    const Pt e1 = OnLineAtX(a1, Slope(a1, p4), e2.x);
+    const Pt e1 = PointAtX(a1, Slope(a1, p4), e2.x);
     const Pt p3 = Meet(d2, Slope(c2, d2), p1, km);
-    const Pt d1 = OnLineAtX(c1, Slope(c1, p3), d2.x);
+    const Pt d1 = PointAtX(c1, Slope(c1, p3), d2.x);
 
     Select(ThickPen(Purple));
     Line(Dev(p1), Dev(p2));
@@ -100,15 +100,15 @@ void PrincipalDirections() {
     const double kaa = Slope(a, a1), kn = -1 / kaa, km = Slope(m1, m2);
     const Pt o = Meet(mid, kn, m1, km);
     const double r = Distance(o, a);
-    const Crossings hits = IntersectLineCircle(o, r, m1, km);
-    const Pt b = {hits.a.x, hits.a.y}, c = {hits.b.x, hits.b.y};
+    const Crossings bAndCOnM = IntersectLineCircle(o, r, m1, km);
+    const Pt b = {bAndCOnM.a.x, bAndCOnM.a.y}, c = {bAndCOnM.b.x, bAndCOnM.b.y};
     // The right-angle sign at M, on the side of larger x.
-    const Crossings hits2 = IntersectLineCircle(mid, 13, mid, kaa);
-    const Pt s1 = {hits2.b.x, hits2.b.y};
-    const Crossings hits3 = IntersectLineCircle(mid, 13, mid, kn);
-    const Pt s2 = {hits3.b.x, hits3.b.y};
-    const Crossings hits4 = IntersectLineCircle(s2, 13, s2, kaa);
-    const Pt s3 = {hits4.b.x, hits4.b.y};
+    const Crossings signOnAA1 = IntersectLineCircle(mid, 13, mid, kaa);
+    const Pt s1 = {signOnAA1.b.x, signOnAA1.b.y};
+    const Crossings signOnNormal = IntersectLineCircle(mid, 13, mid, kn);
+    const Pt s2 = {signOnNormal.b.x, signOnNormal.b.y};
+    const Crossings signCornerCrossings = IntersectLineCircle(s2, 13, s2, kaa);
+    const Pt s3 = {signCornerCrossings.b.x, signCornerCrossings.b.y};
     const Pt sign = Midpoint(s3, mid);
     const Pt nEnd = {mid.x + 1.4 * (o.x - mid.x), mid.y + 1.4 * (o.y - mid.y)};
 
@@ -161,16 +161,16 @@ void CylinderSection() {
     const Pt h = {256 + 0.6 * R, c1.y + R + 50 * k};
     const double kf = Slope(p, f), kh = Slope(p, h);
     const Pt one1 = OnLineAtY(p, kh, c1.y), one2 = {one1.x, axisY};
-    const Pt c2 = OnLineAtX(one2, kf, 328);
-    const Pt two2 = OnLineAtX(one2, kf, 256), three2 = OnLineAtX(one2, kf, 400);
+    const Pt c2 = PointAtX(one2, kf, 328);
+    const Pt two2 = PointAtX(one2, kf, 256), three2 = PointAtX(one2, kf, 400);
     const Pt two1 = {256, c1.y}, three1 = {400, c1.y};
     const Pt t = OnLineAtY(one2, kf, c1.y);
     const double km = Slope(p, t);
     const Pt mid = Midpoint(c1, c2);
     const Pt o = OnLineAtY(p, km, mid.y);
     const double ro = Distance(o, c1);
-    const Crossings hits = IntersectLineEllipse(o.x, o.y, ro, ro, p.x, p.y, km);
-    const Pt a = {hits.a.x, hits.a.y}, b = {hits.b.x, hits.b.y};
+    const Crossings aAndB = IntersectLineEllipse(o.x, o.y, ro, ro, p.x, p.y, km);
+    const Pt a = {aAndB.a.x, aAndB.a.y}, b = {aAndB.b.x, aAndB.b.y};
     const double kb = Slope(c1, b), ka = Slope(c1, a);
     const Crossings twelve1Crossings = IntersectLineEllipse(c1.x, c1.y, R, R, c1.x, c1.y, kb);
     const Pt four1 = {twelve1Crossings.b.x, twelve1Crossings.b.y},
@@ -179,9 +179,9 @@ void CylinderSection() {
     const Pt five1 = {fifteen1Crossings.a.x, fifteen1Crossings.a.y},
              fifteen1 = {fifteen1Crossings.b.x, fifteen1Crossings.b.y};
     const double kb2 = Slope(c2, b), ka2 = Slope(c2, a);
-    const Pt four2 = OnLineAtX(c2, kb2, four1.x), twelve2 = OnLineAtX(c2, kb2, twelve1.x);
-    const Pt five2 = OnLineAtX(c2, ka2, five1.x), fifteen2 = OnLineAtX(c2, ka2, fifteen1.x);
-    const Pt mLow = OnLineAtX(p, km, t.x - 55 * k), mHigh = OnLineAtX(p, km, p.x + 125 * k);
+    const Pt four2 = PointAtX(c2, kb2, four1.x), twelve2 = PointAtX(c2, kb2, twelve1.x);
+    const Pt five2 = PointAtX(c2, ka2, five1.x), fifteen2 = PointAtX(c2, ka2, fifteen1.x);
+    const Pt mLow = PointAtX(p, km, t.x - 55 * k), mHigh = PointAtX(p, km, p.x + 125 * k);
 
     Select(ThinPen(Black));
     Line(Dev(20, axisY), Dev(430, axisY));
