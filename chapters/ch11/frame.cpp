@@ -3,9 +3,9 @@
 #include "kit/kit.h"
 
 Pt OnMarkCircle(const Pt& v, double k, bool larger) {
-    const Crossings onCircle = IntersectLineCircle(v.x, v.y, 13 * ScaleY, v.x, v.y, k);
-    if (onCircle.count == 0) return v;
-    return larger ? Pt{onCircle.b.x, onCircle.b.y} : Pt{onCircle.a.x, onCircle.a.y};
+    const Crossings markCrossings = IntersectLineCircle(v.x, v.y, 13 * ScaleY, v.x, v.y, k);
+    if (markCrossings.count == 0) return v;
+    return larger ? Pt{markCrossings.b.x, markCrossings.b.y} : Pt{markCrossings.a.x, markCrossings.a.y};
 }
 
 void StrokesAbout(const Pt& c, std::initializer_list<double> xy) {

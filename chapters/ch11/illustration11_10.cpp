@@ -32,9 +32,9 @@ void ArcFrom(const Pt& c, double r, const Pt& from, const Pt& to) {
 // The left end of the arc about the apex of radius r for the half-angle a.
 Pt LeftEnd(const Pt& apex, double r, double a) {
     const double k = -1 / std::tan(a);
-    const Crossings onCircle = IntersectLineCircle(apex.x, apex.y, r, apex.x, apex.y, k);
-    if (onCircle.count == 0) return apex;
-    return {onCircle.a.x, onCircle.a.y};
+    const Crossings arcEnds = IntersectLineCircle(apex.x, apex.y, r, apex.x, apex.y, k);
+    if (arcEnds.count == 0) return apex;
+    return {arcEnds.a.x, arcEnds.a.y};
 }
 
 struct Lab {

@@ -17,9 +17,9 @@ double K2s, K3s, Hh, Dd, Height, Y0;
 enum { A, B, C, D, E };
 
 Pt OnCircleOfRadius(const Pt& c, double r, double k, bool larger) {
-    const Crossings onCircle = IntersectLineCircle(c.x, c.y, r, c.x, c.y, k);
-    if (onCircle.count == 0) return c;
-    return larger ? Pt{onCircle.b.x, onCircle.b.y} : Pt{onCircle.a.x, onCircle.a.y};
+    const Crossings rimCrossings = IntersectLineCircle(c.x, c.y, r, c.x, c.y, k);
+    if (rimCrossings.count == 0) return c;
+    return larger ? Pt{rimCrossings.b.x, rimCrossings.b.y} : Pt{rimCrossings.a.x, rimCrossings.a.y};
 }
 // The corners of the drawing's filled polygons, whole device pixels.
 POINT Corners[20];

@@ -65,14 +65,14 @@ void Development() {
 }
 
 Pt CirclesMeet(const Pt& a, const Pt& b, double r) {
-    const Crossings meet = IntersectCircles(a.x, a.y, r, b.x, b.y, r);
-    if (meet.count == 0) return a;
-    return {meet.a.x, meet.a.y};
+    const Crossings circleCrossings = IntersectCircles(a.x, a.y, r, b.x, b.y, r);
+    if (circleCrossings.count == 0) return a;
+    return {circleCrossings.a.x, circleCrossings.a.y};
 }
 Pt OnCircleThrough(const Pt& c, double r, const Pt& through, double k, bool larger) {
-    const Crossings onCircle = IntersectLineCircle(c.x, c.y, r, through.x, through.y, k);
-    if (onCircle.count == 0) return c;
-    return larger ? Pt{onCircle.b.x, onCircle.b.y} : Pt{onCircle.a.x, onCircle.a.y};
+    const Crossings rimCrossings = IntersectLineCircle(c.x, c.y, r, through.x, through.y, k);
+    if (rimCrossings.count == 0) return c;
+    return larger ? Pt{rimCrossings.b.x, rimCrossings.b.y} : Pt{rimCrossings.a.x, rimCrossings.a.y};
 }
 
 }  // namespace
@@ -169,8 +169,8 @@ void Step10() {
 }
 
 void Step11() {
-    const Pt meet = IntersectLines(P[25].x, P[25].y, K, P[23].x, P[23].y, -1 / K);
-    P[32] = {meet.x, meet.y};
+    const Pt footOnLine = IntersectLines(P[25].x, P[25].y, K, P[23].x, P[23].y, -1 / K);
+    P[32] = {footOnLine.x, footOnLine.y};
     Select(ThickPen(White));
     Line(Dev(P[25]), Dev(P[31]));
     Select(ThickPen(Green));

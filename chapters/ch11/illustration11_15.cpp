@@ -55,8 +55,8 @@ void DoubleTick(const Pt& p) {
 Pt AcrossOY(const Pt& p) { return {p.x, 2 * OY - p.y}; }
 // The mirror image of p across the front face's axis.
 Pt AcrossAxis(const Pt& p) {
-    const Pt meet = IntersectLines(N.x, N.y, M, p.x, p.y, -1 / M);
-    return {2 * meet.x - p.x, 2 * meet.y - p.y};
+    const Pt footOnAxis = IntersectLines(N.x, N.y, M, p.x, p.y, -1 / M);
+    return {2 * footOnAxis.x - p.x, 2 * footOnAxis.y - p.y};
 }
 void ArcQuarter(double x1, double y1, double x2, double y2) {
     DrawArc(CurveBox::AboutDevice({X1, Y1}, R, R), {x1, y1}, {x2, y2});
@@ -138,8 +138,8 @@ void PassA() {
     G = std::sqrt(E * E + H2);
     S = (Q.y - Y4) / (Q.x - X4);
     P[I] = P[I - 1];
-    const Crossings meet = IntersectCircles(P[I - 1].x, P[I - 1].y, C, P[0].x, P[0].y, G);
-    if (meet.count > 0) P[I] = meet.a;
+    const Crossings circleCrossings = IntersectCircles(P[I - 1].x, P[I - 1].y, C, P[0].x, P[0].y, G);
+    if (circleCrossings.count > 0) P[I] = circleCrossings.a;
     T = PointAt(P[0], P[I], 0.75);
 }
 // The rotation of step 4, in the pens given (colour, or white to erase).
@@ -305,8 +305,8 @@ void Step7() {
     const Pt& D = P[0];
     C = X4 - X3;
     P[7] = D;
-    const Crossings meet = IntersectCircles(D.x, D.y, X4 - X3, P[6].x, P[6].y, G);
-    if (meet.count > 0) P[7] = meet.b;
+    const Crossings circleCrossings = IntersectCircles(D.x, D.y, X4 - X3, P[6].x, P[6].y, G);
+    if (circleCrossings.count > 0) P[7] = circleCrossings.b;
     T = Midpoint(P[6], P[7]);
     N = Midpoint(D, P[7]);
     T2 = PointAt(D, P[6], 0.75);

@@ -153,9 +153,10 @@ void DevLabel(const Pt& p, const double* off, int number) {
 // The crossing of larger x of the circles (c1, r1) and (c2, r2), or the
 // fallback where they miss.
 Pt Farther(Pt c1, double r1, Pt c2, double r2, const Pt& fallback) {
-    const Crossings meet = IntersectCircles(c1.x, c1.y, r1, c2.x, c2.y, r2);
-    if (meet.count == 0) return fallback;
-    return meet.a.x > meet.b.x ? Pt{meet.a.x, meet.a.y} : Pt{meet.b.x, meet.b.y};
+    const Crossings circleCrossings = IntersectCircles(c1.x, c1.y, r1, c2.x, c2.y, r2);
+    if (circleCrossings.count == 0) return fallback;
+    return circleCrossings.a.x > circleCrossings.b.x ? Pt{circleCrossings.a.x, circleCrossings.a.y}
+                                                     : Pt{circleCrossings.b.x, circleCrossings.b.y};
 }
 
 void DevelopC(int i) {
@@ -170,8 +171,8 @@ void DevelopC(int i) {
 }
 void DevelopE(int i) {
     Len[i] = std::hypot(Ef[i].y - Yb, Et[i].x - Ct[i].x);
-    const double c = Dist3(Ef[i - 1].y - Ef[i].y, Et[i - 1].x - Et[i].x, Ct[i - 1].y - Ct[i].y);
-    DE[i] = Farther(DC[i], Len[i], DE[i - 1], c, DE[i - 1]);
+    const double chordLength = Dist3(Ef[i - 1].y - Ef[i].y, Et[i - 1].x - Et[i].x, Ct[i - 1].y - Ct[i].y);
+    DE[i] = Farther(DC[i], Len[i], DE[i - 1], chordLength, DE[i - 1]);
     Select(ThickPen(Red));
     Line(DC[i], DE[i]);
     Line(DE[i - 1], DE[i]);

@@ -121,8 +121,8 @@ void Base12_17Silhouette() {
 void Base12_17Edges() {
     PolylineOf({{0, 0, 12}, {0, 60, 12}, {18, 60, 12}});
     PolylineOf({{45.5, 0, 8}, {45.5, 52, 8}, {89.5, 52, 8}});
-    const M c{45.5, 52, 8};
-    DrawLine(ObliqueX(c), PY(c), ObliqueX(c), PY({45.5, 0, 52}));
+    const M corner{45.5, 52, 8};
+    DrawLine(ObliqueX(corner), PY(corner), ObliqueX(corner), PY({45.5, 0, 52}));
     PolylineOf({{37.5, 0, 60}, {37.5, 60, 60}, {97.5, 60, 60}, {97.5, 30, 60}});
     PolylineOf({{67.5, 22.5, 60}, {60, 22.5, 60}, {60, 37.5, 60}, {75, 37.5, 60}, {75, 30, 60}});
     PolylineOf({{75, 37.5, 52}, {60, 37.5, 52}});

@@ -32,16 +32,16 @@ void ArcAt(const Pt& c, double r, double k1, double k2, int which) {
 }
 // The two ends of the segment through c along slope k, at device distance s.
 void Ends(const Pt& c, double k, double s, Pt& a, Pt& b) {
-    const Crossings hits = IntersectLineCircle(c.x, c.y, s, c.x, c.y, k);
-    a = {hits.a.x, hits.a.y};
-    b = {hits.b.x, hits.b.y};
+    const Crossings rimCrossings = IntersectLineCircle(c.x, c.y, s, c.x, c.y, k);
+    a = {rimCrossings.a.x, rimCrossings.a.y};
+    b = {rimCrossings.b.x, rimCrossings.b.y};
 }
 // Where the line through p of slope k meets E(r) at c: the point of
 // smaller y first.
 void MeetEllipse(const Pt& c, double r, const Pt& p, double k, Pt& a, Pt& b) {
-    const Crossings hits = IntersectLineEllipse(c.x, c.y, Sx(1.22 * r), Sy(0.71 * r), p.x, p.y, k);
-    a = {hits.a.x, hits.a.y};
-    b = {hits.b.x, hits.b.y};
+    const Crossings ellipseCrossings = IntersectLineEllipse(c.x, c.y, Sx(1.22 * r), Sy(0.71 * r), p.x, p.y, k);
+    a = {ellipseCrossings.a.x, ellipseCrossings.a.y};
+    b = {ellipseCrossings.b.x, ellipseCrossings.b.y};
 }
 void RedMarks(std::initializer_list<Pt> pts) {
     Select(ThinPen(Red));
@@ -89,34 +89,36 @@ void SupportDrawing() {
     // The slots' outer halves are masked, then their edges drawn to the rim.
     Select(ThinPen(White));
     for (int side : {-1, 1}) {
-        const double c = slots[side < 0 ? 0 : 1];
-        DrawRectangle(Trunc(Plan.x + side * Sx(130)), Trunc(Plan.y - Sy(13)), Trunc(c), Trunc(Plan.y + Sy(13)));
-        DrawRectangle(Trunc(c), Trunc(Plan.y - Sy(13)), Trunc(Plan.x + side * (Sy(130) + Sx(5))),
+        const double slotX = slots[side < 0 ? 0 : 1];
+        DrawRectangle(Trunc(Plan.x + side * Sx(130)), Trunc(Plan.y - Sy(13)), Trunc(slotX), Trunc(Plan.y + Sy(13)));
+        DrawRectangle(Trunc(slotX), Trunc(Plan.y - Sy(13)), Trunc(Plan.x + side * (Sy(130) + Sx(5))),
                       Trunc(Plan.y + Sy(13)));
     }
     Select(ThickPen(DarkBlue));
     for (int side : {-1, 1}) {
-        const double c = slots[side < 0 ? 0 : 1];
-        for (double y : {Plan.y - Sy(13), Plan.y + Sy(13)}) DrawLine(Plan.x + side * e3, y, c, y);
+        const double slotX = slots[side < 0 ? 0 : 1];
+        for (double y : {Plan.y - Sy(13), Plan.y + Sy(13)}) DrawLine(Plan.x + side * e3, y, slotX, y);
     }
     // The front view, right half in section.
     Base = Sy(280 - Hh - 60);
-    const double b58 = Sy(58.5), b39 = Sy(39), b32 = Sy(32.5), slotIn = Sx(97.5) - Sy(13);
+    const double bossRadius = Sy(58.5), counterboreRadius = Sy(39), boreRadius = Sy(32.5), slotIn = Sx(97.5) - Sy(13);
     Line(FrontPoint(-e3, 0), FrontPoint(e3, 0));
     Line(FrontPoint(-e3, Hh), FrontPoint(-e4, Hh));
     Line(FrontPoint(-e2, Tt), FrontPoint(0, Tt));
     Line(FrontPoint(-e3, 0), FrontPoint(-e3, Hh));
     Line(FrontPoint(-e2, Tt), FrontPoint(-e2, Hh));
     Line(FrontPoint(-e4, Tt), FrontPoint(-e4, Hh));
-    FrontPath({FrontPoint(-b58, Hh), FrontPoint(-b58, 1.5 * Hh), FrontPoint(b58, 1.5 * Hh), FrontPoint(b58, Hh),
-               FrontPoint(e3, Hh), FrontPoint(e3, 0)});
+    FrontPath({FrontPoint(-bossRadius, Hh), FrontPoint(-bossRadius, 1.5 * Hh), FrontPoint(bossRadius, 1.5 * Hh),
+               FrontPoint(bossRadius, Hh), FrontPoint(e3, Hh), FrontPoint(e3, 0)});
     Line(FrontPoint(slotIn, 0), FrontPoint(slotIn, Hh));
-    FrontPath({FrontPoint(b32, 0), FrontPoint(b32, 1.18 * Hh), FrontPoint(b39, 1.18 * Hh), FrontPoint(b39, 1.5 * Hh)});
-    Line(FrontPoint(0, 1.18 * Hh), FrontPoint(b32, 1.18 * Hh));
+    FrontPath({FrontPoint(boreRadius, 0), FrontPoint(boreRadius, 1.18 * Hh), FrontPoint(counterboreRadius, 1.18 * Hh),
+               FrontPoint(counterboreRadius, 1.5 * Hh)});
+    Line(FrontPoint(0, 1.18 * Hh), FrontPoint(boreRadius, 1.18 * Hh));
     // Its section, hatched.
     BeginClipPath();
-    FrontPath({FrontPoint(b32, 0), FrontPoint(b32, 1.18 * Hh), FrontPoint(b39, 1.18 * Hh), FrontPoint(b39, 1.5 * Hh),
-               FrontPoint(b58, 1.5 * Hh), FrontPoint(b58, Hh), FrontPoint(slotIn, Hh), FrontPoint(slotIn, 0)});
+    FrontPath({FrontPoint(boreRadius, 0), FrontPoint(boreRadius, 1.18 * Hh), FrontPoint(counterboreRadius, 1.18 * Hh),
+               FrontPoint(counterboreRadius, 1.5 * Hh), FrontPoint(bossRadius, 1.5 * Hh), FrontPoint(bossRadius, Hh),
+               FrontPoint(slotIn, Hh), FrontPoint(slotIn, 0)});
     CloseClipFigure();
     ClipToPath();
     Select(ThinPen(DarkBlue));
@@ -140,9 +142,9 @@ void Flats() {
 void Step0() {
     SetCaption("    12.14  Опора");
     O = {Sx(580), Sy(350)};
-    const double c30 = std::cos(Pi / 6), s30 = std::sin(Pi / 6);
-    Xend = {O.x - Sx(210 * c30), O.y + Sy(210 * s30)};
-    Yend = {O.x + Sx(210 * c30), O.y + Sy(210 * s30)};
+    const double cos30 = std::cos(Pi / 6), sin30 = std::sin(Pi / 6);
+    Xend = {O.x - Sx(210 * cos30), O.y + Sy(210 * sin30)};
+    Yend = {O.x + Sx(210 * cos30), O.y + Sy(210 * sin30)};
     Zend = {O.x, O.y - Sy(210)};
     Ot = Raised(O, Tt);
     Oh = Raised(O, Hh);

@@ -153,11 +153,12 @@ void WholeEllipseArc(double rho, double m) { EArc(rho, m, 0, 0, 0); }
 // The line through (px, py) of slope k met by WholeEllipseArc(rho, m): the upper point
 // into entry up, the lower into entry down.
 void MeetE(double rho, double m, double px, double py, int up, int down) {
-    const Crossings hits = IntersectLineEllipse(Ox, EY(m), 1.22 * rho * ScaleX, 0.71 * rho * ScaleY, px, py, Kx);
-    tx[up] = hits.a.x;
-    ty[up] = hits.a.y;
-    tx[down] = hits.b.x;
-    ty[down] = hits.b.y;
+    const Crossings ellipseCrossings = IntersectLineEllipse(Ox, EY(m), 1.22 * rho * ScaleX, 0.71 * rho * ScaleY, px, py,
+                                                            Kx);
+    tx[up] = ellipseCrossings.a.x;
+    ty[up] = ellipseCrossings.a.y;
+    tx[down] = ellipseCrossings.b.x;
+    ty[down] = ellipseCrossings.b.y;
 }
 // Point n raised by m h.
 double HeightAbove(int n, double m) { return ty[n] - m * H; }

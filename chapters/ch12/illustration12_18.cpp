@@ -118,10 +118,12 @@ void NamedEllipse(int f) {
     } else {
         const double k = std::tan(Radians(7));
         DrawPointPathScaled(EllipsePoints(cx, cy, a, b, k, 500));
-        const Crossings hits = IntersectLineCircle(cx, cy, a, cx, cy, k);
-        ends[0][0] = hits.a.x, ends[0][1] = hits.a.y, ends[1][0] = hits.b.x, ends[1][1] = hits.b.y;
-        const Crossings hits2 = IntersectLineCircle(cx, cy, b, cx, cy, -1 / k);
-        ends[2][0] = hits2.b.x, ends[2][1] = hits2.b.y, ends[3][0] = hits2.a.x, ends[3][1] = hits2.a.y;
+        const Crossings majorAxisEnds = IntersectLineCircle(cx, cy, a, cx, cy, k);
+        ends[0][0] = majorAxisEnds.a.x, ends[0][1] = majorAxisEnds.a.y, ends[1][0] = majorAxisEnds.b.x,
+        ends[1][1] = majorAxisEnds.b.y;
+        const Crossings minorAxisEnds = IntersectLineCircle(cx, cy, b, cx, cy, -1 / k);
+        ends[2][0] = minorAxisEnds.b.x, ends[2][1] = minorAxisEnds.b.y, ends[3][0] = minorAxisEnds.a.x,
+        ends[3][1] = minorAxisEnds.a.y;
     }
     Select(ThickPen(Red));
     DLine(ends[0][0], ends[0][1], ends[1][0], ends[1][1]);

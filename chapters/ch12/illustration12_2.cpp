@@ -34,14 +34,14 @@ enum Axo { Iso, Dim, Oblique };
 Axo Current() { return StepIndex < 4 ? Iso : StepIndex < 9 ? Dim : Oblique; }
 
 void SetAxonometry(Axo a) {
-    const double d30 = Pi / 6, d7 = Radians(7.166666666666667), d42 = Radians(42.416666666666664);
+    const double angle30 = Pi / 6, angle7 = Radians(7.166666666666667), angle42 = Radians(42.416666666666664);
     switch (a) {
     case Iso:
         O = {260, 290};
         L = 270;
         D = 120;
-        DirX = {-std::cos(d30), std::sin(d30)};
-        DirY = {std::cos(d30), std::sin(d30)};
+        DirX = {-std::cos(angle30), std::sin(angle30)};
+        DirY = {std::cos(angle30), std::sin(angle30)};
         DrawnY = 1;
         UnitY = 1;
         break;
@@ -49,8 +49,8 @@ void SetAxonometry(Axo a) {
         O = {340, O.y + 40};
         L += 30;
         D = 110;
-        DirX = {-std::cos(d7), std::sin(d7)};
-        DirY = {std::cos(d42), std::sin(d42)};
+        DirX = {-std::cos(angle7), std::sin(angle7)};
+        DirY = {std::cos(angle42), std::sin(angle42)};
         DrawnY = 0.6;
         UnitY = 0.5;
         break;

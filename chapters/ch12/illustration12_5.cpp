@@ -42,10 +42,10 @@ void SegmentOfLength(const Pt& c, double k, double s, Pt& left, Pt& right) {
 
 void SetPolygons() {
     Origin = {200 * ScaleX, 170 * ScaleY};
-    const double s60 = std::sin(Pi / 3), c60 = std::cos(Pi / 3), l = 160 * ScaleY;
+    const double sin60 = std::sin(Pi / 3), cos60 = std::cos(Pi / 3), l = 160 * ScaleY;
     Zend = {Origin.x, Origin.y - l};
-    Xend = {Origin.x - l * s60, Origin.y + l * c60};
-    Yend = {Origin.x + l * s60, Origin.y + l * c60};
+    Xend = {Origin.x - l * sin60, Origin.y + l * cos60};
+    Yend = {Origin.x + l * sin60, Origin.y + l * cos60};
     kY = (Yend.y - Origin.y) / (Yend.x - Origin.x);
     kX = (Xend.y - Origin.y) / (Xend.x - Origin.x);
     Oview = {200 * ScaleX, 430 * ScaleY};

@@ -28,8 +28,8 @@ Pt BelowByThickness(const Pt& p) { return {p.x, p.y + Thick}; }
 // The tangent point of slope k on the circle or ellipse about c: the upper
 // or the lower one.
 Pt Touch(const Pt& c, double a, double b, double k, bool upper) {
-    const Crossings hits = EllipsePointsWithSlope(c.x, c.y, a, b, k);
-    return upper ? Pt{hits.a.x, hits.a.y} : Pt{hits.b.x, hits.b.y};
+    const Crossings tangentPoints = EllipsePointsWithSlope(c.x, c.y, a, b, k);
+    return upper ? Pt{tangentPoints.a.x, tangentPoints.a.y} : Pt{tangentPoints.b.x, tangentPoints.b.y};
 }
 
 void Fillet(const Pt& c) { EllipseOutline({c.x, c.y}, A, B); }
@@ -61,10 +61,10 @@ void SetFillets() {
     T8 = {Pc[0].x, Pc[2].y + R};
     Foot4 = {Pc[1].x, Pc[0].y};
     O = {230 * ScaleX, 250 * ScaleY};
-    const double s60 = std::sin(Pi / 3), c60 = std::cos(Pi / 3);
+    const double sin60 = std::sin(Pi / 3), cos60 = std::cos(Pi / 3);
     Zend = {O.x, O.y - 220 * ScaleY};
-    Xend = {O.x - 220 * ScaleX * s60, O.y + 220 * ScaleY * c60};
-    Yend = {O.x + 220 * ScaleX * s60, O.y + 220 * ScaleY * c60};
+    Xend = {O.x - 220 * ScaleX * sin60, O.y + 220 * ScaleY * cos60};
+    Yend = {O.x + 220 * ScaleX * sin60, O.y + 220 * ScaleY * cos60};
     kY = Slope(O, Yend);
     kX = Slope(O, Xend);
     A = 1.22 * R;

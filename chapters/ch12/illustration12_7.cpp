@@ -80,12 +80,12 @@ void Step1() {
 void Step2() {
     const double t = Ys - O1.y;
     const double r = ClampedRoot(R * R - t * t);
-    const Pt c = {O.x + 0.5 * t / std::sqrt(2.0), O.y + 0.5 * t / std::sqrt(2.0)};
+    const Pt sectionCentre = {O.x + 0.5 * t / std::sqrt(2.0), O.y + 0.5 * t / std::sqrt(2.0)};
     Select(ThinPen(Red));
     DrawLine(XM - r, Ys, XM + r, Ys);
     EllipseOutline(O2, r);
-    EllipseOutline(c, r);
-    Dot(c, 2);
+    EllipseOutline(sectionCentre, r);
+    Dot(sectionCentre, 2);
     Dot({XM, Ys}, 2);
     Sections++;
     Ys += Hstep;
