@@ -235,19 +235,19 @@ void CubeData() {
     Ey = Sy(125 * 0.5 / std::sqrt(2.0));
     D = {Sx(288), Sy(425)};
 }
-Pt Fo(double i, double j, double k) { return {F.x + i * CubeX - k * Ex, F.y - j * CubeY - k * Ey}; }
+Pt CubePoint(double i, double j, double k) { return {F.x + i * CubeX - k * Ex, F.y - j * CubeY - k * Ey}; }
 
 void CubeBody() {
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
     RectangleBetween(F.x, F.y - CubeY, F.x + CubeX, F.y);
-    Path({F, Fo(0, 0, 1), Fo(0, 1, 1), Fo(1, 1, 1), Fo(1, 1, 0)});
-    Line(Fo(0, 1, 0), Fo(0, 1, 1));
+    Path({F, CubePoint(0, 0, 1), CubePoint(0, 1, 1), CubePoint(1, 1, 1), CubePoint(1, 1, 0)});
+    Line(CubePoint(0, 1, 0), CubePoint(0, 1, 1));
 }
 void CubeHidden() {
     Select(DashedPen(Blue));
-    Path({Fo(0, 0, 1), Fo(1, 0, 1), Fo(1, 1, 1)});
-    Line(Fo(1, 0, 1), Fo(1, 0, 0));
+    Path({CubePoint(0, 0, 1), CubePoint(1, 0, 1), CubePoint(1, 1, 1)});
+    Line(CubePoint(1, 0, 1), CubePoint(1, 0, 0));
 }
 void CubeColumn() {
     Select(ThickPen(DarkBlue));

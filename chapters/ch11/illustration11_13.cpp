@@ -32,7 +32,7 @@ void ArcTo(const Pt& c, double r, const Pt& from, const Pt& to) {
     DrawArc(CurveBox::AboutDesign(c, r, r), Dev(from), Dev(to));
 }
 Pt FrontViewOf(int i) { return {P[i].x, FrontY}; }
-Pt Sf() { return {P[25].x, FrontY - H}; }
+Pt ApexFrontView() { return {P[25].x, FrontY - H}; }
 
 void Development() {
     Edge = 110;
@@ -195,7 +195,7 @@ void Step12() {
 void Step13() {
     H = std::hypot(P[31].x - P[32].x, P[31].y - P[32].y);
     Select(ThickPen(Red));
-    Line(Dev(FrontViewOf(20)), Dev(Sf()));
+    Line(Dev(FrontViewOf(20)), Dev(ApexFrontView()));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(FrontViewOf(20))}, FloatScaled{3});
     Labels(22, 3, {Tag(FrontViewOf(20), 7, -40, "h")});
     Labels(15, 0, {Tag(FrontViewOf(20), 17, -30, "1")});
@@ -203,15 +203,16 @@ void Step13() {
 
 void Step14() {
     Select(ThickPen(DarkBlue));
-    Path({Dev(FrontViewOf(21)), Dev(Sf()), Dev(FrontViewOf(22))});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(FrontViewOf(21)), Dev(FrontViewOf(22)), Dev(Sf())}, FloatScaled{3});
-    Labels(20, 3, {Tag(Sf(), -6, -22, "S''")});
+    Path({Dev(FrontViewOf(21)), Dev(ApexFrontView()), Dev(FrontViewOf(22))});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(FrontViewOf(21)), Dev(FrontViewOf(22)), Dev(ApexFrontView())},
+         FloatScaled{3});
+    Labels(20, 3, {Tag(ApexFrontView(), -6, -22, "S''")});
 }
 
 void Step15() {
     Select(ThickPen(DarkBlue));
-    Line(Dev(FrontViewOf(20)), Dev(Sf()));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(Sf()), Dev(FrontViewOf(20))}, FloatScaled{3});
+    Line(Dev(FrontViewOf(20)), Dev(ApexFrontView()));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(ApexFrontView()), Dev(FrontViewOf(20))}, FloatScaled{3});
 }
 
 // clang-format off

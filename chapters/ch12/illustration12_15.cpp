@@ -43,11 +43,11 @@ double Kb, Kx;
 // Slopes from the ellipses' centres to the legs' and the bar's points.
 double K10, K12, K6, K8, K16, K17;
 
-double Sq(double v) { return v * v; }
+double Squared(double v) { return v * v; }
 
 // ---------------------------------------------------------------- views
 // A front-view height (a multiple of h) as a device y.
-double FH(double m) { return YF - m * H; }
+double FrontHeightY(double m) { return YF - m * H; }
 double RadiusX(double r) { return Cx + r * ScaleY; }
 
 void OutlineThrough(std::initializer_list<double> xy) {
@@ -63,9 +63,16 @@ void HatchViews() {
     DrawCircleArcBetweenSlopes(Cx, Cy, R * sy, KR, -KR, SecondToSecond);
     CloseClipFigure();
     OutlineThrough({XR, Cy + Wb, X4, Cy + Wb, Cx - R4 * sy, Cy, X4, Cy - Wb, XR, Cy - Wb});
-    OutlineThrough({RadiusX(R),  YF,          RadiusX(R),  FH(4),       RadiusX(R2), FH(4),       RadiusX(R2),
-                    FH(5.1),     RadiusX(R3), FH(5.1),     RadiusX(R3), FH(3.25),    RadiusX(R4), FH(3.25),
-                    RadiusX(R4), FH(1),       RadiusX(R1), FH(1),       RadiusX(R1), YF});
+    OutlineThrough({RadiusX(R),  YF,
+                    RadiusX(R),  FrontHeightY(4),
+                    RadiusX(R2), FrontHeightY(4),
+                    RadiusX(R2), FrontHeightY(5.1),
+                    RadiusX(R3), FrontHeightY(5.1),
+                    RadiusX(R3), FrontHeightY(3.25),
+                    RadiusX(R4), FrontHeightY(3.25),
+                    RadiusX(R4), FrontHeightY(1),
+                    RadiusX(R1), FrontHeightY(1),
+                    RadiusX(R1), YF});
     ClipToPath();
     Select(ThinPen(DarkBlue));
     for (int i = 0; i < 250; ++i) DrawLine(0, 8 * i * ScaleY, 8 * i * ScaleX, 0);
@@ -114,8 +121,8 @@ void FrontViewOfGlass() {
     };
     // clang-format on
     for (const FrontEdge& e : edges) {
-        if (e.vertical) Line({FrontXOfRadius(e.at), FH(e.from)}, {FrontXOfRadius(e.at), FH(e.to)});
-        else Line({FrontXOfRadius(e.from), FH(e.at)}, {FrontXOfRadius(e.to), FH(e.at)});
+        if (e.vertical) Line({FrontXOfRadius(e.at), FrontHeightY(e.from)}, {FrontXOfRadius(e.at), FrontHeightY(e.to)});
+        else Line({FrontXOfRadius(e.from), FrontHeightY(e.at)}, {FrontXOfRadius(e.to), FrontHeightY(e.at)});
     }
 }
 
@@ -124,7 +131,7 @@ void GlassCentreLines() {
     Select(AxisPen);
     Line({Cx, Cy - l}, {Cx, Cy + l});
     Line({Cx - l, Cy}, {Cx + l, Cy});
-    Line({Cx, YF + 10 * sy}, {Cx, FH(5.1) - 10 * sy});
+    Line({Cx, YF + 10 * sy}, {Cx, FrontHeightY(5.1) - 10 * sy});
 }
 
 // ------------------------------------------------------------ isometry
@@ -145,16 +152,16 @@ enum : int {
 };
 // clang-format on
 // The image of the horizontal circle of radius rho at height m h.
-double EY(double m) { return Oy - m * H; }
+double EllipseCentreY(double m) { return Oy - m * H; }
 void EArc(double rho, double m, double k1, double k2, int which) {
-    DrawEllipseArcBetweenSlopes(Ox, EY(m), 1.22 * rho * ScaleX, 0.71 * rho * ScaleY, k1, k2, which);
+    DrawEllipseArcBetweenSlopes(Ox, EllipseCentreY(m), 1.22 * rho * ScaleX, 0.71 * rho * ScaleY, k1, k2, which);
 }
 void WholeEllipseArc(double rho, double m) { EArc(rho, m, 0, 0, 0); }
 // The line through (px, py) of slope k met by WholeEllipseArc(rho, m): the upper point
 // into entry up, the lower into entry down.
 void MeetE(double rho, double m, double px, double py, int up, int down) {
-    const Crossings ellipseCrossings = IntersectLineEllipse(Ox, EY(m), 1.22 * rho * ScaleX, 0.71 * rho * ScaleY, px, py,
-                                                            Kx);
+    const Crossings ellipseCrossings = IntersectLineEllipse(Ox, EllipseCentreY(m), 1.22 * rho * ScaleX,
+                                                            0.71 * rho * ScaleY, px, py, Kx);
     tx[up] = ellipseCrossings.a.x;
     ty[up] = ellipseCrossings.a.y;
     tx[down] = ellipseCrossings.b.x;
@@ -190,7 +197,7 @@ void AxonometricAxes() {
 void AxisDots(std::initializer_list<double> heights) {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (double m : heights) DrawCircle(Ox, EY(m), 2 * ScaleY);
+    for (double m : heights) DrawCircle(Ox, EllipseCentreY(m), 2 * ScaleY);
 }
 void ZAxis() {
     Select(ThinPen(Black));
@@ -198,8 +205,8 @@ void ZAxis() {
 }
 void CylinderOutlines() {
     const double a = 1.22 * R2 * ScaleX;
-    Line({Ox - a, EY(4)}, {Ox - a, EY(5.1)});
-    Line({Ox + a, EY(4)}, {Ox + a, EY(5.1)});
+    Line({Ox - a, EllipseCentreY(4)}, {Ox - a, EllipseCentreY(5.1)});
+    Line({Ox + a, EllipseCentreY(4)}, {Ox + a, EllipseCentreY(5.1)});
 }
 // The cup's two front faces in whole pixels (corners 0-5 and 6-10), set by
 // the step that builds them and drawn again by later steps.
@@ -213,7 +220,7 @@ void ErasePolygons() {
 // The chord of WholeEllipseArc(r2, 3.25h) from BarOnCylinderLower to
 // BarOnCylinderUpper, in the pen and brush in force.
 void BarChord() {
-    const double a = 1.22 * R2 * ScaleX, b = 0.71 * R2 * ScaleY, y = EY(3.25);
+    const double a = 1.22 * R2 * ScaleX, b = 0.71 * R2 * ScaleY, y = EllipseCentreY(3.25);
     DrawChord(CurveBox::AboutDevice({Ox, y}, a, b), {tx[BarOnCylinderLower], ty[BarOnCylinderLower]},
               {tx[BarOnCylinderUpper], ty[BarOnCylinderUpper]});
 }
@@ -232,10 +239,10 @@ void Step0() {
     Cx = 170 * sx;
     Cy = 320 * sy;
     YF = Cy - R * sy - 40 * sy;
-    XR = Cx - ClampedRoot(Sq(R * sy) - Sq(Wb));
-    X4 = Cx - ClampedRoot(Sq(R4 * sy) - Sq(Wb));
-    X2 = Cx - ClampedRoot(Sq(R2 * sy) - Sq(Wb));
-    X1 = Cx - ClampedRoot(Sq(R1 * sy) - Sq(Wb));
+    XR = Cx - ClampedRoot(Squared(R * sy) - Squared(Wb));
+    X4 = Cx - ClampedRoot(Squared(R4 * sy) - Squared(Wb));
+    X2 = Cx - ClampedRoot(Squared(R2 * sy) - Squared(Wb));
+    X1 = Cx - ClampedRoot(Squared(R1 * sy) - Squared(Wb));
     KR = -Wb / (XR - Cx);
     K1 = -Wb / (X1 - Cx);
     Ox = 500 * sx;
@@ -254,7 +261,7 @@ void Step3() {
     const double sx = ScaleX, sy = ScaleY;
     tx[RingLeft] = Ox - 1.22 * R * sx;
     tx[RingRight] = Ox + 1.22 * R * sx;
-    tx[InnerRingBreak] = Ox + 1.22 * R1 * sx * ClampedRoot(1 - 0.25 * Sq(H) / Sq(0.71 * R1 * sy));
+    tx[InnerRingBreak] = Ox + 1.22 * R1 * sx * ClampedRoot(1 - 0.25 * Squared(H) / Squared(0.71 * R1 * sy));
     ty[InnerRingBreak] = Oy - 0.5 * H;
     Kb = Slope(Ox, Oy, tx[InnerRingBreak], ty[InnerRingBreak]);
     ClearPicture();
@@ -266,7 +273,7 @@ void Step3() {
 
 void Step4() {
     Kx = Slope(Ox, Oy, tx[XAxisEnd], ty[XAxisEnd]);
-    const Crossings barEdge1And2 = IntersectLineCircle(Ox, EY(1), Wb, Ox, EY(1), -Kx);
+    const Crossings barEdge1And2 = IntersectLineCircle(Ox, EllipseCentreY(1), Wb, Ox, EllipseCentreY(1), -Kx);
     tx[BarEdge1] = barEdge1And2.a.x;
     ty[BarEdge1] = barEdge1And2.a.y;
     tx[BarEdge2] = barEdge1And2.b.x;
@@ -281,8 +288,8 @@ void Step4() {
 void Step6() {
     MeetE(R4, 1, tx[BarEdge1], ty[BarEdge1], Edge1OnR4Upper, Edge1OnR4Lower);
     MeetE(R4, 1, tx[BarEdge2], ty[BarEdge2], Edge2OnR4Upper, Edge2OnR4Lower);
-    K10 = Slope(Ox, EY(1), tx[Edge1OnR4Upper], ty[Edge1OnR4Upper]);
-    K12 = Slope(Ox, EY(1), tx[Edge2OnR4Upper], ty[Edge2OnR4Upper]);
+    K10 = Slope(Ox, EllipseCentreY(1), tx[Edge1OnR4Upper], ty[Edge1OnR4Upper]);
+    K12 = Slope(Ox, EllipseCentreY(1), tx[Edge2OnR4Upper], ty[Edge2OnR4Upper]);
     ClearPicture();
     GlassRing();
     EArc(R4, 1, K12, K10, 3);
@@ -306,8 +313,8 @@ void Step7() {
 }
 
 void Step8() {
-    K6 = Slope(Ox, EY(1), tx[Edge1OnRUpper], ty[Edge1OnRUpper]);
-    K8 = Slope(Ox, EY(1), tx[Edge2OnRUpper], ty[Edge2OnRUpper]);
+    K6 = Slope(Ox, EllipseCentreY(1), tx[Edge1OnRUpper], ty[Edge1OnRUpper]);
+    K8 = Slope(Ox, EllipseCentreY(1), tx[Edge2OnRUpper], ty[Edge2OnRUpper]);
     Select(ThickPen(DarkBlue));
     EArc(R4, 3.25, K12, K10, 3);
     EArc(R4, 3.25, K12, K10, 0);
@@ -386,10 +393,11 @@ void GlassCylinder() {
 }
 
 void Step11() {
-    K16 = Slope(Ox, EY(3.25), tx[BarOnCylinderUpper], ty[BarOnCylinderUpper]);
-    K17 = Slope(Ox, EY(3.25), tx[BarOnCylinderLower], ty[BarOnCylinderLower]);
-    const Crossings edge1OnCylinderTopCrossings = IntersectLineEllipse(
-        Ox, EY(5.1), 1.22 * R2 * ScaleX, 0.71 * R2 * ScaleY, tx[Edge1OnRUpper], HeightAbove(Edge1OnRUpper, 3), Kx);
+    K16 = Slope(Ox, EllipseCentreY(3.25), tx[BarOnCylinderUpper], ty[BarOnCylinderUpper]);
+    K17 = Slope(Ox, EllipseCentreY(3.25), tx[BarOnCylinderLower], ty[BarOnCylinderLower]);
+    const Crossings edge1OnCylinderTopCrossings = IntersectLineEllipse(Ox, EllipseCentreY(5.1), 1.22 * R2 * ScaleX,
+                                                                       0.71 * R2 * ScaleY, tx[Edge1OnRUpper],
+                                                                       HeightAbove(Edge1OnRUpper, 3), Kx);
     tx[Edge1OnCylinderTop] = edge1OnCylinderTopCrossings.a.x;
     ty[Edge1OnCylinderTop] = edge1OnCylinderTopCrossings.a.y;
     tx[Edge1AtCylinderOutline] = Ox - 1.22 * R2 * ScaleX;
@@ -428,11 +436,11 @@ void CentreMarks() {
              {tx[CentreMarkEnd], ty[CentreMarkEnd] - lift});
     }
     Line({Ox, Oy - 140 * sy}, {Ox, Oy - 165 * sy});
-    for (double m : {0.0, 1.0}) Line({Ox, EY(m) - 10 * sy}, {Ox, EY(m) + 10 * sy});
+    for (double m : {0.0, 1.0}) Line({Ox, EllipseCentreY(m) - 10 * sy}, {Ox, EllipseCentreY(m) + 10 * sy});
 }
 
 void Step12() {
-    const double a = 1.22 * R2 * ScaleX, b = 0.72 * R2 * ScaleY, y = EY(3.25);
+    const double a = 1.22 * R2 * ScaleX, b = 0.72 * R2 * ScaleY, y = EllipseCentreY(3.25);
     ClearPicture();
     GlassRing();
     ErasePolygons();
