@@ -39,9 +39,10 @@ double KR, K1;
 // The isometric frame and the slopes of the construction.
 double& Ox = OriginX;
 double& Oy = OriginY;
-double Kb, Kx;
+double SlopeToInnerRingBreak, XAxisSlope;
 // Slopes from the ellipses' centres to the legs' and the bar's points.
-double K10, K12, K6, K8, K16, K17;
+double SlopeToEdge1OnR4, SlopeToEdge2OnR4, SlopeToEdge1OnR, SlopeToEdge2OnR, SlopeToBarOnCylinderUpper,
+    SlopeToBarOnCylinderLower;
 
 double Squared(double v) { return v * v; }
 
@@ -161,7 +162,7 @@ void WholeEllipseArc(double rho, double m) { EArc(rho, m, 0, 0, 0); }
 // into entry up, the lower into entry down.
 void MeetE(double rho, double m, double px, double py, int up, int down) {
     const Crossings ellipseCrossings = IntersectLineEllipse(Ox, EllipseCentreY(m), 1.22 * rho * ScaleX,
-                                                            0.71 * rho * ScaleY, px, py, Kx);
+                                                            0.71 * rho * ScaleY, px, py, XAxisSlope);
     tx[up] = ellipseCrossings.a.x;
     ty[up] = ellipseCrossings.a.y;
     tx[down] = ellipseCrossings.b.x;
@@ -183,7 +184,7 @@ void GlassRing() {
     WholeEllipseArc(R, 1);
     WholeEllipseArc(R1, 1);
     EArc(R, 0, 0, 0, 2);
-    EArc(R1, 0, Kb, -Kb, 0);
+    EArc(R1, 0, SlopeToInnerRingBreak, -SlopeToInnerRingBreak, 0);
     Line({tx[RingLeft], Oy}, {tx[RingLeft], Oy - H});
     Line({tx[RingRight], Oy}, {tx[RingRight], Oy - H});
 }
@@ -263,7 +264,7 @@ void Step3() {
     tx[RingRight] = Ox + 1.22 * R * sx;
     tx[InnerRingBreak] = Ox + 1.22 * R1 * sx * ClampedRoot(1 - 0.25 * Squared(H) / Squared(0.71 * R1 * sy));
     ty[InnerRingBreak] = Oy - 0.5 * H;
-    Kb = Slope(Ox, Oy, tx[InnerRingBreak], ty[InnerRingBreak]);
+    SlopeToInnerRingBreak = Slope(Ox, Oy, tx[InnerRingBreak], ty[InnerRingBreak]);
     ClearPicture();
     GlassRing();
     AxonometricAxes();
@@ -272,8 +273,8 @@ void Step3() {
 }
 
 void Step4() {
-    Kx = Slope(Ox, Oy, tx[XAxisEnd], ty[XAxisEnd]);
-    const Crossings barEdge1And2 = IntersectLineCircle(Ox, EllipseCentreY(1), Wb, Ox, EllipseCentreY(1), -Kx);
+    XAxisSlope = Slope(Ox, Oy, tx[XAxisEnd], ty[XAxisEnd]);
+    const Crossings barEdge1And2 = IntersectLineCircle(Ox, EllipseCentreY(1), Wb, Ox, EllipseCentreY(1), -XAxisSlope);
     tx[BarEdge1] = barEdge1And2.a.x;
     ty[BarEdge1] = barEdge1And2.a.y;
     tx[BarEdge2] = barEdge1And2.b.x;
@@ -288,12 +289,12 @@ void Step4() {
 void Step6() {
     MeetE(R4, 1, tx[BarEdge1], ty[BarEdge1], Edge1OnR4Upper, Edge1OnR4Lower);
     MeetE(R4, 1, tx[BarEdge2], ty[BarEdge2], Edge2OnR4Upper, Edge2OnR4Lower);
-    K10 = Slope(Ox, EllipseCentreY(1), tx[Edge1OnR4Upper], ty[Edge1OnR4Upper]);
-    K12 = Slope(Ox, EllipseCentreY(1), tx[Edge2OnR4Upper], ty[Edge2OnR4Upper]);
+    SlopeToEdge1OnR4 = Slope(Ox, EllipseCentreY(1), tx[Edge1OnR4Upper], ty[Edge1OnR4Upper]);
+    SlopeToEdge2OnR4 = Slope(Ox, EllipseCentreY(1), tx[Edge2OnR4Upper], ty[Edge2OnR4Upper]);
     ClearPicture();
     GlassRing();
-    EArc(R4, 1, K12, K10, 3);
-    EArc(R4, 1, K12, K10, 0);
+    EArc(R4, 1, SlopeToEdge2OnR4, SlopeToEdge1OnR4, 3);
+    EArc(R4, 1, SlopeToEdge2OnR4, SlopeToEdge1OnR4, 0);
     RaisedSegment(Edge1OnR4Upper, Edge1OnRUpper, 0);
     RaisedSegment(Edge1OnR4Lower, Edge1OnRLower, 0);
     RaisedSegment(Edge2OnR4Upper, Edge2OnRUpper, 0);
@@ -313,13 +314,13 @@ void Step7() {
 }
 
 void Step8() {
-    K6 = Slope(Ox, EllipseCentreY(1), tx[Edge1OnRUpper], ty[Edge1OnRUpper]);
-    K8 = Slope(Ox, EllipseCentreY(1), tx[Edge2OnRUpper], ty[Edge2OnRUpper]);
+    SlopeToEdge1OnR = Slope(Ox, EllipseCentreY(1), tx[Edge1OnRUpper], ty[Edge1OnRUpper]);
+    SlopeToEdge2OnR = Slope(Ox, EllipseCentreY(1), tx[Edge2OnRUpper], ty[Edge2OnRUpper]);
     Select(ThickPen(DarkBlue));
-    EArc(R4, 3.25, K12, K10, 3);
-    EArc(R4, 3.25, K12, K10, 0);
-    EArc(R, 4, K8, K6, 3);
-    EArc(R, 4, K8, K6, 0);
+    EArc(R4, 3.25, SlopeToEdge2OnR4, SlopeToEdge1OnR4, 3);
+    EArc(R4, 3.25, SlopeToEdge2OnR4, SlopeToEdge1OnR4, 0);
+    EArc(R, 4, SlopeToEdge2OnR, SlopeToEdge1OnR, 3);
+    EArc(R, 4, SlopeToEdge2OnR, SlopeToEdge1OnR, 0);
     RaisedSegment(Edge1OnR4Upper, Edge1OnR4Lower, 2.25);
     RaisedSegment(Edge2OnR4Upper, Edge2OnR4Lower, 2.25);
     RaisedSegment(Edge1OnRUpper, Edge1OnRLower, 3);
@@ -330,7 +331,7 @@ void Step8() {
 // The bar and the legs as step 9 leaves them, after the white polygons.
 void LegsAndBar() {
     Select(ThickPen(DarkBlue));
-    EArc(R4, 1, K12, K10, 0);
+    EArc(R4, 1, SlopeToEdge2OnR4, SlopeToEdge1OnR4, 0);
     RaisedSegment(Edge2OnR4Upper, Edge2OnRUpper, 0);
     RaisedSegment(Edge2OnR4Lower, Edge2OnRLower, 0);
 }
@@ -348,7 +349,7 @@ void Step9() {
     PutQuadCorner(8, tx[Edge1OnR4Upper], HeightAbove(Edge1OnR4Upper, 3));
     PutQuadCorner(9, tx[Edge2OnRUpper], HeightAbove(Edge2OnRUpper, 3));
     PutQuadCorner(10, tx[Edge2OnRUpper], ty[Edge2OnRUpper]);
-    tz[Edge1OnR4Upper] = LineYAt(tx[Edge2OnR4Upper], HeightAbove(Edge2OnR4Upper, 2.25), Kx, tx[Edge1OnR4Upper]);
+    tz[Edge1OnR4Upper] = LineYAt(tx[Edge2OnR4Upper], HeightAbove(Edge2OnR4Upper, 2.25), XAxisSlope, tx[Edge1OnR4Upper]);
     tx[CentreMarkEnd] = 0.9 * Ox + 0.1 * tx[XAxisEnd];
     ty[CentreMarkEnd] = 0.9 * Oy + 0.1 * ty[XAxisEnd];
     ClearPicture();
@@ -359,8 +360,8 @@ void Step9() {
     Line({tx[Edge1OnR4Upper], ty[Edge1OnR4Upper]}, {tx[Edge1OnR4Upper], tz[Edge1OnR4Upper]});
     Vertical(Edge2OnR4Upper, 2.25);
     Vertical(Edge2OnR4Lower, 2.25);
-    EArc(R, 4, K8, K6, 3);
-    EArc(R, 4, K8, K6, 0);
+    EArc(R, 4, SlopeToEdge2OnR, SlopeToEdge1OnR, 3);
+    EArc(R, 4, SlopeToEdge2OnR, SlopeToEdge1OnR, 0);
     RaisedSegment(Edge2OnR4Upper, Edge2OnR4Lower, 2.25);
     RaisedSegment(Edge1OnRUpper, Edge1OnRLower, 3);
     RaisedSegment(Edge2OnRUpper, Edge2OnRLower, 3);
@@ -388,27 +389,27 @@ void Step10() {
 void GlassCylinder() {
     Select(ThickPen(DarkBlue));
     CylinderOutlines();
-    EArc(R2, 4, K16, 0, 2);
-    EArc(R2, 4, 0, K17, 3);
+    EArc(R2, 4, SlopeToBarOnCylinderUpper, 0, 2);
+    EArc(R2, 4, 0, SlopeToBarOnCylinderLower, 3);
 }
 
 void Step11() {
-    K16 = Slope(Ox, EllipseCentreY(3.25), tx[BarOnCylinderUpper], ty[BarOnCylinderUpper]);
-    K17 = Slope(Ox, EllipseCentreY(3.25), tx[BarOnCylinderLower], ty[BarOnCylinderLower]);
+    SlopeToBarOnCylinderUpper = Slope(Ox, EllipseCentreY(3.25), tx[BarOnCylinderUpper], ty[BarOnCylinderUpper]);
+    SlopeToBarOnCylinderLower = Slope(Ox, EllipseCentreY(3.25), tx[BarOnCylinderLower], ty[BarOnCylinderLower]);
     const Crossings edge1OnCylinderTopCrossings = IntersectLineEllipse(Ox, EllipseCentreY(5.1), 1.22 * R2 * ScaleX,
                                                                        0.71 * R2 * ScaleY, tx[Edge1OnRUpper],
-                                                                       HeightAbove(Edge1OnRUpper, 3), Kx);
+                                                                       HeightAbove(Edge1OnRUpper, 3), XAxisSlope);
     tx[Edge1OnCylinderTop] = edge1OnCylinderTopCrossings.a.x;
     ty[Edge1OnCylinderTop] = edge1OnCylinderTopCrossings.a.y;
     tx[Edge1AtCylinderOutline] = Ox - 1.22 * R2 * ScaleX;
-    ty[Edge1AtCylinderOutline] = LineYAt(tx[Edge1OnRUpper], HeightAbove(Edge1OnRUpper, 3), Kx,
+    ty[Edge1AtCylinderOutline] = LineYAt(tx[Edge1OnRUpper], HeightAbove(Edge1OnRUpper, 3), XAxisSlope,
                                          tx[Edge1AtCylinderOutline]);
     Select(ThickPen(White));
     Select(ColorBrush(White));
     RaisedSegment(BarOnCylinderLower, BarOnCylinderUpper, 0);
     RaisedSegment(Edge1OnRUpper, Edge1OnRLower, 3);
     RaisedSegment(Edge2OnRUpper, Edge2OnRLower, 3);
-    EArc(R2, 3.25, K16, K17, 3);
+    EArc(R2, 3.25, SlopeToBarOnCylinderUpper, SlopeToBarOnCylinderLower, 3);
     WholeEllipseArc(R2, 4);
     BarChord();
     Select(ThickPen(DarkBlue));
@@ -419,7 +420,7 @@ void Step11() {
     Select(ThickPen(DarkBlue));
     Line({tx[Edge2OnRUpper], HeightAbove(Edge2OnRUpper, 3)}, {tx[BarOnCylinderUpper], tz[BarOnCylinderUpper]});
     Line({tx[Edge2OnRLower], HeightAbove(Edge2OnRLower, 3)}, {tx[BarOnCylinderLower], tz[BarOnCylinderLower]});
-    EArc(R2, 3.25, K17, K16, 3);
+    EArc(R2, 3.25, SlopeToBarOnCylinderLower, SlopeToBarOnCylinderUpper, 3);
     WholeEllipseArc(R2, 5.1);
     ZAxis();
     AxisDots({5.1});
@@ -446,7 +447,7 @@ void Step12() {
     ErasePolygons();
     DrawEllipse(CurveBox::AboutDevice({Ox, y}, a, b));
     Select(ThickPen(DarkBlue));
-    EArc(R4, 1, K12, K10, 0);
+    EArc(R4, 1, SlopeToEdge2OnR4, SlopeToEdge1OnR4, 0);
     Select(ThinPen(White));
     Select(ColorBrush(White));
     BarChord();
@@ -456,8 +457,8 @@ void Step12() {
     for (int n : {Edge1OnRLower, Edge2OnRUpper, Edge2OnRLower}) Vertical(n, 3);
     Vertical(Edge2OnR4Upper, 2.25);
     Vertical(Edge2OnR4Lower, 2.25);
-    EArc(R, 4, K8, K6, 3);
-    EArc(R, 4, K8, K6, 0);
+    EArc(R, 4, SlopeToEdge2OnR, SlopeToEdge1OnR, 3);
+    EArc(R, 4, SlopeToEdge2OnR, SlopeToEdge1OnR, 0);
     Line({tx[Edge1OnCylinderTop], ty[Edge1OnCylinderTop]}, {tx[Edge1OnRUpper], HeightAbove(Edge1OnRUpper, 3)});
     Line({tx[Edge1AtCylinderOutline], ty[Edge1AtCylinderOutline]}, {tx[Edge1OnRLower], HeightAbove(Edge1OnRLower, 3)});
     Line({tx[BarOnCylinderUpper], ty[BarOnCylinderUpper]}, {tx[BarOnCylinderUpper], tz[BarOnCylinderUpper]});
@@ -468,7 +469,7 @@ void Step12() {
     Line({tx[BarOnCylinderLower], ty[BarOnCylinderLower]}, {tx[Edge2OnR4Lower], HeightAbove(Edge2OnR4Lower, 2.25)});
     GlassCylinder();
     WholeEllipseArc(R2, 5.1);
-    EArc(R2, 3.25, K17, K16, 3);
+    EArc(R2, 3.25, SlopeToBarOnCylinderLower, SlopeToBarOnCylinderUpper, 3);
     WholeEllipseArc(R3, 5.1);
     CentreMarks();
     Text12_15Page1();
