@@ -154,13 +154,13 @@ enum : int {
 // clang-format on
 // The image of the horizontal circle of radius rho at height m h.
 double EllipseCentreY(double m) { return Oy - m * H; }
-void EArc(double rho, double m, double k1, double k2, int which) {
+void EllipseArcAt(double rho, double m, double k1, double k2, int which) {
     DrawEllipseArcBetweenSlopes(Ox, EllipseCentreY(m), 1.22 * rho * ScaleX, 0.71 * rho * ScaleY, k1, k2, which);
 }
-void WholeEllipseArc(double rho, double m) { EArc(rho, m, 0, 0, 0); }
+void WholeEllipseArc(double rho, double m) { EllipseArcAt(rho, m, 0, 0, 0); }
 // The line through (px, py) of slope k met by WholeEllipseArc(rho, m): the upper point
 // into entry up, the lower into entry down.
-void MeetE(double rho, double m, double px, double py, int up, int down) {
+void MeetEllipseAt(double rho, double m, double px, double py, int up, int down) {
     const Crossings ellipseCrossings = IntersectLineEllipse(Ox, EllipseCentreY(m), 1.22 * rho * ScaleX,
                                                             0.71 * rho * ScaleY, px, py, XAxisSlope);
     tx[up] = ellipseCrossings.a.x;
@@ -183,8 +183,8 @@ void GlassRing() {
     Select(ThickPen(DarkBlue));
     WholeEllipseArc(R, 1);
     WholeEllipseArc(R1, 1);
-    EArc(R, 0, 0, 0, 2);
-    EArc(R1, 0, SlopeToInnerRingBreak, -SlopeToInnerRingBreak, 0);
+    EllipseArcAt(R, 0, 0, 0, 2);
+    EllipseArcAt(R1, 0, SlopeToInnerRingBreak, -SlopeToInnerRingBreak, 0);
     Line({tx[RingLeft], Oy}, {tx[RingLeft], Oy - H});
     Line({tx[RingRight], Oy}, {tx[RingRight], Oy - H});
 }
@@ -279,22 +279,22 @@ void Step4() {
     ty[BarEdge1] = barEdge1And2.a.y;
     tx[BarEdge2] = barEdge1And2.b.x;
     ty[BarEdge2] = barEdge1And2.b.y;
-    MeetE(R, 1, tx[BarEdge1], ty[BarEdge1], Edge1OnRUpper, Edge1OnRLower);
-    MeetE(R, 1, tx[BarEdge2], ty[BarEdge2], Edge2OnRUpper, Edge2OnRLower);
+    MeetEllipseAt(R, 1, tx[BarEdge1], ty[BarEdge1], Edge1OnRUpper, Edge1OnRLower);
+    MeetEllipseAt(R, 1, tx[BarEdge2], ty[BarEdge2], Edge2OnRUpper, Edge2OnRLower);
     Select(ThinPen(Black));
     RaisedSegment(Edge1OnRUpper, Edge1OnRLower, 0);
     RaisedSegment(Edge2OnRUpper, Edge2OnRLower, 0);
 }
 
 void Step6() {
-    MeetE(R4, 1, tx[BarEdge1], ty[BarEdge1], Edge1OnR4Upper, Edge1OnR4Lower);
-    MeetE(R4, 1, tx[BarEdge2], ty[BarEdge2], Edge2OnR4Upper, Edge2OnR4Lower);
+    MeetEllipseAt(R4, 1, tx[BarEdge1], ty[BarEdge1], Edge1OnR4Upper, Edge1OnR4Lower);
+    MeetEllipseAt(R4, 1, tx[BarEdge2], ty[BarEdge2], Edge2OnR4Upper, Edge2OnR4Lower);
     SlopeToEdge1OnR4 = Slope(Ox, EllipseCentreY(1), tx[Edge1OnR4Upper], ty[Edge1OnR4Upper]);
     SlopeToEdge2OnR4 = Slope(Ox, EllipseCentreY(1), tx[Edge2OnR4Upper], ty[Edge2OnR4Upper]);
     ClearPicture();
     GlassRing();
-    EArc(R4, 1, SlopeToEdge2OnR4, SlopeToEdge1OnR4, 3);
-    EArc(R4, 1, SlopeToEdge2OnR4, SlopeToEdge1OnR4, 0);
+    EllipseArcAt(R4, 1, SlopeToEdge2OnR4, SlopeToEdge1OnR4, 3);
+    EllipseArcAt(R4, 1, SlopeToEdge2OnR4, SlopeToEdge1OnR4, 0);
     RaisedSegment(Edge1OnR4Upper, Edge1OnRUpper, 0);
     RaisedSegment(Edge1OnR4Lower, Edge1OnRLower, 0);
     RaisedSegment(Edge2OnR4Upper, Edge2OnRUpper, 0);
@@ -317,10 +317,10 @@ void Step8() {
     SlopeToEdge1OnR = Slope(Ox, EllipseCentreY(1), tx[Edge1OnRUpper], ty[Edge1OnRUpper]);
     SlopeToEdge2OnR = Slope(Ox, EllipseCentreY(1), tx[Edge2OnRUpper], ty[Edge2OnRUpper]);
     Select(ThickPen(DarkBlue));
-    EArc(R4, 3.25, SlopeToEdge2OnR4, SlopeToEdge1OnR4, 3);
-    EArc(R4, 3.25, SlopeToEdge2OnR4, SlopeToEdge1OnR4, 0);
-    EArc(R, 4, SlopeToEdge2OnR, SlopeToEdge1OnR, 3);
-    EArc(R, 4, SlopeToEdge2OnR, SlopeToEdge1OnR, 0);
+    EllipseArcAt(R4, 3.25, SlopeToEdge2OnR4, SlopeToEdge1OnR4, 3);
+    EllipseArcAt(R4, 3.25, SlopeToEdge2OnR4, SlopeToEdge1OnR4, 0);
+    EllipseArcAt(R, 4, SlopeToEdge2OnR, SlopeToEdge1OnR, 3);
+    EllipseArcAt(R, 4, SlopeToEdge2OnR, SlopeToEdge1OnR, 0);
     RaisedSegment(Edge1OnR4Upper, Edge1OnR4Lower, 2.25);
     RaisedSegment(Edge2OnR4Upper, Edge2OnR4Lower, 2.25);
     RaisedSegment(Edge1OnRUpper, Edge1OnRLower, 3);
@@ -331,7 +331,7 @@ void Step8() {
 // The bar and the legs as step 9 leaves them, after the white polygons.
 void LegsAndBar() {
     Select(ThickPen(DarkBlue));
-    EArc(R4, 1, SlopeToEdge2OnR4, SlopeToEdge1OnR4, 0);
+    EllipseArcAt(R4, 1, SlopeToEdge2OnR4, SlopeToEdge1OnR4, 0);
     RaisedSegment(Edge2OnR4Upper, Edge2OnRUpper, 0);
     RaisedSegment(Edge2OnR4Lower, Edge2OnRLower, 0);
 }
@@ -360,8 +360,8 @@ void Step9() {
     Line({tx[Edge1OnR4Upper], ty[Edge1OnR4Upper]}, {tx[Edge1OnR4Upper], tz[Edge1OnR4Upper]});
     Vertical(Edge2OnR4Upper, 2.25);
     Vertical(Edge2OnR4Lower, 2.25);
-    EArc(R, 4, SlopeToEdge2OnR, SlopeToEdge1OnR, 3);
-    EArc(R, 4, SlopeToEdge2OnR, SlopeToEdge1OnR, 0);
+    EllipseArcAt(R, 4, SlopeToEdge2OnR, SlopeToEdge1OnR, 3);
+    EllipseArcAt(R, 4, SlopeToEdge2OnR, SlopeToEdge1OnR, 0);
     RaisedSegment(Edge2OnR4Upper, Edge2OnR4Lower, 2.25);
     RaisedSegment(Edge1OnRUpper, Edge1OnRLower, 3);
     RaisedSegment(Edge2OnRUpper, Edge2OnRLower, 3);
@@ -371,7 +371,8 @@ void Step9() {
 }
 
 void Step10() {
-    MeetE(R2, 3.25, tx[Edge2OnR4Upper], HeightAbove(Edge2OnR4Upper, 2.25), BarOnCylinderUpper, BarOnCylinderLower);
+    MeetEllipseAt(R2, 3.25, tx[Edge2OnR4Upper], HeightAbove(Edge2OnR4Upper, 2.25), BarOnCylinderUpper,
+                  BarOnCylinderLower);
     tz[BarOnCylinderUpper] = ty[BarOnCylinderUpper] - 0.75 * H;
     tz[BarOnCylinderLower] = ty[BarOnCylinderLower] - 0.75 * H;
     Select(ThickPen(DarkBlue));
@@ -389,8 +390,8 @@ void Step10() {
 void GlassCylinder() {
     Select(ThickPen(DarkBlue));
     CylinderOutlines();
-    EArc(R2, 4, SlopeToBarOnCylinderUpper, 0, 2);
-    EArc(R2, 4, 0, SlopeToBarOnCylinderLower, 3);
+    EllipseArcAt(R2, 4, SlopeToBarOnCylinderUpper, 0, 2);
+    EllipseArcAt(R2, 4, 0, SlopeToBarOnCylinderLower, 3);
 }
 
 void Step11() {
@@ -409,7 +410,7 @@ void Step11() {
     RaisedSegment(BarOnCylinderLower, BarOnCylinderUpper, 0);
     RaisedSegment(Edge1OnRUpper, Edge1OnRLower, 3);
     RaisedSegment(Edge2OnRUpper, Edge2OnRLower, 3);
-    EArc(R2, 3.25, SlopeToBarOnCylinderUpper, SlopeToBarOnCylinderLower, 3);
+    EllipseArcAt(R2, 3.25, SlopeToBarOnCylinderUpper, SlopeToBarOnCylinderLower, 3);
     WholeEllipseArc(R2, 4);
     BarChord();
     Select(ThickPen(DarkBlue));
@@ -420,7 +421,7 @@ void Step11() {
     Select(ThickPen(DarkBlue));
     Line({tx[Edge2OnRUpper], HeightAbove(Edge2OnRUpper, 3)}, {tx[BarOnCylinderUpper], tz[BarOnCylinderUpper]});
     Line({tx[Edge2OnRLower], HeightAbove(Edge2OnRLower, 3)}, {tx[BarOnCylinderLower], tz[BarOnCylinderLower]});
-    EArc(R2, 3.25, SlopeToBarOnCylinderLower, SlopeToBarOnCylinderUpper, 3);
+    EllipseArcAt(R2, 3.25, SlopeToBarOnCylinderLower, SlopeToBarOnCylinderUpper, 3);
     WholeEllipseArc(R2, 5.1);
     ZAxis();
     AxisDots({5.1});
@@ -447,7 +448,7 @@ void Step12() {
     ErasePolygons();
     DrawEllipse(CurveBox::AboutDevice({Ox, y}, a, b));
     Select(ThickPen(DarkBlue));
-    EArc(R4, 1, SlopeToEdge2OnR4, SlopeToEdge1OnR4, 0);
+    EllipseArcAt(R4, 1, SlopeToEdge2OnR4, SlopeToEdge1OnR4, 0);
     Select(ThinPen(White));
     Select(ColorBrush(White));
     BarChord();
@@ -457,8 +458,8 @@ void Step12() {
     for (int n : {Edge1OnRLower, Edge2OnRUpper, Edge2OnRLower}) Vertical(n, 3);
     Vertical(Edge2OnR4Upper, 2.25);
     Vertical(Edge2OnR4Lower, 2.25);
-    EArc(R, 4, SlopeToEdge2OnR, SlopeToEdge1OnR, 3);
-    EArc(R, 4, SlopeToEdge2OnR, SlopeToEdge1OnR, 0);
+    EllipseArcAt(R, 4, SlopeToEdge2OnR, SlopeToEdge1OnR, 3);
+    EllipseArcAt(R, 4, SlopeToEdge2OnR, SlopeToEdge1OnR, 0);
     Line({tx[Edge1OnCylinderTop], ty[Edge1OnCylinderTop]}, {tx[Edge1OnRUpper], HeightAbove(Edge1OnRUpper, 3)});
     Line({tx[Edge1AtCylinderOutline], ty[Edge1AtCylinderOutline]}, {tx[Edge1OnRLower], HeightAbove(Edge1OnRLower, 3)});
     Line({tx[BarOnCylinderUpper], ty[BarOnCylinderUpper]}, {tx[BarOnCylinderUpper], tz[BarOnCylinderUpper]});
@@ -469,7 +470,7 @@ void Step12() {
     Line({tx[BarOnCylinderLower], ty[BarOnCylinderLower]}, {tx[Edge2OnR4Lower], HeightAbove(Edge2OnR4Lower, 2.25)});
     GlassCylinder();
     WholeEllipseArc(R2, 5.1);
-    EArc(R2, 3.25, SlopeToBarOnCylinderLower, SlopeToBarOnCylinderUpper, 3);
+    EllipseArcAt(R2, 3.25, SlopeToBarOnCylinderLower, SlopeToBarOnCylinderUpper, 3);
     WholeEllipseArc(R3, 5.1);
     CentreMarks();
     Text12_15Page1();

@@ -86,18 +86,18 @@ double BossEndShare, HoleEllipseSlope;
 bool NearBoreMeets = true, FarBoreMeets = true;
 double NearArmOnBossY, FarArmOnBossY, FarEndOnArmY, SlitHoleY;
 
-void DLine(double x1, double y1, double x2, double y2) { DrawLine(DevX(x1), DevY(y1), DevX(x2), DevY(y2)); }
-void DRect(double x1, double y1, double x2, double y2) { DrawRectangle(DevX(x1), DevY(y1), DevX(x2), DevY(y2)); }
-void DCircle(double x, double y, double r) {
+void DesignLine(double x1, double y1, double x2, double y2) { DrawLine(DevX(x1), DevY(y1), DevX(x2), DevY(y2)); }
+void DesignRect(double x1, double y1, double x2, double y2) { DrawRectangle(DevX(x1), DevY(y1), DevX(x2), DevY(y2)); }
+void DesignCircle(double x, double y, double r) {
     EllipseOutline({static_cast<double>(DevX(x)), static_cast<double>(DevY(y))}, r * ScaleY);
 }
-void DPolyline(std::initializer_list<double> xy) {
+void DesignPolyline(std::initializer_list<double> xy) {
     const double* p = xy.begin();
     PathFrom(PixelPt(DevX(p[0]), DevY(p[1])));
     for (size_t i = 2; i + 1 < xy.size(); i += 2) PathTo(PixelPt(DevX(p[i]), DevY(p[i + 1])));
 }
-void DFigure(std::initializer_list<double> xy) {
-    DPolyline(xy);
+void DesignFigure(std::initializer_list<double> xy) {
+    DesignPolyline(xy);
     CloseClipFigure();
 }
 
@@ -106,67 +106,67 @@ void ForkViews() {
     const double sx = ScaleX, sy = ScaleY;
     const double armMeetsBossY = ArmMeetsBossY();
     Select(ThickPen(DarkBlue));
-    DRect(X0 - 20 * K, 254, XB, YB);
-    DRect(X0, 30, X0 + W, armMeetsBossY);
+    DesignRect(X0 - 20 * K, 254, XB, YB);
+    DesignRect(X0, 30, X0 + W, armMeetsBossY);
     Select(ThinPen(White));
-    DRect(XC - S, YS, XC + S, YB + 5);
+    DesignRect(XC - S, YS, XC + S, YB + 5);
     Select(ThickPen(DarkBlue));
-    DLine(X0, LedgeY, X0 + W, LedgeY);
-    DLine(XC - S, YB - 1, XC - S, YS);
-    DLine(XC + S, YB - 1, XC + S, YS);
+    DesignLine(X0, LedgeY, X0 + W, LedgeY);
+    DesignLine(XC - S, YB - 1, XC - S, YS);
+    DesignLine(XC + S, YB - 1, XC + S, YS);
     DrawArc(CurveBox::AboutDesign({XC, YS}, S, S), Dev(XC + S, YS), Dev(XC - S, YS));
     // Side view.
-    DPolyline({SideViewLeft, armMeetsBossY, SideViewLeft, 30, SideViewLeft + 1.5 * R - 10 * K, 30,
-               SideViewLeft + 1.5 * R - 10 * K, LedgeY, SideViewLeft + 1.5 * R, LedgeY, SideViewLeft + 1.5 * R,
-               armMeetsBossY});
+    DesignPolyline({SideViewLeft, armMeetsBossY, SideViewLeft, 30, SideViewLeft + 1.5 * R - 10 * K, 30,
+                    SideViewLeft + 1.5 * R - 10 * K, LedgeY, SideViewLeft + 1.5 * R, LedgeY, SideViewLeft + 1.5 * R,
+                    armMeetsBossY});
     DrawCircle(DevX(BossX), DevY(BossY), R * sy);
-    DCircle(BossX, BossY, Rh);
+    DesignCircle(BossX, BossY, Rh);
     // The plate's holes and the right lug's bore in section.
     for (double x : {LeftHoleX, RightHoleX})
-        for (double y : {UpperHoleY, LowerHoleY}) DCircle(x, y, Rp);
-    DLine(XC + S, 318 - Rh, XB, 318 - Rh);
-    DLine(XC + S, 318 + Rh, XB, 318 + Rh);
-    DLine(SideViewLeft, UpperHoleY - Rp, SideViewLeft + 1.5 * R - 10 * K, UpperHoleY - Rp);
-    DLine(SideViewLeft, UpperHoleY + Rp, SideViewLeft + 1.5 * R - 10 * K, UpperHoleY + Rp);
+        for (double y : {UpperHoleY, LowerHoleY}) DesignCircle(x, y, Rp);
+    DesignLine(XC + S, 318 - Rh, XB, 318 - Rh);
+    DesignLine(XC + S, 318 + Rh, XB, 318 + Rh);
+    DesignLine(SideViewLeft, UpperHoleY - Rp, SideViewLeft + 1.5 * R - 10 * K, UpperHoleY - Rp);
+    DesignLine(SideViewLeft, UpperHoleY + Rp, SideViewLeft + 1.5 * R - 10 * K, UpperHoleY + Rp);
     // The local sections, hatched.
     BeginClipPath();
-    DFigure({XC + S, armMeetsBossY + 2, XC + S + 22 * K, 318 - Rh - 5 * K, XB, armMeetsBossY - 5 * K, XB, 318 - Rh,
-             XC + S, 318 - Rh, XC + S, armMeetsBossY + 2 * K});
-    DRect(XC + S, 318 + Rh, XB, YB);
-    DRect(SideViewLeft, UpperHoleY - Rp, 374, 30);
-    DFigure({SideViewLeft, UpperHoleY + Rp, 374, UpperHoleY + Rp, 374, UpperHoleY + Rp + 10 * K, SideViewLeft + R,
-             UpperHoleY + Rp + 15 * K, SideViewLeft, UpperHoleY + Rp + 12 * K});
+    DesignFigure({XC + S, armMeetsBossY + 2, XC + S + 22 * K, 318 - Rh - 5 * K, XB, armMeetsBossY - 5 * K, XB, 318 - Rh,
+                  XC + S, 318 - Rh, XC + S, armMeetsBossY + 2 * K});
+    DesignRect(XC + S, 318 + Rh, XB, YB);
+    DesignRect(SideViewLeft, UpperHoleY - Rp, 374, 30);
+    DesignFigure({SideViewLeft, UpperHoleY + Rp, 374, UpperHoleY + Rp, 374, UpperHoleY + Rp + 10 * K, SideViewLeft + R,
+                  UpperHoleY + Rp + 15 * K, SideViewLeft, UpperHoleY + Rp + 12 * K});
     ClipToPath();
     Select(ThinPen(DarkBlue));
     for (int i = 0; i < 250; ++i) DrawLine(0, 8 * i * sy, 8 * i * sx, 0);
     RemoveClip();
     // Break lines.
-    DPolyline({XC + S, armMeetsBossY + 2, XC + S + 22 * K, 318 - Rh - 5 * K, XB, armMeetsBossY - 5});
-    DPolyline({374, UpperHoleY + Rp + 10 * K, SideViewLeft + R, UpperHoleY + Rp + 15 * K, SideViewLeft,
-               UpperHoleY + Rp + 12 * K});
+    DesignPolyline({XC + S, armMeetsBossY + 2, XC + S + 22 * K, 318 - Rh - 5 * K, XB, armMeetsBossY - 5});
+    DesignPolyline({374, UpperHoleY + Rp + 10 * K, SideViewLeft + R, UpperHoleY + Rp + 15 * K, SideViewLeft,
+                    UpperHoleY + Rp + 12 * K});
     // Centre lines.
     Select(AxisPen);
-    DLine(XC, YB + 19, XC, 30 - 11);
-    DLine(X0 - 40, 318, XB + 15, 318);
-    for (double y : {UpperHoleY, LowerHoleY}) DLine(SideViewLeft - 10, y, SideViewLeft + 1.5 * R + 5, y);
-    DLine(BossX - R - 10, 318, BossX + R + 10, 318);
-    DLine(BossX, 318 - R - 10, BossX, 318 + R + 10);
+    DesignLine(XC, YB + 19, XC, 30 - 11);
+    DesignLine(X0 - 40, 318, XB + 15, 318);
+    for (double y : {UpperHoleY, LowerHoleY}) DesignLine(SideViewLeft - 10, y, SideViewLeft + 1.5 * R + 5, y);
+    DesignLine(BossX - R - 10, 318, BossX + R + 10, 318);
+    DesignLine(BossX, 318 - R - 10, BossX, 318 + R + 10);
     // Short marks.
     Select(ThinPen(Black));
-    DLine(XC - S - 5, YS, XC + S + 5, YS);
+    DesignLine(XC - S - 5, YS, XC + S + 5, YS);
     for (double x : {LeftHoleX, RightHoleX})
         for (double y : {UpperHoleY, LowerHoleY}) {
-            DLine(x - Rp - 3, y, x + Rp + 3, y);
-            DLine(x, y - Rp - 3, x, y + Rp + 3);
+            DesignLine(x - Rp - 3, y, x + Rp + 3, y);
+            DesignLine(x, y - Rp - 3, x, y + Rp + 3);
         }
 }
 
 void AxisIcon() {
     const double ox = 600, d = 55 / std::sqrt(8.0);
     Select(ThickPen(Black));
-    DLine(ox, 80, ox + 55, 80);
-    DLine(ox, 80, ox, 80 - 55);
-    DLine(ox, 80, ox - d, 80 + d);
+    DesignLine(ox, 80, ox + 55, 80);
+    DesignLine(ox, 80, ox, 80 - 55);
+    DesignLine(ox, 80, ox - d, 80 + d);
     SelectTextColour(BlackText);
     SelectFont(0, Trunc(15 * ScaleY), 0, 0);
     TextAt(DevX(ox + 5), DevY(75 - 55), "Z");

@@ -15,7 +15,7 @@ short SelectedCell = 0, PartnerCell = 0;
 
 namespace {
 
-void DLine(double x1, double y1, double x2, double y2) { DrawLine(DevX(x1), DevY(y1), DevX(x2), DevY(y2)); }
+void DesignLine(double x1, double y1, double x2, double y2) { DrawLine(DevX(x1), DevY(y1), DevX(x2), DevY(y2)); }
 
 // ------------------------------------------------------------ question 1
 struct Statement {
@@ -95,11 +95,11 @@ void Question1() {
 // A small white circle of radius 3 (device 3 ScaleY) at a design point.
 void Knot(double x, double y) { DrawCircle(DevX(x), DevY(y), 3 * ScaleY); }
 void LeaderTo(double x0, double y0, double x1, double y1, double x2, double y2) {
-    DLine(x0, y0, x1, y1);
+    DesignLine(x0, y0, x1, y1);
     PathTo(PixelPt(DevX(x2), DevY(y2)));
 }
 void AxisWithKnots(double x1, double y1, double x2, double y2) {
-    DLine(x1, y1, x2, y2);
+    DesignLine(x1, y1, x2, y2);
     Knot(x1, y1);
     Knot(x2, y2);
 }
@@ -126,8 +126,8 @@ void NamedEllipse(int f) {
         ends[3][1] = minorAxisEnds.a.y;
     }
     Select(ThickPen(Red));
-    DLine(ends[0][0], ends[0][1], ends[1][0], ends[1][1]);
-    DLine(ends[2][0], ends[2][1], ends[3][0], ends[3][1]);
+    DesignLine(ends[0][0], ends[0][1], ends[1][0], ends[1][1]);
+    DesignLine(ends[2][0], ends[2][1], ends[3][0], ends[3][1]);
     Select(ThinPen(Black));
     Select(ColorBrush(White));
     if (f == 0) {

@@ -44,11 +44,11 @@ void FullEllipseAt(Pt centre, double a, double b) {
     DrawArc(CurveBox::AboutDesign(centre, a, b), Dev(centre.x, centre.y - b), Dev(centre.x, centre.y - b));
 }
 // The 12-gon of an ellipse of semi-axes a, b whose a-axis has slope k.
-void Gon(Pt centre, double a, double b, double k) {
+void Dodecagon(Pt centre, double a, double b, double k) {
     DrawPointPathScaled(EllipsePoints(centre.x, centre.y, a, b, k, 6));
 }
 // Its sides from the first corner after the a-axis end to the fifth.
-void HalfGon(Pt centre, double a, double b, double k) {
+void HalfDodecagon(Pt centre, double a, double b, double k) {
     DrawPointPathScaled(&EllipsePoints(centre.x, centre.y, a, b, k, 6)[1], 5);
 }
 
@@ -140,7 +140,7 @@ void Isometry(short mode) {
     PolylineThrough({Pr.Project(20, -15, 55), W6(), W2()});
     Boss(A, B);
     const Pt h1 = PointH1();
-    Gon(h1, a + 1, b + 1, k);
+    Dodecagon(h1, a + 1, b + 1, k);
     // The removed block, wiped in the cell's ground colour.
     CutQ = h1 - a * Pr.ex;
     if (mode == 1) SelectTempPen(TemporaryPen, PS_SOLID, 1, 10551295);
@@ -148,8 +148,8 @@ void Isometry(short mode) {
     DrawRectangle(DevX(CutQ.x), DevY(CutQ.y), DevX(h1.x + 1), DevY(Pr.Project(20, 0, 55).y));
     if (mode == 1) ReleaseTempPen(TemporaryPen, ThickPen(Black));
     Select(ThickPen(Black));
-    HalfGon(H1b(), a, b, k);
-    Gon(PointH2(), a, b, k);
+    HalfDodecagon(H1b(), a, b, k);
+    Dodecagon(PointH2(), a, b, k);
     VerticalFace();
     HorizontalFace();
     HatchInside(VerticalFace, SlantHatch);
@@ -186,10 +186,10 @@ void Dimetry() {
     Seg(B3(), B2());
     PolylineThrough({W5(), W6(), W2()});
     Boss(A, B);
-    Gon(PointH1(), a, b, k);
-    HalfGon(H1b(), a, b, k);
-    Gon(PointH2(), a, b, k);
-    HalfGon(H2b(), a, b, k);
+    Dodecagon(PointH1(), a, b, k);
+    HalfDodecagon(H1b(), a, b, k);
+    Dodecagon(PointH2(), a, b, k);
+    HalfDodecagon(H2b(), a, b, k);
     Select(AxisPen);
     const Pt s1 = PointS1();
     SegmentAlong(s1, Pr.ex, 20 * m + 5, 20 * m + 5);
