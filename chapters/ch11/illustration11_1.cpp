@@ -41,18 +41,18 @@ void ArrowLeader(const Pt& from, const Pt& elbow, const Pt& shelf, const Pt& tip
 // A leader from a circle's centre out along the direction of deg degrees:
 // its elbow at design distance reach, its head on the circle of radius r
 // (design units, times rs on both axes).
-Pt RadiusLeader(const Pt& c, double deg, double reach, double r, double rs) {
+Pt RadiusLeader(const Pt& centre, double deg, double reach, double r, double rs) {
     const double u = std::cos(Radians(deg)), w = -std::sin(Radians(deg));
-    const Pt elbow = {c.x + Sx(reach * u), c.y + Sy(reach * w)};
-    const Pt tip = {c.x + r * rs * u, c.y + r * rs * w};
-    ArrowLeader(c, elbow, MovedBy(elbow, -25, 0), tip, (tip.y - c.y) / (tip.x - c.x), 0);
+    const Pt elbow = {centre.x + Sx(reach * u), centre.y + Sy(reach * w)};
+    const Pt tip = {centre.x + r * rs * u, centre.y + r * rs * w};
+    ArrowLeader(centre, elbow, MovedBy(elbow, -25, 0), tip, (tip.y - centre.y) / (tip.x - centre.x), 0);
     return elbow;
 }
 // The centre cross of a circle: half lengths hx across and hy up and down.
-void CentreMark(const Pt& c, double hx, double hy) {
+void CentreMark(const Pt& centre, double hx, double hy) {
     Select(ThinPen(Black));
-    DrawLine(c.x - Sx(hx), c.y, c.x + Sx(hx), c.y);
-    DrawLine(c.x, c.y - Sy(hy), c.x, c.y + Sy(hy));
+    DrawLine(centre.x - Sx(hx), centre.y, centre.x + Sx(hx), centre.y);
+    DrawLine(centre.x, centre.y - Sy(hy), centre.x, centre.y + Sy(hy));
 }
 
 // ------------------------------------------------------------- cylinder

@@ -24,9 +24,9 @@ Pt MirroredRight(const Pt& p) { return {1100 - p.x, p.y}; }
 Pt Low(const Pt& p) { return {p.x, 2 * Ym - p.y}; }
 
 void SmallDot(double x, double y) { DrawCircle(Sx(x), Sy(y), 2 * ScaleY); }
-// The arc about c of radius r counter-clockwise from `from` to `to`.
-void ArcFrom(const Pt& c, double r, const Pt& from, const Pt& to) {
-    DrawArc(CurveBox::AboutDesign(c, r, r), Dev(from), Dev(to));
+// The arc about centre of radius r counter-clockwise from `from` to `to`.
+void ArcFrom(const Pt& centre, double r, const Pt& from, const Pt& to) {
+    DrawArc(CurveBox::AboutDesign(centre, r, r), Dev(from), Dev(to));
 }
 
 // The left end of the arc about the apex of radius r for the half-angle a.

@@ -18,9 +18,9 @@ double SlopeBF, SlopeEF, Hh, Dd, Height, Y0;
 
 enum { A, B, C, D, E };
 
-Pt OnCircleOfRadius(const Pt& c, double r, double k, bool larger) {
-    const Crossings rimCrossings = IntersectLineCircle(c.x, c.y, r, c.x, c.y, k);
-    if (rimCrossings.count == 0) return c;
+Pt OnCircleOfRadius(const Pt& centre, double r, double k, bool larger) {
+    const Crossings rimCrossings = IntersectLineCircle(centre.x, centre.y, r, centre.x, centre.y, k);
+    if (rimCrossings.count == 0) return centre;
     return larger ? Pt{rimCrossings.b.x, rimCrossings.b.y} : Pt{rimCrossings.a.x, rimCrossings.a.y};
 }
 // The corners of the drawing's filled polygons, whole device pixels.

@@ -28,8 +28,8 @@ void BarOverLabel(const Pt& p, double x1, double y, double x2) {
     Select(ThinPen(Black));
     Line(Dev(p.x + x1, p.y + y), Dev(p.x + x2, p.y + y));
 }
-void ArcTo(const Pt& c, double r, const Pt& from, const Pt& to) {
-    DrawArc(CurveBox::AboutDesign(c, r, r), Dev(from), Dev(to));
+void ArcTo(const Pt& centre, double r, const Pt& from, const Pt& to) {
+    DrawArc(CurveBox::AboutDesign(centre, r, r), Dev(from), Dev(to));
 }
 Pt FrontViewOf(int i) { return {P[i].x, FrontY}; }
 Pt ApexFrontView() { return {P[25].x, FrontY - H}; }
@@ -69,9 +69,9 @@ Pt CirclesMeet(const Pt& a, const Pt& b, double r) {
     if (circleCrossings.count == 0) return a;
     return {circleCrossings.a.x, circleCrossings.a.y};
 }
-Pt OnCircleThrough(const Pt& c, double r, const Pt& through, double k, bool larger) {
-    const Crossings rimCrossings = IntersectLineCircle(c.x, c.y, r, through.x, through.y, k);
-    if (rimCrossings.count == 0) return c;
+Pt OnCircleThrough(const Pt& centre, double r, const Pt& through, double k, bool larger) {
+    const Crossings rimCrossings = IntersectLineCircle(centre.x, centre.y, r, through.x, through.y, k);
+    if (rimCrossings.count == 0) return centre;
     return larger ? Pt{rimCrossings.b.x, rimCrossings.b.y} : Pt{rimCrossings.a.x, rimCrossings.a.y};
 }
 

@@ -33,20 +33,21 @@ void LineToP(const Pt& p) { PathTo({p.x, p.y}); }
 
 // E(r) at a level: the ellipse of semi-axes 1.22 r and 0.71 r, whole or an
 // arc between slopes.
-void EllipseAt(const Pt& c, double r) { EllipseOutline({c.x, c.y}, Sx(1.22 * r), Sy(0.71 * r)); }
-void ArcAt(const Pt& c, double r, double k1, double k2, int which) {
-    DrawEllipseArcBetweenSlopes(c.x, c.y, Sx(1.22 * r), Sy(0.71 * r), k1, k2, which);
+void EllipseAt(const Pt& centre, double r) { EllipseOutline({centre.x, centre.y}, Sx(1.22 * r), Sy(0.71 * r)); }
+void ArcAt(const Pt& centre, double r, double k1, double k2, int which) {
+    DrawEllipseArcBetweenSlopes(centre.x, centre.y, Sx(1.22 * r), Sy(0.71 * r), k1, k2, which);
 }
-// The two ends of the segment through c along slope k, at device distance s.
-void Ends(const Pt& c, double k, double s, Pt& a, Pt& b) {
-    const Crossings rimCrossings = IntersectLineCircle(c.x, c.y, s, c.x, c.y, k);
+// The two ends of the segment through `middle` along slope k, at device distance s.
+void Ends(const Pt& middle, double k, double s, Pt& a, Pt& b) {
+    const Crossings rimCrossings = IntersectLineCircle(middle.x, middle.y, s, middle.x, middle.y, k);
     a = {rimCrossings.a.x, rimCrossings.a.y};
     b = {rimCrossings.b.x, rimCrossings.b.y};
 }
-// Where the line through p of slope k meets E(r) at c: the point of
+// Where the line through p of slope k meets E(r) at centre: the point of
 // smaller y first.
-void MeetEllipse(const Pt& c, double r, const Pt& p, double k, Pt& a, Pt& b) {
-    const Crossings ellipseCrossings = IntersectLineEllipse(c.x, c.y, Sx(1.22 * r), Sy(0.71 * r), p.x, p.y, k);
+void MeetEllipse(const Pt& centre, double r, const Pt& p, double k, Pt& a, Pt& b) {
+    const Crossings ellipseCrossings = IntersectLineEllipse(centre.x, centre.y, Sx(1.22 * r), Sy(0.71 * r), p.x, p.y,
+                                                            k);
     a = {ellipseCrossings.a.x, ellipseCrossings.a.y};
     b = {ellipseCrossings.b.x, ellipseCrossings.b.y};
 }

@@ -183,7 +183,7 @@ void StoreAt(int n, double x, double y) {
 void CircleArc(int n, double r, double k1, double k2, int which) {
     DrawCircleArcBetweenSlopes(tx[n], ty[n], r * ScaleY, k1, k2, which);
 }
-double SlopeTo(int c, double x, double y) { return (y - ty[c]) / (x - tx[c]); }
+double SlopeTo(int centre, double x, double y) { return (y - ty[centre]) / (x - tx[centre]); }
 
 void Clear() {
     const double sx = ScaleX, sy = ScaleY;
@@ -205,10 +205,10 @@ void ForkBlock() {
 }
 void ArmMeetsBoss() { Line({tx[NearRight], NearArmOnBossY}, {tx[FarRight], FarArmOnBossY}); }
 // Where the tangent of slope kX touches the circle of radius R about
-// centre c: the first point into a, the second, moved by (dx, dy) pixels,
+// the entry `centre`: the first point into a, the second, moved by (dx, dy) pixels,
 // into b.
-void TangentPointsOfSlope(int c, int a, int b, double dx, double dy) {
-    const Crossings found = EllipsePointsWithSlope(tx[c], ty[c], R * ScaleY, R * ScaleY, XAxisSlope);
+void TangentPointsOfSlope(int centre, int a, int b, double dx, double dy) {
+    const Crossings found = EllipsePointsWithSlope(tx[centre], ty[centre], R * ScaleY, R * ScaleY, XAxisSlope);
     StoreAt(a, found.a.x, found.a.y);
     StoreAt(b, found.b.x + dx, found.b.y + dy);
 }

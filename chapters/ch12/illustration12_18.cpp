@@ -224,8 +224,8 @@ void Deal(int base) {
     }
 }
 
-double CellX(int c) { return Answers.pictureLeft[c] / ScaleX; }
-double CellY(int c) { return Answers.pictureTop[c] / ScaleY; }
+double CellX(int cell) { return Answers.pictureLeft[cell] / ScaleX; }
+double CellY(int cell) { return Answers.pictureTop[cell] / ScaleY; }
 
 void Question3() {
     Deal(16);

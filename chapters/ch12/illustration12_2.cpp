@@ -108,13 +108,13 @@ const Pt FootOffset[3][4] = {{{-6, 4}, {-6, 4}, {-20, -27}, {-6, 4}},
 void PolylineStep() {
     const int i = VertexNo;
     const double k = L / D;
-    const double* c = Vertex[i];
+    const double* vertex = Vertex[i];
     Pt& p1 = Poly[i][0];
     Pt& p2 = Poly[i][1];
     Pt& p3 = Poly[i][2];
-    p1 = {O.x + c[0] * k * DirX.x, O.y + c[0] * k * DirX.y};
-    p2 = {p1.x + c[1] * UnitY * k * DirY.x, p1.y + c[1] * UnitY * k * DirY.y};
-    p3 = {p2.x, p2.y - c[2] * k};
+    p1 = {O.x + vertex[0] * k * DirX.x, O.y + vertex[0] * k * DirX.y};
+    p2 = {p1.x + vertex[1] * UnitY * k * DirY.x, p1.y + vertex[1] * UnitY * k * DirY.y};
+    p3 = {p2.x, p2.y - vertex[2] * k};
     Select(ThickPen(DarkGreen));
     Path({Dev(p1), Dev(p2), {Sx(p3.x), Sy(p3.y)}});
     Select(ThinPen(Red));

@@ -32,10 +32,10 @@ void BlueDots(std::initializer_list<Pt> pts) {
     for (const Pt& p : pts) DrawCircle(p.x, p.y, 3 * ScaleY);
 }
 
-// The ends of the segment through c along slope k of half-length s: the
+// The ends of the segment through `middle` along slope k of half-length s: the
 // end of smaller x first.
-void SegmentOfLength(const Pt& c, double k, double s, Pt& left, Pt& right) {
-    const Crossings leftAndRight = IntersectLineCircle(c.x, c.y, s, c.x, c.y, k);
+void SegmentOfLength(const Pt& middle, double k, double s, Pt& left, Pt& right) {
+    const Crossings leftAndRight = IntersectLineCircle(middle.x, middle.y, s, middle.x, middle.y, k);
     left = {leftAndRight.a.x, leftAndRight.a.y};
     right = {leftAndRight.b.x, leftAndRight.b.y};
 }
@@ -201,8 +201,8 @@ void Step13() {
     Select(ColorBrush(White));
     DrawRectangle(0, 0, Trunc(400 * ScaleX), Trunc(Yend.y + 20 * ScaleY));
     for (int j = 0; j < 180; ++j) {
-        const int c = Trunc(0.425 * j);
-        SelectTempPen(SecondTemporaryPen, PS_SOLID, 2, RGB(232 - c, 228 - c, 231 - c));
+        const int shade = Trunc(0.425 * j);
+        SelectTempPen(SecondTemporaryPen, PS_SOLID, 2, RGB(232 - shade, 228 - shade, 231 - shade));
         const double a = Radians(j);
         const double x = O.x + HoleA() * std::cos(a), y = O.y - HoleB() * std::sin(a);
         DrawLine(x, y, x, y + 30 * ScaleY);

@@ -31,21 +31,21 @@ double A, B, Ah, Bh, SlopeQ1ToEdge13, SlopeQ1ToEdge12, SlopeQ3ToEdge13, SlopeQ3T
 
 Pt BelowByThickness(const Pt& p) { return {p.x, p.y + Thick}; }
 
-// The tangent point of slope k on the circle or ellipse about c: the upper
+// The tangent point of slope k on the circle or ellipse about centre: the upper
 // or the lower one.
-Pt Touch(const Pt& c, double a, double b, double k, bool upper) {
-    const Crossings tangentPoints = EllipsePointsWithSlope(c.x, c.y, a, b, k);
+Pt Touch(const Pt& centre, double a, double b, double k, bool upper) {
+    const Crossings tangentPoints = EllipsePointsWithSlope(centre.x, centre.y, a, b, k);
     return upper ? Pt{tangentPoints.a.x, tangentPoints.a.y} : Pt{tangentPoints.b.x, tangentPoints.b.y};
 }
 
-void Fillet(const Pt& c) { EllipseOutline({c.x, c.y}, A, B); }
-void Hole(const Pt& c) { EllipseOutline({c.x, c.y}, Ah, Bh); }
-void Arc(const Pt& c, double from, double to, int which) {
-    DrawEllipseArcBetweenSlopes(c.x, c.y, A, B, from, to, which);
+void Fillet(const Pt& centre) { EllipseOutline({centre.x, centre.y}, A, B); }
+void Hole(const Pt& centre) { EllipseOutline({centre.x, centre.y}, Ah, Bh); }
+void Arc(const Pt& centre, double from, double to, int which) {
+    DrawEllipseArcBetweenSlopes(centre.x, centre.y, A, B, from, to, which);
 }
-void EraseFillet(const Pt& c) {
+void EraseFillet(const Pt& centre) {
     Select(ThickPen(White));
-    Fillet(c);
+    Fillet(centre);
 }
 
 void SetFillets() {

@@ -30,9 +30,9 @@ void SetSectionModel() {
     Two1 = {XM, O1.y + R};
 }
 
-void CentreLinesAbout(const Pt& c) {
-    DrawLine(c.x - R - 10 * ScaleX, c.y, c.x + R + 10 * ScaleX, c.y);
-    DrawLine(c.x, c.y - R - 10 * ScaleY, c.x, c.y + R + 10 * ScaleY);
+void CentreLinesAbout(const Pt& centre) {
+    DrawLine(centre.x - R - 10 * ScaleX, centre.y, centre.x + R + 10 * ScaleX, centre.y);
+    DrawLine(centre.x, centre.y - R - 10 * ScaleY, centre.x, centre.y + R + 10 * ScaleY);
 }
 
 void Step0() {
