@@ -390,11 +390,11 @@ void Text12_3Page2() {
     const RunLine& minor = Page2Lines[11];
     const char* b2 = minor.runs.begin()[0].text;
     const char* value = minor.runs.begin()[1].text;
-    const char* equalB1B3 = ",  b   =  b   =";
+    const char* b13 = ",  b   =  b   =";
     const double b2X = LineX(minor.x, 0);
     const double valueX = TextInk(Font('I'), b2X, b2).right + 7 * Sx() - TextInk(Font('N'), 0, value).left;
-    const double equalB1B3X = PieceAfterText(Font('N'), valueX, value, "=", Font('I'), equalB1B3, Sy(312), 1);
-    PieceAfterText(Font('I'), equalB1B3X, equalB1B3, "=", Font('N'), "0.35 R.", Sy(312), 7);
+    const double b13X = PieceAfterText(Font('N'), valueX, value, "=", Font('I'), b13, Sy(312), 1);
+    PieceAfterText(Font('I'), b13X, b13, "=", Font('N'), "0.35 R.", Sy(312), 7);
     PrintPage(Page2Rest);
     DegreeRingOfLine(Page2Lines[1], "97");
     DegreeRingOfLine(Page2Lines[1], "97  10 ', 131");
@@ -403,7 +403,7 @@ void Text12_3Page2() {
     Subs(Page2Lines[5], "k", {"y"}, 153);
     Subs(Page2Lines[9], "a", {"1", "2", "3"}, 249);
     Subs(Page2Lines[11], "b", {"2"}, 322);
-    SubscriptsAfterEach({Font('I'), equalB1B3X, equalB1B3}, "b", Font('S'), {"1", "3"}, Sy(322));
+    SubscriptsAfterEach({Font('I'), b13X, b13}, "b", Font('S'), {"1", "3"}, Sy(322));
     static const double AX[3] = {510, 600, 690}, SX[3] = {535, 625, 715}, OX[3] = {554, 644, 734};
     PerpendicularRow({AX, 262}, {SX, 280}, {OX, 265}, 0);
 }
