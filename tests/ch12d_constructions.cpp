@@ -71,8 +71,7 @@ TEST(Illustration12_12, QuarterCutHatchedInsideItsFaces) {
              [&] {
                  ASSERT_EQ(StepIndex, 30);
                  int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
-                 for (int c = 1; c <= 17; ++c) {
-                     const POINT p = housing::CutCorners[c];
+                 for (const POINT& p : housing::CutCorners.All()) {
                      x0 = std::min(x0, int(p.x)), x1 = std::max(x1, int(p.x));
                      y0 = std::min(y0, int(p.y)), y1 = std::max(y1, int(p.y));
                  }
@@ -85,7 +84,7 @@ TEST(Illustration12_12, QuarterCutHatchedInsideItsFaces) {
                  EXPECT_EQ(outside, 0);
                  // The removed part of the face X = 200's top edge, between
                  // the cut (C14) and the corner U12.
-                 const double cx = housing::CutCorners[14].x, cy = housing::CutCorners[14].y;
+                 const double cx = housing::CutCorners.X200Y70Z90.x, cy = housing::CutCorners.X200Y70Z90.y;
                  int black = 0;
                  for (double t = 0.15; t < 0.55; t += 0.02) {  // short of where C13-C5 crosses it
                      const int x = Trunc(cx + t * (tx[12] - cx)), y = Trunc(cy + t * (tz[12] - cy));

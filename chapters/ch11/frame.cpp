@@ -3,12 +3,13 @@
 #include "kit/kit.h"
 
 Pt OnMarkCircle(const Pt& v, double k, bool larger) {
-    const Crossings onCircle = IntersectLineCircle(v, 13 * ScaleY, v, k);
-    if (onCircle.count == 0) return v;
-    return larger ? Pt{onCircle.b.x, onCircle.b.y} : Pt{onCircle.a.x, onCircle.a.y};
+    const Crossings markCrossings = IntersectLineCircle(v, 13 * ScaleY, v, k);
+    if (markCrossings.count == 0) return v;
+    return larger ? Pt{markCrossings.b.x, markCrossings.b.y} : Pt{markCrossings.a.x, markCrossings.a.y};
 }
 
-void StrokesAbout(const Pt& c, std::initializer_list<double> xy) {
+void StrokesAbout(const Pt& centre, std::initializer_list<double> xy) {
     const double* p = xy.begin();
-    for (std::size_t i = 0; i + 3 < xy.size(); i += 4) Line(MovedBy(c, p[i], p[i + 1]), MovedBy(c, p[i + 2], p[i + 3]));
+    for (std::size_t i = 0; i + 3 < xy.size(); i += 4)
+        Line(MovedBy(centre, p[i], p[i + 1]), MovedBy(centre, p[i + 2], p[i + 3]));
 }

@@ -12,4 +12,4 @@ Pt OnMarkCircle(const Pt& v, double k, bool larger);
 
 // Strokes in the current pen about c: each four numbers of xy are the design
 // offsets of one stroke's ends from c.
-void StrokesAbout(const Pt& c, std::initializer_list<double> xy);
+void StrokesAbout(const Pt& centre, std::initializer_list<double> xy);

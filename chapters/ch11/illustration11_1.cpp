@@ -41,18 +41,18 @@ void ArrowLeader(const Pt& from, const Pt& elbow, const Pt& shelf, const Pt& tip
 // A leader from a circle's centre out along the direction of deg degrees:
 // its elbow at design distance reach, its head on the circle of radius r
 // (design units, times rs on both axes).
-Pt RadiusLeader(const Pt& c, double deg, double reach, double r, double rs) {
+Pt RadiusLeader(const Pt& centre, double deg, double reach, double r, double rs) {
     const double u = std::cos(Radians(deg)), w = -std::sin(Radians(deg));
-    const Pt elbow = {c.x + Sx(reach * u), c.y + Sy(reach * w)};
-    const Pt tip = {c.x + r * rs * u, c.y + r * rs * w};
-    ArrowLeader(c, elbow, MovedBy(elbow, -25, 0), tip, (tip.y - c.y) / (tip.x - c.x), 0);
+    const Pt elbow = {centre.x + Sx(reach * u), centre.y + Sy(reach * w)};
+    const Pt tip = {centre.x + r * rs * u, centre.y + r * rs * w};
+    ArrowLeader(centre, elbow, MovedBy(elbow, -25, 0), tip, (tip.y - centre.y) / (tip.x - centre.x), 0);
     return elbow;
 }
 // The centre cross of a circle: half lengths hx across and hy up and down.
-void CentreMark(const Pt& c, double hx, double hy) {
+void CentreMark(const Pt& centre, double hx, double hy) {
     Select(ThinPen(Black));
-    DrawLine(c.x - Sx(hx), c.y, c.x + Sx(hx), c.y);
-    DrawLine(c.x, c.y - Sy(hy), c.x, c.y + Sy(hy));
+    DrawLine(centre.x - Sx(hx), centre.y, centre.x + Sx(hx), centre.y);
+    DrawLine(centre.x, centre.y - Sy(hy), centre.x, centre.y + Sy(hy));
 }
 
 // ------------------------------------------------------------- cylinder
@@ -85,9 +85,9 @@ void CylinderAndDevelopment() {
     Select(DashedPen(Blue));
     DrawEllipseArcBetweenSlopes(Ob.x, Ob.y, A, B, 0, 0, FirstToSecond);
 
-    const Pt p50 = {Ot.x + A * std::cos(Radians(130)), Ot.y - B * std::sin(Radians(130))};
-    ArrowLeader(p50, MovedBy(p50, -35, -35), MovedBy(p50, -55, -35), p50, 1, 0);
-    const Pt p51 = RadiusLeader(bottom, 155, R + 30, R, ScaleY);
+    const Pt rimArrowTip = {Ot.x + A * std::cos(Radians(130)), Ot.y - B * std::sin(Radians(130))};
+    ArrowLeader(rimArrowTip, MovedBy(rimArrowTip, -35, -35), MovedBy(rimArrowTip, -55, -35), rimArrowTip, 1, 0);
+    const Pt radiusLeaderEnd = RadiusLeader(bottom, 155, R + 30, R, ScaleY);
     CentreMark(bottom, 10, 9);
     CentreMark(lid, 10, 9);
 
@@ -99,8 +99,8 @@ void CylinderAndDevelopment() {
             {xM, yD - H, 14, 6, "R"},
             {xR, yD - H / 2, -20, 0, "H"},
             {Ob.x - A, Sy(415), -22, 0, "H"},
-            {p50.x, p50.y, -50, -55, "R"},
-            {p51.x, p51.y, -20, -20, "R"}});
+            {rimArrowTip.x, rimArrowTip.y, -50, -55, "R"},
+            {radiusLeaderEnd.x, radiusLeaderEnd.y, -20, -20, "R"}});
 }
 
 // ----------------------------------------------------------------- cones
@@ -127,9 +127,9 @@ void Sector() { DrawPie(CurveBox::AboutDevice(V, Rho, Rho), El, Er); }
 
 // The leaders of R on the cone and on the base circle; the end of the
 // second one's elbow for its label.
-Pt ConeRadiusLeaders(Pt* p50) {
-    *p50 = {Ob.x + A * std::cos(Pi / 6), Ob.y + B * std::sin(Pi / 6)};
-    ArrowLeader(*p50, MovedBy(*p50, 35, 35), MovedBy(*p50, 55, 35), *p50, 1, 1);
+Pt ConeRadiusLeaders(Pt* rimArrowTip) {
+    *rimArrowTip = {Ob.x + A * std::cos(Pi / 6), Ob.y + B * std::sin(Pi / 6)};
+    ArrowLeader(*rimArrowTip, MovedBy(*rimArrowTip, 35, 35), MovedBy(*rimArrowTip, 55, 35), *rimArrowTip, 1, 1);
     return RadiusLeader(Cb, 220, R + 40, R, ScaleX);
 }
 
@@ -156,8 +156,8 @@ void ConeAndDevelopment() {
     Select(DashedPen(Blue));
     DrawEllipseArcBetweenSlopes(Ob.x, Ob.y, A, B, -K, K, SecondToSecond);
 
-    Pt p50;
-    const Pt p51 = ConeRadiusLeaders(&p50);
+    Pt rimArrowTip;
+    const Pt radiusLeaderEnd = ConeRadiusLeaders(&rimArrowTip);
     Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(V.x, V.y, Sy(25), -1 / std::tan(Theta), 1 / std::tan(Theta), SecondToFirst);
     CentreMark(Cb, 10, 9);
@@ -168,8 +168,8 @@ void ConeAndDevelopment() {
     Labels(20, 0, 3,
            {{V.x + 0.55 * Rho, V.y, 0, 5, "L"},
             {Ob.x - A, Ob.y - 0.7 * H, 30, 0, "L"},
-            {p50.x, p50.y, 40, 15, "R"},
-            {p51.x, p51.y, -15, -20, "R"}});
+            {rimArrowTip.x, rimArrowTip.y, 40, 15, "R"},
+            {radiusLeaderEnd.x, radiusLeaderEnd.y, -15, -20, "R"}});
     Labels(22, 1, 0, {{V.x, V.y, 0, 23, "b"}, {S.x, S.y, 35, -26, "a"}});
 }
 
@@ -205,11 +205,12 @@ void TruncatedCone() {
     Select(DashedPen(Blue));
     DrawEllipseArcBetweenSlopes(Ob.x, Ob.y, A, B, -K, K, SecondToSecond);
 
-    Pt p50;
-    const Pt p51 = ConeRadiusLeaders(&p50);
-    const Pt p53 = RadiusLeader(cu, 140, 50 + r, r, ScaleX);
-    const Pt p55 = {ou.x + 0.4 * A * std::cos(Pi * 2 / 3), ou.y - 0.4 * B * std::sin(Pi * 2 / 3)};
-    ArrowLeader(p55, MovedBy(p55, -35, -35), MovedBy(p55, -55, -35), p55, 1, 0);
+    Pt rimArrowTip;
+    const Pt radiusLeaderEnd = ConeRadiusLeaders(&rimArrowTip);
+    const Pt smallRadiusLeaderEnd = RadiusLeader(cu, 140, 50 + r, r, ScaleX);
+    const Pt smallRimArrowTip = {ou.x + 0.4 * A * std::cos(Pi * 2 / 3), ou.y - 0.4 * B * std::sin(Pi * 2 / 3)};
+    ArrowLeader(smallRimArrowTip, MovedBy(smallRimArrowTip, -35, -35), MovedBy(smallRimArrowTip, -55, -35),
+                smallRimArrowTip, 1, 0);
     CentreMark(Cb, 10, 9);
     CentreMark(cu, 9, 8);
 
@@ -219,10 +220,10 @@ void TruncatedCone() {
            {{V.x + 0.62 * Rho, V.y, 0, 8, "L - d"},
             {Ob.x - A, Ob.y - 0.45 * H, -15, 0, "L - d"},
             {V.x, V.y, 35, -12, "d"},
-            {p50.x, p50.y, 40, 15, "R"},
-            {p51.x, p51.y, -15, -20, "R"},
-            {p53.x, p53.y, -10, -20, "r"},
-            {p55.x, p55.y, -47, -55, "r"}});
+            {rimArrowTip.x, rimArrowTip.y, 40, 15, "R"},
+            {radiusLeaderEnd.x, radiusLeaderEnd.y, -15, -20, "R"},
+            {smallRadiusLeaderEnd.x, smallRadiusLeaderEnd.y, -10, -20, "r"},
+            {smallRimArrowTip.x, smallRimArrowTip.y, -47, -55, "r"}});
 }
 
 // ------------------------------------------------------------------ cube
@@ -234,19 +235,19 @@ void CubeData() {
     Ey = Sy(125 * 0.5 / std::sqrt(2.0));
     D = {Sx(288), Sy(425)};
 }
-Pt Fo(double i, double j, double k) { return {F.x + i * CubeX - k * Ex, F.y - j * CubeY - k * Ey}; }
+Pt CubePoint(double i, double j, double k) { return {F.x + i * CubeX - k * Ex, F.y - j * CubeY - k * Ey}; }
 
 void CubeBody() {
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
     RectangleBetween(F.x, F.y - CubeY, F.x + CubeX, F.y);
-    Path({F, Fo(0, 0, 1), Fo(0, 1, 1), Fo(1, 1, 1), Fo(1, 1, 0)});
-    Line(Fo(0, 1, 0), Fo(0, 1, 1));
+    Path({F, CubePoint(0, 0, 1), CubePoint(0, 1, 1), CubePoint(1, 1, 1), CubePoint(1, 1, 0)});
+    Line(CubePoint(0, 1, 0), CubePoint(0, 1, 1));
 }
 void CubeHidden() {
     Select(DashedPen(Blue));
-    Path({Fo(0, 0, 1), Fo(1, 0, 1), Fo(1, 1, 1)});
-    Line(Fo(1, 0, 1), Fo(1, 0, 0));
+    Path({CubePoint(0, 0, 1), CubePoint(1, 0, 1), CubePoint(1, 1, 1)});
+    Line(CubePoint(1, 0, 1), CubePoint(1, 0, 0));
 }
 void CubeColumn() {
     Select(ThickPen(DarkBlue));

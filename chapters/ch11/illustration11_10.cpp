@@ -16,25 +16,32 @@ constexpr double Scale = 0.65;
 
 const Pt T = {160, 140}, V = {160, 420};
 constexpr double R = 130;
-double R30, R60, Y30, Y60, L1, Al1, Ap2, L2i, L2o, Al2, Ap3, L3i, L3o, Al3, Ym;
+// The parallels' radii and levels at 30 and 60 degrees; for the cap (1) and
+// the two belts (2, 3): the developed radius L1 or the inner and outer
+// radii, the half-angle of the developed sector, the y of the cone's apex on
+// the axis of the views, and the apex A of the development; the level of
+// the development's equator.
+double R30, R60, Y30, Y60, L1, HalfAngle1, ApexY2, L2Inner, L2Outer, HalfAngle2, ApexY3, L3Inner, L3Outer, HalfAngle3,
+    Ym;
 Pt A1, A2, A3;
-Pt CapL, B2iL, B2oL, B3iL, B3oL;  // the left ends of the arcs; the right ends are their mirrors in x 550
+// The left ends of the developed arcs; the right ends are their mirrors in x 550.
+Pt CapLeft, Belt2InnerLeft, Belt2OuterLeft, Belt3InnerLeft, Belt3OuterLeft;
 
 Pt MirroredRight(const Pt& p) { return {1100 - p.x, p.y}; }
 Pt Low(const Pt& p) { return {p.x, 2 * Ym - p.y}; }
 
 void SmallDot(double x, double y) { DrawCircle(Sx(x), Sy(y), 2 * ScaleY); }
-// The arc about c of radius r counter-clockwise from `from` to `to`.
-void ArcFrom(const Pt& c, double r, const Pt& from, const Pt& to) {
-    DrawArc(CurveBox::AboutDesign(c, r, r), Dev(from), Dev(to));
+// The arc about centre of radius r counter-clockwise from `from` to `to`.
+void ArcFrom(const Pt& centre, double r, const Pt& from, const Pt& to) {
+    DrawArc(CurveBox::AboutDesign(centre, r, r), Dev(from), Dev(to));
 }
 
 // The left end of the arc about the apex of radius r for the half-angle a.
 Pt LeftEnd(const Pt& apex, double r, double a) {
     const double k = -1 / std::tan(a);
-    const Crossings onCircle = IntersectLineCircle(apex, r, apex, k);
-    if (onCircle.count == 0) return apex;
-    return {onCircle.a.x, onCircle.a.y};
+    const Crossings arcEnds = IntersectLineCircle(apex, r, apex, k);
+    if (arcEnds.count == 0) return apex;
+    return {arcEnds.a.x, arcEnds.a.y};
 }
 
 struct Lab {
@@ -68,13 +75,13 @@ void Data() {
 
 void Cap() {
     L1 = Scale * std::sqrt(R60 * R60 + (R - R * std::sin(Pi / 3)) * (R - R * std::sin(Pi / 3)));
-    Al1 = Pi * Scale * R60 / L1;
+    HalfAngle1 = Pi * Scale * R60 / L1;
     A1 = {550, 150};
-    CapL = LeftEnd(A1, L1, Al1);
+    CapLeft = LeftEnd(A1, L1, HalfAngle1);
     Select(ThickPen(Red));
-    ArcFrom(A1, L1, CapL, MirroredRight(CapL));
-    Line(Dev(A1), Dev(CapL));
-    Line(Dev(A1), Dev(MirroredRight(CapL)));
+    ArcFrom(A1, L1, CapLeft, MirroredRight(CapLeft));
+    Line(Dev(A1), Dev(CapLeft));
+    Line(Dev(A1), Dev(MirroredRight(CapLeft)));
     Path({Dev(V.x, V.y - R), Dev(V.x - R60, Y60), Dev(V.x + R60, Y60), Dev(V.x, V.y - R)});
     Select(ThinPen(Black));
     Path({Dev(V.x + 0.4 * R60, Y60), Dev(V.x + 0.4 * R60 + 20, Y60 - 30), Dev(V.x + 0.6 * R60 + 38, Y60 - 30)});
@@ -104,28 +111,28 @@ void RingArcs(const Pt& apex, double li, double lo, const Pt& inL, const Pt& out
 }
 
 void Belt2() {
-    Ap2 = Y30 + R30 * (Y60 - Y30) / (R30 - R60);
-    L2i = Scale * std::sqrt(R60 * R60 + (Ap2 - Y60) * (Ap2 - Y60));
-    L2o = Scale * std::sqrt(R30 * R30 + (Ap2 - Y30) * (Ap2 - Y30));
-    Al2 = Pi * Scale * R60 / L2i;
-    A2 = {550, A1.y + L1 - L2i};
-    B2iL = LeftEnd(A2, L2i, Al2);
-    B2oL = LeftEnd(A2, L2o, Al2);
+    ApexY2 = Y30 + R30 * (Y60 - Y30) / (R30 - R60);
+    L2Inner = Scale * std::sqrt(R60 * R60 + (ApexY2 - Y60) * (ApexY2 - Y60));
+    L2Outer = Scale * std::sqrt(R30 * R30 + (ApexY2 - Y30) * (ApexY2 - Y30));
+    HalfAngle2 = Pi * Scale * R60 / L2Inner;
+    A2 = {550, A1.y + L1 - L2Inner};
+    Belt2InnerLeft = LeftEnd(A2, L2Inner, HalfAngle2);
+    Belt2OuterLeft = LeftEnd(A2, L2Outer, HalfAngle2);
     Select(ThinPen(Red));
-    Line(Dev(V.x, Ap2), Dev(V.x + R60, Y60));
+    Line(Dev(V.x, ApexY2), Dev(V.x + R60, Y60));
     Select(AxisPen);
-    Line(Dev(V.x, V.y + R + 10), Dev(V.x, Ap2 - 10));
+    Line(Dev(V.x, V.y + R + 10), Dev(V.x, ApexY2 - 10));
     Select(ThickPen(Red));
-    RingArcs(A2, L2i, L2o, B2iL, B2oL, false);
+    RingArcs(A2, L2Inner, L2Outer, Belt2InnerLeft, Belt2OuterLeft, false);
     Path({Dev(V.x - R60, Y60), Dev(V.x - R30, Y30), Dev(V.x + R30, Y30), Dev(V.x + R60, Y60)});
     Select(ThinPen(Black));
-    SmallDot(V.x, Ap2);
+    SmallDot(V.x, ApexY2);
     SmallDot(V.x + R30, Y30);
-    const Pt e = MirroredRight(B2iL);
+    const Pt e = MirroredRight(Belt2InnerLeft);
     Group(0, 3, 20,
           {{V.x - R30 + 7, Y60 + 5, "L"},
            {V.x + 0.4 * R60, V.y - R60 - 25, "R"},
-           {V.x + 23, Ap2 - 2, "L"},
+           {V.x + 23, ApexY2 - 2, "L"},
            {e.x + 17, e.y - 15, "L"},
            {A2.x + 28, A2.y + 55, "2"},
            {A2.x + 50, A2.y + 55, "R"},
@@ -133,26 +140,26 @@ void Belt2() {
     Group(1, 0, 20, {{A2.x + 38, A2.y + 55, "p"}});
     Group(0, 0, 14,
           {{V.x + 0.4 * R60 + 10, V.y - R60 - 15, "2"},
-           {V.x + 33, Ap2 + 8, "1"},
+           {V.x + 33, ApexY2 + 8, "1"},
            {A2.x + 60, A2.y + 65, "2"},
            {e.x + 101, e.y + 25, "1"}});
 }
 
 void Belt3() {
-    Ap3 = V.y + R * (Y30 - V.y) / (R - R30);
-    L3i = Scale * std::sqrt(R30 * R30 + (Ap3 - Y30) * (Ap3 - Y30));
-    L3o = Scale * std::sqrt(R * R + (Ap3 - V.y) * (Ap3 - V.y));
-    Al3 = Pi * Scale * R30 / L3i;
-    A3 = {550, A2.y + L2o - L3i};
-    B3iL = LeftEnd(A3, L3i, Al3);
-    B3oL = LeftEnd(A3, L3o, Al3);
-    Ym = A3.y + L3o + 0.5;
+    ApexY3 = V.y + R * (Y30 - V.y) / (R - R30);
+    L3Inner = Scale * std::sqrt(R30 * R30 + (ApexY3 - Y30) * (ApexY3 - Y30));
+    L3Outer = Scale * std::sqrt(R * R + (ApexY3 - V.y) * (ApexY3 - V.y));
+    HalfAngle3 = Pi * Scale * R30 / L3Inner;
+    A3 = {550, A2.y + L2Outer - L3Inner};
+    Belt3InnerLeft = LeftEnd(A3, L3Inner, HalfAngle3);
+    Belt3OuterLeft = LeftEnd(A3, L3Outer, HalfAngle3);
+    Ym = A3.y + L3Outer + 0.5;
     Select(ThickPen(Red));
-    RingArcs(A3, L3i, L3o, B3iL, B3oL, false);
+    RingArcs(A3, L3Inner, L3Outer, Belt3InnerLeft, Belt3OuterLeft, false);
     Path({Dev(V.x - R30, Y30), Dev(V.x - R, V.y), Dev(V.x + R, V.y), Dev(V.x + R30, Y30)});
     Select(ThinPen(Black));
     SmallDot(V.x + R30, Y30);
-    const Pt e = MirroredRight(B3iL);
+    const Pt e = MirroredRight(Belt3InnerLeft);
     Group(0, 3, 20,
           {{V.x - R - 8, V.y - 45, "L"},
            {V.x + 0.4 * R, V.y - 22, "R"},
@@ -164,25 +171,25 @@ void Belt3() {
 
 void RotationAxis(double below) {
     Select(AxisPen);
-    Line(Dev(550, B2oL.y - 10), Dev(550, A3.y + L3o + below));
+    Line(Dev(550, Belt2OuterLeft.y - 10), Dev(550, A3.y + L3Outer + below));
 }
 
 void Mirrored() {
     Select(ThickPen(Teal));
-    const Pt a3 = {550, A3.y + 2 * L3o}, a2 = {550, 2 * Ym - A2.y}, a1 = {550, 2 * Ym - A1.y};
-    RingArcs(a3, L3i, L3o, Low(B3iL), Low(B3oL), true);
-    RingArcs(a2, L2i, L2o, Low(B2iL), Low(B2oL), true);
-    ArcFrom(a1, L1, MirroredRight(Low(CapL)), Low(CapL));
-    Line(Dev(a1), Dev(Low(CapL)));
-    Line(Dev(a1), Dev(MirroredRight(Low(CapL))));
+    const Pt a3 = {550, A3.y + 2 * L3Outer}, a2 = {550, 2 * Ym - A2.y}, a1 = {550, 2 * Ym - A1.y};
+    RingArcs(a3, L3Inner, L3Outer, Low(Belt3InnerLeft), Low(Belt3OuterLeft), true);
+    RingArcs(a2, L2Inner, L2Outer, Low(Belt2InnerLeft), Low(Belt2OuterLeft), true);
+    ArcFrom(a1, L1, MirroredRight(Low(CapLeft)), Low(CapLeft));
+    Line(Dev(a1), Dev(Low(CapLeft)));
+    Line(Dev(a1), Dev(MirroredRight(Low(CapLeft))));
     RotationAxis(230);
     Select(ThinPen(Teal));
     SmallDot(550, Ym);
-    SmallDot(550, a3.y - L3i);
-    SmallDot(550, a2.y - L2i);
+    SmallDot(550, a3.y - L3Inner);
+    SmallDot(550, a2.y - L2Inner);
     Select(ThinPen(Red));
     SmallDot(550, A1.y + L1);
-    SmallDot(550, A2.y + L2o);
+    SmallDot(550, A2.y + L2Outer);
 }
 
 }  // namespace
@@ -233,7 +240,7 @@ void Step3() {
 
 void Step7() {
     RotationAxis(100);
-    Line(Dev(B3oL.x, A3.y + L3o), Dev(MirroredRight(B3oL).x, A3.y + L3o));
+    Line(Dev(Belt3OuterLeft.x, A3.y + L3Outer), Dev(MirroredRight(Belt3OuterLeft).x, A3.y + L3Outer));
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Cap, Belt2, Belt3, Step7, Mirrored};

@@ -11,7 +11,7 @@
 
 namespace {
 
-Pt A, B, C, D, F, E, Cf, Ff, Af, M11, M12, M13, M14;
+Pt A, B, C, D, F, E, Cf, Ff, Af;
 double Half, Side, Y0;
 
 void FrontLabelsOfCF() {
@@ -111,12 +111,13 @@ void Step6() {
     DrawLine(mid.x - Sx(8), F.y, mid.x + Sx(8), F.y);
     const double my = (Cf.y + Af.y) / 2;
     DrawLine(C.x - Sx(8), my + Sy(2), C.x + Sx(8), my - Sy(2));
-    M11 = OnMarkCircle(B, 1, true);
-    M12 = OnMarkCircle(B, -1, false);
-    M13 = OnMarkCircle(M12, 1, true);
-    M14 = {(M11.x + M12.x) / 2 + 0.5 * ScaleX, (M11.y + M12.y) / 2};
-    Path({{M11.x, M11.y}, {M13.x, M13.y}, {M12.x, M12.y}});
-    DrawCircle(M14.x, M14.y, 2 * ScaleY);
+    // The right-angle mark at B: its two ends, its corner and its dot.
+    const Pt markEnd1 = OnMarkCircle(B, 1, true);
+    const Pt markEnd2 = OnMarkCircle(B, -1, false);
+    const Pt markCorner = OnMarkCircle(markEnd2, 1, true);
+    const Pt markDot = {(markEnd1.x + markEnd2.x) / 2 + 0.5 * ScaleX, (markEnd1.y + markEnd2.y) / 2};
+    Path({{markEnd1.x, markEnd1.y}, {markCorner.x, markCorner.y}, {markEnd2.x, markEnd2.y}});
+    DrawCircle(markDot.x, markDot.y, 2 * ScaleY);
     Path({{C.x - Sx(13), Y0}, {C.x - Sx(13), Sy(207)}, {C.x, Sy(207)}});
     DrawCircle(C.x - Sx(6), Sy(213.5), 2 * ScaleY);
     Labels(FloatScaled{20}, 3, {{Af.x, Af.y, 10, -10, "A''"}, {C.x, C.y, 8, -10, "C ' = A'"}});

@@ -11,15 +11,17 @@
 
 namespace {
 
-Pt V[5], F, St, T1, T2, K1, K2, M28, M29, M30, M31, M33, M34, M35, M36, Q, P22, Bf, Ef, Ff, Sf;
-double K2s, K3s, Hh, Dd, Height, Y0;
+Pt V[5], F, St, T1, T2, K1, K2, Q, Bf, Ef, Ff, Sf;
+// Where the face's height h, turned about Q, reaches the level of S'.
+Pt TurnedHeightEnd;
+double SlopeBF, SlopeEF, Hh, Dd, Height, Y0;
 
 enum { A, B, C, D, E };
 
-Pt OnCircleOfRadius(const Pt& c, double r, double k, bool larger) {
-    const Crossings onCircle = IntersectLineCircle(c, r, c, k);
-    if (onCircle.count == 0) return c;
-    return larger ? Pt{onCircle.b.x, onCircle.b.y} : Pt{onCircle.a.x, onCircle.a.y};
+Pt OnCircleOfRadius(const Pt& centre, double r, double k, bool larger) {
+    const Crossings rimCrossings = IntersectLineCircle(centre, r, centre, k);
+    if (rimCrossings.count == 0) return centre;
+    return larger ? Pt{rimCrossings.b.x, rimCrossings.b.y} : Pt{rimCrossings.a.x, rimCrossings.a.y};
 }
 // The corners of the drawing's filled polygons, whole device pixels.
 POINT Corners[20];
@@ -110,28 +112,31 @@ void Step1() {
 }
 
 void Step2() {
-    K2s = (F.y - V[B].y) / (F.x - V[B].x);
-    K3s = (F.y - V[E].y) / (F.x - V[E].x);
-    St = Meet(V[C], -1 / K2s, V[D], -1 / K3s);
+    SlopeBF = (F.y - V[B].y) / (F.x - V[B].x);
+    SlopeEF = (F.y - V[E].y) / (F.x - V[E].x);
+    St = Meet(V[C], -1 / SlopeBF, V[D], -1 / SlopeEF);
     const double r = 90 * ScaleY, m = 13 * ScaleY;
-    T1 = OnCircleOfRadius(St, r, -1 / K2s, true);
-    T2 = OnCircleOfRadius(St, r, -1 / K3s, false);
-    K1 = Meet(V[C], -1 / K2s, V[B], K2s);
-    M28 = OnCircleOfRadius(K1, m, -1 / K2s, false);
-    M29 = OnCircleOfRadius(K1, m, K2s, false);
-    M30 = Meet(M29, -1 / K2s, M28, K2s);
-    M31 = {(K1.x + M30.x) / 2, (K1.y + M30.y) / 2};
-    K2 = Meet(V[D], -1 / K3s, V[E], K3s);
-    M33 = OnCircleOfRadius(K2, m, -1 / K3s, true);
-    M34 = OnCircleOfRadius(K2, m, K3s, true);
-    M35 = Meet(M34, -1 / K3s, M33, K3s);
-    M36 = {(K2.x + M35.x) / 2, (K2.y + M35.y) / 2};
+    T1 = OnCircleOfRadius(St, r, -1 / SlopeBF, true);
+    T2 = OnCircleOfRadius(St, r, -1 / SlopeEF, false);
+    K1 = Meet(V[C], -1 / SlopeBF, V[B], SlopeBF);
+    // The right-angle marks at K1 and K2, the feet of the perpendiculars from
+    // C and D on the fold lines BF and EF: each mark's end on the
+    // perpendicular and on the fold line, its corner and its dot.
+    const Pt markK1OnPerpendicular = OnCircleOfRadius(K1, m, -1 / SlopeBF, false);
+    const Pt markK1OnFold = OnCircleOfRadius(K1, m, SlopeBF, false);
+    const Pt markK1Corner = Meet(markK1OnFold, -1 / SlopeBF, markK1OnPerpendicular, SlopeBF);
+    const Pt markK1Dot = {(K1.x + markK1Corner.x) / 2, (K1.y + markK1Corner.y) / 2};
+    K2 = Meet(V[D], -1 / SlopeEF, V[E], SlopeEF);
+    const Pt markK2OnPerpendicular = OnCircleOfRadius(K2, m, -1 / SlopeEF, true);
+    const Pt markK2OnFold = OnCircleOfRadius(K2, m, SlopeEF, true);
+    const Pt markK2Corner = Meet(markK2OnFold, -1 / SlopeEF, markK2OnPerpendicular, SlopeEF);
+    const Pt markK2Dot = {(K2.x + markK2Corner.x) / 2, (K2.y + markK2Corner.y) / 2};
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Path({M28, M30, {M29.x, M29.y}});
-    DrawCircle(M31.x, M31.y, 2 * ScaleY);
-    Path({M33, M35, {M34.x, M34.y}});
-    DrawCircle(M36.x, M36.y, 2 * ScaleY);
+    Path({markK1OnPerpendicular, markK1Corner, {markK1OnFold.x, markK1OnFold.y}});
+    DrawCircle(markK1Dot.x, markK1Dot.y, 2 * ScaleY);
+    Path({markK2OnPerpendicular, markK2Corner, {markK2OnFold.x, markK2OnFold.y}});
+    DrawCircle(markK2Dot.x, markK2Dot.y, 2 * ScaleY);
     Select(ThinPen(Red));
     Line(T1, V[C]);
     Line(T2, V[D]);
@@ -203,23 +208,27 @@ void Step9() {
 
 void Step10() {
     Dd = St.y - V[E].y;
-    P22 = {Q.x + ClampedRoot(Hh * Hh - Dd * Dd), St.y};
+    TurnedHeightEnd = {Q.x + ClampedRoot(Hh * Hh - Dd * Dd), St.y};
     const Crossings level = IntersectLineCircle(Q, Hh, St, 0);
-    if (level.count > 0) P22 = level.b;
+    if (level.count > 0) TurnedHeightEnd = level.b;
     Select(ThickPen(Magenta));
-    Line(Q, P22);
+    Line(Q, TurnedHeightEnd);
     Select(ThickPen(DarkBlue));
-    DrawLine(Q.x, St.y, P22.x, P22.y);
+    DrawLine(Q.x, St.y, TurnedHeightEnd.x, TurnedHeightEnd.y);
     Select(EmeraldPen);
     DrawLine(St.x, St.y, Q.x, St.y);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {V[D]}, 2);
     Select(ThinPen(Black));
-    Path({MovedBy(P22, -25, 0), MovedBy(P22, -75, 50), {P22.x - Sx(100), P22.y + Sy(50)}});
-    Labels(FloatScaled{20}, 3, {{P22.x, P22.y, -10, -47, "h"}, {P22.x, P22.y, -92, 30, "h''"}});
+    Path({MovedBy(TurnedHeightEnd, -25, 0),
+          MovedBy(TurnedHeightEnd, -75, 50),
+          {TurnedHeightEnd.x - Sx(100), TurnedHeightEnd.y + Sy(50)}});
+    Labels(FloatScaled{20}, 3,
+           {{TurnedHeightEnd.x, TurnedHeightEnd.y, -10, -47, "h"},
+            {TurnedHeightEnd.x, TurnedHeightEnd.y, -92, 30, "h''"}});
 }
 
 void Step11() {
-    Height = P22.x - Q.x;
+    Height = TurnedHeightEnd.x - Q.x;
     Ff = {St.x, Y0};
     Sf = {St.x, Y0 - Height};
     Select(ThickPen(DarkBlue));

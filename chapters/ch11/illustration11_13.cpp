@@ -28,11 +28,11 @@ void BarOverLabel(const Pt& p, double x1, double y, double x2) {
     Select(ThinPen(Black));
     Line(Dev(p.x + x1, p.y + y), Dev(p.x + x2, p.y + y));
 }
-void ArcTo(const Pt& c, double r, const Pt& from, const Pt& to) {
-    DrawArc(CurveBox::AboutDesign(c, r, r), Dev(from), Dev(to));
+void ArcTo(const Pt& centre, double r, const Pt& from, const Pt& to) {
+    DrawArc(CurveBox::AboutDesign(centre, r, r), Dev(from), Dev(to));
 }
 Pt FrontViewOf(int i) { return {P[i].x, FrontY}; }
-Pt Sf() { return {P[25].x, FrontY - H}; }
+Pt ApexFrontView() { return {P[25].x, FrontY - H}; }
 
 void Development() {
     Edge = 110;
@@ -65,14 +65,14 @@ void Development() {
 }
 
 Pt CirclesMeet(const Pt& a, const Pt& b, double r) {
-    const Crossings meet = IntersectCircles(a, r, b, r);
-    if (meet.count == 0) return a;
-    return {meet.a.x, meet.a.y};
+    const Crossings circleCrossings = IntersectCircles(a, r, b, r);
+    if (circleCrossings.count == 0) return a;
+    return {circleCrossings.a.x, circleCrossings.a.y};
 }
-Pt OnCircleThrough(const Pt& c, double r, const Pt& through, double k, bool larger) {
-    const Crossings onCircle = IntersectLineCircle(c, r, through, k);
-    if (onCircle.count == 0) return c;
-    return larger ? Pt{onCircle.b.x, onCircle.b.y} : Pt{onCircle.a.x, onCircle.a.y};
+Pt OnCircleThrough(const Pt& centre, double r, const Pt& through, double k, bool larger) {
+    const Crossings rimCrossings = IntersectLineCircle(centre, r, through, k);
+    if (rimCrossings.count == 0) return centre;
+    return larger ? Pt{rimCrossings.b.x, rimCrossings.b.y} : Pt{rimCrossings.a.x, rimCrossings.a.y};
 }
 
 }  // namespace
@@ -169,8 +169,8 @@ void Step10() {
 }
 
 void Step11() {
-    const Pt meet = IntersectLines(P[25], K, P[23], -1 / K);
-    P[32] = {meet.x, meet.y};
+    const Pt footOnLine = IntersectLines(P[25], K, P[23], -1 / K);
+    P[32] = {footOnLine.x, footOnLine.y};
     Select(ThickPen(White));
     Line(Dev(P[25]), Dev(P[31]));
     Select(ThickPen(Green));
@@ -195,7 +195,7 @@ void Step12() {
 void Step13() {
     H = std::hypot(P[31].x - P[32].x, P[31].y - P[32].y);
     Select(ThickPen(Red));
-    Line(Dev(FrontViewOf(20)), Dev(Sf()));
+    Line(Dev(FrontViewOf(20)), Dev(ApexFrontView()));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(FrontViewOf(20))}, FloatScaled{3});
     Labels(22, 3, {Tag(FrontViewOf(20), 7, -40, "h")});
     Labels(15, 0, {Tag(FrontViewOf(20), 17, -30, "1")});
@@ -203,15 +203,16 @@ void Step13() {
 
 void Step14() {
     Select(ThickPen(DarkBlue));
-    Path({Dev(FrontViewOf(21)), Dev(Sf()), Dev(FrontViewOf(22))});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(FrontViewOf(21)), Dev(FrontViewOf(22)), Dev(Sf())}, FloatScaled{3});
-    Labels(20, 3, {Tag(Sf(), -6, -22, "S''")});
+    Path({Dev(FrontViewOf(21)), Dev(ApexFrontView()), Dev(FrontViewOf(22))});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(FrontViewOf(21)), Dev(FrontViewOf(22)), Dev(ApexFrontView())},
+         FloatScaled{3});
+    Labels(20, 3, {Tag(ApexFrontView(), -6, -22, "S''")});
 }
 
 void Step15() {
     Select(ThickPen(DarkBlue));
-    Line(Dev(FrontViewOf(20)), Dev(Sf()));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(Sf()), Dev(FrontViewOf(20))}, FloatScaled{3});
+    Line(Dev(FrontViewOf(20)), Dev(ApexFrontView()));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(ApexFrontView()), Dev(FrontViewOf(20))}, FloatScaled{3});
 }
 
 // clang-format off

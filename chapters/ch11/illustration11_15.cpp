@@ -23,7 +23,7 @@ void DrawRightFace();
 
 // The given form: the rectangle's sides, the circle's centre and radius,
 // the y of the rectangle and of the circle in the front view.
-double X3, X4, Y3, Y4, X1, Y1, R, Y12, Y13;
+double X3, X4, Y3, Y4, X1, Y1, R, FrontRectangleY, FrontCircleY;
 // The development: the right face's apex, the squared height, the true
 // length of the right face's altitude.
 double OX, OY, H2, A;
@@ -55,8 +55,8 @@ void DoubleTick(const Pt& p) {
 Pt AcrossOY(const Pt& p) { return {p.x, 2 * OY - p.y}; }
 // The mirror image of p across the front face's axis.
 Pt AcrossAxis(const Pt& p) {
-    const Pt meet = IntersectLines(N, M, p, -1 / M);
-    return {2 * meet.x - p.x, 2 * meet.y - p.y};
+    const Pt footOnAxis = IntersectLines(N, M, p, -1 / M);
+    return {2 * footOnAxis.x - p.x, 2 * footOnAxis.y - p.y};
 }
 void ArcQuarter(double x1, double y1, double x2, double y2) {
     DrawArc(CurveBox::AboutDevice({X1, Y1}, R, R), {x1, y1}, {x2, y2});
@@ -68,13 +68,13 @@ void ArcQuarter(double x1, double y1, double x2, double y2) {
 void ViewsOfPart(bool filled) {
     if (filled) DrawCircle(X1, Y1, R);
     else EllipseOutline({X1, Y1}, R);
-    DrawLine(X3, Y12, X4, Y12);
+    DrawLine(X3, FrontRectangleY, X4, FrontRectangleY);
     Closed({{X3, Y3}, {X1 - R, Y1}, {X3, Y4}});
     Closed({{X3, Y3}, {X1, Y1 - R}, {X4, Y3}});
     Closed({{X4, Y3}, {X1 + R, Y1}, {X4, Y4}});
     Closed({{X4, Y4}, {X1, Y1 + R}, {X3, Y4}});
-    Closed({{X3, Y12}, {X1 - R, Y13}, {X1, Y13}});
-    Closed({{X4, Y12}, {X1 + R, Y13}, {X1, Y13}});
+    Closed({{X3, FrontRectangleY}, {X1 - R, FrontCircleY}, {X1, FrontCircleY}});
+    Closed({{X4, FrontRectangleY}, {X1 + R, FrontCircleY}, {X1, FrontCircleY}});
 }
 
 void CentreLinesOfPart() {
@@ -138,22 +138,22 @@ void PassA() {
     G = std::sqrt(E * E + H2);
     S = (Q.y - Y4) / (Q.x - X4);
     P[I] = P[I - 1];
-    const Crossings meet = IntersectCircles({P[I - 1].x, P[I - 1].y}, C, P[0], G);
-    if (meet.count > 0) P[I] = meet.a;
+    const Crossings circleCrossings = IntersectCircles({P[I - 1].x, P[I - 1].y}, C, P[0], G);
+    if (circleCrossings.count > 0) P[I] = circleCrossings.a;
     T = PointAt(P[0], P[I], 0.75);
 }
 // The rotation of step 4, in the pens given (colour, or white to erase).
 void RotationOfPoint(Pen arcPen, Pen linkPen, Pen redPen) {
     Select(arcPen);
     DrawCircleArcBetweenSlopes(X4, Y4, E, 0, S, FirstToSecond);
-    DrawLine(X4 + E, Y13, Q.x, Y13);
+    DrawLine(X4 + E, FrontCircleY, Q.x, FrontCircleY);
     Select(linkPen);
-    DrawLine(X4 + E, Y4, X4 + E, Y13);
+    DrawLine(X4 + E, Y4, X4 + E, FrontCircleY);
     Select(redPen);
     DrawLine(X4, Y4, Q.x, Q.y);
     DrawLine(X4, Y4, X4 + E, Y4);
-    DrawLine(X4, Y12, X4 + E, Y13);
-    Tick(Midpoint({X4, Y12}, {X4 + E, Y13}), -7, 0, 7, 0);
+    DrawLine(X4, FrontRectangleY, X4 + E, FrontCircleY);
+    Tick(Midpoint({X4, FrontRectangleY}, {X4 + E, FrontCircleY}), -7, 0, 7, 0);
 }
 void Compasses() {
     DrawCircleArcBetweenSlopes(P[0].x, P[0].y, G, std::tan(Radians(200)), std::tan(Radians(150)), SecondToSecond);
@@ -185,7 +185,7 @@ void DrawFormViews() { ViewsOfPart(true); }
 
 void DrawRightFaceSize() {
     DrawLine(X1 + R, Y1, X4, Y1);
-    DrawLine(X4, Y12, X1 + R, Y13);
+    DrawLine(X4, FrontRectangleY, X1 + R, FrontCircleY);
     DrawLine(OX, OY, OX + A, OY);
     Tick({tx[AltitudeMiddle], ty[AltitudeMiddle]}, -6, 5, 6, -5);
     Tick({tx[DevelopedAltitudeMiddle], OY}, -6, 5, 6, -5);
@@ -198,7 +198,7 @@ void DrawRightFaceSize() {
 void DrawRightFace() {
     Closed({{OX, OY}, {OX + A, tz[DevelopedD]}, {OX + A, ty[DevelopedD]}});
     Closed({{X4, Y4}, {X1 + R, Y1}, {X4, Y3}});
-    DrawLine(X4, Y12, X1 + R, Y13);
+    DrawLine(X4, FrontRectangleY, X1 + R, FrontCircleY);
 }
 
 
@@ -211,8 +211,8 @@ void Step0() {
     X1 = (X3 + X4) / 2;
     Y1 = (Y3 + Y4) / 2;
     R = 46 * ScaleY;
-    Y12 = Y3 - Sy(31);
-    Y13 = Y12 - Sy(155);
+    FrontRectangleY = Y3 - Sy(31);
+    FrontCircleY = FrontRectangleY - Sy(155);
     LastA = LastB = LastC = LastD = 0;
     FrontFace = LeftFace = BackFace = FrontAxis = RightAxis = false;
     Select(ThickPen(DarkBlue));
@@ -224,7 +224,7 @@ void Step0() {
 void Step1() {
     OX = Sx(580);
     OY = Sy(255);
-    H2 = (Y13 - Y12) * (Y13 - Y12);
+    H2 = (FrontCircleY - FrontRectangleY) * (FrontCircleY - FrontRectangleY);
     A = std::sqrt((X1 + R - X4) * (X1 + R - X4) + H2);
     tz[DevelopedD] = OY - Y1 + Y3;
     P[0] = {OX + A, 2 * OY - tz[DevelopedD]};
@@ -233,7 +233,7 @@ void Step1() {
     BackCorner = {P[0].x, tz[DevelopedD]};
     P[1] = {OX, OY};
     tx[AltitudeMiddle] = (X1 + R + X4) / 2;
-    ty[AltitudeMiddle] = (Y12 + Y13) / 2;
+    ty[AltitudeMiddle] = (FrontRectangleY + FrontCircleY) / 2;
     tx[DevelopedAltitudeMiddle] = OX + A / 2;
     ty[SideMiddle] = (Y1 + Y3) / 2;
     ty[DevelopedSideMiddle] = (OY + tz[DevelopedD]) / 2;
@@ -288,7 +288,7 @@ void Step6() {
     DevelopmentSoFar();
     Select(ThickPen(DarkBlue));
     EllipseOutline({X1, Y1}, R);
-    DrawLine(X1, Y13, X1 + R, Y13);
+    DrawLine(X1, FrontCircleY, X1 + R, FrontCircleY);
     Phi += Delta;
     ++I;
     if (Phi < (Pi + Delta) / 2) {
@@ -297,16 +297,16 @@ void Step6() {
     }
     Select(ThickPen(Red));
     ArcQuarter(X1, Y1 + R, X1 + R, Y1);
-    DrawLine(X1, Y13, X1 + R, Y13);
-    DrawLine(X4, Y12, X1, Y13);
+    DrawLine(X1, FrontCircleY, X1 + R, FrontCircleY);
+    DrawLine(X4, FrontRectangleY, X1, FrontCircleY);
 }
 
 void Step7() {
     const Pt& D = P[0];
     C = X4 - X3;
     P[7] = D;
-    const Crossings meet = IntersectCircles(D, X4 - X3, P[6], G);
-    if (meet.count > 0) P[7] = meet.b;
+    const Crossings circleCrossings = IntersectCircles(D, X4 - X3, P[6], G);
+    if (circleCrossings.count > 0) P[7] = circleCrossings.b;
     T = Midpoint(P[6], P[7]);
     N = Midpoint(D, P[7]);
     T2 = PointAt(D, P[6], 0.75);
@@ -317,8 +317,8 @@ void Step7() {
     Line(P[6], P[7]);
     DrawLine(X3, Y4, X1, Y1 + R);
     DrawLine(X3, Y4, X4, Y4);
-    DrawLine(X3, Y12, X4, Y12);
-    DrawLine(X3, Y12, X1, Y13);
+    DrawLine(X3, FrontRectangleY, X4, FrontRectangleY);
+    DrawLine(X3, FrontRectangleY, X1, FrontCircleY);
     FrontFace = true;
 }
 
@@ -362,7 +362,7 @@ void Step11() {
         return;
     }
     Select(ThickPen(Red));
-    Path({{X3, Y12}, {X1 - R, Y13}, {X1, Y13}});
+    Path({{X3, FrontRectangleY}, {X1 - R, FrontCircleY}, {X1, FrontCircleY}});
     ArcQuarter(X1 - R, Y1, X1, Y1 + R);
     DrawLine(X3, Y4, X1 - R, Y1);
 }

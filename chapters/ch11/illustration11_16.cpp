@@ -108,10 +108,11 @@ void Hypotenuse(double a, double off) {
 // The truncated intersection of two circles, the one of greater or of
 // smaller x; the previous point when they do not meet.
 Pt CircleCrossing(const Pt& c1, double r1, const Pt& c2, double r2, bool greaterX, const Pt& fallback) {
-    const Crossings meet = IntersectCircles(c1, r1, c2, r2);
-    if (meet.count <= 0) return fallback;
-    const bool aFirst = meet.a.x > meet.b.x ? greaterX : !greaterX;
-    const double x = aFirst ? meet.a.x : meet.b.x, y = aFirst ? meet.a.y : meet.b.y;
+    const Crossings circleCrossings = IntersectCircles(c1, r1, c2, r2);
+    if (circleCrossings.count <= 0) return fallback;
+    const bool aFirst = circleCrossings.a.x > circleCrossings.b.x ? greaterX : !greaterX;
+    const double x = aFirst ? circleCrossings.a.x : circleCrossings.b.x,
+                 y = aFirst ? circleCrossings.a.y : circleCrossings.b.y;
     return {static_cast<double>(Trunc(x)), static_cast<double>(Trunc(y))};
 }
 // The slope from p towards q, kept finite on a degenerate window.

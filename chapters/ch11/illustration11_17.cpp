@@ -416,11 +416,11 @@ void Step11() {
 }
 void Step12() {
     EraseDrawingArea();
-    const double c15 = std::cos(Radians(15)), s15 = std::sin(Radians(15));
-    Xm = D.x * c15 - D.y * s15;
+    const double cos15 = std::cos(Radians(15)), sin15 = std::sin(Radians(15));
+    Xm = D.x * cos15 - D.y * sin15;
     for (int i = 0; i <= 12; ++i) {
-        const Pt r = {static_cast<double>(Trunc(V[i].x * c15 - V[i].y * s15)),
-                      static_cast<double>(Trunc(V[i].x * s15 + V[i].y * c15 - 100 * ScaleY))};
+        const Pt r = {static_cast<double>(Trunc(V[i].x * cos15 - V[i].y * sin15)),
+                      static_cast<double>(Trunc(V[i].x * sin15 + V[i].y * cos15 - 100 * ScaleY))};
         FragmentOne[i] = PixelPoint(r);
         FragmentOne[25 - i] = PixelPoint({static_cast<double>(Trunc(2 * Xm - r.x)), r.y});
     }
@@ -562,14 +562,14 @@ void Step20() {
     }
 }
 void Step21() {
-    const double c15 = Rb * Pi / 12;
+    const double arcOf15 = Rb * Pi / 12;
     Pt d[13];
     d[0] = B2;
     for (int i = 1; i <= 12; ++i) {
         const Pt p = {B.x + Rb * std::cos(Radians(15 * i)), Yp - Rb * std::sin(Radians(15 * i))};
         const double l = std::hypot(Distance(Kp, p), Apex.y - OY);
         d[i] = d[i - 1];
-        const Crossings developed = IntersectCircles(Apex, l, {d[i - 1].x, d[i - 1].y}, c15);
+        const Crossings developed = IntersectCircles(Apex, l, {d[i - 1].x, d[i - 1].y}, arcOf15);
         if (developed.count > 0) d[i] = developed.a.x > developed.b.x ? developed.a : developed.b;
     }
     for (int j = 0; j <= 6; ++j) FragmentThreeHalf[j] = PixelPoint(Um[j]);

@@ -53,19 +53,20 @@ void TagsAt(double h, int face, int style, std::initializer_list<Tag> tags) {
 void BlackTags(std::initializer_list<Tag> tags) { TagsAt(18, 0, 3, tags); }
 void Indices(double h, std::initializer_list<Tag> tags) { TagsAt(h, 0, 0, tags); }
 
-// The crossing of the line through p of slope k with the circle about c of
+// The crossing of the line through p of slope k with the circle about centre of
 // radius r, on the side of greater x (right) or smaller x.
-Pt LineCircle(Pt c, double r, Pt p, double k, bool right) {
-    const Crossings onCircle = IntersectLineCircle(c, r, p, k);
-    if (onCircle.count == 0) return p;
-    const bool aRight = onCircle.a.x > onCircle.b.x;
-    return right == aRight ? Pt{onCircle.a.x, onCircle.a.y} : Pt{onCircle.b.x, onCircle.b.y};
+Pt LineCircle(Pt centre, double r, Pt p, double k, bool right) {
+    const Crossings rimCrossings = IntersectLineCircle(centre, r, p, k);
+    if (rimCrossings.count == 0) return p;
+    const bool aRight = rimCrossings.a.x > rimCrossings.b.x;
+    return right == aRight ? Pt{rimCrossings.a.x, rimCrossings.a.y} : Pt{rimCrossings.b.x, rimCrossings.b.y};
 }
 Pt CircleCrossing(Pt c1, double r1, Pt c2, double r2, bool right) {
-    const Crossings meet = IntersectCircles(c1, r1, c2, r2);
-    if (meet.count == 0) return c2;
-    const bool aRight = meet.a.x > meet.b.x;
-    return right == aRight ? Pt{meet.a.x, meet.a.y} : Pt{meet.b.x, meet.b.y};
+    const Crossings circleCrossings = IntersectCircles(c1, r1, c2, r2);
+    if (circleCrossings.count == 0) return c2;
+    const bool aRight = circleCrossings.a.x > circleCrossings.b.x;
+    return right == aRight ? Pt{circleCrossings.a.x, circleCrossings.a.y}
+                           : Pt{circleCrossings.b.x, circleCrossings.b.y};
 }
 
 }  // namespace
@@ -254,15 +255,15 @@ void TruncatedCylinder() {
     const Pt b0 = {Answers.namingFrameLeft[0] / Sx() + 15, Answers.top / Sy() + 120};
     const Pt b1 = Add(b0, 2 * r, 0);
     const Pt top0 = Add(b0, 0, -55 * k), top1 = Add(b1, 0, -30 * k);
-    const double cutSlope = (top1.y - top0.y) / (top1.x - top0.x);
-    const Pt c = {b0.x + r, b0.y + 60};
-    auto cutY = [&](double x) { return top0.y + (x - top0.x) * cutSlope; };
+    const double planeSlope = (top1.y - top0.y) / (top1.x - top0.x);
+    const Pt baseCentre = {b0.x + r, b0.y + 60};
+    auto planeY = [&](double x) { return top0.y + (x - top0.x) * planeSlope; };
     const double x0 = b0.x + 2 * r + 20;
     const double step = Pi * r / 36;
     Pt dev[39];
     for (int j = 0; j <= 36; ++j) {
         const double a = Radians(5 + 5 * j);
-        dev[j] = {x0 + j * step, cutY(c.x + r * std::cos(a))};
+        dev[j] = {x0 + j * step, planeY(baseCentre.x + r * std::cos(a))};
     }
     dev[37] = {dev[36].x, b0.y};
     dev[38] = {x0, b0.y};
@@ -270,21 +271,21 @@ void TruncatedCylinder() {
     // The generatrix of point 10 (55 degrees) on the drawing and on the
     // development.
     const double a10 = Radians(55);
-    const Pt g10 = {c.x + r * std::cos(a10), b0.y};
-    const Pt g10Top = {g10.x, cutY(g10.x)};
-    const Pt g10Plan = {g10.x, c.y - r * std::sin(a10)};
+    const Pt g10 = {baseCentre.x + r * std::cos(a10), b0.y};
+    const Pt g10Top = {g10.x, planeY(g10.x)};
+    const Pt g10Plan = {g10.x, baseCentre.y - r * std::sin(a10)};
     const Pt d10 = dev[10], d10Foot = {dev[10].x, b0.y};
 
     Path(BodyPen, {Dev(b0), Dev(top0), Dev(top1), Dev(b1), Dev(b0)});
     Line(BodyPen, Dev(g10), Dev(g10Top));
     Select(BodyPen);
-    EllipseOutline({Sx(c.x), Sy(c.y)}, r * Sy());
+    EllipseOutline({Sx(baseCentre.x), Sy(baseCentre.y)}, r * Sy());
     Line(BodyPen, Dev(x0, b0.y), Dev(dev[0]));
     Line(BodyPen, Dev(x0, b0.y), Dev(dev[37]));
     Line(ThickPen(White), Dev(dev[37]), Dev(dev[36]));
     Line(AxisPen, Dev(dev[36].x - 1, dev[36].y - 10), Dev(dev[36].x - 1, b0.y + 10));
-    Line(AxisPen, Dev(c.x - r - 5, c.y), Dev(c.x + r + 5, c.y));
-    Line(AxisPen, Dev(c.x, c.y - r - 5), Dev(c.x, c.y + r + 5));
+    Line(AxisPen, Dev(baseCentre.x - r - 5, baseCentre.y), Dev(baseCentre.x + r + 5, baseCentre.y));
+    Line(AxisPen, Dev(baseCentre.x, baseCentre.y - r - 5), Dev(baseCentre.x, baseCentre.y + r + 5));
     Line(LinkPen, Dev(g10Top), Dev(d10));
     Line(LinkPen, Dev(g10Plan), Dev(g10));
     Line(FinePen, Dev(d10Foot), Dev(d10));
@@ -387,19 +388,21 @@ void SphereByCones(double L, double Ym) {
             const double slope = rp[3] / h[3];
             l = rp[3] * std::sqrt(1 + slope * slope);
         }
-        const Pt c = {O.x, lowerY - l};
+        const Pt arcCentre = {O.x, lowerY - l};
         const double half = Pi * rp[i - 1] / l;
-        const Pt outerEnd = {c.x + l * std::sin(half), c.y + l * std::cos(half)};
-        const Pt below = Add(c, 0, l);
+        const Pt outerEnd = {arcCentre.x + l * std::sin(half), arcCentre.y + l * std::cos(half)};
+        const Pt below = Add(arcCentre, 0, l);
         Select(BodyPen);
-        CircleArcFromTo(Sx(c.x), Sy(c.y), Sy(l), Sx(below.x), Sy(below.y), Sx(outerEnd.x), Sy(outerEnd.y));
+        CircleArcFromTo(Sx(arcCentre.x), Sy(arcCentre.y), Sy(l), Sx(below.x), Sy(below.y), Sx(outerEnd.x),
+                        Sy(outerEnd.y));
         if (i <= 3) {
-            const Pt innerEnd = {c.x + inner * std::sin(half), c.y + inner * std::cos(half)};
+            const Pt innerEnd = {arcCentre.x + inner * std::sin(half), arcCentre.y + inner * std::cos(half)};
             Select(BodyPen);
-            CircleArcFromTo(Sx(c.x), Sy(c.y), Sy(inner), Sx(below.x), Sy(below.y), Sx(innerEnd.x), Sy(innerEnd.y));
+            CircleArcFromTo(Sx(arcCentre.x), Sy(arcCentre.y), Sy(inner), Sx(below.x), Sy(below.y), Sx(innerEnd.x),
+                            Sy(innerEnd.y));
             Line(BodyPen, Dev(outerEnd), Dev(innerEnd));
         } else {
-            Line(BodyPen, Dev(outerEnd), Dev(c));
+            Line(BodyPen, Dev(outerEnd), Dev(arcCentre));
         }
         if (i == 1) firstOuterX = outerEnd.x;
         if (i == 3) outerEndY = outerEnd.y;
@@ -435,14 +438,14 @@ void SphereByGores(double L, double Ym) {
 // Picture 3: half an oblique cone developed by triangulation.
 void ObliqueCone(double L, double Ym) {
     const double R = 70, height = 70;
-    const Pt c = {L - 70, Ym};
+    const Pt baseCentre = {L - 70, Ym};
     const Pt apex = {L - 70 + R + 56, Ym};
     const Pt S0 = {L + 30, Ym - 60};
     const double step = Pi * R / 18;
     Pt dev[19];
     for (int j = 0; j <= 18; ++j) {
         const double a = Radians(10 * j);
-        const Pt base = {c.x + R * std::cos(a), c.y - R * std::sin(a)};
+        const Pt base = {baseCentre.x + R * std::cos(a), baseCentre.y - R * std::sin(a)};
         const double length = std::hypot(Distance(base, apex), height);
         dev[j] = j == 0 ? Pt{S0.x, S0.y + length} : CircleCrossing(S0, length, dev[j - 1], step, true);
     }
@@ -455,12 +458,12 @@ void ObliqueCone(double L, double Ym) {
 // Picture 4: half a conoid developed by triangulation.
 void HalfConoid(double L, double Ym) {
     const double R = 55, height = 55;
-    const Pt c = {L + 50, Ym + 40};
+    const Pt baseCentre = {L + 50, Ym + 40};
     const double directrixX = L + 50 - R - 16.5;
     Pt base[7], dir[7];
     for (int j = 0; j <= 6; ++j) {
         const double a = Radians(30 * j);
-        base[j] = {c.x + R * std::cos(a), c.y - R * std::sin(a)};
+        base[j] = {baseCentre.x + R * std::cos(a), baseCentre.y - R * std::sin(a)};
         dir[j] = {directrixX, base[j].y};
     }
     auto generatrix = [&](int j) { return std::hypot(base[j].x - dir[j].x, height); };

@@ -84,8 +84,8 @@ void Prism() {
 void Section() {
     M = -1 / K;
     for (int j = 0; j < 3; ++j) {
-        const Pt meet = IntersectLines(Base2[j], K, O, M);
-        Cut[j] = {meet.x, meet.y};
+        const Pt sectionPoint = IntersectLines(Base2[j], K, O, M);
+        Cut[j] = {sectionPoint.x, sectionPoint.y};
     }
     T = {O.x + Sx(40), O.y + M * Sx(40)};
     Select(ThickPen(Red));
@@ -95,8 +95,8 @@ void Section() {
     Select(ThinPen(Black));
     Path({p1, p3, p2});
     Select(ColorBrush(Black));
-    const Pt c = PointAt(Cut[0], p3, 0.5);
-    DrawCircle(c.x, c.y, 2 * ScaleY);
+    const Pt markDot = PointAt(Cut[0], p3, 0.5);
+    DrawCircle(markDot.x, markDot.y, 2 * ScaleY);
     Labels(16, 0,
            {{Cut[0].x, Cut[0].y, 8, -16, "1''"},
             {Cut[1].x, Cut[1].y, 8, -16, "2''"},
@@ -192,8 +192,8 @@ void CutEdge(int i) {
         Select(ThinPen(Black));
         Path({MovedBy(Dv[0], 0, -13), MovedBy(Dv[0], 13, -13), MovedBy(Dv[0], 13, 0)});
         Select(ColorBrush(Black));
-        const Pt c = MovedBy(Dv[0], 6.5, -6.5);
-        DrawCircle(c.x, c.y, 2 * ScaleY);
+        const Pt markDot = MovedBy(Dv[0], 6.5, -6.5);
+        DrawCircle(markDot.x, markDot.y, 2 * ScaleY);
     }
     EndLabels(i);
 }

@@ -84,9 +84,9 @@ void Prism() {
 // The point with the larger x where the path of slope PathSlope through `on`
 // meets the circle about `centre` of radius r.
 Pt Rolled(const Pt& centre, double r, const Pt& on) {
-    const Crossings onCircle = IntersectLineCircle(centre, r, on, PathSlope);
-    if (onCircle.count == 0) return on;
-    return {onCircle.b.x, onCircle.b.y};
+    const Crossings rimCrossings = IntersectLineCircle(centre, r, on, PathSlope);
+    if (rimCrossings.count == 0) return on;
+    return {rimCrossings.b.x, rimCrossings.b.y};
 }
 
 void RollAll() {

@@ -59,8 +59,8 @@ void Divide(int n) {
     for (int i = 0; i < n; ++i) {
         const double phi = Pi + i * 2 * Pi / n;
         Bp[i] = {X1 + A * std::cos(phi), i == 0 ? Yc : Yc - B * std::sin(phi)};
-        const Pt meet = IntersectLines({Bp[i].x, Yb}, K, T1, -1 / K);
-        Sp[i] = {meet.x, meet.y};
+        const Pt sectionPoint = IntersectLines({Bp[i].x, Yb}, K, T1, -1 / K);
+        Sp[i] = {sectionPoint.x, sectionPoint.y};
         Rx[i] = Xs - std::hypot(Sp[i].x - Xs, Sp[i].y - Yb);
         const double f = (Yb - Sp[i].y) / H;
         Xd[i] = i == 0 ? X0 : Xd[i - 1] + std::hypot(Rx[i] - Rx[i - 1], Bp[i].y - Bp[i - 1].y);

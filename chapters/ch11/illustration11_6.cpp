@@ -34,7 +34,7 @@ Pt Bc, Sf, St, S, TA, TB, P[22], Cur, Prev;
 int J;
 
 Pt StoredPoint(int j) { return PixelPt(ConeDevelopment[j]); }
-void SetD(int j, double x, double y) { ConeDevelopment[j] = {Trunc(x), Trunc(y)}; }
+void SetDevelopmentCorner(int j, double x, double y) { ConeDevelopment[j] = {Trunc(x), Trunc(y)}; }
 
 // The plan's arcs and tangents with the apex dots; the base line up to
 // design x `line` (0: none) and the front view when asked.
@@ -58,7 +58,7 @@ void ApexViewLabels() {
     SelectTextColour(BlackText);
     Labels(FloatScaled{21}, 3, {{Sf.x, Sf.y, -5, -22, "S''"}, {St.x, St.y, 8, -10, "S'"}});
 }
-void SLabel() {
+void ApexLabel() {
     SelectTextColour(BlackText);
     Labels(FloatScaled{21}, 3, {{S.x, S.y, -15, -10, "S"}});
 }
@@ -96,10 +96,10 @@ void Develop() {
             x = diagonal.b.x;
             y = diagonal.b.y;
         }
-        SetD(0, S.x, S.y);
-        SetD(1, x, y);
+        SetDevelopmentCorner(0, S.x, S.y);
+        SetDevelopmentCorner(1, x, y);
         Line(S, StoredPoint(1));
-        SLabel();
+        ApexLabel();
     } else {
         const Pt before = StoredPoint(J - 1);
         const double chord = Distance(Prev, Cur);
@@ -115,7 +115,7 @@ void Develop() {
                 if (da > db) next = a;
             }
         }
-        SetD(J, next.x, next.y);
+        SetDevelopmentCorner(J, next.x, next.y);
         Select(ThickPen(DarkBlue));
         Line(S, StoredPoint(J));
         Select(ThickPen(Magenta));
@@ -208,7 +208,7 @@ void Step7() {
 }
 
 void Step8() {
-    SetD(22, S.x, S.y);
+    SetDevelopmentCorner(22, S.x, S.y);
     ClearScreen();
     ConeViews(0, true);
     ConeOutline(MistBrush);
@@ -217,7 +217,7 @@ void Step8() {
     Select(MistBrush);
     Dot(S, 3);
     ApexViewLabels();
-    SLabel();
+    ApexLabel();
     Text11_6Page1();
 }
 

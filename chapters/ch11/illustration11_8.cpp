@@ -12,7 +12,7 @@
 namespace {
 
 
-double Yb, Bv, Av, Yc, X1, X3, Y12, Y13, K, Arc;
+double Yb, Bv, Av, Yc, X1, X3, TiltedLeftEndY, TiltedRightEndY, K, Arc;
 Pt Ct[9], Et[9], Cf[9], Ef[9];  // C_i and E_i in the top and the front view
 Pt DC[9], DE[9];                // their developed points
 double Len[9];                  // true lengths of the generators
@@ -62,9 +62,9 @@ void GivenCylindroid() {
     Yc = Yb + Bv + Sy(40);
     X1 = Sx(75);
     X3 = X1 + Av + Bv + Sx(40 * m);
-    Y12 = Yb - Sy(40 * m);
-    Y13 = Y12 - 2 * ClampedRoot(Bv * Bv - Av * Av);
-    K = (Y13 - Y12) / (2 * Av);
+    TiltedLeftEndY = Yb - Sy(40 * m);
+    TiltedRightEndY = TiltedLeftEndY - 2 * ClampedRoot(Bv * Bv - Av * Av);
+    K = (TiltedRightEndY - TiltedLeftEndY) / (2 * Av);
 }
 
 void CylindroidOutlines() {
@@ -73,7 +73,11 @@ void CylindroidOutlines() {
     DrawCircleArcBetweenSlopes(X3, Yc, Bv, -UprightSlope, UprightSlope, SecondToSecond);
     DrawLine(X1, Yc - Bv, X3, Yc - Bv);
     DrawLine(X1, Yc + Bv, X3, Yc + Bv);
-    Path({{X1 - Av, Y12}, {X1 + Av, Y13}, {X3 + Bv, Yb}, {X3 - Bv, Yb}, {X1 - Av, Y12}});
+    Path({{X1 - Av, TiltedLeftEndY},
+          {X1 + Av, TiltedRightEndY},
+          {X3 + Bv, Yb},
+          {X3 - Bv, Yb},
+          {X1 - Av, TiltedLeftEndY}});
     Select(DashedPen(Blue));
     DrawCircleArcBetweenSlopes(X3, Yc, Bv, -UprightSlope, UprightSlope, FirstToFirst);
     Select(AxisPen);
@@ -99,7 +103,7 @@ void Division() {
         const double w = Av * ClampedRoot(1 - t * t);
         const double e = i < 4 ? X1 + w : i == 4 ? X1 : X1 - w;
         Et[i] = {e, i == 4 ? Yc + Bv : Ct[i].y};
-        Ef[i] = {e, Y12 + K * (e - (X1 - Av))};
+        Ef[i] = {e, TiltedLeftEndY + K * (e - (X1 - Av))};
     }
 }
 
@@ -153,9 +157,10 @@ void DevLabel(const Pt& p, const double* off, int number) {
 // The crossing of larger x of the circles (c1, r1) and (c2, r2), or the
 // fallback where they miss.
 Pt Farther(Pt c1, double r1, Pt c2, double r2, const Pt& fallback) {
-    const Crossings meet = IntersectCircles(c1, r1, c2, r2);
-    if (meet.count == 0) return fallback;
-    return meet.a.x > meet.b.x ? Pt{meet.a.x, meet.a.y} : Pt{meet.b.x, meet.b.y};
+    const Crossings circleCrossings = IntersectCircles(c1, r1, c2, r2);
+    if (circleCrossings.count == 0) return fallback;
+    return circleCrossings.a.x > circleCrossings.b.x ? Pt{circleCrossings.a.x, circleCrossings.a.y}
+                                                     : Pt{circleCrossings.b.x, circleCrossings.b.y};
 }
 
 void DevelopC(int i) {
@@ -170,8 +175,8 @@ void DevelopC(int i) {
 }
 void DevelopE(int i) {
     Len[i] = std::hypot(Ef[i].y - Yb, Et[i].x - Ct[i].x);
-    const double c = Dist3(Ef[i - 1].y - Ef[i].y, Et[i - 1].x - Et[i].x, Ct[i - 1].y - Ct[i].y);
-    DE[i] = Farther(DC[i], Len[i], DE[i - 1], c, DE[i - 1]);
+    const double chordLength = Dist3(Ef[i - 1].y - Ef[i].y, Et[i - 1].x - Et[i].x, Ct[i - 1].y - Ct[i].y);
+    DE[i] = Farther(DC[i], Len[i], DE[i - 1], chordLength, DE[i - 1]);
     Select(ThickPen(Red));
     Line(DC[i], DE[i]);
     Line(DE[i - 1], DE[i]);

@@ -19,7 +19,7 @@ double Rk[5], Pkx[5], Pky[5], Half[5];  // parallels: radius, right end below th
 double Station(int k) { return X0 + k * Step; }
 
 // A tick across the axis piece whose middle is c.
-void AxisTick(double c) { DrawLine(c - Sx(2), Hc.y - Sy(7), c + Sx(2), Hc.y + Sy(7)); }
+void AxisTick(double middleX) { DrawLine(middleX - Sx(2), Hc.y - Sy(7), middleX + Sx(2), Hc.y + Sy(7)); }
 
 // The segment of parallel k (0 to 3) at station x, on the axis at y.
 void ParallelSegment(double x, double y, int k) { DrawLine(x, y - Half[k], x, y + Half[k]); }

@@ -13,36 +13,40 @@ namespace {
 // Scale and origin (design units) of the pictorial in force.
 double K = 1.5, Ox = 275, Oy = 520;
 
-struct M {
+struct ModelPoint {
     double x, y, z;
 };
 
 // The device point of a model point: the front plane true size, the depth
 // at 45 degrees up to the right at 0.5, both of its components in ScaleY.
-double ObliqueX(const M& p) { return Ox * ScaleX + K * p.x * ScaleX + 0.5 * K * p.y * ScaleY / std::sqrt(2.0); }
-double PY(const M& p) { return Oy * ScaleY - K * p.z * ScaleY - 0.5 * K * p.y * ScaleY / std::sqrt(2.0); }
-POINT CornerAt(const M& p) { return {Trunc(ObliqueX(p)), Trunc(PY(p))}; }
-
-void PolylineOf(std::initializer_list<M> pts) {
-    const M* p = pts.begin();
-    DrawLine(ObliqueX(p[0]), PY(p[0]), ObliqueX(p[1]), PY(p[1]));
-    for (size_t i = 2; i < pts.size(); ++i) PathTo({ObliqueX(p[i]), PY(p[i])});
+double ObliqueX(const ModelPoint& p) {
+    return Ox * ScaleX + K * p.x * ScaleX + 0.5 * K * p.y * ScaleY / std::sqrt(2.0);
 }
-void FilledFace(std::initializer_list<M> pts) {
+double ObliqueY(const ModelPoint& p) {
+    return Oy * ScaleY - K * p.z * ScaleY - 0.5 * K * p.y * ScaleY / std::sqrt(2.0);
+}
+POINT CornerAt(const ModelPoint& p) { return {Trunc(ObliqueX(p)), Trunc(ObliqueY(p))}; }
+
+void PolylineOf(std::initializer_list<ModelPoint> pts) {
+    const ModelPoint* p = pts.begin();
+    DrawLine(ObliqueX(p[0]), ObliqueY(p[0]), ObliqueX(p[1]), ObliqueY(p[1]));
+    for (size_t i = 2; i < pts.size(); ++i) PathTo({ObliqueX(p[i]), ObliqueY(p[i])});
+}
+void FilledFace(std::initializer_list<ModelPoint> pts) {
     std::vector<POINT> v;
-    for (const M& p : pts) v.push_back(CornerAt(p));
+    for (const ModelPoint& p : pts) v.push_back(CornerAt(p));
     DrawPolygon(v.data(), static_cast<int>(v.size()));
 }
-void FaceFigure(std::initializer_list<M> pts) {
-    const M* p = pts.begin();
-    PathFrom({ObliqueX(p[0]), PY(p[0])});
-    for (size_t i = 1; i < pts.size(); ++i) PathTo({ObliqueX(p[i]), PY(p[i])});
+void FaceFigure(std::initializer_list<ModelPoint> pts) {
+    const ModelPoint* p = pts.begin();
+    PathFrom({ObliqueX(p[0]), ObliqueY(p[0])});
+    for (size_t i = 1; i < pts.size(); ++i) PathTo({ObliqueX(p[i]), ObliqueY(p[i])});
     CloseClipFigure();
 }
 
 // The front outline, the left half of the front face.
 // clang-format off
-const M Front[] = {{0, 0, 0},    {0, 0, 12},  {37.5, 0, 12}, {37.5, 0, 60}, {67.5, 0, 60},
+const ModelPoint Front[] = {{0, 0, 0},    {0, 0, 12},  {37.5, 0, 12}, {37.5, 0, 60}, {67.5, 0, 60},
                    {67.5, 0, 52}, {45.5, 0, 52}, {45.5, 0, 8}, {67.5, 0, 8},  {67.5, 0, 4},
                    {35.5, 0, 4}, {33.5, 0, 0},  {0, 0, 0}};
 // clang-format on
@@ -87,12 +91,12 @@ void Base12_17Frame(double k, double ox, double oy) {
 void Base12_17Silhouette() {
     // The outer edge of the left rib's front triangle, met at the screen
     // height of (0, 60, 12) and at the screen x of (37.5, 0, 12).
-    const M a{37.5, 25, 60}, b{25, 25, 12};
-    const double ax = ObliqueX(a), ay = PY(a), bx = ObliqueX(b), by = PY(b);
-    const double h = PY({0, 60, 12}), w = ObliqueX({37.5, 0, 12});
+    const ModelPoint a{37.5, 25, 60}, b{25, 25, 12};
+    const double ax = ObliqueX(a), ay = ObliqueY(a), bx = ObliqueX(b), by = ObliqueY(b);
+    const double h = ObliqueY({0, 60, 12}), w = ObliqueX({37.5, 0, 12});
     const double t1 = by != ay ? (h - ay) / (by - ay) : 0;
     const double t2 = bx != ax ? (w - ax) / (bx - ax) : 0;
-    const M up{125, 30, 0};
+    const ModelPoint up{125, 30, 0};
     POINT pts[22] = {CornerAt({0, 0, 0}),
                      CornerAt({0, 0, 12}),
                      CornerAt({0, 60, 12}),
@@ -106,7 +110,7 @@ void Base12_17Silhouette() {
                      CornerAt({135, 60, 0}),
                      CornerAt({135, 30, 0}),
                      CornerAt(up),
-                     {Trunc(ObliqueX(up)), Trunc(PY(up) - 6 * ScaleY)},
+                     {Trunc(ObliqueX(up)), Trunc(ObliqueY(up) - 6 * ScaleY)},
                      CornerAt({115, 30, 0}),
                      CornerAt({101.5, 30, 0}),
                      CornerAt({99.5, 30, 4}),
@@ -121,32 +125,32 @@ void Base12_17Silhouette() {
 void Base12_17Edges() {
     PolylineOf({{0, 0, 12}, {0, 60, 12}, {18, 60, 12}});
     PolylineOf({{45.5, 0, 8}, {45.5, 52, 8}, {89.5, 52, 8}});
-    const M c{45.5, 52, 8};
-    DrawLine(ObliqueX(c), PY(c), ObliqueX(c), PY({45.5, 0, 52}));
+    const ModelPoint corner{45.5, 52, 8};
+    DrawLine(ObliqueX(corner), ObliqueY(corner), ObliqueX(corner), ObliqueY({45.5, 0, 52}));
     PolylineOf({{37.5, 0, 60}, {37.5, 60, 60}, {97.5, 60, 60}, {97.5, 30, 60}});
     PolylineOf({{67.5, 22.5, 60}, {60, 22.5, 60}, {60, 37.5, 60}, {75, 37.5, 60}, {75, 30, 60}});
     PolylineOf({{75, 37.5, 52}, {60, 37.5, 52}});
-    const M s{60, 37.5, 60};
-    DrawLine(ObliqueX(s), PY({67.5, 22.5, 60}), ObliqueX(s), PY(s));
+    const ModelPoint s{60, 37.5, 60};
+    DrawLine(ObliqueX(s), ObliqueY({67.5, 22.5, 60}), ObliqueX(s), ObliqueY(s));
     PolylineOf({{97.5, 60, 60}, {97.5, 60, 12}, {135, 60, 12}, {135, 60, 0}});
     PolylineOf({{135, 30, 12}, {135, 60, 12}, {135, 60, 0}, {135, 30, 0}});
     PolylineOf({{33.5, 0, 0}, {33.5, 30, 0}});
 }
 
 void Base12_17Holes() {
-    const M top{120, 30, 12}, bottom{120, 30, 0}, left{15, 30, 12}, on{125, 30, 12};
-    const std::vector<POINT> upper = Rim(ObliqueX(top), PY(top));
+    const ModelPoint top{120, 30, 12}, bottom{120, 30, 0}, left{15, 30, 12}, on{125, 30, 12};
+    const std::vector<POINT> upper = Rim(ObliqueX(top), ObliqueY(top));
     DrawPointPath(&upper[100], 101);
-    PathTo({ObliqueX(on), PY(on)});
-    const std::vector<POINT> lower = Rim(ObliqueX(bottom), PY(bottom) - 2 * ScaleY);
+    PathTo({ObliqueX(on), ObliqueY(on)});
+    const std::vector<POINT> lower = Rim(ObliqueX(bottom), ObliqueY(bottom) - 2 * ScaleY);
     DrawPointPath(&lower[100], 101);
-    DrawPointPath(Rim(ObliqueX(left), PY(left)));
+    DrawPointPath(Rim(ObliqueX(left), ObliqueY(left)));
 }
 
 void Base12_17Faces() {
-    const M r{37.5, 25, 60};
+    const ModelPoint r{37.5, 25, 60};
     POINT rib[3] = {
-        {Trunc(ObliqueX(r) + ScaleX), Trunc(PY(r) + ScaleY)}, CornerAt({25, 25, 12}), CornerAt({33, 25, 12})};
+        {Trunc(ObliqueX(r) + ScaleX), Trunc(ObliqueY(r) + ScaleY)}, CornerAt({25, 25, 12}), CornerAt({33, 25, 12})};
     DrawPolygon(rib, 3);
     POINT front[13];
     for (int i = 0; i < 13; ++i) front[i] = CornerAt(Front[i]);
@@ -182,19 +186,19 @@ void Base12_17Faces() {
 }
 
 void Base12_17BackHole(Brush discBrush) {
-    const M front{67.5, 52, 30}, back{67.5, 60, 30};
+    const ModelPoint front{67.5, 52, 30}, back{67.5, 60, 30};
     const double r = 10 * K * ScaleY;
     BeginClipPath();
-    EllipseOutline({ObliqueX(front), PY(front)}, r);
+    EllipseOutline({ObliqueX(front), ObliqueY(front)}, r);
     ClipToPath();
     if (discBrush != NoBrush) {
         Select(discBrush);
-        DrawCircle(ObliqueX(back), PY(back), r);
+        DrawCircle(ObliqueX(back), ObliqueY(back), r);
     } else {
-        EllipseOutline({ObliqueX(back), PY(back)}, r);
+        EllipseOutline({ObliqueX(back), ObliqueY(back)}, r);
     }
     RemoveClip();
-    EllipseOutline({ObliqueX(front), PY(front)}, r);
+    EllipseOutline({ObliqueX(front), ObliqueY(front)}, r);
 }
 
 void Base12_17HatchY30(double x0, double step, int count) {

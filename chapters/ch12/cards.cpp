@@ -19,8 +19,8 @@ constexpr CardStroke GreyPen = SelectStroke(ThinPen(LightGrey));
 constexpr CardStroke DashDot = SelectStroke(DashDotPen(Blue), DashDotPen(Red));
 constexpr CardStroke Dashed = SelectStroke(DashedPen(Blue), DashedPen(Red));
 
-int IX(double x) { return Trunc(CardX(x)); }
-int IY(double y) { return Trunc(CardY(y)); }
+int CardPixelX(double x) { return Trunc(CardX(x)); }
+int CardPixelY(double y) { return Trunc(CardY(y)); }
 
 template <int N>
 void CardStrokes(int item, const CardStroke (&strokes)[N]) {
@@ -42,8 +42,8 @@ void HatchLines(double s, int count) {
 void PathFigure(std::initializer_list<double> xy) {
     const double* p = xy.begin();
     const int n = static_cast<int>(xy.size() / 2);
-    PathFrom(PixelPt(IX(p[0]), IY(p[1])));
-    for (int i = 1; i < n; ++i) PathTo(PixelPt(IX(p[2 * i]), IY(p[2 * i + 1])));
+    PathFrom(PixelPt(CardPixelX(p[0]), CardPixelY(p[1])));
+    for (int i = 1; i < n; ++i) PathTo(PixelPt(CardPixelX(p[2 * i]), CardPixelY(p[2 * i + 1])));
     CloseClipFigure();
 }
 
@@ -387,14 +387,14 @@ void Card12_8() {
     for (int i = 0; i < 27; ++i) {
         const double u = -1 + 2.0 * i / 26;
         const double x = 390 + 28.6 * u, y = 460.4 + 10 * ClampedRoot(1 - u * u);
-        if (i == 0) PathFrom(PixelPt(IX(x), IY(y)));
-        else PathTo(PixelPt(IX(x), IY(y)));
+        if (i == 0) PathFrom(PixelPt(CardPixelX(x), CardPixelY(y)));
+        else PathTo(PixelPt(CardPixelX(x), CardPixelY(y)));
     }
     for (int i = 0; i < 19; ++i) {
         const double u = -1 + 2.0 * i / 18;
         const double x = 390 + 23 * u, y = 466 - 4.4 * ClampedRoot(1 - u * u);
-        if (i == 0) PathFrom(PixelPt(IX(x), IY(y)));
-        else PathTo(PixelPt(IX(x), IY(y)));
+        if (i == 0) PathFrom(PixelPt(CardPixelX(x), CardPixelY(y)));
+        else PathTo(PixelPt(CardPixelX(x), CardPixelY(y)));
     }
     CardStrokes(8, Sketch8Axis);
 }
@@ -446,9 +446,11 @@ void Card12_14() {
     if (!CardTitleFrame(14, 274, 732, "12.14  Опора", 0, 0, nullptr)) return;
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawPie(CurveBox::Pixels(IX(341), IY(792), IX(463), IY(914)), PixelPt(IX(353), IY(816)), PixelPt(IX(353), IY(890)));
-    DrawPie(CurveBox::Pixels(IX(341), IY(792), IX(463), IY(914)), PixelPt(IX(451), IY(890)), PixelPt(IX(451), IY(816)));
-    DrawRectangle(IX(353), IY(817), IX(451), IY(889));
+    DrawPie(CurveBox::Pixels(CardPixelX(341), CardPixelY(792), CardPixelX(463), CardPixelY(914)),
+            PixelPt(CardPixelX(353), CardPixelY(816)), PixelPt(CardPixelX(353), CardPixelY(890)));
+    DrawPie(CurveBox::Pixels(CardPixelX(341), CardPixelY(792), CardPixelX(463), CardPixelY(914)),
+            PixelPt(CardPixelX(451), CardPixelY(890)), PixelPt(CardPixelX(451), CardPixelY(816)));
+    DrawRectangle(CardPixelX(353), CardPixelY(817), CardPixelX(451), CardPixelY(889));
     CardStrokes(14, Sketch14Plan);
     BeginClipPath();
     PathFigure({416, 794, 416, 751, 420, 751, 420, 739, 430, 739, 430, 758, 442, 758, 442, 794});
@@ -464,12 +466,13 @@ void Card12_15() {
     if (!CardTitleFrame(15, 534, 732, "12.15  Стакан", 0, 0, nullptr)) return;
     CardStrokes(15, Sketch15Face);
     const double d = ScaleY > 1.65 ? 3 * ScaleX : 0;
-    auto at = [](double x, double y) { return POINT{IX(x), IY(y)}; };
+    auto at = [](double x, double y) { return POINT{CardPixelX(x), CardPixelY(y)}; };
     BeginClipPath();
     DrawCircleArcBetweenSlopes(CardX(661), CardY(852), 42 * ScaleY, 0.2363, -0.2363, SecondToSecond);
     CloseClipFigure();
     const double xs = 621 * ScaleX - d;
-    POINT side[] = {{Trunc(xs), IY(862)}, at(629, 862), at(628, 852), at(629, 843), {Trunc(xs), IY(843)}};
+    POINT side[] = {
+        {Trunc(xs), CardPixelY(862)}, at(629, 862), at(628, 852), at(629, 843), {Trunc(xs), CardPixelY(843)}};
     DrawPolygon(side, 5);
     PathFigure({703, 801, 703, 750, 675, 750, 675, 736, 668, 736, 668, 760, 695, 760, 695, 788, 687, 788, 687, 801});
     ClipToPath();
@@ -483,9 +486,9 @@ void Card12_15() {
     DrawLine(CardX(629), CardY(843), CardX(621) - d, CardY(843));
     DrawLine(CardX(671), CardY(862), CardX(701) + d, CardY(862));
     DrawLine(CardX(629), CardY(862), CardX(621) - d, CardY(862));
-    DrawArc(
-        CurveBox::Pixels(IX(661 - 34), Trunc(CardY(852) - 34 * ScaleY), IX(661 + 34), Trunc(CardY(852) + 34 * ScaleY)),
-        PixelPt(IX(629), IY(843)), PixelPt(IX(629), IY(862)));
+    DrawArc(CurveBox::Pixels(CardPixelX(661 - 34), Trunc(CardY(852) - 34 * ScaleY), CardPixelX(661 + 34),
+                             Trunc(CardY(852) + 34 * ScaleY)),
+            PixelPt(CardPixelX(629), CardPixelY(843)), PixelPt(CardPixelX(629), CardPixelY(862)));
     CardStrokes(15, Sketch15Views);
 }
 
@@ -496,7 +499,7 @@ void Card12_16() {
     Select(ThinPen(LightGrey));
     Select(ColorBrush(LightGrey));
     DrawCircle(CardX(95), CardY(1021), 7 * ScaleX);
-    DrawRectangle(IX(89), IY(1021), IX(101), IY(1075));
+    DrawRectangle(CardPixelX(89), CardPixelY(1021), CardPixelX(101), CardPixelY(1075));
     CardStrokes(16, Sketch16Lines);
 }
 
@@ -523,6 +526,6 @@ void Card12_17() {
 void Card12_18() {
     if (!CardTitleFrame(18, 534, 912, "12.18  Вопросы и упражнения", 0, 0, nullptr)) return;
     static const char* const numbers[] = {"1", "2", "3", "4", "5"};
-    for (int k = 0; k < 5; ++k) TextAt(IX(577), IY(963 + 20 * k), numbers[k]);
+    for (int k = 0; k < 5; ++k) TextAt(CardPixelX(577), CardPixelY(963 + 20 * k), numbers[k]);
     CardStrokes(18, QuestionsFormSketch);
 }

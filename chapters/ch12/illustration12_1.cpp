@@ -35,12 +35,12 @@ void PlaceDesign(int i, double x, double y) {
 }
 void LineToPt(int i) { PathTo({tx[i], ty[i]}); }
 
-// The point at device distance r from entry c along slope k into entry i:
+// The point at device distance r from entry `from` along slope k into entry i:
 // the solution of smaller x, or of larger x when right is set.
-void StoreAlongLine(int i, int c, double r, double k, bool right) {
-    const Crossings hits = IntersectLineCircle({tx[c], ty[c]}, r, {tx[c], ty[c]}, k);
-    tx[i] = right ? hits.b.x : hits.a.x;
-    ty[i] = right ? hits.b.y : hits.a.y;
+void StoreAlongLine(int i, int from, double r, double k, bool right) {
+    const Crossings rimCrossings = IntersectLineCircle({tx[from], ty[from]}, r, {tx[from], ty[from]}, k);
+    tx[i] = right ? rimCrossings.b.x : rimCrossings.a.x;
+    ty[i] = right ? rimCrossings.b.y : rimCrossings.a.y;
 }
 
 // ------------------------------------------------------------ text pages
@@ -595,15 +595,15 @@ using CubeCorners = std::array<POINT, 14>;
 CubeCorners Cube(double ax, double ay, double bx, double by, bool keepTopX) {
     CubeCorners corners{};
     auto at = [&corners](int i, double x, double y) { corners[i] = POINT{Trunc(x), Trunc(y)}; };
-    const double c = -CubeEdge * ScaleY;
+    const double edgeRise = -CubeEdge * ScaleY;
     at(0, CubeFrontX, CubeFrontY);
     at(1, corners[0].x + ax, corners[0].y + ay);
-    at(2, corners[1].x, corners[1].y + c);
-    at(3, corners[0].x, corners[0].y + c);
+    at(2, corners[1].x, corners[1].y + edgeRise);
+    at(3, corners[0].x, corners[0].y + edgeRise);
     corners[5] = corners[1];
     corners[6] = corners[2];
     at(7, corners[2].x + bx, corners[2].y + by);
-    at(8, corners[7].x, corners[7].y - c);
+    at(8, corners[7].x, corners[7].y - edgeRise);
     corners[10] = corners[2];
     corners[11] = corners[7];
     at(12, corners[7].x - ax, corners[7].y - ay);

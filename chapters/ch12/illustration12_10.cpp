@@ -41,12 +41,14 @@ MORLIN_PAGE("12.10", Page2);
 // E'-H' 16-19; T, the common projection of B and H, 20.
 constexpr int T = 20;
 // Point i of the table, device pixels.
-Pt Q(int i) { return {double(Corners[i].x), double(Corners[i].y)}; }
+Pt CornerPt(int i) { return {double(Corners[i].x), double(Corners[i].y)}; }
 void PutCornerPx(int i, double x, double y) { Corners[i] = {Trunc(x), Trunc(y)}; }
 void FrameCorner(int i, double u, double v) { PutCornerPx(i, 1.2 * u * ScaleX, (1.2 * v - 100) * ScaleY); }
 void ProjectedDots() {
     Select(ThinPen(DarkBlue));
-    Dots({Q(12), Q(13), Q(14), Q(15), Q(16), Q(17), Q(18), Q(19)}, FloatScaled{3});
+    Dots({CornerPt(12), CornerPt(13), CornerPt(14), CornerPt(15), CornerPt(16), CornerPt(17), CornerPt(18),
+          CornerPt(19)},
+         FloatScaled{3});
 }
 
 struct PointLabel {
@@ -59,7 +61,7 @@ constexpr PointLabel TLabel = {T, -49, 2, "B' = H'"};
 void LabelsOfPoints(std::initializer_list<PointLabel> labels) {
     SelectFont(0, Trunc(20 * ScaleY), 0, 3);
     for (const PointLabel& l : labels)
-        TextAt(Trunc(Q(l.point).x + l.dx * ScaleX), Trunc(Q(l.point).y + l.dy * ScaleY), l.text);
+        TextAt(Trunc(CornerPt(l.point).x + l.dx * ScaleX), Trunc(CornerPt(l.point).y + l.dy * ScaleY), l.text);
     ReleaseFont();
 }
 
@@ -67,33 +69,35 @@ void Step0() {
     SetCaption("    12.10  Вторичные  аксонометрические  проекции");
     FrameCorner(0, 240, 240);
     const double du = 1.2 * ScaleX, dv = 1.2 * ScaleY;
-    PutCornerPx(1, Q(0).x + 140 * du, Q(0).y);
-    PutCornerPx(2, Q(0).x + 220 * du, Q(0).y + 50 * dv);
-    PutCornerPx(3, Q(0).x + 80 * du, Q(0).y + 50 * dv);
-    for (int i = 0; i < 4; ++i) PutCornerPx(4 + i, Q(i).x, Q(i).y + 40 * dv);
+    PutCornerPx(1, CornerPt(0).x + 140 * du, CornerPt(0).y);
+    PutCornerPx(2, CornerPt(0).x + 220 * du, CornerPt(0).y + 50 * dv);
+    PutCornerPx(3, CornerPt(0).x + 80 * du, CornerPt(0).y + 50 * dv);
+    for (int i = 0; i < 4; ++i) PutCornerPx(4 + i, CornerPt(i).x, CornerPt(i).y + 40 * dv);
     FrameCorner(8, 100, 380);
-    PutCornerPx(9, Q(8).x + 380 * du, Q(8).y);
-    PutCornerPx(10, Q(9).x - 60 * du, Q(9).y + 150 * dv);
-    PutCornerPx(11, Q(8).x - 60 * du, Q(10).y);
-    PutCornerPx(T, 2.4 * Q(7).x - 1.4 * Q(1).x, 2.4 * Q(7).y - 1.4 * Q(1).y);
+    PutCornerPx(9, CornerPt(8).x + 380 * du, CornerPt(8).y);
+    PutCornerPx(10, CornerPt(9).x - 60 * du, CornerPt(9).y + 150 * dv);
+    PutCornerPx(11, CornerPt(8).x - 60 * du, CornerPt(10).y);
+    PutCornerPx(T, 2.4 * CornerPt(7).x - 1.4 * CornerPt(1).x, 2.4 * CornerPt(7).y - 1.4 * CornerPt(1).y);
     Select(ThickPen(DarkBlue));
     Select(BoxFrontBrush);
     DrawPolygon(&Corners[8], 4);
     Select(ColorBrush(White));
     DrawPolygon(&Corners[0], 4);
-    Line(Q(0), Q(4));
-    Line(Q(3), Q(7));
-    Line(Q(2), Q(6));
-    Line(Q(4), Q(7));
-    Line(Q(7), Q(6));
+    Line(CornerPt(0), CornerPt(4));
+    Line(CornerPt(3), CornerPt(7));
+    Line(CornerPt(2), CornerPt(6));
+    Line(CornerPt(4), CornerPt(7));
+    Line(CornerPt(7), CornerPt(6));
     Select(DashedPen(Blue));
-    Line(Q(1), Q(5));
-    Line(Q(6), Q(5));
-    Line(Q(5), Q(4));
+    Line(CornerPt(1), CornerPt(5));
+    Line(CornerPt(6), CornerPt(5));
+    Line(CornerPt(5), CornerPt(4));
     Select(ThickPen(Red));
-    Line(Q(1), Q(T));
+    Line(CornerPt(1), CornerPt(T));
     Select(ThinPen(DarkBlue));
-    Dots({Q(T), Q(0), Q(1), Q(2), Q(3), Q(4), Q(5), Q(6), Q(7)}, FloatScaled{3});
+    Dots({CornerPt(T), CornerPt(0), CornerPt(1), CornerPt(2), CornerPt(3), CornerPt(4), CornerPt(5), CornerPt(6),
+          CornerPt(7)},
+         FloatScaled{3});
     SelectTextColour(BlackText);
     LabelsOfPoints({{0, -5, -22, "A"},
                     {1, -5, -22, "B"},
@@ -106,53 +110,59 @@ void Step0() {
                     {7, -40, 30, "s"},
                     TLabel});
     SelectFont(0, Trunc(22 * ScaleY), 1, 0);
-    TextAt(Trunc(Q(9).x - 30 * ScaleX), Trunc(Q(9).y + 3 * ScaleY), "P");
+    TextAt(Trunc(CornerPt(9).x - 30 * ScaleX), Trunc(CornerPt(9).y + 3 * ScaleY), "P");
     ReleaseFont();
     Text12_10Page1();
 }
 
 void Step1() {
-    for (int i = 0; i < 4; ++i) PutCornerPx(12 + i, Q(i).x + Q(T).x - Q(1).x, Q(i).y + Q(T).y - Q(1).y);
+    for (int i = 0; i < 4; ++i)
+        PutCornerPx(12 + i, CornerPt(i).x + CornerPt(T).x - CornerPt(1).x,
+                    CornerPt(i).y + CornerPt(T).y - CornerPt(1).y);
     Select(ThinPen(DarkBlue));
     Select(BoxFrontBrush);
     DrawPolygon(&Corners[12], 4);
     Select(ColorBrush(White));
-    Dots({Q(12), Q(13), Q(14), Q(15)}, FloatScaled{3});
+    Dots({CornerPt(12), CornerPt(13), CornerPt(14), CornerPt(15)}, FloatScaled{3});
     LabelsOfPoints({TLabel, {12, -10, 3, "A'"}, {14, -5, 2, "C'"}, {15, -5, 2, "D'"}});
     Text12_10Page2();
 }
 
 void Step2() {
-    for (int i = 0; i < 4; ++i) PutCornerPx(16 + i, Q(4 + i).x + Q(T).x - Q(7).x, Q(4 + i).y + Q(T).y - Q(7).y);
-    Path({Q(16), Q(17), Q(18), Q(19), Q(16)});
+    for (int i = 0; i < 4; ++i)
+        PutCornerPx(16 + i, CornerPt(4 + i).x + CornerPt(T).x - CornerPt(7).x,
+                    CornerPt(4 + i).y + CornerPt(T).y - CornerPt(7).y);
+    Path({CornerPt(16), CornerPt(17), CornerPt(18), CornerPt(19), CornerPt(16)});
     Select(ColorBrush(White));
-    Dots({Q(16), Q(17), Q(18), Q(19)}, FloatScaled{3});
+    Dots({CornerPt(16), CornerPt(17), CornerPt(18), CornerPt(19)}, FloatScaled{3});
     LabelsOfPoints({{16, -10, -22, "E'"}, {17, -5, -22, "F'"}, {18, -2, 2, "G'"}});
 }
 
 void Step3() {
     Select(ThinPen(DarkBlue));
-    for (int i = 0; i < 4; ++i) Line(Q(12 + i), Q(16 + i));
-    Dots({Q(12), Q(13), Q(14), Q(15), Q(16), Q(17), Q(18), Q(19)}, FloatScaled{3});
+    for (int i = 0; i < 4; ++i) Line(CornerPt(12 + i), CornerPt(16 + i));
+    Dots({CornerPt(12), CornerPt(13), CornerPt(14), CornerPt(15), CornerPt(16), CornerPt(17), CornerPt(18),
+          CornerPt(19)},
+         FloatScaled{3});
 }
 
 void Step4() {
     Select(ThickPen(DarkBlue));
-    Path({Q(12), Q(13), Q(14), Q(15), Q(12)});
+    Path({CornerPt(12), CornerPt(13), CornerPt(14), CornerPt(15), CornerPt(12)});
     ProjectedDots();
 }
 
 void Step5() {
     Select(ThickPen(DarkBlue));
-    Line(Q(12), Q(16));
-    Line(Q(14), Q(18));
+    Line(CornerPt(12), CornerPt(16));
+    Line(CornerPt(14), CornerPt(18));
     ProjectedDots();
 }
 
 void Step6() {
     Select(ThickPen(DarkBlue));
-    Path({Q(16), Q(17), Q(18)});
-    Line(Q(13), Q(17));
+    Path({CornerPt(16), CornerPt(17), CornerPt(18)});
+    Line(CornerPt(13), CornerPt(17));
     ProjectedDots();
 }
 
@@ -160,11 +170,11 @@ void Step6() {
 // The white band crosses the label of T, which is printed again.
 void Step7() {
     Select(ThickPen(White));
-    Line(Q(15), Q(19));
-    Path({Q(18), Q(19), Q(16)});
+    Line(CornerPt(15), CornerPt(19));
+    Path({CornerPt(18), CornerPt(19), CornerPt(16)});
     Select(DashedPen(Blue));
-    Line(Q(15), Q(19));
-    Path({Q(18), Q(19), Q(16)});
+    Line(CornerPt(15), CornerPt(19));
+    Path({CornerPt(18), CornerPt(19), CornerPt(16)});
     ProjectedDots();
     LabelsOfPoints({TLabel});
 }

@@ -36,16 +36,16 @@ POINT CurveInFront[30];
 // base, and the curve point where SG meets the cylinder's generator
 // through q.
 Pt PlaneF(const Pt& q) {
-    const Pt meet = IntersectLines(B, -K, A, Slope(A, q));
-    return {meet.x, meet.y};
+    const Pt onTrace = IntersectLines(B, -K, A, Slope(A, q));
+    return {onTrace.x, onTrace.y};
 }
 Pt PlaneG(const Pt& f) {
-    const Crossings hits = IntersectLineEllipse(O.x, O.y, BaseA, BaseB, f.x, f.y, K);
-    return {hits.b.x, hits.b.y};
+    const Crossings baseCrossings = IntersectLineEllipse(O.x, O.y, BaseA, BaseB, f.x, f.y, K);
+    return {baseCrossings.b.x, baseCrossings.b.y};
 }
 Pt CurvePoint(const Pt& g, const Pt& q) {
-    const Pt meet = IntersectLines(S, Slope(S, g), q, K);
-    return {meet.x, meet.y};
+    const Pt onGenerator = IntersectLines(S, Slope(S, g), q, K);
+    return {onGenerator.x, onGenerator.y};
 }
 
 void DotWithBrush(const Pt& p, Brush brush, double r = 2) {
@@ -131,11 +131,11 @@ void Step0() {
 // The whole curve: sixty end points, the curve point of each plane, the
 // half behind dashed and the half in front solid.
 void Step16() {
-    const double c = 1 / std::sqrt(1 + 1 / (K * K));
+    const double turnFactor = 1 / std::sqrt(1 + 1 / (K * K));
     for (int i = 0; i < 60; ++i) {
         const double t = i * Pi / 30;
         const double u = 1.22 * Rcyl * std::cos(t), v = 0.71 * Rcyl * std::sin(t);
-        const POINT end = {Trunc((u + v / K) * c + C.x), Trunc((-u / K + v) * c + C.y)};
+        const POINT end = {Trunc((u + v / K) * turnFactor + C.x), Trunc((-u / K + v) * turnFactor + C.y)};
         const Pt q = {double(end.x), double(end.y)};
         const Pt x = CurvePoint(PlaneG(PlaneF(q)), q);
         const int xi = Trunc(x.x), yi = Trunc(x.y);
@@ -315,8 +315,8 @@ void Step12() {
 }
 
 void Step13() {
-    const Crossings hits = IntersectLineEllipse(O.x, O.y, BaseA, BaseB, B.x, B.y, K);
-    Numbered[15] = {hits.b.x, hits.b.y};
+    const Crossings baseCrossings = IntersectLineEllipse(O.x, O.y, BaseA, BaseB, B.x, B.y, K);
+    Numbered[15] = {baseCrossings.b.x, baseCrossings.b.y};
     Numbered[16] = CurvePoint(Numbered[15], Numbered[14]);
     Select(ThickPen(Teal));
     Line(Numbered[15], S);

@@ -54,15 +54,10 @@ double HousingCentreX() { return HousingLeft + HousingWidth / 2; }
 // base's top, the groove's floor, the cradle's top and the slot's floor
 // (y's), and the x where the slot's floor meets the right flank.
 double GrooveLeftX, GrooveRightX, BaseTopY, GrooveFloorY, CradleTopY, SlotFloorY, SlotEndX;
-double G1() { return GrooveLeftX; }
-double G2() { return GrooveRightX; }
-double YB() { return BaseTopY; }
-double YG() { return GrooveFloorY; }
-double YS() { return CradleTopY; }
-double YF() { return SlotFloorY; }
-double Q() { return SlotEndX; }
-double Qm() { return 2 * HousingLeft + HousingWidth - Q(); }
-double Ee() { return WallThickness * ScaleY; }
+// The slot end's mirror image about the centre line, and the cradle's inset
+// from the back and front faces.
+double MirroredSlotEndX() { return 2 * HousingLeft + HousingWidth - SlotEndX; }
+double WallInset() { return WallThickness * ScaleY; }
 
 void Rect(double x1, double y1, double x2, double y2) { DrawRectangle(Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2)); }
 // The point table's two sets of points, device pixels: Tn and Un.
@@ -91,8 +86,8 @@ enum : int {
     FloorEdgeReappears = FlankFootY50, FloorEdgeHidden = FlankFootY90,
 };
 // clang-format on
-// The segment Tn-Um.
-void TU(int n, int m) { Line(T.At(n), U.At(m)); }
+// The segment from Tn to Um.
+void TToU(int n, int m) { Line(T.At(n), U.At(m)); }
 
 
 // The notch ellipse of the centre Un (257 points, whole pixels).
@@ -129,12 +124,12 @@ int HatchNext(int i) {
 }
 void SectionPath() {
     const double sy = ScaleY;
-    Path({{Q(), YF()},
-          {HousingLeft + HousingWidth, YB()},
-          {HousingLeft + HousingWidth, YG() + 30 * sy},
-          {HousingCentreX(), YG() + 30 * sy},
-          {HousingCentreX(), YF()},
-          {Q(), YF()}});
+    Path({{SlotEndX, SlotFloorY},
+          {HousingLeft + HousingWidth, BaseTopY},
+          {HousingLeft + HousingWidth, GrooveFloorY + 30 * sy},
+          {HousingCentreX(), GrooveFloorY + 30 * sy},
+          {HousingCentreX(), SlotFloorY},
+          {SlotEndX, SlotFloorY}});
 }
 void SectionOfHousing() {
     const double sx = ScaleX, sy = ScaleY;
@@ -153,58 +148,63 @@ void SectionOfHousing() {
     RemoveClip();
 }
 void PlanOfHousing() {
-    const double sx = ScaleX, sy = ScaleY, c = HousingCentreX(), e = Ee();
+    const double sx = ScaleX, sy = ScaleY, centreX = HousingCentreX(), inset = WallInset();
     Select(ThickPen(Black));
     Path({{HousingLeft, PlanTop},
           {HousingLeft + HousingWidth, PlanTop},
           {HousingLeft + HousingWidth, PlanTop + HousingDepth},
           {HousingLeft, PlanTop + HousingDepth},
           {HousingLeft, PlanTop}});
-    Line({HousingLeft, PlanTop + e}, {HousingLeft + HousingWidth, PlanTop + e});
-    Line({HousingLeft, PlanTop + HousingDepth - e}, {HousingLeft + HousingWidth, PlanTop + HousingDepth - e});
-    for (double x : {G1(), G2()}) {
-        Line({x, PlanTop}, {x, PlanTop + e});
-        Line({x, PlanTop + HousingDepth}, {x, PlanTop + HousingDepth - e});
+    Line({HousingLeft, PlanTop + inset}, {HousingLeft + HousingWidth, PlanTop + inset});
+    Line({HousingLeft, PlanTop + HousingDepth - inset}, {HousingLeft + HousingWidth, PlanTop + HousingDepth - inset});
+    for (double x : {GrooveLeftX, GrooveRightX}) {
+        Line({x, PlanTop}, {x, PlanTop + inset});
+        Line({x, PlanTop + HousingDepth}, {x, PlanTop + HousingDepth - inset});
     }
-    for (double x : {c - NotchRadius, c - NotchRadius - 20 * sx, c + NotchRadius, c + NotchRadius + 20 * sx})
-        Line({x, PlanTop + e}, {x, PlanTop + HousingDepth - e});
-    Rect(Q(), PlanTop + HousingDepth / 2 - 20 * sy, Qm(), PlanTop + HousingDepth / 2 + 20 * sy);
+    for (double x : {centreX - NotchRadius, centreX - NotchRadius - 20 * sx, centreX + NotchRadius,
+                     centreX + NotchRadius + 20 * sx})
+        Line({x, PlanTop + inset}, {x, PlanTop + HousingDepth - inset});
+    Rect(SlotEndX, PlanTop + HousingDepth / 2 - 20 * sy, MirroredSlotEndX(), PlanTop + HousingDepth / 2 + 20 * sy);
 }
 void FrontOfHousing() {
-    const double sx = ScaleX, sy = ScaleY, c = HousingCentreX();
+    const double sx = ScaleX, sy = ScaleY, centreX = HousingCentreX();
     Select(ThickPen(Black));
-    Path({{G1(), YB()},
-          {HousingLeft, YB()},
+    Path({{GrooveLeftX, BaseTopY},
+          {HousingLeft, BaseTopY},
           {HousingLeft, FrontBase},
           {HousingLeft + HousingWidth, FrontBase},
-          {HousingLeft + HousingWidth, YB()}});
-    DrawCircleArcBetweenSlopes(c, YS(), NotchRadius, 0, 0, SecondToFirst);
-    Path({{c - NotchRadius, YS()}, {c - NotchRadius - 20 * sx, YS()}, {HousingLeft, YB()}});
-    Path({{c + NotchRadius, YS()}, {c + NotchRadius + 20 * sx, YS()}, {HousingLeft + HousingWidth, YB()}});
-    Line({HousingLeft + HousingWidth, YG() + 30 * sy}, {c, YG() + 30 * sy});
-    Line({Q(), YF()}, {c, YF()});
-    Rect(G1(), YB(), G2(), YG());
+          {HousingLeft + HousingWidth, BaseTopY}});
+    DrawCircleArcBetweenSlopes(centreX, CradleTopY, NotchRadius, 0, 0, SecondToFirst);
+    Path({{centreX - NotchRadius, CradleTopY}, {centreX - NotchRadius - 20 * sx, CradleTopY}, {HousingLeft, BaseTopY}});
+    Path({{centreX + NotchRadius, CradleTopY},
+          {centreX + NotchRadius + 20 * sx, CradleTopY},
+          {HousingLeft + HousingWidth, BaseTopY}});
+    Line({HousingLeft + HousingWidth, GrooveFloorY + 30 * sy}, {centreX, GrooveFloorY + 30 * sy});
+    Line({SlotEndX, SlotFloorY}, {centreX, SlotFloorY});
+    Rect(GrooveLeftX, BaseTopY, GrooveRightX, GrooveFloorY);
 }
 void HiddenPlanLines() {
-    const double sy = ScaleY, e = Ee();
+    const double sy = ScaleY, inset = WallInset();
     Select(DashedPen(Black));
-    for (double x : {G1(), G2()}) Line({x, PlanTop + HousingDepth - e}, {x, PlanTop + e});
-    Line({HousingLeft, PlanTop + e + 15 * sy}, {HousingLeft + HousingWidth, PlanTop + e + 15 * sy});
-    Line({HousingLeft, PlanTop + HousingDepth - e - 15 * sy},
-         {HousingLeft + HousingWidth, PlanTop + HousingDepth - e - 15 * sy});
+    for (double x : {GrooveLeftX, GrooveRightX}) Line({x, PlanTop + HousingDepth - inset}, {x, PlanTop + inset});
+    Line({HousingLeft, PlanTop + inset + 15 * sy}, {HousingLeft + HousingWidth, PlanTop + inset + 15 * sy});
+    Line({HousingLeft, PlanTop + HousingDepth - inset - 15 * sy},
+         {HousingLeft + HousingWidth, PlanTop + HousingDepth - inset - 15 * sy});
 }
-void FrontCentreLine() { Line({HousingCentreX(), YS() - 10 * ScaleY}, {HousingCentreX(), FrontBase + 10 * ScaleY}); }
+void FrontCentreLine() {
+    Line({HousingCentreX(), CradleTopY - 10 * ScaleY}, {HousingCentreX(), FrontBase + 10 * ScaleY});
+}
 void PlanCentreLine() {
     Line({HousingCentreX(), PlanTop - 10 * ScaleY}, {HousingCentreX(), PlanTop + HousingDepth + 10 * ScaleY});
 }
 void HousingCentreLines() {
-    const double sx = ScaleX, c = HousingCentreX();
+    const double sx = ScaleX, centreX = HousingCentreX();
     Select(AxisPen);
     FrontCentreLine();
     PlanCentreLine();
     Line({HousingLeft - 10 * sx, PlanTop + HousingDepth / 2},
          {HousingLeft + HousingWidth + 10 * sx, PlanTop + HousingDepth / 2});
-    Line({c - 20 * sx, YS()}, {c + 20 * sx, YS()});
+    Line({centreX - 20 * sx, CradleTopY}, {centreX + 20 * sx, CradleTopY});
 }
 void AxonometricAxes() {
     Line({Ox, Oy}, {XAxisEndX, XAxisEndY});
@@ -213,20 +213,25 @@ void AxonometricAxes() {
 }
 // The plan's lines of the slot's floor (step 8).
 void SlotPlanLines() {
-    const double sx = ScaleX, sy = ScaleY, c = HousingCentreX();
-    Line({c - NotchRadius - 20 * sx, PlanTop + HousingDepth / 2 + 19 * sy},
-         {c + NotchRadius + 20 * sx, PlanTop + HousingDepth / 2 + 19 * sy});
-    Line({c - NotchRadius - 20 * sx, PlanTop + HousingDepth / 2 - 20 * sy},
-         {c + NotchRadius + 20 * sx, PlanTop + HousingDepth / 2 - 20 * sy});
+    const double sx = ScaleX, sy = ScaleY, centreX = HousingCentreX();
+    Line({centreX - NotchRadius - 20 * sx, PlanTop + HousingDepth / 2 + 19 * sy},
+         {centreX + NotchRadius + 20 * sx, PlanTop + HousingDepth / 2 + 19 * sy});
+    Line({centreX - NotchRadius - 20 * sx, PlanTop + HousingDepth / 2 - 20 * sy},
+         {centreX + NotchRadius + 20 * sx, PlanTop + HousingDepth / 2 - 20 * sy});
 }
 
-// The faces drawn filled, in whole pixels: the notched end face (corners
-// 0-5) and the shoulder tops Q1-Q4 (10-25), kept for the steps that draw
-// them again.
-std::array<POINT, 26> Faces;
-void PutQuadCorner(int q, double x, double y) { Faces[q] = {Trunc(x), Trunc(y)}; }
-void CornerT(int q, int n) { PutQuadCorner(q, tx[n], ty[n]); }
-void CornerU(int q, int n) { PutQuadCorner(q, tx[n], tz[n]); }
+// The faces drawn filled, in whole pixels, kept for the steps that draw
+// them again: the cradle envelope's silhouette H (step 7) and the four
+// shoulder tops Q1-Q4 (step 11), each a quadrilateral between the notch's
+// end and the cradle's top edge: Q1 and Q2 at X 140-160 on the walls Y 20-50
+// and Y 90-120, Q3 and Q4 at X 40-60 on the same walls.
+struct FilledFaces {
+    std::array<POINT, 6> Envelope;
+    std::array<POINT, 4> ShoulderX140Y20, ShoulderX140Y90, ShoulderX40Y20, ShoulderX40Y90;
+};
+FilledFaces Faces;
+POINT WholeT(int n) { return {Trunc(tx[n]), Trunc(ty[n])}; }
+POINT WholeU(int n) { return {Trunc(tx[n]), Trunc(tz[n])}; }
 
 // ------------------------------------------------------------ steps 0-11
 void Step0() {
@@ -244,10 +249,10 @@ void Step0() {
     BaseTopY = FrontBase - 90 * sy;
     GrooveFloorY = FrontBase - 72 * sy;
     CradleTopY = FrontBase - 175 * sy;
-    SlotFloorY = YB() - 20 * sy;
-    FlankSlope = Slope(HousingLeft + HousingWidth, YB(), HousingCentreX() + NotchRadius + 20 * sx,
-                       YS());  // upright on a client 3 times as wide
-    SlotEndX = HousingLeft + HousingWidth + Quotient(YF() - YB(), FlankSlope);
+    SlotFloorY = BaseTopY - 20 * sy;
+    FlankSlope = Slope(HousingLeft + HousingWidth, BaseTopY, HousingCentreX() + NotchRadius + 20 * sx,
+                       CradleTopY);  // upright on a client 3 times as wide
+    SlotEndX = HousingLeft + HousingWidth + Quotient(SlotFloorY - BaseTopY, FlankSlope);
     Ox = 575 * sx;
     Oy = 260 * sy;
     const double cos30 = std::cos(Pi / 6);
@@ -288,9 +293,9 @@ void Step2() {
     tz[Origin] = Oy - up;
     for (int n : {CornerX, CornerY, CornerXY}) tz[n] = ty[n] - up;
     Line({Ox, Oy}, {Ox, tz[Origin]});
-    for (int n : {CornerX, CornerY, CornerXY}) TU(n, n);
-    Line({HousingLeft + HousingWidth, FrontBase}, {HousingLeft + HousingWidth, YB()});
-    Line({HousingLeft, FrontBase}, {HousingLeft, YB()});
+    for (int n : {CornerX, CornerY, CornerXY}) TToU(n, n);
+    Line({HousingLeft + HousingWidth, FrontBase}, {HousingLeft + HousingWidth, BaseTopY});
+    Line({HousingLeft, FrontBase}, {HousingLeft, BaseTopY});
 }
 
 void Step3() {
@@ -299,41 +304,41 @@ void Step3() {
           {tx[CornerXY], tz[CornerXY]},
           {tx[CornerY], tz[CornerY]},
           {tx[Origin], tz[Origin]}});
-    Line({HousingLeft, YB()}, {HousingCentreX(), YB()});
+    Line({HousingLeft, BaseTopY}, {HousingCentreX(), BaseTopY});
 }
 
 void Step4() {
-    const double e = Ee();
-    T.Set(X200Y20, PointAlong(U.Stored(CornerX), YAxisSlope, e, LargerX));
-    T.Set(X0Y20, PointAlong(U.Stored(Origin), YAxisSlope, e, LargerX));
-    T.Set(X0Y120, PointAlong(U.Stored(CornerY), YAxisSlope, e, SmallerX));
-    T.Set(X200Y120, PointAlong(U.Stored(CornerXY), YAxisSlope, e, SmallerX));
+    const double inset = WallInset();
+    T.Set(X200Y20, PointAlong(U.Stored(CornerX), YAxisSlope, inset, LargerX));
+    T.Set(X0Y20, PointAlong(U.Stored(Origin), YAxisSlope, inset, LargerX));
+    T.Set(X0Y120, PointAlong(U.Stored(CornerY), YAxisSlope, inset, SmallerX));
+    T.Set(X200Y120, PointAlong(U.Stored(CornerXY), YAxisSlope, inset, SmallerX));
     T.Line(X200Y20, X0Y20);
     T.Line(X0Y120, X200Y120);
-    Line({HousingLeft, PlanTop + e}, {HousingLeft + HousingWidth, PlanTop + e});
-    Line({HousingLeft, PlanTop + HousingDepth - e}, {HousingLeft + HousingWidth, PlanTop + HousingDepth - e});
+    Line({HousingLeft, PlanTop + inset}, {HousingLeft + HousingWidth, PlanTop + inset});
+    Line({HousingLeft, PlanTop + HousingDepth - inset}, {HousingLeft + HousingWidth, PlanTop + HousingDepth - inset});
 }
 
 void Step5() {
     const double sx = ScaleX;
     FootLength = HousingWidth / 2 - NotchRadius - 20 * sx;
-    CradleHeight = YB() - YS();
+    CradleHeight = BaseTopY - CradleTopY;
     PointAlong(T, X160Y20, X200Y20, XAxisSlope, FootLength, LargerX);
     PointAlong(T, X40Y20, X0Y20, XAxisSlope, FootLength, SmallerX);
     PointAlong(T, X40Y120, X0Y120, XAxisSlope, FootLength, SmallerX);
     PointAlong(T, X160Y120, X200Y120, XAxisSlope, FootLength, LargerX);
     for (int n = X160Y20; n <= X160Y120; ++n) tz[n] = ty[n] - CradleHeight;
     Select(ThickPen(Teal));
-    for (int n = X160Y20; n <= X160Y120; ++n) TU(n, n);
-    Line({HousingCentreX() - NotchRadius - 20 * sx, YB()}, {HousingCentreX() - NotchRadius - 20 * sx, YS()});
+    for (int n = X160Y20; n <= X160Y120; ++n) TToU(n, n);
+    Line({HousingCentreX() - NotchRadius - 20 * sx, BaseTopY}, {HousingCentreX() - NotchRadius - 20 * sx, CradleTopY});
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     for (int n = X160Y20; n <= X160Y120; ++n) Dot(tx[n], ty[n], FloatScaled{3});
-    Dot(HousingCentreX() - NotchRadius - 20 * sx, YB(), FloatScaled{3});
+    Dot(HousingCentreX() - NotchRadius - 20 * sx, BaseTopY, FloatScaled{3});
 }
 
 void Step6() {
-    const double sx = ScaleX, sy = ScaleY, c = HousingCentreX(), e = Ee();
+    const double sx = ScaleX, sy = ScaleY, centreX = HousingCentreX(), inset = WallInset();
     Select(ThickPen(Red));
     Path({{tx[X200Y20], ty[X200Y20]}, {tx[X160Y20], tz[X160Y20]}, {tx[X40Y20], tz[X40Y20]}, {tx[X0Y20], ty[X0Y20]}});
     Path({{tx[X0Y120], ty[X0Y120]},
@@ -342,34 +347,32 @@ void Step6() {
           {tx[X200Y120], ty[X200Y120]}});
     U.Line(X160Y20, X160Y120);
     U.Line(X40Y20, X40Y120);
-    Path({{HousingLeft, YB()}, {c - NotchRadius - 20 * sx, YS()}, {c - NotchRadius, YS()}});
-    Path({{HousingLeft + HousingWidth, YB()}, {c + NotchRadius + 20 * sx, YS()}, {c + NotchRadius, YS()}});
-    for (double x : {c - NotchRadius - 20 * sx, c + NotchRadius + 20 * sx}) {
-        Line({x, PlanTop + HousingDepth / 2 + 20 * sy}, {x, PlanTop + HousingDepth - e});
-        Line({x, PlanTop + HousingDepth / 2 - 20 * sy}, {x, PlanTop + e});
+    Path({{HousingLeft, BaseTopY}, {centreX - NotchRadius - 20 * sx, CradleTopY}, {centreX - NotchRadius, CradleTopY}});
+    Path({{HousingLeft + HousingWidth, BaseTopY},
+          {centreX + NotchRadius + 20 * sx, CradleTopY},
+          {centreX + NotchRadius, CradleTopY}});
+    for (double x : {centreX - NotchRadius - 20 * sx, centreX + NotchRadius + 20 * sx}) {
+        Line({x, PlanTop + HousingDepth / 2 + 20 * sy}, {x, PlanTop + HousingDepth - inset});
+        Line({x, PlanTop + HousingDepth / 2 - 20 * sy}, {x, PlanTop + inset});
     }
 }
 
 void Step7() {
     const double sx = ScaleX;
-    CornerT(0, X200Y20);
-    CornerU(1, X160Y20);
-    CornerU(2, X40Y20);
-    CornerU(3, X40Y120);
-    CornerT(4, X0Y120);
-    CornerT(5, X200Y120);
+    Faces.Envelope = {WholeT(X200Y20), WholeU(X160Y20), WholeU(X40Y20),
+                      WholeU(X40Y120), WholeT(X0Y120),  WholeT(X200Y120)};
     Select(ThickPen(White));
     Select(ColorBrush(White));
     Path({{tx[CornerX], ty[CornerX]}, {Ox, Oy}, {tx[CornerY], ty[CornerY]}});
     AxonometricAxes();
     for (int n = X160Y20; n <= X160Y120; ++n) Dot(tx[n], ty[n], FloatScaled{3});
-    Dot(HousingCentreX() - NotchRadius - 20 * sx, YB(), FloatScaled{3});
-    Line({HousingCentreX() - NotchRadius - 20 * sx, YB()}, {HousingCentreX() - NotchRadius - 20 * sx, YS()});
-    DrawPolygon(&Faces[0], 6);
+    Dot(HousingCentreX() - NotchRadius - 20 * sx, BaseTopY, FloatScaled{3});
+    Line({HousingCentreX() - NotchRadius - 20 * sx, BaseTopY}, {HousingCentreX() - NotchRadius - 20 * sx, CradleTopY});
+    DrawPolygon(Faces.Envelope.data(), 6);
     Select(ThickPen(Red));
     U.Line(X160Y120, X160Y20);
     U.Line(X160Y120, X40Y120);
-    TU(X200Y120, X160Y120);
+    TToU(X200Y120, X160Y120);
     Path({{tx[X200Y20], ty[X200Y20]},
           {tx[X160Y20], tz[X160Y20]},
           {tx[X40Y20], tz[X40Y20]},
@@ -378,19 +381,20 @@ void Step7() {
           {tx[X200Y120], ty[X200Y120]}});
     U.Line(CornerX, CornerXY);
     U.Line(CornerXY, CornerY);
-    Line({HousingLeft, YB()}, {HousingCentreX(), YB()});
-    Line({HousingLeft, YB()}, {HousingCentreX() - NotchRadius - 20 * sx, YS()});
+    Line({HousingLeft, BaseTopY}, {HousingCentreX(), BaseTopY});
+    Line({HousingLeft, BaseTopY}, {HousingCentreX() - NotchRadius - 20 * sx, CradleTopY});
 }
 
 void Step8() {
-    const double e = Ee();
-    U.Set(X160Y50,
-          PointAlong({(tx[X160Y20] + tx[X160Y120]) / 2, (tz[X160Y20] + tz[X160Y120]) / 2}, YAxisSlope, e, SmallerX));
+    const double inset = WallInset();
+    U.Set(X160Y50, PointAlong({(tx[X160Y20] + tx[X160Y120]) / 2, (tz[X160Y20] + tz[X160Y120]) / 2}, YAxisSlope, inset,
+                              SmallerX));
     U.Set(X160Y90,
-          PointAlong({(tx[X160Y20] + tx[X160Y120]) / 2, (tz[X160Y20] + tz[X160Y120]) / 2}, YAxisSlope, e, LargerX));
+          PointAlong({(tx[X160Y20] + tx[X160Y120]) / 2, (tz[X160Y20] + tz[X160Y120]) / 2}, YAxisSlope, inset, LargerX));
     U.Set(X40Y50,
-          PointAlong({(tx[X40Y20] + tx[X40Y120]) / 2, (tz[X40Y20] + tz[X40Y120]) / 2}, YAxisSlope, e, SmallerX));
-    U.Set(X40Y90, PointAlong({(tx[X40Y20] + tx[X40Y120]) / 2, (tz[X40Y20] + tz[X40Y120]) / 2}, YAxisSlope, e, LargerX));
+          PointAlong({(tx[X40Y20] + tx[X40Y120]) / 2, (tz[X40Y20] + tz[X40Y120]) / 2}, YAxisSlope, inset, SmallerX));
+    U.Set(X40Y90,
+          PointAlong({(tx[X40Y20] + tx[X40Y120]) / 2, (tz[X40Y20] + tz[X40Y120]) / 2}, YAxisSlope, inset, LargerX));
     Select(ThickPen(Red));
     U.Line(X160Y50, X40Y50);
     U.Line(X160Y90, X40Y90);
@@ -399,12 +403,12 @@ void Step8() {
 
 // The nine centre markers of step 9, in the pen and brush in force.
 void NineMarkers() {
-    const double sy = ScaleY, c = HousingCentreX(), e = Ee();
+    const double sy = ScaleY, centreX = HousingCentreX(), inset = WallInset();
     for (int n = NotchCentreY20; n <= NotchCentreY120; ++n) Dot(tx[n], tz[n], FloatScaled{3});
-    for (double y : {PlanTop + HousingDepth / 2 - 20 * sy, PlanTop + HousingDepth / 2 + 20 * sy, PlanTop + e,
-                     PlanTop + HousingDepth - e})
-        Dot(c, y, FloatScaled{3});
-    Dot(c, YS(), FloatScaled{3});
+    for (double y : {PlanTop + HousingDepth / 2 - 20 * sy, PlanTop + HousingDepth / 2 + 20 * sy, PlanTop + inset,
+                     PlanTop + HousingDepth - inset})
+        Dot(centreX, y, FloatScaled{3});
+    Dot(centreX, CradleTopY, FloatScaled{3});
 }
 
 void Step9() {
@@ -421,23 +425,25 @@ void Step9() {
 void Step10() {
     Select(ThickPen(Red));
     FourNotchArcs();
-    DrawCircleArcBetweenSlopes(HousingCentreX(), YS(), NotchRadius, 0, 0, SecondToFirst);
+    DrawCircleArcBetweenSlopes(HousingCentreX(), CradleTopY, NotchRadius, 0, 0, SecondToFirst);
 }
 
-// The shoulder tops Q1-Q4 in Faces 10-25.
+// The shoulder tops Q1-Q4.
 void ShoulderCorners() {
-    CornerT(10, NotchY20At140), CornerT(11, NotchY50At140), CornerU(12, X160Y50), CornerU(13, X160Y20);
-    CornerT(14, NotchY90At140), CornerT(15, NotchY120At140), CornerU(16, X160Y120), CornerU(17, X160Y90);
-    CornerT(18, NotchY20At60), CornerU(19, X40Y20), CornerU(20, X40Y50), CornerT(21, NotchY50At60);
-    CornerT(22, NotchY90At60), CornerU(23, X40Y90), CornerU(24, X40Y120), CornerT(25, NotchY120At60);
+    Faces.ShoulderX140Y20 = {WholeT(NotchY20At140), WholeT(NotchY50At140), WholeU(X160Y50), WholeU(X160Y20)};
+    Faces.ShoulderX140Y90 = {WholeT(NotchY90At140), WholeT(NotchY120At140), WholeU(X160Y120), WholeU(X160Y90)};
+    Faces.ShoulderX40Y20 = {WholeT(NotchY20At60), WholeU(X40Y20), WholeU(X40Y50), WholeT(NotchY50At60)};
+    Faces.ShoulderX40Y90 = {WholeT(NotchY90At60), WholeU(X40Y90), WholeU(X40Y120), WholeT(NotchY120At60)};
 }
 void ShoulderTops() {
     Select(ColorBrush(White));
-    for (int q = 10; q < 26; q += 4) DrawPolygon(&Faces[q], 4);
+    for (const auto* shoulder :
+         {&Faces.ShoulderX140Y20, &Faces.ShoulderX140Y90, &Faces.ShoulderX40Y20, &Faces.ShoulderX40Y90})
+        DrawPolygon(shoulder->data(), 4);
 }
 
 void Step11() {
-    const double sy = ScaleY, c = HousingCentreX(), e = Ee();
+    const double sy = ScaleY, centreX = HousingCentreX(), inset = WallInset();
     ShoulderCorners();
     Select(ThickPen(White));
     Select(ColorBrush(White));
@@ -457,12 +463,12 @@ void Step11() {
     T.Line(NotchY20At60, NotchY50At60);
     T.Line(NotchY90At60, NotchY120At60);
     ShoulderTops();
-    for (double x : {c - NotchRadius, c + NotchRadius}) {
-        Line({x, PlanTop + HousingDepth / 2 + 20 * sy}, {x, PlanTop + HousingDepth - e});
-        Line({x, PlanTop + HousingDepth / 2 - 20 * sy}, {x, PlanTop + e});
+    for (double x : {centreX - NotchRadius, centreX + NotchRadius}) {
+        Line({x, PlanTop + HousingDepth / 2 + 20 * sy}, {x, PlanTop + HousingDepth - inset});
+        Line({x, PlanTop + HousingDepth / 2 - 20 * sy}, {x, PlanTop + inset});
     }
-    Line({HousingLeft, PlanTop + e}, {HousingLeft + HousingWidth, PlanTop + e});
-    Line({HousingLeft, PlanTop + HousingDepth - e}, {HousingLeft + HousingWidth, PlanTop + HousingDepth - e});
+    Line({HousingLeft, PlanTop + inset}, {HousingLeft + HousingWidth, PlanTop + inset});
+    Line({HousingLeft, PlanTop + HousingDepth - inset}, {HousingLeft + HousingWidth, PlanTop + HousingDepth - inset});
     SlotPlanLines();
     Select(AxisPen);
     FrontCentreLine();
@@ -481,15 +487,15 @@ void Step12() {
 
 void Step13() {
     const double x = HousingCentreX() + NotchRadius + 20 * ScaleX;
-    SlotDepth = YF() - YS();
+    SlotDepth = SlotFloorY - CradleTopY;
     U.Set(SlotFloorY90, Meet({tx[X160Y90], tz[X160Y90] + SlotDepth}, XAxisSlope, U.Stored(X160Y90), NearFlankSlope));
     Select(ThickPen(Teal));
     Path({{tx[X160Y90], tz[X160Y90]}, {tx[X160Y90], tz[X160Y90] + SlotDepth}, {tx[SlotFloorY90], tz[SlotFloorY90]}});
-    Line({x, YS()}, {x, YF()});
+    Line({x, CradleTopY}, {x, SlotFloorY});
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     Dot(tx[SlotFloorY90], tz[SlotFloorY90], FloatScaled{3});
-    Dot(Q(), YF(), FloatScaled{3});
+    Dot(SlotEndX, SlotFloorY, FloatScaled{3});
 }
 
 void Step14() {
@@ -513,17 +519,17 @@ void Step15() {
     Path({{tx[X160Y90], tz[X160Y90]}, {tx[X160Y90], tz[X160Y90] + SlotDepth}, {tx[SlotFloorY90], tz[SlotFloorY90]}});
     U.Line(X160Y50, FlankFootY50);
     U.Line(X160Y90, FlankFootY90);
-    Line({x, YS()}, {x, YF()});
+    Line({x, CradleTopY}, {x, SlotFloorY});
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    Dot(Q(), YF(), FloatScaled{3});
+    Dot(SlotEndX, SlotFloorY, FloatScaled{3});
     Dot(tx[SlotFloorY90], tz[SlotFloorY90], FloatScaled{3});
     Select(ThickPen(Red));
     SlotOnSlantedFace();
     const double x0 = HousingCentreX() - NotchRadius - 20 * sx;
     Path({{x0, PlanTop + HousingDepth / 2 - 20 * sy},
-          {Qm(), PlanTop + HousingDepth / 2 - 20 * sy},
-          {Qm(), PlanTop + HousingDepth / 2 + 19 * sy},
+          {MirroredSlotEndX(), PlanTop + HousingDepth / 2 - 20 * sy},
+          {MirroredSlotEndX(), PlanTop + HousingDepth / 2 + 19 * sy},
           {x0, PlanTop + HousingDepth / 2 + 19 * sy}});
 }
 
@@ -548,15 +554,15 @@ void Step16() {
     SlotBackEdges();
     const double x0 = HousingCentreX() + NotchRadius + 20 * sx;
     Path({{x0, PlanTop + HousingDepth / 2 - 20 * sy},
-          {Q() - sx, PlanTop + HousingDepth / 2 - 20 * sy},
-          {Q() - sx, PlanTop + HousingDepth / 2 + 19 * sy},
+          {SlotEndX - sx, PlanTop + HousingDepth / 2 - 20 * sy},
+          {SlotEndX - sx, PlanTop + HousingDepth / 2 + 19 * sy},
           {x0, PlanTop + HousingDepth / 2 + 19 * sy}});
-    Line({HousingCentreX(), YF()}, {Q(), YF()});
+    Line({HousingCentreX(), SlotFloorY}, {SlotEndX, SlotFloorY});
 }
 
 void Step17() {
-    const double sx = ScaleX, c = HousingCentreX(), e = Ee();
-    GrooveDepth = YG() - YB();
+    const double sx = ScaleX, centreX = HousingCentreX(), inset = WallInset();
+    GrooveDepth = GrooveFloorY - BaseTopY;
     tx[GrooveCentre] = (tx[CornerY] + tx[CornerXY]) / 2;
     tz[GrooveCentre] = (tz[CornerY] + tz[CornerXY]) / 2;
     PointAlong(U, GrooveAtX130, GrooveCentre, XAxisSlope, 30 * sx, SmallerX);
@@ -568,11 +574,11 @@ void Step17() {
           {tx[GrooveAtX130], ty[GrooveAtX130]},
           {tx[GrooveAtX70], ty[GrooveAtX70]},
           {tx[GrooveAtX70], tz[GrooveAtX70]}});
-    for (double x : {c - 30 * sx, c + 30 * sx}) {
-        Line({x, PlanTop}, {x, PlanTop + e});
-        Line({x, PlanTop + HousingDepth - e}, {x, PlanTop + HousingDepth});
+    for (double x : {centreX - 30 * sx, centreX + 30 * sx}) {
+        Line({x, PlanTop}, {x, PlanTop + inset});
+        Line({x, PlanTop + HousingDepth - inset}, {x, PlanTop + HousingDepth});
     }
-    Rect(G1(), YB(), G2(), YG());
+    Rect(GrooveLeftX, BaseTopY, GrooveRightX, GrooveFloorY);
     Select(AxisPen);
     FrontCentreLine();
 }
@@ -589,8 +595,7 @@ void Step18() {
 }
 
 void Step19() {
-    const Pt grooveFloorCorner = IntersectLines({tx[X200Y120], ty[X200Y120]}, XAxisSlope,
-                                                {tx[GrooveAtX70], ty[GrooveAtX70]}, YAxisSlope);
+    const Pt grooveFloorCorner = IntersectLines({tx[X200Y120], ty[X200Y120]}, XAxisSlope, {tx[GrooveAtX70], ty[GrooveAtX70]}, YAxisSlope);
     tx[GrooveFloorCorner] = grooveFloorCorner.x;
     ty[GrooveFloorCorner] = grooveFloorCorner.y;
     Select(ThickPen(White));
@@ -616,12 +621,12 @@ void Step20() {
     TunnelHalfWidth = WallThickness * sy + 15 * sy;
     T.Set(TunnelY35, PointAlong({FaceMidX, FaceMidY}, YAxisSlope, TunnelHalfWidth, SmallerX));
     T.Set(TunnelY105, PointAlong({FaceMidX, FaceMidY}, YAxisSlope, TunnelHalfWidth, LargerX));
-    const double up = (FrontBase - YG()) - 30 * sy;
+    const double up = (FrontBase - GrooveFloorY) - 30 * sy;
     tz[TunnelY35] = ty[TunnelY35] - up;
     tz[TunnelY105] = ty[TunnelY105] - up;
     Select(ThickPen(Red));
     TunnelOpening();
-    Line({HousingLeft + HousingWidth, YG() + 30 * sy}, {HousingCentreX(), YG() + 30 * sy});
+    Line({HousingLeft + HousingWidth, GrooveFloorY + 30 * sy}, {HousingCentreX(), GrooveFloorY + 30 * sy});
 }
 
 void Step21() {
@@ -633,8 +638,7 @@ void Step21() {
 }
 
 void Step22() {
-    const Pt tunnelFloorEnd = IntersectLines({tx[TunnelY35], tz[TunnelY35]}, YAxisSlope, {tx[TunnelY35], ty[TunnelY35]},
-                                             XAxisSlope);
+    const Pt tunnelFloorEnd = IntersectLines({tx[TunnelY35], tz[TunnelY35]}, YAxisSlope, {tx[TunnelY35], ty[TunnelY35]}, XAxisSlope);
     tx[TunnelFloorEnd] = tunnelFloorEnd.x;
     ty[TunnelFloorEnd] = tunnelFloorEnd.y;
     Select(ThickPen(Red));
@@ -649,7 +653,7 @@ void Step23() {
     FrontOfHousing();
     Select(ThickPen(Black));
     T.Line(CornerXY, CornerY);
-    for (int n : {CornerX, CornerY, CornerXY}) TU(n, n);
+    for (int n : {CornerX, CornerY, CornerXY}) TToU(n, n);
     Path({{tx[CornerXY], tz[CornerXY]},
           {tx[GrooveAtX130], tz[GrooveAtX130]},
           {tx[GrooveAtX130], ty[GrooveAtX130]},
@@ -666,10 +670,10 @@ void Step23() {
     T.Line(TunnelY35, CornerX);
     T.Line(TunnelY105, CornerXY);
     Select(ColorBrush(White));
-    DrawPolygon(&Faces[0], 6);
+    DrawPolygon(Faces.Envelope.data(), 6);
     U.Line(X160Y20, X160Y120);
     PathTo({tx[X40Y120], tz[X40Y120]});
-    TU(X200Y120, X160Y120);
+    TToU(X200Y120, X160Y120);
     U.Line(CornerX, CornerXY);
     FourNotchArcs();
     Select(ThickPen(White));
@@ -692,77 +696,97 @@ void Step23() {
 }  // namespace
 
 namespace housing {
-std::array<POINT, 18> CutCorners;
+CutFaceCorners CutCorners;
 }  // namespace housing
 
 namespace {
 
 using housing::CutCorners;
+using CutCorner = POINT housing::CutFaceCorners::*;
+using Cut = housing::CutFaceCorners;
 
-double Cxn(int n) { return CutCorners[n].x; }
-double Cyn(int n) { return CutCorners[n].y; }
-void StoreC(int n, double x, double y) { CutCorners[n] = {Trunc(x), Trunc(y)}; }
-void CC(int n, int m) { Line({Cxn(n), Cyn(n)}, {Cxn(m), Cyn(m)}); }
+POINT Whole(double x, double y) { return {Trunc(x), Trunc(y)}; }
+void CutEdge(CutCorner from, CutCorner to) {
+    const POINT &a = CutCorners.*from, &b = CutCorners.*to;
+    Line({double(a.x), double(a.y)}, {double(b.x), double(b.y)});
+}
 
-// The nineteen outline lines of the cut faces, steps 24-27 in order.
+// The nineteen outline lines of the cut faces, steps 24-27 in order: C1-C2,
+// C6-C7, C7-C8, C13-C14, C14-C15 (step 24); C1-C3, C3-C4, C4-C5, C13-C5 (25);
+// C5-C9, C9-C2, C9-C10, C10-C11, C11-C12 (26); C12-C6, C15-C16, C16-C17,
+// C17-C8, C12-C16 (27).
+struct CutEdgeEnds {
+    CutCorner from, to;
+};
 // clang-format off
-const int CutOutline[19][2] = {{1, 2},  {6, 7},  {7, 8},   {13, 14}, {14, 15}, {1, 3},   {3, 4},
-                               {4, 5},  {13, 5}, {5, 9},   {9, 2},   {9, 10},  {10, 11}, {11, 12},
-                               {12, 6}, {15, 16}, {16, 17}, {17, 8},  {12, 16}};
+const CutEdgeEnds CutOutline[19] = {
+    {&Cut::X100Y140Z0, &Cut::X100Y140Z72},    {&Cut::X100Y120Z90, &Cut::X100Y120Z135}, {&Cut::X100Y120Z135, &Cut::X100Y90Z135},
+    {&Cut::X200Y70Z42, &Cut::X200Y70Z90},     {&Cut::X200Y70Z90, &Cut::SlotEndY70Z110},
+    {&Cut::X100Y140Z0, &Cut::X100Y105Z0},     {&Cut::X100Y105Z0, &Cut::X100Y105Z42},   {&Cut::X100Y105Z42, &Cut::X100Y70Z42},
+    {&Cut::X200Y70Z42, &Cut::X100Y70Z42},
+    {&Cut::X100Y70Z42, &Cut::X100Y70Z72},     {&Cut::X100Y70Z72, &Cut::X100Y140Z72},   {&Cut::X100Y70Z72, &Cut::X130Y70Z72},
+    {&Cut::X130Y70Z72, &Cut::X130Y70Z90},     {&Cut::X130Y70Z90, &Cut::X100Y70Z90},
+    {&Cut::X100Y70Z90, &Cut::X100Y120Z90},    {&Cut::SlotEndY70Z110, &Cut::X100Y70Z110}, {&Cut::X100Y70Z110, &Cut::X100Y90Z110},
+    {&Cut::X100Y90Z110, &Cut::X100Y90Z135},   {&Cut::X100Y70Z90, &Cut::X100Y70Z110},
+};
 // clang-format on
 void CutOutlineRun(int first, int last) {
-    for (int i = first; i < last; ++i) CC(CutOutline[i][0], CutOutline[i][1]);
+    for (int i = first; i < last; ++i) CutEdge(CutOutline[i].from, CutOutline[i].to);
 }
 
 void Step24() {
-    StoreC(1, (tx[CornerXY] + tx[CornerY]) / 2, (ty[CornerXY] + ty[CornerY]) / 2);
-    StoreC(2, Cxn(1), tz[GrooveCentre] + GrooveDepth);
-    StoreC(3, Cxn(1) + tx[TunnelY105] - tx[CornerXY], Cyn(1) + ty[TunnelY105] - ty[CornerXY]);
-    StoreC(4, Cxn(3), Cyn(3) - (ty[TunnelY105] - tz[TunnelY105]));
-    StoreC(13, FaceMidX, (tz[TunnelY35] + tz[TunnelY105]) / 2);
-    StoreC(14, FaceMidX, (tz[CornerX] + tz[CornerXY]) / 2);
-    const Pt crossing = IntersectLines({Cxn(13), Cyn(13)}, XAxisSlope, {Cxn(4), Cyn(4)}, YAxisSlope);
-    StoreC(5, crossing.x, crossing.y);
-    StoreC(6, (tx[X0Y120] + tx[X200Y120]) / 2, (ty[X0Y120] + ty[X200Y120]) / 2);
-    StoreC(7, Cxn(6), tz[NotchCentreY120] + NotchRadius);
-    StoreC(8, tx[NotchCentreY90], tz[NotchCentreY90] + NotchRadius);
-    StoreC(15, (tx[SlotFloorY90] + tx[SlotFloorY50]) / 2, (tz[SlotFloorY90] + tz[SlotFloorY50]) / 2);
+    Cut& cut = CutCorners;
+    cut.X100Y140Z0 = Whole((tx[CornerXY] + tx[CornerY]) / 2, (ty[CornerXY] + ty[CornerY]) / 2);
+    cut.X100Y140Z72 = Whole(double(cut.X100Y140Z0.x), tz[GrooveCentre] + GrooveDepth);
+    cut.X100Y105Z0 = Whole(cut.X100Y140Z0.x + tx[TunnelY105] - tx[CornerXY],
+                           cut.X100Y140Z0.y + ty[TunnelY105] - ty[CornerXY]);
+    cut.X100Y105Z42 = Whole(double(cut.X100Y105Z0.x), cut.X100Y105Z0.y - (ty[TunnelY105] - tz[TunnelY105]));
+    cut.X200Y70Z42 = Whole(FaceMidX, (tz[TunnelY35] + tz[TunnelY105]) / 2);
+    cut.X200Y70Z90 = Whole(FaceMidX, (tz[CornerX] + tz[CornerXY]) / 2);
+    const Pt tunnelTopAtCut = IntersectLines({double(cut.X200Y70Z42.x), double(cut.X200Y70Z42.y)}, XAxisSlope, {double(cut.X100Y105Z42.x), double(cut.X100Y105Z42.y)}, YAxisSlope);
+    cut.X100Y70Z42 = Whole(tunnelTopAtCut.x, tunnelTopAtCut.y);
+    cut.X100Y120Z90 = Whole((tx[X0Y120] + tx[X200Y120]) / 2, (ty[X0Y120] + ty[X200Y120]) / 2);
+    cut.X100Y120Z135 = Whole(double(cut.X100Y120Z90.x), tz[NotchCentreY120] + NotchRadius);
+    cut.X100Y90Z135 = Whole(tx[NotchCentreY90], tz[NotchCentreY90] + NotchRadius);
+    cut.SlotEndY70Z110 = Whole((tx[SlotFloorY90] + tx[SlotFloorY50]) / 2, (tz[SlotFloorY90] + tz[SlotFloorY50]) / 2);
     Select(ThickPen(Red));
     CutOutlineRun(0, 5);
 }
 
 void Step26() {
-    const double x9 = Cxn(5);
-    StoreC(9, x9, Cyn(2) + (x9 - Cxn(2)) * YAxisSlope);
-    StoreC(10, Cxn(9) + tx[GrooveAtX130] - Cxn(2), Cyn(9) + ty[GrooveAtX130] - Cyn(2));
-    StoreC(11, Cxn(10), Cyn(10) - GrooveDepth);
-    const double x12 = Cxn(9);
-    StoreC(12, x12, Cyn(11) + (x12 - Cxn(11)) * XAxisSlope);
+    Cut& cut = CutCorners;
+    const double grooveFloorX = cut.X100Y70Z42.x;
+    cut.X100Y70Z72 = Whole(grooveFloorX, cut.X100Y140Z72.y + (grooveFloorX - cut.X100Y140Z72.x) * YAxisSlope);
+    cut.X130Y70Z72 = Whole(cut.X100Y70Z72.x + tx[GrooveAtX130] - cut.X100Y140Z72.x,
+                           cut.X100Y70Z72.y + ty[GrooveAtX130] - cut.X100Y140Z72.y);
+    cut.X130Y70Z90 = Whole(double(cut.X130Y70Z72.x), cut.X130Y70Z72.y - GrooveDepth);
+    const double baseTopX = cut.X100Y70Z72.x;
+    cut.X100Y70Z90 = Whole(baseTopX, cut.X130Y70Z90.y + (baseTopX - cut.X130Y70Z90.x) * XAxisSlope);
     CutOutlineRun(9, 14);
 }
 
 void Step27() {
-    const double x16 = Cxn(12);
-    StoreC(16, x16, Cyn(15) + (x16 - Cxn(15)) * XAxisSlope);
-    const double x17 = Cxn(8);
-    StoreC(17, x17, tz[SlotFloorY90] + (x17 - tx[SlotFloorY90]) * XAxisSlope);
+    Cut& cut = CutCorners;
+    const double slotFloorX = cut.X100Y70Z90.x;
+    cut.X100Y70Z110 = Whole(slotFloorX, cut.SlotEndY70Z110.y + (slotFloorX - cut.SlotEndY70Z110.x) * XAxisSlope);
+    const double slotSideX = cut.X100Y90Z135.x;
+    cut.X100Y90Z110 = Whole(slotSideX, tz[SlotFloorY90] + (slotSideX - tx[SlotFloorY90]) * XAxisSlope);
     CutOutlineRun(14, 19);
 }
 
 void Step28() {
-    const Pt tunnelFloorAtCut = IntersectLines({tx[TunnelY35], ty[TunnelY35]}, XAxisSlope, {Cxn(4), Cyn(4)},
-                                               YAxisSlope);
+    const Pt tunnelFloorAtCut = IntersectLines({tx[TunnelY35], ty[TunnelY35]}, XAxisSlope, {double(CutCorners.X100Y105Z42.x), double(CutCorners.X100Y105Z42.y)}, YAxisSlope);
     tx[TunnelFloorAtCut] = tunnelFloorAtCut.x;
     ty[TunnelFloorAtCut] = tunnelFloorAtCut.y;
     Select(ThickPen(White));
     Select(ColorBrush(White));
-    DrawPolygon(&Faces[14], 4);
-    TU(CornerXY, CornerXY);
-    TU(X200Y120, X160Y120);
+    DrawPolygon(Faces.ShoulderX140Y90.data(), 4);
+    TToU(CornerXY, CornerXY);
+    TToU(X200Y120, X160Y120);
     U.Line(X160Y90, SlotFloorY90);
     U.Line(GrooveAtX130, GrooveInnerAtX130);
-    TU(GrooveAtX130, GrooveAtX130);
-    TU(TunnelY105, TunnelY105);
+    TToU(GrooveAtX130, GrooveAtX130);
+    TToU(TunnelY105, TunnelY105);
     T.Line(TunnelY105, CornerXY);
     U.Line(CornerXY, GrooveAtX130);
     U.Line(CornerX, CornerXY);
@@ -782,12 +806,13 @@ void Step28() {
     for (int n : {NotchCentreY90, NotchCentreY120}) DrawPointPath(&NotchEllipse(n)[30], 129);
     Select(ThickPen(Black));
     U.Line(CornerY, GrooveAtX70);
-    Line({tx[CornerX], tz[CornerX]}, {Cxn(14), Cyn(14)});
-    Line({tx[X0Y120], ty[X0Y120]}, {Cxn(6), Cyn(6)});
-    Line({tx[GrooveAtX70], ty[GrooveAtX70]}, {Cxn(2), Cyn(2)});
-    Line({tx[CornerY], ty[CornerY]}, {Cxn(1), Cyn(1)});
-    Line({tx[SlotFloorY50], tz[SlotFloorY50]}, {Cxn(15), Cyn(15)});
-    Line({tx[TunnelY35], tz[TunnelY35]}, {Cxn(13), Cyn(13)});
+    Line({tx[CornerX], tz[CornerX]}, {double(CutCorners.X200Y70Z90.x), double(CutCorners.X200Y70Z90.y)});
+    Line({tx[X0Y120], ty[X0Y120]}, {double(CutCorners.X100Y120Z90.x), double(CutCorners.X100Y120Z90.y)});
+    Line({tx[GrooveAtX70], ty[GrooveAtX70]}, {double(CutCorners.X100Y140Z72.x), double(CutCorners.X100Y140Z72.y)});
+    Line({tx[CornerY], ty[CornerY]}, {double(CutCorners.X100Y140Z0.x), double(CutCorners.X100Y140Z0.y)});
+    Line({tx[SlotFloorY50], tz[SlotFloorY50]},
+         {double(CutCorners.SlotEndY70Z110.x), double(CutCorners.SlotEndY70Z110.y)});
+    Line({tx[TunnelY35], tz[TunnelY35]}, {double(CutCorners.X200Y70Z42.x), double(CutCorners.X200Y70Z42.y)});
     U.Line(SlotFloorY50, FloorEdgeEnd);
     T.Line(TunnelY35, TunnelFloorAtCut);
     for (int n : {NotchCentreY120, NotchCentreY90}) DrawPointPath(&NotchEllipse(n)[30], 67);
@@ -795,9 +820,9 @@ void Step28() {
 }
 
 // The outline of a cut face through the corners given.
-std::vector<POINT> CutFace(std::initializer_list<int> corners) {
+std::vector<POINT> CutFace(std::initializer_list<CutCorner> corners) {
     std::vector<POINT> outline;
-    for (int n : corners) outline.push_back(CutCorners[n]);
+    for (CutCorner corner : corners) outline.push_back(CutCorners.*corner);
     return outline;
 }
 void HatchFamily(double x0, double x1, int sign) {
@@ -808,13 +833,17 @@ void HatchFamily(double x0, double x1, int sign) {
 void Step29() {
     Select(ThinPen(DarkRed));
     BeginClipPath();
-    DrawPointPath(CutFace({1, 2, 9, 5, 4, 3, 1}));
-    DrawPointPath(CutFace({6, 7, 8, 17, 16, 12, 6}));
+    DrawPointPath(CutFace({&Cut::X100Y140Z0, &Cut::X100Y140Z72, &Cut::X100Y70Z72, &Cut::X100Y70Z42, &Cut::X100Y105Z42,
+                           &Cut::X100Y105Z0, &Cut::X100Y140Z0}));
+    DrawPointPath(CutFace({&Cut::X100Y120Z90, &Cut::X100Y120Z135, &Cut::X100Y90Z135, &Cut::X100Y90Z110,
+                           &Cut::X100Y70Z110, &Cut::X100Y70Z90, &Cut::X100Y120Z90}));
     ClipToPath();
     HatchFamily(850, 610, -1);
     RemoveClip();
     BeginClipPath();
-    DrawPointPath(CutFace({13, 14, 15, 16, 12, 11, 10, 9, 5, 13}));
+    DrawPointPath(
+        CutFace({&Cut::X200Y70Z42, &Cut::X200Y70Z90, &Cut::SlotEndY70Z110, &Cut::X100Y70Z110, &Cut::X100Y70Z90,
+                 &Cut::X130Y70Z90, &Cut::X130Y70Z72, &Cut::X100Y70Z72, &Cut::X100Y70Z42, &Cut::X200Y70Z42}));
     ClipToPath();
     HatchFamily(150, 380, 1);
     RemoveClip();

@@ -60,8 +60,8 @@ void DrawAxes() {
     for (int k = 0; k < 3; ++k) DrawLine(Ox, Oy, AxisX[k], AxisY[k]);
 }
 double CurveX(int i) { return Ox + B * std::cos(i * Division + Phase); }
-double Ex_(int i) { return Ox + A * std::cos(i * Division + Phase); }
-double Cy(int i) { return Oy - B * std::sin(i * Division + Phase); }
+double EllipseX(int i) { return Ox + A * std::cos(i * Division + Phase); }
+double DivisionY(int i) { return Oy - B * std::sin(i * Division + Phase); }
 void Inscribed() { EllipseOutline({Ox, Oy}, B); }
 
 void Step0() {
@@ -97,8 +97,8 @@ void Step3() {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     for (int i = 0; i < 20; ++i) {
-        DrawLine(Ox, Oy, CurveX(i), Cy(i));
-        Dot(CurveX(i), Cy(i), FloatScaled{3});
+        DrawLine(Ox, Oy, CurveX(i), DivisionY(i));
+        Dot(CurveX(i), DivisionY(i), FloatScaled{3});
     }
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
@@ -113,11 +113,11 @@ void Step4() {
     EllipseOutline({Ox, Oy}, A, B);
     for (int i = 0; i < 20; ++i) {
         Select(ThickPen(Red));
-        DrawLine(CurveX(i), Cy(i), Ex_(i), Cy(i));
+        DrawLine(CurveX(i), DivisionY(i), EllipseX(i), DivisionY(i));
         Select(ThinPen(Red));
-        DrawLine(Ox, Oy, CurveX(i), Cy(i));
-        Dot(CurveX(i), Cy(i), FloatScaled{3});
-        Dot(Ex_(i), Cy(i), FloatScaled{3});
+        DrawLine(Ox, Oy, CurveX(i), DivisionY(i));
+        Dot(CurveX(i), DivisionY(i), FloatScaled{3});
+        Dot(EllipseX(i), DivisionY(i), FloatScaled{3});
     }
     Counter = 0;
     Rise = 15 * ScaleY;
@@ -138,14 +138,14 @@ const PointLabel FirstLabels[5][2] = {
     {{false, 6, -15, "5'"}, {true, 6, -14, "5"}},
 };
 // clang-format on
-double HelixX(int i) { return Ex_(i); }
-double HelixY(int i) { return Cy(i) - i * Rise; }
+double HelixX(int i) { return EllipseX(i); }
+double HelixY(int i) { return DivisionY(i) - i * Rise; }
 
 // One helix point per press; 24 passes draw H0 to H23.
 void Step5() {
     const int i = Counter;
-    Ex = Ex_(i);
-    Ey = Cy(i);
+    Ex = EllipseX(i);
+    Ey = DivisionY(i);
     Hx = HelixX(i);
     Hy = HelixY(i);
     Select(ThickPen(Purple));
@@ -188,7 +188,7 @@ void Step6() {
     Rise = 7.5 * ScaleY;
     for (int i = 1; i < 48; ++i) {
         Select(EmeraldPen);
-        DrawLine(Ex_(i), Cy(i), HelixX(i), HelixY(i));
+        DrawLine(EllipseX(i), DivisionY(i), HelixX(i), HelixY(i));
         Select(ThickPen(DarkBlue));
         DrawLine(HelixX(i), HelixY(i), HelixX(i - 1), HelixY(i - 1));
     }

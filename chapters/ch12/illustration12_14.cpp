@@ -15,33 +15,41 @@ double E1, E2, E3, E4;
 Pt Plan;
 double Base;  // the front view's base line, device y
 Pt O, Ot, Oh, Oc, Ob, Xend, Yend, Zend;
-Pt F1, F2, P7, P8, P9, P10, G1, G2, P13, P14, P15, P16, P17, P18, P19, S1, S2, T1, T2, T3, T4, U1, U2, U3, U4;
+// The flats' lines through F1 and F2 and the rib's side lines through G1
+// and G2, each from its back end (the smaller y) to its front end on the
+// flange top's rim; where the rib's top edges meet the boss, and where the
+// first reaches the boss's outline; the slot centres S1, S2, their tangent
+// points T1-T4 and the slot edges' ends U1-U4 on the rim.
+Pt F1, F2, G1, G2, Flat1Back, Flat1Front, Flat2Back, Flat2Front, Rib1Back, Rib1Front, Rib2Back, Rib2Front;
+Pt Rib1OnBoss, Rib2OnBoss, Rib1AtBossOutline, S1, S2, T1, T2, T3, T4, U1, U2, U3, U4;
 
-// The device slopes of the X and Y axes (1, 2), and the slopes from the
-// ellipses' centres to the points that bound their arcs (3-8).
-double ArcSlope1, ArcSlope2, ArcSlope3, ArcSlope4, ArcSlope5, ArcSlope6, ArcSlope7, ArcSlope8;
+// The device slopes of the X and Y axes, and the slopes from the ellipses'
+// centres to the points that bound their arcs.
+double XAxisSlope, YAxisSlope, SlopeToFlat1Back, SlopeToFlat2Back, SlopeToRib1Back, SlopeToRib2Back;
+double SlopeToRib1OnBoss, SlopeToRib2OnBoss;
 
 Pt Raised(const Pt& p, double d) { return {p.x, p.y - Sy(d)}; }
 void LineToP(const Pt& p) { PathTo({p.x, p.y}); }
 
 // E(r) at a level: the ellipse of semi-axes 1.22 r and 0.71 r, whole or an
 // arc between slopes.
-void EllipseAt(const Pt& c, double r) { EllipseOutline({c.x, c.y}, Sx(1.22 * r), Sy(0.71 * r)); }
-void ArcAt(const Pt& c, double r, double k1, double k2, int which) {
-    DrawEllipseArcBetweenSlopes(c.x, c.y, Sx(1.22 * r), Sy(0.71 * r), k1, k2, which);
+void EllipseAt(const Pt& centre, double r) { EllipseOutline({centre.x, centre.y}, Sx(1.22 * r), Sy(0.71 * r)); }
+void ArcAt(const Pt& centre, double r, double k1, double k2, int which) {
+    DrawEllipseArcBetweenSlopes(centre.x, centre.y, Sx(1.22 * r), Sy(0.71 * r), k1, k2, which);
 }
-// The two ends of the segment through c along slope k, at device distance s.
-void Ends(const Pt& c, double k, double s, Pt& a, Pt& b) {
-    const Crossings hits = IntersectLineCircle(c, s, c, k);
-    a = {hits.a.x, hits.a.y};
-    b = {hits.b.x, hits.b.y};
+// The two ends of the segment through `middle` along slope k, at device distance s.
+void Ends(const Pt& middle, double k, double s, Pt& a, Pt& b) {
+    const Crossings rimCrossings = IntersectLineCircle(middle, s, middle, k);
+    a = {rimCrossings.a.x, rimCrossings.a.y};
+    b = {rimCrossings.b.x, rimCrossings.b.y};
 }
-// Where the line through p of slope k meets E(r) at c: the point of
+// Where the line through p of slope k meets E(r) at centre: the point of
 // smaller y first.
-void MeetEllipse(const Pt& c, double r, const Pt& p, double k, Pt& a, Pt& b) {
-    const Crossings hits = IntersectLineEllipse(c.x, c.y, Sx(1.22 * r), Sy(0.71 * r), p.x, p.y, k);
-    a = {hits.a.x, hits.a.y};
-    b = {hits.b.x, hits.b.y};
+void MeetEllipse(const Pt& centre, double r, const Pt& p, double k, Pt& a, Pt& b) {
+    const Crossings ellipseCrossings = IntersectLineEllipse(centre.x, centre.y, Sx(1.22 * r), Sy(0.71 * r), p.x, p.y,
+                                                            k);
+    a = {ellipseCrossings.a.x, ellipseCrossings.a.y};
+    b = {ellipseCrossings.b.x, ellipseCrossings.b.y};
 }
 void RedMarks(std::initializer_list<Pt> pts) {
     Select(ThinPen(Red));
@@ -89,34 +97,36 @@ void SupportDrawing() {
     // The slots' outer halves are masked, then their edges drawn to the rim.
     Select(ThinPen(White));
     for (int side : {-1, 1}) {
-        const double c = slots[side < 0 ? 0 : 1];
-        DrawRectangle(Trunc(Plan.x + side * Sx(130)), Trunc(Plan.y - Sy(13)), Trunc(c), Trunc(Plan.y + Sy(13)));
-        DrawRectangle(Trunc(c), Trunc(Plan.y - Sy(13)), Trunc(Plan.x + side * (Sy(130) + Sx(5))),
+        const double slotX = slots[side < 0 ? 0 : 1];
+        DrawRectangle(Trunc(Plan.x + side * Sx(130)), Trunc(Plan.y - Sy(13)), Trunc(slotX), Trunc(Plan.y + Sy(13)));
+        DrawRectangle(Trunc(slotX), Trunc(Plan.y - Sy(13)), Trunc(Plan.x + side * (Sy(130) + Sx(5))),
                       Trunc(Plan.y + Sy(13)));
     }
     Select(ThickPen(DarkBlue));
     for (int side : {-1, 1}) {
-        const double c = slots[side < 0 ? 0 : 1];
-        for (double y : {Plan.y - Sy(13), Plan.y + Sy(13)}) DrawLine(Plan.x + side * e3, y, c, y);
+        const double slotX = slots[side < 0 ? 0 : 1];
+        for (double y : {Plan.y - Sy(13), Plan.y + Sy(13)}) DrawLine(Plan.x + side * e3, y, slotX, y);
     }
     // The front view, right half in section.
     Base = Sy(280 - Hh - 60);
-    const double b58 = Sy(58.5), b39 = Sy(39), b32 = Sy(32.5), slotIn = Sx(97.5) - Sy(13);
+    const double bossRadius = Sy(58.5), counterboreRadius = Sy(39), boreRadius = Sy(32.5), slotIn = Sx(97.5) - Sy(13);
     Line(FrontPoint(-e3, 0), FrontPoint(e3, 0));
     Line(FrontPoint(-e3, Hh), FrontPoint(-e4, Hh));
     Line(FrontPoint(-e2, Tt), FrontPoint(0, Tt));
     Line(FrontPoint(-e3, 0), FrontPoint(-e3, Hh));
     Line(FrontPoint(-e2, Tt), FrontPoint(-e2, Hh));
     Line(FrontPoint(-e4, Tt), FrontPoint(-e4, Hh));
-    FrontPath({FrontPoint(-b58, Hh), FrontPoint(-b58, 1.5 * Hh), FrontPoint(b58, 1.5 * Hh), FrontPoint(b58, Hh),
-               FrontPoint(e3, Hh), FrontPoint(e3, 0)});
+    FrontPath({FrontPoint(-bossRadius, Hh), FrontPoint(-bossRadius, 1.5 * Hh), FrontPoint(bossRadius, 1.5 * Hh),
+               FrontPoint(bossRadius, Hh), FrontPoint(e3, Hh), FrontPoint(e3, 0)});
     Line(FrontPoint(slotIn, 0), FrontPoint(slotIn, Hh));
-    FrontPath({FrontPoint(b32, 0), FrontPoint(b32, 1.18 * Hh), FrontPoint(b39, 1.18 * Hh), FrontPoint(b39, 1.5 * Hh)});
-    Line(FrontPoint(0, 1.18 * Hh), FrontPoint(b32, 1.18 * Hh));
+    FrontPath({FrontPoint(boreRadius, 0), FrontPoint(boreRadius, 1.18 * Hh), FrontPoint(counterboreRadius, 1.18 * Hh),
+               FrontPoint(counterboreRadius, 1.5 * Hh)});
+    Line(FrontPoint(0, 1.18 * Hh), FrontPoint(boreRadius, 1.18 * Hh));
     // Its section, hatched.
     BeginClipPath();
-    FrontPath({FrontPoint(b32, 0), FrontPoint(b32, 1.18 * Hh), FrontPoint(b39, 1.18 * Hh), FrontPoint(b39, 1.5 * Hh),
-               FrontPoint(b58, 1.5 * Hh), FrontPoint(b58, Hh), FrontPoint(slotIn, Hh), FrontPoint(slotIn, 0)});
+    FrontPath({FrontPoint(boreRadius, 0), FrontPoint(boreRadius, 1.18 * Hh), FrontPoint(counterboreRadius, 1.18 * Hh),
+               FrontPoint(counterboreRadius, 1.5 * Hh), FrontPoint(bossRadius, 1.5 * Hh), FrontPoint(bossRadius, Hh),
+               FrontPoint(slotIn, Hh), FrontPoint(slotIn, 0)});
     CloseClipFigure();
     ClipToPath();
     Select(ThinPen(DarkBlue));
@@ -133,16 +143,16 @@ void SupportDrawing() {
 
 void Flats() {
     Select(ThickPen(DarkBlue));
-    FrontPath({P7, P8, Raised(P8, -Tt)});
-    FrontPath({P9, P10, Raised(P10, -Tt), Raised(P9, -Tt), P9});
+    FrontPath({Flat1Back, Flat1Front, Raised(Flat1Front, -Tt)});
+    FrontPath({Flat2Back, Flat2Front, Raised(Flat2Front, -Tt), Raised(Flat2Back, -Tt), Flat2Back});
 }
 
 void Step0() {
     SetCaption("    12.14  Опора");
     O = {Sx(580), Sy(350)};
-    const double c30 = std::cos(Pi / 6), s30 = std::sin(Pi / 6);
-    Xend = {O.x - Sx(210 * c30), O.y + Sy(210 * s30)};
-    Yend = {O.x + Sx(210 * c30), O.y + Sy(210 * s30)};
+    const double cos30 = std::cos(Pi / 6), sin30 = std::sin(Pi / 6);
+    Xend = {O.x - Sx(210 * cos30), O.y + Sy(210 * sin30)};
+    Yend = {O.x + Sx(210 * cos30), O.y + Sy(210 * sin30)};
     Zend = {O.x, O.y - Sy(210)};
     Ot = Raised(O, Tt);
     Oh = Raised(O, Hh);
@@ -154,8 +164,8 @@ void Step0() {
 }
 
 void Step1() {
-    ArcSlope1 = Slope(O, Xend);
-    ArcSlope2 = Slope(O, Yend);
+    XAxisSlope = Slope(O, Xend);
+    YAxisSlope = Slope(O, Yend);
     Select(ThickPen(DarkBlue));
     EllipseAt(O, Rf);
     EllipseAt(Ot, Rf);
@@ -164,33 +174,36 @@ void Step1() {
 }
 
 void Step4Arcs() {
-    ArcAt(Ot, Rf, ArcSlope4, ArcSlope3, 3);
-    ArcAt(Ot, Rf, ArcSlope4, ArcSlope3, 0);
-    ArcAt(O, Rf, ArcSlope4, ArcSlope3, 3);
+    ArcAt(Ot, Rf, SlopeToFlat2Back, SlopeToFlat1Back, 3);
+    ArcAt(Ot, Rf, SlopeToFlat2Back, SlopeToFlat1Back, 0);
+    ArcAt(O, Rf, SlopeToFlat2Back, SlopeToFlat1Back, 3);
 }
 
 void Step7() {
-    ArcSlope3 = Slope(Ot, P7);
-    ArcSlope4 = Slope(Ot, P9);
-    const Pt m[4] = {Raised(P14, 0.35 * Hh), Raised(P13, 0.35 * Hh), Raised(P15, 0.35 * Hh), {P15.x, P15.y + Sy(5)}};
+    SlopeToFlat1Back = Slope(Ot, Flat1Back);
+    SlopeToFlat2Back = Slope(Ot, Flat2Back);
+    const Pt m[4] = {Raised(Rib1Front, 0.35 * Hh),
+                     Raised(Rib1Back, 0.35 * Hh),
+                     Raised(Rib2Back, 0.35 * Hh),
+                     {Rib2Back.x, Rib2Back.y + Sy(5)}};
     POINT face[4];
     for (int i = 0; i < 4; ++i) face[i] = {Trunc(m[i].x), Trunc(m[i].y)};
     WhiteClear();
     Flats();
-    ArcAt(Ot, Rf, ArcSlope4, ArcSlope6, 3);
-    ArcAt(Ot, Rf, ArcSlope5, ArcSlope3, 3);
-    ArcAt(Ot, Rf, ArcSlope4, ArcSlope3, 0);
-    ArcAt(O, Rf, ArcSlope4, ArcSlope3, 3);
+    ArcAt(Ot, Rf, SlopeToFlat2Back, SlopeToRib2Back, 3);
+    ArcAt(Ot, Rf, SlopeToRib1Back, SlopeToFlat1Back, 3);
+    ArcAt(Ot, Rf, SlopeToFlat2Back, SlopeToFlat1Back, 0);
+    ArcAt(O, Rf, SlopeToFlat2Back, SlopeToFlat1Back, 3);
     Select(ThinPen(White));
     Select(ColorBrush(White));
     DrawPolygon(face, 4);
     Select(ThickPen(DarkBlue));
-    Line(P15, P16);
-    for (const Pt& p : {P14, P15, P16}) Line(p, Raised(p, 0.35 * Hh));
-    Line(Raised(P13, 0.35 * Hh), Raised(P14, 0.35 * Hh));
-    Line(Raised(P15, 0.35 * Hh), Raised(P16, 0.35 * Hh));
-    ArcAt(Oh, Rf, ArcSlope6, ArcSlope5, 0);
-    ArcAt(Oh, Rf, ArcSlope6, ArcSlope5, 3);
+    Line(Rib2Back, Rib2Front);
+    for (const Pt& p : {Rib1Front, Rib2Back, Rib2Front}) Line(p, Raised(p, 0.35 * Hh));
+    Line(Raised(Rib1Back, 0.35 * Hh), Raised(Rib1Front, 0.35 * Hh));
+    Line(Raised(Rib2Back, 0.35 * Hh), Raised(Rib2Front, 0.35 * Hh));
+    ArcAt(Oh, Rf, SlopeToRib2Back, SlopeToRib1Back, 0);
+    ArcAt(Oh, Rf, SlopeToRib2Back, SlopeToRib1Back, 3);
     Triad();
 }
 
@@ -204,25 +217,25 @@ void Step10() {
     Select(ThickPen(DarkBlue));
     EllipseAt(Ob, 0.45 * Rf);
     DrawLine(O.x + Sx(71.37), Ob.y, O.x + Sx(71.37), Ot.y);
-    Line(P18, Raised(P18, 0.35 * Hh));
-    Line(Raised(P16, 0.35 * Hh), P18);
-    Line(P19, {P19.x, Ob.y});
-    Line(Raised(P14, 0.35 * Hh), P17);
-    ArcAt(Oh, 0.45 * Rf, ArcSlope7, ArcSlope8, 3);
-    ArcAt(Ot, 0.45 * Rf, ArcSlope8, 0, 2);
+    Line(Rib2OnBoss, Raised(Rib2OnBoss, 0.35 * Hh));
+    Line(Raised(Rib2Front, 0.35 * Hh), Rib2OnBoss);
+    Line(Rib1AtBossOutline, {Rib1AtBossOutline.x, Ob.y});
+    Line(Raised(Rib1Front, 0.35 * Hh), Rib1OnBoss);
+    ArcAt(Oh, 0.45 * Rf, SlopeToRib1OnBoss, SlopeToRib2OnBoss, 3);
+    ArcAt(Ot, 0.45 * Rf, SlopeToRib2OnBoss, 0, 2);
     Select(ThinPen(Black));
     Line(O, Zend);
 }
 
 void Step14() {
-    const Crossings pointsT1And2 = EllipsePointsWithSlope(S1.x, S1.y, Sx(1.22 * 13), Sy(0.71 * 13), ArcSlope1);
+    const Crossings pointsT1And2 = EllipsePointsWithSlope(S1.x, S1.y, Sx(1.22 * 13), Sy(0.71 * 13), XAxisSlope);
     T1 = {pointsT1And2.a.x, pointsT1And2.a.y};
     T2 = {pointsT1And2.b.x, pointsT1And2.b.y};
-    const Crossings pointsT3And4 = EllipsePointsWithSlope(S2.x, S2.y, Sx(1.22 * 13), Sy(0.71 * 13), ArcSlope1);
+    const Crossings pointsT3And4 = EllipsePointsWithSlope(S2.x, S2.y, Sx(1.22 * 13), Sy(0.71 * 13), XAxisSlope);
     T3 = {pointsT3And4.a.x, pointsT3And4.a.y};
     T4 = {pointsT3And4.b.x, pointsT3And4.b.y};
-    MeetEllipse(Oh, Rf, T1, ArcSlope1, U1, U2);
-    MeetEllipse(Oh, Rf, T2, ArcSlope1, U3, U4);
+    MeetEllipse(Oh, Rf, T1, XAxisSlope, U1, U2);
+    MeetEllipse(Oh, Rf, T2, XAxisSlope, U3, U4);
     auto beyond = [](const Pt& u, const Pt& t) { return Pt{u.x + 0.2 * (u.x - t.x), u.y + 0.2 * (u.y - t.y)}; };
     const Pt q[8] = {T1, beyond(U2, T1), beyond(U4, T2), T2, T3, beyond(U1, T3), beyond(U3, T4), T4};
     POINT faces[8];
@@ -250,9 +263,9 @@ void Step15() {
     Select(ThickPen(DarkBlue));
     Line(U2, Raised(U2, -Hh));
     Line(U4, Raised(U4, -Hh));
-    Line(U1, {U1.x, LineYAt(T4.x, T4.y, ArcSlope1, U1.x)});
+    Line(U1, {U1.x, LineYAt(T4.x, T4.y, XAxisSlope, U1.x)});
     const Pt u2 = Raised(U2, -Hh);
-    Line(u2, {U4.x, LineYAt(u2.x, u2.y, ArcSlope1, U4.x)});
+    Line(u2, {U4.x, LineYAt(u2.x, u2.y, XAxisSlope, U4.x)});
 }
 
 const TextLine PageLines[] = {
@@ -274,25 +287,25 @@ void Text12_14Page1() { PrintPage(Page); }
 namespace {
 
 void Step2() {
-    Ends(Ot, ArcSlope2, Sy(Hh), F1, F2);
-    MeetEllipse(Ot, Rf, F1, ArcSlope1, P7, P8);
-    MeetEllipse(Ot, Rf, F2, ArcSlope1, P9, P10);
+    Ends(Ot, YAxisSlope, Sy(Hh), F1, F2);
+    MeetEllipse(Ot, Rf, F1, XAxisSlope, Flat1Back, Flat1Front);
+    MeetEllipse(Ot, Rf, F2, XAxisSlope, Flat2Back, Flat2Front);
     Select(ThickPen(DarkBlue));
-    Line(P7, P8);
-    Line(P9, P10);
+    Line(Flat1Back, Flat1Front);
+    Line(Flat2Back, Flat2Front);
 }
 
 void Step3() {
     Select(ThickPen(DarkBlue));
-    Line(P9, Raised(P9, -Tt));
-    Line(P10, Raised(P10, -Tt));
-    Line(Raised(P10, -Tt), Raised(P9, -Tt));
-    Line(P8, Raised(P8, -Tt));
+    Line(Flat2Back, Raised(Flat2Back, -Tt));
+    Line(Flat2Front, Raised(Flat2Front, -Tt));
+    Line(Raised(Flat2Front, -Tt), Raised(Flat2Back, -Tt));
+    Line(Flat1Front, Raised(Flat1Front, -Tt));
 }
 
 void Step4() {
-    ArcSlope3 = Slope(Ot, P7);
-    ArcSlope4 = Slope(Ot, P9);
+    SlopeToFlat1Back = Slope(Ot, Flat1Back);
+    SlopeToFlat2Back = Slope(Ot, Flat2Back);
     WhiteClear();
     Flats();
     Step4Arcs();
@@ -300,23 +313,23 @@ void Step4() {
 }
 
 void Step5() {
-    Ends(Ot, ArcSlope2, Sy(Hh / 2), G1, G2);
-    MeetEllipse(Ot, Rf, G1, ArcSlope1, P13, P14);
-    MeetEllipse(Ot, Rf, G2, ArcSlope1, P15, P16);
+    Ends(Ot, YAxisSlope, Sy(Hh / 2), G1, G2);
+    MeetEllipse(Ot, Rf, G1, XAxisSlope, Rib1Back, Rib1Front);
+    MeetEllipse(Ot, Rf, G2, XAxisSlope, Rib2Back, Rib2Front);
     Select(ThickPen(DarkBlue));
-    Line(P13, P14);
-    Line(P15, P16);
-    for (const Pt& p : {P13, P14, P15, P16}) Line(p, Raised(p, 0.35 * Hh));
+    Line(Rib1Back, Rib1Front);
+    Line(Rib2Back, Rib2Front);
+    for (const Pt& p : {Rib1Back, Rib1Front, Rib2Back, Rib2Front}) Line(p, Raised(p, 0.35 * Hh));
 }
 
 void Step6() {
-    ArcSlope5 = Slope(Ot, P13);
-    ArcSlope6 = Slope(Ot, P15);
+    SlopeToRib1Back = Slope(Ot, Rib1Back);
+    SlopeToRib2Back = Slope(Ot, Rib2Back);
     Select(ThickPen(DarkBlue));
-    Line(Raised(P13, 0.35 * Hh), Raised(P14, 0.35 * Hh));
-    Line(Raised(P15, 0.35 * Hh), Raised(P16, 0.35 * Hh));
-    ArcAt(Oh, Rf, ArcSlope6, ArcSlope5, 0);
-    ArcAt(Oh, Rf, ArcSlope6, ArcSlope5, 3);
+    Line(Raised(Rib1Back, 0.35 * Hh), Raised(Rib1Front, 0.35 * Hh));
+    Line(Raised(Rib2Back, 0.35 * Hh), Raised(Rib2Front, 0.35 * Hh));
+    ArcAt(Oh, Rf, SlopeToRib2Back, SlopeToRib1Back, 0);
+    ArcAt(Oh, Rf, SlopeToRib2Back, SlopeToRib1Back, 3);
 }
 
 void Step8() {
@@ -327,16 +340,16 @@ void Step8() {
 
 void Step9() {
     Pt a;
-    MeetEllipse(Oh, 0.45 * Rf, Raised(P13, 0.35 * Hh), ArcSlope1, a, P17);
-    MeetEllipse(Oh, 0.45 * Rf, Raised(P15, 0.35 * Hh), ArcSlope1, a, P18);
-    const Pt p13 = Raised(P13, 0.35 * Hh);
-    const double x19 = O.x - Sx(71.37);
-    P19 = {x19, LineYAt(p13.x, p13.y, ArcSlope1, x19)};
-    ArcSlope7 = Slope(Oh, P17);
-    ArcSlope8 = Slope(Oh, P18);
+    MeetEllipse(Oh, 0.45 * Rf, Raised(Rib1Back, 0.35 * Hh), XAxisSlope, a, Rib1OnBoss);
+    MeetEllipse(Oh, 0.45 * Rf, Raised(Rib2Back, 0.35 * Hh), XAxisSlope, a, Rib2OnBoss);
+    const Pt rib1BackRaised = Raised(Rib1Back, 0.35 * Hh);
+    const double bossOutlineX = O.x - Sx(71.37);
+    Rib1AtBossOutline = {bossOutlineX, LineYAt(rib1BackRaised.x, rib1BackRaised.y, XAxisSlope, bossOutlineX)};
+    SlopeToRib1OnBoss = Slope(Oh, Rib1OnBoss);
+    SlopeToRib2OnBoss = Slope(Oh, Rib2OnBoss);
     Select(ThickPen(DarkBlue));
     for (double x : {O.x - Sx(71.37), O.x + Sx(71.37)}) DrawLine(x, Ob.y, x, Ot.y);
-    Line(P18, Raised(P18, 0.35 * Hh));
+    Line(Rib2OnBoss, Raised(Rib2OnBoss, 0.35 * Hh));
 }
 
 void Step11() {
@@ -357,7 +370,7 @@ void Step12() {
 }
 
 void Step13() {
-    Ends(Oh, ArcSlope1, Sx(97.5), S1, S2);
+    Ends(Oh, XAxisSlope, Sx(97.5), S1, S2);
     Select(ThickPen(DarkBlue));
     EllipseAt(S1, 0.1 * Rf);
     EllipseAt(S2, 0.1 * Rf);

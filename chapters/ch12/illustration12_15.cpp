@@ -39,15 +39,16 @@ double KR, K1;
 // The isometric frame and the slopes of the construction.
 double& Ox = OriginX;
 double& Oy = OriginY;
-double Kb, Kx;
+double SlopeToInnerRingBreak, XAxisSlope;
 // Slopes from the ellipses' centres to the legs' and the bar's points.
-double K10, K12, K6, K8, K16, K17;
+double SlopeToEdge1OnR4, SlopeToEdge2OnR4, SlopeToEdge1OnR, SlopeToEdge2OnR, SlopeToBarOnCylinderUpper,
+    SlopeToBarOnCylinderLower;
 
-double Sq(double v) { return v * v; }
+double Squared(double v) { return v * v; }
 
 // ---------------------------------------------------------------- views
 // A front-view height (a multiple of h) as a device y.
-double FH(double m) { return YF - m * H; }
+double FrontHeightY(double m) { return YF - m * H; }
 double RadiusX(double r) { return Cx + r * ScaleY; }
 
 void OutlineThrough(std::initializer_list<double> xy) {
@@ -63,9 +64,16 @@ void HatchViews() {
     DrawCircleArcBetweenSlopes(Cx, Cy, R * sy, KR, -KR, SecondToSecond);
     CloseClipFigure();
     OutlineThrough({XR, Cy + Wb, X4, Cy + Wb, Cx - R4 * sy, Cy, X4, Cy - Wb, XR, Cy - Wb});
-    OutlineThrough({RadiusX(R),  YF,          RadiusX(R),  FH(4),       RadiusX(R2), FH(4),       RadiusX(R2),
-                    FH(5.1),     RadiusX(R3), FH(5.1),     RadiusX(R3), FH(3.25),    RadiusX(R4), FH(3.25),
-                    RadiusX(R4), FH(1),       RadiusX(R1), FH(1),       RadiusX(R1), YF});
+    OutlineThrough({RadiusX(R),  YF,
+                    RadiusX(R),  FrontHeightY(4),
+                    RadiusX(R2), FrontHeightY(4),
+                    RadiusX(R2), FrontHeightY(5.1),
+                    RadiusX(R3), FrontHeightY(5.1),
+                    RadiusX(R3), FrontHeightY(3.25),
+                    RadiusX(R4), FrontHeightY(3.25),
+                    RadiusX(R4), FrontHeightY(1),
+                    RadiusX(R1), FrontHeightY(1),
+                    RadiusX(R1), YF});
     ClipToPath();
     Select(ThinPen(DarkBlue));
     for (int i = 0; i < 250; ++i) DrawLine(0, 8 * i * ScaleY, 8 * i * ScaleX, 0);
@@ -114,8 +122,8 @@ void FrontViewOfGlass() {
     };
     // clang-format on
     for (const FrontEdge& e : edges) {
-        if (e.vertical) Line({FrontXOfRadius(e.at), FH(e.from)}, {FrontXOfRadius(e.at), FH(e.to)});
-        else Line({FrontXOfRadius(e.from), FH(e.at)}, {FrontXOfRadius(e.to), FH(e.at)});
+        if (e.vertical) Line({FrontXOfRadius(e.at), FrontHeightY(e.from)}, {FrontXOfRadius(e.at), FrontHeightY(e.to)});
+        else Line({FrontXOfRadius(e.from), FrontHeightY(e.at)}, {FrontXOfRadius(e.to), FrontHeightY(e.at)});
     }
 }
 
@@ -124,7 +132,7 @@ void GlassCentreLines() {
     Select(AxisPen);
     Line({Cx, Cy - l}, {Cx, Cy + l});
     Line({Cx - l, Cy}, {Cx + l, Cy});
-    Line({Cx, YF + 10 * sy}, {Cx, FH(5.1) - 10 * sy});
+    Line({Cx, YF + 10 * sy}, {Cx, FrontHeightY(5.1) - 10 * sy});
 }
 
 // ------------------------------------------------------------ isometry
@@ -145,19 +153,20 @@ enum : int {
 };
 // clang-format on
 // The image of the horizontal circle of radius rho at height m h.
-double EY(double m) { return Oy - m * H; }
-void EArc(double rho, double m, double k1, double k2, int which) {
-    DrawEllipseArcBetweenSlopes(Ox, EY(m), 1.22 * rho * ScaleX, 0.71 * rho * ScaleY, k1, k2, which);
+double EllipseCentreY(double m) { return Oy - m * H; }
+void EllipseArcAt(double rho, double m, double k1, double k2, int which) {
+    DrawEllipseArcBetweenSlopes(Ox, EllipseCentreY(m), 1.22 * rho * ScaleX, 0.71 * rho * ScaleY, k1, k2, which);
 }
-void WholeEllipseArc(double rho, double m) { EArc(rho, m, 0, 0, 0); }
+void WholeEllipseArc(double rho, double m) { EllipseArcAt(rho, m, 0, 0, 0); }
 // The line through (px, py) of slope k met by WholeEllipseArc(rho, m): the upper point
 // into entry up, the lower into entry down.
-void MeetE(double rho, double m, double px, double py, int up, int down) {
-    const Crossings hits = IntersectLineEllipse(Ox, EY(m), 1.22 * rho * ScaleX, 0.71 * rho * ScaleY, px, py, Kx);
-    tx[up] = hits.a.x;
-    ty[up] = hits.a.y;
-    tx[down] = hits.b.x;
-    ty[down] = hits.b.y;
+void MeetEllipseAt(double rho, double m, double px, double py, int up, int down) {
+    const Crossings ellipseCrossings = IntersectLineEllipse(Ox, EllipseCentreY(m), 1.22 * rho * ScaleX,
+                                                            0.71 * rho * ScaleY, px, py, XAxisSlope);
+    tx[up] = ellipseCrossings.a.x;
+    ty[up] = ellipseCrossings.a.y;
+    tx[down] = ellipseCrossings.b.x;
+    ty[down] = ellipseCrossings.b.y;
 }
 // Point n raised by m h.
 double HeightAbove(int n, double m) { return ty[n] - m * H; }
@@ -174,8 +183,8 @@ void GlassRing() {
     Select(ThickPen(DarkBlue));
     WholeEllipseArc(R, 1);
     WholeEllipseArc(R1, 1);
-    EArc(R, 0, 0, 0, 2);
-    EArc(R1, 0, Kb, -Kb, 0);
+    EllipseArcAt(R, 0, 0, 0, 2);
+    EllipseArcAt(R1, 0, SlopeToInnerRingBreak, -SlopeToInnerRingBreak, 0);
     Line({tx[RingLeft], Oy}, {tx[RingLeft], Oy - H});
     Line({tx[RingRight], Oy}, {tx[RingRight], Oy - H});
 }
@@ -189,7 +198,7 @@ void AxonometricAxes() {
 void AxisDots(std::initializer_list<double> heights) {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (double m : heights) DrawCircle(Ox, EY(m), 2 * ScaleY);
+    for (double m : heights) DrawCircle(Ox, EllipseCentreY(m), 2 * ScaleY);
 }
 void ZAxis() {
     Select(ThinPen(Black));
@@ -197,8 +206,8 @@ void ZAxis() {
 }
 void CylinderOutlines() {
     const double a = 1.22 * R2 * ScaleX;
-    Line({Ox - a, EY(4)}, {Ox - a, EY(5.1)});
-    Line({Ox + a, EY(4)}, {Ox + a, EY(5.1)});
+    Line({Ox - a, EllipseCentreY(4)}, {Ox - a, EllipseCentreY(5.1)});
+    Line({Ox + a, EllipseCentreY(4)}, {Ox + a, EllipseCentreY(5.1)});
 }
 // The cup's two front faces in whole pixels (corners 0-5 and 6-10), set by
 // the step that builds them and drawn again by later steps.
@@ -212,7 +221,7 @@ void ErasePolygons() {
 // The chord of WholeEllipseArc(r2, 3.25h) from BarOnCylinderLower to
 // BarOnCylinderUpper, in the pen and brush in force.
 void BarChord() {
-    const double a = 1.22 * R2 * ScaleX, b = 0.71 * R2 * ScaleY, y = EY(3.25);
+    const double a = 1.22 * R2 * ScaleX, b = 0.71 * R2 * ScaleY, y = EllipseCentreY(3.25);
     DrawChord(CurveBox::AboutDevice({Ox, y}, a, b), {tx[BarOnCylinderLower], ty[BarOnCylinderLower]},
               {tx[BarOnCylinderUpper], ty[BarOnCylinderUpper]});
 }
@@ -231,10 +240,10 @@ void Step0() {
     Cx = 170 * sx;
     Cy = 320 * sy;
     YF = Cy - R * sy - 40 * sy;
-    XR = Cx - ClampedRoot(Sq(R * sy) - Sq(Wb));
-    X4 = Cx - ClampedRoot(Sq(R4 * sy) - Sq(Wb));
-    X2 = Cx - ClampedRoot(Sq(R2 * sy) - Sq(Wb));
-    X1 = Cx - ClampedRoot(Sq(R1 * sy) - Sq(Wb));
+    XR = Cx - ClampedRoot(Squared(R * sy) - Squared(Wb));
+    X4 = Cx - ClampedRoot(Squared(R4 * sy) - Squared(Wb));
+    X2 = Cx - ClampedRoot(Squared(R2 * sy) - Squared(Wb));
+    X1 = Cx - ClampedRoot(Squared(R1 * sy) - Squared(Wb));
     KR = -Wb / (XR - Cx);
     K1 = -Wb / (X1 - Cx);
     Ox = 500 * sx;
@@ -253,9 +262,9 @@ void Step3() {
     const double sx = ScaleX, sy = ScaleY;
     tx[RingLeft] = Ox - 1.22 * R * sx;
     tx[RingRight] = Ox + 1.22 * R * sx;
-    tx[InnerRingBreak] = Ox + 1.22 * R1 * sx * ClampedRoot(1 - 0.25 * Sq(H) / Sq(0.71 * R1 * sy));
+    tx[InnerRingBreak] = Ox + 1.22 * R1 * sx * ClampedRoot(1 - 0.25 * Squared(H) / Squared(0.71 * R1 * sy));
     ty[InnerRingBreak] = Oy - 0.5 * H;
-    Kb = Slope(Ox, Oy, tx[InnerRingBreak], ty[InnerRingBreak]);
+    SlopeToInnerRingBreak = Slope(Ox, Oy, tx[InnerRingBreak], ty[InnerRingBreak]);
     ClearPicture();
     GlassRing();
     AxonometricAxes();
@@ -264,28 +273,28 @@ void Step3() {
 }
 
 void Step4() {
-    Kx = Slope(Ox, Oy, tx[XAxisEnd], ty[XAxisEnd]);
-    const Crossings barEdge1And2 = IntersectLineCircle({Ox, EY(1)}, Wb, {Ox, EY(1)}, -Kx);
+    XAxisSlope = Slope(Ox, Oy, tx[XAxisEnd], ty[XAxisEnd]);
+    const Crossings barEdge1And2 = IntersectLineCircle({Ox, EllipseCentreY(1)}, Wb, {Ox, EllipseCentreY(1)}, -XAxisSlope);
     tx[BarEdge1] = barEdge1And2.a.x;
     ty[BarEdge1] = barEdge1And2.a.y;
     tx[BarEdge2] = barEdge1And2.b.x;
     ty[BarEdge2] = barEdge1And2.b.y;
-    MeetE(R, 1, tx[BarEdge1], ty[BarEdge1], Edge1OnRUpper, Edge1OnRLower);
-    MeetE(R, 1, tx[BarEdge2], ty[BarEdge2], Edge2OnRUpper, Edge2OnRLower);
+    MeetEllipseAt(R, 1, tx[BarEdge1], ty[BarEdge1], Edge1OnRUpper, Edge1OnRLower);
+    MeetEllipseAt(R, 1, tx[BarEdge2], ty[BarEdge2], Edge2OnRUpper, Edge2OnRLower);
     Select(ThinPen(Black));
     RaisedSegment(Edge1OnRUpper, Edge1OnRLower, 0);
     RaisedSegment(Edge2OnRUpper, Edge2OnRLower, 0);
 }
 
 void Step6() {
-    MeetE(R4, 1, tx[BarEdge1], ty[BarEdge1], Edge1OnR4Upper, Edge1OnR4Lower);
-    MeetE(R4, 1, tx[BarEdge2], ty[BarEdge2], Edge2OnR4Upper, Edge2OnR4Lower);
-    K10 = Slope(Ox, EY(1), tx[Edge1OnR4Upper], ty[Edge1OnR4Upper]);
-    K12 = Slope(Ox, EY(1), tx[Edge2OnR4Upper], ty[Edge2OnR4Upper]);
+    MeetEllipseAt(R4, 1, tx[BarEdge1], ty[BarEdge1], Edge1OnR4Upper, Edge1OnR4Lower);
+    MeetEllipseAt(R4, 1, tx[BarEdge2], ty[BarEdge2], Edge2OnR4Upper, Edge2OnR4Lower);
+    SlopeToEdge1OnR4 = Slope(Ox, EllipseCentreY(1), tx[Edge1OnR4Upper], ty[Edge1OnR4Upper]);
+    SlopeToEdge2OnR4 = Slope(Ox, EllipseCentreY(1), tx[Edge2OnR4Upper], ty[Edge2OnR4Upper]);
     ClearPicture();
     GlassRing();
-    EArc(R4, 1, K12, K10, 3);
-    EArc(R4, 1, K12, K10, 0);
+    EllipseArcAt(R4, 1, SlopeToEdge2OnR4, SlopeToEdge1OnR4, 3);
+    EllipseArcAt(R4, 1, SlopeToEdge2OnR4, SlopeToEdge1OnR4, 0);
     RaisedSegment(Edge1OnR4Upper, Edge1OnRUpper, 0);
     RaisedSegment(Edge1OnR4Lower, Edge1OnRLower, 0);
     RaisedSegment(Edge2OnR4Upper, Edge2OnRUpper, 0);
@@ -305,13 +314,13 @@ void Step7() {
 }
 
 void Step8() {
-    K6 = Slope(Ox, EY(1), tx[Edge1OnRUpper], ty[Edge1OnRUpper]);
-    K8 = Slope(Ox, EY(1), tx[Edge2OnRUpper], ty[Edge2OnRUpper]);
+    SlopeToEdge1OnR = Slope(Ox, EllipseCentreY(1), tx[Edge1OnRUpper], ty[Edge1OnRUpper]);
+    SlopeToEdge2OnR = Slope(Ox, EllipseCentreY(1), tx[Edge2OnRUpper], ty[Edge2OnRUpper]);
     Select(ThickPen(DarkBlue));
-    EArc(R4, 3.25, K12, K10, 3);
-    EArc(R4, 3.25, K12, K10, 0);
-    EArc(R, 4, K8, K6, 3);
-    EArc(R, 4, K8, K6, 0);
+    EllipseArcAt(R4, 3.25, SlopeToEdge2OnR4, SlopeToEdge1OnR4, 3);
+    EllipseArcAt(R4, 3.25, SlopeToEdge2OnR4, SlopeToEdge1OnR4, 0);
+    EllipseArcAt(R, 4, SlopeToEdge2OnR, SlopeToEdge1OnR, 3);
+    EllipseArcAt(R, 4, SlopeToEdge2OnR, SlopeToEdge1OnR, 0);
     RaisedSegment(Edge1OnR4Upper, Edge1OnR4Lower, 2.25);
     RaisedSegment(Edge2OnR4Upper, Edge2OnR4Lower, 2.25);
     RaisedSegment(Edge1OnRUpper, Edge1OnRLower, 3);
@@ -322,7 +331,7 @@ void Step8() {
 // The bar and the legs as step 9 leaves them, after the white polygons.
 void LegsAndBar() {
     Select(ThickPen(DarkBlue));
-    EArc(R4, 1, K12, K10, 0);
+    EllipseArcAt(R4, 1, SlopeToEdge2OnR4, SlopeToEdge1OnR4, 0);
     RaisedSegment(Edge2OnR4Upper, Edge2OnRUpper, 0);
     RaisedSegment(Edge2OnR4Lower, Edge2OnRLower, 0);
 }
@@ -340,7 +349,7 @@ void Step9() {
     PutQuadCorner(8, tx[Edge1OnR4Upper], HeightAbove(Edge1OnR4Upper, 3));
     PutQuadCorner(9, tx[Edge2OnRUpper], HeightAbove(Edge2OnRUpper, 3));
     PutQuadCorner(10, tx[Edge2OnRUpper], ty[Edge2OnRUpper]);
-    tz[Edge1OnR4Upper] = LineYAt(tx[Edge2OnR4Upper], HeightAbove(Edge2OnR4Upper, 2.25), Kx, tx[Edge1OnR4Upper]);
+    tz[Edge1OnR4Upper] = LineYAt(tx[Edge2OnR4Upper], HeightAbove(Edge2OnR4Upper, 2.25), XAxisSlope, tx[Edge1OnR4Upper]);
     tx[CentreMarkEnd] = 0.9 * Ox + 0.1 * tx[XAxisEnd];
     ty[CentreMarkEnd] = 0.9 * Oy + 0.1 * ty[XAxisEnd];
     ClearPicture();
@@ -351,8 +360,8 @@ void Step9() {
     Line({tx[Edge1OnR4Upper], ty[Edge1OnR4Upper]}, {tx[Edge1OnR4Upper], tz[Edge1OnR4Upper]});
     Vertical(Edge2OnR4Upper, 2.25);
     Vertical(Edge2OnR4Lower, 2.25);
-    EArc(R, 4, K8, K6, 3);
-    EArc(R, 4, K8, K6, 0);
+    EllipseArcAt(R, 4, SlopeToEdge2OnR, SlopeToEdge1OnR, 3);
+    EllipseArcAt(R, 4, SlopeToEdge2OnR, SlopeToEdge1OnR, 0);
     RaisedSegment(Edge2OnR4Upper, Edge2OnR4Lower, 2.25);
     RaisedSegment(Edge1OnRUpper, Edge1OnRLower, 3);
     RaisedSegment(Edge2OnRUpper, Edge2OnRLower, 3);
@@ -362,7 +371,8 @@ void Step9() {
 }
 
 void Step10() {
-    MeetE(R2, 3.25, tx[Edge2OnR4Upper], HeightAbove(Edge2OnR4Upper, 2.25), BarOnCylinderUpper, BarOnCylinderLower);
+    MeetEllipseAt(R2, 3.25, tx[Edge2OnR4Upper], HeightAbove(Edge2OnR4Upper, 2.25), BarOnCylinderUpper,
+                  BarOnCylinderLower);
     tz[BarOnCylinderUpper] = ty[BarOnCylinderUpper] - 0.75 * H;
     tz[BarOnCylinderLower] = ty[BarOnCylinderLower] - 0.75 * H;
     Select(ThickPen(DarkBlue));
@@ -380,26 +390,27 @@ void Step10() {
 void GlassCylinder() {
     Select(ThickPen(DarkBlue));
     CylinderOutlines();
-    EArc(R2, 4, K16, 0, 2);
-    EArc(R2, 4, 0, K17, 3);
+    EllipseArcAt(R2, 4, SlopeToBarOnCylinderUpper, 0, 2);
+    EllipseArcAt(R2, 4, 0, SlopeToBarOnCylinderLower, 3);
 }
 
 void Step11() {
-    K16 = Slope(Ox, EY(3.25), tx[BarOnCylinderUpper], ty[BarOnCylinderUpper]);
-    K17 = Slope(Ox, EY(3.25), tx[BarOnCylinderLower], ty[BarOnCylinderLower]);
-    const Crossings edge1OnCylinderTopCrossings = IntersectLineEllipse(
-        Ox, EY(5.1), 1.22 * R2 * ScaleX, 0.71 * R2 * ScaleY, tx[Edge1OnRUpper], HeightAbove(Edge1OnRUpper, 3), Kx);
+    SlopeToBarOnCylinderUpper = Slope(Ox, EllipseCentreY(3.25), tx[BarOnCylinderUpper], ty[BarOnCylinderUpper]);
+    SlopeToBarOnCylinderLower = Slope(Ox, EllipseCentreY(3.25), tx[BarOnCylinderLower], ty[BarOnCylinderLower]);
+    const Crossings edge1OnCylinderTopCrossings = IntersectLineEllipse(Ox, EllipseCentreY(5.1), 1.22 * R2 * ScaleX,
+                                                                       0.71 * R2 * ScaleY, tx[Edge1OnRUpper],
+                                                                       HeightAbove(Edge1OnRUpper, 3), XAxisSlope);
     tx[Edge1OnCylinderTop] = edge1OnCylinderTopCrossings.a.x;
     ty[Edge1OnCylinderTop] = edge1OnCylinderTopCrossings.a.y;
     tx[Edge1AtCylinderOutline] = Ox - 1.22 * R2 * ScaleX;
-    ty[Edge1AtCylinderOutline] = LineYAt(tx[Edge1OnRUpper], HeightAbove(Edge1OnRUpper, 3), Kx,
+    ty[Edge1AtCylinderOutline] = LineYAt(tx[Edge1OnRUpper], HeightAbove(Edge1OnRUpper, 3), XAxisSlope,
                                          tx[Edge1AtCylinderOutline]);
     Select(ThickPen(White));
     Select(ColorBrush(White));
     RaisedSegment(BarOnCylinderLower, BarOnCylinderUpper, 0);
     RaisedSegment(Edge1OnRUpper, Edge1OnRLower, 3);
     RaisedSegment(Edge2OnRUpper, Edge2OnRLower, 3);
-    EArc(R2, 3.25, K16, K17, 3);
+    EllipseArcAt(R2, 3.25, SlopeToBarOnCylinderUpper, SlopeToBarOnCylinderLower, 3);
     WholeEllipseArc(R2, 4);
     BarChord();
     Select(ThickPen(DarkBlue));
@@ -410,7 +421,7 @@ void Step11() {
     Select(ThickPen(DarkBlue));
     Line({tx[Edge2OnRUpper], HeightAbove(Edge2OnRUpper, 3)}, {tx[BarOnCylinderUpper], tz[BarOnCylinderUpper]});
     Line({tx[Edge2OnRLower], HeightAbove(Edge2OnRLower, 3)}, {tx[BarOnCylinderLower], tz[BarOnCylinderLower]});
-    EArc(R2, 3.25, K17, K16, 3);
+    EllipseArcAt(R2, 3.25, SlopeToBarOnCylinderLower, SlopeToBarOnCylinderUpper, 3);
     WholeEllipseArc(R2, 5.1);
     ZAxis();
     AxisDots({5.1});
@@ -427,17 +438,17 @@ void CentreMarks() {
              {tx[CentreMarkEnd], ty[CentreMarkEnd] - lift});
     }
     Line({Ox, Oy - 140 * sy}, {Ox, Oy - 165 * sy});
-    for (double m : {0.0, 1.0}) Line({Ox, EY(m) - 10 * sy}, {Ox, EY(m) + 10 * sy});
+    for (double m : {0.0, 1.0}) Line({Ox, EllipseCentreY(m) - 10 * sy}, {Ox, EllipseCentreY(m) + 10 * sy});
 }
 
 void Step12() {
-    const double a = 1.22 * R2 * ScaleX, b = 0.72 * R2 * ScaleY, y = EY(3.25);
+    const double a = 1.22 * R2 * ScaleX, b = 0.72 * R2 * ScaleY, y = EllipseCentreY(3.25);
     ClearPicture();
     GlassRing();
     ErasePolygons();
     DrawEllipse(CurveBox::AboutDevice({Ox, y}, a, b));
     Select(ThickPen(DarkBlue));
-    EArc(R4, 1, K12, K10, 0);
+    EllipseArcAt(R4, 1, SlopeToEdge2OnR4, SlopeToEdge1OnR4, 0);
     Select(ThinPen(White));
     Select(ColorBrush(White));
     BarChord();
@@ -447,8 +458,8 @@ void Step12() {
     for (int n : {Edge1OnRLower, Edge2OnRUpper, Edge2OnRLower}) Vertical(n, 3);
     Vertical(Edge2OnR4Upper, 2.25);
     Vertical(Edge2OnR4Lower, 2.25);
-    EArc(R, 4, K8, K6, 3);
-    EArc(R, 4, K8, K6, 0);
+    EllipseArcAt(R, 4, SlopeToEdge2OnR, SlopeToEdge1OnR, 3);
+    EllipseArcAt(R, 4, SlopeToEdge2OnR, SlopeToEdge1OnR, 0);
     Line({tx[Edge1OnCylinderTop], ty[Edge1OnCylinderTop]}, {tx[Edge1OnRUpper], HeightAbove(Edge1OnRUpper, 3)});
     Line({tx[Edge1AtCylinderOutline], ty[Edge1AtCylinderOutline]}, {tx[Edge1OnRLower], HeightAbove(Edge1OnRLower, 3)});
     Line({tx[BarOnCylinderUpper], ty[BarOnCylinderUpper]}, {tx[BarOnCylinderUpper], tz[BarOnCylinderUpper]});
@@ -459,7 +470,7 @@ void Step12() {
     Line({tx[BarOnCylinderLower], ty[BarOnCylinderLower]}, {tx[Edge2OnR4Lower], HeightAbove(Edge2OnR4Lower, 2.25)});
     GlassCylinder();
     WholeEllipseArc(R2, 5.1);
-    EArc(R2, 3.25, K17, K16, 3);
+    EllipseArcAt(R2, 3.25, SlopeToBarOnCylinderLower, SlopeToBarOnCylinderUpper, 3);
     WholeEllipseArc(R3, 5.1);
     CentreMarks();
     Text12_15Page1();

@@ -61,101 +61,112 @@ MORLIN_PAGE("12.16", Page);
 // The fork's dimensions (design units).
 constexpr double X0 = 70, W = 70 * K, R = 40 * K, S = 10 * K, Rh = 0.45 * R, Rp = 0.22 * R;
 constexpr double XB = X0 + W + 20 * K, YB = 30 + 140 * K + 2 * R, XC = X0 + W / 2, YS = YB - 90 * K;
-constexpr double X15 = XB + 50 * K, Y16 = 30 + 90 * K;
-constexpr double BossX = X15 + 0.75 * R, BossY = YB - R;
-constexpr double X18 = X0 + 10 * K + Rp, X19 = X0 + W - (10 * K + Rp);
-constexpr double Y18 = 30 + 10 * K + Rp, Y19 = Y16 - (10 * K + Rp);
-double Y15() { return YB - (1 + std::sqrt(0.4375)) * R; }
+// The side view's left edge and the plate's ledge (its bottom); the boss's
+// centre in the side view; the plate holes' columns and rows; the level
+// where the arm's faces, 0.75 R from the boss's axis, meet the boss.
+constexpr double SideViewLeft = XB + 50 * K, LedgeY = 30 + 90 * K;
+constexpr double BossX = SideViewLeft + 0.75 * R, BossY = YB - R;
+constexpr double LeftHoleX = X0 + 10 * K + Rp, RightHoleX = X0 + W - (10 * K + Rp);
+constexpr double UpperHoleY = 30 + 10 * K + Rp, LowerHoleY = LedgeY - (10 * K + Rp);
+double ArmMeetsBossY() { return YB - (1 + std::sqrt(0.4375)) * R; }
 
 // The picture's frame and the slopes kept between steps.
 double& Ox = OriginX;
 double& Oy = OriginY;
 double XAxisSlope;  // the device slope of the X axis
-double K3, K4, K5, K6, K7, K8, K9, K10, K11, K20;
+// Slopes from circle centres to the points named; the boss ends' share of
+// the arm's width (20 / W), which step 16 also takes as the far end's arc
+// limit; the slope of the holes' ellipses' axis.
+double SlopeC7ToFarArmOnBoss, SlopeC7ToTangent, SlopeFarEndToArm, SlopeToFarLugOnArmEdge, SlopeToLugCirclesMeet;
+double SlopeToNearBoreMeetFirst, SlopeToNearBoreMeetSecond, SlopeToFarBoreMeetFirst, SlopeToFarBoreMeetSecond;
+double BossEndShare, HoleEllipseSlope;
 // Whether the bore of each lug meets the boss's bore (two equal circles:
 // they need not on a client whose ScaleX and ScaleY differ, and then the
 // lug's bore is drawn whole).
 bool NearBoreMeets = true, FarBoreMeets = true;
 double NearArmOnBossY, FarArmOnBossY, FarEndOnArmY, SlitHoleY;
 
-void DLine(double x1, double y1, double x2, double y2) { DrawLine(DevX(x1), DevY(y1), DevX(x2), DevY(y2)); }
-void DRect(double x1, double y1, double x2, double y2) { DrawRectangle(DevX(x1), DevY(y1), DevX(x2), DevY(y2)); }
-void DCircle(double x, double y, double r) {
+void DesignLine(double x1, double y1, double x2, double y2) { DrawLine(DevX(x1), DevY(y1), DevX(x2), DevY(y2)); }
+void DesignRect(double x1, double y1, double x2, double y2) { DrawRectangle(DevX(x1), DevY(y1), DevX(x2), DevY(y2)); }
+void DesignCircle(double x, double y, double r) {
     EllipseOutline({static_cast<double>(DevX(x)), static_cast<double>(DevY(y))}, r * ScaleY);
 }
-void DPolyline(std::initializer_list<double> xy) {
+void DesignPolyline(std::initializer_list<double> xy) {
     const double* p = xy.begin();
     PathFrom(PixelPt(DevX(p[0]), DevY(p[1])));
     for (size_t i = 2; i + 1 < xy.size(); i += 2) PathTo(PixelPt(DevX(p[i]), DevY(p[i + 1])));
 }
-void DFigure(std::initializer_list<double> xy) {
-    DPolyline(xy);
+void DesignFigure(std::initializer_list<double> xy) {
+    DesignPolyline(xy);
     CloseClipFigure();
 }
 
 // ---------------------------------------------------------------- views
 void ForkViews() {
     const double sx = ScaleX, sy = ScaleY;
-    const double y15 = Y15();
+    const double armMeetsBossY = ArmMeetsBossY();
     Select(ThickPen(DarkBlue));
-    DRect(X0 - 20 * K, 254, XB, YB);
-    DRect(X0, 30, X0 + W, y15);
+    DesignRect(X0 - 20 * K, 254, XB, YB);
+    DesignRect(X0, 30, X0 + W, armMeetsBossY);
     Select(ThinPen(White));
-    DRect(XC - S, YS, XC + S, YB + 5);
+    DesignRect(XC - S, YS, XC + S, YB + 5);
     Select(ThickPen(DarkBlue));
-    DLine(X0, Y16, X0 + W, Y16);
-    DLine(XC - S, YB - 1, XC - S, YS);
-    DLine(XC + S, YB - 1, XC + S, YS);
+    DesignLine(X0, LedgeY, X0 + W, LedgeY);
+    DesignLine(XC - S, YB - 1, XC - S, YS);
+    DesignLine(XC + S, YB - 1, XC + S, YS);
     DrawArc(CurveBox::AboutDesign({XC, YS}, S, S), Dev(XC + S, YS), Dev(XC - S, YS));
     // Side view.
-    DPolyline({X15, y15, X15, 30, X15 + 1.5 * R - 10 * K, 30, X15 + 1.5 * R - 10 * K, Y16, X15 + 1.5 * R, Y16,
-               X15 + 1.5 * R, y15});
+    DesignPolyline({SideViewLeft, armMeetsBossY, SideViewLeft, 30, SideViewLeft + 1.5 * R - 10 * K, 30,
+                    SideViewLeft + 1.5 * R - 10 * K, LedgeY, SideViewLeft + 1.5 * R, LedgeY, SideViewLeft + 1.5 * R,
+                    armMeetsBossY});
     DrawCircle(DevX(BossX), DevY(BossY), R * sy);
-    DCircle(BossX, BossY, Rh);
+    DesignCircle(BossX, BossY, Rh);
     // The plate's holes and the right lug's bore in section.
-    for (double x : {X18, X19})
-        for (double y : {Y18, Y19}) DCircle(x, y, Rp);
-    DLine(XC + S, 318 - Rh, XB, 318 - Rh);
-    DLine(XC + S, 318 + Rh, XB, 318 + Rh);
-    DLine(X15, Y18 - Rp, X15 + 1.5 * R - 10 * K, Y18 - Rp);
-    DLine(X15, Y18 + Rp, X15 + 1.5 * R - 10 * K, Y18 + Rp);
+    for (double x : {LeftHoleX, RightHoleX})
+        for (double y : {UpperHoleY, LowerHoleY}) DesignCircle(x, y, Rp);
+    DesignLine(XC + S, 318 - Rh, XB, 318 - Rh);
+    DesignLine(XC + S, 318 + Rh, XB, 318 + Rh);
+    DesignLine(SideViewLeft, UpperHoleY - Rp, SideViewLeft + 1.5 * R - 10 * K, UpperHoleY - Rp);
+    DesignLine(SideViewLeft, UpperHoleY + Rp, SideViewLeft + 1.5 * R - 10 * K, UpperHoleY + Rp);
     // The local sections, hatched.
     BeginClipPath();
-    DFigure({XC + S, y15 + 2, XC + S + 22 * K, 318 - Rh - 5 * K, XB, y15 - 5 * K, XB, 318 - Rh, XC + S, 318 - Rh,
-             XC + S, y15 + 2 * K});
-    DRect(XC + S, 318 + Rh, XB, YB);
-    DRect(X15, Y18 - Rp, 374, 30);
-    DFigure({X15, Y18 + Rp, 374, Y18 + Rp, 374, Y18 + Rp + 10 * K, X15 + R, Y18 + Rp + 15 * K, X15, Y18 + Rp + 12 * K});
+    DesignFigure({XC + S, armMeetsBossY + 2, XC + S + 22 * K, 318 - Rh - 5 * K, XB, armMeetsBossY - 5 * K, XB, 318 - Rh,
+                  XC + S, 318 - Rh, XC + S, armMeetsBossY + 2 * K});
+    DesignRect(XC + S, 318 + Rh, XB, YB);
+    DesignRect(SideViewLeft, UpperHoleY - Rp, 374, 30);
+    DesignFigure({SideViewLeft, UpperHoleY + Rp, 374, UpperHoleY + Rp, 374, UpperHoleY + Rp + 10 * K, SideViewLeft + R,
+                  UpperHoleY + Rp + 15 * K, SideViewLeft, UpperHoleY + Rp + 12 * K});
     ClipToPath();
     Select(ThinPen(DarkBlue));
     for (int i = 0; i < 250; ++i) DrawLine(0, 8 * i * sy, 8 * i * sx, 0);
     RemoveClip();
     // Break lines.
-    DPolyline({XC + S, y15 + 2, XC + S + 22 * K, 318 - Rh - 5 * K, XB, y15 - 5});
-    DPolyline({374, Y18 + Rp + 10 * K, X15 + R, Y18 + Rp + 15 * K, X15, Y18 + Rp + 12 * K});
+    DesignPolyline({XC + S, armMeetsBossY + 2, XC + S + 22 * K, 318 - Rh - 5 * K, XB, armMeetsBossY - 5});
+    DesignPolyline({374, UpperHoleY + Rp + 10 * K, SideViewLeft + R, UpperHoleY + Rp + 15 * K, SideViewLeft,
+                    UpperHoleY + Rp + 12 * K});
     // Centre lines.
     Select(AxisPen);
-    DLine(XC, YB + 19, XC, 30 - 11);
-    DLine(X0 - 40, 318, XB + 15, 318);
-    for (double y : {Y18, Y19}) DLine(X15 - 10, y, X15 + 1.5 * R + 5, y);
-    DLine(BossX - R - 10, 318, BossX + R + 10, 318);
-    DLine(BossX, 318 - R - 10, BossX, 318 + R + 10);
+    DesignLine(XC, YB + 19, XC, 30 - 11);
+    DesignLine(X0 - 40, 318, XB + 15, 318);
+    for (double y : {UpperHoleY, LowerHoleY}) DesignLine(SideViewLeft - 10, y, SideViewLeft + 1.5 * R + 5, y);
+    DesignLine(BossX - R - 10, 318, BossX + R + 10, 318);
+    DesignLine(BossX, 318 - R - 10, BossX, 318 + R + 10);
     // Short marks.
     Select(ThinPen(Black));
-    DLine(XC - S - 5, YS, XC + S + 5, YS);
-    for (double x : {X18, X19})
-        for (double y : {Y18, Y19}) {
-            DLine(x - Rp - 3, y, x + Rp + 3, y);
-            DLine(x, y - Rp - 3, x, y + Rp + 3);
+    DesignLine(XC - S - 5, YS, XC + S + 5, YS);
+    for (double x : {LeftHoleX, RightHoleX})
+        for (double y : {UpperHoleY, LowerHoleY}) {
+            DesignLine(x - Rp - 3, y, x + Rp + 3, y);
+            DesignLine(x, y - Rp - 3, x, y + Rp + 3);
         }
 }
 
 void AxisIcon() {
     const double ox = 600, d = 55 / std::sqrt(8.0);
     Select(ThickPen(Black));
-    DLine(ox, 80, ox + 55, 80);
-    DLine(ox, 80, ox, 80 - 55);
-    DLine(ox, 80, ox - d, 80 + d);
+    DesignLine(ox, 80, ox + 55, 80);
+    DesignLine(ox, 80, ox, 80 - 55);
+    DesignLine(ox, 80, ox - d, 80 + d);
     SelectTextColour(BlackText);
     SelectFont(0, Trunc(15 * ScaleY), 0, 0);
     TextAt(DevX(ox + 5), DevY(75 - 55), "Z");
@@ -172,7 +183,7 @@ void StoreAt(int n, double x, double y) {
 void CircleArc(int n, double r, double k1, double k2, int which) {
     DrawCircleArcBetweenSlopes(tx[n], ty[n], r * ScaleY, k1, k2, which);
 }
-double SlopeTo(int c, double x, double y) { return (y - ty[c]) / (x - tx[c]); }
+double SlopeTo(int centre, double x, double y) { return (y - ty[centre]) / (x - tx[centre]); }
 
 void Clear() {
     const double sx = ScaleX, sy = ScaleY;
@@ -194,18 +205,18 @@ void ForkBlock() {
 }
 void ArmMeetsBoss() { Line({tx[NearRight], NearArmOnBossY}, {tx[FarRight], FarArmOnBossY}); }
 // Where the tangent of slope kX touches the circle of radius R about
-// centre c: the first point into a, the second, moved by (dx, dy) pixels,
+// the entry `centre`: the first point into a, the second, moved by (dx, dy) pixels,
 // into b.
-void TangentPointsOfSlope(int c, int a, int b, double dx, double dy) {
-    const Crossings found = EllipsePointsWithSlope(tx[c], ty[c], R * ScaleY, R * ScaleY, XAxisSlope);
+void TangentPointsOfSlope(int centre, int a, int b, double dx, double dy) {
+    const Crossings found = EllipsePointsWithSlope(tx[centre], ty[centre], R * ScaleY, R * ScaleY, XAxisSlope);
     StoreAt(a, found.a.x, found.a.y);
     StoreAt(b, found.b.x + dx, found.b.y + dy);
 }
 void Bore() {
     EllipseOutline({tx[NearBossEnd], ty[NearBossEnd]}, Rh * ScaleY);
-    if (NearBoreMeets) CircleArc(NearLugInner, Rh, K8, K9, 2);
+    if (NearBoreMeets) CircleArc(NearLugInner, Rh, SlopeToNearBoreMeetFirst, SlopeToNearBoreMeetSecond, 2);
     else EllipseOutline({tx[NearLugInner], ty[NearLugInner]}, Rh * ScaleY);
-    if (FarBoreMeets) CircleArc(FarLugInner, Rh, K10, K11, 3);
+    if (FarBoreMeets) CircleArc(FarLugInner, Rh, SlopeToFarBoreMeetFirst, SlopeToFarBoreMeetSecond, 3);
     else EllipseOutline({tx[FarLugInner], ty[FarLugInner]}, Rh * ScaleY);
 }
 
@@ -283,8 +294,8 @@ void Step12() {
     ArmMeetsBoss();
 }
 void Step13() {
-    K3 = SlopeTo(C7, tx[FarRight], FarArmOnBossY);
-    K4 = SlopeTo(C7, tx[TangentC7Second], ty[TangentC7Second]);
+    SlopeC7ToFarArmOnBoss = SlopeTo(C7, tx[FarRight], FarArmOnBossY);
+    SlopeC7ToTangent = SlopeTo(C7, tx[TangentC7Second], ty[TangentC7Second]);
     Select(ThickPen(White));
     Line({Ox, Oy}, {Ox, tz[FarLeft]});
     Path({{Ox, Oy}, {tx[NearLeft], ty[NearLeft]}, {tx[NearRight], ty[NearLeft]}, {tx[FarRight], Oy}, {Ox, Oy}});
@@ -292,23 +303,23 @@ void Step13() {
     Line({tx[FarRight], Oy}, {tx[FarRight], FarArmOnBossY});
     Line({tx[NearLeft], ty[NearLeft]}, {tx[NearLeft], NearArmOnBossY});
     d.Line(TangentC6First, TangentC7First);
-    CircleArc(C7, R, K3, K4, 0);
+    CircleArc(C7, R, SlopeC7ToFarArmOnBoss, SlopeC7ToTangent, 0);
 }
 void Step14() {
     Clear();
     Select(ThickPen(DarkBlue));
     EllipseOutline({tx[C6], ty[C6]}, R * ScaleY);
-    CircleArc(C7, R, K4, K3, 0);
+    CircleArc(C7, R, SlopeC7ToTangent, SlopeC7ToFarArmOnBoss, 0);
     d.Line(TangentC6Second, TangentC7Second);
     ArmMeetsBoss();
     ForkBlock();
     d.Dots(ThinPen(Red), ColorBrush(Red), {C6, C7}, 2);
 }
 void Step15() {
-    K3 = 20 / W;
+    BossEndShare = 20 / W;
     const double dx = tx[C6] - tx[C7], dy = ty[C6] - ty[C7];
-    StoreAt(NearBossEnd, tx[C6] + K3 * dx, ty[C6] + K3 * dy);
-    StoreAt(FarBossEnd, tx[C7] - K3 * dx, ty[C7] - K3 * dy);
+    StoreAt(NearBossEnd, tx[C6] + BossEndShare * dx, ty[C6] + BossEndShare * dy);
+    StoreAt(FarBossEnd, tx[C7] - BossEndShare * dx, ty[C7] - BossEndShare * dy);
     d.Dots(ThinPen(Red), ColorBrush(Red), {NearBossEnd, FarBossEnd}, 2);
     Select(ThickPen(DarkBlue));
     EllipseOutline({tx[NearBossEnd], ty[NearBossEnd]}, R * ScaleY);
@@ -318,18 +329,18 @@ void Step16() {
     const double r = R * ScaleY;
     FarEndOnArmY = ty[FarBossEnd] -
                    ClampedRoot(r * r - (tx[FarRight] - tx[FarBossEnd]) * (tx[FarRight] - tx[FarBossEnd]));
-    K5 = SlopeTo(FarBossEnd, tx[FarRight], FarEndOnArmY);
+    SlopeFarEndToArm = SlopeTo(FarBossEnd, tx[FarRight], FarEndOnArmY);
     Select(ThickPen(White));
-    CircleArc(FarBossEnd, R, K5, K3, 0);
+    CircleArc(FarBossEnd, R, SlopeFarEndToArm, BossEndShare, 0);
     EllipseOutline({tx[C7], ty[C7]}, R * ScaleY);
-    CircleArc(C6, R, K4, -K4, 2);
+    CircleArc(C6, R, SlopeC7ToTangent, -SlopeC7ToTangent, 2);
 }
 // The lugs beyond the arm, as steps 17 and 20 draw them.
 void Lugs() {
     Select(ThickPen(DarkBlue));
-    CircleArc(C6, R, -K4, K4, 1);
+    CircleArc(C6, R, -SlopeC7ToTangent, SlopeC7ToTangent, 1);
     EllipseOutline({tx[NearBossEnd], ty[NearBossEnd]}, R * ScaleY);
-    CircleArc(FarBossEnd, R, K4, K5, 0);
+    CircleArc(FarBossEnd, R, SlopeC7ToTangent, SlopeFarEndToArm, 0);
 }
 void Step17() {
     TangentPointsOfSlope(NearBossEnd, TangentNearEndFirst, TangentNearEndSecond, -ScaleX, -ScaleY);
@@ -378,22 +389,22 @@ void Step19() {
     StoreAt(ArmEdgeAtFarLug, tx[NearRight] + tx[FarLugInner] - tx[C6], NearArmOnBossY + ty[FarLugInner] - ty[C6]);
     NearBoreMeets = CommonPoints(NearBossEnd, NearLugInner, NearBoreMeetFirst, NearBoreMeetSecond);
     FarBoreMeets = CommonPoints(NearBossEnd, FarLugInner, FarBoreMeetFirst, FarBoreMeetSecond);
-    K6 = SlopeTo(FarLugInner, tx[FarLugOnArmEdge], ty[FarLugOnArmEdge]);
-    K7 = SlopeTo(FarLugInner, tx[LugCirclesMeet], ty[LugCirclesMeet]);
+    SlopeToFarLugOnArmEdge = SlopeTo(FarLugInner, tx[FarLugOnArmEdge], ty[FarLugOnArmEdge]);
+    SlopeToLugCirclesMeet = SlopeTo(FarLugInner, tx[LugCirclesMeet], ty[LugCirclesMeet]);
     if (NearBoreMeets) {
-        K8 = SlopeTo(NearLugInner, tx[NearBoreMeetFirst], ty[NearBoreMeetFirst]);
-        K9 = SlopeTo(NearLugInner, tx[NearBoreMeetSecond], ty[NearBoreMeetSecond]);
+        SlopeToNearBoreMeetFirst = SlopeTo(NearLugInner, tx[NearBoreMeetFirst], ty[NearBoreMeetFirst]);
+        SlopeToNearBoreMeetSecond = SlopeTo(NearLugInner, tx[NearBoreMeetSecond], ty[NearBoreMeetSecond]);
     }
     if (FarBoreMeets) {
-        K10 = SlopeTo(FarLugInner, tx[FarBoreMeetFirst], ty[FarBoreMeetFirst]);
-        K11 = SlopeTo(FarLugInner, tx[FarBoreMeetSecond], ty[FarBoreMeetSecond]);
+        SlopeToFarBoreMeetFirst = SlopeTo(FarLugInner, tx[FarBoreMeetFirst], ty[FarBoreMeetFirst]);
+        SlopeToFarBoreMeetSecond = SlopeTo(FarLugInner, tx[FarBoreMeetSecond], ty[FarBoreMeetSecond]);
     }
     Select(ThickPen(White));
     d.Line(TangentNearEndSecond, TangentFarEndSecond);
     d.Line(TangentNearEndSecond, TangentFarEndSecond);
     ArmMeetsBoss();
-    CircleArc(NearLugInner, R, K6, K4, 0);
-    CircleArc(FarLugInner, R, K6, K7, 0);
+    CircleArc(NearLugInner, R, SlopeToFarLugOnArmEdge, SlopeC7ToTangent, 0);
+    CircleArc(FarLugInner, R, SlopeToFarLugOnArmEdge, SlopeToLugCirclesMeet, 0);
     Select(ThickPen(DarkBlue));
     d.Line(TangentNearEndSecond, NearLugInnerTangent);
     d.Line(FarLugInnerTangent, TangentFarEndSecond);
@@ -407,10 +418,10 @@ void Step20() {
     tx[SlitHoleCentre] = (tx[NearRight] + tx[FarRight]) / 2;
     SlitHoleY = (tz[ArmEdgeAtNearLug] + tz[ArmEdgeAtFarLug]) / 2;
     tz[SlitHoleCentre] = SlitHoleY;
-    K20 = -std::tan(Radians(82.76666666666667));
+    HoleEllipseSlope = -std::tan(Radians(82.76666666666667));
     // The circle of radius S about the slit's hole centre as its ellipse; two arcs of it are seen.
     const std::vector<POINT> rim = EllipsePoints(tx[SlitHoleCentre], SlitHoleY, 1.07 * S * ScaleX, 0.33 * S * ScaleY,
-                                                 K20, 100);
+                                                 HoleEllipseSlope, 100);
     Clear();
     Select(ThickPen(DarkBlue));
     d.Line(TangentNearEndSecond, NearLugInnerTangent);
@@ -421,8 +432,8 @@ void Step20() {
     Line({tx[ArmEdgeAtNearLug], ty[ArmEdgeAtNearLug]}, {tx[ArmEdgeAtNearLug], tz[ArmEdgeAtNearLug]});
     Line({tx[ArmEdgeAtFarLug], ty[ArmEdgeAtFarLug]}, {tx[ArmEdgeAtFarLug], tz[ArmEdgeAtFarLug]});
     Lugs();
-    CircleArc(NearLugInner, R, K4, K6, 0);
-    CircleArc(FarLugInner, R, K7, K6, 0);
+    CircleArc(NearLugInner, R, SlopeC7ToTangent, SlopeToFarLugOnArmEdge, 0);
+    CircleArc(FarLugInner, R, SlopeToLugCirclesMeet, SlopeToFarLugOnArmEdge, 0);
     Bore();
     DrawPointPath(&rim[122], 79);
     DrawPointPath(rim.data(), 38);
@@ -431,7 +442,7 @@ void Step20() {
 // raised by the two rows.
 constexpr double HoleRows[2] = {113.92, 30.08};
 void Step21() {
-    const double u = (X18 - X0) / W;
+    const double u = (LeftHoleX - X0) / W;
     StoreAt(HoleCentreNear, u * tx[FarPlateEdge] + (1 - u) * tx[NearPlateEdge],
             u * tz[FarRight] + (1 - u) * tz[NearRight]);
     StoreAt(HoleCentreFar, u * tx[NearPlateEdge] + (1 - u) * tx[FarPlateEdge],
@@ -439,8 +450,8 @@ void Step21() {
     Select(ThickPen(DarkBlue));
     for (int n : {HoleCentreNear, HoleCentreFar})
         for (double lift : HoleRows) {
-            DrawPointPath(
-                EllipsePoints(tx[n], ty[n] - lift * ScaleY, 1.07 * Rp * ScaleX, 0.33 * Rp * ScaleY, K20, 100));
+            DrawPointPath(EllipsePoints(tx[n], ty[n] - lift * ScaleY, 1.07 * Rp * ScaleX, 0.33 * Rp * ScaleY,
+                                        HoleEllipseSlope, 100));
         }
 }
 void Step22() {

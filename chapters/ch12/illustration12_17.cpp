@@ -21,13 +21,15 @@ MORLIN_PAGE("12.17", Page);
 
 // Front view: model (X, Z); top view: X and the depth off the mid-depth
 // line (design units); side view: model (Y, Z), the back at its left.
-double FX(double x) { return (80 + Kv * x) * ScaleX; }
-double FY(double z) { return (190 - Kv * z) * ScaleY; }
-double TY(double off) { return (322 + off) * ScaleY; }
-double SX(double y) { return (484 + Kv * (60 - y)) * ScaleX; }
+double FrontViewX(double x) { return (80 + Kv * x) * ScaleX; }
+double FrontViewY(double z) { return (190 - Kv * z) * ScaleY; }
+double TopViewY(double off) { return (322 + off) * ScaleY; }
+double SideViewX(double y) { return (484 + Kv * (60 - y)) * ScaleX; }
 constexpr double TopY = 250, BottomY = 394;
 
-void FLine(double x1, double z1, double x2, double z2) { Line({FX(x1), FY(z1)}, {FX(x2), FY(z2)}); }
+void FrontViewLine(double x1, double z1, double x2, double z2) {
+    Line({FrontViewX(x1), FrontViewY(z1)}, {FrontViewX(x2), FrontViewY(z2)});
+}
 
 // The left half of the front outline and its mirror about X = 67.5.
 // clang-format off
@@ -37,7 +39,7 @@ const double Outline[12][2] = {{0, 0},  {0, 12},  {37.5, 12}, {37.5, 60}, {67.5,
 void HalfOutlineOfBase(bool right, POINT* pts) {
     for (int i = 0; i < 12; ++i) {
         const double x = right ? 135 - Outline[i][0] : Outline[i][0];
-        pts[i] = {Trunc(FX(x)), Trunc(FY(Outline[i][1]))};
+        pts[i] = {Trunc(FrontViewX(x)), Trunc(FrontViewY(Outline[i][1]))};
     }
 }
 
@@ -64,7 +66,7 @@ void OutlineThrough(std::initializer_list<double> xy) {
 
 void FrontAxis() {
     Select(AxisPen);
-    Line({FX(67.5), FY(60) - 15 * ScaleY}, {FX(67.5), FY(0) + 15 * ScaleY});
+    Line({FrontViewX(67.5), FrontViewY(60) - 15 * ScaleY}, {FrontViewX(67.5), FrontViewY(0) + 15 * ScaleY});
 }
 
 void Step0() {
@@ -89,54 +91,54 @@ void Step1() {
     HalfOutlineOfBase(true, pts);
     DrawPolygon(pts, 12);
     Select(ThickPen(White));
-    FLine(67.5, 60, 67.5, 0);
+    FrontViewLine(67.5, 60, 67.5, 0);
     Select(ThickPen(DarkBlue));
-    FLine(37.5, 60, 97.5, 60);
-    FLine(45.5, 52, 89.5, 52);
-    FLine(45.5, 8, 89.5, 8);
-    FLine(35.5, 4, 99.5, 4);
-    EllipseOutline({FX(67.5), FY(30)}, 10 * Kv * ScaleY);
+    FrontViewLine(37.5, 60, 97.5, 60);
+    FrontViewLine(45.5, 52, 89.5, 52);
+    FrontViewLine(45.5, 8, 89.5, 8);
+    FrontViewLine(35.5, 4, 99.5, 4);
+    EllipseOutline({FrontViewX(67.5), FrontViewY(30)}, 10 * Kv * ScaleY);
     FrontAxis();
     const double w = (10 * Kv + 15) * ScaleX;
-    Line({FX(67.5) - w, FY(30)}, {FX(67.5) + w, FY(30)});
+    Line({FrontViewX(67.5) - w, FrontViewY(30)}, {FrontViewX(67.5) + w, FrontViewY(30)});
 }
 
 void Step2() {
     Select(ThickPen(DarkBlue));
-    DrawRectangle(Trunc(FX(0)), Trunc(TopY * ScaleY), Trunc(FX(135)), Trunc(BottomY * ScaleY));
-    Line({FX(37.5), TopY * ScaleY}, {FX(37.5), BottomY * ScaleY});
-    Line({FX(97.5), TopY * ScaleY}, {FX(97.5), BottomY * ScaleY});
+    DrawRectangle(Trunc(FrontViewX(0)), Trunc(TopY * ScaleY), Trunc(FrontViewX(135)), Trunc(BottomY * ScaleY));
+    Line({FrontViewX(37.5), TopY * ScaleY}, {FrontViewX(37.5), BottomY * ScaleY});
+    Line({FrontViewX(97.5), TopY * ScaleY}, {FrontViewX(97.5), BottomY * ScaleY});
     Select(AxisPen);
-    Line({FX(67.5), (TopY - 10) * ScaleY}, {FX(67.5), (BottomY + 10) * ScaleY});
-    Line({FX(0) - 10 * ScaleX, TY(0)}, {FX(135) + 10 * ScaleX, TY(0)});
+    Line({FrontViewX(67.5), (TopY - 10) * ScaleY}, {FrontViewX(67.5), (BottomY + 10) * ScaleY});
+    Line({FrontViewX(0) - 10 * ScaleX, TopViewY(0)}, {FrontViewX(135) + 10 * ScaleX, TopViewY(0)});
 }
 
 // The slot square's x, kept for the section of step 5.
-double SlotRight() { return FX(67.5) + 7.5 * Kv * ScaleX + ScaleX; }
+double SlotRight() { return FrontViewX(67.5) + 7.5 * Kv * ScaleX + ScaleX; }
 
 void Step3() {
     Select(ThickPen(DarkBlue));
-    const double x0 = FX(67.5) - 7.5 * Kv * ScaleX, x1 = SlotRight();
-    const double y0 = TY(-7.5 * Kv), y1 = TY(7.5 * Kv);
+    const double x0 = FrontViewX(67.5) - 7.5 * Kv * ScaleX, x1 = SlotRight();
+    const double y0 = TopViewY(-7.5 * Kv), y1 = TopViewY(7.5 * Kv);
     Line({x0, y0}, {x1, y0});
     Line({x1, y0}, {x1, y1});
     Line({x1, y1}, {x0, y1});
     Line({x0, y1}, {x0, y0});
-    DrawCircle(FX(120), TY(0), 5 * Kv * ScaleY);
-    DrawCircle(FX(15), TY(0), 5 * Kv * ScaleY);
+    DrawCircle(FrontViewX(120), TopViewY(0), 5 * Kv * ScaleY);
+    DrawCircle(FrontViewX(15), TopViewY(0), 5 * Kv * ScaleY);
     Select(AxisPen);
     const double h = (5 * Kv + 10) * ScaleY;
-    Line({FX(120), TY(0) - h}, {FX(120), TY(0) + h});
-    Line({FX(15), TY(0) - h}, {FX(15), TY(0) + h});
+    Line({FrontViewX(120), TopViewY(0) - h}, {FrontViewX(120), TopViewY(0) + h});
+    Line({FrontViewX(15), TopViewY(0) - h}, {FrontViewX(15), TopViewY(0) + h});
 }
 
 void Step4() {
     Select(ThickPen(DarkBlue));
-    const double up = TY(-5 * Kv), down = TY(5 * Kv);
-    Path({{FX(97.5), up}, {FX(110), up}, {FX(110), down}, {FX(97.5), down}});
-    Path({{FX(37.5), up}, {FX(25), up}, {FX(25), down}, {FX(37.5), down}});
-    FLine(37.5, 60, 25, 12);
-    FLine(97.5, 60, 110, 12);
+    const double up = TopViewY(-5 * Kv), down = TopViewY(5 * Kv);
+    Path({{FrontViewX(97.5), up}, {FrontViewX(110), up}, {FrontViewX(110), down}, {FrontViewX(97.5), down}});
+    Path({{FrontViewX(37.5), up}, {FrontViewX(25), up}, {FrontViewX(25), down}, {FrontViewX(37.5), down}});
+    FrontViewLine(37.5, 60, 25, 12);
+    FrontViewLine(97.5, 60, 110, 12);
 }
 
 void RightHalfOfBase() {
@@ -148,45 +150,51 @@ void RightHalfOfBase() {
 void Step5() {
     Hatch(RightHalfOfBase);
     Select(ThinPen(White));
-    DrawRectangle(Trunc(FX(67.5)), Trunc(FY(60)), Trunc(SlotRight()), Trunc(FY(52)));
+    DrawRectangle(Trunc(FrontViewX(67.5)), Trunc(FrontViewY(60)), Trunc(SlotRight()), Trunc(FrontViewY(52)));
     Select(ThickPen(DarkBlue));
-    DrawRectangle(Trunc(FX(120) - 5 * Kv * ScaleX), Trunc(FY(0) + ScaleY), Trunc(FX(120) + 5 * Kv * ScaleX + ScaleX),
-                  Trunc(FY(12)));
-    FLine(37.5, 60, 97.5, 60);
-    FLine(45.5, 52, 89.5, 52);
-    Line({SlotRight(), FY(60)}, {SlotRight(), FY(52)});
+    DrawRectangle(Trunc(FrontViewX(120) - 5 * Kv * ScaleX), Trunc(FrontViewY(0) + ScaleY),
+                  Trunc(FrontViewX(120) + 5 * Kv * ScaleX + ScaleX), Trunc(FrontViewY(12)));
+    FrontViewLine(37.5, 60, 97.5, 60);
+    FrontViewLine(45.5, 52, 89.5, 52);
+    Line({SlotRight(), FrontViewY(60)}, {SlotRight(), FrontViewY(52)});
     FrontAxis();
-    for (double x : {120.0, 15.0}) Line({FX(x), FY(0) + 10 * ScaleY}, {FX(x), FY(12) - 15 * ScaleY});
+    for (double x : {120.0, 15.0})
+        Line({FrontViewX(x), FrontViewY(0) + 10 * ScaleY}, {FrontViewX(x), FrontViewY(12) - 15 * ScaleY});
 }
 
 void Step6() {
     Select(ThickPen(DarkBlue));
-    DrawRectangle(Trunc(SX(60)), Trunc(FY(60)), Trunc(SX(0)), Trunc(FY(0)));
+    DrawRectangle(Trunc(SideViewX(60)), Trunc(FrontViewY(60)), Trunc(SideViewX(0)), Trunc(FrontViewY(0)));
 }
 
 void Step7() {
     Select(ThickPen(DarkBlue));
-    Path({{SX(0), FY(52)}, {SX(52), FY(52)}, {SX(52), FY(8)}, {SX(0), FY(8)}});
-    Line({SX(60), FY(4)}, {SX(0), FY(4)});
+    Path({{SideViewX(0), FrontViewY(52)},
+          {SideViewX(52), FrontViewY(52)},
+          {SideViewX(52), FrontViewY(8)},
+          {SideViewX(0), FrontViewY(8)}});
+    Line({SideViewX(60), FrontViewY(4)}, {SideViewX(0), FrontViewY(4)});
 }
 
 double SlotX(int side) { return (556 + side * 7.5 * Kv) * ScaleX; }
 
 void Step8() {
     Select(ThickPen(DarkBlue));
-    Line({SX(60), FY(20)}, {SX(52), FY(20)});
-    Line({SX(60), FY(40)}, {SX(52), FY(40)});
-    Line({SlotX(-1), FY(60)}, {SlotX(-1), FY(52)});
-    Line({SlotX(1), FY(60)}, {SlotX(1), FY(52)});
+    Line({SideViewX(60), FrontViewY(20)}, {SideViewX(52), FrontViewY(20)});
+    Line({SideViewX(60), FrontViewY(40)}, {SideViewX(52), FrontViewY(40)});
+    Line({SlotX(-1), FrontViewY(60)}, {SlotX(-1), FrontViewY(52)});
+    Line({SlotX(1), FrontViewY(60)}, {SlotX(1), FrontViewY(52)});
     Select(AxisPen);
-    Line({SX(60) - 10 * ScaleX, FY(30)}, {SX(52) + 15 * ScaleX, FY(30)});
+    Line({SideViewX(60) - 10 * ScaleX, FrontViewY(30)}, {SideViewX(52) + 15 * ScaleX, FrontViewY(30)});
 }
 
 void SideSection() {
-    OutlineThrough({SX(0), FY(60), SlotX(1), FY(60), SlotX(1), FY(52), SX(0), FY(52)});
-    OutlineThrough(
-        {SlotX(-1), FY(60), SX(60), FY(60), SX(60), FY(40), SX(52), FY(40), SX(52), FY(52), SlotX(-1), FY(52)});
-    OutlineThrough({SX(60), FY(20), SX(60), FY(4), SX(0), FY(4), SX(0), FY(8), SX(52), FY(8), SX(52), FY(20)});
+    OutlineThrough({SideViewX(0), FrontViewY(60), SlotX(1), FrontViewY(60), SlotX(1), FrontViewY(52), SideViewX(0),
+                    FrontViewY(52)});
+    OutlineThrough({SlotX(-1), FrontViewY(60), SideViewX(60), FrontViewY(60), SideViewX(60), FrontViewY(40),
+                    SideViewX(52), FrontViewY(40), SideViewX(52), FrontViewY(52), SlotX(-1), FrontViewY(52)});
+    OutlineThrough({SideViewX(60), FrontViewY(20), SideViewX(60), FrontViewY(4), SideViewX(0), FrontViewY(4),
+                    SideViewX(0), FrontViewY(8), SideViewX(52), FrontViewY(8), SideViewX(52), FrontViewY(20)});
 }
 
 void Step9() { Hatch(SideSection); }

@@ -15,7 +15,7 @@ short SelectedCell = 0, PartnerCell = 0;
 
 namespace {
 
-void DLine(double x1, double y1, double x2, double y2) { DrawLine(DevX(x1), DevY(y1), DevX(x2), DevY(y2)); }
+void DesignLine(double x1, double y1, double x2, double y2) { DrawLine(DevX(x1), DevY(y1), DevX(x2), DevY(y2)); }
 
 // ------------------------------------------------------------ question 1
 struct Statement {
@@ -95,11 +95,11 @@ void Question1() {
 // A small white circle of radius 3 (device 3 ScaleY) at a design point.
 void Knot(double x, double y) { DrawCircle(DevX(x), DevY(y), 3 * ScaleY); }
 void LeaderTo(double x0, double y0, double x1, double y1, double x2, double y2) {
-    DLine(x0, y0, x1, y1);
+    DesignLine(x0, y0, x1, y1);
     PathTo(PixelPt(DevX(x2), DevY(y2)));
 }
 void AxisWithKnots(double x1, double y1, double x2, double y2) {
-    DLine(x1, y1, x2, y2);
+    DesignLine(x1, y1, x2, y2);
     Knot(x1, y1);
     Knot(x2, y2);
 }
@@ -118,14 +118,16 @@ void NamedEllipse(int f) {
     } else {
         const double k = std::tan(Radians(7));
         DrawPointPathScaled(EllipsePoints(cx, cy, a, b, k, 500));
-        const Crossings hits = IntersectLineCircle({cx, cy}, a, {cx, cy}, k);
-        ends[0][0] = hits.a.x, ends[0][1] = hits.a.y, ends[1][0] = hits.b.x, ends[1][1] = hits.b.y;
-        const Crossings hits2 = IntersectLineCircle({cx, cy}, b, {cx, cy}, -1 / k);
-        ends[2][0] = hits2.b.x, ends[2][1] = hits2.b.y, ends[3][0] = hits2.a.x, ends[3][1] = hits2.a.y;
+        const Crossings majorAxisEnds = IntersectLineCircle({cx, cy}, a, {cx, cy}, k);
+        ends[0][0] = majorAxisEnds.a.x, ends[0][1] = majorAxisEnds.a.y, ends[1][0] = majorAxisEnds.b.x,
+        ends[1][1] = majorAxisEnds.b.y;
+        const Crossings minorAxisEnds = IntersectLineCircle({cx, cy}, b, {cx, cy}, -1 / k);
+        ends[2][0] = minorAxisEnds.b.x, ends[2][1] = minorAxisEnds.b.y, ends[3][0] = minorAxisEnds.a.x,
+        ends[3][1] = minorAxisEnds.a.y;
     }
     Select(ThickPen(Red));
-    DLine(ends[0][0], ends[0][1], ends[1][0], ends[1][1]);
-    DLine(ends[2][0], ends[2][1], ends[3][0], ends[3][1]);
+    DesignLine(ends[0][0], ends[0][1], ends[1][0], ends[1][1]);
+    DesignLine(ends[2][0], ends[2][1], ends[3][0], ends[3][1]);
     Select(ThinPen(Black));
     Select(ColorBrush(White));
     if (f == 0) {
@@ -222,8 +224,8 @@ void Deal(int base) {
     }
 }
 
-double CellX(int c) { return Answers.pictureLeft[c] / ScaleX; }
-double CellY(int c) { return Answers.pictureTop[c] / ScaleY; }
+double CellX(int cell) { return Answers.pictureLeft[cell] / ScaleX; }
+double CellY(int cell) { return Answers.pictureTop[cell] / ScaleY; }
 
 void Question3() {
     Deal(16);

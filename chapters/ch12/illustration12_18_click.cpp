@@ -54,9 +54,9 @@ void ClickOptions(double x, double y) {
         }
 }
 
-void DrawCell(int q, short mode, int c) {
-    if (q == 3) Quiz12_18PartView(mode, static_cast<short>(c));
-    else Quiz12_18MethodPicture(mode, static_cast<short>(c));
+void DrawCell(int q, short mode, int cell) {
+    if (q == 3) Quiz12_18PartView(mode, static_cast<short>(cell));
+    else Quiz12_18MethodPicture(mode, static_cast<short>(cell));
 }
 
 void ClickPictures(int q, double x, double y) {

@@ -17,15 +17,15 @@ Pt operator-(Pt a, Pt b) { return {a.x - b.x, a.y - b.y}; }
 Pt operator*(double k, Pt a) { return {k * a.x, k * a.y}; }
 
 void Seg(Pt a, Pt b) { DrawLine(DevX(a.x), DevY(a.y), DevX(b.x), DevY(b.y)); }
-void DesignCircleAt(Pt c, double r) {
-    EllipseOutline({static_cast<double>(DevX(c.x)), static_cast<double>(DevY(c.y))}, r * ScaleY);
+void DesignCircleAt(Pt centre, double r) {
+    EllipseOutline({static_cast<double>(DevX(centre.x)), static_cast<double>(DevY(centre.y))}, r * ScaleY);
 }
-void SmallDotAt(Pt c) { DrawCircle(DevX(c.x), DevY(c.y), 2 * ScaleY); }
+void SmallDotAt(Pt centre) { DrawCircle(DevX(centre.x), DevY(centre.y), 2 * ScaleY); }
 
 // ------------------------------------------------------ picture 1
 void SphereBySections(Pt o) {
     const double R = 60;
-    const Pt d45 = {std::cos(Radians(45)), std::sin(Radians(45))};
+    const Pt diagonal = {std::cos(Radians(45)), std::sin(Radians(45))};
     const Pt c1 = o + Pt{-230, -40}, c2 = c1 + Pt{70, 0}, s = o + Pt{-48, -27};
     const double ds[6] = {-0.75 * R, -0.5 * R, -0.25 * R, 0.25 * R, 0.5 * R, 0.75 * R};
     auto radius = [R](double d) { return R * std::sqrt(1 - (d / R) * (d / R)); };
@@ -35,12 +35,12 @@ void SphereBySections(Pt o) {
     Select(ThickPen(Black));
     Seg(o, o + Pt{0, -76});
     Seg(o, o + Pt{-76, 0});
-    Seg(o, o + 38 * d45);
+    Seg(o, o + 38 * diagonal);
     DesignCircleAt(c1, 30);
     DesignCircleAt(c2, 30);
-    Seg(s - 30 * d45, s + 30 * d45);
+    Seg(s - 30 * diagonal, s + 30 * diagonal);
     DesignCircleAt(s, R);
-    for (double d : ds) DesignCircleAt(s + (d / 2) * d45, radius(d));
+    for (double d : ds) DesignCircleAt(s + (d / 2) * diagonal, radius(d));
     Select(ThinPen(Black));
     Seg({c2.x, c2.y - 30}, {c2.x, c2.y + 30});
     for (double d : ds) {
@@ -49,9 +49,9 @@ void SphereBySections(Pt o) {
     }
     for (double d : {0.25 * R, 0.5 * R, 0.75 * R}) DesignCircleAt(c1, radius(d) / 2);
     SmallDotAt(s);
-    SmallDotAt(s - 30 * d45);
-    SmallDotAt(s + 30 * d45);
-    for (double d : ds) SmallDotAt(s + (d / 2) * d45);
+    SmallDotAt(s - 30 * diagonal);
+    SmallDotAt(s + 30 * diagonal);
+    for (double d : ds) SmallDotAt(s + (d / 2) * diagonal);
 }
 
 // ------------------------------------------------------ picture 2
@@ -68,31 +68,32 @@ void ConeAndCylinder(Pt o) {
     const Pt e = {std::cos(Radians(30)), std::sin(Radians(30))};
     const double A = 1.22 * 45 * m, B = 0.71 * 45 * m, r = 19 * m;
     const Pt v = o - Pt{0, 90 * m};
-    const Crossings hits = EllipseTangentsFromPoint(o.x, o.y, A, B, v.x, v.y);
-    const Pt uR = {hits.a.x, hits.a.y}, uL = {hits.b.x, hits.b.y};
-    const double s25 = Slope(o, uR);
-    const Pt f = o + (75 * m) * e, c = f - Pt{0, 40 * m}, cTop = c - Pt{0, r};
-    const std::vector<POINT> endFace = EllipsePoints(c.x, c.y, 1.22 * r, 0.71 * r, -1 / k, 100);
+    const Crossings tangentPoints = EllipseTangentsFromPoint(o.x, o.y, A, B, v.x, v.y);
+    const Pt uR = {tangentPoints.a.x, tangentPoints.a.y}, uL = {tangentPoints.b.x, tangentPoints.b.y};
+    const double tangentSlope = Slope(o, uR);
+    const Pt f = o + (75 * m) * e, endFaceCentre = f - Pt{0, 40 * m}, endFaceTop = endFaceCentre - Pt{0, r};
+    const std::vector<POINT> endFace = EllipsePoints(endFaceCentre.x, endFaceCentre.y, 1.22 * r, 0.71 * r, -1 / k, 100);
     auto E = [&endFace](int j) { return PixelPt(endFace[j]); };
     const Pt t = f - Pt{0, 90 * m}, n = o + (45 * m) * e;
-    const Pt xTop = Meet(v, Slope(v, n), cTop, k);
+    const Pt xTop = Meet(v, Slope(v, n), endFaceTop, k);
     // One auxiliary plane through the apex for each end-face point.
     static const int Js[6] = {137, 7, 97, 112, 152, 127};
     Pt g[201], d[201], x[201];
     for (int j : Js) {
         const Pt ej = E(j);
         g[j] = Meet(t, Slope(t, ej), f, -k);
-        const Crossings hits2 = IntersectLineEllipse(o.x, o.y, A, B, g[j].x, g[j].y, k);
-        d[j] = {hits2.b.x, hits2.b.y};
+        const Crossings baseCrossings = IntersectLineEllipse(o.x, o.y, A, B, g[j].x, g[j].y, k);
+        d[j] = {baseCrossings.b.x, baseCrossings.b.y};
         x[j] = Meet(v, Slope(v, d[j]), ej, k);
     }
     const Pt e97 = E(97);
     const Crossings found = IntersectLineEllipse(o.x, o.y, A, B, e97.x, e97.y, k);
-    const double s7 = Slope(o, {found.b.x, found.b.y});
+    const double arcEndSlope = Slope(o, {found.b.x, found.b.y});
     Select(AxisPen);
     Seg({o.x, o.y + 5}, {o.x, v.y - 5});
     Select(ThickPen(Black));
-    DrawEllipseArcBetweenSlopes(DevX(o.x), DevY(o.y), A * ScaleX, B * ScaleY, -s25, s7, FirstToSecond);
+    DrawEllipseArcBetweenSlopes(DevX(o.x), DevY(o.y), A * ScaleX, B * ScaleY, -tangentSlope, arcEndSlope,
+                                FirstToSecond);
     Seg(v, x[7]);
     Seg(v, uL);
     Seg(E(7), x[7]);
@@ -101,7 +102,7 @@ void ConeAndCylinder(Pt o) {
     for (int i = 0; i + 1 < 7; ++i) Seg(curve[i], curve[i + 1]);
     DrawPointPathScaled(endFace);
     Select(ThinPen(Black));
-    Seg(cTop, {o.x, o.y - 59 * m});
+    Seg(endFaceTop, {o.x, o.y - 59 * m});
     Seg(o, f);
     Seg(v, n);
     Seg(v, d[137]);
@@ -131,8 +132,8 @@ void TrueLength(Pt o) {
     const double dx = 40 * m, dz = 30 * m;
     const double dy = 2 * std::sqrt((ya.x - yb.x) * (ya.x - yb.x) + (b1.y - a1.y) * (b1.y - a1.y));
     const Pt kp = o + Pt{-160, 0}, kq = {kp.x - dx, kp.y}, l = {kp.x - dx, kp.y - dy};
-    const Crossings hits = IntersectLineCircle(kp, dz, kp, -1 / Slope(kp, l));
-    const Pt mp = {hits.b.x, hits.b.y};
+    const Crossings rimCrossings = IntersectLineCircle(kp, dz, kp, -1 / Slope(kp, l));
+    const Pt mp = {rimCrossings.b.x, rimCrossings.b.y};
     const Pt xEnd = o + Pt{-105, 0}, zEnd = o + Pt{0, -108}, yEnd = o + 50 * e;
     Select(ThickPen(Black));
     Seg(a, b);

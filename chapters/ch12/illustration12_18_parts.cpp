@@ -38,15 +38,19 @@ void PolylineThrough(std::initializer_list<Pt> pts) {
         first = false;
     }
 }
-// A full ellipse (or circle) by arc: the box of centre c and semi-axes a, b,
+// A full ellipse (or circle) by arc: the box about centre of semi-axes a, b,
 // start and end at the same point.
-void FullEllipseAt(Pt c, double a, double b) {
-    DrawArc(CurveBox::AboutDesign(c, a, b), Dev(c.x, c.y - b), Dev(c.x, c.y - b));
+void FullEllipseAt(Pt centre, double a, double b) {
+    DrawArc(CurveBox::AboutDesign(centre, a, b), Dev(centre.x, centre.y - b), Dev(centre.x, centre.y - b));
 }
 // The 12-gon of an ellipse of semi-axes a, b whose a-axis has slope k.
-void Gon(Pt c, double a, double b, double k) { DrawPointPathScaled(EllipsePoints(c.x, c.y, a, b, k, 6)); }
+void Dodecagon(Pt centre, double a, double b, double k) {
+    DrawPointPathScaled(EllipsePoints(centre.x, centre.y, a, b, k, 6));
+}
 // Its sides from the first corner after the a-axis end to the fifth.
-void HalfGon(Pt c, double a, double b, double k) { DrawPointPathScaled(&EllipsePoints(c.x, c.y, a, b, k, 6)[1], 5); }
+void HalfDodecagon(Pt centre, double a, double b, double k) {
+    DrawPointPathScaled(&EllipsePoints(centre.x, centre.y, a, b, k, 6)[1], 5);
+}
 
 // Named points of the part.
 Pt W1() { return Pr.Project(0, 0, 55); }
@@ -76,11 +80,11 @@ void Boss(double A, double B) {
     Seg({s0.x - A, s0.y}, {s0.x - A, s1.y});
     Seg({s0.x + A, s0.y}, {s0.x + A, s1.y});
 }
-// A centre line along the direction d through c, from -l1 to +l2.
-void SegmentAlong(Pt c, Pt d, double l1, double l2) { Seg(c - l1 * d, c + l2 * d); }
-void HoleCross(Pt c, double a, double over) {
-    Seg({c.x, c.y - a - over}, {c.x, c.y + a + over});
-    SegmentAlong(c, Pr.ex, a + over, a + over);
+// A centre line along the direction d through its middle, from -l1 to +l2.
+void SegmentAlong(Pt middle, Pt d, double l1, double l2) { Seg(middle - l1 * d, middle + l2 * d); }
+void HoleCross(Pt centre, double a, double over) {
+    Seg({centre.x, centre.y - a - over}, {centre.x, centre.y + a + over});
+    SegmentAlong(centre, Pr.ex, a + over, a + over);
 }
 
 // The outline as a path, clipped, hatched by `lines`, the clip removed.
@@ -114,10 +118,10 @@ void LevelHatch() {
 }
 
 void Isometry(short mode) {
-    const double c30 = std::cos(Radians(30)), s30 = std::sin(Radians(30));
+    const double cos30 = std::cos(Radians(30)), sin30 = std::sin(Radians(30));
     Pr.m = 1.16;
-    Pr.ex = {c30, -s30};
-    Pr.ey = {c30, s30};
+    Pr.ex = {cos30, -sin30};
+    Pr.ey = {cos30, sin30};
     Pr.cx = Pr.cy = 1;
     const double m = Pr.m, A = 1.22 * 20 * m, B = 0.71 * 20 * m;
     const double a = 1.22 * 10 * m, b = 0.71 * 10 * m, k = -1 / std::tan(Radians(30));
@@ -136,7 +140,7 @@ void Isometry(short mode) {
     PolylineThrough({Pr.Project(20, -15, 55), W6(), W2()});
     Boss(A, B);
     const Pt h1 = PointH1();
-    Gon(h1, a + 1, b + 1, k);
+    Dodecagon(h1, a + 1, b + 1, k);
     // The removed block, wiped in the cell's ground colour.
     CutQ = h1 - a * Pr.ex;
     if (mode == 1) SelectTempPen(TemporaryPen, PS_SOLID, 1, 10551295);
@@ -144,8 +148,8 @@ void Isometry(short mode) {
     DrawRectangle(DevX(CutQ.x), DevY(CutQ.y), DevX(h1.x + 1), DevY(Pr.Project(20, 0, 55).y));
     if (mode == 1) ReleaseTempPen(TemporaryPen, ThickPen(Black));
     Select(ThickPen(Black));
-    HalfGon(H1b(), a, b, k);
-    Gon(PointH2(), a, b, k);
+    HalfDodecagon(H1b(), a, b, k);
+    Dodecagon(PointH2(), a, b, k);
     VerticalFace();
     HorizontalFace();
     HatchInside(VerticalFace, SlantHatch);
@@ -182,10 +186,10 @@ void Dimetry() {
     Seg(B3(), B2());
     PolylineThrough({W5(), W6(), W2()});
     Boss(A, B);
-    Gon(PointH1(), a, b, k);
-    HalfGon(H1b(), a, b, k);
-    Gon(PointH2(), a, b, k);
-    HalfGon(H2b(), a, b, k);
+    Dodecagon(PointH1(), a, b, k);
+    HalfDodecagon(H1b(), a, b, k);
+    Dodecagon(PointH2(), a, b, k);
+    HalfDodecagon(H2b(), a, b, k);
     Select(AxisPen);
     const Pt s1 = PointS1();
     SegmentAlong(s1, Pr.ex, 20 * m + 5, 20 * m + 5);
@@ -196,10 +200,10 @@ void Dimetry() {
 
 // ------------------------------------------------------ picture 3
 void Oblique() {
-    const double c45 = std::cos(Radians(45)), s45 = std::sin(Radians(45));
+    const double cos45 = std::cos(Radians(45)), sin45 = std::sin(Radians(45));
     Pr.m = 1.3;
     Pr.ex = {1, 0};
-    Pr.ey = {c45, s45};
+    Pr.ey = {cos45, sin45};
     Pr.cx = 1;
     Pr.cy = 0.5;
     const double m = Pr.m, A = 1.07 * 20 * m, B = 0.33 * 20 * m, r = 10 * m, k = std::tan(Radians(7));
@@ -220,9 +224,10 @@ void Oblique() {
     for (Pt h : {PointH1(), PointH2()}) FullEllipseAt(h, r, r);
     const Pt holes[2][2] = {{PointH1(), H1b()}, {PointH2(), H2b()}};
     for (const auto& hole : holes) {
-        const Crossings hits = IntersectCircles(hole[0], r, hole[1], r);
-        const Pt c = hole[1] + Pt{1, 1}, i1 = Pt{hits.a.x, hits.a.y} + Pt{1, 1}, i2 = Pt{hits.b.x, hits.b.y} + Pt{1, 1};
-        DrawArc(CurveBox::AboutDesign(c, r, r), Dev(i1), Dev(i2));
+        const Crossings holeCrossings = IntersectCircles(hole[0], r, hole[1], r);
+        const Pt arcCentre = hole[1] + Pt{1, 1}, i1 = Pt{holeCrossings.a.x, holeCrossings.a.y} + Pt{1, 1},
+                 i2 = Pt{holeCrossings.b.x, holeCrossings.b.y} + Pt{1, 1};
+        DrawArc(CurveBox::AboutDesign(arcCentre, r, r), Dev(i1), Dev(i2));
     }
     Seg(t1, t1 - Pt{0, 22 * m});
     Seg(t2, t2 - Pt{0, 22 * m - 1});

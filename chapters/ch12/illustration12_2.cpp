@@ -34,14 +34,14 @@ enum Axo { Iso, Dim, Oblique };
 Axo Current() { return StepIndex < 4 ? Iso : StepIndex < 9 ? Dim : Oblique; }
 
 void SetAxonometry(Axo a) {
-    const double d30 = Pi / 6, d7 = Radians(7.166666666666667), d42 = Radians(42.416666666666664);
+    const double angle30 = Pi / 6, angle7 = Radians(7.166666666666667), angle42 = Radians(42.416666666666664);
     switch (a) {
     case Iso:
         O = {260, 290};
         L = 270;
         D = 120;
-        DirX = {-std::cos(d30), std::sin(d30)};
-        DirY = {std::cos(d30), std::sin(d30)};
+        DirX = {-std::cos(angle30), std::sin(angle30)};
+        DirY = {std::cos(angle30), std::sin(angle30)};
         DrawnY = 1;
         UnitY = 1;
         break;
@@ -49,8 +49,8 @@ void SetAxonometry(Axo a) {
         O = {340, O.y + 40};
         L += 30;
         D = 110;
-        DirX = {-std::cos(d7), std::sin(d7)};
-        DirY = {std::cos(d42), std::sin(d42)};
+        DirX = {-std::cos(angle7), std::sin(angle7)};
+        DirY = {std::cos(angle42), std::sin(angle42)};
         DrawnY = 0.6;
         UnitY = 0.5;
         break;
@@ -108,13 +108,13 @@ const Pt FootOffset[3][4] = {{{-6, 4}, {-6, 4}, {-20, -27}, {-6, 4}},
 void PolylineStep() {
     const int i = VertexNo;
     const double k = L / D;
-    const double* c = Vertex[i];
+    const double* vertex = Vertex[i];
     Pt& p1 = Poly[i][0];
     Pt& p2 = Poly[i][1];
     Pt& p3 = Poly[i][2];
-    p1 = {O.x + c[0] * k * DirX.x, O.y + c[0] * k * DirX.y};
-    p2 = {p1.x + c[1] * UnitY * k * DirY.x, p1.y + c[1] * UnitY * k * DirY.y};
-    p3 = {p2.x, p2.y - c[2] * k};
+    p1 = {O.x + vertex[0] * k * DirX.x, O.y + vertex[0] * k * DirX.y};
+    p2 = {p1.x + vertex[1] * UnitY * k * DirY.x, p1.y + vertex[1] * UnitY * k * DirY.y};
+    p3 = {p2.x, p2.y - vertex[2] * k};
     Select(ThickPen(DarkGreen));
     Path({Dev(p1), Dev(p2), {Sx(p3.x), Sy(p3.y)}});
     Select(ThinPen(Red));

@@ -29,19 +29,19 @@ enum Axo { Iso, Dim, Oblique };
 
 // The axis directions, axis ends, the cube's corners and its faces.
 void SetAxonometry(Axo a) {
-    const double d30 = Pi / 6, d7 = Radians(7.166666666666667), d42 = Radians(42.416666666666664);
+    const double angle30 = Pi / 6, angle7 = Radians(7.166666666666667), angle42 = Radians(42.416666666666664);
     const double r2 = 1 / std::sqrt(2);
     Pt yAxis;  // the direction the Y axis is drawn along, device per design unit
     switch (a) {
     case Iso:
-        Ex = {-std::cos(d30) * ScaleX, std::sin(d30) * ScaleY};
-        Ey = {std::cos(d30) * ScaleX, std::sin(d30) * ScaleY};
+        Ex = {-std::cos(angle30) * ScaleX, std::sin(angle30) * ScaleY};
+        Ey = {std::cos(angle30) * ScaleX, std::sin(angle30) * ScaleY};
         yAxis = Ey;
         break;
     case Dim:
-        Ex = {-std::cos(d7) * ScaleX, std::sin(d7) * ScaleY};
-        yAxis = {0.6 * std::cos(d42) * ScaleX, 0.6 * std::sin(d42) * ScaleY};
-        Ey = {0.5 * std::cos(d42) * ScaleX, 0.5 * std::sin(d42) * ScaleY};
+        Ex = {-std::cos(angle7) * ScaleX, std::sin(angle7) * ScaleY};
+        yAxis = {0.6 * std::cos(angle42) * ScaleX, 0.6 * std::sin(angle42) * ScaleY};
+        Ey = {0.5 * std::cos(angle42) * ScaleX, 0.5 * std::sin(angle42) * ScaleY};
         break;
     case Oblique:
         Ex = {-ScaleX, 0};
@@ -80,9 +80,9 @@ void Faces() {
     FillFacesTemp(15132393, FaceCorners, {8}, 4);
 }
 
-// The device length of c * D laid off from the centre along slope k.
-double SemiDiameterAlong(double c, double k) {
-    const double a = c * D * ScaleX, b = c * D * ScaleY;
+// The device length of share * D laid off from the centre along slope k.
+double SemiDiameterAlong(double share, double k) {
+    const double a = share * D * ScaleX, b = share * D * ScaleY;
     return std::sqrt((1 + k * k) / (1 / (a * a) + k * k / (b * b)));
 }
 
@@ -105,17 +105,18 @@ void IsometricEllipses() {
     const double f = ScaleY > 1.65 ? 1.1 : 1;
     const double a = 0.61 * D * ScaleX, b = 0.355 * D * ScaleY;
     Select(ThickPen(Teal));
-    const Pt c10 = Midpoint(Corner[4], Corner[2]);
-    std::vector<POINT> rim = EllipsePoints(c10.x, c10.y, a, b, f * Slope(Corner[1], Corner[5]), 200);
+    const Pt centreOfFaceY = Midpoint(Corner[4], Corner[2]);
+    std::vector<POINT> rim = EllipsePoints(centreOfFaceY.x, centreOfFaceY.y, a, b, f * Slope(Corner[1], Corner[5]),
+                                           200);
     TakePoints(rim, 20, 50, 8);
     DrawPointPath(rim);
-    const Pt c11 = Midpoint(Corner[4], Corner[0]);
-    rim = EllipsePoints(c11.x, c11.y, a, b, f * Slope(Corner[1], Corner[3]), 200);
+    const Pt centreOfFaceX = Midpoint(Corner[4], Corner[0]);
+    rim = EllipsePoints(centreOfFaceX.x, centreOfFaceX.y, a, b, f * Slope(Corner[1], Corner[3]), 200);
     DrawPointPath(rim);
     TakePoints(rim, 30, 50, 8);
-    const Pt c12 = Midpoint(Corner[3], Corner[5]);
-    rim = EllipsePoints(c12.x, c12.y, a, b, 0, 200);
-    EllipseOutline({c12.x, c12.y}, a, b);
+    const Pt centreOfTop = Midpoint(Corner[3], Corner[5]);
+    rim = EllipsePoints(centreOfTop.x, centreOfTop.y, a, b, 0, 200);
+    EllipseOutline({centreOfTop.x, centreOfTop.y}, a, b);
     TakePoints(rim, 40, 50, 8);
 }
 
@@ -161,21 +162,23 @@ void DimetricEllipses() {
     D -= 2 * ScaleY;
     Select(ThickPen(Teal));
     const double kY = Slope(O, Yend), kX = Slope(O, Xend);
-    const Pt c10 = Midpoint(Corner[4], Corner[2]);
-    std::vector<POINT> rim = EllipsePoints(c10.x, c10.y, 0.53 * D * ScaleX, 0.475 * D * ScaleY, -1 / kY, 200);
+    const Pt centreOfFaceY = Midpoint(Corner[4], Corner[2]);
+    std::vector<POINT> rim = EllipsePoints(centreOfFaceY.x, centreOfFaceY.y, 0.53 * D * ScaleX, 0.475 * D * ScaleY,
+                                           -1 / kY, 200);
     TakePoints(rim, 20, 100, 4);
     Midpoints(20, {{2, 5}, {1, 2}, {1, 4}, {4, 5}});
     DrawPointPath(rim);
-    const Pt c11 = Midpoint(Corner[4], Corner[0]);
-    rim = EllipsePoints(c11.x, c11.y, SemiDiameterAlong(0.53, -1 / kX), SemiDiameterAlong(0.175, kX), -1 / kX, 200);
+    const Pt centreOfFaceX = Midpoint(Corner[4], Corner[0]);
+    rim = EllipsePoints(centreOfFaceX.x, centreOfFaceX.y, SemiDiameterAlong(0.53, -1 / kX),
+                        SemiDiameterAlong(0.175, kX), -1 / kX, 200);
     TakePoints(rim, 30, 100, 4);
     Midpoints(30, {{0, 3}, {0, 1}, {1, 4}, {3, 4}});
     DrawPointPath(rim);
-    const Pt c12 = Midpoint(Corner[3], Corner[5]);
-    rim = EllipsePoints(c12.x, c12.y, 0.53 * D * ScaleX, 0.175 * D * ScaleY, 0, 200);
+    const Pt centreOfTop = Midpoint(Corner[3], Corner[5]);
+    rim = EllipsePoints(centreOfTop.x, centreOfTop.y, 0.53 * D * ScaleX, 0.175 * D * ScaleY, 0, 200);
     TakePoints(rim, 40, 100, 4);
     Midpoints(40, {{3, 6}, {3, 4}, {4, 5}, {5, 6}});
-    EllipseOutline({c12.x, c12.y}, (0.53 * D + 1) * ScaleX, 0.178 * D * ScaleY);
+    EllipseOutline({centreOfTop.x, centreOfTop.y}, (0.53 * D + 1) * ScaleX, 0.178 * D * ScaleY);
 }
 
 void DimetricAxesAndDots() {
@@ -192,16 +195,17 @@ void ObliqueEllipses() {
     D -= 2 * ScaleY;
     Select(ThickPen(Teal));
     const double k1 = std::tan(Radians(7)), k2 = std::tan(Radians(83));
-    const Pt c10 = Midpoint(Corner[4], Corner[2]);
-    EllipseOutline({c10.x, c10.y}, (0.5 * D + 1) * ScaleX, (0.5 * D + 1) * ScaleY);
-    const Pt c11 = {(Corner[3].x + Corner[5].x) / 2, (Corner[3].y + Corner[4].y) / 2};
-    std::vector<POINT> rim = EllipsePoints(c11.x, c11.y, SemiDiameterAlong(0.535, k1),
+    const Pt centreOfFaceY = Midpoint(Corner[4], Corner[2]);
+    EllipseOutline({centreOfFaceY.x, centreOfFaceY.y}, (0.5 * D + 1) * ScaleX, (0.5 * D + 1) * ScaleY);
+    const Pt centreOfTop = {(Corner[3].x + Corner[5].x) / 2, (Corner[3].y + Corner[4].y) / 2};
+    std::vector<POINT> rim = EllipsePoints(centreOfTop.x, centreOfTop.y, SemiDiameterAlong(0.535, k1),
                                            SemiDiameterAlong(0.165, -1 / k1), k1, 200);
     TakePoints(rim, 40, 100, 4);
     Midpoints(40, {{3, 6}, {3, 4}, {4, 5}, {5, 6}});
     DrawPointPath(rim);
-    const Pt c12 = Midpoint(Corner[3], Corner[1]);
-    rim = EllipsePoints(c12.x, c12.y, SemiDiameterAlong(0.535, k2), SemiDiameterAlong(0.165, -1 / k2), k2, 200);
+    const Pt centreOfFaceX = Midpoint(Corner[3], Corner[1]);
+    rim = EllipsePoints(centreOfFaceX.x, centreOfFaceX.y, SemiDiameterAlong(0.535, k2),
+                        SemiDiameterAlong(0.165, -1 / k2), k2, 200);
     TakePoints(rim, 30, 100, 4);
     Midpoints(30, {{0, 3}, {0, 1}, {1, 4}, {3, 4}});
     DrawPointPath(rim);

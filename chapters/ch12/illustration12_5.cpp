@@ -32,20 +32,20 @@ void BlueDots(std::initializer_list<Pt> pts) {
     for (const Pt& p : pts) DrawCircle(p.x, p.y, 3 * ScaleY);
 }
 
-// The ends of the segment through c along slope k of half-length s: the
+// The ends of the segment through `middle` along slope k of half-length s: the
 // end of smaller x first.
-void SegmentOfLength(const Pt& c, double k, double s, Pt& left, Pt& right) {
-    const Crossings leftAndRight = IntersectLineCircle(c, s, c, k);
+void SegmentOfLength(const Pt& middle, double k, double s, Pt& left, Pt& right) {
+    const Crossings leftAndRight = IntersectLineCircle(middle, s, middle, k);
     left = {leftAndRight.a.x, leftAndRight.a.y};
     right = {leftAndRight.b.x, leftAndRight.b.y};
 }
 
 void SetPolygons() {
     Origin = {200 * ScaleX, 170 * ScaleY};
-    const double s60 = std::sin(Pi / 3), c60 = std::cos(Pi / 3), l = 160 * ScaleY;
+    const double sin60 = std::sin(Pi / 3), cos60 = std::cos(Pi / 3), l = 160 * ScaleY;
     Zend = {Origin.x, Origin.y - l};
-    Xend = {Origin.x - l * s60, Origin.y + l * c60};
-    Yend = {Origin.x + l * s60, Origin.y + l * c60};
+    Xend = {Origin.x - l * sin60, Origin.y + l * cos60};
+    Yend = {Origin.x + l * sin60, Origin.y + l * cos60};
     kY = (Yend.y - Origin.y) / (Yend.x - Origin.x);
     kX = (Xend.y - Origin.y) / (Xend.x - Origin.x);
     Oview = {200 * ScaleX, 430 * ScaleY};
@@ -201,8 +201,8 @@ void Step13() {
     Select(ColorBrush(White));
     DrawRectangle(0, 0, Trunc(400 * ScaleX), Trunc(Yend.y + 20 * ScaleY));
     for (int j = 0; j < 180; ++j) {
-        const int c = Trunc(0.425 * j);
-        SelectTempPen(SecondTemporaryPen, PS_SOLID, 2, RGB(232 - c, 228 - c, 231 - c));
+        const int shade = Trunc(0.425 * j);
+        SelectTempPen(SecondTemporaryPen, PS_SOLID, 2, RGB(232 - shade, 228 - shade, 231 - shade));
         const double a = Radians(j);
         const double x = O.x + HoleA() * std::cos(a), y = O.y - HoleB() * std::sin(a);
         DrawLine(x, y, x, y + 30 * ScaleY);

@@ -12,34 +12,40 @@
 
 namespace {
 
-// The view from above.
-Pt C, Pc[3], T3, T4, T5, T6, T7, T8, Foot4;
+// The view from above: the corner centres Pc (labelled 3', 1', 2'), and
+// where each straight edge touches the corner circles, named by the edge's
+// corner labels and the corner it touches.
+Pt C, Pc[3], TopEdge13At3, TopEdge13At1, TopEdge12At1, TopEdge12At2, TopEdge23At2, TopEdge23At3, Foot4;
 double Rho, R, r;
 // The axes.
 Pt O, Xend, Yend, Zend;
 double kX, kY;
-// The isometric image: the corner centres, the tangent points, the slopes
-// that bound the corner arcs, and the same below by the thickness.
-Pt Q1, Q2, Q3, Q4, E13, E14, E15, E16, E17, E18, Q1d, Q2d, Q3d, E23, E24, E25, E26;
-double A, B, Ah, Bh, k7, k8, k9, k10, k25, k1, Thick;
+// The isometric image: the corner centres Q1-Q3 (the images of 1'-3'), the
+// edges' tangent points named as in the view from above, the same below by
+// the thickness (d), and the slopes from the centres to the tangent points
+// that bound the corner arcs.
+Pt Q1, Q2, Q3, Q4, Edge23AtQ2, Edge23AtQ3, Edge12AtQ1, Edge12AtQ2, Edge13AtQ1, Edge13AtQ3, Q1d, Q2d, Q3d, Edge23AtQ2d,
+    Edge23AtQ3d, Edge12AtQ1d, Edge12AtQ2d;
+double A, B, Ah, Bh, SlopeQ1ToEdge13, SlopeQ1ToEdge12, SlopeQ3ToEdge13, SlopeQ3ToEdge23, SlopeQ2ToEdge23,
+    SlopeQ2ToEdge12, Thick;
 
 Pt BelowByThickness(const Pt& p) { return {p.x, p.y + Thick}; }
 
-// The tangent point of slope k on the circle or ellipse about c: the upper
+// The tangent point of slope k on the circle or ellipse about centre: the upper
 // or the lower one.
-Pt Touch(const Pt& c, double a, double b, double k, bool upper) {
-    const Crossings hits = EllipsePointsWithSlope(c.x, c.y, a, b, k);
-    return upper ? Pt{hits.a.x, hits.a.y} : Pt{hits.b.x, hits.b.y};
+Pt Touch(const Pt& centre, double a, double b, double k, bool upper) {
+    const Crossings tangentPoints = EllipsePointsWithSlope(centre.x, centre.y, a, b, k);
+    return upper ? Pt{tangentPoints.a.x, tangentPoints.a.y} : Pt{tangentPoints.b.x, tangentPoints.b.y};
 }
 
-void Fillet(const Pt& c) { EllipseOutline({c.x, c.y}, A, B); }
-void Hole(const Pt& c) { EllipseOutline({c.x, c.y}, Ah, Bh); }
-void Arc(const Pt& c, double from, double to, int which) {
-    DrawEllipseArcBetweenSlopes(c.x, c.y, A, B, from, to, which);
+void Fillet(const Pt& centre) { EllipseOutline({centre.x, centre.y}, A, B); }
+void Hole(const Pt& centre) { EllipseOutline({centre.x, centre.y}, Ah, Bh); }
+void Arc(const Pt& centre, double from, double to, int which) {
+    DrawEllipseArcBetweenSlopes(centre.x, centre.y, A, B, from, to, which);
 }
-void EraseFillet(const Pt& c) {
+void EraseFillet(const Pt& centre) {
     Select(ThickPen(White));
-    Fillet(c);
+    Fillet(centre);
 }
 
 void SetFillets() {
@@ -53,18 +59,18 @@ void SetFillets() {
     R = 50 * ScaleY;
     r = 30 * ScaleY;
     const double k01 = Slope(Pc[0], Pc[1]), k12 = Slope(Pc[1], Pc[2]);
-    T3 = Touch(Pc[0], R, R, k01, true);
-    T4 = Touch(Pc[1], R, R, k01, true);
-    T5 = Touch(Pc[1], R, R, k12, true);
-    T6 = Touch(Pc[2], R, R, k12, true);
-    T7 = {Pc[2].x, Pc[2].y + R};
-    T8 = {Pc[0].x, Pc[2].y + R};
+    TopEdge13At3 = Touch(Pc[0], R, R, k01, true);
+    TopEdge13At1 = Touch(Pc[1], R, R, k01, true);
+    TopEdge12At1 = Touch(Pc[1], R, R, k12, true);
+    TopEdge12At2 = Touch(Pc[2], R, R, k12, true);
+    TopEdge23At2 = {Pc[2].x, Pc[2].y + R};
+    TopEdge23At3 = {Pc[0].x, Pc[2].y + R};
     Foot4 = {Pc[1].x, Pc[0].y};
     O = {230 * ScaleX, 250 * ScaleY};
-    const double s60 = std::sin(Pi / 3), c60 = std::cos(Pi / 3);
+    const double sin60 = std::sin(Pi / 3), cos60 = std::cos(Pi / 3);
     Zend = {O.x, O.y - 220 * ScaleY};
-    Xend = {O.x - 220 * ScaleX * s60, O.y + 220 * ScaleY * c60};
-    Yend = {O.x + 220 * ScaleX * s60, O.y + 220 * ScaleY * c60};
+    Xend = {O.x - 220 * ScaleX * sin60, O.y + 220 * ScaleY * cos60};
+    Yend = {O.x + 220 * ScaleX * sin60, O.y + 220 * ScaleY * cos60};
     kY = Slope(O, Yend);
     kX = Slope(O, Xend);
     A = 1.22 * R;
@@ -75,12 +81,12 @@ void SetFillets() {
 
 void TopView() {
     Select(ThickPen(DarkBlue));
-    Line(T3, T4);
-    Line(T5, T6);
-    Line(T7, T8);
-    CircleArcFromTo(Pc[0].x, Pc[0].y, R, T8.x, T8.y, T3.x, T3.y);
-    CircleArcFromTo(Pc[1].x, Pc[1].y, R, T4.x, T4.y, T5.x, T5.y);
-    CircleArcFromTo(Pc[2].x, Pc[2].y, R, T6.x, T6.y, T7.x, T7.y);
+    Line(TopEdge13At3, TopEdge13At1);
+    Line(TopEdge12At1, TopEdge12At2);
+    Line(TopEdge23At2, TopEdge23At3);
+    CircleArcFromTo(Pc[0].x, Pc[0].y, R, TopEdge23At3.x, TopEdge23At3.y, TopEdge13At3.x, TopEdge13At3.y);
+    CircleArcFromTo(Pc[1].x, Pc[1].y, R, TopEdge13At1.x, TopEdge13At1.y, TopEdge12At1.x, TopEdge12At1.y);
+    CircleArcFromTo(Pc[2].x, Pc[2].y, R, TopEdge12At2.x, TopEdge12At2.y, TopEdge23At2.x, TopEdge23At2.y);
     for (const Pt& p : Pc) EllipseOutline({p.x, p.y}, r);
 }
 
@@ -172,19 +178,19 @@ void Step22() {
     for (const Pt& q : {Q1, Q2, Q3}) Hole(q);
     const double kb = B / A;
     for (const Pt& q : {Q1d, Q2d, Q3d}) DrawEllipseArcBetweenSlopes(q.x, q.y, Ah, Bh, -kb, kb, FirstToFirst);
-    Line(E13, E14);
-    Line(E15, E16);
-    Line(E17, E18);
-    Line(E25, E26);
-    Line(E23, E24);
+    Line(Edge23AtQ2, Edge23AtQ3);
+    Line(Edge12AtQ1, Edge12AtQ2);
+    Line(Edge13AtQ1, Edge13AtQ3);
+    Line(Edge12AtQ1d, Edge12AtQ2d);
+    Line(Edge23AtQ2d, Edge23AtQ3d);
     LeftSilhouette();
     RightSilhouette();
-    Arc(Q3d, k10, 0, 2);
-    Arc(Q3, k10, k9, 2);
-    Arc(Q2d, k1, k25, 3);
-    Arc(Q2, k1, k25, 3);
-    Arc(Q1d, 0, k8, 3);
-    Arc(Q1, k7, k8, 1);
+    Arc(Q3d, SlopeQ3ToEdge23, 0, 2);
+    Arc(Q3, SlopeQ3ToEdge23, SlopeQ3ToEdge13, 2);
+    Arc(Q2d, SlopeQ2ToEdge12, SlopeQ2ToEdge23, 3);
+    Arc(Q2, SlopeQ2ToEdge12, SlopeQ2ToEdge23, 3);
+    Arc(Q1d, 0, SlopeQ1ToEdge12, 3);
+    Arc(Q1, SlopeQ1ToEdge13, SlopeQ1ToEdge12, 1);
 }
 
 // clang-format off
@@ -228,55 +234,55 @@ void Step5() {
 }
 
 void Step6() {
-    E13 = Touch(Q2, A, B, kX, false);
-    E14 = Touch(Q3, A, B, kX, false);
-    Line(E13, E14);
+    Edge23AtQ2 = Touch(Q2, A, B, kX, false);
+    Edge23AtQ3 = Touch(Q3, A, B, kX, false);
+    Line(Edge23AtQ2, Edge23AtQ3);
 }
 
 void Step7() {
     const double k12 = Slope(Q1, Q2);
-    E15 = Touch(Q1, A, B, k12, false);
-    E16 = Touch(Q2, A, B, k12, false);
-    Line(E15, E16);
+    Edge12AtQ1 = Touch(Q1, A, B, k12, false);
+    Edge12AtQ2 = Touch(Q2, A, B, k12, false);
+    Line(Edge12AtQ1, Edge12AtQ2);
 }
 
 void Step8() {
     const double k13 = Slope(Q1, Q3);
-    E17 = Touch(Q1, A, B, k13, true);
-    E18 = Touch(Q3, A, B, k13, true);
-    Line(E17, E18);
+    Edge13AtQ1 = Touch(Q1, A, B, k13, true);
+    Edge13AtQ3 = Touch(Q3, A, B, k13, true);
+    Line(Edge13AtQ1, Edge13AtQ3);
 }
 
 void Step9() {
-    k7 = Slope(Q1, E17);
-    k8 = Slope(Q1, E15);
+    SlopeQ1ToEdge13 = Slope(Q1, Edge13AtQ1);
+    SlopeQ1ToEdge12 = Slope(Q1, Edge12AtQ1);
     EraseFillet(Q1);
     Select(ThickPen(DarkBlue));
-    Arc(Q1, k7, k8, 1);
-    Line(E17, E18);
-    Line(E16, E15);
+    Arc(Q1, SlopeQ1ToEdge13, SlopeQ1ToEdge12, 1);
+    Line(Edge13AtQ1, Edge13AtQ3);
+    Line(Edge12AtQ2, Edge12AtQ1);
     Height14();
 }
 
 void Step10() {
-    k9 = Slope(Q3, E18);
-    k10 = Slope(Q3, E14);
+    SlopeQ3ToEdge13 = Slope(Q3, Edge13AtQ3);
+    SlopeQ3ToEdge23 = Slope(Q3, Edge23AtQ3);
     EraseFillet(Q3);
     Select(ThickPen(DarkBlue));
-    Arc(Q3, k10, k9, 2);
-    Line(E17, E18);
-    Line(E13, E14);
+    Arc(Q3, SlopeQ3ToEdge23, SlopeQ3ToEdge13, 2);
+    Line(Edge13AtQ1, Edge13AtQ3);
+    Line(Edge23AtQ2, Edge23AtQ3);
     Base23();
 }
 
 void Step11() {
-    k25 = Slope(Q2, E13);
-    k1 = Slope(Q2, E16);
+    SlopeQ2ToEdge23 = Slope(Q2, Edge23AtQ2);
+    SlopeQ2ToEdge12 = Slope(Q2, Edge12AtQ2);
     EraseFillet(Q2);
     Select(ThickPen(DarkBlue));
-    Arc(Q2, k1, k25, 3);
-    Line(E15, E16);
-    Line(E13, E14);
+    Arc(Q2, SlopeQ2ToEdge12, SlopeQ2ToEdge23, 3);
+    Line(Edge12AtQ1, Edge12AtQ2);
+    Line(Edge23AtQ2, Edge23AtQ3);
     Base23();
     XAxis();
 }
@@ -304,15 +310,15 @@ void Step14() {
 }
 
 void Step15() {
-    E23 = BelowByThickness(E13);
-    E24 = {E14.x, E14.y + Thick - ScaleY};
-    Line(E23, E24);
+    Edge23AtQ2d = BelowByThickness(Edge23AtQ2);
+    Edge23AtQ3d = {Edge23AtQ3.x, Edge23AtQ3.y + Thick - ScaleY};
+    Line(Edge23AtQ2d, Edge23AtQ3d);
 }
 
 void Step16() {
-    E25 = BelowByThickness(E15);
-    E26 = BelowByThickness(E16);
-    Line(E25, E26);
+    Edge12AtQ1d = BelowByThickness(Edge12AtQ1);
+    Edge12AtQ2d = BelowByThickness(Edge12AtQ2);
+    Line(Edge12AtQ1d, Edge12AtQ2d);
 }
 
 void Step17() {
@@ -323,12 +329,12 @@ void Step17() {
 void Step18() {
     EraseFillet(Q3d);
     Select(ThickPen(DarkBlue));
-    Arc(Q3d, k10, 0, 2);
+    Arc(Q3d, SlopeQ3ToEdge23, 0, 2);
     Hole(Q3);
     RightSilhouette();
-    Line(E23, E24);
-    Line(E13, E14);
-    Arc(Q3, k10, k9, 2);
+    Line(Edge23AtQ2d, Edge23AtQ3d);
+    Line(Edge23AtQ2, Edge23AtQ3);
+    Arc(Q3, SlopeQ3ToEdge23, SlopeQ3ToEdge13, 2);
     Base23();
     CornerLabel(Q3, 9, -12, "3");
 }
@@ -336,13 +342,13 @@ void Step18() {
 void Step19() {
     EraseFillet(Q2d);
     Select(ThickPen(DarkBlue));
-    Arc(Q2d, k1, k25, 3);
-    Line(E23, E24);
-    Line(E13, E14);
+    Arc(Q2d, SlopeQ2ToEdge12, SlopeQ2ToEdge23, 3);
+    Line(Edge23AtQ2d, Edge23AtQ3d);
+    Line(Edge23AtQ2, Edge23AtQ3);
     Hole(Q2);
-    Arc(Q2, k1, k25, 3);
-    Line(E15, E16);
-    Line(E25, E26);
+    Arc(Q2, SlopeQ2ToEdge12, SlopeQ2ToEdge23, 3);
+    Line(Edge12AtQ1, Edge12AtQ2);
+    Line(Edge12AtQ1d, Edge12AtQ2d);
     Base23();
     XAxis();
     CornerLabel(Q2, -16, -2, "2");
@@ -351,11 +357,11 @@ void Step19() {
 void Step20() {
     EraseFillet(Q1d);
     Select(ThickPen(DarkBlue));
-    Arc(Q1d, 0, k8, 3);
-    Arc(Q1, 0, k8, 3);
+    Arc(Q1d, 0, SlopeQ1ToEdge12, 3);
+    Arc(Q1, 0, SlopeQ1ToEdge12, 3);
     LeftSilhouette();
-    Line(E25, E26);
-    Line(E15, E16);
+    Line(Edge12AtQ1d, Edge12AtQ2d);
+    Line(Edge12AtQ1, Edge12AtQ2);
     Hole(Q1);
     Height14();
     CornerLabel(Q1, -14, -12, "1");

@@ -30,9 +30,9 @@ void SetSectionModel() {
     Two1 = {XM, O1.y + R};
 }
 
-void CentreLinesAbout(const Pt& c) {
-    DrawLine(c.x - R - 10 * ScaleX, c.y, c.x + R + 10 * ScaleX, c.y);
-    DrawLine(c.x, c.y - R - 10 * ScaleY, c.x, c.y + R + 10 * ScaleY);
+void CentreLinesAbout(const Pt& centre) {
+    DrawLine(centre.x - R - 10 * ScaleX, centre.y, centre.x + R + 10 * ScaleX, centre.y);
+    DrawLine(centre.x, centre.y - R - 10 * ScaleY, centre.x, centre.y + R + 10 * ScaleY);
 }
 
 void Step0() {
@@ -80,12 +80,12 @@ void Step1() {
 void Step2() {
     const double t = Ys - O1.y;
     const double r = ClampedRoot(R * R - t * t);
-    const Pt c = {O.x + 0.5 * t / std::sqrt(2.0), O.y + 0.5 * t / std::sqrt(2.0)};
+    const Pt sectionCentre = {O.x + 0.5 * t / std::sqrt(2.0), O.y + 0.5 * t / std::sqrt(2.0)};
     Select(ThinPen(Red));
     DrawLine(XM - r, Ys, XM + r, Ys);
     EllipseOutline(O2, r);
-    EllipseOutline(c, r);
-    Dot(c, 2);
+    EllipseOutline(sectionCentre, r);
+    Dot(sectionCentre, 2);
     Dot({XM, Ys}, 2);
     Sections++;
     Ys += Hstep;

@@ -12,7 +12,7 @@
 namespace {
 
 Pt O, T;
-double C30, S30, r, Rc, XA, YF, YP;
+double Cos30, Sin30, r, Rc, XA, YF, YP;
 double A, B, Rs;
 // The spheres' series: the pass, the plan angle, the ellipse parameter and
 // the angle step, kept from press to press.
@@ -21,8 +21,8 @@ double A1, A2, A4;
 
 void SetSpheresModel() {
     O = {575 * ScaleX, 165 * ScaleY};
-    C30 = std::cos(Pi / 6);
-    S30 = std::sin(Pi / 6);
+    Cos30 = std::cos(Pi / 6);
+    Sin30 = std::sin(Pi / 6);
     r = 55 * ScaleY;
     Rc = 110 * ScaleY;
     XA = 195 * ScaleX;
@@ -68,8 +68,8 @@ void BodyViews() {
 void AxesOfModel(double l, double sx) {
     Select(ThinPen(Black));
     DrawLine(O.x, O.y - l * ScaleY, O.x, O.y);
-    DrawLine(O.x, O.y, O.x - l * sx * C30, O.y + l * ScaleY * S30);
-    DrawLine(O.x, O.y, O.x + l * sx * C30, O.y + l * ScaleY * S30);
+    DrawLine(O.x, O.y, O.x - l * sx * Cos30, O.y + l * ScaleY * Sin30);
+    DrawLine(O.x, O.y, O.x + l * sx * Cos30, O.y + l * ScaleY * Sin30);
 }
 
 // One inscribed sphere: its circle in the frontal view (not for the first,
