@@ -223,8 +223,8 @@ void Card14_105() {
     const Crossings contact = EllipseTangentsFromPoint(650, cy, rho, rho, 596.45, 6292);
     const Pt jl{contact.b.x, contact.b.y}, jr{1300 - contact.b.x, contact.b.y};
     const double top = cy - 0.9 * rho, cut = cy + 0.9 * rho;
-    const Crossings onCircle = IntersectLineCircle(650, cy, rho, 0, top, 0);
-    const double chordL = onCircle.a.x, chordR = onCircle.b.x;
+    const Crossings topChordEnds = IntersectLineCircle(650, cy, rho, 0, top, 0);
+    const double chordL = topChordEnds.a.x, chordR = topChordEnds.b.x;
     // The outline of one half of the surface, then its profile curve alone.
     std::array<POINT, 173> outline;
     const auto put = [&](int i, double x, double y) { outline[i] = {Trunc(CardX(x)), Trunc(CardY(y))}; };

@@ -103,9 +103,9 @@ void Step1() {
 }
 
 void Step2() {
-    const Crossings onCircle = IntersectLineCircle(tx[O], tz[O], Rd, 0, tz[A], 0);
-    h.Set(H1, onCircle.a.x, tz[A]);
-    h.Set(H2, onCircle.b.x, tz[A]);
+    const Crossings levelACrossings = IntersectLineCircle(tx[O], tz[O], Rd, 0, tz[A], 0);
+    h.Set(H1, levelACrossings.a.x, tz[A]);
+    h.Set(H2, levelACrossings.b.x, tz[A]);
     h.Line(ThickPen(Teal), H1, H2);
     Select(ColorBrush(White));
     Dots(ThinPen(DarkBlue), NoBrush, {v.At(A)}, FloatScaled{3});
@@ -208,9 +208,9 @@ void Step10() {
 }
 
 void Step11() {
-    const Pt meet = IntersectLines(tx[P14], ty[P14], S, tx[A], tz[A], P);
-    h.Set(K1, meet.x, ty[O]);
-    tz[K1] = meet.y;
+    const Pt k1Front = IntersectLines(tx[P14], ty[P14], S, tx[A], tz[A], P);
+    h.Set(K1, k1Front.x, ty[O]);
+    tz[K1] = k1Front.y;
     Path(LinkPen, {h.At(P14), v.At(K1), h.At(K1)});
     Dots(ThinPen(DarkBlue), NoBrush, {h.At(P14), v.At(K1), h.At(K1)}, FloatScaled{3});
     v.Labels(16, 0, 0, {{K1, 9, -5, "1''"}});

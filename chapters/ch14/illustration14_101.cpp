@@ -71,11 +71,11 @@ void Step0() {
 }
 
 void Step1() {
-    const double c30 = std::cos(Radians(30)), s30 = std::sin(Radians(30));
-    h.Set(F, tx[B] + 330 * c30, ty[B]);
-    tz[F] = 250 - 330 * s30;
+    const double cos30 = std::cos(Radians(30)), sin30 = std::sin(Radians(30));
+    h.Set(F, tx[B] + 330 * cos30, ty[B]);
+    tz[F] = 250 - 330 * sin30;
     h.Set(P1, tx[B] + 205, tz[B]);
-    h.Set(P2, tx[B] + 205 * c30, tz[B] - 205 * s30);
+    h.Set(P2, tx[B] + 205 * cos30, tz[B] - 205 * sin30);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     Line(Dev(tx[C], 250), Dev(tx[F] + 20, 250));
@@ -272,9 +272,9 @@ void Step13() {
 
 void Step14() {
     KSA2 = v.Slope(S, A);
-    const Pt meet = IntersectLines(tx[S], tz[S], KSA2, tx[M4], tz[M4], -1 / KBL);
-    h.Set(K5, meet.x, ty[M4]);
-    tz[K5] = meet.y;
+    const Pt k5Front = IntersectLines(tx[S], tz[S], KSA2, tx[M4], tz[M4], -1 / KBL);
+    h.Set(K5, k5Front.x, ty[M4]);
+    tz[K5] = k5Front.y;
     tx[K6] = tx[S] + (tz[M4] - 16) / KSA2;
     tz[K6] = tz[M4];
     ty[K6] = ty[M4] - (tx[K6] - tx[M4]) / KB3;

@@ -227,10 +227,10 @@ void Step16() {
 
 void Step17() {
     RK = tx[K] - tx[N];
-    const double c80 = std::cos(Radians(80)), s80 = std::sin(Radians(80));
-    const double c30 = std::cos(Radians(30)), s30 = std::sin(Radians(30));
-    h.Set(E80, tx[K] + RK * c80, ty[K] - RK * s80);
-    h.Set(E30, tx[K] + RK * c30, ty[K] + RK * s30);
+    const double cos80 = std::cos(Radians(80)), sin80 = std::sin(Radians(80));
+    const double cos30 = std::cos(Radians(30)), sin30 = std::sin(Radians(30));
+    h.Set(E80, tx[K] + RK * cos80, ty[K] - RK * sin80);
+    h.Set(E30, tx[K] + RK * cos30, ty[K] + RK * sin30);
     Line(LinkPen, h.At(N), Dev(tx[N], ty[K]));
     Select(CentreLine);
     Line(Dev(tx[K] + 10, ty[K]), Dev(tx[N] - 5, ty[K]));

@@ -111,12 +111,12 @@ void Step3() {
 void Step4() {
     Lambda1 = std::hypot(tx[Pa] - tx[A0], ty[Pa] - ty[A0]);
     Lambda2 = std::hypot(tx[Pb] - tx[A0], ty[Pb] - ty[A0]);
-    const double c20 = std::cos(Radians(20)), s20 = std::sin(Radians(20));
-    const double c30 = std::cos(Radians(30)), s30 = std::sin(Radians(30));
-    h.Set(G1, tx[O] - Lambda1 * c20, ty[O] + Lambda1 * s20);
-    h.Set(G2, tx[O] - (Lambda1 + 50) * c20, ty[O] + (Lambda1 + 50) * s20);
-    h.Set(G3, tx[O] - Lambda2 * c30, tz[O] + Lambda2 * s30);
-    h.Set(G4, tx[O] - (Lambda2 + 50) * c30, tz[O] + (Lambda2 + 50) * s30);
+    const double cos20 = std::cos(Radians(20)), sin20 = std::sin(Radians(20));
+    const double cos30 = std::cos(Radians(30)), sin30 = std::sin(Radians(30));
+    h.Set(G1, tx[O] - Lambda1 * cos20, ty[O] + Lambda1 * sin20);
+    h.Set(G2, tx[O] - (Lambda1 + 50) * cos20, ty[O] + (Lambda1 + 50) * sin20);
+    h.Set(G3, tx[O] - Lambda2 * cos30, tz[O] + Lambda2 * sin30);
+    h.Set(G4, tx[O] - (Lambda2 + 50) * cos30, tz[O] + (Lambda2 + 50) * sin30);
     Select(ThinPen(Black));
     Path({h.At(G1), h.At(G2), Dev(tx[G2] - 50, ty[G2])});
     DrawArrowHead(h.X(G1), h.Y(G1), -std::tan(Radians(20)), 9 * ScaleY, 0, 2);

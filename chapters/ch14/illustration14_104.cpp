@@ -56,9 +56,9 @@ void Step0() {
 void Step1() {
     h.Set(C, tx[A] - 235, tz[A] + 30);
     tz[C] = tz[A];
-    const double t30 = std::tan(Radians(30));
-    h.Set(Q, tx[C] + 95, tz[A] - 95 * t30);
-    h.Set(U, PointAlong({tx[C], tz[C]}, -t30, 35, LargerX));
+    const double tan30 = std::tan(Radians(30));
+    h.Set(Q, tx[C] + 95, tz[A] - 95 * tan30);
+    h.Set(U, PointAlong({tx[C], tz[C]}, -tan30, 35, LargerX));
     Select(ThinPen(Black));
     Line(Dev(tx[Q] + 10, AxisY), Dev(tx[M] + 20, AxisY));
     DrawArc(CurveBox::AboutDevice({v.X(C), v.Y(C)}, Sx(35), Sy(35)), {Sx(tx[C] + 35), v.Y(C)}, {h.X(U), h.Y(U)});

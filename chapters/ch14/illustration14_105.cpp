@@ -94,13 +94,13 @@ void BuildC1() {
 }
 
 void BuildC2() {
-    const double x97 = 120 + ClampedRoot(Radius(97.6) * Radius(97.6) - S * S);
+    const double xOnCentreLevel = 120 + ClampedRoot(Radius(97.6) * Radius(97.6) - S * S);
     for (int half = 0; half < 2; ++half) {
         C2Half& f = C2Front[half];
         C2Half& u = C2PlanAbove[half];
         C2Half& l = C2PlanBelow[half];
         const double y0 = half == 0 ? 50.6 : 97.6;
-        const double x0 = half == 0 ? 240 - XL(50.6) : x97, d0 = half == 0 ? 0 : S;
+        const double x0 = half == 0 ? 240 - XL(50.6) : xOnCentreLevel, d0 = half == 0 ? 0 : S;
         StoreCurvePoint(f[0], x0, y0);
         StoreCurvePoint(u[0], x0, 437 - d0);
         StoreCurvePoint(l[0], x0, 437 + d0);
@@ -113,7 +113,8 @@ void BuildC2() {
             StoreCurvePoint(u[j], x, 437 - depth);
             StoreCurvePoint(l[j], x, 437 + depth);
         }
-        const double x1 = half == 0 ? x97 : 240 - XL(144.6), y1 = half == 0 ? 97.6 : 144.6, d1 = half == 0 ? S : 0;
+        const double x1 = half == 0 ? xOnCentreLevel : 240 - XL(144.6), y1 = half == 0 ? 97.6 : 144.6,
+                     d1 = half == 0 ? S : 0;
         StoreCurvePoint(f[40], x1, y1);
         StoreCurvePoint(u[40], x1, 437 - d1);
         StoreCurvePoint(l[40], x1, 437 + d1);
@@ -212,10 +213,10 @@ void Step2() {
     Dots({Dev(0, 292), Dev(FJL())}, FloatScaled{3});
     Path(ThinPen(White), {Dev(265, 292), Dev(265, 317), Dev(120, 317)});
     Path(ThinPen(White), {Dev(505, 292), Dev(505, 557), Dev(120, 557)});
-    const double c = F.chord;
-    Path(LinkPen, {Dev(385 - c, 16), Dev(120 + c, 16), Dev(120 + c, 437)});
-    Path(LinkPen, {Dev(385 + c, 43.122), Dev(385 + c, 437 + c), Dev(120, 437 + c)});
-    Line(ThickPen(DarkBlue), Dev(120 + c, 16), Dev(120, 16));
+    const double halfChord = F.chord;
+    Path(LinkPen, {Dev(385 - halfChord, 16), Dev(120 + halfChord, 16), Dev(120 + halfChord, 437)});
+    Path(LinkPen, {Dev(385 + halfChord, 43.122), Dev(385 + halfChord, 437 + halfChord), Dev(120, 437 + halfChord)});
+    Line(ThickPen(DarkBlue), Dev(120 + halfChord, 16), Dev(120, 16));
     Select(ThickPen(DarkBlue));
     DrawArc(CurveBox::AboutDevice(Dev(Of), Sx(R), Sy(R)), Dev(FJR()), Dev(FJL()));
     Path(ThickPen(DarkBlue), {Dev(FJR()), Dev(240, 292), Dev(0, 292), Dev(FJL())});
@@ -223,27 +224,31 @@ void Step2() {
     DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(120), Sy(120)), Dev({Oh.x, Oh.y - 120}), Dev({Oh.x, Oh.y - 120}));
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dots({Dev(385 + c, 16), Dev(120, 16), Dev(120, 437 + c)}, FloatScaled{3});
+    Dots({Dev(385 + halfChord, 16), Dev(120, 16), Dev(120, 437 + halfChord)}, FloatScaled{3});
     Labels(16, 0, 0,
-           {{Sx(385 + c), Sy(16), 6, -14, "1'''"}, {Sx(120), Sy(16), 5, 2, "1''"}, {Sx(120), Sy(437 + c), 5, 1, "1'"}});
+           {{Sx(385 + halfChord), Sy(16), 6, -14, "1'''"},
+            {Sx(120), Sy(16), 5, 2, "1''"},
+            {Sx(120), Sy(437 + halfChord), 5, 1, "1'"}});
     Text14_105Page3();
 }
 
 void Step3() {
-    const double c = F.chord;
-    WhiteRect(120, 8.8, 120 + c, 16);
+    const double halfChord = F.chord;
+    WhiteRect(120, 8.8, 120 + halfChord, 16);
     Line(ThickPen(DarkBlue), Dev(120, 8.8), Dev(120, 16));
-    Line(ThickPen(DarkBlue), Dev(120 + c, 16), Dev(120, 16));
+    Line(ThickPen(DarkBlue), Dev(120 + halfChord, 16), Dev(120, 16));
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(c), Sy(c)), Dev({120, 437 + c}), Dev({120, 437 - c}));
-    Line(ThickPen(DarkBlue), Dev(120, 437 - c), Dev(120, 437 + c));
-    Dots(ThinPen(Red), NoBrush, {Dev(120, 16), Dev(120, 437 + c)}, FloatScaled{2});
+    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(halfChord), Sy(halfChord)), Dev({120, 437 + halfChord}),
+            Dev({120, 437 - halfChord}));
+    Line(ThickPen(DarkBlue), Dev(120, 437 - halfChord), Dev(120, 437 + halfChord));
+    Dots(ThinPen(Red), NoBrush, {Dev(120, 16), Dev(120, 437 + halfChord)}, FloatScaled{2});
 }
 
 void Step4() {
-    const double c = F.chord;
-    Path(ThinPen(White), {Dev(385 - c, 16), Dev(120 + c, 16), Dev(120 + c, 437)});
-    Path(ThinPen(White), {Dev(385 + c, 43.122), Dev(385 + c, 437 + c), Dev(120, 437 + c)});
+    const double halfChord = F.chord;
+    Path(ThinPen(White), {Dev(385 - halfChord, 16), Dev(120 + halfChord, 16), Dev(120 + halfChord, 437)});
+    Path(ThinPen(White),
+         {Dev(385 + halfChord, 43.122), Dev(385 + halfChord, 437 + halfChord), Dev(120, 437 + halfChord)});
     Path(LinkPen, {Dev(F.jl), Dev(F.jl.x, 437 - JoinR()), Dev(120, 437 - JoinR())});
     Select(ThickPen(DarkBlue));
     DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(JoinR()), Sy(JoinR())), Dev({120, 437 - JoinR()}),
@@ -251,35 +256,36 @@ void Step4() {
 }
 
 void Step5() {
-    const double c = F.chord;
-    F.x2 = IntersectLineCircle(120, 437, JoinR(), 0, 437 + c, 0).a.x;
-    WhiteRect(FJL().x, 437 + c, 120, 437 - c);
+    const double halfChord = F.chord;
+    F.x2 = IntersectLineCircle(120, 437, JoinR(), 0, 437 + halfChord, 0).a.x;
+    WhiteRect(FJL().x, 437 + halfChord, 120, 437 - halfChord);
     Line(CentreLine, Dev(255, 437), Dev(-15, 437));
-    Line(ThickPen(DarkBlue), Dev(120, 437 + c), Dev(F.x2, 437 + c));
-    Line(ThickPen(DarkBlue), Dev(120, 437 - c), Dev(F.x2, 437 - c));
-    Line(ThickPen(DarkBlue), Dev(120, 437 - c), Dev(120, 437 + c));
-    Dots(ThinPen(Red), NoBrush, {Dev(120, 437 + c)}, FloatScaled{2});
+    Line(ThickPen(DarkBlue), Dev(120, 437 + halfChord), Dev(F.x2, 437 + halfChord));
+    Line(ThickPen(DarkBlue), Dev(120, 437 - halfChord), Dev(F.x2, 437 - halfChord));
+    Line(ThickPen(DarkBlue), Dev(120, 437 - halfChord), Dev(120, 437 + halfChord));
+    Dots(ThinPen(Red), NoBrush, {Dev(120, 437 + halfChord)}, FloatScaled{2});
 }
 
 void Step6() {
-    const double c = F.chord;
-    Line(ThickPen(DarkBlue), Dev(120, 437 + c), Dev(120, 437 - JoinR()));
-    Line(ThickPen(DarkBlue), Dev(120, 437 + c), Dev(120, 437 + JoinR()));
-    Dots(ThinPen(Red), NoBrush, {Dev(120, 437 + c)}, FloatScaled{2});
+    const double halfChord = F.chord;
+    Line(ThickPen(DarkBlue), Dev(120, 437 + halfChord), Dev(120, 437 - JoinR()));
+    Line(ThickPen(DarkBlue), Dev(120, 437 + halfChord), Dev(120, 437 + JoinR()));
+    Dots(ThinPen(Red), NoBrush, {Dev(120, 437 + halfChord)}, FloatScaled{2});
 }
 
 void Step7() {
-    const double c = F.chord;
+    const double halfChord = F.chord;
     Line(LinkPen, Dev(F.jl), Dev(F.x2, 43.122));
-    Line(LinkPen, Dev(F.x2, 437 - c), Dev(F.x2, 43.122));
+    Line(LinkPen, Dev(F.x2, 437 - halfChord), Dev(F.x2, 43.122));
     Select(ThickPen(DarkBlue));
     DrawArc(CurveBox::AboutDevice(Dev(Of), Sx((56.8 - 16) + 1), Sy((56.8 - 16) + 1)), Dev({120, 15}),
             Dev({F.x2, 43.122}));
-    Dots(ThinPen(Red), NoBrush, {Dev(F.x2, 43.122), Dev(F.jr), Dev(F.x2 + 1, 437 + c), Dev(120, 16)}, FloatScaled{2});
+    Dots(ThinPen(Red), NoBrush, {Dev(F.x2, 43.122), Dev(F.jr), Dev(F.x2 + 1, 437 + halfChord), Dev(120, 16)},
+         FloatScaled{2});
     Labels(16, 0, 0,
            {{Sx(F.jr.x), Sy(F.jr.y), 7, -10, "2'''"},
             {Sx(F.x2), Sy(43.122), -22, -10, "2''"},
-            {Sx(F.x2), Sy(437 + c), -14, -10, "2'"}});
+            {Sx(F.x2), Sy(437 + halfChord), -14, -10, "2'"}});
 }
 
 void Step8() {
@@ -289,25 +295,28 @@ void Step8() {
 
 // The horizontal view and the frontal sphere as stage 1 leaves them.
 void DrawStage1() {
-    const double c = F.chord;
+    const double halfChord = F.chord;
     Select(ThickPen(DarkBlue));
     DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(120), Sy(120)), Dev({Oh.x, Oh.y - 120}), Dev({Oh.x, Oh.y - 120}));
     DrawArc(CurveBox::AboutDevice(Dev(Of), Sx(R), Sy(R)), Dev({120, 8.8}), Dev(FJL()));
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDevice(Dev(Of), Sx(R), Sy(R)), Dev(FJR()), Dev({120 + c, 16}));
+    DrawArc(CurveBox::AboutDevice(Dev(Of), Sx(R), Sy(R)), Dev(FJR()), Dev({120 + halfChord, 16}));
     Path(ThickPen(DarkBlue), {Dev(FJR()), Dev(240, 292), Dev(0, 292), Dev(FJL())});
-    Line(ThickPen(DarkBlue), Dev(120 + c, 16), Dev(120, 16));
+    Line(ThickPen(DarkBlue), Dev(120 + halfChord, 16), Dev(120, 16));
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(c), Sy(c)), Dev({120, 437 + c}), Dev({120, 437 - c}));
-    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(JoinR()), Sy(JoinR())), Dev({120, 437 - JoinR()}), Dev({F.x2, 437 + c}));
+    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(halfChord), Sy(halfChord)), Dev({120, 437 + halfChord}),
+            Dev({120, 437 - halfChord}));
+    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(JoinR()), Sy(JoinR())), Dev({120, 437 - JoinR()}),
+            Dev({F.x2, 437 + halfChord}));
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(JoinR()), Sy(JoinR())), Dev({F.x2, 437 - c}), Dev({120, 437 + JoinR()}));
+    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(JoinR()), Sy(JoinR())), Dev({F.x2, 437 - halfChord}),
+            Dev({120, 437 + JoinR()}));
     DrawArc(CurveBox::AboutDevice(Dev(Of), Sx(41.8), Sy(41.8)), Dev({120, 15}), Dev({F.x2, 43.122}));
     Path(ThickPen(DarkBlue), {Dev(F.x2, 43.122), Dev(120, 43.122), Dev(120, 8.8)});
-    WhiteRect(FJL().x, 437 + c, 120, 437 - c);
+    WhiteRect(FJL().x, 437 + halfChord, 120, 437 - halfChord);
     Line(ThickPen(DarkBlue), Dev(120, 437 - JoinR()), Dev(120, 437 + JoinR()));
-    Line(ThickPen(DarkBlue), Dev(120, 437 + c), Dev(F.x2, 437 + c));
-    Line(ThickPen(DarkBlue), Dev(120, 437 - c), Dev(F.x2, 437 - c));
+    Line(ThickPen(DarkBlue), Dev(120, 437 + halfChord), Dev(F.x2, 437 + halfChord));
+    Line(ThickPen(DarkBlue), Dev(120, 437 - halfChord), Dev(F.x2, 437 - halfChord));
 }
 
 void Step9() {
@@ -658,25 +667,28 @@ void Step34() {
     Line(ThickPen(DarkBlue), Dev(240 - XL(258.4), 258.4), Dev(240 - XL(224.8), 224.8));
     Line(ThickPen(DarkBlue), Dev(240 - XL(191.2), 191.2), Dev(240 - XL(144.6), 144.6));
     Path(ThickPen(DarkBlue), {Dev(240 - foot, 292), Dev(foot, 292), Dev(XL(157.6), 157.6), Dev(XL(144.6), 144.6)});
-    const double c = F.chord;
+    const double halfChord = F.chord;
     Select(ThickPen(DarkBlue));
     DrawArc(CurveBox::AboutDevice(Dev(Of), Sx(R), Sy(R)), Dev({120, 8.8}), Dev(FJL()));
-    DrawArc(CurveBox::AboutDevice(Dev(Of), Sx(R), Sy(R)), Dev(FJR()), Dev({120 + c, 16}));
+    DrawArc(CurveBox::AboutDevice(Dev(Of), Sx(R), Sy(R)), Dev(FJR()), Dev({120 + halfChord, 16}));
     Line(ThickPen(DarkBlue), Dev(FJR()), Dev(240 - XL(50.6), 50.6));
     Line(ThickPen(DarkBlue), Dev(FJL()), Dev(XL(50.6), 50.6));
-    Line(ThickPen(DarkBlue), Dev(120 + c, 16), Dev(120, 16));
+    Line(ThickPen(DarkBlue), Dev(120 + halfChord, 16), Dev(120, 16));
     Select(ThickPen(DarkBlue));
     DrawArc(CurveBox::AboutDevice(Dev(Of), Sx(41.8), Sy(41.8)), Dev({120, 15}), Dev({F.x2, 43.122}));
     Path(ThickPen(DarkBlue), {Dev(F.x2, 43.122), Dev(120, 43.122), Dev(120, 8.8)});
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(c), Sy(c)), Dev({120, 437 + c}), Dev({120, 437 - c}));
+    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(halfChord), Sy(halfChord)), Dev({120, 437 + halfChord}),
+            Dev({120, 437 - halfChord}));
     Line(ThickPen(DarkBlue), Dev(120, 437 - JoinR()), Dev(120, 437 + JoinR()));
-    Line(ThickPen(DarkBlue), Dev(120, 437 + c), Dev(F.x2, 437 + c));
-    Line(ThickPen(DarkBlue), Dev(120, 437 - c), Dev(F.x2, 437 - c));
+    Line(ThickPen(DarkBlue), Dev(120, 437 + halfChord), Dev(F.x2, 437 + halfChord));
+    Line(ThickPen(DarkBlue), Dev(120, 437 - halfChord), Dev(F.x2, 437 - halfChord));
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(JoinR()), Sy(JoinR())), Dev({120, 437 - JoinR()}), Dev({F.x2, 437 - c}));
-    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(JoinR()), Sy(JoinR())), Dev({F.x2, 437 + c}), Dev({120, 437 + JoinR()}));
-    Line(DottedPen(Blue), Dev(385 - c, 16), Dev(385 + c, 16));
+    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(JoinR()), Sy(JoinR())), Dev({120, 437 - JoinR()}),
+            Dev({F.x2, 437 - halfChord}));
+    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(JoinR()), Sy(JoinR())), Dev({F.x2, 437 + halfChord}),
+            Dev({120, 437 + JoinR()}));
+    Line(DottedPen(Blue), Dev(385 - halfChord, 16), Dev(385 + halfChord, 16));
     Text14_105Page1();
     Text14_105Page2();
     Text14_105Page3();

@@ -67,9 +67,9 @@ void Step0() {
 void Step1() {
     h.Set(C2, IntersectLines(tx[A2s], ty[A2s], Ka2, 0, AxisY, 0));
     h.Set(C1, tx[C2], ty[A1e] + (tx[C2] - tx[A1e]) * Ka1);
-    const double c40 = std::cos(Radians(40)), s40 = std::sin(Radians(40));
-    h.Set(Q1, tx[C1] + D * c40, ty[C1] + D * s40);
-    h.Set(Q2, tx[C1] + (D + 25) * c40, ty[C1] + (D + 25) * s40);
+    const double cos40 = std::cos(Radians(40)), sin40 = std::sin(Radians(40));
+    h.Set(Q1, tx[C1] + D * cos40, ty[C1] + D * sin40);
+    h.Set(Q2, tx[C1] + (D + 25) * cos40, ty[C1] + (D + 25) * sin40);
     Select(ThickPen(DarkBlue));
     h.Line(A2e, C2);
     h.Line(A1e, C1);
@@ -204,9 +204,9 @@ void Step9() {
 
 void Step10() {
     for (const auto& [from, into] : {std::pair{P6, P9}, std::pair{P7, P10}}) {
-        const Pt meet2 = IntersectLines(tx[from], tz[from], 0, tx[A2s], ty[A2s], Ka2);
-        tx[into] = meet2.x;
-        tz[into] = meet2.y;
+        const Pt onAFront = IntersectLines(tx[from], tz[from], 0, tx[A2s], ty[A2s], Ka2);
+        tx[into] = onAFront.x;
+        tz[into] = onAFront.y;
     }
     Select(ThickPen(Red));
     v.Line(P6, P9);

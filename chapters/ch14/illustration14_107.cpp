@@ -170,9 +170,9 @@ void Step9() {
     ty[K3] = AxisY;
     tz[K3] = tz[O];
     Rf = tx[O] - tx[S1];
-    const double c30 = std::cos(Radians(30)), s30 = std::sin(Radians(30));
-    h.Set(G1, tx[O] + Rf * c30, tz[O] - Rf * s30);
-    h.Set(G2, tx[O] + (Rf + 25) * c30, tz[O] - (Rf + 25) * s30);
+    const double cos30 = std::cos(Radians(30)), sin30 = std::sin(Radians(30));
+    h.Set(G1, tx[O] + Rf * cos30, tz[O] - Rf * sin30);
+    h.Set(G2, tx[O] + (Rf + 25) * cos30, tz[O] - (Rf + 25) * sin30);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     Path({h.At(G1), h.At(G2), Dev(tx[G2] + 20, ty[G2])});

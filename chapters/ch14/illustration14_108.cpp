@@ -232,9 +232,9 @@ void Step12() {
 
 void Step13() {
     for (const auto& [from, into] : {std::pair{P5b, P5}, std::pair{P6b, P6}}) {
-        const Pt meet = IntersectLines(tx[from], ty[from], Km, tx[K1], tz[K1], -1 / Km);
-        tx[into] = meet.x;
-        tz[into] = meet.y;
+        const Pt onGammaFront = IntersectLines(tx[from], ty[from], Km, tx[K1], tz[K1], -1 / Km);
+        tx[into] = onGammaFront.x;
+        tz[into] = onGammaFront.y;
     }
     Select(LinkPen);
     Line(h.At(P5b), v.At(P5));

@@ -430,12 +430,12 @@ void Step12() { Line(ThinPen(White), LevelPoint, h.At(SecondNew)); }
 void Step13() {
     h.Set(LevelOnX2, Meet(LevelPoint, -1 / View1SlopeABC, X2Start, View1SlopeABC));
     h.Set(LevelOnX1, Meet(LevelPoint, PlanSlopeAB, E1, -1 / PlanSlopeAB));
-    const double to41 = Distance(h.At(LevelOnX2), h.At(SecondNew));
+    const double toSecondNew = Distance(h.At(LevelOnX2), h.At(SecondNew));
     h.Set(SecondInPlan,
-          IntersectLineCircle(tx[LevelOnX1], ty[LevelOnX1], to41, tx[LevelOnX1], ty[LevelOnX1], PlanSlopeAB).a);
-    const double to40 = Distance(h.At(LevelOnX2), h.At(FirstNew));
+          IntersectLineCircle(tx[LevelOnX1], ty[LevelOnX1], toSecondNew, tx[LevelOnX1], ty[LevelOnX1], PlanSlopeAB).a);
+    const double toFirstNew = Distance(h.At(LevelOnX2), h.At(FirstNew));
     h.Set(FirstInPlan,
-          IntersectLineCircle(tx[LevelOnX1], ty[LevelOnX1], to40, tx[LevelOnX1], ty[LevelOnX1], PlanSlopeAB).a);
+          IntersectLineCircle(tx[LevelOnX1], ty[LevelOnX1], toFirstNew, tx[LevelOnX1], ty[LevelOnX1], PlanSlopeAB).a);
     PlanSlopeSecond = h.Slope(M, SecondInPlan);
     PlanSlopeFirst = h.Slope(M, FirstInPlan);
     h.Set(FirstPlanEnd, IntersectLineCircle(tx[M], ty[M], Sy(80), tx[M], ty[M], PlanSlopeSecond).a);

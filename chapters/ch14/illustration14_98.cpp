@@ -93,9 +93,9 @@ void Step3() {
 void Step4() {
     TrueAB = std::hypot(tx[T] - tx[A], ty[T] - tz[A]);
     KAC = v.Slope(A, C);
-    const Crossings onCircle = IntersectLineCircle(tx[A], tz[A], TrueAB, tx[A], tz[A], KAC);
-    h.Set(D, onCircle.b.x, ty[A]);
-    tz[D] = onCircle.b.y;
+    const Crossings trueABOnAC = IntersectLineCircle(tx[A], tz[A], TrueAB, tx[A], tz[A], KAC);
+    h.Set(D, trueABOnAC.b.x, ty[A]);
+    tz[D] = trueABOnAC.b.y;
     v.Dots(ThinPen(DarkBlue), NoBrush, {D}, FloatScaled{3});
     v.Labels(19, 0, 3, {{D, 5, -20, "D''"}});
 }

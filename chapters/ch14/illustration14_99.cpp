@@ -180,9 +180,9 @@ void Step8() {
 }
 
 void Step9() {
-    const Pt meet = IntersectLines(tx[O], tz[O], -1 / K1a, tx[P], tz[P], K1a);
-    h.Set(K1, meet.x, ty[O]);
-    tz[K1] = meet.y;
+    const Pt k1Front = IntersectLines(tx[O], tz[O], -1 / K1a, tx[P], tz[P], K1a);
+    h.Set(K1, k1Front.x, ty[O]);
+    tz[K1] = k1Front.y;
     h.Set(E1, 1.3 * tx[K1] - 0.3 * tx[O], 1.3 * tz[K1] - 0.3 * tz[O]);
     h.Meet(H, O, -1 / K2a, P, K2a);
     h.Set(E2, 1.5 * tx[H] - 0.5 * tx[O], 1.5 * ty[H] - 0.5 * ty[O]);
