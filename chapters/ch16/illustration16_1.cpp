@@ -30,9 +30,9 @@ double CastSemiAxisX, CastSemiAxisY, UmbraSemiAxis, PenumbraSemiAxis;
 void BuildScene1() {
     d.Set(O, 150, 370);
     d.Set(C, 150, 200);
-    const Crossings hits = EllipseTangentsFromPoint(tx[O], ty[O], r, r, tx[C], ty[C]);
-    d.Set(T1, hits.a.x - 1, hits.a.y);
-    d.Set(T2, hits.b.x, hits.b.y);
+    const Crossings contactsT1T2 = EllipseTangentsFromPoint(tx[O], ty[O], r, r, tx[C], ty[C]);
+    d.Set(T1, contactsT1T2.a.x - 1, contactsT1T2.a.y);
+    d.Set(T2, contactsT1T2.b.x, contactsT1T2.b.y);
     d.Set(Q1, tx[C] + 1.8 * (tx[T1] - tx[C]), ty[C] + 1.8 * (ty[T1] - ty[C]));
     d.Set(Q2, tx[C] + 1.8 * (tx[T2] - tx[C]), ty[C] + 1.8 * (ty[T2] - ty[C]));
     CastSemiAxisX = std::fabs(tx[Q1] - tx[Q2]) / 2 + 1;  // the cast shadow's semi-axes
@@ -42,8 +42,8 @@ void BuildScene1() {
     d.Set(Plane1, tx[Q1] + 25, ty[Plane0]);
     d.Set(Plane2, tx[Q1] + 55, ty[Q1] + CastSemiAxisY + 20);
     d.Set(Plane3, tx[Q2] - 20, ty[Plane2]);
-    const double c45 = std::cos(Pi / 4), s45 = std::sin(Pi / 4);
-    d.Set(A1, tx[E] + CastSemiAxisX * c45, ty[E] + CastSemiAxisY * s45);
+    const double cos45 = std::cos(Pi / 4), sin45 = std::sin(Pi / 4);
+    d.Set(A1, tx[E] + CastSemiAxisX * cos45, ty[E] + CastSemiAxisY * sin45);
     d.Meet(A0, C, d.Slope(C, A1), T1, 0);
     d.Set(LetterA, tx[T2] + 12, ty[T1] - 18);
 

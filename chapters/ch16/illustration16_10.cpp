@@ -94,16 +94,16 @@ void ComputeConeAndPrism() {
     // contact points of the tangents parallel to 2'-C*1 and 1'-C*1.
     d.Set(P28, 2 * tx[P3] - tx[P13], ty[P10]);
     SectionRadius10 = tx[P3] - tx[P28];
-    const Crossings hits = IntersectLineCircle(tx[P3], ty[P3], SectionRadius10, tx[P3], ty[P3], -1 / K5);
-    d.Set(P29, hits.a);
-    const Crossings hits2 = IntersectLineCircle(tx[P3], ty[P3], SectionRadius10, tx[P3], ty[P3], -1 / K6);
-    d.Set(P30, hits2.b);
+    const Crossings tangent2OnSection10 = IntersectLineCircle(tx[P3], ty[P3], SectionRadius10, tx[P3], ty[P3], -1 / K5);
+    d.Set(P29, tangent2OnSection10.a);
+    const Crossings tangent1OnSection10 = IntersectLineCircle(tx[P3], ty[P3], SectionRadius10, tx[P3], ty[P3], -1 / K6);
+    d.Set(P30, tangent1OnSection10.b);
     d.Set(P31, 2 * tx[P3] - tx[P14], ty[P11]);
     SectionRadius11 = tx[P3] - tx[P31];
-    const Crossings hits3 = IntersectLineCircle(tx[P3], ty[P3], SectionRadius11, tx[P3], ty[P3], -1 / K5);
-    d.Set(P32, hits3.a);
-    const Crossings hits4 = IntersectLineCircle(tx[P3], ty[P3], SectionRadius11, tx[P3], ty[P3], -1 / K6);
-    d.Set(P33, hits4.b);
+    const Crossings tangent2OnSection11 = IntersectLineCircle(tx[P3], ty[P3], SectionRadius11, tx[P3], ty[P3], -1 / K5);
+    d.Set(P32, tangent2OnSection11.a);
+    const Crossings tangent1OnSection11 = IntersectLineCircle(tx[P3], ty[P3], SectionRadius11, tx[P3], ty[P3], -1 / K6);
+    d.Set(P33, tangent1OnSection11.b);
     d.Meet(P34, P27, K6, P20, K4);
     d.Meet(P35, P26, K5, P20, K4);
     d.Meet(P36, P29, K5, P19, K4);

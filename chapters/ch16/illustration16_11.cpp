@@ -116,10 +116,10 @@ void ComputePoints() {
     d.Set(OutlineC, Meet(p2, Slope(p2, c2), k2, outline));
     d.Set(OutlineB, Meet(p2, Slope(p2, b2), k2, outline));
     ShadowOnPlan(KStar, k2, d.Stored(K1));
-    double x15 = 0, y15 = 0, x16 = 0, y16 = 0;
-    TangentPointsFromPoint(tx[K1], ty[K1], R, tx[KStar], ty[KStar], &x15, &y15, &x16, &y16);
-    d.Set(Touch1, x15 - 1, y15);
-    d.Set(Touch2, x16, y16);
+    double touch1X = 0, touch1Y = 0, touch2X = 0, touch2Y = 0;
+    TangentPointsFromPoint(tx[K1], ty[K1], R, tx[KStar], ty[KStar], &touch1X, &touch1Y, &touch2X, &touch2Y);
+    d.Set(Touch1, touch1X - 1, touch1Y);
+    d.Set(Touch2, touch2X, touch2Y);
     ShadowOnPlan(DImag, d2, d.Stored(D1));
     d.Set(DStar2, tx[DImag] - (230 - ty[DImag]), ty[DImag]);
     ShadowOnPlan(CStar, c2, d.Stored(C1));

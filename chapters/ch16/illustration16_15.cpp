@@ -212,8 +212,8 @@ void SampleCone() {
     Sample.parallelLeft = x0 - ConeParallelRadius - 0.5;
     Sample.parallelY = ty[NeckFootRight] + (Sample.parallelLeft - tx[NeckTopLeft]) * TruncatedGeneratorSlope;
     Sample.parallelRight = 2 * x0 - Sample.parallelLeft;
-    const Pt meet = IntersectLines(Sample.x, ty[NeckFootRight], 1, 0, Sample.parallelY, 0);
-    Sample.shadowX = meet.x;
+    const Pt shadowOnParallel = IntersectLines(Sample.x, ty[NeckFootRight], 1, 0, Sample.parallelY, 0);
+    Sample.shadowX = shadowOnParallel.x;
 }
 
 void StoreConePoint(int n, double x, double y) { NeckShadowOnCone[n] = {Trunc(x), Trunc(y)}; }

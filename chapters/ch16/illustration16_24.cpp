@@ -64,8 +64,8 @@ void ComputeBalcony() {
     // L1 stands on the horizon under L.
     const double l1x = tx[L], l1y = ty[Left];
     const double trace = Slope(l1x, l1y, tx[A1], ty[A1]);
-    const Pt meet = IntersectLines(l1x, l1y, trace, tx[Left], ty[Left], d.Slope(Left, WallNearLow));
-    d.Set(Point1, meet.x, meet.y);
+    const Pt point1 = IntersectLines(l1x, l1y, trace, tx[Left], ty[Left], d.Slope(Left, WallNearLow));
+    d.Set(Point1, point1.x, point1.y);
     PointAtX(d, AStar, L, d.Slope(L, A), tx[Point1]);
     PointAtX(d, BStar, L, d.Slope(L, B), tx[Point1]);
     d.Meet(HStar, L, d.Slope(L, H), Left, d.Slope(Left, AStar));

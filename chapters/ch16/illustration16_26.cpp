@@ -99,8 +99,8 @@ std::array<POINT, 5> GroundShadow, FloorShadow;
 
 // Slot into := the crossing of the line i-j with the horizontal through y.
 void CrossLevel(int into, int i, int j, double y) {
-    const Pt meet = IntersectLines(tx[i], ty[i], d.Slope(i, j), 0, y, 0);
-    d.Set(into, meet.x, meet.y);
+    const Pt onLevel = IntersectLines(tx[i], ty[i], d.Slope(i, j), 0, y, 0);
+    d.Set(into, onLevel.x, onLevel.y);
 }
 // The y at x of the line through (px, py) and (qx, qy).
 double YOnLineThrough(double px, double py, double qx, double qy, double x) {

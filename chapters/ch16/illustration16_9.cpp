@@ -94,14 +94,14 @@ void ComputeHouse() {
     PointAtX(d, P37, P36, K3, tx[P33]);
     PointAtX(d, E, F, K3, tx[P31]);
     // The flue opening, 3s inside the chimney's top.
-    const Crossings hits = IntersectLineCircle(tx[F], ty[F], 3 * s, tx[F], ty[F], K3);
-    d.Set(P39, hits.a);
-    const Crossings hits2 = IntersectLineCircle(tx[F], ty[F], 3 * s, tx[F], ty[F], K4);
-    d.Set(P40, hits2.a);
-    const Crossings hits3 = IntersectLineCircle(tx[P37], ty[P37], 3 * s, tx[P37], ty[P37], K3);
-    d.Set(P41, hits3.b);
-    const Crossings hits4 = IntersectLineCircle(tx[P37], ty[P37], 3 * s, tx[P37], ty[P37], K4);
-    d.Set(P42, hits4.b);
+    const Crossings acrossFromF = IntersectLineCircle(tx[F], ty[F], 3 * s, tx[F], ty[F], K3);
+    d.Set(P39, acrossFromF.a);
+    const Crossings alongFromF = IntersectLineCircle(tx[F], ty[F], 3 * s, tx[F], ty[F], K4);
+    d.Set(P40, alongFromF.a);
+    const Crossings acrossFromP37 = IntersectLineCircle(tx[P37], ty[P37], 3 * s, tx[P37], ty[P37], K3);
+    d.Set(P41, acrossFromP37.b);
+    const Crossings alongFromP37 = IntersectLineCircle(tx[P37], ty[P37], 3 * s, tx[P37], ty[P37], K4);
+    d.Set(P42, alongFromP37.b);
     d.Meet(P43, P39, K4, P42, K3);
     d.Meet(P44, P41, K4, P43, K3);
     d.Meet(P45, P41, K4, P40, K3);
