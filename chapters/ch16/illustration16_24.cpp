@@ -32,7 +32,7 @@ enum : int {
 // clang-format on
 
 // L1: the x of L on the horizon.
-Pt QL1() { return DeviceXY(L, Left); }
+Pt L1() { return DeviceXY(L, Left); }
 
 // The slope of the last arrow drawn: the trace's at first, then each ray's
 // from L; step 3 draws its arrowhead again.
@@ -134,7 +134,7 @@ void Step2() {
 }
 
 void Step3() {
-    Line(ThinPen(Red), QL1(), DevicePt(Point1));
+    Line(ThinPen(Red), L1(), DevicePt(Point1));
     DrawCircleNeedle(tx[Arrow1], ty[Arrow1], 15, ArrowSlope, 0);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1), DevicePt(Point1)}, 2.5);
     Labels(16, 0, 0, {LabelNear(DevicePt(Point1), -2, 4, "1")});
