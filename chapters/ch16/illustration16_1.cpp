@@ -142,11 +142,11 @@ enum Scene2 {
 // clang-format on
 
 void BuildScene2() {
-    const double s = 1.2, c20 = std::cos(Radians(20)), s20 = std::sin(Radians(20));
+    const double s = 1.2, cos20 = std::cos(Radians(20)), sin20 = std::sin(Radians(20));
     d.Set(P0, 170, 330);
-    d.Set(P1, tx[P0] + 200 * s * c20, ty[P0] + 200 * s * s20);
-    d.Set(P2, tx[P1] - 100 * s * c20, ty[P1] + 100 * s * c20);
-    d.Set(P3, tx[P2] - (200 * s + 15) * c20, ty[P2] - (200 * s + 12) * s20);
+    d.Set(P1, tx[P0] + 200 * s * cos20, ty[P0] + 200 * s * sin20);
+    d.Set(P2, tx[P1] - 100 * s * cos20, ty[P1] + 100 * s * cos20);
+    d.Set(P3, tx[P2] - (200 * s + 15) * cos20, ty[P2] - (200 * s + 12) * sin20);
     Lerp(d, X1, P0, P3, 0.3);
     Lerp(d, X2, P1, P2, 0.3);
     d.Set(F1, tx[X2], ty[X2] - 120 * s);

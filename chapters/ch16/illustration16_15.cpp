@@ -69,7 +69,8 @@ constexpr Brush ShadowBrush = MidGreyBrush;
 int Pass = 0;
 
 // ------------------------------------------------------- the layout
-double X0() { return tx[BallCentre]; }
+// The x of the solid's axis, through the ball's centre.
+double AxisX() { return tx[BallCentre]; }
 // The radii of the ball, of the neck and of the cones' common base, and the
 // slope of the truncated cone's left generator, set by the layout; the
 // radius of the cone's parallel at the current sample and the step between
@@ -153,12 +154,12 @@ BallSample SampleBall(int c) {
     const int k = 304 + c / 2;
     const double mx = BallOwnShadowLine[k].x / Sx();
     const double my = BallOwnShadowLine[k].y / Sy();
-    const double x0 = X0();
+    const double axisX = AxisX();
     const double r = ClampedRoot(BallRadius * BallRadius - (ty[BallCentre] - my) * (ty[BallCentre] - my));
-    const double left = x0 - r;
-    const double right = 2 * x0 - left;
-    const double planY = ty[NeckFootRight] + ClampedRoot(r * r - (x0 - mx) * (x0 - mx)) - 1;
-    const Crossings starCrossings = IntersectLineCircle(x0, ty[NeckFootRight], NeckRadius, mx, planY, -1);
+    const double left = axisX - r;
+    const double right = 2 * axisX - left;
+    const double planY = ty[NeckFootRight] + ClampedRoot(r * r - (axisX - mx) * (axisX - mx)) - 1;
+    const Crossings starCrossings = IntersectLineCircle(axisX, ty[NeckFootRight], NeckRadius, mx, planY, -1);
     const double starX = starCrossings.a.x;
     const double starPlanY = starCrossings.a.y - 2;
     const double starY = starX - mx + my;
@@ -204,14 +205,14 @@ struct ConeSample {
 ConeSample Sample;
 
 void SampleCone() {
-    const double x0 = X0();
+    const double axisX = AxisX();
     const double dx = Sample.x - tx[NeckShadowPlan];
     Sample.gY = ty[NeckFootRight] - dx;
     Sample.planY = ty[NeckShadowPlan] - dx;
-    ConeParallelRadius = std::hypot(Sample.x - x0, Sample.planY - ty[NeckFootRight]);
-    Sample.parallelLeft = x0 - ConeParallelRadius - 0.5;
+    ConeParallelRadius = std::hypot(Sample.x - axisX, Sample.planY - ty[NeckFootRight]);
+    Sample.parallelLeft = axisX - ConeParallelRadius - 0.5;
     Sample.parallelY = ty[NeckFootRight] + (Sample.parallelLeft - tx[NeckTopLeft]) * TruncatedGeneratorSlope;
-    Sample.parallelRight = 2 * x0 - Sample.parallelLeft;
+    Sample.parallelRight = 2 * axisX - Sample.parallelLeft;
     const Pt shadowOnParallel = IntersectLines(Sample.x, ty[NeckFootRight], 1, 0, Sample.parallelY, 0);
     Sample.shadowX = shadowOnParallel.x;
 }
@@ -292,7 +293,7 @@ void Step18() {
     Select(ThinPen(DarkBlue));
     Line(DeviceXY(BallCentre, NeckFootRight), DevicePt(NeckShadowPlan));
     Select(DashDotPen(Black));
-    DrawLine(Sx(X0() - BallRadius - 10), DevicePt(NeckFootRight).y, Sx(X0() + BallRadius + 10),
+    DrawLine(Sx(AxisX() - BallRadius - 10), DevicePt(NeckFootRight).y, Sx(AxisX() + BallRadius + 10),
              DevicePt(NeckFootRight).y);
     Pass = 0;
 }
