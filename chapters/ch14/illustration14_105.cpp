@@ -42,12 +42,12 @@ struct Figure {
     Pt leftJunction, rightJunction;  // the profile's junction points
     double halfChord;                // half the top plane's chord
     double k;                        // the parabola's coefficient
-    double m;                        // slope of the frontal left contour generator
+    double contourSlope;             // slope of the frontal left contour generator
     double x2;                       // 2' on the joining circle
 };
 Figure F;
 
-double LeftContourX(double y) { return (y - 292) / F.m; }
+double LeftContourX(double y) { return (y - 292) / F.contourSlope; }
 double Radius(double y) { return 120 - LeftContourX(y); }
 
 // The curves' device points: the profile curve P in two branches (200
@@ -125,7 +125,7 @@ void BuildC2() {
 }
 
 // The cutting plane of the lower part: its frontal x at the height y.
-double CutX(double y) { return LeftContourX(157.6) + (y - 157.6) / -F.m; }
+double CutX(double y) { return LeftContourX(157.6) + (y - 157.6) / -F.contourSlope; }
 double CutDepth(double y) { return ClampedRoot(Radius(y) * Radius(y) - (120 - CutX(y)) * (120 - CutX(y))); }
 
 void BuildC3() {
@@ -181,7 +181,7 @@ void Step0() {
     F.rightJunction = {770 - contact.b.x, contact.b.y};
     F.halfChord = 385 - IntersectLineCircle(385, 56.8, R, 0, 16, 0).a.x;
     F.k = H / ((281.8 - 385) * (281.8 - 385));
-    F.m = (292 - F.leftJunction.y) / (0 - (F.leftJunction.x - 265));
+    F.contourSlope = (292 - F.leftJunction.y) / (0 - (F.leftJunction.x - 265));
     BuildP();
     // The labels of steps 2 and 7 are black even while the text is hidden
     // (the pages, which leave black, then print nothing).

@@ -181,10 +181,10 @@ void FrontPoints(double a, Pt* left, Pt* right) {
     const double r = ArchRadius, cx = tx[TraceC3F2], cy = ty[CircleRight];
     const double yc = cy + r * std::sin(a), ys = cy + r * std::tan(a);
     const Pt f2 = d.Stored(F2);
-    const Pt jl = {tx[LeftJamb], YOnLineThrough(f2.x, f2.y, cx, ys, tx[LeftJamb])};
-    const Pt jr = {tx[RightJamb], YOnLineThrough(f2.x, f2.y, cx, ys, tx[RightJamb])};
-    *left = Meet(f2, Slope(f2, {cx, yc}), d.Stored(FrontArchCentre), Slope(d.Stored(FrontArchCentre), jl));
-    *right = Meet(f2, Slope(f2, {cx, yc}), d.Stored(FrontArchCentre), Slope(d.Stored(FrontArchCentre), jr));
+    const Pt onLeftJamb = {tx[LeftJamb], YOnLineThrough(f2.x, f2.y, cx, ys, tx[LeftJamb])};
+    const Pt onRightJamb = {tx[RightJamb], YOnLineThrough(f2.x, f2.y, cx, ys, tx[RightJamb])};
+    *left = Meet(f2, Slope(f2, {cx, yc}), d.Stored(FrontArchCentre), Slope(d.Stored(FrontArchCentre), onLeftJamb));
+    *right = Meet(f2, Slope(f2, {cx, yc}), d.Stored(FrontArchCentre), Slope(d.Stored(FrontArchCentre), onRightJamb));
 }
 
 // The foot of a front point on the front ground line (under it, on F2-LeftJamb).
