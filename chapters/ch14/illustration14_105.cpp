@@ -550,15 +550,15 @@ void Step24() {
 }
 
 void Step25() {
-    const double cutTopX = LeftContourX(157.6), foot = CutX(292), d = CutDepth(292);
-    EraseWithin(-5, 157.6, cutTopX + 5, 295, OutlineChain);
+    const double vertexX = LeftContourX(157.6), foot = CutX(292), d = CutDepth(292);
+    EraseWithin(-5, 157.6, vertexX + 5, 295, OutlineChain);
     EraseWithin(-5, 289, foot, 295, OutlineChain);
-    Line(ThickPen(DarkBlue), Dev(cutTopX, 157.6), Dev(foot, 292));
-    Line(LinkPen, Dev(cutTopX, 157.6), Dev(cutTopX, 437));
+    Line(ThickPen(DarkBlue), Dev(vertexX, 157.6), Dev(foot, 292));
+    Line(LinkPen, Dev(vertexX, 157.6), Dev(vertexX, 437));
     Line(LinkPen, Dev(foot, 292), Dev(foot, 437 - d));
     Line(LinkPen, Dev(240 - foot, 437 - d), Dev(240 - foot, 292));
     Dots(ThinPen(Red), NoBrush,
-         {Dev(foot, 292), Dev(cutTopX, 157.6), Dev(foot, 437 - d), Dev(foot, 437 + d), Dev(cutTopX, 437),
+         {Dev(foot, 292), Dev(vertexX, 157.6), Dev(foot, 437 - d), Dev(foot, 437 + d), Dev(vertexX, 437),
           Dev(240 - foot, 437 - d), Dev(240 - foot, 437 + d), Dev(240 - foot, 292)},
          FloatScaled{2});
 }
