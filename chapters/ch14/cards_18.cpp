@@ -62,16 +62,16 @@ const CardStroke Sketch23[] = {
     {0, 'M', 4, {370, 1347, 400, 1312, 400, 1382, 370, 1430}},
 };
 
-// P: the foot of the middle link on A'B', at x 645.
-constexpr double P24y = 1425 - 50.0 * 41 / 85;
+// The y of the foot of the middle link on A'B', at x 645.
+constexpr double LinkFootOnABY = 1425 - 50.0 * 41 / 85;
 const CardStroke Sketch24[] = {
     {'T', 'L', 2, {590, 1335, 690, 1335}},
     {0, 'L', 2, {595, 1365, 680, 1314}},
     {0, 'L', 2, {595, 1425, 680, 1384}},
     {'t', 'L', 2, {595, 1365, 595, 1425}},
     {0, 'L', 2, {680, 1314, 680, 1384}},
-    {0, 'L', 2, {645, 1335, 645, P24y}},
-    {0, 'M', 6, {645, 1335, 645, P24y, 595, 1425, 680, 1384, 595, 1365, 680, 1314}},
+    {0, 'L', 2, {645, 1335, 645, LinkFootOnABY}},
+    {0, 'M', 6, {645, 1335, 645, LinkFootOnABY, 595, 1425, 680, 1384, 595, 1365, 680, 1314}},
 };
 
 const CardStroke Sketch25[] = {

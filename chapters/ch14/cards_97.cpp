@@ -221,10 +221,10 @@ void Card14_105() {
     const double rho = 20 * 1.19, cy = 6292 - 4.9 * rho, h = 6292 - (6196.8 + 1.25 * rho);
     const double foot = 596.45 + 0.35 * rho, kc = h / ((foot - 650) * (foot - 650));
     const Crossings contact = EllipseTangentsFromPoint(650, cy, rho, rho, 596.45, 6292);
-    const Pt jl{contact.b.x, contact.b.y}, jr{1300 - contact.b.x, contact.b.y};
+    const Pt leftJunction{contact.b.x, contact.b.y}, rightJunction{1300 - contact.b.x, contact.b.y};
     const double top = cy - 0.9 * rho, cut = cy + 0.9 * rho;
-    const Crossings onCircle = IntersectLineCircle({650, cy}, rho, {0, top}, 0);
-    const double chordL = onCircle.a.x, chordR = onCircle.b.x;
+    const Crossings topChordEnds = IntersectLineCircle({650, cy}, rho, {0, top}, 0);
+    const double chordLeftX = topChordEnds.a.x, chordRightX = topChordEnds.b.x;
     // The outline of one half of the surface, then its profile curve alone.
     std::array<POINT, 173> outline;
     const auto put = [&](int i, double x, double y) { outline[i] = {Trunc(CardX(x)), Trunc(CardY(y))}; };
@@ -236,8 +236,8 @@ void Card14_105() {
             put(j, 650 + sign * std::sqrt(d / kc), 6226.55 + d);
         }
         put(167, 650 + sign * 53.55, 6292);
-        put(168, sign < 0 ? jl.x : jr.x, jl.y);
-        put(169, 650, jl.y);
+        put(168, sign < 0 ? leftJunction.x : rightJunction.x, leftJunction.y);
+        put(169, 650, leftJunction.y);
         put(170, 650, 6173);
         put(171, 650 + sign * rho, cut);
         put(172, 650, 6220.6);
@@ -250,7 +250,7 @@ void Card14_105() {
     }
     DrawChord(CurveBox::Pixels(Trunc(CardX(650 - rho)), Trunc(CardY(cy - rho)), Trunc(CardX(650 + rho)),
                                Trunc(CardY(cy + rho))),
-              {CardX(jr.x), CardY(jr.y)}, {CardX(jl.x), CardY(jl.y)});
+              {CardX(rightJunction.x), CardY(rightJunction.y)}, {CardX(leftJunction.x), CardY(leftJunction.y)});
     const auto band = [&](double y) { return std::sqrt((y - 6226.55) / kc); };
     const double b1 = 6226.55 + h / 4, b2 = 6226.55 + h / 2, b3 = 6226.55 + 3 * h / 4;
     DrawRectangle(Trunc(CardX(650 - band(b1))), Trunc(CardY(6220.6)), Trunc(CardX(650 + band(b1))), Trunc(CardY(b1)));
@@ -267,23 +267,23 @@ void Card14_105() {
     }
     DrawArc(CurveBox::Pixels(Trunc(CardX(650 - rho)), Trunc(CardY(cy - rho)), Trunc(CardX(650 + rho)),
                              Trunc(CardY(cy + rho))),
-            {CardX(jr.x), CardY(jr.y)}, {CardX(jl.x), CardY(jl.y)});
+            {CardX(rightJunction.x), CardY(rightJunction.y)}, {CardX(leftJunction.x), CardY(leftJunction.y)});
     EllipseOutline({CardX(650), CardY(cut)}, rho * ScaleY);
     const auto chain = [](std::initializer_list<Pt> points) {
         const Pt* p = points.begin();
         DrawLine(CardX(p[0].x), CardY(p[0].y), CardX(p[1].x), CardY(p[1].y));
         for (std::size_t i = 2; i < points.size(); ++i) PathTo({CardX(p[i].x), CardY(p[i].y)});
     };
-    chain({jl, {596.45, 6292}, {foot, 6292}});
-    chain({jr, {703.55, 6292}, {1300 - foot, 6292}});
+    chain({leftJunction, {596.45, 6292}, {foot, 6292}});
+    chain({rightJunction, {703.55, 6292}, {1300 - foot, 6292}});
     chain({{650, 6173}, {626.2, cut}, {650, 6220.6}, {673.8, cut}, {650, 6173}});
-    chain({{chordL, top}, {chordL, jl.y}, jl});
-    chain({{chordR, top}, {chordR, jl.y}, jr});
+    chain({{chordLeftX, top}, {chordLeftX, leftJunction.y}, leftJunction});
+    chain({{chordRightX, top}, {chordRightX, leftJunction.y}, rightJunction});
     for (double y : {b1, b2, b3}) chain({{650 - band(y), y}, {650 + band(y), y}});
     Select(hovered ? DottedPen(Red) : DottedPen(Blue));
-    chain({{chordL, top}, {chordR, top}});
+    chain({{chordLeftX, top}, {chordRightX, top}});
     Select(hovered ? DashDotPen(Red) : DashDotPen(Blue));
     chain({{650, 6146.58}, {650, 6297}});
-    chain({{jl.x - 5, cy}, {jr.x + 5, cy}});
-    chain({{jl.x - 10, cut}, {jr.x + 10, cut}});
+    chain({{leftJunction.x - 5, cy}, {rightJunction.x + 5, cy}});
+    chain({{leftJunction.x - 10, cut}, {rightJunction.x + 10, cut}});
 }

@@ -31,9 +31,10 @@ double R;
 double Rd;  // R + d
 double Rh;  // the horizontal circle through A
 double Rm;  // the circle m
-double S;   // f''
-double P;   // k'', perpendicular to f''
-double S4;  // k'
+// The slopes of lines, each in the view its name says:
+double FrontF;  // f''
+double FrontK;  // k'', perpendicular to f''
+double PlanK;   // k'
 
 
 // The sphere in both views with its centre lines, and the frontal f.
@@ -103,9 +104,9 @@ void Step1() {
 }
 
 void Step2() {
-    const Crossings onCircle = IntersectLineCircle({tx[O], tz[O]}, Rd, {0, tz[A]}, 0);
-    h.Set(H1, onCircle.a.x, tz[A]);
-    h.Set(H2, onCircle.b.x, tz[A]);
+    const Crossings levelACrossings = IntersectLineCircle({tx[O], tz[O]}, Rd, {0, tz[A]}, 0);
+    h.Set(H1, levelACrossings.a.x, tz[A]);
+    h.Set(H2, levelACrossings.b.x, tz[A]);
     h.Line(ThickPen(Teal), H1, H2);
     Select(ColorBrush(White));
     Dots(ThinPen(DarkBlue), NoBrush, {v.At(A)}, FloatScaled{3});
@@ -126,11 +127,11 @@ void Step4() {
 }
 
 void Step5() {
-    S = v.Slope(F1, F2);
-    P = -1 / S;
-    h.Set(N, PointAlong(v.Stored(A), P, 265, LargerX));
-    h.Set(Foot, IntersectLines({tx[A], tz[A]}, P, {tx[F2], tz[F2]}, S));
-    RightAngleSign(CornersOnRoots(h.At(Foot), S, P, 11, {LargerX, LargerX, LargerX}), Sy(2));
+    FrontF = v.Slope(F1, F2);
+    FrontK = -1 / FrontF;
+    h.Set(N, PointAlong(v.Stored(A), FrontK, 265, LargerX));
+    h.Set(Foot, IntersectLines({tx[A], tz[A]}, FrontK, {tx[F2], tz[F2]}, FrontF));
+    RightAngleSign(CornersOnRoots(h.At(Foot), FrontF, FrontK, 11, {LargerX, LargerX, LargerX}), Sy(2));
     Line(ThickPen(DarkBlue), v.At(A), h.At(N));
     Select(ColorBrush(White));
     Dots(ThinPen(DarkBlue), NoBrush, {v.At(A)}, FloatScaled{3});
@@ -138,8 +139,8 @@ void Step5() {
 }
 
 void Step6() {
-    h.Set(U1, PointAlong(v.Stored(F2), P, 250, SmallerX));
-    h.Set(U2, PointAlong(v.Stored(F2), P, 60, LargerX));
+    h.Set(U1, PointAlong(v.Stored(F2), FrontK, 250, SmallerX));
+    h.Set(U2, PointAlong(v.Stored(F2), FrontK, 60, LargerX));
     Select(ThinPen(Black));
     h.Line(U1, U2);
     Line(Dev(10, ty[O]), h.At(F1));
@@ -150,8 +151,8 @@ void Step6() {
 }
 
 void Step7() {
-    h.Set(D, IntersectLines({tx[A], tz[A]}, S, {tx[F2], tz[F2]}, P));
-    h.Set(A4, PointAlong(h.Stored(D), S, ty[O] - ty[A], SmallerX));
+    h.Set(D, IntersectLines({tx[A], tz[A]}, FrontF, {tx[F2], tz[F2]}, FrontK));
+    h.Set(A4, PointAlong(h.Stored(D), FrontF, ty[O] - ty[A], SmallerX));
     Line(LinkPen, v.At(A), h.At(A4));
     Select(ThickPen(Green));
     h.Line(D, A4);
@@ -162,7 +163,7 @@ void Step7() {
 }
 
 void Step8() {
-    const Crossings pointsM1And2 = IntersectLineCircle({tx[O], tz[O]}, R, {tx[A], tz[A]}, P);
+    const Crossings pointsM1And2 = IntersectLineCircle({tx[O], tz[O]}, R, {tx[A], tz[A]}, FrontK);
     h.Set(M1, pointsM1And2.a);
     h.Set(M2, pointsM1And2.b);
     Line(ThickPen(White), v.At(A), h.At(N));
@@ -175,13 +176,13 @@ void Step8() {
 }
 
 void Step9() {
-    h.Set(O4, IntersectLines({tx[O], tz[O]}, S, {tx[F2], tz[F2]}, P));
+    h.Set(O4, IntersectLines({tx[O], tz[O]}, FrontF, {tx[F2], tz[F2]}, FrontK));
     Rm = 0.5 * std::hypot(tx[M2] - tx[M1], ty[M2] - ty[M1]);
-    const Crossings pointsT1And2 = IntersectLineCircle({tx[O4], ty[O4]}, Rm, {tx[O4], ty[O4]}, P);
+    const Crossings pointsT1And2 = IntersectLineCircle({tx[O4], ty[O4]}, Rm, {tx[O4], ty[O4]}, FrontK);
     h.Set(T1, pointsT1And2.a);
     h.Set(T2, pointsT1And2.b);
-    h.Set(C, IntersectLines({tx[O], tz[O]}, S, {tx[A], tz[A]}, P));
-    RightAngleSign(CornersOnRoots(h.At(C), S, P, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
+    h.Set(C, IntersectLines({tx[O], tz[O]}, FrontF, {tx[A], tz[A]}, FrontK));
+    RightAngleSign(CornersOnRoots(h.At(C), FrontF, FrontK, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
     LabelBar(h.At(O4), 9, 25, -10);
     LabelBar(h.At(O4), 40, 56, -48);
     Select(LinkPen);
@@ -197,7 +198,7 @@ void Step9() {
 
 void Step10() {
     h.Set(K4, EllipseTangentsFromPoint(tx[O4], ty[O4], Rm, Rm, tx[A4], ty[A4]).b);
-    h.Set(P14, IntersectLines({tx[A4], ty[A4]}, h.Slope(A4, K4), {tx[F2], tz[F2]}, P));
+    h.Set(P14, IntersectLines({tx[A4], ty[A4]}, h.Slope(A4, K4), {tx[F2], tz[F2]}, FrontK));
     h.Line(ThickPen(DarkBlue), A4, P14);
     LabelBar(h.At(K4), 10, 26, -12);
     LabelBar(h.At(K4), 26, 40, 50);
@@ -208,9 +209,9 @@ void Step10() {
 }
 
 void Step11() {
-    const Pt meet = IntersectLines({tx[P14], ty[P14]}, S, {tx[A], tz[A]}, P);
-    h.Set(K1, meet.x, ty[O]);
-    tz[K1] = meet.y;
+    const Pt k1Front = IntersectLines({tx[P14], ty[P14]}, FrontF, {tx[A], tz[A]}, FrontK);
+    h.Set(K1, k1Front.x, ty[O]);
+    tz[K1] = k1Front.y;
     Path(LinkPen, {h.At(P14), v.At(K1), h.At(K1)});
     Dots(ThinPen(DarkBlue), NoBrush, {h.At(P14), v.At(K1), h.At(K1)}, FloatScaled{3});
     v.Labels(16, 0, 0, {{K1, 9, -5, "1''"}});
@@ -225,11 +226,11 @@ void Step12() {
 }
 
 void Step13() {
-    const Pt pointK = IntersectLines({tx[K4], ty[K4]}, S, {tx[A], tz[A]}, P);
+    const Pt pointK = IntersectLines({tx[K4], ty[K4]}, FrontF, {tx[A], tz[A]}, FrontK);
     tx[K] = pointK.x;
     tz[K] = pointK.y;
-    S4 = (ty[A] - ty[O]) / (tx[A] - tx[K1]);
-    ty[K] = (tx[K] - tx[A]) * S4 + ty[A];
+    PlanK = (ty[A] - ty[O]) / (tx[A] - tx[K1]);
+    ty[K] = (tx[K] - tx[A]) * PlanK + ty[A];
     Path(LinkPen, {h.At(K4), v.At(K), h.At(K)});
     Dots(ThinPen(DarkBlue), NoBrush, {h.At(K4), v.At(K), h.At(K)}, FloatScaled{3});
     v.Labels(19, 0, 3, {{K, -25, -1, "K''"}});

@@ -25,14 +25,15 @@ enum { A, B, C, S, A1, F, K1, K2, H, P3, L, M4, K5, K6, E, B1, C1 };
 enum { P1 = 20, P2, P3bar, T1, T2, H1e, F1e };
 
 double Rho;
-double KBF;   // f0''
-double K12;   // h'
-double KB3;   // B'3̄', B'L'
-double KCS;   // C'S'
-double KBL;   // B''L''
-double KSA2;  // S''A''
-double KSA1;  // S'A'
-double K56;   // 5'6'
+// The slopes of lines, each in the view its name says:
+double FrontF0;  // f0''
+double PlanH;    // h'
+double PlanB3;   // B'3̄', B'L'
+double PlanCS;   // C'S'
+double FrontBL;  // B''L''
+double FrontSA;  // S''A''
+double PlanSA;   // S'A'
+double Plan56;   // 5'6'
 
 constexpr Brush LavenderBrush = ButtonBrush;
 
@@ -71,11 +72,11 @@ void Step0() {
 }
 
 void Step1() {
-    const double c30 = std::cos(Radians(30)), s30 = std::sin(Radians(30));
-    h.Set(F, tx[B] + 330 * c30, ty[B]);
-    tz[F] = 250 - 330 * s30;
+    const double cos30 = std::cos(Radians(30)), sin30 = std::sin(Radians(30));
+    h.Set(F, tx[B] + 330 * cos30, ty[B]);
+    tz[F] = 250 - 330 * sin30;
     h.Set(P1, tx[B] + 205, tz[B]);
-    h.Set(P2, tx[B] + 205 * c30, tz[B] - 205 * s30);
+    h.Set(P2, tx[B] + 205 * cos30, tz[B] - 205 * sin30);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     Line(Dev(tx[C], 250), Dev(tx[F] + 20, 250));
@@ -120,16 +121,16 @@ void Step3() {
 }
 
 void Step4() {
-    K12 = h.Slope(K1, K2);
-    ty[H] = ty[K1] + K12 * (tx[H] - tx[K1]);
+    PlanH = h.Slope(K1, K2);
+    ty[H] = ty[K1] + PlanH * (tx[H] - tx[K1]);
     h.Line(ThickPen(Purple), K1, H);
     h.Dots(ThinPen(DarkBlue), NoBrush, {K1, K2}, FloatScaled{3});
     h.Labels(19, 0, 3, {{H, 8, -12, "h'"}});
 }
 
 void Step5() {
-    KBF = v.Slope(B, F);
-    tx[P3] = tx[F] + (tz[K1] - tz[F]) / KBF;
+    FrontF0 = v.Slope(B, F);
+    tx[P3] = tx[F] + (tz[K1] - tz[F]) / FrontF0;
     tz[P3] = tz[K1];
     v.Line(ThickPen(Purple), H, P3);
     v.Dots(ThinPen(DarkBlue), NoBrush, {P3}, FloatScaled{3});
@@ -147,7 +148,7 @@ void Step6() {
 
 void Step7() {
     Rho = tx[P3] - tx[B];
-    h.Set(P3bar, IntersectLineCircle({tx[B], ty[B]}, Rho, {tx[K1], ty[K1]}, K12).b);
+    h.Set(P3bar, IntersectLineCircle({tx[B], ty[B]}, Rho, {tx[K1], ty[K1]}, PlanH).b);
     Select(ThickPen(Teal));
     DrawArc(CurveBox::AboutDevice({h.X(B), h.Y(B)}, Sx(Rho), Sy(Rho)), {h.X(P3bar), h.Y(P3bar)}, {h.X(P3), h.Y(P3)});
     h.Dots(ThinPen(DarkBlue), NoBrush, {P3bar, P3}, FloatScaled{3});
@@ -156,9 +157,9 @@ void Step7() {
 }
 
 void Step8() {
-    KB3 = h.Slope(B, P3bar);
-    KCS = h.Slope(C, S);
-    h.Meet(L, B, KB3, S, KCS);
+    PlanB3 = h.Slope(B, P3bar);
+    PlanCS = h.Slope(C, S);
+    h.Meet(L, B, PlanB3, S, PlanCS);
     h.Line(ThickPen(Teal), B, P3bar);
     LeaderShelf(h.At(L), 20, -25, 35, -25);
     Select(ThinPen(DarkBlue));
@@ -243,11 +244,11 @@ void Step12() {
 }
 
 void Step13() {
-    KBL = v.Slope(B, L);
-    h.Set(H1e, PointAlong(h.Stored(M4), -1 / KB3, 140, SmallerX));
-    h.Set(F1e, PointAlong(v.Stored(M4), -1 / KBL, 130, SmallerX));
-    RightAngleSign(CornersOnRoots(h.At(M4), KB3, -1 / KB3, 7, {LargerX, SmallerX, SmallerX}), Sy(2));
-    RightAngleSign(CornersOnRoots(v.At(M4), KBL, -1 / KBL, 7, {LargerX, SmallerX, SmallerX}), Sy(2));
+    FrontBL = v.Slope(B, L);
+    h.Set(H1e, PointAlong(h.Stored(M4), -1 / PlanB3, 140, SmallerX));
+    h.Set(F1e, PointAlong(v.Stored(M4), -1 / FrontBL, 130, SmallerX));
+    RightAngleSign(CornersOnRoots(h.At(M4), PlanB3, -1 / PlanB3, 7, {LargerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(v.At(M4), FrontBL, -1 / FrontBL, 7, {LargerX, SmallerX, SmallerX}), Sy(2));
     Select(ThickPen(Red));
     h.Line(M4, H1e);
     Line(v.At(M4), Dev(tx[H1e] - 20, tz[M4]));
@@ -271,13 +272,13 @@ void Step13() {
 }
 
 void Step14() {
-    KSA2 = v.Slope(S, A);
-    const Pt meet = IntersectLines({tx[S], tz[S]}, KSA2, {tx[M4], tz[M4]}, -1 / KBL);
-    h.Set(K5, meet.x, ty[M4]);
-    tz[K5] = meet.y;
-    tx[K6] = tx[S] + (tz[M4] - 16) / KSA2;
+    FrontSA = v.Slope(S, A);
+    const Pt k5Front = IntersectLines({tx[S], tz[S]}, FrontSA, {tx[M4], tz[M4]}, -1 / FrontBL);
+    h.Set(K5, k5Front.x, ty[M4]);
+    tz[K5] = k5Front.y;
+    tx[K6] = tx[S] + (tz[M4] - 16) / FrontSA;
     tz[K6] = tz[M4];
-    ty[K6] = ty[M4] - (tx[K6] - tx[M4]) / KB3;
+    ty[K6] = ty[M4] - (tx[K6] - tx[M4]) / PlanB3;
     v.Dots(ThinPen(DarkBlue), NoBrush, {K5, K6}, FloatScaled{3});
     v.Labels(16, 0, 0, {{K5, -20, -8, "5''"}, {K6, -14, -16, "6''"}});
 }
@@ -295,10 +296,10 @@ void Step15() {
 }
 
 void Step16() {
-    KSA1 = h.Slope(S, A);
-    K56 = h.Slope(K5, K6);
-    h.Meet(E, S, KSA1, K5, K56);
-    tz[E] = 16 + (tx[E] - 330.8) * KSA2;
+    PlanSA = h.Slope(S, A);
+    Plan56 = h.Slope(K5, K6);
+    h.Meet(E, S, PlanSA, K5, Plan56);
+    tz[E] = 16 + (tx[E] - 330.8) * FrontSA;
     LeaderShelf(h.At(E), 15, 40, 35, 40);
     h.Line(ThickPen(DarkGreen), K5, K6);
     h.Dots(ThinPen(DarkBlue), NoBrush, {E}, FloatScaled{3});
@@ -328,7 +329,7 @@ void Step18() {
 void Step19() { Restage(true); }
 
 void Step20() {
-    ty[A1] = 548.8 + (tx[A1] - 330.8) * KSA1;
+    ty[A1] = 548.8 + (tx[A1] - 330.8) * PlanSA;
     Line(LinkPen, v.At(A1), h.At(A1));
     Select(ThinPen(DarkBlue));
     h.Dots({A1}, FloatScaled{3});

@@ -29,9 +29,9 @@ enum { D1 = 10, D2, P, Lead, L1, L2, L3, U1, U2, U3, M0, M1, M2, M3, Tk1, Tk2, G
 enum { Kend = 40, B0, B1, B2, B3, E80, E30, Hend };
 
 double R;
-double A;    // the major axis of every section
-double RK;   // the auxiliary cone's base
-double KZW;  // the sought ellipse's major axis
+double A;                    // the major axis of every section
+double AuxiliaryBaseRadius;  // the auxiliary cone's base
+double MajorAxisSlope;       // the sought ellipse's major axis
 constexpr double Base = 255, AxisX = 277.8, CentreY = 394.2;
 
 
@@ -176,8 +176,8 @@ void Step12() {
 }
 
 void Step13() {
-    KZW = Slope(tx[Z], tz[Z], tx[W], ty[W]);
-    h.Set(Q, IntersectLines({tx[Z], tz[Z]}, KZW, {0, Base}, 0));
+    MajorAxisSlope = Slope(tx[Z], tz[Z], tx[W], ty[W]);
+    h.Set(Q, IntersectLines({tx[Z], tz[Z]}, MajorAxisSlope, {0, Base}, 0));
     h.Set(Q1, 1.4 * tx[W] - 0.4 * tx[Z], 1.4 * ty[W] - 0.4 * tz[Z]);
     h.Set(Q2, 1.45 * tx[W] - 0.45 * tx[Z], 1.45 * ty[W] - 0.45 * tz[Z]);
     Line(ThickPen(Teal), v.At(Z), h.At(Q));
@@ -195,7 +195,7 @@ void Step14() {
     DrawArc(CurveBox::AboutDevice({h.X(Q), h.Y(Q)}, Sx(r), Sy(r)), {Sx(tx[Q] + r), Sy(Base)}, {h.X(Q1), h.Y(Q1)});
     h.Line(W, Q2);
     DrawArrowHead(Sx(tx[Q] + r - 1), Sy(Base), 200.0, 8 * ScaleY, 0, 2);
-    DrawArrowHead(Sx(tx[Q1] - 1), Sy(ty[Q1] + 1), -1 / KZW, 8 * ScaleY, 1, 2);
+    DrawArrowHead(Sx(tx[Q1] - 1), Sy(ty[Q1] + 1), -1 / MajorAxisSlope, 8 * ScaleY, 1, 2);
     Labels(20, 1, 3, {{Sx(tx[Q1] + 60), Sy(tz[S] + 61), 0, 0, "a"}});
 }
 
@@ -214,8 +214,8 @@ void Step15() {
 }
 
 void Step16() {
-    h.Set(N, tx[K] + (Base - tz[K]) / KZW, Base);
-    h.Set(N1, PointAlong(h.Stored(N), KZW, 20, LargerX));
+    h.Set(N, tx[K] + (Base - tz[K]) / MajorAxisSlope, Base);
+    h.Set(N1, PointAlong(h.Stored(N), MajorAxisSlope, 20, LargerX));
     Select(ThinPen(Black));
     DrawArc(CurveBox::AboutDevice({h.X(N), h.Y(N)}, Sx(20), Sy(20)), {Sx(tx[N] + 20), Sy(Base)}, {h.X(N1), h.Y(N1)});
     Line(v.At(T), Dev(tx[K] + 5, Base));
@@ -226,22 +226,24 @@ void Step16() {
 }
 
 void Step17() {
-    RK = tx[K] - tx[N];
-    const double c80 = std::cos(Radians(80)), s80 = std::sin(Radians(80));
-    const double c30 = std::cos(Radians(30)), s30 = std::sin(Radians(30));
-    h.Set(E80, tx[K] + RK * c80, ty[K] - RK * s80);
-    h.Set(E30, tx[K] + RK * c30, ty[K] + RK * s30);
+    AuxiliaryBaseRadius = tx[K] - tx[N];
+    const double cos80 = std::cos(Radians(80)), sin80 = std::sin(Radians(80));
+    const double cos30 = std::cos(Radians(30)), sin30 = std::sin(Radians(30));
+    h.Set(E80, tx[K] + AuxiliaryBaseRadius * cos80, ty[K] - AuxiliaryBaseRadius * sin80);
+    h.Set(E30, tx[K] + AuxiliaryBaseRadius * cos30, ty[K] + AuxiliaryBaseRadius * sin30);
     Line(LinkPen, h.At(N), Dev(tx[N], ty[K]));
     Select(CentreLine);
     Line(Dev(tx[K] + 10, ty[K]), Dev(tx[N] - 5, ty[K]));
-    Line(h.At(K), Dev(tx[K], ty[K] + RK + 8));
+    Line(h.At(K), Dev(tx[K], ty[K] + AuxiliaryBaseRadius + 8));
     Select(ThickPen(Teal));
-    DrawArc(CurveBox::AboutDevice({h.X(K), h.Y(K)}, Sx(RK), Sy(RK)), {h.X(E80), h.Y(E80)}, {h.X(E30), h.Y(E30)});
+    DrawArc(CurveBox::AboutDevice({h.X(K), h.Y(K)}, Sx(AuxiliaryBaseRadius), Sy(AuxiliaryBaseRadius)),
+            {h.X(E80), h.Y(E80)}, {h.X(E30), h.Y(E30)});
     h.Dots(ThinPen(DarkBlue), NoBrush, {K}, FloatScaled{3});
 }
 
 void Step18() {
-    const Crossings contact = EllipseTangentsFromPoint(tx[K], ty[K], RK, RK, tx[T], ty[T]);
+    const Crossings contact = EllipseTangentsFromPoint(tx[K], ty[K], AuxiliaryBaseRadius, AuxiliaryBaseRadius, tx[T],
+                                                       ty[T]);
     tx[H] = contact.a.x;
     ty[H] = contact.a.y;
     tz[H] = Base;
@@ -339,8 +341,8 @@ MORLIN_PAGE("14.102", Page3);
 
 }  // namespace
 
-const double& MajorAxisSlope14_102 = KZW;
-const double& AuxiliaryBase14_102 = RK;
+const double& MajorAxisSlope14_102 = MajorAxisSlope;
+const double& AuxiliaryBase14_102 = AuxiliaryBaseRadius;
 
 void Illustration14_102() { RunStep(Steps); }
 

@@ -27,15 +27,15 @@ enum { O, A, E, Y, N };
 enum { Z = 10, O0, A0, Pa, Pb, Ma, Mb, Mz, G1, G2, G3, G4, T, F1, F2, H1, H2 };
 
 double R;
-double Lambda1;  // |O'A'|
-double Lambda2;  // |O''A''|
-double HalfA;    // the great circle's half-axis along x in the plan
-double LowerY;   // A'' on the lower level
-double UpperY;   // A' on the upper half of (O', λ1)
-double Sa;
-double Sb;
-double S2;         // n''
-double S1;         // n'
+double Lambda1;        // |O'A'|
+double Lambda2;        // |O''A''|
+double HalfA;          // the great circle's half-axis along x in the plan
+double LowerY;         // A'' on the lower level
+double UpperY;         // A' on the upper half of (O', λ1)
+double AlphaLegSlope;  // the legs O0-Pa and O0-Pb of the triangles of α and β
+double BetaLegSlope;
+double FrontN;     // n''
+double PlanN;      // n'
 double OppositeX;  // the x of the point opposite A across O
 
 
@@ -90,13 +90,14 @@ void Step2() {
 }
 
 void Step3() {
-    Sa = h.Slope(O0, Pa);
-    Sb = h.Slope(O0, Pb);
+    AlphaLegSlope = h.Slope(O0, Pa);
+    BetaLegSlope = h.Slope(O0, Pb);
     h.Set(Ma, (tx[Pa] + tx[A0]) / 2, (ty[Pa] + ty[A0]) / 2);
     h.Set(Mb, (tx[Pb] + tx[A0]) / 2, (ty[Pb] + ty[A0]) / 2);
     h.Set(Mz, (tx[O0] + tx[Pa]) / 2, (ty[O0] + ty[Pa]) / 2);
-    RightAngleSign(CornersOnRoots(h.At(Pa), Sa, -1 / Sa, 11, {SmallerX, LargerX, LargerX}), Sy(2));
-    RightAngleSign(CornersOnRoots(h.At(Pb), Sb, -1 / Sb, 11, {SmallerX, LargerX, LargerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(Pa), AlphaLegSlope, -1 / AlphaLegSlope, 11, {SmallerX, LargerX, LargerX}),
+                   Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(Pb), BetaLegSlope, -1 / BetaLegSlope, 11, {SmallerX, LargerX, LargerX}), Sy(2));
     LeaderShelf(h.At(Ma), 30, 30, 80, 30);
     LeaderShelf(h.At(Mb), 40, -30, 100, -30);
     LeaderShelf(h.At(Mz), -30, 30, -60, 30);
@@ -111,12 +112,12 @@ void Step3() {
 void Step4() {
     Lambda1 = std::hypot(tx[Pa] - tx[A0], ty[Pa] - ty[A0]);
     Lambda2 = std::hypot(tx[Pb] - tx[A0], ty[Pb] - ty[A0]);
-    const double c20 = std::cos(Radians(20)), s20 = std::sin(Radians(20));
-    const double c30 = std::cos(Radians(30)), s30 = std::sin(Radians(30));
-    h.Set(G1, tx[O] - Lambda1 * c20, ty[O] + Lambda1 * s20);
-    h.Set(G2, tx[O] - (Lambda1 + 50) * c20, ty[O] + (Lambda1 + 50) * s20);
-    h.Set(G3, tx[O] - Lambda2 * c30, tz[O] + Lambda2 * s30);
-    h.Set(G4, tx[O] - (Lambda2 + 50) * c30, tz[O] + (Lambda2 + 50) * s30);
+    const double cos20 = std::cos(Radians(20)), sin20 = std::sin(Radians(20));
+    const double cos30 = std::cos(Radians(30)), sin30 = std::sin(Radians(30));
+    h.Set(G1, tx[O] - Lambda1 * cos20, ty[O] + Lambda1 * sin20);
+    h.Set(G2, tx[O] - (Lambda1 + 50) * cos20, ty[O] + (Lambda1 + 50) * sin20);
+    h.Set(G3, tx[O] - Lambda2 * cos30, tz[O] + Lambda2 * sin30);
+    h.Set(G4, tx[O] - (Lambda2 + 50) * cos30, tz[O] + (Lambda2 + 50) * sin30);
     Select(ThinPen(Black));
     Path({h.At(G1), h.At(G2), Dev(tx[G2] - 50, ty[G2])});
     DrawArrowHead(h.X(G1), h.Y(G1), -std::tan(Radians(20)), 9 * ScaleY, 0, 2);
@@ -172,10 +173,10 @@ void Step7() {
 }
 
 void Step8() {
-    S2 = v.Slope(A, O);
+    FrontN = v.Slope(A, O);
     tx[E] = 1.4 * OppositeX - 0.4 * tx[A];
     ty[E] = 1.4 * (2 * ty[O] - ty[A]) - 0.4 * ty[A];
-    tz[E] = (tx[E] - tx[O]) * S2 + tz[O];
+    tz[E] = (tx[E] - tx[O]) * FrontN + tz[O];
     tx[Y] = 1.3 * tx[O] - 0.3 * tx[E];
     ty[Y] = 1.3 * ty[O] - 0.3 * ty[E];
     tz[Y] = 1.3 * tz[O] - 0.3 * tz[E];
@@ -188,13 +189,13 @@ void Step8() {
     v.Labels(20, 0, 3, {{Y, -15, 5, "n''"}});
     h.Labels(20, 0, 3, {{Y, -15, -15, "n'"}});
     // The second part in the same press: the great circle of n and N'.
-    h.Set(T, IntersectLineCircle({tx[O], tz[O]}, R, {tx[O], tz[O]}, S2).b);
+    h.Set(T, IntersectLineCircle({tx[O], tz[O]}, R, {tx[O], tz[O]}, FrontN).b);
     HalfA = tx[T] - tx[O];
-    S1 = h.Slope(O, E);
-    const Crossings onEllipse = IntersectLineEllipse(tx[O], ty[O], HalfA, R, tx[O], ty[O], S1);
+    PlanN = h.Slope(O, E);
+    const Crossings onEllipse = IntersectLineEllipse(tx[O], ty[O], HalfA, R, tx[O], ty[O], PlanN);
     tx[N] = onEllipse.a.x;
     ty[N] = onEllipse.a.y;
-    tz[N] = (tx[N] - tx[O]) * S2 + tz[O];
+    tz[N] = (tx[N] - tx[O]) * FrontN + tz[O];
     Line(LinkPen, h.At(T), Dev(tx[T], ty[O]));
     Select(ThinPen(DarkBlue));
     const Pt o = h.At(O);
@@ -214,17 +215,17 @@ void Step9() {
 }
 
 void Step10() {
-    h.Set(F1, PointAlong(v.Stored(N), -1 / S2, 50, SmallerX));
-    h.Set(F2, PointAlong(v.Stored(N), -1 / S2, 150, LargerX));
-    h.Set(H1, PointAlong(h.Stored(N), -1 / S1, 60, SmallerX));
-    h.Set(H2, PointAlong(h.Stored(N), -1 / S1, 130, LargerX));
+    h.Set(F1, PointAlong(v.Stored(N), -1 / FrontN, 50, SmallerX));
+    h.Set(F2, PointAlong(v.Stored(N), -1 / FrontN, 150, LargerX));
+    h.Set(H1, PointAlong(h.Stored(N), -1 / PlanN, 60, SmallerX));
+    h.Set(H2, PointAlong(h.Stored(N), -1 / PlanN, 130, LargerX));
     Select(ThinPen(White));
     Line(h.At(N), v.At(N));
     Line(h.At(T), Dev(tx[T], ty[O]));
     const Pt o = h.At(O);
     DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfA), Sy(R)), {o.x, Sy(ty[O] + R)}, {o.x, Sy(ty[O] - R)});
-    RightAngleSign(CornersOnRoots(v.At(N), S2, -1 / S2, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
-    RightAngleSign(CornersOnRoots(h.At(N), S1, -1 / S1, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(v.At(N), FrontN, -1 / FrontN, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(N), PlanN, -1 / PlanN, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
     Select(ThickPen(DarkBlue));
     h.Circle(O, R);
     h.Line(F1, F2);

@@ -31,21 +31,24 @@ void EraseWithin(double x1, double y1, double x2, double y2, Whole whole) {
     RemoveClip();
 }
 
+// R the sphere's radius, s the half-diagonal of the square cut-out, h the
+// depth of the parabola; the sphere's centre O and the cut-out circle's
+// centre K in their views.
 constexpr double R = 48, S = 47, H = 292 - 157.6;
-constexpr Pt Op{385, 56.8}, Kp{385, 97.6}, Of{120, 56.8}, Oh{120, 437};
+constexpr Pt OProfile{385, 56.8}, KProfile{385, 97.6}, OFront{120, 56.8}, OPlan{120, 437};
 
 // The values every step draws from, computed once at step 0.
 struct Figure {
-    Pt jl, jr;     // the profile's junction points
-    double chord;  // half the top plane's chord
-    double k;      // the parabola's coefficient
-    double m;      // slope of the frontal left contour generator
-    double x2;     // 2' on the joining circle
+    Pt leftJunction, rightJunction;  // the profile's junction points
+    double halfChord;                // half the top plane's chord
+    double k;                        // the parabola's coefficient
+    double contourSlope;             // slope of the frontal left contour generator
+    double x2;                       // 2' on the joining circle
 };
 Figure F;
 
-double XL(double y) { return (y - 292) / F.m; }
-double Radius(double y) { return 120 - XL(y); }
+double LeftContourX(double y) { return (y - 292) / F.contourSlope; }
+double Radius(double y) { return 120 - LeftContourX(y); }
 
 // The curves' device points: the profile curve P in two branches (200
 // points each), the cut-outs C1 (49 points in the frontal view and on
@@ -76,9 +79,9 @@ void BuildP() {
 }
 
 void BuildC1() {
-    StoreCurvePoint(C1Front[0], XL(50.6), 50.6);
-    StoreCurvePoint(C1PlanAbove[0], XL(50.6), 437);
-    StoreCurvePoint(C1PlanBelow[0], XL(50.6), 437);
+    StoreCurvePoint(C1Front[0], LeftContourX(50.6), 50.6);
+    StoreCurvePoint(C1PlanAbove[0], LeftContourX(50.6), 437);
+    StoreCurvePoint(C1PlanBelow[0], LeftContourX(50.6), 437);
     double y = 50.6;
     for (int j = 1; j <= 47; ++j) {
         y += (144.6 - 50.6) / 48;
@@ -88,19 +91,19 @@ void BuildC1() {
         StoreCurvePoint(C1PlanAbove[j], x, 437 - depth);
         StoreCurvePoint(C1PlanBelow[j], x, 437 + depth);
     }
-    StoreCurvePoint(C1Front[48], XL(144.6), 144.6);
-    StoreCurvePoint(C1PlanAbove[48], XL(144.6), 437);
-    StoreCurvePoint(C1PlanBelow[48], XL(144.6), 437);
+    StoreCurvePoint(C1Front[48], LeftContourX(144.6), 144.6);
+    StoreCurvePoint(C1PlanAbove[48], LeftContourX(144.6), 437);
+    StoreCurvePoint(C1PlanBelow[48], LeftContourX(144.6), 437);
 }
 
 void BuildC2() {
-    const double x97 = 120 + ClampedRoot(Radius(97.6) * Radius(97.6) - S * S);
+    const double coneRightXAtK = 120 + ClampedRoot(Radius(97.6) * Radius(97.6) - S * S);
     for (int half = 0; half < 2; ++half) {
         C2Half& f = C2Front[half];
         C2Half& u = C2PlanAbove[half];
         C2Half& l = C2PlanBelow[half];
         const double y0 = half == 0 ? 50.6 : 97.6;
-        const double x0 = half == 0 ? 240 - XL(50.6) : x97, d0 = half == 0 ? 0 : S;
+        const double x0 = half == 0 ? 240 - LeftContourX(50.6) : coneRightXAtK, d0 = half == 0 ? 0 : S;
         StoreCurvePoint(f[0], x0, y0);
         StoreCurvePoint(u[0], x0, 437 - d0);
         StoreCurvePoint(l[0], x0, 437 + d0);
@@ -113,7 +116,8 @@ void BuildC2() {
             StoreCurvePoint(u[j], x, 437 - depth);
             StoreCurvePoint(l[j], x, 437 + depth);
         }
-        const double x1 = half == 0 ? x97 : 240 - XL(144.6), y1 = half == 0 ? 97.6 : 144.6, d1 = half == 0 ? S : 0;
+        const double x1 = half == 0 ? coneRightXAtK : 240 - LeftContourX(144.6), y1 = half == 0 ? 97.6 : 144.6,
+                     d1 = half == 0 ? S : 0;
         StoreCurvePoint(f[40], x1, y1);
         StoreCurvePoint(u[40], x1, 437 - d1);
         StoreCurvePoint(l[40], x1, 437 + d1);
@@ -121,12 +125,12 @@ void BuildC2() {
 }
 
 // The cutting plane of the lower part: its frontal x at the height y.
-double CutX(double y) { return XL(157.6) + (y - 157.6) / -F.m; }
+double CutX(double y) { return LeftContourX(157.6) + (y - 157.6) / -F.contourSlope; }
 double CutDepth(double y) { return ClampedRoot(Radius(y) * Radius(y) - (120 - CutX(y)) * (120 - CutX(y))); }
 
 void BuildC3() {
-    StoreCurvePoint(C3PlanAbove[0], XL(157.6), 437);
-    StoreCurvePoint(C3PlanBelow[0], XL(157.6), 437);
+    StoreCurvePoint(C3PlanAbove[0], LeftContourX(157.6), 437);
+    StoreCurvePoint(C3PlanBelow[0], LeftContourX(157.6), 437);
     double y = 157.6;
     for (int j = 1; j <= 44; ++j) {
         y += (224.8 - 157.6) / 45;
@@ -147,13 +151,13 @@ void DrawProfile(bool withP) {
         DrawPointPath(PLeft);
         DrawPointPath(PRight);
     }
-    DrawArc(CurveBox::AboutDevice(Dev(Op), Sx(R), Sy(R)), Dev(F.jr), Dev(F.jl));
-    DrawArc(CurveBox::AboutDevice(Dev(Kp), Sx(R), Sy(R)), Dev({385, 97.6 - R}), Dev({385, 97.6 - R}));
-    Path(ThickPen(DarkBlue), {Dev(F.jl), Dev(265, 292), Dev(281.8, 292)});
-    Path(ThickPen(DarkBlue), {Dev(F.jr), Dev(505, 292), Dev(488.2, 292)});
+    DrawArc(CurveBox::AboutDevice(Dev(OProfile), Sx(R), Sy(R)), Dev(F.rightJunction), Dev(F.leftJunction));
+    DrawArc(CurveBox::AboutDevice(Dev(KProfile), Sx(R), Sy(R)), Dev({385, 97.6 - R}), Dev({385, 97.6 - R}));
+    Path(ThickPen(DarkBlue), {Dev(F.leftJunction), Dev(265, 292), Dev(281.8, 292)});
+    Path(ThickPen(DarkBlue), {Dev(F.rightJunction), Dev(505, 292), Dev(488.2, 292)});
     Path(ThickPen(DarkBlue), {Dev(385, 50.6), Dev(338, 97.6), Dev(385, 144.6), Dev(432, 97.6), Dev(385, 50.6)});
-    Path(ThickPen(DarkBlue), {Dev(385 - F.chord, 16), Dev(385 - F.chord, 43.122), Dev(F.jl)});
-    Path(ThickPen(DarkBlue), {Dev(385 + F.chord, 16), Dev(385 + F.chord, 43.122), Dev(F.jr)});
+    Path(ThickPen(DarkBlue), {Dev(385 - F.halfChord, 16), Dev(385 - F.halfChord, 43.122), Dev(F.leftJunction)});
+    Path(ThickPen(DarkBlue), {Dev(385 + F.halfChord, 16), Dev(385 + F.halfChord, 43.122), Dev(F.rightJunction)});
     for (double y : {191.2, 224.8, 258.4}) {
         const double half = std::sqrt((y - 157.6) / F.k);
         Line(ThickPen(DarkBlue), Dev(385 - half, y), Dev(385 + half, y));
@@ -162,28 +166,28 @@ void DrawProfile(bool withP) {
 
 void ProfileCentreLines() {
     Line(CentreLine, Dev(385, 3.8), Dev(385, 307));
-    Line(CentreLine, Dev(F.jl.x - 10, 56.8), Dev(F.jr.x + 10, 56.8));
-    Line(CentreLine, Dev(F.jl.x - 20, 97.6), Dev(F.jr.x + 20, 97.6));
+    Line(CentreLine, Dev(F.leftJunction.x - 10, 56.8), Dev(F.rightJunction.x + 10, 56.8));
+    Line(CentreLine, Dev(F.leftJunction.x - 20, 97.6), Dev(F.rightJunction.x + 20, 97.6));
 }
 
-Pt FJL() { return {F.jl.x - 265, F.jl.y}; }
-Pt FJR() { return {F.jr.x - 265, F.jr.y}; }
-double JoinR() { return 437 - (292 + F.jl.x - 240); }
+Pt FrontLeftJunction() { return {F.leftJunction.x - 265, F.leftJunction.y}; }
+Pt FrontRightJunction() { return {F.rightJunction.x - 265, F.rightJunction.y}; }
+double JoiningRadius() { return 437 - (292 + F.leftJunction.x - 240); }
 
 void Step0() {
     SetCaption("    14.105  Поверхность  вращения  с  вырезами");
     const Crossings contact = EllipseTangentsFromPoint(385, 56.8, R, R, 265, 292);
-    F.jl = {contact.b.x, contact.b.y};
-    F.jr = {770 - contact.b.x, contact.b.y};
-    F.chord = 385 - IntersectLineCircle({385, 56.8}, R, {0, 16}, 0).a.x;
+    F.leftJunction = {contact.b.x, contact.b.y};
+    F.rightJunction = {770 - contact.b.x, contact.b.y};
+    F.halfChord = 385 - IntersectLineCircle({385, 56.8}, R, {0, 16}, 0).a.x;
     F.k = H / ((281.8 - 385) * (281.8 - 385));
-    F.m = (292 - F.jl.y) / (0 - (F.jl.x - 265));
+    F.contourSlope = (292 - F.leftJunction.y) / (0 - (F.leftJunction.x - 265));
     BuildP();
     // The labels of steps 2 and 7 are black even while the text is hidden
     // (the pages, which leave black, then print nothing).
     SelectTextColour(BlackText);
     DrawProfile(true);
-    Line(DottedPen(Blue), Dev(385 - F.chord, 16), Dev(385 + F.chord, 16));
+    Line(DottedPen(Blue), Dev(385 - F.halfChord, 16), Dev(385 + F.halfChord, 16));
     ProfileCentreLines();
     Text14_105Page1();
 }
@@ -195,91 +199,98 @@ void Step1() {
     Path(LinkPen, {Dev(265, 292), Dev(265, 317), Dev(120, 317)});
     Path(LinkPen, {Dev(505, 292), Dev(505, 557), Dev(120, 557)});
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(120), Sy(120)), Dev({Oh.x, Oh.y - 120}), Dev({Oh.x, Oh.y - 120}));
-    DrawArc(CurveBox::AboutDevice(Dev(Of), Sx(R), Sy(R)), Dev(FJR()), Dev(FJL()));
-    Path(ThickPen(DarkBlue), {Dev(FJR()), Dev(240, 292), Dev(0, 292), Dev(FJL())});
+    DrawArc(CurveBox::AboutDevice(Dev(OPlan), Sx(120), Sy(120)), Dev({OPlan.x, OPlan.y - 120}),
+            Dev({OPlan.x, OPlan.y - 120}));
+    DrawArc(CurveBox::AboutDevice(Dev(OFront), Sx(R), Sy(R)), Dev(FrontRightJunction()), Dev(FrontLeftJunction()));
+    Path(ThickPen(DarkBlue), {Dev(FrontRightJunction()), Dev(240, 292), Dev(0, 292), Dev(FrontLeftJunction())});
     Line(CentreLine, Dev(120, 3.8), Dev(120, 572));
     Line(CentreLine, Dev(255, 437), Dev(-15, 437));
     Line(CentreLine, Dev(181.010, 56.8), Dev(58.990, 56.8));
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dots({Dev(0, 292), Dev(FJL())}, FloatScaled{3});
+    Dots({Dev(0, 292), Dev(FrontLeftJunction())}, FloatScaled{3});
     Text14_105Page2();
 }
 
 void Step2() {
     Select(ThinPen(White));
-    Dots({Dev(0, 292), Dev(FJL())}, FloatScaled{3});
+    Dots({Dev(0, 292), Dev(FrontLeftJunction())}, FloatScaled{3});
     Path(ThinPen(White), {Dev(265, 292), Dev(265, 317), Dev(120, 317)});
     Path(ThinPen(White), {Dev(505, 292), Dev(505, 557), Dev(120, 557)});
-    const double c = F.chord;
-    Path(LinkPen, {Dev(385 - c, 16), Dev(120 + c, 16), Dev(120 + c, 437)});
-    Path(LinkPen, {Dev(385 + c, 43.122), Dev(385 + c, 437 + c), Dev(120, 437 + c)});
-    Line(ThickPen(DarkBlue), Dev(120 + c, 16), Dev(120, 16));
+    const double halfChord = F.halfChord;
+    Path(LinkPen, {Dev(385 - halfChord, 16), Dev(120 + halfChord, 16), Dev(120 + halfChord, 437)});
+    Path(LinkPen, {Dev(385 + halfChord, 43.122), Dev(385 + halfChord, 437 + halfChord), Dev(120, 437 + halfChord)});
+    Line(ThickPen(DarkBlue), Dev(120 + halfChord, 16), Dev(120, 16));
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDevice(Dev(Of), Sx(R), Sy(R)), Dev(FJR()), Dev(FJL()));
-    Path(ThickPen(DarkBlue), {Dev(FJR()), Dev(240, 292), Dev(0, 292), Dev(FJL())});
+    DrawArc(CurveBox::AboutDevice(Dev(OFront), Sx(R), Sy(R)), Dev(FrontRightJunction()), Dev(FrontLeftJunction()));
+    Path(ThickPen(DarkBlue), {Dev(FrontRightJunction()), Dev(240, 292), Dev(0, 292), Dev(FrontLeftJunction())});
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(120), Sy(120)), Dev({Oh.x, Oh.y - 120}), Dev({Oh.x, Oh.y - 120}));
+    DrawArc(CurveBox::AboutDevice(Dev(OPlan), Sx(120), Sy(120)), Dev({OPlan.x, OPlan.y - 120}),
+            Dev({OPlan.x, OPlan.y - 120}));
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dots({Dev(385 + c, 16), Dev(120, 16), Dev(120, 437 + c)}, FloatScaled{3});
+    Dots({Dev(385 + halfChord, 16), Dev(120, 16), Dev(120, 437 + halfChord)}, FloatScaled{3});
     Labels(16, 0, 0,
-           {{Sx(385 + c), Sy(16), 6, -14, "1'''"}, {Sx(120), Sy(16), 5, 2, "1''"}, {Sx(120), Sy(437 + c), 5, 1, "1'"}});
+           {{Sx(385 + halfChord), Sy(16), 6, -14, "1'''"},
+            {Sx(120), Sy(16), 5, 2, "1''"},
+            {Sx(120), Sy(437 + halfChord), 5, 1, "1'"}});
     Text14_105Page3();
 }
 
 void Step3() {
-    const double c = F.chord;
-    WhiteRect(120, 8.8, 120 + c, 16);
+    const double halfChord = F.halfChord;
+    WhiteRect(120, 8.8, 120 + halfChord, 16);
     Line(ThickPen(DarkBlue), Dev(120, 8.8), Dev(120, 16));
-    Line(ThickPen(DarkBlue), Dev(120 + c, 16), Dev(120, 16));
+    Line(ThickPen(DarkBlue), Dev(120 + halfChord, 16), Dev(120, 16));
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(c), Sy(c)), Dev({120, 437 + c}), Dev({120, 437 - c}));
-    Line(ThickPen(DarkBlue), Dev(120, 437 - c), Dev(120, 437 + c));
-    Dots(ThinPen(Red), NoBrush, {Dev(120, 16), Dev(120, 437 + c)}, FloatScaled{2});
+    DrawArc(CurveBox::AboutDevice(Dev(OPlan), Sx(halfChord), Sy(halfChord)), Dev({120, 437 + halfChord}),
+            Dev({120, 437 - halfChord}));
+    Line(ThickPen(DarkBlue), Dev(120, 437 - halfChord), Dev(120, 437 + halfChord));
+    Dots(ThinPen(Red), NoBrush, {Dev(120, 16), Dev(120, 437 + halfChord)}, FloatScaled{2});
 }
 
 void Step4() {
-    const double c = F.chord;
-    Path(ThinPen(White), {Dev(385 - c, 16), Dev(120 + c, 16), Dev(120 + c, 437)});
-    Path(ThinPen(White), {Dev(385 + c, 43.122), Dev(385 + c, 437 + c), Dev(120, 437 + c)});
-    Path(LinkPen, {Dev(F.jl), Dev(F.jl.x, 437 - JoinR()), Dev(120, 437 - JoinR())});
+    const double halfChord = F.halfChord;
+    Path(ThinPen(White), {Dev(385 - halfChord, 16), Dev(120 + halfChord, 16), Dev(120 + halfChord, 437)});
+    Path(ThinPen(White),
+         {Dev(385 + halfChord, 43.122), Dev(385 + halfChord, 437 + halfChord), Dev(120, 437 + halfChord)});
+    Path(LinkPen, {Dev(F.leftJunction), Dev(F.leftJunction.x, 437 - JoiningRadius()), Dev(120, 437 - JoiningRadius())});
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(JoinR()), Sy(JoinR())), Dev({120, 437 - JoinR()}),
-            Dev({120, 437 + JoinR()}));
+    DrawArc(CurveBox::AboutDevice(Dev(OPlan), Sx(JoiningRadius()), Sy(JoiningRadius())),
+            Dev({120, 437 - JoiningRadius()}), Dev({120, 437 + JoiningRadius()}));
 }
 
 void Step5() {
-    const double c = F.chord;
-    F.x2 = IntersectLineCircle({120, 437}, JoinR(), {0, 437 + c}, 0).a.x;
-    WhiteRect(FJL().x, 437 + c, 120, 437 - c);
+    const double halfChord = F.halfChord;
+    F.x2 = IntersectLineCircle({120, 437}, JoiningRadius(), {0, 437 + halfChord}, 0).a.x;
+    WhiteRect(FrontLeftJunction().x, 437 + halfChord, 120, 437 - halfChord);
     Line(CentreLine, Dev(255, 437), Dev(-15, 437));
-    Line(ThickPen(DarkBlue), Dev(120, 437 + c), Dev(F.x2, 437 + c));
-    Line(ThickPen(DarkBlue), Dev(120, 437 - c), Dev(F.x2, 437 - c));
-    Line(ThickPen(DarkBlue), Dev(120, 437 - c), Dev(120, 437 + c));
-    Dots(ThinPen(Red), NoBrush, {Dev(120, 437 + c)}, FloatScaled{2});
+    Line(ThickPen(DarkBlue), Dev(120, 437 + halfChord), Dev(F.x2, 437 + halfChord));
+    Line(ThickPen(DarkBlue), Dev(120, 437 - halfChord), Dev(F.x2, 437 - halfChord));
+    Line(ThickPen(DarkBlue), Dev(120, 437 - halfChord), Dev(120, 437 + halfChord));
+    Dots(ThinPen(Red), NoBrush, {Dev(120, 437 + halfChord)}, FloatScaled{2});
 }
 
 void Step6() {
-    const double c = F.chord;
-    Line(ThickPen(DarkBlue), Dev(120, 437 + c), Dev(120, 437 - JoinR()));
-    Line(ThickPen(DarkBlue), Dev(120, 437 + c), Dev(120, 437 + JoinR()));
-    Dots(ThinPen(Red), NoBrush, {Dev(120, 437 + c)}, FloatScaled{2});
+    const double halfChord = F.halfChord;
+    Line(ThickPen(DarkBlue), Dev(120, 437 + halfChord), Dev(120, 437 - JoiningRadius()));
+    Line(ThickPen(DarkBlue), Dev(120, 437 + halfChord), Dev(120, 437 + JoiningRadius()));
+    Dots(ThinPen(Red), NoBrush, {Dev(120, 437 + halfChord)}, FloatScaled{2});
 }
 
 void Step7() {
-    const double c = F.chord;
-    Line(LinkPen, Dev(F.jl), Dev(F.x2, 43.122));
-    Line(LinkPen, Dev(F.x2, 437 - c), Dev(F.x2, 43.122));
+    const double halfChord = F.halfChord;
+    Line(LinkPen, Dev(F.leftJunction), Dev(F.x2, 43.122));
+    Line(LinkPen, Dev(F.x2, 437 - halfChord), Dev(F.x2, 43.122));
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDevice(Dev(Of), Sx((56.8 - 16) + 1), Sy((56.8 - 16) + 1)), Dev({120, 15}),
+    DrawArc(CurveBox::AboutDevice(Dev(OFront), Sx((56.8 - 16) + 1), Sy((56.8 - 16) + 1)), Dev({120, 15}),
             Dev({F.x2, 43.122}));
-    Dots(ThinPen(Red), NoBrush, {Dev(F.x2, 43.122), Dev(F.jr), Dev(F.x2 + 1, 437 + c), Dev(120, 16)}, FloatScaled{2});
+    Dots(ThinPen(Red), NoBrush, {Dev(F.x2, 43.122), Dev(F.rightJunction), Dev(F.x2 + 1, 437 + halfChord), Dev(120, 16)},
+         FloatScaled{2});
     Labels(16, 0, 0,
-           {{Sx(F.jr.x), Sy(F.jr.y), 7, -10, "2'''"},
+           {{Sx(F.rightJunction.x), Sy(F.rightJunction.y), 7, -10, "2'''"},
             {Sx(F.x2), Sy(43.122), -22, -10, "2''"},
-            {Sx(F.x2), Sy(437 + c), -14, -10, "2'"}});
+            {Sx(F.x2), Sy(437 + halfChord), -14, -10, "2'"}});
 }
 
 void Step8() {
@@ -289,32 +300,36 @@ void Step8() {
 
 // The horizontal view and the frontal sphere as stage 1 leaves them.
 void DrawStage1() {
-    const double c = F.chord;
+    const double halfChord = F.halfChord;
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(120), Sy(120)), Dev({Oh.x, Oh.y - 120}), Dev({Oh.x, Oh.y - 120}));
-    DrawArc(CurveBox::AboutDevice(Dev(Of), Sx(R), Sy(R)), Dev({120, 8.8}), Dev(FJL()));
+    DrawArc(CurveBox::AboutDevice(Dev(OPlan), Sx(120), Sy(120)), Dev({OPlan.x, OPlan.y - 120}),
+            Dev({OPlan.x, OPlan.y - 120}));
+    DrawArc(CurveBox::AboutDevice(Dev(OFront), Sx(R), Sy(R)), Dev({120, 8.8}), Dev(FrontLeftJunction()));
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDevice(Dev(Of), Sx(R), Sy(R)), Dev(FJR()), Dev({120 + c, 16}));
-    Path(ThickPen(DarkBlue), {Dev(FJR()), Dev(240, 292), Dev(0, 292), Dev(FJL())});
-    Line(ThickPen(DarkBlue), Dev(120 + c, 16), Dev(120, 16));
+    DrawArc(CurveBox::AboutDevice(Dev(OFront), Sx(R), Sy(R)), Dev(FrontRightJunction()), Dev({120 + halfChord, 16}));
+    Path(ThickPen(DarkBlue), {Dev(FrontRightJunction()), Dev(240, 292), Dev(0, 292), Dev(FrontLeftJunction())});
+    Line(ThickPen(DarkBlue), Dev(120 + halfChord, 16), Dev(120, 16));
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(c), Sy(c)), Dev({120, 437 + c}), Dev({120, 437 - c}));
-    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(JoinR()), Sy(JoinR())), Dev({120, 437 - JoinR()}), Dev({F.x2, 437 + c}));
+    DrawArc(CurveBox::AboutDevice(Dev(OPlan), Sx(halfChord), Sy(halfChord)), Dev({120, 437 + halfChord}),
+            Dev({120, 437 - halfChord}));
+    DrawArc(CurveBox::AboutDevice(Dev(OPlan), Sx(JoiningRadius()), Sy(JoiningRadius())),
+            Dev({120, 437 - JoiningRadius()}), Dev({F.x2, 437 + halfChord}));
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(JoinR()), Sy(JoinR())), Dev({F.x2, 437 - c}), Dev({120, 437 + JoinR()}));
-    DrawArc(CurveBox::AboutDevice(Dev(Of), Sx(41.8), Sy(41.8)), Dev({120, 15}), Dev({F.x2, 43.122}));
+    DrawArc(CurveBox::AboutDevice(Dev(OPlan), Sx(JoiningRadius()), Sy(JoiningRadius())), Dev({F.x2, 437 - halfChord}),
+            Dev({120, 437 + JoiningRadius()}));
+    DrawArc(CurveBox::AboutDevice(Dev(OFront), Sx(41.8), Sy(41.8)), Dev({120, 15}), Dev({F.x2, 43.122}));
     Path(ThickPen(DarkBlue), {Dev(F.x2, 43.122), Dev(120, 43.122), Dev(120, 8.8)});
-    WhiteRect(FJL().x, 437 + c, 120, 437 - c);
-    Line(ThickPen(DarkBlue), Dev(120, 437 - JoinR()), Dev(120, 437 + JoinR()));
-    Line(ThickPen(DarkBlue), Dev(120, 437 + c), Dev(F.x2, 437 + c));
-    Line(ThickPen(DarkBlue), Dev(120, 437 - c), Dev(F.x2, 437 - c));
+    WhiteRect(FrontLeftJunction().x, 437 + halfChord, 120, 437 - halfChord);
+    Line(ThickPen(DarkBlue), Dev(120, 437 - JoiningRadius()), Dev(120, 437 + JoiningRadius()));
+    Line(ThickPen(DarkBlue), Dev(120, 437 + halfChord), Dev(F.x2, 437 + halfChord));
+    Line(ThickPen(DarkBlue), Dev(120, 437 - halfChord), Dev(F.x2, 437 - halfChord));
 }
 
 void Step9() {
     ClearScreen();
     DrawProfile(true);
     DrawStage1();
-    Line(DottedPen(Blue), Dev(385 - F.chord, 16), Dev(385 + F.chord, 16));
+    Line(DottedPen(Blue), Dev(385 - F.halfChord, 16), Dev(385 + F.halfChord, 16));
     ProfileCentreLines();
     Line(CentreLine, Dev(120, 3.8), Dev(120, 572));
     Line(CentreLine, Dev(255, 437), Dev(-15, 437));
@@ -327,23 +342,23 @@ void Step9() {
 }
 
 // Points of the conical part at the heights of the square's corners.
-double X97L() { return 120 - ClampedRoot(Radius(97.6) * Radius(97.6) - S * S); }
-double X97R() { return 240 - X97L(); }
+double ConeLeftXAtK() { return 120 - ClampedRoot(Radius(97.6) * Radius(97.6) - S * S); }
+double ConeRightXAtK() { return 240 - ConeLeftXAtK(); }
 
 void Stage2Links(Pen pen) {
-    Path(pen, {Dev(385, 50.6), Dev(XL(50.6), 50.6), Dev(XL(50.6), 437)});
-    Line(pen, Dev(240 - XL(50.6), 50.6), Dev(240 - XL(50.6), 437));
-    Path(pen, {Dev(385, 144.6), Dev(XL(144.6), 144.6), Dev(XL(144.6), 437)});
-    Line(pen, Dev(240 - XL(144.6), 144.6), Dev(240 - XL(144.6), 437));
+    Path(pen, {Dev(385, 50.6), Dev(LeftContourX(50.6), 50.6), Dev(LeftContourX(50.6), 437)});
+    Line(pen, Dev(240 - LeftContourX(50.6), 50.6), Dev(240 - LeftContourX(50.6), 437));
+    Path(pen, {Dev(385, 144.6), Dev(LeftContourX(144.6), 144.6), Dev(LeftContourX(144.6), 437)});
+    Line(pen, Dev(240 - LeftContourX(144.6), 144.6), Dev(240 - LeftContourX(144.6), 437));
 }
 
 void Step10() {
     Stage2Links(LinkPen);
     Select(ColorBrush(Red));
     Dots(ThinPen(Red), NoBrush,
-         {Dev(385, 50.6), Dev(385, 144.6), Dev(XL(50.6), 50.6), Dev(XL(144.6), 144.6), Dev(240 - XL(50.6), 50.6),
-          Dev(240 - XL(144.6), 144.6), Dev(XL(50.6), 437), Dev(XL(144.6), 437), Dev(240 - XL(50.6), 437),
-          Dev(240 - XL(144.6), 437)},
+         {Dev(385, 50.6), Dev(385, 144.6), Dev(LeftContourX(50.6), 50.6), Dev(LeftContourX(144.6), 144.6),
+          Dev(240 - LeftContourX(50.6), 50.6), Dev(240 - LeftContourX(144.6), 144.6), Dev(LeftContourX(50.6), 437),
+          Dev(LeftContourX(144.6), 437), Dev(240 - LeftContourX(50.6), 437), Dev(240 - LeftContourX(144.6), 437)},
          FloatScaled{2});
 }
 
@@ -351,21 +366,23 @@ void Step11() {
     const double r = Radius(97.6);
     Path(LinkPen, {Dev(385 + r, 97.6), Dev(385 + r, 437 + r), Dev(120, 437 + r)});
     Select(ThickPen(Teal));
-    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(r), Sy(r)), Dev({Oh.x, Oh.y - r}), Dev({Oh.x, Oh.y - r}));
+    DrawArc(CurveBox::AboutDevice(Dev(OPlan), Sx(r), Sy(r)), Dev({OPlan.x, OPlan.y - r}), Dev({OPlan.x, OPlan.y - r}));
 }
 
 void Step12() {
-    Path(LinkPen, {Dev(338, 97.6), Dev(338, 390), Dev(X97L(), 390)});
+    Path(LinkPen, {Dev(338, 97.6), Dev(338, 390), Dev(ConeLeftXAtK(), 390)});
     Dots(ThinPen(Red), NoBrush,
-         {Dev(338, 97.6), Dev(432, 97.6), Dev(X97L(), 390), Dev(X97R(), 390), Dev(X97L(), 484), Dev(X97R(), 484)},
+         {Dev(338, 97.6), Dev(432, 97.6), Dev(ConeLeftXAtK(), 390), Dev(ConeRightXAtK(), 390), Dev(ConeLeftXAtK(), 484),
+          Dev(ConeRightXAtK(), 484)},
          FloatScaled{2});
 }
 
 void Step13() {
-    Line(LinkPen, Dev(X97L(), 390), Dev(X97L(), 97.6));
-    Line(LinkPen, Dev(X97R(), 390), Dev(X97R(), 97.6));
+    Line(LinkPen, Dev(ConeLeftXAtK(), 390), Dev(ConeLeftXAtK(), 97.6));
+    Line(LinkPen, Dev(ConeRightXAtK(), 390), Dev(ConeRightXAtK(), 97.6));
     Line(ThickPen(Teal), Dev(120 + Radius(97.6), 97.6), Dev(120 - Radius(97.6), 97.6));
-    Dots(ThinPen(Red), NoBrush, {Dev(X97L(), 390), Dev(X97R(), 390), Dev(X97L(), 97.6), Dev(X97R(), 97.6)},
+    Dots(ThinPen(Red), NoBrush,
+         {Dev(ConeLeftXAtK(), 390), Dev(ConeRightXAtK(), 390), Dev(ConeLeftXAtK(), 97.6), Dev(ConeRightXAtK(), 97.6)},
          FloatScaled{2});
 }
 
@@ -373,17 +390,18 @@ void Step14() {
     const double r = Radius(97.6);
     Stage2Links(ThinPen(White));
     Path(ThinPen(White), {Dev(385 + r, 97.6), Dev(385 + r, 437 + r), Dev(120, 437 + r)});
-    Path(ThinPen(White), {Dev(338, 97.6), Dev(338, 390), Dev(X97L(), 390)});
-    Line(ThinPen(White), Dev(X97L(), 390), Dev(X97L(), 97.6));
-    Line(ThinPen(White), Dev(X97R(), 390), Dev(X97R(), 97.6));
+    Path(ThinPen(White), {Dev(338, 97.6), Dev(338, 390), Dev(ConeLeftXAtK(), 390)});
+    Line(ThinPen(White), Dev(ConeLeftXAtK(), 390), Dev(ConeLeftXAtK(), 97.6));
+    Line(ThinPen(White), Dev(ConeRightXAtK(), 390), Dev(ConeRightXAtK(), 97.6));
     Line(ThickPen(White), Dev(120 + r, 97.6), Dev(120 - r, 97.6));
     Select(ThickPen(White));
-    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(r), Sy(r)), Dev({Oh.x, Oh.y - r}), Dev({Oh.x, Oh.y - r}));
+    DrawArc(CurveBox::AboutDevice(Dev(OPlan), Sx(r), Sy(r)), Dev({OPlan.x, OPlan.y - r}), Dev({OPlan.x, OPlan.y - r}));
     Dots(ThinPen(Red), NoBrush,
-         {Dev(X97L(), 390), Dev(X97R(), 390), Dev(X97L(), 97.6), Dev(X97R(), 97.6), Dev(338, 97.6), Dev(432, 97.6),
-          Dev(X97L(), 484), Dev(X97R(), 484), Dev(385, 50.6), Dev(385, 144.6), Dev(XL(50.6), 50.6),
-          Dev(XL(144.6), 144.6), Dev(240 - XL(50.6), 50.6), Dev(240 - XL(144.6), 144.6), Dev(XL(50.6), 437),
-          Dev(XL(144.6), 437), Dev(240 - XL(50.6), 437), Dev(240 - XL(144.6), 437)},
+         {Dev(ConeLeftXAtK(), 390), Dev(ConeRightXAtK(), 390), Dev(ConeLeftXAtK(), 97.6), Dev(ConeRightXAtK(), 97.6),
+          Dev(338, 97.6), Dev(432, 97.6), Dev(ConeLeftXAtK(), 484), Dev(ConeRightXAtK(), 484), Dev(385, 50.6),
+          Dev(385, 144.6), Dev(LeftContourX(50.6), 50.6), Dev(LeftContourX(144.6), 144.6),
+          Dev(240 - LeftContourX(50.6), 50.6), Dev(240 - LeftContourX(144.6), 144.6), Dev(LeftContourX(50.6), 437),
+          Dev(LeftContourX(144.6), 437), Dev(240 - LeftContourX(50.6), 437), Dev(240 - LeftContourX(144.6), 437)},
          FloatScaled{2});
 }
 
@@ -398,7 +416,7 @@ void ParallelCircles(Pen thick, double y) {
     Line(thick, Dev(385 - r, y), Dev(385 + r, y));
     Line(thick, Dev(120 - r, y), Dev(120 + r, y));
     Select(thick);
-    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(r), Sy(r)), Dev({Oh.x, Oh.y - r}), Dev({Oh.x, Oh.y - r}));
+    DrawArc(CurveBox::AboutDevice(Dev(OPlan), Sx(r), Sy(r)), Dev({OPlan.x, OPlan.y - r}), Dev({OPlan.x, OPlan.y - r}));
 }
 
 void ProfileMarks(double y) {
@@ -492,54 +510,56 @@ void DrawC2() {
 
 // The whole outline chain of the frontal view and the whole base circle of
 // the plan, in the pen in force: what the erases below draw again in white.
-void OutlineChain() { Path({Dev(FJR()), Dev(240, 292), Dev(0, 292), Dev(FJL())}); }
+void OutlineChain() { Path({Dev(FrontRightJunction()), Dev(240, 292), Dev(0, 292), Dev(FrontLeftJunction())}); }
 void BaseCircleArc() {
-    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(120), Sy(120)), Dev({Oh.x, Oh.y - 120}), Dev({Oh.x, Oh.y - 120}));
+    DrawArc(CurveBox::AboutDevice(Dev(OPlan), Sx(120), Sy(120)), Dev({OPlan.x, OPlan.y - 120}),
+            Dev({OPlan.x, OPlan.y - 120}));
 }
 
 void Step22() {
     BuildC1();
-    EraseWithin(XL(144.6) - 5, 50.6, XL(50.6) + 5, 144.6, OutlineChain);
+    EraseWithin(LeftContourX(144.6) - 5, 50.6, LeftContourX(50.6) + 5, 144.6, OutlineChain);
     DrawC1();
     Select(ColorBrush(Red));
     Dots(ThinPen(Red), NoBrush,
-         {Dev(XL(50.6), 50.6), Dev(LeftX(74.1), 74.1), Dev(X97L(), 97.6), Dev(LeftX(121.1), 121.1),
-          Dev(XL(144.6), 144.6), Dev(LeftX(121.1), 437 - CircleHalf()), Dev(LeftX(121.1), 437 + CircleHalf()),
-          Dev(LeftX(74.1), 437 - CircleHalf()), Dev(LeftX(74.1), 437 + CircleHalf()), Dev(XL(144.6), 437),
-          Dev(XL(50.6), 437), Dev(X97L(), 390), Dev(X97L(), 484)},
+         {Dev(LeftContourX(50.6), 50.6), Dev(LeftX(74.1), 74.1), Dev(ConeLeftXAtK(), 97.6), Dev(LeftX(121.1), 121.1),
+          Dev(LeftContourX(144.6), 144.6), Dev(LeftX(121.1), 437 - CircleHalf()), Dev(LeftX(121.1), 437 + CircleHalf()),
+          Dev(LeftX(74.1), 437 - CircleHalf()), Dev(LeftX(74.1), 437 + CircleHalf()), Dev(LeftContourX(144.6), 437),
+          Dev(LeftContourX(50.6), 437), Dev(ConeLeftXAtK(), 390), Dev(ConeLeftXAtK(), 484)},
          FloatScaled{2});
 }
 
 void Step23() {
     BuildC2();
-    EraseWithin(240 - XL(50.6) - 5, 50.6, 240 - XL(144.6) + 5, 144.6, OutlineChain);
+    EraseWithin(240 - LeftContourX(50.6) - 5, 50.6, 240 - LeftContourX(144.6) + 5, 144.6, OutlineChain);
     DrawC2();
     Select(ColorBrush(Red));
     Dots(ThinPen(Red), NoBrush,
-         {Dev(240 - XL(50.6), 50.6), Dev(RightX(74.1), 74.1), Dev(X97R(), 97.6), Dev(RightX(121.1), 121.1),
-          Dev(240 - XL(144.6), 144.6), Dev(240 - XL(50.6), 437), Dev(240 - XL(144.6), 437),
-          Dev(RightX(74.1), 437 - HalfS), Dev(RightX(74.1), 437 + HalfS), Dev(X97R(), 484), Dev(X97R(), 390),
-          Dev(RightX(121.1), 437 - HalfS), Dev(RightX(121.1), 437 + HalfS)},
+         {Dev(240 - LeftContourX(50.6), 50.6), Dev(RightX(74.1), 74.1), Dev(ConeRightXAtK(), 97.6),
+          Dev(RightX(121.1), 121.1), Dev(240 - LeftContourX(144.6), 144.6), Dev(240 - LeftContourX(50.6), 437),
+          Dev(240 - LeftContourX(144.6), 437), Dev(RightX(74.1), 437 - HalfS), Dev(RightX(74.1), 437 + HalfS),
+          Dev(ConeRightXAtK(), 484), Dev(ConeRightXAtK(), 390), Dev(RightX(121.1), 437 - HalfS),
+          Dev(RightX(121.1), 437 + HalfS)},
          FloatScaled{2});
 }
 
 void Step24() {
-    Line(LinkPen, Dev(385, 157.6), Dev(XL(157.6), 157.6));
-    Dots(ThinPen(Red), NoBrush, {Dev(385, 157.6), Dev(XL(157.6), 157.6)}, FloatScaled{2});
+    Line(LinkPen, Dev(385, 157.6), Dev(LeftContourX(157.6), 157.6));
+    Dots(ThinPen(Red), NoBrush, {Dev(385, 157.6), Dev(LeftContourX(157.6), 157.6)}, FloatScaled{2});
     Text14_105Page5();
 }
 
 void Step25() {
-    const double v = XL(157.6), foot = CutX(292), d = CutDepth(292);
-    EraseWithin(-5, 157.6, v + 5, 295, OutlineChain);
+    const double vertexX = LeftContourX(157.6), foot = CutX(292), d = CutDepth(292);
+    EraseWithin(-5, 157.6, vertexX + 5, 295, OutlineChain);
     EraseWithin(-5, 289, foot, 295, OutlineChain);
-    Line(ThickPen(DarkBlue), Dev(v, 157.6), Dev(foot, 292));
-    Line(LinkPen, Dev(v, 157.6), Dev(v, 437));
+    Line(ThickPen(DarkBlue), Dev(vertexX, 157.6), Dev(foot, 292));
+    Line(LinkPen, Dev(vertexX, 157.6), Dev(vertexX, 437));
     Line(LinkPen, Dev(foot, 292), Dev(foot, 437 - d));
     Line(LinkPen, Dev(240 - foot, 437 - d), Dev(240 - foot, 292));
     Dots(ThinPen(Red), NoBrush,
-         {Dev(foot, 292), Dev(v, 157.6), Dev(foot, 437 - d), Dev(foot, 437 + d), Dev(v, 437), Dev(240 - foot, 437 - d),
-          Dev(240 - foot, 437 + d), Dev(240 - foot, 292)},
+         {Dev(foot, 292), Dev(vertexX, 157.6), Dev(foot, 437 - d), Dev(foot, 437 + d), Dev(vertexX, 437),
+          Dev(240 - foot, 437 - d), Dev(240 - foot, 437 + d), Dev(240 - foot, 292)},
          FloatScaled{2});
 }
 
@@ -547,12 +567,12 @@ void Step25() {
 void BandAt(double y, double endX, double circle) {
     const double x = CutX(y), d = CutDepth(y);
     Line(LinkPen, Dev(endX, y), Dev(x, y));
-    Line(LinkPen, Dev(240 - XL(y), y), Dev(240 - XL(y), 437));
+    Line(LinkPen, Dev(240 - LeftContourX(y), y), Dev(240 - LeftContourX(y), 437));
     Line(LinkPen, Dev(x, y), Dev(x, 437 - d));
     Line(LinkPen, Dev(240 - x, 437 - d), Dev(240 - x, y));
     Select(ThickPen(Teal));
-    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(circle), Sy(circle)), Dev({Oh.x, Oh.y - circle}),
-            Dev({Oh.x, Oh.y - circle}));
+    DrawArc(CurveBox::AboutDevice(Dev(OPlan), Sx(circle), Sy(circle)), Dev({OPlan.x, OPlan.y - circle}),
+            Dev({OPlan.x, OPlan.y - circle}));
     Dots(ThinPen(Red), NoBrush,
          {Dev(x, y), Dev(x, 437 - d), Dev(x, 437 + d), Dev(240 - x, 437 - d), Dev(240 - x, 437 + d), Dev(240 - x, y)},
          FloatScaled{2});
@@ -565,7 +585,8 @@ void Step27() { BandAt(224.8, BandEnd(224.8), Radius(224.8) + 1); }
 void Step28() { BandAt(258.4, BandEnd(258.4), Radius(258.4)); }
 
 void Step29() {
-    for (double y : {191.2, 224.8, 258.4}) Line(ThickPen(DarkBlue), Dev(240 - CutX(y), y), Dev(240 - XL(y), y));
+    for (double y : {191.2, 224.8, 258.4})
+        Line(ThickPen(DarkBlue), Dev(240 - CutX(y), y), Dev(240 - LeftContourX(y), y));
     Dots(ThinPen(Red), NoBrush,
          {Dev(240 - CutX(191.2), 191.2), Dev(240 - CutX(224.8), 224.8), Dev(240 - CutX(258.4), 258.4),
           Dev(240 - CutX(292), 292)},
@@ -574,8 +595,8 @@ void Step29() {
 
 void Step30() {
     EraseWithin(240 - CutX(292), 289, 245, 295, OutlineChain);
-    EraseWithin(240 - XL(258.4) - 5, 258.4, 245, 295, OutlineChain);
-    EraseWithin(240 - XL(191.2) - 5, 191.2, 240 - XL(224.8) + 5, 224.8, OutlineChain);
+    EraseWithin(240 - LeftContourX(258.4) - 5, 258.4, 245, 295, OutlineChain);
+    EraseWithin(240 - LeftContourX(191.2) - 5, 191.2, 240 - LeftContourX(224.8) + 5, 224.8, OutlineChain);
 }
 
 void Step31() {
@@ -593,12 +614,12 @@ void LowerPlanRight() {
     Line(ThickPen(DarkBlue), Dev(at(292, -1)), Dev(at(258.4, -1)));
     Line(ThickPen(DarkBlue), Dev(at(292, 1)), Dev(at(258.4, 1)));
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(Radius(258.4)), Sy(Radius(258.4))), Dev(at(258.4, 1)),
+    DrawArc(CurveBox::AboutDevice(Dev(OPlan), Sx(Radius(258.4)), Sy(Radius(258.4))), Dev(at(258.4, 1)),
             Dev(at(258.4, -1)));
-    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(Radius(224.8) + 1), Sy(Radius(224.8) + 1)), Dev(at(224.8, 1)),
+    DrawArc(CurveBox::AboutDevice(Dev(OPlan), Sx(Radius(224.8) + 1), Sy(Radius(224.8) + 1)), Dev(at(224.8, 1)),
             Dev(at(224.8, -1)));
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(Radius(191.2) + 1), Sy(Radius(191.2) + 1)), Dev(at(191.2, 1)),
+    DrawArc(CurveBox::AboutDevice(Dev(OPlan), Sx(Radius(191.2) + 1), Sy(Radius(191.2) + 1)), Dev(at(191.2, 1)),
             Dev(at(191.2, -1)));
     Line(ThickPen(DarkBlue), Dev(at(191.2, 1)), Dev(at(224.8, 1)));
     Line(ThickPen(DarkBlue), Dev(at(191.2, -1)), Dev(at(224.8, -1)));
@@ -624,10 +645,10 @@ void Step33() {
     DrawPointPath(C3PlanAbove);
     DrawPointPath(C3PlanBelow);
     Dots(ThinPen(Red), NoBrush,
-         {Dev(foot, 437 - d), Dev(foot, 437 + d), Dev(XL(157.6), 437), Dev(CutX(191.2), 437 - CutDepth(191.2)),
-          Dev(CutX(191.2), 437 + CutDepth(191.2)), Dev(CutX(224.8), 437 - CutDepth(224.8)),
-          Dev(CutX(224.8), 437 + CutDepth(224.8)), Dev(CutX(258.4), 437 - CutDepth(258.4)),
-          Dev(CutX(258.4), 437 + CutDepth(258.4))},
+         {Dev(foot, 437 - d), Dev(foot, 437 + d), Dev(LeftContourX(157.6), 437),
+          Dev(CutX(191.2), 437 - CutDepth(191.2)), Dev(CutX(191.2), 437 + CutDepth(191.2)),
+          Dev(CutX(224.8), 437 - CutDepth(224.8)), Dev(CutX(224.8), 437 + CutDepth(224.8)),
+          Dev(CutX(258.4), 437 - CutDepth(258.4)), Dev(CutX(258.4), 437 + CutDepth(258.4))},
          FloatScaled{2});
 }
 
@@ -649,34 +670,39 @@ void Step34() {
     DrawProfile(false);
     const double foot = CutX(292), d = CutDepth(292);
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(120), Sy(120)), Dev({240 - foot, 437 - d}), Dev({foot, 437 - d}));
-    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(120), Sy(120)), Dev({foot, 437 + d}), Dev({240 - foot, 437 + d}));
+    DrawArc(CurveBox::AboutDevice(Dev(OPlan), Sx(120), Sy(120)), Dev({240 - foot, 437 - d}), Dev({foot, 437 - d}));
+    DrawArc(CurveBox::AboutDevice(Dev(OPlan), Sx(120), Sy(120)), Dev({foot, 437 + d}), Dev({240 - foot, 437 + d}));
     LowerPlanRight();
-    for (double y : {191.2, 224.8, 258.4}) Line(ThickPen(DarkBlue), Dev(240 - CutX(y), y), Dev(240 - XL(y), y));
+    for (double y : {191.2, 224.8, 258.4})
+        Line(ThickPen(DarkBlue), Dev(240 - CutX(y), y), Dev(240 - LeftContourX(y), y));
     Line(ThickPen(DarkBlue), Dev(240 - CutX(292), 292), Dev(240 - CutX(258.4), 258.4));
     Line(ThickPen(DarkBlue), Dev(240 - CutX(224.8), 224.8), Dev(240 - CutX(191.2), 191.2));
-    Line(ThickPen(DarkBlue), Dev(240 - XL(258.4), 258.4), Dev(240 - XL(224.8), 224.8));
-    Line(ThickPen(DarkBlue), Dev(240 - XL(191.2), 191.2), Dev(240 - XL(144.6), 144.6));
-    Path(ThickPen(DarkBlue), {Dev(240 - foot, 292), Dev(foot, 292), Dev(XL(157.6), 157.6), Dev(XL(144.6), 144.6)});
-    const double c = F.chord;
+    Line(ThickPen(DarkBlue), Dev(240 - LeftContourX(258.4), 258.4), Dev(240 - LeftContourX(224.8), 224.8));
+    Line(ThickPen(DarkBlue), Dev(240 - LeftContourX(191.2), 191.2), Dev(240 - LeftContourX(144.6), 144.6));
+    Path(ThickPen(DarkBlue),
+         {Dev(240 - foot, 292), Dev(foot, 292), Dev(LeftContourX(157.6), 157.6), Dev(LeftContourX(144.6), 144.6)});
+    const double halfChord = F.halfChord;
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDevice(Dev(Of), Sx(R), Sy(R)), Dev({120, 8.8}), Dev(FJL()));
-    DrawArc(CurveBox::AboutDevice(Dev(Of), Sx(R), Sy(R)), Dev(FJR()), Dev({120 + c, 16}));
-    Line(ThickPen(DarkBlue), Dev(FJR()), Dev(240 - XL(50.6), 50.6));
-    Line(ThickPen(DarkBlue), Dev(FJL()), Dev(XL(50.6), 50.6));
-    Line(ThickPen(DarkBlue), Dev(120 + c, 16), Dev(120, 16));
+    DrawArc(CurveBox::AboutDevice(Dev(OFront), Sx(R), Sy(R)), Dev({120, 8.8}), Dev(FrontLeftJunction()));
+    DrawArc(CurveBox::AboutDevice(Dev(OFront), Sx(R), Sy(R)), Dev(FrontRightJunction()), Dev({120 + halfChord, 16}));
+    Line(ThickPen(DarkBlue), Dev(FrontRightJunction()), Dev(240 - LeftContourX(50.6), 50.6));
+    Line(ThickPen(DarkBlue), Dev(FrontLeftJunction()), Dev(LeftContourX(50.6), 50.6));
+    Line(ThickPen(DarkBlue), Dev(120 + halfChord, 16), Dev(120, 16));
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDevice(Dev(Of), Sx(41.8), Sy(41.8)), Dev({120, 15}), Dev({F.x2, 43.122}));
+    DrawArc(CurveBox::AboutDevice(Dev(OFront), Sx(41.8), Sy(41.8)), Dev({120, 15}), Dev({F.x2, 43.122}));
     Path(ThickPen(DarkBlue), {Dev(F.x2, 43.122), Dev(120, 43.122), Dev(120, 8.8)});
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(c), Sy(c)), Dev({120, 437 + c}), Dev({120, 437 - c}));
-    Line(ThickPen(DarkBlue), Dev(120, 437 - JoinR()), Dev(120, 437 + JoinR()));
-    Line(ThickPen(DarkBlue), Dev(120, 437 + c), Dev(F.x2, 437 + c));
-    Line(ThickPen(DarkBlue), Dev(120, 437 - c), Dev(F.x2, 437 - c));
+    DrawArc(CurveBox::AboutDevice(Dev(OPlan), Sx(halfChord), Sy(halfChord)), Dev({120, 437 + halfChord}),
+            Dev({120, 437 - halfChord}));
+    Line(ThickPen(DarkBlue), Dev(120, 437 - JoiningRadius()), Dev(120, 437 + JoiningRadius()));
+    Line(ThickPen(DarkBlue), Dev(120, 437 + halfChord), Dev(F.x2, 437 + halfChord));
+    Line(ThickPen(DarkBlue), Dev(120, 437 - halfChord), Dev(F.x2, 437 - halfChord));
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(JoinR()), Sy(JoinR())), Dev({120, 437 - JoinR()}), Dev({F.x2, 437 - c}));
-    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(JoinR()), Sy(JoinR())), Dev({F.x2, 437 + c}), Dev({120, 437 + JoinR()}));
-    Line(DottedPen(Blue), Dev(385 - c, 16), Dev(385 + c, 16));
+    DrawArc(CurveBox::AboutDevice(Dev(OPlan), Sx(JoiningRadius()), Sy(JoiningRadius())),
+            Dev({120, 437 - JoiningRadius()}), Dev({F.x2, 437 - halfChord}));
+    DrawArc(CurveBox::AboutDevice(Dev(OPlan), Sx(JoiningRadius()), Sy(JoiningRadius())), Dev({F.x2, 437 + halfChord}),
+            Dev({120, 437 + JoiningRadius()}));
+    Line(DottedPen(Blue), Dev(385 - halfChord, 16), Dev(385 + halfChord, 16));
     Text14_105Page1();
     Text14_105Page2();
     Text14_105Page3();

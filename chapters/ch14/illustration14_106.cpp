@@ -29,11 +29,11 @@ enum {
 };
 // clang-format on
 
-double D;
-double Ka2;
-double Ka1;
-double Kb2;
-double Kb1;
+double D;       // d, the given length
+double FrontA;  // the slopes of a'', a', b'' and b'
+double PlanA;
+double FrontB;
+double PlanB;
 constexpr double AxisY = 210;
 
 
@@ -49,10 +49,10 @@ void Step0() {
     h.Set(B2e, tx[B2s] + 90 * m, ty[B2s] - 80 * m);
     h.Set(B1e, tx[A2e] - 5 * m, ty[B1s] - 40 * m);
     D = 30 * m;
-    Ka2 = h.Slope(A2s, A2e);
-    Ka1 = h.Slope(A1s, A1e);
-    Kb2 = h.Slope(B2s, B2e);
-    Kb1 = h.Slope(B1s, B1e);
+    FrontA = h.Slope(A2s, A2e);
+    PlanA = h.Slope(A1s, A1e);
+    FrontB = h.Slope(B2s, B2e);
+    PlanB = h.Slope(B1s, B1e);
     Select(ThickPen(DarkBlue));
     h.Line(A2s, A2e);
     h.Line(A1s, A1e);
@@ -65,11 +65,11 @@ void Step0() {
 }
 
 void Step1() {
-    h.Set(C2, IntersectLines({tx[A2s], ty[A2s]}, Ka2, {0, AxisY}, 0));
-    h.Set(C1, tx[C2], ty[A1e] + (tx[C2] - tx[A1e]) * Ka1);
-    const double c40 = std::cos(Radians(40)), s40 = std::sin(Radians(40));
-    h.Set(Q1, tx[C1] + D * c40, ty[C1] + D * s40);
-    h.Set(Q2, tx[C1] + (D + 25) * c40, ty[C1] + (D + 25) * s40);
+    h.Set(C2, IntersectLines({tx[A2s], ty[A2s]}, FrontA, {0, AxisY}, 0));
+    h.Set(C1, tx[C2], ty[A1e] + (tx[C2] - tx[A1e]) * PlanA);
+    const double cos40 = std::cos(Radians(40)), sin40 = std::sin(Radians(40));
+    h.Set(Q1, tx[C1] + D * cos40, ty[C1] + D * sin40);
+    h.Set(Q2, tx[C1] + (D + 25) * cos40, ty[C1] + (D + 25) * sin40);
     Select(ThickPen(DarkBlue));
     h.Line(A2e, C2);
     h.Line(A1e, C1);
@@ -89,15 +89,15 @@ void Step1() {
 void Step2() {
     h.Set(E1f, tx[C2] - D, AxisY);
     h.Set(E2f, tx[C2] + D, AxisY);
-    h.Set(F1f, PointAlong(h.Stored(E1f), Ka2, 130 * 2.3, SmallerX));
-    h.Set(F2f, PointAlong(h.Stored(E2f), Ka2, 160 * 2.3, SmallerX));
-    h.Set(Gf, PointAlong(h.Stored(C2), Ka2, 150 * 2.3, SmallerX));
-    const Crossings e1hAnd2h = IntersectLineCircle({tx[C1], ty[C1]}, D, {tx[C1], ty[C1]}, -1 / Ka1);
+    h.Set(F1f, PointAlong(h.Stored(E1f), FrontA, 130 * 2.3, SmallerX));
+    h.Set(F2f, PointAlong(h.Stored(E2f), FrontA, 160 * 2.3, SmallerX));
+    h.Set(Gf, PointAlong(h.Stored(C2), FrontA, 150 * 2.3, SmallerX));
+    const Crossings e1hAnd2h = IntersectLineCircle({tx[C1], ty[C1]}, D, {tx[C1], ty[C1]}, -1 / PlanA);
     h.Set(E1h, e1hAnd2h.a);
     h.Set(E2h, e1hAnd2h.b);
-    h.Set(F1h, PointAlong(h.Stored(E1h), Ka1, 170 * 2.3, SmallerX));
-    h.Set(F2h, PointAlong(h.Stored(E2h), Ka1, 130 * 2.3, SmallerX));
-    h.Set(Gh, PointAlong(h.Stored(C1), Ka1, 165 * 2.3, SmallerX));
+    h.Set(F1h, PointAlong(h.Stored(E1h), PlanA, 170 * 2.3, SmallerX));
+    h.Set(F2h, PointAlong(h.Stored(E2h), PlanA, 130 * 2.3, SmallerX));
+    h.Set(Gh, PointAlong(h.Stored(C1), PlanA, 165 * 2.3, SmallerX));
     Select(ThickPen(Teal));
     h.Line(E1f, F1f);
     h.Line(E2f, F2f);
@@ -114,10 +114,10 @@ void Step2() {
 }
 
 void Step3() {
-    const Pt pointK1 = IntersectLines({tx[B2s], ty[B2s]}, Kb2, {0, AxisY}, 0);
+    const Pt pointK1 = IntersectLines({tx[B2s], ty[B2s]}, FrontB, {0, AxisY}, 0);
     tx[K1] = pointK1.x;
     tz[K1] = pointK1.y;
-    PointAtX(h, K1, B1s, Kb1, tx[K1]);
+    PointAtX(h, K1, B1s, PlanB, tx[K1]);
     Select(ThickPen(DarkBlue));
     Line(h.At(B2s), v.At(K1));
     Line(h.At(B1s), h.At(K1));
@@ -134,7 +134,7 @@ void Step3() {
 void Step4() {
     tx[K2] = 0.9 * tx[B2e] + 0.1 * tx[B2s];
     tz[K2] = 0.9 * ty[B2e] + 0.1 * ty[B2s];
-    PointAtX(h, K2, B1s, Kb1, tx[K2]);
+    PointAtX(h, K2, B1s, PlanB, tx[K2]);
     Line(LinkPen, v.At(K2), h.At(K2));
     Select(ThinPen(DarkBlue));
     v.Dots({K2}, FloatScaled{3});
@@ -144,11 +144,11 @@ void Step4() {
 }
 
 void Step5() {
-    const Pt pointK3 = IntersectLines({tx[K2], tz[K2]}, Ka2, {0, AxisY}, 0);
+    const Pt pointK3 = IntersectLines({tx[K2], tz[K2]}, FrontA, {0, AxisY}, 0);
     tx[K3] = pointK3.x;
     tz[K3] = pointK3.y;
-    PointAtX(h, K3, K2, Ka1, tx[K3]);
-    h.Set(Kend, tx[K3] + 10, ty[K2] + (tx[K3] + 10 - tx[K2]) * Ka1);
+    PointAtX(h, K3, K2, PlanA, tx[K3]);
+    h.Set(Kend, tx[K3] + 10, ty[K2] + (tx[K3] + 10 - tx[K2]) * PlanA);
     Select(ThickPen(Teal));
     v.Line(K2, K3);
     Line(h.At(K2), h.At(Kend));
@@ -181,8 +181,8 @@ void Step7() {
 
 void Step8() {
     for (const auto& [from, into] : {std::pair{P4, P6}, std::pair{P5, P7}}) {
-        h.Meet(into, from, Ka1, K1, Kb1);
-        tz[into] = ty[B2s] + (tx[into] - tx[B2s]) * Kb2;
+        h.Meet(into, from, PlanA, K1, PlanB);
+        tz[into] = ty[B2s] + (tx[into] - tx[B2s]) * FrontB;
     }
     Select(ThickPen(Teal));
     h.Line(P4, P6);
@@ -204,9 +204,9 @@ void Step9() {
 
 void Step10() {
     for (const auto& [from, into] : {std::pair{P6, P9}, std::pair{P7, P10}}) {
-        const Pt meet2 = IntersectLines({tx[from], tz[from]}, 0, {tx[A2s], ty[A2s]}, Ka2);
-        tx[into] = meet2.x;
-        tz[into] = meet2.y;
+        const Pt onAFront = IntersectLines({tx[from], tz[from]}, 0, {tx[A2s], ty[A2s]}, FrontA);
+        tx[into] = onAFront.x;
+        tz[into] = onAFront.y;
     }
     Select(ThickPen(Red));
     v.Line(P6, P9);
@@ -216,7 +216,7 @@ void Step10() {
 }
 
 void Step11() {
-    for (int i : {P9, P10}) ty[i] = ty[A1e] + (tx[i] - tx[A1e]) * Ka1;
+    for (int i : {P9, P10}) ty[i] = ty[A1e] + (tx[i] - tx[A1e]) * PlanA;
     Select(LinkPen);
     Line(v.At(P9), h.At(P9));
     Line(v.At(P10), h.At(P10));

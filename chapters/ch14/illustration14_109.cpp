@@ -23,11 +23,11 @@ enum { S1, S2, I, O };
 enum { C = 10, E1, E2, S4, N1, N2, K, O4, J, T, T2, W, W2, G1, G2, G1e, G2e, Q1, Q2, Q1e, Q2e };
 
 double L;
-double Height;  // of O above П1
-double Rho;     // the sphere
-double K1;      // S1'S2'
-double K3;      // i2 on П4
-double K4;      // the common generator on П4
+double Height;             // of O above П1
+double Rho;                // the sphere
+double PlanSlopeS1S2;      // S1'S2'
+double NewSlopeI2;         // i2 on П4
+double NewSlopeGenerator;  // the common generator on П4
 constexpr double AxisY = 170;
 
 
@@ -68,13 +68,13 @@ void Step0() {
 }
 
 void Step1() {
-    K1 = h.Slope(S1, S2);
-    h.Set(C, PointAlong(h.Stored(S2), K1, 40, LargerX));
-    const Crossings pointsE1And2 = IntersectLineCircle({tx[C], ty[C]}, 150, {tx[C], ty[C]}, -1 / K1);
+    PlanSlopeS1S2 = h.Slope(S1, S2);
+    h.Set(C, PointAlong(h.Stored(S2), PlanSlopeS1S2, 40, LargerX));
+    const Crossings pointsE1And2 = IntersectLineCircle({tx[C], ty[C]}, 150, {tx[C], ty[C]}, -1 / PlanSlopeS1S2);
     h.Set(E1, pointsE1And2.a);
     h.Set(E2, pointsE1And2.b);
-    h.Set(S4, PointAlong(h.Stored(C), K1, 2 * L, LargerX));
-    const Crossings pointsN1And2 = IntersectLineCircle({tx[C], ty[C]}, L, {tx[C], ty[C]}, -1 / K1);
+    h.Set(S4, PointAlong(h.Stored(C), PlanSlopeS1S2, 2 * L, LargerX));
+    const Crossings pointsN1And2 = IntersectLineCircle({tx[C], ty[C]}, L, {tx[C], ty[C]}, -1 / PlanSlopeS1S2);
     h.Set(N1, pointsN1And2.a);
     h.Set(N2, pointsN1And2.b);
     Select(ThinPen(Black));
@@ -98,10 +98,10 @@ void Step2() {
     h.Set(O, 0.25 * tx[S2] + 0.75 * tx[I], 0.25 * ty[S2] + 0.75 * ty[I]);
     tz[O] = 0.25 * tz[S2] + 0.75 * tz[I];
     Height = AxisY - tz[O];
-    h.Meet(K, O, K1, C, -1 / K1);
-    h.Set(O4, PointAlong(h.Stored(K), K1, Height, LargerX));
-    K3 = h.Slope(O4, S4);
-    h.Set(J, PointAlong(h.Stored(S4), K3, 190, SmallerX));
+    h.Meet(K, O, PlanSlopeS1S2, C, -1 / PlanSlopeS1S2);
+    h.Set(O4, PointAlong(h.Stored(K), PlanSlopeS1S2, Height, LargerX));
+    NewSlopeI2 = h.Slope(O4, S4);
+    h.Set(J, PointAlong(h.Stored(S4), NewSlopeI2, 190, SmallerX));
     Path(LinkPen, {Dev(tx[O], AxisY), h.At(O), h.At(K)});
     Select(ThickPen(Green));
     Line(Dev(tx[O], AxisY), v.At(O));
@@ -118,11 +118,12 @@ void Step2() {
 }
 
 void Step3() {
-    K4 = h.Slope(S4, N1);
-    h.Meet(T, O4, -1 / K4, S4, K4);
+    NewSlopeGenerator = h.Slope(S4, N1);
+    h.Meet(T, O4, -1 / NewSlopeGenerator, S4, NewSlopeGenerator);
     Rho = std::hypot(tx[O4] - tx[T], ty[O4] - ty[T]);
     h.Set(T2, 1.4 * tx[T] - 0.4 * tx[O4], 1.4 * ty[T] - 0.4 * ty[O4]);
-    RightAngleSign(CornersOnRoots(h.At(T), K4, -1 / K4, 11, {SmallerX, LargerX, LargerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(T), NewSlopeGenerator, -1 / NewSlopeGenerator, 11, {SmallerX, LargerX, LargerX}),
+                   Sy(2));
     h.Line(ThinPen(Red), O4, T2);
     Select(ThickPen(Red));
     h.Circle(O4, Rho);

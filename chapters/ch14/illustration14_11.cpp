@@ -150,14 +150,14 @@ void ToAuxiliary(int foot, int into, Pt p, double d) {
     h.Set(foot, Meet(p, -1 / PlanSlopeA, h.At(OneNew), PlanSlopeA));
     h.Set(into, PointAlong(h.At(foot), -1 / PlanSlopeA, d, LargerX));
 }
-// A plane's name with its primes and bar, led from the point c.
-void NameOfPlaneWithLeader(Pt c, double leadDy, double nameDy, const char* letter) {
-    Path(ThinPen(Black), {c, MovedBy(c, 80, leadDy), MovedBy(c, 105, leadDy)});
-    LabelBar(c, 85, 105, nameDy);
+// A plane's name with its primes and bar, with a leader from leaderStart.
+void NameOfPlaneWithLeader(Pt leaderStart, double leadDy, double nameDy, const char* letter) {
+    Path(ThinPen(Black), {leaderStart, MovedBy(leaderStart, 80, leadDy), MovedBy(leaderStart, 105, leadDy)});
+    LabelBar(leaderStart, 85, 105, nameDy);
     SelectFont(0, Trunc(20 * ScaleY), 1, 0);
-    Label(c.x, c.y, 85, nameDy, letter);
+    Label(leaderStart.x, leaderStart.y, 85, nameDy, letter);
     ReleaseFont();
-    Labels(FloatScaled{20}, 0, {LabelNear(c, 97, nameDy, "''")});
+    Labels(FloatScaled{20}, 0, {LabelNear(leaderStart, 97, nameDy, "''")});
 }
 
 void Step0() {

@@ -68,9 +68,9 @@ void Step0() {
     const Crossings common = IntersectCircles({tx[S], ty[S]}, R, {tx[O], ty[O]}, Rs);
     h.Set(A, common.a);
     h.Set(B, common.b);
-    const double c30 = std::cos(Radians(30)), s30 = std::sin(Radians(30));
-    h.Set(LeaderTip, tx[O] + Rs * c30, tz[O] - Rs * s30);
-    h.Set(LeaderElbow, tx[O] + (Rs + 30) * c30, tz[O] - (Rs + 30) * s30);
+    const double cos30 = std::cos(Radians(30)), sin30 = std::sin(Radians(30));
+    h.Set(LeaderTip, tx[O] + Rs * cos30, tz[O] - Rs * sin30);
+    h.Set(LeaderElbow, tx[O] + (Rs + 30) * cos30, tz[O] - (Rs + 30) * sin30);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     Path({h.At(LeaderTip), h.At(LeaderElbow), {Sx(tx[LeaderElbow] + 20), h.Y(LeaderElbow)}});
@@ -153,12 +153,12 @@ void Step2() {
 }
 
 void Step3() {
-    const double c30 = std::cos(Radians(30)), s30 = std::sin(Radians(30));
-    h.Set(SigmaPlanRight, tx[S] + RhoS * c30, ty[S] - RhoS * s30);
-    h.Set(SigmaPlanLeft, tx[S] - RhoS * c30, ty[S] - RhoS * s30);
-    tx[SigmaFrontRight] = tx[S] + RhoS * c30;
-    tz[SigmaFrontRight] = tz[C] + RhoS * s30;
-    tx[SigmaFrontLeft] = tx[S] - RhoS * c30;
+    const double cos30 = std::cos(Radians(30)), sin30 = std::sin(Radians(30));
+    h.Set(SigmaPlanRight, tx[S] + RhoS * cos30, ty[S] - RhoS * sin30);
+    h.Set(SigmaPlanLeft, tx[S] - RhoS * cos30, ty[S] - RhoS * sin30);
+    tx[SigmaFrontRight] = tx[S] + RhoS * cos30;
+    tz[SigmaFrontRight] = tz[C] + RhoS * sin30;
+    tx[SigmaFrontLeft] = tx[S] - RhoS * cos30;
     tz[SigmaFrontLeft] = tz[SigmaFrontRight];
     Select(ThickPen(Purple));
     DrawArc(CurveBox::AboutDevice(Dev(h.Stored(S)), Sx(RhoS), Sy(RhoS)), Dev(h.Stored(SigmaPlanLeft)),

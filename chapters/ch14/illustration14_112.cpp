@@ -191,12 +191,12 @@ void Step3() {
     tx[M] = common.b.x;
     tz[M] = common.b.y;
     const double armSlope = v.Slope(V30, M);
-    const Crossings onCircle = IntersectLineCircle({tx[V30], tz[V30]}, 42, {tx[V30], tz[V30]}, armSlope);
-    tx[V31] = onCircle.a.x;
-    tz[V31] = onCircle.a.y;
-    const Crossings onCircle2 = IntersectLineCircle({tx[V30], tz[V30]}, 25, {tx[V30], tz[V30]}, armSlope);
-    tx[V32] = onCircle2.a.x;
-    tz[V32] = onCircle2.a.y;
+    const Crossings armEnds = IntersectLineCircle({tx[V30], tz[V30]}, 42, {tx[V30], tz[V30]}, armSlope);
+    tx[V31] = armEnds.a.x;
+    tz[V31] = armEnds.a.y;
+    const Crossings arcEnds = IntersectLineCircle({tx[V30], tz[V30]}, 25, {tx[V30], tz[V30]}, armSlope);
+    tx[V32] = arcEnds.a.x;
+    tz[V32] = arcEnds.a.y;
     v.Line(CentreLine, O1, V30);
     Select(ThinPen(Black));
     DrawArc(CurveBox::AboutDevice(Dev(v.Stored(V30)), Sx(25), Sy(25)), Dev({tx[V30] - 25, tz[V30]}),

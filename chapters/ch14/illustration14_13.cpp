@@ -119,11 +119,11 @@ const char Page4Tangency[] = "=>  1'  =>";
 const Drawing h(DesignUnits);          // horizontal and new views
 const Drawing f(DesignUnits, tx, tz);  // frontal view
 
-void CentreLinesAbout(Pt c) {
+void CentreLinesAbout(Pt centre) {
     Select(DashDotPen(Black));
     const double e = SphereRadius + 15;
-    Line(Dev(c.x, c.y - e), Dev(c.x, c.y + e));
-    Line(Dev(c.x - e, c.y), Dev(c.x + e, c.y));
+    Line(Dev(centre.x, centre.y - e), Dev(centre.x, centre.y + e));
+    Line(Dev(centre.x - e, centre.y), Dev(centre.x + e, centre.y));
 }
 Pt Lowest() { return {tx[O], tz[O] + SphereRadius}; }
 Pt Rightmost() { return {tx[O] + SphereRadius, tz[O]}; }

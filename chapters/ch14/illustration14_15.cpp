@@ -137,8 +137,8 @@ const Drawing f(DesignUnits, tx, tz);  // frontal view
 
 Pt FootX1(Pt p) { return ::Meet(p, -1 / SlopeM, h.Stored(X1Start), SlopeM); }
 Pt Plus(Pt p, double dx, double dy) { return {p.x + dx, p.y + dy}; }
-void TickStroke(Pt c, double dx1, double dy1, double dx2, double dy2) {
-    Line(Dev(Plus(c, dx1, dy1)), Dev(Plus(c, dx2, dy2)));
+void TickStroke(Pt base, double dx1, double dy1, double dx2, double dy2) {
+    Line(Dev(Plus(base, dx1, dy1)), Dev(Plus(base, dx2, dy2)));
 }
 void PlaneLetter(Pt design, double dx, double dy, const char* letter, double primeDx, double primeDy) {
     SelectFont(0, Trunc(22 * ScaleY), 1, 0);

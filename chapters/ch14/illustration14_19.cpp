@@ -73,12 +73,12 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.19", Page2);
 
-// The given points: (a, b, c) in drawing units from the origin.
-void GivenPoint(int i, double a, double b, double c) {
+// The given points: (x, y, z) in drawing units from the origin.
+void GivenPoint(int i, double x, double y, double z) {
     const double u = Unit;
-    tx[i] = OriginX + a * u;
-    tz[i] = OriginY - c * u;
-    ty[i] = (OriginY - b * u) + 120;
+    tx[i] = OriginX + x * u;
+    tz[i] = OriginY - z * u;
+    ty[i] = (OriginY - y * u) + 120;
 }
 
 void StoreQuad(int at, const Drawing& v, std::initializer_list<int> points) {

@@ -345,8 +345,8 @@ void Step12() {
 
 // The point at distance d from entry p of the horizontal view along k.
 void PlanPointAlong(int into, int p, double d, double k, bool a) {
-    const Crossings onCircle = IntersectLineCircle({tx[p], ty[p]}, d, {tx[p], ty[p]}, k);
-    h.Set(into, a ? onCircle.a : onCircle.b);
+    const Crossings bothWays = IntersectLineCircle({tx[p], ty[p]}, d, {tx[p], ty[p]}, k);
+    h.Set(into, a ? bothWays.a : bothWays.b);
 }
 
 void Step13() {

@@ -107,15 +107,15 @@ void Step0() {
 void Step1() {
     RadiusExtra = 30;
     Radius = tx[B] - tx[A] + RadiusExtra;
-    const double a120 = Radians(120), a105 = Radians(105);
-    tx[ArcStart] = tx[A] + Radius * std::cos(a120);
-    tz[ArcStart] = tz[A] + Radius * std::sin(a120);
+    const double arcStartAngle = Radians(120), radiusAngle = Radians(105);
+    tx[ArcStart] = tx[A] + Radius * std::cos(arcStartAngle);
+    tz[ArcStart] = tz[A] + Radius * std::sin(arcStartAngle);
     tx[ArcEnd] = tx[ArcStart];
     tz[ArcEnd] = 2 * tz[A] - tz[ArcStart];
-    tx[RArrowTip] = tx[A] + Radius * std::cos(a105);
-    tz[RArrowTip] = tz[A] + Radius * std::sin(a105);
-    tx[RLeaderBend] = tx[A] + (Radius + 35) * std::cos(a105);
-    tz[RLeaderBend] = tz[A] + (Radius + 35) * std::sin(a105);
+    tx[RArrowTip] = tx[A] + Radius * std::cos(radiusAngle);
+    tz[RArrowTip] = tz[A] + Radius * std::sin(radiusAngle);
+    tx[RLeaderBend] = tx[A] + (Radius + 35) * std::cos(radiusAngle);
+    tz[RLeaderBend] = tz[A] + (Radius + 35) * std::sin(radiusAngle);
     LeaderSlope = (tz[RArrowTip] - tz[A]) / (tx[RArrowTip] - tx[A]);
     Select(ThickPen(Red));
     DrawArc(CurveBox::AboutDevice(Dev(f.Stored(A)), Sx(Radius), Sy(Radius)), Dev(f.Stored(ArcStart)),

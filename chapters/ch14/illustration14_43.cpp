@@ -146,10 +146,11 @@ void Step2() {
     Radius = 38 * Unit;
     FrontF = F.Slope(FStart, FEnd);
     tx[FTrace] = tx[FStart] + (OriginY - tz[FStart]) / FrontF;
-    const double a50 = Radians(50);
-    H.Set(RadiusTip, tx[FTrace] + Radius * std::cos(a50), ty[FStart] + Radius * std::sin(a50));
-    H.Set(RadiusElbow, tx[FTrace] + (Radius + 40) * std::cos(a50), ty[FStart] + (Radius + 40) * std::sin(a50));
-    RadiusSlope = std::tan(a50);
+    const double radiusAngle = Radians(50);
+    H.Set(RadiusTip, tx[FTrace] + Radius * std::cos(radiusAngle), ty[FStart] + Radius * std::sin(radiusAngle));
+    H.Set(RadiusElbow, tx[FTrace] + (Radius + 40) * std::cos(radiusAngle),
+          ty[FStart] + (Radius + 40) * std::sin(radiusAngle));
+    RadiusSlope = std::tan(radiusAngle);
     const double r = Radius;
     Select(ThickPen(DarkBlue));
     Line(F.At(FEnd), Dev(tx[FTrace], OriginY));
@@ -170,14 +171,14 @@ void Step2() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {F.At(FStart)}, FloatScaled{2});
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    const Pt p21 = H.At(RadiusElbow);
-    Path({Dev(trace), p21, {p21.x + Sx(50), p21.y}});
+    const Pt elbow = H.At(RadiusElbow);
+    Path({Dev(trace), elbow, {elbow.x + Sx(50), elbow.y}});
     DrawArrowHead(H.X(RadiusTip), H.Y(RadiusTip), RadiusSlope, 12 * Sy(), 0, 2);
     Labels(20, 0, 0,
            {{Sx(tx[FStart] + r), F.Y(FStart), 45, 12, "Ф''"},
             {Sx(tx[FStart] + r), Sy(ty[FStart] + r), 40, 3, "Ф'"},
-            {p21.x, p21.y, 30, -22, "20"}});
-    Labels(20, 0, 3, {{p21.x, p21.y, 5, -22, "R ="}});
+            {elbow.x, elbow.y, 30, -22, "20"}});
+    Labels(20, 0, 3, {{elbow.x, elbow.y, 5, -22, "R ="}});
 }
 
 void Step3() {

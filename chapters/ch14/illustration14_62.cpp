@@ -183,14 +183,14 @@ void Step9() {
     Select(DotPen);
     for (int p : {C5, A5, B5}) Dot(Dev(tx[p], X2Y));
     view.Dots({C5, A5, B5});
-    const Pt c = Dev(tx[C5], X2Y), a = Dev(tx[A5], X2Y), b = Dev(tx[B5], X2Y);  // on X2
-    LabelBar(c, 10, 28, 5);
-    LabelBar(a, 10, 27, 5);
-    LabelBar(b, -22, -5, 5);
+    const Pt cOnX2 = Dev(tx[C5], X2Y), aOnX2 = Dev(tx[A5], X2Y), bOnX2 = Dev(tx[B5], X2Y);
+    LabelBar(cOnX2, 10, 28, 5);
+    LabelBar(aOnX2, 10, 27, 5);
+    LabelBar(bOnX2, -22, -5, 5);
     LabelBar(view.At(C5), -28, -8, -12);
     LabelBar(view.At(A5), 12, 31, -3);
     LabelBar(view.At(B5), 0, 20, 7);
-    Labels(20, 3, {{c.x, c.y, 10, 5, "C'"}, {a.x, a.y, 10, 5, "A'"}, {b.x, b.y, -22, 5, "B'"}});
+    Labels(20, 3, {{cOnX2.x, cOnX2.y, 10, 5, "C'"}, {aOnX2.x, aOnX2.y, 10, 5, "A'"}, {bOnX2.x, bOnX2.y, -22, 5, "B'"}});
     view.Labels(20, 0, 3, {{C5, -28, -12, "C''"}, {A5, 12, -3, "A''"}, {B5, 0, 7, "B''"}});
 }
 

@@ -192,9 +192,9 @@ void Step7() {
 
 // The circle where Γ cuts Φ, in true size about Ō''.
 void Step8() {
-    const Crossings cut60And18 = IntersectLineCircle({tx[O], ty[O]}, SphereRadius, {tx[A3], ty[A3]}, PlanA3A5);
-    view.Set(Cut18, cut60And18.b);
-    view.Set(Cut60, cut60And18.a);
+    const Crossings diameterEnds = IntersectLineCircle({tx[O], ty[O]}, SphereRadius, {tx[A3], ty[A3]}, PlanA3A5);
+    view.Set(Cut18, diameterEnds.b);
+    view.Set(Cut60, diameterEnds.a);
     view.Meet(Foot19, Cut18, -1 / PlanA3A5, Axis1, PlanA3A5);
     Lerp(view, AExt, A5, Cut18, 1.1);
     CutRadius = SegmentLength(tx[Axis1], ty[Axis1], tx[Foot19], ty[Foot19]);
@@ -238,10 +238,9 @@ void Step9() {
 
 // C and C1 where the new image of a meets the circle.
 void Step10() {
-    const Crossings onCircle = IntersectLineCircle({tx[Axis1], ty[Axis1]}, CutRadius, {tx[New4], ty[New4]},
-                                                   view.Slope(New4, New11));
-    view.Set(NewC1, onCircle.a);
-    view.Set(NewC, onCircle.b);
+    const Crossings newCAndC1 = IntersectLineCircle({tx[Axis1], ty[Axis1]}, CutRadius, {tx[New4], ty[New4]}, view.Slope(New4, New11));
+    view.Set(NewC1, newCAndC1.a);
+    view.Set(NewC, newCAndC1.b);
     Lerp(view, NewAEnd, New4, NewC, 1.1);
     const Pt newC = view.Stored(NewC), c1 = view.Stored(NewC1);
     Path(SignPen, {view.At(NewC), Dev(newC.x + 30, newC.y + 50), Dev(newC.x + 55, newC.y + 50)});

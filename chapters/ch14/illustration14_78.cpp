@@ -237,14 +237,14 @@ void Step13() {
 
 // The frontal f of Σ through C; its point 2 on h.
 void Step14() {
-    const double x46 = tx[C] - 160;
+    const double fStartX = tx[C] - 160;
     PlanH = view.Slope(A, One);
     tx[Two] = Meet(view.Stored(A), PlanH, view.Stored(C), 0).x;
     ty[Two] = ty[C];
     tz[Two] = tz[A];
-    Line(OliveFrontalPen, Dev(x46, ty[C]), Dev(tx[C] + 70, ty[C]));
+    Line(OliveFrontalPen, Dev(fStartX, ty[C]), Dev(tx[C] + 70, ty[C]));
     view.Dots(DotPen, NoBrush, {C, Two});
-    Labels(20, 3, {{Sx(x46), Sy(ty[C]), -20, -12, "f '"}});
+    Labels(20, 3, {{Sx(fStartX), Sy(ty[C]), -20, -12, "f '"}});
     view.Labels(16, 0, 0, {{Two, 2, -20, "2'"}});
 }
 
@@ -304,10 +304,10 @@ void Step18() {
 void Step19() {
     view.Set(Leg33, PointAlong(view.Stored(M), PlanH, tz[M] - tz[B], SmallerX));
     RightAngleSign(CornersAlongSlopes(view.At(M), -1 / PlanH, PlanH, -1, -1, 6), 0);
-    const double z95 = 0.6 * tz[M] + 0.4 * tz[B];
+    const double heightTickZ = 0.6 * tz[M] + 0.4 * tz[B];
     Lerp(view, Tick96, M, Leg33, 0.5);
     Select(SignPen);
-    Line(Dev(tx[B] - 4, z95 + 2), Dev(tx[B] + 5, z95 - 2));
+    Line(Dev(tx[B] - 4, heightTickZ + 2), Dev(tx[B] + 5, heightTickZ - 2));
     Tick(view.At(Tick96), -5, -2, 5, 2);
     const Pt corner = Dev(tx[B], tz[M]);
     Line(LinkPen, front.At(M), corner);

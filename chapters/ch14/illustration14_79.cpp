@@ -497,12 +497,13 @@ void Step23() {
 void Step24() {
     HeightHypotenuse = (ty[O] - ty[ONLegEnd]) / (tx[O] - tx[ONLegEnd]);
     plan.Set(HeightEnd, PointAlong({tx[O], ty[O]}, HeightHypotenuse, Height, LargerX));
-    const Pt c = Dev(0.4 * tx[O] + 0.6 * tx[HeightEnd], 0.4 * ty[O] + 0.6 * ty[HeightEnd]);
-    Path(SignPen, {c, {c.x + Sx(60), c.y - Sy(30)}, {c.x + Sx(100), c.y - Sy(30)}});
+    const Pt leaderFoot = Dev(0.4 * tx[O] + 0.6 * tx[HeightEnd], 0.4 * ty[O] + 0.6 * ty[HeightEnd]);
+    Path(SignPen,
+         {leaderFoot, {leaderFoot.x + Sx(60), leaderFoot.y - Sy(30)}, {leaderFoot.x + Sx(100), leaderFoot.y - Sy(30)}});
     plan.Line(ThickPen(Red), O, HeightEnd);
     plan.Dots(ThinPen(Red), ColorBrush(White), {HeightEnd}, 2);
     plan.Dots(MarkPen, ColorBrush(White), {O});
-    Labels(20, 3, {{c.x, c.y, 65, -52, "| OS |"}});
+    Labels(20, 3, {{leaderFoot.x, leaderFoot.y, 65, -52, "| OS |"}});
 }
 
 // S' where the line through the height's end parallel to the leg meets n'.

@@ -182,12 +182,12 @@ void Step3() {
 void Step4() {
     CircleK = tx[KLeft] - tx[S];
     const double a = Radians(10);
-    const Pt p30 = {tx[S] + CircleK * std::cos(a), ty[PlanAxis] + CircleK * std::sin(a)};
-    Line(SignPen, Dev(p30), Dev(p30.x + 70, p30.y));
+    const Pt leaderOnK = {tx[S] + CircleK * std::cos(a), ty[PlanAxis] + CircleK * std::sin(a)};
+    Line(SignPen, Dev(leaderOnK), Dev(leaderOnK.x + 70, leaderOnK.y));
     Line(LinkPen, Dev(tx[KLeft], tz[O]), Dev(tx[KLeft], ty[PlanAxis]));
     Select(CirclePen);
     EllipseOutline(Dev(tx[S], ty[PlanAxis]), Sx(CircleK), Sy(CircleK));
-    Labels(20, 3, {{Sx(p30.x + 55), Sy(p30.y - 20), 0, 0, "k'"}});
+    Labels(20, 3, {{Sx(leaderOnK.x + 55), Sy(leaderOnK.y - 20), 0, 0, "k'"}});
 }
 
 // The minor axis C'D' of m' on k'.
@@ -195,11 +195,11 @@ void Step5() {
     MinorM = ClampedRoot(CircleK * CircleK - (tx[S] - tx[O]) * (tx[S] - tx[O]));
     ty[DPlan] = ty[PlanAxis] - MinorM;
     ty[CPlan] = ty[PlanAxis] + MinorM;
-    const Pt d = Dev(tx[O], ty[DPlan]), c = Dev(tx[O], ty[CPlan]);
-    Line(ThickPen(White), d, Dev(tx[O], ty[PlanAxis]));
-    Line(AxisPen, d, c);
-    Dots(MarkPen, NoBrush, {d, c, Dev(tx[O], ty[PlanAxis])});
-    Labels(19, 3, {{d.x, d.y, 5, -22, "D'"}, {c.x, c.y, -8, 4, "C'"}});
+    const Pt dPlan = Dev(tx[O], ty[DPlan]), cPlan = Dev(tx[O], ty[CPlan]);
+    Line(ThickPen(White), dPlan, Dev(tx[O], ty[PlanAxis]));
+    Line(AxisPen, dPlan, cPlan);
+    Dots(MarkPen, NoBrush, {dPlan, cPlan, Dev(tx[O], ty[PlanAxis])});
+    Labels(19, 3, {{dPlan.x, dPlan.y, 5, -22, "D'"}, {cPlan.x, cPlan.y, -8, 4, "C'"}});
 }
 
 void Step6() {
@@ -305,25 +305,25 @@ void Step15() {
 
 // The finished drawing: both surfaces, their hidden parts dashed.
 void Step16() {
-    const double y22 = ty[NMinorUpper], y23 = ty[NMinorLower], y0 = ty[PlanAxis];
+    const double minorUpperY = ty[NMinorUpper], minorLowerY = ty[NMinorLower], axisY = ty[PlanAxis];
     const Pt aStart = front.Stored(GenAStart), aEnd = front.Stored(GenAEnd), bEnd = front.Stored(GenBEnd),
              bStart = front.Stored(GenBStart);
     // The four break curves, seven corners each.
     std::array<POINT, 28> curves;
-    StoreDevicePoints(&curves[0], {{aStart.x, y22},
-                                   {aStart.x - 10, y22 + 20},
-                                   {aStart.x - 20, y22 + 40},
-                                   {aStart.x - 5, y22 + 70},
-                                   {aStart.x + 10, y23 - 30},
-                                   {aStart.x + 5, y23 - 10},
-                                   {aStart.x, y23}});
-    StoreDevicePoints(&curves[7], {{aEnd.x, y22},
-                                   {aEnd.x + 15, y22 + 20},
-                                   {aEnd.x + 10, y22 + 40},
-                                   {aEnd.x - 5, y22 + 70},
-                                   {aEnd.x - 10, y23 - 30},
-                                   {aEnd.x - 5, y23 - 15},
-                                   {aEnd.x, y23}});
+    StoreDevicePoints(&curves[0], {{aStart.x, minorUpperY},
+                                   {aStart.x - 10, minorUpperY + 20},
+                                   {aStart.x - 20, minorUpperY + 40},
+                                   {aStart.x - 5, minorUpperY + 70},
+                                   {aStart.x + 10, minorLowerY - 30},
+                                   {aStart.x + 5, minorLowerY - 10},
+                                   {aStart.x, minorLowerY}});
+    StoreDevicePoints(&curves[7], {{aEnd.x, minorUpperY},
+                                   {aEnd.x + 15, minorUpperY + 20},
+                                   {aEnd.x + 10, minorUpperY + 40},
+                                   {aEnd.x - 5, minorUpperY + 70},
+                                   {aEnd.x - 10, minorLowerY - 30},
+                                   {aEnd.x - 5, minorLowerY - 15},
+                                   {aEnd.x, minorLowerY}});
     StoreDevicePoints(&curves[14], {bEnd,
                                     {bEnd.x + 10, bEnd.y + 20},
                                     {bEnd.x + 25, bEnd.y + 40},
@@ -342,38 +342,38 @@ void Step16() {
     tz[CylinderAxisRight] = tz[O] + (tx[GenAEnd] - tx[O]) * FrontN;
     ClearScreen();
     const double ox = tx[O], nx = tx[NCentre];
-    const Pt nTop = {nx, y22}, nBottom = {nx, y23}, mTop = {ox, ty[DPlan]}, mBottom = {ox, ty[CPlan]};
+    const Pt nTop = {nx, minorUpperY}, nBottom = {nx, minorLowerY}, mTop = {ox, ty[DPlan]}, mBottom = {ox, ty[CPlan]};
     // The visible lines.
     front.Path(EdgePen, {A, BaseRight, NRight});
     front.Path({B, S, NLeft});
     front.Line(A, B);
     front.Line(NRight, NLeft);
-    Line(Dev(aStart.x, y22), Dev(ox, y22));
-    Line(Dev(aEnd.x, y22), Dev(nx, y22));
-    Line(Dev(aStart.x, y23), Dev(ox, y23));
-    Line(Dev(aEnd.x, y23), Dev(nx, y23));
+    Line(Dev(aStart.x, minorUpperY), Dev(ox, minorUpperY));
+    Line(Dev(aEnd.x, minorUpperY), Dev(nx, minorUpperY));
+    Line(Dev(aStart.x, minorLowerY), Dev(ox, minorLowerY));
+    Line(Dev(aEnd.x, minorLowerY), Dev(nx, minorLowerY));
     front.Line(GenAStart, A);
     front.Line(NRight, GenAEnd);
     front.Line(GenBStart, B);
     front.Line(NLeft, GenBEnd);
-    EllipseOutline(Dev(tx[S], y0), Sx(Radius), Sy(Radius));
-    HalfEllipseArc(nx, y0, std::fabs(MajorN), MinorN, nTop, nBottom);
-    HalfEllipseArc(ox, y0, BaseOffset, MinorM, mBottom, mTop);
+    EllipseOutline(Dev(tx[S], axisY), Sx(Radius), Sy(Radius));
+    HalfEllipseArc(nx, axisY, std::fabs(MajorN), MinorN, nTop, nBottom);
+    HalfEllipseArc(ox, axisY, BaseOffset, MinorM, mBottom, mTop);
     // The axes and centre lines.
-    Line(AxisPen, front.At(S), Dev(tx[S], y0 + Radius + 10));
-    Line(Dev(aStart.x - 10, y0), Dev(aEnd.x + 10, y0));
+    Line(AxisPen, front.At(S), Dev(tx[S], axisY + Radius + 10));
+    Line(Dev(aStart.x - 10, axisY), Dev(aEnd.x + 10, axisY));
     Line(Dev(aStart.x, tz[CylinderAxisLeft]), Dev(aEnd.x, tz[CylinderAxisRight]));
     Dots(MarkPen, ColorBrush(DarkBlue), {Dev(tx[S], ty[PlanAxis])});
     // The hidden lines.
     Select(DashedPen(Blue));
-    HalfEllipseArc(nx, y0, std::fabs(MajorN), MinorN, nBottom, nTop);
-    HalfEllipseArc(ox, y0, BaseOffset, MinorM, mTop, mBottom);
+    HalfEllipseArc(nx, axisY, std::fabs(MajorN), MinorN, nBottom, nTop);
+    HalfEllipseArc(ox, axisY, BaseOffset, MinorM, mTop, mBottom);
     front.Line(NRight, A);
     front.Line(NLeft, B);
     front.Line(A, NLeft);
     front.Line(B, NRight);
-    Line(Dev(ox, y22), Dev(nx, y22));
-    Line(Dev(ox, y23), Dev(nx, y23));
+    Line(Dev(ox, minorUpperY), Dev(nx, minorUpperY));
+    Line(Dev(ox, minorLowerY), Dev(nx, minorLowerY));
     Select(MarkPen);
     for (int first : {0, 7, 14, 21}) DrawBezier(&curves[first], 7);
     Labels(20, 3,
@@ -383,8 +383,9 @@ void Step16() {
             {front.X(NLeft), front.Y(NLeft), 7, 23, "n''"},
             {Sx(ox - 60), Sy(ty[DPlan] + 24), 0, 0, "m'"},
             {front.X(B), front.Y(B), -25, 25, "m''"}});
-    Labels(20, 0,
-           {{Sx(aStart.x + 15), Sy(y22 - 23), 0, 0, "Ф'"}, {front.X(GenBEnd), front.Y(GenBEnd), 25, -25, "Ф''"}});
+    Labels(
+        20, 0,
+        {{Sx(aStart.x + 15), Sy(minorUpperY - 23), 0, 0, "Ф'"}, {front.X(GenBEnd), front.Y(GenBEnd), 25, -25, "Ф''"}});
     ConeNames();
     Text14_85Page1();
     Text14_85Page2();
@@ -394,12 +395,12 @@ void Step16() {
 // The sphere of radius R on the cone's axis about which both are described.
 void Step17() {
     tz[SphereCentre] = tz[O] + (tx[S] - tx[O]) * FrontN;
-    const Pt c = {tx[S], tz[SphereCentre]};
+    const Pt sphereCentre = {tx[S], tz[SphereCentre]};
     Select(ThinPen(Red));
-    EllipseOutline(Dev(c.x, c.y), Sx(MinorM), Sy(MinorM));
+    EllipseOutline(Dev(sphereCentre.x, sphereCentre.y), Sx(MinorM), Sy(MinorM));
     for (double k : {FrontM, -FrontM}) {
-        const Crossings onCircle = IntersectLineCircle(c, 15, c, k);
-        Line(Dev(onCircle.a), Dev(onCircle.b));
+        const Crossings crossStroke = IntersectLineCircle(sphereCentre, 15, sphereCentre, k);
+        Line(Dev(crossStroke.a), Dev(crossStroke.b));
     }
 }
 

@@ -27,10 +27,11 @@ enum {
 // clang-format on
 
 double R;
-double M1;  // A'C'
-double M2;  // b''
-double M3;  // b'
-double M4;  // b on П4
+// The slopes of lines, each in the view its name says:
+double PlanAC;  // A'C'
+double FrontB;  // b''
+double PlanB;   // b'
+double NewB;    // b on П4
 constexpr double AxisY = 140;
 
 
@@ -78,8 +79,8 @@ void Step0() {
 }
 
 void Step1() {
-    M1 = h.Slope(A, C);
-    h.Set(D, IntersectLineCircle({tx[A], ty[A]}, std::hypot(tx[A] - tx[B], tz[A] - tz[B]), {tx[A], ty[A]}, M1).b);
+    PlanAC = h.Slope(A, C);
+    h.Set(D, IntersectLineCircle({tx[A], ty[A]}, std::hypot(tx[A] - tx[B], tz[A] - tz[B]), {tx[A], ty[A]}, PlanAC).b);
     tz[D] = AxisY;
     h.Set(T1, (tx[A] + tx[B]) / 2, (tz[A] + tz[B]) / 2);
     h.Set(T2, (tx[A] + tx[D]) / 2, (ty[A] + ty[D]) / 2);
@@ -133,9 +134,9 @@ void Step5() {
 }
 
 void Step6() {
-    M2 = v.Slope(A, K1);
-    M3 = h.Slope(A, K1);
-    h.Set(E1, IntersectLineCircle({tx[A], tz[A]}, 290, {tx[A], tz[A]}, M2).b);
+    FrontB = v.Slope(A, K1);
+    PlanB = h.Slope(A, K1);
+    h.Set(E1, IntersectLineCircle({tx[A], tz[A]}, 290, {tx[A], tz[A]}, FrontB).b);
     h.Set(E2, 2.9 * tx[K1] - 1.9 * tx[A], 2.9 * ty[K1] - 1.9 * ty[A]);
     Select(ThickPen(Red));
     Line(v.At(A), h.At(E1));
@@ -151,9 +152,9 @@ void Step6() {
 }
 
 void Step7() {
-    h.Set(Abar, IntersectLineCircle({tx[A], ty[A]}, 125, {tx[A], ty[A]}, -1 / M3).a);
-    h.Set(S1, IntersectLineCircle({tx[Abar], ty[Abar]}, 30, {tx[Abar], ty[Abar]}, M3).a);
-    h.Set(S2, IntersectLineCircle({tx[Abar], ty[Abar]}, 335, {tx[Abar], ty[Abar]}, M3).b);
+    h.Set(Abar, IntersectLineCircle({tx[A], ty[A]}, 125, {tx[A], ty[A]}, -1 / PlanB).a);
+    h.Set(S1, IntersectLineCircle({tx[Abar], ty[Abar]}, 30, {tx[Abar], ty[Abar]}, PlanB).a);
+    h.Set(S2, IntersectLineCircle({tx[Abar], ty[Abar]}, 335, {tx[Abar], ty[Abar]}, PlanB).b);
     Select(ThinPen(Black));
     h.Line(S1, S2);
     Line(Dev(10, AxisY), v.At(A));
@@ -169,10 +170,10 @@ void Step7() {
 }
 
 void Step8() {
-    h.Meet(F1, K1, -1 / M3, Abar, M3);
-    h.Set(K1bar, IntersectLineCircle({tx[F1], ty[F1]}, tz[K1] - AxisY, {tx[F1], ty[F1]}, -1 / M3).a);
+    h.Meet(F1, K1, -1 / PlanB, Abar, PlanB);
+    h.Set(K1bar, IntersectLineCircle({tx[F1], ty[F1]}, tz[K1] - AxisY, {tx[F1], ty[F1]}, -1 / PlanB).a);
     h.Set(E3, 1.3 * tx[K1bar] - 0.3 * tx[Abar], 1.3 * ty[K1bar] - 0.3 * ty[Abar]);
-    h.Meet(Obar2, O, -1 / M3, Abar, M3);
+    h.Meet(Obar2, O, -1 / PlanB, Abar, PlanB);
     Select(LinkPen);
     h.Line(K1, F1);
     h.Line(O, Obar2);
@@ -197,12 +198,12 @@ void Step8() {
 }
 
 void Step9() {
-    M4 = h.Slope(Abar, K1bar);
-    h.Set(P3, IntersectLineCircle({tx[Obar2], ty[Obar2]}, 70, {tx[Obar2], ty[Obar2]}, M4).b);
-    const Crossings pointsS3And4 = IntersectLineCircle({tx[P3], ty[P3]}, 125, {tx[P3], ty[P3]}, -1 / M4);
+    NewB = h.Slope(Abar, K1bar);
+    h.Set(P3, IntersectLineCircle({tx[Obar2], ty[Obar2]}, 70, {tx[Obar2], ty[Obar2]}, NewB).b);
+    const Crossings pointsS3And4 = IntersectLineCircle({tx[P3], ty[P3]}, 125, {tx[P3], ty[P3]}, -1 / NewB);
     h.Set(S3, pointsS3And4.a);
     h.Set(S4, pointsS3And4.b);
-    h.Meet(P2, K1bar, M4, P3, -1 / M4);
+    h.Meet(P2, K1bar, NewB, P3, -1 / NewB);
     Select(LinkPen);
     h.Line(E3, P2);
     h.Line(Obar2, P3);
@@ -267,16 +268,16 @@ void Step13() {
 }
 
 void Step14() {
-    h.Set(P4, IntersectLineCircle({tx[P2], ty[P2]}, tx[Lbar1] - 570, {tx[P2], ty[P2]}, -1 / M4).b);
+    h.Set(P4, IntersectLineCircle({tx[P2], ty[P2]}, tx[Lbar1] - 570, {tx[P2], ty[P2]}, -1 / NewB).b);
     h.Dots(ThinPen(Red), NoBrush, {P4}, FloatScaled{2});
     h.Labels(16, 0, 0, {{P4, 10, -8, "4"}});
 }
 
 void Step15() {
-    const Crossings pointsQ1And2 = IntersectLineCircle({tx[Obar2], ty[Obar2]}, R + 10, {tx[Obar2], ty[Obar2]}, -1 / M4);
+    const Crossings pointsQ1And2 = IntersectLineCircle({tx[Obar2], ty[Obar2]}, R + 10, {tx[Obar2], ty[Obar2]}, -1 / NewB);
     h.Set(Q1, pointsQ1And2.a);
     h.Set(Q2, pointsQ1And2.b);
-    h.Meet(Lbar2, Q1, -1 / M4, P4, M4);
+    h.Meet(Lbar2, Q1, -1 / NewB, P4, NewB);
     h.Line(CentreLine, Q1, Q2);
     h.Line(LinkPen, P4, Lbar2);
     h.Dots(ThinPen(Red), NoBrush, {P4}, FloatScaled{2});
@@ -286,8 +287,8 @@ void Step15() {
 }
 
 void Step16() {
-    h.Meet(F2, Abar, M3, Lbar2, -1 / M3);
-    const Crossings pointsToL = IntersectLineCircle({tx[F2], ty[F2]}, 530 - ty[Lbar1], {tx[F2], ty[F2]}, -1 / M3);
+    h.Meet(F2, Abar, PlanB, Lbar2, -1 / PlanB);
+    const Crossings pointsToL = IntersectLineCircle({tx[F2], ty[F2]}, 530 - ty[Lbar1], {tx[F2], ty[F2]}, -1 / PlanB);
     tx[L] = pointsToL.b.x;
     ty[L] = pointsToL.b.y;
     h.Line(LinkPen, Lbar2, F2);

@@ -25,11 +25,12 @@ enum { T = 10, Hback, N1a, N1b, N2a, N2b, Ma, Mb, M1, M2, P4 };
 double TrueAB;
 double R;
 double DepthAB;
-double KAB;  // A''B''
-double KAC;  // A''C''
-double KH;   // A'2', the horizontal h'
-double KB1;  // A'1', b'
-double KB2;  // A''1'', b''
+// The slopes of lines, each in the view its name says:
+double FrontAB;  // A''B''
+double FrontAC;  // A''C''
+double PlanH;    // A'2', the horizontal h'
+double PlanB;    // A'1', b'
+double FrontB;   // A''1'', b''
 
 
 void Step0() {
@@ -72,14 +73,14 @@ void Step1() {
 }
 
 void Step2() {
-    KAB = v.Slope(A, B);
-    h.Set(T, IntersectLineCircle({tx[B], tz[B]}, DepthAB, {tx[B], tz[B]}, -1 / KAB).a);
+    FrontAB = v.Slope(A, B);
+    h.Set(T, IntersectLineCircle({tx[B], tz[B]}, DepthAB, {tx[B], tz[B]}, -1 / FrontAB).a);
     Select(ThinPen(Black));
     const Pt mid = Dev((tx[B] + tx[T]) / 2, (tz[B] + ty[T]) / 2);
     DrawLine(mid.x - Sx(6), mid.y + Sy(2), mid.x + Sx(6), mid.y - Sy(2));
     const Pt depth = Dev(tx[A], 0.4 * ty[A] + 0.6 * ty[B]);
     DrawLine(depth.x - Sx(6), depth.y + Sy(2), depth.x + Sx(6), depth.y - Sy(2));
-    RightAngleSign(CornersOnRoots(v.At(B), KAB, -1 / KAB, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(v.At(B), FrontAB, -1 / FrontAB, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
     Line(ThickPen(Olive), v.At(B), h.At(T));
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {B}, FloatScaled{3});
 }
@@ -92,10 +93,10 @@ void Step3() {
 
 void Step4() {
     TrueAB = std::hypot(tx[T] - tx[A], ty[T] - tz[A]);
-    KAC = v.Slope(A, C);
-    const Crossings onCircle = IntersectLineCircle({tx[A], tz[A]}, TrueAB, {tx[A], tz[A]}, KAC);
-    h.Set(D, onCircle.b.x, ty[A]);
-    tz[D] = onCircle.b.y;
+    FrontAC = v.Slope(A, C);
+    const Crossings trueABOnAC = IntersectLineCircle({tx[A], tz[A]}, TrueAB, {tx[A], tz[A]}, FrontAC);
+    h.Set(D, trueABOnAC.b.x, ty[A]);
+    tz[D] = trueABOnAC.b.y;
     v.Dots(ThinPen(DarkBlue), NoBrush, {D}, FloatScaled{3});
     v.Labels(19, 0, 3, {{D, 5, -20, "D''"}});
 }
@@ -180,12 +181,12 @@ void Step11() {
 }
 
 void Step12() {
-    KH = h.Slope(A, P2);
+    PlanH = h.Slope(A, P2);
     h.Set(Hback, 1.2 * tx[A] - 0.2 * tx[P2], 1.2 * ty[A] - 0.2 * ty[P2]);
-    const Crossings n1aAnd1b = IntersectLineCircle({tx[A], ty[A]}, 55, {tx[A], ty[A]}, -1 / KH);
+    const Crossings n1aAnd1b = IntersectLineCircle({tx[A], ty[A]}, 55, {tx[A], ty[A]}, -1 / PlanH);
     h.Set(N1a, n1aAnd1b.a);
     h.Set(N1b, n1aAnd1b.b);
-    RightAngleSign(CornersOnRoots(h.At(A), KH, -1 / KH, 11, {SmallerX, LargerX, LargerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(A), PlanH, -1 / PlanH, 11, {SmallerX, LargerX, LargerX}), Sy(2));
     h.Line(ThickPen(DarkBlue), A, Hback);
     h.Line(ThickPen(Red), N1a, N1b);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, FloatScaled{3});
@@ -193,24 +194,24 @@ void Step12() {
 }
 
 void Step13() {
-    const Crossings n2aAnd2b = IntersectLineCircle({tx[A], tz[A]}, 70, {tx[A], tz[A]}, -1 / KAC);
+    const Crossings n2aAnd2b = IntersectLineCircle({tx[A], tz[A]}, 70, {tx[A], tz[A]}, -1 / FrontAC);
     h.Set(N2a, n2aAnd2b.a);
     h.Set(N2b, n2aAnd2b.b);
     Line(ThickPen(White), v.At(A), Dev(tx[A], tz[A] + 15));
-    RightAngleSign(CornersOnRoots(v.At(A), KAC, -1 / KAC, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(v.At(A), FrontAC, -1 / FrontAC, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
     h.Line(ThickPen(Red), N2a, N2b);
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, FloatScaled{3});
     h.Labels(19, 0, 3, {{N2a, -17, -25, "n''"}});
 }
 
 void Step14() {
-    const Crossings pointsMaAndMb = IntersectLineCircle({tx[O], ty[O]}, 55, {tx[O], ty[O]}, -1 / KH);
+    const Crossings pointsMaAndMb = IntersectLineCircle({tx[O], ty[O]}, 55, {tx[O], ty[O]}, -1 / PlanH);
     h.Set(Ma, pointsMaAndMb.a);
     h.Set(Mb, pointsMaAndMb.b);
-    KB1 = h.Slope(A, K1);
-    KB2 = v.Slope(A, K1);
-    h.Meet(P3, A, KB1, O, -1 / KH);
-    tz[P3] = tz[A] + KB2 * (tx[P3] - tx[A]);
+    PlanB = h.Slope(A, K1);
+    FrontB = v.Slope(A, K1);
+    h.Meet(P3, A, PlanB, O, -1 / PlanH);
+    tz[P3] = tz[A] + FrontB * (tx[P3] - tx[A]);
     h.Line(ThickPen(Red), Ma, Mb);
     h.Dots(ThinPen(DarkBlue), NoBrush, {O}, FloatScaled{3});
     h.Dots(ThinPen(Red), NoBrush, {P3}, FloatScaled{3});
@@ -228,7 +229,7 @@ void Step15() {
 }
 
 void Step16() {
-    const Crossings pointsM1And2 = IntersectLineCircle({tx[P3], tz[P3]}, 70, {tx[P3], tz[P3]}, -1 / KAC);
+    const Crossings pointsM1And2 = IntersectLineCircle({tx[P3], tz[P3]}, 70, {tx[P3], tz[P3]}, -1 / FrontAC);
     h.Set(M1, pointsM1And2.a);
     h.Set(M2, pointsM1And2.b);
     h.Line(ThickPen(Red), M1, M2);
@@ -237,7 +238,7 @@ void Step16() {
 }
 
 void Step17() {
-    tz[O] = ty[M1] - (tx[O] - tx[M1]) / KAC;
+    tz[O] = ty[M1] - (tx[O] - tx[M1]) / FrontAC;
     Line(LinkPen, h.At(O), v.At(O));
     Select(ThinPen(DarkBlue));
     h.Dots({O}, FloatScaled{3});
@@ -246,7 +247,7 @@ void Step17() {
 }
 
 void Step18() {
-    h.Set(P4, IntersectLines({tx[M1], ty[M1]}, -1 / KAC, {tx[A], tz[A]}, KAC));
+    h.Set(P4, IntersectLines({tx[M1], ty[M1]}, -1 / FrontAC, {tx[A], tz[A]}, FrontAC));
     R = std::hypot(tx[O] - tx[P4], tz[O] - ty[P4]) + 1;
     Select(ThickPen(DarkBlue));
     v.Circle(O, R);

@@ -30,15 +30,16 @@ enum {
 // clang-format on
 
 double R;
-double Xm;   // the link line of B
-double Am;   // m's half-axis along x
-double K1a;  // a''
-double K2a;  // a'
-double K3;   // f''
-double K4;   // the plane's edge on П4
-double K5;   // 1'2'
-double K6;   // n''
-double K7;   // n'
+double BLinkX;     // the link line of B
+double MHalfAxis;  // m's half-axis along x
+// The slopes of lines, each in the view its name says:
+double FrontA;        // a''
+double PlanA;         // a'
+double FrontF;        // f''
+double NewPlaneEdge;  // the plane's edge on П4
+double Plan12;        // 1'2'
+double FrontN;        // n''
+double PlanN;         // n'
 constexpr double AxisY = 389.4;
 
 
@@ -54,11 +55,11 @@ void Step0() {
     tz[P] = tz[V] - 3 * s;
     h.Set(C, 0.54 * tx[U] + 0.46 * tx[V], ty[U]);
     tz[C] = 0.54 * tz[U] + 0.46 * tz[V];
-    K1a = v.Slope(P, C);
-    K2a = h.Slope(P, C);
+    FrontA = v.Slope(P, C);
+    PlanA = h.Slope(P, C);
     tx[Q] = tx[C] + 20 * s;
-    tz[Q] = tz[P] + K1a * (tx[Q] - tx[P]);
-    ty[Q] = ty[P] + K2a * (tx[Q] - tx[P]);
+    tz[Q] = tz[P] + FrontA * (tx[Q] - tx[P]);
+    ty[Q] = ty[P] + PlanA * (tx[Q] - tx[P]);
     Select(ThickPen(DarkBlue));
     Line(h.At(U), Dev(tx[V] + 10, ty[V]));
     v.Line(U, V);
@@ -77,9 +78,9 @@ void Step0() {
 }
 
 void Step1() {
-    K3 = v.Slope(U, V);
-    h.Set(S1, IntersectLineCircle({tx[V], tz[V]}, 45, {tx[V], tz[V]}, -1 / K3).a);
-    h.Set(S2, IntersectLineCircle({tx[V], tz[V]}, 160, {tx[V], tz[V]}, -1 / K3).b);
+    FrontF = v.Slope(U, V);
+    h.Set(S1, IntersectLineCircle({tx[V], tz[V]}, 45, {tx[V], tz[V]}, -1 / FrontF).a);
+    h.Set(S2, IntersectLineCircle({tx[V], tz[V]}, 160, {tx[V], tz[V]}, -1 / FrontF).b);
     Select(ThinPen(Black));
     Line(Dev(10, AxisY), h.At(U));
     Line(Dev(tx[V] + 10, AxisY), Dev(tx[V] + 60, AxisY));
@@ -91,8 +92,8 @@ void Step1() {
 }
 
 void Step2() {
-    h.Set(Qf, IntersectLines({tx[Q], tz[Q]}, K3, {tx[V], tz[V]}, -1 / K3));
-    h.Set(Qbar, PointAlong(h.Stored(Qf), K3, ty[Q] - AxisY, LargerX));
+    h.Set(Qf, IntersectLines({tx[Q], tz[Q]}, FrontF, {tx[V], tz[V]}, -1 / FrontF));
+    h.Set(Qbar, PointAlong(h.Stored(Qf), FrontF, ty[Q] - AxisY, LargerX));
     h.Set(E, 1.2 * tx[Qbar] - 0.2 * tx[V], 1.2 * ty[Qbar] - 0.2 * tz[V]);
     Path(LinkPen, {Dev(tx[Q], AxisY), v.At(Q), h.At(Qf)});
     Select(ThickPen(Green));
@@ -106,10 +107,10 @@ void Step2() {
 }
 
 void Step3() {
-    h.Set(D1, PointAlong(h.Stored(S1), K3, ty[O] - AxisY, LargerX));
-    h.Set(D2, PointAlong(h.Stored(D1), -1 / K3, 140, LargerX));
-    h.Set(T1, PointAlong(h.Stored(D1), -1 / K3, 10, LargerX));
-    h.Set(T2, PointAlong(h.Stored(S1), -1 / K3, 10, LargerX));
+    h.Set(D1, PointAlong(h.Stored(S1), FrontF, ty[O] - AxisY, LargerX));
+    h.Set(D2, PointAlong(h.Stored(D1), -1 / FrontF, 140, LargerX));
+    h.Set(T1, PointAlong(h.Stored(D1), -1 / FrontF, 10, LargerX));
+    h.Set(T2, PointAlong(h.Stored(S1), -1 / FrontF, 10, LargerX));
     h.Set(T3, (tx[T1] + tx[T2]) / 2, (ty[T1] + ty[T2]) / 2);
     Select(ThickPen(Green));
     Line(h.At(O), Dev(tx[O], AxisY));
@@ -125,22 +126,22 @@ void Step3() {
 
 void Step4() {
     R = 70;
-    K4 = Slope(tx[V], tz[V], tx[Qbar], ty[Qbar]);
-    h.Set(R1, PointAlong(h.Stored(Qbar), -1 / K4, R, LargerX));
-    h.Set(R2, PointAlong(h.Stored(R1), K4, 110, SmallerX));
-    h.Set(M1, PointAlong(h.Stored(R2), K4, 10, LargerX));
-    h.Set(M2, IntersectLines({tx[M1], ty[M1]}, -1 / K4, {tx[V], tz[V]}, K4));
+    NewPlaneEdge = Slope(tx[V], tz[V], tx[Qbar], ty[Qbar]);
+    h.Set(R1, PointAlong(h.Stored(Qbar), -1 / NewPlaneEdge, R, LargerX));
+    h.Set(R2, PointAlong(h.Stored(R1), NewPlaneEdge, 110, SmallerX));
+    h.Set(M1, PointAlong(h.Stored(R2), NewPlaneEdge, 10, LargerX));
+    h.Set(M2, IntersectLines({tx[M1], ty[M1]}, -1 / NewPlaneEdge, {tx[V], tz[V]}, NewPlaneEdge));
     h.Line(ThickPen(Red), R1, R2);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     h.Line(M1, M2);
-    DrawArrowHead(h.X(M1), h.Y(M1), -1 / K4, 9 * ScaleY, 0, 2);
-    DrawArrowHead(h.X(M2), h.Y(M2), -1 / K4, 9 * ScaleY, 1, 2);
+    DrawArrowHead(h.X(M1), h.Y(M1), -1 / NewPlaneEdge, 9 * ScaleY, 0, 2);
+    DrawArrowHead(h.X(M2), h.Y(M2), -1 / NewPlaneEdge, 9 * ScaleY, 1, 2);
     h.Labels(19, 0, 3, {{M1, -8, 20, "R"}});
 }
 
 void Step5() {
-    h.Meet(Obar, R1, K4, D1, -1 / K3);
+    h.Meet(Obar, R1, NewPlaneEdge, D1, -1 / FrontF);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {Obar}, FloatScaled{3});
     LabelBar(h.At(Obar), 0, 17, -21);
     h.Labels(19, 0, 3, {{Obar, 0, -21, "O'"}});
@@ -154,7 +155,7 @@ void Step6() {
 }
 
 void Step7() {
-    tz[O] = ty[Obar] + (tx[O] - tx[Obar]) * K3;
+    tz[O] = ty[Obar] + (tx[O] - tx[Obar]) * FrontF;
     Path(LinkPen, {h.At(Obar), v.At(O), Dev(tx[O], AxisY)});
     Select(ThinPen(DarkBlue));
     v.Dots({O}, FloatScaled{3});
@@ -180,14 +181,14 @@ void Step8() {
 }
 
 void Step9() {
-    const Pt meet = IntersectLines({tx[O], tz[O]}, -1 / K1a, {tx[P], tz[P]}, K1a);
-    h.Set(K1, meet.x, ty[O]);
-    tz[K1] = meet.y;
+    const Pt k1Front = IntersectLines({tx[O], tz[O]}, -1 / FrontA, {tx[P], tz[P]}, FrontA);
+    h.Set(K1, k1Front.x, ty[O]);
+    tz[K1] = k1Front.y;
     h.Set(E1, 1.3 * tx[K1] - 0.3 * tx[O], 1.3 * tz[K1] - 0.3 * tz[O]);
-    h.Meet(H, O, -1 / K2a, P, K2a);
+    h.Meet(H, O, -1 / PlanA, P, PlanA);
     h.Set(E2, 1.5 * tx[H] - 0.5 * tx[O], 1.5 * ty[H] - 0.5 * ty[O]);
-    RightAngleSign(CornersOnRoots(Dev(tx[K1], tz[K1]), K1a, -1 / K1a, 11, {LargerX, LargerX, LargerX}), Sy(2));
-    RightAngleSign(CornersOnRoots(h.At(H), K2a, -1 / K2a, 11, {SmallerX, LargerX, LargerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(Dev(tx[K1], tz[K1]), FrontA, -1 / FrontA, 11, {LargerX, LargerX, LargerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(H), PlanA, -1 / PlanA, 11, {SmallerX, LargerX, LargerX}), Sy(2));
     Select(ThickPen(Teal));
     Line(h.At(O), Dev(tx[E1], ty[O]));
     Line(v.At(O), h.At(E1));
@@ -211,9 +212,9 @@ void Step9() {
 }
 
 void Step10() {
-    tx[K2] = tx[P] + (tz[O] - tz[P]) / K1a;
+    tx[K2] = tx[P] + (tz[O] - tz[P]) / FrontA;
     tz[K2] = tz[O];
-    ty[K2] = ty[O] - (tx[K2] - tx[O]) / K2a;
+    ty[K2] = ty[O] - (tx[K2] - tx[O]) / PlanA;
     Line(ThickPen(DarkBlue), v.At(Q), v.At(K2));
     Line(ThickPen(Olive), Dev(tx[E2] + 35, tz[O]), Dev(tx[K2] + 10, tz[O]));
     v.Dots(ThinPen(DarkBlue), NoBrush, {K1, K2}, FloatScaled{3});
@@ -230,8 +231,8 @@ void Step11() {
     h.Dots({K1, K2}, FloatScaled{3});
     h.Labels(16, 0, 0, {{K1, -3, 4, "1'"}, {K2, -1, -20, "2'"}});
     // The second stage in the same press: 1'2' gives N' on a'.
-    K5 = h.Slope(K1, K2);
-    h.Meet(N, K1, K5, P, K2a);
+    Plan12 = h.Slope(K1, K2);
+    h.Meet(N, K1, Plan12, P, PlanA);
     h.Line(ThickPen(DarkGreen), K1, K2);
     h.Dots(ThinPen(DarkBlue), NoBrush, {K1, K2}, FloatScaled{3});
     h.Dots(ThinPen(Red), NoBrush, {N}, FloatScaled{3});
@@ -239,7 +240,7 @@ void Step11() {
 }
 
 void Step12() {
-    PointAtX(v, N, P, K1a, tx[N]);
+    PointAtX(v, N, P, FrontA, tx[N]);
     Line(LinkPen, v.At(N), h.At(N));
     Select(ThinPen(Red));
     h.Dots({N}, FloatScaled{3});
@@ -262,22 +263,22 @@ void Step13() {
 }
 
 void Step14() {
-    K6 = v.Slope(O, N);
-    h.Set(Bpt, IntersectLineCircle({tx[O], tz[O]}, R, {tx[O], tz[O]}, K6).b);
-    Xm = tx[Bpt] - 1;
-    Am = Xm - tx[O] - 0.5;
-    Line(LinkPen, Dev(Xm, ty[Bpt]), Dev(Xm, ty[O]));
+    FrontN = v.Slope(O, N);
+    h.Set(Bpt, IntersectLineCircle({tx[O], tz[O]}, R, {tx[O], tz[O]}, FrontN).b);
+    BLinkX = tx[Bpt] - 1;
+    MHalfAxis = BLinkX - tx[O] - 0.5;
+    Line(LinkPen, Dev(BLinkX, ty[Bpt]), Dev(BLinkX, ty[O]));
     const Pt o = h.At(O), top = Dev(tx[O], ty[O] - R), bottom = Dev(tx[O], ty[O] + R);
     Select(DottedPen(Red));
-    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(Am), Sy(R)), {top.x, top.y}, {bottom.x, bottom.y});
+    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(MHalfAxis), Sy(R)), {top.x, top.y}, {bottom.x, bottom.y});
     Select(ThickPen(Red));
-    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(Am), Sy(R)), {bottom.x, bottom.y}, {top.x, top.y});
-    Labels(19, 0, 3, {{Sx(tx[O] + Am - 32), Sy(ty[O] + 30), 0, 0, "m'"}});
+    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(MHalfAxis), Sy(R)), {bottom.x, bottom.y}, {top.x, top.y});
+    Labels(19, 0, 3, {{Sx(tx[O] + MHalfAxis - 32), Sy(ty[O] + 30), 0, 0, "m'"}});
 }
 
 void Step15() {
-    K7 = h.Slope(O, N);
-    const Crossings onEllipse = IntersectLineEllipse(tx[O], ty[O], Am, R, tx[O], ty[O], K7);
+    PlanN = h.Slope(O, N);
+    const Crossings onEllipse = IntersectLineEllipse(tx[O], ty[O], MHalfAxis, R, tx[O], ty[O], PlanN);
     tx[Apt] = onEllipse.a.x;
     ty[Apt] = onEllipse.a.y;
     h.Dots(ThinPen(Red), NoBrush, {Apt}, FloatScaled{3});
@@ -285,7 +286,7 @@ void Step15() {
 }
 
 void Step16() {
-    PointAtX(v, Apt, O, K6, tx[Apt]);
+    PointAtX(v, Apt, O, FrontN, tx[Apt]);
     Line(LinkPen, h.At(Apt), v.At(Apt));
     Select(ThinPen(Red));
     h.Dots({Apt}, FloatScaled{3});

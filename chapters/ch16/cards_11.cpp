@@ -118,9 +118,9 @@ int CardContourBranch(POINT* into, double a1, double a2, double step, int count)
         const Pt plan = planCrossings.b;
         const Crossings frontCrossings = EllipsePointPair(59.8, 792, r, b, -1, Radians(a2));
         const Pt front = frontCrossings.a;
-        const Pt q16 = Meet(plan, -1, {74.5, 996}, k3), q17 = Meet(plan, -1, {103, 955}, k3);
-        const Pt m = Meet(front, 1, {q16.x, 885.8}, -65.3 / (q17.x - q16.x));
-        into[at++] = CardPoint(m.x, m.y);
+        const Pt onEdgeDB = Meet(plan, -1, {74.5, 996}, k3), onEdgeEA = Meet(plan, -1, {103, 955}, k3);
+        const Pt mStar2 = Meet(front, 1, {onEdgeDB.x, 885.8}, -65.3 / (onEdgeEA.x - onEdgeDB.x));
+        into[at++] = CardPoint(mStar2.x, mStar2.y);
     }
     return at;
 }

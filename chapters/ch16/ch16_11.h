@@ -37,7 +37,7 @@ namespace sphere_and_prism {
 // The shadow of a point M: M' and M'', where the vertical ray plane through
 // M meets the plans of the edges D-B and E-A, and M*2 and its plan M*1.
 struct MShadow {
-    Pt plan, front, q16, q17, star2, star1;
+    Pt plan, front, onEdgeDB, onEdgeEA, star2, star1;
 };
 extern double SphereRadius;
 // The shadows of the passes' points M on the face, M*2 (frontal view) and

@@ -30,9 +30,9 @@ double CastSemiAxisX, CastSemiAxisY, UmbraSemiAxis, PenumbraSemiAxis;
 void BuildScene1() {
     d.Set(O, 150, 370);
     d.Set(C, 150, 200);
-    const Crossings hits = EllipseTangentsFromPoint(tx[O], ty[O], r, r, tx[C], ty[C]);
-    d.Set(T1, hits.a.x - 1, hits.a.y);
-    d.Set(T2, hits.b.x, hits.b.y);
+    const Crossings contactsT1T2 = EllipseTangentsFromPoint(tx[O], ty[O], r, r, tx[C], ty[C]);
+    d.Set(T1, contactsT1T2.a.x - 1, contactsT1T2.a.y);
+    d.Set(T2, contactsT1T2.b.x, contactsT1T2.b.y);
     d.Set(Q1, tx[C] + 1.8 * (tx[T1] - tx[C]), ty[C] + 1.8 * (ty[T1] - ty[C]));
     d.Set(Q2, tx[C] + 1.8 * (tx[T2] - tx[C]), ty[C] + 1.8 * (ty[T2] - ty[C]));
     CastSemiAxisX = std::fabs(tx[Q1] - tx[Q2]) / 2 + 1;  // the cast shadow's semi-axes
@@ -42,38 +42,38 @@ void BuildScene1() {
     d.Set(Plane1, tx[Q1] + 25, ty[Plane0]);
     d.Set(Plane2, tx[Q1] + 55, ty[Q1] + CastSemiAxisY + 20);
     d.Set(Plane3, tx[Q2] - 20, ty[Plane2]);
-    const double c45 = std::cos(Pi / 4), s45 = std::sin(Pi / 4);
-    d.Set(A1, tx[E] + CastSemiAxisX * c45, ty[E] + CastSemiAxisY * s45);
+    const double cos45 = std::cos(Pi / 4), sin45 = std::sin(Pi / 4);
+    d.Set(A1, tx[E] + CastSemiAxisX * cos45, ty[E] + CastSemiAxisY * sin45);
     d.Meet(A0, C, d.Slope(C, A1), T1, 0);
     d.Set(LetterA, tx[T2] + 12, ty[T1] - 18);
 
     d.Set(S, tx[O] + 480, ty[C] - 50);
     d.Set(O2, tx[O] + 480, ty[O] - 20);
-    const double t1 = std::acos((r - SourceR) / (ty[O2] - ty[S]));  // r, not R: kept as drawn
-    const double t2 = std::asin((r + SourceR) / (ty[O2] - ty[S]));
-    d.Set(K1, tx[O2] - R * std::sin(t1) + 0.1, ty[O2] - R * std::cos(t1));
-    d.Set(K2, tx[O2] + R * std::sin(t1) - 0.9, ty[K1]);
-    d.Set(L1, tx[S] - SourceR * std::sin(t1) - 0.2, ty[S] - SourceR * std::cos(t1));
-    d.Set(L2, tx[S] + SourceR * std::sin(t1) - 1, ty[L1]);
-    d.Set(M1, tx[O2] + R * std::cos(t2) - 0.1, ty[O2] - R * std::sin(t2));
-    d.Set(M2, tx[O2] - R * std::cos(t2) - 0.1, ty[M1]);
-    d.Set(N1, tx[S] + SourceR * std::cos(t2) - 1.1, ty[S] + SourceR * std::sin(t2) + 0.3);
-    d.Set(N2, tx[S] - SourceR * std::cos(t2) - 0.1, ty[N1]);
-    const double g = ty[Q1] + 10, gp = ty[Q1] + 5;
-    const double u1 = Meet({tx[L1], ty[L1]}, d.Slope(L1, K1), {0, g}, 0).x;
-    const double u2 = Meet({tx[L2], ty[L2]}, d.Slope(L2, K2), {0, g}, 0).x;
-    const double v1 = Meet({tx[N2], ty[N2]}, d.Slope(N2, M1), {0, g}, 0).x;
-    const double v2 = Meet({tx[N1], ty[N1]}, d.Slope(N1, M2), {0, g}, 0).x;
+    const double umbraAngle = std::acos((r - SourceR) / (ty[O2] - ty[S]));  // r, not R: kept as drawn
+    const double penumbraAngle = std::asin((r + SourceR) / (ty[O2] - ty[S]));
+    d.Set(K1, tx[O2] - R * std::sin(umbraAngle) + 0.1, ty[O2] - R * std::cos(umbraAngle));
+    d.Set(K2, tx[O2] + R * std::sin(umbraAngle) - 0.9, ty[K1]);
+    d.Set(L1, tx[S] - SourceR * std::sin(umbraAngle) - 0.2, ty[S] - SourceR * std::cos(umbraAngle));
+    d.Set(L2, tx[S] + SourceR * std::sin(umbraAngle) - 1, ty[L1]);
+    d.Set(M1, tx[O2] + R * std::cos(penumbraAngle) - 0.1, ty[O2] - R * std::sin(penumbraAngle));
+    d.Set(M2, tx[O2] - R * std::cos(penumbraAngle) - 0.1, ty[M1]);
+    d.Set(N1, tx[S] + SourceR * std::cos(penumbraAngle) - 1.1, ty[S] + SourceR * std::sin(penumbraAngle) + 0.3);
+    d.Set(N2, tx[S] - SourceR * std::cos(penumbraAngle) - 0.1, ty[N1]);
+    const double groundY = ty[Q1] + 10, rayEndY = ty[Q1] + 5;
+    const double umbraEnd1X = Meet({tx[L1], ty[L1]}, d.Slope(L1, K1), {0, groundY}, 0).x;
+    const double umbraEnd2X = Meet({tx[L2], ty[L2]}, d.Slope(L2, K2), {0, groundY}, 0).x;
+    const double penumbraEnd1X = Meet({tx[N2], ty[N2]}, d.Slope(N2, M1), {0, groundY}, 0).x;
+    const double penumbraEnd2X = Meet({tx[N1], ty[N1]}, d.Slope(N1, M2), {0, groundY}, 0).x;
     d.Set(W1, tx[M2] + 0.85 * (tx[M2] - tx[N1]), ty[M2] + 0.85 * (ty[M2] - ty[N1]));
     d.Set(W2, tx[M1] + 0.85 * (tx[M1] - tx[N2]), ty[M1] + 0.85 * (ty[M1] - ty[N2]));
-    d.Set(U1g, u1, g);
-    d.Set(U1gp, u1, gp);
-    d.Set(U2g, u2, g);
-    d.Set(U2gp, u2 - 0.5, gp);
-    d.Set(UmbraC, tx[S] + 0.6, g);
-    d.Set(PenumbraC, tx[S] + 0.8, g);
-    UmbraSemiAxis = std::fabs(u1 - u2) / 2;         // the umbra's semi-axis
-    PenumbraSemiAxis = std::fabs(v1 - v2) / 2 - 3;  // the penumbra's
+    d.Set(U1g, umbraEnd1X, groundY);
+    d.Set(U1gp, umbraEnd1X, rayEndY);
+    d.Set(U2g, umbraEnd2X, groundY);
+    d.Set(U2gp, umbraEnd2X - 0.5, rayEndY);
+    d.Set(UmbraC, tx[S] + 0.6, groundY);
+    d.Set(PenumbraC, tx[S] + 0.8, groundY);
+    UmbraSemiAxis = std::fabs(umbraEnd1X - umbraEnd2X) / 2;               // the umbra's semi-axis
+    PenumbraSemiAxis = std::fabs(penumbraEnd1X - penumbraEnd2X) / 2 - 3;  // the penumbra's
 }
 
 void Step0() {
@@ -142,11 +142,11 @@ enum Scene2 {
 // clang-format on
 
 void BuildScene2() {
-    const double s = 1.2, c20 = std::cos(Radians(20)), s20 = std::sin(Radians(20));
+    const double s = 1.2, cos20 = std::cos(Radians(20)), sin20 = std::sin(Radians(20));
     d.Set(P0, 170, 330);
-    d.Set(P1, tx[P0] + 200 * s * c20, ty[P0] + 200 * s * s20);
-    d.Set(P2, tx[P1] - 100 * s * c20, ty[P1] + 100 * s * c20);
-    d.Set(P3, tx[P2] - (200 * s + 15) * c20, ty[P2] - (200 * s + 12) * s20);
+    d.Set(P1, tx[P0] + 200 * s * cos20, ty[P0] + 200 * s * sin20);
+    d.Set(P2, tx[P1] - 100 * s * cos20, ty[P1] + 100 * s * cos20);
+    d.Set(P3, tx[P2] - (200 * s + 15) * cos20, ty[P2] - (200 * s + 12) * sin20);
     Lerp(d, X1, P0, P3, 0.3);
     Lerp(d, X2, P1, P2, 0.3);
     d.Set(F1, tx[X2], ty[X2] - 120 * s);
@@ -162,22 +162,22 @@ void BuildScene2() {
     d.Set(Bpp, tx[Bx], ty[Bx] - 97 * s);
     d.Set(A, tx[Ap], ty[Ap] - 55 * s);
     d.Set(B, tx[Bp], ty[Bp] - 97 * s);
-    const double ky = d.Slope(P0, P3), kx = d.Slope(P0, P1), e = 30 * s;
-    const Crossings pointsToG1 = IntersectLineCircle({tx[F2], ty[F2]}, e, {tx[F2], ty[F2]}, ky);
+    const double axisYSlope = d.Slope(P0, P3), axisXSlope = d.Slope(P0, P1), signSide = 30 * s;
+    const Crossings pointsToG1 = IntersectLineCircle({tx[F2], ty[F2]}, signSide, {tx[F2], ty[F2]}, axisYSlope);
     d.Set(G1, pointsToG1.a);
-    d.Set(G2, tx[G1], ty[G1] + e);
-    const Crossings pointsToG3 = IntersectLineCircle({tx[G1], ty[G1]}, e, {tx[G1], ty[G1]}, kx);
+    d.Set(G2, tx[G1], ty[G1] + signSide);
+    const Crossings pointsToG3 = IntersectLineCircle({tx[G1], ty[G1]}, signSide, {tx[G1], ty[G1]}, axisXSlope);
     d.Set(G3, pointsToG3.b);
-    d.Set(G4, tx[G3], ty[G3] + e);
-    const Crossings pointsToG5 = IntersectLineCircle({tx[G4], ty[G4]}, e, {tx[G4], ty[G4]}, ky);
+    d.Set(G4, tx[G3], ty[G3] + signSide);
+    const Crossings pointsToG5 = IntersectLineCircle({tx[G4], ty[G4]}, signSide, {tx[G4], ty[G4]}, axisYSlope);
     d.Set(G5, pointsToG5.b);
-    d.Set(G6, tx[G5], ty[G5] - e);
-    const double ks = d.Slope(G1, G5), ksp = d.Slope(G2, G5);
-    d.Meet(Astar, Ap, ksp, A, ks);
-    d.Meet(BstarH, Bp, ksp, B, ks);
-    d.Meet(BxStar, Bp, d.Slope(Bp, BstarH), X1, kx);
+    d.Set(G6, tx[G5], ty[G5] - signSide);
+    const double raySlope = d.Slope(G1, G5), secondaryRaySlope = d.Slope(G2, G5);
+    d.Meet(Astar, Ap, secondaryRaySlope, A, raySlope);
+    d.Meet(BstarH, Bp, secondaryRaySlope, B, raySlope);
+    d.Meet(BxStar, Bp, d.Slope(Bp, BstarH), X1, axisXSlope);
     d.Set(Bstar, tx[BxStar], ty[B] + (tx[BxStar] - tx[B]) * d.Slope(B, BstarH));
-    d.Meet(Break, Astar, d.Slope(Astar, BstarH), X1, kx);
+    d.Meet(Break, Astar, d.Slope(Astar, BstarH), X1, axisXSlope);
 }
 
 void Step2() {

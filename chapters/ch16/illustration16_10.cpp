@@ -36,11 +36,12 @@ enum : int {
 };
 // clang-format on
 
-// The cone's base radius; the slopes of the construction; the radii of the
+// The cone's base radius; the slopes in plan of the prism's base and of its
+// edges, and of the shadow's contours 2'-C*1 and 1'-C*1; the radii of the
 // cone's sections by the horizontal planes through the prism's edges P10
 // and P11 (design units).
 double Radius;
-double K3, K4, K5, K6;
+double BaseSlope, EdgeSlope, Slope2CStar, Slope1CStar;
 double SectionRadius10, SectionRadius11;
 
 Pt ApexFront() { return DeviceXY(P3, P4); }
@@ -73,48 +74,48 @@ void ComputeConeAndPrism() {
     d.Meet(P14, P5, contour, P11, 0);
     d.Set(P15, tx[P7], ty[P0] + 200 * s);
     d.Set(P16, tx[P8], ty[P15] + 10 * s);
-    K3 = d.Slope(P16, P15);
-    PointAtX(d, P17, P15, K3, tx[P9]);
-    PointAtX(d, P18, P15, K3, tx[P10]);
+    BaseSlope = d.Slope(P16, P15);
+    PointAtX(d, P17, P15, BaseSlope, tx[P9]);
+    PointAtX(d, P18, P15, BaseSlope, tx[P10]);
     d.Set(P19, tx[P3] - 15 * s, (ty[P3] + ty[P0]) / 2);
-    K4 = d.Slope(P19, P18);
-    d.Meet(P22, P15, K4, P19, K3);
-    d.Meet(P21, P16, K4, P19, K3);
-    d.Meet(P20, P17, K4, P19, K3);
+    EdgeSlope = d.Slope(P19, P18);
+    d.Meet(P22, P15, EdgeSlope, P19, BaseSlope);
+    d.Meet(P21, P16, EdgeSlope, P19, BaseSlope);
+    d.Meet(P20, P17, EdgeSlope, P19, BaseSlope);
     const double cx = tx[P3] + (ty[P0] - ty[P4]);
     d.Set(P25, cx, ty[P3] - (cx - tx[P3]));
     const Crossings tangentPoints = TangentPointsFromPoint({tx[P3], ty[P3]}, Radius, {tx[P25], ty[P25]});
     d.Set(P27, tangentPoints.a);
     d.Set(P26, tangentPoints.b);
-    K5 = d.Slope(P25, P26);
-    K6 = d.Slope(P25, P27);
+    Slope2CStar = d.Slope(P25, P26);
+    Slope1CStar = d.Slope(P25, P27);
     // The sections by the horizontal planes through the edges P10 and P11:
     // circles of the cone's radius at those heights, and on each the
     // contact points of the tangents parallel to 2'-C*1 and 1'-C*1.
     d.Set(P28, 2 * tx[P3] - tx[P13], ty[P10]);
     SectionRadius10 = tx[P3] - tx[P28];
-    const Crossings hits = IntersectLineCircle({tx[P3], ty[P3]}, SectionRadius10, {tx[P3], ty[P3]}, -1 / K5);
-    d.Set(P29, hits.a);
-    const Crossings hits2 = IntersectLineCircle({tx[P3], ty[P3]}, SectionRadius10, {tx[P3], ty[P3]}, -1 / K6);
-    d.Set(P30, hits2.b);
+    const Crossings tangent2OnSection10 = IntersectLineCircle({tx[P3], ty[P3]}, SectionRadius10, {tx[P3], ty[P3]}, -1 / Slope2CStar);
+    d.Set(P29, tangent2OnSection10.a);
+    const Crossings tangent1OnSection10 = IntersectLineCircle({tx[P3], ty[P3]}, SectionRadius10, {tx[P3], ty[P3]}, -1 / Slope1CStar);
+    d.Set(P30, tangent1OnSection10.b);
     d.Set(P31, 2 * tx[P3] - tx[P14], ty[P11]);
     SectionRadius11 = tx[P3] - tx[P31];
-    const Crossings hits3 = IntersectLineCircle({tx[P3], ty[P3]}, SectionRadius11, {tx[P3], ty[P3]}, -1 / K5);
-    d.Set(P32, hits3.a);
-    const Crossings hits4 = IntersectLineCircle({tx[P3], ty[P3]}, SectionRadius11, {tx[P3], ty[P3]}, -1 / K6);
-    d.Set(P33, hits4.b);
-    d.Meet(P34, P27, K6, P20, K4);
-    d.Meet(P35, P26, K5, P20, K4);
-    d.Meet(P36, P29, K5, P19, K4);
-    d.Meet(P37, P30, K6, P19, K4);
-    d.Meet(P38, P32, K5, P20, K4);
-    d.Meet(P39, P33, K6, P20, K4);
-    d.Meet(P40, P32, K5, P21, K4);
-    d.Meet(P41, P33, K6, P21, K4);
-    d.Meet(P42, P27, K6, P19, K4);
-    d.Meet(P43, P26, K5, P19, K4);
-    d.Meet(P44, P27, K6, P15, K4);
-    d.Meet(P45, P26, K5, P15, K4);
+    const Crossings tangent2OnSection11 = IntersectLineCircle({tx[P3], ty[P3]}, SectionRadius11, {tx[P3], ty[P3]}, -1 / Slope2CStar);
+    d.Set(P32, tangent2OnSection11.a);
+    const Crossings tangent1OnSection11 = IntersectLineCircle({tx[P3], ty[P3]}, SectionRadius11, {tx[P3], ty[P3]}, -1 / Slope1CStar);
+    d.Set(P33, tangent1OnSection11.b);
+    d.Meet(P34, P27, Slope1CStar, P20, EdgeSlope);
+    d.Meet(P35, P26, Slope2CStar, P20, EdgeSlope);
+    d.Meet(P36, P29, Slope2CStar, P19, EdgeSlope);
+    d.Meet(P37, P30, Slope1CStar, P19, EdgeSlope);
+    d.Meet(P38, P32, Slope2CStar, P20, EdgeSlope);
+    d.Meet(P39, P33, Slope1CStar, P20, EdgeSlope);
+    d.Meet(P40, P32, Slope2CStar, P21, EdgeSlope);
+    d.Meet(P41, P33, Slope1CStar, P21, EdgeSlope);
+    d.Meet(P42, P27, Slope1CStar, P19, EdgeSlope);
+    d.Meet(P43, P26, Slope2CStar, P19, EdgeSlope);
+    d.Meet(P44, P27, Slope1CStar, P15, EdgeSlope);
+    d.Meet(P45, P26, Slope2CStar, P15, EdgeSlope);
     // 7''-6'' in the front view meets the cone's right contour.
     const Pt seven = {tx[P36], ty[P10]};
     const Pt m = ::Meet(seven, (ty[P10] - ty[P11]) / (tx[P36] - tx[P38]), d.Stored(P5), contour);
@@ -124,20 +125,20 @@ void ComputeConeAndPrism() {
     ShadowOnPlan(P52, tx[P19], ty[P10], ty[P19]);
     ShadowOnPlan(P53, tx[P20], ty[P11], ty[P20]);
     ShadowOnPlan(P54, tx[P21], ty[P11], ty[P21]);
-    d.Meet(P60, P51, K4, P27, K6);
-    d.Meet(P61, P51, K4, P26, K5);
-    d.Meet(P62, P16, d.Slope(P16, P50), P15, K4);
+    d.Meet(P60, P51, EdgeSlope, P27, Slope1CStar);
+    d.Meet(P61, P51, EdgeSlope, P26, Slope2CStar);
+    d.Meet(P62, P16, d.Slope(P16, P50), P15, EdgeSlope);
     CopyTableToDevice(0, 99);
 }
 
 // The front views of the break points: 3'' on the axis, 4'' and 7'' at the
 // height of P10, 5'' and 6'' at that of P11.
 Pt FrontOfBreak(int plan, int level) { return DeviceXY(plan, level); }
-Pt F3() { return DeviceXY(P34, P0); }
-Pt F4() { return FrontOfBreak(P37, P10); }
-Pt F5() { return FrontOfBreak(P39, P11); }
-Pt F6() { return FrontOfBreak(P38, P11); }
-Pt F7() { return FrontOfBreak(P36, P10); }
+Pt Break3Front() { return DeviceXY(P34, P0); }
+Pt Break4Front() { return FrontOfBreak(P37, P10); }
+Pt Break5Front() { return FrontOfBreak(P39, P11); }
+Pt Break6Front() { return FrontOfBreak(P38, P11); }
+Pt Break7Front() { return FrontOfBreak(P36, P10); }
 
 void CircleAboutApexPlan(double r) { EllipseOutline(DevicePt(P3), Sx(r), Sy(r)); }
 void BasePie() { DrawPie(CurveBox::AboutDesign({tx[P3], ty[P3]}, Radius, Radius), DevicePt(P27), DevicePt(P26)); }
@@ -357,9 +358,9 @@ void Step14() {
 }
 void Step15() {
     Line(LinkPen, DevicePt(P34), DevicePt(P34, 0, -25));
-    Line(F3(), {F3().x, F3().y + Sy(20)});
-    Dots(BuildPen, NoBrush, {DevicePt(P34), F3()}, 2.5);
-    LabelsIn(BlackText, 16, 0, 0, {{F3().x, F3().y, 4, -18, "3''"}});
+    Line(Break3Front(), {Break3Front().x, Break3Front().y + Sy(20)});
+    Dots(BuildPen, NoBrush, {DevicePt(P34), Break3Front()}, 2.5);
+    LabelsIn(BlackText, 16, 0, 0, {{Break3Front().x, Break3Front().y, 4, -18, "3''"}});
 }
 // Steps 16-19: a break point carried up from the plan by its link.
 void CarryUp(int plan, Pt front, double above, double below) {
@@ -368,41 +369,43 @@ void CarryUp(int plan, Pt front, double above, double below) {
     Dots(BuildPen, NoBrush, {front, DevicePt(plan)}, 2.5);
 }
 void Step16() {
-    CarryUp(P37, F4(), 75, 20);
-    LabelsIn(BlackText, 16, 0, 0, {{F4().x, F4().y, -14, -17, "4''"}});
+    CarryUp(P37, Break4Front(), 75, 20);
+    LabelsIn(BlackText, 16, 0, 0, {{Break4Front().x, Break4Front().y, -14, -17, "4''"}});
 }
 void Step17() {
-    CarryUp(P39, F5(), 50, 26);
-    LabelsIn(BlackText, 16, 0, 0, {{F5().x, F5().y, -2, -18, "5''"}});
+    CarryUp(P39, Break5Front(), 50, 26);
+    LabelsIn(BlackText, 16, 0, 0, {{Break5Front().x, Break5Front().y, -2, -18, "5''"}});
 }
 void Step18() {
-    CarryUp(P38, F6(), 50, 20);
-    LabelsIn(BlackText, 16, 0, 0, {{F6().x, F6().y, -10, -18, "6''"}});
+    CarryUp(P38, Break6Front(), 50, 20);
+    LabelsIn(BlackText, 16, 0, 0, {{Break6Front().x, Break6Front().y, -10, -18, "6''"}});
 }
 void Step19() {
-    CarryUp(P36, F7(), 50, 20);
-    LabelsIn(BlackText, 16, 0, 0, {{F7().x, F7().y, -17, -17, "7''"}});
+    CarryUp(P36, Break7Front(), 50, 20);
+    LabelsIn(BlackText, 16, 0, 0, {{Break7Front().x, Break7Front().y, -17, -17, "7''"}});
 }
 void Step20() {
-    Line(F7(), F6());
-    Path({F5(), F4(), F3()});
-    Dots({F7(), F6(), F5(), F4(), F3()}, 2.5);
+    Line(Break7Front(), Break6Front());
+    Path({Break5Front(), Break4Front(), Break3Front()});
+    Dots({Break7Front(), Break6Front(), Break5Front(), Break4Front(), Break3Front()}, 2.5);
 }
-void FrontShadow() { PolygonOf({F3(), F4(), F5(), F6(), DevicePt(P46), DeviceXY(P5, P0)}); }
+void FrontShadow() {
+    PolygonOf({Break3Front(), Break4Front(), Break5Front(), Break6Front(), DevicePt(P46), DeviceXY(P5, P0)});
+}
 void Step21() {
     Select(AxisPen);
     Select(CastBrush);
     FrontShadow();
     Line(OutlinePen, DeviceXY(P9, P0), DeviceXY(P5, P0));
     Line(DevicePt(P10), DevicePt(P13));
-    Line(LinkPen, F6(), {F6().x, F6().y + Sy(20)});
-    Dots(BuildPen, ColorBrush(White), {F7(), F6(), F5(), F4(), F3()}, 2.5);
+    Line(LinkPen, Break6Front(), {Break6Front().x, Break6Front().y + Sy(20)});
+    Dots(BuildPen, ColorBrush(White), {Break7Front(), Break6Front(), Break5Front(), Break4Front(), Break3Front()}, 2.5);
     LabelsIn(BlackText, 16, 0, 0,
-             {{F3().x, F3().y, 4, -18, "3''"},
-              {F5().x, F5().y, -2, -18, "5''"},
-              {F6().x, F6().y, -10, -18, "6''"},
-              {F7().x, F7().y, -17, -17, "7''"},
-              {F4().x, F4().y, -15, -17, "4''"}});
+             {{Break3Front().x, Break3Front().y, 4, -18, "3''"},
+              {Break5Front().x, Break5Front().y, -2, -18, "5''"},
+              {Break6Front().x, Break6Front().y, -10, -18, "6''"},
+              {Break7Front().x, Break7Front().y, -17, -17, "7''"},
+              {Break4Front().x, Break4Front().y, -15, -17, "4''"}});
 }
 // Steps 22-26: the shadow of a vertex of the prism by its two rays.
 void VertexShadow(int shadow, Pt front, int plan) {

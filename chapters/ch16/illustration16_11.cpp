@@ -73,22 +73,22 @@ constexpr const char* Title = "    16.11   Тень  конуса  на  пир�
 constexpr double R = 77;  // the cone's base radius, 70 times the scale 1.1
 
 // The feet of entries on the axis and the frontal projections.
-Pt Ax(int k) { return DeviceXY(k, AxisStart); }
+Pt AxisFoot(int k) { return DeviceXY(k, AxisStart); }
 Pt K2() { return DeviceXY(K1, Apex); }
-Pt P2() { return Ax(P1); }
-Pt F2() { return Ax(F1); }
-Pt A2() { return Ax(A1); }
+Pt P2() { return AxisFoot(P1); }
+Pt F2() { return AxisFoot(F1); }
+Pt A2() { return AxisFoot(A1); }
 Pt E2() { return DeviceXY(E1, B2); }
 Pt D2() { return DeviceXY(D1, C2); }
 Pt D2Star() { return DeviceXY(DStar2, DImag); }
 
 // The same points in design units, for the construction.
-Pt TAx(int k) { return {tx[k], 230}; }
+Pt AxisFootInDesign(int k) { return {tx[k], 230}; }
 
 // Where the frontal ray (slope +1) through the design point f meets the
 // axis; the shadow on the horizontal plane of the point of plan h.
 void ShadowOnPlan(int into, Pt f, Pt h) {
-    const Pt x = Meet(f, 1, TAx(AxisStart), 0);
+    const Pt x = Meet(f, 1, AxisFootInDesign(AxisStart), 0);
     d.Set(into, x.x, h.y - (x.x - h.x));
 }
 
@@ -111,8 +111,9 @@ void ComputePoints() {
     d.Set(B2, tx[B1], 230 - 89.6);
     d.Set(C2, tx[C1], 230 - 147.2);
 
-    const Pt k2 = {tx[K1], ty[Apex]}, p2 = TAx(P1), c2 = d.Stored(C2), b2 = d.Stored(B2), d2 = {tx[D1], ty[C2]};
-    const double outline = Slope(k2, TAx(BaseRight));
+    const Pt k2 = {tx[K1], ty[Apex]}, p2 = AxisFootInDesign(P1), c2 = d.Stored(C2), b2 = d.Stored(B2),
+             d2 = {tx[D1], ty[C2]};
+    const double outline = Slope(k2, AxisFootInDesign(BaseRight));
     d.Set(OutlineC, Meet(p2, Slope(p2, c2), k2, outline));
     d.Set(OutlineB, Meet(p2, Slope(p2, b2), k2, outline));
     ShadowOnPlan(KStar, k2, d.Stored(K1));
@@ -151,8 +152,8 @@ void ComputePoints() {
     d.Set(FrontPC1, tx[EdgePC1], 230 + fpc * (tx[EdgePC1] - p2.x));
     d.Set(FrontPC2, tx[EdgePC2], 230 + fpc * (tx[EdgePC2] - p2.x));
     d.Set(OutlineHid, Meet(d.Stored(FrontPC2), d.Slope(FrontPC2, FrontPB2), k2, outline));
-    const Pt f2 = TAx(F1), e2 = {tx[E1], ty[B2]}, d2s = {tx[DStar2], ty[DImag]};
-    d.Set(FrontBreak, Meet(f2, Slope(f2, e2), TAx(BreakPD), Slope(TAx(BreakPD), d2s)));
+    const Pt f2 = AxisFootInDesign(F1), e2 = {tx[E1], ty[B2]}, d2s = {tx[DStar2], ty[DImag]};
+    d.Set(FrontBreak, Meet(f2, Slope(f2, e2), AxisFootInDesign(BreakPD), Slope(AxisFootInDesign(BreakPD), d2s)));
     CopyTableToDevice(0, 99);
 }
 
@@ -175,7 +176,7 @@ void CentreLinesThroughK1() {
 
 void ConeCentreLines() {
     CentreLinesThroughK1();
-    Line(Pt{Ax(K1).x, Ax(K1).y + Sy(5)}, K2());
+    Line(Pt{AxisFoot(K1).x, AxisFoot(K1).y + Sy(5)}, K2());
 }
 
 void Hexagons() {
@@ -213,7 +214,7 @@ void DrawingLabels(double pdx, double f2dx) {
 // edge P1-F1 in HiddenPen (which the edges after it keep).
 void ConeAndPyramid() {
     ConeBaseCircle();
-    Path({Ax(Apex), K2(), Ax(BaseRight), Ax(Apex)});
+    Path({AxisFoot(Apex), K2(), AxisFoot(BaseRight), AxisFoot(Apex)});
     Line(DevicePt(P1), DevicePt(E1));
     Line(DevicePt(P1), DevicePt(B1));
     Hexagons();
@@ -221,7 +222,7 @@ void ConeAndPyramid() {
     Line(DevicePt(P1), DevicePt(D1));
     Line(DevicePt(OutlineC), DevicePt(C2));
     Line(DevicePt(OutlineB), DevicePt(B2));
-    Line(Ax(BaseRight), A2());
+    Line(AxisFoot(BaseRight), A2());
     Line(HiddenPen, DevicePt(P1), DevicePt(F1));
     Line(DevicePt(P1), DevicePt(A1));
     Line(P2(), E2());
@@ -251,10 +252,10 @@ void Step0() {
 
 // Step 1: the apex's shadow (K*)1 on the horizontal plane.
 void Step1() {
-    Line(RayPen, K2(), Ax(KStar));
+    Line(RayPen, K2(), AxisFoot(KStar));
     Line(DevicePt(K1), DevicePt(KStar));
-    Line(LinkPen, DevicePt(KStar), Ax(KStar));
-    Dots(BuildPen, ColorBrush(White), {DevicePt(K1), K2(), Ax(KStar), DevicePt(KStar)}, 2.5);
+    Line(LinkPen, DevicePt(KStar), AxisFoot(KStar));
+    Dots(BuildPen, ColorBrush(White), {DevicePt(K1), K2(), AxisFoot(KStar), DevicePt(KStar)}, 2.5);
     LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(KStar), -2, 4, "(K*)")});
     LabelsIn(BlackText, 12, 0, 0, {LabelNear(DevicePt(KStar), 14, 13, "1")});
 }
@@ -275,26 +276,26 @@ void Step3() {
 
 // Step 4: the same generators in the frontal view.
 void Step4() {
-    Line(LinkPen, DevicePt(Touch1), Ax(Touch1));
-    Line(HiddenPen, K2(), Ax(Touch2));
-    Line(BuildPen, Ax(Touch1), K2());
-    Dots(BuildPen, ColorBrush(White), {DevicePt(Touch1), Ax(Touch1), K2()}, 2.5);
+    Line(LinkPen, DevicePt(Touch1), AxisFoot(Touch1));
+    Line(HiddenPen, K2(), AxisFoot(Touch2));
+    Line(BuildPen, AxisFoot(Touch1), K2());
+    Dots(BuildPen, ColorBrush(White), {DevicePt(Touch1), AxisFoot(Touch1), K2()}, 2.5);
 }
 
 // Step 5: the cone's own shadow; the rays and links of steps 1 and 4 and
 // the label of step 1 are wiped, what they crossed is drawn again.
 void Step5() {
     WhiteRectPx(DevicePt(KStar, -2, 4), DevicePt(KStar, 28, 24));
-    Line(DevicePt(Touch1), Ax(Touch1));
-    Line(K2(), Ax(KStar));
+    Line(DevicePt(Touch1), AxisFoot(Touch1));
+    Line(K2(), AxisFoot(KStar));
     Line(DevicePt(K1), DevicePt(KStar));
-    Line(DevicePt(KStar), Ax(KStar));
-    Dots({DevicePt(Touch1), Ax(Touch1), DevicePt(Touch2), Ax(KStar)}, 2.5);
-    PolygonOf(AxisPen, OwnBrush, {K2(), Ax(BaseRight), Ax(Touch1)});
+    Line(DevicePt(KStar), AxisFoot(KStar));
+    Dots({DevicePt(Touch1), AxisFoot(Touch1), DevicePt(Touch2), AxisFoot(KStar)}, 2.5);
+    PolygonOf(AxisPen, OwnBrush, {K2(), AxisFoot(BaseRight), AxisFoot(Touch1)});
     OwnShadowPie();
     Select(OutlinePen);
     ConeBaseCircle();
-    Path({K2(), Ax(BaseRight), Ax(Apex)});
+    Path({K2(), AxisFoot(BaseRight), AxisFoot(Apex)});
     Line(AxisPen, Pt{F2().x + 2, F2().y}, Dev(490, 230));
     CentreLinesThroughK1();
     Line(OutlinePen, DevicePt(P1), DevicePt(D1));  // crossed by the wiped ray, and under the ray K'K*
@@ -320,11 +321,11 @@ void Step5() {
 // Step 6: the shadow of D, imaginary on the horizontal plane, real on the
 // frontal one; the caption shows the numbers of the construction.
 void Step6() {
-    Line(RayPen, D2(), Ax(DImag));
+    Line(RayPen, D2(), AxisFoot(DImag));
     Line(DevicePt(D1), DevicePt(DImag));
-    Line(LinkPen, DevicePt(DImag), Ax(DImag));
+    Line(LinkPen, DevicePt(DImag), AxisFoot(DImag));
     Line(DevicePt(DImag), D2Star());
-    Dots(BuildPen, ColorBrush(White), {DevicePt(DImag), Ax(DImag), D2(), D2Star()}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {DevicePt(DImag), AxisFoot(DImag), D2(), D2Star()}, 2.5);
     LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(DImag), -2, -23, "(D*)"), LabelNear(D2Star(), -3, -22, "D*")});
     LabelsIn(BlackText, 12, 0, 0, {LabelNear(DevicePt(DImag), 14.5, -13, "1"), LabelNear(D2Star(), 10, -13, "2")});
     SetCaption(FormatString("%s   %s", Title, FormatCaption16_11().c_str()).c_str());
@@ -332,18 +333,18 @@ void Step6() {
 
 // Steps 7 and 8: the shadows of C and B on the horizontal plane.
 void Step7() {
-    Line(RayPen, DevicePt(C2), Ax(CStar));
+    Line(RayPen, DevicePt(C2), AxisFoot(CStar));
     Line(DevicePt(C1), DevicePt(CStar));
-    Line(LinkPen, DevicePt(CStar), Ax(CStar));
+    Line(LinkPen, DevicePt(CStar), AxisFoot(CStar));
     Dots(BuildPen, ColorBrush(White), {DevicePt(CStar), DevicePt(C2), DevicePt(C1)}, 2.5);
     LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(CStar), 8, -7, "C*")});
     LabelsIn(BlackText, 12, 0, 0, {LabelNear(DevicePt(CStar), 18, 3, "1")});
 }
 
 void Step8() {
-    Line(RayPen, DevicePt(B2), Ax(BStar));
+    Line(RayPen, DevicePt(B2), AxisFoot(BStar));
     Line(DevicePt(B1), DevicePt(BStar));
-    Line(LinkPen, DevicePt(BStar), Ax(BStar));
+    Line(LinkPen, DevicePt(BStar), AxisFoot(BStar));
     Dots(BuildPen, ColorBrush(White), {DevicePt(BStar), DevicePt(B2)}, 2.5);
     LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(BStar), 8, -7, "B*")});
     LabelsIn(BlackText, 12, 0, 0, {LabelNear(DevicePt(BStar), 18, 3, "1")});
@@ -356,8 +357,8 @@ void Step9() {
 }
 
 void Step10() {
-    Line(EdgeShadowPen, Ax(BreakCD), D2Star());
-    Dots(BuildPen, ColorBrush(White), {D2Star(), Ax(BreakCD)}, 2.5);
+    Line(EdgeShadowPen, AxisFoot(BreakCD), D2Star());
+    Dots(BuildPen, ColorBrush(White), {D2Star(), AxisFoot(BreakCD)}, 2.5);
 }
 
 void Step11() {
@@ -366,26 +367,26 @@ void Step11() {
 }
 
 void Step12() {
-    Line(EdgeShadowPen, Ax(BreakPD), D2Star());
-    Dots(BuildPen, ColorBrush(White), {Ax(BreakPD), D2Star()}, 2.5);
+    Line(EdgeShadowPen, AxisFoot(BreakPD), D2Star());
+    Dots(BuildPen, ColorBrush(White), {AxisFoot(BreakPD), D2Star()}, 2.5);
 }
 
 // Step 13: the drawing again with the shadows on the planes.
 void Step13() {
     ClearScreen();
-    PolygonOf(AxisPen, OwnBrush, {K2(), Ax(BaseRight), Ax(Touch1)});
+    PolygonOf(AxisPen, OwnBrush, {K2(), AxisFoot(BaseRight), AxisFoot(Touch1)});
     OwnShadowPie();
     Line(AxisPen, DevicePt(AxisStart), Dev(490, 230));
     LightRaySign();
     Select(OutlinePen);
     Select(ColorBrush(White));
     ConeAndPyramid();
-    Line(K2(), Ax(Touch2));
+    Line(K2(), AxisFoot(Touch2));
     ConeCentreLines();
     Line(RayPen, DevicePt(K1), DevicePt(KStar));
-    Path(EdgeShadowPen,
-         {DevicePt(A1), DevicePt(BStar, -1, 0), DevicePt(CStar, -1, 0), Ax(BreakCD), D2Star(), DevicePt(FrontBreak)});
-    Line(Ax(BreakPD), DevicePt(P1));
+    Path(EdgeShadowPen, {DevicePt(A1), DevicePt(BStar, -1, 0), DevicePt(CStar, -1, 0), AxisFoot(BreakCD), D2Star(),
+                         DevicePt(FrontBreak)});
+    Line(AxisFoot(BreakPD), DevicePt(P1));
     Line(BuildPen, DevicePt(KStar), DevicePt(Touch1));
     Line(DevicePt(KStar), DevicePt(Touch2));
     Dots(BuildPen, ColorBrush(White), {DevicePt(BStar), DevicePt(CStar), DevicePt(P1)}, 2.5);
@@ -467,25 +468,25 @@ void Step22() {
 // Step 23: link lines up to the frontal view.
 void Step23() {
     Select(LinkPen);
-    Line(Ax(One1), Pt{Ax(One1).x, Ax(One1).y + Sy(15)});
-    Line(Ax(Two1), Pt{Ax(Two1).x, Ax(Two1).y + Sy(15)});
+    Line(AxisFoot(One1), Pt{AxisFoot(One1).x, AxisFoot(One1).y + Sy(15)});
+    Line(AxisFoot(Two1), Pt{AxisFoot(Two1).x, AxisFoot(Two1).y + Sy(15)});
     Line(DevicePt(FrontPB1), DevicePt(FrontPB1, 0, 25));
     Line(DevicePt(FrontPC1), DevicePt(FrontPC1, 0, 30));
     Line(DevicePt(FrontPC2), DevicePt(FrontPC2, 0, 25));
     Line(DevicePt(FrontPB2), DevicePt(FrontPB2, 0, 25));
-    Dots(ThinPen(Red), ColorBrush(Red), {Ax(One1), Ax(Two1)}, 2.5);
+    Dots(ThinPen(Red), ColorBrush(Red), {AxisFoot(One1), AxisFoot(Two1)}, 2.5);
     Dots(BuildPen, ColorBrush(White),
          {DevicePt(FrontPB1, 1, 0), DevicePt(FrontPC1), DevicePt(FrontPC2), DevicePt(FrontPB2, 1, 0)}, 2.5);
-    LabelsIn(BlackText, 16, 0, 0, {LabelNear(Ax(One1), -15, 3, "1''"), LabelNear(Ax(Two1), -15, 3, "2''")});
+    LabelsIn(BlackText, 16, 0, 0, {LabelNear(AxisFoot(One1), -15, 3, "1''"), LabelNear(AxisFoot(Two1), -15, 3, "2''")});
 }
 
 // Step 24: the contour in the frontal view, in the thin blue pen of the
 // marks of step 23; behind the cone it is hidden.
 void Step24() {
-    Path({Ax(One1), DevicePt(FrontPB1), DevicePt(FrontPC1)});
+    Path({AxisFoot(One1), DevicePt(FrontPB1), DevicePt(FrontPC1)});
     Line(DevicePt(FrontPC2), DevicePt(OutlineHid));
-    Path(DottedPen(Blue), {DevicePt(OutlineHid), DevicePt(FrontPB2), Ax(Two1)});
-    Dots(ThinPen(Red), ColorBrush(Red), {Ax(One1), Ax(Two1)}, 2.5);
+    Path(DottedPen(Blue), {DevicePt(OutlineHid), DevicePt(FrontPB2), AxisFoot(Two1)});
+    Dots(ThinPen(Red), ColorBrush(Red), {AxisFoot(One1), AxisFoot(Two1)}, 2.5);
     Dots(BuildPen, ColorBrush(White),
          {DevicePt(FrontPB1, 1, 0), DevicePt(FrontPC1), DevicePt(FrontPC2), DevicePt(FrontPB2, 1, 0)}, 2.5);
 }
@@ -493,11 +494,11 @@ void Step24() {
 // The three cast shadows: the cone's on the pyramid (frontal view), the
 // pyramid's on both planes, the cone's in the plan.
 void CastShadows() {
-    PolygonOf(
-        AxisPen, CastBrush,
-        {Ax(One1), DevicePt(FrontPB1), DevicePt(FrontPC1), DevicePt(FrontPC2), DevicePt(OutlineHid), Ax(BaseRight)});
-    PolygonOf({DevicePt(P1), Ax(BreakPD), F2(), DevicePt(FrontBreak), D2Star(), Ax(BreakCD), DevicePt(CStar),
-               DevicePt(BStar), DevicePt(A1), DevicePt(F1), DevicePt(E1)});
+    PolygonOf(AxisPen, CastBrush,
+              {AxisFoot(One1), DevicePt(FrontPB1), DevicePt(FrontPC1), DevicePt(FrontPC2), DevicePt(OutlineHid),
+               AxisFoot(BaseRight)});
+    PolygonOf({DevicePt(P1), AxisFoot(BreakPD), F2(), DevicePt(FrontBreak), D2Star(), AxisFoot(BreakCD),
+               DevicePt(CStar), DevicePt(BStar), DevicePt(A1), DevicePt(F1), DevicePt(E1)});
     PolygonOf({DevicePt(Touch2), DevicePt(Touch1), DevicePt(OnPBT1), DevicePt(EdgePB1), DevicePt(EdgePC1),
                DevicePt(KOnFace), DevicePt(EdgePC2), DevicePt(EdgePB2), DevicePt(OnPBT2)});
 }
@@ -506,10 +507,10 @@ void CastShadows() {
 // the thin red pen and the red brush.
 void FoundPoints() {
     Select(ColorBrush(Red));
-    Dots({Ax(One1), DevicePt(KStar), DevicePt(OnCD), DevicePt(EdgeCD, 1, 0)}, 2);
+    Dots({AxisFoot(One1), DevicePt(KStar), DevicePt(OnCD), DevicePt(EdgeCD, 1, 0)}, 2);
     Dots({DevicePt(One1), DevicePt(Two1)}, 2.5);
     Dots({DevicePt(OnPC1, 1, 0), DevicePt(OnPC2, 1, 0), DevicePt(OnPB1, 1, 0), DevicePt(OnPB2, 1, 0)}, 2);
-    Dots({Ax(One1), Ax(Two1)}, 2.5);
+    Dots({AxisFoot(One1), AxisFoot(Two1)}, 2.5);
 }
 
 // Step 25: the cast shadows filled over the construction.
@@ -584,7 +585,7 @@ void Step27() {
     Line(AxisPen, DevicePt(AxisStart), Dev(500, 230));
     Select(OwnBrush);
     OwnShadowPie();
-    PolygonOf({K2(), Ax(BaseRight), Ax(Touch1)});
+    PolygonOf({K2(), AxisFoot(BaseRight), AxisFoot(Touch1)});
     OwnHexagons();
     Line(DevicePt(P1), DevicePt(B1));
     Line(DevicePt(P1), DevicePt(E1));
@@ -592,8 +593,8 @@ void Step27() {
     Line(DevicePt(P1), DevicePt(D1));
     Line(DevicePt(OutlineC), DevicePt(C2));
     Line(DevicePt(OutlineB), DevicePt(B2));
-    Line(Ax(Apex), A2());
-    Path({Ax(Apex), K2(), Ax(BaseRight)});
+    Line(AxisFoot(Apex), A2());
+    Path({AxisFoot(Apex), K2(), AxisFoot(BaseRight)});
     ConeBaseCircle();
     ConeCentreLines();
     Text16_11Page1();

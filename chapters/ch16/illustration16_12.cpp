@@ -226,12 +226,12 @@ void Cylinder14() {
 // 5-8 the horizontals and verticals through 1 and 2 on the centre lines.
 Pt SpherePoint1() { return DevicePt(Right); }
 Pt SpherePoint2() { return DevicePt(Low); }
-Pt S3() { return DevicePt(Five); }
-Pt S4() { return DevicePt(Four); }
-Pt S5() { return DeviceXY(Right, Top); }
-Pt S6() { return DeviceXY(Top, Right); }
-Pt S7() { return DeviceXY(Low, Top); }
-Pt S8() { return DeviceXY(Top, Low); }
+Pt SpherePoint3() { return DevicePt(Five); }
+Pt SpherePoint4() { return DevicePt(Four); }
+Pt SpherePoint5() { return DeviceXY(Right, Top); }
+Pt SpherePoint6() { return DeviceXY(Top, Right); }
+Pt SpherePoint7() { return DeviceXY(Low, Top); }
+Pt SpherePoint8() { return DeviceXY(Top, Low); }
 
 void ComputeSphere() {
     const double s = 1.6;
@@ -258,7 +258,10 @@ void SphereAxes() {
 }
 
 void SpherePoints() {
-    Dots(BuildPen, ColorBrush(White), {SpherePoint1(), S5(), S6(), SpherePoint2(), S7(), S8(), S3(), S4()}, 2.5);
+    Dots(BuildPen, ColorBrush(White),
+         {SpherePoint1(), SpherePoint5(), SpherePoint6(), SpherePoint2(), SpherePoint7(), SpherePoint8(),
+          SpherePoint3(), SpherePoint4()},
+         2.5);
 }
 
 // The lower right half of the sphere's outline, from 2 to 1.
@@ -289,10 +292,10 @@ void Sphere16() {
 
 // Step 17: from 1 at 30 degrees to the diameter 1-2, to 3 and 4.
 void Sphere17() {
-    Line(BuildPen, SpherePoint1(), S3());
-    Line(SpherePoint1(), S4());
-    Dots(BuildPen, ColorBrush(White), {S3(), S4(), SpherePoint1()}, 2.5);
-    LabelsIn(BlackText, 16, 0, 0, {LabelNear(S3(), -1, -22, "3"), LabelNear(S4(), -15, -9, "4")});
+    Line(BuildPen, SpherePoint1(), SpherePoint3());
+    Line(SpherePoint1(), SpherePoint4());
+    Dots(BuildPen, ColorBrush(White), {SpherePoint3(), SpherePoint4(), SpherePoint1()}, 2.5);
+    LabelsIn(BlackText, 16, 0, 0, {LabelNear(SpherePoint3(), -1, -22, "3"), LabelNear(SpherePoint4(), -15, -9, "4")});
     LabelsIn(BlackText, 15, 0, 0, {LabelNear(SpherePoint1(), -41, 13, "30"), LabelNear(SpherePoint1(), -30, 31, "30")});
     Dots(AxisPen, NoBrush,
          {Pt{SpherePoint1().x + Sx(-25), SpherePoint1().y + Sy(16)},
@@ -303,14 +306,15 @@ void Sphere17() {
 // Step 18: the horizontals and verticals through 1 and 2, to 5-8 on the
 // centre lines.
 void Sphere18() {
-    Line(BuildPen, SpherePoint1(), S5());
-    Line(SpherePoint1(), S6());
-    Line(SpherePoint2(), S7());
-    Line(SpherePoint2(), S8());
-    Dots(BuildPen, ColorBrush(White), {SpherePoint1(), S5(), S6(), SpherePoint2(), S7(), S8()}, 2.5);
+    Line(BuildPen, SpherePoint1(), SpherePoint5());
+    Line(SpherePoint1(), SpherePoint6());
+    Line(SpherePoint2(), SpherePoint7());
+    Line(SpherePoint2(), SpherePoint8());
+    Dots(BuildPen, ColorBrush(White),
+         {SpherePoint1(), SpherePoint5(), SpherePoint6(), SpherePoint2(), SpherePoint7(), SpherePoint8()}, 2.5);
     LabelsIn(BlackText, 16, 0, 0,
-             {LabelNear(S5(), 0, 5, "5"), LabelNear(S6(), -12, -15, "6"), LabelNear(S7(), -11, -16, "7"),
-              LabelNear(S8(), -12, -17, "8")});
+             {LabelNear(SpherePoint5(), 0, 5, "5"), LabelNear(SpherePoint6(), -12, -15, "6"),
+              LabelNear(SpherePoint7(), -11, -16, "7"), LabelNear(SpherePoint8(), -12, -17, "8")});
 }
 
 // The terminator's ellipse in design units (truncated), 401 points from the
@@ -350,7 +354,7 @@ void Sphere20() {
     // apart along it, and the sliver between them was painted grey.
     Line(SpherePoint2(), SpherePoint1());
     SpherePoints();
-    LabelsIn(BlackText, 16, 0, 0, {LabelNear(S5(), 0, 5, "5")});
+    LabelsIn(BlackText, 16, 0, 0, {LabelNear(SpherePoint5(), 0, 5, "5")});
 }
 
 // clang-format off

@@ -148,19 +148,19 @@ void ComputePoints() {
 // The shadow of the point M of the terminator given by its plan angle and
 // its frontal angle (120 degrees less, so that both views share the x): M'
 // and M''; the vertical ray plane through M meets the plans of the edges
-// D-B and E-A at q16 and q17; it cuts the face along the line from
-// (q16.x, axis) to (q17.x, E''.y); the ray through M'' meets that line at
-// M*2, whose plan is M*1.  Design units.
+// D-B and E-A; it cuts the face along the line from the axis below the
+// first to the height of E'' above the second; the ray through M'' meets
+// that line at M*2, whose plan is M*1.  Design units.
 MShadow ShadowOfM(double planAngle, double frontAngle) {
     const double r = SphereRadius, b = r / std::sqrt(3.0), k3 = EdgeSlope();
-    const Crossings hits = EllipsePointPair(tx[O1], ty[O1], r, b, 1, Radians(planAngle));
-    const Pt m1 = {hits.b.x, hits.b.y};
+    const Crossings mPlanCrossings = EllipsePointPair(tx[O1], ty[O1], r, b, 1, Radians(planAngle));
+    const Pt mPlan = {mPlanCrossings.b.x, mPlanCrossings.b.y};
     const Crossings mFrontCrossings = EllipsePointPair(tx[O2], ty[O2], r, b, -1, Radians(frontAngle));
     const Pt mFront = {mFrontCrossings.a.x, mFrontCrossings.a.y};
-    const Pt q16 = Meet(m1, -1, d.Stored(D1), k3), q17 = Meet(m1, -1, d.Stored(E1), k3);
-    const double section = (ty[E2] - Axis) / (q17.x - q16.x);
-    const Pt m2 = Meet(mFront, 1, {q16.x, Axis}, section);
-    return {m1, mFront, q16, q17, m2, {m2.x, m1.y - (m2.x - m1.x)}};
+    const Pt onEdgeDB = Meet(mPlan, -1, d.Stored(D1), k3), onEdgeEA = Meet(mPlan, -1, d.Stored(E1), k3);
+    const double section = (ty[E2] - Axis) / (onEdgeEA.x - onEdgeDB.x);
+    const Pt mStar2 = Meet(mFront, 1, {onEdgeDB.x, Axis}, section);
+    return {mPlan, mFront, onEdgeDB, onEdgeEA, mStar2, {mStar2.x, mPlan.y - (mStar2.x - mPlan.x)}};
 }
 
 // ------------------------------------------------------ recurring figures
@@ -503,10 +503,10 @@ void Step19() {
 // Steps 20-25: one pass for the point M.
 Pt PointM() { return Dev(CurrentM.plan); }
 Pt M2() { return Dev(CurrentM.front); }
-Pt Q16() { return Dev(CurrentM.q16); }
-Pt Q17() { return Dev(CurrentM.q17); }
-Pt Q16Axis() { return Dev(CurrentM.q16.x, Axis); }
-Pt Q17Face() { return Dev(CurrentM.q17.x, ty[E2]); }
+Pt OnEdgeDB() { return Dev(CurrentM.onEdgeDB); }
+Pt OnEdgeEA() { return Dev(CurrentM.onEdgeEA); }
+Pt SectionOnAxis() { return Dev(CurrentM.onEdgeDB.x, Axis); }
+Pt SectionOnEA() { return Dev(CurrentM.onEdgeEA.x, ty[E2]); }
 // The shadow of the pass's M on the face, frontal view and plan.
 Pt MStar2(int entry) { return PixelPt(MShadowPoints[entry]); }
 Pt MStar1(int entry) { return PixelPt(MShadowPoints[entry + 1]); }
@@ -520,19 +520,19 @@ void Step20() {
 }
 
 void Step21() {
-    Line(RayPen, PointM(), Q17());
-    Dots(ThinPen(Red), ColorBrush(Red), {Q16(), Q17()}, 2.5);
+    Line(RayPen, PointM(), OnEdgeEA());
+    Dots(ThinPen(Red), ColorBrush(Red), {OnEdgeDB(), OnEdgeEA()}, 2.5);
 }
 
 void Step22() {
-    Line(LinkPen, Q16(), Q16Axis());
-    Line(Q17(), Q17Face());
-    Dots(ThinPen(Red), ColorBrush(Red), {Q16(), Q17(), Q16Axis(), Q17Face()}, 2.5);
+    Line(LinkPen, OnEdgeDB(), SectionOnAxis());
+    Line(OnEdgeEA(), SectionOnEA());
+    Dots(ThinPen(Red), ColorBrush(Red), {OnEdgeDB(), OnEdgeEA(), SectionOnAxis(), SectionOnEA()}, 2.5);
 }
 
 void Step23() {
-    Line(BuildPen, Q16Axis(), Q17Face());
-    Dots(ThinPen(Red), ColorBrush(Red), {Q16Axis(), Q17Face()}, 2.5);
+    Line(BuildPen, SectionOnAxis(), SectionOnEA());
+    Dots(ThinPen(Red), ColorBrush(Red), {SectionOnAxis(), SectionOnEA()}, 2.5);
 }
 
 void Step24() {

@@ -51,22 +51,21 @@ void ColumnPoints() {
     d.Set(LowerEdge, tx[ContourLeft], ty[ContourLeft] - 120 * s);
     d.Set(UpperLeft, tx[BPlan], ty[LowerEdge] - 25 * s);
     d.Set(RightEdge, tx[CPlan], ty[CPlan]);
-    const double cosine = std::cos(Pi / 4), sn = std::sin(Pi / 4);
-    d.Set(P1Plan, tx[ColumnCentre] + RadiusR * cosine - 1, ty[WallFace] + RadiusR * sn - 1);
+    const double cos45 = std::cos(Pi / 4), sin45 = std::sin(Pi / 4);
+    d.Set(P1Plan, tx[ColumnCentre] + RadiusR * cos45 - 1, ty[WallFace] + RadiusR * sin45 - 1);
     d.Set(P3Plan, tx[P1Plan] + (ty[P1Plan] - ty[WallFace]), ty[WallFace]);
     d.Set(P2Plan, tx[P1Plan] - (ty[APlan] - ty[P1Plan]), ty[APlan]);
     d.Set(P1Front, tx[P1Plan], ty[LowerEdge] + (tx[P1Plan] - tx[P2Plan]));
     const double dx = tx[P1Front] - tx[ColumnCentre];
     d.Set(ShadowArcCentre, tx[ColumnCentre], ty[P1Front] + ClampedRoot(RadiusR * RadiusR - dx * dx) - 2);
-    const Crossings hits = IntersectLineCircle({tx[ShadowArcCentre], ty[ShadowArcCentre]}, RadiusR,
-                                               {tx[BPlan], ty[LowerEdge]}, 1);
-    d.Set(AStar, hits.a.x, hits.a.y);
+    const Crossings aStarOnShadowArc = IntersectLineCircle({tx[ShadowArcCentre], ty[ShadowArcCentre]}, RadiusR, {tx[BPlan], ty[LowerEdge]}, 1);
+    d.Set(AStar, aStarOnShadowArc.a.x, aStarOnShadowArc.a.y);
     d.Set(OverhangShadow, tx[ContourLeft], ty[LowerEdge] + (tx[ContourLeft] - tx[BPlan]));
-    const Pt meet = IntersectLines({tx[CPlan], ty[CPlan]}, -1, {0, ty[WallFace]}, 0);
-    d.Set(CStar, meet.x, ty[LowerEdge] + (meet.x - tx[CPlan]));
+    const Pt cRayOnWall = IntersectLines({tx[CPlan], ty[CPlan]}, -1, {0, ty[WallFace]}, 0);
+    d.Set(CStar, cRayOnWall.x, ty[LowerEdge] + (cRayOnWall.x - tx[CPlan]));
     d.Set(EStar, tx[CStar], ty[CStar] - (ty[LowerEdge] - ty[UpperLeft]));
-    const Crossings hits2 = IntersectLineCircle({tx[ColumnCentre], ty[WallFace]}, RadiusR, {tx[APlan], ty[APlan]}, -1);
-    d.Set(AStarPlan, tx[AStar], hits2.a.y);
+    const Crossings aRayOnK = IntersectLineCircle({tx[ColumnCentre], ty[WallFace]}, RadiusR, {tx[APlan], ty[APlan]}, -1);
+    d.Set(AStarPlan, tx[AStar], aRayOnK.a.y);
     CopyTableToDevice(0, 99);
 }
 

@@ -96,8 +96,8 @@ void AbacusPoints() {
 // The abacus's edge point that shades the point (x, y) of the column or
 // the wall: the reverse ray of slope -1 meets Ka at its smaller x.
 Pt ReverseRay(double x, double y) {
-    const Crossings hits = IntersectLineCircle({tx[ColumnCentre], ty[WallFace]}, AbacusRadius, {x, y}, -1);
-    return hits.a;
+    const Crossings onAbacusEdge = IntersectLineCircle({tx[ColumnCentre], ty[WallFace]}, AbacusRadius, {x, y}, -1);
+    return onAbacusEdge.a;
 }
 // The point of the abacus's front arc at the abscissa x, and where its
 // plan ray meets the wall line.
@@ -161,29 +161,29 @@ Pt AFront() { return {DevicePt(ContourLeft).x, static_cast<double>(AFrontY)}; }
 void LinkLine(Pt p, double len) { Line(p, ShiftedBy(p, 0, len)); }
 
 // --------------------------------------------------------- reverse rays
-// The reverse ray from the column's or the wall's point c: its edge point
+// The reverse ray from the column's or the wall's plan point: its edge point
 // Q, the shadow's front y in LastRay, the links, the rays, the arrows
 // (radius 12) and the dots.
-void ReverseRayFrom(Pt c) {
-    const Pt q = ReverseRay(c.x, c.y);
-    LastRay = {c.x, q, ty[LowerEdge] + (c.x - q.x)};
-    const double planArrowX = 0.4 * c.x + 0.6 * q.x;
-    const double planArrowY = 0.4 * c.y + 0.6 * q.y;
-    const double frontArrowX = 0.6 * c.x + 0.4 * q.x;
+void ReverseRayFrom(Pt planPoint) {
+    const Pt q = ReverseRay(planPoint.x, planPoint.y);
+    LastRay = {planPoint.x, q, ty[LowerEdge] + (planPoint.x - q.x)};
+    const double planArrowX = 0.4 * planPoint.x + 0.6 * q.x;
+    const double planArrowY = 0.4 * planPoint.y + 0.6 * q.y;
+    const double frontArrowX = 0.6 * planPoint.x + 0.4 * q.x;
     const double frontArrowY = 0.4 * ty[LowerEdge] + 0.6 * LastRay.shadowFrontY;
-    const Pt C = Dev(c.x, c.y), Q = Dev(q.x, q.y), qEdge = {Q.x, DevicePt(LowerEdge).y},
-             shadow = Dev(c.x, LastRay.shadowFrontY);
+    const Pt planDev = Dev(planPoint.x, planPoint.y), Q = Dev(q.x, q.y), qEdge = {Q.x, DevicePt(LowerEdge).y},
+             shadow = Dev(planPoint.x, LastRay.shadowFrontY);
     Select(LinkPen);
     LinkLine(Q, -15);
     LinkLine(qEdge, 15);
-    LinkLine(C, -15);
+    LinkLine(planDev, -15);
     LinkLine(shadow, 15);
     Select(RayPen);
-    Line(C, Q);
+    Line(planDev, Q);
     Line(qEdge, shadow);
     DrawCircleNeedle(planArrowX, planArrowY, 12, -1, 1);
     DrawCircleNeedle(frontArrowX, frontArrowY, 12, 1, 0);
-    Dots({C, Q, qEdge, shadow});
+    Dots({planDev, Q, qEdge, shadow});
 }
 
 // The constructions so far, drawn again on the base drawing.

@@ -69,7 +69,8 @@ constexpr Brush ShadowBrush = MidGreyBrush;
 int Pass = 0;
 
 // ------------------------------------------------------- the layout
-double X0() { return tx[BallCentre]; }
+// The x of the solid's axis, through the ball's centre.
+double AxisX() { return tx[BallCentre]; }
 // The radii of the ball, of the neck and of the cones' common base, and the
 // slope of the truncated cone's left generator, set by the layout; the
 // radius of the cone's parallel at the current sample and the step between
@@ -153,12 +154,12 @@ BallSample SampleBall(int c) {
     const int k = 304 + c / 2;
     const double mx = BallOwnShadowLine[k].x / Sx();
     const double my = BallOwnShadowLine[k].y / Sy();
-    const double x0 = X0();
+    const double axisX = AxisX();
     const double r = ClampedRoot(BallRadius * BallRadius - (ty[BallCentre] - my) * (ty[BallCentre] - my));
-    const double left = x0 - r;
-    const double right = 2 * x0 - left;
-    const double planY = ty[NeckFootRight] + ClampedRoot(r * r - (x0 - mx) * (x0 - mx)) - 1;
-    const Crossings starCrossings = IntersectLineCircle({x0, ty[NeckFootRight]}, NeckRadius, {mx, planY}, -1);
+    const double left = axisX - r;
+    const double right = 2 * axisX - left;
+    const double planY = ty[NeckFootRight] + ClampedRoot(r * r - (axisX - mx) * (axisX - mx)) - 1;
+    const Crossings starCrossings = IntersectLineCircle({axisX, ty[NeckFootRight]}, NeckRadius, {mx, planY}, -1);
     const double starX = starCrossings.a.x;
     const double starPlanY = starCrossings.a.y - 2;
     const double starY = starX - mx + my;
@@ -204,16 +205,16 @@ struct ConeSample {
 ConeSample Sample;
 
 void SampleCone() {
-    const double x0 = X0();
+    const double axisX = AxisX();
     const double dx = Sample.x - tx[NeckShadowPlan];
     Sample.gY = ty[NeckFootRight] - dx;
     Sample.planY = ty[NeckShadowPlan] - dx;
-    ConeParallelRadius = std::hypot(Sample.x - x0, Sample.planY - ty[NeckFootRight]);
-    Sample.parallelLeft = x0 - ConeParallelRadius - 0.5;
+    ConeParallelRadius = std::hypot(Sample.x - axisX, Sample.planY - ty[NeckFootRight]);
+    Sample.parallelLeft = axisX - ConeParallelRadius - 0.5;
     Sample.parallelY = ty[NeckFootRight] + (Sample.parallelLeft - tx[NeckTopLeft]) * TruncatedGeneratorSlope;
-    Sample.parallelRight = 2 * x0 - Sample.parallelLeft;
-    const Pt meet = IntersectLines({Sample.x, ty[NeckFootRight]}, 1, {0, Sample.parallelY}, 0);
-    Sample.shadowX = meet.x;
+    Sample.parallelRight = 2 * axisX - Sample.parallelLeft;
+    const Pt shadowOnParallel = IntersectLines({Sample.x, ty[NeckFootRight]}, 1, {0, Sample.parallelY}, 0);
+    Sample.shadowX = shadowOnParallel.x;
 }
 
 void StoreConePoint(int n, double x, double y) { NeckShadowOnCone[n] = {Trunc(x), Trunc(y)}; }
@@ -292,7 +293,7 @@ void Step18() {
     Select(ThinPen(DarkBlue));
     Line(DeviceXY(BallCentre, NeckFootRight), DevicePt(NeckShadowPlan));
     Select(DashDotPen(Black));
-    DrawLine(Sx(X0() - BallRadius - 10), DevicePt(NeckFootRight).y, Sx(X0() + BallRadius + 10),
+    DrawLine(Sx(AxisX() - BallRadius - 10), DevicePt(NeckFootRight).y, Sx(AxisX() + BallRadius + 10),
              DevicePt(NeckFootRight).y);
     Pass = 0;
 }
@@ -454,36 +455,29 @@ void LayoutSolid(double s, double x0, double y0) {
     ty[InvertedHelperFoot] = ty[BaseLeft] + b;
     // the inverted cone: the foot of the helping line parallel to its left
     // generator, and the point of contact on the base's half-plan
-    const Pt invertedHelperFoot = IntersectLines({x0, ty[InvertedHelperFoot]}, invertedGeneratorSlope,
-                                                 {0, ty[BaseLeft]}, 0);
+    const Pt invertedHelperFoot = IntersectLines({x0, ty[InvertedHelperFoot]}, invertedGeneratorSlope, {0, ty[BaseLeft]}, 0);
     tx[InvertedHelperFoot] = invertedHelperFoot.x;
-    const Crossings invertedContactCrossings = IntersectLineCircle({x0, ty[BaseLeft]}, b,
-                                                                   {tx[InvertedHelperFoot], ty[BaseLeft]}, 1);
+    const Crossings invertedContactCrossings = IntersectLineCircle({x0, ty[BaseLeft]}, b, {tx[InvertedHelperFoot], ty[BaseLeft]}, 1);
     d.Set(InvertedContact, invertedContactCrossings.b);
     // the truncated cone, the same way with its left generator
     TruncatedGeneratorSlope = (ty[NeckFootRight] - ty[BaseLeft]) / (tx[NeckTopLeft] - tx[BaseLeft]);
-    const Pt truncatedHelperFoot = IntersectLines({x0, ty[InvertedHelperFoot]}, TruncatedGeneratorSlope,
-                                                  {0, ty[BaseLeft]}, 0);
+    const Pt truncatedHelperFoot = IntersectLines({x0, ty[InvertedHelperFoot]}, TruncatedGeneratorSlope, {0, ty[BaseLeft]}, 0);
     tx[TruncatedHelperFoot] = truncatedHelperFoot.x;
-    const Crossings truncatedContactCrossings = IntersectLineCircle({x0, ty[BaseLeft]}, b,
-                                                                    {tx[TruncatedHelperFoot], ty[BaseLeft]}, 1);
+    const Crossings truncatedContactCrossings = IntersectLineCircle({x0, ty[BaseLeft]}, b, {tx[TruncatedHelperFoot], ty[BaseLeft]}, 1);
     d.Set(TruncatedContact, truncatedContactCrossings.b);
     // its apex, and its own-shadow generator cut at the neck's foot
     ty[TruncatedShadowFoot] = ty[BaseLeft] - (x0 - tx[BaseRight]) * TruncatedGeneratorSlope;
     const double ownShadowSlope = (ty[TruncatedShadowFoot] - ty[BaseLeft]) / (x0 - tx[TruncatedContact]);
-    const Pt truncatedShadowFoot = IntersectLines({tx[TruncatedContact], ty[BaseLeft]}, ownShadowSlope,
-                                                  {0, ty[NeckFootRight]}, 0);
+    const Pt truncatedShadowFoot = IntersectLines({tx[TruncatedContact], ty[BaseLeft]}, ownShadowSlope, {0, ty[NeckFootRight]}, 0);
     tx[TruncatedShadowFoot] = truncatedShadowFoot.x;
     // the cylinder's own-shadow generator, the ball's own-shadow axis and
     // the trace of the ray plane through the cylinder's generator
-    const Crossings neckShadowPlanCrossings = IntersectLineCircle({x0, ty[NeckFootRight]}, NeckRadius,
-                                                                  {x0, ty[NeckFootRight]}, 1);
+    const Crossings neckShadowPlanCrossings = IntersectLineCircle({x0, ty[NeckFootRight]}, NeckRadius, {x0, ty[NeckFootRight]}, 1);
     d.Set(NeckShadowPlan, neckShadowPlanCrossings.b);
     const Crossings ballAxisLeftAndRight = IntersectLineCircle({x0, y0}, r, {x0, y0}, -1);
     d.Set(BallAxisLeft, ballAxisLeftAndRight.a);
     d.Set(BallAxisRight, ballAxisLeftAndRight.b);
-    const Crossings rayTraceEndCrossings = IntersectLineCircle({tx[NeckShadowPlan], ty[NeckShadowPlan]}, 70 * Sy(),
-                                                               {tx[NeckShadowPlan], ty[NeckShadowPlan]}, -1);
+    const Crossings rayTraceEndCrossings = IntersectLineCircle({tx[NeckShadowPlan], ty[NeckShadowPlan]}, 70 * Sy(), {tx[NeckShadowPlan], ty[NeckShadowPlan]}, -1);
     d.Set(RayTraceEnd, rayTraceEndCrossings.b);
     CopyTableToDevice(0, 49);
     // the own-shadow triangle of the inverted cone and quadrilateral of the

@@ -69,8 +69,8 @@ double ScaleS, StoreyHeight;
 // ------------------------------------------------------- the construction
 // The dimetric directions: X along ex, Y along ey (towards the viewer);
 // back is -ey.
-Pt Ex(double t) { return {t * std::cos(Radians(7)), t * std::sin(Radians(7))}; }
-Pt Ey(double t) { return {-t * std::cos(Radians(41)), t * std::sin(Radians(41))}; }
+Pt AlongX(double t) { return {t * std::cos(Radians(7)), t * std::sin(Radians(7))}; }
+Pt AlongY(double t) { return {-t * std::cos(Radians(41)), t * std::sin(Radians(41))}; }
 void From(int into, int i, Pt by) { d.Set(into, tx[i] + by.x, ty[i] + by.y); }
 void Raise(int into, int i, double h) { d.Set(into, tx[i], ty[i] - h); }
 
@@ -80,12 +80,12 @@ void ComputeDimetricBuilding() {
     StoreyHeight = 70 * s / 4;
     // the cube of the light direction
     d.Set(CubeBackLeft, 50, 100);
-    From(CubeFrontLeft, CubeBackLeft, Ey(40));
-    From(CubeBackRight, CubeBackLeft, Ex(80));
+    From(CubeFrontLeft, CubeBackLeft, AlongY(40));
+    From(CubeBackRight, CubeBackLeft, AlongX(80));
     Raise(CubeBackLeftTop, CubeBackLeft, 80);
     Raise(CubeBackRightTop, CubeBackRight, 80);
     Raise(CubeFrontLeftTop, CubeFrontLeft, 80);
-    From(CubeFrontRight, CubeFrontLeft, Ex(80));
+    From(CubeFrontRight, CubeFrontLeft, AlongX(80));
     Raise(CubeFrontRightTop, CubeFrontRight, 80);
     const double raySlope = d.Slope(CubeFrontLeftTop, CubeBackRight);
     const double planRaySlope = d.Slope(CubeFrontLeft, CubeBackRight);
@@ -94,22 +94,22 @@ void ComputeDimetricBuilding() {
     const double xSlope = d.Slope(CubeBackLeft, CubeBackRight);
     // the wing, the tower and the terrace
     d.Set(WingFrontLeft, 50, 520);
-    From(WingFrontRight, WingFrontLeft, Ex(40 * s));
-    From(WingBackRight, WingFrontRight, Ey(-18 * s));
+    From(WingFrontRight, WingFrontLeft, AlongX(40 * s));
+    From(WingBackRight, WingFrontRight, AlongY(-18 * s));
     Raise(WingBackRightTop, WingBackRight, 90 * s);
     Raise(WingFrontRightTop, WingFrontRight, 90 * s);
     Raise(WingFrontLeftTop, WingFrontLeft, 90 * s);
-    From(TowerLeftFoot, WingBackRightTop, Ex(-20 * s));
+    From(TowerLeftFoot, WingBackRightTop, AlongX(-20 * s));
     Raise(TowerTopLeft, TowerLeftFoot, 130 * s);
-    From(B, TowerTopLeft, Ex(70 * s));
+    From(B, TowerTopLeft, AlongX(70 * s));
     Raise(BPlan, B, -220 * s);
-    From(TerraceFrontLeft, BPlan, Ey(-20 * s));
+    From(TerraceFrontLeft, BPlan, AlongY(-20 * s));
     Raise(TerraceTopLeft, TerraceFrontLeft, 20 * s);
-    From(TowerBackRight, TerraceTopLeft, Ey(-50 * s));
+    From(TowerBackRight, TerraceTopLeft, AlongY(-50 * s));
     Raise(C, TowerBackRight, 200 * s);
-    From(D, C, Ex(-70 * s));
-    From(A, TerraceTopLeft, Ex(180 * s));
-    From(TerraceBackRight, A, Ey(-85 * s));
+    From(D, C, AlongX(-70 * s));
+    From(A, TerraceTopLeft, AlongX(180 * s));
+    From(TerraceBackRight, A, AlongY(-85 * s));
     Raise(TerraceBackRightFoot, TerraceBackRight, -20 * s);
     Raise(APlan, A, -20 * s);
     PointAtX(d, TerraceBackAtTower, TerraceBackRight, xSlope, tx[TowerBackRight]);
@@ -131,8 +131,8 @@ void ComputeDimetricBuilding() {
         ty[StoreyLeft1 + 2 * (k - 1)] = ty[WingFrontLeftTop] + k * StoreyHeight;
         ty[StoreyRight1 + 2 * (k - 1)] = ty[WingFrontRightTop] + k * StoreyHeight;
     }
-    From(PilasterRight, B, Ex(-5 * s));
-    From(PilasterLeft, TowerTopLeft, Ex(5 * s));
+    From(PilasterRight, B, AlongX(-5 * s));
+    From(PilasterLeft, TowerTopLeft, AlongX(5 * s));
     Raise(TowerEdgeTop, TerraceTopLeft, 200 * s);
     // the shadow of the terrace's corner A
     d.Meet(AShadow, A, raySlope, APlan, planRaySlope);
@@ -151,7 +151,7 @@ void ComputeDimetricBuilding() {
     d.Meet(DShadowOnBackLine, DShadow, ySlope, TerraceBackRight, xSlope);
     d.Meet(DRayAtTerraceBack, DShadow, planRaySlope, TerraceBackRight, xSlope);
     d.Meet(ShadowCornerAB, AShadow, ySlope, BShadow, planRaySlope);
-    From(DFoot, TowerBackRight, Ex(-70 * s));
+    From(DFoot, TowerBackRight, AlongX(-70 * s));
     d.Meet(Break4, DFoot, planRaySlope, TerraceBackRight, xSlope);
     Raise(Break4Foot, Break4, -20 * s);
     PointAtX(d, TerraceShadowCorner, Break4, planRaySlope, tx[C]);

@@ -178,8 +178,8 @@ enum : int {
 // Entry into := where the ray through entry i (slope RaySlope) meets the
 // horizontal through entry base.
 void ParallelShadow(int into, int i, int base) {
-    const Pt meet = IntersectLines({tx[i], ty[i]}, RaySlope, {0, ty[base]}, 0);
-    d.Set(into, meet.x, meet.y);
+    const Pt shadow = IntersectLines({tx[i], ty[i]}, RaySlope, {0, ty[base]}, 0);
+    d.Set(into, shadow.x, shadow.y);
 }
 
 void ComputeSideLitSolid() {
@@ -314,8 +314,8 @@ void ComputeCylinderAboutP() {
     d.Set(BaseTangent2, baseTangent1And2.b);
     // The circumscribed square: the sides through P and the tangent points.
     auto level = [](int into, int through, double y) {
-        const Pt meet = IntersectLines({tx[P], ty[P]}, d.Slope(P, through), {0, y}, 0);
-        d.Set(into, meet.x, meet.y);
+        const Pt corner = IntersectLines({tx[P], ty[P]}, d.Slope(P, through), {0, y}, 0);
+        d.Set(into, corner.x, corner.y);
     };
     level(SquareFront1, BaseTangent1, ty[O] + b);
     level(SquareFront2, BaseTangent2, ty[O] + b);
@@ -369,11 +369,11 @@ void TopEllipse() { EllipseAbout(TopCentreAt(), Sy(TopMinorAxis)); }
 
 // The halves of an ellipse between its contour ends at the x of the two
 // contour generators.
-void FrontHalf(Pt c, double ry, bool upper) {
+void FrontHalf(Pt centre, double ry, bool upper) {
     using namespace Cylinder;
-    const Pt right = {DevicePt(RightContour).x, c.y}, left = {DevicePt(LeftContour).x, c.y};
-    if (upper) DrawArc(CurveBox::AboutDevice(c, std::fabs(RadiusX()), std::fabs(ry)), right, left);
-    else DrawArc(CurveBox::AboutDevice(c, std::fabs(RadiusX()), std::fabs(ry)), left, right);
+    const Pt right = {DevicePt(RightContour).x, centre.y}, left = {DevicePt(LeftContour).x, centre.y};
+    if (upper) DrawArc(CurveBox::AboutDevice(centre, std::fabs(RadiusX()), std::fabs(ry)), right, left);
+    else DrawArc(CurveBox::AboutDevice(centre, std::fabs(RadiusX()), std::fabs(ry)), left, right);
 }
 
 void ContourGenerators() {

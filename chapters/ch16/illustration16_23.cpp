@@ -34,8 +34,8 @@ void ComputePatchAndSolids() {
     d.Set(P1, tx[O] + 80 * s, ty[O] + 150 * s);
     d.Set(P2, tx[P1] + 220 * s, ty[P1] + 60 * s);
     d.Set(P3, tx[P2] + 120 * s, ty[P2] - 185 * s);
-    const Pt meet = IntersectLines({tx[P1], ty[P1]}, d.Slope(P1, P2), {0, ty[O]}, 0);
-    d.Set(E1, meet.x, meet.y);
+    const Pt e1 = IntersectLines({tx[P1], ty[P1]}, d.Slope(P1, P2), {0, ty[O]}, 0);
+    d.Set(E1, e1.x, e1.y);
     PointAtX(d, F, P2, d.Slope(P2, P3), tx[O] + 520 * s);
     d.Set(F1, tx[F], ty[O]);
     d.Meet(P4, P1, d.Slope(P1, F), P3, d.Slope(P3, E1));

@@ -32,7 +32,7 @@ enum : int {
 // clang-format on
 
 // L1: the x of L on the horizon.
-Pt QL1() { return DeviceXY(L, Left); }
+Pt L1() { return DeviceXY(L, Left); }
 
 // The slope of the last arrow drawn: the trace's at first, then each ray's
 // from L; step 3 draws its arrowhead again.
@@ -64,8 +64,8 @@ void ComputeBalcony() {
     // L1 stands on the horizon under L.
     const double l1x = tx[L], l1y = ty[Left];
     const double trace = Slope(l1x, l1y, tx[A1], ty[A1]);
-    const Pt meet = IntersectLines({l1x, l1y}, trace, {tx[Left], ty[Left]}, d.Slope(Left, WallNearLow));
-    d.Set(Point1, meet.x, meet.y);
+    const Pt point1 = IntersectLines({l1x, l1y}, trace, {tx[Left], ty[Left]}, d.Slope(Left, WallNearLow));
+    d.Set(Point1, point1.x, point1.y);
     PointAtX(d, AStar, L, d.Slope(L, A), tx[Point1]);
     PointAtX(d, BStar, L, d.Slope(L, B), tx[Point1]);
     d.Meet(HStar, L, d.Slope(L, H), Left, d.Slope(Left, AStar));
@@ -134,7 +134,7 @@ void Step2() {
 }
 
 void Step3() {
-    Line(ThinPen(Red), QL1(), DevicePt(Point1));
+    Line(ThinPen(Red), L1(), DevicePt(Point1));
     DrawCircleNeedle(tx[Arrow1], ty[Arrow1], 15, ArrowSlope, 0);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1), DevicePt(Point1)}, 2.5);
     Labels(16, 0, 0, {LabelNear(DevicePt(Point1), -2, 4, "1")});

@@ -99,8 +99,8 @@ std::array<POINT, 5> GroundShadow, FloorShadow;
 
 // Slot into := the crossing of the line i-j with the horizontal through y.
 void CrossLevel(int into, int i, int j, double y) {
-    const Pt meet = IntersectLines({tx[i], ty[i]}, d.Slope(i, j), {0, y}, 0);
-    d.Set(into, meet.x, meet.y);
+    const Pt onLevel = IntersectLines({tx[i], ty[i]}, d.Slope(i, j), {0, y}, 0);
+    d.Set(into, onLevel.x, onLevel.y);
 }
 // The y at x of the line through (px, py) and (qx, qy).
 double YOnLineThrough(double px, double py, double qx, double qy, double x) {
@@ -181,10 +181,10 @@ void FrontPoints(double a, Pt* left, Pt* right) {
     const double r = ArchRadius, cx = tx[TraceC3F2], cy = ty[CircleRight];
     const double yc = cy + r * std::sin(a), ys = cy + r * std::tan(a);
     const Pt f2 = d.Stored(F2);
-    const Pt jl = {tx[LeftJamb], YOnLineThrough(f2.x, f2.y, cx, ys, tx[LeftJamb])};
-    const Pt jr = {tx[RightJamb], YOnLineThrough(f2.x, f2.y, cx, ys, tx[RightJamb])};
-    *left = Meet(f2, Slope(f2, {cx, yc}), d.Stored(FrontArchCentre), Slope(d.Stored(FrontArchCentre), jl));
-    *right = Meet(f2, Slope(f2, {cx, yc}), d.Stored(FrontArchCentre), Slope(d.Stored(FrontArchCentre), jr));
+    const Pt onLeftJamb = {tx[LeftJamb], YOnLineThrough(f2.x, f2.y, cx, ys, tx[LeftJamb])};
+    const Pt onRightJamb = {tx[RightJamb], YOnLineThrough(f2.x, f2.y, cx, ys, tx[RightJamb])};
+    *left = Meet(f2, Slope(f2, {cx, yc}), d.Stored(FrontArchCentre), Slope(d.Stored(FrontArchCentre), onLeftJamb));
+    *right = Meet(f2, Slope(f2, {cx, yc}), d.Stored(FrontArchCentre), Slope(d.Stored(FrontArchCentre), onRightJamb));
 }
 
 // The foot of a front point on the front ground line (under it, on F2-LeftJamb).
@@ -234,8 +234,7 @@ void ComputeArch() {
     d.Set(FrontArchCentre, tx[NicheCentre], YOnLineThrough(f2.x, f2.y, cx, cy, tx[NicheCentre]));
     d.Set(RightSpringing, tx[RightJamb], YOnLineThrough(f2.x, f2.y, cx, cy, tx[RightJamb]));
     d.Set(LeftSpringing, tx[LeftJamb], YOnLineThrough(f2.x, f2.y, cx, cy, tx[LeftJamb]));
-    const Crossings circleDiagonalCrossings = IntersectLineCircle({cx, cy}, r, {cx, cy},
-                                                                  (cy - ty[NicheHeight]) / (cx - tx[CircleRight]));
+    const Crossings circleDiagonalCrossings = IntersectLineCircle({cx, cy}, r, {cx, cy}, (cy - ty[NicheHeight]) / (cx - tx[CircleRight]));
     d.Set(CircleDiagonal, circleDiagonalCrossings.b);
     d.Set(DiagonalLeft, Meet(f2, Slope(f2, {cx, ty[CircleDiagonal]}), d.Stored(FrontArchCentre),
                              Slope(d.Stored(FrontArchCentre), d.Stored(LeftJambTop))));

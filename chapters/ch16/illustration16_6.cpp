@@ -167,13 +167,13 @@ enum : int {
 
 void ComputePrism() {
     const double s = 1.3, t = 1.56;
-    const double c30 = std::cos(Radians(30)), s30 = std::sin(Radians(30));
+    const double cos30 = std::cos(Radians(30)), sin30 = std::sin(Radians(30));
     d.Set(O, 550, 320);
-    d.Set(F1, tx[O] + 200 * s * c30, ty[O] + 200 * s * s30);
+    d.Set(F1, tx[O] + 200 * s * cos30, ty[O] + 200 * s * sin30);
     d.Set(F2, tx[O], ty[O] - 120 * s);
     d.Set(F3, tx[F1], ty[F1] - 120 * s);
-    d.Set(F4, tx[F1] - 120 * s * c30, ty[F1] + 120 * s * s30);
-    d.Set(F5, tx[O] - 120 * s * c30, ty[O] + 120 * s * s30);
+    d.Set(F4, tx[F1] - 120 * s * cos30, ty[F1] + 120 * s * sin30);
+    d.Set(F5, tx[O] - 120 * s * cos30, ty[O] + 120 * s * sin30);
     d.Set(SignP, tx[F2] + 150, ty[F2] + 30 * s);
     d.Set(SignS, tx[SignP] - 30 * s, ty[SignP] - 30 * s);
     d.Set(SignS1, tx[SignP] - 30 * s, ty[SignP]);

@@ -47,8 +47,8 @@ Pt PassPlan, PassShadow;
 Pt AxisPointAt(double x) { return {x, DevicePt(P0).y}; }
 Pt AxisBelow(int i) { return AxisPointAt(DevicePt(i).x); }
 double AxisCrossingX(int i, int j) {
-    const Pt meet = IntersectLines({tx[i], ty[i]}, d.Slope(i, j), {tx[P0], ty[P0]}, 0);
-    return meet.x;
+    const Pt onAxis = IntersectLines({tx[i], ty[i]}, d.Slope(i, j), {tx[P0], ty[P0]}, 0);
+    return onAxis.x;
 }
 void TangentPoints(int centre, int from, int first, int second) {
     const Crossings tangents = TangentPointsFromPoint({tx[centre], ty[centre]}, Radius, {tx[from], ty[from]});
@@ -338,16 +338,16 @@ void ComputeCylinder() {
     d.Set(P20, tx[P0] + 400 * s, ty[P0] + 90 * s);
     d.Set(P21, tx[P20] - Radius, ty[P0] - 150 * s);
     d.Set(P22, tx[P20] + Radius, ty[P0]);
-    const double x23 = tx[P20] + (ty[P0] - ty[P21]);
-    d.Set(P23, x23, ty[P20] - (x23 - tx[P20]));
-    const Crossings hits = EllipsePointsWithSlope(tx[P20], ty[P20], Radius, Radius, -1);
-    d.Set(P24, hits.a.x - 0.5, hits.a.y - 0.5);
-    d.Set(P25, hits.b.x - 1, hits.b.y - 1);
-    const Crossings hits2 = EllipsePointsWithSlope(tx[P23], ty[P23], Radius, Radius, -1);
-    d.Set(P26, hits2.a.x - 0.5, hits2.a.y - 0.5);
-    d.Set(P27, hits2.b.x - 1, hits2.b.y - 1);
-    const double x28 = 1 + tx[P25] + (ty[P25] - ty[P0]);
-    d.Set(P28, x28, x28 - tx[P25] + ty[P21]);
+    const double cStarX = tx[P20] + (ty[P0] - ty[P21]);
+    d.Set(P23, cStarX, ty[P20] - (cStarX - tx[P20]));
+    const Crossings tangentsAlongRay = EllipsePointsWithSlope(tx[P20], ty[P20], Radius, Radius, -1);
+    d.Set(P24, tangentsAlongRay.a.x - 0.5, tangentsAlongRay.a.y - 0.5);
+    d.Set(P25, tangentsAlongRay.b.x - 1, tangentsAlongRay.b.y - 1);
+    const Crossings shadowTangentsAlongRay = EllipsePointsWithSlope(tx[P23], ty[P23], Radius, Radius, -1);
+    d.Set(P26, shadowTangentsAlongRay.a.x - 0.5, shadowTangentsAlongRay.a.y - 0.5);
+    d.Set(P27, shadowTangentsAlongRay.b.x - 1, shadowTangentsAlongRay.b.y - 1);
+    const double dStarX = 1 + tx[P25] + (ty[P25] - ty[P0]);
+    d.Set(P28, dStarX, dStarX - tx[P25] + ty[P21]);
     d.Set(P29, tx[P24] + (ty[P24] - ty[P0]), ty[P0]);
     CopyTableToDevice(0, 99);
 }
@@ -466,8 +466,8 @@ Pt FrontShadow(Pt plan) {
 // The construction of one point: links, rays, dots (or all of it again in
 // white).
 void PointConstruction(bool erase) {
-    const Pt w14 = PassPlan, w15 = PassShadow;
-    const Pt plan = Dev(w14), front = Dev(PassPlan.x, ty[P21]), shadow = Dev(w15), foot = Dev(PassShadow.x, ty[P0]);
+    const Pt plan = Dev(PassPlan), front = Dev(PassPlan.x, ty[P21]), shadow = Dev(PassShadow),
+             foot = Dev(PassShadow.x, ty[P0]);
     Select(erase ? ErasePen : LinkPen);
     Line(plan, Dev(PassPlan.x, PassPlan.y - 20));
     Line(front, Dev(PassPlan.x, ty[P21] + 20));

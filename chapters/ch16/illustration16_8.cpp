@@ -40,9 +40,9 @@ enum : int {
 
 constexpr double Scale = 1.3;
 // The cone's base radius and the slope of the left generator in the front
-// view; the radii of the sections of scene 1; the section of scene 2 (its
-// ends x36, x37 and the ellipse's semi-axes R3 along x and R4 along y).
-double Radius, GeneratorSlope, R3, R4, R5, R6, Y1, Y2, Y3, Y4, X36, X37;
+// view; the radii of the sections of scene 1; the section of scene 2 (the x of
+// its ends, and the ellipse's semi-axes R3 along x and R4 along y).
+double Radius, GeneratorSlope, R3, R4, R5, R6, Y1, Y2, Y3, Y4, SectionLeftX, SectionRightX;
 
 // The cone of either scene about the plan centre (x, 440); the apex's
 // shadows and the tangents to the base.
@@ -77,11 +77,11 @@ void ComputeVerticalSegment() {
     d.Set(A2, 117.5 + 20 * Scale, 310);
     d.Set(B2, tx[A2], ty[S2] + 35 * Scale);
     d.Set(AB1, tx[A2], ty[S1] + Radius + 20 * Scale);
-    const Crossings cutCrossings = IntersectLineCircle({tx[S1], ty[S1]}, Radius, {tx[AB1], ty[AB1]}, -1);
-    d.Set(Cut, cutCrossings.a);
+    const Crossings rayOnBase = IntersectLineCircle({tx[S1], ty[S1]}, Radius, {tx[AB1], ty[AB1]}, -1);
+    d.Set(Cut, rayOnBase.a);
     d.Meet(K1, AB1, -1, S1, d.Slope(S1, T1));
-    const double k5 = (ty[S2] - 310) / (tx[S1] - tx[T1]);
-    d.Set(K2, tx[K1], ty[S2] + (tx[K1] - tx[S1]) * k5);
+    const double generatorT1Slope = (ty[S2] - 310) / (tx[S1] - tx[T1]);
+    d.Set(K2, tx[K1], ty[S2] + (tx[K1] - tx[S1]) * generatorT1Slope);
     d.Meet(Mid, AB1, -1, S1, 1);
     R3 = std::hypot(tx[Mid] - tx[S1], ty[Mid] - ty[S1]);
     Y1 = ty[S2] - R3 * GeneratorSlope;
@@ -91,12 +91,12 @@ void ComputeVerticalSegment() {
     d.Set(Sec2Top, tx[S1], Y2);
     Y3 = Y2 - 20 * Scale;
     R5 = tx[S1] - LeftGeneratorX(Y3);
-    const Crossings cut3Crossings = IntersectLineCircle({tx[S1], ty[S1]}, R5, {tx[AB1], ty[AB1]}, -1);
-    d.Set(Cut3, cut3Crossings.a);
+    const Crossings rayOnSectionY3 = IntersectLineCircle({tx[S1], ty[S1]}, R5, {tx[AB1], ty[AB1]}, -1);
+    d.Set(Cut3, rayOnSectionY3.a);
     Y4 = Y2 + 20 * Scale;
     R6 = tx[S1] - LeftGeneratorX(Y4);
-    const Crossings cut4Crossings = IntersectLineCircle({tx[S1], ty[S1]}, R6, {tx[AB1], ty[AB1]}, -1);
-    d.Set(Cut4, cut4Crossings.a);
+    const Crossings rayOnSectionY4 = IntersectLineCircle({tx[S1], ty[S1]}, R6, {tx[AB1], ty[AB1]}, -1);
+    d.Set(Cut4, rayOnSectionY4.a);
     d.Set(K2Mirror, 2 * tx[Mid] - tx[K1], ty[K2]);
     CopyTableToDevice(0, 99);
 }
@@ -111,9 +111,9 @@ void ComputePerpendicularSegment() {
     d.Meet(Front1, AB2, 1, S2, GeneratorSlope);
     d.Meet(Front2, AB2, 1, S2, -GeneratorSlope);
     Lerp(d, Centre, Front1, Front2, 0.5);
-    X36 = LeftGeneratorX(ty[Centre]);
-    X37 = 2 * tx[S1] - X36;
-    R3 = tx[S1] - X36;
+    SectionLeftX = LeftGeneratorX(ty[Centre]);
+    SectionRightX = 2 * tx[S1] - SectionLeftX;
+    R3 = tx[S1] - SectionLeftX;
     R4 = ClampedRoot(R3 * R3 - (tx[Centre] - tx[S1]) * (tx[Centre] - tx[S1]));
     CopyTableToDevice(0, 99);
 }
@@ -346,12 +346,12 @@ void Step18() {
          2.5);
 }
 void Step19() {
-    Line(BuildPen, Dev(X36, ty[Centre]), Dev(X37, ty[Centre]));
+    Line(BuildPen, Dev(SectionLeftX, ty[Centre]), Dev(SectionRightX, ty[Centre]));
     Dots(RayPen, NoBrush, {DevicePt(Centre)}, 2.5);
 }
 void Step20() {
     Line(LinkPen, DevicePt(Centre), AtDesignY(Centre, 440));
-    Line(Dev(X36, ty[Centre]), Dev(X36, 440));
+    Line(Dev(SectionLeftX, ty[Centre]), Dev(SectionLeftX, 440));
     Select(BuildPen);
     SectionCircle(R3);
     Dots(RayPen, NoBrush, {DevicePt(Centre), AtDesignY(Centre, 440)}, 2.5);

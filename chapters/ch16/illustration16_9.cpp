@@ -32,10 +32,9 @@ enum : int {
 };
 // clang-format on
 
-// Slopes on the drawing: k2 of P9P6, k3 across the building, k4 along it,
-// k5 of the rafter, k6 of the ray s, k7 of the roof's section by the ray
-// plane.
-double K2, K3, K4, K5, K6, K7;
+// Slopes on the drawing: of P9P6, across the building and along it, of the
+// rafter, of the ray s and of the roof's section by the ray plane.
+double SlopeP9P6, AcrossSlope, AlongSlope, RafterSlope, RaySlope, RoofSectionSlope;
 
 Pt PointAtAngle(Pt p, double length, double degrees) {
     const double t = Radians(degrees);
@@ -44,9 +43,9 @@ Pt PointAtAngle(Pt p, double length, double degrees) {
 void WeightedEntry(int into, double wa, int a, double wb, int b) {
     d.Set(into, wa * tx[a] + wb * tx[b], wa * ty[a] + wb * ty[b]);
 }
-// The shadow on the ground of a point with its foot: the ray of slope k6
+// The shadow on the ground of a point with its foot: the ray s
 // through the point meets the horizontal through the foot.
-void Shadow(int into, int point, int foot) { d.Meet(into, point, K6, foot, 0); }
+void Shadow(int into, int point, int foot) { d.Meet(into, point, RaySlope, foot, 0); }
 
 void ComputeHouse() {
     const double s = 3.1;
@@ -70,80 +69,80 @@ void ComputeHouse() {
     Lerp(d, P18, P11, P12, 1.1);
     Lerp(d, P19, P10, P13, 1.1);
     Lerp(d, P20, P9, P14, 1.1);
-    K2 = d.Slope(P9, P6);
-    K3 = d.Slope(P5, P6);
-    K4 = d.Slope(P0, P1);
-    K5 = d.Slope(P5, P9);
+    SlopeP9P6 = d.Slope(P9, P6);
+    AcrossSlope = d.Slope(P5, P6);
+    AlongSlope = d.Slope(P0, P1);
+    RafterSlope = d.Slope(P5, P9);
     // The chimney's footprint about the centre line of the roof's plan.
     WeightedEntry(P21, 0.575, P1, 0.435, P0);
     WeightedEntry(P23, 0.425, P1, 0.575, P0);
-    d.Meet(P22, P21, K3, P8, K4);
-    d.Meet(P24, P23, K3, P8, K4);
+    d.Meet(P22, P21, AcrossSlope, P8, AlongSlope);
+    d.Meet(P24, P23, AcrossSlope, P8, AlongSlope);
     WeightedEntry(Ep, 0.7, P21, 0.3, P22);
     WeightedEntry(P26, 0.7, P23, 0.3, P24);
     WeightedEntry(P27, 0.2, P21, 0.8, P22);
     WeightedEntry(P28, 0.2, P23, 0.8, P24);
     d.Set(P29, tx[P22], ty[P22] - 80 * s);
     d.Set(P30, tx[P24], ty[P24] - 80 * s);
-    PointAtX(d, P31, P29, K5, tx[Ep]);
-    PointAtX(d, P32, P29, K5, tx[P27]);
-    PointAtX(d, P33, P30, K5, tx[P26]);
-    PointAtX(d, P34, P30, K5, tx[P28]);
+    PointAtX(d, P31, P29, RafterSlope, tx[Ep]);
+    PointAtX(d, P32, P29, RafterSlope, tx[P27]);
+    PointAtX(d, P33, P30, RafterSlope, tx[P26]);
+    PointAtX(d, P34, P30, RafterSlope, tx[P28]);
     d.Set(F, tx[P32], ty[P32] - 14 * s);
     d.Set(P36, tx[P34], ty[P34] - 14 * s);
-    PointAtX(d, P37, P36, K3, tx[P33]);
-    PointAtX(d, E, F, K3, tx[P31]);
+    PointAtX(d, P37, P36, AcrossSlope, tx[P33]);
+    PointAtX(d, E, F, AcrossSlope, tx[P31]);
     // The flue opening, 3s inside the chimney's top.
-    const Crossings hits = IntersectLineCircle({tx[F], ty[F]}, 3 * s, {tx[F], ty[F]}, K3);
-    d.Set(P39, hits.a);
-    const Crossings hits2 = IntersectLineCircle({tx[F], ty[F]}, 3 * s, {tx[F], ty[F]}, K4);
-    d.Set(P40, hits2.a);
-    const Crossings hits3 = IntersectLineCircle({tx[P37], ty[P37]}, 3 * s, {tx[P37], ty[P37]}, K3);
-    d.Set(P41, hits3.b);
-    const Crossings hits4 = IntersectLineCircle({tx[P37], ty[P37]}, 3 * s, {tx[P37], ty[P37]}, K4);
-    d.Set(P42, hits4.b);
-    d.Meet(P43, P39, K4, P42, K3);
-    d.Meet(P44, P41, K4, P43, K3);
-    d.Meet(P45, P41, K4, P40, K3);
-    d.Meet(P46, P43, K4, P40, K3);
+    const Crossings acrossFromF = IntersectLineCircle({tx[F], ty[F]}, 3 * s, {tx[F], ty[F]}, AcrossSlope);
+    d.Set(P39, acrossFromF.a);
+    const Crossings alongFromF = IntersectLineCircle({tx[F], ty[F]}, 3 * s, {tx[F], ty[F]}, AlongSlope);
+    d.Set(P40, alongFromF.a);
+    const Crossings acrossFromP37 = IntersectLineCircle({tx[P37], ty[P37]}, 3 * s, {tx[P37], ty[P37]}, AcrossSlope);
+    d.Set(P41, acrossFromP37.b);
+    const Crossings alongFromP37 = IntersectLineCircle({tx[P37], ty[P37]}, 3 * s, {tx[P37], ty[P37]}, AlongSlope);
+    d.Set(P42, alongFromP37.b);
+    d.Meet(P43, P39, AlongSlope, P42, AcrossSlope);
+    d.Meet(P44, P41, AlongSlope, P43, AcrossSlope);
+    d.Meet(P45, P41, AlongSlope, P40, AcrossSlope);
+    d.Meet(P46, P43, AlongSlope, P40, AcrossSlope);
     d.Set(FlueLow, tx[P43], ty[P43] + 9.5 * s);
     d.Set(FlueDown, tx[P43], ty[P43] + 11.9 * s);
-    PointAtX(d, P47, A, K4, tx[P0]);
-    PointAtX(d, P48, A, K4, tx[P1]);
-    PointAtX(d, P49, B, K4, tx[P32]);
-    d.Meet(P50, B, K4, P36, K3);
+    PointAtX(d, P47, A, AlongSlope, tx[P0]);
+    PointAtX(d, P48, A, AlongSlope, tx[P1]);
+    PointAtX(d, P49, B, AlongSlope, tx[P32]);
+    d.Meet(P50, B, AlongSlope, P36, AcrossSlope);
     d.Set(P51, tx[P0] - 10, ty[P0] + 100);
     d.Set(P52, PointAtAngle(d.Stored(P51), 60, 50));
-    K6 = d.Slope(P51, P52);
-    PointAtX(d, P53, B, K2, tx[P2]);
+    RaySlope = d.Slope(P51, P52);
+    PointAtX(d, P53, B, SlopeP9P6, tx[P2]);
     // The feet of the roof's points on the ground.
-    PointAtX(d, P60, P2, K3, tx[P10]);
-    PointAtX(d, Ap, P60, K4, tx[A]);
-    PointAtX(d, P62, P60, K4, tx[P19]);
-    PointAtX(d, Cp, Ap, K3, tx[C]);
+    PointAtX(d, P60, P2, AcrossSlope, tx[P10]);
+    PointAtX(d, Ap, P60, AlongSlope, tx[A]);
+    PointAtX(d, P62, P60, AlongSlope, tx[P19]);
+    PointAtX(d, Cp, Ap, AcrossSlope, tx[C]);
     d.Set(Bp, tx[B], (ty[Ap] + ty[Cp]) / 2);
-    PointAtX(d, P65, P62, K3, tx[P0]);
-    PointAtX(d, P66, Cp, K4, tx[P2]);
+    PointAtX(d, P65, P62, AcrossSlope, tx[P0]);
+    PointAtX(d, P66, Cp, AlongSlope, tx[P2]);
     // The shadows on the ground, the break D* and the reverse ray to D.
     Shadow(AStar, A, Ap);
     Shadow(BStar, B, Bp);
     Shadow(CStar, C, Cp);
-    PointAtX(d, P73, CStar, K4, tx[P2]);
-    d.Meet(DStar, AStar, K4, P1, 0);
-    PointAtX(d, D, DStar, K6, tx[P1]);
-    PointAtX(d, P76, D, K4, tx[P0]);
-    d.Meet(P77, P31, K5, A, K4);
-    PointAtX(d, P78, Ap, K4, tx[P77]);
+    PointAtX(d, P73, CStar, AlongSlope, tx[P2]);
+    d.Meet(DStar, AStar, AlongSlope, P1, 0);
+    PointAtX(d, D, DStar, RaySlope, tx[P1]);
+    PointAtX(d, P76, D, AlongSlope, tx[P0]);
+    d.Meet(P77, P31, RafterSlope, A, AlongSlope);
+    PointAtX(d, P78, Ap, AlongSlope, tx[P77]);
     // The chimney's shadow on the roof by the ray plane through EE'.
-    d.Meet(Lp, Ep, 0, P8, K4);
-    PointAtX(d, L, P9, K4, tx[Lp]);
-    K7 = d.Slope(P31, L);
-    d.Meet(EStar, L, K7, E, K6);
-    d.Meet(P82, P32, K7, P9, K4);
-    d.Meet(FStar, P32, K7, F, K6);
-    PointAtX(d, P84, FStar, K4, tx[P32]);
-    d.Meet(P85, P43, 2.2, P45, K3);
-    d.Meet(P86, P19, K6, P76, K4);
+    d.Meet(Lp, Ep, 0, P8, AlongSlope);
+    PointAtX(d, L, P9, AlongSlope, tx[Lp]);
+    RoofSectionSlope = d.Slope(P31, L);
+    d.Meet(EStar, L, RoofSectionSlope, E, RaySlope);
+    d.Meet(P82, P32, RoofSectionSlope, P9, AlongSlope);
+    d.Meet(FStar, P32, RoofSectionSlope, F, RaySlope);
+    PointAtX(d, P84, FStar, AlongSlope, tx[P32]);
+    d.Meet(P85, P43, 2.2, P45, AcrossSlope);
+    d.Meet(P86, P19, RaySlope, P76, AlongSlope);
     CopyTableToDevice(0, 99);
 }
 
