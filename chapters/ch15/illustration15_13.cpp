@@ -69,11 +69,11 @@ std::array<POINT, 37> SectionCurve;
 
 void ComputeSketch() {
     using namespace SketchPoints;
-    const double c30 = std::cos(Radians(30)), c60 = std::cos(Radians(60));
+    const double axisCos = std::cos(Radians(30)), axisSin = std::cos(Radians(60));
     d.Set(PlaneOrigin, 20, 450);
-    d.Set(PlaneDepthEnd, tx[PlaneOrigin] + 322 * c30, ty[PlaneOrigin] - 322 * c60);
-    d.Set(PlaneFarCorner, tx[PlaneDepthEnd] + 161 * c30, ty[PlaneDepthEnd] + 161 * c60);
-    d.Set(PlaneSideEnd, tx[PlaneOrigin] + 161 * c30, ty[PlaneOrigin] + 161 * c60);
+    d.Set(PlaneDepthEnd, tx[PlaneOrigin] + 322 * axisCos, ty[PlaneOrigin] - 322 * axisSin);
+    d.Set(PlaneFarCorner, tx[PlaneDepthEnd] + 161 * axisCos, ty[PlaneDepthEnd] + 161 * axisSin);
+    d.Set(PlaneSideEnd, tx[PlaneOrigin] + 161 * axisCos, ty[PlaneOrigin] + 161 * axisSin);
     d.Set(BaseStart, 0.55 * tx[PlaneOrigin] + 0.45 * tx[PlaneDepthEnd],
           0.55 * ty[PlaneOrigin] + 0.45 * ty[PlaneDepthEnd]);
     d.Set(BaseEnd, 0.55 * tx[PlaneSideEnd] + 0.45 * tx[PlaneFarCorner],
@@ -138,18 +138,18 @@ void Step0() {
     using namespace SketchPoints;
     SetCaption("    15.13    Перспектива  окружности  в  предметной  плоскости");
     ComputeSketch();
-    const Pt s10 = DevicePt(StripStart), s11 = DevicePt(StripEnd);
-    const Pt r10 = {s10.x, s10.y - Sy(55)}, r11 = {s11.x, s11.y - Sy(55)};
+    const Pt stripStart = DevicePt(StripStart), stripEnd = DevicePt(StripEnd);
+    const Pt stripStartTop = {stripStart.x, stripStart.y - Sy(55)}, stripEndTop = {stripEnd.x, stripEnd.y - Sy(55)};
     ClearScreen();
     Select(ThinPen(White));
     Select(PlaneBrush);
     PolygonOf({DevicePt(PlaneOrigin), DevicePt(PlaneDepthEnd), DevicePt(PlaneFarCorner), DevicePt(PlaneSideEnd)});
     PolygonOf({DevicePt(BaseStart), DevicePt(BaseEnd), DevicePt(PictureTopEnd), DevicePt(PictureTopStart)});
     Select(StripBrush);
-    const POINT strip[4] = {{Trunc(s10.x), Trunc(s10.y)},
-                            {Trunc(r10.x), Trunc(r10.y)},
-                            {Trunc(r11.x), Trunc(r11.y)},
-                            {Trunc(s11.x), Trunc(s11.y)}};
+    const POINT strip[4] = {{Trunc(stripStart.x), Trunc(stripStart.y)},
+                            {Trunc(stripStartTop.x), Trunc(stripStartTop.y)},
+                            {Trunc(stripEndTop.x), Trunc(stripEndTop.y)},
+                            {Trunc(stripEnd.x), Trunc(stripEnd.y)}};
     DrawPolygon(strip, 4);
     // The circle's part beyond the base line (the arc from 2 to 1 closed by
     // its chord), and the sector of the cone S-1-T.
@@ -182,8 +182,8 @@ void Step0() {
     Line(DevicePt(S), DevicePt(CircleOnBase1));
     Line(DevicePt(S), DevicePt(CircleOnBase2));
     Line(DevicePt(S), DevicePt(P));
-    Line(s10, r10);
-    Line(r11, s11);
+    Line(stripStart, stripStartTop);
+    Line(stripEndTop, stripEnd);
     Dots({DevicePt(S1), DevicePt(S), DevicePt(P)});
     Select(ColorBrush(White));
     Dots({DevicePt(CircleOnBase1), DevicePt(CircleOnBase2), DevicePt(CircleRight), DevicePt(RightRayOnBase),

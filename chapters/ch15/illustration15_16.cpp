@@ -83,14 +83,14 @@ void ComputeWallAndScale() {
         d.Meet(W2 + k, N, (ty[S2] - ty[N]) / (tx[S2 + k] - tx[N]), L, d.Slope(L, Ep));
         PointAtX(d, T2 + k, L, d.Slope(L, Cp), tx[W2 + k]);
     }
-    const double k70 = std::tan(Radians(70));
-    const Crossings pointsToI8 = IntersectLineCircle(tx[Cp], ty[Cp], ty[A] - ty[B], tx[Cp], ty[Cp], k70);
+    const double scaleSlope = std::tan(Radians(70));
+    const Crossings pointsToI8 = IntersectLineCircle(tx[Cp], ty[Cp], ty[A] - ty[B], tx[Cp], ty[Cp], scaleSlope);
     d.Set(I8, pointsToI8.b);
     const double heights[4] = {ty[A] - ty[PlinthRight], ty[A] - ty[Window1SillLeft], ty[A] - ty[Window1TopRight],
                                ty[A] - ty[DoorRightTop]};
     for (int k = 0; k < 4; ++k) {
-        const Crossings hits2 = IntersectLineCircle(tx[I8], ty[I8], heights[k], tx[I8], ty[I8], k70);
-        d.Set(I8 + 1 + k, hits2.a);
+        const Crossings heightOnScale = IntersectLineCircle(tx[I8], ty[I8], heights[k], tx[I8], ty[I8], scaleSlope);
+        d.Set(I8 + 1 + k, heightOnScale.a);
     }
     const double m = d.Slope(I8, Ep);
     for (int k = 0; k < 4; ++k) ty[V9 + k] = ty[I8 + 1 + k] + (tx[Ep] - tx[I8 + 1 + k]) * m;

@@ -89,8 +89,8 @@ void ComputeStaircase() {
     onDescent(SecondNosing3, tx[SecondTread3]);
     PointAtX(d, SecondTread4, L, d.Slope(L, SecondNosing3), tx[InnerRise1]);
     // the landings and the second flight's width
-    const Crossings hits = IntersectLineCircle(tx[H], ty[H], 50 * Kp, tx[H], ty[H], d.Slope(L, H));
-    d.Set(K, hits.b.x, hits.b.y);
+    const Crossings kCrossings = IntersectLineCircle(tx[H], ty[H], 50 * Kp, tx[H], ty[H], d.Slope(L, H));
+    d.Set(K, kCrossings.b.x, kCrossings.b.y);
     PointAtX(d, LandingInner, L, d.Slope(L, InnerC), tx[K]);
     MeetLevel(InnerOnBase, L, d.Slope(L, InnerC), ty[C]);
     d.Set(WidthOnBase, 2 * tx[InnerOnBase] - tx[C], ty[C]);

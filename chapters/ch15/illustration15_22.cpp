@@ -194,9 +194,10 @@ double FootX(int i) { return tx[Arc0 + i]; }
 // The x where the line through the vertical's foot, parallel to the
 // secondary projection of generator i, meets h.
 double HorizonX(int i) {
-    const Pt meet = IntersectLines(tx[VerticalFoot], ty[VerticalFoot],
-                                   (ty[VerticalFoot] - ty[KRight]) / (tx[VerticalFoot] - FootX(i)), 0, ty[HLeft], 0);
-    return meet.x;
+    const Pt onHorizon = IntersectLines(tx[VerticalFoot], ty[VerticalFoot],
+                                        (ty[VerticalFoot] - ty[KRight]) / (tx[VerticalFoot] - FootX(i)), 0, ty[HLeft],
+                                        0);
+    return onHorizon.x;
 }
 
 void ComputeConoid(const Conoid& c) {
@@ -264,7 +265,7 @@ void ContourGenerators() {
 void CylinderAxis() {
     Line(DashDotPen(Black), DevicePt(Centre, 0, 20), XOfYOf(DevicePt(Centre), DevicePt(ScaleFrontTop, 0, -15)));
 }
-const Pt Half520L = {130, 520}, Half520R = {230, 520};
+const Pt HalfSquareLowerLeft = {130, 520}, HalfSquareLowerRight = {230, 520};
 Pt TopB() { return DeviceXY(B1, ScaleFrontTop); }
 Pt TopA() { return DeviceXY(A1, ScaleFrontTop); }
 void BackArc(Pt from, Pt to) {
@@ -273,8 +274,8 @@ void BackArc(Pt from, Pt to) {
     DrawArc(CurveBox::AboutDevice(backCentre, rx, ry), from, to);
 }
 void CylinderCircleArc(int centre, double r, int which) {
-    const Pt c = DevicePt(centre);
-    DrawEllipseArcBetweenSlopes(c.x, c.y, Sx(r), Sy(r), 0, 0, which);
+    const Pt middle = DevicePt(centre);
+    DrawEllipseArcBetweenSlopes(middle.x, middle.y, Sx(r), Sy(r), 0, 0, which);
 }
 
 // ------------------------------------------------------ figure 1's steps
@@ -316,12 +317,12 @@ void Step4() {
     Line(DevicePt(LeftTouch), DevicePt(RightTouch));
     Select(ThinPen(DarkBlue));
     CylinderCircleArc(Front, Radius, 2);
-    Path({DevicePt(B1), Dev(Half520L), Dev(Half520R), DevicePt(A1)});
+    Path({DevicePt(B1), Dev(HalfSquareLowerLeft), Dev(HalfSquareLowerRight), DevicePt(A1)});
 }
 
 void Step5() {
-    Line(DevicePt(Front), Dev(Half520L));
-    Line(DevicePt(Front), Dev(Half520R));
+    Line(DevicePt(Front), Dev(HalfSquareLowerLeft));
+    Line(DevicePt(Front), Dev(HalfSquareLowerRight));
     RingsAt(ThinPen(Red), {Front, TurnedDiagonal2}, 1, 0);
     RingsAt(ThinPen(Red), {TurnedDiagonal1}, 0, 0);
 }

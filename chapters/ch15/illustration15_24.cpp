@@ -388,19 +388,21 @@ void Step22() {
 
 void Step23() {
     const double axis = d.Slope(P, O);
-    const Crossings hits = IntersectLineCircle(tx[CentreFrontThreeQuarters], ty[CentreFrontThreeQuarters],
-                                               Rho[CentreFrontThreeQuarters], tx[CentreFrontThreeQuarters],
-                                               ty[CentreFrontThreeQuarters], axis);
-    const Pt e1 = hits.b;
-    const Crossings hits2 = IntersectLineCircle(tx[CentreBackQuarter], ty[CentreBackQuarter], Rho[CentreBackQuarter],
-                                                tx[CentreBackQuarter], ty[CentreBackQuarter], axis);
-    const Pt e2 = hits2.a;
-    const Pt c = {(e1.x + e2.x) / 2, (e1.y + e2.y) / 2};
-    const double a = std::hypot(e1.x - c.x, e1.y - c.y);
-    const Crossings found = IntersectLineCircle(tx[CentreFrontQuarter], ty[CentreFrontQuarter], Rho[CentreFrontQuarter],
-                                                c.x, c.y, -1 / axis);
-    const double b = std::hypot(found.a.x - c.x, found.a.y - c.y);
-    SphereOutline = EllipsePoints(c.x, c.y, a, b, axis, 700);
+    const Crossings frontQuarterOnAxis = IntersectLineCircle(
+        tx[CentreFrontThreeQuarters], ty[CentreFrontThreeQuarters], Rho[CentreFrontThreeQuarters],
+        tx[CentreFrontThreeQuarters], ty[CentreFrontThreeQuarters], axis);
+    const Pt majorEnd1 = frontQuarterOnAxis.b;
+    const Crossings backQuarterOnAxis = IntersectLineCircle(tx[CentreBackQuarter], ty[CentreBackQuarter],
+                                                            Rho[CentreBackQuarter], tx[CentreBackQuarter],
+                                                            ty[CentreBackQuarter], axis);
+    const Pt majorEnd2 = backQuarterOnAxis.a;
+    const Pt outlineCentre = {(majorEnd1.x + majorEnd2.x) / 2, (majorEnd1.y + majorEnd2.y) / 2};
+    const double a = std::hypot(majorEnd1.x - outlineCentre.x, majorEnd1.y - outlineCentre.y);
+    const Crossings minorCrossings = IntersectLineCircle(tx[CentreFrontQuarter], ty[CentreFrontQuarter],
+                                                         Rho[CentreFrontQuarter], outlineCentre.x, outlineCentre.y,
+                                                         -1 / axis);
+    const double b = std::hypot(minorCrossings.a.x - outlineCentre.x, minorCrossings.a.y - outlineCentre.y);
+    SphereOutline = EllipsePoints(outlineCentre.x, outlineCentre.y, a, b, axis, 700);
     Select(ThickPen(DarkBlue));
     DrawPointPathScaled(SphereOutline);
 }
@@ -424,8 +426,8 @@ struct Views {
 };
 Views V = {};
 struct Picture {
-    double a, b;  // the base ellipse's semi-axes
-    double c;     // the contour parabola's height
+    double a, b;           // the base ellipse's semi-axes
+    double contourHeight;  // the contour parabola's height
 };
 Picture Pic = {};
 
@@ -474,7 +476,7 @@ void ComputePicture() {
     Pic.b = (ty[KStart] - ty[FarRight]) / 2;
     const double hA = ty[GroundLeft] - ty[ContourOnTrace];
     d.Set(Apex, tx[SquareCentre], ty[SquareCentre] - hA);
-    Pic.c = ty[BaseCentre] - ty[Apex];
+    Pic.contourHeight = ty[BaseCentre] - ty[Apex];
 }
 
 void ComputeParaboloid(double s) {
@@ -527,7 +529,7 @@ void Branches(const std::vector<POINT>& parabola) {
     DrawPointPathScaled(parabola.data() + 401, 401);
 }
 void ContourParabola(Pen pen) {
-    const std::vector<POINT> contour = ParabolaPoints(tx[Apex], ty[Apex], Pic.a, Pic.c, 400);
+    const std::vector<POINT> contour = ParabolaPoints(tx[Apex], ty[Apex], Pic.a, Pic.contourHeight, 400);
     Select(pen);
     Branches(contour);
 }

@@ -87,9 +87,9 @@ void ComputeSymmetric() {
     d.Set(Point3, 2 * tx[O] - tx[Point4], ty[Point4]);
     // The half circle's centre "2" on AE, and the points at 45 degrees.
     const Pt two = {tx[P], ty[A]}, mid = {tx[P], ty[O]};
-    const double k45 = (ty[A] - ty[Corner]) / (tx[O] - tx[A]);
-    const Crossings hits = IntersectLineCircle(two.x, two.y, r, two.x, two.y, k45);
-    d.Set(Circle5, hits.a.x + 1.0, hits.a.y + 0.5);
+    const double slope45 = (ty[A] - ty[Corner]) / (tx[O] - tx[A]);
+    const Crossings at45 = IntersectLineCircle(two.x, two.y, r, two.x, two.y, slope45);
+    d.Set(Circle5, at45.a.x + 1.0, at45.a.y + 0.5);
     d.Set(Circle5Mirror, 2 * tx[P] - tx[Circle5], ty[Circle5]);
     const double kRay5 = (ty[P] - ty[A]) / (tx[P] - tx[Circle5]),
                  kRay5Mirror = (ty[P] - ty[A]) / (tx[P] - tx[Circle5Mirror]);
@@ -102,8 +102,8 @@ void ComputeSymmetric() {
     const auto further = [&](const FurtherDirection& e, double x, double behindDy) {
         const int onTN = e.onTN, onCircle = e.onCircle, back = e.back, behind = e.behind, before = e.before;
         d.Set(onTN, x, ty[Corner]);
-        const Crossings hits2 = IntersectLineCircle(two.x, two.y, r, two.x, two.y, Slope(two, d.Stored(onTN)));
-        d.Set(onCircle, hits2.a.x + 0.5, hits2.a.y);
+        const Crossings towardTN = IntersectLineCircle(two.x, two.y, r, two.x, two.y, Slope(two, d.Stored(onTN)));
+        d.Set(onCircle, towardTN.a.x + 0.5, towardTN.a.y);
         MeetPlus(back, p, (ty[A] - ty[P]) / (tx[onTN] - tx[P]), Level(ty[C]), 0);
         const double kFoot = (ty[P] - ty[A]) / (tx[P] - tx[onCircle]);
         MeetPlus(behind, p, kFoot, mid, Slope(mid, d.Stored(back)), 0.5, behindDy);

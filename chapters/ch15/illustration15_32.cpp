@@ -401,10 +401,10 @@ void Step11() {
 
 void Step12() {
     using namespace Case4;
-    const Pt c = OnN(ty[P] - 40);
+    const Pt cOnN = OnN(ty[P] - 40);
     Select(ThickPen(DarkBlue));
-    Path({DevicePt(D), DevicePt(B), c});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B), c}, R);
+    Path({DevicePt(D), DevicePt(B), cOnN});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B), cOnN}, R);
     Labels(18, 3,
            {LabelNear(DevicePt(D), 60, -32, "b"), LabelNear(DevicePt(B), 5, -20, "B"),
             LabelNear(DeviceXY(A, P), 53, -80, "c")});
@@ -610,21 +610,21 @@ void ComputeCase8() {
     ty[DU] = ty[P] - 160;
     d.Set(A, tx[P] + 120, ty[P] + 140);
     d.Set(B, tx[A] - 70, ty[A] - 50);
-    const double kab = d.Slope(A, B);
-    MeetLevel(E, A, kab, ty[P]);
-    const double kue = (ty[E] - ty[DU]) / (tx[E] - tx[P]);
-    const Pt meet = IntersectLines(tx[P], ty[DU], -1 / kue, 0, ty[P], 0);
-    d.Set(F, meet.x, meet.y);
+    const double abSlope = d.Slope(A, B);
+    MeetLevel(E, A, abSlope, ty[P]);
+    const double ueSlope = (ty[E] - ty[DU]) / (tx[E] - tx[P]);
+    const Pt vanishingF = IntersectLines(tx[P], ty[DU], -1 / ueSlope, 0, ty[P], 0);
+    d.Set(F, vanishingF.x, vanishingF.y);
     d.Set(C, 0.4 * tx[A] + 0.6 * tx[F], 0.4 * ty[A] + 0.6 * ty[F]);
     const double n[] = {40, 80, 120, -40, -80, -120, 135, -145, 100};
     for (int i = 0; i < 9; ++i) d.Set(NRay0 + i, tx[F], ty[P] + n[i]);
     d.Set(NLineMark, 0.7 * tx[F] + 0.3 * tx[A], 0.7 * ty[NRay4] + 0.3 * ty[A]);
     d.Set(NLineEnd, 1.1 * tx[NLineMark] - 0.1 * tx[F], 1.1 * ty[NLineMark] - 0.1 * ty[NLine]);
     ty[Base1Level] = Base1;
-    MeetLevel(T, A, kab, Base1);
+    MeetLevel(T, A, abSlope, Base1);
     ty[Base2Level] = Base2;
     tx[ADrop] = tx[A];
-    ty[ADrop] = ty[A] + (tx[A] - tx[B]) * kab;
+    ty[ADrop] = ty[A] + (tx[A] - tx[B]) * abSlope;
     MeetLevel(T2, E, (ty[E] - ty[ADrop]) / (tx[E] - tx[A]), Base2);
     CopyTableToDevice(0, 99);
 }

@@ -119,11 +119,11 @@ void ComputeProblem1() {
     PointAtX(d, BImage1, P, d.Slope(P, Picture4), tx[Picture3]);
     PointAtX(d, AImage, P, d.Slope(P, HeightTopA), tx[Picture2]);
     PointAtX(d, BImage, P, d.Slope(P, HeightTopB), tx[Picture3]);
-    const double k1 = d.Slope(AImage1, BImage1);
-    const Pt meet = IntersectLines(tx[AImage1], ty[AImage1], k1, 0, kY, 0);
-    d.Set(TraceN1, meet.x, meet.y);
-    const Pt meet2 = IntersectLines(tx[AImage1], ty[AImage1], k1, 0, ty[P], 0);
-    d.Set(VanishingF1, meet2.x, meet2.y);
+    const double secondarySlope = d.Slope(AImage1, BImage1);
+    const Pt traceN1 = IntersectLines(tx[AImage1], ty[AImage1], secondarySlope, 0, kY, 0);
+    d.Set(TraceN1, traceN1.x, traceN1.y);
+    const Pt vanishingF1 = IntersectLines(tx[AImage1], ty[AImage1], secondarySlope, 0, ty[P], 0);
+    d.Set(VanishingF1, vanishingF1.x, vanishingF1.y);
     PointAtX(d, TraceN, BImage, d.Slope(BImage, AImage), tx[TraceN1]);
     PointAtX(d, VanishingF, BImage, d.Slope(BImage, AImage), tx[VanishingF1]);
     CopyTableToDevice(0, 99);

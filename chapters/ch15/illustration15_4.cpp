@@ -369,12 +369,13 @@ void Step7() {
     using namespace UprightAxis;
     BuildScene(2);
     const double s = Scale, l = 7 * s;
-    const Crossings hits = IntersectLineCircle(tx[P1], ty[P1], l, tx[BaseStart], ty[BaseStart], KSlope);
-    d.Set(Inner1, hits.a.x, hits.a.y);
-    d.Set(Inner2, hits.b.x, hits.b.y);
-    const Crossings hits2 = IntersectLineCircle(tx[P1], ty[P1], 1.75 * l, tx[BaseStart], ty[BaseStart], KSlope);
-    d.Set(Outer1, hits2.a.x, hits2.a.y);
-    d.Set(Outer2, hits2.b.x, hits2.b.y);
+    const Crossings innerCrossings = IntersectLineCircle(tx[P1], ty[P1], l, tx[BaseStart], ty[BaseStart], KSlope);
+    d.Set(Inner1, innerCrossings.a.x, innerCrossings.a.y);
+    d.Set(Inner2, innerCrossings.b.x, innerCrossings.b.y);
+    const Crossings outerCrossings = IntersectLineCircle(tx[P1], ty[P1], 1.75 * l, tx[BaseStart], ty[BaseStart],
+                                                         KSlope);
+    d.Set(Outer1, outerCrossings.a.x, outerCrossings.a.y);
+    d.Set(Outer2, outerCrossings.b.x, outerCrossings.b.y);
     Lerp(d, FarLineStart, PlaneOrigin, PlaneDepthEnd, 0.92);
     const int near[] = {Inner1, Outer1, Inner2, Outer2};
     for (int k = 0; k < 4; ++k) {
@@ -656,12 +657,12 @@ void Step13() {
     using namespace PerpendicularAxis;
     BuildScene(4);
     const double l = 12 * Scale;
-    const Crossings hits = IntersectLineCircle(tx[P1], ty[P1], l, tx[BaseStart], ty[BaseStart], KSlope);
-    d.Set(Inner1, hits.a.x, hits.a.y);
-    d.Set(Inner2, hits.b.x, hits.b.y);
-    const Crossings hits2 = IntersectLineCircle(tx[P1], ty[P1], 2 * l, tx[BaseStart], ty[BaseStart], KSlope);
-    d.Set(Outer1, hits2.a.x, hits2.a.y);
-    d.Set(Outer2, hits2.b.x, hits2.b.y);
+    const Crossings innerCrossings = IntersectLineCircle(tx[P1], ty[P1], l, tx[BaseStart], ty[BaseStart], KSlope);
+    d.Set(Inner1, innerCrossings.a.x, innerCrossings.a.y);
+    d.Set(Inner2, innerCrossings.b.x, innerCrossings.b.y);
+    const Crossings outerCrossings = IntersectLineCircle(tx[P1], ty[P1], 2 * l, tx[BaseStart], ty[BaseStart], KSlope);
+    d.Set(Outer1, outerCrossings.a.x, outerCrossings.a.y);
+    d.Set(Outer2, outerCrossings.b.x, outerCrossings.b.y);
     Lerp(d, FarLineStart, PlaneOrigin, PlaneDepthEnd, 0.95);
     for (int k = 0; k < 4; ++k) {
         d.Meet(OnS1Line1 + k, Inner1 + k, DepthSlope, S1, KSlope);
@@ -671,13 +672,14 @@ void Step13() {
     d.Meet(AxisBeyondP, P, DepthSlope, FarEnd4, FirstRaySlope);  // the axis SP beyond P
     BuildPanel({540, 10, 25, 8, 0.4, 10, 25});
     const double l2 = 1.2 * l;
-    const Crossings hits3 = IntersectLineCircle(tx[PlanP1], ty[PlanP1], l2, tx[PlanBottomLeft], ty[FrontBottomLeft], 0);
-    d.Set(PlanInner1, hits3.a.x, hits3.a.y);
-    d.Set(PlanInner2, hits3.b.x, hits3.b.y);
-    const Crossings hits4 = IntersectLineCircle(tx[PlanP1], ty[PlanP1], 1.9 * l2, tx[PlanBottomLeft],
-                                                ty[FrontBottomLeft], 0);
-    d.Set(PlanOuter1, hits4.a.x, hits4.a.y);
-    d.Set(PlanOuter2, hits4.b.x, hits4.b.y);
+    const Crossings planInnerCrossings = IntersectLineCircle(tx[PlanP1], ty[PlanP1], l2, tx[PlanBottomLeft],
+                                                             ty[FrontBottomLeft], 0);
+    d.Set(PlanInner1, planInnerCrossings.a.x, planInnerCrossings.a.y);
+    d.Set(PlanInner2, planInnerCrossings.b.x, planInnerCrossings.b.y);
+    const Crossings planOuterCrossings = IntersectLineCircle(tx[PlanP1], ty[PlanP1], 1.9 * l2, tx[PlanBottomLeft],
+                                                             ty[FrontBottomLeft], 0);
+    d.Set(PlanOuter1, planOuterCrossings.a.x, planOuterCrossings.a.y);
+    d.Set(PlanOuter2, planOuterCrossings.b.x, planOuterCrossings.b.y);
     for (int k = 0; k < 4; ++k)
         d.Set(FrontInner1 + k, tx[PlanInner1 + k] + tx[FrontP1] - tx[PlanP1], ty[PlanInner1 + k]);
     CopyTableToDevice(0, 51);

@@ -59,8 +59,8 @@ void Step0() {
     MeetLevel(Vertex, Four, TrueLengthSlope, OriginY);
     d.Set(Five, 0.45 * tx[Three] + 0.55 * tx[Four], 0.45 * ty[Three] + 0.55 * ty[Four]);
     const double aSlope = d.Slope(A, Lv);
-    const Pt meet = IntersectLines(tx[A], ty[A], aSlope, tx[N], ty[N], d.Slope(N, Five));
-    d.Set(C, meet.x, meet.y);
+    const Pt pointC = IntersectLines(tx[A], ty[A], aSlope, tx[N], ty[N], d.Slope(N, Five));
+    d.Set(C, pointC.x, pointC.y);
     d.Set(C1, tx[C], ty[A1] + (tx[C] - tx[A1]) * secondarySlope);
     d.Set(Foot, 0.45 * tx[One] + 0.55 * tx[Two], ty[BaseLeft]);
     CopyTableToDevice(0, 29);
