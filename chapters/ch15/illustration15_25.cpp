@@ -62,6 +62,10 @@ constexpr int LowBaseLine = 30, LowHorizon = 31, LowP = 32, LowK = 33, LowL = 34
               LowRightTop = 43, LowBackTop = 44, LowFrontBottom = 45, LowLeftBottom = 46, LowRightBottom = 47,
               LowBackBottom = 48;
 constexpr int RaisedGround = 50;
+// Both perspectives stand from x 400 to 690 (the plan's k1, from 10 to 300,
+// carried by 390); the eye is 20 above the ground, the block 60 high.
+constexpr double PerspectiveLeft = 400, PerspectiveRight = 300 - 10 + PerspectiveLeft;
+constexpr double EyeHeight = 20, BlockHeight = 60;
 
 void ComputeBlock() {
     d.Set(Front, 120, 445);
@@ -74,15 +78,15 @@ void ComputeBlock() {
     d.Set(P1, (tx[Front] + tx[LeftC]) / 2, 445);
     d.Set(S1, tx[P1], 540);
     d.Set(Ground, 10, ty[BackC] - 30);
-    d.Set(Top, 300, ty[Ground] - 60);
+    d.Set(Top, 300, ty[Ground] - BlockHeight);
     d.Meet(L1, S1, -1 / m, K1a, 0);
     d.Meet(K1, S1, m, K1a, 0);
     d.Meet(T3, RightC, m, K1a, 0);
-    d.Set(H2, 10, ty[Ground] - 20);
+    d.Set(H2, 10, ty[Ground] - EyeHeight);
     // The normal horizon: every plan x carried by 390.
-    const double carry = 400 - 10;
-    d.Set(NormalBaseLine, 400, ty[K1a] + 80);
-    d.Set(NormalHorizon, 300 - 10 + 400, ty[NormalBaseLine] - 20);
+    const double carry = PerspectiveLeft - 10;
+    d.Set(NormalBaseLine, PerspectiveLeft, ty[K1a] + 80);
+    d.Set(NormalHorizon, PerspectiveRight, ty[NormalBaseLine] - EyeHeight);
     d.Set(NormalP, tx[P1] + carry, ty[NormalHorizon]);
     d.Set(NormalK, tx[K1] + carry, ty[NormalHorizon]);
     d.Set(NormalL, tx[L1] + carry, ty[NormalHorizon]);
@@ -92,24 +96,24 @@ void ComputeBlock() {
     d.Meet(NormalLeftFoot, Normal2, d.Slope(Normal2, NormalK), Normal1, d.Slope(Normal1, NormalP));
     d.Meet(NormalBackFoot, NormalK, d.Slope(NormalK, Normal3), NormalL, d.Slope(NormalL, NormalLeftFoot));
     d.Meet(NormalRightFoot, NormalL, d.Slope(NormalL, Normal2), NormalK, d.Slope(NormalK, Normal3));
-    d.Set(NormalFrontTop, tx[Normal2], ty[NormalBaseLine] - 60 - 5);
+    d.Set(NormalFrontTop, tx[Normal2], ty[NormalBaseLine] - BlockHeight - 5);
     PointAtX(d, NormalLeftTop, NormalK, d.Slope(NormalK, NormalFrontTop), tx[NormalLeftFoot]);
     PointAtX(d, NormalRightTop, NormalL, d.Slope(NormalL, NormalFrontTop), tx[NormalRightFoot]);
     PointAtX(d, NormalBackTop, NormalK, d.Slope(NormalK, NormalRightTop), tx[NormalBackFoot]);
-    // The low horizon, with the same x positions.
-    d.Set(LowBaseLine, 400, ty[K1a] - 40);
-    d.Set(LowHorizon, tx[NormalHorizon], ty[LowBaseLine] - 20);
-    d.Set(LowP, tx[NormalP], ty[LowHorizon]);
-    d.Set(LowK, tx[NormalK], ty[LowHorizon]);
-    d.Set(LowL, tx[NormalL], ty[LowHorizon]);
-    d.Set(Low1, tx[Normal1], ty[LowBaseLine]);
-    d.Set(Low2, tx[Normal2], ty[LowBaseLine]);
-    d.Set(Low3, tx[Normal3], ty[LowBaseLine]);
+    // The low horizon, the plan carried by the same 390.
+    d.Set(LowBaseLine, PerspectiveLeft, ty[K1a] - 40);
+    d.Set(LowHorizon, PerspectiveRight, ty[LowBaseLine] - EyeHeight);
+    d.Set(LowP, tx[P1] + carry, ty[LowHorizon]);
+    d.Set(LowK, tx[K1] + carry, ty[LowHorizon]);
+    d.Set(LowL, tx[L1] + carry, ty[LowHorizon]);
+    d.Set(Low1, tx[LeftC] + carry, ty[LowBaseLine]);
+    d.Set(Low2, tx[Front] + carry, ty[LowBaseLine]);
+    d.Set(Low3, tx[T3] + carry, ty[LowBaseLine]);
     d.Meet(LowLeftGround, Low2, d.Slope(Low2, LowK), Low1, d.Slope(Low1, LowP));
     d.Meet(LowBackGround, LowK, d.Slope(LowK, Low3), LowL, d.Slope(LowL, LowLeftGround));
     d.Meet(LowRightGround, LowL, d.Slope(LowL, Low2), LowK, d.Slope(LowK, Low3));
     d.Set(LowFrontBottom, tx[Low2], ty[LowHorizon] - 30);
-    d.Set(LowFrontTop, tx[Low2], ty[LowFrontBottom] - 60);
+    d.Set(LowFrontTop, tx[Low2], ty[LowFrontBottom] - BlockHeight);
     PointAtX(d, LowLeftTop, LowK, d.Slope(LowK, LowFrontTop), tx[LowLeftGround]);
     PointAtX(d, LowRightTop, LowL, d.Slope(LowL, LowFrontTop), tx[LowRightGround]);
     PointAtX(d, LowBackTop, LowK, d.Slope(LowK, LowRightTop), tx[LowBackGround]);
@@ -402,34 +406,39 @@ void Step19() {
 //   the front top (y); 23 left, 24 right bottom, 25 left, 26 right top, 27
 //   back top.
 // ======================================================================
-constexpr int KEnd = 0, Sa = 1, AFront = 2, ALeft = 3, ABack = 4, ARight = 5, AK = 6, AL = 7, ARightTrace = 8,
-              ALeftTrace = 9, AFt = 10, ARt = 11, ALt = 12, ARb = 13, ALb = 14, AArc1 = 15, AArc2 = 16;
+constexpr int KEnd = 0, Sa = 1, PlanFront = 2, PlanLeft = 3, PlanBack = 4, PlanRight = 5, AK = 6, AL = 7,
+              ARightTrace = 8, ALeftTrace = 9, AFt = 10, ARt = 11, ALt = 12, ARb = 13, ALb = 14, AArc1 = 15, AArc2 = 16;
 constexpr int Sb = 20, BK = 21, BL = 22, BLeftTrace = 23, BRightTrace = 24, BFt = 25, BLt = 26, BRt = 27, BLb = 28,
               BRb = 29, BArc1 = 30, BArc2 = 31;
+// Each perspective keeps its base line in its K's y and its horizon in its
+// L's.
+constexpr int ABaseLine = AK, AHorizon = AL, BBaseLine = BK, BHorizon = BL;
 // The block's plan and heights are drawn at 0.58 of their size here; the
-// plan's base line k is at y 370.
+// plan's base line k is at y 370.  The block is 110 high, the horizons of
+// (а) and (б) 35 above their base lines (both before the scale).
 constexpr double PlanScale = 0.58;
 constexpr double PlanBaseLineY = 370;
+constexpr double StageBlockHeight = 110, StageEyeHeight = 35;
 
 // The line through a of slope k meets the plan's k: its x.
 double OnTrace(Pt a, double k) { return (PlanBaseLineY - a.y) / k + a.x; }
 
 void ComputeAngleA() {
     d.Set(KEnd, 790, PlanBaseLineY);
-    d.Set(AFront, 670 + 25 * PlanScale, PlanBaseLineY);
-    d.Set(ALeft, tx[AFront] - 100 * PlanScale, ty[AFront] - 70 * PlanScale);
-    const double m = d.Slope(ALeft, AFront);
-    d.Set(ABack, tx[ALeft] + 45 * PlanScale, ty[ALeft] - 45 * PlanScale / m);
-    d.Meet(ARight, ABack, m, AFront, -1 / m);
-    const double sx = (tx[ALeft] + tx[ARight]) / 2;
-    d.Set(Sa, sx, PlanBaseLineY + (sx - tx[ARight]) * std::tan(Radians(105)));
+    d.Set(PlanFront, 670 + 25 * PlanScale, PlanBaseLineY);
+    d.Set(PlanLeft, tx[PlanFront] - 100 * PlanScale, ty[PlanFront] - 70 * PlanScale);
+    const double m = d.Slope(PlanLeft, PlanFront);
+    d.Set(PlanBack, tx[PlanLeft] + 45 * PlanScale, ty[PlanLeft] - 45 * PlanScale / m);
+    d.Meet(PlanRight, PlanBack, m, PlanFront, -1 / m);
+    const double sx = (tx[PlanLeft] + tx[PlanRight]) / 2;
+    d.Set(Sa, sx, PlanBaseLineY + (sx - tx[PlanRight]) * std::tan(Radians(105)));
     d.Set(AK, OnTrace(d.Stored(Sa), m), PlanBaseLineY - 180 * PlanScale);
-    d.Set(AL, OnTrace(d.Stored(Sa), -1 / m), ty[AK] - 35 * PlanScale);
-    d.Set(ALeftTrace, OnTrace(d.Stored(Sa), d.Slope(Sa, ALeft)), PlanBaseLineY);
-    d.Set(ARightTrace, OnTrace(d.Stored(Sa), d.Slope(Sa, ARight)), PlanBaseLineY);
-    d.Set(AFt, tx[AFront], ty[AK] - 110 * PlanScale);
-    const Pt k = {tx[AK], ty[AL]}, l = {tx[AL], ty[AL]};
-    const Pt top = {tx[AFront], ty[AFt]}, bottom = {tx[AFront], ty[AK]};
+    d.Set(AL, OnTrace(d.Stored(Sa), -1 / m), ty[ABaseLine] - StageEyeHeight * PlanScale);
+    d.Set(ALeftTrace, OnTrace(d.Stored(Sa), d.Slope(Sa, PlanLeft)), PlanBaseLineY);
+    d.Set(ARightTrace, OnTrace(d.Stored(Sa), d.Slope(Sa, PlanRight)), PlanBaseLineY);
+    d.Set(AFt, tx[PlanFront], ty[ABaseLine] - StageBlockHeight * PlanScale);
+    const Pt k = {tx[AK], ty[AHorizon]}, l = {tx[AL], ty[AHorizon]};
+    const Pt top = {tx[PlanFront], ty[AFt]}, bottom = {tx[PlanFront], ty[ABaseLine]};
     d.Set(ARt, PointAtX(l, Slope(l, top), tx[ARightTrace]));
     d.Set(ALt, PointAtX(k, Slope(k, top), tx[ALeftTrace]));
     d.Set(ARb, PointAtX(l, Slope(l, bottom), tx[ARightTrace]));
@@ -439,15 +448,15 @@ void ComputeAngleA() {
 }
 
 void ComputeAngleB() {
-    const double m = d.Slope(ALeft, AFront);
-    d.Set(Sb, tx[Sa], PlanBaseLineY + (tx[Sa] - tx[ARight]) * std::tan(Radians(125)));
+    const double m = d.Slope(PlanLeft, PlanFront);
+    d.Set(Sb, tx[Sa], PlanBaseLineY + (tx[Sa] - tx[PlanRight]) * std::tan(Radians(125)));
     d.Set(BK, OnTrace(d.Stored(Sb), m), PlanBaseLineY - 400 * PlanScale);
-    d.Set(BL, OnTrace(d.Stored(Sb), -1 / m), ty[BK] - 35 * PlanScale);
-    d.Set(BLeftTrace, OnTrace(d.Stored(Sb), d.Slope(Sb, ALeft)), PlanBaseLineY);
-    d.Set(BRightTrace, OnTrace(d.Stored(Sb), d.Slope(Sb, ARight)), PlanBaseLineY);
-    d.Set(BFt, tx[AFront], ty[BK] - 110 * PlanScale);
-    const Pt k = {tx[BK], ty[BL]}, l = {tx[BL], ty[BL]};
-    const Pt top = {tx[AFront], ty[BFt]}, bottom = {tx[AFront], ty[BK]};
+    d.Set(BL, OnTrace(d.Stored(Sb), -1 / m), ty[BBaseLine] - StageEyeHeight * PlanScale);
+    d.Set(BLeftTrace, OnTrace(d.Stored(Sb), d.Slope(Sb, PlanLeft)), PlanBaseLineY);
+    d.Set(BRightTrace, OnTrace(d.Stored(Sb), d.Slope(Sb, PlanRight)), PlanBaseLineY);
+    d.Set(BFt, tx[PlanFront], ty[BBaseLine] - StageBlockHeight * PlanScale);
+    const Pt k = {tx[BK], ty[BHorizon]}, l = {tx[BL], ty[BHorizon]};
+    const Pt top = {tx[PlanFront], ty[BFt]}, bottom = {tx[PlanFront], ty[BBaseLine]};
     d.Set(BLt, PointAtX(k, Slope(k, top), tx[BLeftTrace]));
     d.Set(BRt, PointAtX(l, Slope(l, top), tx[BRightTrace]));
     d.Set(BLb, PointAtX(k, Slope(k, bottom), tx[BLeftTrace]));
@@ -466,20 +475,21 @@ void VanishingLetters(Pt k, Pt l, Pt p, double ldx) {
 
 // Perspective (а) on the device: its base line k (y of 6), its horizon
 // (y of 7) and its vanishing points there.
-Pt AKh() { return DeviceXY(AK, AL); }
-Pt APh() { return DeviceXY(Sa, AL); }
-Pt AFoot() { return DeviceXY(AFront, AK); }
-Pt ATop() { return DeviceXY(AFront, AFt); }
+Pt AKh() { return DeviceXY(AK, AHorizon); }
+Pt APh() { return DeviceXY(Sa, AHorizon); }
+Pt AFoot() { return DeviceXY(PlanFront, ABaseLine); }
+Pt ATop() { return DeviceXY(PlanFront, AFt); }
 
 // The plan with S1 of (а), its rays and its angle of view (steps 20, 28).
 void AnglePlan(double left) {
     Line(ThickPen(Black), Dev(left, PlanBaseLineY), DevicePt(KEnd));
-    Line(ThinPen(Black), Dev(left, ty[AK]), Dev(790, ty[AK]));
-    Line(Dev(left, ty[AL]), Dev(790, ty[AL]));
+    Line(ThinPen(Black), Dev(left, ty[ABaseLine]), Dev(790, ty[ABaseLine]));
+    Line(Dev(left, ty[AHorizon]), Dev(790, ty[AHorizon]));
     SmoothArcAbout(DevicePt(Sa), 60, DevicePt(AArc1), DevicePt(AArc2));
-    Path(ThickPen(DarkBlue), {DevicePt(AFront), DevicePt(ALeft), DevicePt(ABack), DevicePt(ARight), DevicePt(AFront)});
-    Line(ThinPen(Red), DevicePt(Sa), DevicePt(ALeft));
-    Line(DevicePt(Sa), DevicePt(ARight));
+    Path(ThickPen(DarkBlue),
+         {DevicePt(PlanFront), DevicePt(PlanLeft), DevicePt(PlanBack), DevicePt(PlanRight), DevicePt(PlanFront)});
+    Line(ThinPen(Red), DevicePt(Sa), DevicePt(PlanLeft));
+    Line(DevicePt(Sa), DevicePt(PlanRight));
 }
 
 // The principal ray of (а) with its gap for the angle's value, and S1-K,
@@ -510,20 +520,22 @@ void Step20() {
     PrincipalRayA();
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
          {DevicePt(Sa), DeviceXY(Sa, KEnd), DeviceXY(AK, KEnd), DeviceXY(AL, KEnd)}, MarkR);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(ALeftTrace), DevicePt(ARightTrace), DevicePt(AFront)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(ALeftTrace), DevicePt(ARightTrace), DevicePt(PlanFront)},
+         MarkR);
     AngleLabelsA();
     Text15_25Page2();
 }
 
 void Step21() {
     Select(ThinPen(Red));
-    Line(DeviceXY(ARightTrace, AK), DeviceXY(ARightTrace, AL));
-    Line(DeviceXY(ALeftTrace, AK), DeviceXY(ALeftTrace, AL));
+    Line(DeviceXY(ARightTrace, ABaseLine), DeviceXY(ARightTrace, AHorizon));
+    Line(DeviceXY(ALeftTrace, ABaseLine), DeviceXY(ALeftTrace, AHorizon));
     Line(ThickPen(DarkBlue), AFoot(), ATop());
     Line(ThinPen(DarkBlue), AFoot(), AKh());
     Line(AFoot(), DevicePt(AL));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {APh(), AKh(), DevicePt(AL)}, MarkR);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DeviceXY(ARightTrace, AK), DeviceXY(ALeftTrace, AK), AFoot()}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {DeviceXY(ARightTrace, ABaseLine), DeviceXY(ALeftTrace, ABaseLine), AFoot()}, MarkR);
     VanishingLetters(AKh(), DevicePt(AL), APh(), -3);
     CaptionAt(520, 205, "(а)");
 }
@@ -554,8 +566,8 @@ void Step24() {
     Line(ThinPen(White), DevicePt(Sb, 0, -20), DevicePt(Sb, 0, -45));
     Select(ThinPen(Black));
     SmoothArcAbout(DevicePt(Sb), 25, DevicePt(BArc1), DevicePt(BArc2));
-    Line(ThinPen(Red), DevicePt(Sb), DevicePt(ALeft));
-    Line(DevicePt(Sb), DevicePt(ARight));
+    Line(ThinPen(Red), DevicePt(Sb), DevicePt(PlanLeft));
+    Line(DevicePt(Sb), DevicePt(PlanRight));
     Line(ThinPen(DarkBlue), DevicePt(Sb), DeviceXY(BK, KEnd));
     Line(DevicePt(Sb), DeviceXY(BL, KEnd));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(Sb), DeviceXY(BK, KEnd), DeviceXY(BL, KEnd)}, MarkR);
@@ -572,29 +584,31 @@ void Step24() {
     Text15_25Page3();
 }
 
-Pt BFoot() { return DeviceXY(AFront, BK); }
-Pt BTop() { return DeviceXY(AFront, BFt); }
+Pt BFoot() { return DeviceXY(PlanFront, BBaseLine); }
+Pt BTop() { return DeviceXY(PlanFront, BFt); }
 
 void Step25() {
-    Line(ThinPen(Black), Dev(450, ty[BK]), Dev(790, ty[BK]));
-    Line(Dev(450, ty[BL]), Dev(790, ty[BL]));
+    Line(ThinPen(Black), Dev(450, ty[BBaseLine]), Dev(790, ty[BBaseLine]));
+    Line(Dev(450, ty[BHorizon]), Dev(790, ty[BHorizon]));
     Select(ThinPen(Red));
-    Line(DeviceXY(BLeftTrace, BK), DeviceXY(BLeftTrace, BL));
-    Line(DeviceXY(BRightTrace, BK), DeviceXY(BRightTrace, BL));
+    Line(DeviceXY(BLeftTrace, BBaseLine), DeviceXY(BLeftTrace, BHorizon));
+    Line(DeviceXY(BRightTrace, BBaseLine), DeviceXY(BRightTrace, BHorizon));
     Line(ThickPen(DarkBlue), BFoot(), BTop());
-    Line(ThinPen(DarkBlue), BFoot(), DeviceXY(BK, BL));
-    Line(BFoot(), DeviceXY(BL, BL));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DeviceXY(Sa, BL), DeviceXY(BK, BL), DeviceXY(BL, BL)}, MarkR);
-    BarsKL(BL, -19);
-    Dots(ThinPen(Black), ColorBrush(White), {DeviceXY(BLeftTrace, BK), DeviceXY(BRightTrace, BK), BFoot()}, MarkR);
-    VanishingLetters(DeviceXY(BK, BL), DeviceXY(BL, BL), DeviceXY(Sa, BL), 3);
+    Line(ThinPen(DarkBlue), BFoot(), DeviceXY(BK, BHorizon));
+    Line(BFoot(), DeviceXY(BL, BHorizon));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
+         {DeviceXY(Sb, BHorizon), DeviceXY(BK, BHorizon), DeviceXY(BL, BHorizon)}, MarkR);
+    BarsKL(BHorizon, -19);
+    Dots(ThinPen(Black), ColorBrush(White),
+         {DeviceXY(BLeftTrace, BBaseLine), DeviceXY(BRightTrace, BBaseLine), BFoot()}, MarkR);
+    VanishingLetters(DeviceXY(BK, BHorizon), DeviceXY(BL, BHorizon), DeviceXY(Sb, BHorizon), 3);
     Labels(16, 3, {LabelNear({0, 0}, 455, 142, "k"), LabelNear({0, 0}, 455, 99, "h")});
     CaptionAt(520, 87, "(б)");
 }
 
 void Step26() {
-    Line(ThinPen(DarkBlue), BTop(), DeviceXY(BK, BL));
-    Line(BTop(), DeviceXY(BL, BL));
+    Line(ThinPen(DarkBlue), BTop(), DeviceXY(BK, BHorizon));
+    Line(BTop(), DeviceXY(BL, BHorizon));
 }
 
 void Step27() {
@@ -607,23 +621,26 @@ void Step27() {
 // copy's centre line.
 constexpr int CS = 20, CFront = 21, CLeft = 22, CBack = 23, CRight = 24, CK = 25, CL = 26, CLeftTrace = 27,
               CRightTrace = 28, CFt = 29, CLt = 30, CRt = 31, CLb = 32, CRb = 33, CArcL = 40, CArcR = 41;
+// The copy's perspective keeps its base line (that of (а)) in its left
+// trace's y and its horizon in its right trace's.
+constexpr int CBaseLine = CLeftTrace, CHorizon = CRightTrace;
 
 void ComputePlacement() {
     ComputeAngleA();
     d.Set(CS, tx[Sa] - 500 + 80, ty[Sa]);
-    for (int i = 0; i < 4; ++i) d.Set(CFront + i, tx[AFront + i] - 500, ty[AFront + i]);
+    for (int i = 0; i < 4; ++i) d.Set(CFront + i, tx[PlanFront + i] - 500, ty[PlanFront + i]);
     const double m = d.Slope(CLeft, CFront);
     d.Set(CK, OnTrace(d.Stored(CS), m), PlanBaseLineY);
     d.Set(CL, OnTrace(d.Stored(CS), -1 / m), PlanBaseLineY);
-    d.Set(CLeftTrace, OnTrace(d.Stored(CS), d.Slope(CS, CLeft)), ty[AK]);
-    d.Set(CRightTrace, OnTrace(d.Stored(CS), d.Slope(CS, CRight)), ty[AL]);
+    d.Set(CLeftTrace, OnTrace(d.Stored(CS), d.Slope(CS, CLeft)), ty[ABaseLine]);
+    d.Set(CRightTrace, OnTrace(d.Stored(CS), d.Slope(CS, CRight)), ty[AHorizon]);
     d.Set(CFt, tx[CFront], ty[AFt]);
     const Crossings cArcLCrossings = IntersectLineCircle(tx[CS], ty[CS], 60, tx[CS], ty[CS], d.Slope(CS, CLeft));
     d.Set(CArcL, cArcLCrossings.a);
     const Crossings cArcRCrossings = IntersectLineCircle(tx[CS], ty[CS], 60, tx[CS], ty[CS], d.Slope(CS, CRight));
     d.Set(CArcR, cArcRCrossings.a);
-    const Pt k = {tx[CK], ty[CRightTrace]}, l = {tx[CL], ty[CRightTrace]};
-    const Pt top = {tx[CFront], ty[CFt]}, bottom = {tx[CFront], ty[CLeftTrace]};
+    const Pt k = {tx[CK], ty[CHorizon]}, l = {tx[CL], ty[CHorizon]};
+    const Pt top = {tx[CFront], ty[CFt]}, bottom = {tx[CFront], ty[CBaseLine]};
     d.Set(CLt, PointAtX(k, Slope(k, top), tx[CLeftTrace]));
     d.Set(CRt, PointAtX(l, Slope(l, top), tx[CRightTrace]));
     d.Set(CLb, PointAtX(k, Slope(k, bottom), tx[CLeftTrace]));
@@ -631,14 +648,14 @@ void ComputePlacement() {
     CopyTableToDevice(0, 99);
 }
 
-Pt CFoot() { return DeviceXY(CFront, CLeftTrace); }
+Pt CFoot() { return DeviceXY(CFront, CBaseLine); }
 Pt CTop() { return DeviceXY(CFront, CFt); }
 
 // Link ticks 15 long up from the plan's k and down from the perspective's
 // k at the x of entry i.
 void LinkTicks(int i) {
     Line(DeviceXY(i, KEnd), ShiftedBy(DeviceXY(i, KEnd), 0, -15));
-    Line(DeviceXY(i, AK), ShiftedBy(DeviceXY(i, AK), 0, 15));
+    Line(DeviceXY(i, ABaseLine), ShiftedBy(DeviceXY(i, ABaseLine), 0, 15));
 }
 
 void Step28() {
@@ -648,15 +665,15 @@ void Step28() {
     Select(ThinPen(Black));
     SmoothArcAbout(DevicePt(CS), 60, DevicePt(CArcR), DevicePt(CArcL));
     Select(ThinPen(Red));
-    Line(DeviceXY(ARightTrace, AK), DeviceXY(ARightTrace, AL));
-    Line(DeviceXY(ALeftTrace, AK), DeviceXY(ALeftTrace, AL));
+    Line(DeviceXY(ARightTrace, ABaseLine), DeviceXY(ARightTrace, AHorizon));
+    Line(DeviceXY(ALeftTrace, ABaseLine), DeviceXY(ALeftTrace, AHorizon));
     Line(DevicePt(CS), DevicePt(CLeft));
     Line(DevicePt(CS), DevicePt(CRight));
     Select(ThickPen(DarkBlue));
     Path({AFoot(), ATop(), DevicePt(ARt), DevicePt(ARb), AFoot(), DevicePt(ALb), DevicePt(ALt), ATop()});
     Path(ThickPen(DarkBlue), {DevicePt(CFront), DevicePt(CLeft), DevicePt(CBack), DevicePt(CRight), DevicePt(CFront)});
     Select(ThinPen(DarkGreen));
-    for (int i : {AFront, ARightTrace, ALeftTrace, CFront, CLeftTrace, CRightTrace}) LinkTicks(i);
+    for (int i : {PlanFront, ARightTrace, ALeftTrace, CFront, CLeftTrace, CRightTrace}) LinkTicks(i);
     PrincipalRayA();
     Line(ATop(), AKh());
     Line(ATop(), DevicePt(AL));
@@ -669,17 +686,18 @@ void Step28() {
     Line(DevicePt(CS), DevicePt(CL));
     Line(DevicePt(CS), DeviceXY(CS, KEnd));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
-         {DeviceXY(CS, KEnd), DevicePt(CK), DevicePt(CL), DevicePt(CS), DeviceXY(CK, CRightTrace),
-          DeviceXY(CL, CRightTrace), DeviceXY(CS, CRightTrace)},
+         {DeviceXY(CS, KEnd), DevicePt(CK), DevicePt(CL), DevicePt(CS), DeviceXY(CK, CHorizon), DeviceXY(CL, CHorizon),
+          DeviceXY(CS, CHorizon)},
          MarkR);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DeviceXY(ARightTrace, KEnd), DeviceXY(ALeftTrace, KEnd), DevicePt(AFront), DeviceXY(ARightTrace, AK),
-          DeviceXY(ALeftTrace, AK), AFoot(), DeviceXY(CLeftTrace, KEnd), DeviceXY(CRightTrace, KEnd), DevicePt(CFront),
-          DeviceXY(CLeftTrace, AK), DeviceXY(CRightTrace, AK), CFoot()},
-         MarkR);
+    Dots(
+        ThinPen(DarkBlue), ColorBrush(White),
+        {DeviceXY(ARightTrace, KEnd), DeviceXY(ALeftTrace, KEnd), DevicePt(PlanFront), DeviceXY(ARightTrace, ABaseLine),
+         DeviceXY(ALeftTrace, ABaseLine), AFoot(), DeviceXY(CLeftTrace, KEnd), DeviceXY(CRightTrace, KEnd),
+         DevicePt(CFront), DeviceXY(CLeftTrace, CBaseLine), DeviceXY(CRightTrace, CBaseLine), CFoot()},
+        MarkR);
     AngleLabelsA();
     VanishingLetters(AKh(), DevicePt(AL), APh(), -3);
-    VanishingLetters(DeviceXY(CK, CRightTrace), DeviceXY(CL, CRightTrace), DeviceXY(CS, CRightTrace), -3);
+    VanishingLetters(DeviceXY(CK, CHorizon), DeviceXY(CL, CHorizon), DeviceXY(CS, CHorizon), -3);
     Labels(16, 3,
            {LabelNear(DevicePt(CS), -5, 4, "S"), LabelNear(DevicePt(CK), -5, -19, "K"),
             LabelNear(DevicePt(CL), -3, -19, "L"), LabelNear(DeviceXY(CS, KEnd), -14, 2, "P")});
@@ -696,15 +714,15 @@ void Step29() {
 
 void Step30() {
     Select(ThinPen(Red));
-    Line(DeviceXY(CLeftTrace, CLeftTrace), DeviceXY(CLeftTrace, CRightTrace));
-    Line(DeviceXY(CRightTrace, CLeftTrace), DeviceXY(CRightTrace, CRightTrace));
+    Line(DeviceXY(CLeftTrace, CBaseLine), DeviceXY(CLeftTrace, CHorizon));
+    Line(DeviceXY(CRightTrace, CBaseLine), DeviceXY(CRightTrace, CHorizon));
     Select(ThinPen(DarkBlue));
     for (Pt from : {CFoot(), CTop()}) {
-        Line(from, DeviceXY(CK, CRightTrace));
-        Line(from, DeviceXY(CL, CRightTrace));
+        Line(from, DeviceXY(CK, CHorizon));
+        Line(from, DeviceXY(CL, CHorizon));
     }
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {CFoot(), DeviceXY(CLeftTrace, CLeftTrace), DeviceXY(CRightTrace, CLeftTrace)}, MarkR);
+         {CFoot(), DeviceXY(CLeftTrace, CBaseLine), DeviceXY(CRightTrace, CBaseLine)}, MarkR);
 }
 
 void Step31() {
@@ -720,37 +738,43 @@ void Step32() {
 
 // Stage 3: the high horizon, from stage 2's entries 0-16.
 constexpr int HFoot = 20, HH = 21, HTop = 22, HLb = 23, HRb = 24, HLt = 25, HRt = 26, HBt = 27;
+// The high horizon keeps the viewpoint and the picture plane of (а): its P,
+// K, L and the boundary rays' traces stand at the x of those of (а).
+constexpr int HPrincipal = Sa, HVanishingK = AK, HVanishingL = AL, HLeftTrace = ALeftTrace, HRightTrace = ARightTrace;
+
+// Its base line at y 180, its horizon 150 above.
+constexpr double HighBaseLineY = 180, HighEyeHeight = 150;
 
 void ComputeHighHorizon() {
-    d.Set(HFoot, tx[AFront], 180);
-    d.Set(HH, tx[AFront], ty[HFoot] - 150);
-    d.Set(HTop, tx[AFront], ty[HFoot] - 110 * PlanScale);
-    const Pt k = {tx[AK], ty[HH]}, l = {tx[AL], ty[HH]};
+    d.Set(HFoot, tx[PlanFront], HighBaseLineY);
+    d.Set(HH, tx[PlanFront], ty[HFoot] - HighEyeHeight);
+    d.Set(HTop, tx[PlanFront], ty[HFoot] - StageBlockHeight * PlanScale);
+    const Pt k = {tx[HVanishingK], ty[HH]}, l = {tx[HVanishingL], ty[HH]};
     const Pt bottom = d.Stored(HFoot), top = d.Stored(HTop);
-    d.Set(HLb, PointAtX(k, Slope(k, bottom), tx[ALeftTrace]));
-    d.Set(HRb, PointAtX(l, Slope(l, bottom), tx[ARightTrace]));
-    d.Set(HLt, PointAtX(k, Slope(k, top), tx[ALeftTrace]));
-    d.Set(HRt, PointAtX(l, Slope(l, top), tx[ARightTrace]));
+    d.Set(HLb, PointAtX(k, Slope(k, bottom), tx[HLeftTrace]));
+    d.Set(HRb, PointAtX(l, Slope(l, bottom), tx[HRightTrace]));
+    d.Set(HLt, PointAtX(k, Slope(k, top), tx[HLeftTrace]));
+    d.Set(HRt, PointAtX(l, Slope(l, top), tx[HRightTrace]));
     d.Meet(HBt, HLt, Slope(d.Stored(HLt), l), HRt, Slope(d.Stored(HRt), k));
     CopyTableToDevice(0, 99);
 }
 
-Pt HK() { return DeviceXY(AK, HH); }
-Pt HL() { return DeviceXY(AL, HH); }
+Pt HK() { return DeviceXY(HVanishingK, HH); }
+Pt HL() { return DeviceXY(HVanishingL, HH); }
 
 void Step33() {
     ComputeHighHorizon();
     // Perspective (б), the copy of the plan and the page go.
     WhiteRect(0, 0, 400, 600);
     WhiteRect(0, 0, 800, 200);
-    Line(ThinPen(Black), Dev(400, 180), Dev(790, 180));
-    Line(Dev(400, 30), Dev(790, 30));
+    Line(ThinPen(Black), Dev(400, ty[HFoot]), Dev(790, ty[HFoot]));
+    Line(Dev(400, ty[HH]), Dev(790, ty[HH]));
     Select(ThinPen(DarkGreen));
-    for (int i : {ARightTrace, ALeftTrace, AFront}) Line(DeviceXY(i, HFoot), ShiftedBy(DeviceXY(i, HFoot), 0, 10));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HK(), HL(), DeviceXY(Sa, HH)}, MarkR);
+    for (int i : {HRightTrace, HLeftTrace, PlanFront}) Line(DeviceXY(i, HFoot), ShiftedBy(DeviceXY(i, HFoot), 0, 10));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HK(), HL(), DeviceXY(HPrincipal, HH)}, MarkR);
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DeviceXY(ARightTrace, HFoot), DeviceXY(ALeftTrace, HFoot), DevicePt(HFoot)}, MarkR);
-    VanishingLetters(HK(), HL(), DeviceXY(Sa, HH), -3);
+         {DeviceXY(HRightTrace, HFoot), DeviceXY(HLeftTrace, HFoot), DevicePt(HFoot)}, MarkR);
+    VanishingLetters(HK(), HL(), DeviceXY(HPrincipal, HH), -3);
     Labels(16, 3, {LabelNear({0, 0}, 405, 34, "h"), LabelNear({0, 0}, 405, 162, "k")});
     CaptionAt(520, 120, "(б)");
     Text15_25Page6();
@@ -772,9 +796,9 @@ void Step35() {
 
 void Step36() {
     Select(ThinPen(Red));
-    Line(DeviceXY(ARightTrace, HFoot), DeviceXY(ARightTrace, HH));
-    Line(DeviceXY(ALeftTrace, HFoot), DeviceXY(ALeftTrace, HH));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DeviceXY(ARightTrace, HFoot), DeviceXY(ALeftTrace, HFoot)}, MarkR);
+    Line(DeviceXY(HRightTrace, HFoot), DeviceXY(HRightTrace, HH));
+    Line(DeviceXY(HLeftTrace, HFoot), DeviceXY(HLeftTrace, HH));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DeviceXY(HRightTrace, HFoot), DeviceXY(HLeftTrace, HFoot)}, MarkR);
 }
 
 void Step37() {
@@ -818,6 +842,9 @@ constexpr int EaveOuterLeft = 55, EaveOuterRight = 56, EaveInnerLeft = 57, EaveI
               RidgeFootLeft = 60, RidgeFootRight = 61;
 constexpr int LeftScaleTop = 62, LeftScaleVanish = 63, LeftRidgeHeight = 64, RightScaleTop = 65, RightScaleVanish = 66,
               RightRidgeHeight = 67, RidgeApex = 68;
+// The building's eaves stand 110 high (written 2.2 times 50), its ridges
+// 140.
+constexpr double EaveHeight = 2.2 * 50, RidgeHeight = 140;
 
 void ComputeBuilding() {
     const double t = std::tan(Radians(105));
@@ -868,7 +895,7 @@ void ComputeBuilding() {
     d.Meet(InnerRight, VL, d.Slope(VL, OuterRight), VP, d.Slope(VP, F4));
     d.Meet(InnerV, VK, d.Slope(VK, InnerRight), VL, d.Slope(VL, InnerLeft));
     // The eave height 110 on the apex edge, carried along lines to K and L.
-    d.Set(Eave9, tx[B9], ty[VBase] - 2.2 * 50);
+    d.Set(Eave9, tx[B9], ty[VBase] - EaveHeight);
     PointAtX(d, EaveOuterLeft, VL, d.Slope(VL, Eave9), tx[OuterLeft]);
     PointAtX(d, EaveOuterRight, VK, d.Slope(VK, Eave9), tx[OuterRight]);
     PointAtX(d, EaveInnerLeft, VK, d.Slope(VK, EaveOuterLeft), tx[InnerLeft]);
@@ -878,22 +905,22 @@ void ComputeBuilding() {
     MeetLevel(RidgeFootRight, VP, d.Slope(VP, InnerRight), ty[OuterRight]);
     // The ridge height 140 by two height scales with their own points on
     // the horizon.
-    d.Set(LeftScaleTop, tx[VBase] + 20, ty[VBase] - 140);
+    d.Set(LeftScaleTop, tx[VBase] + 20, ty[VBase] - RidgeHeight);
     d.Set(LeftScaleVanish, tx[LeftScaleTop] + 60, ty[VH]);
-    const Pt crossing = IntersectLines(tx[LeftScaleVanish], ty[LeftScaleVanish],
-                                       Slope(d.Stored(LeftScaleVanish), {tx[LeftScaleTop], ty[VBase]}), 0,
-                                       ty[OuterLeft], 0);
-    PointAtX(d, LeftRidgeHeight, LeftScaleVanish, d.Slope(LeftScaleVanish, LeftScaleTop), crossing.x);
-    d.Set(RightScaleTop, tx[VH] + 10, ty[VBase] - 140);
+    const Pt leftScaleAtCorner = IntersectLines(tx[LeftScaleVanish], ty[LeftScaleVanish],
+                                                Slope(d.Stored(LeftScaleVanish), {tx[LeftScaleTop], ty[VBase]}), 0,
+                                                ty[OuterLeft], 0);
+    PointAtX(d, LeftRidgeHeight, LeftScaleVanish, d.Slope(LeftScaleVanish, LeftScaleTop), leftScaleAtCorner.x);
+    d.Set(RightScaleTop, tx[VH] + 10, ty[VBase] - RidgeHeight);
     d.Set(RightScaleVanish, tx[RightScaleTop] - 60, ty[VH]);
-    const Pt crossing2 = IntersectLines(tx[RightScaleVanish], ty[RightScaleVanish],
-                                        Slope(d.Stored(RightScaleVanish), {tx[RightScaleTop], ty[VBase]}), 0,
-                                        ty[OuterRight], 0);
-    PointAtX(d, RightRidgeHeight, RightScaleVanish, d.Slope(RightScaleVanish, RightScaleTop), crossing2.x);
+    const Pt rightScaleAtCorner = IntersectLines(tx[RightScaleVanish], ty[RightScaleVanish],
+                                                 Slope(d.Stored(RightScaleVanish), {tx[RightScaleTop], ty[VBase]}), 0,
+                                                 ty[OuterRight], 0);
+    PointAtX(d, RightRidgeHeight, RightScaleVanish, d.Slope(RightScaleVanish, RightScaleTop), rightScaleAtCorner.x);
     const Pt left = {tx[RidgeFootLeft], ty[LeftRidgeHeight]}, right = {tx[RidgeFootRight], ty[RightRidgeHeight]};
-    const Pt meet = IntersectLines(tx[VL], ty[VL], Slope(d.Stored(VL), left), tx[VK], ty[VK],
-                                   Slope(d.Stored(VK), right));
-    d.Set(RidgeApex, meet.x, meet.y);
+    const Pt ridgeApex = IntersectLines(tx[VL], ty[VL], Slope(d.Stored(VL), left), tx[VK], ty[VK],
+                                        Slope(d.Stored(VK), right));
+    d.Set(RidgeApex, ridgeApex.x, ridgeApex.y);
     CopyTableToDevice(0, 99);
 }
 
@@ -1148,33 +1175,37 @@ void Step69() {
 // arch; 30 the base line (y, kept from step 40), 31 the horizon (y), 32 the
 // wall's bottom (y).
 // ======================================================================
-constexpr int FP = 0, LeftArchCentre = 1, LeftFrontJamb1 = 2, LeftFrontJamb2 = 3, LeftBackJamb1 = 4, LeftBackJamb2 = 5,
-              LeftBackJambTop = 6, WallTopLeft = 8, WallRight = 9, RightArchCentre = 10, RightFrontJamb1 = 11,
-              RightFrontJamb2 = 12, RightBackJamb = 13, RightBackArchCentre = 14, BackArchCrossing = 15, FH = 31,
-              WallBottom = 32;
-constexpr double ArchR = 55;
+constexpr int FrontalP = 0, LeftArchCentre = 1, LeftFrontJamb1 = 2, LeftFrontJamb2 = 3, LeftBackJamb1 = 4,
+              LeftBackJamb2 = 5, LeftBackJambTop = 6, WallTopLeft = 8, WallRight = 9, RightArchCentre = 10,
+              RightFrontJamb1 = 11, RightFrontJamb2 = 12, RightBackJamb = 13, RightBackArchCentre = 14,
+              BackArchCrossing = 15, FrontalHorizon = 31, WallBottom = 32;
+// The wall stands on the building's base line; its openings are a quarter
+// of the way from the front plane to P deep.
+constexpr int WallBaseLine = VBase;
+constexpr double ArchR = 55, OpeningDepthShare = 0.25;
 double BackR() { return tx[LeftArchCentre] - tx[LeftBackJambTop]; }
 
 void ComputeWall() {
-    d.Set(FH, 0, ty[VBase] - 90);
-    d.Set(FP, 400, ty[FH]);
-    d.Set(LeftArchCentre, 400, ty[VBase] - 150);
-    d.Set(LeftFrontJamb1, tx[LeftArchCentre] - ArchR, ty[VBase]);
-    d.Set(LeftFrontJamb2, tx[LeftArchCentre] + ArchR, ty[VBase]);
-    Lerp(d, LeftBackJamb1, LeftFrontJamb1, FP, 0.25);
-    Lerp(d, LeftBackJamb2, LeftFrontJamb2, FP, 0.25);
-    d.Set(LeftBackJambTop, 0.75 * tx[LeftFrontJamb1] + 0.25 * tx[FP], 0.75 * ty[LeftArchCentre] + 0.25 * ty[FP]);
+    d.Set(FrontalHorizon, 0, ty[WallBaseLine] - 90);
+    d.Set(FrontalP, 400, ty[FrontalHorizon]);
+    d.Set(LeftArchCentre, 400, ty[WallBaseLine] - 150);
+    d.Set(LeftFrontJamb1, tx[LeftArchCentre] - ArchR, ty[WallBaseLine]);
+    d.Set(LeftFrontJamb2, tx[LeftArchCentre] + ArchR, ty[WallBaseLine]);
+    Lerp(d, LeftBackJamb1, LeftFrontJamb1, FrontalP, OpeningDepthShare);
+    Lerp(d, LeftBackJamb2, LeftFrontJamb2, FrontalP, OpeningDepthShare);
+    const Pt leftJambTop = {tx[LeftFrontJamb1], ty[LeftArchCentre]};
+    d.Set(LeftBackJambTop, PointAt(leftJambTop, d.Stored(FrontalP), OpeningDepthShare));
     d.Set(WallTopLeft, tx[LeftArchCentre] - ArchR - 40, ty[LeftArchCentre] - ArchR - 30);
     d.Set(WallRight, tx[LeftArchCentre] + 220, 0);
-    d.Set(WallBottom, 0, ty[VBase] + 30);
+    d.Set(WallBottom, 0, ty[WallBaseLine] + 30);
     d.Set(RightArchCentre, tx[LeftArchCentre] + 130, ty[LeftArchCentre]);
-    d.Set(RightFrontJamb1, tx[RightArchCentre] - ArchR, ty[VBase]);
-    d.Set(RightFrontJamb2, tx[RightArchCentre] + ArchR, ty[VBase]);
-    d.Set(RightBackJamb, 0.75 * tx[RightFrontJamb2] + 0.25 * tx[FP], 0.75 * ty[VBase] + 0.25 * ty[FP]);
-    d.Set(RightBackArchCentre, 0.75 * tx[RightArchCentre] + 0.25 * tx[FP], 0.75 * ty[LeftArchCentre] + 0.25 * ty[FP]);
-    const Crossings backArchCrossingCrossings = IntersectCircles(
-        tx[RightArchCentre], ty[RightArchCentre], ArchR, tx[RightBackArchCentre], ty[RightBackArchCentre], BackR());
-    d.Set(BackArchCrossing, backArchCrossingCrossings.a);
+    d.Set(RightFrontJamb1, tx[RightArchCentre] - ArchR, ty[WallBaseLine]);
+    d.Set(RightFrontJamb2, tx[RightArchCentre] + ArchR, ty[WallBaseLine]);
+    Lerp(d, RightBackJamb, RightFrontJamb2, FrontalP, OpeningDepthShare);
+    Lerp(d, RightBackArchCentre, RightArchCentre, FrontalP, OpeningDepthShare);
+    const Crossings archCrossings = IntersectCircles(tx[RightArchCentre], ty[RightArchCentre], ArchR,
+                                                     tx[RightBackArchCentre], ty[RightBackArchCentre], BackR());
+    d.Set(BackArchCrossing, archCrossings.a);
     CopyTableToDevice(0, 99);
 }
 
@@ -1203,17 +1234,17 @@ void Step70() {
     ComputeWall();
     ClearScreen();
     Select(ThinPen(Black));
-    LineAcross(DevicePt(VBase).y);
-    LineAcross(DevicePt(FH).y);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(FP)}, MarkR);
+    LineAcross(DevicePt(WallBaseLine).y);
+    LineAcross(DevicePt(FrontalHorizon).y);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(FrontalP)}, MarkR);
     Dots({DevicePt(LeftArchCentre), DevicePt(RightArchCentre)}, 1.4);
     Path(ThickPen(DarkBlue),
          {DeviceXY(WallTopLeft, WallBottom), DevicePt(WallTopLeft), DeviceXY(WallRight, WallTopLeft),
           DeviceXY(WallRight, WallBottom), DeviceXY(WallTopLeft, WallBottom)});
     FrontOpenings();
     Labels(16, 3,
-           {LabelNear({Sx(20), DevicePt(VBase).y}, 0, 3, "k"), LabelNear({Sx(20), DevicePt(FH).y}, 0, -18, "h"),
-            LabelNear(DevicePt(FP), -4, 5, "P")});
+           {LabelNear({Sx(20), DevicePt(WallBaseLine).y}, 0, 3, "k"),
+            LabelNear({Sx(20), DevicePt(FrontalHorizon).y}, 0, -18, "h"), LabelNear(DevicePt(FrontalP), -4, 5, "P")});
     Text15_25Page10();
 }
 
@@ -1221,7 +1252,7 @@ void Step71() {
     Select(ThinPen(DarkBlue));
     for (Pt from : {DevicePt(LeftFrontJamb1), DevicePt(LeftFrontJamb2), DevicePt(RightArchCentre),
                     DevicePt(LeftArchCentre), DeviceXY(LeftFrontJamb1, LeftArchCentre), DevicePt(RightFrontJamb2)})
-        Line(from, DevicePt(FP));
+        Line(from, DevicePt(FrontalP));
 }
 
 void Step72() {
@@ -1261,7 +1292,7 @@ void Step78() {
     // cover the same pixels and would leave crumbs.
     for (Pt from : {DeviceXY(LeftFrontJamb1, LeftArchCentre), DevicePt(LeftFrontJamb1), DevicePt(LeftFrontJamb2),
                     DevicePt(RightFrontJamb2), DevicePt(LeftArchCentre), DevicePt(RightArchCentre)})
-        Line(from, DevicePt(FP));
+        Line(from, DevicePt(FrontalP));
     Dots({DevicePt(LeftArchCentre), DevicePt(RightArchCentre), BackLeftCentre(), DevicePt(RightBackArchCentre)}, 1.4);
     // The edges the erasing crossed are drawn again, the part of the right
     // back arch that the wall leaves in sight, and the mark of P.
@@ -1273,7 +1304,7 @@ void Step78() {
     Arch(BackLeftCentre(), BackR());
     SmoothArcAbout(DevicePt(RightBackArchCentre), BackR(), DevicePt(RightBackArchCentre, BackR(), 0),
                    DevicePt(BackArchCrossing));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(FP)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(FrontalP)}, MarkR);
 }
 
 const StepRoutine Steps[] = {
