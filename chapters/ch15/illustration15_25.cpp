@@ -406,10 +406,11 @@ void Step19() {
 //   the front top (y); 23 left, 24 right bottom, 25 left, 26 right top, 27
 //   back top.
 // ======================================================================
-constexpr int KEnd = 0, Sa = 1, PlanFront = 2, PlanLeft = 3, PlanBack = 4, PlanRight = 5, AK = 6, AL = 7,
-              ARightTrace = 8, ALeftTrace = 9, AFt = 10, ARt = 11, ALt = 12, ARb = 13, ALb = 14, AArc1 = 15, AArc2 = 16;
-constexpr int Sb = 20, BK = 21, BL = 22, BLeftTrace = 23, BRightTrace = 24, BFt = 25, BLt = 26, BRt = 27, BLb = 28,
-              BRb = 29, BArc1 = 30, BArc2 = 31;
+constexpr int KEnd = 0, AS1 = 1, PlanFront = 2, PlanLeft = 3, PlanBack = 4, PlanRight = 5, AK = 6, AL = 7,
+              ARightTrace = 8, ALeftTrace = 9, AFrontTop = 10, ARightTop = 11, ALeftTop = 12, ARightBottom = 13,
+              ALeftBottom = 14, AArc1 = 15, AArc2 = 16;
+constexpr int BS1 = 20, BK = 21, BL = 22, BLeftTrace = 23, BRightTrace = 24, BFrontTop = 25, BLeftTop = 26,
+              BRightTop = 27, BLeftBottom = 28, BRightBottom = 29, BArc1 = 30, BArc2 = 31;
 // Each perspective keeps its base line in its K's y and its horizon in its
 // L's.
 constexpr int ABaseLine = AK, AHorizon = AL, BBaseLine = BK, BHorizon = BL;
@@ -431,38 +432,38 @@ void ComputeAngleA() {
     d.Set(PlanBack, tx[PlanLeft] + 45 * PlanScale, ty[PlanLeft] - 45 * PlanScale / m);
     d.Meet(PlanRight, PlanBack, m, PlanFront, -1 / m);
     const double sx = (tx[PlanLeft] + tx[PlanRight]) / 2;
-    d.Set(Sa, sx, PlanBaseLineY + (sx - tx[PlanRight]) * std::tan(Radians(105)));
-    d.Set(AK, OnTrace(d.Stored(Sa), m), PlanBaseLineY - 180 * PlanScale);
-    d.Set(AL, OnTrace(d.Stored(Sa), -1 / m), ty[ABaseLine] - StageEyeHeight * PlanScale);
-    d.Set(ALeftTrace, OnTrace(d.Stored(Sa), d.Slope(Sa, PlanLeft)), PlanBaseLineY);
-    d.Set(ARightTrace, OnTrace(d.Stored(Sa), d.Slope(Sa, PlanRight)), PlanBaseLineY);
-    d.Set(AFt, tx[PlanFront], ty[ABaseLine] - StageBlockHeight * PlanScale);
+    d.Set(AS1, sx, PlanBaseLineY + (sx - tx[PlanRight]) * std::tan(Radians(105)));
+    d.Set(AK, OnTrace(d.Stored(AS1), m), PlanBaseLineY - 180 * PlanScale);
+    d.Set(AL, OnTrace(d.Stored(AS1), -1 / m), ty[ABaseLine] - StageEyeHeight * PlanScale);
+    d.Set(ALeftTrace, OnTrace(d.Stored(AS1), d.Slope(AS1, PlanLeft)), PlanBaseLineY);
+    d.Set(ARightTrace, OnTrace(d.Stored(AS1), d.Slope(AS1, PlanRight)), PlanBaseLineY);
+    d.Set(AFrontTop, tx[PlanFront], ty[ABaseLine] - StageBlockHeight * PlanScale);
     const Pt k = {tx[AK], ty[AHorizon]}, l = {tx[AL], ty[AHorizon]};
-    const Pt top = {tx[PlanFront], ty[AFt]}, bottom = {tx[PlanFront], ty[ABaseLine]};
-    d.Set(ARt, PointAtX(l, Slope(l, top), tx[ARightTrace]));
-    d.Set(ALt, PointAtX(k, Slope(k, top), tx[ALeftTrace]));
-    d.Set(ARb, PointAtX(l, Slope(l, bottom), tx[ARightTrace]));
-    d.Set(ALb, PointAtX(k, Slope(k, bottom), tx[ALeftTrace]));
-    d.Set(AArc1, tx[Sa] + 60 * std::cos(Radians(-77)), ty[Sa] + 60 * std::sin(Radians(-77)));
-    d.Set(AArc2, 2 * tx[Sa] - tx[AArc1], ty[AArc1]);
+    const Pt top = {tx[PlanFront], ty[AFrontTop]}, bottom = {tx[PlanFront], ty[ABaseLine]};
+    d.Set(ARightTop, PointAtX(l, Slope(l, top), tx[ARightTrace]));
+    d.Set(ALeftTop, PointAtX(k, Slope(k, top), tx[ALeftTrace]));
+    d.Set(ARightBottom, PointAtX(l, Slope(l, bottom), tx[ARightTrace]));
+    d.Set(ALeftBottom, PointAtX(k, Slope(k, bottom), tx[ALeftTrace]));
+    d.Set(AArc1, tx[AS1] + 60 * std::cos(Radians(-77)), ty[AS1] + 60 * std::sin(Radians(-77)));
+    d.Set(AArc2, 2 * tx[AS1] - tx[AArc1], ty[AArc1]);
 }
 
 void ComputeAngleB() {
     const double m = d.Slope(PlanLeft, PlanFront);
-    d.Set(Sb, tx[Sa], PlanBaseLineY + (tx[Sa] - tx[PlanRight]) * std::tan(Radians(125)));
-    d.Set(BK, OnTrace(d.Stored(Sb), m), PlanBaseLineY - 400 * PlanScale);
-    d.Set(BL, OnTrace(d.Stored(Sb), -1 / m), ty[BBaseLine] - StageEyeHeight * PlanScale);
-    d.Set(BLeftTrace, OnTrace(d.Stored(Sb), d.Slope(Sb, PlanLeft)), PlanBaseLineY);
-    d.Set(BRightTrace, OnTrace(d.Stored(Sb), d.Slope(Sb, PlanRight)), PlanBaseLineY);
-    d.Set(BFt, tx[PlanFront], ty[BBaseLine] - StageBlockHeight * PlanScale);
+    d.Set(BS1, tx[AS1], PlanBaseLineY + (tx[AS1] - tx[PlanRight]) * std::tan(Radians(125)));
+    d.Set(BK, OnTrace(d.Stored(BS1), m), PlanBaseLineY - 400 * PlanScale);
+    d.Set(BL, OnTrace(d.Stored(BS1), -1 / m), ty[BBaseLine] - StageEyeHeight * PlanScale);
+    d.Set(BLeftTrace, OnTrace(d.Stored(BS1), d.Slope(BS1, PlanLeft)), PlanBaseLineY);
+    d.Set(BRightTrace, OnTrace(d.Stored(BS1), d.Slope(BS1, PlanRight)), PlanBaseLineY);
+    d.Set(BFrontTop, tx[PlanFront], ty[BBaseLine] - StageBlockHeight * PlanScale);
     const Pt k = {tx[BK], ty[BHorizon]}, l = {tx[BL], ty[BHorizon]};
-    const Pt top = {tx[PlanFront], ty[BFt]}, bottom = {tx[PlanFront], ty[BBaseLine]};
-    d.Set(BLt, PointAtX(k, Slope(k, top), tx[BLeftTrace]));
-    d.Set(BRt, PointAtX(l, Slope(l, top), tx[BRightTrace]));
-    d.Set(BLb, PointAtX(k, Slope(k, bottom), tx[BLeftTrace]));
-    d.Set(BRb, PointAtX(l, Slope(l, bottom), tx[BRightTrace]));
-    d.Set(BArc1, tx[Sb] + 25 * std::cos(Radians(-67)), ty[Sb] + 25 * std::sin(Radians(-67)));
-    d.Set(BArc2, 2 * tx[Sb] - tx[BArc1], ty[BArc1]);
+    const Pt top = {tx[PlanFront], ty[BFrontTop]}, bottom = {tx[PlanFront], ty[BBaseLine]};
+    d.Set(BLeftTop, PointAtX(k, Slope(k, top), tx[BLeftTrace]));
+    d.Set(BRightTop, PointAtX(l, Slope(l, top), tx[BRightTrace]));
+    d.Set(BLeftBottom, PointAtX(k, Slope(k, bottom), tx[BLeftTrace]));
+    d.Set(BRightBottom, PointAtX(l, Slope(l, bottom), tx[BRightTrace]));
+    d.Set(BArc1, tx[BS1] + 25 * std::cos(Radians(-67)), ty[BS1] + 25 * std::sin(Radians(-67)));
+    d.Set(BArc2, 2 * tx[BS1] - tx[BArc1], ty[BArc1]);
     CopyTableToDevice(0, 99);
 }
 
@@ -476,40 +477,40 @@ void VanishingLetters(Pt k, Pt l, Pt p, double ldx) {
 // Perspective (а) on the device: its base line k (y of 6), its horizon
 // (y of 7) and its vanishing points there.
 Pt AKh() { return DeviceXY(AK, AHorizon); }
-Pt APh() { return DeviceXY(Sa, AHorizon); }
+Pt APh() { return DeviceXY(AS1, AHorizon); }
 Pt AFoot() { return DeviceXY(PlanFront, ABaseLine); }
-Pt ATop() { return DeviceXY(PlanFront, AFt); }
+Pt ATop() { return DeviceXY(PlanFront, AFrontTop); }
 
 // The plan with S1 of (а), its rays and its angle of view (steps 20, 28).
 void AnglePlan(double left) {
     Line(ThickPen(Black), Dev(left, PlanBaseLineY), DevicePt(KEnd));
     Line(ThinPen(Black), Dev(left, ty[ABaseLine]), Dev(790, ty[ABaseLine]));
     Line(Dev(left, ty[AHorizon]), Dev(790, ty[AHorizon]));
-    SmoothArcAbout(DevicePt(Sa), 60, DevicePt(AArc1), DevicePt(AArc2));
+    SmoothArcAbout(DevicePt(AS1), 60, DevicePt(AArc1), DevicePt(AArc2));
     Path(ThickPen(DarkBlue),
          {DevicePt(PlanFront), DevicePt(PlanLeft), DevicePt(PlanBack), DevicePt(PlanRight), DevicePt(PlanFront)});
-    Line(ThinPen(Red), DevicePt(Sa), DevicePt(PlanLeft));
-    Line(DevicePt(Sa), DevicePt(PlanRight));
+    Line(ThinPen(Red), DevicePt(AS1), DevicePt(PlanLeft));
+    Line(DevicePt(AS1), DevicePt(PlanRight));
 }
 
 // The principal ray of (а) with its gap for the angle's value, and S1-K,
 // S1-L on the plan's k.
 void PrincipalRayA() {
     Select(ThinPen(DarkBlue));
-    Line(DevicePt(Sa), DevicePt(Sa, 0, -55));
-    Line(DevicePt(Sa, 0, -80), DeviceXY(Sa, KEnd));
-    Line(DevicePt(Sa), DeviceXY(AK, KEnd));
-    Line(DevicePt(Sa), DeviceXY(AL, KEnd));
+    Line(DevicePt(AS1), DevicePt(AS1, 0, -55));
+    Line(DevicePt(AS1, 0, -80), DeviceXY(AS1, KEnd));
+    Line(DevicePt(AS1), DeviceXY(AK, KEnd));
+    Line(DevicePt(AS1), DeviceXY(AL, KEnd));
 }
 
 void AngleLabelsA() {
-    DegreeRingMark(DevicePt(Sa, 9, -74));
-    SymbolAt(LabelNear(DevicePt(Sa), -7, -79, "30"));
+    DegreeRingMark(DevicePt(AS1, 9, -74));
+    SymbolAt(LabelNear(DevicePt(AS1), -7, -79, "30"));
     Labels(16, 3,
-           {LabelNear(DevicePt(Sa), -5, 4, "S"), LabelNear(DeviceXY(AK, KEnd), -5, -19, "K"),
-            LabelNear(DeviceXY(AL, KEnd), -3, -19, "L"), LabelNear(DeviceXY(Sa, KEnd), -14, 2, "P"),
+           {LabelNear(DevicePt(AS1), -5, 4, "S"), LabelNear(DeviceXY(AK, KEnd), -5, -19, "K"),
+            LabelNear(DeviceXY(AL, KEnd), -3, -19, "L"), LabelNear(DeviceXY(AS1, KEnd), -14, 2, "P"),
             LabelNear({0, 0}, 405, 374, "k"), LabelNear({0, 0}, 405, 269, "k"), LabelNear({0, 0}, 405, 227, "h")});
-    Labels(12, 0, {LabelNear(DevicePt(Sa), 3, 11, "1")});
+    Labels(12, 0, {LabelNear(DevicePt(AS1), 3, 11, "1")});
 }
 
 void Step20() {
@@ -519,7 +520,7 @@ void Step20() {
     AnglePlan(400);
     PrincipalRayA();
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
-         {DevicePt(Sa), DeviceXY(Sa, KEnd), DeviceXY(AK, KEnd), DeviceXY(AL, KEnd)}, MarkR);
+         {DevicePt(AS1), DeviceXY(AS1, KEnd), DeviceXY(AK, KEnd), DeviceXY(AL, KEnd)}, MarkR);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(ALeftTrace), DevicePt(ARightTrace), DevicePt(PlanFront)},
          MarkR);
     AngleLabelsA();
@@ -548,7 +549,8 @@ void Step22() {
 // The outline of (а): front top, right top, right bottom, front bottom,
 // left bottom, left top, front top.
 void OutlineA() {
-    Path(ThickPen(DarkBlue), {ATop(), DevicePt(ARt), DevicePt(ARb), AFoot(), DevicePt(ALb), DevicePt(ALt), ATop()});
+    Path(ThickPen(DarkBlue), {ATop(), DevicePt(ARightTop), DevicePt(ARightBottom), AFoot(), DevicePt(ALeftBottom),
+                              DevicePt(ALeftTop), ATop()});
 }
 
 void Step23() {
@@ -563,29 +565,29 @@ void BarsKL(int y, double dy) {
 }
 
 void Step24() {
-    Line(ThinPen(White), DevicePt(Sb, 0, -20), DevicePt(Sb, 0, -45));
+    Line(ThinPen(White), DevicePt(BS1, 0, -20), DevicePt(BS1, 0, -45));
     Select(ThinPen(Black));
-    SmoothArcAbout(DevicePt(Sb), 25, DevicePt(BArc1), DevicePt(BArc2));
-    Line(ThinPen(Red), DevicePt(Sb), DevicePt(PlanLeft));
-    Line(DevicePt(Sb), DevicePt(PlanRight));
-    Line(ThinPen(DarkBlue), DevicePt(Sb), DeviceXY(BK, KEnd));
-    Line(DevicePt(Sb), DeviceXY(BL, KEnd));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(Sb), DeviceXY(BK, KEnd), DeviceXY(BL, KEnd)}, MarkR);
+    SmoothArcAbout(DevicePt(BS1), 25, DevicePt(BArc1), DevicePt(BArc2));
+    Line(ThinPen(Red), DevicePt(BS1), DevicePt(PlanLeft));
+    Line(DevicePt(BS1), DevicePt(PlanRight));
+    Line(ThinPen(DarkBlue), DevicePt(BS1), DeviceXY(BK, KEnd));
+    Line(DevicePt(BS1), DeviceXY(BL, KEnd));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(BS1), DeviceXY(BK, KEnd), DeviceXY(BL, KEnd)}, MarkR);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DeviceXY(BLeftTrace, KEnd), DeviceXY(BRightTrace, KEnd)}, MarkR);
     BarsKL(KEnd, -19);
-    Line(DevicePt(Sb), DevicePt(Sb, 50, 0));
-    LabelBar(DevicePt(Sb), 35, 45, -20);
-    DegreeRingMark(DevicePt(Sb, 10, -37));
-    SymbolAt(LabelNear(DevicePt(Sb), -6, -42, "45"));
+    Line(DevicePt(BS1), DevicePt(BS1, 50, 0));
+    LabelBar(DevicePt(BS1), 35, 45, -20);
+    DegreeRingMark(DevicePt(BS1, 10, -37));
+    SymbolAt(LabelNear(DevicePt(BS1), -6, -42, "45"));
     Labels(16, 3,
-           {LabelNear(DevicePt(Sb), 35, -20, "S"), LabelNear(DeviceXY(BK, KEnd), -5, -19, "K"),
+           {LabelNear(DevicePt(BS1), 35, -20, "S"), LabelNear(DeviceXY(BK, KEnd), -5, -19, "K"),
             LabelNear(DeviceXY(BL, KEnd), 3, -19, "L")});
-    Labels(12, 0, {LabelNear(DevicePt(Sb), 43, -12, "1")});
+    Labels(12, 0, {LabelNear(DevicePt(BS1), 43, -12, "1")});
     Text15_25Page3();
 }
 
 Pt BFoot() { return DeviceXY(PlanFront, BBaseLine); }
-Pt BTop() { return DeviceXY(PlanFront, BFt); }
+Pt BTop() { return DeviceXY(PlanFront, BFrontTop); }
 
 void Step25() {
     Line(ThinPen(Black), Dev(450, ty[BBaseLine]), Dev(790, ty[BBaseLine]));
@@ -597,11 +599,11 @@ void Step25() {
     Line(ThinPen(DarkBlue), BFoot(), DeviceXY(BK, BHorizon));
     Line(BFoot(), DeviceXY(BL, BHorizon));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
-         {DeviceXY(Sb, BHorizon), DeviceXY(BK, BHorizon), DeviceXY(BL, BHorizon)}, MarkR);
+         {DeviceXY(BS1, BHorizon), DeviceXY(BK, BHorizon), DeviceXY(BL, BHorizon)}, MarkR);
     BarsKL(BHorizon, -19);
     Dots(ThinPen(Black), ColorBrush(White),
          {DeviceXY(BLeftTrace, BBaseLine), DeviceXY(BRightTrace, BBaseLine), BFoot()}, MarkR);
-    VanishingLetters(DeviceXY(BK, BHorizon), DeviceXY(BL, BHorizon), DeviceXY(Sb, BHorizon), 3);
+    VanishingLetters(DeviceXY(BK, BHorizon), DeviceXY(BL, BHorizon), DeviceXY(BS1, BHorizon), 3);
     Labels(16, 3, {LabelNear({0, 0}, 455, 142, "k"), LabelNear({0, 0}, 455, 99, "h")});
     CaptionAt(520, 87, "(б)");
 }
@@ -612,44 +614,46 @@ void Step26() {
 }
 
 void Step27() {
-    Path(ThickPen(DarkBlue), {BTop(), DevicePt(BLt), DevicePt(BLb), BFoot(), DevicePt(BRb), DevicePt(BRt), BTop()});
+    Path(ThickPen(DarkBlue), {BTop(), DevicePt(BLeftTop), DevicePt(BLeftBottom), BFoot(), DevicePt(BRightBottom),
+                              DevicePt(BRightTop), BTop()});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {BFoot()}, MarkR);
     Text15_25Page4();
 }
 
 // Stage 2: the copy of the plan 500 to the left, S1 of (б) 80 right of the
 // copy's centre line.
-constexpr int CS = 20, CFront = 21, CLeft = 22, CBack = 23, CRight = 24, CK = 25, CL = 26, CLeftTrace = 27,
-              CRightTrace = 28, CFt = 29, CLt = 30, CRt = 31, CLb = 32, CRb = 33, CArcL = 40, CArcR = 41;
+constexpr int CS1 = 20, CFront = 21, CLeft = 22, CBack = 23, CRight = 24, CK = 25, CL = 26, CLeftTrace = 27,
+              CRightTrace = 28, CFrontTop = 29, CLeftTop = 30, CRightTop = 31, CLeftBottom = 32, CRightBottom = 33,
+              CArcL = 40, CArcR = 41;
 // The copy's perspective keeps its base line (that of (а)) in its left
 // trace's y and its horizon in its right trace's.
 constexpr int CBaseLine = CLeftTrace, CHorizon = CRightTrace;
 
 void ComputePlacement() {
     ComputeAngleA();
-    d.Set(CS, tx[Sa] - 500 + 80, ty[Sa]);
+    d.Set(CS1, tx[AS1] - 500 + 80, ty[AS1]);
     for (int i = 0; i < 4; ++i) d.Set(CFront + i, tx[PlanFront + i] - 500, ty[PlanFront + i]);
     const double m = d.Slope(CLeft, CFront);
-    d.Set(CK, OnTrace(d.Stored(CS), m), PlanBaseLineY);
-    d.Set(CL, OnTrace(d.Stored(CS), -1 / m), PlanBaseLineY);
-    d.Set(CLeftTrace, OnTrace(d.Stored(CS), d.Slope(CS, CLeft)), ty[ABaseLine]);
-    d.Set(CRightTrace, OnTrace(d.Stored(CS), d.Slope(CS, CRight)), ty[AHorizon]);
-    d.Set(CFt, tx[CFront], ty[AFt]);
-    const Crossings cArcLCrossings = IntersectLineCircle(tx[CS], ty[CS], 60, tx[CS], ty[CS], d.Slope(CS, CLeft));
+    d.Set(CK, OnTrace(d.Stored(CS1), m), PlanBaseLineY);
+    d.Set(CL, OnTrace(d.Stored(CS1), -1 / m), PlanBaseLineY);
+    d.Set(CLeftTrace, OnTrace(d.Stored(CS1), d.Slope(CS1, CLeft)), ty[ABaseLine]);
+    d.Set(CRightTrace, OnTrace(d.Stored(CS1), d.Slope(CS1, CRight)), ty[AHorizon]);
+    d.Set(CFrontTop, tx[CFront], ty[AFrontTop]);
+    const Crossings cArcLCrossings = IntersectLineCircle(tx[CS1], ty[CS1], 60, tx[CS1], ty[CS1], d.Slope(CS1, CLeft));
     d.Set(CArcL, cArcLCrossings.a);
-    const Crossings cArcRCrossings = IntersectLineCircle(tx[CS], ty[CS], 60, tx[CS], ty[CS], d.Slope(CS, CRight));
+    const Crossings cArcRCrossings = IntersectLineCircle(tx[CS1], ty[CS1], 60, tx[CS1], ty[CS1], d.Slope(CS1, CRight));
     d.Set(CArcR, cArcRCrossings.a);
     const Pt k = {tx[CK], ty[CHorizon]}, l = {tx[CL], ty[CHorizon]};
-    const Pt top = {tx[CFront], ty[CFt]}, bottom = {tx[CFront], ty[CBaseLine]};
-    d.Set(CLt, PointAtX(k, Slope(k, top), tx[CLeftTrace]));
-    d.Set(CRt, PointAtX(l, Slope(l, top), tx[CRightTrace]));
-    d.Set(CLb, PointAtX(k, Slope(k, bottom), tx[CLeftTrace]));
-    d.Set(CRb, PointAtX(l, Slope(l, bottom), tx[CRightTrace]));
+    const Pt top = {tx[CFront], ty[CFrontTop]}, bottom = {tx[CFront], ty[CBaseLine]};
+    d.Set(CLeftTop, PointAtX(k, Slope(k, top), tx[CLeftTrace]));
+    d.Set(CRightTop, PointAtX(l, Slope(l, top), tx[CRightTrace]));
+    d.Set(CLeftBottom, PointAtX(k, Slope(k, bottom), tx[CLeftTrace]));
+    d.Set(CRightBottom, PointAtX(l, Slope(l, bottom), tx[CRightTrace]));
     CopyTableToDevice(0, 99);
 }
 
 Pt CFoot() { return DeviceXY(CFront, CBaseLine); }
-Pt CTop() { return DeviceXY(CFront, CFt); }
+Pt CTop() { return DeviceXY(CFront, CFrontTop); }
 
 // Link ticks 15 long up from the plan's k and down from the perspective's
 // k at the x of entry i.
@@ -663,14 +667,15 @@ void Step28() {
     ComputePlacement();
     AnglePlan(5);
     Select(ThinPen(Black));
-    SmoothArcAbout(DevicePt(CS), 60, DevicePt(CArcR), DevicePt(CArcL));
+    SmoothArcAbout(DevicePt(CS1), 60, DevicePt(CArcR), DevicePt(CArcL));
     Select(ThinPen(Red));
     Line(DeviceXY(ARightTrace, ABaseLine), DeviceXY(ARightTrace, AHorizon));
     Line(DeviceXY(ALeftTrace, ABaseLine), DeviceXY(ALeftTrace, AHorizon));
-    Line(DevicePt(CS), DevicePt(CLeft));
-    Line(DevicePt(CS), DevicePt(CRight));
+    Line(DevicePt(CS1), DevicePt(CLeft));
+    Line(DevicePt(CS1), DevicePt(CRight));
     Select(ThickPen(DarkBlue));
-    Path({AFoot(), ATop(), DevicePt(ARt), DevicePt(ARb), AFoot(), DevicePt(ALb), DevicePt(ALt), ATop()});
+    Path({AFoot(), ATop(), DevicePt(ARightTop), DevicePt(ARightBottom), AFoot(), DevicePt(ALeftBottom),
+          DevicePt(ALeftTop), ATop()});
     Path(ThickPen(DarkBlue), {DevicePt(CFront), DevicePt(CLeft), DevicePt(CBack), DevicePt(CRight), DevicePt(CFront)});
     Select(ThinPen(DarkGreen));
     for (int i : {PlanFront, ARightTrace, ALeftTrace, CFront, CLeftTrace, CRightTrace}) LinkTicks(i);
@@ -680,14 +685,15 @@ void Step28() {
     Line(AFoot(), AKh());
     Line(AFoot(), DevicePt(AL));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
-         {DevicePt(Sa), DeviceXY(Sa, KEnd), DeviceXY(AK, KEnd), DeviceXY(AL, KEnd), AKh(), DevicePt(AL), APh()}, MarkR);
+         {DevicePt(AS1), DeviceXY(AS1, KEnd), DeviceXY(AK, KEnd), DeviceXY(AL, KEnd), AKh(), DevicePt(AL), APh()},
+         MarkR);
     Select(ThinPen(DarkBlue));
-    Line(DevicePt(CS), DevicePt(CK));
-    Line(DevicePt(CS), DevicePt(CL));
-    Line(DevicePt(CS), DeviceXY(CS, KEnd));
+    Line(DevicePt(CS1), DevicePt(CK));
+    Line(DevicePt(CS1), DevicePt(CL));
+    Line(DevicePt(CS1), DeviceXY(CS1, KEnd));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
-         {DeviceXY(CS, KEnd), DevicePt(CK), DevicePt(CL), DevicePt(CS), DeviceXY(CK, CHorizon), DeviceXY(CL, CHorizon),
-          DeviceXY(CS, CHorizon)},
+         {DeviceXY(CS1, KEnd), DevicePt(CK), DevicePt(CL), DevicePt(CS1), DeviceXY(CK, CHorizon),
+          DeviceXY(CL, CHorizon), DeviceXY(CS1, CHorizon)},
          MarkR);
     Dots(
         ThinPen(DarkBlue), ColorBrush(White),
@@ -697,11 +703,11 @@ void Step28() {
         MarkR);
     AngleLabelsA();
     VanishingLetters(AKh(), DevicePt(AL), APh(), -3);
-    VanishingLetters(DeviceXY(CK, CHorizon), DeviceXY(CL, CHorizon), DeviceXY(CS, CHorizon), -3);
+    VanishingLetters(DeviceXY(CK, CHorizon), DeviceXY(CL, CHorizon), DeviceXY(CS1, CHorizon), -3);
     Labels(16, 3,
-           {LabelNear(DevicePt(CS), -5, 4, "S"), LabelNear(DevicePt(CK), -5, -19, "K"),
-            LabelNear(DevicePt(CL), -3, -19, "L"), LabelNear(DeviceXY(CS, KEnd), -14, 2, "P")});
-    Labels(12, 0, {LabelNear(DevicePt(CS), 3, 11, "1")});
+           {LabelNear(DevicePt(CS1), -5, 4, "S"), LabelNear(DevicePt(CK), -5, -19, "K"),
+            LabelNear(DevicePt(CL), -3, -19, "L"), LabelNear(DeviceXY(CS1, KEnd), -14, 2, "P")});
+    Labels(12, 0, {LabelNear(DevicePt(CS1), 3, 11, "1")});
     CaptionAt(80, 200, "(б)");
     CaptionAt(520, 205, "(а)");
     Text15_25Page5();
@@ -726,41 +732,42 @@ void Step30() {
 }
 
 void Step31() {
-    Line(ThickPen(DarkBlue), DevicePt(CLt), DevicePt(CLb));
-    Line(DevicePt(CRt), DevicePt(CRb));
+    Line(ThickPen(DarkBlue), DevicePt(CLeftTop), DevicePt(CLeftBottom));
+    Line(DevicePt(CRightTop), DevicePt(CRightBottom));
 }
 
 void Step32() {
-    Path(ThickPen(DarkBlue), {DevicePt(CLt), CTop(), DevicePt(CRt)});
-    Path({DevicePt(CLb), CFoot(), DevicePt(CRb)});
+    Path(ThickPen(DarkBlue), {DevicePt(CLeftTop), CTop(), DevicePt(CRightTop)});
+    Path({DevicePt(CLeftBottom), CFoot(), DevicePt(CRightBottom)});
     Dots(ThickPen(DarkBlue), ColorBrush(White), {CFoot()}, MarkR);
 }
 
 // Stage 3: the high horizon, from stage 2's entries 0-16.
-constexpr int HFoot = 20, HH = 21, HTop = 22, HLb = 23, HRb = 24, HLt = 25, HRt = 26, HBt = 27;
+constexpr int HFoot = 20, HHorizon = 21, HTop = 22, HLeftBottom = 23, HRightBottom = 24, HLeftTop = 25, HRightTop = 26,
+              HBackTop = 27;
 // The high horizon keeps the viewpoint and the picture plane of (а): its P,
 // K, L and the boundary rays' traces stand at the x of those of (а).
-constexpr int HPrincipal = Sa, HVanishingK = AK, HVanishingL = AL, HLeftTrace = ALeftTrace, HRightTrace = ARightTrace;
+constexpr int HPrincipal = AS1, HVanishingK = AK, HVanishingL = AL, HLeftTrace = ALeftTrace, HRightTrace = ARightTrace;
 
 // Its base line at y 180, its horizon 150 above.
 constexpr double HighBaseLineY = 180, HighEyeHeight = 150;
 
 void ComputeHighHorizon() {
     d.Set(HFoot, tx[PlanFront], HighBaseLineY);
-    d.Set(HH, tx[PlanFront], ty[HFoot] - HighEyeHeight);
+    d.Set(HHorizon, tx[PlanFront], ty[HFoot] - HighEyeHeight);
     d.Set(HTop, tx[PlanFront], ty[HFoot] - StageBlockHeight * PlanScale);
-    const Pt k = {tx[HVanishingK], ty[HH]}, l = {tx[HVanishingL], ty[HH]};
+    const Pt k = {tx[HVanishingK], ty[HHorizon]}, l = {tx[HVanishingL], ty[HHorizon]};
     const Pt bottom = d.Stored(HFoot), top = d.Stored(HTop);
-    d.Set(HLb, PointAtX(k, Slope(k, bottom), tx[HLeftTrace]));
-    d.Set(HRb, PointAtX(l, Slope(l, bottom), tx[HRightTrace]));
-    d.Set(HLt, PointAtX(k, Slope(k, top), tx[HLeftTrace]));
-    d.Set(HRt, PointAtX(l, Slope(l, top), tx[HRightTrace]));
-    d.Meet(HBt, HLt, Slope(d.Stored(HLt), l), HRt, Slope(d.Stored(HRt), k));
+    d.Set(HLeftBottom, PointAtX(k, Slope(k, bottom), tx[HLeftTrace]));
+    d.Set(HRightBottom, PointAtX(l, Slope(l, bottom), tx[HRightTrace]));
+    d.Set(HLeftTop, PointAtX(k, Slope(k, top), tx[HLeftTrace]));
+    d.Set(HRightTop, PointAtX(l, Slope(l, top), tx[HRightTrace]));
+    d.Meet(HBackTop, HLeftTop, Slope(d.Stored(HLeftTop), l), HRightTop, Slope(d.Stored(HRightTop), k));
     CopyTableToDevice(0, 99);
 }
 
-Pt HK() { return DeviceXY(HVanishingK, HH); }
-Pt HL() { return DeviceXY(HVanishingL, HH); }
+Pt HK() { return DeviceXY(HVanishingK, HHorizon); }
+Pt HL() { return DeviceXY(HVanishingL, HHorizon); }
 
 void Step33() {
     ComputeHighHorizon();
@@ -768,13 +775,13 @@ void Step33() {
     WhiteRect(0, 0, 400, 600);
     WhiteRect(0, 0, 800, 200);
     Line(ThinPen(Black), Dev(400, ty[HFoot]), Dev(790, ty[HFoot]));
-    Line(Dev(400, ty[HH]), Dev(790, ty[HH]));
+    Line(Dev(400, ty[HHorizon]), Dev(790, ty[HHorizon]));
     Select(ThinPen(DarkGreen));
     for (int i : {HRightTrace, HLeftTrace, PlanFront}) Line(DeviceXY(i, HFoot), ShiftedBy(DeviceXY(i, HFoot), 0, 10));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HK(), HL(), DeviceXY(HPrincipal, HH)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HK(), HL(), DeviceXY(HPrincipal, HHorizon)}, MarkR);
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DeviceXY(HRightTrace, HFoot), DeviceXY(HLeftTrace, HFoot), DevicePt(HFoot)}, MarkR);
-    VanishingLetters(HK(), HL(), DeviceXY(HPrincipal, HH), -3);
+    VanishingLetters(HK(), HL(), DeviceXY(HPrincipal, HHorizon), -3);
     Labels(16, 3, {LabelNear({0, 0}, 405, 34, "h"), LabelNear({0, 0}, 405, 162, "k")});
     CaptionAt(520, 120, "(б)");
     Text15_25Page6();
@@ -796,24 +803,25 @@ void Step35() {
 
 void Step36() {
     Select(ThinPen(Red));
-    Line(DeviceXY(HRightTrace, HFoot), DeviceXY(HRightTrace, HH));
-    Line(DeviceXY(HLeftTrace, HFoot), DeviceXY(HLeftTrace, HH));
+    Line(DeviceXY(HRightTrace, HFoot), DeviceXY(HRightTrace, HHorizon));
+    Line(DeviceXY(HLeftTrace, HFoot), DeviceXY(HLeftTrace, HHorizon));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DeviceXY(HRightTrace, HFoot), DeviceXY(HLeftTrace, HFoot)}, MarkR);
 }
 
 void Step37() {
-    Line(ThickPen(DarkBlue), DevicePt(HLb), DevicePt(HLt));
-    Line(DevicePt(HRb), DevicePt(HRt));
+    Line(ThickPen(DarkBlue), DevicePt(HLeftBottom), DevicePt(HLeftTop));
+    Line(DevicePt(HRightBottom), DevicePt(HRightTop));
 }
 
 void Step38() {
-    Line(ThinPen(DarkBlue), DevicePt(HLt), HL());
-    Line(DevicePt(HRt), HK());
+    Line(ThinPen(DarkBlue), DevicePt(HLeftTop), HL());
+    Line(DevicePt(HRightTop), HK());
 }
 
 void Step39() {
-    Path(ThickPen(DarkBlue), {DevicePt(HTop), DevicePt(HLt), DevicePt(HBt), DevicePt(HRt), DevicePt(HTop)});
-    Path(ThickPen(DarkBlue), {DevicePt(HLb), DevicePt(HFoot), DevicePt(HRb)});
+    Path(ThickPen(DarkBlue),
+         {DevicePt(HTop), DevicePt(HLeftTop), DevicePt(HBackTop), DevicePt(HRightTop), DevicePt(HTop)});
+    Path(ThickPen(DarkBlue), {DevicePt(HLeftBottom), DevicePt(HFoot), DevicePt(HRightBottom)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(HFoot)}, MarkR);
 }
 
@@ -832,10 +840,10 @@ void Step39() {
 // ridge height there; 65, 66, 67 the same on the right; 68 the ridges'
 // apex.
 // ======================================================================
-constexpr int VS = 0, E1 = 1, E2 = 2, E3 = 3, E4 = 4, E5 = 5, E6 = 6, E7 = 7, E8 = 8, E9 = 9, TraceLevel = 10;
+constexpr int VS1 = 0, E1 = 1, E2 = 2, E3 = 3, E4 = 4, E5 = 5, E6 = 6, E7 = 7, E8 = 8, E9 = 9, TraceLevel = 10;
 constexpr int T3a = 11, T3b = 12, T2a = 13, T2b = 14, T1a = 15, T1b = 16, Ka = 17, Kb = 18;
 constexpr int Pt2 = 19, Pt1 = 20, Pt4 = 21, Pt3 = 22, Pt6 = 23, Pt5 = 24, Pt7 = 25, Pt8 = 26;
-constexpr int VBase = 30, VH = 31, VP = 32, B7 = 33, B8 = 34, B9 = 35, F2 = 36, F1 = 37, F6 = 41, F4 = 42;
+constexpr int VBase = 30, VHorizon = 31, VP = 32, B7 = 33, B8 = 34, B9 = 35, F2 = 36, F1 = 37, F6 = 41, F4 = 42;
 constexpr int OuterLeft = 38, OuterRight = 39, VK = 50, VL = 51, InnerLeft = 52, InnerRight = 53, InnerV = 54,
               Eave9 = 40;
 constexpr int EaveOuterLeft = 55, EaveOuterRight = 56, EaveInnerLeft = 57, EaveInnerRight = 58, EaveInnerV = 59,
@@ -848,9 +856,9 @@ constexpr double EaveHeight = 2.2 * 50, RidgeHeight = 140;
 
 void ComputeBuilding() {
     const double t = std::tan(Radians(105));
-    d.Set(VS, 150, 397);
-    MeetLevel(E1, VS, t, ty[VS] - 280);
-    MeetLevel(E2, VS, -t, ty[VS] - 300);
+    d.Set(VS1, 150, 397);
+    MeetLevel(E1, VS1, t, ty[VS1] - 280);
+    MeetLevel(E2, VS1, -t, ty[VS1] - 300);
     d.Set(E3, tx[E1] - 50, ty[E1]);
     d.Set(E4, tx[E3], ty[E3] + 50);
     d.Set(E5, tx[E2] + 50, ty[E2]);
@@ -859,7 +867,7 @@ void ComputeBuilding() {
     d.Meet(E7, E6, -1 / m1, E4, -1 / m2);
     d.Meet(E8, E2, -1 / m1, E1, -1 / m2);
     d.Meet(E9, E5, -1 / m1, E3, -1 / m2);
-    d.Set(TraceLevel, 0, ty[E1] + std::tan(Radians(60)) * (tx[E1] - tx[VS]));
+    d.Set(TraceLevel, 0, ty[E1] + std::tan(Radians(60)) * (tx[E1] - tx[VS1]));
     d.Set(T3a, tx[E2] - 20, ty[TraceLevel] - 50);
     d.Set(T3b, tx[E1] + 20, ty[T3a]);
     d.Set(T2a, tx[T3a], ty[E4]);
@@ -872,13 +880,13 @@ void ComputeBuilding() {
     // the right one at the even.
     const int crossings[][3] = {{T3a, Pt1, Pt2}, {T2a, Pt3, Pt4}, {T1a, Pt5, Pt6}, {Ka, Pt7, Pt8}};
     for (const auto& c : crossings) {
-        MeetLevel(c[1], VS, -t, ty[c[0]]);
-        MeetLevel(c[2], VS, t, ty[c[0]]);
+        MeetLevel(c[1], VS1, -t, ty[c[0]]);
+        MeetLevel(c[2], VS1, t, ty[c[0]]);
     }
     // The perspective for k: plan x carried onto the base line by P.
     d.Set(VBase, 200, 510);
-    d.Set(VH, (tx[Kb] - tx[Ka]) + 200 + 140, 510 - 50);
-    d.Set(VP, (tx[VBase] + tx[VH]) / 2 + 15, ty[VH]);
+    d.Set(VHorizon, (tx[Kb] - tx[Ka]) + 200 + 140, 510 - 50);
+    d.Set(VP, (tx[VBase] + tx[VHorizon]) / 2 + 15, ty[VHorizon]);
     const auto carry = [](int into, int from) { d.Set(into, tx[VP] - (150 - tx[from]), ty[VBase]); };
     carry(B7, Pt7);
     carry(B8, Pt8);
@@ -889,8 +897,8 @@ void ComputeBuilding() {
     carry(F4, E4);
     PointAtX(d, OuterLeft, VP, d.Slope(VP, F2), tx[B7]);
     PointAtX(d, OuterRight, VP, d.Slope(VP, F1), tx[B8]);
-    MeetLevel(VK, OuterRight, d.Slope(OuterRight, B9), ty[VH]);
-    MeetLevel(VL, OuterLeft, d.Slope(OuterLeft, B9), ty[VH]);
+    MeetLevel(VK, OuterRight, d.Slope(OuterRight, B9), ty[VHorizon]);
+    MeetLevel(VL, OuterLeft, d.Slope(OuterLeft, B9), ty[VHorizon]);
     d.Meet(InnerLeft, VK, d.Slope(VK, OuterLeft), VP, d.Slope(VP, F6));
     d.Meet(InnerRight, VL, d.Slope(VL, OuterRight), VP, d.Slope(VP, F4));
     d.Meet(InnerV, VK, d.Slope(VK, InnerRight), VL, d.Slope(VL, InnerLeft));
@@ -906,13 +914,13 @@ void ComputeBuilding() {
     // The ridge height 140 by two height scales with their own points on
     // the horizon.
     d.Set(LeftScaleTop, tx[VBase] + 20, ty[VBase] - RidgeHeight);
-    d.Set(LeftScaleVanish, tx[LeftScaleTop] + 60, ty[VH]);
+    d.Set(LeftScaleVanish, tx[LeftScaleTop] + 60, ty[VHorizon]);
     const Pt leftScaleAtCorner = IntersectLines(tx[LeftScaleVanish], ty[LeftScaleVanish],
                                                 Slope(d.Stored(LeftScaleVanish), {tx[LeftScaleTop], ty[VBase]}), 0,
                                                 ty[OuterLeft], 0);
     PointAtX(d, LeftRidgeHeight, LeftScaleVanish, d.Slope(LeftScaleVanish, LeftScaleTop), leftScaleAtCorner.x);
-    d.Set(RightScaleTop, tx[VH] + 10, ty[VBase] - RidgeHeight);
-    d.Set(RightScaleVanish, tx[RightScaleTop] - 60, ty[VH]);
+    d.Set(RightScaleTop, tx[VHorizon] + 10, ty[VBase] - RidgeHeight);
+    d.Set(RightScaleVanish, tx[RightScaleTop] - 60, ty[VHorizon]);
     const Pt rightScaleAtCorner = IntersectLines(tx[RightScaleVanish], ty[RightScaleVanish],
                                                  Slope(d.Stored(RightScaleVanish), {tx[RightScaleTop], ty[VBase]}), 0,
                                                  ty[OuterRight], 0);
@@ -934,9 +942,9 @@ void BuildingPlan() {
     Line(DevicePt(E7), DevicePt(E8));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Line(DevicePt(VS), DevicePt(Pt7));
-    Line(DevicePt(VS), DevicePt(Pt8));
-    Line(DevicePt(VS), DeviceXY(VS, Ka));
+    Line(DevicePt(VS1), DevicePt(Pt7));
+    Line(DevicePt(VS1), DevicePt(Pt8));
+    Line(DevicePt(VS1), DeviceXY(VS1, Ka));
 }
 
 void Step40() {
@@ -953,12 +961,12 @@ void Step40() {
           DevicePt(Pt8)},
          MarkR);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
-         {DevicePt(VS), DeviceXY(VS, Ka), DeviceXY(VS, T1a), DeviceXY(VS, T2a), DeviceXY(VS, T3a)}, MarkR);
+         {DevicePt(VS1), DeviceXY(VS1, Ka), DeviceXY(VS1, T1a), DeviceXY(VS1, T2a), DeviceXY(VS1, T3a)}, MarkR);
     Labels(16, 3,
            {LabelNear(DevicePt(Ka), 2, 4, "k"), LabelNear(DevicePt(T1a), 2, 4, "k'"),
             LabelNear(DevicePt(T2a), -2, 4, "k''"), LabelNear(DevicePt(T3a), -2, 4, "k'''"),
-            LabelNear(DevicePt(VS), -3, 4, "S")});
-    Labels(12, 0, {LabelNear(DevicePt(VS), 6, 12, "1")});
+            LabelNear(DevicePt(VS1), -3, 4, "S")});
+    Labels(12, 0, {LabelNear(DevicePt(VS1), 6, 12, "1")});
     Labels(14, 0,
            {LabelNear(DevicePt(Pt1), -7, 3, "1"), LabelNear(DevicePt(Pt2), 2, 3, "2"),
             LabelNear(DevicePt(Pt3), -7, 3, "3"), LabelNear(DevicePt(Pt4), 2, 3, "4"),
@@ -972,16 +980,16 @@ void Step41() {
     Line(ThickPen(Black), DevicePt(Ka), DevicePt(Kb));
     Select(ThinPen(Black));
     LineAcross(DevicePt(VBase).y);
-    LineAcross(DevicePt(VH).y);
+    LineAcross(DevicePt(VHorizon).y);
     BuildingPlan();
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(Pt7), DevicePt(Pt8), DevicePt(E8), DevicePt(B7), DevicePt(B8), DevicePt(B9)}, MarkR);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(VS), DeviceXY(VS, Ka), DevicePt(VP)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(VS1), DeviceXY(VS1, Ka), DevicePt(VP)}, MarkR);
     Labels(16, 3,
-           {LabelNear(DevicePt(Ka), 2, 4, "k"), LabelNear(DevicePt(VS), -3, 4, "S"),
-            LabelNear(DeviceXY(VS, Ka), -3, -19, "P"), LabelNear(DevicePt(VP), -3, -19, "P"),
-            LabelNear({Sx(10), DevicePt(VBase).y}, 0, 3, "k"), LabelNear({Sx(10), DevicePt(VH).y}, 0, -18, "h")});
-    Labels(12, 0, {LabelNear(DevicePt(VS), 6, 12, "1")});
+           {LabelNear(DevicePt(Ka), 2, 4, "k"), LabelNear(DevicePt(VS1), -3, 4, "S"),
+            LabelNear(DeviceXY(VS1, Ka), -3, -19, "P"), LabelNear(DevicePt(VP), -3, -19, "P"),
+            LabelNear({Sx(10), DevicePt(VBase).y}, 0, 3, "k"), LabelNear({Sx(10), DevicePt(VHorizon).y}, 0, -18, "h")});
+    Labels(12, 0, {LabelNear(DevicePt(VS1), 6, 12, "1")});
     Labels(14, 0,
            {LabelNear(DevicePt(Pt7), -7, 3, "7"), LabelNear(DevicePt(Pt8), 2, 3, "8"),
             LabelNear(DevicePt(B7), -12, -13, "7"), LabelNear(DevicePt(B8), 6, -13, "8"),
@@ -992,7 +1000,7 @@ void Step41() {
 void Step42() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (int i : {B7, B8}) Line(DeviceXY(i, VH), DevicePt(i, 0, 30));
+    for (int i : {B7, B8}) Line(DeviceXY(i, VHorizon), DevicePt(i, 0, 30));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B7), DevicePt(B8)}, MarkR);
 }
 
