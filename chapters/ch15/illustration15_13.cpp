@@ -62,7 +62,7 @@ enum : int {
 }  // namespace SquarePoints
 
 // ------------------------------------------------- stage 1: the sketch
-constexpr double EllA = 69 * 1.22, EllB = 69 * 0.71;  // the circle seen in isometry
+constexpr double CircleSemiX = 69 * 1.22, CircleSemiY = 69 * 0.71;  // the circle seen in isometry
 // The perspective of the circle in the sketch, where the picture plane cuts
 // the cone of visual rays: 37 points in whole design units.
 std::array<POINT, 37> SectionCurve;
@@ -91,22 +91,23 @@ void ComputeSketch() {
     Lerp(d, 14, 4, 5, 0.5);
     Lerp(d, 15, 1, 2, 0.5);
     d.Set(Centre, 0.75 * tx[BaseMiddle] + 0.25 * tx[FarEdgeMiddle], 0.75 * ty[BaseMiddle] + 0.25 * ty[FarEdgeMiddle]);
-    const Crossings pointsToT = EllipseTangentsFromPoint(tx[Centre], ty[Centre], EllA, EllB, tx[S], ty[S]);
+    const Crossings pointsToT = EllipseTangentsFromPoint(tx[Centre], ty[Centre], CircleSemiX, CircleSemiY, tx[S],
+                                                         ty[S]);
     d.Set(T, pointsToT.a);
     d.Set(P, (tx[HorizonStart] + tx[HorizonEnd]) / 2, (ty[HorizonStart] + ty[HorizonEnd]) / 2);
     const double k = std::tan(Radians(30));  // the base line
-    const Crossings circleOnBase1And2 = IntersectLineEllipse(tx[Centre], ty[Centre], EllA, EllB, tx[BaseStart],
-                                                             ty[BaseStart], k);
+    const Crossings circleOnBase1And2 = IntersectLineEllipse(tx[Centre], ty[Centre], CircleSemiX, CircleSemiY,
+                                                             tx[BaseStart], ty[BaseStart], k);
     d.Set(CircleOnBase1, circleOnBase1And2.a);
     d.Set(CircleOnBase2, circleOnBase1And2.b);
-    d.Set(CircleRight, tx[Centre] + EllA, ty[Centre]);
+    d.Set(CircleRight, tx[Centre] + CircleSemiX, ty[Centre]);
     d.Meet(RightRayOnBase, S1, d.Slope(S1, CircleRight), BaseStart, k);
     d.Set(RightImage, tx[RightRayOnBase], ty[S] + d.Slope(S, CircleRight) * (tx[RightRayOnBase] - tx[S]));
     // The perspective of the circle: the point of each visual ray above
     // where its plan crosses the base line.
     for (int i = 0; i <= 36; ++i) {
         const double a = (12 - i) * Pi / 25;
-        const Pt w = {tx[Centre] + EllA * std::cos(a), ty[Centre] + EllB * std::sin(a)};
+        const Pt w = {tx[Centre] + CircleSemiX * std::cos(a), ty[Centre] + CircleSemiY * std::sin(a)};
         const Pt x = Meet(d.Stored(S1), Slope(d.Stored(S1), w), d.Stored(BaseStart), k);
         SectionCurve[i] = {Trunc(x.x), Trunc(w.y + (x.x - w.x) * Slope(d.Stored(S), w))};
     }
@@ -118,8 +119,8 @@ void ComputeSketch() {
 void CircleArc(int from, int to, int which) {
     using namespace SketchPoints;
     const Pt centre = DevicePt(Centre);
-    DrawEllipseArcBetweenSlopes(centre.x, centre.y, Sx(EllA), Sy(EllB), d.Slope(Centre, from), d.Slope(Centre, to),
-                                which);
+    DrawEllipseArcBetweenSlopes(centre.x, centre.y, Sx(CircleSemiX), Sy(CircleSemiY), d.Slope(Centre, from),
+                                d.Slope(Centre, to), which);
 }
 
 // Fills the region the path just made encloses with the brush: the path
@@ -156,7 +157,8 @@ void Step0() {
     const Pt centre = DevicePt(Centre);
     BeginClipPath();
     CircleArc(CircleOnBase2, CircleOnBase1, 2);
-    ShadePath(ShadeBrush, {centre.x - Sx(EllA), centre.y - Sy(EllB)}, {centre.x + Sx(EllA), centre.y + Sy(EllB)});
+    ShadePath(ShadeBrush, {centre.x - Sx(CircleSemiX), centre.y - Sy(CircleSemiY)},
+              {centre.x + Sx(CircleSemiX), centre.y + Sy(CircleSemiY)});
     BeginClipPath();
     Path(ThinPen(White), {DevicePt(S), DevicePt(CircleOnBase1), DevicePt(T), DevicePt(S)});
     const Pt s = DevicePt(S), one = DevicePt(CircleOnBase1), t = DevicePt(T);
