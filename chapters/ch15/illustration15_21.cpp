@@ -198,7 +198,7 @@ void CrossEdges() {
     // clang-format on
     for (const auto& p : pairs) Line(DevicePt(p[0]), DevicePt(p[1]));
 }
-void ToF() {
+void LinesToF() {
     Select(ThinPen(DarkBlue));
     for (int i : {OuterTread4, N7, OuterTread3, N6, OuterTread2, N5, OuterTread1, Rise1})
         Line(DevicePt(i), DevicePt(F));
@@ -296,7 +296,7 @@ void Step7() {
 }
 
 void Step8() {
-    ToF();
+    LinesToF();
     Dots({DevicePt(F)}, 3);
 }
 
