@@ -461,26 +461,27 @@ const CurvePoint CurvePoints[23] = {
 
 void ComputeCurvePoints() {
     for (int n = 0; n < 23; ++n) {
-        const CurvePoint& c = CurvePoints[n];
-        const Pt node = Node(c.column, c.row);
-        const Pt plan = {node.x + c.dx, node.y + c.dy};
+        const CurvePoint& curvePoint = CurvePoints[n];
+        const Pt node = Node(curvePoint.column, curvePoint.row);
+        const Pt plan = {node.x + curvePoint.dx, node.y + curvePoint.dy};
         d.Set(CurvePlan + n, plan);
         d.Set(Foot, plan.x + Shift, Base);
         const double ray = d.Slope(P, Foot);
         Pt picture = {0, 0};
-        switch (c.on) {
-        case 'r': picture = RayAt(tx[Foot], ty[LeftEnd[c.row]]); break;
+        switch (curvePoint.on) {
+        case 'r': picture = RayAt(tx[Foot], ty[LeftEnd[curvePoint.row]]); break;
         case 'c':
             d.Set(CurveK0, plan.x - (Base - plan.y), Base);
             d.Set(CurveK0Image, tx[CurveK0] + Shift, Base);
-            picture = Meet(d.Stored(P), d.Slope(P, BasePoints + c.column), d.Stored(D), d.Slope(CurveK0Image, D));
+            picture = Meet(d.Stored(P), d.Slope(P, BasePoints + curvePoint.column), d.Stored(D),
+                           d.Slope(CurveK0Image, D));
             break;
         default: {
             Pt through = d.Stored(D);
             double k = d.Slope(BasePoints, D);
-            if (c.line == 2) through = d.Stored(LeftEnd[2]), k = d.Slope(LeftEnd[2], D);
-            if (c.line == 4) through = d.Stored(LeftEnd[4]), k = d.Slope(D2, LeftEnd[4]);
-            if (c.line == 6) through = d.Stored(RightEnd[6]), k = d.Slope(RightEnd[6], D);
+            if (curvePoint.line == 2) through = d.Stored(LeftEnd[2]), k = d.Slope(LeftEnd[2], D);
+            if (curvePoint.line == 4) through = d.Stored(LeftEnd[4]), k = d.Slope(D2, LeftEnd[4]);
+            if (curvePoint.line == 6) through = d.Stored(RightEnd[6]), k = d.Slope(RightEnd[6], D);
             picture = Meet(d.Stored(P), ray, through, k);
         }
         }

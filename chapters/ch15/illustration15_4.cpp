@@ -157,20 +157,20 @@ double Scale, DepthSlope, KSlope, AxisSlope, FirstRaySlope, SecondRaySlope, Trac
 
 void BuildScene(int n) {
     using namespace ApparatusPoints;
-    const Scene& c = Scenes[n - 1];
-    OriginX = c.ox;
-    OriginY = c.oy;
-    Scale = c.s;
-    const double depth = c.depthX * c.s;
-    const double width = 50 * c.s;
-    const double side = c.sideY * c.s;
+    const Scene& scene = Scenes[n - 1];
+    OriginX = scene.ox;
+    OriginY = scene.oy;
+    Scale = scene.s;
+    const double depth = scene.depthX * scene.s;
+    const double width = 50 * scene.s;
+    const double side = scene.sideY * scene.s;
     BuildApparatus({{OriginX, OriginY},
                     {depth, -width},
                     {width, side},
-                    c.f,
-                    100 * c.s,
-                    {c.standX * c.s, c.standY * c.s},
-                    c.eye * c.s});
+                    scene.f,
+                    100 * scene.s,
+                    {scene.standX * scene.s, scene.standY * scene.s},
+                    scene.eye * scene.s});
     DepthSlope = d.Slope(PlaneOrigin, PlaneDepthEnd);  // k1, the depth direction
     KSlope = d.Slope(BaseStart, BaseEnd);              // k2, the direction of k
 }
