@@ -420,12 +420,14 @@ constexpr int ABaseLine = AK, AHorizon = AL, BBaseLine = BK, BHorizon = BL;
 constexpr double PlanScale = 0.58;
 constexpr double PlanBaseLineY = 370;
 constexpr double StageBlockHeight = 110, StageEyeHeight = 35;
+// The plan's k and the perspectives' lines end at x 790.
+constexpr double LinesRight = 790;
 
 // The line through a of slope k meets the plan's k: its x.
 double OnTrace(Pt a, double k) { return (PlanBaseLineY - a.y) / k + a.x; }
 
 void ComputeAngleA() {
-    d.Set(KEnd, 790, PlanBaseLineY);
+    d.Set(KEnd, LinesRight, PlanBaseLineY);
     d.Set(PlanFront, 670 + 25 * PlanScale, PlanBaseLineY);
     d.Set(PlanLeft, tx[PlanFront] - 100 * PlanScale, ty[PlanFront] - 70 * PlanScale);
     const double m = d.Slope(PlanLeft, PlanFront);
@@ -484,8 +486,8 @@ Pt ATop() { return DeviceXY(PlanFront, AFrontTop); }
 // The plan with S1 of (а), its rays and its angle of view (steps 20, 28).
 void AnglePlan(double left) {
     Line(ThickPen(Black), Dev(left, PlanBaseLineY), DevicePt(KEnd));
-    Line(ThinPen(Black), Dev(left, ty[ABaseLine]), Dev(790, ty[ABaseLine]));
-    Line(Dev(left, ty[AHorizon]), Dev(790, ty[AHorizon]));
+    Line(ThinPen(Black), Dev(left, ty[ABaseLine]), Dev(LinesRight, ty[ABaseLine]));
+    Line(Dev(left, ty[AHorizon]), Dev(LinesRight, ty[AHorizon]));
     SmoothArcAbout(DevicePt(AS1), 60, DevicePt(AArc1), DevicePt(AArc2));
     Path(ThickPen(DarkBlue),
          {DevicePt(PlanFront), DevicePt(PlanLeft), DevicePt(PlanBack), DevicePt(PlanRight), DevicePt(PlanFront)});
@@ -590,8 +592,8 @@ Pt BFoot() { return DeviceXY(PlanFront, BBaseLine); }
 Pt BTop() { return DeviceXY(PlanFront, BFrontTop); }
 
 void Step25() {
-    Line(ThinPen(Black), Dev(450, ty[BBaseLine]), Dev(790, ty[BBaseLine]));
-    Line(Dev(450, ty[BHorizon]), Dev(790, ty[BHorizon]));
+    Line(ThinPen(Black), Dev(450, ty[BBaseLine]), Dev(LinesRight, ty[BBaseLine]));
+    Line(Dev(450, ty[BHorizon]), Dev(LinesRight, ty[BHorizon]));
     Select(ThinPen(Red));
     Line(DeviceXY(BLeftTrace, BBaseLine), DeviceXY(BLeftTrace, BHorizon));
     Line(DeviceXY(BRightTrace, BBaseLine), DeviceXY(BRightTrace, BHorizon));
@@ -622,6 +624,7 @@ void Step27() {
 
 // Stage 2: the copy of the plan 500 to the left, S1 of (б) 80 right of the
 // copy's centre line.
+constexpr double CopyShift = 500;
 constexpr int CS1 = 20, CFront = 21, CLeft = 22, CBack = 23, CRight = 24, CK = 25, CL = 26, CLeftTrace = 27,
               CRightTrace = 28, CFrontTop = 29, CLeftTop = 30, CRightTop = 31, CLeftBottom = 32, CRightBottom = 33,
               CArcL = 40, CArcR = 41;
@@ -631,8 +634,8 @@ constexpr int CBaseLine = CLeftTrace, CHorizon = CRightTrace;
 
 void ComputePlacement() {
     ComputeAngleA();
-    d.Set(CS1, tx[AS1] - 500 + 80, ty[AS1]);
-    for (int i = 0; i < 4; ++i) d.Set(CFront + i, tx[PlanFront + i] - 500, ty[PlanFront + i]);
+    d.Set(CS1, tx[AS1] - CopyShift + 80, ty[AS1]);
+    for (int i = 0; i < 4; ++i) d.Set(CFront + i, tx[PlanFront + i] - CopyShift, ty[PlanFront + i]);
     const double m = d.Slope(CLeft, CFront);
     d.Set(CK, OnTrace(d.Stored(CS1), m), PlanBaseLineY);
     d.Set(CL, OnTrace(d.Stored(CS1), -1 / m), PlanBaseLineY);
@@ -774,8 +777,8 @@ void Step33() {
     // Perspective (б), the copy of the plan and the page go.
     WhiteRect(0, 0, 400, 600);
     WhiteRect(0, 0, 800, 200);
-    Line(ThinPen(Black), Dev(400, ty[HFoot]), Dev(790, ty[HFoot]));
-    Line(Dev(400, ty[HHorizon]), Dev(790, ty[HHorizon]));
+    Line(ThinPen(Black), Dev(400, ty[HFoot]), Dev(LinesRight, ty[HFoot]));
+    Line(Dev(400, ty[HHorizon]), Dev(LinesRight, ty[HHorizon]));
     Select(ThinPen(DarkGreen));
     for (int i : {HRightTrace, HLeftTrace, PlanFront}) Line(DeviceXY(i, HFoot), ShiftedBy(DeviceXY(i, HFoot), 0, 10));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HK(), HL(), DeviceXY(HPrincipal, HHorizon)}, MarkR);
