@@ -32,10 +32,11 @@ enum : int {
     LDoublePrime, N8, H, Upper9, SecondTread1 = 40, SecondNosing1, SecondTread2, SecondNosing2, SecondTread3, SecondNosing3, SecondTread4,
     K, LandingInner, InnerOnBase, WidthOnBase, SecondWidthCorner, SecondWidthTop, BOnBase, LandingOnBase, FirstLandingOnBase,
     LandingCorner, LandingA, LandingG,
-    Scheme0 = 70, Scheme1, Scheme2, Scheme3, Scheme4, Scheme5, Scheme6, TickLp = 80, TickLpp, WidthMark,
+    Scheme0 = 70, Scheme1, Scheme2, Scheme3, Scheme4, Scheme5, Scheme6, TickLPrime = 80, TickLDoublePrime, WidthMark,
 };
 // clang-format on
-constexpr double Kp = 0.92;
+// The staircase's lengths are drawn at 0.92 of their size.
+constexpr double DrawingScale = 0.92;
 // The heights 1 to 4 on CE, and 9 to 12 over 8.
 constexpr int Rise(int i) { return Rise1 + i - 1; }
 constexpr int Upper(int j) { return Upper9 + j - 9; }
@@ -44,11 +45,11 @@ void ComputeStaircase() {
     d.Set(H0, 20, 300);
     d.Set(H1, 790, 300);
     d.Set(L, tx[H0] + 210, 300);
-    d.Set(C, tx[L] + 180 * Kp, ty[L] + 250 * Kp);
-    d.Set(E, tx[C], ty[C] - 150 * Kp);
+    d.Set(C, tx[L] + 180 * DrawingScale, ty[L] + 250 * DrawingScale);
+    d.Set(E, tx[C], ty[C] - 150 * DrawingScale);
     d.Set(A, 0.35 * tx[L] + 0.65 * tx[E], 0.35 * ty[L] + 0.65 * ty[E]);
     d.Set(B, 0.35 * tx[L] + 0.65 * tx[C], 0.35 * ty[L] + 0.65 * ty[C]);
-    d.Set(F, tx[L] + 550 * Kp, 300);
+    d.Set(F, tx[L] + 550 * DrawingScale, 300);
     d.Set(G, 0.8 * tx[A] + 0.2 * tx[F], 0.8 * ty[A] + 0.2 * ty[F]);
     const double r = 0.2 * (ty[C] - ty[E]);
     for (int i = Rise1; i <= Rise(5); ++i) d.Set(i, tx[C], ty[C] - (i - Rise1 + 1) * r);
@@ -89,7 +90,7 @@ void ComputeStaircase() {
     onDescent(SecondNosing3, tx[SecondTread3]);
     PointAtX(d, SecondTread4, L, d.Slope(L, SecondNosing3), tx[InnerRise1]);
     // the landings and the second flight's width
-    const Crossings kCrossings = IntersectLineCircle(tx[H], ty[H], 50 * Kp, tx[H], ty[H], d.Slope(L, H));
+    const Crossings kCrossings = IntersectLineCircle(tx[H], ty[H], 50 * DrawingScale, tx[H], ty[H], d.Slope(L, H));
     d.Set(K, kCrossings.b.x, kCrossings.b.y);
     PointAtX(d, LandingInner, L, d.Slope(L, InnerC), tx[K]);
     MeetLevel(InnerOnBase, L, d.Slope(L, InnerC), ty[C]);
@@ -122,8 +123,8 @@ void ComputeStaircase() {
     }
     tx[Scheme6] = tx[Scheme5] + 40 * m;
     ty[Scheme6] = ty[Scheme5];
-    d.Set(TickLp, tx[L], (ty[L] + ty[LPrime]) / 2);
-    d.Set(TickLpp, tx[L], (ty[L] + ty[LDoublePrime]) / 2);
+    d.Set(TickLPrime, tx[L], (ty[L] + ty[LPrime]) / 2);
+    d.Set(TickLDoublePrime, tx[L], (ty[L] + ty[LDoublePrime]) / 2);
     CopyTableToDevice(0, 99);
 }
 
@@ -328,7 +329,7 @@ void Step12() {
     Select(ThinPen(Black));
     Line(DevicePt(G, -3, 8), DevicePt(G, 3, 8));
     Line(DevicePt(G, -3, -8), DevicePt(G, 3, -8));
-    for (int mid : {TickLp, TickLpp}) {
+    for (int mid : {TickLPrime, TickLDoublePrime}) {
         Line(DevicePt(mid, -5, -3), DevicePt(mid, 5, 3));
         Line(DevicePt(mid, -5, 2), DevicePt(mid, 5, 8));
     }
