@@ -26,8 +26,8 @@ enum : int {
     // plan
     T1, M1, Q1, U1, V1, C1, A1, B1, E1, N1, H1, K1, WingLeft, WingBack,
     // the picture plane in the plan
-    G, K1Low, K1High, Pt1, P1, S1, L1, F1, Pt2, Pt3, Mark3, Pt4 = Mark3 + 4, Pt5, Pt6, Pt7, Pt8, Mark7,
-    Mark8 = Mark7 + 4,
+    G, K1Low, K1High, Point1, P1, S1, L1, F1, Point2, Point3, Mark3, Point4 = Mark3 + 4, Point5, Point6, Point7, Point8,
+    Mark7, Mark8 = Mark7 + 4,
     // the picture
     KLeft = Mark8 + 4, KRight, HLeft, HRight, P1Image, P, L, F, Base1,   // Base1 .. Base1 + 7: points 1-8 on k
     A1Image = Base1 + 8, C1Image, B1Image, D1Image, MidCD, MidAB, E1Image, H1Image, M1Image, T1Image, U1Image, Q1Image,
@@ -104,14 +104,14 @@ void ComputeBuilding() {
     PointAlong(d, G, A1, 1, 3.5 * m, LargerX);
     PointAlong(d, K1Low, G, -1, 206, SmallerX);
     PointAlong(d, K1High, G, -1, 140, LargerX);
-    MeetLevel(Pt1, G, -1, ty[A1]);
+    MeetLevel(Point1, G, -1, ty[A1]);
     PointAtX(d, P1, K1Low, d.Slope(K1Low, K1High), tx[A1]);
     PointAlong(d, S1, P1, 1, 17 * m, LargerX);
     MeetLevel(L1, G, -1, ty[S1]);
     PointAtX(d, F1, K1Low, d.Slope(K1Low, K1High), tx[S1]);
-    d.Meet(Pt2, K1Low, d.Slope(K1Low, K1High), C1, d.Slope(C1, S1));
-    d.Meet(Pt3, G, -1, B1, 1);
-    SetRightAngleCorners(Mark3, Pt3, false);
+    d.Meet(Point2, K1Low, d.Slope(K1Low, K1High), C1, d.Slope(C1, S1));
+    d.Meet(Point3, G, -1, B1, 1);
+    SetRightAngleCorners(Mark3, Point3, false);
     // the picture's layout
     d.Set(KLeft, tx[K1High] + 20, 530);
     d.Set(KRight, 790, 530);
@@ -124,9 +124,9 @@ void ComputeBuilding() {
     auto carry = [](int n, int planPoint, double side) {
         d.Set(Base1 + n - 1, tx[P1Image] + side * Distance(d, P1, planPoint), 530);
     };
-    carry(1, Pt1, 1);
-    carry(2, Pt2, -1);
-    carry(3, Pt3, 1);
+    carry(1, Point1, 1);
+    carry(2, Point2, -1);
+    carry(3, Point3, 1);
     // the wing's base
     d.Meet(A1Image, Base1, d.Slope(Base1, L), P1Image, d.Slope(P1Image, F));
     PointAtX(d, C1Image, Base1, d.Slope(Base1, L), tx[Base1 + 1]);
@@ -134,24 +134,24 @@ void ComputeBuilding() {
     d.Meet(D1Image, L, d.Slope(L, B1Image), F, d.Slope(F, C1Image));
     Lerp(d, MidCD, C1Image, D1Image, 0.5);
     Lerp(d, MidAB, A1Image, B1Image, 0.5);
-    PointAtX(d, Pt4, K1Low, d.Slope(K1Low, K1High), tx[E1]);
-    PointAtX(d, Pt5, K1Low, d.Slope(K1Low, K1High), tx[H1]);
-    carry(4, Pt4, -1);
-    carry(5, Pt5, -1);
+    PointAtX(d, Point4, K1Low, d.Slope(K1Low, K1High), tx[E1]);
+    PointAtX(d, Point5, K1Low, d.Slope(K1Low, K1High), tx[H1]);
+    carry(4, Point4, -1);
+    carry(5, Point5, -1);
     d.Meet(E1Image, Base1 + 3, d.Slope(Base1 + 3, F), MidCD, d.Slope(MidCD, MidAB));
     d.Meet(H1Image, Base1 + 4, d.Slope(Base1 + 4, F), MidCD, d.Slope(MidCD, MidAB));
     // the feet of the ridge, half a unit right and down (in design units)
     d.Set(E1Image, tx[E1Image] + 0.5 * Sx(), ty[E1Image] + 0.5 * Sy());
     d.Set(H1Image, tx[H1Image] + 0.5 * Sx(), ty[H1Image] + 0.5 * Sy());
     // the tower's base
-    PointAtX(d, Pt6, K1Low, d.Slope(K1Low, K1High), tx[M1]);
-    d.Meet(Pt7, G, -1, T1, 1);
-    SetRightAngleCorners(Mark7, Pt7, true);
-    d.Meet(Pt8, G, -1, U1, 1);
-    SetRightAngleCorners(Mark8, Pt8, false);
-    carry(6, Pt6, -1);
-    carry(7, Pt7, -1);
-    carry(8, Pt8, -1);
+    PointAtX(d, Point6, K1Low, d.Slope(K1Low, K1High), tx[M1]);
+    d.Meet(Point7, G, -1, T1, 1);
+    SetRightAngleCorners(Mark7, Point7, true);
+    d.Meet(Point8, G, -1, U1, 1);
+    SetRightAngleCorners(Mark8, Point8, false);
+    carry(6, Point6, -1);
+    carry(7, Point7, -1);
+    carry(8, Point8, -1);
     d.Meet(M1Image, Base1 + 5, d.Slope(Base1 + 5, F), Base1 + 7, d.Slope(Base1 + 7, P));
     d.Meet(T1Image, Base1 + 6, d.Slope(Base1 + 6, P), M1Image, d.Slope(M1Image, L));
     d.Meet(U1Image, T1Image, d.Slope(T1Image, F), Base1 + 7, d.Slope(Base1 + 7, P));
@@ -289,13 +289,16 @@ const Named PictureLabels8[] = {
     {P, "P", -2, -18, nullptr, 0, 0}, {P1Image, "P", -4, 3, "1", 5, 10},
 };
 // clang-format on
-const Numbered PlanNumbers[] = {{Pt1, "1", 5, -2}, {Pt2, "2", -2, -18}, {Pt3, "3", 5, -2}};
+const Numbered PlanNumbers[] = {{Point1, "1", 5, -2}, {Point2, "2", -2, -18}, {Point3, "3", 5, -2}};
 // clang-format off
 const Numbered BaseNumbers[] = {
     {Base1, "1", -2, 4}, {Base1 + 1, "2", -3, 4}, {Base1 + 2, "3", -3, 4}, {L1, "45", 25, -18}};
 // clang-format on
-const Numbered Numbers45[] = {{Pt4, "4", -2, 4}, {Pt5, "5", 6, -5}, {Base1 + 3, "4", -4, 4}, {Base1 + 4, "5", -3, 4}};
-const Numbered Numbers678[] = {{Pt6, "6", 5, -2},       {Pt7, "7", 6, -4},       {Pt8, "8", 5, -2},
+const Numbered Numbers45[] = {{Point4, "4", -2, 4},
+                              {Point5, "5", 6, -5},
+                              {Base1 + 3, "4", -4, 4},
+                              {Base1 + 4, "5", -3, 4}};
+const Numbered Numbers678[] = {{Point6, "6", 5, -2},    {Point7, "7", 6, -4},    {Point8, "8", 5, -2},
                                {Base1 + 5, "6", -2, 4}, {Base1 + 6, "7", -3, 4}, {Base1 + 7, "8", -3, 4}};
 const Numbered LineLetterK1[] = {{K1High, "k", -18, -6}};
 const Numbered LineLettersKH[] = {{KLeft, "k", 3, 3}, {HLeft, "h", 3, -19}};
@@ -396,14 +399,14 @@ void Step0() {
 
 void Step1() {
     Line(ThickPen(Black), DevicePt(K1Low), DevicePt(K1High));
-    Line(ThinPen(DarkBlue), DevicePt(A1), DevicePt(Pt1));
+    Line(ThinPen(DarkBlue), DevicePt(A1), DevicePt(Point1));
     Path(ThinPen(DarkBlue), {DevicePt(A1), DevicePt(P1), DevicePt(S1), DevicePt(L1)});
     Line(DevicePt(S1), DevicePt(F1));
     Line(DevicePt(C1), DevicePt(S1));
-    Line(DevicePt(B1), DevicePt(Pt3));
+    Line(DevicePt(B1), DevicePt(Point3));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B1), DevicePt(C1), DevicePt(A1)}, 2);
-    Dot(DevicePt(Pt1, 1, 0), 2);
-    Dots({DevicePt(L1), DevicePt(F1), DevicePt(Pt2), DevicePt(Pt3)}, 2);
+    Dot(DevicePt(Point1, 1, 0), 2);
+    Dots({DevicePt(L1), DevicePt(F1), DevicePt(Point2), DevicePt(Point3)}, 2);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P1), DevicePt(S1)}, 2);
     RightAngleSign({DevicePt(Mark3), DevicePt(Mark3 + 1), DevicePt(Mark3 + 2), DevicePt(Mark3 + 3)}, Sy(1.5));
     DrawNamed(SetUpLabels);
@@ -458,10 +461,10 @@ void Step5() {
 }
 
 void Step6() {
-    Line(ThinPen(DarkBlue), DevicePt(E1), DevicePt(Pt4));
-    Line(DevicePt(H1), DevicePt(Pt5));
+    Line(ThinPen(DarkBlue), DevicePt(E1), DevicePt(Point4));
+    Line(DevicePt(H1), DevicePt(Point5));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(H1), DevicePt(E1), DevicePt(N1), DevicePt(Pt4), DevicePt(Pt5), DevicePt(Base1 + 3),
+         {DevicePt(H1), DevicePt(E1), DevicePt(N1), DevicePt(Point4), DevicePt(Point5), DevicePt(Base1 + 3),
           DevicePt(Base1 + 4)},
          2);
     DrawNumbered(14, 0, Numbers45);
@@ -486,18 +489,18 @@ void Step8() {
     Line(ThickPen(Black), DevicePt(K1Low), DevicePt(K1High));
     DrawKH();
     Path(ThinPen(DarkBlue), {DevicePt(K1), DevicePt(H1), DevicePt(N1)});
-    Line(DevicePt(M1), DevicePt(Pt6));
-    Line(DevicePt(T1), DevicePt(Pt7));
+    Line(DevicePt(M1), DevicePt(Point6));
+    Line(DevicePt(T1), DevicePt(Point7));
     Path(ThinPen(DarkBlue), {DevicePt(P1), DevicePt(S1), DevicePt(L1)});
     Line(DevicePt(S1), DevicePt(F1));
-    Line(DevicePt(U1), DevicePt(Pt8));
+    Line(DevicePt(U1), DevicePt(Point8));
     DrawRidgeFeet();
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(A2),      DevicePt(C2),      DevicePt(E2),        DevicePt(H2),        DevicePt(N2),
           DevicePt(M2),      DevicePt(K2),      DevicePt(V2),        DevicePt(V1),        DevicePt(C1),
           DevicePt(A1),      DevicePt(B1),      DevicePt(E1),        DevicePt(K1),        DevicePt(H1),
-          DevicePt(N1),      DevicePt(M1),      DevicePt(Pt6),       DevicePt(Pt7),       DevicePt(U1),
-          DevicePt(Pt8),     DevicePt(L1),      DevicePt(F1),        DevicePt(L),         DevicePt(F),
+          DevicePt(N1),      DevicePt(M1),      DevicePt(Point6),    DevicePt(Point7),    DevicePt(U1),
+          DevicePt(Point8),  DevicePt(L1),      DevicePt(F1),        DevicePt(L),         DevicePt(F),
           DevicePt(E1Image), DevicePt(H1Image), DevicePt(Base1 + 5), DevicePt(Base1 + 6), DevicePt(Base1 + 7)},
          2);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P1), DevicePt(S1), DevicePt(P1Image), DevicePt(P)}, 2);
@@ -707,17 +710,17 @@ void Step32() {
 void Step33() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    Line(DevicePt(M1), DevicePt(Pt6));
-    Line(DevicePt(T1), DevicePt(Pt7));
-    Line(DevicePt(U1), DevicePt(Pt8));
+    Line(DevicePt(M1), DevicePt(Point6));
+    Line(DevicePt(T1), DevicePt(Point7));
+    Line(DevicePt(U1), DevicePt(Point8));
     RightAngleSign({DevicePt(Mark7), DevicePt(Mark7 + 1), DevicePt(Mark7 + 2), DevicePt(Mark7 + 3)}, Sy(1.5),
                    ThinPen(White), ColorBrush(White));
     RightAngleSign({DevicePt(Mark8), DevicePt(Mark8 + 1), DevicePt(Mark8 + 2), DevicePt(Mark8 + 3)}, Sy(1.5),
                    ThinPen(White), ColorBrush(White));
-    Dots({DevicePt(Pt6), DevicePt(Pt7), DevicePt(Pt8)}, 2);
-    WhiteRectPx(DevicePt(Pt6, 4, -3), DevicePt(Pt6, 13, 11));
-    WhiteRectPx(DevicePt(Pt7, 6, -6), DevicePt(Pt7, 16, 8));
-    WhiteRectPx(DevicePt(Pt8, 5, -3), DevicePt(Pt8, 16, 11));
+    Dots({DevicePt(Point6), DevicePt(Point7), DevicePt(Point8)}, 2);
+    WhiteRectPx(DevicePt(Point6, 4, -3), DevicePt(Point6, 13, 11));
+    WhiteRectPx(DevicePt(Point7, 6, -6), DevicePt(Point7, 16, 8));
+    WhiteRectPx(DevicePt(Point8, 5, -3), DevicePt(Point8, 16, 11));
     Line(ThinPen(White), DevicePt(A2Foot), DevicePt(True4Foot));
     Line(DevicePt(A2), DevicePt(True1Top));
     Line(DevicePt(E2), DevicePt(True2Top));

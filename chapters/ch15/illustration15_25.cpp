@@ -845,7 +845,7 @@ void Step39() {
 // ======================================================================
 constexpr int VS1 = 0, E1 = 1, E2 = 2, E3 = 3, E4 = 4, E5 = 5, E6 = 6, E7 = 7, E8 = 8, E9 = 9, TraceLevel = 10;
 constexpr int T3a = 11, T3b = 12, T2a = 13, T2b = 14, T1a = 15, T1b = 16, Ka = 17, Kb = 18;
-constexpr int Pt2 = 19, Pt1 = 20, Pt4 = 21, Pt3 = 22, Pt6 = 23, Pt5 = 24, Pt7 = 25, Pt8 = 26;
+constexpr int Point2 = 19, Point1 = 20, Point4 = 21, Point3 = 22, Point6 = 23, Point5 = 24, Point7 = 25, Point8 = 26;
 constexpr int VBase = 30, VHorizon = 31, VP = 32, B7 = 33, B8 = 34, B9 = 35, F2 = 36, F1 = 37, F6 = 41, F4 = 42;
 constexpr int OuterLeft = 38, OuterRight = 39, VK = 50, VL = 51, InnerLeft = 52, InnerRight = 53, InnerV = 54,
               Eave9 = 40;
@@ -881,7 +881,8 @@ void ComputeBuilding() {
     d.Set(Kb, tx[T1b] + 10, ty[E8]);
     // The boundary rays cross each trace: the left one at the odd number,
     // the right one at the even.
-    const int crossings[][3] = {{T3a, Pt1, Pt2}, {T2a, Pt3, Pt4}, {T1a, Pt5, Pt6}, {Ka, Pt7, Pt8}};
+    const int crossings[][3] = {
+        {T3a, Point1, Point2}, {T2a, Point3, Point4}, {T1a, Point5, Point6}, {Ka, Point7, Point8}};
     for (const auto& c : crossings) {
         MeetLevel(c[1], VS1, -t, ty[c[0]]);
         MeetLevel(c[2], VS1, t, ty[c[0]]);
@@ -891,8 +892,8 @@ void ComputeBuilding() {
     d.Set(VHorizon, (tx[Kb] - tx[Ka]) + 200 + 140, 510 - 50);
     d.Set(VP, (tx[VBase] + tx[VHorizon]) / 2 + 15, ty[VHorizon]);
     const auto carry = [](int into, int from) { d.Set(into, tx[VP] - (150 - tx[from]), ty[VBase]); };
-    carry(B7, Pt7);
-    carry(B8, Pt8);
+    carry(B7, Point7);
+    carry(B8, Point8);
     carry(B9, E8);
     carry(F2, E2);
     carry(F1, E1);
@@ -945,8 +946,8 @@ void BuildingPlan() {
     Line(DevicePt(E7), DevicePt(E8));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Line(DevicePt(VS1), DevicePt(Pt7));
-    Line(DevicePt(VS1), DevicePt(Pt8));
+    Line(DevicePt(VS1), DevicePt(Point7));
+    Line(DevicePt(VS1), DevicePt(Point8));
     Line(DevicePt(VS1), DeviceXY(VS1, Ka));
 }
 
@@ -960,8 +961,8 @@ void Step40() {
     Line(DevicePt(Ka), DevicePt(Kb));
     BuildingPlan();
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(Pt2), DevicePt(Pt1), DevicePt(Pt4), DevicePt(Pt3), DevicePt(Pt6), DevicePt(Pt5), DevicePt(Pt7),
-          DevicePt(Pt8)},
+         {DevicePt(Point2), DevicePt(Point1), DevicePt(Point4), DevicePt(Point3), DevicePt(Point6), DevicePt(Point5),
+          DevicePt(Point7), DevicePt(Point8)},
          MarkR);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
          {DevicePt(VS1), DeviceXY(VS1, Ka), DeviceXY(VS1, T1a), DeviceXY(VS1, T2a), DeviceXY(VS1, T3a)}, MarkR);
@@ -971,10 +972,10 @@ void Step40() {
             LabelNear(DevicePt(VS1), -3, 4, "S")});
     Labels(12, 0, {LabelNear(DevicePt(VS1), 6, 12, "1")});
     Labels(14, 0,
-           {LabelNear(DevicePt(Pt1), -7, 3, "1"), LabelNear(DevicePt(Pt2), 2, 3, "2"),
-            LabelNear(DevicePt(Pt3), -7, 3, "3"), LabelNear(DevicePt(Pt4), 2, 3, "4"),
-            LabelNear(DevicePt(Pt5), -7, 3, "5"), LabelNear(DevicePt(Pt6), 2, 3, "6"),
-            LabelNear(DevicePt(Pt7), -7, 3, "7"), LabelNear(DevicePt(Pt8), 2, 3, "8")});
+           {LabelNear(DevicePt(Point1), -7, 3, "1"), LabelNear(DevicePt(Point2), 2, 3, "2"),
+            LabelNear(DevicePt(Point3), -7, 3, "3"), LabelNear(DevicePt(Point4), 2, 3, "4"),
+            LabelNear(DevicePt(Point5), -7, 3, "5"), LabelNear(DevicePt(Point6), 2, 3, "6"),
+            LabelNear(DevicePt(Point7), -7, 3, "7"), LabelNear(DevicePt(Point8), 2, 3, "8")});
     Text15_25Page7();
 }
 
@@ -986,7 +987,7 @@ void Step41() {
     LineAcross(DevicePt(VHorizon).y);
     BuildingPlan();
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(Pt7), DevicePt(Pt8), DevicePt(E8), DevicePt(B7), DevicePt(B8), DevicePt(B9)}, MarkR);
+         {DevicePt(Point7), DevicePt(Point8), DevicePt(E8), DevicePt(B7), DevicePt(B8), DevicePt(B9)}, MarkR);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(VS1), DeviceXY(VS1, Ka), DevicePt(VP)}, MarkR);
     Labels(16, 3,
            {LabelNear(DevicePt(Ka), 2, 4, "k"), LabelNear(DevicePt(VS1), -3, 4, "S"),
@@ -994,7 +995,7 @@ void Step41() {
             LabelNear({Sx(10), DevicePt(VBase).y}, 0, 3, "k"), LabelNear({Sx(10), DevicePt(VHorizon).y}, 0, -18, "h")});
     Labels(12, 0, {LabelNear(DevicePt(VS1), 6, 12, "1")});
     Labels(14, 0,
-           {LabelNear(DevicePt(Pt7), -7, 3, "7"), LabelNear(DevicePt(Pt8), 2, 3, "8"),
+           {LabelNear(DevicePt(Point7), -7, 3, "7"), LabelNear(DevicePt(Point8), 2, 3, "8"),
             LabelNear(DevicePt(B7), -12, -13, "7"), LabelNear(DevicePt(B8), 6, -13, "8"),
             LabelNear(DevicePt(B9), 0, 3, "9"), LabelNear(DevicePt(E8), -5, -15, "9")});
     Text15_25Page8();
