@@ -478,8 +478,8 @@ void VanishingLetters(Pt k, Pt l, Pt p, double ldx) {
 
 // Perspective (а) on the device: its base line k (y of 6), its horizon
 // (y of 7) and its vanishing points there.
-Pt AKh() { return DeviceXY(AK, AHorizon); }
-Pt APh() { return DeviceXY(AS1, AHorizon); }
+Pt AKOnHorizon() { return DeviceXY(AK, AHorizon); }
+Pt APOnHorizon() { return DeviceXY(AS1, AHorizon); }
 Pt AFoot() { return DeviceXY(PlanFront, ABaseLine); }
 Pt ATop() { return DeviceXY(PlanFront, AFrontTop); }
 
@@ -534,17 +534,17 @@ void Step21() {
     Line(DeviceXY(ARightTrace, ABaseLine), DeviceXY(ARightTrace, AHorizon));
     Line(DeviceXY(ALeftTrace, ABaseLine), DeviceXY(ALeftTrace, AHorizon));
     Line(ThickPen(DarkBlue), AFoot(), ATop());
-    Line(ThinPen(DarkBlue), AFoot(), AKh());
+    Line(ThinPen(DarkBlue), AFoot(), AKOnHorizon());
     Line(AFoot(), DevicePt(AL));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {APh(), AKh(), DevicePt(AL)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {APOnHorizon(), AKOnHorizon(), DevicePt(AL)}, MarkR);
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DeviceXY(ARightTrace, ABaseLine), DeviceXY(ALeftTrace, ABaseLine), AFoot()}, MarkR);
-    VanishingLetters(AKh(), DevicePt(AL), APh(), -3);
+    VanishingLetters(AKOnHorizon(), DevicePt(AL), APOnHorizon(), -3);
     CaptionAt(520, 205, "(а)");
 }
 
 void Step22() {
-    Line(ThinPen(DarkBlue), ATop(), AKh());
+    Line(ThinPen(DarkBlue), ATop(), AKOnHorizon());
     Line(ATop(), DevicePt(AL));
 }
 
@@ -683,12 +683,13 @@ void Step28() {
     Select(ThinPen(DarkGreen));
     for (int i : {PlanFront, ARightTrace, ALeftTrace, CFront, CLeftTrace, CRightTrace}) LinkTicks(i);
     PrincipalRayA();
-    Line(ATop(), AKh());
+    Line(ATop(), AKOnHorizon());
     Line(ATop(), DevicePt(AL));
-    Line(AFoot(), AKh());
+    Line(AFoot(), AKOnHorizon());
     Line(AFoot(), DevicePt(AL));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
-         {DevicePt(AS1), DeviceXY(AS1, KEnd), DeviceXY(AK, KEnd), DeviceXY(AL, KEnd), AKh(), DevicePt(AL), APh()},
+         {DevicePt(AS1), DeviceXY(AS1, KEnd), DeviceXY(AK, KEnd), DeviceXY(AL, KEnd), AKOnHorizon(), DevicePt(AL),
+          APOnHorizon()},
          MarkR);
     Select(ThinPen(DarkBlue));
     Line(DevicePt(CS1), DevicePt(CK));
@@ -705,7 +706,7 @@ void Step28() {
          DevicePt(CFront), DeviceXY(CLeftTrace, CBaseLine), DeviceXY(CRightTrace, CBaseLine), CFoot()},
         MarkR);
     AngleLabelsA();
-    VanishingLetters(AKh(), DevicePt(AL), APh(), -3);
+    VanishingLetters(AKOnHorizon(), DevicePt(AL), APOnHorizon(), -3);
     VanishingLetters(DeviceXY(CK, CHorizon), DeviceXY(CL, CHorizon), DeviceXY(CS1, CHorizon), -3);
     Labels(16, 3,
            {LabelNear(DevicePt(CS1), -5, 4, "S"), LabelNear(DevicePt(CK), -5, -19, "K"),
