@@ -162,9 +162,11 @@ void Step1() {
     Select(ColorBrush(Black));
     plan.Line(X1Start, X1End);
     const double r = 13 * ScaleY;
-    const Crossings ends = IntersectLineCircle({tx[HTraceEnd], ty[HTraceEnd]}, r, {tx[HTraceEnd], ty[HTraceEnd]}, SlopeH0);
+    const Crossings ends = IntersectLineCircle({tx[HTraceEnd], ty[HTraceEnd]}, r, {tx[HTraceEnd], ty[HTraceEnd]},
+                                               SlopeH0);
     tx[SignOnH] = ends.b.x, ty[SignOnH] = ends.b.y;
-    const Crossings ends2 = IntersectLineCircle({tx[HTraceEnd], ty[HTraceEnd]}, r, {tx[HTraceEnd], ty[HTraceEnd]}, -1 / SlopeH0);
+    const Crossings ends2 = IntersectLineCircle({tx[HTraceEnd], ty[HTraceEnd]}, r, {tx[HTraceEnd], ty[HTraceEnd]},
+                                                -1 / SlopeH0);
     tx[SignOnX1] = ends2.b.x, ty[SignOnX1] = ends2.b.y;
     const Crossings ends3 = IntersectLineCircle({tx[SignOnX1], ty[SignOnX1]}, r, {tx[SignOnX1], ty[SignOnX1]}, SlopeH0);
     tx[SignCorner] = ends3.b.x, ty[SignCorner] = ends3.b.y;

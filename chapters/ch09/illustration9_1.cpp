@@ -158,7 +158,8 @@ void Step4() {
 }
 
 void Step5() {
-    const Crossings chord1And2 = IntersectLineCircle({tx[C], ty[C]}, SphereRadius - ScaleY, {tx[End1], ty[End1]}, MPlanSlope);
+    const Crossings chord1And2 = IntersectLineCircle({tx[C], ty[C]}, SphereRadius - ScaleY, {tx[End1], ty[End1]},
+                                                     MPlanSlope);
     tx[Chord1] = chord1And2.a.x;
     ty[Chord1] = chord1And2.a.y;
     tx[Chord2] = chord1And2.b.x;
@@ -209,7 +210,8 @@ void Step6() {
 
 void Step7() {
     const double newFrontSlope = (ty[NewEnd2] - ty[NewEnd1]) / (tx[NewEnd2] - tx[NewEnd1]);
-    const Crossings newMAndN = IntersectLineCircle({tx[NewC], ty[NewC]}, SectionRadius, {tx[NewEnd1], ty[NewEnd1]}, newFrontSlope);
+    const Crossings newMAndN = IntersectLineCircle({tx[NewC], ty[NewC]}, SectionRadius, {tx[NewEnd1], ty[NewEnd1]},
+                                                   newFrontSlope);
     tx[NewM] = newMAndN.a.x;
     ty[NewM] = newMAndN.a.y;
     tx[NewN] = newMAndN.b.x;

@@ -105,7 +105,8 @@ void LayOutDome() {
     LeftArcCentreX = AxisX - 186 * ScaleX;
     RightArcCentreX = AxisX + 186 * ScaleX;
     ArcRadius = 307 * ScaleY;
-    const Crossings apexCrossings = IntersectCircles({LeftArcCentreX, ArcCentresY}, ArcRadius, {RightArcCentreX, ArcCentresY}, ArcRadius);
+    const Crossings apexCrossings = IntersectCircles({LeftArcCentreX, ArcCentresY}, ArcRadius,
+                                                     {RightArcCentreX, ArcCentresY}, ArcRadius);
     tx[Apex] = apexCrossings.a.x;
     tz[Apex] = apexCrossings.a.y;
     ApexArcSlope = (tz[Apex] - ArcCentresY) / (tx[Apex] - LeftArcCentreX);

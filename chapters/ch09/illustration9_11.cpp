@@ -280,7 +280,8 @@ void Step2() {
         const Pt extentOnAxis = IntersectLines({startX, startY}, k, {tx[end], ty[end]}, -1 / k);
         tx[onAxis] = extentOnAxis.x;
         ty[onAxis] = extentOnAxis.y;
-        const Crossings axisEndCrossings = IntersectLineCircle({tx[onAxis], ty[onAxis]}, SemiAxisC + 30 * ScaleY, {tx[onAxis], ty[onAxis]}, -1 / k);
+        const Crossings axisEndCrossings = IntersectLineCircle({tx[onAxis], ty[onAxis]}, SemiAxisC + 30 * ScaleY,
+                                                               {tx[onAxis], ty[onAxis]}, -1 / k);
         tx[axisEnd] = axisEndCrossings.b.x;
         ty[axisEnd] = axisEndCrossings.b.y;
     }
@@ -434,7 +435,8 @@ void Step10() {
     tx[ParallelFocus2] = 2 * CentreX - tx[ParallelFocus1];
     const double normal = FocalNormal(tx[ParallelFocus1], tx[ParallelFocus2], PlanCentreY, {XA(), ty[A]},
                                       ParallelRadius1Mark, plan);
-    const Crossings tangentNStartAndEnd = IntersectLineCircle({XA(), ty[A]}, 120 * ScaleY, {XA(), ty[A]}, Quotient(-1, normal));
+    const Crossings tangentNStartAndEnd = IntersectLineCircle({XA(), ty[A]}, 120 * ScaleY, {XA(), ty[A]},
+                                                              Quotient(-1, normal));
     tx[TangentNStart] = tangentNStartAndEnd.a.x;
     ty[TangentNStart] = tangentNStartAndEnd.a.y;
     tx[TangentNEnd] = tangentNStartAndEnd.b.x;
@@ -456,7 +458,8 @@ void Step11() {
     tx[MeridianFocus2] = 2 * CentreX - tx[MeridianFocus1];
     MeridianNormal = FocalNormal(tx[MeridianFocus1], tx[MeridianFocus2], FrontCentreY, {XA(), ZA()},
                                  MeridianRadius1Mark, front);
-    const Crossings meridianTangentStartAndEnd = IntersectLineCircle({XA(), ZA()}, 110 * ScaleY, {XA(), ZA()}, Quotient(-1, MeridianNormal));
+    const Crossings meridianTangentStartAndEnd = IntersectLineCircle({XA(), ZA()}, 110 * ScaleY, {XA(), ZA()},
+                                                                     Quotient(-1, MeridianNormal));
     tx[MeridianTangentStart] = meridianTangentStartAndEnd.a.x;
     tz[MeridianTangentStart] = meridianTangentStartAndEnd.a.y;
     tx[MeridianTangentEnd] = meridianTangentStartAndEnd.b.x;

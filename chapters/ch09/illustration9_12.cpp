@@ -189,7 +189,8 @@ void Step0() {
     AxisX = 145 * ScaleX;
     OuterLeftX = AxisX - 120 * ScaleX;
     const double topChord = (TorusTopY - FrontCentreY) / (AxisX - OuterLeftX);
-    const Pt leftArc = IntersectLines({(OuterLeftX + AxisX) / 2, (TorusTopY + FrontCentreY) / 2}, -1 / topChord, {0, FrontCentreY}, 0);
+    const Pt leftArc = IntersectLines({(OuterLeftX + AxisX) / 2, (TorusTopY + FrontCentreY) / 2}, -1 / topChord,
+                                      {0, FrontCentreY}, 0);
     LeftArcX = leftArc.x;
     ArcRadius = LeftArcX - OuterLeftX;
     RightArcX = 2 * AxisX - LeftArcX;
@@ -223,10 +224,12 @@ void Step0() {
 
 void Step1() {
     TraceSlope = (TraceLowY - TraceHighY) / (TraceLowX - TraceHighX);
-    const Crossings point1Crossings = IntersectLineCircle({LeftArcX, FrontCentreY}, ArcRadius, {TraceLowX, TraceLowY}, TraceSlope);
+    const Crossings point1Crossings = IntersectLineCircle({LeftArcX, FrontCentreY}, ArcRadius, {TraceLowX, TraceLowY},
+                                                          TraceSlope);
     tx[Point1] = point1Crossings.a.x;
     tz[Point1] = point1Crossings.a.y;
-    const Crossings point2Crossings = IntersectLineCircle({RightArcX, FrontCentreY}, ArcRadius, {TraceLowX, TraceLowY}, TraceSlope);
+    const Crossings point2Crossings = IntersectLineCircle({RightArcX, FrontCentreY}, ArcRadius, {TraceLowX, TraceLowY},
+                                                          TraceSlope);
     tx[Point2] = point2Crossings.b.x;
     tz[Point2] = point2Crossings.b.y;
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[Point1], tz[Point1]}, {tx[Point2], tz[Point2]}}, FloatScaled{3});
@@ -254,7 +257,8 @@ void Step3() {
 }
 
 void Step4() {
-    const Crossings parallel3LeftCrossings = IntersectLineCircle({LeftArcX, FrontCentreY}, ArcRadius, {AxisX, tz[Point3]}, 0);
+    const Crossings parallel3LeftCrossings = IntersectLineCircle({LeftArcX, FrontCentreY}, ArcRadius,
+                                                                 {AxisX, tz[Point3]}, 0);
     tx[Parallel3Left] = parallel3LeftCrossings.a.x;
     tx[Parallel3Right] = 2 * AxisX - tx[Parallel3Left];
     tx[Point3ProfileLeft] = tx[Parallel3Left] + ProfileShift;

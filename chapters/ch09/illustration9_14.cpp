@@ -126,7 +126,8 @@ void SlotProfileLabels(int k) {
 // The parallel of radius rho: its point on the cone's upper outline, and
 // the half-chord the plane cuts from it, into slot k.
 void ParallelPoints(int k, double rho) {
-    const Pt onUpperOutline = IntersectLines({CylinderRightX, CylinderTopY}, ConeOutlineSlope, {ProfileAxisX, OriginY - rho}, 0);
+    const Pt onUpperOutline = IntersectLines({CylinderRightX, CylinderTopY}, ConeOutlineSlope,
+                                             {ProfileAxisX, OriginY - rho}, 0);
     const double eta = ClampedRoot(rho * rho - CylinderRadius * CylinderRadius);
     tx[k] = onUpperOutline.x;
     tz[k] = OriginY - eta;

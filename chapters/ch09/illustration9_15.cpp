@@ -299,7 +299,8 @@ void Question4Figure() {
     tx[Point4] = Sx(340);
     ty[Point4] = yb + Sy(65);
     tz[Point4] = yb;
-    const Crossings point5Crossings = IntersectLineCircle({ox, oy}, r, {tx[Point3], ty[Point3]}, Slope(tx[Point3], ty[Point3], tx[Point4], ty[Point4]));
+    const Crossings point5Crossings = IntersectLineCircle({ox, oy}, r, {tx[Point3], ty[Point3]},
+                                                          Slope(tx[Point3], ty[Point3], tx[Point4], ty[Point4]));
     tx[Point5] = point5Crossings.a.x;
     ty[Point5] = point5Crossings.a.y;
     tz[Point5] = yb;
@@ -313,7 +314,8 @@ void Question4Figure() {
     ty[LineAEnd] = LineYAt(tx[LineAStart], ty[LineAStart], ka, tx[LineAEnd]);
     for (int i : {Point1, Point2}) {
         const int base = i == Point1 ? Point3 : Point4;
-        const Pt onGeneratorPlan = IntersectLines({tx[LineAStart], ty[LineAStart]}, ka, {sx, shy}, Slope(sx, shy, tx[base], ty[base]));
+        const Pt onGeneratorPlan = IntersectLines({tx[LineAStart], ty[LineAStart]}, ka, {sx, shy},
+                                                  Slope(sx, shy, tx[base], ty[base]));
         tx[i] = onGeneratorPlan.x;
         ty[i] = onGeneratorPlan.y;
         tz[i] = LineYAt(sx, sfy, Slope(sx, sfy, tx[base], tz[base]), tx[i]);

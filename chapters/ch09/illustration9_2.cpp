@@ -183,7 +183,8 @@ int TracePoints() {
     const double slopes[2] = {KFrontSlope, NFrontSlope};
     for (int j = 0; j < 2; ++j) {
         const int p = P1 + 2 * j, t = Trace2 + 2 * j;
-        const Pt onMFront = IntersectLines({Cone.apexX, Cone.apexFrontY}, slopes[j], {EndX(), Cone.mFrontLeftY}, Cone.mFrontSlope);
+        const Pt onMFront = IntersectLines({Cone.apexX, Cone.apexFrontY}, slopes[j], {EndX(), Cone.mFrontLeftY},
+                                           Cone.mFrontSlope);
         tx[p] = onMFront.x;
         tz[p] = onMFront.y;
         ty[p] = LineYAt(EndX(), Cone.mPlanLeftY, Cone.mPlanSlope, tx[p]);
@@ -211,10 +212,12 @@ int MeetingPoints() {
     ty[Base6] = base5And6.b.y;
     const double generator5Slope = Slope(Cone.apexX, Cone.apexPlanY, tx[Base5], ty[Base5]);
     const double generator6Slope = Slope(Cone.apexX, Cone.apexPlanY, tx[Base6], ty[Base6]);
-    const Pt pointA = IntersectLines({EndX(), Cone.mPlanLeftY}, Cone.mPlanSlope, {Cone.apexX, Cone.apexPlanY}, generator5Slope);
+    const Pt pointA = IntersectLines({EndX(), Cone.mPlanLeftY}, Cone.mPlanSlope, {Cone.apexX, Cone.apexPlanY},
+                                     generator5Slope);
     tx[A] = pointA.x;
     ty[A] = pointA.y;
-    const Pt pointB = IntersectLines({EndX(), Cone.mPlanLeftY}, Cone.mPlanSlope, {Cone.apexX, Cone.apexPlanY}, generator6Slope);
+    const Pt pointB = IntersectLines({EndX(), Cone.mPlanLeftY}, Cone.mPlanSlope, {Cone.apexX, Cone.apexPlanY},
+                                     generator6Slope);
     tx[B] = pointB.x;
     ty[B] = pointB.y;
     if (tx[A] > tx[B]) {

@@ -317,7 +317,8 @@ void Step12() {
 
 void Step13() {
     for (int k = 0; k < 2; ++k) {
-        const Pt mOnOutline = IntersectLines({tx[MStart], tz[MStart]}, MFrontSlope, {LowerBaseX + (k == 0 ? -BaseA : BaseA), OriginY}, GeneratorFrontSlope);
+        const Pt mOnOutline = IntersectLines({tx[MStart], tz[MStart]}, MFrontSlope,
+                                             {LowerBaseX + (k == 0 ? -BaseA : BaseA), OriginY}, GeneratorFrontSlope);
         tx[FrontOutlineLeft + k] = mOnOutline.x;
         tz[FrontOutlineLeft + k] = mOnOutline.y;
     }

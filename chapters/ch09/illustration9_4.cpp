@@ -121,7 +121,8 @@ void BowlParallel(double y, double r) {
 // The parallel of the cap at level y: ParallelRadius its radius, the meridian
 // point's x returned.
 double CapParallel(double y) {
-    const Crossings meridianAtLevel = IntersectLineCircle({AxisX - RimRadius, OriginY - CapRadius}, CapRadius, {0, y}, 0);
+    const Crossings meridianAtLevel = IntersectLineCircle({AxisX - RimRadius, OriginY - CapRadius}, CapRadius, {0, y},
+                                                          0);
     ParallelRadius = AxisX - meridianAtLevel.b.x;
     return meridianAtLevel.b.x;
 }
@@ -169,14 +170,16 @@ void Step0() {
 void Step1() {
     MFrontSlope = (MFrontLeftY - MFrontRightY) / (MLeftX - MRightX);
     MPlanSlope = (MPlanLeftY - MPlanRightY) / (MLeftX - MRightX);
-    const Crossings p1AndFar = IntersectLineCircle({AxisX, BowlCentreY}, BowlRadius, {MLeftX, MFrontLeftY}, MFrontSlope);
+    const Crossings p1AndFar = IntersectLineCircle({AxisX, BowlCentreY}, BowlRadius, {MLeftX, MFrontLeftY},
+                                                   MFrontSlope);
     tx[P1] = p1AndFar.a.x;
     tz[P1] = p1AndFar.a.y;
     tx[Far] = p1AndFar.b.x;
     tz[Far] = p1AndFar.b.y;
     tx[P2] = MFrontalX(OriginY);
     ty[P2] = PlanCentreY - HalfChordAt(RimRadius, AxisX - tx[P2]);
-    const Crossings pointsToP4 = IntersectLineCircle({AxisX + RimRadius - ScaleX, OriginY - CapRadius}, CapRadius, {MLeftX, MFrontLeftY}, MFrontSlope);
+    const Crossings pointsToP4 = IntersectLineCircle({AxisX + RimRadius - ScaleX, OriginY - CapRadius}, CapRadius,
+                                                     {MLeftX, MFrontLeftY}, MFrontSlope);
     tx[P4] = pointsToP4.a.x;
     tz[P4] = pointsToP4.a.y;
     Line(ThickPen(Magenta), tx[P1], tz[P1], tx[P4], tz[P4]);
@@ -220,7 +223,8 @@ void Step4() {
     tx[SectionCentre] = (tx[P1] + tx[Far]) / 2;
     SectionSemiX = tx[SectionCentre] - tx[P1];
     tz[SectionCentre] = MFrontalY(AxisX);
-    const Crossings bowlAtCentreLevel = IntersectLineCircle({AxisX, BowlCentreY}, BowlRadius, {0, tz[SectionCentre]}, 0);
+    const Crossings bowlAtCentreLevel = IntersectLineCircle({AxisX, BowlCentreY}, BowlRadius, {0, tz[SectionCentre]},
+                                                            0);
     SectionSemiY = (AxisX - bowlAtCentreLevel.a.x) + 7 * ScaleX;
     SectionEndSlope = (ty[P2] - PlanCentreY) / (tx[P2] - tx[SectionCentre]);
     Select(ThickPen(Magenta));
@@ -453,7 +457,8 @@ void Step22() {
 }
 
 void Step23() {
-    const Crossings farCrossings = IntersectLineCircle({AxisX, PlanCentreY}, RimRadius, {MLeftX, MPlanLeftY}, MPlanSlope);
+    const Crossings farCrossings = IntersectLineCircle({AxisX, PlanCentreY}, RimRadius, {MLeftX, MPlanLeftY},
+                                                       MPlanSlope);
     tx[Far] = farCrossings.a.x;
     ty[Far] = farCrossings.a.y;
     Line(ThickPen(White), MLeftX, MPlanLeftY, MRightX, MPlanRightY);

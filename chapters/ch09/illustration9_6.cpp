@@ -261,7 +261,8 @@ void Step0() {
     PlanTraceSlope = (PlanTraceEndY - OriginY) / (PlanTraceEndX - TracesMeetX);
     GeneratorSlope = (ApexFrontY - OriginY) / BaseRadius;
     for (int i = TraceOnLeftGenerator; i <= TraceOnRightGenerator; ++i) {
-        const Pt traceOnGenerator = IntersectLines({TracesMeetX, OriginY}, FrontTraceSlope, {ConeAxisX, ApexFrontY}, i == TraceOnLeftGenerator ? GeneratorSlope : -GeneratorSlope);
+        const Pt traceOnGenerator = IntersectLines({TracesMeetX, OriginY}, FrontTraceSlope, {ConeAxisX, ApexFrontY},
+                                                   i == TraceOnLeftGenerator ? GeneratorSlope : -GeneratorSlope);
         tx[i] = traceOnGenerator.x;
         tz[i] = traceOnGenerator.y;
     }
@@ -279,15 +280,19 @@ void Step0() {
 }
 
 void Step1() {
-    const Crossings baseCentreOnX1Crossings = IntersectLineCircle({ConeAxisX, BasePlanY}, BaseRadius + 20 * ScaleY, {ConeAxisX, BasePlanY}, PlanTraceSlope);
+    const Crossings baseCentreOnX1Crossings = IntersectLineCircle({ConeAxisX, BasePlanY}, BaseRadius + 20 * ScaleY,
+                                                                  {ConeAxisX, BasePlanY}, PlanTraceSlope);
     tx[BaseCentreOnX1] = baseCentreOnX1Crossings.b.x;
     ty[BaseCentreOnX1] = baseCentreOnX1Crossings.b.y;
-    const Pt x1OnPlanTrace = IntersectLines({tx[BaseCentreOnX1], ty[BaseCentreOnX1]}, -1 / PlanTraceSlope, {TracesMeetX, OriginY}, PlanTraceSlope);
+    const Pt x1OnPlanTrace = IntersectLines({tx[BaseCentreOnX1], ty[BaseCentreOnX1]}, -1 / PlanTraceSlope,
+                                            {TracesMeetX, OriginY}, PlanTraceSlope);
     tx[X1OnPlanTrace] = x1OnPlanTrace.x;
     ty[X1OnPlanTrace] = x1OnPlanTrace.y;
     tx[X1Start] = tx[X1OnPlanTrace] - 80 * ScaleX;
     ty[X1Start] = ty[X1OnPlanTrace] - (tx[X1Start] - tx[X1OnPlanTrace]) / PlanTraceSlope;
-    const Crossings x1EndCrossings = IntersectLineCircle({tx[BaseCentreOnX1], ty[BaseCentreOnX1]}, BaseRadius + 70 * ScaleY, {tx[BaseCentreOnX1], ty[BaseCentreOnX1]}, -1 / PlanTraceSlope);
+    const Crossings x1EndCrossings = IntersectLineCircle({tx[BaseCentreOnX1], ty[BaseCentreOnX1]},
+                                                         BaseRadius + 70 * ScaleY,
+                                                         {tx[BaseCentreOnX1], ty[BaseCentreOnX1]}, -1 / PlanTraceSlope);
     tx[X1End] = x1EndCrossings.b.x;
     ty[X1End] = x1EndCrossings.b.y;
     const Pt along = SlopeVector(-1 / PlanTraceSlope, 13 * ScaleY);
@@ -321,10 +326,12 @@ void Step2() {
 }
 
 void Step3() {
-    const Pt point1Foot = IntersectLines({tx[Point1], OriginY}, PlanTraceSlope, {tx[X1End], ty[X1End]}, -1 / PlanTraceSlope);
+    const Pt point1Foot = IntersectLines({tx[Point1], OriginY}, PlanTraceSlope, {tx[X1End], ty[X1End]},
+                                         -1 / PlanTraceSlope);
     tx[Point1Foot] = point1Foot.x;
     ty[Point1Foot] = point1Foot.y;
-    const Crossings point1NewCrossings = IntersectLineCircle({tx[Point1Foot], ty[Point1Foot]}, OriginY - tz[Point1], {tx[Point1Foot], ty[Point1Foot]}, PlanTraceSlope);
+    const Crossings point1NewCrossings = IntersectLineCircle({tx[Point1Foot], ty[Point1Foot]}, OriginY - tz[Point1],
+                                                             {tx[Point1Foot], ty[Point1Foot]}, PlanTraceSlope);
     tx[Point1New] = point1NewCrossings.b.x;
     ty[Point1New] = point1NewCrossings.b.y;
     Line(ThinPen(DarkGreen), tx[Point1], tz[Point1], tx[Point1], OriginY);
@@ -373,32 +380,40 @@ void Step6() {
 }
 
 void Step7() {
-    const Crossings baseDiameterStartAndEnd = IntersectLineCircle({ConeAxisX, BasePlanY}, BaseRadius, {ConeAxisX, BasePlanY}, -1 / PlanTraceSlope);
+    const Crossings baseDiameterStartAndEnd = IntersectLineCircle({ConeAxisX, BasePlanY}, BaseRadius,
+                                                                  {ConeAxisX, BasePlanY}, -1 / PlanTraceSlope);
     tx[BaseDiameterStart] = baseDiameterStartAndEnd.a.x;
     ty[BaseDiameterStart] = baseDiameterStartAndEnd.a.y;
     tx[BaseDiameterEnd] = baseDiameterStartAndEnd.b.x;
     ty[BaseDiameterEnd] = baseDiameterStartAndEnd.b.y;
     for (int k = 0; k < 2; ++k) {
-        const Pt diameterEndNew = IntersectLines({tx[BaseDiameterStart + k], ty[BaseDiameterStart + k]}, PlanTraceSlope, {tx[X1End], ty[X1End]}, -1 / PlanTraceSlope);
+        const Pt diameterEndNew = IntersectLines({tx[BaseDiameterStart + k], ty[BaseDiameterStart + k]}, PlanTraceSlope,
+                                                 {tx[X1End], ty[X1End]}, -1 / PlanTraceSlope);
         tx[BaseStartNew + k] = diameterEndNew.x;
         ty[BaseStartNew + k] = diameterEndNew.y;
     }
-    const Crossings apexNewCrossings = IntersectLineCircle({tx[BaseCentreOnX1], ty[BaseCentreOnX1]}, OriginY - ApexFrontY, {tx[BaseCentreOnX1], ty[BaseCentreOnX1]}, PlanTraceSlope);
+    const Crossings apexNewCrossings = IntersectLineCircle({tx[BaseCentreOnX1], ty[BaseCentreOnX1]},
+                                                           OriginY - ApexFrontY,
+                                                           {tx[BaseCentreOnX1], ty[BaseCentreOnX1]}, PlanTraceSlope);
     tx[ApexNew] = apexNewCrossings.b.x;
     ty[ApexNew] = apexNewCrossings.b.y;
     NewGenerator12Slope = Slope(tx[BaseStartNew], ty[BaseStartNew], tx[ApexNew], ty[ApexNew]);
     NewGenerator13Slope = Slope(tx[BaseEndNew], ty[BaseEndNew], tx[ApexNew], ty[ApexNew]);
     for (int i : {Point2New, Point3New}) {
-        const Pt sectionEndNew = IntersectLines({tx[ApexNew], ty[ApexNew]}, i == Point2New ? NewGenerator12Slope : NewGenerator13Slope, {tx[X1OnPlanTrace], ty[X1OnPlanTrace]}, NewTraceSlope);
+        const Pt sectionEndNew = IntersectLines({tx[ApexNew], ty[ApexNew]},
+                                                i == Point2New ? NewGenerator12Slope : NewGenerator13Slope,
+                                                {tx[X1OnPlanTrace], ty[X1OnPlanTrace]}, NewTraceSlope);
         tx[i] = sectionEndNew.x;
         ty[i] = sectionEndNew.y;
     }
-    const Crossings turnedLine1StartAndEnd = IntersectLineCircle({ConeAxisX, BasePlanY}, BaseRadius + 10 * ScaleY, {ConeAxisX, BasePlanY}, -1 / PlanTraceSlope);
+    const Crossings turnedLine1StartAndEnd = IntersectLineCircle({ConeAxisX, BasePlanY}, BaseRadius + 10 * ScaleY,
+                                                                 {ConeAxisX, BasePlanY}, -1 / PlanTraceSlope);
     tx[TurnedLine1Start] = turnedLine1StartAndEnd.a.x;
     ty[TurnedLine1Start] = turnedLine1StartAndEnd.a.y;
     tx[TurnedLine1End] = turnedLine1StartAndEnd.b.x;
     ty[TurnedLine1End] = turnedLine1StartAndEnd.b.y;
-    const Crossings turnedLine2StartAndEnd = IntersectLineCircle({ConeAxisX, BasePlanY}, BaseRadius + 10 * ScaleY, {ConeAxisX, BasePlanY}, PlanTraceSlope);
+    const Crossings turnedLine2StartAndEnd = IntersectLineCircle({ConeAxisX, BasePlanY}, BaseRadius + 10 * ScaleY,
+                                                                 {ConeAxisX, BasePlanY}, PlanTraceSlope);
     tx[TurnedLine2Start] = turnedLine2StartAndEnd.a.x;
     ty[TurnedLine2Start] = turnedLine2StartAndEnd.a.y;
     tx[TurnedLine2End] = turnedLine2StartAndEnd.b.x;
@@ -437,7 +452,8 @@ void Step9() { Line(ThickPen(Red), tx[Point2New], ty[Point2New], tx[Point3New], 
 
 void Step10() {
     for (int k = 0; k < 2; ++k) {
-        const Pt sectionEndPlan = IntersectLines({tx[Point2New + k], ty[Point2New + k]}, PlanTraceSlope, {ConeAxisX, BasePlanY}, -1 / PlanTraceSlope);
+        const Pt sectionEndPlan = IntersectLines({tx[Point2New + k], ty[Point2New + k]}, PlanTraceSlope,
+                                                 {ConeAxisX, BasePlanY}, -1 / PlanTraceSlope);
         tx[Point2 + k] = sectionEndPlan.x;
         ty[Point2 + k] = sectionEndPlan.y;
     }
@@ -463,10 +479,13 @@ void Step10() {
 void Step11() {
     for (int k = 0; k < 2; ++k) {
         const int i = ParallelStartNew + k;
-        const Pt parallelEndNew = IntersectLines({tx[CentreNew], ty[CentreNew]}, -1 / PlanTraceSlope, {tx[ApexNew], ty[ApexNew]}, k == 0 ? NewGenerator12Slope : NewGenerator13Slope);
+        const Pt parallelEndNew = IntersectLines({tx[CentreNew], ty[CentreNew]}, -1 / PlanTraceSlope,
+                                                 {tx[ApexNew], ty[ApexNew]},
+                                                 k == 0 ? NewGenerator12Slope : NewGenerator13Slope);
         tx[i] = parallelEndNew.x;
         ty[i] = parallelEndNew.y;
-        const Pt parallelEndPlan = IntersectLines({tx[i], ty[i]}, PlanTraceSlope, {ConeAxisX, BasePlanY}, -1 / PlanTraceSlope);
+        const Pt parallelEndPlan = IntersectLines({tx[i], ty[i]}, PlanTraceSlope, {ConeAxisX, BasePlanY},
+                                                  -1 / PlanTraceSlope);
         tx[ParallelStart + k] = parallelEndPlan.x;
         ty[ParallelStart + k] = parallelEndPlan.y;
     }
@@ -483,7 +502,8 @@ void Step11() {
 }
 
 void Step12() {
-    const Crossings minorAxisStartAndEnd = IntersectLineCircle({ConeAxisX, BasePlanY}, SectionSemiMajor, {tx[CentreNew], ty[CentreNew]}, PlanTraceSlope);
+    const Crossings minorAxisStartAndEnd = IntersectLineCircle({ConeAxisX, BasePlanY}, SectionSemiMajor,
+                                                               {tx[CentreNew], ty[CentreNew]}, PlanTraceSlope);
     tx[MinorAxisStart] = minorAxisStartAndEnd.a.x;
     ty[MinorAxisStart] = minorAxisStartAndEnd.a.y;
     tx[MinorAxisEnd] = minorAxisStartAndEnd.b.x;

@@ -301,14 +301,18 @@ void Step1() {
     const Crossings diameterAlongTrace = IntersectLineEllipse(ConoidDirectrix.x, ConoidDirectrix.y, ConoidDirectrix.a,
                                                               ConoidDirectrix.b, ConoidDirectrix.x, ConoidDirectrix.y,
                                                               PlanTraceSlope);
-    const Crossings x1PointCrossings = IntersectLineCircle(diameterAlongTrace.b, 15 * ScaleY, diameterAlongTrace.b, PlanTraceSlope);
+    const Crossings x1PointCrossings = IntersectLineCircle(diameterAlongTrace.b, 15 * ScaleY, diameterAlongTrace.b,
+                                                           PlanTraceSlope);
     tx[X1Point] = x1PointCrossings.b.x;
     ty[X1Point] = x1PointCrossings.b.y;
     OnAxis1(TracesMeetOnX1, TracesMeetX, AxisY);
-    const Crossings x1EndCrossings = IntersectLineCircle({tx[TracesMeetOnX1], ty[TracesMeetOnX1]}, 300 * ScaleY, {tx[TracesMeetOnX1], ty[TracesMeetOnX1]}, -1 / PlanTraceSlope);
+    const Crossings x1EndCrossings = IntersectLineCircle({tx[TracesMeetOnX1], ty[TracesMeetOnX1]}, 300 * ScaleY,
+                                                         {tx[TracesMeetOnX1], ty[TracesMeetOnX1]}, -1 / PlanTraceSlope);
     tx[X1End] = x1EndCrossings.b.x;
     ty[X1End] = x1EndCrossings.b.y;
-    const Crossings x1StartCrossings = IntersectLineCircle({tx[TracesMeetOnX1], ty[TracesMeetOnX1]}, 80 * ScaleY, {tx[TracesMeetOnX1], ty[TracesMeetOnX1]}, -1 / PlanTraceSlope);
+    const Crossings x1StartCrossings = IntersectLineCircle({tx[TracesMeetOnX1], ty[TracesMeetOnX1]}, 80 * ScaleY,
+                                                           {tx[TracesMeetOnX1], ty[TracesMeetOnX1]},
+                                                           -1 / PlanTraceSlope);
     tx[X1Start] = x1StartCrossings.a.x;
     ty[X1Start] = x1StartCrossings.a.y;
     Line(ThickPen(White), TracesMeetX, AxisY, PlanTraceEndX, PlanTraceEndY);
@@ -328,10 +332,12 @@ void Step2() {
     OnAxis1(ContourLeftNearFoot, tx[ContourLeft], tz[ContourLeft]);
     OnAxis1(ContourRightFarFoot, tx[ContourRight], ty[ContourRight]);
     OnAxis1(ContourRightNearFoot, tx[ContourRight], tz[ContourRight]);
-    const Pt foot = IntersectLines({tx[ContourLeft], ConoidDirectrix.y}, PlanTraceSlope, {tx[X1Point], ty[X1Point]}, -1 / PlanTraceSlope);
+    const Pt foot = IntersectLines({tx[ContourLeft], ConoidDirectrix.y}, PlanTraceSlope, {tx[X1Point], ty[X1Point]},
+                                   -1 / PlanTraceSlope);
     const double footX = foot.x;
     const double footY = foot.y;
-    const Crossings contourLeftOnDirectrixCrossings = IntersectLineCircle({footX, footY}, AxisY - DirectrixFrontY, {footX, footY}, PlanTraceSlope);
+    const Crossings contourLeftOnDirectrixCrossings = IntersectLineCircle({footX, footY}, AxisY - DirectrixFrontY,
+                                                                          {footX, footY}, PlanTraceSlope);
     tx[ContourLeftOnDirectrix] = contourLeftOnDirectrixCrossings.b.x;
     ty[ContourLeftOnDirectrix] = contourLeftOnDirectrixCrossings.b.y;
     OnDirectrix(ContourRightOnDirectrix, tx[ContourRight], ConoidDirectrix.y);
@@ -518,7 +524,8 @@ void Step19() {
     const Pt foot = IntersectLines({Point1X, AxisY}, PlanTraceSlope, {tx[X1Point], ty[X1Point]}, -1 / PlanTraceSlope);
     const double footX = foot.x;
     const double footY = foot.y;
-    const Crossings newPoint1Crossings = IntersectLineCircle({footX, footY}, AxisY - Point1Y, {footX, footY}, PlanTraceSlope);
+    const Crossings newPoint1Crossings = IntersectLineCircle({footX, footY}, AxisY - Point1Y, {footX, footY},
+                                                             PlanTraceSlope);
     NewPoint1X = newPoint1Crossings.b.x;
     NewPoint1Y = newPoint1Crossings.b.y;
     Select(ThinPen(DarkGreen));
@@ -538,7 +545,8 @@ void Step20() {
     plan.Meet(NewTraceReach, TracesMeetOnX1, NewTraceSlope, X1End, PlanTraceSlope);
     const double reach = std::fabs(tx[NewTraceReach] - tx[TracesMeetOnX1]) +
                          std::fabs(ty[NewTraceReach] - ty[TracesMeetOnX1]) + 20 * ScaleY * NewTraceSlope;
-    const Crossings newTraceEndCrossings = IntersectLineCircle({tx[TracesMeetOnX1], ty[TracesMeetOnX1]}, reach, {tx[TracesMeetOnX1], ty[TracesMeetOnX1]}, NewTraceSlope);
+    const Crossings newTraceEndCrossings = IntersectLineCircle({tx[TracesMeetOnX1], ty[TracesMeetOnX1]}, reach,
+                                                               {tx[TracesMeetOnX1], ty[TracesMeetOnX1]}, NewTraceSlope);
     NewTraceEndX = newTraceEndCrossings.b.x;
     NewTraceEndY = newTraceEndCrossings.b.y;
     Line(ThickPen(DarkBlue), tx[TracesMeetOnX1], ty[TracesMeetOnX1], NewTraceEndX, NewTraceEndY);

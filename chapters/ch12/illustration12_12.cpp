@@ -595,7 +595,8 @@ void Step18() {
 }
 
 void Step19() {
-    const Pt grooveFloorCorner = IntersectLines({tx[X200Y120], ty[X200Y120]}, XAxisSlope, {tx[GrooveAtX70], ty[GrooveAtX70]}, YAxisSlope);
+    const Pt grooveFloorCorner = IntersectLines({tx[X200Y120], ty[X200Y120]}, XAxisSlope,
+                                                {tx[GrooveAtX70], ty[GrooveAtX70]}, YAxisSlope);
     tx[GrooveFloorCorner] = grooveFloorCorner.x;
     ty[GrooveFloorCorner] = grooveFloorCorner.y;
     Select(ThickPen(White));
@@ -638,7 +639,8 @@ void Step21() {
 }
 
 void Step22() {
-    const Pt tunnelFloorEnd = IntersectLines({tx[TunnelY35], tz[TunnelY35]}, YAxisSlope, {tx[TunnelY35], ty[TunnelY35]}, XAxisSlope);
+    const Pt tunnelFloorEnd = IntersectLines({tx[TunnelY35], tz[TunnelY35]}, YAxisSlope, {tx[TunnelY35], ty[TunnelY35]},
+                                             XAxisSlope);
     tx[TunnelFloorEnd] = tunnelFloorEnd.x;
     ty[TunnelFloorEnd] = tunnelFloorEnd.y;
     Select(ThickPen(Red));
@@ -743,7 +745,8 @@ void Step24() {
     cut.X100Y105Z42 = Whole(double(cut.X100Y105Z0.x), cut.X100Y105Z0.y - (ty[TunnelY105] - tz[TunnelY105]));
     cut.X200Y70Z42 = Whole(FaceMidX, (tz[TunnelY35] + tz[TunnelY105]) / 2);
     cut.X200Y70Z90 = Whole(FaceMidX, (tz[CornerX] + tz[CornerXY]) / 2);
-    const Pt tunnelTopAtCut = IntersectLines({double(cut.X200Y70Z42.x), double(cut.X200Y70Z42.y)}, XAxisSlope, {double(cut.X100Y105Z42.x), double(cut.X100Y105Z42.y)}, YAxisSlope);
+    const Pt tunnelTopAtCut = IntersectLines({double(cut.X200Y70Z42.x), double(cut.X200Y70Z42.y)}, XAxisSlope,
+                                             {double(cut.X100Y105Z42.x), double(cut.X100Y105Z42.y)}, YAxisSlope);
     cut.X100Y70Z42 = Whole(tunnelTopAtCut.x, tunnelTopAtCut.y);
     cut.X100Y120Z90 = Whole((tx[X0Y120] + tx[X200Y120]) / 2, (ty[X0Y120] + ty[X200Y120]) / 2);
     cut.X100Y120Z135 = Whole(double(cut.X100Y120Z90.x), tz[NotchCentreY120] + NotchRadius);
@@ -775,7 +778,9 @@ void Step27() {
 }
 
 void Step28() {
-    const Pt tunnelFloorAtCut = IntersectLines({tx[TunnelY35], ty[TunnelY35]}, XAxisSlope, {double(CutCorners.X100Y105Z42.x), double(CutCorners.X100Y105Z42.y)}, YAxisSlope);
+    const Pt tunnelFloorAtCut = IntersectLines({tx[TunnelY35], ty[TunnelY35]}, XAxisSlope,
+                                               {double(CutCorners.X100Y105Z42.x), double(CutCorners.X100Y105Z42.y)},
+                                               YAxisSlope);
     tx[TunnelFloorAtCut] = tunnelFloorAtCut.x;
     ty[TunnelFloorAtCut] = tunnelFloorAtCut.y;
     Select(ThickPen(White));

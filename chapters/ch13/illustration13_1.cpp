@@ -106,7 +106,8 @@ void Step0() {
     Figure1[9].x = Trunc(Figure1[8].x + 30 * ScaleX);
     Figure1[9].y = Trunc(Figure1[8].y + (Figure1[9].x - Figure1[8].x) * DirectionSlope);
     Figure1[10] = {Trunc(0.2 * Figure1[8].x + 0.8 * Figure1[9].x), Trunc(0.2 * Figure1[8].y + 0.8 * Figure1[9].y)};
-    const Crossings barbs = IntersectLineCircle(PixelPt(Figure1[10]), 6 * ScaleY, PixelPt(Figure1[10]), -1 / DirectionSlope);
+    const Crossings barbs = IntersectLineCircle(PixelPt(Figure1[10]), 6 * ScaleY, PixelPt(Figure1[10]),
+                                                -1 / DirectionSlope);
     Figure1[11] = {Trunc(barbs.a.x), Trunc(barbs.a.y)};
     Figure1[12] = {Trunc(barbs.b.x), Trunc(barbs.b.y)};
 

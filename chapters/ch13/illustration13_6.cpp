@@ -283,7 +283,8 @@ void FindSectionPoint(int k) {
     tx[GeneratorFoot] = generatorFootCrossings.b.x;
     tz[GeneratorFoot] = generatorFootCrossings.b.y;
     ty[GeneratorFoot] = UpperBaseY(tx[GeneratorFoot]);
-    const Pt generatorOnAxis = IntersectLines({tx[S], tz[S]}, GeneratorFrontSlope, {tx[Point1], ty[Point1]}, AffinityAxisSlope);
+    const Pt generatorOnAxis = IntersectLines({tx[S], tz[S]}, GeneratorFrontSlope, {tx[Point1], ty[Point1]},
+                                              AffinityAxisSlope);
     tx[GeneratorOnAxis] = generatorOnAxis.x;
     tz[GeneratorOnAxis] = generatorOnAxis.y;
     const double imageRaySlope = (ty[K] - tz[GeneratorOnAxis]) / (tx[S] - tx[GeneratorOnAxis]);
@@ -348,10 +349,12 @@ namespace {
 void Step1() {
     LineAFrontSlope = (tz[AEnd] - tz[AStart]) / (tx[AEnd] - tx[AStart]);
     LineAPlanSlope = (ty[AEnd] - ty[AStart]) / (tx[AEnd] - tx[AStart]);
-    const Pt point1 = IntersectLines({tx[AStart], tz[AStart]}, LineAFrontSlope, {tx[AStart], ty[AStart]}, LineAPlanSlope);
+    const Pt point1 = IntersectLines({tx[AStart], tz[AStart]}, LineAFrontSlope, {tx[AStart], ty[AStart]},
+                                     LineAPlanSlope);
     tx[Point1] = point1.x;
     ty[Point1] = point1.y;
-    const Pt point2 = IntersectLines({tx[BStart], tz[BStart]}, LineAFrontSlope, {tx[BStart], ty[BStart]}, LineAPlanSlope);
+    const Pt point2 = IntersectLines({tx[BStart], tz[BStart]}, LineAFrontSlope, {tx[BStart], ty[BStart]},
+                                     LineAPlanSlope);
     tx[Point2] = point2.x;
     ty[Point2] = point2.y;
     AffinityAxisSlope = (ty[Point2] - ty[Point1]) / (tx[Point2] - tx[Point1]);
@@ -407,7 +410,8 @@ void Step5() {
 
 void Step6() {
     GeneratorFrontSlope = (tz[S] - tz[BaseRight]) / (tx[S] - tx[BaseRight]);
-    const Pt firstGeneratorOnAxis = IntersectLines({tx[S], tz[S]}, GeneratorFrontSlope, {tx[Point1], ty[Point1]}, AffinityAxisSlope);
+    const Pt firstGeneratorOnAxis = IntersectLines({tx[S], tz[S]}, GeneratorFrontSlope, {tx[Point1], ty[Point1]},
+                                                   AffinityAxisSlope);
     tx[FirstGeneratorOnAxis] = firstGeneratorOnAxis.x;
     ty[FirstGeneratorOnAxis] = firstGeneratorOnAxis.y;
     Select(ThickPen(Purple));

@@ -238,7 +238,8 @@ void Step9() {
 
 // C and C1 where the new image of a meets the circle.
 void Step10() {
-    const Crossings newCAndC1 = IntersectLineCircle({tx[Axis1], ty[Axis1]}, CutRadius, {tx[New4], ty[New4]}, view.Slope(New4, New11));
+    const Crossings newCAndC1 = IntersectLineCircle({tx[Axis1], ty[Axis1]}, CutRadius, {tx[New4], ty[New4]},
+                                                    view.Slope(New4, New11));
     view.Set(NewC1, newCAndC1.a);
     view.Set(NewC, newCAndC1.b);
     Lerp(view, NewAEnd, New4, NewC, 1.1);

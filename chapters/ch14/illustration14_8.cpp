@@ -249,8 +249,9 @@ void Step2() {
 void Step3() {
     for (int i = B; i <= M; ++i) {
         h.Set(FeetOnX1 + i, Meet(h.At(i), PlanSlopeAB, X1Through, -1 / PlanSlopeAB));
-        h.Set(View1 + i,
-              IntersectLineCircle({tx[FeetOnX1 + i], ty[FeetOnX1 + i]}, OriginY - tz[i], {tx[i], ty[i]}, PlanSlopeAB).b);
+        h.Set(
+            View1 + i,
+            IntersectLineCircle({tx[FeetOnX1 + i], ty[FeetOnX1 + i]}, OriginY - tz[i], {tx[i], ty[i]}, PlanSlopeAB).b);
         Select(DottedPen(Red));
         h.Line(i, FeetOnX1 + i);
         Line(h.At(i), Pt{tx[i], OriginY});
@@ -261,7 +262,8 @@ void Step3() {
     h.Set(ANew1, h.Stored(BNew1));
     h.Set(AOnX1, h.Stored(BOnX1));
     View1SlopeABC = h.Slope(CNew1, BNew1);
-    const Crossings x2ThroughCrossings = IntersectLineCircle({tx[BNew1], ty[BNew1]}, Sy(75), {tx[BNew1], ty[BNew1]}, -1 / View1SlopeABC);
+    const Crossings x2ThroughCrossings = IntersectLineCircle({tx[BNew1], ty[BNew1]}, Sy(75), {tx[BNew1], ty[BNew1]},
+                                                             -1 / View1SlopeABC);
     const Pt x2Through = {x2ThroughCrossings.b.x, x2ThroughCrossings.b.y};
     const Crossings x2StartAndEnd = IntersectLineCircle(x2Through, Sy(100), x2Through, View1SlopeABC);
     X2Start = {x2StartAndEnd.a.x, x2StartAndEnd.a.y};
@@ -278,7 +280,8 @@ void Step3() {
 void Step4() {
     h.Set(MFoot, Meet(h.At(MNew1), -1 / View1SlopeABC, h.At(ANew1), View1SlopeABC));
     DistanceM = Distance(h.At(MNew1), h.At(MFoot));
-    const Crossings basePointAndOther = IntersectLineCircle({tx[MFoot], ty[MFoot]}, DistanceM, {tx[MFoot], ty[MFoot]}, View1SlopeABC);
+    const Crossings basePointAndOther = IntersectLineCircle({tx[MFoot], ty[MFoot]}, DistanceM, {tx[MFoot], ty[MFoot]},
+                                                            View1SlopeABC);
     BasePoint = {basePointAndOther.a.x, basePointAndOther.a.y};
     BaseOther = {basePointAndOther.b.x, basePointAndOther.b.y};
     PlanToBase = Slope(h.At(MNew1), BasePoint);
@@ -303,7 +306,8 @@ void Step6() {
     for (int i = A; i <= M; ++i) {
         h.Set(FeetOnX2 + i, Meet(h.At(View1 + i), -1 / View1SlopeABC, X2End, View1SlopeABC));
         const double height = Distance(h.At(i), h.At(FeetOnX1 + i));
-        h.Set(View2 + i, IntersectLineCircle({tx[FeetOnX2 + i], ty[FeetOnX2 + i]}, height, {tx[FeetOnX2 + i], ty[FeetOnX2 + i]}, -1 / View1SlopeABC)
+        h.Set(View2 + i, IntersectLineCircle({tx[FeetOnX2 + i], ty[FeetOnX2 + i]}, height,
+                                             {tx[FeetOnX2 + i], ty[FeetOnX2 + i]}, -1 / View1SlopeABC)
                              .b);
         Select(DottedPen(Red));
         h.Line(View1 + i, FeetOnX1 + i);
@@ -359,7 +363,8 @@ void Step7() {
 
 // The cone's base circle about M in the true-shape view.
 void Step8() {
-    const Crossings baseEndAndOtherEnd = IntersectLineCircle({tx[MNew2], ty[MNew2]}, DistanceM, {tx[MNew2], ty[MNew2]}, View1SlopeABC);
+    const Crossings baseEndAndOtherEnd = IntersectLineCircle({tx[MNew2], ty[MNew2]}, DistanceM, {tx[MNew2], ty[MNew2]},
+                                                             View1SlopeABC);
     h.Set(BaseEnd, baseEndAndOtherEnd.a);
     h.Set(BaseOtherEnd, baseEndAndOtherEnd.b);
     Select(ThinPen(DarkGreen));
@@ -394,7 +399,8 @@ void Step10() {
 
 // The two solutions where the level line meets the base circle.
 void Step11() {
-    const Crossings firstNewAndSecondNew = IntersectLineCircle({tx[MNew2], ty[MNew2]}, DistanceM, LevelPoint, -1 / View1SlopeABC);
+    const Crossings firstNewAndSecondNew = IntersectLineCircle({tx[MNew2], ty[MNew2]}, DistanceM, LevelPoint,
+                                                               -1 / View1SlopeABC);
     h.Set(FirstNew, firstNewAndSecondNew.a);
     h.Set(SecondNew, firstNewAndSecondNew.b);
     SlopeToFirst = h.Slope(MNew2, FirstNew);
@@ -425,10 +431,12 @@ void Step13() {
     h.Set(LevelOnX1, Meet(LevelPoint, PlanSlopeAB, E1, -1 / PlanSlopeAB));
     const double toSecondNew = Distance(h.At(LevelOnX2), h.At(SecondNew));
     h.Set(SecondInPlan,
-          IntersectLineCircle({tx[LevelOnX1], ty[LevelOnX1]}, toSecondNew, {tx[LevelOnX1], ty[LevelOnX1]}, PlanSlopeAB).a);
+          IntersectLineCircle({tx[LevelOnX1], ty[LevelOnX1]}, toSecondNew, {tx[LevelOnX1], ty[LevelOnX1]}, PlanSlopeAB)
+              .a);
     const double toFirstNew = Distance(h.At(LevelOnX2), h.At(FirstNew));
-    h.Set(FirstInPlan,
-          IntersectLineCircle({tx[LevelOnX1], ty[LevelOnX1]}, toFirstNew, {tx[LevelOnX1], ty[LevelOnX1]}, PlanSlopeAB).a);
+    h.Set(
+        FirstInPlan,
+        IntersectLineCircle({tx[LevelOnX1], ty[LevelOnX1]}, toFirstNew, {tx[LevelOnX1], ty[LevelOnX1]}, PlanSlopeAB).a);
     PlanSlopeSecond = h.Slope(M, SecondInPlan);
     PlanSlopeFirst = h.Slope(M, FirstInPlan);
     h.Set(FirstPlanEnd, IntersectLineCircle({tx[M], ty[M]}, Sy(80), {tx[M], ty[M]}, PlanSlopeSecond).a);

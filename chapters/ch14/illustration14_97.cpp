@@ -274,7 +274,8 @@ void Step14() {
 }
 
 void Step15() {
-    const Crossings pointsQ1And2 = IntersectLineCircle({tx[Obar2], ty[Obar2]}, R + 10, {tx[Obar2], ty[Obar2]}, -1 / NewB);
+    const Crossings pointsQ1And2 = IntersectLineCircle({tx[Obar2], ty[Obar2]}, R + 10, {tx[Obar2], ty[Obar2]},
+                                                       -1 / NewB);
     h.Set(Q1, pointsQ1And2.a);
     h.Set(Q2, pointsQ1And2.b);
     h.Meet(Lbar2, Q1, -1 / NewB, P4, NewB);

@@ -60,9 +60,9 @@ std::vector<POINT> DeviceCorners(int first, int n) {
 }
 
 void MeetLevel(int into, int i, double k, double y) {
-    const Pt meet = IntersectLines({0, y}, 0, {tx[i], ty[i]}, k);
-    tx[into] = meet.x;
-    ty[into] = meet.y;
+    const Pt onLevel = IntersectLines({0, y}, 0, {tx[i], ty[i]}, k);
+    tx[into] = onLevel.x;
+    ty[into] = onLevel.y;
 }
 
 void PlaneName(Pt p, double dx, double dy, const char* index, double idx, double idy) {

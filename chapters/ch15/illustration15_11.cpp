@@ -228,15 +228,15 @@ void Step7() {
 void Step8() {
     using namespace TwoViewProblem;
     const double x = DevicePt(AxisRight).x - Sx(70);
-    const double y25 = DevicePt(HorizonPlaneLevel).y;
+    const double horizonPlaneY = DevicePt(HorizonPlaneLevel).y;
     Select(ThinPen(Black));
-    Line({x, DevicePt(AxisRight).y}, {x, y25});
+    Line({x, DevicePt(AxisRight).y}, {x, horizonPlaneY});
     Line({x, DevicePt(AxisRight).y - Sy(60)}, {DevicePt(AxisRight).x - Sx(20), DevicePt(AxisRight).y - Sy(60)});
     Select(ThickPen(Black));
-    Line({DevicePt(AxisLeft).x, y25}, {DevicePt(AxisRight).x, y25});
+    Line({DevicePt(AxisLeft).x, horizonPlaneY}, {DevicePt(AxisRight).x, horizonPlaneY});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Mark2Front), DevicePt(Mark1Front)});
     const Pt two = DeviceXY(Mark2Front, HorizonPlaneLevel), one = DeviceXY(Mark1Front, HorizonPlaneLevel);
-    Labels(Greek, {{DevicePt(AxisLeft).x, y25, 10, -22, "S"}});
+    Labels(Greek, {{DevicePt(AxisLeft).x, horizonPlaneY, 10, -22, "S"}});
     Labels(Italic, {LabelNear(DevicePt(AxisRight), -50, -85, "PP")});
     Labels(16, 0, 0, {LabelNear(two, 5, 3, "2"), LabelNear(one, 5, 3, "1")});
     Labels(Sub,

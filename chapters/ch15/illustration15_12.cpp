@@ -38,7 +38,7 @@ enum Plan {
 // clang-format off
 enum Picture {
     Base6 = 35, BaseN, Base2, Base8, Base7, Base5, BaseP1, BaseL, Base1, Base3, Base4, BelowP1,
-    HorizonLeft, HorizonRight, VanishL, VanishN, Cp, Bp, Dp, Ep, Gp, Fp, Ap
+    HorizonLeft, HorizonRight, VanishL, VanishN, CImage, BImage, DImage, EImage, GImage, FImage, AImage
 };
 // clang-format on
 
@@ -116,13 +116,13 @@ void ComputePerspective() {
     d.Set(VanishN, tx[BaseN], ty[HorizonLeft]);
     const Pt p = {tx[BaseP1], ty[HorizonLeft]};
     auto slopeToP = [&](int i) { return Slope(d.Stored(i), p); };
-    d.Meet(Cp, Base3, d.Slope(Base3, VanishN), Base4, d.Slope(Base4, VanishL));
-    d.Meet(Bp, Base1, slopeToP(Base1), Base4, d.Slope(Base4, VanishL));
-    d.Meet(Dp, Base6, d.Slope(Base6, VanishL), Base3, d.Slope(Base3, VanishN));
-    d.Set(Ep, tx[Base7], ty[Base6] + d.Slope(Base6, VanishL) * (tx[Base7] - tx[Base6]));
-    d.Meet(Gp, Ep, d.Slope(Ep, VanishN), Base2, slopeToP(Base2));
-    d.Meet(Fp, Base5, d.Slope(Base5, VanishN), Base2, slopeToP(Base2));
-    d.Meet(Ap, Gp, d.Slope(Gp, VanishL), Bp, d.Slope(Bp, VanishN));
+    d.Meet(CImage, Base3, d.Slope(Base3, VanishN), Base4, d.Slope(Base4, VanishL));
+    d.Meet(BImage, Base1, slopeToP(Base1), Base4, d.Slope(Base4, VanishL));
+    d.Meet(DImage, Base6, d.Slope(Base6, VanishL), Base3, d.Slope(Base3, VanishN));
+    d.Set(EImage, tx[Base7], ty[Base6] + d.Slope(Base6, VanishL) * (tx[Base7] - tx[Base6]));
+    d.Meet(GImage, EImage, d.Slope(EImage, VanishN), Base2, slopeToP(Base2));
+    d.Meet(FImage, Base5, d.Slope(Base5, VanishN), Base2, slopeToP(Base2));
+    d.Meet(AImage, GImage, d.Slope(GImage, VanishL), BImage, d.Slope(BImage, VanishN));
 }
 
 // The three right-angle marks of the plan (at P1, at 2 and at 1).
@@ -230,7 +230,7 @@ void Step7() {
     ComputeFigurePlan(1.6, 11);
     ComputePerspective();
     CopyTableToDevice(0, 69);
-    const int corners[7] = {Cp, Dp, Ep, Fp, Gp, Ap, Bp};
+    const int corners[7] = {CImage, DImage, EImage, FImage, GImage, AImage, BImage};
     for (int i = 0; i < 7; ++i) PerspectiveFigure[i] = PixelPoint(DevicePt(corners[i]));
     WhiteRectPx(0, 0, ScreenWidth, Trunc(480 * Sy()));
     FilledFigure();
@@ -276,86 +276,87 @@ void Step8() {
     Line(ThinPen(DarkBlue), DevicePt(Base3), DevicePt(VanishN));
     Line(DevicePt(Base4), DevicePt(VanishL));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(Base3), DevicePt(Base4), DevicePt(VanishL), DevicePt(VanishN), DevicePt(Cp)});
-    Labels(I19, {LabelNear(DevicePt(Cp), 10, -12, "C '")});
+         {DevicePt(Base3), DevicePt(Base4), DevicePt(VanishL), DevicePt(VanishN), DevicePt(CImage)});
+    Labels(I19, {LabelNear(DevicePt(CImage), 10, -12, "C '")});
 }
 
 void Step9() {
     Line(DevicePt(Base1), PrincipalPoint());
     Dots({DevicePt(Base1)});
     MarkP();
-    Dots({DevicePt(Bp)});
-    Labels(I19, {LabelNear(DevicePt(Bp), 10, -12, "B'")});
+    Dots({DevicePt(BImage)});
+    Labels(I19, {LabelNear(DevicePt(BImage), 10, -12, "B'")});
 }
 
 void Step10() {
-    Line(ThickPen(DarkBlue), DevicePt(Cp), DevicePt(Bp));
-    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(Cp), DevicePt(Bp)});
+    Line(ThickPen(DarkBlue), DevicePt(CImage), DevicePt(BImage));
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(CImage), DevicePt(BImage)});
 }
 
 void Step11() {
     Line(DevicePt(Base6), DevicePt(VanishL));
-    Dots({DevicePt(Base6), DevicePt(VanishL), DevicePt(Dp)});
-    Labels(I18, {LabelNear(DevicePt(Dp), -9, 6, "D'")});
+    Dots({DevicePt(Base6), DevicePt(VanishL), DevicePt(DImage)});
+    Labels(I18, {LabelNear(DevicePt(DImage), -9, 6, "D'")});
 }
 
 void Step12() {
-    Line(ThickPen(DarkBlue), DevicePt(Cp), DevicePt(Dp));
-    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(Cp), DevicePt(Dp)});
+    Line(ThickPen(DarkBlue), DevicePt(CImage), DevicePt(DImage));
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(CImage), DevicePt(DImage)});
 }
 
 void Step13() {
-    Line(DevicePt(Base7), DevicePt(Ep));
-    Dots({DevicePt(Ep), DevicePt(Base7)});
-    Labels(I18, {LabelNear(DevicePt(Ep), 4, 1, "E'")});
+    Line(DevicePt(Base7), DevicePt(EImage));
+    Dots({DevicePt(EImage), DevicePt(Base7)});
+    Labels(I18, {LabelNear(DevicePt(EImage), 4, 1, "E'")});
 }
 
 void Step14() {
-    Line(ThickPen(DarkBlue), DevicePt(Dp), DevicePt(Ep));
-    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(Dp), DevicePt(Ep)});
+    Line(ThickPen(DarkBlue), DevicePt(DImage), DevicePt(EImage));
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(DImage), DevicePt(EImage)});
 }
 
 void Step15() {
-    Line(DevicePt(Ep), DevicePt(VanishN));
+    Line(DevicePt(EImage), DevicePt(VanishN));
     Line(DevicePt(Base2), PrincipalPoint());
-    Dots({DevicePt(VanishN), DevicePt(Ep), DevicePt(Base2)});
+    Dots({DevicePt(VanishN), DevicePt(EImage), DevicePt(Base2)});
     MarkP();
-    Dots({DevicePt(Gp)});
-    Labels(I18, {LabelNear(DevicePt(Gp), -21, -8, "G'")});
+    Dots({DevicePt(GImage)});
+    Labels(I18, {LabelNear(DevicePt(GImage), -21, -8, "G'")});
 }
 
 void Step16() {
     Line(DevicePt(Base5), DevicePt(VanishN));
-    Dots({DevicePt(Fp), DevicePt(Base5), DevicePt(VanishN)});
-    Labels(I18, {LabelNear(DevicePt(Fp), -21, -8, "F'")});
+    Dots({DevicePt(FImage), DevicePt(Base5), DevicePt(VanishN)});
+    Labels(I18, {LabelNear(DevicePt(FImage), -21, -8, "F'")});
 }
 
 void Step17() {
-    Path(ThickPen(DarkBlue), {DevicePt(Ep), DevicePt(Fp), DevicePt(Gp)});
-    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(Ep), DevicePt(Gp), DevicePt(Fp)});
+    Path(ThickPen(DarkBlue), {DevicePt(EImage), DevicePt(FImage), DevicePt(GImage)});
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(EImage), DevicePt(GImage), DevicePt(FImage)});
 }
 
 void Step18() {
-    Line(DevicePt(Gp), DevicePt(VanishL));
-    Line(DevicePt(Bp), DevicePt(VanishN));
-    Dots({DevicePt(Ap), DevicePt(VanishL), DevicePt(VanishN), DevicePt(Gp), DevicePt(Bp)});
-    Labels(I18, {LabelNear(DevicePt(Ap), 5, -25, "A'")});
+    Line(DevicePt(GImage), DevicePt(VanishL));
+    Line(DevicePt(BImage), DevicePt(VanishN));
+    Dots({DevicePt(AImage), DevicePt(VanishL), DevicePt(VanishN), DevicePt(GImage), DevicePt(BImage)});
+    Labels(I18, {LabelNear(DevicePt(AImage), 5, -25, "A'")});
 }
 
 void Step19() {
-    Path(ThickPen(DarkBlue), {DevicePt(Gp), DevicePt(Ap), DevicePt(Bp)});
-    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(Gp), DevicePt(Ap), DevicePt(Bp)});
+    Path(ThickPen(DarkBlue), {DevicePt(GImage), DevicePt(AImage), DevicePt(BImage)});
+    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(GImage), DevicePt(AImage), DevicePt(BImage)});
 }
 
 void Step20() {
     Select(ThickPen(DarkBlue));
     Select(FigureBrush);
     DrawPolygon(PerspectiveFigure);
-    Line(ThinPen(DarkBlue), DevicePt(VanishN), DevicePt(Dp));
-    Line(DevicePt(VanishN), DevicePt(Ep));
-    Line(DevicePt(VanishL), DevicePt(Dp));
+    Line(ThinPen(DarkBlue), DevicePt(VanishN), DevicePt(DImage));
+    Line(DevicePt(VanishN), DevicePt(EImage));
+    Line(DevicePt(VanishL), DevicePt(DImage));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(Cp), DevicePt(Bp), DevicePt(Dp), DevicePt(Ep), DevicePt(Gp), DevicePt(Fp), DevicePt(Ap)});
+         {DevicePt(CImage), DevicePt(BImage), DevicePt(DImage), DevicePt(EImage), DevicePt(GImage), DevicePt(FImage),
+          DevicePt(AImage)});
     Text15_12Page3();
 }
 

@@ -62,18 +62,18 @@ enum : int {
 }  // namespace SquarePoints
 
 // ------------------------------------------------- stage 1: the sketch
-constexpr double EllA = 69 * 1.22, EllB = 69 * 0.71;  // the circle seen in isometry
+constexpr double CircleSemiX = 69 * 1.22, CircleSemiY = 69 * 0.71;  // the circle seen in isometry
 // The perspective of the circle in the sketch, where the picture plane cuts
 // the cone of visual rays: 37 points in whole design units.
 std::array<POINT, 37> SectionCurve;
 
 void ComputeSketch() {
     using namespace SketchPoints;
-    const double c30 = std::cos(Radians(30)), c60 = std::cos(Radians(60));
+    const double axisCos = std::cos(Radians(30)), axisSin = std::cos(Radians(60));
     d.Set(PlaneOrigin, 20, 450);
-    d.Set(PlaneDepthEnd, tx[PlaneOrigin] + 322 * c30, ty[PlaneOrigin] - 322 * c60);
-    d.Set(PlaneFarCorner, tx[PlaneDepthEnd] + 161 * c30, ty[PlaneDepthEnd] + 161 * c60);
-    d.Set(PlaneSideEnd, tx[PlaneOrigin] + 161 * c30, ty[PlaneOrigin] + 161 * c60);
+    d.Set(PlaneDepthEnd, tx[PlaneOrigin] + 322 * axisCos, ty[PlaneOrigin] - 322 * axisSin);
+    d.Set(PlaneFarCorner, tx[PlaneDepthEnd] + 161 * axisCos, ty[PlaneDepthEnd] + 161 * axisSin);
+    d.Set(PlaneSideEnd, tx[PlaneOrigin] + 161 * axisCos, ty[PlaneOrigin] + 161 * axisSin);
     d.Set(BaseStart, 0.55 * tx[PlaneOrigin] + 0.45 * tx[PlaneDepthEnd],
           0.55 * ty[PlaneOrigin] + 0.45 * ty[PlaneDepthEnd]);
     d.Set(BaseEnd, 0.55 * tx[PlaneSideEnd] + 0.45 * tx[PlaneFarCorner],
@@ -91,22 +91,23 @@ void ComputeSketch() {
     Lerp(d, 14, 4, 5, 0.5);
     Lerp(d, 15, 1, 2, 0.5);
     d.Set(Centre, 0.75 * tx[BaseMiddle] + 0.25 * tx[FarEdgeMiddle], 0.75 * ty[BaseMiddle] + 0.25 * ty[FarEdgeMiddle]);
-    const Crossings pointsToT = EllipseTangentsFromPoint(tx[Centre], ty[Centre], EllA, EllB, tx[S], ty[S]);
+    const Crossings pointsToT = EllipseTangentsFromPoint(tx[Centre], ty[Centre], CircleSemiX, CircleSemiY, tx[S],
+                                                         ty[S]);
     d.Set(T, pointsToT.a);
     d.Set(P, (tx[HorizonStart] + tx[HorizonEnd]) / 2, (ty[HorizonStart] + ty[HorizonEnd]) / 2);
     const double k = std::tan(Radians(30));  // the base line
-    const Crossings circleOnBase1And2 = IntersectLineEllipse(tx[Centre], ty[Centre], EllA, EllB, tx[BaseStart],
-                                                             ty[BaseStart], k);
+    const Crossings circleOnBase1And2 = IntersectLineEllipse(tx[Centre], ty[Centre], CircleSemiX, CircleSemiY,
+                                                             tx[BaseStart], ty[BaseStart], k);
     d.Set(CircleOnBase1, circleOnBase1And2.a);
     d.Set(CircleOnBase2, circleOnBase1And2.b);
-    d.Set(CircleRight, tx[Centre] + EllA, ty[Centre]);
+    d.Set(CircleRight, tx[Centre] + CircleSemiX, ty[Centre]);
     d.Meet(RightRayOnBase, S1, d.Slope(S1, CircleRight), BaseStart, k);
     d.Set(RightImage, tx[RightRayOnBase], ty[S] + d.Slope(S, CircleRight) * (tx[RightRayOnBase] - tx[S]));
     // The perspective of the circle: the point of each visual ray above
     // where its plan crosses the base line.
     for (int i = 0; i <= 36; ++i) {
         const double a = (12 - i) * Pi / 25;
-        const Pt w = {tx[Centre] + EllA * std::cos(a), ty[Centre] + EllB * std::sin(a)};
+        const Pt w = {tx[Centre] + CircleSemiX * std::cos(a), ty[Centre] + CircleSemiY * std::sin(a)};
         const Pt x = Meet(d.Stored(S1), Slope(d.Stored(S1), w), d.Stored(BaseStart), k);
         SectionCurve[i] = {Trunc(x.x), Trunc(w.y + (x.x - w.x) * Slope(d.Stored(S), w))};
     }
@@ -118,8 +119,8 @@ void ComputeSketch() {
 void CircleArc(int from, int to, int which) {
     using namespace SketchPoints;
     const Pt centre = DevicePt(Centre);
-    DrawEllipseArcBetweenSlopes(centre.x, centre.y, Sx(EllA), Sy(EllB), d.Slope(Centre, from), d.Slope(Centre, to),
-                                which);
+    DrawEllipseArcBetweenSlopes(centre.x, centre.y, Sx(CircleSemiX), Sy(CircleSemiY), d.Slope(Centre, from),
+                                d.Slope(Centre, to), which);
 }
 
 // Fills the region the path just made encloses with the brush: the path
@@ -138,25 +139,26 @@ void Step0() {
     using namespace SketchPoints;
     SetCaption("    15.13    Перспектива  окружности  в  предметной  плоскости");
     ComputeSketch();
-    const Pt s10 = DevicePt(StripStart), s11 = DevicePt(StripEnd);
-    const Pt r10 = {s10.x, s10.y - Sy(55)}, r11 = {s11.x, s11.y - Sy(55)};
+    const Pt stripStart = DevicePt(StripStart), stripEnd = DevicePt(StripEnd);
+    const Pt stripStartTop = {stripStart.x, stripStart.y - Sy(55)}, stripEndTop = {stripEnd.x, stripEnd.y - Sy(55)};
     ClearScreen();
     Select(ThinPen(White));
     Select(PlaneBrush);
     PolygonOf({DevicePt(PlaneOrigin), DevicePt(PlaneDepthEnd), DevicePt(PlaneFarCorner), DevicePt(PlaneSideEnd)});
     PolygonOf({DevicePt(BaseStart), DevicePt(BaseEnd), DevicePt(PictureTopEnd), DevicePt(PictureTopStart)});
     Select(StripBrush);
-    const POINT strip[4] = {{Trunc(s10.x), Trunc(s10.y)},
-                            {Trunc(r10.x), Trunc(r10.y)},
-                            {Trunc(r11.x), Trunc(r11.y)},
-                            {Trunc(s11.x), Trunc(s11.y)}};
+    const POINT strip[4] = {{Trunc(stripStart.x), Trunc(stripStart.y)},
+                            {Trunc(stripStartTop.x), Trunc(stripStartTop.y)},
+                            {Trunc(stripEndTop.x), Trunc(stripEndTop.y)},
+                            {Trunc(stripEnd.x), Trunc(stripEnd.y)}};
     DrawPolygon(strip, 4);
     // The circle's part beyond the base line (the arc from 2 to 1 closed by
     // its chord), and the sector of the cone S-1-T.
     const Pt centre = DevicePt(Centre);
     BeginClipPath();
     CircleArc(CircleOnBase2, CircleOnBase1, 2);
-    ShadePath(ShadeBrush, {centre.x - Sx(EllA), centre.y - Sy(EllB)}, {centre.x + Sx(EllA), centre.y + Sy(EllB)});
+    ShadePath(ShadeBrush, {centre.x - Sx(CircleSemiX), centre.y - Sy(CircleSemiY)},
+              {centre.x + Sx(CircleSemiX), centre.y + Sy(CircleSemiY)});
     BeginClipPath();
     Path(ThinPen(White), {DevicePt(S), DevicePt(CircleOnBase1), DevicePt(T), DevicePt(S)});
     const Pt s = DevicePt(S), one = DevicePt(CircleOnBase1), t = DevicePt(T);
@@ -182,8 +184,8 @@ void Step0() {
     Line(DevicePt(S), DevicePt(CircleOnBase1));
     Line(DevicePt(S), DevicePt(CircleOnBase2));
     Line(DevicePt(S), DevicePt(P));
-    Line(s10, r10);
-    Line(r11, s11);
+    Line(stripStart, stripStartTop);
+    Line(stripEndTop, stripEnd);
     Dots({DevicePt(S1), DevicePt(S), DevicePt(P)});
     Select(ColorBrush(White));
     Dots({DevicePt(CircleOnBase1), DevicePt(CircleOnBase2), DevicePt(CircleRight), DevicePt(RightRayOnBase),

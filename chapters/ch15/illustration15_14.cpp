@@ -37,7 +37,7 @@ constexpr double Row7 = 205;     // the plan's last row line
 // CurveK0Image), the curve's 24 picture points.
 // clang-format off
 enum : int {
-    BaseLevel = 9, P1 = 10, HorizonLeft = 11, HorizonRight = 12, P1p = 13, P = 14, D = 15, D2 = 16,
+    BaseLevel = 9, P1 = 10, HorizonLeft = 11, HorizonRight = 12, P1Image = 13, P = 14, D = 15, D2 = 16,
     Control = 20, Columns = 35, BasePoints = 41,
     T5Right = 51, T1Right, T1Left, T2Right, T2Left, T3Right, T3Left, T4Right, T4Left, T5Left,
     T7Right = 62, T6Left, T6Right, T7Left,
@@ -71,8 +71,8 @@ void ComputeGrid() {
     d.Set(P1, 0.45 * 95 + 0.55 * 205, Base);
     d.Set(HorizonLeft, 315 + 100, Base - 260);
     d.Set(HorizonRight, tx[HorizonLeft] + 370, ty[HorizonLeft]);
-    d.Set(P1p, tx[HorizonLeft] + 150, Base);
-    d.Set(P, tx[P1p], ty[HorizonLeft]);
+    d.Set(P1Image, tx[HorizonLeft] + 150, Base);
+    d.Set(P, tx[P1Image], ty[HorizonLeft]);
     d.Set(D, tx[P] + 160, ty[P]);
     d.Set(D2, 2 * tx[P] - tx[D], ty[P]);
     static const double Controls[13][2] = {{-40, 300}, {-50, 305}, {-70, 315}, {-30, 345}, {-10, 370},
@@ -111,7 +111,9 @@ void BrokenBaseAndHorizon() {
     Line(DevicePt(HorizonLeft), DevicePt(HorizonRight));
 }
 
-void Marks() { Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P1), DevicePt(P1p), DevicePt(P), DevicePt(D)}); }
+void Marks() {
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P1), DevicePt(P1Image), DevicePt(P), DevicePt(D)});
+}
 
 void Curve() {
     Select(ThickPen(DarkBlue));
@@ -179,9 +181,9 @@ void LettersHKDP() {
     const double y = DevicePt(BaseLevel).y;
     Labels(I19, {{Sx(770), DevicePt(HorizonLeft).y, 0, 4, "h"}, {Sx(770), y, 0, 4, "k"}, {Sx(315), y, 20, 4, "k"}});
     Labels(I19, {LabelNear(DevicePt(D), -3, -22, "D"), LabelNear(DevicePt(P), -3, -22, "P"),
-                 LabelNear(DevicePt(P), 62, -22, "| SP |"), LabelNear(DevicePt(P1p), -5, 4, "P"),
+                 LabelNear(DevicePt(P), 62, -22, "| SP |"), LabelNear(DevicePt(P1Image), -5, 4, "P"),
                  LabelNear(DevicePt(P1), -5, 4, "P")});
-    Labels(R13, {LabelNear(DevicePt(P1p), 3, 14, "1"), LabelNear(DevicePt(P1), 3, 14, "1")});
+    Labels(R13, {LabelNear(DevicePt(P1Image), 3, 14, "1"), LabelNear(DevicePt(P1), 3, 14, "1")});
 }
 
 // The whole grid again on a cleared screen.
@@ -302,7 +304,7 @@ void Step16() {
     Select(ThickPen(Black));
     Line(Dev(415, Base), Dev(785, Base));
     Line(DevicePt(HorizonLeft), DevicePt(HorizonRight));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P1p), DevicePt(P), DevicePt(D)});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P1Image), DevicePt(P), DevicePt(D)});
     Select(ColorBrush(White));
     Rays();
     Rows(7);
@@ -459,26 +461,27 @@ const CurvePoint CurvePoints[23] = {
 
 void ComputeCurvePoints() {
     for (int n = 0; n < 23; ++n) {
-        const CurvePoint& c = CurvePoints[n];
-        const Pt node = Node(c.column, c.row);
-        const Pt plan = {node.x + c.dx, node.y + c.dy};
+        const CurvePoint& curvePoint = CurvePoints[n];
+        const Pt node = Node(curvePoint.column, curvePoint.row);
+        const Pt plan = {node.x + curvePoint.dx, node.y + curvePoint.dy};
         d.Set(CurvePlan + n, plan);
         d.Set(Foot, plan.x + Shift, Base);
         const double ray = d.Slope(P, Foot);
         Pt picture = {0, 0};
-        switch (c.on) {
-        case 'r': picture = RayAt(tx[Foot], ty[LeftEnd[c.row]]); break;
+        switch (curvePoint.on) {
+        case 'r': picture = RayAt(tx[Foot], ty[LeftEnd[curvePoint.row]]); break;
         case 'c':
             d.Set(CurveK0, plan.x - (Base - plan.y), Base);
             d.Set(CurveK0Image, tx[CurveK0] + Shift, Base);
-            picture = Meet(d.Stored(P), d.Slope(P, BasePoints + c.column), d.Stored(D), d.Slope(CurveK0Image, D));
+            picture = Meet(d.Stored(P), d.Slope(P, BasePoints + curvePoint.column), d.Stored(D),
+                           d.Slope(CurveK0Image, D));
             break;
         default: {
             Pt through = d.Stored(D);
             double k = d.Slope(BasePoints, D);
-            if (c.line == 2) through = d.Stored(LeftEnd[2]), k = d.Slope(LeftEnd[2], D);
-            if (c.line == 4) through = d.Stored(LeftEnd[4]), k = d.Slope(D2, LeftEnd[4]);
-            if (c.line == 6) through = d.Stored(RightEnd[6]), k = d.Slope(RightEnd[6], D);
+            if (curvePoint.line == 2) through = d.Stored(LeftEnd[2]), k = d.Slope(LeftEnd[2], D);
+            if (curvePoint.line == 4) through = d.Stored(LeftEnd[4]), k = d.Slope(D2, LeftEnd[4]);
+            if (curvePoint.line == 6) through = d.Stored(RightEnd[6]), k = d.Slope(RightEnd[6], D);
             picture = Meet(d.Stored(P), ray, through, k);
         }
         }

@@ -140,9 +140,10 @@ void ComputeFurtherRadius(int base, double h) {
     const double k1 = d.Slope(OOnPlane, base + OnSide4), k2 = d.Slope(OOnPlane, base + OnSide5);
     PointAtX(d, base + Across5, OOnPlane, k1, tx[SquareBottom5]);
     PointAtX(d, base + Across4, OOnPlane, k2, tx[SquareBottom4]);
-    const Crossings hits = IntersectLineCircle({tx[CentreOnCE], ty[CentreOnCE]}, r, {tx[CentreOnCE], ty[CentreOnCE]},
-                                               (ty[base] - ty[CentreOnCE]) / (tx[HalfSquareSide] - tx[CentreOnCE]));
-    d.Set(base + ArcPoint, hits.b);
+    const Crossings arcCrossings = IntersectLineCircle(
+        {tx[CentreOnCE], ty[CentreOnCE]}, r, {tx[CentreOnCE], ty[CentreOnCE]},
+        (ty[base] - ty[CentreOnCE]) / (tx[HalfSquareSide] - tx[CentreOnCE]));
+    d.Set(base + ArcPoint, arcCrossings.b);
     const double kc = Slope(d.Stored(L), {tx[TopOnCE], ty[base + ArcPoint]});
     d.Meet(base + Ellipse1, OOnPlane, k1, L, kc);
     d.Meet(base + Ellipse2, OOnPlane, k2, L, kc);

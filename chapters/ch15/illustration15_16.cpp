@@ -27,12 +27,12 @@ enum FacadeSlot {
 };
 // clang-format on
 
-// Slots of the perspective: h, L, the wall Ep, Cp, Bp, Ap, the scale S1,
+// Slots of the perspective: h, L, the wall EImage, CImage, BImage, AImage, the scale S1,
 // S2 (S3 to S7 carry only x), N, W2-W7, T2-T7, the inclined scale I8-I12,
 // the heights V9-V12 on the near edge (y only) and the results (y only).
 // clang-format off
 enum Slot {
-    HorizonLeft = 16, HorizonRight, L, Ep, Cp, Bp, Ap, S1, S2, I8 = 30, N = 35, W2 = 36, T2 = 42,
+    HorizonLeft = 16, HorizonRight, L, EImage, CImage, BImage, AImage, S1, S2, I8 = 30, N = 35, W2 = 36, T2 = 42,
     V9 = 50, PlinthFar = 54, SillsAt = 55, TopsAt = 59, DoorFoot = 63, DoorTop = 65
 };
 // clang-format on
@@ -43,10 +43,10 @@ const char* const Digits[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10",
 const int FeetOf[6] = {Window1SillLeft, Window1SillRight, DoorLeftFoot,
                        DoorRightFoot,   Window2SillLeft,  Window2SillRight};
 
-Pt Scale(int k) { return DeviceXY(S2 + k - 2, S2); }     // Sk, k = 2..7
-Pt FootF(int k) { return DeviceXY(FeetOf[k - 2], A); }   // Fk, k = 2..7
-Pt NearEdge(int k) { return DeviceXY(Ep, V9 + k - 9); }  // Vk, k = 9..12
-Pt FacadeHeight(int k) {                                 // Hk, k = 9..12
+Pt Scale(int k) { return DeviceXY(S2 + k - 2, S2); }         // Sk, k = 2..7
+Pt FootF(int k) { return DeviceXY(FeetOf[k - 2], A); }       // Fk, k = 2..7
+Pt NearEdge(int k) { return DeviceXY(EImage, V9 + k - 9); }  // Vk, k = 9..12
+Pt FacadeHeight(int k) {                                     // Hk, k = 9..12
     static const int From[] = {PlinthRight, Window1SillLeft, Window1TopRight, DoorRightTop};
     return DeviceXY(PlinthRight, From[k - 9]);
 }
@@ -71,32 +71,33 @@ void ComputeWallAndScale() {
     d.Set(HorizonLeft, tx[PlinthRight] + 60, ty[B] - 30);
     tx[HorizonRight] = 785;
     d.Set(L, tx[HorizonLeft] + 40, ty[HorizonLeft]);
-    d.Set(Ep, tx[L] + 270, ty[HorizonLeft] + 250);
-    d.Set(Cp, tx[Ep], ty[Ep] - 0.9 * (ty[A] - ty[B]));
-    PointAtX(d, Ap, L, d.Slope(L, Ep), tx[Ep] - 135);
-    PointAtX(d, Bp, L, d.Slope(L, Cp), tx[Ap]);
-    d.Set(S1, tx[Ep] - (tx[PlinthRight] - tx[A]), ty[Ep]);
-    for (int k = 0; k < 6; ++k) tx[S2 + k] = tx[Ep] - (tx[PlinthRight] - tx[FeetOf[k]]);
-    ty[S2] = ty[Ep];
-    d.Meet(N, S1, (ty[S1] - ty[Ap]) / (tx[S1] - tx[Ap]), L, 0);
+    d.Set(EImage, tx[L] + 270, ty[HorizonLeft] + 250);
+    d.Set(CImage, tx[EImage], ty[EImage] - 0.9 * (ty[A] - ty[B]));
+    PointAtX(d, AImage, L, d.Slope(L, EImage), tx[EImage] - 135);
+    PointAtX(d, BImage, L, d.Slope(L, CImage), tx[AImage]);
+    d.Set(S1, tx[EImage] - (tx[PlinthRight] - tx[A]), ty[EImage]);
+    for (int k = 0; k < 6; ++k) tx[S2 + k] = tx[EImage] - (tx[PlinthRight] - tx[FeetOf[k]]);
+    ty[S2] = ty[EImage];
+    d.Meet(N, S1, (ty[S1] - ty[AImage]) / (tx[S1] - tx[AImage]), L, 0);
     for (int k = 0; k < 6; ++k) {
-        d.Meet(W2 + k, N, (ty[S2] - ty[N]) / (tx[S2 + k] - tx[N]), L, d.Slope(L, Ep));
-        PointAtX(d, T2 + k, L, d.Slope(L, Cp), tx[W2 + k]);
+        d.Meet(W2 + k, N, (ty[S2] - ty[N]) / (tx[S2 + k] - tx[N]), L, d.Slope(L, EImage));
+        PointAtX(d, T2 + k, L, d.Slope(L, CImage), tx[W2 + k]);
     }
-    const double k70 = std::tan(Radians(70));
-    const Crossings pointsToI8 = IntersectLineCircle({tx[Cp], ty[Cp]}, ty[A] - ty[B], {tx[Cp], ty[Cp]}, k70);
+    const double scaleSlope = std::tan(Radians(70));
+    const Crossings pointsToI8 = IntersectLineCircle({tx[CImage], ty[CImage]}, ty[A] - ty[B], {tx[CImage], ty[CImage]},
+                                                     scaleSlope);
     d.Set(I8, pointsToI8.b);
     const double heights[4] = {ty[A] - ty[PlinthRight], ty[A] - ty[Window1SillLeft], ty[A] - ty[Window1TopRight],
                                ty[A] - ty[DoorRightTop]};
     for (int k = 0; k < 4; ++k) {
-        const Crossings hits2 = IntersectLineCircle({tx[I8], ty[I8]}, heights[k], {tx[I8], ty[I8]}, k70);
-        d.Set(I8 + 1 + k, hits2.a);
+        const Crossings heightOnScale = IntersectLineCircle({tx[I8], ty[I8]}, heights[k], {tx[I8], ty[I8]}, scaleSlope);
+        d.Set(I8 + 1 + k, heightOnScale.a);
     }
-    const double m = d.Slope(I8, Ep);
-    for (int k = 0; k < 4; ++k) ty[V9 + k] = ty[I8 + 1 + k] + (tx[Ep] - tx[I8 + 1 + k]) * m;
+    const double m = d.Slope(I8, EImage);
+    for (int k = 0; k < 4; ++k) ty[V9 + k] = ty[I8 + 1 + k] + (tx[EImage] - tx[I8 + 1 + k]) * m;
     // The lines from L through the heights on the near edge, at an x.
-    auto fromL = [](int v, double x) { return ty[L] + (ty[v] - ty[L]) / (tx[Ep] - tx[L]) * (x - tx[L]); };
-    ty[PlinthFar] = fromL(V9, tx[Ap]);
+    auto fromL = [](int v, double x) { return ty[L] + (ty[v] - ty[L]) / (tx[EImage] - tx[L]) * (x - tx[L]); };
+    ty[PlinthFar] = fromL(V9, tx[AImage]);
     const int windowEdges[4] = {W2, W2 + 1, W2 + 4, W2 + 5};
     for (int k = 0; k < 4; ++k) {
         ty[SillsAt + k] = fromL(V9 + 1, tx[windowEdges[k]]);
@@ -127,23 +128,23 @@ void Facade() {
 void WallPerspective() {
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
-    PolygonOf({DevicePt(Ep), DevicePt(Cp), DevicePt(Bp), DevicePt(Ap)});
+    PolygonOf({DevicePt(EImage), DevicePt(CImage), DevicePt(BImage), DevicePt(AImage)});
 }
 
 void HorizonAndL() {
     Select(ThickPen(Black));
     Line(DevicePt(HorizonLeft), DeviceXY(HorizonRight, HorizonLeft));
-    Line(ThinPen(DarkBlue), DevicePt(L), DevicePt(Ap));
-    Line(DevicePt(L), DevicePt(Bp));
+    Line(ThinPen(DarkBlue), DevicePt(L), DevicePt(AImage));
+    Line(DevicePt(L), DevicePt(BImage));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(L)}, 2);
 }
 
 void Labels0() {
     const Pt h = DeviceXY(HorizonRight, HorizonLeft), e = DeviceXY(PlinthRight, A);
     Labels(I18, {LabelNear(DevicePt(A), -13, 2, "A"), LabelNear(DevicePt(B), -5, -19, "B"),
-                 LabelNear(DevicePt(C), -4, -19, "C"), LabelNear(DevicePt(Ap), -6, 4, "A"),
-                 LabelNear(DevicePt(Bp), -5, -19, "B"), LabelNear(DevicePt(Cp), -4, -19, "C"),
-                 LabelNear(DevicePt(Ep), -2, 3, "E"), LabelNear(DevicePt(L), -3, -20, "L")});
+                 LabelNear(DevicePt(C), -4, -19, "C"), LabelNear(DevicePt(AImage), -6, 4, "A"),
+                 LabelNear(DevicePt(BImage), -5, -19, "B"), LabelNear(DevicePt(CImage), -4, -19, "C"),
+                 LabelNear(DevicePt(EImage), -2, 3, "E"), LabelNear(DevicePt(L), -3, -20, "L")});
     Labels(I18, {LabelNear(e, 0, 2, "E"), LabelNear(h, -10, -18, "h")});
 }
 
@@ -194,7 +195,7 @@ void ScaleMarks(int from) {
 }
 
 void Step2() {
-    Line(ThinPen(DarkBlue), DevicePt(Ep), DevicePt(S1));
+    Line(ThinPen(DarkBlue), DevicePt(EImage), DevicePt(S1));
     ScaleMarks(1);
     LabelFont(R15);
     Label(DevicePt(S1).x, DevicePt(S1).y, -2, 4, "1");
@@ -232,8 +233,8 @@ void Step5() {
 void Step6() {
     Select(ThinPen(White));
     ScaleToN();
-    // The white lines cross the letter of Cp: it is printed again.
-    Labels(I18, {LabelNear(DevicePt(Cp), -4, -19, "C")});
+    // The white lines cross the letter of CImage: it is printed again.
+    Labels(I18, {LabelNear(DevicePt(CImage), -4, -19, "C")});
     Select(ThinPen(Red));
     for (int k = 2; k <= 7; ++k) Line(Scale(k), DevicePt(W2 + k - 2));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(N)}, 2);
@@ -268,7 +269,7 @@ void InclinedMarks() {
 }
 
 void Step9() {
-    Line(ThinPen(DarkBlue), DevicePt(Cp), DevicePt(I8));
+    Line(ThinPen(DarkBlue), DevicePt(CImage), DevicePt(I8));
     InclinedMarks();
     Labels(R15, {LabelNear(DevicePt(I8), 7, -7, "8"), LabelNear(DevicePt(I8 + 1), 7, -7, "9"),
                  LabelNear(DevicePt(I8 + 2), 7, -7, "10"), LabelNear(DevicePt(I8 + 3), 7, -7, "11"),
@@ -276,7 +277,7 @@ void Step9() {
 }
 
 void Step10() {
-    Line(ThickPen(Red), DevicePt(I8), DevicePt(Ep));
+    Line(ThickPen(Red), DevicePt(I8), DevicePt(EImage));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(I8)}, 2);
 }
 
@@ -300,7 +301,7 @@ void Step12() {
 
 void Step13() {
     Select(ThickPen(DarkBlue));
-    Line(NearEdge(9), DeviceXY(Ap, PlinthFar));
+    Line(NearEdge(9), DeviceXY(AImage, PlinthFar));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     Dot(NearEdge(9), 2);
@@ -313,7 +314,7 @@ void Step15() {
     Facade();
     WallPerspective();
     Results();
-    Line(NearEdge(9), DeviceXY(Ap, PlinthFar));
+    Line(NearEdge(9), DeviceXY(AImage, PlinthFar));
     HorizonAndL();
     Labels0();
 }

@@ -32,8 +32,9 @@ const Drawing d(DesignUnits);
 // k, the standpoint S1 and the foot P1 of the principal ray, the right-angle
 // sign at P1, the vanishing points L1 and N1 of the plan's directions, the
 // points 1-4 where the rays from S1 cross k.  The picture: the base line's
-// left end Base and the principal point P; Lh, Nh, One, Two only an x (on
-// the base line or the horizon, the y of Base or P), Three and Four on the
+// left end Base and the principal point P; LColumn, NColumn (the x of L'
+// and N'), One, Two only an x (on the base line or the horizon, the y of
+// Base or P), Three and Four on the
 // base line; the perspective of the plan (C1Image ... B1Image), the raised
 // height DeltaTop, CImage and BImage, the vanishing point LImage of the
 // ascending edges.  The circle: the measuring points U1, V1 and their
@@ -50,7 +51,7 @@ enum : int {
     A1, E1, C1, B1, A2, E2, C2, B2, A3, B3,
     TraceKStart, TraceKEnd, S1, P1, SignOnTrace, SignOnAxis, SignCorner, SignDot,
     L1, N1, Trace4, Trace1, Trace3, Trace2,
-    Base = 25, P, Lh, Nh, One, Two, Three, Four,
+    Base = 25, P, LColumn, NColumn, One, Two, Three, Four,
     C1Image, E1Image, A1Image, B1Image, DeltaTop, CImage, BImage, LImage,
     U1, V1, UImage, VImage, RectangleCentre, CentreOnAE, CircleCentreOnBase, E0, C0,
     SideMiddle, SideCircle1, SideCircle2, EdgeMiddle, EdgeCircle1, EdgeCircle2,
@@ -102,13 +103,13 @@ void ComputeInclinedPlane() {
     // The picture: base line, P, and the points of k laid off from P1.
     d.Set(Base, 350, 500);
     d.Set(P, tx[Base] + 230, ty[Base] - 250);
-    tx[Lh] = tx[P] + Distance(d, P1, L1);
-    tx[Nh] = tx[P] - Distance(d, P1, N1);
+    tx[LColumn] = tx[P] + Distance(d, P1, L1);
+    tx[NColumn] = tx[P] - Distance(d, P1, N1);
     tx[One] = tx[P] + Distance(d, P1, Trace1);
     tx[Two] = tx[P] - Distance(d, P1, Trace4);
     d.Set(Three, tx[P] - Distance(d, P1, Trace3), ty[Base]);
     d.Set(Four, tx[P] - Distance(d, P1, Trace2), ty[Base]);
-    const Pt l1 = StoredOnHorizon(Lh), n1 = StoredOnHorizon(Nh);
+    const Pt l1 = StoredOnHorizon(LColumn), n1 = StoredOnHorizon(NColumn);
     d.Set(C1Image, PointAtX(l1, Slope(l1, d.Stored(Four)), tx[One]));
     d.Set(E1Image, Meet(d.Stored(P), d.Slope(P, Three), l1, Slope(l1, d.Stored(Four))));
     d.Set(A1Image, PointAtX(n1, Slope(n1, d.Stored(E1Image)), tx[Two]));
@@ -277,19 +278,20 @@ void Step3() {
 void Step4() {
     BaseAndHorizonLines();
     Select(LinkPen);
-    for (const Pt& b : {DeviceXY(P, Base), DeviceXY(Lh, Base), DeviceXY(Nh, Base)}) Line(b, {b.x, b.y - Sy(20)});
+    for (const Pt& b : {DeviceXY(P, Base), DeviceXY(LColumn, Base), DeviceXY(NColumn, Base)})
+        Line(b, {b.x, b.y - Sy(20)});
     Line(DevicePt(P), DevicePt(P, 0, 50));
-    for (const Pt& h : {DeviceXY(Lh, P), DeviceXY(Nh, P)}) Line(h, {h.x, h.y + Sy(20)});
+    for (const Pt& h : {DeviceXY(LColumn, P), DeviceXY(NColumn, P)}) Line(h, {h.x, h.y + Sy(20)});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    for (const Pt& p :
-         {DeviceXY(P, Base), DeviceXY(Lh, Base), DeviceXY(Nh, Base), DevicePt(P), DeviceXY(Lh, P), DeviceXY(Nh, P)})
+    for (const Pt& p : {DeviceXY(P, Base), DeviceXY(LColumn, Base), DeviceXY(NColumn, Base), DevicePt(P),
+                        DeviceXY(LColumn, P), DeviceXY(NColumn, P)})
         Dot(p);
     Select(ColorBrush(White));
     for (const Pt& p : {DeviceXY(One, Base), DeviceXY(Two, Base), DevicePt(Three), DevicePt(Four)}) Dot(p);
     LettersHK();
-    const Pt l1 = DeviceXY(Lh, Base), n1 = DeviceXY(Nh, Base), lh = DeviceXY(Lh, P), nh = DeviceXY(Nh, P),
-             p1 = DeviceXY(P, Base);
+    const Pt l1 = DeviceXY(LColumn, Base), n1 = DeviceXY(NColumn, Base), lh = DeviceXY(LColumn, P),
+             nh = DeviceXY(NColumn, P), p1 = DeviceXY(P, Base);
     Labels(I18, {LabelNear(l1, -3, 4, "L"), LabelNear(n1, -3, 4, "N"), LabelNear(lh, 3, -22, "L'"),
                  LabelNear(nh, -22, -25, "N '"), LabelNear(p1, -5, 4, "P")});
     Labels(I18, {LabelNear(DevicePt(P), -3, -21, "P")});
@@ -302,7 +304,7 @@ void Step4() {
 
 void Step5() {
     Select(ThinPen(DarkBlue));
-    Line(DevicePt(Four), DeviceXY(Lh, P));
+    Line(DevicePt(Four), DeviceXY(LColumn, P));
     Line(DeviceXY(One, Base), DevicePt(C1Image));
     Dots({DevicePt(C1Image)}, 2);
     Dot(DeviceXY(One, Base));
@@ -320,7 +322,7 @@ void Step6() {
 }
 
 void Step7() {
-    Line(DevicePt(E1Image), DeviceXY(Nh, P));
+    Line(DevicePt(E1Image), DeviceXY(NColumn, P));
     Line(DeviceXY(Two, Base), DevicePt(A1Image));
     Dots({DevicePt(A1Image), DevicePt(E1Image)}, 2);
     Dot(DeviceXY(Two, Base));
@@ -329,8 +331,8 @@ void Step7() {
 }
 
 void Step8() {
-    Line(DevicePt(A1Image), DeviceXY(Lh, P));
-    Line(DevicePt(C1Image), DeviceXY(Nh, P));
+    Line(DevicePt(A1Image), DeviceXY(LColumn, P));
+    Line(DevicePt(C1Image), DeviceXY(NColumn, P));
     Dots({DevicePt(A1Image), DevicePt(C1Image), DevicePt(B1Image)}, 2);
     Labels(I15, {LabelNear(DevicePt(B1Image), -7, 5, "B'")});
     Labels(R11, {LabelNear(DevicePt(B1Image), 1, 14, "1")});
@@ -353,7 +355,7 @@ void Step10() {
 
 void Step11() {
     Select(ThinPen(DarkBlue));
-    Line(DevicePt(DeltaTop), DeviceXY(Nh, P));
+    Line(DevicePt(DeltaTop), DeviceXY(NColumn, P));
     Line(ThickPen(Purple), DevicePt(C1Image), DevicePt(CImage));
     Line(DevicePt(B1Image), DevicePt(BImage));
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(C1Image), DevicePt(B1Image)}, 2);
@@ -375,7 +377,7 @@ void Step13() {
     Line(ThinPen(DarkBlue), DevicePt(CImage), DevicePt(LImage));
     Line(DevicePt(BImage), DevicePt(LImage));
     Dots({DevicePt(LImage)}, 2);
-    const Pt nh = DeviceXY(Nh, P);
+    const Pt nh = DeviceXY(NColumn, P);
     Labels(I18, {LabelNear(DevicePt(LImage), 7, -10, "L'")});
     Labels(I18, {LabelNear(nh, -2, -25, "= N '")});
     Text15_17Page3();
@@ -387,15 +389,15 @@ void Step14() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     Dots({DevicePt(LImage)}, 2);
-    Dot(DeviceXY(Nh, P), 2);
-    Dot(DeviceXY(Nh, Base), 2);
+    Dot(DeviceXY(NColumn, P), 2);
+    Dot(DeviceXY(NColumn, Base), 2);
 }
 
 void Step15() {
     Select(ThickPen(Red));
-    Line(DevicePt(LImage), DeviceXY(Nh, P));
+    Line(DevicePt(LImage), DeviceXY(NColumn, P));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(LImage)}, 2);
-    Dot(DeviceXY(Nh, P), 2);
+    Dot(DeviceXY(NColumn, P), 2);
 }
 
 void Step16() {
@@ -405,15 +407,15 @@ void Step16() {
     Line(ThickPen(Black), DevicePt(TraceKStart), DevicePt(TraceKEnd));
     BaseAndHorizonLines();
     Select(LinkPen);
-    for (const Pt& p : {DevicePt(LImage), DeviceXY(Nh, P), DevicePt(P)}) Line(p, {p.x, p.y + Sy(20)});
+    for (const Pt& p : {DevicePt(LImage), DeviceXY(NColumn, P), DevicePt(P)}) Line(p, {p.x, p.y + Sy(20)});
     Select(ThickPen(Red));
-    Line(DevicePt(LImage), DeviceXY(Nh, P));
+    Line(DevicePt(LImage), DeviceXY(NColumn, P));
     RightAngleSign({DevicePt(SignOnTrace), DevicePt(SignCorner), DevicePt(SignOnAxis), DevicePt(SignDot)}, Sy(1.8));
     Select(ThickPen(Purple));
     Line(Five(), DevicePt(DeltaTop));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    const Pt nh = DeviceXY(Nh, P);
+    const Pt nh = DeviceXY(NColumn, P);
     Line(DevicePt(S1), DevicePt(P1));
     Line(DevicePt(S1), DevicePt(L1));
     Line(DevicePt(S1), DevicePt(N1));
@@ -529,13 +531,13 @@ void Step24() {
 
 void Step25() {
     Select(ThinPen(DarkBlue));
-    for (int i : {EdgeMiddle, EdgeCircle1, EdgeCircle2}) Line(DevicePt(i), DeviceXY(Nh, P));
+    for (int i : {EdgeMiddle, EdgeCircle1, EdgeCircle2}) Line(DevicePt(i), DeviceXY(NColumn, P));
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(RectangleCentre)}, 2);
 }
 
 void Step26() {
     Select(ThinPen(White));
-    for (int i : {EdgeMiddle, EdgeCircle1, EdgeCircle2}) Line(DevicePt(i), DeviceXY(Nh, P));
+    for (int i : {EdgeMiddle, EdgeCircle1, EdgeCircle2}) Line(DevicePt(i), DeviceXY(NColumn, P));
     Select(ThinPen(DarkBlue));
     for (int k = 0; k < 3; ++k) Line(DevicePt(EdgeMiddle + k), DevicePt(OppositeMiddle + k));
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(RectangleCentre)}, 2);

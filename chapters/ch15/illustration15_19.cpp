@@ -39,13 +39,13 @@ enum Plan {
 // BaseLeft) or on h (the y of slot HorizonRight).
 // clang-format off
 enum Slot {
-    BaseLeft = 17, HorizonRight, Principal, Fx, Lx, Two = 22, One, Five, Tp1, Cp, Bp, Ep, Ap, Top, Seven,
-    DepthFoot, DepthTop, Four = 61, Three = 71
+    BaseLeft = 17, HorizonRight, Principal, Fx, Lx, Two = 22, One, Five, T1Image, CImage, BImage, EImage, AImage, Top,
+    Seven, DepthFoot, DepthTop, Four = 61, Three = 71
 };
 // clang-format on
 Pt StoredOnBase(int i) { return {tx[i], ty[BaseLeft]}; }
 Pt StoredOnHorizon(int i) { return {tx[i], ty[HorizonRight]}; }
-Pt PyramidApex() { return DeviceXY(Tp1, DepthTop); }
+Pt PyramidApex() { return DeviceXY(T1Image, DepthTop); }
 
 void ComputePyramid() {
     d.Set(A2, 40, 190);
@@ -87,17 +87,17 @@ void ComputePyramid() {
                    {Five, PlanPoint5, -1}};
     for (const auto& c : carried) tx[c.into] = tx[Principal] + c.side * Enlarged * Distance(d, P1, c.from);
     const Pt f = StoredOnHorizon(Fx), l = StoredOnHorizon(Lx);
-    d.Set(Tp1, PointAtX(StoredOnBase(One), Slope(StoredOnBase(One), StoredOnHorizon(Principal)), tx[Two]));
+    d.Set(T1Image, PointAtX(StoredOnBase(One), Slope(StoredOnBase(One), StoredOnHorizon(Principal)), tx[Two]));
     const double toL = Slope(StoredOnBase(Four), l);
-    d.Set(Cp, PointAtX(StoredOnBase(Four), toL, tx[Principal]));
-    d.Set(Ep, PointAtX(StoredOnBase(Four), toL, tx[Three]));
+    d.Set(CImage, PointAtX(StoredOnBase(Four), toL, tx[Principal]));
+    d.Set(EImage, PointAtX(StoredOnBase(Four), toL, tx[Three]));
     const double fiveToL = Slope(StoredOnBase(Five), l);
-    d.Set(Bp, Meet(f, Slope(f, d.Stored(Cp)), StoredOnBase(Five), fiveToL));
-    d.Set(Ap, Meet(f, Slope(f, d.Stored(Ep)), StoredOnBase(Five), fiveToL));
+    d.Set(BImage, Meet(f, Slope(f, d.Stored(CImage)), StoredOnBase(Five), fiveToL));
+    d.Set(AImage, Meet(f, Slope(f, d.Stored(EImage)), StoredOnBase(Five), fiveToL));
     d.Set(Top, tx[BaseLeft] + 60, ty[BaseLeft] - 150 * Enlarged);
     tx[Seven] = tx[Top] + 70;
     const Pt six = StoredOnBase(Top), seven = StoredOnHorizon(Seven);
-    d.Set(DepthFoot, Meet(six, Slope(six, seven), {0, ty[Tp1]}, 0));
+    d.Set(DepthFoot, Meet(six, Slope(six, seven), {0, ty[T1Image]}, 0));
     d.Set(DepthTop, PointAtX(d.Stored(Top), Slope(d.Stored(Top), seven), tx[DepthFoot]));
     CopyTableToDevice(0, 99);
 }
@@ -226,38 +226,38 @@ void Step6() {
 
 void Step7() {
     Select(ThinPen(DarkBlue));
-    Line(DeviceXY(Two, BaseLeft), DevicePt(Tp1));
+    Line(DeviceXY(Two, BaseLeft), DevicePt(T1Image));
     Line(DeviceXY(One, BaseLeft), DeviceXY(Principal, HorizonRight));
-    Dots({DevicePt(Tp1)}, 2);
-    Labels(I18, {LabelNear(DevicePt(Tp1), 5, -15, "T '")});
-    Labels(R13, {LabelNear(DevicePt(Tp1), 14, -6, "1")});
+    Dots({DevicePt(T1Image)}, 2);
+    Labels(I18, {LabelNear(DevicePt(T1Image), 5, -15, "T '")});
+    Labels(R13, {LabelNear(DevicePt(T1Image), 14, -6, "1")});
 }
 
 void Step8() {
     Line(DeviceXY(Four, BaseLeft), DeviceXY(Lx, HorizonRight));
-    Line(DeviceXY(Principal, BaseLeft), DevicePt(Cp));
-    Dots({DevicePt(Cp)}, 2);
-    Labels(I18, {LabelNear(DevicePt(Cp), 5, -3, "C '")});
+    Line(DeviceXY(Principal, BaseLeft), DevicePt(CImage));
+    Dots({DevicePt(CImage)}, 2);
+    Labels(I18, {LabelNear(DevicePt(CImage), 5, -3, "C '")});
 }
 
 void Step9() {
-    Line(DevicePt(Cp), DeviceXY(Fx, HorizonRight));
+    Line(DevicePt(CImage), DeviceXY(Fx, HorizonRight));
     Line(DeviceXY(Five, BaseLeft), DeviceXY(Lx, HorizonRight));
-    Dots({DevicePt(Cp), DevicePt(Bp)}, 2);
-    Labels(I18, {LabelNear(DevicePt(Bp), -8, 6, "B'")});
+    Dots({DevicePt(CImage), DevicePt(BImage)}, 2);
+    Labels(I18, {LabelNear(DevicePt(BImage), -8, 6, "B'")});
 }
 
 void Step10() {
-    Line(DeviceXY(Three, BaseLeft), DevicePt(Ep));
+    Line(DeviceXY(Three, BaseLeft), DevicePt(EImage));
     Dot(DeviceXY(Three, BaseLeft));
-    Dots({DevicePt(Ep)}, 2);
-    Labels(I18, {LabelNear(DevicePt(Ep), 5, -3, "E'")});
+    Dots({DevicePt(EImage)}, 2);
+    Labels(I18, {LabelNear(DevicePt(EImage), 5, -3, "E'")});
 }
 
 void Step11() {
-    Line(DevicePt(Ep), DeviceXY(Fx, HorizonRight));
-    Dots({DevicePt(Ep), DevicePt(Ap)}, 2);
-    Labels(I18, {LabelNear(DevicePt(Ap), -6, 6, "A'")});
+    Line(DevicePt(EImage), DeviceXY(Fx, HorizonRight));
+    Dots({DevicePt(EImage), DevicePt(AImage)}, 2);
+    Labels(I18, {LabelNear(DevicePt(AImage), -6, 6, "A'")});
 }
 
 void Step12() {
@@ -284,35 +284,35 @@ void Step13() {
 }
 
 void Step14() {
-    Line(DevicePt(Tp1), DevicePt(Tp1, -50, 0));
+    Line(DevicePt(T1Image), DevicePt(T1Image, -50, 0));
     Line(DevicePt(DepthFoot), DevicePt(DepthFoot, 50, 0));
     Line(ThickPen(Purple), DevicePt(DepthFoot), DevicePt(DepthTop));
 }
 
 void Step15() {
-    Line(DevicePt(Tp1), PyramidApex());
+    Line(DevicePt(T1Image), PyramidApex());
     Select(ThinPen(DarkBlue));
     Line(DevicePt(DepthTop), DevicePt(DepthTop, 50, 0));
     Line(PyramidApex(), {PyramidApex().x - Sx(50), PyramidApex().y});
-    Dots({DevicePt(Tp1)}, 2);
+    Dots({DevicePt(T1Image)}, 2);
     Dot(PyramidApex(), 2);
     Labels(I18, {{PyramidApex().x, PyramidApex().y, 3, -7, "T '"}});
 }
 
 void Step16() {
     Select(ThinPen(White));
-    Line(DeviceXY(Fx, HorizonRight), DevicePt(Ep));
+    Line(DeviceXY(Fx, HorizonRight), DevicePt(EImage));
     Line(DeviceXY(Lx, HorizonRight), DeviceXY(Five, BaseLeft));
     Select(ColorBrush(White));
     Dot(PyramidApex(), 2);
-    Dots({DevicePt(Cp), DevicePt(Bp), DevicePt(Ep), DevicePt(Ap)}, 2);
+    Dots({DevicePt(CImage), DevicePt(BImage), DevicePt(EImage), DevicePt(AImage)}, 2);
     Select(ThickPen(DarkBlue));
-    for (int i : {Cp, Bp, Ep}) Line(PyramidApex(), DevicePt(i));
-    Line(DevicePt(Cp), DevicePt(Bp));
-    Line(DevicePt(Cp), DevicePt(Ep));
+    for (int i : {CImage, BImage, EImage}) Line(PyramidApex(), DevicePt(i));
+    Line(DevicePt(CImage), DevicePt(BImage));
+    Line(DevicePt(CImage), DevicePt(EImage));
     Select(HiddenPen);
-    Line(PyramidApex(), DevicePt(Ap));
-    Path({DevicePt(Bp), DevicePt(Ap), DevicePt(Ep)});
+    Line(PyramidApex(), DevicePt(AImage));
+    Path({DevicePt(BImage), DevicePt(AImage), DevicePt(EImage)});
 }
 
 // clang-format off

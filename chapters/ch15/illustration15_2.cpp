@@ -119,12 +119,12 @@ void BuildScene1() {
     d.Set(A1, tx[A], ty[A] + 100 * s);                                 // A1
     d.Set(B1, tx[B], ty[B] + 43 * s);                                  // B1
     const double kSlope = (ty[BaseEnd] - ty[BaseStart]) / (tx[BaseEnd] - tx[BaseStart]);
-    const Pt meet = IntersectLines({tx[BaseStart], ty[BaseStart]}, kSlope, {tx[S1], ty[S1]},
-                                   (ty[A1] - ty[S1]) / (tx[A1] - tx[S1]));
-    d.Set(A1OnBase, meet.x, meet.y);
-    const Pt meet2 = IntersectLines({tx[BaseStart], ty[BaseStart]}, kSlope, {tx[S1], ty[S1]},
-                                    (ty[B1] - ty[S1]) / (tx[B1] - tx[S1]));
-    d.Set(B1OnBase, meet2.x, meet2.y);
+    const Pt a1OnBase = IntersectLines({tx[BaseStart], ty[BaseStart]}, kSlope, {tx[S1], ty[S1]},
+                                       (ty[A1] - ty[S1]) / (tx[A1] - tx[S1]));
+    d.Set(A1OnBase, a1OnBase.x, a1OnBase.y);
+    const Pt b1OnBase = IntersectLines({tx[BaseStart], ty[BaseStart]}, kSlope, {tx[S1], ty[S1]},
+                                       (ty[B1] - ty[S1]) / (tx[B1] - tx[S1]));
+    d.Set(B1OnBase, b1OnBase.x, b1OnBase.y);
     PointAtX(d, AImage1, S, d.Slope(S, A1), tx[A1OnBase]);  // A'1
     PointAtX(d, BImage1, S, d.Slope(S, B1), tx[B1OnBase]);  // B'1
     PointAtX(d, AImage, S, d.Slope(S, A), tx[A1OnBase]);    // A'
@@ -169,10 +169,10 @@ void BuildScene2() {
     d.Set(BImage, tx[AImage] + 100, ty[HorizonLeft] + 20);      // B'
     d.Set(AImage1, tx[AImage], ty[BaseLeft] - 15);              // A'1
     d.Set(BImage1, tx[BImage], ty[BaseLeft] - 75);              // B'1
-    const Pt meet = IntersectLines({tx[AImage], ty[AImage]}, (ty[BImage] - ty[AImage]) / (tx[BImage] - tx[AImage]),
-                                   {tx[AImage1], ty[AImage1]},
-                                   (ty[BImage1] - ty[AImage1]) / (tx[BImage1] - tx[AImage1]));
-    d.Set(MImage, meet.x, meet.y);                                            // M' = M'1
+    const Pt mImage = IntersectLines({tx[AImage], ty[AImage]}, (ty[BImage] - ty[AImage]) / (tx[BImage] - tx[AImage]),
+                                     {tx[AImage1], ty[AImage1]},
+                                     (ty[BImage1] - ty[AImage1]) / (tx[BImage1] - tx[AImage1]));
+    d.Set(MImage, mImage.x, mImage.y);                                        // M' = M'1
     MeetLevel(NImage1, AImage1, d.Slope(AImage1, BImage1), ty[BaseLeft]);     // N'1
     MeetLevel(LImage1, AImage1, d.Slope(AImage1, BImage1), ty[HorizonLeft]);  // L'1
     PointAtX(d, NImage, AImage, d.Slope(AImage, BImage), tx[NImage1]);        // N'
@@ -223,8 +223,8 @@ void BuildScene4() {
     d.Set(A1OnBase, 0.75 * tx[BaseStart] + 0.25 * tx[BaseEnd], 0.75 * ty[BaseStart] + 0.25 * ty[BaseEnd]);
     d.Set(B1OnBase, 0.45 * tx[BaseStart] + 0.55 * tx[BaseEnd], 0.45 * ty[BaseStart] + 0.55 * ty[BaseEnd]);
     const double k = (ty[A1OnBase] - ty[S1]) / (tx[A1OnBase] - tx[S1]);
-    const Crossings hits = IntersectLineCircle({tx[A1OnBase], ty[A1OnBase]}, 54 * s, {tx[S1], ty[S1]}, k);
-    d.Set(A1, hits.b.x, hits.b.y);  // A1
+    const Crossings a1Crossings = IntersectLineCircle({tx[A1OnBase], ty[A1OnBase]}, 54 * s, {tx[S1], ty[S1]}, k);
+    d.Set(A1, a1Crossings.b.x, a1Crossings.b.y);  // A1
     d.Set(B1, IntersectLines({tx[A1], ty[A1]}, (ty[BaseEnd] - ty[BaseStart]) / (tx[BaseEnd] - tx[BaseStart]),
                              {tx[S1], ty[S1]}, (ty[B1OnBase] - ty[S1]) / (tx[B1OnBase] - tx[S1])));  // B1
     d.Set(A, tx[A1], ty[A1] - 80 * s);                                                               // A

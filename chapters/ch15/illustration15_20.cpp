@@ -26,16 +26,17 @@ enum : int {
     // plan
     T1, M1, Q1, U1, V1, C1, A1, B1, E1, N1, H1, K1, WingLeft, WingBack,
     // the picture plane in the plan
-    G, K1Low, K1High, Pt1, P1, S1, L1, F1, Pt2, Pt3, Mark3, Pt4 = Mark3 + 4, Pt5, Pt6, Pt7, Pt8, Mark7,
-    Mark8 = Mark7 + 4,
+    G, K1Low, K1High, Point1, P1, S1, L1, F1, Point2, Point3, Mark3, Point4 = Mark3 + 4, Point5, Point6, Point7, Point8,
+    Mark7, Mark8 = Mark7 + 4,
     // the picture
-    KLeft = Mark8 + 4, KRight, HLeft, HRight, P1p, P, L, F, Base1,   // Base1 .. Base1 + 7: points 1-8 on k
-    Ap = Base1 + 8, Cp, Bp, Dp, MidCD, MidAB, Ep, Hp, Mp, Tp, Up, Qp, Op,
+    KLeft = Mark8 + 4, KRight, HLeft, HRight, P1Image, P, L, F, Base1,   // Base1 .. Base1 + 7: points 1-8 on k
+    A1Image = Base1 + 8, C1Image, B1Image, D1Image, MidCD, MidAB, E1Image, H1Image, M1Image, T1Image, U1Image, Q1Image,
+    O1Image,
     // heights by gauges
-    EaveFoot, EaveTop, A, C, B, D, RidgeFoot, RidgeTop, E, H, TowerFoot, TowerTop, Mt, Tt, Qt, Ut,
+    EaveFoot, EaveTop, A, C, B, D, RidgeFoot, RidgeTop, E, H, TowerFoot, TowerTop, MTop, TTop, QTop, UTop,
     ApexFoot, ApexTop, V,
     // the roof meeting the tower
-    Rp, Np, R, N, M, K, Qe, Te,
+    R1Image, N1Image, R, N, M, K, QOnEH, TOnCH,
     // the gauges themselves and the front view's true heights
     Gauge1Foot, Gauge1Top, Gauge2Foot, Gauge2Top, Gauge3Top, Gauge4Top,
     True1Foot, True1Top, True2Foot, True2Top, True3Foot, True3Top, True4Foot, True4Top,
@@ -103,59 +104,59 @@ void ComputeBuilding() {
     PointAlong(d, G, A1, 1, 3.5 * m, LargerX);
     PointAlong(d, K1Low, G, -1, 206, SmallerX);
     PointAlong(d, K1High, G, -1, 140, LargerX);
-    MeetLevel(Pt1, G, -1, ty[A1]);
+    MeetLevel(Point1, G, -1, ty[A1]);
     PointAtX(d, P1, K1Low, d.Slope(K1Low, K1High), tx[A1]);
     PointAlong(d, S1, P1, 1, 17 * m, LargerX);
     MeetLevel(L1, G, -1, ty[S1]);
     PointAtX(d, F1, K1Low, d.Slope(K1Low, K1High), tx[S1]);
-    d.Meet(Pt2, K1Low, d.Slope(K1Low, K1High), C1, d.Slope(C1, S1));
-    d.Meet(Pt3, G, -1, B1, 1);
-    SetRightAngleCorners(Mark3, Pt3, false);
+    d.Meet(Point2, K1Low, d.Slope(K1Low, K1High), C1, d.Slope(C1, S1));
+    d.Meet(Point3, G, -1, B1, 1);
+    SetRightAngleCorners(Mark3, Point3, false);
     // the picture's layout
     d.Set(KLeft, tx[K1High] + 20, 530);
     d.Set(KRight, 790, 530);
     d.Set(HLeft, tx[KLeft], 530 - 120);
     d.Set(HRight, 790, ty[HLeft]);
-    d.Set(P1p, tx[KLeft] + 200, 530);
-    d.Set(P, tx[P1p], ty[HLeft]);
+    d.Set(P1Image, tx[KLeft] + 200, 530);
+    d.Set(P, tx[P1Image], ty[HLeft]);
     d.Set(L, tx[P] - Distance(d, P1, L1), ty[P]);
     d.Set(F, tx[P] + Distance(d, P1, F1), ty[P]);
     auto carry = [](int n, int planPoint, double side) {
-        d.Set(Base1 + n - 1, tx[P1p] + side * Distance(d, P1, planPoint), 530);
+        d.Set(Base1 + n - 1, tx[P1Image] + side * Distance(d, P1, planPoint), 530);
     };
-    carry(1, Pt1, 1);
-    carry(2, Pt2, -1);
-    carry(3, Pt3, 1);
+    carry(1, Point1, 1);
+    carry(2, Point2, -1);
+    carry(3, Point3, 1);
     // the wing's base
-    d.Meet(Ap, Base1, d.Slope(Base1, L), P1p, d.Slope(P1p, F));
-    PointAtX(d, Cp, Base1, d.Slope(Base1, L), tx[Base1 + 1]);
-    d.Meet(Bp, P1p, d.Slope(P1p, F), Base1 + 2, d.Slope(Base1 + 2, P));
-    d.Meet(Dp, L, d.Slope(L, Bp), F, d.Slope(F, Cp));
-    Lerp(d, MidCD, Cp, Dp, 0.5);
-    Lerp(d, MidAB, Ap, Bp, 0.5);
-    PointAtX(d, Pt4, K1Low, d.Slope(K1Low, K1High), tx[E1]);
-    PointAtX(d, Pt5, K1Low, d.Slope(K1Low, K1High), tx[H1]);
-    carry(4, Pt4, -1);
-    carry(5, Pt5, -1);
-    d.Meet(Ep, Base1 + 3, d.Slope(Base1 + 3, F), MidCD, d.Slope(MidCD, MidAB));
-    d.Meet(Hp, Base1 + 4, d.Slope(Base1 + 4, F), MidCD, d.Slope(MidCD, MidAB));
+    d.Meet(A1Image, Base1, d.Slope(Base1, L), P1Image, d.Slope(P1Image, F));
+    PointAtX(d, C1Image, Base1, d.Slope(Base1, L), tx[Base1 + 1]);
+    d.Meet(B1Image, P1Image, d.Slope(P1Image, F), Base1 + 2, d.Slope(Base1 + 2, P));
+    d.Meet(D1Image, L, d.Slope(L, B1Image), F, d.Slope(F, C1Image));
+    Lerp(d, MidCD, C1Image, D1Image, 0.5);
+    Lerp(d, MidAB, A1Image, B1Image, 0.5);
+    PointAtX(d, Point4, K1Low, d.Slope(K1Low, K1High), tx[E1]);
+    PointAtX(d, Point5, K1Low, d.Slope(K1Low, K1High), tx[H1]);
+    carry(4, Point4, -1);
+    carry(5, Point5, -1);
+    d.Meet(E1Image, Base1 + 3, d.Slope(Base1 + 3, F), MidCD, d.Slope(MidCD, MidAB));
+    d.Meet(H1Image, Base1 + 4, d.Slope(Base1 + 4, F), MidCD, d.Slope(MidCD, MidAB));
     // the feet of the ridge, half a unit right and down (in design units)
-    d.Set(Ep, tx[Ep] + 0.5 * Sx(), ty[Ep] + 0.5 * Sy());
-    d.Set(Hp, tx[Hp] + 0.5 * Sx(), ty[Hp] + 0.5 * Sy());
+    d.Set(E1Image, tx[E1Image] + 0.5 * Sx(), ty[E1Image] + 0.5 * Sy());
+    d.Set(H1Image, tx[H1Image] + 0.5 * Sx(), ty[H1Image] + 0.5 * Sy());
     // the tower's base
-    PointAtX(d, Pt6, K1Low, d.Slope(K1Low, K1High), tx[M1]);
-    d.Meet(Pt7, G, -1, T1, 1);
-    SetRightAngleCorners(Mark7, Pt7, true);
-    d.Meet(Pt8, G, -1, U1, 1);
-    SetRightAngleCorners(Mark8, Pt8, false);
-    carry(6, Pt6, -1);
-    carry(7, Pt7, -1);
-    carry(8, Pt8, -1);
-    d.Meet(Mp, Base1 + 5, d.Slope(Base1 + 5, F), Base1 + 7, d.Slope(Base1 + 7, P));
-    d.Meet(Tp, Base1 + 6, d.Slope(Base1 + 6, P), Mp, d.Slope(Mp, L));
-    d.Meet(Up, Tp, d.Slope(Tp, F), Base1 + 7, d.Slope(Base1 + 7, P));
-    d.Meet(Qp, Base1 + 5, d.Slope(Base1 + 5, F), Up, d.Slope(Up, L));
-    d.Meet(Op, Mp, d.Slope(Mp, Up), Tp, d.Slope(Tp, Qp));
+    PointAtX(d, Point6, K1Low, d.Slope(K1Low, K1High), tx[M1]);
+    d.Meet(Point7, G, -1, T1, 1);
+    SetRightAngleCorners(Mark7, Point7, true);
+    d.Meet(Point8, G, -1, U1, 1);
+    SetRightAngleCorners(Mark8, Point8, false);
+    carry(6, Point6, -1);
+    carry(7, Point7, -1);
+    carry(8, Point8, -1);
+    d.Meet(M1Image, Base1 + 5, d.Slope(Base1 + 5, F), Base1 + 7, d.Slope(Base1 + 7, P));
+    d.Meet(T1Image, Base1 + 6, d.Slope(Base1 + 6, P), M1Image, d.Slope(M1Image, L));
+    d.Meet(U1Image, T1Image, d.Slope(T1Image, F), Base1 + 7, d.Slope(Base1 + 7, P));
+    d.Meet(Q1Image, Base1 + 5, d.Slope(Base1 + 5, F), U1Image, d.Slope(U1Image, L));
+    d.Meet(O1Image, M1Image, d.Slope(M1Image, U1Image), T1Image, d.Slope(T1Image, Q1Image));
     // the gauges
     d.Set(Gauge1Foot, tx[F] + 80, 530);
     d.Set(Gauge1Top, tx[Gauge1Foot], 530 - (240 - ty[A2]));
@@ -163,27 +164,27 @@ void ComputeBuilding() {
     d.Set(Gauge2Top, tx[Gauge2Foot], 530 - 13 * m);
     d.Set(Gauge3Top, tx[Gauge1Foot], 530 - 25 * m);
     d.Set(Gauge4Top, tx[Gauge2Foot], 530 - (240 - ty[V2]));
-    GaugeHeight(EaveFoot, EaveTop, A, Ap, Gauge1Foot, Gauge1Top, F);
-    PointAtX(d, C, L, d.Slope(L, A), tx[Cp]);
-    PointAtX(d, B, F, d.Slope(F, A), tx[Bp]);
+    GaugeHeight(EaveFoot, EaveTop, A, A1Image, Gauge1Foot, Gauge1Top, F);
+    PointAtX(d, C, L, d.Slope(L, A), tx[C1Image]);
+    PointAtX(d, B, F, d.Slope(F, A), tx[B1Image]);
     d.Meet(D, L, d.Slope(L, B), F, d.Slope(F, C));
-    GaugeHeight(RidgeFoot, RidgeTop, E, Ep, Gauge2Foot, Gauge2Top, L);
-    PointAtX(d, H, L, d.Slope(L, E), tx[Hp]);
-    GaugeHeight(TowerFoot, TowerTop, Mt, Mp, Gauge1Foot, Gauge3Top, F);
-    PointAtX(d, Tt, L, d.Slope(L, Mt), tx[Tp]);
-    PointAtX(d, Qt, F, d.Slope(F, Mt), tx[Qp]);
-    d.Meet(Ut, L, d.Slope(L, Qt), F, d.Slope(F, Tt));
-    GaugeHeight(ApexFoot, ApexTop, V, Op, Gauge2Foot, Gauge4Top, L);
+    GaugeHeight(RidgeFoot, RidgeTop, E, E1Image, Gauge2Foot, Gauge2Top, L);
+    PointAtX(d, H, L, d.Slope(L, E), tx[H1Image]);
+    GaugeHeight(TowerFoot, TowerTop, MTop, M1Image, Gauge1Foot, Gauge3Top, F);
+    PointAtX(d, TTop, L, d.Slope(L, MTop), tx[T1Image]);
+    PointAtX(d, QTop, F, d.Slope(F, MTop), tx[Q1Image]);
+    d.Meet(UTop, L, d.Slope(L, QTop), F, d.Slope(F, TTop));
+    GaugeHeight(ApexFoot, ApexTop, V, O1Image, Gauge2Foot, Gauge4Top, L);
     // the front roof slope meeting the tower's walls
-    d.Meet(Rp, Mp, d.Slope(Mp, Qp), Ap, d.Slope(Ap, Cp));
-    d.Meet(Np, Ep, d.Slope(Ep, Hp), Mp, d.Slope(Mp, Qp));
-    PointAtX(d, R, A, d.Slope(A, C), tx[Rp]);
-    PointAtX(d, N, E, d.Slope(E, H), tx[Np]);
-    PointAtX(d, M, R, d.Slope(R, N), tx[Mp]);
+    d.Meet(R1Image, M1Image, d.Slope(M1Image, Q1Image), A1Image, d.Slope(A1Image, C1Image));
+    d.Meet(N1Image, E1Image, d.Slope(E1Image, H1Image), M1Image, d.Slope(M1Image, Q1Image));
+    PointAtX(d, R, A, d.Slope(A, C), tx[R1Image]);
+    PointAtX(d, N, E, d.Slope(E, H), tx[N1Image]);
+    PointAtX(d, M, R, d.Slope(R, N), tx[M1Image]);
     d.Meet(K, C, d.Slope(C, H), L, d.Slope(L, M));
-    PointAtX(d, Qe, E, d.Slope(E, H), tx[Qp]);
-    d.Set(Qe, tx[Qe], ty[Qe] - Sy());
-    PointAtX(d, Te, C, d.Slope(C, H), tx[Tp]);
+    PointAtX(d, QOnEH, E, d.Slope(E, H), tx[Q1Image]);
+    d.Set(QOnEH, tx[QOnEH], ty[QOnEH] - Sy());
+    PointAtX(d, TOnCH, C, d.Slope(C, H), tx[T1Image]);
     // the true heights beside the front view
     const double x0 = tx[A2];
     d.Set(True1Foot, x0 + 30, 240);
@@ -279,22 +280,25 @@ const Named SetUpLabels8[] = {
 // clang-format off
 const Named PictureLabels[] = {
     {L, "L", -2, -20, nullptr, 0, 0}, {F, "F", -2, -20, nullptr, 0, 0},
-    {P, "P", -2, -18, nullptr, 0, 0}, {P1p, "P", -4, 3, "1", 5, 10},
+    {P, "P", -2, -18, nullptr, 0, 0}, {P1Image, "P", -4, 3, "1", 5, 10},
 };
 // clang-format on
 // clang-format off
 const Named PictureLabels8[] = {
     {L, "L", 2, -20, nullptr, 0, 0}, {F, "F", -4, -20, nullptr, 0, 0},
-    {P, "P", -2, -18, nullptr, 0, 0}, {P1p, "P", -4, 3, "1", 5, 10},
+    {P, "P", -2, -18, nullptr, 0, 0}, {P1Image, "P", -4, 3, "1", 5, 10},
 };
 // clang-format on
-const Numbered PlanNumbers[] = {{Pt1, "1", 5, -2}, {Pt2, "2", -2, -18}, {Pt3, "3", 5, -2}};
+const Numbered PlanNumbers[] = {{Point1, "1", 5, -2}, {Point2, "2", -2, -18}, {Point3, "3", 5, -2}};
 // clang-format off
 const Numbered BaseNumbers[] = {
     {Base1, "1", -2, 4}, {Base1 + 1, "2", -3, 4}, {Base1 + 2, "3", -3, 4}, {L1, "45", 25, -18}};
 // clang-format on
-const Numbered Numbers45[] = {{Pt4, "4", -2, 4}, {Pt5, "5", 6, -5}, {Base1 + 3, "4", -4, 4}, {Base1 + 4, "5", -3, 4}};
-const Numbered Numbers678[] = {{Pt6, "6", 5, -2},       {Pt7, "7", 6, -4},       {Pt8, "8", 5, -2},
+const Numbered Numbers45[] = {{Point4, "4", -2, 4},
+                              {Point5, "5", 6, -5},
+                              {Base1 + 3, "4", -4, 4},
+                              {Base1 + 4, "5", -3, 4}};
+const Numbered Numbers678[] = {{Point6, "6", 5, -2},    {Point7, "7", 6, -4},    {Point8, "8", 5, -2},
                                {Base1 + 5, "6", -2, 4}, {Base1 + 6, "7", -3, 4}, {Base1 + 7, "8", -3, 4}};
 const Numbered LineLetterK1[] = {{K1High, "k", -18, -6}};
 const Numbered LineLettersKH[] = {{KLeft, "k", 3, 3}, {HLeft, "h", 3, -19}};
@@ -345,13 +349,13 @@ void ErasePicture(double rise) {
 }
 // The wing in perspective, hidden lines dotted.
 void DrawWing() {
-    Line(ThickPen(DarkBlue), DevicePt(Ap), DevicePt(Cp));
-    Path(DottedPen(Blue), {DevicePt(Cp), DevicePt(Dp), DevicePt(Bp)});
-    Line(ThickPen(DarkBlue), DevicePt(Bp), DevicePt(Ap));
-    Line(DevicePt(Ap), DevicePt(A));
-    Line(DevicePt(Cp), DevicePt(C));
-    Line(DevicePt(Bp), DevicePt(B));
-    Line(DottedPen(Blue), DevicePt(Dp), DevicePt(D));
+    Line(ThickPen(DarkBlue), DevicePt(A1Image), DevicePt(C1Image));
+    Path(DottedPen(Blue), {DevicePt(C1Image), DevicePt(D1Image), DevicePt(B1Image)});
+    Line(ThickPen(DarkBlue), DevicePt(B1Image), DevicePt(A1Image));
+    Line(DevicePt(A1Image), DevicePt(A));
+    Line(DevicePt(C1Image), DevicePt(C));
+    Line(DevicePt(B1Image), DevicePt(B));
+    Line(DottedPen(Blue), DevicePt(D1Image), DevicePt(D));
     Line(ThickPen(DarkBlue), DevicePt(A), DevicePt(C));
     Path(DottedPen(Blue), {DevicePt(C), DevicePt(D), DevicePt(B)});
     Line(ThickPen(DarkBlue), DevicePt(B), DevicePt(A));
@@ -361,25 +365,26 @@ void DrawWing() {
     Line(ThickPen(DarkBlue), DevicePt(E), DevicePt(H));
 }
 void DrawRidgeFeet() {
-    Line(ThinPen(DarkBlue), DevicePt(Ep), DevicePt(Hp));
-    Path(ThinPen(DarkBlue), {DevicePt(Ap), DevicePt(Ep), DevicePt(Bp)});
-    Path(ThinPen(DarkBlue), {DevicePt(Cp), DevicePt(Hp), DevicePt(Dp)});
+    Line(ThinPen(DarkBlue), DevicePt(E1Image), DevicePt(H1Image));
+    Path(ThinPen(DarkBlue), {DevicePt(A1Image), DevicePt(E1Image), DevicePt(B1Image)});
+    Path(ThinPen(DarkBlue), {DevicePt(C1Image), DevicePt(H1Image), DevicePt(D1Image)});
 }
 void DrawPictureFrame() {
     DrawKH();
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L), DevicePt(F)}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), DevicePt(P1p)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), DevicePt(P1Image)}, 2);
 }
 // The visible outline of the building.
 void DrawOutline() {
-    Path(ThickPen(DarkBlue), {DevicePt(Ap), DevicePt(Cp), DevicePt(C), DevicePt(K), DevicePt(M), DevicePt(N),
-                              DevicePt(E), DevicePt(A), DevicePt(Ap), DevicePt(Bp), DevicePt(B), DevicePt(E)});
+    Path(ThickPen(DarkBlue),
+         {DevicePt(A1Image), DevicePt(C1Image), DevicePt(C), DevicePt(K), DevicePt(M), DevicePt(N), DevicePt(E),
+          DevicePt(A), DevicePt(A1Image), DevicePt(B1Image), DevicePt(B), DevicePt(E)});
     Path(ThickPen(DarkBlue), {DevicePt(C), DevicePt(A), DevicePt(B)});
-    Line(ThickPen(DarkBlue), DevicePt(Te), DevicePt(Tt));
-    Line(DevicePt(M), DevicePt(Mt));
-    Line(DevicePt(Qe), DevicePt(Qt));
-    Path(ThickPen(DarkBlue), {DevicePt(Tt), DevicePt(Mt), DevicePt(Qt), DevicePt(V), DevicePt(Tt)});
-    Line(ThickPen(DarkBlue), DevicePt(V), DevicePt(Mt));
+    Line(ThickPen(DarkBlue), DevicePt(TOnCH), DevicePt(TTop));
+    Line(DevicePt(M), DevicePt(MTop));
+    Line(DevicePt(QOnEH), DevicePt(QTop));
+    Path(ThickPen(DarkBlue), {DevicePt(TTop), DevicePt(MTop), DevicePt(QTop), DevicePt(V), DevicePt(TTop)});
+    Line(ThickPen(DarkBlue), DevicePt(V), DevicePt(MTop));
 }
 
 // --------------------------------------------------------------- stage 1
@@ -394,14 +399,14 @@ void Step0() {
 
 void Step1() {
     Line(ThickPen(Black), DevicePt(K1Low), DevicePt(K1High));
-    Line(ThinPen(DarkBlue), DevicePt(A1), DevicePt(Pt1));
+    Line(ThinPen(DarkBlue), DevicePt(A1), DevicePt(Point1));
     Path(ThinPen(DarkBlue), {DevicePt(A1), DevicePt(P1), DevicePt(S1), DevicePt(L1)});
     Line(DevicePt(S1), DevicePt(F1));
     Line(DevicePt(C1), DevicePt(S1));
-    Line(DevicePt(B1), DevicePt(Pt3));
+    Line(DevicePt(B1), DevicePt(Point3));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B1), DevicePt(C1), DevicePt(A1)}, 2);
-    Dot(DevicePt(Pt1, 1, 0), 2);
-    Dots({DevicePt(L1), DevicePt(F1), DevicePt(Pt2), DevicePt(Pt3)}, 2);
+    Dot(DevicePt(Point1, 1, 0), 2);
+    Dots({DevicePt(L1), DevicePt(F1), DevicePt(Point2), DevicePt(Point3)}, 2);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P1), DevicePt(S1)}, 2);
     RightAngleSign({DevicePt(Mark3), DevicePt(Mark3 + 1), DevicePt(Mark3 + 2), DevicePt(Mark3 + 3)}, Sy(1.5));
     DrawNamed(SetUpLabels);
@@ -412,9 +417,9 @@ void Step1() {
 void Step2() {
     DrawKH();
     Select(EmeraldPen);
-    Line(DevicePt(P1p), DevicePt(P1p, 0, -10));
+    Line(DevicePt(P1Image), DevicePt(P1Image, 0, -10));
     for (int i : {P, L, F}) Line(DevicePt(i), DevicePt(i, 0, 10));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P1p), DevicePt(P)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P1Image), DevicePt(P)}, 2);
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(L), DevicePt(F), DevicePt(Base1), DevicePt(Base1 + 1), DevicePt(Base1 + 2)}, 2);
     Select(ThinPen(Black));
@@ -433,20 +438,21 @@ void Step2() {
 
 void Step3() {
     Select(ThinPen(Black));
-    Line(DevicePt(Base1 + 1), DevicePt(Cp));
+    Line(DevicePt(Base1 + 1), DevicePt(C1Image));
     Line(DevicePt(Base1), DevicePt(L));
-    Line(DevicePt(P1p), DevicePt(F));
+    Line(DevicePt(P1Image), DevicePt(F));
     Line(DevicePt(Base1 + 2), DevicePt(P));
     Dots(ThinPen(Black), ColorBrush(White),
-         {DevicePt(L), DevicePt(F), DevicePt(Base1 + 2), DevicePt(Ap), DevicePt(Cp), DevicePt(Bp), DevicePt(Base1 + 1),
-          DevicePt(Base1)},
+         {DevicePt(L), DevicePt(F), DevicePt(Base1 + 2), DevicePt(A1Image), DevicePt(C1Image), DevicePt(B1Image),
+          DevicePt(Base1 + 1), DevicePt(Base1)},
          2);
 }
 
 void Step4() {
-    Line(ThinPen(Black), DevicePt(Cp), DevicePt(F));
-    Line(DevicePt(Bp), DevicePt(L));
-    Dots(ThinPen(Black), ColorBrush(White), {DevicePt(Bp), DevicePt(L), DevicePt(Cp), DevicePt(F), DevicePt(Dp)}, 2);
+    Line(ThinPen(Black), DevicePt(C1Image), DevicePt(F));
+    Line(DevicePt(B1Image), DevicePt(L));
+    Dots(ThinPen(Black), ColorBrush(White),
+         {DevicePt(B1Image), DevicePt(L), DevicePt(C1Image), DevicePt(F), DevicePt(D1Image)}, 2);
 }
 
 void Step5() {
@@ -455,10 +461,10 @@ void Step5() {
 }
 
 void Step6() {
-    Line(ThinPen(DarkBlue), DevicePt(E1), DevicePt(Pt4));
-    Line(DevicePt(H1), DevicePt(Pt5));
+    Line(ThinPen(DarkBlue), DevicePt(E1), DevicePt(Point4));
+    Line(DevicePt(H1), DevicePt(Point5));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(H1), DevicePt(E1), DevicePt(N1), DevicePt(Pt4), DevicePt(Pt5), DevicePt(Base1 + 3),
+         {DevicePt(H1), DevicePt(E1), DevicePt(N1), DevicePt(Point4), DevicePt(Point5), DevicePt(Base1 + 3),
           DevicePt(Base1 + 4)},
          2);
     DrawNumbered(14, 0, Numbers45);
@@ -468,7 +474,7 @@ void Step7() {
     Line(ThinPen(DarkBlue), DevicePt(Base1 + 3), DevicePt(F));
     Line(DevicePt(Base1 + 4), DevicePt(F));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(F), DevicePt(Base1 + 3), DevicePt(Base1 + 4), DevicePt(Ep), DevicePt(Hp)}, 2);
+         {DevicePt(F), DevicePt(Base1 + 3), DevicePt(Base1 + 4), DevicePt(E1Image), DevicePt(H1Image)}, 2);
 }
 
 // --------------------------------------------------------------- stage 2
@@ -476,26 +482,28 @@ void Step8() {
     ClearScreen();
     SelectTextColour(BlackText);
     DrawViews();
-    Path(ThickPen(DarkBlue), {DevicePt(Ap), DevicePt(Cp), DevicePt(Dp), DevicePt(Bp), DevicePt(Ap)});
+    Path(ThickPen(DarkBlue),
+         {DevicePt(A1Image), DevicePt(C1Image), DevicePt(D1Image), DevicePt(B1Image), DevicePt(A1Image)});
     RightAngleSign({DevicePt(Mark7), DevicePt(Mark7 + 1), DevicePt(Mark7 + 2), DevicePt(Mark7 + 3)}, Sy(1.5));
     RightAngleSign({DevicePt(Mark8), DevicePt(Mark8 + 1), DevicePt(Mark8 + 2), DevicePt(Mark8 + 3)}, Sy(1.5));
     Line(ThickPen(Black), DevicePt(K1Low), DevicePt(K1High));
     DrawKH();
     Path(ThinPen(DarkBlue), {DevicePt(K1), DevicePt(H1), DevicePt(N1)});
-    Line(DevicePt(M1), DevicePt(Pt6));
-    Line(DevicePt(T1), DevicePt(Pt7));
+    Line(DevicePt(M1), DevicePt(Point6));
+    Line(DevicePt(T1), DevicePt(Point7));
     Path(ThinPen(DarkBlue), {DevicePt(P1), DevicePt(S1), DevicePt(L1)});
     Line(DevicePt(S1), DevicePt(F1));
-    Line(DevicePt(U1), DevicePt(Pt8));
+    Line(DevicePt(U1), DevicePt(Point8));
     DrawRidgeFeet();
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(A2),  DevicePt(C2), DevicePt(E2),  DevicePt(H2),        DevicePt(N2),        DevicePt(M2),
-          DevicePt(K2),  DevicePt(V2), DevicePt(V1),  DevicePt(C1),        DevicePt(A1),        DevicePt(B1),
-          DevicePt(E1),  DevicePt(K1), DevicePt(H1),  DevicePt(N1),        DevicePt(M1),        DevicePt(Pt6),
-          DevicePt(Pt7), DevicePt(U1), DevicePt(Pt8), DevicePt(L1),        DevicePt(F1),        DevicePt(L),
-          DevicePt(F),   DevicePt(Ep), DevicePt(Hp),  DevicePt(Base1 + 5), DevicePt(Base1 + 6), DevicePt(Base1 + 7)},
+         {DevicePt(A2),      DevicePt(C2),      DevicePt(E2),        DevicePt(H2),        DevicePt(N2),
+          DevicePt(M2),      DevicePt(K2),      DevicePt(V2),        DevicePt(V1),        DevicePt(C1),
+          DevicePt(A1),      DevicePt(B1),      DevicePt(E1),        DevicePt(K1),        DevicePt(H1),
+          DevicePt(N1),      DevicePt(M1),      DevicePt(Point6),    DevicePt(Point7),    DevicePt(U1),
+          DevicePt(Point8),  DevicePt(L1),      DevicePt(F1),        DevicePt(L),         DevicePt(F),
+          DevicePt(E1Image), DevicePt(H1Image), DevicePt(Base1 + 5), DevicePt(Base1 + 6), DevicePt(Base1 + 7)},
          2);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P1), DevicePt(S1), DevicePt(P1p), DevicePt(P)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P1), DevicePt(S1), DevicePt(P1Image), DevicePt(P)}, 2);
     DrawNamed(ViewLabels8);
     DrawNamed(SetUpLabels8);
     DrawNamed(PictureLabels8);
@@ -509,81 +517,83 @@ void Step8() {
 void Step9() {
     Line(ThinPen(DarkBlue), DevicePt(Base1 + 7), DevicePt(P));
     Line(DevicePt(Base1 + 5), DevicePt(F));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Mp)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M1Image)}, 2);
 }
 
 void Step10() {
     Line(ThinPen(DarkBlue), DevicePt(Base1 + 6), DevicePt(P));
-    Line(DevicePt(Mp), DevicePt(L));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Tp), DevicePt(Mp), DevicePt(L), DevicePt(Base1 + 6)}, 2);
+    Line(DevicePt(M1Image), DevicePt(L));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(T1Image), DevicePt(M1Image), DevicePt(L), DevicePt(Base1 + 6)},
+         2);
 }
 
 void Step11() {
-    Line(ThinPen(DarkBlue), DevicePt(Tp), DevicePt(F));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Up), DevicePt(Tp), DevicePt(F)}, 2);
+    Line(ThinPen(DarkBlue), DevicePt(T1Image), DevicePt(F));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(U1Image), DevicePt(T1Image), DevicePt(F)}, 2);
 }
 
 void Step12() {
-    Line(ThinPen(DarkBlue), DevicePt(Qp), DevicePt(L));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Qp), DevicePt(Up), DevicePt(L)}, 2);
+    Line(ThinPen(DarkBlue), DevicePt(Q1Image), DevicePt(L));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Q1Image), DevicePt(U1Image), DevicePt(L)}, 2);
 }
 
 void Step13() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    Line(DevicePt(Qp), DevicePt(L));
-    Line(DevicePt(Tp), DevicePt(F));
+    Line(DevicePt(Q1Image), DevicePt(L));
+    Line(DevicePt(T1Image), DevicePt(F));
     Line(DevicePt(Base1 + 6), DevicePt(P));
-    Line(DevicePt(Mp), DevicePt(L));
+    Line(DevicePt(M1Image), DevicePt(L));
     Line(DevicePt(Base1 + 7), DevicePt(P));
     Line(DevicePt(Base1 + 5), DevicePt(F));
-    Dots({DevicePt(Qp), DevicePt(Up), DevicePt(Tp), DevicePt(Mp), DevicePt(Base1 + 7), DevicePt(Base1 + 6),
-          DevicePt(Base1 + 5)},
+    Dots({DevicePt(Q1Image), DevicePt(U1Image), DevicePt(T1Image), DevicePt(M1Image), DevicePt(Base1 + 7),
+          DevicePt(Base1 + 6), DevicePt(Base1 + 5)},
          2);
     WhiteRectPx(DevicePt(Base1 + 5, -3, -3), DevicePt(Base1 + 7, 5, 30));
     Line(ThickPen(Black), DevicePt(KLeft), DevicePt(KRight));
-    Path(ThickPen(DarkBlue), {DevicePt(Mp), DevicePt(Tp), DevicePt(Up), DevicePt(Qp), DevicePt(Mp)});
+    Path(ThickPen(DarkBlue),
+         {DevicePt(M1Image), DevicePt(T1Image), DevicePt(U1Image), DevicePt(Q1Image), DevicePt(M1Image)});
 }
 
 void Step14() {
-    Line(ThinPen(DarkBlue), DevicePt(Mp), DevicePt(Up));
-    Line(DevicePt(Tp), DevicePt(Qp));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Op)}, 2);
+    Line(ThinPen(DarkBlue), DevicePt(M1Image), DevicePt(U1Image));
+    Line(DevicePt(T1Image), DevicePt(Q1Image));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(O1Image)}, 2);
 }
 
 void Step15() {
-    Line(ThinPen(White), DevicePt(Mp), DevicePt(Up));
-    Line(DevicePt(Tp), DevicePt(Qp));
+    Line(ThinPen(White), DevicePt(M1Image), DevicePt(U1Image));
+    Line(DevicePt(T1Image), DevicePt(Q1Image));
     Line(ThinPen(Black), DevicePt(A2), DevicePt(True1Top));
     Line(DevicePt(A2Foot), DevicePt(True1Foot));
     Line(ThinPen(DarkBlue), DevicePt(Gauge1Top), DevicePt(F));
     Line(DevicePt(Gauge1Foot), DevicePt(F));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Op), DevicePt(F), DevicePt(A2)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(O1Image), DevicePt(F), DevicePt(A2)}, 2);
     Line(ThickPen(Purple), DevicePt(True1Foot), DevicePt(True1Top));
     Line(DevicePt(Gauge1Foot), DevicePt(Gauge1Top));
 }
 
 void Step16() {
-    Line(ThinPen(DarkBlue), DevicePt(Ap), DevicePt(EaveFoot));
+    Line(ThinPen(DarkBlue), DevicePt(A1Image), DevicePt(EaveFoot));
     Line(ThickPen(Purple), DevicePt(EaveFoot), DevicePt(EaveTop));
 }
 
 void Step17() {
     Line(ThinPen(DarkBlue), DevicePt(EaveTop), DevicePt(A));
-    Line(ThickPen(Purple), DevicePt(Ap), DevicePt(A));
+    Line(ThickPen(Purple), DevicePt(A1Image), DevicePt(A));
 }
 
 void Step18() {
     Line(ThinPen(DarkBlue), DevicePt(A), DevicePt(F));
     Line(DevicePt(A), DevicePt(L));
-    Line(ThickPen(Purple), DevicePt(Cp), DevicePt(C));
-    Line(DevicePt(Bp), DevicePt(B));
+    Line(ThickPen(Purple), DevicePt(C1Image), DevicePt(C));
+    Line(DevicePt(B1Image), DevicePt(B));
 }
 
 void Step19() {
     Line(ThinPen(DarkBlue), DevicePt(C), DevicePt(F));
     Line(DevicePt(B), DevicePt(L));
-    Line(ThickPen(Purple), DevicePt(Dp), DevicePt(D));
+    Line(ThickPen(Purple), DevicePt(D1Image), DevicePt(D));
 }
 
 void Step20() {
@@ -598,31 +608,32 @@ void Step21() {
     Line(ThickPen(Purple), DevicePt(RidgeFoot), DevicePt(RidgeTop));
     Line(ThinPen(DarkBlue), DevicePt(Gauge2Foot), DevicePt(L));
     Line(DevicePt(Gauge2Top), DevicePt(L));
-    Line(DevicePt(Ep), DevicePt(RidgeFoot));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Ep)}, 2);
+    Line(DevicePt(E1Image), DevicePt(RidgeFoot));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E1Image)}, 2);
 }
 
 void Step22() {
     Line(ThinPen(DarkBlue), DevicePt(RidgeTop), DevicePt(E));
-    Line(ThickPen(Purple), DevicePt(Ep), DevicePt(E));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Ep)}, 2);
+    Line(ThickPen(Purple), DevicePt(E1Image), DevicePt(E));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E1Image)}, 2);
 }
 
 void Step23() {
     Line(ThinPen(DarkBlue), DevicePt(E), DevicePt(L));
-    Line(ThickPen(Purple), DevicePt(Hp), DevicePt(H));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Hp)}, 2);
+    Line(ThickPen(Purple), DevicePt(H1Image), DevicePt(H));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(H1Image)}, 2);
 }
 
 void Step24() {
     ErasePicture(5);
     DrawPictureFrame();
     DrawWing();
-    Path(DottedPen(Blue), {DevicePt(Mp), DevicePt(Tp), DevicePt(Up), DevicePt(Qp), DevicePt(Mp)});
+    Path(DottedPen(Blue),
+         {DevicePt(M1Image), DevicePt(T1Image), DevicePt(U1Image), DevicePt(Q1Image), DevicePt(M1Image)});
     DrawRidgeFeet();
     Line(ThinPen(DarkBlue), DevicePt(Gauge1Foot), DevicePt(F));
     Line(DevicePt(Gauge3Top), DevicePt(F));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Op), DevicePt(F)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(O1Image), DevicePt(F)}, 2);
     Line(ThinPen(Black), DevicePt(True2Foot), DevicePt(True3Foot));
     Line(DevicePt(TowerTR), DevicePt(True3Top));
     Line(ThickPen(Purple), DevicePt(True3Foot), DevicePt(True3Top));
@@ -631,26 +642,26 @@ void Step24() {
 
 void Step25() {
     Line(ThickPen(Purple), DevicePt(TowerFoot), DevicePt(TowerTop));
-    Line(ThinPen(DarkBlue), DevicePt(Mp), DevicePt(TowerFoot));
+    Line(ThinPen(DarkBlue), DevicePt(M1Image), DevicePt(TowerFoot));
 }
 
 void Step26() {
-    Line(ThinPen(DarkBlue), DevicePt(TowerTop), DevicePt(Mt));
-    Line(ThickPen(Purple), DevicePt(Mp), DevicePt(Mt));
+    Line(ThinPen(DarkBlue), DevicePt(TowerTop), DevicePt(MTop));
+    Line(ThickPen(Purple), DevicePt(M1Image), DevicePt(MTop));
 }
 
 void Step27() {
-    Line(ThinPen(DarkBlue), DevicePt(Mt), DevicePt(L));
-    Line(DevicePt(Mt), DevicePt(F));
+    Line(ThinPen(DarkBlue), DevicePt(MTop), DevicePt(L));
+    Line(DevicePt(MTop), DevicePt(F));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L), DevicePt(F)}, 2);
-    Line(ThickPen(Purple), DevicePt(Tp), DevicePt(Tt));
-    Line(DevicePt(Qp), DevicePt(Qt));
+    Line(ThickPen(Purple), DevicePt(T1Image), DevicePt(TTop));
+    Line(DevicePt(Q1Image), DevicePt(QTop));
 }
 
 void Step28() {
-    Line(ThickPen(Purple), DevicePt(Up), DevicePt(Ut));
-    Line(ThinPen(DarkBlue), DevicePt(Tt), DevicePt(F));
-    Line(DevicePt(Qt), DevicePt(L));
+    Line(ThickPen(Purple), DevicePt(U1Image), DevicePt(UTop));
+    Line(ThinPen(DarkBlue), DevicePt(TTop), DevicePt(F));
+    Line(DevicePt(QTop), DevicePt(L));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L), DevicePt(F)}, 2);
 }
 
@@ -665,32 +676,33 @@ void Step29() {
 }
 
 void Step30() {
-    Line(ThinPen(DarkBlue), DevicePt(Op), DevicePt(ApexFoot));
+    Line(ThinPen(DarkBlue), DevicePt(O1Image), DevicePt(ApexFoot));
     Line(ThickPen(Purple), DevicePt(ApexFoot), DevicePt(ApexTop));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Op)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(O1Image)}, 2);
 }
 
 void Step31() {
     Line(ThinPen(DarkBlue), DevicePt(ApexTop), DevicePt(V));
-    Line(ThickPen(Purple), DevicePt(Op), DevicePt(V));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Op)}, 2);
+    Line(ThickPen(Purple), DevicePt(O1Image), DevicePt(V));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(O1Image)}, 2);
 }
 
 void Step32() {
     ErasePicture(120);
     DrawPictureFrame();
     DrawWing();
-    Path(DottedPen(Blue), {DevicePt(Mp), DevicePt(Tp), DevicePt(Up), DevicePt(Qp), DevicePt(Mp)});
-    Line(ThinPen(DarkBlue), DevicePt(Mp), DevicePt(Mt));
-    Line(DevicePt(Tp), DevicePt(Tt));
-    Line(DevicePt(Qp), DevicePt(Qt));
-    Line(DottedPen(Blue), DevicePt(Up), DevicePt(Ut));
-    Line(ThickPen(DarkBlue), DevicePt(Mt), DevicePt(Tt));
-    Path(DottedPen(Blue), {DevicePt(Tt), DevicePt(Ut), DevicePt(Qt)});
-    Line(ThickPen(DarkBlue), DevicePt(Qt), DevicePt(Mt));
-    Path(ThickPen(DarkBlue), {DevicePt(Mt), DevicePt(V), DevicePt(Qt)});
-    Line(DevicePt(Tt), DevicePt(V));
-    Line(DottedPen(Blue), DevicePt(V), DevicePt(Ut));
+    Path(DottedPen(Blue),
+         {DevicePt(M1Image), DevicePt(T1Image), DevicePt(U1Image), DevicePt(Q1Image), DevicePt(M1Image)});
+    Line(ThinPen(DarkBlue), DevicePt(M1Image), DevicePt(MTop));
+    Line(DevicePt(T1Image), DevicePt(TTop));
+    Line(DevicePt(Q1Image), DevicePt(QTop));
+    Line(DottedPen(Blue), DevicePt(U1Image), DevicePt(UTop));
+    Line(ThickPen(DarkBlue), DevicePt(MTop), DevicePt(TTop));
+    Path(DottedPen(Blue), {DevicePt(TTop), DevicePt(UTop), DevicePt(QTop)});
+    Line(ThickPen(DarkBlue), DevicePt(QTop), DevicePt(MTop));
+    Path(ThickPen(DarkBlue), {DevicePt(MTop), DevicePt(V), DevicePt(QTop)});
+    Line(DevicePt(TTop), DevicePt(V));
+    Line(DottedPen(Blue), DevicePt(V), DevicePt(UTop));
     DrawRidgeFeet();
     DrawNamed(PictureLabels);
 }
@@ -698,17 +710,17 @@ void Step32() {
 void Step33() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    Line(DevicePt(M1), DevicePt(Pt6));
-    Line(DevicePt(T1), DevicePt(Pt7));
-    Line(DevicePt(U1), DevicePt(Pt8));
+    Line(DevicePt(M1), DevicePt(Point6));
+    Line(DevicePt(T1), DevicePt(Point7));
+    Line(DevicePt(U1), DevicePt(Point8));
     RightAngleSign({DevicePt(Mark7), DevicePt(Mark7 + 1), DevicePt(Mark7 + 2), DevicePt(Mark7 + 3)}, Sy(1.5),
                    ThinPen(White), ColorBrush(White));
     RightAngleSign({DevicePt(Mark8), DevicePt(Mark8 + 1), DevicePt(Mark8 + 2), DevicePt(Mark8 + 3)}, Sy(1.5),
                    ThinPen(White), ColorBrush(White));
-    Dots({DevicePt(Pt6), DevicePt(Pt7), DevicePt(Pt8)}, 2);
-    WhiteRectPx(DevicePt(Pt6, 4, -3), DevicePt(Pt6, 13, 11));
-    WhiteRectPx(DevicePt(Pt7, 6, -6), DevicePt(Pt7, 16, 8));
-    WhiteRectPx(DevicePt(Pt8, 5, -3), DevicePt(Pt8, 16, 11));
+    Dots({DevicePt(Point6), DevicePt(Point7), DevicePt(Point8)}, 2);
+    WhiteRectPx(DevicePt(Point6, 4, -3), DevicePt(Point6, 13, 11));
+    WhiteRectPx(DevicePt(Point7, 6, -6), DevicePt(Point7, 16, 8));
+    WhiteRectPx(DevicePt(Point8, 5, -3), DevicePt(Point8, 16, 11));
     Line(ThinPen(White), DevicePt(A2Foot), DevicePt(True4Foot));
     Line(DevicePt(A2), DevicePt(True1Top));
     Line(DevicePt(E2), DevicePt(True2Top));
@@ -723,9 +735,9 @@ void Step33() {
 }
 
 void Step34() {
-    Line(ThickPen(Red), DevicePt(Mp), DevicePt(Rp));
-    Line(DevicePt(Rp), DevicePt(R));
-    Line(DevicePt(Np), DevicePt(N));
+    Line(ThickPen(Red), DevicePt(M1Image), DevicePt(R1Image));
+    Line(DevicePt(R1Image), DevicePt(R));
+    Line(DevicePt(N1Image), DevicePt(N));
     Text15_20Page3();
 }
 
@@ -743,16 +755,16 @@ void Step36() {
 void Step37() {
     Line(ThickPen(White), DevicePt(C), DevicePt(H));
     Line(DevicePt(E), DevicePt(H));
-    Line(ThinPen(White), DevicePt(Mp), DevicePt(Mt));
-    Line(DevicePt(Tp), DevicePt(Tt));
-    Line(DevicePt(Qp), DevicePt(Qt));
+    Line(ThinPen(White), DevicePt(M1Image), DevicePt(MTop));
+    Line(DevicePt(T1Image), DevicePt(TTop));
+    Line(DevicePt(Q1Image), DevicePt(QTop));
     Line(ThickPen(DarkBlue), DevicePt(C), DevicePt(K));
     Line(DevicePt(E), DevicePt(N));
-    Line(DevicePt(M), DevicePt(Mt));
-    Line(DevicePt(Qe), DevicePt(Qt));
-    Line(DevicePt(Te), DevicePt(Tt));
-    Line(DottedPen(Blue), DevicePt(Te), DevicePt(Tp));
-    Line(DevicePt(Qe), DevicePt(Qp));
+    Line(DevicePt(M), DevicePt(MTop));
+    Line(DevicePt(QOnEH), DevicePt(QTop));
+    Line(DevicePt(TOnCH), DevicePt(TTop));
+    Line(DottedPen(Blue), DevicePt(TOnCH), DevicePt(T1Image));
+    Line(DevicePt(QOnEH), DevicePt(Q1Image));
 }
 
 void Step38() {
@@ -764,7 +776,7 @@ void Step38() {
 
 void Step39() {
     WhiteRectPx({DevicePt(KLeft, -25, 0).x, 0}, ScreenCorner());
-    for (int i : {Ap, Cp, Bp, A, C, B, K, M, N, E, Qe, Te, Mt, Tt, Qt, V}) {
+    for (int i : {A1Image, C1Image, B1Image, A, C, B, K, M, N, E, QOnEH, TOnCH, MTop, TTop, QTop, V}) {
         d.Set(i, 2 * tx[i] - 550, 2 * ty[i] - 600);
         CopyTableToDevice(i, i);
     }

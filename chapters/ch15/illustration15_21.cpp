@@ -27,15 +27,16 @@ const Drawing d(DesignUnits);
 // L L' and L L''.
 // clang-format off
 enum : int {
-    H0, H1, L, C, E, A, B, Lp, Rise1, N5 = 14, N6, N7, OuterTread1, OuterTread2, OuterTread3, OuterTread4,
+    H0, H1, L, C, E, A, B, LPrime, Rise1, N5 = 14, N6, N7, OuterTread1, OuterTread2, OuterTread3, OuterTread4,
     F, G, InnerGuideOnCF, InnerC, InnerRise1, InnerTread1, Inner5, InnerTread2, Inner6, InnerTread3, Inner7, InnerTread4,
-    Lpp, N8, H, Upper9, SecondTread1 = 40, SecondNosing1, SecondTread2, SecondNosing2, SecondTread3, SecondNosing3, SecondTread4,
+    LDoublePrime, N8, H, Upper9, SecondTread1 = 40, SecondNosing1, SecondTread2, SecondNosing2, SecondTread3, SecondNosing3, SecondTread4,
     K, LandingInner, InnerOnBase, WidthOnBase, SecondWidthCorner, SecondWidthTop, BOnBase, LandingOnBase, FirstLandingOnBase,
     LandingCorner, LandingA, LandingG,
-    Scheme0 = 70, Scheme1, Scheme2, Scheme3, Scheme4, Scheme5, Scheme6, TickLp = 80, TickLpp, WidthMark,
+    Scheme0 = 70, Scheme1, Scheme2, Scheme3, Scheme4, Scheme5, Scheme6, TickLPrime = 80, TickLDoublePrime, WidthMark,
 };
 // clang-format on
-constexpr double Kp = 0.92;
+// The staircase's lengths are drawn at 0.92 of their size.
+constexpr double DrawingScale = 0.92;
 // The heights 1 to 4 on CE, and 9 to 12 over 8.
 constexpr int Rise(int i) { return Rise1 + i - 1; }
 constexpr int Upper(int j) { return Upper9 + j - 9; }
@@ -44,43 +45,43 @@ void ComputeStaircase() {
     d.Set(H0, 20, 300);
     d.Set(H1, 790, 300);
     d.Set(L, tx[H0] + 210, 300);
-    d.Set(C, tx[L] + 180 * Kp, ty[L] + 250 * Kp);
-    d.Set(E, tx[C], ty[C] - 150 * Kp);
+    d.Set(C, tx[L] + 180 * DrawingScale, ty[L] + 250 * DrawingScale);
+    d.Set(E, tx[C], ty[C] - 150 * DrawingScale);
     d.Set(A, 0.35 * tx[L] + 0.65 * tx[E], 0.35 * ty[L] + 0.65 * ty[E]);
     d.Set(B, 0.35 * tx[L] + 0.65 * tx[C], 0.35 * ty[L] + 0.65 * ty[C]);
-    d.Set(F, tx[L] + 550 * Kp, 300);
+    d.Set(F, tx[L] + 550 * DrawingScale, 300);
     d.Set(G, 0.8 * tx[A] + 0.2 * tx[F], 0.8 * ty[A] + 0.2 * ty[F]);
     const double r = 0.2 * (ty[C] - ty[E]);
     for (int i = Rise1; i <= Rise(5); ++i) d.Set(i, tx[C], ty[C] - (i - Rise1 + 1) * r);
     const double s1 = d.Slope(Rise(1), A);
-    d.Set(Lp, tx[L], ty[Rise(1)] + s1 * (tx[L] - tx[Rise(1)]));
-    d.Meet(N5, L, d.Slope(L, Rise(2)), Lp, s1);
-    d.Meet(N6, L, d.Slope(L, Rise(3)), Lp, s1);
-    d.Meet(N7, L, d.Slope(L, Rise(4)), Lp, s1);
+    d.Set(LPrime, tx[L], ty[Rise(1)] + s1 * (tx[L] - tx[Rise(1)]));
+    d.Meet(N5, L, d.Slope(L, Rise(2)), LPrime, s1);
+    d.Meet(N6, L, d.Slope(L, Rise(3)), LPrime, s1);
+    d.Meet(N7, L, d.Slope(L, Rise(4)), LPrime, s1);
     PointAtX(d, OuterTread1, L, d.Slope(L, Rise(1)), tx[N5]);
     PointAtX(d, OuterTread2, L, d.Slope(L, Rise(2)), tx[N6]);
     PointAtX(d, OuterTread3, L, d.Slope(L, Rise(3)), tx[N7]);
     PointAtX(d, OuterTread4, L, d.Slope(L, Rise(4)), tx[A]);
     // the inner side
-    const double sG = d.Slope(Lp, G);
-    d.Meet(InnerGuideOnCF, Lp, sG, C, d.Slope(C, F));
-    d.Meet(InnerRise1, Lp, sG, F, d.Slope(F, Rise(1)));
+    const double sG = d.Slope(LPrime, G);
+    d.Meet(InnerGuideOnCF, LPrime, sG, C, d.Slope(C, F));
+    d.Meet(InnerRise1, LPrime, sG, F, d.Slope(F, Rise(1)));
     PointAtX(d, InnerC, C, d.Slope(C, F), tx[InnerRise1]);
     d.Meet(InnerTread1, OuterTread1, d.Slope(OuterTread1, F), InnerRise1, d.Slope(L, InnerRise1));
-    d.Meet(Inner5, Lp, sG, F, d.Slope(F, N5));
+    d.Meet(Inner5, LPrime, sG, F, d.Slope(F, N5));
     d.Meet(InnerTread2, OuterTread2, d.Slope(OuterTread2, F), Inner5, d.Slope(L, Inner5));
-    d.Meet(Inner6, Lp, sG, F, d.Slope(F, N6));
+    d.Meet(Inner6, LPrime, sG, F, d.Slope(F, N6));
     d.Meet(InnerTread3, OuterTread3, d.Slope(OuterTread3, F), Inner6, d.Slope(L, Inner6));
-    d.Meet(Inner7, Lp, sG, F, d.Slope(F, N7));
+    d.Meet(Inner7, LPrime, sG, F, d.Slope(F, N7));
     d.Meet(InnerTread4, OuterTread4, d.Slope(OuterTread4, F), Inner7, d.Slope(L, Inner7));
     // the second flight
-    d.Set(Lpp, tx[L], 2 * ty[H0] - ty[Lp]);
+    d.Set(LDoublePrime, tx[L], 2 * ty[H0] - ty[LPrime]);
     d.Set(N8, tx[G], 2 * ty[G] - ty[InnerTread4]);
-    const double s2 = d.Slope(Lpp, N8);
-    d.Set(H, tx[InnerC], ty[Lpp] + s2 * (tx[InnerC] - tx[Lpp]));
+    const double s2 = d.Slope(LDoublePrime, N8);
+    d.Set(H, tx[InnerC], ty[LDoublePrime] + s2 * (tx[InnerC] - tx[LDoublePrime]));
     const double r2 = ty[G] - ty[N8];
     for (int j = 1; j <= 4; ++j) d.Set(Upper(8 + j), tx[N8], ty[N8] - j * r2);
-    auto onDescent = [&](int into, double x) { d.Set(into, x, ty[Lpp] + s2 * (x - tx[Lpp])); };
+    auto onDescent = [&](int into, double x) { d.Set(into, x, ty[LDoublePrime] + s2 * (x - tx[LDoublePrime])); };
     PointAtX(d, SecondTread1, L, d.Slope(L, N8), tx[Inner7]);
     onDescent(SecondNosing1, tx[SecondTread1]);
     PointAtX(d, SecondTread2, L, d.Slope(L, SecondNosing1), tx[Inner6]);
@@ -89,8 +90,8 @@ void ComputeStaircase() {
     onDescent(SecondNosing3, tx[SecondTread3]);
     PointAtX(d, SecondTread4, L, d.Slope(L, SecondNosing3), tx[InnerRise1]);
     // the landings and the second flight's width
-    const Crossings hits = IntersectLineCircle({tx[H], ty[H]}, 50 * Kp, {tx[H], ty[H]}, d.Slope(L, H));
-    d.Set(K, hits.b.x, hits.b.y);
+    const Crossings kCrossings = IntersectLineCircle({tx[H], ty[H]}, 50 * DrawingScale, {tx[H], ty[H]}, d.Slope(L, H));
+    d.Set(K, kCrossings.b.x, kCrossings.b.y);
     PointAtX(d, LandingInner, L, d.Slope(L, InnerC), tx[K]);
     MeetLevel(InnerOnBase, L, d.Slope(L, InnerC), ty[C]);
     d.Set(WidthOnBase, 2 * tx[InnerOnBase] - tx[C], ty[C]);
@@ -122,8 +123,8 @@ void ComputeStaircase() {
     }
     tx[Scheme6] = tx[Scheme5] + 40 * m;
     ty[Scheme6] = ty[Scheme5];
-    d.Set(TickLp, tx[L], (ty[L] + ty[Lp]) / 2);
-    d.Set(TickLpp, tx[L], (ty[L] + ty[Lpp]) / 2);
+    d.Set(TickLPrime, tx[L], (ty[L] + ty[LPrime]) / 2);
+    d.Set(TickLDoublePrime, tx[L], (ty[L] + ty[LDoublePrime]) / 2);
     CopyTableToDevice(0, 99);
 }
 
@@ -198,7 +199,7 @@ void CrossEdges() {
     // clang-format on
     for (const auto& p : pairs) Line(DevicePt(p[0]), DevicePt(p[1]));
 }
-void ToF() {
+void LinesToF() {
     Select(ThinPen(DarkBlue));
     for (int i : {OuterTread4, N7, OuterTread3, N6, OuterTread2, N5, OuterTread1, Rise1})
         Line(DevicePt(i), DevicePt(F));
@@ -242,11 +243,11 @@ void Step2() {
 }
 
 void Step3() {
-    Line(EmeraldPen, DevicePt(L), DevicePt(Lp));
-    Line(ThinPen(DarkBlue), DevicePt(Rise(1)), DevicePt(Lp));
+    Line(EmeraldPen, DevicePt(L), DevicePt(LPrime));
+    Line(ThinPen(DarkBlue), DevicePt(Rise(1)), DevicePt(LPrime));
     Dots({DevicePt(A), DevicePt(Rise(1))}, 2);
-    Dots({DevicePt(L), DevicePt(Lp)}, 3);
-    Labels(16, 0, 3, {LabelNear(DevicePt(Lp), -12, -19, "L'")});
+    Dots({DevicePt(L), DevicePt(LPrime)}, 3);
+    Labels(16, 0, 3, {LabelNear(DevicePt(LPrime), -12, -19, "L'")});
 }
 
 void Step4() {
@@ -273,11 +274,11 @@ void Step6() {
     StaircaseHorizon();
     OuterProfile();
     Line(DevicePt(B), DevicePt(C));
-    Line(EmeraldPen, DevicePt(L), DevicePt(Lp));
+    Line(EmeraldPen, DevicePt(L), DevicePt(LPrime));
     Line(ThinPen(DarkBlue), DevicePt(OuterTread4), DevicePt(B));
     Line(DevicePt(L), DevicePt(B));
-    Line(DevicePt(Lp), DevicePt(Rise(1)));
-    Dots({DevicePt(L), DevicePt(Lp)}, 3);
+    Line(DevicePt(LPrime), DevicePt(Rise(1)));
+    Dots({DevicePt(L), DevicePt(LPrime)}, 3);
     Dots({DevicePt(A), DevicePt(C), DevicePt(B)}, 2);
     Labels(
         16, 0, 3,
@@ -296,14 +297,14 @@ void Step7() {
 }
 
 void Step8() {
-    ToF();
+    LinesToF();
     Dots({DevicePt(F)}, 3);
 }
 
 void Step9() {
-    Line(ThinPen(DarkBlue), DevicePt(Lp), DevicePt(InnerGuideOnCF));
+    Line(ThinPen(DarkBlue), DevicePt(LPrime), DevicePt(InnerGuideOnCF));
     Dots({DevicePt(G)}, 2);
-    Dots({DevicePt(Lp)}, 3);
+    Dots({DevicePt(LPrime)}, 3);
     Text15_21Page4();
 }
 
@@ -324,27 +325,27 @@ void Step11() {
 void Step12() {
     WhiteRectPx(DevicePt(G, 3, -18), DevicePt(G, 15, -4));
     Line(ThickPen(DarkBlue), DevicePt(G), DevicePt(N8));
-    Line(EmeraldPen, DevicePt(L), DevicePt(Lpp));
+    Line(EmeraldPen, DevicePt(L), DevicePt(LDoublePrime));
     Select(ThinPen(Black));
     Line(DevicePt(G, -3, 8), DevicePt(G, 3, 8));
     Line(DevicePt(G, -3, -8), DevicePt(G, 3, -8));
-    for (int mid : {TickLp, TickLpp}) {
+    for (int mid : {TickLPrime, TickLDoublePrime}) {
         Line(DevicePt(mid, -5, -3), DevicePt(mid, 5, 3));
         Line(DevicePt(mid, -5, 2), DevicePt(mid, 5, 8));
     }
     Select(ThinPen(DarkBlue));
     Dots({DevicePt(L)}, 3);
     Dots({DevicePt(G)}, 2);
-    Dots({DevicePt(Lpp)}, 3);
+    Dots({DevicePt(LDoublePrime)}, 3);
     Dots({DevicePt(N8)}, 2);
-    Labels(16, 0, 3, {LabelNear(DevicePt(Lpp), 8, -5, "L''")});
+    Labels(16, 0, 3, {LabelNear(DevicePt(LDoublePrime), 8, -5, "L''")});
     Labels(13, 0, 0, {LabelNear(DevicePt(N8), -7, -12, "8")});
     Text15_21Page5();
 }
 
 void Step13() {
-    Path(ThinPen(DarkBlue), {DevicePt(Lpp), DevicePt(H), DevicePt(InnerRise1)});
-    Dots({DevicePt(Lpp)}, 3);
+    Path(ThinPen(DarkBlue), {DevicePt(LDoublePrime), DevicePt(H), DevicePt(InnerRise1)});
+    Dots({DevicePt(LDoublePrime)}, 3);
     Dots({DevicePt(H), DevicePt(N8)}, 2);
     Labels(16, 0, 3, {LabelNear(DevicePt(H), -4, -18, "H")});
 }
@@ -406,9 +407,9 @@ void Step18() {
     SecondProfile();
     CrossEdges();
     StaircaseHorizon();
-    Line(ThinPen(DarkBlue), DevicePt(Lpp), DevicePt(H));
+    Line(ThinPen(DarkBlue), DevicePt(LDoublePrime), DevicePt(H));
     Dots({DevicePt(N8), DevicePt(H), DevicePt(C), DevicePt(A), DevicePt(G)}, 2);
-    Dots({DevicePt(L), DevicePt(F), DevicePt(Lpp)}, 3);
+    Dots({DevicePt(L), DevicePt(F), DevicePt(LDoublePrime)}, 3);
 }
 
 void Step19() {

@@ -189,31 +189,32 @@ struct Conoid {
 constexpr int CoarseVertical = 16, CoarseVanishing = 29, FineVertical = 30, FineVanishing = 60;
 constexpr Conoid Coarse = {10, CoarseVertical, CoarseVanishing}, Fine = {20, FineVertical, FineVanishing};
 
-int VerticalEnd(const Conoid& c, int i) { return c.vertical + c.n - i; }  // the generator's upper end
+int VerticalEnd(const Conoid& conoid, int i) { return conoid.vertical + conoid.n - i; }  // the generator's upper end
 double FootX(int i) { return tx[Arc0 + i]; }
 // The x where the line through the vertical's foot, parallel to the
 // secondary projection of generator i, meets h.
 double HorizonX(int i) {
-    const Pt meet = IntersectLines({tx[VerticalFoot], ty[VerticalFoot]},
-                                   (ty[VerticalFoot] - ty[KRight]) / (tx[VerticalFoot] - FootX(i)), {0, ty[HLeft]}, 0);
-    return meet.x;
+    const Pt onHorizon = IntersectLines({tx[VerticalFoot], ty[VerticalFoot]},
+                                        (ty[VerticalFoot] - ty[KRight]) / (tx[VerticalFoot] - FootX(i)), {0, ty[HLeft]},
+                                        0);
+    return onHorizon.x;
 }
 
-void ComputeConoid(const Conoid& c) {
+void ComputeConoid(const Conoid& conoid) {
     d.Set(HLeft, 20, 290);
     d.Set(KRight, 790, 540);
     d.Set(HalfCentre, 300, 540);
     d.Set(VerticalFoot, 530, 0.67 * ty[HLeft] + 0.33 * ty[KRight]);
     d.Set(VerticalTop, 530, ty[VerticalFoot] - 190);
-    for (int i = 0; i <= c.n; ++i) {
-        const double a = i * Pi / c.n;
+    for (int i = 0; i <= conoid.n; ++i) {
+        const double a = i * Pi / conoid.n;
         d.Set(Arc0 + i, 300 + HalfRadius * std::cos(a), 540 - HalfRadius * std::sin(a));
-        d.Set(c.vertical + i, 530, ty[VerticalFoot] - 190.0 / c.n * i);
+        d.Set(conoid.vertical + i, 530, ty[VerticalFoot] - 190.0 / conoid.n * i);
     }
-    for (int i = 0; i <= c.n; ++i) {
-        const int m = Arc0 + i, t = VerticalEnd(c, i);
+    for (int i = 0; i <= conoid.n; ++i) {
+        const int m = Arc0 + i, t = VerticalEnd(conoid, i);
         const double x = HorizonX(i);
-        d.Set(c.vanishing + i, x, ty[m] + d.Slope(m, t) * (x - tx[m]));
+        d.Set(conoid.vanishing + i, x, ty[m] + d.Slope(m, t) * (x - tx[m]));
     }
     CopyTableToDevice(0, 99);
 }
@@ -264,7 +265,7 @@ void ContourGenerators() {
 void CylinderAxis() {
     Line(DashDotPen(Black), DevicePt(Centre, 0, 20), XOfYOf(DevicePt(Centre), DevicePt(ScaleFrontTop, 0, -15)));
 }
-const Pt Half520L = {130, 520}, Half520R = {230, 520};
+const Pt HalfSquareLowerLeft = {130, 520}, HalfSquareLowerRight = {230, 520};
 Pt TopB() { return DeviceXY(B1, ScaleFrontTop); }
 Pt TopA() { return DeviceXY(A1, ScaleFrontTop); }
 void BackArc(Pt from, Pt to) {
@@ -273,8 +274,8 @@ void BackArc(Pt from, Pt to) {
     DrawArc(CurveBox::AboutDevice(backCentre, rx, ry), from, to);
 }
 void CylinderCircleArc(int centre, double r, int which) {
-    const Pt c = DevicePt(centre);
-    DrawEllipseArcBetweenSlopes(c.x, c.y, Sx(r), Sy(r), 0, 0, which);
+    const Pt middle = DevicePt(centre);
+    DrawEllipseArcBetweenSlopes(middle.x, middle.y, Sx(r), Sy(r), 0, 0, which);
 }
 
 // ------------------------------------------------------ figure 1's steps
@@ -316,12 +317,12 @@ void Step4() {
     Line(DevicePt(LeftTouch), DevicePt(RightTouch));
     Select(ThinPen(DarkBlue));
     CylinderCircleArc(Front, Radius, 2);
-    Path({DevicePt(B1), Dev(Half520L), Dev(Half520R), DevicePt(A1)});
+    Path({DevicePt(B1), Dev(HalfSquareLowerLeft), Dev(HalfSquareLowerRight), DevicePt(A1)});
 }
 
 void Step5() {
-    Line(DevicePt(Front), Dev(Half520L));
-    Line(DevicePt(Front), Dev(Half520R));
+    Line(DevicePt(Front), Dev(HalfSquareLowerLeft));
+    Line(DevicePt(Front), Dev(HalfSquareLowerRight));
     RingsAt(ThinPen(Red), {Front, TurnedDiagonal2}, 1, 0);
     RingsAt(ThinPen(Red), {TurnedDiagonal1}, 0, 0);
 }
@@ -586,10 +587,10 @@ void Step40() {
     for (int i = 0; i <= 10; ++i) Line(DevicePt(VerticalEnd(Coarse, i)), DevicePt(Coarse.vanishing + i));
 }
 
-void VanishingCurve(const Conoid& c) {
+void VanishingCurve(const Conoid& conoid) {
     Select(ThickPen(DarkBlue));
-    Line(DevicePt(c.vanishing), DevicePt(c.vanishing + 1));
-    for (int i = 2; i <= c.n; ++i) PathTo(DevicePt(c.vanishing + i));
+    Line(DevicePt(conoid.vanishing), DevicePt(conoid.vanishing + 1));
+    for (int i = 2; i <= conoid.n; ++i) PathTo(DevicePt(conoid.vanishing + i));
 }
 
 void Step41() { VanishingCurve(Coarse); }

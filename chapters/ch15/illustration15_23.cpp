@@ -17,9 +17,9 @@ const Drawing d(DesignUnits);
 
 // The entries of the point table.  The cylinder's (step 0):
 constexpr int HLeft = 0, KRight = 1, O = 2, Corner3 = 3, Corner4 = 4, P = 5, D = 6, Dbar = 7, Back8 = 8, Back9 = 9,
-              Oprime = 10, BackTangent = 11, LeftTangent = 12, RightTangent = 13, ScaleTop = 22, V = 23, Front24 = 24,
-              Front25 = 25, Back26 = 26, Back27 = 27, B1 = 30, A1 = 31, Trace = 32, A1End = 33, AEnd = 34, Acyl = 35,
-              Bcyl = 36, BehindA = 37, BehindA1 = 38;
+              Oprime = 10, BackTangent = 11, LeftTangent = 12, RightTangent = 13, ScaleTop = 22, V = 23,
+              ScaleFootFront = 24, ScaleTopFront = 25, ScaleFootBack = 26, ScaleTopBack = 27, B1 = 30, A1 = 31,
+              Trace = 32, A1End = 33, AEnd = 34, Acyl = 35, Bcyl = 36, BehindA = 37, BehindA1 = 38;
 // The cone's (step 4, over the cylinder's from 8 on):
 constexpr int Centre = 8, T = 9, TangentR = 10, TangentL = 11, T1 = 12, C = 13, ConeA1End = 14, ConeAEnd = 15,
               Acone = 16, A1cone = 17, Bcone = 18, Cut1 = 19, Cut2 = 20, K = 21, L = 22, A1R = 25, A1L = 26, AR = 27,
@@ -28,8 +28,8 @@ constexpr double R = 60, SemiX = 110, SemiY = 55;
 
 // The meeting point of line (p, sp) and line (r, sr).
 Pt MeetPt(Pt p, double sp, Pt r, double sr) {
-    const Pt meet = IntersectLines(p, sp, r, sr);
-    return {meet.x, meet.y};
+    const Pt crossing = IntersectLines(p, sp, r, sr);
+    return {crossing.x, crossing.y};
 }
 Pt MeetLevelPt(Pt p, double s, double y) { return MeetPt({0, y}, 0, p, s); }
 
@@ -84,10 +84,10 @@ void ComputeCylinderAndLine() {
     d.Set(ScaleTop, tx[KRight] - 100, ty[HLeft] - 80);
     d.Set(V, tx[ScaleTop] - 120, ty[HLeft]);
     const double sV = Slope(d.Stored(V), {690, 530}), sW = d.Slope(V, ScaleTop);
-    MeetLevel(Front24, V, sV, ty[Corner4]);
-    PointAtX(d, Front25, V, d.Slope(V, ScaleTop), tx[Front24]);
-    MeetLevel(Back26, V, sV, ty[Back9]);
-    d.Set(Back27, tx[Back26], ty[V] + sW * (tx[Back26] - tx[V]));
+    MeetLevel(ScaleFootFront, V, sV, ty[Corner4]);
+    PointAtX(d, ScaleTopFront, V, d.Slope(V, ScaleTop), tx[ScaleFootFront]);
+    MeetLevel(ScaleFootBack, V, sV, ty[Back9]);
+    d.Set(ScaleTopBack, tx[ScaleFootBack], ty[V] + sW * (tx[ScaleFootBack] - tx[V]));
     for (int j = 1; j <= 14; ++j) {
         const Quarter w = CirclePoints(j);
         StoreArcPoint(BaseFL, j, w.fl);
@@ -109,8 +109,8 @@ void ComputeCylinderAndLine() {
     for (int b : {BaseBL, BaseBR}) StoreArcPoint(b, 15, {tx[BackTangent], ty[BackTangent]});
     for (int b : {TopFL, TopBL}) StoreArcPoint(b, 0, {tx[LeftTangent], sideTop});
     for (int b : {TopFR, TopBR}) StoreArcPoint(b, 0, {tx[RightTangent], sideTop});
-    for (int b : {TopFL, TopFR}) StoreArcPoint(b, 15, {tx[O], ty[Front25]});
-    for (int b : {TopBL, TopBR}) StoreArcPoint(b, 15, {tx[BackTangent], ty[Back27]});
+    for (int b : {TopFL, TopFR}) StoreArcPoint(b, 15, {tx[O], ty[ScaleTopFront]});
+    for (int b : {TopBL, TopBR}) StoreArcPoint(b, 15, {tx[BackTangent], ty[ScaleTopBack]});
     d.Set(B1, ArcPoint(BaseFR, 7));
     d.Set(A1, ArcPoint(BaseBL, 1));
     d.Set(Trace, 2.5 * tx[A1] - 1.5 * tx[B1], 2.5 * ty[A1] - 1.5 * ty[B1]);
@@ -127,9 +127,9 @@ void ComputeCylinderAndLine() {
 void ComputeConeAndLine() {
     d.Set(Centre, 610, 470);
     d.Set(T, 750, ty[HLeft] - 40);
-    const Crossings hits = EllipseTangentsFromPoint(tx[Centre], ty[Centre], SemiX, SemiY, tx[T], ty[T]);
-    d.Set(TangentR, hits.a.x, hits.a.y);
-    d.Set(TangentL, hits.b.x, hits.b.y);
+    const Crossings tangentPoints = EllipseTangentsFromPoint(tx[Centre], ty[Centre], SemiX, SemiY, tx[T], ty[T]);
+    d.Set(TangentR, tangentPoints.a.x, tangentPoints.a.y);
+    d.Set(TangentL, tangentPoints.b.x, tangentPoints.b.y);
     d.Set(T1, tx[T], ty[TangentR] - 72);
     d.Set(C, tx[T] - 3, ty[TangentR] - 20);
     d.Set(ConeA1End, tx[Centre] - SemiX - 10, ty[Centre] - SemiY - 90);
@@ -137,9 +137,10 @@ void ComputeConeAndLine() {
     d.Set(Acone, 0.35 * tx[C] + 0.65 * tx[ConeAEnd], 0.35 * ty[C] + 0.65 * ty[ConeAEnd]);
     PointAtX(d, A1cone, C, d.Slope(C, ConeA1End), tx[Acone]);
     d.Meet(Bcone, T, d.Slope(T, Acone), T1, d.Slope(T1, A1cone));
-    const Crossings hits2 = IntersectLineEllipse(tx[Centre], ty[Centre], SemiX, SemiY, tx[C], ty[C], d.Slope(C, Bcone));
-    d.Set(Cut1, hits2.a.x, hits2.a.y);
-    d.Set(Cut2, hits2.b.x, hits2.b.y);
+    const Crossings baseCuts = IntersectLineEllipse(tx[Centre], ty[Centre], SemiX, SemiY, tx[C], ty[C],
+                                                    d.Slope(C, Bcone));
+    d.Set(Cut1, baseCuts.a.x, baseCuts.a.y);
+    d.Set(Cut2, baseCuts.b.x, baseCuts.b.y);
     const double sA = d.Slope(C, ConeAEnd), sA1 = d.Slope(C, ConeA1End);
     d.Meet(K, T, d.Slope(T, Cut1), C, sA);
     d.Meet(L, T, d.Slope(T, Cut2), C, sA);

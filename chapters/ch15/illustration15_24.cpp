@@ -388,19 +388,20 @@ void Step22() {
 
 void Step23() {
     const double axis = d.Slope(P, O);
-    const Crossings hits = IntersectLineCircle({tx[CentreFrontThreeQuarters], ty[CentreFrontThreeQuarters]},
-                                               Rho[CentreFrontThreeQuarters],
-                                               {tx[CentreFrontThreeQuarters], ty[CentreFrontThreeQuarters]}, axis);
-    const Pt e1 = hits.b;
-    const Crossings hits2 = IntersectLineCircle({tx[CentreBackQuarter], ty[CentreBackQuarter]}, Rho[CentreBackQuarter],
-                                                {tx[CentreBackQuarter], ty[CentreBackQuarter]}, axis);
-    const Pt e2 = hits2.a;
-    const Pt c = {(e1.x + e2.x) / 2, (e1.y + e2.y) / 2};
-    const double a = std::hypot(e1.x - c.x, e1.y - c.y);
-    const Crossings found = IntersectLineCircle({tx[CentreFrontQuarter], ty[CentreFrontQuarter]},
-                                                Rho[CentreFrontQuarter], c, -1 / axis);
-    const double b = std::hypot(found.a.x - c.x, found.a.y - c.y);
-    SphereOutline = EllipsePoints(c.x, c.y, a, b, axis, 700);
+    const Crossings frontQuarterOnAxis = IntersectLineCircle(
+        {tx[CentreFrontThreeQuarters], ty[CentreFrontThreeQuarters]}, Rho[CentreFrontThreeQuarters],
+        {tx[CentreFrontThreeQuarters], ty[CentreFrontThreeQuarters]}, axis);
+    const Pt majorEnd1 = frontQuarterOnAxis.b;
+    const Crossings backQuarterOnAxis = IntersectLineCircle({tx[CentreBackQuarter], ty[CentreBackQuarter]},
+                                                            Rho[CentreBackQuarter],
+                                                            {tx[CentreBackQuarter], ty[CentreBackQuarter]}, axis);
+    const Pt majorEnd2 = backQuarterOnAxis.a;
+    const Pt outlineCentre = {(majorEnd1.x + majorEnd2.x) / 2, (majorEnd1.y + majorEnd2.y) / 2};
+    const double a = std::hypot(majorEnd1.x - outlineCentre.x, majorEnd1.y - outlineCentre.y);
+    const Crossings minorCrossings = IntersectLineCircle({tx[CentreFrontQuarter], ty[CentreFrontQuarter]},
+                                                         Rho[CentreFrontQuarter], outlineCentre, -1 / axis);
+    const double b = std::hypot(minorCrossings.a.x - outlineCentre.x, minorCrossings.a.y - outlineCentre.y);
+    SphereOutline = EllipsePoints(outlineCentre.x, outlineCentre.y, a, b, axis, 700);
     Select(ThickPen(DarkBlue));
     DrawPointPathScaled(SphereOutline);
 }
@@ -415,8 +416,8 @@ constexpr int GroundLeft = 0, GroundRight = 1, Vertex = 2, PlanCentre = 3, S1 = 
 // A horizontal section's points on the picture plane's trace in the front
 // view: the ray to its centre, to its ends and their middle.
 constexpr int SectionCentreOnTrace = 18, SectionLeftOnTrace = 19, SectionRightOnTrace = 20, SectionMiddleOnTrace = 21;
-constexpr int KStart = 50, HRight = 51, Pp = 52, Dp = 53, Dbar = 54, Corner1 = 55, Corner2 = 56, FarLeft = 57,
-              FarRight = 58, Side3 = 59, Side4 = 60, BaseCentre = 61, SquareCentre = 62, Apex = 63;
+constexpr int KStart = 50, HRight = 51, PictureP = 52, PictureD = 53, PictureDBar = 54, Corner1 = 55, Corner2 = 56,
+              FarLeft = 57, FarRight = 58, Side3 = 59, Side4 = 60, BaseCentre = 61, SquareCentre = 62, Apex = 63;
 
 struct Views {
     double L, H;   // the base's radius and the segment's height
@@ -424,8 +425,8 @@ struct Views {
 };
 Views V = {};
 struct Picture {
-    double a, b;  // the base ellipse's semi-axes
-    double c;     // the contour parabola's height
+    double a, b;           // the base ellipse's semi-axes
+    double contourHeight;  // the contour parabola's height
 };
 Picture Pic = {};
 
@@ -456,24 +457,24 @@ void ComputeViews(double s) {
 void ComputePicture() {
     d.Set(KStart, 400, 510);
     d.Set(HRight, 790, ty[KStart] - (ty[GroundLeft] - ty[S2]));
-    d.Set(Pp, (400 + 790) / 2.0, ty[HRight]);
+    d.Set(PictureP, (400 + 790) / 2.0, ty[HRight]);
     const double dist = (tx[S1] - tx[PlanCentre]) - V.L;
-    d.Set(Dp, tx[Pp] - dist, ty[HRight]);
-    d.Set(Dbar, tx[Pp] + dist, ty[HRight]);
-    d.Set(Corner1, tx[Pp] - V.L, 510);
-    d.Set(Corner2, tx[Pp] + V.L, 510);
-    d.Meet(FarLeft, Pp, d.Slope(Pp, Corner1), Dp, d.Slope(Dp, Corner2));
-    d.Meet(FarRight, Pp, d.Slope(Pp, Corner2), Dbar, d.Slope(Dbar, Corner1));
-    d.Meet(SquareCentre, Dp, d.Slope(Dp, Corner2), Dbar, d.Slope(Dbar, Corner1));
+    d.Set(PictureD, tx[PictureP] - dist, ty[HRight]);
+    d.Set(PictureDBar, tx[PictureP] + dist, ty[HRight]);
+    d.Set(Corner1, tx[PictureP] - V.L, 510);
+    d.Set(Corner2, tx[PictureP] + V.L, 510);
+    d.Meet(FarLeft, PictureP, d.Slope(PictureP, Corner1), PictureD, d.Slope(PictureD, Corner2));
+    d.Meet(FarRight, PictureP, d.Slope(PictureP, Corner2), PictureDBar, d.Slope(PictureDBar, Corner1));
+    d.Meet(SquareCentre, PictureD, d.Slope(PictureD, Corner2), PictureDBar, d.Slope(PictureDBar, Corner1));
     const double w = std::fabs(ty[TracePoint4] - ty[S1]);
-    d.Set(Side3, tx[Pp] - w, ty[KStart]);
-    d.Set(Side4, tx[Pp] + w, ty[KStart]);
-    d.Set(BaseCentre, tx[Pp] + 1, (ty[KStart] + ty[FarRight]) / 2 + 0.25);
-    Pic.a = tx[Pp] - tx[Side3];
+    d.Set(Side3, tx[PictureP] - w, ty[KStart]);
+    d.Set(Side4, tx[PictureP] + w, ty[KStart]);
+    d.Set(BaseCentre, tx[PictureP] + 1, (ty[KStart] + ty[FarRight]) / 2 + 0.25);
+    Pic.a = tx[PictureP] - tx[Side3];
     Pic.b = (ty[KStart] - ty[FarRight]) / 2;
     const double hA = ty[GroundLeft] - ty[ContourOnTrace];
     d.Set(Apex, tx[SquareCentre], ty[SquareCentre] - hA);
-    Pic.c = ty[BaseCentre] - ty[Apex];
+    Pic.contourHeight = ty[BaseCentre] - ty[Apex];
 }
 
 void ComputeParaboloid(double s) {
@@ -526,7 +527,7 @@ void Branches(const std::vector<POINT>& parabola) {
     DrawPointPathScaled(parabola.data() + 401, 401);
 }
 void ContourParabola(Pen pen) {
-    const std::vector<POINT> contour = ParabolaPoints(tx[Apex], ty[Apex], Pic.a, Pic.c, 400);
+    const std::vector<POINT> contour = ParabolaPoints(tx[Apex], ty[Apex], Pic.a, Pic.contourHeight, 400);
     Select(pen);
     Branches(contour);
 }
@@ -587,16 +588,16 @@ void Step26() {
     Select(ThinPen(Black));
     Line(DevicePt(KStart), Dev(790, ty[KStart]));
     Line(Dev(400, ty[HRight]), DevicePt(HRight));
-    LabelBar(DevicePt(Dbar), 4, 15, -19);
+    LabelBar(DevicePt(PictureDBar), 4, 15, -19);
     Select(ThickPen(Black));
-    Tick(DevicePt(Dbar), -52, -5, -48, 5);
-    Tick(DevicePt(Dp), 48, -5, 52, 5);
+    Tick(DevicePt(PictureDBar), -52, -5, -48, 5);
+    Tick(DevicePt(PictureD), 48, -5, 52, 5);
     Tick(PicturePrincipalRayTick(), 58, -5, 62, 5);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(Pp), DevicePt(Dp), DevicePt(Dbar)}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(PictureP), DevicePt(PictureD), DevicePt(PictureDBar)}, 3);
     Labels(17, 3,
            {LabelNear(Dev(775, ty[HRight]), 0, -15, "h"), LabelNear(Dev(775, ty[KStart]), 0, 4, "k"),
-            LabelNear(DevicePt(Pp), 4, -18, "P"), LabelNear(DevicePt(Dp), -6, -19, "D"),
-            LabelNear(DevicePt(Dbar), 3, -19, "D")});
+            LabelNear(DevicePt(PictureP), 4, -18, "P"), LabelNear(DevicePt(PictureD), -6, -19, "D"),
+            LabelNear(DevicePt(PictureDBar), 3, -19, "D")});
 }
 
 void Step27() {
@@ -611,14 +612,14 @@ void Step27() {
 }
 
 void Step28() {
-    Line(ThinPen(DarkBlue), DevicePt(Corner1), DevicePt(Pp));
-    Line(DevicePt(Corner2), DevicePt(Pp));
+    Line(ThinPen(DarkBlue), DevicePt(Corner1), DevicePt(PictureP));
+    Line(DevicePt(Corner2), DevicePt(PictureP));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Corner1), DevicePt(Corner2)}, 2.5);
 }
 
 void Step29() {
-    Line(ThinPen(DarkBlue), DevicePt(Corner1), DevicePt(Dbar));
-    Line(DevicePt(Corner2), DevicePt(Dp));
+    Line(ThinPen(DarkBlue), DevicePt(Corner1), DevicePt(PictureDBar));
+    Line(DevicePt(Corner2), DevicePt(PictureD));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Corner1), DevicePt(Corner2)}, 2.5);
 }
 
@@ -644,10 +645,10 @@ void Step32() {
 
 void Step33() {
     Select(ThinPen(Red));
-    EllipseAbout(tx[Pp] + 0.5, ty[BaseCentre], Pic.a, Pic.b, 0);
+    EllipseAbout(tx[PictureP] + 0.5, ty[BaseCentre], Pic.a, Pic.b, 0);
     Dots(ThinPen(Red), ColorBrush(Red),
-         {DeviceXY(Side4, BaseCentre), Dev(tx[Side3] + 0.5, ty[BaseCentre]), DeviceXY(Pp, FarLeft),
-          DeviceXY(Pp, KStart), DeviceXY(Pp, BaseCentre)},
+         {DeviceXY(Side4, BaseCentre), Dev(tx[Side3] + 0.5, ty[BaseCentre]), DeviceXY(PictureP, FarLeft),
+          DeviceXY(PictureP, KStart), DeviceXY(PictureP, BaseCentre)},
          1.6);
 }
 
@@ -674,7 +675,7 @@ void Step36() {
 
 void Step37() {
     Line(ThickPen(White), DevicePt(SquareCentre), DevicePt(Apex));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(Pp)}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(PictureP)}, 3);
     Line(DashDotPen(Black), DevicePt(SquareCentre), DevicePt(Apex));
     ContourParabola(ThickPen(Red));
 }
@@ -690,26 +691,26 @@ void Step38() {
     ComputeParaboloid(2.5);
     WhiteRectPx(Sx(400), Sy(300), ScreenWidth, ScreenHeight);
     Select(ThinPen(Black));
-    Line(Dev(tx[Dp] + 20, ty[KStart]), {static_cast<double>(ScreenWidth), DevicePt(KStart).y});
-    Line(Dev(tx[Dp] - 7, ty[HRight]), {static_cast<double>(ScreenWidth), DevicePt(HRight).y});
+    Line(Dev(tx[PictureD] + 20, ty[KStart]), {static_cast<double>(ScreenWidth), DevicePt(KStart).y});
+    Line(Dev(tx[PictureD] - 7, ty[HRight]), {static_cast<double>(ScreenWidth), DevicePt(HRight).y});
     Select(DashedPen(Blue));
     BaseEllipseHalf(1);
     Line(DashDotPen(Black), DevicePt(SquareCentre), DevicePt(Apex));
-    Dots(ThinPen(Red), ColorBrush(Red), {DeviceXY(Pp, Apex), DeviceXY(Pp, BaseCentre)}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(Pp), DevicePt(Dp)}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {DeviceXY(PictureP, Apex), DeviceXY(PictureP, BaseCentre)}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(PictureP), DevicePt(PictureD)}, 2);
     Select(ThinPen(DarkBlue));
     Verticals();
-    Line(DevicePt(Corner1), DevicePt(Pp));
-    Line(DevicePt(Corner2), DevicePt(Pp));
-    Line(DevicePt(Corner2), DevicePt(Dp));
+    Line(DevicePt(Corner1), DevicePt(PictureP));
+    Line(DevicePt(Corner2), DevicePt(PictureP));
+    Line(DevicePt(Corner2), DevicePt(PictureD));
     Line(DevicePt(FarLeft), DevicePt(FarRight));
     BaseEllipseHalf(2);
     ContourParabola(ThinPen(DarkBlue));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Corner1), DevicePt(Corner2), DevicePt(Side3), DevicePt(Side4)},
          2);
     Labels(17, 3,
-           {LabelNear(DevicePt(Pp), 5, -18, "P"), LabelNear(DevicePt(Dp), -2, -19, "D"),
-            LabelNear(DeviceXY(Pp, Apex), -3, -20, "A"), LabelNear(Dev(780, ty[KStart]), 0, 4, "k"),
+           {LabelNear(DevicePt(PictureP), 5, -18, "P"), LabelNear(DevicePt(PictureD), -2, -19, "D"),
+            LabelNear(DeviceXY(PictureP, Apex), -3, -20, "A"), LabelNear(Dev(780, ty[KStart]), 0, 4, "k"),
             LabelNear(Dev(780, ty[HRight]), 0, -18, "h"), LabelNear(Dev(700, ty[Apex]), 0, 20, "M")});
     Labels(15, 0,
            {LabelNear(DevicePt(Corner1), -3, 4, "1"), LabelNear(DevicePt(Corner2), -3, 4, "2"),
@@ -721,7 +722,7 @@ void Step39() {
     Select(ThickPen(DarkBlue));
     BaseEllipseHalf(2);
     ContourParabola(ThickPen(DarkBlue));
-    Dots(ThinPen(Red), ColorBrush(Red), {DeviceXY(Pp, Apex)}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {DeviceXY(PictureP, Apex)}, 2);
 }
 
 // The section of the step: its height in the front view and its two
@@ -771,17 +772,17 @@ void Step42() {
 }
 
 void SectionEllipse() {
-    Dots(ThinPen(Red), ColorBrush(Red), {Dev(tx[Pp], Cut.centreY)}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {Dev(tx[PictureP], Cut.centreY)}, 2);
     Select(ThickPen(DarkBlue));
-    EllipseAbout(tx[Pp], Cut.centreY, Cut.a, Cut.b, 1);
+    EllipseAbout(tx[PictureP], Cut.centreY, Cut.a, Cut.b, 1);
     Select(DashedPen(Blue));
-    EllipseAbout(tx[Pp], Cut.centreY, Cut.a, Cut.b, 2);
-    Line(Dev(tx[Pp], Cut.onAxisY), Dev(tx[Pp] + 5, Cut.onAxisY));
+    EllipseAbout(tx[PictureP], Cut.centreY, Cut.a, Cut.b, 2);
+    Line(Dev(tx[PictureP], Cut.onAxisY), Dev(tx[PictureP] + 5, Cut.onAxisY));
 }
 
 void Step43() { SectionEllipse(); }
 
-void Step44() { Line(ThickPen(DarkBlue), Dev(tx[Pp] - 85, ty[HRight]), Dev(tx[Pp] + 85, ty[HRight])); }
+void Step44() { Line(ThickPen(DarkBlue), Dev(tx[PictureP] - 85, ty[HRight]), Dev(tx[PictureP] + 85, ty[HRight])); }
 
 void Step45() {
     Recompute(Step45Cut);
@@ -796,12 +797,12 @@ void Step46() {
 void Step47() {
     Recompute(Step47Cut);
     const double y = Cut.onAxisY + 21, b = std::fabs(Cut.b);
-    Dots(ThinPen(Red), ColorBrush(Red), {Dev(tx[Pp], y)}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {Dev(tx[PictureP], y)}, 2);
     Select(ThickPen(DarkBlue));
-    EllipseAbout(tx[Pp] - 1, y, Cut.a, b, 2);
+    EllipseAbout(tx[PictureP] - 1, y, Cut.a, b, 2);
     Select(DashedPen(Blue));
-    EllipseAbout(tx[Pp] - 1, y, Cut.a, b, 1);
-    Line(Dev(tx[Pp], Cut.onAxisY), Dev(tx[Pp] + 5, Cut.onAxisY));
+    EllipseAbout(tx[PictureP] - 1, y, Cut.a, b, 1);
+    Line(Dev(tx[PictureP], Cut.onAxisY), Dev(tx[PictureP] + 5, Cut.onAxisY));
 }
 
 const StepRoutine Steps[] = {

@@ -62,6 +62,10 @@ constexpr int LowBaseLine = 30, LowHorizon = 31, LowP = 32, LowK = 33, LowL = 34
               LowRightTop = 43, LowBackTop = 44, LowFrontBottom = 45, LowLeftBottom = 46, LowRightBottom = 47,
               LowBackBottom = 48;
 constexpr int RaisedGround = 50;
+// Both perspectives stand from x 400 to 690 (the plan's k1, from 10 to 300,
+// carried by 390); the eye is 20 above the ground, the block 60 high.
+constexpr double PerspectiveLeft = 400, PerspectiveRight = 300 - 10 + PerspectiveLeft;
+constexpr double EyeHeight = 20, BlockHeight = 60;
 
 void ComputeBlock() {
     d.Set(Front, 120, 445);
@@ -74,15 +78,15 @@ void ComputeBlock() {
     d.Set(P1, (tx[Front] + tx[LeftC]) / 2, 445);
     d.Set(S1, tx[P1], 540);
     d.Set(Ground, 10, ty[BackC] - 30);
-    d.Set(Top, 300, ty[Ground] - 60);
+    d.Set(Top, 300, ty[Ground] - BlockHeight);
     d.Meet(L1, S1, -1 / m, K1a, 0);
     d.Meet(K1, S1, m, K1a, 0);
     d.Meet(T3, RightC, m, K1a, 0);
-    d.Set(H2, 10, ty[Ground] - 20);
+    d.Set(H2, 10, ty[Ground] - EyeHeight);
     // The normal horizon: every plan x carried by 390.
-    const double carry = 400 - 10;
-    d.Set(NormalBaseLine, 400, ty[K1a] + 80);
-    d.Set(NormalHorizon, 300 - 10 + 400, ty[NormalBaseLine] - 20);
+    const double carry = PerspectiveLeft - 10;
+    d.Set(NormalBaseLine, PerspectiveLeft, ty[K1a] + 80);
+    d.Set(NormalHorizon, PerspectiveRight, ty[NormalBaseLine] - EyeHeight);
     d.Set(NormalP, tx[P1] + carry, ty[NormalHorizon]);
     d.Set(NormalK, tx[K1] + carry, ty[NormalHorizon]);
     d.Set(NormalL, tx[L1] + carry, ty[NormalHorizon]);
@@ -92,24 +96,24 @@ void ComputeBlock() {
     d.Meet(NormalLeftFoot, Normal2, d.Slope(Normal2, NormalK), Normal1, d.Slope(Normal1, NormalP));
     d.Meet(NormalBackFoot, NormalK, d.Slope(NormalK, Normal3), NormalL, d.Slope(NormalL, NormalLeftFoot));
     d.Meet(NormalRightFoot, NormalL, d.Slope(NormalL, Normal2), NormalK, d.Slope(NormalK, Normal3));
-    d.Set(NormalFrontTop, tx[Normal2], ty[NormalBaseLine] - 60 - 5);
+    d.Set(NormalFrontTop, tx[Normal2], ty[NormalBaseLine] - BlockHeight - 5);
     PointAtX(d, NormalLeftTop, NormalK, d.Slope(NormalK, NormalFrontTop), tx[NormalLeftFoot]);
     PointAtX(d, NormalRightTop, NormalL, d.Slope(NormalL, NormalFrontTop), tx[NormalRightFoot]);
     PointAtX(d, NormalBackTop, NormalK, d.Slope(NormalK, NormalRightTop), tx[NormalBackFoot]);
-    // The low horizon, with the same x positions.
-    d.Set(LowBaseLine, 400, ty[K1a] - 40);
-    d.Set(LowHorizon, tx[NormalHorizon], ty[LowBaseLine] - 20);
-    d.Set(LowP, tx[NormalP], ty[LowHorizon]);
-    d.Set(LowK, tx[NormalK], ty[LowHorizon]);
-    d.Set(LowL, tx[NormalL], ty[LowHorizon]);
-    d.Set(Low1, tx[Normal1], ty[LowBaseLine]);
-    d.Set(Low2, tx[Normal2], ty[LowBaseLine]);
-    d.Set(Low3, tx[Normal3], ty[LowBaseLine]);
+    // The low horizon, the plan carried by the same 390.
+    d.Set(LowBaseLine, PerspectiveLeft, ty[K1a] - 40);
+    d.Set(LowHorizon, PerspectiveRight, ty[LowBaseLine] - EyeHeight);
+    d.Set(LowP, tx[P1] + carry, ty[LowHorizon]);
+    d.Set(LowK, tx[K1] + carry, ty[LowHorizon]);
+    d.Set(LowL, tx[L1] + carry, ty[LowHorizon]);
+    d.Set(Low1, tx[LeftC] + carry, ty[LowBaseLine]);
+    d.Set(Low2, tx[Front] + carry, ty[LowBaseLine]);
+    d.Set(Low3, tx[T3] + carry, ty[LowBaseLine]);
     d.Meet(LowLeftGround, Low2, d.Slope(Low2, LowK), Low1, d.Slope(Low1, LowP));
     d.Meet(LowBackGround, LowK, d.Slope(LowK, Low3), LowL, d.Slope(LowL, LowLeftGround));
     d.Meet(LowRightGround, LowL, d.Slope(LowL, Low2), LowK, d.Slope(LowK, Low3));
     d.Set(LowFrontBottom, tx[Low2], ty[LowHorizon] - 30);
-    d.Set(LowFrontTop, tx[Low2], ty[LowFrontBottom] - 60);
+    d.Set(LowFrontTop, tx[Low2], ty[LowFrontBottom] - BlockHeight);
     PointAtX(d, LowLeftTop, LowK, d.Slope(LowK, LowFrontTop), tx[LowLeftGround]);
     PointAtX(d, LowRightTop, LowL, d.Slope(LowL, LowFrontTop), tx[LowRightGround]);
     PointAtX(d, LowBackTop, LowK, d.Slope(LowK, LowRightTop), tx[LowBackGround]);
@@ -402,58 +406,66 @@ void Step19() {
 //   the front top (y); 23 left, 24 right bottom, 25 left, 26 right top, 27
 //   back top.
 // ======================================================================
-constexpr int KEnd = 0, Sa = 1, AFront = 2, ALeft = 3, ABack = 4, ARight = 5, AK = 6, AL = 7, ARightTrace = 8,
-              ALeftTrace = 9, AFt = 10, ARt = 11, ALt = 12, ARb = 13, ALb = 14, AArc1 = 15, AArc2 = 16;
-constexpr int Sb = 20, BK = 21, BL = 22, BLeftTrace = 23, BRightTrace = 24, BFt = 25, BLt = 26, BRt = 27, BLb = 28,
-              BRb = 29, BArc1 = 30, BArc2 = 31;
+constexpr int KEnd = 0, AS1 = 1, PlanFront = 2, PlanLeft = 3, PlanBack = 4, PlanRight = 5, AK = 6, AL = 7,
+              ARightTrace = 8, ALeftTrace = 9, AFrontTop = 10, ARightTop = 11, ALeftTop = 12, ARightBottom = 13,
+              ALeftBottom = 14, AArc1 = 15, AArc2 = 16;
+constexpr int BS1 = 20, BK = 21, BL = 22, BLeftTrace = 23, BRightTrace = 24, BFrontTop = 25, BLeftTop = 26,
+              BRightTop = 27, BLeftBottom = 28, BRightBottom = 29, BArc1 = 30, BArc2 = 31;
+// Each perspective keeps its base line in its K's y and its horizon in its
+// L's.
+constexpr int ABaseLine = AK, AHorizon = AL, BBaseLine = BK, BHorizon = BL;
 // The block's plan and heights are drawn at 0.58 of their size here; the
-// plan's base line k is at y 370.
+// plan's base line k is at y 370.  The block is 110 high, the horizons of
+// (а) and (б) 35 above their base lines (both before the scale).
 constexpr double PlanScale = 0.58;
 constexpr double PlanBaseLineY = 370;
+constexpr double StageBlockHeight = 110, StageEyeHeight = 35;
+// The plan's k and the perspectives' lines end at x 790.
+constexpr double LinesRight = 790;
 
 // The line through a of slope k meets the plan's k: its x.
 double OnTrace(Pt a, double k) { return (PlanBaseLineY - a.y) / k + a.x; }
 
 void ComputeAngleA() {
-    d.Set(KEnd, 790, PlanBaseLineY);
-    d.Set(AFront, 670 + 25 * PlanScale, PlanBaseLineY);
-    d.Set(ALeft, tx[AFront] - 100 * PlanScale, ty[AFront] - 70 * PlanScale);
-    const double m = d.Slope(ALeft, AFront);
-    d.Set(ABack, tx[ALeft] + 45 * PlanScale, ty[ALeft] - 45 * PlanScale / m);
-    d.Meet(ARight, ABack, m, AFront, -1 / m);
-    const double sx = (tx[ALeft] + tx[ARight]) / 2;
-    d.Set(Sa, sx, PlanBaseLineY + (sx - tx[ARight]) * std::tan(Radians(105)));
-    d.Set(AK, OnTrace(d.Stored(Sa), m), PlanBaseLineY - 180 * PlanScale);
-    d.Set(AL, OnTrace(d.Stored(Sa), -1 / m), ty[AK] - 35 * PlanScale);
-    d.Set(ALeftTrace, OnTrace(d.Stored(Sa), d.Slope(Sa, ALeft)), PlanBaseLineY);
-    d.Set(ARightTrace, OnTrace(d.Stored(Sa), d.Slope(Sa, ARight)), PlanBaseLineY);
-    d.Set(AFt, tx[AFront], ty[AK] - 110 * PlanScale);
-    const Pt k = {tx[AK], ty[AL]}, l = {tx[AL], ty[AL]};
-    const Pt top = {tx[AFront], ty[AFt]}, bottom = {tx[AFront], ty[AK]};
-    d.Set(ARt, PointAtX(l, Slope(l, top), tx[ARightTrace]));
-    d.Set(ALt, PointAtX(k, Slope(k, top), tx[ALeftTrace]));
-    d.Set(ARb, PointAtX(l, Slope(l, bottom), tx[ARightTrace]));
-    d.Set(ALb, PointAtX(k, Slope(k, bottom), tx[ALeftTrace]));
-    d.Set(AArc1, tx[Sa] + 60 * std::cos(Radians(-77)), ty[Sa] + 60 * std::sin(Radians(-77)));
-    d.Set(AArc2, 2 * tx[Sa] - tx[AArc1], ty[AArc1]);
+    d.Set(KEnd, LinesRight, PlanBaseLineY);
+    d.Set(PlanFront, 670 + 25 * PlanScale, PlanBaseLineY);
+    d.Set(PlanLeft, tx[PlanFront] - 100 * PlanScale, ty[PlanFront] - 70 * PlanScale);
+    const double m = d.Slope(PlanLeft, PlanFront);
+    d.Set(PlanBack, tx[PlanLeft] + 45 * PlanScale, ty[PlanLeft] - 45 * PlanScale / m);
+    d.Meet(PlanRight, PlanBack, m, PlanFront, -1 / m);
+    const double sx = (tx[PlanLeft] + tx[PlanRight]) / 2;
+    d.Set(AS1, sx, PlanBaseLineY + (sx - tx[PlanRight]) * std::tan(Radians(105)));
+    d.Set(AK, OnTrace(d.Stored(AS1), m), PlanBaseLineY - 180 * PlanScale);
+    d.Set(AL, OnTrace(d.Stored(AS1), -1 / m), ty[ABaseLine] - StageEyeHeight * PlanScale);
+    d.Set(ALeftTrace, OnTrace(d.Stored(AS1), d.Slope(AS1, PlanLeft)), PlanBaseLineY);
+    d.Set(ARightTrace, OnTrace(d.Stored(AS1), d.Slope(AS1, PlanRight)), PlanBaseLineY);
+    d.Set(AFrontTop, tx[PlanFront], ty[ABaseLine] - StageBlockHeight * PlanScale);
+    const Pt k = {tx[AK], ty[AHorizon]}, l = {tx[AL], ty[AHorizon]};
+    const Pt top = {tx[PlanFront], ty[AFrontTop]}, bottom = {tx[PlanFront], ty[ABaseLine]};
+    d.Set(ARightTop, PointAtX(l, Slope(l, top), tx[ARightTrace]));
+    d.Set(ALeftTop, PointAtX(k, Slope(k, top), tx[ALeftTrace]));
+    d.Set(ARightBottom, PointAtX(l, Slope(l, bottom), tx[ARightTrace]));
+    d.Set(ALeftBottom, PointAtX(k, Slope(k, bottom), tx[ALeftTrace]));
+    d.Set(AArc1, tx[AS1] + 60 * std::cos(Radians(-77)), ty[AS1] + 60 * std::sin(Radians(-77)));
+    d.Set(AArc2, 2 * tx[AS1] - tx[AArc1], ty[AArc1]);
 }
 
 void ComputeAngleB() {
-    const double m = d.Slope(ALeft, AFront);
-    d.Set(Sb, tx[Sa], PlanBaseLineY + (tx[Sa] - tx[ARight]) * std::tan(Radians(125)));
-    d.Set(BK, OnTrace(d.Stored(Sb), m), PlanBaseLineY - 400 * PlanScale);
-    d.Set(BL, OnTrace(d.Stored(Sb), -1 / m), ty[BK] - 35 * PlanScale);
-    d.Set(BLeftTrace, OnTrace(d.Stored(Sb), d.Slope(Sb, ALeft)), PlanBaseLineY);
-    d.Set(BRightTrace, OnTrace(d.Stored(Sb), d.Slope(Sb, ARight)), PlanBaseLineY);
-    d.Set(BFt, tx[AFront], ty[BK] - 110 * PlanScale);
-    const Pt k = {tx[BK], ty[BL]}, l = {tx[BL], ty[BL]};
-    const Pt top = {tx[AFront], ty[BFt]}, bottom = {tx[AFront], ty[BK]};
-    d.Set(BLt, PointAtX(k, Slope(k, top), tx[BLeftTrace]));
-    d.Set(BRt, PointAtX(l, Slope(l, top), tx[BRightTrace]));
-    d.Set(BLb, PointAtX(k, Slope(k, bottom), tx[BLeftTrace]));
-    d.Set(BRb, PointAtX(l, Slope(l, bottom), tx[BRightTrace]));
-    d.Set(BArc1, tx[Sb] + 25 * std::cos(Radians(-67)), ty[Sb] + 25 * std::sin(Radians(-67)));
-    d.Set(BArc2, 2 * tx[Sb] - tx[BArc1], ty[BArc1]);
+    const double m = d.Slope(PlanLeft, PlanFront);
+    d.Set(BS1, tx[AS1], PlanBaseLineY + (tx[AS1] - tx[PlanRight]) * std::tan(Radians(125)));
+    d.Set(BK, OnTrace(d.Stored(BS1), m), PlanBaseLineY - 400 * PlanScale);
+    d.Set(BL, OnTrace(d.Stored(BS1), -1 / m), ty[BBaseLine] - StageEyeHeight * PlanScale);
+    d.Set(BLeftTrace, OnTrace(d.Stored(BS1), d.Slope(BS1, PlanLeft)), PlanBaseLineY);
+    d.Set(BRightTrace, OnTrace(d.Stored(BS1), d.Slope(BS1, PlanRight)), PlanBaseLineY);
+    d.Set(BFrontTop, tx[PlanFront], ty[BBaseLine] - StageBlockHeight * PlanScale);
+    const Pt k = {tx[BK], ty[BHorizon]}, l = {tx[BL], ty[BHorizon]};
+    const Pt top = {tx[PlanFront], ty[BFrontTop]}, bottom = {tx[PlanFront], ty[BBaseLine]};
+    d.Set(BLeftTop, PointAtX(k, Slope(k, top), tx[BLeftTrace]));
+    d.Set(BRightTop, PointAtX(l, Slope(l, top), tx[BRightTrace]));
+    d.Set(BLeftBottom, PointAtX(k, Slope(k, bottom), tx[BLeftTrace]));
+    d.Set(BRightBottom, PointAtX(l, Slope(l, bottom), tx[BRightTrace]));
+    d.Set(BArc1, tx[BS1] + 25 * std::cos(Radians(-67)), ty[BS1] + 25 * std::sin(Radians(-67)));
+    d.Set(BArc2, 2 * tx[BS1] - tx[BArc1], ty[BArc1]);
     CopyTableToDevice(0, 99);
 }
 
@@ -466,40 +478,41 @@ void VanishingLetters(Pt k, Pt l, Pt p, double ldx) {
 
 // Perspective (а) on the device: its base line k (y of 6), its horizon
 // (y of 7) and its vanishing points there.
-Pt AKh() { return DeviceXY(AK, AL); }
-Pt APh() { return DeviceXY(Sa, AL); }
-Pt AFoot() { return DeviceXY(AFront, AK); }
-Pt ATop() { return DeviceXY(AFront, AFt); }
+Pt AKOnHorizon() { return DeviceXY(AK, AHorizon); }
+Pt APOnHorizon() { return DeviceXY(AS1, AHorizon); }
+Pt AFoot() { return DeviceXY(PlanFront, ABaseLine); }
+Pt ATop() { return DeviceXY(PlanFront, AFrontTop); }
 
 // The plan with S1 of (а), its rays and its angle of view (steps 20, 28).
 void AnglePlan(double left) {
     Line(ThickPen(Black), Dev(left, PlanBaseLineY), DevicePt(KEnd));
-    Line(ThinPen(Black), Dev(left, ty[AK]), Dev(790, ty[AK]));
-    Line(Dev(left, ty[AL]), Dev(790, ty[AL]));
-    SmoothArcAbout(DevicePt(Sa), 60, DevicePt(AArc1), DevicePt(AArc2));
-    Path(ThickPen(DarkBlue), {DevicePt(AFront), DevicePt(ALeft), DevicePt(ABack), DevicePt(ARight), DevicePt(AFront)});
-    Line(ThinPen(Red), DevicePt(Sa), DevicePt(ALeft));
-    Line(DevicePt(Sa), DevicePt(ARight));
+    Line(ThinPen(Black), Dev(left, ty[ABaseLine]), Dev(LinesRight, ty[ABaseLine]));
+    Line(Dev(left, ty[AHorizon]), Dev(LinesRight, ty[AHorizon]));
+    SmoothArcAbout(DevicePt(AS1), 60, DevicePt(AArc1), DevicePt(AArc2));
+    Path(ThickPen(DarkBlue),
+         {DevicePt(PlanFront), DevicePt(PlanLeft), DevicePt(PlanBack), DevicePt(PlanRight), DevicePt(PlanFront)});
+    Line(ThinPen(Red), DevicePt(AS1), DevicePt(PlanLeft));
+    Line(DevicePt(AS1), DevicePt(PlanRight));
 }
 
 // The principal ray of (а) with its gap for the angle's value, and S1-K,
 // S1-L on the plan's k.
 void PrincipalRayA() {
     Select(ThinPen(DarkBlue));
-    Line(DevicePt(Sa), DevicePt(Sa, 0, -55));
-    Line(DevicePt(Sa, 0, -80), DeviceXY(Sa, KEnd));
-    Line(DevicePt(Sa), DeviceXY(AK, KEnd));
-    Line(DevicePt(Sa), DeviceXY(AL, KEnd));
+    Line(DevicePt(AS1), DevicePt(AS1, 0, -55));
+    Line(DevicePt(AS1, 0, -80), DeviceXY(AS1, KEnd));
+    Line(DevicePt(AS1), DeviceXY(AK, KEnd));
+    Line(DevicePt(AS1), DeviceXY(AL, KEnd));
 }
 
 void AngleLabelsA() {
-    DegreeRingMark(DevicePt(Sa, 9, -74));
-    SymbolAt(LabelNear(DevicePt(Sa), -7, -79, "30"));
+    DegreeRingMark(DevicePt(AS1, 9, -74));
+    SymbolAt(LabelNear(DevicePt(AS1), -7, -79, "30"));
     Labels(16, 3,
-           {LabelNear(DevicePt(Sa), -5, 4, "S"), LabelNear(DeviceXY(AK, KEnd), -5, -19, "K"),
-            LabelNear(DeviceXY(AL, KEnd), -3, -19, "L"), LabelNear(DeviceXY(Sa, KEnd), -14, 2, "P"),
+           {LabelNear(DevicePt(AS1), -5, 4, "S"), LabelNear(DeviceXY(AK, KEnd), -5, -19, "K"),
+            LabelNear(DeviceXY(AL, KEnd), -3, -19, "L"), LabelNear(DeviceXY(AS1, KEnd), -14, 2, "P"),
             LabelNear({0, 0}, 405, 374, "k"), LabelNear({0, 0}, 405, 269, "k"), LabelNear({0, 0}, 405, 227, "h")});
-    Labels(12, 0, {LabelNear(DevicePt(Sa), 3, 11, "1")});
+    Labels(12, 0, {LabelNear(DevicePt(AS1), 3, 11, "1")});
 }
 
 void Step20() {
@@ -509,34 +522,37 @@ void Step20() {
     AnglePlan(400);
     PrincipalRayA();
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
-         {DevicePt(Sa), DeviceXY(Sa, KEnd), DeviceXY(AK, KEnd), DeviceXY(AL, KEnd)}, MarkR);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(ALeftTrace), DevicePt(ARightTrace), DevicePt(AFront)}, MarkR);
+         {DevicePt(AS1), DeviceXY(AS1, KEnd), DeviceXY(AK, KEnd), DeviceXY(AL, KEnd)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(ALeftTrace), DevicePt(ARightTrace), DevicePt(PlanFront)},
+         MarkR);
     AngleLabelsA();
     Text15_25Page2();
 }
 
 void Step21() {
     Select(ThinPen(Red));
-    Line(DeviceXY(ARightTrace, AK), DeviceXY(ARightTrace, AL));
-    Line(DeviceXY(ALeftTrace, AK), DeviceXY(ALeftTrace, AL));
+    Line(DeviceXY(ARightTrace, ABaseLine), DeviceXY(ARightTrace, AHorizon));
+    Line(DeviceXY(ALeftTrace, ABaseLine), DeviceXY(ALeftTrace, AHorizon));
     Line(ThickPen(DarkBlue), AFoot(), ATop());
-    Line(ThinPen(DarkBlue), AFoot(), AKh());
+    Line(ThinPen(DarkBlue), AFoot(), AKOnHorizon());
     Line(AFoot(), DevicePt(AL));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {APh(), AKh(), DevicePt(AL)}, MarkR);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DeviceXY(ARightTrace, AK), DeviceXY(ALeftTrace, AK), AFoot()}, MarkR);
-    VanishingLetters(AKh(), DevicePt(AL), APh(), -3);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {APOnHorizon(), AKOnHorizon(), DevicePt(AL)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {DeviceXY(ARightTrace, ABaseLine), DeviceXY(ALeftTrace, ABaseLine), AFoot()}, MarkR);
+    VanishingLetters(AKOnHorizon(), DevicePt(AL), APOnHorizon(), -3);
     CaptionAt(520, 205, "(а)");
 }
 
 void Step22() {
-    Line(ThinPen(DarkBlue), ATop(), AKh());
+    Line(ThinPen(DarkBlue), ATop(), AKOnHorizon());
     Line(ATop(), DevicePt(AL));
 }
 
 // The outline of (а): front top, right top, right bottom, front bottom,
 // left bottom, left top, front top.
 void OutlineA() {
-    Path(ThickPen(DarkBlue), {ATop(), DevicePt(ARt), DevicePt(ARb), AFoot(), DevicePt(ALb), DevicePt(ALt), ATop()});
+    Path(ThickPen(DarkBlue), {ATop(), DevicePt(ARightTop), DevicePt(ARightBottom), AFoot(), DevicePt(ALeftBottom),
+                              DevicePt(ALeftTop), ATop()});
 }
 
 void Step23() {
@@ -551,94 +567,104 @@ void BarsKL(int y, double dy) {
 }
 
 void Step24() {
-    Line(ThinPen(White), DevicePt(Sb, 0, -20), DevicePt(Sb, 0, -45));
+    Line(ThinPen(White), DevicePt(BS1, 0, -20), DevicePt(BS1, 0, -45));
     Select(ThinPen(Black));
-    SmoothArcAbout(DevicePt(Sb), 25, DevicePt(BArc1), DevicePt(BArc2));
-    Line(ThinPen(Red), DevicePt(Sb), DevicePt(ALeft));
-    Line(DevicePt(Sb), DevicePt(ARight));
-    Line(ThinPen(DarkBlue), DevicePt(Sb), DeviceXY(BK, KEnd));
-    Line(DevicePt(Sb), DeviceXY(BL, KEnd));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(Sb), DeviceXY(BK, KEnd), DeviceXY(BL, KEnd)}, MarkR);
+    SmoothArcAbout(DevicePt(BS1), 25, DevicePt(BArc1), DevicePt(BArc2));
+    Line(ThinPen(Red), DevicePt(BS1), DevicePt(PlanLeft));
+    Line(DevicePt(BS1), DevicePt(PlanRight));
+    Line(ThinPen(DarkBlue), DevicePt(BS1), DeviceXY(BK, KEnd));
+    Line(DevicePt(BS1), DeviceXY(BL, KEnd));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(BS1), DeviceXY(BK, KEnd), DeviceXY(BL, KEnd)}, MarkR);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DeviceXY(BLeftTrace, KEnd), DeviceXY(BRightTrace, KEnd)}, MarkR);
     BarsKL(KEnd, -19);
-    Line(DevicePt(Sb), DevicePt(Sb, 50, 0));
-    LabelBar(DevicePt(Sb), 35, 45, -20);
-    DegreeRingMark(DevicePt(Sb, 10, -37));
-    SymbolAt(LabelNear(DevicePt(Sb), -6, -42, "45"));
+    Line(DevicePt(BS1), DevicePt(BS1, 50, 0));
+    LabelBar(DevicePt(BS1), 35, 45, -20);
+    DegreeRingMark(DevicePt(BS1, 10, -37));
+    SymbolAt(LabelNear(DevicePt(BS1), -6, -42, "45"));
     Labels(16, 3,
-           {LabelNear(DevicePt(Sb), 35, -20, "S"), LabelNear(DeviceXY(BK, KEnd), -5, -19, "K"),
+           {LabelNear(DevicePt(BS1), 35, -20, "S"), LabelNear(DeviceXY(BK, KEnd), -5, -19, "K"),
             LabelNear(DeviceXY(BL, KEnd), 3, -19, "L")});
-    Labels(12, 0, {LabelNear(DevicePt(Sb), 43, -12, "1")});
+    Labels(12, 0, {LabelNear(DevicePt(BS1), 43, -12, "1")});
     Text15_25Page3();
 }
 
-Pt BFoot() { return DeviceXY(AFront, BK); }
-Pt BTop() { return DeviceXY(AFront, BFt); }
+Pt BFoot() { return DeviceXY(PlanFront, BBaseLine); }
+Pt BTop() { return DeviceXY(PlanFront, BFrontTop); }
 
 void Step25() {
-    Line(ThinPen(Black), Dev(450, ty[BK]), Dev(790, ty[BK]));
-    Line(Dev(450, ty[BL]), Dev(790, ty[BL]));
+    Line(ThinPen(Black), Dev(450, ty[BBaseLine]), Dev(LinesRight, ty[BBaseLine]));
+    Line(Dev(450, ty[BHorizon]), Dev(LinesRight, ty[BHorizon]));
     Select(ThinPen(Red));
-    Line(DeviceXY(BLeftTrace, BK), DeviceXY(BLeftTrace, BL));
-    Line(DeviceXY(BRightTrace, BK), DeviceXY(BRightTrace, BL));
+    Line(DeviceXY(BLeftTrace, BBaseLine), DeviceXY(BLeftTrace, BHorizon));
+    Line(DeviceXY(BRightTrace, BBaseLine), DeviceXY(BRightTrace, BHorizon));
     Line(ThickPen(DarkBlue), BFoot(), BTop());
-    Line(ThinPen(DarkBlue), BFoot(), DeviceXY(BK, BL));
-    Line(BFoot(), DeviceXY(BL, BL));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DeviceXY(Sa, BL), DeviceXY(BK, BL), DeviceXY(BL, BL)}, MarkR);
-    BarsKL(BL, -19);
-    Dots(ThinPen(Black), ColorBrush(White), {DeviceXY(BLeftTrace, BK), DeviceXY(BRightTrace, BK), BFoot()}, MarkR);
-    VanishingLetters(DeviceXY(BK, BL), DeviceXY(BL, BL), DeviceXY(Sa, BL), 3);
+    Line(ThinPen(DarkBlue), BFoot(), DeviceXY(BK, BHorizon));
+    Line(BFoot(), DeviceXY(BL, BHorizon));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
+         {DeviceXY(BS1, BHorizon), DeviceXY(BK, BHorizon), DeviceXY(BL, BHorizon)}, MarkR);
+    BarsKL(BHorizon, -19);
+    Dots(ThinPen(Black), ColorBrush(White),
+         {DeviceXY(BLeftTrace, BBaseLine), DeviceXY(BRightTrace, BBaseLine), BFoot()}, MarkR);
+    VanishingLetters(DeviceXY(BK, BHorizon), DeviceXY(BL, BHorizon), DeviceXY(BS1, BHorizon), 3);
     Labels(16, 3, {LabelNear({0, 0}, 455, 142, "k"), LabelNear({0, 0}, 455, 99, "h")});
     CaptionAt(520, 87, "(б)");
 }
 
 void Step26() {
-    Line(ThinPen(DarkBlue), BTop(), DeviceXY(BK, BL));
-    Line(BTop(), DeviceXY(BL, BL));
+    Line(ThinPen(DarkBlue), BTop(), DeviceXY(BK, BHorizon));
+    Line(BTop(), DeviceXY(BL, BHorizon));
 }
 
 void Step27() {
-    Path(ThickPen(DarkBlue), {BTop(), DevicePt(BLt), DevicePt(BLb), BFoot(), DevicePt(BRb), DevicePt(BRt), BTop()});
+    Path(ThickPen(DarkBlue), {BTop(), DevicePt(BLeftTop), DevicePt(BLeftBottom), BFoot(), DevicePt(BRightBottom),
+                              DevicePt(BRightTop), BTop()});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {BFoot()}, MarkR);
     Text15_25Page4();
 }
 
 // Stage 2: the copy of the plan 500 to the left, S1 of (б) 80 right of the
 // copy's centre line.
-constexpr int CS = 20, CFront = 21, CLeft = 22, CBack = 23, CRight = 24, CK = 25, CL = 26, CLeftTrace = 27,
-              CRightTrace = 28, CFt = 29, CLt = 30, CRt = 31, CLb = 32, CRb = 33, CArcL = 40, CArcR = 41;
+constexpr double CopyShift = 500;
+constexpr int CS1 = 20, CFront = 21, CLeft = 22, CBack = 23, CRight = 24, CK = 25, CL = 26, CLeftTrace = 27,
+              CRightTrace = 28, CFrontTop = 29, CLeftTop = 30, CRightTop = 31, CLeftBottom = 32, CRightBottom = 33,
+              CArcL = 40, CArcR = 41;
+// The copy's perspective keeps its base line (that of (а)) in its left
+// trace's y and its horizon in its right trace's.
+constexpr int CBaseLine = CLeftTrace, CHorizon = CRightTrace;
 
 void ComputePlacement() {
     ComputeAngleA();
-    d.Set(CS, tx[Sa] - 500 + 80, ty[Sa]);
-    for (int i = 0; i < 4; ++i) d.Set(CFront + i, tx[AFront + i] - 500, ty[AFront + i]);
+    d.Set(CS1, tx[AS1] - CopyShift + 80, ty[AS1]);
+    for (int i = 0; i < 4; ++i) d.Set(CFront + i, tx[PlanFront + i] - CopyShift, ty[PlanFront + i]);
     const double m = d.Slope(CLeft, CFront);
-    d.Set(CK, OnTrace(d.Stored(CS), m), PlanBaseLineY);
-    d.Set(CL, OnTrace(d.Stored(CS), -1 / m), PlanBaseLineY);
-    d.Set(CLeftTrace, OnTrace(d.Stored(CS), d.Slope(CS, CLeft)), ty[AK]);
-    d.Set(CRightTrace, OnTrace(d.Stored(CS), d.Slope(CS, CRight)), ty[AL]);
-    d.Set(CFt, tx[CFront], ty[AFt]);
-    const Crossings cArcLCrossings = IntersectLineCircle({tx[CS], ty[CS]}, 60, {tx[CS], ty[CS]}, d.Slope(CS, CLeft));
+    d.Set(CK, OnTrace(d.Stored(CS1), m), PlanBaseLineY);
+    d.Set(CL, OnTrace(d.Stored(CS1), -1 / m), PlanBaseLineY);
+    d.Set(CLeftTrace, OnTrace(d.Stored(CS1), d.Slope(CS1, CLeft)), ty[ABaseLine]);
+    d.Set(CRightTrace, OnTrace(d.Stored(CS1), d.Slope(CS1, CRight)), ty[AHorizon]);
+    d.Set(CFrontTop, tx[CFront], ty[AFrontTop]);
+    const Crossings cArcLCrossings = IntersectLineCircle({tx[CS1], ty[CS1]}, 60, {tx[CS1], ty[CS1]},
+                                                         d.Slope(CS1, CLeft));
     d.Set(CArcL, cArcLCrossings.a);
-    const Crossings cArcRCrossings = IntersectLineCircle({tx[CS], ty[CS]}, 60, {tx[CS], ty[CS]}, d.Slope(CS, CRight));
+    const Crossings cArcRCrossings = IntersectLineCircle({tx[CS1], ty[CS1]}, 60, {tx[CS1], ty[CS1]},
+                                                         d.Slope(CS1, CRight));
     d.Set(CArcR, cArcRCrossings.a);
-    const Pt k = {tx[CK], ty[CRightTrace]}, l = {tx[CL], ty[CRightTrace]};
-    const Pt top = {tx[CFront], ty[CFt]}, bottom = {tx[CFront], ty[CLeftTrace]};
-    d.Set(CLt, PointAtX(k, Slope(k, top), tx[CLeftTrace]));
-    d.Set(CRt, PointAtX(l, Slope(l, top), tx[CRightTrace]));
-    d.Set(CLb, PointAtX(k, Slope(k, bottom), tx[CLeftTrace]));
-    d.Set(CRb, PointAtX(l, Slope(l, bottom), tx[CRightTrace]));
+    const Pt k = {tx[CK], ty[CHorizon]}, l = {tx[CL], ty[CHorizon]};
+    const Pt top = {tx[CFront], ty[CFrontTop]}, bottom = {tx[CFront], ty[CBaseLine]};
+    d.Set(CLeftTop, PointAtX(k, Slope(k, top), tx[CLeftTrace]));
+    d.Set(CRightTop, PointAtX(l, Slope(l, top), tx[CRightTrace]));
+    d.Set(CLeftBottom, PointAtX(k, Slope(k, bottom), tx[CLeftTrace]));
+    d.Set(CRightBottom, PointAtX(l, Slope(l, bottom), tx[CRightTrace]));
     CopyTableToDevice(0, 99);
 }
 
-Pt CFoot() { return DeviceXY(CFront, CLeftTrace); }
-Pt CTop() { return DeviceXY(CFront, CFt); }
+Pt CFoot() { return DeviceXY(CFront, CBaseLine); }
+Pt CTop() { return DeviceXY(CFront, CFrontTop); }
 
 // Link ticks 15 long up from the plan's k and down from the perspective's
 // k at the x of entry i.
 void LinkTicks(int i) {
     Line(DeviceXY(i, KEnd), ShiftedBy(DeviceXY(i, KEnd), 0, -15));
-    Line(DeviceXY(i, AK), ShiftedBy(DeviceXY(i, AK), 0, 15));
+    Line(DeviceXY(i, ABaseLine), ShiftedBy(DeviceXY(i, ABaseLine), 0, 15));
 }
 
 void Step28() {
@@ -646,44 +672,48 @@ void Step28() {
     ComputePlacement();
     AnglePlan(5);
     Select(ThinPen(Black));
-    SmoothArcAbout(DevicePt(CS), 60, DevicePt(CArcR), DevicePt(CArcL));
+    SmoothArcAbout(DevicePt(CS1), 60, DevicePt(CArcR), DevicePt(CArcL));
     Select(ThinPen(Red));
-    Line(DeviceXY(ARightTrace, AK), DeviceXY(ARightTrace, AL));
-    Line(DeviceXY(ALeftTrace, AK), DeviceXY(ALeftTrace, AL));
-    Line(DevicePt(CS), DevicePt(CLeft));
-    Line(DevicePt(CS), DevicePt(CRight));
+    Line(DeviceXY(ARightTrace, ABaseLine), DeviceXY(ARightTrace, AHorizon));
+    Line(DeviceXY(ALeftTrace, ABaseLine), DeviceXY(ALeftTrace, AHorizon));
+    Line(DevicePt(CS1), DevicePt(CLeft));
+    Line(DevicePt(CS1), DevicePt(CRight));
     Select(ThickPen(DarkBlue));
-    Path({AFoot(), ATop(), DevicePt(ARt), DevicePt(ARb), AFoot(), DevicePt(ALb), DevicePt(ALt), ATop()});
+    Path({AFoot(), ATop(), DevicePt(ARightTop), DevicePt(ARightBottom), AFoot(), DevicePt(ALeftBottom),
+          DevicePt(ALeftTop), ATop()});
     Path(ThickPen(DarkBlue), {DevicePt(CFront), DevicePt(CLeft), DevicePt(CBack), DevicePt(CRight), DevicePt(CFront)});
     Select(ThinPen(DarkGreen));
-    for (int i : {AFront, ARightTrace, ALeftTrace, CFront, CLeftTrace, CRightTrace}) LinkTicks(i);
+    for (int i : {PlanFront, ARightTrace, ALeftTrace, CFront, CLeftTrace, CRightTrace}) LinkTicks(i);
     PrincipalRayA();
-    Line(ATop(), AKh());
+    Line(ATop(), AKOnHorizon());
     Line(ATop(), DevicePt(AL));
-    Line(AFoot(), AKh());
+    Line(AFoot(), AKOnHorizon());
     Line(AFoot(), DevicePt(AL));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
-         {DevicePt(Sa), DeviceXY(Sa, KEnd), DeviceXY(AK, KEnd), DeviceXY(AL, KEnd), AKh(), DevicePt(AL), APh()}, MarkR);
+         {DevicePt(AS1), DeviceXY(AS1, KEnd), DeviceXY(AK, KEnd), DeviceXY(AL, KEnd), AKOnHorizon(), DevicePt(AL),
+          APOnHorizon()},
+         MarkR);
     Select(ThinPen(DarkBlue));
-    Line(DevicePt(CS), DevicePt(CK));
-    Line(DevicePt(CS), DevicePt(CL));
-    Line(DevicePt(CS), DeviceXY(CS, KEnd));
+    Line(DevicePt(CS1), DevicePt(CK));
+    Line(DevicePt(CS1), DevicePt(CL));
+    Line(DevicePt(CS1), DeviceXY(CS1, KEnd));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
-         {DeviceXY(CS, KEnd), DevicePt(CK), DevicePt(CL), DevicePt(CS), DeviceXY(CK, CRightTrace),
-          DeviceXY(CL, CRightTrace), DeviceXY(CS, CRightTrace)},
+         {DeviceXY(CS1, KEnd), DevicePt(CK), DevicePt(CL), DevicePt(CS1), DeviceXY(CK, CHorizon),
+          DeviceXY(CL, CHorizon), DeviceXY(CS1, CHorizon)},
          MarkR);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DeviceXY(ARightTrace, KEnd), DeviceXY(ALeftTrace, KEnd), DevicePt(AFront), DeviceXY(ARightTrace, AK),
-          DeviceXY(ALeftTrace, AK), AFoot(), DeviceXY(CLeftTrace, KEnd), DeviceXY(CRightTrace, KEnd), DevicePt(CFront),
-          DeviceXY(CLeftTrace, AK), DeviceXY(CRightTrace, AK), CFoot()},
-         MarkR);
+    Dots(
+        ThinPen(DarkBlue), ColorBrush(White),
+        {DeviceXY(ARightTrace, KEnd), DeviceXY(ALeftTrace, KEnd), DevicePt(PlanFront), DeviceXY(ARightTrace, ABaseLine),
+         DeviceXY(ALeftTrace, ABaseLine), AFoot(), DeviceXY(CLeftTrace, KEnd), DeviceXY(CRightTrace, KEnd),
+         DevicePt(CFront), DeviceXY(CLeftTrace, CBaseLine), DeviceXY(CRightTrace, CBaseLine), CFoot()},
+        MarkR);
     AngleLabelsA();
-    VanishingLetters(AKh(), DevicePt(AL), APh(), -3);
-    VanishingLetters(DeviceXY(CK, CRightTrace), DeviceXY(CL, CRightTrace), DeviceXY(CS, CRightTrace), -3);
+    VanishingLetters(AKOnHorizon(), DevicePt(AL), APOnHorizon(), -3);
+    VanishingLetters(DeviceXY(CK, CHorizon), DeviceXY(CL, CHorizon), DeviceXY(CS1, CHorizon), -3);
     Labels(16, 3,
-           {LabelNear(DevicePt(CS), -5, 4, "S"), LabelNear(DevicePt(CK), -5, -19, "K"),
-            LabelNear(DevicePt(CL), -3, -19, "L"), LabelNear(DeviceXY(CS, KEnd), -14, 2, "P")});
-    Labels(12, 0, {LabelNear(DevicePt(CS), 3, 11, "1")});
+           {LabelNear(DevicePt(CS1), -5, 4, "S"), LabelNear(DevicePt(CK), -5, -19, "K"),
+            LabelNear(DevicePt(CL), -3, -19, "L"), LabelNear(DeviceXY(CS1, KEnd), -14, 2, "P")});
+    Labels(12, 0, {LabelNear(DevicePt(CS1), 3, 11, "1")});
     CaptionAt(80, 200, "(б)");
     CaptionAt(520, 205, "(а)");
     Text15_25Page5();
@@ -696,61 +726,68 @@ void Step29() {
 
 void Step30() {
     Select(ThinPen(Red));
-    Line(DeviceXY(CLeftTrace, CLeftTrace), DeviceXY(CLeftTrace, CRightTrace));
-    Line(DeviceXY(CRightTrace, CLeftTrace), DeviceXY(CRightTrace, CRightTrace));
+    Line(DeviceXY(CLeftTrace, CBaseLine), DeviceXY(CLeftTrace, CHorizon));
+    Line(DeviceXY(CRightTrace, CBaseLine), DeviceXY(CRightTrace, CHorizon));
     Select(ThinPen(DarkBlue));
     for (Pt from : {CFoot(), CTop()}) {
-        Line(from, DeviceXY(CK, CRightTrace));
-        Line(from, DeviceXY(CL, CRightTrace));
+        Line(from, DeviceXY(CK, CHorizon));
+        Line(from, DeviceXY(CL, CHorizon));
     }
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {CFoot(), DeviceXY(CLeftTrace, CLeftTrace), DeviceXY(CRightTrace, CLeftTrace)}, MarkR);
+         {CFoot(), DeviceXY(CLeftTrace, CBaseLine), DeviceXY(CRightTrace, CBaseLine)}, MarkR);
 }
 
 void Step31() {
-    Line(ThickPen(DarkBlue), DevicePt(CLt), DevicePt(CLb));
-    Line(DevicePt(CRt), DevicePt(CRb));
+    Line(ThickPen(DarkBlue), DevicePt(CLeftTop), DevicePt(CLeftBottom));
+    Line(DevicePt(CRightTop), DevicePt(CRightBottom));
 }
 
 void Step32() {
-    Path(ThickPen(DarkBlue), {DevicePt(CLt), CTop(), DevicePt(CRt)});
-    Path({DevicePt(CLb), CFoot(), DevicePt(CRb)});
+    Path(ThickPen(DarkBlue), {DevicePt(CLeftTop), CTop(), DevicePt(CRightTop)});
+    Path({DevicePt(CLeftBottom), CFoot(), DevicePt(CRightBottom)});
     Dots(ThickPen(DarkBlue), ColorBrush(White), {CFoot()}, MarkR);
 }
 
 // Stage 3: the high horizon, from stage 2's entries 0-16.
-constexpr int HFoot = 20, HH = 21, HTop = 22, HLb = 23, HRb = 24, HLt = 25, HRt = 26, HBt = 27;
+constexpr int HFoot = 20, HHorizon = 21, HTop = 22, HLeftBottom = 23, HRightBottom = 24, HLeftTop = 25, HRightTop = 26,
+              HBackTop = 27;
+// The high horizon keeps the viewpoint and the picture plane of (а): its P,
+// K, L and the boundary rays' traces stand at the x of those of (а).
+constexpr int HPrincipal = AS1, HVanishingK = AK, HVanishingL = AL, HLeftTrace = ALeftTrace, HRightTrace = ARightTrace;
+
+// Its base line at y 180, its horizon 150 above.
+constexpr double HighBaseLineY = 180, HighEyeHeight = 150;
 
 void ComputeHighHorizon() {
-    d.Set(HFoot, tx[AFront], 180);
-    d.Set(HH, tx[AFront], ty[HFoot] - 150);
-    d.Set(HTop, tx[AFront], ty[HFoot] - 110 * PlanScale);
-    const Pt k = {tx[AK], ty[HH]}, l = {tx[AL], ty[HH]};
+    d.Set(HFoot, tx[PlanFront], HighBaseLineY);
+    d.Set(HHorizon, tx[PlanFront], ty[HFoot] - HighEyeHeight);
+    d.Set(HTop, tx[PlanFront], ty[HFoot] - StageBlockHeight * PlanScale);
+    const Pt k = {tx[HVanishingK], ty[HHorizon]}, l = {tx[HVanishingL], ty[HHorizon]};
     const Pt bottom = d.Stored(HFoot), top = d.Stored(HTop);
-    d.Set(HLb, PointAtX(k, Slope(k, bottom), tx[ALeftTrace]));
-    d.Set(HRb, PointAtX(l, Slope(l, bottom), tx[ARightTrace]));
-    d.Set(HLt, PointAtX(k, Slope(k, top), tx[ALeftTrace]));
-    d.Set(HRt, PointAtX(l, Slope(l, top), tx[ARightTrace]));
-    d.Meet(HBt, HLt, Slope(d.Stored(HLt), l), HRt, Slope(d.Stored(HRt), k));
+    d.Set(HLeftBottom, PointAtX(k, Slope(k, bottom), tx[HLeftTrace]));
+    d.Set(HRightBottom, PointAtX(l, Slope(l, bottom), tx[HRightTrace]));
+    d.Set(HLeftTop, PointAtX(k, Slope(k, top), tx[HLeftTrace]));
+    d.Set(HRightTop, PointAtX(l, Slope(l, top), tx[HRightTrace]));
+    d.Meet(HBackTop, HLeftTop, Slope(d.Stored(HLeftTop), l), HRightTop, Slope(d.Stored(HRightTop), k));
     CopyTableToDevice(0, 99);
 }
 
-Pt HK() { return DeviceXY(AK, HH); }
-Pt HL() { return DeviceXY(AL, HH); }
+Pt HK() { return DeviceXY(HVanishingK, HHorizon); }
+Pt HL() { return DeviceXY(HVanishingL, HHorizon); }
 
 void Step33() {
     ComputeHighHorizon();
     // Perspective (б), the copy of the plan and the page go.
     WhiteRect(0, 0, 400, 600);
     WhiteRect(0, 0, 800, 200);
-    Line(ThinPen(Black), Dev(400, 180), Dev(790, 180));
-    Line(Dev(400, 30), Dev(790, 30));
+    Line(ThinPen(Black), Dev(400, ty[HFoot]), Dev(LinesRight, ty[HFoot]));
+    Line(Dev(400, ty[HHorizon]), Dev(LinesRight, ty[HHorizon]));
     Select(ThinPen(DarkGreen));
-    for (int i : {ARightTrace, ALeftTrace, AFront}) Line(DeviceXY(i, HFoot), ShiftedBy(DeviceXY(i, HFoot), 0, 10));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HK(), HL(), DeviceXY(Sa, HH)}, MarkR);
+    for (int i : {HRightTrace, HLeftTrace, PlanFront}) Line(DeviceXY(i, HFoot), ShiftedBy(DeviceXY(i, HFoot), 0, 10));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HK(), HL(), DeviceXY(HPrincipal, HHorizon)}, MarkR);
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DeviceXY(ARightTrace, HFoot), DeviceXY(ALeftTrace, HFoot), DevicePt(HFoot)}, MarkR);
-    VanishingLetters(HK(), HL(), DeviceXY(Sa, HH), -3);
+         {DeviceXY(HRightTrace, HFoot), DeviceXY(HLeftTrace, HFoot), DevicePt(HFoot)}, MarkR);
+    VanishingLetters(HK(), HL(), DeviceXY(HPrincipal, HHorizon), -3);
     Labels(16, 3, {LabelNear({0, 0}, 405, 34, "h"), LabelNear({0, 0}, 405, 162, "k")});
     CaptionAt(520, 120, "(б)");
     Text15_25Page6();
@@ -772,24 +809,25 @@ void Step35() {
 
 void Step36() {
     Select(ThinPen(Red));
-    Line(DeviceXY(ARightTrace, HFoot), DeviceXY(ARightTrace, HH));
-    Line(DeviceXY(ALeftTrace, HFoot), DeviceXY(ALeftTrace, HH));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DeviceXY(ARightTrace, HFoot), DeviceXY(ALeftTrace, HFoot)}, MarkR);
+    Line(DeviceXY(HRightTrace, HFoot), DeviceXY(HRightTrace, HHorizon));
+    Line(DeviceXY(HLeftTrace, HFoot), DeviceXY(HLeftTrace, HHorizon));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DeviceXY(HRightTrace, HFoot), DeviceXY(HLeftTrace, HFoot)}, MarkR);
 }
 
 void Step37() {
-    Line(ThickPen(DarkBlue), DevicePt(HLb), DevicePt(HLt));
-    Line(DevicePt(HRb), DevicePt(HRt));
+    Line(ThickPen(DarkBlue), DevicePt(HLeftBottom), DevicePt(HLeftTop));
+    Line(DevicePt(HRightBottom), DevicePt(HRightTop));
 }
 
 void Step38() {
-    Line(ThinPen(DarkBlue), DevicePt(HLt), HL());
-    Line(DevicePt(HRt), HK());
+    Line(ThinPen(DarkBlue), DevicePt(HLeftTop), HL());
+    Line(DevicePt(HRightTop), HK());
 }
 
 void Step39() {
-    Path(ThickPen(DarkBlue), {DevicePt(HTop), DevicePt(HLt), DevicePt(HBt), DevicePt(HRt), DevicePt(HTop)});
-    Path(ThickPen(DarkBlue), {DevicePt(HLb), DevicePt(HFoot), DevicePt(HRb)});
+    Path(ThickPen(DarkBlue),
+         {DevicePt(HTop), DevicePt(HLeftTop), DevicePt(HBackTop), DevicePt(HRightTop), DevicePt(HTop)});
+    Path(ThickPen(DarkBlue), {DevicePt(HLeftBottom), DevicePt(HFoot), DevicePt(HRightBottom)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(HFoot)}, MarkR);
 }
 
@@ -808,22 +846,25 @@ void Step39() {
 // ridge height there; 65, 66, 67 the same on the right; 68 the ridges'
 // apex.
 // ======================================================================
-constexpr int VS = 0, E1 = 1, E2 = 2, E3 = 3, E4 = 4, E5 = 5, E6 = 6, E7 = 7, E8 = 8, E9 = 9, TraceLevel = 10;
+constexpr int VS1 = 0, E1 = 1, E2 = 2, E3 = 3, E4 = 4, E5 = 5, E6 = 6, E7 = 7, E8 = 8, E9 = 9, TraceLevel = 10;
 constexpr int T3a = 11, T3b = 12, T2a = 13, T2b = 14, T1a = 15, T1b = 16, Ka = 17, Kb = 18;
-constexpr int Pt2 = 19, Pt1 = 20, Pt4 = 21, Pt3 = 22, Pt6 = 23, Pt5 = 24, Pt7 = 25, Pt8 = 26;
-constexpr int VBase = 30, VH = 31, VP = 32, B7 = 33, B8 = 34, B9 = 35, F2 = 36, F1 = 37, F6 = 41, F4 = 42;
+constexpr int Point2 = 19, Point1 = 20, Point4 = 21, Point3 = 22, Point6 = 23, Point5 = 24, Point7 = 25, Point8 = 26;
+constexpr int VBase = 30, VHorizon = 31, VP = 32, B7 = 33, B8 = 34, B9 = 35, F2 = 36, F1 = 37, F6 = 41, F4 = 42;
 constexpr int OuterLeft = 38, OuterRight = 39, VK = 50, VL = 51, InnerLeft = 52, InnerRight = 53, InnerV = 54,
               Eave9 = 40;
 constexpr int EaveOuterLeft = 55, EaveOuterRight = 56, EaveInnerLeft = 57, EaveInnerRight = 58, EaveInnerV = 59,
               RidgeFootLeft = 60, RidgeFootRight = 61;
 constexpr int LeftScaleTop = 62, LeftScaleVanish = 63, LeftRidgeHeight = 64, RightScaleTop = 65, RightScaleVanish = 66,
               RightRidgeHeight = 67, RidgeApex = 68;
+// The building's eaves stand 110 high (written 2.2 times 50), its ridges
+// 140.
+constexpr double EaveHeight = 2.2 * 50, RidgeHeight = 140;
 
 void ComputeBuilding() {
     const double t = std::tan(Radians(105));
-    d.Set(VS, 150, 397);
-    MeetLevel(E1, VS, t, ty[VS] - 280);
-    MeetLevel(E2, VS, -t, ty[VS] - 300);
+    d.Set(VS1, 150, 397);
+    MeetLevel(E1, VS1, t, ty[VS1] - 280);
+    MeetLevel(E2, VS1, -t, ty[VS1] - 300);
     d.Set(E3, tx[E1] - 50, ty[E1]);
     d.Set(E4, tx[E3], ty[E3] + 50);
     d.Set(E5, tx[E2] + 50, ty[E2]);
@@ -832,7 +873,7 @@ void ComputeBuilding() {
     d.Meet(E7, E6, -1 / m1, E4, -1 / m2);
     d.Meet(E8, E2, -1 / m1, E1, -1 / m2);
     d.Meet(E9, E5, -1 / m1, E3, -1 / m2);
-    d.Set(TraceLevel, 0, ty[E1] + std::tan(Radians(60)) * (tx[E1] - tx[VS]));
+    d.Set(TraceLevel, 0, ty[E1] + std::tan(Radians(60)) * (tx[E1] - tx[VS1]));
     d.Set(T3a, tx[E2] - 20, ty[TraceLevel] - 50);
     d.Set(T3b, tx[E1] + 20, ty[T3a]);
     d.Set(T2a, tx[T3a], ty[E4]);
@@ -843,18 +884,19 @@ void ComputeBuilding() {
     d.Set(Kb, tx[T1b] + 10, ty[E8]);
     // The boundary rays cross each trace: the left one at the odd number,
     // the right one at the even.
-    const int crossings[][3] = {{T3a, Pt1, Pt2}, {T2a, Pt3, Pt4}, {T1a, Pt5, Pt6}, {Ka, Pt7, Pt8}};
+    const int crossings[][3] = {
+        {T3a, Point1, Point2}, {T2a, Point3, Point4}, {T1a, Point5, Point6}, {Ka, Point7, Point8}};
     for (const auto& c : crossings) {
-        MeetLevel(c[1], VS, -t, ty[c[0]]);
-        MeetLevel(c[2], VS, t, ty[c[0]]);
+        MeetLevel(c[1], VS1, -t, ty[c[0]]);
+        MeetLevel(c[2], VS1, t, ty[c[0]]);
     }
     // The perspective for k: plan x carried onto the base line by P.
     d.Set(VBase, 200, 510);
-    d.Set(VH, (tx[Kb] - tx[Ka]) + 200 + 140, 510 - 50);
-    d.Set(VP, (tx[VBase] + tx[VH]) / 2 + 15, ty[VH]);
+    d.Set(VHorizon, (tx[Kb] - tx[Ka]) + 200 + 140, 510 - 50);
+    d.Set(VP, (tx[VBase] + tx[VHorizon]) / 2 + 15, ty[VHorizon]);
     const auto carry = [](int into, int from) { d.Set(into, tx[VP] - (150 - tx[from]), ty[VBase]); };
-    carry(B7, Pt7);
-    carry(B8, Pt8);
+    carry(B7, Point7);
+    carry(B8, Point8);
     carry(B9, E8);
     carry(F2, E2);
     carry(F1, E1);
@@ -862,13 +904,13 @@ void ComputeBuilding() {
     carry(F4, E4);
     PointAtX(d, OuterLeft, VP, d.Slope(VP, F2), tx[B7]);
     PointAtX(d, OuterRight, VP, d.Slope(VP, F1), tx[B8]);
-    MeetLevel(VK, OuterRight, d.Slope(OuterRight, B9), ty[VH]);
-    MeetLevel(VL, OuterLeft, d.Slope(OuterLeft, B9), ty[VH]);
+    MeetLevel(VK, OuterRight, d.Slope(OuterRight, B9), ty[VHorizon]);
+    MeetLevel(VL, OuterLeft, d.Slope(OuterLeft, B9), ty[VHorizon]);
     d.Meet(InnerLeft, VK, d.Slope(VK, OuterLeft), VP, d.Slope(VP, F6));
     d.Meet(InnerRight, VL, d.Slope(VL, OuterRight), VP, d.Slope(VP, F4));
     d.Meet(InnerV, VK, d.Slope(VK, InnerRight), VL, d.Slope(VL, InnerLeft));
     // The eave height 110 on the apex edge, carried along lines to K and L.
-    d.Set(Eave9, tx[B9], ty[VBase] - 2.2 * 50);
+    d.Set(Eave9, tx[B9], ty[VBase] - EaveHeight);
     PointAtX(d, EaveOuterLeft, VL, d.Slope(VL, Eave9), tx[OuterLeft]);
     PointAtX(d, EaveOuterRight, VK, d.Slope(VK, Eave9), tx[OuterRight]);
     PointAtX(d, EaveInnerLeft, VK, d.Slope(VK, EaveOuterLeft), tx[InnerLeft]);
@@ -878,22 +920,22 @@ void ComputeBuilding() {
     MeetLevel(RidgeFootRight, VP, d.Slope(VP, InnerRight), ty[OuterRight]);
     // The ridge height 140 by two height scales with their own points on
     // the horizon.
-    d.Set(LeftScaleTop, tx[VBase] + 20, ty[VBase] - 140);
-    d.Set(LeftScaleVanish, tx[LeftScaleTop] + 60, ty[VH]);
-    const Pt crossing = IntersectLines({tx[LeftScaleVanish], ty[LeftScaleVanish]},
-                                       Slope(d.Stored(LeftScaleVanish), {tx[LeftScaleTop], ty[VBase]}),
-                                       {0, ty[OuterLeft]}, 0);
-    PointAtX(d, LeftRidgeHeight, LeftScaleVanish, d.Slope(LeftScaleVanish, LeftScaleTop), crossing.x);
-    d.Set(RightScaleTop, tx[VH] + 10, ty[VBase] - 140);
-    d.Set(RightScaleVanish, tx[RightScaleTop] - 60, ty[VH]);
-    const Pt crossing2 = IntersectLines({tx[RightScaleVanish], ty[RightScaleVanish]},
-                                        Slope(d.Stored(RightScaleVanish), {tx[RightScaleTop], ty[VBase]}),
-                                        {0, ty[OuterRight]}, 0);
-    PointAtX(d, RightRidgeHeight, RightScaleVanish, d.Slope(RightScaleVanish, RightScaleTop), crossing2.x);
+    d.Set(LeftScaleTop, tx[VBase] + 20, ty[VBase] - RidgeHeight);
+    d.Set(LeftScaleVanish, tx[LeftScaleTop] + 60, ty[VHorizon]);
+    const Pt leftScaleAtCorner = IntersectLines({tx[LeftScaleVanish], ty[LeftScaleVanish]},
+                                                Slope(d.Stored(LeftScaleVanish), {tx[LeftScaleTop], ty[VBase]}),
+                                                {0, ty[OuterLeft]}, 0);
+    PointAtX(d, LeftRidgeHeight, LeftScaleVanish, d.Slope(LeftScaleVanish, LeftScaleTop), leftScaleAtCorner.x);
+    d.Set(RightScaleTop, tx[VHorizon] + 10, ty[VBase] - RidgeHeight);
+    d.Set(RightScaleVanish, tx[RightScaleTop] - 60, ty[VHorizon]);
+    const Pt rightScaleAtCorner = IntersectLines({tx[RightScaleVanish], ty[RightScaleVanish]},
+                                                 Slope(d.Stored(RightScaleVanish), {tx[RightScaleTop], ty[VBase]}),
+                                                 {0, ty[OuterRight]}, 0);
+    PointAtX(d, RightRidgeHeight, RightScaleVanish, d.Slope(RightScaleVanish, RightScaleTop), rightScaleAtCorner.x);
     const Pt left = {tx[RidgeFootLeft], ty[LeftRidgeHeight]}, right = {tx[RidgeFootRight], ty[RightRidgeHeight]};
-    const Pt meet = IntersectLines({tx[VL], ty[VL]}, Slope(d.Stored(VL), left), {tx[VK], ty[VK]},
-                                   Slope(d.Stored(VK), right));
-    d.Set(RidgeApex, meet.x, meet.y);
+    const Pt ridgeApex = IntersectLines({tx[VL], ty[VL]}, Slope(d.Stored(VL), left), {tx[VK], ty[VK]},
+                                        Slope(d.Stored(VK), right));
+    d.Set(RidgeApex, ridgeApex.x, ridgeApex.y);
     CopyTableToDevice(0, 99);
 }
 
@@ -907,9 +949,9 @@ void BuildingPlan() {
     Line(DevicePt(E7), DevicePt(E8));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Line(DevicePt(VS), DevicePt(Pt7));
-    Line(DevicePt(VS), DevicePt(Pt8));
-    Line(DevicePt(VS), DeviceXY(VS, Ka));
+    Line(DevicePt(VS1), DevicePt(Point7));
+    Line(DevicePt(VS1), DevicePt(Point8));
+    Line(DevicePt(VS1), DeviceXY(VS1, Ka));
 }
 
 void Step40() {
@@ -922,21 +964,21 @@ void Step40() {
     Line(DevicePt(Ka), DevicePt(Kb));
     BuildingPlan();
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(Pt2), DevicePt(Pt1), DevicePt(Pt4), DevicePt(Pt3), DevicePt(Pt6), DevicePt(Pt5), DevicePt(Pt7),
-          DevicePt(Pt8)},
+         {DevicePt(Point2), DevicePt(Point1), DevicePt(Point4), DevicePt(Point3), DevicePt(Point6), DevicePt(Point5),
+          DevicePt(Point7), DevicePt(Point8)},
          MarkR);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
-         {DevicePt(VS), DeviceXY(VS, Ka), DeviceXY(VS, T1a), DeviceXY(VS, T2a), DeviceXY(VS, T3a)}, MarkR);
+         {DevicePt(VS1), DeviceXY(VS1, Ka), DeviceXY(VS1, T1a), DeviceXY(VS1, T2a), DeviceXY(VS1, T3a)}, MarkR);
     Labels(16, 3,
            {LabelNear(DevicePt(Ka), 2, 4, "k"), LabelNear(DevicePt(T1a), 2, 4, "k'"),
             LabelNear(DevicePt(T2a), -2, 4, "k''"), LabelNear(DevicePt(T3a), -2, 4, "k'''"),
-            LabelNear(DevicePt(VS), -3, 4, "S")});
-    Labels(12, 0, {LabelNear(DevicePt(VS), 6, 12, "1")});
+            LabelNear(DevicePt(VS1), -3, 4, "S")});
+    Labels(12, 0, {LabelNear(DevicePt(VS1), 6, 12, "1")});
     Labels(14, 0,
-           {LabelNear(DevicePt(Pt1), -7, 3, "1"), LabelNear(DevicePt(Pt2), 2, 3, "2"),
-            LabelNear(DevicePt(Pt3), -7, 3, "3"), LabelNear(DevicePt(Pt4), 2, 3, "4"),
-            LabelNear(DevicePt(Pt5), -7, 3, "5"), LabelNear(DevicePt(Pt6), 2, 3, "6"),
-            LabelNear(DevicePt(Pt7), -7, 3, "7"), LabelNear(DevicePt(Pt8), 2, 3, "8")});
+           {LabelNear(DevicePt(Point1), -7, 3, "1"), LabelNear(DevicePt(Point2), 2, 3, "2"),
+            LabelNear(DevicePt(Point3), -7, 3, "3"), LabelNear(DevicePt(Point4), 2, 3, "4"),
+            LabelNear(DevicePt(Point5), -7, 3, "5"), LabelNear(DevicePt(Point6), 2, 3, "6"),
+            LabelNear(DevicePt(Point7), -7, 3, "7"), LabelNear(DevicePt(Point8), 2, 3, "8")});
     Text15_25Page7();
 }
 
@@ -945,18 +987,18 @@ void Step41() {
     Line(ThickPen(Black), DevicePt(Ka), DevicePt(Kb));
     Select(ThinPen(Black));
     LineAcross(DevicePt(VBase).y);
-    LineAcross(DevicePt(VH).y);
+    LineAcross(DevicePt(VHorizon).y);
     BuildingPlan();
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(Pt7), DevicePt(Pt8), DevicePt(E8), DevicePt(B7), DevicePt(B8), DevicePt(B9)}, MarkR);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(VS), DeviceXY(VS, Ka), DevicePt(VP)}, MarkR);
+         {DevicePt(Point7), DevicePt(Point8), DevicePt(E8), DevicePt(B7), DevicePt(B8), DevicePt(B9)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(VS1), DeviceXY(VS1, Ka), DevicePt(VP)}, MarkR);
     Labels(16, 3,
-           {LabelNear(DevicePt(Ka), 2, 4, "k"), LabelNear(DevicePt(VS), -3, 4, "S"),
-            LabelNear(DeviceXY(VS, Ka), -3, -19, "P"), LabelNear(DevicePt(VP), -3, -19, "P"),
-            LabelNear({Sx(10), DevicePt(VBase).y}, 0, 3, "k"), LabelNear({Sx(10), DevicePt(VH).y}, 0, -18, "h")});
-    Labels(12, 0, {LabelNear(DevicePt(VS), 6, 12, "1")});
+           {LabelNear(DevicePt(Ka), 2, 4, "k"), LabelNear(DevicePt(VS1), -3, 4, "S"),
+            LabelNear(DeviceXY(VS1, Ka), -3, -19, "P"), LabelNear(DevicePt(VP), -3, -19, "P"),
+            LabelNear({Sx(10), DevicePt(VBase).y}, 0, 3, "k"), LabelNear({Sx(10), DevicePt(VHorizon).y}, 0, -18, "h")});
+    Labels(12, 0, {LabelNear(DevicePt(VS1), 6, 12, "1")});
     Labels(14, 0,
-           {LabelNear(DevicePt(Pt7), -7, 3, "7"), LabelNear(DevicePt(Pt8), 2, 3, "8"),
+           {LabelNear(DevicePt(Point7), -7, 3, "7"), LabelNear(DevicePt(Point8), 2, 3, "8"),
             LabelNear(DevicePt(B7), -12, -13, "7"), LabelNear(DevicePt(B8), 6, -13, "8"),
             LabelNear(DevicePt(B9), 0, 3, "9"), LabelNear(DevicePt(E8), -5, -15, "9")});
     Text15_25Page8();
@@ -965,7 +1007,7 @@ void Step41() {
 void Step42() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (int i : {B7, B8}) Line(DeviceXY(i, VH), DevicePt(i, 0, 30));
+    for (int i : {B7, B8}) Line(DeviceXY(i, VHorizon), DevicePt(i, 0, 30));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B7), DevicePt(B8)}, MarkR);
 }
 
@@ -1148,33 +1190,37 @@ void Step69() {
 // arch; 30 the base line (y, kept from step 40), 31 the horizon (y), 32 the
 // wall's bottom (y).
 // ======================================================================
-constexpr int FP = 0, LeftArchCentre = 1, LeftFrontJamb1 = 2, LeftFrontJamb2 = 3, LeftBackJamb1 = 4, LeftBackJamb2 = 5,
-              LeftBackJambTop = 6, WallTopLeft = 8, WallRight = 9, RightArchCentre = 10, RightFrontJamb1 = 11,
-              RightFrontJamb2 = 12, RightBackJamb = 13, RightBackArchCentre = 14, BackArchCrossing = 15, FH = 31,
-              WallBottom = 32;
-constexpr double ArchR = 55;
+constexpr int FrontalP = 0, LeftArchCentre = 1, LeftFrontJamb1 = 2, LeftFrontJamb2 = 3, LeftBackJamb1 = 4,
+              LeftBackJamb2 = 5, LeftBackJambTop = 6, WallTopLeft = 8, WallRight = 9, RightArchCentre = 10,
+              RightFrontJamb1 = 11, RightFrontJamb2 = 12, RightBackJamb = 13, RightBackArchCentre = 14,
+              BackArchCrossing = 15, FrontalHorizon = 31, WallBottom = 32;
+// The wall stands on the building's base line; its openings are a quarter
+// of the way from the front plane to P deep.
+constexpr int WallBaseLine = VBase;
+constexpr double ArchR = 55, OpeningDepthShare = 0.25;
 double BackR() { return tx[LeftArchCentre] - tx[LeftBackJambTop]; }
 
 void ComputeWall() {
-    d.Set(FH, 0, ty[VBase] - 90);
-    d.Set(FP, 400, ty[FH]);
-    d.Set(LeftArchCentre, 400, ty[VBase] - 150);
-    d.Set(LeftFrontJamb1, tx[LeftArchCentre] - ArchR, ty[VBase]);
-    d.Set(LeftFrontJamb2, tx[LeftArchCentre] + ArchR, ty[VBase]);
-    Lerp(d, LeftBackJamb1, LeftFrontJamb1, FP, 0.25);
-    Lerp(d, LeftBackJamb2, LeftFrontJamb2, FP, 0.25);
-    d.Set(LeftBackJambTop, 0.75 * tx[LeftFrontJamb1] + 0.25 * tx[FP], 0.75 * ty[LeftArchCentre] + 0.25 * ty[FP]);
+    d.Set(FrontalHorizon, 0, ty[WallBaseLine] - 90);
+    d.Set(FrontalP, 400, ty[FrontalHorizon]);
+    d.Set(LeftArchCentre, 400, ty[WallBaseLine] - 150);
+    d.Set(LeftFrontJamb1, tx[LeftArchCentre] - ArchR, ty[WallBaseLine]);
+    d.Set(LeftFrontJamb2, tx[LeftArchCentre] + ArchR, ty[WallBaseLine]);
+    Lerp(d, LeftBackJamb1, LeftFrontJamb1, FrontalP, OpeningDepthShare);
+    Lerp(d, LeftBackJamb2, LeftFrontJamb2, FrontalP, OpeningDepthShare);
+    const Pt leftJambTop = {tx[LeftFrontJamb1], ty[LeftArchCentre]};
+    d.Set(LeftBackJambTop, PointAt(leftJambTop, d.Stored(FrontalP), OpeningDepthShare));
     d.Set(WallTopLeft, tx[LeftArchCentre] - ArchR - 40, ty[LeftArchCentre] - ArchR - 30);
     d.Set(WallRight, tx[LeftArchCentre] + 220, 0);
-    d.Set(WallBottom, 0, ty[VBase] + 30);
+    d.Set(WallBottom, 0, ty[WallBaseLine] + 30);
     d.Set(RightArchCentre, tx[LeftArchCentre] + 130, ty[LeftArchCentre]);
-    d.Set(RightFrontJamb1, tx[RightArchCentre] - ArchR, ty[VBase]);
-    d.Set(RightFrontJamb2, tx[RightArchCentre] + ArchR, ty[VBase]);
-    d.Set(RightBackJamb, 0.75 * tx[RightFrontJamb2] + 0.25 * tx[FP], 0.75 * ty[VBase] + 0.25 * ty[FP]);
-    d.Set(RightBackArchCentre, 0.75 * tx[RightArchCentre] + 0.25 * tx[FP], 0.75 * ty[LeftArchCentre] + 0.25 * ty[FP]);
-    const Crossings backArchCrossingCrossings = IntersectCircles(
-        {tx[RightArchCentre], ty[RightArchCentre]}, ArchR, {tx[RightBackArchCentre], ty[RightBackArchCentre]}, BackR());
-    d.Set(BackArchCrossing, backArchCrossingCrossings.a);
+    d.Set(RightFrontJamb1, tx[RightArchCentre] - ArchR, ty[WallBaseLine]);
+    d.Set(RightFrontJamb2, tx[RightArchCentre] + ArchR, ty[WallBaseLine]);
+    Lerp(d, RightBackJamb, RightFrontJamb2, FrontalP, OpeningDepthShare);
+    Lerp(d, RightBackArchCentre, RightArchCentre, FrontalP, OpeningDepthShare);
+    const Crossings archCrossings = IntersectCircles({tx[RightArchCentre], ty[RightArchCentre]}, ArchR,
+                                                     {tx[RightBackArchCentre], ty[RightBackArchCentre]}, BackR());
+    d.Set(BackArchCrossing, archCrossings.a);
     CopyTableToDevice(0, 99);
 }
 
@@ -1203,17 +1249,17 @@ void Step70() {
     ComputeWall();
     ClearScreen();
     Select(ThinPen(Black));
-    LineAcross(DevicePt(VBase).y);
-    LineAcross(DevicePt(FH).y);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(FP)}, MarkR);
+    LineAcross(DevicePt(WallBaseLine).y);
+    LineAcross(DevicePt(FrontalHorizon).y);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(FrontalP)}, MarkR);
     Dots({DevicePt(LeftArchCentre), DevicePt(RightArchCentre)}, 1.4);
     Path(ThickPen(DarkBlue),
          {DeviceXY(WallTopLeft, WallBottom), DevicePt(WallTopLeft), DeviceXY(WallRight, WallTopLeft),
           DeviceXY(WallRight, WallBottom), DeviceXY(WallTopLeft, WallBottom)});
     FrontOpenings();
     Labels(16, 3,
-           {LabelNear({Sx(20), DevicePt(VBase).y}, 0, 3, "k"), LabelNear({Sx(20), DevicePt(FH).y}, 0, -18, "h"),
-            LabelNear(DevicePt(FP), -4, 5, "P")});
+           {LabelNear({Sx(20), DevicePt(WallBaseLine).y}, 0, 3, "k"),
+            LabelNear({Sx(20), DevicePt(FrontalHorizon).y}, 0, -18, "h"), LabelNear(DevicePt(FrontalP), -4, 5, "P")});
     Text15_25Page10();
 }
 
@@ -1221,7 +1267,7 @@ void Step71() {
     Select(ThinPen(DarkBlue));
     for (Pt from : {DevicePt(LeftFrontJamb1), DevicePt(LeftFrontJamb2), DevicePt(RightArchCentre),
                     DevicePt(LeftArchCentre), DeviceXY(LeftFrontJamb1, LeftArchCentre), DevicePt(RightFrontJamb2)})
-        Line(from, DevicePt(FP));
+        Line(from, DevicePt(FrontalP));
 }
 
 void Step72() {
@@ -1261,7 +1307,7 @@ void Step78() {
     // cover the same pixels and would leave crumbs.
     for (Pt from : {DeviceXY(LeftFrontJamb1, LeftArchCentre), DevicePt(LeftFrontJamb1), DevicePt(LeftFrontJamb2),
                     DevicePt(RightFrontJamb2), DevicePt(LeftArchCentre), DevicePt(RightArchCentre)})
-        Line(from, DevicePt(FP));
+        Line(from, DevicePt(FrontalP));
     Dots({DevicePt(LeftArchCentre), DevicePt(RightArchCentre), BackLeftCentre(), DevicePt(RightBackArchCentre)}, 1.4);
     // The edges the erasing crossed are drawn again, the part of the right
     // back arch that the wall leaves in sight, and the mark of P.
@@ -1273,7 +1319,7 @@ void Step78() {
     Arch(BackLeftCentre(), BackR());
     SmoothArcAbout(DevicePt(RightBackArchCentre), BackR(), DevicePt(RightBackArchCentre, BackR(), 0),
                    DevicePt(BackArchCrossing));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(FP)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(FrontalP)}, MarkR);
 }
 
 const StepRoutine Steps[] = {

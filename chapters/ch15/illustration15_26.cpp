@@ -18,7 +18,7 @@ const Drawing d(DesignUnits);
 enum : int {
     P, D, O, ZTop, XEnd, Height0, Width0 = Height0 + 8, Diag0 = Width0 + 8, Depth0 = Diag0 + 8,
     Right0 = Depth0 + 8, Top0 = Right0 + 8, Wall0 = Top0 + 8, Floor0 = Wall0 + 7,
-    YNear = Floor0 + 8, Dd, HalfPD, HalfPDd, NearL, NearR, FarL, FarR, NearMid, FarMid, Centre, MidL, MidR,
+    YNear = Floor0 + 8, DPrime, HalfPD, HalfPDPrime, NearL, NearR, FarL, FarR, NearMid, FarMid, Centre, MidL, MidR,
     A, LeftOfA, Centre2, FootB, WallB, B, HLeft, HRight, KLeft, KRight, HorizonNear, HorizonFar, HorizonO,
     XEnd2, WallAtB, Cell2NL, Cell2NR, Cell2FL, Cell2FR, SlotCount
 };
@@ -60,9 +60,9 @@ void ComputeAxonometry() {
         FromPAtLevel(Floor(i), Width(i), 350);
         d.Set(WallEntry(i), farEdge, ty[P] + (farEdge - tx[P]) * d.Slope(P, HeightEntry(i)));
     }
-    d.Set(Dd, tx[P], 240 - (tx[D] - tx[P]));
+    d.Set(DPrime, tx[P], 240 - (tx[D] - tx[P]));
     d.Set(HalfPD, (tx[P] + tx[D]) / 2, 240);
-    d.Set(HalfPDd, tx[P], 240 - (tx[D] - tx[P]) / 2);
+    d.Set(HalfPDPrime, tx[P], 240 - (tx[D] - tx[P]) / 2);
     FromPAtLevel(NearL, Width(5), ty[Diag(1)]);
     FromPAtLevel(NearR, Width(6), ty[Diag(1)]);
     FromPAtLevel(FarL, Width(5), ty[Diag(2)]);
@@ -202,15 +202,15 @@ void Step9() {
     WhiteRectPx(0, 0, ScreenWidth, Trunc(130 * ScaleY));
     Select(ThinPen(Black));
     Line(DevicePt(HalfPD, 2, 5), DevicePt(HalfPD, -2, -5));
-    Line(DevicePt(HalfPDd, 5, 2), DevicePt(HalfPDd, -5, -2));
-    Line(ThinPen(DarkBlue), DevicePt(P, 0, 60), DevicePt(Dd));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(Dd)}, 3);
-    Labels(16, 0, 3, {LabelNear(DevicePt(Dd), -26, -10, "D '")});
+    Line(DevicePt(HalfPDPrime, 5, 2), DevicePt(HalfPDPrime, -5, -2));
+    Line(ThinPen(DarkBlue), DevicePt(P, 0, 60), DevicePt(DPrime));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(DPrime)}, 3);
+    Labels(16, 0, 3, {LabelNear(DevicePt(DPrime), -26, -10, "D '")});
     Text15_26Page2();
 }
 
 void Step10() {
-    Line(DevicePt(Dd), DevicePt(O));
+    Line(DevicePt(DPrime), DevicePt(O));
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(O)}, 2);
 }
 

@@ -494,8 +494,8 @@ void ComputeConeScene() {
     Lerp(d, PlanE1, PlanS, PlanE, 1.3);
     Lerp(d, PlanC1, PlanS, PlanC, 1.3);
     d.Set(PlanO, (tx[PlanE1] + tx[PlanC1]) / 2, ty[PlanE1] - (tx[PlanC1] - tx[PlanE1]) / 2);
-    const Pt meet = IntersectLines({tx[PlanO], ty[PlanO]}, d.Slope(PlanO, PlanE1), {0, ty[PlanE]}, 0);
-    tx[Plan1] = meet.x;
+    const Pt plan1 = IntersectLines({tx[PlanO], ty[PlanO]}, d.Slope(PlanO, PlanE1), {0, ty[PlanE]}, 0);
+    tx[Plan1] = plan1.x;
     CopyTableToDevice(0, 99);
 }
 

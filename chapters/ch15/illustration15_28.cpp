@@ -458,7 +458,8 @@ void Step31() {
 // ------------------------------------------------ the building element
 // clang-format off
 enum Element {
-    CPlus = 8, BPlus, Ek, Ck, K1, K2, K3, E1e = 20, E2e, E3e, Hk, CTop = 25, C4, C5, C6, C7, ETop, Far, ATop,
+    CPlus = 8, BPlus, EOnBase, COnBase, K1, K2, K3, OnEC1 = 20, OnEC2, OnEC3, HeightOnBase, CTop = 25, C4, C5, C6, C7,
+    ETop, Far, ATop,
     E4 = 36, E5, E6, E7, T1, T2, T3, R4 = 46, R5, R6, R7, Open1, Open2, Open3, Open4, Tri1, Tri2, TriApex,
     Back1 = 71, Back2, Back3, Back4, BTop = 80, Back5, Back6, Back7, BackApex, Back8, Back9, Back10,
 };
@@ -480,48 +481,48 @@ void ComputeElement() {
     // E-C brought onto the base line from N; the facade's edges measured
     // off there and carried back onto E-C.
     const double kEC = d.Slope(E, C);
-    d.Set(Ek, Meet(n, Slope(n, d.Stored(E)), {0, k}, 0));
-    d.Set(Ck, Meet(n, Slope(n, d.Stored(C)), {0, k}, 0));
-    d.Set(K1, tx[Ek] + tx[OpeningBottomLeft] - tx[FacadeE], k);
-    d.Set(K2, tx[Ek] + tx[TriangleApex] - tx[FacadeE], k);
-    d.Set(K3, tx[Ek] + tx[TriangleRight] - tx[FacadeE], k);
-    for (int i = 0; i < 3; ++i) d.Set(E1e + i, Meet(n, Slope(n, d.Stored(K1 + i)), d.Stored(E), kEC));
-    // The height scale at Ck, its marks carried to the vertical through C.
-    ty[Hk] = k - (ty[FacadeE] - ty[FacadeH]);
-    d.Set(CTop, PointAtX(n, Slope(n, {tx[Ck], ty[Hk]}), tx[C]));
+    d.Set(EOnBase, Meet(n, Slope(n, d.Stored(E)), {0, k}, 0));
+    d.Set(COnBase, Meet(n, Slope(n, d.Stored(C)), {0, k}, 0));
+    d.Set(K1, tx[EOnBase] + tx[OpeningBottomLeft] - tx[FacadeE], k);
+    d.Set(K2, tx[EOnBase] + tx[TriangleApex] - tx[FacadeE], k);
+    d.Set(K3, tx[EOnBase] + tx[TriangleRight] - tx[FacadeE], k);
+    for (int i = 0; i < 3; ++i) d.Set(OnEC1 + i, Meet(n, Slope(n, d.Stored(K1 + i)), d.Stored(E), kEC));
+    // The height scale at COnBase, its marks carried to the vertical through C.
+    ty[HeightOnBase] = k - (ty[FacadeE] - ty[FacadeH]);
+    d.Set(CTop, PointAtX(n, Slope(n, {tx[COnBase], ty[HeightOnBase]}), tx[C]));
     const int heights[] = {OpeningBottomLeft, OpeningTopLeft, TriangleLeft, TriangleApex};
     for (int i = 0; i < 4; ++i) {
-        const Pt mark = {tx[Ck], ty[heights[i]]};
+        const Pt mark = {tx[COnBase], ty[heights[i]]};
         d.Set(C4 + i, PointAtX(n, Slope(n, mark), tx[C]));
     }
     // The wall's top edges.
     d.Set(ETop, Toward(f, CTop, tx[E]));
     d.Set(Far, Toward(f, CTop, tx[C] + 100));
     d.Set(ATop, Toward(l, ETop, tx[A]));
-    for (int i = 0; i < 3; ++i) d.Set(T1 + i, Toward(f, CTop, tx[E1e + i]));
+    for (int i = 0; i < 3; ++i) d.Set(T1 + i, Toward(f, CTop, tx[OnEC1 + i]));
     // The heights along the wall face: lines to F through C4 to C7.
     const int ends[][3] = {{C4, E4, R4}, {C5, E5, R5}, {C6, E6, R6}, {C7, E7, R7}};
     for (const auto& e : ends) {
         d.Set(e[1], Toward(f, e[0], tx[E]));
         d.Set(e[2], Toward(f, e[0], tx[C] + 90));
     }
-    d.Set(Open1, Toward(f, C4, tx[E1e]));
-    d.Set(Open2, Toward(f, C4, tx[E3e]));
-    d.Set(Open4, Toward(f, C5, tx[E1e]));
-    d.Set(Open3, Toward(f, C5, tx[E3e]));
-    d.Set(Tri1, Toward(f, C6, tx[E1e]));
-    d.Set(Tri2, Toward(f, C6, tx[E3e]));
-    d.Set(TriApex, Toward(f, C7, tx[E2e]));
+    d.Set(Open1, Toward(f, C4, tx[OnEC1]));
+    d.Set(Open2, Toward(f, C4, tx[OnEC3]));
+    d.Set(Open4, Toward(f, C5, tx[OnEC1]));
+    d.Set(Open3, Toward(f, C5, tx[OnEC3]));
+    d.Set(Tri1, Toward(f, C6, tx[OnEC1]));
+    d.Set(Tri2, Toward(f, C6, tx[OnEC3]));
+    d.Set(TriApex, Toward(f, C7, tx[OnEC2]));
     // The reveals: back corners on the back edge A-B.
     const double kFA = Slope(f, d.Stored(A));
-    d.Set(Back1, Meet(l, Slope(l, d.Stored(E3e)), f, kFA));
+    d.Set(Back1, Meet(l, Slope(l, d.Stored(OnEC3)), f, kFA));
     d.Set(Back2, Toward(l, Open2, tx[Back1]));
     d.Set(Back3, Toward(l, Tri2, tx[Back1]));
     d.Set(BTop, Meet(l, Slope(l, d.Stored(CTop)), f, Slope(f, d.Stored(ATop))));
-    d.Set(Back4, Toward(f, Back2, tx[E1e]));
+    d.Set(Back4, Toward(f, Back2, tx[OnEC1]));
     d.Set(Back5, Toward(f, Back2, tx[C] + 90));
     d.Set(Back6, Toward(f, Open3, tx[Back1]));
-    d.Set(Back7, Meet(l, Slope(l, d.Stored(E2e)), f, kFA));
+    d.Set(Back7, Meet(l, Slope(l, d.Stored(OnEC2)), f, kFA));
     d.Set(BackApex, Toward(l, TriApex, tx[Back7]));
     const double kApex = d.Slope(Tri1, TriApex);
     d.Set(Back8, Meet(d.Stored(TriApex), kApex, f, Slope(f, d.Stored(Back3))));
@@ -531,8 +532,8 @@ void ComputeElement() {
 }
 
 Pt OnK(int i) { return DeviceXY(i, Eight); }
-Pt ScaleTop() { return DeviceXY(Ck, Hk); }
-Pt ScaleMark(int i) { return DeviceXY(Ck, i); }
+Pt ScaleTop() { return DeviceXY(COnBase, HeightOnBase); }
+Pt ScaleMark(int i) { return DeviceXY(COnBase, i); }
 Pt LineEnd() { return {DevicePt(CPlus).x + Sx(35), 0}; }
 
 // h and k from the left edge to 35 beyond C+.
@@ -597,13 +598,13 @@ void Step32() {
 
 void Step33() {
     Select(ThinPen(DarkBlue));
-    Line(OnH(N), OnK(Ek));
-    Line(OnH(N), OnK(Ck));
-    Dots({OnK(Ek), OnK(Ck), OnH(N)}, R);
+    Line(OnH(N), OnK(EOnBase));
+    Line(OnH(N), OnK(COnBase));
+    Dots({OnK(EOnBase), OnK(COnBase), OnH(N)}, R);
     Select(ThinPen(Black));
-    Line(ShiftedBy(OnK(Ek), -4, 7), ShiftedBy(OnK(Ek), 15, 7));
-    Line(ShiftedBy(OnK(Ck), -5, 7), ShiftedBy(OnK(Ck), 14, 7));
-    Labels(I16, {LabelNear(OnK(Ek), -4, 8, "E ''"), LabelNear(OnK(Ck), -5, 8, "C ''")});
+    Line(ShiftedBy(OnK(EOnBase), -4, 7), ShiftedBy(OnK(EOnBase), 15, 7));
+    Line(ShiftedBy(OnK(COnBase), -5, 7), ShiftedBy(OnK(COnBase), 14, 7));
+    Labels(I16, {LabelNear(OnK(EOnBase), -4, 8, "E ''"), LabelNear(OnK(COnBase), -5, 8, "C ''")});
 }
 
 void Step34() {
@@ -614,12 +615,12 @@ void Step34() {
 void Step35() {
     Select(ThinPen(DarkBlue));
     for (int i : {K1, K2, K3}) Line(OnH(N), OnK(i));
-    Dots({OnK(K1), OnK(K2), OnK(K3), DevicePt(E1e), DevicePt(E2e), DevicePt(E3e), OnH(N)}, R);
+    Dots({OnK(K1), OnK(K2), OnK(K3), DevicePt(OnEC1), DevicePt(OnEC2), DevicePt(OnEC3), OnH(N)}, R);
 }
 
 void Step36() {
-    Line(ThickPen(DarkBlue), OnK(Ck), ScaleTop());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {OnK(Ck), ScaleTop()}, R);
+    Line(ThickPen(DarkBlue), OnK(COnBase), ScaleTop());
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {OnK(COnBase), ScaleTop()}, R);
     Line(ThinPen(Black), ShiftedBy(ScaleTop(), -2, -22), ShiftedBy(ScaleTop(), 16, -22));
     Labels(I16, {LabelNear(ScaleTop(), -2, -22, "H ''")});
 }
@@ -659,8 +660,8 @@ void Step40() {
     Line(DevicePt(B), DevicePt(BPlus));
     Line(DevicePt(A), OnH(VanishL));
     Line(DevicePt(B), OnH(VanishL));
-    Dots({OnH(VanishL), OnH(N), DevicePt(E1e), DevicePt(E2e), DevicePt(E3e), DevicePt(C4), DevicePt(C5), DevicePt(C6),
-          DevicePt(C7)},
+    Dots({OnH(VanishL), OnH(N), DevicePt(OnEC1), DevicePt(OnEC2), DevicePt(OnEC3), DevicePt(C4), DevicePt(C5),
+          DevicePt(C6), DevicePt(C7)},
          R);
     ElementLabels(true, -22);
 }
@@ -687,10 +688,11 @@ void Step44() {
     Line(DevicePt(R5), DevicePt(E5));
     Line(DevicePt(R6), DevicePt(E6));
     Line(DevicePt(R7), DevicePt(E7));
-    Line(DevicePt(E1e), DevicePt(T1));
-    Line(DevicePt(E2e), DevicePt(T2));
-    Line(DevicePt(E3e), DevicePt(T3));
-    Dots({DevicePt(C4), DevicePt(C5), DevicePt(C6), DevicePt(C7), DevicePt(E1e), DevicePt(E2e), DevicePt(E3e)}, R);
+    Line(DevicePt(OnEC1), DevicePt(T1));
+    Line(DevicePt(OnEC2), DevicePt(T2));
+    Line(DevicePt(OnEC3), DevicePt(T3));
+    Dots({DevicePt(C4), DevicePt(C5), DevicePt(C6), DevicePt(C7), DevicePt(OnEC1), DevicePt(OnEC2), DevicePt(OnEC3)},
+         R);
 }
 
 void Step45() { Openings(); }
@@ -701,19 +703,19 @@ void Step46() {
     WallOutline();
     HiddenBlockEdges();
     ToL();
-    Dots({OnH(VanishL), OnH(N), DevicePt(E1e), DevicePt(E2e), DevicePt(E3e)}, R);
+    Dots({OnH(VanishL), OnH(N), DevicePt(OnEC1), DevicePt(OnEC2), DevicePt(OnEC3)}, R);
     ElementLabels(false, -20);
 }
 
 void Step47() {
     Select(ThinPen(DarkBlue));
-    Line(DevicePt(E3e), OnH(VanishL));
+    Line(DevicePt(OnEC3), OnH(VanishL));
     Line(DevicePt(Open2), OnH(VanishL));
     Line(DevicePt(Back1), DevicePt(Back2));
     Line(DevicePt(Tri2), OnH(VanishL));
     Line(DevicePt(Back2), DevicePt(Back3));
     Line(DevicePt(TriApex), OnH(VanishL));
-    Dots({DevicePt(E3e), OnH(VanishL), DevicePt(Back1), DevicePt(Back2), DevicePt(Back3)}, R);
+    Dots({DevicePt(OnEC3), OnH(VanishL), DevicePt(Back1), DevicePt(Back2), DevicePt(Back3)}, R);
 }
 
 void Step48() {
@@ -725,7 +727,7 @@ void Step48() {
 
 void Step49() {
     Select(ThinPen(DarkBlue));
-    Line(DevicePt(E2e), OnH(VanishL));
+    Line(DevicePt(OnEC2), OnH(VanishL));
     Line(DevicePt(TriApex), OnH(VanishL));
     Line(DevicePt(Back7), DevicePt(BackApex));
     Line(DevicePt(BackApex), DevicePt(Back3));

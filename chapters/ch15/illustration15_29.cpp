@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double Dot25 = 2.5;
+constexpr double MarkR = 2.5;
 
 const Drawing d(DesignUnits);
 
@@ -128,9 +128,9 @@ void ComputeInclinedRectangle() {
 }
 
 // ------------------------------------------------------------ figures
-Pt Lh() { return DeviceXY(LColumn, HorizonStart); }
-Pt Fh() { return DeviceXY(FColumn, HorizonStart); }
-Pt Ph() { return DeviceXY(PColumn, HorizonStart); }
+Pt LOnHorizon() { return DeviceXY(LColumn, HorizonStart); }
+Pt FOnHorizon() { return DeviceXY(FColumn, HorizonStart); }
+Pt POnHorizon() { return DeviceXY(PColumn, HorizonStart); }
 Pt PointP1() { return DeviceXY(PColumn, BaseStart); }
 // The front view's top of HA, 40 units right of E''.
 Pt HeightFoot() { return {DevicePt(EPlan).x + Sx(40), DevicePt(GFront).y}; }
@@ -170,7 +170,7 @@ void GivenCorners() {
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(BPlan), DeviceXY(BPlan, EPlan), DevicePt(EPlan), DeviceXY(EPlan, BPlan), DevicePt(GFront),
           DeviceXY(GFront, CFront), DevicePt(CFront), DeviceXY(CFront, GFront)},
-         Dot25);
+         MarkR);
 }
 
 void FBarBar() { Line(ThinPen(Black), DevicePt(FBar, 9, -5), DevicePt(FBar, 21, -5)); }
@@ -186,10 +186,11 @@ void DataLabels(bool again) {
             LabelNear(DevicePt(TraceStart), -10, -20, "k"), LabelNear(DevicePt(S1), -4, 5, "S"),
             LabelNear(DevicePt(P1), -5, 7, "P"), LabelNear(DevicePt(BaseStart), 5, 3, "k"),
             LabelNear(DeviceXY(BaseStart, HorizonStart), 5, 3, "h"),
-            LabelNear(Ph(), again ? -7 : -5, again ? 5 : 6, "P"), LabelNear(PointP1(), -5, 6, "P")});
+            LabelNear(POnHorizon(), again ? -7 : -5, again ? 5 : 6, "P"), LabelNear(PointP1(), -5, 6, "P")});
     if (again)
         Labels(I18, 3,
-               {LabelNear(Lh(), -5, -20, "L"), LabelNear(Fh(), 7, -20, "F"), LabelNear(DevicePt(FBar), 8, -5, "F")});
+               {LabelNear(LOnHorizon(), -5, -20, "L"), LabelNear(FOnHorizon(), 7, -20, "F"),
+                LabelNear(DevicePt(FBar), 8, -5, "F")});
     Labels(
         13, 0,
         {LabelNear(DevicePt(S1), 6, 15, "1"), LabelNear(DevicePt(P1), 4, 17, "1"), LabelNear(PointP1(), 5, 16, "1")});
@@ -214,7 +215,7 @@ void Step0() {
     TraceAxisAndLines();
     GivenViews();
     Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(P1));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1), DevicePt(S1), PointP1(), Ph()}, Dot25);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1), DevicePt(S1), PointP1(), POnHorizon()}, MarkR);
     GivenCorners();
     SelectTextColour(BlackText);
     DataLabels(false);
@@ -227,13 +228,13 @@ void Step1() {
     Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(L1));
     Line(DevicePt(S1), DevicePt(F1));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(S1), DevicePt(L1), DevicePt(F1), DeviceXY(LColumn, BaseStart), DeviceXY(FColumn, BaseStart), Lh(),
-          Fh()},
-         Dot25);
+         {DevicePt(S1), DevicePt(L1), DevicePt(F1), DeviceXY(LColumn, BaseStart), DeviceXY(FColumn, BaseStart),
+          LOnHorizon(), FOnHorizon()},
+         MarkR);
     Labels(I18, 3,
            {LabelNear(DevicePt(L1), -4, 7, "L"), LabelNear(DevicePt(F1), -23, -15, "F"),
             LabelNear(DeviceXY(LColumn, BaseStart), -5, 6, "L"), LabelNear(DeviceXY(FColumn, BaseStart), -5, 6, "F"),
-            LabelNear(Lh(), -5, -20, "L"), LabelNear(Fh(), 7, -20, "F")});
+            LabelNear(LOnHorizon(), -5, -20, "L"), LabelNear(FOnHorizon(), 7, -20, "F")});
     Labels(13, 0,
            {LabelNear(DevicePt(L1), 7, 16, "1"), LabelNear(DevicePt(F1), -13, -5, "1"),
             LabelNear(DeviceXY(LColumn, BaseStart), 6, 15, "1"), LabelNear(DeviceXY(FColumn, BaseStart), 5, 16, "1")});
@@ -246,7 +247,7 @@ void Step2() {
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(EPlan), DevicePt(Ref1Plan), DevicePt(Ref2Plan), DeviceXY(Ref1Column, BaseStart),
           DeviceXY(Ref2Column, BaseStart)},
-         Dot25);
+         MarkR);
     Labels(16, 0,
            {LabelNear(DevicePt(Ref1Plan), -2, 5, "1"), LabelNear(DeviceXY(Ref1Column, BaseStart), -2, 5, "1"),
             LabelNear(DevicePt(Ref2Plan), -2, 5, "2"), LabelNear(DeviceXY(Ref2Column, BaseStart), -2, 5, "2")});
@@ -255,7 +256,7 @@ void Step2() {
 void Step3() {
     Line(ThinPen(DarkBlue), DeviceXY(EPlan, BPlan), DeviceXY(Ref3Plan, BPlan));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DeviceXY(EPlan, BPlan), DevicePt(Ref3Plan), DeviceXY(Ref3Raised, BaseStart)}, Dot25);
+         {DeviceXY(EPlan, BPlan), DevicePt(Ref3Plan), DeviceXY(Ref3Raised, BaseStart)}, MarkR);
     Labels(16, 0,
            {LabelNear(DeviceXY(Ref3Plan, BPlan), -2, 5, "3"), LabelNear(DeviceXY(Ref3Raised, BaseStart), -2, 5, "3")});
 }
@@ -264,7 +265,7 @@ void Step4() {
     RightAngleSign({DevicePt(Sign4OnTrace), DevicePt(Sign4Corner), DevicePt(Sign4OnRay), DevicePt(Sign4Dot)}, Sy(2));
     Line(ThinPen(DarkBlue), DeviceXY(BPlan, EPlan), DevicePt(Ref4Plan));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DeviceXY(BPlan, EPlan), DevicePt(Ref4Plan), DeviceXY(Ref4Column, BaseStart)}, Dot25);
+         {DeviceXY(BPlan, EPlan), DevicePt(Ref4Plan), DeviceXY(Ref4Column, BaseStart)}, MarkR);
     Labels(16, 0, {LabelNear(DevicePt(Ref4Plan), -2, 5, "4"), LabelNear(DeviceXY(Ref4Column, BaseStart), -2, 5, "4")});
 }
 
@@ -273,74 +274,76 @@ void Step4() {
 void Step5() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    Dots({DeviceXY(LColumn, BaseStart), DeviceXY(FColumn, BaseStart)}, Dot25);
+    Dots({DeviceXY(LColumn, BaseStart), DeviceXY(FColumn, BaseStart)}, MarkR);
     Connectors();
     for (int i : {LColumn, FColumn})
         RectBetween(ShiftedBy(DeviceXY(i, BaseStart), -5, 6), ShiftedBy(DeviceXY(i, BaseStart), 12, 27));
     LineToRightEdge(ThinPen(Black), DevicePt(BaseStart));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {Lh(), Fh(), PointP1(), DeviceXY(Ref1Column, BaseStart), DeviceXY(Ref2Column, BaseStart),
+         {LOnHorizon(), FOnHorizon(), PointP1(), DeviceXY(Ref1Column, BaseStart), DeviceXY(Ref2Column, BaseStart),
           DeviceXY(Ref3Raised, BaseStart), DeviceXY(Ref4Column, BaseStart)},
-         Dot25);
+         MarkR);
 }
 
 void Step6() {
-    Line(ThinPen(DarkBlue), DeviceXY(Ref1Column, BaseStart), Fh());
+    Line(ThinPen(DarkBlue), DeviceXY(Ref1Column, BaseStart), FOnHorizon());
     Line(DeviceXY(Ref2Column, BaseStart), DevicePt(E));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DeviceXY(Ref1Column, BaseStart), DeviceXY(Ref2Column, BaseStart), Fh(), DevicePt(E)}, Dot25);
+         {DeviceXY(Ref1Column, BaseStart), DeviceXY(Ref2Column, BaseStart), FOnHorizon(), DevicePt(E)}, MarkR);
 }
 
 void Step7() {
-    Line(ThinPen(DarkBlue), DeviceXY(Ref3Raised, BaseStart), Lh());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DeviceXY(Ref3Raised, BaseStart), Lh(), DevicePt(CPlanImage)}, Dot25);
+    Line(ThinPen(DarkBlue), DeviceXY(Ref3Raised, BaseStart), LOnHorizon());
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DeviceXY(Ref3Raised, BaseStart), LOnHorizon(), DevicePt(CPlanImage)},
+         MarkR);
 }
 
 void Step8() {
-    Line(ThinPen(DarkBlue), DeviceXY(Ref4Column, BaseStart), Ph());
-    Line(DevicePt(E), Lh());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DeviceXY(Ref4Column, BaseStart), Ph(), Lh(), DevicePt(E), DevicePt(G)},
-         Dot25);
+    Line(ThinPen(DarkBlue), DeviceXY(Ref4Column, BaseStart), POnHorizon());
+    Line(DevicePt(E), LOnHorizon());
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {DeviceXY(Ref4Column, BaseStart), POnHorizon(), LOnHorizon(), DevicePt(E), DevicePt(G)}, MarkR);
 }
 
 void Step9() {
-    Line(ThinPen(DarkBlue), DevicePt(G), Fh());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(BPlanImage), DevicePt(G), Fh()}, Dot25);
+    Line(ThinPen(DarkBlue), DevicePt(G), FOnHorizon());
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(BPlanImage), DevicePt(G), FOnHorizon()}, MarkR);
 }
 
 void Step10() {
     Path(ThickPen(DarkBlue), {DevicePt(E), DevicePt(CPlanImage), DevicePt(BPlanImage), DevicePt(G)});
     Line(DevicePt(G), DevicePt(E));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E), DevicePt(CPlanImage), DevicePt(BPlanImage), DevicePt(G)},
-         Dot25);
+         MarkR);
 }
 
 void Step11() {
     Line(ThickPen(Purple), DeviceXY(Ref3Raised, BaseStart), DevicePt(Ref3Raised));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DeviceXY(Ref3Raised, BaseStart), DevicePt(Ref3Raised)}, Dot25);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DeviceXY(Ref3Raised, BaseStart), DevicePt(Ref3Raised)}, MarkR);
 }
 
 void Step12() {
     Line(ThinPen(Purple), DevicePt(CPlanImage), DevicePt(C));
     Line(DevicePt(BPlanImage), DevicePt(B));
-    Line(ThinPen(DarkBlue), DevicePt(Ref3Raised), Lh());
+    Line(ThinPen(DarkBlue), DevicePt(Ref3Raised), LOnHorizon());
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(Ref3Raised), Lh(), DevicePt(CPlanImage), DevicePt(BPlanImage), DevicePt(C), DevicePt(B)}, Dot25);
+         {DevicePt(Ref3Raised), LOnHorizon(), DevicePt(CPlanImage), DevicePt(BPlanImage), DevicePt(C), DevicePt(B)},
+         MarkR);
 }
 
 void Step13() {
     Path(ThickPen(DarkBlue), {DevicePt(E), DevicePt(C), DevicePt(B), DevicePt(G)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E), DevicePt(G), DevicePt(C), DevicePt(B)}, Dot25);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E), DevicePt(G), DevicePt(C), DevicePt(B)}, MarkR);
 }
 
 void Step14() {
     Path(ThinPen(DarkBlue), {DevicePt(C), DevicePt(FBar), DevicePt(B)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(C), DevicePt(B), DevicePt(FBar)}, Dot25);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(C), DevicePt(B), DevicePt(FBar)}, MarkR);
 }
 
 void Step15() {
-    Line(ThinPen(DarkGreen), DevicePt(FBar), Fh());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(FBar), Fh()}, Dot25);
+    Line(ThinPen(DarkGreen), DevicePt(FBar), FOnHorizon());
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(FBar), FOnHorizon()}, MarkR);
     FBarBar();
     Labels(I18, 3, {LabelNear(DevicePt(FBar), 8, -5, "F")});
 }
@@ -354,19 +357,19 @@ void Step16() {
     Path(ThickPen(DarkBlue), {DevicePt(E), DevicePt(C), DevicePt(B), DevicePt(G), DevicePt(E)});
     Select(ThinPen(DarkGreen));
     Line(DevicePt(FBar), ShiftedBy(DevicePt(FBar), 0, 15));
-    Line(Fh(), ShiftedBy(Fh(), 0, -15));
+    Line(FOnHorizon(), ShiftedBy(FOnHorizon(), 0, -15));
     Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(P1));
-    Line(DevicePt(G), Lh());
+    Line(DevicePt(G), LOnHorizon());
     Line(DevicePt(B), DevicePt(FBar));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(FBar), DevicePt(P1), DevicePt(S1), PointP1(), Ph(), Lh(), Fh()}, Dot25);
+         {DevicePt(FBar), DevicePt(P1), DevicePt(S1), PointP1(), POnHorizon(), LOnHorizon(), FOnHorizon()}, MarkR);
     GivenCorners();
     DataLabels(true);
     Text15_29Page1();
 }
 
 void Step17() {
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(A, 1, 0)}, Dot25);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(A, 1, 0)}, MarkR);
     Labels(I18, 3, {LabelNear(DevicePt(A), -18, -3, "A")});
     Text15_29Page3();
 }
@@ -376,50 +379,50 @@ void Step17() {
 void Step18() {
     Line(DevicePt(FBar), DevicePt(Ref5));
     Select(ColorBrush(White));
-    Dots({DevicePt(Ref5), DevicePt(FBar)}, Dot25);
+    Dots({DevicePt(Ref5), DevicePt(FBar)}, MarkR);
     Labels(16, 0, {LabelNear(DevicePt(Ref5), -2, 4, "5")});
 }
 
 void Step19() {
-    Line(DeviceXY(Ref6Column, BaseStart), Fh());
+    Line(DeviceXY(Ref6Column, BaseStart), FOnHorizon());
     Select(ColorBrush(White));
-    Dots({DevicePt(Ref5), DeviceXY(Ref6Column, BaseStart), Fh()}, Dot25);
+    Dots({DevicePt(Ref5), DeviceXY(Ref6Column, BaseStart), FOnHorizon()}, MarkR);
     Labels(16, 0, {LabelNear(DeviceXY(Ref6Column, BaseStart), -2, 4, "6")});
 }
 
 void Step20() {
     Line(ThinPen(DarkGreen), DevicePt(A), DevicePt(A1));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(A), DevicePt(A1)}, Dot25);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(A), DevicePt(A1)}, MarkR);
     Labels(I18, 3, {LabelNear(DevicePt(A1), -5, 3, "A")});
     Labels(13, 0, {LabelNear(DevicePt(A1), 5, 13, "1")});
 }
 
 void Step21() {
-    Line(Lh(), DeviceXY(Ref7Column, BaseStart));
+    Line(LOnHorizon(), DeviceXY(Ref7Column, BaseStart));
     Select(ColorBrush(White));
-    Dots({DeviceXY(Ref7Column, BaseStart), Lh()}, Dot25);
+    Dots({DeviceXY(Ref7Column, BaseStart), LOnHorizon()}, MarkR);
     Labels(16, 0, {LabelNear(DeviceXY(Ref7Column, BaseStart), -2, 4, "7")});
 }
 
 void Step22() {
     Line(ThickPen(Purple), DeviceXY(Ref7Column, BaseStart), DevicePt(AHeightTop));
-    Line(ThinPen(DarkBlue), Lh(), DevicePt(AHeightTop));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Lh(), DeviceXY(Ref7Column, BaseStart)}, Dot25);
+    Line(ThinPen(DarkBlue), LOnHorizon(), DevicePt(AHeightTop));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {LOnHorizon(), DeviceXY(Ref7Column, BaseStart)}, MarkR);
     Labels(I18, 3, {LabelNear(DevicePt(AHeightTop), 8, 15, "H")});
     Labels(13, 3, {LabelNear(DevicePt(AHeightTop), 19, 25, "A")});
 }
 
 void Step23() {
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Ref6Plan), DevicePt(Ref7Plan)}, Dot25);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Ref6Plan), DevicePt(Ref7Plan)}, MarkR);
     Labels(16, 0, {LabelNear(DevicePt(Ref6Plan), 2, 4, "6"), LabelNear(DevicePt(Ref7Plan), 2, 4, "7")});
 }
 
 void Step24() {
     Line(ThinPen(DarkBlue), DevicePt(Ref6Plan), PlanA());
     Line(DevicePt(Ref7Plan), PlanA());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Ref6Plan), DevicePt(Ref7Plan)}, Dot25);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Ref6Plan), DevicePt(Ref7Plan)}, MarkR);
     Select(ColorBrush(DarkBlue));
-    Dot(PlanA(), Dot25);
+    Dot(PlanA(), MarkR);
     Labels(I18, 3, {LabelNear(PlanA(), -20, -10, "A'")});
 }
 
@@ -433,7 +436,7 @@ void Step25() {
 void Step26() {
     Line(ThinPen(DarkGreen), PlanA(), FrontA());
     Line(ThinPen(DarkBlue), HeightTop(), FrontA());
-    Dot(FrontA(), Dot25);
+    Dot(FrontA(), MarkR);
     Labels(I18, 3, {LabelNear(FrontA(), -25, -10, "A''")});
 }
 

@@ -172,9 +172,9 @@ void Step4() {
     d.Set(BImageLineEnd, 280, 210);
     const double aSlope = (ty[AImageLineEnd] - ty[AImageLineStart]) / (tx[AImageLineEnd] - tx[AImageLineStart]);
     const double bSlope = (ty[BImageLineEnd] - ty[BImageLineStart]) / (tx[BImageLineEnd] - tx[BImageLineStart]);
-    const Pt meet = IntersectLines({tx[AImageLineStart], ty[AImageLineStart]}, aSlope,
-                                   {tx[BImageLineStart], ty[BImageLineStart]}, bSlope);
-    d.Set(LImage, meet.x, meet.y);                                   // L'
+    const Pt lImage = IntersectLines({tx[AImageLineStart], ty[AImageLineStart]}, aSlope,
+                                     {tx[BImageLineStart], ty[BImageLineStart]}, bSlope);
+    d.Set(LImage, lImage.x, lImage.y);                               // L'
     MeetLevel(AImage, AImageLineEnd, aSlope, ty[HorizonLeft] + 12);  // A'
     d.Set(AImage1, tx[AImage], ty[BaseLeft]);                        // A'1
     MeetLevel(BImage, BImageLineEnd, bSlope, ty[HorizonLeft] + 30);  // B'

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr double Dot25 = 2.5;
+constexpr double MarkR = 2.5;
 
 const Drawing d(DesignUnits);
 
@@ -67,76 +67,76 @@ void ComputeLength() {
     CopyTableToDevice(0, 99);
 }
 
-Pt Ph() { return DevicePt(P1); }
-Pt Dh() { return DeviceXY(D1, P1); }
-Pt Fh() { return DeviceXY(FU, P1); }
-Pt Ud() { return DeviceXY(P1, FU); }
-Pt Mh() { return DeviceXY(Mx, P1); }
+Pt PointP() { return DevicePt(P1); }
+Pt PointD() { return DeviceXY(D1, P1); }
+Pt PointFU() { return DeviceXY(FU, P1); }
+Pt PointU() { return DeviceXY(P1, FU); }
+Pt PointMx() { return DeviceXY(Mx, P1); }
 
 void Step0() {
     SetCaption("    15.30  Метрические  задачи");
     ComputeLength();
     ClearScreen();
     Select(ThinPen(Black));
-    LineAcross(Ph().y);
+    LineAcross(PointP().y);
     LineAcross(DevicePt(Base).y);
     Line(ThickPen(DarkBlue), DevicePt(A1), DevicePt(B1));
     Line(DevicePt(A), DevicePt(B));
     Line(ThinPen(DarkGreen), DevicePt(A1), DevicePt(A));
     Line(DevicePt(B1), DevicePt(B));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Ph(), Dh()}, Dot25);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1), DevicePt(B1), DevicePt(A), DevicePt(B)}, Dot25);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PointP(), PointD()}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1), DevicePt(B1), DevicePt(A), DevicePt(B)}, MarkR);
     SelectTextColour(BlackText);
     Labels(I18, 3,
-           {LabelNear(Pt{0, Ph().y}, 5, 3, "h"), LabelNear(Pt{0, DevicePt(Base).y}, 5, -20, "k"),
-            LabelNear(DevicePt(P1), -15, -20, "P"), LabelNear(Dh(), -15, -20, "D"), LabelNear(DevicePt(A1), -2, 5, "A"),
-            LabelNear(DevicePt(B1), 2, 5, "B"), LabelNear(DevicePt(A), -7, -22, "A"),
-            LabelNear(DevicePt(B), 3, -22, "B")});
+           {LabelNear(Pt{0, PointP().y}, 5, 3, "h"), LabelNear(Pt{0, DevicePt(Base).y}, 5, -20, "k"),
+            LabelNear(DevicePt(P1), -15, -20, "P"), LabelNear(PointD(), -15, -20, "D"),
+            LabelNear(DevicePt(A1), -2, 5, "A"), LabelNear(DevicePt(B1), 2, 5, "B"),
+            LabelNear(DevicePt(A), -7, -22, "A"), LabelNear(DevicePt(B), 3, -22, "B")});
     Labels(15, 0, {LabelNear(DevicePt(A1), 8, 15, "1"), LabelNear(DevicePt(B1), 12, 15, "1")});
     Text15_30Page1();
 }
 
 void Step1() {
     LineToRightEdge(ThinPen(DarkBlue), Dev(450, 55));
-    Line(DevicePt(A1), Fh());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Fh(), DevicePt(A1)}, Dot25);
-    Labels(I18, 3, {LabelNear(Fh(), -10, -20, "F")});
+    Line(DevicePt(A1), PointFU());
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {PointFU(), DevicePt(A1)}, MarkR);
+    Labels(I18, 3, {LabelNear(PointFU(), -10, -20, "F")});
     Text15_30Page2();
 }
 
 void Step2() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Line(Ph(), Ud());
-    Dot(Ud(), Dot25);
+    Line(PointP(), PointU());
+    Dot(PointU(), MarkR);
     Select(ThinPen(Black));
-    Line(ShiftedBy(Dh(), 98, -6), ShiftedBy(Dh(), 102, 6));
-    Line({Ph().x - Sx(6), Ud().y + Sy(92)}, {Ph().x + Sx(6), Ud().y + Sy(88)});
-    Labels(I18, 3, {LabelNear(Ud(), -20, -11, "U")});
+    Line(ShiftedBy(PointD(), 98, -6), ShiftedBy(PointD(), 102, 6));
+    Line({PointP().x - Sx(6), PointU().y + Sy(92)}, {PointP().x + Sx(6), PointU().y + Sy(88)});
+    Labels(I18, 3, {LabelNear(PointU(), -20, -11, "U")});
 }
 
 void Step3() {
-    Line(ThinPen(Red), Fh(), Ud());
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Ud()}, Dot25);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Fh()}, Dot25);
-    Labels(I18, 3, {LabelNear(Pt{Ph().x, Ud().y}, -93, 60, "R")});
+    Line(ThinPen(Red), PointFU(), PointU());
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PointU()}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {PointFU()}, MarkR);
+    Labels(I18, 3, {LabelNear(Pt{PointP().x, PointU().y}, -93, 60, "R")});
 }
 
 void Step4() {
     Select(ThinPen(Red));
-    DrawArc(CurveBox::AboutDevice(Fh(), Sx(MeasureRadius), Sy(MeasureRadius)), Mh(), Ud());
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Ud()}, Dot25);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Mh()}, Dot25);
-    Labels(I18, 3, {LabelNear(Mh(), 8, -20, "E")});
+    DrawArc(CurveBox::AboutDevice(PointFU(), Sx(MeasureRadius), Sy(MeasureRadius)), PointMx(), PointU());
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PointU()}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {PointMx()}, MarkR);
+    Labels(I18, 3, {LabelNear(PointMx(), 8, -20, "E")});
 }
 
 void Step5() {
     Line(ThickPen(DarkBlue), DeviceXY(A0, Base), DeviceXY(B0, Base));
     Select(ThinPen(DarkBlue));
-    Line(Mh(), DeviceXY(A0, Base));
-    Line(Mh(), DeviceXY(B0, Base));
+    Line(PointMx(), DeviceXY(A0, Base));
+    Line(PointMx(), DeviceXY(B0, Base));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {Mh(), DeviceXY(A0, Base), DeviceXY(B0, Base), DevicePt(A1), DevicePt(B1)}, Dot25);
+         {PointMx(), DeviceXY(A0, Base), DeviceXY(B0, Base), DevicePt(A1), DevicePt(B1)}, MarkR);
     Labels(I18, 3, {LabelNear(DeviceXY(A0, Base), -3, 5, "A"), LabelNear(DeviceXY(B0, Base), -3, 5, "B")});
     Labels(14, 0,
            {LabelNear(DeviceXY(A0, Base), 8, 15, "1"), LabelNear(DeviceXY(B0, Base), 8, 15, "1"),
@@ -149,10 +149,11 @@ void Step6() {
     Line(DeviceXY(A0, Base), DevicePt(A0));
     Line(DeviceXY(B0, Base), DevicePt(B0));
     Select(ThinPen(DarkBlue));
-    Line(Mh(), DevicePt(A0));
-    Line(Mh(), DevicePt(B0));
+    Line(PointMx(), DevicePt(A0));
+    Line(PointMx(), DevicePt(B0));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {Mh(), DeviceXY(A0, Base), DeviceXY(B0, Base), DevicePt(A0), DevicePt(B0), DevicePt(A), DevicePt(B)}, Dot25);
+         {PointMx(), DeviceXY(A0, Base), DeviceXY(B0, Base), DevicePt(A0), DevicePt(B0), DevicePt(A), DevicePt(B)},
+         MarkR);
     Labels(I18, 3, {LabelNear(DevicePt(A0), -6, -22, "A"), LabelNear(DevicePt(B0), -6, -21, "B")});
     Labels(14, 0, {LabelNear(DevicePt(A0), 5, -24, "0"), LabelNear(DevicePt(B0), 6, -23, "0")});
     Text15_30Page3();
@@ -160,25 +161,25 @@ void Step6() {
 
 void Step7() {
     Line(ThinPen(DarkBlue), DevicePt(B1), DeviceXY(Ax, Base));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B1), DeviceXY(Ax, Base)}, Dot25);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B1), DeviceXY(Ax, Base)}, MarkR);
     Labels(16, 0, {LabelNear(DeviceXY(Ax, Base), -2, 4, "1")});
 }
 
 void Step8() {
     Line(ThickPen(Teal), DeviceXY(Ax, Base), {DevicePt(Ax).x, DevicePt(Ax).y - Sy(25)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DeviceXY(Ax, Base)}, Dot25);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DeviceXY(Ax, Base)}, MarkR);
     Labels(I18, 3, {LabelNear(Pt{DevicePt(Ax).x, DevicePt(Base).y}, -12, -150, "l")});
 }
 
 void Step9() {
     Line(ThinPen(DarkBlue), DevicePt(B), DevicePt(Ax));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Ax), DevicePt(B)}, Dot25);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Ax), DevicePt(B)}, MarkR);
     Labels(16, 0, {LabelNear(DevicePt(Ax), -12, -20, "2")});
 }
 
 void Step10() {
     Line(ThinPen(DarkBlue), DevicePt(B0), DevicePt(Ax));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Ax), DevicePt(B0)}, Dot25);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Ax), DevicePt(B0)}, MarkR);
 }
 
 void Step11() {
@@ -304,9 +305,9 @@ void Step12() {
     Path(ThickPen(DarkBlue), {DevicePt(B2), DevicePt(A2), DevicePt(C2)});
     Select(ThinPen(DarkGreen));
     for (int k = 0; k < 3; ++k) Line(DevicePt(A12 + k), DevicePt(A2 + k));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P2), DevicePt(D2)}, Dot25);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P2), DevicePt(D2)}, MarkR);
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(A12), DevicePt(B12), DevicePt(C12), DevicePt(A2), DevicePt(B2), DevicePt(C2)}, Dot25);
+         {DevicePt(A12), DevicePt(B12), DevicePt(C12), DevicePt(A2), DevicePt(B2), DevicePt(C2)}, MarkR);
     Labels(I18, 3,
            {LabelNear(Pt{0, DevicePt(P2).y}, 7, 4, "h"), LabelNear(DevicePt(P2), 4, -20, "P"),
             LabelNear(DevicePt(D2), 4, -20, "D"), LabelNear(DevicePt(A12), 8, -6, "A"),
@@ -340,7 +341,7 @@ void Step13() {
     Line(DevicePt(SketchP), DevicePt(SketchM));
     Dots({DevicePt(SketchSFoot), DevicePt(SketchS), DevicePt(SketchP), DevicePt(SketchE), DevicePt(SketchF),
           DevicePt(SketchA)},
-         Dot25);
+         MarkR);
     Labels(16, 3,
            {LabelNear(DevicePt(SketchHorizonEnd), 6, -4, "h"), LabelNear(DevicePt(SketchP), 4, -17, "P"),
             LabelNear(DevicePt(SketchA), 6, -2, "A"), LabelNear(DevicePt(SketchB), -5, -17, "B"),
@@ -357,7 +358,7 @@ void Step14() {
     Select(ThinPen(DarkBlue));
     Line(DevicePt(B12), E1());
     Line(DevicePt(C12), F1());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B12), DevicePt(C12), E1(), F1()}, Dot25);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B12), DevicePt(C12), E1(), F1()}, MarkR);
     Labels(I18, 3, {LabelNear(E1(), -10, 4, "E"), LabelNear(F1(), -18, -24, "F")});
     Labels(14, 0, {LabelNear(E1(), 0, 13, "1"), LabelNear(F1(), -9, -14, "1")});
     Text15_30Page4();
@@ -373,19 +374,19 @@ void Step15() {
     Line(E1(), DevicePt(E2));
     Line(F1(), DevicePt(F2));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {E1(), F1(), DevicePt(E2), DevicePt(F2), DevicePt(B2), DevicePt(C2)},
-         Dot25);
+         MarkR);
     Labels(I18, 3, {LabelNear(DevicePt(E2), -18, -15, "E"), LabelNear(DevicePt(F2), -6, -22, "F")});
 }
 
 void Step16() {
     Line(ThickPen(Teal), DevicePt(MStart2), DevicePt(MEnd2));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E2), DevicePt(F2)}, Dot25);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E2), DevicePt(F2)}, MarkR);
     Labels(I18, 3, {LabelNear(DevicePt(E2), 40, -64, "m")});
 }
 
 void Step17() {
     Line(ThinPen(DarkBlue), DevicePt(P2), DevicePt(M2));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M2)}, Dot25);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M2)}, MarkR);
     Path(ThinPen(Black), {DevicePt(SignM2OnM), DevicePt(SignM2Corner), DevicePt(SignM2OnNormal)});
     Labels(I18, 3, {LabelNear(DevicePt(M2), -28, -8, "M")});
 }
@@ -399,20 +400,20 @@ void Step18() {
             dd, DevicePt(SBar));
     DrawCircleNeedle(tx[SwingArrow2], ty[SwingArrow2], 13, -1 / std::tan(Radians(155)) + 0.46, 0);
     Line(ThinPen(DarkBlue), DevicePt(P2), DevicePt(SBar));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(SBar)}, Dot25);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(SBar)}, MarkR);
     Line(ThinPen(Black), DevicePt(SBar, -5, 8), DevicePt(SBar, 7, 8));
     Labels(I18, 3, {LabelNear(DevicePt(SBar), -5, 8, "S")});
 }
 
 void Step19() {
     Line(ThickPen(Red), DevicePt(M2), DevicePt(SBar));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M2), DevicePt(SBar)}, Dot25);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M2), DevicePt(SBar)}, MarkR);
     Labels(I18, 3, {LabelNear(DevicePt(M2), -8, 90, "R")});
 }
 
 void Step20() {
     Line(ThickPen(Red), DevicePt(M2), DevicePt(SBar2));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M2), DevicePt(SBar), DevicePt(SBar2)}, Dot25);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M2), DevicePt(SBar), DevicePt(SBar2)}, MarkR);
     Select(ThinPen(Black));
     Line(DevicePt(SBar2, -20, -10), DevicePt(SBar2, -7, -10));
     Line(DevicePt(SBar2, -20, -13), DevicePt(SBar2, -7, -13));
@@ -424,7 +425,7 @@ void Step21() {
     DrawArc(CurveBox::AboutDevice(DevicePt(SBar2), Sx(SArcRadius), Sy(SArcRadius)), DevicePt(SArcStart2),
             DevicePt(SArcEnd2));
     Path(ThickPen(DarkBlue), {DevicePt(E2), DevicePt(SBar2), DevicePt(F2)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(SBar2), DevicePt(E2), DevicePt(F2)}, Dot25);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(SBar2), DevicePt(E2), DevicePt(F2)}, MarkR);
     Labels(18, 1, 3, {LabelNear(DevicePt(SBar2), 15, 32, "j")});
 }
 
@@ -468,26 +469,27 @@ void ComputeSquare() {
     CopyTableToDevice(0, 99);
 }
 
-Pt P3d() { return DevicePt(P3); }
-Pt D3() { return DeviceXY(DU, P3); }
-Pt Ud3() { return DeviceXY(P3, DU); }
+Pt PointP3() { return DevicePt(P3); }
+Pt PointD3() { return DeviceXY(DU, P3); }
+Pt PointU3() { return DeviceXY(P3, DU); }
 
 void Step22() {
     ComputeSquare();
     ClearScreen();
-    Line(ThinPen(Black), {0, P3d().y}, {Sx(560), P3d().y});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P3d(), D3()}, Dot25);
+    Line(ThinPen(Black), {0, PointP3().y}, {Sx(560), PointP3().y});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PointP3(), PointD3()}, MarkR);
     Line(ThickPen(DarkBlue), DevicePt(A3), DevicePt(B3));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A3), DevicePt(B3)}, Dot25);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A3), DevicePt(B3)}, MarkR);
     Labels(I18, 3,
-           {LabelNear(Pt{0, P3d().y}, 10, 3, "h"), LabelNear(DevicePt(P3), -15, -20, "P"),
-            LabelNear(DevicePt(A3), -18, -8, "A"), LabelNear(DevicePt(B3), -2, 4, "B"), LabelNear(D3(), 6, -20, "D")});
+           {LabelNear(Pt{0, PointP3().y}, 10, 3, "h"), LabelNear(DevicePt(P3), -15, -20, "P"),
+            LabelNear(DevicePt(A3), -18, -8, "A"), LabelNear(DevicePt(B3), -2, 4, "B"),
+            LabelNear(PointD3(), 6, -20, "D")});
     Text15_30Page7();
 }
 
 void Step23() {
     Line(ThinPen(DarkBlue), DevicePt(B3), DevicePt(E3));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B3), DevicePt(E3)}, Dot25);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B3), DevicePt(E3)}, MarkR);
     Labels(I18, 3, {LabelNear(DevicePt(E3), 6, -20, "E")});
     Text15_30Page8();
 }
@@ -495,22 +497,22 @@ void Step23() {
 void Step24() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Line(P3d(), Ud3());
-    Line(ShiftedBy(P3d(), -60, -5), ShiftedBy(P3d(), -64, 5));
-    Line(ShiftedBy(P3d(), -5, -66), ShiftedBy(P3d(), 5, -70));
-    Dot(Ud3(), Dot25);
-    Labels(I18, 3, {LabelNear(Ud3(), -21, -8, "U")});
+    Line(PointP3(), PointU3());
+    Line(ShiftedBy(PointP3(), -60, -5), ShiftedBy(PointP3(), -64, 5));
+    Line(ShiftedBy(PointP3(), -5, -66), ShiftedBy(PointP3(), 5, -70));
+    Dot(PointU3(), MarkR);
+    Labels(I18, 3, {LabelNear(PointU3(), -21, -8, "U")});
 }
 
 void Step25() {
     Select(ColorBrush(White));
-    Line(ThinPen(DarkBlue), Ud3(), DevicePt(E3));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E3)}, Dot25);
+    Line(ThinPen(DarkBlue), PointU3(), DevicePt(E3));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E3)}, MarkR);
 }
 
 void Step26() {
-    Line(ThinPen(DarkBlue), Ud3(), DevicePt(F3));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F3)}, Dot25);
+    Line(ThinPen(DarkBlue), PointU3(), DevicePt(F3));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F3)}, MarkR);
     Path(ThinPen(Black), {DevicePt(SignU3OnE), DevicePt(SignU3Corner), DevicePt(SignU3OnF)});
     Labels(I18, 3, {LabelNear(DevicePt(F3), -12, -20, "F")});
 }
@@ -518,15 +520,15 @@ void Step26() {
 void Step27() {
     Line(ThinPen(DarkBlue), DevicePt(A3), DevicePt(F3));
     Line(DevicePt(B3), DevicePt(F3));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F3), DevicePt(A3), DevicePt(B3)}, Dot25);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F3), DevicePt(A3), DevicePt(B3)}, MarkR);
 }
 
 void Step28() {
-    Line(ThinPen(DarkBlue), Ud3(), DevicePt(K3));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(K3)}, Dot25);
+    Line(ThinPen(DarkBlue), PointU3(), DevicePt(K3));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(K3)}, MarkR);
     Select(ThinPen(Black));
-    DrawArc(CurveBox::AboutDevice(Ud3(), Sx(50), Sy(50)), DevicePt(Arc45End3), DevicePt(Arc45Start3));
-    DrawArc(CurveBox::AboutDevice(Ud3(), Sx(60), Sy(60)), DevicePt(ArcRestEnd3), DevicePt(ArcRestStart3));
+    DrawArc(CurveBox::AboutDevice(PointU3(), Sx(50), Sy(50)), DevicePt(Arc45End3), DevicePt(Arc45Start3));
+    DrawArc(CurveBox::AboutDevice(PointU3(), Sx(60), Sy(60)), DevicePt(ArcRestEnd3), DevicePt(ArcRestStart3));
     Select(ColorBrush(White));
     Dot(DevicePt(Arc45Start3, 0, 20), 2.5);
     Labels(I18, 3, {LabelNear(DevicePt(K3), 8, -20, "K")});
@@ -535,19 +537,19 @@ void Step28() {
 
 void Step29() {
     Line(ThinPen(Black), DevicePt(K3), DevicePt(A3));
-    Dots(ThinPen(Black), ColorBrush(White), {DevicePt(K3), DevicePt(A3), DevicePt(C3)}, Dot25);
+    Dots(ThinPen(Black), ColorBrush(White), {DevicePt(K3), DevicePt(A3), DevicePt(C3)}, MarkR);
     Labels(I18, 3, {LabelNear(DevicePt(C3), -5, 6, "C")});
 }
 
 void Step30() {
     Line(ThinPen(Black), DevicePt(E3), DevicePt(G3));
-    Dots(ThinPen(Black), ColorBrush(White), {DevicePt(E3), DevicePt(C3), DevicePt(G3)}, Dot25);
+    Dots(ThinPen(Black), ColorBrush(White), {DevicePt(E3), DevicePt(C3), DevicePt(G3)}, MarkR);
     Labels(I18, 3, {LabelNear(DevicePt(G3), -20, -8, "G")});
 }
 
 void Step31() {
     Path(ThickPen(DarkBlue), {DevicePt(A3), DevicePt(G3), DevicePt(C3), DevicePt(B3)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(C3), DevicePt(G3), DevicePt(A3), DevicePt(B3)}, Dot25);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(C3), DevicePt(G3), DevicePt(A3), DevicePt(B3)}, MarkR);
 }
 
 const StepRoutine Steps[] = {

@@ -16,7 +16,7 @@ namespace {
 
 const Drawing d(DesignUnits);
 
-constexpr double Dot25 = 2.5;
+constexpr double MarkR = 2.5;
 
 // The file's points.  The symmetric square: P; Ref, the x of D and the
 // level of the front side; A; Corner, N below AE (its x is E's, its y T's);
@@ -87,9 +87,9 @@ void ComputeSymmetric() {
     d.Set(Point3, 2 * tx[O] - tx[Point4], ty[Point4]);
     // The half circle's centre "2" on AE, and the points at 45 degrees.
     const Pt two = {tx[P], ty[A]}, mid = {tx[P], ty[O]};
-    const double k45 = (ty[A] - ty[Corner]) / (tx[O] - tx[A]);
-    const Crossings hits = IntersectLineCircle(two, r, two, k45);
-    d.Set(Circle5, hits.a.x + 1.0, hits.a.y + 0.5);
+    const double diagonalSlope = (ty[A] - ty[Corner]) / (tx[O] - tx[A]);
+    const Crossings onDiagonal = IntersectLineCircle(two, r, two, diagonalSlope);
+    d.Set(Circle5, onDiagonal.a.x + 1.0, onDiagonal.a.y + 0.5);
     d.Set(Circle5Mirror, 2 * tx[P] - tx[Circle5], ty[Circle5]);
     const double kRay5 = (ty[P] - ty[A]) / (tx[P] - tx[Circle5]),
                  kRay5Mirror = (ty[P] - ty[A]) / (tx[P] - tx[Circle5Mirror]);
@@ -102,8 +102,8 @@ void ComputeSymmetric() {
     const auto further = [&](const FurtherDirection& e, double x, double behindDy) {
         const int onTN = e.onTN, onCircle = e.onCircle, back = e.back, behind = e.behind, before = e.before;
         d.Set(onTN, x, ty[Corner]);
-        const Crossings hits2 = IntersectLineCircle(two, r, two, Slope(two, d.Stored(onTN)));
-        d.Set(onCircle, hits2.a.x + 0.5, hits2.a.y);
+        const Crossings towardTN = IntersectLineCircle(two, r, two, Slope(two, d.Stored(onTN)));
+        d.Set(onCircle, towardTN.a.x + 0.5, towardTN.a.y);
         MeetPlus(back, p, (ty[A] - ty[P]) / (tx[onTN] - tx[P]), Level(ty[C]), 0);
         const double kFoot = (ty[P] - ty[A]) / (tx[P] - tx[onCircle]);
         MeetPlus(behind, p, kFoot, mid, Slope(mid, d.Stored(back)), 0.5, behindDy);
@@ -126,12 +126,12 @@ void ComputeSymmetric() {
 }
 
 // Device points of the first square that have no slot of their own.
-Pt Pd() { return DevicePt(P); }
-Pt Dd() { return DeviceXY(Ref, P); }
-Pt Ad() { return DevicePt(A); }
-Pt Ed() { return DeviceXY(Corner, A); }
-Pt Td() { return DeviceXY(A, Corner); }
-Pt Nd() { return DevicePt(Corner); }
+Pt PointP() { return DevicePt(P); }
+Pt PointD() { return DeviceXY(Ref, P); }
+Pt PointA() { return DevicePt(A); }
+Pt PointE() { return DeviceXY(Corner, A); }
+Pt PointT() { return DeviceXY(A, Corner); }
+Pt PointN() { return DevicePt(Corner); }
 Pt Two() { return DeviceXY(O, A); }
 Pt One() { return DeviceXY(O, C); }
 Pt HalfCentre() { return DeviceXY(P, A); }
@@ -254,22 +254,22 @@ std::array<EllipseQuarter, 4> EllipseQuarters() {
     return quarters;
 }
 
-Pt Kd() { return DevicePt(K); }
-Pt Md() { return DevicePt(M); }
-Pt Hd() { return DevicePt(H); }
-Pt Gd() { return DevicePt(G); }
+Pt PointK() { return DevicePt(K); }
+Pt PointM() { return DevicePt(M); }
+Pt PointH() { return DevicePt(H); }
+Pt PointG() { return DevicePt(G); }
 Pt OnGH(int i) { return DeviceXY(i, H); }
 Pt OnTop(int i) { return DeviceXY(i, TopLevel); }
 
 // The half circle on GH (its upper half) and the half-rectangle round it.
 void HalfCircleOnGH() {
-    const Pt g = Gd(), h = Hd();
+    const Pt g = PointG(), h = PointH();
     DrawArc(CurveBox::Pixels(Trunc(g.x + Sx(0.5)), Trunc(DevicePt(TopLevel).y), Trunc(h.x + Sx(0.5)),
                              Trunc(DevicePt(CentreRayOnGH).y + Sy(ShiftedRadius))),
             h, g);
 }
 void HalfRectangleOnGH() {
-    const Pt g = Half(Gd()), h = Half(Hd());
+    const Pt g = Half(PointG()), h = Half(PointH());
     Path({h, {h.x, DevicePt(TopLevel).y}, {g.x, DevicePt(TopLevel).y}, g});
 }
 
@@ -283,7 +283,7 @@ void EraseSparingEnds(std::initializer_list<std::pair<Pt, Pt>> lines) {
 void EraseDot(Pt p) {
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    Dot(p, Dot25);
+    Dot(p, MarkR);
 }
 
 #define I18 18
@@ -292,26 +292,26 @@ void EraseDot(Pt p) {
 void Step0() {
     SetCaption("    15.31  Горизонтальная  окружность");
     ComputeSymmetric();
-    LineAcross(ThickPen(Black), Pd().y);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Pd()}, 3);
-    Line(Ad(), Pd());
-    Line(Ed(), Pd());
+    LineAcross(ThickPen(Black), PointP().y);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PointP()}, 3);
+    Line(PointA(), PointP());
+    Line(PointE(), PointP());
     Select(ThickPen(Teal));
     Select(SecondCreamBrush);
-    PolygonOf({Ad(), Ed(), DevicePt(C), DevicePt(B)});  // the trapezium A, E, C, B
-    Line(DashDotPen(Black), Pd(), HalfCentre());
+    PolygonOf({PointA(), PointE(), DevicePt(C), DevicePt(B)});  // the trapezium A, E, C, B
+    Line(DashDotPen(Black), PointP(), HalfCentre());
     SelectTextColour(BlackText);
     Labels(I18, 3,
-           {LabelNear(Pt{0, Pd().y}, 10, -20, "h"), LabelNear(DevicePt(P), -3, -22, "P"),
+           {LabelNear(Pt{0, PointP().y}, 10, -20, "h"), LabelNear(DevicePt(P), -3, -22, "P"),
             LabelNear(DevicePt(A), -14, 3, "A"), LabelNear(DevicePt(B), -10, -20, "B"),
-            LabelNear(DevicePt(C), 0, -22, "C"), LabelNear(Ed(), 5, 3, "E")});
+            LabelNear(DevicePt(C), 0, -22, "C"), LabelNear(PointE(), 5, 3, "E")});
     Text15_31Page1();
 }
 
 void Step1() {
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Dd()}, 3);
-    Line(Ad(), Dd());
-    Labels(I18, 3, {LabelNear(Dd(), -3, -22, "D")});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PointD()}, 3);
+    Line(PointA(), PointD());
+    Labels(I18, 3, {LabelNear(PointD(), -3, -22, "D")});
 }
 
 void Step2() {
@@ -320,31 +320,31 @@ void Step2() {
     DrawRectangle(Trunc(DevicePt(O).x + Sx(-2)), Trunc(DevicePt(O).y + Sy(3)), Trunc(DevicePt(O).x + Sx(2)),
                   Trunc(DevicePt(O).y + Sy(20)));
     Select(ThinPen(DarkBlue));
-    Line(Ed(), DevicePt(B));
-    Dots({DevicePt(O)}, Dot25);
+    Line(PointE(), DevicePt(B));
+    Dots({DevicePt(O)}, MarkR);
     Labels(I18, 3, {LabelNear(DevicePt(O), -6, 3, "O")});
 }
 
 void Step3() {
     UseBlue();
-    Dots({One(), Two()}, Dot25);
+    Dots({One(), Two()}, MarkR);
     Labels(16, 0, {LabelNear(One(), -8, -18, "1"), LabelNear(Two(), -2, 3, "2")});
 }
 
 void Step4() {
     UseBlue();
     Line(DevicePt(Point4), DeviceXY(Point3, Point4));
-    Dots({DevicePt(O), DevicePt(Point4), DevicePt(Point3)}, Dot25);
+    Dots({DevicePt(O), DevicePt(Point4), DevicePt(Point3)}, MarkR);
     Labels(16, 0, {LabelNear(DevicePt(Point4), 9, -7, "4"), LabelNear(DevicePt(Point3), -14, -7, "3")});
 }
 
 void Step5() {
     Line(DashDotPen(Black), ShiftedBy(HalfCentre(), 0, 20), ShiftedBy(DeviceXY(P, Corner), 0, 10));
     UseBlue();
-    const Pt a = Ad(), e = Ed(), n = Nd(), t = Td();
+    const Pt a = PointA(), e = PointE(), n = PointN(), t = PointT();
     DrawArc(CurveBox::Pixels(Trunc(a.x + Sx(0.5)), Trunc(a.y - Sy(Radius)), Trunc(e.x + Sx(0.5)), Trunc(n.y)), a, e);
     Path({Half(a), Half(t), Half(n), Half(e)});
-    Dots({DevicePt(O), One(), Two()}, Dot25);
+    Dots({DevicePt(O), One(), Two()}, MarkR);
     Labels(I18, 3, {LabelNear(t, -6, 4, "T"), LabelNear(n, -6, 4, "N")});
     WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(110)));
     Text15_31Page2();
@@ -352,9 +352,9 @@ void Step5() {
 
 void Step6() {
     UseBlue();
-    Line(HalfCentre(), Half(Nd()));
-    Line(HalfCentre(), Half(Td()));
-    Dots({Two(), DevicePt(Circle5), DevicePt(Circle5Mirror)}, Dot25);
+    Line(HalfCentre(), Half(PointN()));
+    Line(HalfCentre(), Half(PointT()));
+    Dots({Two(), DevicePt(Circle5), DevicePt(Circle5Mirror)}, MarkR);
     Labels(16, 0, {LabelNear(DevicePt(Circle5), -3, 4, "5")});
 }
 
@@ -362,71 +362,71 @@ void Step7() {
     UseBlue();
     Line(DevicePt(Circle5), OnAE(Circle5));
     Line(DevicePt(Circle5Mirror), OnAE(Circle5Mirror));
-    Dots({DevicePt(Circle5), DevicePt(Circle5Mirror)}, Dot25);
+    Dots({DevicePt(Circle5), DevicePt(Circle5Mirror)}, MarkR);
 }
 
 void Step8() {
     UseBlue();
-    Line(Pd(), OnAE(Circle5));
-    Line(Pd(), OnAE(Circle5Mirror));
+    Line(PointP(), OnAE(Circle5));
+    Line(PointP(), OnAE(Circle5Mirror));
 }
 
 void Step9() {
     UseBlue();
     Dots({DevicePt(Diagonal1By5), DevicePt(Diagonal2By5), DevicePt(Diagonal1By5Mirror), DevicePt(Diagonal2By5Mirror)},
-         Dot25);
+         MarkR);
 }
 
 void Step10() {
     UseBlue();
     Line(HalfCentre(), DevicePt(OnTN6));
-    Dots({Two(), DevicePt(Circle6)}, Dot25);
+    Dots({Two(), DevicePt(Circle6)}, MarkR);
     Labels(16, 0, {LabelNear(DevicePt(Circle6), 8, -11, "6")});
 }
 
 void Step11() {
     UseBlue();
-    Path({DevicePt(OnTN6), OnAE(OnTN6), Pd()});
+    Path({DevicePt(OnTN6), OnAE(OnTN6), PointP()});
 }
 
 void Step12() {
     UseBlue();
     Line(Middle(), DevicePt(Back6));
     Line(Middle(), OnAE(OnTN6));
-    Dots({DevicePt(O)}, Dot25);
+    Dots({DevicePt(O)}, MarkR);
 }
 
 void Step13() {
     UseBlue();
-    Path({DevicePt(Circle6), OnAE(Circle6), Pd()});
-    Dots({DevicePt(Behind6), DevicePt(Before6), DevicePt(Circle6)}, Dot25);
+    Path({DevicePt(Circle6), OnAE(Circle6), PointP()});
+    Dots({DevicePt(Behind6), DevicePt(Before6), DevicePt(Circle6)}, MarkR);
 }
 
 void Step14() {
     UseBlue();
     Line(Middle(), DevicePt(Back6Mirror));
     Line(Middle(), DevicePt(OnAE6Mirror));
-    Dots({DevicePt(O)}, Dot25);
+    Dots({DevicePt(O)}, MarkR);
 }
 
 void Step15() {
     UseBlue();
     Line(DevicePt(Behind6), DevicePt(Behind6Mirror));
     Line(DevicePt(Before6), DevicePt(Before6Mirror));
-    Dots({DevicePt(Behind6), DevicePt(Before6), DevicePt(Behind6Mirror), DevicePt(Before6Mirror)}, Dot25);
+    Dots({DevicePt(Behind6), DevicePt(Before6), DevicePt(Behind6Mirror), DevicePt(Before6Mirror)}, MarkR);
 }
 
 void Step16() {
     UseBlue();
-    Path({HalfCentre(), DevicePt(OnTN7), Td()});
-    Dots({Two(), DevicePt(Circle7)}, Dot25);
+    Path({HalfCentre(), DevicePt(OnTN7), PointT()});
+    Dots({Two(), DevicePt(Circle7)}, MarkR);
     Labels(16, 0, {LabelNear(DevicePt(Circle7), -4, 4, "7")});
 }
 
 void Step17() {
     UseBlue();
-    Path({DevicePt(OnTN7), OnAE(OnTN7), Pd()});
-    Line(OnAE(OnTN7), Ad());
+    Path({DevicePt(OnTN7), OnAE(OnTN7), PointP()});
+    Line(OnAE(OnTN7), PointA());
     Line(DevicePt(Back7), DevicePt(B));
 }
 
@@ -434,40 +434,40 @@ void Step18() {
     UseBlue();
     Line(Middle(), DevicePt(Back7));
     Line(Middle(), OnAE(OnTN7));
-    Dots({DevicePt(O)}, Dot25);
+    Dots({DevicePt(O)}, MarkR);
 }
 
 void Step19() {
     UseBlue();
-    Path({DevicePt(Circle7), OnAE(Circle7), Pd()});
-    Dots({DevicePt(Behind7), DevicePt(Before7), DevicePt(Circle7)}, Dot25);
+    Path({DevicePt(Circle7), OnAE(Circle7), PointP()});
+    Dots({DevicePt(Behind7), DevicePt(Before7), DevicePt(Circle7)}, MarkR);
 }
 
 void Step20() {
     UseBlue();
     Line(DevicePt(Behind7), DevicePt(Behind7Mirror));
     Line(DevicePt(Before7), DevicePt(Before7Mirror));
-    Dots({DevicePt(Behind7), DevicePt(Before7), DevicePt(Behind7Mirror), DevicePt(Before7Mirror)}, Dot25);
+    Dots({DevicePt(Behind7), DevicePt(Before7), DevicePt(Behind7Mirror), DevicePt(Before7Mirror)}, MarkR);
 }
 
 void Step21() {
     Select(ThickPen(DarkBlue));
-    EllipseOutline({Pd().x, DevicePt(EllipseCentreLevel).y}, EllipseSemiX * Sx(), EllipseSemiY * Sy());
+    EllipseOutline({PointP().x, DevicePt(EllipseCentreLevel).y}, EllipseSemiX * Sx(), EllipseSemiY * Sy());
     UseBlue();
-    Dots({DeviceXY(P, C), DeviceXY(P, A)}, Dot25);
+    Dots({DeviceXY(P, C), DeviceXY(P, A)}, MarkR);
     Dots({DevicePt(Point4), DevicePt(Point3), DevicePt(Diagonal1By5), DevicePt(Diagonal2By5),
           DevicePt(Diagonal1By5Mirror), DevicePt(Diagonal2By5Mirror), DevicePt(Behind7), DevicePt(Before7),
           DevicePt(Behind7Mirror), DevicePt(Before7Mirror), DevicePt(Behind6), DevicePt(Before6),
           DevicePt(Behind6Mirror), DevicePt(Before6Mirror)},
-         Dot25);
+         MarkR);
 }
 
 // The shifted square.
 void Step22() {
     ComputeShifted();
-    Line(ThickPen(Teal), Kd(), DeviceXY(M, K));
-    Line(ThinPen(DarkBlue), Kd(), Pd());
-    Line(Md(), Pd());
+    Line(ThickPen(Teal), PointK(), DeviceXY(M, K));
+    Line(ThinPen(DarkBlue), PointK(), PointP());
+    Line(PointM(), PointP());
     Labels(I18, 3, {LabelNear(DevicePt(K), -6, 4, "K"), LabelNear(DevicePt(M), -6, 4, "M")});
     WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(170)));
     Text15_31Page3();
@@ -475,68 +475,69 @@ void Step22() {
 
 void Step23() {
     UseBlue();
-    Line(Kd(), Dd());
+    Line(PointK(), PointD());
 }
 
 void Step24() {
     Select(ThickPen(Teal));
     Select(SecondCreamBrush);
-    PolygonOf({Kd(), Md(), Hd(), Gd()});
-    Line(ThinPen(DarkBlue), Kd(), Dd());
+    PolygonOf({PointK(), PointM(), PointH(), PointG()});
+    Line(ThinPen(DarkBlue), PointK(), PointD());
     Labels(I18, 3, {LabelNear(DevicePt(H), 10, -17, "H"), LabelNear(DevicePt(G), -17, -3, "G")});
 }
 
 void Step25() {
     UseBlue();
-    Line(Gd(), Md());
-    Dots({DevicePt(Centre)}, Dot25);
+    Line(PointG(), PointM());
+    Dots({DevicePt(Centre)}, MarkR);
 }
 
 void Step26() {
     UseBlue();
     Line(DevicePt(P), DevicePt(CentreRayOnKM));
-    Dots({DevicePt(Centre), DevicePt(CentreRayOnKM), DevicePt(CentreRayOnGH)}, Dot25);
+    Dots({DevicePt(Centre), DevicePt(CentreRayOnKM), DevicePt(CentreRayOnGH)}, MarkR);
 }
 
 void Step27() {
     UseBlue();
     Line(DevicePt(CentreOnKG), DevicePt(CentreOnMH));
-    Dots({DevicePt(Centre), DevicePt(CentreOnKG), DevicePt(CentreOnMH)}, Dot25);
+    Dots({DevicePt(Centre), DevicePt(CentreOnKG), DevicePt(CentreOnMH)}, MarkR);
 }
 
 void Step28() {
-    EraseSparingEnds({{Ad(), Dd()}, {Kd(), Dd()}, {Md(), Pd()}, {Pd(), DevicePt(CentreRayOnKM)}});
+    EraseSparingEnds(
+        {{PointA(), PointD()}, {PointK(), PointD()}, {PointM(), PointP()}, {PointP(), DevicePt(CentreRayOnKM)}});
     Line(DashDotPen(Black), DevicePt(CentreRayOnGH), ShiftedBy(OnTop(CentreRayOnGH), 0, -10));
     UseBlue();
     Line(DevicePt(A), DevicePt(ADPiece));
-    Line(Dd(), DevicePt(DAPiece));
+    Line(PointD(), DevicePt(DAPiece));
     Line(DevicePt(K), DevicePt(H));
-    Line(Dd(), DevicePt(DKPiece));
+    Line(PointD(), DevicePt(DKPiece));
     Line(DevicePt(M), DevicePt(H));
     Line(DevicePt(P), DevicePt(PMPiece));
     Line(DevicePt(CentreRayOnKM), DevicePt(CentreRayOnGH));
     Line(DevicePt(P), DevicePt(PCentrePiece));
     HalfCircleOnGH();
     HalfRectangleOnGH();
-    Dots({DevicePt(CentreRayOnGH), DevicePt(CentreOnMH), DevicePt(Centre), DevicePt(CentreRayOnKM)}, Dot25);
+    Dots({DevicePt(CentreRayOnGH), DevicePt(CentreOnMH), DevicePt(Centre), DevicePt(CentreRayOnKM)}, MarkR);
 }
 
 void Step29() {
     UseBlue();
     Line(DevicePt(CentreRayOnGH), OnTop(H));
-    Dots({DevicePt(CentreRayOnGH), DevicePt(Arc1), DevicePt(Centre)}, Dot25);
+    Dots({DevicePt(CentreRayOnGH), DevicePt(Arc1), DevicePt(Centre)}, MarkR);
 }
 
 void Step30() {
     UseBlue();
     Line(DevicePt(Arc1), OnGH(Arc1));
-    Dots({DevicePt(Arc1), DevicePt(Centre)}, Dot25);
+    Dots({DevicePt(Arc1), DevicePt(Centre)}, MarkR);
 }
 
 void Step31() {
     UseBlue();
     Line(DevicePt(P), DevicePt(ArcFoot1));
-    Dots({DevicePt(Behind1), DevicePt(Before1), DevicePt(Centre)}, Dot25);
+    Dots({DevicePt(Behind1), DevicePt(Before1), DevicePt(Centre)}, MarkR);
 }
 
 void Step32() {
@@ -544,13 +545,13 @@ void Step32() {
     Line(DevicePt(Behind1), DevicePt(Behind1Mirror));
     Line(DevicePt(Before1), DevicePt(Before1Mirror));
     Dots({DevicePt(Behind1), DevicePt(Behind1Mirror), DevicePt(Before1), DevicePt(Before1Mirror), DevicePt(Centre)},
-         Dot25);
+         MarkR);
 }
 
 void Step33() {
     EraseSparingEnds({{DevicePt(CentreRayOnGH), OnTop(H)},
                       {DevicePt(Arc1), OnGH(Arc1)},
-                      {Pd(), DevicePt(ArcFoot1)},
+                      {PointP(), DevicePt(ArcFoot1)},
                       {DevicePt(Behind1), DevicePt(Behind1Mirror)},
                       {DevicePt(Before1), DevicePt(Before1Mirror)}});
     EraseDot(DevicePt(Arc1));
@@ -561,7 +562,7 @@ void Step33() {
 void Step34() {
     UseBlue();
     Line(DevicePt(CentreRayOnGH), OnTop(Top2));
-    Dots({DevicePt(CentreRayOnGH), DevicePt(Arc2), DevicePt(Centre)}, Dot25);
+    Dots({DevicePt(CentreRayOnGH), DevicePt(Arc2), DevicePt(Centre)}, MarkR);
 }
 
 void Step35() {
@@ -578,19 +579,19 @@ void Step37() {
     UseBlue();
     Line(OnGH(Top2), DevicePt(Cross2Front));
     Line(DevicePt(Foot2), DevicePt(Cross2Back));
-    Dots({DevicePt(Centre)}, Dot25);
+    Dots({DevicePt(Centre)}, MarkR);
 }
 
 void Step38() {
     UseBlue();
     Line(DevicePt(Arc2), OnGH(Arc2));
-    Dots({DevicePt(Arc2), DevicePt(Centre)}, Dot25);
+    Dots({DevicePt(Arc2), DevicePt(Centre)}, MarkR);
 }
 
 void Step39() {
     UseBlue();
     Line(DevicePt(P), DevicePt(ArcFoot2));
-    Dots({DevicePt(Behind2), DevicePt(Before2), DevicePt(Centre)}, Dot25);
+    Dots({DevicePt(Behind2), DevicePt(Before2), DevicePt(Centre)}, MarkR);
 }
 
 void Step40() {
@@ -598,7 +599,7 @@ void Step40() {
     Line(DevicePt(Behind2), DevicePt(Behind2Mirror));
     Line(DevicePt(Before2), DevicePt(Before2Mirror));
     Dots({DevicePt(Behind2), DevicePt(Behind2Mirror), DevicePt(Before2), DevicePt(Before2Mirror), DevicePt(Centre)},
-         Dot25);
+         MarkR);
 }
 
 void Step41() {
@@ -606,9 +607,9 @@ void Step41() {
                       {DevicePt(Top2), OnGH(Top2)},
                       {OnGH(Top2), DevicePt(Cross2Front)},
                       {DevicePt(Foot2), DevicePt(Cross2Back)},
-                      {Pd(), DevicePt(Foot2)},
+                      {PointP(), DevicePt(Foot2)},
                       {DevicePt(Arc2), OnGH(Arc2)},
-                      {Pd(), DevicePt(ArcFoot2)},
+                      {PointP(), DevicePt(ArcFoot2)},
                       {DevicePt(Behind2), DevicePt(Behind2Mirror)},
                       {DevicePt(Before2), DevicePt(Before2Mirror)}});
     EraseDot(DevicePt(Arc2));
@@ -619,39 +620,39 @@ void Step41() {
     Line(DevicePt(CentreOnKG), DevicePt(CentreOnMH));
     Dots({DevicePt(CentreOnKG), DevicePt(CentreOnMH), DevicePt(Centre), DevicePt(Behind1), DevicePt(Behind1Mirror),
           DevicePt(Before1), DevicePt(Before1Mirror)},
-         Dot25);
+         MarkR);
 }
 
 void Step42() {
     UseBlue();
     Path({DevicePt(CentreRayOnGH), DevicePt(Top3), OnTop(H)});
-    Dots({DevicePt(CentreRayOnGH), DevicePt(Arc3), DevicePt(Centre)}, Dot25);
+    Dots({DevicePt(CentreRayOnGH), DevicePt(Arc3), DevicePt(Centre)}, MarkR);
 }
 
 void Step43() {
     UseBlue();
-    Path({DevicePt(Top3), OnGH(Top3), Hd()});
-    Dots({DevicePt(Centre)}, Dot25);
+    Path({DevicePt(Top3), OnGH(Top3), PointH()});
+    Dots({DevicePt(Centre)}, MarkR);
 }
 
 void Step44() {
     UseBlue();
-    Path({Pd(), DevicePt(Foot3), Md()});
-    Dots({DevicePt(Centre)}, Dot25);
+    Path({PointP(), DevicePt(Foot3), PointM()});
+    Dots({DevicePt(Centre)}, MarkR);
 }
 
 void Step45() {
     UseBlue();
     Line(DevicePt(Cross3Front), OnGH(Top3));
     Line(DevicePt(Cross3Back), DevicePt(Foot3));
-    Dots({DevicePt(Centre)}, Dot25);
+    Dots({DevicePt(Centre)}, MarkR);
 }
 
 void Step46() {
     UseBlue();
     Line(DevicePt(P), DevicePt(ArcFoot3));
     Line(DevicePt(Arc3), OnGH(Arc3));
-    Dots({DevicePt(Behind3), DevicePt(Before3), DevicePt(Centre)}, Dot25);
+    Dots({DevicePt(Behind3), DevicePt(Before3), DevicePt(Centre)}, MarkR);
 }
 
 void Step47() {
@@ -659,7 +660,7 @@ void Step47() {
     Line(DevicePt(Behind3), DevicePt(Behind3Mirror));
     Line(DevicePt(Before3), DevicePt(Before3Mirror));
     Dots({DevicePt(Behind3), DevicePt(Behind3Mirror), DevicePt(Before3), DevicePt(Before3Mirror), DevicePt(Centre)},
-         Dot25);
+         MarkR);
 }
 
 void Step48() {
@@ -667,20 +668,20 @@ void Step48() {
                       {DevicePt(Top3), OnGH(Top3)},
                       {DevicePt(Cross3Front), OnGH(Top3)},
                       {DevicePt(Cross3Back), DevicePt(Foot3)},
-                      {Pd(), DevicePt(Foot3)},
+                      {PointP(), DevicePt(Foot3)},
                       {DevicePt(Arc3), OnGH(Arc3)},
-                      {Pd(), DevicePt(ArcFoot3)},
+                      {PointP(), DevicePt(ArcFoot3)},
                       {DevicePt(Behind3), DevicePt(Behind3Mirror)},
                       {DevicePt(Before3), DevicePt(Before3Mirror)},
                       {DevicePt(Top3), OnTop(H)},
-                      {OnGH(Top3), Hd()},
-                      {DevicePt(Foot3), Md()}});
+                      {OnGH(Top3), PointH()},
+                      {DevicePt(Foot3), PointM()}});
     EraseDot(DevicePt(Arc3));
     UseBlue();
     HalfCircleOnGH();
     Line(DevicePt(M), DevicePt(G));
     Dots({DevicePt(Behind1), DevicePt(Behind1Mirror), DevicePt(Before1), DevicePt(Before1Mirror), DevicePt(Centre)},
-         Dot25);
+         MarkR);
     // The orthogonal P-Foot3 ran across the letter H: it is printed again.
     Labels(I18, 3, {LabelNear(DevicePt(H), 10, -17, "H")});
 }
@@ -689,12 +690,12 @@ void Step49() {
     Select(ThickPen(DarkBlue));
     for (const EllipseQuarter& quarter : EllipseQuarters()) DrawPointPathScaled(quarter);
     UseBlue();
-    Line(Hd(), DevicePt(DKPiece));
+    Line(PointH(), DevicePt(DKPiece));
     Dots({DevicePt(Behind1), DevicePt(Behind1Mirror), DevicePt(Before1), DevicePt(Before1Mirror), DevicePt(Behind2),
           DevicePt(Behind2Mirror), DevicePt(Before2), DevicePt(Before2Mirror), DevicePt(Behind3),
           DevicePt(Behind3Mirror), DevicePt(Before3), DevicePt(Before3Mirror), DevicePt(CentreOnKG),
           DevicePt(CentreOnMH), DevicePt(CentreRayOnKM), DevicePt(CentreRayOnGH), DevicePt(Centre)},
-         Dot25);
+         MarkR);
 }
 
 const StepRoutine Steps[] = {

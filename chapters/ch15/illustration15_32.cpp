@@ -401,10 +401,10 @@ void Step11() {
 
 void Step12() {
     using namespace Case4;
-    const Pt c = OnN(ty[P] - 40);
+    const Pt cOnN = OnN(ty[P] - 40);
     Select(ThickPen(DarkBlue));
-    Path({DevicePt(D), DevicePt(B), c});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B), c}, R);
+    Path({DevicePt(D), DevicePt(B), cOnN});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B), cOnN}, R);
     Labels(18, 3,
            {LabelNear(DevicePt(D), 60, -32, "b"), LabelNear(DevicePt(B), 5, -20, "B"),
             LabelNear(DeviceXY(A, P), 53, -80, "c")});
@@ -424,7 +424,7 @@ void Step13() {
 // -------------------------- case 6: the distance points of a vertical plane
 // The device copy of case 4 seen in case 6: the horizon 50 lower, U and Ū
 // above and below L at 155 units, D and D̄ on the horizon.
-Pt Dd() {
+Pt PointD() {
     using namespace Case6;
     return DeviceXY(DU, P);
 }
@@ -432,7 +432,7 @@ Pt DBar() {
     using namespace Case6;
     return DeviceXY(DBarUBar, P);
 }
-Pt Ldev() {
+Pt PointL() {
     using namespace Case6;
     return DeviceXY(L, P);
 }
@@ -457,7 +457,7 @@ void Case6Labels(double pdx) {
     HorizonLabel();
     Labels(18, 3,
            {LabelNear(DevicePt(P), pdx, -22, "P"), LabelNear(UBar(), -20, -20, "U"), LabelNear(PointU(), -20, -8, "U"),
-            LabelNear(Dd(), -9, -22, "D"), LabelNear(DBar(), 5, -22, "D"), LabelNear(Ldev(), 5, -22, "L")});
+            LabelNear(PointD(), -9, -22, "D"), LabelNear(DBar(), 5, -22, "D"), LabelNear(PointL(), 5, -22, "L")});
 }
 
 void LineL() {
@@ -483,11 +483,11 @@ void Step14() {
     LineL();
     Select(ThickPen(DarkBlue));
     Path({PointU(), a, UBar()});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), Dd(), DBar(), PointU(), UBar(), Ldev()}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), PointD(), DBar(), PointU(), UBar(), PointL()}, R);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {a}, R);
     Case6Labels(8);
     Labels(18, 3,
-           {LabelNear(Ldev(), 8, -90, "l"), LabelNear(DevicePt(A), 8, -5, "A"), LabelNear(DevicePt(A), -75, 30, "a"),
+           {LabelNear(PointL(), 8, -90, "l"), LabelNear(DevicePt(A), 8, -5, "A"), LabelNear(DevicePt(A), -75, 30, "a"),
             LabelNear(DevicePt(A), -80, -155, "b")});
     LabelWithIndex({a.x, PointU().y}, {-20, -5}, "S ^ P", 20, {22, 5}, "1");
     Text15_32Page9();
@@ -501,7 +501,7 @@ void Step15() {
     LineL();
     Select(ThickPen(DarkBlue));
     Path({PointU(), DevicePt(A), UBar()});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), Dd(), DBar(), PointU(), UBar(), Ldev()}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), PointD(), DBar(), PointU(), UBar(), PointL()}, R);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A)}, R);
     Case6Labels(-8);
     Labels(18, 3, {LabelNear(DevicePt(A), 8, -5, "K")});
@@ -536,7 +536,7 @@ void Step17() {
     Select(ColorBrush(White));
     const double yu = UBar().y, xp = tx[P];
     const double xs[] = {DesignPt(xp - 200, 0).x, DesignPt(xp - 70, 0).x, DesignPt(xp + 20, 0).x,
-                         ShiftedBy(Ldev(), -50, 0).x};
+                         ShiftedBy(PointL(), -50, 0).x};
     for (double x : xs) Line(DevicePt(N), {x, yu});
     const Pt a = {DesignPt(xp - 120, 0).x, yu};
     Line(a, ShiftedBy(UBar(), -20, -90));
@@ -575,7 +575,7 @@ void Step18() {
     DrawCircleNeedle(DimensionX, ty[P], 12, 900, 0);
     DrawCircleNeedle(DimensionX, yUbar, 12, 900, 0);
     DrawCircleNeedle(DimensionX, ty[P], 12, 900, 1);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), Dd(), DBar()}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), PointD(), DBar()}, R);
     const double w = ScreenWidth;
     Line(ThickPen(DarkBlue), {0, PointU().y}, {w, PointU().y});
     Line(ThickPen(DarkBlue), {0, UBar().y}, {w, UBar().y});
@@ -583,7 +583,7 @@ void Step18() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(One), DevicePt(Two), DevicePt(M)}, R);
     HorizonLabel();
     Labels(18, 3,
-           {LabelNear(DevicePt(P), -8, -22, "P"), LabelNear(Dd(), -9, -22, "D"), LabelNear(DBar(), 2, -22, "D"),
+           {LabelNear(DevicePt(P), -8, -22, "P"), LabelNear(PointD(), -9, -22, "D"), LabelNear(DBar(), 2, -22, "D"),
             LabelNear({0, 0}, 655, ty[P] - 90, "| SP |"), LabelNear({0, 0}, 655, ty[P] + 80, "| SP |"),
             LabelNear({0, 0}, 425, ty[P] + 72, "M")});
     Labels(16, 0, 0, {LabelNear(DevicePt(One), -9, 4, "1"), LabelNear(DevicePt(Two), 0, -22, "2")});
@@ -610,32 +610,32 @@ void ComputeCase8() {
     ty[DU] = ty[P] - 160;
     d.Set(A, tx[P] + 120, ty[P] + 140);
     d.Set(B, tx[A] - 70, ty[A] - 50);
-    const double kab = d.Slope(A, B);
-    MeetLevel(E, A, kab, ty[P]);
-    const double kue = (ty[E] - ty[DU]) / (tx[E] - tx[P]);
-    const Pt meet = IntersectLines({tx[P], ty[DU]}, -1 / kue, {0, ty[P]}, 0);
-    d.Set(F, meet.x, meet.y);
+    const double abSlope = d.Slope(A, B);
+    MeetLevel(E, A, abSlope, ty[P]);
+    const double ueSlope = (ty[E] - ty[DU]) / (tx[E] - tx[P]);
+    const Pt vanishingF = IntersectLines({tx[P], ty[DU]}, -1 / ueSlope, {0, ty[P]}, 0);
+    d.Set(F, vanishingF.x, vanishingF.y);
     d.Set(C, 0.4 * tx[A] + 0.6 * tx[F], 0.4 * ty[A] + 0.6 * ty[F]);
     const double n[] = {40, 80, 120, -40, -80, -120, 135, -145, 100};
     for (int i = 0; i < 9; ++i) d.Set(NRay0 + i, tx[F], ty[P] + n[i]);
     d.Set(NLineMark, 0.7 * tx[F] + 0.3 * tx[A], 0.7 * ty[NRay4] + 0.3 * ty[A]);
     d.Set(NLineEnd, 1.1 * tx[NLineMark] - 0.1 * tx[F], 1.1 * ty[NLineMark] - 0.1 * ty[NLine]);
     ty[Base1Level] = Base1;
-    MeetLevel(T, A, kab, Base1);
+    MeetLevel(T, A, abSlope, Base1);
     ty[Base2Level] = Base2;
     tx[ADrop] = tx[A];
-    ty[ADrop] = ty[A] + (tx[A] - tx[B]) * kab;
+    ty[ADrop] = ty[A] + (tx[A] - tx[B]) * abSlope;
     MeetLevel(T2, E, (ty[E] - ty[ADrop]) / (tx[E] - tx[A]), Base2);
     CopyTableToDevice(0, 99);
 }
 
 // Lines of this case end at design x 600.
 void ShortLine(double y) { Line(ThinPen(Black), DesignPt(0, y), DesignPt(600, y)); }
-Pt D8() {
+Pt Case8D() {
     using namespace Case8;
     return DeviceXY(DU, P);
 }
-Pt U8() {
+Pt Case8U() {
     using namespace Case8;
     return DeviceXY(P, DU);
 }
@@ -649,12 +649,13 @@ void Step20() {
     ComputeCase8();
     ClearScreen();
     ShortLine(ty[P]);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), D8()}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), Case8D()}, R);
     Line(ThickPen(DarkBlue), DevicePt(A), DevicePt(B));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A), DevicePt(B)}, R);
-    Labels(18, 3,
-           {LabelNear({0, 0}, 10, ty[P] + 4, "h"), LabelNear(DevicePt(P), 8, -22, "P"), LabelNear(D8(), -4, -22, "D"),
-            LabelNear(DevicePt(A), -5, -25, "A"), LabelNear(DevicePt(B), -2, -22, "B")});
+    Labels(
+        18, 3,
+        {LabelNear({0, 0}, 10, ty[P] + 4, "h"), LabelNear(DevicePt(P), 8, -22, "P"), LabelNear(Case8D(), -4, -22, "D"),
+         LabelNear(DevicePt(A), -5, -25, "A"), LabelNear(DevicePt(B), -2, -22, "B")});
     Text15_32Page14();
 }
 
@@ -668,20 +669,20 @@ void Step21() {
 
 void Step22() {
     using namespace Case8;
-    Line(ThinPen(DarkGreen), DevicePt(P), U8());
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {U8()}, R);
-    Labels(18, 3, {LabelNear(U8(), -22, -8, "U")});
+    Line(ThinPen(DarkGreen), DevicePt(P), Case8U());
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Case8U()}, R);
+    Labels(18, 3, {LabelNear(Case8U(), -22, -8, "U")});
 }
 
 void Step23() {
     using namespace Case8;
-    Line(ThinPen(DarkBlue), DevicePt(E), U8());
+    Line(ThinPen(DarkBlue), DevicePt(E), Case8U());
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E)}, R);
 }
 
 void Step24() {
     using namespace Case8;
-    Line(ThinPen(DarkBlue), U8(), DevicePt(F));
+    Line(ThinPen(DarkBlue), Case8U(), DevicePt(F));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F)}, R);
     Labels(18, 3, {LabelNear(DevicePt(F), 7, -22, "F")});
 }
@@ -722,11 +723,11 @@ void Step28() {
     Line(ThickPen(DarkBlue), DevicePt(A), DevicePt(C));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Line(U8(), DevicePt(F));
+    Line(Case8U(), DevicePt(F));
     Line(DevicePt(C), DevicePt(F));
     for (int i = NRay0; i <= NRay5; ++i) Line(DevicePt(A), OnN8(i));
     Line(OnN8(NLine), DevicePt(NLineEnd));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {D8(), U8(), DevicePt(A), DevicePt(C), DevicePt(F)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Case8D(), Case8U(), DevicePt(A), DevicePt(C), DevicePt(F)}, R);
     for (int i = NRay0; i <= NRay5; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {OnN8(i)}, R);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A), OnN8(NLine), DevicePt(NLineMark)}, R);
     Labels(18, 3, {LabelNear(DevicePt(C), 2, -1, "C"), LabelNear(OnN8(NPlaneBottom), -52, 30, "AB")});

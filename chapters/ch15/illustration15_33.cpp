@@ -119,11 +119,11 @@ void ComputeProblem1() {
     PointAtX(d, BImage1, P, d.Slope(P, Picture4), tx[Picture3]);
     PointAtX(d, AImage, P, d.Slope(P, HeightTopA), tx[Picture2]);
     PointAtX(d, BImage, P, d.Slope(P, HeightTopB), tx[Picture3]);
-    const double k1 = d.Slope(AImage1, BImage1);
-    const Pt meet = IntersectLines({tx[AImage1], ty[AImage1]}, k1, {0, kY}, 0);
-    d.Set(TraceN1, meet.x, meet.y);
-    const Pt meet2 = IntersectLines({tx[AImage1], ty[AImage1]}, k1, {0, ty[P]}, 0);
-    d.Set(VanishingF1, meet2.x, meet2.y);
+    const double secondarySlope = d.Slope(AImage1, BImage1);
+    const Pt traceN1 = IntersectLines({tx[AImage1], ty[AImage1]}, secondarySlope, {0, kY}, 0);
+    d.Set(TraceN1, traceN1.x, traceN1.y);
+    const Pt vanishingF1 = IntersectLines({tx[AImage1], ty[AImage1]}, secondarySlope, {0, ty[P]}, 0);
+    d.Set(VanishingF1, vanishingF1.x, vanishingF1.y);
     PointAtX(d, TraceN, BImage, d.Slope(BImage, AImage), tx[TraceN1]);
     PointAtX(d, VanishingF, BImage, d.Slope(BImage, AImage), tx[VanishingF1]);
     CopyTableToDevice(0, 99);
@@ -658,7 +658,7 @@ void Step36() {
 // 1 and 2; 12 O, 5 above h; 13 the point 3; 14 D; 15 S̄; 16-19 the ends of
 // the two 45-degree arcs.
 double HalfCircleRadius4;
-constexpr double Arc50 = 50, Arc40 = 40;
+constexpr double FirstArcR = 50, SecondArcR = 40;
 
 void ComputeProblem4() {
     using namespace Problem4;
@@ -682,14 +682,14 @@ void ComputeProblem4() {
     const double dist = ty[HorizonMark] - ty[SBar];
     d.Set(D, tx[SBar] - dist + 20, ty[HorizonMark]);
     const double k1 = d.Slope(SBar, Point1), k3 = d.Slope(SBar, Point3);
-    PointAlong(d, FirstArcOn1, SBar, k1, Arc50, SmallerX);
-    PointAlong(d, FirstArcOn3, SBar, k3, Arc50, SmallerX);
-    PointAlong(d, SecondArcOn3, SBar, k3, Arc40, SmallerX);
-    PointAlong(d, SecondArcAcross, SBar, -1 / k1, Arc40, LargerX);
+    PointAlong(d, FirstArcOn1, SBar, k1, FirstArcR, SmallerX);
+    PointAlong(d, FirstArcOn3, SBar, k3, FirstArcR, SmallerX);
+    PointAlong(d, SecondArcOn3, SBar, k3, SecondArcR, SmallerX);
+    PointAlong(d, SecondArcAcross, SBar, -1 / k1, SecondArcR, LargerX);
     CopyTableToDevice(0, 99);
 }
 
-Pt P4() {
+Pt PrincipalP4() {
     using namespace Problem4;
     return DeviceXY(SBar, HorizonMark);
 }
@@ -753,8 +753,9 @@ void Step41() {
     Line(ThinPen(Red), DevicePt(Point3), DevicePt(SBar));
     Select(ThinPen(Black));
     Select(ColorBrush(White));
-    DrawArc(CurveBox::AboutDevice(DevicePt(SBar), Sx(Arc50), Sy(Arc50)), DevicePt(FirstArcOn1), DevicePt(FirstArcOn3));
-    DrawArc(CurveBox::AboutDevice(DevicePt(SBar), Sx(Arc40), Sy(Arc40)), DevicePt(SecondArcOn3),
+    DrawArc(CurveBox::AboutDevice(DevicePt(SBar), Sx(FirstArcR), Sy(FirstArcR)), DevicePt(FirstArcOn1),
+            DevicePt(FirstArcOn3));
+    DrawArc(CurveBox::AboutDevice(DevicePt(SBar), Sx(SecondArcR), Sy(SecondArcR)), DevicePt(SecondArcOn3),
             DevicePt(SecondArcAcross));
     const Pt ring = ShiftedBy(DevicePt(FirstArcOn1), 16, 27);
     DrawCircle(ring.x, ring.y, Sy(3));
@@ -765,11 +766,11 @@ void Step41() {
 
 void Step42() {
     using namespace Problem4;
-    Line(ThinPen(DarkGreen), DevicePt(SBar), P4());
+    Line(ThinPen(DarkGreen), DevicePt(SBar), PrincipalP4());
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(SBar)}, R);
     Select(ColorBrush(DarkBlue));
-    Dot(P4(), R);
-    Labels(18, 3, {LabelNear(P4(), -5, 5, "P")});
+    Dot(PrincipalP4(), R);
+    Labels(18, 3, {LabelNear(PrincipalP4(), -5, 5, "P")});
 }
 
 // D and the two equal ticks on S̄P and DP, in the pen and brush step 42

@@ -157,20 +157,20 @@ double Scale, DepthSlope, KSlope, AxisSlope, FirstRaySlope, SecondRaySlope, Trac
 
 void BuildScene(int n) {
     using namespace ApparatusPoints;
-    const Scene& c = Scenes[n - 1];
-    OriginX = c.ox;
-    OriginY = c.oy;
-    Scale = c.s;
-    const double depth = c.depthX * c.s;
-    const double width = 50 * c.s;
-    const double side = c.sideY * c.s;
+    const Scene& scene = Scenes[n - 1];
+    OriginX = scene.ox;
+    OriginY = scene.oy;
+    Scale = scene.s;
+    const double depth = scene.depthX * scene.s;
+    const double width = 50 * scene.s;
+    const double side = scene.sideY * scene.s;
     BuildApparatus({{OriginX, OriginY},
                     {depth, -width},
                     {width, side},
-                    c.f,
-                    100 * c.s,
-                    {c.standX * c.s, c.standY * c.s},
-                    c.eye * c.s});
+                    scene.f,
+                    100 * scene.s,
+                    {scene.standX * scene.s, scene.standY * scene.s},
+                    scene.eye * scene.s});
     DepthSlope = d.Slope(PlaneOrigin, PlaneDepthEnd);  // k1, the depth direction
     KSlope = d.Slope(BaseStart, BaseEnd);              // k2, the direction of k
 }
@@ -369,12 +369,13 @@ void Step7() {
     using namespace UprightAxis;
     BuildScene(2);
     const double s = Scale, l = 7 * s;
-    const Crossings hits = IntersectLineCircle({tx[P1], ty[P1]}, l, {tx[BaseStart], ty[BaseStart]}, KSlope);
-    d.Set(Inner1, hits.a.x, hits.a.y);
-    d.Set(Inner2, hits.b.x, hits.b.y);
-    const Crossings hits2 = IntersectLineCircle({tx[P1], ty[P1]}, 1.75 * l, {tx[BaseStart], ty[BaseStart]}, KSlope);
-    d.Set(Outer1, hits2.a.x, hits2.a.y);
-    d.Set(Outer2, hits2.b.x, hits2.b.y);
+    const Crossings innerCrossings = IntersectLineCircle({tx[P1], ty[P1]}, l, {tx[BaseStart], ty[BaseStart]}, KSlope);
+    d.Set(Inner1, innerCrossings.a.x, innerCrossings.a.y);
+    d.Set(Inner2, innerCrossings.b.x, innerCrossings.b.y);
+    const Crossings outerCrossings = IntersectLineCircle({tx[P1], ty[P1]}, 1.75 * l, {tx[BaseStart], ty[BaseStart]},
+                                                         KSlope);
+    d.Set(Outer1, outerCrossings.a.x, outerCrossings.a.y);
+    d.Set(Outer2, outerCrossings.b.x, outerCrossings.b.y);
     Lerp(d, FarLineStart, PlaneOrigin, PlaneDepthEnd, 0.92);
     const int near[] = {Inner1, Outer1, Inner2, Outer2};
     for (int k = 0; k < 4; ++k) {
@@ -656,12 +657,13 @@ void Step13() {
     using namespace PerpendicularAxis;
     BuildScene(4);
     const double l = 12 * Scale;
-    const Crossings hits = IntersectLineCircle({tx[P1], ty[P1]}, l, {tx[BaseStart], ty[BaseStart]}, KSlope);
-    d.Set(Inner1, hits.a.x, hits.a.y);
-    d.Set(Inner2, hits.b.x, hits.b.y);
-    const Crossings hits2 = IntersectLineCircle({tx[P1], ty[P1]}, 2 * l, {tx[BaseStart], ty[BaseStart]}, KSlope);
-    d.Set(Outer1, hits2.a.x, hits2.a.y);
-    d.Set(Outer2, hits2.b.x, hits2.b.y);
+    const Crossings innerCrossings = IntersectLineCircle({tx[P1], ty[P1]}, l, {tx[BaseStart], ty[BaseStart]}, KSlope);
+    d.Set(Inner1, innerCrossings.a.x, innerCrossings.a.y);
+    d.Set(Inner2, innerCrossings.b.x, innerCrossings.b.y);
+    const Crossings outerCrossings = IntersectLineCircle({tx[P1], ty[P1]}, 2 * l, {tx[BaseStart], ty[BaseStart]},
+                                                         KSlope);
+    d.Set(Outer1, outerCrossings.a.x, outerCrossings.a.y);
+    d.Set(Outer2, outerCrossings.b.x, outerCrossings.b.y);
     Lerp(d, FarLineStart, PlaneOrigin, PlaneDepthEnd, 0.95);
     for (int k = 0; k < 4; ++k) {
         d.Meet(OnS1Line1 + k, Inner1 + k, DepthSlope, S1, KSlope);
@@ -671,14 +673,14 @@ void Step13() {
     d.Meet(AxisBeyondP, P, DepthSlope, FarEnd4, FirstRaySlope);  // the axis SP beyond P
     BuildPanel({540, 10, 25, 8, 0.4, 10, 25});
     const double l2 = 1.2 * l;
-    const Crossings hits3 = IntersectLineCircle({tx[PlanP1], ty[PlanP1]}, l2, {tx[PlanBottomLeft], ty[FrontBottomLeft]},
-                                                0);
-    d.Set(PlanInner1, hits3.a.x, hits3.a.y);
-    d.Set(PlanInner2, hits3.b.x, hits3.b.y);
-    const Crossings hits4 = IntersectLineCircle({tx[PlanP1], ty[PlanP1]}, 1.9 * l2,
-                                                {tx[PlanBottomLeft], ty[FrontBottomLeft]}, 0);
-    d.Set(PlanOuter1, hits4.a.x, hits4.a.y);
-    d.Set(PlanOuter2, hits4.b.x, hits4.b.y);
+    const Crossings planInnerCrossings = IntersectLineCircle({tx[PlanP1], ty[PlanP1]}, l2,
+                                                             {tx[PlanBottomLeft], ty[FrontBottomLeft]}, 0);
+    d.Set(PlanInner1, planInnerCrossings.a.x, planInnerCrossings.a.y);
+    d.Set(PlanInner2, planInnerCrossings.b.x, planInnerCrossings.b.y);
+    const Crossings planOuterCrossings = IntersectLineCircle({tx[PlanP1], ty[PlanP1]}, 1.9 * l2,
+                                                             {tx[PlanBottomLeft], ty[FrontBottomLeft]}, 0);
+    d.Set(PlanOuter1, planOuterCrossings.a.x, planOuterCrossings.a.y);
+    d.Set(PlanOuter2, planOuterCrossings.b.x, planOuterCrossings.b.y);
     for (int k = 0; k < 4; ++k)
         d.Set(FrontInner1 + k, tx[PlanInner1 + k] + tx[FrontP1] - tx[PlanP1], ty[PlanInner1 + k]);
     CopyTableToDevice(0, 51);

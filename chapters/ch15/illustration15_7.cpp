@@ -27,9 +27,9 @@ using namespace ApparatusPoints;
 enum : int {
     L = 14, BaseMark, A, SigmaNear = 18,   // L, a mark on k, A, Σ's corner on the line through S1 along k
     FarLineStart, FarOfBaseMark, FarOfA, SigmaOverMark, SigmaTop, L1,   // the far line's start, the far ends through the mark and A, Σ's corners over the mark and A, L1
-    PlanBaseLeft = 31, PlanBaseRight, PlanP1, S1p, Ap, ALineEnd, L1p, Two, One, Three, Four, Bp, Five, N1p,   // the plan: k, P1, S1, A, a's end, L1, the points 2, 1, 3, 4 on k, B, 5 on a, N1
+    PlanBaseLeft = 31, PlanBaseRight, PlanP1, S1Image, AImage, ALineEnd, L1Image, Two, One, Three, Four, BImage, Five, N1Image,   // the plan: k, P1, S1, A, a's end, L1, the points 2, 1, 3, 4 on k, B, 5 on a, N1
     SketchN1, SketchN, BeyondN,   // N1 and N of the sketch, S mirrored through N
-    HorizonLeft = 50, HorizonRight, Lp, Pp, Np, OneOnA, ThreeOnA, FourOnA, ThreeFourMiddle   // the perspective: h, L, P, N, the points 1, 3, 4 carried onto a', the middle of 3 and 4 there
+    HorizonLeft = 50, HorizonRight, LImage, PImage, NImage, OneOnA, ThreeOnA, FourOnA, ThreeFourMiddle   // the perspective: h, L, P, N, the points 1, 3, 4 carried onto a', the middle of 3 and 4 there
 };
 // clang-format on
 }  // namespace MeasuringLine
@@ -136,50 +136,51 @@ void Step2() {
     d.Set(PlanBaseLeft, tx[PlaneFarCorner] + 50, 435);
     d.Set(PlanBaseRight, tx[PlanBaseLeft] + 310, 435);
     d.Set(PlanP1, tx[PlanBaseLeft] + 118, 435);  // P1
-    d.Set(S1p, tx[PlanP1], ty[PlanP1] + 100);
-    d.Set(Ap, tx[PlanBaseLeft] + 90, 435);
+    d.Set(S1Image, tx[PlanP1], ty[PlanP1] + 100);
+    d.Set(AImage, tx[PlanBaseLeft] + 90, 435);
     d.Set(ALineEnd, tx[PlanBaseLeft] + 235, 435 - 145);
-    PlanLineSlope = d.Slope(Ap, ALineEnd);
-    d.Meet(L1p, S1p, PlanLineSlope, PlanBaseLeft, 0);
-    TurnRadius = std::hypot(tx[L1p] - tx[S1p], ty[L1p] - ty[S1p]);
-    PointAlong(d, Two, Ap, PlanLineSlope, 90, LargerX);
-    d.Set(One, tx[Ap] + 90, 435);
-    d.Set(Three, tx[Ap] + 150, 435);
+    PlanLineSlope = d.Slope(AImage, ALineEnd);
+    d.Meet(L1Image, S1Image, PlanLineSlope, PlanBaseLeft, 0);
+    TurnRadius = std::hypot(tx[L1Image] - tx[S1Image], ty[L1Image] - ty[S1Image]);
+    PointAlong(d, Two, AImage, PlanLineSlope, 90, LargerX);
+    d.Set(One, tx[AImage] + 90, 435);
+    d.Set(Three, tx[AImage] + 150, 435);
     d.Set(Four, tx[Three] + 40, 435);
-    PointAlong(d, Bp, Ap, PlanLineSlope, 150, LargerX);
-    PointAlong(d, Five, Ap, PlanLineSlope, 190, LargerX);
-    d.Set(N1p, tx[L1p] - TurnRadius, 435);
+    PointAlong(d, BImage, AImage, PlanLineSlope, 150, LargerX);
+    PointAlong(d, Five, AImage, PlanLineSlope, 190, LargerX);
+    d.Set(N1Image, tx[L1Image] - TurnRadius, 435);
     Lerp(d, SketchN1, BaseStart, P1, 0.4);                   // N1 in the sketch
     d.Set(SketchN, tx[SketchN1], ty[SketchN1] - EyeHeight);  // N in the sketch
     d.Set(BeyondN, 2 * tx[SketchN] - tx[S], 2 * ty[SketchN] - ty[S]);
     d.Set(HorizonLeft, tx[PlanBaseLeft], ty[PlanBaseLeft] - EyeHeight);
     d.Set(HorizonRight, tx[PlanBaseRight], ty[HorizonLeft]);
-    d.Set(Lp, tx[L1p], ty[HorizonLeft]);
-    d.Set(Pp, tx[PlanP1], ty[HorizonLeft]);
-    d.Set(Np, tx[N1p], ty[HorizonLeft]);
-    const double pictureLineSlope = d.Slope(Ap, Lp);
-    d.Meet(OneOnA, Ap, pictureLineSlope, Np, d.Slope(Np, One));
-    d.Meet(ThreeOnA, Ap, pictureLineSlope, Np, d.Slope(Np, Three));
-    d.Meet(FourOnA, Ap, pictureLineSlope, Np, d.Slope(Np, Four));
+    d.Set(LImage, tx[L1Image], ty[HorizonLeft]);
+    d.Set(PImage, tx[PlanP1], ty[HorizonLeft]);
+    d.Set(NImage, tx[N1Image], ty[HorizonLeft]);
+    const double pictureLineSlope = d.Slope(AImage, LImage);
+    d.Meet(OneOnA, AImage, pictureLineSlope, NImage, d.Slope(NImage, One));
+    d.Meet(ThreeOnA, AImage, pictureLineSlope, NImage, d.Slope(NImage, Three));
+    d.Meet(FourOnA, AImage, pictureLineSlope, NImage, d.Slope(NImage, Four));
     Lerp(d, ThreeFourMiddle, ThreeOnA, FourOnA, 0.5);
     CopyTableToDevice(0, 79);
     Select(ThickPen(Black));
     Line(DevicePt(PlanBaseLeft), DevicePt(PlanBaseRight));
-    DrawCircleArcBetweenSlopes(DevicePt(Ap).x, DevicePt(Ap).y, Sy(15), 0, PlanLineSlope, FirstToFirst);
-    Line(EmeraldPen, DevicePt(L1p), ShiftedBy(DevicePt(L1p), 0, -35));
-    Line(ThickPen(DarkBlue), DevicePt(Ap), DevicePt(ALineEnd));
-    Line(ThinPen(DarkBlue), DevicePt(PlanP1), DevicePt(S1p));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(PlanP1), DevicePt(S1p)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Ap), DevicePt(L1p), ShiftedBy(DevicePt(Bp), 1, 0)});
+    DrawCircleArcBetweenSlopes(DevicePt(AImage).x, DevicePt(AImage).y, Sy(15), 0, PlanLineSlope, FirstToFirst);
+    Line(EmeraldPen, DevicePt(L1Image), ShiftedBy(DevicePt(L1Image), 0, -35));
+    Line(ThickPen(DarkBlue), DevicePt(AImage), DevicePt(ALineEnd));
+    Line(ThinPen(DarkBlue), DevicePt(PlanP1), DevicePt(S1Image));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(PlanP1), DevicePt(S1Image)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {DevicePt(AImage), DevicePt(L1Image), ShiftedBy(DevicePt(BImage), 1, 0)});
     Labels(19, 3,
            {LabelNear(DevicePt(PlanBaseLeft), 10, 3, "k"), LabelNear(DevicePt(ALineEnd), 6, -5, "a"),
-            LabelNear(DevicePt(PlanP1), 6, 3, "P"), LabelNear(DevicePt(S1p), 8, -7, "S"),
-            LabelNear(DevicePt(L1p), 2, 3, "L"), LabelNear(DevicePt(Ap), -1, 3, "A"),
-            LabelNear(DevicePt(Bp), -18, -12, "B")});
+            LabelNear(DevicePt(PlanP1), 6, 3, "P"), LabelNear(DevicePt(S1Image), 8, -7, "S"),
+            LabelNear(DevicePt(L1Image), 2, 3, "L"), LabelNear(DevicePt(AImage), -1, 3, "A"),
+            LabelNear(DevicePt(BImage), -18, -12, "B")});
     Labels(13, 0,
-           {LabelNear(DevicePt(PlanP1), 15, 13, "1"), LabelNear(DevicePt(S1p), 18, 3, "1"),
-            LabelNear(DevicePt(L1p), 12, 13, "1")});
-    Labels(19, 1, 0, {LabelNear(DevicePt(Ap), 19, -22, "a")});
+           {LabelNear(DevicePt(PlanP1), 15, 13, "1"), LabelNear(DevicePt(S1Image), 18, 3, "1"),
+            LabelNear(DevicePt(L1Image), 12, 13, "1")});
+    Labels(19, 1, 0, {LabelNear(DevicePt(AImage), 19, -22, "a")});
 }
 
 void Numbered(int i, double dx, double dy, const char* number) {
@@ -190,20 +191,20 @@ void Step3() {
     using namespace MeasuringLine;
     WhiteOver(PlanBaseLeft, PlanBaseRight);
     Select(ThickPen(Black));
-    Line(DevicePt(PlanBaseLeft), DevicePt(Ap));
+    Line(DevicePt(PlanBaseLeft), DevicePt(AImage));
     Line(DevicePt(One), DevicePt(PlanBaseRight));
-    Line(ThickPen(Red), DevicePt(Ap), DevicePt(One));
+    Line(ThickPen(Red), DevicePt(AImage), DevicePt(One));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(PlanP1)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Ap), DevicePt(One), DevicePt(L1p)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(AImage), DevicePt(One), DevicePt(L1Image)});
     Numbered(One, 4, -17, "1");
 }
 
 void Step4() {
     using namespace MeasuringLine;
-    WhiteOver(Ap, ALineEnd);
+    WhiteOver(AImage, ALineEnd);
     Line(ThickPen(DarkBlue), DevicePt(Two), DevicePt(ALineEnd));
-    Line(ThickPen(Red), DevicePt(Ap), DevicePt(Two));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Two), DevicePt(Ap), ShiftedBy(DevicePt(Bp), 1, 0)});
+    Line(ThickPen(Red), DevicePt(AImage), DevicePt(Two));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Two), DevicePt(AImage), ShiftedBy(DevicePt(BImage), 1, 0)});
     Numbered(Two, -15, -12, "2");
 }
 
@@ -215,8 +216,8 @@ void Step5() {
 
 void Step6() {
     using namespace MeasuringLine;
-    Line(ThinPen(DarkBlue), DevicePt(Three), DevicePt(Bp));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Three), ShiftedBy(DevicePt(Bp), 1, 0)});
+    Line(ThinPen(DarkBlue), DevicePt(Three), DevicePt(BImage));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Three), ShiftedBy(DevicePt(BImage), 1, 0)});
     Numbered(Three, 4, -17, "3");
 }
 
@@ -231,28 +232,28 @@ void Step8() {
     using namespace MeasuringLine;
     WhiteOver(Two, ALineEnd);
     Select(ThickPen(DarkBlue));
-    Line(DevicePt(Two), DevicePt(Bp));
+    Line(DevicePt(Two), DevicePt(BImage));
     Line(DevicePt(Five), DevicePt(ALineEnd));
-    Line(ThickPen(Red), DevicePt(Bp), DevicePt(Five));
+    Line(ThickPen(Red), DevicePt(BImage), DevicePt(Five));
     Line(ThinPen(DarkBlue), DevicePt(Four), DevicePt(Five));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(Two), ShiftedBy(DevicePt(Bp), 1, 0), DevicePt(Five), DevicePt(Four)});
+         {DevicePt(Two), ShiftedBy(DevicePt(BImage), 1, 0), DevicePt(Five), DevicePt(Four)});
     Numbered(Five, -14, -11, "5");
 }
 
 void Step9() {
     using namespace MeasuringLine;
     Select(ThickPen(Black));
-    DrawCircleArcBetweenSlopes(DevicePt(L1p).x, DevicePt(L1p).y, Sy(15), 0, PlanLineSlope, SecondToSecond);
-    Line(ThinPen(DarkBlue), DevicePt(L1p), DevicePt(S1p));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L1p)});
-    Labels(19, 1, 0, {LabelNear(DevicePt(L1p), -27, 0, "a")});
+    DrawCircleArcBetweenSlopes(DevicePt(L1Image).x, DevicePt(L1Image).y, Sy(15), 0, PlanLineSlope, SecondToSecond);
+    Line(ThinPen(DarkBlue), DevicePt(L1Image), DevicePt(S1Image));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L1Image)});
+    Labels(19, 1, 0, {LabelNear(DevicePt(L1Image), -27, 0, "a")});
 }
 
 // The turn of S1 about L1 onto k, in the pen selected.
 void TurnOfS1() {
     using namespace MeasuringLine;
-    DrawEllipseArcBetweenSlopes(DevicePt(L1p).x, DevicePt(L1p).y, TurnRadius * Sx(), TurnRadius * Sy(), 0,
+    DrawEllipseArcBetweenSlopes(DevicePt(L1Image).x, DevicePt(L1Image).y, TurnRadius * Sx(), TurnRadius * Sy(), 0,
                                 PlanLineSlope, SecondToSecond);
 }
 
@@ -260,21 +261,21 @@ void Step10() {
     using namespace MeasuringLine;
     Select(DottedPen(Red));
     TurnOfS1();
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(N1p)}, 2);
-    Line(DottedPen(Blue), DevicePt(S1p), DevicePt(N1p));
-    Labels(19, 3, {LabelNear(DevicePt(N1p), -20, 3, "N")});
-    Labels(13, 0, {LabelNear(DevicePt(N1p), -10, 13, "1")});
+    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(N1Image)}, 2);
+    Line(DottedPen(Blue), DevicePt(S1Image), DevicePt(N1Image));
+    Labels(19, 3, {LabelNear(DevicePt(N1Image), -20, 3, "N")});
+    Labels(13, 0, {LabelNear(DevicePt(N1Image), -10, 13, "1")});
 }
 
 void Step11() {
     using namespace MeasuringLine;
     Line(DottedPen(Blue), DevicePt(S1), DevicePt(SketchN1));
     Select(EmeraldPen);
-    Line(DevicePt(N1p), ShiftedBy(DevicePt(N1p), 0, -35));
+    Line(DevicePt(N1Image), ShiftedBy(DevicePt(N1Image), 0, -35));
     Line(DevicePt(SketchN1), ShiftedBy(DevicePt(SketchN1), 0, -35));
     Line(DevicePt(SketchN), ShiftedBy(DevicePt(SketchN), 0, 35));
     Line(ThinPen(Red), DevicePt(S), DevicePt(BeyondN));
-    Dots({DevicePt(N1p)}, 2);  // still the red brush of the plan's N1
+    Dots({DevicePt(N1Image)}, 2);  // still the red brush of the plan's N1
     Dots(ThinPen(Red), ColorBrush(White), {DevicePt(SketchN1), DevicePt(SketchN)}, 2);
     Labels(18, 3, {LabelNear(DevicePt(SketchN), -4, -23, "N"), LabelNear(DevicePt(SketchN1), -27, -13, "N")});
     Labels(13, 0, {LabelNear(DevicePt(SketchN1), -16, -4, "1")});
@@ -287,42 +288,42 @@ void Step12() {
     Line(DevicePt(PlanBaseLeft), DevicePt(PlanBaseRight));
     Line(DevicePt(HorizonLeft), DevicePt(HorizonRight));
     Select(EmeraldPen);
-    Line(DevicePt(L1p), XOfYOf(DevicePt(L1p), DevicePt(HorizonLeft)));
-    Line(DevicePt(Pp), ShiftedBy(DevicePt(Pp), 0, 25));
+    Line(DevicePt(L1Image), XOfYOf(DevicePt(L1Image), DevicePt(HorizonLeft)));
+    Line(DevicePt(PImage), ShiftedBy(DevicePt(PImage), 0, 25));
     Line(DevicePt(PlanP1), ShiftedBy(DevicePt(PlanP1), 0, -20));
-    Line(ThickPen(DarkBlue), DevicePt(Ap), DevicePt(Lp));
-    Line(ThinPen(DarkBlue), DevicePt(PlanP1), DevicePt(S1p));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(PlanP1), DevicePt(S1p), DevicePt(Pp)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Ap), DevicePt(L1p), DevicePt(Lp)});
-    Labels(
-        19, 3,
-        {LabelNear(DevicePt(PlanBaseLeft), 10, 3, "k"), LabelNear(DevicePt(HorizonLeft), 10, 3, "h"),
-         LabelNear(XOfYOf(DevicePt(L1p), DevicePt(Lp)), -40, 20, "a'"), LabelNear(DevicePt(Pp), 8, 3, "P"),
-         LabelNear(DevicePt(PlanP1), 8, 3, "P"), LabelNear(DevicePt(S1p), 8, -7, "S"),
-         LabelNear(DevicePt(Lp), 8, 3, "L"), LabelNear(DevicePt(L1p), 0, 3, "L"), LabelNear(DevicePt(Ap), -1, 3, "A")});
+    Line(ThickPen(DarkBlue), DevicePt(AImage), DevicePt(LImage));
+    Line(ThinPen(DarkBlue), DevicePt(PlanP1), DevicePt(S1Image));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(PlanP1), DevicePt(S1Image), DevicePt(PImage)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(AImage), DevicePt(L1Image), DevicePt(LImage)});
+    Labels(19, 3,
+           {LabelNear(DevicePt(PlanBaseLeft), 10, 3, "k"), LabelNear(DevicePt(HorizonLeft), 10, 3, "h"),
+            LabelNear(XOfYOf(DevicePt(L1Image), DevicePt(LImage)), -40, 20, "a'"),
+            LabelNear(DevicePt(PImage), 8, 3, "P"), LabelNear(DevicePt(PlanP1), 8, 3, "P"),
+            LabelNear(DevicePt(S1Image), 8, -7, "S"), LabelNear(DevicePt(LImage), 8, 3, "L"),
+            LabelNear(DevicePt(L1Image), 0, 3, "L"), LabelNear(DevicePt(AImage), -1, 3, "A")});
     Labels(13, 0,
-           {LabelNear(DevicePt(PlanP1), 17, 13, "1"), LabelNear(DevicePt(S1p), 18, 3, "1"),
-            LabelNear(DevicePt(L1p), 10, 13, "1")});
+           {LabelNear(DevicePt(PlanP1), 17, 13, "1"), LabelNear(DevicePt(S1Image), 18, 3, "1"),
+            LabelNear(DevicePt(L1Image), 10, 13, "1")});
     Text15_7Page3();
 }
 
 void Step13() {
     using namespace MeasuringLine;
-    Line(EmeraldPen, DevicePt(N1p), DevicePt(Np));
+    Line(EmeraldPen, DevicePt(N1Image), DevicePt(NImage));
     Select(ThinPen(DarkBlue));
-    Line(DevicePt(L1p), DevicePt(S1p));
+    Line(DevicePt(L1Image), DevicePt(S1Image));
     TurnOfS1();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L1p), DevicePt(N1p), DevicePt(Np)});
-    Labels(19, 3, {LabelNear(DevicePt(Np), -18, 3, "N"), LabelNear(DevicePt(N1p), -20, 3, "N")});
-    Labels(13, 0, {LabelNear(DevicePt(N1p), -10, 13, "1")});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L1Image), DevicePt(N1Image), DevicePt(NImage)});
+    Labels(19, 3, {LabelNear(DevicePt(NImage), -18, 3, "N"), LabelNear(DevicePt(N1Image), -20, 3, "N")});
+    Labels(13, 0, {LabelNear(DevicePt(N1Image), -10, 13, "1")});
 }
 
 void Step14() {
     using namespace MeasuringLine;
     Select(ThickPen(Red));
-    Line(DevicePt(Ap), DevicePt(One));
+    Line(DevicePt(AImage), DevicePt(One));
     Line(DevicePt(Three), DevicePt(Four));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Ap), DevicePt(One), DevicePt(Three), DevicePt(Four)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(AImage), DevicePt(One), DevicePt(Three), DevicePt(Four)});
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(PlanP1)});
     LabelsIn(RedText, 18, 0, 3, {LabelNear(DevicePt(One), -38, -17, "n"), LabelNear(DevicePt(Four), -25, 0, "m")});
     // Colour 5, next to black, as the numbers of the perspective have it.
@@ -337,24 +338,24 @@ void Step15() {
     using namespace MeasuringLine;
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (int i : {One, Three, Four}) Line(DevicePt(i), DevicePt(Np));
-    Dots({DevicePt(Ap), DevicePt(One), DevicePt(Three), DevicePt(Four), DevicePt(Np)});
+    for (int i : {One, Three, Four}) Line(DevicePt(i), DevicePt(NImage));
+    Dots({DevicePt(AImage), DevicePt(One), DevicePt(Three), DevicePt(Four), DevicePt(NImage)});
 }
 
 void Step16() {
     using namespace MeasuringLine;
-    WhiteOver(Ap, Lp);
+    WhiteOver(AImage, LImage);
     Select(ThickPen(Red));
-    Line(DevicePt(Ap), DevicePt(OneOnA));
+    Line(DevicePt(AImage), DevicePt(OneOnA));
     Line(DevicePt(ThreeOnA), DevicePt(FourOnA));
     Line(ThinPen(Red), DevicePt(ThreeFourMiddle), ShiftedBy(DevicePt(ThreeFourMiddle), 40, 0));
     Select(ThickPen(DarkBlue));
     Line(DevicePt(OneOnA), DevicePt(ThreeOnA));
-    Line(DevicePt(FourOnA), DevicePt(Lp));
+    Line(DevicePt(FourOnA), DevicePt(LImage));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(Ap), DevicePt(OneOnA), DevicePt(ThreeOnA), DevicePt(FourOnA), DevicePt(Lp)});
+         {DevicePt(AImage), DevicePt(OneOnA), DevicePt(ThreeOnA), DevicePt(FourOnA), DevicePt(LImage)});
     LabelsIn(RedText, 18, 0, 3,
-             {LabelNear(DevicePt(Ap), 15, -50, "n"), LabelNear(DevicePt(ThreeFourMiddle), 20, -15, "m")});
+             {LabelNear(DevicePt(AImage), 15, -50, "n"), LabelNear(DevicePt(ThreeFourMiddle), 20, -15, "m")});
     LabelsIn(BlackText, 14, 0, 0,
              {LabelNear(DevicePt(OneOnA), -13, -8, "4"), LabelNear(DevicePt(FourOnA), -2, -18, "5")});
     Labels(18, 3, {LabelNear(DevicePt(ThreeOnA), -16, -8, "B")});

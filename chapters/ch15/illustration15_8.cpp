@@ -20,7 +20,7 @@ double TurnSlope, TurnRadius, TrueLengthSlope;
 // The entries from 4 on; 0-3 are the picture's k and h (PictureFrame).
 // clang-format off
 enum {
-    P = 4, P1 = 5, S1 = 6, A1 = 7, A = 8, Lh = 9, Lv = 10, B = 11, L1 = 12, N1 = 13, N = 14, B1 = 15,
+    P = 4, P1 = 5, S1 = 6, A1 = 7, A = 8, L1Image = 9, LImage = 10, B = 11, L1 = 12, N1 = 13, N = 14, B1 = 15,
     One = 16, Two = 17, Three = 18, Four = 19, Vertex = 20, Five = 21, C = 22, C1 = 23, Foot = 24,
 };
 // clang-format on
@@ -39,15 +39,15 @@ void Step0() {
     d.Set(S1, tx[P], ty[BaseLeft] + 190);
     d.Set(A1, tx[BaseLeft] + 80, ty[BaseLeft] - 30);
     d.Set(A, tx[A1], ty[A1] - 25);
-    d.Set(Lh, tx[BaseRight] - 40, ty[HorizonLeft]);  // L'1
-    d.Set(Lv, tx[Lh], ty[Lh] - 100);                 // L'
-    d.Set(B, 0.55 * tx[A] + 0.45 * tx[Lv], 0.55 * ty[A] + 0.45 * ty[Lv]);
-    d.Set(L1, tx[Lh], ty[BaseLeft]);
+    d.Set(L1Image, tx[BaseRight] - 40, ty[HorizonLeft]);  // L'1
+    d.Set(LImage, tx[L1Image], ty[L1Image] - 100);        // L'
+    d.Set(B, 0.55 * tx[A] + 0.45 * tx[LImage], 0.55 * ty[A] + 0.45 * ty[LImage]);
+    d.Set(L1, tx[L1Image], ty[BaseLeft]);
     TurnSlope = d.Slope(S1, L1);
     TurnRadius = std::hypot(tx[L1] - tx[S1], ty[L1] - ty[S1]);
     d.Set(N1, tx[L1] - TurnRadius, ty[BaseLeft]);
     d.Set(N, tx[N1], ty[HorizonLeft]);
-    const double secondarySlope = d.Slope(A1, Lh);
+    const double secondarySlope = d.Slope(A1, L1Image);
     d.Set(B1, tx[B], ty[A1] + (tx[B] - tx[A1]) * secondarySlope);
     MeetLevel(One, N, d.Slope(N, A1), OriginY);
     MeetLevel(Two, N, d.Slope(N, B1), OriginY);
@@ -58,9 +58,9 @@ void Step0() {
     TrueLengthSlope = d.Slope(Three, Four);
     MeetLevel(Vertex, Four, TrueLengthSlope, OriginY);
     d.Set(Five, 0.45 * tx[Three] + 0.55 * tx[Four], 0.45 * ty[Three] + 0.55 * ty[Four]);
-    const double aSlope = d.Slope(A, Lv);
-    const Pt meet = IntersectLines({tx[A], ty[A]}, aSlope, {tx[N], ty[N]}, d.Slope(N, Five));
-    d.Set(C, meet.x, meet.y);
+    const double aSlope = d.Slope(A, LImage);
+    const Pt pointC = IntersectLines({tx[A], ty[A]}, aSlope, {tx[N], ty[N]}, d.Slope(N, Five));
+    d.Set(C, pointC.x, pointC.y);
     d.Set(C1, tx[C], ty[A1] + (tx[C] - tx[A1]) * secondarySlope);
     d.Set(Foot, 0.45 * tx[One] + 0.55 * tx[Two], ty[BaseLeft]);
     CopyTableToDevice(0, 29);
@@ -69,17 +69,17 @@ void Step0() {
     Line(DevicePt(A1), DevicePt(A));
     Line(DevicePt(P), ShiftedBy(DevicePt(P), 0, 30));
     Line(DevicePt(P1), ShiftedBy(DevicePt(P1), 0, -30));
-    Line(ThinPen(DarkBlue), DevicePt(A), DevicePt(Lv));
+    Line(ThinPen(DarkBlue), DevicePt(A), DevicePt(LImage));
     Line(ThickPen(DarkBlue), DevicePt(A), DevicePt(B));
     Line(ThinPen(DarkBlue), DevicePt(P1), DevicePt(S1));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), DevicePt(P1), DevicePt(S1)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1), DevicePt(A), DevicePt(Lv), DevicePt(B)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1), DevicePt(A), DevicePt(LImage), DevicePt(B)});
     SelectTextColour(BlackText);
     Labels(19, 3,
            {LabelNear(DevicePt(BaseLeft), 8, 3, "k"), LabelNear(DevicePt(HorizonLeft), 8, 3, "h"),
             LabelNear(DevicePt(A), -20, -12, "A'"), LabelNear(DevicePt(A1), 7, -6, "A'"),
-            LabelNear(DevicePt(B), -2, -25, "B'"), LabelNear(DevicePt(Lv), 10, -8, "L'"),
-            LabelNear(DevicePt(Lv), -40, 12, "a'"), LabelNear(DevicePt(P), 0, -22, "P"),
+            LabelNear(DevicePt(B), -2, -25, "B'"), LabelNear(DevicePt(LImage), 10, -8, "L'"),
+            LabelNear(DevicePt(LImage), -40, 12, "a'"), LabelNear(DevicePt(P), 0, -22, "P"),
             LabelNear(DevicePt(P1), 8, 3, "P"), LabelNear(DevicePt(S1), 10, -10, "S")});
     Labels(13, 0,
            {LabelNear(DevicePt(A1), 17, 4, "1"), LabelNear(DevicePt(P1), 18, 13, "1"),
@@ -88,18 +88,18 @@ void Step0() {
 }
 
 void Step1() {
-    Line(EmeraldPen, DevicePt(Lh), DevicePt(Lv));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Lv), DevicePt(Lh)});
-    Labels(19, 3, {LabelNear(DevicePt(Lh), 8, 3, "L'")});
-    Labels(13, 0, {LabelNear(DevicePt(Lh), 18, 13, "1")});
+    Line(EmeraldPen, DevicePt(L1Image), DevicePt(LImage));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(LImage), DevicePt(L1Image)});
+    Labels(19, 3, {LabelNear(DevicePt(L1Image), 8, 3, "L'")});
+    Labels(13, 0, {LabelNear(DevicePt(L1Image), 18, 13, "1")});
     Text15_8Page2();
 }
 
 void Step2() {
-    Line(ThinPen(DarkBlue), DevicePt(A1), DevicePt(Lh));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1), DevicePt(Lh)});
-    Labels(19, 3, {LabelNear(DevicePt(Lh), -40, 30, "a'")});
-    Labels(13, 0, {LabelNear(DevicePt(Lh), -30, 40, "1")});
+    Line(ThinPen(DarkBlue), DevicePt(A1), DevicePt(L1Image));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1), DevicePt(L1Image)});
+    Labels(19, 3, {LabelNear(DevicePt(L1Image), -40, 30, "a'")});
+    Labels(13, 0, {LabelNear(DevicePt(L1Image), -30, 40, "1")});
 }
 
 void Step3() {
@@ -111,8 +111,8 @@ void Step3() {
 }
 
 void Step4() {
-    Line(EmeraldPen, DevicePt(Lh), DevicePt(L1));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Lh), DevicePt(L1)});
+    Line(EmeraldPen, DevicePt(L1Image), DevicePt(L1));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L1Image), DevicePt(L1)});
     Labels(19, 3, {LabelNear(DevicePt(L1), 5, 3, "L")});
     Labels(13, 0, {LabelNear(DevicePt(L1), 15, 13, "1")});
     Text15_8Page3();

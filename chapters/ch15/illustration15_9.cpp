@@ -23,8 +23,8 @@ enum { HorizonLeft = 0, HorizonRight = 1 };
 
 // ------------------------------------------------------------ scene 1
 // clang-format off
-enum { A1s = 2, B1s = 3, E1s = 4, D1s = 5, K1s = 6, N1s = 7, Two1 = 8, One1 = 9, C1s = 10, Four1 = 11,
-       Three1 = 12, F1s = 13, Six1 = 14, Five1 = 15, L1s = 16, M1s = 17 };
+enum { AImage = 2, BImage = 3, EImage = 4, DImage = 5, KImage = 6, NImage = 7, Two1 = 8, One1 = 9, CImage = 10,
+       Four1 = 11, Three1 = 12, FImage = 13, Six1 = 14, Five1 = 15, LImage = 16, MImage = 17 };
 // clang-format on
 
 void Step0() {
@@ -32,98 +32,98 @@ void Step0() {
     OriginY = 210;
     d.Set(HorizonLeft, OriginX, OriginY);
     d.Set(HorizonRight, tx[HorizonLeft] + 750, ty[HorizonLeft]);
-    d.Set(A1s, tx[HorizonLeft] + 30, ty[HorizonLeft] + 70);
-    d.Set(B1s, tx[A1s] + 170, ty[A1s]);
-    d.Set(E1s, tx[B1s] + 130, OriginY + 60);
-    d.Set(D1s, tx[E1s], ty[E1s] + 220);
-    d.Set(K1s, tx[D1s] + 160, OriginY + 240);
-    d.Set(N1s, tx[K1s] + 150, OriginY + 90);
-    d.Set(Two1, tx[B1s] + 20, ty[B1s] + 120);
-    Lerp(d, One1, A1s, Two1, 0.7);
-    Lerp(d, C1s, A1s, B1s, 0.7);
-    d.Set(Four1, tx[E1s] + 80, ty[D1s] + 50);
-    Lerp(d, Three1, E1s, Four1, 0.7);
-    d.Set(F1s, tx[E1s], 0.3 * ty[E1s] + 0.7 * ty[D1s]);
-    d.Set(Six1, tx[N1s] + 90, ty[K1s]);
-    d.Set(Five1, 0.3 * tx[K1s] + 0.7 * tx[Six1], ty[K1s]);
-    const double ratioLineSlope = d.Slope(N1s, Six1);
-    MeetLevel(L1s, Six1, ratioLineSlope, OriginY);
-    const double slopeFrom5 = d.Slope(Five1, L1s);
-    const double segmentSlope = d.Slope(N1s, K1s);
-    d.Meet(M1s, L1s, slopeFrom5, K1s, segmentSlope);
+    d.Set(AImage, tx[HorizonLeft] + 30, ty[HorizonLeft] + 70);
+    d.Set(BImage, tx[AImage] + 170, ty[AImage]);
+    d.Set(EImage, tx[BImage] + 130, OriginY + 60);
+    d.Set(DImage, tx[EImage], ty[EImage] + 220);
+    d.Set(KImage, tx[DImage] + 160, OriginY + 240);
+    d.Set(NImage, tx[KImage] + 150, OriginY + 90);
+    d.Set(Two1, tx[BImage] + 20, ty[BImage] + 120);
+    Lerp(d, One1, AImage, Two1, 0.7);
+    Lerp(d, CImage, AImage, BImage, 0.7);
+    d.Set(Four1, tx[EImage] + 80, ty[DImage] + 50);
+    Lerp(d, Three1, EImage, Four1, 0.7);
+    d.Set(FImage, tx[EImage], 0.3 * ty[EImage] + 0.7 * ty[DImage]);
+    d.Set(Six1, tx[NImage] + 90, ty[KImage]);
+    d.Set(Five1, 0.3 * tx[KImage] + 0.7 * tx[Six1], ty[KImage]);
+    const double ratioLineSlope = d.Slope(NImage, Six1);
+    MeetLevel(LImage, Six1, ratioLineSlope, OriginY);
+    const double slopeFrom5 = d.Slope(Five1, LImage);
+    const double segmentSlope = d.Slope(NImage, KImage);
+    d.Meet(MImage, LImage, slopeFrom5, KImage, segmentSlope);
     CopyTableToDevice(0, 29);
     Line(ThickPen(Black), DevicePt(HorizonLeft), DevicePt(HorizonRight));
     Select(ThickPen(DarkBlue));
-    Line(DevicePt(A1s), DevicePt(B1s));
-    Line(DevicePt(E1s), DevicePt(D1s));
-    Line(DevicePt(K1s), DevicePt(N1s));
+    Line(DevicePt(AImage), DevicePt(BImage));
+    Line(DevicePt(EImage), DevicePt(DImage));
+    Line(DevicePt(KImage), DevicePt(NImage));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(A1s), DevicePt(B1s), DevicePt(E1s), DevicePt(D1s), DevicePt(K1s), DevicePt(N1s)});
+         {DevicePt(AImage), DevicePt(BImage), DevicePt(EImage), DevicePt(DImage), DevicePt(KImage), DevicePt(NImage)});
     SelectTextColour(BlackText);
     Labels(19, 3,
-           {LabelNear(DevicePt(HorizonLeft), 10, -22, "h"), LabelNear(DevicePt(A1s), -2, -23, "A'"),
-            LabelNear(DevicePt(B1s), -2, -23, "B'"), LabelNear(DevicePt(E1s), -2, -23, "E'"),
-            LabelNear(DevicePt(D1s), -12, 4, "D'"), LabelNear(DevicePt(K1s), -22, -8, "K'"),
-            LabelNear(DevicePt(N1s), 4, -23, "N'")});
+           {LabelNear(DevicePt(HorizonLeft), 10, -22, "h"), LabelNear(DevicePt(AImage), -2, -23, "A'"),
+            LabelNear(DevicePt(BImage), -2, -23, "B'"), LabelNear(DevicePt(EImage), -2, -23, "E'"),
+            LabelNear(DevicePt(DImage), -12, 4, "D'"), LabelNear(DevicePt(KImage), -22, -8, "K'"),
+            LabelNear(DevicePt(NImage), 4, -23, "N'")});
     Text15_9Page1();
 }
 
 void Step1() {
-    Line(ThinPen(DarkBlue), DevicePt(A1s), DevicePt(Two1));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1s), DevicePt(Two1), DevicePt(One1)});
+    Line(ThinPen(DarkBlue), DevicePt(AImage), DevicePt(Two1));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(AImage), DevicePt(Two1), DevicePt(One1)});
     Ratio({LabelNear(DevicePt(One1), -70, -38, "m"), LabelNear(DevicePt(Two1), -38, -20, "n")});
     Labels(15, 0, {LabelNear(DevicePt(One1), -5, 4, "1"), LabelNear(DevicePt(Two1), -5, 4, "2")});
 }
 
 void Step2() {
-    Line(ThinPen(Red), DevicePt(Two1), DevicePt(B1s));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1s), DevicePt(Two1)});
+    Line(ThinPen(Red), DevicePt(Two1), DevicePt(BImage));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(AImage), DevicePt(Two1)});
 }
 
 void Step3() {
-    Line(ThinPen(Red), DevicePt(One1), DevicePt(C1s));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(One1), DevicePt(C1s)});
-    Ratio({LabelNear(DevicePt(A1s), 70, -38, "m : n")});
-    Labels(19, 3, {LabelNear(DevicePt(C1s), -2, -22, "C '")});
+    Line(ThinPen(Red), DevicePt(One1), DevicePt(CImage));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(One1), DevicePt(CImage)});
+    Ratio({LabelNear(DevicePt(AImage), 70, -38, "m : n")});
+    Labels(19, 3, {LabelNear(DevicePt(CImage), -2, -22, "C '")});
 }
 
 void Step4() {
-    Line(ThinPen(DarkBlue), DevicePt(E1s), DevicePt(Four1));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E1s), DevicePt(Four1), DevicePt(Three1)});
+    Line(ThinPen(DarkBlue), DevicePt(EImage), DevicePt(Four1));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(EImage), DevicePt(Four1), DevicePt(Three1)});
     Ratio({LabelNear(DevicePt(Four1), -5, -55, "n"), LabelNear(DevicePt(Three1), -18, -100, "m")});
     Labels(15, 0, {LabelNear(DevicePt(Four1), 6, -6, "4"), LabelNear(DevicePt(Three1), 7, -6, "3")});
 }
 
 void Step5() {
-    Line(ThinPen(Red), DevicePt(Four1), DevicePt(D1s));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(D1s), DevicePt(Four1)});
+    Line(ThinPen(Red), DevicePt(Four1), DevicePt(DImage));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(DImage), DevicePt(Four1)});
 }
 
 void Step6() {
-    Line(ThinPen(Red), DevicePt(Three1), DevicePt(F1s));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Three1), DevicePt(F1s)});
-    Ratio({LabelNear(DevicePt(E1s), -45, 100, "m : n")});
-    Labels(19, 3, {LabelNear(DevicePt(F1s), -25, -10, "F '")});
+    Line(ThinPen(Red), DevicePt(Three1), DevicePt(FImage));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Three1), DevicePt(FImage)});
+    Ratio({LabelNear(DevicePt(EImage), -45, 100, "m : n")});
+    Labels(19, 3, {LabelNear(DevicePt(FImage), -25, -10, "F '")});
 }
 
 void Step7() {
-    Line(ThinPen(DarkBlue), DevicePt(K1s), DevicePt(Six1));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(K1s), DevicePt(Six1), DevicePt(Five1)});
+    Line(ThinPen(DarkBlue), DevicePt(KImage), DevicePt(Six1));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(KImage), DevicePt(Six1), DevicePt(Five1)});
     Ratio({LabelNear(DevicePt(Six1), -40, 2, "n"), LabelNear(DevicePt(Five1), -100, 2, "m")});
     Labels(15, 0, {LabelNear(DevicePt(Six1), -2, 4, "6"), LabelNear(DevicePt(Five1), -2, 4, "5")});
 }
 
 void Step8() {
-    Line(ThinPen(Red), DevicePt(Six1), DevicePt(L1s));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Six1), DevicePt(N1s), DevicePt(L1s)});
-    Labels(19, 3, {LabelNear(DevicePt(L1s), -17, 4, "L'")});
+    Line(ThinPen(Red), DevicePt(Six1), DevicePt(LImage));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Six1), DevicePt(NImage), DevicePt(LImage)});
+    Labels(19, 3, {LabelNear(DevicePt(LImage), -17, 4, "L'")});
 }
 
 void Step9() {
-    Line(ThinPen(Red), DevicePt(L1s), DevicePt(Five1));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Five1), DevicePt(L1s), DevicePt(M1s)});
-    Ratio({LabelNear(DevicePt(M1s), -80, 20, "m : n")});
-    Labels(19, 3, {LabelNear(DevicePt(M1s), -25, -10, "M'")});
+    Line(ThinPen(Red), DevicePt(LImage), DevicePt(Five1));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Five1), DevicePt(LImage), DevicePt(MImage)});
+    Ratio({LabelNear(DevicePt(MImage), -80, 20, "m : n")});
+    Labels(19, 3, {LabelNear(DevicePt(MImage), -25, -10, "M'")});
 }
 
 // ------------------------------------------------------------ scene 2

@@ -273,7 +273,8 @@ void SemicircularNichePoints() {
     d.Set(BFront, (tx[AFront] + tx[OpeningTopRight]) / 2 + 0.31, ty[AFront]);
     d.Set(AShadow, tx[AFront] + 25 * s - 2, ty[AFront] + 25 * s - 2);
     d.Set(BShadow, tx[BFront] + 25 * s - 2, ty[BFront] + 25 * s - 2);
-    const Crossings archCrossesShadow = IntersectCircles({tx[BFront], ty[BFront]}, RadiusR, {tx[BShadow], ty[BShadow]}, RadiusR);
+    const Crossings archCrossesShadow = IntersectCircles({tx[BFront], ty[BFront]}, RadiusR, {tx[BShadow], ty[BShadow]},
+                                                         RadiusR);
     d.Set(ArchShadowEnd, archCrossesShadow.b.x, archCrossesShadow.b.y);
     PlanTip(APlanArrow, LeftJamb, AShadow);
     MixOf(AShadowArrow, AFront, AShadow, 0.6);

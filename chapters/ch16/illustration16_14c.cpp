@@ -58,13 +58,15 @@ void ColumnPoints() {
     d.Set(P1Front, tx[P1Plan], ty[LowerEdge] + (tx[P1Plan] - tx[P2Plan]));
     const double dx = tx[P1Front] - tx[ColumnCentre];
     d.Set(ShadowArcCentre, tx[ColumnCentre], ty[P1Front] + ClampedRoot(RadiusR * RadiusR - dx * dx) - 2);
-    const Crossings aStarOnShadowArc = IntersectLineCircle({tx[ShadowArcCentre], ty[ShadowArcCentre]}, RadiusR, {tx[BPlan], ty[LowerEdge]}, 1);
+    const Crossings aStarOnShadowArc = IntersectLineCircle({tx[ShadowArcCentre], ty[ShadowArcCentre]}, RadiusR,
+                                                           {tx[BPlan], ty[LowerEdge]}, 1);
     d.Set(AStar, aStarOnShadowArc.a.x, aStarOnShadowArc.a.y);
     d.Set(OverhangShadow, tx[ContourLeft], ty[LowerEdge] + (tx[ContourLeft] - tx[BPlan]));
     const Pt cRayOnWall = IntersectLines({tx[CPlan], ty[CPlan]}, -1, {0, ty[WallFace]}, 0);
     d.Set(CStar, cRayOnWall.x, ty[LowerEdge] + (cRayOnWall.x - tx[CPlan]));
     d.Set(EStar, tx[CStar], ty[CStar] - (ty[LowerEdge] - ty[UpperLeft]));
-    const Crossings aRayOnK = IntersectLineCircle({tx[ColumnCentre], ty[WallFace]}, RadiusR, {tx[APlan], ty[APlan]}, -1);
+    const Crossings aRayOnK = IntersectLineCircle({tx[ColumnCentre], ty[WallFace]}, RadiusR, {tx[APlan], ty[APlan]},
+                                                  -1);
     d.Set(AStarPlan, tx[AStar], aRayOnK.a.y);
     CopyTableToDevice(0, 99);
 }

@@ -455,29 +455,36 @@ void LayoutSolid(double s, double x0, double y0) {
     ty[InvertedHelperFoot] = ty[BaseLeft] + b;
     // the inverted cone: the foot of the helping line parallel to its left
     // generator, and the point of contact on the base's half-plan
-    const Pt invertedHelperFoot = IntersectLines({x0, ty[InvertedHelperFoot]}, invertedGeneratorSlope, {0, ty[BaseLeft]}, 0);
+    const Pt invertedHelperFoot = IntersectLines({x0, ty[InvertedHelperFoot]}, invertedGeneratorSlope,
+                                                 {0, ty[BaseLeft]}, 0);
     tx[InvertedHelperFoot] = invertedHelperFoot.x;
-    const Crossings invertedContactCrossings = IntersectLineCircle({x0, ty[BaseLeft]}, b, {tx[InvertedHelperFoot], ty[BaseLeft]}, 1);
+    const Crossings invertedContactCrossings = IntersectLineCircle({x0, ty[BaseLeft]}, b,
+                                                                   {tx[InvertedHelperFoot], ty[BaseLeft]}, 1);
     d.Set(InvertedContact, invertedContactCrossings.b);
     // the truncated cone, the same way with its left generator
     TruncatedGeneratorSlope = (ty[NeckFootRight] - ty[BaseLeft]) / (tx[NeckTopLeft] - tx[BaseLeft]);
-    const Pt truncatedHelperFoot = IntersectLines({x0, ty[InvertedHelperFoot]}, TruncatedGeneratorSlope, {0, ty[BaseLeft]}, 0);
+    const Pt truncatedHelperFoot = IntersectLines({x0, ty[InvertedHelperFoot]}, TruncatedGeneratorSlope,
+                                                  {0, ty[BaseLeft]}, 0);
     tx[TruncatedHelperFoot] = truncatedHelperFoot.x;
-    const Crossings truncatedContactCrossings = IntersectLineCircle({x0, ty[BaseLeft]}, b, {tx[TruncatedHelperFoot], ty[BaseLeft]}, 1);
+    const Crossings truncatedContactCrossings = IntersectLineCircle({x0, ty[BaseLeft]}, b,
+                                                                    {tx[TruncatedHelperFoot], ty[BaseLeft]}, 1);
     d.Set(TruncatedContact, truncatedContactCrossings.b);
     // its apex, and its own-shadow generator cut at the neck's foot
     ty[TruncatedShadowFoot] = ty[BaseLeft] - (x0 - tx[BaseRight]) * TruncatedGeneratorSlope;
     const double ownShadowSlope = (ty[TruncatedShadowFoot] - ty[BaseLeft]) / (x0 - tx[TruncatedContact]);
-    const Pt truncatedShadowFoot = IntersectLines({tx[TruncatedContact], ty[BaseLeft]}, ownShadowSlope, {0, ty[NeckFootRight]}, 0);
+    const Pt truncatedShadowFoot = IntersectLines({tx[TruncatedContact], ty[BaseLeft]}, ownShadowSlope,
+                                                  {0, ty[NeckFootRight]}, 0);
     tx[TruncatedShadowFoot] = truncatedShadowFoot.x;
     // the cylinder's own-shadow generator, the ball's own-shadow axis and
     // the trace of the ray plane through the cylinder's generator
-    const Crossings neckShadowPlanCrossings = IntersectLineCircle({x0, ty[NeckFootRight]}, NeckRadius, {x0, ty[NeckFootRight]}, 1);
+    const Crossings neckShadowPlanCrossings = IntersectLineCircle({x0, ty[NeckFootRight]}, NeckRadius,
+                                                                  {x0, ty[NeckFootRight]}, 1);
     d.Set(NeckShadowPlan, neckShadowPlanCrossings.b);
     const Crossings ballAxisLeftAndRight = IntersectLineCircle({x0, y0}, r, {x0, y0}, -1);
     d.Set(BallAxisLeft, ballAxisLeftAndRight.a);
     d.Set(BallAxisRight, ballAxisLeftAndRight.b);
-    const Crossings rayTraceEndCrossings = IntersectLineCircle({tx[NeckShadowPlan], ty[NeckShadowPlan]}, 70 * Sy(), {tx[NeckShadowPlan], ty[NeckShadowPlan]}, -1);
+    const Crossings rayTraceEndCrossings = IntersectLineCircle({tx[NeckShadowPlan], ty[NeckShadowPlan]}, 70 * Sy(),
+                                                               {tx[NeckShadowPlan], ty[NeckShadowPlan]}, -1);
     d.Set(RayTraceEnd, rayTraceEndCrossings.b);
     CopyTableToDevice(0, 49);
     // the own-shadow triangle of the inverted cone and quadrilateral of the

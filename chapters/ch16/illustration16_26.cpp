@@ -234,7 +234,8 @@ void ComputeArch() {
     d.Set(FrontArchCentre, tx[NicheCentre], YOnLineThrough(f2.x, f2.y, cx, cy, tx[NicheCentre]));
     d.Set(RightSpringing, tx[RightJamb], YOnLineThrough(f2.x, f2.y, cx, cy, tx[RightJamb]));
     d.Set(LeftSpringing, tx[LeftJamb], YOnLineThrough(f2.x, f2.y, cx, cy, tx[LeftJamb]));
-    const Crossings circleDiagonalCrossings = IntersectLineCircle({cx, cy}, r, {cx, cy}, (cy - ty[NicheHeight]) / (cx - tx[CircleRight]));
+    const Crossings circleDiagonalCrossings = IntersectLineCircle({cx, cy}, r, {cx, cy},
+                                                                  (cy - ty[NicheHeight]) / (cx - tx[CircleRight]));
     d.Set(CircleDiagonal, circleDiagonalCrossings.b);
     d.Set(DiagonalLeft, Meet(f2, Slope(f2, {cx, ty[CircleDiagonal]}), d.Stored(FrontArchCentre),
                              Slope(d.Stored(FrontArchCentre), d.Stored(LeftJambTop))));
