@@ -391,6 +391,13 @@ struct PageItem {
     // it must end before.
     const PageItem* line = nullptr;
     const char* after = nullptr;
+    // A text whose ink follows the ink of the text item `follows`, gap
+    // design units after it (a formula after the words that name it); and
+    // the items of its group (the signs, bars and rings set with it), which
+    // keep their places relative to it: they name it as their `anchor`.
+    const PageItem* follows = nullptr;
+    double gap = 0;
+    const PageItem* anchor = nullptr;
 };
 
 // The face, height, style and colour of a text item.
@@ -454,16 +461,58 @@ PageItem Before(PageItem text, const PageItem* next) {
     return text;
 }
 
+// A text set gap design units after the ink of the text `words`.
+PageItem AfterInk(PageItem text, const PageItem* words, double gap) {
+    text.follows = words;
+    text.gap = gap;
+    return text;
+}
+// An item that moves with the text `anchor` set after the ink of its words.
+PageItem WithAnchor(PageItem item, const PageItem* anchor) {
+    item.anchor = anchor;
+    return item;
+}
+
 // The font height of a text item, narrowed on windows narrower than 4:3.
 int ItemHeight(const PageItem& item) { return ScaledFontHeight(item.height); }
 
-double XShift(const PageItem& item) {
+// The device correction of an item's rule, without keeping it.
+double RuleShift(const PageItem& item) {
     switch (item.rule) {
     case Plain: return 0;
-    case Shifted: TextShiftX = ScaleY > 1.65 ? Trunc(item.v[0] * (double)ScaleX) : 0; return TextShiftX;
+    case Shifted: return ScaleY > 1.65 ? Trunc(item.v[0] * (double)ScaleX) : 0;
     case Banded: return BandShift(item.v[0], item.v[1], item.v[2], item.v[3], item.v[4]);
     }
     return 0;
+}
+
+// The same, kept in TextShiftX for a shifted item (read by later labels),
+// and moved as far as the item's anchor has moved from its own place.
+double AnchorMove(const PageItem& item);
+double XShift(const PageItem& item) {
+    const double shift = RuleShift(item);
+    if (item.rule == Shifted) TextShiftX = static_cast<int>(shift);
+    return shift + AnchorMove(item);
+}
+
+// The device x of a text item: its own place, or gap units after the ink of
+// the text it follows.
+double ItemX(const PageItem& item) {
+    const double own = item.x * (double)ScaleX + RuleShift(item);
+    if (item.follows) {
+        const PageItem& words = *item.follows;
+        const PageFont wordsFont = {ScaledFontHeight(words.height), words.face, words.style};
+        const PageFont font = {ScaledFontHeight(item.height), item.face, item.style};
+        const double right = TextInk(wordsFont, ItemX(words), words.text).right;
+        return right + item.gap * (double)ScaleX - TextInk(font, 0, item.text).left;
+    }
+    return own + AnchorMove(item);
+}
+
+double AnchorMove(const PageItem& item) {
+    if (!item.anchor) return 0;
+    const PageItem& anchor = *item.anchor;
+    return ItemX(anchor) - (anchor.x * (double)ScaleX + RuleShift(anchor));
 }
 
 // The centre x of a dot or degree sign of radius r (design units, its pen
@@ -479,7 +528,7 @@ double DotX(const PageItem& dot, double cx) {
     const size_t end = at + std::string(dot.after).size();
     const size_t next = text.find_first_not_of(' ', end);
     const double sx = (double)ScaleX;
-    const double lineX = Trunc(line.x * sx + XShift(line));
+    const double lineX = Trunc(ItemX(line));
     const double half = dot.height * (double)ScaleY + 1;
     const PageFont font = {ItemHeight(line), line.face, line.style};
     const double lo = TextInkN(font, lineX, line.text, end).right + sx;
@@ -506,12 +555,12 @@ void PrintItems(const PageItem (&items)[N]) {
         switch (item.kind) {
         case TextItem: {
             if (item.colour != Current) SelectTextColour(item.colour);
-            double x = item.x * sx + shift;
+            double x = item.follows ? ItemX(item) : item.x * sx + shift;
             const PageFont font = {ItemHeight(item), item.face, item.style};
             if (item.line) {
                 const PageItem& next = *item.line;
                 const PageFont nextFont = {ItemHeight(next), next.face, next.style};
-                const double limit = TextInk(nextFont, Trunc(next.x * sx + XShift(next)), next.text).left - sx;
+                const double limit = TextInk(nextFont, Trunc(ItemX(next)), next.text).left - sx;
                 x = FitPieceInto(font, item.text, x, -1e9, limit);
             }
             PrintPiece(font, x, y, item.text);
@@ -542,8 +591,8 @@ const PageItem Page1[] = {
     ShiftedItem(425, -20, 90, {0, 20, 0, BlackText}, "Если все  проецирующие  прямые  параллельны,"),
     ShiftedItem(405, -20, 110, {0, 20, 0, BlackText}, "аксонометрия  может быть косоугольной или пря-"),
     ShiftedItem(405, -20, 130, {0, 20, 0, BlackText}, "моугольной в зависимости от угла"),
-    BandedItem(724, {0, -10, -19, -18, -12}, 130, {0, 20, 0, BlackText}, "(s ,"),
-    BandedItem(766, {0, -10, -19, -18, -12}, 130, {0, 20, 0, BlackText}, ") ."),
+    AfterInk(BandedItem(724, {0, -10, -19, -18, -12}, 130, {0, 20, 0, BlackText}, "(s ,"), &Page1[17], 1),
+    AfterInk(BandedItem(766, {0, -10, -19, -18, -12}, 130, {0, 20, 0, BlackText}, ") ."), &Page1[18], 1),
     ShiftedItem(425, -20, 150, {0, 20, 0, BlackText}, "Если в пространстве отрезки параллельны коор-"),
     ShiftedItem(405, -20, 170, {0, 20, 0, BlackText}, "динатным осям,  на аксонометрической плоскости"),
     ShiftedItem(405, -20, 190, {0, 20, 0, BlackText}, "они параллельны аксонометрическим осям."),
@@ -552,8 +601,8 @@ const PageItem Page1[] = {
     PlainItem(15, 320, {0, 20, 0, BlackText}, "равны"),
     PlainItem(132, 320, {0, 20, 0, BlackText}, ", то есть"),
     PlainItem(15, 370, {0, 20, 0, BlackText}, "то в параллельной аксонометрии"),
-    Before(BandedItem(679, {0, -10, -19, -18, -12}, 130, {1, 21, 0, BlackText}, "j  = Р"), &Page1[7]),
-    Before(BandedItem(752, {0, -10, -19, -18, -12}, 130, {1, 21, 0, BlackText}, "P"), &Page1[8]),
+    AfterInk(BandedItem(679, {0, -10, -19, -18, -12}, 130, {1, 21, 0, BlackText}, "j  = Р"), &Page1[6], 6),
+    AfterInk(BandedItem(752, {0, -10, -19, -18, -12}, 130, {1, 21, 0, BlackText}, "P"), &Page1[7], 6),
     PlainItem(72, 320, {0, 21, 3, BlackText}, "x,  y,  z"),
     PlainItem(70, 345, {0, 21, 3, BlackText}, "R  =  x e  +  y e  +  z e   ,"),
     PlainItem(70, 395, {0, 21, 3, BlackText}, "R   =  x e '  +  y e '  +  z e '  ,"),
@@ -565,7 +614,7 @@ const PageItem Page1[] = {
     BandedItem(202, {0, -4, 0, -8, 0}, 405, {0, 15, 3, BlackText}, "y"),
     BandedItem(242, {0, -6, 0, -14, 2}, 354, {0, 15, 3, BlackText}, "z"),
     BandedItem(264, {0, -6, 0, -14, 2}, 405, {0, 15, 3, BlackText}, "z"),
-    VectorBarItem(731, 739, Banded, {0, -11, -19, -19, -14}, 134),
+    WithAnchor(VectorBarItem(731, 739, Banded, {0, -11, -19, -19, -14}, 134), &Page1[7]),
     VectorBarItem(72, 83, Plain, {}, 345),
     VectorBarItem(128, 136, Banded, {0, -2, 0, -5, 1}, 349),
     VectorBarItem(181, 189, Banded, {0, -3, 0, -9, 1}, 349),
@@ -623,35 +672,35 @@ const PageItem Page4[] = {
     PlainItem(140, 327, {0, 20, 0, Current}, ")."),
     PlainItem(35, 353, {0, 20, 0, Current}, "В случае прямоугольной изометрии"),
     PlainItem(15, 375, {0, 20, 0, Current}, "так что"),
-    PlainItem(160, 375, {0, 20, 0, Current}, "откуда"),
+    AfterInk(PlainItem(160, 375, {0, 20, 0, Current}, "откуда"), &Page4[22], 6),
     PlainItem(35, 401, {0, 20, 0, Current}, "Часто применяется прямоугольная диметрия,"),
     PlainItem(15, 422, {0, 20, 0, Current}, "когда"),
-    PlainItem(217, 422, {0, 20, 0, Current}, "В  этом  случае  полу-"),
+    AfterInk(PlainItem(217, 422, {0, 20, 0, Current}, "В  этом  случае  полу-"), &Page4[24], 8),
     PlainItem(15, 444, {0, 20, 0, Current}, "чаем"),
-    PlainItem(165, 444, {0, 20, 0, Current}, "откуда"),
+    AfterInk(PlainItem(165, 444, {0, 20, 0, Current}, "откуда"), &Page4[25], 6),
     PlainItem(35, 472, {0, 20, 0, Current}, "Удобна  в применении  косоугольная  димет-"),
     PlainItem(15, 493, {0, 20, 0, Current}, "рия  (кавальерная  проекция)  с  углом"),
     PlainItem(126, 327, {1, 20, 0, Current}, "P"),
-    BandedItem(260, {0, 0, 0, 0, 7}, 305, {1, 20, 0, Current}, "j ,"),
+    WithAnchor(BandedItem(260, {0, 0, 0, 0, 7}, 305, {1, 20, 0, Current}, "j ,"), &Page4[30]),
     Before(BandedItem(50, {0, 0, -3, -3, -3}, 327, {1, 20, 0, Current}, "j  = Р"), &Page4[2]),
-    BandedItem(318, {0, -10, -16, -14, 12}, 353, {1, 20, 0, Current}, "j  = 90  ,"),
-    BandedItem(315, {0, -10, -16, -14, 12}, 493, {1, 20, 0, Current}, "j  = 63  ."),
+    AfterInk(BandedItem(318, {0, -10, -16, -14, 12}, 353, {1, 20, 0, Current}, "j  = 90  ,"), &Page4[4], 6),
+    AfterInk(BandedItem(315, {0, -10, -16, -14, 12}, 493, {1, 20, 0, Current}, "j  = 63  ."), &Page4[13], 8),
     PlainItem(70, 305, {0, 22, 3, Current}, "u"),
     PlainItem(94, 305, {0, 22, 3, Current}, "+ v"),
     PlainItem(133, 305, {0, 22, 3, Current}, "+ w   = 2 + ctg"),
-    PlainItem(80, 375, {0, 22, 3, Current}, "3 u   = 2 ,"),
-    PlainItem(223, 375, {0, 22, 3, Current}, "u = v = w = 0.82 ."),
-    PlainItem(68, 422, {0, 22, 3, Current}, "u = w ,  v = 0.5 u ."),
-    PlainItem(62, 444, {0, 22, 3, Current}, "2.25 u   = 2 ,"),
-    PlainItem(230, 444, {0, 22, 3, Current}, "u = 0.94, v = 0.47."),
+    AfterInk(PlainItem(80, 375, {0, 22, 3, Current}, "3 u   = 2 ,"), &Page4[5], 8),
+    AfterInk(PlainItem(223, 375, {0, 22, 3, Current}, "u = v = w = 0.82 ."), &Page4[6], 6),
+    AfterInk(PlainItem(68, 422, {0, 22, 3, Current}, "u = w ,  v = 0.5 u ."), &Page4[8], 8),
+    AfterInk(PlainItem(62, 444, {0, 22, 3, Current}, "2.25 u   = 2 ,"), &Page4[10], 8),
+    AfterInk(PlainItem(230, 444, {0, 22, 3, Current}, "u = 0.94, v = 0.47."), &Page4[11], 6),
     PlainItem(82, 305, {0, 15, 0, Current}, "2"),
     PlainItem(123, 305, {0, 15, 0, Current}, "2"),
     PlainItem(165, 305, {0, 15, 0, Current}, "2"),
-    BandedItem(251, {0, 0, 0, 0, 7}, 305, {0, 15, 0, Current}, "2"),
-    PlainItem(108, 375, {0, 15, 0, Current}, "2"),
-    PlainItem(113, 444, {0, 15, 0, Current}, "2"),
-    Degree(369, {0, -10, -14, -12, 15}, 358, &Page4[17], "90"),
-    Degree(366, {0, -10, -14, -12, 15}, 498, &Page4[18], "63"),
+    AfterInk(BandedItem(251, {0, 0, 0, 0, 7}, 305, {0, 15, 0, Current}, "2"), &Page4[21], 1),
+    WithAnchor(PlainItem(108, 375, {0, 15, 0, Current}, "2"), &Page4[22]),
+    WithAnchor(PlainItem(113, 444, {0, 15, 0, Current}, "2"), &Page4[25]),
+    WithAnchor(Degree(369, {0, -10, -14, -12, 15}, 358, &Page4[17], "90"), &Page4[17]),
+    WithAnchor(Degree(366, {0, -10, -14, -12, 15}, 498, &Page4[18], "63"), &Page4[18]),
     VectorBarItem(103, 109, Banded, {0, 1, 0, 0, 1}, 331),
 };
 
@@ -668,9 +717,9 @@ const PageItem Page5[] = {
     ShiftedItem(365, -10, 203, {0, 20, 0, DarkRedText}, "Косоугольная диметрия:"),
     PlainItem(445, 72, {0, 20, 3, BlackText}, "U = u  K ,  V = v  K ,  W = w  K ."),
     ShiftedItem(441, -20, 94, {0, 20, 3, BlackText}, "K"),
-    PlainItem(573, 159, {0, 20, 3, BlackText}, "U = V = W = 1,  K = 1.22."),
-    PlainItem(566, 181, {0, 20, 3, BlackText}, "U = W = 1, V = 0.5,  K = 1.06."),
-    PlainItem(566, 203, {0, 20, 3, BlackText}, "U = W = 1, V = 0.5,  K = 1."),
+    AfterInk(PlainItem(573, 159, {0, 20, 3, BlackText}, "U = V = W = 1,  K = 1.22."), &Page5[7], 8),
+    AfterInk(PlainItem(566, 181, {0, 20, 3, BlackText}, "U = W = 1, V = 0.5,  K = 1.06."), &Page5[8], 8),
+    AfterInk(PlainItem(566, 203, {0, 20, 3, BlackText}, "U = W = 1, V = 0.5,  K = 1."), &Page5[9], 8),
     DotItem(555, {-62, -62, -66, -63, -62}, 83, &Page5[10], "u"),
     DotItem(576, {2, -5, -13, -10, -5}, 83, &Page5[10], "v"),
     DotItem(664, {5, -6, -21, -18, -6}, 83, &Page5[10], "w"),

@@ -637,8 +637,9 @@ const TextLine Page2[] = {
     {405, 240, "эквивалентны.  От одного набора геометрических"},
     {405, 260, "элементов, определяющих плоскость легко перей-"},
     {405, 280, "ти к другому.  На рисунке"},
-    {572, 300, "-  одна и та же плоскость."},
 };
+// The words after the last formula, which follow its ink (PrintFormulas).
+const TextLine Page2Tail = {572, 300, "-  одна и та же плоскость."};
 const TextLine Page3[] = {
     {430, 340, "Набор геометрических элементов, определяю-"},
     {405, 360, "щих плоскость, не всегда обеспечивает достаточ-"},
@@ -683,11 +684,12 @@ const TextLine Page7[] = {
 };
 
 // The formula pieces of page 2: the plane's letter and brackets in the
-// Symbol face, the point and line names in italic.  Pieces of the line at
-// y 280 take the band offset instead of the page's shift.  Each stands at
-// its own place or, where the ink before it reaches further, a design unit
-// clear of it: a name after the "(" of the symbol piece before it, a
-// closing bracket after the name inside it.
+// Symbol face, the point and line names in italic.  The first piece of the
+// line at y 280 follows the words of that line, two blanks after their ink;
+// the first of the line at y 300 stands at the line's start.  Every other
+// piece follows the ink of the one before it: a name after the "(" of the
+// symbol piece before it, a closing bracket after the name inside it; the
+// words after the last bracket follow it a blank after.
 struct FormulaPiece {
     double x, y;
     bool banded;
@@ -704,36 +706,45 @@ const FormulaPiece Page2Symbols[] = {
     {405, 300, false, "S ("}, {478, 300, false, ") ,  S (", 2}, {557, 300, false, ")", 3},
 };
 // clang-format on
+// Design units between the words and the first formula, between a bracket
+// and the name inside it, and between the last bracket and the words after.
+constexpr double WordsGap = 8, NameGap = 2, TailGap = 5;
 
 double PieceX(const FormulaPiece& p, double shift) {
     return p.x * (double)ScaleX + (p.banded ? BandShift(0, -8, -15, -15, -3) : shift);
 }
 
-// Writes the symbol pieces, then the names, each where the ink before it
-// leaves it room (the signs in the Symbol face in use and the italic names
-// can be wider than those the fixed places were set for).
+// Writes the symbol pieces, then the names, each after the ink before it,
+// then the words after the formulas.
 void PrintFormulas(double shift) {
     const PageFont symbol = {ScaledFontHeight(21), 1, 0}, italic = {ScaledFontHeight(21), 0, 3};
+    const PageFont body = {ScaledFontHeight(20), 0, 0};
     constexpr int Symbols = sizeof Page2Symbols / sizeof Page2Symbols[0];
     constexpr int Names = sizeof Page2Names / sizeof Page2Names[0];
     double symbolX[Symbols], nameX[Names];
-    auto Place = [](const PageFont& font, const FormulaPiece& p, double x, double clear) {
-        return FitPieceInto(font, p.text, x, clear, 1e9);
+    // The x at which a text's ink begins gap design units after `right`.
+    auto After = [](const PageFont& font, const char* text, double right, double gap) {
+        return right + gap * (double)ScaleX - TextInk(font, 0, text).left;
     };
+    auto InkRight = [](const PageFont& font, double x, const char* text) { return x + TextInk(font, 0, text).right; };
+    const TextLine& words = Page2[sizeof Page2 / sizeof Page2[0] - 1];
+    const double wordsRight = InkRight(body, Trunc(words.x * (double)ScaleX + shift), words.text);
     for (int i = 0; i < Symbols; ++i) {
         const FormulaPiece& sign = Page2Symbols[i];
-        symbolX[i] = PieceX(sign, shift);
-        if (sign.after < 0) continue;
+        if (sign.after < 0) {
+            symbolX[i] = sign.banded ? After(symbol, sign.text, wordsRight, WordsGap) : PieceX(sign, shift);
+            continue;
+        }
         const FormulaPiece& name = Page2Names[sign.after];
         const double opening = symbolX[name.after];
-        const double clear = TextInk(symbol, Trunc(opening), Page2Symbols[name.after].text).right + (double)ScaleX;
-        nameX[sign.after] = Place(italic, name, PieceX(name, shift), clear);
-        symbolX[i] = Place(symbol, sign, symbolX[i],
-                           TextInk(italic, Trunc(nameX[sign.after]), name.text).right + (double)ScaleX);
+        nameX[sign.after] = After(italic, name.text, InkRight(symbol, opening, Page2Symbols[name.after].text), NameGap);
+        symbolX[i] = After(symbol, sign.text, InkRight(italic, nameX[sign.after], name.text), NameGap);
     }
     for (int i = 0; i < Symbols; ++i)
         PrintPiece(symbol, symbolX[i], Page2Symbols[i].y * (double)ScaleY, Page2Symbols[i].text);
     for (int k = 0; k < Names; ++k) PrintPiece(italic, nameX[k], Page2Names[k].y * (double)ScaleY, Page2Names[k].text);
+    const double closing = InkRight(symbol, symbolX[Symbols - 1], Page2Symbols[Symbols - 1].text);
+    PrintPiece(body, After(body, Page2Tail.text, closing, TailGap), Page2Tail.y * (double)ScaleY, Page2Tail.text);
 }
 
 template <int N>

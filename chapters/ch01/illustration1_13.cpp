@@ -1004,8 +1004,9 @@ const TextLine Page13[] = {
     {405, 400, "кости уровня параллельна П  ."},
 };
 
-// A piece placed by the band of ScaleY instead of the page's shift; a
-// subscript digit also names the body line whose П it follows.
+// A subscript digit, which names the body line whose П it follows, or the
+// words after it; the design place with the band's offsets is where a
+// digit without a line stands (the pieces here follow the ink before).
 struct BandPiece {
     double x, y;
     double b0, b1, b2, b3, b4;
@@ -1015,17 +1016,10 @@ struct BandPiece {
 
 double PieceX(const BandPiece& p) { return p.x * (double)ScaleX + BandShift(p.b0, p.b1, p.b2, p.b3, p.b4); }
 
-void PrintBandPiece(const BandPiece& p, int height) {
-    SelectFont(0, height, 0, 0);
-    TextAt(Trunc(PieceX(p)), Trunc(p.y * (double)ScaleY), p.text);
-    ReleaseFont();
-}
-
-// The gap a subscript digit must keep to (device x, a design unit clear of
-// the ink on either side): from the П that ends the head of its line to the
-// sign that follows in the line ("." or nothing) or, where the line ends
-// with the П, to the piece printed after it.
-void DigitGap(const BandPiece& digit, const BandPiece* after, double shift, double* lo, double* hi) {
+// The room of a subscript digit (device x, a design unit clear of the ink
+// on either side): from the П that ends the head of its line to the sign
+// that follows in the line ("." or nothing).
+void DigitGap(const BandPiece& digit, double shift, double* lo, double* hi) {
     const double sx = (double)ScaleX;
     const std::string text = digit.line->text;
     const size_t end = text.rfind("П") + std::string("П").size();
@@ -1038,31 +1032,38 @@ void DigitGap(const BandPiece& digit, const BandPiece* after, double shift, doub
     if (!rest.empty()) {
         const InkSpan sign = TextInk(body, 0, rest.c_str());
         *hi = TextInk(body, lineX, digit.line->text).right - (sign.right - sign.left) - sx;
-    } else if (after) {
-        *hi = TextInk(body, Trunc(PieceX(*after)), after->text).left - sx;
     }
 }
 
-// The subscript digit, at its place where it falls between its П and what
-// follows, otherwise moved the least way into that gap.
-void PrintDigit(const BandPiece& digit, const BandPiece* after, double shift) {
-    double lo = 0, hi = 1e9;
-    if (digit.line) DigitGap(digit, after, shift, &lo, &hi);
+// The subscript digit, its ink a design unit after its П (kept left of the
+// sign that follows in the line); returns the right edge of its ink.
+double PrintDigit(const BandPiece& digit, double shift) {
     const PageFont font = {ScaledFontHeight(16), 0, 0};
+    const InkSpan ink = TextInk(font, 0, digit.text);
     double x = PieceX(digit);
-    if (digit.line) x = FitPieceInto(font, digit.text, x, lo, hi);
+    if (digit.line) {
+        double lo = 0, hi = 1e9;
+        DigitGap(digit, shift, &lo, &hi);
+        x = FitPieceInto(font, digit.text, lo - ink.left, lo, hi);
+    }
     PrintPiece(font, x, digit.y * (double)ScaleY, digit.text);
+    return x + ink.right;
 }
 
-// Body lines, then an optional piece of body text after the subscript and
-// the subscript digit itself.
+// Body lines, then the subscript digit and the words that follow it, two
+// blanks after its ink.
+constexpr double WordsAfterDigit = 8;
 template <int N>
 void PrintBodyWithPieces(const TextLine (&lines)[N], const BandPiece* after, const BandPiece* digit) {
     if (TextHidden == 1) return;
     const double shift = TallScreenTextShift(10);
     PrintLines(lines, ScaledFontHeight(20), 0, 0, shift);
-    if (after) PrintBandPiece(*after, ScaledFontHeight(20));
-    if (digit) PrintDigit(*digit, after, shift);
+    if (!digit) return;
+    const double right = PrintDigit(*digit, shift);
+    if (!after) return;
+    const PageFont body = {ScaledFontHeight(20), 0, 0};
+    const double x = right + WordsAfterDigit * (double)ScaleX - TextInk(body, 0, after->text).left;
+    PrintPiece(body, x, after->y * (double)ScaleY, after->text);
 }
 
 // Pages 1, 4 and 7: the grey lines, then the rest in black.

@@ -82,11 +82,19 @@ const TextLine Page1Lines[] = {
     {420, 104, "параллельно  горизонтальной  плоскости"},
     {420, 127, "проекций  его  горизонтальные  проекции"},
     {420, 150, "в  обоих  положениях  равны,  то"},
-    {420, 173, "есть  | A' B ' | = | A'"},
-    {578, 173, "B'"},
-    {606, 173, "| ."},
 };
-const TextLine Page1Subs[] = {{581, 183, "1"}, {603, 183, "1"}};
+// The last row's indices follow the primes they belong to, the words after
+// them their ink.
+constexpr HeightRule Body522 = TwoLevelHeight(22, 21);
+constexpr SetFont Words = SetFont(Body522, 0, 0);
+constexpr SetFont Index1 = SetFont(FixedHeight(16), 0, 0);
+constexpr SetFont Index4 = SetFont(FixedHeight(14), 0, 0);
+// clang-format off
+const SetLine Page1SetLines[] = {
+    {420, 420, 173, BlackText, {{Words, 0, "есть  | A' B ' | = | A'"}, {Index1, 1, "1", 10}, {Words, 1, "B'"},
+                                {Index1, 1, "1", 10}, {Words, 5, "| ."}}},
+};
+// clang-format on
 
 // clang-format off
 const TextLine Page2Lines[] = {
@@ -113,35 +121,31 @@ const TextLine Page3Lines[] = {
 const TextLine Page4Lines[] = {
     {50, 20, "Отрезок  AB  перемещён  так,  что  он  стал  фронталью,"},
     {23, 40, "сохранив  при  этом  наклон  к  горизонтальной  плоскости."},
-    {23, 60, "Это  даёт  длину  отрезка  и  угол  наклона  к  плоскости"},
-    {486, 60, "П"},
     {50, 80, "Второе  перемещение,  параллельно  фронтальной"},
     {23, 100, "плоскости  проекций,  переводит  отрезок  в  горизон-"},
     {23, 120, "тально  проецирующее  положение."},
 };
-const TextLine Page4Sub[] = {{491, 70, "1"}};
+// clang-format off
+const SetLine Page4SetLines[] = {
+    {23, 23, 60, BlackText, {{Words, 0, "Это  даёт  длину  отрезка  и  угол  наклона  к  плоскости"},
+                             {Words, 9, "П"}, {Index4, 1, "1", 10}}},
+};
+// clang-format on
 
-constexpr HeightRule Body522 = TwoLevelHeight(22, 21);
-
-// The subscripts of A' and B' follow the line by the band's correction.
-const PageBlock Page1Rows[] = {
-    {.height = FixedHeight(16), .colour = BlackText, .lines = Page1Subs, .shift = WholeShift(-10, -15, -19, -12, -12)}};
 const PageDescription Page1 = {.height = Body522,
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .runs = Page1Rows,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page1SetLines};
 const PageDescription Page2 = {.height = Body522, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
 const PageDescription Page3 = {.height = Body522, .colour = BlackText, .lines = Page3Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("5.2", Page1);
 MORLIN_PAGE("5.2", Page2);
-const PageBlock Page4Rows[] = {
-    {.height = FixedHeight(14), .colour = BlackText, .lines = Page4Sub, .shift = WholeShift(25, -6, -7, 9, 9)}};
 const PageDescription Page4 = {.height = Body522,
                                .colour = BlackText,
                                .lines = Page4Lines,
-                               .runs = Page4Rows,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page4SetLines};
 MORLIN_PAGE("5.2", Page3);
 MORLIN_PAGE("5.2", Page4);
 

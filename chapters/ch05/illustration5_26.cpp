@@ -45,39 +45,60 @@ const TextLine Page1Lines[] = {
 };
 
 const TextLine Page2Heading[] = {{435, 135, "Решение:"}};
+// The rows of the solution: the words at their own x, the names, the Π
+// with its subscript and the words after them following the ink before;
+// a triangle's sign stands in the room its gap leaves (Text5_26Page2).
 const TextPiece Page2Lines[] = {
     {537, 537, 134, "ABC  равнобедренный,  а"},
     {435, 435, 157, "абсциссы  вершин  B  и  C  равны"},
     {435, 435, 180, "("},
-    {435, 526, 180, "),  и  плоскость"},
-    {435, 705, 180, "ABC"},
-    {435, 435, 203, "перпендикулярна  к"},
-    {435, 668, 203, ".  Высота  AD"},
-    {435, 435, 226, "на  плоскость"},
-    {435, 589, 226, "видна  без  искажения."},
-    {455, 455, 249, "Повернём"},
-    {455, 589, 249, "ABC  вокруг  AD"},
-    {435, 435, 272, "до  положения,  параллельного"},
-    {435, 753, 272, ","},
     {435, 435, 295, "и  получим  его  натуральный  вид."},
 };
 const TextPiece Page2Formula[] = {{435, 458, 180, "x   = x"}};
 const TextPiece Page2FormulaSubs[] = {{435, 468, 189, "B"}, {435, 509, 189, "C"}};
-
+constexpr SetFont Words = SetFont(PageBody, 0, 0);
+constexpr SetFont Pi = SetFont(FixedHeight(23), 1, 0);
+constexpr SetFont PiIndex = SetFont(FixedHeight(16), 0, 0);
+constexpr SetFont Formula = SetFont(FixedHeight(21), 0, 3);
+constexpr SetFont FormulaIndex = SetFont(FixedHeight(16), 0, 3);
+// The rows are set with two blanks between words: so are the signs.
+constexpr double WordGap = 9, TriangleSignGap = 8, TriangleSignSize = 12;
+constexpr double AfterTriangleSign = TriangleSignGap + TriangleSignSize + 7;
 // clang-format off
+const SetLine Page2SetLines[] = {
+    {435, 526, 180, BlackText, {{Words, 0, "),  и  плоскость"}, {Words, AfterTriangleSign, "ABC"}}},
+    {435, 435, 203, BlackText, {{Words, 0, "перпендикулярна  к"}, {Pi, WordGap, "Х", -3}, {PiIndex, 1, "3", 7},
+                                {Words, 4, ".  Высота  AD"}}},
+    {435, 435, 226, BlackText, {{Words, 0, "на  плоскость"}, {Pi, WordGap, "Х", -3}, {PiIndex, 1, "2", 7},
+                                {Words, WordGap, "видна  без  искажения."}}},
+    {455, 455, 249, BlackText, {{Words, 0, "Повернём"}, {Words, AfterTriangleSign, "ABC  вокруг  AD"}}},
+    {435, 435, 272, BlackText, {{Words, 0, "до  положения,  параллельного"}, {Pi, WordGap, "Х", -3},
+                                {PiIndex, 1, "2", 7}, {Words, 2, ","}}},
+};
 const TextPiece Page3Lines[] = {
     {455, 455, 324, "Из  прямоугольного  треугольника"},
     {435, 435, 347, "A''C''K,  где  |C''K| = |AB|,  находим"},
-    {435, 435, 370, "катет  |A''K|  -  разность"},
-    {435, 713, 370, ",  затем"},
     {435, 435, 393, "строим  проекцию  A'B'C'."},
 };
+// The difference of the y follows the words before it, its second index
+// after its ink and the words after that; the first index stands in the
+// formula's blanks (Text5_26Page3).
+constexpr double FormulaGap = WordGap;
+const SetLine Page3SetLines[] = {
+    {435, 435, 370, BlackText, {{Words, 0, "катет  |A''K|  -  разность"}, {Formula, FormulaGap, "y   - y", -1},
+                                {FormulaIndex, 1, "C", 9}, {Words, 1, ",  затем"}}},
+};
 // clang-format on
-const TextPiece Page3Formula[] = {{435, 657, 369, "y   - y"}};
-const TextPiece Page3FormulaSubs[] = {{435, 664, 379, "A"}, {435, 698, 379, "C"}};
 
 void DrawFrontalLabels(int style) {
     front.Labels(21, 0, style, {{A, -35, -15, "A''"}, {B, 9, -7, "B''"}, {C, 9, -10, "C ''"}});
+}
+
+// The ink's right edge of a run written at device x.
+double InkRightAt(const PageFont& font, double x, const char* text) { return x + TextInk(font, 0, text).right; }
+// The device x of a run whose ink begins gap design units after inkRight.
+double AfterInkAt(const PageFont& font, double inkRight, double gap, const char* text) {
+    return inkRight + gap * ScaleX - TextInk(font, 0, text).left;
 }
 
 // The task: the heading in blue, the lines in black.  The solution's
@@ -91,18 +112,16 @@ const PageDescription Page1 = {.height = PageBody,
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlueText,
                                .lines = Page2Heading,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page2SetLines};
 MORLIN_PAGE("5.26", Page1);
 MORLIN_PAGE("5.26", Page2);
-const PageBlock Page3Rows[] = {
-    {.height = FixedHeight(21), .colour = BlackText, .style = 3, .pieces = Page3Formula},
-    {.height = FixedHeight(16), .colour = BlackText, .style = 3, .pieces = Page3FormulaSubs}};
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .pieces = Page3Lines,
-                               .runs = Page3Rows,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page3SetLines};
 MORLIN_PAGE("5.26", Page3);
 
 }  // namespace
@@ -112,39 +131,35 @@ void Text5_26Page1() { PrintPage(Page1); }
 void Text5_26Page2() {
     if (!PrintPage(Page2)) return;
     SelectTextColour(BlackText);
-    TextShiftX = 0;
-    const int band = ScaleBand();
-    if (band == 1) TextShiftX = Trunc(-2 * ScaleX);
-    if (band == 2) TextShiftX = Trunc(-8 * ScaleX);
-    // The first rows stand at their own x; the pieces of the last row but
-    // one that follow the Π take the band's correction.
-    PrintPieces(Page2Lines, 12, TextFontHeight, 0, 0, 0);
-    PrintPieces(Page2Lines + 12, 1, TextFontHeight, 0, 0, TextShiftX);
-    PrintPieces(Page2Lines + 13, 1, TextFontHeight, 0, 0, 0);
+    PrintPieces(Page2Lines, TextFontHeight, 0, 0, 0);
     PrintPieces(Page2Formula, ScaledFontHeight(21), 0, 3, 0);
     PrintPieces(Page2FormulaSubs, ScaledFontHeight(16), 0, 3, 0);
-    // Each Π with its subscript, one design unit clear of the Π's ink.
-    const PageFont pi = {ScaledFontHeight(23), 1, 0};
-    const PageFont sub = {ScaledFontHeight(16), 0, 0};
-    struct PiPiece {
-        double x, y, subY;
-        const char* sub;
-        double shift;
-    };
-    const PiPiece Pis[] = {{640, 200, 210, "3", 0}, {558, 223, 233, "2", 0}, {727, 269, 279, "2", (double)TextShiftX}};
-    for (const PiPiece& p : Pis) {
-        const double x = Trunc(PageX(435, p.x) + p.shift);
-        PrintPiece(pi, x, DevY(p.y), "Х");
-        PieceAfterText(pi, x, "Х", "Х", sub, p.sub, DevY(p.subY), 1);
-    }
+    // The signs: before the first row's ABC at its own x, and in the room
+    // the set rows leave after "плоскость" and "Повернём".
+    const PageFont body = PageBodyFont(Page2);
+    const SetLine& plane = Page2SetLines[0];
+    const SetLine& turn = Page2SetLines[3];
+    const double afterPlane = InkRightAt(body, PageX(plane.lineX, plane.x), "),  и  плоскость");
+    const double afterTurn = InkRightAt(body, PageX(turn.lineX, turn.x), "Повернём");
     Select(ThinPen(Black));
-    const int s = Trunc(12 * ScaleY);
+    const int s = Trunc(TriangleSignSize * ScaleY);
     DrawTriangleSign(Trunc(PageX(537, 518)), DevY(149), s);
-    DrawTriangleSign(Trunc(PageX(435, 687)), DevY(195), s);
-    DrawTriangleSign(Trunc(PageX(455, 570)), DevY(264), s);
+    DrawTriangleSign(Trunc(afterPlane + TriangleSignGap * ScaleX), DevY(195), s);
+    DrawTriangleSign(Trunc(afterTurn + TriangleSignGap * ScaleX), DevY(264), s);
 }
 
-void Text5_26Page3() { PrintPage(Page3); }
+void Text5_26Page3() {
+    if (!PrintPage(Page3)) return;
+    // The first index 7 units into the formula, as the formula sets it.
+    const PageFont body = PageBodyFont(Page3);
+    const PageFont formula = {ScaledFontHeight(21), 0, 3}, index = {ScaledFontHeight(16), 0, 3};
+    const SetLine& line = Page3SetLines[0];
+    const double words = InkRightAt(body, PageX(line.lineX, line.x), "катет  |A''K|  -  разность");
+    const double x = AfterInkAt(formula, words, FormulaGap, "y   - y");
+    SelectTextColour(BlackText);
+    PrintPiece(index, x + 7 * ScaleX, DevY(379), "A");
+}
+
 
 namespace {
 

@@ -66,53 +66,77 @@ void TempFilledRect(COLORREF colour, double x1, double y1, double x2, double y2)
     DeleteSlot(TemporaryBrush);
 }
 
+// The pages' rows: the words at their own x; where a row holds a name, a Π
+// or a Σ with its index, or a degree ring, those and the words after them
+// follow the ink before, two blanks of the body after words and touching
+// the letter an index belongs to.
+constexpr SetFont Words = SetFont(PageBody, 0, 0);
+constexpr SetFont Pi = SetFont(FixedHeight(24), 1, 0);
+constexpr SetFont PiIndex = SetFont(FixedHeight(16), 0, 0);
+constexpr SetFont Name = SetFont(FixedHeight(22), 0, 3);
+constexpr SetFont NameIndex = SetFont(FixedHeight(15), 0, 0);
+constexpr double WordGap = 9;
+
 const TextLine Page1Heading[] = {{410, 30, "Задача:"}};
 const TextPiece Page1Lines[] = {
     {480, 480, 30, "Построить  ромбическое  сечение"},
     {410, 410, 53, "параллелепипеда,  у  которого  диагональ"},
-    {410, 410, 76, "AC  наклонена  к"},
-    {410, 619, 76, "под  углом  45"},
 };
+// clang-format off
+const SetLine Page1SetLines[] = {
+    {410, 410, 76, BlackText, {{Words, 0, "AC  наклонена  к"}, {Pi, WordGap, "Х", -4}, {PiIndex, 1, "1", 7},
+                               {Words, WordGap, "под  углом  45"}, RingRun(2, 5)}},
+};
+// clang-format on
 
 const TextLine Page2Heading[] = {{410, 105, "Решение:"}};
+// clang-format off
 const TextPiece Page2Lines[] = {
-    {490, 490, 105, "Поскольку"},
-    {490, 697, 105, "-  проеци-"},
     {410, 410, 125, "рующие  прямые,  горизонтальная"},
     {410, 410, 145, "проекция  сечения  известна  -  это"},
     {410, 410, 165, "прямоугольник  основания.  Остаётся"},
     {410, 410, 185, "построить  фронтальную  проекцию."},
-    {410, 410, 205, "На  ребре"},
-    {410, 550, 205, "выбираем  произвольную"},
     {410, 410, 225, "точку  A  и  строим  диагональ  AC."},
 };
-const TextPiece Page2Letters[] = {{490, 620, 105, "a, b, c, d"}, {410, 528, 205, "a"}};
+// clang-format on
+// clang-format off
+const SetLine Page2SetLines[] = {
+    {490, 490, 105, PageColour, {{Words, 0, "Поскольку"}, {Name, WordGap, "a, b, c, d"},
+                                 {Words, WordGap, "-  проеци-"}}},
+    {410, 410, 205, PageColour, {{Words, 0, "На  ребре"}, {Name, WordGap, "a"},
+                                 {Words, WordGap, "выбираем  произвольную"}}},
+};
+// clang-format on
 
 const TextPiece Page3Lines[] = {
     {426, 426, 250, "Для  этого  через  точку  A  проводим"},
     {410, 410, 270, "фронталь  f,  наклонённую  к  плоскости"},
-    {410, 410, 290, "проекций"},
-    {410, 553, 290, "под углом 45"},
-    {410, 677, 290, ",  и  вращаем"},
     {410, 410, 310, "её  вокруг  проецирующего"},
-    {410, 410, 330, "ребра"},
-    {410, 510, 330, "  до  пересечения  с  ребром"},
 };
-const TextPiece Page3Letters[] = {{410, 496, 330, "a"}, {410, 755, 330, "c."}};
+// clang-format off
+const SetLine Page3SetLines[] = {
+    {410, 410, 290, PageColour, {{Words, 0, "проекций"}, {Pi, WordGap, "Х", -3}, {PiIndex, 1, "1", 11},
+                                 {Words, WordGap, "под углом 45"}, RingRun(2, 5), {Words, 1, ",  и  вращаем"}}},
+    {410, 410, 330, PageColour, {{Words, 0, "ребра"}, {Name, WordGap, "a"},
+                                 {Words, WordGap, "  до  пересечения  с  ребром"}, {Name, WordGap, "c."}}},
+};
+// clang-format on
 
 const TextPiece Page4Lines[] = {
     {426, 426, 355, "Диагональ  BD  лежит  в  плоскости,"},
     {411, 411, 375, "проходящей  через  середину  O  отрезка"},
     {411, 411, 395, "AC  перпендикулярно  к  нему,  заданной"},
-    {411, 411, 415, "горизонталью"},
-    {411, 555, 415, "и  фронталью"},
-    {411, 686, 415, ".  Она"},
-    {410, 410, 435, "пересекает  рёбра"},
-    {410, 647, 435, "в  точках  B,  D"},
     {410, 410, 455, "-  вершинах  ромба  ABCD."},
 };
-const TextPiece Page4Letters[] = {{411, 532, 415, "h"}, {411, 668, 415, "f"}, {410, 604, 435, "b , d"}};
-const TextPiece Page4Subs[] = {{411, 542, 424, "1"}, {411, 676, 424, "1"}};
+// clang-format off
+const SetLine Page4SetLines[] = {
+    {411, 411, 415, PageColour, {{Words, 0, "горизонталью"}, {Name, WordGap, "h"}, {NameIndex, 1, "1", 9},
+                                 {Words, WordGap, "и  фронталью"}, {Name, WordGap, "f"}, {NameIndex, 1, "1", 9},
+                                 {Words, 3, ".  Она"}}},
+    {410, 410, 435, PageColour, {{Words, 0, "пересекает  рёбра"}, {Name, WordGap, "b , d"},
+                                 {Words, WordGap, "в  точках  B,  D"}}},
+};
+// clang-format on
 
 const TextPiece Page5Lines[] = {
     {426, 426, 480, "Плоскость"},
@@ -121,75 +145,72 @@ const TextPiece Page5Lines[] = {
     {411, 411, 520, "выбора  точки  A  на  ребре  a."},
 };
 
-// A degree ring of radius 3 at design (x, y), moved right where the number
-// before it, a piece of a page, would touch it; a ring, so the white brush.
-void DegreeRingAfter(const TextPiece& number, double x, double y) {
-    Select(ColorBrush(White));
-    const PageFont body = {PageBody.Pixels(), 0, 0};
-    const double at = RingAfterNumber(body, Trunc(PageX(number.lineX, number.x)), number.text, 3 * ScaleY, 1);
-    const double cx = at > DevX(x) ? at : DevX(x);
-    Dot(cx, DevY(y), FloatScaled{3});
-}
+// The degree rings in the pen of their page's text.
+constexpr RunFonts BlackRings = {.rulePen = ThinPen(Black)};
+constexpr RunFonts GreyRings = {.rulePen = ThinPen(LightGrey)};
 
-void ColourFor(int grey) { SelectTextColour(grey == 1 ? GreyText : BlackText); }
-
-// The task: the heading in blue, its rows in black.  The solution's heading
-// opens page 2, whose rows take the colour of Text5_27Page2's grey.
+// The task: the heading in blue, its rows in black.  The solution opens
+// with its heading in blue, its rows in black or, once the next page is
+// shown, in grey.
 const PageBlock Page1Rows[] = {{.height = PageBody, .colour = BlackText, .pieces = Page1Lines}};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlueText,
                                .lines = Page1Heading,
                                .runs = Page1Rows,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .flowFonts = BlackRings,
+                               .setLines = Page1SetLines};
 const PageDescription Page2 = {.height = PageBody,
-                               .colour = BlueText,
-                               .lines = Page2Heading,
-                               .setsTextFontHeight = true};
+                               .colour = BlackText,
+                               .lines = {},
+                               .pieces = Page2Lines,
+                               .setsTextFontHeight = true,
+                               .heading = Page2Heading,
+                               .headingColour = BlueText,
+                               .setLines = Page2SetLines};
+const PageDescription Page2Grey = {.height = PageBody,
+                                   .colour = GreyText,
+                                   .lines = {},
+                                   .pieces = Page2Lines,
+                                   .setsTextFontHeight = true,
+                                   .colourAfter = BlackText,
+                                   .heading = Page2Heading,
+                                   .headingColour = BlueText,
+                                   .setLines = Page2SetLines};
 MORLIN_PAGE("5.27", Page1);
 MORLIN_PAGE("5.27", Page2);
+MORLIN_PAGE("5.27", Page2Grey);
 
 // Pages 3 and 4 in black or, for the last step, in grey (the text colour
-// black again once the grey page is printed).  Page 3's Π stands at its
-// own x; its index, the letters and the degree ring follow it
-// (Text5_27Page3).
-const TextPiece Page3Pi[] = {{410, 522, 287, "Х"}};
-const PageBlock Page3Rows[] = {{.height = FixedHeight(24), .colour = BlackText, .face = 1, .pieces = Page3Pi}};
-const PageBlock Page3GreyRows[] = {{.height = FixedHeight(24), .colour = GreyText, .face = 1, .pieces = Page3Pi}};
+// black again once the grey page is printed).
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .pieces = Page3Lines,
-                               .runs = Page3Rows,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .flowFonts = BlackRings,
+                               .setLines = Page3SetLines};
 const PageDescription Page3Grey = {.height = PageBody,
                                    .colour = GreyText,
                                    .lines = {},
                                    .pieces = Page3Lines,
-                                   .runs = Page3GreyRows,
-                                   .setsTextFontHeight = true};
-// clang-format off
-const PageBlock Page4Rows[] = {
-    {.height = FixedHeight(22), .colour = BlackText, .style = 3, .pieces = Page4Letters},
-    {.height = FixedHeight(15), .colour = BlackText, .pieces = Page4Subs}};
-// clang-format on
-// clang-format off
-const PageBlock Page4GreyRows[] = {
-    {.height = FixedHeight(22), .colour = GreyText, .style = 3, .pieces = Page4Letters},
-    {.height = FixedHeight(15), .colour = GreyText, .pieces = Page4Subs}};
-// clang-format on
+                                   .setsTextFontHeight = true,
+                                   .colourAfter = BlackText,
+                                   .flowFonts = GreyRings,
+                                   .setLines = Page3SetLines};
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .pieces = Page4Lines,
-                               .runs = Page4Rows,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page4SetLines};
 const PageDescription Page4Grey = {.height = PageBody,
                                    .colour = GreyText,
                                    .lines = {},
                                    .pieces = Page4Lines,
-                                   .runs = Page4GreyRows,
                                    .setsTextFontHeight = true,
-                                   .colourAfter = BlackText};
+                                   .colourAfter = BlackText,
+                                   .setLines = Page4SetLines};
 const TextPiece Page5Sigma[] = {{426, 520, 477, "S"}};
 const PageBlock Page5Rows[] = {{.height = FixedHeight(24), .colour = BlackText, .face = 1, .pieces = Page5Sigma}};
 const PageDescription Page5 = {.height = PageBody,
@@ -230,33 +251,18 @@ void Illustration5_27Parallelepiped() {
             {tx[D], BoxTop(), 0, -20, "d''"}});
 }
 
+// The pages with a degree ring leave the white brush selected, as the
+// marks drawn after them expect.
 void Text5_27Page1() {
-    if (!PrintPage(Page1)) return;
-    const PageFont pi = {ScaledFontHeight(24), 1, 0};
-    const double x = Trunc(PageX(410, 588));
-    PrintPiece(pi, x, DevY(72), "Х");
-    PieceAfterText(pi, x, "Х", "Х", {ScaledFontHeight(16), 0, 0}, "1", DevY(83), 1);
-    Select(ThinPen(Black));
-    DegreeRingAfter(Page1Lines[3], 740, 81);
+    if (PrintPage(Page1)) Select(ColorBrush(White));
 }
 
 void Text5_27Page2(int grey) {
-    if (!PrintPage(Page2)) return;
-    ColourFor(grey);
-    PrintPieces(Page2Lines, TextFontHeight, 0, 0, 0);
-    PrintPieces(Page2Letters, ScaledFontHeight(22), 0, 3, 0);
-    if (grey == 1) SelectTextColour(BlackText);
+    if (PrintPage(grey == 1 ? Page2Grey : Page2)) SelectTextColour(BlackText);
 }
 
 void Text5_27Page3(int grey) {
-    if (!PrintPage(grey == 1 ? Page3Grey : Page3)) return;
-    const PageFont pi = {ScaledFontHeight(24), 1, 0};
-    const double x = Trunc(PageX(410, 522));
-    PieceAfterText(pi, x, "Х", "Х", {ScaledFontHeight(16), 0, 0}, "1", DevY(301), 1);
-    PrintPieces(Page3Letters, ScaledFontHeight(22), 0, 3, 0);
-    Select(grey == 1 ? ThinPen(LightGrey) : ThinPen(Black));
-    DegreeRingAfter(Page3Lines[3], 674, 295);
-    if (grey == 1) SelectTextColour(BlackText);
+    if (PrintPage(grey == 1 ? Page3Grey : Page3)) Select(ColorBrush(White));
 }
 
 void Text5_27Page4(int grey) { PrintPage(grey == 1 ? Page4Grey : Page4); }

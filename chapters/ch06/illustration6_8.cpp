@@ -121,15 +121,10 @@ double ShiftAfterInk(const TextPiece& piece, const PageFont& font, double inkRig
 // with their subscripts, the signs and the formulas that follow them are
 // set by Text6_8PageN, which leaves the text colour black.
 constexpr HeightRule LetterHeight = FixedHeight(22);
-constexpr ShiftRule Page1Shift = WholeShift(0, -4, -4, -4, 1);
 const TextLine Page1Heading[] = {{425, 30, "Задача:"}};
-const PageBlock Page1Rows[] = {
-    {.height = Body6, .colour = BlackText, .shift = Page1Shift, .pieces = Page1After},
-    {.height = LetterHeight, .colour = BlackText, .style = 3, .shift = Page1Shift, .pieces = Page1Name}};
 const PageDescription Page1 = {.height = Body6,
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .runs = Page1Rows,
                                .setsTextFontHeight = true,
                                .heading = Page1Heading,
                                .headingColour = BlueText};
@@ -202,7 +197,17 @@ void Text6_8Page1() {
     DrawLine(430 * ScaleX, 80 * ScaleY, ScreenWidth, 80 * ScaleY);
     PrintPage(Page1);
     const int h = TextFontHeight;
-    ItalicWithSubs(Page1Lines2, LetterHeight.Pixels(), 0, {{1, "1"}, {7, "2"}}, 63, {".", h});
+    // The line a and the pair of horizontals follow the words before them,
+    // the comma after a touches it.
+    const PageFont body = PageBodyFont(Page1), letter = {LetterHeight.Pixels(), 0, 3};
+    const double words = TextInk(body, Trunc(Page1Lines[0].x * ScaleX), Page1Lines[0].text).right;
+    const double nameShift = ShiftAfterInk(Page1Name[0], letter, words, 6);
+    PrintPieces(Page1Name, letter.height, 0, 3, nameShift);
+    const double name = TextInk(letter, Trunc(PageX(Page1Name[0].lineX, Page1Name[0].x) + nameShift), "a").right;
+    PrintPieces(Page1After, body.height, 0, 0, ShiftAfterInk(Page1After[0], body, name, 2));
+    const double line2 = TextInk(body, Trunc(Page1Lines[1].x * ScaleX), Page1Lines[1].text).right;
+    ItalicWithSubs(Page1Lines2, letter.height, ShiftAfterInk(Page1Lines2, letter, line2, 6), {{1, "1"}, {7, "2"}}, 63,
+                   {".", h});
 }
 
 void Text6_8Page2(int variant) {
