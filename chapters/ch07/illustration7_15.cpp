@@ -184,8 +184,7 @@ Pt OnMB(int k) { return {638, 327 + 39.6 * k}; }
 // ---------------------------------------------------------- text pages
 // The names (blue italic) stand 5 units after the words before them, their
 // indices half a unit after them, 10 units lower (exponents 2 units
-// higher); a run at its own x (OwnX) keeps its place unless the run before
-// would crowd it.  The headings of the constructions are in this colour:
+// higher); punctuation touches the run before.  The headings of the constructions are in this colour:
 constexpr COLORREF Heading = 12477620;
 
 // The blue title and the plain lines of page 1, before its runs.
@@ -300,7 +299,7 @@ const SetLine Page3SetLines[] = {
                         {RunFont::Index, 0.5, "1", 10},
                         {RunFont::Italic, 1, ", F"},
                         {RunFont::Index, 0.5, "2", 10},
-                        OwnX(264, RunFont::Body, 1, ". Касательная", 0, BlackText)}},
+                        {RunFont::Body, 1, ". Касательная", 0, BlackText}}},
     {30, 30, 82, BlueText, {{RunFont::Body, 0, "- биссектриса угла между", 0, BlackText},
                         {RunFont::Italic, 5, "M F"},
                         {RunFont::Index, 0.5, "1", 10},
@@ -312,15 +311,15 @@ const SetLine Page3SetLines[] = {
     {430, 430, 20, BlueText, {{RunFont::Body, 0, "Уравнение касательной в точке", 0, BlackText},
                           {RunFont::Italic, 5, "M ( x"},
                           {RunFont::Index, 0.5, "0", 10},
-                          OwnX(728, RunFont::Italic, 1, ", y"),
+                          {RunFont::Italic, 1, ", y"},
                           {RunFont::Index, 0.5, "0", 10},
-                          OwnX(757, RunFont::Italic, 1, ")"),
-                          OwnX(765, RunFont::Body, 1, ":", 0, BlackText)}},
+                          {RunFont::Italic, 5, ")"},
+                          {RunFont::Body, 2, ":", 0, BlackText}}},
     {500, 500, 42, BlueText, {{RunFont::Italic, 0, "x x"},
                           {RunFont::Index, 0.5, "0", 10},
                           {RunFont::Italic, 5, "/ a"},
                           {RunFont::Index, 0.5, "2", -2},
-                          OwnX(570, RunFont::Italic, 5, "-  y y"),
+                          {RunFont::Italic, 5, "-  y y"},
                           {RunFont::Index, 0.5, "0", 10},
                           {RunFont::Italic, 5, "/ b"},
                           {RunFont::Index, 0.5, "2", -2},

@@ -44,7 +44,7 @@ struct IndexText {
 // An index right after an occurrence of a text in a formula line written at
 // design x lineX in the formula font, at design y: placed by the measured
 // ink of the line.
-void IndexAfter(double lineX, const char* line, Occurrence occurrence, const IndexText& index, double y) {
+void IndexAfterAt(double deviceX, const char* line, Occurrence occurrence, const IndexText& index, double y) {
     const char* after = occurrence.text;
     const int n = occurrence.n;
     const char* text = index.text;
@@ -56,8 +56,18 @@ void IndexAfter(double lineX, const char* line, Occurrence occurrence, const Ind
     }
     if (!at) return;
     const std::size_t head = static_cast<std::size_t>(at - line) + std::strlen(after);
-    PieceAfterHead({FormulaHeight(), 0, 3}, Trunc(lineX * ScaleX), line, head,
-                   {ScaledFontHeight(indexH), 0, indexStyle}, text, Trunc(y * ScaleY), 0.5);
+    PieceAfterHead({FormulaHeight(), 0, 3}, deviceX, line, head, {ScaledFontHeight(indexH), 0, indexStyle}, text,
+                   Trunc(y * ScaleY), 0.5);
+}
+void IndexAfter(double lineX, const char* line, Occurrence occurrence, const IndexText& index, double y) {
+    IndexAfterAt(Trunc(lineX * ScaleX), line, occurrence, index, y);
+}
+// The device x of a formula that a set line writes `gap` design units after
+// the ink of the body text that opens the line at design x: where its
+// indices are measured from.
+double FormulaAfterBody(double x, const char* body, double gap, const char* formula) {
+    const PageFont bodyFont = {TwoLevelFontHeight(21.5, 20.5), 0, 0}, formulaFont = {FormulaHeight(), 0, 3};
+    return TextInk(bodyFont, PageX(x, x), body).right + gap * Sx() - TextInk(formulaFont, 0, formula).left;
 }
 void FormulaBar(double x1, double x2, double y) { DrawLine(x1 * ScaleX, y * ScaleY, x2 * ScaleX, y * ScaleY); }
 void BarShifted(double x1, double x2, double y, double s) {
@@ -124,39 +134,49 @@ const TextLine Page6Body[] = {
     {420, 285, "му  что  кривая"},
     {634, 285, "-  плоская  (эллипс,"},
     {420, 305, "полученный как пересечение эллип-"},
-    {420, 325, "тических цилиндров с основаниями"},
 };
-const TextLine Page6Formula[] = {{550, 285, "m (m', m'')"}, {718, 325, "m', m''."}};
-const TextLine Page7Formula[] = {
-    {557, 50, "m"}, {645, 50, "M"}, {680, 50, "m"}, {640, 70, "M  M"}, {373, 90, "M"}, {605, 90, "m"}, {695, 90, "M."},
+const TextLine Page6Formula[] = {{550, 285, "m (m', m'')"}};
+// The page's formulas: blue italic 22; the membership sign in the Symbol
+// face of 23 (byte 0xCE: the Cyrillic "О" of the code page, written here in
+// UTF-8 like every text), two units up; the indices upright 16, ten down.
+const SetFont FormulaFont = SetFont(FixedHeight(22), 0, 3);
+const SetFont SignFont = SetFont(FixedHeight(23), 1, 0);
+const SetFont IndexFont = SetFont(FixedHeight(16), 0, 0);
+// clang-format off
+const SetLine Page7Lines[] = {
+    {370, 370, 50, BlackText, {{RunFont::Body, 0, "Касательной к кривой"},
+                               {FormulaFont, 5, "m", 0, BlueText},
+                               {RunFont::Body, 5, "в точке"},
+                               {FormulaFont, 5, "M", 0, BlueText},
+                               {SignFont, 2, "\xD0\x9E", -2, BlueText},
+                               {FormulaFont, 2, "m", 0, BlueText},
+                               {RunFont::Body, 5, "называется"}}},
+    {370, 370, 70, BlackText, {{RunFont::Body, 0, "предельное положение секущей"},
+                               {FormulaFont, 5, "M  M", 0, BlueText},
+                               {RunFont::Body, 1, ", когда точка"}}},
+    {370, 373, 90, BlueText, {{FormulaFont, 0, "M"},
+                              {IndexFont, 0.5, "1", 10},
+                              {RunFont::Body, 5, "стремится вдоль кривой", 0, BlackText},
+                              {FormulaFont, 5, "m"},
+                              {RunFont::Body, 5, "к точке", 0, BlackText},
+                              {FormulaFont, 5, "M."}}},
 };
-// The membership sign of the Symbol face, byte 0xCE: the Cyrillic "О" of
-// the code page, written here in UTF-8 like every text.
-const TextLine Page7Sign[] = {{664, 48, "\xD0\x9E"}};
-const TextLine Page7Indices[] = {{656, 80, "1"}, {390, 100, "1"}};
-const TextLine Page7Body[] = {
-    {370, 50, "Касательной к кривой"},
-    {580, 50, "в точке"},
-    {702, 50, "называется"},
-    {370, 70, "предельное положение секущей"},
-    {688, 70, ", когда точка"},
-    {403, 90, "стремится вдоль кривой"},
-    {628, 90, "к точке"},
-};
+// clang-format on
+const char* const Page8Point = "( x(t  ), y(t  ), z(t  ) )";
 const TextLine Page8Formula[] = {
     {585, 330, "r(t) = ( x(t), y(t), z(t) )"},
-    {630, 353, "( x(t  ), y(t  ), z(t  ) )"},
     {412, 376, "r(t) - r(t  ) = r'(t  ) (t - t  )"},
     {625, 376, "r'"},
 };
+// clang-format off
 const TextLine Page8Body[] = {
     {372, 330, "Если  уравнение  кривой"},
     {760, 330, ",  то"},
-    {372, 353, "уравнение касательной в точке"},
     {372, 376, "есть"},
     {614, 376, "("},
     {648, 376, "-  производная)."},
 };
+// clang-format on
 const TextLine Page9Formula[] = {
     {229, 50, "m"}, {340, 50, "M, M  , M"}, {162, 70, "M  , M"}, {345, 70, "m"}, {433, 70, "M"},
 };
@@ -205,18 +225,12 @@ const PageDescription Page2 = {.height = PageBody,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("7.1", Page2);
 
-// The formulas, the membership sign and the indices, then the body.
-const PageBlock Page7Runs[] = {
-    {FixedHeight(23), BlueText, Page7Sign, 1, 0},
-    {FixedHeight(16), BlueText, Page7Indices},
-    {PageBody, BlackText, Page7Body},
-};
-const PageDescription Page7 = {.height = Formula,
-                               .colour = BlueText,
-                               .lines = Page7Formula,
-                               .style = 3,
+// Each run after the ink of the one before.
+const PageDescription Page7 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = {},
                                .title = {510, 20, "Касательная", 25, BlueText},
-                               .runs = Page7Runs};
+                               .setLines = Page7Lines};
 MORLIN_PAGE("7.1", Page7);
 
 // The body, then the braces and the formulas in blue; the indices of f
@@ -235,18 +249,32 @@ const PageDescription Page5 = {.height = PageBody, .colour = BlackText, .lines =
 MORLIN_PAGE("7.1", Page5);
 
 const PageBlock Page6Runs[] = {{Formula, BlueText, Page6Formula, 0, 3}};
+// clang-format off
+const SetLine Page6Lines[] = {
+    {420, 420, 325, BlackText, {{RunFont::Body, 0, "тических цилиндров с основаниями"},
+                                {FormulaFont, 5, "m', m''.", 0, BlueText}}},
+};
+// clang-format on
 const PageDescription Page6 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page6Body,
                                .runs = Page6Runs,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page6Lines};
 MORLIN_PAGE("7.1", Page6);
 
 const PageDescription Page8Formulas = {.height = Formula, .colour = BlueText, .lines = Page8Formula, .style = 3};
+// clang-format off
+const SetLine Page8Lines[] = {
+    {372, 372, 353, BlackText, {{RunFont::Body, 0, "уравнение касательной в точке"},
+                                {FormulaFont, 5, Page8Point, 0, BlueText}}},
+};
+// clang-format on
 const PageDescription Page8Text = {.height = PageBody,
                                    .colour = BlackText,
                                    .lines = Page8Body,
-                                   .setsTextFontHeight = true};
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page8Lines};
 MORLIN_PAGE("7.1", Page8Formulas);
 MORLIN_PAGE("7.1", Page8Text);
 
@@ -302,14 +330,22 @@ void Text7_1Page6() { PrintPage(Page6); }
 
 void Text7_1Page7() {
     if (!PrintPage(Page7)) return;
+    // The index of the first M of "M  M", in the blanks after it.
+    const double secant = FormulaAfterBody(370, "предельное положение секущей", 5, "M  M");
+    SelectTextColour(BlueText);
+    IndexAfterAt(secant, "M  M", {"M", 1}, {"1", 16}, 80);
+    SelectTextColour(BlackText);
     CurvePageBody();
 }
 
 void Text7_1Page8() {
     if (!PrintPage(Page8Formulas)) return;
-    for (int n = 1; n <= 3; ++n) IndexAfter(630, Page8Formula[1].text, {"t", n}, {"0", 14}, 363);
-    for (int n : {2, 3, 5}) IndexAfter(412, Page8Formula[2].text, {"t", n}, {"0", 14}, 386);
+    for (int n : {2, 3, 5}) IndexAfter(412, Page8Formula[1].text, {"t", n}, {"0", 14}, 386);
     PrintPage(Page8Text);
+    const double point = FormulaAfterBody(372, "уравнение касательной в точке", 5, Page8Point);
+    SelectTextColour(BlueText);
+    for (int n = 1; n <= 3; ++n) IndexAfterAt(point, Page8Point, {"t", n}, {"0", 14}, 363);
+    SelectTextColour(BlackText);
     Select(ThinPen(DarkBlue));
     FormulaBar(584, 596, 334);
     FormulaBar(411, 423, 380);

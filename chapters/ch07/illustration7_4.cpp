@@ -7,6 +7,7 @@
 #include "kit/drawing.h"
 
 #include <cmath>
+#include <iterator>
 
 short CycloidFrame = 0;
 
@@ -241,13 +242,12 @@ const TextLine Page3Formula[] = {
 
 // Each page: its title and its formula in blue, then its text in black.
 
-const PageBlock Page1Runs[] = {{FixedBody7, BlackText, Page1Lines}};
-const PageDescription Page1 = {.height = FixedHeight(24),
-                               .colour = BlueText,
-                               .lines = Page1Formula,
-                               .style = 3,
-                               .title = {510, 270, "Циклоида", 26, BlueText},
-                               .runs = Page1Runs};
+// The formula of page 1 follows the ink of the words that introduce it,
+// its second line under its first.
+const PageDescription Page1 = {.height = FixedBody7,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .title = {510, 270, "Циклоида", 26, BlueText}};
 MORLIN_PAGE("7.4", Page1);
 
 const PageBlock Page2Runs[] = {{FixedBody7, BlackText, Page2Lines}};
@@ -275,7 +275,17 @@ void PrintCycloidPage(const PageDescription& page) {
 
 }  // namespace
 
-void Text7_4Page1() { PrintCycloidPage(Page1); }
+void Text7_4Page1() {
+    if (!PrintPage(Page1)) return;
+    const PageFont body = PageBodyFont(Page1), formula = {FixedHeight(24).Pixels(), 0, 3};
+    const TextLine& words = Page1Lines[std::size(Page1Lines) - 1];
+    const double x = TextInk(body, PageX(words.x, words.x), words.text).right + 8 * Sx() -
+                     TextInk(formula, 0, Page1Formula[0].text).left;
+    SelectTextColour(BlueText);
+    for (const TextLine& line : Page1Formula) PrintPiece(formula, x, Trunc(line.y * ScaleY), line.text);
+    SelectTextColour(BlackText);
+    TextFontHeight = static_cast<short>(FixedBody7.Pixels());
+}
 
 void Text7_4Page2() { PrintCycloidPage(Page2); }
 

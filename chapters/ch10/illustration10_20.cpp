@@ -10,6 +10,7 @@
 #include "kit/drawing.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace ill10_20 {
 // The cylinder's front view (top, left and right outlines, axis), its
@@ -169,7 +170,6 @@ const TextLine Page3Lines[] = {
     {376, 280, "по  двум  окружностям  с  центром  в  центре  сферы."},
     {395, 300, "Те  же  круговые  сечения  высекаются  из  цилин-"},
     {376, 320, "дра  и  сферы  фронтально-про-"},
-    {376, 340, "ецирующими  плоскостями"},
 };
 const TextLine Page4Lines[] = {
     {397, 360, "Их наклон к оси  цилиндра  равен,  как это видно"},
@@ -197,15 +197,24 @@ const PageDescription Page2 = {.height = SteppedBody10,
                                .setLines = Page2Plane};
 MORLIN_PAGE("10.20", Page2);
 
-// The planes Σ₁, Σ₂ after the last line.
-constexpr ShiftRule PlanesShift = {2, 8, 3, 8, 8};
-const TextLine Page3Planes[] = {{594, 338, "S"}, {619, 338, ",  S   ."}};
-const TextLine Page3Indices[] = {{606, 348, "1"}, {645, 348, "2"}};
-const PageBlock Page3Runs[] = {
-    {FixedHeight(23), BlackText, Page3Planes, 1, 0, PlanesShift},
-    {FixedHeight(15), BlackText, Page3Indices, 0, 0, PlanesShift},
+// The planes Σ₁, Σ₂ after the last line: Σ two blanks after the words (the
+// page's word space), its index close after it, the comma close after the
+// index; the index of the second Σ in the blanks of its string, after its
+// ink.
+constexpr SetFont PlaneSign = SetFont(FixedHeight(23), 1, 0), PlaneIndex = SetFont(FixedHeight(15), 0, 0);
+const char* const SecondPlane = ",  S   .";
+// clang-format off
+const SetLine Page3Planes[] = {
+    {376, 376, 340, BlackText, {{RunFont::Body, 0, "ецирующими  плоскостями"},
+                                {PlaneSign, 8, "S", -2},
+                                {PlaneIndex, 0.5, "1", 8},
+                                {PlaneSign, 1, SecondPlane, -2}}},
 };
-const PageDescription Page3 = {.height = SteppedBody10, .colour = BlackText, .lines = Page3Lines, .runs = Page3Runs};
+// clang-format on
+const PageDescription Page3 = {.height = SteppedBody10,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .setLines = Page3Planes};
 MORLIN_PAGE("10.20", Page3);
 
 // The slope of the circular sections, α = arcsin b/a, in the red of the
@@ -224,7 +233,19 @@ void Text10_20Page1() { PrintPage(Page1); }
 
 void Text10_20Page2() { PrintPage(Page2); }
 
-void Text10_20Page3() { PrintPage(Page3); }
+void Text10_20Page3() {
+    if (!PrintPage(Page3)) return;
+    // Where the set line wrote its last run: each run's ink after the one
+    // before, as the line sets them.
+    const PageFont body = PageBodyFont(Page3), sign = {FixedHeight(23).Pixels(), 1, 0},
+                   index = {FixedHeight(15).Pixels(), 0, 0};
+    const double words = TextInk(body, PageX(376, 376), "ецирующими  плоскостями").right;
+    const double first = words + 8 * Sx() - TextInk(sign, 0, "S").left;
+    const double indexX = TextInk(sign, first, "S").right + 0.5 * Sx() - TextInk(index, 0, "1").left;
+    const double second = TextInk(index, indexX, "1").right + Sx() - TextInk(sign, 0, SecondPlane).left;
+    SelectTextColour(BlackText);
+    PieceAfterHead(sign, second, SecondPlane, std::strlen(",  S"), index, "2", Sy(348), 0.5);
+}
 
 // The α of the formula, printed before the rest, stands a pixel or so
 // lower in the bands above ScaleY 1.15 and above 1.5.

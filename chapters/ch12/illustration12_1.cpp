@@ -297,9 +297,15 @@ void Text12_1Page5() {
     SelectTextColour(DarkRedText);
     PrintPiece(body, TextInk(it, k, "K").right + Sx() - TextInk(body, 0, AfterK).left, Sy(94), AfterK);
     SelectTextColour(BlackText);
-    PrintPiece(it, Sx(573), Sy(159), "U = V = W = 1,  K = 1.22.");
-    PrintPiece(it, Sx(566), Sy(181), "U = W = 1, V = 0.5,  K = 1.06.");
-    PrintPiece(it, Sx(566), Sy(203), "U = W = 1, V = 0.5,  K = 1.");
+    // Each axonometry's coefficients eight units after the ink of its name.
+    const char* const coefficients[] = {"U = V = W = 1,  K = 1.22.", "U = W = 1, V = 0.5,  K = 1.06.",
+                                        "U = W = 1, V = 0.5,  K = 1."};
+    const double namesShift = TallShift(-10).Pixels();
+    for (int i = 0; i < 3; ++i) {
+        const TextLine& name = Page5Names[i];
+        const double after = TextInk(body, Trunc(name.x * Sx() + namesShift), name.text).right;
+        PrintPiece(it, after + 8 * Sx() - TextInk(it, 0, coefficients[i]).left, Sy(name.y), coefficients[i]);
+    }
     // Multiplication dots between each coefficient and K.
     Select(ThickPen(Black));
     for (const char* c : {"u  K", "v  K", "w  K"}) {

@@ -11,23 +11,26 @@ const TextLine Page1Heading[] = {{450, 10, "Задача:"}};
 const TextLine Page1Lines[] = {
     {517, 10, "Найти без преобразования черте-"},
     {460, 30, "жа горизонтальную проекцию  двугран-"},
-    {460, 50, "ного  угла,  если"},
 };
-const TextLine Page1Names[] = {{622, 50, "BAC  ="}, {707, 50, "CAD ."}};
-const TextLine Page1Signs[] = {{604, 48, "Р"}, {689, 48, "Р"}};
-const PageBlock Page1Runs[] = {
-    {Ch14Body, GivenBlue, Page1Names, 0, 3},
-    {Ch14Greek, GivenBlue, Page1Signs, 1, 0},
+// The angles two blanks after the words, each name close after its sign.
+// clang-format off
+const SetLine Page1Angles[] = {
+    {460, 460, 50, BlackText, {{RunFont::Body, 0, "ного  угла,  если"},
+                               {RunFont::Symbol, 8, "Р", -2, GivenBlue},
+                               {RunFont::Italic, 1, "BAC  =", 0, GivenBlue},
+                               {RunFont::Symbol, 8, "Р", -2, GivenBlue},
+                               {RunFont::Italic, 1, "CAD .", 0, GivenBlue}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .runs = Page1Runs,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
-                               .rule = StatementRule(450, 77)};
+                               .rule = StatementRule(450, 77),
+                               .setLines = Page1Angles};
 MORLIN_PAGE("14.59", Page1);
 
 // ------------------------------------------- the idea, items 1 and 2

@@ -8,35 +8,39 @@ namespace {
 
 // ------------------------------------------------------------ the statement
 const TextLine Page1Heading[] = {{440, 10, "Задача:"}};
+// The statement's names and signs two blanks (the page's word space) after
+// the words before them, the commas and brackets close after their ink.
+const TextLine Page1Lines[] = {{450, 70, "прямой найти точки,  равноудалённые от"}};
 // clang-format off
-const TextLine Page1Lines[] = {
-    {508, 10, "Через  точку"},
-    {640, 10, "перпендикулярно"},
-    {450, 30, "прямой"},
-    {544, 30, "провести  прямую"},
-    {714, 30, ",  парал-"},
-    {450, 50, "лельную плоскости"},
-    {690, 50, ",  и на  этой"},
-    {450, 70, "прямой найти точки,  равноудалённые от"},
-    {450, 90, "точки"},
-    {530, 90, "и  плоскости"},
+const SetLine Page1Named[] = {
+    {508, 508, 10, BlackText, {{RunFont::Body, 0, "Через  точку"},
+                               {RunFont::Italic, 8, "A", 0, GivenBlue},
+                               {RunFont::Body, 8, "перпендикулярно"}}},
+    {450, 450, 30, BlackText, {{RunFont::Body, 0, "прямой"},
+                               {RunFont::Italic, 8, "a", 0, GivenBlue},
+                               {RunFont::Body, 8, "провести  прямую"},
+                               {RunFont::Italic, 8, "b", 0, GivenBlue},
+                               {RunFont::Body, 1, ",  парал-"}}},
+    {450, 450, 50, BlackText, {{RunFont::Body, 0, "лельную плоскости"},
+                               {RunFont::Symbol, 8, "S (", -2, GivenBlue},
+                               {RunFont::Italic, 1, "h ,  f", 0, GivenBlue},
+                               {RunFont::Symbol, 1, ")", -2, GivenBlue},
+                               {RunFont::Body, 1, ",  и на  этой"}}},
+    {450, 450, 90, BlackText, {{RunFont::Body, 0, "точки"},
+                               {RunFont::Italic, 8, "A", 0, GivenBlue},
+                               {RunFont::Body, 8, "и  плоскости"},
+                               {RunFont::Symbol, 8, "S.", -2, GivenBlue}}},
 };
 // clang-format on
-const TextLine Page1Names[] = {{618, 10, "A"}, {522, 30, "a"}, {701, 30, "b"}, {641, 50, "h ,  f"}, {508, 90, "A"}};
-const TextLine Page1Signs[] = {{617, 48, "S ("}, {681, 48, ")"}, {642, 88, "S."}};
-const PageBlock Page1Runs[] = {
-    {Ch14Body, GivenBlue, Page1Names, 0, 3},
-    {Ch14Greek, GivenBlue, Page1Signs, 1, 0},
-};
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .runs = Page1Runs,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
-                               .rule = StatementRule(440, 117)};
+                               .rule = StatementRule(440, 117),
+                               .setLines = Page1Named};
 MORLIN_PAGE("14.60", Page1);
 
 // ------------------------------------------------------ the idea, item 1
@@ -75,7 +79,6 @@ MORLIN_PAGE("14.60", Page2);
 // ----------------------------------------------------------- items 2 to 4
 const TextLine Page3Lines[] = {
     {500, 275, "2)"},
-    {550, 295, "- очертание  параболоида"},
     {700, 315, "вращения"},
     {500, 340, "3)"},
     {500, 365, "4) 1, 2  - точки пересечения парал-"},
@@ -83,12 +86,12 @@ const TextLine Page3Lines[] = {
 };
 // clang-format off
 const TextLine Page3Names[] = {
-    {523, 275, "A''"}, {565, 275, "b'',  b''  ||"}, {652, 273, "'',"}, {535, 295, "''"},
+    {523, 275, "A''"}, {565, 275, "b'',  b''  ||"}, {652, 273, "'',"},
     {550, 338, "||"}, {588, 340, "=>  A' ,  a'  =>  b'"}, {752, 340, "a'"},
 };
 // clang-format on
 const TextLine Page3Signs[] = {
-    {545, 273, "О"}, {640, 273, "S"}, {523, 295, "F"}, {523, 338, "P"}, {568, 338, "S"}, {732, 338, "^"},
+    {545, 273, "О"}, {640, 273, "S"}, {523, 338, "P"}, {568, 338, "S"}, {732, 338, "^"},
 };
 const TextLine Page3Indices[] = {{539, 349, "5"}};
 const PageBlock Page3Runs[] = {
@@ -96,17 +99,28 @@ const PageBlock Page3Runs[] = {
     {Ch14Greek, BlackText, Page3Signs, 1, 0},
     {Index14, BlackText, Page3Indices, 0, 0},
 };
+// Ф'' with its primes close after the sign and its bar over both, the
+// words a word space after them.
+// clang-format off
+const SetLine Page3Outline[] = {
+    {523, 523, 295, BlackText, {{RunFont::Symbol, 0, "F"},
+                                {RunFont::Italic, 1, "''"},
+                                BarOverRuns(2, 1),
+                                {RunFont::Body, 5, "- очертание  параболоида"}}},
+};
+// clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page3Lines,
                                .runs = Page3Runs,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page3Outline};
 MORLIN_PAGE("14.60", Page3);
-const NameInLine Page3InLines[] = {{5, "лели параболоида с прямой", 'I', "b"}};
+const NameInLine Page3InLines[] = {{4, "лели параболоида с прямой", 'I', "b"}};
 
 const PageNameBar Page2Bars[] = {{620, 640, 249}, {655, 675, 250}, {689, 706, 250}};
 // clang-format off
-const PageNameBar Page3Bars[] = {{525, 544, 275}, {565, 584, 275}, {595, 614, 275}, {640, 661, 274}, {523, 544, 296},
+const PageNameBar Page3Bars[] = {{525, 544, 275}, {565, 584, 275}, {595, 614, 275}, {640, 661, 274},
                          {622, 638, 340}, {655, 671, 340}, {713, 727, 340}, {752, 769, 340}};
 // clang-format on
 

@@ -6,31 +6,33 @@ namespace {
 
 // ------------------------------------------------------------ the statement
 const TextLine Page1Heading[] = {{450, 10, "Задача:"}};
-const TextLine Page1Lines[] = {
-    {518, 10, "Через прямую"},
-    {662, 10, "провести плос-"},
-    {460, 30, "кость"},
-    {530, 30, "так,  чтобы ортогональные про-"},
-    {460, 50, "екции прямых"},
-    {604, 50, "и"},
-    {644, 50, "на эту  плоскость"},
-    {460, 70, "были  параллельны  друг  другу."},
+// The statement's names and sign a word space after the words before them,
+// the words after them a word space after their ink.
+// clang-format off
+const SetLine Page1Named[] = {
+    {518, 518, 10, BlackText, {{RunFont::Body, 0, "Через прямую"},
+                               {RunFont::Italic, 5, "m", 0, GivenBlue},
+                               {RunFont::Body, 5, "провести плос-"}}},
+    {460, 460, 30, BlackText, {{RunFont::Body, 0, "кость"},
+                               {RunFont::Symbol, 5, "G", -2, GivenBlue},
+                               {RunFont::Body, 5, "так,  чтобы ортогональные про-"}}},
+    {460, 460, 50, BlackText, {{RunFont::Body, 0, "екции прямых"},
+                               {RunFont::Italic, 5, "h", 0, GivenBlue},
+                               {RunFont::Body, 5, "и"},
+                               {RunFont::Italic, 5, "f", 0, GivenBlue},
+                               {RunFont::Body, 5, "на эту  плоскость"}}},
 };
-const TextLine Page1Names[] = {{640, 10, "m"}, {585, 50, "h"}, {627, 50, "f"}};
-const TextLine Page1Signs[] = {{511, 28, "G"}};
-const PageBlock Page1Runs[] = {
-    {Ch14Body, GivenBlue, Page1Names, 0, 3},
-    {Ch14Greek, GivenBlue, Page1Signs, 1, 0},
-};
+// clang-format on
+const TextLine Page1Lines[] = {{460, 70, "были  параллельны  друг  другу."}};
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .runs = Page1Runs,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
-                               .rule = StatementRule(450, 97)};
+                               .rule = StatementRule(450, 97),
+                               .setLines = Page1Named};
 MORLIN_PAGE("14.63", Page1);
 
 // ------------------------------------------------------------------ the idea

@@ -43,8 +43,6 @@ const TextLine Page2Lines[] = {
     {470, 142, "в  прямую"},
     {470, 164, "проекции"},
     {470, 184, "и  радиусом"},
-    {500, 210, "1)  находим"},
-    {700, 210, "способом"},
     {500, 230, "прямоугольного  треугольника"},
     {500, 255, "2)  X"},
     {500, 280, "3)  Ф"},
@@ -69,7 +67,7 @@ const NameInLine Page2Flow[] = {
 };
 // clang-format off
 const TextLine Page2Names[] = {
-    {603, 210, "R  =  | AB |"}, {575, 255, "f ''  =>  A' ,  f '"}, {540, 280, "'  =>"}, {596, 278, "'  =  h'  =>  h'"},
+    {575, 255, "f ''  =>  A' ,  f '"}, {540, 280, "'  =>"}, {596, 278, "'  =  h'  =>  h'"},
 };
 // clang-format on
 const TextLine Page2Signs[] = {{551, 253, "^"}, {585, 278, "S"}};
@@ -79,11 +77,21 @@ const PageBlock Page2Runs[] = {
     {Ch14Greek, BlackText, Page2Signs, 1, 0},
     {Index14, BlackText, Page2Indices, 0, 0},
 };
+// Item 1's length two blanks (the page's word space) after the words
+// before it, the words after it as far after its ink.
+// clang-format off
+const SetLine Page2Item1[] = {
+    {500, 500, 210, BlackText, {{RunFont::Body, 0, "1)  находим"},
+                                {RunFont::Italic, 8, "R  =  | AB |"},
+                                {RunFont::Body, 8, "способом"}}},
+};
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .runs = Page2Runs,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page2Item1};
 MORLIN_PAGE("14.67", Page2);
 const PageNameBar Page2Bars[] = {{637, 653, 255}, {670, 686, 255}, {524, 542, 280}, {585, 603, 279}, {630, 648, 278}};
 

@@ -10,14 +10,21 @@ const TextLine Page1Heading[] = {{455, 10, "Задача:"}};
 // clang-format off
 const TextLine Page1Lines[] = {
     {527, 10, "Достроить  прямоугольный  тре-"},
-    {465, 30, "угольник"},
-    {593, 30, ",  у которого гипотенуза"},
     {504, 50, "параллельна  плоскости"},
     {465, 70, "а  вершина"},
     {585, 70, "принадлежит прямой"},
 };
 // clang-format on
-const TextLine Page1Names[] = {{553, 30, "ABC"}, {469, 50, "AB"}, {563, 70, "C"}};
+const TextLine Page1Names[] = {{469, 50, "AB"}, {563, 70, "C"}};
+// The triangle's name a word space after the word before it, the comma
+// close after its ink.
+// clang-format off
+const SetLine Page1Triangle[] = {
+    {465, 465, 30, BlackText, {{RunFont::Body, 0, "угольник"},
+                               {RunFont::Italic, 5, "ABC", 0, GivenBlue},
+                               {RunFont::Body, 1, ",  у которого гипотенуза"}}},
+};
+// clang-format on
 const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, 0, 3}};
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -27,14 +34,15 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
-                               .rule = StatementRule(455, 97)};
+                               .rule = StatementRule(455, 97),
+                               .setLines = Page1Triangle};
 MORLIN_PAGE("14.68", Page1);
 // The names after the long runs follow them, measured.
 const NameInLine Page1Flow[] = {
-    {3, "параллельна  плоскости", 'S', "S ("},
-    {3, nullptr, 'I', "a ,  b"},
-    {3, nullptr, 'S', ") ,"},
-    {5, "принадлежит прямой", 'I', "a."},
+    {1, "параллельна  плоскости", 'S', "S ("},
+    {1, nullptr, 'I', "a ,  b"},
+    {1, nullptr, 'S', ") ,"},
+    {3, "принадлежит прямой", 'I', "a."},
 };
 
 // --------------------------------------------------- the idea, items 1-4
@@ -45,8 +53,6 @@ const TextLine Page2Lines[] = {
     {465, 160, "Прямая"},
     {465, 180, ""},
     {490, 205, "1)"},
-    {490, 230, "2)"},
-    {605, 230, "-  радиус сферы  Ф"},
     {490, 255, "3)"},
     {490, 280, "4)"},
 };
@@ -63,7 +69,7 @@ const NameInLine Page2Flow[] = {
 };
 // clang-format off
 const TextLine Page2Names[] = {
-    {518, 205, "k"}, {568, 205, ",  k || AB  =>  A'B'"}, {518, 230, "R = | OB |"}, {545, 254, "||"}, {576, 253, "'"},
+    {518, 205, "k"}, {568, 205, ",  k || AB  =>  A'B'"}, {545, 254, "||"}, {576, 253, "'"},
     {589, 255, "=  a'  =>  a'',  O''"}, {518, 280, "C ,  C"}, {578, 280, "=  a"},
 };
 // clang-format on
@@ -74,11 +80,21 @@ const PageBlock Page2Runs[] = {
     {Ch14Greek, BlackText, Page2Signs, 1, 0},
     {Index14, BlackText, Page2Indices, 0, 0},
 };
+// Item 2: the radius at the items' own x (unless the number reaches it),
+// the words a word space after its ink.
+// clang-format off
+const SetLine Page2Item2[] = {
+    {490, 490, 230, BlackText, {{RunFont::Body, 0, "2)"},
+                                OwnX(518, RunFont::Italic, 5, "R = | OB |"),
+                                {RunFont::Body, 5, "-  радиус сферы  Ф"}}},
+};
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .runs = Page2Runs,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page2Item2};
 MORLIN_PAGE("14.68", Page2);
 const PageNameBar Page2Bars[] = {{669, 687, 255}, {700, 720, 255}};
 

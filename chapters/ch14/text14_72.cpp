@@ -9,32 +9,37 @@ namespace {
 const TextLine Page1Heading[] = {{460, 10, "Задача:"}};
 const TextLine Page1Lines[] = {
     {528, 10, "Построить прямоугольный  тре-"},
-    {470, 30, "угольник"},
-    {595, 30, ",  у  которого  катет"},
-    {470, 50, "лежит  на  прямой"},
-    {639, 50, ",  катет"},
     {470, 70, "а  гипотенуза  параллельна  прямой"},
 };
-const TextLine Page1Names[] = {{557, 30, "ABC"}, {626, 50, "a"}, {708, 50, "AC ="}};
-const TextLine Page1Given[] = {{758, 50, "40,"}};
-const PageBlock Page1Runs[] = {
-    {Ch14Body, GivenBlue, Page1Names, 0, 3},
-    {Ch14Body, GivenBlue, Page1Given, 0, 0},
+// The names and the given length after the words before them (a word
+// space, two blanks where the words keep two), the commas close after the
+// names.
+// clang-format off
+const SetLine Page1Named[] = {
+    {470, 470, 30, BlackText, {{RunFont::Body, 0, "угольник"},
+                               {RunFont::Italic, 5, "ABC", 0, GivenBlue},
+                               {RunFont::Body, 1, ",  у  которого  катет"},
+                               {RunFont::Italic, 5, "AB", 0, GivenBlue}}},
+    {470, 470, 50, BlackText, {{RunFont::Body, 0, "лежит  на  прямой"},
+                               {RunFont::Italic, 8, "a", 0, GivenBlue},
+                               {RunFont::Body, 1, ",  катет"},
+                               {RunFont::Italic, 8, "AC =", 0, GivenBlue},
+                               {RunFont::Body, 5, "40,", 0, GivenBlue}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .runs = Page1Runs,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
-                               .rule = StatementRule(460, 97)};
+                               .rule = StatementRule(460, 97),
+                               .setLines = Page1Named};
 MORLIN_PAGE("14.72", Page1);
-// The names after the long runs follow them, measured.
+// The name after the long run follows it, measured.
 const NameInLine Page1Flow[] = {
-    {2, ",  у  которого  катет", 'I', "AB"},
-    {5, "а  гипотенуза  параллельна  прямой", 'I', "b."},
+    {1, "а  гипотенуза  параллельна  прямой", 'I', "b."},
 };
 
 // --------------------------------------------------- the idea, items 1-5

@@ -7,23 +7,28 @@ namespace {
 // ------------------------------------------------------------ the statement
 const TextLine Page1Heading[] = {{485, 10, "Задача:"}};
 const TextLine Page1Lines[] = {
-    {553, 10, "Через фронталь"},
-    {711, 10, "провести"},
     {485, 30, "плоскость,  пересекающую  паралле-"},
     {485, 50, "лепипед по ромбу и построить фрон-"},
     {485, 70, "тальную  проекцию  ромба."},
 };
-const TextLine Page1Names[] = {{692, 10, "f"}};
-const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, 0, 3}};
+// The frontal a word space after the words before it, the words after it
+// a word space after its ink.
+// clang-format off
+const SetLine Page1Frontal[] = {
+    {553, 553, 10, BlackText, {{RunFont::Body, 0, "Через фронталь"},
+                               {RunFont::Italic, 5, "f", 0, GivenBlue},
+                               {RunFont::Body, 5, "провести"}}},
+};
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .runs = Page1Runs,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
-                               .rule = StatementRule(485, 95)};
+                               .rule = StatementRule(485, 95),
+                               .setLines = Page1Frontal};
 MORLIN_PAGE("14.73", Page1);
 
 // ------------------------------------------------------------------ the idea

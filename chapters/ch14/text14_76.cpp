@@ -9,20 +9,24 @@ const TextLine Page1Heading[] = {{460, 10, "Задача:"}};
 const TextLine Page1Lines[] = {
     {527, 10, "Построить плоскость,  пересека-"},
     {470, 30, "ющую  пирамиду  по  параллелограмму"},
-    {531, 50, "с построением проекций парал-"},
     {470, 70, "лелограмма."},
 };
-const TextLine Page1Names[] = {{470, 50, "ABCD"}};
-const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, 0, 3}};
+// The pyramid's name opens its line, the words a word space after its ink.
+// clang-format off
+const SetLine Page1Pyramid[] = {
+    {470, 470, 50, GivenBlue, {{RunFont::Italic, 0, "ABCD"},
+                               {RunFont::Body, 5, "с построением проекций парал-", 0, BlackText}}},
+};
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .runs = Page1Runs,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
-                               .rule = StatementRule(460, 95)};
+                               .rule = StatementRule(460, 95),
+                               .setLines = Page1Pyramid};
 MORLIN_PAGE("14.76", Page1);
 
 // ------------------------------------------------------------------ the idea

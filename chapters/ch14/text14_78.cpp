@@ -48,15 +48,13 @@ const TextLine Page2Lines[] = {
     {470, 165, "1)"},
     {610, 165, "X"},
     {470, 215, "2)"},
-    {470, 240, "3)"},
-    {548, 240, "(способ прямоугольного тре-"},
     {495, 265, "угольника)"},
 };
 // clang-format off
 const TextLine Page2Names[] = {
     {560, 120, "BC"}, {677, 120, "n"}, {499, 140, "BF"}, {624, 140, "m"},
     {525, 165, "||  AB  =>"}, {638, 165, "||  A'B'  =>  A''B'' ,"}, {640, 190, "| A''B'' |  =  | AB |"},
-    {495, 215, "n''"}, {540, 215, "A''B'' ,  N"}, {630, 215, "n  =>  N''  =>  n''"}, {495, 240, "| BN |"},
+    {495, 215, "n''"}, {540, 215, "A''B'' ,  N"}, {630, 215, "n  =>  N''  =>  n''"},
     {595, 265, "=>  C',  C''"},
 };
 // clang-format on
@@ -67,11 +65,21 @@ const PageBlock Page2Runs[] = {
     {Ch14Greek, BlackText, Page2Signs, 1, 0},
     {Index14, BlackText, Page2Indices, 0, 0},
 };
+// Item 3: the length at the items' own x (unless the number reaches it),
+// the words a word space after its ink.
+// clang-format off
+const SetLine Page2Item3[] = {
+    {470, 470, 240, BlackText, {{RunFont::Body, 0, "3)"},
+                                OwnX(495, RunFont::Italic, 5, "| BN |"),
+                                {RunFont::Body, 5, "(способ прямоугольного тре-"}}},
+};
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .runs = Page2Runs,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page2Item3};
 MORLIN_PAGE("14.78", Page2);
 // The bars over the A'' and B'' of item 1 move with the band of the italic
 // run they stand over; the others stand where they are.

@@ -78,12 +78,24 @@ const RunLine Page4Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, "Перспективой контура поверхности второго порядка"}}},
     {15, 30, BlackText, {{RunFont::Body, "может быть только кривая второго порядка либо"}}},
     {16, 50, BlackText, {{RunFont::Body, "пара пересекающихся или параллельных пря-"}}},
-    {15, 70, BlackText, {{RunFont::Body, "мых."}}},
-    {66, 70, BlackText, {{RunFont::Body, "Построим перспективу отрезка"}}},
     {16, 90, BlackText, {{RunFont::Body, "параболоида вращения с вертикальной осью,"}}},
     {15, 110, BlackText, {{RunFont::Body, "заданного в ортогональных проекциях."}}},
 };
-const PageDescription Page4 = Flow(Body4, Shift12(0, 0, -8, -8), Page4Runs);
+// The sentence that opens after "мых." two blanks after its ink.
+// clang-format off
+const SetLine Page4Sentence[] = {
+    {15, 15, 70, BlackText, {{RunFont::Body, 0, "мых."},
+                             {RunFont::Body, 8, "Построим перспективу отрезка"}}},
+};
+// clang-format on
+const PageDescription Page4 = {.height = Body4,
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = Shift12(0, 0, -8, -8),
+                               .flow = Page4Runs,
+                               .flowFonts = Signs,
+                               .flowShifted = true,
+                               .setLines = Page4Sentence};
 MORLIN_PAGE("15.24", Page4);
 
 const RunLine Page5Runs[] = {

@@ -51,7 +51,7 @@ const PageDescription Page1 = {.height = PageBody15,
 MORLIN_PAGE("15.25", Page1);
 
 // Page 2, the angle of view and perspective (а); the degree ring follows
-// the "30" of its line.
+// the "30" of its line, the words after it a word space after the ring.
 // clang-format off
 const RunLine Page2Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, "Важным параметром является угол зрения - угол между"}}},
@@ -70,6 +70,7 @@ const PageDescription Page2 = {.height = PageBody15,
                                .lines = {},
                                .shift = Shift12(30, 5, 0, 5),
                                .flow = Page2Runs,
+                               .flowFonts = {.space = RunSpace::WordSpace},
                                .flowShifted = true};
 MORLIN_PAGE("15.25", Page2);
 
