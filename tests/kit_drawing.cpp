@@ -199,13 +199,19 @@ TEST_F(KitSurface, DeletedTemporaryPenLeavesItsSlotEmpty) {
 
 TEST_F(KitSurface, SelectFontFillsTheFontRecord) {
     struct Case {
-        int face, style;
+        FontFace face;
+        FontStyle style;
         const char* name;
         LONG weight;
         BYTE italic;
     } cases[] = {
-        {0, 0, "Times New Roman", 400, 0}, {1, 1, "Symbol", 700, 0}, {2, 2, "Arial", 700, 1},
-        {0, 3, "Times New Roman", 400, 1}, {7, 5, "", 0, 0},
+        {Times, Regular, "Times New Roman", 400, 0},
+        {Symbol, Bold, "Symbol", 700, 0},
+        {Arial, BoldItalic, "Arial", 700, 1},
+        {Times, Italic, "Times New Roman", 400, 1},
+        // Neither a face nor a style of the kit: no face name, the default
+        // weight, upright.
+        {static_cast<FontFace>(7), static_cast<FontStyle>(5), "", 0, 0},
     };
     for (const Case& c : cases) {
         SelectFont(450, 23, c.face, c.style);
@@ -235,7 +241,7 @@ TEST_F(KitSurface, AFontHeightBelowOneIsOne) {
     const struct { int asked, made, maxInkHeight; } cases[] = {{0, 1, 2}, {1, 1, 2}, {-7, -7, 8}, {23, 23, 23}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.asked);
-        SelectFont(0, c.asked, 0, 0);
+        SelectFont(0, c.asked, Times, Regular);
         EXPECT_EQ(FontSpec.lfHeight, c.made);
         RECT ink{};
         const char* text = "Параллельное проецирование";
@@ -247,7 +253,7 @@ TEST_F(KitSurface, AFontHeightBelowOneIsOne) {
 
 TEST_F(KitSurface, TextAtWritesInTheCurrentColour) {
     SetTextColor(ScreenDC, 255);
-    SelectFont(0, 40, 0, 1);
+    SelectFont(0, 40, Times, Bold);
     TextAt(100, 100, "ПРОЕЦИРОВАНИЕ");
     ReleaseFont();
     int red = 0;
@@ -673,7 +679,7 @@ TEST_F(KitSurface, PageRunsFollowTheInkBeforeThem) {
     // clang-format on
     for (float scale : {1.0f, 1.73f}) {
         ScaleX = ScaleY = TextScaleY = scale;
-        const PageFont body = {ScaledFontHeight(21), 0, 0};
+        const PageFont body = {ScaledFontHeight(21), Times, Regular};
         const double blank = TextInk(body, 0, "n n").right - TextInk(body, 0, "nn").right;
         // The rightmost ink column left of x, in the rows of the line.
         auto inkColumns = [&](int from, int to) {
@@ -706,7 +712,7 @@ TEST_F(KitSurface, PageRunsFollowTheInkBeforeThem) {
     }
     ScaleX = ScaleY = TextScaleY = 1.0f;
     TextHidden = 1;
-    EXPECT_FALSE(PrintPageRuns(line, 2, {21, 0, 0}));
+    EXPECT_FALSE(PrintPageRuns(line, 2, {21, Times, Regular}));
     TextHidden = 0;
 }
 
@@ -733,7 +739,7 @@ TEST_F(KitSurface, RunsKeepTheSpaceTheirPageAsks) {
     for (const Case& c : cases) {
         for (float scale : {1.0f, 1.73f}) {
             ScaleX = ScaleY = TextScaleY = scale;
-            const PageFont body = {ScaledFontHeight(21), 0, 0}, italic = {body.height, 0, 3};
+            const PageFont body = {ScaledFontHeight(21), Times, Regular}, italic = {body.height, Times, Italic};
             const double blank = TextInk(body, 0, "n n").right - TextInk(body, 0, "nn").right;
             RunFonts fonts;
             fonts.space = c.space;
@@ -816,8 +822,8 @@ TEST_F(KitSurface, SetLinesStandWhereTheirGapsPutThem) {
         const std::vector<COLORREF> set = snapshot();
 
         ClearScreen();
-        const PageFont body = {ScaledFontHeight(21), 0, 0}, italic = {body.height, 0, 3};
-        const PageFont index = {ScaledFontHeight(14), 0, 0}, sign = {ScaledFontHeight(22), 1, 0};
+        const PageFont body = {ScaledFontHeight(21), Times, Regular}, italic = {body.height, Times, Italic};
+        const PageFont index = {ScaledFontHeight(14), Times, Regular}, sign = {ScaledFontHeight(22), Symbol, Regular};
         SetTextColor(ScreenDC, BlackText);
         const double end = PrintRuns(PageX(100, 120), Sy(100),
                                      {{body, 0, "через  прямую", 0, BlackText},
@@ -861,7 +867,7 @@ TEST_F(KitSurface, SetLineMarksFollowTheRunBeforeThem) {
     TextHidden = 0;
     ASSERT_TRUE(PrintPage(page));
 
-    const PageFont body = {ScaledFontHeight(21), 0, 0}, italic = {body.height, 0, 3};
+    const PageFont body = {ScaledFontHeight(21), Times, Regular}, italic = {body.height, Times, Italic};
     for (int row : {0, 1}) {
         const double y = 100 + 100 * row;
         const double head = TextInk(body, 100, "углом").right;
@@ -1031,7 +1037,7 @@ TEST_F(KitSurface, ClipToAPathDrawnByKitWords) {
 }
 
 TEST_F(KitSurface, TextExtentMeasuresWholeLetters) {
-    SelectFont(0, 25, 0, 0);
+    SelectFont(0, 25, Times, Regular);
     const char* text = "Аб1";  // two two-byte letters and a digit
     SIZE whole{};
     GetTextExtentPoint32A(ScreenDC, text, static_cast<int>(std::strlen(text)), &whole);

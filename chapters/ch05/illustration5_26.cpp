@@ -76,8 +76,8 @@ const TextPiece Page3Lines[] = {
 const TextPiece Page3Formula[] = {{435, 657, 369, "y   - y"}};
 const TextPiece Page3FormulaSubs[] = {{435, 664, 379, "A"}, {435, 698, 379, "C"}};
 
-void DrawFrontalLabels(int style) {
-    front.Labels(21, 0, style, {{A, -35, -15, "A''"}, {B, 9, -7, "B''"}, {C, 9, -10, "C ''"}});
+void DrawFrontalLabels(FontStyle style) {
+    front.Labels(21, Times, style, {{A, -35, -15, "A''"}, {B, 9, -7, "B''"}, {C, 9, -10, "C ''"}});
 }
 
 // The task: the heading in blue, the lines in black.  The solution's
@@ -95,8 +95,8 @@ const PageDescription Page2 = {.height = PageBody,
 MORLIN_PAGE("5.26", Page1);
 MORLIN_PAGE("5.26", Page2);
 const PageBlock Page3Rows[] = {
-    {.height = FixedHeight(21), .colour = BlackText, .style = 3, .pieces = Page3Formula},
-    {.height = FixedHeight(16), .colour = BlackText, .style = 3, .pieces = Page3FormulaSubs}};
+    {.height = FixedHeight(21), .colour = BlackText, .style = Italic, .pieces = Page3Formula},
+    {.height = FixedHeight(16), .colour = BlackText, .style = Italic, .pieces = Page3FormulaSubs}};
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -118,14 +118,14 @@ void Text5_26Page2() {
     if (band == 2) TextShiftX = Trunc(-8 * ScaleX);
     // The first rows stand at their own x; the pieces of the last row but
     // one that follow the Π take the band's correction.
-    PrintPieces(Page2Lines, 12, TextFontHeight, 0, 0, 0);
-    PrintPieces(Page2Lines + 12, 1, TextFontHeight, 0, 0, TextShiftX);
-    PrintPieces(Page2Lines + 13, 1, TextFontHeight, 0, 0, 0);
-    PrintPieces(Page2Formula, ScaledFontHeight(21), 0, 3, 0);
-    PrintPieces(Page2FormulaSubs, ScaledFontHeight(16), 0, 3, 0);
+    PrintPieces(Page2Lines, 12, TextFontHeight, Times, Regular, 0);
+    PrintPieces(Page2Lines + 12, 1, TextFontHeight, Times, Regular, TextShiftX);
+    PrintPieces(Page2Lines + 13, 1, TextFontHeight, Times, Regular, 0);
+    PrintPieces(Page2Formula, ScaledFontHeight(21), Times, Italic, 0);
+    PrintPieces(Page2FormulaSubs, ScaledFontHeight(16), Times, Italic, 0);
     // Each Π with its subscript, one design unit clear of the Π's ink.
-    const PageFont pi = {ScaledFontHeight(23), 1, 0};
-    const PageFont sub = {ScaledFontHeight(16), 0, 0};
+    const PageFont pi = {ScaledFontHeight(23), Symbol, Regular};
+    const PageFont sub = {ScaledFontHeight(16), Times, Regular};
     struct PiPiece {
         double x, y, subY;
         const char* sub;
@@ -168,8 +168,8 @@ void Step0() {
     for (int i = 1; i <= 3; ++i) MarkAt(tx[i], tz[i]);
     MarkAt(tx[C], ty[C]);
     SelectTextColour(BlackText);
-    DrawFrontalLabels(3);
-    plan.Labels(21, 0, 3, {{C, 9, -10, "C '"}});
+    DrawFrontalLabels(Italic);
+    plan.Labels(21, Times, Italic, {{C, 9, -10, "C '"}});
     Text5_26Page1();
 }
 
@@ -177,7 +177,7 @@ void Step1() {
     Line(DashDotPen(Black), plan.X(A), front.Y(A), plan.X(B), front.Y(A));
     MarkAt(plan.X(A), front.Y(A));
     MarkAt(plan.X(B), front.Y(A));
-    Labels(21, 0, 3, {{plan.X(B), front.Y(A), 9, -10, "D ''"}});
+    Labels(21, Times, Italic, {{plan.X(B), front.Y(A), 9, -10, "D ''"}});
     Text5_26Page2();
 }
 
@@ -188,9 +188,9 @@ void Step2() {
     BfY = front.Y(A) - HalfSide;
     CfY = front.Y(A) + HalfSide;
     Dots(ThinPen(Red), ColorBrush(Red), {{CentreX, front.Y(A)}});
-    Labels(21, 0, 3, {{CentreX, front.Y(A), 0, -22, "O"}});
+    Labels(21, Times, Italic, {{CentreX, front.Y(A), 0, -22, "O"}});
     SelectTextColour(RedText);
-    Labels(19, 0, 3, {{CentreX, front.Y(A), 12, 12, "| A'' O | = 2 | O D '' |"}});
+    Labels(19, Times, Italic, {{CentreX, front.Y(A), 12, 12, "| A'' O | = 2 | O D '' |"}});
 }
 
 void Step3() {
@@ -203,7 +203,7 @@ void Step3() {
     Select(ColorBrush(White));
     MarkAt(plan.X(A), front.Y(A));
     SelectTextColour(RedText);
-    Labels(20, 0, 3, {{CentreX - 85 * ScaleX, front.Y(A) - 80 * ScaleY, 0, 0, "R"}});
+    Labels(20, Times, Italic, {{CentreX - 85 * ScaleX, front.Y(A) - 80 * ScaleY, 0, 0, "R"}});
 }
 
 void Step4() {
@@ -218,7 +218,7 @@ void Step4() {
     DrawLine(plan.X(B) + 8 * ScaleX, BfY - 18 * ScaleY, plan.X(B) + 29 * ScaleX, BfY - 18 * ScaleY);
     DrawLine(plan.X(B) + 10 * ScaleX, CfY + 3 * ScaleY, plan.X(B) + 33 * ScaleX, CfY + 3 * ScaleY);
     SelectTextColour(BlackText);
-    Labels(21, 0, 0, {{plan.X(B), BfY, 10, -18, "B''"}, {plan.X(B), CfY, 10, 3, "C ''"}});
+    Labels(21, Times, Regular, {{plan.X(B), BfY, 10, -18, "B''"}, {plan.X(B), CfY, 10, 3, "C ''"}});
 }
 
 void Step5() {
@@ -230,7 +230,7 @@ void Step5() {
     MarkAt(plan.X(A), front.Y(A));
 }
 
-void Step6() { Labels(21, 0, 3, {{CentreX, front.Y(A), -30, -102, "|AB|"}}); }
+void Step6() { Labels(21, Times, Italic, {{CentreX, front.Y(A), -30, -102, "|AB|"}}); }
 
 void Step7() {
     const double lengthBC = CfY - BfY;
@@ -250,7 +250,7 @@ void Step7() {
     DrawLine(mx - 5 * ScaleX, my - 6 * ScaleY, mx + 5 * ScaleX, my + 6 * ScaleY);
     Select(ThinPen(Black));
     DrawTriangleSign(Trunc(KX - 21 * ScaleX), Trunc(KY - 36 * ScaleY), Trunc(9 * ScaleY));
-    Labels(21, 0, 3, {{KX, KY, -10, 3, "K"}, {KX, KY, -7, -50, "y"}});
+    Labels(21, Times, Italic, {{KX, KY, -10, 3, "K"}, {KX, KY, -7, -50, "y"}});
     Text5_26Page3();
 }
 
@@ -263,7 +263,7 @@ void Step8() {
     MarkAt(tx[C], ty[C]);
     Select(ThinPen(Black));
     DrawTriangleSign(Trunc(plan.X(B) + 8 * ScaleX), Trunc(plan.Y(A) - 50 * ScaleY), Trunc(9 * ScaleY));
-    Labels(21, 0, 3, {{plan.X(B), plan.Y(A), 24, -64, "y"}, {plan.X(B), plan.Y(A), 8, -10, "D '"}});
+    Labels(21, Times, Italic, {{plan.X(B), plan.Y(A), 24, -64, "y"}, {plan.X(B), plan.Y(A), 8, -10, "D '"}});
 }
 
 void Step9() {
@@ -272,7 +272,7 @@ void Step9() {
     MarkAt(plan.X(A), plan.Y(A));
     MarkAt(plan.X(B), plan.Y(A));
     MarkAt(plan.X(A), front.Y(A));
-    Labels(21, 0, 0, {{plan.X(A), plan.Y(A), -27, -8, "A'"}});
+    Labels(21, Times, Regular, {{plan.X(A), plan.Y(A), -27, -8, "A'"}});
 }
 
 void Step10() {
@@ -286,7 +286,7 @@ void Step10() {
     MarkAt(plan.X(B), plan.Y(A));
     Select(ThinPen(Black));
     DrawTriangleSign(Trunc(plan.X(B) + 8 * ScaleX), Trunc(plan.Y(A) + 50 * ScaleY), Trunc(9 * ScaleY));
-    Labels(21, 0, 0, {{plan.X(B), ty[B], 10, -5, "B'"}, {plan.X(B), plan.Y(A), 24, 36, "y"}});
+    Labels(21, Times, Regular, {{plan.X(B), ty[B], 10, -5, "B'"}, {plan.X(B), plan.Y(A), 24, 36, "y"}});
 }
 
 void Step11() {
@@ -316,9 +316,9 @@ void Step12() {
     MarkAt(plan.X(A), plan.Y(A));
     for (int i = 2; i <= 3; ++i) MarkAt(tx[i], tz[i]);
     MarkAt(plan.X(A), front.Y(A));
-    Labels(21, 0, 0,
+    Labels(21, Times, Regular,
            {{plan.X(A), plan.Y(A), -27, -8, "A'"}, {plan.X(B), ty[B], 10, -5, "B'"}, {tx[C], ty[C], 9, -10, "C '"}});
-    DrawFrontalLabels(0);
+    DrawFrontalLabels(Regular);
     Text5_26Page1();
     Text5_26Page2();
     Text5_26Page3();

@@ -62,15 +62,15 @@ void ShelfLeader() {
 // beside B_9 under the line.
 void ShelfLabels(bool withDelta) {
     SelectTextColour(CrimsonText);
-    LabelFont(20, 1, 0);
+    LabelFont(20, Symbol, Regular);
     Label(tx[LeaderAnchor], ty[LeaderAnchor], -92, -50, "D = 2p");
     if (withDelta) Label(tz[Ninth], OriginY, 10, 3, "D");
     ReleaseFont();
     // "R / n" follows the measured pi, which is wider in the Symbol face
     // than the shelf's fixed place for it allows.
     const double x = Trunc(tx[LeaderAnchor] - 92 * ScaleX);
-    PieceAfterText({Trunc(20 * ScaleY), 1, 0}, x, "D = 2p", "p", {Trunc(19 * ScaleY), 0, 3}, "R / n",
-                   Trunc(ty[LeaderAnchor] - 49 * ScaleY), 1);
+    PieceAfterText({Trunc(20 * ScaleY), Symbol, Regular}, x, "D = 2p", "p", {Trunc(19 * ScaleY), Times, Italic},
+                   "R / n", Trunc(ty[LeaderAnchor] - 49 * ScaleY), 1);
 }
 
 void DivisionDots(int from) {
@@ -246,7 +246,7 @@ const PageBlock Page1Runs[] = {{FixedBody7, BlackText, Page1Lines}};
 const PageDescription Page1 = {.height = FixedHeight(24),
                                .colour = BlueText,
                                .lines = Page1Formula,
-                               .style = 3,
+                               .style = Italic,
                                .title = {510, 270, "Циклоида", 26, BlueText},
                                .runs = Page1Runs};
 MORLIN_PAGE("7.4", Page1);
@@ -255,7 +255,7 @@ const PageBlock Page2Runs[] = {{FixedBody7, BlackText, Page2Lines}};
 const PageDescription Page2 = {.height = FixedHeight(24),
                                .colour = BlueText,
                                .lines = Page2Formula,
-                               .style = 3,
+                               .style = Italic,
                                .title = {450, 270, "Укороченная циклоида", 26, BlueText},
                                .runs = Page2Runs};
 MORLIN_PAGE("7.4", Page2);
@@ -264,7 +264,7 @@ const PageBlock Page3Runs[] = {{FixedBody7, BlackText, Page3Lines}};
 const PageDescription Page3 = {.height = FixedHeight(24),
                                .colour = BlueText,
                                .lines = Page3Formula,
-                               .style = 3,
+                               .style = Italic,
                                .title = {460, 290, "Удлинённая циклоида", 26, BlueText},
                                .runs = Page3Runs};
 MORLIN_PAGE("7.4", Page3);
@@ -311,7 +311,7 @@ void DivisionsLaidOff() {
     Select(ColorBrush(Red));
     for (int i = 1; i <= 20; ++i) DrawCircle(tz[i], OriginY, 3 * ScaleY);
     SelectTextColour(CrimsonText);
-    LabelFont(20, 1, 0);
+    LabelFont(20, Symbol, Regular);
     Label(tz[Ninth], OriginY, 10, 3, "D");
     ReleaseFont();
 }

@@ -224,7 +224,7 @@ void Step2() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     Dots({Dev(385 + c, 16), Dev(120, 16), Dev(120, 437 + c)}, FloatScaled{3});
-    Labels(16, 0, 0,
+    Labels(16, Times, Regular,
            {{Sx(385 + c), Sy(16), 6, -14, "1'''"}, {Sx(120), Sy(16), 5, 2, "1''"}, {Sx(120), Sy(437 + c), 5, 1, "1'"}});
     Text14_105Page3();
 }
@@ -276,7 +276,7 @@ void Step7() {
     DrawArc(CurveBox::AboutDevice(Dev(Of), Sx((56.8 - 16) + 1), Sy((56.8 - 16) + 1)), Dev({120, 15}),
             Dev({F.x2, 43.122}));
     Dots(ThinPen(Red), NoBrush, {Dev(F.x2, 43.122), Dev(F.jr), Dev(F.x2 + 1, 437 + c), Dev(120, 16)}, FloatScaled{2});
-    Labels(16, 0, 0,
+    Labels(16, Times, Regular,
            {{Sx(F.jr.x), Sy(F.jr.y), 7, -10, "2'''"},
             {Sx(F.x2), Sy(43.122), -22, -10, "2''"},
             {Sx(F.x2), Sy(437 + c), -14, -10, "2'"}});

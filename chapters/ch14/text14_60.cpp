@@ -25,8 +25,8 @@ const TextLine Page1Lines[] = {
 const TextLine Page1Names[] = {{618, 10, "A"}, {522, 30, "a"}, {701, 30, "b"}, {641, 50, "h ,  f"}, {508, 90, "A"}};
 const TextLine Page1Signs[] = {{617, 48, "S ("}, {681, 48, ")"}, {642, 88, "S."}};
 const PageBlock Page1Runs[] = {
-    {Ch14Body, GivenBlue, Page1Names, 0, 3},
-    {Ch14Greek, GivenBlue, Page1Signs, 1, 0},
+    {Ch14Body, GivenBlue, Page1Names, Times, Italic},
+    {Ch14Greek, GivenBlue, Page1Signs, Symbol, Regular},
 };
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -61,9 +61,9 @@ const TextLine Page2Names[] = {{570, 250, "h  =>"}, {632, 248, "''"}, {641, 250,
 const TextLine Page2Signs[] = {{523, 248, "P"}, {552, 248, "^"}, {620, 248, "S"}};
 const TextLine Page2Indices[] = {{540, 258, "4"}};
 const PageBlock Page2Runs[] = {
-    {Ch14Body, BlackText, Page2Names, 0, 3},
-    {Ch14Greek, BlackText, Page2Signs, 1, 0},
-    {Index14, BlackText, Page2Indices, 0, 0},
+    {Ch14Body, BlackText, Page2Names, Times, Italic},
+    {Ch14Greek, BlackText, Page2Signs, Symbol, Regular},
+    {Index14, BlackText, Page2Indices, Times, Regular},
 };
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -92,9 +92,9 @@ const TextLine Page3Signs[] = {
 };
 const TextLine Page3Indices[] = {{539, 349, "5"}};
 const PageBlock Page3Runs[] = {
-    {Ch14Body, BlackText, Page3Names, 0, 3},
-    {Ch14Greek, BlackText, Page3Signs, 1, 0},
-    {Index14, BlackText, Page3Indices, 0, 0},
+    {Ch14Body, BlackText, Page3Names, Times, Italic},
+    {Ch14Greek, BlackText, Page3Signs, Symbol, Regular},
+    {Index14, BlackText, Page3Indices, Times, Regular},
 };
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,

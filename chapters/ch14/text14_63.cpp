@@ -19,8 +19,8 @@ const TextLine Page1Lines[] = {
 const TextLine Page1Names[] = {{640, 10, "m"}, {585, 50, "h"}, {627, 50, "f"}};
 const TextLine Page1Signs[] = {{511, 28, "G"}};
 const PageBlock Page1Runs[] = {
-    {Ch14Body, GivenBlue, Page1Names, 0, 3},
-    {Ch14Greek, GivenBlue, Page1Signs, 1, 0},
+    {Ch14Body, GivenBlue, Page1Names, Times, Italic},
+    {Ch14Greek, GivenBlue, Page1Signs, Symbol, Regular},
 };
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,

@@ -18,7 +18,7 @@ const TextLine Page1Lines[] = {
 };
 // clang-format on
 const TextLine Page1Names[] = {{553, 30, "ABC"}, {469, 50, "AB"}, {563, 70, "C"}};
-const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, 0, 3}};
+const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, Times, Italic}};
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page1Lines,
@@ -70,9 +70,9 @@ const TextLine Page2Names[] = {
 const TextLine Page2Signs[] = {{535, 204, "М S"}, {518, 254, "P"}, {565, 254, "G"}, {620, 279, "З  F"}};
 const TextLine Page2Indices[] = {{535, 264, "4"}, {562, 290, "1"}};
 const PageBlock Page2Runs[] = {
-    {Ch14Body, BlackText, Page2Names, 0, 3},
-    {Ch14Greek, BlackText, Page2Signs, 1, 0},
-    {Index14, BlackText, Page2Indices, 0, 0},
+    {Ch14Body, BlackText, Page2Names, Times, Italic},
+    {Ch14Greek, BlackText, Page2Signs, Symbol, Regular},
+    {Index14, BlackText, Page2Indices, Times, Regular},
 };
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,

@@ -304,7 +304,7 @@ void Step0() {
     PolygonOf({Ad(), Ed(), DevicePt(C), DevicePt(B)});  // the trapezium A, E, C, B
     Line(DashDotPen(Black), Pd(), HalfCentre());
     SelectTextColour(BlackText);
-    Labels(I18, 3,
+    Labels(I18, Italic,
            {LabelNear(Pt{0, Pd().y}, 10, -20, "h"), LabelNear(DevicePt(P), -3, -22, "P"),
             LabelNear(DevicePt(A), -14, 3, "A"), LabelNear(DevicePt(B), -10, -20, "B"),
             LabelNear(DevicePt(C), 0, -22, "C"), LabelNear(Ed(), 5, 3, "E")});
@@ -314,7 +314,7 @@ void Step0() {
 void Step1() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Dd()}, 3);
     Line(Ad(), Dd());
-    Labels(I18, 3, {LabelNear(Dd(), -3, -22, "D")});
+    Labels(I18, Italic, {LabelNear(Dd(), -3, -22, "D")});
 }
 
 void Step2() {
@@ -325,20 +325,20 @@ void Step2() {
     Select(ThinPen(DarkBlue));
     Line(Ed(), DevicePt(B));
     Dots({DevicePt(O)}, Dot25);
-    Labels(I18, 3, {LabelNear(DevicePt(O), -6, 3, "O")});
+    Labels(I18, Italic, {LabelNear(DevicePt(O), -6, 3, "O")});
 }
 
 void Step3() {
     UseBlue();
     Dots({One(), Two()}, Dot25);
-    Labels(16, 0, {LabelNear(One(), -8, -18, "1"), LabelNear(Two(), -2, 3, "2")});
+    Labels(16, Regular, {LabelNear(One(), -8, -18, "1"), LabelNear(Two(), -2, 3, "2")});
 }
 
 void Step4() {
     UseBlue();
     Line(DevicePt(Point4), DeviceXY(Point3, Point4));
     Dots({DevicePt(O), DevicePt(Point4), DevicePt(Point3)}, Dot25);
-    Labels(16, 0, {LabelNear(DevicePt(Point4), 9, -7, "4"), LabelNear(DevicePt(Point3), -14, -7, "3")});
+    Labels(16, Regular, {LabelNear(DevicePt(Point4), 9, -7, "4"), LabelNear(DevicePt(Point3), -14, -7, "3")});
 }
 
 void Step5() {
@@ -348,7 +348,7 @@ void Step5() {
     DrawArc(CurveBox::Pixels(Trunc(a.x + Sx(0.5)), Trunc(a.y - Sy(Radius)), Trunc(e.x + Sx(0.5)), Trunc(n.y)), a, e);
     Path({Half(a), Half(t), Half(n), Half(e)});
     Dots({DevicePt(O), One(), Two()}, Dot25);
-    Labels(I18, 3, {LabelNear(t, -6, 4, "T"), LabelNear(n, -6, 4, "N")});
+    Labels(I18, Italic, {LabelNear(t, -6, 4, "T"), LabelNear(n, -6, 4, "N")});
     WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(110)));
     Text15_31Page2();
 }
@@ -358,7 +358,7 @@ void Step6() {
     Line(HalfCentre(), Half(Nd()));
     Line(HalfCentre(), Half(Td()));
     Dots({Two(), DevicePt(Circle5), DevicePt(Circle5Mirror)}, Dot25);
-    Labels(16, 0, {LabelNear(DevicePt(Circle5), -3, 4, "5")});
+    Labels(16, Regular, {LabelNear(DevicePt(Circle5), -3, 4, "5")});
 }
 
 void Step7() {
@@ -384,7 +384,7 @@ void Step10() {
     UseBlue();
     Line(HalfCentre(), DevicePt(OnTN6));
     Dots({Two(), DevicePt(Circle6)}, Dot25);
-    Labels(16, 0, {LabelNear(DevicePt(Circle6), 8, -11, "6")});
+    Labels(16, Regular, {LabelNear(DevicePt(Circle6), 8, -11, "6")});
 }
 
 void Step11() {
@@ -423,7 +423,7 @@ void Step16() {
     UseBlue();
     Path({HalfCentre(), DevicePt(OnTN7), Td()});
     Dots({Two(), DevicePt(Circle7)}, Dot25);
-    Labels(16, 0, {LabelNear(DevicePt(Circle7), -4, 4, "7")});
+    Labels(16, Regular, {LabelNear(DevicePt(Circle7), -4, 4, "7")});
 }
 
 void Step17() {
@@ -471,7 +471,7 @@ void Step22() {
     Line(ThickPen(Teal), Kd(), DeviceXY(M, K));
     Line(ThinPen(DarkBlue), Kd(), Pd());
     Line(Md(), Pd());
-    Labels(I18, 3, {LabelNear(DevicePt(K), -6, 4, "K"), LabelNear(DevicePt(M), -6, 4, "M")});
+    Labels(I18, Italic, {LabelNear(DevicePt(K), -6, 4, "K"), LabelNear(DevicePt(M), -6, 4, "M")});
     WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(170)));
     Text15_31Page3();
 }
@@ -486,7 +486,7 @@ void Step24() {
     Select(SecondCreamBrush);
     PolygonOf({Kd(), Md(), Hd(), Gd()});
     Line(ThinPen(DarkBlue), Kd(), Dd());
-    Labels(I18, 3, {LabelNear(DevicePt(H), 10, -17, "H"), LabelNear(DevicePt(G), -17, -3, "G")});
+    Labels(I18, Italic, {LabelNear(DevicePt(H), 10, -17, "H"), LabelNear(DevicePt(G), -17, -3, "G")});
 }
 
 void Step25() {
@@ -685,7 +685,7 @@ void Step48() {
     Dots({DevicePt(Behind1), DevicePt(Behind1Mirror), DevicePt(Before1), DevicePt(Before1Mirror), DevicePt(Centre)},
          Dot25);
     // The orthogonal P-Foot3 ran across the letter H: it is printed again.
-    Labels(I18, 3, {LabelNear(DevicePt(H), 10, -17, "H")});
+    Labels(I18, Italic, {LabelNear(DevicePt(H), 10, -17, "H")});
 }
 
 void Step49() {
