@@ -29,7 +29,7 @@ void DrawingAxisNames(bool all);
 // (truncated) above ScaleY 1.65, else 0; returns it.
 double TallScreenTextShift(double units);
 
-// Text in face 0 of a cell height in pixels at design (x, y), x corrected by
+// Text in Times of a cell height in pixels at design (x, y), x corrected by
 // a pixel amount: a single piece set into a page line.
 void PrintPieceAt(double x, double y, double correction, int height, FontStyle style, const char* text);
 
