@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <type_traits>
 #include <map>
 #include <set>
 
@@ -196,6 +197,31 @@ TEST_F(KitSurface, DeletedTemporaryPenLeavesItsSlotEmpty) {
     for (auto& [handle, n] : counts) EXPECT_EQ(n, 1);
     MakeDrawingTools();
 }
+
+// A face or style is its name: the font words take FontFace and FontStyle,
+// and a number in their place does not compile.
+template <class F, class S>
+concept SelectFontTakes = requires(F face, S style) {
+    SelectFont(0, 20, face, style);
+};
+template <class F, class S>
+concept LabelsTake = requires(F face, S style) {
+    Labels(20, face, style, std::initializer_list<OffsetLabel>{});
+};
+template <class S>
+concept TimesLabelsTake = requires(S style) {
+    Labels(20, style, std::initializer_list<OffsetLabel>{});
+};
+template <class F, class S>
+concept PrintLinesTakes = requires(F face, S style, const TextLine (&lines)[1]) {
+    PrintLines(lines, 20, face, style, 0);
+};
+static_assert(SelectFontTakes<FontFace, FontStyle> && !SelectFontTakes<int, int> && !SelectFontTakes<FontFace, int> &&
+              !SelectFontTakes<int, FontStyle>);
+static_assert(LabelsTake<FontFace, FontStyle> && !LabelsTake<int, int>);
+static_assert(TimesLabelsTake<FontStyle> && !TimesLabelsTake<int>);
+static_assert(PrintLinesTakes<FontFace, FontStyle> && !PrintLinesTakes<int, int>);
+static_assert(!std::is_convertible_v<int, FontFace> && !std::is_convertible_v<int, FontStyle>);
 
 TEST_F(KitSurface, SelectFontFillsTheFontRecord) {
     struct Case {
