@@ -29,7 +29,7 @@ void RowBox(int k) {
 
 void RowText(int k, double top) { TextAt(ContentsLeft, DevY(top), ChapterTitles[k]); }
 
-void SelectRowFont() { SelectFont(0, Trunc(25 * ScaleY), 0, 3); }
+void SelectRowFont() { SelectFont(0, Trunc(25 * ScaleY), Times, Italic); }
 
 }  // namespace
 
@@ -40,7 +40,7 @@ void DrawContents() {
     ScrollPos = 0;
 
     SetTextColor(ScreenDC, HeadingColour);
-    SelectFont(0, Trunc(45 * ScaleY), 0, 1);
+    SelectFont(0, Trunc(45 * ScaleY), Times, Bold);
     TextAt(DevX(270), DevY(15), "ОГЛАВЛЕНИЕ");
     ReleaseFont();
 
@@ -91,7 +91,7 @@ void PressContentsRow() {
     SelectWhite();
     RowBox(CurrentChapter);
     SetTextColor(ScreenDC, PressedColour);
-    SelectFont(0, Trunc(25 * ScaleY), 2, 2);
+    SelectFont(0, Trunc(25 * ScaleY), Arial, BoldItalic);
     RowText(CurrentChapter, RaisedTop(CurrentChapter));
     ReleaseFont();
     PressedChapter = CurrentChapter;

@@ -77,7 +77,7 @@ void DrawEmptyFrames() {
 }  // namespace
 
 void SelectCardTitleFont() {
-    SelectFont(0, Trunc(17 * ScaleY), 0, 0);
+    SelectFont(0, Trunc(17 * ScaleY), Times, Regular);
     // The font this one replaced is the previous title font (or a label
     // font a card left selected): nothing else holds it, so it goes.
     if (CurrentFont && PreviousFont) DeleteObject(PreviousFont);

@@ -39,7 +39,7 @@ const char* const ChapterTitleTexts[ChapterCount + 1] = {
 struct IntroLine {
     const char* text;  // nullptr: the city and year line
     int height;
-    int style;
+    FontStyle style;
     COLORREF colour;
     double x, y;
     bool shifted;
@@ -47,14 +47,14 @@ struct IntroLine {
 };
 
 const IntroLine IntroLines[] = {
-    {"НАЧЕРТАТЕЛЬНАЯ", 80, 1, 16711830, 50, 90, true, -20},
-    {"ГЕОМЕТРИЯ", 80, 1, 16711830, 170, 180, true, -12},
-    {IntroTitleLine1, 40, 1, 16711830, 210, 270, true, -15},
-    {IntroTitleLine2, 40, 1, 16711830, 230, 305, true, -14},
-    {"сборник динамических иллюстраций", 30, 0, 16711830, 190, 380, true, -10},
-    {nullptr, 40, 0, 0xff3c00, 250, 525, true, -10},
-    {MakersInstitution, 19, 0, 0xff3c00, 30, 13, false, 0},
-    {"Zantu   v 6.6", 19, 0, 0xff3c00, 665, 13, false, 0},
+    {"НАЧЕРТАТЕЛЬНАЯ", 80, Bold, 16711830, 50, 90, true, -20},
+    {"ГЕОМЕТРИЯ", 80, Bold, 16711830, 170, 180, true, -12},
+    {IntroTitleLine1, 40, Bold, 16711830, 210, 270, true, -15},
+    {IntroTitleLine2, 40, Bold, 16711830, 230, 305, true, -14},
+    {"сборник динамических иллюстраций", 30, Regular, 16711830, 190, 380, true, -10},
+    {nullptr, 40, Regular, 0xff3c00, 250, 525, true, -10},
+    {MakersInstitution, 19, Regular, 0xff3c00, 30, 13, false, 0},
+    {"Zantu   v 6.6", 19, Regular, 0xff3c00, 665, 13, false, 0},
 };
 
 }  // namespace
@@ -89,7 +89,7 @@ void ShowIntro() {
     for (const IntroLine& l : IntroLines) {
         int s = 0;
         if (l.shifted) s = tall ? Trunc(l.tallShift * ScaleX) : Trunc(5 * ScaleX);
-        SelectFont(0, Trunc(l.height * ScaleY), 0, l.style);
+        SelectFont(0, Trunc(l.height * ScaleY), Times, l.style);
         SetTextColor(ScreenDC, l.colour);
         TextAt(Trunc(l.x * ScaleX + s), DevY(l.y), l.text ? l.text : cityLine);
         ReleaseFont();

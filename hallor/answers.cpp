@@ -189,7 +189,7 @@ void DrawNextButton() {
     DrawLine(DevX(708), DevY(540), DevX(777), DevY(540));
     LineTo(ScreenDC, DevX(777), DevY(510));
     SelectTextColour(BlackText);
-    SelectTestFont(0, DevY(25), 0, 0);
+    SelectTestFont(0, DevY(25), Times, Regular);
     TextAt(DevX(714), DevY(511), "Далее");
     ReleaseTestFont();
 }
@@ -236,7 +236,7 @@ short EnterManualMark(int ch) {
         Select(ColorBrush(White));
         Rectangle(ScreenDC, DevX(148), DevY(65), DevX(165), DevY(87));
         SelectTextColour(RedText);
-        SelectTestFont(0, DevY(20), 0, 0);
+        SelectTestFont(0, DevY(20), Times, Regular);
         const char mark[2] = {static_cast<char>(ch), 0};
         TextAt(DevX(150), DevY(65), mark);
         ManualMarks[PageIndex] = static_cast<short>(ch - '0');

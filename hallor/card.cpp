@@ -159,15 +159,15 @@ void DrawRegistrationCard(int active) {
     DrawLine(CardRight - 16 * ScaleX, CardTop - 5 * ScaleY, CardRight - 6 * ScaleX, CardTop - 15 * ScaleY);
     // Title and makers.
     SelectTextColour(NightBlueText);
-    SelectTestFont(0, DevY(20), 0, 0);
+    SelectTestFont(0, DevY(20), Times, Regular);
     TextAt(Trunc(CX(5)), Trunc(CY(-20)), "Тест IV.  Разъёмные соединения");
     ReleaseTestFont();
     SelectTextColour(MidnightBlueText);
-    SelectTestFont(0, DevY(20), 0, 0);
+    SelectTestFont(0, DevY(20), Times, Regular);
     TextAt(Trunc(CardRight - 70 * ScaleX), Trunc(CardBottom - 25 * ScaleY), "КИГ");
     ReleaseTestFont();
     // Labels.
-    SelectTestFont(0, DevY(16), 0, 0);
+    SelectTestFont(0, DevY(16), Times, Regular);
     for (int k = 1; k <= 4; ++k) {
         SetTextColor(ScreenDC, k == active ? 220 : 7864320);
         TextAt(Trunc(CX(Fields[k].labelX)), Trunc(CY(Fields[k].labelY)), Fields[k].label);
@@ -182,11 +182,11 @@ void DrawRegistrationCard(int active) {
     int minute = ClockTime.wMinute / 5 * 5;
     const std::string minutes = FormatString(minute < 10 ? "0%i" : "%i", minute);
     SelectTextColour(MidnightBlueText);
-    SelectTestFont(0, DevY(19), 0, 3);
+    SelectTestFont(0, DevY(19), Times, Italic);
     TextAt(Trunc(CX(25)), Trunc(CY(210)), date.c_str());
     TextAt(Trunc(CX(160)), Trunc(CY(210)), hour.c_str());
     ReleaseTestFont();
-    SelectTestFont(0, DevY(16), 0, 0);
+    SelectTestFont(0, DevY(16), Times, Regular);
     TextAt(Trunc(CardLeft + 162 * ScaleX + 10.0 * hour.size() * ScaleX), Trunc(CardTop + 206 * ScaleY),
            minutes.c_str());
     ReleaseTestFont();
@@ -199,7 +199,7 @@ void DrawRegistrationCard(int active) {
     DrawLine(CardLeft + 20 * ScaleX, CardBottom - 10 * ScaleY, CardLeft + 90 * ScaleX, CardBottom - 10 * ScaleY);
     LineTo(ScreenDC, Trunc(CardLeft + 90 * ScaleX), Trunc(CardBottom - 38 * ScaleY));
     SelectTextColour(BlackText);
-    SelectTestFont(0, DevY(18), 0, 0);
+    SelectTestFont(0, DevY(18), Times, Regular);
     TextAt(Trunc(CardLeft + 44 * ScaleX), Trunc(CardBottom - 32 * ScaleY), "ОК");
     ReleaseTestFont();
     CardState = 1;
@@ -211,7 +211,7 @@ void HighlightCardField(int on) {
     const CardField& f = Fields[k];
     Select(FieldPen);
     Select(CardBrush);
-    SelectTestFont(0, DevY(16), 0, 0);
+    SelectTestFont(0, DevY(16), Times, Regular);
     SetTextColor(ScreenDC, on == 1 ? 220 : 7864320);
     CardRect(f.eraseLeft, f.eraseTop, f.eraseRight, f.eraseBottom);
     TextAt(Trunc(CX(f.labelX)), Trunc(CY(f.labelY)), f.label);
@@ -261,7 +261,7 @@ void DrawCardTexts() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
     SelectTextColour(BlackText);
-    SelectTestFont(0, DevY(20), 0, 0);
+    SelectTestFont(0, DevY(20), Times, Regular);
     for (int k = 1; k <= 4; ++k) DrawFieldText(k);
     ReleaseTestFont();
 }
@@ -296,7 +296,7 @@ void TypeRegistrationChar(int ch) {
     Select(ThinPen(White));
     Select(ColorBrush(White));
     SelectTextColour(BlackText);
-    SelectTestFont(0, DevY(20), 0, 0);
+    SelectTestFont(0, DevY(20), Times, Regular);
     int length = static_cast<int>(std::strlen(text));
     if (ch == 8 && length > 0) text[--length] = 0;
     // A full field takes nothing more: typing stops at its end.

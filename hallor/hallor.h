@@ -85,7 +85,7 @@ LRESULT CALLBACK SplashWndProc(HWND window, UINT message, WPARAM wParam, LPARAM 
 // --------------------------------------------------- palette, font, random
 void MakeTestDrawingTools();
 void FreeTestDrawingTools();
-void SelectTestFont(int escapement, int height, int face, int style);
+void SelectTestFont(int escapement, int height, FontFace face, FontStyle style);
 void ReleaseTestFont();
 void SeedTestRandom();
 int TestRandom();  // the kit's 15-bit generator: 0..32767

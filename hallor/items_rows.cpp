@@ -139,14 +139,14 @@ void DrawAngle(const AngleDimension& d) {
     DrawArrowHead(PX(d.tip1x), PY(d.tip1y), d.k1, 7 * ScaleY, static_cast<int>(d.side1), 2);
     DrawArrowHead(PX(d.tip2x), PY(d.tip2y), d.k2, 7 * ScaleY, static_cast<int>(d.side2), 2);
     SelectTextColour(BlackText);
-    SelectTestFont(0, DevY(15), 0, 0);
+    SelectTestFont(0, DevY(15), Times, Regular);
     DegreeLabel(d.textX, d.textY, d.value, d.ringY - d.textY);
     ReleaseTestFont();
 }
 
 void Designation(double x, double y, const char* text) {
     SelectTextColour(BlackText);
-    SelectTestFont(0, DevY(14), 0, 3);
+    SelectTestFont(0, DevY(14), Times, Italic);
     PlaceLabel(x, y, text);
     ReleaseTestFont();
 }
@@ -337,7 +337,7 @@ void DrawProfile(int k) {
         DrawArrowHead(PX(231), PY(7.61), 1 / s3, 7 * ScaleY, 0, 2);
         DrawArrowHead(PX(205), PY(0.64), 0.01, 7 * ScaleY, 1, 2);
         SelectTextColour(BlackText);
-        SelectTestFont(0, DevY(15), 0, 0);
+        SelectTestFont(0, DevY(15), Times, Regular);
         DegreeLabel(217, -12.39, "30", 5);
         ReleaseTestFont();
         Designation(201.43, 24, "S80 X 16 (P8)");
@@ -410,7 +410,7 @@ void DrawThreadTermItem(short state, short row) {
     SelectItemBrush(state);
     RowBox(20, 260, r);
     SelectTextColour(BlackText);
-    SelectTestFont(0, DevY(23), 0, 0);
+    SelectTestFont(0, DevY(23), Times, Regular);
     if (row == 3) {
         RowText(25, r, -10, "однозаходная /");
         RowText(90, r, 10, "/ многозаходная");
@@ -424,7 +424,7 @@ short DrawThreadDefinitionItem(short state, short row) {
     double r = ItemRowTop[row];
     Select(HeaderPen);
     SelectItemBrush(state);
-    SelectTestFont(0, DevY(19), 0, 0);
+    SelectTestFont(0, DevY(19), Times, Regular);
     RowBox(330, 650, r);
     int k = 0;
     for (int i = 1; i <= 7; ++i) {
@@ -459,7 +459,7 @@ void DrawThreadTypeItem(short state, short row) {
     SelectItemBrush(state);
     RowBox(15, 185, r);
     SelectTextColour(BlackText);
-    SelectTestFont(0, DevY(23), 0, 0);
+    SelectTestFont(0, DevY(23), Times, Regular);
     // clang-format off
     static const char* const names[8] = {"",        "метрическая", "", "", "трапецеидальная",
                                          "упорная", "круглая",     "прямоугольная"};
@@ -474,7 +474,7 @@ void DrawThreadTypeItem(short state, short row) {
         RowText(20, r, 0, names[row]);
     }
     ReleaseTestFont();
-    SelectTestFont(0, DevY(14), 0, 3);
+    SelectTestFont(0, DevY(14), Times, Italic);
     for (int k = 1; k <= 6; ++k) RowText(Standards[k].x, ItemRowTop[k], -13, Standards[k].text);
     ReleaseTestFont();
 }
@@ -500,7 +500,7 @@ short DrawThreadDesignationItem(short state, short place) {
 short DrawThreadUseItem(short state, short place) {
     double r = ItemRowTop[place];
     SelectItemBrush(state);
-    SelectTestFont(0, DevY(18), 0, 0);
+    SelectTestFont(0, DevY(18), Times, Regular);
     Select(ThinPen(DarkRed));
     RowBox(348, 702, r);
     int k = 0;
@@ -562,7 +562,7 @@ void DrawJointCaptionItem(short state, short place) {
     SelectItemBrush(state);
     Rectangle(ScreenDC, DevX(390), DevY(28 + 80 * place), DevX(730), DevY(103 + 80 * place));
     SelectTextColour(BlackText);
-    SelectTestFont(0, ScaleY > 1.61 ? DevY(19) : DevY(20), 0, 0);
+    SelectTestFont(0, ScaleY > 1.61 ? DevY(19) : DevY(20), Times, Regular);
     int c = TaskAnswers[29 + place];
     double top = CaptionRowTop[place];
     if (c >= 1 && c <= 5) {
@@ -573,7 +573,7 @@ void DrawJointCaptionItem(short state, short place) {
     }
     ReleaseTestFont();
     SelectTextColour(BrightBlueText);
-    SelectTestFont(0, DevY(18), 0, 0);
+    SelectTestFont(0, DevY(18), Times, Regular);
     static const char* const labels[6] = {"", "Рис.1.", "Рис.2.", "Рис.3.", "Рис.4.", "Рис.5."};
     for (int k = 1; k <= 5; ++k) TextAt(DevX(395), Trunc(CaptionRowTop[k] + 5 * ScaleY), labels[k]);
     ReleaseTestFont();

@@ -108,7 +108,7 @@ void DrawCaptions(int type, const CaptionSet& set) {
     static const char Bracket[] = "(~ 3p/2)";
     double afterBracket[3] = {0, 0, 0};
     if (type == 2) {
-        SelectTestFont(0, DevY(16), 1, 0);
+        SelectTestFont(0, DevY(16), Symbol, Regular);
         const double at1 = Trunc(Answers.pictureLeft[1] + (68 + LargeShift(4)) * ScaleX);
         const double at2 = Trunc(Answers.pictureLeft[2] + (193 + LargeShift(11)) * ScaleX);
         PlaceText(1, 68 + LargeShift(4), 200, Bracket);
@@ -125,7 +125,7 @@ void DrawCaptions(int type, const CaptionSet& set) {
         if (x + ink.left < afterBracket[i]) x = afterBracket[i] - ink.left;
         TextAt(Trunc(x), Trunc(Answers.pictureTop[i] + dy * ScaleY), text);
     };
-    SelectTestFont(0, DevY(16), 0, 0);
+    SelectTestFont(0, DevY(16), Times, Regular);
     for (int i = 1; i <= 4; ++i) {
         const CaptionLines& c = set.place[i - 1];
         PlaceText(i, 10, 168, c.line[0]);
@@ -158,7 +158,7 @@ void DrawCaptions(int type, const CaptionSet& set) {
     for (const RingAfter& ring : Rings) {
         if (ring.type != type) continue;
         const char* line = set.place[1].line[ring.line];
-        SelectTestFont(0, DevY(16), 0, 0);
+        SelectTestFont(0, DevY(16), Times, Regular);
         const double x = RingAfterNumberInLine(Trunc(Answers.pictureLeft[2] + lineDx[ring.line] * ScaleX), line,
                                                ring.number, ringR, 1);
         ReleaseTestFont();
@@ -172,13 +172,13 @@ void DrawInstruction(int which) {
     // the 80-byte text buffers.
     char heading[200];
     FormatText(heading, "%i. %s", PageIndex + 1, Instructions[which]);
-    SelectTestFont(0, DevY(25), 0, 0);
+    SelectTestFont(0, DevY(25), Times, Regular);
     DesignText(40, 10, heading);
     ReleaseTestFont();
 }
 
 void DrawHeading(const char* first, double x2, const char* second) {
-    SelectTestFont(0, DevY(25), 0, 0);
+    SelectTestFont(0, DevY(25), Times, Regular);
     DesignText(40, 10, first);
     DesignText(x2, 32, second);
     ReleaseTestFont();
@@ -187,7 +187,7 @@ void DrawHeading(const char* first, double x2, const char* second) {
 void DrawMarkLine() {
     if (ManualStyle <= 0) return;
     SelectTextColour(DeepBlueText);
-    SelectTestFont(0, DevY(18), 0, 0);
+    SelectTestFont(0, DevY(18), Times, Regular);
     DesignText(50, 65, "оценка (1--5):");
     if (ManualMarks[PageIndex + 1] > 0) {
         const std::string mark = FormatString("%i", ManualMarks[PageIndex + 1]);
@@ -299,11 +299,11 @@ int CountWrongInSlice(int base, int n) {
 
 void DrawFinalTexts() {
     SelectTextColour(DeepNavyText);
-    SelectTestFont(0, DevY(35), 0, 0);
+    SelectTestFont(0, DevY(35), Times, Regular);
     DesignText(235, 200, "Тест  окончен.   Спасибо.");
     ReleaseTestFont();
     SelectTextColour(MaroonText);
-    SelectTestFont(0, DevY(30), 0, 0);
+    SelectTestFont(0, DevY(30), Times, Regular);
     DesignText(50, 400, "Правильных  ответов :");
     DesignText(50, 430, "Ошибок :");
     DesignText(50, 460, "Набрано  баллов :");
@@ -344,7 +344,7 @@ void DrawScoreLine(int right, int wrong, double points) {
     const std::string rightText = FormatString("%i", right), wrongText = FormatString("%i", wrong),
                       pointsText = FormatString("%2.1f", points);
     SelectTextColour(DeepBlueText);
-    SelectTestFont(0, DevY(18), 0, 0);
+    SelectTestFont(0, DevY(18), Times, Regular);
     DesignText(50, 65, "правильных ответов");
     DesignText(250, 65, "ошибок");
     DesignText(363, 65, "набрано баллов");
@@ -406,7 +406,7 @@ void DrawTimeGaugeAt(double fraction) {
     }
     SelectClipRgn(ScreenDC, nullptr);
     SelectTextColour(BlackText);
-    SelectTestFont(900, DevY(18), 0, 3);
+    SelectTestFont(900, DevY(18), Times, Italic);
     TextAt(Trunc(GaugeLeft - 22 * ScaleX), Trunc(GaugeTop + 145 * ScaleY), "з а п а с   в р е м е н и");
     ReleaseTestFont();
 }

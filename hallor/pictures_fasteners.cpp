@@ -75,7 +75,7 @@ void HexagonNut() {
     double mx = N(235.637);
     Run({mx, 46.281, mx + 20, 76.281, mx + 50, 76.281});
     SelectTextColour(BlackText);
-    SelectTestFont(0, DevY(16), 0, 3);
+    SelectTestFont(0, DevY(16), Times, Italic);
     DegreeLabel(mx + 25, 61.281, "30", 3);
     ReleaseTestFont();
 }

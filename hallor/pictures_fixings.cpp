@@ -89,12 +89,12 @@ void Pins() {
     Seg(187, 115, 187, 140);
     Seg(293, 115, 293, 140);
     SelectTextColour(BlackText);
-    SelectTestFont(0, DevY(16), 0, 3);
+    SelectTestFont(0, DevY(16), Times, Italic);
     PlaceLabel(80, 8, "L");
     PlaceLabel(80, 73, "L");
     PlaceLabel(30, 138.8, "1:50");
     ReleaseTestFont();
-    SelectTestFont(900, DevY(16), 0, 3);
+    SelectTestFont(900, DevY(16), Times, Italic);
     PlaceLabel(132, 22, "d");
     PlaceLabel(132, 114, "d");
     ReleaseTestFont();

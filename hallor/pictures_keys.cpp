@@ -62,7 +62,7 @@ void WoodScrew() {
     UseCentre();
     Seg(31 - YX(13), 80, apex + 5, 80);
     SelectTextColour(BlackText);
-    SelectTestFont(0, DevY(16), 0, 3);
+    SelectTestFont(0, DevY(16), Times, Italic);
     PlaceLabel(apex - 28, 40, "40");
     ReleaseTestFont();
 }
@@ -407,7 +407,7 @@ void ConventionalSplines() {
     Arrow(195, 19.9, 0.01, 7, 1);
     Arrow(195, 84, 0.01, 7, 1);
     SelectTextColour(BlackText);
-    SelectTestFont(0, DevY(16), 0, 3);
+    SelectTestFont(0, DevY(16), Times, Italic);
     PlaceLabel(10, 147, "A - A");
     PlaceLabel(114, 147, "Б - Б");
     PlaceLabel(219, 147, "В - В");

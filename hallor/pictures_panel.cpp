@@ -68,7 +68,7 @@ void ThreadedJoint() {
     CloseFigure(ScreenDC);
     HatchEnd(HatchRising, 8);
     SelectTextColour(BlackText);
-    SelectTestFont(0, DevY(20), 0, 3);
+    SelectTestFont(0, DevY(20), Times, Italic);
     PlaceLabel(303, 125, "A - A");
     PlaceLabel(75, 119, "A");
     PlaceLabel(75, 200, "A");
@@ -294,7 +294,7 @@ void DrawJointPicturesPanel() {
     Washers();
     SetScrews();
     SelectTextColour(BrightBlueText);
-    SelectTestFont(0, DevY(18), 0, 0);
+    SelectTestFont(0, DevY(18), Times, Regular);
     PlaceLabel(323, 190, "Рис.1");
     PlaceLabel(323, 295, "Рис.2");
     PlaceLabel(80, 510, "Рис.3");

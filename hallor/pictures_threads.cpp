@@ -185,7 +185,7 @@ void HiddenBoundary() {
     CircleFigure(255, 90, 12);
     HatchEnd(HatchFalling, 8);
     SelectTextColour(BlackText);
-    SelectTestFont(0, DevY(16), 0, 3);
+    SelectTestFont(0, DevY(16), Times, Italic);
     PlaceLabel(label, 25, "A");
     PlaceLabel(label, 142, "A");
     PlaceLabel(263, 28, "A - A");

@@ -120,18 +120,18 @@ void FreeTestDrawingTools() {
 }
 
 // ------------------------------------------------------------------- fonts
-void SelectTestFont(int escapement, int height, int face, int style) {
+void SelectTestFont(int escapement, int height, FontFace face, FontStyle style) {
     std::memset(&FontSpec, 0, sizeof FontSpec);
     // A scaled height of 0 (a tiny client) is 1: 0 would ask the platform
     // for its default size.
     FontSpec.lfHeight = height == 0 ? 1 : height;
     static const char* const faces[] = {"Times New Roman", "Symbol", "Arial"};
-    if (face >= 0 && face <= 2) std::strcpy(FontSpec.lfFaceName, faces[face]);
+    if (face <= Arial) std::strcpy(FontSpec.lfFaceName, faces[face]);
     FontSpec.lfEscapement = escapement;
-    if (style == 0) FontSpec.lfWeight = FW_NORMAL;
-    else if (style == 1) FontSpec.lfWeight = FW_BOLD;
+    if (style == Regular) FontSpec.lfWeight = FW_NORMAL;
+    else if (style == Bold) FontSpec.lfWeight = FW_BOLD;
     else FontSpec.lfWeight = FW_DONTCARE;
-    FontSpec.lfItalic = style == 3 ? 1 : 0;
+    FontSpec.lfItalic = style == Italic ? 1 : 0;
     FontSpec.lfCharSet = DEFAULT_CHARSET;
     FontSpec.lfOutPrecision = OUT_TT_PRECIS;
     CurrentFont = CreateFontIndirectA(&FontSpec);

@@ -92,7 +92,7 @@ void Dots(Pen pen, Brush brush, std::initializer_list<Pt> points, double r) {
 void RedDot(Pt p, double r) { Dots(ThinPen(Red), ColorBrush(Red), {{p.x, p.y}}, r); }
 
 // ------------------------------------------------------------------ labels
-void Labels(double h, int style, std::initializer_list<OffsetLabel> labels) { Labels(h, 0, style, labels); }
+void Labels(double h, FontStyle style, std::initializer_list<OffsetLabel> labels) { Labels(h, Times, style, labels); }
 
 // ------------------------------------------------------ slopes, crossings
 namespace {
@@ -151,7 +151,7 @@ void Drawing::Dots(Pen pen, Brush brush, std::initializer_list<int> points, doub
     Dots(points, r);
 }
 
-void Drawing::Labels(double h, int face, int style, std::initializer_list<TableLabel> labels) const {
+void Drawing::Labels(double h, FontFace face, FontStyle style, std::initializer_list<TableLabel> labels) const {
     LabelFont(h, face, style);
     for (const TableLabel& l : labels) Label(X(l.point), Y(l.point), l.dx, l.dy, l.text);
     ReleaseFont();
@@ -213,7 +213,7 @@ void RunStep(const StepRoutine* steps, int count) {
 void ProjectionAxis(double right, Pen pen) { Line(pen, 0, OriginY, right, OriginY); }
 
 // ------------------------------------------------ labels in a text colour
-void LabelsIn(COLORREF colour, double h, int face, int style, std::initializer_list<OffsetLabel> labels) {
+void LabelsIn(COLORREF colour, double h, FontFace face, FontStyle style, std::initializer_list<OffsetLabel> labels) {
     SelectTextColour(colour);
     ::Labels(h, face, style, labels);
 }
@@ -311,7 +311,8 @@ SIZE TextExtent(const char* text, int length) {
 }
 
 // ------------------------------------------------------ turned labels
-void TurnedLabel(double h, int face, int style, int escapement, Pt p, double dx, double dy, const char* text) {
+void TurnedLabel(double h, FontFace face, FontStyle style, int escapement, Pt p, double dx, double dy,
+                 const char* text) {
     SelectFont(escapement, Trunc(h * Sy()), face, style);
     TextAt(Trunc(p.x + Sx(dx)), Trunc(p.y + Sy(dy)), text);
     ReleaseFont();
@@ -319,10 +320,10 @@ void TurnedLabel(double h, int face, int style, int escapement, Pt p, double dx,
 
 // ------------------------------------------------------ names of shadows
 void ShadowNames(double nameH, double indexH, std::initializer_list<ShadowName> names) {
-    LabelFont(nameH, 0, 3);
+    LabelFont(nameH, Times, Italic);
     for (const ShadowName& n : names) Label(n.p.x, n.p.y, n.dx, n.dy, n.name);
     ReleaseFont();
-    LabelFont(indexH, 0, 0);
+    LabelFont(indexH, Times, Regular);
     for (const ShadowName& n : names)
         if (n.index && *n.index) Label(n.p.x, n.p.y, n.ix, n.iy, n.index);
     ReleaseFont();
@@ -418,8 +419,8 @@ void Tick(Pt p, FloatScaled dx1, FloatScaled dy1, FloatScaled dx2, FloatScaled d
     DrawLine(p.x + dx1.n * ScaleX, p.y + dy1.n * ScaleY, p.x + dx2.n * ScaleX, p.y + dy2.n * ScaleY);
 }
 
-void Labels(FloatScaled h, int style, std::initializer_list<OffsetLabel> labels) {
-    SelectFont(0, Trunc(h.n * ScaleY), 0, style);
+void Labels(FloatScaled h, FontStyle style, std::initializer_list<OffsetLabel> labels) {
+    SelectFont(0, Trunc(h.n * ScaleY), Times, style);
     for (const OffsetLabel& label : labels) Label(label.x, label.y, label.dx, label.dy, label.text);
     ReleaseFont();
 }

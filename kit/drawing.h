@@ -15,7 +15,7 @@
 //   void Given() {
 //       d.Line(AxisPen, 0, 1);
 //       d.Dots(ThinPen(Red), ColorBrush(Red), {3, 4});
-//       d.Labels(20, 0, 3, {{3, -20, -14, "A"}, {4, 2, 0, "A'"}});
+//       d.Labels(20, Times, Italic, {{3, -20, -14, "A"}, {4, 2, 0, "A'"}});
 //       d.Meet(5, 3, d.Slope(3, 4), 0, 0.5);     // entry 5: where they cross
 //   }
 //
@@ -132,8 +132,8 @@ void ProjectionAxis(double right, Pen pen = ThinPen(Black));
 
 // ------------------------------------------------------------------ labels
 // Labels(h, face, style, {...}) of marks.h: one font for a group of labels
-// at device points plus design offsets.  Times (face 0):
-void Labels(double h, int style, std::initializer_list<OffsetLabel> labels);
+// at device points plus design offsets.  In Times:
+void Labels(double h, FontStyle style, std::initializer_list<OffsetLabel> labels);
 
 // ------------------------------------------------- roots, angles in degrees
 // The square root of q, or 0 where rounding has left q a little below zero
@@ -223,7 +223,7 @@ public:
     void Dots(std::initializer_list<int> points, FloatScaled r) const;
     void Dots(Pen pen, Brush brush, std::initializer_list<int> points, FloatScaled r) const;
     // Labels at entries plus design offsets, in one font (see ::Labels).
-    void Labels(double h, int face, int style, std::initializer_list<TableLabel> labels) const;
+    void Labels(double h, FontFace face, FontStyle style, std::initializer_list<TableLabel> labels) const;
     // The whole outline of a circle (radius r) or an ellipse (radii rx, ry)
     // about entry i, lengths in the table's units, unfilled, current pen;
     // it returns the ends of the level diameter (device pixels), as
@@ -276,7 +276,7 @@ inline void RunStep(const StepRoutine (&steps)[N]) {
 // ------------------------------------------------ labels in a text colour
 // Selects the text colour (it stays selected), then Labels: the point names
 // of a drawing in black, its found lengths in red.
-void LabelsIn(COLORREF colour, double h, int face, int style, std::initializer_list<OffsetLabel> labels);
+void LabelsIn(COLORREF colour, double h, FontFace face, FontStyle style, std::initializer_list<OffsetLabel> labels);
 
 // ------------------------------------------------------- bars over labels
 // The bar over a label (the name of a turned or rabatted point, "Ā'"): a
@@ -382,7 +382,8 @@ SIZE TextExtent(const char* text, int length);
 // face and style as Labels takes them, turned by `escapement` tenths of a
 // degree, its turned top-left corner at the device point p plus the design
 // offset (dx, dy); the font is released.
-void TurnedLabel(double h, int face, int style, int escapement, Pt p, double dx, double dy, const char* text);
+void TurnedLabel(double h, FontFace face, FontStyle style, int escapement, Pt p, double dx, double dy,
+                 const char* text);
 
 // ------------------------------------------------------ names of shadows
 // The name of a shadow point: its letter with star, primes or parentheses
@@ -467,15 +468,15 @@ void DrawEllipse(const CurveBox& box);
 //       Dot(p, FloatScaled{3});
 //       Dots(ThinPen(Black), ColorBrush(White), {p, q}, FloatScaled{2});
 //       Tick(p, FloatScaled{-7}, FloatScaled{-7}, FloatScaled{7}, FloatScaled{7});
-//       Labels(FloatScaled{20}, 3, {{p.x, p.y, 6, -22, "A"}});
+//       Labels(FloatScaled{20}, Italic, {{p.x, p.y, 6, -22, "A"}});
 //   }
 void Dot(double x, double y, FloatScaled r);
 void Dot(Pt p, FloatScaled r);
 void Dots(std::initializer_list<Pt> points, FloatScaled r);
 void Dots(Pen pen, Brush brush, std::initializer_list<Pt> points, FloatScaled r);
 void Tick(Pt p, FloatScaled dx1, FloatScaled dy1, FloatScaled dx2, FloatScaled dy2);
-// Times (face 0) of height Trunc(h * ScaleY) taken in float.
-void Labels(FloatScaled h, int style, std::initializer_list<OffsetLabel> labels);
+// Times of height Trunc(h * ScaleY) taken in float.
+void Labels(FloatScaled h, FontStyle style, std::initializer_list<OffsetLabel> labels);
 
 // ---------------------------------------------- a point of a line at an x
 // Entry `into` of the view := the point of the line through entry

@@ -17,11 +17,11 @@ double SY() { return (double)ScaleY; }
 
 PageFont FontOf(PieceFont font) {
     switch (font) {
-    case PieceFont::Plain: return {Trunc(25 * SY()), 0, 0};
-    case PieceFont::Italic: return {Trunc(25 * SY()), 0, 3};
-    case PieceFont::Letter: return {Trunc(26 * SY()), 0, 3};
-    case PieceFont::Sign: return {Trunc(28 * SY()), 1, 0};
-    default: return {Trunc(17 * SY()), 0, 0};
+    case PieceFont::Plain: return {Trunc(25 * SY()), Times, Regular};
+    case PieceFont::Italic: return {Trunc(25 * SY()), Times, Italic};
+    case PieceFont::Letter: return {Trunc(26 * SY()), Times, Italic};
+    case PieceFont::Sign: return {Trunc(28 * SY()), Symbol, Regular};
+    default: return {Trunc(17 * SY()), Times, Regular};
     }
 }
 
@@ -39,14 +39,14 @@ void DrawStatementRow(const StatementRow& row, double rowTop) {
             if (x + lead < end + SX()) x = end + SX() - lead;
         }
         switch (p.font) {
-        case PieceFont::Plain: SelectFont(0, Trunc(25 * SY()), 0, 0); break;
-        case PieceFont::Italic: SelectFont(0, Trunc(25 * SY()), 0, 3); break;
-        case PieceFont::Letter: SelectFont(0, Trunc(26 * SY()), 0, 3); break;
-        case PieceFont::Sign: SelectFont(0, Trunc(28 * SY()), 1, 0); break;
-        case PieceFont::Sub: SelectFont(0, Trunc(17 * SY()), 0, 0); break;
+        case PieceFont::Plain: SelectFont(0, Trunc(25 * SY()), Times, Regular); break;
+        case PieceFont::Italic: SelectFont(0, Trunc(25 * SY()), Times, Italic); break;
+        case PieceFont::Letter: SelectFont(0, Trunc(26 * SY()), Times, Italic); break;
+        case PieceFont::Sign: SelectFont(0, Trunc(28 * SY()), Symbol, Regular); break;
+        case PieceFont::Sub: SelectFont(0, Trunc(17 * SY()), Times, Regular); break;
         case PieceFont::SubZero:
             x += ScaleX > 1.0 ? -3.0 : 0.0;
-            SelectFont(0, Trunc(17 * SY()), 0, 0);
+            SelectFont(0, Trunc(17 * SY()), Times, Regular);
             break;
         case PieceFont::SubLast: {
             x += ScaleY > 1.65 ? 5 * SX() : 0.0;
@@ -56,14 +56,14 @@ void DrawStatementRow(const StatementRow& row, double rowTop) {
             for (int k = i - 1; k >= 0; --k) {
                 const StatementPiece& sign = row.pieces[k];
                 if (sign.font != PieceFont::Sign) continue;
-                const PageFont signFont = {Trunc(28 * SY()), 1, 0};
+                const PageFont signFont = {Trunc(28 * SY()), Symbol, Regular};
                 const double piEnd = TextInk(signFont, Trunc(sign.x * SX()), sign.text).right;
-                const PageFont digitFont = {Trunc(17 * SY()), 0, 0};
+                const PageFont digitFont = {Trunc(17 * SY()), Times, Regular};
                 const double lead = TextInk(digitFont, 0, p.text).left;
                 if (x + lead < piEnd + SX()) x = piEnd + SX() - lead;
                 break;
             }
-            SelectFont(0, Trunc(17 * SY()), 0, 0);
+            SelectFont(0, Trunc(17 * SY()), Times, Regular);
             break;
         }
         }
@@ -203,7 +203,7 @@ ScoreTexts ShownScore;
 
 ScoreTexts DrawExerciseScoreLine(int right, int wrong, double points, int buttonPosition) {
     ShownScore = {FormatString("%i", right), FormatString("%i", wrong), FormatString("%2.1f", points), ""};
-    SelectFont(0, Trunc(20 * SY()), 0, 0);
+    SelectFont(0, Trunc(20 * SY()), Times, Regular);
     const int y = DevY(65);
     SelectTextColour(RedText);
     TextAt(DevX(220), y, ShownScore.right.c_str());
@@ -233,7 +233,7 @@ ScoreTexts DrawExerciseSummary(Pen outlinePen, int right, int wrong, double poin
     const char* const values[4] = {ShownScore.right.c_str(), ShownScore.wrong.c_str(),
                                    ShownScore.points.c_str(), ShownScore.mark.c_str()};
     // clang-format on
-    SelectFont(0, Trunc(25 * SY()), 0, 0);
+    SelectFont(0, Trunc(25 * SY()), Times, Regular);
     SelectTextColour(SlateBlueText);
     for (int i = 0; i < 4; ++i) TextAt(DevX(70), DevY(250 + 50 * i), Labels[i]);
     SelectTextColour(ScarletText);

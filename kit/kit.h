@@ -4,6 +4,7 @@
 //                    which words live in the kit)
 //   checked.h        the checked arrays the globals are made of
 //   device.h         Trunc, DevX, DevY: doubles to device pixels; Quotient
+//   fonts.h          the faces and styles of fonts by name
 //   surface.h        primitives, fonts, palette, clears, DrawPlaneQuad
 //   random_layout.h  the random generator and PrepareAnswerSlots
 //   solvers.h        line, circle and conic solvers
@@ -27,6 +28,7 @@
 #include "kit/checked.h"
 #include "kit/globals.h"
 #include "kit/device.h"
+#include "kit/fonts.h"
 #include "kit/surface.h"
 #include "kit/random_layout.h"
 #include "kit/solvers.h"

@@ -15,7 +15,7 @@ double Sy() { return static_cast<double>(ScaleY); }
 void Dot(double x, double y, double r) { DrawCircle(x, y, r * Sy()); }
 
 // ------------------------------------------------------------------ labels
-void LabelFont(double h, int face, int style) { SelectFont(0, Trunc(h * Sy()), face, style); }
+void LabelFont(double h, FontFace face, FontStyle style) { SelectFont(0, Trunc(h * Sy()), face, style); }
 
 void Label(double x, double y, double dx, double dy, const char* text) {
     TextAt(Trunc(x + dx * Sx()), Trunc(y + dy * Sy()), text);
@@ -23,14 +23,14 @@ void Label(double x, double y, double dx, double dy, const char* text) {
 
 void TraceLabel(double x, double y, double dx, double dy, const char* base, double subDx, const char* plane,
                 double planeDx, double baseH, double subH, double planeH) {
-    LabelFont(baseH, 0, 3);
+    LabelFont(baseH, Times, Italic);
     Label(x, y, dx, dy, base);
     ReleaseFont();
-    LabelFont(subH, 0, 0);
+    LabelFont(subH, Times, Regular);
     Label(x, y, dx + subDx, dy + 10, "0");
     ReleaseFont();
     if (plane) {
-        LabelFont(planeH, 1, 0);
+        LabelFont(planeH, Symbol, Regular);
         Label(x, y, dx + planeDx, dy, plane);
         ReleaseFont();
     }
@@ -38,7 +38,7 @@ void TraceLabel(double x, double y, double dx, double dy, const char* base, doub
 
 // ------------------------------------------------------------ label groups
 
-void Labels(double h, int face, int style, std::initializer_list<OffsetLabel> labels) {
+void Labels(double h, FontFace face, FontStyle style, std::initializer_list<OffsetLabel> labels) {
     LabelFont(h, face, style);
     for (const OffsetLabel& label : labels) Label(label.x, label.y, label.dx, label.dy, label.text);
     ReleaseFont();
@@ -54,13 +54,13 @@ void SightArrow(double x, double y, double tip, double tail, double wing, double
 }
 
 void DrawTracePieces(double x, double y, const TracePieces& name, double textH, double signH, double subH) {
-    LabelFont(textH, 0, 3);
+    LabelFont(textH, Times, Italic);
     Label(x, y, name.textDx, name.textDy, name.text);
     ReleaseFont();
-    LabelFont(signH, 1, 0);
+    LabelFont(signH, Symbol, Regular);
     Label(x, y, name.signDx, name.signDy, name.sign);
     ReleaseFont();
-    LabelFont(subH, 0, 0);
+    LabelFont(subH, Times, Regular);
     Label(x, y, name.subDx, name.subDy, "0");
     ReleaseFont();
 }

@@ -11,6 +11,7 @@
 #include <initializer_list>
 
 #include "platform/win.h"
+#include "kit/fonts.h"
 #include "kit/palette.h"
 
 // ------------------------------------------------------------------- marks
@@ -20,7 +21,7 @@ void Dot(double x, double y, double r = 3);
 
 // ------------------------------------------------------------------ labels
 // SelectFont(0, trunc(h * ScaleY), face, style); release with ReleaseFont().
-void LabelFont(double h, int face, int style);
+void LabelFont(double h, FontFace face, FontStyle style);
 // TextAt(trunc(x + dx * ScaleX), trunc(y + dy * ScaleY), text) in the
 // current font and text colour.
 void Label(double x, double y, double dx, double dy, const char* text);
@@ -46,9 +47,9 @@ struct OffsetLabel {
     const char* text;
 };
 // One font for a group of labels: LabelFont(h, face, style: height h design
-// units, face 0 Times, 1 Symbol, 2 Arial; style 0 normal, 1 bold, 2 bold
-// italic, 3 italic), then Label for each entry, then ReleaseFont.
-void Labels(double h, int face, int style, std::initializer_list<OffsetLabel> labels);
+// units, face Times, Symbol or Arial, style Regular, Bold, BoldItalic or
+// Italic), then Label for each entry, then ReleaseFont.
+void Labels(double h, FontFace face, FontStyle style, std::initializer_list<OffsetLabel> labels);
 
 // A trace name of three pieces about the point (x, y) (device pixels), each
 // at its own design offset: the text with its parentheses, "f '' (     )",

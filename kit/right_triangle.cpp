@@ -13,7 +13,7 @@
 void DeltaLabel(double x, double y, const char* letter, double h) {
     Select(ThinPen(Black));
     DrawTriangleSign(Trunc(x), Trunc(y), Trunc(10 * static_cast<double>(ScaleY)));
-    LabelFont(h, 0, 3);
+    LabelFont(h, Times, Italic);
     Label(x, y, 16, -15, letter);
     ReleaseFont();
 }

@@ -18,22 +18,22 @@ void Line(Pen pen, double x1, double y1, double x2, double y2) {
     DrawLine(x1, y1, x2, y2);
 }
 
-void DescribeFont(LOGFONTA* spec, int escapement, int height, int face, int style) {
+void DescribeFont(LOGFONTA* spec, int escapement, int height, FontFace face, FontStyle style) {
     std::memset(spec, 0, sizeof *spec);
     // 0 would ask the platform for its default size, far larger than the
     // scaled height meant.
     spec->lfHeight = height == 0 ? 1 : height;
     spec->lfEscapement = escapement;
     static const char* const faces[] = {"Times New Roman", "Symbol", "Arial"};
-    if (face >= 0 && face <= 2) std::strcpy(spec->lfFaceName, faces[face]);
+    if (face <= Arial) std::strcpy(spec->lfFaceName, faces[face]);
     switch (style) {
-    case 0: spec->lfWeight = FW_NORMAL; break;
-    case 1: spec->lfWeight = FW_BOLD; break;
-    case 2:
+    case Regular: spec->lfWeight = FW_NORMAL; break;
+    case Bold: spec->lfWeight = FW_BOLD; break;
+    case BoldItalic:
         spec->lfWeight = FW_BOLD;
         spec->lfItalic = 1;
         break;
-    case 3:
+    case Italic:
         spec->lfWeight = FW_NORMAL;
         spec->lfItalic = 1;
         break;
@@ -43,7 +43,7 @@ void DescribeFont(LOGFONTA* spec, int escapement, int height, int face, int styl
     spec->lfOutPrecision = OUT_TT_PRECIS;
 }
 
-void SelectFont(int escapement, int height, int face, int style) {
+void SelectFont(int escapement, int height, FontFace face, FontStyle style) {
     DescribeFont(&FontSpec, escapement, height, face, style);
     CurrentFont = CreateFontIndirectA(&FontSpec);
     if (CurrentFont) PreviousFont = SelectObject(ScreenDC, CurrentFont);
@@ -252,7 +252,7 @@ void DrawPlaneQuad(const POINT* corners, int label) {
     Polygon(ScreenDC, corners, 4);
     if (label != 1) return;
     SelectTextColour(BlackText);
-    SelectFont(0, DevY(32), 0, 0);
+    SelectFont(0, DevY(32), Times, Regular);
     TextAt(DevX(555), DevY(430), "П");
     ReleaseFont();
 }

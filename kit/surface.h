@@ -2,6 +2,7 @@
 // Coordinates are device pixels unless a routine says it scales.
 #pragma once
 
+#include "kit/fonts.h"
 #include "kit/globals.h"
 #include "kit/palette.h"
 
@@ -13,16 +14,16 @@ void DrawCircle(double cx, double cy, double r);
 void DrawLine(double x1, double y1, double x2, double y2);
 // Selects the palette slot pen, then DrawLine.
 void Line(Pen pen, double x1, double y1, double x2, double y2);
-// Creates a font (face 0 Times New Roman, 1 Symbol, 2 Arial; style 0 normal,
-// 1 bold, 2 bold italic, 3 italic) into CurrentFont and selects it, keeping
+// Creates a font (face Times New Roman, Symbol or Arial; style Regular,
+// Bold, BoldItalic or Italic: kit/fonts.h) into CurrentFont and selects it, keeping
 // the replaced font in PreviousFont.  The caller releases it with
 // ReleaseFont() (or selects PreviousFont back and deletes CurrentFont).
 // A height is a cell height in pixels (an em size when negative), as the
 // platform takes it; a height of 0, which a scaled height comes to on a
 // tiny client, is 1 (the platform would take 0 for its default size).
-void SelectFont(int escapement, int height, int face, int style);
+void SelectFont(int escapement, int height, FontFace face, FontStyle style);
 // The description SelectFont makes a font from, filled into *spec.
-void DescribeFont(LOGFONTA* spec, int escapement, int height, int face, int style);
+void DescribeFont(LOGFONTA* spec, int escapement, int height, FontFace face, FontStyle style);
 // Selects PreviousFont back into ScreenDC and deletes CurrentFont.
 void ReleaseFont();
 // TextOutA of the whole string with the cell's top-left corner at (x, y).

@@ -159,7 +159,7 @@ int ScaleBand() {
 }
 
 // ------------------------------------------------------------------- lines
-void PrintLines(const TextLine* lines, int count, int height, int face, int style, double shift) {
+void PrintLines(const TextLine* lines, int count, int height, FontFace face, FontStyle style, double shift) {
     SelectFont(0, height, face, style);
     for (int i = 0; i < count; ++i)
         PageTextAt(Trunc(lines[i].x * Sx() + shift), Trunc(lines[i].y * Sy()), lines[i].text);
@@ -168,7 +168,7 @@ void PrintLines(const TextLine* lines, int count, int height, int face, int styl
 
 void PrintTitle(double x, double y, const char* text, double h, COLORREF colour) {
     SetTextColor(ScreenDC, colour);
-    SelectFont(0, ScaledFontHeight(h), 0, 1);
+    SelectFont(0, ScaledFontHeight(h), Times, Bold);
     PageTextAt(Trunc(x * Sx()), Trunc(y * Sy()), text);
     ReleaseFont();
 }
@@ -181,7 +181,7 @@ double PageX(double lineX, double x) {
     return lineX * Sx() + (x - lineX) * scale;
 }
 
-void PrintPieces(const TextPiece* pieces, int count, int height, int face, int style, double shift) {
+void PrintPieces(const TextPiece* pieces, int count, int height, FontFace face, FontStyle style, double shift) {
     SelectFont(0, height, face, style);
     for (int i = 0; i < count; ++i) {
         const TextPiece& p = pieces[i];
@@ -358,8 +358,8 @@ double RunShift::Pixels() const {
 }
 
 namespace {
-void PrintBlock(int height, COLORREF colour, const PageItems<TextLine>& lines, int face, int style, double shift,
-                const PageItems<TextPiece>& pieces) {
+void PrintBlock(int height, COLORREF colour, const PageItems<TextLine>& lines, FontFace face, FontStyle style,
+                double shift, const PageItems<TextPiece>& pieces) {
     SetTextColor(ScreenDC, colour);
     if (lines.count) PrintLines(lines.items, lines.count, height, face, style, shift);
     if (pieces.count) PrintPieces(pieces.items, pieces.count, height, face, style, shift);
@@ -483,15 +483,15 @@ struct RunFontSet {
     PageFont body, faces[4], italic, bold, sign, index, index2, italic2, bodySign, indexItalic, indexSymbol;
     RunFontSet(const PageFont& b, const RunFonts& fonts)
         : body(b),
-          italic{fonts.italic > 0 ? ScaledFontHeight(fonts.italic) : b.height, 0, 3},
-          bold{b.height, 0, 1},
-          sign{ScaledFontHeight(fonts.sign), 1, 0},
-          index{ScaledFontHeight(fonts.index), 0, 0},
-          index2{ScaledFontHeight(fonts.index2), 0, 0},
-          italic2{ScaledFontHeight(fonts.italic2), 0, 3},
-          bodySign{b.height, 1, 0},
-          indexItalic{index2.height, 0, 3},
-          indexSymbol{index2.height, 1, 0} {
+          italic{fonts.italic > 0 ? ScaledFontHeight(fonts.italic) : b.height, Times, Italic},
+          bold{b.height, Times, Bold},
+          sign{ScaledFontHeight(fonts.sign), Symbol, Regular},
+          index{ScaledFontHeight(fonts.index), Times, Regular},
+          index2{ScaledFontHeight(fonts.index2), Times, Regular},
+          italic2{ScaledFontHeight(fonts.italic2), Times, Italic},
+          bodySign{b.height, Symbol, Regular},
+          indexItalic{index2.height, Times, Italic},
+          indexSymbol{index2.height, Symbol, Regular} {
         for (int k = 0; k < 4; ++k)
             faces[k] = {ScaledFontHeight(fonts.faces[k].h), fonts.faces[k].face, fonts.faces[k].style};
     }
@@ -532,7 +532,7 @@ std::vector<PageFont> RegisteredPageFonts() {
             const PageBlock& block = page.runs.items[r];
             wanted.push_back({block.height.Pixels(), block.face, block.style});
         }
-        if (page.title.text) wanted.push_back({ScaledFontHeight(page.title.h), 0, 1});
+        if (page.title.text) wanted.push_back({ScaledFontHeight(page.title.h), Times, Bold});
         const RunFontSet set(body, page.flowFonts);
         for (int l = 0; l < page.flow.count; ++l)
             for (const PageRun& run : page.flow.items[l].runs)
@@ -559,17 +559,23 @@ namespace {
 // for some sizes.  With the page fonts they stay well inside the
 // platform's cache of font sets.
 std::vector<PageFont> DrawingFonts() {
-    static const struct { int face, style; } kinds[] = {{0, 0}, {0, 3}, {0, 1}, {1, 0}, {1, 3}};
+    static const struct {
+        FontFace face;
+        FontStyle style;
+    } kinds[] = {{Times, Regular}, {Times, Italic}, {Times, Bold}, {Symbol, Regular}, {Symbol, Italic}};
     // The larger texts of the browser's screens and of a few drawings, in
     // their own faces and styles: the contents' heading, the grids' chapter
     // titles, the big number of card 3.15, the level page of the game 3.18.
     static const struct {
-        int units, face, style;
+        int units;
+        FontFace face;
+        FontStyle style;
     } larger[] = {
-        {45, 0, 1}, {25, 2, 2}, {80, 2, 0}, {40, 0, 0}, {50, 0, 0}, {60, 0, 0},
+        {45, Times, Bold},    {25, Arial, BoldItalic}, {80, Arial, Regular},
+        {40, Times, Regular}, {50, Times, Regular},    {60, Times, Regular},
     };
     std::vector<PageFont> fonts;
-    auto scaled = [&fonts](int units, int face, int style) {
+    auto scaled = [&fonts](int units, FontFace face, FontStyle style) {
         fonts.push_back({Trunc(units * Sy()), face, style});
         fonts.push_back({Trunc(units * ScaleY), face, style});  // a float product, as some write it
         fonts.push_back({ScaledFontHeight(units), face, style});
@@ -799,9 +805,9 @@ void NamesInLines(const PageDescription& page, const NameInLine* names, int coun
     if (TextHidden == 1) return;
     SetTextColor(ScreenDC, colour);
     const PageFont body = PageBodyFont(page);
-    const PageFont italic = {body.height, 0, 3};
-    const PageFont symbol = {ScaledFontHeight(22), 1, 0};
-    const PageFont index = {ScaledFontHeight(14), 0, 0};
+    const PageFont italic = {body.height, Times, Italic};
+    const PageFont symbol = {ScaledFontHeight(22), Symbol, Regular};
+    const PageFont index = {ScaledFontHeight(14), Times, Regular};
     double inkRight = 0;
     for (int i = 0; i < count; ++i) {
         const NameInLine& name = names[i];

@@ -16,8 +16,8 @@
 //       if (!PrintPage(Page1)) return;      // hidden: nothing more either
 //       // The "П" of the second line gets its subscript right after it,
 //       // one design unit clear of its ink:
-//       const PageFont body = {Page1.height.Pixels(), 0, 0};
-//       PieceAfterText(body, PageX(400, 400), Page1Lines[1].text, "П", {ScaledFontHeight(15), 0, 0},
+//       const PageFont body = {Page1.height.Pixels(), Times, Regular};
+//       PieceAfterText(body, PageX(400, 400), Page1Lines[1].text, "П", {ScaledFontHeight(15), Times, Regular},
 //                      "1", 96 * ScaleY, 1);
 //   }
 //
@@ -63,6 +63,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "kit/fonts.h"
 #include "kit/palette.h"
 #include "platform/win.h"
 
@@ -100,13 +101,13 @@ struct TextLine {
     double x, y;
     const char* text;
 };
-// Selects the font (face 0 Times, 1 Symbol, 2 Arial; style 0 normal, 1 bold,
-// 2 bold italic, 3 italic) of the given pixel height, writes each line at
+// Selects the font (face and style by name: kit/fonts.h) of the given pixel
+// height, writes each line at
 // (trunc(x * ScaleX + shift), trunc(y * ScaleY)) in the current text colour
 // and releases the font.
-void PrintLines(const TextLine* lines, int count, int height, int face, int style, double shift);
+void PrintLines(const TextLine* lines, int count, int height, FontFace face, FontStyle style, double shift);
 template <int N>
-inline void PrintLines(const TextLine (&lines)[N], int height, int face, int style, double shift) {
+inline void PrintLines(const TextLine (&lines)[N], int height, FontFace face, FontStyle style, double shift) {
     PrintLines(lines, N, height, face, style, shift);
 }
 
@@ -127,16 +128,18 @@ struct TextPiece {
 };
 // Selects the font, writes each piece at (trunc(PageX(lineX, x) + shift),
 // trunc(y * ScaleY)) and releases the font.
-void PrintPieces(const TextPiece* pieces, int count, int height, int face, int style, double shift);
+void PrintPieces(const TextPiece* pieces, int count, int height, FontFace face, FontStyle style, double shift);
 template <int N>
-inline void PrintPieces(const TextPiece (&pieces)[N], int height, int face, int style, double shift) {
+inline void PrintPieces(const TextPiece (&pieces)[N], int height, FontFace face, FontStyle style, double shift) {
     PrintPieces(pieces, N, height, face, style, shift);
 }
 
 // ------------------------------------------------------------ measuring
 // A font of a page: pixel height, face and style as SelectFont takes them.
 struct PageFont {
-    int height, face, style;
+    int height;
+    FontFace face;
+    FontStyle style;
 };
 // The device columns a text inks when written at device x in a font (left
 // inclusive, right exclusive); left == right == x for a text that inks
@@ -217,7 +220,7 @@ double RingAfterNumberInLine(double lineX, const char* line, const char* number,
 //   void Text13_7Page1() { PrintPage(Page1); }
 //   void Text13_7Page2() {
 //       if (!PrintPage(Page2)) return;      // hidden: nothing more either
-//       const PageFont body = {Page2.height.Pixels(), 0, 0}, index = {ScaledFontHeight(15), 0, 0};
+//       const PageFont body = {Page2.height.Pixels(), Times, Regular}, index = {ScaledFontHeight(15), Times, Regular};
 //       PieceAfterText(body, PageX(480, 480), Page2Lines[0].text, "A", index, "1", 18 * ScaleY, 1);
 //   }
 
@@ -339,7 +342,8 @@ struct PageBlock {
     HeightRule height;
     COLORREF colour;
     PageItems<TextLine> lines = {};
-    int face = 0, style = 0;
+    FontFace face = Times;
+    FontStyle style = Regular;
     ShiftRule shift = {};
     PageItems<TextPiece> pieces = {};
 };
@@ -439,7 +443,8 @@ struct RunLine {
 // TextScaleY), face and style as SelectFont takes them.
 struct RunFace {
     double h = 0;
-    int face = 0, style = 0;
+    FontFace face = Times;
+    FontStyle style = Regular;
 };
 
 // How far after the ink before it a run set after a blank stands: two
@@ -544,9 +549,10 @@ struct SetFont {
     RunFont kind = RunFont::Body;
     bool own = false;  // the font below, not the kind's
     HeightRule height = {HeightRule::Fixed, 0, 0, 0, 0, 0};
-    int face = 0, style = 0;
+    FontFace face = Times;
+    FontStyle style = Regular;
     constexpr SetFont(RunFont k) : kind(k) {}
-    constexpr SetFont(HeightRule h, int f, int s) : own(true), height(h), face(f), style(s) {}
+    constexpr SetFont(HeightRule h, FontFace f, FontStyle s) : own(true), height(h), face(f), style(s) {}
 };
 
 // clang-format off
@@ -601,7 +607,8 @@ struct PageDescription {
     HeightRule height;          // the body's height rule
     COLORREF colour;            // the body's text colour
     PageItems<TextLine> lines;  // the body, in face and style
-    int face = 0, style = 0;
+    FontFace face = Times;
+    FontStyle style = Regular;
     ShiftRule shift = {};              // of the lines and the pieces
     PageItems<TextPiece> pieces = {};  // in the body's font, at their own x
     TitleLine title = {};              // printed first when it has a text

@@ -41,7 +41,7 @@ void DrawDoneButton(int position) {
     Select(ThickPen(White));
     Select(DoneButtonBrush);
     SelectTextColour(BlackText);
-    SelectFont(0, DevY(22), 0, 1);
+    SelectFont(0, DevY(22), Times, Bold);
     if (position == 0 || position == 1) {
         double top = position == 0 ? 520 : 50;
         DesignRect(708, top, 782, top + 30);
@@ -57,7 +57,7 @@ void DrawHintStartButton(int state) {
     Select(ThinPen(White));
     Select(ButtonBrush);
     SelectTextColour(BlackText);
-    SelectFont(0, DevY(22), 0, 1);
+    SelectFont(0, DevY(22), Times, Bold);
     switch (state) {
     case 0:
         DesignRect(58, 400, 160, 430);
@@ -165,28 +165,28 @@ void DrawSectionAnswerCard(int highlight, int card) {
     const double e = 15 + 105 * card;
     switch (AnswerFlags[10 + card]) {
     case 1:
-        SelectFont(0, DevY(20), 0, 0);
+        SelectFont(0, DevY(20), Times, Regular);
         DesignText(365, e, "Плоскопараллельным перемещением пере-");
         DesignText(365, e + 22, "водим секущую плоскость в проецирующее");
         DesignText(365, e + 44, "положение, используя точку (1'', 1') следа");
         DesignText(392, e + 66, "секущей  плоскости");
         ReleaseFont();
-        SelectFont(0, DevY(21), 0, 3);
+        SelectFont(0, DevY(21), Times, Italic);
         DesignText(371, e + 66, "f");
         ReleaseFont();
-        SelectFont(0, DevY(14), 0, 0);
+        SelectFont(0, DevY(14), Times, Regular);
         DesignText(378, e + 76, "0");
         ReleaseFont();
         break;
     case 2:
-        SelectFont(0, DevY(20), 0, 0);
+        SelectFont(0, DevY(20), Times, Regular);
         DesignText(365, e + 2, "Переносим изображение на свободное поле");
         DesignText(365, e + 25, "чертежа и получаем горизонтальную проек-");
         DesignText(365, e + 48, "цию  плоского  среза  конуса");
         ReleaseFont();
         break;
     case 3:
-        SelectFont(0, DevY(20), 0, 0);
+        SelectFont(0, DevY(20), Times, Regular);
         DesignText(365, e + 4,
                    card == 1 ? "Выполняем поворот  вокруг следа  секущей" : "Выполняем поворот вокруг следа секущей");
         DesignText(365, e + 27, "плоскости");

@@ -71,14 +71,15 @@ TEST_P(SubscriptsAfterPi, LieBetweenTheLetterAndTheNextWord) {
                  const double lineX = Trunc(c.lineX * ScaleX);
                  const std::string text = c.line;
                  const std::string head = text.substr(0, text.rfind("П") + std::string("П").size());
-                 SelectFont(0, body, 0, 0);
+                 SelectFont(0, body, Times, Regular);
                  TextAt(Trunc(lineX), 0, c.line);
                  const double letterEnd = InkOf(lineX, head.c_str()).right;
                  const InkSpan rest = InkOf(0, c.rest);
                  const double nextStart = InkOf(lineX, c.line).right - (rest.right - rest.left);
                  ReleaseFont();
-                 const double at = PieceAfterText({body, 0, 0}, lineX, c.line, "П", {sub, 0, 0}, "1", 7 * ScaleY, 1);
-                 SelectFont(0, sub, 0, 0);
+                 const double at = PieceAfterText({body, Times, Regular}, lineX, c.line, "П", {sub, Times, Regular},
+                                                  "1", 7 * ScaleY, 1);
+                 SelectFont(0, sub, Times, Regular);
                  const InkSpan digit = InkOf(Trunc(at), "1");
                  ReleaseFont();
                  EXPECT_GE(digit.left, letterEnd + ScaleX - 1) << c.line;

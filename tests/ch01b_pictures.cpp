@@ -84,7 +84,7 @@ TEST(Pictures1_13, SubscriptOfPiStandsClearOfIt) {
             steps.push_back([c] { bt::Driver({"open 1.13", "press " + std::to_string(c.step)}); });
             steps.push_back([c] {
                 ASSERT_EQ(StepIndex, c.step + 1);
-                SelectFont(0, (int)(21 * ScaleY), 1, 0);
+                SelectFont(0, (int)(21 * ScaleY), Symbol, Regular);
                 const InkSpan pi = InkOf((int)(tx[11] + c.dx * ScaleX), c.text);
                 ReleaseFont();
                 const int top = (int)(ty[11] + c.subDy * ScaleY), bottom = top + (int)(14 * ScaleY);
@@ -130,7 +130,7 @@ TEST(Pictures1_13, DigitOfPage9StandsBetweenPiAndPoint) {
         const std::string head = line.substr(0, line.rfind("П") + std::string("П").size());
         const double shift = ScaleY > 1.65 ? (int)(-10 * ScaleX) : 0;
         const int x = (int)(430 * ScaleX + shift), top = (int)(410 * ScaleY);
-        SelectFont(0, (int)(20 * TextScaleY), 0, 0);
+        SelectFont(0, (int)(20 * TextScaleY), Times, Regular);
         const InkSpan pi = InkOf(x, head.c_str()), all = InkOf(x, line.c_str());
         const InkSpan point = InkOf(0, ".");
         ReleaseFont();

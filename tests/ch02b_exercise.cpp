@@ -268,8 +268,8 @@ TEST_P(StatementSubscripts, StandClearOfThePi) {
             }
             ASSERT_NE(sign, nullptr) << c.sign;
             ASSERT_NE(digit, nullptr) << c.digit;
-            const double signEnd = TextInk({sign->height, 1, 0}, sign->x, sign->text.c_str()).right;
-            const InkSpan ink = TextInk({digit->height, 0, 0}, digit->x, c.digit);
+            const double signEnd = TextInk({sign->height, Symbol, Regular}, sign->x, sign->text.c_str()).right;
+            const InkSpan ink = TextInk({digit->height, Times, Regular}, digit->x, c.digit);
             EXPECT_GE(ink.left, signEnd + ScaleX - 1) << c.digit;
             const double place = c.x * (double)ScaleX + (ScaleY > 1.65 ? 5 * (double)ScaleX : 0.0);
             EXPECT_GE(digit->x, Trunc(place)) << c.digit;

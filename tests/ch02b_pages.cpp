@@ -219,10 +219,10 @@ TEST(Pages2_10To2_17, SubscriptsOfPolyhedraPagesPrintOverNoGlyph) {
                              if (t.text.size() > 6 && t.y < d.y && (!line || t.y > line->y)) line = &t;
                          }
                          ASSERT_NE(line, nullptr);
-                         SelectFont(0, d.height, 0, 0);
+                         SelectFont(0, d.height, Times, Regular);
                          const InkSpan digit = InkOf(d.x, "1");
                          ReleaseFont();
-                         SelectFont(0, line->height, 0, 0);
+                         SelectFont(0, line->height, Times, Regular);
                          const std::string& text = line->text;
                          for (size_t at = 0; at < text.size();) {
                              size_t next = at + 1;

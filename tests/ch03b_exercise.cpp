@@ -241,10 +241,10 @@ TEST_P(QuestionPieces, StandsClearOfThePi) {
                                         }
                                         ASSERT_NE(sign, nullptr);
                                         ASSERT_NE(digit, nullptr);
-                                        SelectFont(0, sign->height, 1, 0);
+                                        SelectFont(0, sign->height, Symbol, Regular);
                                         const double signEnd = InkOf(sign->x, sign->text.c_str()).right;
                                         ReleaseFont();
-                                        SelectFont(0, digit->height, 0, 0);
+                                        SelectFont(0, digit->height, Times, Regular);
                                         const InkSpan ink = InkOf(digit->x, "1");
                                         ReleaseFont();
                                         EXPECT_GE(ink.left, signEnd + ScaleX - 1);
@@ -283,7 +283,7 @@ TEST_P(QuestionPieces, HeadingLettersOfQuestion2StandApart) {
                  return nullptr;
              };
              auto ink = [](const headless::TextRecord* t) {
-                 SelectFont(0, t->height, 0, t->style);
+                 SelectFont(0, t->height, Times, static_cast<FontStyle>(t->style));
                  const InkSpan span = InkOf(t->x, t->text.c_str());
                  ReleaseFont();
                  return span;

@@ -13,18 +13,18 @@
 namespace {
 
 struct Neighbours {
-    const char* sign;   // Symbol 28
-    const char* piece;  // the piece after it
-    int pieceFace;      // its font: height design units, face, style
+    const char* sign;    // Symbol 28
+    const char* piece;   // the piece after it
+    FontFace pieceFace;  // its font: height design units, face, style
     double pieceHeight;
-    int pieceStyle;
+    FontStyle pieceStyle;
     const char* next;  // the piece after that (Times 25), or nullptr
-    int nextStyle;
+    FontStyle nextStyle;
 };
 
 const Neighbours Cases[] = {
-    {"P", "1", 0, 17, 0, ",  то", 0},
-    {"М  W", ",  то", 0, 25, 0, nullptr, 0},
+    {"P", "1", Times, 17, Regular, ",  то", Regular},
+    {"М  W", ",  то", Times, 25, Regular, nullptr, Regular},
 };
 
 // The text in that font; with `after`, the first one right of it on its
@@ -57,14 +57,14 @@ TEST(Statements4_30, PiecesAfterASignKeepClearOfIt) {
                      const headless::TextRecord* sign = Find(texts, c.sign, 0, "Symbol");
                      const headless::TextRecord* piece = Find(texts, c.piece, c.pieceStyle, "Times", sign);
                      ASSERT_TRUE(sign && piece);
-                     const InkSpan s = TextInk({signH, 1, 0}, sign->x, c.sign);
-                     const InkSpan p = TextInk({pieceH, 0, c.pieceStyle}, piece->x, c.piece);
+                     const InkSpan s = TextInk({signH, Symbol, Regular}, sign->x, c.sign);
+                     const InkSpan p = TextInk({pieceH, Times, c.pieceStyle}, piece->x, c.piece);
                      EXPECT_GE(p.left, s.right + unit - 1) << "touches the sign";
                      if (c.next) {
                          const int nextH = Trunc(25 * ScaleY);
                          const headless::TextRecord* next = Find(texts, c.next, c.nextStyle, "Times", piece);
                          ASSERT_TRUE(next);
-                         EXPECT_LT(p.right, TextInk({nextH, 0, c.nextStyle}, next->x, c.next).left)
+                         EXPECT_LT(p.right, TextInk({nextH, Times, c.nextStyle}, next->x, c.next).left)
                              << "runs into the piece after it";
                      }
                  }

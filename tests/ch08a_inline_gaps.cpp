@@ -42,9 +42,10 @@ TEST(InlineGaps, WordsRunUpToTheLetterSetAfterThem) {
                          if (t.text == c.letter && t.style == 3 && std::abs(t.y - words->y) < 3) letter = &t;
                      ASSERT_NE(letter, nullptr);
                      const int body = TextFontHeight;
-                     const InkSpan w = TextInk({body, 0, 0}, words->x, c.words);
-                     const InkSpan l = TextInk({body, 0, 3}, letter->x, c.letter);
-                     const double blank = TextInk({body, 0, 0}, 0, "n n").right - TextInk({body, 0, 0}, 0, "nn").right;
+                     const InkSpan w = TextInk({body, Times, Regular}, words->x, c.words);
+                     const InkSpan l = TextInk({body, Times, Italic}, letter->x, c.letter);
+                     const double blank = TextInk({body, Times, Regular}, 0, "n n").right -
+                                          TextInk({body, Times, Regular}, 0, "nn").right;
                      EXPECT_LT(w.right, l.left) << "the words run into the letter";
                      EXPECT_LE(l.left - w.right, 2 * blank + 1) << "a gap wider than two blanks";
                  }},

@@ -24,8 +24,8 @@ struct Ink {
 };
 
 Ink InkOf(const headless::TextRecord& r) {
-    const int face = r.face == "Symbol" ? 1 : r.face == "Arial" ? 2 : 0;
-    const InkSpan s = TextInk({r.height, face, r.style}, r.x, r.text.c_str());
+    const FontFace face = r.face == "Symbol" ? Symbol : r.face == "Arial" ? Arial : Times;
+    const InkSpan s = TextInk({r.height, face, static_cast<FontStyle>(r.style)}, r.x, r.text.c_str());
     return {r.text, s.left, s.right, r.y, r.y + r.height};
 }
 

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <type_traits>
 #include <map>
 #include <set>
 
@@ -197,15 +198,46 @@ TEST_F(KitSurface, DeletedTemporaryPenLeavesItsSlotEmpty) {
     MakeDrawingTools();
 }
 
+// A face or style is its name: the font words take FontFace and FontStyle,
+// and a number in their place does not compile.
+template <class F, class S>
+concept SelectFontTakes = requires(F face, S style) {
+    SelectFont(0, 20, face, style);
+};
+template <class F, class S>
+concept LabelsTake = requires(F face, S style) {
+    Labels(20, face, style, std::initializer_list<OffsetLabel>{});
+};
+template <class S>
+concept TimesLabelsTake = requires(S style) {
+    Labels(20, style, std::initializer_list<OffsetLabel>{});
+};
+template <class F, class S>
+concept PrintLinesTakes = requires(F face, S style, const TextLine (&lines)[1]) {
+    PrintLines(lines, 20, face, style, 0);
+};
+static_assert(SelectFontTakes<FontFace, FontStyle> && !SelectFontTakes<int, int> && !SelectFontTakes<FontFace, int> &&
+              !SelectFontTakes<int, FontStyle>);
+static_assert(LabelsTake<FontFace, FontStyle> && !LabelsTake<int, int>);
+static_assert(TimesLabelsTake<FontStyle> && !TimesLabelsTake<int>);
+static_assert(PrintLinesTakes<FontFace, FontStyle> && !PrintLinesTakes<int, int>);
+static_assert(!std::is_convertible_v<int, FontFace> && !std::is_convertible_v<int, FontStyle>);
+
 TEST_F(KitSurface, SelectFontFillsTheFontRecord) {
     struct Case {
-        int face, style;
+        FontFace face;
+        FontStyle style;
         const char* name;
         LONG weight;
         BYTE italic;
     } cases[] = {
-        {0, 0, "Times New Roman", 400, 0}, {1, 1, "Symbol", 700, 0}, {2, 2, "Arial", 700, 1},
-        {0, 3, "Times New Roman", 400, 1}, {7, 5, "", 0, 0},
+        {Times, Regular, "Times New Roman", 400, 0},
+        {Symbol, Bold, "Symbol", 700, 0},
+        {Arial, BoldItalic, "Arial", 700, 1},
+        {Times, Italic, "Times New Roman", 400, 1},
+        // Neither a face nor a style of the kit: no face name, the default
+        // weight, upright.
+        {static_cast<FontFace>(7), static_cast<FontStyle>(5), "", 0, 0},
     };
     for (const Case& c : cases) {
         SelectFont(450, 23, c.face, c.style);
@@ -235,7 +267,7 @@ TEST_F(KitSurface, AFontHeightBelowOneIsOne) {
     const struct { int asked, made, maxInkHeight; } cases[] = {{0, 1, 2}, {1, 1, 2}, {-7, -7, 8}, {23, 23, 23}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.asked);
-        SelectFont(0, c.asked, 0, 0);
+        SelectFont(0, c.asked, Times, Regular);
         EXPECT_EQ(FontSpec.lfHeight, c.made);
         RECT ink{};
         const char* text = "Параллельное проецирование";
@@ -247,7 +279,7 @@ TEST_F(KitSurface, AFontHeightBelowOneIsOne) {
 
 TEST_F(KitSurface, TextAtWritesInTheCurrentColour) {
     SetTextColor(ScreenDC, 255);
-    SelectFont(0, 40, 0, 1);
+    SelectFont(0, 40, Times, Bold);
     TextAt(100, 100, "ПРОЕЦИРОВАНИЕ");
     ReleaseFont();
     int red = 0;
@@ -673,7 +705,7 @@ TEST_F(KitSurface, PageRunsFollowTheInkBeforeThem) {
     // clang-format on
     for (float scale : {1.0f, 1.73f}) {
         ScaleX = ScaleY = TextScaleY = scale;
-        const PageFont body = {ScaledFontHeight(21), 0, 0};
+        const PageFont body = {ScaledFontHeight(21), Times, Regular};
         const double blank = TextInk(body, 0, "n n").right - TextInk(body, 0, "nn").right;
         // The rightmost ink column left of x, in the rows of the line.
         auto inkColumns = [&](int from, int to) {
@@ -706,7 +738,7 @@ TEST_F(KitSurface, PageRunsFollowTheInkBeforeThem) {
     }
     ScaleX = ScaleY = TextScaleY = 1.0f;
     TextHidden = 1;
-    EXPECT_FALSE(PrintPageRuns(line, 2, {21, 0, 0}));
+    EXPECT_FALSE(PrintPageRuns(line, 2, {21, Times, Regular}));
     TextHidden = 0;
 }
 
@@ -733,7 +765,7 @@ TEST_F(KitSurface, RunsKeepTheSpaceTheirPageAsks) {
     for (const Case& c : cases) {
         for (float scale : {1.0f, 1.73f}) {
             ScaleX = ScaleY = TextScaleY = scale;
-            const PageFont body = {ScaledFontHeight(21), 0, 0}, italic = {body.height, 0, 3};
+            const PageFont body = {ScaledFontHeight(21), Times, Regular}, italic = {body.height, Times, Italic};
             const double blank = TextInk(body, 0, "n n").right - TextInk(body, 0, "nn").right;
             RunFonts fonts;
             fonts.space = c.space;
@@ -816,8 +848,8 @@ TEST_F(KitSurface, SetLinesStandWhereTheirGapsPutThem) {
         const std::vector<COLORREF> set = snapshot();
 
         ClearScreen();
-        const PageFont body = {ScaledFontHeight(21), 0, 0}, italic = {body.height, 0, 3};
-        const PageFont index = {ScaledFontHeight(14), 0, 0}, sign = {ScaledFontHeight(22), 1, 0};
+        const PageFont body = {ScaledFontHeight(21), Times, Regular}, italic = {body.height, Times, Italic};
+        const PageFont index = {ScaledFontHeight(14), Times, Regular}, sign = {ScaledFontHeight(22), Symbol, Regular};
         SetTextColor(ScreenDC, BlackText);
         const double end = PrintRuns(PageX(100, 120), Sy(100),
                                      {{body, 0, "через  прямую", 0, BlackText},
@@ -861,7 +893,7 @@ TEST_F(KitSurface, SetLineMarksFollowTheRunBeforeThem) {
     TextHidden = 0;
     ASSERT_TRUE(PrintPage(page));
 
-    const PageFont body = {ScaledFontHeight(21), 0, 0}, italic = {body.height, 0, 3};
+    const PageFont body = {ScaledFontHeight(21), Times, Regular}, italic = {body.height, Times, Italic};
     for (int row : {0, 1}) {
         const double y = 100 + 100 * row;
         const double head = TextInk(body, 100, "углом").right;
@@ -1031,7 +1063,7 @@ TEST_F(KitSurface, ClipToAPathDrawnByKitWords) {
 }
 
 TEST_F(KitSurface, TextExtentMeasuresWholeLetters) {
-    SelectFont(0, 25, 0, 0);
+    SelectFont(0, 25, Times, Regular);
     const char* text = "Аб1";  // two two-byte letters and a digit
     SIZE whole{};
     GetTextExtentPoint32A(ScreenDC, text, static_cast<int>(std::strlen(text)), &whole);

@@ -16,7 +16,7 @@ void SetSketchOrigin() {
 
 void PicturePlaneLetter() {
     SelectTextColour(BlackText);
-    SelectFont(0, DevY(32), 0, 0);
+    SelectFont(0, DevY(32), Times, Regular);
     TextAt(DevX(555), DevY(430), "П");
     ReleaseFont();
 }
@@ -28,7 +28,7 @@ void DrawingAxes() {
 }
 
 void DrawingAxisNames(bool all) {
-    LabelFont(18, 0, 0);
+    LabelFont(18, Times, Regular);
     Label(OriginX, OriginY, -165, -20, "X");
     if (all) {
         Label(OriginX, OriginY, 7, -180, "Z");
@@ -43,8 +43,8 @@ double TallScreenTextShift(double units) {
     return TextShiftX;
 }
 
-void PrintPieceAt(double x, double y, double correction, int height, int style, const char* text) {
-    SelectFont(0, height, 0, style);
+void PrintPieceAt(double x, double y, double correction, int height, FontStyle style, const char* text) {
+    SelectFont(0, height, Times, style);
     TextAt(Trunc(x * Sx() + correction), Trunc(y * Sy()), text);
     ReleaseFont();
 }

@@ -3,6 +3,8 @@
 // OriginY) with their names.
 #pragma once
 
+#include "kit/fonts.h"
+
 // The letter П of the picture plane of 1.1 and 1.2 at design (555, 430),
 // black, in the 32-unit face.
 void PicturePlaneLetter();
@@ -27,9 +29,9 @@ void DrawingAxisNames(bool all);
 // (truncated) above ScaleY 1.65, else 0; returns it.
 double TallScreenTextShift(double units);
 
-// Text in face 0 of a cell height in pixels at design (x, y), x corrected by
+// Text in Times of a cell height in pixels at design (x, y), x corrected by
 // a pixel amount: a single piece set into a page line.
-void PrintPieceAt(double x, double y, double correction, int height, int style, const char* text);
+void PrintPieceAt(double x, double y, double correction, int height, FontStyle style, const char* text);
 
 // Entry i := entry `from` plus a design offset (tx, ty); the label `text`
 // at entry e plus a design offset, in the font selected.

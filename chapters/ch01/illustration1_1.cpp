@@ -48,7 +48,7 @@ void DrawPicturePlane(bool withLetter) {
     if (withLetter) PicturePlaneLetter();
     if (!withLetter) {
         SelectTextColour(BlackText);
-        Labels(32, 0, {{0, 0, 30, 315, "П"}});
+        Labels(32, Regular, {{0, 0, 30, 315, "П"}});
     }
 }
 
@@ -92,7 +92,7 @@ void ProjectingLineOfA() {
 
 void LabelsSAndAPrime() {
     using namespace PointScene;
-    Labels(23, 3, {{CentreX, CentreY, 15, -20, "S"}, {tx[AImage], ty[AImage], 15, -15, "A'"}});
+    Labels(23, Italic, {{CentreX, CentreY, 15, -20, "S"}, {tx[AImage], ty[AImage], 15, -15, "A'"}});
 }
 
 // Scene 3: S, M0, M, N0, N, the crossings with y = 480, the ends below П,
@@ -167,13 +167,13 @@ void DrawScene4() {
     static const TextLine Letters[] = {{285, 77, "S"},   {120, 218, "m"}, {200, 308, "n"},
                                        {90, 78, "k"},    {126, 372, "m'"}, {305, 423, "n'"}};
     // clang-format on
-    PrintLines(Letters, Trunc(21 * t), 0, 3, 0);
+    PrintLines(Letters, Trunc(21 * t), Times, Italic, 0);
     // clang-format off
     static const TextLine Digits[] = {{172, 221, "1"},  {246, 221, "2"},  {57, 398, "1'"},
                                       {213, 398, "2'"}, {267, 312, "3"},  {365, 312, "4"},
                                       {243, 449, "3'"}, {393, 449, "4'"}};
     // clang-format on
-    PrintLines(Digits, Trunc(16 * t), 0, 0, 0);
+    PrintLines(Digits, Trunc(16 * t), Times, Regular, 0);
 }
 
 }  // namespace
@@ -189,7 +189,7 @@ void Step0() {
     Dots(ThinPen(Red), ColorBrush(Red), {{CentreX, CentreY}, {tx[AImage], ty[AImage]}, {tx[A], ty[A]}});
     SelectTextColour(BlackText);
     LabelsSAndAPrime();
-    Labels(23, 3, {{tx[A], ty[A], 15, -12, "A"}, {CentreX, CentreY, 83, 100, "SA"}});
+    Labels(23, Italic, {{tx[A], ty[A], 15, -12, "A"}, {CentreX, CentreY, 83, 100, "SA"}});
     Text1_1Page1();
 }
 
@@ -206,7 +206,7 @@ void Step1() {
     tx[RayOfBAtPlaneEdge] = XAtHeight(Sxp, Syp, tx[B], ty[B], ty[RayOfBAtPlaneEdge]);
     tx[SBLabel] = 0.7 * Sxp + 0.3 * tx[B];
     ty[SBLabel] = 0.7 * Syp + 0.3 * ty[B];
-    Labels(23, 3, {{tx[B], ty[B], 12, -12, "B"}});
+    Labels(23, Italic, {{tx[B], ty[B], 12, -12, "B"}});
 }
 
 void Step2() {
@@ -216,7 +216,7 @@ void Step2() {
     Select(ThinPen(Blue));
     DrawLine(Sxp, Syp, tx[B], ty[B]);
     Dots(ThinPen(Red), ColorBrush(Red), {{Sxp, Syp}, {tx[B], ty[B]}});
-    Labels(23, 3, {{tx[SBLabel], ty[SBLabel], -30, -12, "SB"}});
+    Labels(23, Italic, {{tx[SBLabel], ty[SBLabel], -30, -12, "SB"}});
 }
 
 void Step3() {
@@ -231,13 +231,13 @@ void Step3() {
     Select(DashedPen(Blue));
     DrawLine(tx[BImage], ty[BImage], tx[RayOfBAtPlaneEdge], ty[RayOfBAtPlaneEdge]);
     Dots(ThinPen(Red), ColorBrush(Red), {{Sxp, Syp}, {tx[B], ty[B]}, {tx[BImage], ty[BImage]}});
-    Labels(23, 3, {{tx[BImage], ty[BImage], 12, -12, "B'"}});
+    Labels(23, Italic, {{tx[BImage], ty[BImage], 12, -12, "B'"}});
 }
 
 void Step4() {
     using namespace PointScene;
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[C], ty[C]}});
-    Labels(23, 3, {{tx[C], ty[C], 12, -12, "C"}});
+    Labels(23, Italic, {{tx[C], ty[C], 12, -12, "C"}});
 }
 
 void Step5() {
@@ -255,7 +255,7 @@ void Step5() {
     Select(DashedPen(Blue));
     DrawLine(tx[C], ty[C], tx[RayOfCAtPlaneEdge], ty[RayOfCAtPlaneEdge]);
     Dots(ThinPen(Red), ColorBrush(Red), {{Sxp, Syp}, {tx[C], ty[C]}});
-    Labels(23, 3, {{tx[C], ty[C], 12, -12, "C = C'"}, {0, 0, 190, 300, "SC"}});
+    Labels(23, Italic, {{tx[C], ty[C], 12, -12, "C = C'"}, {0, 0, 190, 300, "SC"}});
 }
 
 void Step6() {
@@ -266,7 +266,7 @@ void Step6() {
     Select(ThinPen(DarkBlue));
     DrawLine(Sxp - 160 * s, Syp, Sxp + 160 * s, Syp);
     Dots(ThinPen(Red), ColorBrush(Red), {{Sxp, Syp}, {Sxp - 100 * s, Syp}});
-    Labels(23, 3, {{Sxp - 100 * s, Syp, -3, 3, "D"}, {0, 0, 290, 125, "SD || П"}});
+    Labels(23, Italic, {{Sxp - 100 * s, Syp, -3, 3, "D"}, {0, 0, 290, 125, "SD || П"}});
 }
 
 void Step7() {
@@ -284,10 +284,10 @@ void Step7() {
     for (int i = 0; i < 3; ++i) Dots(ThinPen(Red), ColorBrush(Red), {{ax[i], ay[i]}});
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[AImage], ty[AImage]}});
     SelectTextColour(BlackText);
-    LabelFont(23, 0, 3);
+    LabelFont(23, Times, Italic);
     for (int i = 0; i < 3; ++i) Label(ax[i], ay[i], 15, -15, "A");
     ReleaseFont();
-    LabelFont(18, 0, 0);
+    LabelFont(18, Times, Regular);
     static const char* const Digits[3] = {"1", "2", "3"};
     for (int i = 0; i < 3; ++i) Label(ax[i], ay[i], 29, -4, Digits[i]);
     ReleaseFont();
@@ -324,7 +324,7 @@ void Step8() {
     static const TextLine Labels[] = {{335, 80, "S"},   {199, 220, "A"}, {355, 300, "B"},
                                       {82, 377, "A'"},  {372, 430, "B'"}};
     // clang-format on
-    PrintLines(Labels, Trunc(23 * t), 0, 3, 0);
+    PrintLines(Labels, Trunc(23 * t), Times, Italic, 0);
     Text1_1Page3();
 }
 
@@ -370,7 +370,8 @@ void Step10() {
     DrawLine(tx[M], ty[M], tx[MAtPlaneEdge], ty[MAtPlaneEdge]);
     DrawLine(tx[N], ty[N], tx[NAtPlaneEdge], ty[NAtPlaneEdge]);
     SelectTextColour(BlackText);
-    Labels(21, 3, {{CentreX, CentreY, -25, -20, "S"}, {tx[M0], ty[M0], -28, 15, "m"}, {tx[N0], ty[N0], -28, 20, "n"}});
+    Labels(21, Italic,
+           {{CentreX, CentreY, -25, -20, "S"}, {tx[M0], ty[M0], -28, 15, "m"}, {tx[N0], ty[N0], -28, 20, "n"}});
     Text1_1Page3();
     Text1_1Page4();
 }
@@ -387,7 +388,7 @@ void Step11() {
     Select(ColorBrush(Purple));
     Dot(tx[M] + 1, ty[M], 3);
     Dot(tx[N] + 1, ty[N], 3);
-    Labels(21, 3, {{0, 0, 73, 420, "M=M'"}, {0, 0, 327, 390, "N=N'"}});
+    Labels(21, Italic, {{0, 0, 73, 420, "M=M'"}, {0, 0, 327, 390, "N=N'"}});
 }
 
 void Step12() {
@@ -397,7 +398,7 @@ void Step12() {
     Select(ThickPen(Purple));
     Select(ColorBrush(Purple));
     Dot(tx[KImage] + 1, ty[KImage], 3);
-    Labels(21, 3, {{0, 0, 281, 272, "k"}, {0, 0, 221, 450, "K'"}});
+    Labels(21, Italic, {{0, 0, 281, 272, "k"}, {0, 0, 221, 450, "K'"}});
 }
 
 void Step13() {
@@ -405,7 +406,7 @@ void Step13() {
     Select(ThickPen(Purple));
     DrawLine(tx[MImageStart], ty[MImageStart], tx[MImageEnd], ty[MImageEnd]);
     DrawLine(tx[NImageStart], ty[NImageStart], tx[NImageEnd], ty[NImageEnd]);
-    Labels(21, 3, {{0, 0, 176, 408, "m'"}, {0, 0, 266, 393, "n'"}});
+    Labels(21, Italic, {{0, 0, 176, 408, "m'"}, {0, 0, 266, 393, "n'"}});
 }
 
 void Step14() {

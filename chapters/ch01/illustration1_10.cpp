@@ -110,7 +110,7 @@ struct NLabels {
 
 void LabelSegments(int a, const LabelSet& set, const NLabels* n) {
     SelectTextColour(BlackText);
-    LabelFont(22, 0, 3);
+    LabelFont(22, Times, Italic);
     for (int k = 0; k < 4; ++k) {
         TwoViewLabels(a + k, set.h[k].text, set.h[k].dx, set.h[k].dy, set.f[k].text, set.f[k].dx, set.f[k].dy);
     }
@@ -160,7 +160,7 @@ void DrawConfiguration(int a, const LabelSet& set) {
 
 // ------------------------------------------------------ competing points
 void SubscriptLabel(double x, double y, double dx, double dy, const char* text) {
-    Labels(12, 0, {{x, y, dx, dy, text}});
+    Labels(12, Regular, {{x, y, dx, dy, text}});
 }
 
 void CompetingPointsFrontal() {
@@ -183,7 +183,8 @@ void CompetingPointsFrontal() {
     Dot(tx[L2], ty[L2], 2);
     Dot(tx[L1], ty[L1], 2);
     SelectTextColour(BlackText);
-    Labels(18, 3, {{tx[L2], tz[L2], 6, 3, "L'' = L''"}, {tx[L2], ty[L2], 5, -18, "L'"}, {tx[L1], ty[L1], 2, 4, "L'"}});
+    Labels(18, Italic,
+           {{tx[L2], tz[L2], 6, 3, "L'' = L''"}, {tx[L2], ty[L2], 5, -18, "L'"}, {tx[L1], ty[L1], 2, 4, "L'"}});
     SubscriptLabel(tx[L2], tz[L2], 17, 12, "1");
     SubscriptLabel(tx[L2], tz[L2], 53, 12, "2");
     SubscriptLabel(tx[L2], ty[L2], 16, -9, "2");
@@ -206,7 +207,8 @@ void CompetingPointsHorizontal() {
     Dot(tx[L2], onAB, 2);
     Dot(tx[L2], onCD, 2);
     SelectTextColour(BlackText);
-    Labels(18, 3, {{tx[L2], ty[L2], 16, -9, "L' = L'"}, {tx[L2], onAB, 5, -23, "L''"}, {tx[L2], onCD, 5, 4, "L''"}});
+    Labels(18, Italic,
+           {{tx[L2], ty[L2], 16, -9, "L' = L'"}, {tx[L2], onAB, 5, -23, "L''"}, {tx[L2], onCD, 5, 4, "L''"}});
     SubscriptLabel(tx[L2], ty[L2], 27, 0, "1");
     SubscriptLabel(tx[L2], ty[L2], 60, 0, "2");
     SubscriptLabel(tx[L2], onAB, 16, -14, "2");
@@ -421,7 +423,7 @@ void Step21() {
     Select(ColorBrush(White));
     for (int k = 0; k < 4; ++k) Dot(tx[AProfile + k], tz[A + k], 3);
     SelectTextColour(BlackText);
-    Labels(22, 3,
+    Labels(22, Italic,
            {{tx[AProfile], tz[A], -20, -22, "A'''"},
             {tx[BProfile], tz[B], 8, -10, "B'''"},
             {tx[CProfile], tz[C], -36, 3, "C '''"},
@@ -439,7 +441,7 @@ void Step22() {
     Select(ColorBrush(Red));
     Dot(tx[NProfile], tz[NProfile], 3);
     SelectTextColour(BlackText);
-    Labels(22, 3, {{tx[NProfile], tz[NProfile], 6, -3, "N '''"}});
+    Labels(22, Italic, {{tx[NProfile], tz[NProfile], 6, -3, "N '''"}});
 }
 
 void DrawNViews(const NLabels& n) {
@@ -459,7 +461,7 @@ void Step23() {
     DrawNViews(n);
     Dot(tx[NProfile], tz[NProfile], 3);
     SelectTextColour(BlackText);
-    Labels(22, 3, {{n.hx, n.hy, n.h.dx, n.h.dy, n.h.text}, {n.fx, n.fy, n.f.dx, n.f.dy, n.f.text}});
+    Labels(22, Italic, {{n.hx, n.hy, n.h.dx, n.h.dy, n.h.text}, {n.fx, n.fy, n.f.dx, n.f.dy, n.f.text}});
 }
 
 void Step24() {
@@ -527,7 +529,7 @@ void Step8() {
     Select(ColorBrush(Red));
     Dot(tx[L2], ty[L2], 3);
     SelectTextColour(BlackText);
-    Labels(22, 3, {{tx[L2], ty[L2], -7, 10, "N '"}});
+    Labels(22, Italic, {{tx[L2], ty[L2], -7, 10, "N '"}});
 }
 
 void Step9() {
@@ -539,7 +541,7 @@ void Step9() {
     Dot(tx[L2], tz[L2], 3);
     Dot(tx[L2], ty[L2], 3);
     SelectTextColour(BlackText);
-    Labels(22, 3, {{tx[L2], tz[L2], -15, -25, "N ''"}});
+    Labels(22, Italic, {{tx[L2], tz[L2], -15, -25, "N ''"}});
 }
 
 void Step10() {
@@ -651,15 +653,15 @@ const TextLine Page9[] = {
 template <int N>
 void PrintBody(const TextLine (&lines)[N]) {
     if (TextHidden == 1) return;
-    PrintLines(lines, ScaledFontHeight(20.5), 0, 0, TallScreenTextShift(15));
+    PrintLines(lines, ScaledFontHeight(20.5), Times, Regular, TallScreenTextShift(15));
 }
 
 template <int N, int M>
 void PrintBodyAndProportion(const TextLine (&lines)[N], const TextLine (&proportion)[M]) {
     if (TextHidden == 1) return;
     const double shift = TallScreenTextShift(15);
-    PrintLines(lines, ScaledFontHeight(20.5), 0, 0, shift);
-    PrintLines(proportion, ScaledFontHeight(20), 0, 3, shift);
+    PrintLines(lines, ScaledFontHeight(20.5), Times, Regular, shift);
+    PrintLines(proportion, ScaledFontHeight(20), Times, Italic, shift);
 }
 
 }  // namespace
@@ -669,7 +671,7 @@ void Text1_10Page1() {
     constexpr COLORREF PageViolet = 6553700;  // (100, 0, 100)
     SelectTextColour(PageViolet);
     const double shift = TallScreenTextShift(15);
-    SelectFont(0, ScaledFontHeight(20.5), 0, 0);
+    SelectFont(0, ScaledFontHeight(20.5), Times, Regular);
     for (const TextLine& l : Page1Violet) {
         TextAt(Trunc(l.x * (double)ScaleX + shift), Trunc(l.y * (double)ScaleY), l.text);
     }

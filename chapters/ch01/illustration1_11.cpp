@@ -23,8 +23,8 @@ namespace {
 const Drawing d(DevicePixels);
 
 // Text at a design position in the current colour.
-void DesignText(double x, double y, double h, int style, const char* text) {
-    SelectFont(0, Trunc(h * Sy()), 0, style);
+void DesignText(double x, double y, double h, FontStyle style, const char* text) {
+    SelectFont(0, Trunc(h * Sy()), Times, style);
     TextAt(DevX(x), DevY(y), text);
     ReleaseFont();
 }
@@ -143,18 +143,18 @@ void Step0() {
     FillEllipse(PhiImage, 45 * Sx(), 35 * Sy(), -0.95);
 
     SelectTextColour(BlackText);
-    DesignText(758, 250, 28, 0, "П");
-    SelectFont(0, Trunc(22 * Sy()), 0, 0);
+    DesignText(758, 250, 28, Regular, "П");
+    SelectFont(0, Trunc(22 * Sy()), Times, Regular);
     TextAt(DevX(30), DevY(80), "Ф");
     TextAt(DevX(460), DevY(390), "Ф '");
     TextAt(DevX(173), DevY(155), "О");
     TextAt(DevX(633), DevY(385), "О '");
     ReleaseFont();
-    SelectFont(0, Trunc(23 * Sy()), 0, 3);
+    SelectFont(0, Trunc(23 * Sy()), Times, Italic);
     TextAt(DevX(328), DevY(204), "s");
     for (const VectorLabel& v : VectorLabels) TextAt(DevX(v.x), DevY(v.y), v.letter);
     ReleaseFont();
-    SelectFont(0, Trunc(14 * Sy()), 0, 3);
+    SelectFont(0, Trunc(14 * Sy()), Times, Italic);
     for (const VectorLabel& v : VectorLabels) TextAt(DevX(v.x + 10), DevY(v.y + 10), v.index);
     ReleaseFont();
     Select(ThinPen(Black));
@@ -192,7 +192,7 @@ void Step1() {
     Dot(tx[AImage], ty[AImage], 3);
     OriginMark(O);
     OriginMark(OImage);
-    SelectFont(0, Trunc(20 * Sy()), 0, 3);
+    SelectFont(0, Trunc(20 * Sy()), Times, Italic);
     TextAt(DevX(80), DevY(115), "A");
     TextAt(DevX(496), DevY(401), "A '");
     ReleaseFont();
@@ -294,7 +294,7 @@ void DrawCubeView(int n) {
         tick(0, 14, 0, 24);
         tick(-12, -7, -22, -14);
         tick(12, -7, 22, -14);
-        SelectFont(0, Trunc(18 * Sy()), 0, 0);
+        SelectFont(0, Trunc(18 * Sy()), Times, Regular);
         TextAt(Trunc(ox + v.textDx * Sx()), Trunc(oy + 25 * Sy()), v.angleText);
         ReleaseFont();
         circleDy = 29;
@@ -303,7 +303,7 @@ void DrawCubeView(int n) {
         DrawCircleArcBetweenSlopes(ox, oy, 22 * Sy(), slopeX, UprightSlope, SecondToSecond);
         tick(-4, 15, -4, 28);
         tick(15, -7, 25, -14);
-        SelectFont(0, Trunc(18 * Sy()), 0, 0);
+        SelectFont(0, Trunc(18 * Sy()), Times, Regular);
         TextAt(Trunc(ox + v.textDx * Sx()), Trunc(oy - 28 * Sy()), v.angleText);
         ReleaseFont();
         circleDy = -24;
@@ -311,10 +311,10 @@ void DrawCubeView(int n) {
     Select(ThinPen(Black));
     DrawCircle(ox + v.circleDx * Sx(), oy + circleDy * Sy(), 3 * Sy());
 
-    SelectFont(0, Trunc(18 * Sy()), 0, 0);
+    SelectFont(0, Trunc(18 * Sy()), Times, Regular);
     for (const PointLabel* l : {&v.x, &v.y, &v.z}) TextAt(DevX(l->dx), DevY(l->dy), l->text);
     ReleaseFont();
-    SelectFont(0, Trunc(18 * Sy()), 0, 3);
+    SelectFont(0, Trunc(18 * Sy()), Times, Italic);
     for (const PointLabel* l : {&v.u, &v.v, &v.w, &v.k}) TextAt(DevX(l->dx), DevY(l->dy), l->text);
     ReleaseFont();
 }
@@ -381,9 +381,9 @@ struct PageItem {
     XRule rule;
     double v[5];  // Shifted: v[0] the shift; Banded: the five band offsets
     double y;
-    int face;  // 0 Times, 1 Symbol
+    FontFace face;  // of a text
     double height;
-    int style;  // 0 normal, 1 bold, 3 italic; circles: 1 for the thick pen
+    FontStyle style;  // of a text
     COLORREF colour;
     const char* text;
     // A multiplication dot or a degree sign: the text item it stands in and
@@ -398,13 +398,16 @@ struct PageItem {
     const PageItem* follows = nullptr;
     double gap = 0;
     const PageItem* anchor = nullptr;
+    // A circle's pen: 1 the thick pen, 0 the thin one, otherwise the pen
+    // selected before.
+    int pen = 0;
 };
 
 // The face, height, style and colour of a text item.
 struct ItemStyle {
-    int face;
+    FontFace face;
     double height;
-    int style;
+    FontStyle style;
     COLORREF colour;
 };
 constexpr PageItem RuledItem(double x, XRule rule, std::initializer_list<double> v, double y, ItemStyle look,
@@ -425,13 +428,14 @@ constexpr PageItem BandedItem(double x, std::initializer_list<double> band, doub
     return RuledItem(x, Banded, band, y, look, t);
 }
 constexpr PageItem VectorBarItem(double x1, double x2, XRule rule, std::initializer_list<double> v, double y) {
-    PageItem item = {BarItem, x1, x2, rule, {0, 0, 0, 0, 0}, y, 0, 0, 0, Current, nullptr};
+    PageItem item = {BarItem, x1, x2, rule, {0, 0, 0, 0, 0}, y, Times, 0, Regular, Current, nullptr};
     int i = 0;
     for (double value : v) item.v[i++] = value;
     return item;
 }
 constexpr PageItem RingItem(double x, std::initializer_list<double> band, double y, double r, int thick) {
-    PageItem item = {CircleItem, x, 0, Banded, {0, 0, 0, 0, 0}, y, 0, r, thick, Current, nullptr};
+    PageItem item = {CircleItem, x, 0, Banded, {0, 0, 0, 0, 0}, y, Times, r, Regular, Current, nullptr};
+    item.pen = thick;
     int i = 0;
     for (double value : band) item.v[i++] = value;
     return item;
@@ -571,9 +575,9 @@ void PrintItems(const PageItem (&items)[N]) {
             DrawLine(item.x * sx + shift, y, item.x2 * sx + shift, y);
             break;
         case CircleItem:
-            if (item.style == 1) {
+            if (item.pen == 1) {
                 Select(ThickPen(Black));
-            } else if (item.style == 0) {
+            } else if (item.pen == 0) {
                 Select(ThinPen(Black));
             }
             DrawCircle(Trunc(item.line ? DotX(item, item.x * sx + shift) : item.x * sx + shift), y, item.height * sy);
@@ -584,36 +588,36 @@ void PrintItems(const PageItem (&items)[N]) {
 
 
 const PageItem Page1[] = {
-    ShiftedItem(425, -20, 10, {0, 20, 0, BlackText}, "Для увеличения наглядности используется аксо-"),
-    ShiftedItem(405, -20, 30, {0, 20, 0, BlackText}, "нометрическая проекция:  объект проецируется на"),
-    ShiftedItem(405, -20, 50, {0, 20, 0, BlackText}, "плоскость вместе с прикреплёнными к нему декар-"),
-    ShiftedItem(405, -20, 70, {0, 20, 0, BlackText}, "товыми координатными осями."),
-    ShiftedItem(425, -20, 90, {0, 20, 0, BlackText}, "Если все  проецирующие  прямые  параллельны,"),
-    ShiftedItem(405, -20, 110, {0, 20, 0, BlackText}, "аксонометрия  может быть косоугольной или пря-"),
-    ShiftedItem(405, -20, 130, {0, 20, 0, BlackText}, "моугольной в зависимости от угла"),
-    AfterInk(BandedItem(724, {0, -10, -19, -18, -12}, 130, {0, 20, 0, BlackText}, "(s ,"), &Page1[17], 1),
-    AfterInk(BandedItem(766, {0, -10, -19, -18, -12}, 130, {0, 20, 0, BlackText}, ") ."), &Page1[18], 1),
-    ShiftedItem(425, -20, 150, {0, 20, 0, BlackText}, "Если в пространстве отрезки параллельны коор-"),
-    ShiftedItem(405, -20, 170, {0, 20, 0, BlackText}, "динатным осям,  на аксонометрической плоскости"),
-    ShiftedItem(405, -20, 190, {0, 20, 0, BlackText}, "они параллельны аксонометрическим осям."),
-    PlainItem(35, 280, {0, 20, 0, BlackText}, "Сохраняется также и пропорциональность."),
-    PlainItem(15, 300, {0, 20, 0, BlackText}, "Поэтому,  если декартовы координаты точки"),
-    PlainItem(15, 320, {0, 20, 0, BlackText}, "равны"),
-    PlainItem(132, 320, {0, 20, 0, BlackText}, ", то есть"),
-    PlainItem(15, 370, {0, 20, 0, BlackText}, "то в параллельной аксонометрии"),
-    AfterInk(BandedItem(679, {0, -10, -19, -18, -12}, 130, {1, 21, 0, BlackText}, "j  = Р"), &Page1[6], 6),
-    AfterInk(BandedItem(752, {0, -10, -19, -18, -12}, 130, {1, 21, 0, BlackText}, "P"), &Page1[7], 6),
-    PlainItem(72, 320, {0, 21, 3, BlackText}, "x,  y,  z"),
-    PlainItem(70, 345, {0, 21, 3, BlackText}, "R  =  x e  +  y e  +  z e   ,"),
-    PlainItem(70, 395, {0, 21, 3, BlackText}, "R   =  x e '  +  y e '  +  z e '  ,"),
-    PlainItem(83, 355, {0, 15, 3, BlackText}, "A"),
-    PlainItem(83, 405, {0, 15, 3, BlackText}, "A'"),
-    BandedItem(136, {0, -2, 0, -5, -1}, 354, {0, 15, 3, BlackText}, "x"),
-    BandedItem(140, {0, -2, 0, -5, -1}, 405, {0, 15, 3, BlackText}, "x"),
-    BandedItem(189, {0, -4, 0, -8, 0}, 354, {0, 15, 3, BlackText}, "y"),
-    BandedItem(202, {0, -4, 0, -8, 0}, 405, {0, 15, 3, BlackText}, "y"),
-    BandedItem(242, {0, -6, 0, -14, 2}, 354, {0, 15, 3, BlackText}, "z"),
-    BandedItem(264, {0, -6, 0, -14, 2}, 405, {0, 15, 3, BlackText}, "z"),
+    ShiftedItem(425, -20, 10, {Times, 20, Regular, BlackText}, "Для увеличения наглядности используется аксо-"),
+    ShiftedItem(405, -20, 30, {Times, 20, Regular, BlackText}, "нометрическая проекция:  объект проецируется на"),
+    ShiftedItem(405, -20, 50, {Times, 20, Regular, BlackText}, "плоскость вместе с прикреплёнными к нему декар-"),
+    ShiftedItem(405, -20, 70, {Times, 20, Regular, BlackText}, "товыми координатными осями."),
+    ShiftedItem(425, -20, 90, {Times, 20, Regular, BlackText}, "Если все  проецирующие  прямые  параллельны,"),
+    ShiftedItem(405, -20, 110, {Times, 20, Regular, BlackText}, "аксонометрия  может быть косоугольной или пря-"),
+    ShiftedItem(405, -20, 130, {Times, 20, Regular, BlackText}, "моугольной в зависимости от угла"),
+    AfterInk(BandedItem(724, {0, -10, -19, -18, -12}, 130, {Times, 20, Regular, BlackText}, "(s ,"), &Page1[17], 1),
+    AfterInk(BandedItem(766, {0, -10, -19, -18, -12}, 130, {Times, 20, Regular, BlackText}, ") ."), &Page1[18], 1),
+    ShiftedItem(425, -20, 150, {Times, 20, Regular, BlackText}, "Если в пространстве отрезки параллельны коор-"),
+    ShiftedItem(405, -20, 170, {Times, 20, Regular, BlackText}, "динатным осям,  на аксонометрической плоскости"),
+    ShiftedItem(405, -20, 190, {Times, 20, Regular, BlackText}, "они параллельны аксонометрическим осям."),
+    PlainItem(35, 280, {Times, 20, Regular, BlackText}, "Сохраняется также и пропорциональность."),
+    PlainItem(15, 300, {Times, 20, Regular, BlackText}, "Поэтому,  если декартовы координаты точки"),
+    PlainItem(15, 320, {Times, 20, Regular, BlackText}, "равны"),
+    PlainItem(132, 320, {Times, 20, Regular, BlackText}, ", то есть"),
+    PlainItem(15, 370, {Times, 20, Regular, BlackText}, "то в параллельной аксонометрии"),
+    AfterInk(BandedItem(679, {0, -10, -19, -18, -12}, 130, {Symbol, 21, Regular, BlackText}, "j  = Р"), &Page1[6], 6),
+    AfterInk(BandedItem(752, {0, -10, -19, -18, -12}, 130, {Symbol, 21, Regular, BlackText}, "P"), &Page1[7], 6),
+    PlainItem(72, 320, {Times, 21, Italic, BlackText}, "x,  y,  z"),
+    PlainItem(70, 345, {Times, 21, Italic, BlackText}, "R  =  x e  +  y e  +  z e   ,"),
+    PlainItem(70, 395, {Times, 21, Italic, BlackText}, "R   =  x e '  +  y e '  +  z e '  ,"),
+    PlainItem(83, 355, {Times, 15, Italic, BlackText}, "A"),
+    PlainItem(83, 405, {Times, 15, Italic, BlackText}, "A'"),
+    BandedItem(136, {0, -2, 0, -5, -1}, 354, {Times, 15, Italic, BlackText}, "x"),
+    BandedItem(140, {0, -2, 0, -5, -1}, 405, {Times, 15, Italic, BlackText}, "x"),
+    BandedItem(189, {0, -4, 0, -8, 0}, 354, {Times, 15, Italic, BlackText}, "y"),
+    BandedItem(202, {0, -4, 0, -8, 0}, 405, {Times, 15, Italic, BlackText}, "y"),
+    BandedItem(242, {0, -6, 0, -14, 2}, 354, {Times, 15, Italic, BlackText}, "z"),
+    BandedItem(264, {0, -6, 0, -14, 2}, 405, {Times, 15, Italic, BlackText}, "z"),
     WithAnchor(VectorBarItem(731, 739, Banded, {0, -11, -19, -19, -14}, 134), &Page1[7]),
     VectorBarItem(72, 83, Plain, {}, 345),
     VectorBarItem(128, 136, Banded, {0, -2, 0, -5, 1}, 349),
@@ -626,37 +630,38 @@ const PageItem Page1[] = {
 };
 
 const PageItem Page2[] = {
-    PlainItem(35, 422, {0, 20, 0, Current}, "Итак, поточечные построения в аксонометрии"),
-    PlainItem(15, 442, {0, 20, 0, Current}, "также выполняются  координатными  ломаными"),
-    PlainItem(15, 462, {0, 20, 0, Current}, "(с той разницей,  что единичные  векторы  вдоль"),
-    PlainItem(15, 482, {0, 20, 0, Current}, "аксонометрических  осей  компланарны)."),
-    PlainItem(35, 505, {0, 20, 0, DarkRedText}, "Аксонометрическое  отображение  обратимо,"),
-    PlainItem(15, 525, {0, 20, 0, DarkRedText}, "причём  позволяет  обходиться  одной  плоскостью  проекций."),
+    PlainItem(35, 422, {Times, 20, Regular, Current}, "Итак, поточечные построения в аксонометрии"),
+    PlainItem(15, 442, {Times, 20, Regular, Current}, "также выполняются  координатными  ломаными"),
+    PlainItem(15, 462, {Times, 20, Regular, Current}, "(с той разницей,  что единичные  векторы  вдоль"),
+    PlainItem(15, 482, {Times, 20, Regular, Current}, "аксонометрических  осей  компланарны)."),
+    PlainItem(35, 505, {Times, 20, Regular, DarkRedText}, "Аксонометрическое  отображение  обратимо,"),
+    PlainItem(15, 525, {Times, 20, Regular, DarkRedText},
+              "причём  позволяет  обходиться  одной  плоскостью  проекций."),
 };
 
 const PageItem Page3[] = {
-    ShiftedItem(410, -20, 32, {0, 21, 1, BlackText}, "теорема Польке:"),
-    PlainItem(35, 300, {0, 20, 0, BlackText}, "Если декартовы координаты точки A"),
-    ShiftedItem(425, -20, 8, {0, 20, 0, BlackText}, "Немаловажное значение имеет"),
-    ShiftedItem(410, -20, 108, {0, 20, 0, BlackText}, "Величины"),
-    ShiftedItem(410, -20, 154, {0, 20, 0, BlackText}, "называются  коэффициентами  искажения  вдоль"),
-    ShiftedItem(410, -20, 174, {0, 20, 0, BlackText}, "координатных  осей."),
-    ShiftedItem(410, -20, 195, {0, 20, 0, BlackText}, "Если"),
-    ShiftedItem(540, -20, 195, {0, 20, 0, BlackText}, "- это изометрия. Если совпадают"),
-    ShiftedItem(410, -20, 215, {0, 20, 0, BlackText}, "два коэффициента искажения  - это диметрия."),
-    ShiftedItem(560, -20, 32, {0, 20, 0, DarkRedText}, "Направления  аксонометричес-"),
-    ShiftedItem(410, -20, 54, {0, 20, 0, DarkRedText}, "ких осей и масштабные отрезки на них можно вы-"),
-    ShiftedItem(410, -20, 76, {0, 20, 0, DarkRedText}, "бирать совершенно произвольно."),
-    PlainItem(415, 130, {0, 22, 3, BlackText}, "u = |e ' | : |e  | ,"),
-    PlainItem(540, 130, {0, 22, 3, BlackText}, "v = |e ' | : |e  | ,"),
-    PlainItem(665, 130, {0, 22, 3, BlackText}, "w = |e ' | : |e  |"),
-    ShiftedItem(455, -20, 194, {0, 22, 3, BlackText}, "u = v = w"),
-    ShiftedItem(461, 4, 139, {0, 15, 3, BlackText}, "x"),
-    ShiftedItem(510, 4, 139, {0, 15, 3, BlackText}, "x"),
-    ShiftedItem(586, 4, 139, {0, 15, 3, BlackText}, "y"),
-    ShiftedItem(635, 4, 139, {0, 15, 3, BlackText}, "y"),
-    ShiftedItem(714, 4, 139, {0, 15, 3, BlackText}, "z"),
-    ShiftedItem(763, 4, 139, {0, 15, 3, BlackText}, "z"),
+    ShiftedItem(410, -20, 32, {Times, 21, Bold, BlackText}, "теорема Польке:"),
+    PlainItem(35, 300, {Times, 20, Regular, BlackText}, "Если декартовы координаты точки A"),
+    ShiftedItem(425, -20, 8, {Times, 20, Regular, BlackText}, "Немаловажное значение имеет"),
+    ShiftedItem(410, -20, 108, {Times, 20, Regular, BlackText}, "Величины"),
+    ShiftedItem(410, -20, 154, {Times, 20, Regular, BlackText}, "называются  коэффициентами  искажения  вдоль"),
+    ShiftedItem(410, -20, 174, {Times, 20, Regular, BlackText}, "координатных  осей."),
+    ShiftedItem(410, -20, 195, {Times, 20, Regular, BlackText}, "Если"),
+    ShiftedItem(540, -20, 195, {Times, 20, Regular, BlackText}, "- это изометрия. Если совпадают"),
+    ShiftedItem(410, -20, 215, {Times, 20, Regular, BlackText}, "два коэффициента искажения  - это диметрия."),
+    ShiftedItem(560, -20, 32, {Times, 20, Regular, DarkRedText}, "Направления  аксонометричес-"),
+    ShiftedItem(410, -20, 54, {Times, 20, Regular, DarkRedText}, "ких осей и масштабные отрезки на них можно вы-"),
+    ShiftedItem(410, -20, 76, {Times, 20, Regular, DarkRedText}, "бирать совершенно произвольно."),
+    PlainItem(415, 130, {Times, 22, Italic, BlackText}, "u = |e ' | : |e  | ,"),
+    PlainItem(540, 130, {Times, 22, Italic, BlackText}, "v = |e ' | : |e  | ,"),
+    PlainItem(665, 130, {Times, 22, Italic, BlackText}, "w = |e ' | : |e  |"),
+    ShiftedItem(455, -20, 194, {Times, 22, Italic, BlackText}, "u = v = w"),
+    ShiftedItem(461, 4, 139, {Times, 15, Italic, BlackText}, "x"),
+    ShiftedItem(510, 4, 139, {Times, 15, Italic, BlackText}, "x"),
+    ShiftedItem(586, 4, 139, {Times, 15, Italic, BlackText}, "y"),
+    ShiftedItem(635, 4, 139, {Times, 15, Italic, BlackText}, "y"),
+    ShiftedItem(714, 4, 139, {Times, 15, Italic, BlackText}, "z"),
+    ShiftedItem(763, 4, 139, {Times, 15, Italic, BlackText}, "z"),
     VectorBarItem(453, 461, Shifted, {4}, 135),
     VectorBarItem(502, 510, Shifted, {4}, 135),
     VectorBarItem(577, 585, Shifted, {4}, 135),
@@ -666,60 +671,60 @@ const PageItem Page3[] = {
 };
 
 const PageItem Page4[] = {
-    PlainItem(15, 280, {0, 20, 0, Current}, "Имеет место соотношение"),
-    PlainItem(15, 327, {0, 20, 0, Current}, "где"),
-    PlainItem(93, 327, {0, 20, 0, Current}, "( s ,"),
-    PlainItem(140, 327, {0, 20, 0, Current}, ")."),
-    PlainItem(35, 353, {0, 20, 0, Current}, "В случае прямоугольной изометрии"),
-    PlainItem(15, 375, {0, 20, 0, Current}, "так что"),
-    AfterInk(PlainItem(160, 375, {0, 20, 0, Current}, "откуда"), &Page4[22], 6),
-    PlainItem(35, 401, {0, 20, 0, Current}, "Часто применяется прямоугольная диметрия,"),
-    PlainItem(15, 422, {0, 20, 0, Current}, "когда"),
-    AfterInk(PlainItem(217, 422, {0, 20, 0, Current}, "В  этом  случае  полу-"), &Page4[24], 8),
-    PlainItem(15, 444, {0, 20, 0, Current}, "чаем"),
-    AfterInk(PlainItem(165, 444, {0, 20, 0, Current}, "откуда"), &Page4[25], 6),
-    PlainItem(35, 472, {0, 20, 0, Current}, "Удобна  в применении  косоугольная  димет-"),
-    PlainItem(15, 493, {0, 20, 0, Current}, "рия  (кавальерная  проекция)  с  углом"),
-    PlainItem(126, 327, {1, 20, 0, Current}, "P"),
-    WithAnchor(BandedItem(260, {0, 0, 0, 0, 7}, 305, {1, 20, 0, Current}, "j ,"), &Page4[30]),
-    Before(BandedItem(50, {0, 0, -3, -3, -3}, 327, {1, 20, 0, Current}, "j  = Р"), &Page4[2]),
-    AfterInk(BandedItem(318, {0, -10, -16, -14, 12}, 353, {1, 20, 0, Current}, "j  = 90  ,"), &Page4[4], 6),
-    AfterInk(BandedItem(315, {0, -10, -16, -14, 12}, 493, {1, 20, 0, Current}, "j  = 63  ."), &Page4[13], 8),
-    PlainItem(70, 305, {0, 22, 3, Current}, "u"),
-    PlainItem(94, 305, {0, 22, 3, Current}, "+ v"),
-    PlainItem(133, 305, {0, 22, 3, Current}, "+ w   = 2 + ctg"),
-    AfterInk(PlainItem(80, 375, {0, 22, 3, Current}, "3 u   = 2 ,"), &Page4[5], 8),
-    AfterInk(PlainItem(223, 375, {0, 22, 3, Current}, "u = v = w = 0.82 ."), &Page4[6], 6),
-    AfterInk(PlainItem(68, 422, {0, 22, 3, Current}, "u = w ,  v = 0.5 u ."), &Page4[8], 8),
-    AfterInk(PlainItem(62, 444, {0, 22, 3, Current}, "2.25 u   = 2 ,"), &Page4[10], 8),
-    AfterInk(PlainItem(230, 444, {0, 22, 3, Current}, "u = 0.94, v = 0.47."), &Page4[11], 6),
-    PlainItem(82, 305, {0, 15, 0, Current}, "2"),
-    PlainItem(123, 305, {0, 15, 0, Current}, "2"),
-    PlainItem(165, 305, {0, 15, 0, Current}, "2"),
-    AfterInk(BandedItem(251, {0, 0, 0, 0, 7}, 305, {0, 15, 0, Current}, "2"), &Page4[21], 1),
-    WithAnchor(PlainItem(108, 375, {0, 15, 0, Current}, "2"), &Page4[22]),
-    WithAnchor(PlainItem(113, 444, {0, 15, 0, Current}, "2"), &Page4[25]),
+    PlainItem(15, 280, {Times, 20, Regular, Current}, "Имеет место соотношение"),
+    PlainItem(15, 327, {Times, 20, Regular, Current}, "где"),
+    PlainItem(93, 327, {Times, 20, Regular, Current}, "( s ,"),
+    PlainItem(140, 327, {Times, 20, Regular, Current}, ")."),
+    PlainItem(35, 353, {Times, 20, Regular, Current}, "В случае прямоугольной изометрии"),
+    PlainItem(15, 375, {Times, 20, Regular, Current}, "так что"),
+    AfterInk(PlainItem(160, 375, {Times, 20, Regular, Current}, "откуда"), &Page4[22], 6),
+    PlainItem(35, 401, {Times, 20, Regular, Current}, "Часто применяется прямоугольная диметрия,"),
+    PlainItem(15, 422, {Times, 20, Regular, Current}, "когда"),
+    AfterInk(PlainItem(217, 422, {Times, 20, Regular, Current}, "В  этом  случае  полу-"), &Page4[24], 8),
+    PlainItem(15, 444, {Times, 20, Regular, Current}, "чаем"),
+    AfterInk(PlainItem(165, 444, {Times, 20, Regular, Current}, "откуда"), &Page4[25], 6),
+    PlainItem(35, 472, {Times, 20, Regular, Current}, "Удобна  в применении  косоугольная  димет-"),
+    PlainItem(15, 493, {Times, 20, Regular, Current}, "рия  (кавальерная  проекция)  с  углом"),
+    PlainItem(126, 327, {Symbol, 20, Regular, Current}, "P"),
+    WithAnchor(BandedItem(260, {0, 0, 0, 0, 7}, 305, {Symbol, 20, Regular, Current}, "j ,"), &Page4[30]),
+    Before(BandedItem(50, {0, 0, -3, -3, -3}, 327, {Symbol, 20, Regular, Current}, "j  = Р"), &Page4[2]),
+    AfterInk(BandedItem(318, {0, -10, -16, -14, 12}, 353, {Symbol, 20, Regular, Current}, "j  = 90  ,"), &Page4[4], 6),
+    AfterInk(BandedItem(315, {0, -10, -16, -14, 12}, 493, {Symbol, 20, Regular, Current}, "j  = 63  ."), &Page4[13], 8),
+    PlainItem(70, 305, {Times, 22, Italic, Current}, "u"),
+    PlainItem(94, 305, {Times, 22, Italic, Current}, "+ v"),
+    PlainItem(133, 305, {Times, 22, Italic, Current}, "+ w   = 2 + ctg"),
+    AfterInk(PlainItem(80, 375, {Times, 22, Italic, Current}, "3 u   = 2 ,"), &Page4[5], 8),
+    AfterInk(PlainItem(223, 375, {Times, 22, Italic, Current}, "u = v = w = 0.82 ."), &Page4[6], 6),
+    AfterInk(PlainItem(68, 422, {Times, 22, Italic, Current}, "u = w ,  v = 0.5 u ."), &Page4[8], 8),
+    AfterInk(PlainItem(62, 444, {Times, 22, Italic, Current}, "2.25 u   = 2 ,"), &Page4[10], 8),
+    AfterInk(PlainItem(230, 444, {Times, 22, Italic, Current}, "u = 0.94, v = 0.47."), &Page4[11], 6),
+    PlainItem(82, 305, {Times, 15, Regular, Current}, "2"),
+    PlainItem(123, 305, {Times, 15, Regular, Current}, "2"),
+    PlainItem(165, 305, {Times, 15, Regular, Current}, "2"),
+    AfterInk(BandedItem(251, {0, 0, 0, 0, 7}, 305, {Times, 15, Regular, Current}, "2"), &Page4[21], 1),
+    WithAnchor(PlainItem(108, 375, {Times, 15, Regular, Current}, "2"), &Page4[22]),
+    WithAnchor(PlainItem(113, 444, {Times, 15, Regular, Current}, "2"), &Page4[25]),
     WithAnchor(Degree(369, {0, -10, -14, -12, 15}, 358, &Page4[17], "90"), &Page4[17]),
     WithAnchor(Degree(366, {0, -10, -14, -12, 15}, 498, &Page4[18], "63"), &Page4[18]),
     VectorBarItem(103, 109, Banded, {0, 1, 0, 0, 1}, 331),
 };
 
 const PageItem Page5[] = {
-    ShiftedItem(410, -20, 10, {0, 20, 0, DarkRedText}, "Чтобы вести измерения вдоль аксонометрических"),
-    ShiftedItem(385, -20, 30, {0, 20, 0, DarkRedText}, "осей стандартными единицами длины,  используются"),
-    ShiftedItem(385, -20, 50, {0, 20, 0, DarkRedText}, "приведённые  коэффициенты  искажения"),
-    ShiftedItem(385, -20, 94, {0, 20, 0, DarkRedText}, "Число"),
-    ShiftedItem(461, -20, 94, {0, 20, 0, DarkRedText}, "(коэффициент  приведения)  выбирают так,"),
-    ShiftedItem(385, -20, 114, {0, 20, 0, DarkRedText}, "чтобы все или большая  часть  приведённых коэффи-"),
-    ShiftedItem(385, -20, 134, {0, 20, 0, DarkRedText}, "циентов  искажения  были  бы  равны  1."),
-    ShiftedItem(360, -10, 159, {0, 20, 0, DarkRedText}, "Прямоугольная изометрия:"),
-    ShiftedItem(360, -10, 181, {0, 20, 0, DarkRedText}, "Прямоугольная диметрия:"),
-    ShiftedItem(365, -10, 203, {0, 20, 0, DarkRedText}, "Косоугольная диметрия:"),
-    PlainItem(445, 72, {0, 20, 3, BlackText}, "U = u  K ,  V = v  K ,  W = w  K ."),
-    ShiftedItem(441, -20, 94, {0, 20, 3, BlackText}, "K"),
-    AfterInk(PlainItem(573, 159, {0, 20, 3, BlackText}, "U = V = W = 1,  K = 1.22."), &Page5[7], 8),
-    AfterInk(PlainItem(566, 181, {0, 20, 3, BlackText}, "U = W = 1, V = 0.5,  K = 1.06."), &Page5[8], 8),
-    AfterInk(PlainItem(566, 203, {0, 20, 3, BlackText}, "U = W = 1, V = 0.5,  K = 1."), &Page5[9], 8),
+    ShiftedItem(410, -20, 10, {Times, 20, Regular, DarkRedText}, "Чтобы вести измерения вдоль аксонометрических"),
+    ShiftedItem(385, -20, 30, {Times, 20, Regular, DarkRedText}, "осей стандартными единицами длины,  используются"),
+    ShiftedItem(385, -20, 50, {Times, 20, Regular, DarkRedText}, "приведённые  коэффициенты  искажения"),
+    ShiftedItem(385, -20, 94, {Times, 20, Regular, DarkRedText}, "Число"),
+    ShiftedItem(461, -20, 94, {Times, 20, Regular, DarkRedText}, "(коэффициент  приведения)  выбирают так,"),
+    ShiftedItem(385, -20, 114, {Times, 20, Regular, DarkRedText}, "чтобы все или большая  часть  приведённых коэффи-"),
+    ShiftedItem(385, -20, 134, {Times, 20, Regular, DarkRedText}, "циентов  искажения  были  бы  равны  1."),
+    ShiftedItem(360, -10, 159, {Times, 20, Regular, DarkRedText}, "Прямоугольная изометрия:"),
+    ShiftedItem(360, -10, 181, {Times, 20, Regular, DarkRedText}, "Прямоугольная диметрия:"),
+    ShiftedItem(365, -10, 203, {Times, 20, Regular, DarkRedText}, "Косоугольная диметрия:"),
+    PlainItem(445, 72, {Times, 20, Italic, BlackText}, "U = u  K ,  V = v  K ,  W = w  K ."),
+    ShiftedItem(441, -20, 94, {Times, 20, Italic, BlackText}, "K"),
+    AfterInk(PlainItem(573, 159, {Times, 20, Italic, BlackText}, "U = V = W = 1,  K = 1.22."), &Page5[7], 8),
+    AfterInk(PlainItem(566, 181, {Times, 20, Italic, BlackText}, "U = W = 1, V = 0.5,  K = 1.06."), &Page5[8], 8),
+    AfterInk(PlainItem(566, 203, {Times, 20, Italic, BlackText}, "U = W = 1, V = 0.5,  K = 1."), &Page5[9], 8),
     DotItem(555, {-62, -62, -66, -63, -62}, 83, &Page5[10], "u"),
     DotItem(576, {2, -5, -13, -10, -5}, 83, &Page5[10], "v"),
     DotItem(664, {5, -6, -21, -18, -6}, 83, &Page5[10], "w"),
@@ -728,41 +733,41 @@ const PageItem Page5[] = {
 // The opening sentence of pages 6 to 9, printed by each of them in the
 // colour in force (page 6 sets black first).
 const PageItem StandardOpening[] = {
-    ShiftedItem(425, -20, 10, {0, 20, 0, Current}, "Наиболее  эффективные  виды аксонометрии за-"),
-    ShiftedItem(405, -20, 30, {0, 20, 0, Current}, "фиксированы в ГОСТ и именуются стандартными,"),
-    ShiftedItem(405, -20, 50, {0, 20, 0, Current}, "или практическими. Среди них:"),
+    ShiftedItem(425, -20, 10, {Times, 20, Regular, Current}, "Наиболее  эффективные  виды аксонометрии за-"),
+    ShiftedItem(405, -20, 30, {Times, 20, Regular, Current}, "фиксированы в ГОСТ и именуются стандартными,"),
+    ShiftedItem(405, -20, 50, {Times, 20, Regular, Current}, "или практическими. Среди них:"),
 };
 
 const PageItem Page6[] = {
-    ShiftedItem(423, -20, 110, {0, 20, 0, BlackText}, "За счёт коэффициента приведения.объекты, изо-"),
-    ShiftedItem(405, -20, 130, {0, 20, 0, BlackText}, "бражаемые а данной аксонометрии,  увеличивают-"),
-    ShiftedItem(405, -20, 150, {0, 20, 0, BlackText}, "ся  на  22%."),
-    ShiftedItem(423, -20, 170, {0, 20, 0, BlackText}, "На  рис.  изображён  изометрический  куб."),
-    ShiftedItem(420, -20, 80, {0, 23, 1, BlackText}, "Приведённая прямоугольная изометрия"),
+    ShiftedItem(423, -20, 110, {Times, 20, Regular, BlackText}, "За счёт коэффициента приведения.объекты, изо-"),
+    ShiftedItem(405, -20, 130, {Times, 20, Regular, BlackText}, "бражаемые а данной аксонометрии,  увеличивают-"),
+    ShiftedItem(405, -20, 150, {Times, 20, Regular, BlackText}, "ся  на  22%."),
+    ShiftedItem(423, -20, 170, {Times, 20, Regular, BlackText}, "На  рис.  изображён  изометрический  куб."),
+    ShiftedItem(420, -20, 80, {Times, 23, Bold, BlackText}, "Приведённая прямоугольная изометрия"),
 };
 
 const PageItem Page7[] = {
-    ShiftedItem(423, -20, 110, {0, 20, 0, Current}, "За счёт коэффициента приведения.объекты, изо-"),
-    ShiftedItem(405, -20, 130, {0, 20, 0, Current}, "бражаемые а данной аксонометрии,  увеличивают-"),
-    ShiftedItem(405, -20, 150, {0, 20, 0, Current}, "ся  на  6%."),
-    ShiftedItem(423, -20, 170, {0, 20, 0, Current}, "Данная диметрия может быть фронтальной,  го-"),
-    ShiftedItem(405, -20, 190, {0, 20, 0, Current}, "ризонтальной  или  профильной."),
-    ShiftedItem(423, -20, 210, {0, 20, 0, Current}, "На рис.  изображён  куб во фронтальной прямо-"),
-    ShiftedItem(405, -20, 230, {0, 20, 0, Current}, "угольной  диметрии "),
-    ShiftedItem(430, -20, 80, {0, 23, 1, Current}, "Приведённая прямоугольная диметрия"),
+    ShiftedItem(423, -20, 110, {Times, 20, Regular, Current}, "За счёт коэффициента приведения.объекты, изо-"),
+    ShiftedItem(405, -20, 130, {Times, 20, Regular, Current}, "бражаемые а данной аксонометрии,  увеличивают-"),
+    ShiftedItem(405, -20, 150, {Times, 20, Regular, Current}, "ся  на  6%."),
+    ShiftedItem(423, -20, 170, {Times, 20, Regular, Current}, "Данная диметрия может быть фронтальной,  го-"),
+    ShiftedItem(405, -20, 190, {Times, 20, Regular, Current}, "ризонтальной  или  профильной."),
+    ShiftedItem(423, -20, 210, {Times, 20, Regular, Current}, "На рис.  изображён  куб во фронтальной прямо-"),
+    ShiftedItem(405, -20, 230, {Times, 20, Regular, Current}, "угольной  диметрии "),
+    ShiftedItem(430, -20, 80, {Times, 23, Bold, Current}, "Приведённая прямоугольная диметрия"),
 };
 
 const PageItem Page8[] = {
-    ShiftedItem(423, -20, 110, {0, 20, 0, Current}, "За счёт косоугольности проецирования  изобра-"),
-    ShiftedItem(405, -20, 130, {0, 20, 0, Current}, "жение вдоль одной оси сжимается.  Эта ось может"),
-    ShiftedItem(405, -20, 150, {0, 20, 0, Current}, "быть направлена под углом  45  , 60   или  30  ."),
-    ShiftedItem(423, -20, 170, {0, 20, 0, Current}, "Диметрия может  быть  фронтальной,  горизон-"),
-    ShiftedItem(405, -20, 190, {0, 20, 0, Current}, "тальной  или  профильной."),
-    ShiftedItem(423, -20, 210, {0, 20, 0, Current}, "На рис.  изображён  куб  во  фронтальной  косо-"),
-    ShiftedItem(405, -20, 230, {0, 20, 0, Current}, "угольной диметрии с направлением оси Y под  45"),
-    ShiftedItem(405, -20, 250, {0, 20, 0, Current}, "(такую разновидность  кавальерной  проекции  на-"),
-    ShiftedItem(405, -20, 270, {0, 20, 0, Current}, "зывают кабинетной проекцией)."),
-    ShiftedItem(430, -20, 80, {0, 23, 1, Current}, "Приведённая косоугольная диметрия"),
+    ShiftedItem(423, -20, 110, {Times, 20, Regular, Current}, "За счёт косоугольности проецирования  изобра-"),
+    ShiftedItem(405, -20, 130, {Times, 20, Regular, Current}, "жение вдоль одной оси сжимается.  Эта ось может"),
+    ShiftedItem(405, -20, 150, {Times, 20, Regular, Current}, "быть направлена под углом  45  , 60   или  30  ."),
+    ShiftedItem(423, -20, 170, {Times, 20, Regular, Current}, "Диметрия может  быть  фронтальной,  горизон-"),
+    ShiftedItem(405, -20, 190, {Times, 20, Regular, Current}, "тальной  или  профильной."),
+    ShiftedItem(423, -20, 210, {Times, 20, Regular, Current}, "На рис.  изображён  куб  во  фронтальной  косо-"),
+    ShiftedItem(405, -20, 230, {Times, 20, Regular, Current}, "угольной диметрии с направлением оси Y под  45"),
+    ShiftedItem(405, -20, 250, {Times, 20, Regular, Current}, "(такую разновидность  кавальерной  проекции  на-"),
+    ShiftedItem(405, -20, 270, {Times, 20, Regular, Current}, "зывают кабинетной проекцией)."),
+    ShiftedItem(430, -20, 80, {Times, 23, Bold, Current}, "Приведённая косоугольная диметрия"),
     Degree(592, {61, 49, 40, 42, 47}, 155, &Page8[2], "45"),
     Degree(626, {61, 49, 40, 42, 52}, 155, &Page8[2], "60"),
     Degree(695, {67, 49, 34, 39, 55}, 155, &Page8[2], "30"),
@@ -770,19 +775,19 @@ const PageItem Page8[] = {
 };
 
 const PageItem Page9[] = {
-    ShiftedItem(425, -20, 110, {0, 20, 0, Current}, "Две  оси  проецируемого на аксонометрическую"),
-    ShiftedItem(405, -20, 130, {0, 20, 0, Current}, "плоскость  декартова   трёхгранника   параллельны"),
-    ShiftedItem(405, -20, 150, {0, 20, 0, Current}, "аксонометрической плоскости, а направление про-"),
-    ShiftedItem(405, -20, 170, {0, 20, 0, Current}, "ецирования наклонено под углом 45 .   Коэффици-"),
-    ShiftedItem(405, -20, 190, {0, 20, 0, Current}, "ент  приведения  равен  1."),
-    ShiftedItem(425, -20, 210, {0, 20, 0, Current}, "Данная  изометрия  может  быть   фронтальной,"),
-    ShiftedItem(405, -20, 230, {0, 20, 0, Current}, "горизонтальной или профильной в зависимости от"),
-    ShiftedItem(405, -20, 250, {0, 20, 0, Current}, "обозначения  аксонометрических  осей."),
-    ShiftedItem(425, -20, 270, {0, 20, 0, Current}, "На рис.  изображён  куб  во  фронтальной  косо-"),
-    ShiftedItem(405, -20, 290, {0, 20, 0, Current}, "угольной изометрии  Эту разновидность кавальер-"),
-    ShiftedItem(405, -20, 310, {0, 20, 0, Current}, "ной  проекции  называют  также   артиллерийской"),
-    ShiftedItem(405, -20, 330, {0, 20, 0, Current}, "проекцией,  что  связано  со  сферой  применения."),
-    ShiftedItem(430, -20, 80, {0, 23, 1, Current}, "Косоугольная изометрия"),
+    ShiftedItem(425, -20, 110, {Times, 20, Regular, Current}, "Две  оси  проецируемого на аксонометрическую"),
+    ShiftedItem(405, -20, 130, {Times, 20, Regular, Current}, "плоскость  декартова   трёхгранника   параллельны"),
+    ShiftedItem(405, -20, 150, {Times, 20, Regular, Current}, "аксонометрической плоскости, а направление про-"),
+    ShiftedItem(405, -20, 170, {Times, 20, Regular, Current}, "ецирования наклонено под углом 45 .   Коэффици-"),
+    ShiftedItem(405, -20, 190, {Times, 20, Regular, Current}, "ент  приведения  равен  1."),
+    ShiftedItem(425, -20, 210, {Times, 20, Regular, Current}, "Данная  изометрия  может  быть   фронтальной,"),
+    ShiftedItem(405, -20, 230, {Times, 20, Regular, Current}, "горизонтальной или профильной в зависимости от"),
+    ShiftedItem(405, -20, 250, {Times, 20, Regular, Current}, "обозначения  аксонометрических  осей."),
+    ShiftedItem(425, -20, 270, {Times, 20, Regular, Current}, "На рис.  изображён  куб  во  фронтальной  косо-"),
+    ShiftedItem(405, -20, 290, {Times, 20, Regular, Current}, "угольной изометрии  Эту разновидность кавальер-"),
+    ShiftedItem(405, -20, 310, {Times, 20, Regular, Current}, "ной  проекции  называют  также   артиллерийской"),
+    ShiftedItem(405, -20, 330, {Times, 20, Regular, Current}, "проекцией,  что  связано  со  сферой  применения."),
+    ShiftedItem(430, -20, 80, {Times, 23, Bold, Current}, "Косоугольная изометрия"),
     Degree(688, {5, -8, -18, -18, -8}, 175, &Page9[3], "45", 2),
 };
 

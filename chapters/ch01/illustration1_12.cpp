@@ -99,10 +99,10 @@ void MarksA() {
 void LabelsOfTriangleABC() {
     using namespace FigureA;
     SelectTextColour(BlackText);
-    Labels(22, 0, {{0, OriginY, 20, -25, "X"}});
+    Labels(22, Regular, {{0, OriginY, 20, -25, "X"}});
     static const PointLabel h[3] = {{-27, -5, "A'"}, {-25, 0, "B'"}, {12, -12, "C '"}};
     static const PointLabel f[3] = {{-28, -15, "A''"}, {0, -25, "B''"}, {14, -5, "C ''"}};
-    LabelFont(21, 0, 3);
+    LabelFont(21, Times, Italic);
     for (int k = 0; k < 3; ++k) TwoViewLabels(k, h[k].text, h[k].dx, h[k].dy, f[k].text, f[k].dx, f[k].dy);
     ReleaseFont();
 }
@@ -158,7 +158,7 @@ void Step2() {
     SlopeOfMFront = (tz[A] - tz[B]) / (tx[A] - tx[B]);
     Select(ThickPen(DarkBlue));
     TwoViewLine(MPastA, MPastB);
-    Labels(21, 3, {{tx[MMiddle], ty[MMiddle], 20, 2, "m'"}, {tx[MMiddle], tz[MMiddle], 20, -10, "m''"}});
+    Labels(21, Italic, {{tx[MMiddle], ty[MMiddle], 20, 2, "m'"}, {tx[MMiddle], tz[MMiddle], 20, -10, "m''"}});
 }
 
 // n through C parallel to m, with the pen step 2 left selected.
@@ -174,7 +174,7 @@ void Step3() {
     tz[NFrontEnd2] = nFrontEnds.b.y;
     DrawLine(tx[NPlanEnd1], ty[NPlanEnd1], tx[NPlanEnd2], ty[NPlanEnd2]);
     DrawLine(tx[NFrontEnd1], tz[NFrontEnd1], tx[NFrontEnd2], tz[NFrontEnd2]);
-    Labels(21, 3, {{tx[NPlanEnd1], ty[NPlanEnd1], 20, 2, "n'"}, {tx[NFrontEnd1], tz[NFrontEnd1], 20, -10, "n''"}});
+    Labels(21, Italic, {{tx[NPlanEnd1], ty[NPlanEnd1], 20, 2, "n'"}, {tx[NFrontEnd1], tz[NFrontEnd1], 20, -10, "n''"}});
 }
 
 // k through C and B, again with the pen of step 2.
@@ -184,7 +184,7 @@ void Step4() {
     ExtendEntry(KPastB, B, C, 0.3);
     Middle(KMiddle, KPastC, KPastB);
     TwoViewLine(KPastC, KPastB);
-    Labels(21, 3, {{tx[KMiddle], ty[KMiddle], 5, 2, "k'"}, {tx[KMiddle], tz[KMiddle], 15, -10, "k''"}});
+    Labels(21, Italic, {{tx[KMiddle], ty[KMiddle], 5, 2, "k'"}, {tx[KMiddle], tz[KMiddle], 15, -10, "k''"}});
 }
 
 void Step5() {
@@ -230,20 +230,20 @@ void DrawingAxisX(double right) {
 
 void SketchLetters() {
     SelectTextColour(BlackText);
-    LabelFont(14, 0, 0);
+    LabelFont(14, Times, Regular);
     LabelAtEntry(SketchX, -10, -5, "X");
     LabelAtEntry(SketchZ, -3, -15, "Z");
     LabelAtEntry(SketchY, 2, 2, "Y");
     ReleaseFont();
 }
 void NumeralLabels(double h, std::initializer_list<PointLabel> labels, std::initializer_list<int> at) {
-    LabelFont(h, 0, 0);
+    LabelFont(h, Times, Regular);
     const int* e = at.begin();
     for (const PointLabel& l : labels) LabelAtEntry(*e++, l.dx, l.dy, l.text);
     ReleaseFont();
 }
 void PlaneLetterAt(int e, const char* name) {
-    LabelFont(21, 1, 0);
+    LabelFont(21, Symbol, Regular);
     LabelAtEntry(e, -20, -30, name);
     ReleaseFont();
 }
@@ -255,7 +255,7 @@ struct Piece {
     double dx, dy;  // offset (design)
     const char* text;
 };
-void Pieces(double h, int face, int style, std::initializer_list<Piece> pieces) {
+void Pieces(double h, FontFace face, FontStyle style, std::initializer_list<Piece> pieces) {
     LabelFont(h, face, style);
     for (const Piece& p : pieces) Label(p.x, p.y, p.dx, p.dy, p.text);
     ReleaseFont();
@@ -397,17 +397,17 @@ void Step8() {
     SingleOut(21, 13, 26);
     SelectTextColour(BlackText);
     const double x = tx[TraceOnY], y = ty[TraceOnY];
-    Pieces(21, 0, 3, {{x, y, -15, 5, "h'"}, {x, y, 30, 5, "= h"}});
-    Pieces(15, 0, 0, {{x, y, -5, 15, "0"}, {x, y, 58, 15, "0"}});
-    Pieces(20, 1, 0, {{x, y, 4, 5, "(S)"}, {x, y, 66, 5, "(S)"}});
+    Pieces(21, Times, Italic, {{x, y, -15, 5, "h'"}, {x, y, 30, 5, "= h"}});
+    Pieces(15, Times, Regular, {{x, y, -5, 15, "0"}, {x, y, 58, 15, "0"}});
+    Pieces(20, Symbol, Regular, {{x, y, 4, 5, "(S)"}, {x, y, 66, 5, "(S)"}});
     Text1_12Page5();
 }
 
 void Step9() {
     using namespace FigureB;
     ProjectionOnAxis(21, 26);
-    Pieces(21, 0, 3, {{tx[TraceOnY], OriginY, 45, 5, "h''"}});
-    Pieces(15, 0, 0, {{tx[TraceOnY], OriginY, 55, 15, "0"}});
+    Pieces(21, Times, Italic, {{tx[TraceOnY], OriginY, 45, 5, "h''"}});
+    Pieces(15, Times, Regular, {{tx[TraceOnY], OriginY, 55, 15, "0"}});
 }
 
 void Step10() {
@@ -421,7 +421,7 @@ void Step11() {
     Lerp(d, A, TraceOnX, TraceOnY, 0.8);
     tz[A] = OriginY;
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], ty[A]}});
-    LabelFont(21, 0, 3);
+    LabelFont(21, Times, Italic);
     LabelAtEntry(A, -25, -5, "A'");
     ReleaseFont();
 }
@@ -433,7 +433,7 @@ void Step12() {
     Select(ThinPen(Red));
     Dot(tx[A], tz[A], 3);
     Dot(tx[A], ty[A], 3);
-    Labels(21, 3, {{tx[A], tz[A], -12, -22, "A''"}});
+    Labels(21, Italic, {{tx[A], tz[A], -12, -22, "A''"}});
 }
 
 void Step13() {
@@ -441,17 +441,17 @@ void Step13() {
     SingleOut(23, 12, 27);
     SelectTextColour(BlackText);
     const double x = tx[TraceOnZ], y = ty[TraceOnZ];
-    Pieces(21, 0, 3, {{x, y, 0, 5, "f ''"}, {x, y, 45, 5, "= f"}});
-    Pieces(15, 0, 0, {{x, y, 6, 15, "0"}, {x, y, 69, 15, "0"}});
-    Pieces(20, 1, 0, {{x, y, 20, 5, "(S)"}, {x, y, 78, 5, "(S)"}});
+    Pieces(21, Times, Italic, {{x, y, 0, 5, "f ''"}, {x, y, 45, 5, "= f"}});
+    Pieces(15, Times, Regular, {{x, y, 6, 15, "0"}, {x, y, 69, 15, "0"}});
+    Pieces(20, Symbol, Regular, {{x, y, 20, 5, "(S)"}, {x, y, 78, 5, "(S)"}});
     Text1_12Page6();
 }
 
 void Step14() {
     using namespace FigureB;
     ProjectionOnAxis(23, 27);
-    Pieces(21, 0, 3, {{tx[TraceOnZ], OriginY, 69, 5, "= f '"}});
-    Pieces(15, 0, 0, {{tx[TraceOnZ], OriginY, 93, 15, "0"}});
+    Pieces(21, Times, Italic, {{tx[TraceOnZ], OriginY, 69, 5, "= f '"}});
+    Pieces(15, Times, Regular, {{tx[TraceOnZ], OriginY, 93, 15, "0"}});
 }
 
 void Step15() {
@@ -467,7 +467,7 @@ void Step16() {
     tz[B] = (ty[TraceOnX] + ty[TraceOnZ]) / 2;
     ty[B] = OriginY;
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[B], tz[B]}});
-    Labels(21, 3, {{tx[B], tz[B], -28, -12, "B ''"}});
+    Labels(21, Italic, {{tx[B], tz[B], -28, -12, "B ''"}});
 }
 
 void Step17() {
@@ -477,7 +477,7 @@ void Step17() {
     Select(ThinPen(Red));
     Dot(tx[B], tz[B], 3);
     Dot(tx[B], ty[B], 3);
-    Labels(21, 3, {{tx[B], ty[B], -10, 5, "B '"}});
+    Labels(21, Italic, {{tx[B], ty[B], -10, 5, "B '"}});
 }
 
 // The drawing column cleared, the plane of steps 18 and 19 filled pale
@@ -541,21 +541,21 @@ void Step19() {
     SketchAxes();
     SelectTextColour(BlackText);
     const double fx = tx[FTraceEnd], fy = ty[FTraceEnd], hx = tx[TraceOnY], hy = ty[TraceOnY];
-    Pieces(21, 0, 3,
+    Pieces(21, Times, Italic,
            {{fx, fy, -30, -25, "f ''"},
             {fx, fy, 15, -25, "= f"},
             {hx, hy, -25, 5, "h'"},
             {hx, hy, 20, 5, "= h"},
             {hx, OriginY, 25, 5, "h''"},
             {hx, OriginY, 49, 5, "= f '"}});
-    Pieces(15, 0, 0,
+    Pieces(15, Times, Regular,
            {{fx, fy, -24, -15, "0"},
             {fx, fy, 39, -15, "0"},
             {hx, hy, -15, 15, "0"},
             {hx, hy, 48, 15, "0"},
             {hx, OriginY, 35, 15, "0"},
             {hx, OriginY, 73, 15, "0"}});
-    Pieces(20, 1, 0,
+    Pieces(20, Symbol, Regular,
            {{fx, fy, -10, -25, "(W)"}, {fx, fy, 48, -25, "(W)"}, {hx, hy, -6, 5, "(W)"}, {hx, hy, 56, 5, "(W)"}});
     DrawingAxisNames(false);
     PlaneLetterAt(OmegaLetter, "W");
@@ -575,7 +575,7 @@ void Step20() {
         Dots(ThinPen(Red), ColorBrush(Red), {{tx[e], ty[e]}, {tx[e], tz[e]}});
     }
     SelectTextColour(BlackText);
-    Labels(20, 3,
+    Labels(20, Italic,
            {{tx[M], ty[M], -25, 2, "M '"},
             {tx[M], tz[M], -10, -22, "M ''"},
             {tx[N], ty[N], -5, 5, "N '"},
@@ -717,8 +717,8 @@ double PieceX(const FormulaPiece& p, double shift) {
 // Writes the symbol pieces, then the names, each after the ink before it,
 // then the words after the formulas.
 void PrintFormulas(double shift) {
-    const PageFont symbol = {ScaledFontHeight(21), 1, 0}, italic = {ScaledFontHeight(21), 0, 3};
-    const PageFont body = {ScaledFontHeight(20), 0, 0};
+    const PageFont symbol = {ScaledFontHeight(21), Symbol, Regular}, italic = {ScaledFontHeight(21), Times, Italic};
+    const PageFont body = {ScaledFontHeight(20), Times, Regular};
     constexpr int Symbols = sizeof Page2Symbols / sizeof Page2Symbols[0];
     constexpr int Names = sizeof Page2Names / sizeof Page2Names[0];
     double symbolX[Symbols], nameX[Names];
@@ -750,7 +750,7 @@ void PrintFormulas(double shift) {
 template <int N>
 void PrintBody(const TextLine (&lines)[N]) {
     if (TextHidden == 1) return;
-    PrintLines(lines, ScaledFontHeight(20), 0, 0, TallScreenTextShift(10));
+    PrintLines(lines, ScaledFontHeight(20), Times, Regular, TallScreenTextShift(10));
 }
 
 }  // namespace
@@ -759,7 +759,7 @@ void Text1_12Page1() { PrintBody(Page1); }
 void Text1_12Page2() {
     if (TextHidden == 1) return;
     const double shift = TallScreenTextShift(10);
-    PrintLines(Page2, ScaledFontHeight(20), 0, 0, shift);
+    PrintLines(Page2, ScaledFontHeight(20), Times, Regular, shift);
     PrintFormulas(shift);
 }
 void Text1_12Page3() { PrintBody(Page3); }

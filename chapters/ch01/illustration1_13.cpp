@@ -128,7 +128,7 @@ void SketchAxes() {
 }
 void SketchLetters(bool yBeside = false) {
     SelectTextColour(BlackText);
-    LabelFont(14, 0, 0);
+    LabelFont(14, Times, Regular);
     LabelAtEntry(SketchX, -12, -5, "X");
     if (yBeside) {
         LabelAtEntry(SketchY, 3, 3, "Y");
@@ -232,7 +232,7 @@ void SetSubscriptShift(double tall) { SubscriptShift = (ScaleY > 1.65 ? tall : 2
 
 // A relation such as "S ^ P" in the Symbol face with the subscript of П.
 void Relation(double h, int e, double dx, double dy, const char* text) {
-    LabelFont(h, 1, 0);
+    LabelFont(h, Symbol, Regular);
     LabelAtEntry(e, dx, dy, text);
     ReleaseFont();
 }
@@ -251,27 +251,28 @@ struct SizedText {
 void IndexedRelation(int e, SizedText relation, SizedText subscript) {
     const double h = relation.height;
     Relation(h, e, relation.at.x, relation.at.y, relation.text);
-    const double clear = TextInk({Trunc(h * Sy()), 1, 0}, Trunc(tx[e] + relation.at.x * Sx()), relation.text).right +
-                         1 * Sx();
-    const PageFont sub = {Trunc(subscript.height * Sy()), 0, 0};
+    const double clear =
+        TextInk({Trunc(h * Sy()), Symbol, Regular}, Trunc(tx[e] + relation.at.x * Sx()), relation.text).right +
+        1 * Sx();
+    const PageFont sub = {Trunc(subscript.height * Sy()), Times, Regular};
     const InkSpan ink = TextInk(sub, 0, subscript.text);
     const double reach = clear + (ink.right - ink.left) + 3 * std::min(Sx(), Sy());
     PrintPiece(sub, FitPieceInto(sub, subscript.text, subscript.at.x, clear, reach), subscript.at.y, subscript.text);
 }
 void SmallLabel(double h, int e, double dx, double dy, const char* text) {
-    LabelFont(h, 0, 0);
+    LabelFont(h, Times, Regular);
     LabelAtEntry(e, dx, dy, text);
     ReleaseFont();
 }
 void SmallPx(double x, double y, const char* text) {
-    LabelFont(14, 0, 0);
+    LabelFont(14, Times, Regular);
     TextAt(Trunc(x), Trunc(y), text);
     ReleaseFont();
 }
 
 // A trace name: italic base, upright "0", the plane in the Symbol face.
 void TraceName(int e, Pt baseOffset, const char* base, Pt zeroOffset, Pt planeOffset, const char* plane) {
-    LabelFont(20, 0, 3);
+    LabelFont(20, Times, Italic);
     LabelAtEntry(e, baseOffset.x, baseOffset.y, base);
     ReleaseFont();
     SmallLabel(14, e, zeroOffset.x, zeroOffset.y, "0");
@@ -364,8 +365,8 @@ void Step1() {
     DrawingLetters(false);
     SigmaRelation(-19);
     SigmaTraceNames();
-    Labels(20, 3, {{leaderX, leaderY, -56, 20, "'"}});
-    Labels(19, 1, 0, {{leaderX, leaderY, -67, 20, "S"}});
+    Labels(20, Italic, {{leaderX, leaderY, -56, 20, "'"}});
+    Labels(19, Symbol, Regular, {{leaderX, leaderY, -67, 20, "S"}});
     Text1_13Page2();
 }
 
@@ -443,7 +444,7 @@ void DrawTriangleABC(bool frontalFilled, const TriangleLabels& labels) {
         HollowMark(tx[A + k], tz[A + k]);
     }
     SelectTextColour(BlackText);
-    LabelFont(20, 0, 3);
+    LabelFont(20, Times, Italic);
     for (int k = 0; k < 3; ++k) {
         TwoViewLabels(A + k, labels.h[k].text, labels.h[k].dx, labels.h[k].dy, labels.f[k].text, labels.f[k].dx,
                       labels.f[k].dy);
@@ -537,8 +538,8 @@ void Step6() {
     Dot(tx[HTraceEnd] - 6 * Sx(), OriginY + 6 * Sy(), 2);
     Path({{leaderX, leaderY}, {leaderX - 50 * Sx(), leaderY - 30 * Sy()}, {leaderX - 70 * Sx(), leaderY - 30 * Sy()}});
     OmegaLabels(true);
-    Labels(21, 1, 0, {{leaderX, leaderY, -67, -50, "W"}});
-    Labels(20, 3, {{leaderX, leaderY, -53, -50, "''"}});
+    Labels(21, Symbol, Regular, {{leaderX, leaderY, -67, -50, "W"}});
+    Labels(20, Italic, {{leaderX, leaderY, -53, -50, "''"}});
     TraceName(HTraceEnd, {-5, 5}, "h'", {5, 15}, {13, 5}, "(W)");
     TraceName(TraceOnZ, {-80, 5}, "f ''", {-71, 15}, {-60, 5}, "(W)");
 }
@@ -641,9 +642,9 @@ void Step10() {
     ThetaLabels(false);
     TraceName(HTraceEnd, {5, 5}, "h'", {15, 15}, {23, 5}, "(Q)");
     TraceName(FTraceEnd, {10, -25}, "f ''", {19, -15}, {30, -25}, "(Q)");
-    Labels(20, 3, {{tx[FTraceEnd], OriginY, 10, 5, "f '"}, {tx[FTraceEnd], OriginY, 53, 5, "= h''"}});
-    Labels(14, 0, {{tx[FTraceEnd], OriginY, 18, 15, "0"}, {tx[FTraceEnd], OriginY, 80, 15, "0"}});
-    Labels(19, 1, 0, {{tx[FTraceEnd], OriginY, 28, 5, "(Q)"}, {tx[FTraceEnd], OriginY, 90, 5, "(Q)"}});
+    Labels(20, Italic, {{tx[FTraceEnd], OriginY, 10, 5, "f '"}, {tx[FTraceEnd], OriginY, 53, 5, "= h''"}});
+    Labels(14, Regular, {{tx[FTraceEnd], OriginY, 18, 15, "0"}, {tx[FTraceEnd], OriginY, 80, 15, "0"}});
+    Labels(19, Symbol, Regular, {{tx[FTraceEnd], OriginY, 28, 5, "(Q)"}, {tx[FTraceEnd], OriginY, 90, 5, "(Q)"}});
     Text1_13Page8();
 }
 
@@ -654,7 +655,7 @@ void ThetaPoint(int e, const char* frontal, const char* horizontal) {
     HollowMark(tx[e], tz[e]);
     HollowMark(tx[e], ty[e]);
     SelectTextColour(BlackText);
-    Labels(20, 3, {{tx[e], tz[e], -5, -22, frontal}, {tx[e], ty[e], -5, 5, horizontal}});
+    Labels(20, Italic, {{tx[e], tz[e], -5, -22, frontal}, {tx[e], ty[e], -5, 5, horizontal}});
 }
 
 void Step11() {
@@ -701,7 +702,7 @@ void Step13() {
         HollowMark(tx[A + k] + shift, tz[A + k]);
     }
     SelectTextColour(BlackText);
-    LabelFont(20, 0, 3);
+    LabelFont(20, Times, Italic);
     Label(tx[A], ty[A], -20, -12, "A'");
     TextAt(Trunc(tx[B] - 2 * Sx()), Trunc(ty[B] + 4 * Sx()), "B'");
     Label(tx[C], ty[C], 7, -3, "C '");
@@ -734,7 +735,7 @@ void Step16() {
     Dot(PointNX, ty[A], 3);
     Dot(PointNX, tz[A], 3);
     SelectTextColour(BlackText);
-    LabelFont(20, 0, 3);
+    LabelFont(20, Times, Italic);
     TextAt(Trunc(PointNX + 3 * Sx()), Trunc(tz[A] - 22 * Sy()), "N ''");
     TextAt(Trunc(PointNX - 2 * Sx()), Trunc(ty[A] + 4 * Sx()), "N '");
     ReleaseFont();
@@ -790,10 +791,10 @@ void Step18() {
     ProjectionAxis(OriginX + 180 * Sx());
     SketchLetters();
     LambdaRelation();
-    Labels(18, 0, {{0, OriginY, 10, -20, "X"}});
+    Labels(18, Regular, {{0, OriginY, 10, -20, "X"}});
     TraceName(FTraceLeft, {10, -25}, "f ''", {19, -15}, {30, -25}, "(L)");
-    Labels(20, 3, {{tx[FTraceRight], ty[FTraceLeft], -30, -25, "''"}});
-    Labels(19, 1, 0, {{tx[FTraceRight], ty[FTraceLeft], -40, -25, "L"}});
+    Labels(20, Italic, {{tx[FTraceRight], ty[FTraceLeft], -30, -25, "''"}});
+    Labels(19, Symbol, Regular, {{tx[FTraceRight], ty[FTraceLeft], -40, -25, "L"}});
     Text1_13Page11();
 }
 
@@ -853,9 +854,9 @@ void Step20() {
     ProjectionAxis(OriginX + 180 * Sx());
     SketchLetters();
     GammaRelation();
-    Labels(18, 0, {{0, OriginY, 10, -22, "X"}});
+    Labels(18, Regular, {{0, OriginY, 10, -22, "X"}});
     TraceName(HTraceLeft, {10, 4}, "h'", {18, 14}, {29, 4}, "(G)");
-    LabelFont(20, 0, 3);
+    LabelFont(20, Times, Italic);
     LabelAtEntry(HTraceRight, -30, 4, "'");
     ReleaseFont();
     Relation(19, HTraceRight, -40, 4, "G");
@@ -1026,7 +1027,7 @@ void DigitGap(const BandPiece& digit, double shift, double* lo, double* hi) {
     const std::string rest = text.substr(
         text.find_first_not_of(' ', end) == std::string::npos ? text.size() : text.find_first_not_of(' ', end));
     const double lineX = Trunc(digit.line->x * sx + shift);
-    const PageFont body = {ScaledFontHeight(20), 0, 0};
+    const PageFont body = {ScaledFontHeight(20), Times, Regular};
     *lo = TextInkN(body, lineX, digit.line->text, end).right + sx;
     *hi = 1e9;
     if (!rest.empty()) {
@@ -1038,7 +1039,7 @@ void DigitGap(const BandPiece& digit, double shift, double* lo, double* hi) {
 // The subscript digit, its ink a design unit after its П (kept left of the
 // sign that follows in the line); returns the right edge of its ink.
 double PrintDigit(const BandPiece& digit, double shift) {
-    const PageFont font = {ScaledFontHeight(16), 0, 0};
+    const PageFont font = {ScaledFontHeight(16), Times, Regular};
     const InkSpan ink = TextInk(font, 0, digit.text);
     double x = PieceX(digit);
     if (digit.line) {
@@ -1057,11 +1058,11 @@ template <int N>
 void PrintBodyWithPieces(const TextLine (&lines)[N], const BandPiece* after, const BandPiece* digit) {
     if (TextHidden == 1) return;
     const double shift = TallScreenTextShift(10);
-    PrintLines(lines, ScaledFontHeight(20), 0, 0, shift);
+    PrintLines(lines, ScaledFontHeight(20), Times, Regular, shift);
     if (!digit) return;
     const double right = PrintDigit(*digit, shift);
     if (!after) return;
-    const PageFont body = {ScaledFontHeight(20), 0, 0};
+    const PageFont body = {ScaledFontHeight(20), Times, Regular};
     const double x = right + WordsAfterDigit * (double)ScaleX - TextInk(body, 0, after->text).left;
     PrintPiece(body, x, after->y * (double)ScaleY, after->text);
 }
@@ -1073,9 +1074,9 @@ void PrintProjectingPage(const TextLine (&rest)[N]) {
     const double shift = TallScreenTextShift(10);
     constexpr COLORREF GeneralPositionGrey = 9216160;  // (160, 160, 140)
     SelectTextColour(GeneralPositionGrey);
-    PrintLines(GeneralPosition, ScaledFontHeight(20), 0, 0, shift);
+    PrintLines(GeneralPosition, ScaledFontHeight(20), Times, Regular, shift);
     SelectTextColour(BlackText);
-    PrintLines(rest, ScaledFontHeight(20), 0, 0, shift);
+    PrintLines(rest, ScaledFontHeight(20), Times, Regular, shift);
 }
 
 // Pages 3 and 6 are never shifted.

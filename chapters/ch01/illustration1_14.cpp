@@ -94,7 +94,7 @@ const PlaceCaption Captions[5] = {
 // The header of question q at (40, 10), its second line at (255, 35).
 void DrawHeader(int question) {
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(25 * (double)ScaleY), 0, 0);
+    SelectFont(0, Trunc(25 * (double)ScaleY), Times, Regular);
     if (question == 1) {
         TextAt(DevX(40), DevY(10), Titles[1].title);
     } else {
@@ -111,7 +111,7 @@ void Draw1_14Question1() {
     DrawStatementBand(Answers.rowTop.data(), 8);
     DrawHeader(1);
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(25 * (double)ScaleY), 0, 0);
+    SelectFont(0, Trunc(25 * (double)ScaleY), Times, Regular);
     for (int k = 1; k <= 8; ++k) {
         TextAt(DevX(100), Trunc(Answers.rowTop[k]), Statements1[k][0]);
         if (Statements1[k][1]) {
@@ -140,7 +140,7 @@ void Draw1_14Question10() {
     Quiz1_14Partner = 0;
     for (short k = 1; k <= 4; ++k) DrawAxesChoice(0, k);
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(23 * (double)ScaleY), 0, 0);
+    SelectFont(0, Trunc(23 * (double)ScaleY), Times, Regular);
     for (int k = 1; k <= 4; ++k) {
         const PlaceCaption& caption = Captions[k];
         TextAt(Trunc(Answers.pictureLeft[k] + caption.dx1 * (double)ScaleX),

@@ -151,7 +151,7 @@ void DrawAxonometric(int n, int tableBase) {
     Line(p[P7], p[P7t]);
     Line(p[P8], p[P8t]);
 
-    SelectFont(0, Trunc(15 * (double)ScaleY), 0, 0);
+    SelectFont(0, Trunc(15 * (double)ScaleY), Times, Regular);
     CellLabel({zEnd.x + a.labelZ.x, zEnd.y + a.labelZ.y}, "Z");
     CellLabel({xEnd.x + a.labelX.x, xEnd.y + a.labelX.y}, "X");
     CellLabel({yEnd.x + a.labelY.x, yEnd.y + a.labelY.y}, "Y");
@@ -180,7 +180,7 @@ void DrawThreeViews() {
         tx[150 + i] = r.x;
         ty[150 + i] = r.y;
     }
-    SelectFont(0, Trunc(15 * (double)ScaleY), 0, 0);
+    SelectFont(0, Trunc(15 * (double)ScaleY), Times, Regular);
     CellLabel({o.x + 7, o.y - 64}, "Z");
     CellLabel({o.x - 57, o.y + 3}, "X");
     CellLabel({o.x + 50, o.y + 3}, "Y");

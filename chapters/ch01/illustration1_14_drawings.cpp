@@ -18,21 +18,21 @@ struct P {
 
 enum Op {
     End,
-    Thick,      // thick line p0-p1
-    Thin,       // thin line p0-p1
-    Dotted,     // dotted black line (DottedPen(Black))
-    RedThin,    // red thin line
-    PolyThick,  // thick polyline p0..p(n-1)
-    StubDown,   // thin stroke of length size (10 by default) down from p0
-    StubUp,     // the same upwards
-    Dot,        // black filled circle of radius size at p0
-    Ring,       // white filled circle of radius size at p0
-    RingPale,   // circle filled with the pale brush of the "готово" button
-    Figure,     // triangle p0 p1 p2 filled pale blue, outlined thick
-    Band,       // parallelogram p0..p3 filled grey-blue, outlined white
-    Italic,     // label in italic Times of height size
-    Upright,    // label in upright Times of height size
-    Greek,      // label in the Symbol face of height 22
+    Thick,         // thick line p0-p1
+    Thin,          // thin line p0-p1
+    Dotted,        // dotted black line (DottedPen(Black))
+    RedThin,       // red thin line
+    PolyThick,     // thick polyline p0..p(n-1)
+    StubDown,      // thin stroke of length size (10 by default) down from p0
+    StubUp,        // the same upwards
+    Dot,           // black filled circle of radius size at p0
+    Ring,          // white filled circle of radius size at p0
+    RingPale,      // circle filled with the pale brush of the "готово" button
+    Figure,        // triangle p0 p1 p2 filled pale blue, outlined thick
+    Band,          // parallelogram p0..p3 filled grey-blue, outlined white
+    ItalicLabel,   // label in italic Times of height size
+    UprightLabel,  // label in upright Times of height size
+    GreekLabel,    // label in the Symbol face of height 22
 };
 
 struct Element {
@@ -63,18 +63,18 @@ constexpr Element Q2B1[] = {
     StubEl(StubUp, {40, 10}, 15), StubEl(StubUp, {195, 80}, 15), StubEl(StubUp, {102, 38}, 15),
     CircleEl(RingPale, 3, {40, -45}), CircleEl(RingPale, 3, {195, -70}), CircleEl(RingPale, 3, {40, 10}),
     CircleEl(RingPale, 3, {195, 80}), CircleEl(Dot, 3, {102, -55}), CircleEl(Dot, 3, {102, 38}),
-    TextEl(Italic, 19, {13, -57}, "A''"), TextEl(Italic, 19, {203, -80}, "B''"),
-    TextEl(Italic, 19, {97, -79}, "P''"), TextEl(Italic, 19, {16, -2}, "A'"),
-    TextEl(Italic, 19, {203, 70}, "B'"), TextEl(Italic, 19, {96, 45}, "P'"), EndOf};
+    TextEl(ItalicLabel, 19, {13, -57}, "A''"), TextEl(ItalicLabel, 19, {203, -80}, "B''"),
+    TextEl(ItalicLabel, 19, {97, -79}, "P''"), TextEl(ItalicLabel, 19, {16, -2}, "A'"),
+    TextEl(ItalicLabel, 19, {203, 70}, "B'"), TextEl(ItalicLabel, 19, {96, 45}, "P'"), EndOf};
 // clang-format on
 // clang-format off
 constexpr Element Q2B2[] = {
     L(Thick, {120, -85}, {120, -5}), L(Thick, {120, 16}, {120, 80}),
     CircleEl(Ring, 3, {120, -85}), CircleEl(Ring, 3, {120, -5}), CircleEl(Ring, 3, {120, 16}), CircleEl(Ring, 3, {120, 80}),
     CircleEl(Dot, 3, {120, -70.6}), CircleEl(Dot, 3, {120, 48}),
-    TextEl(Italic, 19, {128, -93}, "A''"), TextEl(Italic, 19, {128, -15}, "B''"),
-    TextEl(Italic, 19, {93, -79.6}, "P''"), TextEl(Italic, 19, {128, 8}, "A'"),
-    TextEl(Italic, 19, {128, 71}, "B'"), TextEl(Italic, 19, {98, 38}, "P'"), EndOf};
+    TextEl(ItalicLabel, 19, {128, -93}, "A''"), TextEl(ItalicLabel, 19, {128, -15}, "B''"),
+    TextEl(ItalicLabel, 19, {93, -79.6}, "P''"), TextEl(ItalicLabel, 19, {128, 8}, "A'"),
+    TextEl(ItalicLabel, 19, {128, 71}, "B'"), TextEl(ItalicLabel, 19, {98, 38}, "P'"), EndOf};
 // clang-format on
 // clang-format off
 constexpr Element Q2B3[] = {
@@ -82,73 +82,73 @@ constexpr Element Q2B3[] = {
     L(Thick, {96, -89}, {96, -8}), L(Thick, {96, 89}, {96, 8}),
     CircleEl(Ring, 3, {40, -40}), CircleEl(Ring, 3, {200, -55}), CircleEl(Ring, 3, {40, 15}), CircleEl(Ring, 3, {200, 80}),
     CircleEl(Dot, 3, {96, -45.3}), CircleEl(Dot, 3, {96, 37.8}),
-    TextEl(Italic, 19, {14, -48}, "A''"), TextEl(Italic, 19, {208, -65}, "B''"),
-    TextEl(Italic, 19, {101, -42.3}, "P''"), TextEl(Italic, 19, {18, 7}, "A'"),
-    TextEl(Italic, 19, {208, 71}, "B'"), TextEl(Italic, 19, {101, 18.8}, "P'"),
-    TextEl(Italic, 19, {102, -87.3}, "a''"), TextEl(Italic, 19, {102, 72.8}, "a'"), EndOf};
+    TextEl(ItalicLabel, 19, {14, -48}, "A''"), TextEl(ItalicLabel, 19, {208, -65}, "B''"),
+    TextEl(ItalicLabel, 19, {101, -42.3}, "P''"), TextEl(ItalicLabel, 19, {18, 7}, "A'"),
+    TextEl(ItalicLabel, 19, {208, 71}, "B'"), TextEl(ItalicLabel, 19, {101, 18.8}, "P'"),
+    TextEl(ItalicLabel, 19, {102, -87.3}, "a''"), TextEl(ItalicLabel, 19, {102, 72.8}, "a'"), EndOf};
 // clang-format on
 // clang-format off
 constexpr Element Q2B4[] = {
     L(Thick, {120, -87}, {120, -10}), L(Thick, {120, 10}, {120, 87}),
     CircleEl(Ring, 3, {120, -87}), CircleEl(Ring, 3, {120, -10}), CircleEl(Ring, 3, {120, 10}), CircleEl(Ring, 3, {120, 87}),
     CircleEl(Dot, 3, {120, -63.9}), CircleEl(Dot, 3, {120, 33.1}),
-    TextEl(Italic, 19, {128, -94}, "A''"), TextEl(Italic, 19, {128, -20}, "B''"),
-    TextEl(Italic, 19, {93, -72.9}, "P''"), TextEl(Italic, 19, {128, 2}, "B'"),
-    TextEl(Italic, 19, {128, 76}, "A'"), TextEl(Italic, 19, {98, 23.1}, "P'"), EndOf};
+    TextEl(ItalicLabel, 19, {128, -94}, "A''"), TextEl(ItalicLabel, 19, {128, -20}, "B''"),
+    TextEl(ItalicLabel, 19, {93, -72.9}, "P''"), TextEl(ItalicLabel, 19, {128, 2}, "B'"),
+    TextEl(ItalicLabel, 19, {128, 76}, "A'"), TextEl(ItalicLabel, 19, {98, 23.1}, "P'"), EndOf};
 // clang-format on
 
 // ------------------------------------------------------------ question 3
 // clang-format off
 constexpr Element Q3B1[] = {
     L(Thick, {45, -45}, {180, -45}), L(Thick, {45, 80}, {180, 15}),
-    TextEl(Italic, 21, {55, -69}, "a''"), TextEl(Italic, 21, {55, 48}, "a'"), EndOf};
+    TextEl(ItalicLabel, 21, {55, -69}, "a''"), TextEl(ItalicLabel, 21, {55, 48}, "a'"), EndOf};
 // clang-format on
 // clang-format off
 constexpr Element Q3B2[] = {
     L(Thick, {40, -85}, {190, -45}), L(Thick, {40, 38}, {190, 38}),
-    TextEl(Italic, 21, {175, -71}, "b''"), TextEl(Italic, 21, {175, 43}, "b'"), EndOf};
+    TextEl(ItalicLabel, 21, {175, -71}, "b''"), TextEl(ItalicLabel, 21, {175, 43}, "b'"), EndOf};
 // clang-format on
 // clang-format off
 constexpr Element Q3B3[] = {
     L(Thick, {120, -85}, {120, 0}), L(Thin, {120, 50}, {120, 40}), CircleEl(Dot, 2, {120.5, 50}),
-    TextEl(Italic, 21, {130, -60}, "n''"), TextEl(Italic, 21, {130, 42}, "n'"), EndOf};
+    TextEl(ItalicLabel, 21, {130, -60}, "n''"), TextEl(ItalicLabel, 21, {130, 42}, "n'"), EndOf};
 // clang-format on
 // clang-format off
 constexpr Element Q3B4[] = {
     L(Thick, {30, -55}, {210, -55}), L(Thick, {30, 0, 35}, {210, 0, 35}),
-    TextEl(Italic, 21, {40, -77}, "m''"), TextEl(Italic, 21, {40, 5, 35}, "m'"), EndOf};
+    TextEl(ItalicLabel, 21, {40, -77}, "m''"), TextEl(ItalicLabel, 21, {40, 5, 35}, "m'"), EndOf};
 // clang-format on
 
 // ------------------------------------------------------------ question 4
 // clang-format off
 constexpr Element Q4B1[] = {
     L(Thick, {20, -10}, {175, -10}), L(Thick, {20, -40}, {175, 60}),
-    TextEl(Italic, 21, {145, -32}, "m'"), TextEl(Italic, 21, {135, 52}, "m''"), EndOf};
+    TextEl(ItalicLabel, 21, {145, -32}, "m'"), TextEl(ItalicLabel, 21, {135, 52}, "m''"), EndOf};
 // clang-format on
 // clang-format off
 constexpr Element Q4B2[] = {
     L(Thick, {25, -40}, {180, -40}), L(Thick, {25, 0}, {180, 55}),
-    TextEl(Italic, 21, {140, -38}, "a''"), TextEl(Italic, 21, {150, 23}, "a'"), EndOf};
+    TextEl(ItalicLabel, 21, {140, -38}, "a''"), TextEl(ItalicLabel, 21, {150, 23}, "a'"), EndOf};
 // clang-format on
 // clang-format off
 constexpr Element Q4B3[] = {
     L(Thick, {25, -10}, {190, -50}), L(Thick, {25, 60}, {190, 20}),
-    TextEl(Italic, 21, {150, -64}, "a''"), TextEl(Italic, 21, {160, 27}, "a'"), EndOf};
+    TextEl(ItalicLabel, 21, {150, -64}, "a''"), TextEl(ItalicLabel, 21, {160, 27}, "a'"), EndOf};
 // clang-format on
 // clang-format off
 constexpr Element Q4B4[] = {
     L(Thick, {95, -10}, {95, 70}), CircleEl(Dot, 2, {95, -45}), L(Thin, {95, -45}, {95, -35}),
-    TextEl(Italic, 21, {102, -57}, "b''"), TextEl(Italic, 21, {102, 20}, "b'"), EndOf};
+    TextEl(ItalicLabel, 21, {102, -57}, "b''"), TextEl(ItalicLabel, 21, {102, 20}, "b'"), EndOf};
 // clang-format on
 // clang-format off
 constexpr Element Q4B5[] = {
     L(Thick, {25, 45}, {185, 45}), L(Thick, {25, -35}, {185, -35}),
-    TextEl(Italic, 21, {55, 47}, "p''"), TextEl(Italic, 21, {55, -32}, "p'"), EndOf};
+    TextEl(ItalicLabel, 21, {55, 47}, "p''"), TextEl(ItalicLabel, 21, {55, -32}, "p'"), EndOf};
 // clang-format on
 // clang-format off
 constexpr Element Q4B6[] = {
     L(Thick, {90, -5}, {90, 65}), CircleEl(Dot, 2, {90, -60}), L(Thin, {90, -60}, {90, -50}),
-    TextEl(Italic, 21, {97, -72}, "b'"), TextEl(Italic, 21, {97, 25}, "b''"), EndOf};
+    TextEl(ItalicLabel, 21, {97, -72}, "b'"), TextEl(ItalicLabel, 21, {97, 25}, "b''"), EndOf};
 // clang-format on
 
 // ------------------------------------------------------------ question 5
@@ -158,45 +158,45 @@ constexpr Element Q5B2[] = {
     L(Thick, {25, 0, -25}, {170, 0, -25}), L(Thick, {25, 25}, {170, 65}),
     L(Thick, {42, 20, -25}, {196, -24, -25}), L(Thick, {42, 49}, {196, 49}),
     L(Thin, {111, 49}, {111, 0, -25}),
-    TextEl(Italic, 21, {22, -22, -25}, "h''"), TextEl(Italic, 21, {176, -44, -25}, "f ''"),
-    TextEl(Italic, 21, {22, 4}, "h'"), TextEl(Italic, 21, {176, 24}, "f '"), EndOf};
+    TextEl(ItalicLabel, 21, {22, -22, -25}, "h''"), TextEl(ItalicLabel, 21, {176, -44, -25}, "f ''"),
+    TextEl(ItalicLabel, 21, {22, 4}, "h'"), TextEl(ItalicLabel, 21, {176, 24}, "f '"), EndOf};
 // clang-format on
 // clang-format off
 constexpr Element Q5B1[] = {
     L(Thick, {20, 0, -30}, {130, 0, -60}), L(Thick, {20, 35}, {130, 60}),
     L(Thick, {70, 0, -60}, {180, 0, -10}), L(Thick, {70, 10}, {180, 35}),
-    TextEl(Italic, 21, {25, -26, -30}, "a''"), TextEl(Italic, 21, {162, -30, -10}, "b''"),
-    TextEl(Italic, 21, {25, 14}, "a'"), TextEl(Italic, 21, {160, 38}, "b'"), EndOf};
+    TextEl(ItalicLabel, 21, {25, -26, -30}, "a''"), TextEl(ItalicLabel, 21, {162, -30, -10}, "b''"),
+    TextEl(ItalicLabel, 21, {25, 14}, "a'"), TextEl(ItalicLabel, 21, {160, 38}, "b'"), EndOf};
 // clang-format on
 // clang-format off
 constexpr Element Q5B3[] = {
     L(Thin, {116.8, -22.0}, {116.8, 40.8}),
     L(Thick, {20, 20}, {160, 50}), L(Thick, {20, -60}, {160, -5}), L(Thick, {40, 0}, {180, -40}),
     L(Thick, {40, 50}, {180, 33.2}),
-    TextEl(Italic, 21, {17, -52}, "a''"), TextEl(Italic, 21, {163, -59}, "b'"),
-    TextEl(Italic, 21, {17, 25}, "a'"), TextEl(Italic, 21, {163, 14.2}, "b''"), EndOf};
+    TextEl(ItalicLabel, 21, {17, -52}, "a''"), TextEl(ItalicLabel, 21, {163, -59}, "b'"),
+    TextEl(ItalicLabel, 21, {17, 25}, "a'"), TextEl(ItalicLabel, 21, {163, 14.2}, "b''"), EndOf};
 // clang-format on
 // clang-format off
 constexpr Element Q5B4[] = {
     L(Thick, {100, -10}, {100, -73}), L(Thick, {100, 10}, {100, 73}),
     L(Thick, {180, 12.9}, {30, 66.5}), L(Thick, {180, -18.6}, {30, -61.5}),
-    TextEl(Italic, 20, {107, -76}, "w''"), TextEl(Italic, 20, {107, 58}, "w'"),
-    TextEl(Italic, 20, {28, -54.5}, "a''"), TextEl(Italic, 20, {28, 42.5}, "a'"), EndOf};
+    TextEl(ItalicLabel, 20, {107, -76}, "w''"), TextEl(ItalicLabel, 20, {107, 58}, "w'"),
+    TextEl(ItalicLabel, 20, {28, -54.5}, "a''"), TextEl(ItalicLabel, 20, {28, 42.5}, "a'"), EndOf};
 // clang-format on
 // clang-format off
 constexpr Element Q5B5[] = {
     L(Thick, {100, -12}, {100, -70}), L(Thick, {100, 70}, {100, 12}),
     L(Thick, {20, -56}, {180, -26}), L(Thick, {20, 61}, {180, 21}),
     CircleEl(Dot, 2, {100, 70}), CircleEl(Dot, 2, {100, -12}), CircleEl(Dot, 2, {100, 12}), CircleEl(Dot, 2, {100, -70}),
-    TextEl(Italic, 19, {107, -20}, "A''"), TextEl(Italic, 19, {107, 58}, "A'"),
-    TextEl(Italic, 19, {107, -74}, "B''"), TextEl(Italic, 19, {107, 6}, "B'"),
-    TextEl(Italic, 20, {18, -49}, "a''"), TextEl(Italic, 20, {18, 37}, "a'"), EndOf};
+    TextEl(ItalicLabel, 19, {107, -20}, "A''"), TextEl(ItalicLabel, 19, {107, 58}, "A'"),
+    TextEl(ItalicLabel, 19, {107, -74}, "B''"), TextEl(ItalicLabel, 19, {107, 6}, "B'"),
+    TextEl(ItalicLabel, 20, {18, -49}, "a''"), TextEl(ItalicLabel, 20, {18, 37}, "a'"), EndOf};
 // clang-format on
 // clang-format off
 constexpr Element Q5B6[] = {
     L(Thick, {20, -50}, {180, -20}), L(Thick, {20, 20}, {180, 50}), L(Thick, {35, -10}, {190, -60}),
-    TextEl(Italic, 21, {30, -69}, "a''"), TextEl(Italic, 21, {105, 15}, "a' = b'"),
-    TextEl(Italic, 21, {155, -72}, "b''"), EndOf};
+    TextEl(ItalicLabel, 21, {30, -69}, "a''"), TextEl(ItalicLabel, 21, {105, 15}, "a' = b'"),
+    TextEl(ItalicLabel, 21, {155, -72}, "b''"), EndOf};
 // clang-format on
 
 // ------------------------------------------------------------ question 6
@@ -204,38 +204,38 @@ constexpr Element Q5B6[] = {
 constexpr Element Q6B1[] = {
     L(Thick, {20, 0, -30}, {130, 0, -60}), L(Thick, {20, 25}, {130, 60}),
     L(Thick, {70, 0, -60}, {180, 0, -10}), L(Thick, {70, 25}, {180, 37}),
-    TextEl(Italic, 21, {25, -26, -30}, "a''"), TextEl(Italic, 21, {162, -30, -10}, "b''"),
-    TextEl(Italic, 21, {25, 4}, "a'"), TextEl(Italic, 21, {160, 40}, "b'"), EndOf};
+    TextEl(ItalicLabel, 21, {25, -26, -30}, "a''"), TextEl(ItalicLabel, 21, {162, -30, -10}, "b''"),
+    TextEl(ItalicLabel, 21, {25, 4}, "a'"), TextEl(ItalicLabel, 21, {160, 40}, "b'"), EndOf};
 // clang-format on
 // clang-format off
 constexpr Element Q6B3[] = {
     L(Thin, {114.8, -21.4}, {114.8, 40.3}),
     L(Thick, {20, 20}, {160, 50}), L(Thick, {20, -60}, {160, -3}), L(Thick, {40, 0}, {180, -40}),
     L(Thick, {40, 65}, {180, 18.8}),
-    TextEl(Italic, 21, {17, -52}, "b''"), TextEl(Italic, 21, {163, -59}, "a'"),
-    TextEl(Italic, 21, {17, 25}, "b'"), TextEl(Italic, 21, {163, -0.2}, "a''"), EndOf};
+    TextEl(ItalicLabel, 21, {17, -52}, "b''"), TextEl(ItalicLabel, 21, {163, -59}, "a'"),
+    TextEl(ItalicLabel, 21, {17, 25}, "b'"), TextEl(ItalicLabel, 21, {163, -0.2}, "a''"), EndOf};
 // clang-format on
 // clang-format off
 constexpr Element Q6B4[] = {
     L(Thick, {20, 13}, {180, 63}), L(Thick, {20, -13}, {180, -63}),
     L(Thick, {20, -27}, {180, 23}), L(Thick, {20, 37}, {180, -13}),
-    TextEl(Italic, 20, {140, -73}, "b''"), TextEl(Italic, 20, {132, 53}, "b'"),
-    TextEl(Italic, 20, {155, -28}, "a''"), TextEl(Italic, 20, {150, 20}, "a'"), EndOf};
+    TextEl(ItalicLabel, 20, {140, -73}, "b''"), TextEl(ItalicLabel, 20, {132, 53}, "b'"),
+    TextEl(ItalicLabel, 20, {155, -28}, "a''"), TextEl(ItalicLabel, 20, {150, 20}, "a'"), EndOf};
 // clang-format on
 // clang-format off
 constexpr Element Q6B5[] = {
     L(Thick, {100, -12}, {100, -63}), L(Thick, {100, 65}, {100, 12}),
     L(Thick, {20, -56}, {180, -26}), L(Thick, {20, 61}, {180, 21}),
     CircleEl(Dot, 2, {100, 65}), CircleEl(Dot, 2, {100, -12}), CircleEl(Dot, 2, {100, 12}), CircleEl(Dot, 2, {100, -63}),
-    TextEl(Italic, 19, {107, -19}, "A''"), TextEl(Italic, 19, {108, 53}, "A'"),
-    TextEl(Italic, 19, {107, -69}, "B''"), TextEl(Italic, 19, {107, 6}, "B'"),
-    TextEl(Italic, 20, {18, -49}, "a''"), TextEl(Italic, 20, {18, 37}, "a'"), EndOf};
+    TextEl(ItalicLabel, 19, {107, -19}, "A''"), TextEl(ItalicLabel, 19, {108, 53}, "A'"),
+    TextEl(ItalicLabel, 19, {107, -69}, "B''"), TextEl(ItalicLabel, 19, {107, 6}, "B'"),
+    TextEl(ItalicLabel, 20, {18, -49}, "a''"), TextEl(ItalicLabel, 20, {18, 37}, "a'"), EndOf};
 // clang-format on
 // clang-format off
 constexpr Element Q6B6[] = {
     L(Thick, {20, -50}, {180, -15}), L(Thick, {35, -10}, {190, -60}), L(Thick, {20, 35}, {180, 50}),
-    TextEl(Italic, 21, {30, -69}, "a''"), TextEl(Italic, 21, {90, 17}, "a' = b'"),
-    TextEl(Italic, 21, {155, -72}, "b''"), EndOf};
+    TextEl(ItalicLabel, 21, {30, -69}, "a''"), TextEl(ItalicLabel, 21, {90, 17}, "a' = b'"),
+    TextEl(ItalicLabel, 21, {155, -72}, "b''"), EndOf};
 // clang-format on
 
 // ------------------------------------------------------------ question 7
@@ -247,60 +247,60 @@ constexpr Element Q7B1[] = {
     CircleEl(RingPale, 3, {55, 60}),
     CircleEl(RingPale, 3, {145, -7, -7}), CircleEl(RingPale, 3, {145, 7, -67}), CircleEl(RingPale, 3, {145, 14}),
     CircleEl(RingPale, 3, {145, 60}),
-    TextEl(Italic, 18, {63, -18, -7}, "A''"), TextEl(Italic, 18, {63, -2, -67}, "B''"),
-    TextEl(Italic, 18, {63, 49}, "A'"), TextEl(Italic, 18, {63, 5}, "B'"),
-    TextEl(Italic, 18, {153, -18, -7}, "A''"), TextEl(Italic, 18, {153, -2, -67}, "B''"),
-    TextEl(Italic, 18, {153, 49}, "B'"), TextEl(Italic, 18, {153, 5}, "A'"), EndOf};
+    TextEl(ItalicLabel, 18, {63, -18, -7}, "A''"), TextEl(ItalicLabel, 18, {63, -2, -67}, "B''"),
+    TextEl(ItalicLabel, 18, {63, 49}, "A'"), TextEl(ItalicLabel, 18, {63, 5}, "B'"),
+    TextEl(ItalicLabel, 18, {153, -18, -7}, "A''"), TextEl(ItalicLabel, 18, {153, -2, -67}, "B''"),
+    TextEl(ItalicLabel, 18, {153, 49}, "B'"), TextEl(ItalicLabel, 18, {153, 5}, "A'"), EndOf};
 // clang-format on
 // clang-format off
 constexpr Element Q7B2[] = {
     L(Thin, {15, -20}, {190, -20}),
     L(Thick, {30, 60}, {95, 5}), L(Thick, {110, 50}, {175, -5}),
-    TextEl(Italic, 21, {50, 5}, "h'"), TextEl(Italic, 21, {140, 30}, "h'"),
-    TextEl(Upright, 14, {61, 15}, "1"), TextEl(Upright, 14, {151, 40}, "2"), EndOf};
+    TextEl(ItalicLabel, 21, {50, 5}, "h'"), TextEl(ItalicLabel, 21, {140, 30}, "h'"),
+    TextEl(UprightLabel, 14, {61, 15}, "1"), TextEl(UprightLabel, 14, {151, 40}, "2"), EndOf};
 // clang-format on
 // clang-format off
 constexpr Element Q7B3[] = {
     L(Thick, {55, 10}, {55, -65}), L(Thick, {135, 65}, {135, -10}),
     CircleEl(Dot, 2, {55, 30}), CircleEl(Dot, 2, {135, -30}),
-    TextEl(Italic, 21, {63, -10}, "a''"), TextEl(Italic, 21, {52, 33}, "a'"),
-    TextEl(Italic, 21, {130, -54}, "b''"), TextEl(Italic, 21, {143, 30}, "b'"), EndOf};
+    TextEl(ItalicLabel, 21, {63, -10}, "a''"), TextEl(ItalicLabel, 21, {52, 33}, "a'"),
+    TextEl(ItalicLabel, 21, {130, -54}, "b''"), TextEl(ItalicLabel, 21, {143, 30}, "b'"), EndOf};
 // clang-format on
 // clang-format off
 constexpr Element Q7B4[] = {
     L(Thick, {20, -15}, {130, -65}), L(Thick, {20, 30}, {130, 60}),
     L(Thick, {80, -15}, {190, -65}), L(Thick, {80, 5}, {190, 35}),
-    TextEl(Italic, 21, {28, -45}, "a''"), TextEl(Italic, 21, {28, 40}, "a'"),
-    TextEl(Italic, 21, {165, -50}, "b''"), TextEl(Italic, 21, {165, 8}, "b'"), EndOf};
+    TextEl(ItalicLabel, 21, {28, -45}, "a''"), TextEl(ItalicLabel, 21, {28, 40}, "a'"),
+    TextEl(ItalicLabel, 21, {165, -50}, "b''"), TextEl(ItalicLabel, 21, {165, 8}, "b'"), EndOf};
 // clang-format on
 // clang-format off
 constexpr Element Q7B5[] = {
     L(Thick, {20, -15}, {130, -65}), L(Thick, {20, 30}, {130, 60}),
     L(Thick, {80, -15}, {190, -65}), L(Thick, {80, 5}, {190, 35}),
-    TextEl(Italic, 21, {28, -45}, "a''"), TextEl(Italic, 21, {28, 40}, "a'"),
-    TextEl(Italic, 21, {165, -51}, "b'"), TextEl(Italic, 21, {165, 8}, "b''"), EndOf};
+    TextEl(ItalicLabel, 21, {28, -45}, "a''"), TextEl(ItalicLabel, 21, {28, 40}, "a'"),
+    TextEl(ItalicLabel, 21, {165, -51}, "b'"), TextEl(ItalicLabel, 21, {165, 8}, "b''"), EndOf};
 // clang-format on
 // clang-format off
 constexpr Element Q7B6[] = {
     L(Thick, {20, -5}, {140, -65}), L(Thick, {60, 5}, {180, -55}), L(Thick, {20, 25}, {180, 65}),
-    TextEl(Italic, 21, {55, -50}, "a''"), TextEl(Italic, 21, {115, -20}, "b''"),
-    TextEl(Italic, 21, {95, 22}, "a' = b'"), EndOf};
+    TextEl(ItalicLabel, 21, {55, -50}, "a''"), TextEl(ItalicLabel, 21, {115, -20}, "b''"),
+    TextEl(ItalicLabel, 21, {95, 22}, "a' = b'"), EndOf};
 // clang-format on
 
 // ------------------------------------------------------------ question 8
 // clang-format off
 constexpr Element Q8B1[] = {
     PolyThickEl({50, 0, -70}, {50, 5}, {160, 65}), L(Thin, {10, 5}, {195, 5}),
-    TextEl(Italic, 21, {62, 10, -70}, "f"), TextEl(Upright, 14, {69, 21, -70}, "0"),
-    TextEl(Greek, 22, {77, 8, -70}, "(S)"),
-    TextEl(Italic, 21, {140, 32}, "h"), TextEl(Upright, 14, {152, 42}, "0"), TextEl(Greek, 22, {160, 30}, "(S)"),
+    TextEl(ItalicLabel, 21, {62, 10, -70}, "f"), TextEl(UprightLabel, 14, {69, 21, -70}, "0"),
+    TextEl(GreekLabel, 22, {77, 8, -70}, "(S)"),
+    TextEl(ItalicLabel, 21, {140, 32}, "h"), TextEl(UprightLabel, 14, {152, 42}, "0"), TextEl(GreekLabel, 22, {160, 30}, "(S)"),
     EndOf};
 // clang-format on
 // clang-format off
 constexpr Element Q8B2[] = {
     L(Thin, {10, 0}, {195, 0}), L(Thick, {20, -65}, {165, 60}),
-    TextEl(Italic, 21, {50, -68}, "f"), TextEl(Upright, 14, {56, -57}, "0"), TextEl(Greek, 22, {65, -70}, "(S)"),
-    TextEl(Italic, 21, {98, 45}, "h"), TextEl(Upright, 14, {109, 55}, "0"), TextEl(Greek, 22, {118, 43}, "(S)"),
+    TextEl(ItalicLabel, 21, {50, -68}, "f"), TextEl(UprightLabel, 14, {56, -57}, "0"), TextEl(GreekLabel, 22, {65, -70}, "(S)"),
+    TextEl(ItalicLabel, 21, {98, 45}, "h"), TextEl(UprightLabel, 14, {109, 55}, "0"), TextEl(GreekLabel, 22, {118, 43}, "(S)"),
     EndOf};
 // clang-format on
 // clang-format off
@@ -310,14 +310,14 @@ constexpr Element Q8B3[] = {
     StubEl(StubUp, {150, 34}), StubEl(StubUp, {100, 59}), L(Thin, {10, 0}, {195, 0}),
     CircleEl(Ring, 2, {40, -16}), CircleEl(Ring, 2, {150, -59}), CircleEl(Ring, 2, {100, -38.9}),
     CircleEl(Ring, 2, {40, 17}), CircleEl(Ring, 2, {150, 34}), CircleEl(Ring, 2, {100, 59}),
-    TextEl(Italic, 19, {28, -39}, "A''"), TextEl(Italic, 19, {159, -69}, "C ''"),
-    TextEl(Italic, 19, {90, -60.9}, "B''"), TextEl(Italic, 19, {19, 5}, "A'"),
-    TextEl(Italic, 19, {158, 22}, "C '"), TextEl(Italic, 19, {108, 56}, "B'"), EndOf};
+    TextEl(ItalicLabel, 19, {28, -39}, "A''"), TextEl(ItalicLabel, 19, {159, -69}, "C ''"),
+    TextEl(ItalicLabel, 19, {90, -60.9}, "B''"), TextEl(ItalicLabel, 19, {19, 5}, "A'"),
+    TextEl(ItalicLabel, 19, {158, 22}, "C '"), TextEl(ItalicLabel, 19, {108, 56}, "B'"), EndOf};
 // clang-format on
 // clang-format off
 constexpr Element Q8B4[] = {
     L(Thick, {15, -20}, {190, -20}), L(Thin, {10, 10}, {195, 10}),
-    TextEl(Italic, 21, {67, -50}, "f"), TextEl(Upright, 14, {74, -39}, "0"), TextEl(Greek, 22, {82, -52}, "(S)"),
+    TextEl(ItalicLabel, 21, {67, -50}, "f"), TextEl(UprightLabel, 14, {74, -39}, "0"), TextEl(GreekLabel, 22, {82, -52}, "(S)"),
     EndOf};
 // clang-format on
 // clang-format off
@@ -331,8 +331,8 @@ constexpr Element Q8B5[] = {
     StubEl(StubUp, {35, 30}), StubEl(StubUp, {115, 30}), StubEl(StubUp, {175, 65}), StubEl(StubUp, {95, 65}),
     CircleEl(Ring, 2, {35, -20}), CircleEl(Ring, 2, {115, -65}), CircleEl(Ring, 2, {175, -55}), CircleEl(Ring, 2, {95, -10}),
     CircleEl(Ring, 2, {35, 30}), CircleEl(Ring, 2, {115, 30}), CircleEl(Ring, 2, {175, 65}), CircleEl(Ring, 2, {95, 65}),
-    TextEl(Greek, 22, {90, -45}, "W"), TextEl(Italic, 22, {105, -45}, "''"),
-    TextEl(Greek, 22, {105, 40}, "W"), TextEl(Italic, 22, {120, 40}, "'"), EndOf};
+    TextEl(GreekLabel, 22, {90, -45}, "W"), TextEl(ItalicLabel, 22, {105, -45}, "''"),
+    TextEl(GreekLabel, 22, {105, 40}, "W"), TextEl(ItalicLabel, 22, {120, 40}, "'"), EndOf};
 // clang-format on
 // clang-format off
 constexpr Element Q8B6[] = {
@@ -342,18 +342,18 @@ constexpr Element Q8B6[] = {
     StubEl(StubUp, {35, 30}), StubEl(StubUp, {125, 55}), StubEl(StubUp, {175, 30}),
     CircleEl(Ring, 2, {35, -20}), CircleEl(Ring, 2, {125, -60}), CircleEl(Ring, 2, {175, -20}),
     CircleEl(Ring, 2, {35, 30}), CircleEl(Ring, 2, {125, 55}), CircleEl(Ring, 2, {175, 30}),
-    TextEl(Italic, 19, {23, -42}, "A''"), TextEl(Italic, 19, {170, -43}, "C ''"),
-    TextEl(Italic, 19, {133, -75}, "B''"), TextEl(Italic, 19, {14, 18}, "A'"),
-    TextEl(Italic, 19, {171, 33}, "C '"), TextEl(Italic, 19, {133, 52}, "B'"), EndOf};
+    TextEl(ItalicLabel, 19, {23, -42}, "A''"), TextEl(ItalicLabel, 19, {170, -43}, "C ''"),
+    TextEl(ItalicLabel, 19, {133, -75}, "B''"), TextEl(ItalicLabel, 19, {14, 18}, "A'"),
+    TextEl(ItalicLabel, 19, {171, 33}, "C '"), TextEl(ItalicLabel, 19, {133, 52}, "B'"), EndOf};
 // clang-format on
 
 // ------------------------------------------------------------ question 9
 // clang-format off
 constexpr Element Q9B1[] = {
     L(Thick, {15, 0, -30}, {190, 0, -30}), L(Thick, {15, 50}, {190, 50}), L(Thin, {10, 0}, {195, 0}),
-    TextEl(Italic, 21, {67, -27, -30}, "f"), TextEl(Upright, 14, {74, -16, -30}, "0"),
-    TextEl(Greek, 22, {82, -29, -30}, "(W)"),
-    TextEl(Italic, 21, {67, 24}, "h"), TextEl(Upright, 14, {78, 35}, "0"), TextEl(Greek, 22, {85, 22}, "(W)"),
+    TextEl(ItalicLabel, 21, {67, -27, -30}, "f"), TextEl(UprightLabel, 14, {74, -16, -30}, "0"),
+    TextEl(GreekLabel, 22, {82, -29, -30}, "(W)"),
+    TextEl(ItalicLabel, 21, {67, 24}, "h"), TextEl(UprightLabel, 14, {78, 35}, "0"), TextEl(GreekLabel, 22, {85, 22}, "(W)"),
     EndOf};
 // clang-format on
 // clang-format off
@@ -364,16 +364,16 @@ constexpr Element Q9B2[] = {
     StubEl(StubUp, {35, 25}), StubEl(StubUp, {120, 25}), StubEl(StubUp, {165, 65}),
     CircleEl(Ring, 2, {35, 0, -20}), CircleEl(Ring, 2, {120, 0, -60}), CircleEl(Ring, 2, {165, 0, -20}),
     CircleEl(Ring, 2, {35, 25}), CircleEl(Ring, 2, {120, 25}), CircleEl(Ring, 2, {165, 65}),
-    TextEl(Italic, 18, {23, -22, -20}, "A''"), TextEl(Italic, 18, {128, -12, -60}, "C ''"),
-    TextEl(Italic, 18, {168, -20, -20}, "B''"), TextEl(Italic, 18, {13, 13}, "A'"),
-    TextEl(Italic, 18, {128, 13}, "C '"), TextEl(Italic, 18, {173, 55}, "B'"), EndOf};
+    TextEl(ItalicLabel, 18, {23, -22, -20}, "A''"), TextEl(ItalicLabel, 18, {128, -12, -60}, "C ''"),
+    TextEl(ItalicLabel, 18, {168, -20, -20}, "B''"), TextEl(ItalicLabel, 18, {13, 13}, "A'"),
+    TextEl(ItalicLabel, 18, {128, 13}, "C '"), TextEl(ItalicLabel, 18, {173, 55}, "B'"), EndOf};
 // clang-format on
 // clang-format off
 constexpr Element Q9B3[] = {
     PolyThickEl({185, 0, -65}, {80, 0}, {20, 70}), L(Thin, {10, 0}, {195, 0}),
     L(Dotted, {80, 0}, {98, -21}), L(Dotted, {80, 0}, {48.5, 0, 19.5}),
-    TextEl(Italic, 21, {122, -72}, "f"), TextEl(Upright, 14, {129, -61}, "0"), TextEl(Greek, 22, {137, -74}, "(S)"),
-    TextEl(Italic, 21, {42, 49}, "h"), TextEl(Upright, 14, {53, 60}, "0"), TextEl(Greek, 22, {60, 47}, "(S)"),
+    TextEl(ItalicLabel, 21, {122, -72}, "f"), TextEl(UprightLabel, 14, {129, -61}, "0"), TextEl(GreekLabel, 22, {137, -74}, "(S)"),
+    TextEl(ItalicLabel, 21, {42, 49}, "h"), TextEl(UprightLabel, 14, {53, 60}, "0"), TextEl(GreekLabel, 22, {60, 47}, "(S)"),
     EndOf};
 // clang-format on
 // clang-format off
@@ -386,10 +386,10 @@ constexpr Element Q9B4[] = {
     L(Thin, {65.2, -30}, {65.2, 35}),
     CircleEl(Ring, 2, {45, -17}), CircleEl(Ring, 2, {115, -62}), CircleEl(Ring, 2, {165, -30}), CircleEl(Ring, 2, {65.2, -30}),
     CircleEl(Ring, 2, {45, 25}), CircleEl(Ring, 2, {165, 35}), CircleEl(Ring, 2, {115, 59.6}), CircleEl(Ring, 2, {65.2, 35}),
-    TextEl(Italic, 18, {20, -25}, "A''"), TextEl(Italic, 18, {125, -75}, "C ''"),
-    TextEl(Italic, 18, {173, -42}, "B''"), TextEl(Italic, 18, {23, 13}, "A'"),
-    TextEl(Italic, 18, {123, 57.6}, "C '"), TextEl(Italic, 18, {173, 25}, "B'"),
-    TextEl(Upright, 16, {59.2, -48}, "1''"), TextEl(Upright, 16, {59.2, 39}, "1'"), EndOf};
+    TextEl(ItalicLabel, 18, {20, -25}, "A''"), TextEl(ItalicLabel, 18, {125, -75}, "C ''"),
+    TextEl(ItalicLabel, 18, {173, -42}, "B''"), TextEl(ItalicLabel, 18, {23, 13}, "A'"),
+    TextEl(ItalicLabel, 18, {123, 57.6}, "C '"), TextEl(ItalicLabel, 18, {173, 25}, "B'"),
+    TextEl(UprightLabel, 16, {59.2, -48}, "1''"), TextEl(UprightLabel, 16, {59.2, 39}, "1'"), EndOf};
 // clang-format on
 // clang-format off
 constexpr Element Q9B5[] = {
@@ -399,16 +399,16 @@ constexpr Element Q9B5[] = {
     StubEl(StubUp, {35, 30}), StubEl(StubUp, {95, 45}), StubEl(StubUp, {165, 62.5}),
     CircleEl(Ring, 2, {35, -30}), CircleEl(Ring, 2, {95, -60}), CircleEl(Ring, 2, {165, -17}),
     CircleEl(Ring, 2, {35, 30}), CircleEl(Ring, 2, {95, 45}), CircleEl(Ring, 2, {165, 62.5}),
-    TextEl(Italic, 18, {23, -52}, "A''"), TextEl(Italic, 18, {103, -73}, "C ''"),
-    TextEl(Italic, 18, {168, -37}, "B''"), TextEl(Italic, 18, {13, 18}, "A'"),
-    TextEl(Italic, 18, {87, 49}, "C '"), TextEl(Italic, 18, {173, 52.5}, "B'"), EndOf};
+    TextEl(ItalicLabel, 18, {23, -52}, "A''"), TextEl(ItalicLabel, 18, {103, -73}, "C ''"),
+    TextEl(ItalicLabel, 18, {168, -37}, "B''"), TextEl(ItalicLabel, 18, {13, 18}, "A'"),
+    TextEl(ItalicLabel, 18, {87, 49}, "C '"), TextEl(ItalicLabel, 18, {173, 52.5}, "B'"), EndOf};
 // clang-format on
 // clang-format off
 constexpr Element Q9B6[] = {
     L(Thick, {185, 0, -65}, {20, 70}), L(Thin, {10, 0}, {195, 0}),
-    TextEl(Italic, 21, {122, -5, -65}, "f"), TextEl(Upright, 14, {129, 6, -65}, "0"),
-    TextEl(Greek, 22, {137, -7, -65}, "(Q)"),
-    TextEl(Italic, 21, {50, 49}, "h"), TextEl(Upright, 14, {61, 60}, "0"), TextEl(Greek, 22, {68, 47}, "(Q)"),
+    TextEl(ItalicLabel, 21, {122, -5, -65}, "f"), TextEl(UprightLabel, 14, {129, 6, -65}, "0"),
+    TextEl(GreekLabel, 22, {137, -7, -65}, "(Q)"),
+    TextEl(ItalicLabel, 21, {50, 49}, "h"), TextEl(UprightLabel, 14, {61, 60}, "0"), TextEl(GreekLabel, 22, {68, 47}, "(Q)"),
     EndOf};
 // clang-format on
 
@@ -445,7 +445,7 @@ void Polygon3or4(const Element& e) {
     DrawPolygon(corners, e.n);
 }
 
-void DrawTextElement(const Element& e, int face, int style) {
+void DrawTextElement(const Element& e, FontFace face, FontStyle style) {
     SelectTextColour(BlackText);
     SelectFont(0, Trunc(e.size * (double)ScaleY), face, style);
     TextAt(Trunc(PictureX(e.p[0])), Trunc(PictureY(e.p[0])), e.text);
@@ -490,9 +490,9 @@ void DrawElement(const Element& e) {
         Select(ButtonBrush);
         Polygon3or4(e);
         break;
-    case Italic: DrawTextElement(e, 0, 3); break;
-    case Upright: DrawTextElement(e, 0, 0); break;
-    case Greek: DrawTextElement(e, 1, 0); break;
+    case ItalicLabel: DrawTextElement(e, Times, Italic); break;
+    case UprightLabel: DrawTextElement(e, Times, Regular); break;
+    case GreekLabel: DrawTextElement(e, Symbol, Regular); break;
     }
 }
 

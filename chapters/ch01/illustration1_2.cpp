@@ -115,7 +115,7 @@ void Step0() {
     ArrowS(STail, STip, SHeadBack, DirectionS, true);
     d.Dots(ThinPen(Red), ColorBrush(Red), {A, AImage});
     LabelBar(d.At(STail), 17, 27, -3);
-    d.Labels(23, 0, 3, {{A, 15, -12, "A"}, {AImage, 15, -12, "A'"}, {STail, 17, -6, "s"}});
+    d.Labels(23, Times, Italic, {{A, 15, -12, "A"}, {AImage, 15, -12, "A'"}, {STail, 17, -6, "s"}});
     Text1_2Page1();
 }
 
@@ -134,8 +134,8 @@ void Step1() {
     d.Line(RayAtPlaneEdge, RayPastA3);
     DashedLine(AImage, RayAtPlaneEdge);
     d.Dots(ThinPen(Red), ColorBrush(Red), {A1, A2, A3});
-    d.Labels(23, 0, 3, {{A1, 15, -12, "A"}, {A2, 15, -12, "A"}, {A3, 15, -12, "A"}});
-    d.Labels(16, 0, 0, {{A1, 29, -1, "1"}, {A2, 29, -1, "2"}, {A3, 29, -1, "3"}});
+    d.Labels(23, Times, Italic, {{A1, 15, -12, "A"}, {A2, 15, -12, "A"}, {A3, 15, -12, "A"}});
+    d.Labels(16, Times, Regular, {{A1, 29, -1, "1"}, {A2, 29, -1, "2"}, {A3, 29, -1, "3"}});
     Text1_2Page2();
 }
 
@@ -145,7 +145,7 @@ void Step2() {
     const double t = Sy();
     d.Set(B, 200 * s, 400 * t);
     d.Dots(ThinPen(Red), ColorBrush(Red), {B});
-    d.Labels(23, 0, 3, {{B, 15, -12, "B"}});
+    d.Labels(23, Times, Italic, {{B, 15, -12, "B"}});
     Text1_2Page3();
 }
 
@@ -161,7 +161,7 @@ void Step3() {
     d.Line(BRayAtPlaneEdge, BRayEnd);
     DashedLine(BRayStart, BRayAtPlaneEdge);
     d.Dots(ThinPen(Red), ColorBrush(Red), {B});
-    d.Labels(23, 0, 3, {{B, 15, -12, "B=B'"}});
+    d.Labels(23, Times, Italic, {{B, 15, -12, "B=B'"}});
 }
 
 void Step4() {
@@ -186,7 +186,7 @@ void Step4() {
     d.Line(A, B);
     d.Line(AImage, BImage);
     LabelBar(d.At(SHeadBack), 20, 31, -7);
-    d.Labels(23, 0, 3,
+    d.Labels(23, Times, Italic,
              {{A, -20, -17, "A"},
               {B, 9, -12, "B"},
               {AImage, -21, -16, "A'"},
@@ -209,7 +209,8 @@ void Step5() {
     Select(ThinPen(Blue));
     d.Line(C, CImage);
     d.Line(D, DImage);
-    d.Labels(23, 0, 3, {{C, -20, -17, "C"}, {D, 9, -12, "D"}, {CImage, -21, -16, "C'"}, {DImage, 9, -10, "D '"}});
+    d.Labels(23, Times, Italic,
+             {{C, -20, -17, "C"}, {D, 9, -12, "D"}, {CImage, -21, -16, "C'"}, {DImage, 9, -10, "D '"}});
     Text1_2Page5();
 }
 
@@ -220,7 +221,7 @@ void Step7() {
     Select(ThinPen(Blue));
     d.Line(N, NImage);
     d.Dots(ThinPen(Red), ColorBrush(Red), {N, NImage});
-    d.Labels(23, 0, 3, {{N, -24, -4, "N"}, {NImage, -18, -26, "N '"}});
+    d.Labels(23, Times, Italic, {{N, -24, -4, "N"}, {NImage, -18, -26, "N '"}});
     Text1_2Page7();
 }
 
@@ -257,7 +258,7 @@ void Step8() {
     d.Line(OrthoAImage, OrthoBImage);
     LabelBar(d.At(SHeadBack), 20, 31, -7);
     LabelBar(d.At(ArrowTip), -23, -12, -31);
-    d.Labels(23, 0, 3,
+    d.Labels(23, Times, Italic,
              {{A, -20, -19, "A"},
               {B, 7, -10, "B"},
               {AImage, -21, -16, "A'"},
@@ -319,7 +320,7 @@ void Step9() {
     d.Line(A, C);
     d.Line(AImage, CImage);
     LabelBar(d.At(ArrowTip), -23, -12, -31);
-    d.Labels(23, 0, 3,
+    d.Labels(23, Times, Italic,
              {{A, 10, -6, "A"},
               {B, 4, -23, "B"},
               {C, 4, -23, "C"},
@@ -468,7 +469,7 @@ void Text1_2Page9() {
     DrawLine(PageX(420, 469) + d1, 135.5 * t, PageX(420, 479) + d1, 135.5 * t);
     DrawAngleSign(PageX(446, 440), 171 * t, 18 * t);
     // The second angle sign stands in the blanks between "<=>" and A' B' C '.
-    const PageFont body = {TextFontHeight, 0, 0};
+    const PageFont body = {TextFontHeight, Times, Regular};
     const double lineX = Trunc(Page9Lines[4].x * s);
     const double arrowEnd = TextInk(body, lineX, "ABC = 90   <=>").right;
     const InkSpan primes = TextInk(body, 0, "A' B' C ' = 90");

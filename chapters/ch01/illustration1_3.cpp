@@ -89,10 +89,10 @@ struct PlaneName {
     const char* sub;
 };
 void PlaneLetters(const PlaneName* names, int n) {
-    LabelFont(25, 0, 0);
+    LabelFont(25, Times, Regular);
     for (int i = 0; i < n; ++i) TextAt(Trunc(names[i].lx), Trunc(names[i].ly), "П");
     ReleaseFont();
-    LabelFont(18, 0, 0);
+    LabelFont(18, Times, Regular);
     for (int i = 0; i < n; ++i) TextAt(Trunc(names[i].sx), Trunc(names[i].sy), names[i].sub);
     ReleaseFont();
 }
@@ -262,7 +262,7 @@ void Step0() {
           {f.ex, f.ey}});
     Dots(ThinPen(Blue), ColorBrush(Blue), {{f.ax, f.ay}});
     SelectTextColour(BlackText);
-    LabelFont(23, 0, 3);
+    LabelFont(23, Times, Italic);
     TextAt(Trunc(f.ox - 23 * f.s), Trunc(f.oy - 23 * f.t), "O");
     TextAt(Trunc(f.ox - f.r + 7 * f.s), Trunc(f.oy - 23 * f.t), "X");
     TextAt(Trunc(f.ox - 20 * f.s), Trunc(f.oy - f.r + 3 * f.t), "Z");
@@ -286,7 +286,7 @@ void Step1() {
     DrawLine(f.ax, f.ay, f.a2x, f.a2y);
     DrawLine(f.ax, f.ay, f.a1x, f.a1y);
     DrawLine(f.ax, f.ay, f.a3x, f.a3y);
-    LabelFont(23, 0, 3);
+    LabelFont(23, Times, Italic);
     TextAt(Trunc(f.a2x + 5 * f.s), Trunc(f.a2y - 28 * f.t), "A'' (x, 0, z)");
     TextAt(Trunc(f.a3x + 13 * f.s), Trunc(f.a3y - 15 * f.t), "A''' (0, y, z)");
     TextAt(Trunc(f.a1x + 5 * f.s), Trunc(f.a1y + 5 * f.t), "A' (x, y, 0)");
@@ -353,7 +353,7 @@ void Step5() {
     DrawLine(f.a1x, f.a1y, f.axX, f.oy);
     TurnHorizontalPlane();
     SelectTextColour(BlackText);
-    LabelFont(23, 0, 3);
+    LabelFont(23, Times, Italic);
     TextAt(Trunc(f.A1x + 5 * f.s), Trunc(f.A1y + 5 * f.t), "A' (x, y, 0)");
     TextAt(Trunc(f.ox - 22 * f.s), Trunc(f.oy + f.r - 23 * f.t), "Y");
     ReleaseFont();
@@ -379,7 +379,7 @@ void Step6() {
     DrawLine(f.a3x, f.a3y, f.ox, f.azY);
     TurnProfilePlane();
     SelectTextColour(BlackText);
-    LabelFont(23, 0, 3);
+    LabelFont(23, Times, Italic);
     TextAt(Trunc(f.A3x + 13 * f.s), Trunc(f.A3y - 15 * f.t), "A''' (0, y, z)");
     TextAt(Trunc(f.ox + f.r - 20 * f.s), Trunc(f.oy - 23 * f.t), "Y");
     ReleaseFont();
@@ -403,7 +403,7 @@ void Step7() {
     Select(ThickPen(Blue));
     DrawLine(f.ox, f.oy, f.ox, f.oy + f.r);
     DrawLine(f.ox, f.oy, f.ox + f.r, f.oy);
-    LabelFont(21, 0, 3);
+    LabelFont(21, Times, Italic);
     TextAt(Trunc(f.ox - 0.5 * f.x), Trunc(f.oy), "x");
     TextAt(Trunc(f.ox - 0.5 * f.x), Trunc(f.oy - 23 * f.t), "x");
     TextAt(Trunc(f.ox - 15 * f.s), Trunc(f.oy - 0.6 * f.z), "z");
@@ -430,7 +430,7 @@ void Step9() {
     DrawLine(f.ox, f.oy + f.y, f.ox + f.y, f.oy + f.y);
     DrawLine(f.ox + f.y, f.oy, f.ox + f.y, f.oy + f.y);
     SelectTextColour(RedText);
-    LabelFont(21, 0, 3);
+    LabelFont(21, Times, Italic);
     TextAt(Trunc(f.ox + 132 * f.s), Trunc(f.oy + 15 * f.t), "прямая Монжа");
     TextAt(Trunc(f.ox + 33 * f.s), Trunc(f.oy + 6 * f.t), "45");
     ReleaseFont();
@@ -444,7 +444,7 @@ void Step11() {
     WhiteRectPx(f.ox - f.x + 2 * f.s, f.oy + f.y + 5 * f.t, f.ox - f.x + 94 * f.s, f.oy + f.y + 32 * f.t);
     WhiteRectPx(f.a2x + 2 * f.s, f.a2y - 28 * f.t, f.a2x + 94 * f.s, f.a2y - 1 * f.t);
     SelectTextColour(BlackText);
-    LabelFont(23, 0, 3);
+    LabelFont(23, Times, Italic);
     TextAt(Trunc(f.A3x + 13 * f.s), Trunc(f.A3y - 15 * f.t), "A''' (y, z)");
     TextAt(Trunc(f.A1x + 5 * f.s), Trunc(f.A1y + 5 * f.t), "A' (x, y)");
     TextAt(Trunc(f.a2x + 5 * f.s), Trunc(f.a2y - 28 * f.t), "A'' (x, z)");
@@ -459,7 +459,7 @@ void Step12() {
     ScaledAxes();
     const double Rx = 255 * f.s;
     SelectTextColour(BlackText);
-    LabelFont(23, 0, 3);
+    LabelFont(23, Times, Italic);
     TextAt(Trunc(f.ox + 5 * f.s), Trunc(f.oy), "O");
     TextAt(Trunc(f.ox - 255 * f.s + 7 * f.s), Trunc(f.oy - 25 * f.t), "X");
     TextAt(Trunc(f.ox - 20 * f.s), Trunc(f.oy - f.r + 3 * f.t), "Z");
@@ -490,7 +490,7 @@ void Step13() {
     Dots(ThinPen(Blue), ColorBrush(Blue), {{tx[A], tz[A]}});
     Select(ThickPen(Red));
     DrawLine(tx[A], f.oy + 5 * f.t, tx[A], f.oy - 5 * f.t);
-    LabelFont(19, 0, 3);
+    LabelFont(19, Times, Italic);
     TextAt(Trunc(tx[A] - 23 * f.s), Trunc(ty[A] + 7 * f.t), "A'(20, 40)");
     TextAt(Trunc(tx[A] - 35 * f.s), Trunc(tz[A] - 23 * f.t), "A'' (20, 60)");
     ReleaseFont();
@@ -506,7 +506,7 @@ void Step14() {
     Dot(tx[B], tz[B], 3);
     Select(ThickPen(Red));
     DrawLine(tx[B], f.oy + 5 * f.t, tx[B], f.oy - 5 * f.t);
-    LabelFont(19, 0, 3);
+    LabelFont(19, Times, Italic);
     TextAt(Trunc(tx[B] - 35 * f.s), Trunc(ty[B] + 7 * f.t), "B' (80, 70)");
     TextAt(Trunc(tx[B] + 5 * f.s), Trunc(tz[B] + 3 * f.t), "B'' (80, -20)");
     ReleaseFont();
@@ -535,7 +535,7 @@ void Step16() {
     DrawLine(PointCX, f.oy, tx[B], tz[B]);
     Dots(ThinPen(Blue), ColorBrush(White), {{PointCX, f.oy}});
     Dots(ThinPen(Blue), ColorBrush(White), {{tx[B], tz[B]}});
-    LabelFont(19, 0, 3);
+    LabelFont(19, Times, Italic);
     TextAt(Trunc(PointCX - 14 * f.s), Trunc(f.oy - 22 * f.t), "C''");
     ReleaseFont();
     Text1_3Page13();
@@ -555,7 +555,7 @@ void Step17() {
     Dots(ThinPen(Blue), ColorBrush(White), {{PointCX, f.oy}});
     Dots(ThinPen(Blue), ColorBrush(White), {{PointCX, PointCY}});
     Dots(ThinPen(Blue), ColorBrush(White), {{tx[B], ty[B]}});
-    LabelFont(19, 0, 3);
+    LabelFont(19, Times, Italic);
     TextAt(Trunc(PointCX + 2 * f.s), Trunc(PointCY), "C'");
     TextAt(Trunc(tx[B] + 5 * f.s), Trunc(tz[B] + 3 * f.t), "B'' (80, -20)");
     ReleaseFont();
@@ -568,7 +568,7 @@ void Step18() {
     ty[BProfile] = f.ox + 7 * f.u;
     Dots(ThinPen(Blue), ColorBrush(Blue), {{ty[AProfile], tz[A]}});
     Dots(ThinPen(Blue), ColorBrush(White), {{ty[BProfile], tz[B]}});
-    LabelFont(19, 0, 3);
+    LabelFont(19, Times, Italic);
     TextAt(Trunc(ty[AProfile] - 35 * f.s), Trunc(tz[A] - 22 * f.t), "A''' (40, 60)");
     TextAt(Trunc(ty[BProfile] + 11 * f.s), Trunc(tz[B] - 16 * f.t), "B''' (70, -20)");
     ReleaseFont();
@@ -585,7 +585,7 @@ void Step19() {
     DrawLine(traceX, f.oy, ty[BProfile], tz[B]);
     Dots(ThinPen(Blue), ColorBrush(White), {{ty[BProfile], tz[B]}});
     Dots(ThinPen(Blue), ColorBrush(White), {{traceX, f.oy}});
-    LabelFont(19, 0, 3);
+    LabelFont(19, Times, Italic);
     TextAt(Trunc(traceX), Trunc(f.oy - 22 * f.t), "C'''");
     ReleaseFont();
 }
@@ -640,13 +640,14 @@ double RightMargin() { return 795 * Sx(); }
 // place (design x plus a correction by band) stands 7 to 19 units clear
 // of the letter in this face, so the digit follows the measured letter.
 void Subscript(double y, int height, const char* digit, const TextLine& line, int bodyH, double shift) {
-    PieceAfterText({bodyH, 0, 0}, Trunc(line.x * Sx() + shift), line.text, "П", {height, 0, 0}, digit, y * Sy(), 1);
+    PieceAfterText({bodyH, Times, Regular}, Trunc(line.x * Sx() + shift), line.text, "П", {height, Times, Regular},
+                   digit, y * Sy(), 1);
 }
 
 // A line that continues a piece written at the line's start (design x
 // lineX): its distance into the line follows the text's own scale.
-void PrintAfter(double lineX, const TextLine& line, int height, int style, double shift) {
-    SelectFont(0, height, 0, style);
+void PrintAfter(double lineX, const TextLine& line, int height, FontStyle style, double shift) {
+    SelectFont(0, height, Times, style);
     TextAt(Trunc(PageX(lineX, line.x) + shift), Trunc(line.y * Sy()), line.text);
     ReleaseFont();
 }
@@ -736,7 +737,7 @@ void Text1_3Page3() {
         {435, 412, "Удалим  изображение  точки  A ,  сохранив"},
         {410, 432, "изображения  её  проекций  A',  A'',  A'''."},
     };
-    PrintLines(Lines, Body21(), 0, 0, 0);
+    PrintLines(Lines, Body21(), Times, Regular, 0);
 }
 
 void Text1_3Page4() { PrintPage(Page4); }
@@ -751,7 +752,7 @@ void Text1_3Page5() {
         {430, 412, "круг оси  X  до совмещения  с  фронтальной"},
         {430, 432, "плоскостью П   ."},
     };
-    PrintLines(Lines, Body21(), 0, 0, 0);
+    PrintLines(Lines, Body21(), Times, Regular, 0);
     const int sub = ScaledFontHeight(16);
     Subscript(400, sub, "1", Lines[1], Body21(), 0);
     Subscript(440, sub, "2", Lines[3], Body21(), 0);
@@ -780,28 +781,28 @@ void Text1_3Page8() {
         {410, 450, "проекцию и определить положение точки в про-"},
         {410, 470, "странстве (т.е. найти числовые значения"},
     };
-    PrintLines(Lines, TextFontHeight, 0, 0, d);
+    PrintLines(Lines, TextFontHeight, Times, Regular, d);
     // The coordinates and the closing bracket after the last line, at their
     // places where they end left of the margin; otherwise both move left
     // together, the least way, but no closer to the line than a blank.
     const double c5 = BandShift(30, 14, 15, 0, 20);
     const double letters = PageX(410, 716) + c5, bracket = PageX(410, 758) + c5;
-    const PageFont upright = {TextFontHeight, 0, 0}, italic = {TextFontHeight, 0, 3};
+    const PageFont upright = {TextFontHeight, Times, Regular}, italic = {TextFontHeight, Times, Italic};
     const double lo = TextInk(upright, Trunc(Lines[5].x * Sx() + d), Lines[5].text).right + 5 * Sx();
     const InkSpan close = TextInk(upright, Trunc(bracket), ").");
     const InkSpan coords = TextInk(italic, Trunc(letters), "x, y, z");
     const double a = coords.left - letters, b = close.right - letters;
     const double move = FitSpanInto(letters, a, b, lo, RightMargin()) - letters;
-    PrintPieceAt(758, 470, bracket - 758 * Sx() + move, TextFontHeight, 0, ").");
-    PrintPieceAt(716, 470, letters - 716 * Sx() + move, TextFontHeight, 3, "x, y, z");
+    PrintPieceAt(758, 470, bracket - 758 * Sx() + move, TextFontHeight, Regular, ").");
+    PrintPieceAt(716, 470, letters - 716 * Sx() + move, TextFontHeight, Italic, "x, y, z");
 }
 
 void Text1_3Page9() {
     if (!PrintPage(Page9)) return;
     const double d = TallScreenShift(-5);
-    PrintAfter(410, {495, 510, "так как декартов координатный трёх-"}, TextFontHeight, 0, d);
-    static const TextLine Italic[] = {{410, 510, "x, y, z > 0,"}};
-    PrintLines(Italic, TextFontHeight, 0, 3, d);
+    PrintAfter(410, {495, 510, "так как декартов координатный трёх-"}, TextFontHeight, Regular, d);
+    static const TextLine ItalicLine[] = {{410, 510, "x, y, z > 0,"}};
+    PrintLines(ItalicLine, TextFontHeight, Times, Italic, d);
 }
 
 void Text1_3Page10() {
@@ -816,9 +817,9 @@ void Text1_3Page10() {
         {435, 430, "Однако точки с отрицательными координата-"},
         {410, 450, "ми  также  можно  изображать на эпюре."},
     };
-    PrintLines(Lines, TextFontHeight, 0, 0, d);
-    PrintAfter(410, {495, 390, "так как декартов координатный трёх-"}, TextFontHeight, 0, d);
-    PrintPieceAt(410, 390, d, TextFontHeight, 0, "x, y, z > 0,");
+    PrintLines(Lines, TextFontHeight, Times, Regular, d);
+    PrintAfter(410, {495, 390, "так как декартов координатный трёх-"}, TextFontHeight, Regular, d);
+    PrintPieceAt(410, 390, d, TextFontHeight, Regular, "x, y, z > 0,");
 }
 
 void Text1_3Page11() { PrintPage(Page11); }
@@ -841,7 +842,7 @@ void PrintHiddenLinesPage(double up, double shift) {
     TextLine lines[std::size(Hidden1_3)];
     for (size_t i = 0; i < std::size(Hidden1_3); ++i)
         lines[i] = {Hidden1_3[i].x, Hidden1_3[i].y - up, Hidden1_3[i].text};
-    PrintLines(lines, TextFontHeight, 0, 0, shift);
+    PrintLines(lines, TextFontHeight, Times, Regular, shift);
 }
 }  // namespace
 
@@ -856,7 +857,7 @@ void Text1_3Page12() {
         {430, 370, "Точки с отрицательными координатами можно"},
         {410, 390, "изображать на эпюре."},
     };
-    PrintLines(Lines, TextFontHeight, 0, 0, TallScreenShift(-10));
+    PrintLines(Lines, TextFontHeight, Times, Regular, TallScreenShift(-10));
     PrintHiddenLinesPage(0, TallScreenShift(-10));
 }
 
@@ -874,7 +875,7 @@ void Text1_3Page13() {
     static const TextLine After = {539, 510, ",  скрываясь  за ней.  Соответст-"};
     const double d = TallScreenShift(-10);
     PrintHiddenLinesPage(40, d);
-    PrintLines(Lines, TextFontHeight, 0, 0, d);
-    PrintAfter(410, After, TextFontHeight, 0, d);
+    PrintLines(Lines, TextFontHeight, Times, Regular, d);
+    PrintAfter(410, After, TextFontHeight, Regular, d);
     Subscript(519, ScaledFontHeight(16), "1", Lines[1], TextFontHeight, d);
 }

@@ -160,23 +160,23 @@ void ProjectingLines() {
 void Projection(int first) { d.Path({first, first + 1, first + 2, first + 3, first}); }
 
 void LabelOrigin(const Scene1& scene) {
-    LabelFont(23, 0, 3);
+    LabelFont(23, Times, Italic);
     TextAt(Trunc(scene.ox - 18 * Sx()), Trunc(scene.oy - 22 * Sy()), "O");
     ReleaseFont();
 }
 
 // A plane letter П with its subscript.
 void PlaneLetter(double lx, double ly, double sx, double sy, const char* sub) {
-    LabelFont(25, 0, 0);
+    LabelFont(25, Times, Regular);
     TextAt(Trunc(lx), Trunc(ly), "П");
     ReleaseFont();
-    LabelFont(18, 0, 0);
+    LabelFont(18, Times, Regular);
     TextAt(Trunc(sx), Trunc(sy), sub);
     ReleaseFont();
 }
 
 void ItalicAt(double h, double x, double y, const char* text) {
-    LabelFont(h, 0, 3);
+    LabelFont(h, Times, Italic);
     TextAt(Trunc(x), Trunc(y), text);
     ReleaseFont();
 }
@@ -200,7 +200,7 @@ void DrawArrowheadAt(const Arrowhead& a) {
 void NameOriginViews(const Scene1& scene) {
     const double s = Sx(), t = Sy();
     SelectTextColour(BlackText);
-    LabelFont(17, 0, 3);
+    LabelFont(17, Times, Italic);
     TextAt(Trunc(scene.Xa + 7 * s), Trunc(scene.Ya + 3 * t), "O '");
     TextAt(Trunc(scene.Xa + 7 * s), Trunc(scene.Za + 3 * t), "O ''");
     TextAt(Trunc(scene.Ua + 7 * s), Trunc(scene.Za + 3 * t), "O '''");
@@ -367,7 +367,7 @@ void Step0() {
           {scene.ex - scene.Ls, scene.ey},
           {scene.ex, scene.ey}});
     SelectTextColour(BlackText);
-    LabelFont(23, 0, 3);
+    LabelFont(23, Times, Italic);
     TextAt(Trunc(scene.ox - 18 * s), Trunc(scene.oy - 22 * t), "O");
     TextAt(Trunc(scene.ox - scene.Ls + 7 * s), Trunc(scene.oy - 23 * t), "X");
     TextAt(Trunc(scene.ox - 20 * s), Trunc(scene.oy - scene.Lt + 3 * t), "Z");
@@ -574,7 +574,7 @@ struct AxisLabel {
 };
 
 void BlinkAxes(const AxisMark* axes, int n, const AxisLabel* labels, int m) {
-    LabelFont(17, 0, 3);
+    LabelFont(17, Times, Italic);
     for (int i = 0; i < m; ++i) TextAt(Trunc(labels[i].x), Trunc(labels[i].y), labels[i].text);
     ReleaseFont();
     for (int blink = 1; blink < 30; ++blink) {
@@ -905,23 +905,23 @@ void Text1_4Page2() {
         {410, 510, "ченном эпюре проекции видны  без  искажений,"},
         {410, 530, "обусловленных направлением луча зрения."},
     };
-    PrintLines(Lines, TextFontHeight, 0, 0, 0);
+    PrintLines(Lines, TextFontHeight, Times, Regular, 0);
     // The pieces inside the sixth line keep their distance into the line in
     // the scale of the text (on 16:9 windows the text grows with ScaleY).
     const double s = Sx(), t = Sy();
     const TextLine around = {520, 470, "вокруг оси X, а пл. П"};
     const double aroundX = Trunc(PageX(410, around.x));
-    SelectFont(0, TextFontHeight, 0, 0);
+    SelectFont(0, TextFontHeight, Times, Regular);
     TextAt(aroundX, Trunc(around.y * t), around.text);
     ReleaseFont();
     const double shift = BandShift(2, -12, -20, -23, 1);
-    PrintPieceAt(707, 470, PageX(410, 707) - 707 * s + shift, TextFontHeight, 0, "на 90   во-");
+    PrintPieceAt(707, 470, PageX(410, 707) - 707 * s + shift, TextFontHeight, Regular, "на 90   во-");
     // The subscripts follow their П a design unit after its ink: their fixed
     // places stand 4 to 21 units clear of the letter in this face.  The
     // degree signs stay at their places where those lie 1 to 4 units after
     // the digits of their 90, otherwise at the nearer of those.
     const double pieceX = Trunc(PageX(410, 707) + shift);
-    const PageFont body = {TextFontHeight, 0, 0}, sub = {ScaledFontHeight(16), 0, 0};
+    const PageFont body = {TextFontHeight, Times, Regular}, sub = {ScaledFontHeight(16), Times, Regular};
     const InkSpan piece = TextInk(body, pieceX, "на 90");
     const double ninety = TextInk(body, Trunc(Lines[5].x * s), Lines[5].text).right;
     PieceAfterText(body, Trunc(Lines[5].x * s), Lines[5].text, "П", sub, "1", 477 * t, 1);
@@ -950,7 +950,7 @@ void Text1_4Page4() {
         {393, 450, "щих функциональной нагрузки. Можно обойтись и"},
         {393, 470, "без внешних объекту координатных осей"},
     };
-    PrintLines(Lines, TextFontHeight, 0, 0, shift);
+    PrintLines(Lines, TextFontHeight, Times, Regular, shift);
 }
 
 void Text1_4Page5() { PrintPage(Page5); }
@@ -988,7 +988,8 @@ void Text1_4Page7() {
     const int h = ScaledFontHeight(19.5);
     // The degree sign in the pen and brush left selected (black leader pen,
     // white brush of the label rectangles), kept clear of the digits of 45.
-    const double end = TextInk({h, 0, 0}, Trunc(Page7Lines[3].x * Sx()), "мую Монжа (наклонена под углом 45").right;
+    const double end =
+        TextInk({h, Times, Regular}, Trunc(Page7Lines[3].x * Sx()), "мую Монжа (наклонена под углом 45").right;
     const double shift = BandShift(-23, -18, -8, -7, 1);
     const double r = 3 * Sy();
     DrawCircle(FitSpanInto(767 * Sx() + shift, -r, r, end + Sx(), end + 4 * Sx() + 2 * r), 203 * Sy(), r);

@@ -37,7 +37,7 @@ void SetPoints(double xa, double xb, double ha, double fa, double hb, double fb)
 
 void LabelledAxis() {
     ProjectionAxis(390 * Sx());
-    LabelFont(18, 0, 0);
+    LabelFont(18, Times, Regular);
     TextAt(Trunc(10 * Sx()), Trunc(OriginY - 20 * Sy()), "X");
     ReleaseFont();
 }
@@ -62,7 +62,7 @@ void LinksAB() {
 }
 
 void LabelsAB() {
-    LabelFont(20, 0, 3);
+    LabelFont(20, Times, Italic);
     TwoViewLabels(A, "A'", -5, 4, "A''", -10, -24);
     TwoViewLabels(B, "B'", -5, 4, "B''", -10, -24);
     ReleaseFont();
@@ -82,7 +82,7 @@ void MoveAxis(double dy, bool eraseSign) {
     Select(ColorBrush(Black));
     ProjectionAxis(390 * Sx());
     AxisRightAngle();
-    LabelFont(18, 0, 0);
+    LabelFont(18, Times, Regular);
     TextAt(Trunc(10 * Sx()), Trunc(OriginY - 20 * t), "X");
     ReleaseFont();
 }
@@ -169,7 +169,7 @@ void Step2() {
     HollowMarksAB();
     Dot(tx[AProfile], tz[A], 3);
     Dot(tx[BProfile], tz[B], 3);
-    Labels(20, 3, {{tx[AProfile], tz[A], -25, -24, "A'''"}, {tx[BProfile], tz[B], -10, -24, "B'''"}});
+    Labels(20, Italic, {{tx[AProfile], tz[A], -25, -24, "A'''"}, {tx[BProfile], tz[B], -10, -24, "B'''"}});
 }
 
 void Step3() {
@@ -218,11 +218,11 @@ void Step7() {
     SketchY = 445 * t;
     SketchAxisLength = 90;
     Sketch(true);
-    Labels(14, 0,
+    Labels(14, Regular,
            {{tx[SketchXEnd], ty[SketchXEnd], -12, -5, "X"},
             {tx[SketchYEnd], ty[SketchYEnd], -3, 4, "Y"},
             {tx[SketchZEnd], ty[SketchZEnd], 4, 2, "Z"}});
-    Labels(14, 3, {{tx[SketchA], ty[SketchA], -15, -5, "A"}, {tx[SketchB], ty[SketchB], 5, -5, "B"}});
+    Labels(14, Italic, {{tx[SketchA], ty[SketchA], -15, -5, "A"}, {tx[SketchB], ty[SketchB], 5, -5, "B"}});
 }
 
 void Step8() {

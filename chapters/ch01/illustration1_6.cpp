@@ -55,7 +55,7 @@ struct ViewLabels {
 // The names of both projections of points, black italics.
 void ProjectionLabels(std::initializer_list<ViewLabels> labels) {
     SelectTextColour(BlackText);
-    LabelFont(20, 0, 3);
+    LabelFont(20, Times, Italic);
     for (const ViewLabels& l : labels) TwoViewLabels(l.i, l.h, l.hdx, l.hdy, l.f, l.fdx, l.fdy);
     ReleaseFont();
 }
@@ -167,7 +167,7 @@ void Step5() {
                               tx[TrueLengthMid] - 75 * s, ty[TrueLengthMid] + 50 * t};
     // clang-format on
     DrawPath(leader, 3);
-    Labels(17, 3, {{tx[TrueLengthMid], ty[TrueLengthMid], -75, 29, "|D''E''|"}});
+    Labels(17, Italic, {{tx[TrueLengthMid], ty[TrueLengthMid], -75, 29, "|D''E''|"}});
 }
 
 void Step6() {
@@ -268,7 +268,7 @@ void Step12() {
     Dot(tx[BProfile], tz[B]);
     ProjectionDots(Open, {A, B});
     SelectTextColour(BlackText);
-    Labels(20, 3, {{tx[AProfile], tz[A], 10, -15, "A'''"}, {tx[BProfile], tz[B], 10, -15, "B'''"}});
+    Labels(20, Italic, {{tx[AProfile], tz[A], 10, -15, "A'''"}, {tx[BProfile], tz[B], 10, -15, "B'''"}});
 }
 
 void Step13() {
@@ -279,7 +279,7 @@ void Step13() {
     UseDotStyle(Filled);
     Dot(tx[EProfile], tz[E]);
     ProjectionDots(Filled, {E});
-    Labels(20, 3, {{tx[EProfile], tz[E], 10, -15, "E'''"}});
+    Labels(20, Italic, {{tx[EProfile], tz[E], 10, -15, "E'''"}});
     Text1_6Page5();
 }
 
@@ -378,11 +378,11 @@ void Text1_6Page3() {
     if (!PrintPage(Page3)) return;
     static const TextLine Ratio[] = {{610, 282, "|A' C '| : |C ' B'|."}};
     // (the second ratio keeps its distance into the line in the text's scale)
-    PrintLines(Ratio, Body.Pixels(), 0, 0, PageX(405, 610) - 610 * Sx() + BandShift(15, 0, 0, 0, 0));
+    PrintLines(Ratio, Body.Pixels(), Times, Regular, PageX(405, 610) - 610 * Sx() + BandShift(15, 0, 0, 0, 0));
     // The not-equal sign between the two ratios (byte 0xB9 in the Symbol
     // face), centred in the gap between their ink: the widths of the face at
     // hand differ from those its place was set for.
-    const PageFont body = {Body.Pixels(), 0, 0}, symbol = {ScaledFontHeight(26), 1, 0};
+    const PageFont body = {Body.Pixels(), Times, Regular}, symbol = {ScaledFontHeight(26), Symbol, Regular};
     const double lo = TextInk(body, Trunc(Page3Lines[4].x * Sx() + Shift.Pixels()), Page3Lines[4].text).right;
     const double hi = TextInk(body, Trunc(PageX(405, 610) + BandShift(15, 0, 0, 0, 0)), Ratio[0].text).left;
     const InkSpan sign = TextInk(symbol, 0, "№");

@@ -98,14 +98,14 @@ void RolePen(int role) {
 // and found points in red, filled (190, 80) or on white (190, 85).
 
 // Names of points in a colour (black unless given); black is left selected.
-void PointNames(double h, int style, std::initializer_list<OffsetLabel> labels, COLORREF colour = BlackText) {
+void PointNames(double h, FontStyle style, std::initializer_list<OffsetLabel> labels, COLORREF colour = BlackText) {
     SelectTextColour(colour);
     Labels(h, style, labels);
     if (colour != 0) SelectTextColour(BlackText);
 }
 // A line name at a design position relative to the axis (y from O).
 void LineName(double h, double x, double yFromAxis, const char* text) {
-    LabelFont(h, 0, 3);
+    LabelFont(h, Times, Italic);
     TextAt(Trunc(x * Sx()), Trunc(OriginY + yFromAxis * Sy()), text);
     ReleaseFont();
 }
@@ -123,7 +123,7 @@ void ProfileLineAB() {
     DrawLine(tx[LineStart], ty[LineStart], tx[LineEnd], ty[LineEnd]);
     DrawLine(tx[LineStart], tz[LineStart], tx[LineEnd], tz[LineEnd]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[A]}, {tx[B], ty[B]}, {tx[A], tz[A]}, {tx[B], tz[B]}});
-    PointNames(20, 3,
+    PointNames(20, Italic,
                {{tx[A], ty[A], -20, -12, "A'"},
                 {tx[A], tz[A], -25, -12, "A''"},
                 {tx[B], ty[B], -20, -12, "B'"},
@@ -155,7 +155,7 @@ double XAt(double x0, double y0, double k, double y) { return x0 + (y - y0) / k;
 void SectionVII_Labels() {
     using namespace ThreeTracesScene;
     const double s = Sx(), t = Sy();
-    PointNames(20, 3,
+    PointNames(20, Italic,
                {{tx[ProfileLabel] + 5 * s, tz[ProfileLabel] - 16 * t, 0, 0, "a'''"},
                 {tx[LineMiddle], tz[LineMiddle], 0, -23, "a''"},
                 {tx[LineMiddle], ty[LineMiddle], -15, 4, "a'"},
@@ -187,7 +187,7 @@ void Step0() {
     DrawLine(tx[LineStart], ty[LineStart], tx[LineEnd], ty[LineEnd]);
     DrawLine(tx[LineStart], tz[LineStart], tx[LineEnd], tz[LineEnd]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[A]}, {tx[B], ty[B]}, {tx[A], tz[A]}, {tx[B], tz[B]}});
-    PointNames(20, 3,
+    PointNames(20, Italic,
                {{tx[A], ty[A], -10, 6, "A'"},
                 {tx[A], tz[A], -10, -24, "A''"},
                 {tx[B], ty[B], -6, 5, "B'"},
@@ -235,7 +235,7 @@ void Step3() {
     Dots(
         ThinPen(DarkBlue), ColorBrush(White),
         {{tx[AProfile], tz[A]}, {tx[BProfile], tz[B]}, {tx[A], ty[A]}, {tx[A], tz[A]}, {tx[B], ty[B]}, {tx[B], tz[B]}});
-    PointNames(20, 3, {{tx[AProfile], tz[A], 10, -12, "A'''"}, {tx[BProfile], tz[B], 10, -12, "B'''"}});
+    PointNames(20, Italic, {{tx[AProfile], tz[A], 10, -12, "A'''"}, {tx[BProfile], tz[B], 10, -12, "B'''"}});
 }
 
 // ---------------------------------------------------------- III
@@ -264,7 +264,7 @@ void Step5() {
         tz[i] = LineYAt(80 * s, tz[PlanStart], frontSlope, tx[i]);
     }
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], tz[A]}, {tx[B], tz[B]}});
-    PointNames(20, 3, {{tx[A], tz[A], -2, -25, "A''"}, {tx[B], tz[B], -2, -25, "B''"}});
+    PointNames(20, Italic, {{tx[A], tz[A], -2, -25, "A''"}, {tx[B], tz[B], -2, -25, "B''"}});
 }
 
 void Step6() {
@@ -273,7 +273,7 @@ void Step6() {
     TwoViewLink(A);
     TwoViewLink(B);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], tz[A]}, {tx[B], tz[B]}, {tx[A], ty[A]}, {tx[B], ty[B]}});
-    PointNames(20, 3, {{tx[A], ty[A], -6, 4, "A'"}, {tx[B], ty[B], -6, 4, "B'"}});
+    PointNames(20, Italic, {{tx[A], ty[A], -6, 4, "A'"}, {tx[B], ty[B], -6, 4, "B'"}});
 }
 
 // ----------------------------------------------------------- IV
@@ -297,7 +297,7 @@ void Step8() {
     Select(ThinPen(Black));
     Dot(tx[A], ty[A], 3);
     Dot(tx[A], tz[A], 3);
-    PointNames(20, 3, {{tx[A], ty[A], -22, -12, "A'"}, {tx[A], tz[A], -27, -12, "A''"}});
+    PointNames(20, Italic, {{tx[A], ty[A], -22, -12, "A'"}, {tx[A], tz[A], -27, -12, "A''"}});
 }
 
 // The line of parts V and VI, its plan and its front view set before: the slopes of both views (FrontSlope, PlanSlope), the X axis and
@@ -325,7 +325,7 @@ void Step9() {
     DrawLineOfViews();
     LineName(22, 70, -112, "a''");
     LineName(22, 50, 138, "a'");
-    LabelFont(20, 0, 0);
+    LabelFont(20, Times, Regular);
     TextAt(Trunc(15 * s), Trunc(OriginY - 22 * t), "X");
     ReleaseFont();
     Text1_7Page4();
@@ -338,7 +338,7 @@ void Step10() {
     RolePen('m');
     DrawLine(tx[FrontEnd], tz[FrontEnd], tx[G], OriginY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[G], OriginY}});
-    PointNames(20, 3, {{tx[G], OriginY, -5, -24, "G''"}});
+    PointNames(20, Italic, {{tx[G], OriginY, -5, -24, "G''"}});
     Text1_7Page5();
 }
 
@@ -349,7 +349,7 @@ void Step11() {
     RolePen('m');
     DrawLine(tx[PlanEnd], ty[PlanEnd], tx[G], ty[G]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[G], OriginY}, {tx[G], ty[G]}});
-    PointNames(20, 3, {{tx[G], ty[G], -6, 4, "G'"}});
+    PointNames(20, Italic, {{tx[G], ty[G], -6, 4, "G'"}});
 }
 
 void Step12() {
@@ -377,7 +377,7 @@ void Step13() {
     RolePen('d');
     DrawLine(tx[G], ty[G], tx[F], OriginY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[G], ty[G]}, {tx[F], OriginY}});
-    PointNames(20, 3, {{tx[F], OriginY, -10, -22, "F'"}});
+    PointNames(20, Italic, {{tx[F], OriginY, -10, -22, "F'"}});
 }
 
 void Step14() {
@@ -389,7 +389,7 @@ void Step14() {
     RolePen('d');
     DrawLine(tx[G], OriginY, tx[F], tz[F]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[G], OriginY}, {tx[F], tz[F]}});
-    PointNames(20, 3, {{tx[F], tz[F], -15, 5, "F''"}});
+    PointNames(20, Italic, {{tx[F], tz[F], -15, 5, "F''"}});
 }
 
 // ----------------------------------------------------------- VI
@@ -418,7 +418,7 @@ void Step16() {
     RolePen('u');
     DrawLine(tx[G], OriginY, tx[PastG], tz[PastG]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[G], OriginY}});
-    PointNames(20, 3, {{tx[G], OriginY, -15, -23, "G''"}});
+    PointNames(20, Italic, {{tx[G], OriginY, -15, -23, "G''"}});
 }
 
 void Step17() {
@@ -432,7 +432,7 @@ void Step17() {
     RolePen('u');
     DrawLine(tx[G], ty[G], tx[PastG], ty[PastG]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[G], OriginY}, {tx[G], ty[G]}});
-    PointNames(20, 3, {{tx[G], ty[G], -6, 4, "G'"}});
+    PointNames(20, Italic, {{tx[G], ty[G], -6, 4, "G'"}});
 }
 
 void Step18() {
@@ -448,7 +448,7 @@ void Step18() {
     RolePen('u');
     DrawLine(tx[F], OriginY, tx[PastF], ty[PastF]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[F], OriginY}});
-    PointNames(20, 3, {{tx[F], OriginY, -5, 4, "F'"}});
+    PointNames(20, Italic, {{tx[F], OriginY, -5, 4, "F'"}});
 }
 
 void Step19() {
@@ -462,7 +462,7 @@ void Step19() {
     RolePen('l');
     DrawLine(tx[F], OriginY, tx[F], tz[F]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[G], OriginY}, {tx[F], tz[F]}});
-    PointNames(20, 3, {{tx[F], tz[F], -15, -20, "F''"}});
+    PointNames(20, Italic, {{tx[F], tz[F], -15, -20, "F''"}});
 }
 
 void Step20() {
@@ -478,7 +478,7 @@ void Step20() {
     DrawLine(tx[F], OriginY, tx[PastF], ty[PastF]);
     DrawLine(tx[F], tz[F], tx[PastF], tz[PastF]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[G], OriginY}, {tx[G], ty[G]}, {tx[F], OriginY}, {tx[F], tz[F]}});
-    PointNames(20, 3,
+    PointNames(20, Italic,
                {{tx[G], OriginY, -15, -23, "G''"},
                 {tx[G], ty[G], -6, 4, "G'"},
                 {tx[F], OriginY, -5, 4, "F'"},
@@ -502,7 +502,7 @@ void Step21() {
     RolePen('p');
     DrawLine(tx[LineStart], ty[LineStart], tx[LineEnd], ty[LineEnd]);
     DrawLine(tx[LineStart], tz[LineStart], tx[LineEnd], tz[LineEnd]);
-    PointNames(20, 3,
+    PointNames(20, Italic,
                {{tx[LineMiddle], tz[LineMiddle], 0, -23, "a''"}, {tx[LineMiddle], ty[LineMiddle], -15, 4, "a'"}});
     Text1_7Page7();
 }
@@ -514,8 +514,8 @@ void Step22() {
     RolePen('l');
     DrawLine(tx[F], OriginY, tx[F], tz[F]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[F], tz[F]}, {tx[F], OriginY}});
-    PointNames(20, 3, {{tx[F], tz[F], -3, -26, "F'' = F"}}, 255);
-    PointNames(20, 3, {{tx[F], OriginY, -8, 5, "F'"}});
+    PointNames(20, Italic, {{tx[F], tz[F], -3, -26, "F'' = F"}}, 255);
+    PointNames(20, Italic, {{tx[F], OriginY, -8, 5, "F'"}});
 }
 
 void Step23() {
@@ -524,7 +524,7 @@ void Step23() {
     ty[P] = LineYAt(tx[LineStart], ty[LineStart], PlanSlope, OriginX);
     tz[P] = LineYAt(tx[LineStart], tz[LineStart], FrontSlope, OriginX);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{OriginX, tz[P]}, {OriginX, ty[P]}});
-    PointNames(20, 3, {{OriginX, tz[P], -26, 0, "P''"}, {OriginX, ty[P], -21, 0, "P'"}});
+    PointNames(20, Italic, {{OriginX, tz[P], -26, 0, "P''"}, {OriginX, ty[P], -21, 0, "P'"}});
 }
 
 void Step24() {
@@ -534,8 +534,8 @@ void Step24() {
     RolePen('l');
     DrawLine(tx[G], OriginY, tx[G], ty[G]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[G], OriginY}, {tx[G], ty[G]}});
-    PointNames(20, 3, {{tx[G], ty[G], -8, 7, "G' = G"}}, 255);
-    PointNames(20, 3, {{tx[G], OriginY, -27, 2, "G''"}});
+    PointNames(20, Italic, {{tx[G], ty[G], -8, 7, "G' = G"}}, 255);
+    PointNames(20, Italic, {{tx[G], OriginY, -27, 2, "G''"}});
 }
 
 void Step25() {
@@ -552,7 +552,7 @@ void Step25() {
     RolePen('k');
     MongeLink(P, tx[PProfile]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{OriginX, tz[P]}, {OriginX, ty[P]}, {tx[PProfile], tz[P]}});
-    PointNames(20, 3, {{tx[PProfile], tz[P], -2, -25, "P''' = P"}}, 255);
+    PointNames(20, Italic, {{tx[PProfile], tz[P], -2, -25, "P''' = P"}}, 255);
 }
 
 void Step26() {
@@ -563,7 +563,7 @@ void Step26() {
     const double path[6] = {tx[G], ty[G], tx[GProfile], ty[G], tx[GProfile], OriginY};
     DrawPath(path, 3);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[G], ty[G]}, {tx[GProfile], OriginY}});
-    PointNames(20, 3, {{tx[GProfile], OriginY, 2, -22, "G'''"}});
+    PointNames(20, Italic, {{tx[GProfile], OriginY, 2, -22, "G'''"}});
 }
 
 void Step27() {
@@ -578,7 +578,7 @@ void Step27() {
     DrawLine(tx[GProfile], OriginY, OriginX, tz[F]);
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {{tx[G], ty[G]}, {tx[GProfile], OriginY}, {tx[PProfile], tz[P]}, {OriginX, tz[F]}});
-    PointNames(20, 3,
+    PointNames(20, Italic,
                {{tx[ProfileLabel] + 5 * s, tz[ProfileLabel] - 16 * t, 0, 0, "a'''"}, {OriginX, tz[F], 5, -24, "F'''"}});
 }
 
@@ -618,7 +618,7 @@ void Step28() {
           {OriginX, tz[P]},
           {OriginX, ty[P]}});
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[G], ty[G]}, {tx[F], tz[F]}, {tx[PProfile], tz[P]}});
-    PointNames(20, 3,
+    PointNames(20, Italic,
                {{tx[F], tz[F], -3, -26, "F'' = F"},
                 {tx[G], ty[G], -8, 7, "G' = G"},
                 {tx[PProfile], tz[P], -2, -25, "P''' = P"}},
@@ -660,7 +660,7 @@ void Step31() {
     Dots(
         ThinPen(DarkBlue), ColorBrush(White),
         {{tx[AProfile], tz[A]}, {tx[BProfile], tz[B]}, {tx[A], ty[A]}, {tx[A], tz[A]}, {tx[B], ty[B]}, {tx[B], tz[B]}});
-    PointNames(20, 3, {{tx[AProfile], tz[A], 10, -12, "A'''"}, {tx[BProfile], tz[B], 10, -12, "B'''"}});
+    PointNames(20, Italic, {{tx[AProfile], tz[A], 10, -12, "A'''"}, {tx[BProfile], tz[B], 10, -12, "B'''"}});
 }
 
 void Step32() {
@@ -679,7 +679,8 @@ void Step33() {
     DrawLine(tx[GProfile], OriginY, tx[ConstantStart], tz[FProfile]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[AProfile], tz[A]}, {tx[BProfile], tz[B]}});
     Dots(ThinPen(Red), ColorBrush(White), {{tx[ConstantStart], tz[FProfile]}, {tx[GProfile], OriginY}});
-    PointNames(20, 3, {{tx[ConstantStart], tz[FProfile], 10, -12, "F'''"}, {tx[GProfile], OriginY, -2, -22, "G'''"}});
+    PointNames(20, Italic,
+               {{tx[ConstantStart], tz[FProfile], 10, -12, "F'''"}, {tx[GProfile], OriginY, -2, -22, "G'''"}});
 }
 
 void Step34() {
@@ -694,8 +695,8 @@ void Step34() {
     DrawLine(tx[LineStart], tz[FProfile], tx[LineStart], tz[FProfile] - 35 * t);
     Dots(ThinPen(Red), ColorBrush(White), {{tx[ConstantStart], tz[FProfile]}, {tx[LineStart], OriginY}});
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[LineStart], tz[FProfile]}});
-    PointNames(20, 3, {{tx[LineStart], tz[FProfile], -60, -12, "F = F''"}}, 255);
-    PointNames(20, 3, {{tx[LineStart], OriginY, -24, 4, "F'"}});
+    PointNames(20, Italic, {{tx[LineStart], tz[FProfile], -60, -12, "F = F''"}}, 255);
+    PointNames(20, Italic, {{tx[LineStart], OriginY, -24, 4, "F'"}});
 }
 
 void Step35() {
@@ -712,8 +713,8 @@ void Step35() {
     DrawLine(tx[LineStart], ty[GProfile], tx[LineStart], ty[GProfile] + 35 * t);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[LineStart], ty[GProfile]}});
     Dots(ThinPen(Red), ColorBrush(White), {{tx[GProfile], OriginY}, {tx[LineStart], OriginY}});
-    PointNames(20, 3, {{tx[LineStart], ty[GProfile], -60, -12, "G = G'"}}, 255);
-    PointNames(20, 3, {{tx[LineStart], OriginY, -66, 4, "G'' ="}});
+    PointNames(20, Italic, {{tx[LineStart], ty[GProfile], -60, -12, "G = G'"}}, 255);
+    PointNames(20, Italic, {{tx[LineStart], OriginY, -66, 4, "G'' ="}});
 }
 
 // clang-format off
@@ -865,7 +866,7 @@ void Text1_7Page5() {
         {430, 360, "После прохождения через  П"},
         {405, 380, "на  плоскостью  проекций  и  поэтому  невидима."},
     };
-    SelectFont(0, TextFontHeight, 0, 0);
+    SelectFont(0, TextFontHeight, Times, Regular);
     for (const TextLine& l : Lines) TextAt(Trunc(l.x * s), Trunc(l.y * t), l.text);
     const double firstShift = BandShift(3, -4, -8, -10, -5);
     // (the pieces keep their distance into the line in the text's own scale)
@@ -877,7 +878,7 @@ void Text1_7Page5() {
     ReleaseFont();
     // The subscripts of П follow the letter a design unit after its ink:
     // their fixed places stand 8 to 10 units clear of it in this face.
-    const PageFont body = {TextFontHeight, 0, 0}, sub = {ScaledFontHeight(15), 0, 0};
+    const PageFont body = {TextFontHeight, Times, Regular}, sub = {ScaledFontHeight(15), Times, Regular};
     PieceAfterText(body, Trunc(Lines[3].x * s), Lines[3].text, "П", sub, "1", 308 * t, 1);
     PieceAfterText(body, Trunc(Lines[6].x * s), Lines[6].text, "П", sub, "1", 368 * t, 1);
 }

@@ -87,7 +87,7 @@ void LineNames(int step) {
         l[3] = {SketchOriginX - 42 * s, SketchOriginY - 50 * t, "w"};
     }
     SelectTextColour(RedText);
-    SelectFont(0, Trunc(Levels[step].labelH * t), 0, 3);
+    SelectFont(0, Trunc(Levels[step].labelH * t), Times, Italic);
     for (const auto& a : l) TextAt(Trunc(a.x), Trunc(a.y), a.text);
     ReleaseFont();
 }
@@ -239,7 +239,7 @@ void PrintLevelLinePage(const PageDescription& page, double labelH, const Inline
     // three or more blanks, where it stays at its place as long as that
     // keeps three units clear of the words, otherwise it moves the least way
     // into that room.
-    const PageFont body = {TextFontHeight, 0, 0}, letter = {ScaledFontHeight(labelH), 0, 3};
+    const PageFont body = {TextFontHeight, Times, Regular}, letter = {ScaledFontHeight(labelH), Times, Italic};
     const double unit = 3 * Sx();
     for (int k = 0; k < 4; ++k) {
         const Inline& l = labels[k];

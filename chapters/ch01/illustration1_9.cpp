@@ -69,9 +69,9 @@ void RedSketchLine(double x1, double y1, double x2, double y2) {
 }
 
 // Labels at design positions in one colour, font and style.
-void Texts(COLORREF colour, double h, int style, std::initializer_list<TextLine> lines) {
+void Texts(COLORREF colour, double h, FontStyle style, std::initializer_list<TextLine> lines) {
     SelectTextColour(colour);
-    PrintLines(lines.begin(), static_cast<int>(lines.size()), Trunc(h * Sy()), 0, style, 0);
+    PrintLines(lines.begin(), static_cast<int>(lines.size()), Trunc(h * Sy()), Times, style, 0);
 }
 
 void TwoPairs() {
@@ -123,7 +123,7 @@ void Step0() {
     Select(ColorBrush(Red));
     Dot(ThreeViewFrontX(2), ThreeViewTopY(2), 3);
     Dot(ThreeViewFrontX(4), ThreeViewTopY(4), 3);
-    Texts(BlackText, 23, 3,
+    Texts(BlackText, 23, Italic,
           {{154, 345, "a'"},
            {84, 385, "b'"},
            {188, 119, "a''"},
@@ -156,7 +156,7 @@ void Step1() {
     const double bx = 680 - 0.45 * 190, by = 150 - 0.55 * 180;
     RedSketchLine(ax, ay, ax + 71, ay + 71);
     RedSketchLine(bx, by, bx + 71, by + 71);
-    Texts(BlackText, 23, 3,
+    Texts(BlackText, 23, Italic,
           {{144, 365, "a'"},
            {64, 365, "b'"},
            {162, 173, "a''"},
@@ -173,7 +173,7 @@ void Step2() {
         {50, 135, 45, 150, 200, 45, 30, 195, 75, 140, 145, 75, 160, 30, 70, 260, 100, 70, 120, 50, 90, 220, 120, 90});
     SketchPoints(8, -0.5, 0.423, -0.75, 0, 0);
     TwoPairs();
-    Texts(RedText, 22, 3,
+    Texts(RedText, 22, Italic,
           {{662, 188, "h"},
            {733, 143, "h"},
            {104, 460, "h'"},
@@ -182,7 +182,7 @@ void Step2() {
            {233, 155, "h''"},
            {470, 220, "h'''"},
            {465, 155, "h'''"}});
-    Texts(RedText, 14, 0,
+    Texts(RedText, 14, Regular,
           {{673, 198, "1"},
            {744, 153, "2"},
            {115, 471, "1"},
@@ -191,7 +191,7 @@ void Step2() {
            {245, 166, "2"},
            {481, 231, "1"},
            {477, 166, "2"}});
-    Texts(BlueText, 22, 3,
+    Texts(BlueText, 22, Italic,
           {{23, 320, "h'"},
            {155, 315, "h'"},
            {589, 82, "h"},
@@ -200,7 +200,7 @@ void Step2() {
            {143, 140, "h''"},
            {365, 195, "h'''"},
            {330, 140, "h'''"}});
-    Texts(BlueText, 14, 0,
+    Texts(BlueText, 14, Regular,
           {{34, 331, "1"},
            {167, 326, "2"},
            {601, 93, "1"},
@@ -218,7 +218,7 @@ void Step4() {
                160, 50,  30, 250, 50,  125, 130, 100, 140, 230, 100, 50});
     SketchPoints(8, -0.65, 0.425, -0.5, 5, -10);
     TwoPairs();
-    Texts(BlueText, 21, 3,
+    Texts(BlueText, 21, Italic,
           {{40, 280, "f '"},
            {142, 330, "f '"},
            {569, 87, "f"},
@@ -227,7 +227,7 @@ void Step4() {
            {133, 90, "f ''"},
            {300, 125, "f '''"},
            {350, 110, "f '''"}});
-    Texts(RedText, 21, 3,
+    Texts(RedText, 21, Italic,
           {{215, 365, "f '"},
            {140, 435, "f '"},
            {676, 175, "f"},
@@ -236,7 +236,7 @@ void Step4() {
            {130, 170, "f ''"},
            {405, 225, "f '''"},
            {440, 130, "f '''"}});
-    Texts(RedText, 16, 0,
+    Texts(RedText, 16, Regular,
           {{222, 376, "2"},
            {147, 446, "1"},
            {684, 186, "1"},
@@ -245,7 +245,7 @@ void Step4() {
            {137, 181, "1"},
            {412, 236, "2"},
            {447, 141, "1"}});
-    Texts(BlueText, 16, 0,
+    Texts(BlueText, 16, Regular,
           {{47, 291, "1"},
            {150, 341, "2"},
            {576, 98, "1"},
@@ -274,7 +274,7 @@ void Step5() {
     Select(ColorBrush(White));
     ViewCircles(1, 4, 3);
     for (int i = 11; i <= 14; ++i) Dot(tx[i], ty[i], 2);
-    Texts(BlackText, 22, 3,
+    Texts(BlackText, 22, Italic,
           {{215, 363, "A'"},
            {70, 433, "B'"},
            {212, 156, "A''"},
@@ -287,7 +287,7 @@ void Step5() {
            {93, 57, "D''"},
            {331, 95, "C'''"},
            {400, 57, "D'''"}});
-    Texts(BlackText, 18, 3, {{660, 163, "A"}, {621, 172, "B"}, {659, 94, "C"}, {619, 101, "D"}});
+    Texts(BlackText, 18, Italic, {{660, 163, "A"}, {621, 172, "B"}, {659, 94, "C"}, {619, 101, "D"}});
     Text1_9Page5();
 }
 
@@ -375,7 +375,7 @@ const TextLine Page2Formulas[] = {
     {485, 489, "w''' | | w''' <=> w  | | w"},
 };
 const PageBlock Page2Runs[] = {
-    {.height = FixedHeight(22), .colour = BlackText, .lines = Page2Formulas, .face = 0, .style = 3},
+    {.height = FixedHeight(22), .colour = BlackText, .lines = Page2Formulas, .face = Times, .style = Italic},
 };
 const PageDescription Page2 = {.height = FixedHeight(21),
                                .colour = BlackText,
@@ -413,12 +413,12 @@ void Text1_9Page1() {
     const double s = Sx(), t = Sy();
     for (int k = 0; k < 3; ++k) {
         const double y = 389 + 23 * k;
-        PrintPieceAt(490, y, 0, ScaledFontHeight(21), 3, "a , b");
+        PrintPieceAt(490, y, 0, ScaledFontHeight(21), Italic, "a , b");
         Select(ThinPen(Black));
         DrawPerpSign(532 * s, (y + 16) * t, 15 * t);
-        PrintPieceAt(555, y, 0, ScaledFontHeight(21), 0, "П");
-        PrintPieceAt(571, y + 7, 0, ScaledFontHeight(16), 0, Subs[k]);
-        PrintPieceAt(585, y, 0, ScaledFontHeight(21), 3, "=>  a | | b");
+        PrintPieceAt(555, y, 0, ScaledFontHeight(21), Regular, "П");
+        PrintPieceAt(571, y + 7, 0, ScaledFontHeight(16), Regular, Subs[k]);
+        PrintPieceAt(585, y, 0, ScaledFontHeight(21), Italic, "=>  a | | b");
     }
 }
 
@@ -459,7 +459,7 @@ void Text1_9Page2() {
     // unit after the ink of the line up to it: the fixed places stand 5 to
     // 23 units off the letters in this face, before or past them.
     const double s = Sx();
-    const PageFont formula = {ScaledFontHeight(22), 0, 3}, sub = {ScaledFontHeight(15), 0, 0};
+    const PageFont formula = {ScaledFontHeight(22), Times, Italic}, sub = {ScaledFontHeight(15), Times, Regular};
     for (int i = 0; i < 6; ++i) {
         const Pair& p = Pairs[i];
         const TextLine& line = Page2Formulas[i / 2];

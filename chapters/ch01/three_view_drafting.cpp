@@ -29,7 +29,7 @@ void DrawThreeViewAxes() {
     DrawLine(550 * s, SketchOriginY, SketchOriginX, SketchOriginY);
     DrawLine(SketchOriginX, SketchOriginY, SketchOriginX, 20 * t);
     DrawLine(SketchOriginX, SketchOriginY, 740 * s, 210 * t);
-    SelectFont(0, Trunc(20 * t), 0, 3);
+    SelectFont(0, Trunc(20 * t), Times, Italic);
     SelectTextColour(BlackText);
     TextAt(Trunc(19 * s), Trunc(OriginY - 23 * t), "X");
     TextAt(Trunc(OriginX - 19 * s), Trunc(15 * t), "Z");

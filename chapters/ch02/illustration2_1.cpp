@@ -71,14 +71,14 @@ void Step0() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[M], ty[M]}});
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], ty[A]}});
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}});
-    Labels(22, 3,
+    Labels(22, Italic,
            {{tx[M], tz[M], 10, 5, "m''"},
             {tx[NEnd], tz[NEnd], -20, -20, "n''"},
             {tx[A], tz[A], -5, -27, "A''"},
             {tx[M], ty[M], -5, -27, "m'"},
             {tx[NEnd], ty[NEnd], -10, -35, "n'"},
             {tx[A], ty[A], -5, -27, "A'"}});
-    Labels(20, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}});
+    Labels(20, Regular, {{15 * ScaleX, OriginY, 0, -22, "X"}});
     Text2_1Page1();
 }
 
@@ -86,7 +86,7 @@ void Step1() {
     using namespace ProjectingLineScene;
     Select(LinePen);
     DrawLine(tx[A], ty[A], tx[M], ty[M]);
-    Labels(22, 3, {{tx[M], ty[M], 80, -18, "a'"}});
+    Labels(22, Italic, {{tx[M], ty[M], 80, -18, "a'"}});
     Text2_1Page2();
 }
 
@@ -99,7 +99,7 @@ void Step2() {
     tx[AOnN] = aOnNPlan.x;
     ty[AOnN] = aOnNPlan.y;
     RedDot({tx[AOnN] + ScaleX, ty[AOnN]});
-    Labels(16, 0, {{tx[AOnN], ty[AOnN], 8, -21, "1'"}});
+    Labels(16, Regular, {{tx[AOnN], ty[AOnN], 8, -21, "1'"}});
 }
 
 void Step3() {
@@ -110,7 +110,7 @@ void Step3() {
     // The red brush of step 2 is still selected.
     FoundDiscKeepBrush(tx[AOnN], tz[AOnN] + ScaleY);
     FoundDiscKeepBrush(tx[AOnN] + ScaleX, ty[AOnN]);
-    Labels(16, 0, {{tx[AOnN], tz[AOnN], -2, -21, "1''"}});
+    Labels(16, Regular, {{tx[AOnN], tz[AOnN], -2, -21, "1''"}});
 }
 
 void Step4() {
@@ -122,8 +122,8 @@ void Step4() {
     DrawLine(tx[A], tz[A], tx[AOnM], tz[AOnM]);
     FoundDiscKeepBrush(tx[AOnM], tz[AOnM]);
     FoundDiscKeepBrush(tx[AOnN], tz[AOnN] + ScaleY);
-    Labels(16, 0, {{tx[AOnM], tz[AOnM], 5, -20, "2''"}});
-    Labels(22, 3, {{tx[AOnM], tz[AOnM], 75, -15, "a''"}});
+    Labels(16, Regular, {{tx[AOnM], tz[AOnM], 5, -20, "2''"}});
+    Labels(22, Italic, {{tx[AOnM], tz[AOnM], 75, -15, "a''"}});
 }
 
 void Step5() {
@@ -141,8 +141,8 @@ void Step5() {
     DrawLine(tx[MStart], tz[MStart], tx[MEnd], tz[MEnd]);
     DrawLine(tx[NStart], tz[NStart], tx[NEnd], tz[NEnd]);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}});
-    Labels(20, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}});
-    Labels(22, 3,
+    Labels(20, Regular, {{15 * ScaleX, OriginY, 0, -22, "X"}});
+    Labels(22, Italic,
            {{tx[MStart], tz[MStart], 10, -8, "m''"},
             {tx[NStart], tz[NStart], 15, -14, "n''"},
             {tx[A], tz[A], -5, -27, "A''"},
@@ -157,7 +157,7 @@ void Step6() {
     tx[HEnd] = 450 * ScaleX;
     Select(LinePen);
     DrawLine(tx[HStart], tz[A], tx[HEnd], tz[A]);
-    Labels(22, 3, {{tx[HStart], tz[A], 25, -22, "h''"}});
+    Labels(22, Italic, {{tx[HStart], tz[A], 25, -22, "h''"}});
     Text2_1Page4();
 }
 
@@ -175,7 +175,7 @@ void Step7() {
     tz[HOnN] = tz[A];
     RedDot({tx[HOnM], tz[HOnM]});
     RedDot({tx[HOnN], tz[HOnN]});
-    Labels(16, 0, {{tx[HOnM], tz[HOnM], -9, -18, "1''"}, {tx[HOnN], tz[HOnN], 4, -18, "2''"}});
+    Labels(16, Regular, {{tx[HOnM], tz[HOnM], -9, -18, "1''"}, {tx[HOnN], tz[HOnN], 4, -18, "2''"}});
 }
 
 void Step8() {
@@ -187,7 +187,7 @@ void Step8() {
     FoundDiscKeepBrush(tx[HOnN], ty[HOnN]);
     FoundDiscKeepBrush(tx[HOnM], tz[HOnM]);
     FoundDiscKeepBrush(tx[HOnN], tz[HOnN]);
-    Labels(16, 0, {{tx[HOnM], ty[HOnM], -12, 6, "1'"}, {tx[HOnN], ty[HOnN], -12, 6, "2'"}});
+    Labels(16, Regular, {{tx[HOnM], ty[HOnM], -12, 6, "1'"}, {tx[HOnN], ty[HOnN], -12, 6, "2'"}});
 }
 
 void Step9() {
@@ -199,7 +199,7 @@ void Step9() {
     DrawLine(tx[HStart], ty[HStart], tx[HEnd], ty[HEnd]);
     FoundDiscKeepBrush(tx[HOnM], ty[HOnM]);
     FoundDiscKeepBrush(tx[HOnN], ty[HOnN]);
-    Labels(22, 3, {{tx[HStart], ty[HStart], 25, -32, "h'"}});
+    Labels(22, Italic, {{tx[HStart], ty[HStart], 25, -32, "h'"}});
 }
 
 void Step10() {
@@ -208,7 +208,7 @@ void Step10() {
     Select(LinkPen);
     DrawLine(tx[A], tz[A], tx[A], ty[A]);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], ty[A]}});
-    Labels(22, 3, {{tx[A], ty[A], -5, 5, "A'"}});
+    Labels(22, Italic, {{tx[A], ty[A], -5, 5, "A'"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};

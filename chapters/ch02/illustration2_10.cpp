@@ -39,7 +39,7 @@ void DrawVertexMarks() {
 
 void DrawVertexLabels() {
     SelectTextColour(BlackText);
-    Labels(20, 3,
+    Labels(20, Italic,
            {{tx[A], ty[A], -2, 3, "A'"},
             {tx[C], ty[A], -5, 3, "B'"},
             {tx[C], ty[C], -17, -22, "C '"},
@@ -59,17 +59,17 @@ void DrawFrontalTrace() {
     DrawLine(0, tz[FTracePoint], OriginX, tz[FTracePoint]);
 }
 void LabelHorizontalTrace() {
-    Labels(22, 3, {{23 * (double)ScaleX, ty[HTracePoint], 0, 3, "h'"}});
-    Labels(15, 0, {{35 * (double)ScaleX, ty[HTracePoint], 0, 13, "0"}});
+    Labels(22, Italic, {{23 * (double)ScaleX, ty[HTracePoint], 0, 3, "h'"}});
+    Labels(15, Regular, {{35 * (double)ScaleX, ty[HTracePoint], 0, 13, "0"}});
 }
 void LabelFrontalTrace() {
-    Labels(22, 3, {{23 * (double)ScaleX, tz[FTracePoint], 0, -27, "f ''"}});
-    Labels(15, 0, {{30 * (double)ScaleX, tz[FTracePoint], 0, -17, "0"}});
+    Labels(22, Italic, {{23 * (double)ScaleX, tz[FTracePoint], 0, -27, "f ''"}});
+    Labels(15, Regular, {{30 * (double)ScaleX, tz[FTracePoint], 0, -17, "0"}});
 }
 
 void NumberLabel(double x, double y, double dx, double dy, const char* text) {
     SelectTextColour(BlackText);
-    Labels(16, 0, {{x, y, dx, dy, text}});
+    Labels(16, Regular, {{x, y, dx, dy, text}});
 }
 
 // The x shift of the pages: -10 * ScaleX above 1.5.

@@ -88,7 +88,7 @@ void Step0() {
     TriangleF(GivenBrush, A, B, C);
     for (int k = A; k <= C; ++k) WhiteMarks(k);
     MarksM(M);
-    LabelsIn(BlackText, 20, 0, 3,
+    LabelsIn(BlackText, 20, Times, Italic,
              {{tx[A], tz[A], -20, -14, "A''"},
               {tx[B], tz[B], -8, 4, "B ''"},
               {tx[C], tz[C], 8, -12, "C ''"},
@@ -110,7 +110,7 @@ void Step1() {
     ty[K] = ty[M] + (tx[K] - tx[M]) * FirstLinePlan;
     SegmentBoth(M, K);
     WhiteMarks(K);
-    LabelsIn(BlackText, 20, 0, 3, {{tx[K], tz[K], -28, 0, "K ''"}, {tx[K], ty[K], -8, -24, "K '"}});
+    LabelsIn(BlackText, 20, Times, Italic, {{tx[K], tz[K], -28, 0, "K ''"}, {tx[K], ty[K], -8, -24, "K '"}});
     Text2_11Page2();
 }
 
@@ -124,7 +124,7 @@ void Step2() {
     ty[L] = ty[M] + (tx[L] - tx[M]) * SecondLinePlan;
     SegmentBoth(M, L);
     WhiteMarks(L);
-    LabelsIn(BlackText, 20, 0, 3, {{tx[L], tz[L], -5, 4, "L''"}, {tx[L], ty[L], 0, -22, "L'"}});
+    LabelsIn(BlackText, 20, Times, Italic, {{tx[L], tz[L], -5, 4, "L''"}, {tx[L], ty[L], 0, -22, "L'"}});
 }
 
 void Step3() {
@@ -164,7 +164,7 @@ void Step4() {
     WhiteMarks(L);
     WhiteMarks(K);
     for (int k = A; k <= C; ++k) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], tz[k]}});
-    LabelsIn(BlackText, 20, 0, 3, {{tx[K], tz[K], -28, 0, "K ''"}});
+    LabelsIn(BlackText, 20, Times, Italic, {{tx[K], tz[K], -28, 0, "K ''"}});
 }
 
 // ------------------------------------------------------------ variant 2
@@ -201,7 +201,7 @@ void Step5() {
     SegmentBoth(AStart, AEnd);
     SegmentBoth(BStart, BEnd);
     MarksM(M);
-    LabelsIn(BlackText, 21, 0, 3,
+    LabelsIn(BlackText, 21, Times, Italic,
              {{tx[M], ty[M], -12, -25, "M '"},
               {tx[M], tz[M], -31, -17, "M ''"},
               {tx[AEnd], ty[AEnd], -15, 2, "a'"},
@@ -219,7 +219,7 @@ void Step6() {
     ty[KLineEnd] = 330 * Sy();
     SecondLinePlan = (ty[KLineStart] - ty[KLineEnd]) / (tx[KLineStart] - tx[KLineEnd]);
     Line(LinePen, tx[KLineStart], ty[KLineStart], tx[KLineEnd], ty[KLineEnd]);
-    LabelsIn(BlackText, 21, 0, 3, {{tx[KLineEnd], ty[KLineEnd], -9, 11, "k '"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{tx[KLineEnd], ty[KLineEnd], -9, 11, "k '"}});
     Text2_11Page3();
 }
 
@@ -244,7 +244,7 @@ void Step7() {
           {tx[KLineOnB], ty[KLineOnB]},
           {tx[KLineOnA], tz[KLineOnA]},
           {tx[KLineOnB], tz[KLineOnB]}});
-    LabelsIn(BlackText, 16, 0, 0,
+    LabelsIn(BlackText, 16, Times, Regular,
              {{tx[KLineOnA], ty[KLineOnA], -4, 5, "1'"},
               {tx[KLineOnB], ty[KLineOnB], -3, 5, "2'"},
               {tx[KLineOnA], tz[KLineOnA], 4, -15, "1''"},
@@ -260,7 +260,7 @@ void Step8() {
     tz[KLineFrontEnd] = tz[KLineOnB] - step.y;
     Line(LinePen, tx[KLineFrontStart], tz[KLineFrontStart], tx[KLineFrontEnd], tz[KLineFrontEnd]);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[KLineOnA], tz[KLineOnA]}, {tx[KLineOnB], tz[KLineOnB]}});
-    LabelsIn(BlackText, 21, 0, 3, {{tx[KLineFrontEnd], tz[KLineFrontEnd], 16, 2, "k ''"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{tx[KLineFrontEnd], tz[KLineFrontEnd], 16, 2, "k ''"}});
 }
 
 void Step9() {
@@ -272,7 +272,7 @@ void Step9() {
     Line(LinePen, tx[M], ty[M], tx[L], ty[L]);
     Line(LinePen, tx[M], tz[M], tx[L], tz[L]);
     WhiteMarks(L);
-    LabelsIn(BlackText, 21, 0, 3, {{tx[L], ty[L], 6, -8, "L'"}, {tx[L], tz[L], 6, -8, "L''"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{tx[L], ty[L], 6, -8, "L'"}, {tx[L], tz[L], 6, -8, "L''"}});
 }
 
 void Step10() {
@@ -285,7 +285,7 @@ void Step10() {
     Line(LinePen, tx[L], ty[L], tx[K], ty[K]);
     WhiteMarks(K);
     WhiteMarks(L);
-    LabelsIn(BlackText, 21, 0, 3, {{tx[K], tz[K], -32, -10, "K ''"}, {tx[K], ty[K], 6, 0, "K '"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{tx[K], tz[K], -32, -10, "K ''"}, {tx[K], ty[K], 6, 0, "K '"}});
 }
 
 void Step11() {
@@ -319,12 +319,13 @@ void Step13() {
     ProjectionAxis(400 * Sx(), AxisPen);
     Path(LinePen, {{tx[FTraceEnd], tz[FTraceEnd]}, {tx[TracesMeet], OriginY}, {tx[HTraceEnd], ty[HTraceEnd]}});
     MarksM(M);
-    LabelsIn(BlackText, 22, 0, 3,
+    LabelsIn(BlackText, 22, Times, Italic,
              {{tx[FTraceEnd], tz[FTraceEnd], -15, -27, "f '' (     )"},
               {tx[HTraceEnd], ty[HTraceEnd], -10, 3, "h'  (     )"}});
-    Labels(30, 1, 0, {{tx[FTraceEnd], tz[FTraceEnd], 20, -32, "S"}, {tx[HTraceEnd], ty[HTraceEnd], 23, -2, "S"}});
-    Labels(14, 0, {{tx[FTraceEnd], tz[FTraceEnd], -5, -15, "0"}, {tx[HTraceEnd], ty[HTraceEnd], 4, 14, "0"}});
-    Labels(21, 3, {{tx[M], ty[M], -12, -25, "M '"}, {tx[M], tz[M], -31, -17, "M ''"}});
+    Labels(30, Symbol, Regular,
+           {{tx[FTraceEnd], tz[FTraceEnd], 20, -32, "S"}, {tx[HTraceEnd], ty[HTraceEnd], 23, -2, "S"}});
+    Labels(14, Regular, {{tx[FTraceEnd], tz[FTraceEnd], -5, -15, "0"}, {tx[HTraceEnd], ty[HTraceEnd], 4, 14, "0"}});
+    Labels(21, Italic, {{tx[M], ty[M], -12, -25, "M '"}, {tx[M], tz[M], -31, -17, "M ''"}});
     Text2_11Page1();
 }
 
@@ -335,7 +336,7 @@ void Step14() {
     ty[HEnd] = ty[M] + 90 * Sx() * FirstLinePlan;
     Line(LinePen, tx[M], tz[M], tx[HEnd] + 30 * Sx(), tz[M]);
     Line(LinePen, tx[M], ty[M], tx[HEnd], ty[HEnd]);
-    LabelsIn(BlackText, 21, 0, 3, {{tx[HEnd], ty[HEnd], -40, -20, "h'"}, {tx[HEnd], tz[M], -40, 4, "h''"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{tx[HEnd], ty[HEnd], -40, -20, "h'"}, {tx[HEnd], tz[M], -40, 4, "h''"}});
     Text2_11Page4();
 }
 
@@ -346,7 +347,7 @@ void Step15() {
     tz[FEnd] = tz[M] + 120 * Sx() * SecondLineFront;
     DrawLine(tx[M], ty[M], tx[FEnd] + 40 * Sx(), ty[M]);
     DrawLine(tx[M], tz[M], tx[FEnd], tz[FEnd]);
-    LabelsIn(BlackText, 19, 0, 3, {{tx[HEnd], ty[M], -12, -24, "f '"}, {tx[HEnd], tz[FEnd], -18, 20, "f ''"}});
+    LabelsIn(BlackText, 19, Times, Italic, {{tx[HEnd], ty[M], -12, -24, "f '"}, {tx[HEnd], tz[FEnd], -18, 20, "f ''"}});
 }
 
 void Step16() {
@@ -413,7 +414,7 @@ const PageDescription Page1 = {.height = LargePageBody2,
 MORLIN_PAGE("2.11", Page1);
 
 const PageBlock Page2Runs[] = {
-    {.height = LargePageBody2, .colour = BlackText, .lines = Page2Formula, .face = 0, .style = 3},
+    {.height = LargePageBody2, .colour = BlackText, .lines = Page2Formula, .face = Times, .style = Italic},
 };
 const PageDescription Page2 = {.height = LargePageBody2,
                                .colour = BlackText,
@@ -423,7 +424,7 @@ const PageDescription Page2 = {.height = LargePageBody2,
 MORLIN_PAGE("2.11", Page2);
 
 const PageBlock Page3Runs[] = {
-    {.height = LargePageBody2, .colour = BlackText, .lines = Page3Formula, .face = 0, .style = 3},
+    {.height = LargePageBody2, .colour = BlackText, .lines = Page3Formula, .face = Times, .style = Italic},
 };
 const PageDescription Page3 = {.height = LargePageBody2,
                                .colour = BlackText,
@@ -433,7 +434,7 @@ const PageDescription Page3 = {.height = LargePageBody2,
 MORLIN_PAGE("2.11", Page3);
 
 const PageBlock Page4Runs[] = {
-    {.height = LargePageBody2, .colour = BlackText, .lines = Page4Formulas, .face = 0, .style = 3},
+    {.height = LargePageBody2, .colour = BlackText, .lines = Page4Formulas, .face = Times, .style = Italic},
 };
 const PageDescription Page4 = {.height = LargePageBody2,
                                .colour = BlackText,
@@ -461,12 +462,12 @@ void Text2_11Page4() {
     // distance into the line follows the text's scale, not ScaleX.
     auto inLine = [](double x) { return PageX(560, x); };
     const double firstShift = S1[band] * Sx();
-    PrintPiece({subH, 0, 0}, inLine(608) + firstShift, 374 * Sy(), "0");
+    PrintPiece({subH, Times, Regular}, inLine(608) + firstShift, 374 * Sy(), "0");
     const double secondShift = S2[band] * Sx();
-    PrintPiece({subH, 0, 0}, inLine(613) + secondShift, 396 * Sy(), "0");
+    PrintPiece({subH, Times, Regular}, inLine(613) + secondShift, 396 * Sy(), "0");
     const double signShift = S3[band] * Sx();
-    PrintPiece({signH, 1, 0}, inLine(626) + signShift, 363 * Sy(), "(S)");
-    PrintPiece({signH, 1, 0}, inLine(632) + signShift, 385 * Sy(), "(S)");
+    PrintPiece({signH, Symbol, Regular}, inLine(626) + signShift, 363 * Sy(), "(S)");
+    PrintPiece({signH, Symbol, Regular}, inLine(632) + signShift, 385 * Sy(), "(S)");
 }
 
 void Card2_11() {

@@ -59,16 +59,16 @@ void LabelTraceSet(TraceSet set) {
     SelectTextColour(BlackText);
     switch (set) {
     case FrontalSet:
-        Labels(22, 3, {{tx[TraceEnd], tz[TraceEnd], 5, -2, "f ''"}});
-        Labels(15, 0, {{tx[TraceEnd], tz[TraceEnd], 12, 8, "0"}});
+        Labels(22, Italic, {{tx[TraceEnd], tz[TraceEnd], 5, -2, "f ''"}});
+        Labels(15, Regular, {{tx[TraceEnd], tz[TraceEnd], 12, 8, "0"}});
         break;
     case HorizontalSet:
-        Labels(22, 3, {{tx[TraceEnd], ty[TraceEnd], 11, -10, "h'"}});
-        Labels(15, 0, {{tx[TraceEnd], ty[TraceEnd], 23, 0, "0"}});
+        Labels(22, Italic, {{tx[TraceEnd], ty[TraceEnd], 11, -10, "h'"}});
+        Labels(15, Regular, {{tx[TraceEnd], ty[TraceEnd], 23, 0, "0"}});
         break;
     case LevelSet:
-        Labels(22, 3, {{355 * Sx(), tz[A], 0, -27, "f ''"}});
-        Labels(15, 0, {{362 * Sx(), tz[A], 0, -17, "0"}});
+        Labels(22, Italic, {{355 * Sx(), tz[A], 0, -27, "f ''"}});
+        Labels(15, Regular, {{362 * Sx(), tz[A], 0, -17, "0"}});
         break;
     case NoTraces: break;
     }
@@ -89,13 +89,13 @@ void BasePicture(TraceSet set, bool levelLabels) {
     MarksF();
     SelectTextColour(BlackText);
     if (levelLabels) {
-        Labels(21, 3,
+        Labels(21, Italic,
                {{tx[A], ty[A], 8, -20, "A'"},
                 {tx[B], ty[B], 8, -20, "B'"},
                 {tx[A], tz[A], -2, -23, "A''"},
                 {tx[B], tz[B], -2, -23, "B''"}});
     } else {
-        Labels(21, 3,
+        Labels(21, Italic,
                {{tx[A], ty[A], 8, -20, "A'"},
                 {tx[B], ty[B], 8, -20, "B'"},
                 {tx[A], tz[A], 8, -7, "A''"},

@@ -51,7 +51,7 @@ void FrontalFF() {
 
 void LabelsABC() {
     SelectTextColour(BlackText);
-    Labels(21, 3,
+    Labels(21, Italic,
            {{tx[A], ty[A], -20, -12, "A'"},
             {tx[B], ty[B], -2, 2, "B'"},
             {tx[C], ty[C], 8, -12, "C '"},
@@ -60,15 +60,15 @@ void LabelsABC() {
             {tx[C], tz[C], 10, -10, "C ''"}});
 }
 void LabelsM(double mHeight) {
-    Labels(mHeight, 3, {{tx[M], tz[M], -32, 0, "m''"}});
-    Labels(22, 3, {{tx[M], ty[M], -5, 5, "m'"}});
+    Labels(mHeight, Italic, {{tx[M], tz[M], -32, 0, "m''"}});
+    Labels(22, Italic, {{tx[M], ty[M], -5, 5, "m'"}});
 }
-void LabelMH() { Labels(20, 3, {{tx[M], ty[M], -5, -24, "M '"}}); }
-void LabelFH() { Labels(20, 3, {{tx[C], ty[M], -5, 5, "f '"}}); }
-void LabelsH12() { Labels(16, 0, {{tx[P1], ty[M], -10, 5, "1'"}, {tx[P2], ty[M], 4, 5, "2'"}}); }
-void LabelsF12() { Labels(16, 0, {{tx[P1], tz[P1], -10, -21, "1''"}, {tx[P2], tz[P2], 2, -21, "2''"}}); }
-void LabelFF() { Labels(20, 3, {{tx[P1], tz[P1], 25, -10, "f ''"}}); }
-void LabelMF() { Labels(20, 3, {{tx[M], tz[MFront], 8, -2, "M ''"}}); }
+void LabelMH() { Labels(20, Italic, {{tx[M], ty[M], -5, -24, "M '"}}); }
+void LabelFH() { Labels(20, Italic, {{tx[C], ty[M], -5, 5, "f '"}}); }
+void LabelsH12() { Labels(16, Regular, {{tx[P1], ty[M], -10, 5, "1'"}, {tx[P2], ty[M], 4, 5, "2'"}}); }
+void LabelsF12() { Labels(16, Regular, {{tx[P1], tz[P1], -10, -21, "1''"}, {tx[P2], tz[P2], 2, -21, "2''"}}); }
+void LabelFF() { Labels(20, Italic, {{tx[P1], tz[P1], 25, -10, "f ''"}}); }
+void LabelMF() { Labels(20, Italic, {{tx[M], tz[MFront], 8, -2, "M ''"}}); }
 
 const TextLine PageLines[] = {
     {470, 300, "Точку встречи проецирующей прямой"},

@@ -63,7 +63,7 @@ void Region(double x1, double y1, double x2, double y2) {
 
 // Labels in black.
 void Label20(double x, double y, double dx, double dy, const char* text) {
-    LabelsIn(BlackText, 20, 0, 3, {{x, y, dx, dy, text}});
+    LabelsIn(BlackText, 20, Times, Italic, {{x, y, dx, dy, text}});
 }
 
 // The sight arrow: a vertical shaft from (x, y0) to the tip (x, tip) and a
@@ -134,10 +134,11 @@ void Step0() {
     ProjectionAxis(400 * Sx(), AxisPen);
     DrawLineM();
     Path({{tx[FTraceEnd], tz[FTraceEnd]}, {tx[HTraceEnd], OriginY}, {tx[HTraceEnd], ty[HTraceEnd]}});
-    LabelsIn(BlackText, 21, 0, 3, {{tx[MStart], ty[MStart], -5, -24, "m '"}, {tx[MStart], tz[MStart], 8, -2, "m ''"}});
-    LabelsIn(BlackText, 22, 0, 3,
+    LabelsIn(BlackText, 21, Times, Italic,
+             {{tx[MStart], ty[MStart], -5, -24, "m '"}, {tx[MStart], tz[MStart], 8, -2, "m ''"}});
+    LabelsIn(BlackText, 22, Times, Italic,
              {{tx[FTraceEnd], tz[FTraceEnd], 20, -17, "f ''"}, {tx[HTraceEnd], ty[HTraceEnd], 12, -25, "h'"}});
-    LabelsIn(BlackText, 14, 0, 0,
+    LabelsIn(BlackText, 14, Times, Regular,
              {{tx[FTraceEnd], tz[FTraceEnd], 30, -5, "0"}, {tx[HTraceEnd], ty[HTraceEnd], 26, -14, "0"}});
     Text2_14Page1();
 }
@@ -196,10 +197,10 @@ void Step6() {
     ProjectionAxis(400 * Sx(), AxisPen);
     DrawLineM();
     Path({{tx[HTraceEnd], ty[HTraceEnd]}, {tx[FTraceEnd], OriginY}, {tx[FTraceEnd], tz[FTraceEnd]}});
-    LabelsIn(BlackText, 20, 0, 3, {{tx[MEnd], ty[MEnd], -5, -24, "m '"}, {tx[MEnd], tz[MEnd], 8, -2, "m ''"}});
-    LabelsIn(BlackText, 22, 0, 3,
+    LabelsIn(BlackText, 20, Times, Italic, {{tx[MEnd], ty[MEnd], -5, -24, "m '"}, {tx[MEnd], tz[MEnd], 8, -2, "m ''"}});
+    LabelsIn(BlackText, 22, Times, Italic,
              {{tx[FTraceEnd], tz[FTraceEnd], 12, 3, "f ''"}, {tx[HTraceEnd], ty[HTraceEnd], 12, -15, "h'"}});
-    LabelsIn(BlackText, 14, 0, 0,
+    LabelsIn(BlackText, 14, Times, Regular,
              {{tx[FTraceEnd], tz[FTraceEnd], 22, 15, "0"}, {tx[HTraceEnd], ty[HTraceEnd], 26, -4, "0"}});
 }
 
@@ -261,9 +262,9 @@ void Step12() {
     ProjectionAxis(400 * Sx(), AxisPen);
     Line(LinePen, 0, tz[M], 400 * Sx(), tz[M]);
     DrawLineM();
-    LabelsIn(BlackText, 20, 0, 3, {{tx[MEnd], ty[MEnd], -5, -27, "m '"}, {tx[MEnd], tz[MEnd], 4, -2, "m ''"}});
-    LabelsIn(BlackText, 22, 0, 3, {{362 * Sx(), tz[M], 0, -27, "f ''"}});
-    LabelsIn(BlackText, 14, 0, 0, {{372 * Sx(), tz[M], 0, -17, "0"}});
+    LabelsIn(BlackText, 20, Times, Italic, {{tx[MEnd], ty[MEnd], -5, -27, "m '"}, {tx[MEnd], tz[MEnd], 4, -2, "m ''"}});
+    LabelsIn(BlackText, 22, Times, Italic, {{362 * Sx(), tz[M], 0, -27, "f ''"}});
+    LabelsIn(BlackText, 14, Times, Regular, {{372 * Sx(), tz[M], 0, -17, "0"}});
 }
 
 void Step13() {
@@ -324,7 +325,7 @@ void Step17() {
     DrawLineM();
     for (int k = A; k <= C; ++k) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], tz[k]}});
     for (int k = A; k <= C; ++k) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], ty[k]}});
-    LabelsIn(BlackText, 20, 0, 3,
+    LabelsIn(BlackText, 20, Times, Italic,
              {{tx[A], ty[A], -20, -12, "A'"},
               {tx[B], ty[B], -5, 4, "B'"},
               {tx[C], ty[C], 8, -14, "C '"},

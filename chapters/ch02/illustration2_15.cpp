@@ -19,7 +19,7 @@ void DrawMarks() {
 
 void LabelsABCD() {
     SelectTextColour(BlackText);
-    Labels(20, 3,
+    Labels(20, Italic,
            {{tx[A], ty[A], -20, -12, "A'"},
             {tx[B], ty[B], 2, 5, "B'"},
             {tx[C], ty[C], 10, -10, "C '"},

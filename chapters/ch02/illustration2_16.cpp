@@ -115,7 +115,7 @@ void Step0() {
 // ------------------------------------------------------------ the pyramid
 void PyramidLabels() {
     using namespace PyramidScene;
-    LabelsIn(BlackText, 20, 0, 3,
+    LabelsIn(BlackText, 20, Times, Italic,
              {{tx[A], ty[A], -19, -11, "A"},
               {tx[B], ty[B], -3, 4, "B"},
               {tx[C], ty[C], -3, 4, "C"},
@@ -140,7 +140,7 @@ void Step1() {
     Markers(Picture, {S, A, B, C, D, E});
     SelectTextColour(BlackText);
     PyramidLabels();
-    LabelsIn(BlackText, 20, 0, 3, {{tx[S], ty[S], -4, -24, "S"}});
+    LabelsIn(BlackText, 20, Times, Italic, {{tx[S], ty[S], -4, -24, "S"}});
     Text2_16Page1(2);
     Text2_16Page2();
 }
@@ -156,7 +156,7 @@ void Step2() {
     plan.Path(HiddenPen, {D, E, A});
     plan.Path(HiddenPen, {S, E});
     Markers(Picture, {S, A, B, C, D, E});
-    LabelsIn(BlackText, 20, 0, 3, {{tx[E], ty[E], -3, 4, "E"}});
+    LabelsIn(BlackText, 20, Times, Italic, {{tx[E], ty[E], -3, 4, "E"}});
 }
 
 void Step3() {
@@ -176,13 +176,13 @@ void Step3() {
     plan.Path(HiddenPen, {E1, E});
     Markers(Picture, {A, B, C, D, E, A1, B1, C1, D1, E1});
     PyramidLabels();
-    LabelsIn(BlackText, 20, 0, 3,
+    LabelsIn(BlackText, 20, Times, Italic,
              {{tx[A1], ty[A1], -25, -18, "A"},
               {tx[B1], ty[B1], -22, -10, "B"},
               {tx[C1], ty[C1], 7, -3, "C"},
               {tx[D1], ty[D1], 7, -12, "D"},
               {tx[E1], ty[E1], -3, -23, "E"}});
-    LabelsIn(BlackText, 15, 0, 0,
+    LabelsIn(BlackText, 15, Times, Regular,
              {{tx[A1], ty[A1], -15, -8, "1"},
               {tx[B1], ty[B1], -12, 0, "1"},
               {tx[C1], ty[C1], 18, 7, "1"},
@@ -198,13 +198,13 @@ void PrismMarkersAndLabels() {
         Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A1 + i], ty[A1 + i]}});
     }
     PyramidLabels();
-    LabelsIn(BlackText, 20, 0, 3,
+    LabelsIn(BlackText, 20, Times, Italic,
              {{tx[A1], ty[A1], -23, -12, "A"},
               {tx[B1], ty[B1], -26, -6, "B"},
               {tx[C1], ty[C1], 2, 2, "C"},
               {tx[D1], ty[D1], 7, -10, "D"},
               {tx[E1], ty[E1], 0, 4, "E"}});
-    LabelsIn(BlackText, 15, 0, 0,
+    LabelsIn(BlackText, 15, Times, Regular,
              {{tx[A1], ty[A1], -13, -2, "1"},
               {tx[B1], ty[B1], -16, 4, "1"},
               {tx[C1], ty[C1], 14, 12, "1"},
@@ -278,7 +278,7 @@ void PrismatoidMarkers() {
     for (int n : {1, 2, 3, 4, 5, 9, 6, 7, 8}) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[V[n]], ty[V[n]]}});
 }
 void PrismatoidNumber(int n, double dx, double dy, const char* text) {
-    LabelsIn(BlackText, 16, 0, 0, {{tx[V[n]], ty[V[n]], dx, dy, text}});
+    LabelsIn(BlackText, 16, Times, Regular, {{tx[V[n]], ty[V[n]], dx, dy, text}});
 }
 
 void Step6() {
@@ -387,7 +387,7 @@ const TextLine SurfaceBlock[] = {
 };
 
 void ViewCaption(double x, double y, double h, const char* text) {
-    SelectFont(0, Trunc(h * Sy()), 0, 3);
+    SelectFont(0, Trunc(h * Sy()), Times, Italic);
     TextAt(DevX(x), DevY(y), text);
     ReleaseFont();
 }
@@ -492,7 +492,7 @@ void PageSubscript(double x, double y, const double (&s)[5], const TextLine& lin
     const double shift = s[ScaleBand()] * Sy();
     const std::string text = line.text;
     const double lineX = DevX(line.x);
-    const PageFont body = {TextFontHeight, 0, 0};
+    const PageFont body = {TextFontHeight, Times, Regular};
     const double lo = TextInkN(body, lineX, line.text, headLen).right + Sx();
     double hi = ScreenWidth;
     const size_t restAt = text.find_first_not_of(" '", headLen);
@@ -500,7 +500,7 @@ void PageSubscript(double x, double y, const double (&s)[5], const TextLine& lin
         const InkSpan rest = TextInk(body, 0, text.c_str() + restAt);
         hi = TextInk(body, lineX, line.text).right - (rest.right - rest.left) - Sx();
     }
-    const PageFont digit = {Trunc(15 * Sy()), 0, 0};
+    const PageFont digit = {Trunc(15 * Sy()), Times, Regular};
     PrintPiece(digit, FitPieceInto(digit, "1", x * Sx() + shift, lo, hi), y * Sy(), "1");
 }
 // The length of a line up to and including the n-th (from 1) occurrence of

@@ -77,7 +77,7 @@ void Step29() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], tz[M]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[M], tz[K]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[M], tz[M]}});
-    LabelsIn(BlackText, 19, 0, 3,
+    LabelsIn(BlackText, 19, Times, Italic,
              {{tx[A], ty[A], -4, 3, "A'"},
               {tx[B], ty[B], 7, -12, "B'"},
               {tx[C], ty[C], -27, -12, "C '"},
@@ -106,7 +106,7 @@ void Step30() {
     LeaderLine(tx[LevelOnSC], ty[LevelOnSC], -30, 40, -50);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[LevelOnSC], tz[M]}});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {LevelOnSC});
-    LabelsIn(BlackText, 16, 0, 0,
+    LabelsIn(BlackText, 16, Times, Regular,
              {{tx[LevelOnSC], tz[M], -24, -12, "1''"}, {tx[LevelOnSC], ty[LevelOnSC], -42, 20, "1'"}});
 }
 
@@ -122,8 +122,8 @@ void Step31() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], tz[M]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], ty[LevelOnSC]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], ty[LOnSAC]}});
-    LabelsIn(BlackText, 19, 0, 3, {{tx[K], ty[LevelOnSC], 4, 2, "L'"}, {tx[K], ty[LOnSAC], 6, -12, "L'"}});
-    LabelsIn(BlackText, 14, 0, 0, {{tx[K], ty[LevelOnSC], 14, 12, "1"}});
+    LabelsIn(BlackText, 19, Times, Italic, {{tx[K], ty[LevelOnSC], 4, 2, "L'"}, {tx[K], ty[LOnSAC], 6, -12, "L'"}});
+    LabelsIn(BlackText, 14, Times, Regular, {{tx[K], ty[LevelOnSC], 14, 12, "1"}});
 }
 
 void Step32() {
@@ -134,7 +134,7 @@ void Step32() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[S], tz[S]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], tz[K]}});
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[SKOnBase], tz[A]}});
-    LabelsIn(BlackText, 16, 0, 0, {{tx[SKOnBase], tz[A], 4, 4, "2''"}});
+    LabelsIn(BlackText, 16, Times, Regular, {{tx[SKOnBase], tz[A], 4, 4, "2''"}});
 }
 
 void Step33() {
@@ -144,8 +144,9 @@ void Step33() {
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[SKOnBase], ty[B]}});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {SKOnBase});
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[SKOnBase], tz[A]}});
-    LabelsIn(BlackText, 16, 0, 0, {{tx[SKOnBase], ty[B], 4, -21, "2'"}, {tx[SKOnBase], ty[SKOnBase], -10, 2, "2'"}});
-    LabelsIn(BlackText, 13, 0, 0, {{tx[SKOnBase], ty[B], 12, -14, "1"}});
+    LabelsIn(BlackText, 16, Times, Regular,
+             {{tx[SKOnBase], ty[B], 4, -21, "2'"}, {tx[SKOnBase], ty[SKOnBase], -10, 2, "2'"}});
+    LabelsIn(BlackText, 13, Times, Regular, {{tx[SKOnBase], ty[B], 12, -14, "1"}});
 }
 
 void Step34() {
@@ -166,8 +167,8 @@ void Step35() {
     LeaderLine(tx[K], ty[KOnSBC], -100, 50, -125);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], ty[K]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], ty[KOnSBC]}});
-    LabelsIn(BlackText, 19, 0, 3, {{tx[K], ty[KOnSBC], -120, 28, "K'"}, {tx[K], ty[K], -20, -18, "K'"}});
-    LabelsIn(BlackText, 14, 0, 0, {{tx[K], ty[KOnSBC], -107, 37, "1"}});
+    LabelsIn(BlackText, 19, Times, Italic, {{tx[K], ty[KOnSBC], -120, 28, "K'"}, {tx[K], ty[K], -20, -18, "K'"}});
+    LabelsIn(BlackText, 14, Times, Regular, {{tx[K], ty[KOnSBC], -107, 37, "1"}});
 }
 
 void Step36() {
@@ -197,8 +198,8 @@ void Step38() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], ty[KOnSBC]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[M], ty[LevelOnSC]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[M], ty[KOnSBC]}});
-    LabelsIn(BlackText, 19, 0, 3, {{tx[M], ty[LevelOnSC], -25, 2, "M'"}, {tx[M], ty[KOnSBC], 105, 28, "N '"}});
-    LabelsIn(BlackText, 14, 0, 0, {{tx[M], ty[LevelOnSC], -10, 12, "1"}, {tx[M], ty[KOnSBC], 117, 37, "1"}});
+    LabelsIn(BlackText, 19, Times, Italic, {{tx[M], ty[LevelOnSC], -25, 2, "M'"}, {tx[M], ty[KOnSBC], 105, 28, "N '"}});
+    LabelsIn(BlackText, 14, Times, Regular, {{tx[M], ty[LevelOnSC], -10, 12, "1"}, {tx[M], ty[KOnSBC], 117, 37, "1"}});
 }
 
 void Step39() {
@@ -223,7 +224,7 @@ void Step40() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[M], ty[LOnSAC]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[M], ty[K]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[M], ty[KOnSBC]}});
-    LabelsIn(BlackText, 19, 0, 3, {{tx[M], ty[K], 7, -15, "N '"}, {tx[M], ty[LOnSAC], -23, -12, "M'"}});
+    LabelsIn(BlackText, 19, Times, Italic, {{tx[M], ty[K], 7, -15, "N '"}, {tx[M], ty[LOnSAC], -23, -12, "M'"}});
 }
 
 void Step41() {

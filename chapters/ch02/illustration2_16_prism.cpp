@@ -42,7 +42,7 @@ void PrismMarkers() {
 
 void PrismLabels() {
     using namespace PrismScene;
-    LabelsIn(BlackText, 20, 0, 3,
+    LabelsIn(BlackText, 20, Times, Italic,
              {{tx[A], tz[A], -24, -12, "A''"},
               {tx[B], tz[B], -16, -20, "B''"},
               {tx[C], tz[C], -3, -24, "C''"},
@@ -59,7 +59,7 @@ void PrismLabels() {
               {tx[B1], ty[B1], -3, 3, "B'"},
               {tx[C1], ty[C1], 8, -15, "C '"},
               {tx[D1], ty[D1], 5, -20, "D '"}});
-    LabelsIn(BlackText, 15, 0, 0,
+    LabelsIn(BlackText, 15, Times, Regular,
              {{tx[A1], tz[A1], 20, -5, "1"},
               {tx[B1], tz[B1], 9, -13, "1"},
               {tx[C1], tz[C1], 9, -14, "1"},
@@ -98,7 +98,7 @@ void Step8() {
         Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], bottom}});
         Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], top}});
     }
-    LabelsIn(BlackText, 16, 0, 0,
+    LabelsIn(BlackText, 16, Times, Regular,
              {{tx[Corner1], ty[Corner1], 8, -8, "1'"},
               {tx[Corner2], ty[Corner2], 9, -5, "2'"},
               {tx[Corner3], ty[Corner3], -17, -8, "3'"},
@@ -169,7 +169,7 @@ void Step10() {
     Dots(ThinPen(Red), ColorBrush(White), {{tx[DiagonalsMeet], tz[DiagonalsMeet]}});
     PrismMarkers();
     LabelsIn(
-        BlackText, 16, 0, 0,
+        BlackText, 16, Times, Regular,
         {{tx[DiagonalsMeet], tz[DiagonalsMeet], 2, -22, "1''"}, {tx[DiagonalsMeet], ty[DiagonalsMeet], 3, 4, "1'"}});
 }
 
@@ -209,11 +209,11 @@ void Step12() {
     Dots(ThinPen(Red), ColorBrush(White), {{tx[Second], ty[Second]}});
     Dots(ThinPen(Red), ColorBrush(White), {{tx[Second], tz[Second]}});
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[Second], tz[SecondOnA1D1]}});
-    LabelsIn(BlackText, 16, 0, 0,
+    LabelsIn(BlackText, 16, Times, Regular,
              {{tx[Second], tz[Second], 5, 1, "2''"},
               {tx[Second], tz[SecondOnA1D1], 5, -19, "2''"},
               {tx[Second], ty[Second], -4, 5, "2'"}});
-    LabelsIn(BlackText, 12, 0, 0, {{tx[Second], tz[SecondOnA1D1], 13, -10, "1"}});
+    LabelsIn(BlackText, 12, Times, Regular, {{tx[Second], tz[SecondOnA1D1], 13, -10, "1"}});
 }
 
 void Step13() {
@@ -241,11 +241,11 @@ void Step14() {
     Dots(ThinPen(Red), ColorBrush(White), {{tx[Third], ty[ThirdOnAA1]}});
     Dots(ThinPen(Red), ColorBrush(White), {{tx[Third], tz[Third]}});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {Third});
-    LabelsIn(BlackText, 16, 0, 0,
+    LabelsIn(BlackText, 16, Times, Regular,
              {{tx[Third], tz[Third], 5, 1, "3''"},
               {tx[Third], ty[ThirdOnAA1], -4, 5, "3'"},
               {tx[Third], ty[Third], -18, -10, "3'"}});
-    LabelsIn(BlackText, 12, 0, 0, {{tx[Third], ty[Third], -10, -1, "1"}});
+    LabelsIn(BlackText, 12, Times, Regular, {{tx[Third], ty[Third], -10, -1, "1"}});
 }
 
 void Step15() {
@@ -297,7 +297,7 @@ void Step17() {
     Mix3(F, D1, D, 0.75);
     Mix3(N, E, F, 0.4);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {N});
-    LabelsIn(BlackText, 20, 0, 3, {{tx[N], ty[N], -4, 4, "N '"}});
+    LabelsIn(BlackText, 20, Times, Italic, {{tx[N], ty[N], -4, 4, "N '"}});
 }
 
 void Step18() {
@@ -305,7 +305,7 @@ void Step18() {
     plan.Path(ThickPen(Purple), {E, F});
     Markers(Horizontal, {E, F});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {N});
-    LabelsIn(BlackText, 20, 0, 3, {{tx[E], ty[E], -7, 6, "E'"}, {tx[F], ty[F], 5, -20, "F'"}});
+    LabelsIn(BlackText, 20, Times, Italic, {{tx[E], ty[E], -7, 6, "E'"}, {tx[F], ty[F], 5, -20, "F'"}});
 }
 
 void Step19() {
@@ -315,7 +315,7 @@ void Step19() {
     TwoViewLink(F);
     Markers(Frontal, {E, F});
     Markers(Horizontal, {E, F});
-    LabelsIn(BlackText, 20, 0, 3, {{tx[E], tz[E], 4, -24, "E''"}, {tx[F], tz[F], 5, 0, "F''"}});
+    LabelsIn(BlackText, 20, Times, Italic, {{tx[E], tz[E], 4, -24, "E''"}, {tx[F], tz[F], 5, 0, "F''"}});
 }
 
 void Step20() {
@@ -330,7 +330,7 @@ void Step21() {
     TwoViewLink(N);
     front.Dots(ThinPen(Red), ColorBrush(Red), {N});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {N});
-    LabelsIn(BlackText, 20, 0, 3, {{tx[N], tz[N], 5, -16, "N ''"}});
+    LabelsIn(BlackText, 20, Times, Italic, {{tx[N], tz[N], 5, -16, "N ''"}});
 }
 
 }  // namespace ill2_16

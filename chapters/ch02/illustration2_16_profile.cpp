@@ -174,7 +174,7 @@ void Step24() {
     for (int n : {6, 7, 8, 9}) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[V[n]], ty[V[n]]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[V[6]], top}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[V[7]], top}});
-    LabelsIn(BlackText, 16, 0, 0,
+    LabelsIn(BlackText, 16, Times, Regular,
              {{tx[V[2]], ty[V[2]], -14, -16, "2'"},
               {tx[V[3]], ty[V[3]], -2, -20, "3'"},
               {tx[V[4]], ty[V[4]], -4, -20, "4'"},
@@ -223,7 +223,7 @@ void Step26() {
     for (int k : {Profile2, Profile3, Profile1}) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], OriginY}});
     for (int n : {5, 1, 4}) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[V[n]], ty[V[n]]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[V[5]], OriginY}});
-    LabelsIn(BlackText, 16, 0, 0,
+    LabelsIn(BlackText, 16, Times, Regular,
              {{tx[Profile2], OriginY, -22, 3, "2'''"},
               {tx[Profile3], OriginY, 5, 3, "3'''"},
               {tx[Profile1], OriginY, -22, 3, "1'''"}});
@@ -242,7 +242,8 @@ void Step27() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[Profile8], top}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[V[6]], ty[V[6]]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[V[9]], ty[V[9]]}});
-    LabelsIn(BlackText, 16, 0, 0, {{tx[Profile8], top, -3, -20, "8'''"}, {tx[Profile7], top, -4, -20, "7'''"}});
+    LabelsIn(BlackText, 16, Times, Regular,
+             {{tx[Profile8], top, -3, -20, "8'''"}, {tx[Profile7], top, -4, -20, "7'''"}});
 }
 
 void Step28() {

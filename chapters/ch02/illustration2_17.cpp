@@ -71,12 +71,12 @@ void Step0() {
         SegD(CentrePen, centre[0] - 105, centre[1], centre[0] + 105, centre[1]);
         SegD(CentrePen, centre[0], centre[1] - 105, centre[0], centre[1] + 105);
     }
-    LabelsIn(BlackText, 20, 0, 3,
+    LabelsIn(BlackText, 20, Times, Italic,
              {{Sx(130), Sy(155), 9, 4, "C ''"},
               {Sx(130), Sy(395), 9, 4, "C '"},
               {Sx(370), Sy(155), 9, 4, "C '''"},
               {(double)notch.x, (double)notch.y, 10, -20, "s"}});
-    Labels(22, 0, {{Sx(720), Sy(240), 0, 0, "П"}});
+    Labels(22, Regular, {{Sx(720), Sy(240), 0, 0, "П"}});
     Text2_17Page1();
 }
 
@@ -91,10 +91,10 @@ void Step1() {
     Dots(ThinPen(Red), ColorBrush(White), {{Sx(ax), Sy(a1)}}, 2);
     Dots(ThinPen(Red), ColorBrush(Red), {{Sx(ax), Sy(ah)}}, 2);
     Dots(ThinPen(Red), ColorBrush(Red), {{Sx(ax), Sy(a0)}}, 2);
-    LabelsIn(BlackText, 17, 0, 3,
+    LabelsIn(BlackText, 17, Times, Italic,
              {{Sx(ax), Sy(a0), -15, -7, "A"}, {Sx(ax), Sy(a1), -17, 4, "A"}, {Sx(ax), Sy(ah), -18, -11, "A'"}});
     SelectTextColour(BlackText);
-    Labels(13, 0, {{Sx(ax), Sy(a1), -8, 13, "1"}});
+    Labels(13, Regular, {{Sx(ax), Sy(a1), -8, 13, "1"}});
 }
 
 // ------------------------------------------------------------ the two views
@@ -114,7 +114,7 @@ void SphereViews() {
         Line(CentrePen, OX(), cy - Sy(120), OX(), cy + Sy(120));
     }
 }
-void LabelCentreO() { LabelsIn(BlackText, 20, 0, 3, {{OX(), OF(), 9, 4, "O ''"}, {OX(), OH(), 9, 4, "O '"}}); }
+void LabelCentreO() { LabelsIn(BlackText, 20, Times, Italic, {{OX(), OF(), 9, 4, "O ''"}, {OX(), OH(), 9, 4, "O '"}}); }
 
 void Step2() {
     ClearScreen();
@@ -123,7 +123,7 @@ void Step2() {
     tz[O] = Sy(140);
     SphereRadius = 110;
     SphereViews();
-    LabelsIn(BlackText, 20, 0, 3, {{OX(), OF(), 9, 4, "C ''"}, {OX(), OH(), 9, 4, "C '"}});
+    LabelsIn(BlackText, 20, Times, Italic, {{OX(), OF(), 9, 4, "C ''"}, {OX(), OH(), 9, 4, "C '"}});
     Text2_17Page2();
 }
 
@@ -142,7 +142,7 @@ void Step8() {
     SphereViews();
     Dots(ThinPen(Red), ColorBrush(Red), {{Sx(100), Sy(30)}, {Sx(100), Sy(390)}});
     LabelCentreO();
-    LabelsIn(BlackText, 20, 0, 3, {{Sx(100), Sy(30), -10, -22, "A''"}, {Sx(100), Sy(390), -12, 4, "A'"}});
+    LabelsIn(BlackText, 20, Times, Italic, {{Sx(100), Sy(30), -10, -22, "A''"}, {Sx(100), Sy(390), -12, 4, "A'"}});
     Text2_17Page3(1);
 }
 
@@ -150,7 +150,7 @@ void Step9() {
     tx[B] = Sx(125);
     tz[B] = Sy(80);
     Dots(ThinPen(Red), ColorBrush(Red), {{Sx(125), Sy(80)}, {Sx(125), Sy(440)}});
-    LabelsIn(BlackText, 20, 0, 3, {{Sx(125), Sy(80), -8, -22, "B''"}, {Sx(125), Sy(440), 0, 3, "B'"}});
+    LabelsIn(BlackText, 20, Times, Italic, {{Sx(125), Sy(80), -8, -22, "B''"}, {Sx(125), Sy(440), 0, 3, "B'"}});
     Text2_17Page3(2);
 }
 
@@ -173,7 +173,7 @@ void Step12() {
     tz[K] = 50;
     ty[K] = 420 + std::sqrt(ParallelRadius * ParallelRadius - 40.0 * 40.0);
     Dots(ThinPen(Red), ColorBrush(Red), {{Sx(tx[K]), Sy(tz[K])}, {Sx(tx[K]), Sy(ty[K])}});
-    LabelsIn(BlackText, 20, 0, 3, {{Sx(tx[K]), Sy(tz[K]), -5, 3, "K''"}, {Sx(tx[K]), Sy(ty[K]), -5, 4, "K'"}});
+    LabelsIn(BlackText, 20, Times, Italic, {{Sx(tx[K]), Sy(tz[K]), -5, 3, "K''"}, {Sx(tx[K]), Sy(ty[K]), -5, 4, "K'"}});
 }
 
 void Step13() {
@@ -193,7 +193,7 @@ void MissingProjectionStart() {
     SphereViews();
     Dots(ThinPen(Red), ColorBrush(Red), {{Sx(tx[A]), Sy(tz[A])}});
     LabelCentreO();
-    LabelsIn(BlackText, 20, 0, 3, {{Sx(tx[A]), Sy(tz[A]), -8, -22, "A''"}});
+    LabelsIn(BlackText, 20, Times, Italic, {{Sx(tx[A]), Sy(tz[A]), -8, -22, "A''"}});
 }
 
 void Step14() {
@@ -221,7 +221,7 @@ void Step17() {
     ty[B] = 420 - d;
     Line(ThickLinkPen, ax, af, ax, Sy(ty[A]));
     Dots(ThinPen(Red), ColorBrush(Red), {{ax, af}, {ax, Sy(ty[A])}, {ax, Sy(ty[B])}});
-    LabelsIn(BlackText, 20, 0, 3, {{ax, Sy(ty[A]), 6, -19, "A'"}, {ax, Sy(ty[B]), 5, -2, "B'"}});
+    LabelsIn(BlackText, 20, Times, Italic, {{ax, Sy(ty[A]), 6, -19, "A'"}, {ax, Sy(ty[B]), 5, -2, "B'"}});
     Text2_17Page4(1);
     Text2_17Page4(2);
 }
@@ -249,7 +249,7 @@ void Step21() {
     const double ax = Sx(tx[A]), af = Sy(tz[A]);
     Line(ThickLinkPen, ax, af, ax, Sy(ty[A]));
     Dots(ThinPen(Red), ColorBrush(Red), {{ax, af}, {ax, Sy(ty[A])}, {ax, Sy(ty[B])}});
-    LabelsIn(BlackText, 20, 0, 3, {{ax, Sy(ty[A]), 6, -22, "A'"}, {ax, Sy(ty[B]), 6, 3, "B'"}});
+    LabelsIn(BlackText, 20, Times, Italic, {{ax, Sy(ty[A]), 6, -22, "A'"}, {ax, Sy(ty[B]), 6, 3, "B'"}});
     Text2_17Page4(5);
 }
 
@@ -293,7 +293,7 @@ void PageBar(const TextLine& line, double y) {
     const char* last = std::strrchr(line.text, 'A');
     if (!last) return;
     const std::string upToLetter(line.text, last + 1);
-    const PageFont body = {TextFontHeight, 0, 0};
+    const PageFont body = {TextFontHeight, Times, Regular};
     const double lineX = Trunc(Sx(line.x) + PageShiftOfTallScreens());
     const double right = TextInk(body, lineX, upToLetter.c_str()).right;
     const InkSpan letter = TextInk(body, 0, "A");

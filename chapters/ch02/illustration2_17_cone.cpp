@@ -80,7 +80,7 @@ void FirstCone() {
     SegD(CentrePen, 130, 50, 130, 280);
     SegD(CentrePen, 370, 50, 370, 280);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[S], ty[S]}});
-    LabelsIn(BlackText, 19, 0, 3,
+    LabelsIn(BlackText, 19, Times, Italic,
              {{BaseCentreX, ApexY, 5, -17, "S"},
               {tx[S], tz[S], 5, -17, "S ''"},
               {tx[S], ty[S], 5, 3, "S '"},
@@ -128,9 +128,9 @@ void ConeGenerators() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
     DrawRectangle(DevX(135), DevY(414), DevX(153), DevY(429));
-    LabelsIn(BlackText, 19, 0, 3, {{tx[S], ty[S], 5, 3, "S '"}});
+    LabelsIn(BlackText, 19, Times, Italic, {{tx[S], ty[S], 5, 3, "S '"}});
     const double y270 = Sy(270);
-    LabelsIn(BlackText, 16, 0, 0,
+    LabelsIn(BlackText, 16, Times, Regular,
              {{Sx(top[0][0]), Sy(top[0][1]), 3, 3, "1'"},
               {Sx(230), y270, 2, -18, "1''"},
               {Sx(370), y270, 4, -18, "1'''"},
@@ -179,7 +179,7 @@ void ConeParallels() {
                           {370.0, 170.0}}) {
         Dot(Sx(p.first), Sy(p.second), 3);
     }
-    LabelsIn(BlackText, 16, 0, 0,
+    LabelsIn(BlackText, 16, Times, Regular,
              {{Sx(130 - r5), Sy(220), -17, -10, "5''"},
               {Sx(130 - r5), Sy(410), 5, 2, "5'"},
               {Sx(370), Sy(220), 4, 2, "5'''"},
@@ -205,7 +205,7 @@ void SecondCone(double labelDx, double labelDy) {
     SegD(CentrePen, 190, 10, 190, 270);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[S], ty[S]}});
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], tz[A]}});
-    LabelsIn(BlackText, 19, 0, 3,
+    LabelsIn(BlackText, 19, Times, Italic,
              {{tx[A], tz[A], labelDx, labelDy, "A''"}, {tx[S], tz[S], 5, -12, "S ''"}, {tx[S], ty[S], 5, 3, "S '"}});
     Text2_17Page8();
     Text2_17Page9();
@@ -241,7 +241,7 @@ void Step45() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[GeneratorFoot], ty[GeneratorFoot]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[GeneratorFoot], ty[A]}});
     Line(BarPen, Sx(99), ty[A] - Sy(12), Sx(110), ty[A] - Sy(12));
-    LabelsIn(BlackText, 16, 0, 0,
+    LabelsIn(BlackText, 16, Times, Regular,
              {{tx[GeneratorFoot], tz[GeneratorFoot], -13, -18, "1''"},
               {tx[GeneratorFoot], ty[A], -15, -11, "1'"},
               {tx[GeneratorFoot], ty[GeneratorFoot], -14, 3, "1'"}});
@@ -253,7 +253,8 @@ void Step46() {
     ty[APlanBehind] = ty[S] + (tx[A] - tx[S]) * (ty[A] - ty[S]) / (tx[GeneratorFoot] - tx[S]);
     MarkA();
     Line(BarPen, Sx(150), ty[APlanBehind] - Sy(11), Sx(163), ty[APlanBehind] - Sy(11));
-    LabelsIn(BlackText, 19, 0, 3, {{tx[A], ty[APlanBehind], 10, -11, "A'"}, {tx[A], ty[APlanFront], 4, -4, "A'"}});
+    LabelsIn(BlackText, 19, Times, Italic,
+             {{tx[A], ty[APlanBehind], 10, -11, "A'"}, {tx[A], ty[APlanFront], 4, -4, "A'"}});
 }
 
 void Step47() { SecondCone(-3, -21); }
@@ -272,14 +273,15 @@ void Step49() {
     EllipseOutline({tx[S], ty[S]}, Sx(80), Sy(80));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Sx(110), Sy(180)}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Sx(110), Sy(410)}});
-    LabelsIn(BlackText, 16, 0, 0, {{Sx(110), Sy(180), -17, -12, "1''"}, {Sx(110), Sy(410), 6, 2, "1'"}});
+    LabelsIn(BlackText, 16, Times, Regular, {{Sx(110), Sy(180), -17, -12, "1''"}, {Sx(110), Sy(410), 6, 2, "1'"}});
 }
 
 void Step50() {
     using namespace SecondConeScene;
     MarkA();
     Line(BarPen, Sx(147), ty[APlanBehind], Sx(160), ty[APlanBehind]);
-    LabelsIn(BlackText, 19, 0, 3, {{tx[A], ty[APlanBehind], 7, 0, "A'"}, {tx[A], ty[APlanFront], 7, -17, "A'"}});
+    LabelsIn(BlackText, 19, Times, Italic,
+             {{tx[A], ty[APlanBehind], 7, 0, "A'"}, {tx[A], ty[APlanFront], 7, -17, "A'"}});
 }
 
 }  // namespace ill2_17

@@ -74,7 +74,7 @@ void Step23() {
     tx[A] = 65;
     tz[A] = 160;
     Dots(ThinPen(Red), ColorBrush(Red), {{Sx(65), Sy(160)}});
-    LabelsIn(BlackText, 20, 0, 3, {{Sx(65), Sy(160), 6, -22, "A''"}});
+    LabelsIn(BlackText, 20, Times, Italic, {{Sx(65), Sy(160), 6, -22, "A''"}});
     Text2_17Page6(0);
 }
 
@@ -92,7 +92,8 @@ void Step25() {
     SegD(ThickLinkPen, 65, 250, 65, AFront());
     Dots(ThinPen(Red), ColorBrush(Red), {{Sx(65), Sy(AFront())}, {Sx(65), Sy(ABehind())}});
     Line(BarPen, Sx(46), Sy(ABehind() - 16), Sx(60), Sy(ABehind() - 16));
-    LabelsIn(BlackText, 20, 0, 3, {{Sx(65), Sy(AFront()), -20, 2, "A'"}, {Sx(65), Sy(ABehind()), -20, -15, "A'"}});
+    LabelsIn(BlackText, 20, Times, Italic,
+             {{Sx(65), Sy(AFront()), -20, 2, "A'"}, {Sx(65), Sy(ABehind()), -20, -15, "A'"}});
 }
 
 void Step26() {
@@ -115,7 +116,8 @@ void Step28() {
     SegD(ThickLinkPen, 65, 160, front, 160);
     Dots(ThinPen(Red), ColorBrush(Red), {{Sx(65), Sy(160)}, {Sx(back), Sy(160)}, {Sx(front), Sy(160)}});
     Line(BarPen, Sx(back + 6), Sy(137), Sx(back + 29), Sy(137));
-    LabelsIn(BlackText, 20, 0, 3, {{Sx(front), Sy(160), -26, -22, "A'''"}, {Sx(back), Sy(160), 6, -22, "A'''"}});
+    LabelsIn(BlackText, 20, Times, Italic,
+             {{Sx(front), Sy(160), -26, -22, "A'''"}, {Sx(back), Sy(160), 6, -22, "A'''"}});
 }
 
 // ------------------------------------------------------------ inclined
@@ -188,7 +190,7 @@ void Step30() {
     tx[A] = Sx(180);
     tz[A] = Sy(135);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], tz[A]}});
-    LabelsIn(BlackText, 20, 0, 3, {{tx[A], tz[A], -6, -25, "A''"}});
+    LabelsIn(BlackText, 20, Times, Italic, {{tx[A], tz[A], -6, -25, "A''"}});
 }
 
 void Step31() {
@@ -209,7 +211,7 @@ void Step32() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[AOnLowerBase], ty[AOnUpperBase]}});
     Line(BarPen, tx[AOnLowerBase] - Sx(17), ty[AOnUpperBase] - Sy(18), tx[AOnLowerBase] - Sx(5),
          ty[AOnUpperBase] - Sy(18));
-    LabelsIn(BlackText, 16, 0, 0,
+    LabelsIn(BlackText, 16, Times, Regular,
              {{tx[AOnLowerBase], tz[AOnLowerBase], -4, -22, "1''"},
               {tx[AOnLowerBase], ty[AOnLowerBase], -5, 6, "1'"},
               {tx[AOnLowerBase], ty[AOnUpperBase], -16, -17, "1'"}});
@@ -228,7 +230,8 @@ void Step34() {
     Line(ThickLinkPen, tx[A], tz[A], tx[A], ty[AOnLowerBase]);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], tz[A]}, {tx[A], ty[AOnLowerBase]}, {tx[A], ty[AOnUpperBase]}});
     Line(BarPen, Sx(185), ty[AOnUpperBase] + Sy(5), Sx(202), ty[AOnUpperBase] + Sy(5));
-    LabelsIn(BlackText, 20, 0, 3, {{tx[A], ty[AOnLowerBase], 6, -21, "A'"}, {tx[A], ty[AOnUpperBase], 6, 4, "A'"}});
+    LabelsIn(BlackText, 20, Times, Italic,
+             {{tx[A], ty[AOnLowerBase], 6, -21, "A'"}, {tx[A], ty[AOnUpperBase], 6, 4, "A'"}});
 }
 
 void Step35() {
@@ -236,7 +239,7 @@ void Step35() {
     tx[B] = Sx(250);
     tz[B] = Sy(220);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[B], tz[B]}});
-    LabelsIn(BlackText, 20, 0, 3, {{tx[B], tz[B], -6, -25, "B''"}});
+    LabelsIn(BlackText, 20, Times, Italic, {{tx[B], tz[B], -6, -25, "B''"}});
 }
 
 void Step36() {
@@ -257,7 +260,7 @@ void Step37() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[BOnLowerBase], ty[BOnUpperBase]}});
     Line(BarPen, tx[BOnLowerBase] - Sx(17), ty[BOnUpperBase] - Sy(7), tx[BOnLowerBase] - Sx(7),
          ty[BOnUpperBase] - Sy(7));
-    LabelsIn(BlackText, 16, 0, 0,
+    LabelsIn(BlackText, 16, Times, Regular,
              {{tx[BOnLowerBase], tz[BOnLowerBase], -4, -23, "2''"},
               {tx[BOnLowerBase], ty[BOnLowerBase], -16, -11, "2'"},
               {tx[BOnLowerBase], ty[BOnUpperBase], -17, -7, "2'"}});
@@ -276,7 +279,8 @@ void Step39() {
     Line(ThickLinkPen, tx[B], tz[B], tx[B], ty[BOnLowerBase]);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[B], tz[B]}, {tx[B], ty[BOnLowerBase]}, {tx[B], ty[BOnUpperBase]}});
     Line(BarPen, Sx(230), ty[BOnUpperBase] + Sy(5), Sx(244), ty[BOnUpperBase] + Sy(5));
-    LabelsIn(BlackText, 20, 0, 3, {{tx[B], ty[BOnLowerBase], -19, -20, "B'"}, {tx[B], ty[BOnUpperBase], -20, 4, "B'"}});
+    LabelsIn(BlackText, 20, Times, Italic,
+             {{tx[B], ty[BOnLowerBase], -19, -20, "B'"}, {tx[B], ty[BOnUpperBase], -20, 4, "B'"}});
 }
 
 }  // namespace ill2_17

@@ -105,7 +105,7 @@ const StatementRow Question2[8] = {
 // clang-format on
 
 void DrawHeading(const char* text) {
-    SelectFont(0, Trunc(25 * Sy()), 0, 0);
+    SelectFont(0, Trunc(25 * Sy()), Times, Regular);
     TextAt(DevX(40), DevY(10), text);
     ReleaseFont();
 }

@@ -65,7 +65,7 @@ struct BoxLabel {
 void BoxLabels(std::initializer_list<BoxLabel> labels) {
     SelectTextColour(BlackText);
     for (const BoxLabel& l : labels) {
-        SelectFont(0, Trunc(l.h * Sy()), l.font == Gr ? 1 : 0, l.font == It ? 3 : 0);
+        SelectFont(0, Trunc(l.h * Sy()), l.font == Gr ? Symbol : Times, l.font == It ? Italic : Regular);
         TextAt(Trunc(BoxX + l.x * Sx()), Trunc(BoxY + l.y * Sy()), l.text);
         ReleaseFont();
     }
@@ -75,11 +75,11 @@ void BoxLabels(std::initializer_list<BoxLabel> labels) {
 // italic.
 void Heading(const char* first, Pt secondAt, const char* second, Pt letterAt, double lh, const char* letter) {
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(25 * Sy()), 0, 0);
+    SelectFont(0, Trunc(25 * Sy()), Times, Regular);
     TextAt(DevX(40), DevY(first[0] == '3' ? 10 : 9), first);
     TextAt(DevX(secondAt.x), DevY(secondAt.y), second);
     ReleaseFont();
-    SelectFont(0, Trunc(lh * Sy()), 0, 3);
+    SelectFont(0, Trunc(lh * Sy()), Times, Italic);
     TextAt(DevX(letterAt.x), DevY(letterAt.y), letter);
     ReleaseFont();
 }

@@ -24,7 +24,7 @@ POINT QuestionMarkPosition(int question, int k) {
 void Quiz2_18Score() {
     const int question = StepIndex;
     SelectTextColour(RedText);
-    SelectFont(0, Trunc(28 * Sy()), 0, 1);
+    SelectFont(0, Trunc(28 * Sy()), Times, Bold);
     int right = 0, wrong = 0;
     tx[Quiz2_18PointsEntry] = Quiz2_18Points(question, &right, &wrong);
     if (question >= 1 && question <= 5) {

@@ -115,7 +115,7 @@ struct TriangleLabels {
 
 void LabelTriangle(const TriangleLabels& t) {
     using namespace Triangle;
-    Labels(22, 3,
+    Labels(22, Italic,
            {{tx[A], ty[A], t.offset[0][0], t.offset[0][1], t.text[0]},
             {tx[B], ty[B], t.offset[1][0], t.offset[1][1], t.text[1]},
             {tx[C], ty[C], t.offset[2][0], t.offset[2][1], t.text[2]},
@@ -197,8 +197,8 @@ void HorizontalLine(int p, int q) {
 
 // A line's name "m''" or "m'" with its index as a separate smaller label.
 void IndexedName(Pt at, Pt nameOffset, const char* name, Pt indexOffset, const char* index) {
-    Labels(22, 3, {{at.x, at.y, nameOffset.x, nameOffset.y, name}});
-    Labels(15, 0, {{at.x, at.y, indexOffset.x, indexOffset.y, index}});
+    Labels(22, Italic, {{at.x, at.y, nameOffset.x, nameOffset.y, name}});
+    Labels(15, Regular, {{at.x, at.y, indexOffset.x, indexOffset.y, index}});
 }
 
 // Steps 20-22 and 24: the horizontal projection of the line from point p to
@@ -255,8 +255,8 @@ void Step0() {
     FrontalLine(MStart, MEnd);
     SelectTextColour(BlackText);
     LabelTriangle(FirstLabels);
-    Labels(22, 3, {{tx[MEnd], tz[MEnd], -30, -15, "m ''"}});
-    Labels(22, 0, {{10 * ScaleX, OriginY, 0, -25, "X"}});
+    Labels(22, Italic, {{tx[MEnd], tz[MEnd], -30, -15, "m ''"}});
+    Labels(22, Regular, {{10 * ScaleX, OriginY, 0, -25, "X"}});
     Text2_2Page1();
 }
 
@@ -275,7 +275,7 @@ void Step1() {
     tz[MOnAC] = mOnACFront.y;
     RedDot({tx[MOnAB], tz[MOnAB]});
     RedDot({tx[MOnAC], tz[MOnAC]});
-    Labels(18, 0, {{tx[MOnAB], tz[MOnAB], 0, -21, "1''"}, {tx[MOnAC], tz[MOnAC], -3, -21, "2''"}});
+    Labels(18, Regular, {{tx[MOnAB], tz[MOnAB], 0, -21, "1''"}, {tx[MOnAC], tz[MOnAC], -3, -21, "2''"}});
     Text2_2Page2();
 }
 
@@ -289,7 +289,7 @@ void Step2() {
     FoundDiscKeepBrush(tx[MOnAC], ty[MOnAC]);
     FoundDiscKeepBrush(tx[MOnAB], tz[MOnAB]);
     FoundDiscKeepBrush(tx[MOnAC], tz[MOnAC]);
-    Labels(18, 0, {{tx[MOnAB], ty[MOnAB], 0, 5, "1'"}, {tx[MOnAC], ty[MOnAC], -3, 5, "2'"}});
+    Labels(18, Regular, {{tx[MOnAB], ty[MOnAB], 0, 5, "1'"}, {tx[MOnAC], ty[MOnAC], -3, 5, "2'"}});
 }
 
 void Step3() {
@@ -300,7 +300,7 @@ void Step3() {
     HorizontalLine(MStart, MEnd);
     FoundDiscKeepBrush(tx[MOnAB], ty[MOnAB]);
     FoundDiscKeepBrush(tx[MOnAC], ty[MOnAC]);
-    Labels(22, 3, {{tx[MEnd], ty[MEnd], -30, 5, "m '"}});
+    Labels(22, Italic, {{tx[MEnd], ty[MEnd], -30, 5, "m '"}});
 }
 
 // --------------------------------------------- problem 2: point N
@@ -313,8 +313,8 @@ void Step4() {
     DrawTriangles(true);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], ty[N]}});
     LabelTriangle(FirstLabels);
-    Labels(22, 3, {{tx[N], ty[N], -5, 5, "N '"}});
-    Labels(22, 0, {{10 * ScaleX, OriginY, 0, -25, "X"}});
+    Labels(22, Italic, {{tx[N], ty[N], -5, 5, "N '"}});
+    Labels(22, Regular, {{10 * ScaleX, OriginY, 0, -25, "X"}});
     Text2_2Page3();
 }
 
@@ -327,7 +327,7 @@ void Step5() {
     ty[MEnd] = ty[MStart] + (tx[MEnd] - tx[MStart]) * MPlan;
     HorizontalLine(MStart, MEnd);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], ty[N]}});
-    Labels(22, 3, {{tx[MStart], ty[MStart], -30, 5, "m '"}});
+    Labels(22, Italic, {{tx[MStart], ty[MStart], -30, 5, "m '"}});
 }
 
 void Step6() {
@@ -342,7 +342,7 @@ void Step6() {
     ty[MOnBC] = mOnBCPlan.y;
     RedDot({tx[MOnAB], ty[MOnAB]});
     RedDot({tx[MOnBC], ty[MOnBC]});
-    Labels(18, 0, {{tx[MOnBC], ty[MOnBC], -5, 5, "1'"}, {tx[MOnAB], ty[MOnAB], 5, 5, "2'"}});
+    Labels(18, Regular, {{tx[MOnBC], ty[MOnBC], -5, 5, "1'"}, {tx[MOnAB], ty[MOnAB], 5, 5, "2'"}});
 }
 
 void Step7() {
@@ -355,7 +355,7 @@ void Step7() {
     FoundDiscKeepBrush(tx[MOnBC], tz[MOnBC]);
     FoundDiscKeepBrush(tx[MOnAB], ty[MOnAB]);
     FoundDiscKeepBrush(tx[MOnBC], ty[MOnBC]);
-    Labels(18, 0, {{tx[MOnBC], tz[MOnBC], -10, -21, "1''"}, {tx[MOnAB], tz[MOnAB], 5, -21, "2''"}});
+    Labels(18, Regular, {{tx[MOnBC], tz[MOnBC], -10, -21, "1''"}, {tx[MOnAB], tz[MOnAB], 5, -21, "2''"}});
 }
 
 void Step8() {
@@ -367,7 +367,7 @@ void Step8() {
     FrontalLine(MStart, MEnd);
     FoundDiscKeepBrush(tx[MOnAB], tz[MOnAB]);
     FoundDiscKeepBrush(tx[MOnBC], tz[MOnBC]);
-    Labels(22, 3, {{tx[MStart], tz[MStart], -25, -22, "m ''"}});
+    Labels(22, Italic, {{tx[MStart], tz[MStart], -25, -22, "m ''"}});
 }
 
 void Step9() {
@@ -375,7 +375,7 @@ void Step9() {
     Line(ThickLinkPen, {tx[N], ty[N]}, {tx[N], tz[N]});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], ty[N]}});
-    Labels(22, 3, {{tx[N], tz[N], -10, -25, "N ''"}});
+    Labels(22, Italic, {{tx[N], tz[N], -10, -25, "N ''"}});
 }
 
 // ------------------------------- problem 3: plane of two parallels
@@ -408,7 +408,7 @@ void Step10() {
     HorizontalLine(BStart, BEnd);
     FrontalLine(BStart, BEnd);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
-    Labels(20, 3,
+    Labels(20, Italic,
            {{tx[AStart], tz[AStart], 0, -28, "a''"},
             {tx[BStart], tz[BStart], 0, -28, "b''"},
             {tx[AStart], ty[AStart], 0, 7, "a'"},
@@ -439,7 +439,7 @@ void Step11() {
     RedDot({tx[AuxOnA], tz[AuxOnA]});
     RedDot({tx[AuxOnB], tz[AuxOnB]});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
-    Labels(17, 0, {{tx[AuxOnA], tz[AuxOnA], 0, -23, "1''"}, {tx[AuxOnB], tz[AuxOnB], 0, -23, "2''"}});
+    Labels(17, Regular, {{tx[AuxOnA], tz[AuxOnA], 0, -23, "1''"}, {tx[AuxOnB], tz[AuxOnB], 0, -23, "2''"}});
 }
 
 void Step12() {
@@ -450,7 +450,7 @@ void Step12() {
     RedDot({tx[AuxOnB], tz[AuxOnB]});
     RedDot({tx[AuxOnA], ty[AuxOnA]});
     RedDot({tx[AuxOnB], ty[AuxOnB]});
-    Labels(17, 0, {{tx[AuxOnA], ty[AuxOnA], 5, -17, "1'"}, {tx[AuxOnB], ty[AuxOnB], 5, -17, "2'"}});
+    Labels(17, Regular, {{tx[AuxOnA], ty[AuxOnA], 5, -17, "1'"}, {tx[AuxOnB], ty[AuxOnB], 5, -17, "2'"}});
 }
 
 void Step13() {
@@ -471,7 +471,7 @@ void Step14() {
     Line(ThickLinkPen, {tx[N], tz[N]}, {tx[N], ty[N]});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], ty[N]}});
-    Labels(20, 3, {{tx[N], ty[N], 8, -14, "N '"}});
+    Labels(20, Italic, {{tx[N], ty[N], 8, -14, "N '"}});
 }
 
 // ---------------------------------- problem 4: a projecting plane
@@ -492,7 +492,7 @@ void Step15() {
     for (int k = 0; k < 3; k++) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A + k], tz[A + k]}});
     for (int k = 0; k < 3; k++) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A + k], PlanY[k]}});
     RedDot({tx[N], ty[N]});
-    Labels(22, 3,
+    Labels(22, Italic,
            {{tx[A], PlanY[0], -15, 3, "A'"},
             {tx[B], PlanY[1], 5, -25, "B'"},
             {tx[C], PlanY[2], -8, 5, "C '"},
@@ -528,7 +528,7 @@ void Step17() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[Line1OnCB], tz[Line1OnCB]}});
     LabelTriangle(ParallelLabels5);
     IndexedName({tx[Line1OnAB], tz[Line1OnAB]}, {45, 30}, "m''", {60, 40}, "1");
-    Labels(22, 0, {{10 * ScaleX, OriginY, 0, -25, "X"}});
+    Labels(22, Regular, {{10 * ScaleX, OriginY, 0, -25, "X"}});
     Text2_2Page5();
 }
 
@@ -621,7 +621,7 @@ void Step25() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], tz[K]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[L], tz[L]}});
     LabelTriangle(ProfileLabels);
-    Labels(18, 3, {{tx[K], tz[K], 5, -18, "K''"}, {tx[L], tz[L], -6, -22, "L''"}});
+    Labels(18, Italic, {{tx[K], tz[K], 5, -18, "K''"}, {tx[L], tz[L], -6, -22, "L''"}});
     Text2_2Page6();
 }
 
@@ -631,7 +631,7 @@ void Step26() {
     HorizontalLine(K, L);
     for (int k : {K, L}) DiscKeepBrush(tx[k], ty[k]);
     for (int k : {K, L}) DiscKeepBrush(tx[k], tz[k]);
-    Labels(18, 3, {{tx[K], ty[K], -20, 2, "K'"}, {tx[L], ty[L], 6, -18, "L'"}});
+    Labels(18, Italic, {{tx[K], ty[K], -20, 2, "K'"}, {tx[L], ty[L], 6, -18, "L'"}});
 }
 
 void Step27() {
@@ -639,7 +639,7 @@ void Step27() {
     FrontalLine(M, N);
     DiscKeepBrush(tx[M], tz[M]);
     DiscKeepBrush(tx[N], tz[N]);
-    Labels(18, 3, {{tx[M], tz[M], -10, -22, "M ''"}, {tx[N], tz[N], 6, 2, "N ''"}});
+    Labels(18, Italic, {{tx[M], tz[M], -10, -22, "M ''"}, {tx[N], tz[N], 6, 2, "N ''"}});
 }
 
 void Step28() {
@@ -648,7 +648,7 @@ void Step28() {
     HorizontalLine(M, N);
     for (int k : {M, N}) DiscKeepBrush(tx[k], ty[k]);
     for (int k : {M, N}) DiscKeepBrush(tx[k], tz[k]);
-    Labels(18, 3, {{tx[M], ty[M], 6, -20, "M '"}, {tx[N], ty[N], 2, 4, "N '"}});
+    Labels(18, Italic, {{tx[M], ty[M], 6, -20, "M '"}, {tx[N], ty[N], 2, 4, "N '"}});
 }
 
 void Step29() {
@@ -665,7 +665,7 @@ void Step29() {
     }
     Select(MongePen);
     DrawLine(OriginX, OriginY, tx[MongeEnd], ty[MongeEnd]);
-    Labels(21, 3, {{tx[MongeEnd], ty[MongeEnd], 10, -20, "прямая Монжа"}});
+    Labels(21, Italic, {{tx[MongeEnd], ty[MongeEnd], 10, -20, "прямая Монжа"}});
 }
 
 void Step30() {
@@ -684,7 +684,7 @@ void Step30() {
     for (int k : {M, N}) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], tz[k]}});
     for (int k : {K, L}) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], ty[k]}});
     for (int k : {K, L}) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], tz[k]}});
-    Labels(18, 3,
+    Labels(18, Italic,
            {{tx[KProfile], tz[KProfile], 5, -18, "K'''"},
             {tx[LProfile], tz[LProfile], -5, -21, "L'''"},
             {tx[MProfile], tz[MProfile], -2, -22, "M '''"},

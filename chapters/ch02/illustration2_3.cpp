@@ -65,8 +65,8 @@ void DrawPointM(bool withM1) {
     using namespace PointScene;
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[M], tz[M]}});
     if (withM1) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[M], ty[M]}});
-    Labels(20, 3, {{tx[M], tz[M], 8, -5, "M ''"}});
-    if (withM1) Labels(20, 3, {{tx[M], ty[M], 8, -8, "M '"}});
+    Labels(20, Italic, {{tx[M], tz[M], 8, -5, "M ''"}});
+    if (withM1) Labels(20, Italic, {{tx[M], ty[M], 8, -8, "M '"}});
 }
 
 }  // namespace
@@ -112,9 +112,9 @@ void Step0() {
     ProjectionAxis(Sx(380), AxisPen);
     Path(LinePen, {{tx[FTraceEnd], tz[FTraceEnd]}, {OriginX, OriginY}, {tx[HTraceEnd], ty[HTraceEnd]}});
     Line(LinePen, tx[MPlanPastA], ty[MPlanPastA], tx[MPlanPastB], ty[MPlanPastB]);
-    Labels(20, 3, {{tx[MPlanMiddle], ty[MPlanMiddle], -2, 4, "m'"}});
+    Labels(20, Italic, {{tx[MPlanMiddle], ty[MPlanMiddle], -2, 4, "m'"}});
     for (const TraceName& t : Sigma) TraceLabel(0, 0, t.x, t.y, t.base, t.subDx, t.plane, t.planeDx, 20, 15, 20);
-    Labels(20, 0, {{10 * ScaleX, 278 * ScaleY, 0, 0, "X"}});
+    Labels(20, Regular, {{10 * ScaleX, 278 * ScaleY, 0, 0, "X"}});
     Text2_3Page1();
 }
 
@@ -126,7 +126,7 @@ void Step1() {
     Line(HiddenPen, tx[MPlanPastB], ty[MPlanPastB], tx[B], ty[B]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[A]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], ty[B]}});
-    Labels(20, 3, {{tx[A], ty[A], -10, 6, "A'"}, {tx[B], ty[B], -2, 5, "B'"}});
+    Labels(20, Italic, {{tx[A], ty[A], -10, 6, "A'"}, {tx[B], ty[B], -2, 5, "B'"}});
 }
 
 void Step2() {
@@ -146,7 +146,7 @@ void Step2() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], ty[B]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], tz[A]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], tz[B]}});
-    Labels(20, 3, {{tx[A], tz[A], -15, -22, "A''"}, {tx[B], tz[B], 6, 3, "B''"}});
+    Labels(20, Italic, {{tx[A], tz[A], -15, -22, "A''"}, {tx[B], tz[B], 6, 3, "B''"}});
 }
 
 void Step3() {
@@ -156,7 +156,7 @@ void Step3() {
     Line(HiddenPen, tx[MFrontPastB], tz[MFrontPastB], tx[B], tz[B]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], tz[A]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], tz[B]}});
-    Labels(20, 3, {{tx[MFrontMiddle], tz[MFrontMiddle], 0, 4, "m''"}});
+    Labels(20, Italic, {{tx[MFrontMiddle], tz[MFrontMiddle], 0, 4, "m''"}});
 }
 
 void Step4() {
@@ -208,11 +208,11 @@ void Step4() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[SpaceA], ty[SpaceA]}}, 2);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[SpaceAFront], axisY}}, 2);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[SpaceB], axisY}}, 2);
-    Labels(20, 3,
+    Labels(20, Italic,
            {{tx[SpaceMMiddle], ty[SpaceMMiddle], 75, -62, "m"},
             {tx[SpaceA], ty[SpaceA], -39, 3, "A' = A"},
             {tx[SpaceB], tz[SpaceB], -45, -22, "B'' = B"}});
-    Labels(20, 1, 0, {{sigmaX, axisY, 150, 25, "S"}});
+    Labels(20, Symbol, Regular, {{sigmaX, axisY, 150, 25, "S"}});
 }
 
 void Step5() {
@@ -238,7 +238,7 @@ void Step5() {
     ProjectionAxis(Sx(380), AxisPen);
     Path(LinePen, {{tx[FTraceEnd], tz[FTraceEnd]}, {OriginX, OriginY}, {tx[HTraceEnd], ty[HTraceEnd]}});
     Line(LinePen, tx[MFrontPastA], tz[MFrontPastA], tx[MFrontEnd], tz[MFrontEnd]);
-    Labels(20, 3, {{tx[MFrontMiddle], tz[MFrontMiddle], -15, -22, "m''"}});
+    Labels(20, Italic, {{tx[MFrontMiddle], tz[MFrontMiddle], -15, -22, "m''"}});
     TraceLabel(tx[FTraceEnd], tz[FTraceEnd], -15, -30, "f ''", 9, "(W)", 21, 20, 15, 20);
     TraceLabel(tx[HTraceEnd], ty[HTraceEnd], -30, 5, "h'", 11, "(W)", 19, 20, 15, 20);
     Text2_3Page2();
@@ -255,7 +255,7 @@ void Step6() {
     Line(LinePen, tx[A], tz[A], tx[MFrontEnd], tz[MFrontEnd]);
     Line(HiddenPen, tx[A], tz[A], tx[MFrontPastA], tz[MFrontPastA]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], tz[A]}});
-    Labels(20, 3, {{tx[A], tz[A], -2, -32, "A''"}});
+    Labels(20, Italic, {{tx[A], tz[A], -2, -32, "A''"}});
 }
 
 void Step7() {
@@ -263,14 +263,14 @@ void Step7() {
     Line(ThickLinkPen, tx[A], tz[A], tx[A], OriginY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], tz[A]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], OriginY}});
-    Labels(20, 3, {{tx[A], OriginY, -10, 5, "A'"}});
+    Labels(20, Italic, {{tx[A], OriginY, -10, 5, "A'"}});
 }
 
 void Step8() {
     using namespace OmegaScene;
     // Drawn with the pen and brush that step 7 left selected.
     Dot(tx[B], OriginY, 3);
-    Labels(20, 3, {{tx[B], OriginY, -5, 5, "B''"}});
+    Labels(20, Italic, {{tx[B], OriginY, -5, 5, "B''"}});
 }
 
 void Step9() {
@@ -281,7 +281,7 @@ void Step9() {
     Line(HiddenPen, OriginX, OriginY, tx[HTracePastB], ty[HTracePastB]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], tz[B]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], OriginY}});
-    Labels(20, 3, {{tx[B], tz[B], -20, 2, "B'"}});
+    Labels(20, Italic, {{tx[B], tz[B], -20, 2, "B'"}});
 }
 
 void Step10() {
@@ -295,7 +295,7 @@ void Step10() {
     Line(HiddenPen, tx[A], OriginY, tx[MPlanPastA], ty[MPlanPastA]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], tz[B]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], OriginY}});
-    Labels(20, 3, {{tx[MFrontMiddle], ty[MPlanEnd], -5, -90, "m'"}});
+    Labels(20, Italic, {{tx[MFrontMiddle], ty[MPlanEnd], -5, -90, "m'"}});
 }
 
 // -------------------------------- problem 3: point of a plane
@@ -329,7 +329,8 @@ void Step12() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[M], tz[M]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[AuxOnFTrace], tz[AuxOnFTrace]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[AuxOnHTrace], OriginY}});
-    Labels(17, 0, {{tx[AuxOnFTrace], tz[AuxOnFTrace], 6, -17, "1''"}, {tx[AuxOnHTrace], OriginY, -12, -20, "2''"}});
+    Labels(17, Regular,
+           {{tx[AuxOnFTrace], tz[AuxOnFTrace], 6, -17, "1''"}, {tx[AuxOnHTrace], OriginY, -12, -20, "2''"}});
 }
 
 void Step13() {
@@ -340,7 +341,7 @@ void Step13() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[AuxOnHTrace], OriginY}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[AuxOnFTrace], OriginY}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[AuxOnHTrace], ty[AuxOnHTrace]}});
-    Labels(17, 0, {{tx[AuxOnFTrace], OriginY, 6, -20, "1'"}, {tx[AuxOnHTrace], ty[AuxOnHTrace], -5, 5, "2'"}});
+    Labels(17, Regular, {{tx[AuxOnFTrace], OriginY, 6, -20, "1'"}, {tx[AuxOnHTrace], ty[AuxOnHTrace], -5, 5, "2'"}});
 }
 
 void Step14() {

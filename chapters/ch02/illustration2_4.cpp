@@ -36,7 +36,7 @@ const Corner Corners[6] = {{50, 150, 90}, {200, 260, 200}, {330, 200, 0}, {370, 
 
 // The labels of the horizontal projections A'..F' and of A'', B'', F''.
 void LabelGiven() {
-    Labels(22, 3,
+    Labels(22, Italic,
            {{tx[A], ty[A], -23, -12, "A'"},
             {tx[B], ty[B], -5, 3, "B'"},
             {tx[C], ty[C], 7, -4, "C '"},
@@ -77,7 +77,7 @@ void VertexRunStep(const Run& r, int part) {
         Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[A]}});
         Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[p], ty[p]}});
         RedDot({tx[k], ty[k]});
-        Labels(16, 0, {{tx[k], ty[k], r.kHdx, r.kHdy, r.kH}});
+        Labels(16, Regular, {{tx[k], ty[k], r.kHdx, r.kHdy, r.kH}});
         break;
     }
     case 1:
@@ -85,7 +85,7 @@ void VertexRunStep(const Run& r, int part) {
         Line(ThickLinkPen, tx[k], ty[k], tx[k], tz[k]);
         RedDot({tx[k], ty[k]});
         RedDot({tx[k], tz[k]});
-        Labels(16, 0, {{tx[k], tz[k], r.kFdx, r.kFdy, r.kF}});
+        Labels(16, Regular, {{tx[k], tz[k], r.kFdx, r.kFdy, r.kF}});
         break;
     case 2:
         ThroughAFront = (tz[k] - tz[A]) / (tx[k] - tx[A]);
@@ -100,7 +100,7 @@ void VertexRunStep(const Run& r, int part) {
         Line(ThickLinkPen, tx[p], ty[p], tx[p], tz[p]);
         Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[p], tz[p]}});
         Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[p], ty[p]}});
-        Labels(22, 3, {{tx[p], tz[p], r.pFdx, r.pFdy, r.pF}});
+        Labels(22, Italic, {{tx[p], tz[p], r.pFdx, r.pFdy, r.pF}});
         break;
     case 4:
         Line(OutlinePen, tx[p - 1], tz[p - 1], tx[p], tz[p]);
@@ -196,7 +196,7 @@ void Step17() {
     }
     for (int k = A; k <= F; k++) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], ty[k]}});
     for (int k = A; k <= F; k++) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], tz[k]}});
-    Labels(16, 0,
+    Labels(16, Regular,
            {{tx[Aux1], tz[Aux1], Runs[0].kFdx, Runs[0].kFdy, Runs[0].kF},
             {tx[Aux2], tz[Aux2], Runs[1].kFdx, Runs[1].kFdy, Runs[1].kF},
             {tx[Aux3], tz[Aux3], Runs[2].kFdx, Runs[2].kFdy, Runs[2].kF}});

@@ -67,7 +67,7 @@ void DrawPlane1() {
         Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], tz[k]}});
         Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], ty[k]}});
     }
-    Labels(20, 3,
+    Labels(20, Italic,
            {{tx[A], tz[A], -26, -12, "A''"},
             {tx[B], tz[B], -5, -22, "B''"},
             {tx[C], tz[C], 8, -8, "C ''"},
@@ -98,7 +98,7 @@ void DrawPlane(int p) {
     }
     const double bFdx = frontalFilled ? 8 : 7, bFdy = frontalFilled ? 3 : 0;
     const double bHdx = frontalFilled ? -8 : 8, bHdy = frontalFilled ? 5 : -21;
-    Labels(20, 3,
+    Labels(20, Italic,
            {{tx[p], tz[p], -26, -12, "A''"},
             {tx[p + 2], tz[p + 2], 8, -8, "C ''"},
             {tx[p], ty[p], -23, -12, "A'"},
@@ -229,7 +229,7 @@ void Step2() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], ty[C]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[HorizontalOnAB], tz[HorizontalOnAB]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[HorizontalOnAB], ty[HorizontalOnAB]}});
-    Labels(16, 0,
+    Labels(16, Regular,
            {{tx[HorizontalOnAB], tz[HorizontalOnAB], -20, -12, "1''"},
             {tx[HorizontalOnAB], ty[HorizontalOnAB], -17, -5, "1'"}});
 }
@@ -308,7 +308,7 @@ void Step11() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[A]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[FrontalOnBC], ty[A]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[FrontalOnBC], tz[FrontalOnBC]}});
-    Labels(16, 0, {{tx[FrontalOnBC], tz[FrontalOnBC], 5, -12, "1''"}, {tx[FrontalOnBC], ty[A], 5, -5, "1'"}});
+    Labels(16, Regular, {{tx[FrontalOnBC], tz[FrontalOnBC], 5, -12, "1''"}, {tx[FrontalOnBC], ty[A], 5, -5, "1'"}});
 }
 
 void Step12() {

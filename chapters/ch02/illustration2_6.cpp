@@ -131,14 +131,14 @@ int CurrentPlane = 1;
 // A letter and its subscript "0" at a point plus offsets.
 void NameWithZero(double x, double y, const Named& n, double h, double subH) {
     if (!n.text) return;
-    Labels(h, 3, {{x, y, n.dx, n.dy, n.text}});
-    Labels(subH, 0, {{x, y, n.sdx, n.sdy, "0"}});
+    Labels(h, Italic, {{x, y, n.dx, n.dy, n.text}});
+    Labels(subH, Regular, {{x, y, n.sdx, n.sdy, "0"}});
 }
 
 // The trace names of the two-view drawing and the axis "X".
 void LabelTraces(int plane) {
     const BaseLabels& b = PlaneLabels[plane];
-    Labels(21, 0, {{Sx(b.axisX), Sy(248), 0, 0, "X"}});
+    Labels(21, Regular, {{Sx(b.axisX), Sy(248), 0, 0, "X"}});
     if (b.absoluteTraces) {
         NameWithZero(0, 0, b.h1, 22, 15);
         NameWithZero(0, 0, b.f2, 22, 15);
@@ -151,7 +151,7 @@ void LabelTraces(int plane) {
 void LabelBase(int plane) {
     const BaseLabels& b = PlaneLabels[plane];
     SelectTextColour(BlackText);
-    Labels(18, 0,
+    Labels(18, Regular,
            {{AxisXEndX, AxisXEndY, 0, 3, "X"},
             {AxisYEndX, AxisYEndY, -3, 3, "Y"},
             {PictureOriginX, PictureOriginY, 8, b.zDy, "Z"}});
@@ -290,7 +290,7 @@ void RedrawTwoView1(double right) {
 
 // The number labels "1" ... "4" at four points plus one offset.
 void NumberLabels1to4(const double* xs, const double* ys, double dx, double dy) {
-    Labels(15, 0,
+    Labels(15, Regular,
            {{xs[0], ys[0], dx, dy, "1"},
             {xs[1], ys[1], dx, dy, "2"},
             {xs[2], ys[2], dx, dy, "3"},
@@ -298,7 +298,7 @@ void NumberLabels1to4(const double* xs, const double* ys, double dx, double dy) 
 }
 
 void LabelsStep1() {
-    Labels(16, 0, {{tx[Corner1], ty[Corner1], 0, -27, "1"}, {tx[Corner1], ty[Corner1], 13, -45, "2"}});
+    Labels(16, Regular, {{tx[Corner1], ty[Corner1], 0, -27, "1"}, {tx[Corner1], ty[Corner1], 13, -45, "2"}});
 }
 
 // ------------------------------------------------------------ plane 1
@@ -377,10 +377,11 @@ void Step2() {
         tx[onTrace] = OnFrontal1(tz[k]);
         Line(TracePen, tx[k], tz[k], tx[onTrace], tz[k]);
         Dots(MarkPen, NoBrush, {{tx[onTrace], tz[k]}});
-        Labels(22, 3, {{tx[k], tz[k], -25, 4, "h''"}});
+        Labels(22, Italic, {{tx[k], tz[k], -25, 4, "h''"}});
     }
     NumberLabels1to4(&tx[Level1], &tz[Level1], -14, 14);
-    Labels(18, 0, {{tx[Level1OnTrace], tz[Level1], -22, -12, "1''"}, {tx[Level2OnTrace], tz[Level2], -22, -12, "2''"}});
+    Labels(18, Regular,
+           {{tx[Level1OnTrace], tz[Level1], -22, -12, "1''"}, {tx[Level2OnTrace], tz[Level2], -22, -12, "2''"}});
 }
 
 void Step3() {
@@ -393,12 +394,12 @@ void Step3() {
         Line(TracePen, tx[onTrace], OriginY, Sx(400), ty[end]);
         Dots(MarkPen, NoBrush, {{tx[onTrace], tz[k]}});
         Dot(tx[onTrace], OriginY, 3);
-        Labels(22, 3, {{Sx(405), ty[end], 0, -6, "h'"}});
+        Labels(22, Italic, {{Sx(405), ty[end], 0, -6, "h'"}});
         xs[i] = Sx(416);
         ys[i] = ty[end];
     }
     NumberLabels1to4(xs, ys, 0, 4);
-    Labels(18, 0, {{tx[Level1OnTrace], Sy(250), 5, 0, "1'"}, {tx[Level2OnTrace], Sy(250), 5, 0, "2'"}});
+    Labels(18, Regular, {{tx[Level1OnTrace], Sy(250), 5, 0, "1'"}, {tx[Level2OnTrace], Sy(250), 5, 0, "2'"}});
 }
 
 void Step4() {
@@ -419,7 +420,7 @@ void Step4() {
     SelectTextColour(WhiteText);
     LabelsStep1();
     SelectTextColour(BlackText);
-    Labels(22, 3, {{Sx(375), Sy(174), 0, 0, "h''"}, {Sx(405), ty[Level2End], 0, -6, "h'"}});
+    Labels(22, Italic, {{Sx(375), Sy(174), 0, 0, "h''"}, {Sx(405), ty[Level2End], 0, -6, "h'"}});
     Text2_6Page2();
 }
 
@@ -447,7 +448,7 @@ void Step6() {
         tx[onTrace] = OnHorizontal1(ty[k]);
         Line(TracePen, tx[k], ty[k], tx[onTrace], ty[k]);
         Dots(MarkPen, NoBrush, {{tx[onTrace], ty[k]}});
-        Labels(22, 3, {{tx[k], ty[k], -25, 4, "f '"}});
+        Labels(22, Italic, {{tx[k], ty[k], -25, 4, "f '"}});
         xs[i] = tx[k] - Sx(i == 0 ? 16 : 17);
         ys[i] = ty[k];
     }
@@ -465,7 +466,7 @@ void Step7() {
         Line(TracePen, tx[onTrace], OriginY, tx[end], tz[end]);
         Dots(MarkPen, NoBrush, {{tx[onTrace], ty[k]}});
         Dot(tx[onTrace], OriginY, 3);
-        Labels(22, 3, {{tx[end], tz[end], 7, -12, "f ''"}});
+        Labels(22, Italic, {{tx[end], tz[end], 7, -12, "f ''"}});
         xs[i] = tx[end];
         ys[i] = tz[end];
     }
@@ -487,7 +488,7 @@ void Step8() {
     Line(LinkPen, tx[Level1OnTrace], ty[Level1], tx[Level1OnTrace], OriginY);
     Dots(ThinPen(Red), NoBrush, {{tx[Level1OnTrace], ty[Level1]}});
     Dot(tx[Level1OnTrace], OriginY, 3);
-    Labels(22, 3, {{Sx(375), Sy(374), 0, 0, "f '"}, {Sx(367), tz[Level1End], 0, -12, "f ''"}});
+    Labels(22, Italic, {{Sx(375), Sy(374), 0, 0, "f '"}, {Sx(367), tz[Level1End], 0, -12, "f ''"}});
     Text2_6Page4();
 }
 
@@ -520,7 +521,7 @@ void Step10() {
         Dots(MarkPen, NoBrush, {{tx[k], ty[k]}});
         Dot(tx[k], tz[k], 3);
         Dot(tx[k], OriginY, 3);
-        Labels(22, 3, {{tx[k], tz[k], 5, 10, "w''"}, {tx[k], ty[k], 5, -27, "w'"}});
+        Labels(22, Italic, {{tx[k], tz[k], 5, 10, "w''"}, {tx[k], ty[k], 5, -27, "w'"}});
         xs[i - 1] = tx[k];
         zs[i - 1] = tz[k];
         ys[i - 1] = ty[k];
@@ -542,11 +543,11 @@ void Step11() {
     Dot(tx[PictureA], tz[PictureA], 2);
     Dot(tx[PictureA], footY, 2);
     SelectTextColour(RedText);
-    Labels(20, 3,
+    Labels(20, Italic,
            {{tx[Level3], tz[Level3], -10, -25, "A''"},
             {tx[Level3], ty[Level3], -10, 5, "B'"},
             {tx[Level3], Sy(248), -25, 0, "A' = B''"}});
-    Labels(18, 3, {{tx[PictureA], tz[PictureA], -10, -25, "A"}, {tx[PictureB], ty[PictureB], 0, 5, "B"}});
+    Labels(18, Italic, {{tx[PictureA], tz[PictureA], -10, -25, "A"}, {tx[PictureB], ty[PictureB], 0, 5, "B"}});
 }
 
 // ----------------------------------------------------------- planes 2-6
@@ -582,8 +583,8 @@ void PictorialFamily(int a, int b, double k, Through side, Through last) {
 
 // "h'", "h''" and the like with their index "j" (22 and 16 italic).
 void LevelName(Pt at, Pt nameOffset, const char* name, Pt indexOffset) {
-    Labels(22, 3, {{at.x, at.y, nameOffset.x, nameOffset.y, name}});
-    Labels(16, 3, {{at.x, at.y, indexOffset.x, indexOffset.y, "j"}});
+    Labels(22, Italic, {{at.x, at.y, nameOffset.x, nameOffset.y, name}});
+    Labels(16, Italic, {{at.x, at.y, indexOffset.x, indexOffset.y, "j"}});
 }
 
 void Step12() {
@@ -779,8 +780,8 @@ void Step26() {
     for (int i = 1; i <= 5; i++) Dot(tx[LevelLines + i - 1], ty[LevelLines + i - 1], 2);
     Dot(tx[PictureB], ty[PictureB], 2);
     Dot(tx[PictureA], ty[PictureA], 2);
-    Labels(20, 3, {{tx[A], Sy(108), -5, 0, "A''"}, {tx[B], Sy(250), -15, 0, "B''"}});
-    Labels(17, 3, {{tx[PictureA], ty[PictureA], -2, -20, "A"}, {tx[PictureB], ty[PictureB], -5, 3, "B"}});
+    Labels(20, Italic, {{tx[A], Sy(108), -5, 0, "A''"}, {tx[B], Sy(250), -15, 0, "B''"}});
+    Labels(17, Italic, {{tx[PictureA], ty[PictureA], -2, -20, "A"}, {tx[PictureB], ty[PictureB], -5, 3, "B"}});
 }
 
 void Step27() {
@@ -791,7 +792,7 @@ void Step27() {
     Dot(tx[B], OriginY, 3);
     Dot(tx[A], OriginY, 3);
     Dot(tx[B], ty[HTraceEnd], 3);
-    Labels(20, 3, {{tx[A], Sy(250), 5, 0, "A'"}, {tx[B], Sy(474), -5, 0, "B'"}});
+    Labels(20, Italic, {{tx[A], Sy(250), 5, 0, "A'"}, {tx[B], Sy(474), -5, 0, "B'"}});
 }
 
 void Step28() {

@@ -68,7 +68,7 @@ void DrawPlane() {
     TracesOverFigure();
 }
 void LabelPlane(double fDx) {
-    Labels(21, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}});
+    Labels(21, Regular, {{15 * ScaleX, OriginY, 0, -22, "X"}});
     TraceLabel(tx[HTraceEnd], ty[HTraceEnd], -40, -15, "h'", 12, nullptr, 0, 22, 15, 0);
     LabelFrontalTrace(fDx);
 }
@@ -123,7 +123,7 @@ void HorizontalThroughVertex() {
     Line(LevelPen, tx[v], tz[v], tx[a], tz[v]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[v], tz[v]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[a], tz[v]}});
-    Labels(17, 0, {{tx[a], tz[v], -15, -12, Numbers2[i]}});
+    Labels(17, Regular, {{tx[a], tz[v], -15, -12, Numbers2[i]}});
 }
 
 void LinkOfTracePoint() {
@@ -131,7 +131,7 @@ void LinkOfTracePoint() {
     Line(LinkPen, tx[a], OriginY, tx[a], tz[v]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[a], tz[v]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[a], OriginY}});
-    Labels(17, 0, {{tx[a], OriginY, -12, 3, Numbers1[i]}});
+    Labels(17, Regular, {{tx[a], OriginY, -12, 3, Numbers1[i]}});
 }
 
 void VertexOnHorizontal() {
@@ -142,7 +142,7 @@ void VertexOnHorizontal() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[v], tz[v]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[a], OriginY}});
     OffsetLabel name = HorizontalNames[i];
-    Labels(21, 3, {{tx[v], ty[v], name.dx, name.dy, name.text}});
+    Labels(21, Italic, {{tx[v], ty[v], name.dx, name.dy, name.text}});
 }
 
 // Problem 3, steps 19-36: one point of the circle a press, the previous
@@ -190,7 +190,8 @@ void Step0() {
     DrawPlane();
     DrawPolygon(Triangles, 3);
     for (int i = 0; i < 3; i++) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A + i], tz[A + i]}});
-    Labels(21, 3, {{tx[A], tz[A], -18, -20, "A''"}, {tx[B], tz[B], 2, -20, "B''"}, {tx[C], tz[C], 8, -10, "C ''"}});
+    Labels(21, Italic,
+           {{tx[A], tz[A], -18, -20, "A''"}, {tx[B], tz[B], 2, -20, "B''"}, {tx[C], tz[C], 8, -10, "C ''"}});
     LabelPlane(-50);
     Text2_7Page1();
 }
@@ -221,7 +222,7 @@ void Step11() {
     DrawPlane();
     DrawPolygon(Triangles, 3);
     for (int i = 0; i < 3; i++) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A + i], ty[A + i]}});
-    Labels(21, 3, {{tx[A], ty[A], -17, 3, "A'"}, {tx[B], ty[B], -15, 5, "B'"}, {tx[C], ty[C], 8, -10, "C '"}});
+    Labels(21, Italic, {{tx[A], ty[A], -17, 3, "A'"}, {tx[B], ty[B], -15, 5, "B'"}, {tx[C], ty[C], 8, -10, "C '"}});
     LabelPlane(-40);
     Text2_7Page1();
 }
@@ -230,28 +231,28 @@ void Step12() {
     Line(LinkPen, tx[A], ty[A], tx[A], tz[A]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[A]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], tz[A]}});
-    Labels(21, 3, {{tx[A], tz[A], -15, -20, "A''"}});
+    Labels(21, Italic, {{tx[A], tz[A], -15, -20, "A''"}});
 }
 
 void Step13() {
     Line(LinkPen, tx[B], tz[B], tx[B], ty[B]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], ty[B]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], tz[B]}});
-    Labels(21, 3, {{tx[B], tz[B], 12, -22, "B''"}});
+    Labels(21, Italic, {{tx[B], tz[B], 12, -22, "B''"}});
 }
 
 void Step14() {
     Line(LevelPen, tx[C], ty[C], tx[Aux1], ty[C]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], ty[C]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[Aux1], ty[C]}});
-    Labels(17, 0, {{tx[Aux1], ty[C], -15, 3, "1'"}});
+    Labels(17, Regular, {{tx[Aux1], ty[C], -15, 3, "1'"}});
 }
 
 void Step15() {
     Line(LinkPen, tx[Aux1], ty[C], tx[Aux1], OriginY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[Aux1], ty[C]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[Aux1], OriginY}});
-    Labels(17, 0, {{tx[Aux1], OriginY, -10, -20, "1''"}});
+    Labels(17, Regular, {{tx[Aux1], OriginY, -10, -20, "1''"}});
 }
 
 void Step16() {
@@ -260,7 +261,7 @@ void Step16() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], tz[C]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[Aux1], OriginY}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], ty[C]}});
-    Labels(21, 3, {{tx[C], tz[C], 8, -10, "C ''"}});
+    Labels(21, Italic, {{tx[C], tz[C], 8, -10, "C ''"}});
 }
 
 void Step17() {

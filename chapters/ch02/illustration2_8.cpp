@@ -48,11 +48,11 @@ void DrawBase(int caseIndex) {
     DrawPolygon(SquareFront, 4);
     for (int k = A; k <= D; k++) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], tz[k]}});
     if (caseIndex == 0) SelectTextColour(BlackText);
-    Labels(21, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}});
+    Labels(21, Regular, {{15 * ScaleX, OriginY, 0, -22, "X"}});
     TraceLabel(tx[HTraceEnd], ty[HTraceEnd], -10, 5, "h'", 12, nullptr, 0, 22, 15, 0);
     TraceLabel(tx[FTraceEnd], tz[FTraceEnd], FrontalNameOffset[caseIndex][0], FrontalNameOffset[caseIndex][1], "f ''",
                7, nullptr, 0, 22, 15, 0);
-    Labels(19, 3,
+    Labels(19, Italic,
            {{tx[A], tz[A], -25, -12, "A''"},
             {tx[B], tz[B], -25, -12, "B''"},
             {tx[C], tz[C], 2, -19, "C ''"},
@@ -125,13 +125,14 @@ void Construct(int which) {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], ty[C]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], ty[B]}});
     const Offsets& o = ConstructionLabels[which];
-    Labels(19, 3,
+    Labels(19, Italic,
            {{tx[A], ty[A], o.d[0][0], o.d[0][1], "A'"},
             {tx[B], ty[B], o.d[1][0], o.d[1][1], "B'"},
             {tx[C], ty[C], o.d[2][0], o.d[2][1], "C '"},
             {tx[D], ty[D], o.d[3][0], o.d[3][1], "D'"}});
-    Labels(16, 0, {{x1, tz[D], o.d[4][0], o.d[4][1], "1''"}, {x1, OriginY, o.d[5][0], o.d[5][1], "1'"}});
-    if (!throughC) Labels(16, 0, {{x2, tz[C], o.d[6][0], o.d[6][1], "2''"}, {x2, OriginY, o.d[7][0], o.d[7][1], "2'"}});
+    Labels(16, Regular, {{x1, tz[D], o.d[4][0], o.d[4][1], "1''"}, {x1, OriginY, o.d[5][0], o.d[5][1], "1'"}});
+    if (!throughC)
+        Labels(16, Regular, {{x2, tz[C], o.d[6][0], o.d[6][1], "2''"}, {x2, OriginY, o.d[7][0], o.d[7][1], "2'"}});
 }
 
 void SetFrontalSlope() {
@@ -217,7 +218,7 @@ void Step5() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[D], tz[D]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[A]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[D], ty[D]}});
-    Labels(19, 3, {{tx[A], ty[A], 5, -1, "A' = B'"}, {tx[D], ty[D], 5, -1, "C ' = D'"}});
+    Labels(19, Italic, {{tx[A], ty[A], 5, -1, "A' = B'"}, {tx[D], ty[D], 5, -1, "C ' = D'"}});
 }
 
 void Step6() {
@@ -268,12 +269,12 @@ void Step10() {
     Line(LinkPen, tx[A], tz[A], tx[A], ty[A]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], tz[A]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[A]}});
-    Labels(22, 3,
+    Labels(22, Italic,
            {{tx[A], ty[A], 60, 50, "h'"},
             {tx[A], tz[A], 60, 4, "h''"},
             {tx[A], ty[A], 60, -25, "f '"},
             {tx[A], tz[A], 60, -90, "f ''"}});
-    Labels(20, 3, {{tx[A], ty[A], -25, -12, "A'"}, {tx[A], tz[A], -25, -12, "A''"}});
+    Labels(20, Italic, {{tx[A], ty[A], -25, -12, "A'"}, {tx[A], tz[A], -25, -12, "A''"}});
     Text2_8Page2();
 }
 
@@ -291,7 +292,8 @@ void Step11() {
     Select(ColorBrush(White));
     TriangleOfCorners(tx[K], tz[K], tx[L], tz[L], tx[N], tz[N]);
     for (int k = K; k <= N; k++) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], tz[k]}});
-    Labels(17, 3, {{tx[K], tz[K], 5, -2, "K ''"}, {tx[L], tz[L], -5, -20, "L''"}, {tx[N], tz[N], -12, -20, "N ''"}});
+    Labels(17, Italic,
+           {{tx[K], tz[K], 5, -2, "K ''"}, {tx[L], tz[L], -5, -20, "L''"}, {tx[N], tz[N], -12, -20, "N ''"}});
 }
 
 void Step12() {
@@ -316,8 +318,8 @@ void Step12() {
     for (int k = K; k <= N; k++) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], tz[k]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[KNOnH], tz[KNOnH]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[KNOnH], ty[KNOnH]}});
-    Labels(17, 3, {{tx[K], ty[K], -2, 3, "K '"}, {tx[L], ty[L], 5, -17, "L'"}, {tx[N], ty[N], -12, 3, "N '"}});
-    Labels(16, 0, {{tx[KNOnH], tz[KNOnH], -20, 3, "1''"}, {tx[KNOnH], ty[KNOnH], -17, 2, "1'"}});
+    Labels(17, Italic, {{tx[K], ty[K], -2, 3, "K '"}, {tx[L], ty[L], 5, -17, "L'"}, {tx[N], ty[N], -12, 3, "N '"}});
+    Labels(16, Regular, {{tx[KNOnH], tz[KNOnH], -20, 3, "1''"}, {tx[KNOnH], ty[KNOnH], -17, 2, "1'"}});
 }
 
 // clang-format off

@@ -80,7 +80,7 @@ void DrawExample(int e) {
     for (int k = A; k <= C; k++) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], tz[k]}});
     if (e == 0) SelectTextColour(BlackText);
     const auto& o = ex.labels;
-    Labels(ex.labelHeight, 3,
+    Labels(ex.labelHeight, Italic,
            {{tx[A], tz[A], o[0][0], o[0][1], "A''"},
             {tx[B], tz[B], o[1][0], o[1][1], "B''"},
             {tx[C], tz[C], o[2][0], o[2][1], "C ''"},
@@ -142,7 +142,7 @@ void Step1() {
     Line(ProlongPen, tx[C], tz[C], tx[BCTrace], tz[BCTrace]);
     RedDot({tx[BCTrace], tz[BCTrace]});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], tz[C]}});
-    Labels(16, 0, {{tx[BCTrace], tz[BCTrace], -3, -22, "1''"}});
+    Labels(16, Regular, {{tx[BCTrace], tz[BCTrace], -3, -22, "1''"}});
     Text2_9Page2(1);
 }
 
@@ -154,7 +154,7 @@ void Step2() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], ty[C]}});
     RedDot({tx[BCTrace], ty[BCTrace]});
     RedDot({tx[BCTrace], tz[BCTrace]});
-    Labels(16, 0, {{tx[BCTrace], ty[BCTrace], -3, 5, "1'"}});
+    Labels(16, Regular, {{tx[BCTrace], ty[BCTrace], -3, 5, "1'"}});
 }
 
 void Step3() {
@@ -177,7 +177,7 @@ void Step3() {
 
 void Step4() {
     using namespace FirstExample;
-    Labels(20, 3, {{tx[K], OriginY, -3, -22, "K"}});
+    Labels(20, Italic, {{tx[K], OriginY, -3, -22, "K"}});
     Text2_9Page1();
     Text2_9Page2(3);
 }
@@ -213,7 +213,7 @@ void Step7() {
     Line(ProlongPen, tx[C], tz[C], tx[ACTrace], tz[ACTrace]);
     RedDot({tx[ACTrace], tz[ACTrace]});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], tz[C]}});
-    Labels(16, 0, {{tx[ACTrace], tz[ACTrace], -5, -21, "1''"}});
+    Labels(16, Regular, {{tx[ACTrace], tz[ACTrace], -5, -21, "1''"}});
     Text2_9Page4(1);
 }
 
@@ -224,7 +224,7 @@ void Step8() {
     RedDot({tx[ACTrace], ty[ACTrace]});
     RedDot({tx[ACTrace], tz[ACTrace]});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], ty[C]}});
-    Labels(16, 0, {{tx[ACTrace], ty[ACTrace], 8, -15, "1'"}});
+    Labels(16, Regular, {{tx[ACTrace], ty[ACTrace], 8, -15, "1'"}});
 }
 
 void Step9() {
@@ -237,7 +237,7 @@ void Step9() {
     Line(ProlongPen, tx[C], tz[C], tx[BCTrace], tz[BCTrace]);
     RedDot({tx[BCTrace], tz[BCTrace]});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], tz[C]}});
-    Labels(16, 0, {{tx[BCTrace], tz[BCTrace], 2, -21, "2''"}});
+    Labels(16, Regular, {{tx[BCTrace], tz[BCTrace], 2, -21, "2''"}});
 }
 
 void Step10() {
@@ -246,7 +246,7 @@ void Step10() {
     Line(LinkPen, tx[BCTrace], tz[BCTrace], tx[BCTrace], ty[BCTrace]);
     RedDot({tx[BCTrace], ty[BCTrace]});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], ty[C]}});
-    Labels(16, 0, {{tx[BCTrace], ty[BCTrace], 8, -15, "2'"}});
+    Labels(16, Regular, {{tx[BCTrace], ty[BCTrace], 8, -15, "2'"}});
 }
 
 void Step11() {
@@ -272,7 +272,7 @@ void Step11() {
 
 void Step12() {
     using namespace SecondExample;
-    Labels(20, 3, {{tx[K], OriginY, -12, 4, "K"}});
+    Labels(20, Italic, {{tx[K], OriginY, -12, 4, "K"}});
 }
 
 void Step13() {
@@ -287,8 +287,8 @@ void Step13() {
     Line(FrontalPen, tx[C], ty[C], tx[A] - 20 * ScaleX, ty[C]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], ty[C]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[FrontalOnAB], ty[FrontalOnAB]}});
-    Labels(19, 3, {{tx[A], ty[C], 75, 4, "f '"}});
-    Labels(16, 0, {{tx[FrontalOnAB], ty[FrontalOnAB], -10, 4, "3'"}});
+    Labels(19, Italic, {{tx[A], ty[C], 75, 4, "f '"}});
+    Labels(16, Regular, {{tx[FrontalOnAB], ty[FrontalOnAB], -10, 4, "3'"}});
     Text2_9Page3();
     Text2_9Page4(3);
 }
@@ -298,7 +298,7 @@ void Step14() {
     Line(LinkPen, tx[FrontalOnAB], ty[FrontalOnAB], tx[FrontalOnAB], tz[FrontalOnAB]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[FrontalOnAB], tz[FrontalOnAB]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[FrontalOnAB], ty[FrontalOnAB]}});
-    Labels(16, 0, {{tx[FrontalOnAB], tz[FrontalOnAB], -2, -20, "3''"}});
+    Labels(16, Regular, {{tx[FrontalOnAB], tz[FrontalOnAB], -2, -20, "3''"}});
 }
 
 void Step15() {
@@ -306,7 +306,7 @@ void Step15() {
     Line(FrontalPen, tx[C], tz[C], tx[A] - 20 * ScaleX, tz[FrontalEnd]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[FrontalOnAB], tz[FrontalOnAB]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], tz[C]}});
-    Labels(19, 3, {{tx[FrontalOnAB], tz[FrontalOnAB], 60, 10, "f ''"}});
+    Labels(19, Italic, {{tx[FrontalOnAB], tz[FrontalOnAB], 60, 10, "f ''"}});
 }
 
 void Step16() {
@@ -340,7 +340,7 @@ void Step18() {
     Line(ProlongPen, tx[C], ty[C], tx[ACTrace], ty[ACTrace]);
     RedDot({tx[ACTrace], ty[ACTrace]});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], ty[C]}});
-    Labels(16, 0, {{tx[ACTrace], ty[ACTrace], -5, 5, "1'"}});
+    Labels(16, Regular, {{tx[ACTrace], ty[ACTrace], -5, 5, "1'"}});
     Text2_9Page6(1);
 }
 
@@ -351,7 +351,7 @@ void Step19() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], tz[C]}});
     RedDot({tx[ACTrace], tz[ACTrace]});
     RedDot({tx[ACTrace], ty[ACTrace]});
-    Labels(16, 0, {{tx[ACTrace], tz[ACTrace], 9, -5, "1''"}});
+    Labels(16, Regular, {{tx[ACTrace], tz[ACTrace], 9, -5, "1''"}});
 }
 
 void Step20() {
@@ -364,7 +364,7 @@ void Step20() {
     Line(ProlongPen, tx[C], ty[C], tx[BCTrace], ty[BCTrace]);
     RedDot({tx[BCTrace], ty[BCTrace]});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], ty[C]}});
-    Labels(16, 0, {{tx[BCTrace], ty[BCTrace], 2, 4, "2'"}});
+    Labels(16, Regular, {{tx[BCTrace], ty[BCTrace], 2, 4, "2'"}});
 }
 
 void Step21() {
@@ -373,7 +373,7 @@ void Step21() {
     Line(LinkPen, tx[BCTrace], ty[BCTrace], tx[BCTrace], tz[BCTrace]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], tz[C]}});
     RedDot({tx[BCTrace], tz[BCTrace]});
-    Labels(16, 0, {{tx[BCTrace], tz[BCTrace], 9, -4, "2''"}});
+    Labels(16, Regular, {{tx[BCTrace], tz[BCTrace], 9, -4, "2''"}});
 }
 
 void Step22() {
@@ -386,7 +386,7 @@ void Step22() {
     Line(ProlongPen, tx[A], tz[A], tx[ABTrace], tz[ABTrace]);
     RedDot({tx[ABTrace], tz[ABTrace]});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], tz[A]}});
-    Labels(16, 0, {{tx[ABTrace], tz[ABTrace], 12, -18, "3''"}});
+    Labels(16, Regular, {{tx[ABTrace], tz[ABTrace], 12, -18, "3''"}});
 }
 
 void Step23() {
@@ -396,7 +396,7 @@ void Step23() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[A]}});
     RedDot({tx[ABTrace], tz[ABTrace]});
     RedDot({tx[ABTrace], ty[ABTrace]});
-    Labels(16, 0, {{tx[ABTrace], ty[ABTrace], -20, -12, "3'"}});
+    Labels(16, Regular, {{tx[ABTrace], ty[ABTrace], -20, -12, "3'"}});
 }
 
 void Step24() {
@@ -417,7 +417,7 @@ void Step24() {
 
 void Step25() {
     using namespace ThirdExample;
-    Labels(20, 3, {{tx[K], OriginY, -8, 4, "K"}});
+    Labels(20, Italic, {{tx[K], OriginY, -8, 4, "K"}});
 }
 
 void Step26() {

@@ -300,7 +300,7 @@ void Card3_18() {
     if (!DrawCard(18, 534, 912, "3.18  Игра", 0, 0, nullptr, NoSketch)) return;
     // "15" in a large Arial, in the title colour; releasing it selects the
     // grid's title font again for whatever the grid prints next.
-    SelectFont(0, Trunc(80 * ScaleY), 2, 0);
+    SelectFont(0, Trunc(80 * ScaleY), Arial, Regular);
     TextAt(Trunc(CardX(612)), Trunc(CardY(952)), "15");
     ReleaseFont();
 }

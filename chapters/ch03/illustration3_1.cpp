@@ -66,15 +66,15 @@ void DrawTriangles() {
 
 void LabelsOfTriangle(bool withN) {
     using namespace TriangleScene;
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{tx[A], ty[A], -20, -15, "A'"},
             {tx[B], ty[B], 0, 0, "B'"},
             {tx[C], ty[C], 8, -12, "C '"},
             {tx[A], tz[A], -22, -15, "A''"},
             {tx[B], tz[B], 0, -23, "B''"},
             {tx[C], tz[C], 8, -12, "C ''"}});
-    if (withN) Labels(20, 0, 3, {{tx[N], tz[N], 5, -23, "N ''"}, {tx[N], ty[N], -5, 5, "N '"}});
-    Labels(22, 0, 3, {{tx[MStart], ty[MStart], 15, -3, "m'"}, {tx[MStart], tz[MStart], 15, -15, "m''"}});
+    if (withN) Labels(20, Times, Italic, {{tx[N], tz[N], 5, -23, "N ''"}, {tx[N], ty[N], -5, 5, "N '"}});
+    Labels(22, Times, Italic, {{tx[MStart], ty[MStart], 15, -3, "m'"}, {tx[MStart], tz[MStart], 15, -15, "m''"}});
 }
 
 // The redrawn picture of problem 1 after a clear: axis, triangles, the
@@ -122,7 +122,7 @@ void DrawParallels() {
 
 void LabelsOfParallels() {
     using namespace ParallelsScene;
-    Labels(22, 0, 3,
+    Labels(22, Times, Italic,
            {{tx[MStart], ty[MStart], 5, -3, "m'"},
             {tx[MStart], tz[MStart], 4, 0, "m''"},
             {tx[AEnd], ty[AEnd], -15, 2, "a'"},
@@ -231,7 +231,7 @@ void Step2() {
     MeetInBothViews(front, plan, OnAC, {MStart, MFront}, {A, acFront}, {A, acPlan});
     RedDot({tx[OnAB], tz[OnAB]});
     RedDot({tx[OnAC], tz[OnAC]});
-    Labels(16, 0, 0, {{tx[OnAB], tz[OnAB], -10, -20, "1''"}, {tx[OnAC], tz[OnAC], -5, -20, "2''"}});
+    Labels(16, Times, Regular, {{tx[OnAB], tz[OnAB], -10, -20, "1''"}, {tx[OnAC], tz[OnAC], -5, -20, "2''"}});
     Text3_1Page2();
 }
 
@@ -245,7 +245,7 @@ void Step3() {
     Dot(tx[OnAC], ty[OnAC], 3);
     Dot(tx[OnAB], tz[OnAB], 3);
     Dot(tx[OnAC], tz[OnAC], 3);
-    Labels(16, 0, 0, {{tx[OnAB], ty[OnAB], -11, 6, "1'"}, {tx[OnAC], ty[OnAC], 10, -20, "2'"}});
+    Labels(16, Times, Regular, {{tx[OnAB], ty[OnAB], -11, 6, "1'"}, {tx[OnAC], ty[OnAC], 10, -20, "2'"}});
 }
 
 void Step4() {
@@ -254,7 +254,7 @@ void Step4() {
     MeetInBothViews(plan, front, N, {MStart, MPlan}, {OnAB, line12Plan}, {MStart, MFront});
     Line(AuxPen, tx[OnAB], ty[OnAB], tx[OnAC], ty[OnAC]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], ty[N]}});
-    Labels(20, 0, 3, {{tx[N], ty[N], -5, 5, "N '"}});
+    Labels(20, Times, Italic, {{tx[N], ty[N], -5, 5, "N '"}});
     Text3_1Page3();
 }
 
@@ -263,7 +263,7 @@ void Step5() {
     Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
     Dot(tx[N], ty[N], 3);
-    Labels(20, 0, 3, {{tx[N], tz[N], 5, -23, "N ''"}});
+    Labels(20, Times, Italic, {{tx[N], tz[N], 5, -23, "N ''"}});
 }
 
 void Step6() {
@@ -283,11 +283,11 @@ void Step7() {
     Dots(ThinPen(Red), ColorBrush(White), {{tx[OnAB], ty[OnMBelowAB]}});
     Select(PointPen);
     SightArrow(tx[OnAB], ty[OnAB], 45, 70, 55, 4, false);
-    Labels(16, 0, 0,
+    Labels(16, Times, Regular,
            {{tx[OnAB], tz[OnAB], -5, -22, "1''"},
             {tx[OnAB], ty[OnMBelowAB], -15, -24, "1'"},
             {tx[OnAB], ty[OnAB], -5, 5, "1'"}});
-    Labels(13, 0, 0, {{tx[OnAB], ty[OnMBelowAB], -8, -16, "2"}, {tx[OnAB], ty[OnAB], 2, 13, "1"}});
+    Labels(13, Times, Regular, {{tx[OnAB], ty[OnMBelowAB], -8, -16, "2"}, {tx[OnAB], ty[OnAB], 2, 13, "1"}});
 }
 
 void Step8() {
@@ -301,7 +301,7 @@ void Step8() {
     Dots(ThinPen(Red), ColorBrush(White), {{tx[OnAB], ty[OnMBelowAB]}});
     RedDot({tx[OnAB], tz[OnAB]});
     Dot(tx[OnAB], ty[OnAB], 3);
-    Labels(20, 0, 3, {{tx[N], tz[N], 5, -23, "N ''"}});
+    Labels(20, Times, Italic, {{tx[N], tz[N], 5, -23, "N ''"}});
 }
 
 void Step9() {
@@ -323,11 +323,11 @@ void Step10() {
     Dots(ThinPen(Red), ColorBrush(White), {{tx[OnBC], tz[OnMBelowBC]}});
     RedDot({tx[OnBC], ty[OnBC]});
     Dot(tx[OnBC], tz[OnBC], 3);
-    Labels(16, 0, 0,
+    Labels(16, Times, Regular,
            {{tx[OnBC], ty[OnBC], 0, 3, "2'"},
             {tx[OnBC], tz[OnMBelowBC], 5, -19, "2''"},
             {tx[OnBC], tz[OnBC], 5, -20, "2''"}});
-    Labels(13, 0, 0, {{tx[OnBC], tz[OnMBelowBC], 14, -11, "1"}, {tx[OnBC], tz[OnBC], 14, -12, "2"}});
+    Labels(13, Times, Regular, {{tx[OnBC], tz[OnMBelowBC], 14, -11, "1"}, {tx[OnBC], tz[OnBC], 14, -12, "2"}});
 }
 
 void Step11() {
@@ -341,7 +341,7 @@ void Step11() {
     Dots(ThinPen(Red), ColorBrush(White), {{tx[OnBC], tz[OnMBelowBC]}});
     RedDot({tx[OnBC], ty[OnBC]});
     Dot(tx[OnBC], tz[OnBC], 3);
-    Labels(20, 0, 3, {{tx[N], ty[N], -5, 5, "N '"}});
+    Labels(20, Times, Italic, {{tx[N], ty[N], -5, 5, "N '"}});
 }
 
 void Step12() {
@@ -401,7 +401,7 @@ void Step15() {
     MeetInBothViews(plan, front, OnB, {MStart, MPlan}, {BStart, APlan}, {BStart, AFront});
     RedDot({tx[OnA], ty[OnA]});
     Dot(tx[OnB], ty[OnB], 3);
-    Labels(16, 0, 0, {{tx[OnA], ty[OnA], -5, 6, "2'"}, {tx[OnB], ty[OnB], -5, 5, "1'"}});
+    Labels(16, Times, Regular, {{tx[OnA], ty[OnA], -5, 6, "2'"}, {tx[OnB], ty[OnB], -5, 5, "1'"}});
 }
 
 void Step16() {
@@ -413,7 +413,7 @@ void Step16() {
     Dot(tx[OnB], tz[OnB], 3);
     Dot(tx[OnA], ty[OnA], 3);
     Dot(tx[OnB], ty[OnB], 3);
-    Labels(16, 0, 0, {{tx[OnA], tz[OnA], 0, -20, "2''"}, {tx[OnB], tz[OnB], -3, -22, "1''"}});
+    Labels(16, Times, Regular, {{tx[OnA], tz[OnA], 0, -20, "2''"}, {tx[OnB], tz[OnB], -3, -22, "1''"}});
 }
 
 void Step17() {
@@ -422,7 +422,7 @@ void Step17() {
     MeetInBothViews(front, plan, N, {OnA, line12Front}, {MStart, MFront}, {MStart, MPlan});
     Line(AuxPen, tx[OnB], tz[OnB], tx[OnA], tz[OnA]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
-    Labels(20, 0, 3, {{tx[N], tz[N], 2, -23, "N ''"}});
+    Labels(20, Times, Italic, {{tx[N], tz[N], 2, -23, "N ''"}});
 }
 
 void Step18() {
@@ -430,7 +430,7 @@ void Step18() {
     Line(LinkPen, tx[N], tz[N], tx[N], ty[N]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
     Dot(tx[N], ty[N], 3);
-    Labels(20, 0, 3, {{tx[N], ty[N], -10, 8, "N '"}});
+    Labels(20, Times, Italic, {{tx[N], ty[N], -10, 8, "N '"}});
 }
 
 void Step19() {
@@ -454,7 +454,7 @@ void Step19() {
     Dot(tx[N], tz[N], 3);
     Dot(tx[N], ty[N], 3);
     LabelsOfParallels();
-    Labels(20, 0, 3, {{tx[N], tz[N], 2, -23, "N ''"}, {tx[N], ty[N], -10, 8, "N '"}});
+    Labels(20, Times, Italic, {{tx[N], tz[N], 2, -23, "N ''"}, {tx[N], ty[N], -10, 8, "N '"}});
 }
 
 // clang-format off

@@ -69,8 +69,8 @@ const TracePieces TraceH3_10 = {"h", 12, -17, "(S)", 31, -21, 23, -9};
 // The base labels, the trace names and, at the start, the apex labels.
 void PentagonalPyramidLabels(bool apex) {
     using namespace PentagonScene;
-    if (apex) Labels(19, 0, 3, {{tx[S10], tz[S10], 7, -17, "S''"}, {tx[S10], ty[S10], -17, -20, "S'"}});
-    Labels(19, 0, 3,
+    if (apex) Labels(19, Times, Italic, {{tx[S10], tz[S10], 7, -17, "S''"}, {tx[S10], ty[S10], -17, -20, "S'"}});
+    Labels(19, Times, Italic,
            {{tx[A], ty[A], -15, -10, "A'"},
             {tx[B], ty[B], -3, 3, "B'"},
             {tx[C], ty[C], -11, -18, "C'"},
@@ -91,7 +91,7 @@ const PointLabel SectionOffsets3_10[] = {{-6, 3, "1'"}, {5, 1, "2'"}, {-13, -15,
 // Labels of the horizontal projections of section points first..last.
 void PentagonSectionLabels(int first, int last) {
     using namespace PentagonScene;
-    LabelFont(16, 0, 0);
+    LabelFont(16, Times, Regular);
     for (int k = first; k <= last; ++k) {
         const PointLabel& l = SectionOffsets3_10[k - 1];
         Label(tx[Section1 + k - 1], ty[Section1 + k - 1], l.dx, l.dy, l.text);
@@ -165,7 +165,7 @@ void Step1() {
     Select(PointPen);
     Select(ColorBrush(Red));
     for (int k = Section1; k <= Section5; ++k) MarkRight(tx[k], tz[k]);
-    Labels(16, 0, 0,
+    Labels(16, Times, Regular,
            {{tx[Section1], tz[Section1], 6, 1, "1''"},
             {tx[Section2], tz[Section2], 6, 1, "2''"},
             {tx[Section3], tz[Section3], 6, 1, "3''"},
@@ -221,7 +221,7 @@ void Step8() {
     for (int k = Section1; k <= Section5; ++k) MarkRight(tx[k], tz[k]);
     for (int k = Section1; k <= Section5; ++k) MarkRight(tx[k], ty[k]);
     PentagonalPyramidLabels(false);
-    Labels(16, 0, 0,
+    Labels(16, Times, Regular,
            {{tx[Section1], tz[Section1], 6, 0, "1''"},
             {tx[Section2], tz[Section2], 6, 1, "2''"},
             {tx[Section3], tz[Section3], 6, 1, "3''"},
@@ -285,7 +285,7 @@ void FillTriangularFaces() {
 
 void TriangularPyramidLabels() {
     using namespace TriangleScene;
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {{tx[M1], ty[M1], 5, -3, "m'"},
             {tx[A], ty[A], -15, -10, "A'"},
             {tx[B], ty[B], -3, 3, "B'"},
@@ -300,15 +300,15 @@ void TriangularPyramidLabels() {
 
 void HorizontalMeetLabels() {
     using namespace TriangleScene;
-    Labels(18, 0, 3, {{tx[PM], ty[PM], -17, 8, "M '"}, {tx[PN], ty[PN], 0, 3, "N '"}});
+    Labels(18, Times, Italic, {{tx[PM], ty[PM], -17, 8, "M '"}, {tx[PN], ty[PN], 0, 3, "N '"}});
 }
 void FrontalMeetLabels() {
     using namespace TriangleScene;
-    Labels(18, 0, 3, {{tx[PM], tz[PM], -30, 0, "M ''"}, {tx[PN], tz[PN], -27, 0, "N ''"}});
+    Labels(18, Times, Italic, {{tx[PM], tz[PM], -30, 0, "M ''"}, {tx[PN], tz[PN], -27, 0, "N ''"}});
 }
 void TriangleSectionLabels() {
     using namespace TriangleScene;
-    Labels(16, 0, 0,
+    Labels(16, Times, Regular,
            {{tx[Section1], ty[Section1], -8, 3, "1'"},
             {tx[Section2], ty[Section2], 7, -6, "2'"},
             {tx[Section3], ty[Section3], 5, 1, "3'"}});
@@ -412,7 +412,7 @@ void Step2() {
     Select(PointPen);
     Select(ColorBrush(Red));
     for (int k = Section1; k <= Section3; ++k) Dot(tx[k], tz[k], 3);
-    Labels(16, 0, 0,
+    Labels(16, Times, Regular,
            {{tx[Section1], tz[Section1], -6, -20, "1''"},
             {tx[Section2], tz[Section2], 5, -16, "2''"},
             {tx[Section3], tz[Section3], -1, -20, "3''"}});
@@ -476,8 +476,8 @@ void Step7() {
     FrontalMeetLabels();
     HorizontalMeetLabels();
     TriangleSectionLabels();
-    Labels(16, 0, 0, {{tx[Section2], tz[Section2], 5, -16, "2''"}});
-    Labels(19, 0, 3, {{tx[S11], ty[S11], 7, -7, "S'"}});
+    Labels(16, Times, Regular, {{tx[Section2], tz[Section2], 5, -16, "2''"}});
+    Labels(19, Times, Italic, {{tx[S11], ty[S11], 7, -7, "S'"}});
 }
 
 void Step8() {

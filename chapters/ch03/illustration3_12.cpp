@@ -77,7 +77,7 @@ void TracePiecesFH() {
 // The base labels; A'' stands above the axis at the start and below it on
 // the cut pyramid, at the offset (aDx, aDy).
 void BaseLabelsOfPyramid(double aDx, double aDy) {
-    Labels(21, 0, 3,
+    Labels(21, Times, Italic,
            {{tx[A], OriginY, aDx, aDy, "A''"},
             {tx[A], ty[A], -19, -15, "A'"},
             {tx[B], OriginY, -12, 2, "B''"},
@@ -165,7 +165,7 @@ void SigmaAt(double x, double y, const TextLine& line, double shift) {
     const size_t tail = text.find_first_not_of(' ', head);
     const double lineX = Trunc(line.x * ScaleX);
     const double unit = 3 * ScaleX;
-    const PageFont body = {TextFontHeight, 0, 0}, sign = {Trunc(26 * fit), 1, 0};
+    const PageFont body = {TextFontHeight, Times, Regular}, sign = {Trunc(26 * fit), Symbol, Regular};
     const InkSpan rest = TextInk(body, 0, text.c_str() + tail);
     const double lo = TextInkN(body, lineX, line.text, head).right + unit;
     const double hi = TextInk(body, lineX, line.text).right - (rest.right - rest.left) - unit;
@@ -223,7 +223,7 @@ void Step0() {
     FrontalSegment(FC, FEnd);
     Line(HiddenPen, tx[FC], tz[FC], tx[P1], tz[P1]);
     SelectTextColour(BlackText);
-    Labels(21, 0, 3, {{tx[S], tz[S], -5, -22, "S ''"}, {tx[S], ty[S], 8, -7, "S '"}});
+    Labels(21, Times, Italic, {{tx[S], tz[S], -5, -22, "S ''"}, {tx[S], ty[S], 8, -7, "S '"}});
     BaseLabelsOfPyramid(-15, -22);
     TracePiecesFH();
     Text3_12Page1();
@@ -240,7 +240,7 @@ void Step2() {
     Select(ColorBrush(Red));
     MarkLow(tx[P1], tz[P1]);
     Dot(tx[A], ty[P2]);
-    Labels(16, 0, 0, {{tx[P1], tz[P1], -15, -14, "1''"}, {tx[A], ty[P2], -17, -4, "2'"}});
+    Labels(16, Times, Regular, {{tx[P1], tz[P1], -15, -14, "1''"}, {tx[A], ty[P2], -17, -4, "2'"}});
 }
 
 void Step3() {
@@ -248,7 +248,7 @@ void Step3() {
     Select(PointPen);
     Dot(tx[P1], OriginY);
     MarkLow(tx[P1], tz[P1]);
-    Labels(16, 0, 0, {{tx[P1], OriginY, -15, -17, "1'"}});
+    Labels(16, Times, Regular, {{tx[P1], OriginY, -15, -17, "1'"}});
 }
 
 void Step4() {
@@ -266,8 +266,8 @@ void Step4() {
     Select(SoughtPen);
     Select(ColorBrush(White));
     MarkLow(tx[K], ty[K]);
-    Labels(16, 0, 0, {{tx[P1], OriginY, -15, -17, "1'"}});
-    Labels(18, 0, 3, {{tx[K], ty[K], -67, 12, "K '"}, {tx[P1], OriginY, -8, 20, "k'"}});
+    Labels(16, Times, Regular, {{tx[P1], OriginY, -15, -17, "1'"}});
+    Labels(18, Times, Italic, {{tx[K], ty[K], -67, 12, "K '"}, {tx[P1], OriginY, -8, 20, "k'"}});
 }
 
 void Step5() {
@@ -277,7 +277,7 @@ void Step5() {
     Select(SoughtPen);
     Dot(tx[K], tz[K]);
     MarkLow(tx[K], ty[K]);
-    Labels(18, 0, 3, {{tx[K], tz[K], -67, -47, "K ''"}});
+    Labels(18, Times, Italic, {{tx[K], tz[K], -67, -47, "K ''"}});
     Text3_12Page3();
 }
 
@@ -301,7 +301,7 @@ void Step7() {
     Dot(tx[P34], ty[P34]);
     MarkLow(tx[P34], tz[P34]);
     Dot(tx[P34], ty[P6]);
-    Labels(16, 0, 0,
+    Labels(16, Times, Regular,
            {{tx[P34], ty[P34], -18, -5, "4'"}, {tx[P34], tz[P34], -15, -15, "3'"}, {tx[P34], ty[P6], -18, -6, "5'"}});
 }
 
@@ -318,7 +318,7 @@ void Step8() {
 void Step9() {
     Select(PointPen);
     Dot(tx[P6], tz[P6]);
-    Labels(16, 0, 0, {{tx[P6], tz[P6], 9, -6, "6''"}});
+    Labels(16, Times, Regular, {{tx[P6], tz[P6], 9, -6, "6''"}});
 }
 
 void Step10() {
@@ -326,7 +326,7 @@ void Step10() {
     Select(PointPen);
     Dot(tx[P6], OriginY);
     Dot(tx[P6], tz[P6]);
-    Labels(16, 0, 0, {{tx[P6], OriginY, 7, 3, "6 '"}});
+    Labels(16, Times, Regular, {{tx[P6], OriginY, 7, 3, "6 '"}});
 }
 
 void Step11() {
@@ -345,7 +345,7 @@ void Step11() {
     Dot(tx[P8], ty[P8]);
     Dot(tx[P6], OriginY);
     Dot(tx[P34], ty[P6]);
-    Labels(16, 0, 0, {{tx[P7], ty[P7], 7, -16, "7 '"}, {tx[P8], ty[P8], 8, -15, "8 '"}});
+    Labels(16, Times, Regular, {{tx[P7], ty[P7], 7, -16, "7 '"}, {tx[P8], ty[P8], 8, -15, "8 '"}});
 }
 
 void Step12() {
@@ -370,7 +370,7 @@ void Step12() {
     Dot(tx[L], ty[L]);
     Dot(tx[M], ty[M]);
     MarkLow(tx[K], ty[K]);
-    Labels(18, 0, 3, {{tx[L], ty[L], 5, -2, "L'"}, {tx[M], ty[M], 5, -11, "M '"}});
+    Labels(18, Times, Italic, {{tx[L], ty[L], 5, -2, "L'"}, {tx[M], ty[M], 5, -11, "M '"}});
 }
 
 void Step13() {
@@ -394,7 +394,7 @@ void Step14() {
     Dot(tx[M], tz[M]);
     Dot(tx[L], ty[L]);
     Dot(tx[M], ty[M]);
-    Labels(18, 0, 3, {{tx[L], tz[L], 9, -10, "L''"}, {tx[M], tz[M], -29, 5, "M ''"}});
+    Labels(18, Times, Italic, {{tx[L], tz[L], 9, -10, "L''"}, {tx[M], tz[M], -29, 5, "M ''"}});
 }
 
 void Step15() {
@@ -441,7 +441,7 @@ void Step16() {
     Dot(tx[M], ty[M]);
     BaseLabelsOfPyramid(-12, 2);
     TracePiecesFH();
-    Labels(18, 0, 3,
+    Labels(18, Times, Italic,
            {{tx[L], tz[L], 9, -10, "L''"},
             {tx[M], tz[M], 8, -10, "M ''"},
             {tx[K], tz[K], -12, -20, "K ''"},

@@ -99,7 +99,7 @@ void LabelsOfBothPolyhedra() {
         {tx[C1], tz[C1], -15, 4, "C''"},
     };
     // clang-format on
-    LabelFont(19, 0, 3);
+    LabelFont(19, Times, Italic);
     for (const OffsetLabel& l : letters) Label(l.x, l.y, l.dx, l.dy, l.text);
     ReleaseFont();
     // Each subscript stands at its letter's offset plus its own.
@@ -110,7 +110,7 @@ void LabelsOfBothPolyhedra() {
         {Sx(XD), bottom, -15 + 12, 4 + 10, "1"},  {Sx(XE), bottom, -7 + 10, 4 + 10, "1"},
         {Sx(XF), bottom, -4 + 9, 4 + 10, "1"},
     };
-    LabelFont(14, 0, 0);
+    LabelFont(14, Times, Regular);
     for (const OffsetLabel& l : subs) Label(l.x, l.y, l.dx, l.dy, l.text);
     ReleaseFont();
 }
@@ -261,7 +261,7 @@ void Step5() {
     Select(PointPen);
     Select(ColorBrush(Red));
     for (int k : {P1, P4, P2, P3}) Dot(tx[k], ty[k]);
-    Labels(16, 0, 0,
+    Labels(16, Times, Regular,
            {{tx[P1], ty[P1], -10, 3, "1'"},
             {tx[P2], ty[P2], -2, 4, "2'"},
             {tx[P4], ty[P4], -10, 3, "4'"},
@@ -276,7 +276,7 @@ void Step6() {
     Select(PointPen);
     for (int k : {P1, P4, P2, P3}) Dot(tx[k], ty[k]);
     for (int k : {P1, P4, P2, P3}) Dot(tx[k], tz[k]);
-    Labels(16, 0, 0,
+    Labels(16, Times, Regular,
            {{tx[P1], tz[P1], -8, -20, "1''"},
             {tx[P2], tz[P2], -3, -20, "2''"},
             {tx[P4], tz[P4], -16, 4, "4''"},
@@ -298,8 +298,8 @@ void Step8() {
     Select(ColorBrush(White));
     Dot(tx[L], ty[L]);
     Dot(tx[L1], ty[L1]);
-    Labels(19, 0, 3, {{tx[L], ty[L], -18, -10, "L'"}, {tx[L1], ty[L1], -16, -25, "L'"}});
-    Labels(14, 0, 0, {{tx[L1], ty[L1], -6, -16, "1"}});
+    Labels(19, Times, Italic, {{tx[L], ty[L], -18, -10, "L'"}, {tx[L1], ty[L1], -16, -25, "L'"}});
+    Labels(14, Times, Regular, {{tx[L1], ty[L1], -6, -16, "1"}});
 }
 
 void Step9() {
@@ -314,8 +314,8 @@ void Step9() {
     Dot(tx[L], ty[L]);
     Dot(tx[L], tz[L]);
     Dot(tx[L1], tz[L1]);
-    Labels(19, 0, 3, {{tx[L], tz[L], -20, -14, "L''"}, {tx[L1], tz[L1], -16, -25, "L''"}});
-    Labels(14, 0, 0, {{tx[L1], tz[L1], -6, -16, "1"}});
+    Labels(19, Times, Italic, {{tx[L], tz[L], -20, -14, "L''"}, {tx[L1], tz[L1], -16, -25, "L''"}});
+    Labels(14, Times, Regular, {{tx[L1], tz[L1], -6, -16, "1"}});
 }
 
 void Step10() {
@@ -324,7 +324,7 @@ void Step10() {
     tz[P5] = tz[L] + (EPlanX - tx[L]) * EdgeFront;
     Select(ColorBrush(Red));
     Dot(tx[P5], tz[P5]);
-    Labels(16, 0, 0, {{tx[P5], tz[P5], -17, -14, "5''"}});
+    Labels(16, Times, Regular, {{tx[P5], tz[P5], -17, -14, "5''"}});
 }
 
 void Step11() {
@@ -361,8 +361,8 @@ void Step12() {
     Select(ColorBrush(White));
     Dot(tx[N1], ty[N1]);
     Dot(tx[N], ty[N]);
-    Labels(18, 0, 3, {{tx[N], ty[N], -4, 5, "N '"}, {tx[N1], ty[N1], 1, 3, "N '"}});
-    Labels(14, 0, 0, {{tx[N1], ty[N1], 12, 12, "1"}});
+    Labels(18, Times, Italic, {{tx[N], ty[N], -4, 5, "N '"}, {tx[N1], ty[N1], 1, 3, "N '"}});
+    Labels(14, Times, Regular, {{tx[N1], ty[N1], 12, 12, "1"}});
 }
 
 void Step13() {
@@ -375,15 +375,15 @@ void Step13() {
     Dot(tx[N1], ty[N1]);
     Dot(tx[N], tz[N]);
     Dot(tx[N1], tz[N1]);
-    Labels(18, 0, 3, {{tx[N], tz[N], -29, 0, "N ''"}, {tx[N1], tz[N1], -18, 6, "N ''"}});
-    Labels(14, 0, 0, {{tx[N1], tz[N1], -7, 15, "1"}});
+    Labels(18, Times, Italic, {{tx[N], tz[N], -29, 0, "N ''"}, {tx[N1], tz[N1], -18, 6, "N ''"}});
+    Labels(14, Times, Regular, {{tx[N1], tz[N1], -7, 15, "1"}});
 }
 
 void Step14() {
     tz[P6] = tz[N1] + (EPlanX - tx[N1]) * EdgeFront;
     Select(ColorBrush(Red));
     Dot(tx[P5], tz[P6]);
-    Labels(16, 0, 0, {{tx[P5], tz[P6], 5, -18, "6''"}});
+    Labels(16, Times, Regular, {{tx[P5], tz[P6], 5, -18, "6''"}});
 }
 
 void Step15() {
@@ -432,7 +432,7 @@ void Step16() {
     Select(PointPen);
     Select(ColorBrush(Red));
     FrontalPointMarks();
-    Labels(16, 0, 0, {{tx[P5], tz[P5], -17, -21, "5''"}});
+    Labels(16, Times, Regular, {{tx[P5], tz[P5], -17, -21, "5''"}});
 }
 
 void Step17() {

@@ -50,7 +50,9 @@ void CentreLinesAt(double cy) {
     DrawLine(CentreX, cy - r * ScaleY, CentreX, cy + r * ScaleY);
 }
 
-void LineNameLabels(double dy) { Labels(21, 0, 3, {{tx[P], tz[P], 20, dy, "a''"}, {tx[P], ty[P], 20, 27, "a'"}}); }
+void LineNameLabels(double dy) {
+    Labels(21, Times, Italic, {{tx[P], tz[P], 20, dy, "a''"}, {tx[P], ty[P], 20, 27, "a'"}});
+}
 
 // The two points of a cut of a' as points first and first + 1, their
 // frontal projections on a''.
@@ -181,8 +183,8 @@ void Text3_14Page2() {
     // shifts) stands up to 13 units clear of the letter in this face.
     const double fit = ScaleX < TextScaleY ? ScaleX : TextScaleY;
     const TextLine& line = Page2Lines[2];
-    PieceAfterText({TextFontHeight, 0, 0}, Trunc(line.x * ScaleX + Page2.shift.Pixels()), line.text, "П",
-                   {Trunc(14 * fit), 0, 0}, "1", Trunc(80 * ScaleY), 1);
+    PieceAfterText({TextFontHeight, Times, Regular}, Trunc(line.x * ScaleX + Page2.shift.Pixels()), line.text, "П",
+                   {Trunc(14 * fit), Times, Regular}, "1", Trunc(80 * ScaleY), 1);
 }
 
 void Text3_14Page3() { PrintPage(Page3); }
@@ -231,7 +233,7 @@ void Step1() {
     Select(ColorBrush(Red));
     Dot(tx[A], ty[A]);
     Dot(tx[B], ty[B]);
-    Labels(19, 0, 3, {{tx[A], ty[A], -24, -4, "A'"}, {tx[B], ty[B], -7, 8, "B'"}});
+    Labels(19, Times, Italic, {{tx[A], ty[A], -24, -4, "A'"}, {tx[B], ty[B], -7, 8, "B'"}});
 }
 
 void Step2() {
@@ -241,7 +243,7 @@ void Step2() {
     DrawLine(tx[B], ty[B], tx[B], tz[B]);
     Select(PointPen);
     FourMarks(A, B);
-    Labels(19, 0, 3, {{tx[A], tz[A], -4, -22, "A''"}, {tx[B], tz[B], -4, -22, "B''"}});
+    Labels(19, Times, Italic, {{tx[A], tz[A], -4, -22, "A''"}, {tx[B], tz[B], -4, -22, "B''"}});
 }
 
 void Step3() {
@@ -305,7 +307,7 @@ void Step6() {
     ty[Point1] = PlanCentreY;
     Select(PointPen);
     Dot(tx[Point1], tz[Point1]);
-    Labels(16, 0, 0, {{tx[Point1], tz[Point1], -15, -18, "1''"}});
+    Labels(16, Times, Regular, {{tx[Point1], tz[Point1], -15, -18, "1''"}});
 }
 
 void Step7() {
@@ -318,7 +320,7 @@ void Step7() {
     Select(PointPen);
     Dot(tx[Point1], tz[Point1]);
     Dot(tx[Point1], ty[Point1]);
-    Labels(16, 0, 0, {{tx[Point1], ty[Point1], -14, -17, "1'"}});
+    Labels(16, Times, Regular, {{tx[Point1], ty[Point1], -14, -17, "1'"}});
 }
 
 void Step8() {
@@ -328,7 +330,7 @@ void Step8() {
     Select(ColorBrush(Red));
     Dot(tx[A], ty[A]);
     Dot(tx[B], ty[B]);
-    Labels(19, 0, 3, {{tx[A], ty[A], 10, -14, "A'"}, {tx[B], ty[B], 10, -13, "B'"}});
+    Labels(19, Times, Italic, {{tx[A], ty[A], 10, -14, "A'"}, {tx[B], ty[B], 10, -13, "B'"}});
 }
 
 void Step9() {
@@ -338,7 +340,7 @@ void Step9() {
     DrawLine(tx[B], ty[B], tx[B], tz[B]);
     Select(PointPen);
     FourMarks(A, B);
-    Labels(19, 0, 3, {{tx[A], tz[A], -2, -20, "A''"}, {tx[B], tz[B], -10, -20, "B''"}});
+    Labels(19, Times, Italic, {{tx[A], tz[A], -2, -20, "A''"}, {tx[B], tz[B], -10, -20, "B''"}});
 }
 
 // The line drawn again through the solid it enters at a and leaves at b:
@@ -379,7 +381,7 @@ void Step11() {
     SurfaceAxis();
     CentreLinesAt(PlanCentreY);
     LineNameLabels(-22);
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {{tx[A], tz[A], -2, -20, "A''"},
             {tx[B], tz[B], -10, -20, "B''"},
             {tx[A], ty[A], 10, -14, "A'"},
@@ -416,7 +418,7 @@ void Step13() {
     Select(PointPen);
     Dot(tx[Point1], tz[Point1]);
     Dot(tx[Point1], ty[Point1]);
-    Labels(16, 0, 0, {{tx[Point1], tz[Point1], -18, 2, "1''"}, {tx[Point1], ty[Point1], 5, 2, "1'"}});
+    Labels(16, Times, Regular, {{tx[Point1], tz[Point1], -18, 2, "1''"}, {tx[Point1], ty[Point1], 5, 2, "1'"}});
 }
 
 void Step14() {
@@ -426,7 +428,7 @@ void Step14() {
     Select(ColorBrush(Red));
     Dot(tx[A], ty[A]);
     Dot(tx[B], ty[B]);
-    Labels(19, 0, 3, {{tx[A], ty[A], 10, -14, "A'"}, {tx[B], ty[B], -23, -4, "B'"}});
+    Labels(19, Times, Italic, {{tx[A], ty[A], 10, -14, "A'"}, {tx[B], ty[B], -23, -4, "B'"}});
 }
 
 void Step15() {
@@ -436,7 +438,7 @@ void Step15() {
     DrawLine(tx[B], tz[B], tx[B], ty[B]);
     Select(PointPen);
     FourMarks(A, B);
-    Labels(19, 0, 3, {{tx[A], tz[A], -5, -22, "A''"}, {tx[B], tz[B], -5, -22, "B''"}});
+    Labels(19, Times, Italic, {{tx[A], tz[A], -5, -22, "A''"}, {tx[B], tz[B], -5, -22, "B''"}});
 }
 
 void Step16() {
@@ -464,7 +466,7 @@ void Step17() {
     Select(ColorBrush(Red));
     FourMarks(A, B);
     LineNameLabels(-22);
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {{tx[A], ty[A], 10, -14, "A'"},
             {tx[B], ty[B], -23, -4, "B'"},
             {tx[A], tz[A], -5, -22, "A''"},

@@ -55,7 +55,9 @@ void CentreLinesOfSphere() {
     HorizontalCentreLine(PlanCentreY);
 }
 
-void LabelsOfCentreO() { Labels(19, 0, 3, {{AxisX, PlanCentreY, -20, 3, "O'"}, {AxisX, FrontCentreY, -24, 3, "O''"}}); }
+void LabelsOfCentreO() {
+    Labels(19, Times, Italic, {{AxisX, PlanCentreY, -20, 3, "O'"}, {AxisX, FrontCentreY, -24, 3, "O''"}});
+}
 
 // The cap of the frontal circle above the plane goes white.
 void CapRemoval() {
@@ -130,7 +132,7 @@ void Step2() {
     DrawLine(tx[P1], PlanCentreY, tx[P2], PlanCentreY);
     for (int k : {P1, P2}) Dots(PointPen, NoBrush, {{tx[k], tz[k]}});
     for (int k : {P1, P2}) Dots(PointPen, NoBrush, {{tx[k], PlanCentreY}});
-    Labels(16, 0, 0,
+    Labels(16, Times, Regular,
            {{tx[P1], tz[P1], -2, -20, "1''"},
             {tx[P2], tz[P2], 5, -15, "2''"},
             {tx[P1], PlanCentreY, 5, -17, "1'"},
@@ -150,7 +152,7 @@ void Step3() {
     DrawLine(tx[C], tz[C], tx[C], PlanCentreY);
     Dots(PointPen, NoBrush, {{tx[C], tz[C]}});
     Dots(PointPen, NoBrush, {{tx[C], PlanCentreY}});
-    Labels(19, 0, 3, {{tx[C], tz[C], -5, -22, "C''"}, {tx[C], PlanCentreY, 5, -19, "C'"}});
+    Labels(19, Times, Italic, {{tx[C], tz[C], -5, -22, "C''"}, {tx[C], PlanCentreY, 5, -19, "C'"}});
 }
 
 void Step4() {
@@ -166,7 +168,7 @@ void Step4() {
     Dots(PointPen, NoBrush, {{tx[C], PlanCentreY}});
     CentredTick(tx[C], ty[Q1], 6, 4);
     CentredTick(tx[C], ty[Q2], 6, 4);
-    Labels(16, 0, 0,
+    Labels(16, Times, Regular,
            {{tx[C], PlanCentreY - SectionAxisB, 5, -20, "4'"}, {tx[C], PlanCentreY + SectionAxisB, -2, 3, "3'"}});
 }
 

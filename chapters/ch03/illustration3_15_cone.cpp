@@ -56,15 +56,15 @@ void ConeTraces() {
 }
 
 void TraceAndApexLabels() {
-    LabelFont(23, 0, 3);
+    LabelFont(23, Times, Italic);
     Label(tx[FTraceEnd], tz[FTraceEnd], 8, -9, "f ''");
     TextAt(Trunc(tx[TracesMeet] - 27 * ScaleX), Trunc(530 * ScaleY), "h '");
     ReleaseFont();
-    LabelFont(14, 0, 0);
+    LabelFont(14, Times, Regular);
     Label(tx[FTraceEnd], tz[FTraceEnd], 15, 6, "0");
     TextAt(Trunc(tx[TracesMeet] - 15 * ScaleX), Trunc(540 * ScaleY + 3 * ScaleY), "0");
     ReleaseFont();
-    Labels(19, 0, 3, {{AxisX, PlanCentreY, 6, 3, "S'"}, {AxisX, FigureTopY, 7, -11, "S''"}});
+    Labels(19, Times, Italic, {{AxisX, PlanCentreY, 6, 3, "S'"}, {AxisX, FigureTopY, 7, -11, "S''"}});
 }
 
 // Horizontal views are drawn with their widths in ScaleX, like the frontal
@@ -176,7 +176,7 @@ void Step21() {
     Dots(ThinPen(Red), NoBrush, {{tx[Point1], ty[Point2]}});
     Dots(ThinPen(Red), NoBrush, {{tx[Point1], OriginY}});
     Dots(ThinPen(Red), NoBrush, {{AxisX, FigureTopY}});
-    Labels(16, 0, 0,
+    Labels(16, Times, Regular,
            {{tx[Point1], ty[Point2], 11, -9, "2'"},
             {tx[Point1], ty[Point1], 11, -9, "1'"},
             {tx[Point1], OriginY, 7, 3, "1''"}});
@@ -234,7 +234,7 @@ void Step24() {
     tz[Point2] = point2Front.y;
     Dots(ThinPen(Red), NoBrush, {{tx[Point1], tz[Point1]}});
     Dots(ThinPen(Red), NoBrush, {{tx[Point2], tz[Point2]}});
-    Labels(16, 0, 0, {{tx[Point1], tz[Point1], -15, -16, "1''"}, {tx[Point2], tz[Point2], 9, -8, "2''"}});
+    Labels(16, Times, Regular, {{tx[Point1], tz[Point1], -15, -16, "1''"}, {tx[Point2], tz[Point2], 9, -8, "2''"}});
 }
 
 void Step25() {
@@ -248,7 +248,7 @@ void Step25() {
     Select(AxisLinePen);
     DrawLine(tx[Point1], PlanCentreY, tx[Point2], PlanCentreY);
     MarksOfAxisEnds();
-    Labels(16, 0, 0, {{tx[Point1], PlanCentreY, 5, -17, "1'"}, {tx[Point2], PlanCentreY, 5, -17, "2'"}});
+    Labels(16, Times, Regular, {{tx[Point1], PlanCentreY, 5, -17, "1'"}, {tx[Point2], PlanCentreY, 5, -17, "2'"}});
 }
 
 void Step26() {
@@ -259,7 +259,7 @@ void Step26() {
     ParallelRadius = AxisX - tx[ParallelLeft];
     ConeParallel();
     Dots(ThinPen(Red), NoBrush, {{CentreCX, tz[C]}});
-    Labels(19, 0, 3, {{CentreCX, tz[C], 5, 3, "C''"}});
+    Labels(19, Times, Italic, {{CentreCX, tz[C], 5, 3, "C''"}});
 }
 
 void Step27() {
@@ -272,7 +272,7 @@ void Step27() {
     Dot(tx[Point3], tz[C], 2);
     Dot(tx[Point3], PlanCentreY, 2);
     Dots(ThinPen(Red), NoBrush, {{CentreCX, tz[C]}});
-    Labels(16, 0, 0, {{tx[Point3], tz[C], 4, -16, "3''"}, {tx[Point3], PlanCentreY, 5, -16, "3'"}});
+    Labels(16, Times, Regular, {{tx[Point3], tz[C], 4, -16, "3''"}, {tx[Point3], PlanCentreY, 5, -16, "3'"}});
 }
 
 void Step28() {
@@ -288,8 +288,8 @@ void Step28() {
     Dots(ThinPen(Red), NoBrush, {{CentreCX, ty[Point5]}});
     Dots(ThinPen(Red), NoBrush, {{CentreCX, tz[C]}});
     Dots(ThinPen(Red), NoBrush, {{CentreCX, PlanCentreY}});
-    Labels(19, 0, 3, {{CentreCX, PlanCentreY, 5, -21, "C'"}});
-    Labels(16, 0, 0, {{CentreCX, ty[Point4], -14, -16, "4'"}, {CentreCX, ty[Point5], -14, 3, "5'"}});
+    Labels(19, Times, Italic, {{CentreCX, PlanCentreY, 5, -21, "C'"}});
+    Labels(16, Times, Regular, {{CentreCX, ty[Point4], -14, -16, "4'"}, {CentreCX, ty[Point5], -14, 3, "5'"}});
 }
 
 void Step29() {

@@ -72,8 +72,10 @@ void FirstTraces() {
 
 void FirstTraceLabels() {
     using namespace ProjectingPlaneScene;
-    Labels(23, 0, 3, {{tx[TracesMeet], FigureTopY, -30, 0, "f ''"}, {tx[HTraceEnd], ty[HTraceEnd], 5, -10, "h '"}});
-    Labels(14, 0, 0, {{tx[TracesMeet], FigureTopY, -20, 15, "0"}, {tx[HTraceEnd], ty[HTraceEnd], 17, 3, "0"}});
+    Labels(23, Times, Italic,
+           {{tx[TracesMeet], FigureTopY, -30, 0, "f ''"}, {tx[HTraceEnd], ty[HTraceEnd], 5, -10, "h '"}});
+    Labels(14, Times, Regular,
+           {{tx[TracesMeet], FigureTopY, -20, 15, "0"}, {tx[HTraceEnd], ty[HTraceEnd], 17, 3, "0"}});
 }
 
 // ----------------------------------------------------------- second plane
@@ -103,8 +105,10 @@ void SecondFrame(bool withSection) {
 
 void SecondTraceLabels() {
     using namespace SectionScene;
-    Labels(23, 0, 3, {{tx[FTraceEnd], tz[FTraceEnd], -20, -24, "f ''"}, {tx[HTraceEnd], ty[HTraceEnd], 5, -10, "h '"}});
-    Labels(14, 0, 0, {{tx[FTraceEnd], tz[FTraceEnd], -13, -9, "0"}, {tx[HTraceEnd], ty[HTraceEnd], 17, 3, "0"}});
+    Labels(23, Times, Italic,
+           {{tx[FTraceEnd], tz[FTraceEnd], -20, -24, "f ''"}, {tx[HTraceEnd], ty[HTraceEnd], 5, -10, "h '"}});
+    Labels(14, Times, Regular,
+           {{tx[FTraceEnd], tz[FTraceEnd], -13, -9, "0"}, {tx[HTraceEnd], ty[HTraceEnd], 17, 3, "0"}});
 }
 
 // Points 1 to 7 of the ellipse in both views.
@@ -137,7 +141,7 @@ const PointLabel PointLabels[7][2] = {
 enum Views { PlanView = 1, FrontView = 2, BothViews = 3 };
 
 void LabelPoints(std::initializer_list<int> points, Views views) {
-    LabelFont(16, 0, 0);
+    LabelFont(16, Times, Regular);
     for (int n : points) {
         const TwoViews p = CylinderPoint(n);
         const PointLabel* l = PointLabels[n - 1];
@@ -249,7 +253,8 @@ void Step8() {
     ty[Generator2] = generators.b.y;
     Dots(ThinPen(Red), NoBrush, {{tx[Generator1], ty[Generator1]}});
     Dots(ThinPen(Red), NoBrush, {{tx[Generator2], ty[Generator2]}});
-    Labels(16, 0, 0, {{tx[Generator1], ty[Generator1], -16, -5, "1'"}, {tx[Generator2], ty[Generator2], -6, 5, "2'"}});
+    Labels(16, Times, Regular,
+           {{tx[Generator1], ty[Generator1], -16, -5, "1'"}, {tx[Generator2], ty[Generator2], -6, 5, "2'"}});
 }
 
 void Step9() {
@@ -266,12 +271,12 @@ void Step9() {
         Dots(ThinPen(Red), NoBrush, {{tx[k], OriginY}});
         Dots(ThinPen(Red), NoBrush, {{tx[k], FigureTopY}});
     }
-    Labels(16, 0, 0,
+    Labels(16, Times, Regular,
            {{tx[Generator1], OriginY, 5, 3, "1''"},
             {tx[Generator2], OriginY, 5, 3, "2''"},
             {tx[Generator1], FigureTopY, -3, -23, "1''"},
             {tx[Generator2], FigureTopY, -3, -23, "2''"}});
-    Labels(14, 0, 0,
+    Labels(14, Times, Regular,
            {{tx[Generator1], OriginY, 12, 11, "1"},
             {tx[Generator2], OriginY, 12, 11, "1"},
             {tx[Generator1], FigureTopY, 4, -15, "2"},

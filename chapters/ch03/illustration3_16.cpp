@@ -120,7 +120,7 @@ void Scene1Step1() {
     DrawLine(tx[Point1], tz[Point1], tx[Point2], tz[Point2]);
     Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], tz[Point1]}});
     Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], tz[Point2]}});
-    Labels(16, 0, {{tx[Point1], tz[Point1], -3, -18, "1''"}, {tx[Point2], tz[Point2], 7, -3, "2''"}});
+    Labels(16, Regular, {{tx[Point1], tz[Point1], -3, -18, "1''"}, {tx[Point2], tz[Point2], 7, -3, "2''"}});
 }
 
 void Scene1Step2() {
@@ -159,7 +159,7 @@ void Scene1Step3() {
     Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], tz[Point2]}});
     Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], PlanY}});
     Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], PlanY}});
-    Labels(16, 0, {{tx[Point1], PlanY, 4, 3, "1'"}, {tx[Point2], PlanY, -14, 3, "2'"}});
+    Labels(16, Regular, {{tx[Point1], PlanY, 4, 3, "1'"}, {tx[Point2], PlanY, -14, 3, "2'"}});
 }
 
 void Scene1Step4() {
@@ -173,7 +173,7 @@ void Scene1Step4() {
     DrawLine(CircleX, tz[C], CircleX, PlanY);
     Dots(ThinPen(Red), ColorBrush(White), {{CircleX, tz[C]}});
     Dots(ThinPen(Red), ColorBrush(White), {{CircleX, PlanY}});
-    Labels(18, 0, 3, {{CircleX, tz[C], 4, -17, "C''"}, {CircleX, PlanY, 5, -18, "C'"}});
+    Labels(18, Times, Italic, {{CircleX, tz[C], 4, -17, "C''"}, {CircleX, PlanY, 5, -18, "C'"}});
 }
 
 void Scene1Step5() {
@@ -194,7 +194,7 @@ void Scene1Step5() {
     Dots(ThinPen(Red), ColorBrush(White), {{CircleX, ty[Point3]}});
     Dots(ThinPen(Red), ColorBrush(White), {{CircleX, ty[Point4]}});
     Dots(ThinPen(Red), ColorBrush(White), {{CircleX, PlanY}});
-    Labels(16, 0, {{CircleX, ty[Point3], 25, 12, "3'"}, {CircleX, ty[Point4], 25, -48, "4'"}});
+    Labels(16, Regular, {{CircleX, ty[Point3], 25, 12, "3'"}, {CircleX, ty[Point4], 25, -48, "4'"}});
 }
 
 void Scene1Step6() {
@@ -341,7 +341,7 @@ void Scene2Step12() {
     Dots(ThinPen(Red), ColorBrush(White), {{tx[LowerCircleRight], tz[LowerCircleLeft]}});
     Dots(ThinPen(Red), ColorBrush(White), {{tx[UpperCircleRight], PlanY}});
     Dots(ThinPen(Red), ColorBrush(White), {{tx[LowerCircleRight], PlanY}});
-    Labels(16, 0,
+    Labels(16, Regular,
            {{tx[UpperCircleRight], tz[UpperCircleLeft], 5, -16, "1''"},
             {tx[LowerCircleRight], tz[LowerCircleLeft], 7, -10, "2''"},
             {tx[UpperCircleRight], PlanY, 4, 2, "1'"},
@@ -397,7 +397,7 @@ void Scene3Step14() {
     ty[Point2] = points12Plan.b.y;
     Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], ty[Point1]}});
     Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], ty[Point2]}});
-    Labels(16, 0, {{tx[Point1], ty[Point1], -4, 3, "1'"}, {tx[Point2], ty[Point2], 6, -15, "2'"}});
+    Labels(16, Regular, {{tx[Point1], ty[Point1], -4, 3, "1'"}, {tx[Point2], ty[Point2], 6, -15, "2'"}});
 }
 
 void Scene3Step15() {
@@ -413,7 +413,7 @@ void Scene3Step15() {
     Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], ty[Point2]}});
     Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], OriginY}});
     Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], OriginY}});
-    Labels(16, 0, {{tx[Point1], OriginY, 6, 3, "1''"}, {tx[Point2], OriginY, 6, 3, "2''"}});
+    Labels(16, Regular, {{tx[Point1], OriginY, 6, 3, "1''"}, {tx[Point2], OriginY, 6, 3, "2''"}});
 }
 
 // ---------------------------------------------------------------- scene 4
@@ -457,7 +457,7 @@ void Scene4Step16() {
     DrawLine(Cone2Left, OriginY, Cone1Right, OriginY);
     DrawLine(FirstX, PlanY, tx[T1], ty[T1]);
     DrawLine(FirstX, PlanY, tx[T2], ty[T2]);
-    Labels(19, 0, 3, {{FirstX, ApexY, 8, -12, "S''"}, {FirstX, PlanY, 8, -10, "S'"}});
+    Labels(19, Times, Italic, {{FirstX, ApexY, 8, -12, "S''"}, {FirstX, PlanY, 8, -10, "S'"}});
     Text3_16Page4();
 }
 
@@ -470,7 +470,7 @@ void Scene4Step17() {
     ty[Point1] = points12Plan.b.y;
     Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], ty[Point1]}});
     Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], ty[Point2]}});
-    Labels(16, 0, {{tx[Point2], ty[Point2], -4, 6, "2'"}, {tx[Point1], ty[Point1], -3, 4, "1'"}});
+    Labels(16, Regular, {{tx[Point2], ty[Point2], -4, 6, "2'"}, {tx[Point1], ty[Point1], -3, 4, "1'"}});
 }
 
 void Scene4Step18() {
@@ -482,7 +482,7 @@ void Scene4Step18() {
     Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], OriginY}});
     Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], ty[Point1]}});
     Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], ty[Point2]}});
-    Labels(16, 0, {{tx[Point1], OriginY, 6, 3, "1''"}, {tx[Point2], OriginY, 6, 3, "2''"}});
+    Labels(16, Regular, {{tx[Point1], OriginY, 6, 3, "1''"}, {tx[Point2], OriginY, 6, 3, "2''"}});
 }
 
 void CommonGenerators() {

@@ -90,17 +90,17 @@ struct TraceName {
 };
 inline void TraceNameLabels(double letterH, double subH, double planeH, std::initializer_list<TraceName> names) {
     for (const TraceName& n : names) {
-        Labels(letterH, 0, 3, {BoxLabel(n.p, n.lx, n.ly, n.letter)});
-        Labels(subH, 0, 0, {BoxLabel(n.p, n.zx, n.zy, "0")});
-        Labels(planeH, 1, 0, {BoxLabel(n.p, n.px, n.py, n.plane)});
+        Labels(letterH, Times, Italic, {BoxLabel(n.p, n.lx, n.ly, n.letter)});
+        Labels(subH, Times, Regular, {BoxLabel(n.p, n.zx, n.zy, "0")});
+        Labels(planeH, Symbol, Regular, {BoxLabel(n.p, n.px, n.py, n.plane)});
     }
 }
 
 // A heading line at a design position of the window, Times 25 of the given
 // style, in black.
-inline void HeadingText(double x, double y, const char* text, int style = 0) {
+inline void HeadingText(double x, double y, const char* text, FontStyle style = Regular) {
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(25 * Sy()), 0, style);
+    SelectFont(0, Trunc(25 * Sy()), Times, style);
     TextAt(DevX(x), DevY(y), text);
     ReleaseFont();
 }

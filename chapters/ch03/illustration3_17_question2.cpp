@@ -26,10 +26,10 @@ void Q2Drawing1() {
     BoxAxis(15, 190);
     Line(aF, aH);
     Dots({aF, aH}, 3);
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {BoxLabel(f, 8, -4, "f"), BoxLabel(h, 15, -10, "h"), BoxLabel(p.h, -10, 5, "a'"),
             BoxLabel(BoxOrigin(), 55, -47, "a''"), BoxLabel(aF, -10, -23, "A''"), BoxLabel(aH, -6, 5, "A'")});
-    Labels(14, 0, 0, {BoxLabel(f, 15, 6, "0"), BoxLabel(h, 25, 0, "0")});
+    Labels(14, Times, Regular, {BoxLabel(f, 15, 6, "0"), BoxLabel(h, 25, 0, "0")});
 }
 
 // Right: the plane is frontally projecting, so A'' lies where a'' crosses f0.
@@ -48,10 +48,10 @@ void Q2Drawing2() {
     BoxAxis(10, 195);
     Line(aF, aH);
     Dots({aF, aH}, 3);
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {BoxLabel(f, 18, -19, "f"), BoxLabel(h, -23, -20, "h"), BoxLabel(q.h, -30, -28, "a'"),
             BoxLabel(q.f, -40, 10, "a''"), BoxLabel(aH, -6, 5, "A'"), BoxLabel(aF, -6, -25, "A''")});
-    Labels(14, 0, 0, {BoxLabel(f, 24, -7, "0"), BoxLabel(h, -13, -10, "0")});
+    Labels(14, Times, Regular, {BoxLabel(f, 24, -7, "0"), BoxLabel(h, -13, -10, "0")});
 }
 
 // Right: a is a horizontal line; the horizontal of the plane at its height
@@ -73,10 +73,10 @@ void Q2Drawing3() {
     BoxAxis(10, 195);
     Path({nF, nH, aH, aF});
     Dots({aF, aH}, 3);
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {BoxLabel(f, -14, -2, "f"), BoxLabel(h, 18, -18, "h"), BoxLabel({q.f.x, BoxY}, -20, -53, "a''"),
             BoxLabel(q.h, -30, -30, "a'"), BoxLabel(aF, -23, 4, "A''"), BoxLabel(aH, -12, 4, "A'")});
-    Labels(14, 0, 0, {BoxLabel(f, -7, 8, "0"), BoxLabel(h, 28, -8, "0")});
+    Labels(14, Times, Regular, {BoxLabel(f, -7, 8, "0"), BoxLabel(h, 28, -8, "0")});
 }
 
 // The triangle SPQ filled in both views and the line a = UV, in ThickPen 0;
@@ -110,11 +110,11 @@ void Q2Drawing4() {
     Line(aF, aH);
     Dots({aH, aF}, 3);
     Dots({s.h, s.f, p.h, p.f, q.h, q.f}, 2);
-    Labels(18, 0, 3,
+    Labels(18, Times, Italic,
            {BoxLabel(s.f, -20, -10, "S''"), BoxLabel(p.f, -3, 2, "P''"), BoxLabel(q.f, -5, 4, "Q''"),
             BoxLabel(s.h, -17, -10, "S'"), BoxLabel(p.h, 12, -7, "P'"), BoxLabel(q.h, 5, -10, "Q'"),
             BoxLabel(aF, -23, 0, "A''"), BoxLabel(aH, -17, 3, "A'")});
-    Labels(20, 0, 3, {BoxLabel(u.f, 25, -10, "a''"), BoxLabel(u.h, 10, -2, "a'")});
+    Labels(20, Times, Italic, {BoxLabel(u.f, 25, -10, "a''"), BoxLabel(u.h, 10, -2, "a'")});
 }
 
 // Wrong: a is a frontal line; its frontal plane cuts the triangle along
@@ -136,11 +136,11 @@ void Q2Drawing5() {
     Path({oneF, aF, aH});
     Dots({aF, aH}, 3);
     Dots({s.h, s.f, p.h, p.f, q.h, q.f}, 2);
-    Labels(18, 0, 3,
+    Labels(18, Times, Italic,
            {BoxLabel(s.f, -23, -10, "S''"), BoxLabel(p.f, -3, 2, "P''"), BoxLabel(q.f, 6, -18, "Q''"),
             BoxLabel(s.h, -19, -10, "S'"), BoxLabel(p.h, 10, -10, "P'"), BoxLabel(q.h, 6, -10, "Q'"),
             BoxLabel(aF, -24, 1, "A''"), BoxLabel(aH, -13, 3, "A'")});
-    Labels(20, 0, 3, {BoxLabel(BoxOrigin(), 175, -37, "a''"), BoxLabel(BoxOrigin(), 170, 37, "a'")});
+    Labels(20, Times, Italic, {BoxLabel(BoxOrigin(), 175, -37, "a''"), BoxLabel(BoxOrigin(), 170, 37, "a'")});
 }
 
 // Wrong: the triangle is frontally projecting (P'' is the midpoint of
@@ -162,11 +162,11 @@ void Q2Drawing6() {
     Line(a.f, a.h);
     Dots({s.f, p.f, q.f, s.h, p.h, q.h}, 2);
     Dots({a.h, a.f}, 3);
-    Labels(18, 0, 3,
+    Labels(18, Times, Italic,
            {BoxLabel(s.f, -23, -3, "S''"), BoxLabel(p.f, -5, -20, "P''"), BoxLabel(q.f, -20, 3, "Q''"),
             BoxLabel(s.h, -19, -10, "S'"), BoxLabel(p.h, 12, -8, "P'"), BoxLabel(q.h, 6, -10, "Q'"),
             BoxLabel(a.f, -23, 5, "A''"), BoxLabel(a.h, 8, -21, "A'")});
-    Labels(20, 0, 3, {BoxLabel(u.f, 10, -23, "a''"), BoxLabel(u.h, 10, 0, "a'")});
+    Labels(20, Times, Italic, {BoxLabel(u.f, 10, -23, "a''"), BoxLabel(u.h, 10, 0, "a'")});
 }
 
 // The heading's two lines, each written in two pieces around a letter.
@@ -185,7 +185,7 @@ struct TextAtX {
     const char* text;
 };
 void LetterBetween(Pt at, const char* letter, int h, TextAtX before, TextAtX after) {
-    const PageFont upright = {h, 0, 0}, italic = {h, 0, 3};
+    const PageFont upright = {h, Times, Regular}, italic = {h, Times, Italic};
     const double lo = TextInk(upright, DevX(before.x), before.text).right + 0.2 * h;
     const double hi = TextInk(upright, DevX(after.x), after.text).left - 0.2 * h;
     PrintPiece(italic, FitPieceInto(italic, letter, at.x * (double)ScaleX, lo, hi), at.y * Sy(), letter);
@@ -204,7 +204,7 @@ void DrawQuiz3_17Question2() {
     Q2Drawing6();
     DrawDoneButton(0);
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(25 * Sy()), 0, 0);
+    SelectFont(0, Trunc(25 * Sy()), Times, Regular);
     TextAt(DevX(40), DevY(9), HeadingStart);
     TextAt(DevX(360), DevY(9), HeadingEnd);
     TextAt(DevX(200), DevY(34), SecondStart);

@@ -32,12 +32,12 @@ void Q3Drawing1() {
     Line(kF, kH);
     Line(lF, lH);
     Dots({kF, lF, kH, lH}, 3);
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {BoxLabel(a.f, -20, -8, "A''"), BoxLabel(b.f, 4, -6, "B''"), BoxLabel(c.f, 7, -9, "C''"),
             BoxLabel(a.h, -18, -8, "A'"), BoxLabel(b.h, 4, -6, "B'"), BoxLabel(c.h, 9, -8, "C'"),
             BoxLabel(f, 23, -10, "f"), BoxLabel(h, -40, -18, "h")});
-    Labels(13, 0, 0, {BoxLabel(f, 28, 0, "0"), BoxLabel(h, -31, -8, "0")});
-    Labels(21, 1, 0, {BoxLabel(f, 36, -11, "(S)"), BoxLabel(h, -24, -19, "(S)")});
+    Labels(13, Times, Regular, {BoxLabel(f, 28, 0, "0"), BoxLabel(h, -31, -8, "0")});
+    Labels(21, Symbol, Regular, {BoxLabel(f, 36, -11, "(S)"), BoxLabel(h, -24, -19, "(S)")});
 }
 
 // Right: M'' = f0(Σ) x f0(Ω) and N' = h0(Σ) x h0(Ω) give the line MN.
@@ -168,7 +168,7 @@ void Q3Drawing4() {
     Line(lF, lH);
     Dots({oneF, twoF, oneH, twoH, threeF, fourF, threeH, fourH}, 2);
     Dots({kH, kF, lH, lF}, 3);
-    Labels(18, 0, 3,
+    Labels(18, Times, Italic,
            {BoxLabel(a.f, -22, -10, "A''"), BoxLabel(b.f, -13, -15, "B''"), BoxLabel(c.f, 6, -8, "C''"),
             BoxLabel(a.h, -17, -10, "A'"), BoxLabel(b.h, -22, -5, "B'"), BoxLabel(c.h, 4, -4, "C'"),
             BoxLabel(d.f, -22, -10, "D''"), BoxLabel(e.f, 9, -10, "E''"), BoxLabel(f.f, -5, -21, "F''"),
@@ -216,7 +216,7 @@ void Q3Drawing5() {
     Line(pt7.f, lF);
     Dots({pt1.f, pt1.h, pt5.f, pt5.h, pt2.f, pt2.h, pt3.f, pt3.h, pt4.f, pt4.h, pt7.h, pt7.f}, 2);
     Dots({kF, lF}, 3);
-    Labels(18, 0, 3,
+    Labels(18, Times, Italic,
            {BoxLabel(a1.h, 10, 25, "a'"), BoxLabel(a3.h, -3, 17, "b'"), BoxLabel(a1.f, 10, -35, "a''"),
             BoxLabel(a3.f, -10, 3, "b''"), BoxLabel(m2.f, -10, -17, "m''"), BoxLabel(n2.f, -10, -17, "n''"),
             BoxLabel(m2.h, -29, -11, "m'"), BoxLabel(n2.h, -25, -11, "n'")});

@@ -43,11 +43,11 @@ void Q4Drawing1() {
     Select(ColorBrush(White));
     Path({cut[2], MovedBy(cut[2], 30, -30), MovedBy(cut[2], 50, -30)});
     Dots({t0[0], t0[1], t0[2], t1[0], t1[1], t1[2], base[0], base[1], base[2], cut[0], cut[1], cut[2]}, 2);
-    Labels(18, 0, 3,
+    Labels(18, Times, Italic,
            {BoxLabel(h, -21, -15, "h"), BoxLabel(f, 0, 6, "f"), BoxLabel(base[0], -17, -12, "A'"),
             BoxLabel(base[1], -13, 2, "B'"), BoxLabel(base[2], -11, -19, "C'"), BoxLabel(cut[0], -23, -5, "A''"),
             BoxLabel(cut[1], -23, 1, "B''"), BoxLabel(cut[2], 32, -47, "C''")});
-    Labels(13, 0, 0, {BoxLabel(h, -11, -6, "0"), BoxLabel(f, 6, 16, "0")});
+    Labels(13, Times, Regular, {BoxLabel(h, -11, -6, "0"), BoxLabel(f, 6, 16, "0")});
 }
 
 // Wrong: the same method on a quadrangular prism, but the frontal lines of
@@ -89,8 +89,8 @@ void Q4Drawing2() {
     Dots({t0[0], t0[1], t0[2], t0[3], t1[0], t1[1], t1[2], t1[3], base[0], base[1], base[2], base[3], cut[0], cut[1],
           cut[2], cut[3]},
          2);
-    Labels(18, 0, 3, {BoxLabel(h, 49, -48, "h"), BoxLabel(f, 0, 6, "f")});
-    Labels(13, 0, 0, {BoxLabel(h, 59, -39, "0"), BoxLabel(f, 6, 16, "0")});
+    Labels(18, Times, Italic, {BoxLabel(h, 49, -48, "h"), BoxLabel(f, 0, 6, "f")});
+    Labels(13, Times, Regular, {BoxLabel(h, 59, -39, "0"), BoxLabel(f, 6, 16, "0")});
 }
 
 // Wrong: a pyramid cut by a frontally projecting plane; 1'' and 2'' lie on
@@ -128,12 +128,12 @@ void Q4Drawing3() {
     Line(threeF, threeH);
     Path({s.h, MovedBy(s.h, 20, 20), MovedBy(s.h, 40, 20)});
     Dots({oneF, twoF, threeF, oneH, twoH, threeH}, 2);
-    Labels(18, 0, 3,
+    Labels(18, Times, Italic,
            {BoxLabel(BoxOrigin(), 26, 62, "h"), BoxLabel(f, 6, -10, "f"), BoxLabel(a.h, -16, -10, "A'"),
             BoxLabel(BoxOrigin(), 52, 1, "A''"), BoxLabel(b.h, 6, -6, "B'"), BoxLabel(BoxOrigin(), 110, 1, "B''"),
             BoxLabel(c.h, 5, -6, "C'"), BoxLabel(BoxOrigin(), 203, -18, "C''"), BoxLabel(s.f, 10, -6, "S''"),
             BoxLabel(s.h, 25, 2, "S'")});
-    Labels(13, 0, 0, {BoxLabel(BoxOrigin(), 36, 71, "0"), BoxLabel(f, 12, 0, "0")});
+    Labels(13, Times, Regular, {BoxLabel(BoxOrigin(), 36, 71, "0"), BoxLabel(f, 12, 0, "0")});
 }
 
 // Right: a quadrangular pyramid cut by a frontally projecting plane; the
@@ -175,12 +175,12 @@ void Q4Drawing4() {
     Line(oneH, p2H);
     Line(oneH, p4H);
     Dots({p1F, p3F, {BoxPt(110, 0).x, g}, p1H, p3H, oneF, oneH, p2H, p4H}, 2);
-    Labels(18, 0, 3,
+    Labels(18, Times, Italic,
            {BoxLabel(BoxOrigin(), 199, 62, "h"), BoxLabel(f, 26, -13, "f"), BoxLabel(s.f, 11, -6, "S''"),
             BoxLabel(s.h, 5, 2, "S'"), BoxLabel({BoxX, g}, 174, -17, "''")});
-    Labels(19, 0, 0, {BoxLabel({BoxX, g}, 164, -17, "Г")});
-    Labels(13, 0, 0, {BoxLabel(BoxOrigin(), 209, 71, "0"), BoxLabel(f, 32, -3, "0")});
-    Labels(16, 0, 0, {BoxLabel(oneF, -11, -16, "1''"), BoxLabel(oneH, -9, 2, "1'")});
+    Labels(19, Times, Regular, {BoxLabel({BoxX, g}, 164, -17, "Г")});
+    Labels(13, Times, Regular, {BoxLabel(BoxOrigin(), 209, 71, "0"), BoxLabel(f, 32, -3, "0")});
+    Labels(16, Times, Regular, {BoxLabel(oneF, -11, -16, "1''"), BoxLabel(oneH, -9, 2, "1'")});
 }
 
 }  // namespace

@@ -57,12 +57,12 @@ void Q5Drawing3() {
     FillPoly({a.f, b.f, c.f});
     Select(ThinPen(Black));
     BoxAxis(10, 230);
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {BoxLabel(f, -30, 20, "f"), BoxLabel(h, -10, -44, "h"), BoxLabel(a.f, -20, -12, "A''"),
             BoxLabel(a.h, -18, -12, "A'"), BoxLabel(b.f, 8, -11, "B''"), BoxLabel(b.h, -4, -18, "B'"),
             BoxLabel(c.f, 5, -8, "C''"), BoxLabel(c.h, 5, -12, "C'")});
-    Labels(14, 0, 0, {BoxLabel(f, -23, 30, "0"), BoxLabel(h, 0, -34, "0")});
-    Labels(21, 1, 0, {BoxLabel(f, -16, 17, "(S)"), BoxLabel(h, 7, -46, "(S)")});
+    Labels(14, Times, Regular, {BoxLabel(f, -23, 30, "0"), BoxLabel(h, 0, -34, "0")});
+    Labels(21, Symbol, Regular, {BoxLabel(f, -16, 17, "(S)"), BoxLabel(h, 7, -46, "(S)")});
 }
 
 // Wrong: DE is parallel to AB in both views, but EF is parallel to AC in
@@ -88,7 +88,7 @@ void Q5Drawing4() {
     Line(b.h, c.h);
     Line(e.f, d.f);
     Line(fF, d.f);
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {BoxLabel(a.f, -20, -10, "A''"), BoxLabel(a.h, -16, -10, "A'"), BoxLabel(b.f, -19, -13, "B''"),
             BoxLabel(b.h, -21, -6, "B'"), BoxLabel(c.f, 5, -7, "C''"), BoxLabel(c.h, 5, -9, "C'"),
             BoxLabel(d.f, -20, -15, "D''"), BoxLabel(d.h, -19, -10, "D'"), BoxLabel(e.f, -21, -10, "E''"),

@@ -76,11 +76,11 @@ void DrawSizePage() {
         DrawBox(DevX(310), DevY(top), Trunc(65 * Sx()), Trunc(60 * Sy()), Trunc(12 * Sx()), Trunc(12 * Sy()));
     }
     SelectTextColour(BlueText);
-    SelectFont(0, Trunc(50 * Sy()), 0, 0);
+    SelectFont(0, Trunc(50 * Sy()), Times, Regular);
     TextAt(DevX(230), DevY(20), "Уровень сложности");
     ReleaseFont();
     SelectTextColour(RedText);
-    SelectFont(0, Trunc(60 * Sy()), 0, 0);
+    SelectFont(0, Trunc(60 * Sy()), Times, Regular);
     for (int i = 0; i < 5; ++i) TextAt(DevX(330), DevY(ButtonTop[i]), ButtonDigit[i]);
     ReleaseFont();
     ExerciseMode3_18 = 1;
@@ -139,10 +139,10 @@ void ShowEnd() {
     int seconds = GameEndSeconds3_18 - GameStartSeconds3_18;
     if (seconds < 0) seconds += SecondsPerDay;
     SelectTextColour(TimeRed);
-    SelectFont(0, Trunc(30 * Sy()), 0, 3);
+    SelectFont(0, Trunc(30 * Sy()), Times, Italic);
     TextAt(DevX(265), DevY(30), "ИГРА  ЗАКОНЧЕНА");
     ReleaseFont();
-    SelectFont(0, Trunc(22 * Sy()), 0, 0);
+    SelectFont(0, Trunc(22 * Sy()), Times, Regular);
     SelectTextColour(BlueText);
     TextAt(DevX(20), DevY(415), "количество ходов");
     TextAt(DevX(20), DevY(440), "затраченное время");
@@ -207,7 +207,7 @@ void DrawTileBoard3_18(int n) {
 
     Select(ThinPen(Olive));
     SelectTextColour(RedText);
-    SelectFont(0, Trunc(40 * Sy()), 0, 0);
+    SelectFont(0, Trunc(40 * Sy()), Times, Regular);
     const int w = Trunc(45 * Sx()), h = Trunc(40 * Sy()), dx = Trunc(10 * Sx()), dy = Trunc(10 * Sy());
     for (int k = 0; k < n * n - 1; ++k) {
         const int r = TilePosition3_18[k] / n, c = TilePosition3_18[k] % n;

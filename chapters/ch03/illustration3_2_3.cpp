@@ -82,16 +82,16 @@ void LabelsOfProblem(int problem) {
     switch (problem) {
     case 1:
         TraceLabels();
-        Labels(22, 0, 3, {{tx[MStart], ty[MStart], 15, 5, "m'"}, {tx[MStart], tz[MStart], 15, -17, "m''"}});
+        Labels(22, Times, Italic, {{tx[MStart], ty[MStart], 15, 5, "m'"}, {tx[MStart], tz[MStart], 15, -17, "m''"}});
         break;
     case 2:
         TraceLabels();
-        Labels(22, 0, 3, {{tx[MStart], ty[MStart], -15, 5, "m'"}, {tx[MStart], tz[MStart], -15, 7, "m''"}});
+        Labels(22, Times, Italic, {{tx[MStart], ty[MStart], -15, 5, "m'"}, {tx[MStart], tz[MStart], -15, 7, "m''"}});
         break;
     default:
         DrawTracePieces(0, tz[ParallelTraces], FrontalTrace3, 22, 30, 14);
         DrawTracePieces(0, ty[ParallelTraces], HorizontalTrace3, 22, 30, 14);
-        Labels(22, 0, 3, {{tx[MEnd], tz[MEnd], 15, -12, "m''"}, {tx[MEnd], ty[MEnd], 15, -8, "m'"}});
+        Labels(22, Times, Italic, {{tx[MEnd], tz[MEnd], 15, -12, "m''"}, {tx[MEnd], ty[MEnd], 15, -8, "m'"}});
         break;
     }
 }
@@ -144,9 +144,9 @@ const TextLine Page3_2[] = {
 // follows the ink of the one before it.  The subscript of the second Π
 // stands inside the last piece's blanks, before its bracket (Text3_2Page1).
 constexpr double FormulaLineX = 450;
-constexpr SetFont Letter3_2 = SetFont(FixedHeight(23), 0, 3);
-constexpr SetFont Index3_2 = SetFont(FixedHeight(18), 0, 0);
-constexpr SetFont Sign3_2 = SetFont(FixedHeight(25), 1, 0);
+constexpr SetFont Letter3_2 = SetFont(FixedHeight(23), Times, Italic);
+constexpr SetFont Index3_2 = SetFont(FixedHeight(18), Times, Regular);
+constexpr SetFont Sign3_2 = SetFont(FixedHeight(25), Symbol, Regular);
 // clang-format off
 const SetLine Formulas3_2[] = {
     {FormulaLineX, 495, 129, BlackText, {{Sign3_2, 0, "G Й "}, {Letter3_2, 2, "m", 2}, {Sign3_2, 10, "( G ^ Х"},
@@ -171,11 +171,11 @@ void TraceAndLineLabels() {
     using namespace LevelPlaneScene;
     DrawTracePieces(0, tz[FrontalTraceEnd], FrontalTrace3_3, 22, 30, 14);
     DrawTracePieces(tx[HorizontalTraceEnd], ty[HorizontalTraceEnd], HorizontalTrace3_3, 22, 30, 14);
-    Labels(22, 0, 3, {{tx[MStart], tz[MStart], 5, -23, "m''"}, {tx[MStart], ty[MStart], 5, -28, "m'"}});
+    Labels(22, Times, Italic, {{tx[MStart], tz[MStart], 5, -23, "m''"}, {tx[MStart], ty[MStart], 5, -28, "m'"}});
 }
 void LabelsOfA() {
     using namespace LevelPlaneScene;
-    Labels(19, 0, 3, {{tx[A], ty[A], -11, 5, "A'"}, {tx[A], tz[A], -8, -24, "A''"}});
+    Labels(19, Times, Italic, {{tx[A], ty[A], -11, 5, "A'"}, {tx[A], tz[A], -8, -24, "A''"}});
 }
 
 // The lines of the page in black; the letters m, A', A'' and the plane's Σ
@@ -185,13 +185,13 @@ const TextPiece Page3_3[] = {
     {448, 448, 80, "Линия пересечения плоскостей параллельна"},
     {420, 420, 100, "горизонтальному  следу  пл."},
 };
-constexpr SetFont Words3_3 = SetFont(SmallPageBody3, 0, 0);
-constexpr SetFont Letter3_3 = SetFont(SmallPageBody3, 0, 3);
+constexpr SetFont Words3_3 = SetFont(SmallPageBody3, Times, Regular);
+constexpr SetFont Letter3_3 = SetFont(SmallPageBody3, Times, Italic);
 // clang-format off
 const SetLine Page3_3Lines[] = {
     {440, 440, 20, BlackText, {{Words3_3, 0, "Чтобы найти точку встречи прямой"}, {Letter3_3, 5, "m", 0, BlueText},
                                {Words3_3, 5, "на рис."}}},
-    {420, 420, 40, BlackText, {{Words3_3, 0, "с  плоскостью"}, {SetFont(FixedHeight(24), 1, 0), 10, "S", -3, BlueText},
+    {420, 420, 40, BlackText, {{Words3_3, 0, "с  плоскостью"}, {SetFont(FixedHeight(24), Symbol, Regular), 10, "S", -3, BlueText},
                                {Words3_3, 1, ",  поместим  прямую"}, {Letter3_3, 10, "m", 0, BlueText},
                                {Words3_3, 10, "в  гори-"}}},
     {440, 440, 120, BlackText, {{Words3_3, 0, "Это определит  проекцию  искомой  точки"},
@@ -212,7 +212,7 @@ const PageBlock Page3_3Rest[] = {{.height = SmallPageBody3, .colour = BlackText,
 const PageDescription Page3_3Body = {.height = SmallPageBody3,
                                      .colour = BlueText,
                                      .lines = {},
-                                     .style = 3,
+                                     .style = Italic,
                                      .runs = Page3_3Rest,
                                      .setsTextFontHeight = true,
                                      .setLines = Page3_3Lines};
@@ -243,7 +243,7 @@ void Text3_2Page1() {
     const int last = static_cast<int>(first.runs.size()) - 1;
     const SetRun& piece = first.runs.begin()[last];
     const PageFont sign = {piece.font.height.Pixels(), piece.font.face, piece.font.style};
-    const PageFont index = {ScaledFontHeight(18), 0, 0};
+    const PageFont index = {ScaledFontHeight(18), Times, Regular};
     const double pi = TextInkN(sign, SetRunX(first, last), piece.text, SecondPiBytes).right;
     SelectTextColour(BlackText);
     PrintPiece(index, pi + ScaleX - TextInk(index, 0, "2").left, DevY(Formula3_2Subscript.y), Formula3_2Subscript.text);
@@ -254,8 +254,8 @@ void Text3_2Page1() {
 void Text3_3Page1() {
     if (!PrintPage(Page3_3Body)) return;
     const PageFont body = PageBodyFont(Page3_3Body);
-    const PageFont upright = {body.height, 0, 0};
-    const PageFont sigma = {ScaledFontHeight(24), 1, 0};
+    const PageFont upright = {body.height, Times, Regular};
+    const PageFont sigma = {ScaledFontHeight(24), Symbol, Regular};
     const char* line = "горизонтальному  следу  пл.";
     SelectTextColour(BlueText);
     const double x = PieceAfterText(upright, Trunc(PageX(420, 420)), line, "пл.", sigma, "S", Trunc(97 * ScaleY), 4);
@@ -297,7 +297,7 @@ void Step2() {
     FindPoint1();
     RedDot({tx[Point1], tz[Point1]});
     Dot(tx[Point2], ty[Point2], 3);
-    Labels(16, 0, 0, {{tx[Point1], tz[Point1], -5, -20, "1''"}, {tx[Point2], ty[Point2], 10, -12, "2'"}});
+    Labels(16, Times, Regular, {{tx[Point1], tz[Point1], -5, -20, "1''"}, {tx[Point2], ty[Point2], 10, -12, "2'"}});
 }
 
 void Step3() {
@@ -305,7 +305,7 @@ void Step3() {
     Line(LinkPen, tx[Point1], tz[Point1], tx[Point1], OriginY);
     RedDot({tx[Point1], OriginY});
     Dot(tx[Point1], tz[Point1], 3);
-    Labels(16, 0, 0, {{tx[Point1], OriginY, -12, 5, "1'"}});
+    Labels(16, Times, Regular, {{tx[Point1], OriginY, -12, 5, "1'"}});
 }
 
 void Step4() {
@@ -313,7 +313,7 @@ void Step4() {
     FindN();
     Line(AuxPen, tx[Point1], OriginY, tx[Point2], ty[Point2]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], ty[N]}});
-    Labels(20, 0, 3, {{tx[N], ty[N], 10, -19, "N '"}});
+    Labels(20, Times, Italic, {{tx[N], ty[N], 10, -19, "N '"}});
 }
 
 void Step5() {
@@ -321,7 +321,7 @@ void Step5() {
     Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
     Dot(tx[N], ty[N], 3);
-    Labels(20, 0, 3, {{tx[N], tz[N], -2, -25, "N ''"}});
+    Labels(20, Times, Italic, {{tx[N], tz[N], -2, -25, "N ''"}});
 }
 
 void Step6() {
@@ -341,7 +341,7 @@ void Step6() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], ty[N]}});
     Dot(tx[N], tz[N], 3);
     LabelsOfProblem(1);
-    Labels(20, 0, 3, {{tx[N], ty[N], 10, -19, "N '"}, {tx[N], tz[N], -2, -25, "N ''"}});
+    Labels(20, Times, Italic, {{tx[N], ty[N], 10, -19, "N '"}, {tx[N], tz[N], -2, -25, "N ''"}});
 }
 
 // ------------------------ problem 2: horizontal trace to the left
@@ -371,14 +371,14 @@ void Step9() {
     FindPoint1();
     RedDot({tx[Point1], tz[Point1]});
     Dot(tx[Point2], ty[Point2], 3);
-    Labels(16, 0, 0, {{tx[Point1], tz[Point1], 7, -2, "1''"}, {tx[Point2], ty[Point2], 7, -5, "2'"}});
+    Labels(16, Times, Regular, {{tx[Point1], tz[Point1], 7, -2, "1''"}, {tx[Point2], ty[Point2], 7, -5, "2'"}});
 }
 
 void Step10() {
     using namespace TracedPlaneScene;
     Line(LinkPen, tx[Point1], tz[Point1], tx[Point1], OriginY);
     RedDot({tx[Point1], OriginY});
-    Labels(16, 0, 0, {{tx[Point1], OriginY, -5, 5, "1'"}});
+    Labels(16, Times, Regular, {{tx[Point1], OriginY, -5, 5, "1'"}});
 }
 
 void Step11() {
@@ -386,7 +386,7 @@ void Step11() {
     FindN();
     Line(AuxPen, tx[Point1], OriginY, tx[Point2], ty[Point2]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], ty[N]}});
-    Labels(20, 0, 3, {{tx[N], ty[N], -3, 6, "N '"}});
+    Labels(20, Times, Italic, {{tx[N], ty[N], -3, 6, "N '"}});
 }
 
 void Step12() {
@@ -394,7 +394,7 @@ void Step12() {
     Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
     Dot(tx[N], ty[N], 3);
-    Labels(20, 0, 3, {{tx[N], tz[N], -5, -25, "N ''"}});
+    Labels(20, Times, Italic, {{tx[N], tz[N], -5, -25, "N ''"}});
 }
 
 void Step13() {
@@ -411,7 +411,7 @@ void Step13() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
     Dot(tx[N], ty[N], 3);
     LabelsOfProblem(2);
-    Labels(20, 0, 3, {{tx[N], ty[N], -3, 6, "N '"}, {tx[N], tz[N], -5, -25, "N ''"}});
+    Labels(20, Times, Italic, {{tx[N], ty[N], -3, 6, "N '"}, {tx[N], tz[N], -5, -25, "N ''"}});
 }
 
 // ------------------------- problem 3: traces parallel to the axis
@@ -439,7 +439,7 @@ void Step16() {
     using namespace TracedPlaneScene;
     RedDot({tx[Point1], tz[ParallelTraces]});
     Dot(tx[Point2], OriginY, 3);
-    Labels(16, 0, 0, {{tx[Point1], tz[ParallelTraces], 0, -20, "1''"}, {tx[Point2], OriginY, 0, -20, "2''"}});
+    Labels(16, Times, Regular, {{tx[Point1], tz[ParallelTraces], 0, -20, "1''"}, {tx[Point2], OriginY, 0, -20, "2''"}});
 }
 
 void Step17() {
@@ -449,7 +449,7 @@ void Step17() {
     Dot(tx[Point2], ty[ParallelTraces], 3);
     Dot(tx[Point1], tz[ParallelTraces], 3);
     Dot(tx[Point2], OriginY, 3);
-    Labels(16, 0, 0, {{tx[Point1], OriginY, -15, 5, "1'"}, {tx[Point2], ty[ParallelTraces], 5, 5, "2'"}});
+    Labels(16, Times, Regular, {{tx[Point1], OriginY, -15, 5, "1'"}, {tx[Point2], ty[ParallelTraces], 5, 5, "2'"}});
 }
 
 void Step18() {
@@ -465,7 +465,7 @@ void Step19() {
     ty[N] = nPlan.y;
     tz[N] = LineYAt(tx[MStart], tz[MStart], MFront, tx[N]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], ty[N]}});
-    Labels(20, 0, 3, {{tx[N], ty[N], -10, 8, "N '"}});
+    Labels(20, Times, Italic, {{tx[N], ty[N], -10, 8, "N '"}});
 }
 
 void Step20() {
@@ -473,7 +473,7 @@ void Step20() {
     Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
     Dot(tx[N], ty[N], 3);
-    Labels(20, 0, 3, {{tx[N], tz[N], 0, -22, "N ''"}});
+    Labels(20, Times, Italic, {{tx[N], tz[N], 0, -22, "N ''"}});
 }
 
 void Step21() {
@@ -484,7 +484,7 @@ void Step21() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
     Dot(tx[N], ty[N], 3);
     LabelsOfProblem(3);
-    Labels(20, 0, 3, {{tx[N], tz[N], 0, -22, "N ''"}, {tx[N], ty[N], -10, 8, "N '"}});
+    Labels(20, Times, Italic, {{tx[N], tz[N], 0, -22, "N ''"}, {tx[N], ty[N], -10, 8, "N '"}});
 }
 
 void Step22() {
@@ -553,7 +553,7 @@ void Step1() {
     tz[Point1] = tz[MStart];
     Select(PointPen);
     Dot(tx[Point1], tz[Point1], 3);
-    Labels(16, 0, 0, {{tx[Point1], tz[Point1], 2, -20, "1''"}});
+    Labels(16, Times, Regular, {{tx[Point1], tz[Point1], 2, -20, "1''"}});
 }
 
 void Step2() {
@@ -561,7 +561,7 @@ void Step2() {
     Line(LevelLinkPen, tx[Point1], tz[Point1], tx[Point1], OriginY);
     Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], tz[Point1]}});
     Dot(tx[Point1], OriginY, 3);
-    Labels(16, 0, 0, {{tx[Point1], OriginY, -11, 4, "1'"}});
+    Labels(16, Times, Regular, {{tx[Point1], OriginY, -11, 4, "1'"}});
 }
 
 void Step3() {
@@ -580,7 +580,7 @@ void Step4() {
     tz[A] = tz[MStart];
     Select(ColorBrush(Red));
     Dot(tx[A], ty[A], 3);
-    Labels(19, 0, 3, {{tx[A], ty[A], -11, 5, "A'"}});
+    Labels(19, Times, Italic, {{tx[A], ty[A], -11, 5, "A'"}});
 }
 
 void Step5() {
@@ -588,7 +588,7 @@ void Step5() {
     Line(LevelLinkPen, tx[A], ty[A], tx[A], tz[A]);
     RedDot({tx[A], ty[A]});
     Dot(tx[A], tz[A], 3);
-    Labels(19, 0, 3, {{tx[A], tz[A], -8, -24, "A''"}});
+    Labels(19, Times, Italic, {{tx[A], tz[A], -8, -24, "A''"}});
 }
 
 void Step6() {

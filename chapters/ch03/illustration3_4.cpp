@@ -30,7 +30,7 @@ constexpr int P1 = 10, P2 = 11, L = 12, P3 = 13, P4 = 14, N = 15, P6 = 21;
 enum : int { P5OnAB = 20, P6OnAC = 22, ABMeetsDF, ABMeetsDE, ACMeetsDE };
 
 void TriangleLabels() {
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{tx[A], ty[A], -20, -15, "A'"},
             {tx[B], ty[B], 5, -22, "B'"},
             {tx[C], ty[C], 8, -12, "C '"},
@@ -91,8 +91,8 @@ const TextPiece LastSubscript[] = {{ItemX, 674, 268, "2"}};
 // The formula's letters, signs and subscripts, each in its own font; the
 // last subscript has its own correction by band.
 const PageBlock Formula[] = {
-    {.height = FixedHeight(23), .colour = BlackText, .style = 3, .pieces = FormulaLetters},
-    {.height = FixedHeight(25), .colour = BlackText, .face = 1, .pieces = FormulaSigns},
+    {.height = FixedHeight(23), .colour = BlackText, .style = Italic, .pieces = FormulaLetters},
+    {.height = FixedHeight(25), .colour = BlackText, .face = Symbol, .pieces = FormulaSigns},
     {.height = FixedHeight(18), .colour = BlackText, .pieces = FormulaSubscripts},
     {.height = FixedHeight(18), .colour = BlackText, .shift = {0, 1, -1, 3, 3}, .pieces = LastSubscript},
 };
@@ -135,7 +135,7 @@ void Step1() {
     MeetInBothViews(front, plan, P2, {A, LineFront}, {F, EfFront}, {F, EfPlan});
     RedDot({tx[P1], tz[P1]});
     Dot(tx[P2], tz[P2], 3);
-    Labels(16, 0, 0, {{tx[P1], tz[P1], -7, -18, "1''"}, {tx[P2], tz[P2], -27, -6, "2''"}});
+    Labels(16, Times, Regular, {{tx[P1], tz[P1], -7, -18, "1''"}, {tx[P2], tz[P2], -27, -6, "2''"}});
 }
 
 void Step2() {
@@ -146,7 +146,7 @@ void Step2() {
     Dot(tx[P2], ty[P2], 3);
     Dot(tx[P1], tz[P1], 3);
     Dot(tx[P2], tz[P2], 3);
-    Labels(16, 0, 0, {{tx[P1], ty[P1], 5, -18, "1'"}, {tx[P2], ty[P2], 5, -18, "2'"}});
+    Labels(16, Times, Regular, {{tx[P1], ty[P1], 5, -18, "1'"}, {tx[P2], ty[P2], 5, -18, "2'"}});
 }
 
 void Step3() {
@@ -155,14 +155,14 @@ void Step3() {
     Select(SectionPen);
     HorizontalSegment(P1, P2);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[L], ty[L]}});
-    Labels(18, 0, 3, {{tx[L], ty[L], -24, -10, "L'"}});
+    Labels(18, Times, Italic, {{tx[L], ty[L], -24, -10, "L'"}});
 }
 
 void Step4() {
     Line(LinkPen, tx[L], ty[L], tx[L], tz[L]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[L], ty[L]}});
     Dot(tx[L], tz[L], 3);
-    Labels(18, 0, 3, {{tx[L], tz[L], -8, -22, "L''"}});
+    Labels(18, Times, Italic, {{tx[L], tz[L], -8, -22, "L''"}});
 }
 
 void Step5() {
@@ -171,7 +171,7 @@ void Step5() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[L], ty[L]}});
     Dot(tx[L], tz[L], 3);
     TriangleLabels();
-    Labels(18, 0, 3, {{tx[L], ty[L], -24, -10, "L'"}, {tx[L], tz[L], -8, -22, "L''"}});
+    Labels(18, Times, Italic, {{tx[L], ty[L], -24, -10, "L'"}, {tx[L], tz[L], -8, -22, "L''"}});
 }
 
 void Step6() {
@@ -181,7 +181,7 @@ void Step6() {
     MeetInBothViews(front, plan, P4, {A, LineFront}, {F, EfFront}, {F, EfPlan});
     RedDot({tx[P3], tz[P3]});
     Dot(tx[P4], tz[P4], 3);
-    Labels(16, 0, 0, {{tx[P3], tz[P3], -2, -18, "3''"}, {tx[P4], tz[P4], -2, -19, "4''"}});
+    Labels(16, Times, Regular, {{tx[P3], tz[P3], -2, -18, "3''"}, {tx[P4], tz[P4], -2, -19, "4''"}});
 }
 
 void Step7() {
@@ -192,7 +192,7 @@ void Step7() {
     Dot(tx[P4], ty[P4], 3);
     Dot(tx[P3], tz[P3], 3);
     Dot(tx[P4], tz[P4], 3);
-    Labels(16, 0, 0, {{tx[P3], ty[P3], 4, -18, "3'"}, {tx[P4], ty[P4], -2, 5, "4'"}});
+    Labels(16, Times, Regular, {{tx[P3], ty[P3], 4, -18, "3'"}, {tx[P4], ty[P4], -2, 5, "4'"}});
 }
 
 void Step8() {
@@ -201,14 +201,14 @@ void Step8() {
     Select(SectionPen);
     HorizontalSegment(P3, P4);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], ty[N]}});
-    Labels(18, 0, 3, {{tx[N], ty[N], -12, 5, "N '"}});
+    Labels(18, Times, Italic, {{tx[N], ty[N], -12, 5, "N '"}});
 }
 
 void Step9() {
     Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
     Dot(tx[N], ty[N], 3);
-    Labels(18, 0, 3, {{tx[N], tz[N], 6, 2, "N ''"}});
+    Labels(18, Times, Italic, {{tx[N], tz[N], 6, 2, "N ''"}});
 }
 
 void Step10() {
@@ -219,7 +219,7 @@ void Step10() {
     Dot(tx[N], tz[N], 3);
     Dot(tx[N], ty[N], 3);
     TriangleLabels();
-    Labels(18, 0, 3,
+    Labels(18, Times, Italic,
            {{tx[L], ty[L], -24, -10, "L'"},
             {tx[L], tz[L], -8, -22, "L''"},
             {tx[N], tz[N], 6, 2, "N ''"},
@@ -250,8 +250,9 @@ void Step12() {
     Dots(ThinPen(Red), ColorBrush(White), {{x1, ty[P1]}});
     RedDot({x1, tz[P1]});
     Dot(x1, ty[P5OnAB], 3);
-    Labels(16, 0, 0, {{x1, tz[P1], -7, -20, "5''"}, {x1, ty[P1], 7, -16, "5'"}, {x1, ty[P5OnAB], -20, -16, "5'"}});
-    Labels(13, 0, 0, {{x1, ty[P1], 15, -9, "2"}, {x1, ty[P5OnAB], -12, -9, "1"}});
+    Labels(16, Times, Regular,
+           {{x1, tz[P1], -7, -20, "5''"}, {x1, ty[P1], 7, -16, "5'"}, {x1, ty[P5OnAB], -20, -16, "5'"}});
+    Labels(13, Times, Regular, {{x1, ty[P1], 15, -9, "2"}, {x1, ty[P5OnAB], -12, -9, "1"}});
 }
 
 void Step13() {
@@ -305,8 +306,9 @@ void Step15() {
     Dots(ThinPen(Red), ColorBrush(White), {{x6, tz[P6]}});
     RedDot({x6, ty[P6]});
     Dot(x6, tz[P6OnAC], 3);
-    Labels(16, 0, 0, {{x6, tz[P6], -28, 1, "6 ''"}, {x6, tz[P6OnAC], -20, -20, "6 ''"}, {x6, ty[P6], -10, 5, "6 '"}});
-    Labels(13, 0, 0, {{x6, tz[P6], -19, 8, "2"}, {x6, tz[P6OnAC], -12, -12, "1"}});
+    Labels(16, Times, Regular,
+           {{x6, tz[P6], -28, 1, "6 ''"}, {x6, tz[P6OnAC], -20, -20, "6 ''"}, {x6, ty[P6], -10, 5, "6 '"}});
+    Labels(13, Times, Regular, {{x6, tz[P6], -19, 8, "2"}, {x6, tz[P6OnAC], -12, -12, "1"}});
 }
 
 void Step16() {
@@ -366,7 +368,7 @@ void Step18() {
     Dot(tx[L], tz[L], 3);
     Dot(tx[N], tz[N], 3);
     TriangleLabels();
-    Labels(18, 0, 3,
+    Labels(18, Times, Italic,
            {{tx[L], ty[L], -22, -15, "L'"},
             {tx[L], tz[L], -8, -22, "L''"},
             {tx[N], tz[N], 6, 2, "N ''"},

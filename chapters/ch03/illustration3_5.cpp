@@ -114,7 +114,7 @@ void Step0() {
     front.Dots(SoughtPen, NoBrush, {ABMeet});
     plan.Dots(SoughtPen, NoBrush, {ABMeet});
     SelectTextColour(BlackText);
-    Labels(22, 0, 3,
+    Labels(22, Times, Italic,
            {{tx[AEnd], ty[AEnd], -20, -15, "a'"},
             {tx[BEnd], ty[BEnd], 8, -12, "b '"},
             {tx[AEnd], tz[AEnd], -25, -15, "a''"},
@@ -142,7 +142,7 @@ void Step2() {
     SectionPointsAtLevel(Point1, tz[Level1]);
     Select(ColorBrush(White));
     front.Dots(SoughtPen, NoBrush, {Point1, Point2, Point3, Point4});
-    Labels(16, 0, 0,
+    Labels(16, Times, Regular,
            {{tx[Point1], tz[Point1], -16, -18, "1''"},
             {tx[Point2], tz[Point2], 5, -18, "2''"},
             {tx[Point3], tz[Point3], 5, -18, "3''"},
@@ -153,7 +153,7 @@ void Step3() {
     LinksOfFour(Point1);
     plan.Dots(SoughtPen, NoBrush, {Point1, Point2, Point3, Point4});
     front.Dots(SoughtPen, NoBrush, {Point1, Point2, Point3, Point4});
-    Labels(16, 0, 0,
+    Labels(16, Times, Regular,
            {{tx[Point1], ty[Point1], -14, 5, "1'"},
             {tx[Point2], ty[Point2], 2, 5, "2 '"},
             {tx[Point3], ty[Point3], 3, 3, "3 '"},
@@ -163,14 +163,14 @@ void Step3() {
 void Step4() {
     SectionMeet(N, Point1);
     plan.Dots(SoughtPen, NoBrush, {N, Point1, Point2, Point3, Point4});
-    Labels(20, 0, 3, {{tx[N], ty[N], 3, 5, "N '"}});
+    Labels(20, Times, Italic, {{tx[N], ty[N], 3, 5, "N '"}});
 }
 
 void Step5() {
     Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
     front.Dots(SoughtPen, NoBrush, {N});
     plan.Dots(SoughtPen, NoBrush, {N});
-    Labels(20, 0, 3, {{tx[N], tz[N], 4, -22, "N ''"}});
+    Labels(20, Times, Italic, {{tx[N], tz[N], 4, -22, "N ''"}});
 }
 
 void Step6() { Line(LevelPen, tx[LevelLeft], tz[Level2], tx[LevelRight], tz[Level2]); }
@@ -178,7 +178,7 @@ void Step6() { Line(LevelPen, tx[LevelLeft], tz[Level2], tx[LevelRight], tz[Leve
 void Step7() {
     SectionPointsAtLevel(Point5, tz[Level2]);
     front.Dots(SoughtPen, NoBrush, {Point5, Point6, Point7, Point8});
-    Labels(16, 0, 0,
+    Labels(16, Times, Regular,
            {{tx[Point5], tz[Point5], -20, -18, "5''"},
             {tx[Point6], tz[Point6], 5, -18, "6 ''"},
             {tx[Point7], tz[Point7], 5, -18, "7''"},
@@ -189,7 +189,7 @@ void Step8() {
     LinksOfFour(Point5);
     plan.Dots(SoughtPen, NoBrush, {Point5, Point6, Point7, Point8});
     front.Dots(SoughtPen, NoBrush, {Point5, Point6, Point7, Point8});
-    Labels(16, 0, 0,
+    Labels(16, Times, Regular,
            {{tx[Point5], ty[Point5], -15, 5, "5'"},
             {tx[Point6], ty[Point6], 2, 5, "6 '"},
             {tx[Point7], ty[Point7], 3, 3, "7'"},
@@ -199,14 +199,14 @@ void Step8() {
 void Step9() {
     SectionMeet(M, Point5);
     plan.Dots(SoughtPen, NoBrush, {M, Point5, Point6, Point7, Point8});
-    Labels(20, 0, 3, {{tx[M], ty[M], 3, 5, "M '"}});
+    Labels(20, Times, Italic, {{tx[M], ty[M], 3, 5, "M '"}});
 }
 
 void Step10() {
     Line(LinkPen, tx[M], ty[M], tx[M], tz[M]);
     front.Dots(SoughtPen, NoBrush, {M});
     plan.Dots(SoughtPen, NoBrush, {M});
-    Labels(20, 0, 3, {{tx[M], tz[M], -32, 3, "M ''"}});
+    Labels(20, Times, Italic, {{tx[M], tz[M], -32, 3, "M ''"}});
 }
 
 void Step11() {

@@ -47,7 +47,7 @@ void SegmentMarks() {
 }
 
 void TriangleNames() {
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {{tx[A], tz[A], -23, -10, "A''"},
             {tx[B], tz[B], -26, -7, "B''"},
             {tx[C], tz[C], -18, 3, "C''"},
@@ -62,7 +62,7 @@ void TriangleNames() {
             {tx[F], ty[F], 5, -15, "F'"}});
 }
 void SegmentLabels() {
-    Labels(17, 0, 3,
+    Labels(17, Times, Italic,
            {{tx[M], tz[M], 5, 1, "M ''"},
             {tx[M], ty[M], 5, 7, "M '"},
             {tx[N], tz[N], 7, -12, "N ''"},
@@ -160,7 +160,7 @@ void Step1() {
     Line12Plan = Slope(tx[P1], ty[P1], tx[P2], ty[P2]);
     Line(FirstAuxPen, tx[C], tz[C], tx[P1], tz[P1]);
     front.Dots(FirstAuxMarkPen, NoBrush, {P1, P2});
-    Labels(16, 0, 0, {{tx[P1], tz[P1], 3, -17, "1''"}, {tx[P2], tz[P2], 12, -5, "2''"}});
+    Labels(16, Times, Regular, {{tx[P1], tz[P1], 3, -17, "1''"}, {tx[P2], tz[P2], 12, -5, "2''"}});
 }
 
 void Step2() {
@@ -169,7 +169,7 @@ void Step2() {
     DrawLine(tx[P2], tz[P2], tx[P2], ty[P2]);
     front.Dots(FirstAuxMarkPen, NoBrush, {P1, P2});
     plan.Dots(FirstAuxMarkPen, NoBrush, {P1, P2});
-    Labels(16, 0, 0, {{tx[P1], ty[P1], -3, 4, "1'"}, {tx[P2], ty[P2], 8, -15, "2'"}});
+    Labels(16, Times, Regular, {{tx[P1], ty[P1], -3, 4, "1'"}, {tx[P2], ty[P2], 8, -15, "2'"}});
 }
 
 void Step3() {
@@ -182,7 +182,7 @@ void Step4() {
     MeetInBothViews(plan, front, N, {C, BcPlan}, {P1, Line12Plan}, {C, BcFront});
     Select(ColorBrush(Red));
     plan.Dots(PointPen, NoBrush, {N});
-    Labels(16, 0, 0, {{tx[N], ty[N], -6, 5, "3'"}});
+    Labels(16, Times, Regular, {{tx[N], ty[N], -6, 5, "3'"}});
 }
 
 void Step5() {
@@ -190,7 +190,7 @@ void Step5() {
     Select(ColorBrush(Red));
     plan.Dots(PointPen, NoBrush, {N});
     front.Dots(PointPen, NoBrush, {N});
-    Labels(16, 0, 0, {{tx[N], tz[N], -16, 4, "3''"}});
+    Labels(16, Times, Regular, {{tx[N], tz[N], -16, 4, "3''"}});
 }
 
 void Step6() {
@@ -202,7 +202,7 @@ void Step6() {
     FrontalSegment(D, F);
     Select(ColorBrush(White));
     front.Dots(SecondAuxMarkPen, NoBrush, {P5, P4});
-    Labels(16, 0, 0, {{tx[P2], tz[P2], 31, -5, "= 5''"}, {tx[P4], tz[P4], -6, -20, "4''"}});
+    Labels(16, Times, Regular, {{tx[P2], tz[P2], 31, -5, "= 5''"}, {tx[P4], tz[P4], -6, -20, "4''"}});
 }
 
 void Step7() {
@@ -211,7 +211,7 @@ void Step7() {
     DrawLine(tx[P4], tz[P4], tx[P4], ty[P4]);
     front.Dots(SecondAuxMarkPen, NoBrush, {P5, P4});
     plan.Dots(SecondAuxMarkPen, NoBrush, {P5, P4});
-    Labels(16, 0, 0, {{tx[P5], ty[P5], 5, -17, "5'"}, {tx[P4], ty[P4], -6, 3, "4'"}});
+    Labels(16, Times, Regular, {{tx[P5], ty[P5], 5, -17, "5'"}, {tx[P4], ty[P4], -6, 3, "4'"}});
 }
 
 void Step8() {
@@ -223,7 +223,7 @@ void Step8() {
     HorizontalSegment(P4, P6);
     plan.Dots(SecondAuxMarkPen, NoBrush, {P5, P4});
     RedViewMark(P6, false);
-    Labels(16, 0, 0, {{tx[P6], ty[P6], -5, 4, "6'"}});
+    Labels(16, Times, Regular, {{tx[P6], ty[P6], -5, 4, "6'"}});
 }
 
 void Step9() {
@@ -232,7 +232,7 @@ void Step9() {
     Line(LinkPen, tx[P6], ty[P6], tx[P6], tz[P6]);
     RedViewMark(P6, false);
     RedViewMark(P6, true);
-    Labels(16, 0, 0, {{tx[P6], tz[P6], -5, -19, "6''"}});
+    Labels(16, Times, Regular, {{tx[P6], tz[P6], -5, -19, "6''"}});
 }
 
 void Step10() {

@@ -135,7 +135,7 @@ void Step1() {
     tx[N] = nPlan.x;
     ty[N] = nPlan.y;
     RedDot({tx[M], tz[M]});
-    Labels(20, 0, 3, {{tx[M], tz[M], 14, -8, "M ''"}});
+    Labels(20, Times, Italic, {{tx[M], tz[M], 14, -8, "M ''"}});
 }
 
 void Step2() {
@@ -143,13 +143,13 @@ void Step2() {
     Line(LinkPen3_7, tx[M], tz[M], tx[M], OriginY);
     RedDot({tx[M], OriginY});
     Dot(tx[M], tz[M], 3);
-    Labels(20, 0, 3, {{tx[M], OriginY, -2, 4, "M '"}});
+    Labels(20, Times, Italic, {{tx[M], OriginY, -2, 4, "M '"}});
 }
 
 void Step3() {
     using namespace TracesScene3_7;
     RedDot({tx[N], ty[N]});
-    Labels(20, 0, 3, {{tx[N], ty[N], -11, 8, "N '"}});
+    Labels(20, Times, Italic, {{tx[N], ty[N], -11, 8, "N '"}});
 }
 
 void Step4() {
@@ -157,7 +157,7 @@ void Step4() {
     Line(LinkPen3_7, tx[N], ty[N], tx[N], OriginY);
     RedDot({tx[N], OriginY});
     Dot(tx[N], ty[N], 3);
-    Labels(20, 0, 3, {{tx[N], OriginY, -25, -20, "N ''"}});
+    Labels(20, Times, Italic, {{tx[N], OriginY, -25, -20, "N ''"}});
 }
 
 void Step5() {
@@ -239,7 +239,7 @@ void Step0() {
 void Step1() {
     using namespace TracesScene3_8;
     RedDot({tx[Point1], ty[Point1]});
-    Labels(16, 0, 0, {{tx[Point1], ty[Point1], -16, 0, "1'"}});
+    Labels(16, Times, Regular, {{tx[Point1], ty[Point1], -16, 0, "1'"}});
 }
 
 void Step2() {
@@ -247,7 +247,7 @@ void Step2() {
     Line(LinkPen3_8, tx[Point1], ty[Point1], tx[Point1], OriginY);
     RedDot({tx[Point1], ty[Point1]});
     Dot(tx[Point1], OriginY, 3);
-    Labels(16, 0, 0, {{tx[Point1], OriginY, -9, -19, "1''"}});
+    Labels(16, Times, Regular, {{tx[Point1], OriginY, -9, -19, "1''"}});
 }
 
 void Step3() {
@@ -256,7 +256,7 @@ void Step3() {
     DrawLine(tx[OmegaMeet], OriginY, tx[Point2], ty[Point2]);
     DrawLine(tx[SigmaMeet], OriginY, tx[Point2], ty[Point2]);
     Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], ty[Point2]}});
-    Labels(16, 0, 0, {{tx[Point2], ty[Point2], -6, 6, "2''"}});
+    Labels(16, Times, Regular, {{tx[Point2], ty[Point2], -6, 6, "2''"}});
 }
 
 void Step4() {
@@ -264,7 +264,7 @@ void Step4() {
     Line(LinkPen3_8, tx[Point2], ty[Point2], tx[Point2], OriginY);
     Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], ty[Point2]}});
     Dot(tx[Point2], OriginY, 3);
-    Labels(16, 0, 0, {{tx[Point2], OriginY, 0, -19, "2'"}});
+    Labels(16, Times, Regular, {{tx[Point2], OriginY, 0, -19, "2'"}});
 }
 
 void Step5() {
@@ -276,7 +276,8 @@ void Step5() {
     Dot(tx[Point2], OriginY, 3);
     RedDot({tx[Point1], ty[Point1]});
     Dot(tx[Point1], OriginY, 3);
-    Labels(22, 0, 3, {{tx[APlanEnd], ty[APlanEnd], -42, -20, "a'"}, {tx[AFrontEnd], ty[AFrontEnd], -10, -22, "a''"}});
+    Labels(22, Times, Italic,
+           {{tx[APlanEnd], ty[APlanEnd], -42, -20, "a'"}, {tx[AFrontEnd], ty[AFrontEnd], -10, -22, "a''"}});
 }
 
 void Step6() {

@@ -68,19 +68,21 @@ void FillFaces(bool toSection) {
 }
 
 void LabelTracesFH() {
-    Labels(19, 0, 3, {{0, 0, 10, 5, "f"}, {tx[H0End], ty[H0End], 17, -17, "h"}});
-    Labels(24, 1, 0, {{0, 0, 25, 2, "(S)"}, {tx[H0End], ty[H0End], 36, -21, "(S)"}});
-    Labels(14, 0, 0, {{0, 0, 15, 14, "0"}, {tx[H0End], ty[H0End], 27, -9, "0"}});
+    Labels(19, Times, Italic, {{0, 0, 10, 5, "f"}, {tx[H0End], ty[H0End], 17, -17, "h"}});
+    Labels(24, Symbol, Regular, {{0, 0, 25, 2, "(S)"}, {tx[H0End], ty[H0End], 36, -21, "(S)"}});
+    Labels(14, Times, Regular, {{0, 0, 15, 14, "0"}, {tx[H0End], ty[H0End], 27, -9, "0"}});
 }
 void PointNumberLabels() {
-    Labels(16, 0, 0,
+    Labels(16, Times, Regular,
            {{tx[Vertex1], ty[Vertex1], -15, -10, "1'"},
             {tx[Vertex2], ty[Vertex2], -4, 4, "2'"},
             {tx[Vertex5], ty[Vertex5], -4, -20, "5'"},
             {tx[Vertex3], ty[Vertex3], -6, 4, "3'"},
             {tx[Vertex4], ty[Vertex4], 0, 3, "4'"}});
 }
-void SectionLabel(const SectionVertex& s) { Labels(16, 0, 0, {{tx[s.entry], tz[s.entry], s.dx, s.dy, s.second}}); }
+void SectionLabel(const SectionVertex& s) {
+    Labels(16, Times, Regular, {{tx[s.entry], tz[s.entry], s.dx, s.dy, s.second}});
+}
 
 // clang-format off
 const TextLine PageLines[] = {
@@ -170,9 +172,9 @@ void Step2() {
     Dot(tx[e], ty[e], 3);
     Dot(hx, ty[e], 3);
     Dot(hx, OriginY, 3);
-    Labels(16, 0, 0,
+    Labels(16, Times, Regular,
            {{hx, ty[e], 7, -7, s.first}, {hx, OriginY, 5, 2, s.second}, {tx[e], tz[e], s.dx, s.dy, s.second}});
-    Labels(14, 0, 0, {{hx, ty[e], 14, 1, "1"}, {hx, OriginY, 12, 10, "1"}});
+    Labels(14, Times, Regular, {{hx, ty[e], 14, 1, "1"}, {hx, OriginY, 12, 10, "1"}});
 }
 
 void Step7() {

@@ -64,12 +64,15 @@ void DepthDifference() {
 void ClearLeft400() { WhiteRectPx(0, 0, Sx(400), ScreenHeight); }
 
 // "| AB |" in the black italic of the point names.
-void TrueLength(double x, double y, double dx, double dy) { LabelsIn(BlackText, 21, 0, 3, {{x, y, dx, dy, "| AB |"}}); }
+void TrueLength(double x, double y, double dx, double dy) {
+    LabelsIn(BlackText, 21, Times, Italic, {{x, y, dx, dy, "| AB |"}});
+}
 
 // A piece of a formula at a design position.
 struct FormulaPiece {
     double x, y;
-    int face, style;
+    FontFace face;
+    FontStyle style;
     double h;
     const char* text;
 };
@@ -79,13 +82,13 @@ void AngleFormula(const char* letter, double letterH, double y, const char* inde
     const char* angle = "Р";
     // clang-format off
     const FormulaPiece pieces[] = {
-        {50, y, 1, 3, letterH, letter},
-        {78, y, 1, 0, 24, angle},
-        {96, y + 2, 0, 0, 21, "("},
-        {103, y, 1, 3, 21, "AB,"},
-        {136, y - 2, 1, 0, 24, "P"},
-        {154, y + 9, 0, 0, 15, index},
-        {163, y, 0, 0, 21, ")"},
+        {50, y, Symbol, Italic, letterH, letter},
+        {78, y, Symbol, Regular, 24, angle},
+        {96, y + 2, Times, Regular, 21, "("},
+        {103, y, Symbol, Italic, 21, "AB,"},
+        {136, y - 2, Symbol, Regular, 24, "P"},
+        {154, y + 9, Times, Regular, 15, index},
+        {163, y, Times, Regular, 21, ")"},
     };
     // clang-format on
     for (const FormulaPiece& p : pieces) Labels(p.h, p.face, p.style, {{0, 0, p.x, p.y, p.text}});
@@ -149,8 +152,8 @@ void Text4_1Page1() {
     // The squares follow the measured text of their bases, one unit clear
     // of its ink, and the delta stands in the blanks between the bracket
     // and its letter.
-    const PageFont body = {TextFontHeight, 0, 0};
-    const PageFont square = {ScaledFontHeight(16), 0, 0};
+    const PageFont body = {TextFontHeight, Times, Regular};
+    const PageFont square = {ScaledFontHeight(16), Times, Regular};
     const double tailShift = BandShift(0, -4, -4, -12, -1);
     Select(ThinPen(Black));
     for (const Formula& f : Formulas) {
@@ -159,9 +162,9 @@ void Text4_1Page1() {
         const double projectionX = Trunc(562 * ScaleX);
         const double tailX = Trunc(f.tailX * ScaleX + tailShift);
         const TextLine lines[] = {{500, f.y, "| A B |"}, {562, f.y, f.projection}};
-        PrintLines(lines, TextFontHeight, 0, 0, 0);
+        PrintLines(lines, TextFontHeight, Times, Regular, 0);
         const TextLine tail[] = {{f.tailX, f.y, f.tail}};
-        PrintLines(tail, TextFontHeight, 0, 0, tailShift);
+        PrintLines(tail, TextFontHeight, Times, Regular, tailShift);
         const double raise = 5 * ScaleY;
         PieceAfterText(body, lengthX, "| A B |", "|", square, "2", y - raise, 1);
         PieceAfterText(body, projectionX, f.projection, "|", square, "2", y - raise, 1);
@@ -188,8 +191,8 @@ void Step0() {
     DrawLine(MeasureX, OriginY - Sy(260), MeasureX, OriginY + Sy(260));
     Segment();
     SelectTextColour(BlackText);
-    Labels(21, 0, 0, {{0, 0, 12, 255, "X"}});
-    Labels(21, 0, 3,
+    Labels(21, Times, Regular, {{0, 0, 12, 255, "X"}});
+    Labels(21, Times, Italic,
            {{A.x, A.h, -5, -23, "A'"}, {B.x, B.h, 5, 5, "B'"}, {A.x, A.f, -17, 3, "A''"}, {B.x, B.f, 5, -23, "B''"}});
     Text4_1Page1();
 }
@@ -223,7 +226,7 @@ void Step3() {
     TrueLength(0.5 * (A.x + B0x), 0.5 * (A.f + B0y), -55, -5);
     Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(A.x, A.f, Sy(25), SlopeF, kT, FirstToFirst);
-    Labels(21, 1, 3, {{A.x, A.f, 18, -43, "b"}});
+    Labels(21, Symbol, Italic, {{A.x, A.f, 18, -43, "b"}});
     AngleFormula("b =", 21, 40, "2");
 }
 
@@ -262,7 +265,7 @@ void Step6() {
     Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(B.x, B.h, Sy(30), SlopeH, kT, SecondToSecond);
     TrueLength(0.5 * (A0x + B.x), 0.5 * (A0y + B.h), -45, 5);
-    Labels(22, 1, 3, {{B.x, B.h, -45, -35, "a"}});
+    Labels(22, Symbol, Italic, {{B.x, B.h, -45, -35, "a"}});
     AngleFormula("a =", 22, 520, "1");
 }
 
@@ -272,7 +275,7 @@ void Step7() {
     ClearLeft400();
     GivenSegment();
     LabelsIn(
-        BlackText, 21, 0, 3,
+        BlackText, 21, Times, Italic,
         {{A.x, A.h, -5, -23, "A'"}, {B.x, B.h, 10, -5, "B'"}, {A.x, A.f, -5, -23, "A''"}, {B.x, B.f, 10, -5, "B''"}});
 }
 
@@ -312,7 +315,7 @@ void Step11() {
     ClearLeft400();
     GivenSegment();
     LabelsIn(
-        BlackText, 21, 0, 3,
+        BlackText, 21, Times, Italic,
         {{A.x, A.h, -12, 5, "A'"}, {B.x, B.h, 5, -22, "B'"}, {A.x, A.f, -5, -23, "A''"}, {B.x, B.f, -5, 5, "B''"}});
 }
 
@@ -339,7 +342,7 @@ void Step12() {
     MarkH(B);
     MarkF(L);
     MarkH(L);
-    LabelsIn(BlackText, 21, 0, 3, {{L.x, L.h, -2, 5, "L'"}, {L.x, L.f, -2, -25, "L''"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{L.x, L.h, -2, 5, "L'"}, {L.x, L.f, -2, -25, "L''"}});
     Text4_1Page2();
 }
 
@@ -386,7 +389,7 @@ void Step16() {
     DrawCircleArcBetweenSlopes(B.x, B.h, Sy(70), SlopeH, kT, SecondToSecond);
     MarkH(B);
     TrueLength(0.5 * (B.x + A0x), 0.5 * (B.h + A0y), 5, 75);
-    Labels(22, 1, 3, {{B.x, B.h, -30, 65, "a"}});
+    Labels(22, Symbol, Italic, {{B.x, B.h, -30, 65, "a"}});
 }
 
 // clang-format off

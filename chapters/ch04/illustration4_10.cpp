@@ -32,7 +32,7 @@ void VertexMarks() {
 }
 
 void VertexLabels() {
-    LabelsIn(BlackText, 20, 0, 3,
+    LabelsIn(BlackText, 20, Times, Italic,
              {{A.x, A.f, -23, -12, "A''"},
               {A.x, A.h, -22, -12, "A'"},
               {B.x, B.f, 7, -15, "B''"},
@@ -42,7 +42,7 @@ void VertexLabels() {
 }
 
 void LabelsMN() {
-    LabelsIn(BlackText, 19, 0, 3,
+    LabelsIn(BlackText, 19, Times, Italic,
              {{M.x, M.h, -5, 5, "M '"},
               {N.x, N.h, -25, -12, "N '"},
               {M.x, M.f, -28, 1, "M ''"},
@@ -50,15 +50,15 @@ void LabelsMN() {
 }
 void LabelsLK() {
     LabelsIn(
-        BlackText, 19, 0, 3,
+        BlackText, 19, Times, Italic,
         {{L.x, L.h, -10, 3, "L'"}, {K.x, K.h, 7, -20, "K '"}, {L.x, L.f, -26, 0, "L''"}, {K.x, K.f, 5, -18, "K ''"}});
 }
-void LabelH() { LabelsIn(BlackText, 20, 0, 3, {{C.x, HEndY, -40, 10, "h'"}}); }
+void LabelH() { LabelsIn(BlackText, 20, Times, Italic, {{C.x, HEndY, -40, 10, "h'"}}); }
 
 void DeltaLabel2(double gx, double gy, double lx, double ly, const char* letter) {
     Select(ThinPen(Black));
     DrawTriangleSign(Trunc(gx), Trunc(gy), Trunc(Sy(10)));
-    LabelsIn(BlackText, 22, 0, 3, {{lx, ly, 0, 0, letter}});
+    LabelsIn(BlackText, 22, Times, Italic, {{lx, ly, 0, 0, letter}});
 }
 
 void ArcAlpha() {
@@ -82,7 +82,7 @@ const TextLine Page1Lines[] = {
 // perpendicular projection, the coordinate difference and the angle, each
 // in its own font; the bracket after the angle and its subscript are placed
 // by measure (FormulaEnd).
-constexpr PageBlock FormulaBlock(const PageItems<TextLine>& lines, double h, int face, int style) {
+constexpr PageBlock FormulaBlock(const PageItems<TextLine>& lines, double h, FontFace face, FontStyle style) {
     return {.height = FixedHeight(h), .colour = BlackText, .lines = lines, .face = face, .style = style};
 }
 
@@ -131,9 +131,9 @@ MORLIN_PAGE("4.10", Page1);
 
 const TextLine Page2Heading[] = {{445, 323, "Решение:"}};
 const PageBlock Page2Formula[] = {
-    FormulaBlock(Formula2Number, 22, 0, 0), FormulaBlock(Formula2Line, 21, 0, 3),
-    FormulaBlock(Formula2Plane, 22, 1, 1),  FormulaBlock(Formula2Words, 21, 0, 3),
-    FormulaBlock(Formula2Angle, 22, 1, 1),
+    FormulaBlock(Formula2Number, 22, Times, Regular), FormulaBlock(Formula2Line, 21, Times, Italic),
+    FormulaBlock(Formula2Plane, 22, Symbol, Bold),    FormulaBlock(Formula2Words, 21, Times, Italic),
+    FormulaBlock(Formula2Angle, 22, Symbol, Bold),
 };
 const PageDescription Page2 = {.height = FixedHeight(23),
                                .colour = BlueText,
@@ -142,10 +142,10 @@ const PageDescription Page2 = {.height = FixedHeight(23),
 MORLIN_PAGE("4.10", Page2);
 
 const PageBlock Page3Formula[] = {
-    FormulaBlock(Formula3Line, 21, 0, 3),
-    FormulaBlock(Formula3Plane, 22, 1, 1),
-    FormulaBlock(Formula3Words, 21, 0, 3),
-    FormulaBlock(Formula3Angle, 22, 1, 1),
+    FormulaBlock(Formula3Line, 21, Times, Italic),
+    FormulaBlock(Formula3Plane, 22, Symbol, Bold),
+    FormulaBlock(Formula3Words, 21, Times, Italic),
+    FormulaBlock(Formula3Angle, 22, Symbol, Bold),
 };
 const PageDescription Page3 = {.height = FixedHeight(22),
                                .colour = BlackText,
@@ -159,14 +159,14 @@ void PrintFormulaEnd(const FormulaEnd& p) {
     const double d = p.dy;
     // The bracket stands at its place or, where the Symbol face's angle
     // sign inks further, two units clear of it; its subscript goes with it.
-    const PageFont sign = {ScaledFontHeight(22), 1, 1};
-    const PageFont letters = {ScaledFontHeight(21), 0, 3};
+    const PageFont sign = {ScaledFontHeight(22), Symbol, Bold};
+    const PageFont letters = {ScaledFontHeight(21), Times, Italic};
     const double signEnd = TextInk(sign, Trunc(545 * ScaleX), p.angle).right;
     const double open = TextInk(letters, Trunc(595 * ScaleX), "( пл. ABC, П   ) .").left;
     const double push = signEnd + 2 * ScaleX > open ? signEnd + 2 * ScaleX - open : 0;
     PrintPieceAt(595, 395 + d, letters, "( пл. ABC, П   ) .", push);
     const double indexShift = BandShift(5, p.s115, p.s135, p.s15, p.s165);
-    PrintPieceAt(p.indexX, 403 + d, {ScaledFontHeight(16), 0, 0}, p.index, indexShift + push);
+    PrintPieceAt(p.indexX, 403 + d, {ScaledFontHeight(16), Times, Regular}, p.index, indexShift + push);
     Select(ThinPen(Black));
     DrawPerpSign(532 * ScaleX, (388 + d) * ScaleY, 12 * ScaleY);
     DrawTriangleSign(DevX(476), DevY(411 + d), Trunc(Sy(10)));
@@ -224,7 +224,7 @@ void Step1() {
     Select(EmeraldPen);
     DrawLine(One.x, One.h, One.x, One.f);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.f}, {A.x, A.h}, {One.x, One.f}, {One.x, One.h}});
-    LabelsIn(BlackText, 20, 0, 3, {{C.x, A.f, -44, 3, "h''"}});
+    LabelsIn(BlackText, 20, Times, Italic, {{C.x, A.f, -44, 3, "h''"}});
     LabelH();
     Text4_10Page2();
 }
@@ -238,7 +238,7 @@ void Step2() {
     Select(ThickPen(Red));
     DrawLine(M.x, M.h, N.x, N.h);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.h}, {N.x, N.h}});
-    LabelsIn(BlackText, 19, 0, 3, {{M.x, M.h, -5, 5, "M '"}, {N.x, N.h, -25, -12, "N '"}});
+    LabelsIn(BlackText, 19, Times, Italic, {{M.x, M.h, -5, 5, "M '"}, {N.x, N.h, -25, -12, "N '"}});
 }
 
 void Step3() {
@@ -250,7 +250,7 @@ void Step3() {
     Select(ThickPen(Red));
     DrawLine(M.x, M.f, N.x, N.f);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.h}, {N.x, N.h}, {M.x, M.f}, {N.x, N.f}});
-    LabelsIn(BlackText, 19, 0, 3, {{M.x, M.f, -28, 1, "M ''"}, {N.x, N.f, -8, -20, "N ''"}});
+    LabelsIn(BlackText, 19, Times, Italic, {{M.x, M.f, -28, 1, "M ''"}, {N.x, N.f, -8, -20, "N ''"}});
 }
 
 void Step4() {
@@ -285,7 +285,7 @@ void Step6() {
     Select(ThickPen(Red));
     DrawLine(N.x, N.h, M0x, M0y);
     ArcAlpha();
-    Labels(20, 1, 3, {{N.x, N.h, 31, 15, "a"}});
+    Labels(20, Symbol, Italic, {{N.x, N.h, 31, 15, "a"}});
 }
 
 void Step7() {
@@ -306,7 +306,7 @@ void Step7() {
     VertexMarks();
     ArcAlpha();
     DeltaLabel2(M0x - 42 * sx, M0y + 38 * sy, M0x - 29 * sx, M0y + 23 * sy, "z");
-    Labels(20, 1, 3, {{N.x, N.h, 31, 15, "a"}});
+    Labels(20, Symbol, Italic, {{N.x, N.h, 31, 15, "a"}});
     VertexLabels();
     LabelH();
     LabelsMN();
@@ -326,7 +326,7 @@ void Step8() {
     Select(EmeraldPen);
     DrawLine(Two.x, Two.h, Two.x, Two.f);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.f}, {A.x, A.h}, {Two.x, Two.h}, {Two.x, Two.f}});
-    LabelsIn(BlackText, 19, 0, 3, {{C.x, FEndY, 6, -29, "f ''"}, {C.x, A.h, 5, 3, "f '"}});
+    LabelsIn(BlackText, 19, Times, Italic, {{C.x, FEndY, 6, -29, "f ''"}, {C.x, A.h, 5, 3, "f '"}});
     Text4_10Page3();
 }
 
@@ -339,7 +339,7 @@ void Step9() {
     Select(ThickPen(Red));
     DrawLine(L.x, L.f, K.x, K.f);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{L.x, L.f}, {K.x, K.f}});
-    LabelsIn(BlackText, 19, 0, 3, {{L.x, L.f, -26, 0, "L''"}, {K.x, K.f, 5, -18, "K ''"}});
+    LabelsIn(BlackText, 19, Times, Italic, {{L.x, L.f, -26, 0, "L''"}, {K.x, K.f, 5, -18, "K ''"}});
 }
 
 void Step10() {
@@ -351,7 +351,7 @@ void Step10() {
     Select(ThickPen(Red));
     DrawLine(L.x, L.h, K.x, K.h);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{L.x, L.f}, {K.x, K.f}, {L.x, L.h}, {K.x, K.h}});
-    LabelsIn(BlackText, 19, 0, 3, {{L.x, L.h, -10, 3, "L'"}, {K.x, K.h, 7, -20, "K '"}});
+    LabelsIn(BlackText, 19, Times, Italic, {{L.x, L.h, -10, 3, "L'"}, {K.x, K.h, 7, -20, "K '"}});
 }
 
 void Step11() {
@@ -389,7 +389,7 @@ void Step13() {
     DrawLine(L.x, L.f, K0x, K0y);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{L.x, L.f}});
     ArcBeta();
-    Labels(19, 1, 3, {{L.x, L.f, 25, -36, "b"}});
+    Labels(19, Symbol, Italic, {{L.x, L.f, 25, -36, "b"}});
 }
 
 // ------------------------------------------------------ final picture
@@ -431,12 +431,12 @@ void Step14() {
     Select(ThinPen(Black));
     DrawTriangleSign(Trunc(M0x - 42 * sx), Trunc(M0y + 38 * sy), Trunc(10 * sy));
     DrawTriangleSign(Trunc(K0x - 100 * sx), Trunc(K0y - 45 * sy), Trunc(10 * sy));
-    Labels(20, 1, 3, {{N.x, N.h, 31, 15, "a"}});
-    Labels(20, 1, 3, {{L.x, L.f, 25, -36, "b"}});
-    LabelsIn(BlackText, 22, 0, 3, {{M0x, M0y, -29, 23, "z"}, {K0x, K0y, -87, -60, "y"}});
+    Labels(20, Symbol, Italic, {{N.x, N.h, 31, 15, "a"}});
+    Labels(20, Symbol, Italic, {{L.x, L.f, 25, -36, "b"}});
+    LabelsIn(BlackText, 22, Times, Italic, {{M0x, M0y, -29, 23, "z"}, {K0x, K0y, -87, -60, "y"}});
     VertexLabels();
     LabelH();
-    LabelsIn(BlackText, 20, 0, 3, {{C.x, FEndY, 6, -29, "f ''"}});
+    LabelsIn(BlackText, 20, Times, Italic, {{C.x, FEndY, 6, -29, "f ''"}});
     LabelsMN();
     LabelsLK();
     Text4_10Page1();

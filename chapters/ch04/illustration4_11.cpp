@@ -104,15 +104,15 @@ void Text4_11Page1() {
     if (!PrintPage(Page1)) return;
     // The right side of the equivalence starts at its place or, where the
     // Symbol face's arrow inks further, six units clear of it.
-    const PageFont letters = {ScaledFontHeight(22), 0, 3};
-    const PageFont signs = {ScaledFontHeight(25), 1, 0};
+    const PageFont letters = {ScaledFontHeight(22), Times, Italic};
+    const PageFont signs = {ScaledFontHeight(25), Symbol, Regular};
     const double arrowEnd = TextInk(signs, Trunc(560 * ScaleX), ")  <=>").right;
     const double start = TextInk(letters, Trunc(619 * ScaleX), "a'").left;
     const double d = arrowEnd + 6 * ScaleX > start ? arrowEnd + 6 * ScaleX - start : 0;
-    PrintLines(Page1Formula, 1, letters.height, 0, 3, 0);
-    PrintLines(Page1Formula + 4, 1, letters.height, 0, 3, 0);
-    PrintLines(Page1Formula + 1, 3, letters.height, 0, 3, d);
-    PrintLines(Page1Signs, signs.height, 1, 0, 0);
+    PrintLines(Page1Formula, 1, letters.height, Times, Italic, 0);
+    PrintLines(Page1Formula + 4, 1, letters.height, Times, Italic, 0);
+    PrintLines(Page1Formula + 1, 3, letters.height, Times, Italic, d);
+    PrintLines(Page1Signs, signs.height, Symbol, Regular, 0);
     Select(ThinPen(Black));
     Perp(478 * ScaleX, 345 * ScaleY);
     for (double x : {638.0, 720.0}) Perp(x * ScaleX + d, 345 * ScaleY);
@@ -122,7 +122,7 @@ void Text4_11Page2() { PrintPage(Page2); }
 
 void Text4_11Page3() {
     if (!PrintPage(Page3)) return;
-    PrintLines(Page3Formula, ScaledFontHeight(22), 0, 3, -50);
+    PrintLines(Page3Formula, ScaledFontHeight(22), Times, Italic, -50);
     Select(ThinPen(DarkRed));
     Perp(638 * ScaleX - 50, 530 * ScaleY);
     Perp(720 * ScaleX - 50, 530 * ScaleY);
@@ -159,7 +159,7 @@ void Step0() {
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {{A.x, A.h}, {A.x, A.f}, {B.x, B.h}, {B.x, B.f}, {C.x, C.h}, {C.x, C.f}});
     SelectTextColour(BlackText);
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{A.x, A.f, -23, -12, "A''"},
             {A.x, A.h, -25, -10, "A'"},
             {B.x, B.f, 7, -15, "B''"},
@@ -174,7 +174,7 @@ void Step1() {
     Select(ThickPen(Teal));
     DrawLine(A.x, A.h, C.x, A.h);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.h}});
-    Labels(22, 0, 3, {{C.x, A.h, 5, -10, "f '"}});
+    Labels(22, Times, Italic, {{C.x, A.h, 5, -10, "f '"}});
     Text4_11Page3();
 }
 
@@ -192,8 +192,8 @@ void Step2() {
     DrawLine(A.x, A.f, C.x, FEndY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{One.x, One.h}, {One.x, One.f}, {A.x, A.f}});
     SelectTextColour(BlackText);
-    Labels(22, 0, 3, {{C.x, FEndY, 5, -10, "f ''"}});
-    Labels(16, 0, 0, {{One.x, One.f, 6, -17, "1''"}, {One.x, One.h, 7, -17, "1'"}});
+    Labels(22, Times, Italic, {{C.x, FEndY, 5, -10, "f ''"}});
+    Labels(16, Times, Regular, {{One.x, One.f, 6, -17, "1''"}, {One.x, One.h, 7, -17, "1'"}});
 }
 
 void Step3() {
@@ -201,7 +201,7 @@ void Step3() {
     DrawLine(A.x, A.f, C.x, A.f);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.f}});
     SelectTextColour(BlackText);
-    Labels(22, 0, 3, {{C.x, A.f, 5, -10, "h''"}});
+    Labels(22, Times, Italic, {{C.x, A.f, 5, -10, "h''"}});
 }
 
 void Step4() {
@@ -216,8 +216,8 @@ void Step4() {
     DrawLine(A.x, A.h, C.x, HEndY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Two.x, Two.f}, {Two.x, Two.h}, {A.x, A.h}});
     SelectTextColour(BlackText);
-    Labels(22, 0, 3, {{C.x, HEndY, 5, -10, "h'"}});
-    Labels(16, 0, 0, {{Two.x, Two.f, 6, -17, "2''"}, {Two.x, Two.h, 8, -3, "2'"}});
+    Labels(22, Times, Italic, {{C.x, HEndY, 5, -10, "h'"}});
+    Labels(16, Times, Regular, {{Two.x, Two.f, 6, -17, "2''"}, {Two.x, Two.h, 8, -3, "2'"}});
 }
 
 void Step5() {
@@ -230,7 +230,7 @@ void Step5() {
     DrawLine(A.x, A.f, EndX, ey);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.f}});
     SelectTextColour(RedText);
-    Labels(22, 0, 3, {{EndX, ey, 18, -40, "a''"}});
+    Labels(22, Times, Italic, {{EndX, ey, 18, -40, "a''"}});
 }
 
 void Step6() {
@@ -241,7 +241,7 @@ void Step6() {
     DrawLine(A.x, A.h, EndX, ey);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.h}});
     SelectTextColour(RedText);
-    Labels(22, 0, 3, {{EndX, ey, 30, 27, "a'"}});
+    Labels(22, Times, Italic, {{EndX, ey, 30, 27, "a'"}});
 }
 
 void Step7() {
@@ -258,10 +258,10 @@ void Step7() {
     DrawLine(SxX, OriginY, Hx, Hy);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.h}, {A.x, A.f}});
     SelectTextColour(BlackText);
-    Labels(22, 0, 3,
+    Labels(22, Times, Italic,
            {{Fx, Fy, 20, -25, "f ''"}, {Hx, Hy, 15, 0, "h'"}, {A.x, A.f, 1, 0, "A''"}, {A.x, A.h, 1, 0, "A'"}});
-    Labels(15, 0, 0, {{Fx, Fy, 28, -13, "0"}, {Hx, Hy, 27, 10, "0"}});
-    Labels(24, 1, 0, {{Fx, Fy, 45, -28, "(S)"}, {Hx, Hy, 38, -3, "(S)"}});
+    Labels(15, Times, Regular, {{Fx, Fy, 28, -13, "0"}, {Hx, Hy, 27, 10, "0"}});
+    Labels(24, Symbol, Regular, {{Fx, Fy, 45, -28, "(S)"}, {Hx, Hy, 38, -3, "(S)"}});
     Text4_11Page1();
     Text4_11Page4();
 }
@@ -287,7 +287,7 @@ void Step8() {
     DrawLine(A.x, A.f, efx, efy);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.h}, {A.x, A.f}});
     SelectTextColour(RedText);
-    Labels(24, 0, 3, {{A.x, A.f, -65, 45, "a''"}, {A.x, A.h, -65, -35, "a'"}});
+    Labels(24, Times, Italic, {{A.x, A.f, -65, 45, "a''"}, {A.x, A.h, -65, -35, "a'"}});
     Text4_11Page5();
 }
 

@@ -61,10 +61,10 @@ const TextLine Page2Lines[] = {
 // line's first word.
 // clang-format off
 const SetLine Page2SetLines[] = {
-    {475, 475, 375, BlackText, {{SetFont(TwoLevelHeight(21, 20), 0, 0), 0, "Плоскость"},
-                                {SetFont(FixedHeight(25), 1, 0), 10, "S", -3},
-                                {SetFont(FixedHeight(22), 0, 3), 1, "( m,  n )", -2},
-                                {SetFont(TwoLevelHeight(21, 20), 0, 0), 10, "перпендикуляр-"}}},
+    {475, 475, 375, BlackText, {{SetFont(TwoLevelHeight(21, 20), Times, Regular), 0, "Плоскость"},
+                                {SetFont(FixedHeight(25), Symbol, Regular), 10, "S", -3},
+                                {SetFont(FixedHeight(22), Times, Italic), 1, "( m,  n )", -2},
+                                {SetFont(TwoLevelHeight(21, 20), Times, Regular), 10, "перпендикуляр-"}}},
 };
 // clang-format on
 
@@ -122,7 +122,7 @@ void Step0() {
     for (const ViewPoint* v : {&A, &B, &C}) {
         Dots(ThinPen(DarkBlue), ColorBrush(White), {{v->x, v->f}, {v->x, v->h}});
     }
-    LabelsIn(BlackText, 21, 0, 3,
+    LabelsIn(BlackText, 21, Times, Italic,
              {{A.x, A.h, -18, -15, "A'"},
               {B.x, B.h, -8, 3, "B'"},
               {C.x, C.h, 3, 0, "C '"},
@@ -151,8 +151,8 @@ void Step1() {
     DrawLine(One.x, One.f, One.x, One.h);
     MarksOf1();
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.h}, {A.x, A.f}});
-    LabelsIn(BlackText, 16, 0, 0, {{One.x, One.f, 2, -20, "1''"}, {One.x, One.h, -7, 6, "1'"}});
-    LabelsIn(BlackText, 21, 0, 3, {{C.x, HEndY, 0, 0, "h'"}, {C.x, A.f, 0, 0, "h''"}});
+    LabelsIn(BlackText, 16, Times, Regular, {{One.x, One.f, 2, -20, "1''"}, {One.x, One.h, -7, 6, "1'"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{C.x, HEndY, 0, 0, "h'"}, {C.x, A.f, 0, 0, "h''"}});
 }
 
 void Step2() {
@@ -174,8 +174,8 @@ void Step3() {
     DrawLine(Two.x, Two.h, Two.x, Two.f);
     MarksOf2();
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{C.x, C.f}, {C.x, C.h}});
-    LabelsIn(BlackText, 16, 0, 0, {{Two.x, Two.f, -3, -23, "2''"}, {Two.x, Two.h, -10, 4, "2'"}});
-    LabelsIn(BlackText, 21, 0, 3, {{105 * sx, FEndY, -20, -10, "f ''"}, {105 * sx, C.h, -20, -10, "f '"}});
+    LabelsIn(BlackText, 16, Times, Regular, {{Two.x, Two.f, -3, -23, "2''"}, {Two.x, Two.h, -10, 4, "2'"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{105 * sx, FEndY, -20, -10, "f ''"}, {105 * sx, C.h, -20, -10, "f '"}});
 }
 
 void Step4() {
@@ -189,7 +189,7 @@ void Step5() {
     Select(EmeraldPen);
     DrawLine(K.x, K.h, K.x, K.f);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{K.x, K.f}, {K.x, K.h}});
-    LabelsIn(BlackText, 21, 0, 3, {{K.x, K.f, -18, -24, "K ''"}, {K.x, K.h, 11, -14, "K '"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{K.x, K.f, -18, -24, "K ''"}, {K.x, K.h, 11, -14, "K '"}});
 }
 
 void Step6() {
@@ -210,7 +210,7 @@ void Step6() {
     DrawLine(f2x, f2y, f1x, f1y);
     DrawLine(h2x, h2y, h1x, h1y);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{K.x, K.f}, {K.x, K.h}});
-    LabelsIn(BlackText, 21, 0, 3, {{K.x, K.h, -23, 30, "n'"}, {K.x, K.f, -32, 30, "n''"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{K.x, K.h, -23, 30, "n'"}, {K.x, K.f, -32, 30, "n''"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};

@@ -50,7 +50,7 @@ void MarksOf1() { Dots(ThinPen(DarkBlue), ColorBrush(White), {{One.x, One.h + Sy
 
 void LabelsOfABCAndM(double h) {
     SelectTextColour(BlackText);
-    Labels(h, 3,
+    Labels(h, Italic,
            {{A.x, A.h, -18, -15, "A'"},
             {B.x, B.h, -8, 3, "B'"},
             {C.x, C.h, 3, 0, "C '"},
@@ -121,14 +121,14 @@ void Step1() {
     Select(ThickPen(Teal));
     DrawLine(A.x, A.f, 305 * sx, A.f);
     SelectTextColour(BlackText);
-    Labels(21, 3, {{305 * sx, A.f, 0, 0, "h''"}});
+    Labels(21, Italic, {{305 * sx, A.f, 0, 0, "h''"}});
 }
 
 void Step2() {
     Line(LinkPen, One.x, One.f, One.x, One.h);
     MarksOf1();
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.f}});
-    Labels(16, 0, {{One.x, A.f, 2, -20, "1''"}, {One.x, One.h, -7, 6, "1'"}});
+    Labels(16, Regular, {{One.x, A.f, 2, -20, "1''"}, {One.x, One.h, -7, 6, "1'"}});
 }
 
 void Step3() {
@@ -141,7 +141,7 @@ void Step3() {
     DrawLine(A.x, A.h, 305 * sx, HEndY);
     HDrawn = true;
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{One.x, One.h + sy}, {A.x, A.h}});
-    Labels(21, 3, {{305 * sx, HEndY, 0, 0, "h'"}});
+    Labels(21, Italic, {{305 * sx, HEndY, 0, 0, "h'"}});
     Sleep(500);
     RemoveLink(One, OnAC1);
     MarksOf1();
@@ -154,13 +154,13 @@ void Step4() {
     Select(ThickPen(Olive));
     DrawLine(C.x, C.h, 105 * sx, C.h);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{C.x, C.h}});
-    Labels(19, 3, {{105 * sx, C.h, -20, -10, "f '"}});
+    Labels(19, Italic, {{105 * sx, C.h, -20, -10, "f '"}});
 }
 
 void Step5() {
     Line(LinkPen, Two.x, Two.h, Two.x, Two.f);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Two.x, Two.f}, {Two.x, Two.h}});
-    Labels(16, 0, {{Two.x, Two.f, -3, -23, "2''"}, {Two.x, C.h, -10, 4, "2'"}});
+    Labels(16, Regular, {{Two.x, Two.f, -3, -23, "2''"}, {Two.x, C.h, -10, 4, "2'"}});
 }
 
 void Step6() {
@@ -172,7 +172,7 @@ void Step6() {
     DrawLine(C.x, C.f, 105 * sx, FEndY);
     FDrawn = true;
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Two.x, Two.f}, {C.x, C.f}});
-    Labels(19, 3, {{105 * sx, FEndY, -20, -10, "f ''"}});
+    Labels(19, Italic, {{105 * sx, FEndY, -20, -10, "f ''"}});
     Sleep(500);
     RemoveLink(Two, OnAC2);
     MarksOf1();
@@ -220,7 +220,7 @@ void Step10() {
     const Pt foot2 = IntersectLines({M.x, M.f}, -1 / SlopeF, {B.x, B.f}, SlopeBCf);
     P3 = {foot2.x, foot2.y, B.h + (foot2.x - B.x) * SlopeBCh};
     Dots(ThinPen(Red), ColorBrush(Red), {{P3.x + sx, P3.f + sy}, {P4.x, P4.f}});
-    Labels(16, 0, {{P3.x, P3.f, 10, -7, "3''"}, {P4.x, P4.f, -9, -21, "4''"}});
+    Labels(16, Regular, {{P3.x, P3.f, 10, -7, "3''"}, {P4.x, P4.f, -9, -21, "4''"}});
 }
 
 void Step11() {
@@ -229,7 +229,7 @@ void Step11() {
     Line(LinkPen, P3.x, P3.f, P3.x, P3.h);
     Line(LinkPen, P4.x, P4.f, P4.x, P4.h);
     Dots(ThinPen(Red), ColorBrush(Red), {{P3.x, P3.h + sy}, {P4.x, P4.h}, {P3.x + sx, P3.f + sy}, {P4.x, P4.f}});
-    Labels(16, 0, {{P3.x, P3.h, -6, 4, "3'"}, {P4.x, P4.h, 5, -17, "4'"}});
+    Labels(16, Regular, {{P3.x, P3.h, -6, 4, "3'"}, {P4.x, P4.h, 5, -17, "4'"}});
 }
 
 void Step12() {
@@ -245,7 +245,7 @@ void Step13() {
     const double sx = Sx();
     const double sy = Sy();
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x + sx, N.h + sy}});
-    Labels(19, 3, {{N.x, N.h, -25, -8, "N '"}});
+    Labels(19, Italic, {{N.x, N.h, -25, -8, "N '"}});
 }
 
 void Step14() {
@@ -253,7 +253,7 @@ void Step14() {
     const double sy = Sy();
     Line(LinkPen, N.x + sx, N.h, N.x + sx, N.f);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x + sx, N.f + sy}});
-    Labels(19, 3, {{N.x, N.f, -25, -15, "N ''"}});
+    Labels(19, Italic, {{N.x, N.f, -25, -15, "N ''"}});
 }
 
 void Step15() {
@@ -267,7 +267,7 @@ void Step15() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x, N.f}, {N.x, N.h}});
     GivenMarks();
     LabelsOfABCAndM(20);
-    Labels(20, 3, {{N.x, N.h, -25, -15, "N '"}, {N.x, N.f, -25, -15, "N ''"}});
+    Labels(20, Italic, {{N.x, N.h, -25, -15, "N '"}, {N.x, N.f, -25, -15, "N ''"}});
 }
 
 void Step16() {
@@ -281,7 +281,7 @@ void Step16() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.f}, {N.x, N.f}});
     Select(ThinPen(Black));
     DrawTriangleSign(Trunc(M.x - 2 * sx), Trunc(N.f - 45 * sy), Trunc(10 * sy));
-    Labels(22, 3, {{M.x, N.f, 13, -60, "z"}});
+    Labels(22, Italic, {{M.x, N.f, 13, -60, "z"}});
 }
 
 void Step17() {
@@ -296,14 +296,14 @@ void Step17() {
     RightAngleSign(CornersAlongSlopes({M.x, M.h}, -1 / SlopeMN, SlopeMN, 1, -1, 11, 0, 1, 1), Sy(2));
     Select(ThinPen(Black));
     DrawTriangleSign(Trunc(M.x + 38 * sx), Trunc(M.h + 20 * sy), Trunc(10 * sy));
-    Labels(22, 3, {{M.x, M.h, 53, 5, "z"}});
+    Labels(22, Italic, {{M.x, M.h, 53, 5, "z"}});
 }
 
 void Step18() {
     Select(ThickPen(DarkRed));
     DrawLine(N.x, N.h, M0x, M0y);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x, N.h}});
-    Labels(22, 3, {{N.x, N.h, 100, -35, "| M N |"}});
+    Labels(22, Italic, {{N.x, N.h, 100, -35, "| M N |"}});
 }
 
 // clang-format off

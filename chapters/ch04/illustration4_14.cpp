@@ -71,7 +71,7 @@ void Step0() {
     LineA(ThickPen(DarkBlue));
     MarksOfM(DarkBlue);
     SelectTextColour(BlackText);
-    Labels(22, 3,
+    Labels(22, Italic,
            {{E1.x, E1.h, -22, -15, "a'"},
             {E1.x, E1.f, -30, -15, "a''"},
             {M.x, M.h, -38, -10, "M '"},
@@ -90,7 +90,7 @@ void Step1() {
     DrawLine(M.x, M.h, HEndX, HEndY);
     DrawLine(M.x, M.f, HEndX, M.f);
     MarksOfM(White);
-    Labels(22, 3, {{HEndX, M.f, 12, -23, "h''"}, {HEndX, HEndY, 12, 57, "h'"}});
+    Labels(22, Italic, {{HEndX, M.f, 12, -23, "h''"}, {HEndX, HEndY, 12, 57, "h'"}});
 }
 
 void Step2() {
@@ -101,7 +101,7 @@ void Step2() {
     DrawLine(M.x, M.f, FEndX, FEndY);
     DrawLine(M.x, M.h, FEndX, M.h);
     MarksOfM(White);
-    Labels(19, 3, {{FEndX, FEndY, -20, -52, "f ' '"}, {FEndX, M.h, -20, 5, "f '"}});
+    Labels(19, Italic, {{FEndX, FEndY, -20, -52, "f ' '"}, {FEndX, M.h, -20, 5, "f '"}});
 }
 
 void Step3() {
@@ -131,7 +131,7 @@ void Step5() {
     const Pt twoPlan = IntersectLines({HEndX, HEndY}, kH, {E1.x, E1.h}, SlopeAh);
     Two = {twoPlan.x, FEndY + (twoPlan.x - FEndX) * kF, twoPlan.y};
     Dots(ThinPen(Red), ColorBrush(Red), {{One.x, One.h}, {Two.x, Two.h}});
-    Labels(16, 0, {{One.x, One.h, -9, 8, "1'"}, {Two.x, Two.h, 15, -7, "2'"}});
+    Labels(16, Regular, {{One.x, One.h, -9, 8, "1'"}, {Two.x, Two.h, 15, -7, "2'"}});
 }
 
 void Step6() {
@@ -139,7 +139,7 @@ void Step6() {
     Line(LinkPen, One.x, One.h, One.x, One.f);
     Line(LinkPen, Two.x, Two.h, Two.x, Two.f + 25 * sy);
     Dots(ThinPen(Red), ColorBrush(Red), {{One.x, One.f}, {Two.x, Two.f}, {One.x, One.h}, {Two.x, Two.h}});
-    Labels(16, 0, {{One.x, One.f, -18, -18, "1''"}, {Two.x, Two.f, -7, 6, "2''"}});
+    Labels(16, Regular, {{One.x, One.f, -18, -18, "1''"}, {Two.x, Two.f, -7, 6, "2''"}});
 }
 
 void Step7() {
@@ -150,13 +150,13 @@ void Step7() {
     Select(ThickPen(Red));
     DrawLine(Two.x, Two.f, One.x, One.f);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x, N.f}});
-    Labels(21, 3, {{N.x, N.f, 12, -8, "N ''"}});
+    Labels(21, Italic, {{N.x, N.f, 12, -8, "N ''"}});
 }
 
 void Step8() {
     Line(LinkPen, N.x, N.f, N.x, N.h);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x, N.h}, {N.x, N.f}});
-    Labels(21, 3, {{N.x, N.h, -27, -15, "N '"}});
+    Labels(21, Italic, {{N.x, N.h, -27, -15, "N '"}});
 }
 
 void Step9() {
@@ -177,8 +177,8 @@ void Step10() {
     MarksOfM(White);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x, N.f}, {N.x, N.h}});
     SelectTextColour(BlackText);
-    Labels(22, 3, {{E1.x, E1.h, -22, -15, "a'"}, {E1.x, E1.f, -30, -15, "a''"}});
-    Labels(20, 3,
+    Labels(22, Italic, {{E1.x, E1.h, -22, -15, "a'"}, {E1.x, E1.f, -30, -15, "a''"}});
+    Labels(20, Italic,
            {{M.x, M.h, -32, -10, "M '"},
             {M.x, M.f, -15, -24, "M ''"},
             {N.x, N.h, -10, -24, "N '"},
@@ -197,7 +197,7 @@ void Step11() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.h}, {N.x, N.h}});
     Select(ThinPen(Black));
     DrawTriangleSign(Trunc(E2.x - 13 * sx), Trunc(M.h - 40 * sy), Trunc(10 * sy));
-    Labels(22, 3, {{E2.x, M.h, 3, -55, "y"}});
+    Labels(22, Italic, {{E2.x, M.h, 3, -55, "y"}});
 }
 
 void Step12() {
@@ -211,14 +211,14 @@ void Step12() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.f}});
     Select(ThinPen(Black));
     DrawTriangleSign(Trunc(M0x + 17 * sx), Trunc(M.f - 5 * sy), Trunc(10 * sy));
-    Labels(22, 3, {{M0x, M.f, 33, -20, "y"}});
+    Labels(22, Italic, {{M0x, M.f, 33, -20, "y"}});
 }
 
 void Step13() {
     Select(ThickPen(Teal));
     DrawLine(N.x, N.f, M0x, M0y);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x, N.f}});
-    Labels(19, 3, {{M0x, M0y, 0, 27, "| M N |"}});
+    Labels(19, Italic, {{M0x, M0y, 0, 27, "| M N |"}});
 }
 
 // clang-format off

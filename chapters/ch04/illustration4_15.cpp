@@ -35,7 +35,7 @@ void VertexDots() {
 
 void VertexLabels() {
     SelectTextColour(BlackText);
-    Labels(22, 3,
+    Labels(22, Italic,
            {{A.x, A.h, -16, -20, "A'"},
             {B.x, B.h, 6, -6, "B'"},
             {C.x, C.h, 8, -13, "C '"},
@@ -141,7 +141,7 @@ void Step1() {
         Tick({t.x, t.f}, -10, 0, 6, -6);
         Tick({t.x, t.f}, -5, 6, 11, 0);
     }
-    Labels(16, 0, {{P1.x, P1.f, -15, -17, "1''"}, {P2.x, P2.f, 10, -12, "2''"}});
+    Labels(16, Regular, {{P1.x, P1.f, -15, -17, "1''"}, {P2.x, P2.f, 10, -12, "2''"}});
     Text4_15Page2();
 }
 
@@ -150,7 +150,7 @@ void Step2() {
     Line(LinkPen, P2.x, P2.f, P2.x, P2.h);
     Select(BoxFrontBrush);
     MidpointDots();
-    Labels(16, 0, {{P1.x, P1.h, -20, -5, "1'"}, {P2.x, P2.h, 10, -5, "2'"}});
+    Labels(16, Regular, {{P1.x, P1.h, -20, -5, "1'"}, {P2.x, P2.h, 10, -5, "2'"}});
 }
 
 void Step3() {
@@ -173,7 +173,7 @@ void Step4() {
     Line(LinkPen, N.x, N.f, N.x, N.h);
     Select(BoxFrontBrush);
     Dots(ThinPen(DarkBlue), NoBrush, {{N.x, N.h}, {N.x, N.f}});
-    Labels(19, 3, {{N.x, N.f, -5, -22, "N ''"}, {N.x, N.h, -10, 5, "N '"}});
+    Labels(19, Italic, {{N.x, N.f, -5, -22, "N ''"}, {N.x, N.h, -10, 5, "N '"}});
 }
 
 void Step5() {
@@ -181,7 +181,7 @@ void Step5() {
     Dots(ThinPen(DarkBlue), NoBrush, {{N.x, N.f}, {N.x, N.h}});
     VertexDots();
     VertexLabels();
-    Labels(19, 3, {{N.x, N.f, 7, -20, "N ''"}, {N.x, N.h, -5, 8, "N '"}});
+    Labels(19, Italic, {{N.x, N.f, 7, -20, "N ''"}, {N.x, N.h, -5, 8, "N '"}});
 }
 
 void Step6() {
@@ -196,7 +196,7 @@ void Step6() {
     Select(ThickPen(Olive));
     DrawLine(HX1, N.f, HX2, N.f);
     Dots(ThinPen(DarkBlue), NoBrush, {{P3a.x, P3a.f}, {P3.x, P3.f}, {N.x, N.f}});
-    Labels(22, 3, {{HX2, N.f, -10, -22, "h''"}});
+    Labels(22, Italic, {{HX2, N.f, -10, -22, "h''"}});
 }
 
 void Step7() {
@@ -209,8 +209,8 @@ void Step7() {
     DrawLine(HX1, N.h + (HX1 - N.x) * SlopeH, HX2, N.h + (HX2 - N.x) * SlopeH);
     Dots(ThinPen(DarkBlue), NoBrush,
          {{P3a.x, P3a.h}, {P3.x, P3.h}, {P3a.x, P3a.f}, {P3.x, P3.f}, {N.x, N.f}, {N.x, N.h}});
-    Labels(16, 0, {{P3.x, P3.f, 3, -20, "3''"}, {P3.x, P3.h, 1, 5, "3'"}});
-    Labels(22, 3, {{HX2, N.h + (HX2 - N.x) * SlopeH, -10, -25, "h'"}});
+    Labels(16, Regular, {{P3.x, P3.f, 3, -20, "3''"}, {P3.x, P3.h, 1, 5, "3'"}});
+    Labels(22, Italic, {{HX2, N.h + (HX2 - N.x) * SlopeH, -10, -25, "h'"}});
 }
 
 void Step8() {
@@ -222,7 +222,7 @@ void Step8() {
     Select(ThickPen(DarkBlue));
     DrawLine(NhX1, NhY1, NhX2, NhY2);
     Dots(ThinPen(DarkBlue), NoBrush, {{N.x, N.h}});
-    Labels(22, 3, {{NhX1, NhY1, -10, -30, "n'"}});
+    Labels(22, Italic, {{NhX1, NhY1, -10, -30, "n'"}});
 }
 
 void Step9() {
@@ -235,8 +235,8 @@ void Step9() {
     Select(ThickPen(Teal));
     DrawLine(FX1, N.h, FX2, N.h);
     Dots(ThinPen(DarkBlue), NoBrush, {{P4.x, P4.h}, {N.x, N.h}});
-    Labels(16, 0, {{P4.x, P4.h, 1, 5, "4'"}});
-    Labels(21, 3, {{FX2, N.h, -12, 4, "f '"}});
+    Labels(16, Regular, {{P4.x, P4.h, 1, 5, "4'"}});
+    Labels(21, Italic, {{FX2, N.h, -12, 4, "f '"}});
 }
 
 void Step10() {
@@ -245,8 +245,8 @@ void Step10() {
     Select(ThickPen(Teal));
     DrawLine(FX1, N.f + (FX1 - N.x) * SlopeF, FX2, N.f + (FX2 - N.x) * SlopeF);
     Dots(ThinPen(DarkBlue), NoBrush, {{P4.x, P4.f}, {P4.x, P4.h}, {N.x, N.f}});
-    Labels(16, 0, {{P4.x, P4.f, 3, -20, "4''"}});
-    Labels(21, 3, {{FX2, N.f + (FX2 - N.x) * SlopeF, -15, -30, "f ''"}});
+    Labels(16, Regular, {{P4.x, P4.f, 3, -20, "4''"}});
+    Labels(21, Italic, {{FX2, N.f + (FX2 - N.x) * SlopeF, -15, -30, "f ''"}});
 }
 
 void Step11() {
@@ -258,7 +258,7 @@ void Step11() {
     Select(ThickPen(DarkBlue));
     DrawLine(NfX1, NfY1, NfX2, NfY2);
     Dots(ThinPen(DarkBlue), NoBrush, {{N.x, N.f}});
-    Labels(22, 3, {{NfX2, NfY2, 0, 10, "n''"}});
+    Labels(22, Italic, {{NfX2, NfY2, 0, 10, "n''"}});
 }
 
 void Step12() {
@@ -269,8 +269,8 @@ void Step12() {
     Dots(ThinPen(DarkBlue), NoBrush, {{N.x, N.f}, {N.x, N.h}});
     VertexDots();
     VertexLabels();
-    Labels(22, 3, {{NhX1, NhY1, -10, -30, "n'"}, {NfX2, NfY2, 0, 10, "n''"}});
-    Labels(21, 3, {{N.x, N.f, 8, -19, "N ''"}, {N.x, N.h, 10, -7, "N '"}});
+    Labels(22, Italic, {{NhX1, NhY1, -10, -30, "n'"}, {NfX2, NfY2, 0, 10, "n''"}});
+    Labels(21, Italic, {{N.x, N.f, 8, -19, "N ''"}, {N.x, N.h, 10, -7, "N '"}});
 }
 
 void Step13() {

@@ -37,8 +37,8 @@ const TextLine Page3Lines[] = {
 const TextLine Page1Heading[] = {{473, 30, "Задача:"}};
 // The names in italic and the words between them follow the ink of the
 // words before them.
-constexpr SetFont Words = SetFont(FixedHeight(21.5), 0, 0);
-constexpr SetFont Name = SetFont(FixedHeight(22), 0, 3);
+constexpr SetFont Words = SetFont(FixedHeight(21.5), Times, Regular);
+constexpr SetFont Name = SetFont(FixedHeight(22), Times, Italic);
 // clang-format off
 const SetLine Page1SetLines[] = {
     {543, 543, 30, BlackText, {{Words, 0, "Проверить  прямые"}, {Name, 10, "a", -1}, {Words, 10, "и"},
@@ -111,7 +111,7 @@ void Step0() {
     DrawCircle(K.x + sx, K.f, 3 * sx);
     DrawCircle(K.x + sx, K.h + sy, 3 * sx);
     SelectTextColour(BlackText);
-    Labels(21, 3,
+    Labels(21, Italic,
            {{P1.x, P1.f, 20, -10, "a''"},
             {P1.x, P1.h, 20, -10, "a'"},
             {Q1.x, Q1.f, 27, 0, "b''"},
@@ -127,7 +127,7 @@ void Step1() {
     Select(ThinPen(Green));
     DrawLine(A.x, A.f, A.x, A.h);
     Dots(ThinPen(Red), ColorBrush(White), {{A.x, A.f}, {A.x, A.h}});
-    Labels(21, 3, {{A.x, A.f, 9, -5, "A''"}, {A.x, A.h, 9, -3, "A'"}});
+    Labels(21, Italic, {{A.x, A.f, 9, -5, "A''"}, {A.x, A.h, 9, -3, "A'"}});
     Text4_16Page2();
 }
 
@@ -142,7 +142,7 @@ void Step2() {
     DrawLine(A.x, A.h, FEndX, A.h);
     Dots(ThinPen(Red), ColorBrush(White), {{A.x, A.f}, {A.x, A.h}});
     const double mx = 0.4 * A.x + 0.6 * FEndX, my = 0.4 * A.f + 0.6 * FEndY;
-    Labels(21, 3, {{mx, my, -15, 12, "f ''"}, {mx, A.h, -20, -20, "f '"}});
+    Labels(21, Italic, {{mx, my, -15, 12, "f ''"}, {mx, A.h, -20, -20, "f '"}});
 }
 
 void Step3() {
@@ -156,7 +156,7 @@ void Step3() {
     DrawLine(A.x, A.f, One.x, One.f);
     Dots(ThinPen(Red), ColorBrush(White), {{A.x, A.f}, {A.x, A.h}});
     const double mx = 0.4 * A.x + 0.6 * One.x, my = 0.4 * A.h + 0.6 * One.h;
-    Labels(21, 3, {{mx, my, 0, 3, "h'"}, {mx, A.f, -20, -23, "h''"}});
+    Labels(21, Italic, {{mx, my, 0, 3, "h'"}, {mx, A.f, -20, -23, "h''"}});
 }
 
 void Step4() {
@@ -170,7 +170,7 @@ void Step4() {
     DrawLine(One.x, One.h, Two.x, Two.h);
     DrawLine(One.x, One.f, Two.x, Two.f);
     Dots(ThinPen(Red), ColorBrush(White), {{One.x, One.h}, {Two.x, Two.f}, {One.x, One.f}, {Two.x, Two.h}});
-    Labels(16, 0,
+    Labels(16, Regular,
            {{Two.x, Two.f, 6, 0, "2''"},
             {One.x, One.f, -8, -21, "1''"},
             {Two.x, Two.h, 5, -19, "2'"},
@@ -184,7 +184,7 @@ void Step5() {
     S.h = sPoint.y;
     const double shx = sPoint.x;
     Dots(ThinPen(Red), ColorBrush(White), {{S.x, S.f}, {shx, S.h + sy}});
-    Labels(21, 3, {{S.x, S.f, -4, -25, "S ''"}, {shx, S.h, -40, -18, "(?)S '"}});
+    Labels(21, Italic, {{S.x, S.f, -4, -25, "S ''"}, {shx, S.h, -40, -18, "(?)S '"}});
     Text4_16Page3();
 }
 

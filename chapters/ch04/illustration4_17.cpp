@@ -26,7 +26,7 @@ void GivenLinesMH() {
 
 void LabelsOfAAndLinesMH() {
     SelectTextColour(BlackText);
-    Labels(21, 3,
+    Labels(21, Italic,
            {{A.x, A.f, 12, -15, "A''"},
             {A.x, A.h, 12, -10, "A'"},
             {M1.x, M1.f, 0, 0, "m''"},
@@ -40,10 +40,10 @@ void LabelsOfAAndLinesMH() {
 // steps with their numbers in blue; the text follows in black, its letters
 // in italic, the Greek signs in the Symbol face.
 // The names, signs and indices follow the ink of the words before them.
-constexpr SetFont Words = SetFont(PageBody, 0, 0);
-constexpr SetFont Letter = SetFont(FixedHeight(22), 0, 3);
-constexpr SetFont Sign = SetFont(FixedHeight(25), 1, 0);
-constexpr SetFont Index = SetFont(FixedHeight(16), 0, 0);
+constexpr SetFont Words = SetFont(PageBody, Times, Regular);
+constexpr SetFont Letter = SetFont(FixedHeight(22), Times, Italic);
+constexpr SetFont Sign = SetFont(FixedHeight(25), Symbol, Regular);
+constexpr SetFont Index = SetFont(FixedHeight(16), Times, Regular);
 
 const TextLine Page1Heading[] = {{455, 30, "Задача:"}};
 // clang-format off
@@ -90,7 +90,7 @@ const PageDescription Page3 = {.height = FixedHeight(21.5),
 MORLIN_PAGE("4.17", Page3);
 
 const TextLine Page4Number[] = {{465, 213, "3)"}};
-constexpr SetFont Words4 = SetFont(TwoLevelHeight(22, 21), 0, 0);
+constexpr SetFont Words4 = SetFont(TwoLevelHeight(22, 21), Times, Regular);
 // clang-format off
 const SetLine Page4Lines[] = {
     {489, 489, 213, BlackText, {{Words4, 0, "Искомая  прямая  принадлежит"}}},
@@ -146,7 +146,7 @@ void Step1() {
     Select(ThickPen(Red));
     DrawLine(A.x, A.h, EaX, EaY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.h}});
-    Labels(21, 3, {{EaX, EaY, 37, 72, "a'"}});
+    Labels(21, Italic, {{EaX, EaY, 37, 72, "a'"}});
     Text4_17Page2();
 }
 
@@ -161,8 +161,8 @@ void Step2() {
     DrawLine(A.x, A.h, H1EndX, H1EndY);
     DrawLine(A.x, A.f, H1EndX, A.f);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.h}, {A.x, A.f}});
-    Labels(21, 3, {{H1EndX, H1EndY, 18, -8, "h'"}, {H1EndX, A.f, 5, -26, "h''"}});
-    Labels(15, 0, {{H1EndX, H1EndY, 28, 2, "1"}, {H1EndX, A.f, 16, -17, "1"}});
+    Labels(21, Italic, {{H1EndX, H1EndY, 18, -8, "h'"}, {H1EndX, A.f, 5, -26, "h''"}});
+    Labels(15, Regular, {{H1EndX, H1EndY, 28, 2, "1"}, {H1EndX, A.f, 16, -17, "1"}});
     Text4_17Page3();
 }
 
@@ -177,8 +177,8 @@ void Step3() {
     DrawLine(A.x, A.f, One.x, One.f);
     DrawLine(A.x, A.h, One.x, One.h);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.h}, {A.x, A.f}});
-    Labels(21, 3, {{One.x, One.f, 30, 8, "f ''"}, {One.x, One.h, 30, 3, "f '"}});
-    Labels(15, 0, {{One.x, One.f, 37, 19, "1"}, {One.x, One.h, 37, 14, "1"}});
+    Labels(21, Italic, {{One.x, One.f, 30, 8, "f ''"}, {One.x, One.h, 30, 3, "f '"}});
+    Labels(15, Regular, {{One.x, One.f, 37, 19, "1"}, {One.x, One.h, 37, 14, "1"}});
 }
 
 void Step4() {
@@ -195,8 +195,8 @@ void Step4() {
     Select(ThickPen(Teal));
     DrawLine(One.x, One.h, B.x, B.h);
     Dots(ThinPen(Teal), ColorBrush(White), {{One.x, One.h}, {B.x + sx, B.h}, {Two.x + sx, Two.h}});
-    Labels(21, 3, {{B.x, B.h, 10, -20, "B'"}});
-    Labels(16, 0, {{One.x, One.h, -15, 3, "1'"}, {Two.x, Two.h, -5, 7, "2'"}});
+    Labels(21, Italic, {{B.x, B.h, 10, -20, "B'"}});
+    Labels(16, Regular, {{One.x, One.h, -15, 3, "1'"}, {Two.x, Two.h, -5, 7, "2'"}});
     Text4_17Page4();
 }
 
@@ -205,7 +205,7 @@ void Step5() {
     Line(LinkPen, One.x, One.h, One.x, One.f);
     Line(LinkPen, Two.x, Two.h, Two.x, Two.f);
     Dots(ThinPen(Teal), ColorBrush(White), {{One.x, One.f}, {Two.x, Two.f}, {One.x, One.h}, {Two.x + sx, Two.h}});
-    Labels(16, 0, {{One.x, One.f, -22, -2, "1''"}, {Two.x, Two.f, -18, 4, "2''"}});
+    Labels(16, Regular, {{One.x, One.f, -22, -2, "1''"}, {Two.x, Two.f, -18, 4, "2''"}});
 }
 
 void Step6() {
@@ -220,7 +220,7 @@ void Step7() {
     B.f = One.f + (B.x - One.x) * (Two.f - One.f) / (Two.x - One.x);
     Line(LinkPen, B.x, B.h, B.x, B.f);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x + sx, B.f + sy}, {B.x + sx, B.h}});
-    Labels(21, 3, {{B.x, B.f, 10, -10, "B''"}});
+    Labels(21, Italic, {{B.x, B.f, 10, -10, "B''"}});
 }
 
 void Step8() {
@@ -231,7 +231,7 @@ void Step8() {
     Select(ThickPen(Red));
     DrawLine(A.x, A.f, EaX, EaFy);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x + sx, B.f + sy}, {A.x, A.f}});
-    Labels(21, 3, {{A.x, A.f, -5, 27, "a''"}});
+    Labels(21, Italic, {{A.x, A.f, -5, 27, "a''"}});
 }
 
 void Step9() {
@@ -242,7 +242,7 @@ void Step9() {
     DrawLine(A.x, A.h, EaX, EaY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.f}, {A.x, A.h}});
     LabelsOfAAndLinesMH();
-    Labels(21, 3, {{EaX, EaY, 37, 72, "a'"}, {A.x, A.f, -5, 27, "a''"}});
+    Labels(21, Italic, {{EaX, EaY, 37, 72, "a'"}, {A.x, A.f, -5, 27, "a''"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};

@@ -103,7 +103,8 @@ void Step0() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
     SelectTextColour(BlackText);
-    Labels(21, 0, 3, {{tx[A], tz[A], -25, -15, "A''"}, {tx[A], ty[A], -25, -15, "A'"}, {tx[B], tz[B], 10, -10, "B''"}});
+    Labels(21, Times, Italic,
+           {{tx[A], tz[A], -25, -15, "A''"}, {tx[A], ty[A], -25, -15, "A'"}, {tx[B], tz[B], 10, -10, "B''"}});
     Text4_18Page1();
 }
 
@@ -117,7 +118,7 @@ void Step1() {
     Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(tx[A], tz[A], 25 * ScaleY, SlopeAB, SlopeHypotenuse, FirstToFirst);
     DrawCircle(tx[A] + 46 * ScaleX, tz[A] - 27 * ScaleY, 3 * ScaleY);
-    front.Labels(19, 0, 0, {{A, 25, -32, "40"}});
+    front.Labels(19, Times, Regular, {{A, 25, -32, "40"}});
     Text4_18Page2();
 }
 
@@ -137,7 +138,7 @@ void Step3() {
     const double my = Mid(tz[B], tz[B0]);
     Select(ThinPen(Black));
     DrawTriangleSign(Trunc(mx + 10 * ScaleX), Trunc(my), Trunc(12 * ScaleY));
-    Labels(21, 0, 3, {{mx, my, 28, -15, "y"}, {Mid(tx[A], tx[B0]), Mid(tz[A], tz[B0]), -50, -20, "| AB |"}});
+    Labels(21, Times, Italic, {{mx, my, 28, -15, "y"}, {Mid(tx[A], tx[B0]), Mid(tz[A], tz[B0]), -50, -20, "| AB |"}});
 }
 
 void Step4() {
@@ -150,7 +151,7 @@ void Step4() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     Select(ThinPen(Black));
     DrawTriangleSign(Trunc(tx[B] + 10 * ScaleX), Trunc(ty[A] + depthDifference / 2), Trunc(12 * ScaleY));
-    Labels(21, 0, 3, {{tx[B], ty[B], 12, -7, "B'"}, {tx[B], ty[A] + depthDifference / 2, 28, -15, "y"}});
+    Labels(21, Times, Italic, {{tx[B], ty[B], 12, -7, "B'"}, {tx[B], ty[A] + depthDifference / 2, 28, -15, "y"}});
 }
 
 void Step5() {

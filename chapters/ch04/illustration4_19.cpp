@@ -95,7 +95,7 @@ const TextLine Page2Signs[] = {
 const TextLine Page1Heading[] = {{445, 30, "Задача:"}};
 const PageBlock Page1Text[] = {
     {FixedHeight(21.5), BlackText, Page1Lines},
-    {FixedHeight(21), BlackText, Page1Italic, 0, 3},
+    {FixedHeight(21), BlackText, Page1Italic, Times, Italic},
     // The subscripts at 16 units of the drawing's scale (16 * ScaleY).
     {UnfittedHeight(16, 16, 16), BlackText, Page1Subs},
 };
@@ -112,10 +112,10 @@ const TextLine Page2Heading[] = {{445, 87, "Решение:"}};
 const PageBlock Page2Text[] = {
     {FixedHeight(21.5), BlackText, Page2Lines},
     {FixedHeight(21.5), HeadingBlue, Page2Items},
-    {FixedHeight(21), BlackText, Page2Italic, 0, 3},
-    {FixedHeight(21), BlackText, Page2Minus, 0, 3},
-    {FixedHeight(16), BlackText, Page2Subs, 0, 3},
-    {FixedHeight(23), BlackText, Page2Signs, 1, 0},
+    {FixedHeight(21), BlackText, Page2Italic, Times, Italic},
+    {FixedHeight(21), BlackText, Page2Minus, Times, Italic},
+    {FixedHeight(16), BlackText, Page2Subs, Times, Italic},
+    {FixedHeight(23), BlackText, Page2Signs, Symbol, Regular},
 };
 // clang-format on
 const PageDescription Page2 = {.height = FixedHeight(21.5),
@@ -156,9 +156,9 @@ void Step0() {
     front.Line(ThickPen(DarkBlue), H1, H2);
     plan.Line(ThickPen(DarkBlue), H1, H2);
     SelectTextColour(RedText);
-    Labels(21, 0, 0, {{0, 0, 90, 15, "20"}});
+    Labels(21, Times, Regular, {{0, 0, 90, 15, "20"}});
     SelectTextColour(BlackText);
-    Labels(21, 0, 3,
+    Labels(21, Times, Italic,
            {{tx[H2], tz[H2], -30, -20, "h''"}, {tx[H2], ty[H2], -30, -10, "h'"}, {tx[A], tz[A], 10, 0, "A''"}});
     Text4_19Page1();
 }
@@ -176,7 +176,7 @@ void Step1() {
     Select(ThinPen(Red));
     DrawCircleArcBetweenSlopes(tx[A], tz[A], GivenDistance, -0.1, -1.0, FirstToFirst);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P});
-    front.Labels(21, 0, 3, {{P, 5, -20, "P"}});
+    front.Labels(21, Times, Italic, {{P, 5, -20, "P"}});
     Text4_19Page2();
 }
 
@@ -188,14 +188,14 @@ void Step2() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
     Select(ThinPen(Black));
     DrawTriangleSign(Trunc(tx[A] + 5 * ScaleX), Trunc(dzY), Trunc(10 * ScaleY));
-    Labels(22, 0, 3, {{tx[A], dzY, 20, -15, "z"}});
-    front.Labels(21, 0, 3, {{K, -9, -25, "K"}});
+    Labels(22, Times, Italic, {{tx[A], dzY, 20, -15, "z"}});
+    front.Labels(21, Times, Italic, {{K, -9, -25, "K"}});
 }
 
 void Step3() {
     front.Line(ThickPen(Teal), K, P);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K, P});
-    Labels(21, 0, 3, {{Mid(tx[A], tx[P]), tz[H1], -40, -22, "| A' h' |"}});
+    Labels(21, Times, Italic, {{Mid(tx[A], tx[P]), tz[H1], -40, -22, "| A' h' |"}});
 }
 
 void Step4() {
@@ -224,7 +224,7 @@ void Step5() {
     tx[E] = ePlan.x;
     ty[E] = ePlan.y;
     plan.Line(ThinPen(Red), T, E);
-    Labels(21, 0, 3, {{Mid(tx[T], tx[E]), Mid(ty[T], ty[E]), 35, -15, "m'"}});
+    Labels(21, Times, Italic, {{Mid(tx[T], tx[E]), Mid(ty[T], ty[E]), 35, -15, "m'"}});
 }
 
 void Step6() {
@@ -232,7 +232,7 @@ void Step6() {
     Line(LinkPen, tx[A], tz[A], tx[A], ty[A]);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A] + ScaleX, ty[A] + ScaleY}});
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
-    plan.Labels(21, 0, 3, {{A, 5, 0, "A'"}});
+    plan.Labels(21, Times, Italic, {{A, 5, 0, "A'"}});
 }
 
 void Step7() {
@@ -243,14 +243,14 @@ void Step7() {
     plan.Line(ThickPen(Teal), A, B);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A] + ScaleX, ty[A] + ScaleY}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B] + ScaleX, ty[B] + ScaleY}});
-    plan.Labels(21, 0, 3, {{B, -20, -15, "B'"}});
+    plan.Labels(21, Times, Italic, {{B, -20, -15, "B'"}});
 }
 
 void Step8() {
     Line(LinkPen, tx[B], ty[B], tx[B], tz[B]);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    front.Labels(21, 0, 3, {{B, -20, -20, "B''"}});
+    front.Labels(21, Times, Italic, {{B, -20, -20, "B''"}});
 }
 
 void Step9() {
@@ -274,7 +274,7 @@ void Step10() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B] + ScaleX, ty[B] + ScaleY}});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     SelectTextColour(BlackText);
-    Labels(21, 0, 3,
+    Labels(21, Times, Italic,
            {{0, 0, 90, 15, "20"},
             {tx[H2], tz[H2], -30, -20, "h''"},
             {tx[H2], ty[H2], -30, -10, "h'"},

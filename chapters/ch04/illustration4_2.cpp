@@ -30,8 +30,8 @@ void LinesOfDrawing(double fx1, double fy1, double fx2, double fy2, double fh) {
     DrawLine(fx1 * Sx(), fh * Sy(), fx2 * Sx(), fh * Sy());
     DrawLine(Vx, Vf, Ex, Ef);
     DrawLine(Vx, Vh, Ex, Eh);
-    Labels(20, 0, 3, {{fx1 * Sx(), fy1 * Sy(), -17, -20, "f ''"}, {fx1 * Sx(), fh * Sy(), -10, -22, "f '"}});
-    Labels(22, 0, 3, {{Ex, Ef, -17, -20, "a''"}, {Ex, Eh, -10, 3, "a'"}});
+    Labels(20, Times, Italic, {{fx1 * Sx(), fy1 * Sy(), -17, -20, "f ''"}, {fx1 * Sx(), fh * Sy(), -10, -22, "f '"}});
+    Labels(22, Times, Italic, {{Ex, Ef, -17, -20, "a''"}, {Ex, Eh, -10, 3, "a'"}});
 }
 
 // theta with its primes and subscript at a point plus the offsets.
@@ -43,12 +43,12 @@ struct Theta {
     double ix, iy;
 };
 void DrawTheta(double x, double y, const Theta& t) {
-    Labels(24, 1, 3, {{x, y, t.qx, t.qy, "q"}});
-    if (t.primes) Labels(22, 0, 3, {{x, y, t.px, t.py, t.primes}});
-    Labels(15, 0, 0, {{x, y, t.ix, t.iy, t.index}});
+    Labels(24, Symbol, Italic, {{x, y, t.qx, t.qy, "q"}});
+    if (t.primes) Labels(22, Times, Italic, {{x, y, t.px, t.py, t.primes}});
+    Labels(15, Times, Regular, {{x, y, t.ix, t.iy, t.index}});
 }
 
-void PrintPieceAt(double x, double y, int h, int face, int style, const char* text) {
+void PrintPieceAt(double x, double y, int h, FontFace face, FontStyle style, const char* text) {
     const TextLine line[] = {{x, y, text}};
     PrintLines(line, h, face, style, 0);
 }
@@ -81,7 +81,7 @@ const TextLine Page1Greek[] = {
 };
 const PageBlock Page1Formulas[] = {
     {FixedHeight(23), BlackText, Page1Formula},
-    {FixedHeight(24), BlackText, Page1Greek, 1, 0},
+    {FixedHeight(24), BlackText, Page1Greek, Symbol, Regular},
 };
 const PageDescription Page1 = {.height = FixedHeight(21),
                                .colour = BlackText,
@@ -123,12 +123,12 @@ const TextLine Page2RedGreek[] = {{754, 220, "j"}};
 const PageBlock Page2Formulas[] = {
     {TwoLevelHeight(22, 21), 0xff0000, Page2Blue},
     {FixedHeight(16), 0xff0000, Page2BlueSquares},
-    {FixedHeight(24), 0xff0000, Page2BlueGreek, 1, 0},
+    {FixedHeight(24), 0xff0000, Page2BlueGreek, Symbol, Regular},
     {TwoLevelHeight(22, 21), 255, Page2Red},
     {FixedHeight(16), 255, Page2RedSquares},
-    {FixedHeight(24), 255, Page2RedGreek, 1, 0},
+    {FixedHeight(24), 255, Page2RedGreek, Symbol, Regular},
     {TwoLevelHeight(22, 21), BlackText, Page2Black},
-    {FixedHeight(24), BlackText, Page2BlackGreek, 1, 0},
+    {FixedHeight(24), BlackText, Page2BlackGreek, Symbol, Regular},
 };
 // clang-format on
 const PageDescription Page2 = {.height = FixedHeight(21),
@@ -154,12 +154,12 @@ const TextLine Page3Numbers[] = {{440, 153, "1."}, {440, 225, "2."}};
 const TextLine Page3AlphaZero[] = {{672, 248, "a = 0"}};
 const PageBlock Page3Text[] = {
     {.height = FixedHeight(21), .colour = BlackText, .lines = Page3Lines},
-    {.height = FixedHeight(23), .colour = BlackText, .lines = Page3AlphaZero, .face = 1, .shift = TallShift(6)},
+    {.height = FixedHeight(23), .colour = BlackText, .lines = Page3AlphaZero, .face = Symbol, .shift = TallShift(6)},
 };
 const PageDescription Page3 = {.height = FixedHeight(24),
                                .colour = BlackText,
                                .lines = Page3Numbers,
-                               .style = 1,
+                               .style = Bold,
                                .title = {430, 127, "Следствия", 24, 0},
                                .runs = Page3Text};
 MORLIN_PAGE("4.2", Page3);
@@ -191,7 +191,8 @@ const TextLine Page4Symbols[] = {
     {582, 520, "a"}, {615, 523, "f  <=>"}, {680, 520, "a''"}, {727, 523, "f ''."},
 };
 // clang-format on
-const PageBlock Page4Runs[] = {{.height = FixedHeight(24), .colour = BlackText, .lines = Page4Symbols, .style = 3}};
+const PageBlock Page4Runs[] = {
+    {.height = FixedHeight(24), .colour = BlackText, .lines = Page4Symbols, .style = Italic}};
 const PageDescription Page4 = {.height = FixedHeight(21),
                                .colour = BlackText,
                                .lines = Page4Lines,
@@ -217,8 +218,8 @@ void Text4_2Page3() {
     // The statements' height is the one the relations and later labels read.
     TextFontHeight = static_cast<short>(ScaledFontHeight(21));
     {
-        const PageFont statement = {TextFontHeight, 0, 0};
-        const PageFont alpha = {ScaledFontHeight(23), 1, 0};
+        const PageFont statement = {TextFontHeight, Times, Regular};
+        const PageFont alpha = {ScaledFontHeight(23), Symbol, Regular};
         const double alphaX = Trunc(Sx(Page3AlphaZero[0].x) + TallShift(6).Pixels());
         const double clear = TextInk(alpha, alphaX, Page3AlphaZero[0].text).right + Sx();
         PrintPiece(statement, FitPieceInto(statement, Page3Close, Trunc(Sx(723)), clear, 1e9), Sy(251), Page3Close);
@@ -227,15 +228,15 @@ void Text4_2Page3() {
     // The degree rings follow the measured ink of their numbers, and each
     // later piece of a relation stands at its own place or, where the
     // Symbol glyphs before it ink further, a few units clear of them.
-    const PageFont symbol = {greek, 1, 0};
-    const PageFont body = {TextFontHeight, 0, 0};
+    const PageFont symbol = {greek, Symbol, Regular};
+    const PageFont body = {TextFontHeight, Times, Regular};
     const double ring = Sy(3);
     const double gap = Sx(4);
     auto Place = [](double partX, double after) { return partX * Sx() > after ? partX * Sx() : after; };
     for (const Relation& r : Relations) {
         const double y = r.y * Sy();
         const double leftX = Trunc(Sx(540));
-        PrintPieceAt(540, r.y, greek, 1, 0, r.left);
+        PrintPieceAt(540, r.y, greek, Symbol, Regular, r.left);
         const double ringX = RingAfterNumber(symbol, leftX, r.left, ring, 1);
         DegreeCircle(ringX / Sx(), r.y + 7);
         const double arrowX = Place(r.arrowX, ringX + ring + gap - TextInk(body, 0, r.arrow).left);
@@ -285,9 +286,9 @@ void Step0() {
     DrawCircleArcBetweenSlopes(Cx, Cy, Sy(40), SlopeCA, SlopeCB, SecondToSecond);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Cx, Cy}, {Ax, Ay}, {Bx, By}});
     SelectTextColour(BlackText);
-    Labels(22, 0, 3, {{Cx, Cy, -5, -22, "С"}, {Ax, Ay, -15, -22, "A"}, {Bx, By, -5, 5, "B"}});
-    Labels(24, 1, 3, {{Cx, Cy, -40, 30, "j"}});
-    Labels(32, 0, 0, {{0, 0, 550, 505, "П"}});
+    Labels(22, Times, Italic, {{Cx, Cy, -5, -22, "С"}, {Ax, Ay, -15, -22, "A"}, {Bx, By, -5, 5, "B"}});
+    Labels(24, Symbol, Italic, {{Cx, Cy, -40, 30, "j"}});
+    Labels(32, Times, Regular, {{0, 0, 550, 505, "П"}});
     Text4_2Page1();
 }
 
@@ -308,9 +309,9 @@ void Step1() {
     DrawRectangle(Trunc(Bx - Sx(7)), Trunc(By + Sy(5)), Trunc(Bx + Sx(7)), Trunc(By + Sy(25)));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Cx, Cy}, {Ax, Ay}, {Bx, By}, {Cpx, Cpy}});
     SelectTextColour(BlackText);
-    Labels(22, 0, 3, {{Ax, Ay, -55, -22, "A' = A"}, {Bx, By, -45, 5, "B' = B"}, {Cpx, Cpy, -5, 5, "C '"}});
-    Labels(24, 1, 3, {{Cpx, Cpy, -60, 2, "j"}, {Ax, Ay, 28, -29, "a"}, {Bx, By, 25, -50, "b"}});
-    Labels(24, 0, 3, {{Cpx, Cpy, -45, 7, "'"}});
+    Labels(22, Times, Italic, {{Ax, Ay, -55, -22, "A' = A"}, {Bx, By, -45, 5, "B' = B"}, {Cpx, Cpy, -5, 5, "C '"}});
+    Labels(24, Symbol, Italic, {{Cpx, Cpy, -60, 2, "j"}, {Ax, Ay, 28, -29, "a"}, {Bx, By, 25, -50, "b"}});
+    Labels(24, Times, Italic, {{Cpx, Cpy, -45, 7, "'"}});
     Text4_2Page2();
 }
 
@@ -358,7 +359,7 @@ void Step4() {
     // theta''2 > theta2 > 90 degrees, above the axis at the left.
     DrawTheta(0, OriginY, {60, -50, "''", 74, -49, "2", 73, -36});
     DrawTheta(0, OriginY, {107, -50, nullptr, 0, 0, "2", 120, -36});
-    Labels(22, 0, 3, {{0, OriginY, 90, -47, ">"}, {0, OriginY, 135, -47, "> 90"}});
+    Labels(22, Times, Italic, {{0, OriginY, 90, -47, ">"}, {0, OriginY, 135, -47, "> 90"}});
     Select(ThinPen(Black));
     Select(ColorBrush(White));
     DrawCircle(Sx(181), OriginY - Sy(43), Sy(3));
@@ -376,12 +377,12 @@ void Step5() {
     Select(ThinPen(Black));
     DrawEllipseArcBetweenSlopes(Vx, Vf, Sy(12), Sy(12), -1 / SlopeF, SlopeF, FirstToSecond);
     DrawEllipseArcBetweenSlopes(Vx, Vh, Sy(12), Sy(12), 0, Slope(Vx, Vh, Ex, Eh), SecondToSecond);
-    Labels(22, 0, 3,
+    Labels(22, Times, Italic,
            {{Vx, Vf, -26, -21, "''"}, {Vx, Vh, -20, 4, "'"}, {0, OriginY, 290, -90, "a"}, {0, OriginY, 330, -90, "f"}});
     Select(ThinPen(Black));
     DrawPerpSign(307 * ScaleX, OriginY - 75 * ScaleY, 14 * ScaleY);
-    Labels(24, 1, 3, {{Vx, Vf, -40, -20, "q"}, {Vx, Vh, -34, 5, "q"}});
-    Labels(15, 0, 0, {{Vx, Vf, -27, -6, "2"}, {Vx, Vh, -21, 19, "2"}});
+    Labels(24, Symbol, Italic, {{Vx, Vf, -40, -20, "q"}, {Vx, Vh, -34, 5, "q"}});
+    Labels(15, Times, Regular, {{Vx, Vf, -27, -6, "2"}, {Vx, Vh, -21, 19, "2"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Text4_2Page4};

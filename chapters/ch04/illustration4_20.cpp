@@ -123,7 +123,7 @@ void GivenLineAndA() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     SelectTextColour(BlackText);
-    Labels(21, 0, 3,
+    Labels(21, Times, Italic,
            {{0, 0, 160, 187, "f ''"},
             {0, 0, 145, 439, "f '"},
             {tx[A], tz[A], -7, -25, "A''"},
@@ -143,12 +143,12 @@ void SecondSolution() {
     RedPoint(K, true);
 }
 void SolutionLabels() {
-    Labels(21, 0, 3,
+    Labels(21, Times, Italic,
            {{tx[A], tz[A], -60, 45, "a''"},
             {tx[A], ty[A], -67, 20, "a'"},
             {tx[A], tz[A], 70, -50, "a''"},
             {tx[A], ty[A], 120, 30, "a'"}});
-    Labels(15, 0, 0, {{tx[A], tz[A], 80, -40, "1"}, {tx[A], ty[A], 130, 40, "1"}});
+    Labels(15, Times, Regular, {{tx[A], tz[A], 80, -40, "1"}, {tx[A], ty[A], 130, 40, "1"}});
 }
 
 const TextLine Page3Perp[] = {{575, 301, "^"}};
@@ -159,7 +159,7 @@ const TextLine Page1Heading[] = {{455, 30, "Задача:"}};
 const PageBlock Page1Text[] = {
     {PageBody, BlackText, Page1Lines},
     {PageBody, BlackText, Page1Pieces},
-    {FixedHeight(22), BlackText, Page1Italic, 0, 3},
+    {FixedHeight(22), BlackText, Page1Italic, Times, Italic},
 };
 const PageDescription Page1 = {.height = PageBody,
                                .colour = HeadingBlue,
@@ -172,7 +172,7 @@ const TextLine Page2Heading[] = {{460, 110, "Решение:"}};
 const PageBlock Page2Text[] = {
     {PageBody, BlackText, Page2Lines},
     {PageBody, BlackText, Page2Pieces},
-    {FixedHeight(22), BlackText, Page2Italic, 0, 3},
+    {FixedHeight(22), BlackText, Page2Italic, Times, Italic},
 };
 const PageDescription Page2 = {.height = PageBody,
                                .colour = HeadingBlue,
@@ -183,9 +183,9 @@ MORLIN_PAGE("4.20", Page2);
 
 const PageBlock Page3Text[] = {
     {PageBody, BlackText, Page3Lines},
-    {FixedHeight(22), BlackText, Page3Italic, 0, 3},
-    {FixedHeight(23), BlackText, Page3Perp, 1, 0},
-    {FixedHeight(22), BlackText, Page3Names, 0, 3},
+    {FixedHeight(22), BlackText, Page3Italic, Times, Italic},
+    {FixedHeight(23), BlackText, Page3Perp, Symbol, Regular},
+    {FixedHeight(22), BlackText, Page3Names, Times, Italic},
 };
 const PageDescription Page3 = {.height = PageBody,
                                .colour = HeadingBlue,
@@ -239,7 +239,7 @@ void Step3() {
     front.Line(ThickPen(Teal), A, B);
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B] + ScaleX, tz[B] + ScaleY}});
-    front.Labels(21, 0, 3, {{B, 4, 0, "B''"}});
+    front.Labels(21, Times, Italic, {{B, 4, 0, "B''"}});
 }
 
 void Step4() {
@@ -248,7 +248,7 @@ void Step4() {
     Line(LinkPen, tx[B], tz[B], tx[B], ty[B]);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B] + ScaleX, tz[B] + ScaleY}});
-    plan.Labels(21, 0, 3, {{B, 4, 2, "B'"}});
+    plan.Labels(21, Times, Italic, {{B, 4, 2, "B'"}});
 }
 
 void Step5() {
@@ -267,7 +267,7 @@ void Step6() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     Select(ThinPen(Black));
     DrawTriangleSign(Trunc(tx[B] + 36 * ScaleX), Trunc(ty[F1] - 20 * ScaleY), Trunc(10 * ScaleY));
-    Labels(21, 0, 3, {{tx[B], ty[F1], 51, -34, "y"}});
+    Labels(21, Times, Italic, {{tx[B], ty[F1], 51, -34, "y"}});
 }
 
 void Step7() {
@@ -292,7 +292,7 @@ void Step8() {
     Select(ThinPen(Black));
     DrawLine(nx, ny, nx - 20, ny - 50);
     PathTo({nx - 55, ny - 50});
-    Labels(19, 0, 3, {{nx, ny, -54, -72, "| A f |"}});
+    Labels(19, Times, Italic, {{nx, ny, -54, -72, "| A f |"}});
 }
 
 void Step9() {
@@ -308,7 +308,7 @@ void Step9() {
         Select(ThinPen(Black));
         DrawLine(px, py, px + 20 * ScaleX, py + 30 * ScaleY);
         PathTo({px + 40 * ScaleX, py + 30 * ScaleY});
-        Labels(21, 0, 3, {{px, py, 25, 8, "R"}});
+        Labels(21, Times, Italic, {{px, py, 25, 8, "R"}});
     }
 }
 
@@ -320,7 +320,7 @@ void Step10() {
     SectionRadius = tx[P1] - tx[A];
     Line(ThickPen(Olive), 0, ty[F1], 400 * ScaleX, ty[F1]);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, B});
-    plan.Labels(16, 0, 0, {{P1, 3, 4, "1'"}});
+    plan.Labels(16, Times, Regular, {{P1, 3, 4, "1'"}});
 }
 
 void Step11() {
@@ -331,7 +331,7 @@ void Step11() {
     PathTo({tx[P1] + 50 * ScaleX, tz[P1] + 25 * ScaleY});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
-    front.Labels(16, 0, 0, {{P1, 27, 8, "1''"}});
+    front.Labels(16, Times, Regular, {{P1, 27, 8, "1''"}});
 }
 
 void Step12() {
@@ -350,7 +350,7 @@ void Step13() {
     ty[K] = ty[F1];
     RedPoint(L, true);
     RedPoint(K, true);
-    front.Labels(20, 0, 3, {{L, 15, -12, "L''"}, {K, 6, -4, "K''"}});
+    front.Labels(20, Times, Italic, {{L, 15, -12, "L''"}, {K, 6, -4, "K''"}});
 }
 
 void Step14() {
@@ -369,7 +369,7 @@ void Step15() {
     RedPoint(K, false);
     RedPoint(L, true);
     RedPoint(K, true);
-    plan.Labels(20, 0, 3, {{L, -12, 2, "L'"}, {K, -22, 3, "K'"}});
+    plan.Labels(20, Times, Italic, {{L, -12, 2, "L'"}, {K, -22, 3, "K'"}});
 }
 
 void Step16() {
@@ -386,13 +386,13 @@ void Step16() {
 
 void Step17() {
     FirstSolution();
-    Labels(21, 0, 3, {{tx[A], tz[A], -60, 45, "a''"}, {tx[A], ty[A], -67, 20, "a'"}});
+    Labels(21, Times, Italic, {{tx[A], tz[A], -60, 45, "a''"}, {tx[A], ty[A], -67, 20, "a'"}});
 }
 
 void Step18() {
     SecondSolution();
-    Labels(21, 0, 3, {{tx[A], tz[A], 70, -50, "a''"}, {tx[A], ty[A], 120, 30, "a'"}});
-    Labels(15, 0, 0, {{tx[A], tz[A], 80, -40, "1"}, {tx[A], ty[A], 130, 40, "1"}});
+    Labels(21, Times, Italic, {{tx[A], tz[A], 70, -50, "a''"}, {tx[A], ty[A], 120, 30, "a'"}});
+    Labels(15, Times, Regular, {{tx[A], tz[A], 80, -40, "1"}, {tx[A], ty[A], 130, 40, "1"}});
 }
 
 void Step19() {
@@ -401,7 +401,7 @@ void Step19() {
     FirstSolution();
     SecondSolution();
     SolutionLabels();
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{tx[L], tz[L], -2, 3, "L''"},
             {tx[K], tz[K], 5, -4, "K ''"},
             {tx[L], ty[L], -12, 2, "L'"},

@@ -97,8 +97,8 @@ const TextLine Page2Heading[] = {{490, 180, "Решение:"}};
 const PageBlock Page2Text[] = {
     {PageBody, BlackText, Page2Lines},
     {PageBody, HeadingBlue, Page2Items},
-    {FixedHeight(21), BlackText, Page2Italic, 0, 3},
-    {FixedHeight(25), BlackText, Page2Signs, 1, 0},
+    {FixedHeight(21), BlackText, Page2Italic, Times, Italic},
+    {FixedHeight(25), BlackText, Page2Signs, Symbol, Regular},
 };
 const PageDescription Page2 = {.height = PageBody,
                                .colour = HeadingBlue,
@@ -132,7 +132,7 @@ void Step0() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, K, L, M});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K, L, M, A, C});
     SelectTextColour(BlackText);
-    Labels(22, 0, 3,
+    Labels(22, Times, Italic,
            {{tx[K], tz[K], -10, 5, "K''"},
             {tx[L], tz[L], -5, -23, "L''"},
             {tx[M], tz[M], -5, 5, "M ''"},
@@ -158,7 +158,7 @@ void Step1() {
     PointAtX(front, FarF, K, SlopeF, tx[FarF]);
     plan.Line(ThickPen(Olive), K, P1);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, K});
-    plan.Labels(16, 0, 0, {{P1, 8, -13, "1'"}});
+    plan.Labels(16, Times, Regular, {{P1, 8, -13, "1'"}});
     Text4_21Page2();
 }
 
@@ -168,8 +168,8 @@ void Step2() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
-    front.Labels(16, 0, 0, {{P1, -6, -22, "1''"}});
-    front.Labels(21, 0, 3, {{P1, -55, 2, "f ''"}});
+    front.Labels(16, Times, Regular, {{P1, -6, -22, "1''"}});
+    front.Labels(21, Times, Italic, {{P1, -55, 2, "f ''"}});
 }
 
 void Step3() {
@@ -183,7 +183,7 @@ void Step3() {
     PointAtX(plan, FarH, P2, SlopeH, tx[FarH]);
     front.Line(ThickPen(Teal), M, P2);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2, M});
-    front.Labels(16, 0, 0, {{P2, -15, -15, "2''"}});
+    front.Labels(16, Times, Regular, {{P2, -15, -15, "2''"}});
 }
 
 void Step4() {
@@ -197,8 +197,8 @@ void Step4() {
     Select(ThinPen(Black));
     DrawLine(px, py, px - 25 * ScaleX, py + 60 * ScaleY);
     PathTo({px - 50 * ScaleX, py + 60 * ScaleY});
-    plan.Labels(16, 0, 0, {{P2, -20, -15, "2'"}});
-    Labels(22, 0, 3, {{px, py, -45, 38, "h'"}});
+    plan.Labels(16, Times, Regular, {{P2, -20, -15, "2'"}});
+    Labels(22, Times, Italic, {{px, py, -45, 38, "h'"}});
 }
 
 void Step5() {
@@ -215,8 +215,8 @@ void Step5() {
     RightAngleSign(CornersAlong(front.Stored(FootF), {-1 / SlopeF, -1}, {SlopeF, -1}, Sy(13)), Sy(2));
     front.Line(ThickPen(Red), B, EndF);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3, B});
-    front.Labels(16, 0, 0, {{P3, 2, -19, "3''"}});
-    front.Labels(21, 0, 3, {{P3, 23, 20, "n''"}});
+    front.Labels(16, Times, Regular, {{P3, 2, -19, "3''"}});
+    front.Labels(21, Times, Italic, {{P3, 23, 20, "n''"}});
 }
 
 void Step6() {
@@ -224,7 +224,7 @@ void Step6() {
     Line(LinkPen, tx[P3], tz[P3], tx[P3], ty[P3]);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3});
-    plan.Labels(16, 0, 0, {{P3, 10, -12, "3'"}});
+    plan.Labels(16, Times, Regular, {{P3, 10, -12, "3'"}});
 }
 
 void Step7() {
@@ -236,7 +236,7 @@ void Step7() {
     plan.Line(ThickPen(Red), End1, End2);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3});
     RightAngleSign(CornersAlong(plan.Stored(FootH), {-1 / SlopeH, -1}, {SlopeH, 1}, Sy(13)), Sy(2));
-    plan.Labels(21, 0, 3, {{P3, 30, -60, "n'"}});
+    plan.Labels(21, Times, Italic, {{P3, 30, -60, "n'"}});
 }
 
 void Step8() {
@@ -244,7 +244,7 @@ void Step8() {
     Line(LinkPen, tx[B], tz[B], tx[B], ty[B]);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    plan.Labels(22, 0, 3, {{B, 11, -13, "B'"}});
+    plan.Labels(22, Times, Italic, {{B, 11, -13, "B'"}});
 }
 
 void Step9() {
@@ -261,8 +261,8 @@ void Step10() {
     front.Line(ThickPen(Red), B, EndF);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3, A, B, C});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3, A, B, C});
-    plan.Labels(16, 0, 0, {{P3, 10, -12, "3'"}});
-    Labels(21, 0, 3, {{tx[P3], tz[P3], 23, 20, "n''"}, {tx[P3], ty[P3], 30, -60, "n'"}});
+    plan.Labels(16, Times, Regular, {{P3, 10, -12, "3'"}});
+    Labels(21, Times, Italic, {{tx[P3], tz[P3], 23, 20, "n''"}, {tx[P3], ty[P3], 30, -60, "n'"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};

@@ -56,7 +56,7 @@ const TextLine Page2Sigma[] = {{657, 202, "S."}};
 const TextLine Page1Heading[] = {{450, 20, "Задача:"}};
 const PageBlock Page1Text[] = {
     {PageBody, BlackText, Page1Lines},
-    {FixedHeight(25), BlackText, Page1Sigma, 1, 0},
+    {FixedHeight(25), BlackText, Page1Sigma, Symbol, Regular},
 };
 const PageDescription Page1 = {.height = PageBody,
                                .colour = HeadingBlue,
@@ -68,7 +68,7 @@ MORLIN_PAGE("4.22", Page1);
 const TextLine Page2Heading[] = {{445, 85, "Решение:"}};
 const PageBlock Page2Text[] = {
     {PageBody, BlackText, Page2Lines},
-    {FixedHeight(25), BlackText, Page2Sigma, 1, 0},
+    {FixedHeight(25), BlackText, Page2Sigma, Symbol, Regular},
 };
 const PageDescription Page2 = {.height = PageBody,
                                .colour = HeadingBlue,
@@ -112,17 +112,17 @@ void Step0() {
     Select(ColorBrush(Black));
     DrawCircle(409 * ScaleX, 289 * ScaleY, 2 * ScaleY);
     SelectTextColour(BlackText);
-    Labels(22, 0, 3,
+    Labels(22, Times, Italic,
            {{tx[A], tz[A], -22, 5, "A''"},
             {tx[B], tz[B], 10, -8, "B''"},
             {tx[A], ty[A], -20, -17, "A'"},
             {tx[B], ty[B], 10, -13, "B'"},
             {0, 0, 323, 365, "h'"}});
-    SelectFont(0, Trunc(24 * ScaleY), 1, 0);
+    SelectFont(0, Trunc(24 * ScaleY), Symbol, Regular);
     TextAt(DevX(355), DevY(364), "S");
     ReleaseFont();
-    Labels(21, 0, 0, {{0, 0, 345, 365, "("}, {0, 0, 373, 365, ")"}});
-    Labels(17, 0, 0, {{0, 0, 335, 375, "0"}});
+    Labels(21, Times, Regular, {{0, 0, 345, 365, "("}, {0, 0, 373, 365, ")"}});
+    Labels(17, Times, Regular, {{0, 0, 335, 375, "0"}});
     Text4_22Page1();
 }
 
@@ -142,7 +142,7 @@ void Step1() {
     }
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
-    Labels(19, 0, 3, {{tx[L], tz[L], 10, 0, "L''"}, {tx[L], ty[L], 9, -18, "L'"}});
+    Labels(19, Times, Italic, {{tx[L], tz[L], 10, 0, "L''"}, {tx[L], ty[L], 9, -18, "L'"}});
     Text4_22Page2();
 }
 
@@ -154,7 +154,7 @@ void Step2() {
     RightAngleSign(CornersAlong(front.Stored(L), {-1 / SlopeABf, -1}, {SlopeABf, 1}, Sy(15)), Sy(2));
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
-    Labels(21, 0, 3,
+    Labels(21, Times, Italic,
            {{tx[L] - 70 * ScaleX, tz[L] + 70 * ScaleX / SlopeABf, 23, -5, "f ''"}, {tx[L], ty[L], -140, -13, "f '"}});
 }
 
@@ -164,7 +164,7 @@ void Step3() {
     LineThroughL(tz[L], 0, -115, 135);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
-    Labels(22, 0, 3,
+    Labels(22, Times, Italic,
            {{tx[L], tz[L], 145, -10, "h''"}, {tx[L] - 75 * ScaleX, ty[L] + 75 * ScaleX / SlopeABh, 18, -20, "h'"}});
 }
 
@@ -179,7 +179,7 @@ void Step4() {
     tz[P2] = tz[L];
     RedPoint(P1, false);
     RedPoint(P2, false);
-    plan.Labels(16, 0, 0, {{P1, 0, 3, "1'"}, {P2, 1, 3, "2'"}});
+    plan.Labels(16, Times, Regular, {{P1, 0, 3, "1'"}, {P2, 1, 3, "2'"}});
 }
 
 void Step5() {
@@ -189,7 +189,7 @@ void Step5() {
     RedPoint(P2, true);
     RedPoint(P1, false);
     RedPoint(P2, false);
-    front.Labels(16, 0, 0, {{P1, 8, -15, "1''"}, {P2, -20, 3, "2''"}});
+    front.Labels(16, Times, Regular, {{P1, 8, -15, "1''"}, {P2, -20, 3, "2''"}});
 }
 
 void Step6() {
@@ -203,7 +203,7 @@ void Step6() {
     RedPoint(P2, true);
     RedPoint(P1, false);
     RedPoint(P2, false);
-    front.Labels(23, 0, 3, {{MS, 10, -15, "m''"}});
+    front.Labels(23, Times, Italic, {{MS, 10, -15, "m''"}});
 }
 
 void Step7() {
@@ -215,7 +215,7 @@ void Step7() {
     plan.Line(ThickPen(Red), MS, ME);
     RedPoint(P2, false);
     RedPoint(P1, false);
-    plan.Labels(23, 0, 3, {{MS, 5, -35, "m'"}});
+    plan.Labels(23, Times, Italic, {{MS, 5, -35, "m'"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};

@@ -37,7 +37,7 @@ void Markers(std::initializer_list<int> ids, bool frontal) {
     (frontal ? front : plan).Dots(ThinPen(DarkBlue), ColorBrush(White), ids);
 }
 void ViewLabel(int i, bool frontal, double dx, double dy, const char* text) {
-    (frontal ? front : plan).Labels(16, 0, 0, {{i, dx, dy, text}});
+    (frontal ? front : plan).Labels(16, Times, Regular, {{i, dx, dy, text}});
 }
 
 // The angle and the line m with their markers.
@@ -53,7 +53,7 @@ void GivenTriangleAndM() {
 // The labels of the given data; the label of A'' stands aDx right of it.
 void LabelsOfMAndABC(double aDx) {
     SelectTextColour(BlackText);
-    Labels(21, 0, 3,
+    Labels(21, Times, Italic,
            {{tx[M1], tz[M1], 10, -24, "m''"},
             {tx[M1], ty[M1], 10, 8, "m'"},
             {tx[B], tz[B], -14, 5, "B''"},
@@ -65,11 +65,12 @@ void LabelsOfMAndABC(double aDx) {
 }
 
 void BisectorLabels(double h) {
-    Labels(h, 0, 3, {{tx[Eh] - 16 * ScaleX, tz[Ef], 0, -20, "b''"}, {tx[Ef] - 23 * ScaleX, ty[Eh], 0, -12, "b'"}});
+    Labels(h, Times, Italic,
+           {{tx[Eh] - 16 * ScaleX, tz[Ef], 0, -20, "b''"}, {tx[Ef] - 23 * ScaleX, ty[Eh], 0, -12, "b'"}});
 }
 
 void Tildes() {
-    SelectFont(320, Trunc(30 * ScaleY), 0, 3);
+    SelectFont(320, Trunc(30 * ScaleY), Times, Italic);
     TextAt(Trunc(tx[T1] - 15 * ScaleX), Trunc(tz[T1] - 14 * ScaleY), "~");
     TextAt(Trunc(tx[T2] - 30 * ScaleX), Trunc(tz[T2] - 34 * ScaleY), "~");
     ReleaseFont();
@@ -153,7 +154,7 @@ const TextLine Page5Names[] = {{584, 418, "b , a"}, {718, 418, "m."}};
 const TextLine Page1Heading[] = {{445, 20, "Задача:"}};
 const PageBlock Page1Text[] = {
     {PageBody, BlackText, Page1Lines},
-    {FixedHeight(25), BlackText, Page1Name, 0, 3},
+    {FixedHeight(25), BlackText, Page1Name, Times, Italic},
 };
 const PageDescription Page1 = {.height = PageBody,
                                .colour = HeadingBlue,
@@ -165,7 +166,7 @@ MORLIN_PAGE("4.23", Page1);
 const TextLine Page2Heading[] = {{435, 70, "Решение:"}};
 const PageBlock Page2Text[] = {
     {FixedHeight(21.5), BlackText, Page2Lines},
-    {FixedHeight(25), BlackText, Page2Name, 0, 3},
+    {FixedHeight(25), BlackText, Page2Name, Times, Italic},
 };
 const PageDescription Page2 = {.height = PageBody, .colour = HeadingBlue, .lines = Page2Heading, .runs = Page2Text};
 MORLIN_PAGE("4.23", Page2);
@@ -194,8 +195,8 @@ MORLIN_PAGE("4.23", Page3Grey);
 
 const PageBlock Page4Text[] = {
     {PageBody, BlackText, Page4Lines},
-    {FixedHeight(25), BlackText, Page4Italic, 0, 3},
-    {FixedHeight(25), BlackText, Page4Signs, 1, 0},
+    {FixedHeight(25), BlackText, Page4Italic, Times, Italic},
+    {FixedHeight(25), BlackText, Page4Signs, Symbol, Regular},
 };
 const PageDescription Page4 = {.height = PageBody,
                                .colour = HeadingBlue,
@@ -207,8 +208,8 @@ MORLIN_PAGE("4.23", Page4);
 
 const PageBlock Page4GreyText[] = {
     {PageBody, SilverText, Page4Lines},
-    {FixedHeight(25), SilverText, Page4Italic, 0, 3},
-    {FixedHeight(25), SilverText, Page4Signs, 1, 0},
+    {FixedHeight(25), SilverText, Page4Italic, Times, Italic},
+    {FixedHeight(25), SilverText, Page4Signs, Symbol, Regular},
 };
 const PageDescription Page4Grey = {.height = PageBody,
                                    .colour = HeadingBlue,
@@ -220,8 +221,8 @@ MORLIN_PAGE("4.23", Page4Grey);
 
 const PageBlock Page5Text[] = {
     {PageBody, BlackText, Page5Lines},
-    {FixedHeight(25), BlackText, Page5Sigma, 1, 0},
-    {FixedHeight(25), BlackText, Page5Names, 0, 3},
+    {FixedHeight(25), BlackText, Page5Sigma, Symbol, Regular},
+    {FixedHeight(25), BlackText, Page5Names, Times, Italic},
 };
 const PageDescription Page5 = {.height = PageBody,
                                .colour = HeadingBlue,
@@ -289,7 +290,7 @@ void Step3() {
     front.Line(ThickPen(Olive), A, B0);
     Marker(B, true);
     Marker(A, true);
-    front.Labels(20, 0, 3, {{B0, 50, -15, "| AB |"}});
+    front.Labels(20, Times, Italic, {{B0, 50, -15, "| AB |"}});
 }
 
 void Step4() {
@@ -325,7 +326,7 @@ void Step5() {
     PathTo({tx[Q] - 2 * ScaleX, tz[Q] - 100 * ScaleY});
     Marker(A, true);
     Marker(C, true);
-    front.Labels(20, 0, 3, {{Q, -47, -122, "| AC |"}});
+    front.Labels(20, Times, Italic, {{Q, -47, -122, "| AC |"}});
 }
 
 void Step6() {
@@ -335,7 +336,7 @@ void Step6() {
     tz[B1] = b1Crossings.b.y;
     front.Line(ThickPen(Olive), A, B1);
     Marker(A, true);
-    front.Labels(20, 0, 3, {{B1, -80, -63, "| AB |"}});
+    front.Labels(20, Times, Italic, {{B1, -80, -63, "| AB |"}});
 }
 
 void Step7() {
@@ -345,7 +346,7 @@ void Step7() {
     front.Line(ThickPen(Magenta), B1, K);
     Marker(K, true);
     SelectTextColour(BlackText);
-    front.Labels(20, 0, 3, {{K, -2, -24, "K''"}});
+    front.Labels(20, Times, Italic, {{K, -2, -24, "K''"}});
 }
 
 void Step8() {
@@ -354,7 +355,7 @@ void Step8() {
     Line(LinkPen, tx[K], tz[K], tx[K], ty[K]);
     Marker(K, true);
     Marker(K, false);
-    plan.Labels(20, 0, 3, {{K, 5, -20, "K'"}});
+    plan.Labels(20, Times, Italic, {{K, 5, -20, "K'"}});
 }
 
 void Step9() {
@@ -379,7 +380,7 @@ void Step10() {
     tx[T2] = Mid(tx[L], tx[C]);
     tz[T2] = Mid(tz[L], tz[C]);
     Marker(L, true);
-    front.Labels(20, 0, 3, {{L, 4, 7, "L''"}});
+    front.Labels(20, Times, Italic, {{L, 4, 7, "L''"}});
     Tildes();
 }
 
@@ -387,7 +388,7 @@ void Step11() {
     Line(LinkPen, tx[L], tz[L], tx[L], ty[L]);
     Marker(L, false);
     Marker(L, true);
-    plan.Labels(20, 0, 3, {{L, 0, 5, "L'"}});
+    plan.Labels(20, Times, Italic, {{L, 0, 5, "L'"}});
 }
 
 void Step12() {
@@ -422,7 +423,7 @@ void Step13() {
     Markers({L}, true);
     LabelsOfMAndABC(10);
     BisectorLabels(21);
-    Labels(21, 0, 3,
+    Labels(21, Times, Italic,
            {{tx[K], ty[K], 5, -20, "K'"},
             {tx[K], tz[K], 0, -24, "K''"},
             {tx[L], tz[L], -4, 7, "L''"},
@@ -450,7 +451,7 @@ void Step14() {
     Markers({P1, B}, false);
     ViewLabel(P1, true, 4, -19, "1''");
     ViewLabel(P1, false, 4, -20, "1'");
-    Labels(20, 0, 3, {{tx[H] - 10 * ScaleX, tz[B], 0, -22, "h''"}, {tx[H], ty[H], -5, 4, "h'"}});
+    Labels(20, Times, Italic, {{tx[H] - 10 * ScaleX, tz[B], 0, -22, "h''"}, {tx[H], ty[H], -5, 4, "h'"}});
 }
 
 void Step15() {
@@ -468,7 +469,7 @@ void Step15() {
     Markers({P2, B}, false);
     ViewLabel(P2, true, 4, -18, "2''");
     ViewLabel(P2, false, 4, -18, "2'");
-    Labels(20, 0, 3, {{tx[F] - 10 * ScaleX, ty[B], 0, 4, "f '"}, {tx[F], tz[F], -10, 3, "f ''"}});
+    Labels(20, Times, Italic, {{tx[F] - 10 * ScaleX, ty[B], 0, 4, "f '"}, {tx[F], tz[F], -10, 3, "f ''"}});
 }
 
 void Step16() {
@@ -481,7 +482,7 @@ void Step16() {
     RightAngleSign(CornersAlong(front.Stored(V1), {-1 / SlopeF, 1}, {SlopeF, 1}, Sy(13), {.dotDx = 1}), Sy(2));
     front.Line(ThickPen(Red), A, Nf);
     Marker(A, true);
-    front.Labels(21, 0, 3, {{Nf, 8, -15, "a''"}});
+    front.Labels(21, Times, Italic, {{Nf, 8, -15, "a''"}});
 }
 
 void Step17() {
@@ -495,7 +496,7 @@ void Step17() {
     RightAngleSign(CornersAlong(plan.Stored(V2), {-1 / SlopeH, 1}, {SlopeH, -1}, Sy(13), {.dotDx = 1, .dotDy = 1}),
                    Sy(2));
     Marker(A, false);
-    plan.Labels(21, 0, 3, {{Nh, 8, -15, "a'"}});
+    plan.Labels(21, Times, Italic, {{Nh, 8, -15, "a'"}});
 }
 
 void Step18() {
@@ -505,7 +506,7 @@ void Step18() {
     plan.Line(A, Eh);
     front.Line(A, Ef);
     GivenTriangleAndM();
-    Labels(21, 0, 3, {{tx[Nh], ty[Nh], 8, -15, "a'"}, {tx[Nf], tz[Nf], 8, -15, "a''"}});
+    Labels(21, Times, Italic, {{tx[Nh], ty[Nh], 8, -15, "a'"}, {tx[Nf], tz[Nf], 8, -15, "a''"}});
     LabelsOfMAndABC(8);
     BisectorLabels(21);
     Text4_23Page1();
@@ -547,14 +548,14 @@ void Step21() {
     PointAtX(plan, M, M1, SlopeMh, tx[M]);
     front.Line(ThickPen(Magenta), P4, P3);
     Marker(M, true);
-    front.Labels(20, 0, 3, {{M, -28, -21, "M ''"}});
+    front.Labels(20, Times, Italic, {{M, -28, -21, "M ''"}});
 }
 
 void Step22() {
     Line(LinkPen, tx[M], tz[M], tx[M], ty[M]);
     Marker(M, false);
     Marker(M, true);
-    plan.Labels(20, 0, 3, {{M, -15, 4, "M '"}});
+    plan.Labels(20, Times, Italic, {{M, -15, 4, "M '"}});
 }
 
 void Step23() {
@@ -562,7 +563,7 @@ void Step23() {
     GivenTriangleAndM();
     plan.Dots(ThinPen(Red), ColorBrush(Red), {M});
     front.Dots(ThinPen(Red), ColorBrush(Red), {M});
-    Labels(20, 0, 3, {{tx[M], tz[M], -28, -21, "M ''"}, {tx[M], ty[M], -15, 4, "M '"}});
+    Labels(20, Times, Italic, {{tx[M], tz[M], -28, -21, "M ''"}, {tx[M], ty[M], -15, 4, "M '"}});
     LabelsOfMAndABC(8);
     Text4_23Page1();
     Text4_23Page2();

@@ -63,7 +63,7 @@ void AuxiliaryFigure() {
         DrawCircleArcBetweenSlopes(ax, ay, r * ScaleY, 100, a, FirstToFirst);
         DrawCircleArcBetweenSlopes(bx, by, r * ScaleY, b, 100, SecondToFirst);
     }
-    Labels(21, 0, 3,
+    Labels(21, Times, Italic,
            {{ax, ay, -5, -25, "A"},
             {bx, by, -5, -25, "B"},
             {kx, ky, -5, 5, "K"},
@@ -125,7 +125,7 @@ const TextLine Page1Heading[] = {{440, 28, "Задача:"}};
 const PageBlock Page1Text[] = {
     {PageBody, BlackText, Page1Lines},
     {PageBody, BlackText, Page1Piece},
-    {FixedHeight(21), BlackText, Page1Names, 0, 3},
+    {FixedHeight(21), BlackText, Page1Names, Times, Italic},
 };
 const PageDescription Page1 = {.height = FixedHeight(23),
                                .colour = HeadingBlue,
@@ -136,7 +136,7 @@ MORLIN_PAGE("4.24", Page1);
 const TextLine Page2Heading[] = {{440, 123, "Решение:"}};
 const PageBlock Page2Text[] = {
     {PageBody, BlackText, Page2Lines},
-    {FixedHeight(21), BlackText, Page2Italic, 0, 3},
+    {FixedHeight(21), BlackText, Page2Italic, Times, Italic},
 };
 const PageDescription Page2 = {.height = FixedHeight(23),
                                .colour = HeadingBlue,
@@ -180,7 +180,7 @@ void Step0() {
     PointH(B);
     PointF(B);
     SelectTextColour(BlackText);
-    Labels(21, 0, 3,
+    Labels(21, Times, Italic,
            {{tx[A], ty[A], -10, 4, "A'"},
             {tx[B], ty[B], 7, -22, "B'"},
             {tx[A], tz[A], 5, -24, "A''"},
@@ -210,7 +210,7 @@ void Step2() {
     PointH(L);
     PointH(B);
     PointH(A);
-    plan.Labels(21, 0, 3, {{K, -25, -15, "K'"}, {L, -22, -15, "L'"}});
+    plan.Labels(21, Times, Italic, {{K, -25, -15, "K'"}, {L, -22, -15, "L'"}});
 }
 
 void Step3() {
@@ -226,7 +226,7 @@ void Step3() {
     PointF(L);
     PointH(K);
     PointH(L);
-    front.Labels(21, 0, 3, {{K, -12, -25, "K''"}, {L, 8, 5, "L''"}});
+    front.Labels(21, Times, Italic, {{K, -12, -25, "K''"}, {L, 8, 5, "L''"}});
 }
 
 void Step4() {
@@ -245,8 +245,8 @@ void Step4() {
         const double my = Mid(ty[p], ty[q]);
         DrawLine(mx - 10 * ScaleX, my + 2 * ScaleY, mx + 10 * ScaleX, my - 2 * ScaleY);
     }
-    plan.Labels(21, 0, 3, {{K1, -5, 5, "K'"}});
-    plan.Labels(15, 0, 0, {{K1, 10, 15, "1"}});
+    plan.Labels(21, Times, Italic, {{K1, -5, 5, "K'"}});
+    plan.Labels(15, Times, Regular, {{K1, 10, 15, "1"}});
 }
 
 void Step5() {
@@ -269,7 +269,7 @@ void Step6() {
     BlendPlanPoint(V2, 0.19, K, K1);
     ParallelMark(U1, U2);
     ParallelMark(V1, V2);
-    plan.Labels(21, 0, 3, {{N, -28, -12, "N '"}});
+    plan.Labels(21, Times, Italic, {{N, -28, -12, "N '"}});
 }
 
 void Step7() {
@@ -291,7 +291,7 @@ void Step9() {
     Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
     PointH(N);
     PointF(N);
-    front.Labels(21, 0, 3, {{N, -32, 2, "N ''"}});
+    front.Labels(21, Times, Italic, {{N, -32, 2, "N ''"}});
 }
 
 void Step10() {
@@ -315,7 +315,7 @@ void Step11() {
         PointH(i);
         PointF(i);
     }
-    Labels(21, 0, 3,
+    Labels(21, Times, Italic,
            {{tx[A], ty[A], -10, 4, "A'"},
             {tx[B], ty[B], 7, -22, "B'"},
             {tx[A], tz[A], 5, -24, "A''"},

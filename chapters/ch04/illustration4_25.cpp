@@ -45,9 +45,9 @@ void TracesFXH() {
 // The trace names of the plane: the letters, the subscripts and "(S)", each
 // at its offset from F (frontal trace) or H (horizontal trace).
 void NamesOfTracesFH(const char* f, const char* h, double subF, double signF) {
-    Labels(22, 0, 3, {{tx[F], tz[F], -100, 5, f}, {tx[H], ty[H], 15, -30, h}});
-    Labels(15, 0, 0, {{tx[F], tz[F], subF, 17, "0"}, {tx[H], ty[H], 30, -20, "0"}});
-    Labels(24, 1, 0, {{tx[F], tz[F], signF, 2, "(S)"}, {tx[H], ty[H], 41, -33, "(S)"}});
+    Labels(22, Times, Italic, {{tx[F], tz[F], -100, 5, f}, {tx[H], ty[H], 15, -30, h}});
+    Labels(15, Times, Regular, {{tx[F], tz[F], subF, 17, "0"}, {tx[H], ty[H], 30, -20, "0"}});
+    Labels(24, Symbol, Regular, {{tx[F], tz[F], signF, 2, "(S)"}, {tx[H], ty[H], 41, -33, "(S)"}});
 }
 
 void CornerTriangles() {
@@ -67,7 +67,7 @@ void GivenMarks() {
 }
 
 void LabelsOfABCL() {
-    Labels(21, 0, 3,
+    Labels(21, Times, Italic,
            {{tx[A], tz[A], -15, 5, "A''"},
             {tx[A], ty[A], -23, -12, "A'"},
             {tx[B], tz[B], -5, -24, "B''"},
@@ -81,8 +81,8 @@ void LabelsOfABCL() {
 void Perpendiculars() { plan.Line(ThickPen(Red), L, Eh); }
 
 void L1Labels() {
-    Labels(21, 0, 3, {{tx[L1], tz[L1], 10, -11, "L''"}, {tx[L1], ty[L1], 10, -11, "L'"}});
-    Labels(15, 0, 0, {{tx[L1], tz[L1], 21, -1, "1"}, {tx[L1], ty[L1], 21, -1, "1"}});
+    Labels(21, Times, Italic, {{tx[L1], tz[L1], 10, -11, "L''"}, {tx[L1], ty[L1], 10, -11, "L'"}});
+    Labels(15, Times, Regular, {{tx[L1], tz[L1], 21, -1, "1"}, {tx[L1], ty[L1], 21, -1, "1"}});
 }
 
 const TextLine Page1Lines[] = {
@@ -129,8 +129,8 @@ const TextLine Page3Triangle[] = {{556, 69, "ABC"}};
 const TextLine Page1Heading[] = {{440, 28, "Задача:"}};
 const PageBlock Page1Text[] = {
     {PageBody, BlackText, Page1Lines},
-    {FixedHeight(22), BlackText, Page1Name, 0, 3},
-    {FixedHeight(24), BlackText, Page1Sigma, 1, 0},
+    {FixedHeight(22), BlackText, Page1Name, Times, Italic},
+    {FixedHeight(24), BlackText, Page1Sigma, Symbol, Regular},
 };
 const PageDescription Page1 = {.height = FixedHeight(23),
                                .colour = HeadingBlue,
@@ -141,9 +141,9 @@ MORLIN_PAGE("4.25", Page1);
 const TextLine Page3Heading[] = {{440, 28, "Задача:"}};
 const PageBlock Page3Text[] = {
     {PageBody, BlackText, Page3Lines},
-    {FixedHeight(22), BlackText, Page3Name, 0, 3},
-    {FixedHeight(24), BlackText, Page3Omega, 1, 0},
-    {FixedHeight(22), BlackText, Page3Triangle, 0, 3},
+    {FixedHeight(22), BlackText, Page3Name, Times, Italic},
+    {FixedHeight(24), BlackText, Page3Omega, Symbol, Regular},
+    {FixedHeight(22), BlackText, Page3Triangle, Times, Italic},
 };
 const PageDescription Page3 = {.height = FixedHeight(23),
                                .colour = HeadingBlue,
@@ -157,8 +157,8 @@ MORLIN_PAGE("4.25", Page3);
 const TextLine Page2Plane[] = {{620, 123, "S"}, {527, 143, "S"}};
 const TextLine Page2Point[] = {{716, 124, "A"}, {763, 144, "A."}};
 const PageBlock Page2Names[] = {
-    {.height = FixedHeight(24), .colour = BlackText, .lines = Page2Plane, .face = 1},
-    {.height = FixedHeight(22), .colour = BlackText, .lines = Page2Point, .style = 3},
+    {.height = FixedHeight(24), .colour = BlackText, .lines = Page2Plane, .face = Symbol},
+    {.height = FixedHeight(22), .colour = BlackText, .lines = Page2Point, .style = Italic},
 };
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
@@ -171,8 +171,8 @@ MORLIN_PAGE("4.25", Page2);
 const TextLine Page4Plane[] = {{620, 123, "W"}, {527, 143, "W"}};
 const TextLine Page4Point[] = {{716, 124, "L"}, {763, 144, "L."}};
 const PageBlock Page4Names[] = {
-    {.height = FixedHeight(24), .colour = BlackText, .lines = Page4Plane, .face = 1},
-    {.height = FixedHeight(22), .colour = BlackText, .lines = Page4Point, .style = 3},
+    {.height = FixedHeight(24), .colour = BlackText, .lines = Page4Plane, .face = Symbol},
+    {.height = FixedHeight(22), .colour = BlackText, .lines = Page4Point, .style = Italic},
     {.height = PageBody, .colour = BlackText, .lines = Page4Lines},
 };
 const PageDescription Page4 = {.height = PageBody,
@@ -215,7 +215,7 @@ void Step0() {
     MarkF(A);
     MarkH(A);
     SelectTextColour(BlackText);
-    Labels(22, 0, 3, {{tx[A], tz[A], -5, -26, "A''"}, {tx[A], ty[A], -5, 5, "A'"}});
+    Labels(22, Times, Italic, {{tx[A], tz[A], -5, -26, "A''"}, {tx[A], ty[A], -5, 5, "A'"}});
     NamesOfTracesFH("f ''", "h'", -95, -78);
     Text4_25Page1();
 }
@@ -244,16 +244,16 @@ void Step2() {
     Tick({Mid(tx[A], tx[K]), Mid(tz[A], tz[K])}, -8, 2, 8, -2);
     Tick({Mid(tx[K], tx[A1]), Mid(tz[K], tz[A1])}, -8, 2, 8, -2);
     MarkF(A1);
-    front.Labels(22, 0, 3, {{A1, 5, -26, "A''"}});
-    front.Labels(16, 0, 0, {{A1, 18, -16, "1"}});
+    front.Labels(22, Times, Italic, {{A1, 5, -26, "A''"}});
+    front.Labels(16, Times, Regular, {{A1, 18, -16, "1"}});
 }
 
 void Step3() {
     Connect(A1);
     MarkH(A1);
     MarkF(A1);
-    plan.Labels(22, 0, 3, {{A1, -2, 4, "A'"}});
-    plan.Labels(16, 0, 0, {{A1, 11, 15, "1"}});
+    plan.Labels(22, Times, Italic, {{A1, -2, 4, "A'"}});
+    plan.Labels(16, Times, Regular, {{A1, 11, 15, "1"}});
 }
 
 void Step4() {
@@ -264,12 +264,12 @@ void Step4() {
     MarkH(A);
     MarkF(A1);
     MarkH(A1);
-    Labels(22, 0, 3,
+    Labels(22, Times, Italic,
            {{tx[A1], tz[A1], 5, -26, "A''"},
             {tx[A1], ty[A1], -2, 4, "A'"},
             {tx[A], tz[A], -5, -26, "A''"},
             {tx[A], ty[A], -5, 5, "A'"}});
-    Labels(16, 0, 0, {{tx[A1], tz[A1], 18, -16, "1"}, {tx[A1], ty[A1], 11, 15, "1"}});
+    Labels(16, Times, Regular, {{tx[A1], tz[A1], 18, -16, "1"}, {tx[A1], ty[A1], 11, 15, "1"}});
     NamesOfTracesFH("f", "h", -96, -87);
 }
 
@@ -304,8 +304,8 @@ void Step6() {
     DrawLine(tx[C], tz[C], tx[A] - 10 * ScaleX, tz[C]);
     MarkF(P1);
     MarkH(P1);
-    Labels(22, 0, 3, {{tx[A] - 1 * ScaleX, tz[P1], 0, -25, "h''"}, {tx[P1], ty[P1], 58, 30, "h'"}});
-    Labels(16, 0, 0, {{tx[P1], tz[P1], -7, -20, "1''"}, {tx[P1], ty[P1], 5, -18, "1'"}});
+    Labels(22, Times, Italic, {{tx[A] - 1 * ScaleX, tz[P1], 0, -25, "h''"}, {tx[P1], ty[P1], 58, 30, "h'"}});
+    Labels(16, Times, Regular, {{tx[P1], tz[P1], -7, -20, "1''"}, {tx[P1], ty[P1], 5, -18, "1'"}});
 }
 
 void Step7() {
@@ -316,7 +316,7 @@ void Step7() {
     const Pt foot = IntersectLines({tx[L], ty[L]}, -1 / SlopeH, {tx[C], ty[C]}, SlopeH);
     RightAngleSign(CornersAlong(foot, {-1 / SlopeH, 1}, {SlopeH, 1}, Sy(13)), Sy(2));
     Perpendiculars();
-    plan.Labels(22, 0, 3, {{Eh, -5, 7, "n'"}});
+    plan.Labels(22, Times, Italic, {{Eh, -5, 7, "n'"}});
 }
 
 void Step8() {
@@ -326,7 +326,7 @@ void Step8() {
     Perpendiculars();
     GivenMarks();
     LabelsOfABCL();
-    plan.Labels(22, 0, 3, {{Eh, -5, 7, "n'"}});
+    plan.Labels(22, Times, Italic, {{Eh, -5, 7, "n'"}});
 }
 
 void Step9() {
@@ -340,8 +340,8 @@ void Step9() {
     front.Line(B, P2);
     MarkH(P2);
     MarkF(P2);
-    Labels(21, 0, 3, {{tx[A] - 15 * ScaleX, ty[P2], 0, 5, "f '"}, {tx[P2], tz[P2], 40, -50, "f ''"}});
-    Labels(16, 0, 0, {{tx[P2], tz[P2], 6, 3, "2''"}, {tx[P2], ty[P2], -5, 5, "2'"}});
+    Labels(21, Times, Italic, {{tx[A] - 15 * ScaleX, ty[P2], 0, 5, "f '"}, {tx[P2], tz[P2], 40, -50, "f ''"}});
+    Labels(16, Times, Regular, {{tx[P2], tz[P2], 6, 3, "2''"}, {tx[P2], ty[P2], -5, 5, "2'"}});
 }
 
 void Step10() {
@@ -353,7 +353,7 @@ void Step10() {
     RightAngleSign(CornersAlong(foot, {-1 / SlopeF, 1}, {SlopeF, -1}, Sy(13)), Sy(2));
     front.Line(ThickPen(Red), L, Ef);
     MarkF(L);
-    front.Labels(22, 0, 3, {{Ef, -30, -5, "n''"}});
+    front.Labels(22, Times, Italic, {{Ef, -30, -5, "n''"}});
 }
 
 void Step11() {
@@ -364,7 +364,7 @@ void Step11() {
     front.Line(ThickPen(Red), L, Ef);
     GivenMarks();
     LabelsOfABCL();
-    Labels(22, 0, 3, {{tx[Eh], ty[Eh], -5, 7, "n'"}, {tx[Ef], tz[Ef], -30, -5, "n''"}});
+    Labels(22, Times, Italic, {{tx[Eh], ty[Eh], -5, 7, "n'"}, {tx[Ef], tz[Ef], -30, -5, "n''"}});
 }
 
 void Step12() {
@@ -378,7 +378,7 @@ void Step12() {
     ty[P4] = (tx[P4] - tx[A]) * SlopeABh + ty[A];
     MarkF(P3);
     MarkF(P4);
-    front.Labels(16, 0, 0, {{P3, -2, -22, "3''"}, {P4, -5, -23, "4''"}});
+    front.Labels(16, Times, Regular, {{P3, -2, -22, "3''"}, {P4, -5, -23, "4''"}});
 }
 
 void Step13() {
@@ -388,7 +388,7 @@ void Step13() {
     MarkH(P4);
     MarkF(P3);
     MarkF(P4);
-    plan.Labels(16, 0, 0, {{P3, -5, 5, "3'"}, {P4, -10, 5, "4'"}});
+    plan.Labels(16, Times, Regular, {{P3, -5, 5, "3'"}, {P4, -10, 5, "4'"}});
 }
 
 void Step14() {
@@ -401,14 +401,14 @@ void Step14() {
     MarkH(P3);
     MarkH(P4);
     RedOpenDot(tx[N], ty[N]);
-    plan.Labels(21, 0, 3, {{N, 10, -11, "N '"}});
+    plan.Labels(21, Times, Italic, {{N, 10, -11, "N '"}});
 }
 
 void Step15() {
     Connect(N);
     RedOpenDot(tx[N], tz[N]);
     RedOpenDot(tx[N], ty[N]);
-    front.Labels(21, 0, 3, {{N, -5, -25, "N ''"}});
+    front.Labels(21, Times, Italic, {{N, -5, -25, "N ''"}});
 }
 
 void Step16() {
@@ -421,8 +421,8 @@ void Step16() {
     RedOpenDot(tx[N], tz[N]);
     RedOpenDot(tx[N], ty[N]);
     LabelsOfABCL();
-    Labels(21, 0, 3, {{tx[N], ty[N], 10, -11, "N '"}, {tx[N], tz[N], -5, -25, "N ''"}});
-    Labels(22, 0, 3, {{tx[L], ty[L], 25, -30, "n'"}, {tx[L], tz[L], 5, 20, "n''"}});
+    Labels(21, Times, Italic, {{tx[N], ty[N], 10, -11, "N '"}, {tx[N], tz[N], -5, -25, "N ''"}});
+    Labels(22, Times, Italic, {{tx[L], ty[L], 25, -30, "n'"}, {tx[L], tz[L], 5, 20, "n''"}});
 }
 
 void Step17() {
@@ -437,8 +437,8 @@ void Step17() {
     Tick(front.At(T2), -8, 2, 8, -2);
     MarkF(L1);
     RedOpenDot(tx[N], tz[N]);
-    front.Labels(21, 0, 3, {{L1, 10, -11, "L''"}});
-    front.Labels(15, 0, 0, {{L1, 21, -1, "1"}});
+    front.Labels(21, Times, Italic, {{L1, 10, -11, "L''"}});
+    front.Labels(15, Times, Regular, {{L1, 21, -1, "1"}});
 }
 
 void Step18() {
@@ -452,8 +452,8 @@ void Step18() {
     MarkH(L1);
     MarkF(L1);
     RedOpenDot(tx[N], ty[N]);
-    plan.Labels(21, 0, 3, {{L1, 10, -11, "L'"}});
-    plan.Labels(15, 0, 0, {{L1, 21, -1, "1"}});
+    plan.Labels(21, Times, Italic, {{L1, 10, -11, "L'"}});
+    plan.Labels(15, Times, Regular, {{L1, 21, -1, "1"}});
 }
 
 void Step19() {

@@ -53,14 +53,14 @@ void Plane() {
 }
 
 void LabelsOfTriangleABC(bool first) {
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{tx[A], ty[A], -5, -22, "A'"},
             {tx[C], ty[C], 7, -13, "C '"},
             {tx[A], tz[A], -8, 2, "A''"},
             {tx[C], tz[C], 7, -10, "C ''"},
             {tx[B], ty[B], 0, 2, first ? "B '" : "B'"},
             {tx[B], tz[B], 0, -20, first ? "B ''" : "B''"}});
-    Labels(21, 0, 3,
+    Labels(21, Times, Italic,
            {{tx[Qa], ty[Qa], 10, -12, "a'"},
             {tx[Qb], ty[Qb], 10, -12, "b'"},
             {tx[Qa], tz[Qa], 10, -12, "a''"},
@@ -69,14 +69,17 @@ void LabelsOfTriangleABC(bool first) {
 
 void NewLabelsH() {
     const int b1 = A1 + 1, c1 = A1 + 2;
-    Labels(20, 0, 3, {{tx[A1], ty[A1], -20, -20, "A'"}, {tx[b1], ty[b1], 0, 2, "B'"}, {tx[c1], ty[c1], -6, 2, "C '"}});
-    Labels(14, 0, 0, {{tx[A1], ty[A1], -9, -10, "1"}, {tx[b1], ty[b1], 12, 12, "1"}, {tx[c1], ty[c1], 6, 12, "1"}});
+    Labels(20, Times, Italic,
+           {{tx[A1], ty[A1], -20, -20, "A'"}, {tx[b1], ty[b1], 0, 2, "B'"}, {tx[c1], ty[c1], -6, 2, "C '"}});
+    Labels(14, Times, Regular,
+           {{tx[A1], ty[A1], -9, -10, "1"}, {tx[b1], ty[b1], 12, 12, "1"}, {tx[c1], ty[c1], 6, 12, "1"}});
 }
 void NewLabelsF() {
     const int b1 = A1 + 1, c1 = A1 + 2;
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{tx[A1], tz[A1], -23, -20, "A''"}, {tx[b1], tz[b1], 3, -19, "B''"}, {tx[c1], tz[c1], -24, -13, "C ''"}});
-    Labels(14, 0, 0, {{tx[A1], tz[A1], -12, -10, "1"}, {tx[b1], tz[b1], 15, -9, "1"}, {tx[c1], tz[c1], -12, -3, "1"}});
+    Labels(14, Times, Regular,
+           {{tx[A1], tz[A1], -12, -10, "1"}, {tx[b1], tz[b1], 15, -9, "1"}, {tx[c1], tz[c1], -12, -3, "1"}});
 }
 
 const TextLine Page1Lines[] = {
@@ -116,8 +119,8 @@ const TextLine Page3Sigma[] = {{506, 360, "S"}};
 const TextLine Page1Heading[] = {{440, 28, "Задача:"}};
 const PageBlock Page1Text[] = {
     {PageBody, BlackText, Page1Lines},
-    {FixedHeight(25), BlackText, Page1Sigma, 1, 0},
-    {FixedHeight(21), BlackText, Page1Lines2, 0, 3},
+    {FixedHeight(25), BlackText, Page1Sigma, Symbol, Regular},
+    {FixedHeight(21), BlackText, Page1Lines2, Times, Italic},
 };
 const PageDescription Page1 = {.height = FixedHeight(23),
                                .colour = HeadingBlue,
@@ -128,7 +131,7 @@ MORLIN_PAGE("4.26", Page1);
 const TextLine Page2Heading[] = {{440, 102, "Решение:"}};
 const PageBlock Page2Text[] = {
     {PageBody, BlackText, Page2Lines},
-    {FixedHeight(25), BlackText, Page2Sigmas, 1, 0},
+    {FixedHeight(25), BlackText, Page2Sigmas, Symbol, Regular},
 };
 const PageDescription Page2 = {.height = FixedHeight(23),
                                .colour = HeadingBlue,
@@ -137,7 +140,7 @@ const PageDescription Page2 = {.height = FixedHeight(23),
 MORLIN_PAGE("4.26", Page2);
 
 const PageBlock Page3Text[] = {
-    {FixedHeight(25), BlackText, Page3Sigma, 1, 0},
+    {FixedHeight(25), BlackText, Page3Sigma, Symbol, Regular},
 };
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
@@ -199,8 +202,8 @@ void Step1() {
     Connect(P1);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[P1], tz[P1]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[P1], ty[P1]}});
-    Labels(21, 0, 3, {{tx[Eh], tz[P1], 0, -22, "h''"}, {tx[Eh], ty[Eh], 3, -20, "h'"}});
-    Labels(16, 0, 0, {{tx[P1], tz[P1], 4, 3, "1''"}, {tx[P1], ty[P1], -10, 3, "1'"}});
+    Labels(21, Times, Italic, {{tx[Eh], tz[P1], 0, -22, "h''"}, {tx[Eh], ty[Eh], 3, -20, "h'"}});
+    Labels(16, Times, Regular, {{tx[P1], tz[P1], 4, 3, "1''"}, {tx[P1], ty[P1], -10, 3, "1'"}});
     Text4_26Page2();
 }
 
@@ -216,8 +219,8 @@ void Step2() {
     Connect(P2);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[P2], tz[P2]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[P2], ty[P2]}});
-    Labels(19, 0, 3, {{tx[Ef], tz[Ef], -6, 2, "f ''"}, {tx[Ef] - 4 * ScaleX, ty[P2], 0, 4, "f '"}});
-    Labels(16, 0, 0, {{tx[P2], tz[P2], -8, -19, "2''"}, {tx[P2], ty[P2], 5, -19, "2'"}});
+    Labels(19, Times, Italic, {{tx[Ef], tz[Ef], -6, 2, "f ''"}, {tx[Ef] - 4 * ScaleX, ty[P2], 0, 4, "f '"}});
+    Labels(16, Times, Regular, {{tx[P2], tz[P2], -8, -19, "2''"}, {tx[P2], ty[P2], 5, -19, "2'"}});
 }
 
 void Step3() {
@@ -256,7 +259,7 @@ void Step4() {
 void Step5() {
     for (int i = P3; i < P3 + 6; ++i) Dots(ThinPen(Red), ColorBrush(White), {{tx[i], tz[i]}});
     SelectTextColour(RedText);
-    Labels(16, 0, 0,
+    Labels(16, Times, Regular,
            {{tx[P3], tz[P3], -8, -19, "3''"},
             {tx[P3 + 1], tz[P3 + 1], -8, -19, "4''"},
             {tx[P3 + 2], tz[P3 + 2], -8, -19, "5''"},
@@ -269,7 +272,7 @@ void Step6() {
     for (int i = P3; i < P3 + 6; ++i) Connect(i);
     for (int i = P3; i < P3 + 6; ++i) Dots(ThinPen(Red), ColorBrush(White), {{tx[i], ty[i]}});
     for (int i = P3; i < P3 + 6; ++i) Dots(ThinPen(Red), ColorBrush(White), {{tx[i], tz[i]}});
-    Labels(16, 0, 0,
+    Labels(16, Times, Regular,
            {{tx[P3], ty[P3], -12, 2, "3'"},
             {tx[P3 + 1], ty[P3 + 1], 4, -15, "4'"},
             {tx[P3 + 2], ty[P3 + 2], 5, -15, "5'"},

@@ -24,7 +24,7 @@ double SlopeAh, SlopeAf, SlopeBf, SlopeBh, SlopeH, SlopeF;
 void Marker(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(DarkBlue), ColorBrush(White), {i}); }
 void Small(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(DarkBlue), ColorBrush(White), {i}, 2); }
 void ViewLabel(int i, bool frontal, double dx, double dy, const char* text) {
-    (frontal ? front : plan).Labels(16, 0, 0, {{i, dx, dy, text}});
+    (frontal ? front : plan).Labels(16, Times, Regular, {{i, dx, dy, text}});
 }
 void BothViews(Pen pen, int i, int j) {
     plan.Line(pen, i, j);
@@ -48,7 +48,7 @@ void GivenLinesAB(double aHx, double aHy, double aFx, double bFx) {
     Small(S, false);
     Small(S, true);
     SelectTextColour(BlackText);
-    Labels(21, 0, 3,
+    Labels(21, Times, Italic,
            {{tx[A], tz[A], aFx, -20, "A''"},
             {tx[B], tz[B], bFx, -20, "B''"},
             {tx[A], ty[A], aHx, aHy, "A'"},
@@ -69,11 +69,11 @@ void LeaderFrom(double x, double y, double dx1, double dy1, double dx2, double d
 // the body height, which later labels read.  The names in italic and the
 // signs in the Symbol face follow the ink of the words before them, a word
 // space after it, a comma or a bracket touching it.
-constexpr SetFont Words = SetFont(PageBody, 0, 0);
-constexpr SetFont Name1 = SetFont(FixedHeight(23), 0, 3);
-constexpr SetFont Sign1 = SetFont(FixedHeight(25), 1, 0);
-constexpr SetFont Name2 = SetFont(FixedHeight(21), 0, 3);
-constexpr SetFont Sign2 = SetFont(FixedHeight(24), 1, 0);
+constexpr SetFont Words = SetFont(PageBody, Times, Regular);
+constexpr SetFont Name1 = SetFont(FixedHeight(23), Times, Italic);
+constexpr SetFont Sign1 = SetFont(FixedHeight(25), Symbol, Regular);
+constexpr SetFont Name2 = SetFont(FixedHeight(21), Times, Italic);
+constexpr SetFont Sign2 = SetFont(FixedHeight(24), Symbol, Regular);
 
 const TextLine Page1Lines[] = {{505, 20, "Определить направление луча,"}};
 // clang-format off
@@ -177,7 +177,7 @@ void Step1() {
     LeaderFrom(tx[Gf], tz[Gf], -20, -40, -50, -40);
     ViewLabel(F, false, -5, 4, "1'");
     ViewLabel(F, true, -15, 8, "1''");
-    Labels(21, 0, 3, {{tx[Gf], tz[Gf], -35, -65, "f ''"}, {tx[B2], ty[B2], -50, -25, "f '"}});
+    Labels(21, Times, Italic, {{tx[Gf], tz[Gf], -35, -65, "f ''"}, {tx[B2], ty[B2], -50, -25, "f '"}});
     Text4_27Page2();
 }
 
@@ -197,7 +197,7 @@ void Step2() {
     LeaderFrom(tx[A1] + 20 * ScaleX, tz[A1], -70, 60, -95, 60);
     ViewLabel(H, false, 5, 2, "2'");
     ViewLabel(H, true, -15, -18, "2''");
-    Labels(21, 0, 3, {{tx[Gh], ty[Gh], -72, 10, "h'"}, {tx[A1], tz[A1], -70, 40, "h''"}});
+    Labels(21, Times, Italic, {{tx[Gh], ty[Gh], -72, 10, "h'"}, {tx[A1], tz[A1], -70, 40, "h''"}});
 }
 
 void Step3() {
@@ -215,7 +215,7 @@ void Step3() {
     plan.Line(B, Elh);
     Marker(A, false);
     Marker(B, false);
-    plan.Labels(22, 0, 3, {{Ekh, -7, 8, "k'"}, {Elh, -2, 6, "l'"}});
+    plan.Labels(22, Times, Italic, {{Ekh, -7, 8, "k'"}, {Elh, -2, 6, "l'"}});
 }
 
 void Step4() {
@@ -231,7 +231,7 @@ void Step4() {
     front.Line(B, Elf);
     Marker(A, true);
     Marker(B, true);
-    front.Labels(22, 0, 3, {{Ekf, -7, 3, "k''"}, {Elf, -2, 3, "l''"}});
+    front.Labels(22, Times, Italic, {{Ekf, -7, 3, "k''"}, {Elf, -2, 3, "l''"}});
 }
 
 void Step5() {
@@ -283,7 +283,7 @@ void Step7() {
     Marker(K, false);
     Marker(L, false);
     plan.Dots(ThinPen(Red), ColorBrush(White), {P3, P4, P5});
-    plan.Labels(20, 0, 3, {{K, 1, -28, "K'"}, {L, -22, -14, "L'"}});
+    plan.Labels(20, Times, Italic, {{K, 1, -28, "K'"}, {L, -22, -14, "L'"}});
 }
 
 void Step8() {
@@ -293,7 +293,7 @@ void Step8() {
     Marker(L, false);
     Marker(K, true);
     Marker(L, true);
-    front.Labels(20, 0, 3, {{K, -6, -30, "K''"}, {L, -27, -5, "L''"}});
+    front.Labels(20, Times, Italic, {{K, -6, -30, "K''"}, {L, -27, -5, "L''"}});
 }
 
 void Step9() {
@@ -316,7 +316,7 @@ void Step10() {
         Marker(i, true);
     }
     GivenLinesAB(-6, 6, -22, -22);
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{tx[K], tz[K], 5, -20, "K''"},
             {tx[L], tz[L], -25, 4, "L''"},
             {tx[K], ty[K], 8, -10, "K'"},
@@ -346,7 +346,7 @@ void Step11() {
     }
     DrawLine(tx[Ab], tz[Ab] - 25 * ScaleY, tx[Ab] + 20 * ScaleX, tz[Ab] - 25 * ScaleY);
     DrawLine(tx[Ab], ty[Ab] + 6 * ScaleY, tx[Ab] + 17 * ScaleX, ty[Ab] + 6 * ScaleY);
-    Labels(21, 0, 3, {{tx[Ab], tz[Ab], 0, -26, "A''"}, {tx[Ab], ty[Ab], 0, 5, "A'"}});
+    Labels(21, Times, Italic, {{tx[Ab], tz[Ab], 0, -26, "A''"}, {tx[Ab], ty[Ab], 0, 5, "A'"}});
 }
 
 void Step12() {
@@ -364,7 +364,7 @@ void Step12() {
     }
     Marker(B, true);
     Marker(B, false);
-    Labels(20, 0, 3, {{tx[N], tz[N], 3, -23, "N ''"}, {tx[N], ty[N], -3, -22, "N '"}});
+    Labels(20, Times, Italic, {{tx[N], tz[N], 3, -23, "N ''"}, {tx[N], ty[N], -3, -22, "N '"}});
 }
 
 void Step13() {
@@ -385,7 +385,7 @@ void Step14() {
     Marker(N, false);
     Marker(N, true);
     GivenLinesAB(-6, 6, -20, -20);
-    Labels(20, 0, 3, {{tx[N], tz[N], 5, -18, "N ''"}, {tx[N], ty[N], -3, -22, "N '"}});
+    Labels(20, Times, Italic, {{tx[N], tz[N], 5, -18, "N ''"}, {tx[N], ty[N], -3, -22, "N '"}});
 }
 
 // clang-format off

@@ -36,9 +36,9 @@ void TracesAtEdge(int farS, int edge, int farW) {
 
 // "f", its subscript "0" and the plane's name in brackets at both far ends.
 void NamesOfFarTraces(int farS, int farW) {
-    Labels(21, 0, 3, {{tx[farS], tz[farS], -10, -30, "f"}, {tx[farW], tz[farW], -10, -30, "f"}});
-    Labels(15, 0, 0, {{tx[farS], tz[farS], -4, -18, "0"}, {tx[farW], tz[farW], -4, -18, "0"}});
-    Labels(24, 1, 0, {{tx[farS], tz[farS], 5, -33, "(S)"}, {tx[farW], tz[farW], 5, -33, "(W)"}});
+    Labels(21, Times, Italic, {{tx[farS], tz[farS], -10, -30, "f"}, {tx[farW], tz[farW], -10, -30, "f"}});
+    Labels(15, Times, Regular, {{tx[farS], tz[farS], -4, -18, "0"}, {tx[farW], tz[farW], -4, -18, "0"}});
+    Labels(24, Symbol, Regular, {{tx[farS], tz[farS], 5, -33, "(S)"}, {tx[farW], tz[farW], 5, -33, "(W)"}});
 }
 
 // The mirror point m of point p in the face through (tx[on], tz[on]) of
@@ -87,7 +87,7 @@ constexpr int E28 = 0, S28 = 1, W28 = 2, A28 = 3, B28 = 4, FA = 5, Ab = 6, FB = 
 // The names of the faces' traces and of A and B in both views.
 void NamesOfTracesAndOfAB() {
     NamesOfFarTraces(S28, W28);
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{tx[A28], tz[A28], -3, -22, "A''"},
             {tx[B28], tz[B28], -3, -22, "B''"},
             {tx[A28], ty[A28], -3, -22, "A'"},
@@ -246,7 +246,7 @@ void Step1() {
     RightAngleSign(CornersAlong(front.Stored(FA), {-1 / SlopeS, 1}, {SlopeS, -1}, Sy(13)), Sy(2));
     RightAngleSign(CornersAlong(front.Stored(FB), {-1 / SlopeW, 1}, {SlopeW, 1}, Sy(13)), Sy(2));
     OpenViewPoints({A28, B28, FA, FB, Ab, Bb}, true);
-    Labels(20, 0, 3, {{tx[Ab], tz[Ab], -27, -10, "A''"}, {tx[Bb], tz[Bb], -5, -25, "B''"}});
+    Labels(20, Times, Italic, {{tx[Ab], tz[Ab], -27, -10, "A''"}, {tx[Bb], tz[Bb], -5, -25, "B''"}});
     Text4_28Page2();
 }
 
@@ -260,7 +260,7 @@ void Step2() {
     tz[K28] = k28Front.y;
     front.Line(ThickPen(Teal), Ab, Bb);
     OpenViewPoints({Ab, Bb, L28, K28}, true);
-    Labels(20, 0, 3, {{tx[L28], tz[L28], 2, -22, "L''"}, {tx[K28], tz[K28], 5, 0, "K''"}});
+    Labels(20, Times, Italic, {{tx[L28], tz[L28], 2, -22, "L''"}, {tx[K28], tz[K28], 5, 0, "K''"}});
 }
 
 void Step3() {
@@ -283,7 +283,7 @@ void Step4() {
     OpenViewPoints({Ab, Bb}, false);
     Overbar(tx[Ab], ty[Ab], -23, -10, 15);
     Overbar(tx[Bb], ty[Bb], -7, 7, 15);
-    Labels(20, 0, 3, {{tx[Ab], ty[Ab], -23, -10, "A'"}, {tx[Bb], ty[Bb], -7, 7, "B'"}});
+    Labels(20, Times, Italic, {{tx[Ab], ty[Ab], -23, -10, "A'"}, {tx[Bb], ty[Bb], -7, 7, "B'"}});
 }
 
 void Step5() {
@@ -299,7 +299,7 @@ void Step6() {
     DrawLine(tx[K28], tz[K28], tx[K28], ty[K28]);
     OpenViewPoints({L28, K28}, false);
     OpenViewPoints({L28, K28}, true);
-    Labels(20, 0, 3, {{tx[L28], ty[L28], -10, 4, "L'"}, {tx[K28], ty[K28], -4, 3, "K'"}});
+    Labels(20, Times, Italic, {{tx[L28], ty[L28], -10, 4, "L'"}, {tx[K28], ty[K28], -4, 3, "K'"}});
 }
 
 void Step7() {
@@ -318,7 +318,7 @@ void Step8() {
     OpenViewPoint(E28, true);
     SelectTextColour(BlackText);
     NamesOfTracesAndOfAB();
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{tx[L28], tz[L28], 2, -22, "L''"},
             {tx[K28], tz[K28], 5, 0, "K''"},
             {tx[L28], ty[L28], -10, 4, "L'"},
@@ -369,10 +369,10 @@ void Step0() {
     OpenViewPoint(E29, true);
     SelectTextColour(BlackText);
     NamesOfFarTraces(S29, W29);
-    SelectFont(0, Trunc(24 * ScaleY), 1, 0);
+    SelectFont(0, Trunc(24 * ScaleY), Symbol, Regular);
     TextAt(Trunc(tx[E29] - 3 * ScaleX), Trunc(tz[E29] - 53 * ScaleY), "g");
     ReleaseFont();
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{tx[A29], tz[A29], -3, -22, "A''"},
             {tx[B29], tz[B29], 7, -18, "B''"},
             {tx[A29], ty[A29], -3, 3, "A'"},
@@ -387,7 +387,7 @@ void Step1() {
     EqualHalves(A29, F29, Ab29, false);
     RightAngleSign(CornersAlong(front.Stored(F29), {-1 / SlopeS, 1}, {SlopeS, -1}, Sy(13)), Sy(2));
     OpenViewPoints({Ab29, A29}, true);
-    front.Labels(20, 0, 3, {{Ab29, -3, -22, "A''"}});
+    front.Labels(20, Times, Italic, {{Ab29, -3, -22, "A''"}});
     Text4_29Page2();
 }
 
@@ -403,7 +403,7 @@ void Step3() {
     tz[C29] = c29Front.y;
     front.Line(ThickPen(Red), B29, C29);
     OpenViewPoints({B29, C29}, true);
-    front.Labels(20, 0, 3, {{C29, 4, 2, "C''"}});
+    front.Labels(20, Times, Italic, {{C29, 4, 2, "C''"}});
 }
 
 void Step4() {
@@ -412,7 +412,7 @@ void Step4() {
     front.Line(ThickPen(Teal), C29, Db);
     Overbar(tx[Db], tz[Db], -5, -24, 20);
     OpenViewPoints({Db, C29}, true);
-    front.Labels(20, 0, 3, {{Db, -5, -24, "D''"}});
+    front.Labels(20, Times, Italic, {{Db, -5, -24, "D''"}});
 }
 
 void Step5() {
@@ -421,7 +421,7 @@ void Step5() {
     EqualHalves(Db, FD, D29, true);
     RightAngleSign(CornersAlong(front.Stored(FD), {-1 / SlopeW, 1}, {SlopeW, 1}, Sy(13)), Sy(2));
     OpenViewPoints({Db, D29}, true);
-    front.Labels(20, 0, 3, {{D29, 0, -22, "D''"}});
+    front.Labels(20, Times, Italic, {{D29, 0, -22, "D''"}});
 }
 
 void Step6() {
@@ -440,7 +440,7 @@ void Step7() {
     OpenViewPoint(A29, false);
     OpenViewPoint(Ab29, true);
     OpenViewPoint(Ab29, false);
-    plan.Labels(20, 0, 3, {{Ab29, -3, 5, "A'"}});
+    plan.Labels(20, Times, Italic, {{Ab29, -3, 5, "A'"}});
 }
 
 void Step8() {
@@ -456,7 +456,7 @@ void Step9() {
     OpenViewPoint(C29, false);
     OpenViewPoint(C29, true);
     OpenViewPoint(B29, false);
-    plan.Labels(20, 0, 3, {{C29, -3, 2, "C'"}});
+    plan.Labels(20, Times, Italic, {{C29, -3, 2, "C'"}});
 }
 
 void Step10() {
@@ -467,7 +467,7 @@ void Step10() {
     OpenViewPoint(C29, false);
     OpenViewPoint(Db, true);
     OpenViewPoint(Db, false);
-    plan.Labels(20, 0, 3, {{Db, -5, 6, "D'"}});
+    plan.Labels(20, Times, Italic, {{Db, -5, 6, "D'"}});
 }
 
 void Step11() {
@@ -477,7 +477,7 @@ void Step11() {
     OpenViewPoint(D29, true);
     OpenViewPoint(Db, false);
     OpenViewPoint(D29, false);
-    plan.Labels(20, 0, 3, {{D29, -25, -5, "D'"}});
+    plan.Labels(20, Times, Italic, {{D29, -25, -5, "D'"}});
 }
 
 void Step12() {

@@ -26,8 +26,8 @@ void HalvesTicks() {
 
 // Each page opens with its heading in blue; the text follows in black, the
 // names and the triangle's sign after the ink of the words before them.
-constexpr SetFont Symbols = SetFont(FixedHeight(22), 0, 0);
-constexpr SetFont Name = SetFont(FixedHeight(21), 0, 3);
+constexpr SetFont Symbols = SetFont(FixedHeight(22), Times, Regular);
+constexpr SetFont Name = SetFont(FixedHeight(21), Times, Italic);
 const TextLine Page1Lines[] = {{515, 302, "Построить  равнобедренный  тре-"}};
 // clang-format off
 const SetLine Page1SetLines[] = {
@@ -105,9 +105,9 @@ void Step0() {
     DrawLine(Sx(510), Sy(57), Sx(510), Sy(63));
     DrawLine(Sx(770), Sy(57), Sx(770), Sy(63));
     SelectTextColour(BlackText);
-    Labels(21, 0, 0, {{0, 0, 615, 35, "| BC |"}});
+    Labels(21, Times, Regular, {{0, 0, 615, 35, "| BC |"}});
     LabelsIn(
-        BlackText, 21, 0, 3,
+        BlackText, 21, Times, Italic,
         {{Ax, Af, -10, 5, "A''"}, {Ax, Ah, -10, 5, "A'"}, {F1x, HorizY, -10, 5, "f '"}, {F1x, F1y, -10, 5, "f ''"}});
     Text4_3Page1();
 }
@@ -141,7 +141,7 @@ void Step2() {
     DrawLine(Bx, Bf, Cx, Cf);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, Bf}, {Cx, Cf}, {Dx, Dy}});
     HalvesTicks();
-    LabelsIn(BlackText, 21, 0, 3,
+    LabelsIn(BlackText, 21, Times, Italic,
              {{Bx, Bf, -20, -20, "B''"}, {Cx, Cf, -20, -20, "C ''"}, {Dx, Dy, -50, -25, "| BC |"}});
 }
 
@@ -164,7 +164,7 @@ void Step4() {
     DrawLine(F1x, HorizY, Bx, HorizY);
     DrawLine(F2x, HorizY, Cx, HorizY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, Bf}, {Cx, Cf}, {Bx, HorizY}, {Cx, HorizY}});
-    LabelsIn(BlackText, 21, 0, 3, {{Bx, HorizY, 5, -22, "B'"}, {Cx, HorizY, -25, -22, "C '"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{Bx, HorizY, 5, -22, "B'"}, {Cx, HorizY, -25, -22, "C '"}});
 }
 
 void Step5() {

@@ -129,7 +129,7 @@ void DrawQuestion1Of4_30() {
     ClearScreen();
     DrawStatementBand(Answers.rowTop.data(), 7);
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(25 * ScaleY), 0, 0);
+    SelectFont(0, Trunc(25 * ScaleY), Times, Regular);
     TextAt(DevX(40), DevY(10), "1. Среди  приведённых  высказываний  отметьте  правильные");
     ReleaseFont();
     for (int k = 1; k <= 7; ++k) DrawStatementRow(Question1[k], Answers.rowTop[k]);
@@ -140,7 +140,7 @@ void DrawQuestion(int q) {
     DrawAnswerSlots4();
     for (int k = 1; k <= 4; ++k) DrawQuiz4_30Drawing(q, k);
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(25 * ScaleY), 0, 0);
+    SelectFont(0, Trunc(25 * ScaleY), Times, Regular);
     TextAt(DevX(40), DevY(10), Titles[q].first);
     TextAt(DevX(Titles[q].secondX), DevY(35), Titles[q].second);
     ReleaseFont();

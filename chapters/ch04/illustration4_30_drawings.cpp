@@ -60,10 +60,10 @@ void HollowBoth(int i, Brush brush = ColorBrush(White), double r = 2) {
 }
 
 void Name(double x, double y, double dx, double dy, const char* text, double h) {
-    Labels(h, 0, 3, {{x, y, dx, dy, text}});
+    Labels(h, Times, Italic, {{x, y, dx, dy, text}});
 }
 void Index(double x, double y, double dx, double dy, const char* text, double h = 15) {
-    Labels(h, 0, 0, {{x, y, dx, dy, text}});
+    Labels(h, Times, Regular, {{x, y, dx, dy, text}});
 }
 
 // The right-angle mark at the foot f: P1 11 units from the foot towards a on
@@ -104,14 +104,14 @@ void TriangleH(int a, int b, int c, Pen pen, Brush brush) {
 void TraceName(double x, double y, double dx, double dy, const char* letter, const char* plane) {
     Name(x, y, dx, dy, letter, 21);
     Index(x, y, dx + 9, dy + 9, "0");
-    if (plane) Labels(26, 0, 0, {{x, y, dx + 18, dy - 4, plane}});
+    if (plane) Labels(26, Times, Regular, {{x, y, dx + 18, dy - 4, plane}});
 }
 // A plane name "S" or "Q" in the Symbol face with its primes after it.
 void PlaneName(double x, double y, const char* plane, const char* primes) {
-    SelectFont(0, Trunc(26 * ScaleY), 1, 0);
+    SelectFont(0, Trunc(26 * ScaleY), Symbol, Regular);
     TextAt(Trunc(x), Trunc(y), plane);
     ReleaseFont();
-    Labels(21, 0, 3, {{x, y, 17, 0, primes}});
+    Labels(21, Times, Italic, {{x, y, 17, 0, primes}});
 }
 
 // Each drawing sets the entries of the point table afresh; the names of a

@@ -17,7 +17,9 @@ double H1x, H1h, H2x, H2h, HorizF;  // ends of h' and the height of h''
 ViewPoint A, B, C, D;
 double SlopeH, SlopeAB, B0x, B0y, TrueAB;
 
-void TrueLengthLabel(double x, double y, double dx, double dy) { Labels(20, 0, 3, {{x, y, dx, dy, "| AB |"}}); }
+void TrueLengthLabel(double x, double y, double dx, double dy) {
+    Labels(20, Times, Italic, {{x, y, dx, dy, "| AB |"}});
+}
 
 void RightAngleAtB() { RightAngleSign(CornersAlongSlopes({B.x, B.h}, -1 / SlopeH, SlopeH, 1, 1, 15), Sy(2)); }
 
@@ -35,7 +37,7 @@ const TextLine Page2Lines[] = {
 // Each page opens with its heading in blue; the text follows in black, the
 // names in italic and the perpendicular's sign after the ink of the words
 // before them.
-constexpr SetFont Name = SetFont(FixedHeight(22), 0, 3);
+constexpr SetFont Name = SetFont(FixedHeight(22), Times, Italic);
 constexpr double PerpSignGap = 3, PerpSignSize = 14;
 const TextLine Page1Heading[] = {{445, 292, "Задача:"}};
 const SetLine Page1SetLines[] = {{445, 445, 338, BlackText, {{RunFont::Body, 0, "горизонтали"}, {Name, 10, "h ."}}}};
@@ -88,7 +90,7 @@ void Step0() {
     DrawLine(H1x, H1h, H2x, H2h);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.f}, {A.x, A.h}});
     LabelsIn(
-        BlackText, 22, 0, 3,
+        BlackText, 22, Times, Italic,
         {{H1x, H1h, 1, 20, "h'"}, {H1x, HorizF, 5, 5, "h''"}, {A.x, A.h, 11, -21, "A'"}, {A.x, A.f, -4, -25, "A''"}});
     Text4_4Page1();
 }
@@ -101,7 +103,7 @@ void Step1() {
     DrawLine(A.x, A.h, B.x, B.h);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.h}, {B.x, B.h}});
     RightAngleAtB();
-    LabelsIn(BlackText, 22, 0, 3, {{B.x, B.h, -22, 7, "B'"}});
+    LabelsIn(BlackText, 22, Times, Italic, {{B.x, B.h, -22, 7, "B'"}});
     Text4_4Page2();
 }
 
@@ -109,7 +111,7 @@ void Step2() {
     Select(ThinPen(Green));
     DrawLine(B.x, B.f, B.x, B.h);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.h}, {B.x, B.f}});
-    LabelsIn(BlackText, 22, 0, 3, {{B.x, B.f, 9, 4, "B''"}});
+    LabelsIn(BlackText, 22, Times, Italic, {{B.x, B.f, 9, 4, "B''"}});
 }
 
 void Step3() {
@@ -159,14 +161,14 @@ void Step7() {
     DrawLine(B.x, B.h, C.x, C.h);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{C.x, C.h}, {B.x, B.h}});
     TrueLengthLabel(B.x, B.h, 20, 60);
-    LabelsIn(BlackText, 22, 0, 3, {{C.x, C.h, -22, 7, "C '"}});
+    LabelsIn(BlackText, 22, Times, Italic, {{C.x, C.h, -22, 7, "C '"}});
 }
 
 void Step8() {
     Select(ThinPen(Green));
     DrawLine(C.x, C.h, C.x, C.f);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{C.x, C.f}, {C.x, C.h}});
-    LabelsIn(BlackText, 22, 0, 3, {{C.x, C.f, 9, 4, "C ''"}});
+    LabelsIn(BlackText, 22, Times, Italic, {{C.x, C.f, 9, 4, "C ''"}});
 }
 
 void Step9() {
@@ -176,7 +178,7 @@ void Step9() {
     DrawLine(C.x, C.h, D.x, D.h);
     PathTo({A.x, A.h});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{D.x, D.h}, {C.x, C.h}, {A.x, A.h}});
-    LabelsIn(BlackText, 22, 0, 3, {{D.x, D.h, -5, 5, "D '"}});
+    LabelsIn(BlackText, 22, Times, Italic, {{D.x, D.h, -5, 5, "D '"}});
 }
 
 void Step10() {
@@ -186,7 +188,7 @@ void Step10() {
     Select(ThinPen(Green));
     DrawLine(D.x, D.h, D.x, D.f);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.f}, {D.x, D.f}, {C.x, C.f}, {D.x, D.h}});
-    LabelsIn(BlackText, 22, 0, 3, {{D.x, D.f, -4, -25, "D ''"}});
+    LabelsIn(BlackText, 22, Times, Italic, {{D.x, D.f, -4, -25, "D ''"}});
 }
 
 void Step11() {
@@ -206,7 +208,7 @@ void Step11() {
     DrawPolygon(front, 4);
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {{A.x, A.f}, {D.x, D.f}, {C.x, C.f}, {B.x, B.f}, {D.x, D.h}, {B.x, B.h}, {C.x, C.h}, {A.x, A.h}});
-    LabelsIn(BlackText, 22, 0, 3,
+    LabelsIn(BlackText, 22, Times, Italic,
              {{H1x, H1h, 1, 20, "h'"},
               {H1x, HorizF, 5, 5, "h''"},
               {A.x, A.h, 11, -21, "A'"},
@@ -219,7 +221,7 @@ void Step11() {
               {C.x - 20, C.f, 9, 4, "C ''"}});
     TrueLengthLabel(B.x, B.h, 20, 60);
     RightAngleAtB();
-    Labels(21, 0, 0, {{Sx(10), OriginY, 0, -22, "X"}});
+    Labels(21, Times, Regular, {{Sx(10), OriginY, 0, -22, "X"}});
 }
 
 // clang-format off

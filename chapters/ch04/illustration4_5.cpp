@@ -34,7 +34,7 @@ void LeaderWithText(double qx, double qy, const char* text) {
     Select(ThinPen(Black));
     DrawLine(qx, qy, qx + Sx(30), qy - Sy(50));
     PathTo({qx + Sx(80), qy - Sy(50)});
-    LabelsIn(BlackText, 22, 0, 3, {{qx, qy, 35, -75, text}});
+    LabelsIn(BlackText, 22, Times, Italic, {{qx, qy, 35, -75, text}});
 }
 
 const TextLine Page1Lines[] = {{430, 223, "длиной  | AB | ."}};
@@ -54,10 +54,10 @@ const TextLine Page2Lines[] = {
 // its height is the one later labels read; the line's name follows the ink
 // of the words before it.
 const TextLine Page1Heading[] = {{425, 199, "Задача:"}};
-constexpr SetFont Words = SetFont(TwoLevelHeight(22, 21), 0, 0);
+constexpr SetFont Words = SetFont(TwoLevelHeight(22, 21), Times, Regular);
 // clang-format off
 const SetLine Page1SetLines[] = {
-    {500, 500, 200, BlackText, {{Words, 0, "Вдоль прямой"}, {SetFont(FixedHeight(22), 0, 3), 5, "а", -1},
+    {500, 500, 200, BlackText, {{Words, 0, "Вдоль прямой"}, {SetFont(FixedHeight(22), Times, Italic), 5, "а", -1},
                                 {Words, 5, "отложить отрезок"}}},
 };
 // clang-format on
@@ -97,7 +97,7 @@ void Step0() {
     DrawLine(F1x, F1y, F2x, F2y);
     DrawLine(F1x, H1y, F2x, H2y);
     GivenLength();
-    LabelsIn(BlackText, 22, 0, 3,
+    LabelsIn(BlackText, 22, Times, Italic,
              {{F1x, H1y, -22, -15, "a'"}, {F1x, F1y, -30, -15, "a''"}, {GivenX1, GivenY, 40, -27, "| AB |"}});
     Text4_5Page1();
 }
@@ -109,7 +109,7 @@ void Step1() {
     Select(ThinPen(Green));
     DrawLine(A.x, A.f, A.x, A.h);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.f}, {A.x, A.h}});
-    LabelsIn(BlackText, 22, 0, 3, {{A.x, A.f, -22, -18, "A''"}, {A.x, A.h, -25, -3, "A'"}});
+    LabelsIn(BlackText, 22, Times, Italic, {{A.x, A.f, -22, -18, "A''"}, {A.x, A.h, -25, -3, "A'"}});
     Text4_5Page2();
 }
 
@@ -118,7 +118,7 @@ void Step2() {
     Select(ThinPen(Green));
     DrawLine(C.x, C.f, C.x, C.h);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{C.x, C.f}, {C.x, C.h}});
-    LabelsIn(BlackText, 22, 0, 3, {{C.x, C.f, -22, -18, "C ''"}, {C.x, C.h, -27, 3, "C '"}});
+    LabelsIn(BlackText, 22, Times, Italic, {{C.x, C.f, -22, -18, "C ''"}, {C.x, C.h, -27, 3, "C '"}});
 }
 
 void Step3() {
@@ -129,7 +129,7 @@ void Step3() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{C.x, C.f}, {A.x, A.f}});
     Select(ThinPen(Black));
     DrawTriangleSign(DevX(297), Trunc(A.f - Sy(40)), Trunc(Sy(10)));
-    LabelsIn(BlackText, 22, 0, 3, {{0, A.f, 315, -56, "z"}});
+    LabelsIn(BlackText, 22, Times, Italic, {{0, A.f, 315, -56, "z"}});
 }
 
 void Step4() {
@@ -146,7 +146,7 @@ void Step4() {
     const double ux = normal2.x, uy = normal2.y;
     const Pt step = SlopeVector(SlopeH, Sx(13));
     RightAngleSign(CornersOfVectors({C.x, C.h}, {ux, uy}, {step.x, step.y}, 0, 0), Sy(2));
-    LabelsIn(BlackText, 22, 0, 3, {{C0x, C0y, -7, 24, "z"}});
+    LabelsIn(BlackText, 22, Times, Italic, {{C0x, C0y, -7, 24, "z"}});
 }
 
 void Step5() {
@@ -191,14 +191,14 @@ void Step7() {
     Select(ThickPen(Red));
     DrawLine(A.x, A.h, B.x, B.h);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{B0x, B0y}, {B.x, B.h}, {C.x, C.h}, {A.x, A.h}});
-    LabelsIn(BlackText, 22, 0, 3, {{B.x, B.h, -18, 5, "B'"}});
+    LabelsIn(BlackText, 22, Times, Italic, {{B.x, B.h, -18, 5, "B'"}});
 }
 
 void Step8() {
     Select(ThinPen(Green));
     DrawLine(B.x, B.h, B.x, B.f);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.f}, {B.x, B.h}});
-    LabelsIn(BlackText, 22, 0, 3, {{B.x, B.f, -10, -25, "B''"}});
+    LabelsIn(BlackText, 22, Times, Italic, {{B.x, B.f, -10, -25, "B''"}});
 }
 
 void Step9() {
@@ -225,7 +225,7 @@ void Step10() {
     DrawLine(A.x, A.h, B.x, B.h);
     DrawLine(A.x, A.f, B.x, B.f);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.h}, {B.x, B.f}, {A.x, A.f}, {A.x, A.h}});
-    LabelsIn(BlackText, 22, 0, 3,
+    LabelsIn(BlackText, 22, Times, Italic,
              {{F1x, H1y, -22, -15, "a'"},
               {F1x, F1y, -30, -15, "a''"},
               {GivenX1, GivenY, 50, -27, "| AB |"},

@@ -59,7 +59,7 @@ void Step0() {
     DrawLine(Ax, OriginY, Bx, Bf);
     DrawLine(Ax, OriginY, Bx, Bh);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, OriginY}, {Bx, Bh}, {Bx, Bf}});
-    LabelsIn(BlackText, 22, 0, 3,
+    LabelsIn(BlackText, 22, Times, Italic,
              {{Ax, OriginY, -75, 5, "A=A''=A'"}, {Bx, Bf, 10, -20, "B''"}, {Bx, Bh, 11, -10, "B'"}});
     Text4_6Page1();
 }
@@ -69,7 +69,7 @@ void Step1() {
     DrawLine(Bx, Bh, Bx, OriginY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, Bh}});
     DepthSign();
-    LabelsIn(BlackText, 22, 0, 3, {{Bx, OriginY, -16, 105, "y"}});
+    LabelsIn(BlackText, 22, Times, Italic, {{Bx, OriginY, -16, 105, "y"}});
     Text4_6Page2();
 }
 
@@ -84,7 +84,7 @@ void Step2() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     DrawTriangleSign(Trunc(Bx - Sx(52)), Trunc(Bf - Sy(105)), Trunc(Sy(10)));
-    LabelsIn(BlackText, 22, 0, 3, {{Bx, Bf, -36, -120, "y"}});
+    LabelsIn(BlackText, 22, Times, Italic, {{Bx, Bf, -36, -120, "y"}});
     const Pt normal2 = SlopeVector(-1 / SlopeAB, Sy(13));
     const double ux = -normal2.x, uy = -normal2.y;
     const Pt step = SlopeVector(SlopeAB, Sy(13));
@@ -95,7 +95,7 @@ void Step3() {
     Select(ThickPen(Red));
     DrawLine(Ax, OriginY, B0x, B0y);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, OriginY}});
-    LabelsIn(RedText, 22, 0, 3, {{B0x, B0y, -87, 130, "| AB |"}});
+    LabelsIn(RedText, 22, Times, Italic, {{B0x, B0y, -87, 130, "| AB |"}});
 }
 
 void Step4() {
@@ -104,8 +104,8 @@ void Step4() {
     Select(ThickPen(Red));
     DrawLine(Ax, OriginY, Cx, OriginY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Cx, OriginY}, {Ax, OriginY}});
-    LabelsIn(RedText, 22, 0, 3, {{Cx, OriginY, -200, 5, "| AB |"}});
-    LabelsIn(BlackText, 22, 0, 3, {{Cx, OriginY, 5, 5, "C=C''=C'"}});
+    LabelsIn(RedText, 22, Times, Italic, {{Cx, OriginY, -200, 5, "| AB |"}});
+    LabelsIn(BlackText, 22, Times, Italic, {{Cx, OriginY, 5, 5, "C=C''=C'"}});
 }
 
 void Step5() {
@@ -132,8 +132,8 @@ void Step6() {
     DrawLine(Bx, Bh, Bx, OriginY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Cx, OriginY}, {Ax, OriginY}, {Bx, Bh}, {Bx, Bf}});
     DepthSign();
-    LabelsIn(RedText, 22, 0, 3, {{Cx, OriginY, -200, 5, "| AB |"}});
-    LabelsIn(BlackText, 22, 0, 3, {{Bx, OriginY, -16, 105, "y"}});
+    LabelsIn(RedText, 22, Times, Italic, {{Cx, OriginY, -200, 5, "| AB |"}});
+    LabelsIn(BlackText, 22, Times, Italic, {{Bx, OriginY, -16, 105, "y"}});
 }
 
 void Step7() {
@@ -144,7 +144,7 @@ void Step7() {
     const double mids[2][2] = {{0.5 * (Bx + Dx), 0.5 * (Bf + Df)}, {0.5 * (Dx + Cx), 0.5 * (Df + OriginY)}};
     for (const auto& m : mids) DrawLine(m[0] - Sx(8), m[1] + Sy(2), m[0] + Sx(8), m[1] - Sy(2));
     Dots(ThinPen(Red), ColorBrush(White), {{Dx, Df}});
-    LabelsIn(BlackText, 22, 0, 3, {{Dx, Df, 0, -25, "D''"}});
+    LabelsIn(BlackText, 22, Times, Italic, {{Dx, Df, 0, -25, "D''"}});
 }
 
 void Step8() {
@@ -156,7 +156,7 @@ void Step8() {
     Select(ThinPen(DarkGreen));
     DrawLine(Dx, Df, Dx, Dh);
     Dots(ThinPen(Red), ColorBrush(White), {{Dx, Df}, {Dx, Dh}});
-    LabelsIn(BlackText, 22, 0, 3, {{Dx, Dh, -2, 8, "D'"}});
+    LabelsIn(BlackText, 22, Times, Italic, {{Dx, Dh, -2, 8, "D'"}});
 }
 
 void Step9() {
@@ -164,7 +164,7 @@ void Step9() {
     DrawLine(Ax, OriginY, Ex, Ef);
     DrawLine(Ax, OriginY, Ex, Eh);
     Dots(ThinPen(Red), ColorBrush(White), {{Dx, Dh}, {Dx, Df}});
-    LabelsIn(BlackText, 22, 0, 3, {{Ex, Ef, -2, 8, "b''"}, {Ex, Eh, -2, 8, "b'"}});
+    LabelsIn(BlackText, 22, Times, Italic, {{Ex, Ef, -2, 8, "b''"}, {Ex, Eh, -2, 8, "b'"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};

@@ -77,7 +77,7 @@ double Bx, Bf, Cx, Ch, TrueAB, TrueAC, Height, SlopeBC, B0x, B0y, TrueBC, Mx, My
 double BsX, BsY, CsX, AsX, AsY, T1x, T1y, T2x, T2y, M1x, M1y, M2x, M2y;
 
 // The Greek names (the plane's S, the angle's alpha) in the Symbol face.
-void Sigma(std::initializer_list<OffsetLabel> labels) { Labels(24, 1, 0, labels); }
+void Sigma(std::initializer_list<OffsetLabel> labels) { Labels(24, Symbol, Regular, labels); }
 
 void WipeDrawing() {
     WhiteRectPx(0, 0, Sx(400), ScreenHeight);
@@ -86,8 +86,8 @@ void WipeDrawing() {
 
 // The trace names f0''(S) and h0'(S) at the ends of the traces.
 void NamesOfTraces(const Offset& hName, const Offset& hZero, const Offset& hSigma) {
-    LabelsIn(BlackText, 22, 0, 3, {{Fx, Fy, 20, -25, "f ''"}, {Hx, Hy, hName.dx, hName.dy, "h'"}});
-    Labels(15, 0, 0, {{Fx, Fy, 28, -13, "0"}, {Hx, Hy, hZero.dx, hZero.dy, "0"}});
+    LabelsIn(BlackText, 22, Times, Italic, {{Fx, Fy, 20, -25, "f ''"}, {Hx, Hy, hName.dx, hName.dy, "h'"}});
+    Labels(15, Times, Regular, {{Fx, Fy, 28, -13, "0"}, {Hx, Hy, hZero.dx, hZero.dy, "0"}});
     Sigma({{Fx, Fy, 45, -28, "(S)"}, {Hx, Hy, hSigma.dx, hSigma.dy, "(S)"}});
 }
 
@@ -96,7 +96,7 @@ void TickAt(double x, double y, const Stroke& s) { Tick({x, y}, s.x1, s.y1, s.x2
 void DeltaZ(double signX, double signY, double zX, double zY) {
     Select(ThinPen(Black));
     DrawTriangleSign(Trunc(signX), Trunc(signY), Trunc(Sy(10)));
-    LabelsIn(BlackText, 22, 0, 3, {{zX, zY, 0, 0, "z"}});
+    LabelsIn(BlackText, 22, Times, Italic, {{zX, zY, 0, 0, "z"}});
 }
 
 void ProjectionsFilled() {
@@ -139,7 +139,7 @@ void PlaneStep(int n, int k) {
         TrueAB = SegmentLength(Ax, OriginY, Bx, Bf);
         TrueAC = SegmentLength(Ax, OriginY, Cx, Ch);
         Dots(ThinPen(Red), ColorBrush(Red), {{Bx, Bf}, {Cx, Ch}, {Ax, OriginY}});
-        LabelsIn(BlackText, 22, 0, 3,
+        LabelsIn(BlackText, 22, Times, Italic,
                  {{Ax + P->aFirstPx.dx, OriginY + P->aFirstPx.dy, P->aFirst.dx, P->aFirst.dy, "A"},
                   {Bx, Bf, -65, -17, "B = B''"},
                   {Cx, Ch, P->cLabel.dx, P->cLabel.dy, "C = C '"}});
@@ -151,7 +151,7 @@ void PlaneStep(int n, int k) {
         DrawLine(Cx, Ch, Cx, OriginY);
         Dots(ThinPen(Red), ColorBrush(Red), {{Bx, OriginY}, {Cx, OriginY}});
         LabelsIn(
-            BlackText, 22, 0, 3,
+            BlackText, 22, Times, Italic,
             {{Bx, OriginY, P->bPrime.dx, P->bPrime.dy, "B'"}, {Cx, OriginY, P->cSecond.dx, P->cSecond.dy, "C ''"}});
         break;
     case 3:
@@ -161,10 +161,10 @@ void PlaneStep(int n, int k) {
             DrawLine(Cx, Ch, Cx, OriginY);
         }
         Dots(ThinPen(Red), ColorBrush(Red), {{Bx, OriginY}, {Cx, OriginY}, {Bx, Bf}, {Cx, Ch}, {Ax, OriginY}});
-        if (P->relabelA) LabelsIn(BlackText, 22, 0, 3, {{Ax, OriginY, P->aThird.dx, P->aThird.dy, "A"}});
+        if (P->relabelA) LabelsIn(BlackText, 22, Times, Italic, {{Ax, OriginY, P->aThird.dx, P->aThird.dy, "A"}});
         else
             LabelsIn(
-                BlackText, 22, 0, 3,
+                BlackText, 22, Times, Italic,
                 {{Bx, OriginY, P->bPrime.dx, P->bPrime.dy, "B'"}, {Cx, OriginY, P->cSecond.dx, P->cSecond.dy, "C ''"}});
         break;
     case 4:
@@ -191,7 +191,7 @@ void PlaneStep(int n, int k) {
         Mx = 0.5 * (Cx + B0x), My = 0.5 * (Ch + B0y);
         Select(ThickPen(Red));
         DrawLine(Cx, Ch, B0x, B0y);
-        LabelsIn(BlackText, 22, 0, 3, {{Mx, My, 10, 0, "| BC |"}});
+        LabelsIn(BlackText, 22, Times, Italic, {{Mx, My, 10, 0, "| BC |"}});
         break;
     case 7:
         BsX = P->baseX * Sx(), BsY = P->baseY * Sy();
@@ -199,7 +199,7 @@ void PlaneStep(int n, int k) {
         CsX = BsX + TrueBC;
         Select(ThickPen(Red));
         DrawLine(BsX, BsY, CsX, BsY);
-        LabelsIn(BlackText, 22, 0, 3, {{BsX, BsY, P->bcAtBase.dx, P->bcAtBase.dy, "| BC |"}});
+        LabelsIn(BlackText, 22, Times, Italic, {{BsX, BsY, P->bcAtBase.dx, P->bcAtBase.dy, "| BC |"}});
         break;
     case 8: {
         const Crossings asCrossings = IntersectCircles({BsX, BsY}, TrueAB, {CsX, BsY}, TrueAC);
@@ -221,9 +221,9 @@ void PlaneStep(int n, int k) {
         TickAt(T2x, T2y, P->t2b);
         TickAt(M2x, M2y, P->m2a);
         TickAt(M2x, M2y, P->m2b);
-        LabelsIn(BlackText, 22, 0, 3,
+        LabelsIn(BlackText, 22, Times, Italic,
                  {{AsX, AsY, P->ca.dx, P->ca.dy, "| CA |"}, {AsX, AsY, P->ba.dx, P->ba.dy, "| BA |"}});
-        if (n == 0) LabelsIn(BlackText, 22, 0, 3, {{BsX, BsY, P->bcAtBase.dx, P->bcAtBase.dy, "| BC |"}});
+        if (n == 0) LabelsIn(BlackText, 22, Times, Italic, {{BsX, BsY, P->bcAtBase.dx, P->bcAtBase.dy, "| BC |"}});
         break;
     }
     case 9: {
@@ -235,7 +235,7 @@ void PlaneStep(int n, int k) {
         Select(ThinPen(Black));
         DrawCircleArcBetweenSlopes(AsX, AsY, P->arcR * Sy(), kAB, kAC, SecondToFirst);
         if (n == 0)
-            LabelsIn(BlackText, 22, 0, 3,
+            LabelsIn(BlackText, 22, Times, Italic,
                      {{AsX, AsY, -2, -24, "A"}, {BsX, BsY, -18, -10, "B"}, {CsX, BsY, 8, -10, "C"}});
         Sigma({{AsX, AsY, P->alpha.dx, P->alpha.dy, "a"}});
         break;

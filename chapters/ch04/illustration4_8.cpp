@@ -23,8 +23,8 @@ Pt Whole(double x, double y) { return {static_cast<double>(Trunc(x)), static_cas
 Pt WeightedPoint(const Pt& p, const Pt& q, double t) { return {(1 - t) * p.x + t * q.x, (1 - t) * p.y + t * q.y}; }
 
 void PiLabel(double x, double y, double sx, double sy, const char* index) {
-    Labels(24, 0, 0, {{0, 0, x, y, "П"}});
-    Labels(16, 0, 0, {{0, 0, sx, sy, index}});
+    Labels(24, Times, Regular, {{0, 0, x, y, "П"}});
+    Labels(16, Times, Regular, {{0, 0, sx, sy, index}});
 }
 
 void PictorialView() {
@@ -129,7 +129,7 @@ void Step1() {
     Select(ThickPen(Red));
     Line(A, B);
     RightAngleSign(CornersOfSlopeVectors(A, {SlopeXY, -1}, {SlopeAB, 1}, 15), Sy(2));
-    LabelsIn(BlackText, 21, 0, 3, {{A.x, A.y, -45, 1, "A' = A"}, {B.x, B.y, -55, -20, "B '' = B"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{A.x, A.y, -45, 1, "A' = A"}, {B.x, B.y, -55, -20, "B '' = B"}});
 }
 
 void Step2() {
@@ -139,7 +139,7 @@ void Step2() {
     Line(B, Bp);
     Select(ThickPen(Red));
     Line(A, Bp);
-    LabelsIn(BlackText, 21, 0, 3, {{Bp.x, Bp.y, -5, 5, "B '"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{Bp.x, Bp.y, -5, 5, "B '"}});
 }
 
 void Step3() { RightAngleSign(CornersOfSlopeVectors(A, {SlopeXY, 1}, {SlopeProj, 1}, 15), Sy(2)); }
@@ -152,7 +152,7 @@ void Step4() {
     Line(A, Ap);
     Select(ThinPen(Red));
     Line(Ap, B);
-    LabelsIn(BlackText, 21, 0, 3, {{Ap.x, Ap.y, -15, -20, "A''"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{Ap.x, Ap.y, -15, -20, "A''"}});
 }
 
 void Step5() {
@@ -160,7 +160,7 @@ void Step5() {
     const double sy = Sy();
     Select(ThinPen(Black));
     DrawEllipseArcBetweenSlopes(A.x, A.y, 20 * sx, 50 * sy, SlopeProj, SlopeAB, FirstToFirst);
-    Labels(23, 1, 3, {{A.x, A.y, 20, -45, "a"}});
+    Labels(23, Symbol, Italic, {{A.x, A.y, 20, -45, "a"}});
 }
 
 // ------------------------------------------- the line of fall, two views
@@ -177,7 +177,7 @@ void Step6() {
     SlopeHyp = Slope(A1, B0);
     Select(ThickPen(Red));
     Line(A1, B1);
-    LabelsIn(BlackText, 17, 0, 3, {{A1.x, A1.y, -20, 0, "A'"}, {B1.x, B1.y, 5, -20, "B'"}});
+    LabelsIn(BlackText, 17, Times, Italic, {{A1.x, A1.y, -20, 0, "A'"}, {B1.x, B1.y, 5, -20, "B'"}});
 }
 
 void Step7() {
@@ -186,7 +186,7 @@ void Step7() {
     Line(B1, B2);
     Select(ThickPen(Red));
     Line(B2, A2);
-    LabelsIn(BlackText, 17, 0, 3, {{A2.x, A2.y, -7, -20, "A''"}, {B2.x, B2.y, -5, -20, "B''"}});
+    LabelsIn(BlackText, 17, Times, Italic, {{A2.x, A2.y, -7, -20, "A''"}, {B2.x, B2.y, -5, -20, "B''"}});
 }
 
 void Step8() {
@@ -201,7 +201,7 @@ void Step8() {
     Line(A1, B0);
     Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(A1.x, A1.y, 30 * sy, SlopeHyp, -1 / SlopeH, FirstToFirst);
-    Labels(20, 1, 3, {{A1.x, A1.y, 30, -30, "a"}});
+    Labels(20, Symbol, Italic, {{A1.x, A1.y, 30, -30, "a"}});
 }
 
 void Step9() {
@@ -217,7 +217,7 @@ void Step9() {
     Select(ThickPen(Red));
     Line(B, A);
     RightAngleSign(CornersOfSlopeVectors(A, {SlopeXZ, -1}, {SlopeAB, 1}, 15), Sy(2));
-    LabelsIn(BlackText, 21, 0, 3, {{B.x, B.y, -43, 4, "B ' = B"}, {A.x, A.y, -55, -20, "A'' = A"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{B.x, B.y, -43, 4, "B ' = B"}, {A.x, A.y, -55, -20, "A'' = A"}});
 }
 
 void Step10() {
@@ -229,7 +229,7 @@ void Step10() {
     Line(B, Bp);
     Select(ThickPen(Red));
     Line(Bp, A);
-    LabelsIn(BlackText, 21, 0, 3, {{Bp.x, X.y, -5, -20, "B ''"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{Bp.x, X.y, -5, -20, "B ''"}});
 }
 
 void Step11() { RightAngleSign(CornersOfSlopeVectors(A, {SlopeXZ, 1}, {SlopeProj, 1}, 15), Sy(2)); }
@@ -240,7 +240,7 @@ void Step12() {
     Line(A, Ap);
     Select(ThinPen(Red));
     Line(B, Ap);
-    LabelsIn(BlackText, 21, 0, 3, {{Ap.x, Ap.y, -15, 1, "A'"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{Ap.x, Ap.y, -15, 1, "A'"}});
 }
 
 void Step13() {
@@ -248,7 +248,7 @@ void Step13() {
     const double sy = Sy();
     Select(ThinPen(Black));
     DrawEllipseArcBetweenSlopes(A.x, A.y, 110 * sx, 40 * sy, SlopeAB, SlopeProj, SecondToSecond);
-    Labels(19, 1, 3, {{A.x, A.y, 80, 27, "b"}});
+    Labels(19, Symbol, Italic, {{A.x, A.y, 80, 27, "b"}});
 }
 
 // --------------------- the line to the frontal plane on two views
@@ -265,7 +265,7 @@ void Step14() {
     SlopeHyp = Slope(A2, B0);
     Select(ThickPen(Red));
     Line(A2, B2);
-    LabelsIn(BlackText, 17, 0, 3, {{A2.x, A2.y, -15, -18, "A''"}, {B2.x, B2.y, 7, 3, "B''"}});
+    LabelsIn(BlackText, 17, Times, Italic, {{A2.x, A2.y, -15, -18, "A''"}, {B2.x, B2.y, 7, 3, "B''"}});
 }
 
 void Step15() {
@@ -274,7 +274,7 @@ void Step15() {
     Line(B2, B1);
     Select(ThickPen(Red));
     Line(B1, A1);
-    LabelsIn(BlackText, 17, 0, 3, {{A1.x, A1.y, -17, 3, "A'"}, {B1.x, B1.y, 8, -10, "B'"}});
+    LabelsIn(BlackText, 17, Times, Italic, {{A1.x, A1.y, -17, 3, "A'"}, {B1.x, B1.y, 8, -10, "B'"}});
 }
 
 void Step16() {
@@ -289,7 +289,7 @@ void Step16() {
     Line(A2, B0);
     Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(A2.x, A2.y, 20 * sy, -1 / SlopeF, SlopeHyp, FirstToFirst);
-    Labels(20, 1, 3, {{A2.x, A2.y, 20, 5, "b"}});
+    Labels(20, Symbol, Italic, {{A2.x, A2.y, 20, 5, "b"}});
 }
 
 // clang-format off

@@ -19,9 +19,9 @@ double FEndY, Dz, B0x, B0y;
 double Q1x, Q1y, Q2x, Q2y, Q3x, Q3y, QDx, QDy;
 
 void TraceLabelsFH() {
-    LabelsIn(BlackText, 22, 0, 3, {{Fx, Fy, 20, -25, "f ''"}, {Hx, Hy, 15, 0, "h'"}});
-    Labels(15, 0, 0, {{Fx, Fy, 28, -13, "0"}, {Hx, Hy, 27, 10, "0"}});
-    Labels(24, 1, 0, {{Fx, Fy, 45, -28, "(S)"}, {Hx, Hy, 38, -3, "(S)"}});
+    LabelsIn(BlackText, 22, Times, Italic, {{Fx, Fy, 20, -25, "f ''"}, {Hx, Hy, 15, 0, "h'"}});
+    Labels(15, Times, Regular, {{Fx, Fy, 28, -13, "0"}, {Hx, Hy, 27, 10, "0"}});
+    Labels(24, Symbol, Regular, {{Fx, Fy, 45, -28, "(S)"}, {Hx, Hy, 38, -3, "(S)"}});
 }
 
 void PlaneTraces() {
@@ -66,10 +66,10 @@ void RightAngleOnH(Pt v, int su, int sw, CornerNudges nudge = {}) {
 void DeltaZ(double gx, double gy, double zx, double zy, double h) {
     Select(ThinPen(Black));
     DrawTriangleSign(Trunc(gx), Trunc(gy), Trunc(Sy(10)));
-    LabelsIn(BlackText, h, 0, 3, {{zx, zy, 0, 0, "z"}});
+    LabelsIn(BlackText, h, Times, Italic, {{zx, zy, 0, 0, "z"}});
 }
 
-void Alpha(double x, double y, double dx, double dy, double h) { Labels(h, 1, 3, {{x, y, dx, dy, "a"}}); }
+void Alpha(double x, double y, double dx, double dy, double h) { Labels(h, Symbol, Italic, {{x, y, dx, dy, "a"}}); }
 
 const TextLine Page1Lines[] = {
     {447, 253, "ризонтальной  плоскости  проекций."},
@@ -102,11 +102,11 @@ const TextLine Page1Heading[] = {{443, 229, "Задача:"}};
 // The plane's Σ and the words after it follow the ink of the first line's
 // words; the last line's z follows the triangle's sign after its words
 // (Text4_9Page2).
-constexpr SetFont Words = SetFont(PageBody, 0, 0);
+constexpr SetFont Words = SetFont(PageBody, Times, Regular);
 constexpr double TriangleSignGap = 5, TriangleSignSize = 12;
 // clang-format off
 const SetLine Page1SetLines[] = {
-    {513, 513, 230, BlackText, {{Words, 0, "Найти  наклон  плоскости"}, {SetFont(FixedHeight(25), 1, 0), 10, "S", -3},
+    {513, 513, 230, BlackText, {{Words, 0, "Найти  наклон  плоскости"}, {SetFont(FixedHeight(25), Symbol, Regular), 10, "S", -3},
                                 {Words, 10, "к го-"}}},
 };
 const SetLine Page2SetLines[] = {
@@ -160,7 +160,7 @@ void Text4_9Page1() {
 void Text4_9Page2() {
     if (!PrintPage(Page2)) return;
     TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    const double words = TextInk({PageBody.Pixels(), 0, 0}, PageX(447, 447), "ность  координат").right;
+    const double words = TextInk({PageBody.Pixels(), Times, Regular}, PageX(447, 447), "ность  координат").right;
     Select(ThinPen(Black));
     DrawTriangleSign(Trunc(words + Sx(TriangleSignGap)), DevY(479), Trunc(Sy(TriangleSignSize)));
 }
@@ -192,7 +192,7 @@ void Step1() {
     SlopeH = (Hy - OriginY) / (Hx - Xx);
     Ax = 180 * sx, Ah = OriginY + (Ax - Xx) * SlopeH;
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, Ah}});
-    LabelsIn(BlackText, 21, 0, 3, {{Ax, Ah, -25, 0, "A'"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{Ax, Ah, -25, 0, "A'"}});
     Text4_9Page2();
 }
 
@@ -202,7 +202,7 @@ void Step2() {
     DrawLine(Ax, Ah, Bx, Bh);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, Bh}, {Ax, Ah}});
     RightAngleOnH({Ax, Ah}, 1, 1);
-    LabelsIn(BlackText, 21, 0, 3, {{Bx, Bh, 8, -24, "B'"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{Bx, Bh, 8, -24, "B'"}});
 }
 
 void Step3() {
@@ -212,7 +212,7 @@ void Step3() {
     DrawLine(Ax, Ah, Ax, OriginY);
     DrawLine(Bx, Bh, Bx, Bf);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, Bf}, {Ax, OriginY}, {Bx, Bh}, {Ax, Ah}});
-    LabelsIn(BlackText, 21, 0, 3, {{Ax, OriginY, -20, -24, "A''"}, {Bx, Bf, -10, -27, "B''"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{Ax, OriginY, -20, -24, "A''"}, {Bx, Bf, -10, -27, "B''"}});
 }
 
 void Step4() {
@@ -283,7 +283,7 @@ void Step10() {
     SlopeH = (Hy - Fy) / (Hx - Fx);
     Ax = 190 * sx, Ah = Hy + (Ax - Hx) * SlopeH;
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, Ah}});
-    LabelsIn(BlackText, 21, 0, 3, {{Ax, Ah, 8, -6, "A'"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{Ax, Ah, 8, -6, "A'"}});
 }
 
 void Step11() {
@@ -292,7 +292,7 @@ void Step11() {
     DrawLine(Ax, Ah, Bx, Bh);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, Bh}, {Ax, Ah}});
     RightAngleOnH({Ax, Ah}, -1, -1);
-    LabelsIn(BlackText, 21, 0, 3, {{Bx, Bh, -10, -25, "B'"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{Bx, Bh, -10, -25, "B'"}});
 }
 
 void Step12() {
@@ -301,7 +301,7 @@ void Step12() {
     DrawLine(Ax, Ah, Ax, OriginY);
     DrawLine(Bx, Bh, Bx, Bf);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, OriginY}, {Bx, Bf}, {Bx, Bh}, {Ax, Ah}});
-    LabelsIn(BlackText, 21, 0, 3, {{Ax, OriginY, 0, -25, "A''"}, {Bx, Bf, -2, 4, "B''"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{Ax, OriginY, 0, -25, "A''"}, {Bx, Bf, -2, 4, "B''"}});
 }
 
 void Step13() {
@@ -391,7 +391,7 @@ void Step20() {
     SlopeH = (Hy - OriginY) / (Hx - Xx);
     Ax = 145 * sx, Ah = Hy + (Ax - Hx) * SlopeH;
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, Ah}});
-    LabelsIn(BlackText, 21, 0, 3, {{Ax, Ah, -23, -11, "A'"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{Ax, Ah, -23, -11, "A'"}});
 }
 
 void Step21() {
@@ -401,14 +401,14 @@ void Step21() {
     DrawLine(Ax, Ah, Bx, Bh);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, Bh}, {Ax, Ah}});
     RightAngleOnH({Ax, Ah}, 1, 1, {1, 1, 1, 1});
-    LabelsIn(BlackText, 21, 0, 3, {{Bx, Bh, 5, 0, "B'"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{Bx, Bh, 5, 0, "B'"}});
 }
 
 void Step22() {
     Select(ThinPen(DarkGreen));
     DrawLine(Ax, Ah, Ax, OriginY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, OriginY}, {Ax, Ah}});
-    LabelsIn(BlackText, 21, 0, 3, {{Ax, OriginY, -12, -22, "A''"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{Ax, OriginY, -12, -22, "A''"}});
 }
 
 void Step23() {
@@ -416,15 +416,15 @@ void Step23() {
     Select(ThickPen(Teal));
     DrawLine(Bx, Bh, Ox1, Oy1);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ox1 + 1, Oy1}, {Bx, Bh}});
-    LabelsIn(BlackText, 21, 0, 3, {{Bx, Bh, -100, 3, "f '"}});
-    Labels(16, 0, 0, {{Ox1, Oy1, 2, 5, "1'"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{Bx, Bh, -100, 3, "f '"}});
+    Labels(16, Times, Regular, {{Ox1, Oy1, 2, 5, "1'"}});
 }
 
 void Step24() {
     Select(ThinPen(DarkGreen));
     DrawLine(Ox1, Oy1, Ox1, OriginY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ox1 + 1, Oy1}, {Ox1, OriginY}});
-    Labels(16, 0, 0, {{Ox1, OriginY, -10, -22, "1''"}});
+    Labels(16, Times, Regular, {{Ox1, OriginY, -10, -22, "1''"}});
 }
 
 void Step25() {
@@ -434,7 +434,7 @@ void Step25() {
     Select(ThickPen(Teal));
     DrawLine(Ox1, OriginY, 350 * sx, FEndY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ox1, OriginY}});
-    LabelsIn(BlackText, 21, 0, 3, {{350 * sx, FEndY, -150, 95, "f ''"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{350 * sx, FEndY, -150, 95, "f ''"}});
 }
 
 void Step26() {
@@ -442,7 +442,7 @@ void Step26() {
     Select(ThinPen(DarkGreen));
     DrawLine(Bx, Bh, Bx, Bf);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, Bf}, {Bx, Bh}});
-    LabelsIn(BlackText, 21, 0, 3, {{Bx, Bf, -20, -20, "B''"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{Bx, Bf, -20, -20, "B''"}});
 }
 
 void Step28() {

@@ -75,7 +75,7 @@ const TextLine Page1Lines[] = {
 };
 // The new axis with its subscript and the words after it follow the words
 // before them.
-constexpr SetFont Sub = SetFont(FixedHeight(17), 0, 0);
+constexpr SetFont Sub = SetFont(FixedHeight(17), Times, Regular);
 // clang-format off
 const SetLine Page1SetLines[] = {
     {410, 410, 406, BlackText, {{RunFont::Body, 0, "кость  ||  AB"}, {RunFont::Body, 10, "( X"}, {Sub, 1, "1", 7},
@@ -200,20 +200,20 @@ void Step0() {
     DrawLine(tx[B], tz[B], tx[B], ty[B]);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B}, FloatScaled{3});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B}, FloatScaled{3});
-    Labels(22, 0, 3,
+    Labels(22, Times, Italic,
            {{tx[A], ty[A], -25, -8, "A'"},
             {tx[A], tz[A], -23, -15, "A''"},
             {tx[B], ty[B], 9, -18, "B'"},
             {tx[B], tz[B], 9, -12, "B''"}});
-    Labels(20, 0, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}});
+    Labels(20, Times, Regular, {{15 * ScaleX, OriginY, 0, -22, "X"}});
     Text5_1Page1();
 }
 
 void Step1() {
     using namespace Segment;
     TableLine(AxisPen, X1Start, X1End);
-    plan.Labels(20, 0, 0, {{X1Start, -11, 6, "X"}});
-    plan.Labels(14, 0, 0, {{X1Start, 3, 16, "1"}});
+    plan.Labels(20, Times, Regular, {{X1Start, -11, 6, "X"}});
+    plan.Labels(14, Times, Regular, {{X1Start, 3, 16, "1"}});
 }
 
 void Step2() {
@@ -235,15 +235,15 @@ void Step2() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B}, FloatScaled{3});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1, B1}, FloatScaled{3});
     RightAngleSign(RightAngleCornersAtFoot(tx[BOnX1], ty[BOnX1], SlopeSegmentH, false, 0), Sy(2));
-    plan.Labels(22, 0, 3, {{A1, 10, -12, "A''"}, {B1, 10, -12, "B''"}});
-    plan.Labels(15, 0, 0, {{A1, 23, -2, "1"}, {B1, 23, -2, "1"}});
+    plan.Labels(22, Times, Italic, {{A1, 10, -12, "A''"}, {B1, 10, -12, "B''"}});
+    plan.Labels(15, Times, Regular, {{A1, 23, -2, "1"}, {B1, 23, -2, "1"}});
 }
 
 void Step3() {
     using namespace Segment;
     TableLine(AxisPen, X2Start, X2End);
-    plan.Labels(20, 0, 0, {{X2End, -11, -29, "X"}});
-    plan.Labels(14, 0, 0, {{X2End, 3, -19, "2"}});
+    plan.Labels(20, Times, Regular, {{X2End, -11, -29, "X"}});
+    plan.Labels(14, Times, Regular, {{X2End, 3, -19, "2"}});
 }
 
 void Step4() {
@@ -258,8 +258,8 @@ void Step4() {
     plan.Line(B1OnX2, A2);
     MarkPoint(tx[A2], ty[A2], ColorBrush(DarkBlue));
     RightAngleSign(RightAngleCornersAtFoot(tx[B1OnX2], ty[B1OnX2], SlopeSegmentNew, false, 0), Sy(2));
-    plan.Labels(22, 0, 3, {{A2, 14, -12, "A'  =  B'"}});
-    plan.Labels(15, 0, 0, {{A2, 27, -2, "2"}, {A2, 73, -2, "2"}});
+    plan.Labels(22, Times, Italic, {{A2, 14, -12, "A'  =  B'"}});
+    plan.Labels(15, Times, Regular, {{A2, 27, -2, "2"}, {A2, 73, -2, "2"}});
 }
 
 void Step5() {
@@ -275,8 +275,8 @@ void Step5() {
     for (int i = A; i <= C; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C}, FloatScaled{3});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C}, FloatScaled{3});
-    Labels(20, 0, 0, {{10 * ScaleX, OriginY, 0, 4, "X"}});
-    Labels(21, 0, 3,
+    Labels(20, Times, Regular, {{10 * ScaleX, OriginY, 0, 4, "X"}});
+    Labels(21, Times, Italic,
            {{tx[A], ty[A], -23, -12, "A'"},
             {tx[B], ty[B], 5, -17, "B'"},
             {tx[C], ty[C], 5, -17, "C '"},
@@ -300,7 +300,7 @@ void Step6() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C}, FloatScaled{3});
     MarkPoint(tx[HOnAB], tz[C], ColorBrush(White));
     MarkPoint(tx[HOnAB], ty[HOnAB], ColorBrush(White));
-    Labels(20, 0, 3, {{tx[HEnd], tz[C], 1, -22, "h''"}, {tx[HEnd], ty[HEnd], -17, -12, "h'"}});
+    Labels(20, Times, Italic, {{tx[HEnd], tz[C], 1, -22, "h''"}, {tx[HEnd], ty[HEnd], -17, -12, "h'"}});
 }
 
 void Step7() {
@@ -315,8 +315,8 @@ void Step7() {
     RightAngleSign(RightAngleCornersAtFoot(tx[COnX1], ty[COnX1], SlopeH, false, 0), Sy(2));
     TableLine(ThickPen(Teal), C, COnX1);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C}, FloatScaled{3});
-    plan.Labels(20, 0, 0, {{X1End, -25, -5, "X"}});
-    plan.Labels(14, 0, 0, {{X1End, -12, 5, "1"}});
+    plan.Labels(20, Times, Regular, {{X1End, -25, -5, "X"}});
+    plan.Labels(14, Times, Regular, {{X1End, -12, 5, "1"}});
 }
 
 void Step8() {
@@ -341,8 +341,8 @@ void Step9() {
     TableLine(GivenPen, A1, B1);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1, B1, C1}, FloatScaled{3});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C}, FloatScaled{3});
-    plan.Labels(21, 0, 3, {{A1, -3, 5, "A''"}, {B1, -3, 5, "B''"}, {C1, -3, 5, "C ''"}});
-    plan.Labels(14, 0, 0, {{A1, 10, 15, "1"}, {B1, 10, 15, "1"}, {C1, 10, 15, "1"}});
+    plan.Labels(21, Times, Italic, {{A1, -3, 5, "A''"}, {B1, -3, 5, "B''"}, {C1, -3, 5, "C ''"}});
+    plan.Labels(14, Times, Regular, {{A1, 10, 15, "1"}, {B1, 10, 15, "1"}, {C1, 10, 15, "1"}});
 }
 
 void Step10() {
@@ -359,8 +359,8 @@ void Step10() {
     tx[X2End] = tx[B1OnX2] + 2 * step.x;
     ty[X2End] = ty[B1OnX2] + 2 * step.y;
     TableLine(AxisPen, X2Start, X2End);
-    plan.Labels(20, 0, 0, {{X2End, -15, -27, "X"}});
-    plan.Labels(14, 0, 0, {{X2End, 0, -17, "2"}});
+    plan.Labels(20, Times, Regular, {{X2End, -15, -27, "X"}});
+    plan.Labels(14, Times, Regular, {{X2End, 0, -17, "2"}});
 }
 
 void Step11() {
@@ -396,8 +396,8 @@ void Step12() {
     Select(FaceBrush);
     DrawPolygon(trueShape, 3);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A2, B2, C2, A, B, C, A1, B1, C1}, FloatScaled{3});
-    plan.Labels(21, 0, 3, {{A2, -2, -24, "A'"}, {B2, -3, -24, "B'"}, {C2, 7, 0, "C '"}});
-    plan.Labels(15, 0, 0, {{A2, 11, -14, "2"}, {B2, 10, -14, "2"}, {C2, 20, 10, "2"}});
+    plan.Labels(21, Times, Italic, {{A2, -2, -24, "A'"}, {B2, -3, -24, "B'"}, {C2, 7, 0, "C '"}});
+    plan.Labels(15, Times, Regular, {{A2, 11, -14, "2"}, {B2, 10, -14, "2"}, {C2, 20, 10, "2"}});
 }
 
 // clang-format off

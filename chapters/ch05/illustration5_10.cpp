@@ -51,8 +51,8 @@ double SecondAxisY;
 
 // A letter label (italic 20) with its subscript (normal 15) 11 right, 9 down.
 void SubLabel(double x, double y, double dx, double dy, const char* text, const char* sub) {
-    Labels(20, 0, 3, {{x, y, dx, dy, text}});
-    Labels(15, 0, 0, {{x, y, dx + 11, dy + 9, sub}});
+    Labels(20, Times, Italic, {{x, y, dx, dy, text}});
+    Labels(15, Times, Regular, {{x, y, dx + 11, dy + 9, sub}});
 }
 // A bar `len` units long along the top edge of a label at (x, y) + (dx, dy).
 // Equal-length strokes in ThinPen 9: n of them about (x, y), stepping by
@@ -141,7 +141,7 @@ MORLIN_PAGE("5.10", Page1);
 // The names of the axes and points, their subscripts and the words after
 // them follow the words before them.
 constexpr HeightRule SubHeight = FixedHeight(15);
-constexpr SetFont Sub = SetFont(SubHeight, 0, 0);
+constexpr SetFont Sub = SetFont(SubHeight, Times, Regular);
 // clang-format off
 const SetLine Page2SetLines[] = {
     {400, 400, 357, BlackText, {{RunFont::Body, 0, "плоскости  со  старой  (поворотом  оси"},
@@ -222,7 +222,7 @@ void Step0() {
     Edges();
     Text5_10Page1();
     SelectTextColour(BlackText);
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{tx[A], tz[A], -24, -12, "A''"},
             {tx[B], tz[B], -8, 4, "B''"},
             {tx[C], tz[C], 6, -10, "C ''"},
@@ -231,7 +231,7 @@ void Step0() {
             {tx[B], ty[B], -6, 4, "B'"},
             {tx[C], ty[C], 6, -8, "C '"},
             {tx[S], ty[S], 6, -4, "S '"}});
-    Labels(20, 0, 0, {{7 * ScaleX, OriginY - 20 * ScaleY, 0, 0, "X"}});
+    Labels(20, Times, Regular, {{7 * ScaleX, OriginY - 20 * ScaleY, 0, 0, "X"}});
 }
 
 void Step1() {
@@ -250,8 +250,8 @@ void Step1() {
     plan.Line(A, C);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[K], tz[C]}}, 2);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {K}, 2);
-    Labels(20, 0, 3, {{tx[A], tz[C], -4, -22, "h''"}, {tx[A], tz[K], -18, -14, "h'"}});
-    Labels(16, 0, 0, {{tx[K], tz[C], -4, -21, "K''"}, {tx[K], ty[K], -6, 3, "K'"}});
+    Labels(20, Times, Italic, {{tx[A], tz[C], -4, -22, "h''"}, {tx[A], tz[K], -18, -14, "h'"}});
+    Labels(16, Times, Regular, {{tx[K], tz[C], -4, -21, "K''"}, {tx[K], ty[K], -6, 3, "K'"}});
     Text5_10Page2();
 }
 
@@ -262,8 +262,8 @@ void Step2() {
     Select(ThickAxisPen);
     DrawLine(tx[X1End], ty[X1End], tx[P], OriginY);
     PathTo({tx[P], OriginY - 20 * ScaleY});
-    plan.Labels(20, 0, 0, {{X1End, 4, -8, "X"}});
-    plan.Labels(15, 0, 0, {{X1End, 20, 2, "1"}});
+    plan.Labels(20, Times, Regular, {{X1End, 4, -8, "X"}});
+    plan.Labels(15, Times, Regular, {{X1End, 20, 2, "1"}});
 }
 
 void Step3() {
@@ -273,7 +273,7 @@ void Step3() {
         plan.Line(ThinLinkPen, S + i, SOnX1 + i);
         Dots(ThinPen(Red), ColorBrush(Red), {{tx[SOnX1 + i], ty[SOnX1 + i]}}, 2);
     }
-    for (int i = 0; i < 4; ++i) plan.Labels(16, 0, 0, {{SOnX1 + i, 5, -4, names[i]}});
+    for (int i = 0; i < 4; ++i) plan.Labels(16, Times, Regular, {{SOnX1 + i, 5, -4, names[i]}});
 }
 
 void Step4() {
@@ -287,7 +287,7 @@ void Step4() {
     }
     const char* names[4] = {"4", "1", "2", "3"};
     for (int i : {1, 2, 3, 0}) {
-        Labels(16, 0, 0, {{tx[S1 + i], OriginY, 7, -18, names[i]}});
+        Labels(16, Times, Regular, {{tx[S1 + i], OriginY, 7, -18, names[i]}});
         LabelBar({tx[S1 + i], OriginY}, 7, 7 + 9, -18);
     }
 }
@@ -339,8 +339,8 @@ void Step7() {
         SubLabel(tx[n.i], SecondAxisY, n.dx, -25, n.text, "1");
         LabelBar({tx[n.i], SecondAxisY}, n.dx + 1, n.dx + 1 + 20, -25);
     }
-    Labels(20, 0, 0, {{tx[B2], SecondAxisY, 85, -22, "X"}});
-    Labels(15, 0, 0, {{tx[B2], SecondAxisY, 101, -12, "2"}});
+    Labels(20, Times, Regular, {{tx[B2], SecondAxisY, 85, -22, "X"}});
+    Labels(15, Times, Regular, {{tx[B2], SecondAxisY, 101, -12, "2"}});
     Text5_10Page3();
 }
 
@@ -419,8 +419,8 @@ void Step11() {
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[L1], OriginY}}, 2);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {Five}, 2);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {L}, 2);
-    plan.Labels(20, 0, 3, {{L, -20, -6, "L'"}});
-    Labels(16, 0, 0, {{tx[L1], OriginY, -13, -18, "5"}, {tx[Five], ty[Five], 0, -21, "5"}});
+    plan.Labels(20, Times, Italic, {{L, -20, -6, "L'"}});
+    Labels(16, Times, Regular, {{tx[L1], OriginY, -13, -18, "5"}, {tx[Five], ty[Five], 0, -21, "5"}});
     LabelBar({tx[L1], OriginY}, -13, -13 + 9, -18);
     Text5_10Page4();
 }
@@ -437,7 +437,7 @@ void Step13() {
     Arrow(tx[L], ty[ArrowsOfL], -4, 15, 4, 16);
     Arrow(tx[ArrowsOfL], tz[L1], 14, -4, 14, 4);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[L], tz[L1]}}, 2);
-    Labels(20, 0, 3, {{tx[L], tz[L1], -24, -6, "L''"}});
+    Labels(20, Times, Italic, {{tx[L], tz[L1], -24, -6, "L''"}});
 }
 
 void Step14() { Line(EdgePen, tx[L], tz[L1], tx[S], tz[S]); }
@@ -483,7 +483,7 @@ void Step15() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S2}, 2);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[L], tz[L1]}}, 2);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {L}, 2);
-    Labels(20, 0, 3, {{tx[L], tz[L1], -24, -6, "L''"}, {tx[L], ty[L], -20, -6, "L'"}});
+    Labels(20, Times, Italic, {{tx[L], tz[L1], -24, -6, "L''"}, {tx[L], ty[L], -20, -6, "L'"}});
     SubLabel(tx[S2], tz[S2], 4, -22, "S '", "2");
     SubLabel(tx[C1], tz[C], 6, -14, "C ''", "1");
     SubLabel(tx[L1], tz[L1], -22, 2, "L''", "1");

@@ -79,12 +79,12 @@ void Step0() {
     MarkPoint(tx[A], tz[A], ColorBrush(DarkBlue));
     MarkPoint(tx[A], ty[A], ColorBrush(DarkBlue));
     SelectTextColour(BlackText);
-    Labels(21, 0, 3,
+    Labels(21, Times, Italic,
            {{tx[A], ty[A], 7, -8, "A'"},
             {tx[A], tz[A], -27, -14, "A''"},
             {tx[AhEnd], ty[AhEnd], -2, -24, "a'"},
             {tx[AfEnd], tz[AfEnd], 4, -18, "a''"}});
-    Labels(21, 0, 0, {{10 * ScaleX, OriginY, 0, -22, "X"}});
+    Labels(21, Times, Regular, {{10 * ScaleX, OriginY, 0, -22, "X"}});
     Text5_11Page1();
 }
 
@@ -94,8 +94,8 @@ void Step1() {
     PointAlong(plan, X1End, X1Point, SlopeA, 250 * ScaleY, LargerX);
     Select(AxisPen);
     plan.Line(X1Start, X1End);
-    plan.Labels(21, 0, 0, {{X1Start, -10, 2, "X"}});
-    plan.Labels(16, 0, 0, {{X1Start, 3, 12, "1"}});
+    plan.Labels(21, Times, Regular, {{X1Start, -10, 2, "X"}});
+    plan.Labels(16, Times, Regular, {{X1Start, 3, 12, "1"}});
 }
 
 void Step2() {
@@ -149,16 +149,16 @@ void Step2() {
     PointAlong(plan, SignP2b, FootP2, -1 / SlopeA, 13 * ScaleY, SmallerX);
     PointAlong(plan, SignP2c, SignP2b, SlopeA, 13 * ScaleY, LargerX);
     FootSign(plan.At(FootP2), plan.At(SignP2a), plan.At(SignP2b), plan.At(SignP2c));
-    plan.Labels(21, 0, 3, {{NewA, 8, -6, "A''"}, {NewLineEnd, 2, -26, "a''"}});
-    plan.Labels(15, 0, 0, {{NewA, 21, 4, "1"}, {NewLineEnd, 15, -16, "1"}});
-    Labels(16, 0, 0,
+    plan.Labels(21, Times, Italic, {{NewA, 8, -6, "A''"}, {NewLineEnd, 2, -26, "a''"}});
+    plan.Labels(15, Times, Regular, {{NewA, 21, 4, "1"}, {NewLineEnd, 15, -16, "1"}});
+    Labels(16, Times, Regular,
            {{tx[P1], tz[P1], -10, -22, "1''"},
             {tx[P2], tz[P2], -6, -22, "2''"},
             {tx[P1], ty[P1], -16, -6, "1'"},
             {tx[P2], ty[P2], -16, -20, "2'"},
             {tx[NewP1], ty[NewP1], -6, 3, "1''"},
             {tx[NewP2], ty[NewP2], -6, 3, "2''"}});
-    plan.Labels(13, 0, 0, {{NewP1, 5, 11, "1"}, {NewP2, 5, 11, "1"}});
+    plan.Labels(13, Times, Regular, {{NewP1, 5, 11, "1"}, {NewP2, 5, 11, "1"}});
 }
 
 void Step3() {
@@ -169,8 +169,8 @@ void Step3() {
     PointAlong(plan, X2Start, X2Point, -1 / SlopeA1, 140 * ScaleY, LargerX);
     Select(AxisPen);
     plan.Line(X2End, X2Start);
-    plan.Labels(21, 0, 0, {{X2Start, 4, -12, "X"}});
-    plan.Labels(16, 0, 0, {{X2Start, 17, -2, "2"}});
+    plan.Labels(21, Times, Regular, {{X2Start, 4, -12, "X"}});
+    plan.Labels(16, Times, Regular, {{X2Start, 17, -2, "2"}});
 }
 
 void Step4() {
@@ -201,8 +201,8 @@ void Step4() {
     EllipseOutline({tx[MarkA2], ty[MarkA2]}, 5 * ScaleY);
     DrawCircleArcBetweenSlopes(tx[MarkP1], ty[MarkP1], 6 * ScaleY, 0, 0, SecondToFirst);
     DrawCircleArcBetweenSlopes(tx[MarkNewP1], ty[MarkNewP1], 6 * ScaleY, -100, 100, FirstToFirst);
-    plan.Labels(21, 0, 3, {{A2, 8, -6, "A'"}, {PointViewA, 8, -18, "a'"}});
-    plan.Labels(15, 0, 0, {{A2, 19, 4, "2"}, {PointViewA, 18, -8, "2"}});
+    plan.Labels(21, Times, Italic, {{A2, 8, -6, "A'"}, {PointViewA, 8, -18, "a'"}});
+    plan.Labels(15, Times, Regular, {{A2, 19, 4, "2"}, {PointViewA, 18, -8, "2"}});
 }
 
 void Step5() {
@@ -210,7 +210,7 @@ void Step5() {
     plan.Line(PointViewA, A2);
     MarkPoint(tx[PointViewA], ty[PointViewA], ColorBrush(DarkBlue));
     MarkPoint(tx[A2], ty[A2], ColorBrush(DarkBlue));
-    plan.Labels(23, 0, 3, {{A2, -40, -40, "d"}});
+    plan.Labels(23, Times, Italic, {{A2, -40, -40, "d"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5};

@@ -77,12 +77,12 @@ void Step0() {
     front.Line(B1, B2);
     plan.Line(B1, B2);
     SelectTextColour(BlackText);
-    Labels(22, 0, 3,
+    Labels(22, Times, Italic,
            {{140 * ScaleX, 135 * ScaleY, 0, 0, "a''"},
             {150 * ScaleX, 45 * ScaleY, 0, 0, "b''"},
             {125 * ScaleX, 285 * ScaleY, 0, 0, "a'"},
             {160 * ScaleX, 335 * ScaleY, 0, 0, "b'"}});
-    Labels(21, 0, 0, {{15 * ScaleX, 205 * ScaleY, 0, 0, "X"}});
+    Labels(21, Times, Regular, {{15 * ScaleX, 205 * ScaleY, 0, 0, "X"}});
     Text5_12Page1();
 }
 
@@ -96,8 +96,8 @@ void Step1() {
     ty[X1Start] = py - ScaleY * step2.y;
     Select(AxisPen);
     plan.Line(X1Start, X1End);
-    plan.Labels(21, 0, 0, {{X1Start, -14, 0, "X"}});
-    plan.Labels(15, 0, 0, {{X1Start, 0, 10, "1"}});
+    plan.Labels(21, Times, Regular, {{X1Start, -14, 0, "X"}});
+    plan.Labels(15, Times, Regular, {{X1Start, 0, 10, "1"}});
 }
 
 void Step2() {
@@ -125,20 +125,20 @@ void Step2() {
     for (const auto& point : Shown) Dots(ThinPen(Red), ColorBrush(Red), {{tx[point[2]], ty[point[2]]}}, 2);
     for (const auto& point : Shown) Dots(ThinPen(Red), ColorBrush(Red), {{tx[point[0]], tz[point[0]]}}, 2);
     for (const auto& point : Shown) Dots(ThinPen(Red), ColorBrush(Red), {{tx[point[0]], ty[point[0]]}}, 2);
-    Labels(22, 0, 3,
+    Labels(22, Times, Italic,
            {{tx[NewA2] - 100 * ScaleX, ty[NewA2], 0, 0, "a''"},
             {tx[NewB4] - 70 * ScaleX, ty[NewB4] + 27 * ScaleY, 0, 0, "b''"}});
-    Labels(14, 0, 0,
+    Labels(14, Times, Regular,
            {{tx[NewA2] - 100 * ScaleX, ty[NewA2], 15, 10, "1"},
             {tx[NewB4] - 70 * ScaleX, ty[NewB4] + 27 * ScaleY, 15, 10, "1"}});
     const char* names[3][2] = {{"1''", "1'"}, {"2''", "2'"}, {"3''", "3'"}};
     for (int i = 0; i < 3; ++i) {
         const int p = Shown[i][0], n = Shown[i][2];
-        Labels(16, 0, 0,
+        Labels(16, Times, Regular,
                {{tx[p], tz[p], -5, -22, names[i][0]},
                 {tx[p], ty[p], -15, -20, names[i][1]},
                 {tx[n], ty[n], -4, 4, names[i][0]}});
-        plan.Labels(14, 0, 0, {{n, 7, 13, "1"}});
+        plan.Labels(14, Times, Regular, {{n, 7, 13, "1"}});
     }
 }
 
@@ -155,8 +155,8 @@ void Step4() {
     ty[X2End] = ty[X2Mid] + normal2.y;
     Select(AxisPen);
     plan.Line(X2Start, X2End);
-    plan.Labels(21, 0, 0, {{X2Start, -20, -10, "X"}});
-    plan.Labels(15, 0, 1, {{X2Start, -6, 0, "2"}});
+    plan.Labels(21, Times, Regular, {{X2Start, -20, -10, "X"}});
+    plan.Labels(15, Times, Bold, {{X2Start, -6, 0, "2"}});
 }
 
 void Step5() {
@@ -180,8 +180,8 @@ void Step5() {
     MarkPoint(tx[PointB], ty[PointB], ColorBrush(DarkBlue));
     for (const auto& point : Shown) Dots(ThinPen(Red), ColorBrush(Red), {{tx[point[2]], ty[point[2]]}}, 2);
     for (const auto& point : Shown) Dots(ThinPen(Red), ColorBrush(Red), {{tx[point[0]], ty[point[0]]}}, 2);
-    plan.Labels(22, 0, 3, {{PointA, -4, -28, "a'"}, {PointB, -4, 3, "b'"}});
-    plan.Labels(14, 0, 0, {{PointA, 7, -18, "2"}, {PointB, 7, 13, "2"}});
+    plan.Labels(22, Times, Italic, {{PointA, -4, -28, "a'"}, {PointB, -4, 3, "b'"}});
+    plan.Labels(14, Times, Regular, {{PointA, 7, -18, "2"}, {PointB, 7, 13, "2"}});
 }
 
 void Step6() {
@@ -189,8 +189,8 @@ void Step6() {
     plan.Line(PointA, PointB);
     MarkPoint(tx[PointA], ty[PointA], ColorBrush(DarkBlue));
     MarkPoint(tx[PointB], ty[PointB], ColorBrush(DarkBlue));
-    plan.Labels(27, 1, 3, {{PointA, 8, 2, "r"}});
-    plan.Labels(22, 0, 3, {{PointA, 23, 6, "(a, b)"}});
+    plan.Labels(27, Symbol, Italic, {{PointA, 8, 2, "r"}});
+    plan.Labels(22, Times, Italic, {{PointA, 23, 6, "(a, b)"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, nullptr, Step4, Step5, Step6};

@@ -82,12 +82,12 @@ void Step0() {
     plan.Line(Point1, Point2);
     plan.Line(Point3, Point4);
     SelectTextColour(BlackText);
-    Labels(22, 0, 3,
+    Labels(22, Times, Italic,
            {{tx[Point1], tz[Point1], 5, -35, "a''"},
             {tx[Point3], tz[Point3], 20, -10, "b''"},
             {tx[Point1], ty[Point1], 5, -35, "a'"},
             {tx[Point3], ty[Point3], 15, -30, "b'"}});
-    Labels(21, 0, 0, {{7 * ScaleX, OriginY, 0, -22, "X"}});
+    Labels(21, Times, Regular, {{7 * ScaleX, OriginY, 0, -22, "X"}});
     Text5_13Page1();
 }
 
@@ -99,8 +99,8 @@ void Step1() {
     PointAtX(plan, X1Start, X1Through, SlopeAh, tx[X1Start]);
     PointAtX(plan, X1End, X1Through, SlopeAh, tx[X1End]);
     plan.Line(ThickPen(Black), X1Start, X1End);
-    plan.Labels(21, 0, 0, {{X1Start, -20, -5, "X"}});
-    plan.Labels(15, 0, 0, {{X1Start, -6, 4, "1"}});
+    plan.Labels(21, Times, Regular, {{X1Start, -20, -5, "X"}});
+    plan.Labels(15, Times, Regular, {{X1Start, -6, 4, "1"}});
 }
 
 void Step2() {
@@ -123,9 +123,9 @@ void Step2() {
     front.Dots(ThinPen(Red), ColorBrush(Red), {Point3, Point4}, 2);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {Point3, Point4}, 2);
     front.Dots(ThinPen(Red), ColorBrush(Red), {Point1View1, Point2View1, Point3View1, Point4View1}, 2);
-    front.Labels(22, 0, 3, {{Point1View1, 55, -5, "a''"}, {Point3View1, 15, -30, "b''"}});
-    front.Labels(14, 0, 0, {{Point1View1, 66, 5, "1"}, {Point3View1, 26, -20, "1"}});
-    Labels(16, 0, 0,
+    front.Labels(22, Times, Italic, {{Point1View1, 55, -5, "a''"}, {Point3View1, 15, -30, "b''"}});
+    front.Labels(14, Times, Regular, {{Point1View1, 66, 5, "1"}, {Point3View1, 26, -20, "1"}});
+    Labels(16, Times, Regular,
            {{tx[Point1], tz[Point1], 5, 3, "1''"},
             {tx[Point2], tz[Point2], 6, -10, "2''"},
             {tx[Point3], tz[Point3], -17, -10, "3''"},
@@ -139,7 +139,7 @@ void Step2() {
             {tx[Point3View1], tz[Point3View1], -4, 3, "3''"},
             {tx[Point4View1], tz[Point4View1], -20, -7, "4''"}});
     front.Labels(
-        14, 0, 0,
+        14, Times, Regular,
         {{Point1View1, 10, 12, "1"}, {Point2View1, 6, 12, "1"}, {Point3View1, 4, 12, "1"}, {Point4View1, -12, 2, "1"}});
 }
 
@@ -152,8 +152,8 @@ void Step3() {
     ty[X2Start] = ty[X2OnA] - (tx[X2Start] - tx[X2OnA]) / SlopeA1;
     ty[X2End] = ty[X2OnA] - (tx[X2End] - tx[X2OnA]) / SlopeA1;
     plan.Line(ThickPen(Black), X2Start, X2End);
-    plan.Labels(21, 0, 0, {{X2Start, -10, -27, "X"}});
-    plan.Labels(15, 0, 0, {{X2Start, 4, -18, "2"}});
+    plan.Labels(21, Times, Regular, {{X2Start, -10, -27, "X"}});
+    plan.Labels(15, Times, Regular, {{X2Start, 4, -18, "2"}});
 }
 
 void Step4() {
@@ -179,10 +179,10 @@ void Step4() {
     plan.Dots(ThinPen(Red), ColorBrush(Red), {Point1, Point2, Point3, Point4}, 2);
     front.Dots(ThinPen(Red), ColorBrush(Red), {Point1View1, Point2View1, Point3View1, Point4View1}, 2);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {Point4View2, Point3View2}, 2);
-    plan.Labels(22, 0, 3, {{AView2, 5, -25, "a'"}, {Point3View2, 3, -35, "b'"}});
-    plan.Labels(16, 0, 0, {{Point3View2, -4, 4, "3'"}, {Point4View2, -2, -21, "4'"}});
+    plan.Labels(22, Times, Italic, {{AView2, 5, -25, "a'"}, {Point3View2, 3, -35, "b'"}});
+    plan.Labels(16, Times, Regular, {{Point3View2, -4, 4, "3'"}, {Point4View2, -2, -21, "4'"}});
     plan.Labels(
-        14, 0, 0,
+        14, Times, Regular,
         {{Point3View2, 14, -25, "2"}, {AView2, 16, -15, "2"}, {Point3View2, 4, 13, "2"}, {Point4View2, 6, -12, "2"}});
 }
 
@@ -193,12 +193,12 @@ void Step5() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AView2});
     Ring(tx[B2], ty[B2]);
     RightAngleSign(SignCornersAt(B2, slopeB2, true), Sy(2));
-    plan.Labels(23, 0, 3, {{AView2, -40, 17, "d"}});
+    plan.Labels(23, Times, Italic, {{AView2, -40, 17, "d"}});
 }
 
 void Step6() {
-    plan.Labels(21, 0, 3, {{B2, -20, 3, "B'"}});
-    plan.Labels(15, 0, 0, {{B2, -8, 13, "2"}});
+    plan.Labels(21, Times, Italic, {{B2, -20, 3, "B'"}});
+    plan.Labels(15, Times, Regular, {{B2, -8, 13, "2"}});
 }
 
 void Step7() {
@@ -207,8 +207,8 @@ void Step7() {
     plan.Line(ThinPen(Green), B2, B1);
     Ring(tx[B1], ty[B1]);
     Ring(tx[B2], ty[B2]);
-    plan.Labels(21, 0, 3, {{B1, 4, 2, "B''"}});
-    plan.Labels(14, 0, 0, {{B1, 16, 12, "1"}});
+    plan.Labels(21, Times, Italic, {{B1, 4, 2, "B''"}});
+    plan.Labels(14, Times, Regular, {{B1, 16, 12, "1"}});
 }
 
 void Step8() {
@@ -217,8 +217,8 @@ void Step8() {
     plan.Line(ThickPen(Red), B1, A1);
     Ring(tx[B1], ty[B1]);
     Ring(tx[A1], ty[A1]);
-    plan.Labels(21, 0, 3, {{A1, -10, -27, "A''"}});
-    plan.Labels(14, 0, 0, {{A1, 2, -17, "1"}});
+    plan.Labels(21, Times, Italic, {{A1, -10, -27, "A''"}});
+    plan.Labels(14, Times, Regular, {{A1, 2, -17, "1"}});
 }
 
 void Step9() {
@@ -231,7 +231,7 @@ void Step9() {
     plan.Line(ThickPen(Red), B, A);
     Select(ThinPen(Red));
     for (int i : {B, A, B1, A1}) Dot(plan.At(i), FloatScaled{3});
-    plan.Labels(21, 0, 3, {{A, -20, -15, "A'"}, {B, -15, 5, "B'"}});
+    plan.Labels(21, Times, Italic, {{A, -20, -15, "A'"}, {B, -15, 5, "B'"}});
 }
 
 void Step10() {
@@ -245,7 +245,7 @@ void Step10() {
     front.Line(ThickPen(Red), B, A);
     Dots(ThinPen(Red), ColorBrush(White), {front.At(B), front.At(A)}, FloatScaled{3});
     for (int i : {B, A}) Dot(plan.At(i), FloatScaled{3});
-    front.Labels(21, 0, 3, {{A, -20, -15, "A''"}, {B, -13, 7, "B''"}});
+    front.Labels(21, Times, Italic, {{A, -20, -15, "A''"}, {B, -13, 7, "B''"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};

@@ -84,7 +84,7 @@ void Step0() {
     for (int i = C; i <= A; ++i) Dot(plan.At(i), FloatScaled{3});
     for (int i = C; i <= A; ++i) Dot(front.At(i), FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(21, 0, 3,
+    Labels(21, Times, Italic,
            {{tx[C], ty[C], -14, 3, "C '"},
             {tx[B], ty[B], 8, -16, "B'"},
             {tx[A], ty[A], -7, 5, "A'"},
@@ -93,7 +93,7 @@ void Step0() {
             {tx[A], tz[A], 10, -8, "A''"},
             {tx[L], ty[L], -20, -18, "L'"},
             {tx[L], tz[L], 8, -8, "L''"}});
-    Labels(21, 0, 0, {{10 * ScaleX, OriginY, 0, -22, "X"}});
+    Labels(21, Times, Regular, {{10 * ScaleX, OriginY, 0, -22, "X"}});
     Text5_14Page1();
 }
 
@@ -110,8 +110,8 @@ void Step1() {
     BlueRing(tx[A], tz[A]);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[One], tz[A]}}, 2);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
-    Labels(21, 0, 3, {{tx[One], tz[A], 50, -22, "h''"}, {tx[One], ty[B], 50, 68, "h'"}});
-    Labels(16, 0, 0, {{tx[One], tz[A], -20, -5, "1''"}, {tx[One], ty[One], -19, -12, "1'"}});
+    Labels(21, Times, Italic, {{tx[One], tz[A], 50, -22, "h''"}, {tx[One], ty[B], 50, 68, "h'"}});
+    Labels(16, Times, Regular, {{tx[One], tz[A], -20, -5, "1''"}, {tx[One], ty[One], -19, -12, "1'"}});
 }
 
 void Step2() {
@@ -121,8 +121,8 @@ void Step2() {
     PointAlong(plan, X1End, X1OnH, -1 / SlopeH, 130 * ScaleY, LargerX);
     PointAlong(plan, X1Start, X1OnH, -1 / SlopeH, 100 * ScaleY, SmallerX);
     plan.Line(ThickPen(Black), X1Start, X1End);
-    plan.Labels(21, 0, 0, {{X1Start, -13, 4, "X"}});
-    plan.Labels(15, 0, 0, {{X1Start, 3, 14, "1"}});
+    plan.Labels(21, Times, Regular, {{X1Start, -13, 4, "X"}});
+    plan.Labels(15, Times, Regular, {{X1Start, 3, 14, "1"}});
 }
 
 void Step3() {
@@ -153,8 +153,8 @@ void Step3() {
     for (int i : {B, A}) Dot(front.At(i), FloatScaled{3});
     for (int i : {B, A}) Dot(plan.At(i), FloatScaled{3});
     for (int i : {A1, B1, L1}) Dot(plan.At(i), FloatScaled{3});
-    plan.Labels(21, 0, 3, {{B1, 10, -8, "B''"}, {A1, 10, -8, "A''"}, {L1, 10, -8, "L''"}});
-    plan.Labels(14, 0, 0, {{B1, 22, 3, "1"}, {A1, 22, 3, "1"}, {L1, 22, 3, "1"}});
+    plan.Labels(21, Times, Italic, {{B1, 10, -8, "B''"}, {A1, 10, -8, "A''"}, {L1, 10, -8, "L''"}});
+    plan.Labels(14, Times, Regular, {{B1, 22, 3, "1"}, {A1, 22, 3, "1"}, {L1, 22, 3, "1"}});
 }
 
 void Step4() {
@@ -169,9 +169,9 @@ void Step4() {
     tx[N1SignDot] = (tx[N1] + tx[N1SignCorner]) / 2;
     ty[N1SignDot] = (ty[N1] + ty[N1SignCorner]) / 2;
     RightAngleSign({plan.At(N1SignSide), plan.At(N1SignCorner), plan.At(N1SignOtherSide), plan.At(N1SignDot)}, Sy(2));
-    plan.Labels(23, 0, 3, {{L1, -40, 16, "d"}});
-    plan.Labels(21, 0, 3, {{N1, -28, 0, "N ''"}});
-    plan.Labels(14, 0, 0, {{N1, -15, 11, "1"}});
+    plan.Labels(23, Times, Italic, {{L1, -40, 16, "d"}});
+    plan.Labels(21, Times, Italic, {{N1, -28, 0, "N ''"}});
+    plan.Labels(14, Times, Regular, {{N1, -15, 11, "1"}});
 }
 
 void Step5() {
@@ -189,7 +189,7 @@ void Step5() {
     tx[NSignDot] = (tx[N] + tx[NSignCorner]) / 2 + ScaleX;
     ty[NSignDot] = (ty[N] + ty[NSignCorner]) / 2;
     RightAngleSign({plan.At(NSignSide), plan.At(NSignCorner), plan.At(NSignOtherSide), plan.At(NSignDot)}, Sy(2));
-    plan.Labels(21, 0, 3, {{N, -17, 3, "N '"}});
+    plan.Labels(21, Times, Italic, {{N, -17, 3, "N '"}});
 }
 
 void Step6() {
@@ -205,7 +205,7 @@ void Step6() {
     RedRing(tx[N], tz[N]);
     RedRing(tx[N1], ty[N1]);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[L], tz[L]}});
-    front.Labels(21, 0, 3, {{N, -25, -15, "N ''"}});
+    front.Labels(21, Times, Italic, {{N, -25, -15, "N ''"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};

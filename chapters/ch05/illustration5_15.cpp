@@ -57,8 +57,8 @@ void DrawGiven() {
     DrawLine(tx[DEnd], 25 * ScaleY, tx[DEnd], 36 * ScaleY);
     FrontalName(tx[SFTraceTop], tz[SFTraceTop], "(S)");
     HorizontalName(tx[SHTraceEnd], ty[SHTraceEnd], "(S)");
-    Labels(21, 0, 0, {{7 * ScaleX, 208 * ScaleY, 0, 0, "X"}});
-    Labels(22, 0, 3, {{90 * ScaleX, 37 * ScaleY, 0, 0, "d"}});
+    Labels(21, Times, Regular, {{7 * ScaleX, 208 * ScaleY, 0, 0, "X"}});
+    Labels(22, Times, Italic, {{90 * ScaleX, 37 * ScaleY, 0, 0, "d"}});
 }
 
 // The right-angle mark at (x, y) between the slopes k and -1/k, all three
@@ -152,8 +152,8 @@ void Step1() {
     Select(ColorBrush(Black));
     plan.Line(X1Start, X1End);
     RightAngleSign(SignCornersAt(tx[SHTraceEnd], ty[SHTraceEnd], SlopeH0), Sy(2));
-    plan.Labels(21, 0, 0, {{X1End, -25, -3, "X"}});
-    plan.Labels(15, 0, 0, {{X1End, -9, 6, "1"}});
+    plan.Labels(21, Times, Regular, {{X1End, -25, -3, "X"}});
+    plan.Labels(15, Times, Regular, {{X1End, -9, 6, "1"}});
     Text5_15Page2();
 }
 
@@ -161,7 +161,7 @@ void Step2() {
     Line(ThinPen(Green), tx[L], tz[L], tx[L], OriginY);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[L], tz[L] + 1}}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[L], OriginY}}, FloatScaled{3});
-    Labels(20, 0, 3, {{tx[L], tz[L], -10, -24, "L''"}, {tx[L], OriginY, 8, -22, "L'"}});
+    Labels(20, Times, Italic, {{tx[L], tz[L], -10, -24, "L''"}, {tx[L], OriginY, 8, -22, "L'"}});
 }
 
 void Step3() {
@@ -179,8 +179,8 @@ void Step3() {
     Dots(ThinPen(Red), ColorBrush(Red), {front.At(L)}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[L], OriginY}}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {plan.At(L1)}, FloatScaled{3});
-    plan.Labels(20, 0, 3, {{L1, -10, 5, "L''"}});
-    plan.Labels(16, 0, 0, {{L1, 2, 14, "1"}});
+    plan.Labels(20, Times, Italic, {{L1, -10, 5, "L''"}});
+    plan.Labels(16, Times, Regular, {{L1, 2, 14, "1"}});
 }
 
 void Step4() {
@@ -206,13 +206,13 @@ void Step5() {
     plan.Line(ThickPen(Teal), EdgeFoot, DTip);
     Line(ThinPen(Black), tx[WEdgeEnd] - 20 * ScaleX, ty[WEdgeEnd] + 8 * ScaleY, tx[WEdgeEnd],
          ty[WEdgeEnd] + 8 * ScaleY);
-    plan.Labels(22, 0, 3, {{EdgeFoot, 5, 25, "d"}});
+    plan.Labels(22, Times, Italic, {{EdgeFoot, 5, 25, "d"}});
     DrawTracePieces(tx[WEdgeEnd], ty[WEdgeEnd], {"f ''", -20, 8, "(W)", 5, 5, -12, 20}, 22, 24, 15);
 }
 
 void Step6() {
     Dots(ThinPen(Red), ColorBrush(Red), {plan.At(D)}, FloatScaled{3});
-    plan.Labels(21, 0, 3, {{D, -2, 3, "D"}});
+    plan.Labels(21, Times, Italic, {{D, -2, 3, "D"}});
 }
 
 void Step7() {

@@ -44,7 +44,7 @@ void DrawGiven() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[D], tz[D]}});
     for (int i = A; i <= C; ++i) WhiteDot(tx[i], ty[i]);
     for (int i = A; i <= C; ++i) WhiteDot(tx[i], tz[i]);
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{tx[A], tz[A], -18, -18, "A''"},
             {tx[B], tz[B], 5, -17, "B''"},
             {tx[C], tz[C], 5, -18, "C''"},
@@ -137,8 +137,8 @@ void Step1() {
     Line(ThickPen(Olive), tx[A], tz[A], tx[C] + 10 * ScaleX, tz[A]);
     WhiteDot(tx[A], tz[A]);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[One], tz[A]}}, 2);
-    Labels(21, 0, 3, {{tx[C] + 20 * ScaleX, tz[A], 0, -10, "h''"}});
-    Labels(16, 0, 0, {{tx[One], tz[A], 2, -18, "1''"}});
+    Labels(21, Times, Italic, {{tx[C] + 20 * ScaleX, tz[A], 0, -10, "h''"}});
+    Labels(16, Times, Regular, {{tx[One], tz[A], 2, -18, "1''"}});
     Text5_16Page2();
 }
 
@@ -148,8 +148,8 @@ void Step2() {
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[One], tz[A]}}, 2);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
     WhiteDot(tx[A], ty[A]);
-    plan.Labels(16, 0, 0, {{One, 5, -16, "1'"}});
-    plan.Labels(21, 0, 3, {{HOnX1, -40, -50, "h'"}});
+    plan.Labels(16, Times, Regular, {{One, 5, -16, "1'"}});
+    plan.Labels(21, Times, Italic, {{HOnX1, -40, -50, "h'"}});
 }
 
 void Step3() {
@@ -166,8 +166,8 @@ void Step3() {
     plan.Path({SignSide, SignCorner, SignOtherSide});
     Dot((tx[SignCorner] + tx[HOnX1]) / 2 + ScaleX, (ty[SignCorner] + ty[HOnX1]) / 2, 2);
     plan.Line(X1Start, X1End);
-    plan.Labels(21, 0, 0, {{X1Start, 10, -3, "X"}});
-    plan.Labels(15, 0, 3, {{X1Start, 24, 7, "1"}});
+    plan.Labels(21, Times, Regular, {{X1Start, 10, -3, "X"}});
+    plan.Labels(15, Times, Italic, {{X1Start, 24, 7, "1"}});
 }
 
 void Step4() {
@@ -198,8 +198,9 @@ void Step5() {
     for (int i = A1; i <= C1; ++i) WhiteDot(tx[i], ty[i]);
     for (int i = A; i <= C; ++i) WhiteDot(tx[i], tz[i]);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[D1], ty[D1]}});
-    plan.Labels(20, 0, 3, {{A1, 4, -22, "A''"}, {B1, 6, -18, "B''"}, {C1, -8, -22, "C''"}, {D1, -5, 4, "D''"}});
-    plan.Labels(15, 0, 0, {{A1, 16, -12, "1"}, {B1, 18, -8, "1"}, {D1, 9, 14, "1"}, {C1, 5, -13, "1"}});
+    plan.Labels(20, Times, Italic,
+                {{A1, 4, -22, "A''"}, {B1, 6, -18, "B''"}, {C1, -8, -22, "C''"}, {D1, -5, 4, "D''"}});
+    plan.Labels(15, Times, Regular, {{A1, 16, -12, "1"}, {B1, 18, -8, "1"}, {D1, 9, 14, "1"}, {C1, 5, -13, "1"}});
 }
 
 void Step6() {

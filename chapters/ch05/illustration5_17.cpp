@@ -67,7 +67,7 @@ const TextLine Page2Lines[] = {
 };
 // The traces' names follow the words of their line: the planes' signs in
 // the Symbol face, each with its primes under one bar.
-constexpr SetFont TraceSign = SetFont(FixedHeight(24), 1, 0);
+constexpr SetFont TraceSign = SetFont(FixedHeight(24), Symbol, Regular);
 // clang-format off
 const SetLine Page2SetLines[] = {
     {432, 432, 233, BlackText, {{RunFont::Body, 0, "между их следами"},
@@ -147,7 +147,7 @@ void Step0() {
     PathTo(PixelPt(defFront[2].x, defFront[2].y));
     PathTo(PixelPt(defFront[0].x, defFront[0].y));
     SelectTextColour(BlackText);
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{tx[A], tz[A], -18, -15, "A''"},
             {tx[B], tz[B], -5, 2, "B''"},
             {tx[C], tz[C], 8, -12, "C ''"},
@@ -160,7 +160,7 @@ void Step0() {
             {tx[D], ty[D], -22, -12, "D'"},
             {tx[E], ty[E], -17, 5, "E'"},
             {tx[F], ty[F], -8, 5, "F '"}});
-    Labels(21, 0, 0, {{10 * ScaleX, 264 * ScaleY, 0, 0, "X"}});
+    Labels(21, Times, Regular, {{10 * ScaleX, 264 * ScaleY, 0, 0, "X"}});
     Text5_17Page1();
 }
 
@@ -177,8 +177,9 @@ void Step1() {
     plan.Line(HEnd, C);
     front.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
-    Labels(20, 0, 3, {{tx[One] - 75 * ScaleX, tz[C] - 22 * ScaleY, 0, 0, "h''"}, {tx[HEnd], ty[HEnd], 5, 6, "h'"}});
-    Labels(18, 0, 0, {{tx[One], tz[One], -2, -20, "1''"}, {tx[One], ty[One], -8, 4, "1'"}});
+    Labels(20, Times, Italic,
+           {{tx[One] - 75 * ScaleX, tz[C] - 22 * ScaleY, 0, 0, "h''"}, {tx[HEnd], ty[HEnd], 5, 6, "h'"}});
+    Labels(18, Times, Regular, {{tx[One], tz[One], -2, -20, "1''"}, {tx[One], ty[One], -8, 4, "1'"}});
 }
 
 void Step2() {
@@ -187,8 +188,8 @@ void Step2() {
     const Pt x1Start = PointAlong(plan.Stored(COnX1), -1 / SlopeH, 100 * ScaleY, SmallerX);
     const Pt x1End = PointAlong(plan.Stored(COnX1), -1 / SlopeH, 165 * ScaleY, LargerX);
     Line(ThinPen(Black), x1Start.x, x1Start.y, x1End.x, x1End.y);
-    Labels(21, 0, 0, {{x1Start.x, x1Start.y, -26, -10, "X"}});
-    Labels(15, 0, 0, {{x1Start.x, x1Start.y, -10, -1, "1"}});
+    Labels(21, Times, Regular, {{x1Start.x, x1Start.y, -26, -10, "X"}});
+    Labels(15, Times, Regular, {{x1Start.x, x1Start.y, -10, -1, "1"}});
 }
 
 void Step3() {
@@ -205,7 +206,7 @@ void Step3() {
     plan.Line(COnX1, C1);
     plan.Line(AOnX1, A1);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C1, A1});
-    plan.Labels(20, 0, 3, {{C1, -2, 5, "C ''"}, {A1, -2, 5, "A''"}});
+    plan.Labels(20, Times, Italic, {{C1, -2, 5, "C ''"}, {A1, -2, 5, "A''"}});
     LabelBar({tx[C1], ty[C1]}, 0, 23, 6);
     LabelBar({tx[A1], ty[A1]}, -2, 16, 6);
 }
@@ -221,8 +222,8 @@ void Step4() {
     LabelBar({tx[SLabelAt], ty[SLabelAt]}, 55, 75, 22);
     plan.Line(ThickPen(DarkBlue), SStart, SEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C1, A1});
-    plan.Labels(23, 1, 0, {{SLabelAt, 55, 21, "S"}});
-    plan.Labels(21, 0, 3, {{SLabelAt, 69, 22, "''"}});
+    plan.Labels(23, Symbol, Regular, {{SLabelAt, 55, 21, "S"}});
+    plan.Labels(21, Times, Italic, {{SLabelAt, 69, 22, "''"}});
 }
 
 void Step5() {
@@ -241,7 +242,7 @@ void Step5() {
     for (int i = 0; i < 3; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[D1 + i], ty[D1 + i]}});
     for (int i = 0; i < 3; ++i) {
         LabelBar({tx[D1 + i], ty[D1 + i]}, -2, 18, 5);
-        plan.Labels(20, 0, 3, {{D1 + i, -2, 5, names[i]}});
+        plan.Labels(20, Times, Italic, {{D1 + i, -2, 5, names[i]}});
     }
 }
 
@@ -254,8 +255,8 @@ void Step6() {
     LabelBar({tx[WLabelAt], ty[WLabelAt]}, 55, 80, 9);
     plan.Line(ThickPen(DarkBlue), WEnd, WOnX1);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {D1, E1, F1});
-    plan.Labels(23, 1, 0, {{WLabelAt, 55, 7, "W"}});
-    plan.Labels(21, 0, 3, {{WLabelAt, 72, 9, "''"}});
+    plan.Labels(23, Symbol, Regular, {{WLabelAt, 55, 7, "W"}});
+    plan.Labels(21, Times, Italic, {{WLabelAt, 72, 9, "''"}});
 }
 
 void Step7() {
@@ -269,7 +270,7 @@ void Step7() {
     plan.Path({SignOtherSide, SignCorner, SignSide});
     Dot((tx[PerpOnS] + tx[SignCorner]) / 2, (ty[PerpOnS] + ty[SignCorner]) / 2, 2);
     plan.Line(ThickPen(Red), PerpOnW, PerpOnS);
-    plan.Labels(22, 0, 3, {{PerpOnW, 32, 25, "d"}});
+    plan.Labels(22, Times, Italic, {{PerpOnW, 32, 25, "d"}});
     Text5_17Page2();
 }
 

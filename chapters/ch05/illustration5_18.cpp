@@ -41,7 +41,7 @@ void GivenLength() {
     Select(ThinPen(DarkBlue));
     DrawLine(tx[GivenStart], y - Sy(5), tx[GivenStart], y + Sy(6));
     DrawLine(tx[GivenStart] + GivenLengthAB, y - Sy(5), tx[GivenStart] + GivenLengthAB, y + Sy(6));
-    Labels(21, 3, {{tx[GivenStart], y, 155, -25, "| AB |"}});
+    Labels(21, Italic, {{tx[GivenStart], y, 155, -25, "| AB |"}});
 }
 
 // ------------------------------------------------------------- text pages
@@ -54,7 +54,7 @@ const TextLine Page1Lines[] = {
 };
 // The names in italic and the words between them follow the words before
 // them.
-constexpr SetFont Name = SetFont(FixedHeight(21), 0, 3);
+constexpr SetFont Name = SetFont(FixedHeight(21), Times, Italic);
 // clang-format off
 const SetLine Page1SetLines[] = {
     {460, 460, 50, BlackText, {{RunFont::Body, 0, "ция"}, {Name, 10, "A'B'"}, {RunFont::Body, 10, "и  длина"},
@@ -120,7 +120,7 @@ void Step0() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(A)}, FloatScaled{3});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(A), plan.At(B)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(21, 3, {{tx[A], tz[A], -28, -15, "A''"}, {tx[A], ty[A], -25, -15, "A'"}, {tx[B], ty[B], -5, 3, "B'"}});
+    Labels(21, Italic, {{tx[A], tz[A], -28, -15, "A''"}, {tx[A], ty[A], -25, -15, "A'"}, {tx[B], ty[B], -5, 3, "B'"}});
     Text5_18Page1();
 }
 
@@ -144,7 +144,7 @@ void Step1() {
     DrawLine(tx[MidPlan] - Sx(9), ty[MidPlan] + Sy(2), tx[MidPlan] + Sx(9), ty[MidPlan] - Sy(2));
     DrawLine(tx[MidTurnedPlan] - Sx(7), ty[A] + Sy(6), tx[MidTurnedPlan] + Sx(7), ty[A] - Sy(6));
     LabelBar({tx[BTurned], ty[A]}, 8, 23, -10);
-    Labels(21, 3, {{tx[BTurned], ty[A], 8, -10, "B'"}});
+    Labels(21, Italic, {{tx[BTurned], ty[A], 8, -10, "B'"}});
     Text5_18Page2();
 }
 
@@ -172,8 +172,8 @@ void Step3() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(BTurned)}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {front.At(A)}, FloatScaled{3});
     LabelBar({tx[BTurned], tz[BTurned]}, 10, 28, -10);
-    TurnedLabel(21, 0, 3, 380, {tx[MidTurned], tz[MidTurned]}, -35, 30, "| AB |");
-    front.Labels(21, 0, 3, {{BTurned, 10, -10, "B''"}});
+    TurnedLabel(21, Times, Italic, 380, {tx[MidTurned], tz[MidTurned]}, -35, 30, "| AB |");
+    front.Labels(21, Times, Italic, {{BTurned, 10, -10, "B''"}});
 }
 
 void Step4() {
@@ -181,7 +181,7 @@ void Step4() {
     Line(EmeraldPen, tx[B], ty[B], tx[B], tz[BTurned]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], tz[BTurned]}}, FloatScaled{3});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(B)}, FloatScaled{3});
-    Labels(21, 3, {{tx[B], tz[BTurned], -8, -22, "B''"}});
+    Labels(21, Italic, {{tx[B], tz[BTurned], -8, -22, "B''"}});
 }
 
 void Step5() {
@@ -199,7 +199,7 @@ void Step6() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(A), plan.At(B)}, FloatScaled{3});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], tz[BTurned]}}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(21, 3,
+    Labels(21, Italic,
            {{tx[A], tz[A], -18, -25, "A''"},
             {tx[A], ty[A], -12, -24, "A'"},
             {tx[B], ty[B], -5, 3, "B'"},

@@ -34,27 +34,28 @@ void Plane() {
 }
 void GivenLabels() {
     SelectTextColour(BlackText);
-    Labels(21, 3,
+    Labels(21, Italic,
            {{tx[A], tz[A], -5, -25, "A''"},
             {tx[B], tz[B], -10, 5, "B''"},
             {tx[A], ty[A], -10, -22, "A'"},
             {tx[B], ty[B], -10, -22, "B'"},
             {tx[HTraceEnd], ty[HTraceEnd], 25, -20, "'"},
             {tx[FTraceTop], tz[FTraceTop], -55, 5, "f"}});
-    Labels(22, 0, 0, {{0, OriginY, 10, -22, "X"}});
-    front.Labels(17, 0, 0, {{FTraceTop, -47, 15, "0"}});
-    Labels(24, 1, 0, {{tx[HTraceEnd], ty[HTraceEnd], 10, -20, "S"}, {tx[FTraceTop], tz[FTraceTop], -35, 2, "(S)"}});
+    Labels(22, Times, Regular, {{0, OriginY, 10, -22, "X"}});
+    front.Labels(17, Times, Regular, {{FTraceTop, -47, 15, "0"}});
+    Labels(24, Symbol, Regular,
+           {{tx[HTraceEnd], ty[HTraceEnd], 10, -20, "S"}, {tx[FTraceTop], tz[FTraceTop], -35, 2, "(S)"}});
 }
 // The turned points Ā', B̄' and their frontal projections: bars and labels.
 void TurnedLabels(bool frontal) {
     if (!frontal) {
         LabelBar({tx[ATurned], ty[ATurned]}, 11, 26, -12);
         LabelBar({tx[BTurned], ty[BTurned]}, 10, 25, -12);
-        plan.Labels(21, 0, 3, {{ATurned, 11, -12, "A'"}, {BTurned, 10, -12, "B'"}});
+        plan.Labels(21, Times, Italic, {{ATurned, 11, -12, "A'"}, {BTurned, 10, -12, "B'"}});
     } else {
         LabelBar({tx[ATurned], tz[A]}, -5, 13, -25);
         LabelBar({tx[BTurned], tz[B]}, 8, 26, 5);
-        Labels(21, 3, {{tx[ATurned], tz[A], -5, -25, "A''"}, {tx[BTurned], tz[B], 8, 5, "B''"}});
+        Labels(21, Italic, {{tx[ATurned], tz[A], -5, -25, "A''"}, {tx[BTurned], tz[B], 8, 5, "B''"}});
     }
 }
 
@@ -66,8 +67,8 @@ const TextLine Page1Lines[] = {
 };
 // The names in italic, the plane's name in the Symbol face and the words
 // after them follow the words before them.
-constexpr SetFont Name = SetFont(FixedHeight(21), 0, 3);
-constexpr SetFont Sigma = SetFont(FixedHeight(24), 1, 0);
+constexpr SetFont Name = SetFont(FixedHeight(21), Times, Italic);
+constexpr SetFont Sigma = SetFont(FixedHeight(24), Symbol, Regular);
 // clang-format off
 const SetLine Page1SetLines[] = {
     {535, 535, 76, BlackText, {{RunFont::Body, 0, "отрезок"}, {Name, 10, "AB"},
@@ -147,13 +148,13 @@ void Step1() {
     plan.Line(ThinPen(Red), B, P);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(B)}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {plan.At(P)}, FloatScaled{3});
-    plan.Labels(21, 0, 3, {{P, 10, -12, "P '"}});
+    plan.Labels(21, Times, Italic, {{P, 10, -12, "P '"}});
     Text5_19Page2();
 }
 
 void Step2() {
     Line(DashDotPen(Red), tx[P], Sy(10), tx[P], OriginY);
-    Labels(21, 3, {{tx[P], tz[FTraceTop], 10, 2, "p''"}});
+    Labels(21, Italic, {{tx[P], tz[FTraceTop], 10, 2, "p''"}});
 }
 
 void Step3() {

@@ -86,9 +86,9 @@ const TextLine Page1Lines[] = {
 // The last row's indices follow the primes they belong to, the words after
 // them their ink.
 constexpr HeightRule Body522 = TwoLevelHeight(22, 21);
-constexpr SetFont Words = SetFont(Body522, 0, 0);
-constexpr SetFont Index1 = SetFont(FixedHeight(16), 0, 0);
-constexpr SetFont Index4 = SetFont(FixedHeight(14), 0, 0);
+constexpr SetFont Words = SetFont(Body522, Times, Regular);
+constexpr SetFont Index1 = SetFont(FixedHeight(16), Times, Regular);
+constexpr SetFont Index4 = SetFont(FixedHeight(14), Times, Regular);
 // clang-format off
 const SetLine Page1SetLines[] = {
     {420, 420, 173, BlackText, {{Words, 0, "есть  | A' B ' | = | A'"}, {Index1, 1, "1", 10}, {Words, 1, "B'"},
@@ -202,14 +202,14 @@ void Step0() {
     PathTo({tx[MidA1B1] + 90 * ScaleX, ty[MidA1B1] - 65 * ScaleY});
     plan.Dots(DotPen, DotBrush, {A, B, A1, B1}, 2);
     SelectTextColour(BlackText);
-    plan.Labels(21, 0, 3,
+    plan.Labels(21, Times, Italic,
                 {{A, -22, -15, "A"},
                  {B, 1, -25, "B"},
                  {A1, 12, -10, "A"},
                  {B1, 10, -20, "B"},
                  {MidAB, -45, -74, "| AB |"},
                  {MidA1B1, 45, -89, "| AB |"}});
-    plan.Labels(16, 0, 0, {{A1, 25, 0, "1"}, {B1, 23, -10, "1"}});
+    plan.Labels(16, Times, Regular, {{A1, 25, 0, "1"}, {B1, 23, -10, "1"}});
     Text5_2Page1();
 }
 
@@ -233,8 +233,8 @@ void Step1() {
     Select(DotBrush);
     for (int i : {A, A1, B, B1}) Dot(px[i], py[i], 2);
     plan.Dots({A, A1, B, B1}, 2);
-    plan.Labels(21, 0, 3, {{A, -25, 35, "A'"}, {B, 10, 223, "B'"}, {A1, 12, 41, "A'"}, {B1, -30, 200, "B'"}});
-    plan.Labels(16, 0, 0, {{A1, 25, 51, "1"}, {B1, -17, 210, "1"}});
+    plan.Labels(21, Times, Italic, {{A, -25, 35, "A'"}, {B, 10, 223, "B'"}, {A1, 12, 41, "A'"}, {B1, -30, 200, "B'"}});
+    plan.Labels(16, Times, Regular, {{A1, 25, 51, "1"}, {B1, -17, 210, "1"}});
 }
 
 void Step2() {
@@ -244,7 +244,7 @@ void Step2() {
     Select(LeaderPen);
     DrawCircleArcBetweenSlopes(tx[A], ty[A], 20 * ScaleY, slopeFirst, SlopeFirstH, FirstToFirst);
     DrawCircleArcBetweenSlopes(tx[A1], ty[A1], 20 * ScaleY, SlopeSecondH, slopeSecond, SecondToSecond);
-    plan.Labels(20, 1, 0, {{A, 25, -15, "a"}, {A1, -35, -20, "a"}});
+    plan.Labels(20, Symbol, Regular, {{A, 25, -15, "a"}, {A1, -35, -20, "a"}});
 }
 
 void Step5() {
@@ -265,7 +265,7 @@ void Step5() {
         MarkPoint(tx[i], ty[i], ColorBrush(White));
         MarkPoint(tx[i], tz[i], ColorBrush(White));
     }
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{tx[A], tz[A], -22, -15, "A''"},
             {tx[A], ty[A], -20, -15, "A'"},
             {tx[B], tz[B], -4, -23, "B''"},
@@ -282,8 +282,8 @@ void Step6() {
     plan.Line(SegmentPen, A1, B1);
     MarkPoint(tx[A1], ty[A1], ColorBrush(White));
     MarkPoint(tx[B1], ty[B1], ColorBrush(White));
-    plan.Labels(20, 0, 3, {{A1, -4, 3, "A'"}, {B1, -4, 3, "B'"}});
-    LabelFont(14, 0, 0);
+    plan.Labels(20, Times, Italic, {{A1, -4, 3, "A'"}, {B1, -4, 3, "B'"}});
+    LabelFont(14, Times, Regular);
     TextAt(Trunc(tx[A1] + 7 * ScaleY), Trunc(ty[A1] + 13 * ScaleY), "1");
     TextAt(Trunc(tx[B1] + 7 * ScaleY), Trunc(ty[B1] + 13 * ScaleY), "1");
     ReleaseFont();
@@ -306,8 +306,8 @@ void Step7() {
     MarkPoint(tx[B1], ty[B1], ColorBrush(White));
     MarkPoint(tx[A1], tz[A1], ColorBrush(White));
     MarkPoint(tx[B1], tz[B1], ColorBrush(White));
-    front.Labels(20, 0, 3, {{A1, 7, 1, "A''"}, {B1, 8, -12, "B''"}});
-    LabelFont(14, 0, 0);
+    front.Labels(20, Times, Italic, {{A1, 7, 1, "A''"}, {B1, 8, -12, "B''"}});
+    LabelFont(14, Times, Regular);
     TextAt(Trunc(tx[A1] + 18 * ScaleY), Trunc(tz[A1] + 10 * ScaleY), "1");
     TextAt(Trunc(tx[B1] + 19 * ScaleY), Trunc(tz[B1] - 2 * ScaleY), "1");
     ReleaseFont();
@@ -322,8 +322,8 @@ void Step8() {
     Line(SegmentPen, tx[A2], tz[A2], tx[A2], tz[B2]);
     MarkPoint(tx[A2], tz[A2], ColorBrush(White));
     MarkPoint(tx[A2], tz[B2], ColorBrush(White));
-    Labels(20, 0, 3, {{tx[A2], tz[A2], 8, -12, "A''"}, {tx[A2], tz[B2], 8, -12, "B''"}});
-    LabelFont(14, 0, 0);
+    Labels(20, Times, Italic, {{tx[A2], tz[A2], 8, -12, "A''"}, {tx[A2], tz[B2], 8, -12, "B''"}});
+    LabelFont(14, Times, Regular);
     TextAt(Trunc(tx[A2] + 19 * ScaleY), Trunc(tz[A2] - 2 * ScaleY), "2");
     TextAt(Trunc(tx[A2] + 19 * ScaleY), Trunc(tz[B2] - 2 * ScaleY), "2");
     ReleaseFont();
@@ -337,8 +337,8 @@ void Step9() {
     MarkPoint(tx[A2], tz[A2], ColorBrush(White));
     MarkPoint(tx[B1], ty[B1], ColorBrush(White));
     MarkPoint(tx[A2], ty[A2], ColorBrush(DarkBlue));
-    plan.Labels(20, 0, 3, {{A2, -20, 4, "A'"}, {A2, 0, 4, "= B'"}});
-    LabelFont(14, 0, 0);
+    plan.Labels(20, Times, Italic, {{A2, -20, 4, "A'"}, {A2, 0, 4, "= B'"}});
+    LabelFont(14, Times, Regular);
     TextAt(Trunc(tx[A2] - 9 * ScaleY), Trunc(ty[A2] + 14 * ScaleY), "2");
     TextAt(Trunc(tx[A2] + 27 * ScaleY), Trunc(ty[A2] + 14 * ScaleY), "2");
     ReleaseFont();

@@ -87,7 +87,7 @@ void TriangleCircles() {
 }
 // The labels of the triangle's vertices; cy and cx nudge those of C.
 void TriangleLabels(double cDy, double cDx) {
-    Labels(21, 3,
+    Labels(21, Italic,
            {{tx[A], tz[A], -24, -10, "A''"},
             {tx[B], tz[B], -8, -21, "B''"},
             {tx[C], tz[C], -20, cDy, "C ''"},
@@ -109,7 +109,7 @@ const TextLine Page1Lines[] = {
 };
 // The names in italic and the words after them follow the words before
 // them.
-constexpr SetFont Name = SetFont(FixedHeight(21), 0, 3);
+constexpr SetFont Name = SetFont(FixedHeight(21), Times, Italic);
 // clang-format off
 const SetLine Page1SetLines[] = {
     {545, 545, 76, BlackText, {{RunFont::Body, 0, "прямой"}, {Name, 10, "a"}, {RunFont::Body, 10, "с  плоскостью"},
@@ -172,10 +172,10 @@ MORLIN_PAGE("5.20", Page1);
 constexpr HeightRule NameHeight = FixedHeight(21);
 constexpr ShiftRule RestShift = {0, -3, -5, -12, -1};
 const PageBlock Page2Rows[] = {
-    {.height = NameHeight, .colour = BlackText, .style = 3, .pieces = Page2Formula},
-    {.height = NameHeight, .colour = BlackText, .style = 3, .shift = RestShift, .pieces = Page2Rest},
-    {.height = FixedHeight(24), .colour = BlackText, .face = 1, .pieces = Page2Angle},
-    {.height = FixedHeight(24), .colour = BlackText, .face = 1, .shift = RestShift, .pieces = Page2Angle2}};
+    {.height = NameHeight, .colour = BlackText, .style = Italic, .pieces = Page2Formula},
+    {.height = NameHeight, .colour = BlackText, .style = Italic, .shift = RestShift, .pieces = Page2Rest},
+    {.height = FixedHeight(24), .colour = BlackText, .face = Symbol, .pieces = Page2Angle},
+    {.height = FixedHeight(24), .colour = BlackText, .face = Symbol, .shift = RestShift, .pieces = Page2Angle2}};
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page2Lines,
@@ -199,7 +199,7 @@ void Text5_20Page2() {
     PrintPage(Page2);
     // The degree sign follows the ink of the "90" of the formula.
     const double r = 3 * ScaleY;
-    SelectFont(0, ScaledFontHeight(21), 0, 3);
+    SelectFont(0, ScaledFontHeight(21), Times, Italic);
     const double ringX = RingAfterNumberInLine(PageX(545, 563), Page2Formula[0].text, "90", r, 1);
     ReleaseFont();
     Select(ThinPen(Black));
@@ -231,7 +231,7 @@ void Step0() {
     TriangleCircles();
     SelectTextColour(BlackText);
     TriangleLabels(7, 6);
-    Labels(21, 3, {{tx[M], tz[M], 80, -45, "a''"}, {tx[M], ty[M], 80, 52, "a'"}});
+    Labels(21, Italic, {{tx[M], tz[M], 80, -45, "a''"}, {tx[M], ty[M], 80, 52, "a'"}});
     Text5_20Page1();
 }
 
@@ -249,8 +249,8 @@ void Step1() {
     plan.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
     OpenPoint(tx[C], tz[C]);
     OpenPoint(tx[C], ty[C]);
-    Labels(21, 3, {{tx[One], tz[One], -44, -22, "h''"}, {tx[One], ty[One], 100, 47, "h'"}});
-    Labels(16, 0, {{tx[One], tz[One], -13, -18, "1''"}, {tx[One], ty[One], -13, -16, "1'"}});
+    Labels(21, Italic, {{tx[One], tz[One], -44, -22, "h''"}, {tx[One], ty[One], 100, 47, "h'"}});
+    Labels(16, Regular, {{tx[One], tz[One], -13, -18, "1''"}, {tx[One], ty[One], -13, -16, "1'"}});
     Text5_20Page2();
 }
 
@@ -262,7 +262,7 @@ void Step2() {
     OpenPoint(tx[M], ty[M]);
     OpenPoint(tx[M], tz[M]);
     RightAngleSign(CornersInto(plan, Foot, SlopeH, {LargerX, SmallerX, SmallerX}, DotLower, SignAtFoot), Sy(2));
-    Labels(21, 3,
+    Labels(21, Italic,
            {{tx[PerpPlanEnd], ty[PerpPlanEnd], -22, -17, "m'"},
             {tx[M], ty[M], -5, -22, "M '"},
             {tx[M], tz[M], -5, 3, "M ''"}});
@@ -285,8 +285,8 @@ void Step3() {
     plan.Dots(ThinPen(Red), ColorBrush(Red), {Two}, 2);
     OpenPoint(tx[A], tz[A]);
     OpenPoint(tx[A], ty[A]);
-    Labels(20, 3, {{tx[Two], tz[Two], -60, 48, "f ''"}, {tx[Two], ty[A], -60, -25, "f '"}});
-    Labels(16, 0, {{tx[Two], tz[Two], -3, -20, "2''"}, {tx[Two], ty[Two], 4, -18, "2'"}});
+    Labels(20, Italic, {{tx[Two], tz[Two], -60, 48, "f ''"}, {tx[Two], ty[A], -60, -25, "f '"}});
+    Labels(16, Regular, {{tx[Two], tz[Two], -3, -20, "2''"}, {tx[Two], ty[Two], 4, -18, "2'"}});
 }
 
 void Step4() {
@@ -295,7 +295,7 @@ void Step4() {
     front.Line(ThickPen(Red), M, PerpFrontEnd);
     OpenPoint(tx[M], tz[M]);
     RightAngleSign(CornersInto(front, Foot, SlopeF, {LargerX, LargerX, LargerX}, DotAtMiddle, SignAtFoot), Sy(2));
-    front.Labels(21, 0, 3, {{PerpFrontEnd, 3, -20, "m''"}});
+    front.Labels(21, Times, Italic, {{PerpFrontEnd, 3, -20, "m''"}});
 }
 
 void Step5() {
@@ -308,7 +308,7 @@ void Step5() {
     OpenPoint(tx[M], tz[M]);
     SelectTextColour(BlackText);
     TriangleLabels(5, 4);
-    Labels(21, 3,
+    Labels(21, Italic,
            {{tx[PerpPlanEnd], ty[PerpPlanEnd], -22, -17, "m'"},
             {tx[PerpFrontEnd], tz[PerpFrontEnd], 3, -20, "m''"},
             {tx[M], ty[M], -5, -22, "M '"},
@@ -329,7 +329,7 @@ void Step6() {
     OpenPoint(tx[L], tz[L]);
     OpenPoint(tx[N], ty[N], ThinPen(Red));
     OpenPoint(tx[N], tz[N], ThinPen(Red));
-    Labels(20, 3,
+    Labels(20, Italic,
            {{tx[L], tz[L], -16, -22, "L''"},
             {tx[N], tz[N], 3, -22, "N ''"},
             {tx[L], ty[L], -3, -25, "L'"},
@@ -382,14 +382,14 @@ void Step8() {
     plan.Dots(ThinPen(Red), ColorBrush(Red), {O});
     OpenPoint(tx[M], ty[M]);
     SelectTextColour(BlackText);
-    plan.Labels(19, 0, 3, {{O, 2, 5, "O '"}});
+    plan.Labels(19, Times, Italic, {{O, 2, 5, "O '"}});
 }
 
 void Step9() {
     Line(ThinPen(Green), tx[O], tz[L], tx[O], ty[O]);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[O], tz[L]}});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {O});
-    Labels(19, 3, {{tx[O], tz[L], -2, -20, "O ''"}});
+    Labels(19, Italic, {{tx[O], tz[L], -2, -20, "O ''"}});
 }
 
 void Step10() {
@@ -403,7 +403,7 @@ void Step11() {
     Line(ThickPen(Magenta), tx[L] - Sx(35), tz[M], tx[L] - Sx(35), tz[L]);
     Select(ThinPen(Black));
     DrawTriangleSign(Trunc(tx[L] - Sx(27)), Trunc(tz[M] - Sy(40)), Trunc(11 * ScaleY));
-    Labels(21, 3, {{tx[L], tz[M], -9, -55, "z"}});
+    Labels(21, Italic, {{tx[L], tz[M], -9, -55, "z"}});
 }
 
 void Step12() {
@@ -415,7 +415,7 @@ void Step12() {
     plan.Line(O, ZLegEnd);
     Dot(plan.At(O), FloatScaled{3});
     OpenPoint(tx[M], ty[M]);
-    plan.Labels(21, 0, 3, {{ZLegEnd, -70, 58, "R"}});
+    plan.Labels(21, Times, Italic, {{ZLegEnd, -70, 58, "R"}});
 }
 
 void Step13() {
@@ -434,7 +434,7 @@ void Step13() {
     Select(ThinPen(Black));
     for (int p : {MidR, MidRTurned}) DrawLine(tx[p] - Sx(8), ty[p] - Sy(4), tx[p] + Sx(8), ty[p] + Sy(4));
     DrawLine(tx[MTurned] - Sx(27), ty[MTurned] + Sy(3), tx[MTurned] - Sx(7), ty[MTurned] + Sy(3));
-    plan.Labels(20, 0, 3, {{MTurned, -27, 3, "M '"}});
+    plan.Labels(20, Times, Italic, {{MTurned, -27, 3, "M '"}});
 }
 
 void Step14() {
@@ -456,7 +456,7 @@ void Step15() {
     RightAngleSign(CornersInto(plan, MTurned, slopeToL, {SmallerX, LargerX, LargerX}, NoDot, SignAtMTurned), 0);
     Select(ThinPen(DarkBlue));
     plan.Dot(MTurned, 2);
-    plan.Labels(20, 1, 0, {{AngleSideEnd, 7, -9, "a"}});
+    plan.Labels(20, Symbol, Regular, {{AngleSideEnd, 7, -9, "a"}});
 }
 
 // clang-format off

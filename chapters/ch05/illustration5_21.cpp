@@ -59,14 +59,17 @@ void TracesInPen(Pen pen) {
     PathTo({tx[HTraceEnd], ty[HTraceEnd]});
 }
 void TraceLabelsS() {
-    Labels(21, 0, 3, {{tx[FTraceEnd], tz[FTraceEnd], -40, -27, "f"}, {tx[HTraceEnd], ty[HTraceEnd], -1, -26, "h"}});
-    Labels(15, 0, 0, {{tx[FTraceEnd], tz[FTraceEnd], -32, -17, "0"}, {tx[HTraceEnd], ty[HTraceEnd], 11, -15, "0"}});
-    Labels(24, 1, 0, {{tx[FTraceEnd], tz[FTraceEnd], -22, -30, "(S)"}, {tx[HTraceEnd], ty[HTraceEnd], 20, -29, "(S)"}});
+    Labels(21, Times, Italic,
+           {{tx[FTraceEnd], tz[FTraceEnd], -40, -27, "f"}, {tx[HTraceEnd], ty[HTraceEnd], -1, -26, "h"}});
+    Labels(15, Times, Regular,
+           {{tx[FTraceEnd], tz[FTraceEnd], -32, -17, "0"}, {tx[HTraceEnd], ty[HTraceEnd], 11, -15, "0"}});
+    Labels(24, Symbol, Regular,
+           {{tx[FTraceEnd], tz[FTraceEnd], -22, -30, "(S)"}, {tx[HTraceEnd], ty[HTraceEnd], 20, -29, "(S)"}});
 }
 void LabelsOfTracesAB() {
     SelectTextColour(BlackText);
     TraceLabelsS();
-    Labels(21, 0, 3,
+    Labels(21, Times, Italic,
            {{tx[A], ty[TracesMeet], -20, -22, "A'"},
             {tx[A], tz[A], -28, -11, "A''"},
             {tx[B], ty[B], -20, 4, "B'"},
@@ -100,8 +103,8 @@ const TextLine Page1Lines[] = {{520, 53, "следами,  построить  �
 // The plane's name in the Symbol face, the names in italic and the words
 // after them follow the words before them; the triangle's sign stands in the
 // room the line leaves before its name (Text5_21Page1).
-constexpr SetFont Name = SetFont(FixedHeight(21), 0, 3);
-constexpr SetFont Sigma = SetFont(FixedHeight(24), 1, 0);
+constexpr SetFont Name = SetFont(FixedHeight(21), Times, Italic);
+constexpr SetFont Sigma = SetFont(FixedHeight(24), Symbol, Regular);
 constexpr double TriangleSignGap = 5, TriangleSignSize = 12;
 // clang-format off
 const SetLine Page1SetLines[] = {
@@ -201,7 +204,7 @@ void Step1() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], ty[TracesMeet]}}, FloatScaled{3});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(B)}, FloatScaled{3});
     LabelBar({tx[BRabatted], ty[BRabatted]}, -23, -10, -13);
-    plan.Labels(21, 0, 3, {{BRabatted, -23, -12, "B"}});
+    plan.Labels(21, Times, Italic, {{BRabatted, -23, -12, "B"}});
     Text5_21Page2();
 }
 
@@ -214,14 +217,14 @@ void Step2() {
     DrawLine(tx[MidToBRabatted] - Sx(8), ty[MidToBRabatted] + Sy(2), tx[MidToBRabatted] + Sx(8),
              ty[MidToBRabatted] - Sy(2));
     LabelBar({tx[HTraceRabattedEnd], ty[HTraceRabattedEnd]}, -15, -3, -30);
-    plan.Labels(21, 0, 3, {{HTraceRabattedEnd, -15, -29, "h"}});
-    plan.Labels(15, 0, 0, {{HTraceRabattedEnd, -4, -18, "0"}});
-    plan.Labels(24, 1, 0, {{HTraceRabattedEnd, 5, -32, "(S)"}});
+    plan.Labels(21, Times, Italic, {{HTraceRabattedEnd, -15, -29, "h"}});
+    plan.Labels(15, Times, Regular, {{HTraceRabattedEnd, -4, -18, "0"}});
+    plan.Labels(24, Symbol, Regular, {{HTraceRabattedEnd, 5, -32, "(S)"}});
 }
 
 void Step3() {
     LabelBar({tx[A], tz[A]}, -58, -46, -11);
-    front.Labels(21, 0, 3, {{A, -60, -11, "A ="}});
+    front.Labels(21, Times, Italic, {{A, -60, -11, "A ="}});
 }
 
 void Step4() {
@@ -260,7 +263,7 @@ void Step5() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(A)}, FloatScaled{3});
     TicksAndMark();
     LabelBar({tx[CRabatted], ty[CRabatted]}, -23, -11, -14);
-    plan.Labels(21, 0, 3, {{CRabatted, -23, -14, "C"}});
+    plan.Labels(21, Times, Italic, {{CRabatted, -23, -14, "C"}});
 }
 
 void Step6() {
@@ -298,8 +301,8 @@ void Step8() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(OneRabatted), plan.At(CRabatted)}, FloatScaled{3});
     LabelBar({tx[CRabatted], ty[CRabatted]}, -68, -51, 69);
     LabelBar({tx[OneRabatted], ty[OneRabatted]}, -16, -8, -15);
-    plan.Labels(21, 0, 3, {{CRabatted, -65, 70, "f"}});
-    plan.Labels(16, 0, 0, {{OneRabatted, -15, -15, "1"}});
+    plan.Labels(21, Times, Italic, {{CRabatted, -65, 70, "f"}});
+    plan.Labels(16, Times, Regular, {{OneRabatted, -15, -15, "1"}});
 }
 
 void Step9() {
@@ -307,14 +310,14 @@ void Step9() {
     PointAlong(plan, One, TracesMeet, SlopeH0, radius1, LargerX);
     RabatmentArc(radius1);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(One), plan.At(OneRabatted)}, FloatScaled{3});
-    plan.Labels(16, 0, 0, {{One, -4, 8, "1'"}});
+    plan.Labels(16, Times, Regular, {{One, -4, 8, "1'"}});
 }
 
 void Step10() {
     Line(EmeraldPen, tx[One], ty[One], tx[One], ty[TracesMeet]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[One], ty[TracesMeet]}}, FloatScaled{3});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(One)}, FloatScaled{3});
-    Labels(16, 0, 0, {{tx[One], ty[TracesMeet], 7, 4, "1''"}});
+    Labels(16, Times, Regular, {{tx[One], ty[TracesMeet], 7, 4, "1''"}});
 }
 
 void Step11() {
@@ -322,27 +325,27 @@ void Step11() {
     tz[FEnd] = ty[TracesMeet] + (tx[FEnd] - tx[One]) * SlopeF0;
     Line(ThickPen(Olive), tx[One], ty[TracesMeet], tx[FEnd], tz[FEnd]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[One], ty[TracesMeet]}}, FloatScaled{3});
-    front.Labels(21, 0, 3, {{FEnd, -13, -20, "f ''"}});
+    front.Labels(21, Times, Italic, {{FEnd, -13, -20, "f ''"}});
 }
 
 void Step12() {
     Line(ThickPen(Olive), tx[One], ty[One], tx[FEnd], ty[One]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(One)}, FloatScaled{3});
-    Labels(21, 0, 3, {{tx[FEnd], ty[One], -10, 5, "f '"}});
+    Labels(21, Times, Italic, {{tx[FEnd], ty[One], -10, 5, "f '"}});
 }
 
 void Step13() {
     plan.Set(CFront, Meet({tx[CRabatted], ty[CRabatted]}, -1 / SlopeF0, {tx[One], ty[TracesMeet]}, SlopeF0));
     plan.Line(ThinPen(Red), CRabatted, CFront);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(CFront), plan.At(CRabatted)}, FloatScaled{3});
-    plan.Labels(21, 0, 3, {{CFront, 6, 5, "C ''"}});
+    plan.Labels(21, Times, Italic, {{CFront, 6, 5, "C ''"}});
 }
 
 void Step14() {
     Line(EmeraldPen, tx[CFront], ty[CFront], tx[CFront], ty[One]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[CFront], ty[One]}}, FloatScaled{3});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(CFront)}, FloatScaled{3});
-    Labels(21, 0, 3, {{tx[CFront], ty[One], -12, 6, "C '"}});
+    Labels(21, Times, Italic, {{tx[CFront], ty[One], -12, 6, "C '"}});
 }
 
 // The marks of the triangle's corners A, B and C, each in both views.
@@ -402,7 +405,7 @@ void Step17() {
     TracesInPen(ThickPen(DarkBlue));
     TriangleDots();
     LabelsOfTracesAB();
-    Labels(21, 0, 3, {{tx[CFront], ty[CFront], 6, 5, "C ''"}, {tx[CFront], ty[One], -12, 6, "C '"}});
+    Labels(21, Times, Italic, {{tx[CFront], ty[CFront], 6, 5, "C ''"}, {tx[CFront], ty[One], -12, 6, "C '"}});
 }
 
 // clang-format off

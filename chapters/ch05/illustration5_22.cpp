@@ -66,26 +66,26 @@ void TracesOfTwoPlanes() {
     PathTo({tx[WHTraceEnd], ty[WHTraceEnd]});
 }
 void TraceLabelsOfTwo() {
-    Labels(21, 0, 3,
+    Labels(21, Times, Italic,
            {{tx[SFTraceTop], tz[SFTraceTop], -40, -27, "f"},
             {tx[SHTraceEnd], ty[SHTraceEnd], -30, 4, "h"},
             {tx[WFTraceTop], tz[WFTraceTop], 0, -27, "f"},
             {tx[WHTraceEnd], ty[WHTraceEnd], 15, -21, "h"}});
-    Labels(15, 0, 0,
+    Labels(15, Times, Regular,
            {{tx[SFTraceTop], tz[SFTraceTop], -32, -17, "0"},
             {tx[SHTraceEnd], ty[SHTraceEnd], -18, 15, "0"},
             {tx[WFTraceTop], tz[WFTraceTop], 8, -17, "0"},
             {tx[WHTraceEnd], ty[WHTraceEnd], 27, -10, "0"}});
-    Labels(24, 1, 0,
+    Labels(24, Symbol, Regular,
            {{tx[SFTraceTop], tz[SFTraceTop], -22, -30, "(S)"},
             {tx[SHTraceEnd], ty[SHTraceEnd], -9, 1, "(S)"},
             {tx[WFTraceTop], tz[WFTraceTop], 18, -30, "(W)"},
             {tx[WHTraceEnd], ty[WHTraceEnd], 36, -24, "(W)"}});
 }
-void LLabels() { Labels(21, 0, 3, {{tx[L], tz[L], -8, 5, "L''"}, {tx[L], ty[L], -8, -24, "L'"}}); }
+void LLabels() { Labels(21, Times, Italic, {{tx[L], tz[L], -8, 5, "L''"}, {tx[L], ty[L], -8, -24, "L'"}}); }
 void NMLabels(bool frontal) {
-    if (!frontal) Labels(21, 0, 3, {{tx[N], ty[N], -20, 4, "N '"}, {tx[M], ty[N], -3, 4, "M '"}});
-    else front.Labels(21, 0, 3, {{N, 6, -3, "N ''"}, {M, -19, 5, "M ''"}});
+    if (!frontal) Labels(21, Times, Italic, {{tx[N], ty[N], -20, 4, "N '"}, {tx[M], ty[N], -3, 4, "M '"}});
+    else front.Labels(21, Times, Italic, {{N, 6, -3, "N ''"}, {M, -19, 5, "M ''"}});
 }
 void StoreTriangleLMN(POINT* corners, double ly, double ny, double my) {
     corners[0] = {Trunc(tx[L]), Trunc(ly)};
@@ -114,14 +114,14 @@ const TextPiece Page2Formula[] = {{507, 630, 207, "("}, {507, 652, 207, ", 180"}
 // clang-format off
 const PageBlock Page1Rows[] = {
     {PageBody, BlackText, Page1Lines},
-    {.height = FixedHeight(24), .colour = BlackText, .face = 1, .pieces = Page1Signs}};
+    {.height = FixedHeight(24), .colour = BlackText, .face = Symbol, .pieces = Page1Signs}};
 // clang-format on
 const PageDescription Page1 = {.height = PageBody, .colour = BlueText, .lines = Page1Heading, .runs = Page1Rows};
 // The names in italic, the angle in the Symbol face and the words after
 // them follow the words before them; the L of the first line a blank after
 // its word, which ends near the right margin.
-constexpr SetFont Name = SetFont(FixedHeight(21), 0, 3);
-constexpr SetFont Sign = SetFont(FixedHeight(21), 1, 0);
+constexpr SetFont Name = SetFont(FixedHeight(21), Times, Italic);
+constexpr SetFont Sign = SetFont(FixedHeight(21), Symbol, Regular);
 // clang-format off
 const SetLine Page2SetLines[] = {
     {530, 530, 85, BlackText, {{RunFont::Body, 0, "Выберем  произвольную  точку"}, {Name, 5, "L,"}}},
@@ -148,16 +148,16 @@ void Text5_22Page1() {
 
 void Text5_22Page2() {
     if (!PrintPage(Page2)) return;
-    PrintPieces(Page2Names, ScaledFontHeight(21), 0, 3, 0);
-    PrintPieces(Page2Signs, ScaledFontHeight(21), 1, 0, 0);
-    PrintPieces(Page2Formula, PageBody.Pixels(), 0, 0, 0);
+    PrintPieces(Page2Names, ScaledFontHeight(21), Times, Italic, 0);
+    PrintPieces(Page2Signs, ScaledFontHeight(21), Symbol, Regular, 0);
+    PrintPieces(Page2Formula, PageBody.Pixels(), Times, Regular, 0);
     // The closing bracket follows the ink of the last β.
-    const PageFont sign = {ScaledFontHeight(21), 1, 0};
+    const PageFont sign = {ScaledFontHeight(21), Symbol, Regular};
     const InkSpan beta = TextInk(sign, Trunc(PageX(507, 700)), "- b");
-    PrintPiece({PageBody.Pixels(), 0, 0}, std::max(PageX(507, 725), beta.right + ScaleX), Sy(207), ") .");
+    PrintPiece({PageBody.Pixels(), Times, Regular}, std::max(PageX(507, 725), beta.right + ScaleX), Sy(207), ") .");
     // The degree sign right after the ink of "180".
     const double r = 3 * ScaleY;
-    SelectFont(0, PageBody.Pixels(), 0, 0);
+    SelectFont(0, PageBody.Pixels(), Times, Regular);
     const double ringX = RingAfterNumberInLine(PageX(507, 652), Page2Formula[1].text, "180", r, 1);
     ReleaseFont();
     Select(ThinPen(Black));
@@ -214,7 +214,8 @@ void Step2() {
     RightAngleSign(CornersOfSides(tx[Foot], tz[Foot], SlopeF0S, {false, true, true, 0, -1, 0, 0}), Sy(2));
     plan.Set(PlanFoot, FootOf(plan.Stored(L), plan.Stored(SOnX), SlopeH0S));
     RightAngleSign(CornersOfSides(tx[PlanFoot], ty[PlanFoot], SlopeH0S, {false, true, true, 0, 0, 1, 1}), Sy(2));
-    Labels(21, 0, 3, {{tx[PerpNFront], tz[PerpNFront], 5, -19, "n''"}, {tx[PerpNPlan], ty[PerpNPlan], 5, -3, "n'"}});
+    Labels(21, Times, Italic,
+           {{tx[PerpNFront], tz[PerpNFront], 5, -19, "n''"}, {tx[PerpNPlan], ty[PerpNPlan], 5, -3, "n'"}});
 }
 
 void Step3() {
@@ -229,7 +230,8 @@ void Step3() {
     RightAngleSign(CornersOfSides(tx[Foot], tz[Foot], SlopeF0W, {true, true, true, 1, 0, 0, 0}), Sy(2));
     plan.Set(PlanFoot, FootOf(plan.Stored(L), plan.Stored(WOnX), SlopeH0W));
     RightAngleSign(CornersOfSides(tx[PlanFoot], ty[PlanFoot], SlopeH0W, {true, false, false, 0, 1, 1, 0}), Sy(2));
-    Labels(21, 0, 3, {{tx[PerpMFront], tz[PerpMFront], -20, -18, "m''"}, {tx[PerpMPlan], ty[PerpMPlan], -20, 2, "m'"}});
+    Labels(21, Times, Italic,
+           {{tx[PerpMFront], tz[PerpMFront], -20, -18, "m''"}, {tx[PerpMPlan], ty[PerpMPlan], -20, 2, "m'"}});
 }
 
 void Step4() {
@@ -295,7 +297,7 @@ void Step7() {
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[O], tz[O]}}, FloatScaled{3});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(L)}, FloatScaled{3});
     RightAngleSign(CornersOfSides(tx[O], tz[O], SlopeMN, {true, false, false, 0, 0, 0, 0}), Sy(2));
-    front.Labels(20, 0, 3, {{O, 2, -24, "O ''"}});
+    front.Labels(20, Times, Italic, {{O, 2, -24, "O ''"}});
 }
 
 void Step8() {
@@ -303,7 +305,7 @@ void Step8() {
     Line(ThinPen(Red), tx[L], ty[L], tx[O], ty[N]);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[O], ty[N]}}, FloatScaled{3});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(L)}, FloatScaled{3});
-    Labels(20, 0, 3, {{tx[O], ty[N], -2, 3, "O '"}});
+    Labels(20, Times, Italic, {{tx[O], ty[N], -2, 3, "O '"}});
 }
 
 void Step9() {
@@ -314,7 +316,7 @@ void Step9() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(L), plan.At(N)}, FloatScaled{3});
     Select(ThinPen(Black));
     DrawTriangleSign(Trunc(tx[N] + Sx(75)), Trunc(ty[N] - Sy(35)), Trunc(11 * ScaleY));
-    plan.Labels(22, 0, 3, {{N, 92, -50, "y"}});
+    plan.Labels(22, Times, Italic, {{N, 92, -50, "y"}});
 }
 
 void Step10() {
@@ -327,14 +329,14 @@ void Step10() {
     DrawLine(tx[MidY], tz[MidY], tx[MidY] + Sx(30), tz[MidY] + Sy(30));
     PathTo({tx[MidY] + Sx(60), tz[MidY] + Sy(30)});
     DrawTriangleSign(Trunc(tx[MidY] + Sx(35)), Trunc(tz[MidY] + Sy(23)), Trunc(11 * ScaleY));
-    front.Labels(22, 0, 3, {{MidY, 52, 8, "y"}});
+    front.Labels(22, Times, Italic, {{MidY, 52, 8, "y"}});
 }
 
 void Step11() {
     RadiusL = std::hypot(tx[O] - tx[YLegEnd], tz[O] - tz[YLegEnd]);
     SlopeLTurn = front.Slope(O, YLegEnd);
     front.Line(ThinPen(Red), O, YLegEnd);
-    front.Labels(21, 0, 3, {{YLegEnd, -40, -40, "R"}});
+    front.Labels(21, Times, Italic, {{YLegEnd, -40, -40, "R"}});
 }
 
 void Step12() {
@@ -352,7 +354,7 @@ void Step12() {
     DrawLine(tx[MidRadius] + Sx(3), tz[MidRadius] - Sy(6), tx[MidRadius] - Sx(3), tz[MidRadius] + Sy(6));
     DrawLine(tx[MidTurnedRadius] - Sx(6), tz[MidTurnedRadius] + Sy(3), tx[MidTurnedRadius] + Sx(6),
              tz[MidTurnedRadius] - Sy(3));
-    front.Labels(21, 0, 3, {{LTurned, -3, -23, "L"}});
+    front.Labels(21, Times, Italic, {{LTurned, -3, -23, "L"}});
 }
 
 void Step13() {
@@ -369,7 +371,7 @@ void Step14() {
     front.Line(LTurned, AngleSideEnd);
     DrawCircleArcBetweenSlopes(tx[LTurned], tz[LTurned], 60 * ScaleY, slopeToN, slopeToM, SecondToSecond);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(LTurned)}, FloatScaled{3});
-    front.Labels(21, 1, 0, {{LTurned, -70, 15, "a"}});
+    front.Labels(21, Symbol, Regular, {{LTurned, -70, 15, "a"}});
 }
 
 // clang-format off

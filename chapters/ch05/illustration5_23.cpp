@@ -40,7 +40,7 @@ Pt AlongA(double cx, double cy, double r, double k) {
 }
 
 void BaseLabels() {
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {{tx[A], OriginY, -15, -19, "A''"},
             {tx[B], OriginY, -5, 3, "B''"},
             {tx[C], OriginY, 4, -19, "C ''"},
@@ -49,16 +49,19 @@ void BaseLabels() {
             {tx[C], ty[C], 5, -12, "C '"}});
 }
 void TraceLabels() {
-    Labels(21, 0, 3, {{tx[FTraceTop], tz[FTraceTop], -50, -2, "f"}, {tx[HTraceEnd], ty[HTraceEnd], 40, -66, "h"}});
-    Labels(15, 0, 0, {{tx[FTraceTop], tz[FTraceTop], -42, 8, "0"}, {tx[HTraceEnd], ty[HTraceEnd], 52, -55, "0"}});
-    Labels(24, 1, 0, {{tx[FTraceTop], tz[FTraceTop], -32, -5, "(S)"}, {tx[HTraceEnd], ty[HTraceEnd], 61, -69, "(S)"}});
+    Labels(21, Times, Italic,
+           {{tx[FTraceTop], tz[FTraceTop], -50, -2, "f"}, {tx[HTraceEnd], ty[HTraceEnd], 40, -66, "h"}});
+    Labels(15, Times, Regular,
+           {{tx[FTraceTop], tz[FTraceTop], -42, 8, "0"}, {tx[HTraceEnd], ty[HTraceEnd], 52, -55, "0"}});
+    Labels(24, Symbol, Regular,
+           {{tx[FTraceTop], tz[FTraceTop], -32, -5, "(S)"}, {tx[HTraceEnd], ty[HTraceEnd], 61, -69, "(S)"}});
 }
 // The names of the section's points 1, 2, 3 in the plan and in the front view.
 void PlanSectionLabels() {
-    plan.Labels(16, 0, 0, {{Section1, 3, -18, "1'"}, {Section2, -15, 0, "2'"}, {Section3, -13, -13, "3'"}});
+    plan.Labels(16, Times, Regular, {{Section1, 3, -18, "1'"}, {Section2, -15, 0, "2'"}, {Section3, -13, -13, "3'"}});
 }
 void FrontSectionLabels() {
-    front.Labels(16, 0, 0, {{Section1, 8, -12, "1''"}, {Section2, -17, 0, "2''"}, {Section3, -18, 0, "3''"}});
+    front.Labels(16, Times, Regular, {{Section1, 8, -12, "1''"}, {Section2, -17, 0, "2''"}, {Section3, -18, 0, "3''"}});
 }
 void PlaneTraces() {
     Select(ThickPen(DarkBlue));
@@ -147,7 +150,7 @@ void Step0() {
     for (int i = A; i <= C; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[i], OriginY}}, 2);
     SelectTextColour(BlackText);
     BaseLabels();
-    Labels(19, 0, 3, {{tx[S], tz[S], 5, -15, "S ''"}, {tx[S], ty[S], -6, -23, "S '"}});
+    Labels(19, Times, Italic, {{tx[S], tz[S], 5, -15, "S ''"}, {tx[S], ty[S], -6, -23, "S '"}});
     TraceLabels();
     Text5_23Page1();
 }
@@ -173,10 +176,10 @@ void Step1() {
     tx[SignDot] = (tx[HTraceEnd] + tx[SignCorner]) / 2, ty[SignDot] = (ty[HTraceEnd] + ty[SignCorner]) / 2;
     plan.Path({SignOnH, SignCorner, SignOnX1});
     plan.Dot(SignDot, 2);
-    SelectFont(-300, Trunc(20 * ScaleY), 0, 0);
+    SelectFont(-300, Trunc(20 * ScaleY), Times, Regular);
     TextAt(Trunc(tx[X1Start]), Trunc(ty[X1Start] + Sy(3)), "X");
     ReleaseFont();
-    SelectFont(-300, Trunc(15 * ScaleY), 0, 0);
+    SelectFont(-300, Trunc(15 * ScaleY), Times, Regular);
     TextAt(Trunc(tx[X1Start] + Sx(8)), Trunc(ty[X1Start] + Sy(19)), "1");
     ReleaseFont();
     Text5_23Page2();
@@ -202,12 +205,12 @@ void Step2() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {S, A, B, C}, 2);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {S, SNew}, 2);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {ANew, BNew, CNew}, 2);
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {{tx[ANew], ty[ANew], -14, -28, "A''"},
             {tx[BNew], ty[BNew], -5, 7, "B''"},
             {tx[CNew], ty[CNew], 10, -13, "C ''"},
             {tx[SNew], tz[SNew], 10, -8, "S ''"}});
-    Labels(14, 0, 0,
+    Labels(14, Times, Regular,
            {{tx[ANew], ty[ANew], -3, -19, "1"},
             {tx[BNew], ty[BNew], 6, 16, "1"},
             {tx[CNew], ty[CNew], 21, -4, "1"},
@@ -220,7 +223,7 @@ void Step3() {
     Line(ThinPen(DarkGreen), tx[K], tz[K], tx[K], OriginY);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], OriginY}});
-    Labels(18, 0, 3, {{tx[K], tz[K], -4, -20, "K''"}, {tx[K], OriginY, -19, -18, "K'"}});
+    Labels(18, Times, Italic, {{tx[K], tz[K], -4, -20, "K''"}, {tx[K], OriginY, -19, -18, "K'"}});
 }
 
 void Step4() {
@@ -234,8 +237,8 @@ void Step4() {
     DrawLine(tx[KNew], tz[KNew], tx[KOnX1], ty[KOnX1]);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {KNew, K});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], OriginY}});
-    front.Labels(18, 0, 3, {{KNew, -5, 5, "K''"}});
-    front.Labels(14, 0, 0, {{KNew, 7, 14, "1"}});
+    front.Labels(18, Times, Italic, {{KNew, -5, 5, "K''"}});
+    front.Labels(14, Times, Regular, {{KNew, 7, 14, "1"}});
 }
 
 void Step5() {
@@ -247,8 +250,10 @@ void Step5() {
     }
     Line(ThickPen(DarkBlue), tx[KNew], tz[KNew], tx[HTraceEnd], ty[HTraceEnd]);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Section1New, Section2New, Section3New, KNew});
-    front.Labels(16, 0, 0, {{Section1New, 4, 2, "1''"}, {Section2New, 1, 0, "2''"}, {Section3New, 3, 2, "3''"}});
-    front.Labels(13, 0, 0, {{Section1New, 12, 10, "1"}, {Section2New, 8, 7, "1"}, {Section3New, 11, 10, "1"}});
+    front.Labels(16, Times, Regular,
+                 {{Section1New, 4, 2, "1''"}, {Section2New, 1, 0, "2''"}, {Section3New, 3, 2, "3''"}});
+    front.Labels(13, Times, Regular,
+                 {{Section1New, 12, 10, "1"}, {Section2New, 8, 7, "1"}, {Section3New, 11, 10, "1"}});
 }
 
 void Step6() {

@@ -110,7 +110,7 @@ void NewStrokes(int i) {
 // pixels left and 7 lower; escapement esc.
 void Tildes(double x, double y, int esc, std::initializer_list<OffsetLabel> at) {
     SelectTextColour(GreenText);
-    SelectFont(esc, Trunc(32 * ScaleY), 0, 3);
+    SelectFont(esc, Trunc(32 * ScaleY), Times, Italic);
     for (const OffsetLabel& l : at) TextAt(Trunc(x + l.dx * ScaleX + l.x), Trunc(y + l.dy * ScaleY + l.y), "~");
     ReleaseFont();
 }
@@ -166,7 +166,7 @@ void Step0() {
         front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A + i}, 2);
     }
     SelectTextColour(BlackText);
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{tx[A], ty[A], -10, -24, "A'"},
             {tx[B], ty[B], 7, -17, "B'"},
             {tx[C], ty[C], -23, -16, "C '"},
@@ -175,7 +175,7 @@ void Step0() {
             {tx[B], tz[B], 10, -3, "B''"},
             {tx[C], tz[C], 10, -14, "C ''"},
             {tx[D], tz[D], 9, -16, "D ''"}});
-    Labels(21, 0, 0, {{0, OriginY, 12, 5, "X"}});
+    Labels(21, Times, Regular, {{0, OriginY, 12, 5, "X"}});
     Text5_24Page1();
 }
 
@@ -186,8 +186,8 @@ void Step1() {
     ty[X1End] = ty[B] + Sy(55);
     tx[X1End] = tx[X1Start] + (ty[X1End] - ty[X1Start]) / SlopeABh;
     plan.Line(ThinPen(Black), X1Start, X1End);
-    plan.Labels(21, 0, 0, {{X1Start, -10, 5, "X"}});
-    plan.Labels(15, 0, 0, {{X1Start, 6, 14, "1"}});
+    plan.Labels(21, Times, Regular, {{X1Start, -10, 5, "X"}});
+    plan.Labels(15, Times, Regular, {{X1Start, 6, 14, "1"}});
 }
 
 void Step2() {
@@ -219,8 +219,9 @@ void Step3() {
         front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A + i}, 2);
         plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1 + i}, 2);
     }
-    plan.Labels(20, 0, 3, {{A1, 10, -5, "A''"}, {B1, -32, -6, "B''"}, {C1, 7, -7, "C ''"}, {D1, 7, -7, "D ''"}});
-    plan.Labels(15, 0, 0, {{A1, 22, 5, "1"}, {B1, -20, 4, "1"}, {C1, 21, 3, "1"}, {D1, 21, 3, "1"}});
+    plan.Labels(20, Times, Italic,
+                {{A1, 10, -5, "A''"}, {B1, -32, -6, "B''"}, {C1, 7, -7, "C ''"}, {D1, 7, -7, "D ''"}});
+    plan.Labels(15, Times, Regular, {{A1, 22, 5, "1"}, {B1, -20, 4, "1"}, {C1, 21, 3, "1"}, {D1, 21, 3, "1"}});
 }
 
 void Step4() {
@@ -245,8 +246,8 @@ void Step5() {
     Offset(X2End, tx[X2OnAB], ty[X2OnAB], -1 / SlopeAB1, 150 * ScaleY);
     Offset(X2Start, tx[X2OnAB], ty[X2OnAB], -1 / SlopeAB1, 40 * ScaleY, -1);
     plan.Line(ThinPen(Black), X2Start, X2End);
-    plan.Labels(21, 0, 0, {{X2Start, -5, -23, "X"}});
-    plan.Labels(15, 0, 0, {{X2Start, 11, -14, "2"}});
+    plan.Labels(21, Times, Regular, {{X2Start, -5, -23, "X"}});
+    plan.Labels(15, Times, Regular, {{X2Start, 11, -14, "2"}});
 }
 
 void Step6() {
@@ -293,8 +294,8 @@ void Step7() {
     Tildes(tx[TildesOfC], ty[TildesOfC], 600, {{0, 0, -20, 0, ""}, {0, 0, -25, -7, ""}});
     Tildes(tx[TildesOfA], ty[TildesOfA], 600, {{0, 0, -20, 0, ""}, {0, 0, -25, -7, ""}, {0, 0, -15, 7, ""}});
     SelectTextColour(BlackText);
-    plan.Labels(20, 0, 3, {{A2, -12, -25, "A'  = B'"}, {D2, 7, -7, "D '"}, {C2, 7, -7, "C '"}});
-    plan.Labels(15, 0, 0, {{A2, -1, -16, "2"}, {A2, 41, -16, "2"}, {D2, 21, 3, "2"}, {C2, 21, 3, "2"}});
+    plan.Labels(20, Times, Italic, {{A2, -12, -25, "A'  = B'"}, {D2, 7, -7, "D '"}, {C2, 7, -7, "C '"}});
+    plan.Labels(15, Times, Regular, {{A2, -1, -16, "2"}, {A2, 41, -16, "2"}, {D2, 21, 3, "2"}, {C2, 21, 3, "2"}});
 }
 
 void Step8() {
@@ -302,7 +303,7 @@ void Step8() {
     const double slopeFaceC = plan.Slope(A2, C2);
     Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(tx[A2], ty[A2], 25 * ScaleY, slopeFaceD, slopeFaceC, SecondToFirst);
-    plan.Labels(22, 1, 0, {{A2, 3, 17, "a"}});
+    plan.Labels(22, Symbol, Regular, {{A2, 3, 17, "a"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};

@@ -35,7 +35,7 @@ void PenPoint(double x, double y, Pen pen) {
     Dot(x, y, FloatScaled{3});
 }
 void RotatedLabel(int esc, double x, double y, const char* text) {
-    SelectFont(esc, Trunc(18 * ScaleY), 0, 3);
+    SelectFont(esc, Trunc(18 * ScaleY), Times, Italic);
     TextAt(Trunc(x), Trunc(y), text);
     ReleaseFont();
 }
@@ -50,12 +50,12 @@ void LinesM() {
     DrawLine(tx[EndOne], tz[MirroredEnds], tx[EndTwo], tz[B2]);
 }
 void LineLabels() {
-    Labels(22, 0, 3,
+    Labels(22, Times, Italic,
            {{tx[EndTwo], ty[MirroredEnds], -5, -50, "m'"},
             {tx[EndOne], ty[MirroredEnds], -19, -50, "m'"},
             {tx[EndTwo], tz[MirroredEnds], -5, 19, "m''"},
             {tx[EndOne], tz[MirroredEnds], -27, 19, "m''"}});
-    Labels(15, 0, 0,
+    Labels(15, Times, Regular,
            {{tx[EndTwo], ty[MirroredEnds], 11, -40, "1"},
             {tx[EndOne], ty[MirroredEnds], -3, -40, "2"},
             {tx[EndTwo], tz[MirroredEnds], 11, 29, "1"},
@@ -63,8 +63,8 @@ void LineLabels() {
 }
 
 // ------------------------------------------------------------- text pages
-PageFont BodyFont() { return {PageBody.Pixels(), 0, 0}; }
-PageFont IndexFont() { return {ScaledFontHeight(15), 0, 0}; }
+PageFont BodyFont() { return {PageBody.Pixels(), Times, Regular}; }
+PageFont IndexFont() { return {ScaledFontHeight(15), Times, Regular}; }
 
 // Index digits after the letters of a line written at design (x, y): each
 // goes one unit after the ink of the first `heads[i]` bytes, lowered 8
@@ -129,9 +129,9 @@ const TextLine Page4Lines[] = {
 // clang-format off
 const PageBlock Page1Rows[] = {
     {.height = PageBody, .colour = BlackText, .lines = Page1Lines, .pieces = Page1Formula},
-    {.height = FixedHeight(22), .colour = BlackText, .face = 1, .pieces = Page1Signs},
+    {.height = FixedHeight(22), .colour = BlackText, .face = Symbol, .pieces = Page1Signs},
     {.height = FixedHeight(16), .colour = BlackText, .pieces = Page1Indices},
-    {.height = FixedHeight(22), .colour = BlackText, .face = 1, .pieces = Page1Sum}};
+    {.height = FixedHeight(22), .colour = BlackText, .face = Symbol, .pieces = Page1Sum}};
 // clang-format on
 const PageDescription Page1 = {.height = PageBody, .colour = BlueText, .lines = Page1Heading, .runs = Page1Rows};
 MORLIN_PAGE("5.25", Page1);
@@ -140,8 +140,8 @@ MORLIN_PAGE("5.25", Page1);
 // index digits follow their letters (IndicesAfter).
 const TextLine Page2Number[] = {{447, 204, "1)"}};
 const PageBlock Page2Rows[] = {{PageBody, BlackText, Page2Angles},
-                               {.height = FixedHeight(23), .colour = BlackText, .face = 1, .pieces = Page2Signs},
-                               {.height = FixedHeight(23), .colour = BlackText, .face = 1, .pieces = Page2Greek}};
+                               {.height = FixedHeight(23), .colour = BlackText, .face = Symbol, .pieces = Page2Signs},
+                               {.height = FixedHeight(23), .colour = BlackText, .face = Symbol, .pieces = Page2Greek}};
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page2Lines,
@@ -170,7 +170,7 @@ void Text5_25Page1() {
     if (!PrintPage(Page1)) return;
     // The degree sign right after the ink of "90".
     const double r = 3 * ScaleY;
-    SelectFont(0, ScaledFontHeight(22), 1, 0);
+    SelectFont(0, ScaledFontHeight(22), Symbol, Regular);
     const double ringX = RingAfterNumberInLine(Sx(650), Page1Sum[0].text, "90", r, 1);
     ReleaseFont();
     Select(ThinPen(Black));
@@ -230,8 +230,8 @@ void Step0() {
     DrawCircleArcBetweenSlopes(tx[GivenA], tz[GivenA], 37 * ScaleY, SlopeBeta, 0, FirstToFirst);
     DrawCircleArcBetweenSlopes(tx[GivenA], tz[GivenA], 42 * ScaleY, SlopeBeta, 0, FirstToFirst);
     SelectTextColour(BlackText);
-    front.Labels(22, 1, 0, {{GivenA, 37, -25, "a"}, {GivenA, 45, 8, "b"}});
-    Labels(21, 0, 3,
+    front.Labels(22, Symbol, Regular, {{GivenA, 37, -25, "a"}, {GivenA, 45, 8, "b"}});
+    Labels(21, Times, Italic,
            {{tx[GivenA], tz[GivenA], -18, -10, "A"},
             {tx[GivenB], tz[GivenA], 8, -10, "B"},
             {tx[A], tz[A], -5, -27, "A''"},
@@ -265,17 +265,17 @@ void Step1() {
     SelectTextColour(RedText);
     RotatedLabel(-270, tx[A] + Sx(65), tz[A] + Sy(7), "| AB |");
     SelectTextColour(BlackText);
-    Labels(21, 0, 3,
+    Labels(21, Times, Italic,
            {{tx[B1], tz[A], 7, -12, "B''"},
             {tx[B1], ty[B1], 10, -11, "B'"},
             {tx[B2], tz[B2], 7, -10, "B''"},
             {tx[B2], ty[A], 7, -10, "B'"}});
-    Labels(16, 0, 0,
+    Labels(16, Times, Regular,
            {{tx[B1], tz[A], 19, -2, "1"},
             {tx[B1], ty[B1], 22, 0, "1"},
             {tx[B2], tz[B2], 19, 0, "2"},
             {tx[B2], ty[A], 19, 0, "2"}});
-    Labels(22, 1, 0, {{tx[A], tz[A], 28, -6, "a"}, {tx[A], ty[A], 28, -25, "b"}});
+    Labels(22, Symbol, Regular, {{tx[A], tz[A], 28, -6, "a"}, {tx[A], ty[A], 28, -25, "b"}});
     Text5_25Page2();
 }
 
@@ -308,7 +308,7 @@ void Step4() {
         PenPoint(tx[i], ty[B1], ThinPen(Red));
         PenPoint(tx[i], tz[B2], ThinPen(Red));
     }
-    Labels(16, 0, 0,
+    Labels(16, Times, Regular,
            {{tx[EndTwo], ty[B1], -20, -18, "2'"},
             {tx[EndOne], ty[B1], 6, -18, "1'"},
             {tx[EndTwo], tz[B2], -20, 3, "2''"},
@@ -345,7 +345,7 @@ void Step6() {
     }
     SelectTextColour(BlackText);
     LineLabels();
-    Labels(21, 0, 3,
+    Labels(21, Times, Italic,
            {{tx[A], tz[A], -5, -27, "A''"},
             {tx[A], ty[A], -24, -10, "A'"},
             {tx[EndOne], tz[B2], -5, -27, "B''"},

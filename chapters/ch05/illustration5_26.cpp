@@ -56,11 +56,11 @@ const TextPiece Page2Lines[] = {
 };
 const TextPiece Page2Formula[] = {{435, 458, 180, "x   = x"}};
 const TextPiece Page2FormulaSubs[] = {{435, 468, 189, "B"}, {435, 509, 189, "C"}};
-constexpr SetFont Words = SetFont(PageBody, 0, 0);
-constexpr SetFont Pi = SetFont(FixedHeight(23), 1, 0);
-constexpr SetFont PiIndex = SetFont(FixedHeight(16), 0, 0);
-constexpr SetFont Formula = SetFont(FixedHeight(21), 0, 3);
-constexpr SetFont FormulaIndex = SetFont(FixedHeight(16), 0, 3);
+constexpr SetFont Words = SetFont(PageBody, Times, Regular);
+constexpr SetFont Pi = SetFont(FixedHeight(23), Symbol, Regular);
+constexpr SetFont PiIndex = SetFont(FixedHeight(16), Times, Regular);
+constexpr SetFont Formula = SetFont(FixedHeight(21), Times, Italic);
+constexpr SetFont FormulaIndex = SetFont(FixedHeight(16), Times, Italic);
 // The rows are set with two blanks between words: so are the signs.
 constexpr double WordGap = 9, TriangleSignGap = 8, TriangleSignSize = 12;
 constexpr double AfterTriangleSign = TriangleSignGap + TriangleSignSize + 7;
@@ -90,8 +90,8 @@ const SetLine Page3SetLines[] = {
 };
 // clang-format on
 
-void DrawFrontalLabels(int style) {
-    front.Labels(21, 0, style, {{A, -35, -15, "A''"}, {B, 9, -7, "B''"}, {C, 9, -10, "C ''"}});
+void DrawFrontalLabels(FontStyle style) {
+    front.Labels(21, Times, style, {{A, -35, -15, "A''"}, {B, 9, -7, "B''"}, {C, 9, -10, "C ''"}});
 }
 
 // The ink's right edge of a run written at device x.
@@ -131,9 +131,9 @@ void Text5_26Page1() { PrintPage(Page1); }
 void Text5_26Page2() {
     if (!PrintPage(Page2)) return;
     SelectTextColour(BlackText);
-    PrintPieces(Page2Lines, TextFontHeight, 0, 0, 0);
-    PrintPieces(Page2Formula, ScaledFontHeight(21), 0, 3, 0);
-    PrintPieces(Page2FormulaSubs, ScaledFontHeight(16), 0, 3, 0);
+    PrintPieces(Page2Lines, TextFontHeight, Times, Regular, 0);
+    PrintPieces(Page2Formula, ScaledFontHeight(21), Times, Italic, 0);
+    PrintPieces(Page2FormulaSubs, ScaledFontHeight(16), Times, Italic, 0);
     // The signs: before the first row's ABC at its own x, and in the room
     // the set rows leave after "плоскость" and "Повернём".
     const PageFont body = PageBodyFont(Page2);
@@ -152,7 +152,7 @@ void Text5_26Page3() {
     if (!PrintPage(Page3)) return;
     // The first index 7 units into the formula, as the formula sets it.
     const PageFont body = PageBodyFont(Page3);
-    const PageFont formula = {ScaledFontHeight(21), 0, 3}, index = {ScaledFontHeight(16), 0, 3};
+    const PageFont formula = {ScaledFontHeight(21), Times, Italic}, index = {ScaledFontHeight(16), Times, Italic};
     const SetLine& line = Page3SetLines[0];
     const double words = InkRightAt(body, PageX(line.lineX, line.x), "катет  |A''K|  -  разность");
     const double x = AfterInkAt(formula, words, FormulaGap, "y   - y");
@@ -183,8 +183,8 @@ void Step0() {
     for (int i = 1; i <= 3; ++i) MarkAt(tx[i], tz[i]);
     MarkAt(tx[C], ty[C]);
     SelectTextColour(BlackText);
-    DrawFrontalLabels(3);
-    plan.Labels(21, 0, 3, {{C, 9, -10, "C '"}});
+    DrawFrontalLabels(Italic);
+    plan.Labels(21, Times, Italic, {{C, 9, -10, "C '"}});
     Text5_26Page1();
 }
 
@@ -192,7 +192,7 @@ void Step1() {
     Line(DashDotPen(Black), plan.X(A), front.Y(A), plan.X(B), front.Y(A));
     MarkAt(plan.X(A), front.Y(A));
     MarkAt(plan.X(B), front.Y(A));
-    Labels(21, 0, 3, {{plan.X(B), front.Y(A), 9, -10, "D ''"}});
+    Labels(21, Times, Italic, {{plan.X(B), front.Y(A), 9, -10, "D ''"}});
     Text5_26Page2();
 }
 
@@ -203,9 +203,9 @@ void Step2() {
     BfY = front.Y(A) - HalfSide;
     CfY = front.Y(A) + HalfSide;
     Dots(ThinPen(Red), ColorBrush(Red), {{CentreX, front.Y(A)}});
-    Labels(21, 0, 3, {{CentreX, front.Y(A), 0, -22, "O"}});
+    Labels(21, Times, Italic, {{CentreX, front.Y(A), 0, -22, "O"}});
     SelectTextColour(RedText);
-    Labels(19, 0, 3, {{CentreX, front.Y(A), 12, 12, "| A'' O | = 2 | O D '' |"}});
+    Labels(19, Times, Italic, {{CentreX, front.Y(A), 12, 12, "| A'' O | = 2 | O D '' |"}});
 }
 
 void Step3() {
@@ -218,7 +218,7 @@ void Step3() {
     Select(ColorBrush(White));
     MarkAt(plan.X(A), front.Y(A));
     SelectTextColour(RedText);
-    Labels(20, 0, 3, {{CentreX - 85 * ScaleX, front.Y(A) - 80 * ScaleY, 0, 0, "R"}});
+    Labels(20, Times, Italic, {{CentreX - 85 * ScaleX, front.Y(A) - 80 * ScaleY, 0, 0, "R"}});
 }
 
 void Step4() {
@@ -233,7 +233,7 @@ void Step4() {
     DrawLine(plan.X(B) + 8 * ScaleX, BfY - 18 * ScaleY, plan.X(B) + 29 * ScaleX, BfY - 18 * ScaleY);
     DrawLine(plan.X(B) + 10 * ScaleX, CfY + 3 * ScaleY, plan.X(B) + 33 * ScaleX, CfY + 3 * ScaleY);
     SelectTextColour(BlackText);
-    Labels(21, 0, 0, {{plan.X(B), BfY, 10, -18, "B''"}, {plan.X(B), CfY, 10, 3, "C ''"}});
+    Labels(21, Times, Regular, {{plan.X(B), BfY, 10, -18, "B''"}, {plan.X(B), CfY, 10, 3, "C ''"}});
 }
 
 void Step5() {
@@ -245,7 +245,7 @@ void Step5() {
     MarkAt(plan.X(A), front.Y(A));
 }
 
-void Step6() { Labels(21, 0, 3, {{CentreX, front.Y(A), -30, -102, "|AB|"}}); }
+void Step6() { Labels(21, Times, Italic, {{CentreX, front.Y(A), -30, -102, "|AB|"}}); }
 
 void Step7() {
     const double lengthBC = CfY - BfY;
@@ -265,7 +265,7 @@ void Step7() {
     DrawLine(mx - 5 * ScaleX, my - 6 * ScaleY, mx + 5 * ScaleX, my + 6 * ScaleY);
     Select(ThinPen(Black));
     DrawTriangleSign(Trunc(KX - 21 * ScaleX), Trunc(KY - 36 * ScaleY), Trunc(9 * ScaleY));
-    Labels(21, 0, 3, {{KX, KY, -10, 3, "K"}, {KX, KY, -7, -50, "y"}});
+    Labels(21, Times, Italic, {{KX, KY, -10, 3, "K"}, {KX, KY, -7, -50, "y"}});
     Text5_26Page3();
 }
 
@@ -278,7 +278,7 @@ void Step8() {
     MarkAt(tx[C], ty[C]);
     Select(ThinPen(Black));
     DrawTriangleSign(Trunc(plan.X(B) + 8 * ScaleX), Trunc(plan.Y(A) - 50 * ScaleY), Trunc(9 * ScaleY));
-    Labels(21, 0, 3, {{plan.X(B), plan.Y(A), 24, -64, "y"}, {plan.X(B), plan.Y(A), 8, -10, "D '"}});
+    Labels(21, Times, Italic, {{plan.X(B), plan.Y(A), 24, -64, "y"}, {plan.X(B), plan.Y(A), 8, -10, "D '"}});
 }
 
 void Step9() {
@@ -287,7 +287,7 @@ void Step9() {
     MarkAt(plan.X(A), plan.Y(A));
     MarkAt(plan.X(B), plan.Y(A));
     MarkAt(plan.X(A), front.Y(A));
-    Labels(21, 0, 0, {{plan.X(A), plan.Y(A), -27, -8, "A'"}});
+    Labels(21, Times, Regular, {{plan.X(A), plan.Y(A), -27, -8, "A'"}});
 }
 
 void Step10() {
@@ -301,7 +301,7 @@ void Step10() {
     MarkAt(plan.X(B), plan.Y(A));
     Select(ThinPen(Black));
     DrawTriangleSign(Trunc(plan.X(B) + 8 * ScaleX), Trunc(plan.Y(A) + 50 * ScaleY), Trunc(9 * ScaleY));
-    Labels(21, 0, 0, {{plan.X(B), ty[B], 10, -5, "B'"}, {plan.X(B), plan.Y(A), 24, 36, "y"}});
+    Labels(21, Times, Regular, {{plan.X(B), ty[B], 10, -5, "B'"}, {plan.X(B), plan.Y(A), 24, 36, "y"}});
 }
 
 void Step11() {
@@ -331,9 +331,9 @@ void Step12() {
     MarkAt(plan.X(A), plan.Y(A));
     for (int i = 2; i <= 3; ++i) MarkAt(tx[i], tz[i]);
     MarkAt(plan.X(A), front.Y(A));
-    Labels(21, 0, 0,
+    Labels(21, Times, Regular,
            {{plan.X(A), plan.Y(A), -27, -8, "A'"}, {plan.X(B), ty[B], 10, -5, "B'"}, {tx[C], ty[C], 9, -10, "C '"}});
-    DrawFrontalLabels(0);
+    DrawFrontalLabels(Regular);
     Text5_26Page1();
     Text5_26Page2();
     Text5_26Page3();

@@ -70,11 +70,11 @@ void TempFilledRect(COLORREF colour, double x1, double y1, double x2, double y2)
 // or a Σ with its index, or a degree ring, those and the words after them
 // follow the ink before, two blanks of the body after words and touching
 // the letter an index belongs to.
-constexpr SetFont Words = SetFont(PageBody, 0, 0);
-constexpr SetFont Pi = SetFont(FixedHeight(24), 1, 0);
-constexpr SetFont PiIndex = SetFont(FixedHeight(16), 0, 0);
-constexpr SetFont Name = SetFont(FixedHeight(22), 0, 3);
-constexpr SetFont NameIndex = SetFont(FixedHeight(15), 0, 0);
+constexpr SetFont Words = SetFont(PageBody, Times, Regular);
+constexpr SetFont Pi = SetFont(FixedHeight(24), Symbol, Regular);
+constexpr SetFont PiIndex = SetFont(FixedHeight(16), Times, Regular);
+constexpr SetFont Name = SetFont(FixedHeight(22), Times, Italic);
+constexpr SetFont NameIndex = SetFont(FixedHeight(15), Times, Regular);
 constexpr double WordGap = 9;
 
 const TextLine Page1Heading[] = {{410, 30, "Задача:"}};
@@ -212,7 +212,7 @@ const PageDescription Page4Grey = {.height = PageBody,
                                    .colourAfter = BlackText,
                                    .setLines = Page4SetLines};
 const TextPiece Page5Sigma[] = {{426, 520, 477, "S"}};
-const PageBlock Page5Rows[] = {{.height = FixedHeight(24), .colour = BlackText, .face = 1, .pieces = Page5Sigma}};
+const PageBlock Page5Rows[] = {{.height = FixedHeight(24), .colour = BlackText, .face = Symbol, .pieces = Page5Sigma}};
 const PageDescription Page5 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -240,7 +240,7 @@ void Illustration5_27Parallelepiped() {
     Line(DashedPen(Blue), tx[D], OriginY, tx[D], BoxTop());
     ProjectionAxis(370 * ScaleX);
     SelectTextColour(BlackText);
-    Labels(21, 0, 3,
+    Labels(21, Times, Italic,
            {{tx[C], ty[C], -19, -17, "C '"},
             {tx[B], ty[B], -3, 3, "B'"},
             {tx[A], ty[A], 10, -10, "A'"},
@@ -301,7 +301,7 @@ void Step2() {
     FrontalFootX = 60 * ScaleX;
     AfY = OriginY - (tx[A] - FrontalFootX);
     RedMarkAt(tx[A], AfY);
-    Labels(21, 0, 3, {{tx[A], AfY, 10, -5, "A''"}});
+    Labels(21, Times, Italic, {{tx[A], AfY, 10, -5, "A''"}});
 }
 
 void Step3() {
@@ -314,12 +314,12 @@ void Step3() {
     PathTo({FrontalFootX + 5 * ScaleX, OriginY - 45 * ScaleY});
     Select(ColorBrush(White));
     Dot(FrontalFootX + 26 * ScaleX, OriginY - 57 * ScaleY, FloatScaled{3});
-    Labels(17, 0, 0,
+    Labels(17, Times, Regular,
            {
                {FrontalFootX, OriginY, 5, -62, "45"},
            });
-    Labels(21, 0, 3, {{tx[C], OriginY, 25, -105, "f ''"}});
-    Labels(16, 0, 0, {{FrontalFootX, OriginY, -11, -18, "1''"}});
+    Labels(21, Times, Italic, {{tx[C], OriginY, 25, -105, "f ''"}});
+    Labels(16, Times, Regular, {{FrontalFootX, OriginY, -11, -18, "1''"}});
     Text5_27Page2(1);
     Text5_27Page3(0);
 }
@@ -329,8 +329,8 @@ void Step4() {
     Line(ThinPen(DarkGreen), FrontalFootX, ty[A], FrontalFootX, OriginY);
     MarkAt(FrontalFootX, ty[A]);
     MarkAt(FrontalFootX, OriginY);
-    Labels(21, 0, 3, {{FrontalFootX, ty[A], 50, -24, "f '"}});
-    Labels(16, 0, 0, {{FrontalFootX, ty[A], -15, 3, "1'"}});
+    Labels(21, Times, Italic, {{FrontalFootX, ty[A], 50, -24, "f '"}});
+    Labels(16, Times, Regular, {{FrontalFootX, ty[A], -15, 3, "1'"}});
 }
 
 void Step5() {
@@ -347,7 +347,7 @@ void Step5() {
     WhiteMark(Turned1X, Turned1Y);
     MarkAt(FrontalFootX, ty[A]);
     Line(ThinPen(Black), Turned1X - 3 * ScaleX, Turned1Y + 9 * ScaleY, Turned1X + 10 * ScaleX, Turned1Y + 9 * ScaleY);
-    Labels(16, 0, 0, {{Turned1X, Turned1Y, -3, 10, "1'"}});
+    Labels(16, Times, Regular, {{Turned1X, Turned1Y, -3, 10, "1'"}});
 }
 
 void Step6() {
@@ -355,7 +355,7 @@ void Step6() {
     WhiteMark(Turned1X, OriginY);
     MarkAt(Turned1X, Turned1Y);
     Line(ThinPen(Black), Turned1X + 4 * ScaleX, OriginY + 6 * ScaleY, Turned1X + 20 * ScaleX, OriginY + 6 * ScaleY);
-    Labels(16, 0, 0, {{Turned1X, OriginY, 4, 7, "1''"}});
+    Labels(16, Times, Regular, {{Turned1X, OriginY, 4, 7, "1''"}});
 }
 
 void Step7() {
@@ -365,12 +365,12 @@ void Step7() {
     WhiteMark(Turned1X, OriginY);
     MarkAt(Turned1X, Turned1Y);
     Line(ThinPen(Black), tx[C] + 68 * ScaleX, OriginY - 95 * ScaleY, tx[C] + 83 * ScaleX, OriginY - 95 * ScaleY);
-    Labels(21, 0, 3, {{tx[C], OriginY, 66, -95, "f ''"}});
+    Labels(21, Times, Italic, {{tx[C], OriginY, 66, -95, "f ''"}});
 }
 
 void Step8() {
     RedMarkAt(tx[C], CfY);
-    Labels(21, 0, 3, {{tx[C], CfY, 5, -2, "C ''"}});
+    Labels(21, Times, Italic, {{tx[C], CfY, 5, -2, "C ''"}});
 }
 
 void Step9() {
@@ -389,7 +389,7 @@ void Step9() {
         DrawLine(tx[i] - 5 * ScaleX, ty[i] - 5 * ScaleY, tx[i] + 5 * ScaleX, ty[i] + 5 * ScaleY);
     RedMarkAt(Ox(), OyF());
     MarkAt(Ox(), OyH());
-    Labels(20, 0, 3, {{Ox(), OyF(), -32, -40, "O ''"}, {Ox(), OyH(), -28, -12, "O '"}});
+    Labels(20, Times, Italic, {{Ox(), OyF(), -32, -40, "O ''"}, {Ox(), OyH(), -28, -12, "O '"}});
     Text5_27Page3(1);
     Text5_27Page4(0);
 }
@@ -413,8 +413,8 @@ void Step11() {
     DrawLine(Ox(), OyH(), h1EndX, h1EndY);
     RedMarkAt(Ox(), OyF());
     MarkAt(Ox(), OyH());
-    Labels(21, 0, 3, {{tx[A], OyF(), 25, -25, "h''"}, {h1EndX, h1EndY, 5, -25, "h'"}});
-    Labels(15, 0, 0, {{tx[A], OyF(), 36, -15, "1"}, {h1EndX, h1EndY, 15, -15, "1"}});
+    Labels(21, Times, Italic, {{tx[A], OyF(), 25, -25, "h''"}, {h1EndX, h1EndY, 5, -25, "h'"}});
+    Labels(15, Times, Regular, {{tx[A], OyF(), 36, -15, "1"}, {h1EndX, h1EndY, 15, -15, "1"}});
 }
 
 void Step12() {
@@ -426,8 +426,8 @@ void Step12() {
     DrawLine(Ox(), OyF(), F1EndX, F1EndY);
     RedMarkAt(Ox(), OyF());
     MarkAt(Ox(), OyH());
-    Labels(21, 0, 3, {{F1EndX, F1EndY, -7, -32, "f ''"}, {F1EndX, OyH(), -7, 2, "f '"}});
-    Labels(15, 0, 0, {{F1EndX, F1EndY, -1, -22, "1"}, {F1EndX, OyH(), -1, 12, "1"}});
+    Labels(21, Times, Italic, {{F1EndX, F1EndY, -7, -32, "f ''"}, {F1EndX, OyH(), -7, 2, "f '"}});
+    Labels(15, Times, Regular, {{F1EndX, F1EndY, -1, -22, "1"}, {F1EndX, OyH(), -1, 12, "1"}});
 }
 
 void Step13() {
@@ -435,20 +435,20 @@ void Step13() {
     Point2X = point2.x;
     Line(ThickPen(Teal), tx[B], ty[B], F1EndX, ty[B]);
     MarkAt(tx[B], ty[B]);
-    Labels(21, 0, 3, {{F1EndX, ty[B], -20, -25, "f '"}});
-    Labels(15, 0, 0, {{F1EndX, ty[B], -14, -15, "2"}});
+    Labels(21, Times, Italic, {{F1EndX, ty[B], -20, -25, "f '"}});
+    Labels(15, Times, Regular, {{F1EndX, ty[B], -14, -15, "2"}});
 }
 
 void Step14() {
     MarkAt(Point2X, ty[B]);
-    Labels(16, 0, 0, {{Point2X, ty[B], 7, -17, "2'"}});
+    Labels(16, Times, Regular, {{Point2X, ty[B], 7, -17, "2'"}});
 }
 
 void Step15() {
     Line(ThinPen(DarkGreen), Point2X, ty[B], Point2X, OyF());
     MarkAt(Point2X, OyF());
     MarkAt(Point2X, ty[B]);
-    Labels(16, 0, 0, {{Point2X, OyF(), -2, -20, "2''"}});
+    Labels(16, Times, Regular, {{Point2X, OyF(), -2, -20, "2''"}});
 }
 
 void Step16() {
@@ -457,14 +457,14 @@ void Step16() {
     plan.Set(F2End, ends.b);
     plan.Line(ThickPen(Teal), F2Start, F2End);
     MarkAt(Point2X, OyF());
-    Labels(21, 0, 3, {{F1EndX, F1EndY, 8, -62, "f ''"}});
-    Labels(15, 0, 0, {{F1EndX, F1EndY, 15, -52, "2"}});
+    Labels(21, Times, Italic, {{F1EndX, F1EndY, 8, -62, "f ''"}});
+    Labels(15, Times, Regular, {{F1EndX, F1EndY, 15, -52, "2"}});
 }
 
 void Step17() {
     tz[B] = OyF() - (tx[B] - Point2X) / SlopeACf;
     MarkAt(tx[B], tz[B]);
-    front.Labels(21, 0, 3, {{B, 6, -22, "B''"}});
+    front.Labels(21, Times, Italic, {{B, 6, -22, "B''"}});
 }
 
 void Step18() {
@@ -476,7 +476,7 @@ void Step18() {
     Line(ThinPen(Black), Point2X, OriginY, Point2X + 1, OriginY);
     Line(ThickPen(Teal), Point2X - 1, OyH(), Point2X + 2, OyH());
     MarkAt(Point2X, ty[B]);
-    plan.Labels(21, 0, 3, {{D, 7, -17, "D '"}});
+    plan.Labels(21, Times, Italic, {{D, 7, -17, "D '"}});
 }
 
 void Step19() {
@@ -495,7 +495,7 @@ void Step20() {
     MarkAt(tx[D], tz[D]);
     MarkAt(tx[C], CfY);
     MarkAt(tx[D], ty[D]);
-    front.Labels(21, 0, 3, {{D, 6, 3, "D ''"}});
+    front.Labels(21, Times, Italic, {{D, 6, 3, "D ''"}});
 }
 
 void Step21() {
@@ -520,7 +520,7 @@ void Step22() {
     Dot(front.At(B), FloatScaled{3});
     Dot(front.At(D), FloatScaled{3});
     Dot(tx[A], AfY, FloatScaled{3});
-    Labels(21, 0, 3,
+    Labels(21, Times, Italic,
            {{tx[A], AfY, 10, -5, "A''"},
             {tx[B], tz[B], 5, -23, "B''"},
             {tx[C], CfY, 8, 0, "C ''"},

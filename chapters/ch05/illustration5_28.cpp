@@ -63,12 +63,12 @@ void Step0() {
     PointRing(ThinPen(DarkBlue), tx[A], ty[A]);
     PointRing(ThinPen(DarkBlue), tx[A], tz[A]);
     SelectTextColour(BlackText);
-    Labels(21, 0, 3,
+    Labels(21, Times, Italic,
            {{tx[AEnd], tz[AEnd], 10, -7, "a''"},
             {tx[AEnd], ty[AEnd], 15, -12, "a'"},
             {tx[One], tz[One], -50, -63, "b''"},
             {tx[One], ty[One], -60, 42, "b'"}});
-    Labels(19, 0, 3, {{tx[A], tz[A], -3, -21, "A''"}, {tx[A], ty[A], -25, -5, "A'"}});
+    Labels(19, Times, Italic, {{tx[A], tz[A], -3, -21, "A''"}, {tx[A], ty[A], -25, -5, "A'"}});
     Text5_28Page1();
 }
 
@@ -82,8 +82,8 @@ void Step1() {
     Line(ThickPen(Teal), tx[One], tz[One], tx[HEnd], tz[Two]);
     PointRing(ThinPen(Red), tx[One], tz[One]);
     PointRing(ThinPen(Red), tx[Two], tz[Two]);
-    front.Labels(16, 0, 0, {{One, 8, -8, "1''"}, {Two, 6, 3, "2''"}});
-    Labels(21, 0, 3, {{tx[HEnd], tz[One], 8, -22, "h''"}});
+    front.Labels(16, Times, Regular, {{One, 8, -8, "1''"}, {Two, 6, 3, "2''"}});
+    Labels(21, Times, Italic, {{tx[HEnd], tz[One], 8, -22, "h''"}});
 }
 
 void Step2() {
@@ -94,8 +94,8 @@ void Step2() {
     PointRing(ThinPen(Red), tx[Two], tz[Two]);
     PointRing(ThinPen(Red), tx[Two], ty[Two]);
     PointRing(ThinPen(Red), tx[One], ty[One]);
-    plan.Labels(16, 0, 0, {{One, 8, -8, "1'"}, {Two, 6, -19, "2'"}});
-    plan.Labels(21, 0, 3, {{HEnd, 8, -25, "h'"}});
+    plan.Labels(16, Times, Regular, {{One, 8, -8, "1'"}, {Two, 6, -19, "2'"}});
+    plan.Labels(21, Times, Italic, {{HEnd, 8, -25, "h'"}});
 }
 
 void Step3() {
@@ -104,7 +104,7 @@ void Step3() {
     PointRing(ThinPen(Red), tx[O], ty[O]);
     PointRing(ThinPen(DarkBlue), tx[A], ty[A]);
     RightAngleSign(RightAngleCornersInto(plan, SignAtO, O, SlopeH, 13 * ScaleY), Sy(2));
-    plan.Labels(18, 0, 3, {{O, -20, -17, "O'"}});
+    plan.Labels(18, Times, Italic, {{O, -20, -17, "O'"}});
 }
 
 void Step4() {
@@ -114,7 +114,7 @@ void Step4() {
     PointRing(ThinPen(Red), tx[O], tz[Two]);
     PointRing(ThinPen(Red), tx[O], ty[O]);
     PointRing(ThinPen(DarkBlue), tx[A], tz[A]);
-    Labels(18, 0, 3, {{tx[O], tz[Two], -25, 3, "O''"}});
+    Labels(18, Times, Italic, {{tx[O], tz[Two], -25, 3, "O''"}});
 }
 
 void Step5() {
@@ -136,7 +136,7 @@ void Step7() {
     plan.Line(ThickPen(Red), O, ZLegEnd);
     PointRing(ThinPen(Red), tx[O], ty[O]);
     SelectTextColour(RedText);
-    plan.Labels(21, 0, 3, {{O, 60, 35, "R"}});
+    plan.Labels(21, Times, Italic, {{O, 60, 35, "R"}});
 }
 
 void Step8() {
@@ -152,7 +152,7 @@ void Step8() {
     Line(ThinPen(Black), tx[ATurned] - 3 * ScaleX, ty[ATurned] + 7 * ScaleY, tx[ATurned] + 12 * ScaleX,
          ty[ATurned] + 7 * ScaleY);
     SelectTextColour(BlackText);
-    plan.Labels(19, 0, 3, {{ATurned, -3, 7, "A'"}});
+    plan.Labels(19, Times, Italic, {{ATurned, -3, 7, "A'"}});
 }
 
 void Step9() {
@@ -167,7 +167,7 @@ void Step9() {
     PointRing(ThinPen(DarkBlue), tx[A], ty[A]);
     PointRing(ThinPen(Red), tx[Two], ty[Two]);
     PointRing(ThinPen(Red), tx[One], ty[One]);
-    plan.Labels(19, 0, 3, {{A, -45, 12, "A'"}});
+    plan.Labels(19, Times, Italic, {{A, -45, 12, "A'"}});
 }
 
 void Step10() {
@@ -187,7 +187,7 @@ void Step10() {
     Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(tx[AngleVertex], ty[AngleVertex], 30 * ScaleY, slopeTurnedB, slopeTurnedA,
                                FirstToSecond);
-    plan.Labels(21, 1, 3, {{AngleVertex, -10, -50, "a"}});
+    plan.Labels(21, Symbol, Italic, {{AngleVertex, -10, -50, "a"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};

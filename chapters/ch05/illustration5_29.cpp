@@ -79,7 +79,7 @@ void Step0() {
         VertexDot(tx[A + i], ty[A + i]);
     }
     SelectTextColour(BlackText);
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {{tx[A], ty[A], -21, -12, "A'"},
             {tx[B], ty[B], -4, 3, "B'"},
             {tx[C], ty[C], -4, -20, "C'"},
@@ -105,7 +105,7 @@ void Step1() {
     plan.Dots(ThinPen(Red), ColorBrush(White), {One});
     VertexDot(tx[A], tz[A]);
     VertexDot(tx[A], ty[A]);
-    Labels(16, 0, 0, {{tx[One], tz[One], 3, -19, "1''"}, {tx[One], ty[One], -2, 5, "1'"}});
+    Labels(16, Times, Regular, {{tx[One], tz[One], 3, -19, "1''"}, {tx[One], ty[One], -2, 5, "1'"}});
 }
 
 void Step2() {
@@ -128,9 +128,9 @@ void Step2() {
     Select(ColorBrush(White));
     for (int i = A1; i <= C1; ++i) VertexDot(tx[i], ty[i]);
     plan.Dots(ThinPen(Red), ColorBrush(White), {One1});
-    plan.Labels(19, 0, 3, {{A1, -23, -10, "A'"}, {B1, 1, 3, "B'"}, {C1, -22, -12, "C'"}});
-    plan.Labels(16, 0, 0, {{One1, 5, 4, "1'"}});
-    plan.Labels(14, 0, 0, {{A1, -12, 0, "1"}, {B1, 11, 13, "1"}, {C1, -12, -2, "1"}, {One1, 13, 14, "1"}});
+    plan.Labels(19, Times, Italic, {{A1, -23, -10, "A'"}, {B1, 1, 3, "B'"}, {C1, -22, -12, "C'"}});
+    plan.Labels(16, Times, Regular, {{One1, 5, 4, "1'"}});
+    plan.Labels(14, Times, Regular, {{A1, -12, 0, "1"}, {B1, 11, 13, "1"}, {C1, -12, -2, "1"}, {One1, 13, 14, "1"}});
 }
 
 void Step3() {
@@ -154,9 +154,11 @@ void Step3() {
     Select(ThinPen(Black));
     DrawLine(tx[AlphaVertex], tz[AlphaVertex], tx[AlphaVertex] + 45 * ScaleX, tz[AlphaVertex]);
     DrawCircleArcBetweenSlopes(tx[AlphaVertex], tz[AlphaVertex], 28 * ScaleY, 0, slopeEdge, FirstToFirst);
-    front.Labels(21, 1, 0, {{AlphaVertex, 30, -25, "a"}});
-    Labels(19, 0, 3, {{tx[A1], tz[A], 5, -5, "A''"}, {tx[B1], tz[B], -5, -23, "B''"}, {tx[C1], tz[C], 5, -2, "C''"}});
-    Labels(14, 0, 0, {{tx[A1], tz[A], 15, 5, "1"}, {tx[B1], tz[B], 5, -13, "1"}, {tx[C1], tz[C], 16, 8, "1"}});
+    front.Labels(21, Symbol, Regular, {{AlphaVertex, 30, -25, "a"}});
+    Labels(19, Times, Italic,
+           {{tx[A1], tz[A], 5, -5, "A''"}, {tx[B1], tz[B], -5, -23, "B''"}, {tx[C1], tz[C], 5, -2, "C''"}});
+    Labels(14, Times, Regular,
+           {{tx[A1], tz[A], 15, 5, "1"}, {tx[B1], tz[B], 5, -13, "1"}, {tx[C1], tz[C], 16, 8, "1"}});
 }
 
 void Step4() {
@@ -167,9 +169,10 @@ void Step4() {
     tx[A2] = tx[C2] + edgeLength * edgeRatio;
     Line(ThickPen(DarkBlue), tx[B2], OriginY, tx[C2], OriginY);
     for (int i = B2; i <= A2; ++i) VertexDot(tx[i], OriginY);
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {{tx[A2], OriginY, 5, 3, "A''"}, {tx[B2], OriginY, -24, 3, "B''"}, {tx[C2], OriginY, 5, 3, "C''"}});
-    Labels(14, 0, 0, {{tx[A2], OriginY, 15, 13, "2"}, {tx[B2], OriginY, -10, 13, "2"}, {tx[C2], OriginY, 16, 13, "2"}});
+    Labels(14, Times, Regular,
+           {{tx[A2], OriginY, 15, 13, "2"}, {tx[B2], OriginY, -10, 13, "2"}, {tx[C2], OriginY, 16, 13, "2"}});
 }
 
 void Step5() {
@@ -190,9 +193,10 @@ void Step5() {
     for (int i = B2; i <= A2; ++i) VertexDot(tx[i], OriginY);
     for (int i = A1; i <= C1; ++i) VertexDot(tx[i], ty[i]);
     for (int i = B2; i <= A2; ++i) VertexDot(tx[i], ty[i]);
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {{tx[A2], ty[A1], 9, -10, "A'"}, {tx[B2], ty[B1], -20, -25, "B'"}, {tx[C2], ty[C1], 5, -23, "C'"}});
-    Labels(14, 0, 0, {{tx[A2], ty[A1], 20, 0, "2"}, {tx[B2], ty[B1], -10, -15, "2"}, {tx[C2], ty[C1], 16, -13, "2"}});
+    Labels(14, Times, Regular,
+           {{tx[A2], ty[A1], 20, 0, "2"}, {tx[B2], ty[B1], -10, -15, "2"}, {tx[C2], ty[C1], 16, -13, "2"}});
 }
 
 // clang-format off

@@ -97,13 +97,13 @@ void Fill(Pen pen, Brush brush, int first, int n) {
 // italic of height h at its point plus its offset, the index in Times
 // upright of height ih after the label's advance, 9 units lower.
 void IndexedLabel(const OffsetLabel& label, const char* index, double h = 21, double ih = 15) {
-    LabelFont(h, 0, 3);
+    LabelFont(h, Times, Italic);
     const int lx = Trunc(label.x + label.dx * ScaleX), ly = Trunc(label.y + label.dy * ScaleY);
     const char* text = label.text;
     TextAt(lx, ly, text);
     const SIZE size = TextExtent(text);
     ReleaseFont();
-    LabelFont(ih, 0, 0);
+    LabelFont(ih, Times, Regular);
     TextAt(lx + size.cx, Trunc(ly + 9 * ScaleY), index);
     ReleaseFont();
 }
@@ -128,9 +128,9 @@ constexpr double AngleStepDeg = 12;
 
 // ------------------------------------------------------- scene 1 pictures
 void PiLabels() {
-    Labels(26, 1, 0, {{0, 0, 92, 510, "P"}, {0, 0, 30, 190, "P"}});
-    Labels(17, 0, 0, {{0, 0, 109, 523, "1"}, {0, 0, 47, 203, "2"}});
-    Labels(21, 0, 0, {{0, 0, 30, 379, "X"}});
+    Labels(26, Symbol, Regular, {{0, 0, 92, 510, "P"}, {0, 0, 30, 190, "P"}});
+    Labels(17, Times, Regular, {{0, 0, 109, 523, "1"}, {0, 0, 47, 203, "2"}});
+    Labels(21, Times, Regular, {{0, 0, 30, 379, "X"}});
 }
 void Scene1RotationCircle() {
     Select(ThickPen(Red));
@@ -143,7 +143,9 @@ void Scene1HorizontalCircle() {
     DrawEllipse(CurveBox::AboutDevice({Sx(260), Sy(470)}, CircleSemiX, CircleSemiY));
     Line(ThickPen(Red), Dev(100, 230), Dev(280, 230));
 }
-void Scene1AxisLabels() { Labels(22, 0, 3, {{0, 0, 320, 240, "i"}, {0, 0, 250, 190, "i''"}, {0, 0, 320, 408, "i'"}}); }
+void Scene1AxisLabels() {
+    Labels(22, Times, Italic, {{0, 0, 320, 240, "i"}, {0, 0, 250, 190, "i''"}, {0, 0, 320, 408, "i'"}});
+}
 // The leaders of i, i'' and i' with their shelves.
 void Scene1Leaders() {
     Line(ThinPen(Black), Dev(260, 315), Dev(310, 260));
@@ -176,7 +178,8 @@ void EraseOnTrace(double x) {
     ClearBox(OverPi2Pen, OverPi2Brush, {x, Sy(230)}, {-4, 0, 5, 5});
 }
 void Scene1PointLabels(const Scene1Point& a) {
-    Labels(20, 0, 3, {{a.x, a.hy(), -22, -8, "A'"}, {a.fx(), Sy(230), -12, -24, "A''"}, {a.x, a.y, -20, -12, "A"}});
+    Labels(20, Times, Italic,
+           {{a.x, a.hy(), -22, -8, "A'"}, {a.fx(), Sy(230), -12, -24, "A''"}, {a.x, a.y, -20, -12, "A"}});
 }
 
 // ------------------------------------------------------- scene 2 pictures
@@ -209,7 +212,9 @@ void Scene2X() {
     Line(HiddenPen, Dev(370, 400), Dev(95, 400));
     Line(ThinPen(DarkBlue), Sx(270) - r, Sy(400), Sx(270) + r, Sy(400));
 }
-void Scene2AxisLabels() { Labels(22, 0, 3, {{0, 0, 340, 298, "i"}, {0, 0, 200, 503, "i'"}, {0, 0, 250, 208, "i''"}}); }
+void Scene2AxisLabels() {
+    Labels(22, Times, Italic, {{0, 0, 340, 298, "i"}, {0, 0, 200, 503, "i'"}, {0, 0, 250, 208, "i''"}});
+}
 void Scene2Leaders() {
     Line(ThinPen(Black), Dev(255, 365), Dev(330, 320));
     PathTo({Sx(350), Sy(320)});
@@ -255,7 +260,7 @@ void EraseScene2Dot(double x, double y, double top) {
     else Dots(OverPi1Pen, OverPi1Brush, {{x, y}}, 2);
 }
 void Scene2PointLabels(const Scene2Point& a) {
-    Labels(20, 0, 3, {{a.x, a.y, 6, -8, "A"}, {a.x, a.hy(), -6, 4, "A'"}, {a.fx(), a.fy(), -24, -24, "A''"}});
+    Labels(20, Times, Italic, {{a.x, a.y, 6, -8, "A"}, {a.x, a.hy(), -6, 4, "A'"}, {a.fx(), a.fy(), -24, -24, "A''"}});
 }
 
 // ------------------------------------------------- two-view drawings 1, 2
@@ -266,15 +271,15 @@ double X2End() {
 void TwoViewX(Pen pen) { Line(pen, Sx(500), Sy(340), X2End(), Sy(340)); }
 void LabelsOfA(bool second, double ax, double ay, double bx, double by) {
     // (ax, ay) the point of the true-size circle, (bx, by) its other view.
-    if (!second) Labels(20, 0, 3, {{ax, ay, -24, -4, "A'"}, {bx, by, -12, -24, "A''"}});
-    else Labels(20, 0, 3, {{ax, ay, -26, -20, "A''"}, {bx, by, -22, 2, "A'"}});
+    if (!second) Labels(20, Times, Italic, {{ax, ay, -24, -4, "A'"}, {bx, by, -12, -24, "A''"}});
+    else Labels(20, Times, Italic, {{ax, ay, -26, -20, "A''"}, {bx, by, -22, 2, "A'"}});
 }
 void TwoViewAxisLabels(bool second) {
     if (!second)
-        Labels(20, 0, 3,
+        Labels(20, Times, Italic,
                {{Sx(640), Sy(440), 7, -2, "i'"}, {Sx(640), Sy(210), 7, -4, "i''"}, {Sx(500), Sy(340), 4, -24, "X"}});
     else
-        Labels(20, 0, 3,
+        Labels(20, Times, Italic,
                {{Sx(640), Sy(480), 7, -24, "i'"}, {Sx(640), Sy(260), 7, -4, "i''"}, {Sx(500), Sy(340), 4, -24, "X"}});
 }
 
@@ -307,8 +312,8 @@ void TwoViewAnimation(bool second, double cx, double cy, double r, double oy, do
         Sleep(50);
     }
     SelectTextColour(BlackText);
-    if (!second) Labels(20, 0, 3, {{px, py, -24, 0, "A'"}, {px, oy, -6, -24, "A''"}});
-    else Labels(20, 0, 3, {{px, py, -28, -8, "A''"}, {px, oy, -6, 2, "A'"}});
+    if (!second) Labels(20, Times, Italic, {{px, py, -24, 0, "A'"}, {px, oy, -6, -24, "A''"}});
+    else Labels(20, Times, Italic, {{px, py, -28, -8, "A''"}, {px, oy, -6, 2, "A'"}});
 }
 
 // ------------------------------------------------------ scene 3 pictures
@@ -325,7 +330,7 @@ void Scene3FirstAxis() {
 }
 void Scene3GivenLabels() {
     using namespace TrueLength;
-    Labels(21, 0, 3,
+    Labels(21, Times, Italic,
            {{tx[B], ty[B], -26, -10, "B'"},
             {tx[A], ty[A], -24, -2, "A'"},
             {tx[B], tz[B], -30, -12, "B''"},
@@ -481,7 +486,7 @@ void Step0() {
     Text5_3Page1();
     SelectTextColour(BlackText);
     PiLabels();
-    Labels(22, 0, 3, {{0, 0, 320, 240, "i"}});
+    Labels(22, Times, Italic, {{0, 0, 320, 240, "i"}});
     Line(ThinPen(Black), Dev(260, 315), Dev(310, 260));
     PathTo({Sx(330), Sy(260)});
 }
@@ -495,8 +500,8 @@ void Step1() {
     PathTo({Sx(260), Sy(210)});
     Line(ThinPen(Black), Dev(260, 470), Dev(310, 430));
     PathTo({Sx(330), Sy(430)});
-    Labels(22, 0, 3, {{0, 0, 250, 190, "i''"}, {0, 0, 320, 408, "i'"}});
-    front.Labels(20, 0, 3, {{A, -20, -12, "A"}});
+    Labels(22, Times, Italic, {{0, 0, 250, 190, "i''"}, {0, 0, 320, 408, "i'"}});
+    front.Labels(20, Times, Italic, {{A, -20, -12, "A"}});
     Sleep(600);
     Line(OverPi2Pen, Dev(260, 300), Dev(190, 230));
     Scene1RotationCircle();
@@ -614,8 +619,8 @@ void Step6() {
     front.Line(DashDotAxisPen, Centre, AxisFront);
     SelectTextColour(BlackText);
     PiLabels();
-    Labels(22, 0, 3, {{0, 0, 340, 298, "i"}});
-    Labels(20, 0, 3, {{tx[A], tz[Centre], 6, -8, "A"}});
+    Labels(22, Times, Italic, {{0, 0, 340, 298, "i"}});
+    Labels(20, Times, Italic, {{tx[A], tz[Centre], 6, -8, "A"}});
     Line(ThinPen(Black), Dev(255, 365), Dev(330, 320));
     PathTo({Sx(350), Sy(320)});
 }
@@ -631,7 +636,7 @@ void Step7() {
     Dots(ThickPen(Black), ColorBrush(Black), {{tx[AxisFront], tz[AxisFront]}}, 2);
     Line(ThinPen(DarkGreen), Dev(270, 380), Dev(270, 490));
     Line(ThinPen(DarkGreen), Dev(180, 400), Dev(180, 290));
-    Labels(22, 0, 3, {{0, 0, 200, 503, "i'"}, {0, 0, 250, 208, "i''"}});
+    Labels(22, Times, Italic, {{0, 0, 200, 503, "i'"}, {0, 0, 250, 208, "i''"}});
     Sleep(600);
     Line(Pi2Pen, Dev(270, 380), Dev(270, 400));
     Line(Pi1Pen, Sx(270), Sy(400), Sx(270), tz[DiscCorner]);
@@ -654,7 +659,7 @@ void Step8() {
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[A] - Sx(90), tz[Centre] - Sy(90)}}, 2);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], Sy(490)}}, 2);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], tz[Centre]}}, 2);
-    Labels(20, 0, 3, {{tx[A], Sy(490), -6, 4, "A'"}, {tx[A] - Sx(90), tz[Centre] - Sy(90), 6, -10, "A''"}});
+    Labels(20, Times, Italic, {{tx[A], Sy(490), -6, 4, "A'"}, {tx[A] - Sx(90), tz[Centre] - Sy(90), 6, -10, "A''"}});
 }
 
 void Step9() {
@@ -829,7 +834,7 @@ void Step16() {
     Scene3GivenLabels();
     IndexedLabel({Sx(70), tz[A], 0, 4, "i''"}, "1", 22, 15);
     IndexedLabel({tx[B1], ty[A], 12, -105, "i'"}, "2", 22, 15);
-    LabelFont(21, 0, 3);
+    LabelFont(21, Times, Italic);
     {
         // "B'1" then "= A'2" after it.
         const int lx = Trunc(tx[B1] + 8 * ScaleX), ly = Trunc(ty[A] - 4 * ScaleY);
@@ -837,16 +842,16 @@ void Step16() {
         TextAt(lx, ly, "B'");
         b = TextExtent("B'");
         ReleaseFont();
-        LabelFont(16, 0, 0);
+        LabelFont(16, Times, Regular);
         TextAt(lx + b.cx, Trunc(ly + 9 * ScaleY), "1");
         const SIZE one = TextExtent("1");
         ReleaseFont();
-        LabelFont(21, 0, 3);
+        LabelFont(21, Times, Italic);
         const int ex = lx + b.cx + one.cx + Trunc(4 * ScaleX);
         TextAt(ex, ly, "= A'");
         e = TextExtent("= A'");
         ReleaseFont();
-        LabelFont(16, 0, 0);
+        LabelFont(16, Times, Regular);
         TextAt(ex + e.cx, Trunc(ly + 9 * ScaleY), "2");
         ReleaseFont();
     }
@@ -859,8 +864,8 @@ void Step17() {
     const double slopeTrue = (tz[A] - tz[B]) / (tx[A] - tx[B1]);
     Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(tx[B1], tz[B], 30 * ScaleY, slopeTrue, 0, SecondToSecond);
-    Labels(21, 0, 3, {{tx[B1], tz[B], -80, -100, "| AB |"}});
-    Labels(21, 1, 0, {{tx[B1], tz[B], -46, -27, "a"}});
+    Labels(21, Times, Italic, {{tx[B1], tz[B], -80, -100, "| AB |"}});
+    Labels(21, Symbol, Regular, {{tx[B1], tz[B], -46, -27, "a"}});
 }
 
 // ------------------------------------ scene 4: the true shape of ABC
@@ -886,7 +891,7 @@ void Step18() {
     Scene4Triangles();
     Text5_3Page4();
     SelectTextColour(BlackText);
-    Labels(21, 0, 3,
+    Labels(21, Times, Italic,
            {{tx[A], ty[A], 6, -4, "A'"},
             {tx[B], ty[B], -8, 4, "B'"},
             {tx[C], ty[C], -26, -6, "C '"},
@@ -900,8 +905,8 @@ void Step19() {
     Line(ThinPen(DarkBlue), tx[A], tz[A], tx[HEnd], tz[A]);
     plan.Line(ThinPen(DarkBlue), A, HEnd);
     Line(ThinPen(Green), tx[L], tz[A], tx[L], ty[L]);
-    Labels(21, 0, 3, {{tx[HEnd], ty[HEnd], -20, -24, "h'"}, {tx[HEnd], tz[A], -24, -24, "h''"}});
-    Labels(18, 0, 3, {{tx[L], ty[L], 3, 3, "L'"}, {tx[L], tz[A], 3, 3, "L''"}});
+    Labels(21, Times, Italic, {{tx[HEnd], ty[HEnd], -20, -24, "h'"}, {tx[HEnd], tz[A], -24, -24, "h''"}});
+    Labels(18, Times, Italic, {{tx[L], ty[L], 3, 3, "L'"}, {tx[L], tz[A], 3, 3, "L''"}});
     Text5_3Page5();
     Sleep(800);
     Line(ThinPen(White), tx[L], tz[A], tx[L], ty[L]);
@@ -914,7 +919,7 @@ void Step19() {
     Line(ThinPen(DarkBlue), tx[A], tz[A], tx[HEnd], tz[A]);
     plan.Line(ThinPen(DarkBlue), A, HEnd);
     plan.Line(ThickPen(DarkBlue), C, B);
-    Labels(18, 0, 3, {{tx[L], tz[A], 3, 3, "L''"}});
+    Labels(18, Times, Italic, {{tx[L], tz[A], 3, 3, "L''"}});
 }
 
 void Step20() {
@@ -1036,7 +1041,7 @@ void Step27() {
     Select(ThinPen(Black));
     DrawLine(tx[C1], tz[C], tx[C1] + Sx(28), tz[C]);
     DrawCircleArcBetweenSlopes(tx[C1], tz[C], 17 * ScaleY, 0, slopeB1C1, FirstToFirst);
-    Labels(20, 1, 0, {{tx[C1], tz[C], 19, -24, "a"}});
+    Labels(20, Symbol, Regular, {{tx[C1], tz[C], 19, -24, "a"}});
 }
 
 // clang-format off

@@ -41,7 +41,7 @@ const TextLine Page3Lines[] = {
 // The pages moved by one correction of the band; the angle's alpha in the
 // Symbol face follows the words before it.
 constexpr ShiftRule PageShift = WholeShift(-15, -5, 0, 0, 0);
-constexpr SetFont Alpha = SetFont(FixedHeight(22), 1, 0);
+constexpr SetFont Alpha = SetFont(FixedHeight(22), Symbol, Regular);
 const SetLine Page1SetLines[] = {{473, 473, 80, BlackText, {{RunFont::Body, 0, "углом"}, {Alpha, 10, "a .", -2}}}};
 const SetLine Page2SetLines[] = {
     {493, 493, 150, BlackText, {{RunFont::Body, 0, "плоскости  под"}, {Alpha, 10, "a ,", -2}}}};
@@ -109,7 +109,7 @@ void Step0() {
     BluePoint(tx[A], tz[A]);
     BluePoint(tx[A], ty[A]);
     SelectTextColour(BlackText);
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {{tx[A], ty[A], 10, -12, "A'"},
             {tx[A], tz[A], -3, -20, "A''"},
             {tx[HEnd], ty[HEnd], -200, -90, "h'"},
@@ -131,8 +131,8 @@ void Step1() {
     Line(EmeraldPen, tx[One], ty[A], tx[One], tz[HStart]);
     Dots(ThinPen(Teal), ColorBrush(White), {{tx[One], tz[HStart]}});
     Dots(ThinPen(Teal), ColorBrush(White), {{tx[One], ty[A]}});
-    Labels(16, 0, 0, {{tx[One], ty[A], 5, 3, "1'"}, {tx[One], tz[HStart], 5, 3, "1''"}});
-    Labels(21, 1, 0, {{tx[One], tz[HStart], 28, -20, "a"}});
+    Labels(16, Times, Regular, {{tx[One], ty[A], 5, 3, "1'"}, {tx[One], tz[HStart], 5, 3, "1''"}});
+    Labels(21, Symbol, Regular, {{tx[One], tz[HStart], 28, -20, "a"}});
     Text5_30Page2();
 }
 
@@ -151,7 +151,7 @@ void Step2() {
     Dots(ThinPen(Teal), ColorBrush(White), {{tx[One], tz[HStart]}});
     Dots(ThinPen(Teal), ColorBrush(White), {{tx[One], ty[A]}});
     plan.Dots(ThinPen(Red), ColorBrush(White), {B, C});
-    plan.Labels(19, 0, 3, {{B, -22, -1, "B'"}, {C, -9, 4, "С'"}});
+    plan.Labels(19, Times, Italic, {{B, -22, -1, "B'"}, {C, -9, 4, "С'"}});
 }
 
 void Step3() {
@@ -166,7 +166,7 @@ void Step4() {
     Line(EmeraldPen, tx[B], ty[B], tx[B], tz[HStart]);
     plan.Dots(ThinPen(Red), ColorBrush(White), {B});
     Dots(ThinPen(Red), ColorBrush(White), {{tx[B], tz[HStart]}});
-    Labels(19, 0, 3, {{tx[B], tz[HStart], 6, 3, "B''"}});
+    Labels(19, Times, Italic, {{tx[B], tz[HStart], 6, 3, "B''"}});
     Text5_30Page3();
 }
 
@@ -180,7 +180,7 @@ void Step6() {
     Line(EmeraldPen, tx[C], ty[C], tx[C], tz[HStart]);
     plan.Dots(ThinPen(Red), ColorBrush(White), {C});
     Dots(ThinPen(Red), ColorBrush(White), {{tx[C], tz[HStart]}});
-    Labels(19, 0, 3, {{tx[C], tz[HStart], 6, 3, "C''"}});
+    Labels(19, Times, Italic, {{tx[C], tz[HStart], 6, 3, "C''"}});
 }
 
 void Step7() {
@@ -192,7 +192,7 @@ void Step7() {
 void Step8() {
     WhiteRectPx(0, 0, tx[HEnd] + 5 * ScaleX, ScreenHeight);
     DrawFinalPicture();
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {{tx[A], ty[A], 10, -12, "A'"},
             {tx[A], tz[A], -3, -20, "A''"},
             {tx[HEnd], ty[HEnd], -200, -90, "h'"},

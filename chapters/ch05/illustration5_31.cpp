@@ -91,9 +91,9 @@ MORLIN_PAGE("5.31", Page2);
 void Text5_31Page1() {
     if (!PrintPage(Page1)) return;
     const int body = PageBodyFont(Page1).height;
-    const PageFont text = {body, 0, 0};
-    const PageFont sign = {ScaledFontHeight(22), 1, 0};
-    const PageFont sub = {ScaledFontHeight(16), 0, 0};
+    const PageFont text = {body, Times, Regular};
+    const PageFont sign = {ScaledFontHeight(22), Symbol, Regular};
+    const PageFont sub = {ScaledFontHeight(16), Times, Regular};
     // α = ∠(AB, Π1) ,  β = ∠(AB, Π2) . : each piece at its own x, or just
     // clear of the one before; the Π stands in the blanks of its bracket.
     const double a = DevX(500);
@@ -114,9 +114,9 @@ void Text5_31Page1() {
 void Text5_31Page2() {
     if (!PrintPage(Page2)) return;
     const double shift = Page2.shift.Pixels();
-    const PageFont body = {TextFontHeight, 0, 0};
-    const PageFont sign = {TextFontHeight, 1, 0};
-    const PageFont sub = {ScaledFontHeight(14), 0, 0};
+    const PageFont body = {TextFontHeight, Times, Regular};
+    const PageFont sign = {TextFontHeight, Symbol, Regular};
+    const PageFont sub = {ScaledFontHeight(14), Times, Regular};
     const double r = 3 * ScaleY;
     Select(ThinPen(Black));
     Select(ColorBrush(White));
@@ -163,7 +163,7 @@ void Step0() {
     BluePoint(tx[A], tz[A]);
     BluePoint(tx[A], ty[A]);
     SelectTextColour(BlackText);
-    Labels(21, 0, 3, {{tx[A], tz[A], -5, -26, "A''"}, {tx[A], ty[A], -5, 3, "A'"}});
+    Labels(21, Times, Italic, {{tx[A], tz[A], -5, -26, "A''"}, {tx[A], ty[A], -5, 3, "A'"}});
     Text5_31Page1();
 }
 
@@ -186,10 +186,10 @@ void Step1() {
     DrawCircleArcBetweenSlopes(tx[HorizontalEnd], ty[HorizontalEnd], 65 * ScaleY, slopeBeta1, 0, FirstToFirst);
     BluePoint(tx[A], tz[A]);
     BluePoint(tx[A], ty[A]);
-    Labels(21, 0, 3, {{tx[A], tz[A], -45, 12, "d"}, {tx[A], ty[A], -53, -20, "d"}});
-    Labels(20, 1, 0,
+    Labels(21, Times, Italic, {{tx[A], tz[A], -45, 12, "d"}, {tx[A], ty[A], -53, -20, "d"}});
+    Labels(20, Symbol, Regular,
            {{tx[FrontalEnd], tz[FrontalEnd], 58, -40, "a"}, {tx[HorizontalEnd], ty[HorizontalEnd], 68, 3, "b"}});
-    Labels(14, 0, 0,
+    Labels(14, Times, Regular,
            {{tx[FrontalEnd], tz[FrontalEnd], 69, -30, "1"}, {tx[HorizontalEnd], ty[HorizontalEnd], 78, 13, "1"}});
     Text5_31Page2();
 }
@@ -208,14 +208,14 @@ void Step3() {
     tz[One] = tz[FrontalEnd];
     ty[One] = ty[HorizontalEnd];
     front.Dots(ThinPen(Red), ColorBrush(White), {One});
-    front.Labels(16, 0, 0, {{One, -17, 3, "1''"}});
+    front.Labels(16, Times, Regular, {{One, -17, 3, "1''"}});
 }
 
 void Step4() {
     Line(EmeraldPen, tx[One], ty[One], tx[One], tz[One]);
     front.Dots(ThinPen(Red), ColorBrush(White), {One});
     plan.Dots(ThinPen(Red), ColorBrush(White), {One});
-    plan.Labels(16, 0, 0, {{One, -15, -17, "1'"}});
+    plan.Labels(16, Times, Regular, {{One, -15, -17, "1'"}});
 }
 
 void Step5() {
@@ -233,7 +233,7 @@ void Step5() {
     PathTo({tx[NLeaderFront] - 25 * ScaleX, tz[NLeaderFront] - 50 * ScaleY});
     DrawLine(tx[NLeaderPlan], ty[NLeaderPlan], tx[NLeaderPlan] - 50 * ScaleX, ty[NLeaderPlan] + 50 * ScaleY);
     PathTo({tx[NLeaderPlan] - 75 * ScaleX, ty[NLeaderPlan] + 50 * ScaleY});
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{tx[NLeaderFront], tz[NLeaderFront], -45, -70, "n''"}, {tx[NLeaderPlan], ty[NLeaderPlan], -68, 30, "n'"}});
 }
 
@@ -248,7 +248,7 @@ void Step6() {
     front.Line(A, B);
     DrawLine(tx[A], ty[A], tx[B], ty[A]);
     RightAngleSign(RightAngleCornersInto(front, SignAtAFront, A, slopeNf, 14 * ScaleY), Sy(2));
-    Labels(20, 0, 3, {{tx[B], tz[B], -40, -57, "f ''"}, {tx[B], ty[A], -50, 3, "f '"}});
+    Labels(20, Times, Italic, {{tx[B], tz[B], -40, -57, "f ''"}, {tx[B], ty[A], -50, 3, "f '"}});
 }
 
 void Step7() {
@@ -256,7 +256,7 @@ void Step7() {
     Select(ThickPen(DarkBlue));
     plan.Line(A, C);
     DrawLine(tx[A], tz[A], tx[C], tz[A]);
-    Labels(20, 0, 3, {{tx[C], ty[C], -70, 35, "h'"}, {tx[C], tz[A], -50, -22, "h''"}});
+    Labels(20, Times, Italic, {{tx[C], ty[C], -70, 35, "h'"}, {tx[C], tz[A], -50, -22, "h''"}});
 }
 
 void Step8() {
@@ -274,14 +274,14 @@ void Step8() {
     Select(ColorBrush(White));
     for (const POINT& corner : corners) Dot(corner.x, corner.y, FloatScaled{3});
     Line(ThinPen(Black), 0, OriginY - 40 * ScaleY, 400 * ScaleX, OriginY - 40 * ScaleY);
-    Labels(21, 0, 3,
+    Labels(21, Times, Italic,
            {{tx[A], tz[A], -5, -26, "A''"},
             {tx[A], ty[A], -5, 3, "A'"},
             {tx[B], tz[B], 6, -3, "B''"},
             {tx[B], ty[A], -5, 3, "B'"},
             {tx[C], tz[A], -5, -26, "C ''"},
             {tx[C], ty[C], 6, -3, "C '"}});
-    Labels(20, 0, 3, {{tx[A], tz[A], -45, 20, "n''"}, {tx[A], ty[A], -47, -30, "n'"}});
+    Labels(20, Times, Italic, {{tx[A], tz[A], -45, 20, "n''"}, {tx[A], ty[A], -47, -30, "n'"}});
     Text5_31Page1();
     Text5_31Page2();
 }

@@ -66,7 +66,7 @@ constexpr ShiftRule NarrowShift = {-15};
 // clang-format off
 const SetLine Page1SetLines[] = {
     {450, 450, 40, BlackText, {{RunFont::Body, 0, "отрезком  под  углом  к  m:"},
-                               {SetFont(Body5_28, 1, 0), 10, "a  =  65  ."},
+                               {SetFont(Body5_28, Symbol, Regular), 10, "a  =  65  ."},
                                DegreeRing(4, 6, 8)}},
 };
 // clang-format on
@@ -83,7 +83,7 @@ const PageDescription Page1 = {.height = Body5_28,
 // clang-format off
 const SetLine Page2SetLines[] = {
     {400, 400, 80, BlackText, {{RunFont::Body, 0, "Плоскость"},
-                               {SetFont(FixedHeight(23), 1, 0), 10, "S", -2},
+                               {SetFont(FixedHeight(23), Symbol, Regular), 10, "S", -2},
                                {RunFont::Body, 1, "(A, m)", -2},
                                {RunFont::Body, 10, "переводим  в"}}},
 };
@@ -115,7 +115,7 @@ void DrawFinalPicture() {
     WhiteDot(tx[C], ty[C]);
     BlueDot(tx[A], tz[A]);
     BlueDot(tx[A], ty[A]);
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {{tx[A], tz[A], -2, 1, "A''"},
             {tx[A], ty[A], 8, -10, "A'"},
             {tx[MEnd], tz[MEnd], -30, -5, "m''"},
@@ -153,7 +153,7 @@ void Step0() {
     BlueDot(tx[A], ty[A]);
     ProjectionAxis(250 * ScaleX);
     SelectTextColour(BlackText);
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {{tx[A], tz[A], -2, 1, "A''"},
             {tx[A], ty[A], 8, -10, "A'"},
             {tx[MEnd], tz[MEnd], -30, -5, "m''"},
@@ -175,7 +175,7 @@ void Step1() {
     BlueDot(tx[A], tz[A]);
     WhiteDot(tx[One], ty[One]);
     WhiteDot(tx[One], tz[One]);
-    Labels(16, 0, 0, {{tx[One], tz[One], -18, -10, "1''"}, {tx[One], ty[One], -18, -8, "1'"}});
+    Labels(16, Times, Regular, {{tx[One], tz[One], -18, -10, "1''"}, {tx[One], ty[One], -18, -8, "1'"}});
     Text5_32Page2();
 }
 
@@ -207,8 +207,8 @@ void Step3() {
     Select(ThickPen(DarkBlue));
     FrontLine(MStart1, MEnd1);
     WhiteRectPx(tx[MEnd1] - 40 * ScaleX, tz[MEnd1] - 12 * ScaleY, tx[MEnd1] - 12 * ScaleX, tz[MEnd1] + 10 * ScaleY);
-    front.Labels(19, 0, 3, {{A1, 10, -10, "A'"}, {MEnd1, -35, -12, "m'"}});
-    front.Labels(14, 0, 0, {{A1, 20, 0, "1"}, {MEnd1, -23, -2, "1"}});
+    front.Labels(19, Times, Italic, {{A1, 10, -10, "A'"}, {MEnd1, -35, -12, "m'"}});
+    front.Labels(14, Times, Regular, {{A1, 20, 0, "1"}, {MEnd1, -23, -2, "1"}});
 }
 
 void Step4() {
@@ -239,8 +239,8 @@ void Step5() {
     Select(ThickPen(DarkBlue));
     FrontLine(MStart2, MEnd2);
     BlueDot(tx[A2], tz[A2]);
-    front.Labels(19, 0, 3, {{A2, -15, 3, "A''"}, {MEnd2, 8, 5, "m''"}});
-    front.Labels(14, 0, 0, {{A2, -5, 13, "2"}, {MEnd2, 22, 15, "2"}});
+    front.Labels(19, Times, Italic, {{A2, -15, 3, "A''"}, {MEnd2, 8, 5, "m''"}});
+    front.Labels(14, Times, Regular, {{A2, -5, 13, "2"}, {MEnd2, 22, 15, "2"}});
 }
 
 void Step6() {
@@ -262,9 +262,9 @@ void Step6() {
     BlueDot(tx[A2], tz[A2]);
     WhiteDot(tx[B2], tz[B2]);
     WhiteDot(tx[C2], tz[C2]);
-    front.Labels(19, 1, 0, {{B2, -15, -38, "a"}, {C2, -21, 10, "a"}});
-    front.Labels(19, 0, 3, {{B2, 7, -5, "B''"}, {C2, 7, -5, "C''"}});
-    front.Labels(14, 0, 0, {{B2, 17, 5, "2"}, {C2, 18, 5, "2"}});
+    front.Labels(19, Symbol, Regular, {{B2, -15, -38, "a"}, {C2, -21, 10, "a"}});
+    front.Labels(19, Times, Italic, {{B2, 7, -5, "B''"}, {C2, 7, -5, "C''"}});
+    front.Labels(14, Times, Regular, {{B2, 17, 5, "2"}, {C2, 18, 5, "2"}});
 }
 
 void Step7() {
@@ -274,8 +274,8 @@ void Step7() {
     FrontLine(B2, B1);
     FrontLine(C2, C1);
     for (int i = B2; i <= C1; ++i) WhiteDot(tx[i], tz[i]);
-    front.Labels(19, 0, 3, {{B1, 9, -10, "B'"}, {C1, 9, -10, "C'"}});
-    front.Labels(14, 0, 0, {{B1, 19, 0, "1"}, {C1, 20, 0, "1"}});
+    front.Labels(19, Times, Italic, {{B1, 9, -10, "B'"}, {C1, 9, -10, "C'"}});
+    front.Labels(14, Times, Regular, {{B1, 19, 0, "1"}, {C1, 20, 0, "1"}});
 }
 
 void Step8() {
@@ -294,7 +294,7 @@ void Step8() {
     WhiteDot(tx[B], tz[B]);
     WhiteDot(tx[B1], tz[B1]);
     WhiteDot(tx[C1], tz[C1]);
-    front.Labels(19, 0, 3, {{B, -19, -15, "B''"}, {C, -22, -12, "C''"}});
+    front.Labels(19, Times, Italic, {{B, -19, -15, "B''"}, {C, -22, -12, "C''"}});
 }
 
 void Step9() {
@@ -309,7 +309,7 @@ void Step9() {
     WhiteDot(tx[B], tz[B]);
     WhiteDot(tx[B], ty[B]);
     WhiteDot(tx[C], ty[C]);
-    plan.Labels(19, 0, 3, {{B, -22, -5, "B'"}, {C, -22, -5, "C'"}});
+    plan.Labels(19, Times, Italic, {{B, -22, -5, "B'"}, {C, -22, -5, "C'"}});
 }
 
 void Step10() {

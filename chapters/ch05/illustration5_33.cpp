@@ -64,7 +64,7 @@ void DrawQuestion1() {
     ClearScreen();
     DrawStatementBand(Answers.rowTop.data(), 8);
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(25 * ScaleY), 0, 0);
+    SelectFont(0, Trunc(25 * ScaleY), Times, Regular);
     TextAt(DevX(40), DevY(10), Question1);
     for (int k = 1; k <= 8; ++k) TextAt(DevX(100), Trunc(Answers.rowTop[k]), Options1[k]);
     ReleaseFont();
@@ -204,11 +204,11 @@ void DrawQuestion2Picture() {
     plan.Dots({One1, Section1New, Section2New, Section3New, Section1, Section2, Section3}, 2);
     Line(MovedBy(h(MidOneLink), -6, 2), MovedBy(h(MidOneLink), 6, -2));
     SelectTextColour(BlackText);
-    Tags(19, 0, 3, {{f(S), -5, -20, "S''"}, {f(FTraceTop), -5, 5, "f"}, {h(S1), -2, 7, "S''"}});
+    Tags(19, Times, Italic, {{f(S), -5, -20, "S''"}, {f(FTraceTop), -5, 5, "f"}, {h(S1), -2, 7, "S''"}});
     LabelBar(h(S1), -2, 13, 7);
     Line(MovedBy({tx[One], tz[MidOneLink]}, -6, 7), MovedBy({tx[One], tz[MidOneLink]}, 6, 13));
-    Tags(15, 0, 0, {{f(FTraceTop), 2, 15, "0"}});
-    Tags(16, 0, 0, {{f(One), -5, -20, "1''"}, {h(One1), -10, 10, "1''"}});
+    Tags(15, Times, Regular, {{f(FTraceTop), 2, 15, "0"}});
+    Tags(16, Times, Regular, {{f(One), -5, -20, "1''"}, {h(One1), -10, 10, "1''"}});
     LabelBar(h(One1), -10, 3, 10);
 }
 
@@ -229,7 +229,7 @@ void DrawQuestion2() {
     DrawQuestion2Picture();
     Question({{40, 10, "2. Какие преобразования использованы для нахождения"},
               {220, 35, "натуральной формы плоского среза пирамиды ?"}});
-    SelectFont(0, Trunc(21 * ScaleY), 0, 0);
+    SelectFont(0, Trunc(21 * ScaleY), Times, Regular);
     for (int k = 1; k <= 4; ++k) TextAt(DevX(450), Trunc(Answers.rowTop[k]), Options2[k]);
     ReleaseFont();
 }

@@ -47,7 +47,7 @@ void Quiz5_33Click(LPARAM lParam) {
 void Quiz5_33Score() {
     const int question = StepIndex;
     SelectTextColour(RedText);
-    SelectFont(0, Trunc(28 * ScaleY), 0, 1);
+    SelectFont(0, Trunc(28 * ScaleY), Times, Bold);
     int right = 0, wrong = 0;
     // The question's points are kept in the table's first x entry.
     enum : int { QuestionPoints };

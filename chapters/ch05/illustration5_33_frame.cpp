@@ -38,7 +38,7 @@ void Arc(Pt centre, double r, double k1, double k2, int w) {
     DrawCircleArcBetweenSlopes(centre.x, centre.y, r, k1, k2, w);
 }
 
-void Tags(double h, int face, int style, std::initializer_list<Tag> tags) {
+void Tags(double h, FontFace face, FontStyle style, std::initializer_list<Tag> tags) {
     LabelFont(h, face, style);
     for (const Tag& t : tags) Label(t.p.x, t.p.y, t.du, t.dv, t.text);
     ReleaseFont();
@@ -46,7 +46,7 @@ void Tags(double h, int face, int style, std::initializer_list<Tag> tags) {
 
 void Question(std::initializer_list<TextLine> lines) {
     SelectTextColour(BlackText);
-    PrintLines(lines.begin(), static_cast<int>(lines.size()), Trunc(25 * ScaleY), 0, 0, 0);
+    PrintLines(lines.begin(), static_cast<int>(lines.size()), Trunc(25 * ScaleY), Times, Regular, 0);
 }
 
 }  // namespace quiz5_33

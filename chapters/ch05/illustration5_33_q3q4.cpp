@@ -44,9 +44,9 @@ void Q3Sphere() {
         Line(MovedBy(mark, 0, -5), MovedBy(mark, 0, 5));
     }
     Dots(ThinPen(Black), ColorBrush(White), {p1, p2, q1, q2});
-    Tags(20, 0, 3, {{SlotPoint(195, -73), 0, 0, "n''"}, {SlotPoint(180, -11), 0, 0, "n'"}});
-    Tags(16, 0, 0, {{q1, 4, 2, "1''"}, {p1, 8, -6, "1'"}, {q2, -15, 2, "2''"}, {p2, -7, 6, "2'"}});
-    Tags(20, 0, 0, {{SlotPoint(50, -47), 0, 0, "Ф''"}, {SlotPoint(55, 42), 0, 0, "Ф'"}});
+    Tags(20, Times, Italic, {{SlotPoint(195, -73), 0, 0, "n''"}, {SlotPoint(180, -11), 0, 0, "n'"}});
+    Tags(16, Times, Regular, {{q1, 4, 2, "1''"}, {p1, 8, -6, "1'"}, {q2, -15, 2, "2''"}, {p2, -7, 6, "2'"}});
+    Tags(20, Times, Regular, {{SlotPoint(50, -47), 0, 0, "Ф''"}, {SlotPoint(55, 42), 0, 0, "Ф'"}});
 }
 
 // Question 3, box 2 (right): the true shape of a triangle of a plane by
@@ -90,11 +90,11 @@ void Q3Rabatment() {
         Dots(ThinPen(Black), ColorBrush(White), {tb[i]}, 2);
     }
     Dots(ThinPen(Black), ColorBrush(White), {m[0], n[0], k[0]});
-    Tags(16, 0, 0, {{m[0], -3, -20, "1''"}, {{k[0].x, SlotV(-36)}, 5, 0, "1'"}, {n[0], -17, 4, "1''"}});
+    Tags(16, Times, Regular, {{m[0], -3, -20, "1''"}, {{k[0].x, SlotV(-36)}, 5, 0, "1'"}, {n[0], -17, 4, "1''"}});
     LabelBar(n[0], -17, -6, 4);
-    Tags(19, 0, 3, {{SlotPoint(203, -85), 0, 0, "f"}, {SlotPoint(199, 60), 0, 0, "h"}, {f, -20, -20, "f"}});
+    Tags(19, Times, Italic, {{SlotPoint(203, -85), 0, 0, "f"}, {SlotPoint(199, 60), 0, 0, "h"}, {f, -20, -20, "f"}});
     LabelBar(f, -20, -8, -21);
-    Tags(14, 0, 0, {{SlotPoint(209, -75), 0, 0, "0"}, {SlotPoint(209, 70), 0, 0, "0"}, {f, -14, -10, "0"}});
+    Tags(14, Times, Regular, {{SlotPoint(209, -75), 0, 0, "0"}, {SlotPoint(209, 70), 0, 0, "0"}, {f, -14, -10, "0"}});
 }
 
 // Question 3, box 3 (wrong): a line meets a vertical cylinder.
@@ -122,9 +122,9 @@ void Q3Cylinder() {
     Line(p1, q1);
     Line(p2, q2);
     Dots(ThinPen(Black), ColorBrush(White), {p1, p2, q1, q2});
-    Tags(16, 0, 0, {{q1, -3, -19, "1''"}, {p1, 10, -8, "1'"}, {q2, -4, -19, "2''"}, {p2, 10, -8, "2'"}});
-    Tags(19, 0, 3, {{SlotPoint(42, -74), 0, 0, "a''"}, {SlotPoint(55, 78), 0, 0, "a'"}});
-    Tags(20, 0, 0, {{{right, SlotV(-65)}, 6, 0, "Ф''"}, {{right, SlotV(70)}, -5, 0, "Ф'"}});
+    Tags(16, Times, Regular, {{q1, -3, -19, "1''"}, {p1, 10, -8, "1'"}, {q2, -4, -19, "2''"}, {p2, 10, -8, "2'"}});
+    Tags(19, Times, Italic, {{SlotPoint(42, -74), 0, 0, "a''"}, {SlotPoint(55, 78), 0, 0, "a'"}});
+    Tags(20, Times, Regular, {{{right, SlotV(-65)}, 6, 0, "Ф''"}, {{right, SlotV(70)}, -5, 0, "Ф'"}});
 }
 
 // Question 3, box 4 (right): the distance from a point to the plane of a
@@ -177,11 +177,11 @@ void Q3Distance() {
         Dots(ThinPen(Black), ColorBrush(White), {v2[i]}, 2);
     }
     Dots(ThinPen(Black), ColorBrush(White), {w1, w2, w3, l2, l1}, 2);
-    Tags(17, 0, 3, {{p2, 3, -18, "P''"}, {p1, 3, -16, "P'"}, {pb, 3, -19, "P''"}});
-    Tags(12, 0, 0, {{pb, 10, -10, "1"}});
-    Tags(18, 0, 3, {{pb, 17, -7, "d"}});
-    Tags(18, 1, 0, {{SlotPoint(50, -71), 0, 0, "S"}, {SlotPoint(55, 10), 0, 0, "S"}, {w1, 10, -12, "S"}});
-    Tags(18, 0, 0, {{SlotPoint(60, -71), 0, 0, "''"}, {SlotPoint(65, 10), 0, 0, "'"}, {w1, 20, -12, "''"}});
+    Tags(17, Times, Italic, {{p2, 3, -18, "P''"}, {p1, 3, -16, "P'"}, {pb, 3, -19, "P''"}});
+    Tags(12, Times, Regular, {{pb, 10, -10, "1"}});
+    Tags(18, Times, Italic, {{pb, 17, -7, "d"}});
+    Tags(18, Symbol, Regular, {{SlotPoint(50, -71), 0, 0, "S"}, {SlotPoint(55, 10), 0, 0, "S"}, {w1, 10, -12, "S"}});
+    Tags(18, Times, Regular, {{SlotPoint(60, -71), 0, 0, "''"}, {SlotPoint(65, 10), 0, 0, "'"}, {w1, 20, -12, "''"}});
 }
 
 // Question 4, box 1 (wrong): the dihedral angle at the edge V0V2 of a
@@ -233,7 +233,7 @@ void Q4Changes() {
     Line(w[3], z3);
     Line(x2a, x2b);
     Arc(z02, 15 * ScaleY, Slope(z02, z3), Slope(z02, z1), 0);
-    Tags(18, 1, 0, {{z02, 15, 0, "a"}});
+    Tags(18, Symbol, Regular, {{z02, 15, 0, "a"}});
 }
 
 // Question 4, box 2 (right): a segment made vertical by two plane-parallel
@@ -268,7 +268,7 @@ void Q4Segment() {
     Line(MovedBy(m4, -6, 2), MovedBy(m4, 6, -2));
     Line(MovedBy(m4, -6, 6), MovedBy(m4, 6, 2));
     Dots(ThinPen(Black), ColorBrush(White), {a1, b1, a2, b2, a11, b11, a21, b21, a22, b22}, 2);
-    Tags(18, 0, 3,
+    Tags(18, Times, Italic,
          {{a1, -19, -9, "A'"},
           {b1, -22, -5, "B'"},
           {a2, -8, 3, "A''"},
@@ -280,7 +280,7 @@ void Q4Segment() {
           {a22, 6, -7, "A''"},
           {b22, 6, -15, "B''"},
           {a12, -20, 3, "A' = B'"}});
-    Tags(14, 0, 0,
+    Tags(14, Times, Regular,
          {{a11, 4, 13, "1"},
           {b11, 3, 13, "1"},
           {a21, 16, 7, "1"},
@@ -315,7 +315,7 @@ void Q4Parallelogram() {
     Arc(a2, l, k7, k6, 1);
     Line(MovedBy(m1, -6, 0), MovedBy(m1, 6, 0));
     Line(MovedBy(m2, -5, -5), MovedBy(m2, 5, 5));
-    Tags(18, 0, 3,
+    Tags(18, Times, Italic,
          {{a1, -18, -9, "A'"},
           {b1, -2, 2, "B'"},
           {c1, 5, -9, "C'"},
@@ -326,7 +326,7 @@ void Q4Parallelogram() {
           {d2, 5, -19, "D''"},
           {bb, -18, -22, "B''"},
           {cb, -28, -12, "C''"}});
-    Tags(14, 0, 0, {{bb, -8, -13, "1"}, {cb, -17, -2, "1"}});
+    Tags(14, Times, Regular, {{bb, -8, -13, "1"}, {cb, -17, -2, "1"}});
 }
 
 // Question 4, box 4 (right): the dihedral angle at the edge V0V2 of a
@@ -388,7 +388,7 @@ void Q4Displacements() {
     Path({m[3], n3h, {n3h.x, n3h.y - 20 * ScaleY}});
     Line(n[3], {n[3].x, n[3].y + 50 * ScaleY});
     Arc(n0h, 15 * ScaleY, k8, k9, 0);
-    Tags(18, 1, 0, {{n0h, 17, -9, "a"}});
+    Tags(18, Symbol, Regular, {{n0h, 17, -9, "a"}});
 }
 
 }  // namespace

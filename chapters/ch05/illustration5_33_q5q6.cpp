@@ -16,9 +16,9 @@ struct Barred {
     double du1, du2, du, dv;
     const char* text;
 };
-void BarredTags(double h, int style, std::initializer_list<Barred> tags) {
+void BarredTags(double h, FontStyle style, std::initializer_list<Barred> tags) {
     for (const Barred& t : tags) LabelBar(t.p, t.du1, t.du2, t.dv);
-    LabelFont(h, 0, style);
+    LabelFont(h, Times, style);
     for (const Barred& t : tags) Label(t.p.x, t.p.y, t.du, t.dv, t.text);
     ReleaseFont();
 }
@@ -62,22 +62,22 @@ void Q5Prism() {
     for (int i = 0; i < 3; ++i) Path({base[i], tb[i], t[i]});
     for (int i = 0; i < 3; ++i) Dots(ThinPen(Black), ColorBrush(White), {base[i], onEdge[i], tb[i], t[i]}, 2);
     SelectTextColour(BlackText);
-    Tags(16, 0, 0,
+    Tags(16, Times, Regular,
          {{base[0], -10, 2, "1'"},
           {base[1], -3, 3, "2'"},
           {base[2], 6, -9, "3'"},
           {onEdge[0], 6, -3, "1''"},
           {onEdge[1], 6, -3, "2''"},
           {onEdge[2], 6, -3, "3''"}});
-    BarredTags(16, 0,
+    BarredTags(16, Regular,
                {{tb[0], 0, 10, 0, 5, "1'"},
                 {tb[1], -3, 7, -3, 5, "2'"},
                 {tb[2], 6, 16, 6, -17, "3'"},
                 {t[0], 8, 19, 7, -17, "1''"},
                 {t[1], 6, 17, 6, -17, "2''"},
                 {t[2], 5, 16, 5, -17, "3''"}});
-    Tags(19, 0, 3, {{SlotPoint(223, -96), 0, 0, "f"}, {SlotPoint(126, 75), 0, 0, "h"}});
-    Tags(14, 0, 0, {{SlotPoint(229, -87), 0, 0, "0"}, {SlotPoint(136, 84), 0, 0, "0"}});
+    Tags(19, Times, Italic, {{SlotPoint(223, -96), 0, 0, "f"}, {SlotPoint(126, 75), 0, 0, "h"}});
+    Tags(14, Times, Regular, {{SlotPoint(229, -87), 0, 0, "0"}, {SlotPoint(136, 84), 0, 0, "0"}});
 }
 
 // Question 5, box 2 (wrong): a plane moved parallel to the horizontal plane
@@ -108,21 +108,21 @@ void Q5Move() {
     Line(MovedBy({xb.x, dimY}, -5, -5), MovedBy({xb.x, dimY}, 5, 5));
     Line(MovedBy({xb.x + d, dimY}, -5, -5), MovedBy({xb.x + d, dimY}, 5, 5));
     Dots(ThinPen(Black), ColorBrush(White), {p2, p1, p2b, p1b});
-    Tags(19, 0, 3,
+    Tags(19, Times, Italic,
          {{pd, 1, -28, "d"},
           {SlotPoint(164, 37), 0, 0, "d"},
           {SlotPoint(105, -83), 0, 0, "f"},
           {SlotPoint(87, 72), 0, 0, "h"}});
     LabelBar(e, -23, -9, -16);
     LabelBar(SlotPoint(130, 71), 0, 14, 0);
-    Tags(19, 0, 3, {{e, -23, -15, "f"}, {SlotPoint(130, 72), 0, 0, "h"}});
-    Tags(14, 0, 0,
+    Tags(19, Times, Italic, {{e, -23, -15, "f"}, {SlotPoint(130, 72), 0, 0, "h"}});
+    Tags(14, Times, Regular,
          {{SlotPoint(111, -73), 0, 0, "0"},
           {e, -17, -5, "0"},
           {SlotPoint(97, 82), 0, 0, "0"},
           {SlotPoint(140, 82), 0, 0, "0"}});
-    Tags(16, 0, 0, {{p2, -10, -18, "1''"}, {p1, 6, -18, "1'"}});
-    BarredTags(16, 0, {{p2b, -10, 2, -10, -18, "1''"}, {p1b, 6, 16, 6, -18, "1'"}});
+    Tags(16, Times, Regular, {{p2, -10, -18, "1''"}, {p1, 6, -18, "1'"}});
+    BarredTags(16, Regular, {{p2b, -10, 2, -10, -18, "1''"}, {p1b, 6, 16, 6, -18, "1'"}});
 }
 
 // Question 5, box 3 (wrong): the distance between two parallel lines by two
@@ -173,13 +173,14 @@ void Q5Parallels() {
     Line(nb[1], bb);
     Line(ab, bb);
     for (int i = 0; i < 2; ++i) Dots(ThinPen(Black), ColorBrush(White), {a2[i], a1[i], b2[i], b1[i], na[i], nb[i]}, 2);
-    Tags(18, 0, 3, {{a2[0], 7, 16, "a''"}, {b2[0], 14, 21, "b''"}, {a1[0], 9, -34, "a'"}, {b1[0], 18, -13, "b'"}});
-    BarredTags(18, 3,
+    Tags(18, Times, Italic,
+         {{a2[0], 7, 16, "a''"}, {b2[0], 14, 21, "b''"}, {a1[0], 9, -34, "a'"}, {b1[0], 18, -13, "b'"}});
+    BarredTags(18, Italic,
                {{na[0], 23, 40, 21, -40, "a''"},
                 {nb[0], 25, 41, 24, -40, "b''"},
                 {ab, -20, -7, -20, -10, "a'"},
                 {bb, 8, 21, 8, -8, "b'"}});
-    Tags(19, 1, 3, {{ab, 13, -8, "r"}});
+    Tags(19, Symbol, Italic, {{ab, 13, -8, "r"}});
 }
 
 // Question 5, box 4 (right): a segment turned about the vertical line
@@ -203,15 +204,15 @@ void Q5Turn() {
     Arc(a1, l, 0, kb, 1);
     Arc(bb2, 20 * ScaleY, k4, 0, 3);
     Dots(ThinPen(Black), ColorBrush(White), {b1, a1, b2, a2, bb2, bb1});
-    Tags(18, 0, 3,
+    Tags(18, Times, Italic,
          {{b2, -25, -9, "B''"},
           {b1, -21, -9, "B'"},
           {a2, -25, -9, "A''"},
           {a1, -21, -7, "A'"},
           {bb2, -27, -50, "| A B |"},
           {{a2.x, b2.y}, 6, -30, "n''"}});
-    BarredTags(18, 3, {{bb2, 7, 26, 7, -8, "B''"}, {bb1, 7, 22, 7, -8, "B'"}});
-    Tags(18, 1, 0, {{bb2, -32, -22, "a"}});
+    BarredTags(18, Italic, {{bb2, 7, 26, 7, -8, "B''"}, {bb1, 7, 22, 7, -8, "B'"}});
+    Tags(18, Symbol, Regular, {{bb2, -32, -22, "a"}});
 }
 
 // Question 6, box 1 (wrong): a point turned about a vertical axis into the
@@ -252,7 +253,7 @@ void Q6Point() {
     Dots(ThinPen(Black), ColorBrush(White), {pb1});
     Dots(ThinPen(Black), ColorBrush(White), {pb2});
     SelectTextColour(BlackText);
-    Tags(18, 0, 3,
+    Tags(18, Times, Italic,
          {{SlotPoint(15, -88), 0, 0, "a''"},
           {SlotPoint(61, -90), 0, 0, "b''"},
           {SlotPoint(15, 51), 0, 0, "a'"},
@@ -261,7 +262,7 @@ void Q6Point() {
           {n, -13, -18, "n'"},
           {p1, 3, -20, "P'"},
           {p2, -6, -22, "P''"}});
-    Tags(16, 0, 0, {{q1, -1, -19, "1''"}, {q2, -1, -19, "2''"}, {h1, -2, 3, "1'"}, {h2, -2, 3, "2'"}});
+    Tags(16, Times, Regular, {{q1, -1, -19, "1''"}, {q2, -1, -19, "2''"}, {h1, -2, 3, "1'"}, {h2, -2, 3, "2'"}});
 }
 
 // Question 6, box 2 (right): the true shape of a triangle turned about its
@@ -309,7 +310,7 @@ void Q6Triangle() {
     Dots(ThinPen(Black), ColorBrush(White), {q1, q2, o}, 2.5);
     Dots(ThinPen(Black), ColorBrush(White), {cb}, 2);
     Dots(ThinPen(Black), ColorBrush(White), {bb}, 2);
-    Tags(18, 0, 3,
+    Tags(18, Times, Italic,
          {{a2, -20, -12, "A''"},
           {a1, -17, -12, "A'"},
           {b2, -20, -11, "B''"},
@@ -317,7 +318,7 @@ void Q6Triangle() {
           {c2, -7, 2, "C''"},
           {c1, -8, -58, "C'"},
           {o, -3, -19, "O'"}});
-    Tags(16, 0, 0, {{q2, -2, -19, "1''"}, {q1, -1, -19, "1'"}});
+    Tags(16, Times, Regular, {{q2, -2, -19, "1''"}, {q1, -1, -19, "1'"}});
 }
 
 // Question 6, box 3 (right): the angle between two planes from the
@@ -384,9 +385,9 @@ void Q6Planes() {
     Line(q2, MovedBy(q2, 0, 25));
     Dots(ThinPen(Black), ColorBrush(White), {p1, p1b, q1, q2, o}, 2);
     Dots(ThinPen(Black), ColorBrush(White), {lb}, 2.5);
-    Tags(16, 0, 0, {{q1, -18, -2, "1''"}, {p1, 5, 1, "1'"}, {q2, 3, 7, "2''"}, {p1b, -10, 1, "2'"}});
-    Tags(17, 0, 3, {{l2, -25, -5, "L''"}, {l1, -16, -10, "L'"}});
-    Tags(18, 1, 0, {{lb, 10, 11, "a"}});
+    Tags(16, Times, Regular, {{q1, -18, -2, "1''"}, {p1, 5, 1, "1'"}, {q2, 3, 7, "2''"}, {p1b, -10, 1, "2'"}});
+    Tags(17, Times, Italic, {{l2, -25, -5, "L''"}, {l1, -16, -10, "L'"}});
+    Tags(18, Symbol, Regular, {{lb, 10, 11, "a"}});
 }
 
 // Question 6, box 4 (wrong): the distance between two skew lines, a being a
@@ -438,13 +439,13 @@ void Q6Skew() {
     for (int i = 0; i < 2; ++i) Dots(ThinPen(Black), ColorBrush(White), {a2[i], a1[i], b2[i], b1[i]}, 2);
     Dots(ThinPen(Black), ColorBrush(White), {bb1}, 2);
     Dots(ThinPen(Black), ColorBrush(White), {bb2}, 2);
-    Tags(18, 0, 3,
+    Tags(18, Times, Italic,
          {{SlotPoint(40, -38), 0, 0, "a''"},
           {SlotPoint(50, -89), 0, 0, "b''"},
           {SlotPoint(30, 65), 0, 0, "a'"},
           {SlotPoint(49, 38), 0, 0, "b'"}});
-    BarredTags(18, 3, {{bb1, -2, 14, -3, 17, "b''"}, {ab, -17, -1, -18, -12, "a''"}});
-    Tags(19, 1, 0, {{ab, 14, -18, "r"}});
+    BarredTags(18, Italic, {{bb1, -2, 14, -3, 17, "b''"}, {ab, -17, -1, -18, -12, "a''"}});
+    Tags(19, Symbol, Regular, {{ab, 14, -18, "r"}});
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ RightAngleCorners CornersTowards(int first, Pt p, Pt q1, Pt q2, float acrossScal
 // picture).
 void Example1Labels() {
     using namespace LevelLineTurn;
-    Labels(21, 0, 3,
+    Labels(21, Times, Italic,
            {{tx[A], ty[A], -23, -13, "A'"},
             {tx[B], ty[B], -25, -4, "B'"},
             {tx[C], ty[C], 12, -17, "С '"},
@@ -140,11 +140,11 @@ const TextLine Page1Lines[] = {{465, 107, "Здесь  треугольник  A
 // clang-format off
 const SetLine Page1SetLines[] = {
     {445, 445, 130, BlackText, {{RunFont::Body, 0, "вокруг горизонтали h"},
-                                {SetFont(FixedHeight(22), 1, 0), 5, "М", -2},
+                                {SetFont(FixedHeight(22), Symbol, Regular), 5, "М", -2},
                                 {RunFont::Body, 5, "ABC так, чтобы"}}},
     {445, 445, 153, BlackText, {{RunFont::Body, 0, "плоскость ABC"},
                                 {RunFont::Body, 5, "стала параллельна П"},
-                                {SetFont(FixedHeight(16), 0, 0), 1, "1", 8},
+                                {SetFont(FixedHeight(16), Times, Regular), 1, "1", 8},
                                 {RunFont::Body, 1, "."}}},
 };
 // clang-format on
@@ -175,7 +175,7 @@ const TextLine Page3Lines[] = {
 const SetLine Page3SetLines[] = {
     {445, 445, 452, BlackText, {{RunFont::Body, 0, "когда  ABC"},
                                 {RunFont::Body, 10, "||  П"},
-                                {SetFont(FixedHeight(16), 0, 0), 1, "1", 8},
+                                {SetFont(FixedHeight(16), Times, Regular), 1, "1", 8},
                                 {RunFont::Body, 1, ".  Новое  положение"}}},
 };
 // clang-format on
@@ -235,9 +235,9 @@ MORLIN_PAGE("5.4", Page5);
 
 // Lines of a page in the face given, upright, moved shift pixels across
 // (truncated, and kept in TextShiftX).
-void Shifted(const TextLine* lines, int count, int height, int face, double shift) {
+void Shifted(const TextLine* lines, int count, int height, FontFace face, double shift) {
     TextShiftX = Trunc(shift);
-    PrintLines(lines, count, height, face, 0, TextShiftX);
+    PrintLines(lines, count, height, face, Regular, TextShiftX);
 }
 
 }  // namespace
@@ -246,22 +246,22 @@ void Text5_4Page1() { PrintPage(Page1); }
 
 void Text5_4Page2() {
     if (!PrintPage(Page2)) return;
-    Shifted(Page2Sub, 1, ScaledFontHeight(16), 0, BandShift(2, -4, -6, 0, 0));
+    Shifted(Page2Sub, 1, ScaledFontHeight(16), Times, BandShift(2, -4, -6, 0, 0));
 }
 
 void Text5_4Page3() { PrintPage(Page3); }
 
 void Text5_4Page4() {
     if (!PrintPage(Page4)) return;
-    Shifted(Page4Sub, 1, ScaledFontHeight(16), 0, BandShift(3, -8, -11, -3, -4));
-    Shifted(Page4Stop, 1, TextFontHeight, 0, BandShift(3, -8, -11, -3, -4));
+    Shifted(Page4Sub, 1, ScaledFontHeight(16), Times, BandShift(3, -8, -11, -3, -4));
+    Shifted(Page4Stop, 1, TextFontHeight, Times, BandShift(3, -8, -11, -3, -4));
 }
 
 void Text5_4Page5() {
     if (!PrintPage(Page5)) return;
-    Shifted(Page5Close, 1, TextFontHeight, 0, BandShift(0, -9, -11, -5, -5));
-    Shifted(Page5Sub1, 1, ScaledFontHeight(16), 0, BandShift(0, -6, -8, -2, -4));
-    Shifted(Page5Sub2, 1, ScaledFontHeight(16), 0, BandShift(3, -4, -5, 2, 2));
+    Shifted(Page5Close, 1, TextFontHeight, Times, BandShift(0, -9, -11, -5, -5));
+    Shifted(Page5Sub1, 1, ScaledFontHeight(16), Times, BandShift(0, -6, -8, -2, -4));
+    Shifted(Page5Sub2, 1, ScaledFontHeight(16), Times, BandShift(3, -4, -5, 2, 2));
 }
 
 namespace {
@@ -293,8 +293,8 @@ void Step1() {
     Line(AxisLinePen, tx[A], tz[A], tx[HEnd], tz[A]);
     OpenPoint(tx[Fixed1], tz[A]);
     OpenPoint(tx[A], tz[A]);
-    Labels(21, 0, 3, {{tx[HEnd], tz[A], -15, -25, "h''"}});
-    Labels(16, 0, 0, {{tx[Fixed1], tz[A], 0, -21, "1''"}});
+    Labels(21, Times, Italic, {{tx[HEnd], tz[A], -15, -25, "h''"}});
+    Labels(16, Times, Regular, {{tx[Fixed1], tz[A], 0, -21, "1''"}});
 }
 
 void Step2() {
@@ -308,8 +308,8 @@ void Step2() {
     OpenPoint(tx[Fixed1], ty[Fixed1]);
     OpenPoint(tx[Fixed1], tz[A]);
     OpenPoint(tx[A], ty[A]);
-    plan.Labels(21, 0, 3, {{HEnd, -15, 5, "h'"}});
-    plan.Labels(16, 0, 0, {{Fixed1, -3, 5, "1'"}});
+    plan.Labels(21, Times, Italic, {{HEnd, -15, 5, "h'"}});
+    plan.Labels(16, Times, Regular, {{Fixed1, -3, 5, "1'"}});
     Text5_4Page2();
 }
 
@@ -320,14 +320,14 @@ void Step3() {
     plan.Line(AxisLinePen, C, O);
     OpenPoint(tx[O], ty[O], ThinPen(Red));
     OpenPoint(tx[C], ty[C]);
-    plan.Labels(20, 0, 3, {{O, -15, 5, "O '"}});
+    plan.Labels(20, Times, Italic, {{O, -15, 5, "O '"}});
 }
 
 void Step4() {
     using namespace LevelLineTurn;
     Line(LinkPen, tx[O], ty[O] - 20 * ScaleY, tx[O], tz[A]);
     OpenPoint(tx[O], tz[A], ThinPen(Red));
-    Labels(20, 0, 3, {{tx[O], tz[A], -32, 3, "O ''"}});
+    Labels(20, Times, Italic, {{tx[O], tz[A], -32, 3, "O ''"}});
     Text5_4Page3();
 }
 
@@ -347,7 +347,7 @@ void Step6() {
     OpenPoint(tx[C], tz[C]);
     Select(ThinPen(Black));
     DrawTriangleSign(Trunc(tx[HEnd] + 29 * ScaleX), Trunc(tz[A] + 55 * ScaleY), Trunc(10 * ScaleY));
-    Labels(22, 0, 3, {{tx[HEnd], tz[A], 45, 40, "z"}});
+    Labels(22, Times, Italic, {{tx[HEnd], tz[A], 45, 40, "z"}});
 }
 
 void Step7() {
@@ -360,14 +360,14 @@ void Step7() {
     RightAngleSign(CornersTowards(SignAtC, plan.At(C), plan.At(O), plan.At(ZLegEnd), ScaleX, 0), Sy(2));
     Select(ThinPen(Black));
     DrawTriangleSign(Trunc(tx[ZLegEnd] - 36 * ScaleX), Trunc(ty[ZLegEnd] - 17 * ScaleY), Trunc(10 * ScaleY));
-    plan.Labels(22, 0, 3, {{ZLegEnd, -20, -32, "z"}});
+    plan.Labels(22, Times, Italic, {{ZLegEnd, -20, -32, "z"}});
 }
 
 void Step8() {
     using namespace LevelLineTurn;
     plan.Line(AxisLinePen, O, ZLegEnd);
     OpenPoint(tx[O], ty[O], ThinPen(Red));
-    plan.Labels(21, 0, 3, {{ZLegEnd, -45, 15, "R"}});
+    plan.Labels(21, Times, Italic, {{ZLegEnd, -45, 15, "R"}});
 }
 
 void Step9() {
@@ -385,7 +385,7 @@ void Step9() {
     OpenPoint(tx[C1], ty[C1]);
     OpenPoint(tx[C], ty[C]);
     LabelBar({tx[C1], ty[C1]}, -5, 17, -27);
-    plan.Labels(21, 0, 3, {{C1, -5, -25, "C '"}});
+    plan.Labels(21, Times, Italic, {{C1, -5, -25, "C '"}});
 }
 
 void Step10() {
@@ -413,7 +413,7 @@ void Step11() {
     OpenPoint(tx[B1], ty[B1], ThinPen(Teal));
     OpenPoint(tx[Fixed1], ty[Fixed1]);
     LabelBar({tx[B1], ty[B1]}, 8, 24, 5);
-    plan.Labels(21, 0, 3, {{B1, 5, 6, "B'"}});
+    plan.Labels(21, Times, Italic, {{B1, 5, 6, "B'"}});
 }
 
 void Step12() {
@@ -467,13 +467,13 @@ void Step13() {
     LabelBar({tx[C1], tz[A]}, -10, 15, -27);
     LabelBar({tx[B1], tz[A]}, -3, 15, -26);
     Example1Labels();
-    Labels(21, 0, 3,
+    Labels(21, Times, Italic,
            {{tx[HEnd], ty[HEnd], -15, 5, "h'"},
             {tx[B1], ty[B1], 5, 6, "B'"},
             {tx[C1], ty[C1], -5, -25, "C '"},
             {tx[B1], tz[A], -5, -25, "B''"},
             {tx[C1], tz[A], -10, -25, "C ''"}});
-    Labels(16, 0, 0, {{tx[Fixed1], tz[A], 0, -21, "1''"}, {tx[Fixed1], ty[Fixed1], -3, 5, "1'"}});
+    Labels(16, Times, Regular, {{tx[Fixed1], tz[A], 0, -21, "1''"}, {tx[Fixed1], ty[Fixed1], -3, 5, "1'"}});
 }
 
 void Step14() {
@@ -496,7 +496,7 @@ void Step14() {
     Parallelograms();
     for (int i = A; i <= D; ++i) OpenPoint(tx[i], tz[i]);
     for (int i : {A, D, C, B}) OpenPoint(tx[i], ty[i]);
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{tx[A], tz[A], 15, -22, "A''"},
             {tx[B], tz[B], 12, -15, "B''"},
             {tx[C], tz[C], 5, -22, "С ''"},
@@ -557,12 +557,12 @@ void Step16() {
     OpenPoint(tx[D], tz[D]);
     OpenPoint(tx[B1], tz[B1]);
     OpenPoint(tx[C1], tz[C1]);
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{tx[B1], tz[B1], -13, -28, "B''"},
             {tx[C1], tz[C1], -8, -27, "С ''"},
             {94 * ScaleX, ty[B] - 22 * ScaleY, 0, 0, "R"},
             {34 * ScaleX, OriginY - 42 * ScaleY, 0, 0, "R"}});
-    front.Labels(14, 0, 0, {{B1, -1, -19, "1"}, {C1, 6, -18, "1"}});
+    front.Labels(14, Times, Regular, {{B1, -1, -19, "1"}, {C1, 6, -18, "1"}});
 }
 
 void Step17() {
@@ -596,7 +596,7 @@ void Step19() {
     Parallelograms();
     Fill(FacePen, BoxSideBrush, 10, 4);
     SelectTextColour(BlackText);
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{tx[A], tz[A], 17, -22, "A''"},
             {tx[B], tz[B], 15, -15, "B''"},
             {tx[C], tz[C], 5, -20, "С ''"},
@@ -607,7 +607,7 @@ void Step19() {
             {tx[D], ty[D], -5, -22, "D '"},
             {tx[B1], tz[B1], -17, -28, "B''"},
             {tx[C1], tz[C1], -8, -25, "С ''"}});
-    front.Labels(14, 0, 0, {{B1, -5, -18, "1"}, {C1, 6, -15, "1"}});
+    front.Labels(14, Times, Regular, {{B1, -5, -18, "1"}, {C1, 6, -15, "1"}});
 }
 
 // clang-format off

@@ -56,12 +56,12 @@ void PointMark(double x, double y, double lift = 0) {
 void AxisMark(double x, double r) { Dots(ThinPen(Green), ColorBrush(Green), {{x, OriginY}}, r); }
 void OMark(double dx, double dy) {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{PivotX, OriginY}}, FloatScaled{3});
-    Labels(20, 0, 3, {{PivotX, OriginY, dx, dy, "O''"}});
+    Labels(20, Times, Italic, {{PivotX, OriginY, dx, dy, "O''"}});
 }
 // The numbers of the points, upright, 16 units high, in black.
 void PointNumbers(std::initializer_list<OffsetLabel> labels) {
     SelectTextColour(BlackText);
-    Labels(16, 0, labels);
+    Labels(16, Regular, labels);
 }
 // A label with its bar (the rotated points' labels).
 struct BarredLabel {
@@ -71,7 +71,7 @@ struct BarredLabel {
 void BarredLabels(std::initializer_list<BarredLabel> labels) {
     for (const BarredLabel& l : labels) LabelBar({l.x, l.y}, l.barFrom, l.barTo, l.dy);
     SelectTextColour(BlackText);
-    LabelFont(16, 0, 0);
+    LabelFont(16, Times, Regular);
     for (const BarredLabel& l : labels) Label(l.x, l.y, l.dx, l.dy, l.text);
     ReleaseFont();
 }
@@ -112,7 +112,7 @@ void DrawCutPyramid() {
     DrawLine(TraceEndX, TraceEndY, PivotX, OriginY);
     PathTo({PivotX, Sy(540)});
     SelectTextColour(BlackText);
-    Labels(21, 0, 3,
+    Labels(21, Times, Italic,
            {{tx[A], OriginY, -6, 2, "A''"},
             {tx[A], ty[A], -6, -20, "A'"},
             {tx[B], OriginY, -10, 2, "B''"},
@@ -132,7 +132,7 @@ void LabelFrontalSection() {
     LeaderAt(SecX(3), SecF(3), 52, 27, 70, 27);
     LeaderAt(SecX(4), SecF(4), 36, 18, 54, 18);
     LeaderAt(SecX(5), SecF(5), 28, -8, 46, -8);
-    LabelFont(16, 0, 0);
+    LabelFont(16, Times, Regular);
     Label(SecX(1), SecF(1), 5, -2, "1''");
     TextAt(Trunc(tx[B] + 26 * ScaleX), Trunc(SecF(2)), "2''");
     Label(SecX(3), SecF(3), 54, 11, "3''");
@@ -144,7 +144,7 @@ void LabelFrontalSection() {
 void LabelHorizontalSection() {
     using namespace Pyramid;
     LeaderAt(SecX(1), SecH(1), 30, -20, 45, -20);
-    LabelFont(16, 0, 0);
+    LabelFont(16, Times, Regular);
     Label(SecX(1), SecH(1), 32, -36, "1'");
     TextAt(Trunc(tx[B] + 22 * ScaleX), Trunc(SecH(2) + 3 * ScaleY), "2'");
     Label(SecX(3), SecH(3), 6, -4, "3'");

@@ -76,16 +76,18 @@ void DrawTraces(double subDx) {
     Select(ThickPen(DarkBlue));
     DrawLine(tx[FTraceTop], tz[FTraceTop], tx[TracesMeet], OriginY);
     PathTo({tx[HTraceEnd], ty[HTraceEnd]});
-    Labels(21, 0, 3, {{tx[FTraceTop], tz[FTraceTop], -40, -7, "f ''"}, {tx[HTraceEnd], ty[HTraceEnd], -35, -12, "h'"}});
-    Labels(15, 0, 0, {{tx[FTraceTop], tz[FTraceTop], subDx, 3, "0"}, {tx[HTraceEnd], ty[HTraceEnd], -22, -1, "0"}});
-    Labels(21, 0, 0, {{10 * ScaleX, OriginY, 0, -22, "X"}});
+    Labels(21, Times, Italic,
+           {{tx[FTraceTop], tz[FTraceTop], -40, -7, "f ''"}, {tx[HTraceEnd], ty[HTraceEnd], -35, -12, "h'"}});
+    Labels(15, Times, Regular,
+           {{tx[FTraceTop], tz[FTraceTop], subDx, 3, "0"}, {tx[HTraceEnd], ty[HTraceEnd], -22, -1, "0"}});
+    Labels(21, Times, Regular, {{10 * ScaleX, OriginY, 0, -22, "X"}});
 }
 
 // The red signs "~" over the equal segments XA'' and XA.
 void EqualSigns() {
     using namespace FromPointOfTrace;
     SelectTextColour(RedText);
-    SelectFont(-300, Trunc(40 * ScaleY), 0, 0);
+    SelectFont(-300, Trunc(40 * ScaleY), Times, Regular);
     TextAt(Trunc(tx[EqualSignFront]), Trunc(tz[EqualSignFront]), "~");
     TextAt(Trunc(tx[EqualSignPlan]), Trunc(ty[EqualSignPlan]), "~");
     ReleaseFont();
@@ -174,7 +176,7 @@ void Step1() {
     Line(ThickPen(Green), tx[A], tz[A], tx[A], OriginY);
     OpenPoint(tx[A], tz[A], ThinPen(Red));
     OpenPoint(tx[A], OriginY, ThinPen(Red));
-    Labels(21, 0, 3, {{tx[A], tz[A], -6, -27, "A''"}, {tx[A], OriginY, 10, -22, "A'"}});
+    Labels(21, Times, Italic, {{tx[A], tz[A], -6, -27, "A''"}, {tx[A], OriginY, 10, -22, "A'"}});
 }
 
 void Step2() {
@@ -187,8 +189,8 @@ void Step2() {
     OpenPoint(tx[OA], ty[OA], ThinPen(Red));
     OpenPoint(tx[A], OriginY, ThinPen(Red));
     RightAngleSign(CornersOnH0(tx[OA], ty[OA], SmallerX, SignAtO), Sy(2));
-    plan.Labels(19, 0, 3, {{OA, -10, 7, "O"}});
-    plan.Labels(15, 0, 0, {{OA, 0, 16, "A"}});
+    plan.Labels(19, Times, Italic, {{OA, -10, 7, "O"}});
+    plan.Labels(15, Times, Regular, {{OA, 0, 16, "A"}});
 }
 
 void Step3() {
@@ -210,8 +212,8 @@ void Step4() {
     using namespace FromPointOfTrace;
     plan.Line(ThickPen(Magenta), OA, HeightLegEnd);
     OpenPoint(tx[OA], ty[OA], ThinPen(Red));
-    plan.Labels(20, 0, 3, {{OA, 65, 14, "R"}});
-    plan.Labels(15, 0, 0, {{OA, 76, 24, "A"}});
+    plan.Labels(20, Times, Italic, {{OA, 65, 14, "R"}});
+    plan.Labels(15, Times, Regular, {{OA, 76, 24, "A"}});
 }
 
 void Step5() {
@@ -232,7 +234,7 @@ void Step5() {
     Tick({tx[MidRCoincided], ty[MidRCoincided]}, 7, 6, -7, -6);
     Tick({tx[MidRCoincided], ty[MidRCoincided]}, 12, 1, -2, -11);
     Tick({tx[ACoincided], ty[ACoincided]}, -9, -25, 3, -25);
-    plan.Labels(21, 0, 3, {{ACoincided, -10, -25, "A"}});
+    plan.Labels(21, Times, Italic, {{ACoincided, -10, -25, "A"}});
 }
 
 void Step6() {
@@ -244,8 +246,8 @@ void Step6() {
     OpenPoint(tx[ACoincided], ty[ACoincided], ThinPen(Red));
     Select(ThinPen(Black));
     Tick({tx[FTraceCoincidedEnd], ty[FTraceCoincidedEnd]}, 10, -7, 24, -7);
-    plan.Labels(21, 0, 3, {{FTraceCoincidedEnd, 10, -7, "f"}});
-    plan.Labels(15, 0, 0, {{FTraceCoincidedEnd, 18, 3, "0"}});
+    plan.Labels(21, Times, Italic, {{FTraceCoincidedEnd, 10, -7, "f"}});
+    plan.Labels(15, Times, Regular, {{FTraceCoincidedEnd, 18, 3, "0"}});
 }
 
 void Step7() {
@@ -282,12 +284,12 @@ void Step9() {
     OpenPoint(tx[ACoincided], ty[ACoincided], ThinPen(Red));
     EqualSigns();
     SelectTextColour(BlackText);
-    Labels(21, 0, 3,
+    Labels(21, Times, Italic,
            {{tx[A], tz[A], -6, -27, "A''"},
             {tx[A], OriginY, 10, -22, "A'"},
             {tx[ACoincided], ty[ACoincided], -10, -25, "A"},
             {tx[FTraceCoincidedEnd], ty[FTraceCoincidedEnd], 10, -7, "f"}});
-    plan.Labels(15, 0, 0, {{FTraceCoincidedEnd, 19, 3, "0"}});
+    plan.Labels(15, Times, Regular, {{FTraceCoincidedEnd, 19, 3, "0"}});
     Text5_6Page3();
 }
 
@@ -299,7 +301,7 @@ void Step10() {
     SelectTextColour(BlackText);
     DrawTraces(-31);
     OpenPoint(tx[A], tz[A]);
-    front.Labels(21, 0, 3, {{A, -6, -23, "A''"}});
+    front.Labels(21, Times, Italic, {{A, -6, -23, "A''"}});
 }
 
 void Step11() {
@@ -318,9 +320,9 @@ void Step11() {
     OpenPoint(tx[A], ty[A]);
     OpenPoint(tx[One], tz[A], ThinPen(Red));
     OpenPoint(tx[One], OriginY, ThinPen(Red));
-    Labels(21, 0, 3,
+    Labels(21, Times, Italic,
            {{tx[A], ty[A], 10, -20, "A'"}, {tx[HEnd], tz[A], 10, 3, "h''"}, {tx[HEnd], ty[HEnd], 5, -8, "h'"}});
-    Labels(16, 0, 0, {{tx[One], tz[A], 7, 3, "1''"}, {tx[One], OriginY, 7, -18, "1'"}});
+    Labels(16, Times, Regular, {{tx[One], tz[A], 7, 3, "1''"}, {tx[One], OriginY, 7, -18, "1'"}});
 }
 
 void Step12() {
@@ -350,9 +352,9 @@ void Step12() {
     OpenPoint(tx[OneCoincided], ty[OneCoincided], ThinPen(Red));
     OpenPoint(tx[One], tz[A], ThinPen(Red));
     OpenPoint(tx[One], OriginY, ThinPen(Red));
-    plan.Labels(17, 0, 0, {{OneCoincided, -8, -20, "1"}});
-    plan.Labels(21, 0, 3, {{FTraceCoincidedEnd, 10, -7, "f"}});
-    plan.Labels(15, 0, 0, {{FTraceCoincidedEnd, 19, 3, "0"}});
+    plan.Labels(17, Times, Regular, {{OneCoincided, -8, -20, "1"}});
+    plan.Labels(21, Times, Italic, {{FTraceCoincidedEnd, 10, -7, "f"}});
+    plan.Labels(15, Times, Regular, {{FTraceCoincidedEnd, 19, 3, "0"}});
 }
 
 void Step13() {
@@ -364,7 +366,7 @@ void Step13() {
     OpenPoint(tx[OneCoincided], ty[OneCoincided], ThinPen(Red));
     Select(ThinPen(Black));
     Tick({tx[HCoincidedEnd], ty[HCoincidedEnd]}, 7, -5, 17, -5);
-    plan.Labels(21, 0, 3, {{HCoincidedEnd, 7, -5, "h"}});
+    plan.Labels(21, Times, Italic, {{HCoincidedEnd, 7, -5, "h"}});
 }
 
 void Step14() {
@@ -374,7 +376,7 @@ void Step14() {
     OpenPoint(tx[A], ty[A]);
     Select(ThinPen(Black));
     Tick({tx[ACoincided], ty[ACoincided]}, -19, 3, -6, 3);
-    plan.Labels(21, 0, 3, {{ACoincided, -20, 2, "A"}});
+    plan.Labels(21, Times, Italic, {{ACoincided, -20, 2, "A"}});
 }
 
 // clang-format off

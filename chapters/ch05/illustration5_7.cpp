@@ -48,7 +48,7 @@ void FaceTriangle(int a, int b, int c, bool frontal) {
 // long along its top edge.
 void BarLabel(Pt p, double dx, double dy, const char* text, double bar) {
     const bool digit = text[0] >= '0' && text[0] <= '9';
-    Labels(digit ? 16 : 19, 0, digit ? 0 : 3, {{p.x, p.y, dx, dy, text}});
+    Labels(digit ? 16 : 19, Times, digit ? Regular : Italic, {{p.x, p.y, dx, dy, text}});
     LabelBar(p, dx, dx + bar, dy);
 }
 // The x of the end of a turned level line through point p.
@@ -94,9 +94,11 @@ void Step0() {
     FaceTriangle(A, B, C, false);
     for (int i = A; i <= C; ++i) VertexDot(tx[i], ty[i]);
     SelectTextColour(BlackText);
-    plan.Labels(19, 0, 3, {{A, -20, -4, "A'"}, {B, -20, 0, "B'"}, {C, 5, 2, "C '"}});
-    Labels(20, 0, 3, {{tx[FTraceTop], tz[FTraceTop], -30, -8, "f ''"}, {tx[HTraceEnd], ty[HTraceEnd], -28, -18, "h'"}});
-    Labels(15, 0, 0, {{tx[FTraceTop], tz[FTraceTop], -22, 2, "0"}, {tx[HTraceEnd], ty[HTraceEnd], -20, -8, "0"}});
+    plan.Labels(19, Times, Italic, {{A, -20, -4, "A'"}, {B, -20, 0, "B'"}, {C, 5, 2, "C '"}});
+    Labels(20, Times, Italic,
+           {{tx[FTraceTop], tz[FTraceTop], -30, -8, "f ''"}, {tx[HTraceEnd], ty[HTraceEnd], -28, -18, "h'"}});
+    Labels(15, Times, Regular,
+           {{tx[FTraceTop], tz[FTraceTop], -22, 2, "0"}, {tx[HTraceEnd], ty[HTraceEnd], -20, -8, "0"}});
     Text5_7Page1();
 }
 
@@ -119,8 +121,8 @@ void Step1() {
     for (int i = 0; i < 3; ++i) AuxDot(tx[One + i], tz[A + i]);
     for (int i = 0; i < 3; ++i) VertexDot(tx[A + i], tz[A + i]);
     for (int i = 0; i < 3; ++i) VertexDot(tx[A + i], ty[A + i]);
-    front.Labels(19, 0, 3, {{A, -22, -14, "A''"}, {B, -22, -12, "B''"}, {C, -12, 3, "C ''"}});
-    Labels(16, 0, 0,
+    front.Labels(19, Times, Italic, {{A, -22, -14, "A''"}, {B, -22, -12, "B''"}, {C, -12, 3, "C ''"}});
+    Labels(16, Times, Regular,
            {{tx[One], OriginY, 3, -18, "1'"},
             {tx[Two], OriginY, 3, -18, "2'"},
             {tx[Three], OriginY, 3, -18, "3'"},
@@ -149,7 +151,7 @@ void Step3() {
     Line(ThickPen(Teal), tx[TracesMeet], OriginY, tx[FTraceTurnedEnd], ty[FTraceTurnedEnd]);
     AuxDot(tx[ThreeTurned], ty[ThreeTurned]);
     BarLabel(plan.At(FTraceTurnedEnd), -18, 2, "f", 12);
-    plan.Labels(15, 0, 0, {{FTraceTurnedEnd, -9, 12, "0"}});
+    plan.Labels(15, Times, Regular, {{FTraceTurnedEnd, -9, 12, "0"}});
 }
 
 void Step4() {

@@ -54,8 +54,8 @@ void FrontalBarTrace() {
 }
 void FrontalBarLabel() {
     LabelBar({tx[FTraceCoincidedEnd], ty[FTraceCoincidedEnd]}, -40, -27, -27);
-    plan.Labels(21, 0, 3, {{FTraceCoincidedEnd, -40, -27, "f"}});
-    plan.Labels(15, 0, 0, {{FTraceCoincidedEnd, -32, -17, "0"}});
+    plan.Labels(21, Times, Italic, {{FTraceCoincidedEnd, -40, -27, "f"}});
+    plan.Labels(15, Times, Regular, {{FTraceCoincidedEnd, -32, -17, "0"}});
 }
 void TraceLines() {
     ProjectionAxis(420 * ScaleX);
@@ -229,7 +229,7 @@ const TextLine Page3Lines[] = {
 constexpr COLORREF HeadingBlue = BlueText;
 
 const PageBlock Page1Rows[] = {{PageBody, BlackText, Page1Lines},
-                               {.height = FixedHeight(23), .colour = BlackText, .lines = Page1Sign, .face = 1}};
+                               {.height = FixedHeight(23), .colour = BlackText, .lines = Page1Sign, .face = Symbol}};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = Page1Heading,
@@ -260,8 +260,10 @@ void Text5_8Page3() { PrintPage(Page3); }
 void DrawPlaneTraces() {
     TraceLines();
     SelectTextColour(BlackText);
-    Labels(21, 0, 3, {{tx[FTraceTop], tz[FTraceTop], -40, -27, "f ''"}, {tx[HTraceEnd], ty[HTraceEnd], -35, 6, "h'"}});
-    Labels(15, 0, 0, {{tx[FTraceTop], tz[FTraceTop], -32, -17, "0"}, {tx[HTraceEnd], ty[HTraceEnd], -23, 17, "0"}});
+    Labels(21, Times, Italic,
+           {{tx[FTraceTop], tz[FTraceTop], -40, -27, "f ''"}, {tx[HTraceEnd], ty[HTraceEnd], -35, 6, "h'"}});
+    Labels(15, Times, Regular,
+           {{tx[FTraceTop], tz[FTraceTop], -32, -17, "0"}, {tx[HTraceEnd], ty[HTraceEnd], -23, 17, "0"}});
 }
 
 namespace {
@@ -286,7 +288,7 @@ void Step1() {
     Line(PathPen, tx[A], tz[A], tx[A], OriginY);
     RedPoint3(tx[A], tz[A]);
     RedPoint3(tx[A], OriginY);
-    Labels(21, 0, 3, {{tx[A], tz[A], -6, -27, "A''"}, {tx[A], OriginY, 10, -22, "A'"}});
+    Labels(21, Times, Italic, {{tx[A], tz[A], -6, -27, "A''"}, {tx[A], OriginY, 10, -22, "A'"}});
     Text5_8Page2();
 }
 
@@ -305,7 +307,7 @@ void Step2() {
     RedPoint3(tx[A], tz[A]);
     RedPoint3(tx[A], OriginY);
     LabelBar({tx[ACoincided], ty[ACoincided]}, 14, 25, -7);
-    plan.Labels(21, 0, 3, {{ACoincided, 13, -8, "A"}});
+    plan.Labels(21, Times, Italic, {{ACoincided, 13, -8, "A"}});
 }
 
 void Step3() {

@@ -192,16 +192,16 @@ void DrawGiven2(double axisEnd) {
     for (int i : {A, B}) GivenCircle(tx[i], ty[i]);
     for (int i : {A, B}) GivenCircle(tx[i], tz[i]);
     SelectTextColour(BlackText);
-    Labels(20, 3, {{tx[NStart], ty[NStart], 8, -30, "n'"}, {tx[NStart], tz[NStart], 8, 21, "n''"}});
+    Labels(20, Italic, {{tx[NStart], ty[NStart], 8, -30, "n'"}, {tx[NStart], tz[NStart], 8, 21, "n''"}});
 }
 void TurnedLabels() {
     using namespace AboutGeneralLine;
-    Labels(19, 3,
+    Labels(19, Italic,
            {{tx[A1], tz[A1], -22, -9, "A''"},
             {tx[B1], tz[B1], 5, 4, "B''"},
             {tx[A1], ty[A1], -18, -9, "A'"},
             {tx[B1], ty[B1], 6, -12, "B'"}});
-    Labels(14, 0,
+    Labels(14, Regular,
            {{tx[A1], tz[A1], -11, 1, "1"},
             {tx[B1], tz[B1], 15, 14, "1"},
             {tx[A1], ty[A1], -7, 1, "1"},
@@ -247,8 +247,8 @@ void Step0() {
     RedCircle(tx[A], tz[A]);
     Text5_9Page1();
     SelectTextColour(BlackText);
-    Labels(20, 0, {{7 * ScaleX, 340 * ScaleY, 0, 0, "X"}});
-    Labels(20, 3,
+    Labels(20, Regular, {{7 * ScaleX, 340 * ScaleY, 0, 0, "X"}});
+    Labels(20, Italic,
            {{tx[A], ty[A], 8, -6, "A'"},
             {tx[A], tz[A], 8, -6, "A''"},
             {tx[FStart], ty[FStart], 20, 5, "f '"},
@@ -266,7 +266,7 @@ void Step1() {
     tz[X1End] = tz[X1OnF] - (tx[X1End] - tx[X1OnF]) / SlopeF;
     front.Line(ThinPen(Black), X1Start, X1End);
     LabelBar({tx[X1Start], tz[X1Start]}, 14, 30, -7);
-    front.Labels(20, 0, 0, {{X1Start, 15, -7, "X"}});
+    front.Labels(20, Times, Regular, {{X1Start, 15, -7, "X"}});
     Text5_9Page2();
 }
 
@@ -286,7 +286,7 @@ void Step2() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {plan.At(FNew)}, FloatScaled{3});
     SignAtNormal({tx[X1OnF], tz[X1OnF]}, SlopeF, SmallerX, 13, SignDot::BetweenEnds, {0, 1});
     LabelBar({tx[FNew], ty[FNew]}, -8, 10, -30);
-    plan.Labels(20, 0, 3, {{FNew, -7, -29, "f '"}});
+    plan.Labels(20, Times, Italic, {{FNew, -7, -29, "f '"}});
 }
 
 void Step3() {
@@ -311,7 +311,7 @@ void Step3() {
     RedCircle(tx[A], ty[A]);
     RedCircle(tx[A], tz[A]);
     LabelBar({tx[ANew], ty[ANew]}, 0, 15, 6);
-    plan.Labels(20, 0, 3, {{ANew, -2, 5, "A'"}});
+    plan.Labels(20, Times, Italic, {{ANew, -2, 5, "A'"}});
 }
 
 void Step4() {
@@ -336,10 +336,10 @@ void Step4() {
     RedCircle(tx[ANew], ty[ANew]);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {plan.At(FNew)}, FloatScaled{3});
     LabelBar({tx[A1New], ty[A1New]}, 11, 26, -10);
-    plan.Labels(20, 0, 3, {{A1New, 9, -11, "A'"}});
-    plan.Labels(14, 0, 0, {{A1New, 21, -1, "1"}});
+    plan.Labels(20, Times, Italic, {{A1New, 9, -11, "A'"}});
+    plan.Labels(14, Times, Regular, {{A1New, 21, -1, "1"}});
     SelectTextColour(RedText);
-    plan.Labels(23, 1, 0, {{FNew, 17, 10, "j"}});
+    plan.Labels(23, Symbol, Regular, {{FNew, 17, 10, "j"}});
 }
 
 void Step5() {
@@ -352,8 +352,8 @@ void Step5() {
     RedCircle(tx[A], tz[A]);
     Arrow(0.4 * tx[A1] + 0.6 * tx[A1OnX1], 0.4 * tz[A1] + 0.6 * tz[A1OnX1], SlopeF, true, 0);
     SelectTextColour(BlackText);
-    front.Labels(20, 0, 3, {{A1, -26, -8, "A''"}});
-    front.Labels(14, 0, 0, {{A1, -14, 2, "1"}});
+    front.Labels(20, Times, Italic, {{A1, -26, -8, "A''"}});
+    front.Labels(14, Times, Regular, {{A1, -14, 2, "1"}});
 }
 
 void Step6() {
@@ -374,8 +374,8 @@ void Step6() {
     RedCircle(tx[A1], ty[A1]);
     RedCircle(tx[A1], tz[A1]);
     RedCircle(tx[A1New], ty[A1New]);
-    plan.Labels(20, 0, 3, {{A1, 9, -11, "A'"}});
-    plan.Labels(14, 0, 0, {{A1, 21, -1, "1"}});
+    plan.Labels(20, Times, Italic, {{A1, 9, -11, "A'"}});
+    plan.Labels(14, Times, Regular, {{A1, 21, -1, "1"}});
 }
 
 void Step8() {
@@ -389,12 +389,12 @@ void Step8() {
     }
     ClearScreen();
     DrawGiven2(250);
-    Labels(19, 3,
+    Labels(19, Italic,
            {{tx[A], ty[A], 6, -18, "A'"},
             {tx[B], ty[B], -14, 2, "B'"},
             {tx[A], tz[A], -5, -20, "A''"},
             {tx[B], tz[B], 0, -22, "B''"}});
-    Labels(20, 0, {{7 * ScaleX, 168 * ScaleY, 0, 0, "X"}});
+    Labels(20, Regular, {{7 * ScaleX, 168 * ScaleY, 0, 0, "X"}});
     Text5_9Page4();
 }
 
@@ -407,7 +407,7 @@ void Step9() {
     PointAtX(plan, X1End, X1Start, SlopeX1, tx[X1End]);
     plan.Line(ThinPen(Black), X1Start, X1End);
     LabelBar({tx[X1Start], ty[X1Start]}, -5, 8, -26);
-    plan.Labels(20, 0, 0, {{X1Start, -5, -26, "X"}});
+    plan.Labels(20, Times, Regular, {{X1Start, -5, -26, "X"}});
 }
 
 void Step10() {
@@ -432,8 +432,8 @@ void Step10() {
     LabelBar({tx[NStartView1], ty[NStartView1]}, 12, 30, -6);
     LabelBar({tx[BView1], ty[BView1]}, -26, -10, -6);
     LabelBar({tx[AView1], ty[AView1]}, -13, 3, 6);
-    plan.Labels(20, 0, 3, {{NStartView1, 12, -6, "n''"}});
-    plan.Labels(19, 0, 3, {{AView1, -15, 6, "A''"}, {BView1, -26, -6, "B''"}});
+    plan.Labels(20, Times, Italic, {{NStartView1, 12, -6, "n''"}});
+    plan.Labels(19, Times, Italic, {{AView1, -15, 6, "A''"}, {BView1, -26, -6, "B''"}});
 }
 
 void Step11() {
@@ -446,7 +446,7 @@ void Step11() {
     plan.Line(ThinPen(Black), X2Start, X2End);
     LabelBar({tx[X2End], ty[X2End]}, -2, 11, -25);
     LabelBar({tx[X2End], ty[X2End]}, -2, 11, -28);
-    plan.Labels(20, 0, 0, {{X2End, -2, -25, "X"}});
+    plan.Labels(20, Times, Regular, {{X2End, -2, -25, "X"}});
 }
 
 void Step12() {
@@ -472,8 +472,8 @@ void Step12() {
     for (double dy : {-5.0, -8.0}) LabelBar({tx[NView2], ty[NView2]}, -21, -10, dy);
     for (double dy : {-19.0, -22.0}) LabelBar({tx[AView2], ty[AView2]}, -1, 11, dy);
     for (double dy : {-21.0, -24.0}) LabelBar({tx[BView2], ty[BView2]}, -1, 11, dy);
-    plan.Labels(20, 0, 3, {{NView2, -21, -6, "n'"}});
-    plan.Labels(19, 0, 3, {{AView2, -3, -20, "A'"}, {BView2, -3, -22, "B'"}});
+    plan.Labels(20, Times, Italic, {{NView2, -21, -6, "n'"}});
+    plan.Labels(19, Times, Italic, {{AView2, -3, -20, "A'"}, {BView2, -3, -22, "B'"}});
 }
 
 void Step13() {
@@ -518,10 +518,10 @@ void Step13() {
     Tick({tx[MidA1B1], ty[MidA1B1]}, -8, 2, 9, -2);
     for (double dy : {-19.0, -22.0}) LabelBar({tx[A1View2], ty[A1View2]}, 4, 17, dy);
     for (double dy : {-20.0, -23.0}) LabelBar({tx[B1View2], ty[B1View2]}, 1, 15, dy);
-    plan.Labels(19, 0, 3, {{A1View2, 2, -19, "A'"}, {B1View2, -1, -20, "B'"}});
-    plan.Labels(14, 0, 0, {{A1View2, 13, -9, "1"}, {B1View2, 9, -10, "1"}});
+    plan.Labels(19, Times, Italic, {{A1View2, 2, -19, "A'"}, {B1View2, -1, -20, "B'"}});
+    plan.Labels(14, Times, Regular, {{A1View2, 13, -9, "1"}, {B1View2, 9, -10, "1"}});
     SelectTextColour(RedText);
-    plan.Labels(21, 1, 3, {{NView2, -20, -135, "j"}});
+    plan.Labels(21, Symbol, Italic, {{NView2, -20, -135, "j"}});
 }
 
 void Step14() {
@@ -544,8 +544,8 @@ void Step14() {
     LabelBar({tx[A1View1], ty[A1View1]}, 14, 30, -8);
     LabelBar({tx[B1View1], ty[B1View1]}, 11, 28, -7);
     SelectTextColour(BlackText);
-    plan.Labels(19, 0, 3, {{A1View1, 12, -8, "A''"}, {B1View1, 10, -7, "B''"}});
-    plan.Labels(14, 0, 0, {{A1View1, 23, 2, "1"}, {B1View1, 20, 3, "1"}});
+    plan.Labels(19, Times, Italic, {{A1View1, 12, -8, "A''"}, {B1View1, 10, -7, "B''"}});
+    plan.Labels(14, Times, Regular, {{A1View1, 23, 2, "1"}, {B1View1, 20, 3, "1"}});
 }
 
 void Step15() {
@@ -578,8 +578,8 @@ void Step15() {
     plan.Line(B1OnX1, B1);
     plan.Line(ThickPen(Teal), A1, B1);
     for (int i : {A1, B1, A1View1, B1View1}) TurnedCircle(tx[i], ty[i]);
-    plan.Labels(19, 0, 3, {{A1, -18, -9, "A'"}, {B1, 6, -12, "B'"}});
-    plan.Labels(14, 0, 0, {{A1, -7, 1, "1"}, {B1, 16, -2, "1"}});
+    plan.Labels(19, Times, Italic, {{A1, -18, -9, "A'"}, {B1, 6, -12, "B'"}});
+    plan.Labels(14, Times, Regular, {{A1, -7, 1, "1"}, {B1, 16, -2, "1"}});
 }
 
 void Step16() {
@@ -601,8 +601,8 @@ void Step16() {
     front.Line(ThickPen(Teal), A1, B1);
     for (int i : {A1, B1}) TurnedCircle(tx[i], ty[i]);
     for (int i : {A1, B1}) TurnedCircle(tx[i], tz[i]);
-    front.Labels(19, 0, 3, {{A1, -22, -9, "A''"}, {B1, 5, 4, "B''"}});
-    front.Labels(14, 0, 0, {{A1, -11, 1, "1"}, {B1, 15, 14, "1"}});
+    front.Labels(19, Times, Italic, {{A1, -22, -9, "A''"}, {B1, 5, 4, "B''"}});
+    front.Labels(14, Times, Regular, {{A1, -11, 1, "1"}, {B1, 15, 14, "1"}});
 }
 
 void Step17() {
@@ -617,7 +617,7 @@ void Step17() {
     for (int i : {A1, B1}) TurnedCircle(tx[i], ty[i]);
     for (int i : {A1, B1}) TurnedCircle(tx[i], tz[i]);
     TurnedLabels();
-    Labels(19, 3,
+    Labels(19, Italic,
            {{tx[A], ty[A], 6, -18, "A'"},
             {tx[B], ty[B], -14, 1, "B'"},
             {tx[A], tz[A], -5, -20, "A''"},

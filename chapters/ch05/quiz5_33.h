@@ -45,7 +45,7 @@ struct Tag {
     double du, dv;
     const char* text;
 };
-void Tags(double h, int face, int style, std::initializer_list<Tag> tags);
+void Tags(double h, FontFace face, FontStyle style, std::initializer_list<Tag> tags);
 
 // The question text in Times 25, black, at design positions.
 void Question(std::initializer_list<TextLine> lines);

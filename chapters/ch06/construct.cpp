@@ -58,6 +58,6 @@ double InkEndOfHead(const WrittenPiece& written, std::size_t headLen) {
 }
 
 void AxisName(Pt p, const char* digit, const AxisNamePlace& place) {
-    Labels(place.h, 0, {LabelNear(p, place.dx, place.dy, "X")});
-    Labels(15, 0, {LabelNear(p, place.digitDx, place.digitDy, digit)});
+    Labels(place.h, Regular, {LabelNear(p, place.dx, place.dy, "X")});
+    Labels(15, Regular, {LabelNear(p, place.digitDx, place.digitDy, digit)});
 }

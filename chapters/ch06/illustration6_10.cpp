@@ -28,8 +28,8 @@ Pt Kp, X1a, X1b, P5, P6, P7, P8, P9, P10, P11, P12, P13, G1, G2, M1, P40, P14, P
 // height sh, each at its own offset from p.
 void Named(Pt p, const PointLabel& name, double h, const PointLabel& sub, double sh) {
     SelectTextColour(BlackText);
-    Labels(h, 3, {LabelNear(p, name.dx, name.dy, name.text)});
-    Labels(sh, 0, {LabelNear(p, sub.dx, sub.dy, sub.text)});
+    Labels(h, Italic, {LabelNear(p, name.dx, name.dy, name.text)});
+    Labels(sh, Regular, {LabelNear(p, sub.dx, sub.dy, sub.text)});
 }
 // The corners of the right-angle sign at v, for RightAngleSign: Q1 along k1
 // (the crossing of smaller x), Q2 across it, Q3 the fourth corner, both
@@ -131,28 +131,28 @@ const TextLine Page5Lines[] = {
 // follow the words before them, a word space (two blanks) after each.
 constexpr HeightRule ItalicHeight = FixedHeight(23);
 constexpr ShiftRule Page1Shift = {0, 0, -4};
-constexpr SetFont Italic = SetFont(ItalicHeight, 0, 3);
+constexpr SetFont ItalicName = SetFont(ItalicHeight, Times, Italic);
 // clang-format off
 const SetLine Page2SetLines[] = {
     {15, 15, 82, BlackText, {{RunFont::Body, 0, "к  общему  перпендикуляру  прямых"},
-                             {Italic, 10, "a", -2}, {RunFont::Body, 10, "и"},
-                             {Italic, 10, "h", -2}, {RunFont::Body, 10, "через"}}},
+                             {ItalicName, 10, "a", -2}, {RunFont::Body, 10, "и"},
+                             {ItalicName, 10, "h", -2}, {RunFont::Body, 10, "через"}}},
     {15, 15, 102, BlackText, {{RunFont::Body, 0, "его  середину  и  под  равными  углами  к"},
-                              {Italic, 10, "a", -2}, {RunFont::Body, 10, "и"},
-                              {Italic, 10, "h .", -2}}},
+                              {ItalicName, 10, "a", -2}, {RunFont::Body, 10, "и"},
+                              {ItalicName, 10, "h .", -2}}},
 };
 const SetLine Page3SetLines[] = {
-    {15, 17, 147, BlackText, {{Italic, 0, "h", -2},
+    {15, 17, 147, BlackText, {{ItalicName, 0, "h", -2},
                               {RunFont::Body, 10, "в  проецирующее  положение,  после  чего  строим  об-"}}},
     {15, 15, 167, BlackText, {{RunFont::Body, 0, "щий  перпендикуляр  прямых"},
-                              {Italic, 10, "a", -2}, {RunFont::Body, 10, "и"},
-                              {Italic, 10, "h .", -2}}},
+                              {ItalicName, 10, "a", -2}, {RunFont::Body, 10, "и"},
+                              {ItalicName, 10, "h .", -2}}},
 };
 // clang-format on
 const TextLine Page1Heading[] = {{15, 10, "Задача:"}};
 const PageBlock Page1Rows[] = {
     {.height = PageBody, .colour = BlackText, .shift = Page1Shift, .pieces = Page1Body},
-    {.height = ItalicHeight, .colour = BlackText, .style = 3, .shift = Page1Shift, .pieces = Page1Italic}};
+    {.height = ItalicHeight, .colour = BlackText, .style = Italic, .shift = Page1Shift, .pieces = Page1Italic}};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Lines,
@@ -224,11 +224,11 @@ void Step0() {
     Line(ThickPen(DarkBlue), V[2], V[3]);
     Line(ThickPen(DarkBlue), H[2], H[3]);
     SelectTextColour(BlackText);
-    Labels(22, 3, {LabelNear(V[1], -70, 12, "a''")});
-    Labels(22, 3, {LabelNear(H[1], -70, -38, "a'")});
-    Labels(22, 3, {LabelNear(V[3], 0, -23, "h''")});
-    Labels(22, 3, {LabelNear(H[3], 0, 2, "h'")});
-    Labels(21, 0, {LabelNear({440 * ScaleX, OriginY}, 5, -22, "X")});
+    Labels(22, Italic, {LabelNear(V[1], -70, 12, "a''")});
+    Labels(22, Italic, {LabelNear(H[1], -70, -38, "a'")});
+    Labels(22, Italic, {LabelNear(V[3], 0, -23, "h''")});
+    Labels(22, Italic, {LabelNear(H[3], 0, 2, "h'")});
+    Labels(21, Regular, {LabelNear({440 * ScaleX, OriginY}, 5, -22, "X")});
     Text6_10Page1();
 }
 
@@ -241,8 +241,8 @@ void Step2() {
     X1b = LineCircleCrossing(Kp, 125 * ScaleY, Kp, -1 / Kh, true);
     Line(ThinPen(Black), X1a, X1b);
     SelectTextColour(BlackText);
-    Labels(21, 0, {LabelNear(X1b, -28, -12, "X")});
-    Labels(15, 0, {LabelNear(X1b, -12, -2, "1")});
+    Labels(21, Regular, {LabelNear(X1b, -28, -12, "X")});
+    Labels(15, Regular, {LabelNear(X1b, -12, -2, "1")});
     Text6_10Page3();
 }
 
@@ -302,8 +302,8 @@ void Step9() {
     G2 = Meet(G1, K1, {0, 550 * ScaleY}, 0);
     Line(ThinPen(Black), G1, G2);
     SelectTextColour(BlackText);
-    Labels(21, 0, {LabelNear(G2, -27, -20, "X")});
-    Labels(15, 0, {LabelNear(G2, -12, -10, "2")});
+    Labels(21, Regular, {LabelNear(G2, -27, -20, "X")});
+    Labels(15, Regular, {LabelNear(G2, -12, -10, "2")});
 }
 
 void Step10() {
@@ -359,7 +359,7 @@ void Step14() {
     DrawCircleArcBetweenSlopes(P18.x, P18.y, 25, K3, K2, SecondToSecond);
     Line(ThinPen(Black), P27, MovedBy(P22, 10, 50));
     Named(P22, {20, -39, "n'"}, 21, {30, -30, "2"}, 15);
-    Labels(19, 3, {LabelNear(P22, -20, 50, "биссектриса")});
+    Labels(19, Italic, {LabelNear(P22, -20, 50, "биссектриса")});
 }
 
 void Step15() {
@@ -372,7 +372,7 @@ void Step15() {
     LinksOfStep15(DottedPen(Red), ThinPen(DarkGreen));
     Line(ThickPen(Red), P24, P25);
     SelectTextColour(BlackText);
-    Labels(21, 3, {LabelNear({P25.x + 70 * ScaleX, P24.y - 13 * ScaleY}, 0, 0, "n'")});
+    Labels(21, Italic, {LabelNear({P25.x + 70 * ScaleX, P24.y - 13 * ScaleY}, 0, 0, "n'")});
 }
 
 void Step16() { LinksOfStep15(ThinPen(White), ThinPen(White)); }
@@ -385,7 +385,7 @@ void Step17() {
     LinksOfStep17(DottedPen(Red), ThinPen(DarkGreen));
     Line(ThickPen(Red), P24v, P25v);
     SelectTextColour(BlackText);
-    Labels(21, 3, {LabelNear(P24v, -70, 4, "n''")});
+    Labels(21, Italic, {LabelNear(P24v, -70, 4, "n''")});
 }
 
 void Step18() { LinksOfStep17(ThinPen(White), ThinPen(White)); }

@@ -60,8 +60,8 @@ const double Page4Bars[][3] = {{743, 764, 480}, {776, 793, 480}, {702, 752, 503}
 // word space after a word, an index, a comma or a full stop touching the
 // run before), the bars over the names with them.
 constexpr HeightRule ItalicHeight = FixedHeight(23), SubHeight = FixedHeight(15), GreekHeight = FixedHeight(24);
-constexpr SetFont Italic = SetFont(ItalicHeight, 0, 3), Sub = SetFont(SubHeight, 0, 0),
-                  Greek = SetFont(GreekHeight, 1, 0);
+constexpr SetFont ItalicName = SetFont(ItalicHeight, Times, Italic), Sub = SetFont(SubHeight, Times, Regular),
+                  Greek = SetFont(GreekHeight, Symbol, Regular);
 const TextLine Page1Heading[] = {{468, 220, "Задача:"}};
 // clang-format off
 const SetLine Page1SetLines[] = {
@@ -69,23 +69,23 @@ const SetLine Page1SetLines[] = {
                                 {Greek, 10, "S", -4},
                                 {RunFont::Body, 10, "провести  фрон-"}}},
     {468, 468, 240, BlackText, {{RunFont::Body, 0, "таль, равноудалённую от прямых"},
-                                {Italic, 5, "m", -2}, {RunFont::Body, 5, "и"},
-                                {Italic, 5, "n", -2}}},
+                                {ItalicName, 5, "m", -2}, {RunFont::Body, 5, "и"},
+                                {ItalicName, 5, "n", -2}}},
 };
 const SetLine Page2SetLines[] = {
     {451, 451, 335, BlackText, {{RunFont::Body, 0, "лежащую  на"},
-                                {Italic, 10, "h'", -1}, {Sub, 1, "0", 8}, {Greek, 1, "(S)", -4},
+                                {ItalicName, 10, "h'", -1}, {Sub, 1, "0", 8}, {Greek, 1, "(S)", -4},
                                 BarOverRuns(3, -1),
                                 {RunFont::Body, 1, ".  Эта  точка  равно-"}}},
     {451, 451, 358, BlackText, {{RunFont::Body, 0, "удалена  от"},
-                                {Italic, 10, "m'", -1}, BarOverRuns(1, 0),
+                                {ItalicName, 10, "m'", -1}, BarOverRuns(1, 0),
                                 {RunFont::Body, 10, "и"},
-                                {Italic, 10, "n'", -1}, BarOverRuns(1, 0),
+                                {ItalicName, 10, "n'", -1}, BarOverRuns(1, 0),
                                 {RunFont::Body, 1, ",  т. е.  ле-"}}},
     {451, 451, 381, BlackText, {{RunFont::Body, 0, "жит  на  биссектрисе  угла"},
-                                {Italic, 10, "m'", -1}, BarOverRuns(1, 0),
+                                {ItalicName, 10, "m'", -1}, BarOverRuns(1, 0),
                                 {RunFont::Body, 10, "и"},
-                                {Italic, 10, "n' .", -1}, BarOverLetters(0, 2)}},
+                                {ItalicName, 10, "n' .", -1}, BarOverLetters(0, 2)}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = PageBody,
@@ -107,9 +107,9 @@ const PageDescription Page2 = {.height = PageBody,
 const TextLine Page3Heading[] = {{451, 408, "1)"}};
 // clang-format off
 const PageBlock Page3Rows[] = {
-    {.height = GreekHeight, .colour = BlackText, .face = 1, .pieces = Page3Greek},
+    {.height = GreekHeight, .colour = BlackText, .face = Symbol, .pieces = Page3Greek},
     {.height = SubHeight, .colour = BlackText, .pieces = Page3Subs},
-    {.height = ItalicHeight, .colour = BlackText, .style = 3, .pieces = Page3Italic}};
+    {.height = ItalicHeight, .colour = BlackText, .style = Italic, .pieces = Page3Italic}};
 // clang-format on
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
@@ -121,9 +121,9 @@ const PageDescription Page3 = {.height = PageBody,
 const TextLine Page4Heading[] = {{451, 481, "2)"}};
 // clang-format off
 const PageBlock Page4Rows[] = {
-    {.height = ItalicHeight, .colour = BlackText, .style = 3, .pieces = Page4Italic},
+    {.height = ItalicHeight, .colour = BlackText, .style = Italic, .pieces = Page4Italic},
     {.height = SubHeight, .colour = BlackText, .pieces = Page4Sub},
-    {.height = GreekHeight, .colour = BlackText, .face = 1, .pieces = Page4Sigma}};
+    {.height = GreekHeight, .colour = BlackText, .face = Symbol, .pieces = Page4Sigma}};
 // clang-format on
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
@@ -147,26 +147,26 @@ void HorizontalTrace() {
     DrawLine(SPlan.x, SPlan.y, O.x, O.y);
 }
 void LabelsOfPlaneSMN() {
-    LabelsIn(BlackText, 24, 1, 0, {LabelNear(SFront, -46, -8, "(S)")});
-    LabelsIn(BlackText, 24, 1, 0, {LabelNear(SPlan, -40, -20, "(S)")});
+    LabelsIn(BlackText, 24, Symbol, Regular, {LabelNear(SFront, -46, -8, "(S)")});
+    LabelsIn(BlackText, 24, Symbol, Regular, {LabelNear(SPlan, -40, -20, "(S)")});
     SelectTextColour(BlackText);
-    Labels(21, 0, 3,
+    Labels(21, Times, Italic,
            {{SFront.x, SFront.y, -66, -5, "f ''"},
             {SPlan.x, SPlan.y, -60, -16, "h'"},
             {Fr[A].x, Fr[A].y, 25, -10, "m''"},
             {Pl[B].x, Pl[B].y, -50, -10, "m'"},
             {Fr[C].x, Fr[C].y, 60, 5, "n''"},
             {Pl[D].x, Pl[D].y, -30, 12, "n'"}});
-    Labels(15, 0, 0, {{SFront.x, SFront.y, -58, 5, "0"}, {SPlan.x, SPlan.y, -49, -6, "0"}});
+    Labels(15, Times, Regular, {{SFront.x, SFront.y, -58, 5, "0"}, {SPlan.x, SPlan.y, -49, -6, "0"}});
 }
 void NewTraceLabel() {
-    LabelsIn(BlackText, 21, 0, 3, {LabelNear(E, -10, 12, "h'")});
-    LabelsIn(BlackText, 15, 0, 0, {LabelNear(E, 1, 21, "0")});
-    LabelsIn(BlackText, 24, 1, 0, {LabelNear(E, 10, 7, "(S)")});
+    LabelsIn(BlackText, 21, Times, Italic, {LabelNear(E, -10, 12, "h'")});
+    LabelsIn(BlackText, 15, Times, Regular, {LabelNear(E, 1, 21, "0")});
+    LabelsIn(BlackText, 24, Symbol, Regular, {LabelNear(E, 10, 7, "(S)")});
 }
 void NewLineLabels(bool n) {
-    LabelsIn(BlackText, 21, 0, 3, {LabelNear(Bar[A], 28, -4, "m'")});
-    if (n) LabelsIn(BlackText, 21, 0, 3, {LabelNear(Bar[C], 15, 6, "n'")});
+    LabelsIn(BlackText, 21, Times, Italic, {LabelNear(Bar[A], 28, -4, "m'")});
+    if (n) LabelsIn(BlackText, 21, Times, Italic, {LabelNear(Bar[C], 15, 6, "n'")});
 }
 // The link lines that carry the points of a pair into the new view.
 void PairLinks(int p, Pen pen1, Pen pen2) {
@@ -196,7 +196,7 @@ void Text6_11Page2() {
     PrintPage(Page2);
     // "Σ ," follows the second line, four units clear of its ink.
     PieceAfterHead(PageBodyFont(Page2), Trunc(451 * ScaleX), Page2Lines[1].text, std::strlen(Page2Lines[1].text),
-                   {GreekHeight.Pixels(), 1, 0}, "S ,", Trunc(288 * ScaleY), 4);
+                   {GreekHeight.Pixels(), Symbol, Regular}, "S ,", Trunc(288 * ScaleY), 4);
 }
 void Text6_11Page3() {
     if (!PrintPage(Page3)) return;
@@ -248,7 +248,7 @@ void Step2() {
     Select(ColorBrush(Black));
     Dot(PointAt(r1, r2, 0.5), 2);
     LabelBar(S, -21, -5, 5);
-    LabelsIn(BlackText, 22, 0, 0, {LabelNear(S, -20, 5, "X")});
+    LabelsIn(BlackText, 22, Times, Regular, {LabelNear(S, -20, 5, "X")});
     Text6_11Page3();
 }
 
@@ -256,7 +256,7 @@ void Step3() {
     Kh = (SPlan.y - O.y) / (SPlan.x - O.x);
     P1 = {O.x + 73 * ScaleX, O.y + 73 * ScaleX * Kh};
     RingedWhiteDot(P1);
-    LabelsIn(BlackText, 19, 0, 0, {LabelNear(P1, -20, -8, "1'")});
+    LabelsIn(BlackText, 19, Times, Regular, {LabelNear(P1, -20, -8, "1'")});
 }
 
 void Step4() {
@@ -268,7 +268,7 @@ void Step4() {
     RingedWhiteDot(P1bar);
     RingedWhiteDot(P1);
     LabelBar(P1bar, -5, 8, -24);
-    LabelsIn(BlackText, 19, 0, 0, {LabelNear(P1bar, -5, -24, "1'")});
+    LabelsIn(BlackText, 19, Times, Regular, {LabelNear(P1bar, -5, -24, "1'")});
 }
 
 void Step5() {
@@ -321,7 +321,7 @@ void Step9() {
     Select(ColorBrush(White));
     Dot(Kp, 3);
     LabelBar(Kp, -5, 5, 7);
-    LabelsIn(BlackText, 16, 0, 0, {LabelNear(Kp, -5, 7, "2'")});
+    LabelsIn(BlackText, 16, Times, Regular, {LabelNear(Kp, -5, 7, "2'")});
 }
 
 void Step10() {
@@ -330,7 +330,7 @@ void Step10() {
     Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(Kp.x, Kp.y, 38 * ScaleY, Slope(Bar[C], Bar[D]), Slope(Bar[A], Bar[B]), SecondToSecond);
     LabelBar(W, 3, 18, -21);
-    LabelsIn(BlackText, 21, 0, 3, {LabelNear(W, 3, -20, "b'")});
+    LabelsIn(BlackText, 21, Times, Italic, {LabelNear(W, 3, -20, "b'")});
 }
 
 void Step11() {
@@ -342,7 +342,7 @@ void Step11() {
     const Pt b = MovedBy(Fbar, -67, -44);
     DrawLine(b.x, b.y, b.x + 15, b.y);
     RingedWhiteDot(Fbar);
-    LabelsIn(BlackText, 20, 0, 3, {LabelNear(Fbar, -67, -44, "f '")});
+    LabelsIn(BlackText, 20, Times, Italic, {LabelNear(Fbar, -67, -44, "f '")});
 }
 
 void Step12() {
@@ -352,8 +352,8 @@ void Step12() {
     Line(ThickPen(Teal), G, OnLevel(L, O.y));
     RingedWhiteDot(Fbar);
     RingedWhiteDot(OnLevel(L, O.y));
-    LabelsIn(BlackText, 20, 0, 3, {LabelNear(G, -60, 17, "f ''")});
-    LabelsIn(BlackText, 16, 0, 0, {LabelNear(OnLevel(L, O.y), 5, 2, "3''")});
+    LabelsIn(BlackText, 20, Times, Italic, {LabelNear(G, -60, 17, "f ''")});
+    LabelsIn(BlackText, 16, Times, Regular, {LabelNear(OnLevel(L, O.y), 5, 2, "3''")});
 }
 
 void Step13() {
@@ -363,8 +363,8 @@ void Step13() {
     Line(ThickPen(Teal), LPlan, {G.x, LPlan.y});
     RingedWhiteDot(LPlan);
     RingedWhiteDot(OnLevel(L, O.y));
-    LabelsIn(BlackText, 20, 0, 3, {LabelNear({250 * ScaleX, LPlan.y}, 0, 5, "f '")});
-    LabelsIn(BlackText, 16, 0, 0, {LabelNear(LPlan, -16, -9, "3'")});
+    LabelsIn(BlackText, 20, Times, Italic, {LabelNear({250 * ScaleX, LPlan.y}, 0, 5, "f '")});
+    LabelsIn(BlackText, 16, Times, Regular, {LabelNear(LPlan, -16, -9, "3'")});
 }
 
 const StepRoutine Steps[] = {

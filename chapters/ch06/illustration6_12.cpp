@@ -61,7 +61,7 @@ void PageRule() {
 // A bar in ThinPen 0 along the top of the letters at byte `at` (len bytes)
 // of a line written at device lineX in the page font.
 void BarOver(double lineX, double y, const char* line, std::size_t at, std::size_t len) {
-    SelectFont(0, PageBody.Pixels(), 0, 0);
+    SelectFont(0, PageBody.Pixels(), Times, Regular);
     const SIZE head = TextExtent(line, static_cast<int>(at));
     const SIZE upTo = TextExtent(line, static_cast<int>(at + len));
     ReleaseFont();
@@ -71,7 +71,7 @@ void BarOver(double lineX, double y, const char* line, std::size_t at, std::size
 
 // A label in Times of height h at its offset from p, with a bar along its
 // top edge from barFrom to barTo design units across.
-void BarLabel(Pt p, const PointLabel& label, double h, int style, double barFrom, double barTo) {
+void BarLabel(Pt p, const PointLabel& label, double h, FontStyle style, double barFrom, double barTo) {
     Labels(h, style, {LabelNear(p, label.dx, label.dy, label.text)});
     LabelBar(p, barFrom, barTo, label.dy);
 }
@@ -139,7 +139,7 @@ const TextLine Page4Number[] = {{455, 304, "2)"}};
 // between them in the Symbol face.
 const PageBlock Page4Item[] = {
     {.height = PageBody, .colour = BlackText, .lines = Page4Lines, .pieces = Page4Row},
-    {.height = FixedHeight(23), .colour = BlackText, .face = 1, .pieces = Page4Signs},
+    {.height = FixedHeight(23), .colour = BlackText, .face = Symbol, .pieces = Page4Signs},
 };
 const PageDescription Page4 = {.height = PageBody, .colour = BlueText, .lines = Page4Number, .runs = Page4Item};
 MORLIN_PAGE("6.12", Page4);
@@ -189,13 +189,13 @@ void Step0() {
     PathTo({KPlan.x - Rb, Axis});
     EllipseOutline({KPlan.x, KPlan.y}, Rb);
     SelectTextColour(BlackText);
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{AFront.x, AFront.y, -4, -22, "A''"},
             {APlan.x, APlan.y, -8, 6, "A'"},
             {BFront.x, BFront.y, 5, 2, "B''"},
             {KPlan.x, KFront.y, 10, -10, "K ''"},
             {KPlan.x, KPlan.y, 10, -18, "K '"}});
-    Labels(22, 0, 0,
+    Labels(22, Times, Regular,
            {{0, 0, 10, 198, "X"}, {KPlan.x + Rb, KFront.y, -50, 60, "Ф''"}, {KPlan.x + Rb, KPlan.y, -20, -90, "Ф'"}});
     Text6_12Page1();
 }
@@ -217,7 +217,7 @@ void Step3() {
     E2 = LineCircleCrossing(N, 135 * ScaleY, N, K, true);
     Line(ThinPen(Black), E1, E2);
     SelectTextColour(BlackText);
-    BarLabel(E1, {13, -7, "X"}, 21, 0, 13, 27);
+    BarLabel(E1, {13, -7, "X"}, 21, Regular, 13, 27);
 }
 
 void Step4() {
@@ -233,8 +233,8 @@ void Step4() {
     PathTo({T.x, T.y});
     PathTo({U1.x, U1.y});
     SelectTextColour(BlackText);
-    BarLabel(T, {12, 0, "K''"}, 20, 3, 12, 35);
-    BarLabel(T, {-70, -140, "Ф''"}, 22, 0, -70, -48);
+    BarLabel(T, {12, 0, "K''"}, 20, Italic, 12, 35);
+    BarLabel(T, {-70, -140, "Ф''"}, 22, Regular, -70, -48);
 }
 
 void Step5() {
@@ -254,7 +254,7 @@ void Step6() {
     ALinks(DottedPen(Red), ThinPen(DarkGreen));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Abar});
     SelectTextColour(BlackText);
-    BarLabel(Abar, {10, -12, "A''"}, 20, 3, 11, 30);
+    BarLabel(Abar, {10, -12, "A''"}, 20, Italic, 11, 30);
 }
 
 void Step7() {
@@ -279,7 +279,7 @@ void Step8() {
     Select(ColorBrush(White));
     Dot(G, 2);
     SelectTextColour(BlackText);
-    Labels(20, 3, {LabelNear(G, -24, 18, "R")});
+    Labels(20, Italic, {LabelNear(G, -24, 18, "R")});
     Text6_12Page4();
 }
 
@@ -299,7 +299,7 @@ void Step10() {
     DrawLine(M1x + 55 * ScaleX, BFront.y, M1x + 25 * ScaleX, BFront.y - 35 * ScaleY);
     PathTo({M1x + 5 * ScaleX, BFront.y - 35 * ScaleY});
     SelectTextColour(BlackText);
-    Labels(20, 3, {LabelNear({M1x, BFront.y}, 8, -55, "m''")});
+    Labels(20, Italic, {LabelNear({M1x, BFront.y}, 8, -55, "m''")});
 }
 
 void Step11() {
@@ -313,7 +313,7 @@ void Step11() {
     DrawLine(L.x, L.y, L.x + 25 * ScaleX, L.y + 40 * ScaleY);
     PathTo({L.x + 42 * ScaleX, L.y + 40 * ScaleY});
     SelectTextColour(BlackText);
-    Labels(20, 3, {LabelNear(L, 28, 20, "m'")});
+    Labels(20, Italic, {LabelNear(L, 28, 20, "m'")});
 }
 
 void Step12() {
@@ -324,8 +324,8 @@ void Step12() {
     Line(ThinPen(DarkGreen), BFront, B1);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {B1, BFront, B2});
     SelectTextColour(BlackText);
-    Labels(21, 0, 3, {{BFront.x, B1.y, 5, -15, "B'"}, {BFront.x, B2.y, 5, -7, "B'"}});
-    Labels(16, 0, 0, {{BFront.x, B1.y, 16, -6, "1"}, {BFront.x, B2.y, 16, 2, "2"}});
+    Labels(21, Times, Italic, {{BFront.x, B1.y, 5, -15, "B'"}, {BFront.x, B2.y, 5, -7, "B'"}});
+    Labels(16, Times, Regular, {{BFront.x, B1.y, 16, -6, "1"}, {BFront.x, B2.y, 16, 2, "2"}});
     Text6_12Page5();
 }
 

@@ -50,7 +50,7 @@ void GivenLineMAndPoints() {
 }
 void LabelsOfABM() {
     SelectTextColour(BlackText);
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {{AFront.x, AFront.y, -6, -22, "A''"},
             {APlan.x, APlan.y, -21, -12, "A'"},
             {BFront.x, BFront.y, 8, -10, "B''"},
@@ -58,8 +58,8 @@ void LabelsOfABM() {
             {M0Front.x, M0Front.y, 10, -35, "m''"},
             {M0Plan.x, M0Plan.y, 10, -37, "m'"}});
 }
-void NLabelH() { Labels(19, 3, {LabelNear(NPlan, -24, -14, "N '")}); }
-void NLabelF() { Labels(19, 3, {LabelNear(NFront, -20, -17, "N ''")}); }
+void NLabelH() { Labels(19, Italic, {LabelNear(NPlan, -24, -14, "N '")}); }
+void NLabelF() { Labels(19, Italic, {LabelNear(NFront, -20, -17, "N ''")}); }
 
 }  // namespace
 
@@ -96,7 +96,7 @@ void Step2() {
     Dots(ThinPen(Purple), ColorBrush(White), {CFront}, 3);
     Dot(CPlan, 3);
     SelectTextColour(BlackText);
-    Labels(19, 0, 3, {{CFront.x, CFront.y, -28, -12, "C''"}, {CPlan.x, CPlan.y, -21, 2, "C'"}});
+    Labels(19, Times, Italic, {{CFront.x, CFront.y, -28, -12, "C''"}, {CPlan.x, CPlan.y, -21, 2, "C'"}});
 }
 
 void Step3() {
@@ -119,7 +119,7 @@ void Step4() {
     Dots(ThinPen(Red), ColorBrush(White), {P1Front}, 3);
     Dot(P2Front, 3);
     SelectTextColour(BlackText);
-    Labels(16, 0, 0, {{P1Front.x, P1Front.y, 5, 2, "1''"}, {P2Front.x, P2Front.y, 5, 2, "2''"}});
+    Labels(16, Times, Regular, {{P1Front.x, P1Front.y, 5, 2, "1''"}, {P2Front.x, P2Front.y, 5, 2, "2''"}});
 }
 
 void Step5() {
@@ -128,7 +128,7 @@ void Step5() {
     Select(ThinPen(Red));
     for (const Pt& p : {P1Front, P2Front, P1Plan, P2Plan}) Dot(p, 3);
     SelectTextColour(BlackText);
-    Labels(16, 0, 0, {{P1Plan.x, P1Plan.y, 5, -18, "1'"}, {P2Plan.x, P2Plan.y, 5, -22, "2'"}});
+    Labels(16, Times, Regular, {{P1Plan.x, P1Plan.y, 5, -18, "1'"}, {P2Plan.x, P2Plan.y, 5, -22, "2'"}});
 }
 
 void Step6() {

@@ -35,17 +35,17 @@ void HollowMarks(Colour colour, std::initializer_list<Pt> ps) {
 }
 
 // ----------------------------------------------------------------- labels
-void ItalicLabel(Pt p, double dx, double dy, const char* text) { Labels(19, 3, {LabelNear(p, dx, dy, text)}); }
+void ItalicLabel(Pt p, double dx, double dy, const char* text) { Labels(19, Italic, {LabelNear(p, dx, dy, text)}); }
 // A name in Times italic and its subscript in Times normal, each at its own
 // offset from p.
 void Named(Pt p, const PointLabel& name, const PointLabel& sub) {
-    Labels(19, 3, {LabelNear(p, name.dx, name.dy, name.text)});
-    Labels(14, 0, {LabelNear(p, sub.dx, sub.dy, sub.text)});
+    Labels(19, Italic, {LabelNear(p, name.dx, name.dy, name.text)});
+    Labels(14, Regular, {LabelNear(p, sub.dx, sub.dy, sub.text)});
 }
 
 void LabelsOfMNAP() {
     SelectTextColour(BlackText);
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {{FrontView[M0].x, FrontView[M0].y, -16, -18, "m''"},
             {PlanView[M0].x, PlanView[M0].y, -15, 4, "m'"},
             {FrontView[N0].x, FrontView[N0].y, -22, -10, "n''"},
@@ -147,7 +147,7 @@ const TextPiece Page3Letters[] = {{398, 600, 243, "a."}};
 // its lines.
 constexpr HeightRule LetterHeight = FixedHeight(23);
 const TextLine Page1Heading[] = {{400, 10, "Задача:"}};
-const PageBlock Page1Rows[] = {{.height = LetterHeight, .colour = BlackText, .style = 3, .pieces = Page1Letters}};
+const PageBlock Page1Rows[] = {{.height = LetterHeight, .colour = BlackText, .style = Italic, .pieces = Page1Letters}};
 const PageDescription Page1 = {.height = Body6_14,
                                .colour = BlackText,
                                .lines = Page1Lines,
@@ -156,16 +156,16 @@ const PageDescription Page1 = {.height = Body6_14,
                                .heading = Page1Heading,
                                .headingColour = BlueText,
                                .rule = {400, 55, ThinPen(DarkBlue)}};
-const PageBlock Page2Rows[] = {{.height = LetterHeight, .colour = BlackText, .style = 3, .pieces = Page2Letters},
-                               {.height = LetterHeight, .colour = BlackText, .face = 1, .pieces = Page2Sigma}};
+const PageBlock Page2Rows[] = {{.height = LetterHeight, .colour = BlackText, .style = Italic, .pieces = Page2Letters},
+                               {.height = LetterHeight, .colour = BlackText, .face = Symbol, .pieces = Page2Sigma}};
 const PageDescription Page2 = {.height = Body6_14,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .pieces = Page2Body,
                                .runs = Page2Rows,
                                .setsTextFontHeight = true};
-const PageBlock Page3Rows[] = {{.height = LetterHeight, .colour = BlackText, .face = 1, .pieces = Page3Sigma},
-                               {.height = LetterHeight, .colour = BlackText, .style = 3, .pieces = Page3Letters}};
+const PageBlock Page3Rows[] = {{.height = LetterHeight, .colour = BlackText, .face = Symbol, .pieces = Page3Sigma},
+                               {.height = LetterHeight, .colour = BlackText, .style = Italic, .pieces = Page3Letters}};
 const PageDescription Page3 = {.height = Body6_14,
                                .colour = BlackText,
                                .lines = Page3Lines,
@@ -218,7 +218,7 @@ void Step3() {
     Line(LinkPen, P1Front, P1Plan);
     HollowMarks(DarkBlue, {P1Front, P1Plan});
     SelectTextColour(BlackText);
-    Labels(16, 0, 0, {{P1Front.x, P1Front.y, 4, -17, "1''"}, {P1Plan.x, P1Plan.y, 6, -18, "1'"}});
+    Labels(16, Times, Regular, {{P1Front.x, P1Front.y, 4, -17, "1''"}, {P1Plan.x, P1Plan.y, 6, -18, "1'"}});
 }
 
 void Step4() {

@@ -49,7 +49,7 @@ const TextLine Page3Lines[] = {
     {490, 370, "от  прямой  m  более,  чем  на  d."},
 };
 // The ρ of the distance follows the words before it, its bracket touching it.
-constexpr SetFont Rho = SetFont(FixedHeight(22), 1, 0);
+constexpr SetFont Rho = SetFont(FixedHeight(22), Symbol, Regular);
 // clang-format off
 const SetLine Page3SetLines[] = {
     {500, 500, 390, BlackText, {{RunFont::Body, 0, "Решений  нет,  если"},
@@ -87,7 +87,7 @@ MORLIN_PAGE("6.15", Page3);
 
 void OutlineBAC(const Pt* v) { Path(ThickPen(DarkBlue), {v[B], v[A], v[C], v[B]}); }
 void LabelsOfMABC() {
-    LabelsIn(BlackText, 19, 0, 3,
+    LabelsIn(BlackText, 19, Times, Italic,
              {{Fr[U].x, Fr[U].y, -16, -18, "m''"},
               {Pl[U].x, Pl[U].y, -18, 3, "m'"},
               {Fr[B].x, Fr[B].y, -22, -10, "B''"},
@@ -139,8 +139,8 @@ void Step1() {
     E1 = LineCircleCrossing(H, 200 * ScaleY, H, K1, false);
     E2 = LineCircleCrossing(H, 60 * ScaleY, H, K1, true);
     Line(ThinPen(Black), E1, E2);
-    LabelsIn(BlackText, 19, 0, 0, {{E1.x, E1.y, -13, 3, "X"}});
-    LabelsIn(BlackText, 14, 0, 0, {{E1.x, E1.y, 0, 13, "1"}});
+    LabelsIn(BlackText, 19, Times, Regular, {{E1.x, E1.y, -13, 3, "X"}});
+    LabelsIn(BlackText, 14, Times, Regular, {{E1.x, E1.y, 0, 13, "1"}});
     Text6_15Page2();
 }
 
@@ -153,12 +153,12 @@ void Step2() {
     }
     OutlineBAC(V1);
     Line(ThickPen(DarkBlue), V1[U], V1[V]);
-    LabelsIn(BlackText, 19, 0, 3,
+    LabelsIn(BlackText, 19, Times, Italic,
              {{V1[U].x, V1[U].y, 12, -25, "m''"},
               {V1[B].x, V1[B].y, -22, 0, "B''"},
               {V1[A].x, V1[A].y, -16, 2, "A''"},
               {V1[C].x, V1[C].y, 7, -13, "C''"}});
-    LabelsIn(BlackText, 14, 0, 0,
+    LabelsIn(BlackText, 14, Times, Regular,
              {{V1[U].x, V1[U].y, 24, -15, "1"},
               {V1[B].x, V1[B].y, -11, 10, "1"},
               {V1[A].x, V1[A].y, -6, 12, "1"},
@@ -171,8 +171,8 @@ void Step3() {
     E3 = LineCircleCrossing(W, 90 * ScaleY, W, -1 / K2, false);
     E4 = LineCircleCrossing(W, 90 * ScaleY, W, -1 / K2, true);
     Line(ThinPen(Black), E3, E4);
-    LabelsIn(BlackText, 19, 0, 0, {{E4.x, E4.y, -23, 3, "X"}});
-    LabelsIn(BlackText, 14, 0, 0, {{E4.x, E4.y, -10, 13, "2"}});
+    LabelsIn(BlackText, 19, Times, Regular, {{E4.x, E4.y, -23, 3, "X"}});
+    LabelsIn(BlackText, 14, Times, Regular, {{E4.x, E4.y, -10, 13, "2"}});
 }
 
 void Step4() {
@@ -185,12 +185,12 @@ void Step4() {
     Line(LinkPen, V1[V], M2);
     OutlineBAC(V2);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {M2}, 2);
-    LabelsIn(BlackText, 19, 0, 3,
+    LabelsIn(BlackText, 19, Times, Italic,
              {{M2.x, M2.y, 8, -5, "m'"},
               {V2[B].x, V2[B].y, -22, -12, "B'"},
               {V2[A].x, V2[A].y, -12, -30, "A'"},
               {V2[C].x, V2[C].y, 7, -3, "C'"}});
-    LabelsIn(BlackText, 14, 0, 0,
+    LabelsIn(BlackText, 14, Times, Regular,
              {{V2[B].x, V2[B].y, -12, -2, "2"},
               {V2[C].x, V2[C].y, 17, 7, "2"},
               {V2[A].x, V2[A].y, -2, -20, "2"},
@@ -202,7 +202,7 @@ void Step5() {
     Select(ThickPen(Teal));
     EllipseOutline(M2, D0 * ScaleY);
     ShelfLeader(Z, -30, -30, -20);
-    LabelsIn(BlackText, 19, 0, 3, {{Z.x, Z.y, -42, -49, "d"}});
+    LabelsIn(BlackText, 19, Times, Italic, {{Z.x, Z.y, -42, -49, "d"}});
 }
 
 void Step6() {
@@ -213,8 +213,8 @@ void Step6() {
     Line(ThickPen(Red), V2[A], N2);
     Dots(ThinPen(Red), ColorBrush(White), {P12}, 3);
     Dots({T, V2[A]});
-    LabelsIn(BlackText, 16, 0, 0, {{P12.x, P12.y, 3, -18, "1'"}});
-    LabelsIn(BlackText, 13, 0, 0, {{P12.x, P12.y, 11, -9, "2"}});
+    LabelsIn(BlackText, 16, Times, Regular, {{P12.x, P12.y, 3, -18, "1'"}});
+    LabelsIn(BlackText, 13, Times, Regular, {{P12.x, P12.y, 11, -9, "2"}});
 }
 
 void Step7() {
@@ -225,8 +225,8 @@ void Step7() {
     ShelfLeader(P11, 5, 50, 20);
     Select(ThinPen(Red));
     Dots({P12, P11, V1[A]});
-    LabelsIn(BlackText, 16, 0, 0, {{P11.x, P11.y, 10, 27, "1''"}});
-    LabelsIn(BlackText, 13, 0, 0, {{P11.x, P11.y, 16, 36, "1"}});
+    LabelsIn(BlackText, 16, Times, Regular, {{P11.x, P11.y, 10, 27, "1''"}});
+    LabelsIn(BlackText, 13, Times, Regular, {{P11.x, P11.y, 16, 36, "1"}});
 }
 
 void Step8() {
@@ -236,7 +236,7 @@ void Step8() {
     Line(ThickPen(Red), Pl[A], NPlan);
     Select(ThinPen(Red));
     Dots({P11, P1Plan, Pl[A]});
-    LabelsIn(BlackText, 16, 0, 0, {{P1Plan.x, P1Plan.y, -4, 4, "1'"}});
+    LabelsIn(BlackText, 16, Times, Regular, {{P1Plan.x, P1Plan.y, -4, 4, "1'"}});
 }
 
 void Step9() {
@@ -246,7 +246,7 @@ void Step9() {
     Line(ThickPen(Red), Fr[A], NFront);
     Select(ThinPen(Red));
     Dots({P1Front, P1Plan, Fr[A]});
-    LabelsIn(BlackText, 16, 0, 0, {{P1Front.x, P1Front.y, 5, 2, "1''"}});
+    LabelsIn(BlackText, 16, Times, Regular, {{P1Front.x, P1Front.y, 5, 2, "1''"}});
     Text6_15Page3();
 }
 
@@ -260,7 +260,7 @@ void Step10() {
     Line(ThickPen(DarkBlue), Pl[A], NPlan);
     Select(ThinPen(DarkBlue));
     Dots({P1Front, P1Plan, Fr[A], Pl[A]});
-    LabelsIn(BlackText, 16, 0, 0, {{P1Front.x, P1Front.y, 5, 2, "1''"}, {P1Plan.x, P1Plan.y, -4, 4, "1'"}});
+    LabelsIn(BlackText, 16, Times, Regular, {{P1Front.x, P1Front.y, 5, 2, "1''"}, {P1Plan.x, P1Plan.y, -4, 4, "1'"}});
     LabelsOfMABC();
     Text6_15Page1();
     Text6_15Page2();

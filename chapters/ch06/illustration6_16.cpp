@@ -76,7 +76,7 @@ const PageDescription Page2 = {.height = Body6_14,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true};
-const PageBlock Page3Rows[] = {{.height = GreekHeight, .colour = BlackText, .face = 1, .pieces = Page3Signs}};
+const PageBlock Page3Rows[] = {{.height = GreekHeight, .colour = BlackText, .face = Symbol, .pieces = Page3Signs}};
 const PageDescription Page3 = {.height = Body6_14,
                                .colour = BlackText,
                                .lines = Page3Lines,
@@ -94,21 +94,21 @@ void FaceTriangles() {
     DrawPolygon(Faces + 3, 3);
 }
 void LabelsOfQuadABCD(bool final) {
-    LabelsIn(BlackText, 19, 0, 3,
+    LabelsIn(BlackText, 19, Times, Italic,
              {{P[B].x, P[B].f, -23, -12, "B''"},
               {P[B].x, P[B].h, -18, -12, "B'"},
               {P[A].x, P[A].f, -2, -21, "A''"},
               {P[A].x, P[A].h, -1, 2, "A'"},
               {P[D].x, P[D].f, -18, -18, "D''"},
               {P[D].x, P[D].h, -12, -20, "D'"}});
-    if (final) LabelsIn(BlackText, 19, 0, 3, {{P[C].x, P[C].f, 7, -16, "C''"}, {P[C].x, P[C].h, 5, -3, "C'"}});
-    else LabelsIn(BlackText, 19, 0, 3, {{P[C].x, P[C].f, -17, -16, "C''"}, {P[C].x, P[C].h, -6, 3, "C'"}});
+    if (final) LabelsIn(BlackText, 19, Times, Italic, {{P[C].x, P[C].f, 7, -16, "C''"}, {P[C].x, P[C].h, 5, -3, "C'"}});
+    else LabelsIn(BlackText, 19, Times, Italic, {{P[C].x, P[C].f, -17, -16, "C''"}, {P[C].x, P[C].h, -6, 3, "C'"}});
 }
 void AnswerFrontalLabels() {
-    LabelsIn(BlackText, 16, 0, 0, {{Two.x, Two.f, -15, 6, "2''"}, {Three.x, Three.f, -17, -12, "3''"}});
+    LabelsIn(BlackText, 16, Times, Regular, {{Two.x, Two.f, -15, 6, "2''"}, {Three.x, Three.f, -17, -12, "3''"}});
 }
 void AnswerPlanLabels() {
-    LabelsIn(BlackText, 16, 0, 0, {{Two.x, Two.h, -20, -2, "2'"}, {Three.x, Three.h, -17, 0, "3'"}});
+    LabelsIn(BlackText, 16, Times, Regular, {{Two.x, Two.h, -20, -2, "2'"}, {Three.x, Three.h, -17, 0, "3'"}});
 }
 
 // The result: the triangles, the lines a and b, the points and labels.
@@ -127,7 +127,7 @@ void Result() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {P[C].F(), P[C].H(), Three.F(), Three.H(), Two.F(), Two.H()}, 3);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P[D].F(), P[D].H()}, 3);
     LabelsOfQuadABCD(true);
-    LabelsIn(BlackText, 19, 0, 3,
+    LabelsIn(BlackText, 19, Times, Italic,
              {{Ea2.x, Ea2.f, 5, -20, "a''"},
               {Ea2.x, Ea2.h, 5, 2, "a'"},
               {Eb2.x, Eb2.f, 5, -22, "b''"},
@@ -150,8 +150,8 @@ void Text6_16Page1() {
 void Text6_16Page2() {
     if (!PrintPage(Page2)) return;
     const double w = ScaleY <= 1.15 ? 5.0 : ScaleY <= 1.35 ? 0.0 : ScaleY <= 1.5 ? 5 * ScaleX : 0.0;
-    PrintPieces(Page2Tail, TextFontHeight, 0, 0, w);
-    PrintPieces(Page2Signs, GreekHeight.Pixels(), 1, 0, w);
+    PrintPieces(Page2Tail, TextFontHeight, Times, Regular, w);
+    PrintPieces(Page2Signs, GreekHeight.Pixels(), Symbol, Regular, w);
 }
 void Text6_16Page3() { PrintPage(Page3); }
 
@@ -187,8 +187,8 @@ void Step1() {
     Line(LinkPen, One.F(), One.H());
     Dots(ThinPen(DarkBlue), ColorBrush(White), {One.F(), One.H()}, 3);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {P[A].H(), P[A].F()}, 2);
-    LabelsIn(BlackText, 19, 0, 3, {{E.x, E.f, 3, -20, "h''"}, {E.x, E.h, 3, -24, "h'"}});
-    LabelsIn(BlackText, 16, 0, 0, {{One.x, One.f, -10, -18, "1''"}, {One.x, One.h, -10, 4, "1'"}});
+    LabelsIn(BlackText, 19, Times, Italic, {{E.x, E.f, 3, -20, "h''"}, {E.x, E.h, 3, -24, "h'"}});
+    LabelsIn(BlackText, 16, Times, Regular, {{One.x, One.f, -10, -18, "1''"}, {One.x, One.h, -10, 4, "1'"}});
     Text6_16Page2();
 }
 
@@ -219,12 +219,12 @@ void Step4() {
     Line(ThickPen(DarkBlue), V1[B], V1[C]);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {V1[D], P[D].F()}, 3);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {P[A].F(), P[C].F(), P[B].F(), V1[A], V1[C], V1[B]}, 2);
-    LabelsIn(BlackText, 19, 0, 3,
+    LabelsIn(BlackText, 19, Times, Italic,
              {{V1[B].x, V1[B].y, -23, 2, "B''"},
               {V1[C].x, V1[C].y, -19, -22, "C''"},
               {V1[A].x, V1[A].y, 6, -8, "A''"},
               {V1[D].x, V1[D].y, 5, 2, "D''"}});
-    LabelsIn(BlackText, 14, 0, 0,
+    LabelsIn(BlackText, 14, Times, Regular,
              {{V1[B].x, V1[B].y, -13, 12, "1"},
               {V1[C].x, V1[C].y, -8, -12, "1"},
               {V1[A].x, V1[A].y, 16, 2, "1"},
@@ -238,9 +238,9 @@ void Step5() {
     Base2[A] = {300 * ScaleX + Distance(V1[B], V1[A]), y};
     Line(ThickPen(DarkBlue), Base2[B], Base2[C]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Base2[B], Base2[C], Base2[A]}, 2);
-    LabelsIn(BlackText, 19, 0, 3,
+    LabelsIn(BlackText, 19, Times, Italic,
              {{Base2[B].x, y, -6, 3, "B''"}, {Base2[C].x, y, -6, 3, "C''"}, {Base2[A].x, y, -2, 3, "A''"}});
-    LabelsIn(BlackText, 14, 0, 0,
+    LabelsIn(BlackText, 14, Times, Regular,
              {{Base2[B].x, y, 4, 13, "1"}, {Base2[C].x, y, 4, 13, "1"}, {Base2[A].x, y, 9, 13, "1"}});
 }
 
@@ -259,12 +259,12 @@ void Step6() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {V2[D]}, 3);
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {Base2[B], Base2[C], Base2[A], V2[B], V2[C], V2[A], P[B].H(), P[C].H(), P[A].H()}, 2);
-    LabelsIn(BlackText, 19, 0, 3,
+    LabelsIn(BlackText, 19, Times, Italic,
              {{V2[B].x, V2[B].y, -3, -20, "B'"},
               {V2[C].x, V2[C].y, -19, -25, "C'"},
               {V2[A].x, V2[A].y, 7, -8, "A'"},
               {V2[D].x, V2[D].y, -22, 2, "D'"}});
-    LabelsIn(BlackText, 14, 0, 0,
+    LabelsIn(BlackText, 14, Times, Regular,
              {{V2[B].x, V2[B].y, 8, -10, "2"},
               {V2[C].x, V2[C].y, -8, -15, "2"},
               {V2[A].x, V2[A].y, 19, 2, "2"},
@@ -278,7 +278,7 @@ void Step7() {
     Select(ThinPen(Black));
     DrawLine(Pd.x, Pd.y, Pd.x - 30 * ScaleX, Pd.y + 40 * ScaleY);
     PathTo({Pd.x - 50 * ScaleX, Pd.y + 40 * ScaleY});
-    LabelsIn(BlackText, 19, 0, 3, {{Pd.x, Pd.y, -45, 22, "d"}});
+    LabelsIn(BlackText, 19, Times, Italic, {{Pd.x, Pd.y, -45, 22, "d"}});
 }
 
 void Step8() {
@@ -313,8 +313,8 @@ void Step11() {
     S2 = Meet(V2[B], k8, V2[C], Slope(V2[C], T1));
     S3 = Meet(V2[B], k8, V2[C], Slope(V2[C], T2));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {S2, S3}, 3);
-    LabelsIn(BlackText, 16, 0, 0, {{S2.x, S2.y, -5, -26, "2'"}, {S3.x, S3.y, -3, -25, "3'"}});
-    LabelsIn(BlackText, 13, 0, 0, {{S2.x, S2.y, 2, -18, "2"}, {S3.x, S3.y, 3, -17, "2"}});
+    LabelsIn(BlackText, 16, Times, Regular, {{S2.x, S2.y, -5, -26, "2'"}, {S3.x, S3.y, -3, -25, "3'"}});
+    LabelsIn(BlackText, 13, Times, Regular, {{S2.x, S2.y, 2, -18, "2"}, {S3.x, S3.y, 3, -17, "2"}});
     Text6_16Page3();
 }
 
@@ -328,13 +328,13 @@ void Step12() {
     DrawLine(S2a.x, S2a.y, S2a.x - 20 * ScaleX, S2a.y - 20 * ScaleY);
     PathTo({S2a.x - 40 * ScaleX, S2a.y - 20 * ScaleY});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {S2, S3, {S2.x, y}, {S3.x, y}, S2a, S3a}, 3);
-    LabelsIn(BlackText, 16, 0, 0,
+    LabelsIn(BlackText, 16, Times, Regular,
              {{S2.x, 0, -10, 533, "2''"},
               {S3.x, 0, -5, 533, "3''"},
               {S2a.x, S2a.y, -35, -40, "2''"},
               {S3a.x, S3a.y, 6, -3, "3''"}});
     LabelsIn(
-        BlackText, 13, 0, 0,
+        BlackText, 13, Times, Regular,
         {{S2.x, 0, -3, 541, "1"}, {S3.x, 0, 2, 541, "1"}, {S2a.x, S2a.y, -28, -32, "1"}, {S3a.x, S3a.y, 13, 5, "1"}});
 }
 

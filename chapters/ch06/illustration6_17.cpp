@@ -19,7 +19,7 @@ Pt AFront, APlan, BFront, BPlan, A1Plan, B1Plan, A1Front, B1Front, P4, P5, O1, O
     P61;
 Pt A2Front, B2Front, A2Plan, B2Plan, P12, P13, P14, P70, P15, P16, P17, P18;
 
-PageFont SubFont() { return {ScaledFontHeight(15), 0, 0}; }
+PageFont SubFont() { return {ScaledFontHeight(15), Times, Regular}; }
 
 const TextLine Page1Lines[] = {
     {515, 250, "Найти множество точек, удалённых"},
@@ -43,8 +43,8 @@ const TextLine Page3Lines[] = {
 // of the run before, a word space after a word, the ρ of a distance
 // touched by its bracket, a subscript touching its R; the signs of a
 // formula a blank after the subscript before them.
-constexpr SetFont Sub = SetFont(FixedHeight(15), 0, 0);
-constexpr SetFont RhoFont = SetFont(FixedHeight(21), 1, 0);
+constexpr SetFont Sub = SetFont(FixedHeight(15), Times, Regular);
+constexpr SetFont RhoFont = SetFont(FixedHeight(21), Symbol, Regular);
 // clang-format off
 const SetLine Page1SetLines[] = {
     {450, 450, 270, BlackText, {{RunFont::Body, 0, "от точки  A  на расстояние  R"}, {Sub, 1, "1", 9},
@@ -94,7 +94,7 @@ void ShelfLeaderInPen(Pt p, double dx1, double dy1, double dx2) {
     PathTo({q.x + dx2 * ScaleX, q.y});
 }
 void LabelsOfAB() {
-    LabelsIn(BlackText, 19, 0, 3,
+    LabelsIn(BlackText, 19, Times, Italic,
              {{AFront.x, AFront.y, -23, -12, "A''"},
               {APlan.x, APlan.y, -18, -12, "A'"},
               {BFront.x, BFront.y, -17, -16, "B''"},
@@ -177,8 +177,8 @@ void Step2() {
     B1Front = {B1Plan.x, BFront.y};
     Line(ThickPen(Teal), A1Plan, B1Plan);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A1Plan, B1Plan});
-    LabelsIn(BlackText, 19, 0, 3, {{A1Plan.x, A1Plan.y, -3, 3, "A'"}, {B1Plan.x, B1Plan.y, -5, 3, "B'"}});
-    LabelsIn(BlackText, 14, 0, 0, {{A1Plan.x, A1Plan.y, 7, 13, "1"}, {B1Plan.x, B1Plan.y, 5, 13, "1"}});
+    LabelsIn(BlackText, 19, Times, Italic, {{A1Plan.x, A1Plan.y, -3, 3, "A'"}, {B1Plan.x, B1Plan.y, -5, 3, "B'"}});
+    LabelsIn(BlackText, 14, Times, Regular, {{A1Plan.x, A1Plan.y, 7, 13, "1"}, {B1Plan.x, B1Plan.y, 5, 13, "1"}});
 }
 
 void Step3() {
@@ -188,8 +188,9 @@ void Step3() {
     Line(LinkPen, B1Plan, B1Front);
     Line(ThickPen(Teal), A1Front, B1Front);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AFront, BFront, A1Plan, B1Plan, A1Front, B1Front});
-    LabelsIn(BlackText, 19, 0, 3, {{A1Front.x, A1Front.y, 7, -4, "A''"}, {B1Front.x, B1Front.y, 7, -10, "B''"}});
-    LabelsIn(BlackText, 14, 0, 0, {{A1Front.x, A1Front.y, 17, 6, "1"}, {B1Front.x, B1Front.y, 17, 0, "1"}});
+    LabelsIn(BlackText, 19, Times, Italic,
+             {{A1Front.x, A1Front.y, 7, -4, "A''"}, {B1Front.x, B1Front.y, 7, -10, "B''"}});
+    LabelsIn(BlackText, 14, Times, Regular, {{A1Front.x, A1Front.y, 17, 6, "1"}, {B1Front.x, B1Front.y, 17, 0, "1"}});
 }
 
 void Step4() {
@@ -201,9 +202,9 @@ void Step4() {
     Select(ThinPen(Black));
     ShelfLeaderInPen(radius1Mark, -30, 30, -20);
     ShelfLeaderInPen(radius2Mark, -30, -10, -20);
-    LabelsIn(BlackText, 19, 0, 3,
+    LabelsIn(BlackText, 19, Times, Italic,
              {{radius1Mark.x, radius1Mark.y, -47, 7, "R"}, {radius2Mark.x, radius2Mark.y, -47, -33, "R"}});
-    LabelsIn(BlackText, 14, 0, 0,
+    LabelsIn(BlackText, 14, Times, Regular,
              {{radius1Mark.x, radius1Mark.y, -36, 16, "1"}, {radius2Mark.x, radius2Mark.y, -36, -24, "2"}});
 }
 
@@ -220,8 +221,8 @@ void Step5() {
     Line(ThickPen(Red), P4, P5);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {O1});
     Dots(ThinPen(Red), ColorBrush(White), {P4, P5}, 2);
-    LabelsIn(BlackText, 19, 0, 3, {{O1.x, O1.y, 22, -75, "O''"}});
-    LabelsIn(BlackText, 14, 0, 0, {{O1.x, O1.y, 34, -64, "1"}});
+    LabelsIn(BlackText, 19, Times, Italic, {{O1.x, O1.y, 22, -75, "O''"}});
+    LabelsIn(BlackText, 14, Times, Regular, {{O1.x, O1.y, 34, -64, "1"}});
 }
 
 void Step6() {
@@ -230,7 +231,7 @@ void Step6() {
     ShelfLeaderInPen(OPlan, 50, -15, 23);
     Path(LinkPen, {O1, OFront, OPlan});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, OFront, OPlan});
-    LabelsIn(BlackText, 19, 0, 3, {{OFront.x, OFront.y, -72, -33, "O''"}, {OPlan.x, OPlan.y, 53, -33, "O'"}});
+    LabelsIn(BlackText, 19, Times, Italic, {{OFront.x, OFront.y, -72, -33, "O''"}, {OPlan.x, OPlan.y, 53, -33, "O'"}});
 }
 
 void Step7() {
@@ -246,7 +247,7 @@ void Step7() {
     Line(ThickPen(Red), {P4.x, A1Plan.y}, {P5.x, A1Plan.y});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{O1.x, A1Plan.y}});
     Dots(ThinPen(Red), ColorBrush(White), {P4, P5, {P4.x, A1Plan.y}, {P5.x, A1Plan.y}}, 2);
-    LabelsIn(BlackText, 19, 0, 3, {{P60.x, P60.y, -25, 12, "R"}, {m.x, m.y, -35, 17, "R"}});
+    LabelsIn(BlackText, 19, Times, Italic, {{P60.x, P60.y, -25, 12, "R"}, {m.x, m.y, -35, 17, "R"}});
 }
 
 void Step8() {
@@ -271,7 +272,7 @@ void Step9() {
     Line(ThickPen(Red), P10, P11);
     TiltedEllipse(OPlan, L5, Rho, Kh);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {OPlan});
-    LabelsIn(BlackText, 19, 0, 3, {{P61.x, P61.y, 14, 32, "R"}});
+    LabelsIn(BlackText, 19, Times, Italic, {{P61.x, P61.y, 14, 32, "R"}});
 }
 
 void Step10() {
@@ -283,12 +284,12 @@ void Step10() {
     Line(ThickPen(Teal), A2Front, B2Front);
     Line(ThickPen(Teal), A2Plan, B2Plan);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A2Front, B2Front, A2Plan, B2Plan});
-    LabelsIn(BlackText, 19, 0, 3,
+    LabelsIn(BlackText, 19, Times, Italic,
              {{A2Front.x, A2Front.y, -3, 3, "A''"},
               {B2Front.x, B2Front.y, -5, 3, "B''"},
               {A2Plan.x, A2Plan.y, -3, 5, "A'"},
               {B2Plan.x, B2Plan.y, -5, 3, "B'"}});
-    LabelsIn(BlackText, 14, 0, 0,
+    LabelsIn(BlackText, 14, Times, Regular,
              {{A2Front.x, A2Front.y, 7, 13, "2"},
               {B2Front.x, B2Front.y, 5, 13, "2"},
               {A2Plan.x, A2Plan.y, 7, 15, "2"},
@@ -305,9 +306,9 @@ void Step11() {
     ShelfLeaderInPen(P70, 30, -10, 17);
     Line(ThickPen(Red), P13, P14);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {P12});
-    LabelsIn(BlackText, 16, 0, 0, {{P12.x, P12.y, 0, 6, "1''"}});
-    LabelsIn(BlackText, 13, 0, 0, {{P12.x, P12.y, 7, 15, "2"}});
-    LabelsIn(BlackText, 19, 0, 3, {{P70.x, P70.y, 33, -28, "R"}});
+    LabelsIn(BlackText, 16, Times, Regular, {{P12.x, P12.y, 0, 6, "1''"}});
+    LabelsIn(BlackText, 13, Times, Regular, {{P12.x, P12.y, 7, 15, "2"}});
+    LabelsIn(BlackText, 19, Times, Italic, {{P70.x, P70.y, 33, -28, "R"}});
 }
 
 void Step12() {
@@ -352,12 +353,12 @@ void Step14() {
     TiltedEllipse(OPlan, L5, Rho, Kh);
     TiltedEllipse(OFront, L7, Rho, Kv);
     LabelsOfAB();
-    LabelsIn(BlackText, 19, 0, 3,
+    LabelsIn(BlackText, 19, Times, Italic,
              {{AFront.x, AFront.y - R1, -20, -8, "R"},
               {BFront.x, BFront.y - R2, 45, 10, "R"},
               {APlan.x, APlan.y + R1, -20, -8, "R"},
               {BPlan.x, BPlan.y - R2, 45, 10, "R"}});
-    LabelsIn(BlackText, 14, 0, 0,
+    LabelsIn(BlackText, 14, Times, Regular,
              {{AFront.x, AFront.y - R1, -9, 2, "1"},
               {BFront.x, BFront.y - R2, 56, 20, "2"},
               {APlan.x, APlan.y + R1, -9, 2, "1"},

@@ -87,7 +87,7 @@ void Quiz6_18Score() {
     if (n == 0) return;
     int wrong = 0;
     SelectTextColour(RedText);
-    SelectFont(0, Trunc(28 * ScaleY), 0, 1);
+    SelectFont(0, Trunc(28 * ScaleY), Times, Bold);
     for (int e = 0; e < n; ++e) {
         if (AnswerFlags[first + e] == e + 1) continue;
         ++wrong;

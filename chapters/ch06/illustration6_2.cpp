@@ -76,7 +76,7 @@ void GivenAxisAndPoints() {
     Select(ThinPen(Teal));
     for (const Pt& e : {d0, d1}) DrawLine(e.x, e.y - 5 * ScaleY, e.x, e.y + 5 * ScaleY);
     SelectTextColour(BlackText);
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{A2.x, A2.y, -7, -23, "A''"},
             {A1.x, A1.y, -20, -10, "A'"},
             {P2.x, P2.y, 15, -18, "k''"},
@@ -84,9 +84,11 @@ void GivenAxisAndPoints() {
             {d0.x, d0.y, 40, -20, "d"}});
 }
 
-void AnswerLabelsH() { Labels(16, 0, 0, {{R1Plan.x, R1Plan.y, 9, 0, "1'"}, {R2Plan.x, R2Plan.y, -10, 5, "2'"}}); }
+void AnswerLabelsH() {
+    Labels(16, Times, Regular, {{R1Plan.x, R1Plan.y, 9, 0, "1'"}, {R2Plan.x, R2Plan.y, -10, 5, "2'"}});
+}
 void AnswerLabelsF() {
-    Labels(16, 0, 0, {{R1Front.x, R1Front.y, 5, -18, "1''"}, {R2Front.x, R2Front.y, -5, -20, "2''"}});
+    Labels(16, Times, Regular, {{R1Front.x, R1Front.y, 5, -18, "1''"}, {R2Front.x, R2Front.y, -5, -20, "2''"}});
 }
 
 // The point of the line through p of slope k at the foot of the
@@ -126,7 +128,7 @@ void Step1() {
     EllipseOutline(A1, D);
     LeaderWithArrow(D1, D2);
     LeaderWithArrow(H1, H2);
-    Labels(20, 0, 3, {{D2.x, D2.y, 7, -20, "d"}, {H2.x, H2.y, 7, -20, "d"}});
+    Labels(20, Times, Italic, {{D2.x, D2.y, 7, -20, "d"}, {H2.x, H2.y, 7, -20, "d"}});
     Text6_2Page2();
 }
 
@@ -180,8 +182,8 @@ void Step4() {
     Select(ColorBrush(White));
     for (const Pt& p : {P2, Q2, P1, Q1, Pn, Qn}) Dot(p, 2);
     LeaderWithArrow(L1, L2);
-    Labels(20, 0, 3, {{An.x, An.y, -6, 4, "A''"}, {Pn.x, Pn.y, 20, -10, "k''"}, {L2.x, L2.y, 7, -20, "d"}});
-    Labels(15, 0, 0, {{An.x, An.y, 6, 14, "1"}, {Pn.x, Pn.y, 29, 0, "1"}});
+    Labels(20, Times, Italic, {{An.x, An.y, -6, 4, "A''"}, {Pn.x, Pn.y, 20, -10, "k''"}, {L2.x, L2.y, 7, -20, "d"}});
+    Labels(15, Times, Regular, {{An.x, An.y, 6, 14, "1"}, {Pn.x, Pn.y, 29, 0, "1"}});
 }
 
 void Step5() {
@@ -204,8 +206,8 @@ void Step6() {
     R2n = LineCircleCrossing(An, Rs, Pn, K1, true);
     Dots(ThinPen(Red), ColorBrush(White), {R1n}, 3);
     Dot(R2n, 3);
-    Labels(16, 0, 0, {{R1n.x, R1n.y, 6, 0, "1''"}, {R2n.x, R2n.y, -5, 5, "2''"}});
-    Labels(14, 0, 0, {{R1n.x, R1n.y, 14, 8, "1"}, {R2n.x, R2n.y, 3, 13, "1"}});
+    Labels(16, Times, Regular, {{R1n.x, R1n.y, 6, 0, "1''"}, {R2n.x, R2n.y, -5, 5, "2''"}});
+    Labels(14, Times, Regular, {{R1n.x, R1n.y, 14, 8, "1"}, {R2n.x, R2n.y, 3, 13, "1"}});
 }
 
 void Step7() {

@@ -66,7 +66,7 @@ void OutlineOfTriangle234(Pen pen, const Pt* p) {
 
 void LabelsOfPoints1To4() {
     SelectTextColour(BlackText);
-    LabelFont(16, 0, 0);
+    LabelFont(16, Times, Regular);
     for (int i = 1; i <= 4; ++i) {
         Label(F[i].x, F[i].y, FrontalOffsets[i].dx, FrontalOffsets[i].dy, FrontalNames[i]);
         Label(H[i].x, H[i].y, PlanOffsets[i].dx, PlanOffsets[i].dy, PlanNames[i]);
@@ -75,13 +75,13 @@ void LabelsOfPoints1To4() {
 }
 // The names of a new view with their view digit.
 void ViewLabels(const Pt* points, const PointLabel* offsets, const char* const* names, const char* digit, bool redraw) {
-    LabelFont(16, 0, 0);
+    LabelFont(16, Times, Regular);
     for (int i = 1; i <= 4; ++i) {
         const double dx = (redraw && offsets == View2Offsets && i == 3) ? 6 : offsets[i].dx;
         Label(points[i].x, points[i].y, dx, offsets[i].dy, names[i]);
     }
     ReleaseFont();
-    LabelFont(14, 0, 0);
+    LabelFont(14, Times, Regular);
     for (int i = 1; i <= 4; ++i) {
         const double dx = (redraw && offsets == View2Offsets && i == 3) ? 6 : offsets[i].dx;
         const double ix = (offsets == View1Offsets && i == 1) ? 7 : 8;
@@ -97,8 +97,8 @@ void Slash(Pt t, double x1, double y1, double x2, double y2) {
 }
 
 void FinalLabels() {
-    Labels(18, 3, {LabelNear(OPlan, -10, 3, "O'")});
-    Labels(18, 3, {LabelNear(OFront, -10, -20, "O''")});
+    Labels(18, Italic, {LabelNear(OPlan, -10, 3, "O'")});
+    Labels(18, Italic, {LabelNear(OFront, -10, -20, "O''")});
 }
 
 // The task: the heading in blue, the lines in black, a rule under them.
@@ -159,8 +159,8 @@ void Step2() {
     Line(ThickPen(Olive), H[2], P);
     Dots(ThinPen(DarkGreen), NoBrush, {K1, K2}, 2);
     Dots(ThinPen(DarkBlue), NoBrush, {F[2], H[2]}, 3);
-    Labels(20, 0, 3, {{F[2].x, F[2].y, 50, -20, "h''"}, {H[2].x, H[2].y, 50, -12, "h'"}});
-    Labels(18, 0, 3, {{K2.x, K2.y, 2, -18, "K''"}, {K1.x, K1.y, 4, -17, "K'"}});
+    Labels(20, Times, Italic, {{F[2].x, F[2].y, 50, -20, "h''"}, {H[2].x, H[2].y, 50, -12, "h'"}});
+    Labels(18, Times, Italic, {{K2.x, K2.y, 2, -18, "K''"}, {K1.x, K1.y, 4, -17, "K'"}});
 }
 
 void Step3() {
@@ -261,8 +261,8 @@ void Step8() {
     }
     RightAngleSign(SignCornersAlongNormal(M24, k24, {SmallerX, SmallerX, LargerX}), 0);
     RightAngleSign(SignCornersAlongNormal(M23, k23, {SmallerX, SmallerX, SmallerX}), 0);
-    Labels(18, 3, {LabelNear(O2, -3, 3, "O'")});
-    Labels(14, 0, {LabelNear(O2, 9, 11, "2")});
+    Labels(18, Italic, {LabelNear(O2, -3, 3, "O'")});
+    Labels(14, Regular, {LabelNear(O2, 9, 11, "2")});
 }
 
 void Step9() {
@@ -317,8 +317,8 @@ void Step12() {
         DrawCircleArcBetweenSlopes(s.x, s.y, 12 * ScaleY, 1.0, -0.5, FirstToFirst);
     }
     RightAngleSign(SignCornersAlongNormal(N1, ka, {LargerX, LargerX, SmallerX}), 0);
-    Labels(18, 3, {LabelNear(O1, 8, -10, "O''")});
-    Labels(14, 0, {LabelNear(O1, 21, -2, "1")});
+    Labels(18, Italic, {LabelNear(O1, 8, -10, "O''")});
+    Labels(14, Regular, {LabelNear(O1, 21, -2, "1")});
 }
 
 void Step13() {
@@ -331,7 +331,7 @@ void Step13() {
     Dots(ThinPen(DarkBlue), NoBrush, {V1[3]}, 3);
     for (const Pt& p : {d2, c1, d1}) Dot(p, 2);
     Path(ThinPen(Black), {l, MovedBy(l, -30, -40), MovedBy(l, -10, -40)});
-    Labels(18, 3, {LabelNear(l, -25, -60, "R")});
+    Labels(18, Italic, {LabelNear(l, -25, -60, "R")});
 }
 
 void Step14() {
@@ -349,7 +349,7 @@ void Step15() {
     Line(ThickPen(Magenta), Z1, OPlan);
     Path(ThinPen(DarkGreen), {Z2, O1, Z1});
     Dots(ThinPen(Red), NoBrush, {OPlan, O2, O1}, 3);
-    Labels(18, 3, {LabelNear(OPlan, -10, 3, "O'")});
+    Labels(18, Italic, {LabelNear(OPlan, -10, 3, "O'")});
 }
 
 void Step16() {
@@ -366,7 +366,7 @@ void Step17() {
     Line(ThickPen(Magenta), OFront, {OPlan.x, Axis});
     Line(ThickPen(Magenta), O1, Z1);
     Dots(ThinPen(Red), NoBrush, {OFront, OPlan, O1}, 3);
-    Labels(18, 3, {LabelNear(OFront, -10, -20, "O''")});
+    Labels(18, Italic, {LabelNear(OFront, -10, -20, "O''")});
 }
 
 void Step18() {

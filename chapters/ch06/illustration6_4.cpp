@@ -61,7 +61,7 @@ void GivenPoints() {
 }
 
 void LabelsOfABCD() {
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {{Fr[A].x, Fr[A].y, 0, -22, "A''"},
             {Fr[B].x, Fr[B].y, 0, -22, "B''"},
             {Fr[C].x, Fr[C].y, 0, -22, "C ''"},
@@ -79,7 +79,7 @@ void AxisX1Of6_4() { Line(ThinPen(Black), S1, T1); }
 void AxisX2() { Line(ThinPen(Black), S2, T2); }
 void TrueTriangle() { Path(ThickPen(Magenta), {V2[B], V2[C], V2[D], V2[B]}); }
 void MLabels() {
-    LabelFont(20, 0, 3);
+    LabelFont(20, Times, Italic);
     Label(U2.x, U2.y, 36, -55, "m'");
     Label(W2.x, W2.y, 25, 0, "m''");
     ReleaseFont();
@@ -117,7 +117,7 @@ void Sketch() {
         Dot(p, 3);
     Line(ThickPen(Red), {685 * ScaleX, 165 * ScaleY}, {570 * ScaleX, 50 * ScaleY});
     SelectTextColour(RedText);
-    Labels(21, 3, {LabelNear({612 * ScaleX, 105 * ScaleY}, 0, 0, "m")});
+    Labels(21, Italic, {LabelNear({612 * ScaleX, 105 * ScaleY}, 0, 0, "m")});
 }
 
 // The task: the heading in blue, the lines in black, a rule under them.
@@ -155,7 +155,7 @@ void Text6_4Page3() { PrintPage(Page3); }
 void Text6_4Page4() {
     if (!PrintPage(Page4)) return;
     const PageFont body = PageBodyFont(Page4);
-    const PageFont sub = {ScaledFontHeight(15), 0, 0};
+    const PageFont sub = {ScaledFontHeight(15), Times, Regular};
     for (std::size_t head : Page4SubHeads)
         PieceAfterHead(body, Trunc(490 * ScaleX), Page4Lines[2].text, head, sub, "2", Trunc(479 * ScaleY), 1);
 }
@@ -210,12 +210,12 @@ void Step4() {
     }
     Line(ThickPen(DarkBlue), V1[A], V1[B]);
     HollowMarks({V1[A], V1[B], V1[C], V1[D]});
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {{V1[A].x, V1[A].y, 0, 6, "A''"},
             {V1[B].x, V1[B].y, 5, 0, "B''"},
             {V1[C].x, V1[C].y, 0, 6, "C ''"},
             {V1[D].x, V1[D].y, 0, 6, "D''"}});
-    Labels(14, 0, 0,
+    Labels(14, Times, Regular,
            {{V1[A].x, V1[A].y, 13, 14, "1"},
             {V1[B].x, V1[B].y, 17, 8, "1"},
             {V1[C].x, V1[C].y, 11, 14, "1"},
@@ -253,9 +253,9 @@ void Step7() {
         Line(ThickPen(DarkGreen), Pl[i], F1[i]);
         HollowMarks({V2[i], V1[i], Pl[i]});
     }
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {{V2[B].x, V2[B].y, 8, 3, "A'"}, {V2[C].x, V2[C].y, 5, -20, "C '"}, {V2[D].x, V2[D].y, -9, -29, "D'"}});
-    Labels(14, 0, 0,
+    Labels(14, Times, Regular,
            {{V2[B].x, V2[B].y, 20, 12, "2"}, {V2[C].x, V2[C].y, 16, -11, "2"}, {V2[D].x, V2[D].y, 4, -20, "2"}});
 }
 
@@ -270,8 +270,8 @@ void Step8() {
     HollowMarks({V2[B], V2[C], V2[D]});
     AxisX1Of6_4();
     AxisX2();
-    Labels(19, 3, {LabelNear(V2[B], 8, 3, "A' = B'")});
-    Labels(14, 0, {LabelNear(V2[B], 50, 12, "2")});
+    Labels(19, Italic, {LabelNear(V2[B], 8, 3, "A' = B'")});
+    Labels(14, Regular, {LabelNear(V2[B], 50, 12, "2")});
     Text6_4Page4();
 }
 
@@ -301,8 +301,8 @@ void Step10() {
     for (double t : {0.2, 0.75}) Tick(PointAt(V2[B], V2[D], t), -3, 5, 3, -5);
     RightAngleSign(SignCornersAlongNormal(M1, kbc, {SmallerX, SmallerX, SmallerX}), 0);
     RightAngleSign(SignCornersAlongNormal(M2, kbd, {SmallerX, SmallerX, LargerX}), 0);
-    Labels(20, 3, {LabelNear(O, -4, -25, "m'")});
-    Labels(14, 0, {LabelNear(O, 10, -15, "2")});
+    Labels(20, Italic, {LabelNear(O, -4, -25, "m'")});
+    Labels(14, Regular, {LabelNear(O, 10, -15, "2")});
 }
 
 void Step11() {
@@ -311,7 +311,7 @@ void Step11() {
     HollowMarks({V2[B], V2[C], V2[D]});
     const Pt l = PolarPoint(O, Radius, Radius, -40);
     Path(ThinPen(Black), {l, MovedBy(l, 40, 40), MovedBy(l, 60, 40)});
-    Labels(20, 3, {LabelNear(l, 45, 20, "R")});
+    Labels(20, Italic, {LabelNear(l, 45, 20, "R")});
 }
 
 void Step12() {
@@ -321,8 +321,8 @@ void Step12() {
     Line(ThinPen(DarkGreen), O, N1);
     Line(ThickPen(Red), N1, N2);
     Dots(ThinPen(Red), ColorBrush(Red), {O}, 3);
-    Labels(20, 3, {LabelNear(N2, -28, -75, "m''")});
-    Labels(14, 0, {LabelNear(N2, -14, -65, "1")});
+    Labels(20, Italic, {LabelNear(N2, -28, -75, "m''")});
+    Labels(14, Regular, {LabelNear(N2, -14, -65, "1")});
 }
 
 void Step13() {
@@ -343,7 +343,7 @@ void Step14() {
     Line(ThickPen(DarkGreen), Kk2, U2);
     Line(ThickPen(DarkGreen), Kk1, U1);
     Line(ThickPen(Red), U2, U1);
-    Labels(20, 3, {LabelNear(U2, 36, -55, "m'")});
+    Labels(20, Italic, {LabelNear(U2, 36, -55, "m'")});
 }
 
 void Step15() {
@@ -372,7 +372,7 @@ void Step16() {
     Path(ThinPen(DarkGreen), {OnLevel(U2, Axis), U2, Kk2});
     Path(ThinPen(DarkGreen), {OnLevel(U1, Axis), U1, Kk1});
     Line(ThickPen(Red), W2, W1);
-    Labels(20, 3, {LabelNear(W2, 25, 0, "m''")});
+    Labels(20, Italic, {LabelNear(W2, 25, 0, "m''")});
 }
 
 void Step17() {

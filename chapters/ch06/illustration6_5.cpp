@@ -63,7 +63,7 @@ void GivenLinesCDAB() {
 Pt DStart() { return {270 * ScaleX, 175 * ScaleY}; }
 void DSegment() { Line(ThickPen(Red), DStart(), {DStart().x + Dist, DStart().y}); }
 void LabelsOfCDAB() {
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {{Fr[Cc].x, Fr[Cc].y, -10, -20, "C''"},
             {Fr[Dd].x, Fr[Dd].y, 10, -10, "D''"},
             {Fr[Aa].x, Fr[Aa].y, -23, -6, "A''"},
@@ -72,10 +72,10 @@ void LabelsOfCDAB() {
             {Pl[Dd].x, Pl[Dd].y, 8, -14, "D'"},
             {Pl[Aa].x, Pl[Aa].y, -18, -10, "A'"},
             {Pl[Bb].x, Pl[Bb].y, 8, -12, "B'"}});
-    Labels(21, 0, {LabelNear(DStart(), 25, -20, "d")});
+    Labels(21, Regular, {LabelNear(DStart(), 25, -20, "d")});
 }
 void AnswerLabels() {
-    Labels(18, 0, 3,
+    Labels(18, Times, Italic,
            {{MPlan.x, MPlan.y, -20, 4, "M '"},
             {NPlan.x, NPlan.y, -20, 4, "N '"},
             {MFront.x, MFront.y, -21, -15, "M ''"},
@@ -119,8 +119,8 @@ void Step1() {
     X1a = LineCircleCrossing(Fc, 50 * ScaleY, Fc, Kh, false);
     X1b = LineCircleCrossing(Fc, 260 * ScaleY, Fc, Kh, true);
     Line(ThinPen(Black), X1a, X1b);
-    Labels(20, 0, {LabelNear(X1a, -10, 5, "X")});
-    Labels(15, 0, {LabelNear(X1a, 4, 13, "1")});
+    Labels(20, Regular, {LabelNear(X1a, -10, 5, "X")});
+    Labels(15, Regular, {LabelNear(X1a, 4, 13, "1")});
     Text6_5Page2();
 }
 
@@ -135,12 +135,12 @@ void Step2() {
     }
     Line(ThickPen(DarkBlue), V1[Cc], V1[Dd]);
     Line(ThickPen(DarkBlue), V1[Aa], V1[Bb]);
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {{V1[Cc].x, V1[Cc].y, 0, 5, "C''"},
             {V1[Dd].x, V1[Dd].y, 0, 5, "D''"},
             {V1[Aa].x, V1[Aa].y, -5, 8, "A''"},
             {V1[Bb].x, V1[Bb].y, 0, 4, "B''"}});
-    Labels(14, 0, 0,
+    Labels(14, Times, Regular,
            {{V1[Cc].x, V1[Cc].y, 12, 13, "1"},
             {V1[Dd].x, V1[Dd].y, 13, 13, "1"},
             {V1[Aa].x, V1[Aa].y, 5, 16, "1"},
@@ -170,8 +170,8 @@ void Step4() {
     X2a = LineCircleCrossing(E, 110 * ScaleY, E, -1 / K1, false);
     X2b = LineCircleCrossing(E, 110 * ScaleY, E, -1 / K1, true);
     Line(ThinPen(Black), X2a, X2b);
-    Labels(20, 0, {LabelNear(X2a, -10, -21, "X")});
-    Labels(15, 0, {LabelNear(X2a, 5, -13, "2")});
+    Labels(20, Regular, {LabelNear(X2a, -10, -21, "X")});
+    Labels(15, Regular, {LabelNear(X2a, 5, -13, "2")});
 }
 
 void Step5() {
@@ -188,9 +188,9 @@ void Step5() {
     for (int i : {Dd, Aa, Bb}) DrawLine(G[i].x, G[i].y, V2[i].x, V2[i].y);
     C2Dot();
     Line(ThickPen(DarkBlue), V2[Aa], V2[Bb]);
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {{V2[Cc].x, V2[Cc].y, -10, 2, "C'"}, {V2[Aa].x, V2[Aa].y, 0, -19, "A'"}, {V2[Bb].x, V2[Bb].y, -7, 4, "B'"}});
-    Labels(14, 0, 0,
+    Labels(14, Times, Regular,
            {{V2[Cc].x, V2[Cc].y, 0, 11, "2"}, {V2[Aa].x, V2[Aa].y, 10, -10, "2"}, {V2[Bb].x, V2[Bb].y, 3, 13, "2"}});
 }
 
@@ -219,8 +219,8 @@ void Step8() {
     M2 = LineCircleCrossing(V2[Dd], Dist, V2[Aa], k, false);
     N2 = LineCircleCrossing(V2[Dd], Dist, V2[Aa], k, true);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {M2, N2});
-    Labels(18, 0, 3, {{M2.x, M2.y, -19, -25, "M '"}, {N2.x, N2.y, 7, -5, "N '"}});
-    Labels(14, 0, 0, {{M2.x, M2.y, -4, -16, "2"}, {N2.x, N2.y, 19, 4, "2"}});
+    Labels(18, Times, Italic, {{M2.x, M2.y, -19, -25, "M '"}, {N2.x, N2.y, 7, -5, "N '"}});
+    Labels(14, Times, Regular, {{M2.x, M2.y, -4, -16, "2"}, {N2.x, N2.y, 19, 4, "2"}});
 }
 
 void Step9() {
@@ -230,8 +230,8 @@ void Step9() {
     Line(ThinPen(DarkGreen), M2, M1);
     Line(ThinPen(DarkGreen), N2, N1);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {M1, N1, M2, N2});
-    Labels(18, 0, 3, {{M1.x, M1.y, -23, 2, "M ''"}, {N1.x, N1.y, -5, -25, "N ''"}});
-    Labels(14, 0, 0, {{M1.x, M1.y, -8, 11, "1"}, {N1.x, N1.y, 7, -17, "1"}});
+    Labels(18, Times, Italic, {{M1.x, M1.y, -23, 2, "M ''"}, {N1.x, N1.y, -5, -25, "N ''"}});
+    Labels(14, Times, Regular, {{M1.x, M1.y, -8, 11, "1"}, {N1.x, N1.y, 7, -17, "1"}});
 }
 
 void Step10() {
@@ -241,7 +241,7 @@ void Step10() {
     Line(ThinPen(DarkGreen), M1, MPlan);
     Line(ThinPen(DarkGreen), N1, NPlan);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {MPlan, NPlan, M1, N1});
-    Labels(18, 0, 3, {{MPlan.x, MPlan.y, -20, 4, "M '"}, {NPlan.x, NPlan.y, -20, 4, "N '"}});
+    Labels(18, Times, Italic, {{MPlan.x, MPlan.y, -20, 4, "M '"}, {NPlan.x, NPlan.y, -20, 4, "N '"}});
 }
 
 void Step11() {
@@ -251,7 +251,7 @@ void Step11() {
     Line(ThinPen(DarkGreen), MPlan, MFront);
     Line(ThinPen(DarkGreen), NPlan, NFront);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {MFront, NFront, MPlan, NPlan});
-    Labels(18, 0, 3, {{MFront.x, MFront.y, -21, -15, "M ''"}, {NFront.x, NFront.y, -18, -17, "N ''"}});
+    Labels(18, Times, Italic, {{MFront.x, MFront.y, -21, -15, "M ''"}, {NFront.x, NFront.y, -18, -17, "N ''"}});
 }
 
 void Step12() {

@@ -44,8 +44,8 @@ const TextLine Page3Lines[] = {
 constexpr HeightRule Body6_6 = TwoLevelHeightScaledFrom(20, 21, 19.5);
 constexpr HeightRule AlphaHeight = FixedHeight(23);
 constexpr ShiftRule Page2Shift = WholeShift(-10, -12, -9, -12, -10);
-constexpr SetFont Body = SetFont(Body6_6, 0, 0);
-constexpr SetFont AlphaFont = SetFont(AlphaHeight, 1, 0);
+constexpr SetFont Body = SetFont(Body6_6, Times, Regular);
+constexpr SetFont AlphaFont = SetFont(AlphaHeight, Symbol, Regular);
 // clang-format off
 const SetLine Page1SetLines[] = {
     {485, 485, 43, BlackText, {{Body, 0, "наклонённые  под углом"},
@@ -54,8 +54,12 @@ const SetLine Page1SetLines[] = {
 };
 // clang-format on
 const PageBlock Page1Rows[] = {{Body6_6, 0xff0000, Page1Heading}, {Body6_6, BlackText, Page1Lines}};
-const PageDescription Page1 =
-    {.height = AlphaHeight, .colour = RedText, .lines = {}, .face = 1, .runs = Page1Rows, .setLines = Page1SetLines};
+const PageDescription Page1 = {.height = AlphaHeight,
+                               .colour = RedText,
+                               .lines = {},
+                               .face = Symbol,
+                               .runs = Page1Rows,
+                               .setLines = Page1SetLines};
 const PageBlock Page2Rows[] = {
     {Body6_6, BlackText, Page2Lines},
     {.height = Body6_6, .colour = BlackText, .shift = Page2Shift, .pieces = Page2After},
@@ -63,7 +67,7 @@ const PageBlock Page2Rows[] = {
 const PageDescription Page2 = {.height = AlphaHeight,
                                .colour = RedText,
                                .lines = {},
-                               .face = 1,
+                               .face = Symbol,
                                .shift = Page2Shift,
                                .pieces = Page2Alpha,
                                .runs = Page2Rows};
@@ -89,16 +93,16 @@ void AngleArc() {
 }
 void AlphaLabel() {
     SelectTextColour(RedText);
-    LabelFont(23, 1, 0);
+    LabelFont(23, Symbol, Regular);
     Label(Cc.x, Cc.y, -50, -33, "a");
     ReleaseFont();
 }
 void ApexLabels() {
     SelectTextColour(BlackText);
-    Labels(19, 0, 3, {{SFront.x, SFront.y, 8, -10, "S''"}, {SPlan.x, SPlan.y, 8, -12, "S'"}});
+    Labels(19, Times, Italic, {{SFront.x, SFront.y, 8, -10, "S''"}, {SPlan.x, SPlan.y, 8, -12, "S'"}});
 }
 void FrontalAnswerLabels() {
-    Labels(16, 0, 0, {{P1Front.x, P1Front.y, 4, 3, "1''"}, {P2Front.x, P2Front.y, 4, 3, "2''"}});
+    Labels(16, Times, Regular, {{P1Front.x, P1Front.y, 4, 3, "1''"}, {P2Front.x, P2Front.y, 4, 3, "2''"}});
 }
 
 }  // namespace
@@ -174,7 +178,7 @@ void Step2() {
     Dot(P1, 3);
     Dot(P2, 3);
     SelectTextColour(BlackText);
-    Labels(16, 0, 0, {{P1.x, P1.y, -14, 2, "1'"}, {P2.x, P2.y, -13, -19, "2'"}});
+    Labels(16, Times, Regular, {{P1.x, P1.y, -14, 2, "1'"}, {P2.x, P2.y, -13, -19, "2'"}});
     Text6_6Page3();
 }
 
@@ -223,7 +227,7 @@ void Step6() {
     AngleArc();
     AlphaLabel();
     ApexLabels();
-    Labels(16, 0, 0, {{P1.x, P1.y, -14, 2, "1'"}, {P2.x, P2.y, -12, -19, "2'"}});
+    Labels(16, Times, Regular, {{P1.x, P1.y, -14, 2, "1'"}, {P2.x, P2.y, -12, -19, "2'"}});
     FrontalAnswerLabels();
     Text6_6Page1();
     Text6_6Page2();

@@ -61,7 +61,7 @@ const TextPiece Page3After[] = {{500, 690, 462, "откла-"}};
 constexpr HeightRule Page3SubscriptHeight = FixedHeight(15);
 // clang-format off
 const PageBlock Page3Runs[] = {
-    {.height = TwoLevelHeight(21, 20), .colour = BlackText, .style = 3, .shift = WholeShift(0, -4, -4, -4, -8),
+    {.height = TwoLevelHeight(21, 20), .colour = BlackText, .style = Italic, .shift = WholeShift(0, -4, -4, -4, -8),
      .pieces = Page3Names},
     {.height = Page3SubscriptHeight, .colour = BlackText, .shift = WholeShift(-1, -6, -4, -4, -10), .pieces = Page3Sub1},
     {.height = Page3SubscriptHeight, .colour = BlackText, .shift = WholeShift(-2, -6, -4, -7, -10), .pieces = Page3Sub2},
@@ -127,9 +127,9 @@ bool PrintMoved(const PageDescription& page, int shift) {
 void ItalicWithSubs(TextPiece piece, int h, int shift, std::initializer_list<std::size_t> heads, double subY,
                     double dx = 0) {
     piece.y += shift / ScaleY;
-    PrintPieces(&piece, 1, h, 0, 3, dx);
-    const PageFont italic = {h, 0, 3};
-    const PageFont sub = {SubscriptHeight(), 0, 0};
+    PrintPieces(&piece, 1, h, Times, Italic, dx);
+    const PageFont italic = {h, Times, Italic};
+    const PageFont sub = {SubscriptHeight(), Times, Regular};
     for (std::size_t head : heads) SubscriptAfterHead({piece, italic, dx}, head, "1", sub, subY + shift / ScaleY);
 }
 
@@ -161,7 +161,7 @@ void Given() {
 }
 void BaseLabels() {
     SelectTextColour(BlackText);
-    Labels(21, 0, 3,
+    Labels(21, Times, Italic,
            {{A.x, A.f, 13, -16, "A''"},
             {A.x, A.h, 12, -20, "A'"},
             {Pl.x, Pl.f, 5, -46, "l''"},
@@ -181,13 +181,13 @@ void Parallels() {
 }
 void ParallelLabels(double h) {
     SelectTextColour(BlackText);
-    Labels(h, 0, 3,
+    Labels(h, Times, Italic,
            {{L1h, AxisY, 15, 28, "l'"},
             {L1f, AxisY, -38, -35, "l'' = s''"},
             {K1f, AxisY, -5, 12, "k'"},
             {K1f, AxisY, 2, -27, "k''"},
             {S1h, AxisY, 5, 30, "s'"}});
-    Labels(14, 0, 0,
+    Labels(14, Times, Regular,
            {{L1h, AxisY, 21, 38, "1"},
             {L1f, AxisY, 4, -25, "1"},
             {L1f, AxisY, -32, -25, "1"},
@@ -201,9 +201,9 @@ void BasePicture() {
     Given();
     BaseLabels();
 }
-void Equal() { Labels(22, 3, {LabelNear({0, 0}, 575, 50, "|AK| = |AS| = |AL|")}); }
+void Equal() { Labels(22, Italic, {LabelNear({0, 0}, 575, 50, "|AK| = |AS| = |AL|")}); }
 void LskLabels() {
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{K.x, K.f, -24, 2, "K''"},
             {L.x, L.f, 34, -45, "S''"},
             {L.x, L.f, -3, 2, "L''"},
@@ -219,7 +219,7 @@ void TrianglesLSK(Pen pen) {
         Line(pen, k, l);
     }
 }
-void OLabels(double fdx) { Labels(19, 0, 3, {{O.x, O.h, 8, -10, "O'"}, {O.x, O.f, fdx, -2, "O''"}}); }
+void OLabels(double fdx) { Labels(19, Times, Italic, {{O.x, O.h, 8, -10, "O'"}, {O.x, O.f, fdx, -2, "O''"}}); }
 void ODots() { RedDots({MovedBy(O.H(), 1, 3), MovedBy(O.F(), 0, 1)}); }
 void BisectorLines() {
     Line(ThinPen(Red), T, P6.H());
@@ -244,10 +244,10 @@ void Text6_7Page2() {
     const int s = PageShiftY6_7;
     if (!PrintMoved(Page2, s)) return;
     const int h = TextFontHeight;
-    const PageFont body = {h, 0, 0};
+    const PageFont body = {h, Times, Regular};
     const int hi = ScaledFontHeight(21);
     // The names follow the ink of line 3, measured.
-    PieceAfterText(body, PageX(470, 470), "которого параллельны", "ы", {hi, 0, 3}, "l ,  s ,  k .",
+    PieceAfterText(body, PageX(470, 470), "которого параллельны", "ы", {hi, Times, Italic}, "l ,  s ,  k .",
                    Trunc((330 * ScaleY) + s), 6);
     ItalicWithSubs({470, 570, 393, "l   || l ,  k   || k ,  s   || s"}, h, s, {1, 13, 25}, 402);
 }
@@ -308,14 +308,14 @@ void Step2() {
     const Pt q = LineCircleCrossing(A.F(), 90 * ScaleY, A.F(), Mkf, true);
     P3 = {q.x, q.y, OnH(q.x, Mkh)};
     RedDots({MovedBy(P1.F(), 0, 1), P3.F()});
-    Labels(16, 0, 0, {{P1.x, P1.f, 10, -10, "1'' = 2''"}, {P3.x, P3.f, -22, 0, "3''"}});
+    Labels(16, Times, Regular, {{P1.x, P1.f, 10, -10, "1'' = 2''"}, {P3.x, P3.f, -22, 0, "3''"}});
     Text6_7Page3();
 }
 
 void Step3() {
     for (const V6* p : {&P1, &P2, &P3}) Line(LinkPen, p->F(), p->H());
     RedDots({P1.H(), P2.H(), P3.H()});
-    Labels(16, 0, 0, {{P1.x, P1.h, 10, -10, "1'"}, {P1.x, P2.h, 10, -10, "2'"}, {P3.x, P3.h, -20, 0, "3'"}});
+    Labels(16, Times, Regular, {{P1.x, P1.h, 10, -10, "1'"}, {P1.x, P2.h, 10, -10, "2'"}, {P3.x, P3.h, -20, 0, "3'"}});
 }
 
 void Step4() {
@@ -339,8 +339,8 @@ void Step5() {
     DrawTriangleSign(Trunc(P1.x - 30 * ScaleX), Trunc(y), t);
     DrawTriangleSign(Trunc(P2.x - 100 * ScaleX), Trunc(y), t);
     DrawTriangleSign(Trunc(P3.x + 59 * ScaleX), Trunc(y), t);
-    Labels(20, 0, 3, {{P1.x, P1.h, -17, 45, "y"}, {P2.x, P1.h, -87, 45, "y"}, {P3.x, P1.h, 72, 45, "y"}});
-    Labels(14, 0, 0, {{P1.x, P1.h, -9, 55, "1"}, {P2.x, P1.h, -79, 55, "2"}, {P3.x, P1.h, 80, 55, "3"}});
+    Labels(20, Times, Italic, {{P1.x, P1.h, -17, 45, "y"}, {P2.x, P1.h, -87, 45, "y"}, {P3.x, P1.h, 72, 45, "y"}});
+    Labels(14, Times, Regular, {{P1.x, P1.h, -9, 55, "1"}, {P2.x, P1.h, -79, 55, "2"}, {P3.x, P1.h, 80, 55, "3"}});
 }
 
 void Step6() {
@@ -404,7 +404,7 @@ void Step10() {
     Line(ThickPen(Magenta), F2, S.F());
     Line(ThickPen(Magenta), F3, K.F());
     RedDots({L.F(), S.F(), K.F()});
-    Labels(20, 0, 3, {{K.x, K.f, -26, -15, "K''"}, {L.x, L.f, 28, -30, "S''"}, {L.x, L.f, -8, 9, "L''"}});
+    Labels(20, Times, Italic, {{K.x, K.f, -26, -15, "K''"}, {L.x, L.f, 28, -30, "S''"}, {L.x, L.f, -8, 9, "L''"}});
     Equal();
 }
 
@@ -417,7 +417,7 @@ void Step11() {
     K.h = y;
     for (const V6* p : {&L, &S, &K}) Line(LinkPen, p->F(), p->H());
     RedDots({L.F(), S.F(), K.F(), L.H(), S.H(), K.H()});
-    Labels(20, 0, 3, {{K.x, K.h, -20, -15, "K'"}, {S.x, S.h, 8, -10, "S'"}, {L.x, L.h, -10, 5, "L'"}});
+    Labels(20, Times, Italic, {{K.x, K.h, -20, -15, "K'"}, {S.x, S.h, 8, -10, "S'"}, {L.x, L.h, -10, 5, "L'"}});
 }
 
 void Step12() {
@@ -448,7 +448,7 @@ void Step14() {
     Dot(P4.F(), 2);
     Tick(PointAt(P4.F(), S.F(), 0.5), -2, -5, 2, 5);
     Tick(PointAt(P4.F(), K.F(), 0.5), -2, -5, 2, 5);
-    Labels(16, 0, {LabelNear(P4.F(), 2, -18, "4''")});
+    Labels(16, Regular, {LabelNear(P4.F(), 2, -18, "4''")});
 }
 
 void Step15() {
@@ -456,7 +456,7 @@ void Step15() {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     Dots({P4.H(), P4.F()}, 2);
-    Labels(16, 0, {LabelNear(P4.H(), 5, -18, "4'")});
+    Labels(16, Regular, {LabelNear(P4.H(), 5, -18, "4'")});
 }
 
 void Step16() {
@@ -482,7 +482,7 @@ void Step18() {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     Dot(P5.F(), 2);
-    Labels(16, 0, {LabelNear(P5.F(), 4, 2, "5''")});
+    Labels(16, Regular, {LabelNear(P5.F(), 4, 2, "5''")});
 }
 
 void Step19() {
@@ -490,7 +490,7 @@ void Step19() {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     Dots({P5.H(), P5.F()}, 2);
-    Labels(16, 0, {LabelNear(P5.H(), 5, 1, "5'")});
+    Labels(16, Regular, {LabelNear(P5.H(), 5, 1, "5'")});
 }
 
 void Step20() {
@@ -519,7 +519,7 @@ void Step22() {
         Tick(tickAt, -2, -5, 2, 5);
         Tick(tickAt, 3, -6, 7, 4);
     }
-    Labels(16, 0, {LabelNear(P6.H(), -14, -15, "6'")});
+    Labels(16, Regular, {LabelNear(P6.H(), -14, -15, "6'")});
 }
 
 void Step23() {
@@ -531,14 +531,14 @@ void Step24() {
     const Pt o = Meet(P6.H(), -1 / Mlk, P5.H(), M45);
     O = {o.x, 0, o.y};
     RedDots({MovedBy(O.H(), 1, 3)});
-    Labels(19, 3, {LabelNear(O.H(), 8, -10, "O'")});
+    Labels(19, Italic, {LabelNear(O.H(), 8, -10, "O'")});
 }
 
 void Step25() {
     O.f = P4.f + (O.x - P4.x) * M4d;
     Line(ThinPen(DarkGreen), O.H(), O.F());
     RedDots({MovedBy(O.F(), 0, 1)});
-    Labels(19, 3, {LabelNear(O.F(), -30, -2, "O''")});
+    Labels(19, Italic, {LabelNear(O.F(), -30, -2, "O''")});
 }
 
 void Step26() {

@@ -100,14 +100,14 @@ double ItalicWithSubs(const TextPiece& piece, int h, double shift, std::initiali
                       ClosingSign closingSign = {}) {
     const char* closing = closingSign.text;
     const int closingH = closingSign.h;
-    PrintPieces(&piece, 1, h, 0, 3, shift);
-    const PageFont italic = {h, 0, 3};
-    const PageFont sub = {SubscriptHeight(), 0, 0};
+    PrintPieces(&piece, 1, h, Times, Italic, shift);
+    const PageFont italic = {h, Times, Italic};
+    const PageFont sub = {SubscriptHeight(), Times, Regular};
     double end = 0;
     for (const Subscript& s : subs) end = SubscriptAfterHead({piece, italic, shift}, s.head, s.text, sub, subY);
     if (!closing) return end - ScaleX;
-    PrintPiece({closingH, 0, 0}, end, Trunc(piece.y * ScaleY), closing);
-    return TextInk({closingH, 0, 0}, Trunc(end), closing).right;
+    PrintPiece({closingH, Times, Regular}, end, Trunc(piece.y * ScaleY), closing);
+    return TextInk({closingH, Times, Regular}, Trunc(end), closing).right;
 }
 
 // The shift that sets a piece's ink `gap` design units after the ink that
@@ -173,20 +173,20 @@ void GivenLinesHM() {
     }
 }
 void LabelsOfHMAnd12() {
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{H1a.x, H1a.f, 3, 0, "h''"},
             {H2a.x, H2a.f, 7, -30, "h''"},
             {H1a.x, H1a.h, 0, 2, "h'"},
             {H2a.x, H2a.h, 2, -36, "h'"},
             {Ma.x, Ma.f, 14, -10, "m''"},
             {Ma.x, Ma.h, 14, -10, "m'"}});
-    Labels(14, 0, 0,
+    Labels(14, Times, Regular,
            {{H1a.x, H1a.f, 13, 10, "1"},
             {H2a.x, H2a.f, 17, -20, "2"},
             {H1a.x, H1a.h, 10, 12, "1"},
             {H2a.x, H2a.h, 12, -26, "2"}});
 }
-void AnswerLabels() { Labels(20, 0, 3, {{M.x, M.h, 12, -10, "M '"}, {M.x, M.f, 7, -17, "M ''"}}); }
+void AnswerLabels() { Labels(20, Times, Italic, {{M.x, M.h, 12, -10, "M '"}, {M.x, M.f, 7, -17, "M ''"}}); }
 
 }  // namespace
 
@@ -199,12 +199,12 @@ void Text6_8Page1() {
     const int h = TextFontHeight;
     // The line a and the pair of horizontals follow the words before them,
     // the comma after a touches it.
-    const PageFont body = PageBodyFont(Page1), letter = {LetterHeight.Pixels(), 0, 3};
+    const PageFont body = PageBodyFont(Page1), letter = {LetterHeight.Pixels(), Times, Italic};
     const double words = TextInk(body, Trunc(Page1Lines[0].x * ScaleX), Page1Lines[0].text).right;
     const double nameShift = ShiftAfterInk(Page1Name[0], letter, words, 6);
-    PrintPieces(Page1Name, letter.height, 0, 3, nameShift);
+    PrintPieces(Page1Name, letter.height, Times, Italic, nameShift);
     const double name = TextInk(letter, Trunc(PageX(Page1Name[0].lineX, Page1Name[0].x) + nameShift), "a").right;
-    PrintPieces(Page1After, body.height, 0, 0, ShiftAfterInk(Page1After[0], body, name, 2));
+    PrintPieces(Page1After, body.height, Times, Regular, ShiftAfterInk(Page1After[0], body, name, 2));
     const double line2 = TextInk(body, Trunc(Page1Lines[1].x * ScaleX), Page1Lines[1].text).right;
     ItalicWithSubs(Page1Lines2, letter.height, ShiftAfterInk(Page1Lines2, letter, line2, 6), {{1, "1"}, {7, "2"}}, 63,
                    {".", h});
@@ -217,7 +217,7 @@ void Text6_8Page2(int variant) {
     ItalicWithSubs(Page2H1, h, 0, {{1, "1"}}, 146);
     ItalicWithSubs(Page2Pair2, h, 0, {{1, "1"}, {6, "2"}}, 192);
     ItalicWithSubs(Page2Parallel, h, 0, {{1, "1"}, {7, "2"}}, 214, {").", h});
-    PrintPieces(Page2Sigma, ScaledFontHeight(24), 1, 0, 0);
+    PrintPieces(Page2Sigma, ScaledFontHeight(24), Symbol, Regular, 0);
     SelectTextColour(BlackText);
 }
 
@@ -225,14 +225,15 @@ void Text6_8Page3(int variant) {
     if (!PrintPage(variant == 0 ? Page3 : Page3Grey)) return;
     const int h = TextFontHeight;
     ItalicWithSubs(Page3Names, h, Shift(-5, -4, -5, -5, 0), {{1, "1"}, {6, "2"}}, 243);
-    PrintPieces(Page3F, h, 0, 3, Shift(-10, -17, -25, -13, 0));
+    PrintPieces(Page3F, h, Times, Italic, Shift(-10, -17, -25, -13, 0));
     SelectTextColour(BlackText);
 }
 
 void Text6_8Page4(int variant) {
     if (!PrintPage(variant == 0 ? Page4 : Page4Grey)) return;
     const int h = TextFontHeight;
-    const PageFont body = {h, 0, 0}, italic = {h, 0, 3}, sigma = {ScaledFontHeight(24), 1, 0};
+    const PageFont body = {h, Times, Regular}, italic = {h, Times, Italic},
+                   sigma = {ScaledFontHeight(24), Symbol, Regular};
     // The names, signs and words set into the lines "таль" and "и
     // перпендикуляр" follow the ink of the words before them, two blanks'
     // word space (10 units) after each: h3 (h'3 || h'1, h'2) in the plane Σ,
@@ -242,14 +243,14 @@ void Text6_8Page4(int variant) {
     ink = ItalicWithSubs(Page4Horizontal, h, ShiftAfterInk(Page4Horizontal, italic, ink, 10),
                          {{1, "3"}, {8, "3"}, {15, "1"}, {21, "2"}}, 338, {")", h});
     const double inPlane = ShiftAfterInk(Page4InPlane, body, ink, 10);
-    PrintPieces(&Page4InPlane, 1, h, 0, 0, inPlane);
+    PrintPieces(&Page4InPlane, 1, h, Times, Regular, inPlane);
     ink = TextInk(body, Trunc(PageX(430, Page4InPlane.x) + inPlane), Page4InPlane.text).right;
-    PrintPieces(&Page4Sigma, 1, sigma.height, 1, 0, ShiftAfterInk(Page4Sigma, sigma, ink, 10));
+    PrintPieces(&Page4Sigma, 1, sigma.height, Symbol, Regular, ShiftAfterInk(Page4Sigma, sigma, ink, 10));
     ink = TextInk(body, Trunc(line), Page4Lines[2].text).right;
     const double n = ShiftAfterInk(Page4N, italic, ink, 10);
-    PrintPieces(&Page4N, 1, h, 0, 3, n);
+    PrintPieces(&Page4N, 1, h, Times, Italic, n);
     ink = TextInk(italic, Trunc(PageX(430, Page4N.x) + n), Page4N.text).right;
-    PrintPieces(&Page4Perpendicular, 1, h, 0, 0, ShiftAfterInk(Page4Perpendicular, body, ink, 10));
+    PrintPieces(&Page4Perpendicular, 1, h, Times, Regular, ShiftAfterInk(Page4Perpendicular, body, ink, 10));
     // n' ⊥ h'3, n'' ⊥ f'' on a line of its own.
     ItalicWithSubs(Page4Formula, h, 0, {{8, "3"}}, 383);
     Select(ThinPen(Black));
@@ -264,14 +265,14 @@ void Text6_8Page5() {
     if (!PrintPage(Page5)) return;
     const int h = TextFontHeight;
     const double w = (ScaleY > 1.35 && ScaleY <= 1.5) ? -10 * ScaleX : 0.0;
-    PrintPieces(Page5Open, h, 0, 0, w);
-    PrintPieces(Page5ItalicW, h, 0, 3, w);
+    PrintPieces(Page5Open, h, Times, Regular, w);
+    PrintPieces(Page5ItalicW, h, Times, Italic, w);
     ItalicWithSubs(Page5H3, h, w, {{3, "3"}}, 407, {")", h});
     ItalicWithSubs(Page5H1, h, 0, {{1, "1"}}, 430);
     ItalicWithSubs(Page5H2, h, 0, {{1, "2"}}, 430, {".", h});
-    PrintPieces(Page5M, h, 0, 3, 0);
-    PrintPieces(Page5OmegaW, ScaledFontHeight(24), 1, 0, w);
-    PrintPieces(Page5Omega, ScaledFontHeight(24), 1, 0, 0);
+    PrintPieces(Page5M, h, Times, Italic, 0);
+    PrintPieces(Page5OmegaW, ScaledFontHeight(24), Symbol, Regular, w);
+    PrintPieces(Page5Omega, ScaledFontHeight(24), Symbol, Regular, 0);
 }
 
 namespace {
@@ -305,8 +306,8 @@ void Step3() {
     Line(ThickPen(Olive), H2a.H(), P2.H());
     Select(ThinPen(DarkBlue));
     Dots({H2a.H(), P2.H()});
-    Labels(16, 0, 0, {{H2a.x, H2a.h, -17, -8, "1'"}, {P2.x, P2.h, 6, -2, "2'"}});
-    Labels(19, 3, {LabelNear(H2a.H(), 8, 3, "f '")});
+    Labels(16, Times, Regular, {{H2a.x, H2a.h, -17, -8, "1'"}, {P2.x, P2.h, 6, -2, "2'"}});
+    Labels(19, Italic, {LabelNear(H2a.H(), 8, 3, "f '")});
 }
 
 void Step4() {
@@ -314,8 +315,8 @@ void Step4() {
     Line(LinkPen, P2.H(), P2.F());
     Select(ThinPen(DarkBlue));
     Dots({H2a.H(), P2.H(), H2a.F(), P2.F()});
-    Labels(16, 0, 0, {{H2a.x, H2a.f, -20, -8, "1''"}, {P2.x, P2.f, 6, 2, "2''"}});
-    Labels(19, 3, {LabelNear(H2a.F(), 4, 14, "f ''")});
+    Labels(16, Times, Regular, {{H2a.x, H2a.f, -20, -8, "1''"}, {P2.x, P2.f, 6, 2, "2''"}});
+    Labels(19, Italic, {LabelNear(H2a.F(), 4, 14, "f ''")});
 }
 
 void Step5() {
@@ -331,7 +332,7 @@ void Step6() {
     Select(ThinPen(Black));
     Tick(PointAt(H2a.H(), P2.H(), 0.3), -2, 6, 2, -6);
     Tick(PointAt(H2a.H(), P2.H(), 0.75), -2, 6, 2, -6);
-    Labels(19, 0, 3, {{L.x, L.h, -14, 3, "L'"}, {L.x, L.f, -12, 3, "L''"}});
+    Labels(19, Times, Italic, {{L.x, L.h, -14, 3, "L'"}, {L.x, L.f, -12, 3, "L''"}});
 }
 
 void Step7() {
@@ -341,8 +342,8 @@ void Step7() {
     Line(ThickPen(Teal), L.F(), H3.F());
     Select(ThinPen(Red));
     Dots({L.F(), L.H()});
-    Labels(20, 0, 3, {{L.x, L.f, 95, -25, "h''"}, {L.x, L.h, 95, -65, "h'"}});
-    Labels(14, 0, 0, {{L.x, L.f, 105, -15, "3"}, {L.x, L.h, 105, -55, "3"}});
+    Labels(20, Times, Italic, {{L.x, L.f, 95, -25, "h''"}, {L.x, L.h, 95, -65, "h'"}});
+    Labels(14, Times, Regular, {{L.x, L.f, 105, -15, "3"}, {L.x, L.h, 105, -55, "3"}});
     Text6_8Page3(1);
     Text6_8Page4(0);
 }
@@ -354,7 +355,7 @@ void Step8() {
     Select(ThinPen(Red));
     Dots({L.H()});
     RightAngleSign(SignCornersOnCircles(L.H(), 11, -1 / K, K, {LargerX, LargerX, LargerX}), Sy(2));
-    Labels(20, 3, {LabelNear(L.H(), 30, 70, "n'")});
+    Labels(20, Italic, {LabelNear(L.H(), 30, 70, "n'")});
 }
 
 void Step9() {
@@ -363,7 +364,7 @@ void Step9() {
     Line(ThickPen(Red), L.F(), NFront);
     Dots(ThinPen(Red), ColorBrush(White), {L.F()}, 3);
     RightAngleSign(SignCornersOnCircles(L.F(), 11, -1 / Kf, Kf, {LargerX, SmallerX, SmallerX}), Sy(2));
-    Labels(20, 3, {LabelNear(L.F(), 25, -90, "n''")});
+    Labels(20, Italic, {LabelNear(L.F(), 25, -90, "n''")});
     Text6_8Page4(1);
     Text6_8Page5();
 }
@@ -377,7 +378,7 @@ void Step10() {
     Line(ThickPen(DarkBlue), Mb.F(), P4.F());
     Dots(ThinPen(DarkBlue), ColorBrush(White), {P3.F()}, 3);
     Dot(P4.F(), 3);
-    Labels(16, 0, 0, {{P3.x, P3.f, 10, -11, "3''"}, {P4.x, P4.f, 4, -18, "4''"}});
+    Labels(16, Times, Regular, {{P3.x, P3.f, 10, -11, "3''"}, {P4.x, P4.f, 4, -18, "4''"}});
 }
 
 void Step11() {
@@ -387,7 +388,7 @@ void Step11() {
     Line(LinkPen, P4.F(), P4.H());
     Select(ThinPen(DarkBlue));
     Dots({P3.H(), P4.H(), P3.F(), P4.F()});
-    Labels(16, 0, 0, {{P3.x, P3.h, 8, -5, "3'"}, {P4.x, P4.h, 5, -2, "4'"}});
+    Labels(16, Times, Regular, {{P3.x, P3.h, 8, -5, "3'"}, {P4.x, P4.h, 5, -2, "4'"}});
 }
 
 void Step12() {
@@ -402,7 +403,7 @@ void Step13() {
     const Pt m = Meet(P3.H(), k34, Ma.H(), kmh);
     M = {m.x, 0, m.y};
     Dots(ThinPen(Red), ColorBrush(Red), {M.H()}, 3);
-    Labels(20, 3, {LabelNear(M.H(), 12, -10, "M '")});
+    Labels(20, Italic, {LabelNear(M.H(), 12, -10, "M '")});
 }
 
 void Step14() {
@@ -410,7 +411,7 @@ void Step14() {
     Line(LinkPen, M.H(), M.F());
     Select(ThinPen(Red));
     Dots({M.F(), M.H()});
-    Labels(20, 3, {LabelNear(M.F(), 7, -17, "M ''")});
+    Labels(20, Italic, {LabelNear(M.F(), 7, -17, "M ''")});
 }
 
 void Step15() {

@@ -102,7 +102,7 @@ void BaseCircle() {
 }
 
 void LabelsOfABCWithM() {
-    LabelsIn(BlackText, 19, 0, 3,
+    LabelsIn(BlackText, 19, Times, Italic,
              {{Fr[A].x, Fr[A].y, -5, -20, "A''"},
               {Pl[A].x, Pl[A].y, -16, -12, "A'"},
               {Fr[B].x, Fr[B].y, 0, -20, "B''"},
@@ -113,37 +113,37 @@ void LabelsOfABCWithM() {
               {Pl[Mm].x, Pl[Mm].y, -8, 3, "M '"}});
 }
 void AxisLabels(bool second) {
-    LabelsIn(BlackText, 21, 0, 0, {{E1.x, E1.y, -15, 1, "X"}});
-    LabelsIn(BlackText, 15, 0, 0, {{E1.x, E1.y, 0, 9, "1"}});
+    LabelsIn(BlackText, 21, Times, Regular, {{E1.x, E1.y, -15, 1, "X"}});
+    LabelsIn(BlackText, 15, Times, Regular, {{E1.x, E1.y, 0, 9, "1"}});
     if (!second) return;
-    LabelsIn(BlackText, 21, 0, 0, {{E3.x, E3.y, -26, -9, "X"}});
-    LabelsIn(BlackText, 15, 0, 0, {{E3.x, E3.y, -12, -1, "2"}});
+    LabelsIn(BlackText, 21, Times, Regular, {{E3.x, E3.y, -26, -9, "X"}});
+    LabelsIn(BlackText, 15, Times, Regular, {{E3.x, E3.y, -12, -1, "2"}});
 }
 void LabelsOfView1ABC() {
-    LabelsIn(BlackText, 19, 0, 3,
+    LabelsIn(BlackText, 19, Times, Italic,
              {{V1[B].x, V1[B].y, 6, -2, "A''"}, {V1[C].x, V1[C].y, 4, -1, "C''"}, {V1[Mm].x, V1[Mm].y, -5, 3, "M ''"}});
-    LabelsIn(BlackText, 15, 0, 0,
+    LabelsIn(BlackText, 15, Times, Regular,
              {{V1[C].x, V1[C].y, 15, 7, "1"}, {V1[B].x, V1[B].y, 17, 6, "1"}, {V1[Mm].x, V1[Mm].y, 9, 11, "1"}});
 }
 void LabelsOfView2ABC() {
-    LabelsIn(BlackText, 19, 0, 3,
+    LabelsIn(BlackText, 19, Times, Italic,
              {{V2[A].x, V2[A].y, 9, -11, "A'"},
               {V2[B].x, V2[B].y, -23, -19, "B'"},
               {V2[C].x, V2[C].y, -26, -10, "C'"},
               {V2[Mm].x, V2[Mm].y, -13, 4, "M '"}});
-    LabelsIn(BlackText, 15, 0, 0,
+    LabelsIn(BlackText, 15, Times, Regular,
              {{V2[A].x, V2[A].y, 20, -2, "2"},
               {V2[B].x, V2[B].y, -12, -12, "2"},
               {V2[C].x, V2[C].y, -14, -2, "2"},
               {V2[Mm].x, V2[Mm].y, 1, 12, "2"}});
 }
 void NLabel() {
-    LabelsIn(BlackText, 16, 0, 0, {{N.x, N.y, -12, -24, "1''"}});
-    LabelsIn(BlackText, 14, 0, 0, {{N.x, N.y, -5, -16, "1"}});
+    LabelsIn(BlackText, 16, Times, Regular, {{N.x, N.y, -12, -24, "1''"}});
+    LabelsIn(BlackText, 14, Times, Regular, {{N.x, N.y, -5, -16, "1"}});
 }
 void View2AnswerLabels() {
-    LabelsIn(BlackText, 16, 0, 0, {{P1Plan.x, P1Plan.y, -5, 4, "1'"}, {P2Plan.x, P2Plan.y, 8, -10, "2'"}});
-    LabelsIn(BlackText, 14, 0, 0, {{P1Plan.x, P1Plan.y, 2, 12, "2"}, {P2Plan.x, P2Plan.y, 16, -2, "2"}});
+    LabelsIn(BlackText, 16, Times, Regular, {{P1Plan.x, P1Plan.y, -5, 4, "1'"}, {P2Plan.x, P2Plan.y, 8, -10, "2'"}});
+    LabelsIn(BlackText, 14, Times, Regular, {{P1Plan.x, P1Plan.y, 2, 12, "2"}, {P2Plan.x, P2Plan.y, 16, -2, "2"}});
 }
 // The labels written so far, again after an erase has crossed them.
 void LabelsAgain(int step) {
@@ -225,8 +225,8 @@ void Text6_9Page1() {
     // The α follows the ink of its line's last word, a blank after it.
     SelectTextColour(RedText);
     const char* line = Page1Lines[1].text;
-    PieceAfterHead(PageBodyFont(Page1), Trunc(435 * ScaleX), line, std::strlen(line), {Trunc(23 * ScaleY), 1, 0}, "a",
-                   Trunc(80 * ScaleY), 5);
+    PieceAfterHead(PageBodyFont(Page1), Trunc(435 * ScaleX), line, std::strlen(line),
+                   {Trunc(23 * ScaleY), Symbol, Regular}, "a", Trunc(80 * ScaleY), 5);
 }
 void Text6_9Page2(int flag) { PrintPage(flag == 0 ? Page2 : Page2Grey); }
 void Text6_9Page3(int flag) {
@@ -235,14 +235,14 @@ void Text6_9Page3(int flag) {
     SelectTextColour(RedText);
     const char* last = Page3Lines[4].text;
     PieceBetween(PageBodyFont(Page3), Trunc(430 * ScaleX), last, std::strlen("треугольника с углом"),
-                 {Trunc(23 * ScaleY), 1, 0}, "a", Trunc(304 * ScaleY));
+                 {Trunc(23 * ScaleY), Symbol, Regular}, "a", Trunc(304 * ScaleY));
     SelectTextColour(BlackText);
 }
 void Text6_9Page4(int flag) { PrintPage(flag == 0 ? Page4 : Page4Grey); }
 void Text6_9Page5(int flag) {
     if (!PrintPage(flag == 0 ? Page5 : Page5Grey)) return;
-    PieceAfterText(PageBodyFont(Page5), Trunc(430 * ScaleX), Page5Lines[2].text, "X", {Trunc(15 * ScaleY), 0, 0}, "1",
-                   Trunc(460 * ScaleY), 1);
+    PieceAfterText(PageBodyFont(Page5), Trunc(430 * ScaleX), Page5Lines[2].text, "X",
+                   {Trunc(15 * ScaleY), Times, Regular}, "1", Trunc(460 * ScaleY), 1);
     SelectTextColour(BlackText);
 }
 void Text6_9Page6() { PrintPage(Page6); }
@@ -326,7 +326,7 @@ void Step5() {
     Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(K.x, K.y, 11 * ScaleY, Kk, Ke, FirstToFirst);
     SelectTextColour(BlackText);
-    LabelFont(17, 1, 0);
+    LabelFont(17, Symbol, Regular);
     Label(K.x, K.y, 13, -7, "a");
     ReleaseFont();
 }
@@ -428,7 +428,7 @@ void Step14() {
     Line(ThinPen(DarkGreen), Gn, P2Plan);
     Dots(ThinPen(Red), ColorBrush(White), {}, 2);
     for (const Pt& p : {N, P1Plan, P2Plan, S1p, S2p}) Dot(p, 3);
-    LabelsIn(BlackText, 16, 0, 0, {{S1p.x, S1p.y, -15, -10, "1'"}, {S2p.x, S2p.y, -9, -20, "2'"}});
+    LabelsIn(BlackText, 16, Times, Regular, {{S1p.x, S1p.y, -15, -10, "1'"}, {S2p.x, S2p.y, -9, -20, "2'"}});
     LabelsAgain(14);
 }
 

@@ -46,7 +46,7 @@ void ProjectionLinks() {
 void FourMarkers() {
     for (Pt p : {Bpp, App, Bp, Ap}) Dots(ThinPen(DarkBlue), ColorBrush(White), {p});
 }
-void LabelB2() { Labels(19, 0, 3, {{Bx, Bpp.y, 2, -22, "B''"}}); }
+void LabelB2() { Labels(19, Times, Italic, {{Bx, Bpp.y, 2, -22, "B''"}}); }
 
 // ---------------------------------------------------------- scene 2
 Pt F, H, F4, H4, H5, PtA2, PtA1, Pt1, Pt2, Pt1h, Pt2h;
@@ -71,15 +71,15 @@ void TwoViews() {
 }
 void CurveProjectionLabels() {
     SelectTextColour(BlackText);
-    Labels(21, 0, 3, {{155 * ScaleX, 473 * ScaleY, 0, 0, "m'"}, {155 * ScaleX, 148 * ScaleY, 0, 0, "m''"}});
+    Labels(21, Times, Italic, {{155 * ScaleX, 473 * ScaleY, 0, 0, "m'"}, {155 * ScaleX, 148 * ScaleY, 0, 0, "m''"}});
 }
 void PointADots() {
     Dots(ThinPen(Red), ColorBrush(Red), {PtA2});
     Dots(ThinPen(Red), ColorBrush(Red), {PtA1});
 }
 void PointALabels() {
-    Labels(19, 0, 3, {{PtA2.x, PtA2.y, -5, -22, "A''"}});
-    Labels(19, 0, 3, {{PtA1.x, PtA1.y, -5, 3, "A'"}});
+    Labels(19, Times, Italic, {{PtA2.x, PtA2.y, -5, -22, "A''"}});
+    Labels(19, Times, Italic, {{PtA1.x, PtA1.y, -5, 3, "A'"}});
 }
 void FrontalArrow() {
     Select(ThinPen(Black));
@@ -147,10 +147,10 @@ void ThreePointCircle(double t1, double t2, double side, bool secondTowardsLarge
         DrawLine(p.x + tx1 * ScaleX, p.y + ty1 * ScaleY, p.x + tx2 * ScaleX, p.y + ty2 * ScaleY);
     Path({Lead, {Lead.x - 40 * ScaleX, Lead.y - 40 * ScaleY}, {Lead.x - 60 * ScaleX, Lead.y - 40 * ScaleY}});
     SelectTextColour(BlackText);
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {{M.x, M.y, -12, -22, "M"}, {M1.x, M1.y, 8, -8, "M"}, {M2.x, M2.y, -3, -22, "M"}, {Oc.x, Oc.y, -3, 3, "O"}});
-    Labels(15, 0, 0, {{M1.x, M1.y, 23, 1, "1"}, {M2.x, M2.y, 13, -13, "2"}});
-    Labels(21, 0, 3, {{Lead.x, Lead.y, -55, -60, "m"}});
+    Labels(15, Times, Regular, {{M1.x, M1.y, 23, 1, "1"}, {M2.x, M2.y, 13, -13, "2"}});
+    Labels(21, Times, Italic, {{Lead.x, Lead.y, -55, -60, "m"}});
     Text7_1Page9();
 }
 
@@ -180,13 +180,13 @@ void Step0() {
     ProjectionLinks();
     FourMarkers();
     SelectTextColour(BlackText);
-    LabelFont(19, 0, 3);
+    LabelFont(19, Times, Italic);
     Label(Ap.x, Ap.y, -12, 4, "A'");
     Label(Ax, App.y, -10, -22, "A''");
     Label(Bp.x, Bp.y, 0, 4, "B'");
     Label(Bx, Bpp.y, 2, -22, "B''");
     ReleaseFont();
-    LabelFont(21, 0, 3);
+    LabelFont(21, Times, Italic);
     Label(Cm2.x, Bpp.y + (ScaleY > 1.65 ? Trunc(-20 * ScaleY) : 0), 0, -105, "m''");
     Label(Cm2.x, O.y, 110, 105, "m'");
     ReleaseFont();
@@ -220,9 +220,9 @@ void Step1() {
     Path({PolyPoint(1), m1, Bpp});
     Path({Ap, aStar, App});
     for (Pt p : {Bpp, App, Bp, Ap, m1, aStar}) Dots(ThinPen(DarkBlue), ColorBrush(White), {p});
-    Labels(19, 0, 3, {{Ap.x, aStar.y, -17, -6, "A"}});
-    Labels(19, 0, 3, {{m1.x, m1.y, 6, -10, "B"}});
-    Labels(21, 0, 3, {{Cm2.x, O.y, 65, -80, "m"}});
+    Labels(19, Times, Italic, {{Ap.x, aStar.y, -17, -6, "A"}});
+    Labels(19, Times, Italic, {{m1.x, m1.y, 6, -10, "B"}});
+    Labels(21, Times, Italic, {{Cm2.x, O.y, 65, -80, "m"}});
     Text7_1Page3();
 }
 
@@ -309,7 +309,7 @@ void Step7() {
         Dots(ThinPen(DarkBlue), ColorBrush(White), {Chord1[i]});
     }
     SelectTextColour(BlackText);
-    Labels(16, 0, 0,
+    Labels(16, Times, Regular,
            {{Chord2[1].x, Chord2[1].y, -6, -21, "1''"},
             {Chord1[1].x, Chord1[1].y, -5, 5, "1'"},
             {Chord2[2].x, Chord2[2].y, -16, -12, "2''"},
@@ -326,8 +326,8 @@ void Step8() {
     Dots(ThinPen(Red), ColorBrush(Red), {P2});
     Dots(ThinPen(Red), ColorBrush(Red), {P1});
     SelectTextColour(BlackText);
-    Labels(19, 0, 3, {{P2.x, P2.y, -6, -21, "P''"}});
-    Labels(19, 0, 3, {{P1.x, P1.y, -8, 5, "P'"}});
+    Labels(19, Times, Italic, {{P2.x, P2.y, -6, -21, "P''"}});
+    Labels(19, Times, Italic, {{P1.x, P1.y, -8, 5, "P'"}});
     Text7_1Page6();
 }
 
@@ -363,11 +363,11 @@ void Step9() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {M1});
     SelectTextColour(BlackText);
-    Labels(19, 0, 3, {{M.x, M.y, 3, 3, "M"}});
-    Labels(19, 0, 3, {{M1.x, M1.y, 8, -8, "M"}});
-    Labels(15, 0, 0, {{M1.x, M1.y, 23, 1, "1"}});
-    Labels(21, 0, 3, {{M.x, M.y, 150, -3, "m"}});
-    Labels(21, 0, 3, {{T2.x, T2.y, -15, 6, "q"}});
+    Labels(19, Times, Italic, {{M.x, M.y, 3, 3, "M"}});
+    Labels(19, Times, Italic, {{M1.x, M1.y, 8, -8, "M"}});
+    Labels(15, Times, Regular, {{M1.x, M1.y, 23, 1, "1"}});
+    Labels(21, Times, Italic, {{M.x, M.y, 150, -3, "m"}});
+    Labels(21, Times, Italic, {{T2.x, T2.y, -15, 6, "q"}});
     Text7_1Page7();
 }
 
@@ -416,15 +416,15 @@ void Step13() {
     Select(ThinPen(Black));
     Path({Lead, {Lead.x - 40 * ScaleX, Lead.y - 40 * ScaleY}, {Lead.x - 60 * ScaleX, Lead.y - 40 * ScaleY}});
     SelectTextColour(BlackText);
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {{M.x, M.y, -12, -22, "M"},
             {k.x, k.y, -3, 3, "O"},
             {k.x, k.y, -35, -160, "R"},
             {k.x, k.y, -10, -160, "="},
             {k.x, k.y, 10, -150, "k"}});
-    Labels(19, 0, 0, {{k.x, k.y, 10, -170, "1"}});
-    Labels(21, 0, 3, {{Lead.x, Lead.y, -55, -60, "m"}});
-    Labels(14, 0, 3, {{k.x, k.y, -24, -150, "M"}, {k.x, k.y, 20, -140, "M"}});
+    Labels(19, Times, Regular, {{k.x, k.y, 10, -170, "1"}});
+    Labels(21, Times, Italic, {{Lead.x, Lead.y, -55, -60, "m"}});
+    Labels(14, Times, Italic, {{k.x, k.y, -24, -150, "M"}, {k.x, k.y, 20, -140, "M"}});
     Select(ThinPen(Black));
     DrawLine(k.x + 9 * ScaleX, k.y - 152 * ScaleY, k.x + 21 * ScaleX, k.y - 152 * ScaleY);
     Text7_1Page9();

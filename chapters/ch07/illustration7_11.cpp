@@ -84,7 +84,7 @@ void DimensionOfA() {
 void ConchoidLineLabels() {
     SelectTextColour(BlackText);
     Labels(
-        20, 0, 3,
+        20, Times, Italic,
         {{L.ox, L.oy, -20, 3, "O"}, {L.xk, L.oy, 30, 3, "d"}, {L.xk, L.oy, 5, 100, "k"}, {L.ox, L.oy, 40, 140, "a"}});
 }
 
@@ -129,7 +129,7 @@ void CircleScene() {
 
 void CircleLabels(bool bothD) {
     SelectTextColour(BlackText);
-    LabelFont(21, 0, 3);
+    LabelFont(21, Times, Italic);
     Label(PoleX * Sx(), PoleY * Sy(), -20, 3, "O");
     if (bothD) Label(200 * Sx(), PoleY * Sy(), 43, 4, "d");
     Label(400 * Sx(), PoleY * Sy(), -55, 4, "d");
@@ -310,10 +310,10 @@ const TextPiece LineSign[] = {{460, 688, 339, "+"}, {460, 690, 337, "_"}};
 const PageBlock LineRuns[] = {
     {BodyText, GreyText, Definition},
     {BodyText, BlackText, LinePage},
-    {FixedHeight(23), BlueText, {}, 0, 3, {}, LineCondition},
-    {FixedHeight(23), BlueText, {}, 0, 3, {}, LineFormula},
-    {FixedHeight(24), BlueText, {}, 1, 3, {}, LinePhi},
-    {BodyText, BlueText, {}, 0, 0, {}, LineSign},
+    {FixedHeight(23), BlueText, {}, Times, Italic, {}, LineCondition},
+    {FixedHeight(23), BlueText, {}, Times, Italic, {}, LineFormula},
+    {FixedHeight(24), BlueText, {}, Symbol, Italic, {}, LinePhi},
+    {BodyText, BlueText, {}, Times, Regular, {}, LineSign},
 };
 const PageDescription Page1 = {.height = FixedHeight(24), .colour = BlueText, .lines = Title, .runs = LineRuns};
 MORLIN_PAGE("7.11", Page1);
@@ -324,9 +324,9 @@ const TextPiece CircleSign[] = {{460, 673, 361, "+"}, {460, 675, 359, "_"}};
 const PageBlock CircleRuns[] = {
     {BodyText, GreyText, Definition},
     {BodyText, BlackText, CirclePage},
-    {FixedHeight(23), BlueText, {}, 0, 3, {}, CircleFormula},
-    {FixedHeight(24), BlueText, {}, 1, 3, {}, CirclePhi},
-    {BodyText, BlueText, {}, 0, 0, {}, CircleSign},
+    {FixedHeight(23), BlueText, {}, Times, Italic, {}, CircleFormula},
+    {FixedHeight(24), BlueText, {}, Symbol, Italic, {}, CirclePhi},
+    {BodyText, BlueText, {}, Times, Regular, {}, CircleSign},
 };
 const PageDescription Page2 = {.height = FixedHeight(24), .colour = BlueText, .lines = Title, .runs = CircleRuns};
 MORLIN_PAGE("7.11", Page2);
@@ -445,7 +445,7 @@ void Step5() {
     Select(ColorBrush(White));
     Dot(L.xk - L.d, L.oy, 3);
     Dot(L.xk + L.d, L.oy, 3);
-    Labels(20, 0, 3, {{L.xk, L.oy, 70, 3, "d"}, {L.xk, L.oy, 7, 70, "k"}, {L.ox, L.oy, 40, -1, "a"}});
+    Labels(20, Times, Italic, {{L.xk, L.oy, 70, 3, "d"}, {L.xk, L.oy, 7, 70, "k"}, {L.ox, L.oy, 40, -1, "a"}});
 }
 
 void Step6() {
@@ -455,7 +455,7 @@ void Step6() {
     Select(ColorBrush(Red));
     Dot(Dev(PoleX, PoleY));
     SelectTextColour(BlackText);
-    Labels(21, 0, 3, {{PoleX * Sx(), PoleY * Sy(), -20, 3, "O"}});
+    Labels(21, Times, Italic, {{PoleX * Sx(), PoleY * Sy(), -20, 3, "O"}});
     Text7_11Page2();
 }
 
@@ -479,7 +479,7 @@ void Step8() {
     Dot(Dev(tx[P0], ty[P0]));
     Dot(Dev(tx[Q0], ty[Q0]));
     SelectTextColour(BlackText);
-    Labels(21, 0, 3, {{400 * Sx(), PoleY * Sy(), -55, 4, "d"}});
+    Labels(21, Times, Italic, {{400 * Sx(), PoleY * Sy(), -55, 4, "d"}});
     Previous = {false, 0, 0, tx[P0], ty[P0], tx[Q0], ty[Q0]};
 }
 

@@ -39,7 +39,7 @@ void StrophoidAxes(Pen pen) {
 
 void StrophoidAxisLabels(bool withO) {
     SelectTextColour(BlackText);
-    LabelFont(20, 0, 3);
+    LabelFont(20, Times, Italic);
     if (withO) Label(OX, OY, -20, 3, "O");
     Label(SX_, OY, 5, 3, "S");
     Label(OX + D / 2, OY, -5, 3, "d");
@@ -84,8 +84,8 @@ void Text7_12Page1() {
     if (!PrintPage(Page1)) return;
     TextFontHeight = static_cast<short>(BodyText.Pixels());
     // y^2 = x^2 (d - x) / (d + x): the exponents follow their letters.
-    const PageFont italic = {ScaledFontHeight(23), 0, 3};
-    const PageFont exponent = {ScaledFontHeight(15), 0, 0};
+    const PageFont italic = {ScaledFontHeight(23), Times, Italic};
+    const PageFont exponent = {ScaledFontHeight(15), Times, Regular};
     static const char Left[] = "y   = x";
     const double leftX = PageX(560, 560);
     PrintPiece(italic, leftX, DevY(377), Left);
@@ -95,9 +95,9 @@ void Text7_12Page1() {
     static const TextPiece Fraction[] = {{560, 637, 367, "d  -  x"}, {560, 637, 392, "d + x"},
                                          {565, 575, 415, "- d  <  x  <  d"}};
     // clang-format on
-    PrintPieces(Fraction, ScaledFontHeight(23), 0, 3, 0);
+    PrintPieces(Fraction, ScaledFontHeight(23), Times, Italic, 0);
     static const TextPiece Brackets[] = {{565, 565, 415, "("}, {565, 693, 415, ")"}};
-    PrintPieces(Brackets, TextFontHeight, 0, 0, 0);
+    PrintPieces(Brackets, TextFontHeight, Times, Regular, 0);
     Select(ThinPen(DarkBlue));
     DrawLine(PageX(560, 630), DevY(390), PageX(560, 688), DevY(390));
 }
@@ -199,7 +199,7 @@ void Step4() {
     Select(ThickPen(Red));
     DrawLine(OX - D, 0, OX - D, ScreenHeight);
     SelectTextColour(BlackText);
-    Labels(20, 0, 3, {{OX - D / 2, OY, -5, 3, "- d"}});
+    Labels(20, Times, Italic, {{OX - D / 2, OY, -5, 3, "- d"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4};

@@ -29,7 +29,7 @@ void CircleAndLine() {
 
 void CissoidLabels(bool withQ) {
     SelectTextColour(BlackText);
-    LabelFont(20, 0, 3);
+    LabelFont(20, Times, Italic);
     Label(OX, OY, -19, 2, "O");
     Label(XP, 0, 8, 48, "p");
     if (withQ) Label(XP, 0, -50, 152, "q");
@@ -54,7 +54,7 @@ const TextLine Title[] = {{590, 15, "Циссоида"}};
 const TextPiece Formula[] = {{520, 520, 203, "r   =  d ( cosec"}, {520, 668, 203, "-  cos"},
                              {520, 733, 203, ") ."}};
 // clang-format on
-const PageBlock FormulaRun[] = {{FixedHeight(23), BlueText, {}, 0, 3, {}, Formula}};
+const PageBlock FormulaRun[] = {{FixedHeight(23), BlueText, {}, Times, Italic, {}, Formula}};
 const PageDescription Page1Head = {.height = FixedHeight(24), .colour = BlueText, .lines = Title, .runs = FormulaRun};
 const PageDescription Page1Text = {.height = TwoLevelHeight(22, 21.5),
                                    .colour = BlackText,
@@ -69,8 +69,8 @@ MORLIN_PAGE("7.13", Page1Text);
 void Text7_13Page1() {
     if (!PrintPage(Page1Head)) return;
     // Each phi just clear of the word before it.
-    const PageFont italic = {ScaledFontHeight(23), 0, 3};
-    const PageFont phi = {ScaledFontHeight(24), 1, 3};
+    const PageFont italic = {ScaledFontHeight(23), Times, Italic};
+    const PageFont phi = {ScaledFontHeight(24), Symbol, Italic};
     PieceAfterText(italic, PageX(520, 520), Formula[0].text, "cosec", phi, "j", DevY(200), 4);
     PieceAfterText(italic, PageX(520, 668), Formula[1].text, "cos", phi, "j", DevY(200), 4);
     PrintPage(Page1Text);

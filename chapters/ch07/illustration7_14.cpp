@@ -30,19 +30,19 @@ Pt Kept[6];  // the six-part construction's points, whole design units
 // Labels at design positions: italic for names, upright for axes and
 // numerals; the text colour in force.
 void ParabolaNames(std::initializer_list<TextLine> labels) {
-    LabelFont(18, 0, 3);
+    LabelFont(18, Times, Italic);
     for (const TextLine& l : labels) TextAt(DevX(l.x), DevY(l.y), l.text);
     ReleaseFont();
 }
 void ParabolaNumerals(std::initializer_list<TextLine> labels) {
-    LabelFont(18, 0, 0);
+    LabelFont(18, Times, Regular);
     for (const TextLine& l : labels) TextAt(DevX(l.x), DevY(l.y), l.text);
     ReleaseFont();
 }
 void Numeral(Pt at, double dx, double dy, int n) {
     char number[12];
     FormatText(number, "%i", n);
-    LabelFont(18, 0, 0);
+    LabelFont(18, Times, Regular);
     TextAt(DevX(at.x + dx), DevY(at.y + dy), number);
     ReleaseFont();
 }
@@ -201,7 +201,7 @@ const SetLine Page2SetLines[] = {
                                 {RunFont::Italic, 5, "F", 0, BlueText},
                                 {RunFont::Body, 1, ",  получим"}}},
     {550, 550, 165, BlueText, {{RunFont::Italic, 0, "y"},
-                           {SetFont(ConstantHeight(15), 0, 0), 1, "2", -2},
+                           {SetFont(ConstantHeight(15), Times, Regular), 1, "2", -2},
                            {RunFont::Italic, 3, "= 2 p x,"}}},
     {410, 410, 187, BlackText, {{RunFont::Body, 0, "где"},
                                 {RunFont::Italic, 5, "p", 0, BlueText},

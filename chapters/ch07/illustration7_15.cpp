@@ -19,9 +19,9 @@ struct Named {
     double dx, dy;
     const char* text;
 };
-void HyperbolaLabels(double h, int style, std::initializer_list<Named> labels) {
+void HyperbolaLabels(double h, FontStyle style, std::initializer_list<Named> labels) {
     SelectTextColour(BlackText);
-    LabelFont(h, 0, style);
+    LabelFont(h, Times, style);
     for (const Named& l : labels) Label(l.at.x * Sx(), l.at.y * Sy(), l.dx, l.dy, l.text);
     ReleaseFont();
 }
@@ -78,14 +78,14 @@ void Dimension(Pt from, double extensionY, double y) {
 }
 
 void FociLabels() {
-    HyperbolaLabels(18, 3, {{F1, 4, 4, "F"}, {F2, -20, 4, "F"}});
-    HyperbolaLabels(14, 0, {{F1, 14, 14, "1"}, {F2, -10, 14, "2"}});
+    HyperbolaLabels(18, Italic, {{F1, 4, 4, "F"}, {F2, -20, 4, "F"}});
+    HyperbolaLabels(14, Regular, {{F1, 14, 14, "1"}, {F2, -10, 14, "2"}});
 }
 void HyperbolaVertexLabels() {
-    HyperbolaLabels(18, 3, {{V1, -18, 4, "A"}, {V2, 4, 4, "A"}});
-    HyperbolaLabels(14, 0, {{V1, -8, 14, "1"}, {V2, 14, 14, "2"}});
+    HyperbolaLabels(18, Italic, {{V1, -18, 4, "A"}, {V2, 4, 4, "A"}});
+    HyperbolaLabels(14, Regular, {{V1, -8, 14, "1"}, {V2, 14, 14, "2"}});
 }
-void AxisNames() { HyperbolaLabels(18, 0, {{{720, 389}, 0, 0, "X"}, {{375, 239}, 0, 0, "Y"}}); }
+void AxisNames() { HyperbolaLabels(18, Regular, {{{720, 389}, 0, 0, "X"}, {{375, 239}, 0, 0, "Y"}}); }
 
 struct FocalStep {
     double d, rs;
@@ -114,7 +114,7 @@ void FocalConstruction(int n) {
 }
 void FocalLabels(int n) {
     const FocalStep& s = Focal[n];
-    HyperbolaLabels(18, 3, {{s.rFrom, s.rAt.x, s.rAt.y, "R"}, {F1, s.r2aAt.x, s.r2aAt.y, "R - 2a"}});
+    HyperbolaLabels(18, Italic, {{s.rFrom, s.rAt.x, s.rAt.y, "R"}, {F1, s.r2aAt.x, s.r2aAt.y, "R - 2a"}});
 }
 
 // A quarter of the branches: from the vertex through the points, mirrored.
@@ -162,8 +162,8 @@ void RayStep(int k) {
     Dot(Dev(O2), 2);
     Dots(ThinPen(Red), ColorBrush(White), {Dev(U)});
     Dots(ThinPen(Red), ColorBrush(White), {Dev(Vk)});
-    HyperbolaLabels(18, 0, {{U, r.uNum.x, r.uNum.y, Digits[k]}, {Vk, r.vNum.x, r.vNum.y, Digits[k]}});
-    HyperbolaLabels(14, 0, {{U, r.uIdx.x, r.uIdx.y, "1"}, {Vk, r.vIdx.x, r.vIdx.y, "2"}});
+    HyperbolaLabels(18, Regular, {{U, r.uNum.x, r.uNum.y, Digits[k]}, {Vk, r.vNum.x, r.vNum.y, Digits[k]}});
+    HyperbolaLabels(14, Regular, {{U, r.uIdx.x, r.uIdx.y, "1"}, {Vk, r.vIdx.x, r.vIdx.y, "2"}});
 }
 void PointStep(int k) {
     Pk[k] = IntersectLines(U, K2Slope, Vk, 0);
@@ -172,7 +172,7 @@ void PointStep(int k) {
     Dots(ThinPen(Red), ColorBrush(White), {Dev(U)});
     Dots(ThinPen(Red), ColorBrush(White), {Dev(Vk)});
     Dots(ThinPen(Red), ColorBrush(White), {Dev(Pk[k])});
-    HyperbolaLabels(18, 0, {{Pk[k], Rays[k].pNum.x, Rays[k].pNum.y, Digits[k]}});
+    HyperbolaLabels(18, Regular, {{Pk[k], Rays[k].pNum.x, Rays[k].pNum.y, Digits[k]}});
 }
 
 // ---------------------------------------------------- construction 3
@@ -477,7 +477,7 @@ void FocalDistance() {
     Dimension(F1, 515, 510);
     RedDot(Dev(F1));
     RedDot(Dev(F2));
-    HyperbolaLabels(18, 3, {{O1, 6, 3, "O"}, {O1, 45, 106, "c"}});
+    HyperbolaLabels(18, Italic, {{O1, 6, 3, "O"}, {O1, 45, 106, "c"}});
     AxisNames();
 }
 
@@ -485,7 +485,7 @@ void Vertices() {
     Dimension(V1, 475, 470);
     Dots(ThinPen(Red), ColorBrush(White), {Dev(V1)});
     Dots(ThinPen(Red), ColorBrush(White), {Dev(V2)});
-    HyperbolaLabels(18, 3, {{O1, 35, 66, "a"}});
+    HyperbolaLabels(18, Italic, {{O1, 35, 66, "a"}});
     HyperbolaVertexLabels();
 }
 
@@ -509,7 +509,7 @@ void FocalPoints() {
     FocalConstruction(n);
     for (int i = 1; i <= n; ++i) Dots(ThinPen(Red), ColorBrush(White), {Dev(Pts[i])});
     FociLabels();
-    HyperbolaLabels(18, 3, {{O1, 6, 3, "O"}, {O1, 45, 106, "c"}, {O1, 35, 66, "a"}});
+    HyperbolaLabels(18, Italic, {{O1, 6, 3, "O"}, {O1, 45, 106, "c"}, {O1, 35, 66, "a"}});
     AxisNames();
     HyperbolaVertexLabels();
     FocalLabels(n);
@@ -551,7 +551,7 @@ void Hyperbola() {
     FociLabels();
     HyperbolaVertexLabels();
     AxisNames();
-    HyperbolaLabels(18, 3, {{O1, 5, 13, "O"}, {O1, 35, -20, "a"}});
+    HyperbolaLabels(18, Italic, {{O1, 5, 13, "O"}, {O1, 35, -20, "a"}});
     Text7_15Page1();
     Text7_15Page2();
 }
@@ -569,8 +569,8 @@ void ImaginaryAxis() {
     Dots(ThinPen(Red), ColorBrush(White), {Dev(V2)});
     Dots(ThinPen(Red), ColorBrush(White), {Dev(b1)}, 2);
     Dots(ThinPen(Red), ColorBrush(White), {Dev(b2)}, 2);
-    HyperbolaLabels(18, 3, {{b1, 6, -24, "B"}, {b2, 6, 4, "B"}, {O1, 6, -42, "b"}});
-    HyperbolaLabels(14, 0, {{b1, 16, -14, "1"}, {b2, 16, 14, "2"}});
+    HyperbolaLabels(18, Italic, {{b1, 6, -24, "B"}, {b2, 6, 4, "B"}, {O1, 6, -42, "b"}});
+    HyperbolaLabels(14, Regular, {{b1, 16, -14, "1"}, {b2, 16, 14, "2"}});
 }
 
 void Asymptotes() {
@@ -583,8 +583,8 @@ void Asymptotes() {
     Line(Dev(s2), Dev(780 - s2.x, 770 - s2.y));
     Select(ThinPen(Teal));
     Dot(Dev(O1), 2);
-    HyperbolaLabels(18, 3, {{s1, -67, 15, "k"}, {s2, 48, 15, "k"}});
-    HyperbolaLabels(14, 0, {{s1, -58, 24, "1"}, {s2, 55, 24, "2"}});
+    HyperbolaLabels(18, Italic, {{s1, -67, 15, "k"}, {s2, 48, 15, "k"}});
+    HyperbolaLabels(14, Regular, {{s1, -58, 24, "1"}, {s2, 55, 24, "2"}});
 }
 
 void PointM() {
@@ -597,7 +597,7 @@ void PointM() {
     Branches(27);
     Dots(ThinPen(Red), ColorBrush(White), {Dev(Pts[18])});
     FociLabels();
-    HyperbolaLabels(18, 3, {{Pts[18], 12, -8, "M"}});
+    HyperbolaLabels(18, Italic, {{Pts[18], 12, -8, "M"}});
     AxisNames();
     Text7_15Page3();
 }
@@ -649,8 +649,8 @@ void GivenAsymptotes() {
     Select(ThinPen(Olive));
     Select(ColorBrush(White));
     Dot(Dev(O2), 2);
-    HyperbolaLabels(19, 3, {{{740, 514}, 0, 0, "k"}, {{38, 255}, 0, 0, "k"}, {M2, 0, -22, "M"}, {O2, -6, 4, "O"}});
-    HyperbolaLabels(14, 0, {{{748, 524}, 0, 0, "1"}, {{47, 265}, 0, 0, "2"}});
+    HyperbolaLabels(19, Italic, {{{740, 514}, 0, 0, "k"}, {{38, 255}, 0, 0, "k"}, {M2, 0, -22, "M"}, {O2, -6, 4, "O"}});
+    HyperbolaLabels(14, Regular, {{{748, 524}, 0, 0, "1"}, {{47, 265}, 0, 0, "2"}});
     Text7_15Page4();
 }
 
@@ -659,8 +659,8 @@ void GivenLines() {
     Line(Dev(XL, 400), Dev(660, 400));
     Line(Dev(206.923, 250), Dev(506.923, 510));
     RedDot(Dev(M2));
-    HyperbolaLabels(19, 3, {{{660, 375}, 0, 0, "l"}, {{216.923, 230}, 0, 0, "l"}});
-    HyperbolaLabels(14, 0, {{{666, 385}, 0, 0, "1"}, {{222.923, 240}, 0, 0, "2"}});
+    HyperbolaLabels(19, Italic, {{{660, 375}, 0, 0, "l"}, {{216.923, 230}, 0, 0, "l"}});
+    HyperbolaLabels(14, Regular, {{{666, 385}, 0, 0, "1"}, {{222.923, 240}, 0, 0, "2"}});
 }
 
 void AsymptoteBranch() {
@@ -678,8 +678,8 @@ void GivenPointAndAxes() {
     Line(Dev(92, 545), Dev(92, 325));
     RedDot(Dev(A3));
     RedDot(Dev(M3));
-    HyperbolaLabels(18, 3, {{A3, -3, 3, "A"}, {O3, 6, 3, "O"}, {M3, 9, -10, "M"}});
-    HyperbolaLabels(18, 0, {{O3, -18, -190, "Y"}, {{682, 528}, 0, 0, "X"}});
+    HyperbolaLabels(18, Italic, {{A3, -3, 3, "A"}, {O3, 6, 3, "O"}, {M3, 9, -10, "M"}});
+    HyperbolaLabels(18, Regular, {{O3, -18, -190, "Y"}, {{682, 528}, 0, 0, "X"}});
     Text7_15Page5();
 }
 
@@ -693,7 +693,7 @@ void RaysFromM() {
     RedDot(Dev(M3));
     Dots(ThinPen(Red), ColorBrush(White), {Dev(B3)}, 2);
     Dots(ThinPen(Red), ColorBrush(White), {Dev(C3)}, 2);
-    HyperbolaLabels(18, 3, {{B3, -3, 3, "B"}, {C3, -18, -10, "C"}});
+    HyperbolaLabels(18, Italic, {{B3, -3, 3, "B"}, {C3, -18, -10, "C"}});
 }
 
 void RayDivisions() {
@@ -703,7 +703,7 @@ void RayDivisions() {
         Dots(ThinPen(Red), ColorBrush(White), {Dev(OnMB(k))});
     }
     for (int k = 1; k <= 4; ++k) {
-        HyperbolaLabels(17, 0, {{OnMB(k), 8, -9, Primed[k]}, {OnMC(k), -3, -20, Digits[k]}});
+        HyperbolaLabels(17, Regular, {{OnMB(k), 8, -9, Primed[k]}, {OnMC(k), -3, -20, Digits[k]}});
     }
 }
 

@@ -17,12 +17,12 @@ double L, AN;  // golden section: half of AB, and |AN|
 
 void DivisionLetters(std::initializer_list<TextLine> labels) {
     SelectTextColour(BlackText);
-    LabelFont(19, 0, 3);
+    LabelFont(19, Times, Italic);
     for (const TextLine& l : labels) TextAt(DevX(l.x), DevY(l.y), l.text);
     ReleaseFont();
 }
 void FigureCaption(double x, double y, const char* text) {
-    LabelFont(20, 0, 0);
+    LabelFont(20, Times, Regular);
     TextAt(DevX(x), DevY(y), text);
     ReleaseFont();
 }
@@ -39,7 +39,7 @@ void DivideRay(int n) {
     Select(ColorBrush(Red));
     for (int i = 1; i <= n; ++i) Dot(Dev(T[i]));
     SelectTextColour(BlackText);
-    LabelFont(17, 0, 0);
+    LabelFont(17, Times, Regular);
     for (int i = 1; i <= n; ++i) {
         char number[12];
         FormatText(number, "%i", i);
@@ -64,7 +64,7 @@ const TextLine Page2Lines[] = {
     {400, 480, "в том же отношении,  но внешним образом:"},
 };
 const TextPiece Page2Ratio[] = {{550, 550, 505, "AK : BK  =  m : n"}};
-const PageBlock Page2Runs[] = {{BodyText, BlueText, {}, 0, 3, {}, Page2Ratio}};
+const PageBlock Page2Runs[] = {{BodyText, BlueText, {}, Times, Italic, {}, Page2Ratio}};
 const PageDescription Page2 = {.height = BodyText,
                                .colour = BlackText,
                                .lines = Page2Lines,
@@ -329,14 +329,14 @@ void Step14() {
     Select(ColorBrush(Red));
     Dot(Dev(K));
     DivisionLetters({{K.x - 2, 514, "K"}});
-    LabelFont(20, 0, 3);
+    LabelFont(20, Times, Italic);
     TextAt(DevX(560), DevY(510), "| AK |");
     TextAt(DevX(672), DevY(510), "| AB |");
     ReleaseFont();
-    LabelFont(20, 0, 0);
+    LabelFont(20, Times, Regular);
     TextAt(DevX(630), DevY(510), "0.618");
     ReleaseFont();
-    LabelFont(26, 1, 0);
+    LabelFont(26, Symbol, Regular);
     TextAt(DevX(610), DevY(505), "\x40");
     ReleaseFont();
 }

@@ -65,13 +65,13 @@ struct Named {
     double dx, dy;
     const char* text;
 };
-void PolygonNames(double h, int face, int style, std::initializer_list<Named> labels) {
+void PolygonNames(double h, FontFace face, FontStyle style, std::initializer_list<Named> labels) {
     LabelFont(h, face, style);
     for (const Named& l : labels) Label(l.at.x * Sx(), l.at.y * Sy(), l.dx, l.dy, l.text);
     ReleaseFont();
 }
-void PolygonNames(std::initializer_list<Named> labels) { PolygonNames(20, 0, 3, labels); }
-void PolygonNumbers(std::initializer_list<Named> labels) { PolygonNames(16, 0, 0, labels); }
+void PolygonNames(std::initializer_list<Named> labels) { PolygonNames(20, Times, Italic, labels); }
+void PolygonNumbers(std::initializer_list<Named> labels) { PolygonNames(16, Times, Regular, labels); }
 
 // The radius leader from X to X': the line, its shelf 25 to the left, the
 // arrow head at X and the name "R".
@@ -585,7 +585,7 @@ void Step22() {
     TheCircle();
     CircleCentreCross();
     CircleAxes();
-    PolygonNames(19, 0, 3, {{O, 8, 3, "O"}});
+    PolygonNames(19, Times, Italic, {{O, 8, 3, "O"}});
     Text7_17Page4();
 }
 
@@ -595,7 +595,7 @@ void Step23() {
     FillVertices(7);
     CircleAxes();
     for (int i = 1; i <= 7; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(V[i])});
-    PolygonNames(18, 0, 3, {{O, 9, 4, "O"}});
+    PolygonNames(18, Times, Italic, {{O, 9, 4, "O"}});
     PolygonNumbers({{V[1], 8, -20, "1"},
                     {V[2], -12, -19, "2"},
                     {V[3], -15, -5, "3"},
@@ -635,7 +635,7 @@ void Step26() {
     TheCircle();
     RedDot(Dev(V[1]));
     CircleCentreCross();
-    PolygonNames(19, 0, 3, {{O, 8, 3, "O"}});
+    PolygonNames(19, Times, Italic, {{O, 8, 3, "O"}});
     PolygonNumbers({{V[1], 7, -18, "1"}});
     Text7_17Page4();
 }
@@ -681,7 +681,7 @@ void Step31() {
     CircleCentreCross();
     RedDot(Dev(V[1]));
     for (int i = 2; i <= 9; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(V[i])});
-    PolygonNames(19, 0, 3, {{O, 8, 3, "O"}});
+    PolygonNames(19, Times, Italic, {{O, 8, 3, "O"}});
     PolygonNames({{V[1], -52, 16, "a"}});
     Text7_17Page5();
 }
@@ -707,7 +707,7 @@ void Step32() {
     Line(Dev(O.x, V[1].y + 105), Dev(O.x, O.y + R + 10));
     Dots(ThinPen(Red), ColorBrush(White), {Dev(V[1])});
     CircleCentreCross();
-    PolygonNames(20, 1, 0,
+    PolygonNames(20, Symbol, Regular,
                  {{w1, -8, 7, "a"},
                   {w1, 14, 33, "a"},
                   {w1, 42, 48, "a"},

@@ -112,7 +112,7 @@ void Quiz7_18Score() {
     const int question = StepIndex;
     if (question < 1 || question > 4) return;
     SelectTextColour(RedText);
-    SelectFont(0, Trunc(28 * Sy()), 0, 1);
+    SelectFont(0, Trunc(28 * Sy()), Times, Bold);
     int right = 0, wrong = 0;
     const double points = Quiz7_18Points(question, &right, &wrong);
     if (question == 1) {

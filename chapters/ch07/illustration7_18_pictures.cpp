@@ -27,7 +27,7 @@ struct ViewLabelOffsets {
 void PictureViewLabels(Pt o2, Pt o1, Pt a2, Pt a1, const ViewLabelOffsets& offsets) {
     const Pt dO2 = offsets.o2, dO1 = offsets.o1, dA2 = offsets.a2, dA1 = offsets.a1;
     SelectTextColour(BlackText);
-    LabelFont(18, 0, 3);
+    LabelFont(18, Times, Italic);
     Label(o2.x, o2.y, dO2.x, dO2.y, "O''");
     Label(o1.x, o1.y, dO1.x, dO1.y, "O'");
     Label(a2.x, a2.y, dA2.x, dA2.y, "A''");
@@ -175,7 +175,7 @@ void CircleInGeneralPosition(double L, double M) {
     HollowMarker({g2.x, g2.y + down}, 3);
     HollowMarker(a2, 3);
     SelectTextColour(BlackText);
-    LabelFont(18, 0, 3);
+    LabelFont(18, Times, Italic);
     Label(ox, fy, -2, -36, "O''");
     Label(ox, hy, 8, -6, "O'");
     Label(g2.x, fy, 6, -13, "A''");
@@ -187,10 +187,10 @@ void CircleInGeneralPosition(double L, double M) {
 // The plane's name: the Symbol "S" (sigma) and its primes after it.
 void PlaneTraceLabel(double x, double y, double dx, double dy, double primeDx, const char* primes) {
     SelectTextColour(BlackText);
-    LabelFont(20, 1, 0);
+    LabelFont(20, Symbol, Regular);
     Label(x, y, dx, dy, "S");
     ReleaseFont();
-    LabelFont(20, 0, 3);
+    LabelFont(20, Times, Italic);
     Label(x, y, primeDx, dy, primes);
     ReleaseFont();
 }

@@ -19,7 +19,7 @@ struct Shifted {
     const char* text;
     double shift;
 };
-void PrintShiftedPieces(std::initializer_list<Shifted> pieces, int height, int face, int style) {
+void PrintShiftedPieces(std::initializer_list<Shifted> pieces, int height, FontFace face, FontStyle style) {
     for (const Shifted& p : pieces) {
         const TextLine line[] = {{p.x, p.y, p.text}};
         PrintLines(line, height, face, style, p.shift);
@@ -39,7 +39,7 @@ struct Occurrence {
 struct IndexText {
     const char* text;
     double h;
-    int style = 0;
+    FontStyle style = Regular;
 };
 // An index right after an occurrence of a text in a formula line written at
 // design x lineX in the formula font, at design y: placed by the measured
@@ -49,15 +49,15 @@ void IndexAfterAt(double deviceX, const char* line, Occurrence occurrence, const
     const int n = occurrence.n;
     const char* text = index.text;
     const double indexH = index.h;
-    const int indexStyle = index.style;
+    const FontStyle indexStyle = index.style;
     const char* at = line;
     for (int k = 0; k < n && at; ++k) {
         at = std::strstr(k == 0 ? at : at + 1, after);
     }
     if (!at) return;
     const std::size_t head = static_cast<std::size_t>(at - line) + std::strlen(after);
-    PieceAfterHead({FormulaHeight(), 0, 3}, deviceX, line, head, {ScaledFontHeight(indexH), 0, indexStyle}, text,
-                   Trunc(y * ScaleY), 0.5);
+    PieceAfterHead({FormulaHeight(), Times, Italic}, deviceX, line, head, {ScaledFontHeight(indexH), Times, indexStyle},
+                   text, Trunc(y * ScaleY), 0.5);
 }
 void IndexAfter(double lineX, const char* line, Occurrence occurrence, const IndexText& index, double y) {
     IndexAfterAt(Trunc(lineX * ScaleX), line, occurrence, index, y);
@@ -66,7 +66,8 @@ void IndexAfter(double lineX, const char* line, Occurrence occurrence, const Ind
 // the ink of the body text that opens the line at design x: where its
 // indices are measured from.
 double FormulaAfterBody(double x, const char* body, double gap, const char* formula) {
-    const PageFont bodyFont = {TwoLevelFontHeight(21.5, 20.5), 0, 0}, formulaFont = {FormulaHeight(), 0, 3};
+    const PageFont bodyFont = {TwoLevelFontHeight(21.5, 20.5), Times, Regular},
+                   formulaFont = {FormulaHeight(), Times, Italic};
     return TextInk(bodyFont, PageX(x, x), body).right + gap * Sx() - TextInk(formulaFont, 0, formula).left;
 }
 void FormulaBar(double x1, double x2, double y) { DrawLine(x1 * ScaleX, y * ScaleY, x2 * ScaleX, y * ScaleY); }
@@ -139,9 +140,9 @@ const TextLine Page6Formula[] = {{550, 285, "m (m', m'')"}};
 // The page's formulas: blue italic 22; the membership sign in the Symbol
 // face of 23 (byte 0xCE: the Cyrillic "О" of the code page, written here in
 // UTF-8 like every text), two units up; the indices upright 16, ten down.
-const SetFont FormulaFont = SetFont(FixedHeight(22), 0, 3);
-const SetFont SignFont = SetFont(FixedHeight(23), 1, 0);
-const SetFont IndexFont = SetFont(FixedHeight(16), 0, 0);
+const SetFont FormulaFont = SetFont(FixedHeight(22), Times, Italic);
+const SetFont SignFont = SetFont(FixedHeight(23), Symbol, Regular);
+const SetFont IndexFont = SetFont(FixedHeight(16), Times, Regular);
 // clang-format off
 const SetLine Page7Lines[] = {
     {370, 370, 50, BlackText, {{RunFont::Body, 0, "Касательной к кривой"},
@@ -207,8 +208,8 @@ const TextLine Page1Close[] = {{695, 115, "},"}};
 const TextLine Page1FormulaLines[] = {{470, 115, Page1Formula}, {381, 140, "t"}};
 const PageBlock Page1Runs[] = {
     {PageBody, BlueText, Page1Open},
-    {PageBody, BlueText, Page1Close, 0, 0, {10, 0, 0, 0, 8}},
-    {Formula, BlueText, Page1FormulaLines, 0, 3},
+    {PageBody, BlueText, Page1Close, Times, Regular, {10, 0, 0, 0, 8}},
+    {Formula, BlueText, Page1FormulaLines, Times, Italic},
 };
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
@@ -217,7 +218,7 @@ const PageDescription Page1 = {.height = PageBody,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("7.1", Page1);
 
-const PageBlock Page2Runs[] = {{Formula, BlueText, Page2Formula, 0, 3}};
+const PageBlock Page2Runs[] = {{Formula, BlueText, Page2Formula, Times, Italic}};
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page2Body,
@@ -235,7 +236,7 @@ MORLIN_PAGE("7.1", Page7);
 
 // The body, then the braces and the formulas in blue; the indices of f
 // follow the measured formulas.
-const PageBlock Page3Runs[] = {{PageBody, BlueText, Page3Braces}, {Formula, BlueText, Page3Formula, 0, 3}};
+const PageBlock Page3Runs[] = {{PageBody, BlueText, Page3Braces}, {Formula, BlueText, Page3Formula, Times, Italic}};
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page3Body,
@@ -248,7 +249,7 @@ MORLIN_PAGE("7.1", Page4);
 const PageDescription Page5 = {.height = PageBody, .colour = BlackText, .lines = Page5Body, .setsTextFontHeight = true};
 MORLIN_PAGE("7.1", Page5);
 
-const PageBlock Page6Runs[] = {{Formula, BlueText, Page6Formula, 0, 3}};
+const PageBlock Page6Runs[] = {{Formula, BlueText, Page6Formula, Times, Italic}};
 // clang-format off
 const SetLine Page6Lines[] = {
     {420, 420, 325, BlackText, {{RunFont::Body, 0, "тических цилиндров с основаниями"},
@@ -263,7 +264,7 @@ const PageDescription Page6 = {.height = PageBody,
                                .setLines = Page6Lines};
 MORLIN_PAGE("7.1", Page6);
 
-const PageDescription Page8Formulas = {.height = Formula, .colour = BlueText, .lines = Page8Formula, .style = 3};
+const PageDescription Page8Formulas = {.height = Formula, .colour = BlueText, .lines = Page8Formula, .style = Italic};
 // clang-format off
 const SetLine Page8Lines[] = {
     {372, 372, 353, BlackText, {{RunFont::Body, 0, "уравнение касательной в точке"},
@@ -281,13 +282,13 @@ MORLIN_PAGE("7.1", Page8Text);
 const PageDescription Page9Head = {.height = Formula,
                                    .colour = BlueText,
                                    .lines = Page9Formula,
-                                   .style = 3,
+                                   .style = Italic,
                                    .title = {320, 20, "Кривизна", 25, BlueText}};
 MORLIN_PAGE("7.1", Page9Head);
 
-const PageDescription Page10Formulas = {.height = Formula, .colour = BlueText, .lines = Page10Formula, .style = 3};
+const PageDescription Page10Formulas = {.height = Formula, .colour = BlueText, .lines = Page10Formula, .style = Italic};
 const TextLine Page10Shifted[] = {{332, 140, "кривизна в точке"}};
-const PageBlock Page10Runs[] = {{PageBody, BlackText, Page10Shifted, 0, 0, {0, 0, 3, 0, 3}}};
+const PageBlock Page10Runs[] = {{PageBody, BlackText, Page10Shifted, Times, Regular, {0, 0, 3, 0, 3}}};
 const PageDescription Page10Text = {.height = PageBody,
                                     .colour = BlackText,
                                     .lines = Page10Body,
@@ -357,24 +358,24 @@ void Text7_1Page8() {
 void Text7_1Page9() {
     if (!PrintPage(Page9Head)) return;
     const double s = PixelsInSecondBand(5, -10, 0, 0);
-    PrintShiftedPieces({{473, 110, "M", s}, {693, 110, "k(M).", s}}, FormulaHeight(), 0, 3);
+    PrintShiftedPieces({{473, 110, "M", s}, {693, 110, "k(M).", s}}, FormulaHeight(), Times, Italic);
     PrintShiftedPieces({{382, 60, "1", 0},
                         {416, 60, "2", BandShift(0, 0, 0, 0, 5)},
                         {179, 80, "1", 0},
                         {214, 80, "2", BandShift(0, 0, 0, 0, 2)}},
-                       ScaledFontHeight(16), 0, 0);
+                       ScaledFontHeight(16), Times, Regular);
     SelectTextColour(BlackText);
     const int body = CurvePageBody();
-    PrintLines(Page9Body, body, 0, 0, 0);
-    PrintShiftedPieces({{494, 110, ", называется кривизной,", s}}, body, 0, 0);
+    PrintLines(Page9Body, body, Times, Regular, 0);
+    PrintShiftedPieces({{494, 110, ", называется кривизной,", s}}, body, Times, Regular);
 }
 
 void Text7_1Page10() {
     if (!PrintPage(Page10Formulas)) return;
     // The exponents follow the measured x', y' and bracket.
     const char* formula = Page10Formula[2].text;
-    IndexAfter(555, formula, {"x'", 3}, {"2", 15, 1}, 138);
-    IndexAfter(555, formula, {"y'", 3}, {"2", 15, 1}, 138);
-    IndexAfter(555, formula, {")", 1}, {"3/2", 15, 1}, 138);
+    IndexAfter(555, formula, {"x'", 3}, {"2", 15, Bold}, 138);
+    IndexAfter(555, formula, {"y'", 3}, {"2", 15, Bold}, 138);
+    IndexAfter(555, formula, {")", 1}, {"3/2", 15, Bold}, 138);
     PrintPage(Page10Text);
 }

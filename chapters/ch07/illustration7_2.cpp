@@ -23,12 +23,12 @@ struct Named {
     const char* text;
 };
 void UprightLabels(std::initializer_list<Named> labels) {
-    LabelFont(16, 0, 0);
+    LabelFont(16, Times, Regular);
     for (const Named& l : labels) Label(l.p.x, l.p.y, l.dx, l.dy, l.text);
     ReleaseFont();
 }
 void ItalicLabels(std::initializer_list<Named> labels) {
-    LabelFont(19, 0, 3);
+    LabelFont(19, Times, Italic);
     for (const Named& l : labels) Label(l.p.x, l.p.y, l.dx, l.dy, l.text);
     ReleaseFont();
 }
@@ -342,13 +342,13 @@ void ThreeCones() {
     DrawCircleArcBetweenSlopes(hyperbolaAxis, ty[HyperbolaCutTop], 55 * ScaleY, hyperbolaCut, UprightSlope,
                                SecondToFirst);
     SelectTextColour(RedText);
-    LabelFont(20, 0, 3);
+    LabelFont(20, Times, Italic);
     Label(ellipseAxis - r0, base, 10, 3, "эллипс");
     Label(parabolaAxis - r0, base, 10, 3, "парабола");
     Label(hyperbolaAxis - r0, base, 10, 3, "гипербола");
     ReleaseFont();
     SelectTextColour(BlackText);
-    LabelFont(20, 1, 3);
+    LabelFont(20, Symbol, Italic);
     for (double a : axes) Label(a, apex, -15, 32, "a");
     Label(ellipseAxis, ty[EllipseCutHigh], -20, 22, "b");
     Label(parabolaAxis, ty[ParabolaCutTop], -15, 34, "b");

@@ -55,7 +55,7 @@ void AxisEnds() {
     Dot({Ox - RadA, Oy}, FloatScaled{3});
     Dot({Ox, Oy + RadB}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(16, 0, 0,
+    Labels(16, Times, Regular,
            {{Ox + RadA, Oy, 6, -21, "1"},
             {Ox, Oy - RadB, 8, -21, "2"},
             {Ox - RadA, Oy, -14, -21, "3"},
@@ -64,7 +64,7 @@ void AxisEnds() {
 
 void CentreLabel(bool right) {
     SelectTextColour(BlackText);
-    Labels(19, 0, 3, {{Ox, Oy, right ? 5.0 : -15.0, right ? -20.0 : 2.0, "O"}});
+    Labels(19, Times, Italic, {{Ox, Oy, right ? 5.0 : -15.0, right ? -20.0 : 2.0, "O"}});
 }
 
 // The two points on C'P at the distance w from M, carried to D'C' along
@@ -171,7 +171,7 @@ const TextLine Page2Lines[] = {
 
 // The heading and the body, then the formulas in blue; the page leaves
 // black selected for the labels after it.
-const PageBlock Page1Runs[] = {{FixedHeight(23), BlueText, Page1Formulas, 0, 3}};
+const PageBlock Page1Runs[] = {{FixedHeight(23), BlueText, Page1Formulas, Times, Italic}};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Lines,
@@ -230,7 +230,7 @@ void Step2() {
     Dot(PointA, FloatScaled{3});
     Dot(PointB, FloatScaled{3});
     const int k = EllipsePointCount;
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {{LabelA.x, LabelA.y, -7, -9, "A"},
             {static_cast<double>(LabelBAt[k].x), static_cast<double>(LabelBAt[k].y), 0, 0, "B"}});
 }
@@ -297,7 +297,7 @@ void Step7() {
     Select(ThickPen(DarkBlue));
     EllipseOutline({SquareX, SquareY}, S);
     SelectTextColour(BlackText);
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{SquareX - S, SquareY - S, -18, -10, "A"},
             {SquareX + S, SquareY - S, 7, -10, "B"},
             {SquareX + S, SquareY + S, 7, -10, "C"},
@@ -321,7 +321,7 @@ void Step8() {
                  Touch1, Touch2, Touch3, Touch4})
         Dot(p, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(19, 0, 0,
+    Labels(19, Times, Regular,
            {{SquareX, SquareY - S, -5, -22, "1"},
             {SquareX, SquareY + S, -5, 4, "2"},
             {SquareX - S, SquareY, -15, -10, "3"},

@@ -63,15 +63,15 @@ void ShelfLeader() {
 // beside B_9 under the line.
 void ShelfLabels(bool withDelta) {
     SelectTextColour(CrimsonText);
-    LabelFont(20, 1, 0);
+    LabelFont(20, Symbol, Regular);
     Label(tx[LeaderAnchor], ty[LeaderAnchor], -92, -50, "D = 2p");
     if (withDelta) Label(tz[Ninth], OriginY, 10, 3, "D");
     ReleaseFont();
     // "R / n" follows the measured pi, which is wider in the Symbol face
     // than the shelf's fixed place for it allows.
     const double x = Trunc(tx[LeaderAnchor] - 92 * ScaleX);
-    PieceAfterText({Trunc(20 * ScaleY), 1, 0}, x, "D = 2p", "p", {Trunc(19 * ScaleY), 0, 3}, "R / n",
-                   Trunc(ty[LeaderAnchor] - 49 * ScaleY), 1);
+    PieceAfterText({Trunc(20 * ScaleY), Symbol, Regular}, x, "D = 2p", "p", {Trunc(19 * ScaleY), Times, Italic},
+                   "R / n", Trunc(ty[LeaderAnchor] - 49 * ScaleY), 1);
 }
 
 void DivisionDots(int from) {
@@ -254,7 +254,7 @@ const PageBlock Page2Runs[] = {{FixedBody7, BlackText, Page2Lines}};
 const PageDescription Page2 = {.height = FixedHeight(24),
                                .colour = BlueText,
                                .lines = Page2Formula,
-                               .style = 3,
+                               .style = Italic,
                                .title = {450, 270, "Укороченная циклоида", 26, BlueText},
                                .runs = Page2Runs};
 MORLIN_PAGE("7.4", Page2);
@@ -263,7 +263,7 @@ const PageBlock Page3Runs[] = {{FixedBody7, BlackText, Page3Lines}};
 const PageDescription Page3 = {.height = FixedHeight(24),
                                .colour = BlueText,
                                .lines = Page3Formula,
-                               .style = 3,
+                               .style = Italic,
                                .title = {460, 290, "Удлинённая циклоида", 26, BlueText},
                                .runs = Page3Runs};
 MORLIN_PAGE("7.4", Page3);
@@ -277,7 +277,7 @@ void PrintCycloidPage(const PageDescription& page) {
 
 void Text7_4Page1() {
     if (!PrintPage(Page1)) return;
-    const PageFont body = PageBodyFont(Page1), formula = {FixedHeight(24).Pixels(), 0, 3};
+    const PageFont body = PageBodyFont(Page1), formula = {FixedHeight(24).Pixels(), Times, Italic};
     const TextLine& words = Page1Lines[std::size(Page1Lines) - 1];
     const double x = TextInk(body, PageX(words.x, words.x), words.text).right + 8 * Sx() -
                      TextInk(formula, 0, Page1Formula[0].text).left;
@@ -320,7 +320,7 @@ void DivisionsLaidOff() {
     Select(ColorBrush(Red));
     for (int i = 1; i <= 20; ++i) DrawCircle(tz[i], OriginY, 3 * ScaleY);
     SelectTextColour(CrimsonText);
-    LabelFont(20, 1, 0);
+    LabelFont(20, Symbol, Regular);
     Label(tz[Ninth], OriginY, 10, 3, "D");
     ReleaseFont();
 }

@@ -270,20 +270,20 @@ const TextPiece RadiusRatio[] = {{466, 502, 460, "R = 4r"}};
 constexpr HeightRule FormulaHeight = FixedHeight(22);
 
 const TextLine Page1Title[] = {{600, 15, "Эпициклоида"}};
-const PageBlock Page1Formula[] = {{FormulaHeight, BlueText, {}, 0, 3, {}, EpiFormula.text}};
+const PageBlock Page1Formula[] = {{FormulaHeight, BlueText, {}, Times, Italic, {}, EpiFormula.text}};
 const PageDescription Page1Head = {.height = FixedHeight(24),
                                    .colour = BlueText,
                                    .lines = Page1Title,
                                    .runs = Page1Formula};
 const PageBlock Page1Runs[] = {
-    {FormulaHeight, BlueText, {}, 0, 0, {}, EpiFormula.one},
+    {FormulaHeight, BlueText, {}, Times, Regular, {}, EpiFormula.one},
     {PageBody, BlackText, Page1Lines},
 };
 const PageDescription Page1Rest = {.height = FormulaHeight,
                                    .colour = BlueText,
                                    .lines = {},
-                                   .face = 1,
-                                   .style = 3,
+                                   .face = Symbol,
+                                   .style = Italic,
                                    .pieces = EpiFormula.otherPhi,
                                    .runs = Page1Runs};
 MORLIN_PAGE("7.5", Page1Head);
@@ -292,21 +292,21 @@ MORLIN_PAGE("7.5", Page1Rest);
 // The same for the hypocycloid, and the ratio of the astroid in blue after
 // the text; black again after.
 const TextLine Page2Title[] = {{590, 15, "Гипоциклоида"}};
-const PageBlock Page2Formula[] = {{FormulaHeight, BlueText, {}, 0, 3, {}, HypoFormula.text}};
+const PageBlock Page2Formula[] = {{FormulaHeight, BlueText, {}, Times, Italic, {}, HypoFormula.text}};
 const PageDescription Page2Head = {.height = FixedHeight(24),
                                    .colour = BlueText,
                                    .lines = Page2Title,
                                    .runs = Page2Formula};
 const PageBlock Page2Runs[] = {
-    {FormulaHeight, BlueText, {}, 0, 0, {}, HypoFormula.one},
+    {FormulaHeight, BlueText, {}, Times, Regular, {}, HypoFormula.one},
     {PageBody, BlackText, Page2Lines},
-    {FormulaHeight, BlueText, {}, 0, 3, {}, RadiusRatio},
+    {FormulaHeight, BlueText, {}, Times, Italic, {}, RadiusRatio},
 };
 const PageDescription Page2Rest = {.height = FormulaHeight,
                                    .colour = BlueText,
                                    .lines = {},
-                                   .face = 1,
-                                   .style = 3,
+                                   .face = Symbol,
+                                   .style = Italic,
                                    .pieces = HypoFormula.otherPhi,
                                    .runs = Page2Runs,
                                    .colourAfter = BlackText};
@@ -320,7 +320,7 @@ void PrintCurvePage(const PageDescription& head, const Formula& f, const PageDes
     // least way into that room where the Symbol face's wide phi would touch.
     const int h = FormulaHeight.Pixels();
     for (int j = 0; j < 2; ++j) {
-        const PageFont italic = {h, 0, 3}, symbol = {h, 1, 3};
+        const PageFont italic = {h, Times, Italic}, symbol = {h, Symbol, Italic};
         const TextPiece& head = f.text[3 * j];
         const TextPiece& next = f.text[3 * j + 1];
         const TextPiece& phi = f.firstPhi[j];

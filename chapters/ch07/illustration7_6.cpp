@@ -32,10 +32,10 @@ struct Labelled {
 };
 
 void PointNumberLabels(std::initializer_list<Labelled> labels) {
-    LabelFont(16, 0, 0);
+    LabelFont(16, Times, Regular);
     for (const Labelled& l : labels) Label(Sx(l.p->x), Sy(l.p->y), l.dx, l.dy, l.text);
     ReleaseFont();
-    LabelFont(13, 0, 0);
+    LabelFont(13, Times, Regular);
     for (const Labelled& l : labels)
         if (!std::isnan(l.subDx)) Label(Sx(l.p->x), Sy(l.p->y), l.subDx, l.subDy, "1");
     ReleaseFont();

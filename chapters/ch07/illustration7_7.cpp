@@ -60,12 +60,12 @@ const SetLine RadiusLine[] = {
      370,
      517,
      BlackText,
-     {{RunFont::Body, 0, "цилиндра радиуса"}, {SetFont(FormulaHeight, 0, 3), 5, "R .", -1, BlueText}}},
+     {{RunFont::Body, 0, "цилиндра радиуса"}, {SetFont(FormulaHeight, Times, Italic), 5, "R .", -1, BlueText}}},
 };
 const PageBlock PageFormulas[] = {
-    {FormulaHeight, BlueText, Formulas, 0, 3},
-    {FormulaHeight, BlueText, {}, 1, 3, {}, GreekFixed},
-    {FormulaHeight, BlueText, {}, 1, 3, TallShift(4), GreekShifted},
+    {FormulaHeight, BlueText, Formulas, Times, Italic},
+    {FormulaHeight, BlueText, {}, Symbol, Italic, {}, GreekFixed},
+    {FormulaHeight, BlueText, {}, Symbol, Italic, TallShift(4), GreekShifted},
 };
 const PageDescription Page1 = {.height = FixedHeight(22),
                                .colour = BlackText,

@@ -42,7 +42,7 @@ const PointLabel TopLabels[11] = {
 // clang-format on
 
 void CurvePointLabels(int from, int to) {
-    LabelFont(16, 0, 0);
+    LabelFont(16, Times, Regular);
     for (int i = from; i <= to; ++i) {
         Label(F[i].x, F[i].y, FrontLabels[i].dx, FrontLabels[i].dy, FrontLabels[i].text);
         Label(H[i].x, H[i].y, TopLabels[i].dx, TopLabels[i].dy, TopLabels[i].text);
@@ -50,7 +50,7 @@ void CurvePointLabels(int from, int to) {
     ReleaseFont();
 }
 void FrontLabelsOnly(int from, int to) {
-    LabelFont(16, 0, 0);
+    LabelFont(16, Times, Regular);
     for (int i = from; i <= to; ++i) Label(F[i].x, F[i].y, FrontLabels[i].dx, FrontLabels[i].dy, FrontLabels[i].text);
     ReleaseFont();
 }
@@ -208,7 +208,7 @@ void Step1() {
     Dot(F[2], FloatScaled{3});
     Select(ThinPen(Red));
     for (int i = 1; i <= 3; ++i) Dot(H[i], FloatScaled{3});
-    LabelFont(16, 0, 0);
+    LabelFont(16, Times, Regular);
     for (int i = 1; i <= 3; ++i) Label(H[i].x, H[i].y, TopLabels[i].dx, TopLabels[i].dy, TopLabels[i].text);
     ReleaseFont();
     Text7_8Page2();

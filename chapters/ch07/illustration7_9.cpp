@@ -115,8 +115,8 @@ const PageDescription Page3 = {.height = PageBody,
                                .setsTextFontHeight = true};
 // The radius formula in italic with its exponents.
 const PageBlock Page4Formulas[] = {
-    {FixedHeight(21), BlackText, Page4Formula, 0, 3},
-    {FixedHeight(16), BlackText, {}, 0, 0, {}, Page4Powers},
+    {FixedHeight(21), BlackText, Page4Formula, Times, Italic},
+    {FixedHeight(16), BlackText, {}, Times, Regular, {}, Page4Powers},
 };
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
@@ -172,13 +172,13 @@ void Step0() {
     Line(A, B);
     RedPenDots({A, B, O1, O2, O});
     SelectTextColour(BlackText);
-    Labels(19, 0, 3, {{A.x, A.y, -17, -10, "A"}});
-    Labels(19, 0, 3, {{B.x, B.y, 8, -10, "B"}});
-    Labels(19, 0, 3, {{O.x, O.y, 5, 3, "O"}});
-    Labels(19, 0, 3, {{O1.x, O1.y, 6, 3, "O"}});
-    Labels(19, 0, 3, {{O2.x, O2.y, 6, 3, "O"}});
-    Labels(14, 0, 0, {{O1.x, O1.y, 18, 13, "1"}});
-    Labels(14, 0, 0, {{O2.x, O2.y, 18, 13, "2"}});
+    Labels(19, Times, Italic, {{A.x, A.y, -17, -10, "A"}});
+    Labels(19, Times, Italic, {{B.x, B.y, 8, -10, "B"}});
+    Labels(19, Times, Italic, {{O.x, O.y, 5, 3, "O"}});
+    Labels(19, Times, Italic, {{O1.x, O1.y, 6, 3, "O"}});
+    Labels(19, Times, Italic, {{O2.x, O2.y, 6, 3, "O"}});
+    Labels(14, Times, Regular, {{O1.x, O1.y, 18, 13, "1"}});
+    Labels(14, Times, Regular, {{O2.x, O2.y, 18, 13, "2"}});
     Text7_9Page1();
     Text7_9Page2();
 }
@@ -190,10 +190,10 @@ void Step1() {
     EllipseOutline({O1.x, O1.y}, SmallR);
     EllipseOutline({O2.x, O2.y}, SmallR);
     RedPenDots({C2, C1, O1, O2, O, A, B});
-    Labels(19, 0, 3, {{C2.x, C2.y, -8, 3, "C"}});
-    Labels(14, 0, 0, {{C2.x, C2.y, 3, 13, "2"}});
-    Labels(19, 0, 3, {{C1.x, C1.y, -10, -25, "C"}});
-    Labels(14, 0, 0, {{C1.x, C1.y, 1, -16, "1"}});
+    Labels(19, Times, Italic, {{C2.x, C2.y, -8, 3, "C"}});
+    Labels(14, Times, Regular, {{C2.x, C2.y, 3, 13, "2"}});
+    Labels(19, Times, Italic, {{C1.x, C1.y, -10, -25, "C"}});
+    Labels(14, Times, Regular, {{C1.x, C1.y, 1, -16, "1"}});
 }
 
 void Step2() {
@@ -205,23 +205,23 @@ void Step2() {
     Select(ThickPen(Red));
     Line(C1, P1);
     RedPenDots({C1, P1, O1});
-    Labels(16, 0, 0, {{P1.x, P1.y, -8, 3, "1"}});
-    Labels(19, 0, 3, {{LeadR.x, LeadR.y, -55, -59, "R"}});
+    Labels(16, Times, Regular, {{P1.x, P1.y, -8, 3, "1"}});
+    Labels(19, Times, Italic, {{LeadR.x, LeadR.y, -55, -59, "R"}});
 }
 
 void Step3() {
     Select(ThickPen(DarkBlue));
     DrawCircleArcBetweenSlopes(C1.x, C1.y, R, K1, -K1, SecondToFirst);
     RedPenDots({P1, P2});
-    Labels(16, 0, 0, {{P2.x, P2.y, 3, 3, "2"}});
+    Labels(16, Times, Regular, {{P2.x, P2.y, 3, 3, "2"}});
 }
 
 void Step4() {
     Select(ThickPen(DarkBlue));
     DrawCircleArcBetweenSlopes(C2.x, C2.y, R, -K2, K2, FirstToSecond);
     RedPenDots({P4, P3});
-    Labels(16, 0, 0, {{P4.x, P4.y, -8, -19, "4"}});
-    Labels(16, 0, 0, {{P3.x, P3.y, 3, -19, "3"}});
+    Labels(16, Times, Regular, {{P4.x, P4.y, -8, -19, "4"}});
+    Labels(16, Times, Regular, {{P3.x, P3.y, 3, -19, "3"}});
 }
 
 void Step5() {
@@ -238,13 +238,13 @@ void Step6() {
     DrawLine(O.x, C1.y + R + 10 * ScaleX, O.x, C2.y - R - 10 * ScaleX);
     Select(ThinPen(DarkBlue));
     for (Pt p : {P4, P3, P1, P2, A, B, O1, O2, O}) Dot(p, FloatScaled{3});
-    Labels(19, 0, 3, {{A.x, A.y, -17, 3, "A"}});
-    Labels(19, 0, 3, {{B.x, B.y, 8, 3, "B"}});
-    Labels(19, 0, 3, {{O.x, O.y, 5, 3, "O"}});
-    Labels(16, 0, 0, {{P1.x, P1.y, -8, 3, "1"}});
-    Labels(16, 0, 0, {{P2.x, P2.y, 3, 3, "2"}});
-    Labels(16, 0, 0, {{P4.x, P4.y, -8, -19, "4"}});
-    Labels(16, 0, 0, {{P3.x, P3.y, 3, -19, "3"}});
+    Labels(19, Times, Italic, {{A.x, A.y, -17, 3, "A"}});
+    Labels(19, Times, Italic, {{B.x, B.y, 8, 3, "B"}});
+    Labels(19, Times, Italic, {{O.x, O.y, 5, 3, "O"}});
+    Labels(16, Times, Regular, {{P1.x, P1.y, -8, 3, "1"}});
+    Labels(16, Times, Regular, {{P2.x, P2.y, 3, 3, "2"}});
+    Labels(16, Times, Regular, {{P4.x, P4.y, -8, -19, "4"}});
+    Labels(16, Times, Regular, {{P3.x, P3.y, 3, -19, "3"}});
     Text7_9Page1();
     Text7_9Page2();
 }
@@ -282,12 +282,12 @@ void Step7() {
     EllipseOutline({O2.x, O2.y}, SmallR);
     AxisLine(10);
     RedPenDots({O1, O2});
-    Labels(19, 0, 3, {{O1.x, O1.y, 4, 3, "O"}});
-    Labels(19, 0, 3, {{O2.x, O2.y, 4, 3, "O"}});
-    Labels(14, 0, 0, {{O1.x, O1.y, 15, 13, "1"}});
-    Labels(14, 0, 0, {{O2.x, O2.y, 15, 13, "2"}});
-    Labels(19, 0, 3, {{LeadSmall.x, LeadSmall.y, -40, -48, "r"}});
-    Labels(19, 0, 3, {{O.x, Axis, -30, 116, "d"}});
+    Labels(19, Times, Italic, {{O1.x, O1.y, 4, 3, "O"}});
+    Labels(19, Times, Italic, {{O2.x, O2.y, 4, 3, "O"}});
+    Labels(14, Times, Regular, {{O1.x, O1.y, 15, 13, "1"}});
+    Labels(14, Times, Regular, {{O2.x, O2.y, 15, 13, "2"}});
+    Labels(19, Times, Italic, {{LeadSmall.x, LeadSmall.y, -40, -48, "r"}});
+    Labels(19, Times, Italic, {{O.x, Axis, -30, 116, "d"}});
     Text7_9Page1();
     Text7_9Page3();
 }
@@ -296,7 +296,7 @@ void Step8() {
     Select(DashDotPen(Black));
     DrawLine(O.x, C1.y - 10 * ScaleX, O.x, C2.y + 10 * ScaleX);
     RedPenDots({A, B, O});
-    Labels(19, 0, 3, {{O.x, O.y, 4, 3, "O"}});
+    Labels(19, Times, Italic, {{O.x, O.y, 4, 3, "O"}});
 }
 
 void Step9() {
@@ -309,11 +309,11 @@ void Step9() {
     Select(ThickPen(Red));
     Line(O2, C1);
     RedPenDots({C1, C2, O2});
-    Labels(19, 0, 3, {{LeadRR.x, LeadRR.y, 32, -48, "R - r"}});
-    Labels(19, 0, 3, {{C1.x, C1.y, 10, -8, "C"}});
-    Labels(14, 0, 0, {{C1.x, C1.y, 20, 2, "1"}});
-    Labels(19, 0, 3, {{C2.x, C2.y, 10, -11, "C"}});
-    Labels(14, 0, 0, {{C2.x, C2.y, 20, -1, "2"}});
+    Labels(19, Times, Italic, {{LeadRR.x, LeadRR.y, 32, -48, "R - r"}});
+    Labels(19, Times, Italic, {{C1.x, C1.y, 10, -8, "C"}});
+    Labels(14, Times, Regular, {{C1.x, C1.y, 20, 2, "1"}});
+    Labels(19, Times, Italic, {{C2.x, C2.y, 10, -11, "C"}});
+    Labels(14, Times, Regular, {{C2.x, C2.y, 20, -1, "2"}});
 }
 
 void Step10() {
@@ -322,23 +322,23 @@ void Step10() {
     Select(ThickPen(Red));
     Line(P1, C1);
     RedPenDots({C1, O1, P1});
-    Labels(19, 0, 3, {{LeadR.x, LeadR.y, -45, -48, "R"}});
-    Labels(16, 0, 0, {{P1.x, P1.y, -4, 4, "1"}});
+    Labels(19, Times, Italic, {{LeadR.x, LeadR.y, -45, -48, "R"}});
+    Labels(16, Times, Regular, {{P1.x, P1.y, -4, 4, "1"}});
 }
 
 void Step11() {
     Select(ThickPen(DarkBlue));
     DrawCircleArcBetweenSlopes(C1.x, C1.y, R, K1, -K1, SecondToFirst);
     RedPenDots({P1, P2});
-    Labels(16, 0, 0, {{P2.x, P2.y, -2, 4, "2"}});
+    Labels(16, Times, Regular, {{P2.x, P2.y, -2, 4, "2"}});
 }
 
 void Step12() {
     Select(ThickPen(DarkBlue));
     DrawCircleArcBetweenSlopes(C2.x, C2.y, R, -K2, K2, FirstToSecond);
     RedPenDots({P4, P3});
-    Labels(16, 0, 0, {{P4.x, P4.y, -4, -20, "4"}});
-    Labels(16, 0, 0, {{P3.x, P3.y, -2, -20, "3"}});
+    Labels(16, Times, Regular, {{P4.x, P4.y, -4, -20, "4"}});
+    Labels(16, Times, Regular, {{P3.x, P3.y, -2, -20, "3"}});
 }
 
 void Step13() {
@@ -355,15 +355,15 @@ void Step14() {
     AxisLine(10);
     DrawLine(O.x, C2.y - 60 * ScaleX, O.x, C1.y + 60 * ScaleX);
     RedPenDots({P4, P3, P1, P2, A, B, O1, O2});
-    Labels(19, 0, 3, {{O.x, O.y, 4, 3, "O"}});
-    Labels(19, 0, 3, {{O1.x, O1.y, 4, 3, "O"}});
-    Labels(14, 0, 0, {{O1.x, O1.y, 15, 13, "1"}});
-    Labels(19, 0, 3, {{O2.x, O2.y, -4, 3, "O"}});
-    Labels(14, 0, 0, {{O2.x, O2.y, 7, 13, "2"}});
-    Labels(16, 0, 0, {{P1.x, P1.y, -4, 4, "1"}});
-    Labels(16, 0, 0, {{P2.x, P2.y, -2, 4, "2"}});
-    Labels(16, 0, 0, {{P4.x, P4.y, -4, -20, "4"}});
-    Labels(16, 0, 0, {{P3.x, P3.y, -2, -20, "3"}});
+    Labels(19, Times, Italic, {{O.x, O.y, 4, 3, "O"}});
+    Labels(19, Times, Italic, {{O1.x, O1.y, 4, 3, "O"}});
+    Labels(14, Times, Regular, {{O1.x, O1.y, 15, 13, "1"}});
+    Labels(19, Times, Italic, {{O2.x, O2.y, -4, 3, "O"}});
+    Labels(14, Times, Regular, {{O2.x, O2.y, 7, 13, "2"}});
+    Labels(16, Times, Regular, {{P1.x, P1.y, -4, 4, "1"}});
+    Labels(16, Times, Regular, {{P2.x, P2.y, -2, 4, "2"}});
+    Labels(16, Times, Regular, {{P4.x, P4.y, -4, -20, "4"}});
+    Labels(16, Times, Regular, {{P3.x, P3.y, -2, -20, "3"}});
     Text7_9Page1();
     Text7_9Page3();
 }
@@ -386,11 +386,11 @@ void Step15() {
     Line(A, B);
     Line(PC, PD);
     RedPenDots({A, B, O, PC, PD});
-    Labels(19, 0, 3, {{A.x, A.y, -19, -10, "A"}});
-    Labels(19, 0, 3, {{B.x, B.y, 10, -10, "B"}});
-    Labels(19, 0, 3, {{PC.x, PC.y, -5, -22, "C"}});
-    Labels(19, 0, 3, {{PD.x, PD.y, -5, 5, "D"}});
-    Labels(19, 0, 3, {{O.x, O.y, 6, 3, "O"}});
+    Labels(19, Times, Italic, {{A.x, A.y, -19, -10, "A"}});
+    Labels(19, Times, Italic, {{B.x, B.y, 10, -10, "B"}});
+    Labels(19, Times, Italic, {{PC.x, PC.y, -5, -22, "C"}});
+    Labels(19, Times, Italic, {{PD.x, PD.y, -5, 5, "D"}});
+    Labels(19, Times, Italic, {{O.x, O.y, 6, 3, "O"}});
     Text7_9Page1();
     Text7_9Page4();
 }
@@ -400,10 +400,10 @@ void Step16() {
     EllipseOutline({O.x, O.y}, HalfA);
     EllipseOutline({O.x, O.y}, HalfB);
     RedPenDots({A, B, PC, PD, O1, O2});
-    Labels(19, 0, 3, {{O1.x, O1.y, 5, 3, "O"}});
-    Labels(14, 0, 0, {{O1.x, O1.y, 15, 13, "1"}});
-    Labels(19, 0, 3, {{O2.x, O2.y, 4, 3, "O"}});
-    Labels(14, 0, 0, {{O2.x, O2.y, 14, 13, "2"}});
+    Labels(19, Times, Italic, {{O1.x, O1.y, 5, 3, "O"}});
+    Labels(14, Times, Regular, {{O1.x, O1.y, 15, 13, "1"}});
+    Labels(19, Times, Italic, {{O2.x, O2.y, 4, 3, "O"}});
+    Labels(14, Times, Regular, {{O2.x, O2.y, 14, 13, "2"}});
 }
 
 void Step17() {
@@ -422,10 +422,10 @@ void Step18() {
     Line(PC, C1);
     Line(PD, C2);
     RedPenDots({PC, PD, C1, C2});
-    Labels(19, 0, 3, {{C1.x, C1.y, 5, 3, "C"}});
-    Labels(14, 0, 0, {{C1.x, C1.y, 15, 13, "1"}});
-    Labels(19, 0, 3, {{C2.x, C2.y, 4, -20, "C"}});
-    Labels(14, 0, 0, {{C2.x, C2.y, 14, -10, "2"}});
+    Labels(19, Times, Italic, {{C1.x, C1.y, 5, 3, "C"}});
+    Labels(14, Times, Regular, {{C1.x, C1.y, 15, 13, "1"}});
+    Labels(19, Times, Italic, {{C2.x, C2.y, 4, -20, "C"}});
+    Labels(14, Times, Regular, {{C2.x, C2.y, 14, -10, "2"}});
 }
 
 void Step19() {
@@ -438,23 +438,23 @@ void Step19() {
     Select(ThickPen(Red));
     Line(C1, P1);
     RedPenDots({C1, O1, P1});
-    Labels(19, 0, 3, {{LeadR.x, LeadR.y, -95, -98, "R"}});
-    Labels(16, 0, 0, {{P1.x, P1.y, 11, -8, "1"}});
+    Labels(19, Times, Italic, {{LeadR.x, LeadR.y, -95, -98, "R"}});
+    Labels(16, Times, Regular, {{P1.x, P1.y, 11, -8, "1"}});
 }
 
 void Step20() {
     Select(ThickPen(DarkBlue));
     DrawCircleArcBetweenSlopes(C1.x, C1.y, R, K1, -K1, SecondToFirst);
     RedPenDots({P1, PD, P2});
-    Labels(16, 0, 0, {{P2.x, P2.y, -17, -8, "2"}});
+    Labels(16, Times, Regular, {{P2.x, P2.y, -17, -8, "2"}});
 }
 
 void Step21() {
     Select(ThickPen(DarkBlue));
     DrawCircleArcBetweenSlopes(C2.x, C2.y, R, -K2, K2, FirstToSecond);
     RedPenDots({P4, P3, PC});
-    Labels(16, 0, 0, {{P3.x, P3.y, -12, 0, "3"}});
-    Labels(16, 0, 0, {{P4.x, P4.y, 5, 0, "4"}});
+    Labels(16, Times, Regular, {{P3.x, P3.y, -12, 0, "3"}});
+    Labels(16, Times, Regular, {{P4.x, P4.y, 5, 0, "4"}});
 }
 
 void Step22() {
@@ -473,7 +473,7 @@ void Step23() {
     RedPenDots({PC, PD, A, B});
     constexpr COLORREF LeaderCyan = 12823040;  // (0, 170, 195)
     SelectTextColour(LeaderCyan);
-    Labels(19, 0, 3, {{LeadEllipse.x, LeadEllipse.y, 43, 22, "ЭЛЛИПС"}});
+    Labels(19, Times, Italic, {{LeadEllipse.x, LeadEllipse.y, 43, 22, "ЭЛЛИПС"}});
 }
 
 // ------------------------------------------------------ figure 4
@@ -510,13 +510,13 @@ void Step24() {
     Line(C2, C1);
     RedPenDots({C1, C2, B, O1});
     SelectTextColour(BlackText);
-    Labels(19, 0, 3, {{O1.x, O1.y, 6, 3, "O"}});
-    Labels(14, 0, 0, {{O1.x, O1.y, 17, 13, "1"}});
-    Labels(19, 0, 3, {{C1.x, C1.y, 7, -12, "C"}});
-    Labels(14, 0, 0, {{C1.x, C1.y, 18, -2, "1"}});
-    Labels(19, 0, 3, {{C2.x, C2.y, 7, -12, "C"}});
-    Labels(14, 0, 0, {{C2.x, C2.y, 18, -2, "2"}});
-    Labels(19, 0, 3, {{LeadR.x, LeadR.y, 45, 22, "R"}});
+    Labels(19, Times, Italic, {{O1.x, O1.y, 6, 3, "O"}});
+    Labels(14, Times, Regular, {{O1.x, O1.y, 17, 13, "1"}});
+    Labels(19, Times, Italic, {{C1.x, C1.y, 7, -12, "C"}});
+    Labels(14, Times, Regular, {{C1.x, C1.y, 18, -2, "1"}});
+    Labels(19, Times, Italic, {{C2.x, C2.y, 7, -12, "C"}});
+    Labels(14, Times, Regular, {{C2.x, C2.y, 18, -2, "2"}});
+    Labels(19, Times, Italic, {{LeadR.x, LeadR.y, 45, 22, "R"}});
     Text7_9Page1();
     Text7_9Page5();
 }
@@ -536,11 +536,11 @@ void Step26() {
     DrawCircleArcBetweenSlopes(C1.x, C1.y, L - SmallR, t135, t100, SecondToSecond);
     DrawCircleArcBetweenSlopes(C2.x, C2.y, L - SmallR, -t100, -t135, SecondToSecond);
     RedPenDots({O2});
-    Labels(19, 0, 3, {{LeadSum.x, LeadSum.y, -156, 67, "O C + R - r"}});
-    Labels(14, 0, 0, {{LeadSum.x, LeadSum.y, -145, 77, "1"}});
-    Labels(14, 0, 0, {{LeadSum.x, LeadSum.y, -130, 77, "1"}});
-    Labels(19, 0, 3, {{O2.x, O2.y, -4, 4, "O"}});
-    Labels(14, 0, 0, {{O2.x, O2.y, 8, 14, "2"}});
+    Labels(19, Times, Italic, {{LeadSum.x, LeadSum.y, -156, 67, "O C + R - r"}});
+    Labels(14, Times, Regular, {{LeadSum.x, LeadSum.y, -145, 77, "1"}});
+    Labels(14, Times, Regular, {{LeadSum.x, LeadSum.y, -130, 77, "1"}});
+    Labels(19, Times, Italic, {{O2.x, O2.y, -4, 4, "O"}});
+    Labels(14, Times, Regular, {{O2.x, O2.y, 8, 14, "2"}});
 }
 
 void Step27() {
@@ -549,7 +549,7 @@ void Step27() {
     Select(ThinPen(Red));
     EllipseOutline({O2.x, O2.y}, SmallR);
     RedPenDots({P1, P1b, E});
-    Labels(19, 0, 3, {{LeadSmall.x, LeadSmall.y, -50, -59, "r"}});
+    Labels(19, Times, Italic, {{LeadSmall.x, LeadSmall.y, -50, -59, "r"}});
 }
 
 void Step28() {

@@ -79,11 +79,11 @@ void ContourAndOutline() {
     for (const MarkedPoint& p : Step1Points)
         DrawCircle(MapX(p.u) + p.sx * ScaleX, MapY(p.v) + p.sy * ScaleY, 3 * ScaleY);
     SelectTextColour(BlackText);
-    LabelFont(16, 0, 0);
+    LabelFont(16, Times, Regular);
     for (const MarkedPoint& p : Step1Points) Label(MapX(p.u), MapY(p.v), p.dx, p.dy, p.name);
     ReleaseFont();
-    Labels(23, 0, 3, {{0, 0, 555, 170, "k"}, {0, 0, 752, 170, "k'"}});
-    Labels(24, 0, 0, {{0, 0, 635, 65, "П"}});
+    Labels(23, Times, Italic, {{0, 0, 555, 170, "k"}, {0, 0, 752, 170, "k'"}});
+    Labels(24, Times, Regular, {{0, 0, 635, 65, "П"}});
 }
 
 // The sphere of steps 2 to 6.
@@ -105,7 +105,7 @@ void SphereDrawing() {
 // The names of A and B in the horizontal view (a, b) and in the frontal one
 // (af, bf).
 void PointABLabels(Pt a, Pt b, Pt af, Pt bf) {
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {LabelNear(a, 8, -5, "A'"), LabelNear(b, -24, -2, "B'"), LabelNear(af, 8, -5, "A''"),
             LabelNear(bf, -28, -5, "B''")});
 }
@@ -270,7 +270,7 @@ void Step3() {
     Select(ThickPen(DarkBlue));
     EllipseOutline({SphereX(), SphereFrontY()}, R);
     DrawLine(SphereX() - R, SphereTopY(), SphereX() + R, SphereTopY());
-    Labels(22, 0, 3,
+    Labels(22, Times, Italic,
            {{SphereX() + 0.7 * R, SphereFrontY() - 0.9 * R - 5 * ScaleY, 0, 0, "m''"},
             {SphereX() + 0.7 * R, SphereTopY() + 2 * ScaleY, 0, 0, "m'"}});
     Text8_1Page5();
@@ -285,7 +285,7 @@ void Step5() {
     Select(ThickPen(Red));
     EllipseOutline({SphereX(), SphereTopY()}, R);
     DrawLine(SphereX() - R, SphereFrontY(), SphereX() + R, SphereFrontY());
-    Labels(22, 0, 3,
+    Labels(22, Times, Italic,
            {{SphereX() - 0.8 * R, SphereTopY() - 0.9 * R - 5 * ScaleY, 0, 0, "n'"},
             {SphereX() - 0.8 * R, SphereFrontY() - 22 * ScaleY, 0, 0, "n''"}});
     Text8_1Page2();

@@ -84,8 +84,8 @@ void Step0() {
     Select(ThickPen(DarkBlue));
     DrawF();
     SelectTextColour(BlackText);
-    Labels(22, 0, 0, {{XEnd.x, XEnd.y, -5, 3, "X"}, {YEnd.x, YEnd.y, -5, 3, "Y"}, {0, 0, 178, 105, "Z"}});
-    Labels(21, 0, 3, {{FPoint(50).x, FPoint(50).y, -97, -73, "F ( x )"}});
+    Labels(22, Times, Regular, {{XEnd.x, XEnd.y, -5, 3, "X"}, {YEnd.x, YEnd.y, -5, 3, "Y"}, {0, 0, 178, 105, "Z"}});
+    Labels(21, Times, Italic, {{FPoint(50).x, FPoint(50).y, -97, -73, "F ( x )"}});
     Text8_12Page1();
 }
 
@@ -122,8 +122,8 @@ void Step1() {
     Dot(end, 2);
     Dot(HelixPoint(25), 2);
     Dot(FPoint(75), 2);
-    Labels(21, 1, 3, {{O.x, O.y, -10, 17, "j"}});
-    Labels(21, 0, 3, {{fRLeader.x, fRLeader.y, 52, -63, "F ( r )"}, {YEnd.x, YEnd.y, -130, -42, "r"}});
+    Labels(21, Symbol, Italic, {{O.x, O.y, -10, 17, "j"}});
+    Labels(21, Times, Italic, {{fRLeader.x, fRLeader.y, 52, -63, "F ( r )"}, {YEnd.x, YEnd.y, -130, -42, "r"}});
 }
 
 void Step2() {
@@ -140,9 +140,9 @@ void Step2() {
     Select(ColorBrush(DarkBlue));
     DrawPointPath(TurnedF);
     Dot({HelixPoint(25).x, HelixPoint(25).y + Sy(5)}, 2);
-    Labels(21, 0, 3, {{0, 0, 128, 157, "h"}});
-    Labels(21, 1, 3, {{0, 0, 149, 163, "j"}});
-    Labels(21, 1, 0, {{0, 0, 120, 176, "2 p"}});
+    Labels(21, Times, Italic, {{0, 0, 128, 157, "h"}});
+    Labels(21, Symbol, Italic, {{0, 0, 149, 163, "j"}});
+    Labels(21, Symbol, Regular, {{0, 0, 120, 176, "2 p"}});
     Select(ThinPen(Black));
     DrawLine(Sx(119), Sy(177), Sx(145), Sy(177));
     DrawLine(fStart.x, fStart.y - Sy(65), fStart.x - Sx(38), fStart.y - Sy(65));
@@ -154,7 +154,7 @@ void Step3() {
     WhiteRectPx(0, 100 * ScaleY, 450 * ScaleX, ScreenHeight);
     AxesAndLeader();
     SelectTextColour(BlackText);
-    Labels(21, 0, 3, {{FPoint(50).x, FPoint(50).y, -97, -73, "F ( r )"}});
+    Labels(21, Times, Italic, {{FPoint(50).x, FPoint(50).y, -97, -73, "F ( r )"}});
     Select(ThinPen(DarkBlue));
     DrawF();
     // The path of F's end point, one point a turn.
@@ -226,11 +226,11 @@ const TextLine Page1TwoPi[] = {{640, 136, "2 p"}};
 constexpr HeightRule Page1Formula = FixedHeight(25);
 // clang-format off
 const PageBlock Page1Runs[] = {
-    {.height = Page1Formula, .colour = BlueText, .lines = Page1Equations, .style = 3},
-    {.height = Page1Formula, .colour = BlueText, .lines = Page1Phis, .face = 1, .style = 3,
+    {.height = Page1Formula, .colour = BlueText, .lines = Page1Equations, .style = Italic},
+    {.height = Page1Formula, .colour = BlueText, .lines = Page1Phis, .face = Symbol, .style = Italic,
      .shift = {0, -4, 0, -4, 0}},
-    {.height = Page1Formula, .colour = BlueText, .lines = Page1Phi, .face = 1, .style = 3},
-    {.height = Page1Formula, .colour = BlueText, .lines = Page1TwoPi, .face = 1},
+    {.height = Page1Formula, .colour = BlueText, .lines = Page1Phi, .face = Symbol, .style = Italic},
+    {.height = Page1Formula, .colour = BlueText, .lines = Page1TwoPi, .face = Symbol},
 };
 // clang-format on
 const PageDescription Page1 = {.height = LargeBody8,
@@ -265,7 +265,7 @@ const TextLine Page2Lines[] = {
 // clang-format off
 const SetLine Page2Named[] = {
     {463, 463, 330, BlackText, {{RunFont::Body, 0, "чении  радиуса"},
-                                {SetFont(FixedHeight(22), 0, 3), 5, "r", 0, BlueText},
+                                {SetFont(FixedHeight(22), Times, Italic), 5, "r", 0, BlueText},
                                 {RunFont::Body, 1, ").  Сечения  винтовой"}}},
 };
 // clang-format on

@@ -98,7 +98,7 @@ void TriangleDots() { Dots(ThinPen(DarkBlue), ColorBrush(White), {A.h, A.f, B.h,
 
 void LabelsOfPlaneAndK() {
     SelectTextColour(BlackText);
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {LabelOf(M1.f, -12, 1, "m''"), LabelOf(M1.h, -12, 5, "m'"), LabelOf(N1.f, 30, -43, "n''"),
             LabelOf(N1.h, 30, 29, "n'"), LabelOf(A.f, -23, 3, "A''"), LabelOf(B.f, -5, -22, "B''"),
             LabelOf(C.f, -3, 3, "C''"), LabelOf(A.h, -5, 3, "A'"), LabelOf(B.h, 8, -8, "B'"), LabelOf(C.h, 8, -5, "C'"),
@@ -111,7 +111,7 @@ void Line35() {
     Dots(ThinPen(Red), ColorBrush(White), {P5.h, P5.f, P3.h, P3.f}, FloatScaled{3});
 }
 void Labels35() {
-    Labels(16, 0, 0,
+    Labels(16, Times, Regular,
            {LabelOf(P5.h, 8, -13, "5'"), LabelOf(P5.f, 4, -18, "5''"), LabelOf(P3.f, 12, -6, "3''"),
             LabelOf(P3.h, 9, -12, "3'")});
 }
@@ -126,13 +126,15 @@ void SketchLines() {
     Line(ThickPen(DarkBlue), Na, Nb);
     Path(ThickPen(DarkBlue), {Ta, Tb, Tc, Ta});
 }
-void SketchLabel(Pt p, double dx, double dy, const char* text) { Labels(19, 0, 3, {LabelOf(p, dx, dy, text)}); }
+void SketchLabel(Pt p, double dx, double dy, const char* text) {
+    Labels(19, Times, Italic, {LabelOf(p, dx, dy, text)});
+}
 
 // The radius shown at the top right.
 void RadiusSegment() {
     Line(ThickPen(Red), Rs, Rs + Pt{LR, 0});
     SelectTextColour(BlackText);
-    Labels(19, 0, 3, {LabelOf(Rs, 35, 3, "R")});
+    Labels(19, Times, Italic, {LabelOf(Rs, 35, 3, "R")});
 }
 
 // The ellipse of the base about c with the major semi-axis R along slope k
@@ -204,7 +206,7 @@ void Step1() {
     KDots({Ks});
     SelectTextColour(BlackText);
     SketchLabel(Ks, -20, -10, "K");
-    Labels(21, 1, 0, {LabelOf(G, 70, 15, "S")});
+    Labels(21, Symbol, Regular, {LabelOf(G, 70, 15, "S")});
     Text8_13Page2();
 }
 
@@ -257,7 +259,7 @@ void Step5() {
     P2.f = PointAtX(B.f, Slope(B.f, C.f), P2.h.x);
     Line(ThickPen(Teal), M2.h, P2.h);
     Dots(ThinPen(Magenta), ColorBrush(Magenta), {P1.h, P2.h}, FloatScaled{3});
-    Labels(16, 0, 0, {LabelOf(P1.h, -18, -4, "1'"), LabelOf(P2.h, 9, -7, "2'")});
+    Labels(16, Times, Regular, {LabelOf(P1.h, -18, -4, "1'"), LabelOf(P2.h, 9, -7, "2'")});
     Text8_13Page3();
 }
 
@@ -266,7 +268,7 @@ void Step6() {
     Line(ThinPen(DarkGreen), P2.h, P2.f);
     Line(ThickPen(Teal), P2.f, P1.f);
     Dots(ThinPen(Magenta), ColorBrush(Magenta), {P1.f, P2.f, P1.h, P2.h}, FloatScaled{3});
-    Labels(16, 0, 0, {LabelOf(P1.f, -10, -18, "1''"), LabelOf(P2.f, -20, -6, "2''")});
+    Labels(16, Times, Regular, {LabelOf(P1.f, -10, -18, "1''"), LabelOf(P2.f, -20, -6, "2''")});
 }
 
 void Step7() {
@@ -275,13 +277,13 @@ void Step7() {
     P3.h = PointAtX(M1.h, Kp, P3.f.x);
     Line(ThinPen(DarkBlue), M2.f, P3.f);
     Dots(ThinPen(Red), ColorBrush(White), {P3.f}, FloatScaled{3});
-    Labels(16, 0, 0, {LabelOf(P3.f, 12, -6, "3''")});
+    Labels(16, Times, Regular, {LabelOf(P3.f, 12, -6, "3''")});
 }
 
 void Step8() {
     Line(ThinPen(DarkGreen), P3.f, P3.h);
     Dots(ThinPen(Red), ColorBrush(White), {P3.h, P3.f}, FloatScaled{3});
-    Labels(16, 0, 0, {LabelOf(P3.h, 9, -12, "3'")});
+    Labels(16, Times, Regular, {LabelOf(P3.h, 9, -12, "3'")});
 }
 
 void Step9() {
@@ -289,13 +291,13 @@ void Step9() {
     P4.f = PointAtX(A.f, Slope(A.f, C.f), P4.h.x);
     Line(ThickPen(Teal), N2.h, P4.h);
     Dots(ThinPen(Magenta), ColorBrush(Magenta), {P4.h}, FloatScaled{3});
-    Labels(16, 0, 0, {LabelOf(P4.h, -3, 5, "4'")});
+    Labels(16, Times, Regular, {LabelOf(P4.h, -3, 5, "4'")});
 }
 
 void Step10() {
     Line(ThinPen(DarkGreen), P4.h, P4.f);
     Dots(ThinPen(Magenta), ColorBrush(Magenta), {P4.f, P4.h}, FloatScaled{3});
-    Labels(16, 0, 0, {LabelOf(P4.f, -18, 0, "4''")});
+    Labels(16, Times, Regular, {LabelOf(P4.f, -18, 0, "4''")});
 }
 
 void Step11() {
@@ -305,13 +307,13 @@ void Step11() {
     Line(ThickPen(Teal), P5.f, P4.f);
     Dots(ThinPen(Magenta), ColorBrush(Magenta), {P4.f}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(White), {P5.f}, FloatScaled{3});
-    Labels(16, 0, 0, {LabelOf(P5.f, 4, -18, "5''")});
+    Labels(16, Times, Regular, {LabelOf(P5.f, 4, -18, "5''")});
 }
 
 void Step12() {
     Line(ThinPen(DarkGreen), P5.f, P5.h);
     Dots(ThinPen(Red), ColorBrush(White), {P5.h, P5.f}, FloatScaled{3});
-    Labels(16, 0, 0, {LabelOf(P5.h, 8, -13, "5'")});
+    Labels(16, Times, Regular, {LabelOf(P5.h, 8, -13, "5'")});
 }
 
 void Step14() {
@@ -361,7 +363,7 @@ void Step16() {
     ReplacedPlaneBar(Bar3, -12, -2, 8);
     ReplacedPlaneBar(Bar5, 10, 20, -13);
     Line(ThinPen(Black), X1s, X1e);  // the new axis X1
-    Labels(16, 0, 0, {LabelOf(Bar3, -12, 8, "3'"), LabelOf(Bar5, 10, -13, "5'")});
+    Labels(16, Times, Regular, {LabelOf(Bar3, -12, 8, "3'"), LabelOf(Bar5, 10, -13, "5'")});
 }
 
 void Step17() {
@@ -373,7 +375,8 @@ void Step17() {
     Line(ThinPen(Red), A6, Bar6);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Bar6, N1.h, N1.f}, FloatScaled{3});
     ReplacedPlaneBar(Bar6, -5, 5, 8);
-    Labels(16, 0, 0, {LabelOf(N1.f, -10, -18, "6''"), LabelOf(N1.h, -10, 3, "6'"), LabelOf(Bar6, -5, 8, "6'")});
+    Labels(16, Times, Regular,
+           {LabelOf(N1.f, -10, -18, "6''"), LabelOf(N1.h, -10, 3, "6'"), LabelOf(Bar6, -5, 8, "6'")});
 }
 
 // Σ and Ω on the first new plane.
@@ -399,7 +402,7 @@ void Step19() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {A.h, A.f, BarA}, FloatScaled{3});
     ReplacedPlaneBar(BarA, -5, 10, -20);
     SelectTextColour(BlackText);
-    Labels(19, 0, 3, {LabelOf(BarA, -5, -20, "A'")});
+    Labels(19, Times, Italic, {LabelOf(BarA, -5, -20, "A'")});
 }
 
 void Step20() {
@@ -422,7 +425,7 @@ void Step21() {
     KDots({BarK, K.h, K.f});
     ReplacedPlaneBar(BarK, -15, 3, -19);
     SelectTextColour(BlackText);
-    Labels(19, 0, 3, {LabelOf(BarK, -15, -19, "K'")});
+    Labels(19, Times, Italic, {LabelOf(BarK, -15, -19, "K'")});
 }
 
 void Step22() {
@@ -455,14 +458,14 @@ void Step23() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {A.h, A.f, B.h, B.f, C.h, C.f, BarA, Bar6, N1.h, N1.f}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(White), {P5.h, P5.f, P3.h, P3.f, Bar3, Bar5}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {LabelOf(M1.f, -12, 1, "m''"), LabelOf(M1.h, -12, 5, "m'"), LabelOf(N1.f, 45, -50, "n''"),
             LabelOf(N1.h, 20, -8, "n'"), LabelOf(A.f, -23, 3, "A''"), LabelOf(B.f, -5, -22, "B''"),
             LabelOf(C.f, -3, 3, "C''"), LabelOf(A.h, -5, 3, "A'"), LabelOf(B.h, 8, -8, "B'"), LabelOf(C.h, 8, -5, "C'"),
             LabelOf(K.f, -5, -24, "K''"), LabelOf(K.h, 2, 4, "K'"), LabelOf(BarK, -15, -19, "K'"),
             LabelOf(BarA, -5, -20, "A'")});
     Labels35();
-    Labels(16, 0, 0,
+    Labels(16, Times, Regular,
            {LabelOf(N1.f, -10, -18, "6''"), LabelOf(N1.h, -10, 3, "6'"), LabelOf(Bar6, -5, 8, "6'"),
             LabelOf(Bar3, -12, 8, "3'"), LabelOf(Bar5, 10, -13, "5'")});
 }
@@ -503,8 +506,8 @@ void Step24() {
     ReplacedPlaneBar(BarAb, -10, 10, -22);
     ReplacedPlaneBar(BarKb, 1, 18, 5);
     SelectTextColour(BlackText);
-    Labels(16, 0, 0, {LabelOf(Bar5b, -5, -20, "5''"), LabelOf(Bar6b, -2, -22, "6''")});
-    Labels(19, 0, 3, {LabelOf(BarAb, -10, -22, "A''"), LabelOf(BarKb, -1, 5, "K''")});
+    Labels(16, Times, Regular, {LabelOf(Bar5b, -5, -20, "5''"), LabelOf(Bar6b, -2, -22, "6''")});
+    Labels(19, Times, Italic, {LabelOf(BarAb, -10, -22, "A''"), LabelOf(BarKb, -1, 5, "K''")});
 }
 
 void Step25() {
@@ -514,7 +517,7 @@ void Step25() {
     Dots(ThinPen(Red), ColorBrush(Red), {BarSb, BarOb}, FloatScaled{3});
     ReplacedPlaneBar(BarSb, -5, 12, -22);
     ReplacedPlaneBar(BarOb, 14, 32, -5);
-    Labels(19, 0, 3, {LabelOf(BarSb, -5, -22, "S''"), LabelOf(BarOb, 14, -5, "O''")});
+    Labels(19, Times, Italic, {LabelOf(BarSb, -5, -22, "S''"), LabelOf(BarOb, 14, -5, "O''")});
 }
 
 void Step26() {
@@ -522,7 +525,7 @@ void Step26() {
     Path(ThickPen(Red), {Bar5b, BarSb, V, Bar5b});
     Dots(ThinPen(Red), ColorBrush(White), {Bar5b}, FloatScaled{3});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {BarAb}, FloatScaled{3});
-    Labels(19, 0, 3, {LabelOf(BarOb, -13, -40, "R")});
+    Labels(19, Times, Italic, {LabelOf(BarOb, -13, -40, "R")});
 }
 
 void Step27() {
@@ -543,7 +546,7 @@ void Step28() {
     ReplacedPlaneBar(BarO, -15, 0, 8);
     Dots(ThinPen(Red), ColorBrush(Red), {BarS, BarO, BarSb, BarOb}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(19, 0, 3, {LabelOf(BarS, -2, 9, "S'"), LabelOf(BarO, -16, 8, "O'")});
+    Labels(19, Times, Italic, {LabelOf(BarS, -2, 9, "S'"), LabelOf(BarO, -16, 8, "O'")});
 }
 
 void Step29() {
@@ -564,7 +567,7 @@ void Step29() {
     Line(DashDotPen(Black), O.f, S.f);
     Dots(ThinPen(Red), ColorBrush(Red), {S.f, O.f, BarS, BarO}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(19, 0, 3, {LabelOf(S.f, -5, -21, "S''"), LabelOf(O.f, 2, 4, "O''")});
+    Labels(19, Times, Italic, {LabelOf(S.f, -5, -21, "S''"), LabelOf(O.f, 2, 4, "O''")});
 }
 
 void Step30() {
@@ -579,7 +582,7 @@ void Step30() {
     Line(DashDotPen(Black), S.h, O.h);
     Dots(ThinPen(Red), ColorBrush(Red), {S.h, O.h, S.f, O.f}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(19, 0, 3, {LabelOf(S.h, -5, 3, "S'"), LabelOf(O.h, 9, -10, "O'")});
+    Labels(19, Times, Italic, {LabelOf(S.h, -5, 3, "S'"), LabelOf(O.h, 9, -10, "O'")});
 }
 
 void Step31() {
@@ -596,7 +599,7 @@ void Step31() {
     Dots(ThinPen(Red), ColorBrush(Red), {S.h, S.f, O.h, O.f}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(
-        19, 0, 3,
+        19, Times, Italic,
         {LabelOf(M1.f, -12, 1, "m''"), LabelOf(M1.h, -12, 5, "m'"), LabelOf(N1.f, 45, -50, "n''"),
          LabelOf(N1.h, 25, -6, "n'"), LabelOf(A.f, -23, 3, "A''"), LabelOf(B.f, 7, -10, "B''"),
          LabelOf(C.f, -3, 3, "C''"), LabelOf(A.h, -5, 3, "A'"), LabelOf(B.h, 8, -8, "B'"), LabelOf(C.h, 8, -5, "C'"),
@@ -712,7 +715,7 @@ void Step40() {
     Line(DashDotPen(Black), S.h, O.h);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {A.h, A.f, B.h, B.f, C.h, C.f, S.f, S.h, O.f, O.h}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {LabelOf(M1.f, -12, 1, "m''"), LabelOf(M1.h, -12, 5, "m'"), LabelOf(N1.f, 36, -45, "n''"),
             LabelOf(N1.h, 65, 18, "n'"), LabelOf(A.f, 12, -13, "A''"), LabelOf(B.f, -5, -22, "B''"),
             LabelOf(C.f, -3, 3, "C''"), LabelOf(A.h, -5, 3, "A'"), LabelOf(B.h, 8, -8, "B'"), LabelOf(C.h, 8, -5, "C'"),

@@ -12,10 +12,10 @@ namespace {
 
 PageFont StageBodyFont() {
     TextFontHeight = static_cast<short>(SteppedBody8.Pixels());
-    return {TextFontHeight, 0, 0};
+    return {TextFontHeight, Times, Regular};
 }
-PageFont PageItalicFont() { return {ScaledFontHeight(22), 0, 3}; }
-PageFont PageSignFont(double h) { return {ScaledFontHeight(h), 1, 0}; }
+PageFont PageItalicFont() { return {ScaledFontHeight(22), Times, Italic}; }
+PageFont PageSignFont(double h) { return {ScaledFontHeight(h), Symbol, Regular}; }
 
 // Lines at design (x, y) moved by shiftX device pixels across and shiftY
 // down, in the font.
@@ -141,7 +141,7 @@ const PageBlock Stage1WordsRuns[] = {{.height = SteppedBody8, .colour = BlackTex
 const PageDescription Page3Letters = {.height = FixedHeight(22),
                                       .colour = BlackText,
                                       .lines = Stage1Letters,
-                                      .style = 3,
+                                      .style = Italic,
                                       .runs = Stage1WordsRuns};
 MORLIN_PAGE("8.13", Page3Letters);
 
@@ -276,7 +276,7 @@ void Text8_13Page5() {
     // The system of planes П1/П2, each П with its bar and index, then the
     // rest of the line.  The letters stand one unit low, so that
     // each bar runs between their tops and the line above.
-    const PageFont sign = PageSignFont(24), index = {ScaledFontHeight(17), 0, 0};
+    const PageFont sign = PageSignFont(24), index = {ScaledFontHeight(17), Times, Regular};
     const double signY = Trunc(421 * ScaleY), indexY = Trunc(431 * ScaleY), barY = Trunc(421 * ScaleY);
     const Link first[] = {{Sign24, "P", 421, 5}};
     const double p1 = Chain(Stage4[1], first);

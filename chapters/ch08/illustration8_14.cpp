@@ -16,7 +16,7 @@ void PointMarks() { Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {OFront, OPlan
 
 void CentreAndPointLabels(double h) {
     SelectTextColour(BlackText);
-    Labels(h, 0, 3,
+    Labels(h, Times, Italic,
            {{OPlan.x, OPlan.y, -28, -16, "O'"},
             {APlan.x, APlan.y, -18, 4, "A'"},
             {OFront.x, OFront.y, -28, 4, "O''"},
@@ -28,7 +28,7 @@ void DeltaYLabel(Pt at, double dx, double dy, double lx, double ly) {
     Select(ColorBrush(Black));
     DrawTriangleSign(Trunc(at.x + Sx(dx)), Trunc(at.y + Sy(dy)), Trunc(11 * ScaleY));
     SelectTextColour(BlackText);
-    Labels(22, 0, 3, {{at.x, at.y, lx, ly, "y"}});
+    Labels(22, Times, Italic, {{at.x, at.y, lx, ly, "y"}});
 }
 
 void ExtensionLines() {
@@ -98,7 +98,7 @@ void Step4() {
     Select(ThickPen(DarkBlue));
     Line(OFront, T);
     SelectTextColour(BlackText);
-    Labels(23, 0, 3, {{N.x, N.y, -5, 4, "R"}});
+    Labels(23, Times, Italic, {{N.x, N.y, -5, 4, "R"}});
 }
 
 void Step5() {
@@ -123,7 +123,7 @@ void Step6() {
     Line(OFront, AFront);
     PointMarks();
     SelectTextColour(BlackText);
-    Labels(23, 0, 3, {{N.x, N.y, -5, 4, "R"}});
+    Labels(23, Times, Italic, {{N.x, N.y, -5, 4, "R"}});
     CentreAndPointLabels(23);
 }
 
@@ -190,7 +190,7 @@ MORLIN_PAGE("8.14", Page2);
 
 void Text8_14Page1() {
     if (!PrintPage(Page1)) return;
-    const PageFont body = PageBodyFont(Page1), italic = {body.height, 0, 3};
+    const PageFont body = PageBodyFont(Page1), italic = {body.height, Times, Italic};
     const double y = Page1A.y * ScaleY, shift = Correction.Pixels();
     const double words = TextInk(body, Trunc(Page1Lines[1].x * ScaleX), Page1Lines[1].text).right;
     SelectTextColour(BlueText);
@@ -204,7 +204,7 @@ void Text8_14Page1() {
 
 void Text8_14Page2() {
     if (!PrintPage(Page2)) return;
-    const PageFont body = PageBodyFont(Page2), italic = {body.height, 0, 3};
+    const PageFont body = PageBodyFont(Page2), italic = {body.height, Times, Italic};
     const double words = TextInk(body, Trunc(Page2Lines[3].x * ScaleX), Page2Lines[3].text).right;
     SelectTextColour(BlueText);
     PieceWithinBlanks(words, body, italic, Page2Oa.text, PageX(Page2Oa.lineX, Page2Oa.x) + Correction.Pixels(),

@@ -46,10 +46,10 @@ void GivenViews(double groundTo) {
     Select(ThinPen(Black));
     DrawLine(0, Ground, NPlan.x + Sx(groundTo), Ground);
     SelectTextColour(BlackText);
-    Labels(19, 0, 3, {{OFront.x, OFront.y, -26, -18, "O''"}});
-    Labels(19, 0, 3, {{OPlan.x, OPlan.y, -20, -18, "O'"}});
-    Labels(19, 0, 3, {{Sx(110), Sy(240), 55, -33, "a''"}});
-    Labels(19, 0, 3, {{Sx(110), Sy(525), 50, -58, "a'"}});
+    Labels(19, Times, Italic, {{OFront.x, OFront.y, -26, -18, "O''"}});
+    Labels(19, Times, Italic, {{OPlan.x, OPlan.y, -20, -18, "O'"}});
+    Labels(19, Times, Italic, {{Sx(110), Sy(240), 55, -33, "a''"}});
+    Labels(19, Times, Italic, {{Sx(110), Sy(525), 50, -58, "a'"}});
 }
 
 }  // namespace
@@ -103,10 +103,10 @@ void Step2() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     for (Pt p : {NFront, NPlan, MFront, MPlan, M1, N1}) Dot(p, FloatScaled{3});
-    Labels(19, 0, 3, {{O1.x, O1.y, -36, -10, "O''"}});
-    Labels(14, 0, 0, {{O1.x, O1.y, -24, 0, "1"}});
-    Labels(19, 0, 3, {{M1.x, M1.y, 40, -53, "a''"}});
-    Labels(14, 0, 0, {{M1.x, M1.y, 51, -43, "1"}});
+    Labels(19, Times, Italic, {{O1.x, O1.y, -36, -10, "O''"}});
+    Labels(14, Times, Regular, {{O1.x, O1.y, -24, 0, "1"}});
+    Labels(19, Times, Italic, {{M1.x, M1.y, 40, -53, "a''"}});
+    Labels(14, Times, Regular, {{M1.x, M1.y, 51, -43, "1"}});
 }
 
 void Step3() {
@@ -137,10 +137,10 @@ void Step4() {
     Dot(N1, FloatScaled{3});
     Select(ThickPen(DarkBlue));
     DrawArc(CurveBox::AboutDevice(O2, R, R), Sa, Ea);
-    Labels(19, 0, 3, {{O2.x, O2.y, -11, 7, "O'"}});
-    Labels(14, 0, 0, {{O2.x, O2.y, 1, 17, "2"}});
-    Labels(19, 0, 3, {{A2.x, A2.y, -18, -28, "a'"}});
-    Labels(14, 0, 0, {{A2.x, A2.y, -7, -18, "2"}});
+    Labels(19, Times, Italic, {{O2.x, O2.y, -11, 7, "O'"}});
+    Labels(14, Times, Regular, {{O2.x, O2.y, 1, 17, "2"}});
+    Labels(19, Times, Italic, {{A2.x, A2.y, -18, -28, "a'"}});
+    Labels(14, Times, Regular, {{A2.x, A2.y, -7, -18, "2"}});
 }
 
 void Step5() {
@@ -155,10 +155,10 @@ void Step5() {
     Select(ColorBrush(Red));
     Dot(B2, FloatScaled{3});
     Dot(A2, FloatScaled{3});
-    Labels(19, 0, 3, {{B2.x, B2.y, 7, -21, "B'"}});
-    Labels(14, 0, 0, {{B2.x, B2.y, 17, -11, "2"}});
-    Labels(19, 0, 3, {{A2.x, A2.y, 2, -28, "= A'"}});
-    Labels(14, 0, 0, {{A2.x, A2.y, 28, -18, "2"}});
+    Labels(19, Times, Italic, {{B2.x, B2.y, 7, -21, "B'"}});
+    Labels(14, Times, Regular, {{B2.x, B2.y, 17, -11, "2"}});
+    Labels(19, Times, Italic, {{A2.x, A2.y, 2, -28, "= A'"}});
+    Labels(14, Times, Regular, {{A2.x, A2.y, 28, -18, "2"}});
 }
 
 void Step6() {
@@ -178,8 +178,8 @@ void Step6() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     Dot(A1, FloatScaled{3});
-    Labels(19, 0, 3, {{A1.x, A1.y, -2, -74, "A''"}});
-    Labels(14, 0, 0, {{A1.x, A1.y, 9, -64, "1"}});
+    Labels(19, Times, Italic, {{A1.x, A1.y, -2, -74, "A''"}});
+    Labels(14, Times, Regular, {{A1.x, A1.y, 9, -64, "1"}});
 }
 
 void Step7() {
@@ -190,8 +190,8 @@ void Step7() {
     Select(ColorBrush(Red));
     Dot(B2, FloatScaled{3});
     Dot(B1, FloatScaled{3});
-    Labels(19, 0, 3, {{B1.x, B1.y, 10, -6, "B''"}});
-    Labels(14, 0, 0, {{B1.x, B1.y, 21, 4, "1"}});
+    Labels(19, Times, Italic, {{B1.x, B1.y, 10, -6, "B''"}});
+    Labels(14, Times, Regular, {{B1.x, B1.y, 21, 4, "1"}});
 }
 
 void Step8() {
@@ -202,7 +202,7 @@ void Step8() {
     Select(ColorBrush(Red));
     Dot(A1, FloatScaled{3});
     Dot(APlan, FloatScaled{3});
-    Labels(19, 0, 3, {{APlan.x, APlan.y, 10, -13, "A'"}});
+    Labels(19, Times, Italic, {{APlan.x, APlan.y, 10, -13, "A'"}});
 }
 
 void Step9() {
@@ -224,7 +224,7 @@ void Step10() {
     Select(ColorBrush(Red));
     Dot(BPlan, FloatScaled{3});
     Dot(B1, FloatScaled{3});
-    Labels(19, 0, 3, {{BPlan.x, BPlan.y, -18, -26, "B'"}});
+    Labels(19, Times, Italic, {{BPlan.x, BPlan.y, -18, -26, "B'"}});
 }
 
 void Step11() {
@@ -235,7 +235,7 @@ void Step11() {
     Select(ColorBrush(Red));
     Dot(AFront, FloatScaled{3});
     Dot(APlan, FloatScaled{3});
-    Labels(19, 0, 3, {{AFront.x, AFront.y, 10, -8, "A''"}});
+    Labels(19, Times, Italic, {{AFront.x, AFront.y, 10, -8, "A''"}});
 }
 
 void Step12() {
@@ -257,7 +257,7 @@ void Step13() {
     Select(ColorBrush(Red));
     Dot(BFront, FloatScaled{3});
     Dot(BPlan, FloatScaled{3});
-    Labels(19, 0, 3, {{BFront.x, BFront.y, -8, -24, "B''"}});
+    Labels(19, Times, Italic, {{BFront.x, BFront.y, -8, -24, "B''"}});
 }
 
 void Step14() {
@@ -269,10 +269,10 @@ void Step14() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     for (Pt p : {BFront, BPlan, AFront, APlan}) Dot(p, FloatScaled{3});
-    Labels(19, 0, 3, {{APlan.x, APlan.y, 10, -13, "A'"}});
-    Labels(19, 0, 3, {{BPlan.x, BPlan.y, -8, -23, "B'"}});
-    Labels(19, 0, 3, {{AFront.x, AFront.y, 10, -8, "A''"}});
-    Labels(19, 0, 3, {{BFront.x, BFront.y, -8, -24, "B''"}});
+    Labels(19, Times, Italic, {{APlan.x, APlan.y, 10, -13, "A'"}});
+    Labels(19, Times, Italic, {{BPlan.x, BPlan.y, -8, -23, "B'"}});
+    Labels(19, Times, Italic, {{AFront.x, AFront.y, 10, -8, "A''"}});
+    Labels(19, Times, Italic, {{BFront.x, BFront.y, -8, -24, "B''"}});
     Text8_15Page1();
 }
 

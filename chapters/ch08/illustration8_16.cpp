@@ -60,7 +60,7 @@ void PipeBreakLine() {
 
 void JointPointLabels() {
     SelectTextColour(BlackText);
-    Labels(16, 0, 0, {{P1.x, P1.y, 2, -20, "1''"}, {P2.x, P2.y, -7, -27, "2''"}});
+    Labels(16, Times, Regular, {{P1.x, P1.y, 2, -20, "1''"}, {P2.x, P2.y, -7, -27, "2''"}});
 }
 
 }  // namespace
@@ -99,7 +99,7 @@ void Step1() {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     Dot(C, FloatScaled{3});
-    Labels(19, 0, 3, {{C.x, C.y, 5, -20, "C ''"}});
+    Labels(19, Times, Italic, {{C.x, C.y, 5, -20, "C ''"}});
     Text8_16Page2();
 }
 
@@ -109,7 +109,7 @@ void Step2() {
     DrawLine(D1.x, D1.y, D1.x, RimY);
     Select(ThickPen(Red));
     DrawCircleArcBetweenSlopes(AxisX, RimY, R, 0, 0, SecondToFirst);
-    Labels(19, 0, 3, {{AxisX, RimY, 52, 65, "R"}});
+    Labels(19, Times, Italic, {{AxisX, RimY, 52, 65, "R"}});
 }
 
 void Step3() {
@@ -121,8 +121,8 @@ void Step3() {
     DrawLine(N.x, N.y, C.x, RimY);
     Select(ThinPen(Red));
     Dot(C, FloatScaled{3});
-    Labels(19, 0, 3, {{C.x, RimY, 6, 30, "R"}});
-    Labels(15, 0, 0, {{C.x, RimY, 17, 38, "1"}});
+    Labels(19, Times, Italic, {{C.x, RimY, 6, 30, "R"}});
+    Labels(15, Times, Regular, {{C.x, RimY, 17, 38, "1"}});
 }
 
 void Step4() {
@@ -132,8 +132,8 @@ void Step4() {
     EllipseOutline({C.x, C.y}, R1);
     Select(ThinPen(Black));
     Path({P, {P.x - Sx(25), P.y + Sy(60)}, {P.x - Sx(107), P.y + Sy(60)}});
-    Labels(19, 0, 3, {{P.x, P.y, -100, 35, "Сфера"}, {P.x, P.y, -45, 35, "R"}});
-    Labels(15, 0, 0, {{P.x, P.y, -34, 43, "1"}});
+    Labels(19, Times, Italic, {{P.x, P.y, -100, 35, "Сфера"}, {P.x, P.y, -45, 35, "R"}});
+    Labels(15, Times, Regular, {{P.x, P.y, -34, 43, "1"}});
 }
 
 void Step5() {

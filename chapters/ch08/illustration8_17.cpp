@@ -67,7 +67,7 @@ void HollowMark(double x, double y) {
 // The numbers of the points, upright, in black.
 void CutOutNumbers(std::initializer_list<OffsetLabel> labels) {
     SelectTextColour(BlackText);
-    Labels(16, 0, 0, labels);
+    Labels(16, Times, Regular, labels);
 }
 OffsetLabel NumberAt(double x, double y, const char* text) { return {x * ScaleX, y * ScaleY, 0, 0, text}; }
 
@@ -131,7 +131,7 @@ void Step1() {
     Select(ThickPen(DarkBlue));
     OutlineArcs();
     SelectTextColour(BlackText);
-    Labels(19, 0, 3, {NumberAt(203, 148, "O''"), NumberAt(203, 422, "O'")});
+    Labels(19, Times, Italic, {NumberAt(203, 148, "O''"), NumberAt(203, 422, "O'")});
     Text8_17Page2();
 }
 

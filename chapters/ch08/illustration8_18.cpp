@@ -79,7 +79,7 @@ const Title Titles[7] = {
 
 void DrawTitle(int question) {
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(25 * Sy()), 0, 0);
+    SelectFont(0, Trunc(25 * Sy()), Times, Regular);
     TextAt(DevX(40), DevY(10), Titles[question].first);
     if (Titles[question].second) TextAt(DevX(Titles[question].secondX), DevY(35), Titles[question].second);
     ReleaseFont();
@@ -123,7 +123,7 @@ void DrawPictureFrame(double bottomGap) {
 
 void DrawNames(const char* const* names, int n, double x, double height) {
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(height * Sy()), 0, 0);
+    SelectFont(0, Trunc(height * Sy()), Times, Regular);
     for (int k = 1; k <= n; ++k) TextAt(DevX(x), Trunc(Answers.rowTop[k]), names[k]);
     ReleaseFont();
 }
@@ -184,7 +184,7 @@ void Quiz8_18Statement(int k) {
     const double top = Answers.rowTop[k];
     Select(AnswerBandPen);
     Select(AnswerBandBrush);
-    SelectFont(0, Trunc(25 * Sy()), 0, 0);
+    SelectFont(0, Trunc(25 * Sy()), Times, Regular);
     DrawRectangle(DevX(95), Trunc(top + s.top * Sy()), DevX(740), Trunc(top + s.bottom * Sy()));
     TextAt(DevX(100), Trunc(top + s.firstDy * Sy()), s.first);
     if (s.second) TextAt(DevX(205), Trunc(top + 15 * Sy()), s.second);

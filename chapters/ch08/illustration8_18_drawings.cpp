@@ -60,7 +60,7 @@ void PointAViews(Pt f, Pt h, double fdx, double fdy, double hdx, double hdy) {
     Dots(ThinPen(Black), ColorBrush(White), {f});
     Dots(ThinPen(Black), ColorBrush(White), {h});
     SelectTextColour(BlackText);
-    LabelFont(18, 0, 3);
+    LabelFont(18, Times, Italic);
     Label(f.x, f.y, fdx, fdy, "A''");
     Label(h.x, h.y, hdx, hdy, "A'");
     ReleaseFont();

@@ -64,7 +64,7 @@ const TextLine Page1Formulas[] = {
 };
 // The lines of the sphere: the blue italic names a word space after the
 // words before them, the words after them a word space after their ink.
-constexpr SetFont FormulaItalic = {LargeBody8, 0, 3};
+constexpr SetFont FormulaItalic = {LargeBody8, Times, Italic};
 // clang-format off
 const SetLine Page1Sphere[] = {
     {30, 30, 420, BlackText, {{RunFont::Body, 0, "При"},
@@ -130,7 +130,7 @@ const TextLine Page1Subscripts[] = {{150, 135, "1"}, {150, 160, "2"}, {149, 185,
 constexpr HeightRule IndexHeight = FixedHeight(15);
 const PageBlock Page1Runs[] = {
     {.height = PageBody, .colour = BlackText, .lines = Page1Right},
-    {.height = LargeBody8, .colour = BlueText, .lines = Page1Formulas, .style = 3},
+    {.height = LargeBody8, .colour = BlueText, .lines = Page1Formulas, .style = Italic},
     {.height = IndexHeight, .colour = BlueText, .lines = Page1Subscripts, .shift = {4, 0, 0, 0, 3}},
 };
 const PageDescription Page1 = {.height = PageBody,
@@ -163,7 +163,7 @@ const SetLine Page4Lines[] = {
                                 {RunFont::Italic, 5, "k'", 0, BlueText},
                                 {RunFont::Body, 5, "- очертание по-"}}},
     {450, 450, 370, BlackText, {{RunFont::Body, 0, "верхности на плоскости проекций"},
-                                {SetFont(FixedHeight(24), 0, 0), 5, "П.", -2, BlueText}}},
+                                {SetFont(FixedHeight(24), Times, Regular), 5, "П.", -2, BlueText}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = PageBody,
@@ -184,7 +184,7 @@ const PageBlock FrontalRuns[] = {{.height = PageBody, .colour = BlackText, .line
 const PageDescription Page5 = {.height = FixedHeight(21.5),
                                .colour = BlueText,
                                .lines = FrontalNames,
-                               .style = 3,
+                               .style = Italic,
                                .runs = FrontalRuns};
 MORLIN_PAGE("8.1", Page5);
 
@@ -196,7 +196,7 @@ const PageBlock TopRuns[] = {{.height = PageBody, .colour = BlackText, .lines = 
 const PageDescription Page6 = {.height = FixedHeight(21.5),
                                .colour = BlueText,
                                .lines = TopNames,
-                               .style = 3,
+                               .style = Italic,
                                .runs = TopRuns};
 MORLIN_PAGE("8.1", Page6);
 
@@ -228,16 +228,16 @@ void Text8_1Page1() {
     if (!PrintPage(Page1)) return;
     // The squares of the ellipsoid's equation follow the ink of their letters.
     const char* ellipsoid = Page1Formulas[6].text;
-    const PageFont formula = {LargeBody8.Pixels(), 0, 3};
+    const PageFont formula = {LargeBody8.Pixels(), Times, Italic};
     const int index = IndexHeight.Pixels();
     double square = 0;
     for (std::size_t head : {1, 6, 12, 17, 23, 28})
-        square = PieceAfterHead(formula, 100 * ScaleX, ellipsoid, head, {index, 0, 0}, "2", 395 * ScaleY, 1);
+        square = PieceAfterHead(formula, 100 * ScaleX, ellipsoid, head, {index, Times, Regular}, "2", 395 * ScaleY, 1);
     // "- 1 = 0." one to two blanks after the last square and after the
     // plane's equation.
     const PageFont body = PageBodyFont(Page1);
     const char* tail = "-  1  =  0.";
-    PieceWithinBlanks(TextInk({index, 0, 0}, square, "2").right, body, body, tail, 0, 395 * ScaleY);
+    PieceWithinBlanks(TextInk({index, Times, Regular}, square, "2").right, body, body, tail, 0, 395 * ScaleY);
     PieceWithinBlanks(TextInk(formula, 100 * ScaleX, Page1Formulas[7].text).right, body, body, tail, 0, 505 * ScaleY);
     Select(ThinPen(DarkBlue));
     DrawLine(90 * ScaleX, 127 * ScaleY, 90 * ScaleX, 195 * ScaleY);

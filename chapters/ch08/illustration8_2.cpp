@@ -26,10 +26,10 @@ double Y2, Y3, R5, Y5, Y5b, R6, Y6, Y6b;
 void MeridianHalf(double r) { DrawCircleArcBetweenSlopes(Ox, Oy, r, 0, 0, SecondToFirst); }
 
 void PointNames(double x, double y, double dx, double dy, const char* text) {
-    Labels(20, 0, 3, {{x, y, dx, dy, text}});
+    Labels(20, Times, Italic, {{x, y, dx, dy, text}});
 }
 void IndexNumber(double h, double x, double y, double dx, double dy, const char* text) {
-    Labels(h, 0, 0, {{x, y, dx, dy, text}});
+    Labels(h, Times, Regular, {{x, y, dx, dy, text}});
 }
 
 void ComputeBody() {

@@ -259,7 +259,7 @@ const TextLine Page1Lines[] = {
 };
 // The lines that name the order: the blue italic n a word space after the
 // words before it, the words after it a word space after its ink.
-constexpr SetFont Page1Italic = {FixedHeight(23), 0, 3};
+constexpr SetFont Page1Italic = {FixedHeight(23), Times, Italic};
 // clang-format off
 const SetLine Page1Orders[] = {
     {415, 415, 43, BlackText, {{RunFont::Body, 0, "вращением  кривой  порядка"},

@@ -61,7 +61,7 @@ void MeridianAxes() {
 
 void SALabels(double aDx) {
     SelectTextColour(BlackText);
-    LabelFont(19, 0, 3);
+    LabelFont(19, Times, Italic);
     Label(Sx0, Sfy, 8, -8, "S''");
     Label(Sx0, Sy0, 3, -20, "S'");
     TextAt(Trunc(Ahx + aDx * ScaleX), Trunc(273 * ScaleY), "A''");

@@ -145,7 +145,7 @@ void Illustration8_5() { RunStep(Steps); }
 void Text8_5Page1() {
     if (TextHidden) return;
     SelectTextColour(BlueText);
-    SelectFont(0, Trunc(24 * ScaleY), 0, 0);
+    SelectFont(0, Trunc(24 * ScaleY), Times, Regular);
     TextAt(DevX(600), DevY(40), "Тор");
     ReleaseFont();
     PrintPage(Page1);

@@ -43,7 +43,7 @@ void ConeStanding() {
     Line(M1, S);
     Line(M2, S);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S}, 2);
-    Labels(22, 3, {{M2.x, M2.y, -50, 95, "m"}, {S.x, S.y, -5, -25, "S"}, {S.x, S.y, -73, 150, "n"}});
+    Labels(22, Italic, {{M2.x, M2.y, -50, 95, "m"}, {S.x, S.y, -5, -25, "S"}, {S.x, S.y, -73, 150, "n"}});
 }
 
 // ---------------------------------------------------------------- scene 2
@@ -92,7 +92,7 @@ void CylinderStanding(bool second) {
     Select(ThinPen(DarkBlue));
     Line(N1, T1);
     if (second) Line(N2, T2);
-    Labels(22, 3, {{N2.x, N2.y, -50, 43, "m"}, {T1.x, T1.y, -60, -15, "s"}, {T1.x, T1.y, -48, 150, "n"}});
+    Labels(22, Italic, {{N2.x, N2.y, -50, 43, "m"}, {T1.x, T1.y, -60, -15, "s"}, {T1.x, T1.y, -48, 150, "n"}});
 }
 
 // ----------------------------------------------------------- scenes 3 and 4
@@ -269,7 +269,7 @@ void Step8() {
     Line(D3.p3f, SFront);
     Dots(ThinPen(Red), ColorBrush(Red), {Af3});
     SelectTextColour(BlackText);
-    Labels(22, 3,
+    Labels(22, Italic,
            {{D3.p3h.x, D3.p3h.y, -40, -12, "m'"},
             {SPlan.x, SPlan.y, 0, 4, "S '"},
             {Af3.x, Af3.y, -20, -22, "A''"},
@@ -285,7 +285,7 @@ void Step9() {
     Select(ThinPen(DarkBlue));
     Line(SFront, One3f);
     Dots(ThinPen(Magenta), ColorBrush(Magenta), {{One3f.x + ScaleX, One3f.y}}, 2);
-    Labels(19, 0, {{One3f.x, One3f.y, -25, -4, "1' '"}});
+    Labels(19, Regular, {{One3f.x, One3f.y, -25, -4, "1' '"}});
 }
 
 void Step10() {
@@ -293,7 +293,7 @@ void Step10() {
     Select(ThinPen(DarkGreen));
     Line(One3f, One3h);
     Dots(ThinPen(Magenta), ColorBrush(Magenta), {{One3h.x + ScaleX, One3h.y + ScaleY}}, 2);
-    Labels(19, 0, {{One3h.x, One3h.y, -18, -14, "1'"}});
+    Labels(19, Regular, {{One3h.x, One3h.y, -18, -14, "1'"}});
 }
 
 void Step11() {
@@ -306,7 +306,7 @@ void Step12() {
     Select(ThinPen(DarkGreen));
     Line(Af3, Ah3);
     Dots(ThinPen(Red), ColorBrush(Red), {Ah3, Af3});
-    Labels(22, 3, {{Ah3.x, Ah3.y, 12, -12, "A'"}});
+    Labels(22, Italic, {{Ah3.x, Ah3.y, 12, -12, "A'"}});
 }
 
 void Step13() {
@@ -340,7 +340,7 @@ void Step13() {
     Line(D4.p3f, Far3f);
     Select(ThinPen(Red));
     DrawCircle(Ah4.x, Ah4.y, 3 * ScaleY);
-    Labels(22, 3,
+    Labels(22, Italic,
            {{D4.p3h.x, D4.p3h.y, -38, -12, "m'"},
             {Ah4.x, Ah4.y, 12, -14, "A'"},
             {D4.p3f.x, D4.p3f.y, -38, -10, "m''"},
@@ -356,7 +356,7 @@ void Step14() {
     Line(One4h, Far1h);
     Select(ThinPen(Magenta));
     DrawCircle(One4h.x + ScaleX, One4h.y + ScaleY, 2 * ScaleY);
-    Labels(19, 0, {{One4h.x, One4h.y, -17, -14, "1'"}});
+    Labels(19, Regular, {{One4h.x, One4h.y, -17, -14, "1'"}});
 }
 
 void Step15() {
@@ -365,7 +365,7 @@ void Step15() {
     Line(One4h, One4f);
     Select(ThinPen(Magenta));
     DrawCircle(One4f.x + ScaleX, One4f.y, 2 * ScaleY);
-    Labels(19, 0, {{One4f.x, One4f.y, -25, -4, "1' '"}});
+    Labels(19, Regular, {{One4f.x, One4f.y, -25, -4, "1' '"}});
 }
 
 void Step16() {
@@ -381,7 +381,7 @@ void Step17() {
     Select(ThinPen(Red));
     DrawCircle(Af4.x, Af4.y, 3 * ScaleY);
     DrawCircle(Ah4.x, Ah4.y, 3 * ScaleY);
-    Labels(22, 3, {{Af4.x, Af4.y, 12, -14, "A''"}});
+    Labels(22, Italic, {{Af4.x, Af4.y, 12, -14, "A''"}});
 }
 
 // clang-format off
@@ -477,7 +477,7 @@ MORLIN_PAGE("8.6", Page2);
 
 // The lines that name the order: the italic n a word space after the words
 // before it, the words after it close after its ink.
-constexpr SetFont OrderItalic = {FixedHeight(22), 0, 3};
+constexpr SetFont OrderItalic = {FixedHeight(22), Times, Italic};
 // clang-format off
 const SetLine Page3Orders[] = {
     {500, 500, 320, BlackText, {{RunFont::Body, 0, "порядка"},

@@ -79,7 +79,7 @@ void SheetStanding(bool edge) {
     if (edge) ArcBetween(E1, 10, 18, 1);
     for (int i = 0; i <= 9; ++i) Dots(ThinPen(Red), ColorBrush(Red), {{Px[i], Py[i]}});
     SelectTextColour(BlackText);
-    Labels(22, 0, 3, {{0, 0, 255, 244, "m"}});
+    Labels(22, Times, Italic, {{0, 0, 255, 244, "m"}});
 }
 
 // The second picture.
@@ -94,7 +94,7 @@ void Step0() {
     ComputeSheet();
     AxesAndCurveM();
     SelectTextColour(BlackText);
-    Labels(22, 0, 3, {{0, 0, 255, 244, "m"}});
+    Labels(22, Times, Italic, {{0, 0, 255, 244, "m"}});
     Text8_7Page1();
 }
 
@@ -166,7 +166,8 @@ void Step6() {
                                 Slope(E4.cx, E4.cy, Sx(70), Mh70), FirstToFirst);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Afx, Afy}});
     SelectTextColour(BlackText);
-    Labels(22, 0, 3, {{Sx(350), Mf350, -50, 30, "m''"}, {Afx, Afy, -5, -25, "A''"}, {Sx(350), Mh350, -53, -40, "m'"}});
+    Labels(22, Times, Italic,
+           {{Sx(350), Mf350, -50, 30, "m''"}, {Afx, Afy, -5, -25, "A''"}, {Sx(350), Mh350, -53, -40, "m'"}});
     Text8_7Page2();
 }
 
@@ -179,8 +180,8 @@ void Step7() {
     Select(ThinPen(DarkBlue));
     DrawLine(Afx, Afy, EndX, EndY);
     Dots(ThinPen(Red), ColorBrush(Red), {{Onefx, Onefy}});
-    Labels(22, 0, 3, {{Afx, Afy, -50, 25, "a''"}});
-    Labels(19, 0, 0, {{Onefx, Onefy, -8, -25, "1' '"}});
+    Labels(22, Times, Italic, {{Afx, Afy, -50, 25, "a''"}});
+    Labels(19, Times, Regular, {{Onefx, Onefy, -8, -25, "1' '"}});
 }
 
 void Step8() {
@@ -191,7 +192,7 @@ void Step8() {
     Select(ThinPen(Red));
     DrawCircle(Onefx, Onefy, 3 * ScaleY);
     DrawCircle(Onehx, Onehy + ScaleY, 3 * ScaleY);
-    Labels(19, 0, 0, {{Onehx, Onehy, -8, 5, "1'"}});
+    Labels(19, Times, Regular, {{Onehx, Onehy, -8, 5, "1'"}});
 }
 
 void Step9() {
@@ -204,14 +205,14 @@ void Step9() {
     Select(ThinPen(Red));
     DrawCircle(Onefx, Onefy, 3 * ScaleY);
     DrawCircle(Onehx, Onehy + ScaleY, 3 * ScaleY);
-    Labels(22, 0, 3, {{Afx, Ahy, -45, -42, "a'"}});
+    Labels(22, Times, Italic, {{Afx, Ahy, -45, -42, "a'"}});
 }
 
 void Step10() {
     Select(ThinPen(DarkGreen));
     DrawLine(Afx, Afy, Ahx, Ahy);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Ahx, Ahy}});
-    Labels(22, 0, 3, {{Ahx, Ahy, -6, 7, "A'"}});
+    Labels(22, Times, Italic, {{Ahx, Ahy, -6, 7, "A'"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
@@ -239,7 +240,7 @@ const TextLine Page1Lines[] = {
 };
 // The lines that name the order: the italic n a word space after the words
 // before it, the words after it close after its ink.
-constexpr SetFont OrderItalic = {FixedHeight(22), 0, 3};
+constexpr SetFont OrderItalic = {FixedHeight(22), Times, Italic};
 const SetLine Page1Orders[] = {
     {452, 452, 305, BlackText, {{RunFont::Body, 0, "рядка"},
                                 {OrderItalic, 5, "n"},

@@ -80,9 +80,9 @@ void Step0() {
     DrawLine(P0x, P0y, bx, by);
     DrawLine(Q0x, Q0y, fx + Edge, fy);
     SelectTextColour(BlackText);
-    Labels(23, 0, 3, {{P0x, Sy(150) - Depth + Sy(160), 45, 0, "a"}, {Q0x, Sy(150), -55, 70, "b"}});
-    Labels(25, 0, 0, {{P0x, P0y, 150, 6, "П"}});
-    Labels(19, 0, 0, {{P0x, P0y, 167, 17, "1"}});
+    Labels(23, Times, Italic, {{P0x, Sy(150) - Depth + Sy(160), 45, 0, "a"}, {Q0x, Sy(150), -55, 70, "b"}});
+    Labels(25, Times, Regular, {{P0x, P0y, 150, 6, "П"}});
+    Labels(19, Times, Regular, {{P0x, P0y, 167, 17, "1"}});
     Text8_8Page1();
 }
 
@@ -123,15 +123,16 @@ void Step3() {
     DrawLine(Sx(160), Sy(270), Sx(320), Sy(230));
     DrawCircle(Sx(220), Sy(360), 3 * ScaleY);
     SelectTextColour(BlackText);
-    Labels(23, 0, 3, {{0, 0, 30, 30, "a''"}, {0, 0, 36, 490, "a'"}, {0, 0, 470, 62, "b''"}, {0, 0, 466, 490, "b'"}});
-    Labels(20, 0, 3, {{0, 0, 223, 363, "A'"}});
+    Labels(23, Times, Italic,
+           {{0, 0, 30, 30, "a''"}, {0, 0, 36, 490, "a'"}, {0, 0, 470, 62, "b''"}, {0, 0, 466, 490, "b'"}});
+    Labels(20, Times, Italic, {{0, 0, 223, 363, "A'"}});
     Text8_8Page2();
 }
 
 void Step4() {
     DrawLine(Sx(GenA.ha), Sy(360), Sx(GenA.hb), Sy(360));
     Dots(ThinPen(Red), ColorBrush(Red), {{Sx(GenA.ha) + ScaleX, Sy(360)}, {Sx(GenA.hb), Sy(360)}});
-    Labels(16, 0, 0, {{Sx(GenA.ha), 0, -17, 352, "1'"}, {Sx(GenA.hb), 0, 10, 352, "2'"}});
+    Labels(16, Times, Regular, {{Sx(GenA.ha), 0, -17, 352, "1'"}, {Sx(GenA.hb), 0, 10, 352, "2'"}});
 }
 
 void Step5() {
@@ -143,7 +144,7 @@ void Step5() {
     DrawCircle(Sx(GenA.hb), Sy(GenA.fb), 3 * ScaleY);
     DrawCircle(Sx(GenA.ha) + ScaleX, Sy(360), 3 * ScaleY);
     DrawCircle(Sx(GenA.hb), Sy(360), 3 * ScaleY);
-    Labels(16, 0, 0, {{Sx(GenA.ha), Sy(GenA.fa), -20, -8, "1''"}, {Sx(GenA.hb), Sy(GenA.fb), 10, -8, "2''"}});
+    Labels(16, Times, Regular, {{Sx(GenA.ha), Sy(GenA.fa), -20, -8, "1''"}, {Sx(GenA.hb), Sy(GenA.fb), 10, -8, "2''"}});
 }
 
 void Step6() {
@@ -158,18 +159,18 @@ void Step7() {
     Select(EmeraldPen);
     DrawLine(Sx(220), Sy(360), Sx(220), Sy(AfY));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Sx(220), Sy(AfY) + ScaleY}, {Sx(220), Sy(360)}});
-    Labels(20, 0, 3, {{Sx(220), Sy(AfY), -4, -22, "A''"}});
+    Labels(20, Times, Italic, {{Sx(220), Sy(AfY), -4, -22, "A''"}});
 }
 
 void Step8() {
     DrawCircle(Sx(270), Sy(470), 3 * ScaleY);
-    Labels(20, 0, 3, {{0, 0, 273, 473, "B'"}});
+    Labels(20, Times, Italic, {{0, 0, 273, 473, "B'"}});
 }
 
 void Step9() {
     DrawLine(Sx(GenB.ha), Sy(470), Sx(GenB.hb), Sy(470));
     Dots(ThinPen(Red), ColorBrush(Red), {{Sx(GenB.ha) + ScaleX, Sy(470)}, {Sx(GenB.hb), Sy(470)}});
-    Labels(16, 0, 0, {{Sx(GenB.ha), 0, -17, 462, "3'"}, {Sx(GenB.hb), 0, 10, 462, "4'"}});
+    Labels(16, Times, Regular, {{Sx(GenB.ha), 0, -17, 462, "3'"}, {Sx(GenB.hb), 0, 10, 462, "4'"}});
 }
 
 void Step10() {
@@ -183,14 +184,14 @@ void Step10() {
     DrawCircle(Sx(GenB.hb), Sy(GenB.fb) + ScaleY, 3 * ScaleY);
     DrawCircle(Sx(GenB.ha) + ScaleX, Sy(470), 3 * ScaleY);
     DrawCircle(Sx(GenB.hb), Sy(470), 3 * ScaleY);
-    Labels(16, 0, 0, {{Sx(GenB.ha), Sy(GenB.fa), -20, -8, "3''"}, {Sx(GenB.hb), Sy(GenB.fb), 10, -8, "4''"}});
+    Labels(16, Times, Regular, {{Sx(GenB.ha), Sy(GenB.fa), -20, -8, "3''"}, {Sx(GenB.hb), Sy(GenB.fb), 10, -8, "4''"}});
 }
 
 void Step11() {
     Select(EmeraldPen);
     DrawLine(Sx(270), Sy(470), Sx(270), Sy(BfY));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Sx(270), Sy(BfY)}, {Sx(270), Sy(470)}});
-    Labels(20, 0, 3, {{Sx(270), Sy(BfY), -4, -24, "B''"}});
+    Labels(20, Times, Italic, {{Sx(270), Sy(BfY), -4, -24, "B''"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11};
@@ -256,7 +257,7 @@ void Text8_8Page2() {
     if (TextHidden) return;
     const double bandShift = BandShift(15, 0, -2, 8, 8);
     SelectTextColour(BlueText);
-    SelectFont(0, ScaledFontHeight(22), 0, 3);
+    SelectFont(0, ScaledFontHeight(22), Times, Italic);
     TextAt(Trunc(746 * ScaleX + bandShift), DevY(100), "a,  b");
     ReleaseFont();
     PrintPage(Page2);

@@ -81,13 +81,13 @@ void PictureLabels() {
     SelectTextColour(BlackText);
     const double r = Sy(100);
     if (!Conoid) {
-        Labels(22, 0, 3,
+        Labels(22, Times, Italic,
                {{Z1.x, Z1.y, -157, 40, "m"},
                 {Kx.x, Kx.y, 100, 40, "m"},
                 {Sx(700) - Sy(102), Sy(400) - r + Sy(10), 0, 0, "m''"},
                 {Sx(700) - r + Sx(10), Sy(440) + Sy(75), 0, 0, "m'"}});
-        Labels(24, 1, 0, {{O.x, O.y, 60, -140, "P"}, {Sx(750), Sy(330), 0, 0, "P"}});
-        Labels(17, 0, 0,
+        Labels(24, Symbol, Regular, {{O.x, O.y, 60, -140, "P"}, {Sx(750), Sy(330), 0, 0, "P"}});
+        Labels(17, Times, Regular,
                {{Z1.x, Z1.y, -142, 50, "1"},
                 {Kx.x, Kx.y, 115, 50, "2"},
                 {O.x, O.y, 77, -128, "3"},
@@ -95,13 +95,13 @@ void PictureLabels() {
                 {Sx(700) - r + Sx(26), Sy(440) + Sy(86), 0, 0, "2"},
                 {Sx(767), Sy(342), 0, 0, "3"}});
     } else {
-        Labels(22, 0, 3,
+        Labels(22, Times, Italic,
                {{X2.x, X2.y, 80, -40, "m"},
                 {Kx.x, Kx.y, 100, 40, "m"},
                 {Sx(700) - r + Sx(40), Sy(330) - Sy(28), 0, 0, "m''"},
                 {Sx(700) - r + Sx(10), Sy(440) + Sy(75), 0, 0, "m'"}});
-        Labels(24, 1, 0, {{O.x, O.y, 60, -140, "P"}, {Sx(750), Sy(330), 0, 0, "P"}});
-        Labels(17, 0, 0,
+        Labels(24, Symbol, Regular, {{O.x, O.y, 60, -140, "P"}, {Sx(750), Sy(330), 0, 0, "P"}});
+        Labels(17, Times, Regular,
                {{X2.x, X2.y, 95, -30, "1"},
                 {Kx.x, Kx.y, 115, 50, "2"},
                 {O.x, O.y, 77, -128, "3"},
@@ -161,7 +161,7 @@ void GeneratorSet(double first, double step, int count, GeneratorLines lines) {
 
 void PictureCaption(const char* text) {
     SelectTextColour(BlackText);
-    Labels(19, 0, 3, {{0, 0, 440, 450, text}});
+    Labels(19, Times, Italic, {{0, 0, 440, 450, text}});
 }
 
 }  // namespace

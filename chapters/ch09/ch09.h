@@ -131,4 +131,4 @@ extern ConeAndLine Cone9_2Figure;
 // A label of a projection on a changed plane: the text in Times of height h
 // (design units) and style at its point plus its offset, with a 1-pixel
 // black bar along the top edge of its cell over its whole width.
-void LabelWithBar(const OffsetLabel& label, double h, int style);
+void LabelWithBar(const OffsetLabel& label, double h, FontStyle style);

@@ -3,9 +3,9 @@
 
 #include "kit/drawing.h"
 
-void LabelWithBar(const OffsetLabel& label, double h, int style) {
+void LabelWithBar(const OffsetLabel& label, double h, FontStyle style) {
     SelectTextColour(BlackText);
-    LabelFont(h, 0, style);
+    LabelFont(h, Times, style);
     const int lx = Trunc(label.x + label.dx * ScaleX);
     const int ly = Trunc(label.y + label.dy * ScaleY);
     const char* text = label.text;

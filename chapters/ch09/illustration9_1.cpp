@@ -59,12 +59,12 @@ void SphereAndLineViews(double xHeight) {
     DrawCircle(tx[C], ty[C], 2 * ScaleY);
     DrawLine(tx[End1], tz[End1], tx[End2], tz[End2]);
     DrawLine(tx[End1], ty[End1], tx[End2], ty[End2]);
-    LabelsIn(BlackText, 21, 0, 3,
+    LabelsIn(BlackText, 21, Times, Italic,
              {{tx[End1], tz[End1], 0, -20, "m''"},
               {tx[End1], ty[End1], 20, -40, "m'"},
               {tx[C], tz[C], 0, -22, "C ''"},
               {tx[C], ty[C], 10, -10, "C '"}});
-    Labels(xHeight, 0, 0, {{0, 0, 10, 163, "X"}});
+    Labels(xHeight, Times, Regular, {{0, 0, 10, 163, "X"}});
 }
 
 void ShiftedRedDot(int i, bool frontal) {
@@ -114,8 +114,8 @@ void Step2() {
     tx[X1Right] = tx[Foot2] + along2.x;
     ty[X1Right] = ty[Foot2] + along2.y;
     Line(ThinPen(Black), tx[X1Left], ty[X1Left], tx[X1Right], ty[X1Right]);
-    Labels(22, 0, 0, {{tx[X1Left], ty[X1Left], -15, -30, "X"}});
-    Labels(16, 0, 0, {{tx[X1Left], ty[X1Left], 0, -21, "1"}});
+    Labels(22, Times, Regular, {{tx[X1Left], ty[X1Left], -15, -30, "X"}});
+    Labels(16, Times, Regular, {{tx[X1Left], ty[X1Left], 0, -21, "1"}});
 }
 
 void Step3() {
@@ -135,7 +135,7 @@ void Step3() {
     DrawLine(tx[End1], OriginY, tx[End1], tz[End1]);
     DrawLine(tx[End2], OriginY, tx[End2], tz[End2]);
     Line(ThickPen(DarkBlue), tx[NewEnd1], ty[NewEnd1], tx[NewEnd2], ty[NewEnd2]);
-    LabelWithBar({tx[NewEnd1], ty[NewEnd1], 3, -40, "m''"}, 21, 3);
+    LabelWithBar({tx[NewEnd1], ty[NewEnd1], 3, -40, "m''"}, 21, Italic);
 }
 
 void Step4() {
@@ -154,7 +154,7 @@ void Step4() {
     Select(ColorBrush(DarkBlue));
     EllipseOutline({tx[NewC], ty[NewC]}, SphereRadius);
     DrawCircle(tx[NewC], ty[NewC], 2 * ScaleY);
-    LabelWithBar({tx[NewC], ty[NewC], 5, 5, "C ''"}, 21, 3);
+    LabelWithBar({tx[NewC], ty[NewC], 5, 5, "C ''"}, 21, Italic);
 }
 
 void Step5() {
@@ -172,8 +172,9 @@ void Step5() {
     ty[AxisReach] = along.y;
     ShiftedRedDot(Chord1, false);
     ShiftedRedDot(Chord2, false);
-    LabelsIn(BlackText, 21, 0, 3, {{tx[Chord1], ty[Chord1], 18, -37, "R"}});
-    LabelsIn(BlackText, 17, 0, 0, {{tx[Chord1], ty[Chord1], -7, 7, "1'"}, {tx[Chord2], ty[Chord2], 8, -4, "2'"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{tx[Chord1], ty[Chord1], 18, -37, "R"}});
+    LabelsIn(BlackText, 17, Times, Regular,
+             {{tx[Chord1], ty[Chord1], -7, 7, "1'"}, {tx[Chord2], ty[Chord2], 8, -4, "2'"}});
 }
 
 void Step6() {
@@ -202,10 +203,10 @@ void Step6() {
     Path({{tx[RLeader], ty[RLeader]},
           {tx[RLeader] + 12 * ScaleX, ty[RLeader] + 45 * ScaleY},
           {tx[RLeader] + 32 * ScaleX, ty[RLeader] + 45 * ScaleY}});
-    LabelsIn(BlackText, 21, 0, 3, {{tx[RLeader], ty[RLeader], 17, 24, "R"}});
-    LabelWithBar({tx[NewC], ty[NewC], 5, 5, "C ''"}, 21, 3);
-    LabelWithBar({x1, y1, -8, 10, "1''"}, 17, 0);
-    LabelWithBar({x2, y2, 8, 0, "2''"}, 17, 0);
+    LabelsIn(BlackText, 21, Times, Italic, {{tx[RLeader], ty[RLeader], 17, 24, "R"}});
+    LabelWithBar({tx[NewC], ty[NewC], 5, 5, "C ''"}, 21, Italic);
+    LabelWithBar({x1, y1, -8, 10, "1''"}, 17, Regular);
+    LabelWithBar({x2, y2, 8, 0, "2''"}, 17, Regular);
 }
 
 void Step7() {
@@ -223,8 +224,8 @@ void Step7() {
     }
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[NewM], ty[NewM] + ScaleY}}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[NewN], ty[NewN]}}, FloatScaled{3});
-    LabelWithBar({tx[NewM], ty[NewM], 5, 5, "M ''"}, 21, 3);
-    LabelWithBar({tx[NewN], ty[NewN], 2, 10, "N ''"}, 21, 3);
+    LabelWithBar({tx[NewM], ty[NewM], 5, 5, "M ''"}, 21, Italic);
+    LabelWithBar({tx[NewN], ty[NewN], 2, 10, "N ''"}, 21, Italic);
 }
 
 void Step8() {
@@ -233,7 +234,7 @@ void Step8() {
     DrawLine(tx[N], ty[N], tx[NewN], ty[NewN]);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], ty[M]}}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[N], ty[N]}}, FloatScaled{3});
-    LabelsIn(BlackText, 21, 0, 3, {{tx[M], ty[M], -28, -23, "M '"}, {tx[N], ty[N], 4, -27, "N '"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{tx[M], ty[M], -28, -23, "M '"}, {tx[N], ty[N], 4, -27, "N '"}});
 }
 
 void Step9() {
@@ -244,7 +245,7 @@ void Step9() {
     DrawLine(tx[N], ty[N], tx[N], tz[N]);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], tz[M]}}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[N], tz[N]}}, FloatScaled{3});
-    LabelsIn(BlackText, 21, 0, 3, {{tx[M], tz[M], -18, -26, "M ''"}, {tx[N], tz[N], -7, -24, "N ''"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{tx[M], tz[M], -18, -26, "M ''"}, {tx[N], tz[N], -7, -24, "N ''"}});
 }
 
 void Step10() {
@@ -254,7 +255,7 @@ void Step10() {
         Dots(ThinPen(Blue), ColorBrush(White), {{tx[i], ty[i]}}, FloatScaled{3});
         Dots(ThinPen(Blue), ColorBrush(White), {{tx[i], tz[i]}}, FloatScaled{3});
     }
-    LabelsIn(BlackText, 21, 0, 3,
+    LabelsIn(BlackText, 21, Times, Italic,
              {{tx[M], ty[M], -20, -23, "M '"},
               {tx[N], ty[N], -7, -24, "N '"},
               {tx[M], tz[M], -18, -26, "M ''"},
@@ -312,7 +313,7 @@ void Step14() {
     DrawRectangle(Trunc(50 * ScaleX), Trunc(468 * ScaleY), Trunc(70 * ScaleX), Trunc(502 * ScaleY));
     Select(ThickPen(DarkBlue));
     EllipseOutline({tx[C], ty[C]}, SphereRadius);
-    LabelsIn(BlackText, 21, 0, 3, {{tx[C], ty[C], 10, -10, "C '"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{tx[C], ty[C], 10, -10, "C '"}});
     Select(ColorBrush(Blue));
     DrawCircle(tx[C], ty[C], 2 * ScaleY);
 }

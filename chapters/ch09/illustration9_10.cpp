@@ -88,7 +88,7 @@ void TLines() {
 }
 void ALabels() {
     Labels(
-        21, 0, 3,
+        21, Times, Italic,
         {{AX - 15 * ScaleX, APlanY - 24 * ScaleY, 0, 0, "A'"}, {AX - 5 * ScaleX, AFrontY - 24 * ScaleY, 0, 0, "A''"}});
 }
 void ADots() {
@@ -173,7 +173,7 @@ void Step1() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     Dot(AX, AFrontY, FloatScaled{3});
-    Labels(21, 0, 3, {{AxisX + BaseRadius + 15 * ScaleX, AFrontY - 22 * ScaleY, 0, 0, "h''"}});
+    Labels(21, Times, Italic, {{AxisX + BaseRadius + 15 * ScaleX, AFrontY - 22 * ScaleY, 0, 0, "h''"}});
     Text9_10Page2();
 }
 
@@ -189,7 +189,7 @@ void Step2() {
         Dot(AxisX + side * (ParallelRadius - ScaleX), PlanCentreY, FloatScaled{3});
         Dot(AxisX + side * (ParallelRadius - ScaleX), AFrontY, FloatScaled{3});
     }
-    Labels(16, 0, 0,
+    Labels(16, Times, Regular,
            {{AxisX + ParallelRadius, AFrontY - 20 * ScaleY, 0, 0, "1''"},
             {AxisX + ParallelRadius + 5 * ScaleX, PlanCentreY - 18 * ScaleY, 0, 0, "1'"},
             {AxisX - ParallelRadius - 12 * ScaleX, AFrontY - 20 * ScaleY, 0, 0, "2''"},
@@ -203,8 +203,8 @@ void Step3() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     Dot(AX, APlanY, FloatScaled{3});
-    Labels(21, 0, 3, {{HPlanEndX - 15 * ScaleX, HPlanEndY - 25 * ScaleY, 0, 0, "h'"}});
-    Labels(20, 0, 3, {{KX - 25 * ScaleX, KPlanY, 0, 0, "K'"}});
+    Labels(21, Times, Italic, {{HPlanEndX - 15 * ScaleX, HPlanEndY - 25 * ScaleY, 0, 0, "h'"}});
+    Labels(20, Times, Italic, {{KX - 25 * ScaleX, KPlanY, 0, 0, "K'"}});
 }
 
 void Step4() {
@@ -213,7 +213,7 @@ void Step4() {
     Select(ColorBrush(White));
     Dot(KX, KPlanY, FloatScaled{3});
     Dot(KX, AFrontY, FloatScaled{3});
-    Labels(20, 0, 3, {{KX - 23 * ScaleX, AFrontY - 22 * ScaleY, 0, 0, "K''"}});
+    Labels(20, Times, Italic, {{KX - 23 * ScaleX, AFrontY - 22 * ScaleY, 0, 0, "K''"}});
 }
 
 void Step5() {
@@ -223,7 +223,7 @@ void Step5() {
     Line(ThickPen(Red), AxisX, PlanCentreY, TPlanEndX, TPlanEndY);
     Select(ThinPen(Red));
     Dot(KX, KPlanY, FloatScaled{3});
-    Labels(21, 0, 3, {{TPlanEndX - 20 * ScaleX, TPlanEndY - 15 * ScaleY, 0, 0, "t'"}});
+    Labels(21, Times, Italic, {{TPlanEndX - 20 * ScaleX, TPlanEndY - 15 * ScaleY, 0, 0, "t'"}});
     Text9_10Page3();
 }
 
@@ -235,7 +235,7 @@ void Step6() {
     Dot(AxisX - (ParallelRadius - ScaleX), AFrontY, FloatScaled{3});
     Dot(AxisX + (ParallelRadius - ScaleX), AFrontY, FloatScaled{3});
     Dot(AxisX, ApexFrontY, FloatScaled{3});
-    Labels(21, 0, 3, {{AxisX + 12 * ScaleX, ApexFrontY - 6 * ScaleY, 0, 0, "S''"}});
+    Labels(21, Times, Italic, {{AxisX + 12 * ScaleX, ApexFrontY - 6 * ScaleY, 0, 0, "S''"}});
 }
 
 void Step7() {
@@ -247,7 +247,7 @@ void Step7() {
     Select(ThinPen(DarkBlue));
     Dot(AxisX - (ParallelRadius - ScaleX), PlanCentreY, FloatScaled{3});
     Dot(AxisX + (ParallelRadius - ScaleX), PlanCentreY, FloatScaled{3});
-    Labels(21, 0, 3, {{AxisX + 5 * ScaleX, PlanCentreY - 20 * ScaleY, 0, 0, "S'"}});
+    Labels(21, Times, Italic, {{AxisX + 5 * ScaleX, PlanCentreY - 20 * ScaleY, 0, 0, "S'"}});
 }
 
 void Step8() {
@@ -257,7 +257,7 @@ void Step8() {
     Select(ThinPen(Red));
     Dot(AxisX, ApexFrontY, FloatScaled{3});
     Dot(KX, AFrontY, FloatScaled{3});
-    Labels(21, 0, 3, {{TPlanEndX - 15 * ScaleX, TFrontEndY - 30 * ScaleY, 0, 0, "t''"}});
+    Labels(21, Times, Italic, {{TPlanEndX - 15 * ScaleX, TFrontEndY - 30 * ScaleY, 0, 0, "t''"}});
 }
 
 void Step9() { Text9_10Page4(); }
@@ -274,12 +274,13 @@ void Step10() {
     ADots();
     SelectTextColour(BlackText);
     ALabels();
-    Labels(21, 0, 3,
+    Labels(21, Times, Italic,
            {{AxisX + BaseRadius + 15 * ScaleX, AFrontY - 22 * ScaleY, 0, 0, "h''"},
             {HPlanEndX - 15 * ScaleX, HPlanEndY - 25 * ScaleY, 0, 0, "h'"},
             {TPlanEndX - 15 * ScaleX, TFrontEndY - 30 * ScaleY, 0, 0, "t''"},
             {TPlanEndX - 20 * ScaleX, TPlanEndY - 15 * ScaleY, 0, 0, "t'"}});
-    Labels(20, 0, 3, {{KX - 25 * ScaleX, KPlanY, 0, 0, "K'"}, {KX - 23 * ScaleX, AFrontY - 22 * ScaleY, 0, 0, "K''"}});
+    Labels(20, Times, Italic,
+           {{KX - 25 * ScaleX, KPlanY, 0, 0, "K'"}, {KX - 23 * ScaleX, AFrontY - 22 * ScaleY, 0, 0, "K''"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};

@@ -182,7 +182,7 @@ double FocalNormal(double f1, double f2, double y0, Pt at, int p, const Drawing&
     return Slope(px, py, middle.x, middle.y);
 }
 
-void PointALabel() { LabelsIn(BlackText, 18, 0, 3, {{XA(), ZA(), -20, 3, "A''"}}); }
+void PointALabel() { LabelsIn(BlackText, 18, Times, Italic, {{XA(), ZA(), -20, 3, "A''"}}); }
 
 }  // namespace
 
@@ -191,18 +191,18 @@ void PointALabel() { LabelsIn(BlackText, 18, 0, 3, {{XA(), ZA(), -20, 3, "A''"}}
 void Text9_11Page1() {
     if (TextHidden) return;
     SelectTextColour(BlueText);
-    PrintPiece({ScaledFontHeight(21), 0, 3}, 500 * ScaleX, 65 * ScaleY, "x  /a   + y  /b   + z  /c");
-    PrintPiece({ScaledFontHeight(21), 0, 3}, 453 * ScaleX, 90 * ScaleY, "a,  b,  c");
+    PrintPiece({ScaledFontHeight(21), Times, Italic}, 500 * ScaleX, 65 * ScaleY, "x  /a   + y  /b   + z  /c");
+    PrintPiece({ScaledFontHeight(21), Times, Italic}, 453 * ScaleX, 90 * ScaleY, "a,  b,  c");
     const double d1 = BandShift(-5, -6, -5, -7, -5), d2 = BandShift(-3, -8, -5, -11, -4);
     const double d3 = BandShift(-4, -15, -11, -20, -8), d4 = BandShift(4, -7, 2, -8, 5);
     const double xs[6] = {511, 540, 580, 602, 647, 669};
     const double ds[6] = {0, d1, d2, d2, d3, d3};
     for (int i = 0; i < 6; ++i) {
         TextShiftX = Trunc(ds[i]);
-        PrintPiece({ScaledFontHeight(15), 0, 0}, Trunc(xs[i] * ScaleX) + TextShiftX, 65 * ScaleY, "2");
+        PrintPiece({ScaledFontHeight(15), Times, Regular}, Trunc(xs[i] * ScaleX) + TextShiftX, 65 * ScaleY, "2");
     }
     TextShiftX = Trunc(d4);
-    PrintPiece({ScaledFontHeight(20), 0, 0}, Trunc(672 * ScaleX) + TextShiftX, 65 * ScaleY, "-  1  =  0.");
+    PrintPiece({ScaledFontHeight(20), Times, Regular}, Trunc(672 * ScaleX) + TextShiftX, 65 * ScaleY, "-  1  =  0.");
     PrintPage(Page1);
 }
 
@@ -210,8 +210,8 @@ void Text9_11Page1() {
 void Text9_11Page2() {
     if (TextHidden) return;
     SelectTextColour(BlueText);
-    PrintPiece({ScaledFontHeight(22), 0, 3}, 514 * ScaleX, 335 * ScaleY, "p,  q");
-    PrintPiece({ScaledFontHeight(22), 0, 3}, 580 * ScaleX, 360 * ScaleY, "a  >  p,  q  >  c.");
+    PrintPiece({ScaledFontHeight(22), Times, Italic}, 514 * ScaleX, 335 * ScaleY, "p,  q");
+    PrintPiece({ScaledFontHeight(22), Times, Italic}, 580 * ScaleX, 360 * ScaleY, "a  >  p,  q  >  c.");
     PrintPage(Page2);
 }
 
@@ -245,14 +245,14 @@ void Step0() {
     EllipseOutline({CentreX, FrontCentreY}, SemiAxisA, SemiAxisC);
     EllipseOutline({CentreX, PlanCentreY}, SemiAxisA, SemiAxisB);
     EllipseOutline({ProfileCentreX, FrontCentreY}, SemiAxisB, SemiAxisC);
-    LabelsIn(BlackText, 20, 0, 3,
+    LabelsIn(BlackText, 20, Times, Italic,
              {{CentreX + 0.45 * SemiAxisA, FrontCentreY - 20 * ScaleY, 0, 0, "a"},
               {CentreX + 0.45 * SemiAxisA, PlanCentreY - 20 * ScaleY, 0, 0, "a"},
               {ProfileCentreX + 0.45 * SemiAxisB, FrontCentreY - 20 * ScaleY, 0, 0, "b"},
               {CentreX + 6 * ScaleX, PlanCentreY - 0.65 * SemiAxisB, 0, 0, "b"},
               {CentreX - 15 * ScaleX, FrontCentreY - 0.72 * SemiAxisC, 0, 0, "c"},
               {ProfileCentreX - 15 * ScaleX, FrontCentreY - 0.72 * SemiAxisC, 0, 0, "c"}});
-    LabelsIn(BlackText, 18, 0, 3,
+    LabelsIn(BlackText, 18, Times, Italic,
              {{CentreX, FrontCentreY, 6, 3, "O''"},
               {CentreX, PlanCentreY, 6, 3, "O'"},
               {ProfileCentreX, FrontCentreY, 6, 3, "O'''"}});
@@ -304,11 +304,11 @@ void Step2() {
     Select(ThickPen(DarkBlue));
     DrawPointPath(auxiliaryView);
     OpenDot(tx[O], ty[O]);
-    LabelsIn(BlackText, 20, 0, 3,
+    LabelsIn(BlackText, 20, Times, Italic,
              {{tx[O] + 0.3 * SemiAxisA, ty[O] - 30 * ScaleY, 0, 0, "p"},
               {tx[O] - 10 * ScaleX, ty[O] - 0.8 * SemiAxisC, 0, 0, "c"}});
-    LabelsIn(BlackText, 18, 0, 3, {{tx[O], ty[O], -14, 15, "O"}});
-    Labels(12, 0, 0, {{tx[O], ty[O], 1, 13, "IV"}});
+    LabelsIn(BlackText, 18, Times, Italic, {{tx[O], ty[O], -14, 15, "O"}});
+    Labels(12, Times, Regular, {{tx[O], ty[O], 1, 13, "IV"}});
 }
 
 void Step3() {
@@ -321,7 +321,7 @@ void Step3() {
     EllipsoidViews(true);
     PointLeader(XA(), ZA(), 30, -40, 50);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{XA(), ZA()}}, FloatScaled{3});
-    LabelsIn(BlackText, 18, 0, 3, {{XA() + 33 * ScaleX, ZA() - 59 * ScaleY, 0, 0, "A''"}});
+    LabelsIn(BlackText, 18, Times, Italic, {{XA() + 33 * ScaleX, ZA() - 59 * ScaleY, 0, 0, "A''"}});
 }
 
 void Step4() {
@@ -362,7 +362,7 @@ void Step5() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{XA(), ZA()}, {XA(), ty[A]}}, FloatScaled{3});
     PointLeader(XA(), ty[A], 20, 40, 40);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{XA(), ZA()}}, FloatScaled{3});
-    LabelsIn(BlackText, 18, 0, 3, {{XA() + 23 * ScaleX, ty[A] + 20 * ScaleY, 0, 0, "A'"}});
+    LabelsIn(BlackText, 18, Times, Italic, {{XA() + 23 * ScaleX, ty[A] + 20 * ScaleY, 0, 0, "A'"}});
 }
 
 void Step6() {
@@ -372,7 +372,7 @@ void Step6() {
     Path({{XA(), ty[A]}, {tx[AProfile], ty[A]}, {tx[AProfile], ZA()}});
     PointLeader(tx[AProfile], ZA(), -20, -40, -40);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[AProfile], ZA()}, {XA(), ty[A]}}, FloatScaled{3});
-    LabelsIn(BlackText, 18, 0, 3, {{tx[AProfile] - 37 * ScaleX, ZA() - 60 * ScaleY, 0, 0, "A'''"}});
+    LabelsIn(BlackText, 18, Times, Italic, {{tx[AProfile] - 37 * ScaleX, ZA() - 60 * ScaleY, 0, 0, "A'''"}});
 }
 
 void Step7() {
@@ -397,7 +397,7 @@ void Step7() {
     DrawLine(tx[ParallelLeft], ZA(), tx[ParallelRight], ZA());
     ParallelEllipse();
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{XA(), ZA()}, {XA(), ty[A]}}, FloatScaled{3});
-    LabelsIn(BlackText, 18, 0, 3, {{XA(), ZA(), -20, 3, "A''"}, {XA(), ty[A], -10, -27, "A'"}});
+    LabelsIn(BlackText, 18, Times, Italic, {{XA(), ZA(), -20, 3, "A''"}, {XA(), ty[A], -10, -27, "A'"}});
     Text9_11Page4();
 }
 
@@ -496,7 +496,7 @@ void Step12() {
     DrawLine(tx[TangentMStart], ty[TangentMStart], tx[TangentMEnd], ty[TangentMEnd]);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{XA(), ZA()}, {XA(), ty[A]}}, FloatScaled{3});
     PointALabel();
-    LabelsIn(BlackText, 18, 0, 3,
+    LabelsIn(BlackText, 18, Times, Italic,
              {{XA(), ty[A], -5, -21, "A'"},
               {tx[TangentMStart], tz[TangentMStart], -20, 4, "m''"},
               {tx[TangentMStart], ty[TangentMStart], -20, 3, "m'"},

@@ -70,11 +70,11 @@ enum : int {
 double SigmaY(double x) { return TraceLowY + TraceSlope * (x - TraceLowX); }
 void Labels16(std::initializer_list<OffsetLabel> labels) {
     SelectTextColour(BlackText);
-    Labels(16, 0, 0, labels);
+    Labels(16, Times, Regular, labels);
 }
 void Subs14(std::initializer_list<OffsetLabel> labels) {
     SelectTextColour(BlackText);
-    Labels(14, 0, 0, labels);
+    Labels(14, Times, Regular, labels);
 }
 // A label in normal 16 at (x, y) + (dx, dy) with a bar along its top from
 // dx to bx (design offsets).
@@ -111,8 +111,8 @@ void BottomCircle() {
 }
 void PlaneLabel() {
     SelectTextColour(BlackText);
-    Labels(23, 1, 0, {{TraceHighX, TraceHighY, -20, -20, "S"}});
-    Labels(20, 0, 0, {{TraceHighX, TraceHighY, -8, -19, "''"}});
+    Labels(23, Symbol, Regular, {{TraceHighX, TraceHighY, -20, -20, "S"}});
+    Labels(20, Times, Regular, {{TraceHighX, TraceHighY, -8, -19, "''"}});
 }
 
 // A general point at the fraction t along the trace from its lower end:

@@ -82,7 +82,7 @@ void ContactLine() {
 
 void PointLabel14(double x, double y, double dx, double dy, const char* text) {
     SelectTextColour(BlackText);
-    Labels(16, 0, 0, {{x, y, dx, dy, text}});
+    Labels(16, Times, Regular, {{x, y, dx, dy, text}});
 }
 void FixedLabels() {
     PointLabel14(CylinderRightX, OriginY, -18, 2, "1''");

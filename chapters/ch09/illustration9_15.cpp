@@ -25,7 +25,7 @@ void DText(double x, double y, const char* text) { TextAt(Trunc(Sx(x)), Trunc(Sy
 
 void Title(const char* line1, double x2, const char* line2) {
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(25 * ScaleY), 0, 0);
+    SelectFont(0, Trunc(25 * ScaleY), Times, Regular);
     DText(40, 10, line1);
     if (line2) DText(x2, 35, line2);
     ReleaseFont();
@@ -73,7 +73,7 @@ void Question1() {
     Select(DashedPen(Black));
     DrawLine(Sx(185), Sy(510) - Sx(15) * k, Sx(185), Sy(385));
     Title("1.  Сколько  отрезков  ограничивает  вырез в призме ?", 0, nullptr);
-    SelectFont(0, Trunc(25 * ScaleY), 0, 0);
+    SelectFont(0, Trunc(25 * ScaleY), Times, Regular);
     for (int k2 = 0; k2 < 5; ++k2) DText(450, 140 + 60 * k2, Question1Words[k2]);
     ReleaseFont();
 }
@@ -197,7 +197,7 @@ void Question3Figure() {
     Dot(xt + sectionHalf, hy2, 2);
     // 7. Labels.
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(18 * ScaleY), 0, 3);
+    SelectFont(0, Trunc(18 * ScaleY), Times, Italic);
     Label(sx1, sy1, -23, -6, "S''");
     Label(sx1, hy1, 7, 3, "S'");
     BarredAnswerLabel({sx2, sy2, -23, -7, "S''"}, -23, -6, -7);
@@ -206,13 +206,13 @@ void Question3Figure() {
     BarredAnswerLabel({Sx(330), endY, -20, -20, "f"}, -20, -8, -21);
     BarredAnswerLabel({xh, 0, -22, 511, "h"}, -22, -10, 510);
     ReleaseFont();
-    SelectFont(0, Trunc(14 * ScaleY), 0, 0);
+    SelectFont(0, Trunc(14 * ScaleY), Times, Regular);
     DText(214, 143, "0");
     DText(90, 360, "0");
     Label(Sx(330), endY, -13, -10, "0");
     Label(xh, 0, -12, 520, "0");
     ReleaseFont();
-    SelectFont(0, Trunc(16 * ScaleY), 0, 0);
+    SelectFont(0, Trunc(16 * ScaleY), Times, Regular);
     Label(tx[Point1], tz[Point1], 4, -2, "1''");
     Label(tx[Point1], 0, 4, 213, "1'");
     BarredAnswerLabel({sx2, tz[Point1Moved], -15, -15, "1''"}, -15, -3, -15);
@@ -380,13 +380,14 @@ void Question4Figure() {
     Dot(tx[Point2], tz[Point2], 3);
     // 8. Labels.
     SelectTextColour(BlackText);
-    Labels(18, 0, 3,
+    Labels(18, Times, Italic,
            {{sx, sfy, -23, -9, "S''"},
             {sx, shy, 6, -7, "S'"},
             {tx[A], tz[A], 7, -1, "A''"},
             {tx[A], ty[A], 8, -17, "A'"}});
-    Labels(21, 0, 3, {{tx[LineAEnd], tz[LineAEnd], -20, -18, "a''"}, {tx[LineAEnd], ty[LineAEnd], -20, 0, "a'"}});
-    Labels(16, 0, 0,
+    Labels(21, Times, Italic,
+           {{tx[LineAEnd], tz[LineAEnd], -20, -18, "a''"}, {tx[LineAEnd], ty[LineAEnd], -20, 0, "a'"}});
+    Labels(16, Times, Regular,
            {{tx[Point1], tz[Point1], -6, -20, "1''"},
             {tx[Point1], ty[Point1], -6, 5, "1'"},
             {tx[Point2], tz[Point2], -17, 6, "2''"},
@@ -410,7 +411,7 @@ void Question4() {
     Title("4.  Какие из высказываний верны", 240, "в связи с приведённым построением ?");
     SelectTextColour(BlackText);
     for (int letter = 0; letter < 2; ++letter) {
-        SelectFont(0, Trunc((letter ? 22 : 21) * ScaleY), 0, letter ? 3 : 0);
+        SelectFont(0, Trunc((letter ? 22 : 21) * ScaleY), Times, letter ? Italic : Regular);
         for (int k = 1; k <= 5; ++k)
             for (int i = 0; i < Statements[k - 1].count; ++i) {
                 const StatementText& s = Statements[k - 1].pieces[i];

@@ -221,7 +221,7 @@ void Quiz9_15MarkOption(Pen pen, int k) {
 void Quiz9_15Score() {
     const int q = StepIndex;
     SelectTextColour(RedText);
-    SelectFont(0, Trunc(28 * ScaleY), 0, 1);
+    SelectFont(0, Trunc(28 * ScaleY), Times, Bold);
     switch (q) {
     case 1:
         for (int k : {1, 2, 3, 5})

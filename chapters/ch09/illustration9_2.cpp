@@ -54,8 +54,8 @@ constexpr HeightRule Symbols = FixedHeight(24);
 // italic letters): each a word space after the words before it, the words
 // after it close after its ink (a word space after a name that ends a
 // clause).
-constexpr SetFont Sigma = {Symbols, 1, 0};
-constexpr SetFont Letters = {Symbols, 0, 3};
+constexpr SetFont Sigma = {Symbols, Symbol, Regular};
+constexpr SetFont Letters = {Symbols, Times, Italic};
 // clang-format off
 const SetLine PageNamed[] = {
     {418, 418, 80, BlackText, {{RunFont::Body, 0, "гательную  плоскость"},
@@ -136,7 +136,7 @@ void DrawFrontalCone() {
 }
 
 void LabelsOfLineAndCone() {
-    LabelsIn(BlackText, 21, 0, 3,
+    LabelsIn(BlackText, 21, Times, Italic,
              {{EndX(), Cone.mFrontLeftY, 7, -20, "m''"},
               {EndX(), Cone.mPlanLeftY, 5, -20, "m'"},
               {Cone.apexX, Cone.apexFrontY, 15, -5, "S ''"},
@@ -144,13 +144,15 @@ void LabelsOfLineAndCone() {
 }
 
 void GeneratorLabels() {
-    LabelsIn(BlackText, 21, 0, 3, {{tx[A], ty[A], 33, -30, "s'"}, {tx[B], ty[B], -35, -48, "s'"}});
-    Labels(14, 0, 0, {{tx[A], ty[A], 40, -19, "1"}, {tx[B], ty[B], -28, -37, "2"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{tx[A], ty[A], 33, -30, "s'"}, {tx[B], ty[B], -35, -48, "s'"}});
+    Labels(14, Times, Regular, {{tx[A], ty[A], 40, -19, "1"}, {tx[B], ty[B], -28, -37, "2"}});
 }
 
-void MeetingLabelsH() { LabelsIn(BlackText, 21, 0, 3, {{tx[A], ty[A], -8, 6, "A '"}, {tx[B], ty[B], -25, 2, "B '"}}); }
+void MeetingLabelsH() {
+    LabelsIn(BlackText, 21, Times, Italic, {{tx[A], ty[A], -8, 6, "A '"}, {tx[B], ty[B], -25, 2, "B '"}});
+}
 void MeetingLabelsF() {
-    LabelsIn(BlackText, 21, 0, 3, {{tx[A], tz[A], 12, -15, "A ''"}, {tx[B], tz[B], -30, 0, "B ''"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{tx[A], tz[A], 12, -15, "A ''"}, {tx[B], tz[B], -30, 0, "B ''"}});
 }
 
 }  // namespace
@@ -267,7 +269,7 @@ void Step1() {
     MeetingPoints();
     tz[Trace2] = Cone.apexFrontY - Cone.apexX * KFrontSlope;
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[P1], tz[P1]}}, FloatScaled{3});
-    LabelsIn(BlackText, 17, 0, 0, {{tx[P1], tz[P1], -9, -20, "1''"}});
+    LabelsIn(BlackText, 17, Times, Regular, {{tx[P1], tz[P1], -9, -20, "1''"}});
 }
 
 void Step2() {
@@ -275,15 +277,15 @@ void Step2() {
     Line(DashedPen(Teal), tx[Trace2], OriginY, 0, tz[Trace2]);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[P1], tz[P1]}}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[Trace2], OriginY}}, FloatScaled{3});
-    LabelsIn(BlackText, 17, 0, 0, {{tx[Trace2], OriginY, -12, -21, "2''"}});
-    LabelsIn(BlackText, 21, 0, 3, {{tx[P1], tz[P1], 25, -60, "k''"}});
+    LabelsIn(BlackText, 17, Times, Regular, {{tx[Trace2], OriginY, -12, -21, "2''"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{tx[P1], tz[P1], 25, -60, "k''"}});
 }
 
 void Step3() {
     Line(ThinPen(Green), tx[P1], tz[P1], tx[P1], ty[P1]);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[P1], tz[P1]}}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[P1], ty[P1]}}, FloatScaled{3});
-    LabelsIn(BlackText, 17, 0, 0, {{tx[P1], ty[P1], -15, -21, "1'"}});
+    LabelsIn(BlackText, 17, Times, Regular, {{tx[P1], ty[P1], -15, -21, "1'"}});
 }
 
 void Step4() {
@@ -294,13 +296,13 @@ void Step4() {
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[Trace2], ty[Trace2]}}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[P1], ty[P1]}}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[Trace2], OriginY}}, FloatScaled{3});
-    LabelsIn(BlackText, 17, 0, 0, {{tx[Trace2], ty[Trace2], -5, 5, "2'"}});
-    LabelsIn(BlackText, 21, 0, 3, {{tx[P1], ty[P1], -50, 10, "k'"}});
+    LabelsIn(BlackText, 17, Times, Regular, {{tx[Trace2], ty[Trace2], -5, 5, "2'"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{tx[P1], ty[P1], -50, 10, "k'"}});
 }
 
 void Step5() {
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[P3], tz[P3]}}, FloatScaled{3});
-    LabelsIn(BlackText, 17, 0, 0, {{tx[P3], tz[P3], 5, -15, "3''"}});
+    LabelsIn(BlackText, 17, Times, Regular, {{tx[P3], tz[P3], 5, -15, "3''"}});
 }
 
 void Step6() {
@@ -311,15 +313,15 @@ void Step6() {
     Line(DashedPen(Teal), tx[Trace4], OriginY, tx[NAxis], tz[NAxis]);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[P3], tz[P3]}}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[Trace4], OriginY}}, FloatScaled{3});
-    LabelsIn(BlackText, 17, 0, 0, {{tx[Trace4], OriginY, 4, -20, "4''"}});
-    LabelsIn(BlackText, 21, 0, 3, {{tx[P3], tz[P3], -20, -75, "n''"}});
+    LabelsIn(BlackText, 17, Times, Regular, {{tx[Trace4], OriginY, 4, -20, "4''"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{tx[P3], tz[P3], -20, -75, "n''"}});
 }
 
 void Step7() {
     Line(ThinPen(Green), tx[P3], tz[P3], tx[P3], ty[P3]);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[P3], ty[P3]}}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[P3], tz[P3]}}, FloatScaled{3});
-    LabelsIn(BlackText, 17, 0, 0, {{tx[P3], ty[P3], 5, -15, "3'"}});
+    LabelsIn(BlackText, 17, Times, Regular, {{tx[P3], ty[P3], 5, -15, "3'"}});
 }
 
 void Step8() {
@@ -329,8 +331,8 @@ void Step8() {
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[Trace4], ty[Trace4]}}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[P3], ty[P3]}}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[Trace4], OriginY}}, FloatScaled{3});
-    LabelsIn(BlackText, 17, 0, 0, {{tx[Trace4], ty[Trace4], 5, -17, "4'"}});
-    LabelsIn(BlackText, 21, 0, 3, {{tx[P3], ty[P3], -32, -75, "n'"}});
+    LabelsIn(BlackText, 17, Times, Regular, {{tx[Trace4], ty[Trace4], 5, -17, "4'"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{tx[P3], ty[P3], -32, -75, "n'"}});
 }
 
 void Step9() {
@@ -341,17 +343,17 @@ void Step9() {
     Path({{tx[TraceLeader], ty[TraceLeader]},
           {tx[TraceLeader] + 70 * ScaleX, ty[TraceLeader] + 80 * ScaleY},
           {tx[TraceLeader] + 330 * ScaleX, ty[TraceLeader] + 80 * ScaleY}});
-    LabelsIn(BlackText, 21, 0, 3,
+    LabelsIn(BlackText, 21, Times, Italic,
              {{tx[TraceLeader], ty[TraceLeader], 70, 58, "горизонтальный след пл."},
               {tx[TraceLeader], ty[TraceLeader], 292, 58, "S, m"}});
-    Labels(24, 1, 0,
+    Labels(24, Symbol, Regular,
            {{tx[TraceLeader], ty[TraceLeader], 268, 55, "S ("}, {tx[TraceLeader], ty[TraceLeader], 324, 55, ")"}});
 }
 
 void Step10() {
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[Base5], ty[Base5]}}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[Base6], ty[Base6]}}, FloatScaled{3});
-    LabelsIn(BlackText, 17, 0, 0, {{tx[Base5], ty[Base5], 8, 3, "5'"}, {tx[Base6], ty[Base6], 5, 4, "6'"}});
+    LabelsIn(BlackText, 17, Times, Regular, {{tx[Base5], ty[Base5], 8, 3, "5'"}, {tx[Base6], ty[Base6], 5, 4, "6'"}});
 }
 
 void Step11() {

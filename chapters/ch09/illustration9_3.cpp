@@ -99,14 +99,17 @@ void DrawM() {
 }
 
 void LabelsOfLineM() {
-    LabelsIn(BlackText, 21, 0, 3, {{tx[MStart], tz[MStart], 10, -18, "m''"}, {tx[MStart], ty[MStart], 10, -20, "m'"}});
+    LabelsIn(BlackText, 21, Times, Italic,
+             {{tx[MStart], tz[MStart], 10, -18, "m''"}, {tx[MStart], ty[MStart], 10, -20, "m'"}});
 }
 
 // A red dot at the horizontal projection of a point, one unit lower.
 void LowDot(int i) { Dots(ThinPen(Red), ColorBrush(Red), {{tx[i], ty[i] + ScaleY}}, FloatScaled{3}); }
 
-void LabelsH() { LabelsIn(BlackText, 21, 0, 3, {{tx[A], ty[A], -13, 5, "A'"}, {tx[B], ty[B], -2, 5, "B'"}}); }
-void LabelsF() { LabelsIn(BlackText, 21, 0, 3, {{tx[A], tz[A], -10, -25, "A''"}, {tx[B], tz[B], 5, -20, "B''"}}); }
+void LabelsH() { LabelsIn(BlackText, 21, Times, Italic, {{tx[A], ty[A], -13, 5, "A'"}, {tx[B], ty[B], -2, 5, "B'"}}); }
+void LabelsF() {
+    LabelsIn(BlackText, 21, Times, Italic, {{tx[A], tz[A], -10, -25, "A''"}, {tx[B], tz[B], 5, -20, "B''"}});
+}
 
 void HollowMeetings() {
     for (int i : {A, B}) Dots(ThinPen(Blue), ColorBrush(White), {{tx[i], tz[i]}}, FloatScaled{3});
@@ -134,9 +137,9 @@ constexpr ShiftRule Shift = {0, 0, -7, -2, -2};
 const PageBlock Page1Runs[] = {
     {.height = PageBody, .colour = BlackText, .shift = {0, 0, -8, -3, -2}, .pieces = Continuation},
     {.height = PageBody, .colour = BlueText, .shift = Shift, .pieces = Parentheses},
-    {.height = Letters, .colour = BlueText, .style = 3, .shift = Shift, .pieces = PlaneLines},
-    {.height = Letters, .colour = BlueText, .style = 3, .shift = {0, 0, -6, -3, -4}, .pieces = LineName},
-    {.height = Letters, .colour = BlueText, .face = 1, .shift = Shift, .pieces = Sigma},
+    {.height = Letters, .colour = BlueText, .style = Italic, .shift = Shift, .pieces = PlaneLines},
+    {.height = Letters, .colour = BlueText, .style = Italic, .shift = {0, 0, -6, -3, -4}, .pieces = LineName},
+    {.height = Letters, .colour = BlueText, .face = Symbol, .shift = Shift, .pieces = Sigma},
 };
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
@@ -198,14 +201,14 @@ void Step1() {
     TwoViewLink(P1);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[P1], tz[P1]}}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[P1], ty[P1]}}, FloatScaled{3});
-    LabelsIn(BlackText, 17, 0, 0, {{tx[P1], tz[P1], -17, -23, "1''"}, {tx[P1], ty[P1], -20, -21, "1'"}});
+    LabelsIn(BlackText, 17, Times, Regular, {{tx[P1], tz[P1], -17, -23, "1''"}, {tx[P1], ty[P1], -20, -21, "1'"}});
 }
 
 void Step2() {
     ParallelLine(P1, Trace2, KTop, KStart, 50, 10);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[P1], tz[P1]}}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[P1], ty[P1]}}, FloatScaled{3});
-    LabelsIn(BlackText, 21, 0, 3, {{tx[P1], tz[P1], -45, 20, "k''"}, {tx[P1], ty[P1], -75, 30, "k'"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{tx[P1], tz[P1], -45, 20, "k''"}, {tx[P1], ty[P1], -75, 30, "k'"}});
 }
 
 void Step3() {
@@ -213,7 +216,7 @@ void Step3() {
     Line(ThickPen(White), tx[KStart], ty[KStart], tx[Trace2], ty[Trace2]);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[Trace2], OriginY}}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[Trace2], ty[Trace2]}}, FloatScaled{3});
-    Labels(18, 0, 0, {{tx[Trace2], OriginY, -13, -20, "2''"}, {tx[Trace2], ty[Trace2], -5, 5, "2'"}});
+    Labels(18, Times, Regular, {{tx[Trace2], OriginY, -13, -20, "2''"}, {tx[Trace2], ty[Trace2], -5, 5, "2'"}});
 }
 
 void Step4() {
@@ -221,14 +224,14 @@ void Step4() {
     TwoViewLink(P3);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[P3], tz[P3]}}, FloatScaled{3});
     LowDot(P3);
-    Labels(18, 0, 0, {{tx[P3], tz[P3], -13, -22, "3''"}, {tx[P3], ty[P3], -5, 5, "3'"}});
+    Labels(18, Times, Regular, {{tx[P3], tz[P3], -13, -22, "3''"}, {tx[P3], ty[P3], -5, 5, "3'"}});
 }
 
 void Step5() {
     ParallelLine(P3, Trace4, NTop, NStart, 110, 40);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[P3], tz[P3]}}, FloatScaled{3});
     LowDot(P3);
-    LabelsIn(BlackText, 21, 0, 3, {{tx[NTop], tz[NTop], -40, 8, "n''"}, {tx[NTop], ty[NTop], -40, 0, "n'"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{tx[NTop], tz[NTop], -40, 8, "n''"}, {tx[NTop], ty[NTop], -40, 0, "n'"}});
 }
 
 void Step6() {
@@ -236,7 +239,7 @@ void Step6() {
     Line(ThickPen(White), tx[NStart], ty[NStart], tx[Trace4], ty[Trace4]);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[Trace4], OriginY}}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[Trace4], ty[Trace4]}}, FloatScaled{3});
-    Labels(18, 0, 0, {{tx[Trace4], OriginY, -14, -20, "4''"}, {tx[Trace4], ty[Trace4], -19, -18, "4'"}});
+    Labels(18, Times, Regular, {{tx[Trace4], OriginY, -14, -20, "4''"}, {tx[Trace4], ty[Trace4], -19, -18, "4'"}});
 }
 
 void Step7() {
@@ -259,7 +262,7 @@ void Step8() {
     }
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[Base6], ty[Base6]}}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[Base5], ty[Base5]}}, FloatScaled{3});
-    Labels(18, 0, 0, {{tx[Base6], ty[Base6], -14, 5, "6'"}, {tx[Base5], ty[Base5], 5, 5, "5'"}});
+    Labels(18, Times, Regular, {{tx[Base6], ty[Base6], -14, 5, "6'"}, {tx[Base5], ty[Base5], 5, 5, "5'"}});
 }
 
 void Step9() {

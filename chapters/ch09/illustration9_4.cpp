@@ -100,7 +100,7 @@ void DrawFigure() {
     DrawCentreLines();
 }
 void MLabels() {
-    LabelsIn(BlackText, 21, 0, 3,
+    LabelsIn(BlackText, 21, Times, Italic,
              {{MLeftX + 3 * ScaleX, MFrontLeftY - 28 * ScaleY, 0, 0, "m''"},
               {MLeftX + 3 * ScaleX, MPlanLeftY + 18 * ScaleY, 0, 0, "m'"}});
 }
@@ -196,7 +196,7 @@ void Step2() {
     Dot(tx[P2], OriginY, FloatScaled{3});
     Dot(tx[P1], PlanCentreY, FloatScaled{3});
     Dot(tx[P2], ty[P2], FloatScaled{3});
-    LabelsIn(BlackText, 17, 0, 0,
+    LabelsIn(BlackText, 17, Times, Regular,
              {{tx[P1], tz[P1], -23, -8, "1''"},
               {tx[P2], OriginY, 5, 1, "2''"},
               {tx[P1], PlanCentreY, 5, 3, "1'"},
@@ -216,7 +216,7 @@ void Step3() {
     BowlParallel(tz[P3], ParallelRadius);
     Dot(tx[P3], tz[P3], FloatScaled{3});
     Dot(tx[P3], ty[P3], FloatScaled{3});
-    LabelsIn(BlackText, 17, 0, 0, {{tx[P3], tz[P3], 5, 1, "3''"}, {tx[P3], ty[P3], 5, -2, "3'"}});
+    LabelsIn(BlackText, 17, Times, Regular, {{tx[P3], tz[P3], 5, 1, "3''"}, {tx[P3], ty[P3], 5, -2, "3'"}});
 }
 
 void Step4() {
@@ -244,7 +244,7 @@ void Step5() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     Dot(tx[A], ty[A], FloatScaled{3});
-    LabelsIn(BlackText, 21, 0, 3, {{tx[A], ty[A], 12, -12, "A'"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{tx[A], ty[A], 12, -12, "A'"}});
 }
 
 void Step6() {
@@ -254,7 +254,7 @@ void Step6() {
     Select(ThinPen(Red));
     Dot(tx[A], ty[A], FloatScaled{3});
     Dot(tx[A], tz[A], FloatScaled{3});
-    LabelsIn(BlackText, 21, 0, 3, {{tx[A], tz[A], -45, -70, "A''"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{tx[A], tz[A], -45, -70, "A''"}});
 }
 
 void Step7() {
@@ -293,7 +293,7 @@ void Step8() {
     BarUnder2();
     const double y = FrontY2() + 8 * ScaleY;
     LabelsIn(
-        BlackText, 17, 0, 0,
+        BlackText, 17, Times, Regular,
         {{tx[P4], tz[P4], 10, -3, "4''"}, {tx[P4], PlanCentreY, 5, 3, "4'"}, {tx[P2] - 3 * ScaleX, y, 0, 0, "2'"}});
 }
 
@@ -326,8 +326,8 @@ void Step10_12_14_16() {
     static const char* const Names[4][2] = {{"5''", "5'"}, {"6''", "6'"}, {"7''", "7'"}, {"8''", "8'"}};
     SelectTextColour(BlackText);
     if (level < 2)
-        Labels(15, 0, 0, {{tx[i], tz[i], -13, -13, Names[level][0]}, {tx[i], ty[i], -2, 4, Names[level][1]}});
-    else Labels(15, 0, 0, {{tx[i], tz[i], 4, 0, Names[level][0]}, {tx[i], ty[i], 4, -3, Names[level][1]}});
+        Labels(15, Times, Regular, {{tx[i], tz[i], -13, -13, Names[level][0]}, {tx[i], ty[i], -2, 4, Names[level][1]}});
+    else Labels(15, Times, Regular, {{tx[i], tz[i], 4, 0, Names[level][0]}, {tx[i], ty[i], 4, -3, Names[level][1]}});
 }
 
 void Step17() {
@@ -357,7 +357,7 @@ void Step18() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     Dot(tx[B], ty[B], FloatScaled{3});
-    LabelsIn(BlackText, 21, 0, 3, {{tx[B], ty[B], 20, 40, "B'"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{tx[B], ty[B], 20, 40, "B'"}});
 }
 
 void Step19() {
@@ -365,7 +365,7 @@ void Step19() {
     Select(ThinPen(Red));
     Dot(tx[B], ty[B], FloatScaled{3});
     Dot(tx[B], tz[B], FloatScaled{3});
-    LabelsIn(BlackText, 21, 0, 3, {{tx[B], tz[B], -8, -23, "B''"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{tx[B], tz[B], -8, -23, "B''"}});
 }
 
 void Step20() {
@@ -397,12 +397,12 @@ void Step20() {
     Dot(tx[P4], tz[P4], FloatScaled{3});
     BarUnder2();
     MLabels();
-    LabelsIn(BlackText, 21, 0, 3,
+    LabelsIn(BlackText, 21, Times, Italic,
              {{tx[B], tz[B], -8, -23, "B''"},
               {tx[B], ty[B], -10, 5, "B'"},
               {tx[A], ty[A], 12, -12, "A'"},
               {tx[A], tz[A], -5, -23, "A''"}});
-    Labels(15, 0, 0,
+    Labels(15, Times, Regular,
            {{tx[P8], tz[P8], 4, 0, "8''"},
             {tx[P8], ty[P8], 4, -3, "8'"},
             {tx[P7], tz[P7], 4, 0, "7''"},
@@ -412,7 +412,7 @@ void Step20() {
             {tx[P5], tz[P5], -13, -13, "5''"},
             {tx[P5], ty[P5], -2, 4, "5'"}});
     const double y = FrontY2() + 8 * ScaleY;
-    LabelsIn(BlackText, 17, 0, 0,
+    LabelsIn(BlackText, 17, Times, Regular,
              {{tx[P4], tz[P4], 10, -3, "4''"},
               {tx[P4], PlanCentreY, 5, 3, "4'"},
               {tx[P2] - 3 * ScaleX, y, 0, 0, "2'"},
@@ -434,7 +434,7 @@ void Step21() {
         Dot(tx[i], tz[i], FloatScaled{3});
     }
     MLabels();
-    LabelsIn(BlackText, 21, 0, 3,
+    LabelsIn(BlackText, 21, Times, Italic,
              {{tx[B], tz[B], -8, -23, "B''"},
               {tx[B], ty[B], -12, 5, "B'"},
               {tx[A], ty[A], 12, -12, "A'"},

@@ -106,14 +106,14 @@ MORLIN_PAGE("9.5", Page4);
 
 // The blue letter of the curve k at design x (followed by TextShiftX) and y.
 void CurveLetter(double x, double y, const char* text) {
-    SelectFont(0, ScaledFontHeight(23), 0, 3);
+    SelectFont(0, ScaledFontHeight(23), Times, Italic);
     TextAt(Trunc(x * ScaleX + TextShiftX), Trunc(y * ScaleY), text);
     ReleaseFont();
 }
 
 void ItemNumber(double y, const char* text) {
     SelectTextColour(BlueText);
-    PrintPiece({PageBody.Pixels(), 0, 0}, 528 * ScaleX, y * ScaleY, text);
+    PrintPiece({PageBody.Pixels(), Times, Regular}, 528 * ScaleX, y * ScaleY, text);
 }
 
 // --------------------------------------------------------------- curves
@@ -175,14 +175,15 @@ void RedrawBase(Pen kPen2, Pen kPen1) {
 
 void LabelsOfCurves() {
     SelectTextColour(BlackText);
-    Labels(24, 0, 3, {{0, 0, 85, 40, "n''"}, {0, 0, 75, 460, "n'"}, {0, 0, 428, 40, "m''"}, {0, 0, 430, 500, "m'"}});
+    Labels(24, Times, Italic,
+           {{0, 0, 85, 40, "n''"}, {0, 0, 75, 460, "n'"}, {0, 0, 428, 40, "m''"}, {0, 0, 430, 500, "m'"}});
 }
 void LabelsOfCurveK() {
     SelectTextColour(BlackText);
-    Labels(24, 0, 3, {{0, 0, 310, 0, "k''"}, {0, 0, 223, 285, "k'"}});
+    Labels(24, Times, Italic, {{0, 0, 310, 0, "k''"}, {0, 0, 223, 285, "k'"}});
 }
 void MeetingLabels() {
-    LabelsIn(BlackText, 21, 0, 3,
+    LabelsIn(BlackText, 21, Times, Italic,
              {{tx[A], ty[A], -15, 3, "A'"},
               {tx[B], ty[B], 7, -10, "B'"},
               {tx[A], tz[A], 5, -3, "A''"},
@@ -224,8 +225,8 @@ void Text9_5Page1() {
     CurveLetter(783, 18, "k");
     CurveLetter(565, 78, "m");
     CurveLetter(608, 78, "n");
-    PrintPiece({ScaledFontHeight(24), 1, 0}, 590 * ScaleX, 96 * ScaleY, "P");
-    PrintPiece({ScaledFontHeight(18), 0, 0}, 606 * ScaleX, 107 * ScaleY, "1");
+    PrintPiece({ScaledFontHeight(24), Symbol, Regular}, 590 * ScaleX, 96 * ScaleY, "P");
+    PrintPiece({ScaledFontHeight(18), Times, Regular}, 606 * ScaleX, 107 * ScaleY, "1");
 }
 
 // The blue number at the float product of the scale, the body, the
@@ -412,7 +413,7 @@ void Step8() {
     Select(ColorBrush(Red));
     Dot(tx[A], ty[A], FloatScaled{3});
     Dot(tx[B], ty[B], FloatScaled{3});
-    LabelsIn(BlackText, 21, 0, 3, {{tx[A], ty[A], -15, 3, "A'"}, {tx[B], ty[B], 7, -10, "B'"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{tx[A], ty[A], -15, 3, "A'"}, {tx[B], ty[B], 7, -10, "B'"}});
 }
 
 void Step9() {
@@ -425,7 +426,7 @@ void Step9() {
     Select(ColorBrush(Red));
     Dot(tx[A], tz[A] + ScaleY, FloatScaled{3});
     Dot(tx[B], tz[B], FloatScaled{3});
-    LabelsIn(BlackText, 21, 0, 3, {{tx[A], tz[A], 5, -3, "A''"}, {tx[B], tz[B], 7, -6, "B''"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{tx[A], tz[A], 5, -3, "A''"}, {tx[B], tz[B], 7, -6, "B''"}});
 }
 
 void Step10() {

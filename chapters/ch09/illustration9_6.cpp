@@ -115,10 +115,10 @@ void FrontalAxisLine() { DrawLine(ConeAxisX, 3 * ScaleY, ConeAxisX, 200 * ScaleY
 
 void LabelsOfTraces() {
     SelectTextColour(BlackText);
-    Labels(21, 0, 3, {{0, 0, 245, 5, "f ''"}, {0, 0, 90, 375, "h '"}});
-    Labels(14, 0, 0, {{0, 0, 253, 16, "0"}, {0, 0, 102, 385, "0"}});
-    Labels(21, 1, 0, {{0, 0, 265, 5, "( S )"}, {0, 0, 112, 375, "( S )"}});
-    Labels(21, 0, 0, {{0, 0, 10, 175, "X"}});
+    Labels(21, Times, Italic, {{0, 0, 245, 5, "f ''"}, {0, 0, 90, 375, "h '"}});
+    Labels(14, Times, Regular, {{0, 0, 253, 16, "0"}, {0, 0, 102, 385, "0"}});
+    Labels(21, Symbol, Regular, {{0, 0, 265, 5, "( S )"}, {0, 0, 112, 375, "( S )"}});
+    Labels(21, Times, Regular, {{0, 0, 10, 175, "X"}});
 }
 
 // The figure as it stands after step s, drawn again where an erasing line
@@ -238,7 +238,7 @@ void EraseFrontalLines(int k, bool both, int s) {
 void Text9_6Page1() {
     if (TextHidden) return;
     SelectTextColour(BlueText);
-    PrintPiece({PageBody.Pixels(), 0, 0}, 435 * ScaleX, 30 * ScaleY, "Задача:");
+    PrintPiece({PageBody.Pixels(), Times, Regular}, 435 * ScaleX, 30 * ScaleY, "Задача:");
     PrintPage(Page1);
 }
 
@@ -312,8 +312,8 @@ void Step1() {
     plan.Line(X1Start, X1End);
     Path({{tx[SignOnX1], ty[SignOnX1]}, {tx[SignCorner], ty[SignCorner]}, {tx[SignOnTrace], ty[SignOnTrace]}});
     Dot(tx[SignDot], ty[SignDot], 2);
-    Labels(21, 0, 0, {{tx[X1Start], ty[X1Start], 10, 0, "X"}});
-    Labels(15, 0, 0, {{tx[X1Start], ty[X1Start], 24, 9, "1"}});
+    Labels(21, Times, Regular, {{tx[X1Start], ty[X1Start], 10, 0, "X"}});
+    Labels(15, Times, Regular, {{tx[X1Start], ty[X1Start], 24, 9, "1"}});
 }
 
 void Step2() {
@@ -322,7 +322,7 @@ void Step2() {
     Line(ThickPen(White), TracesMeetX, OriginY, PlanTraceEndX, PlanTraceEndY);
     HorizontalTrace(true);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[Point1], tz[Point1]}});
-    LabelsIn(BlackText, 17, 0, 0, {{tx[Point1], tz[Point1], -12, -15, "1''"}});
+    LabelsIn(BlackText, 17, Times, Regular, {{tx[Point1], tz[Point1], -12, -15, "1''"}});
 }
 
 void Step3() {
@@ -336,7 +336,7 @@ void Step3() {
     ty[Point1New] = point1NewCrossings.b.y;
     Line(ThinPen(DarkGreen), tx[Point1], tz[Point1], tx[Point1], OriginY);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[Point1], OriginY}});
-    LabelsIn(BlackText, 17, 0, 0, {{tx[Point1] - 12 * ScaleX, OriginY - 18 * ScaleY, 0, 0, "1'"}});
+    LabelsIn(BlackText, 17, Times, Regular, {{tx[Point1] - 12 * ScaleX, OriginY - 18 * ScaleY, 0, 0, "1'"}});
 }
 
 void Step4() {
@@ -345,7 +345,7 @@ void Step4() {
     DrawLine(tx[Point1], tz[Point1], tx[Point1], OriginY);
     plan.Line(Point1Foot, Point1New);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[Point1New], ty[Point1New]}, {tx[Point1], OriginY}});
-    LabelWithBar({tx[Point1New], ty[Point1New], -10, 7, "1''"}, 17, 0);
+    LabelWithBar({tx[Point1New], ty[Point1New], -10, 7, "1''"}, 17, Regular);
 }
 
 void Step5() {
@@ -369,7 +369,7 @@ void Step6() {
     RedrawFigure(s);
     // The labels go in white, written over themselves.
     SelectTextColour(WhiteText);
-    LabelFont(17, 0, 0);
+    LabelFont(17, Times, Regular);
     Label(tx[Point1], tz[Point1], -12, -15, "1''");
     Label(tx[Point1] - 12 * ScaleX, OriginY - 18 * ScaleY, 0, 0, "1'");
     Label(tx[Point1New], ty[Point1New], -10, 7, "1''");
@@ -467,10 +467,10 @@ void Step10() {
     plan.Line(CentreNew, Centre);
     for (int i : {Point2New, Point3New, Point3, Point2, CentreNew, Centre})
         Dots(ThinPen(Red), ColorBrush(White), {{tx[i], ty[i]}});
-    LabelWithBar({tx[Point2New], ty[Point2New], -12, 6, "2''"}, 17, 0);
-    LabelWithBar({tx[Point3New], ty[Point3New], 8, -15, "3''"}, 17, 0);
-    LabelWithBar({tx[CentreNew], ty[CentreNew], -7, 7, "O''"}, 17, 0);
-    LabelsIn(BlackText, 17, 0, 0,
+    LabelWithBar({tx[Point2New], ty[Point2New], -12, 6, "2''"}, 17, Regular);
+    LabelWithBar({tx[Point3New], ty[Point3New], 8, -15, "3''"}, 17, Regular);
+    LabelWithBar({tx[CentreNew], ty[CentreNew], -7, 7, "O''"}, 17, Regular);
+    LabelsIn(BlackText, 17, Times, Regular,
              {{tx[Point2], ty[Point2], 2, -19, "2'"},
               {tx[Point3], ty[Point3], 2, -18, "3'"},
               {tx[Centre], ty[Centre], -13, 6, "O'"}});
@@ -534,7 +534,7 @@ void Step13() {
     Path({{tx[SemiMajorLabel], ty[SemiMajorLabel]},
           {tx[SemiMajorLabel] + 90 * ScaleX, ty[SemiMajorLabel] + 25 * ScaleY},
           {tx[SemiMajorLabel] + 105 * ScaleX, ty[SemiMajorLabel] + 25 * ScaleY}});
-    LabelsIn(BlackText, 21, 0, 3,
+    LabelsIn(BlackText, 21, Times, Italic,
              {{tx[SemiMinorLabel], ty[SemiMinorLabel], 105, -80, "b"},
               {tx[SemiMajorLabel], ty[SemiMajorLabel], 95, 5, "a"}});
 }

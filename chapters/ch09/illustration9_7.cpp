@@ -159,7 +159,7 @@ void CylinderAndPlane() {
     PlaneTraces();
     CylinderCentreLines();
     SelectTextColour(BlackText);
-    Labels(20, 0, 0, {{0, 0, 10, 250 - 20, "X"}});
+    Labels(20, Times, Regular, {{0, 0, 10, 250 - 20, "X"}});
 }
 
 // ------------------------------------------------------------ the points
@@ -194,7 +194,7 @@ void CyclePointLabel(int j) {
     FormatText(one, "%i'", n);
     FormatText(two, "%i''", n);
     const double x = SectionFront[j].x;
-    LabelsIn(BlackText, 17, 0, 0,
+    LabelsIn(BlackText, 17, Times, Regular,
              {{x, static_cast<double>(CyclePlanY[j]), l.dx1, l.dy1, one},
               {x, static_cast<double>(SectionFront[j].y), l.dx2, l.dy2, two}});
 }
@@ -219,7 +219,7 @@ void MeetingDots() {
 }
 void MeetingLabels() {
     SelectTextColour(BlackText);
-    Labels(18, 0, 3,
+    Labels(18, Times, Italic,
            {{tx[A], ty[A], 9, -8, "A'"},
             {tx[B], ty[B], 4, 0, "B'"},
             {tx[A], tz[A], 6, 3, "A''"},
@@ -243,7 +243,7 @@ void ClearPoint() {
     }
     BuiltPoints(true);
     SelectTextColour(BlackText);
-    Labels(20, 0, 0, {{0, 0, 10, 250 - 20, "X"}});
+    Labels(20, Times, Regular, {{0, 0, 10, 250 - 20, "X"}});
 }
 
 // Steps 4 and 12: the cylinder below the plane with the section filled.
@@ -269,7 +269,7 @@ void CutSolid(int fillPoints, int contourPoint, int lastPoint) {
     for (int p = contourPoint; p <= lastPoint; ++p)
         DrawLine(SectionFront[p].x, SectionFront[p].y, SectionFront[p].x, OriginY);
     SelectTextColour(BlackText);
-    Labels(20, 0, 0, {{0, 0, 10, 250 - 20, "X"}});
+    Labels(20, Times, Regular, {{0, 0, 10, 250 - 20, "X"}});
 }
 
 }  // namespace

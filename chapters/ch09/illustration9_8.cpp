@@ -237,10 +237,10 @@ void RestoreFigure(int s) {
         slotCircles(PlanSectionContourRight, FrontSectionContourRight);
     }
     SelectTextColour(BlackText);
-    Labels(20, 0, 0, {{7 * ScaleX, AxisY - 20 * ScaleY, 0, 0, "X"}});
+    Labels(20, Times, Regular, {{7 * ScaleX, AxisY - 20 * ScaleY, 0, 0, "X"}});
     if (s >= 1) {
-        Labels(20, 0, 0, {{tx[X1Start], ty[X1Start], 5, 3, "X"}});
-        Labels(15, 0, 0, {{tx[X1Start], ty[X1Start], 17, 12, "1"}});
+        Labels(20, Times, Regular, {{tx[X1Start], ty[X1Start], 5, 3, "X"}});
+        Labels(15, Times, Regular, {{tx[X1Start], ty[X1Start], 17, 12, "1"}});
     }
 }
 
@@ -292,7 +292,7 @@ void Step0() {
     DrawRectangle(Trunc(LeftX()), Trunc(DirectrixFrontY), Trunc(RightX()), Trunc(AxisY));
     ObliquesAndGenerators();
     SelectTextColour(BlackText);
-    Labels(20, 0, 0, {{7 * ScaleX, AxisY - 20 * ScaleY, 0, 0, "X"}});
+    Labels(20, Times, Regular, {{7 * ScaleX, AxisY - 20 * ScaleY, 0, 0, "X"}});
     Text9_8Page1();
 }
 
@@ -517,7 +517,7 @@ void Step18() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     Dot(Point1X, Point1Y);
-    LabelsIn(BlackText, 17, 0, 0, {{Point1X - 15 * ScaleX, Point1Y - 20 * ScaleY, 0, 0, "1''"}});
+    LabelsIn(BlackText, 17, Times, Regular, {{Point1X - 15 * ScaleX, Point1Y - 20 * ScaleY, 0, 0, "1''"}});
 }
 
 void Step19() {
@@ -537,7 +537,7 @@ void Step19() {
     Select(ColorBrush(Red));
     Dot(NewPoint1X, NewPoint1Y);
     Dot(Point1X, Point1Y);
-    LabelsIn(BlackText, 17, 0, 0, {{NewPoint1X - 7 * ScaleX, NewPoint1Y + 8 * ScaleY, 0, 0, "1''"}});
+    LabelsIn(BlackText, 17, Times, Regular, {{NewPoint1X - 7 * ScaleX, NewPoint1Y + 8 * ScaleY, 0, 0, "1''"}});
 }
 
 void Step20() {
@@ -565,7 +565,7 @@ void Step21() {
     DrawLine(NewPoint1X - 7 * ScaleX, NewPoint1Y + 8 * ScaleY, NewPoint1X + 4 * ScaleX, NewPoint1Y + 8 * ScaleY);
     // The labels go in white, written over themselves.
     SelectTextColour(WhiteText);
-    Labels(17, 0, 0,
+    Labels(17, Times, Regular,
            {{Point1X - 15 * ScaleX, Point1Y - 20 * ScaleY, 0, 0, "1''"},
             {NewPoint1X - 7 * ScaleX, NewPoint1Y + 8 * ScaleY, 0, 0, "1''"}});
     RestoreFigure(s);

@@ -157,51 +157,53 @@ void LabelLeader(double x, double y, double dx, double dy, double dx2) {
 }
 
 void LabelsOfLines(bool axisName) {
-    LabelsIn(BlackText, 20, 0, 3,
+    LabelsIn(BlackText, 20, Times, Italic,
              {{tx[F1], tz[F1], 11, -50, "f ''"},
               {tx[H1End], tz[H1End], 5, -12, "h''"},
               {tx[H2End], tz[H2End], 5, 3, "h''"},
               {tx[F1], ty[F1], 2, 3, "f '"},
               {tx[H1End], ty[H1End], -15, -36, "h'"},
               {tx[H2End], ty[H2End], -55, -30, "h'"}});
-    LabelsIn(BlackText, 14, 0, 0,
+    LabelsIn(BlackText, 14, Times, Regular,
              {{tx[H1End], tz[H1End], 15, -2, "1"},
               {tx[H2End], tz[H2End], 15, 13, "2"},
               {tx[H1End], ty[H1End], -5, -26, "1"},
               {tx[H2End], ty[H2End], -45, -20, "2"}});
-    if (axisName) Labels(20, 0, 0, {{8 * ScaleX, OriginY - 20 * ScaleY, 0, 0, "X"}});
+    if (axisName) Labels(20, Times, Regular, {{8 * ScaleX, OriginY - 20 * ScaleY, 0, 0, "X"}});
 }
 
 // The labels and strokes of the first new view and of h3, h4 (steps 2-8).
 void FirstViewMarks() {
-    Labels(20, 0, 0, {{X1StartX, X1StartY, -5, 3, "X"}});
-    LabelsIn(BlackText, 14, 0, 0, {{X1StartX, X1StartY, 10, 13, "1"}});
+    Labels(20, Times, Regular, {{X1StartX, X1StartY, -5, 3, "X"}});
+    LabelsIn(BlackText, 14, Times, Regular, {{X1StartX, X1StartY, 10, 13, "1"}});
     ShelfStroke(H1NewX, H1NewY, 8, -12, 25);
     ShelfStroke(H2NewX, H2NewY, 5, 3, 22);
-    LabelsIn(BlackText, 20, 0, 3, {{H1NewX, H1NewY, 8, -12, "h''"}, {H2NewX, H2NewY, 5, 3, "h''"}});
-    LabelsIn(BlackText, 14, 0, 0, {{H1NewX, H1NewY, 18, -2, "1"}, {H2NewX, H2NewY, 15, 13, "2"}});
+    LabelsIn(BlackText, 20, Times, Italic, {{H1NewX, H1NewY, 8, -12, "h''"}, {H2NewX, H2NewY, 5, 3, "h''"}});
+    LabelsIn(BlackText, 14, Times, Regular, {{H1NewX, H1NewY, 18, -2, "1"}, {H2NewX, H2NewY, 15, 13, "2"}});
     LabelLeader(tx[RMarkOnH1], ty[RMarkOnH1], 30, 30, 50);
     LabelLeader(tx[RMarkOnH2], ty[RMarkOnH2], 30, 20, 50);
-    LabelsIn(BlackText, 20, 0, 3,
+    LabelsIn(BlackText, 20, Times, Italic,
              {{tx[RMarkOnH1], ty[RMarkOnH1], 35, 10, "R"}, {tx[RMarkOnH2], ty[RMarkOnH2], 35, 0, "R"}});
     LabelLeader(tx[H4New], ty[H4New], 60, -60, 85);
     ShelfStroke(tx[H4New], ty[H4New], 65, -84, 82);
     ShelfStroke(tx[H3New], ty[H3New], 3, 5, 20);
-    LabelsIn(BlackText, 20, 0, 3, {{tx[H4New], ty[H4New], 65, -84, "h''"}, {tx[H3New], ty[H3New], 3, 5, "h''"}});
-    LabelsIn(BlackText, 14, 0, 0, {{tx[H4New], ty[H4New], 76, -74, "4"}, {tx[H3New], ty[H3New], 13, 15, "3"}});
+    LabelsIn(BlackText, 20, Times, Italic,
+             {{tx[H4New], ty[H4New], 65, -84, "h''"}, {tx[H3New], ty[H3New], 3, 5, "h''"}});
+    LabelsIn(BlackText, 14, Times, Regular,
+             {{tx[H4New], ty[H4New], 76, -74, "4"}, {tx[H3New], ty[H3New], 13, 15, "3"}});
 }
 void H34Marks() {
     LabelLeader(tx[H4LabelPoint], ty[H4LabelPoint], 70, -40, 98);
     LabelLeader(tx[H3LabelPoint], ty[H3LabelPoint], -50, 40, -80);
     LabelsIn(
-        BlackText, 20, 0, 3,
+        BlackText, 20, Times, Italic,
         {{tx[H4LabelPoint], ty[H4LabelPoint], 77, -63, "h'"}, {tx[H3LabelPoint], ty[H3LabelPoint], -72, 17, "h'"}});
-    LabelsIn(BlackText, 14, 0, 0,
+    LabelsIn(BlackText, 14, Times, Regular,
              {{tx[H4LabelPoint], ty[H4LabelPoint], 87, -53, "4"}, {tx[H3LabelPoint], ty[H3LabelPoint], -62, 27, "3"}});
     LabelLeader(tx[H3FrontLabelPoint], tz[H3Start], -50, -40, -80);
-    LabelsIn(BlackText, 20, 0, 3,
+    LabelsIn(BlackText, 20, Times, Italic,
              {{tx[H4Start], tz[H4Start], -40, 4, "h''"}, {tx[H3FrontLabelPoint], tz[H3Start], -72, -63, "h''"}});
-    LabelsIn(BlackText, 14, 0, 0,
+    LabelsIn(BlackText, 14, Times, Regular,
              {{tx[H4Start], tz[H4Start], -30, 14, "4"}, {tx[H3FrontLabelPoint], tz[H3Start], -62, -53, "3"}});
 }
 void H34Lines() {
@@ -212,7 +214,7 @@ void H34Lines() {
     DrawLine(tx[H3Start], tz[H3Start], tx[H3End], tz[H3Start]);
 }
 void SphereCentreLabels() {
-    LabelsIn(BlackText, 16, 0, 0,
+    LabelsIn(BlackText, 16, Times, Regular,
              {{tx[Centre1], tz[Centre1], 4, 2, "1''"},
               {tx[Centre2], tz[Centre2], 4, 2, "2''"},
               {tx[Centre3], tz[Centre3], -17, 2, "3''"},
@@ -251,8 +253,8 @@ void DrawGivenLines() {
 void Text9_9Page1() {
     if (TextHidden == 1) return;
     SelectTextColour(BlueText);
-    PrintPiece({PageBody.Pixels(), 0, 0}, 440 * ScaleX, 10 * ScaleY, "Задача:");
-    PrintPiece({Trunc(23 * ScaleY), 0, 3}, Trunc(739 * ScaleX + Shift(-6)), 8 * ScaleY, "R");
+    PrintPiece({PageBody.Pixels(), Times, Regular}, 440 * ScaleX, 10 * ScaleY, "Задача:");
+    PrintPiece({Trunc(23 * ScaleY), Times, Italic}, Trunc(739 * ScaleX + Shift(-6)), 8 * ScaleY, "R");
     PrintPage(Page1);
 }
 
@@ -265,7 +267,7 @@ void Text9_9Page2() {
     const PageFont body = PageBodyFont(Page2);
     PrintPiece(body, 433 * ScaleX, 83 * ScaleY, "Решение:");
     const double lineRight = TextInk(body, Trunc(433 * ScaleX), Page2Lines[1].text).right;
-    PieceWithinBlanks(lineRight, body, {ScaledFontHeight(23), 0, 3}, "R.", Trunc(755 * ScaleX + Shift(-10)),
+    PieceWithinBlanks(lineRight, body, {ScaledFontHeight(23), Times, Italic}, "R.", Trunc(755 * ScaleX + Shift(-10)),
                       101 * ScaleY);
     PrintPage(Page2);
     Select(ThinPen(DarkBlue));
@@ -275,8 +277,8 @@ void Text9_9Page2() {
 void Text9_9Page3() {
     if (TextHidden) return;
     SelectTextColour(BlueText);
-    PrintPiece({PageBody.Pixels(), 0, 0}, 433 * ScaleX, 195 * ScaleY, "1)");
-    PrintPiece({ScaledFontHeight(23), 0, 3}, 488 * ScaleX, 333 * ScaleY, "R");
+    PrintPiece({PageBody.Pixels(), Times, Regular}, 433 * ScaleX, 195 * ScaleY, "1)");
+    PrintPiece({ScaledFontHeight(23), Times, Italic}, 488 * ScaleX, 333 * ScaleY, "R");
     PrintPage(Page3);
 }
 
@@ -288,8 +290,8 @@ void Text9_9Page4() {
     Select(ColorBrush(White));
     DrawRectangle(Trunc(430 * ScaleX), Trunc(190 * ScaleY), ScreenWidth, ScreenHeight);
     SelectTextColour(BlueText);
-    PrintPiece({PageBody.Pixels(), 0, 0}, 433 * ScaleX, 195 * ScaleY, "2)");
-    PrintPiece({ScaledFontHeight(23), 0, 3}, 680 * ScaleX, 293 * ScaleY, "R");
+    PrintPiece({PageBody.Pixels(), Times, Regular}, 433 * ScaleX, 195 * ScaleY, "2)");
+    PrintPiece({ScaledFontHeight(23), Times, Italic}, 680 * ScaleX, 293 * ScaleY, "R");
     PrintPage(Page4);
 }
 
@@ -332,8 +334,8 @@ void Step2() {
     X1EndY = x1EndCrossings.b.y;
     Line(ThinPen(Black), X1StartX, X1StartY, X1EndX, X1EndY);
     SelectTextColour(BlackText);
-    Labels(20, 0, 0, {{X1StartX, X1StartY, -5, 3, "X"}});
-    LabelsIn(BlackText, 14, 0, 0, {{X1StartX, X1StartY, 10, 13, "1"}});
+    Labels(20, Times, Regular, {{X1StartX, X1StartY, -5, 3, "X"}});
+    LabelsIn(BlackText, 14, Times, Regular, {{X1StartX, X1StartY, 10, 13, "1"}});
     Text9_9Page3();
 }
 
@@ -372,8 +374,8 @@ void Step3() {
     plan.Dot(H2Start, 2);
     ShelfStroke(H1NewX, H1NewY, 8, -12, 25);
     ShelfStroke(H2NewX, H2NewY, 5, 3, 22);
-    LabelsIn(BlackText, 20, 0, 3, {{H1NewX, H1NewY, 8, -12, "h''"}, {H2NewX, H2NewY, 5, 3, "h''"}});
-    LabelsIn(BlackText, 14, 0, 0, {{H1NewX, H1NewY, 18, -2, "1"}, {H2NewX, H2NewY, 15, 13, "2"}});
+    LabelsIn(BlackText, 20, Times, Italic, {{H1NewX, H1NewY, 8, -12, "h''"}, {H2NewX, H2NewY, 5, 3, "h''"}});
+    LabelsIn(BlackText, 14, Times, Regular, {{H1NewX, H1NewY, 18, -2, "1"}, {H2NewX, H2NewY, 15, 13, "2"}});
 }
 
 void Step4() {
@@ -387,7 +389,7 @@ void Step4() {
     EllipseOutline({H2NewX, H2NewY}, SphereRadius);
     LabelLeader(tx[RMarkOnH1], ty[RMarkOnH1], 30, 30, 50);
     LabelLeader(tx[RMarkOnH2], ty[RMarkOnH2], 30, 20, 50);
-    LabelsIn(BlackText, 20, 0, 3,
+    LabelsIn(BlackText, 20, Times, Italic,
              {{tx[RMarkOnH1], ty[RMarkOnH1], 35, 10, "R"}, {tx[RMarkOnH2], ty[RMarkOnH2], 35, 0, "R"}});
 }
 
@@ -404,8 +406,10 @@ void Step5() {
     Select(ColorBrush(Red));
     plan.Dot(H4New);
     plan.Dot(H3New);
-    LabelsIn(BlackText, 20, 0, 3, {{tx[H4New], ty[H4New], 65, -84, "h''"}, {tx[H3New], ty[H3New], 3, 5, "h''"}});
-    LabelsIn(BlackText, 14, 0, 0, {{tx[H4New], ty[H4New], 76, -74, "4"}, {tx[H3New], ty[H3New], 13, 15, "3"}});
+    LabelsIn(BlackText, 20, Times, Italic,
+             {{tx[H4New], ty[H4New], 65, -84, "h''"}, {tx[H3New], ty[H3New], 3, 5, "h''"}});
+    LabelsIn(BlackText, 14, Times, Regular,
+             {{tx[H4New], ty[H4New], 76, -74, "4"}, {tx[H3New], ty[H3New], 13, 15, "3"}});
 }
 
 void Step6() {
@@ -457,9 +461,9 @@ void Step7() {
     LabelLeader(tx[H4LabelPoint], ty[H4LabelPoint], 70, -40, 98);
     LabelLeader(tx[H3LabelPoint], ty[H3LabelPoint], -50, 40, -80);
     LabelsIn(
-        BlackText, 20, 0, 3,
+        BlackText, 20, Times, Italic,
         {{tx[H4LabelPoint], ty[H4LabelPoint], 77, -63, "h'"}, {tx[H3LabelPoint], ty[H3LabelPoint], -72, 17, "h'"}});
-    LabelsIn(BlackText, 14, 0, 0,
+    LabelsIn(BlackText, 14, Times, Regular,
              {{tx[H4LabelPoint], ty[H4LabelPoint], 87, -53, "4"}, {tx[H3LabelPoint], ty[H3LabelPoint], -62, 27, "3"}});
 }
 
@@ -487,9 +491,9 @@ void Step8() {
     front.Dot(H4Start, 2);
     front.Dot(H3Start, 2);
     LabelLeader(tx[H3FrontLabelPoint], tz[H3Start], -50, -40, -80);
-    LabelsIn(BlackText, 20, 0, 3,
+    LabelsIn(BlackText, 20, Times, Italic,
              {{tx[H4Start], tz[H4Start], -40, 4, "h''"}, {tx[H3FrontLabelPoint], tz[H3Start], -72, -63, "h''"}});
-    LabelsIn(BlackText, 14, 0, 0,
+    LabelsIn(BlackText, 14, Times, Regular,
              {{tx[H4Start], tz[H4Start], -30, 14, "4"}, {tx[H3FrontLabelPoint], tz[H3Start], -62, -53, "3"}});
 }
 
@@ -528,8 +532,8 @@ void Step10() {
     X2EndY = x2EndCrossings.b.y;
     Line(ThinPen(Black), X2StartX, X2StartY, X2EndX, X2EndY);
     SelectTextColour(BlackText);
-    Labels(20, 0, 0, {{X2EndX - 5 * ScaleX, X2EndY, 0, 0, "X"}});
-    LabelsIn(BlackText, 14, 0, 0, {{X2EndX, X2EndY, 10, 10, "2"}});
+    Labels(20, Times, Regular, {{X2EndX - 5 * ScaleX, X2EndY, 0, 0, "X"}});
+    LabelsIn(BlackText, 14, Times, Regular, {{X2EndX, X2EndY, 10, 10, "2"}});
 }
 
 void Step11() {
@@ -550,7 +554,7 @@ void Step11() {
     Dot(tx[FLinkPoint], ty[F1], 2);
     Dot(tx[FLinkPoint] + 0.5 * ScaleX, tz[FLinkPoint], 2);
     ShelfStroke(tx[FNew], ty[FNew], -4, -25, 11);
-    LabelsIn(BlackText, 20, 0, 3, {{tx[FNew], ty[FNew], -4, -25, "f '"}});
+    LabelsIn(BlackText, 20, Times, Italic, {{tx[FNew], ty[FNew], -4, -25, "f '"}});
 }
 
 void Step12() {
@@ -559,7 +563,7 @@ void Step12() {
     Select(ThickPen(Teal));
     EllipseOutline({tx[FNew], ty[FNew]}, SphereRadius);
     Line(ThinPen(Black), tx[RMarkOnF], ty[RMarkOnF], tx[RMarkOnF] - 60 * ScaleX, ty[RMarkOnF]);
-    LabelsIn(BlackText, 20, 0, 3, {{tx[RMarkOnF], ty[RMarkOnF], -55, -23, "R"}});
+    LabelsIn(BlackText, 20, Times, Italic, {{tx[RMarkOnF], ty[RMarkOnF], -55, -23, "R"}});
 }
 
 void Step13() {
@@ -582,9 +586,9 @@ void Step13() {
     plan.Dots({H4StartNew, H3StartNew, H4EndNew, H3EndNew}, 2);
     ShelfStroke(tx[H3StartNew], ty[H3StartNew], 7, -12, 19);
     ShelfStroke(tx[H4StartNew], ty[H4StartNew], 7, -12, 19);
-    LabelsIn(BlackText, 20, 0, 3,
+    LabelsIn(BlackText, 20, Times, Italic,
              {{tx[H3StartNew], ty[H3StartNew], 7, -12, "h'"}, {tx[H4StartNew], ty[H4StartNew], 7, -12, "h'"}});
-    LabelsIn(BlackText, 14, 0, 0,
+    LabelsIn(BlackText, 14, Times, Regular,
              {{tx[H3StartNew], ty[H3StartNew], 17, -2, "3"}, {tx[H4StartNew], ty[H4StartNew], 17, -2, "4"}});
 }
 
@@ -617,15 +621,16 @@ void Step14() {
     FirstViewMarks();
     H34Marks();
     LabelsOfLines(true);
-    Labels(20, 0, 0, {{X2EndX - 5 * ScaleX, X2EndY, 0, 0, "X"}});
-    LabelsIn(BlackText, 14, 0, 0, {{X2EndX, X2EndY, 10, 10, "2"}});
+    Labels(20, Times, Regular, {{X2EndX - 5 * ScaleX, X2EndY, 0, 0, "X"}});
+    LabelsIn(BlackText, 14, Times, Regular, {{X2EndX, X2EndY, 10, 10, "2"}});
     ShelfStroke(tx[FNew], ty[FNew], -4, -25, 11);
-    LabelsIn(BlackText, 20, 0, 3, {{tx[FNew], ty[FNew], -4, -25, "f '"}, {tx[RMarkOnF], ty[RMarkOnF], -55, -23, "R"}});
+    LabelsIn(BlackText, 20, Times, Italic,
+             {{tx[FNew], ty[FNew], -4, -25, "f '"}, {tx[RMarkOnF], ty[RMarkOnF], -55, -23, "R"}});
     ShelfStroke(tx[H3StartNew], ty[H3StartNew], 7, -12, 19);
     ShelfStroke(tx[H4StartNew], ty[H4StartNew], 7, -12, 19);
-    LabelsIn(BlackText, 20, 0, 3,
+    LabelsIn(BlackText, 20, Times, Italic,
              {{tx[H3StartNew], ty[H3StartNew], 7, -12, "h'"}, {tx[H4StartNew], ty[H4StartNew], 7, -12, "h'"}});
-    LabelsIn(BlackText, 14, 0, 0,
+    LabelsIn(BlackText, 14, Times, Regular,
              {{tx[H3StartNew], ty[H3StartNew], 17, -2, "3"}, {tx[H4StartNew], ty[H4StartNew], 17, -2, "4"}});
 }
 
@@ -646,7 +651,7 @@ void Step15() {
     ShelfStroke(tx[Centre2New], ty[Centre2New], 3, 5, 15);
     ShelfStroke(tx[Centre3New], ty[Centre3New], -14, -16, -2);
     ShelfStroke(tx[Centre4New], ty[Centre4New], 2, -17, 12);
-    LabelsIn(BlackText, 16, 0, 0,
+    LabelsIn(BlackText, 16, Times, Regular,
              {{tx[Centre1New], ty[Centre1New], -2, -19, "1'"},
               {tx[Centre2New], ty[Centre2New], 3, 5, "2'"},
               {tx[Centre3New], ty[Centre3New], -14, -16, "3'"},

@@ -256,7 +256,7 @@ void Step0() {
     StoredPoints = 0;
     DrawFigure(0);
     SelectTextColour(BlackText);
-    LabelFont(19, 0, 3);
+    LabelFont(19, Times, Italic);
     ApexAndCentreLabels();
     ReleaseFont();
     Text10_1Page1();
@@ -267,7 +267,7 @@ void Step1() {
     Select(ColorBrush(Red));
     DrawCircle(tx[ContourA], tz[ContourA], 3 * ScaleY);
     DrawCircle(tx[ContourB], tz[ContourB], 3 * ScaleY);
-    LabelFont(20, 0, 3);
+    LabelFont(20, Times, Italic);
     FrontEndLabels();
     ReleaseFont();
 }
@@ -281,7 +281,7 @@ void Step2() {
     DrawCircle(tx[ContourB], ty[Apex], 3 * ScaleY);
     DrawCircle(tx[ContourA], tz[ContourA], 3 * ScaleY);
     DrawCircle(tx[ContourB], tz[ContourB], 3 * ScaleY);
-    LabelFont(20, 0, 3);
+    LabelFont(20, Times, Italic);
     PlanEndLabels();
     ReleaseFont();
 }
@@ -354,7 +354,7 @@ void Steps4To35() {
         Select(ColorBrush(Red));
         SectionPointDots(SectionPoints, 3 * j + 3);
         ContourPointDots();
-        LabelFont(20, 0, 3);
+        LabelFont(20, Times, Italic);
         Label(tx[ContourB], tz[ContourB], 11, -7, "B''");
         ReleaseFont();
         break;
@@ -383,7 +383,7 @@ void Steps36To37() {
     Select(ColorBrush(White));
     SectionPointDots(SectionPoints, StoredPoints);
     ContourPointDots();
-    LabelFont(20, 0, 3);
+    LabelFont(20, Times, Italic);
     ApexAndCentreLabels();
     FrontEndLabels();
     if (step == 37) {

@@ -133,10 +133,10 @@ void SpherePhase(int phase) {
         Dot(Dev(AxisX, SphereCentreY), FloatScaled{3});
         Select(ThinPen(Teal));
         Dot(Dev(SectionMidX, SectionMidY), FloatScaled{3});
-        LabelFont(20, 0, 3);
+        LabelFont(20, Times, Italic);
         Label(Sx(AxisX), Sy(SphereCentreY), -30, -6, "O''");
         ReleaseFont();
-        LabelFont(14, 0, 0);
+        LabelFont(14, Times, Regular);
         Label(Sx(AxisX), Sy(SphereCentreY), -17, 4, "1");
         ReleaseFont();
         break;
@@ -191,7 +191,7 @@ void SpherePhase(int phase) {
         Dot(Dev(PointBX, PointBY), FloatScaled{3});
         Dot(Dev(tx[TorusCentre], ty[TorusCentre]), FloatScaled{3});
         BranchMarks();
-        LabelFont(20, 0, 3);
+        LabelFont(20, Times, Italic);
         LabelS();
         LabelOfCentreO();
         LabelA();
@@ -253,7 +253,7 @@ void Step0() {
     Phase = 2;
     DrawFigure();
     SelectTextColour(BlackText);
-    LabelFont(20, 0, 3);
+    LabelFont(20, Times, Italic);
     LabelS();
     ReleaseFont();
     Text10_10Page1();
@@ -273,7 +273,7 @@ void Step1() {
     Select(ColorBrush(Red));
     Dot(Dev(PointAX, PointAY), FloatScaled{3});
     Dot(Dev(PointBX, PointBY), FloatScaled{3});
-    LabelFont(20, 0, 3);
+    LabelFont(20, Times, Italic);
     LabelA();
     LabelB(-30, -2);
     ReleaseFont();
@@ -298,7 +298,7 @@ void Step2() {
     Dot(Dev(PointBX, PointBY), FloatScaled{3});
     Select(ColorBrush(White));
     Dot(Dev(tx[TorusCentre], ty[TorusCentre]), FloatScaled{3});
-    LabelFont(20, 0, 3);
+    LabelFont(20, Times, Italic);
     LabelOfCentreO();
     ReleaseFont();
 }
@@ -325,7 +325,7 @@ void Step52() {
     IntersectionLine();
     LineMarks();
     SelectTextColour(BlackText);
-    LabelFont(20, 0, 3);
+    LabelFont(20, Times, Italic);
     LabelS();
     LabelA();
     LabelB(9, -9);

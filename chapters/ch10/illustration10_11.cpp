@@ -161,7 +161,7 @@ void BasePlane(bool setBlack) {
     Line({PlaneLeftX, PlaneBackY}, {left, PlaneFrontY});
     Line({PlaneRightX, PlaneBackY}, {right, PlaneFrontY});
     if (setBlack) SelectTextColour(BlackText);
-    LabelFont(28, 1, 0);
+    LabelFont(28, Symbol, Regular);
     TextAt(Trunc(Sx(790 - 160)), Trunc(Sy(545 - 25)), "P");
     ReleaseFont();
 }
@@ -433,7 +433,7 @@ void NextPlaneTwoCylinders() {
 
 void TwoConesPlaneLabels() {
     using namespace TwoCones;
-    LabelFont(18, 0, 0);
+    LabelFont(18, Times, Regular);
     Label(tx[P5], ty[P5], -11, -17, "5");
     Label(tx[P6], ty[P6], 8, -20, "6");
     Label(tx[P3], ty[P3], -3, -20, "3");
@@ -442,7 +442,7 @@ void TwoConesPlaneLabels() {
 }
 void CylindersPlaneLabels() {
     using namespace TwoCylinders;
-    LabelFont(18, 0, 0);
+    LabelFont(18, Times, Regular);
     Label(tx[P4], ty[P4], -5, -22, "4");
     Label(tx[P3], ty[P3], -5, -22, "3");
     Label(tx[P6], ty[P6], -3, -22, "6");
@@ -450,7 +450,7 @@ void CylindersPlaneLabels() {
     ReleaseFont();
 }
 void NumberLabels(int a, int b) {
-    LabelFont(18, 0, 0);
+    LabelFont(18, Times, Regular);
     Label(tx[a], ty[a], 0, 5, "1");
     Label(tx[b], ty[b], 0, 5, "2");
     ReleaseFont();
@@ -475,10 +475,10 @@ void Step0() {
 
 void Step1() {
     Dots(ThinPen(Red), ColorBrush(White), {{Apex2X, Apex2Y}, {Apex1X, Apex1Y}});
-    Labels(22, 3, {{Apex2X, Apex2Y, -25, -20, "S"}});
-    Labels(16, 0, {{Apex2X, Apex2Y, -15, -10, "2"}});
-    Labels(22, 3, {{Apex1X, Apex1Y, 11, -15, "S"}});
-    Labels(16, 0, {{Apex1X, Apex1Y, 21, -5, "1"}});
+    Labels(22, Italic, {{Apex2X, Apex2Y, -25, -20, "S"}});
+    Labels(16, Regular, {{Apex2X, Apex2Y, -15, -10, "2"}});
+    Labels(22, Italic, {{Apex1X, Apex1Y, 11, -15, "S"}});
+    Labels(16, Regular, {{Apex1X, Apex1Y, 21, -5, "1"}});
     Text10_11Page2();
 }
 
@@ -486,7 +486,7 @@ void Step2() {
     Select(ThickPen(Red));
     Line({Apex1X, Apex1Y}, {PointKX, PointKY});
     Dots(ThinPen(Red), ColorBrush(White), {{PointKX, PointKY}, {Apex2X, Apex2Y}, {Apex1X, Apex1Y}});
-    Labels(22, 3, {{PointKX, PointKY, -20, -5, "K"}});
+    Labels(22, Italic, {{PointKX, PointKY, -20, -5, "K"}});
 }
 
 void Step3() {
@@ -494,14 +494,14 @@ void Step3() {
     Line({PointKX, PointKY}, {PointMX, PointMY});
     Line({PointKX, PointKY}, {LastTraceX, LastTraceY});
     Dots(ThinPen(Red), ColorBrush(White), {{PointKX, PointKY}, {PointMX, PointMY}, {PointNX, PointNY}});
-    Labels(21, 3, {{PointMX, PointMY, 5, 5, "M"}});
-    Labels(21, 3, {{PointNX, PointNY, 0, -22, "N"}});
+    Labels(21, Italic, {{PointMX, PointMY, 5, 5, "M"}});
+    Labels(21, Italic, {{PointNX, PointNY, 0, -22, "N"}});
 }
 
 void Step4() {
     using namespace TwoCones;
     d.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
-    LabelFont(20, 0, 0);
+    LabelFont(20, Times, Regular);
     Label(tx[P1], ty[P1], 0, 5, "1");
     Label(tx[P2], ty[P2], 0, 5, "2");
     ReleaseFont();
@@ -562,14 +562,14 @@ void Step7() {
 
 void Step8() {
     Dots(ThinPen(Red), ColorBrush(White), {{Apex2X, Apex2Y}});
-    Labels(20, 3, {{Apex2X, Apex2Y, -20, -20, "S"}});
+    Labels(20, Italic, {{Apex2X, Apex2Y, -20, -20, "S"}});
 }
 
 void Step9() {
     Select(ThickPen(Red));
     Line({Apex2X, Apex2Y}, {PointKX, PointKY});
     Dots(ThinPen(Red), ColorBrush(White), {{Apex2X, Apex2Y}, {PointKX, PointKY}});
-    Labels(20, 3, {{PointKX, PointKY, -20, -10, "K"}});
+    Labels(20, Italic, {{PointKX, PointKY, -20, -10, "K"}});
 }
 
 void Step10() {
@@ -577,8 +577,8 @@ void Step10() {
     Line({PointKX, PointKY}, {PointMX, PointMY});
     Line({PointKX, PointKY}, {PointNX, PointNY});
     Dots(ThinPen(Red), ColorBrush(White), {{PointMX, PointMY}, {PointNX, PointNY}, {PointKX, PointKY}});
-    Labels(20, 3, {{PointMX, PointMY, 0, 3, "M"}});
-    Labels(20, 3, {{PointNX, PointNY, 0, 3, "N"}});
+    Labels(20, Italic, {{PointMX, PointMY, 0, 3, "M"}});
+    Labels(20, Italic, {{PointNX, PointNY, 0, 3, "N"}});
 }
 
 void Step11() {
@@ -645,7 +645,7 @@ void Step14() {
     d.Dots(ThinPen(Red), ColorBrush(White), {P5, P6, P3, P4});
     Dots(ThinPen(Red), ColorBrush(White), {{Apex2X, Apex2Y}, {PointKX, PointKY}});
     d.Dots(ThinPen(Red), ColorBrush(Red), {Cross1M, Cross2M, Cross53, Cross54, Cross63, Cross64});
-    LabelFont(18, 0, 0);
+    LabelFont(18, Times, Regular);
     Label(tx[P3], ty[P3], -3, -20, "3");
     Label(tx[P4], ty[P4], 2, -18, "4");
     Label(tx[P5], ty[P5], -9, -18, "5");
@@ -667,7 +667,7 @@ void Step16() {
     Trace1Y = Sy(528);
     Trace1X = XAtY(PointLX, PointLY, Cylinder1Slope, Trace1Y);
     RedDot({PointLX, PointLY});
-    Labels(20, 3, {{PointLX, PointLY, 5, -25, "T"}});
+    Labels(20, Italic, {{PointLX, PointLY, 5, -25, "T"}});
 }
 
 void Step17() {
@@ -675,10 +675,10 @@ void Step17() {
     Line({PointLX, PointLY}, {Trace2X, Trace2Y});
     Line({PointLX, PointLY}, {Trace1X, Trace1Y});
     Dots(ThinPen(Red), ColorBrush(White), {{Trace2X, Trace2Y}, {Trace1X, Trace1Y}});
-    Labels(20, 3, {{Trace2X, Trace2Y, 0, 3, "K"}});
-    Labels(20, 3, {{Trace1X, Trace1Y, -24, -10, "K"}});
-    Labels(14, 0, {{Trace1X, Trace1Y, -11, 0, "1"}});
-    Labels(14, 0, {{Trace2X, Trace2Y, 12, 13, "2"}});
+    Labels(20, Italic, {{Trace2X, Trace2Y, 0, 3, "K"}});
+    Labels(20, Italic, {{Trace1X, Trace1Y, -24, -10, "K"}});
+    Labels(14, Regular, {{Trace1X, Trace1Y, -11, 0, "1"}});
+    Labels(14, Regular, {{Trace2X, Trace2Y, 12, 13, "2"}});
 }
 
 void Step18() {
@@ -699,8 +699,8 @@ void Step19() {
     Select(ThinPen(Red));
     Dot(tx[N], ty[N], 3);
     Dot(tx[M], RaisedMY(), 3);
-    Labels(20, 3, {{tx[N], ty[N], -3, -23, "N"}});
-    Labels(20, 3, {{tx[M], ty[M], 0, 3, "M"}});
+    Labels(20, Italic, {{tx[N], ty[N], -3, -23, "N"}});
+    Labels(20, Italic, {{tx[M], ty[M], 0, 3, "M"}});
 }
 
 void Step20() {

@@ -83,9 +83,9 @@ void KeyDots() {
     RedDot({PointBX, PointBPlanY});
     RedDot({PointBX, PointBMirrorY});
 }
-void LabelCFront() { Labels(20, 0, {{PointCX - Sx(27), CFrontY(), 0, 0, "C''"}}); }
+void LabelCFront() { Labels(20, Regular, {{PointCX - Sx(27), CFrontY(), 0, 0, "C''"}}); }
 void LabelsS() {
-    LabelFont(20, 0, 3);
+    LabelFont(20, Times, Italic);
     Label(ApexX, PlanAxisY, -10, -20, "S'");
     Label(ApexX, ApexFrontY, -10, -20, "S''");
     ReleaseFont();
@@ -119,12 +119,12 @@ const TextLine StepsLines[] = {
 void Text10_12Page1() {
     if (TextHidden == 1) return;
     TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    PrintLines(MethodLines, TextFontHeight, 0, 0, 0);
+    PrintLines(MethodLines, TextFontHeight, Times, Regular, 0);
 }
 void Text10_12Page2() {
     if (TextHidden == 1) return;
     TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    PrintLines(StepsLines, TextFontHeight, 0, 0, 0);
+    PrintLines(StepsLines, TextFontHeight, Times, Regular, 0);
 }
 
 namespace {
@@ -222,14 +222,14 @@ void Step0() {
 void Step1() {
     RedDot({AX(), PointAFrontY});
     RedDot({AX(), PlanAxisY});
-    Labels(20, 3, {{AX(), PointAFrontY, 7, -20, "A''"}});
-    Labels(20, 3, {{AX(), PlanAxisY, 7, -20, "A'"}});
+    Labels(20, Italic, {{AX(), PointAFrontY, 7, -20, "A''"}});
+    Labels(20, Italic, {{AX(), PlanAxisY, 7, -20, "A'"}});
 }
 
 void Step2() {
     RedDot({PointBX, PointBPlanY});
     RedDot({PointBX, PointBMirrorY});
-    LabelFont(20, 0, 3);
+    LabelFont(20, Times, Italic);
     Label(PointBX, PointBPlanY, 10, -15, "B'");
     Label(PointBX, PointBMirrorY, 10, 2, "B'");
     ReleaseFont();
@@ -247,7 +247,7 @@ void Step3_4() {
     RedDot({PointBX, PointBFrontY});
     RedDot({PointBX, PointBPlanY});
     RedDot({PointBX, PointBMirrorY});
-    if (StepIndex == 3) Labels(20, 3, {{PointBX, PointBFrontY, 8, -20, "B''"}});
+    if (StepIndex == 3) Labels(20, Italic, {{PointBX, PointBFrontY, 8, -20, "B''"}});
 }
 
 void Step5() {
@@ -259,8 +259,8 @@ void Step5() {
           {CylinderPoint1X - Sx(30), CylinderPoint1Y + Sy(30)},
           {CylinderPoint1X - Sx(50), CylinderPoint1Y + Sy(30)}});
     RedDot({CylinderPoint1X, CylinderPoint1Y});
-    Labels(20, 0, {{CylinderPoint1X, CylinderPoint1Y, -47, 11, "C'"}});
-    Labels(16, 0, {{ConeFootX, ConeFootY, 2, 2, "1'"}});
+    Labels(20, Regular, {{CylinderPoint1X, CylinderPoint1Y, -47, 11, "C'"}});
+    Labels(16, Regular, {{ConeFootX, ConeFootY, 2, 2, "1'"}});
     Text10_12Page2();
 }
 
@@ -269,7 +269,7 @@ void Step6() {
     Select(ThinPen(Teal));
     DrawLine(ConeFootX, OriginY, ApexX, ApexFrontY);
     Dots(ThinPen(Teal), ColorBrush(White), {{ConeFootX, OriginY}, {ConeFootX, ConeFootY}});
-    Labels(16, 0, {{ConeFootX, OriginY, 5, 3, "1''"}});
+    Labels(16, Regular, {{ConeFootX, OriginY, 5, 3, "1''"}});
 }
 
 void Step7() {

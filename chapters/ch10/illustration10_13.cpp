@@ -65,13 +65,13 @@ void RedBranchDot(const Branch& branch, int j) { Dots(ThinPen(Red), ColorBrush(R
 void EraseBranchDot(const Branch& branch, int j) { Dots(ThinPen(White), ColorBrush(White), {PixelPt(branch[j])}, 3); }
 
 void ConeApexLabels() {
-    LabelFont(20, 0, 3);
+    LabelFont(20, Times, Italic);
     Label(Sx(S2X), Sy(S2FrontY), -17, -27, "S''");
     Label(Sx(S1X), Sy(S1FrontY), 12, -5, "S''");
     Label(Sx(S2X), Sy(S2PlanY), 5, -25, "S'");
     Label(Sx(S1X), Sy(S1PlanY), 5, 5, "S'");
     ReleaseFont();
-    LabelFont(14, 0, 0);
+    LabelFont(14, Times, Regular);
     Label(Sx(S2X), Sy(S2FrontY), -5, -17, "2");
     Label(Sx(S1X), Sy(S1FrontY), 23, 5, "1");
     Label(Sx(S2X), Sy(S2PlanY), 17, -15, "2");
@@ -79,7 +79,7 @@ void ConeApexLabels() {
     ReleaseFont();
 }
 void KLabels() {
-    LabelFont(20, 0, 3);
+    LabelFont(20, Times, Italic);
     Label(Sx(PointKX), Sy(BaseY), -17, -22, "K''");
     Label(Sx(PointKX), Sy(PointKY), -24, -12, "K'");
     ReleaseFont();
@@ -360,7 +360,7 @@ MORLIN_PAGE("10.13", PointsPage);
 void Text10_13Page1() {
     if (TextHidden == 1) return;
     TextFontHeight = static_cast<short>(PageHeight());
-    PrintLines(MethodLines, TextFontHeight, 0, 0, 0);
+    PrintLines(MethodLines, TextFontHeight, Times, Regular, 0);
 }
 
 void Text10_13Page2() {
@@ -372,17 +372,17 @@ void Text10_13Page2() {
     // so that the pi's subscript, set after the sign's ink, ends inside the
     // margin.
     const TextPiece letters[] = {{502, 670 - 8, 170, "K = S  S"}};
-    PrintPieces(letters, ScaledFontHeight(22), 0, 3, TextShiftX);
+    PrintPieces(letters, ScaledFontHeight(22), Times, Italic, TextShiftX);
     const TextPiece subscripts[] = {{502, 715 - 8, 180, "1"}, {502, 735 - 8, 180, "2"}};
-    PrintPieces(subscripts, ScaledFontHeight(15), 0, 0, TextShiftX);
+    PrintPieces(subscripts, ScaledFontHeight(15), Times, Regular, TextShiftX);
     // The Symbol face draws code page bytes: 0xC7 (written as the letter of
     // that byte, "З") is the intersection sign, "P" the capital pi.
     const TextPiece signs[] = {{502, 750 - 8, 167, "З P"}};
-    PrintPieces(signs, ScaledFontHeight(24), 1, 0, TextShiftX);
+    PrintPieces(signs, ScaledFontHeight(24), Symbol, Regular, TextShiftX);
     // The subscript of the pi follows its ink (the sign is wider than the
     // place the letters leave it).
-    PieceAfterText({ScaledFontHeight(24), 1, 0}, PageX(502, 750 - 8) + TextShiftX, signs[0].text, "P",
-                   {ScaledFontHeight(15), 0, 0}, "1", Trunc(180 * ScaleY), 0.5);
+    PieceAfterText({ScaledFontHeight(24), Symbol, Regular}, PageX(502, 750 - 8) + TextShiftX, signs[0].text, "P",
+                   {ScaledFontHeight(15), Times, Regular}, "1", Trunc(180 * ScaleY), 0.5);
 }
 
 void Text10_13Page3() { PrintPage(PointsPage); }

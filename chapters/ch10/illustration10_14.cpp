@@ -116,7 +116,7 @@ struct SlotLabel {
     const char* text;
 };
 void PointNumbers(std::initializer_list<SlotLabel> labels) {
-    LabelFont(16, 0, 0);
+    LabelFont(16, Times, Regular);
     for (const SlotLabel& l : labels) LabelInView(l.slot, l.view, l.dx, l.dy, l.text);
     ReleaseFont();
 }
@@ -496,7 +496,7 @@ void Step1() {
     tx[PointL] = 197, tz[PointL] = OriginY - 80, ty[PointL] = OriginY + 220;
     RedDotsInBothViews(PointL);
     SelectTextColour(BlackText);
-    LabelFont(20, 0, 3);
+    LabelFont(20, Times, Italic);
     LabelInView(PointL, Frontal, -24, -14, "L''");
     LabelInView(PointL, Horizontal, -23, 1, "L'");
     ReleaseFont();
@@ -512,11 +512,11 @@ void Step2() {
     RedDotInView(TraceK2, Foot);
     RedDotInView(PointL, Frontal);
     Dots(ThinPen(White), ColorBrush(White), {{Sx(tx[TraceK2] + 6), Sy(OriginY - 12)}}, 12);
-    LabelFont(20, 0, 3);
+    LabelFont(20, Times, Italic);
     LabelInView(TraceK1, Foot, -18, -25, "K''");
     LabelInView(TraceK2, Foot, -2, -25, "K''");
     ReleaseFont();
-    LabelFont(14, 0, 0);
+    LabelFont(14, Times, Regular);
     LabelInView(TraceK1, Foot, -6, -16, "1");
     LabelInView(TraceK2, Foot, 10, -16, "2");
     ReleaseFont();
@@ -537,11 +537,11 @@ void Step3() {
         RedDotInView(k, Foot);
     }
     RedDotInView(PointL, Horizontal);
-    LabelFont(20, 0, 3);
+    LabelFont(20, Times, Italic);
     LabelInView(TraceK1, Horizontal, 4, -24, "K'");
     LabelInView(TraceK2, Horizontal, 6, -24, "K'");
     ReleaseFont();
-    LabelFont(14, 0, 0);
+    LabelFont(14, Times, Regular);
     LabelInView(TraceK1, Horizontal, 16, -15, "1");
     LabelInView(TraceK2, Horizontal, 18, -15, "2");
     ReleaseFont();
@@ -595,10 +595,10 @@ void Step7() {
     HSegment(TraceM, TraceMEnd);
     LimitingTraces();
     FirstLimitingMarks();
-    LabelFont(21, 0, 3);
+    LabelFont(21, Times, Italic);
     LabelInView(TraceMEnd, Horizontal, -40, -22, "m '");
     ReleaseFont();
-    LabelFont(14, 0, 0);
+    LabelFont(14, Times, Regular);
     LabelInView(TraceMEnd, Horizontal, -25, -13, "0");
     ReleaseFont();
 }

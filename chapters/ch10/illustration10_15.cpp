@@ -56,13 +56,13 @@ constexpr int FirstCurvePoint = 10;
 double MirroredY(double y) { return 2 * PlanAxisY - y; }
 
 void FrontLabelsOfAandB() {
-    LabelFont(20, 0, 3);
+    LabelFont(20, Times, Italic);
     Label(Sx(PointAX), Sy(PointAY), 11, -7, "A''");
     Label(Sx(PointBX), Sy(PointBY), 11, -7, "B''");
     ReleaseFont();
 }
 void PlanLabelsOfAandB() {
-    LabelFont(20, 0, 3);
+    LabelFont(20, Times, Italic);
     Label(Sx(PointAX), Sy(PlanAxisY), 6, 2, "A'");
     Label(Sx(PointBX), Sy(PlanAxisY), -19, 2, "B'");
     ReleaseFont();

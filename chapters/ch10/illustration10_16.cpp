@@ -70,7 +70,7 @@ double MirroredY(double y) { return 2 * PlanCentreY - y; }
 // The six labels, each at its own offset from its point.
 enum LabelSet { VertexLabels = 1, FrontLabels = 2, PlanLabels = 4 };
 void LabelsOfSet(int set) {
-    LabelFont(19, 0, 3);
+    LabelFont(19, Times, Italic);
     if (set & VertexLabels) {
         Label(ApexX, ApexY, -18, -12, "S''");
         Label(ApexX, OriginY, -7, 7, "S'");
@@ -362,7 +362,7 @@ void Step6() {
     DrawCircleArcBetweenSlopes(tx[AuxBaseCentre], PlanCentreY, AuxBaseRadius, -UprightSlope, UprightSlope,
                                FirstToFirst);
     Dots(ThinPen(Red), ColorBrush(White), {{tx[AuxBaseCentre], PlanCentreY}, {tx[AuxBaseEdge], PlanCentreY}});
-    LabelFont(19, 0, 3);
+    LabelFont(19, Times, Italic);
     Label(tx[AuxBaseCentre], PlanCentreY, 6, 3, "K '");
     ReleaseFont();
 }

@@ -49,12 +49,12 @@ double Apex1X = 0, Apex1Y = 0, Apex2X = 0, Apex2Y = 0;
 // Labels: point names (normal 21), names of lines (italic 22), each at its
 // point plus a design offset.
 void PointName(double x, double y, double dx, double dy, const char* text) {
-    LabelFont(21, 0, 0);
+    LabelFont(21, Times, Regular);
     Label(Sx(x), Sy(y), dx, dy, text);
     ReleaseFont();
 }
 void LineName(double x, double y, const char* text) {
-    LabelFont(22, 0, 3);
+    LabelFont(22, Times, Italic);
     Label(Sx(x), Sy(y), 0, 0, text);
     ReleaseFont();
 }
@@ -62,7 +62,7 @@ void LineName(double x, double y, const char* text) {
 // The vertices' labels: S'' and S' with subscripts, of the first vertex
 // only or of both.
 void ApexLabelsOfCones(bool both) {
-    LabelFont(20, 0, 3);
+    LabelFont(20, Times, Italic);
     Label(Sx(Apex1X), Sy(Apex1Y), 0, -25, "S''");
     Label(Sx(Apex1X), Sy(PlanCentreY), -5, 9, "S'");
     if (both) {
@@ -70,7 +70,7 @@ void ApexLabelsOfCones(bool both) {
         Label(Sx(Apex2X), Sy(PlanCentreY), 0, 7, "S'");
     }
     ReleaseFont();
-    LabelFont(16, 0, 0);
+    LabelFont(16, Times, Regular);
     Label(Sx(Apex1X), Sy(Apex1Y), 10, -16, "1");
     Label(Sx(Apex1X), Sy(PlanCentreY), 5, 18, "1");
     if (both) {
@@ -140,8 +140,8 @@ const TextLine Page1Letters[] = {
 const TextLine Page1Plane[] = {{520, 277, "P  ."}};
 const TextLine Page1PlaneIndex[] = {{537, 289, "2"}};
 const PageBlock Page1Runs[] = {
-    {FixedHeight(23), BlackText, Page1Letters, 0, 3},
-    {FixedHeight(24), BlackText, Page1Plane, 1, 0},
+    {FixedHeight(23), BlackText, Page1Letters, Times, Italic},
+    {FixedHeight(24), BlackText, Page1Plane, Symbol, Regular},
     {FixedHeight(16), BlackText, Page1PlaneIndex},
 };
 const PageDescription Page1 = {.height = PageBody,
@@ -163,7 +163,7 @@ const TextLine Page2Letters[] = {
     {650, 354, "b'"},
     {460, 395, "k  ( k'' , k' )."},
 };
-const PageBlock Page2Runs[] = {{FixedHeight(23), BlackText, Page2Letters, 0, 3}};
+const PageBlock Page2Runs[] = {{FixedHeight(23), BlackText, Page2Letters, Times, Italic}};
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page2Lines,
@@ -225,7 +225,7 @@ void DrawCommonConic(bool inRed) {
     Select(inRed ? ThickPen(Red) : ThickPen(DarkBlue));
     Line(Dev(BaseLeft, BaseY), Dev(BaseRight, BaseY));
     VisibleArcsOfA();
-    LabelFont(22, 0, 3);
+    LabelFont(22, Times, Italic);
     Label(Sx(BaseRight - 30), Sy(BaseY + 2), 0, 0, "a''");
     Label(Sx(tx[LabelOnA] + 42), Sy(ty[LabelOnA] + 28), 0, 0, "a'");
     ReleaseFont();

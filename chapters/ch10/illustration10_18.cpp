@@ -126,7 +126,7 @@ void DrawFirstFigure() {
     Dot(AxisX, HorizontalAxisY, FloatScaled{3});
     Dot(ProfileLeft(), HorizontalAxisY, FloatScaled{3});
     Dot(ProfileRight(), HorizontalAxisY, FloatScaled{3});
-    Labels(20, 3,
+    Labels(20, Italic,
            {{Sx(155), Sy(279), 0, 0, "B'"},
             {Sx(155), Sy(436), 0, 0, "A'"},
             {Sx(158), Sy(128), 0, 0, "A''"},
@@ -217,7 +217,7 @@ void DrawSecondFigure() {
     DrawArrowHead(PipeLeft, FigureTop - Sy(30), 0.001, Sy(10), 1, 2);
     DrawArrowHead(PipeRight - 1, FigureTop - Sy(30), 0.001, Sy(10), 0, 2);
     DiameterSign(AxisX, FigureTop, -10, -40);
-    LabelFont(20, 0, 3);
+    LabelFont(20, Times, Italic);
     Label(tx[DimensionMiddle], ty[DimensionMiddle], 58, -50, "D");
     Label(AxisX, FigureTop - Sy(50), 0, 0, "D");
     ReleaseFont();
@@ -265,7 +265,7 @@ MORLIN_PAGE("10.18", Page2);
 // clang-format off
 const SetLine Page3Plane[] = {
     {345, 345, 480, BlackText, {{RunFont::Body, 0, "скости  П"},
-                                {SetFont(FixedHeight(15), 0, 0), 1, "2", 10},
+                                {SetFont(FixedHeight(15), Times, Regular), 1, "2", 10},
                                 {RunFont::Body, 1, ".  Проекция  –  два  отрезка"}}},
 };
 // clang-format on
@@ -299,7 +299,7 @@ void Step1() {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     CrossCorners();
-    Labels(16, 0,
+    Labels(16, Regular,
            {{Sx(72), Sy(32), 0, 0, "1''"},
             {Sx(215), Sy(32), 0, 0, "2''"},
             {Sx(72), Sy(232), 0, 0, "3''"},
@@ -314,7 +314,7 @@ void Step2() {
     Dot(ProfileAxisX, CrossBottom(), FloatScaled{3});
     Dot(CrossLeft(), PlanCentreY, FloatScaled{3});
     Dot(CrossRight(), PlanCentreY, FloatScaled{3});
-    Labels(16, 0,
+    Labels(16, Regular,
            {{Sx(405), Sy(32), 0, 0, "1'''"},
             {Sx(405), Sy(232), 0, 0, "3'''"},
             {Sx(74), Sy(369), 0, 0, "1'"},
@@ -355,7 +355,7 @@ void Step5() {
 void Step6() {
     PointAY = ty[EndCentre] + InclinedSlope * (AxisX - tx[EndCentre]);
     Dots(ThinPen(Red), ColorBrush(Red), {{AxisX, PointAY}}, 3);
-    LabelFont(20, 0, 3);
+    LabelFont(20, Times, Italic);
     Label(AxisX, PointAY, -25, -10, "A''");
     ReleaseFont();
 }

@@ -76,16 +76,16 @@ void AxesOfCones() {
 void AxisWithItsLetter() {
     Select(ThinPen(Black));
     DrawLine(0, Sy(525), Sx(390), Sy(525));
-    LabelFont(22, 0, 0);
+    LabelFont(22, Times, Regular);
     Label(Sx(10), Sy(530), 0, 0, "X");
     ReleaseFont();
 }
 void ApexLabelsOfCones() {
-    LabelFont(20, 0, 3);
+    LabelFont(20, Times, Italic);
     LabelByPoint(Apex1(), -28, -24, "S''");
     LabelByPoint(Apex2(), -10, 7, "S''");
     ReleaseFont();
-    LabelFont(14, 0, 1);
+    LabelFont(14, Times, Bold);
     LabelByPoint(Apex1(), -18, -15, "1");
     LabelByPoint(Apex2(), 0, 16, "2");
     ReleaseFont();
@@ -94,7 +94,7 @@ void TangentMarks() {
     for (Pt p : {T1a(), T1b(), T2a(), T2b()}) Dot(p, FloatScaled{3});
 }
 void LabelA() {
-    LabelFont(19, 0, 3);
+    LabelFont(19, Times, Italic);
     LabelByPoint(d.At(PointA), -25, -9, "A''");
     ReleaseFont();
 }
@@ -225,11 +225,11 @@ void Step1() {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     TangentMarks();
-    LabelFont(21, 0, 3);
+    LabelFont(21, Times, Italic);
     LabelByPoint(T1b(), 45, 15, "a''");
     LabelByPoint(T2b(), 8, -55, "a''");
     ReleaseFont();
-    LabelFont(14, 0, 0);
+    LabelFont(14, Times, Regular);
     LabelByPoint(T1b(), 55, 25, "1");
     LabelByPoint(T2b(), 18, -45, "2");
     ReleaseFont();
@@ -249,7 +249,7 @@ void Step3() {
     d.Set(Point2, Meet(Apex1(), Generator1aSlope, Apex2(), Generator2bSlope));
     Dot(d.At(Point1), FloatScaled{3});
     Dot(d.At(Point2), FloatScaled{3});
-    LabelFont(16, 0, 0);
+    LabelFont(16, Times, Regular);
     LabelByPoint(d.At(Point1), -2, -22, "1''");
     LabelByPoint(d.At(Point2), 4, 3, "2''");
     ReleaseFont();
@@ -265,7 +265,7 @@ void Step4() {
 void Step5() {
     d.Set(Point3, Meet(Apex1(), Generator1aSlope, Apex2(), Generator2aSlope));
     Dot(d.At(Point3), FloatScaled{3});
-    LabelFont(16, 0, 0);
+    LabelFont(16, Times, Regular);
     LabelByPoint(d.At(Point3), 10, -12, "3''");
     ReleaseFont();
 }

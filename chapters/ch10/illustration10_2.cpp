@@ -76,7 +76,7 @@ void FinalPlanLabels() {
     Label(tx[ContourB], ty[Apex], -18, 2, "B'");
 }
 void LabelB() {
-    LabelFont(20, 0, 3);
+    LabelFont(20, Times, Italic);
     Label(tx[ContourB], tz[ContourB], 11, -7, "B''");
     ReleaseFont();
 }
@@ -249,7 +249,7 @@ void Step0() {
     StoredPoints = 0;
     DrawFigure(0);
     SelectTextColour(BlackText);
-    LabelFont(20, 0, 3);
+    LabelFont(20, Times, Italic);
     ApexFrontAndPlanLabels();
     ReleaseFont();
     Text10_2Page1();
@@ -258,7 +258,7 @@ void Step0() {
 void Step1() {
     RedDot({tx[ContourA], tz[ContourA]});
     RedDot({tx[ContourB], tz[ContourB]});
-    LabelFont(20, 0, 3);
+    LabelFont(20, Times, Italic);
     FrontEndLabels();
     ReleaseFont();
 }
@@ -269,7 +269,7 @@ void Step2() {
     DrawLine(tx[ContourB], tz[ContourB], tx[ContourB], ty[Apex]);
     Select(ThinPen(Red));
     ContourPointDots();
-    LabelFont(20, 0, 3);
+    LabelFont(20, Times, Italic);
     Label(tx[ContourA], ty[Apex], -5, 3, "A'");
     Label(tx[ContourB], ty[Apex], -10, 3, "B'");
     ReleaseFont();
@@ -401,7 +401,7 @@ void Steps34To35() {
         Dot(SectionPoints[0].x + 1 * ScaleX, tz[SurfaceCentre], FloatScaled{3});
         Dot(SectionPoints[2].x, tz[SurfaceCentre] + SurfaceRadius - 1 * ScaleY, FloatScaled{3});
     }
-    LabelFont(20, 0, 3);
+    LabelFont(20, Times, Italic);
     ApexFrontAndPlanLabels();
     FrontEndLabels();
     FinalPlanLabels();

@@ -61,16 +61,17 @@ struct PlacedLabel {
     double x, y, up;
     const char* text;
 };
-void RaisedLabels(double h, int face, int style, std::initializer_list<PlacedLabel> labels) {
+void RaisedLabels(double h, FontFace face, FontStyle style, std::initializer_list<PlacedLabel> labels) {
     LabelFont(h, face, style);
     for (const PlacedLabel& l : labels) TextAt(Trunc(l.x), Trunc(l.y - l.up), l.text);
     ReleaseFont();
 }
 void ContactLabels() {
-    RaisedLabels(19, 0, 3, {{Sx(160), Sy(523), 0, "A'"}, {Sx(160), Sy(315), 0, "B'"}, {Sx(163), Sy(143.5), 0, "A''"}});
+    RaisedLabels(19, Times, Italic,
+                 {{Sx(160), Sy(523), 0, "A'"}, {Sx(160), Sy(315), 0, "B'"}, {Sx(163), Sy(143.5), 0, "A''"}});
 }
 void EndLabels() {
-    RaisedLabels(16, 0, 0,
+    RaisedLabels(16, Times, Regular,
                  {{Sx(80), ty[UpperLevel] + Sy(1), 11, "1''"},
                   {Sx(80), ty[LowerLevel] - Sy(4), 0, "3''"},
                   {Sx(219), ty[UpperLevel] + Sy(1), 12, "2''"},
@@ -187,7 +188,7 @@ const TextLine Page4Lines[] = {
 // clang-format off
 const SetLine Page2Plane[] = {
     {378, 378, 195, BlackText, {{RunFont::Body, 0, "цируется на П"},
-                                {SetFont(FixedHeight(15), 0, 0), 1, "2", 9},
+                                {SetFont(FixedHeight(15), Times, Regular), 1, "2", 9},
                                 {RunFont::Body, 5, "в  одну  конику  –  пару  отрезков"}}},
 };
 // clang-format on
@@ -201,7 +202,8 @@ MORLIN_PAGE("10.20", Page2);
 // page's word space), its index close after it, the comma close after the
 // index; the index of the second Σ in the blanks of its string, after its
 // ink.
-constexpr SetFont PlaneSign = SetFont(FixedHeight(23), 1, 0), PlaneIndex = SetFont(FixedHeight(15), 0, 0);
+constexpr SetFont PlaneSign = SetFont(FixedHeight(23), Symbol, Regular),
+                  PlaneIndex = SetFont(FixedHeight(15), Times, Regular);
 const char* const SecondPlane = ",  S   .";
 // clang-format off
 const SetLine Page3Planes[] = {
@@ -221,7 +223,7 @@ MORLIN_PAGE("10.20", Page3);
 // angle's mark, then the lines in black.
 const TextLine Page4Formula[] = {{455, 380, "= arcsin b/a ,"}, {598, 380, "a, b"}};
 const PageBlock Page4Runs[] = {
-    {FixedHeight(22), CrimsonText, Page4Formula, 0, 3},
+    {FixedHeight(22), CrimsonText, Page4Formula, Times, Italic},
     {SteppedBody10, BlackText, Page4Lines},
 };
 const PageDescription Page4 = {.height = SteppedBody10, .colour = BlackText, .lines = {}, .runs = Page4Runs};
@@ -237,8 +239,8 @@ void Text10_20Page3() {
     if (!PrintPage(Page3)) return;
     // Where the set line wrote its last run: each run's ink after the one
     // before, as the line sets them.
-    const PageFont body = PageBodyFont(Page3), sign = {FixedHeight(23).Pixels(), 1, 0},
-                   index = {FixedHeight(15).Pixels(), 0, 0};
+    const PageFont body = PageBodyFont(Page3), sign = {FixedHeight(23).Pixels(), Symbol, Regular},
+                   index = {FixedHeight(15).Pixels(), Times, Regular};
     const double words = TextInk(body, PageX(376, 376), "ецирующими  плоскостями").right;
     const double first = words + 8 * Sx() - TextInk(sign, 0, "S").left;
     const double indexX = TextInk(sign, first, "S").right + 0.5 * Sx() - TextInk(index, 0, "1").left;
@@ -252,7 +254,8 @@ void Text10_20Page3() {
 void Text10_20Page4() {
     if (TextHidden) return;
     SelectTextColour(CrimsonText);
-    PrintPiece({ScaledFontHeight(22), 1, 0}, Trunc(Sx(442)), Trunc(Sy(378)) + Trunc(BandShift(0, 1, 0, 2, 0)), "a");
+    PrintPiece({ScaledFontHeight(22), Symbol, Regular}, Trunc(Sx(442)),
+               Trunc(Sy(378)) + Trunc(BandShift(0, 1, 0, 2, 0)), "a");
     PrintPage(Page4);
 }
 
@@ -352,7 +355,7 @@ void Step4() {
     AxisBesideGap();
     ContactLabels();
     EndLabels();
-    RaisedLabels(16, 0, 0, {{Sx(84), Sy(410.5), 0, "1'"}, {Sx(215), Sy(410.5), 0, "2'"}});
+    RaisedLabels(16, Times, Regular, {{Sx(84), Sy(410.5), 0, "1'"}, {Sx(215), Sy(410.5), 0, "2'"}});
     Text10_20Page3();
 }
 
@@ -370,15 +373,16 @@ void Step5() {
     // The right-angle signs where the traces leave the axis.
     RightAngleSign(CornersOnAxes({tx[TraceFoot], OriginY}, 1, 1, 13, 6.5, 6.5), 2 * ScaleY);
     RightAngleSign(CornersOnAxes({2 * AxisX - tx[TraceFoot], OriginY}, -1, 1, 13, -6.5, 6.5), 2 * ScaleY);
-    RaisedLabels(22, 1, 0, {{Sx(50), ty[TraceEnd], 0, "S"}, {Sx(245), ty[TraceEnd], 0, "S"}});
-    RaisedLabels(15, 0, 0, {{Sx(61), ty[TraceEnd] + Sy(11), 0, "1"}, {Sx(257), ty[TraceEnd] + Sy(11), 0, "2"}});
+    RaisedLabels(22, Symbol, Regular, {{Sx(50), ty[TraceEnd], 0, "S"}, {Sx(245), ty[TraceEnd], 0, "S"}});
+    RaisedLabels(15, Times, Regular,
+                 {{Sx(61), ty[TraceEnd] + Sy(11), 0, "1"}, {Sx(257), ty[TraceEnd] + Sy(11), 0, "2"}});
 }
 
 void Step6() {
     Select(ThinPen(Red));
     DrawCircleArcBetweenSlopes(AxisX, SphereCentreY, Sy(40), UprightSlope, CircleSlope, SecondToSecond);
     SelectTextColour(CrimsonText);
-    RaisedLabels(22, 1, 0, {{Sx(135), Sy(93.5), 0, "a"}});
+    RaisedLabels(22, Symbol, Regular, {{Sx(135), Sy(93.5), 0, "a"}});
     Text10_20Page4();
 }
 

@@ -96,7 +96,9 @@ void VertexMarks() {
     Dot(ApexX - Sx(1), PlanCentreY, 2);
     Dot(ApexX, ApexFrontY + Sy(1), 2);
 }
-void ApexLabelsOfSurfaces() { Labels(20, 0, 3, {{Sx(345), Sy(8), 0, 0, "S''"}, {Sx(357), Sy(425), 0, 0, "S'"}}); }
+void ApexLabelsOfSurfaces() {
+    Labels(20, Times, Italic, {{Sx(345), Sy(8), 0, 0, "S''"}, {Sx(357), Sy(425), 0, 0, "S'"}});
+}
 void Chord() { DrawLine(tx[Point3], tz[Point3], tx[Point4], tz[Point4]); }
 void TracesOfS2() {
     const double path[] = {tx[TraceEnd], tz[TraceEnd], tx[TraceFoot], OriginY, tx[TraceFoot], Sy(330)};
@@ -202,9 +204,9 @@ void Step1() {
     Select(ThinPen(Red));
     Dot(Point1X(), ParallelY, 3);
     Dot(Point2X(), ParallelY, 3);
-    Labels(20, 0, 3, {{Sx(195), Sy(194.5), 0, 0, "O''"}, {Sx(198), Sy(437), 0, 0, "O'"}});
-    Labels(14, 0, 0, {{Sx(207), Sy(204.5), 0, 0, "1"}, {Sx(210), Sy(447), 0, 0, "1"}});
-    Labels(16, 0, 0, {{Sx(127.25), Sy(184.5), 0, 0, "1''"}, {Sx(301.75), Sy(184.5), 0, 0, "2''"}});
+    Labels(20, Times, Italic, {{Sx(195), Sy(194.5), 0, 0, "O''"}, {Sx(198), Sy(437), 0, 0, "O'"}});
+    Labels(14, Times, Regular, {{Sx(207), Sy(204.5), 0, 0, "1"}, {Sx(210), Sy(447), 0, 0, "1"}});
+    Labels(16, Times, Regular, {{Sx(127.25), Sy(184.5), 0, 0, "1''"}, {Sx(301.75), Sy(184.5), 0, 0, "2''"}});
     Text10_21Page2();
 }
 
@@ -232,7 +234,7 @@ void Step3() {
     Select(ThinPen(Red));
     Dot(tx[Point3], tz[Point3], 3);
     Dot(tx[Point4], tz[Point4], 3);
-    Labels(16, 0, 0,
+    Labels(16, Times, Regular,
            {{tx[Point3] - Sx(1), tz[Point3] - Sy(20), 0, 0, "3''"},
             {tx[Point4] + Sx(7), tz[Point4] - Sy(6), 0, 0, "4''"}});
 }
@@ -260,10 +262,10 @@ void Step4() {
     Select(ThinPen(DarkBlue));
     Dot(tx[SecondCentre], tz[SecondCentre], 2);
     Dot(tx[SecondCentre], PlanCentreY, 2);
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{tx[SecondCentre] + Sx(85), tz[SecondCentre] - Sy(73), 0, 0, "O''"},
             {tx[SecondCentre] + Sx(85), Sy(472), 0, 0, "O'"}});
-    Labels(14, 0, 0,
+    Labels(14, Times, Regular,
            {{tx[SecondCentre] + Sx(98), tz[SecondCentre] - Sy(63), 0, 0, "2"},
             {tx[SecondCentre] + Sx(98), Sy(482), 0, 0, "2"}});
 }
@@ -299,7 +301,7 @@ void Step7() {
     Select(ThinPen(Red));
     Dot(tx[SecondCentre], PlanCentreY - PlanSemiAxis + Sy(1), 2);
     Dot(tx[SecondCentre], PlanCentreY + PlanSemiAxis, 2);
-    Labels(16, 0, 0,
+    Labels(16, Times, Regular,
            {{tx[SecondCentre] + Sx(4), PlanCentreY - PlanSemiAxis - Sy(17), 0, 0, "6'"},
             {tx[SecondCentre] - Sx(3), PlanCentreY + PlanSemiAxis + Sy(4), 0, 0, "5'"}});
 }
@@ -317,7 +319,8 @@ void Step8() {
     Dot(tx[SecondCentre], PlanCentreY + PlanSemiAxis, 2);
     Dot(tx[Point3], PlanCentreY, 3);
     Dot(tx[Point4], PlanCentreY, 3);
-    Labels(16, 0, 0, {{tx[Point3] - Sx(30), Sy(393), 0, 0, "3'"}, {tx[Point4] + Sx(35), Sy(369), 0, 0, "4'"}});
+    Labels(16, Times, Regular,
+           {{tx[Point3] - Sx(30), Sy(393), 0, 0, "3'"}, {tx[Point4] + Sx(35), Sy(369), 0, 0, "4'"}});
 }
 
 void Step9() {
@@ -338,7 +341,7 @@ void Step9() {
     Dot(tx[Point4], tz[Point4], 3);
     Select(ThinPen(DarkBlue));
     Dot(tx[SecondCentre], tz[SecondCentre], 2);
-    Labels(22, 1, 0, {{tx[TraceEnd] - Sx(15), tz[TraceEnd] + Sy(2), 0, 0, "S"}});
+    Labels(22, Symbol, Regular, {{tx[TraceEnd] - Sx(15), tz[TraceEnd] + Sy(2), 0, 0, "S"}});
 }
 
 void DefaultStep() {
@@ -384,17 +387,19 @@ void DefaultStep() {
     AxisBesideGap();
     RightAngleSign(CornersOnAxes({tx[TraceFoot], OriginY}, 1, 1, 13, 6.5, 6.5), Sy(2), NoPen, NoBrush);
     ApexLabelsOfSurfaces();
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{tx[TouchPlan1] - Sx(2), ty[TouchPlan2] + Sy(1), 0, 0, "A'"},
             {tx[TouchPlan1] - Sx(2), ty[TouchPlan1] - Sy(22), 0, 0, "B'"},
             {tx[TouchPlan1] - Sx(22), Sy(194.5), 0, 0, "A''"}});
-    Labels(16, 0, 0,
+    Labels(16, Times, Regular,
            {{tx[Point3], tz[Point3] - Sy(21), 0, 0, "3''"},
             {tx[Point4] + Sx(7), tz[Point4] - Sy(6), 0, 0, "4''"},
             {Sx(129.25), Sy(174.5), 0, 0, "1''"},
             {Sx(302.75), Sy(174.5), 0, 0, "2''"}});
-    Labels(22, 1, 0, {{tx[TraceEnd] - Sx(16), tz[TraceEnd] + Sy(2), 0, 0, "S"}, {Sx(75.25), Sy(194.5), 0, 0, "S"}});
-    Labels(15, 0, 0, {{tx[TraceEnd] - Sx(3), tz[TraceEnd] + Sy(13), 0, 0, "2"}, {Sx(87.25), Sy(205.5), 0, 0, "1"}});
+    Labels(22, Symbol, Regular,
+           {{tx[TraceEnd] - Sx(16), tz[TraceEnd] + Sy(2), 0, 0, "S"}, {Sx(75.25), Sy(194.5), 0, 0, "S"}});
+    Labels(15, Times, Regular,
+           {{tx[TraceEnd] - Sx(3), tz[TraceEnd] + Sy(13), 0, 0, "2"}, {Sx(87.25), Sy(205.5), 0, 0, "1"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, DefaultStep};

@@ -131,7 +131,7 @@ void ShowHint() {
     char hint[200];
     FormatCubeHint10_22(hint, sizeof hint);
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(16 * Sy()), 0, 0);
+    SelectFont(0, Trunc(16 * Sy()), Times, Regular);
     TextAt(DevX(420), DevY(400), hint);
     ReleaseFont();
     Sleep(100);
@@ -148,7 +148,7 @@ void ReadClock(double* hour, double* minute, double* second) {
 void ShowStartPanel() {
     DrawHintStartButton(3);
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(20 * Sy()), 0, 0);
+    SelectFont(0, Trunc(20 * Sy()), Times, Regular);
     TextAt(DevX(420), DevY(450), "Время:");
     TextAt(DevX(420), DevY(480), "Количество ходов:");
     ReleaseFont();
@@ -197,7 +197,7 @@ void ShowEnd() {
     const double m = std::floor((t - 3600 * h) / 60);
     const double s = t - 3600 * h - 60 * m;
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(20 * Sy()), 0, 0);
+    SelectFont(0, Trunc(20 * Sy()), Times, Regular);
     TextAt(DevX(565), DevY(480), FormatString("%i", (int)CubeMoves10_22).c_str());
     TextAt(DevX(485), DevY(450), FormatString("%i ч  %i мин  %i сек", (int)h, (int)m, (int)s).c_str());
     ReleaseFont();

@@ -155,7 +155,7 @@ void Game10_23MouseMove(LPARAM lParam) {
     if (std::fabs(HunterX10_23 - PreyX10_23) < 12 && std::fabs(HunterY10_23 - PreyY10_23) < 12) {
         ExerciseMode10_23 = 0;
         SelectTextColour(RedText);
-        SelectFont(0, Trunc(25 * Sy()), 0, 1);
+        SelectFont(0, Trunc(25 * Sy()), Times, Bold);
         TextAt(DevX(200), DevY(200), "Вкусно!");
         ReleaseFont();
         return;

@@ -47,7 +47,7 @@ inline void WholeCircle(double cx, double cy, double r) { ArcDeg(cx, cy, r, r, 0
 // second, when given, at (x2, 35), black Times 25.
 inline void QuestionLines(const char* first, double x2, const char* second) {
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(25 * ScaleY), 0, 0);
+    SelectFont(0, Trunc(25 * ScaleY), Times, Regular);
     TextAt(DevX(40), DevY(10), first);
     if (second) TextAt(DevX(x2), DevY(35), second);
     ReleaseFont();

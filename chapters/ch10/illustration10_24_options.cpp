@@ -47,7 +47,7 @@ void OptionPage(int n, double first) {
 
 void PrintOptions(const char* const* options, int n, double height, double dy) {
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(height * ScaleY), 0, 0);
+    SelectFont(0, Trunc(height * ScaleY), Times, Regular);
     for (int k = 1; k <= n; ++k) TextAt(DevX(450), Trunc(Answers.rowTop[k] + dy * ScaleY), options[k]);
     ReleaseFont();
 }
@@ -137,19 +137,19 @@ void DrawingOfOption5() {
     Dots(ThinPen(Red), ColorBrush(Red), {{Sx(190.5), Sy(230.5)}}, 2);
 
     SelectTextColour(RedText);
-    Labels(18, 3, {{0, 0, 196, 232, "O''"}});
+    Labels(18, Italic, {{0, 0, 196, 232, "O''"}});
     SelectTextColour(BlackText);
-    Labels(18, 3, {{0, 0, 168, 120, "S''"}});
-    Labels(18, 3, {{0, 0, 173, 430, "S'"}});
-    Labels(16, 0, {{x1, y1, 0, -20, "1''"}});
-    Labels(16, 0, {{x2, y2, 9, -6, "2''"}});
-    Labels(16, 0, {{x3, 0, 1, 212, "3''"}});
-    Labels(16, 0, {{x1, 0, 3, 430, "1'"}});
-    Labels(16, 0, {{x2, 0, -15, 430, "2'"}});
-    Labels(16, 0, {{x3, y32, -18, -17, "3'"}});
-    Labels(16, 0, {{x3, y31, -18, -8, "3'"}});
-    Labels(12, 0, {{x3, y32, -10.5, -9, "2"}});
-    Labels(12, 0, {{x3, y31, -10.5, 0, "1"}});
+    Labels(18, Italic, {{0, 0, 168, 120, "S''"}});
+    Labels(18, Italic, {{0, 0, 173, 430, "S'"}});
+    Labels(16, Regular, {{x1, y1, 0, -20, "1''"}});
+    Labels(16, Regular, {{x2, y2, 9, -6, "2''"}});
+    Labels(16, Regular, {{x3, 0, 1, 212, "3''"}});
+    Labels(16, Regular, {{x1, 0, 3, 430, "1'"}});
+    Labels(16, Regular, {{x2, 0, -15, 430, "2'"}});
+    Labels(16, Regular, {{x3, y32, -18, -17, "3'"}});
+    Labels(16, Regular, {{x3, y31, -18, -8, "3'"}});
+    Labels(12, Regular, {{x3, y32, -10.5, -9, "2"}});
+    Labels(12, Regular, {{x3, y31, -10.5, 0, "1"}});
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ void CrossAtCentre(double x, double y, bool downOnly) {
 }
 
 void ApexFrontAndPlanLabels() {
-    LabelFont(20, 0, 3);
+    LabelFont(20, Times, Italic);
     Label(tx[Apex], tz[Apex], -10, -20, "S''");
     Label(tx[Apex], ty[Apex], -10, -20, "S'");
     ReleaseFont();
@@ -207,7 +207,7 @@ void PaintOverPlane() {
     LevelPointDots();
     // The lines painted over may cross the labels of the base points: they
     // are written again over their own ink.
-    LabelFont(16, 0, 0);
+    LabelFont(16, Times, Regular);
     PlanLevelLabels();
     FrontLevelLabels();
     ReleaseFont();
@@ -243,7 +243,7 @@ const TextLine PageLines[] = {
 void Text10_3Page1() {
     if (TextHidden == 1) return;
     TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 21));
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
+    PrintLines(PageLines, TextFontHeight, Times, Regular, 0);
 }
 
 namespace {
@@ -325,7 +325,7 @@ void Step1() {
         Dot(tx[BasePoint1], ty[BasePoint1], 3);
         Dot(tx[BasePoint2], ty[BasePoint2], 3);
     }
-    LabelFont(16, 0, 0);
+    LabelFont(16, Times, Regular);
     PlanLevelLabels();
     ReleaseFont();
 }
@@ -339,7 +339,7 @@ void Step2() {
     }
     Select(ThinPen(Red));
     LevelPointDots();
-    LabelFont(16, 0, 0);
+    LabelFont(16, Times, Regular);
     FrontLevelLabels();
     ReleaseFont();
 }
@@ -460,7 +460,7 @@ void Step11() {
         Dot(tx[BasePoint1], ty[BasePoint1], 2);
         Dot(tx[BasePoint2], ty[BasePoint2], 2);
     }
-    LabelFont(16, 0, 0);
+    LabelFont(16, Times, Regular);
     FrontLevelLabels();
     PlanLevelLabels();
     ReleaseFont();

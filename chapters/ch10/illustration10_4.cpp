@@ -167,7 +167,7 @@ void IncircleCentreLines() {
 }
 
 void PyramidLabels() {
-    LabelFont(20, 0, 3);
+    LabelFont(20, Times, Italic);
     Label(tx[Corner3], ty[Corner3], -17, -10, "A'");
     Label(tx[Corner1], ty[Corner1], -17, 0, "B'");
     Label(tx[Corner2], ty[Corner2], 5, -10, "C'");
@@ -191,7 +191,7 @@ void FrontPoints() {
     Dot(tx[Touch23], OriginY, 3);
     Dot(tx[ContourTop1], tz[ContourTop1], 3);
     Dot(tx[ContourTop2], tz[ContourTop2], 3);
-    LabelFont(16, 0, 0);
+    LabelFont(16, Times, Regular);
     Label(tx[Pierce3], tz[Pierce3], -5, -22, "1''");
     Label(tx[Pierce1], tz[Pierce1], 5, -15, "2''");
     Label(tx[Pierce2], tz[Pierce2], -2, -20, "3''");
@@ -237,7 +237,7 @@ const TextLine PageLines[] = {
 void Text10_4Page1() {
     if (TextHidden == 1) return;
     TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
+    PrintLines(PageLines, TextFontHeight, Times, Regular, 0);
 }
 
 namespace {
@@ -325,7 +325,7 @@ void Step1() {
     Dot(tx[Pierce1], ty[Pierce1], 3);
     Dot(tx[Pierce2], ty[Pierce2], 3);
     Dot(tx[Pierce3], ty[Pierce3], 3);
-    LabelFont(16, 0, 0);
+    LabelFont(16, Times, Regular);
     Label(tx[Pierce1], ty[Pierce1], 7, -2, "2'");
     Label(tx[Pierce2], ty[Pierce2], 10, -5, "3'");
     Label(tx[Pierce3], ty[Pierce3], -12, -19, "1'");
@@ -343,7 +343,7 @@ void Step2() {
     for (int k = Pierce1; k <= Pierce3; ++k) Line({tx[k], ty[k]}, {tx[k], tz[k]});
     Select(ThinPen(Red));
     PiercingDots();
-    LabelFont(16, 0, 0);
+    LabelFont(16, Times, Regular);
     Label(tx[Pierce1], tz[Pierce1], 5, -15, "2''");
     Label(tx[Pierce2], tz[Pierce2], -2, -20, "3''");
     Label(tx[Pierce3], tz[Pierce3], -5, -22, "1''");
@@ -362,7 +362,7 @@ void Step3() {
 
 void Step4() {
     TouchingDots();
-    LabelFont(16, 0, 0);
+    LabelFont(16, Times, Regular);
     Label(tx[Touch12], ty[Touch12], 5, -2, "5'");
     Label(tx[Touch13], ty[Touch13], -10, 3, "4'");
     Label(tx[Touch23], ty[Touch23], -14, -16, "6'");
@@ -375,7 +375,7 @@ void Step5() {
     Select(ThinPen(Red));
     TouchingDots();
     TouchingFrontDots();
-    LabelFont(16, 0, 0);
+    LabelFont(16, Times, Regular);
     Label(tx[Touch12], OriginY, -16, 3, "5''");
     Label(tx[Touch13], OriginY, -16, 3, "4''");
     Label(tx[Touch23], OriginY, -16, 3, "6''");
@@ -406,7 +406,7 @@ void Step7() {
     Select(ThinPen(Red));
     Dot(CircleLeft(), ty[CylinderCentre], 3);
     Dot(CircleRight(), ty[CylinderCentre], 3);
-    LabelFont(16, 0, 0);
+    LabelFont(16, Times, Regular);
     Label(CircleLeft(), ty[CylinderCentre], -14, -17, "7'");
     Label(CircleRight(), ty[CylinderCentre], 35, 3, "8'");
     ReleaseFont();
@@ -455,7 +455,7 @@ void Step10() {
     Select(ColorBrush(Red));
     Dot(tx[ContourTop1], tz[ContourTop1], 3);
     Dot(tx[ContourTop2], tz[ContourTop2], 3);
-    LabelFont(16, 0, 0);
+    LabelFont(16, Times, Regular);
     Label(tx[ContourTop1], tz[ContourTop1], -18, -8, "7''");
     Label(tx[ContourTop2], tz[ContourTop2], 5, -8, "8''");
     ReleaseFont();

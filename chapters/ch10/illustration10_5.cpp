@@ -106,7 +106,7 @@ const TextLine PageLines[] = {
 void Text10_5Page1() {
     if (TextHidden == 1) return;
     TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
+    PrintLines(PageLines, TextFontHeight, Times, Regular, 0);
 }
 
 namespace {
@@ -184,7 +184,7 @@ void DrawFigure(int mode) {
                 Dev(tx[Base2], ty[Base2]));
     }
     SelectTextColour(BlackText);
-    LabelFont(20, 0, 3);
+    LabelFont(20, Times, Italic);
     Label(Sx(Apex1X), Sy(Apex1FrontY), 5, -17, "S''");
     Label(Sx(Apex1X), Sy(Apex1PlanY), -5, 4, "S'");
     Label(Sx(Apex2X), Sy(Apex2FrontY), -3, -22, "S''");
@@ -194,7 +194,7 @@ void DrawFigure(int mode) {
         Label(Sx(Centre2X), Sy(Centre2Y), 5, 3, "O'");
     }
     ReleaseFont();
-    LabelFont(14, 0, 0);
+    LabelFont(14, Times, Regular);
     Label(Sx(Apex1X), Sy(Apex1FrontY), 15, -7, "1");
     Label(Sx(Apex1X), Sy(Apex1PlanY), 5, 14, "1");
     Label(Sx(Apex2X), Sy(Apex2FrontY), 6, -12, "2");
@@ -230,7 +230,7 @@ void Step1() {
     Select(ColorBrush(Red));
     Dot(Dev(tx[Base1], ty[Base1]), 2);
     Dot(Dev(tx[Base2], ty[Base2]), 2);
-    LabelFont(16, 0, 0);
+    LabelFont(16, Times, Regular);
     Label(Sx(tx[Base1]), Sy(ty[Base1]), -3, 3, "1'");
     Label(Sx(tx[Base2]), Sy(ty[Base2]), 5, -15, "2'");
     ReleaseFont();
@@ -242,7 +242,7 @@ void Step2() {
     Line(Dev(tx[Base2], ty[Base2]), Dev(tx[Base2], OriginY));
     Select(ThinPen(Red));
     BaseDots();
-    LabelFont(16, 0, 0);
+    LabelFont(16, Times, Regular);
     Label(Sx(tx[Base1]), Sy(OriginY), 4, 2, "1''");
     Label(Sx(tx[Base2]), Sy(OriginY), 4, 2, "2''");
     ReleaseFont();

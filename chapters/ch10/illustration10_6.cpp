@@ -136,7 +136,7 @@ void LabelsOf(int from, int to, Which which, LabelOffsets offsets) {
         const double bar = p.text[1] == '\'' ? 11 : 19;
         DrawLine(Sx(x + dx), Sy(y + dy), Sx(x + dx + bar), Sy(y + dy));
     }
-    LabelFont(16, 0, 0);
+    LabelFont(16, Times, Regular);
     for (int i = 0; i < PointCount; ++i) {
         const PointEntry& p = Points[i];
         if (!Selected(p, from, to, which)) continue;

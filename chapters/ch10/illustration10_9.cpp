@@ -84,7 +84,7 @@ void PickSide(int slot, bool left, const Crossings& crossings) {
 }
 
 void FrontPointLabels() {
-    LabelFont(20, 0, 3);
+    LabelFont(20, Times, Italic);
     Label(tx[OutlineA], tz[OutlineA], -24, 2, "A''");
     Label(tx[OutlineB], tz[OutlineB], -14, -20, "B''");
     Label(tx[OutlineC], tz[OutlineC], 7, 3, "C''");
@@ -92,7 +92,7 @@ void FrontPointLabels() {
     ReleaseFont();
 }
 void PlanPointLabels() {
-    LabelFont(20, 0, 3);
+    LabelFont(20, Times, Italic);
     Label(tx[OutlineA], PlanCentreY, 2, 3, "A'");
     Label(tx[OutlineB], PlanCentreY, 0, 3, "B'");
     Label(tx[OutlineC], PlanCentreY, -19, 3, "C'");
@@ -574,12 +574,12 @@ void Step9() {
     Dot(DomeAxisX, SpheresCentreY, 3);
     RedDot({tx[OutlineC], tz[OutlineC]}, 2);
     SelectTextColour(MagentaText);
-    LabelFont(20, 0, 3);
+    LabelFont(20, Times, Italic);
     Label(DomeAxisX, SpheresCentreY, -25, 2, "O''");
     Label(tx[SmallestTouch], tz[SmallestTouch], -63, 3, "R");
     Label(tx[OutlineC], tz[OutlineC], -42, -47, "R");
     ReleaseFont();
-    LabelFont(14, 0, 3);
+    LabelFont(14, Times, Italic);
     Label(tx[SmallestTouch], tz[SmallestTouch], -51, 12, "min");
     Label(tx[OutlineC], tz[OutlineC], -30, -38, "max");
     ReleaseFont();

@@ -93,8 +93,8 @@ void CylinderAndDevelopment() {
 
     const double xM = xL + Sx(Pi * R);
     SelectTextColour(BlackText);
-    Labels(22, 1, 0, {{xM, yD - H, 0, 3, "p"}});
-    Labels(20, 0, 3,
+    Labels(22, Symbol, Regular, {{xM, yD - H, 0, 3, "p"}});
+    Labels(20, Times, Italic,
            {{xM, yD - H, -12, 6, "2"},
             {xM, yD - H, 14, 6, "R"},
             {xR, yD - H / 2, -20, 0, "H"},
@@ -135,8 +135,8 @@ Pt ConeRadiusLeaders(Pt* rimArrowTip) {
 
 // "2πR" inside the sector above its lowest point, at the given height.
 void TwoPiLabel(double y, double dyPi, const char* letter) {
-    Labels(20, 0, 3, {{V.x, y, -14, 0, "2"}, {V.x, y, 15, 0, letter}});
-    Labels(22, 1, 0, {{V.x, y, 0, dyPi, "p"}});
+    Labels(20, Times, Italic, {{V.x, y, -14, 0, "2"}, {V.x, y, 15, 0, letter}});
+    Labels(22, Symbol, Regular, {{V.x, y, 0, dyPi, "p"}});
 }
 
 void ConeAndDevelopment() {
@@ -165,12 +165,12 @@ void ConeAndDevelopment() {
     Path({MovedBy(S, 0, 15), MovedBy(S, 30, -5), MovedBy(S, 50, -5)});
 
     TwoPiLabel(V.y + Rho - Sy(22), -2, "R");
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{V.x + 0.55 * Rho, V.y, 0, 5, "L"},
             {Ob.x - A, Ob.y - 0.7 * H, 30, 0, "L"},
             {rimArrowTip.x, rimArrowTip.y, 40, 15, "R"},
             {radiusLeaderEnd.x, radiusLeaderEnd.y, -15, -20, "R"}});
-    Labels(22, 1, 0, {{V.x, V.y, 0, 23, "b"}, {S.x, S.y, 35, -26, "a"}});
+    Labels(22, Symbol, Regular, {{V.x, V.y, 0, 23, "b"}, {S.x, S.y, 35, -26, "a"}});
 }
 
 void TruncatedCone() {
@@ -216,7 +216,7 @@ void TruncatedCone() {
 
     TwoPiLabel(V.y + Rho - Sy(22), -2, "R");
     TwoPiLabel(V.y + rhoI, -2, "r");
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{V.x + 0.62 * Rho, V.y, 0, 8, "L - d"},
             {Ob.x - A, Ob.y - 0.45 * H, -15, 0, "L - d"},
             {V.x, V.y, 35, -12, "d"},

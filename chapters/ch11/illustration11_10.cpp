@@ -48,7 +48,7 @@ struct Lab {
     double x, y;
     const char* text;
 };
-void Group(int face, int style, double h, std::initializer_list<Lab> labels) {
+void Group(FontFace face, FontStyle style, double h, std::initializer_list<Lab> labels) {
     SelectFont(0, Trunc(h * ScaleY), face, style);
     for (const Lab& l : labels) TextAt(Trunc(Sx(l.x)), Trunc(Sy(l.y)), l.text);
     ReleaseFont();
@@ -85,14 +85,14 @@ void Cap() {
     Path({Dev(V.x, V.y - R), Dev(V.x - R60, Y60), Dev(V.x + R60, Y60), Dev(V.x, V.y - R)});
     Select(ThinPen(Black));
     Path({Dev(V.x + 0.4 * R60, Y60), Dev(V.x + 0.4 * R60 + 20, Y60 - 30), Dev(V.x + 0.6 * R60 + 38, Y60 - 30)});
-    Group(0, 3, 20,
+    Group(Times, Italic, 20,
           {{V.x - R60 + 24, V.y - R - 14, "L"},
            {V.x + 0.4 * R60 + 28, Y60 - 55, "R"},
            {A1.x - 18, A1.y - 25, "L"},
            {A1.x - 20, A1.y + 15, "2"},
            {A1.x + 2, A1.y + 15, "R"}});
-    Group(1, 0, 20, {{A1.x - 10, A1.y + 15, "p"}});
-    Group(0, 0, 14, {{V.x + 0.4 * R60 + 39, Y60 - 45, "1"}, {A1.x + 12, A1.y + 25, "1"}});
+    Group(Symbol, Regular, 20, {{A1.x - 10, A1.y + 15, "p"}});
+    Group(Times, Regular, 14, {{V.x + 0.4 * R60 + 39, Y60 - 45, "1"}, {A1.x + 12, A1.y + 25, "1"}});
 }
 
 // A ring segment about the apex between the radii li and lo, from the
@@ -129,7 +129,7 @@ void Belt2() {
     SmallDot(V.x, ApexY2);
     SmallDot(V.x + R30, Y30);
     const Pt e = MirroredRight(Belt2InnerLeft);
-    Group(0, 3, 20,
+    Group(Times, Italic, 20,
           {{V.x - R30 + 7, Y60 + 5, "L"},
            {V.x + 0.4 * R60, V.y - R60 - 25, "R"},
            {V.x + 23, ApexY2 - 2, "L"},
@@ -137,8 +137,8 @@ void Belt2() {
            {A2.x + 28, A2.y + 55, "2"},
            {A2.x + 50, A2.y + 55, "R"},
            {e.x + 62, e.y + 15, "r = L"}});
-    Group(1, 0, 20, {{A2.x + 38, A2.y + 55, "p"}});
-    Group(0, 0, 14,
+    Group(Symbol, Regular, 20, {{A2.x + 38, A2.y + 55, "p"}});
+    Group(Times, Regular, 14,
           {{V.x + 0.4 * R60 + 10, V.y - R60 - 15, "2"},
            {V.x + 33, ApexY2 + 8, "1"},
            {A2.x + 60, A2.y + 65, "2"},
@@ -160,13 +160,13 @@ void Belt3() {
     Select(ThinPen(Black));
     SmallDot(V.x + R30, Y30);
     const Pt e = MirroredRight(Belt3InnerLeft);
-    Group(0, 3, 20,
+    Group(Times, Italic, 20,
           {{V.x - R - 8, V.y - 45, "L"},
            {V.x + 0.4 * R, V.y - 22, "R"},
            {e.x + 3, e.y + 12, "L"},
            {578, 255, "2"},
            {600, 255, "R"}});
-    Group(1, 0, 20, {{588, 255, "p"}});
+    Group(Symbol, Regular, 20, {{588, 255, "p"}});
 }
 
 void RotationAxis(double below) {

@@ -15,7 +15,7 @@ Pt A, B, C, D, F, E, Cf, Ff, Af;
 double Half, Side, Y0;
 
 void FrontLabelsOfCF() {
-    Labels(FloatScaled{20}, 3, {{Cf.x, Cf.y, 8, 2, "C ''"}, {Ff.x, Ff.y, -25, 2, "F '' = E ''"}});
+    Labels(FloatScaled{20}, Italic, {{Cf.x, Cf.y, 8, 2, "C ''"}, {Ff.x, Ff.y, -25, 2, "F '' = E ''"}});
 }
 
 void Square() {
@@ -50,7 +50,7 @@ void Step1() {
     DrawLine(0, Y0, Sx(380), Y0);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, D}, 2);
     SelectTextColour(BlackText);
-    Labels(FloatScaled{20}, 3,
+    Labels(FloatScaled{20}, Italic,
            {{A.x, A.y, -17, -10, "A"}, {B.x, B.y, -6, -21, "B"}, {C.x, C.y, 8, -10, "C"}, {D.x, D.y, -10, 3, "D"}});
 }
 
@@ -61,7 +61,7 @@ void Step2() {
     Line(A, F);
     Line(A, E);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {F, E, A}, 2);
-    Labels(FloatScaled{20}, 3, {{F.x, F.y, 10, -12, "F"}, {E.x, E.y, 8, 0, "E"}});
+    Labels(FloatScaled{20}, Italic, {{F.x, F.y, 10, -12, "F"}, {E.x, E.y, 8, 0, "E"}});
     Text11_11Page2();
 }
 
@@ -82,7 +82,7 @@ void Step4() {
     Select(ColorBrush(White));
     DrawPolygon(triangle, 3);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C, D, F, E}, 2);
-    Labels(FloatScaled{20}, 3, {{C.x, C.y, 8, -10, "C '"}, {F.x, F.y, 10, -12, "F '"}, {E.x, E.y, 8, 0, "E '"}});
+    Labels(FloatScaled{20}, Italic, {{C.x, C.y, 8, -10, "C '"}, {F.x, F.y, 10, -12, "F '"}, {E.x, E.y, 8, 0, "E '"}});
 }
 
 void Step5() {
@@ -120,7 +120,7 @@ void Step6() {
     DrawCircle(markDot.x, markDot.y, 2 * ScaleY);
     Path({{C.x - Sx(13), Y0}, {C.x - Sx(13), Sy(207)}, {C.x, Sy(207)}});
     DrawCircle(C.x - Sx(6), Sy(213.5), 2 * ScaleY);
-    Labels(FloatScaled{20}, 3, {{Af.x, Af.y, 10, -10, "A''"}, {C.x, C.y, 8, -10, "C ' = A'"}});
+    Labels(FloatScaled{20}, Italic, {{Af.x, Af.y, 10, -10, "A''"}, {C.x, C.y, 8, -10, "C ' = A'"}});
 }
 
 void Step7() {

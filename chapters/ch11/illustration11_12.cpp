@@ -35,7 +35,7 @@ void Pentagon(Brush brush) {
 }
 
 void DevelopmentLabels() {
-    Labels(FloatScaled{20}, 3,
+    Labels(FloatScaled{20}, Italic,
            {{V[B].x, V[B].y, -24, -10, "B'"},
             {V[E].x, V[E].y, 5, -10, "E '"},
             {F.x, F.y, -5, 4, "F '"},
@@ -91,7 +91,7 @@ void Step0() {
     Select(ThickPen(DarkBlue));
     Pentagon(LavenderGreyBrush);
     SelectTextColour(BlackText);
-    Labels(FloatScaled{20}, 3,
+    Labels(FloatScaled{20}, Italic,
            {{V[A].x, V[A].y, -3, -22, "A"},
             {V[B].x, V[B].y, -17, -10, "B"},
             {V[C].x, V[C].y, -17, 0, "C"},
@@ -106,7 +106,7 @@ void Step1() {
     Select(DashDotDotPen(Black));
     Path({V[B], F, {V[E].x, V[E].y}, {V[B].x, V[B].y}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {V[A], V[B], V[C], V[D], V[E], F}, 2);
-    Labels(FloatScaled{20}, 3,
+    Labels(FloatScaled{20}, Italic,
            {{V[B].x, V[B].y, -24, -10, "B'"}, {V[E].x, V[E].y, 7, -10, "E '"}, {F.x, F.y, -5, 4, "F '"}});
     Text11_12Page2();
 }
@@ -141,7 +141,7 @@ void Step2() {
     Line(T1, V[C]);
     Line(T2, V[D]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {V[C], V[D], St}, 2);
-    Labels(FloatScaled{20}, 3, {{St.x, St.y, -5, -25, "S '"}});
+    Labels(FloatScaled{20}, Italic, {{St.x, St.y, -5, -25, "S '"}});
 }
 
 void Step3() {
@@ -171,7 +171,7 @@ void Step5() {
     Line(V[B], Bf);
     Line(V[E], Ef);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {V[B], V[E], Bf, Ef}, 2);
-    Labels(FloatScaled{20}, 3, {{Bf.x, Bf.y, -10, -22, "B''"}, {Ef.x, Ef.y, 3, -22, "E ''"}});
+    Labels(FloatScaled{20}, Italic, {{Bf.x, Bf.y, -10, -22, "B''"}, {Ef.x, Ef.y, 3, -22, "E ''"}});
 }
 
 void Step6() {
@@ -185,7 +185,7 @@ void Step7() {
     Select(ThickPen(Magenta));
     DrawLine(V[A].x, V[A].y, V[A].x, V[B].y);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {V[A]}, 2);
-    Labels(FloatScaled{20}, 3, {{V[A].x, V[A].y, 8, 40, "h"}});
+    Labels(FloatScaled{20}, Italic, {{V[A].x, V[A].y, 8, 40, "h"}});
 }
 
 void Step8() {
@@ -197,7 +197,7 @@ void Step8() {
     Select(ThickPen(Magenta));
     DrawLine(Q.x, V[A].y, Q.x, V[E].y);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {V[E]}, 2);
-    Labels(FloatScaled{20}, 3, {{V[E].x, V[E].y, 5, 4, "E '"}});
+    Labels(FloatScaled{20}, Italic, {{V[E].x, V[E].y, 5, 4, "E '"}});
 }
 
 void Step9() {
@@ -222,7 +222,7 @@ void Step10() {
     Path({MovedBy(TurnedHeightEnd, -25, 0),
           MovedBy(TurnedHeightEnd, -75, 50),
           {TurnedHeightEnd.x - Sx(100), TurnedHeightEnd.y + Sy(50)}});
-    Labels(FloatScaled{20}, 3,
+    Labels(FloatScaled{20}, Italic,
            {{TurnedHeightEnd.x, TurnedHeightEnd.y, -10, -47, "h"},
             {TurnedHeightEnd.x, TurnedHeightEnd.y, -92, 30, "h''"}});
 }
@@ -234,7 +234,8 @@ void Step11() {
     Select(ThickPen(DarkBlue));
     Line(Ff, Sf);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Ff, Sf}, 2);
-    Labels(FloatScaled{20}, 3, {{Sf.x, Sf.y, 0, -20, "S ''"}, {Ff.x, Ff.y, 0, 3, "F ''"}, {Ff.x, Ff.y, 8, -30, "h''"}});
+    Labels(FloatScaled{20}, Italic,
+           {{Sf.x, Sf.y, 0, -20, "S ''"}, {Ff.x, Ff.y, 0, 3, "F ''"}, {Ff.x, Ff.y, 8, -30, "h''"}});
 }
 
 void Step12() {

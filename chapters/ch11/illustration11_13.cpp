@@ -60,7 +60,7 @@ void Development() {
     Path({Dev(P[8]), Dev(P[10]), Dev(P[9])});
     DrawCircle(Sx(P[11].x), Sy(P[11].y), 2 * ScaleY);
     SelectTextColour(BlackText);
-    Labels(17, 0, {Tag(P[3], -Radius - 20, -22, "60")});
+    Labels(17, Regular, {Tag(P[3], -Radius - 20, -22, "60")});
     EllipseOutline({Sx(P[3].x - Radius - 1), Sy(P[3].y - 19)}, 2.5 * ScaleY);
 }
 
@@ -98,15 +98,15 @@ void Step2() {
 
 void Step3() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(P[0]), Dev(P[1])}, FloatScaled{3});
-    Labels(20, 3, {Tag(P[0], -5, -22, "A"), Tag(P[1], -5, 4, "B"), Tag(P[4], -5, -22, "C")});
+    Labels(20, Italic, {Tag(P[0], -5, -22, "A"), Tag(P[1], -5, 4, "B"), Tag(P[4], -5, -22, "C")});
 }
 
 void Step4() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(P[2]), Dev(P[3])}, FloatScaled{3});
-    Labels(20, 3, {Tag(P[5], -5, 4, "S")});
+    Labels(20, Italic, {Tag(P[5], -5, 4, "S")});
 }
 
-void Step5() { Labels(20, 3, {Tag(P[3], -5, 4, "B"), Tag(P[2], -5, -22, "A")}); }
+void Step5() { Labels(20, Italic, {Tag(P[3], -5, 4, "B"), Tag(P[2], -5, -22, "A")}); }
 
 void Step6() {
     Edge *= 1.5;
@@ -117,8 +117,8 @@ void Step6() {
     Select(ThickPen(DarkBlue));
     Path({Dev(P[21]), Dev(P[22]), Dev(P[23]), Dev(P[21])});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(P[21]), Dev(P[22]), Dev(P[23])}, FloatScaled{3});
-    Labels(20, 3, {Tag(P[21], -20, -10, "A'"), Tag(P[23], -8, 4, "B'"), Tag(P[22], 8, -8, "C'")});
-    Labels(23, 0, {Tag({20, 20}, 0, 0, "1 : 1.5")});
+    Labels(20, Italic, {Tag(P[21], -20, -10, "A'"), Tag(P[23], -8, 4, "B'"), Tag(P[22], 8, -8, "C'")});
+    Labels(23, Regular, {Tag({20, 20}, 0, 0, "1 : 1.5")});
 }
 
 void Step7() {
@@ -126,7 +126,7 @@ void Step7() {
     Select(ThickPen(DarkBlue));
     for (int i : {21, 22, 23}) Line(Dev(P[i]), Dev(P[25]));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(P[21]), Dev(P[22]), Dev(P[23]), Dev(P[25])}, FloatScaled{3});
-    Labels(20, 3, {Tag(P[25], -6, -24, "S'")});
+    Labels(20, Italic, {Tag(P[25], -6, -24, "S'")});
     Text11_13Page3();
 }
 
@@ -140,8 +140,8 @@ void Step8() {
     Line(Dev(P[26]), Dev(P[27]));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(P[25]), Dev(P[27]), Dev(P[26])}, FloatScaled{3});
     BarOverLabel(P[27], -5, -23, 10);
-    Labels(20, 3, {Tag(P[27], -5, -23, "K'")});
-    Labels(16, 0, {Tag(P[26], 10, -10, "1'")});
+    Labels(20, Italic, {Tag(P[27], -5, -23, "K'")});
+    Labels(16, Regular, {Tag(P[26], 10, -10, "1'")});
 }
 
 void Step9() {
@@ -154,7 +154,7 @@ void Step9() {
     Line(Dev(P[27]), Dev(P[30]));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(P[23]), Dev(P[30]), Dev(P[27])}, FloatScaled{3});
     BarOverLabel(P[30], 0, 9, 18);
-    Labels(20, 3, {Tag(P[30], 0, 9, "K''")});
+    Labels(20, Italic, {Tag(P[30], 0, 9, "K''")});
 }
 
 void Step10() {
@@ -165,7 +165,7 @@ void Step10() {
     Line(Dev(P[25]), Dev(P[31]));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(P[31]), Dev(P[25]), Dev(P[30])}, FloatScaled{3});
     BarOverLabel(P[31], -15, 7, 3);
-    Labels(20, 3, {Tag(P[31], -15, 7, "S''")});
+    Labels(20, Italic, {Tag(P[31], -15, 7, "S''")});
 }
 
 void Step11() {
@@ -178,8 +178,8 @@ void Step11() {
     Select(ThickPen(Red));
     Line(Dev(P[32]), Dev(P[31]));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(P[31]), Dev(P[25])}, FloatScaled{3});
-    Labels(22, 3, {Tag(P[31], 0, -55, "h")});
-    Labels(15, 0, {Tag(P[31], 10, -45, "1")});
+    Labels(22, Italic, {Tag(P[31], 0, -55, "h")});
+    Labels(15, Regular, {Tag(P[31], 10, -45, "1")});
 }
 
 void Step12() {
@@ -188,7 +188,7 @@ void Step12() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(FrontViewOf(21)), Dev(FrontViewOf(22)), Dev(FrontViewOf(20))},
          FloatScaled{3});
     Labels(
-        20, 3,
+        20, Italic,
         {Tag(FrontViewOf(21), -5, 4, "A''"), Tag(FrontViewOf(20), -5, 4, "B''"), Tag(FrontViewOf(22), -15, 4, "C''")});
 }
 
@@ -197,8 +197,8 @@ void Step13() {
     Select(ThickPen(Red));
     Line(Dev(FrontViewOf(20)), Dev(ApexFrontView()));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(FrontViewOf(20))}, FloatScaled{3});
-    Labels(22, 3, {Tag(FrontViewOf(20), 7, -40, "h")});
-    Labels(15, 0, {Tag(FrontViewOf(20), 17, -30, "1")});
+    Labels(22, Italic, {Tag(FrontViewOf(20), 7, -40, "h")});
+    Labels(15, Regular, {Tag(FrontViewOf(20), 17, -30, "1")});
 }
 
 void Step14() {
@@ -206,7 +206,7 @@ void Step14() {
     Path({Dev(FrontViewOf(21)), Dev(ApexFrontView()), Dev(FrontViewOf(22))});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(FrontViewOf(21)), Dev(FrontViewOf(22)), Dev(ApexFrontView())},
          FloatScaled{3});
-    Labels(20, 3, {Tag(ApexFrontView(), -6, -22, "S''")});
+    Labels(20, Italic, {Tag(ApexFrontView(), -6, -22, "S''")});
 }
 
 void Step15() {

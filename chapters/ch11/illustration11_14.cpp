@@ -92,9 +92,10 @@ void RedrawRotation() {
         Dots(ThinPen(Red), ColorBrush(White), {Dv[j], FootOnAxis(j)}, 2);
     }
     SelectTextColour(BlackText);
-    Labels(FloatScaled{18}, 3, {{Bf.x, Bf.y, -29, -8, "B''"}, {At.x, At.y, -2, -20, "A'"}, {Bt.x, Bt.y, 4, -20, "B'"}});
-    if (I < 8) Labels(FloatScaled{18}, 3, {{Af.x, Af.y, 2, -20, "A''"}});
-    else Labels(FloatScaled{18}, 3, {{Af.x, Af.y, 8, -10, "A''= A"}});
+    Labels(FloatScaled{18}, Italic,
+           {{Bf.x, Bf.y, -29, -8, "B''"}, {At.x, At.y, -2, -20, "A'"}, {Bt.x, Bt.y, 4, -20, "B'"}});
+    if (I < 8) Labels(FloatScaled{18}, Italic, {{Af.x, Af.y, 2, -20, "A''"}});
+    else Labels(FloatScaled{18}, Italic, {{Af.x, Af.y, 8, -10, "A''= A"}});
 }
 
 }  // namespace
@@ -122,7 +123,7 @@ void Step0() {
     GeodesicViews();
     Dots(ThinPen(Red), ColorBrush(Red), {Bf, Af}, 3);
     SelectTextColour(BlackText);
-    Labels(FloatScaled{18}, 3, {{Af.x, Af.y, 2, -20, "A''"}, {Bf.x, Bf.y, -28, -8, "B''"}});
+    Labels(FloatScaled{18}, Italic, {{Af.x, Af.y, 2, -20, "A''"}, {Bf.x, Bf.y, -28, -8, "B''"}});
     Text11_14Page1();
 }
 
@@ -132,14 +133,14 @@ void Step1() {
     Line(Af, {At.x, Y1 - Sy(20)});
     RedDotsOfAB();
     SelectTextColour(BlackText);
-    Labels(FloatScaled{18}, 3, {{At.x, At.y, -2, -20, "A'"}, {Bt.x, Bt.y, 4, -20, "B'"}});
+    Labels(FloatScaled{18}, Italic, {{At.x, At.y, -2, -20, "A'"}, {Bt.x, Bt.y, 4, -20, "B'"}});
 }
 
 // The ends A and B of the geodesic marked and named in both views.
 void NamedEnds() {
     RedDotsOfAB();
     SelectTextColour(BlackText);
-    Labels(FloatScaled{18}, 3,
+    Labels(FloatScaled{18}, Italic,
            {{Af.x, Af.y, 2, -20, "A''"},
             {Bf.x, Bf.y, -29, -8, "B''"},
             {At.x, At.y, -2, -20, "A'"},
@@ -198,7 +199,7 @@ void Step7() {
     Line(Bf, Bd);
     Dots(ThinPen(Red), ColorBrush(Red), {Bd}, 3);
     SelectTextColour(BlackText);
-    Labels(FloatScaled{18}, 3, {{Bd.x, Bd.y, 12, -12, "B"}});
+    Labels(FloatScaled{18}, Italic, {{Bd.x, Bd.y, 12, -12, "B"}});
 }
 
 void Step8() {

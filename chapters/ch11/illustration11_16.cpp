@@ -90,7 +90,7 @@ void DivisionDots() {
 void LineH(double off) {
     Select(ThickPen(Purple));
     DrawLine(Xv, Yb + off, Xv, Yt + off);
-    Labels(19, 3, {{Xv, 0.4 * Yb + 0.6 * Yt + off, 5, 0, "H"}});
+    Labels(19, Italic, {{Xv, 0.4 * Yb + 0.6 * Yt + off, 5, 0, "H"}});
 }
 // The horizontal leg of the right triangle at the top line (moved by off),
 // with its right-angle mark.
@@ -225,7 +225,7 @@ void Step3() {
     Line(C1, C2);
     for (const Pt& p : {C1, A1, B1, A2, C2}) Dots(ThinPen(Red), ColorBrush(White), {p}, 2);
     SelectTextColour(BlackText);
-    Labels(19, 3,
+    Labels(19, Italic,
            {{Xa, Yc + W, -22, -10, "A'"},
             {Xa, Yc - W, -22, -10, "B'"},
             {Xc - R, Yc, 5, -20, "C'"},
@@ -243,7 +243,7 @@ void Step4() {
     Select(ThickPen(Red));
     Line(A, B);
     Dots(ThinPen(Red), ColorBrush(White), {A, B}, 2);
-    Labels(19, 3, {{Xo, Ym + W, -20, -10, "A"}, {Xo, Ym - W, -20, -10, "B"}});
+    Labels(19, Italic, {{Xo, Ym + W, -20, -10, "A"}, {Xo, Ym - W, -20, -10, "B"}});
 }
 
 void Step5() {
@@ -254,7 +254,7 @@ void Step5() {
     Dots(ThinPen(Red), ColorBrush(White), {P[0]}, 2);
     StrokesAlong({Xo, Ym}, P[0], 1);
     StrokesAlong(A2, C2, 1);
-    Labels(19, 3, {{P[0].x, Ym, 5, -10, "C"}});
+    Labels(19, Italic, {{P[0].x, Ym, 5, -10, "C"}});
 }
 
 void Step6() {
@@ -447,7 +447,7 @@ void Step26() {
     Path({E1, D1, F1, E1});
     Line(D2, F2);
     for (const Pt& p : {E1, D1, F1, D2, F2}) Dots(ThinPen(Red), ColorBrush(White), {p}, 2);
-    Labels(19, 3,
+    Labels(19, Italic,
            {{Xd, Yc + W, -22, 2, "D'"},
             {Xd, Yc - W, -22, -20, "E'"},
             {Xc + R, Yc, 5, -20, "F'"},
@@ -468,7 +468,7 @@ void Step27() {
     for (const Pt& p : {D, E, P[8]}) Dots(ThinPen(Red), ColorBrush(White), {p}, 2);
     StrokesAlong(D1, E1, 1);
     StrokesAlong(D, E, 1);
-    Labels(19, 3, {{E.x, E.y, -20, -8, "E"}, {D.x, D.y, -21, -8, "D"}, {P[8].x, P[8].y, 6, 2, "F"}});
+    Labels(19, Italic, {{E.x, E.y, -20, -8, "E"}, {D.x, D.y, -21, -8, "D"}, {P[8].x, P[8].y, 6, 2, "F"}});
 }
 
 void Step28() {

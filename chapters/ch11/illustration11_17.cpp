@@ -188,7 +188,7 @@ void PlanOfForm() {
     DrawLine(B.x, Yp + Rb + Sy(8), B.x, Yp - Rb - Sy(10));
     DrawLine(J2.x, Yp + R + Sy(10), J2.x, Yp - R - Sy(15));
     DrawLine(J1.x, Yp + R + Sy(10), J1.x, Yp - R - Sy(15));
-    SelectFont(0, Trunc(25 * ScaleY), 0, 0);
+    SelectFont(0, Trunc(25 * ScaleY), Times, Regular);
     auto at = [](double x, double y, const char* text) { TextAt(Trunc(x), Trunc(y), text); };
     at(J2.x + Sx(60), J2.y - Sy(78), "I");
     at(J2.x, J2.y - Sy(55), "II");
@@ -253,7 +253,7 @@ void FragmentThreeCentreLines(double planEnd, const Pt& axisEnd) {
     DrawLine(J2.x, Yp + Rp + Sy(10), J2.x, Yp - Rp - Sy(15));
     Line(Ax1, axisEnd);
 }
-void LabelsOfK() { Labels(19, 0, 3, {{Apex.x, Apex.y, -30, -5, "K''"}, {Kp.x, Yp, 5, -5, "K'"}}); }
+void LabelsOfK() { Labels(19, Times, Italic, {{Apex.x, Apex.y, -30, -5, "K''"}, {Kp.x, Yp, 5, -5, "K'"}}); }
 // The picture of step 14 without its text pages.
 void FragmentThree() {
     FragmentThreeFront();

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int StepCount = 6;
 
-void QuizFont(double h) { SelectFont(0, Trunc(h * Sy()), 0, 0); }
+void QuizFont(double h) { SelectFont(0, Trunc(h * Sy()), Times, Regular); }
 
 // The statements of question 1, each at design x 100 on its row; the
 // second lines of statements 1 and 7 stand 20 units lower at their own x.

@@ -187,7 +187,7 @@ void Quiz11_18Score() {
     if (q < 1 || q > 5) return;
     int right = 0, wrong = 0;
     SelectTextColour(RedText);
-    SelectFont(0, Trunc(28 * Sy()), 0, 1);
+    SelectFont(0, Trunc(28 * Sy()), Times, Bold);
     const double points = Quiz11_18Points(q, &right, &wrong);
     switch (q) {
     case 1:

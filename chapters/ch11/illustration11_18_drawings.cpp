@@ -44,14 +44,14 @@ struct Tag {
     double dx, dy;
     const char* text;
 };
-void TagsAt(double h, int face, int style, std::initializer_list<Tag> tags) {
+void TagsAt(double h, FontFace face, FontStyle style, std::initializer_list<Tag> tags) {
     SelectTextColour(BlackText);
     SelectFont(0, Trunc(h * Sy()), face, style);
     for (const Tag& t : tags) TextAt(DevX(t.at.x + t.dx), DevY(t.at.y + t.dy), t.text);
     ReleaseFont();
 }
-void BlackTags(std::initializer_list<Tag> tags) { TagsAt(18, 0, 3, tags); }
-void Indices(double h, std::initializer_list<Tag> tags) { TagsAt(h, 0, 0, tags); }
+void BlackTags(std::initializer_list<Tag> tags) { TagsAt(18, Times, Italic, tags); }
+void Indices(double h, std::initializer_list<Tag> tags) { TagsAt(h, Times, Regular, tags); }
 
 // The crossing of the line through p of slope k with the circle about centre of
 // radius r, on the side of greater x (right) or smaller x.
@@ -290,8 +290,8 @@ void TruncatedCylinder() {
     Line(LinkPen, Dev(g10Plan), Dev(g10));
     Line(FinePen, Dev(d10Foot), Dev(d10));
     Dots(FinePen, ColorBrush(White), {Dev(g10Top), Dev(g10), Dev(g10Plan), Dev(d10), Dev(d10Foot)}, 3);
-    TagsAt(18, 1, 0, {{{x0, b0.y}, 50, 5, "p"}});
-    TagsAt(18, 0, 3, {{{x0, b0.y}, 60, 5, "R"}});
+    TagsAt(18, Symbol, Regular, {{{x0, b0.y}, 50, 5, "p"}});
+    TagsAt(18, Times, Italic, {{{x0, b0.y}, 60, 5, "R"}});
 }
 
 // Frame 1: a pyramid SABC developed into its faces and its base.

@@ -44,7 +44,7 @@ void TwoViews() {
     Line(Sf, Front[3]);
     Dots(ThinPen(DarkBlue), NoBrush,
          {Sf, Front[0], Front[1], Front[2], Front[3], St, MovedBy(Top[0], 1, 1), Top[1], Top[2], Top[3]}, 2);
-    Labels(FloatScaled{19}, 3,
+    Labels(FloatScaled{19}, Italic,
            {{Sf.x, Sf.y, 2, -20, "S''"},
             {St.x, St.y, -5, -22, "S'"},
             {Front[0].x, Front[0].y, -5, 2, "A''"},
@@ -91,7 +91,7 @@ void TrueLengths() {
         const double dx = j == 1 ? -50 : 20, dy = j == 1 ? -30 : -40, shelf = j == 1 ? -80 : 50;
         Path({m[j], MovedBy(m[j], dx, dy), {m[j].x + Sx(shelf), m[j].y + Sy(dy)}});
     }
-    Labels(FloatScaled{19}, 3,
+    Labels(FloatScaled{19}, Italic,
            {{Sd.x, Sd.y, -2, -20, "S''"},
             {Sx(265), Sy(357), 0, 0, "S'"},
             {Moved(0).x, Moved(0).y, 8, -10, "A'"},
@@ -112,7 +112,7 @@ void FirstEdge() {
     Select(ThickPen(Red));
     Line(Dev[0], Dev[1]);
     Dots(ThinPen(DarkBlue), NoBrush, {Dev[0], Dev[1]}, 3);
-    Labels(FloatScaled{19}, 3, {{Dev[0].x, Dev[0].y, -15, -8, "S"}, {Dev[1].x, Dev[1].y, -16, -8, "A"}});
+    Labels(FloatScaled{19}, Italic, {{Dev[0].x, Dev[0].y, -15, -8, "S"}, {Dev[1].x, Dev[1].y, -16, -8, "A"}});
 }
 
 // Face k (1 to 4): the vertex Dev[k + 1] from the previous one Dev[k].
@@ -139,7 +139,7 @@ void TriangulatedFace(int k) {
     if (k != 2) Dots(ThinPen(DarkBlue), NoBrush, {s, p, x}, 3);
     static const char* const names[] = {"", "B", "C", "D", "A"};
     static const double dx[] = {0, 4, 4, 6, -18}, dy[] = {0, -5, -5, -8, -10};
-    Labels(FloatScaled{19}, 3, {{x.x, x.y, dx[k], dy[k], names[k]}});
+    Labels(FloatScaled{19}, Italic, {{x.x, x.y, dx[k], dy[k], names[k]}});
 }
 
 void Finished() {

@@ -25,10 +25,10 @@ struct Indexed {
     const char* text;
 };
 void IndexedLabels(std::initializer_list<Indexed> labels) {
-    SelectFont(0, Trunc(20 * ScaleY), 0, 3);
+    SelectFont(0, Trunc(20 * ScaleY), Times, Italic);
     for (const Indexed& l : labels) TextAt(Trunc(l.at.x + Sx(l.dx)), Trunc(l.at.y + Sy(l.dy)), l.text);
     ReleaseFont();
-    SelectFont(0, Trunc(14 * ScaleY), 0, 0);
+    SelectFont(0, Trunc(14 * ScaleY), Times, Regular);
     for (const Indexed& l : labels) TextAt(Trunc(l.at.x + Sx(l.ix)), Trunc(l.at.y + Sy(l.iy)), "1");
     ReleaseFont();
 }
@@ -66,7 +66,7 @@ void Prism() {
           Top1[2]},
          FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(20, 3,
+    Labels(20, Italic,
            {{Base2[0].x, Base2[0].y, -23, -12, "A''"},
             {Base2[1].x, Base2[1].y, -6, 4, "B''"},
             {Base2[2].x, Base2[2].y, 0, -22, "C''"},
@@ -97,11 +97,11 @@ void Section() {
     Select(ColorBrush(Black));
     const Pt markDot = PointAt(Cut[0], p3, 0.5);
     DrawCircle(markDot.x, markDot.y, 2 * ScaleY);
-    Labels(16, 0,
+    Labels(16, Regular,
            {{Cut[0].x, Cut[0].y, 8, -16, "1''"},
             {Cut[1].x, Cut[1].y, 8, -16, "2''"},
             {Cut[2].x, Cut[2].y, 8, -16, "3''"}});
-    Labels(24, 0, {{T.x, T.y, 8, -16, "Г ''"}});
+    Labels(24, Regular, {{T.x, T.y, 8, -16, "Г ''"}});
 }
 
 void Rotation() {
@@ -123,7 +123,7 @@ void Rotation() {
         DrawLine(l.x - Sx(1), l.y, l.x + Sx(6), l.y);
     }
     Dots(ThinPen(Red), ColorBrush(White), {Cut[0], Cut[1], Cut[2], Rot[0], Rot[1], Rot[2]}, FloatScaled{3});
-    Labels(16, 0,
+    Labels(16, Regular,
            {{Rot[0].x, Rot[0].y, lx[0], ly[0], names[0]},
             {Rot[1].x, Rot[1].y, lx[1], ly[1], names[1]},
             {Rot[2].x, Rot[2].y, lx[2], ly[2], names[2]}});
@@ -149,7 +149,7 @@ void Unrolled() {
     StrokesAbout(PointAt(Dv[1], Dv[2], 0.5), {-3, 6, 3, -6, 3, 6, 9, -6});
     StrokesAbout(PointAt(Rot[2], Rot[0], 0.5), {-6, 4, 6, -4, -10, -1, 2, -9, -2, 9, 10, 1});
     StrokesAbout(PointAt(Dv[2], Dv[3], 0.5), {-3, 6, 3, -6, 3, 6, 9, -6, -9, 6, -3, -6});
-    Labels(16, 0,
+    Labels(16, Regular,
            {{Dv[0].x, Dv[0].y, 5, 4, "1"},
             {Dv[1].x, Dv[1].y, 5, 4, "2"},
             {Dv[2].x, Dv[2].y, 5, 4, "3"},
@@ -166,7 +166,7 @@ void EndLabels(int i) {
     static const double ux[] = {-20, -2, -8, 8}, uy[] = {-12, -23, -23, -12};
     static const double lx[] = {-23, -23, 7, -4}, ly[] = {-10, -7, -7, 3};
     static const double ix[] = {-12, -12, 19, 8}, iy[] = {0, 3, 3, 13};
-    Labels(20, 3, {{UpperEnd(i).x, UpperEnd(i).y, ux[i], uy[i], names[i]}});
+    Labels(20, Italic, {{UpperEnd(i).x, UpperEnd(i).y, ux[i], uy[i], names[i]}});
     IndexedLabels({{LowerEnd(i), lx[i], ly[i], ix[i], iy[i], names[i]}});
 }
 

@@ -31,10 +31,10 @@ struct Lab {
     double ix, iy;
 };
 void RolledVertexLabels(std::initializer_list<Lab> labels) {
-    SelectFont(0, Trunc(20 * ScaleY), 0, 3);
+    SelectFont(0, Trunc(20 * ScaleY), Times, Italic);
     for (const Lab& l : labels) TextAt(Trunc(l.at.x + Sx(l.dx)), Trunc(l.at.y + Sy(l.dy)), l.text);
     ReleaseFont();
-    SelectFont(0, Trunc(14 * ScaleY), 0, 0);
+    SelectFont(0, Trunc(14 * ScaleY), Times, Regular);
     for (const Lab& l : labels)
         if (l.indexed) TextAt(Trunc(l.at.x + Sx(l.ix)), Trunc(l.at.y + Sy(l.iy)), "1");
     ReleaseFont();

@@ -77,10 +77,10 @@ void TraceOfPlane() {
     Path({{T1.x, T1.y}, {Xs, Yb}, {Xs, Yb + Sy(30)}});
 }
 void TraceLetterLabel() {
-    SelectFont(0, Trunc(22 * ScaleY), 1, 0);
+    SelectFont(0, Trunc(22 * ScaleY), Symbol, Regular);
     TextAt(Trunc(T1.x + Sx(10)), Trunc(Yt - Sy(34)), "S");
     ReleaseFont();
-    SelectFont(0, Trunc(22 * ScaleY), 0, 3);
+    SelectFont(0, Trunc(22 * ScaleY), Times, Italic);
     TextAt(Trunc(T1.x + Sx(22)), Trunc(Yt - Sy(34)), "''");
     ReleaseFont();
 }

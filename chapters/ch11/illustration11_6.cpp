@@ -56,11 +56,11 @@ void ConeViews(double line, bool front) {
 }
 void ApexViewLabels() {
     SelectTextColour(BlackText);
-    Labels(FloatScaled{21}, 3, {{Sf.x, Sf.y, -5, -22, "S''"}, {St.x, St.y, 8, -10, "S'"}});
+    Labels(FloatScaled{21}, Italic, {{Sf.x, Sf.y, -5, -22, "S''"}, {St.x, St.y, 8, -10, "S'"}});
 }
 void ApexLabel() {
     SelectTextColour(BlackText);
-    Labels(FloatScaled{21}, 3, {{S.x, S.y, -15, -10, "S"}});
+    Labels(FloatScaled{21}, Italic, {{S.x, S.y, -15, -10, "S"}});
 }
 
 void GivenCone() {
@@ -169,7 +169,7 @@ void Step2() {
     Line(Sf, FootOfApex());
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Sf}, 2);
     SelectTextColour(BlackText);
-    Labels(FloatScaled{21}, 3, {{Sf.x, OY, 10, -50, "h"}});
+    Labels(FloatScaled{21}, Italic, {{Sf.x, OY, 10, -50, "h"}});
     J = 1;
     Angle = Pi;
     Cur = {Bc.x - A, Bc.y};

@@ -50,13 +50,13 @@ void CylinderCentreLines() {
 }
 void TwoPiR() {
     const int h = Trunc(22 * ScaleY);
-    SelectFont(0, h, 0, 0);
+    SelectFont(0, h, Times, Regular);
     TextAt(Trunc(XM - Sx(18)), Trunc(Yb + Sy(8)), "2");
     ReleaseFont();
-    SelectFont(0, h, 1, 0);
+    SelectFont(0, h, Symbol, Regular);
     TextAt(Trunc(XM - Sx(5)), Trunc(Yb + Sy(6)), "p");
     ReleaseFont();
-    SelectFont(0, h, 0, 3);
+    SelectFont(0, h, Times, Italic);
     TextAt(Trunc(XM + Sx(9)), Trunc(Yb + Sy(8)), "R");
     ReleaseFont();
 }
@@ -163,7 +163,7 @@ void Step2() {
     DrawLine(Xr, Y1, XR, Y1);
     DrawLine(Xr, Yc, Xr, Yc - Sy(60));
     Dots(ThinPen(Red), ColorBrush(White), {{Xr, Y1}, {XL, Y1}, {XR, Y1}, {Xr, Yc}}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0,
+    Labels(FloatScaled{16}, Regular,
            {{Xr, Y1, 6, -17, "1''"}, {Xr, Yc, 7, 2, "1'"}, {XL, Y1, 7, -17, "1"}, {XR, Y1, -11, -17, "1"}});
 }
 
@@ -174,7 +174,7 @@ void Step3() {
     Select(ThickPen(DarkBlue));
     DrawLine(XM, Yb, XM, Y2);
     Dots(ThinPen(Red), ColorBrush(White), {{Xl, Y2}, {Xl, Yc}, {XM, Y2}}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0, {{Xl, Y2, -20, -10, "2''"}, {Xl, Yc, -15, 2, "2'"}, {XM, Y2, 5, 2, "2"}});
+    Labels(FloatScaled{16}, Regular, {{Xl, Y2, -20, -10, "2''"}, {Xl, Yc, -15, 2, "2'"}, {XM, Y2, 5, 2, "2"}});
 }
 
 void Step4() {

@@ -41,7 +41,7 @@ void NumberedLabel(const Pt& p, const double* off, int number, const char* prime
     FormatText(text, "%d%s", number, primes);
     TextAt(Trunc(p.x + Sx(off[0])), Trunc(p.y + Sy(off[1])), text);
 }
-void LabelFont16() { SelectFont(0, Trunc(16 * ScaleY), 0, 0); }
+void LabelFont16() { SelectFont(0, Trunc(16 * ScaleY), Times, Regular); }
 
 // The four view labels of generator i; a front-view offset may be given
 // in place of the table's.

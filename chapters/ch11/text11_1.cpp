@@ -12,15 +12,15 @@ constexpr HeightRule RuleC = SteppedHeight(20.5, 21.5, 21.5, 21.5, 19.5);
 // One formula piece in its own face at its design place in a line starting
 // at design lineX, moved by device pixels (dx, dy).
 struct Formula {
-    int face;  // 0 Times italic, 1 Symbol
+    FontFace face;  // Times (in italic) or Symbol
     double lineX, x, y;
     const char* text;
     int dx, dy;
 };
 void PrintFormula(std::initializer_list<Formula> pieces) {
     const int h = ScaledFontHeight(22);
-    for (int face : {0, 1}) {
-        SelectFont(0, h, face, face == 0 ? 3 : 0);
+    for (FontFace face : {Times, Symbol}) {
+        SelectFont(0, h, face, face == Times ? Italic : Regular);
         for (const Formula& f : pieces)
             if (f.face == face) TextAt(Trunc(PageX(f.lineX, f.x) + f.dx), Trunc(f.y * ScaleY) + f.dy, f.text);
         ReleaseFont();
@@ -233,10 +233,10 @@ void Text11_1Page1() { PrintPage(Page1); }
 
 void Text11_1Page2() {
     if (!PrintPage(Page2)) return;
-    PrintFormula({{0, 428, 572, 55, "2", 0, 0},
-                  {1, 428, 584, 55, "p", 0, 0},
-                  {0, 428, 598, 55, "R", 0, 0},
-                  {0, 428, 615, 55, "H.", 0, 0}});
+    PrintFormula({{Times, 428, 572, 55, "2", 0, 0},
+                  {Symbol, 428, 584, 55, "p", 0, 0},
+                  {Times, 428, 598, 55, "R", 0, 0},
+                  {Times, 428, 615, 55, "H.", 0, 0}});
 }
 
 void Text11_1Page3() {
@@ -250,14 +250,14 @@ void Text11_1Page3() {
     const int dx1 = TextShiftX;
     TextShiftX = band == 4 ? Trunc(4 * ScaleX) : 0;
     const int dx2 = TextShiftX, dy = TextShiftY;
-    PrintFormula({{0, 428, 780, 55, "L", dx1, 0},
-                  {1, 428, 550, 100, "b =", 0, 0},
-                  {0, 428, 580, 100, "2", 0, 0},
-                  {1, 428, 592, 100, "p", 0, dy},
-                  {0, 428, 606, 100, "R / L = 2", 0, 0},
-                  {1, 428, 677, 100, "p", dx2, dy},
-                  {0, 428, 690, 100, "sin", dx2, 0},
-                  {1, 428, 717, 100, "a", dx2, dy}});
+    PrintFormula({{Times, 428, 780, 55, "L", dx1, 0},
+                  {Symbol, 428, 550, 100, "b =", 0, 0},
+                  {Times, 428, 580, 100, "2", 0, 0},
+                  {Symbol, 428, 592, 100, "p", 0, dy},
+                  {Times, 428, 606, 100, "R / L = 2", 0, 0},
+                  {Symbol, 428, 677, 100, "p", dx2, dy},
+                  {Times, 428, 690, 100, "sin", dx2, 0},
+                  {Symbol, 428, 717, 100, "a", dx2, dy}});
 }
 
 void Text11_1Page4() { PrintPage(Page4); }

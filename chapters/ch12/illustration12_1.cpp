@@ -47,7 +47,7 @@ void StoreAlongLine(int i, int from, double r, double k, bool right) {
 // The pages' body and the shift of their right column.
 constexpr HeightRule AxonometryBody = FixedHeight(20);
 constexpr ShiftRule RightColumn = TallShift(-20);
-const PageFont AxonometryBodyFont() { return {AxonometryBody.Pixels(), 0, 0}; }
+const PageFont AxonometryBodyFont() { return {AxonometryBody.Pixels(), Times, Regular}; }
 double RightShift() { return RightColumn.Pixels(); }
 
 // A vector bar over the byte range [at, at + len) of a text written at
@@ -96,7 +96,7 @@ void Text12_1Page1() {
     const double t = RightShift();
     // The angle of the projecting direction with the plane, after the line.
     const double lx = Sx(405) + t;
-    const PageFont sym = {ScaledFontHeight(21), 1, 0};
+    const PageFont sym = {ScaledFontHeight(21), Symbol, Regular};
     double x = PieceAfterText(body, lx, Page1Right[6].text, "угла", sym, "j  = Р", Sy(130), 4);
     x = PieceAfterText(sym, x, "j  = Р", "Р", body, "(s ,", Sy(130), 1);
     BarOverLetter(body, x, "(s ,", 1, 1, Sy(134));
@@ -109,9 +109,9 @@ void Text12_1Page1() {
         {15, 320, "равны"},
         {15, 370, "то в параллельной аксонометрии"},
     };
-    PrintLines(Left, body.height, 0, 0, 0);
-    const PageFont it = {ScaledFontHeight(21), 0, 3};
-    const PageFont sub = {ScaledFontHeight(15), 0, 3};
+    PrintLines(Left, body.height, Times, Regular, 0);
+    const PageFont it = {ScaledFontHeight(21), Times, Italic};
+    const PageFont sub = {ScaledFontHeight(15), Times, Italic};
     x = PieceAfterText(body, Sx(15), "равны", "равны", it, "x,  y,  z", Sy(320), 3);
     PieceAfterText(it, x, "x,  y,  z", "z", body, ", то есть", Sy(320), 0.5);
     const char* f1 = "R  =  x e  +  y e  +  z e   ,";
@@ -171,10 +171,10 @@ const TextLine Page3Theorem[] = {
     {410, 76, "совершенно произвольно."},
 };
 const PageBlock Page3Runs[] = {
-    {FixedHeight(21), BlackText, Page3Title, 0, 1, RightColumn},
+    {FixedHeight(21), BlackText, Page3Title, Times, Bold, RightColumn},
     {AxonometryBody, BlackText, Page3Left},
-    {AxonometryBody, BlackText, Page3Right, 0, 0, RightColumn},
-    {AxonometryBody, DarkRedText, Page3Theorem, 0, 0, RightColumn},
+    {AxonometryBody, BlackText, Page3Right, Times, Regular, RightColumn},
+    {AxonometryBody, DarkRedText, Page3Theorem, Times, Regular, RightColumn},
 };
 const PageDescription Page3 = {.height = AxonometryBody,
                                .colour = BlackText,
@@ -187,8 +187,8 @@ MORLIN_PAGE("12.1", Page3);
 // The coefficients of distortion, each over its unit vectors.
 void Text12_1Page3() {
     if (!PrintPage(Page3)) return;
-    const PageFont it = {ScaledFontHeight(22), 0, 3};
-    const PageFont sub = {ScaledFontHeight(15), 0, 3};
+    const PageFont it = {ScaledFontHeight(22), Times, Italic};
+    const PageFont sub = {ScaledFontHeight(15), Times, Italic};
     const char* f[] = {"u = |e ' | : |e  | ,", "v = |e ' | : |e  | ,", "w = |e ' | : |e  |"};
     const double fx[] = {415, 540, 665};
     const char* names[] = {"x", "y", "z"};
@@ -221,9 +221,9 @@ MORLIN_PAGE("12.1", Page4);
 void Text12_1Page4() {
     if (!PrintPage(Page4)) return;
     const PageFont body = AxonometryBodyFont();
-    const PageFont it = {ScaledFontHeight(22), 0, 3};
-    const PageFont sup = {ScaledFontHeight(15), 0, 0};
-    const PageFont sym = {ScaledFontHeight(20), 1, 0};
+    const PageFont it = {ScaledFontHeight(22), Times, Italic};
+    const PageFont sup = {ScaledFontHeight(15), Times, Regular};
+    const PageFont sym = {ScaledFontHeight(20), Symbol, Regular};
     // u² + v² + w² = 2 + ctg² φ
     PrintPiece(it, Sx(70), Sy(305), "u");
     double x2 = 0;
@@ -276,7 +276,7 @@ const TextLine Page5Names[] = {
     {360, 181, "Прямоугольная диметрия:"},
     {365, 203, "Косоугольная диметрия:"},
 };
-const PageBlock Page5Runs[] = {{AxonometryBody, DarkRedText, Page5Names, 0, 0, TallShift(-10)}};
+const PageBlock Page5Runs[] = {{AxonometryBody, DarkRedText, Page5Names, Times, Regular, TallShift(-10)}};
 const PageDescription Page5 = {.height = AxonometryBody,
                                .colour = DarkRedText,
                                .lines = Page5Red,
@@ -290,7 +290,7 @@ void Text12_1Page5() {
     if (!PrintPage(Page5)) return;
     const PageFont body = AxonometryBodyFont();
     const double t = RightShift();
-    const PageFont it = {ScaledFontHeight(20), 0, 3};
+    const PageFont it = {ScaledFontHeight(20), Times, Italic};
     const char* f = "U = u  K ,  V = v  K ,  W = w  K .";
     PrintPiece(it, Sx(445), Sy(72), f);
     const double k = PieceAfterText(body, Sx(385) + t, "Число", "Число", it, "K", Sy(94), 3);
@@ -335,8 +335,8 @@ const TextLine Page6Lines[] = {
     {423, 170, "На рисунке показан изометрический куб."},
 };
 const PageBlock Page6Runs[] = {
-    {FixedHeight(23), BlackText, Page6Title, 0, 1, RightColumn},
-    {AxonometryBody, BlackText, Page6Lines, 0, 0, RightColumn},
+    {FixedHeight(23), BlackText, Page6Title, Times, Bold, RightColumn},
+    {AxonometryBody, BlackText, Page6Lines, Times, Regular, RightColumn},
 };
 const PageDescription Page6 = {.height = AxonometryBody,
                                .colour = BlackText,
@@ -356,8 +356,8 @@ const TextLine Page7Lines[] = {
     {405, 230, "прямоугольной диметрии."},
 };
 const PageBlock Page7Runs[] = {
-    {FixedHeight(23), BlackText, Page7Title, 0, 1, RightColumn},
-    {AxonometryBody, BlackText, Page7Lines, 0, 0, RightColumn},
+    {FixedHeight(23), BlackText, Page7Title, Times, Bold, RightColumn},
+    {AxonometryBody, BlackText, Page7Lines, Times, Regular, RightColumn},
 };
 const PageDescription Page7 = {.height = AxonometryBody,
                                .colour = BlackText,
@@ -379,8 +379,8 @@ const TextLine Page8Lines[] = {
     {405, 270, "называемый кабинетной проекцией."},
 };
 const PageBlock Page8Runs[] = {
-    {FixedHeight(23), BlackText, Page8Title, 0, 1, RightColumn},
-    {AxonometryBody, BlackText, Page8Lines, 0, 0, RightColumn},
+    {FixedHeight(23), BlackText, Page8Title, Times, Bold, RightColumn},
+    {AxonometryBody, BlackText, Page8Lines, Times, Regular, RightColumn},
 };
 const PageDescription Page8 = {.height = AxonometryBody,
                                .colour = BlackText,
@@ -407,8 +407,8 @@ const TextLine Page9Lines[] = {
 };
 // clang-format on
 const PageBlock Page9Runs[] = {
-    {FixedHeight(23), BlackText, Page9Title, 0, 1, RightColumn},
-    {AxonometryBody, BlackText, Page9Lines, 0, 0, RightColumn},
+    {FixedHeight(23), BlackText, Page9Title, Times, Bold, RightColumn},
+    {AxonometryBody, BlackText, Page9Lines, Times, Regular, RightColumn},
 };
 const PageDescription Page9 = {.height = AxonometryBody,
                                .colour = BlackText,
@@ -517,13 +517,13 @@ void Step0() {
     FillPointPath(EllipsePoints(tx[PhiImage], ty[PhiImage], 45 * ScaleX, 35 * ScaleY, -0.95, 100));
 
     SelectTextColour(BlackText);
-    Labels(28, 0, 0, {{tx[PlaneCorner3], ty[PlaneCorner3], -22, -30, "П"}});
-    Labels(22, 0, 0,
+    Labels(28, Times, Regular, {{tx[PlaneCorner3], ty[PlaneCorner3], -22, -30, "П"}});
+    Labels(22, Times, Regular,
            {{tx[Phi], ty[Phi], -50, -40, "Ф"},
             {tx[PhiImage], ty[PhiImage], -55, -40, "Ф '"},
             {tx[O], ty[O], 3, 5, "О"},
             {tx[OImage], ty[OImage], 3, 5, "О '"}});
-    Labels(23, 0, 3,
+    Labels(23, Times, Italic,
            {{rayX, rayY, 20, -15, "s"},
             {tx[UnitZ], ty[UnitZ], 7, -20, "e"},
             {tx[UnitY], ty[UnitY], -20, -22, "e"},
@@ -531,7 +531,7 @@ void Step0() {
             {tx[UnitYImage], ty[UnitYImage], -2, -27, "e '"},
             {tx[UnitZImage], ty[UnitZImage], -22, -18, "e '"},
             {tx[UnitXImage], ty[UnitXImage], -12, -25, "e '"}});
-    Labels(14, 0, 3,
+    Labels(14, Times, Italic,
            {{tx[UnitZ], ty[UnitZ], 17, -10, "z"},
             {tx[UnitY], ty[UnitY], -10, -12, "y"},
             {tx[UnitX], ty[UnitX], 12, 7, "x"},
@@ -578,7 +578,7 @@ void Step1() {
     DrawCircle(tx[O], ty[O], 3 * ScaleY);
     DrawCircle(tx[OImage], ty[OImage], 3 * ScaleY);
     SelectTextColour(BlackText);
-    Labels(20, 0, 3, {{tx[A], ty[A], -5, 4, "A"}, {tx[AImage], ty[AImage], 0, -23, "A '"}});
+    Labels(20, Times, Italic, {{tx[A], ty[A], -5, 4, "A"}, {tx[AImage], ty[AImage], 0, -23, "A '"}});
     Text12_1Page2();
 }
 
@@ -727,12 +727,12 @@ void StandardStep(int step) {
     };
     const Standard& s = S[step - 5];
     SelectTextColour(BlackText);
-    Labels(18, 0, 0,
+    Labels(18, Times, Regular,
            {{OriginX, OriginY, s.angleDx, step == 5 ? 25.0 : -28.0, s.angle},
             {Xx, Xy, 0, 3, "X"},
             {Yx, Yy, -15, 3, "Y"},
             {Zx, Zy, -20, 3, "Z"}});
-    Labels(18, 0, 3,
+    Labels(18, Times, Italic,
            {{Xx, Xy, -5, s.uDy, "U = 1"},
             {Yx, Yy, s.vDx, s.vDy, s.v},
             {Zx, Zy, 6, 20, "W = 1"},

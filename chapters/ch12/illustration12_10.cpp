@@ -59,7 +59,7 @@ struct PointLabel {
 constexpr PointLabel TLabel = {T, -49, 2, "B' = H'"};
 // Labels at table points plus design offsets, in Times italic 20.
 void LabelsOfPoints(std::initializer_list<PointLabel> labels) {
-    SelectFont(0, Trunc(20 * ScaleY), 0, 3);
+    SelectFont(0, Trunc(20 * ScaleY), Times, Italic);
     for (const PointLabel& l : labels)
         TextAt(Trunc(CornerPt(l.point).x + l.dx * ScaleX), Trunc(CornerPt(l.point).y + l.dy * ScaleY), l.text);
     ReleaseFont();
@@ -109,7 +109,7 @@ void Step0() {
                     {7, -1, 3, "H"},
                     {7, -40, 30, "s"},
                     TLabel});
-    SelectFont(0, Trunc(22 * ScaleY), 1, 0);
+    SelectFont(0, Trunc(22 * ScaleY), Symbol, Regular);
     TextAt(Trunc(CornerPt(9).x - 30 * ScaleX), Trunc(CornerPt(9).y + 3 * ScaleY), "P");
     ReleaseFont();
     Text12_10Page1();

@@ -59,7 +59,7 @@ void WhiteDots(std::initializer_list<Pt> pts) {
 void RedDots(std::initializer_list<Pt> pts, double r = 2) {
     for (const Pt& p : pts) DotWithBrush(p, ColorBrush(Red), r);
 }
-void BigNumbers(std::initializer_list<OffsetLabel> labels) { Labels(15, 0, 0, labels); }
+void BigNumbers(std::initializer_list<OffsetLabel> labels) { Labels(15, Times, Regular, labels); }
 
 void SetCylinderAndCone() {
     K = (std::sin(Pi / 6) * ScaleY) / (std::cos(Pi / 6) * ScaleX);
@@ -122,7 +122,7 @@ void Step0() {
     WhiteDots({O, C, S});
     RedDots({Kp});
     SelectTextColour(BlackText);
-    Labels(18, 0, 3,
+    Labels(18, Times, Italic,
            {LabelNear(S, -17, -12, "S"), LabelNear(O, -13, 5, "O"), LabelNear(C, 3, -23, "C"),
             LabelNear(Kp, 4, -16, "K")});
     Text12_11Page1();
@@ -197,7 +197,7 @@ void Step1() {
     Line(S, A);
     RedDots({A});
     WhiteDots({S});
-    Labels(18, 0, 3, {LabelNear(A, -4, -24, "A"), LabelNear(A, -100, -85, "| S A | = | K C |")});
+    Labels(18, Times, Italic, {LabelNear(A, -4, -24, "A"), LabelNear(A, -100, -85, "| S A | = | K C |")});
 }
 
 void Step2() {
@@ -207,7 +207,7 @@ void Step2() {
     Line(B, O);
     WhiteDots({O, C});
     RedDots({A, B});
-    Labels(18, 0, 3, {LabelNear(B, -4, 2, "B"), LabelNear(A, 6, 75, "h")});
+    Labels(18, Times, Italic, {LabelNear(B, -4, 2, "B"), LabelNear(A, 6, 75, "h")});
 }
 
 void Step3() {
@@ -226,7 +226,7 @@ void Step4() {
     Line(A, FE);
     Line(A, FD);
     RedDots({End(15), End(137), A, B});
-    Labels(18, 0, 3, {LabelNear(End(15), 6, -12, "E"), LabelNear(End(137), -14, -24, "D")});
+    Labels(18, Times, Italic, {LabelNear(End(15), 6, -12, "E"), LabelNear(End(137), -14, -24, "D")});
 }
 
 void Step5() {
@@ -243,7 +243,7 @@ void Step6() {
     Select(ThickPen(Teal));
     Line(Numbered[1], Numbered[2]);
     WhiteDots({Numbered[1], Numbered[2]});
-    Labels(16, 0, 0, {LabelNear(Numbered[1], 4, -2, "1"), LabelNear(Numbered[2], -3, 2, "2")});
+    Labels(16, Times, Regular, {LabelNear(Numbered[1], 4, -2, "1"), LabelNear(Numbered[2], -3, 2, "2")});
 }
 
 void Step7() {
@@ -254,7 +254,7 @@ void Step7() {
     WhiteDots({Numbered[2], S});
     RedDots({Numbered[3]}, 3);
     RedDots({End(137)});
-    Labels(16, 0, 0, {LabelNear(Numbered[3], -13, -10, "3")});
+    Labels(16, Times, Regular, {LabelNear(Numbered[3], -13, -10, "3")});
 }
 
 void Step8() {
@@ -266,7 +266,7 @@ void Step8() {
     RedDots({Numbered[4], Numbered[5], A});
     WhiteDots({Numbered[6]});
     Labels(
-        16, 0, 0,
+        16, Times, Regular,
         {LabelNear(Numbered[4], 5, -13, "4"), LabelNear(Numbered[5], 5, -4, "5"), LabelNear(Numbered[6], 2, 2, "6")});
 }
 
@@ -282,7 +282,7 @@ void Step9() {
     WhiteDots({Numbered[6], Numbered[7], S});
     RedDots({Numbered[4], Numbered[5]});
     RedDots({Numbered[8], Numbered[9]}, 3);
-    Labels(16, 0, 0,
+    Labels(16, Times, Regular,
            {LabelNear(Numbered[7], -3, 2, "7"), LabelNear(Numbered[8], -11, 1, "8"),
             LabelNear(Numbered[9], -13, -10, "9")});
 }

@@ -163,7 +163,7 @@ void Step5() {
     Select(ThinPen(Red));
     Dot(Ex, Ey, FloatScaled{3});
     if (i < 5) {
-        SelectFont(0, Trunc(16 * ScaleY), 0, 0);
+        SelectFont(0, Trunc(16 * ScaleY), Times, Regular);
         for (const PointLabel& l : FirstLabels[i]) {
             if (!l.text) continue;
             const double x = l.helix ? Hx : Ex, y = l.helix ? Hy : Ey;

@@ -168,7 +168,7 @@ void AxisIcon() {
     DesignLine(ox, 80, ox, 80 - 55);
     DesignLine(ox, 80, ox - d, 80 + d);
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(15 * ScaleY), 0, 0);
+    SelectFont(0, Trunc(15 * ScaleY), Times, Regular);
     TextAt(DevX(ox + 5), DevY(75 - 55), "Z");
     TextAt(DevX(ox + 55 + 5), DevY(75), "Y");
     TextAt(DevX(ox - d - 15), DevY(80 + d - 10), "X");

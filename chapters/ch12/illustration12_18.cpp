@@ -38,12 +38,12 @@ const Statement Statements[8] = {
 // and vector bars, in the row whose top is the device y `row`.
 void Formula(double row) {
     const double sx = ScaleX, sy = ScaleY;
-    SelectFont(0, ScaledFontHeight(22), 0, 3);
+    SelectFont(0, ScaledFontHeight(22), Times, Italic);
     TextAt(DevX(206), Trunc(row), "R   =  x e '  +  y e '  +  z e '");
     ReleaseFont();
     const double s = (ScaleY > 1.35 && ScaleY <= 1.65) ? 2 * sx : 0;
     const int y = Trunc(row + 10 * sy);
-    SelectFont(0, ScaledFontHeight(15), 0, 3);
+    SelectFont(0, ScaledFontHeight(15), Times, Italic);
     TextAt(DevX(219), y, "A'");
     TextAt(DevX(276), y, "x");
     TextAt(Trunc(338 * sx + s), y, "y");
@@ -76,10 +76,10 @@ void Question1() {
                       Trunc(Answers.rowTop[k] + Answers.tickHeight));
     DrawDoneButton(0);
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(25 * sy), 0, 0);
+    SelectFont(0, Trunc(25 * sy), Times, Regular);
     TextAt(DevX(40), DevY(10), "1. Отметьте правильные утверждения");
     ReleaseFont();
-    SelectFont(0, Trunc(24 * sy), 0, 0);
+    SelectFont(0, Trunc(24 * sy), Times, Regular);
     for (int k = 1; k <= 8; ++k) {
         const Statement& st = Statements[k - 1];
         const double row = Answers.rowTop[k];
@@ -172,7 +172,7 @@ void NamedEllipse(int f) {
     Select(ThinPen(Black));
     for (const Lead& l : leads) LeaderTo(l.x0, l.y0, l.x1, l.y1, l.x2, l.y2);
     SelectTextColour(BlackText);
-    SelectFont(0, ScaledFontHeight(20), 0, 3);
+    SelectFont(0, ScaledFontHeight(20), Times, Italic);
     for (const Lead& l : leads) TextAt(DevX(l.lx), DevY(l.ly), l.text);
     ReleaseFont();
 }
@@ -189,7 +189,7 @@ void Question2() {
     DrawNamingBoard();
     for (int f = 0; f < 3; ++f) NamedEllipse(f);
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(24 * sy), 0, 0);
+    SelectFont(0, Trunc(24 * sy), Times, Regular);
     TextAt(DevX(40), DevY(10), "2.  Назовите вид практической аксонометрии,");
     TextAt(DevX(80), DevY(32), "в которой изображена горизонтальная окружность");
     // clang-format off
@@ -237,11 +237,11 @@ void Question3() {
                                             "косоугольная диметрия", "ортографический чертёж"};
     static const double Dx[4] = {45, 50, 50, 50};
     SelectTextColour(BlackText);
-    SelectFont(0, ScaledFontHeight(22), 0, 0);
+    SelectFont(0, ScaledFontHeight(22), Times, Regular);
     for (int c = 1; c <= 4; ++c) TextAt(DevX(CellX(c) + Dx[c - 1]), DevY(CellY(c) + 192), Captions[c - 1]);
     ReleaseFont();
     DrawDoneButton(0);
-    SelectFont(0, ScaledFontHeight(25), 0, 0);
+    SelectFont(0, ScaledFontHeight(25), Times, Regular);
     TextAt(DevX(40), DevY(10), "3. Расположите должным образом изображения детали");
     ReleaseFont();
 }
@@ -265,7 +265,7 @@ void Question4() {
     };
     // clang-format on
     SelectTextColour(BlackText);
-    SelectFont(0, ScaledFontHeight(21), 0, 0);
+    SelectFont(0, ScaledFontHeight(21), Times, Regular);
     for (int c = 1; c <= 4; ++c)
         for (int line = 0; line < 3; ++line) {
             const double dx = line > 0 ? 5 : c == 3 ? 14 : 15;
@@ -273,7 +273,7 @@ void Question4() {
         }
     ReleaseFont();
     DrawDoneButton(0);
-    SelectFont(0, Trunc(25 * ScaleY), 0, 0);
+    SelectFont(0, Trunc(25 * ScaleY), Times, Regular);
     TextAt(DevX(40), DevY(10), "4. Расположите рисунки в соответствии с подписями к ним");
     ReleaseFont();
 }

@@ -158,7 +158,7 @@ void Quiz12_18Score() {
     if (q < 1 || q > 4) return;
     const double sx = ScaleX, sy = ScaleY;
     SelectTextColour(RedText);
-    SelectFont(0, Trunc(28 * sy), 0, 1);
+    SelectFont(0, Trunc(28 * sy), Times, Bold);
     if (q == 1) {
         for (int k = 5; k <= 8; ++k)
             if (AnswerFlags[k - 1] != 0) TextAt(DevX(35), Trunc((Answers.rowTop[k] / sy - 2) * sy), "?");
@@ -177,7 +177,7 @@ void Quiz12_18Score() {
         }
         SelectedCell = PartnerCell = 0;
         SelectTextColour(RedText);
-        SelectFont(0, Trunc(28 * sy), 0, 0);
+        SelectFont(0, Trunc(28 * sy), Times, Regular);
         for (int c = 1; c <= 4; ++c)
             if (AnswerFlags[base + c] != c)
                 TextAt(DevX(Answers.pictureLeft[c] / sx + 20), DevY(Answers.pictureTop[c] / sy + 5), "?");

@@ -168,11 +168,11 @@ void TrueLength(Pt o) {
         {{l.x + 48, l.y - 14}, "|AB|"}, {{a.x - 15, a.y - 12}, "A"},   {{b.x - 15, b.y - 12}, "B"},
     };
     // clang-format on
-    SelectFont(0, Trunc(18 * ScaleY), 0, 3);
+    SelectFont(0, Trunc(18 * ScaleY), Times, Italic);
     for (const Label& t : italic) TextAt(DevX(t.at.x), DevY(t.at.y), t.text);
     ReleaseFont();
     const Label plain[] = {{yEnd + Pt{4, -6}, "0.5"}, {zEnd + Pt{5, -3}, "1"}, {xEnd + Pt{5, 3}, "1"}};
-    SelectFont(0, Trunc(13 * ScaleY), 0, 0);
+    SelectFont(0, Trunc(13 * ScaleY), Times, Regular);
     for (const Label& t : plain) TextAt(DevX(t.at.x), DevY(t.at.y), t.text);
     ReleaseFont();
 }

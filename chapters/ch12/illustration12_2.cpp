@@ -66,7 +66,7 @@ void SetAxonometry(Axo a) {
 
 void AxisLettersXYZ() {
     SelectTextColour(BlackText);
-    Labels(18, 0, 0,
+    Labels(18, Times, Regular,
            {{Sx(Xend.x), Sy(Xend.y), 0, 3, "X"},
             {Sx(Yend.x), Sy(Yend.y), -15, 3, "Y"},
             {Sx(Zend.x), Sy(Zend.y), -20, 3, "Z"}});
@@ -127,7 +127,8 @@ void PolylineStep() {
     if (i == 1 && a == Oblique) top = {6, -2};
     const Pt foot = FootOffset[a][i];
     SelectTextColour(BlackText);
-    Labels(18, 0, 3, {{Sx(p3.x), Sy(p3.y), top.x, top.y, Names[i]}, {Sx(p2.x), Sy(p2.y), foot.x, foot.y, Primes[i]}});
+    Labels(18, Times, Italic,
+           {{Sx(p3.x), Sy(p3.y), top.x, top.y, Names[i]}, {Sx(p2.x), Sy(p2.y), foot.x, foot.y, Primes[i]}});
     if (i < 3) {
         VertexNo++;
         HoldStep();
@@ -180,7 +181,7 @@ void FinalStep() {
     for (int i = 0; i < 4; ++i) Dot(Dev(TopCorner(i)), 2);
     const Pt b = a == Iso ? Pt{8, -8} : Pt{-3, 3};
     SelectTextColour(BlackText);
-    Labels(18, 0, 3,
+    Labels(18, Times, Italic,
            {{Sx((TopCorner(0)).x), Sy((TopCorner(0)).y), -7, -22, "A"},
             {Sx((TopCorner(1)).x), Sy((TopCorner(1)).y), b.x, b.y, "B"},
             {Sx((TopCorner(2)).x), Sy((TopCorner(2)).y), -7, -22, "C"},
@@ -207,13 +208,13 @@ void PrintFormulaPage(const char* own, const char* formula) {
     if (TextHidden) return;
     SelectTextColour(BlackText);
     // 20.5 rather than 21: the quoted first line reaches the right margin at 21.
-    const PageFont body = {TwoLevelFontHeight(20.5, 19.5), 0, 0};
-    PrintLines(Common, body.height, 0, 0, 0);
+    const PageFont body = {TwoLevelFontHeight(20.5, 19.5), Times, Regular};
+    PrintLines(Common, body.height, Times, Regular, 0);
     const TextLine Own[] = {{430, 130, own}, {410, 150, "точки  ("}};
-    PrintLines(Own, 2, body.height, 0, 0, 0);
-    PrintLines(Closing, body.height, 0, 0, 0);
-    const PageFont it = {ScaledFontHeight(22), 0, 3};
-    const PageFont sub = {ScaledFontHeight(15), 0, 3};
+    PrintLines(Own, 2, body.height, Times, Regular, 0);
+    PrintLines(Closing, body.height, Times, Regular, 0);
+    const PageFont it = {ScaledFontHeight(22), Times, Italic};
+    const PageFont sub = {ScaledFontHeight(15), Times, Italic};
     double x = PieceAfterText(body, 410 * ScaleX, Own[1].text, "(", it, "x,  y,  z", 150 * ScaleY, 1);
     PieceAfterText(it, x, "x,  y,  z", "z", body, ")  имеем", 150 * ScaleY, 1);
     const double fx = 530 * ScaleX;

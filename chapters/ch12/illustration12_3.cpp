@@ -230,9 +230,9 @@ void ObliqueAxesAndDots() {
 // subscripts' size, upright.
 PageFont Font(char f) {
     switch (f) {
-    case 'I': return {ScaledFontHeight(23), 0, 3};
-    case 'S': return {ScaledFontHeight(16), 0, 0};
-    default: return {Body12.Pixels(), 0, 0};
+    case 'I': return {ScaledFontHeight(23), Times, Italic};
+    case 'S': return {ScaledFontHeight(16), Times, Regular};
+    default: return {Body12.Pixels(), Times, Regular};
     }
 }
 double LineX(double x, double shift) { return x * ScaleX + shift; }

@@ -50,7 +50,7 @@ int PageHeight() { return ScaleY > 1.15 ? BandedFontHeight(21, 20.5, 20.5, 19.5)
 void PrintPageLines(const TextLine* lines, int count) {
     if (TextHidden) return;
     SelectTextColour(BlackText);
-    PrintLines(lines, count, PageHeight(), 0, 0, 0);
+    PrintLines(lines, count, PageHeight(), Times, Regular, 0);
 }
 
 void LineToPoint(double x, double y) { PathTo({Sx(x), Sy(y)}); }
@@ -93,7 +93,7 @@ struct EdgeLabel {
     const char* text;
 };
 void EdgeLabels(std::initializer_list<EdgeLabel> labels) {
-    SelectFont(0, Trunc(18 * ScaleY), 0, 0);
+    SelectFont(0, Trunc(18 * ScaleY), Times, Regular);
     for (const EdgeLabel& l : labels) TextAt(Trunc(Sx(l.x) + l.dx * ScaleX), Trunc(Sy(l.y) + l.dy * ScaleY), l.text);
     ReleaseFont();
 }

@@ -71,7 +71,7 @@ void AxesXYZ() {
 }
 void AxisLettersXYZ() {
     SelectTextColour(BlackText);
-    Labels(21, 0, 3, {{Xend.x, Xend.y, 5, 3, "X"}, {Yend.x, Yend.y, 5, 3, "Y"}, {Zend.x, Zend.y, 5, 0, "Z"}});
+    Labels(21, Times, Italic, {{Xend.x, Xend.y, 5, 3, "X"}, {Yend.x, Yend.y, 5, 3, "Y"}, {Zend.x, Zend.y, 5, 0, "Z"}});
 }
 void ViewOutline() {
     POINT pts[6];
@@ -111,8 +111,8 @@ void Step1() {
     Line(One, Two);
     BlueDots({OneV, TwoV, One, Two});
     SelectTextColour(BlackText);
-    Labels(19, 0, 3, {{Oview.x, Oview.y, 5, 3, "O'"}, {O.x, O.y, -3, -20, "O"}});
-    Labels(16, 0, 0,
+    Labels(19, Times, Italic, {{Oview.x, Oview.y, 5, 3, "O'"}, {O.x, O.y, -3, -20, "O"}});
+    Labels(16, Times, Regular,
            {{OneV.x, OneV.y, -5, -20, "1'"},
             {One.x, One.y, -15, -12, "1"},
             {TwoV.x, TwoV.y, -3, 3, "2'"},
@@ -146,7 +146,7 @@ void Step4() {
     Line(H[3], H[0]);
     BlueDots({V[0], V[3], H[3], H[0]});
     SelectTextColour(BlackText);
-    Labels(16, 0, 0,
+    Labels(16, Times, Regular,
            {{V[0].x, V[0].y, 7, -10, "3'"},
             {H[3].x, H[3].y, 4, 3, "4"},
             {V[3].x, V[3].y, -16, -10, "4'"},
@@ -290,8 +290,8 @@ void Step10() {
     Line(O, O1);
     DrawCircle(O1.x, O1.y, 3 * ScaleY);
     SelectTextColour(BlackText);
-    Labels(19, 0, 3, {{O.x, O.y, -19, 25, "O"}});
-    Labels(14, 0, 0, {{O.x, O.y, -9, 35, "1"}});
+    Labels(19, Times, Italic, {{O.x, O.y, -19, 25, "O"}});
+    Labels(14, Times, Regular, {{O.x, O.y, -9, 35, "1"}});
 }
 
 void Step11() {

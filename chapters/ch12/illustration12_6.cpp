@@ -123,7 +123,7 @@ void Step3() {
     Select(ThinPen(Black));
     StrokeAt(WeightedPoint(Q1, 0.5, Q4), -8, 2, 8, -2);
     StrokeAt({Pc[1].x, 0.45 * Pc[1].y + 0.55 * Pc[0].y}, -8, 2, 8, -2);
-    LabelsIn(BlackText, 16, 0, 0, {{Q1.x, Q1.y, -14, -12, "1"}, {Q4.x, Q4.y, 6, -3, "4"}});
+    LabelsIn(BlackText, 16, Times, Regular, {{Q1.x, Q1.y, -14, -12, "1"}, {Q4.x, Q4.y, 6, -3, "4"}});
 }
 
 void Step4() {
@@ -144,7 +144,7 @@ void Step4() {
     StrokeAt(b2, -7, 6, -3, -7);
     StrokeAt(b3, -2, 6, 2, -7);
     StrokeAt(b3, 3, 6, 7, -7);
-    LabelsIn(BlackText, 16, 0, 0, {{Q2.x, Q2.y, -16, -2, "2"}, {Q3.x, Q3.y, 9, -12, "3"}});
+    LabelsIn(BlackText, 16, Times, Regular, {{Q2.x, Q2.y, -16, -2, "2"}, {Q3.x, Q3.y, 9, -12, "3"}});
 }
 
 void Base23() {
@@ -163,7 +163,7 @@ void XAxis() {
 }
 // The corner's number again, where the erased lower ellipse crossed it.
 void CornerLabel(const Pt& q, double dx, double dy, const char* text) {
-    LabelsIn(BlackText, 16, 0, 0, {{q.x, q.y, dx, dy, text}});
+    LabelsIn(BlackText, 16, Times, Regular, {{q.x, q.y, dx, dy, text}});
 }
 
 void LeftSilhouette() { DrawLine(Q1d.x - A, Q1d.y, Q1.x - A, Q1.y); }
@@ -216,7 +216,7 @@ void Step1() {
     Select(EmeraldPen);
     Path({Pc[0], Pc[1], {Pc[2].x, Pc[2].y}, {Pc[0].x, Pc[0].y}});
     Dots(ThinPen(Red), ColorBrush(Red), {Pc[0], Pc[1], Pc[2]}, FloatScaled{3});
-    LabelsIn(BlackText, 16, 0, 0,
+    LabelsIn(BlackText, 16, Times, Regular,
              {{Pc[1].x, Pc[1].y, 5, -19, "1'"}, {Pc[0].x, Pc[0].y, 5, 3, "3'"}, {Pc[2].x, Pc[2].y, 5, 3, "2'"}});
 }
 
@@ -225,7 +225,7 @@ void Step2() {
     Line(Pc[1], Foot4);
     Line(Pc[0], Pc[2]);
     Dots(ThinPen(Red), ColorBrush(Red), {Foot4, Pc[0], Pc[1], Pc[2]}, FloatScaled{3});
-    LabelsIn(BlackText, 16, 0, 0, {{Foot4.x, Foot4.y, 5, 3, "4'"}});
+    LabelsIn(BlackText, 16, Times, Regular, {{Foot4.x, Foot4.y, 5, 3, "4'"}});
 }
 
 void Step5() {

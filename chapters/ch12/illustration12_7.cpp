@@ -49,7 +49,7 @@ void Step0() {
     CentreLinesAbout(O2);
     CentreLinesAbout(O1);
     SelectTextColour(BlackText);
-    Labels(21, 0, 3, {{O2.x, O2.y, 5, -19, "O''"}, {O1.x, O1.y, 5, 2, "O'"}});
+    Labels(21, Times, Italic, {{O2.x, O2.y, 5, -19, "O''"}, {O1.x, O1.y, 5, 2, "O'"}});
     Text12_7Page1();
 }
 
@@ -67,12 +67,12 @@ void Step1() {
     Sections = 0;
     Ys = O1.y - R + Hstep;
     SelectTextColour(BlackText);
-    Labels(16, 0, 0,
+    Labels(16, Times, Regular,
            {{One1.x, One1.y, 5, -18, "1'"},
             {Two1.x, Two1.y, 5, 3, "2'"},
             {Two.x, Two.y, 6, -15, "2"},
             {One.x, One.y, -12, -10, "1"}});
-    Labels(21, 0, 3, {{O.x, O.y, 5, -15, "O"}});
+    Labels(21, Times, Italic, {{O.x, O.y, 5, -15, "O"}});
 }
 
 // One frontal section: its trace in the plan, its circle in the frontal
@@ -126,7 +126,7 @@ const TextLine Page2Lines[] = {
 const PageDescription Page2 = {Body12, BlackText, Page2Lines};
 MORLIN_PAGE("12.7", Page2);
 
-PageFont SectionBodyFont() { return {TwoLevelFontHeight(21, 20), 0, 0}; }
+PageFont SectionBodyFont() { return {TwoLevelFontHeight(21, 20), Times, Regular}; }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3};
 
@@ -139,8 +139,8 @@ void Text12_7Page1() { PrintPage(Page1); }
 void Text12_7Page2() {
     if (!PrintPage(Page2)) return;
     const PageFont body = SectionBodyFont();
-    const PageFont it = {ScaledFontHeight(22), 0, 3};
-    const PageFont small = {ScaledFontHeight(16), 0, 3};
+    const PageFont it = {ScaledFontHeight(22), Times, Italic};
+    const PageFont small = {ScaledFontHeight(16), Times, Italic};
     const double lx = 20 * ScaleX;
     const char* formula = "R  0.5  5";
     SelectTextColour(BlueText);

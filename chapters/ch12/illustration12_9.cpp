@@ -45,9 +45,9 @@ void GivenDots() {
     Dots({Dev(A), Dev(B), Dev(K), Dev(L), Dev(M)}, FloatScaled{3});
 }
 void LabelsOfKLM() {
-    Labels(21, 0, 3,
+    Labels(21, Times, Italic,
            {{Sx(K.x), Sy(K.y), -8, 5, "K"}, {Sx(L.x), Sy(L.y), 8, -16, "L"}, {Sx(M.x), Sy(M.y), -23, -20, "M"}});
-    Labels(26, 1, 0, {{Sx(O.x), Sy(O.y), 120, 40, "S"}});
+    Labels(26, Symbol, Regular, {{Sx(O.x), Sy(O.y), 120, 40, "S"}});
 }
 
 void Step0() {
@@ -74,7 +74,7 @@ void Step0() {
     AxesFromOrigin(Zend);
     GivenDots();
     SelectTextColour(BlackText);
-    Labels(21, 0, 3, {{Sx(A.x), Sy(A.y), -4, -25, "A"}, {Sx(B.x), Sy(B.y), -3, -23, "B"}});
+    Labels(21, Times, Italic, {{Sx(A.x), Sy(A.y), -4, -25, "A"}, {Sx(B.x), Sy(B.y), -3, -23, "B"}});
     LabelsOfKLM();
     Text12_9Page1();
 }
@@ -86,9 +86,9 @@ void Step1() {
     Select(ThinPen(DarkBlue));
     Dots({Dev(A), Dev(B), Dev(A1), Dev(B1)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(21, 0, 3, {{Sx(A1.x), Sy(A1.y), -4, 3, "A'"}, {Sx(B1.x), Sy(B1.y), -4, 4, "B'"}});
-    Labels(23, 0, 3, {{Sx(A1.x), Sy(A1.y), -24, -65, "z"}, {Sx(B1.x), Sy(B1.y), -26, -65, "z"}});
-    Labels(16, 0, 3, {{Sx(A1.x), Sy(A1.y), -16, -54, "A"}, {Sx(B1.x), Sy(B1.y), -18, -54, "B"}});
+    Labels(21, Times, Italic, {{Sx(A1.x), Sy(A1.y), -4, 3, "A'"}, {Sx(B1.x), Sy(B1.y), -4, 4, "B'"}});
+    Labels(23, Times, Italic, {{Sx(A1.x), Sy(A1.y), -24, -65, "z"}, {Sx(B1.x), Sy(B1.y), -26, -65, "z"}});
+    Labels(16, Times, Italic, {{Sx(A1.x), Sy(A1.y), -16, -54, "A"}, {Sx(B1.x), Sy(B1.y), -18, -54, "B"}});
 }
 
 void Step2() {
@@ -103,7 +103,7 @@ void Step2() {
     Line(Dev(A1), Dev(Two1));
     Select(ThinPen(DarkBlue));
     Dots({Dev(A1), Dev(B1)}, FloatScaled{3});
-    Labels(26, 1, 0, {{Sx(A.x), Sy(A.y), 50, 70, "G"}});
+    Labels(26, Symbol, Regular, {{Sx(A.x), Sy(A.y), 50, 70, "G"}});
 }
 
 void Step3() {
@@ -111,7 +111,7 @@ void Step3() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     Dots({Dev(Two1), Dev(One)}, FloatScaled{3});
-    Labels(16, 0, 0, {{Sx(Two1.x), Sy(Two1.y), 9, -12, "2'"}, {Sx(One.x), Sy(One.y), 17, -10, "1 = 1'"}});
+    Labels(16, Times, Regular, {{Sx(Two1.x), Sy(Two1.y), 9, -12, "2'"}, {Sx(One.x), Sy(One.y), 17, -10, "1 = 1'"}});
 }
 
 void Step4() {
@@ -119,7 +119,7 @@ void Step4() {
     Line(Dev(Two1), Dev(Two));
     Select(ThinPen(Red));
     Dots({Dev(Two), Dev(Two1)}, FloatScaled{3});
-    Labels(16, 0, 0, {{Sx(Two.x), Sy(Two.y), 2, -20, "2 = 2'''"}});
+    Labels(16, Times, Regular, {{Sx(Two.x), Sy(Two.y), 2, -20, "2 = 2'''"}});
 }
 
 void Step5() {
@@ -134,7 +134,7 @@ void Step6() {
     N = Meet(A, kAB, One, k21);
     Select(ThinPen(Red));
     Dots({Dev(N)}, FloatScaled{3});
-    Labels(21, 0, 3, {{Sx(N.x), Sy(N.y), -23, -2, "N"}});
+    Labels(21, Times, Italic, {{Sx(N.x), Sy(N.y), -23, -2, "N"}});
 }
 
 // The result with the line's visibility: solid up to N, dotted behind Σ.
@@ -149,7 +149,7 @@ void Step7() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     Dots({Dev(N)}, FloatScaled{3});
-    Labels(21, 0, 3,
+    Labels(21, Times, Italic,
            {{Sx(N.x), Sy(N.y), -23, -2, "N"}, {Sx(A.x), Sy(A.y), -4, -23, "A"}, {Sx(B.x), Sy(B.y), -4, -23, "B"}});
     LabelsOfKLM();
     Text12_9Page1();

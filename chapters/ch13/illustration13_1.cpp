@@ -123,13 +123,13 @@ void Step0() {
     Line(ThickPen(Red), Figure1[0].x, Figure1[0].y, Figure1[1].x, Figure1[1].y);
 
     SelectTextColour(RedText);
-    Labels(21, 0, 3, {{double(Figure1[0].x), double(Figure1[0].y), 35, -8, "m"}});
+    Labels(21, Times, Italic, {{double(Figure1[0].x), double(Figure1[0].y), 35, -8, "m"}});
     SelectTextColour(BlackText);
     const double qx = Figure1[8].x, qy = Figure1[8].y;
-    Labels(24, 0, 3, {{qx, qy, -13, 20, "s"}});
+    Labels(24, Times, Italic, {{qx, qy, -13, 20, "s"}});
     Line(ThinPen(Black), Trunc(qx - 14 * ScaleX), Trunc(qy + 23 * ScaleY), Trunc(qx - 2 * ScaleX),
          Trunc(qy + 23 * ScaleY));
-    Labels(28, 1, 0,
+    Labels(28, Symbol, Regular,
            {{double(Figure1[4].x), double(Figure1[4].y), 30, -36, "S"},
             {double(Figure1[3].x), double(Figure1[3].y), 80, -17, "P"}});
     Text13_1Page1();
@@ -168,9 +168,9 @@ void Step9() {
     Select(ThinPen(Red));
     d.Dots({L, AImage, A, BImage, B, CImage, C}, FloatScaled{3});
     SelectTextColour(RedText);
-    Labels(21, 0, 3, {{tx[AxisStart], ty[AxisStart], 10, -25, "m"}});
+    Labels(21, Times, Italic, {{tx[AxisStart], ty[AxisStart], 10, -25, "m"}});
     SelectTextColour(BlackText);
-    Labels(21, 0, 3,
+    Labels(21, Times, Italic,
            {{tx[A], ty[A], 5, 5, "A"},
             {tx[AImage], ty[AImage], -15, 5, "A'"},
             {tx[B], ty[B], 5, 5, "B"},
@@ -178,7 +178,7 @@ void Step9() {
             {tx[C], ty[C], 5, 5, "C"},
             {tx[CImage], ty[CImage], -10, -24, "C '"},
             {lx, ly, -5, 6, "L"}});
-    SelectFont(0, Trunc(26 * ScaleY), 1, 0);
+    SelectFont(0, Trunc(26 * ScaleY), Symbol, Regular);
     TextAt(Trunc(tx[AxisStart] + 20 * ScaleX), Trunc(174 * ScaleY), "S(P)");
     ReleaseFont();
 
@@ -217,15 +217,15 @@ void Step9() {
           {tx[Planes::L] + 2 * ScaleX, ty[Planes::L]}},
          FloatScaled{3});
     SelectTextColour(RedText);
-    Labels(17, 0, 3,
+    Labels(17, Times, Italic,
            {{double(Figure1[0].x), double(Figure1[0].y), 20, -21, "m"}, {tx[Planes::L], ty[Planes::L], -2, 4, "L"}});
     SelectTextColour(BlackText);
-    Labels(17, 0, 3,
+    Labels(17, Times, Italic,
            {{tx[Planes::A], tz[Planes::A], 7, -15, "A"},
             {tx[Planes::AImage], ty[Planes::AImage], -18, -1, "A'"},
             {tx[Planes::B], tz[Planes::B], -8, -20, "B"},
             {tx[Planes::BImage], ty[Planes::BImage], -8, 4, "B'"}});
-    Labels(21, 1, 0,
+    Labels(21, Symbol, Regular,
            {{double(Figure1[4].x), double(Figure1[4].y), 10, -26, "S"},
             {double(Figure1[3].x), double(Figure1[3].y), 20, -5, "P"}});
 }
@@ -248,12 +248,12 @@ void Step11() {
     Select(ColorBrush(Red));
     d.Dots(ThinPen(Red), NoBrush, {AImage, A, B}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(21, 0, 3,
+    Labels(21, Times, Italic,
            {{tx[AxisStart], ty[AxisStart], 15, -27, "m"},
             {tx[A], ty[A], 5, 5, "A"},
             {tx[AImage], ty[AImage], -15, 5, "A'"},
             {tx[B], ty[B], 5, 5, "B"}});
-    SelectFont(0, Trunc(26 * ScaleY), 1, 0);
+    SelectFont(0, Trunc(26 * ScaleY), Symbol, Regular);
     TextAt(Trunc(tx[AxisStart] + 20 * ScaleX), Trunc(160 * ScaleY), "S(P)");
     ReleaseFont();
     Text13_1Page7();
@@ -269,7 +269,7 @@ void Step1() {
     Select(ColorBrush(Red));
     Dot(tx[A], tz[A], FloatScaled{3});
     // The label font stays selected for the labels of steps 2 to 4.
-    SelectFont(0, Trunc(21 * ScaleY), 0, 3);
+    SelectFont(0, Trunc(21 * ScaleY), Times, Italic);
     TextAt(Trunc(tx[A] - 6 * ScaleX), Trunc(tz[A] - 26 * ScaleY), "A");
 }
 
@@ -321,7 +321,7 @@ void Step6() {
           {tx[L] + 2 * ScaleX, ty[L]}},
          FloatScaled{3});
     SelectTextColour(RedText);
-    Labels(21, 0, 3, {{tx[L], ty[L], -25, 10, "L = L'"}});
+    Labels(21, Times, Italic, {{tx[L], ty[L], -25, 10, "L = L'"}});
     Text13_1Page3();
 }
 
@@ -338,7 +338,7 @@ void Step12() {
     Line(ThickPen(DarkBlue), tx[B], ty[B], tx[M], ty[M]);
     Select(ColorBrush(Red));
     d.Dots(ThinPen(Red), NoBrush, {M, A, B}, FloatScaled{3});
-    Labels(20, 0, 3, {{tx[M], ty[M], -20, -23, "M = M '"}});
+    Labels(20, Times, Italic, {{tx[M], ty[M], -20, -23, "M = M '"}});
 }
 
 void Step13() {
@@ -362,7 +362,7 @@ void Step15() {
     using namespace Construction;
     Line(ThickPen(Green), tx[B], ty[B], tx[BImage], ty[BImage]);
     d.Dots(ThinPen(Red), NoBrush, {BImage, B}, FloatScaled{3});
-    Labels(21, 0, 3, {{tx[BImage], ty[BImage], -15, 5, "B'"}});
+    Labels(21, Times, Italic, {{tx[BImage], ty[BImage], -15, 5, "B'"}});
 }
 
 // clang-format off

@@ -101,8 +101,8 @@ void Step0() {
          FloatScaled{3});
     d.Line(ThickPen(Purple), AxisStart, AxisEnd);
     SelectTextColour(BlackText);
-    Labels(22, 0, 3, {{tx[AxisEnd], ty[AxisEnd], -40, -8, "m"}});
-    Labels(21, 0, 3,
+    Labels(22, Times, Italic, {{tx[AxisEnd], ty[AxisEnd], -40, -8, "m"}});
+    Labels(21, Times, Italic,
            {{tx[A], ty[A], -20, -10, "A"},
             {tx[B], ty[B], -8, 4, "B"},
             {tx[C], ty[C], 0, 4, "C"},
@@ -126,7 +126,7 @@ void Step10() {
     DrawPolygon(image, 4);
     Select(ColorBrush(White));
     d.Dots(ThinPen(DarkBlue), NoBrush, {BImage, CImage, DImage, AImage}, FloatScaled{3});
-    Labels(21, 0, 3, {{tx[DImage], ty[DImage], -2, -23, "D '"}});
+    Labels(21, Times, Italic, {{tx[DImage], ty[DImage], -2, -23, "D '"}});
 }
 
 void Step11() {
@@ -146,7 +146,7 @@ void Step11() {
     Dots(ThinPen(DarkBlue), NoBrush, {{tx[OImage], ty[OImage]}, {CircleX, CircleY}}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(
-        21, 0, 3,
+        21, Times, Italic,
         {{tx[OImage], ty[OImage], 5, 1, "O '"}, {CircleX, CircleY, 6, -20, "O"}, {165 * ScaleX, OriginY, 0, 0, "m"}});
     Text13_2Page4();
 }
@@ -164,7 +164,7 @@ void Step13() {
                                           {-13, 1}, {2, 4}, {3, 4}, {-20, 2}, {2, -18}, {-20, 1}};
     // clang-format on
     static const char* const names[12] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
-    SelectFont(0, Trunc(18 * ScaleY), 0, 0);
+    SelectFont(0, Trunc(18 * ScaleY), Times, Regular);
     for (int k = 0; k < 12; ++k)
         TextAt(Trunc(tx[Circle1 + k] + offsets[k][0] * ScaleX), Trunc(ty[Circle1 + k] + offsets[k][1] * ScaleY),
                names[k]);
@@ -205,7 +205,7 @@ void Step19() {
     Dots(ThinPen(DarkBlue), NoBrush, {{tx[OImage], ty[OImage]}, {CircleX, CircleY}}, FloatScaled{3});
     ImageDots({7, 8});
     ChordDots();
-    Labels(18, 0, 0,
+    Labels(18, Times, Regular,
            {{PointX(3), ImageY(3), 7, -15, "3 '"},
             {PointX(11), ImageY(11), 5, -4, "11'"},
             {PointX(10), ImageY(10), -24, -20, "10'"},
@@ -233,7 +233,7 @@ void Step20() {
     Select(ColorBrush(White));
     ImageDots({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
     d.Dots(ThinPen(DarkBlue), NoBrush, {OImage}, FloatScaled{3});
-    Labels(18, 0, 0,
+    Labels(18, Times, Regular,
            {{PointX(10), ImageY(10), -24, -22, "10'"},
             {PointX(6), ImageY(6), 6, -2, "6 '"},
             {PointX(12), ImageY(12), -25, -9, "12'"},
@@ -259,7 +259,7 @@ void Step2() {
     d.Meet(Point1, A, 0, AxisStart, SideSlope);
     d.Line(ThinPen(Red), D, Point1);
     Dots(ThinPen(DarkBlue), NoBrush, {{tx[Point1] - ScaleX, ty[Point1]}, {tx[D], ty[D]}}, FloatScaled{3});
-    Labels(18, 0, 0, {{tx[Point1], ty[Point1], -3, 4, "1"}});
+    Labels(18, Times, Regular, {{tx[Point1], ty[Point1], -3, 4, "1"}});
 }
 
 void Step3() {
@@ -274,7 +274,7 @@ void Step4() {
     d.Meet(DImage, D, DirectionSlope, Point1, ImageSideSlope);
     d.Line(ThickPen(Green), D, DImage);
     d.Dots(ThinPen(DarkBlue), NoBrush, {DImage, D}, FloatScaled{3});
-    Labels(21, 0, 3, {{tx[DImage], ty[DImage], -2, -23, "D '"}});
+    Labels(21, Times, Italic, {{tx[DImage], ty[DImage], -2, -23, "D '"}});
 }
 
 void Step5() {
@@ -289,7 +289,7 @@ void Step6() {
     d.Meet(Point2, D, otherSideSlope, AxisStart, SideSlope);
     d.Line(ThinPen(Red), D, Point2);
     Dots(ThinPen(DarkBlue), NoBrush, {{tx[Point2] + ScaleX, ty[Point2] + ScaleY}, {tx[D], ty[D]}}, FloatScaled{3});
-    Labels(18, 0, 0, {{tx[Point2], ty[Point2], -8, 5, "2"}});
+    Labels(18, Times, Regular, {{tx[Point2], ty[Point2], -8, 5, "2"}});
 }
 
 void Step7() {
@@ -308,7 +308,7 @@ void Step8() {
     d.Line(ThickPen(Green), C, CImage);
     d.Line(ThickPen(DarkBlue), DImage, CImage);
     d.Dots(ThinPen(DarkBlue), NoBrush, {CImage, C, DImage}, FloatScaled{3});
-    Labels(21, 0, 0, {{tx[CImage], ty[CImage], 2, 3, "C '"}});
+    Labels(21, Times, Regular, {{tx[CImage], ty[CImage], 2, 3, "C '"}});
 }
 
 void Step9() {
@@ -317,7 +317,7 @@ void Step9() {
     d.Line(ThickPen(DarkBlue), CImage, BImage);
     d.Line(ThickPen(DarkBlue), AImage, BImage);
     d.Dots(ThinPen(DarkBlue), NoBrush, {BImage, CImage, AImage}, FloatScaled{3});
-    Labels(21, 0, 3, {{tx[BImage], ty[BImage], -5, -23, "B'"}});
+    Labels(21, Times, Italic, {{tx[BImage], ty[BImage], -5, -23, "B'"}});
     Text13_2Page3();
 }
 
@@ -342,7 +342,7 @@ void Step14() {
           {tx[OImage], ty[OImage]},
           {CircleX, CircleY}},
          FloatScaled{3});
-    Labels(18, 0, 0, {{PointX(1), ImageY(1), 8, -9, "1 '"}, {PointX(7), ImageY(7), -21, -9, "7 '"}});
+    Labels(18, Times, Regular, {{PointX(1), ImageY(1), 8, -9, "1 '"}, {PointX(7), ImageY(7), -21, -9, "7 '"}});
 }
 
 void Step15() {
@@ -354,7 +354,7 @@ void Step15() {
     Dots(ThinPen(DarkBlue), NoBrush, {{PointX(2), PointY(2)}, {CircleX, CircleY}, {PointX(8), PointY(8)}},
          FloatScaled{3});
     SelectTextColour(RedText);
-    Labels(21, 0, 3, {{tx[NOnAxis], OriginY, 40, 30, "n"}});
+    Labels(21, Times, Italic, {{tx[NOnAxis], OriginY, 40, 30, "n"}});
 }
 
 void Step16() {
@@ -366,7 +366,7 @@ void Step16() {
     Line(ThinPen(Red), FarEndX(), tz[NOnAxis], tx[NOnAxis], OriginY);
     AxisDot(tx[NOnAxis], OriginY);
     d.Dots(ThinPen(DarkBlue), NoBrush, {OImage}, FloatScaled{3});
-    Labels(21, 0, 3, {{tx[NOnAxis], OriginY, 40, -65, "n'"}});
+    Labels(21, Times, Italic, {{tx[NOnAxis], OriginY, 40, -65, "n'"}});
 }
 
 void Step17() {
@@ -376,7 +376,7 @@ void Step17() {
     Dots(ThinPen(DarkBlue), NoBrush, {{PointX(2), PointY(2)}, {PointX(8), PointY(8)}, {PointX(12), PointY(12)}},
          FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(18, 0, 0, {{PointX(2), ImageY(2), 8, -7, "2 '"}, {PointX(8), ImageY(8), 7, -5, "8 '"}});
+    Labels(18, Times, Regular, {{PointX(2), ImageY(2), 8, -7, "2 '"}, {PointX(8), ImageY(8), 7, -5, "8 '"}});
 }
 
 void Step18() {

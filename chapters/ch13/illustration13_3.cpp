@@ -45,10 +45,13 @@ void Step0() {
     Select(ThickPen(DarkBlue));
     Path({{tx[FTraceEnd], tz[FTraceEnd]}, {tx[P], OriginY}, {tx[HTraceEnd], ty[HTraceEnd]}});
     SelectTextColour(BlackText);
-    Labels(21, 0, 3, {{tx[FTraceEnd], tz[FTraceEnd], -82, -3, "f"}, {tx[HTraceEnd], ty[HTraceEnd], -68, -25, "h"}});
-    Labels(22, 0, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}});
-    Labels(17, 0, 0, {{tx[FTraceEnd], tz[FTraceEnd], -75, 7, "0"}, {tx[HTraceEnd], ty[HTraceEnd], -58, -15, "0"}});
-    Labels(24, 1, 0, {{tx[FTraceEnd], tz[FTraceEnd], -64, -6, "(S)"}, {tx[HTraceEnd], ty[HTraceEnd], -48, -28, "(S)"}});
+    Labels(21, Times, Italic,
+           {{tx[FTraceEnd], tz[FTraceEnd], -82, -3, "f"}, {tx[HTraceEnd], ty[HTraceEnd], -68, -25, "h"}});
+    Labels(22, Times, Regular, {{15 * ScaleX, OriginY, 0, -22, "X"}});
+    Labels(17, Times, Regular,
+           {{tx[FTraceEnd], tz[FTraceEnd], -75, 7, "0"}, {tx[HTraceEnd], ty[HTraceEnd], -58, -15, "0"}});
+    Labels(24, Symbol, Regular,
+           {{tx[FTraceEnd], tz[FTraceEnd], -64, -6, "(S)"}, {tx[HTraceEnd], ty[HTraceEnd], -48, -28, "(S)"}});
     Text13_3Page1();
 }
 
@@ -86,7 +89,7 @@ void Step5() {
           {tx[B], Fy(B)},
           {tx[C], Fy(C)}},
          FloatScaled{3});
-    Labels(21, 0, 3,
+    Labels(21, Times, Italic,
            {{tx[A], Hy(A), -22, -8, "A'"},
             {tx[B], Hy(B), -3, 4, "B'"},
             {tx[D], Hy(D), 8, -17, "D '"},
@@ -94,7 +97,7 @@ void Step5() {
             {tx[A], Fy(A), -24, -12, "A''"},
             {tx[B], Fy(B), 9, -11, "B''"},
             {tx[C], Fy(C), 8, -10, "C ''"}});
-    Labels(21, 0, 0, {{13 * ScaleX, OriginY, 0, 3, "X"}});
+    Labels(21, Times, Regular, {{13 * ScaleX, OriginY, 0, 3, "X"}});
     Text13_3Page3();
 }
 
@@ -106,7 +109,7 @@ void Step1() {
     using namespace Traces;
     Select(ColorBrush(Red));
     Dots(ThinPen(Red), NoBrush, {{tx[P], OriginY}}, FloatScaled{3});
-    Labels(21, 0, 3, {{tx[P], OriginY, -12, -23, "P"}});
+    Labels(21, Times, Italic, {{tx[P], OriginY, -12, -23, "P"}});
     Text13_3Page2();
 }
 
@@ -121,8 +124,8 @@ void Step2() {
     Line(ThickPen(Teal), 440 * ScaleX, tz[Point1], tx[Point1], tz[Point1]);
     DrawLine(tx[Point1], OriginY, 440 * ScaleX, ty[HPlanEnd]);
     Dots(ThinPen(Red), NoBrush, {{tx[Point1], OriginY}, {tx[Point1], tz[Point1]}}, FloatScaled{3});
-    Labels(21, 0, 3, {{400 * ScaleX, ty[HPlanEnd], 0, -23, "h'"}, {410 * ScaleX, tz[Point1], 0, -23, "h''"}});
-    Labels(18, 0, 0, {{tx[Point1], tz[Point1], -7, -20, "1 ''"}, {tx[Point1], OriginY, -19, 3, "1 '"}});
+    Labels(21, Times, Italic, {{400 * ScaleX, ty[HPlanEnd], 0, -23, "h'"}, {410 * ScaleX, tz[Point1], 0, -23, "h''"}});
+    Labels(18, Times, Regular, {{tx[Point1], tz[Point1], -7, -20, "1 ''"}, {tx[Point1], OriginY, -19, 3, "1 '"}});
 }
 
 void Step3() {
@@ -131,7 +134,7 @@ void Step3() {
     Line(ThickPen(Teal), tx[Point1], OriginY, tx[A], tz[Point1]);
     DrawLine(tx[Point1], tz[Point1], tx[A], tz[Point1]);
     Dots(ThinPen(Red), NoBrush, {{tx[A], tz[Point1]}, {tx[Point1], OriginY}, {tx[Point1], tz[Point1]}}, FloatScaled{3});
-    Labels(21, 0, 3, {{tx[A], tz[Point1], -22, -12, "A"}});
+    Labels(21, Times, Italic, {{tx[A], tz[Point1], -22, -12, "A"}});
 }
 
 void Step4() {
@@ -143,7 +146,7 @@ void Step4() {
     ty[AxisEnd] = OriginY + axisSlope * (tx[AxisEnd] - tx[P]);
     Line(ThickPen(Purple), tx[AxisStart], ty[AxisStart], tx[AxisEnd], ty[AxisEnd]);
     Dots(ThinPen(Red), NoBrush, {{tx[P], OriginY}, {tx[A], tz[Point1]}}, FloatScaled{3});
-    Labels(22, 0, 3, {{tx[AxisStart], ty[AxisStart], -53, 15, "m"}});
+    Labels(22, Times, Italic, {{tx[AxisStart], ty[AxisStart], -53, 15, "m"}});
 }
 
 void Step6() {
@@ -159,7 +162,7 @@ void Step6() {
     Dot(tx[K], ty[K], FloatScaled{3});
     Select(ColorBrush(White));
     Dots(ThinPen(DarkBlue), NoBrush, {{tx[A], Hy(A)}, {tx[A], Fy(A)}}, FloatScaled{3});
-    Labels(21, 0, 3, {{tx[K], ty[K], -20, -20, "K"}});
+    Labels(21, Times, Italic, {{tx[K], ty[K], -20, -20, "K"}});
 }
 
 void Step7() {
@@ -175,7 +178,7 @@ void Step7() {
     Dot(tx[L], ty[L], FloatScaled{3});
     Select(ColorBrush(White));
     Dots(ThinPen(DarkBlue), NoBrush, {{tx[C], Hy(C)}, {tx[C], Fy(C)}}, FloatScaled{3});
-    Labels(21, 0, 3, {{tx[L], ty[L], -5, 5, "L"}});
+    Labels(21, Times, Italic, {{tx[L], ty[L], -5, 5, "L"}});
 }
 
 void Step8() {
@@ -184,7 +187,7 @@ void Step8() {
     Line(ThickPen(Purple), tx[K], ty[K], tx[L], ty[L]);
     Select(ColorBrush(Red));
     Dots(ThinPen(Red), NoBrush, {{tx[K], ty[K]}, {tx[L], ty[L]}}, FloatScaled{3});
-    Labels(21, 0, 3, {{tx[L], ty[L], -100, -30, "m"}});
+    Labels(21, Times, Italic, {{tx[L], ty[L], -100, -30, "m"}});
 }
 
 void Step9() {
@@ -197,7 +200,7 @@ void Step9() {
     Line(ThinPen(Red), tx[D], Hy(D), tx[M], ty[M]);
     Dot(tx[M], ty[M], FloatScaled{3});
     Dots(ThinPen(DarkBlue), NoBrush, {{tx[D], Hy(D)}}, FloatScaled{3});
-    Labels(21, 0, 3, {{tx[M], ty[M], -7, -24, "M"}});
+    Labels(21, Times, Italic, {{tx[M], ty[M], -7, -24, "M"}});
 }
 
 void Step10() {
@@ -213,7 +216,7 @@ void Step11() {
     tz[D] = Fy(C) + (tx[D] - tx[C]) * ImageRaySlope;
     Line(ThickPen(Green), tx[D], Hy(D), tx[D], Fy(D));
     Dots(ThinPen(DarkBlue), NoBrush, {{tx[D], Fy(D)}, {tx[D], Hy(D)}}, FloatScaled{3});
-    Labels(21, 0, 3, {{tx[D] + 7 * ScaleX, Fy(D) + 2 * ScaleY, 0, 0, "D ''"}});
+    Labels(21, Times, Italic, {{tx[D] + 7 * ScaleX, Fy(D) + 2 * ScaleY, 0, 0, "D ''"}});
 }
 
 void Step12() {

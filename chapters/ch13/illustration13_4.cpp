@@ -88,7 +88,7 @@ void Step4() {
     DrawLine(tx[Leader], ty[Leader], tx[ArrowBarb1], ty[ArrowBarb1]);
     DrawLine(tx[Leader], ty[Leader], tx[ArrowBarb2], ty[ArrowBarb2]);
     DotsAA();
-    Labels(21, 0, 3, {{tx[Leader], ty[Leader], 30, -64, "R = | OA |"}});
+    Labels(21, Times, Italic, {{tx[Leader], ty[Leader], 30, -64, "R = | OA |"}});
 }
 
 }  // namespace
@@ -111,7 +111,7 @@ void Step0() {
     d.Line(ThickPen(Purple), AxisStart, AxisEnd);
     DotsAA();
     SelectTextColour(BlackText);
-    Labels(21, 0, 3,
+    Labels(21, Times, Italic,
            {{tx[A1], ty[A1], -5, -25, "A'"}, {tx[A], ty[A], -15, 2, "A"}, {tx[AxisEnd], ty[AxisEnd], -100, -90, "m"}});
     Text13_4Page1();
 }
@@ -129,7 +129,7 @@ void Step2() {
     TickAcross(TickAP);
     TickAcross(TickPA1);
     d.Dots(ThinPen(Red), ColorBrush(Red), {P}, FloatScaled{3});
-    Labels(21, 0, 3, {{tx[P], ty[P], -21, -13, "P"}});
+    Labels(21, Times, Italic, {{tx[P], ty[P], -21, -13, "P"}});
 }
 
 void Step3() {
@@ -141,7 +141,7 @@ void Step3() {
     RightAngleSign(CornersInto(P, pairSlope, {LargerX, SmallerX, SmallerX}, 1, 0, SignAtP), 2 * ScaleY);
     d.Line(ThickPen(Teal), P, O);
     d.Dots(ThinPen(Red), ColorBrush(Red), {O, P}, FloatScaled{3});
-    Labels(21, 0, 3, {{tx[O], ty[O], -15, 3, "O"}});
+    Labels(21, Times, Italic, {{tx[O], ty[O], -15, 3, "O"}});
 }
 
 void Step5() {
@@ -150,7 +150,7 @@ void Step5() {
     d.Set(One, oneAndTwo.a);
     d.Set(Two, oneAndTwo.b);
     DotsOneTwo();
-    Labels(18, 0, 0, {{tx[One], ty[One], -3, -22, "1"}, {tx[Two], ty[Two], 12, -9, "2"}});
+    Labels(18, Times, Regular, {{tx[One], ty[One], -3, -22, "1"}, {tx[Two], ty[Two], 12, -9, "2"}});
 }
 
 void Step6() {
@@ -161,7 +161,7 @@ void Step6() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A}, FloatScaled{3});
     DotsOneTwo();
     SelectTextColour(RedText);
-    Labels(22, 0, 3, {{tx[NameN], ty[NameN], -17, 0, "n"}, {tx[NameK], ty[NameK], 0, 4, "k"}});
+    Labels(22, Times, Italic, {{tx[NameN], ty[NameN], -17, 0, "n"}, {tx[NameK], ty[NameK], 0, 4, "k"}});
 }
 
 void Step7() {
@@ -171,7 +171,7 @@ void Step7() {
     Path({{tx[One], ty[One]}, {tx[A1], ty[A1]}, {tx[Two], ty[Two]}});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A1}, FloatScaled{3});
     DotsOneTwo();
-    Labels(22, 0, 3, {{tx[NameN1], ty[NameN1], -1, 0, "n'"}, {tx[NameK1], ty[NameK1], 0, -27, "k'"}});
+    Labels(22, Times, Italic, {{tx[NameN1], ty[NameN1], -1, 0, "n'"}, {tx[NameK1], ty[NameK1], 0, -27, "k'"}});
 }
 
 void Step8() {

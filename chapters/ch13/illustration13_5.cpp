@@ -88,12 +88,12 @@ void Step0() {
     Line(Dev(AxisX - Radius - 10, BaseCentreY), Dev(AxisX + Radius + 10, BaseCentreY));
     SelectTextColour(BlackText);
     Labels(
-        20, 0, 3,
+        20, Times, Italic,
         {{Sx(tx[FTraceEnd]), Sy(tz[FTraceEnd]), -20, -25, "f"}, {Sx(tx[HTraceEnd]), Sy(ty[HTraceEnd]), 6, -25, "h"}});
     Labels(
-        15, 0, 0,
+        15, Times, Regular,
         {{Sx(tx[FTraceEnd]), Sy(tz[FTraceEnd]), -13, -15, "0"}, {Sx(tx[HTraceEnd]), Sy(ty[HTraceEnd]), 18, -15, "0"}});
-    Labels(22, 1, 0,
+    Labels(22, Symbol, Regular,
            {{Sx(tx[FTraceEnd]), Sy(tz[FTraceEnd]), -3, -26, "(S)"},
             {Sx(tx[HTraceEnd]), Sy(ty[HTraceEnd]), 28, -26, "(S)"}});
     Text13_5Page1();
@@ -119,12 +119,12 @@ void Step2() {
           Dev(tx[Point3], BaseCentreY), Dev(tx[Point2], BaseCentreY), Dev(tx[Point3], tz[Point3]),
           Dev(tx[Point2], tz[Point2])},
          FloatScaled{3});
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{Sx(AxisX), Sy(BaseCentreY), 50, 4, "f '"},
             {Sx(AxisX), Sy(SectionCentreY), 50, -47, "f ''"},
             {Sx(AxisX), Sy(BaseCentreY), 8, 3, "C '"},
             {Sx(AxisX), Sy(SectionCentreY), 8, -12, "C ''"}});
-    Labels(16, 0, 0,
+    Labels(16, Times, Regular,
            {{Sx(tx[Point1]), Sy(BaseCentreY), -10, 4, "1'"},
             {Sx(tx[Point1]), Sy(OriginY), -5, 6, "1''"},
             {Sx(tx[Point2]), Sy(BaseCentreY), -14, -17, "2'"},
@@ -150,7 +150,7 @@ void Step10() {
          {Dev(tx[Point4], ty[Point4]), Dev(tx[Point4], tz[Point4]), Dev(tx[Point5], ty[Point5]),
           Dev(tx[Point5], tz[Point5])},
          FloatScaled{3});
-    Labels(16, 0, 0,
+    Labels(16, Times, Regular,
            {{Sx(tx[Point4]), Sy(tz[Point4]), -50, -26, "4''"}, {Sx(tx[Point5]), Sy(tz[Point5]), -18, -56, "5''"}});
 }
 
@@ -184,7 +184,7 @@ namespace {
 void Step1() {
     Select(ColorBrush(Red));
     Dots(ThinPen(Red), NoBrush, {Dev(OriginX, OriginY)}, FloatScaled{3});
-    Labels(20, 0, 3, {{Sx(OriginX), Sy(OriginY), -20, 3, "P"}});
+    Labels(20, Times, Italic, {{Sx(OriginX), Sy(OriginY), -20, 3, "P"}});
 }
 
 void Step3() {
@@ -195,7 +195,7 @@ void Step3() {
     Dots(ThinPen(DarkBlue), NoBrush, {Dev(tx[Point1], BaseCentreY), Dev(tx[Point1], OriginY)}, FloatScaled{3});
     Select(ColorBrush(Red));
     Dots(ThinPen(Red), NoBrush, {Dev(tx[T], BaseCentreY)}, FloatScaled{3});
-    Labels(20, 0, 3, {{Sx(tx[T]), Sy(BaseCentreY), -17, -12, "T"}});
+    Labels(20, Times, Italic, {{Sx(tx[T]), Sy(BaseCentreY), -17, -12, "T"}});
 }
 
 void Step4() {
@@ -207,7 +207,7 @@ void Step4() {
     Select(ThickPen(Purple));
     Line(Dev(tx[AxisStart], ty[AxisStart]), Dev(tx[AxisEnd], ty[AxisEnd]));
     Dots(ThinPen(Red), NoBrush, {Dev(tx[T], BaseCentreY), Dev(OriginX, OriginY)}, FloatScaled{3});
-    Labels(20, 0, 3, {{Sx(tx[AxisEnd]), Sy(ty[AxisEnd]), -80, 130, "m"}});
+    Labels(20, Times, Italic, {{Sx(tx[AxisEnd]), Sy(ty[AxisEnd]), -80, 130, "m"}});
 }
 
 void Step5() {
@@ -222,7 +222,7 @@ void Step5() {
     Select(ThickPen(Black));
     Line(Dev(AxisX - 6, tz[TickAboveK] + 5), Dev(AxisX + 6, tz[TickAboveK] + 9));
     Line(Dev(AxisX - 6, tz[TickBelowK] - 2), Dev(AxisX + 6, tz[TickBelowK] + 2));
-    Labels(20, 0, 3, {{Sx(AxisX), Sy(tz[K]), 6, -12, "K"}});
+    Labels(20, Times, Italic, {{Sx(AxisX), Sy(tz[K]), 6, -12, "K"}});
 }
 
 void Step6() {
@@ -231,7 +231,7 @@ void Step6() {
     Select(ThickPen(DarkGreen));
     Line(Dev(AxisX, tz[K]), Dev(tx[O], tz[K]));
     Dots(ThinPen(Red), NoBrush, {Dev(AxisX, tz[K]), Dev(tx[O], tz[K])}, FloatScaled{3});
-    Labels(20, 0, 3, {{Sx(tx[O]), Sy(tz[K]), -20, -13, "O"}});
+    Labels(20, Times, Italic, {{Sx(tx[O]), Sy(tz[K]), -20, -13, "O"}});
 }
 
 void Step7() {
@@ -246,7 +246,7 @@ void Step7() {
     Select(ColorBrush(White));
     Dots(ThinPen(DarkBlue), NoBrush, {Dev(AxisX, BaseCentreY), Dev(AxisX, SectionCentreY)}, FloatScaled{3});
     Dots(ThinPen(Red), NoBrush, {Dev(tx[N], ty[N]), Dev(tx[M], ty[M])}, FloatScaled{3});
-    Labels(20, 0, 3, {{Sx(tx[N]), Sy(ty[N]), -23, -2, "N"}, {Sx(tx[M]), Sy(ty[M]), 1, 6, "M"}});
+    Labels(20, Times, Italic, {{Sx(tx[N]), Sy(ty[N]), -23, -2, "N"}, {Sx(tx[M]), Sy(ty[M]), 1, 6, "M"}});
 }
 
 void Step8() {
@@ -278,7 +278,8 @@ void Step9() {
     Dots(ThinPen(Red), NoBrush,
          {Dev(tx[Point4], ty[Point4]), Dev(tx[Point5], ty[Point5]), Dev(tx[N], ty[N]), Dev(tx[M], ty[M])},
          FloatScaled{3});
-    Labels(16, 0, 0, {{Sx(tx[Point4]), Sy(ty[Point4]), 9, -2, "4'"}, {Sx(tx[Point5]), Sy(ty[Point5]), -11, 6, "5'"}});
+    Labels(16, Times, Regular,
+           {{Sx(tx[Point4]), Sy(ty[Point4]), 9, -2, "4'"}, {Sx(tx[Point5]), Sy(ty[Point5]), -11, 6, "5'"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11};

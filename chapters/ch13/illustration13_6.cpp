@@ -118,14 +118,14 @@ struct Name {
     double dx, dy;
     const char* text;
 };
-void LabelGroup(double h, int style, std::initializer_list<Name> names) {
-    LabelFont(h, 0, style);
+void LabelGroup(double h, FontStyle style, std::initializer_list<Name> names) {
+    LabelFont(h, Times, style);
     for (const Name& n : names) Label(n.at.x, n.at.y, n.dx, n.dy, n.text);
     ReleaseFont();
 }
 // The labels of the given figure, at step 0 (21) and at the end (20).
 void GivenNames(double h) {
-    LabelGroup(h, 3,
+    LabelGroup(h, Italic,
                {{front.At(S), -27, -14, "S''"},
                 {plan.At(S), 10, -10, "S '"},
                 {front.At(AEnd), -30, 0, "a''"},
@@ -320,7 +320,7 @@ void DrawAffinity() {
 
 void DrawConstructionLabels() {
     LeaderOfS();
-    LabelGroup(20, 3,
+    LabelGroup(20, Italic,
                {{front.At(S), -27, -14, "S''"},
                 {front.At(AEnd), -30, 0, "a''"},
                 {front.At(BEnd), -30, 0, "b''"},
@@ -329,7 +329,7 @@ void DrawConstructionLabels() {
                 {plan.At(Point2), 45, -28, "m"},
                 {KPlan(), 10, -10, "K"},
                 {plan.At(S), 48, 15, "S '"}});
-    LabelGroup(16, 0,
+    LabelGroup(16, Regular,
                {{plan.At(Point1), -12, -16, "1"},
                 {plan.At(Point2), -12, -16, "2"},
                 {front.At(Point3), -20, -8, "3''"},
@@ -363,13 +363,13 @@ void Step1() {
     PointAtX(plan, AxisStart, Point2, AffinityAxisSlope, tx[AxisStart]);
     PointAtX(plan, AxisEnd, Point2, AffinityAxisSlope, tx[AxisEnd]);
     AffinityRays();
-    LabelGroup(16, 0, {{plan.At(Point1), -12, -16, "1"}, {plan.At(Point2), -12, -16, "2"}});
+    LabelGroup(16, Regular, {{plan.At(Point1), -12, -16, "1"}, {plan.At(Point2), -12, -16, "2"}});
 }
 
 void Step2() {
     Line(ThickPen(Purple), plan.At(AxisStart), plan.At(AxisEnd));
     Dots(ThinPen(Red), NoBrush, {plan.At(Point1), plan.At(Point2)});
-    LabelGroup(21, 3, {{plan.At(Point2), 45, -28, "m"}});
+    LabelGroup(21, Italic, {{plan.At(Point2), 45, -28, "m"}});
 }
 
 void Step3() {
@@ -382,14 +382,14 @@ void Step3() {
     PointAtX(plan, Point3, Point1, LineAPlanSlope, tx[Point3]);
     Line(ThickPen(Teal), front.At(S), plan.At(AxisMiddle));
     Dots(ThinPen(Red), NoBrush, {front.At(Point3)});
-    LabelGroup(16, 0, {{front.At(Point3), -20, -8, "3''"}});
+    LabelGroup(16, Regular, {{front.At(Point3), -20, -8, "3''"}});
     Text13_6Page2();
 }
 
 void Step4() {
     Line(ThickPen(Green), front.At(Point3), plan.At(Point3));
     Dots(ThinPen(Red), NoBrush, {front.At(Point3), plan.At(Point3)});
-    LabelGroup(16, 0, {{plan.At(Point3), -18, -5, "3'"}});
+    LabelGroup(16, Regular, {{plan.At(Point3), -18, -5, "3'"}});
 }
 
 void Step5() {
@@ -404,7 +404,7 @@ void Step5() {
     LeaderOfS();
     Dots(ThinPen(DarkBlue), NoBrush, {plan.At(S), front.At(S)});
     Dots(ThinPen(Red), NoBrush, {KPlan(), plan.At(Point3)});
-    LabelGroup(20, 3, {{KPlan(), 10, -10, "K"}, {plan.At(S), 48, 15, "S '"}});
+    LabelGroup(20, Italic, {{KPlan(), 10, -10, "K"}, {plan.At(S), 48, 15, "S '"}});
     Text13_6Page3();
 }
 

@@ -59,7 +59,7 @@ void Step0() {
     d.Line(ThickPen(Green), A, A1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A, A1}, FloatScaled{3});
     SelectTextColour(BlackText);
-    d.Labels(20, 0, 3, {{A, -20, -14, "A"}, {A1, 2, 0, "A'"}, {A, -50, -70, "a"}, {AxisEnd, -150, -1, "m"}});
+    d.Labels(20, Times, Italic, {{A, -20, -14, "A"}, {A1, 2, 0, "A'"}, {A, -50, -70, "a"}, {AxisEnd, -150, -1, "m"}});
     Text13_7Page1();
 }
 
@@ -83,7 +83,7 @@ void Step2() {
     d.Path(ThinPen(Black), {SignLeg1, SignCorner, SignLeg2});
     Select(ColorBrush(Black));
     d.Dots({SignDot}, FloatScaled{2});
-    d.Labels(20, 0, 3, {{O, 5, -1, "O"}});
+    d.Labels(20, Times, Italic, {{O, 5, -1, "O"}});
 }
 
 }  // namespace
@@ -103,7 +103,7 @@ void Step1() {
     Tick(d.At(TickAK), FloatScaled{-7}, FloatScaled{0}, FloatScaled{7}, FloatScaled{0});
     Tick(d.At(TickKA1), FloatScaled{-7}, FloatScaled{0}, FloatScaled{7}, FloatScaled{0});
     d.Dots(ThinPen(Red), ColorBrush(Red), {K}, FloatScaled{3});
-    d.Labels(20, 0, 3, {{K, -21, -9, "K"}});
+    d.Labels(20, Times, Italic, {{K, -21, -9, "K"}});
 }
 
 void Step3() {
@@ -122,7 +122,7 @@ void Step4() {
     tx[M] = onAxis.b.x;
     ty[M] = onAxis.b.y;
     d.Dots(ThinPen(Red), ColorBrush(White), {N, M}, FloatScaled{3});
-    d.Labels(20, 0, 3, {{N, 7, 1, "N"}, {M, -18, 3, "M"}});
+    d.Labels(20, Times, Italic, {{N, 7, 1, "N"}, {M, -18, 3, "M"}});
 }
 
 void Step5() {
@@ -141,7 +141,7 @@ void Step6() {
                                                       -1 / slopeToN);
     d.Set(P2, pointsToP2.b);
     d.Dots(ThinPen(DarkBlue), NoBrush, {P1, P2}, FloatScaled{3});
-    d.Labels(17, 0, 0, {{P1, 7, -17, "1"}, {P2, 8, -19, "2"}});
+    d.Labels(17, Times, Regular, {{P1, 7, -17, "1"}, {P2, 8, -19, "2"}});
 }
 
 void Step7() {
@@ -150,7 +150,7 @@ void Step7() {
     d.Line(ThickPen(Green), P1, P1Image);
     d.Line(ThickPen(Green), P2, P2Image);
     d.Dots(ThinPen(DarkBlue), NoBrush, {P1, P2, P1Image, P2Image}, FloatScaled{3});
-    d.Labels(17, 0, 0, {{P1Image, 10, -12, "1'"}, {P2Image, -19, -6, "2'"}});
+    d.Labels(17, Times, Regular, {{P1Image, 10, -12, "1'"}, {P2Image, -19, -6, "2'"}});
 }
 
 void Step8() {
@@ -160,7 +160,7 @@ void Step8() {
     Select(ThickPen(DarkBlue));
     DrawPointPathScaled(image);
     d.Dots(ThinPen(DarkBlue), NoBrush, {P1Image, P2Image}, FloatScaled{3});
-    d.Labels(20, 0, 3, {{A1, -30, 50, "a'"}});
+    d.Labels(20, Times, Italic, {{A1, -30, 50, "a'"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};

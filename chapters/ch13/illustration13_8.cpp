@@ -55,13 +55,13 @@ struct Name {
     double dx, dy;
     const char* text;
 };
-void DesignLabelGroup(double h, int style, std::initializer_list<Name> names) {
-    LabelFont(h, 0, style);
+void DesignLabelGroup(double h, FontStyle style, std::initializer_list<Name> names) {
+    LabelFont(h, Times, style);
     for (const Name& n : names) Label(Sx(n.at.x), Sy(n.at.y), n.dx, n.dy, n.text);
     ReleaseFont();
 }
-void ItalicLetters(std::initializer_list<Name> names) { DesignLabelGroup(20, 3, names); }
-void DigitLabels(std::initializer_list<Name> names) { DesignLabelGroup(16, 0, names); }
+void ItalicLetters(std::initializer_list<Name> names) { DesignLabelGroup(20, Italic, names); }
+void DigitLabels(std::initializer_list<Name> names) { DesignLabelGroup(16, Regular, names); }
 
 // The triangles drawn filled, in whole pixels: ABC from corner 0, A'B'C'
 // from 3, and those of the later stages after them.

@@ -67,7 +67,7 @@ void Quiz13_9Question1() {
     ClearScreen();
     DrawStatementBand(Answers.rowTop.data(), 8);
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(25 * Sy()), 0, 0);
+    SelectFont(0, Trunc(25 * Sy()), Times, Regular);
     TextAt(DevX(40), DevY(10), "1. Укажите свойства отображения родства");
     for (int k = 1; k <= 8; ++k) {
         const Statement& s = Statements[k];
@@ -92,7 +92,7 @@ void DrawOrderingQuestion(int question) {
     for (int b = 1; b <= Quiz13_9Boxes(question); ++b) Quiz13_9StageBox(question, 2, b);
     DrawDoneButton(0);
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(25 * Sy()), 0, 0);
+    SelectFont(0, Trunc(25 * Sy()), Times, Regular);
     TextAt(DevX(40), DevY(10), Headings[question]);
     TextAt(DevX(80), DevY(35), "Расположите этапы построения в должной последовательности.");
     ReleaseFont();

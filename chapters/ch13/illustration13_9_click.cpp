@@ -172,11 +172,11 @@ const Stage StagesQ4[6] = {{},
 
 void SelectStageFont(StageFont font) {
     switch (font) {
-    case I20: SelectFont(0, Trunc(20 * Sy()), 0, 3); break;
-    case N20: SelectFont(0, Trunc(20 * Sy()), 0, 0); break;
-    case N19: SelectFont(0, Trunc(19 * Sy()), 0, 0); break;
-    case N17: SelectFont(0, Trunc(17 * Sy()), 0, 0); break;
-    case S20: SelectFont(0, Trunc(20 * Sy()), 1, 0); break;
+    case I20: SelectFont(0, Trunc(20 * Sy()), Times, Italic); break;
+    case N20: SelectFont(0, Trunc(20 * Sy()), Times, Regular); break;
+    case N19: SelectFont(0, Trunc(19 * Sy()), Times, Regular); break;
+    case N17: SelectFont(0, Trunc(17 * Sy()), Times, Regular); break;
+    case S20: SelectFont(0, Trunc(20 * Sy()), Symbol, Regular); break;
     }
 }
 
@@ -342,7 +342,7 @@ void Quiz13_9Score() {
     SelectTextColour(RedText);
     int right = 0, wrong = 0;
     const double points = Quiz13_9Points(question, &right, &wrong);
-    SelectFont(0, Trunc(20 * Sy()), 0, 0);
+    SelectFont(0, Trunc(20 * Sy()), Times, Regular);
     if (question == 1) {
         for (int k = 5; k <= 8; ++k)
             if (AnswerFlags[k - 1] != 0) {

@@ -26,7 +26,7 @@ struct Tag {
     double dx, dy;
     const char* text;
 };
-void TagsAt(double h, int face, int style, std::initializer_list<Tag> tags) {
+void TagsAt(double h, FontFace face, FontStyle style, std::initializer_list<Tag> tags) {
     SelectTextColour(BlackText);
     SelectFont(0, Trunc(h * Sy()), face, style);
     for (const Tag& t : tags) TextAt(Trunc((t.at.x + t.dx) * Sx()), Trunc((t.at.y + t.dy) * Sy()), t.text);
@@ -73,8 +73,8 @@ void Pentagon() {
     Dots({Dev(a2), Dev(a1), Dev(b2), Dev(b1), Dev(c2), Dev(c1), Dev(e2), Dev(d2), Dev(e1), Dev(d1)}, 2);
     Select(ThinPen(Purple));
     Dots({Dev(p1), Dev(p2), Dev(p4), Dev(p3)}, 2);
-    TagsAt(18, 0, 0, {{{25, 290}, 0, 0, "X"}});
-    TagsAt(18, 0, 3,
+    TagsAt(18, Times, Regular, {{{25, 290}, 0, 0, "X"}});
+    TagsAt(18, Times, Italic,
            {{a2, -21, -12, "A''"},
             {b2, -5, -21, "B''"},
             {c2, 2, -18, "C''"},
@@ -86,7 +86,7 @@ void Pentagon() {
             {d1, -20, -16, "D'"},
             {e1, -20, -13, "E'"},
             {p1, 40, -30, "m"}});
-    TagsAt(16, 0, 0, {{p1, -2, 5, "1"}, {p2, -4, 4, "2"}, {p4, -2, -18, "4"}, {p3, 1, -18, "3"}});
+    TagsAt(16, Times, Regular, {{p1, -2, 5, "1"}, {p2, -4, 4, "2"}, {p4, -2, -18, "4"}, {p3, 1, -18, "3"}});
 }
 
 // ---------------------------------------------------------------- question 3
@@ -136,7 +136,7 @@ void PrincipalDirections() {
     Path({Dev(s2), Dev(s3), Dev(s1)});
     Dots({Dev(sign)}, 2);
     Select(ColorBrush(White));
-    TagsAt(18, 0, 3,
+    TagsAt(18, Times, Italic,
            {{a, -8, -22, "A"},
             {a1, -12, 5, "A'"},
             {{290, 300}, 0, 0, "m"},
@@ -234,7 +234,7 @@ void CylinderSection() {
     Select(ThinPen(White));
     DrawCircle((one2.x + 2) * Sx(), (one2.y + 13) * Sy(), 9 * Sy());
     DrawCircle((c2.x + 60) * Sx(), (c2.y - 40) * Sy(), 10 * Sy());
-    TagsAt(19, 0, 3,
+    TagsAt(19, Times, Italic,
            {{f, -20, -23, "f"},
             {h, 8, -19, "h"},
             {p, -20, 3, "P"},
@@ -248,9 +248,9 @@ void CylinderSection() {
             {o, -20, -13, "O"},
             {a, -23, -2, "A"},
             {b, 1, 6, "B"}});
-    TagsAt(14, 0, 0, {{f, -13, -13, "0"}, {h, 19, -9, "0"}});
-    TagsAt(22, 1, 0, {{f, -5, -26, "(S)"}, {h, 27, -22, "(S)"}});
-    TagsAt(16, 0, 0,
+    TagsAt(14, Times, Regular, {{f, -13, -13, "0"}, {h, 19, -9, "0"}});
+    TagsAt(22, Symbol, Regular, {{f, -5, -26, "(S)"}, {h, 27, -22, "(S)"}});
+    TagsAt(16, Times, Regular,
            {{one1, -10, 6, "1'"},
             {one2, -5, 6, "1''"},
             {two1, -14, -17, "2'"},

@@ -8,8 +8,8 @@
 namespace {
 
 // The Symbol signs of the pages and the italic letters of their formulas.
-constexpr SetFont Sign24 = {FixedHeight(24), 1, 0};
-constexpr SetFont Italic22 = {FixedHeight(22), 0, 3};
+constexpr SetFont Sign24 = {FixedHeight(24), Symbol, Regular};
+constexpr SetFont Italic22 = {FixedHeight(22), Times, Italic};
 
 // The lines that name a plane or a vector: each name a word space after the
 // words before it, the words after it a word space (or, for a point or a

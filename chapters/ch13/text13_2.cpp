@@ -46,11 +46,11 @@ const TextLine Page2Signs[] = {
     {550, 112, "З"},
 };
 const PageBlock Page2Runs[] = {
-    {Body13B, BlackText, Page2Lines2, 0, 0, {-5, -11, -10, -10, -8}},
+    {Body13B, BlackText, Page2Lines2, Times, Regular, {-5, -11, -10, -10, -8}},
     {Body13B, BlackText, Page2Lines3},
-    {FixedHeight(22), BlackText, Page2Letters1, 0, 3, {-3, -10, -10, -10, -8}},
-    {FixedHeight(22), BlackText, Page2Letters2, 0, 3},
-    {FixedHeight(24), BlackText, Page2Signs, 1, 0},
+    {FixedHeight(22), BlackText, Page2Letters1, Times, Italic, {-3, -10, -10, -10, -8}},
+    {FixedHeight(22), BlackText, Page2Letters2, Times, Italic},
+    {FixedHeight(24), BlackText, Page2Signs, Symbol, Regular},
 };
 const PageDescription Page2 = {.height = Body13B,
                                .colour = BlackText,
@@ -96,7 +96,7 @@ const TextLine Page5Lines[] = {
 };
 // The lines that name a point or a line: the italic name a word space
 // after the words before it, the words after it close after its ink.
-constexpr SetFont Page5Italic = {FixedHeight(22), 0, 3};
+constexpr SetFont Page5Italic = {FixedHeight(22), Times, Italic};
 // clang-format off
 const SetLine Page5Named[] = {
     {525, 525, 226, BlackText, {{RunFont::Body, 0, "2)  проводим прямую"},

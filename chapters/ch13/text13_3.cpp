@@ -42,14 +42,14 @@ const SetLine Page1Plane[] = {
      510,
      256,
      BlackText,
-     {{RunFont::Body, 0, "На чертеже проекции плоскости"}, {SetFont(FixedHeight(24), 1, 0), 5, "S,", -2}}},
+     {{RunFont::Body, 0, "На чертеже проекции плоскости"}, {SetFont(FixedHeight(24), Symbol, Regular), 5, "S,", -2}}},
 };
 const PageBlock Page1Runs[] = {
-    {Body13B, BlackText, Page1Lines2, 0, 0, WholeShift(0, -13, -10, -3, -4)},
+    {Body13B, BlackText, Page1Lines2, Times, Regular, WholeShift(0, -13, -10, -3, -4)},
     {Body13B, BlackText, Page1Lines3},
-    {FixedHeight(17), BlackText, Page1Indices1, 0, 0, WholeShift(0, -12, -13, -6, -6)},
-    {FixedHeight(17), BlackText, Page1Indices2, 0, 0, WholeShift(0, -13, -12, -2, -3)},
-    {FixedHeight(17), BlackText, Page1Indices3, 0, 0, WholeShift(0, -15, -12, -3, -6)},
+    {FixedHeight(17), BlackText, Page1Indices1, Times, Regular, WholeShift(0, -12, -13, -6, -6)},
+    {FixedHeight(17), BlackText, Page1Indices2, Times, Regular, WholeShift(0, -13, -12, -2, -3)},
+    {FixedHeight(17), BlackText, Page1Indices3, Times, Regular, WholeShift(0, -15, -12, -3, -6)},
 };
 const PageDescription Page1 = {.height = Body13B,
                                .colour = BlackText,
@@ -79,8 +79,8 @@ const TextLine Page2Italic[] = {
 };
 const TextLine Page2Symbol[] = {{621, 453, "З"}};
 const PageBlock Page2Runs[] = {
-    {FixedHeight(22), BlackText, Page2Italic, 0, 3},
-    {FixedHeight(24), BlackText, Page2Symbol, 1, 0},
+    {FixedHeight(22), BlackText, Page2Italic, Times, Italic},
+    {FixedHeight(24), BlackText, Page2Symbol, Symbol, Regular},
 };
 const PageDescription Page2 = {.height = Body13B,
                                .colour = BlackText,
@@ -114,8 +114,8 @@ const TextLine Page3Symbol[] = {
     {620, 394, "З"},
 };
 const PageBlock Page3Runs[] = {
-    {FixedHeight(22), BlackText, Page3Italic, 0, 3},
-    {FixedHeight(24), BlackText, Page3Symbol, 1, 0},
+    {FixedHeight(22), BlackText, Page3Italic, Times, Italic},
+    {FixedHeight(24), BlackText, Page3Symbol, Symbol, Regular},
 };
 const PageDescription Page3 = {.height = Body13B,
                                .colour = BlackText,

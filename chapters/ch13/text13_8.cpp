@@ -50,9 +50,9 @@ const TextLine Page2Symbol[] = {
     {629, 93, "О"},
 };
 const PageBlock Page2Runs[] = {
-    {Body13D, BlackText, Page2Upright, 0, 0},
-    {Body13D, BlackText, Page2Italic, 0, 3},
-    {Body13D, BlackText, Page2Symbol, 1, 0},
+    {Body13D, BlackText, Page2Upright, Times, Regular},
+    {Body13D, BlackText, Page2Italic, Times, Italic},
+    {Body13D, BlackText, Page2Symbol, Symbol, Regular},
 };
 const PageDescription Page2 = {.height = Body13D,
                                .colour = DeepBlueText,

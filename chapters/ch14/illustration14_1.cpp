@@ -138,7 +138,7 @@ void LineA() {
     h.Line(LineAStart, LineAEnd);
 }
 void LabelsOfLineA() {
-    Labels(FloatScaled{21}, 3,
+    Labels(FloatScaled{21}, Italic,
            {{tx[LineAStart], ty[LineAStart], 6, 10, "a'"}, {tx[LineAStart], tz[LineAStart], -2, -28, "a''"}});
 }
 // The polylines of the two triangles, in the pen in force.
@@ -159,12 +159,12 @@ void TriangleMarks() {
     f.Dots({B}, FloatScaled{3});
 }
 void LabelsOfC1C2() {
-    Labels(FloatScaled{20}, 3,
+    Labels(FloatScaled{20}, Italic,
            {{tx[C1], tz[C1], -14, -26, "C ''"},
             {tx[C2], tz[C2], -12, -27, "C ''"},
             {tx[C1], ty[C1], -29, -3, "C '"},
             {tx[C2], ty[C2], -27, -3, "C '"}});
-    Labels(FloatScaled{14}, 0,
+    Labels(FloatScaled{14}, Regular,
            {{tx[C1], tz[C1], -2, -17, "1"},
             {tx[C2], tz[C2], 0, -18, "2"},
             {tx[C1], ty[C1], -17, 6, "1"},
@@ -187,7 +187,7 @@ void Step0() {
     h.Dots({B}, FloatScaled{3});
     f.Dots({B}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(FloatScaled{20}, 3,
+    Labels(FloatScaled{20}, Italic,
            {{tx[A], ty[A], 4, -2, "A'"},
             {tx[A], tz[A], -7, 2, "A''"},
             {tx[B], ty[B], -19, -20, "B'"},
@@ -202,7 +202,7 @@ void Step1() {
     tz[O] = (tz[A] + tz[B]) / 2;
     f.Dots(ThinPen(Red), ColorBrush(White), {O}, FloatScaled{3});
     h.Dots({O}, FloatScaled{3});
-    Labels(FloatScaled{20}, 3, {{tx[O], ty[O], 4, 0, "O'"}, {tx[O], tz[O], 3, 0, "O''"}});
+    Labels(FloatScaled{20}, Italic, {{tx[O], ty[O], 4, 0, "O'"}, {tx[O], tz[O], 3, 0, "O''"}});
     Text14_1Page2();
 }
 
@@ -238,7 +238,7 @@ void Step3() {
     Path({m, {m.x + Sx(50), m.y + Sy(50)}, {m.x + Sx(90), m.y + Sy(50)}});
     Line(ThickPen(Teal), h.At(A), bStar);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B}, FloatScaled{3});
-    Labels(FloatScaled{20}, 3, {{m.x, m.y, 55, 30, "|AB|"}});
+    Labels(FloatScaled{20}, Italic, {{m.x, m.y, 55, 30, "|AB|"}});
 }
 
 void Step4() {
@@ -258,10 +258,10 @@ void Step5() {
     AxisEnd.y = Sy(480);
     AxisEnd.x = (Sy(480) - AxisStart.y) / PlanA + AxisStart.x;
     Line(ThinPen(Black), AxisStart, AxisEnd);
-    SelectFont(-205, Trunc(21 * ScaleY), 0, 0);
+    SelectFont(-205, Trunc(21 * ScaleY), Times, Regular);
     Label(AxisStart.x, AxisStart.y, 0, -1, "X");
     ReleaseFont();
-    SelectFont(-205, Trunc(15 * ScaleY), 0, 0);
+    SelectFont(-205, Trunc(15 * ScaleY), Times, Regular);
     Label(AxisStart.x, AxisStart.y, 9, 13, "1");
     ReleaseFont();
     Text14_1Page4();
@@ -275,7 +275,7 @@ void LinksOfO() {
     Line(FootO, h.At(ONew));
 }
 void NewLabelO(const char* name) {
-    Labels(FloatScaled{20}, 3, {{tx[ONew], ty[ONew], -27, -18, name}});
+    Labels(FloatScaled{20}, Italic, {{tx[ONew], ty[ONew], -27, -18, name}});
     LabelBar(h.At(ONew), -28, -3, -19);
 }
 
@@ -334,7 +334,7 @@ void Step9() {
     h.Line(ThickPen(DarkBlue), LineAStartNew, LineAEndNew);
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAStart, LineAEnd}, FloatScaled{2});
     h.Dots({LineAStart, LineAEnd, LineAStartNew, LineAEndNew}, FloatScaled{2});
-    Labels(FloatScaled{21}, 3, {{tx[LineAStartNew], ty[LineAStartNew], -7, 17, "a''"}});
+    Labels(FloatScaled{21}, Italic, {{tx[LineAStartNew], ty[LineAStartNew], -7, 17, "a''"}});
     LabelBar(h.At(LineAStartNew), -8, 9, 17);
 }
 
@@ -368,8 +368,8 @@ void Step11() {
     Select(ThinPen(DarkBlue));
     Dot(tx[C1New] - Sx(1), ty[C1New] - Sy(1), FloatScaled{3});
     Dot(tx[C2New] + Sx(1), ty[C2New] + Sy(1), FloatScaled{3});
-    Labels(FloatScaled{20}, 3, {{tx[C1New], ty[C1New], 6, -20, "C ''"}, {tx[C2New], ty[C2New], 9, -17, "C ''"}});
-    Labels(FloatScaled{14}, 0, {{tx[C1New], ty[C1New], 17, -12, "1"}, {tx[C2New], ty[C2New], 21, -8, "2"}});
+    Labels(FloatScaled{20}, Italic, {{tx[C1New], ty[C1New], 6, -20, "C ''"}, {tx[C2New], ty[C2New], 9, -17, "C ''"}});
+    Labels(FloatScaled{14}, Regular, {{tx[C1New], ty[C1New], 17, -12, "1"}, {tx[C2New], ty[C2New], 21, -8, "2"}});
     LabelBar(h.At(C1New), 8, 25, -20);
     LabelBar(h.At(C2New), 11, 28, -17);
 }
@@ -411,7 +411,7 @@ void Step14() {
     f.Line(A, B);
     h.Line(A, B);
     TriangleMarks();
-    Labels(FloatScaled{20}, 3,
+    Labels(FloatScaled{20}, Italic,
            {{tx[A], ty[A], 4, -2, "A'"},
             {tx[A], tz[A], -7, 2, "A''"},
             {tx[B], ty[B], 5, -10, "B'"},

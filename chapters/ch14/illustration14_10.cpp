@@ -127,7 +127,7 @@ void Step0() {
     Line({tx[S], tz[S] - Sy(2)}, {tx[S], tz[BaseLeft] + Sy(10)});
     Line({tx[S], ty[S] - BaseRadius - Sy(10)}, {tx[S], ty[S] + BaseRadius + Sy(10)});
     SelectTextColour(BlackText);
-    Labels(FloatScaled{19}, 3, {{tx[S], tz[S], -25, -17, "S''"}, {tx[S], ty[S], -18, -20, "S'"}});
+    Labels(FloatScaled{19}, Italic, {{tx[S], tz[S], -25, -17, "S''"}, {tx[S], ty[S], -18, -20, "S'"}});
     Text14_10Page1();
 }
 
@@ -146,8 +146,8 @@ void Step1() {
     h.Set(RLeaderBend, tx[S] - (BaseRadius + Sy(25)) * cosine, ty[S] + (BaseRadius + Sy(25)) * s);
     Path({h.At(S), h.At(RLeaderBend), MovedBy(h.At(RLeaderBend), -20, 0)});
     DrawArrowHead(tx[RArrowTip], ty[RArrowTip], -1, 9 * ScaleY, 1, 2);
-    Labels(FloatScaled{19}, 3, {{tx[RLeaderBend], ty[RLeaderBend], -15, -18, "R"}});
-    Labels(21, 1, 0, {{tx[BaseLeft], tz[BaseLeft], 27, -29, "a"}});
+    Labels(FloatScaled{19}, Italic, {{tx[RLeaderBend], ty[RLeaderBend], -15, -18, "R"}});
+    Labels(21, Symbol, Regular, {{tx[BaseLeft], tz[BaseLeft], 27, -29, "a"}});
     Text14_10Page2();
 }
 
@@ -171,10 +171,10 @@ void Step2() {
     Line({tx[S] - Sx(6), tz[S] + Sy(123)}, {tx[S] + Sx(6), tz[S] + Sy(120)});
     Line(MovedBy(f.At(TickSN), -6, -5), MovedBy(f.At(TickSN), 6, 5));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(S), f.At(N)}, FloatScaled{3});
-    SelectFont(900, Trunc(19 * ScaleY), 0, 3);
+    SelectFont(900, Trunc(19 * ScaleY), Times, Italic);
     TextAt(Trunc(tx[S] - Sx(75)), Trunc(tz[S] - Sy(40)), "R");
     ReleaseFont();
-    Labels(FloatScaled{19}, 3, {{tx[N], tz[N], 8, -10, "N ''"}});
+    Labels(FloatScaled{19}, Italic, {{tx[N], tz[N], 8, -10, "N ''"}});
     Text14_10Page3();
 }
 
@@ -183,7 +183,7 @@ void Step3() {
     Line(ThinPen(DarkGreen), f.At(N), h.At(N));
     Select(ThinPen(DarkBlue));
     Dots({h.At(S), f.At(N), h.At(N)}, FloatScaled{3});
-    Labels(FloatScaled{19}, 3, {{tx[N], ty[N], 8, -10, "N '"}});
+    Labels(FloatScaled{19}, Italic, {{tx[N], ty[N], 8, -10, "N '"}});
 }
 
 // The frontal f through S: f'' perpendicular to S''N'', f' parallel to X.
@@ -197,7 +197,7 @@ void Step4() {
     f.Line(ThickPen(Red), FStart, FEnd);
     Line({tx[FStart] - Sx(30), ty[S]}, {tx[FEnd] + Sx(30), ty[S]});
     MarksS();
-    Labels(FloatScaled{19}, 3,
+    Labels(FloatScaled{19}, Italic,
            {{tx[FEnd], tz[FEnd], -10, -55, "f ''"}, {tx[FEnd] + Sx(20), ty[S] - Sy(22), 0, 0, "f '"}});
     Text14_10Page4();
 }
@@ -211,7 +211,8 @@ void Step5() {
     h.Line(ThickPen(Red), HStart, HEnd);
     Line({tx[HStart], tz[S]}, {tx[HEnd] + Sx(50), tz[S]});
     MarksS();
-    Labels(FloatScaled{19}, 3, {{tx[HEnd] + Sx(40), tz[S] - Sy(20), 0, 0, "h''"}, {tx[HEnd], ty[HEnd], -15, 35, "h'"}});
+    Labels(FloatScaled{19}, Italic,
+           {{tx[HEnd] + Sx(40), tz[S] - Sy(20), 0, 0, "h''"}, {tx[HEnd], ty[HEnd], -15, 35, "h'"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5};

@@ -57,13 +57,13 @@ void GivenSphereAndLineF() {
 
 void LabelsOfSphereAndF() {
     SelectTextColour(BlackText);
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {{v.X(O), v.Y(O), -24, -19, "O''"},
             {h.X(O), h.Y(O), -22, -19, "O'"},
             {v.X(A), v.Y(A), -9, -21, "A''"},
             {v.X(F2), v.Y(F2), -50, 0, "f ''"},
             {Sx(tx[F2] - 15), Sy(ty[O] - 23), 0, 0, "f '"}});
-    Labels(20, 0, 0,
+    Labels(20, Times, Regular,
            {{Sx(tx[O] - R + 20), Sy(tz[O] - R - 5), 0, 0, "Ф''"}, {Sx(tx[O] - R + 5), Sy(ty[O] + R - 22), 0, 0, "Ф'"}});
 }
 
@@ -99,7 +99,7 @@ void Step1() {
     Select(ColorBrush(Black));
     Path({h.At(L1), h.At(L2), {Sx(tx[L2] - 50), h.Y(L2)}});
     DrawArrowHead(h.X(L1), h.Y(L1), std::tan(alpha), 9 * ScaleY, 0, 2);
-    h.Labels(19, 0, 3, {{L2, -45, -20, "R + d"}});
+    h.Labels(19, Times, Italic, {{L2, -45, -20, "R + d"}});
     Text14_100Page2();
 }
 
@@ -123,7 +123,7 @@ void Step4() {
     ty[A] = ty[O] - ClampedRoot(Rh * Rh - (tx[A] - tx[O]) * (tx[A] - tx[O]));
     Line(LinkPen, Dev(tx[A], tz[A] + 20), h.At(A));
     Dots(ThinPen(DarkBlue), NoBrush, {v.At(A), h.At(A)}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{A, -17, 2, "A'"}});
+    h.Labels(19, Times, Italic, {{A, -17, 2, "A'"}});
 }
 
 void Step5() {
@@ -135,7 +135,7 @@ void Step5() {
     Line(ThickPen(DarkBlue), v.At(A), h.At(N));
     Select(ColorBrush(White));
     Dots(ThinPen(DarkBlue), NoBrush, {v.At(A)}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{Foot, -42, -40, "k''"}});
+    h.Labels(19, Times, Italic, {{Foot, -42, -40, "k''"}});
 }
 
 void Step6() {
@@ -146,8 +146,8 @@ void Step6() {
     Line(Dev(10, ty[O]), h.At(F1));
     Select(ColorBrush(White));
     Dots(ThinPen(DarkBlue), NoBrush, {h.At(F1)}, FloatScaled{3});
-    Labels(20, 0, 0, {{Sx(15), Sy(ty[O] + 3), 0, 0, "X"}, {h.X(U1), h.Y(U1), -23, -10, "X"}});
-    h.Labels(15, 0, 0, {{U1, -10, 0, "1"}});
+    Labels(20, Times, Regular, {{Sx(15), Sy(ty[O] + 3), 0, 0, "X"}, {h.X(U1), h.Y(U1), -23, -10, "X"}});
+    h.Labels(15, Times, Regular, {{U1, -10, 0, "1"}});
 }
 
 void Step7() {
@@ -159,7 +159,7 @@ void Step7() {
     Line(Dev(tx[A], ty[O]), h.At(A));
     Dots(ThinPen(DarkBlue), NoBrush, {v.At(A), h.At(A), h.At(A4)}, FloatScaled{3});
     LabelBar(h.At(A4), -20, -4, -12);
-    h.Labels(19, 0, 3, {{A4, -20, -12, "A'"}});
+    h.Labels(19, Times, Italic, {{A4, -20, -12, "A'"}});
 }
 
 void Step8() {
@@ -172,7 +172,7 @@ void Step8() {
     h.Line(M2, N);
     h.Line(DashedPen(Blue), M1, M2);
     Dots(ThinPen(DarkBlue), NoBrush, {v.At(A)}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{M1, -12, 23, "m''"}});
+    h.Labels(19, Times, Italic, {{M1, -12, 23, "m''"}});
 }
 
 void Step9() {
@@ -193,7 +193,7 @@ void Step9() {
     h.Circle(O4, Rm);
     Select(ColorBrush(White));
     Dots(ThinPen(DarkBlue), NoBrush, {h.At(O4)}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{O4, 9, -10, "O'"}, {O4, 40, -48, "m'"}});
+    h.Labels(19, Times, Italic, {{O4, 9, -10, "O'"}, {O4, 40, -48, "m'"}});
 }
 
 void Step10() {
@@ -204,8 +204,8 @@ void Step10() {
     LabelBar(h.At(K4), 26, 40, 50);
     LabelBar(h.At(P14), 8, 19, -12);
     Dots(ThinPen(DarkBlue), NoBrush, {h.At(A4), h.At(K4), h.At(P14)}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{K4, 10, -12, "K'"}, {K4, 26, 50, "k'"}});
-    h.Labels(16, 0, 0, {{P14, 8, -12, "1'"}});
+    h.Labels(19, Times, Italic, {{K4, 10, -12, "K'"}, {K4, 26, 50, "k'"}});
+    h.Labels(16, Times, Regular, {{P14, 8, -12, "1'"}});
 }
 
 void Step11() {
@@ -214,15 +214,15 @@ void Step11() {
     tz[K1] = k1Front.y;
     Path(LinkPen, {h.At(P14), v.At(K1), h.At(K1)});
     Dots(ThinPen(DarkBlue), NoBrush, {h.At(P14), v.At(K1), h.At(K1)}, FloatScaled{3});
-    v.Labels(16, 0, 0, {{K1, 9, -5, "1''"}});
-    h.Labels(16, 0, 0, {{K1, 6, -18, "1'"}});
+    v.Labels(16, Times, Regular, {{K1, 9, -5, "1''"}});
+    h.Labels(16, Times, Regular, {{K1, 6, -18, "1'"}});
 }
 
 void Step12() {
     h.Set(E, 1.5 * tx[K1] - 0.5 * tx[A], 1.5 * ty[O] - 0.5 * ty[A]);
     h.Line(ThickPen(DarkBlue), A, E);
     Dots(ThinPen(DarkBlue), NoBrush, {h.At(A), h.At(K1)}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{E, 10, -12, "k'"}});
+    h.Labels(19, Times, Italic, {{E, 10, -12, "k'"}});
 }
 
 void Step13() {
@@ -233,8 +233,8 @@ void Step13() {
     ty[K] = (tx[K] - tx[A]) * PlanK + ty[A];
     Path(LinkPen, {h.At(K4), v.At(K), h.At(K)});
     Dots(ThinPen(DarkBlue), NoBrush, {h.At(K4), v.At(K), h.At(K)}, FloatScaled{3});
-    v.Labels(19, 0, 3, {{K, -25, -1, "K''"}});
-    h.Labels(19, 0, 3, {{K, 7, -14, "K'"}});
+    v.Labels(19, Times, Italic, {{K, -25, -1, "K''"}});
+    h.Labels(19, Times, Italic, {{K, 7, -14, "K'"}});
 }
 
 // The answer on a cleared screen: the given data, k and K, both pages.
@@ -250,7 +250,7 @@ void Step14() {
     Line(h.At(K), v.At(K));
     Dots(ThinPen(DarkBlue), NoBrush, {h.At(F1), v.At(F1), v.At(A), h.At(A), h.At(K), v.At(K)}, FloatScaled{3});
     LabelsOfSphereAndF();
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {{h.X(A), h.Y(A), -17, 2, "A'"},
             {h.X(Foot), h.Y(Foot), -42, -40, "k''"},
             {h.X(E), h.Y(E), 10, -12, "k'"},

@@ -64,10 +64,10 @@ void Step0() {
     DrawPyramid();
     v.Dots(ThinPen(DarkBlue), NoBrush, {A1}, FloatScaled{3});
     SelectTextColour(BlackText);
-    v.Labels(19, 0, 3,
+    v.Labels(19, Times, Italic,
              {{S, -23, -11, "S''"}, {A, -22, -15, "A''"}, {B, -24, 3, "B''"}, {C, 6, 3, "C''"}, {A1, -23, -21, "A''"}});
-    h.Labels(19, 0, 3, {{S, 10, -10, "S'"}, {B, -21, -14, "B'"}, {A, -19, -15, "A'"}, {C, 6, -17, "C'"}});
-    v.Labels(15, 0, 0, {{A1, -13, -11, "1"}});
+    h.Labels(19, Times, Italic, {{S, 10, -10, "S'"}, {B, -21, -14, "B'"}, {A, -19, -15, "A'"}, {C, 6, -17, "C'"}});
+    v.Labels(15, Times, Regular, {{A1, -13, -11, "1"}});
     Text14_101Page1();
 }
 
@@ -88,11 +88,11 @@ void Step1() {
     Select(ThickPen(Teal));
     v.Line(B, F);
     h.Line(B, F);
-    v.Labels(19, 0, 3, {{F, -60, 37, "f ''"}});
-    h.Labels(19, 0, 3, {{F, -60, 3, "f '"}});
-    v.Labels(15, 0, 0, {{F, -52, 47, "0"}});
-    h.Labels(15, 0, 0, {{F, -53, 13, "0"}});
-    h.Labels(19, 0, 0, {{P2, 28, 40, "30"}});
+    v.Labels(19, Times, Italic, {{F, -60, 37, "f ''"}});
+    h.Labels(19, Times, Italic, {{F, -60, 3, "f '"}});
+    v.Labels(15, Times, Regular, {{F, -52, 47, "0"}});
+    h.Labels(15, Times, Regular, {{F, -53, 13, "0"}});
+    h.Labels(19, Times, Regular, {{P2, 28, 40, "30"}});
     Text14_101Page2();
 }
 
@@ -105,8 +105,8 @@ void Step2() {
     tz[H] = tz[K1];
     Line(ThickPen(Purple), v.At(K1), v.At(H));
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {K1, K2}, FloatScaled{3});
-    v.Labels(19, 0, 3, {{H, -10, -20, "h''"}});
-    v.Labels(16, 0, 0, {{K1, 6, 2, "1''"}, {K2, 6, 2, "2''"}});
+    v.Labels(19, Times, Italic, {{H, -10, -20, "h''"}});
+    v.Labels(16, Times, Regular, {{K1, 6, 2, "1''"}, {K2, 6, 2, "2''"}});
 }
 
 void Step3() {
@@ -117,7 +117,7 @@ void Step3() {
     Select(ThinPen(DarkBlue));
     v.Dots({K1, K2}, FloatScaled{3});
     h.Dots({K1, K2}, FloatScaled{3});
-    h.Labels(16, 0, 0, {{K1, -10, 3, "1'"}, {K2, 25, -37, "2'"}});
+    h.Labels(16, Times, Regular, {{K1, -10, 3, "1'"}, {K2, 25, -37, "2'"}});
 }
 
 void Step4() {
@@ -125,7 +125,7 @@ void Step4() {
     ty[H] = ty[K1] + PlanH * (tx[H] - tx[K1]);
     h.Line(ThickPen(Purple), K1, H);
     h.Dots(ThinPen(DarkBlue), NoBrush, {K1, K2}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{H, 8, -12, "h'"}});
+    h.Labels(19, Times, Italic, {{H, 8, -12, "h'"}});
 }
 
 void Step5() {
@@ -134,7 +134,7 @@ void Step5() {
     tz[P3] = tz[K1];
     v.Line(ThickPen(Purple), H, P3);
     v.Dots(ThinPen(DarkBlue), NoBrush, {P3}, FloatScaled{3});
-    v.Labels(16, 0, 0, {{P3, -5, -19, "3''"}});
+    v.Labels(16, Times, Regular, {{P3, -5, -19, "3''"}});
 }
 
 void Step6() {
@@ -143,7 +143,7 @@ void Step6() {
     Select(ThinPen(DarkBlue));
     v.Dots({P3}, FloatScaled{3});
     h.Dots({P3}, FloatScaled{3});
-    h.Labels(16, 0, 0, {{P3, 6, -19, "3'"}});
+    h.Labels(16, Times, Regular, {{P3, 6, -19, "3'"}});
 }
 
 void Step7() {
@@ -153,7 +153,7 @@ void Step7() {
     DrawArc(CurveBox::AboutDevice({h.X(B), h.Y(B)}, Sx(Rho), Sy(Rho)), {h.X(P3bar), h.Y(P3bar)}, {h.X(P3), h.Y(P3)});
     h.Dots(ThinPen(DarkBlue), NoBrush, {P3bar, P3}, FloatScaled{3});
     LabelBar(h.At(P3bar), 13, 24, -11);
-    h.Labels(16, 0, 0, {{P3bar, 13, -11, "3'"}});
+    h.Labels(16, Times, Regular, {{P3bar, 13, -11, "3'"}});
 }
 
 void Step8() {
@@ -166,7 +166,7 @@ void Step8() {
     h.Dots({L, B}, FloatScaled{3});
     v.Dots({B}, FloatScaled{3});
     h.Dots({P3bar}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{L, 25, -44, "L'"}});
+    h.Labels(19, Times, Italic, {{L, 25, -44, "L'"}});
 }
 
 void Step9() {
@@ -175,7 +175,7 @@ void Step9() {
     Select(ThinPen(DarkBlue));
     h.Dots({L}, FloatScaled{3});
     v.Dots({L}, FloatScaled{3});
-    v.Labels(19, 0, 3, {{L, -21, -10, "L''"}});
+    v.Labels(19, Times, Italic, {{L, -21, -10, "L''"}});
 }
 
 void Step10() {
@@ -207,20 +207,20 @@ void Restage(bool withE) {
         h.Dots({E}, FloatScaled{3});
         v.Dots({E}, FloatScaled{3});
     }
-    v.Labels(19, 0, 3,
+    v.Labels(19, Times, Italic,
              {{S, -23, -11, "S''"},
               {A, -22, -15, "A''"},
               {B, -24, 3, "B''"},
               {C, 6, 3, "C''"},
               {A1, -22, -25, "A''"},
               {L, 8, -10, "L''"}});
-    h.Labels(19, 0, 3,
+    h.Labels(19, Times, Italic,
              {{S, 10, -10, "S'"}, {B, -21, -14, "B'"}, {A, -19, -15, "A'"}, {C, 6, -17, "C'"}, {L, 8, -10, "L'"}});
     if (withE) {
-        v.Labels(19, 0, 3, {{E, -10, -21, "E''"}});
-        h.Labels(19, 0, 3, {{E, -10, 4, "E'"}});
+        v.Labels(19, Times, Italic, {{E, -10, -21, "E''"}});
+        h.Labels(19, Times, Italic, {{E, -10, 4, "E'"}});
     }
-    v.Labels(withE ? 14 : 15, 0, 0, {{A1, -12, withE ? -16.0 : -15.0, "1"}});
+    v.Labels(withE ? 14 : 15, Times, Regular, {{A1, -12, withE ? -16.0 : -15.0, "1"}});
     Text14_101Page1();
     Text14_101Page2();
 }
@@ -239,8 +239,8 @@ void Step12() {
     Select(ThinPen(Red));
     v.Dots({M4}, FloatScaled{3});
     h.Dots({M4}, FloatScaled{3});
-    v.Labels(16, 0, 0, {{M4, 8, -6, "4''"}});
-    h.Labels(16, 0, 0, {{M4, 8, -11, "4'"}});
+    v.Labels(16, Times, Regular, {{M4, 8, -6, "4''"}});
+    h.Labels(16, Times, Regular, {{M4, 8, -11, "4'"}});
 }
 
 void Step13() {
@@ -259,12 +259,12 @@ void Step13() {
     Select(ColorBrush(White));
     v.Dots({M4}, FloatScaled{3});
     h.Dots({M4}, FloatScaled{3});
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {{h.X(F1e), h.Y(F1e), -20, -12, "f ''"},
             {Sx(tx[F1e] - 17), Sy(ty[M4] + 3), 0, 0, "f '"},
             {Sx(tx[H1e] - 45), Sy(tz[M4] - 12), 0, 0, "h''"},
             {h.X(H1e), h.Y(H1e), -23, -10, "h'"}});
-    Labels(15, 0, 0,
+    Labels(15, Times, Regular,
            {{h.X(F1e), h.Y(F1e), -13, -2, "1"},
             {Sx(tx[F1e] - 10), Sy(ty[M4] + 13), 0, 0, "1"},
             {Sx(tx[H1e] - 35), Sy(tz[M4] - 2), 0, 0, "1"},
@@ -280,7 +280,7 @@ void Step14() {
     tz[K6] = tz[M4];
     ty[K6] = ty[M4] - (tx[K6] - tx[M4]) / PlanB3;
     v.Dots(ThinPen(DarkBlue), NoBrush, {K5, K6}, FloatScaled{3});
-    v.Labels(16, 0, 0, {{K5, -20, -8, "5''"}, {K6, -14, -16, "6''"}});
+    v.Labels(16, Times, Regular, {{K5, -20, -8, "5''"}, {K6, -14, -16, "6''"}});
 }
 
 void Step15() {
@@ -292,7 +292,7 @@ void Step15() {
     h.Dots({K5}, FloatScaled{3});
     v.Dots({K6}, FloatScaled{3});
     h.Dots({K6}, FloatScaled{3});
-    h.Labels(16, 0, 0, {{K5, -14, -15, "5'"}, {K6, -2, 4, "6'"}});
+    h.Labels(16, Times, Regular, {{K5, -14, -15, "5'"}, {K6, -2, 4, "6'"}});
 }
 
 void Step16() {
@@ -303,7 +303,7 @@ void Step16() {
     LeaderShelf(h.At(E), 15, 40, 35, 40);
     h.Line(ThickPen(DarkGreen), K5, K6);
     h.Dots(ThinPen(DarkBlue), NoBrush, {E}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{E, 20, 23, "E'"}});
+    h.Labels(19, Times, Italic, {{E, 20, 23, "E'"}});
 }
 
 void Step17() {
@@ -311,7 +311,7 @@ void Step17() {
     Select(ThinPen(DarkBlue));
     h.Dots({E}, FloatScaled{3});
     v.Dots({E}, FloatScaled{3});
-    v.Labels(19, 0, 3, {{E, -10, -22, "E''"}});
+    v.Labels(19, Times, Italic, {{E, -10, -22, "E''"}});
 }
 
 void Step18() {
@@ -334,8 +334,8 @@ void Step20() {
     Select(ThinPen(DarkBlue));
     h.Dots({A1}, FloatScaled{3});
     v.Dots({A1}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{A1, -10, 4, "A'"}});
-    h.Labels(14, 0, 0, {{A1, 0, 13, "1"}});
+    h.Labels(19, Times, Italic, {{A1, -10, 4, "A'"}});
+    h.Labels(14, Times, Regular, {{A1, 0, 13, "1"}});
 }
 
 void Step21() {
@@ -362,10 +362,10 @@ void Step21() {
     h.Dots({B1}, FloatScaled{3});
     v.Dots({C1}, FloatScaled{3});
     h.Dots({C1}, FloatScaled{3});
-    v.Labels(19, 0, 3, {{B1, -25, -9, "B''"}, {C1, 10, -12, "C''"}});
-    h.Labels(19, 0, 3, {{B1, -23, -7, "B'"}, {C1, 10, -10, "C'"}});
-    v.Labels(14, 0, 0, {{C1, 21, -3, "1"}, {B1, -15, 0, "1"}});
-    h.Labels(14, 0, 0, {{B1, -13, 2, "1"}, {C1, 20, -1, "1"}});
+    v.Labels(19, Times, Italic, {{B1, -25, -9, "B''"}, {C1, 10, -12, "C''"}});
+    h.Labels(19, Times, Italic, {{B1, -23, -7, "B'"}, {C1, 10, -10, "C'"}});
+    v.Labels(14, Times, Regular, {{C1, 21, -3, "1"}, {B1, -15, 0, "1"}});
+    h.Labels(14, Times, Regular, {{B1, -13, 2, "1"}, {C1, 20, -1, "1"}});
 }
 
 void Step22() {

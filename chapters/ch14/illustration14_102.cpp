@@ -67,9 +67,9 @@ void Step0() {
     v.Dots({T}, FloatScaled{3});
     h.Dots({T}, FloatScaled{3});
     SelectTextColour(BlackText);
-    v.Labels(19, 0, 3, {{J, -23, -10, "k''"}});
-    Labels(19, 0, 3, {{Sx(tx[Kend] - 10), Sy(ty[J] + 12), 0, 0, "k'"}});
-    Labels(20, 0, 0, {{v.X(S), v.Y(S), -55, 40, "Ф''"}, {Sx(tx[O] + R - 27), Sy(CentreY + 80), 0, 0, "Ф'"}});
+    v.Labels(19, Times, Italic, {{J, -23, -10, "k''"}});
+    Labels(19, Times, Italic, {{Sx(tx[Kend] - 10), Sy(ty[J] + 12), 0, 0, "k'"}});
+    Labels(20, Times, Regular, {{v.X(S), v.Y(S), -55, 40, "Ф''"}, {Sx(tx[O] + R - 27), Sy(CentreY + 80), 0, 0, "Ф'"}});
     Text14_102Page1();
 }
 
@@ -81,7 +81,7 @@ void Step1() {
     Path({h.At(Lead), Dev(tx[P] + 50, ty[Lead] + 23), Dev(tx[P] + 67, ty[Lead] + 23)});
     h.Line(ThickPen(DarkBlue), D1, P);
     h.Dots(ThinPen(DarkBlue), NoBrush, {P, D1}, FloatScaled{2});
-    Labels(19, 0, 3, {{Sx(tx[P] + 53), Sy(ty[Lead] + 4), 0, 0, "a"}});
+    Labels(19, Times, Italic, {{Sx(tx[P] + 53), Sy(ty[Lead] + 4), 0, 0, "a"}});
     Text14_102Page2();
 }
 
@@ -117,7 +117,7 @@ void Step4() {
     Line(Dev(444.6, top), Dev(444.6, bottom));
     DrawArrowHead(Sx(444.6), Sy(top), 200.0, 8 * ScaleY, 1, 2);
     DrawArrowHead(Sx(444.6), Sy(bottom), 200.0, 8 * ScaleY, 0, 2);
-    SelectFont(900, Trunc(19 * ScaleY), 0, 3);
+    SelectFont(900, Trunc(19 * ScaleY), Times, Italic);
     TextAt(Trunc(Sx(449.6 - 25)), Trunc(Sy(bottom - 20)), "b = a / 2");
     ReleaseFont();
 }
@@ -196,7 +196,7 @@ void Step14() {
     h.Line(W, Q2);
     DrawArrowHead(Sx(tx[Q] + r - 1), Sy(Base), 200.0, 8 * ScaleY, 0, 2);
     DrawArrowHead(Sx(tx[Q1] - 1), Sy(ty[Q1] + 1), -1 / MajorAxisSlope, 8 * ScaleY, 1, 2);
-    Labels(20, 1, 3, {{Sx(tx[Q1] + 60), Sy(tz[S] + 61), 0, 0, "a"}});
+    Labels(20, Symbol, Italic, {{Sx(tx[Q1] + 60), Sy(tz[S] + 61), 0, 0, "a"}});
 }
 
 void Step15() {
@@ -208,8 +208,8 @@ void Step15() {
     Select(ColorBrush(White));
     v.Dots({K}, FloatScaled{3});
     h.Dots({K}, FloatScaled{3});
-    v.Labels(19, 0, 3, {{K, -10, -22, "K''"}});
-    h.Labels(19, 0, 3, {{K, 6, 4, "K'"}});
+    v.Labels(19, Times, Italic, {{K, -10, -22, "K''"}});
+    h.Labels(19, Times, Italic, {{K, 6, 4, "K'"}});
     Text14_102Page3();
 }
 
@@ -222,7 +222,7 @@ void Step16() {
     Line(ThickPen(Teal), v.At(K), h.At(N));
     Select(ThinPen(DarkBlue));
     v.Dots({K, T}, FloatScaled{3});
-    Labels(20, 1, 3, {{h.X(N1), h.Y(N1), 9, -6, "a"}});
+    Labels(20, Symbol, Italic, {{h.X(N1), h.Y(N1), 9, -6, "a"}});
 }
 
 void Step17() {
@@ -254,8 +254,8 @@ void Step18() {
     Select(ThinPen(DarkBlue));
     v.Dots({T}, FloatScaled{3});
     h.Dots({T, H}, FloatScaled{3});
-    v.Labels(19, 0, 3, {{T, 60, 3, "h''"}});
-    h.Labels(19, 0, 3, {{Hend, -15, 5, "h'"}});
+    v.Labels(19, Times, Italic, {{T, 60, 3, "h''"}});
+    h.Labels(19, Times, Italic, {{Hend, -15, 5, "h'"}});
 }
 
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8, Step9,

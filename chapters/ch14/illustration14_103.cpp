@@ -55,9 +55,9 @@ void Step0() {
     v.Dots({O}, FloatScaled{3});
     h.Dots({O}, FloatScaled{3});
     SelectTextColour(BlackText);
-    v.Labels(19, 0, 3, {{O, -24, 3, "O''"}});
-    h.Labels(19, 0, 3, {{O, -20, -19, "O'"}});
-    Labels(19, 0, 0,
+    v.Labels(19, Times, Italic, {{O, -24, 3, "O''"}});
+    h.Labels(19, Times, Italic, {{O, -20, -19, "O'"}});
+    Labels(19, Times, Regular,
            {{Sx(tx[O] - R - 15), Sy(tz[O] - 0.5 * R), 0, 0, "Ф''"},
             {Sx(tx[O] - R - 12), Sy(ty[O] - 0.5 * R), 0, 0, "Ф'"}});
     Text14_103Page1();
@@ -70,7 +70,7 @@ void Step1() {
     Select(ThickPen(DarkBlue));
     h.Circle(Z, 59.8);
     h.Line(O0, A0);
-    h.Labels(19, 0, 3, {{O0, -22, -12, "O"}, {A0, 10, -12, "A"}});
+    h.Labels(19, Times, Italic, {{O0, -22, -12, "O"}, {A0, 10, -12, "A"}});
     Text14_103Page2();
 }
 
@@ -85,8 +85,8 @@ void Step2() {
     Select(ThickPen(DarkBlue));
     h.Line(O0, Pa);
     h.Line(O0, Pb);
-    h.Labels(20, 1, 0, {{O0, 27, 2, "a"}});
-    Labels(20, 1, 0, {{Sx(tx[Pb] + 8), Sy(455 - 33), 0, 0, "b"}});
+    h.Labels(20, Symbol, Regular, {{O0, 27, 2, "a"}});
+    Labels(20, Symbol, Regular, {{Sx(tx[Pb] + 8), Sy(455 - 33), 0, 0, "b"}});
 }
 
 void Step3() {
@@ -104,9 +104,9 @@ void Step3() {
     Select(ThickPen(Teal));
     h.Line(Pa, A0);
     h.Line(Pb, A0);
-    h.Labels(19, 0, 3, {{Ma, 33, 10, "| O'A' |"}, {Mb, 43, -50, "| O''A'' |"}});
-    h.Labels(20, 0, 0, {{Mz, -40, 11, "z"}});
-    h.Labels(20, 1, 0, {{Mz, -55, 10, "D"}});
+    h.Labels(19, Times, Italic, {{Ma, 33, 10, "| O'A' |"}, {Mb, 43, -50, "| O''A'' |"}});
+    h.Labels(20, Times, Regular, {{Mz, -40, 11, "z"}});
+    h.Labels(20, Symbol, Regular, {{Mz, -55, 10, "D"}});
 }
 
 void Step4() {
@@ -127,7 +127,7 @@ void Step4() {
     Select(ThickPen(Teal));
     h.Circle(O, Lambda1);
     v.Circle(O, Lambda2);
-    h.Labels(19, 0, 3, {{G2, -48, -20, "| O'A' |"}, {G4, -55, -20, "| O''A'' |"}});
+    h.Labels(19, Times, Italic, {{G2, -48, -20, "| O'A' |"}, {G4, -55, -20, "| O''A'' |"}});
 }
 
 void Step5() {
@@ -146,11 +146,11 @@ void Step5() {
     Line(Dev(tx[O] - Lambda2 - 10, tz[O] + Lambda1), Dev(tx[O] + 5, tz[O] + Lambda1));
     Select(ColorBrush(White));
     Dots(ThinPen(DarkBlue), NoBrush, {Dev(tx[A], LowerY), v.At(A)}, FloatScaled{3});
-    SelectFont(900, Trunc(20 * ScaleY), 1, 0);
+    SelectFont(900, Trunc(20 * ScaleY), Symbol, Regular);
     TextAt(Trunc(Sx(tx[O] - 22)), Trunc(Sy(tz[O] + 65)), "D");
     TextAt(Trunc(Sx(tx[O] - 22)), Trunc(Sy(tz[O] - 35)), "D");
     ReleaseFont();
-    SelectFont(900, Trunc(20 * ScaleY), 0, 0);
+    SelectFont(900, Trunc(20 * ScaleY), Times, Regular);
     TextAt(Trunc(Sx(tx[O] - 22)), Trunc(Sy(tz[O] + 50)), "z");
     TextAt(Trunc(Sx(tx[O] - 22)), Trunc(Sy(tz[O] - 50)), "z");
     ReleaseFont();
@@ -168,8 +168,8 @@ void Step7() {
     Select(ThinPen(DarkBlue));
     v.Dots({O, A}, FloatScaled{3});
     h.Dots({O, A}, FloatScaled{3});
-    v.Labels(19, 0, 3, {{A, -6, -22, "A''"}});
-    h.Labels(19, 0, 3, {{A, -20, 0, "A'"}});
+    v.Labels(19, Times, Italic, {{A, -6, -22, "A''"}});
+    h.Labels(19, Times, Italic, {{A, -20, 0, "A'"}});
 }
 
 void Step8() {
@@ -186,8 +186,8 @@ void Step8() {
     Select(ThinPen(DarkBlue));
     v.Dots({O}, FloatScaled{3});
     h.Dots({O}, FloatScaled{3});
-    v.Labels(20, 0, 3, {{Y, -15, 5, "n''"}});
-    h.Labels(20, 0, 3, {{Y, -15, -15, "n'"}});
+    v.Labels(20, Times, Italic, {{Y, -15, 5, "n''"}});
+    h.Labels(20, Times, Italic, {{Y, -15, -15, "n'"}});
     // The second part in the same press: the great circle of n and N'.
     h.Set(T, IntersectLineCircle({tx[O], tz[O]}, R, {tx[O], tz[O]}, FrontN).b);
     HalfA = tx[T] - tx[O];
@@ -202,7 +202,7 @@ void Step8() {
     DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfA), Sy(R)), {o.x, Sy(ty[O] + R)}, {o.x, Sy(ty[O] - R)});
     LeaderShelf(h.At(N), 60, -30, 82, -30);
     h.Dots(ThinPen(Red), NoBrush, {N}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{N, 65, -48, "N '"}});
+    h.Labels(19, Times, Italic, {{N, 65, -48, "N '"}});
 }
 
 void Step9() {
@@ -211,7 +211,7 @@ void Step9() {
     Select(ThinPen(Red));
     h.Dots({N}, FloatScaled{3});
     v.Dots({N}, FloatScaled{3});
-    v.Labels(19, 0, 3, {{N, 65, 12, "N ''"}});
+    v.Labels(19, Times, Italic, {{N, 65, 12, "N ''"}});
 }
 
 void Step10() {
@@ -236,7 +236,7 @@ void Step10() {
     Select(ColorBrush(White));
     h.Dots({N}, FloatScaled{3});
     v.Dots({N}, FloatScaled{3});
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {{h.X(F2), h.Y(F2), -10, -20, "f ''"},
             {Sx(tx[F2] - 20), Sy(ty[N] + 3), 0, 0, "f '"},
             {Sx(tx[H2] - 10), Sy(tz[N] - 20), 0, 0, "h''"},

@@ -49,8 +49,8 @@ void Step0() {
     h.Dots({M}, FloatScaled{3});
     v.Dots({M}, FloatScaled{3});
     SelectTextColour(BlackText);
-    v.Labels(19, 0, 3, {{A, -24, 3, "A''"}, {M, -5, -20, "M ''"}});
-    h.Labels(19, 0, 3, {{A, -20, -20, "A'"}, {M, -26, -12, "M '"}});
+    v.Labels(19, Times, Italic, {{A, -24, 3, "A''"}, {M, -5, -20, "M ''"}});
+    h.Labels(19, Times, Italic, {{A, -20, -20, "A'"}, {M, -26, -12, "M '"}});
     Text14_104Page1();
 }
 
@@ -69,8 +69,8 @@ void Step1() {
     PathTo(h.At(Q));
     PathTo(v.At(C));
     v.Dots(ThinPen(DarkBlue), NoBrush, {A}, FloatScaled{3});
-    Labels(16, 0, 0, {{Sx(tx[U] + 10), Sy(tz[C] - 20), 0, 0, "30"}});
-    Labels(18, 0, 3, {{Sx(tx[C] + 30), Sy(tz[A] + 3), 0, 0, "|С'D'|"}});
+    Labels(16, Times, Regular, {{Sx(tx[U] + 10), Sy(tz[C] - 20), 0, 0, "30"}});
+    Labels(18, Times, Italic, {{Sx(tx[C] + 30), Sy(tz[A] + 3), 0, 0, "|С'D'|"}});
     Text14_104Page2();
 }
 
@@ -86,7 +86,7 @@ void Step2() {
     v.Line(C, D);
     Select(ThinPen(DarkBlue));
     v.Dots({C, D}, FloatScaled{3});
-    v.Labels(18, 0, 3, {{C, -8, -22, "С''"}, {D, -7, -20, "D''"}});
+    v.Labels(18, Times, Italic, {{C, -8, -22, "С''"}, {D, -7, -20, "D''"}});
 }
 
 void Step3() {
@@ -99,7 +99,7 @@ void Step3() {
     Select(ThinPen(DarkBlue));
     v.Dots({C, D}, FloatScaled{3});
     h.Dots({C, D}, FloatScaled{3});
-    h.Labels(18, 0, 3, {{C, -10, 6, "С'"}, {D, -6, 4, "D'"}});
+    h.Labels(18, Times, Italic, {{C, -10, 6, "С'"}, {D, -6, 4, "D'"}});
 }
 
 void Step4() {
@@ -115,8 +115,8 @@ void Step4() {
     Select(ThinPen(DarkBlue));
     v.Dots({A}, FloatScaled{3});
     h.Dots({A}, FloatScaled{3});
-    v.Labels(19, 0, 3, {{N, -10, -20, "n''"}});
-    h.Labels(19, 0, 3, {{Nh, -30, -6, "n'"}});
+    v.Labels(19, Times, Italic, {{N, -10, -20, "n''"}});
+    h.Labels(19, Times, Italic, {{Nh, -30, -6, "n'"}});
 }
 
 void Step5() {
@@ -134,7 +134,7 @@ void Step5() {
     Select(ColorBrush(White));
     v.Dots(ThinPen(DarkBlue), NoBrush, {A}, FloatScaled{3});
     h.Dots({A}, FloatScaled{3});
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {{h.X(F1), h.Y(F1), 60, 50, "f ''"},
             {Sx(tx[F1] + 45), Sy(ty[A] + 3), 0, 0, "f '"},
             {Sx(tx[F1] + 60), Sy(tz[A] - 20), 0, 0, "h''"},
@@ -147,9 +147,9 @@ void Step6() {
     ty[K1] = ty[A];
     Line(ThickPen(DarkBlue), v.At(M), Dev(tx[F1], tz[M]));
     v.Dots(ThinPen(DarkBlue), NoBrush, {K1, M}, FloatScaled{3});
-    v.Labels(16, 0, 0, {{K1, 4, -19, "1''"}});
-    v.Labels(20, 1, 0, {{M, -80, -21, "G"}});
-    v.Labels(20, 0, 3, {{M, -69, -21, "''"}});
+    v.Labels(16, Times, Regular, {{K1, 4, -19, "1''"}});
+    v.Labels(20, Symbol, Regular, {{M, -80, -21, "G"}});
+    v.Labels(20, Times, Italic, {{M, -69, -21, "''"}});
     Text14_104Page3();
 }
 
@@ -158,15 +158,15 @@ void Step7() {
     Select(ThinPen(DarkBlue));
     v.Dots({K1}, FloatScaled{3});
     h.Dots({K1}, FloatScaled{3});
-    h.Labels(16, 0, 0, {{K1, 6, -19, "1'"}});
+    h.Labels(16, Times, Regular, {{K1, 6, -19, "1'"}});
 }
 
 void Step8() {
     h.Set(E1, PointAlong(h.Stored(H1), PlanN, 120, SmallerX));
     h.Set(E2, PointAlong(h.Stored(H1), PlanN, 140, LargerX));
     h.Line(ThinPen(Black), E1, E2);
-    Labels(20, 0, 0, {{Sx(tx[M] - 30), Sy(tz[A] - 20), 0, 0, "X"}, {h.X(E2), h.Y(E2), 6, -19, "X"}});
-    h.Labels(15, 0, 0, {{E2, 19, -9, "1"}});
+    Labels(20, Times, Regular, {{Sx(tx[M] - 30), Sy(tz[A] - 20), 0, 0, "X"}, {h.X(E2), h.Y(E2), 6, -19, "X"}});
+    h.Labels(15, Times, Regular, {{E2, 19, -9, "1"}});
 }
 
 void Step9() {
@@ -180,15 +180,15 @@ void Step9() {
     h.Dots({K1, P14}, FloatScaled{3});
     v.Dots({K1}, FloatScaled{3});
     LabelBar(h.At(P14), -20, -6, -12);
-    h.Labels(16, 0, 0, {{P14, -20, -12, "1''"}});
+    h.Labels(16, Times, Regular, {{P14, -20, -12, "1''"}});
 }
 
 void Step10() {
     h.Line(ThickPen(DarkBlue), P14, H1);
     h.Dots(ThinPen(DarkBlue), NoBrush, {H1, P14}, FloatScaled{3});
     LabelBar(h.At(P14), 70, 89, -60);
-    h.Labels(20, 1, 0, {{P14, 70, -60, "S"}});
-    h.Labels(20, 0, 3, {{P14, 81, -60, "''"}});
+    h.Labels(20, Symbol, Regular, {{P14, 70, -60, "S"}});
+    h.Labels(20, Times, Italic, {{P14, 81, -60, "''"}});
 }
 
 void Step11() {
@@ -199,10 +199,10 @@ void Step11() {
     LabelBar(h.At(P14), 65, 84, 65);
     LabelBar(h.At(M4), 12, 38, -10);
     LabelBar(h.At(M4), 12, 33, -60);
-    h.Labels(20, 1, 0, {{P14, 65, 65, "G"}});
-    h.Labels(20, 0, 3, {{P14, 76, 65, "''"}});
-    h.Labels(19, 0, 3, {{M4, 12, -10, "M ''"}, {M4, 12, -60, "m''"}});
-    v.Labels(19, 0, 3, {{M, -25, 40, "m''"}});
+    h.Labels(20, Symbol, Regular, {{P14, 65, 65, "G"}});
+    h.Labels(20, Times, Italic, {{P14, 76, 65, "''"}});
+    h.Labels(19, Times, Italic, {{M4, 12, -10, "M ''"}, {M4, 12, -60, "m''"}});
+    v.Labels(19, Times, Italic, {{M, -25, 40, "m''"}});
 }
 
 void Step12() {
@@ -224,9 +224,9 @@ void Step13() {
     h.Dots(ThinPen(Red), NoBrush, {O4}, FloatScaled{3});
     LabelBar(h.At(P14), 100, 119, -13);
     LabelBar(h.At(O4), 0, 19, 8);
-    h.Labels(20, 1, 0, {{P14, 100, -13, "L"}});
-    h.Labels(20, 0, 3, {{P14, 111, -13, "''"}});
-    h.Labels(19, 0, 3, {{O4, 0, 8, "O''"}});
+    h.Labels(20, Symbol, Regular, {{P14, 100, -13, "L"}});
+    h.Labels(20, Times, Italic, {{P14, 111, -13, "''"}});
+    h.Labels(19, Times, Italic, {{O4, 0, 8, "O''"}});
 }
 
 void Step14() {
@@ -240,8 +240,8 @@ void Step14() {
     Select(ThinPen(Red));
     v.Dots({O}, FloatScaled{3});
     h.Dots({O4, O}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{M, -64, -12, "O' ="}});
-    v.Labels(19, 0, 3, {{O, -25, -12, "O''"}});
+    h.Labels(19, Times, Italic, {{M, -64, -12, "O' ="}});
+    v.Labels(19, Times, Italic, {{O, -25, -12, "O''"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6, Step7,

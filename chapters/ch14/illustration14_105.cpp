@@ -230,7 +230,7 @@ void Step2() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     Dots({Dev(385 + halfChord, 16), Dev(120, 16), Dev(120, 437 + halfChord)}, FloatScaled{3});
-    Labels(16, 0, 0,
+    Labels(16, Times, Regular,
            {{Sx(385 + halfChord), Sy(16), 6, -14, "1'''"},
             {Sx(120), Sy(16), 5, 2, "1''"},
             {Sx(120), Sy(437 + halfChord), 5, 1, "1'"}});
@@ -287,7 +287,7 @@ void Step7() {
             Dev({F.x2, 43.122}));
     Dots(ThinPen(Red), NoBrush, {Dev(F.x2, 43.122), Dev(F.rightJunction), Dev(F.x2 + 1, 437 + halfChord), Dev(120, 16)},
          FloatScaled{2});
-    Labels(16, 0, 0,
+    Labels(16, Times, Regular,
            {{Sx(F.rightJunction.x), Sy(F.rightJunction.y), 7, -10, "2'''"},
             {Sx(F.x2), Sy(43.122), -22, -10, "2''"},
             {Sx(F.x2), Sy(437 + halfChord), -14, -10, "2'"}});

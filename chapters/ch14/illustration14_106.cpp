@@ -60,7 +60,8 @@ void Step0() {
     h.Line(B1s, B1e);
     Line(ThinPen(Black), Dev(10, AxisY), Dev(492, AxisY));
     SelectTextColour(BlackText);
-    h.Labels(19, 0, 3, {{A2s, 10, 20, "a''"}, {A1s, 7, 21, "a'"}, {B2s, 32, -60, "b''"}, {B1s, 30, -33, "b'"}});
+    h.Labels(19, Times, Italic,
+             {{A2s, 10, 20, "a''"}, {A1s, 7, 21, "a'"}, {B2s, 32, -60, "b''"}, {B1s, 30, -33, "b'"}});
     Text14_106Page1();
 }
 
@@ -82,7 +83,7 @@ void Step1() {
     Path({h.At(C1), h.At(Q2), {Sx(tx[Q2] + 20), h.Y(Q2)}});
     DrawArrowHead(h.X(Q1), h.Y(Q1), std::tan(Radians(40)), 9 * ScaleY, 0, 2);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {C2, C1}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{Q2, 5, -20, "d"}, {C2, 8, 3, "C''"}, {C1, 8, -12, "C'"}});
+    h.Labels(19, Times, Italic, {{Q2, 5, -20, "d"}, {C2, 8, 3, "C''"}, {C1, 8, -12, "C'"}});
     Text14_106Page2();
 }
 
@@ -127,8 +128,8 @@ void Step3() {
     h.Dots({K1}, FloatScaled{3});
     Select(ColorBrush(White));
     h.Dots({C2, C1}, FloatScaled{3});
-    v.Labels(16, 0, 0, {{K1, -8, -22, "1''"}});
-    h.Labels(16, 0, 0, {{K1, -5, 4, "1'"}});
+    v.Labels(16, Times, Regular, {{K1, -8, -22, "1''"}});
+    h.Labels(16, Times, Regular, {{K1, -5, 4, "1'"}});
 }
 
 void Step4() {
@@ -139,8 +140,8 @@ void Step4() {
     Select(ThinPen(DarkBlue));
     v.Dots({K2}, FloatScaled{3});
     h.Dots({K2}, FloatScaled{3});
-    v.Labels(16, 0, 0, {{K2, -8, -20, "2''"}});
-    h.Labels(16, 0, 0, {{K2, 6, -20, "2'"}});
+    v.Labels(16, Times, Regular, {{K2, -8, -20, "2''"}});
+    h.Labels(16, Times, Regular, {{K2, 6, -20, "2'"}});
 }
 
 void Step5() {
@@ -155,8 +156,8 @@ void Step5() {
     Select(ThinPen(DarkBlue));
     v.Dots({K2}, FloatScaled{3});
     h.Dots({K2}, FloatScaled{3});
-    v.Labels(19, 0, 3, {{K2, 100, 45, "k''"}});
-    h.Labels(19, 0, 3, {{K2, 100, 55, "k'"}});
+    v.Labels(19, Times, Italic, {{K2, 100, 45, "k''"}});
+    h.Labels(19, Times, Italic, {{K2, 100, 55, "k'"}});
 }
 
 void Step6() {
@@ -164,8 +165,8 @@ void Step6() {
     Select(ThinPen(DarkBlue));
     v.Dots({K3}, FloatScaled{3});
     h.Dots({K3}, FloatScaled{3});
-    v.Labels(16, 0, 0, {{K3, -15, 3, "3''"}});
-    h.Labels(16, 0, 0, {{K3, -9, 4, "3'"}});
+    v.Labels(16, Times, Regular, {{K3, -15, 3, "3''"}});
+    h.Labels(16, Times, Regular, {{K3, -9, 4, "3'"}});
 }
 
 void Step7() {
@@ -176,7 +177,7 @@ void Step7() {
     h.Line(K1, K3);
     Select(ThinPen(DarkBlue));
     h.Dots({K1, K3, P4, P5}, FloatScaled{3});
-    h.Labels(16, 0, 0, {{P4, -5, 5, "4'"}, {P5, -11, 4, "5'"}});
+    h.Labels(16, Times, Regular, {{P4, -5, 5, "4'"}, {P5, -11, 4, "5'"}});
 }
 
 void Step8() {
@@ -189,7 +190,7 @@ void Step8() {
     h.Line(P5, P7);
     h.Dots(ThinPen(DarkBlue), NoBrush, {P4, P5}, FloatScaled{3});
     h.Dots(ThinPen(Red), NoBrush, {P6, P7}, FloatScaled{3});
-    h.Labels(16, 0, 0, {{P6, -13, -15, "6'"}, {P7, -6, 4, "7'"}});
+    h.Labels(16, Times, Regular, {{P6, -13, -15, "6'"}, {P7, -6, 4, "7'"}});
 }
 
 void Step9() {
@@ -199,7 +200,7 @@ void Step9() {
     Select(ThinPen(Red));
     h.Dots({P6, P7}, FloatScaled{3});
     v.Dots({P6, P7}, FloatScaled{3});
-    v.Labels(16, 0, 0, {{P6, -11, -16, "6''"}, {P7, 4, 4, "7''"}});
+    v.Labels(16, Times, Regular, {{P6, -11, -16, "6''"}, {P7, 4, 4, "7''"}});
 }
 
 void Step10() {
@@ -212,7 +213,7 @@ void Step10() {
     v.Line(P6, P9);
     v.Line(P7, P10);
     v.Dots(ThinPen(Red), NoBrush, {P6, P7, P9, P10}, FloatScaled{3});
-    v.Labels(16, 0, 0, {{P9, -16, 2, "9''"}, {P10, -6, -20, "10''"}});
+    v.Labels(16, Times, Regular, {{P9, -16, 2, "9''"}, {P10, -6, -20, "10''"}});
 }
 
 void Step11() {
@@ -226,7 +227,7 @@ void Step11() {
     Select(ThinPen(Red));
     h.Dots({P6, P7, P9, P10}, FloatScaled{3});
     v.Dots({P9, P10}, FloatScaled{3});
-    h.Labels(16, 0, 0, {{P9, -12, 3, "9'"}, {P10, -15, 4, "10'"}});
+    h.Labels(16, Times, Regular, {{P9, -12, 3, "9'"}, {P10, -15, 4, "10'"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11};

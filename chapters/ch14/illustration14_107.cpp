@@ -55,9 +55,9 @@ void Step0() {
     v.Dots({A}, FloatScaled{3});
     Line(ThinPen(Black), Dev(10, AxisY), Dev(430, AxisY));
     SelectTextColour(BlackText);
-    Labels(19, 0, 0, {{Sx(15), Sy(313), 0, 0, "X"}});
-    v.Labels(19, 0, 3, {{A, -10, 4, "A''"}, {I2, -52, -40, "n''"}});
-    h.Labels(19, 0, 3, {{A, 7, -20, "A'"}, {I1, -16, 3, "n'"}});
+    Labels(19, Times, Regular, {{Sx(15), Sy(313), 0, 0, "X"}});
+    v.Labels(19, Times, Italic, {{A, -10, 4, "A''"}, {I2, -52, -40, "n''"}});
+    h.Labels(19, Times, Italic, {{A, 7, -20, "A'"}, {I1, -16, 3, "n'"}});
     Text14_107Page1();
 }
 
@@ -84,7 +84,7 @@ void Step1() {
     Select(ColorBrush(DarkBlue));
     h.Dots({A}, FloatScaled{3});
     v.Dots({A}, FloatScaled{3});
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {{h.X(F), h.Y(F), -70, 55, "f ''"},
             {Sx(tx[F] + 20), Sy(ty[A] + 3), 0, 0, "f '"},
             {Sx(tx[H] + 55), Sy(tz[A] + 3), 0, 0, "h''"},
@@ -94,7 +94,7 @@ void Step1() {
 
 void Step2() {
     h.Dots(ThinPen(Red), ColorBrush(White), {K1, K2}, FloatScaled{3});
-    h.Labels(16, 0, 0, {{K1, -20, -6, "1'"}, {K2, 0, 3, "2'"}});
+    h.Labels(16, Times, Regular, {{K1, -20, -6, "1'"}, {K2, 0, 3, "2'"}});
 }
 
 void Step3() {
@@ -104,7 +104,7 @@ void Step3() {
     Select(ThinPen(Red));
     h.Dots({K1, K2}, FloatScaled{3});
     v.Dots({K1, K2}, FloatScaled{3});
-    v.Labels(16, 0, 0, {{K1, -19, 2, "1''"}, {K2, 5, 0, "2''"}});
+    v.Labels(16, Times, Regular, {{K1, -19, 2, "1''"}, {K2, 5, 0, "2''"}});
 }
 
 void Step4() {
@@ -115,7 +115,7 @@ void Step4() {
     PointAtX(h, O, I1, PlanN, tx[O]);
     v.Line(ThickPen(DarkBlue), K1, K2);
     v.Dots(ThinPen(Red), NoBrush, {K1, K2, O}, FloatScaled{3});
-    v.Labels(19, 0, 3, {{O, 9, -16, "O''"}});
+    v.Labels(19, Times, Italic, {{O, 9, -16, "O''"}});
 }
 
 void Step5() {
@@ -123,7 +123,7 @@ void Step5() {
     Select(ThinPen(Red));
     v.Dots({O}, FloatScaled{3});
     h.Dots({O}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{O, 8, -10, "O'"}});
+    h.Labels(19, Times, Italic, {{O, 8, -10, "O'"}});
 }
 
 void Step6() {
@@ -153,15 +153,15 @@ void Step7() {
     v.Dots({O}, FloatScaled{3});
     h.Dots({O}, FloatScaled{3});
     h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A}, FloatScaled{3});
-    v.Labels(19, 1, 0, {{O, 4, 15, "D"}});
-    h.Labels(19, 0, 3, {{E, 30, 13, "R"}});
+    v.Labels(19, Symbol, Regular, {{O, 4, 15, "D"}});
+    h.Labels(19, Times, Italic, {{E, 30, 13, "R"}});
 }
 
 void Step8() {
     R = std::hypot(tx[O] - tx[E], ty[O] - ty[E]);
     Select(ThickPen(DarkBlue));
     h.Circle(O, R);
-    Labels(20, 0, 0, {{Sx(tx[O] - R - 12), Sy(ty[O] + 0.4 * R), 0, 0, "Ф'"}});
+    Labels(20, Times, Regular, {{Sx(tx[O] - R - 12), Sy(ty[O] + 0.4 * R), 0, 0, "Ф'"}});
 }
 
 void Step9() {
@@ -187,9 +187,9 @@ void Step9() {
     Select(ColorBrush(White));
     h.Dots({K3}, FloatScaled{2});
     v.Dots({K3}, FloatScaled{2});
-    h.Labels(16, 0, 0, {{K3, 6, -17, "3'"}});
-    v.Labels(16, 0, 0, {{K3, 6, -15, "3''"}});
-    h.Labels(20, 0, 3, {{G2, 9, -19, "r"}});
+    h.Labels(16, Times, Regular, {{K3, 6, -17, "3'"}});
+    v.Labels(16, Times, Regular, {{K3, 6, -15, "3''"}});
+    h.Labels(20, Times, Italic, {{G2, 9, -19, "r"}});
 }
 
 void Step10() {
@@ -201,7 +201,7 @@ void Step10() {
     h.Dots(ThinPen(DarkBlue), NoBrush, {K4}, FloatScaled{3});
     Select(ColorBrush(DarkBlue));
     h.Dots({A}, FloatScaled{3});
-    h.Labels(16, 0, 0, {{K4, -9, 3, "4'"}});
+    h.Labels(16, Times, Regular, {{K4, -9, 3, "4'"}});
 }
 
 void Step11() {
@@ -211,16 +211,16 @@ void Step11() {
     Select(ColorBrush(White));
     h.Dots({K4}, FloatScaled{3});
     v.Dots({K4}, FloatScaled{3});
-    v.Labels(16, 0, 0, {{K4, 5, 3, "4''"}});
+    v.Labels(16, Times, Regular, {{K4, 5, 3, "4''"}});
 }
 
 void Step12() {
     h.Set(T, PointAlong(v.Stored(K4), -1 / FrontN, 63 * 4.1, LargerX));
     Line(ThickPen(Teal), v.At(K4), h.At(T));
     v.Dots(ThinPen(DarkBlue), NoBrush, {K4}, FloatScaled{3});
-    v.Labels(19, 0, 3, {{K4, 20, -70, "f ''"}});
-    v.Labels(14, 0, 0, {{K4, 28, -60, "0"}});
-    v.Labels(21, 1, 0, {{K4, 40, -71, "(S)"}});
+    v.Labels(19, Times, Italic, {{K4, 20, -70, "f ''"}});
+    v.Labels(14, Times, Regular, {{K4, 28, -60, "0"}});
+    v.Labels(21, Symbol, Regular, {{K4, 40, -71, "(S)"}});
 }
 
 void Step13() {
@@ -231,8 +231,8 @@ void Step13() {
     tz[A2] = pointsA1And2.b.y;
     ty[A1] = ty[A2] = AxisY;
     v.Dots(ThinPen(DarkBlue), NoBrush, {A1, A2}, FloatScaled{3});
-    v.Labels(19, 0, 3, {{A1, -16, -27, "A''"}, {A2, -16, -27, "A''"}});
-    v.Labels(14, 0, 0, {{A1, -6, -17, "1"}, {A2, -5, -17, "2"}});
+    v.Labels(19, Times, Italic, {{A1, -16, -27, "A''"}, {A2, -16, -27, "A''"}});
+    v.Labels(14, Times, Regular, {{A1, -6, -17, "1"}, {A2, -5, -17, "2"}});
 }
 
 void Step14() {
@@ -242,8 +242,8 @@ void Step14() {
     Select(ThinPen(DarkBlue));
     v.Dots({A1, A2}, FloatScaled{3});
     h.Dots({A1, A2}, FloatScaled{3});
-    Labels(19, 0, 3, {{Sx(tx[A1] - 12), Sy(313), 0, 0, "A'"}, {Sx(tx[A2] - 2), Sy(313), 0, 0, "A'"}});
-    Labels(14, 0, 0, {{Sx(tx[A1] - 2), Sy(323), 0, 0, "1"}, {Sx(tx[A2] + 9), Sy(323), 0, 0, "2"}});
+    Labels(19, Times, Italic, {{Sx(tx[A1] - 12), Sy(313), 0, 0, "A'"}, {Sx(tx[A2] - 2), Sy(313), 0, 0, "A'"}});
+    Labels(14, Times, Regular, {{Sx(tx[A1] - 2), Sy(323), 0, 0, "1"}, {Sx(tx[A2] + 9), Sy(323), 0, 0, "2"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6, Step7,

@@ -59,10 +59,10 @@ void Step0() {
     v.Dots({S}, FloatScaled{3});
     h.Dots({S}, FloatScaled{3});
     SelectTextColour(BlackText);
-    v.Labels(19, 0, 3, {{M, 8, -8, "m''"}});
-    h.Labels(19, 0, 3, {{M, 8, -10, "m'"}, {N, 8, -8, "n'"}});
-    Labels(20, 0, 0, {{Sx(18), Sy(345), 0, 0, "X"}});
-    h.Labels(20, 1, 3, {{P, 10, -22, "j"}});
+    v.Labels(19, Times, Italic, {{M, 8, -8, "m''"}});
+    h.Labels(19, Times, Italic, {{M, 8, -10, "m'"}, {N, 8, -8, "n'"}});
+    Labels(20, Times, Regular, {{Sx(18), Sy(345), 0, 0, "X"}});
+    h.Labels(20, Symbol, Italic, {{P, 10, -22, "j"}});
     Text14_108Page1();
 }
 
@@ -75,8 +75,8 @@ void Step1() {
     Select(ThinPen(DarkBlue));
     v.Dots({K1}, FloatScaled{3});
     h.Dots({K1}, FloatScaled{3});
-    v.Labels(16, 0, 0, {{K1, 10, -12, "1''"}});
-    h.Labels(16, 0, 0, {{K1, -4, 2, "1'"}});
+    v.Labels(16, Times, Regular, {{K1, 10, -12, "1''"}});
+    h.Labels(16, Times, Regular, {{K1, -4, 2, "1'"}});
     Text14_108Page2();
 }
 
@@ -86,9 +86,9 @@ void Step2() {
     RightAngleSign(CornersOnRoots(v.At(K1), FrontM, -1 / FrontM, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
     h.Line(ThickPen(Teal), F1, F2);
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {K1}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{F2, -15, -25, "f ''"}});
-    h.Labels(14, 0, 0, {{F2, -7, -15, "0"}});
-    h.Labels(21, 1, 0, {{F2, 3, -26, "(G)"}});
+    h.Labels(19, Times, Italic, {{F2, -15, -25, "f ''"}});
+    h.Labels(14, Times, Regular, {{F2, -7, -15, "0"}});
+    h.Labels(21, Symbol, Regular, {{F2, 3, -26, "(G)"}});
 }
 
 void Step3() {
@@ -107,8 +107,8 @@ void Step3() {
     LeaderShelf(h.At(L0), 25, -30, 45, -30);
     Line(ThickPen(DarkBlue), v.At(S), h.At(E));
     h.Dots(ThinPen(DarkBlue), NoBrush, {K2}, FloatScaled{3});
-    h.Labels(20, 1, 3, {{L0, 30, -52, "j"}});
-    h.Labels(16, 0, 0, {{K2, 2, 2, "2''"}});
+    h.Labels(20, Symbol, Italic, {{L0, 30, -52, "j"}});
+    h.Labels(16, Times, Regular, {{K2, 2, 2, "2''"}});
 }
 
 void Step4() {
@@ -116,8 +116,8 @@ void Step4() {
     h.Set(N2, PointAlong(v.Stored(S), -1 / FrontM, 50 * 4.25, LargerX));
     h.Line(ThinPen(Black), N1, N2);
     v.Dots(ThinPen(DarkBlue), NoBrush, {S}, FloatScaled{3});
-    h.Labels(20, 0, 0, {{N1, 7, -5, "X"}});
-    h.Labels(14, 0, 0, {{N1, 20, 5, "1"}});
+    h.Labels(20, Times, Regular, {{N1, 7, -5, "X"}});
+    h.Labels(14, Times, Regular, {{N1, 20, 5, "1"}});
 }
 
 void Step5() {
@@ -129,7 +129,7 @@ void Step5() {
     v.Dots({S}, FloatScaled{3});
     h.Dots({K1, K1b}, FloatScaled{3});
     LabelBar(h.At(K1b), -18, -8, -8);
-    h.Labels(16, 0, 0, {{K1b, -18, -8, "1'"}});
+    h.Labels(16, Times, Regular, {{K1b, -18, -8, "1'"}});
 }
 
 void Step6() {
@@ -144,7 +144,7 @@ void Step6() {
     DrawArc(CurveBox::AboutDevice({h.X(K1b), h.Y(K1b)}, Sx(R), Sy(R)), {h.X(C2), h.Y(C2)}, {h.X(C1), h.Y(C1)});
     h.Dots(ThinPen(DarkBlue), NoBrush, {K2, C2}, FloatScaled{3});
     LabelBar(h.At(C2), 11, 21, -10);
-    h.Labels(16, 0, 0, {{C2, 11, -10, "2'"}});
+    h.Labels(16, Times, Regular, {{C2, 11, -10, "2'"}});
 }
 
 void Step7() {
@@ -155,10 +155,10 @@ void Step7() {
     Path({h.At(S), h.At(K3), {h.X(K3), Sy(345)}});
     Select(ThinPen(DarkBlue));
     h.Dots({K3, S}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{N, 26, -8, "= h'"}});
-    h.Labels(14, 0, 0, {{N, 51, 2, "0"}});
-    h.Labels(21, 1, 0, {{N, 60, -11, "(L)"}});
-    h.Labels(16, 0, 0, {{K3, 7, -18, "3'"}});
+    h.Labels(19, Times, Italic, {{N, 26, -8, "= h'"}});
+    h.Labels(14, Times, Regular, {{N, 51, 2, "0"}});
+    h.Labels(21, Symbol, Regular, {{N, 60, -11, "(L)"}});
+    h.Labels(16, Times, Regular, {{K3, 7, -18, "3'"}});
 }
 
 void Step8() {
@@ -176,11 +176,11 @@ void Step8() {
     v.Dots({K4}, FloatScaled{3});
     h.Dots({K2}, FloatScaled{3});
     v.Dots({K1}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{K4, -8, 63, "h'"}});
-    h.Labels(14, 0, 0, {{K4, 1, 73, "0"}});
-    h.Labels(21, 1, 0, {{K4, 9, 62, "(G)"}});
-    v.Labels(16, 0, 0, {{K4, 7, 3, "4''"}});
-    h.Labels(16, 0, 0, {{K4, -17, -4, "4'"}});
+    h.Labels(19, Times, Italic, {{K4, -8, 63, "h'"}});
+    h.Labels(14, Times, Regular, {{K4, 1, 73, "0"}});
+    h.Labels(21, Symbol, Regular, {{K4, 9, 62, "(G)"}});
+    v.Labels(16, Times, Regular, {{K4, 7, 3, "4''"}});
+    h.Labels(16, Times, Regular, {{K4, -17, -4, "4'"}});
 }
 
 void Step9() {
@@ -188,10 +188,10 @@ void Step9() {
     Select(ThinPen(DarkBlue));
     h.Dots({K3}, FloatScaled{3});
     v.Dots({K3}, FloatScaled{3});
-    v.Labels(19, 0, 3, {{K3, -8, 63, "f '"}});
-    v.Labels(14, 0, 0, {{K3, 1, 73, "0"}});
-    v.Labels(21, 1, 0, {{K3, 9, 62, "(L)"}});
-    v.Labels(16, 0, 0, {{K3, 7, -6, "3''"}});
+    v.Labels(19, Times, Italic, {{K3, -8, 63, "f '"}});
+    v.Labels(14, Times, Regular, {{K3, 1, 73, "0"}});
+    v.Labels(21, Symbol, Regular, {{K3, 9, 62, "(L)"}});
+    v.Labels(16, Times, Regular, {{K3, 7, -6, "3''"}});
 }
 
 void Step10() {
@@ -201,7 +201,7 @@ void Step10() {
     h.Dots({K3b}, FloatScaled{3});
     v.Dots({K3}, FloatScaled{3});
     LabelBar(h.At(K3b), -17, -7, -6);
-    h.Labels(16, 0, 0, {{K3b, -17, -6, "3'"}});
+    h.Labels(16, Times, Regular, {{K3b, -17, -6, "3'"}});
 }
 
 void Step11() {
@@ -216,7 +216,7 @@ void Step11() {
     v.Dots({K4}, FloatScaled{3});
     h.Dots({K4b}, FloatScaled{3});
     LabelBar(h.At(K4b), -17, -7, -6);
-    h.Labels(16, 0, 0, {{K4b, -17, -6, "4'"}});
+    h.Labels(16, Times, Regular, {{K4b, -17, -6, "4'"}});
 }
 
 void Step12() {
@@ -228,7 +228,7 @@ void Step12() {
     h.Dots(ThinPen(DarkBlue), NoBrush, {K3b, K4b, P5b, P6b}, FloatScaled{3});
     LabelBar(h.At(P5b), -17, -7, -6);
     LabelBar(h.At(P6b), -17, -7, -6);
-    h.Labels(16, 0, 0, {{P5b, -17, -6, "5'"}, {P6b, -17, -6, "6'"}});
+    h.Labels(16, Times, Regular, {{P5b, -17, -6, "5'"}, {P6b, -17, -6, "6'"}});
 }
 
 void Step13() {
@@ -243,7 +243,7 @@ void Step13() {
     Select(ThinPen(DarkBlue));
     h.Dots({P5b, P6b}, FloatScaled{3});
     v.Dots({P5, P6}, FloatScaled{3});
-    v.Labels(16, 0, 0, {{P5, 8, -6, "5''"}, {P6, 9, -12, "6''"}});
+    v.Labels(16, Times, Regular, {{P5, 8, -6, "5''"}, {P6, 9, -12, "6''"}});
 }
 
 void Step14() {
@@ -254,8 +254,8 @@ void Step14() {
     Line(v.At(S), h.At(End6));
     Select(ThinPen(DarkBlue));
     v.Dots({S, P5, P6}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{End5, 8, -10, "n''"}, {End6, 9, -10, "n''"}});
-    h.Labels(14, 0, 0, {{End6, 19, 0, "1"}});
+    h.Labels(19, Times, Italic, {{End5, 8, -10, "n''"}, {End6, 9, -10, "n''"}});
+    h.Labels(14, Times, Regular, {{End6, 19, 0, "1"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6, Step7,

@@ -59,11 +59,11 @@ void Step0() {
     v.Dots({S2}, FloatScaled{3});
     h.Dots({S2}, FloatScaled{3});
     SelectTextColour(BlackText);
-    v.Labels(19, 0, 3, {{S1, -25, -12, "S''"}, {S2, -5, -25, "S''"}, {S2, -70, -7, "i''"}});
-    h.Labels(19, 0, 3, {{S1, 7, -22, "S'"}, {S2, 9, -13, "S'"}, {S2, -70, -4, "i'"}});
-    v.Labels(14, 0, 0, {{S1, -15, -2, "1"}, {S2, 5, -15, "2"}, {S2, -64, 2, "2"}});
-    h.Labels(14, 0, 0, {{S1, 17, -13, "1"}, {S2, 19, -3, "2"}, {S2, -65, 5, "2"}});
-    Labels(19, 0, 0, {{Sx(15), Sy(173), 0, 0, "X"}});
+    v.Labels(19, Times, Italic, {{S1, -25, -12, "S''"}, {S2, -5, -25, "S''"}, {S2, -70, -7, "i''"}});
+    h.Labels(19, Times, Italic, {{S1, 7, -22, "S'"}, {S2, 9, -13, "S'"}, {S2, -70, -4, "i'"}});
+    v.Labels(14, Times, Regular, {{S1, -15, -2, "1"}, {S2, 5, -15, "2"}, {S2, -64, 2, "2"}});
+    h.Labels(14, Times, Regular, {{S1, 17, -13, "1"}, {S2, 19, -3, "2"}, {S2, -65, 5, "2"}});
+    Labels(19, Times, Regular, {{Sx(15), Sy(173), 0, 0, "X"}});
     Text14_109Page1();
 }
 
@@ -87,10 +87,10 @@ void Step1() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     h.Dots({S1, S4}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{S4, 7, -12, "S''"}, {S4, 27, -12, "= S''"}});
-    h.Labels(19, 0, 0, {{E1, -5, 3, "X"}});
-    h.Labels(15, 0, 0, {{E1, 8, 13, "1"}});
-    h.Labels(14, 0, 0, {{S4, 16, -2, "1"}, {S4, 52, -2, "2"}});
+    h.Labels(19, Times, Italic, {{S4, 7, -12, "S''"}, {S4, 27, -12, "= S''"}});
+    h.Labels(19, Times, Regular, {{E1, -5, 3, "X"}});
+    h.Labels(15, Times, Regular, {{E1, 8, 13, "1"}});
+    h.Labels(14, Times, Regular, {{S4, 16, -2, "1"}, {S4, 52, -2, "2"}});
     Text14_109Page2();
 }
 
@@ -112,9 +112,9 @@ void Step2() {
     h.Dots({O, O4, S4}, FloatScaled{3});
     LabelBar(h.At(J), -20, -4, -5);
     LabelBar(h.At(O4), -6, 12, 7);
-    h.Labels(19, 0, 3, {{J, -20, -5, "i''"}, {O, -14, 3, "O'"}, {O4, -7, 7, "O''"}});
-    v.Labels(19, 0, 3, {{O, -12, -19, "O''"}});
-    h.Labels(14, 0, 0, {{J, -12, 5, "2"}});
+    h.Labels(19, Times, Italic, {{J, -20, -5, "i''"}, {O, -14, 3, "O'"}, {O4, -7, 7, "O''"}});
+    v.Labels(19, Times, Italic, {{O, -12, -19, "O''"}});
+    h.Labels(14, Times, Regular, {{J, -12, 5, "2"}});
 }
 
 void Step3() {

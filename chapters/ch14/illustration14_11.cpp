@@ -154,10 +154,10 @@ void ToAuxiliary(int foot, int into, Pt p, double d) {
 void NameOfPlaneWithLeader(Pt leaderStart, double leadDy, double nameDy, const char* letter) {
     Path(ThinPen(Black), {leaderStart, MovedBy(leaderStart, 80, leadDy), MovedBy(leaderStart, 105, leadDy)});
     LabelBar(leaderStart, 85, 105, nameDy);
-    SelectFont(0, Trunc(20 * ScaleY), 1, 0);
+    SelectFont(0, Trunc(20 * ScaleY), Symbol, Regular);
     Label(leaderStart.x, leaderStart.y, 85, nameDy, letter);
     ReleaseFont();
-    Labels(FloatScaled{20}, 0, {LabelNear(leaderStart, 97, nameDy, "''")});
+    Labels(FloatScaled{20}, Regular, {LabelNear(leaderStart, 97, nameDy, "''")});
 }
 
 void Step0() {
@@ -191,14 +191,14 @@ void Step0() {
     Line(f.At(One), h.At(One));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(One), h.At(One), f.At(M), h.At(M)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(FloatScaled{20}, 3,
+    Labels(FloatScaled{20}, Italic,
            {LabelNear(f.At(One), 20, -50, "a''"),
             LabelNear(h.At(Two), -31, -7, "a'"),
             {tx[Two] - Sx(30), tz[One] - Sy(20), 0, 0, "h''"},
             LabelNear(h.At(HEnd), 0, -25, "h'"),
             LabelNear(f.At(M), -10, -25, "M ''"),
             LabelNear(h.At(M), -25, 4, "M '")});
-    Labels(FloatScaled{16}, 0, {LabelNear(f.At(One), -6, -21, "1''"), LabelNear(h.At(One), -6, 6, "1'")});
+    Labels(FloatScaled{16}, Regular, {LabelNear(f.At(One), -6, -21, "1''"), LabelNear(h.At(One), -6, 6, "1'")});
     Text14_11Page1();
 }
 
@@ -215,14 +215,14 @@ void Step1() {
     Line({tx[Two], tz[One]}, {tx[Two] + Sx(80), tz[One]});
     h.Line(X1Start, X1End);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(OneNew)}, FloatScaled{3});
-    Labels(FloatScaled{20}, 0, {{tx[LineAStart] - Sx(70), tz[One] - Sy(21), 0, 0, "X"}});
-    SelectFont(400, Trunc(20 * ScaleY), 0, 0);
+    Labels(FloatScaled{20}, Regular, {{tx[LineAStart] - Sx(70), tz[One] - Sy(21), 0, 0, "X"}});
+    SelectFont(400, Trunc(20 * ScaleY), Times, Regular);
     Label(tx[X1Start], ty[X1Start], -10, -30, "X");
     ReleaseFont();
-    SelectFont(450, Trunc(14 * ScaleY), 0, 0);
+    SelectFont(450, Trunc(14 * ScaleY), Times, Regular);
     Label(tx[X1Start], ty[X1Start], 8, -28, "1");
     ReleaseFont();
-    Labels(FloatScaled{16}, 0, {LabelNear(h.At(OneNew), -3, -23, "1''")});
+    Labels(FloatScaled{16}, Regular, {LabelNear(h.At(OneNew), -3, -23, "1''")});
     LabelBar(h.At(OneNew), -3, 9, -23);
     Text14_11Page2();
 }
@@ -237,10 +237,10 @@ void Step2() {
     Line(h.At(Two), h.At(TwoNew));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(M), h.At(MNew), f.At(Two), h.At(Two), h.At(TwoNew)},
          FloatScaled{3});
-    Labels(FloatScaled{16}, 0,
+    Labels(FloatScaled{16}, Regular,
            {LabelNear(f.At(Two), -3, -21, "2''"), LabelNear(h.At(Two), 6, -15, "2'"),
             LabelNear(h.At(TwoNew), -3, -23, "2''")});
-    Labels(FloatScaled{20}, 3, {LabelNear(h.At(MNew), -3, 8, "M ''")});
+    Labels(FloatScaled{20}, Italic, {LabelNear(h.At(MNew), -3, 8, "M ''")});
     LabelBar(h.At(TwoNew), -3, 9, -23);
     LabelBar(h.At(MNew), -2, 23, 8);
     Text14_11Page3();
@@ -277,7 +277,7 @@ void Step5() {
     h.Line(SigmaEnd, K);
     h.Line(GammaEnd, K);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(K)}, FloatScaled{3});
-    Labels(FloatScaled{20}, 3, {LabelNear(h.At(K), 6, -8, "k ''")});
+    Labels(FloatScaled{20}, Italic, {LabelNear(h.At(K), 6, -8, "k ''")});
     LabelBar(h.At(K), 8, 29, -8);
     Text14_11Page4();
 }
@@ -299,7 +299,7 @@ void Step7() {
     h.Line(ThickPen(Red), MNew, O);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(MNew), h.At(O)}, FloatScaled{3});
     RightAngleSign(CornersOnRoots(h.At(MNew), -1 / PlanSlopeA, PlanSlopeA, 13, {SmallerX, LargerX, LargerX}), Sy(2));
-    Labels(FloatScaled{20}, 3, {LabelNear(h.At(O), -17, 10, "O''")});
+    Labels(FloatScaled{20}, Italic, {LabelNear(h.At(O), -17, 10, "O''")});
     LabelBar(h.At(O), -16, 4, 10);
     Text14_11Page5();
 }
@@ -310,7 +310,7 @@ void Step8() {
     h.Line(O, Touch);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(MNew), h.At(Touch), h.At(O)}, FloatScaled{3});
     SelectTextColour(RedText);
-    Labels(FloatScaled{20}, 3, {LabelNear(h.At(O), 27, 10, "R")});
+    Labels(FloatScaled{20}, Italic, {LabelNear(h.At(O), 27, 10, "R")});
 }
 
 // O' = M'.
@@ -318,7 +318,7 @@ void Step9() {
     Select(ThickPen(Red));
     EllipseOutline({tx[M], ty[M]}, SphereRadius);
     SelectTextColour(BlackText);
-    Labels(FloatScaled{20}, 3, {LabelNear(h.At(M), -61, 4, "O' =")});
+    Labels(FloatScaled{20}, Italic, {LabelNear(h.At(M), -61, 4, "O' =")});
 }
 
 // O'' at O's height above h, carried from the auxiliary view.
@@ -335,7 +335,7 @@ void Step10() {
     Select(ThinPen(Black));
     Line(MovedBy(h.At(TickHeightO), -8, 0), MovedBy(h.At(TickHeightO), 8, 0));
     Line({tx[M] - Sx(8), tz[TickHeightO] + Sy(2)}, {tx[M] + Sx(8), tz[TickHeightO] - Sy(2)});
-    Labels(FloatScaled{20}, 3, {LabelNear(o, -28, -11, "O''")});
+    Labels(FloatScaled{20}, Italic, {LabelNear(o, -28, -11, "O''")});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};

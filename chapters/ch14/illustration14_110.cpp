@@ -98,8 +98,8 @@ void Step0() {
     h.Dots({O}, FloatScaled{3});
     v.Dots({C}, FloatScaled{3});
     SelectTextColour(BlackText);
-    v.Labels(19, 0, 3, {{C, -20, -10, "i''"}, {O, 7, -19, "O''"}, {S, -26, -10, "S''"}});
-    h.Labels(19, 0, 3, {{S, -15, 40, "i'"}, {O, 6, 2, "O'"}, {S, -18, -19, "S'"}, {LeaderElbow, 5, -19, "R"}});
+    v.Labels(19, Times, Italic, {{C, -20, -10, "i''"}, {O, 7, -19, "O''"}, {S, -26, -10, "S''"}});
+    h.Labels(19, Times, Italic, {{S, -15, 40, "i'"}, {O, 6, 2, "O'"}, {S, -18, -19, "S'"}, {LeaderElbow, 5, -19, "R"}});
     Text14_110Page1();
 }
 
@@ -128,9 +128,9 @@ void Step1() {
     h.Line(OffsetArrowFrom, OffsetArrowTo);
     DrawArrowHead(h.X(OffsetArrowFrom), h.Y(OffsetArrowFrom), 1 / ContourSlope, 9 * ScaleY, 1, 2);
     DrawArrowHead(h.X(OffsetArrowTo), h.Y(OffsetArrowTo), 1 / ContourSlope, 9 * ScaleY, 0, 2);
-    h.Labels(20, 1, 0, {{ThetaRightTop, 0, 10, "Q"}});
-    h.Labels(20, 0, 3, {{ThetaRightTop, 11, 10, "''"}});
-    SelectFont(300, Trunc(19 * ScaleY), 0, 3);
+    h.Labels(20, Symbol, Regular, {{ThetaRightTop, 0, 10, "Q"}});
+    h.Labels(20, Times, Italic, {{ThetaRightTop, 11, 10, "''"}});
+    SelectFont(300, Trunc(19 * ScaleY), Times, Italic);
     TextAt(Trunc(Sx(tx[OffsetArrowFrom] + 11)), Trunc(Sy(ty[OffsetArrowFrom] - 30)), "R");
     ReleaseFont();
     Text14_110Page2();
@@ -148,7 +148,7 @@ void Step2() {
     h.Dots({O}, FloatScaled{3});
     Dot(Dev(tx[S], ty[O]), FloatScaled{3});
     v.Dots({C}, FloatScaled{3});
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {{Sx(tx[S] - 35), Sy(tz[C] - RhoA - 16), 0, 0, "a''"}, {Sx(tx[S] - 80), Sy(ty[O] + 3), 0, 0, "a'"}});
 }
 
@@ -166,9 +166,9 @@ void Step3() {
     DrawArc(CurveBox::AboutDevice(Dev(v.Stored(C)), Sx(RhoS), Sy(RhoS)), Dev(v.Stored(SigmaFrontRight)),
             Dev(v.Stored(SigmaFrontLeft)));
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O}, FloatScaled{3});
-    Labels(20, 1, 0,
+    Labels(20, Symbol, Regular,
            {{Sx(tx[S] - RhoS - 23), Sy(tz[C] + 30), 0, 0, "S"}, {Sx(tx[S] - RhoS - 15), Sy(ty[S] + 50), 0, 0, "S"}});
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {{Sx(tx[S] - RhoS - 12), Sy(tz[C] + 30), 0, 0, "''"},
             {Sx(tx[S] - RhoS - 4), Sy(ty[S] + 50), 0, 0, "'"},
             {h.X(S), h.Y(S), -56, -19, "C' ="}});
@@ -180,7 +180,7 @@ void Step4() {
     tx[BRight] = bRightCrossings.b.x;
     tz[BRight] = bRightCrossings.b.y;
     Line(ThickPen(Purple), v.At(BRight), Dev(2 * tx[S] - tx[BRight], tz[BRight]));
-    Labels(19, 0, 3, {{Sx(tx[S] - 56), Sy(tz[BRight] - 19), 0, 0, "b''"}});
+    Labels(19, Times, Italic, {{Sx(tx[S] - 56), Sy(tz[BRight] - 19), 0, 0, "b''"}});
 }
 
 void Step5() {
@@ -189,8 +189,8 @@ void Step5() {
     tz[O1] = pointsToO1.b.y;
     LeaderShelf(v.At(O1), 20, -50, 45, -50);
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1}, FloatScaled{3});
-    v.Labels(19, 0, 3, {{O1, 25, -72, "O''"}});
-    v.Labels(14, 0, 0, {{O1, 37, -63, "1"}});
+    v.Labels(19, Times, Italic, {{O1, 25, -72, "O''"}});
+    v.Labels(14, Times, Regular, {{O1, 37, -63, "1"}});
 }
 
 void Step6() {
@@ -200,8 +200,8 @@ void Step6() {
     Select(ColorBrush(White));
     v.Dots({O1}, FloatScaled{3});
     h.Dots({O1}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{O1, -20, 2, "O'"}});
-    h.Labels(14, 0, 0, {{O1, -9, 11, "1"}});
+    h.Labels(19, Times, Italic, {{O1, -20, 2, "O'"}});
+    h.Labels(14, Times, Regular, {{O1, -9, 11, "1"}});
 }
 
 void Step7() {
@@ -213,8 +213,8 @@ void Step7() {
     h.Line(ThickPen(Red), O1, S);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {S, O1}, FloatScaled{3});
     h.Dots(ThinPen(Red), ColorBrush(White), {One}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{S, 25, 42, "k'"}});
-    h.Labels(16, 0, 0, {{One, -5, 5, "1'"}});
+    h.Labels(19, Times, Italic, {{S, 25, 42, "k'"}});
+    h.Labels(16, Times, Regular, {{One, -5, 5, "1'"}});
 }
 
 void Step8() {
@@ -225,8 +225,8 @@ void Step8() {
     h.Dots({One}, FloatScaled{3});
     v.Dots({One}, FloatScaled{3});
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, FloatScaled{3});
-    Labels(19, 0, 3, {{Sx(tx[S] + 20), Sy(tz[C] - 40), 0, 0, "k''"}});
-    v.Labels(16, 0, 0, {{One, -5, -19, "1''"}});
+    Labels(19, Times, Italic, {{Sx(tx[S] + 20), Sy(tz[C] - 40), 0, 0, "k''"}});
+    v.Labels(16, Times, Regular, {{One, -5, -19, "1''"}});
 }
 
 void Step9() {
@@ -237,8 +237,8 @@ void Step9() {
     Select(ThickPen(Red));
     DrawArc(CurveBox::AboutDevice(Dev(h.Stored(S)), Sx(Rk), Sy(Rk)), Dev(h.Stored(O1)), Dev(h.Stored(O2)));
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, O2}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{O2, -22, 2, "O'"}});
-    h.Labels(14, 0, 0, {{O2, -11, 11, "2"}});
+    h.Labels(19, Times, Italic, {{O2, -22, 2, "O'"}});
+    h.Labels(14, Times, Regular, {{O2, -11, 11, "2"}});
 }
 
 void Step10() {
@@ -249,8 +249,8 @@ void Step10() {
     v.Dots({O2}, FloatScaled{3});
     h.Dots({O2}, FloatScaled{3});
     v.Dots({O1}, FloatScaled{3});
-    v.Labels(19, 0, 3, {{O2, 10, -12, "O''"}});
-    v.Labels(14, 0, 0, {{O2, 21, -3, "2"}});
+    v.Labels(19, Times, Italic, {{O2, 10, -12, "O''"}});
+    v.Labels(14, Times, Regular, {{O2, 21, -3, "2"}});
 }
 
 void Step11() {
@@ -262,7 +262,7 @@ void Step11() {
     LeaderShelf(v.At(Two), -40, -30, -60, -30);
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {O2}, FloatScaled{3});
     v.Dots(ThinPen(Red), ColorBrush(White), {Two}, FloatScaled{3});
-    v.Labels(16, 0, 0, {{Two, -55, -48, "2''"}});
+    v.Labels(16, Times, Regular, {{Two, -55, -48, "2''"}});
 }
 
 void Step12() {
@@ -273,7 +273,7 @@ void Step12() {
     PointAtX(h, K, S, PlanSlopeK, tx[K]);
     v.Line(ThickPen(Red), Two, K);
     v.Dots(ThinPen(Red), ColorBrush(White), {Two, K}, FloatScaled{3});
-    v.Labels(19, 0, 3, {{K, -25, -10, "K''"}});
+    v.Labels(19, Times, Italic, {{K, -25, -10, "K''"}});
 }
 
 void Step13() {
@@ -282,7 +282,7 @@ void Step13() {
     Select(ColorBrush(White));
     h.Dots({K}, FloatScaled{3});
     v.Dots({K}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{K, -18, 3, "K'"}});
+    h.Labels(19, Times, Italic, {{K, -18, 3, "K'"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3,  Step4,  Step5,  Step6,

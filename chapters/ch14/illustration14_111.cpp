@@ -47,12 +47,12 @@ void Step0() {
     h.Line(BStart, BEnd);
     Line(ThinPen(Black), Dev(10, OriginY), Dev(tx[BEnd] + 30, OriginY));
     SelectTextColour(BlackText);
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {{Sx(tx[AStart] + 20), Sy(tz[AStart] - 35), 0, 0, "a''"},
             {Sx(tx[AStart] + 20), Sy(ty[AStart] - 30), 0, 0, "a'"},
             {Sx(tx[BEnd] - 18), Sy(tz[BEnd] - 45), 0, 0, "b''"},
             {Sx(tx[BStart] + 14), Sy(ty[BStart] - 10), 0, 0, "b'"}});
-    Labels(20, 0, 0, {{Sx(15), Sy(OriginY + 3), 0, 0, "X"}});
+    Labels(20, Times, Regular, {{Sx(15), Sy(OriginY + 3), 0, 0, "X"}});
     Text14_111Page1();
 }
 
@@ -62,7 +62,7 @@ void Step1() {
     tx[Crossing] = crossing.x;
     tz[Crossing] = crossing.y;
     v.Dots(ThinPen(Red), ColorBrush(White), {Crossing}, FloatScaled{3});
-    v.Labels(19, 0, 3, {{Crossing, 13, -8, "A''"}});
+    v.Labels(19, Times, Italic, {{Crossing, 13, -8, "A''"}});
     Text14_111Page2();
 }
 
@@ -78,7 +78,7 @@ void Step2() {
 
 void Step3() {
     Dots(ThinPen(Red), ColorBrush(White), {h.At(Crossing), Dev(tx[Crossing], ty[CrossingOnB])}, FloatScaled{3});
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {{Sx(tx[Crossing] - 22), Sy(ty[Crossing] - 15), 0, 0, "B'"},
             {Sx(tx[Crossing] + 10), Sy(ty[CrossingOnB] - 8), 0, 0, "A'"},
             {Sx(tx[Crossing] + 35), Sy(tz[Crossing] - 8), 0, 0, "= B''"}});
@@ -91,7 +91,7 @@ void Step4() {
     h.Dots(ThinPen(Red), ColorBrush(White), {C}, FloatScaled{3});
     Select(ThinPen(Black));
     for (int t : {TickOnA, TickOnB}) Line(Dev(tx[Crossing] - 6, ty[t] - 2), Dev(tx[Crossing] + 6, ty[t] + 2));
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {{Sx(tx[Crossing] - 22), Sy(ty[C] - 15), 0, 0, "C'"},
             {Sx(tx[Crossing] + 70), Sy(tz[Crossing] - 8), 0, 0, "= C''"}});
 }
@@ -105,13 +105,13 @@ void Step5() {
     h.Line(A1Start, A1End);
     h.Line(B1Start, B1End);
     h.Dots(ThinPen(Red), ColorBrush(White), {C}, FloatScaled{3});
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {{Sx(tx[A1Start] + 20), Sy(ty[A1Start] - 7), 0, 0, "a'"},
             {Sx(tx[B1Start] + 10), Sy(ty[B1Start] - 5), 0, 0, "b'"},
             {Sx(tx[AStart] - 15), Sy(tz[AStart] - 35), 0, 0, "a''"},
             {Sx(tx[AStart] + 5), Sy(tz[AStart] - 35), 0, 0, "="},
             {Sx(tx[BEnd] + 2), Sy(tz[BEnd] - 45), 0, 0, "= b''"}});
-    Labels(14, 0, 0,
+    Labels(14, Times, Regular,
            {{Sx(tx[A1Start] + 30), Sy(ty[A1Start] + 4), 0, 0, "1"},
             {Sx(tx[B1Start] + 20), Sy(ty[B1Start] + 5), 0, 0, "1"},
             {Sx(tx[AStart] - 5), Sy(tz[AStart] - 26), 0, 0, "1"},

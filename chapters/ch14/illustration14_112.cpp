@@ -102,22 +102,22 @@ void Step0() {
     v.Dots({A, C, B}, FloatScaled{2});
     h.Dots({A, C, B}, FloatScaled{2});
     SelectTextColour(BlackText);
-    v.Labels(19, 0, 3,
+    v.Labels(19, Times, Italic,
              {{O1, -23, -24, "O''"},
               {O2, -5, -25, "O''"},
               {P, -23, -10, "P''"},
               {A, -15, -19, "A''"},
               {C, -5, 2, "C''"},
               {B, -5, -19, "B''"}});
-    h.Labels(19, 0, 3,
+    h.Labels(19, Times, Italic,
              {{O1, -22, -24, "O'"},
               {O2, -22, 2, "O'"},
               {P, -23, -8, "P'"},
               {A, 7, -8, "A'"},
               {C, -23, -8, "C'"},
               {B, -2, 2, "B'"}});
-    v.Labels(14, 0, 0, {{O1, -11, -15, "1"}, {O2, 7, -16, "2"}});
-    h.Labels(14, 0, 0, {{O1, -10, -15, "1"}, {O2, -10, 11, "2"}});
+    v.Labels(14, Times, Regular, {{O1, -11, -15, "1"}, {O2, 7, -16, "2"}});
+    h.Labels(14, Times, Regular, {{O1, -10, -15, "1"}, {O2, -10, 11, "2"}});
     Text14_112Page1();
 }
 
@@ -145,12 +145,13 @@ void Step1() {
     Select(ThinPen(Black));
     Line(Dev(tx[O2r] - 15, tz[O2] - 24), Dev(tx[O2r] + 5, tz[O2] - 24));
     Line(Dev(tx[O2r] + 8, ty[O1] - 24), Dev(tx[O2r] + 26, ty[O1] - 24));
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {{Sx(tx[O2r] - 15), Sy(tz[O2] - 25), 0, 0, "O''"},
             {Sx(tx[O2r] + 8), Sy(ty[O1] - 24), 0, 0, "O'"},
             {Sx(tx[O1] - 21), Sy(tz[O2] - 20), 0, 0, "i''"}});
-    Labels(14, 0, 0, {{Sx(tx[O2r] - 3), Sy(tz[O2] - 16), 0, 0, "2"}, {Sx(tx[O2r] + 20), Sy(ty[O1] - 15), 0, 0, "2"}});
-    Labels(20, 1, 0, {{Sx(tx[O2] + 65), Sy(ty[O2] - 80), 0, 0, "j"}});
+    Labels(14, Times, Regular,
+           {{Sx(tx[O2r] - 3), Sy(tz[O2] - 16), 0, 0, "2"}, {Sx(tx[O2r] + 20), Sy(ty[O1] - 15), 0, 0, "2"}});
+    Labels(20, Symbol, Regular, {{Sx(tx[O2] + 65), Sy(ty[O2] - 80), 0, 0, "j"}});
     Text14_112Page2();
 }
 
@@ -205,7 +206,7 @@ void Step3() {
     Line(v.At(V30), Dev(tx[V30] - 50, tz[V30]));
     v.Line(V30, V31);
     v.Dots(ThinPen(DarkBlue), NoBrush, {O2r}, FloatScaled{3});
-    Labels(20, 1, 0,
+    Labels(20, Symbol, Regular,
            {{Sx(tx[V30] - 38), Sy(tz[V30] - 2), 0, 0, "a"},
             {Sx(tx[V30] - 25), Sy(tz[V30] + 16), 0, 0, "a"},
             {Sx(tx[V30] - 45), Sy(tz[V30] - 20), 0, 0, "G"},

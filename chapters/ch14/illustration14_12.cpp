@@ -171,11 +171,11 @@ void Step0() {
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {f.At(FStart), h.At(FStart), f.At(H1Start), h.At(H1Start), f.At(H2Start), h.At(H2Start)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(FloatScaled{20}, 3,
+    Labels(FloatScaled{20}, Italic,
            {LabelNear(Dev(f.Stored(H1Start)), 8, 3, "h''"), LabelNear(Dev(f.Stored(H2Start)), 15, -24, "h''"),
             LabelNear(Dev(h.Stored(H1Start)), 8, 8, "h'"), LabelNear(Dev(h.Stored(H2Start)), 15, 10, "h'"),
             LabelNear(Dev(f.Stored(FStart)), 13, -50, "f ''"), LabelNear(Dev(h.Stored(FStart)), 15, 4, "f '")});
-    Labels(FloatScaled{14}, 0,
+    Labels(FloatScaled{14}, Regular,
            {LabelNear(Dev(f.Stored(H1Start)), 18, 13, "1"), LabelNear(Dev(h.Stored(H1Start)), 18, 18, "1"),
             LabelNear(Dev(f.Stored(H2Start)), 25, -14, "2"), LabelNear(Dev(h.Stored(H2Start)), 25, 20, "2")});
     Text14_12Page1();
@@ -187,7 +187,7 @@ void Step1() {
     Line(Dev(10, OriginY), f.At(H2Start));
     Line(Dev(tx[H2End], OriginY), Dev(320, OriginY));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(H2Start)}, FloatScaled{3});
-    Labels(FloatScaled{19}, 0, {LabelNear(Dev({10, OriginY}), 0, -18, "X")});
+    Labels(FloatScaled{19}, Regular, {LabelNear(Dev({10, OriginY}), 0, -18, "X")});
     Text14_12Page2();
 }
 
@@ -206,14 +206,14 @@ void Step2() {
     h.Line(H1End, H1New);
     h.Line(ThinPen(Black), X1Start, X1End);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.At(H2New), h.At(H1New)}, FloatScaled{3});
-    Labels(FloatScaled{20}, 3,
+    Labels(FloatScaled{20}, Italic,
            {LabelNear(Dev(h.Stored(H2New)), 8, 3, "h''"), LabelNear(Dev(h.Stored(H1New)), 12, -20, "h''")});
     LabelBar(Dev(h.Stored(H2New)), 8, 28, 3);
     LabelBar(Dev(h.Stored(H1New)), 12, 32, -20);
-    Labels(FloatScaled{14}, 0,
+    Labels(FloatScaled{14}, Regular,
            {LabelNear(Dev(h.Stored(H2New)), 18, 13, "2"), LabelNear(Dev(h.Stored(H1New)), 22, -10, "1"),
             LabelNear(Dev(h.Stored(X1End)), -12, 4, "1")});
-    Labels(FloatScaled{19}, 0, {LabelNear(Dev(h.Stored(X1End)), -25, -5, "X")});
+    Labels(FloatScaled{19}, Regular, {LabelNear(Dev(h.Stored(X1End)), -25, -5, "X")});
     Text14_12Page3();
 }
 
@@ -235,7 +235,7 @@ void Step3() {
     EllipseOutline({h.X(H2New), h.Y(H2New)}, R * ScaleY);
     EllipseOutline({h.X(H1New), h.Y(H1New)}, R * ScaleY);
     Dots(ThinPen(Teal), ColorBrush(White), {h.At(BNew), h.At(ANew)}, FloatScaled{3});
-    Labels(FloatScaled{20}, 3,
+    Labels(FloatScaled{20}, Italic,
            {LabelNear(Dev(h.Stored(RLeaderBend)), 4, -18, "R"), LabelNear(Dev(h.Stored(BNew)), -21, 7, "b''"),
             LabelNear(Dev(h.Stored(ANew)), 4, 3, "a''")});
 }
@@ -264,7 +264,7 @@ void Step4() {
     h.Line(AStart, AEnd);
     Dots(ThinPen(Teal), ColorBrush(White), {h.At(BNew), h.At(ANew)}, FloatScaled{3});
     EndMarks({h.Stored(BStart), h.Stored(BEnd), h.Stored(AStart), h.Stored(AEnd)});
-    Labels(FloatScaled{20}, 3,
+    Labels(FloatScaled{20}, Italic,
            {LabelNear(Dev({tx[AStart] + 15, ty[BStart] + 20}), 0, 0, "b'"),
             LabelNear(Dev(h.Stored(AStart)), 25, -13, "a'")});
 }
@@ -275,7 +275,7 @@ void Step5() {
     Line(h.At(BEnd), f.At(BEnd));
     f.Line(ThickPen(Teal), BStart, BEnd);
     EndMarks({h.Stored(BStart), h.Stored(BEnd), f.Stored(BStart), f.Stored(BEnd)});
-    Labels(FloatScaled{20}, 3, {LabelNear(Dev({tx[AStart] + 15, tz[BStart] + 4}), 0, 0, "b''")});
+    Labels(FloatScaled{20}, Italic, {LabelNear(Dev({tx[AStart] + 15, tz[BStart] + 4}), 0, 0, "b''")});
 }
 
 void Step6() {
@@ -284,7 +284,7 @@ void Step6() {
     Line(h.At(AEnd), f.At(AEnd));
     f.Line(ThickPen(Teal), AStart, AEnd);
     EndMarks({h.Stored(AStart), h.Stored(AEnd), f.Stored(AStart), f.Stored(AEnd)});
-    Labels(FloatScaled{20}, 3, {LabelNear(Dev({tx[AStart] + 30, tz[AStart] - 20}), 0, 0, "a''")});
+    Labels(FloatScaled{20}, Italic, {LabelNear(Dev({tx[AStart] + 30, tz[AStart] - 20}), 0, 0, "a''")});
 }
 
 // X2 perpendicular to f'', beyond its end.
@@ -294,8 +294,8 @@ void Step7() {
     h.Set(X2Start, IntersectLineCircle({tx[FOnX2], ty[FOnX2]}, 120, {tx[FOnX2], ty[FOnX2]}, -1 / FrontSlopeF).a);
     h.Set(X2End, IntersectLineCircle({tx[FOnX2], ty[FOnX2]}, 185, {tx[FOnX2], ty[FOnX2]}, -1 / FrontSlopeF).b);
     h.Line(ThinPen(Black), X2Start, X2End);
-    Labels(FloatScaled{19}, 0, {LabelNear(Dev(h.Stored(X2Start)), -25, -5, "X")});
-    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(X2Start)), -12, 4, "2")});
+    Labels(FloatScaled{19}, Regular, {LabelNear(Dev(h.Stored(X2Start)), -25, -5, "X")});
+    Labels(FloatScaled{14}, Regular, {LabelNear(Dev(h.Stored(X2Start)), -12, 4, "2")});
     Text14_12Page4();
 }
 
@@ -303,7 +303,7 @@ void Step8() {
     h.Set(FNew, PointAlong(h.Stored(FOnX2), FrontSlopeF, ty[FStart] - OriginY, LargerX));
     Line(ThinPen(DarkGreen), f.At(FEnd), h.At(FNew));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.At(FNew)}, FloatScaled{3});
-    Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(FNew)), -5, -25, "f '")});
+    Labels(FloatScaled{20}, Italic, {LabelNear(Dev(h.Stored(FNew)), -5, -25, "f '")});
     DoubleLabelBar(h.Stored(FNew), -5, 10, -25, -25 - 3);
 }
 
@@ -336,7 +336,7 @@ void Step11() {
     h.Line(BStartNew, BEndNew);
     h.Line(AStartNew, AEndNew);
     EndMarks({h.Stored(BStartNew), h.Stored(BEndNew), h.Stored(AStartNew), h.Stored(AEndNew)});
-    Labels(FloatScaled{20}, 3,
+    Labels(FloatScaled{20}, Italic,
            {LabelNear(Dev(h.Stored(BStartNew)), 10, 20, "b'"), LabelNear(Dev(h.Stored(AStartNew)), 15, -15, "a'")});
     DoubleLabelBar(h.Stored(BStartNew), 10, 23, 19, 19 - 3);
     DoubleLabelBar(h.Stored(AStartNew), 15, 28, -15, -15 - 3);
@@ -358,11 +358,11 @@ void Step12() {
     EndMarks({h.Stored(AStartNew), h.Stored(BStartNew)});
     RedMarks({h.Stored(O1New), h.Stored(O2New)});
     SelectTextColour(BlackText);
-    Labels(FloatScaled{19}, 3,
+    Labels(FloatScaled{19}, Italic,
            {LabelNear(Dev(h.Stored(O1New)), 7, -17, "O'"), LabelNear(Dev(h.Stored(O2New)), 9, -17, "O'")});
     DoubleLabelBar(h.Stored(O1New), 9, 25, -17, -17 - 3);
     DoubleLabelBar(h.Stored(O2New), 11, 28, -17, -17 - 3);
-    Labels(FloatScaled{14}, 0,
+    Labels(FloatScaled{14}, Regular,
            {LabelNear(Dev(h.Stored(O1New)), 20, -8, "1"), LabelNear(Dev(h.Stored(O2New)), 22, -8, "2")});
 }
 
@@ -377,9 +377,10 @@ void Step13() {
     Line(h.At(O2New), f.At(O2));
     RedMarks({h.Stored(O1New), h.Stored(O2New), f.Stored(O1), f.Stored(O2)});
     EndMarks({f.Stored(AStart)});
-    Labels(FloatScaled{19}, 3,
+    Labels(FloatScaled{19}, Italic,
            {LabelNear(Dev(f.Stored(O1)), 7, 3, "O''"), LabelNear(Dev(f.Stored(O2)), -16, -25, "O''")});
-    Labels(FloatScaled{14}, 0, {LabelNear(Dev(f.Stored(O1)), 20, 12, "1"), LabelNear(Dev(f.Stored(O2)), -3, -16, "2")});
+    Labels(FloatScaled{14}, Regular,
+           {LabelNear(Dev(f.Stored(O1)), 20, 12, "1"), LabelNear(Dev(f.Stored(O2)), -3, -16, "2")});
 }
 
 void Step14() {
@@ -390,9 +391,10 @@ void Step14() {
     h.Line(ThickPen(Teal), O1, AStart);
     RedMarks({h.Stored(O1), f.Stored(O1), h.Stored(O2), f.Stored(O2)});
     EndMarks({h.Stored(AStart)});
-    Labels(FloatScaled{19}, 3,
+    Labels(FloatScaled{19}, Italic,
            {LabelNear(Dev(h.Stored(O1)), 7, -20, "O'"), LabelNear(Dev(h.Stored(O2)), 6, -18, "O'")});
-    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(O1)), 20, -11, "1"), LabelNear(Dev(h.Stored(O2)), 19, -9, "2")});
+    Labels(FloatScaled{14}, Regular,
+           {LabelNear(Dev(h.Stored(O1)), 20, -11, "1"), LabelNear(Dev(h.Stored(O2)), 19, -9, "2")});
 }
 
 // clang-format off

@@ -135,7 +135,7 @@ void FrontalA() {
     Line(Dev(Lowest()), Dev(Rightmost()));
 }
 void LabelsOfLineAAndO() {
-    Labels(FloatScaled{20}, 3,
+    Labels(FloatScaled{20}, Italic,
            {LabelNear(Dev(f.Stored(LineAEnd)), -40, 7, "a''"), LabelNear(Dev(h.Stored(LineAEnd)), -40, 17, "a'"),
             LabelNear(Dev(f.Stored(O)), 6, -20, "O''")});
 }
@@ -169,7 +169,7 @@ void Step0() {
 void Step1() {
     Line(ThinPen(Black), Dev(10, ty[LineAEnd]), Dev(tx[LineAEnd] + 20, ty[LineAEnd]));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(LineAEnd)}, FloatScaled{3});
-    Labels(FloatScaled{20}, 0, {LabelNear(Dev({15, ty[LineAEnd] - 18}), 0, 0, "X")});
+    Labels(FloatScaled{20}, Regular, {LabelNear(Dev({15, ty[LineAEnd] - 18}), 0, 0, "X")});
     Text14_13Page2();
 }
 
@@ -183,10 +183,10 @@ void Step2() {
     Line(ThinPen(DarkGreen), f.At(LineAEnd), h.At(LineAEndNew));
     h.Line(ThinPen(Black), X1Start, X1End);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(LineAEndNew), f.At(LineAEnd)}, FloatScaled{3});
-    SelectFont(500, Trunc(20 * ScaleY), 0, 0);
+    SelectFont(500, Trunc(20 * ScaleY), Times, Regular);
     Label(h.X(X1Start), h.Y(X1Start), -20, -18, "X");
     ReleaseFont();
-    SelectFont(500, Trunc(14 * ScaleY), 0, 0);
+    SelectFont(500, Trunc(14 * ScaleY), Times, Regular);
     Label(h.X(X1Start), h.Y(X1Start), -1, -21, "1");
     ReleaseFont();
     Text14_13Page3();
@@ -205,7 +205,7 @@ void Step3() {
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {h.At(LineAEndNew), h.At(LineAStart), f.At(LineAStart), h.At(LineAStartNew)}, FloatScaled{3});
     LabelBar(h.At(LineAEndNew), -70, -57, 10);
-    Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(LineAEndNew)), -70, 10, "a'")});
+    Labels(FloatScaled{20}, Italic, {LabelNear(Dev(h.Stored(LineAEndNew)), -70, 10, "a'")});
 }
 
 // C'', the middle of the chord, and the dimension of r.
@@ -225,10 +225,10 @@ void Step4() {
     DrawArrowHead(f.X(DimensionFrom), f.Y(DimensionFrom), FrontA, 9 * ScaleY, 1, 2);
     DrawArrowHead(f.X(DimensionTo), f.Y(DimensionTo), FrontA, 9 * ScaleY, 0, 2);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(C), Dev(f.Stored(O))}, FloatScaled{3});
-    SelectFont(500, Trunc(21 * ScaleY), 0, 3);
+    SelectFont(500, Trunc(21 * ScaleY), Times, Italic);
     Label(f.X(DimensionFrom), f.Y(DimensionFrom), -2, -32, "r");
     ReleaseFont();
-    Labels(FloatScaled{20}, 3, {LabelNear(Dev(f.Stored(C)), -7, -25, "C''")});
+    Labels(FloatScaled{20}, Italic, {LabelNear(Dev(f.Stored(C)), -7, -25, "C''")});
     Text14_13Page4();
 }
 
@@ -255,8 +255,8 @@ void Step5() {
     LabelBar(h.At(CNew), 5, 21, -27);
     h.Line(ThinPen(DarkBlue), ParallelEnd, ParallelAtR);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(CNew)}, FloatScaled{3});
-    Labels(FloatScaled{21}, 3, {LabelNear(Dev(h.Stored(NewDimensionMiddle)), 16, -68, "r")});
-    Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(CNew)), -32, -27, "C' = O'")});
+    Labels(FloatScaled{21}, Italic, {LabelNear(Dev(h.Stored(NewDimensionMiddle)), 16, -68, "r")});
+    Labels(FloatScaled{20}, Italic, {LabelNear(Dev(h.Stored(CNew)), -32, -27, "C' = O'")});
 }
 
 // The cut circle in true size.
@@ -269,7 +269,7 @@ void Step6() {
     Line(Dev(tx[CutCircleLeft] - 30, ty[CNew]), h.At(CNew));
     DrawArrowHead(h.X(CutCircleLeft), h.Y(CutCircleLeft), 0.01, 9 * ScaleY, 1, 2);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(CNew)}, FloatScaled{3});
-    Labels(FloatScaled{21}, 3, {LabelNear(Dev(h.Stored(CutCircleLeft)), -16, -18, "r")});
+    Labels(FloatScaled{21}, Italic, {LabelNear(Dev(h.Stored(CutCircleLeft)), -16, -18, "r")});
 }
 
 // The point of tangency in the new view: the foot of the perpendicular.
@@ -280,7 +280,7 @@ void Step7() {
     h.Line(ThinPen(Red), CNew, OneNew);
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(OneNew)}, FloatScaled{3});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(CNew)}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(OneNew)), -11, 10, "1'")});
+    Labels(FloatScaled{16}, Regular, {LabelNear(Dev(h.Stored(OneNew)), -11, 10, "1'")});
 }
 
 // O' at the centre's distance from the frontal plane, below X.
@@ -294,7 +294,7 @@ void Step8() {
     Select(ThickPen(DarkBlue));
     EllipseOutline({h.X(O), h.Y(O)}, SphereRadius * ScaleY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(f.Stored(O)), Dev(h.Stored(O)), h.At(CNew)}, FloatScaled{3});
-    Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(O)), 6, 3, "O'")});
+    Labels(FloatScaled{20}, Italic, {LabelNear(Dev(h.Stored(O)), 6, 3, "O'")});
 }
 
 void Step9() {
@@ -326,7 +326,7 @@ void Step11() {
     Select(EmeraldPen);
     Path({h.At(OneNew), f.At(One), h.At(One)});
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(OneNew), f.At(One), h.At(One)}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0,
+    Labels(FloatScaled{16}, Regular,
            {LabelNear(Dev(f.Stored(One)), -20, -7, "1''"), LabelNear(Dev(h.Stored(One)), 0, 3, "1'")});
 }
 
@@ -353,8 +353,8 @@ void Step13() {
     Line(ThinPen(Green), f.At(One), h.At(One));
     Dots(ThinPen(Red), ColorBrush(Red), {f.At(One), h.At(One)}, FloatScaled{3});
     LabelsOfLineAAndO();
-    Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(O)), 6, 3, "O'")});
-    Labels(FloatScaled{16}, 0,
+    Labels(FloatScaled{20}, Italic, {LabelNear(Dev(h.Stored(O)), 6, 3, "O'")});
+    Labels(FloatScaled{16}, Regular,
            {LabelNear(Dev(f.Stored(One)), -20, -7, "1''"), LabelNear(Dev(h.Stored(One)), 0, 3, "1'")});
     Text14_13Page1();
     Text14_13Page2();
@@ -389,7 +389,7 @@ void Text14_13Page3() { PrintPage(Page3); }
 void Text14_13Page4() {
     if (!PrintPage(Page4)) return;
     const PageFont body = PageBodyFont(Page4);
-    const PageFont italic = {ScaledFontHeight(21), 0, 3};
+    const PageFont italic = {ScaledFontHeight(21), Times, Italic};
     const double y1 = Sy(230), y2 = Sy(255);
     PrintPiece(italic, Sx(480), y1, Page4Given);
     double x = PieceAfterText(italic, Sx(480), Page4Given, Page4Given, body, "=>", y1, Blank);

@@ -143,14 +143,14 @@ enum : int { S = C };
 
 // A plane's letter in the Symbol face and its primes in Times italic.
 void NameOfPlaneAt(Pt design, double dx, double dy, const char* letter, double primeDx, const char* primes) {
-    SelectFont(0, Trunc(22 * ScaleY), 1, 0);
+    SelectFont(0, Trunc(22 * ScaleY), Symbol, Regular);
     Label(Sx(design.x), Sy(design.y), dx, dy, letter);
     ReleaseFont();
-    Labels(FloatScaled{22}, 3, {LabelNear(Dev(design), primeDx, dy, primes)});
+    Labels(FloatScaled{22}, Italic, {LabelNear(Dev(design), primeDx, dy, primes)});
 }
 // A label turned by the escapement (tenths of a degree).
 void Turned(int escapement, int height, Pt design, double dx, double dy, const char* text) {
-    SelectFont(escapement, Trunc(height * ScaleY), 0, 0);
+    SelectFont(escapement, Trunc(height * ScaleY), Times, Regular);
     Label(Sx(design.x), Sy(design.y), dx, dy, text);
     ReleaseFont();
 }
@@ -173,7 +173,7 @@ void Step0() {
     h.Path({A, B, C, A});
     Dots(ThinPen(DarkBlue), NoBrush, {f.At(A), h.At(A), f.At(B), h.At(B), f.At(S), h.At(C)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(FloatScaled{20}, 3,
+    Labels(FloatScaled{20}, Italic,
            {LabelNear(Dev(f.Stored(A)), -19, -20, "A''"), LabelNear(Dev(h.Stored(A)), -22, -10, "A'"),
             LabelNear(Dev(f.Stored(B)), 8, -20, "B'' = C''"), LabelNear(Dev(h.Stored(B)), 8, -12, "B' = S'"),
             LabelNear(Dev(f.Stored(S)), -6, -23, "S''"), LabelNear(Dev(h.Stored(C)), 8, -10, "C'")});
@@ -185,7 +185,7 @@ void Step1() {
     Line(f.At(A), Dev(5, tz[A]));
     Line(f.At(B), Dev(tx[B] + 70, tz[A]));
     Dots(ThinPen(DarkBlue), NoBrush, {f.At(A), f.At(B)}, FloatScaled{3});
-    Labels(FloatScaled{20}, 0, {LabelNear(Dev({10, tz[A] + 3}), 0, 0, "X")});
+    Labels(FloatScaled{20}, Regular, {LabelNear(Dev({10, tz[A] + 3}), 0, 0, "X")});
     Text14_14Page2();
 }
 
@@ -203,7 +203,7 @@ void Step2() {
     Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(h.X(B), h.Y(B), 12 * ScaleY, 0, UprightSlope, SecondToFirst);
     NameOfPlaneAt(h.Stored(GammaEnd), -25, -10, "G", -13, "'");
-    Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(One)), -20, -6, "1'")});
+    Labels(FloatScaled{16}, Regular, {LabelNear(Dev(h.Stored(One)), -20, -6, "1'")});
     Text14_14Page3();
 }
 
@@ -212,7 +212,7 @@ void Step3() {
     f.Line(ThickPen(DarkBlue), S, One);
     Dots(ThinPen(Red), NoBrush, {f.At(One)}, FloatScaled{3});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(S)}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(One)), -15, -18, "1''")});
+    Labels(FloatScaled{16}, Regular, {LabelNear(Dev(f.Stored(One)), -15, -18, "1''")});
 }
 
 // X1 perpendicular to A'C' through C'.
@@ -249,10 +249,10 @@ void Step5() {
     Dots(ThinPen(DarkBlue), NoBrush, {h.At(BNew), h.At(C), h.At(ACNew), h.At(SNew)}, FloatScaled{3});
     Turned(-100, 20, h.Stored(NewAxisEnd), -17, -5, "X");
     Turned(-100, 14, h.Stored(NewAxisEnd), -5, 7, "1");
-    Labels(FloatScaled{20}, 3,
+    Labels(FloatScaled{20}, Italic,
            {LabelNear(Dev(h.Stored(SNew)), -12, -22, "S''"), LabelNear(Dev(h.Stored(BNew)), -8, 10, "B''"),
             LabelNear(Dev(h.Stored(ACNew)), 6, -22, "A'' = C'' =")});
-    Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(ACNew)), 86, -21, "1''")});
+    Labels(FloatScaled{16}, Regular, {LabelNear(Dev(h.Stored(ACNew)), 86, -21, "1''")});
 }
 
 // Λ̄'': the bisector of the dihedral angle at AC, meeting B̄''S̄'' in 2̄''.
@@ -273,7 +273,7 @@ void Step6() {
     Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(h.X(ACNew), h.Y(ACNew), 14 * ScaleY, NewSlopeSA, NewAxisSlope, SecondToSecond);
     NameOfPlaneAt(h.Stored(LambdaEnd), -25, 3, "L", -14, "''");
-    Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(TwoNew)), 8, -11, "2''")});
+    Labels(FloatScaled{16}, Regular, {LabelNear(Dev(h.Stored(TwoNew)), 8, -11, "2''")});
 }
 
 // 2'' at the same fraction of B''S''; the line 1''2'' = Γ ∩ Λ.
@@ -286,7 +286,7 @@ void Step7() {
     Select(ThickPen(Teal));
     Line(Dev(tx[B] - 8, tz[B] - 26), Dev(tx[B] + 8, tz[B] - 30));
     Line(Dev(tx[TickTwo] - 8, ty[TickTwo]), Dev(tx[TickTwo] + 8, ty[TickTwo]));
-    Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(Two)), 8, -10, "2''")});
+    Labels(FloatScaled{16}, Regular, {LabelNear(Dev(f.Stored(Two)), 8, -10, "2''")});
 }
 
 // Σ'' bisects the right angle at B''; O'' where it meets 1''2''.
@@ -301,14 +301,14 @@ void Step8() {
     Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(f.X(B), f.Y(B), 12 * ScaleY, UprightSlope, 0, SecondToSecond);
     NameOfPlaneAt(f.Stored(SigmaEnd), -25, 3, "S", -14, "''");
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(O)), -6, -23, "O''")});
+    Labels(FloatScaled{19}, Italic, {LabelNear(Dev(f.Stored(O)), -6, -23, "O''")});
     Text14_14Page5();
 }
 
 void Step9() {
     Line(ThinPen(DarkGreen), f.At(O), h.At(O));
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(O), f.At(O)}, FloatScaled{3});
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(O)), -4, 4, "O'")});
+    Labels(FloatScaled{19}, Italic, {LabelNear(Dev(h.Stored(O)), -4, 4, "O'")});
 }
 
 // R: the distance from O to the profile face SBC.
@@ -319,7 +319,7 @@ void Step10() {
     Select(ThickPen(Red));
     EllipseOutline({f.X(O), f.Y(O)}, R * ScaleY);
     EllipseOutline({h.X(O), h.Y(O)}, R * ScaleY);
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev({tx[B] + 20, ty[O] + 32}), 0, 0, "R")});
+    Labels(FloatScaled{19}, Italic, {LabelNear(Dev({tx[B] + 20, ty[O] + 32}), 0, 0, "R")});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};

@@ -141,10 +141,10 @@ void TickStroke(Pt base, double dx1, double dy1, double dx2, double dy2) {
     Line(Dev(Plus(base, dx1, dy1)), Dev(Plus(base, dx2, dy2)));
 }
 void PlaneLetter(Pt design, double dx, double dy, const char* letter, double primeDx, double primeDy) {
-    SelectFont(0, Trunc(22 * ScaleY), 1, 0);
+    SelectFont(0, Trunc(22 * ScaleY), Symbol, Regular);
     Label(Sx(design.x), Sy(design.y), dx, dy, letter);
     ReleaseFont();
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(design), primeDx, primeDy, "'")});
+    Labels(FloatScaled{19}, Italic, {LabelNear(Dev(design), primeDx, primeDy, "'")});
 }
 
 // The whole construction from the given data; the steps draw it.
@@ -260,7 +260,7 @@ void GivenDots() {
     Dots(ThinPen(DarkBlue), NoBrush, {f.At(A), f.At(B), f.At(C), h.At(A), h.At(B), h.At(C)}, FloatScaled{3});
 }
 void LabelsOfTriangleABC() {
-    Labels(FloatScaled{19}, 3,
+    Labels(FloatScaled{19}, Italic,
            {LabelNear(Dev(f.Stored(A)), -12, 3, "A''"), LabelNear(Dev(f.Stored(B)), 6, -18, "B''"),
             LabelNear(Dev(f.Stored(C)), 6, -10, "C''"), LabelNear(Dev(h.Stored(A)), -20, -12, "A'"),
             LabelNear(Dev(h.Stored(B)), 6, -18, "B'"), LabelNear(Dev(h.Stored(C)), 7, -10, "C'"),
@@ -268,7 +268,7 @@ void LabelsOfTriangleABC() {
             LabelNear(Dev({702.5, 183}), 0, 0, "b''"), LabelNear(Dev({702.5, 277.5}), 0, 0, "b'")});
 }
 void LabelsNM() {
-    Labels(FloatScaled{19}, 3,
+    Labels(FloatScaled{19}, Italic,
            {LabelNear(Dev(h.Stored(One)), 3, -38, "n'"), LabelNear(Dev(f.Stored(One)), 26, -45, "n''"),
             LabelNear(Dev(f.Stored(Seven)), 165, -85, "m''"), LabelNear(Dev(h.Stored(Four)), -50, -30, "m'")});
 }
@@ -286,20 +286,20 @@ void ViewOneBars() {
     LabelBar(Dev(h.Stored(FourView1)), -40, -20, -46);
 }
 void ViewOneLabels() {
-    Labels(FloatScaled{19}, 3,
+    Labels(FloatScaled{19}, Italic,
            {LabelNear(Dev(h.Stored(AView1)), -25, -10, "A''"), LabelNear(Dev(h.Stored(BView1)), 8, 3, "B''"),
             LabelNear(Dev(h.Stored(CView1)), 8, -8, "C''"), LabelNear(Dev({582.5, 384}), 0, 0, "b''"),
             LabelNear(Dev(h.Stored(FourView1)), -50, 3, "a''"), LabelNear(Dev(h.Stored(FourView1)), -40, -46, "m''")});
 }
 void NameX1() {
-    Labels(FloatScaled{19}, 0, {LabelNear(Dev(h.Stored(X1End)), -10, -20, "X")});
-    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(X1End)), 3, -12, "1")});
+    Labels(FloatScaled{19}, Regular, {LabelNear(Dev(h.Stored(X1End)), -10, -20, "X")});
+    Labels(FloatScaled{14}, Regular, {LabelNear(Dev(h.Stored(X1End)), 3, -12, "1")});
 }
 void NameOfAxisX2() {
-    SelectFont(550, Trunc(19 * ScaleY), 0, 0);
+    SelectFont(550, Trunc(19 * ScaleY), Times, Regular);
     Label(h.X(X2Start), h.Y(X2Start), -15, -20, "X");
     ReleaseFont();
-    SelectFont(550, Trunc(14 * ScaleY), 0, 0);
+    SelectFont(550, Trunc(14 * ScaleY), Times, Regular);
     Label(h.X(X2Start), h.Y(X2Start), 0, -27, "2");
     ReleaseFont();
 }
@@ -352,8 +352,8 @@ void Step1() {
     Select(ThickPen(DarkBlue));
     Path({h.At(B), h.At(One), h.At(NEnd)});
     Dots(ThinPen(DarkBlue), NoBrush, {h.At(One), h.At(B)}, FloatScaled{3});
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(One)), 3, -38, "n'")});
-    Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(One)), -20, -6, "1'")});
+    Labels(FloatScaled{19}, Italic, {LabelNear(Dev(h.Stored(One)), 3, -38, "n'")});
+    Labels(FloatScaled{16}, Regular, {LabelNear(Dev(h.Stored(One)), -20, -6, "1'")});
     Text14_15Page2();
 }
 
@@ -361,8 +361,8 @@ void Step2() {
     Line(ThinPen(Green), h.At(One), f.At(One));
     f.Line(ThickPen(DarkBlue), B, One);
     Dots(ThinPen(DarkBlue), NoBrush, {h.At(One), f.At(One), f.At(B)}, FloatScaled{3});
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(One)), 26, -45, "n''")});
-    Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(One)), -10, -18, "1''")});
+    Labels(FloatScaled{19}, Italic, {LabelNear(Dev(f.Stored(One)), 26, -45, "n''")});
+    Labels(FloatScaled{16}, Regular, {LabelNear(Dev(f.Stored(One)), -10, -18, "1''")});
 }
 
 // The link 1'-1'' wiped by drawing it in white; b'' and A'B', which it
@@ -378,7 +378,7 @@ void Step3() {
 // The frontal plane through a cuts AC in 2 and BC in 3.
 void Step4() {
     Dots(ThinPen(DarkBlue), NoBrush, {h.At(Two), h.At(Three)}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0,
+    Labels(FloatScaled{16}, Regular,
            {LabelNear(Dev(h.Stored(Two)), -10, 3, "2'"), LabelNear(Dev(h.Stored(Three)), -10, 3, "3'")});
     Text14_15Page3();
 }
@@ -388,7 +388,7 @@ void Step5() {
     Line(h.At(Two), f.At(Two));
     Line(h.At(Three), f.At(Three));
     Dots(ThinPen(DarkBlue), NoBrush, {h.At(Two), h.At(Three), f.At(Two), f.At(Three)}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0,
+    Labels(FloatScaled{16}, Regular,
            {LabelNear(Dev(f.Stored(Two)), -16, 3, "2''"), LabelNear(Dev(f.Stored(Three)), 12, -8, "3''")});
 }
 
@@ -397,14 +397,14 @@ void Step6() {
     f.Line(ThickPen(Teal), Two, Four);
     Dots(ThinPen(DarkBlue), NoBrush, {f.At(Two), f.At(Three)}, FloatScaled{3});
     Dots(ThinPen(Red), NoBrush, {f.At(Four)}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(Four)), -5, -20, "4''")});
+    Labels(FloatScaled{16}, Regular, {LabelNear(Dev(f.Stored(Four)), -5, -20, "4''")});
 }
 
 // The frontal plane through b: 5 and 6.
 void Step7() {
     Select(ColorBrush(White));
     Dots(ThinPen(DarkBlue), NoBrush, {h.At(Five), h.At(Six)}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0,
+    Labels(FloatScaled{16}, Regular,
            {LabelNear(Dev(h.Stored(Five)), 4, -18, "5'"), LabelNear(Dev(h.Stored(Six)), 5, -18, "6 '")});
 }
 
@@ -413,7 +413,7 @@ void Step8() {
     Line(h.At(Five), f.At(Five));
     Line(h.At(Six), f.At(Six));
     Dots(ThinPen(DarkBlue), NoBrush, {h.At(Five), h.At(Six), f.At(Five), f.At(Six)}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0,
+    Labels(FloatScaled{16}, Regular,
            {LabelNear(Dev(f.Stored(Five)), -2, -18, "5''"), LabelNear(Dev(f.Stored(Six)), 0, -18, "6''")});
 }
 
@@ -422,13 +422,13 @@ void Step9() {
     f.Line(ThickPen(Teal), Six, Seven);
     Dots(ThinPen(DarkBlue), NoBrush, {f.At(Five), f.At(Six)}, FloatScaled{3});
     Dots(ThinPen(Red), NoBrush, {f.At(Seven)}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(Seven)), -16, 3, "7''")});
+    Labels(FloatScaled{16}, Regular, {LabelNear(Dev(f.Stored(Seven)), -16, 3, "7''")});
 }
 
 void Step10() {
     f.Line(ThickPen(Red), Four, Seven);
     Dots(ThinPen(Red), NoBrush, {f.At(Four), f.At(Seven)}, FloatScaled{3});
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(Seven)), 165, -85, "m''")});
+    Labels(FloatScaled{19}, Italic, {LabelNear(Dev(f.Stored(Seven)), 165, -85, "m''")});
 }
 
 void Step11() {
@@ -437,9 +437,9 @@ void Step11() {
     Line(f.At(Seven), h.At(Seven));
     h.Line(ThickPen(Red), Four, Seven);
     Dots(ThinPen(Red), NoBrush, {f.At(Four), f.At(Seven), h.At(Four), h.At(Seven)}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0,
+    Labels(FloatScaled{16}, Regular,
            {LabelNear(Dev(h.Stored(Seven)), -15, 3, "7'"), LabelNear(Dev(h.Stored(Four)), 2, 3, "4'")});
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(Four)), -50, -30, "m'")});
+    Labels(FloatScaled{19}, Italic, {LabelNear(Dev(h.Stored(Four)), -50, -30, "m'")});
 }
 
 // The given data, n and m alone, with the pages.
@@ -459,8 +459,8 @@ void Step12() {
          FloatScaled{3});
     LabelsOfTriangleABC();
     LabelsNM();
-    Labels(FloatScaled{19}, 0, {LabelNear(Dev({420, 160}), 0, 0, "X")});
-    Labels(FloatScaled{16}, 0,
+    Labels(FloatScaled{19}, Regular, {LabelNear(Dev({420, 160}), 0, 0, "X")});
+    Labels(FloatScaled{16}, Regular,
            {LabelNear(Dev(f.Stored(One)), -10, -18, "1''"), LabelNear(Dev(h.Stored(One)), -20, -6, "1'"),
             LabelNear(Dev(h.Stored(Seven)), -15, 3, "7'"), LabelNear(Dev(h.Stored(Four)), 2, 3, "4'"),
             LabelNear(Dev(f.Stored(Seven)), -16, 3, "7''"), LabelNear(Dev(f.Stored(Four)), -5, -20, "4''")});
@@ -491,7 +491,7 @@ void Step15() {
     LabelBar(Dev(h.Stored(AView1)), -25, -5, -10);
     LabelBar(Dev(h.Stored(BView1)), 8, 28, 3);
     LabelBar(Dev(h.Stored(CView1)), 8, 28, -8);
-    Labels(FloatScaled{19}, 3,
+    Labels(FloatScaled{19}, Italic,
            {LabelNear(Dev(h.Stored(AView1)), -25, -10, "A''"), LabelNear(Dev(h.Stored(BView1)), 8, 3, "B''"),
             LabelNear(Dev(h.Stored(CView1)), 8, -8, "C''")});
 }
@@ -514,10 +514,10 @@ void Step16() {
     LabelBar(Dev(h.Stored(FourView1)), -40, -20, -46);
     LabelBar(Dev(h.Stored(SevenView1)), -10, 3, 6);
     LabelBar(Dev(h.Stored(FourView1)), 8, 21, -10);
-    Labels(FloatScaled{19}, 3,
+    Labels(FloatScaled{19}, Italic,
            {LabelNear(Dev({582.5, 384}), 0, 0, "b''"), LabelNear(Dev(h.Stored(FourView1)), -50, 3, "a''"),
             LabelNear(Dev(h.Stored(FourView1)), -40, -46, "m''")});
-    Labels(FloatScaled{16}, 0,
+    Labels(FloatScaled{16}, Regular,
            {LabelNear(Dev(h.Stored(SevenView1)), -10, 6, "7''"), LabelNear(Dev(h.Stored(FourView1)), 8, -10, "4''")});
 }
 
@@ -528,8 +528,8 @@ void Step17() {
     Dots(ThinPen(DarkBlue), NoBrush, {f.At(One), h.At(One), h.At(OneView1), h.At(BView1)}, FloatScaled{3});
     LabelBar(Dev(h.Stored(OneView1)), -20, -8, 5);
     LabelBar(Dev(h.Stored(OneView1)), 8, 26, 20);
-    Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(OneView1)), -20, 5, "1''")});
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(OneView1)), 8, 20, "n''")});
+    Labels(FloatScaled{16}, Regular, {LabelNear(Dev(h.Stored(OneView1)), -20, 5, "1''")});
+    Labels(FloatScaled{19}, Italic, {LabelNear(Dev(h.Stored(OneView1)), 8, 20, "n''")});
 }
 
 // The links of the first change wiped by drawing them in white.
@@ -578,7 +578,7 @@ void Step19() {
     Select(ColorBrush(Red));
     Dots(ThinPen(Red), NoBrush, {h.At(MView2)}, FloatScaled{3});
     DoubleLabelBar(h.Stored(MView2), 11, 27, -11, -15);
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(MView2)), 11, -11, "m'")});
+    Labels(FloatScaled{19}, Italic, {LabelNear(Dev(h.Stored(MView2)), 11, -11, "m'")});
     Select(ThickPen(Black));
     const Pt p = PointBetween(h.Stored(Four), h.Stored(FourOnX1), 0.5),
              q = PointBetween(h.Stored(X2OnM), h.Stored(MView2), 0.5);
@@ -596,7 +596,7 @@ void Step20() {
     Select(ColorBrush(White));
     Dots(ThinPen(DarkBlue), NoBrush, {h.At(BView2), h.At(BView1)}, FloatScaled{3});
     DoubleLabelBar(h.Stored(BView2), -22, -7, 6, 3);
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(BView2)), -22, 6, "B'")});
+    Labels(FloatScaled{19}, Italic, {LabelNear(Dev(h.Stored(BView2)), -22, 6, "B'")});
     Select(ThickPen(Black));
     const Pt p = PointBetween(h.Stored(B), h.Stored(BOnX1), 0.65),
              q = PointBetween(h.Stored(BOnX2), h.Stored(BView2), 0.65);
@@ -615,7 +615,7 @@ void Step21() {
     h.Line(EightOnX2, EightView2);
     Dots(ThinPen(DarkBlue), NoBrush, {h.At(Eight), h.At(EightView1), h.At(EightView2)}, FloatScaled{3});
     DoubleLabelBar(h.Stored(EightView2), -19, -8, 6, 2.5);
-    Labels(FloatScaled{16}, 0,
+    Labels(FloatScaled{16}, Regular,
            {LabelNear(Dev(h.Stored(Eight)), 2, 2, "8'"), LabelNear(Dev(h.Stored(EightView2)), -18, 6, "8'")});
     Select(ThickPen(Black));
     const Pt p = PointBetween(h.Stored(Eight), h.Stored(EightOnX1), 0.65),
@@ -672,14 +672,14 @@ void Step23() {
     LabelsOfTriangleABC();
     LabelsNM();
     ViewOneLabels();
-    Labels(FloatScaled{19}, 3,
+    Labels(FloatScaled{19}, Italic,
            {LabelNear(Dev(h.Stored(MView2)), 11, -11, "m'"), LabelNear(Dev(h.Stored(BView2)), -22, 6, "B'"),
             LabelNear(Dev(h.Stored(OneView1)), 8, 20, "n''")});
     NameX1();
     NameOfAxisX2();
     PlaneLetter(h.Stored(MView2), -70, 20, "S", -59, 20);
     PlaneLetter(h.Stored(MView2), 6, 60, "G", 19, 61);
-    Labels(FloatScaled{19}, 0, {LabelNear(Dev({420, 160}), 0, 0, "X")});
+    Labels(FloatScaled{19}, Regular, {LabelNear(Dev({420, 160}), 0, 0, "X")});
     Text14_15Page1();
     Text14_15Page2();
     Text14_15Page3();
@@ -707,8 +707,8 @@ void Step25() {
     DoubleLabelBar(h.Stored(OBView2), -22, -7, 3, 0);
     const Pt m = PointBetween(h.Stored(BView2), h.Stored(OBView2), 0.5);
     Path(ThinPen(Black), {Dev(m), Dev(Plus(m, -40, 30)), Dev(Plus(m, -60, 30))});
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(OBView2)), -22, 3, "O'"), LabelNear(Dev(m), -55, 12, "R")});
-    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(OBView2)), -11, 13, "B")});
+    Labels(FloatScaled{19}, Italic, {LabelNear(Dev(h.Stored(OBView2)), -22, 3, "O'"), LabelNear(Dev(m), -55, 12, "R")});
+    Labels(FloatScaled{14}, Regular, {LabelNear(Dev(h.Stored(OBView2)), -11, 13, "B")});
 }
 
 // The path k parallel to Σ meets Λ in O̿'.
@@ -717,7 +717,7 @@ void Step26() {
     Dots(ThinPen(Purple), NoBrush, {h.At(OBView2), h.At(OView2)}, FloatScaled{3});
     DoubleLabelBar(h.Stored(OView2), 16, 29, -9, -12);
     DoubleLabelBar(h.Stored(OBView2), 15, 27, -20, -23);
-    Labels(FloatScaled{19}, 3,
+    Labels(FloatScaled{19}, Italic,
            {LabelNear(Dev(h.Stored(OView2)), 14, -9, "O'"), LabelNear(Dev(h.Stored(OBView2)), 15, -20, "k'")});
 }
 
@@ -728,8 +728,8 @@ void Step27() {
     Dots(ThinPen(Purple), NoBrush, {h.At(OBView2), h.At(OBView1)}, FloatScaled{3});
     Dots(ThinPen(DarkBlue), NoBrush, {h.At(BView1)}, FloatScaled{3});
     LabelBar(Dev(h.Stored(OBView1)), 10, 28, -10);
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(OBView1)), 8, -10, "O''")});
-    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(OBView1)), 19, 0, "B")});
+    Labels(FloatScaled{19}, Italic, {LabelNear(Dev(h.Stored(OBView1)), 8, -10, "O''")});
+    Labels(FloatScaled{14}, Regular, {LabelNear(Dev(h.Stored(OBView1)), 19, 0, "B")});
 }
 
 void Step28() {
@@ -738,7 +738,7 @@ void Step28() {
     Dots(ThinPen(Purple), NoBrush, {h.At(OView2), h.At(OBView1), h.At(OView1)}, FloatScaled{3});
     LabelBar(Dev(h.Stored(OView1)), -28, -8, -2);
     LabelBar(Dev(h.Stored(OView1)), -19, -3, 25);
-    Labels(FloatScaled{19}, 3,
+    Labels(FloatScaled{19}, Italic,
            {LabelNear(Dev(h.Stored(OView1)), -28, -2, "O''"), LabelNear(Dev(h.Stored(OView1)), -19, 25, "k''")});
 }
 
@@ -751,7 +751,7 @@ void Step29() {
     Dots(ThinPen(Purple), NoBrush, {h.At(OView1), h.At(OView2)}, FloatScaled{3});
     Select(ColorBrush(Red));
     Dots(ThinPen(Red), NoBrush, {h.At(O)}, FloatScaled{3});
-    Labels(FloatScaled{18}, 3, {LabelNear(Dev(h.Stored(O)), -22, -12, "O'")});
+    Labels(FloatScaled{18}, Italic, {LabelNear(Dev(h.Stored(O)), -22, -12, "O'")});
 }
 
 // O'' at O's height.
@@ -760,7 +760,7 @@ void Step30() {
     Line(h.At(O), Dev(tx[O], 180));
     Line(Dev(tx[O], 180), f.At(O));
     Dots(ThinPen(Red), NoBrush, {f.At(O), h.At(O)}, FloatScaled{3});
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(O)), -27, -2, "O''")});
+    Labels(FloatScaled{19}, Italic, {LabelNear(Dev(f.Stored(O)), -27, -2, "O''")});
 }
 
 // clang-format off

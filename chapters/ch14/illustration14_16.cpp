@@ -114,7 +114,7 @@ void Theta(Pt at) {
 }
 void ThetaLetter(Pt at) {
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(19 * ScaleY), 1, 0);
+    SelectFont(0, Trunc(19 * ScaleY), Symbol, Regular);
     Label(Sx(at.x), Sy(at.y), 33, -20, "q");
     ReleaseFont();
 }
@@ -149,7 +149,7 @@ void Step0() {
     Line(Dev(335, 10), Dev(335, 410));
     Line(Dev(265, 340), Dev(405, 340));
     SelectTextColour(BlackText);
-    Labels(FloatScaled{19}, 3,
+    Labels(FloatScaled{19}, Italic,
            {LabelNear(Dev(f.Stored(A)), 80, -53, "a''"), LabelNear(Dev(h.Stored(A)), 80, 73, "a'"),
             LabelNear(Dev(f.Stored(A)), -5, -25, "A''"), LabelNear(Dev(h.Stored(A)), -7, 8, "A'")});
     Text14_16Page1();
@@ -159,7 +159,7 @@ void Step0() {
 void Step1() {
     tz[B] = 0.4 * 20 + 0.6 * 200;
     Dots(ThinPen(Red), NoBrush, {Dev(BSecond())}, FloatScaled{3});
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(BSecond()), 5, 3, "B''")});
+    Labels(FloatScaled{19}, Italic, {LabelNear(Dev(BSecond()), 5, 3, "B''")});
     Text14_16Page2();
 }
 
@@ -169,11 +169,11 @@ void Step2() {
     tz[C] = tz[B] - Radius * std::sqrt(5.0) / 2;
     Line(ThickPen(Red), Dev(BSecond()), Dev(CSecond()));
     Dots(ThinPen(Red), NoBrush, {Dev(BSecond()), Dev(CSecond())}, FloatScaled{3});
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(CSecond()), 5, 3, "С''")});
+    Labels(FloatScaled{19}, Italic, {LabelNear(Dev(CSecond()), 5, 3, "С''")});
     SelectTextColour(GivenBlue);
-    Labels(FloatScaled{16}, 0, {LabelNear(Dev({345, 182}), 0, 0, "2")});
+    Labels(FloatScaled{16}, Regular, {LabelNear(Dev({345, 182}), 0, 0, "2")});
     SelectTextColour(RedText);
-    Labels(FloatScaled{16}, 0, {LabelNear(Dev({345, 91}), 0, 0, "3")});
+    Labels(FloatScaled{16}, Regular, {LabelNear(Dev({345, 91}), 0, 0, "3")});
 }
 
 void Step3() {
@@ -212,7 +212,7 @@ void Step5() {
     Line(ThinPen(DarkGreen), h.At(One), f.At(One));
     Dots(ThinPen(DarkBlue), NoBrush, {Dev(f.Stored(One)), Dev(h.Stored(One)), Dev(f.Stored(A)), Dev(h.Stored(A))},
          FloatScaled{3});
-    Labels(FloatScaled{16}, 0,
+    Labels(FloatScaled{16}, Regular,
            {LabelNear(Dev(f.Stored(One)), 0, -20, "1''"), LabelNear(Dev(h.Stored(One)), 5, -18, "1'")});
 }
 
@@ -231,12 +231,12 @@ void Step6() {
     Line(ThinPen(DarkGreen), h.At(Two), f.At(Two));
     Dots(ThinPen(DarkBlue), NoBrush, {Dev(f.Stored(One)), Dev(h.Stored(One))}, FloatScaled{3});
     Dots(ThinPen(Teal), NoBrush, {Dev(h.Stored(Two)), Dev(f.Stored(Two))}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0,
+    Labels(FloatScaled{16}, Regular,
            {LabelNear(Dev(f.Stored(Two)), 0, -20, "2''"), LabelNear(Dev(h.Stored(Two)), 5, -18, "2'")});
 }
 
 void Step7() {
-    Labels(FloatScaled{19}, 3,
+    Labels(FloatScaled{19}, Italic,
            {LabelNear(Dev({tx[LineBEnd] - 10, 160 - 22}), 0, 0, "b''"),
             LabelNear(Dev(h.Stored(LineBEnd)), -10, -23, "b'")});
     Text14_16Page4();

@@ -236,7 +236,7 @@ void Step0() {
     LinkLines({f.Stored(B), h.Stored(B)});
     GivenPoints({f.Stored(A), h.Stored(A), f.Stored(B), h.Stored(B)});
     SelectTextColour(BlackText);
-    Labels(FloatScaled{19}, 3,
+    Labels(FloatScaled{19}, Italic,
            {LabelNear(Dev(f.Stored(IStart)), -10, -22, "i''"), LabelNear(Dev(f.Stored(B)), -9, -26, "B''"),
             LabelNear(Dev(f.Stored(A)), -2, -24, "A''"), LabelNear(Dev(h.Stored(B)), 8, -10, "B'"),
             LabelNear(Dev(h.Stored(A)), 8, -10, "A'")});
@@ -249,7 +249,7 @@ void Step1() {
     f.Set(N, PointBetween(f.Stored(IStart), f.Stored(IEnd), 0.24));
     ty[M] = tz[N] + 50;
     Found({f.Stored(M), h.Stored(M)});
-    Labels(FloatScaled{19}, 3,
+    Labels(FloatScaled{19}, Italic,
            {LabelNear(Dev(f.Stored(M)), 11, -10, "M ''"), LabelNear(Dev(h.Stored(M)), 8, -22, "M '")});
     Text14_17Page2();
 }
@@ -258,7 +258,7 @@ void Step2() {
     f.Line(ThickPen(Red), M, N);
     Found({f.Stored(M), f.Stored(N)});
     GivenPoints({f.Stored(B)});
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(N)), -10, -27, "N ''")});
+    Labels(FloatScaled{19}, Italic, {LabelNear(Dev(f.Stored(N)), -10, -27, "N ''")});
     Text14_17Page3();
 }
 
@@ -279,11 +279,11 @@ void Step3() {
     DrawCircleArcBetweenSlopes(Sx(tx[NTurned]), Sy(tz[NTurned]), 20 * ScaleY, 1, 0, SecondToSecond);
     EllipseOutline({Sx(tx[NTurned] - 23), Sy(tz[NTurned] - 13)}, 2.3 * ScaleY);
     Found({NBar(), f.Stored(M), f.Stored(N), h.Stored(M), NBarPrime()});
-    Labels(FloatScaled{19}, 3,
+    Labels(FloatScaled{19}, Italic,
            {LabelNear(Dev(NBar()), -2, -22, "N ''"), LabelNear(Dev(NBarPrime()), -2, -22, "N '"),
             LabelNear(Dev(f.Stored(M)), 9, 50, "j''")});
-    Labels(FloatScaled{19}, 0, {LabelNear(Dev({tx[XEnd], tz[N]}), -12, 3, "X")});
-    Labels(FloatScaled{15}, 0, {LabelNear(Dev(NBar()), -40, -17, "45")});
+    Labels(FloatScaled{19}, Regular, {LabelNear(Dev({tx[XEnd], tz[N]}), -12, 3, "X")});
+    Labels(FloatScaled{15}, Regular, {LabelNear(Dev(NBar()), -40, -17, "45")});
 }
 
 // N' on the link of N'', as far from M' as N̄' is.
@@ -295,7 +295,7 @@ void Step4() {
     Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(h.X(M), h.Y(M), TrueMN * ScaleY, PlanMN, 0, SecondToFirst);
     Found({h.Stored(M), NBarPrime(), h.Stored(N)});
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(N)), -20, 3, "N '")});
+    Labels(FloatScaled{19}, Italic, {LabelNear(Dev(h.Stored(N)), -20, 3, "N '")});
     Text14_17Page4();
 }
 
@@ -312,8 +312,10 @@ void Step5() {
     h.Set(ANew2, PointAlong(h.Stored(AOnX2), -1 / FrontMN, ty[A] - tz[N], SmallerX));
     h.Set(BNew2, PointAlong(h.Stored(BOnX2), -1 / FrontMN, ty[B] - tz[N], SmallerX));
     h.Line(ThinPen(Black), X2Start, X2End);
-    Labels(FloatScaled{19}, 0, {LabelNear(Dev(h.Stored(X2Start)), -22, -8, "X"), LabelNear(Dev({80, 90}), 0, 0, "П")});
-    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(X2Start)), -8, 1, "2"), LabelNear(Dev({95, 99}), 0, 0, "4")});
+    Labels(FloatScaled{19}, Regular,
+           {LabelNear(Dev(h.Stored(X2Start)), -22, -8, "X"), LabelNear(Dev({80, 90}), 0, 0, "П")});
+    Labels(FloatScaled{14}, Regular,
+           {LabelNear(Dev(h.Stored(X2Start)), -8, 1, "2"), LabelNear(Dev({95, 99}), 0, 0, "4")});
 }
 
 void Step6() {
@@ -323,9 +325,9 @@ void Step6() {
     LinkLines({{tx[M], tz[N]}, h.Stored(M)});
     h.Line(ThickPen(Red), NNew2, MNew2);
     Found({h.Stored(NNew2), h.Stored(MNew2), h.Stored(M), h.Stored(N), f.Stored(M), f.Stored(N)});
-    Labels(FloatScaled{19}, 3,
+    Labels(FloatScaled{19}, Italic,
            {LabelNear(Dev(h.Stored(NNew2)), -12, 5, "N '"), LabelNear(Dev(h.Stored(MNew2)), 14, -7, "M '")});
-    Labels(FloatScaled{14}, 0,
+    Labels(FloatScaled{14}, Regular,
            {LabelNear(Dev(h.Stored(NNew2)), 0, 15, "2"), LabelNear(Dev(h.Stored(MNew2)), 29, 3, "2")});
 }
 
@@ -333,9 +335,9 @@ void Step7() {
     LinkLines({f.Stored(A), h.Stored(AOnX2), h.Stored(ANew2)});
     LinkLines({f.Stored(B), h.Stored(BOnX2), h.Stored(BNew2)});
     GivenPoints({h.Stored(ANew2), h.Stored(BNew2), f.Stored(A), f.Stored(B)});
-    Labels(FloatScaled{19}, 3,
+    Labels(FloatScaled{19}, Italic,
            {LabelNear(Dev(h.Stored(ANew2)), -25, -10, "A'"), LabelNear(Dev(h.Stored(BNew2)), -25, -10, "B'")});
-    Labels(FloatScaled{14}, 0,
+    Labels(FloatScaled{14}, Regular,
            {LabelNear(Dev(h.Stored(ANew2)), -13, 0, "2"), LabelNear(Dev(h.Stored(BNew2)), -14, 0, "2")});
 }
 
@@ -349,8 +351,10 @@ void Step8() {
     h.Line(ThinPen(Black), X3Start, X3End);
     RightAngleSign(CornersOnRoots(h.At(X3Through), AxisX3, -1 / AxisX3, 11, {SmallerX, LargerX, LargerX}), Sy(2));
     Found({h.Stored(MNew2)});
-    Labels(FloatScaled{19}, 0, {LabelNear(Dev(h.Stored(X3End)), 7, -15, "X"), LabelNear(Dev({320, 30}), 0, 0, "П")});
-    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(X3End)), 21, -6, "3"), LabelNear(Dev({335, 39}), 0, 0, "5")});
+    Labels(FloatScaled{19}, Regular,
+           {LabelNear(Dev(h.Stored(X3End)), 7, -15, "X"), LabelNear(Dev({320, 30}), 0, 0, "П")});
+    Labels(FloatScaled{14}, Regular,
+           {LabelNear(Dev(h.Stored(X3End)), 21, -6, "3"), LabelNear(Dev({335, 39}), 0, 0, "5")});
 }
 
 // A and B on Π5 at their distances from X2.
@@ -364,9 +368,9 @@ void Step9() {
     LinkLines({h.Stored(ANew2), h.Stored(AOnX3), h.Stored(ANew3)});
     LinkLines({h.Stored(BNew2), h.Stored(BOnX3), h.Stored(BNew3)});
     GivenPoints({h.Stored(ANew2), h.Stored(BNew2), h.Stored(ANew3), h.Stored(BNew3)});
-    Labels(FloatScaled{19}, 3,
+    Labels(FloatScaled{19}, Italic,
            {LabelNear(Dev(h.Stored(ANew3)), -3, 3, "A''"), LabelNear(Dev(h.Stored(BNew3)), -18, -28, "B''")});
-    Labels(FloatScaled{14}, 0,
+    Labels(FloatScaled{14}, Regular,
            {LabelNear(Dev(h.Stored(ANew3)), 9, 13, "3"), LabelNear(Dev(h.Stored(BNew3)), -7, -18, "3")});
     Text14_17Page5();
 }
@@ -389,10 +393,10 @@ void Step10() {
     Line(Dev(Plus(h.Stored(TickAxis), -5, 3)), Dev(Plus(h.Stored(TickAxis), 5, -3)));
     Path(ThinPen(Black),
          {h.At(GammaLeader), Dev(Plus(h.Stored(GammaLeader), 25, -20)), Dev(Plus(h.Stored(GammaLeader), 60, -20))});
-    SelectFont(0, Trunc(22 * ScaleY), 1, 0);
+    SelectFont(0, Trunc(22 * ScaleY), Symbol, Regular);
     Label(h.X(GammaLeader), h.Y(GammaLeader), 28, -42, "G '");
     ReleaseFont();
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(GammaLeader)), 56, -39, "i ")});
+    Labels(FloatScaled{19}, Italic, {LabelNear(Dev(h.Stored(GammaLeader)), 56, -39, "i ")});
 }
 
 // Λ: the perpendicular bisector of A''3B''3.
@@ -414,7 +418,7 @@ void Step11() {
     for (const int i : {TickA3, TickB3}) DrawCircleArcBetweenSlopes(h.X(i), h.Y(i), 5 * ScaleY, 0, 0, SecondToFirst);
     h.Line(ThickPen(Teal), LambdaStart, LambdaEnd);
     h.Line(ThinPen(Teal), ANew3, BNew3);
-    SelectFont(0, Trunc(22 * ScaleY), 1, 0);
+    SelectFont(0, Trunc(22 * ScaleY), Symbol, Regular);
     Label(h.X(LambdaEnd), h.Y(LambdaEnd), 8, -10, "L");
     ReleaseFont();
 }
@@ -427,8 +431,8 @@ void Step12() {
     Select(ThinPen(Red));
     EllipseOutline({h.X(LNew3), h.Y(LNew3)}, CylinderRadius * ScaleY);
     GivenPoints({h.Stored(ANew3), h.Stored(BNew3)});
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(LNew3)), 4, -25, "L''")});
-    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(LNew3)), 14, -15, "3")});
+    Labels(FloatScaled{19}, Italic, {LabelNear(Dev(h.Stored(LNew3)), 4, -25, "L''")});
+    Labels(FloatScaled{14}, Regular, {LabelNear(Dev(h.Stored(LNew3)), 14, -15, "3")});
     Text14_17Page6();
 }
 
@@ -438,9 +442,9 @@ void Step13() {
     LinkLines({h.Stored(LNew3), h.Stored(LNew2), h.Stored(MNew2)});
     h.Line(DashDotPen(Blue), LNew2, INew2End);
     Found({h.Stored(LNew2), h.Stored(MNew2), h.Stored(LNew3)});
-    Labels(FloatScaled{19}, 3,
+    Labels(FloatScaled{19}, Italic,
            {LabelNear(Dev(h.Stored(LNew2)), -4, -30, "L'"), LabelNear(Dev(h.Stored(INew2End)), 13, -40, "i '")});
-    Labels(FloatScaled{14}, 0,
+    Labels(FloatScaled{14}, Regular,
            {LabelNear(Dev(h.Stored(LNew2)), 6, -20, "2"), LabelNear(Dev(h.Stored(INew2End)), 20, -30, "2")});
 }
 
@@ -450,7 +454,7 @@ void Step14() {
     const Pt l = {tx[M], ty[LPlan]};
     LinkLines({{tx[M], tz[N]}, l});
     Found({l, h.Stored(M)});
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(M)), 40, -10, "= L''"), LabelNear(Dev(l), 7, -22, "L'")});
+    Labels(FloatScaled{19}, Italic, {LabelNear(Dev(f.Stored(M)), 40, -10, "= L''"), LabelNear(Dev(l), 7, -22, "L'")});
 }
 
 // i' through L' parallel to M'N'.
@@ -459,7 +463,7 @@ void Step15() {
     h.Set(IPlanEnd, PointAlong(l, PlanMN, 130, SmallerX));
     Line(DashDotPen(Blue), Dev(l), h.At(IPlanEnd));
     Found({l});
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(IPlanEnd)), 8, -30, "i '")});
+    Labels(FloatScaled{19}, Italic, {LabelNear(Dev(h.Stored(IPlanEnd)), 8, -30, "i '")});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6,  Step7,

@@ -129,8 +129,8 @@ void Step0() {
     f.Dots(PointPen, ColorBrush(White), {K}, FloatScaled{3});
     h.Dots({K}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(22, 0, 3, {{Sx(tx[BEnd]), f.Y(K), -20, -22, "b''"}});
-    h.Labels(22, 0, 3, {{CEnd, -20, 5, "c'"}, {AEnd, -25, -13, "a'"}});
+    Labels(22, Times, Italic, {{Sx(tx[BEnd]), f.Y(K), -20, -22, "b''"}});
+    h.Labels(22, Times, Italic, {{CEnd, -20, 5, "c'"}, {AEnd, -25, -13, "a'"}});
     Text14_18Page1();
 }
 
@@ -145,7 +145,7 @@ void Step1() {
     Select(TickPen);
     Tick(h.At(TickKOne), -8, -4, 8, 4);
     Tick(h.At(TickKTwo), -8, -4, 8, 4);
-    h.Labels(16, 0, 0, {{One, -2, 5, "1'"}, {Two, -20, -12, "2'"}});
+    h.Labels(16, Times, Regular, {{One, -2, 5, "1'"}, {Two, -20, -12, "2'"}});
     Text14_18Page2();
 }
 
@@ -167,7 +167,7 @@ void Step3() {
     h.Line(DarkBlueLinePen, K, BEnd);  // b'
     h.Dots(PointPen, ColorBrush(White), {K}, FloatScaled{3});
     h.Dots(ThinPen(Red), ColorBrush(White), {O}, FloatScaled{3});
-    h.Labels(22, 0, 3, {{BEnd, -20, 12, "b'"}});
+    h.Labels(22, Times, Italic, {{BEnd, -20, 12, "b'"}});
 }
 
 void Step4() {
@@ -175,9 +175,9 @@ void Step4() {
     LeaderLength = R + 35;
     RadiusAndOutline(h, RPlanArrowTip, RPlanLeaderEnd, 18);
     h.Dots(PointPen, ColorBrush(White), {One, Two}, FloatScaled{3});
-    LabelsIn(RedText, 19, 0, 3, {{h.X(O), h.Y(O), -20, 8, "O '"}});
+    LabelsIn(RedText, 19, Times, Italic, {{h.X(O), h.Y(O), -20, 8, "O '"}});
     SelectTextColour(BlackText);
-    h.Labels(19, 0, 3, {{RPlanLeaderEnd, 5, -20, "R"}});
+    h.Labels(19, Times, Italic, {{RPlanLeaderEnd, 5, -20, "R"}});
 }
 
 void Step5() {
@@ -187,15 +187,15 @@ void Step5() {
     f.Dots({O}, FloatScaled{3});
     const Pt p3 = Dev(tx[O], tz[K]);  // 3'', where b'' touches the outline
     Dots(PointPen, ColorBrush(White), {p3}, FloatScaled{3});
-    LabelsIn(RedText, 19, 0, 3, {{f.X(O), f.Y(O), -22, 5, "O''"}});
+    LabelsIn(RedText, 19, Times, Italic, {{f.X(O), f.Y(O), -22, 5, "O''"}});
     SelectTextColour(BlackText);
-    Labels(16, 0, 0, {{p3.x, p3.y, -17, 4, "3''"}});
+    Labels(16, Times, Regular, {{p3.x, p3.y, -17, 4, "3''"}});
 }
 
 void Step6() {
     RadiusAndOutline(f, RFrontArrowTip, RFrontLeaderEnd, 25);
     Dots(PointPen, ColorBrush(White), {Dev(tx[O], tz[K])}, FloatScaled{3});
-    f.Labels(19, 0, 3, {{RFrontLeaderEnd, 5, -20, "R"}});
+    f.Labels(19, Times, Italic, {{RFrontLeaderEnd, 5, -20, "R"}});
 }
 
 void Step7() {
@@ -206,10 +206,10 @@ void Step7() {
     ty[DEnd] = 2 * ty[O] - ty[K];
     f.Line(DarkBlueLinePen, K, DEnd);  // d''
     f.Dots(PointPen, ColorBrush(White), {K, Four}, FloatScaled{3});
-    f.Labels(22, 0, 3, {{DEnd, -20, 10, "d''"}});
-    f.Labels(16, 0, 0, {{Four, -10, -21, "4''"}});
-    f.Labels(19, 0, 3, {{K, -10, -22, "K''"}});
-    h.Labels(19, 0, 3, {{K, -10, 5, "K'"}});
+    f.Labels(22, Times, Italic, {{DEnd, -20, 10, "d''"}});
+    f.Labels(16, Times, Regular, {{Four, -10, -21, "4''"}});
+    f.Labels(19, Times, Italic, {{K, -10, -22, "K''"}});
+    h.Labels(19, Times, Italic, {{K, -10, 5, "K'"}});
 }
 
 void Step8() {
@@ -218,14 +218,14 @@ void Step8() {
     CentreLineThrough(h);
     Dots(PointPen, ColorBrush(White), {p4, f.At(Four)}, FloatScaled{3});
     h.Dots(ThinPen(Red), ColorBrush(White), {O}, FloatScaled{3});
-    Labels(16, 0, 0, {{p4.x, p4.y, -14, -20, "4'"}});
+    Labels(16, Times, Regular, {{p4.x, p4.y, -14, -20, "4'"}});
 }
 
 void Step9() {
     h.Line(DarkBlueLinePen, K, DEnd);  // d'
     h.Dots(PointPen, ColorBrush(White), {K}, FloatScaled{3});
     Dots({Dev(tx[Four], ty[O])}, FloatScaled{3});
-    h.Labels(22, 0, 3, {{DEnd, -20, -15, "d'"}});
+    h.Labels(22, Times, Italic, {{DEnd, -20, -15, "d'"}});
 }
 
 // c'' (a'') through K'' and 1'' (2''), which lie on the horizontal great
@@ -240,8 +240,8 @@ void SecondView(int end, int touch, double& slope, const char* line, const Point
     h.Dots(PointPen, ColorBrush(White), {touch}, FloatScaled{3});
     Dots({t}, FloatScaled{3});
     f.Dots({K}, FloatScaled{3});
-    f.Labels(22, 0, 3, {{end, 5, -15, line}});
-    Labels(16, 0, 0, {LabelNear(t, point.dx, point.dy, point.text)});
+    f.Labels(22, Times, Italic, {{end, 5, -15, line}});
+    Labels(16, Times, Regular, {LabelNear(t, point.dx, point.dy, point.text)});
 }
 
 void Step10() { SecondView(CEnd, One, FrontC, "c''", {6, 3, "1''"}); }

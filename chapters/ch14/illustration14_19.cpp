@@ -100,27 +100,27 @@ void TicksOnPlan() {
 }
 
 void LabelsOfABC() {
-    f.Labels(20, 0, 3, {{A, -22, -15, "A''"}, {C, -8, -22, "C''"}, {B, -8, -22, "B''"}});
-    h.Labels(20, 0, 3, {{A, -22, -15, "A'"}, {C, 8, -15, "C'"}});
+    f.Labels(20, Times, Italic, {{A, -22, -15, "A''"}, {C, -8, -22, "C''"}, {B, -8, -22, "B''"}});
+    h.Labels(20, Times, Italic, {{A, -22, -15, "A'"}, {C, 8, -15, "C'"}});
 }
 void MidpointLabels() {
-    f.Labels(20, 0, 3, {{N, 10, 0, "N''"}});
-    h.Labels(20, 0, 3, {{N, 10, 0, "N'"}});
+    f.Labels(20, Times, Italic, {{N, 10, 0, "N''"}});
+    h.Labels(20, Times, Italic, {{N, 10, 0, "N'"}});
 }
 void LabelsOfPlaneF() {
-    Labels(21, 0, 3, {{Sx(tx[N] + 80), h.Y(N), 8, -10, "f '"}});
-    f.Labels(21, 0, 3, {{FEnd, 4, 3, "f ''"}});
+    Labels(21, Times, Italic, {{Sx(tx[N] + 80), h.Y(N), 8, -10, "f '"}});
+    f.Labels(21, Times, Italic, {{FEnd, 4, 3, "f ''"}});
 }
 void HorizontalLabels() {
-    Labels(21, 0, 3, {{Sx(tx[N] + 80), f.Y(N), 8, -10, "h''"}, {f.X(FEnd), h.Y(HEnd), 5, 4, "h'"}});
+    Labels(21, Times, Italic, {{Sx(tx[N] + 80), f.Y(N), 8, -10, "h''"}, {f.X(FEnd), h.Y(HEnd), 5, 4, "h'"}});
 }
 void FrontNamesOf1And2() {
-    Labels(16, 0, 0,
+    Labels(16, Times, Regular,
            {{f.X(One), f.Y(One), 8, -10, "1''"}, {Dev(tx[Two], tz[N]).x, Dev(tx[Two], tz[N]).y, -20, -10, "2''"}});
 }
-void PlanNamesOf1And2() { h.Labels(16, 0, 0, {{One, -20, -18, "1'"}, {Two, -18, -10, "2'"}}); }
-void FrontNameOf3() { f.Labels(16, 0, 0, {{Three, 9, -10, "3''"}}); }
-void PlanNameOf3() { h.Labels(16, 0, 0, {{Three, -17, -2, "3'"}}); }
+void PlanNamesOf1And2() { h.Labels(16, Times, Regular, {{One, -20, -18, "1'"}, {Two, -18, -10, "2'"}}); }
+void FrontNameOf3() { f.Labels(16, Times, Regular, {{Three, 9, -10, "3''"}}); }
+void PlanNameOf3() { h.Labels(16, Times, Regular, {{Three, -17, -2, "3'"}}); }
 void RedRings() {
     Dots(ThinPen(Red), ColorBrush(White), {f.At(One), Dev(tx[Two], tz[N]), h.At(One), h.At(Two)}, FloatScaled{3});
 }
@@ -253,7 +253,7 @@ void Step11() {
     Line(DarkGreenLinkPen, f.At(B), h.At(B));
     f.Dots(PointPen, ColorBrush(White), {B}, FloatScaled{3});
     h.Dots({B}, FloatScaled{3});
-    h.Labels(20, 0, 3, {{B, -24, -6, "B'"}});
+    h.Labels(20, Times, Italic, {{B, -24, -6, "B'"}});
 }
 
 void Step12() {
@@ -299,7 +299,7 @@ void Step13() {
     HorizontalLabels();
     MidpointLabels();
     LabelsOfABC();
-    h.Labels(20, 0, 3, {{B, -24, -6, "B'"}});
+    h.Labels(20, Times, Italic, {{B, -24, -6, "B'"}});
     FrontNamesOf1And2();
     PlanNamesOf1And2();
     FrontNameOf3();
@@ -326,7 +326,7 @@ void Step14() {
     SelectTextColour(BlackText);
     MidpointLabels();
     LabelsOfABC();
-    h.Labels(20, 0, 3, {{B, -24, -6, "B'"}});
+    h.Labels(20, Times, Italic, {{B, -24, -6, "B'"}});
     Text14_19Page1();
     Text14_19Page2();
 }

@@ -128,7 +128,7 @@ void Step0() {
     Dots(ThinPen(Red), ColorBrush(Red), {OPrime()}, FloatScaled{3});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {APrime(), ASecond()}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(FloatScaled{21}, 3,
+    Labels(FloatScaled{21}, Italic,
            {{OX, PlanCentreY, 10, 0, "O'"}, {AX, PlanCentreY, 10, 2, "A'"}, {AX, AFrontY, 10, -12, "A''"}});
     Text14_2Page1();
 }
@@ -140,8 +140,8 @@ void Step2() {
     Line(ThickPen(Red), ASecond(), ESecond());
     EllipseOutline({AX - Sx(75), PlanCentreY}, Sx(75));
     MarksA(true);
-    Labels(FloatScaled{21}, 3, {{ESecond().x, ESecond().y, 5, 1, "m''"}, {EPrime().x, EPrime().y, -20, 0, "m'"}});
-    Labels(FloatScaled{14}, 0, {{ESecond().x, ESecond().y, 19, 12, "1"}, {EPrime().x, EPrime().y, -6, 11, "1"}});
+    Labels(FloatScaled{21}, Italic, {{ESecond().x, ESecond().y, 5, 1, "m''"}, {EPrime().x, EPrime().y, -20, 0, "m'"}});
+    Labels(FloatScaled{14}, Regular, {{ESecond().x, ESecond().y, 19, 12, "1"}, {EPrime().x, EPrime().y, -6, 11, "1"}});
 }
 
 // The perpendicular from A'' to the left generator, its foot N.
@@ -160,8 +160,8 @@ void Step4() {
     Line(ThickPen(Red), ASecond(), p.At(M2End));
     EllipseOutline({tx[M2Centre] + Sx(), PlanCentreY}, (AX - tx[M2End]) / 2, 75 * ScaleY);
     MarksA(true);
-    Labels(FloatScaled{21}, 3, {{tx[M2End], ty[M2End], 10, 2, "m''"}, {tx[M2Centre], PlanBottom, 12, -25, "m'"}});
-    Labels(FloatScaled{14}, 0, {{tx[M2End], ty[M2End], 24, 13, "2"}, {tx[M2Centre], PlanBottom, 26, -14, "2"}});
+    Labels(FloatScaled{21}, Italic, {{tx[M2End], ty[M2End], 10, 2, "m''"}, {tx[M2Centre], PlanBottom, 12, -25, "m'"}});
+    Labels(FloatScaled{14}, Regular, {{tx[M2End], ty[M2End], 24, 13, "2"}, {tx[M2Centre], PlanBottom, 26, -14, "2"}});
     Select(ThickPen(Black));
     for (const Pt c : {Midpoint(ESecond(), p.At(N)), Midpoint(p.At(N), p.At(M2End))})
         Line({c.x - Sx(8), c.y}, {c.x + Sx(8), c.y});
@@ -180,7 +180,7 @@ void Step6() {
     p.Dots(ThinPen(Red), ColorBrush(White), {M2Centre}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {OSecond(), OPrime()}, FloatScaled{3});
     RightAngleSign(CornersOnRoots(m2Centre, -1 / FrontM2, FrontM2, 13, {LargerX, LargerX, LargerX}), Sy(2));
-    Labels(FloatScaled{21}, 3, {{OX, ty[OFront], 5, 0, "O''"}});
+    Labels(FloatScaled{21}, Italic, {{OX, ty[OFront], 5, 0, "O''"}});
 }
 
 // The sphere: arcs of its two outlines on their left sides.
@@ -206,7 +206,7 @@ const double& SphereRadius14_2 = SphereRadius;
 void Text14_2Page1() {
     if (!PrintPage(Page1)) return;
     const PageFont body = PageBodyFont(Page1);
-    const PageFont italic = {body.height, 0, 3};
+    const PageFont italic = {body.height, Times, Italic};
     const double y1 = Sy(20), y2 = Sy(43);
     double x = PieceAfterText(body, Sx(450), "Задача:", "Задача:", body, "Точка", y1, 6);
     SelectTextColour(GivenBlue);

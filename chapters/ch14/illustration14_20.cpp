@@ -124,15 +124,15 @@ MORLIN_PAGE("14.20", Page4);
 
 // A label of a projection on П4: the letters and the bar over them.
 void BarredViewLabel(int i, double dx, double dy, double bar0, double bar1, const char* text) {
-    h.Labels(20, 0, 3, {{i, dx, dy, text}});
+    h.Labels(20, Times, Italic, {{i, dx, dy, text}});
     Select(ThinPen(Black));
     LabelBar(h.At(i), bar0, bar1, dy);
 }
 
 // "П" with its index at a point plus the offsets of each.
 void NameOfPlanePi(Pt p, double dx, double dy, double idx, double idy, const char* index) {
-    Labels(20, 0, 0, {{p.x, p.y, dx, dy, "П"}});
-    Labels(15, 0, 0, {{p.x, p.y, idx, idy, index}});
+    Labels(20, Times, Regular, {{p.x, p.y, dx, dy, "П"}});
+    Labels(15, Times, Regular, {{p.x, p.y, idx, idy, index}});
 }
 
 void TickBarredBC() {
@@ -163,10 +163,10 @@ void Step0() {
     Select(ColorBrush(White));
     Dots({h.At(A), h.At(B), f.At(B)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    h.Labels(20, 0, 3, {{A, -22, -15, "A'"}, {B, 11, -7, "B'"}});
-    f.Labels(20, 0, 3, {{B, -2, -26, "B''"}});
-    h.Labels(22, 1, 0, {{SigmaStart, -8, -25, "S"}});
-    h.Labels(20, 0, 3, {{SigmaStart, 4, -25, "'"}});
+    h.Labels(20, Times, Italic, {{A, -22, -15, "A'"}, {B, 11, -7, "B'"}});
+    f.Labels(20, Times, Italic, {{B, -2, -26, "B''"}});
+    h.Labels(22, Symbol, Regular, {{SigmaStart, -8, -25, "S"}});
+    h.Labels(20, Times, Italic, {{SigmaStart, 4, -25, "'"}});
     Text14_20Page1();
 }
 
@@ -194,7 +194,7 @@ void Step1() {
     DrawArc(CurveBox::AboutDesign({tx[ConeBaseRim2], ty[ConeBaseRim2]}, 20, 20), Dev(tx[AngleArcEnd], ty[AngleArcEnd]),
             Dev(tx[AngleArcStart], ty[AngleArcStart]));
     SelectTextColour(BlackText);
-    h.Labels(16, 0, 0, {{AngleArcStart, 8, -1, "45"}});
+    h.Labels(16, Times, Regular, {{AngleArcStart, 8, -1, "45"}});
     DrawCircle(h.X(AngleArcStart) + Sx(26), h.Y(AngleArcStart) + Sy(1), 2.8 * ScaleY);
     Text14_20Page2();
 }
@@ -264,7 +264,7 @@ void Step7() {
     h.Line(ThickLinkPen, CBarred, C);
     Select(PointPen);
     Dots({h.At(C), h.At(CBarred)}, FloatScaled{3});
-    h.Labels(20, 0, 3, {{C, 10, -6, "C'"}});
+    h.Labels(20, Times, Italic, {{C, 10, -6, "C'"}});
 }
 
 void Step8() {
@@ -298,12 +298,12 @@ void LayOffHeight(int onP4, int foot, int at, int into, double& length) {
 
 void Step10() {
     LayOffHeight(ABarred, ABarredFoot, A, A, HeightOfA);
-    f.Labels(20, 0, 3, {{A, -26, -10, "A''"}});
+    f.Labels(20, Times, Italic, {{A, -26, -10, "A''"}});
 }
 
 void Step11() {
     LayOffHeight(CBarred, CBarredFoot, C, CHeight, HeightOfC);
-    Labels(20, 0, 3, {{Sx(tx[C]), Sy(tz[CHeight]), 8, -10, "C''"}});
+    Labels(20, Times, Italic, {{Sx(tx[C]), Sy(tz[CHeight]), 8, -10, "C''"}});
 }
 
 Pt TopC() { return Dev(tx[C], tz[CHeight]); }
@@ -333,7 +333,7 @@ void Step13() {
     Select(PointPen);
     Select(ColorBrush(White));
     for (int i = 0; i < 9; ++i) DrawCircle(faces[i].x, faces[i].y, 3 * ScaleY);
-    f.Labels(20, 0, 3, {{B, -2, -26, "B''"}});
+    f.Labels(20, Times, Italic, {{B, -2, -26, "B''"}});
 }
 
 // clang-format off

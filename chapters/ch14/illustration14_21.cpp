@@ -120,8 +120,8 @@ MORLIN_PAGE("14.21", Page5);
 
 // The path letter with its index digit 10 right of and 12 below it.
 void PathName(Pt p, double dx, double dy, const char* letter, const char* index) {
-    Labels(25, 0, 3, {{p.x, p.y, dx, dy, letter}});
-    Labels(14, 0, 0, {{p.x, p.y, dx + 10, dy + 12, index}});
+    Labels(25, Times, Italic, {{p.x, p.y, dx, dy, letter}});
+    Labels(14, Times, Regular, {{p.x, p.y, dx + 10, dy + 12, index}});
 }
 
 void RedMidpoints() {
@@ -169,8 +169,8 @@ void Step0() {
     h.Dots(PointPen, ColorBrush(White), {A, B}, FloatScaled{3});
     f.Dots({A, B}, FloatScaled{3});
     SelectTextColour(BlackText);
-    h.Labels(20, 0, 3, {{B, 8, -10, "B'"}, {A, -7, 4, "A'"}});
-    f.Labels(20, 0, 3, {{B, -2, -26, "B''"}, {A, -25, 0, "A''"}});
+    h.Labels(20, Times, Italic, {{B, 8, -10, "B'"}, {A, -7, 4, "A'"}});
+    f.Labels(20, Times, Italic, {{B, -2, -26, "B''"}, {A, -25, 0, "A''"}});
     PathName(h.At(A), 90, -75, "s'", "1");
     PathName(f.At(B), -120, -14, "s''", "2");
     Text14_21Page1();
@@ -190,8 +190,8 @@ void Step2() {
     tz[M] = (tz[A] + tz[B]) / 2;
     RedMidpoints();
     SelectTextColour(BlackText);
-    h.Labels(20, 0, 3, {{M, -14, 5, "M '"}});
-    f.Labels(20, 0, 3, {{M, -35, -6, "M ''"}});
+    h.Labels(20, Times, Italic, {{M, -14, 5, "M '"}});
+    f.Labels(20, Times, Italic, {{M, -35, -6, "M ''"}});
     Text14_21Page3();
 }
 
@@ -205,8 +205,8 @@ void Step3() {
     RightAngleSign(CornersIntoTable(f, M, {-1 / FrontSlopeAB, LargerX}, {FrontSlopeAB, SmallerX}, SignAtMFront, 13),
                    2 * ScaleY);
     SelectTextColour(BlackText);
-    h.Labels(20, 0, 3, {{FPlanEnd, -4, -25, "f '"}});
-    f.Labels(20, 0, 3, {{FFrontEnd, 8, -6, "f ''"}});
+    h.Labels(20, Times, Italic, {{FPlanEnd, -4, -25, "f '"}});
+    f.Labels(20, Times, Italic, {{FFrontEnd, 8, -6, "f ''"}});
     Text14_21Page4();
 }
 
@@ -220,8 +220,8 @@ void Step4() {
     RightAngleSign(CornersIntoTable(h, M, {-1 / PlanSlopeAB, LargerX}, {PlanSlopeAB, SmallerX}, SignAtMPlan, 13),
                    2 * ScaleY);
     SelectTextColour(BlackText);
-    f.Labels(20, 0, 3, {{HFrontEnd, -4, -22, "h''"}});
-    h.Labels(20, 0, 3, {{HPlanEnd, 8, -6, "h'"}});
+    f.Labels(20, Times, Italic, {{HFrontEnd, -4, -22, "h''"}});
+    h.Labels(20, Times, Italic, {{HPlanEnd, 8, -6, "h'"}});
 }
 
 Pt TwoPlan() { return Dev(tx[Two], ty[M]); }
@@ -236,8 +236,8 @@ void Step5() {
     h.Dots(PointPen, ColorBrush(White), {A}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(One), h.At(M), TwoPlan()}, FloatScaled{3});
     SelectTextColour(BlackText);
-    h.Labels(16, 0, 0, {{One, 8, -10, "1'"}});
-    Labels(16, 0, 0, {{TwoPlan().x, TwoPlan().y, -5, 4, "2'"}});
+    h.Labels(16, Times, Regular, {{One, 8, -10, "1'"}});
+    Labels(16, Times, Regular, {{TwoPlan().x, TwoPlan().y, -5, 4, "2'"}});
     Text14_21Page5();
 }
 
@@ -245,7 +245,7 @@ void Step6() {
     Line(ThickLinkPen, h.At(One), Dev(tx[One], tz[M]));
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(One), Dev(tx[One], tz[M])}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(16, 0, 0, {{Dev(tx[One], tz[M]).x, Dev(tx[One], tz[M]).y, 7, 3, "1''"}});
+    Labels(16, Times, Regular, {{Dev(tx[One], tz[M]).x, Dev(tx[One], tz[M]).y, 7, 3, "1''"}});
 }
 
 void Step7() {
@@ -254,7 +254,7 @@ void Step7() {
     Line(TealFrontalPen, f.At(M), Dev(tx[Two], tz[Two]));
     Dots(ThinPen(Red), ColorBrush(Red), {Dev(tx[Two], tz[Two]), f.At(M), TwoPlan()}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(16, 0, 0, {{Dev(tx[Two], tz[Two]).x, Dev(tx[Two], tz[Two]).y, -18, -10, "2''"}});
+    Labels(16, Times, Regular, {{Dev(tx[Two], tz[Two]).x, Dev(tx[Two], tz[Two]).y, -18, -10, "2''"}});
 }
 
 void Step8() { Line(ThickPen(Red), Dev(tx[Two], tz[Two]), Dev(tx[One], tz[M])); }
@@ -265,7 +265,7 @@ void Step9() {
     f.Meet(C, Two, FrontSlopeOneTwo, B, FrontSlopeS2);  // C''
     f.Dots(PointPen, ColorBrush(White), {C}, FloatScaled{3});
     SelectTextColour(BlackText);
-    f.Labels(20, 0, 3, {{C, 0, -23, "C''"}});
+    f.Labels(20, Times, Italic, {{C, 0, -23, "C''"}});
 }
 
 void Step10() {
@@ -275,7 +275,7 @@ void Step10() {
     f.Dots({C}, FloatScaled{3});
     h.Dots({C}, FloatScaled{3});
     SelectTextColour(BlackText);
-    h.Labels(20, 0, 3, {{C, -22, -16, "C'"}});
+    h.Labels(20, Times, Italic, {{C, -22, -16, "C'"}});
 }
 
 void Step11() {

@@ -106,8 +106,8 @@ MORLIN_PAGE("14.22", Page4);
 
 // "y   - y" with the indices B and A, at a device point plus an offset.
 void DepthLabel(Pt p, double dx, double dy) {
-    Labels(20, 0, 3, {{p.x, p.y, dx, dy, "y   - y"}});
-    Labels(15, 0, 3, {{p.x, p.y, dx + 8, dy + 10, "B"}, {p.x, p.y, dx + 38, dy + 10, "A"}});
+    Labels(20, Times, Italic, {{p.x, p.y, dx, dy, "y   - y"}});
+    Labels(15, Times, Italic, {{p.x, p.y, dx + 8, dy + 10, "B"}, {p.x, p.y, dx + 38, dy + 10, "A"}});
 }
 
 Pt DepthEnd() { return Dev(tx[A], ty[M]); }
@@ -118,7 +118,7 @@ void TicksOnFront() {
     Tick(f.At(TickMC), -6, 6, 6, -6);
 }
 
-void NLabel() { Labels(22, 0, 3, {{Sx(tx[NEnd] - 40), Sy(ty[M] - 30), 0, 0, "n'"}}); }
+void NLabel() { Labels(22, Times, Italic, {{Sx(tx[NEnd] - 40), Sy(ty[M] - 30), 0, 0, "n'"}}); }
 
 void Step0() {
     SetCaption("    14.22  Равносторонний  треугольник");
@@ -139,9 +139,9 @@ void Step0() {
     Select(ColorBrush(White));
     Dots({f.At(A), h.At(A), f.At(B)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    f.Labels(20, 0, 3, {{A, -25, -10, "A''"}, {B, 8, -10, "B''"}});
-    h.Labels(20, 0, 3, {{A, -23, -10, "A'"}});
-    f.Labels(22, 0, 3, {{NEnd, -3, -22, "n''"}});
+    f.Labels(20, Times, Italic, {{A, -25, -10, "A''"}, {B, 8, -10, "B''"}});
+    h.Labels(20, Times, Italic, {{A, -23, -10, "A'"}});
+    f.Labels(22, Times, Italic, {{NEnd, -3, -22, "n''"}});
     Text14_22Page1();
 }
 
@@ -153,7 +153,7 @@ void Step1() {
     f.Dots(PointPen, ColorBrush(White), {B, M}, FloatScaled{3});
     RightAngleSign(CornersIntoTable(f, M, {-1 / FrontSlopeN, LargerX}, {FrontSlopeN, SmallerX}, SignAtM, 13),
                    2 * ScaleY);
-    f.Labels(20, 0, 3, {{M, 10, -19, "M ''"}});
+    f.Labels(20, Times, Italic, {{M, 10, -19, "M ''"}});
     Text14_22Page2();
     Text14_22Page3();
 }
@@ -164,7 +164,7 @@ void Step2() {
     f.Line(SidePen, M, C);
     f.Dots(PointPen, ColorBrush(White), {C, M}, FloatScaled{3});
     TicksOnFront();
-    f.Labels(20, 0, 3, {{C, -29, -13, "C''"}});
+    f.Labels(20, Times, Italic, {{C, -29, -13, "C''"}});
 }
 
 void Step3() {
@@ -187,7 +187,7 @@ void Step4() {
     Path(ThinPen(Black),
          {foot, Dev(tx[RLeaderFoot] + 70, tz[RLeaderFoot] - 110), Dev(tx[RLeaderFoot] - 70, tz[RLeaderFoot] - 110)});
     f.Dots(PointPen, ColorBrush(White), {C}, FloatScaled{3});
-    f.Labels(20, 0, 3, {{RLeaderFoot, -65, -133, "R = |B''C''| = |BC|"}});
+    f.Labels(20, Times, Italic, {{RLeaderFoot, -65, -133, "R = |B''C''| = |BC|"}});
     Text14_22Page4();
 }
 
@@ -215,7 +215,7 @@ void Step7() {
     Line(f.At(B), Dev(tx[B], ty[M]));
     Line(SidePen, Dev(tx[C], ty[M]), Dev(tx[B], ty[M]));
     Dots(PointPen, ColorBrush(White), {Dev(tx[C], ty[M]), Dev(tx[B], ty[M]), f.At(B), f.At(C)}, FloatScaled{3});
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{Dev(tx[B], ty[M]).x, Dev(tx[B], ty[M]).y, -4, 4, "B'"},
             {Dev(tx[C], ty[M]).x, Dev(tx[C], ty[M]).y, -7, 4, "C'"}});
 }
@@ -229,7 +229,7 @@ void Step9() {
     Line(ThickLinkPen, Dev(tx[M], tz[M] + 20), Dev(tx[M], ty[M]));
     Line(BisectorPen, h.At(A), Dev(tx[M], ty[M]));
     Dots(PointPen, ColorBrush(White), {Dev(tx[M], ty[M]), f.At(M)}, FloatScaled{3});
-    Labels(20, 0, 3, {{Dev(tx[M], ty[M]).x, Dev(tx[M], ty[M]).y, -4, 4, "M '"}});
+    Labels(20, Times, Italic, {{Dev(tx[M], ty[M]).x, Dev(tx[M], ty[M]).y, -4, 4, "M '"}});
     NLabel();
 }
 

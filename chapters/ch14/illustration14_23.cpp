@@ -114,7 +114,7 @@ Pt FoundH() { return Dev(tx[B], ty[B]); }        // B' = C'
 // A label of a rotated position with its bars (offsets from the label's
 // own place) along its top edge.
 void LabelWithBars(Pt p, double dx, double dy, const char* text, std::initializer_list<Pt> bars) {
-    Labels(20, 0, 3, {{p.x, p.y, dx, dy, text}});
+    Labels(20, Times, Italic, {{p.x, p.y, dx, dy, text}});
     Select(ThinPen(Black));
     for (const Pt& b : bars) LabelBar(p, dx + b.x, dx + b.y, dy);
 }
@@ -144,8 +144,8 @@ void Step0() {
     Tick(Dev(tx[MidAB], tz[MidAC]), -7, 0, 7, 0);
     Dots(PointPen, ColorBrush(White), {f.At(A), f.At(B), f.At(C), h.At(A)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    f.Labels(20, 0, 3, {{A, -25, -10, "A''"}, {B, 5, -22, "B''"}, {C, 5, 2, "C''"}});
-    h.Labels(20, 0, 3, {{A, -24, -10, "A'"}});
+    f.Labels(20, Times, Italic, {{A, -25, -10, "A''"}, {B, 5, -22, "B''"}, {C, 5, 2, "C''"}});
+    h.Labels(20, Times, Italic, {{A, -24, -10, "A'"}});
     Text14_23Page1();
 }
 
@@ -155,8 +155,8 @@ void Step2() {
     Line(ThickPen(White), f.At(A), h.At(A));
     Line(AxisPen, f.At(A), h.At(A));
     Dots(PointPen, ColorBrush(White), {f.At(A), h.At(A)}, FloatScaled{3});
-    f.Labels(20, 0, 3, {{A, -63, -10, "i'' ="}});
-    h.Labels(20, 0, 3, {{A, -54, -10, "i' ="}});
+    f.Labels(20, Times, Italic, {{A, -63, -10, "i'' ="}});
+    h.Labels(20, Times, Italic, {{A, -54, -10, "i' ="}});
     Text14_23Page3();
 }
 
@@ -174,7 +174,7 @@ void Step3() {
     Dots(PointPen, ColorBrush(White), {f.At(A), f.At(B), f.At(C), TurnedB(), TurnedC()}, FloatScaled{3});
     Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(f.X(A), f.Y(A), 30 * Sy(), -Rise30, Rise30, FirstToFirst);
-    f.Labels(20, 0, 0, {{A, 36, -10, "60"}});
+    f.Labels(20, Times, Regular, {{A, 36, -10, "60"}});
     EllipseOutline({Sx(tx[A] + 58), Sy(tz[A] - 6)}, 3 * Sy());
     LabelWithBars(TurnedB(), 6, -22, "B''", {{0, 18}});
     LabelWithBars(TurnedC(), 6, 2, "C''", {{0, 18}});
@@ -203,7 +203,7 @@ void Step5() {
     Line(FigurePen, h.At(A), FoundH());
     Line(ThickLinkPen, f.At(C), FoundH());
     Dots(PointPen, ColorBrush(White), {h.At(A), FoundH(), TurnedH(), f.At(C)}, FloatScaled{3});
-    Labels(20, 0, 3, {{FoundH().x, FoundH().y, 9, -19, "B' = C'"}});
+    Labels(20, Times, Italic, {{FoundH().x, FoundH().y, 9, -19, "B' = C'"}});
     Text14_23Page5();
 }
 

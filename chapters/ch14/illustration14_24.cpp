@@ -109,7 +109,7 @@ void DoubleTick(const Drawing& v, int a, int b, int into) {
     }
 }
 
-void LabelCD() { h.Labels(20, 0, 3, {{D, -40, -88, "|CD|"}}); }
+void LabelCD() { h.Labels(20, Times, Italic, {{D, -40, -88, "|CD|"}}); }
 
 void MarkAtD() {
     h.Path(ThinPen(Black), {SignAtD, SignAtD + 2, SignAtD + 1});
@@ -141,9 +141,9 @@ void Step0() {
     h.Line(A, B);
     Dots(PointPen, ColorBrush(White), {f.At(D), h.At(D), h.At(A), h.At(B), f.At(A), f.At(B)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    f.Labels(20, 0, 3, {{A, 2, -27, "A''"}, {B, 10, -12, "B''"}, {D, 2, 3, "D''"}});
-    h.Labels(20, 0, 3, {{A, -8, 4, "A'"}, {B, 10, -20, "B'"}, {D, 2, 3, "D'"}});
-    Labels(20, 0, 3, {{Sx(tx[HEnd]), f.Y(D), -10, 3, "h''"}});
+    f.Labels(20, Times, Italic, {{A, 2, -27, "A''"}, {B, 10, -12, "B''"}, {D, 2, 3, "D''"}});
+    h.Labels(20, Times, Italic, {{A, -8, 4, "A'"}, {B, 10, -20, "B'"}, {D, 2, 3, "D'"}});
+    Labels(20, Times, Italic, {{Sx(tx[HEnd]), f.Y(D), -10, 3, "h''"}});
     Text14_24Page1();
 }
 
@@ -159,8 +159,8 @@ void Step1() {
     DrawArrowHead(Sx(x), Sy(ty[A]), 200, 12 * Sy(), 0, 2);
     DrawArrowHead(Sx(x), Sy(ty[B]), 200, 12 * Sy(), 1, 2);
     const Pt at = Dev(tx[B] - 30, ty[D] + 4);
-    Labels(20, 0, 3, {{at.x, at.y, 0, 0, "y   -  y"}});
-    Labels(15, 0, 3, {{at.x, at.y, 7, 10, "A"}, {at.x, at.y, 45, 10, "B"}});
+    Labels(20, Times, Italic, {{at.x, at.y, 0, 0, "y   -  y"}});
+    Labels(15, Times, Italic, {{at.x, at.y, 7, 10, "A"}, {at.x, at.y, 45, 10, "B"}});
     Text14_24Page2();
 }
 
@@ -182,7 +182,7 @@ void Step3() {
              std::sqrt(DepthDifference * DepthDifference + std::pow(tx[A] - tx[B], 2) + std::pow(tz[A] - tz[B], 2));
     f.Line(ThickPen(Red), A, E);
     f.Dots(PointPen, ColorBrush(White), {A}, FloatScaled{3});
-    f.Labels(20, 0, 3, {{A, 120, -15, "| AB|"}});
+    f.Labels(20, Times, Italic, {{A, 120, -15, "| AB|"}});
 }
 
 void Step4() {
@@ -197,7 +197,7 @@ void Step4() {
             Dev(tx[ArcEnd], tz[ArcEnd]));
     f.Dots(ThinPen(Red), ColorBrush(White), {O}, FloatScaled{2});
     f.Line(ThickPen(Red), E, K);
-    Labels(20, 0, 3, {{Sx(tx[A] + 160), Sy(tz[K] - 70), 0, 0, "0.5 | AB|"}});
+    Labels(20, Times, Italic, {{Sx(tx[A] + 160), Sy(tz[K] - 70), 0, 0, "0.5 | AB|"}});
     Text14_24Page3();
 }
 
@@ -215,7 +215,7 @@ void Step6() {
     RightAngleSign(CornersIntoTable(h, D, {PlanSlopeAB, SmallerX}, {-1 / PlanSlopeAB, SmallerX}, SignAtD, 13),
                    2 * ScaleY);
     h.Dots(PointPen, ColorBrush(White), {D, C}, FloatScaled{3});
-    h.Labels(20, 0, 3, {{C, -23, -12, "C'"}});
+    h.Labels(20, Times, Italic, {{C, -23, -12, "C'"}});
     LabelCD();
     Text14_24Page4();
 }
@@ -229,7 +229,7 @@ void Step8() {
     Line(ThickLinkPen, h.At(C), Dev(tx[C], tz[D]));
     Line(AltitudePen, Dev(tx[HStart], tz[D]), Dev(tx[C], tz[D]));
     Dots(PointPen, ColorBrush(White), {Dev(tx[C], tz[D]), h.At(C)}, FloatScaled{3});
-    Labels(20, 0, 3, {{Dev(tx[C], tz[D]).x, Dev(tx[C], tz[D]).y, -23, -12, "C''"}});
+    Labels(20, Times, Italic, {{Dev(tx[C], tz[D]).x, Dev(tx[C], tz[D]).y, -23, -12, "C''"}});
 }
 
 void Step9() {
@@ -257,7 +257,7 @@ void Step10() {
     LabelCD();
     // The label of A'' stands inside the frontal triangle: the fill would
     // leave the vertex unnamed.
-    f.Labels(20, 0, 3, {{A, 2, -27, "A''"}});
+    f.Labels(20, Times, Italic, {{A, 2, -27, "A''"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};

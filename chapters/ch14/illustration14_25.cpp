@@ -154,15 +154,15 @@ void GivenLinesFHB(int bFrom) {
 
 void LabelsOfPlaneAndB(bool again) {
     SelectTextColour(BlackText);
-    Labels(20, 0, 3, {{Sx(BX - 23), Sy(OriginY + 3), 0, 0, "B''"}});
-    Labels(20, 0, 3, {{Sx(BX - (again ? 18 : 16)), Sy(KTop + 3), 0, 0, "B'"}});
-    if (again) Labels(20, 0, 3, {{Sx(tx[SigmaEnd] - 128), Sy(ty[SigmaEnd] - 102), 0, 0, "h'"}});
-    else Labels(20, 0, 3, {{Sx(tx[SigmaEnd] - 133), Sy(ty[SigmaEnd] - 100), 0, 0, "h'"}});
-    Labels(20, 0, 3, {{Sx(tx[SigmaEnd] - 133), Sy(tz[SigmaEnd] + 70), 0, 0, "f ''"}});
-    Labels(20, 0, 3, {{Sx(tx[BEnd] + 8), Sy(ty[BEnd] - 10), 0, 0, "b'"}});
-    Labels(20, 0, 3, {{Sx(tx[BEnd] + 8), Sy(tz[BEnd] - 10), 0, 0, "b''"}});
-    Labels(20, 0, 3, {{Sx(tx[GivenEnd] - 15), Sy(OriginY - 22), 0, 0, "h''"}});
-    Labels(20, 0, 3, {{Sx(tx[GivenEnd] - 15), Sy(KTop + 3), 0, 0, "f '"}});
+    Labels(20, Times, Italic, {{Sx(BX - 23), Sy(OriginY + 3), 0, 0, "B''"}});
+    Labels(20, Times, Italic, {{Sx(BX - (again ? 18 : 16)), Sy(KTop + 3), 0, 0, "B'"}});
+    if (again) Labels(20, Times, Italic, {{Sx(tx[SigmaEnd] - 128), Sy(ty[SigmaEnd] - 102), 0, 0, "h'"}});
+    else Labels(20, Times, Italic, {{Sx(tx[SigmaEnd] - 133), Sy(ty[SigmaEnd] - 100), 0, 0, "h'"}});
+    Labels(20, Times, Italic, {{Sx(tx[SigmaEnd] - 133), Sy(tz[SigmaEnd] + 70), 0, 0, "f ''"}});
+    Labels(20, Times, Italic, {{Sx(tx[BEnd] + 8), Sy(ty[BEnd] - 10), 0, 0, "b'"}});
+    Labels(20, Times, Italic, {{Sx(tx[BEnd] + 8), Sy(tz[BEnd] - 10), 0, 0, "b''"}});
+    Labels(20, Times, Italic, {{Sx(tx[GivenEnd] - 15), Sy(OriginY - 22), 0, 0, "h''"}});
+    Labels(20, Times, Italic, {{Sx(tx[GivenEnd] - 15), Sy(KTop + 3), 0, 0, "f '"}});
 }
 
 void BlueRingsK() { Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(K), h.At(K)}, FloatScaled{3}); }
@@ -199,7 +199,7 @@ void Step1() {
     Line(ThickLinkPen, f.At(B), Dev(BX, ty[One]));
     Dots(ThinPen(Red), ColorBrush(Red), {f.At(B), h.At(B)}, FloatScaled{3});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(BX, ty[One])}, FloatScaled{3});
-    Labels(16, 0, 0, {{Sx(BX - 9), Sy(ty[One] + 4), 0, 0, "1'"}});
+    Labels(16, Times, Regular, {{Sx(BX - 9), Sy(ty[One] + 4), 0, 0, "1'"}});
     Text14_25Page2();
 }
 
@@ -207,14 +207,14 @@ void Step2() {
     tx[A] = BX + (ty[GivenEnd] - KTop) / PlanB;
     ty[A] = ty[GivenEnd];
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(A)}, FloatScaled{3});
-    Labels(20, 0, 3, {{Sx(tx[A] + 9), Sy(ty[A] - 22), 0, 0, "A'"}});
+    Labels(20, Times, Italic, {{Sx(tx[A] + 9), Sy(ty[A] - 22), 0, 0, "A'"}});
 }
 
 void Step3() {
     tz[A] = OriginY + (tx[A] - BX) * FrontB;
     Line(ThickLinkPen, f.At(A), h.At(A));
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(A), f.At(A)}, FloatScaled{3});
-    Labels(20, 0, 3, {{Sx(tx[A] + 9), Sy(tz[A] - 8), 0, 0, "A''"}});
+    Labels(20, Times, Italic, {{Sx(tx[A] + 9), Sy(tz[A] - 8), 0, 0, "A''"}});
 }
 
 // AB in both views, red.
@@ -230,8 +230,8 @@ void Step4() {
     BlueRingsK();
     Dots(ThinPen(Red), ColorBrush(Red), {f.At(B), h.At(B), h.At(A), f.At(A)}, FloatScaled{3});
     LabelsOfPlaneAndB(true);
-    Labels(20, 0, 3, {{Sx(tx[A] + 9), Sy(ty[A] - 22), 0, 0, "A'"}});
-    Labels(20, 0, 3, {{Sx(tx[A] + 9), Sy(tz[A] - 8), 0, 0, "A''"}});
+    Labels(20, Times, Italic, {{Sx(tx[A] + 9), Sy(ty[A] - 22), 0, 0, "A'"}});
+    Labels(20, Times, Italic, {{Sx(tx[A] + 9), Sy(tz[A] - 8), 0, 0, "A''"}});
     Text14_25Page1();
     Text14_25Page2();
 }
@@ -248,10 +248,10 @@ void Step5() {
     f.Line(GammaPen, A, F1End);
     Line(h.At(A), Dev(tx[F1PlanEnd], ty[A]));
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(A), f.At(A)}, FloatScaled{3});
-    Labels(20, 0, 3, {{Sx(tx[F1End] - 25), Sy(tz[F1End] - 10), 0, 0, "f ''"}});
-    Labels(16, 0, 0, {{Sx(tx[F1End] - 17), Sy(tz[F1End]), 0, 0, "1"}});
-    Labels(20, 0, 3, {{Sx(tx[F1PlanEnd] - 20), Sy(ty[A] - 10), 0, 0, "f '"}});
-    Labels(16, 0, 0, {{Sx(tx[F1PlanEnd] - 12), Sy(ty[A]), 0, 0, "1"}});
+    Labels(20, Times, Italic, {{Sx(tx[F1End] - 25), Sy(tz[F1End] - 10), 0, 0, "f ''"}});
+    Labels(16, Times, Regular, {{Sx(tx[F1End] - 17), Sy(tz[F1End]), 0, 0, "1"}});
+    Labels(20, Times, Italic, {{Sx(tx[F1PlanEnd] - 20), Sy(ty[A] - 10), 0, 0, "f '"}});
+    Labels(16, Times, Regular, {{Sx(tx[F1PlanEnd] - 12), Sy(ty[A]), 0, 0, "1"}});
     Text14_25Page3();
 }
 
@@ -261,17 +261,17 @@ void Step6() {
     H1Frontal();
     h.Line(A, H1End);
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(A), f.At(A)}, FloatScaled{3});
-    Labels(20, 0, 3, {{Sx(tx[H1End] - 25), Sy(ty[H1End] - 10), 0, 0, "h'"}});
-    Labels(15, 0, 0, {{Sx(tx[H1End] - 15), Sy(ty[H1End]), 0, 0, "1"}});
-    Labels(20, 0, 3, {{Sx(tx[H1FrontEnd] - 25), Sy(tz[A] - 10), 0, 0, "h''"}});
-    Labels(15, 0, 0, {{Sx(tx[H1FrontEnd] - 15), Sy(tz[A]), 0, 0, "1"}});
+    Labels(20, Times, Italic, {{Sx(tx[H1End] - 25), Sy(ty[H1End] - 10), 0, 0, "h'"}});
+    Labels(15, Times, Regular, {{Sx(tx[H1End] - 15), Sy(ty[H1End]), 0, 0, "1"}});
+    Labels(20, Times, Italic, {{Sx(tx[H1FrontEnd] - 25), Sy(tz[A] - 10), 0, 0, "h''"}});
+    Labels(15, Times, Regular, {{Sx(tx[H1FrontEnd] - 15), Sy(tz[A]), 0, 0, "1"}});
 }
 
 void Step7() {
     ty[Three] = ty[A] - (tx[Three] - tx[A]) / PlanB;
     Dots(ThinPen(Red), ColorBrush(White), {f.At(Two), ThreeFront()}, FloatScaled{3});
-    Labels(16, 0, 0, {{Sx(tx[Two] - 2), Sy(tz[Two] - 22), 0, 0, "2''"}});
-    Labels(16, 0, 0, {{Sx(tx[Three] - 9), Sy(tz[A] - 20), 0, 0, "3''"}});
+    Labels(16, Times, Regular, {{Sx(tx[Two] - 2), Sy(tz[Two] - 22), 0, 0, "2''"}});
+    Labels(16, Times, Regular, {{Sx(tx[Three] - 9), Sy(tz[A] - 20), 0, 0, "3''"}});
 }
 
 void Step8() {
@@ -279,8 +279,8 @@ void Step8() {
     Line(ThreeFront(), ThreePlan());
     Dots(ThinPen(Red), ColorBrush(White), {f.At(Two), ThreeFront(), TwoPlan(), ThreePlan()}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {f.At(B), h.At(B)}, FloatScaled{3});
-    Labels(16, 0, 0, {{Sx(tx[Two] - 13), Sy(ty[A] - 19), 0, 0, "2'"}});
-    Labels(16, 0, 0, {{Sx(tx[Three] + 8), Sy(ty[Three] - 5), 0, 0, "3'"}});
+    Labels(16, Times, Regular, {{Sx(tx[Two] - 13), Sy(ty[A] - 19), 0, 0, "2'"}});
+    Labels(16, Times, Regular, {{Sx(tx[Three] + 8), Sy(ty[Three] - 5), 0, 0, "3'"}});
 }
 
 void Step9() {
@@ -291,13 +291,13 @@ void Step9() {
     Line(OlivePen, TwoPlan(), ThreePlan());
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(L)}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(White), {TwoPlan(), ThreePlan()}, FloatScaled{3});
-    Labels(20, 0, 3, {{Sx(tx[L] - 26), Sy(ty[L] - 9), 0, 0, "L'"}});
+    Labels(20, Times, Italic, {{Sx(tx[L] - 26), Sy(ty[L] - 9), 0, 0, "L'"}});
 }
 
 void Step10() {
     Line(ThickLinkPen, h.At(L), f.At(L));
     Dots(ThinPen(Red), ColorBrush(Red), {f.At(L), h.At(L)}, FloatScaled{3});
-    Labels(20, 0, 3, {{Sx(tx[L] - 9), Sy(tz[L] - 25), 0, 0, "L''"}});
+    Labels(20, Times, Italic, {{Sx(tx[L] - 9), Sy(tz[L] - 25), 0, 0, "L''"}});
 }
 
 void LinesAlongAL() {
@@ -337,10 +337,10 @@ void Step12() {
     Dots(ThinPen(Red), ColorBrush(Red), {f.At(L), h.At(L), f.At(B), h.At(B), h.At(A), f.At(A)}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(White), {f.At(Two), ThreeFront(), TwoPlan(), ThreePlan()}, FloatScaled{3});
     BlueRingsK();
-    Labels(21, 0, 3, {{Sx(tx[A] + 10), Sy(OriginY - 55), 0, 0, "z"}});
-    Labels(21, 0, 3, {{Sx(tx[A] + 30), Sy(OriginY - 55), 0, 0, "- z"}});
-    Labels(15, 0, 3, {{Sx(tx[A] + 19), Sy(OriginY - 44), 0, 0, "A"}});
-    Labels(15, 0, 3, {{Sx(tx[A] + 49), Sy(OriginY - 44), 0, 0, "B"}});
+    Labels(21, Times, Italic, {{Sx(tx[A] + 10), Sy(OriginY - 55), 0, 0, "z"}});
+    Labels(21, Times, Italic, {{Sx(tx[A] + 30), Sy(OriginY - 55), 0, 0, "- z"}});
+    Labels(15, Times, Italic, {{Sx(tx[A] + 19), Sy(OriginY - 44), 0, 0, "A"}});
+    Labels(15, Times, Italic, {{Sx(tx[A] + 49), Sy(OriginY - 44), 0, 0, "B"}});
 }
 
 // The point at distance d from entry p of the horizontal view along k.
@@ -366,7 +366,7 @@ void Step13() {
     Path({h.At(ABLabelAnchor), Dev(tx[ABLabelAnchor] + 40, ty[ABLabelAnchor] - 50),
           Dev(tx[ABLabelAnchor] + 85, ty[ABLabelAnchor] - 50)});
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(B)}, FloatScaled{3});
-    Labels(20, 0, 3, {{Sx(tx[ABLabelAnchor] + 45), Sy(ty[ABLabelAnchor] - 72), 0, 0, "| AB |"}});
+    Labels(20, Times, Italic, {{Sx(tx[ABLabelAnchor] + 45), Sy(ty[ABLabelAnchor] - 72), 0, 0, "| AB |"}});
 }
 
 void Step14() {
@@ -377,7 +377,7 @@ void Step14() {
     PlanPointAlong(SignLCorner, SignLOnLeg, 10, PlanSlopeAL, false);
     Line(LegPen, f.At(L), Dev(tx[L], tz[A]));
     Dots(ThinPen(Red), ColorBrush(Red), {f.At(L)}, FloatScaled{3});
-    Labels(20, 1, 0, {{Sx(tx[L] + 6), Sy(tz[L] + 9), 0, 0, "D"}});
+    Labels(20, Symbol, Regular, {{Sx(tx[L] + 6), Sy(tz[L] + 9), 0, 0, "D"}});
 }
 
 void Step15() {
@@ -410,15 +410,15 @@ void Step17() {
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(D)}, FloatScaled{3});
     WhiteRect(BX - 25, OriginY + 3, BX - 3, OriginY + 23);
     WhiteRect(BX - 20, KTop + 3, BX + 2, KTop + 23);
-    Labels(20, 0, 3, {{Sx(tx[D] + 1), Sy(ty[D] + 3), 0, 0, "D'"}});
-    Labels(20, 0, 3, {{Sx(BX - 15), Sy(OriginY + 5), 0, 0, "B''"}});
-    Labels(20, 0, 3, {{Sx(BX - 12), Sy(KTop + 8), 0, 0, "B'"}});
+    Labels(20, Times, Italic, {{Sx(tx[D] + 1), Sy(ty[D] + 3), 0, 0, "D'"}});
+    Labels(20, Times, Italic, {{Sx(BX - 15), Sy(OriginY + 5), 0, 0, "B''"}});
+    Labels(20, Times, Italic, {{Sx(BX - 12), Sy(KTop + 8), 0, 0, "B'"}});
 }
 
 void Step18() {
     Line(ThickLinkPen, h.At(D), f.At(D));
     Dots(ThinPen(Red), ColorBrush(White), {h.At(D), f.At(D)}, FloatScaled{3});
-    Labels(20, 0, 3, {{Sx(tx[D] + 1), Sy(tz[D] - 22), 0, 0, "D''"}});
+    Labels(20, Times, Italic, {{Sx(tx[D] + 1), Sy(tz[D] - 22), 0, 0, "D''"}});
 }
 
 void Step19() {
@@ -427,8 +427,8 @@ void Step19() {
     f.Path(ThickPen(Red), {D, CFront, B});
     h.Path({D, CPlan, B});
     Dots(ThinPen(Red), ColorBrush(White), {f.At(CFront), h.At(CPlan), h.At(D), f.At(D)}, FloatScaled{3});
-    Labels(20, 0, 3, {{Sx(tx[CPlan] - 22), Sy(ty[CPlan] - 12), 0, 0, "C'"}});
-    Labels(20, 0, 3, {{Sx(tx[CFront] - 25), Sy(tz[CFront] - 12), 0, 0, "C''"}});
+    Labels(20, Times, Italic, {{Sx(tx[CPlan] - 22), Sy(ty[CPlan] - 12), 0, 0, "C'"}});
+    Labels(20, Times, Italic, {{Sx(tx[CFront] - 25), Sy(tz[CFront] - 12), 0, 0, "C''"}});
     Text14_25Page5();
 }
 

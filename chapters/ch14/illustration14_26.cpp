@@ -144,14 +144,14 @@ MORLIN_PAGE("14.26", Page4);
 // A label at a design place in Times (italic 3 or normal 0), with a bar
 // from its x + bar0 to x + bar1 at its own y when bar1 > 0; the escapement
 // in tenths of a degree.
-void TextAtDesign(double height, int style, Pt at, const char* text, int escapement = 0) {
+void TextAtDesign(double height, FontStyle style, Pt at, const char* text, int escapement = 0) {
     SelectTextColour(BlackText);
-    SelectFont(escapement, Trunc(height * ScaleY), 0, style);
+    SelectFont(escapement, Trunc(height * ScaleY), Times, style);
     TextAt(Trunc(Sx(at.x)), Trunc(Sy(at.y)), text);
     ReleaseFont();
 }
 // The same with a bar over it from design x at.x + bar0 to at.x + bar1.
-void BarredTextAtDesign(double height, int style, Pt at, const char* text, double bar0, double bar1) {
+void BarredTextAtDesign(double height, FontStyle style, Pt at, const char* text, double bar0, double bar1) {
     TextAtDesign(height, style, at, text);
     Line(ThinPen(Black), Dev(at.x + bar0, at.y), Dev(at.x + bar1, at.y));
 }
@@ -180,31 +180,31 @@ void AxesX12() {
 }
 
 void NamesOfX12() {
-    TextAtDesign(19, 0, {tx[A] - 60, tz[AxisX] + 3}, "X");
-    TextAtDesign(19, 0, {tx[X1Start] - 18, ty[X1Start] - 15}, "X", -200);
-    TextAtDesign(15, 0, {tx[X1Start] - 9, ty[X1Start] - 3}, "1", -200);
+    TextAtDesign(19, Regular, {tx[A] - 60, tz[AxisX] + 3}, "X");
+    TextAtDesign(19, Regular, {tx[X1Start] - 18, ty[X1Start] - 15}, "X", -200);
+    TextAtDesign(15, Regular, {tx[X1Start] - 9, ty[X1Start] - 3}, "1", -200);
 }
 
 void LabelsOfACH() {
-    TextAtDesign(20, 3, {tx[A] - 22, ty[A] - 12}, "A'");
-    TextAtDesign(20, 3, {tx[C] + 10, ty[C] - 8}, "C'");
-    TextAtDesign(20, 3, {tx[A] - 22, tz[A] - 12}, "A''");
-    TextAtDesign(20, 3, {tx[C] + 8, tz[C] - 10}, "C''");
-    TextAtDesign(20, 3, {tx[HEnd] + 5, ty[HEnd] - 10}, "h'");
-    TextAtDesign(20, 3, {tx[HEnd] + 5, tz[HEnd] - 20}, "h''");
+    TextAtDesign(20, Italic, {tx[A] - 22, ty[A] - 12}, "A'");
+    TextAtDesign(20, Italic, {tx[C] + 10, ty[C] - 8}, "C'");
+    TextAtDesign(20, Italic, {tx[A] - 22, tz[A] - 12}, "A''");
+    TextAtDesign(20, Italic, {tx[C] + 8, tz[C] - 10}, "C''");
+    TextAtDesign(20, Italic, {tx[HEnd] + 5, ty[HEnd] - 10}, "h'");
+    TextAtDesign(20, Italic, {tx[HEnd] + 5, tz[HEnd] - 20}, "h''");
 }
 
 void LabelsOfO() {
-    TextAtDesign(19, 3, {tx[O] - 3, tz[O] - 23}, "O''");
-    TextAtDesign(19, 3, {tx[O] - 8, ty[O] - 22}, "O'");
+    TextAtDesign(19, Italic, {tx[O] - 3, tz[O] - 23}, "O''");
+    TextAtDesign(19, Italic, {tx[O] - 8, ty[O] - 22}, "O'");
 }
 
 // The labels of the first new plane with their bars.
 void NewPlaneLabels() {
-    BarredTextAtDesign(20, 3, {tx[ANew] - 25, ty[ANew] - 12}, "A''", 0, 18);
-    BarredTextAtDesign(20, 3, {tx[CNew] - 15, ty[CNew] + 8}, "C''", 0, 18);
-    BarredTextAtDesign(20, 3, {tx[HNewEnd] + 5, ty[HNewEnd] - 20}, "h''", 0, 18);
-    BarredTextAtDesign(19, 3, {tx[ONew] - 30, ty[ONew] - 2}, "O''", 0, 18);
+    BarredTextAtDesign(20, Italic, {tx[ANew] - 25, ty[ANew] - 12}, "A''", 0, 18);
+    BarredTextAtDesign(20, Italic, {tx[CNew] - 15, ty[CNew] + 8}, "C''", 0, 18);
+    BarredTextAtDesign(20, Italic, {tx[HNewEnd] + 5, ty[HNewEnd] - 20}, "h''", 0, 18);
+    BarredTextAtDesign(19, Italic, {tx[ONew] - 30, ty[ONew] - 2}, "O''", 0, 18);
 }
 
 void NewPlaneLines() {
@@ -235,8 +235,8 @@ void Step0() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A), f.At(C), h.At(A), h.At(C), f.At(One), h.At(One)},
          FloatScaled{3});
     LabelsOfACH();
-    TextAtDesign(15, 0, {tx[One] + 5, ty[One] - 15}, "1'");
-    TextAtDesign(15, 0, {tx[One] + 5, tz[One] - 20}, "1''");
+    TextAtDesign(15, Regular, {tx[One] + 5, ty[One] - 15}, "1'");
+    TextAtDesign(15, Regular, {tx[One] + 5, tz[One] - 20}, "1''");
     Text14_26Page1();
 }
 
@@ -288,7 +288,7 @@ void Step3() {
          FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(O), h.At(ONew)}, FloatScaled{3});
     NewPlaneLabels();
-    BarredTextAtDesign(15, 0, {tx[OneNew] + 9, ty[OneNew] - 15}, "1''", 0, 10);
+    BarredTextAtDesign(15, Regular, {tx[OneNew] + 9, ty[OneNew] - 15}, "1''", 0, 10);
 }
 
 void Step4() {
@@ -318,12 +318,12 @@ void Step5() {
     h.Set(GammaEnd, 2.5 * tx[ONew] - 1.5 * tx[TwoNew], 2.5 * ty[ONew] - 1.5 * ty[TwoNew]);
     RightAngleSign(CornersIntoTable(h, ONew, {-1 / NewSlopeAC, SmallerX}, {NewSlopeAC, LargerX}, SignCorners, 13),
                    2 * ScaleY);
-    BarredTextAtDesign(16, 0, {tx[TwoNew] + 10, ty[TwoNew] - 15}, "2''", 0, 15);
+    BarredTextAtDesign(16, Regular, {tx[TwoNew] + 10, ty[TwoNew] - 15}, "2''", 0, 15);
     h.Line(GammaPen, TwoNew, GammaEnd);
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(ONew)}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(White), {h.At(TwoNew)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(19, 1, 0, {{Sx(tx[GammaEnd] - 18), Sy(ty[GammaEnd] - 5), 0, 0, "G"}});
+    Labels(19, Symbol, Regular, {{Sx(tx[GammaEnd] - 18), Sy(ty[GammaEnd] - 5), 0, 0, "G"}});
 }
 
 void Step6() {
@@ -331,9 +331,9 @@ void Step6() {
     h.Set(HOneLeader, (tx[ANew] + tx[ThreeNew]) / 2, (ty[ANew] + ty[ThreeNew]) / 2);
     Path(ThinPen(Black), {h.At(HOneLeader), Dev(tx[HOneLeader] - 40, ty[HOneLeader] + 50),
                           Dev(tx[HOneLeader] - 67, ty[HOneLeader] + 50)});
-    BarredTextAtDesign(20, 3, {tx[HOneLeader] - 60, ty[HOneLeader] + 25}, "h''", 0, 18);
-    TextAtDesign(15, 0, {tx[HOneLeader] - 50, ty[HOneLeader] + 35}, "1");
-    BarredTextAtDesign(16, 0, {tx[ThreeNew] - 3, ty[ThreeNew] + 12}, "3''", 0, 13);
+    BarredTextAtDesign(20, Italic, {tx[HOneLeader] - 60, ty[HOneLeader] + 25}, "h''", 0, 18);
+    TextAtDesign(15, Regular, {tx[HOneLeader] - 50, ty[HOneLeader] + 35}, "1");
+    BarredTextAtDesign(16, Regular, {tx[ThreeNew] - 3, ty[ThreeNew] + 12}, "3''", 0, 13);
     h.Line(H1Pen, ANew, ThreeNew);
     Dots(ThinPen(Red), ColorBrush(White), {h.At(ThreeNew)}, FloatScaled{3});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(ANew)}, FloatScaled{3});
@@ -343,8 +343,8 @@ void Step7() {
     h.Meet(Two, TwoNew, -1 / PlanSlopeAC, One, PlanSlopeAC);  // 2'
     Path(ThickLinkPen, {h.At(TwoNew), h.At(Two), Dev(tx[Two], tz[AxisX])});
     Dots(ThinPen(Red), ColorBrush(White), {h.At(TwoNew), h.At(Two), Dev(tx[Two], tz[AxisX])}, FloatScaled{3});
-    TextAtDesign(16, 0, {tx[Two] + 3, ty[Two] + 5}, "2'");
-    TextAtDesign(16, 0, {tx[Two] + 6, tz[AxisX] - 19}, "2''");
+    TextAtDesign(16, Regular, {tx[Two] + 3, ty[Two] + 5}, "2'");
+    TextAtDesign(16, Regular, {tx[Two] + 6, tz[AxisX] - 19}, "2''");
 }
 
 void Step8() {
@@ -352,7 +352,7 @@ void Step8() {
     Path(ThinPen(Black), {h.At(Three), Dev(tx[Three] + 50, ty[Three] - 40), Dev(tx[Three] + 68, ty[Three] - 40)});
     h.Line(ThickLinkPen, ThreeNew, Three);
     Dots(ThinPen(Red), ColorBrush(White), {h.At(ThreeNew), h.At(Three)}, FloatScaled{3});
-    TextAtDesign(16, 0, {tx[Three] + 55, ty[Three] - 57}, "3'");
+    TextAtDesign(16, Regular, {tx[Three] + 55, ty[Three] - 57}, "3'");
 }
 
 void Step9() {
@@ -361,7 +361,7 @@ void Step9() {
     Line(H1Pen, f.At(A), ThreeFront());
     Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A)}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(White), {ThreeFront(), h.At(Three)}, FloatScaled{3});
-    TextAtDesign(16, 0, {tx[Three] + 55, tz[A] - 42}, "3''");
+    TextAtDesign(16, Regular, {tx[Three] + 55, tz[A] - 42}, "3''");
 }
 
 void Step10() {
@@ -378,11 +378,11 @@ void Step11() {
     SpanAToX1 = std::hypot(tx[AOnX1] - tx[A], ty[AOnX1] - ty[A]);
     PointAlong(h, OSecond, COnX2, NewSlopeAC, SpanAToX1, LargerX);  // O on the second new plane
     h.Line(ThinPen(Black), X2Start, X2End);
-    BarredTextAtDesign(19, 3, {tx[OSecond] - 5, ty[OSecond] + 8}, "O'", 2, 18);
+    BarredTextAtDesign(19, Italic, {tx[OSecond] - 5, ty[OSecond] + 8}, "O'", 2, 18);
     h.Line(ThickLinkPen, COnX2, OSecond);
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(OSecond)}, FloatScaled{3});
-    TextAtDesign(19, 0, {tx[X2Start] - 20, ty[X2Start] + 5}, "X", 410);
-    TextAtDesign(14, 0, {tx[X2Start] - 2, ty[X2Start] + 5}, "2", 410);
+    TextAtDesign(19, Regular, {tx[X2Start] - 20, ty[X2Start] + 5}, "X", 410);
+    TextAtDesign(14, Regular, {tx[X2Start] - 2, ty[X2Start] + 5}, "2", 410);
     Text14_26Page4();
 }
 
@@ -399,7 +399,7 @@ void Step12() {
     Line(Dev(tx[RLeaderBend] + 110, y), Dev(tx[RLeaderBend] + 127, y));
     Select(ThinRedCirclePen);
     EllipseOutline({h.X(OSecond), h.Y(OSecond)}, R * Sy());
-    TextAtDesign(19, 3, {tx[RLeaderBend] + 3, y}, "R = |OA| = |O'' A''|");
+    TextAtDesign(19, Italic, {tx[RLeaderBend] + 3, y}, "R = |OA| = |O'' A''|");
 }
 
 void Step13() {
@@ -409,7 +409,7 @@ void Step13() {
     h.Line(SecondLink, TwoNew, TwoOnX2);
     h.Line(ThickLinkPen, TwoOnX2, TwoSecond);
     Dots(ThinPen(Red), ColorBrush(White), {h.At(TwoSecond), h.At(TwoNew)}, FloatScaled{3});
-    BarredTextAtDesign(16, 0, {tx[TwoSecond] + 9, ty[TwoSecond] - 8}, "2'", 0, 11);
+    BarredTextAtDesign(16, Regular, {tx[TwoSecond] + 9, ty[TwoSecond] - 8}, "2'", 0, 11);
 }
 
 void Step14() {
@@ -422,7 +422,7 @@ void Step14() {
     h.Line(ThickLinkPen, ThreeOnX2, ThreeSecond);
     Dots(ThinPen(Red), ColorBrush(White), {h.At(ThreeSecond), h.At(ThreeNew)}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(OSecond)}, FloatScaled{3});
-    BarredTextAtDesign(16, 0, {tx[ThreeSecond] - 5, ty[ThreeSecond] + 10}, "3'", 0, 11);
+    BarredTextAtDesign(16, Regular, {tx[ThreeSecond] - 5, ty[ThreeSecond] + 10}, "3'", 0, 11);
 }
 
 void Step15() {
@@ -433,14 +433,14 @@ void Step15() {
     Dots(ThinPen(Red), ColorBrush(White), {h.At(ThreeSecond), h.At(TwoSecond)}, FloatScaled{3});
     Path(ThinPen(Black),
          {h.At(MLeader), Dev(tx[MLeader] + 20, ty[MLeader] - 30), Dev(tx[MLeader] + 40, ty[MLeader] - 30)});
-    BarredTextAtDesign(20, 3, {tx[MLeader] + 25, ty[MLeader] - 51}, "m'", 0, 16);
+    BarredTextAtDesign(20, Italic, {tx[MLeader] + 25, ty[MLeader] - 51}, "m'", 0, 16);
 }
 
 void Step16() {
     h.Set(BSecond, IntersectLineCircle({tx[OSecond], ty[OSecond]}, R, {tx[TwoSecond], ty[TwoSecond]}, SecondSlopeM)
                        .b);  // B on the second new plane: the vertex below A
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(BSecond)}, FloatScaled{3});
-    BarredTextAtDesign(20, 3, {tx[BSecond] - 25, ty[BSecond]}, "B'", 0, 17);
+    BarredTextAtDesign(20, Italic, {tx[BSecond] - 25, ty[BSecond]}, "B'", 0, 17);
 }
 
 void Step17() {
@@ -455,14 +455,14 @@ void Step18() {
     h.Meet(B, BOnX2, -1 / PlanSlopeAC, Three, PlanSlopeM);  // B'
     h.Line(ThickLinkPen, BOnX2, B);
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(B), h.At(BOnX2)}, FloatScaled{3});
-    TextAtDesign(20, 3, {tx[B] + 8, ty[B] - 10}, "B'");
+    TextAtDesign(20, Italic, {tx[B] + 8, ty[B] - 10}, "B'");
 }
 
 void Step19() {
     tz[B] = tz[A] + (tx[B] - tx[Three]) * FrontSlopeM;  // B''
     Line(ThickLinkPen, h.At(B), f.At(B));
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(B), f.At(B)}, FloatScaled{3});
-    TextAtDesign(20, 3, {tx[B] + 8, tz[B] - 19}, "B''");
+    TextAtDesign(20, Italic, {tx[B] + 8, tz[B] - 19}, "B''");
 }
 
 void Step20() {
@@ -471,7 +471,7 @@ void Step20() {
     ty[D] = 2 * ty[O] - ty[B];
     f.Line(GivenPen, B, D);
     Dots(ThinPen(Red), ColorBrush(Red), {f.At(B), f.At(D), f.At(O)}, FloatScaled{3});
-    TextAtDesign(20, 3, {tx[D] - 25, tz[D] - 12}, "D''");
+    TextAtDesign(20, Italic, {tx[D] - 25, tz[D] - 12}, "D''");
 }
 
 void Step21() {
@@ -480,7 +480,7 @@ void Step21() {
     Tick(h.At(D), 0, -30, 0, 0);
     h.Line(GivenPen, B, D);
     Dots(ThinPen(Red), ColorBrush(Red), {f.At(D), h.At(B), h.At(D), h.At(O)}, FloatScaled{3});
-    TextAtDesign(20, 3, {tx[D] - 25, ty[D] - 5}, "D'");
+    TextAtDesign(20, Italic, {tx[D] - 25, ty[D] - 5}, "D'");
 }
 
 void Step22() {

@@ -156,10 +156,10 @@ void Step0() {
     RightAngleSign(CornersIntoTable(h, SignCorner, {PlanSlopeH, SmallerX}, {-1 / PlanSlopeH, LargerX}, SignCorners, 13),
                    2 * ScaleY);
     SelectTextColour(BlackText);
-    f.Labels(20, 0, 3, {{FEnd, -20, -15, "f ''"}, {LineAFrontEnd, -70, 28, "a''"}, {A, 9, 4, "A''"}});
-    Labels(20, 0, 3,
+    f.Labels(20, Times, Italic, {{FEnd, -20, -15, "f ''"}, {LineAFrontEnd, -70, 28, "a''"}, {A, 9, 4, "A''"}});
+    Labels(20, Times, Italic,
            {{Sx(tx[FPlanEnd]), h.Y(HFMeet), -10, -25, "f '"}, {Sx(tx[HFrontEnd]), f.Y(HFMeet), -5, -22, "h''"}});
-    h.Labels(20, 0, 3, {{HEnd, 7, -18, "h'"}, {LineAPlanEnd, -100, 60, "a'"}, {A, -23, -14, "A'"}});
+    h.Labels(20, Times, Italic, {{HEnd, 7, -18, "h'"}, {LineAPlanEnd, -100, 60, "a'"}, {A, -23, -14, "A'"}});
     Text14_27Page1();
 }
 
@@ -169,21 +169,21 @@ void Step1() {
     Line(OnePlan(), Dev(tx[FPlanEnd], ty[O]));
     f.Line(LineAStart, LineAFrontEnd);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {OnePlan(), f.At(A)}, FloatScaled{3});
-    Labels(16, 0, 0, {{OnePlan().x, OnePlan().y, -20, -8, "1'"}});
+    Labels(16, Times, Regular, {{OnePlan().x, OnePlan().y, -20, -8, "1'"}});
     Text14_27Page2();
 }
 
 void Step2() {
     tx[O] = tx[LineAStart] - (ty[O] - ty[LineAStart]) * PlanSlopeH;  // O'
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(O)}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{O, 3, -24, "O'"}});
+    h.Labels(19, Times, Italic, {{O, 3, -24, "O'"}});
 }
 
 void Step3() {
     tz[O] = tz[LineAStart] + (tx[O] - tx[LineAStart]) * FrontSlopeF;  // O''
     Line(ThickLinkPen, h.At(O), f.At(O));
     Dots(ThinPen(Red), ColorBrush(Red), {f.At(O), h.At(O)}, FloatScaled{3});
-    f.Labels(19, 0, 3, {{O, 5, 2, "O''"}});
+    f.Labels(19, Times, Italic, {{O, 5, 2, "O''"}});
     Text14_27Page3();
 }
 
@@ -193,8 +193,8 @@ void Step4() {
     Line(ThickPen(White), Above(), f.At(O));
     Line(ThickPen(Olive), Above(), f.At(O));
     Dots(ThinPen(Red), ColorBrush(Red), {f.At(O)}, FloatScaled{3});
-    f.Labels(19, 1, 0, {{O, 5, 40, "D"}});
-    f.Labels(20, 0, 3, {{O, 20, 40, "z"}});
+    f.Labels(19, Symbol, Regular, {{O, 5, 40, "D"}});
+    f.Labels(20, Times, Italic, {{O, 20, 40, "z"}});
 }
 
 void Step5() {
@@ -202,7 +202,7 @@ void Step5() {
     h.Line(ThickPen(Purple), O, T);
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(O)}, FloatScaled{3});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(A)}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{T, 15, -25, "| AO |"}});
+    h.Labels(19, Times, Italic, {{T, 15, -25, "| AO |"}});
 }
 
 void Step6() {
@@ -215,7 +215,7 @@ void Step6() {
     h.Line(GivenPen, O, B);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(B)}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(O)}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{B, 8, -10, "B'"}});
+    h.Labels(19, Times, Italic, {{B, 8, -10, "B'"}});
     Text14_27Page4();
 }
 
@@ -226,7 +226,7 @@ void Step7() {
     f.Line(GivenPen, O, B);
     Dots(ThinPen(Red), ColorBrush(Red), {f.At(O)}, FloatScaled{3});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(B), f.At(B)}, FloatScaled{3});
-    f.Labels(19, 0, 3, {{B, 8, -10, "B''"}});
+    f.Labels(19, Times, Italic, {{B, 8, -10, "B''"}});
     Text14_27Page5();
 }
 
@@ -235,8 +235,8 @@ void Step8() {
     h.Line(O, D);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(D), f.At(D)}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {f.At(O), h.At(O)}, FloatScaled{3});
-    f.Labels(20, 0, 3, {{D, -28, -12, "D''"}});
-    h.Labels(20, 0, 3, {{D, -11, -22, "D'"}});
+    f.Labels(20, Times, Italic, {{D, -28, -12, "D''"}});
+    h.Labels(20, Times, Italic, {{D, -11, -22, "D'"}});
 }
 
 void Step9() {
@@ -251,8 +251,8 @@ void Step9() {
     h.Line(LineAStart, C);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(A), f.At(A), h.At(C), f.At(C)}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {f.At(O), h.At(O)}, FloatScaled{3});
-    f.Labels(20, 0, 3, {{C, 8, -12, "C''"}});
-    h.Labels(20, 0, 3, {{C, 8, -12, "C'"}});
+    f.Labels(20, Times, Italic, {{C, 8, -12, "C''"}});
+    h.Labels(20, Times, Italic, {{C, 8, -12, "C'"}});
 }
 
 void Step10() {

@@ -123,8 +123,8 @@ void Step0() {
     Line(ThickLinkPen, f.At(A), h.At(A));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A), h.At(A), h.At(C)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    f.Labels(20, 0, 3, {{A, 10, -3, "A''"}});
-    h.Labels(20, 0, 3, {{A, 10, -17, "A'"}, {C, -5, 4, "C'"}, {SideStart, 58, 4, "| AB |"}});
+    f.Labels(20, Times, Italic, {{A, 10, -3, "A''"}});
+    h.Labels(20, Times, Italic, {{A, 10, -17, "A'"}, {C, -5, 4, "C'"}, {SideStart, 58, 4, "| AB |"}});
     Text14_28Page1();
 }
 
@@ -141,7 +141,7 @@ void Step1() {
     Path({Dev(tx[DiagonalEnd] - 13, ty[SideStart]), Dev(tx[DiagonalEnd] - 13, ty[SideStart] - 13),
           Dev(tx[DiagonalEnd], ty[SideStart] - 13)});
     Dots({Dev(tx[DiagonalEnd] - 6.5, ty[SideStart] - 6.5)}, FloatScaled{2});
-    h.Labels(20, 0, 3, {{SideStart, -75, -95, "2R = | BD | = | AC |"}});
+    h.Labels(20, Times, Italic, {{SideStart, -75, -95, "2R = | BD | = | AC |"}});
     Text14_28Page2();
 }
 
@@ -156,7 +156,7 @@ void Step2() {
         Line(Dev(tx[e] - 7 + sx, ty[e] - 2 + sy), Dev(tx[e] + 7 + sx, ty[e] + 2 + sy));
     }
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(O)}, FloatScaled{3});
-    h.Labels(20, 0, 3, {{O, -5, 8, "O'"}});
+    h.Labels(20, Times, Italic, {{O, -5, 8, "O'"}});
     Text14_28Page3();
 }
 
@@ -179,7 +179,7 @@ void Step3() {
     DrawArrowHead(h.X(RArrowTip), h.Y(RArrowTip), LeaderSlopeR, 8 * Sy(), 0, 2);
     RightAngleSign(CornersIntoTable(h, O, {-1 / PlanSlopeAC, SmallerX}, {PlanSlopeAC, SmallerX}, SignAtO, 13),
                    2 * ScaleY);
-    h.Labels(20, 0, 3, {{B, -22, -12, "B'"}, {D, -2, 5, "D'"}, {RLeaderBend, -14, -21, "R"}});
+    h.Labels(20, Times, Italic, {{B, -22, -12, "B'"}, {D, -2, 5, "D'"}, {RLeaderBend, -14, -21, "R"}});
 }
 
 void Step4() {
@@ -197,8 +197,8 @@ void Step5() {
     h.Line(DashedPen(Blue), O, T);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(A)}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(O)}, FloatScaled{3});
-    h.Labels(20, 1, 0, {{DeltaZLeader, 42, -61, "D"}});
-    h.Labels(20, 0, 3, {{DeltaZLeader, 56, -61, "z"}});
+    h.Labels(20, Symbol, Regular, {{DeltaZLeader, 42, -61, "D"}});
+    h.Labels(20, Times, Italic, {{DeltaZLeader, 56, -61, "z"}});
     Text14_28Page4();
 }
 
@@ -217,9 +217,9 @@ void Step6() {
     DrawArrowHead(Sx(x), Sy(tz[O]), 200, 8 * Sy(), 1, 2);
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(O), f.At(O)}, FloatScaled{3});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A)}, FloatScaled{3});
-    f.Labels(20, 0, 3, {{O, 3, -21, "O''"}});
-    Labels(20, 0, 3, {{Sx(tx[C] - 33), Sy(tz[A] - 47), 0, 0, "z"}});
-    Labels(20, 1, 0, {{Sx(tx[C] - 47), Sy(tz[A] - 47), 0, 0, "D"}});
+    f.Labels(20, Times, Italic, {{O, 3, -21, "O''"}});
+    Labels(20, Times, Italic, {{Sx(tx[C] - 33), Sy(tz[A] - 47), 0, 0, "z"}});
+    Labels(20, Symbol, Regular, {{Sx(tx[C] - 47), Sy(tz[A] - 47), 0, 0, "D"}});
 }
 
 void Step7() {
@@ -230,7 +230,7 @@ void Step7() {
     Select(ThinPen(Red));
     f.Dots({O}, FloatScaled{3});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A), f.At(C), h.At(C)}, FloatScaled{3});
-    f.Labels(20, 0, 3, {{C, -19, -20, "C''"}});
+    f.Labels(20, Times, Italic, {{C, -19, -20, "C''"}});
 }
 
 void Step8() {
@@ -241,7 +241,7 @@ void Step8() {
     f.Line(GivenPen, D, B);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(B), h.At(B), f.At(D), h.At(D)}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {f.At(O)}, FloatScaled{3});
-    f.Labels(20, 0, 3, {{B, -23, -10, "B''"}, {D, 8, -10, "D''"}});
+    f.Labels(20, Times, Italic, {{B, -23, -10, "B''"}, {D, 8, -10, "D''"}});
 }
 
 void Step9() {

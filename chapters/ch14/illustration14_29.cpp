@@ -87,7 +87,7 @@ MORLIN_PAGE("14.29", Page3);
 void BarredPlanLabel(int i, double dx, double dy, double b0, double b1, const char* text) {
     Line(ThinPen(Black), Dev(tx[i] + b0, ty[i] + dy), Dev(tx[i] + b1, ty[i] + dy));
     SelectTextColour(BlackText);
-    h.Labels(20, 0, 3, {{i, dx, dy, text}});
+    h.Labels(20, Times, Italic, {{i, dx, dy, text}});
 }
 
 void Step0() {
@@ -114,11 +114,11 @@ void Step0() {
     h.Line(GammaStart, GammaEnd);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A), f.At(C), h.At(A), h.At(C)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    f.Labels(20, 0, 3, {{A, -25, -10, "A''"}, {C, 8, -12, "C''"}});
-    h.Labels(20, 0, 3, {{A, -23, -10, "A'"}, {C, 8, -10, "C'"}, {GammaEnd, -10, -20, "'"}});
-    h.Labels(20, 1, 0, {{GammaEnd, -20, -20, "G"}});
-    Labels(20, 1, 0, {{Sx(30), Sy(OriginY - 25), 0, 0, "Х"}, {Sx(30), Sy(OriginY + 3), 0, 0, "Х"}});
-    Labels(15, 0, 0, {{Sx(44), Sy(OriginY - 15), 0, 0, "2"}, {Sx(44), Sy(OriginY + 13), 0, 0, "1"}});
+    f.Labels(20, Times, Italic, {{A, -25, -10, "A''"}, {C, 8, -12, "C''"}});
+    h.Labels(20, Times, Italic, {{A, -23, -10, "A'"}, {C, 8, -10, "C'"}, {GammaEnd, -10, -20, "'"}});
+    h.Labels(20, Symbol, Regular, {{GammaEnd, -20, -20, "G"}});
+    Labels(20, Symbol, Regular, {{Sx(30), Sy(OriginY - 25), 0, 0, "Х"}, {Sx(30), Sy(OriginY + 3), 0, 0, "Х"}});
+    Labels(15, Times, Regular, {{Sx(44), Sy(OriginY - 15), 0, 0, "2"}, {Sx(44), Sy(OriginY + 13), 0, 0, "1"}});
     Text14_29Page1();
 }
 
@@ -130,10 +130,10 @@ void Step1() {
     h.Set(X14End, axisX14Ends.b);
     h.Set(X14Start, 1.3 * axisX14Ends.a.x - 0.3 * tx[X14End], 1.3 * axisX14Ends.a.y - 0.3 * ty[X14End]);
     h.Line(ThinPen(Black), X14Start, X14End);
-    TurnedLabel(20, 1, 0, 232, h.At(X14Start), -5, -25, "Х");
-    TurnedLabel(20, 1, 0, 232, h.At(X14Start), 7, 0, "Х");
-    TurnedLabel(15, 0, 0, 232, h.At(X14Start), 12, -23, "1");
-    TurnedLabel(15, 0, 0, 232, h.At(X14Start), 24, 2, "4");
+    TurnedLabel(20, Symbol, Regular, 232, h.At(X14Start), -5, -25, "Х");
+    TurnedLabel(20, Symbol, Regular, 232, h.At(X14Start), 7, 0, "Х");
+    TurnedLabel(15, Times, Regular, 232, h.At(X14Start), 12, -23, "1");
+    TurnedLabel(15, Times, Regular, 232, h.At(X14Start), 24, 2, "4");
     Text14_29Page2();
 }
 
@@ -206,7 +206,7 @@ void Step7() {
     h.Meet(O, O4, -1 / PlanGamma, A, PlanAC);
     h.Line(ThickLinkPen, O4, O);
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(O4), h.At(O)}, FloatScaled{3});
-    h.Labels(20, 0, 3, {{O, 3, -24, "O'"}});
+    h.Labels(20, Times, Italic, {{O, 3, -24, "O'"}});
 }
 
 void Step8() {
@@ -218,7 +218,7 @@ void Step8() {
     h.Line(GivenPen, B, D);
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(O)}, FloatScaled{3});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(B4), h.At(D4), h.At(B), h.At(D)}, FloatScaled{3});
-    h.Labels(20, 0, 3, {{B, 8, -12, "B'"}, {D, -25, -9, "D'"}});
+    h.Labels(20, Times, Italic, {{B, 8, -12, "B'"}, {D, -25, -9, "D'"}});
 }
 
 void Step9() {
@@ -229,7 +229,7 @@ void Step9() {
     Line(h.At(O), f.At(O));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(B), f.At(B)}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(O), f.At(O)}, FloatScaled{3});
-    f.Labels(20, 0, 3, {{B, 7, -22, "B''"}, {O, -3, -24, "O''"}});
+    f.Labels(20, Times, Italic, {{B, 7, -22, "B''"}, {O, -3, -24, "O''"}});
 }
 
 void Step10() {
@@ -238,7 +238,7 @@ void Step10() {
     f.Line(GivenPen, D, B);
     Dots(ThinPen(Red), ColorBrush(Red), {f.At(O)}, FloatScaled{3});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(D), f.At(D), f.At(B)}, FloatScaled{3});
-    f.Labels(20, 0, 3, {{D, -28, -10, "D''"}});
+    f.Labels(20, Times, Italic, {{D, -28, -10, "D''"}});
 }
 
 void Step11() {

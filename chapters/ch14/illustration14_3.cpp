@@ -137,14 +137,14 @@ void PointMarks() {
 }
 void FrontalPointMarks() { Dots({f.At(One), MovedBy(f.At(Two), 1, 1)}, FloatScaled{3}); }
 void LabelsOf1234(double dy2) {
-    Labels(FloatScaled{16}, 0,
+    Labels(FloatScaled{16}, Regular,
            {{Plan3().x, Plan3().y, 6, -1, "3'"},
             {Plan4().x, Plan4().y, -16, -1, "4'"},
             {Plan1().x, Plan1().y, 6, -15, "1'"},
             {Plan2().x, Plan2().y, -15, dy2, "2'"}});
 }
 void FrontalPointLabels() {
-    Labels(FloatScaled{16}, 0, {{tx[One], tz[One], 8, 1, "1''"}, {tx[Two], tz[Two], -19, 1, "2''"}});
+    Labels(FloatScaled{16}, Regular, {{tx[One], tz[One], 8, 1, "1''"}, {tx[Two], tz[Two], -19, 1, "2''"}});
 }
 
 void Step0() {
@@ -184,7 +184,7 @@ void Step0() {
     Select(DashedPen(Blue));
     BaseArc(2);
     SelectTextColour(BlackText);
-    Labels(FloatScaled{19}, 3, {{tx[C], ty[PlanAxis], -10, 5, "O'"}, {tx[C], tz[CircleLevel], -5, -20, "O''"}});
+    Labels(FloatScaled{19}, Italic, {{tx[C], ty[PlanAxis], -10, 5, "O'"}, {tx[C], tz[CircleLevel], -5, -20, "O''"}});
     Text14_3Page1();
 }
 
@@ -193,7 +193,7 @@ void Step1() {
     tz[C] = (tx[C] - tx[S]) * AxisSlope + tz[S];
     Line(ThinPen(Green), OPrime(), CSecond());
     Dots(ThinPen(DarkBlue), ColorBrush(White), {CSecond(), OPrime()}, FloatScaled{3});
-    Labels(FloatScaled{19}, 3, {{tx[C], ty[PlanAxis], -10, 5, "O' = C '"}, {tx[C], tz[C], 5, -1, "C ''"}});
+    Labels(FloatScaled{19}, Italic, {{tx[C], ty[PlanAxis], -10, 5, "O' = C '"}, {tx[C], tz[C], 5, -1, "C ''"}});
     Text14_3Page2();
 }
 
@@ -204,7 +204,7 @@ void Step2() {
     Line(ThickPen(Red), CSecond(), {tx[C] - CircleRadius, tz[CircleLevel]});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {CSecond()}, FloatScaled{3});
     SelectTextColour(RedText);
-    Labels(FloatScaled{19}, 3, {{tx[C], tz[C], -20, -35, "R"}});
+    Labels(FloatScaled{19}, Italic, {{tx[C], tz[C], -20, -35, "R"}});
 }
 
 void Step3() {
@@ -288,7 +288,7 @@ void Step8() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {OPrime(), OSecond()}, FloatScaled{3});
     LabelsOf1234(-14);
     FrontalPointLabels();
-    Labels(FloatScaled{19}, 3, {{tx[C], ty[PlanAxis], -5, 3, "O'"}, {tx[C], tz[CircleLevel], -5, -20, "O''"}});
+    Labels(FloatScaled{19}, Italic, {{tx[C], ty[PlanAxis], -5, 3, "O'"}, {tx[C], tz[CircleLevel], -5, -20, "O''"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};

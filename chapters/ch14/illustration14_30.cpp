@@ -83,7 +83,7 @@ MORLIN_PAGE("14.30", Page3);
 // A label of the new view with its bar, both at offsets from entry i.
 void BarredNewLabel(int i, double dx, double dy, double b0, double b1, const char* text) {
     Line(ThinPen(Black), Dev(tx[i] + b0, ty[i] + dy), Dev(tx[i] + b1, ty[i] + dy));
-    h.Labels(20, 0, 3, {{i, dx, dy, text}});
+    h.Labels(20, Times, Italic, {{i, dx, dy, text}});
 }
 
 void Step0() {
@@ -106,8 +106,8 @@ void Step0() {
     Select(ThinPen(DarkBlue));
     Dots({f.At(A), h.At(A), f.At(B), f.At(C), h.At(C)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    f.Labels(20, 0, 3, {{A, -28, -10, "A''"}, {B, -27, -8, "B''"}, {C, 8, -10, "C''"}});
-    h.Labels(20, 0, 3, {{A, -22, -10, "A'"}, {C, 8, -10, "C'"}});
+    f.Labels(20, Times, Italic, {{A, -28, -10, "A''"}, {B, -27, -8, "B''"}, {C, 8, -10, "C''"}});
+    h.Labels(20, Times, Italic, {{A, -22, -10, "A'"}, {C, 8, -10, "C'"}});
     Text14_30Page1();
 }
 
@@ -130,8 +130,8 @@ void Step2() {
     Tick(f.At(TickOC), 0, -6, 0, 6);
     Line(ThickLinkPen, f.At(O), h.At(O));
     Dots(ThinPen(Red), ColorBrush(Red), {f.At(O), h.At(O)}, FloatScaled{3});
-    f.Labels(20, 0, 3, {{O, 8, -3, "O''"}});
-    h.Labels(20, 0, 3, {{O, -25, 0, "O'"}});
+    f.Labels(20, Times, Italic, {{O, 8, -3, "O''"}});
+    h.Labels(20, Times, Italic, {{O, -25, 0, "O'"}});
     Text14_30Page3();
 }
 
@@ -154,7 +154,7 @@ void Step4() {
     }
     Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(D)}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {f.At(O)}, FloatScaled{3});
-    f.Labels(20, 0, 3, {{D, 7, -6, "D''"}});
+    f.Labels(20, Times, Italic, {{D, 7, -6, "D''"}});
 }
 
 void Step5() {
@@ -167,8 +167,8 @@ void Step6() {
     ty[X12Start] = (tz[A] + ty[A]) / 2;
     tx[X12End] = tx[C] + 40 * Unit;
     Line(ThinPen(Black), Dev(tx[X12Start], ty[X12Start]), Dev(tx[X12End], ty[X12Start]));
-    Labels(20, 0, 0, {{Sx(tx[X12Start] + 5), Sy(ty[X12Start] - 25), 0, 0, "X"}});
-    Labels(15, 0, 0, {{Sx(tx[X12Start] + 18), Sy(ty[X12Start] - 17), 0, 0, "12"}});
+    Labels(20, Times, Regular, {{Sx(tx[X12Start] + 5), Sy(ty[X12Start] - 25), 0, 0, "X"}});
+    Labels(15, Times, Regular, {{Sx(tx[X12Start] + 18), Sy(ty[X12Start] - 17), 0, 0, "12"}});
 }
 
 void Step7() {
@@ -179,8 +179,8 @@ void Step7() {
     h.Set(X4Start, x4StartAndEnd.a);
     h.Set(X4End, x4StartAndEnd.b);
     h.Line(ThinPen(Black), X4Start, X4End);
-    TurnedLabel(20, 0, 0, 200, h.At(X4Start), -5, -30, "X");
-    TurnedLabel(15, 0, 0, 200, h.At(X4Start), 12, -24, "42");
+    TurnedLabel(20, Times, Regular, 200, h.At(X4Start), -5, -30, "X");
+    TurnedLabel(15, Times, Regular, 200, h.At(X4Start), 12, -24, "42");
 }
 
 void Step8() {
@@ -233,7 +233,7 @@ void Step10() {
     Line(ThickLinkPen, f.At(B), Dev(tx[B], OriginY));
     Line(DistancePen, Dev(tx[B], OriginY), h.At(B));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(B), h.At(B), h.At(BNew)}, FloatScaled{3});
-    h.Labels(20, 0, 3, {{B, -25, -10, "B'"}});
+    h.Labels(20, Times, Italic, {{B, -25, -10, "B'"}});
 }
 
 void Step11() {
@@ -242,7 +242,7 @@ void Step11() {
     h.Line(ThickPen(Teal), B, D);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(B), h.At(D), f.At(B)}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(O)}, FloatScaled{3});
-    h.Labels(20, 0, 3, {{D, 8, -12, "D'"}});
+    h.Labels(20, Times, Italic, {{D, 8, -12, "D'"}});
 }
 
 void Step12() {

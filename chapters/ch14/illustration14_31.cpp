@@ -119,8 +119,8 @@ void Step0() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A), f.At(B), h.At(A), h.At(B)}, FloatScaled{3});
     f.Line(GivenPen, 2, 3);
     SelectTextColour(BlackText);
-    f.Labels(20, 0, 3, {{A, -27, -12, "A''"}, {B, 12, -12, "B''"}, {FStart, 12, -1, "f ''"}});
-    h.Labels(20, 0, 3, {{A, -22, -10, "A'"}, {B, 12, -12, "B'"}});
+    f.Labels(20, Times, Italic, {{A, -27, -12, "A''"}, {B, 12, -12, "B''"}, {FStart, 12, -1, "f ''"}});
+    h.Labels(20, Times, Italic, {{A, -22, -10, "A'"}, {B, 12, -12, "B'"}});
     Text14_31Page1();
 }
 
@@ -142,8 +142,8 @@ void Step2() {
     Select(TickPen);
     Tick(f.At(TickA), -3, 6, 3, -6);
     Tick(f.At(TickB), -3, 6, 3, -6);
-    f.Labels(20, 0, 3, {{C, -7, -24, "C''"}});
-    h.Labels(20, 0, 3, {{C, -7, -24, "C'"}});
+    f.Labels(20, Times, Italic, {{C, -7, -24, "C''"}});
+    h.Labels(20, Times, Italic, {{C, -7, -24, "C'"}});
     Text14_31Page3();
 }
 
@@ -154,7 +154,7 @@ void Step3() {
     Select(ThinPen(Red));
     f.Dots({C, K}, FloatScaled{3});
     RightAngleSign(CornersIntoTable(f, K, {FrontF, SmallerX}, {-1 / FrontF, SmallerX}, FrontSign, 13), 2 * ScaleY);
-    f.Labels(20, 0, 3, {{K, 7, 2, "K''"}});
+    f.Labels(20, Times, Italic, {{K, 7, 2, "K''"}});
     Text14_31Page4();
 }
 
@@ -165,7 +165,7 @@ void Step4() {
     h.Line(ThickPen(Purple), C, K);
     RightAngleSign(CornersIntoTable(h, C, {PlanAB, SmallerX}, {-1 / PlanAB, LargerX}, PlanSign, 13), 2 * ScaleY);
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(C), h.At(K), f.At(K)}, FloatScaled{3});
-    h.Labels(20, 0, 3, {{K, 7, 2, "K'"}});
+    h.Labels(20, Times, Italic, {{K, 7, 2, "K'"}});
     Text14_31Page5();
 }
 
@@ -173,7 +173,7 @@ void Step5() {
     Line(GivenPen, Dev(tx[FStart], ty[K]), Dev(tx[FEnd], ty[K]));
     Select(ThinPen(Red));
     h.Dots({K}, FloatScaled{3});
-    Labels(20, 0, 3, {{Sx(tx[FStart] + 10), Sy(ty[K] + 4), 0, 0, "f '"}});
+    Labels(20, Times, Italic, {{Sx(tx[FStart] + 10), Sy(ty[K] + 4), 0, 0, "f '"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5};

@@ -94,9 +94,9 @@ const PageDescription Page3 = {.height = Ch14Body,
 MORLIN_PAGE("14.32", Page3);
 
 // A label of П4 under its bar, both at offsets from the device point p.
-void BarredLabelAt(Pt p, const PointLabel& label, double b0, double b1, int style, double height) {
+void BarredLabelAt(Pt p, const PointLabel& label, double b0, double b1, FontStyle style, double height) {
     LabelBar(p, b0, b1, label.dy);
-    Labels(height, 0, style, {LabelNear(p, label.dx, label.dy, label.text)});
+    Labels(height, Times, style, {LabelNear(p, label.dx, label.dy, label.text)});
 }
 
 // The new projection of the point i: the foot on X1 of the link line from
@@ -141,10 +141,10 @@ void Step0() {
     Line(f.At(Two), h.At(Two));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(One), h.At(One), f.At(Two), h.At(Two)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    f.Labels(20, 0, 3, {{AEnd, -45, 10, "a''"}, {BEnd, -50, -12, "b''"}, {FStart, -60, -25, "f ''"}});
-    h.Labels(20, 0, 3, {{AEnd, -65, -8, "a'"}, {BEnd, -50, 2, "b'"}});
-    f.Labels(17, 0, 0, {{One, -20, -2, "1''"}, {Two, -20, -2, "2''"}});
-    h.Labels(17, 0, 0, {{One, -19, 2, "1'"}, {Two, -19, -4, "2'"}});
+    f.Labels(20, Times, Italic, {{AEnd, -45, 10, "a''"}, {BEnd, -50, -12, "b''"}, {FStart, -60, -25, "f ''"}});
+    h.Labels(20, Times, Italic, {{AEnd, -65, -8, "a'"}, {BEnd, -50, 2, "b'"}});
+    f.Labels(17, Times, Regular, {{One, -20, -2, "1''"}, {Two, -20, -2, "2''"}});
+    h.Labels(17, Times, Regular, {{One, -19, 2, "1'"}, {Two, -19, -4, "2'"}});
     Text14_32Page1();
 }
 
@@ -152,7 +152,7 @@ void Step1() {
     Line(ThinPen(Black), Dev(tx[FEnd] - 30, ty[AxisX]), Dev(tx[BEnd] + 20, ty[AxisX]));
     Select(ThinPen(DarkBlue));
     h.Dots({One}, FloatScaled{3});
-    Labels(20, 0, 0, {{Sx(tx[FEnd] - 25), Sy(ty[AxisX] + 3), 0, 0, "X"}});
+    Labels(20, Times, Regular, {{Sx(tx[FEnd] - 25), Sy(ty[AxisX] + 3), 0, 0, "X"}});
     Text14_32Page2();
 }
 
@@ -162,8 +162,8 @@ void Step2() {
     h.Set(X1Start, IntersectLineCircle({tx[FOnX1], ty[FOnX1]}, 90, {tx[FOnX1], ty[FOnX1]}, -1 / FrontSlopeF).a);
     h.Set(X1End, IntersectLineCircle({tx[FOnX1], ty[FOnX1]}, 220, {tx[FOnX1], ty[FOnX1]}, -1 / FrontSlopeF).b);
     h.Line(ThinPen(Black), X1Start, X1End);
-    TurnedLabel(20, 0, 0, 600, h.At(X1Start), -25, -15, "X");
-    TurnedLabel(15, 0, 0, 600, h.At(X1Start), -8, -22, "1");
+    TurnedLabel(20, Times, Regular, 600, h.At(X1Start), -25, -15, "X");
+    TurnedLabel(15, Times, Regular, 600, h.At(X1Start), -8, -22, "1");
     Text14_32Page3();
 }
 
@@ -178,8 +178,8 @@ void Step3() {
     Line(h.At(AEnd), Dev(tx[AEnd], ty[AxisX]));
     h.Line(GivenPen, FOnX1, OneNew);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(FOnX1)}, FloatScaled{3});
-    BarredLabelAt(h.At(FOnX1), {-3, -45, "a'"}, -3, 14, 3, 20);
-    BarredLabelAt(h.At(FOnX1), {-20, 0, "1'"}, -21, -8, 0, 17);
+    BarredLabelAt(h.At(FOnX1), {-3, -45, "a'"}, -3, 14, Italic, 20);
+    BarredLabelAt(h.At(FOnX1), {-20, 0, "1'"}, -21, -8, Regular, 17);
 }
 
 void Step4() {
@@ -197,9 +197,9 @@ void Step4() {
     Line(h.At(BEnd), Dev(tx[BEnd], ty[AxisX]));
     h.Line(GivenPen, TwoNew, BEndNew);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(Two), h.At(Two), h.At(TwoNew)}, FloatScaled{3});
-    BarredLabelAt(h.At(TwoNew), {20, -30, "b'"}, 20, 37, 3, 20);
+    BarredLabelAt(h.At(TwoNew), {20, -30, "b'"}, 20, 37, Italic, 20);
     Line(ThinPen(Black), Dev(tx[TwoNew] - 20, ty[TwoNew] - 4), Dev(tx[TwoNew] - 7, ty[TwoNew] - 4));
-    h.Labels(17, 0, 0, {{TwoNew, -19, -4, "2'"}});
+    h.Labels(17, Times, Regular, {{TwoNew, -19, -4, "2'"}});
 }
 
 void Step5() {
@@ -209,7 +209,7 @@ void Step5() {
     h.Line(GivenPen, OneNew, K);
     Select(ThinPen(Red));
     h.Dots({K}, FloatScaled{3});
-    BarredLabelAt(h.At(K), {-5, -28, "K'"}, -5, 13, 3, 20);
+    BarredLabelAt(h.At(K), {-5, -28, "K'"}, -5, 13, Italic, 20);
 }
 
 void Step6() {
@@ -229,8 +229,8 @@ void Step6() {
     h.Line(K2End, K2Start);
     Select(ThinPen(Red));
     h.Dots({K}, FloatScaled{3});
-    h.Labels(20, 0, 3, {{K1End, 5, 3, "k'"}, {K2End, 25, 5, "k'"}});
-    h.Labels(14, 0, 0, {{K1End, 15, 13, "1"}, {K2End, 35, 15, "2"}});
+    h.Labels(20, Times, Italic, {{K1End, 5, 3, "k'"}, {K2End, 25, 5, "k'"}});
+    h.Labels(14, Times, Regular, {{K1End, 15, 13, "1"}, {K2End, 35, 15, "2"}});
 }
 
 void Step7() {
@@ -239,7 +239,7 @@ void Step7() {
     h.Line(ThickLinkPen, FOnX1, FNew);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.At(FNew)}, FloatScaled{3});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(FOnX1)}, FloatScaled{3});
-    BarredLabelAt(h.At(FNew), {-20, -12, "f '"}, -20, -3, 3, 20);
+    BarredLabelAt(h.At(FNew), {-20, -12, "f '"}, -20, -3, Italic, 20);
 }
 
 void Step8() {
@@ -249,16 +249,16 @@ void Step8() {
     Line(ThickLinkPen, h.At(One), p);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {p, h.At(One)}, FloatScaled{3});
     Line(ThinPen(Black), Dev(tx[FNew] - 53, ty[FNew] - 11), Dev(tx[FNew] - 38, ty[FNew] - 11));
-    Labels(17, 0, 0, {{p.x, p.y, -5, 5, "1'"}});
-    h.Labels(17, 0, 0, {{FNew, -52, -11, "1'  ="}});
-    Labels(14, 0, 0, {{p.x, p.y, 2, 14, "1"}});
-    h.Labels(14, 0, 0, {{FNew, -45, -2, "1"}});
+    Labels(17, Times, Regular, {{p.x, p.y, -5, 5, "1'"}});
+    h.Labels(17, Times, Regular, {{FNew, -52, -11, "1'  ="}});
+    Labels(14, Times, Regular, {{p.x, p.y, 2, 14, "1"}});
+    h.Labels(14, Times, Regular, {{FNew, -45, -2, "1"}});
 }
 
 void Step9() {
     Line(GivenPen, Dev(tx[One] - 30, ty[FEnd]), Dev(tx[BEnd] - 20, ty[FEnd]));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(tx[One], ty[FEnd])}, FloatScaled{3});
-    Labels(20, 0, 3, {{Sx(tx[One]), Sy(ty[FEnd]), 30, 4, "f '"}});
+    Labels(20, Times, Italic, {{Sx(tx[One]), Sy(ty[FEnd]), 30, 4, "f '"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};

@@ -126,8 +126,9 @@ void Step0() {
         h.Line(k, k + 1);
     }
     SelectTextColour(BlackText);
-    f.Labels(20, 0, 3, {{LineAStart, 30, -50, "a''"}, {LineMStart, 35, 32, "m''"}, {LineNEnd, -10, -33, "n''"}});
-    h.Labels(20, 0, 3, {{LineAStart, 28, -30, "a'"}, {LineMStart, 35, 38, "m'"}, {LineNEnd, -10, 3, "n'"}});
+    f.Labels(20, Times, Italic,
+             {{LineAStart, 30, -50, "a''"}, {LineMStart, 35, 32, "m''"}, {LineNEnd, -10, -33, "n''"}});
+    h.Labels(20, Times, Italic, {{LineAStart, 28, -30, "a'"}, {LineMStart, 35, 38, "m'"}, {LineNEnd, -10, 3, "n'"}});
     Text14_33Page1();
 }
 
@@ -137,8 +138,8 @@ void Step1() {
     ty[A] = 0.1 * ty[LineMEnd] + 0.9 * ty[LineMStart];
     Line(ThinLink, f.At(A), h.At(A));
     Dots(ThinPen(Red), ColorBrush(Red), {f.At(A), h.At(A)}, FloatScaled{3});
-    f.Labels(20, 0, 3, {{A, -7, -25, "A''"}});
-    h.Labels(20, 0, 3, {{A, -9, 5, "A'"}});
+    f.Labels(20, Times, Italic, {{A, -7, -25, "A''"}});
+    h.Labels(20, Times, Italic, {{A, -9, 5, "A'"}});
     Text14_33Page2();
 }
 
@@ -153,8 +154,8 @@ void Step2() {
     h.Line(A, DPlanEnd);
     Select(ThinPen(Red));
     Dots({f.At(A), h.At(A)}, FloatScaled{3});
-    f.Labels(20, 0, 3, {{DFrontEnd, -7, -23, "d''"}});
-    h.Labels(20, 0, 3, {{DPlanEnd, -7, -23, "d'"}});
+    f.Labels(20, Times, Italic, {{DFrontEnd, -7, -23, "d''"}});
+    h.Labels(20, Times, Italic, {{DPlanEnd, -7, -23, "d'"}});
     Text14_33Page3();
 }
 
@@ -164,7 +165,7 @@ void Step3() {
     f.Meet(One, LineNEnd, FrontSlopeN, A, FrontSlopeD);  // 1''
     f.Line(GivenPen, LineNStart, One);
     Dots(ThinPen(Red), ColorBrush(White), {f.At(One)}, FloatScaled{3});
-    f.Labels(20, 0, 0, {{One, -7, -23, "1''"}});
+    f.Labels(20, Times, Regular, {{One, -7, -23, "1''"}});
     Text14_33Page4();
 }
 
@@ -174,7 +175,7 @@ void Step4() {
     Line(ThickLinkPen, f.At(One), h.At(One));
     Select(ThinPen(Red));
     Dots({f.At(One), h.At(One)}, FloatScaled{3});
-    h.Labels(20, 0, 0, {{One, -20, -10, "1'"}});
+    h.Labels(20, Times, Regular, {{One, -20, -10, "1'"}});
 }
 
 void Step5() {
@@ -185,7 +186,7 @@ void Step5() {
     f.Line(LineNEnd, Two);
     Select(ThinPen(Red));
     Dots({f.At(Two)}, FloatScaled{3});
-    f.Labels(20, 0, 0, {{Two, -20, 0, "2''"}});
+    f.Labels(20, Times, Regular, {{Two, -20, 0, "2''"}});
 }
 
 void Step6() {
@@ -195,7 +196,7 @@ void Step6() {
     Line(ThickLinkPen, f.At(Two), h.At(Two));
     Select(ThinPen(Red));
     Dots({f.At(Two), h.At(Two)}, FloatScaled{3});
-    h.Labels(20, 0, 0, {{Two, 8, -12, "2'"}});
+    h.Labels(20, Times, Regular, {{Two, 8, -12, "2'"}});
 }
 
 void Step7() {
@@ -207,7 +208,7 @@ void Step7() {
     Dots({h.At(Two), h.At(One)}, FloatScaled{3});
     Select(ThinPen(Teal));
     Dots({h.At(N)}, FloatScaled{3});
-    h.Labels(20, 0, 3, {{N, -11, 11, "N'"}});
+    h.Labels(20, Times, Italic, {{N, -11, 11, "N'"}});
 }
 
 void Step8() {
@@ -215,7 +216,7 @@ void Step8() {
     Line(ThickLinkPen, h.At(N), f.At(N));
     Select(ThinPen(Teal));
     Dots({h.At(N), f.At(N)}, FloatScaled{3});
-    f.Labels(20, 0, 3, {{N, -5, -27, "N''"}});
+    f.Labels(20, Times, Italic, {{N, -5, -27, "N''"}});
 }
 
 void Step9() {
@@ -229,8 +230,8 @@ void Step9() {
     h.Line(BPlanStart, BPlanEnd);
     Select(ThinPen(Teal));
     Dots({h.At(N), f.At(N)}, FloatScaled{3});
-    f.Labels(20, 0, 3, {{BFrontEnd, -40, 5, "b''"}});
-    h.Labels(20, 0, 3, {{BPlanEnd, -30, 5, "b'"}});
+    f.Labels(20, Times, Italic, {{BFrontEnd, -40, 5, "b''"}});
+    h.Labels(20, Times, Italic, {{BPlanEnd, -30, 5, "b'"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};

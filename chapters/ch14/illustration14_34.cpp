@@ -141,7 +141,7 @@ MORLIN_PAGE("14.34", Page6);
 // A label with a bar over it (design offsets from the device point p).
 void BarredLabelNear(Pt p, double dx, double dy, double b0, double b1, const char* text) {
     Line(ThinPen(Black), {p.x + Sx(b0), p.y + Sy(dy)}, {p.x + Sx(b1), p.y + Sy(dy)});
-    Labels(20, 0, 3, {{p.x, p.y, dx, dy, text}});
+    Labels(20, Times, Italic, {{p.x, p.y, dx, dy, text}});
 }
 
 // Entry into := the foot on X1 of the link line from the horizontal
@@ -174,7 +174,7 @@ void Step0() {
         h.Line(k, k + 1);
     }
     SelectTextColour(BlackText);
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{Sx(tx[KStart] + 60), Sy(tz[KStart] + 45), 0, 0, "k''"},
             {Sx(tx[KEnd] - 35), Sy(ty[KEnd] + 2), 0, 0, "k'"},
             {Sx(tx[HEnd] - 30), Sy(tz[HEnd] + 3), 0, 0, "h''"},
@@ -186,7 +186,7 @@ void Step0() {
 
 void Step1() {
     Line(ThinPen(Black), Dev(tx[KStart] - 30, tz[AxisX]), Dev(tx[FEnd] + 80, tz[AxisX]));
-    Labels(20, 0, 0, {{Sx(tx[KStart] - 30), Sy(tz[AxisX] - 22), 0, 0, "X"}});
+    Labels(20, Times, Regular, {{Sx(tx[KStart] - 30), Sy(tz[AxisX] - 22), 0, 0, "X"}});
     Text14_34Page2();
 }
 
@@ -198,8 +198,8 @@ void Step2() {
     h.Set(X1End,
           IntersectLineCircle({tx[X1Through], ty[X1Through]}, 240, {tx[X1Through], ty[X1Through]}, -1 / PlanSlopeH).b);
     h.Line(ThinPen(Black), X1Start, X1End);
-    TurnedLabel(20, 0, 0, 600, h.At(X1Start), -22, -15, "X");
-    TurnedLabel(15, 0, 0, 600, h.At(X1Start), -7, -22, "1");
+    TurnedLabel(20, Times, Regular, 600, h.At(X1Start), -22, -15, "X");
+    TurnedLabel(15, Times, Regular, 600, h.At(X1Start), -7, -22, "1");
     Text14_34Page3();
 }
 
@@ -262,7 +262,7 @@ void Step6() {
     Select(ThinPen(Black));
     Path({Dev(tx[KFoot], ty[KFoot] - 12), Dev(tx[KFoot] - 12, ty[KFoot] - 12), Dev(tx[KFoot] - 12, ty[KFoot])});
     Dots(ThinPen(Black), ColorBrush(Black), {Dev(tx[KFoot] - 6, ty[KFoot] - 6)}, FloatScaled{2});
-    LabelsIn(RedText, 19, 0, 3, {{h.X(BNew), h.Y(BNew), 23, -19, "d"}});
+    LabelsIn(RedText, 19, Times, Italic, {{h.X(BNew), h.Y(BNew), 23, -19, "d"}});
     Text14_34Page4();
 }
 
@@ -273,10 +273,10 @@ void Step7() {
     h.Line(ThinPen(Red), KFoot, M0);
     Select(ColorBrush(White));
     h.Dots({M0}, FloatScaled{3});
-    LabelsIn(RedText, 19, 0, 3, {{h.X(KFoot), h.Y(KFoot), 45, -19, "2 d"}});
+    LabelsIn(RedText, 19, Times, Italic, {{h.X(KFoot), h.Y(KFoot), 45, -19, "2 d"}});
     SelectTextColour(BlackText);
-    h.Labels(20, 0, 3, {{M0, 8, -12, "M"}});
-    h.Labels(15, 0, 0, {{M0, 23, -2, "0"}});
+    h.Labels(20, Times, Italic, {{M0, 8, -12, "M"}});
+    h.Labels(15, Times, Regular, {{M0, 23, -2, "0"}});
 }
 
 void Step8() {
@@ -285,8 +285,8 @@ void Step8() {
     h.Set(M0Start, 1.6 * tx[M0] - 0.6 * tx[CNew], 1.6 * ty[M0] - 0.6 * ty[CNew]);
     h.Line(ThickPen(Red), M0End, M0Start);
     Dots(ThinPen(Red), ColorBrush(White), {h.At(M0)}, FloatScaled{3});
-    h.Labels(20, 0, 3, {{M0, 8, 40, "m"}});
-    h.Labels(15, 0, 0, {{M0, 21, 50, "0"}});
+    h.Labels(20, Times, Italic, {{M0, 8, 40, "m"}});
+    h.Labels(15, Times, Regular, {{M0, 21, 50, "0"}});
 }
 
 void Step9() {
@@ -304,7 +304,7 @@ void Step10() {
     Dots(ThinPen(Red), ColorBrush(White), {h.At(CNew)}, FloatScaled{3});
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.At(BNew)}, FloatScaled{3});
     Line(ThinPen(Black), Dev(tx[CNew] - 68, ty[CNew] + 69), Dev(tx[CNew] - 51, ty[CNew] + 69));
-    h.Labels(20, 0, 3, {{CNew, -68, 68, "n''"}});
+    h.Labels(20, Times, Italic, {{CNew, -68, 68, "n''"}});
     Text14_34Page6();
 }
 
@@ -324,8 +324,8 @@ void Step12() {
     f.Line(FEnd, C);
     Path(BackLink, {h.At(CNew), h.At(C), f.At(C)});
     Dots(ThinPen(Red), ColorBrush(White), {h.At(CNew), h.At(C), f.At(C)}, FloatScaled{3});
-    f.Labels(20, 0, 3, {{C, -5, -23, "C''"}});
-    h.Labels(20, 0, 3, {{C, 8, -18, "C'"}});
+    f.Labels(20, Times, Italic, {{C, -5, -23, "C''"}});
+    h.Labels(20, Times, Italic, {{C, 8, -18, "C'"}});
 }
 
 void Step13() {
@@ -338,8 +338,8 @@ void Step13() {
     f.Line(KEnd, A);
     Path(BackLink, {h.At(ANew), h.At(A), f.At(A)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(A), f.At(A)}, FloatScaled{3});
-    f.Labels(20, 0, 3, {{A, 5, -23, "A''"}});
-    h.Labels(20, 0, 3, {{A, 8, -24, "A'"}});
+    f.Labels(20, Times, Italic, {{A, 5, -23, "A''"}});
+    h.Labels(20, Times, Italic, {{A, 8, -24, "A'"}});
 }
 
 void Step14() {
@@ -347,8 +347,8 @@ void Step14() {
     f.Line(C, A);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(A), f.At(A)}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(White), {h.At(C), f.At(C)}, FloatScaled{3});
-    f.Labels(20, 0, 3, {{A, 60, -25, "n''"}});
-    h.Labels(20, 0, 3, {{A, 60, -14, "n'"}});
+    f.Labels(20, Times, Italic, {{A, 60, -25, "n''"}});
+    h.Labels(20, Times, Italic, {{A, 60, -14, "n'"}});
 }
 
 void Step15() {
@@ -367,7 +367,7 @@ void Step15() {
     Line(b2, f.At(HStart));
     Line(BackLink, b1, b2);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {b1, b2, h.At(A), f.At(A)}, FloatScaled{3});
-    Labels(20, 0, 3, {{b2.x, b2.y, -22, -15, "B''"}, {b1.x, b1.y, -21, -12, "B'"}});
+    Labels(20, Times, Italic, {{b2.x, b2.y, -22, -15, "B''"}, {b1.x, b1.y, -21, -12, "B'"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6,  Step7,

@@ -132,7 +132,7 @@ void Step0() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(B), h.At(B), Dev(tx[A], ty[C]), h.At(A), h.At(D), DFront()},
          FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{Sx(tx[B] - 25), Sy(tz[B] - 12), 0, 0, "B''"},
             {Sx(tx[A] + 9), Sy(tz[D] - 12), 0, 0, "D''"},
             {Sx(tx[B] - 22), Sy(ty[B] - 12), 0, 0, "B'"},
@@ -148,7 +148,8 @@ void Step1() {
     tz[E] = 0.3 * tz[B] + 0.7 * tz[D];
     Line(ThickLinkPen, h.At(E), f.At(E));
     Dots(ThinPen(Red), ColorBrush(Red), {f.At(E), h.At(E)}, FloatScaled{3});
-    Labels(20, 0, 3, {{Sx(tx[E] - 13), Sy(tz[E] - 22), 0, 0, "E''"}, {Sx(tx[E] + 10), Sy(ty[E] - 6), 0, 0, "E'"}});
+    Labels(20, Times, Italic,
+           {{Sx(tx[E] - 13), Sy(tz[E] - 22), 0, 0, "E''"}, {Sx(tx[E] + 10), Sy(ty[E] - 6), 0, 0, "E'"}});
     Text14_35Page2();
 }
 
@@ -162,8 +163,8 @@ void Step2() {
     RightAngleSign(CornersIntoTable(h, E, {-1 / Bisector, SmallerX}, {Bisector, SmallerX}, SignAtE, 13), 2 * ScaleY);
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(E)}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(White), {h.At(One), h.At(Two)}, FloatScaled{3});
-    Labels(20, 0, 3, {{Sx(tx[E] + 2), Sy(ty[E] + 35), 0, 0, "h'"}});
-    Labels(17, 0, 0,
+    Labels(20, Times, Italic, {{Sx(tx[E] + 2), Sy(ty[E] + 35), 0, 0, "h'"}});
+    Labels(17, Times, Regular,
            {{Sx(tx[One] - 16), Sy(ty[One] - 12), 0, 0, "1'"}, {Sx(tx[Two] - 3), Sy(ty[Two] + 4), 0, 0, "2'"}});
     Text14_35Page3();
 }
@@ -171,7 +172,7 @@ void Step2() {
 void Step3() {
     Line(LevelPen, Dev(tx[B] + 10, tz[E]), Dev(tx[A] + 20, tz[E]));
     Dots(ThinPen(Red), ColorBrush(Red), {f.At(E)}, FloatScaled{3});
-    Labels(20, 0, 3, {{Sx(tx[B] + 30), Sy(tz[E] - 22), 0, 0, "h''"}});
+    Labels(20, Times, Italic, {{Sx(tx[B] + 30), Sy(tz[E] - 22), 0, 0, "h''"}});
     Text14_35Page4();
 }
 
@@ -181,7 +182,8 @@ void Step4() {
     Line(h.At(Two), Dev(tx[Two], tz[E]));
     Dots(ThinPen(Red), ColorBrush(White), {h.At(One), h.At(Two), Dev(tx[One], tz[E]), Dev(tx[Two], tz[E])},
          FloatScaled{3});
-    Labels(17, 0, 0, {{Sx(tx[One] - 10), Sy(tz[E] - 18), 0, 0, "1''"}, {Sx(tx[Two] + 5), Sy(tz[E] + 3), 0, 0, "2''"}});
+    Labels(17, Times, Regular,
+           {{Sx(tx[One] - 10), Sy(tz[E] - 18), 0, 0, "1''"}, {Sx(tx[Two] + 5), Sy(tz[E] + 3), 0, 0, "2''"}});
 }
 
 void Step5() {

@@ -139,14 +139,14 @@ MORLIN_PAGE("14.36", Page6);
 // An italic label with the subscript "0" at its own offset, both from the
 // design point (x, y).
 void WithZero(double x, double y, const char* text, double sx, double sy) {
-    Labels(19, 0, 3, {{Sx(x), Sy(y), 0, 0, text}});
-    Labels(14, 0, 0, {{Sx(sx), Sy(sy), 0, 0, "0"}});
+    Labels(19, Times, Italic, {{Sx(x), Sy(y), 0, 0, text}});
+    Labels(14, Times, Regular, {{Sx(sx), Sy(sy), 0, 0, "0"}});
 }
 
 // A label of П4 with its bar, at offsets from entry i.
 void BarredShortLabel(int i, double dx, double dy, const char* text) {
     Line(ThinPen(Black), Dev(tx[i] + dx, ty[i] + dy), Dev(tx[i] + dx + 15, ty[i] + dy));
-    h.Labels(19, 0, 3, {{i, dx, dy, text}});
+    h.Labels(19, Times, Italic, {{i, dx, dy, text}});
 }
 
 void Step0() {
@@ -172,7 +172,7 @@ void Step0() {
     Line(ThinLink, f.At(B), h.At(B));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(B), f.At(A), f.At(C), h.At(B)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {{Sx(tx[B] - 25), Sy(tz[B] - 12), 0, 0, "B''"},
             {Sx(tx[A] + 7), Sy(tz[A]), 0, 0, "A''"},
             {Sx(tx[C] - 12), Sy(tz[C] - 22), 0, 0, "C''"},
@@ -215,7 +215,7 @@ void Step4() {
     f.Line(ThickPen(Red), M0, L);
     Dots(ThinPen(Red), ColorBrush(White), {f.At(L), f.At(M0)}, FloatScaled{3});
     WithZero(tx[L] + 46, tz[L] + 5, "m", tx[L] + 59, tz[L] + 15);
-    f.Labels(19, 0, 3, {{L, -20, -21, "L''"}});
+    f.Labels(19, Times, Italic, {{L, -20, -21, "L''"}});
     Text14_36Page5();
 }
 
@@ -224,14 +224,14 @@ void Step5() {
     f.Meet(D, A, FrontSlopeAL, B, FrontSlopeA);  // D''
     f.Line(ThickPen(Teal), L, A);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(L), f.At(D), f.At(A)}, FloatScaled{3});
-    f.Labels(19, 0, 3, {{D, 7, -16, "D''"}});
+    f.Labels(19, Times, Italic, {{D, 7, -16, "D''"}});
 }
 
 void Step6() {
     ty[D] = ty[B] + PlanSlopeA * (tx[D] - tx[B]);  // D'
     Line(ThinLink, f.At(D), h.At(D));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(D), h.At(D)}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{D, 7, -18, "D'"}});
+    h.Labels(19, Times, Italic, {{D, 7, -18, "D'"}});
 }
 
 void Step7() {
@@ -242,9 +242,9 @@ void Step7() {
     Line(Dev(tx[B] - 40, ty[B]), Dev(tx[BisectorEnd] + 50, ty[B]));
     h.Line(X1Start, X1End);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(B)}, FloatScaled{3});
-    Labels(19, 0, 0, {{Sx(tx[B] - 35), Sy(ty[B] - 20), 0, 0, "X"}});
-    h.Labels(19, 0, 0, {{X1Start, 5, -17, "X"}});
-    h.Labels(14, 0, 0, {{X1Start, 18, -7, "1"}});
+    Labels(19, Times, Regular, {{Sx(tx[B] - 35), Sy(ty[B] - 20), 0, 0, "X"}});
+    h.Labels(19, Times, Regular, {{X1Start, 5, -17, "X"}});
+    h.Labels(14, Times, Regular, {{X1Start, 18, -7, "1"}});
     Text14_36Page6();
 }
 
@@ -320,7 +320,7 @@ void Step13() {
     h.Line(B, A);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(L), h.At(LNew), h.At(ANew), f.At(A), h.At(L), h.At(A), h.At(B)},
          FloatScaled{3});
-    h.Labels(19, 0, 3, {{A, 10, -10, "A'"}, {L, -24, -8, "L'"}});
+    h.Labels(19, Times, Italic, {{A, 10, -10, "A'"}, {L, -24, -8, "L'"}});
 }
 
 void Step14() {
@@ -331,7 +331,7 @@ void Step14() {
     Line(h.At(C), Dev(tx[C], ty[C] - 10));
     h.Line(GivenPen, L, C);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(L), h.At(C)}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{C, 10, -12, "C'"}});
+    h.Labels(19, Times, Italic, {{C, 10, -12, "C'"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6, Step7,

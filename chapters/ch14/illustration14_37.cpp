@@ -95,18 +95,18 @@ void Step0() {
     Line(f.At(A), h.At(A));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(LineAStart), h.At(LineAStart), f.At(A), h.At(A)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    h.Labels(20, 0, 3, {{A, 6, 3, "A'"}, {LineAPlanEnd, -20, -2, "a'"}});
-    f.Labels(20, 0, 3, {{A, 8, -22, "A''"}, {LineAFrontEnd, 10, -15, "a''"}});
+    h.Labels(20, Times, Italic, {{A, 6, 3, "A'"}, {LineAPlanEnd, -20, -2, "a'"}});
+    f.Labels(20, Times, Italic, {{A, 8, -22, "A''"}, {LineAFrontEnd, 10, -15, "a''"}});
     Text14_37Page1();
 }
 
 void Step1() {
     h.Set(V, tx[A] + 50, (tz[A] + ty[A]) / 2);  // V: q meets the axis
     Line(ThinPen(Black), Dev(tx[LineAStart] - 55, ty[V]), Dev(tx[V] + 30, ty[V]));
-    Labels(22, 1, 0,
+    Labels(22, Symbol, Regular,
            {{Sx(tx[LineAStart] - 50), Sy(ty[V] + 3), 0, 0, "P"}, {Sx(tx[LineAStart] - 50), Sy(ty[V] - 25), 0, 0, "P"}});
     Labels(
-        15, 0, 0,
+        15, Times, Regular,
         {{Sx(tx[LineAStart] - 35), Sy(ty[V] + 13), 0, 0, "1"}, {Sx(tx[LineAStart] - 35), Sy(ty[V] - 15), 0, 0, "2"}});
     Text14_37Page2();
 }
@@ -122,8 +122,8 @@ void Step2() {
     Select(ThinPen(Black));
     DrawArc(CurveBox::AboutDesign({tx[V], ty[V]}, MarkRadius, MarkRadius), Dev(tx[ArcOnAxis], ty[ArcOnAxis]),
             Dev(tx[ArcOnQ], ty[ArcOnQ]));
-    Labels(22, 1, 0, {{Sx(tx[V] - 36), Sy(ty[V] + 7), 0, 0, "a"}});
-    Labels(20, 0, 3, {{Sx(tx[V] - 22), Sy(ty[V] + 80), 0, 0, "q'"}});
+    Labels(22, Symbol, Regular, {{Sx(tx[V] - 36), Sy(ty[V] + 7), 0, 0, "a"}});
+    Labels(20, Times, Italic, {{Sx(tx[V] - 22), Sy(ty[V] + 80), 0, 0, "q'"}});
 }
 
 void Step3() {
@@ -132,8 +132,8 @@ void Step3() {
     Select(ThinPen(Black));
     DrawArc(CurveBox::AboutDesign({tx[V], ty[V]}, MarkRadius, MarkRadius), Dev(tx[ArcOnQ], tz[ArcOnQ]),
             Dev(tx[ArcOnAxis], ty[ArcOnAxis]));
-    Labels(22, 1, 0, {{Sx(tx[V] - 36), Sy(ty[V] - 33), 0, 0, "a"}});
-    Labels(20, 0, 3, {{Sx(tx[V] - 17), Sy(ty[V] - 90), 0, 0, "q''"}});
+    Labels(22, Symbol, Regular, {{Sx(tx[V] - 36), Sy(ty[V] - 33), 0, 0, "a"}});
+    Labels(20, Times, Italic, {{Sx(tx[V] - 17), Sy(ty[V] - 90), 0, 0, "q''"}});
 }
 
 void Step4() {
@@ -141,7 +141,8 @@ void Step4() {
     Line(Dev(tx[A] - 50, tz[A]), Dev(tx[V] + 30, tz[A]));
     Line(Dev(tx[A] - 50, ty[A]), Dev(tx[V] + 30, ty[A]));
     Dots(ThinPen(DarkBlue), NoBrush, {f.At(A), h.At(A)}, FloatScaled{3});
-    Labels(20, 0, 3, {{Sx(tx[V] + 15), Sy(tz[A] - 25), 0, 0, "p''"}, {Sx(tx[V] + 13), Sy(ty[A] + 2), 0, 0, "p'"}});
+    Labels(20, Times, Italic,
+           {{Sx(tx[V] + 15), Sy(tz[A] - 25), 0, 0, "p''"}, {Sx(tx[V] + 13), Sy(ty[A] + 2), 0, 0, "p'"}});
 }
 
 void Step5() {
@@ -158,7 +159,7 @@ void Step5() {
     f.Line(A, One);
     f.Line(A, Two);
     Dots(ThinPen(DarkBlue), NoBrush, {f.At(A), f.At(One), f.At(Two)}, FloatScaled{3});
-    f.Labels(18, 0, 0, {{One, -10, -20, "1''"}, {Two, -13, -18, "2''"}});
+    f.Labels(18, Times, Regular, {{One, -10, -20, "1''"}, {Two, -13, -18, "2''"}});
 }
 
 void Step6() {
@@ -169,7 +170,7 @@ void Step6() {
     Line(h.At(One), f.At(One));
     Line(h.At(Two), f.At(Two));
     Dots(ThinPen(DarkBlue), NoBrush, {h.At(A), f.At(One), f.At(Two), h.At(One), h.At(Two)}, FloatScaled{3});
-    h.Labels(18, 0, 0, {{One, -18, -10, "1'"}, {Two, 10, -10, "2'"}});
+    h.Labels(18, Times, Regular, {{One, -18, -10, "1'"}, {Two, 10, -10, "2'"}});
 }
 
 void Step7() {
@@ -179,13 +180,13 @@ void Step7() {
     tz[B] = tz[LineAStart] + FrontSlopeA * (tx[B] - tx[LineAStart]);  // B''
     h.Line(ThickPen(Red), One, Two);
     Dots(ThinPen(DarkBlue), NoBrush, {h.At(One), h.At(Two), h.At(B)}, FloatScaled{3});
-    h.Labels(20, 0, 3, {{B, 6, -24, "B'"}});
+    h.Labels(20, Times, Italic, {{B, 6, -24, "B'"}});
 }
 
 void Step8() {
     Line(ThickLinkPen, h.At(B), f.At(B));
     Dots(ThinPen(DarkBlue), NoBrush, {f.At(B), h.At(B)}, FloatScaled{3});
-    f.Labels(20, 0, 3, {{B, -3, -25, "B''"}});
+    f.Labels(20, Times, Italic, {{B, -3, -25, "B''"}});
 }
 
 void Step9() {
@@ -199,8 +200,8 @@ void Step9() {
     f.Line(BStart, BEnd);
     h.Line(BStart, BEnd);
     Dots(ThinPen(DarkBlue), NoBrush, {f.At(B), h.At(B), f.At(A), h.At(A)}, FloatScaled{3});
-    f.Labels(20, 0, 3, {{BEnd, 12, -19, "b''"}});
-    h.Labels(20, 0, 3, {{BEnd, 10, -28, "b'"}});
+    f.Labels(20, Times, Italic, {{BEnd, 12, -19, "b''"}});
+    h.Labels(20, Times, Italic, {{BEnd, 10, -28, "b'"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};

@@ -96,7 +96,7 @@ void Step0() {
     Select(ColorBrush(White));
     Dots({f.At(A), h.At(A), h.At(B)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{f.X(A), f.Y(A), -25, -12, "A''"},
             {h.X(A), h.Y(A), -22, -12, "A'"},
             {h.X(B), h.Y(B), 9, -5, "B'"},
@@ -127,7 +127,7 @@ void Step1() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     Dots({f.At(A)}, FloatScaled{3});
-    Labels(20, 0, 3, {{f.X(RLeaderBend), f.Y(RLeaderBend), -55, -22, "R = 20"}});
+    Labels(20, Times, Italic, {{f.X(RLeaderBend), f.Y(RLeaderBend), -55, -22, "R = 20"}});
     Text14_38Page2();
 }
 
@@ -138,8 +138,8 @@ void Step2() {
     Line(ThickPen(Green), h.At(B), f.At(B2));
     Select(ThinPen(DarkBlue));
     Dots({h.At(B), f.At(B1), f.At(B2)}, FloatScaled{3});
-    Labels(20, 0, 3, {{f.X(B1), f.Y(B1), 5, -3, "B''"}, {f.X(B2), f.Y(B2), 5, -20, "B''"}});
-    Labels(15, 0, 0, {{f.X(B1), f.Y(B1), 17, 7, "1"}, {f.X(B2), f.Y(B2), 17, -10, "2"}});
+    Labels(20, Times, Italic, {{f.X(B1), f.Y(B1), 5, -3, "B''"}, {f.X(B2), f.Y(B2), 5, -20, "B''"}});
+    Labels(15, Times, Regular, {{f.X(B1), f.Y(B1), 17, 7, "1"}, {f.X(B2), f.Y(B2), 17, -10, "2"}});
 }
 
 void Step3() {
@@ -159,8 +159,8 @@ void Step3() {
     Dots({f.At(B1), f.At(B2), f.At(A)}, FloatScaled{3});
     RightAngleSign(CornersOnRoots(f.At(B1), FrontAB, -1 / FrontAB, 13, {SmallerX, SmallerX, SmallerX}), Sy(2));
     RightAngleSign(CornersOnRoots(f.At(B2), -FrontAB, 1 / FrontAB, 13, {SmallerX, SmallerX, SmallerX}), Sy(2));
-    Labels(20, 0, 3, {{Sx(tx[B2End]), Sy(tz[BEnd]), 0, 7, "b''"}, {f.X(B2End), f.Y(B2End), -2, -30, "b''"}});
-    Labels(15, 0, 0, {{Sx(tx[B2End]), Sy(tz[BEnd]), 9, 17, "1"}, {f.X(B2End), f.Y(B2End), 7, -20, "2"}});
+    Labels(20, Times, Italic, {{Sx(tx[B2End]), Sy(tz[BEnd]), 0, 7, "b''"}, {f.X(B2End), f.Y(B2End), -2, -30, "b''"}});
+    Labels(15, Times, Regular, {{Sx(tx[B2End]), Sy(tz[BEnd]), 9, 17, "1"}, {f.X(B2End), f.Y(B2End), 7, -20, "2"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3};

@@ -97,10 +97,10 @@ MORLIN_PAGE("14.39", Page4Text);
 
 // The label "X" and its index "1" turned along the new axis (77 degrees).
 void TurnedAxisName() {
-    SelectFont(770, Trunc(20 * Sy()), 0, 0);
+    SelectFont(770, Trunc(20 * Sy()), Times, Regular);
     TextAt(Trunc(Sx(tx[X1End] - 30)), Trunc(Sy(ty[X1End] + 5)), "X");
     ReleaseFont();
-    SelectFont(770, Trunc(16 * Sy()), 0, 0);
+    SelectFont(770, Trunc(16 * Sy()), Times, Regular);
     TextAt(Trunc(Sx(tx[X1End] - 18)), Trunc(Sy(ty[X1End] - 5)), "1");
     ReleaseFont();
 }
@@ -131,7 +131,7 @@ void Step0() {
     Select(ColorBrush(White));
     Dots(ThinPen(DarkBlue), NoBrush, {f.At(A), h.At(A), h.At(C), f.At(B), h.At(B)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{f.X(FStart), f.Y(FStart), 20, -22, "f ''"},
             {f.X(A), f.Y(A), -24, -12, "A''"},
             {h.X(A), h.Y(A), -24, -12, "A'"},
@@ -144,7 +144,7 @@ void Step0() {
 void Step1() {
     tz[AxisX] = tz[B] + 85;
     Line(ThinPen(Black), Dev(tx[FStart] - 30, tz[AxisX]), Dev(tx[FEnd] + 20, tz[AxisX]));
-    Labels(20, 0, 0, {{Sx(tx[FStart]), Sy(tz[AxisX]), -25, -20, "X"}});
+    Labels(20, Times, Regular, {{Sx(tx[FStart]), Sy(tz[AxisX]), -25, -20, "X"}});
     Text14_39Page2();
 }
 
@@ -176,7 +176,7 @@ void Step3() {
     Dots(ThinPen(DarkBlue), NoBrush, {f.At(A), h.At(A), f.At(B), h.At(B), h.At(ANew), h.At(BNew)}, FloatScaled{3});
     LabelBar(h.At(ANew), 6, 21, -20);
     LabelBar(h.At(BNew), -4, 11, 7);
-    h.Labels(20, 0, 3, {{ANew, 6, -21, "A'"}, {BNew, -4, 7, "B'"}});
+    h.Labels(20, Times, Italic, {{ANew, 6, -21, "A'"}, {BNew, -4, 7, "B'"}});
 }
 
 void Step4() {
@@ -200,7 +200,7 @@ void Step4() {
     LabelBar(h.At(FNew), -10, 5, -26);
     h.Path({SignOnAB, SignCorner, SignOnRadius});
     Dot(h.At(SignDot), 1.5);
-    h.Labels(20, 0, 3, {{FNew, -10, -26, "f '"}});
+    h.Labels(20, Times, Italic, {{FNew, -10, -26, "f '"}});
 }
 
 void Step5() {
@@ -240,8 +240,8 @@ void Step6() {
     LabelBar(h.At(CFirst), -17, -2, -23);
     LabelBar(h.At(CSecond), -23, -8, 3);
     Dots(ThinPen(DarkBlue), NoBrush, {h.At(CFirst), h.At(CSecond), h.At(C)}, FloatScaled{3});
-    h.Labels(20, 0, 3, {{CFirst, -17, -23, "C'"}, {CSecond, -23, 3, "C'"}});
-    h.Labels(14, 0, 0, {{CSecond, -13, 13, "1"}});
+    h.Labels(20, Times, Italic, {{CFirst, -17, -23, "C'"}, {CSecond, -23, 3, "C'"}});
+    h.Labels(14, Times, Regular, {{CSecond, -13, 13, "1"}});
 }
 
 void Step7() {
@@ -253,8 +253,8 @@ void Step7() {
     Dots(ThinPen(DarkBlue), NoBrush, {h.At(CFirst), h.At(CSecond), Dev(tx[C], tz[CFirst]), Dev(tx[C], tz[CSecond])},
          FloatScaled{3});
     const Pt c1 = Dev(tx[C], tz[CFirst]), c2 = Dev(tx[C], tz[CSecond]);
-    Labels(20, 0, 3, {{c1.x, c1.y, -27, -12, "C''"}, {c2.x, c2.y, -26, -12, "C''"}});
-    Labels(14, 0, 0, {{c2.x, c2.y, -15, 1, "1"}});
+    Labels(20, Times, Italic, {{c1.x, c1.y, -27, -12, "C''"}, {c2.x, c2.y, -26, -12, "C''"}});
+    Labels(14, Times, Regular, {{c2.x, c2.y, -15, 1, "1"}});
 }
 
 void Step8() {
@@ -263,7 +263,7 @@ void Step8() {
     Line(ThickPen(DarkBlue), Dev(tx[FStart], ty[FStart]), Dev(tx[FEnd], ty[FStart]));
     h.Line(ThickPen(DarkGreen), FNew, FOnX1);
     Dots(ThinPen(DarkBlue), NoBrush, {h.At(FNew)}, FloatScaled{3});
-    Labels(20, 0, 3, {{Sx(tx[FStart]), Sy(ty[FStart]), 20, 3, "f '"}});
+    Labels(20, Times, Italic, {{Sx(tx[FStart]), Sy(ty[FStart]), 20, 3, "f '"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};

@@ -91,9 +91,9 @@ Pt KSecond() { return {AxisX, KY}; }
 
 void GammaLabel() {
     SelectTextColour(BlackText);
-    Labels(FloatScaled{22}, 3,
+    Labels(FloatScaled{22}, Italic,
            {{tx[LineAEnd], tz[LineAEnd], -10, 0, "a''"}, {tx[LineAEnd], ty[LineAEnd], -5, 3, "a'"}});
-    SelectFont(0, Trunc(23 * ScaleY), 1, 0);
+    SelectFont(0, Trunc(23 * ScaleY), Symbol, Regular);
     TextAt(Trunc(Sx(365)), Trunc(GammaY - Sy(25)), "G");
     ReleaseFont();
 }
@@ -120,12 +120,12 @@ void SpheresAboutO1O2() {
     f.Circle(O2, Radius2);
 }
 void LabelsOfO1O2(int subH) {
-    Labels(FloatScaled{18}, 0,
+    Labels(FloatScaled{18}, Regular,
            {{tx[O1], ty[O1], -7, 5, "O'"},
             {tx[O2], ty[O2], -8, 4, "O'"},
             {tx[O1], tz[O1], -5, -24, "O''"},
             {tx[O2], tz[O2], -8, -24, "O''"}});
-    Labels(FloatScaled{subH}, 0,
+    Labels(FloatScaled{subH}, Regular,
            {{tx[O1], ty[O1], 5, 13, "1"},
             {tx[O2], ty[O2], 4, 12, "2"},
             {tx[O1], tz[O1], 7, -16, "1"},
@@ -167,7 +167,7 @@ void Step1() {
     Line(ThickPen(Magenta), k, e1);
     Line(k, e2);
     Dots(ThinPen(Purple), ColorBrush(White), {KPrime(), KSecond()}, FloatScaled{3});
-    Labels(FloatScaled{18}, 3, {{AxisX, PlanAxisY, 4, -19, "K'"}, {AxisX, KY, 4, 1, "K''"}});
+    Labels(FloatScaled{18}, Italic, {{AxisX, PlanAxisY, 4, -19, "K'"}, {AxisX, KY, 4, 1, "K''"}});
     Text14_4Page2();
 }
 
@@ -178,7 +178,7 @@ void Step2() {
     tx[One] = (GammaY - tz[LineAStart]) / FrontA + tx[LineAStart];
     tz[One] = GammaY;
     f.Dots(ThinPen(Red), ColorBrush(White), {One}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0, {{tx[One], GammaY, 0, -18, "1''"}});
+    Labels(FloatScaled{16}, Regular, {{tx[One], GammaY, 0, -18, "1''"}});
 }
 
 void Step3() {
@@ -186,7 +186,7 @@ void Step3() {
     Line(ThinPen(Green), f.At(One), h.At(One));
     h.Dots(ThinPen(Red), ColorBrush(White), {One}, FloatScaled{3});
     f.Dots({One}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0, {{tx[One], ty[One], 0, 6, "1'"}});
+    Labels(FloatScaled{16}, Regular, {{tx[One], ty[One], 0, 6, "1'"}});
 }
 
 // Point 2 of a, joined to the apex.
@@ -195,7 +195,7 @@ void Step4() {
     tz[Two] = (tx[Two] - tx[LineAStart]) * FrontA + tz[LineAStart];
     Line(ThickPen(Magenta), KSecond(), f.At(Two));
     Dots(ThinPen(Purple), ColorBrush(White), {f.At(Two), KSecond()}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0, {{tx[Two], tz[Two], 0, -18, "2''"}});
+    Labels(FloatScaled{16}, Regular, {{tx[Two], tz[Two], 0, -18, "2''"}});
 }
 
 void Step5() {
@@ -203,7 +203,7 @@ void Step5() {
     Line(ThinPen(Green), f.At(Two), h.At(Two));
     h.Dots(ThinPen(Purple), ColorBrush(White), {Two}, FloatScaled{3});
     f.Dots({Two}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0, {{tx[Two], ty[Two], -4, 4, "2'"}});
+    Labels(FloatScaled{16}, Regular, {{tx[Two], ty[Two], -4, 4, "2'"}});
 }
 
 void Step6() {
@@ -220,7 +220,7 @@ void Step7() {
     const Pt p = f.At(Three);
     Path(ThinPen(Black), {p, MovedBy(p, -55, 50), MovedBy(p, -78, 50)});
     f.Dots(ThinPen(Red), ColorBrush(White), {Three}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0, {{p.x, p.y, -72, 32, "3''"}});
+    Labels(FloatScaled{16}, Regular, {{p.x, p.y, -72, 32, "3''"}});
 }
 
 void Step8() {
@@ -230,7 +230,7 @@ void Step8() {
     Path(ThinPen(Black), {p, MovedBy(p, -40, 25), MovedBy(p, -57, 25)});
     h.Dots(ThinPen(Red), ColorBrush(White), {Three}, FloatScaled{3});
     f.Dots({Three}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0, {{p.x, p.y, -50, 7, "3'"}});
+    Labels(FloatScaled{16}, Regular, {{p.x, p.y, -50, 7, "3'"}});
 }
 
 // The trace on Γ of the plane through K and a.
@@ -248,7 +248,7 @@ void Step10() {
     h.Set(Four, fourAndFive.a);
     h.Set(Five, fourAndFive.b);
     MarksFourFive();
-    Labels(FloatScaled{16}, 0, {{tx[Four], ty[Four], 1, -18, "4'"}, {tx[Five], ty[Five], -10, 5, "5'"}});
+    Labels(FloatScaled{16}, Regular, {{tx[Four], ty[Four], 1, -18, "4'"}, {tx[Five], ty[Five], -10, 5, "5'"}});
 }
 
 // The centres in the horizontal view, on the generators through 4 and 5.
@@ -262,8 +262,8 @@ void Step11() {
     Dots(ThinPen(Purple), ColorBrush(White), {KPrime()}, FloatScaled{3});
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, O2}, FloatScaled{3});
     MarksFourFive();
-    Labels(FloatScaled{18}, 0, {{tx[O1], ty[O1], -7, 5, "O'"}, {tx[O2], ty[O2], -8, 4, "O'"}});
-    Labels(FloatScaled{14}, 0, {{tx[O1], ty[O1], 5, 13, "1"}, {tx[O2], ty[O2], 4, 12, "2"}});
+    Labels(FloatScaled{18}, Regular, {{tx[O1], ty[O1], -7, 5, "O'"}, {tx[O2], ty[O2], -8, 4, "O'"}});
+    Labels(FloatScaled{14}, Regular, {{tx[O1], ty[O1], 5, 13, "1"}, {tx[O2], ty[O2], 4, 12, "2"}});
 }
 
 void Step12() {
@@ -273,8 +273,8 @@ void Step12() {
     Line(h.At(O2), f.At(O2));
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, O2}, FloatScaled{3});
     h.Dots({O1, O2}, FloatScaled{3});
-    Labels(FloatScaled{18}, 0, {{tx[O1], tz[O1], -5, -24, "O''"}, {tx[O2], tz[O2], -8, -24, "O''"}});
-    Labels(FloatScaled{14}, 0, {{tx[O1], tz[O1], 7, -16, "1"}, {tx[O2], tz[O2], 4, -16, "2"}});
+    Labels(FloatScaled{18}, Regular, {{tx[O1], tz[O1], -5, -24, "O''"}, {tx[O2], tz[O2], -8, -24, "O''"}});
+    Labels(FloatScaled{14}, Regular, {{tx[O1], tz[O1], 7, -16, "1"}, {tx[O2], tz[O2], 4, -16, "2"}});
 }
 
 // The spheres: each radius is its centre's height above Γ.
@@ -316,8 +316,8 @@ const double& Radius2_14_4 = Radius2;
 void Text14_4Page1() {
     if (!PrintPage(Page1)) return;
     const PageFont body = PageBodyFont(Page1);
-    const PageFont sign = {ScaledFontHeight(SignHeight), 1, 0};
-    const PageFont italic = {body.height, 0, 3};
+    const PageFont sign = {ScaledFontHeight(SignHeight), Symbol, Regular};
+    const PageFont italic = {body.height, Times, Italic};
     const double y3 = Sy(96);
     SelectTextColour(GivenBlue);
     double x = PieceAfterText(body, Sx(415), Page1Lines[2].text, Page1Lines[2].text, sign, "G", Sy(94), Blank);
@@ -333,8 +333,8 @@ void Text14_4Page1() {
 void Text14_4Page2() {
     if (!PrintPage(Page2)) return;
     const PageFont body = PageBodyFont(Page2);
-    const PageFont sign = {ScaledFontHeight(SignHeight), 1, 0};
-    const PageFont italic = {ScaledFontHeight(LetterHeight), 0, 3};
+    const PageFont sign = {ScaledFontHeight(SignHeight), Symbol, Regular};
+    const PageFont italic = {ScaledFontHeight(LetterHeight), Times, Italic};
     // Γ in the blanks of the first line, before its last word.
     const char* first = Page2Lines[0].text;
     PieceBetween(body, Sx(435), first, sizeof "Точки,  равноотстоящие  от  плоскости" - 1, sign, "G", Sy(149));

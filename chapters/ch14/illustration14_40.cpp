@@ -158,7 +158,7 @@ void GivenMarkers(Pen pen) {
 }
 
 void LabelsOfLinesABC(COLORREF colour) {
-    LabelsIn(colour, 20, 0, 3,
+    LabelsIn(colour, 20, Times, Italic,
              {{f.X(LineA1), f.Y(LineA1), -20, 3, "a''"},
               {f.X(LineB1), f.Y(LineB1), 7, -12, "b''"},
               {f.X(LineC0), f.Y(LineC0), -15, -43, "c''"},
@@ -184,7 +184,7 @@ void RedK() {
 }
 
 void KLetters() {
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{f.X(K), f.Y(K), -5, -25, "K''"},
             {h.X(K), h.Y(K), -26, -15, "K'"},
             {f.X(B1End), f.Y(B1End), 10, -8, "b''"},
@@ -196,7 +196,7 @@ void KLetters() {
 }
 
 void KIndices() {
-    Labels(15, 0, 0,
+    Labels(15, Times, Regular,
            {{f.X(B1End), f.Y(B1End), 19, 2, "1"},
             {f.X(A1FrontEnd), f.Y(A1FrontEnd), -15, 2, "1"},
             {f.X(C1End), f.Y(C1End), 14, -8, "1"},
@@ -229,10 +229,12 @@ void DepthDimensions() {
 }
 
 void DeltaLetters() {
-    Labels(22, 1, 0, {{Sx(tx[LineC0]), Sy(ty[K]), 22, -29, "D"}, {Sx(tx[LineC0]), Sy(ty[OnB1]), 22, -29, "D"}});
+    Labels(22, Symbol, Regular,
+           {{Sx(tx[LineC0]), Sy(ty[K]), 22, -29, "D"}, {Sx(tx[LineC0]), Sy(ty[OnB1]), 22, -29, "D"}});
 }
 void DeltaY() {
-    Labels(20, 0, 3, {{Sx(tx[LineC0]), Sy(ty[K]), 37, -29, "y"}, {Sx(tx[LineC0]), Sy(ty[OnB1]), 37, -29, "y"}});
+    Labels(20, Times, Italic,
+           {{Sx(tx[LineC0]), Sy(ty[K]), 37, -29, "y"}, {Sx(tx[LineC0]), Sy(ty[OnB1]), 37, -29, "y"}});
 }
 
 // --------------------------------------------------------------- the steps
@@ -288,7 +290,7 @@ void Step1() {
     KLines();
     RedK();
     KNames();
-    Labels(20, 0, 0, {{Sx(OriginX), Sy(AxisXLevel), -45, -22, "X"}});
+    Labels(20, Times, Regular, {{Sx(OriginX), Sy(AxisXLevel), -45, -22, "X"}});
     Text14_40Page1();
     Text14_40Page2();
     Text14_40Page3();
@@ -332,7 +334,7 @@ void Step3() {
     KLetters();
     DeltaY();
     KIndices();
-    Labels(20, 0, 0, {{Sx(OriginX), Sy(AxisXLevel), -45, -22, "X"}});
+    Labels(20, Times, Regular, {{Sx(OriginX), Sy(AxisXLevel), -45, -22, "X"}});
     DeltaLetters();
     Text14_40Page1();
     Text14_40Page2();
@@ -385,7 +387,7 @@ void Step6() {
     f.Line(SegmentC, C);
     f.Line(SegmentB, B);
     Dots(ThinPen(Red), ColorBrush(White), {f.At(A), f.At(C), f.At(B)}, FloatScaled{3});
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{f.X(A), f.Y(A), 10, -9, "A''"}, {f.X(B), f.Y(A), -32, -3, "B''"}, {f.X(C), f.Y(A), 15, -5, "C''"}});
 }
 
@@ -397,10 +399,10 @@ void Step7() {
     RedK();
     Dots(ThinPen(Red), ColorBrush(White), {f.At(A), f.At(C), f.At(B)}, FloatScaled{3});
     LabelsOfLinesABC(PaleGreyText);
-    LabelsIn(BlackText, 20, 0, 3,
+    LabelsIn(BlackText, 20, Times, Italic,
              {{f.X(A), f.Y(A), 7, -22, "A''"}, {f.X(B), f.Y(A), -22, -12, "B''"}, {f.X(C), f.Y(A), 11, -12, "C''"}});
     KNames();
-    Labels(20, 0, 0, {{Sx(OriginX), Sy(AxisXLevel), -45, -22, "X"}});
+    Labels(20, Times, Regular, {{Sx(OriginX), Sy(AxisXLevel), -45, -22, "X"}});
     Text14_40Page1();
     Text14_40Page2();
     Text14_40Page3();
@@ -420,7 +422,7 @@ void Step9() {
     for (int i : {A, C, B}) Line(f.At(i), h.At(i));
     h.Path(ThickPen(Teal), {C, A, B});
     Dots(ThinPen(Red), ColorBrush(White), {f.At(A), f.At(C), f.At(B), h.At(A), h.At(C), h.At(B)}, FloatScaled{3});
-    h.Labels(20, 0, 3, {{A, 10, -12, "A'"}, {B, -22, -15, "B'"}, {C, 7, -4, "C'"}});
+    h.Labels(20, Times, Italic, {{A, 10, -12, "A'"}, {B, -22, -15, "B'"}, {C, 7, -4, "C'"}});
 }
 
 void Step10() {
@@ -440,7 +442,7 @@ void KAxis(double x) { Line(ThickPen(Red), Dev(x, tz[K]), Dev(x, tz[K] + 200)); 
 
 void Step11() {
     KAxis(tx[K]);
-    Labels(20, 0, 3, {{f.X(K), f.Y(K), 10, 50, "k''"}});
+    Labels(20, Times, Italic, {{f.X(K), f.Y(K), 10, 50, "k''"}});
     Text14_40Page5();
 }
 
@@ -473,7 +475,7 @@ void Step13() {
 
 void Step14() {
     KAxis(tx[P]);
-    Labels(20, 0, 3, {{h.X(P), Sy(tz[K]), 10, 50, "p''"}});
+    Labels(20, Times, Italic, {{h.X(P), Sy(tz[K]), 10, 50, "p''"}});
 }
 
 void Step15() {
@@ -484,7 +486,7 @@ void Step15() {
     Select(ColorBrush(Red));
     Dots({h.At(P)}, FloatScaled{3});
     LabelsOfLinesABC(0);
-    Labels(20, 0, 3, {{h.X(P), Sy(tz[K]), 8, 15, "p''"}, {h.X(P), h.Y(P), 8, -12, "p'"}});
+    Labels(20, Times, Italic, {{h.X(P), Sy(tz[K]), 8, 15, "p''"}, {h.X(P), h.Y(P), 8, -12, "p'"}});
     Text14_40Page1();
     Text14_40Page2();
     Text14_40Page3();

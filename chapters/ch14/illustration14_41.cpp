@@ -151,7 +151,7 @@ const PageDescription Page6Text = {.height = Ch14Body, .colour = BlackText, .lin
 MORLIN_PAGE("14.41", Page6Text);
 
 void LabelsOfLinesABAndA() {
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{F.X(LineAStart), F.Y(LineAStart), 5, -38, "a''"},
             {F.X(LineBStart), F.Y(LineBStart), 5, -28, "b''"},
             {H.X(LineAStart), H.Y(LineAStart), 5, 16, "a'"},
@@ -161,10 +161,10 @@ void LabelsOfLinesABAndA() {
 }
 
 void SolutionFrontalLabels() {
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{F.X(KFrontEnd), F.Y(KFrontEnd), 5, 10, "k''"}, {F.X(LFrontEnd), F.Y(LFrontEnd), -15, -50, "l''"}});
 }
-void SolutionHorizontalLabels() { H.Labels(20, 0, 3, {{KPlanEnd, 2, 8, "k'"}, {LPlanEnd, 12, -35, "l'"}}); }
+void SolutionHorizontalLabels() { H.Labels(20, Times, Italic, {{KPlanEnd, 2, 8, "k'"}, {LPlanEnd, 12, -35, "l'"}}); }
 
 void Step0() {
     SetCaption("    14.41  Равнонаклонённая к данным прямым прямая");
@@ -209,7 +209,7 @@ void Step2() {
     F.Line(A, IEnd);
     H.Line(A, IEnd);
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A)}, FloatScaled{3});
-    Labels(20, 0, 3, {{F.X(IEnd), F.Y(IEnd), -2, -25, "i''"}, {H.X(A), H.Y(A), -25, -34, "i'"}});
+    Labels(20, Times, Italic, {{F.X(IEnd), F.Y(IEnd), -2, -25, "i''"}, {H.X(A), H.Y(A), -25, -34, "i'"}});
     Text14_41Page3();
 }
 
@@ -220,14 +220,14 @@ void Step3() {
     F.Line(A, JEnd);
     H.Line(A, JEnd);
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A)}, FloatScaled{3});
-    Labels(20, 0, 3, {{F.X(A), F.Y(A), -50, -7, "j ''"}, {H.X(A), H.Y(A), -50, 2, "j '"}});
+    Labels(20, Times, Italic, {{F.X(A), F.Y(A), -50, -7, "j ''"}, {H.X(A), H.Y(A), -50, 2, "j '"}});
 }
 
 void Step4() {
     tx[HOnI] = tx[A] + (tz[JEnd] - tz[A]) / FrontSlopeA;
     Line(ThickPen(Purple), Dev(tx[JEnd] - 20, tz[JEnd]), Dev(tx[HOnI] + 20, tz[JEnd]));
     Dots(ThinPen(DarkBlue), NoBrush, {Dev(tx[HOnI], tz[JEnd]), F.At(JEnd)}, FloatScaled{3});
-    Labels(20, 0, 3, {{F.X(JEnd), F.Y(JEnd), 20, 3, "h''"}});
+    Labels(20, Times, Italic, {{F.X(JEnd), F.Y(JEnd), 20, 3, "h''"}});
     Text14_41Page4();
 }
 
@@ -238,7 +238,7 @@ void Step5() {
     Line(F.At(JEnd), H.At(JEnd));
     H.Line(ThickPen(Purple), JEnd, HOnI);
     Dots(ThinPen(DarkBlue), NoBrush, {Dev(tx[HOnI], tz[JEnd]), H.At(HOnI), F.At(JEnd), H.At(JEnd)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{JEnd, 20, -50, "h'"}});
+    H.Labels(20, Times, Italic, {{JEnd, 20, -50, "h'"}});
 }
 
 void Step6() {
@@ -253,8 +253,9 @@ void Step6() {
     Line(Dev(tx[JEnd] - 20, tz[JEnd]), Dev(tx[LineAStart] - 35, tz[JEnd]));
     Line(Dev(tx[HOnI] + 20, tz[JEnd]), Dev(tx[A] + 40, tz[JEnd]));
     Dots(ThinPen(DarkBlue), NoBrush, {Dev(tx[HOnI], tz[JEnd]), F.At(JEnd)}, FloatScaled{3});
-    Labels(20, 0, 0, {{Sx(tx[LineAStart]), F.Y(JEnd), -30, -22, "X"}, {H.X(X1Start), H.Y(X1Start), 5, -19, "X"}});
-    H.Labels(15, 0, 0, {{X1Start, 19, -9, "1"}});
+    Labels(20, Times, Regular,
+           {{Sx(tx[LineAStart]), F.Y(JEnd), -30, -22, "X"}, {H.X(X1Start), H.Y(X1Start), 5, -19, "X"}});
+    H.Labels(15, Times, Regular, {{X1Start, 19, -9, "1"}});
 }
 
 void Step7() {
@@ -269,7 +270,7 @@ void Step7() {
     H.Line(ThickPen(Teal), A4, HOnX1);
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A), H.At(A4), H.At(JEnd), H.At(HOnX1), H.At(HOnI)}, FloatScaled{3});
     LabelBar(H.At(A4), -8, 10, 6);
-    H.Labels(20, 0, 3, {{A4, -8, 6, "A''"}});
+    H.Labels(20, Times, Italic, {{A4, -8, 6, "A''"}});
 }
 
 void Step8() {
@@ -279,8 +280,8 @@ void Step8() {
     H.Set(X2Start, x2StartAndEnd.a);
     H.Set(X2End, x2StartAndEnd.b);
     H.Line(ThinPen(Black), X2Start, X2End);
-    H.Labels(20, 0, 0, {{X2Start, 8, 0, "X"}});
-    H.Labels(15, 0, 0, {{X2Start, 23, 10, "2"}});
+    H.Labels(20, Times, Regular, {{X2Start, 8, 0, "X"}});
+    H.Labels(15, Times, Regular, {{X2Start, 23, 10, "2"}});
     Text14_41Page5();
 }
 
@@ -304,7 +305,7 @@ void Step9() {
     Tick(H.At(HOnI5), 14, 3, 26, 3);
     Tick(H.At(JEnd5), 0, 9, 12, 9);
     Tick(H.At(A5), 0, -27, 15, -27);
-    H.Labels(20, 0, 3, {{HOnI5, 14, 3, "i'"}, {JEnd5, 0, 8, "j '"}, {A5, 0, -27, "A'"}});
+    H.Labels(20, Times, Italic, {{HOnI5, 14, 3, "i'"}, {JEnd5, 0, 8, "j '"}, {A5, 0, -27, "A'"}});
 }
 
 // The two outline generators at 30 degrees to an axis of slope m.
@@ -332,7 +333,7 @@ void Step10() {
     H.Line(A5, ThetaUp);
     H.Line(ThinPen(Teal), ThetaUp, ThetaDown);
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(A5)}, FloatScaled{3});
-    H.Labels(20, 1, 0, {{PhiDown, -30, -6, "F"}, {ThetaUp, -5, -30, "Q"}});
+    H.Labels(20, Symbol, Regular, {{PhiDown, -30, -6, "F"}, {ThetaUp, -5, -30, "Q"}});
     Text14_41Page6();
 }
 
@@ -367,7 +368,7 @@ void Step13() {
     H.Dot(SignDot, 2);
     Select(ColorBrush(White));
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(BasesMeet)}, FloatScaled{3});
-    LabelsIn(RedText, 20, 1, 0, {{H.X(D), H.Y(D), -30, -6, "D"}});
+    LabelsIn(RedText, 20, Symbol, Regular, {{H.X(D), H.Y(D), -30, -6, "D"}});
 }
 
 void Step14() {
@@ -384,7 +385,7 @@ void Step14() {
     Tick(p, 65, -90, 77, -90);
     Tick(p, 97, -90, 109, -90);
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(A5), H.At(KL5)}, FloatScaled{3});
-    LabelsIn(BlackText, 20, 0, 3, {{p.x, p.y, 65, -90, "k' = l'"}});
+    LabelsIn(BlackText, 20, Times, Italic, {{p.x, p.y, 65, -90, "k' = l'"}});
 }
 
 void Step15() {
@@ -412,7 +413,7 @@ void Step15() {
     Tick(H.At(MarkD), -6, 5, -2, -9);
     LabelBar(H.At(K4), 12, 27, 15);
     LabelBar(H.At(L4), -5, 10, 10);
-    H.Labels(20, 0, 3, {{K4, 12, 15, "k''"}, {L4, -5, 10, "l''"}});
+    H.Labels(20, Times, Italic, {{K4, 12, 15, "k''"}, {L4, -5, 10, "l''"}});
 }
 
 void Step16() {

@@ -80,10 +80,10 @@ void Step0() {
     LabelBar(H.At(LinePi4Start), 48, 66, 50);
     SelectTextColour(BlackText);
     Labels(
-        21, 0, 3,
+        21, Times, Italic,
         {{F.X(LineFrontEnd), F.Y(LineFrontEnd), -48, 5, "a''"}, {H.X(LinePi4Start), H.Y(LinePi4Start), 48, 50, "a''"}});
-    Labels(20, 0, 0, {{Sx(25), Sy(tz[LineFrontStart]), 0, -21, "X"}, {H.X(X1End), H.Y(X1End), 7, -20, "X"}});
-    H.Labels(15, 0, 0, {{X1End, 22, -10, "1"}});
+    Labels(20, Times, Regular, {{Sx(25), Sy(tz[LineFrontStart]), 0, -21, "X"}, {H.X(X1End), H.Y(X1End), 7, -20, "X"}});
+    H.Labels(15, Times, Regular, {{X1End, 22, -10, "1"}});
     Text14_42Page1();
 }
 
@@ -93,7 +93,7 @@ void Step1() {
     ShareOfB = 0.4;
     Lerp(F, B, LineFrontStart, LineFrontEnd, 1 - ShareOfB);
     Dots(ThinPen(Red), ColorBrush(Red), {F.At(A), F.At(B)}, FloatScaled{3});
-    Labels(20, 0, 3, {{F.X(A), F.Y(A), -6, -25, "A''"}, {F.X(B), F.Y(B), -6, -25, "B''"}});
+    Labels(20, Times, Italic, {{F.X(A), F.Y(A), -6, -25, "A''"}, {F.X(B), F.Y(B), -6, -25, "B''"}});
     Text14_42Page2();
 }
 
@@ -144,7 +144,7 @@ void Step4() {
     Dots(ThinPen(Red), ColorBrush(Red), {H.At(APi4), H.At(BPi4)}, FloatScaled{3});
     LabelBar(H.At(APi4), 10, 28, -15);
     LabelBar(H.At(BPi4), 10, 28, -15);
-    H.Labels(20, 0, 3, {{APi4, 10, -15, "A''"}, {BPi4, 10, -15, "B''"}});
+    H.Labels(20, Times, Italic, {{APi4, 10, -15, "A''"}, {BPi4, 10, -15, "B''"}});
 }
 
 void Step5() {
@@ -154,7 +154,7 @@ void Step5() {
     Path({H.At(APi4), H.At(A), Dev(tx[A], tz[LineFrontStart])});
     Path({H.At(BPi4), H.At(B), Dev(tx[B], tz[LineFrontStart])});
     Dots(ThinPen(Red), NoBrush, {H.At(APi4), H.At(BPi4), H.At(A), H.At(B)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{A, -25, -7, "A'"}, {B, -25, -7, "B'"}});
+    H.Labels(20, Times, Italic, {{A, -25, -7, "A'"}, {B, -25, -7, "B'"}});
 }
 
 void Step6() {
@@ -162,7 +162,7 @@ void Step6() {
     Lerp(H, LinePlanEnd, B, A, -0.2);
     H.Line(ThickPen(DarkBlue), LinePlanStart, LinePlanEnd);
     Dots(ThinPen(Red), NoBrush, {H.At(A), H.At(B)}, FloatScaled{3});
-    H.Labels(21, 0, 3, {{A, 40, 50, "a'"}});
+    H.Labels(21, Times, Italic, {{A, 40, 50, "a'"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};

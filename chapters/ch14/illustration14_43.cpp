@@ -100,8 +100,8 @@ const PageDescription Page4Text = {.height = Ch14Body, .colour = BlackText, .lin
 MORLIN_PAGE("14.43", Page4Text);
 
 void LabelsOfA1() {
-    Labels(19, 0, 3, {{F.X(A1), F.Y(A1), -9, -26, "A''"}, {F.X(A), F.Y(A), -5, -22, "A''"}});
-    Labels(14, 0, 0, {{F.X(A1), F.Y(A1), 2, -17, "1"}});
+    Labels(19, Times, Italic, {{F.X(A1), F.Y(A1), -9, -26, "A''"}, {F.X(A), F.Y(A), -5, -22, "A''"}});
+    Labels(14, Times, Regular, {{F.X(A1), F.Y(A1), 2, -17, "1"}});
 }
 
 void Step0() {
@@ -129,7 +129,7 @@ void Step0() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {F.At(FStart), H.At(FStart), F.At(AStart), H.At(AStart)},
          FloatScaled{2});
     SelectTextColour(BlackText);
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{F.X(AStart), F.Y(AStart), 10, -12, "a''"},
             {H.X(AStart), H.Y(AStart), 10, -12, "a'"},
             {F.X(FStart), F.Y(FStart), 43, 4, "f ''"},
@@ -174,11 +174,11 @@ void Step2() {
     const Pt elbow = H.At(RadiusElbow);
     Path({Dev(trace), elbow, {elbow.x + Sx(50), elbow.y}});
     DrawArrowHead(H.X(RadiusTip), H.Y(RadiusTip), RadiusSlope, 12 * Sy(), 0, 2);
-    Labels(20, 0, 0,
+    Labels(20, Times, Regular,
            {{Sx(tx[FStart] + r), F.Y(FStart), 45, 12, "Ф''"},
             {Sx(tx[FStart] + r), Sy(ty[FStart] + r), 40, 3, "Ф'"},
             {elbow.x, elbow.y, 30, -22, "20"}});
-    Labels(20, 0, 3, {{elbow.x, elbow.y, 5, -22, "R ="}});
+    Labels(20, Times, Italic, {{elbow.x, elbow.y, 5, -22, "R ="}});
 }
 
 void Step3() {
@@ -190,15 +190,15 @@ void Step3() {
     Line(ThinPen(Green), F.At(One), H.At(One));
     Select(ColorBrush(White));
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(One), H.At(One)}, FloatScaled{3});
-    Labels(20, 0, 3, {{F.X(One), F.Y(One), 73, 30, "b''"}, {H.X(One), H.Y(One), -70, -22, "b'"}});
-    Labels(16, 0, 0, {{F.X(One), F.Y(One), -4, -21, "1''"}, {H.X(One), H.Y(One), -15, -18, "1'"}});
+    Labels(20, Times, Italic, {{F.X(One), F.Y(One), 73, 30, "b''"}, {H.X(One), H.Y(One), -70, -22, "b'"}});
+    Labels(16, Times, Regular, {{F.X(One), F.Y(One), -4, -21, "1''"}, {H.X(One), H.Y(One), -15, -18, "1'"}});
     Text14_43Page3();
 }
 
 void Step4() {
     Select(ColorBrush(White));
     Dots(ThinPen(Red), NoBrush, {Dev(tx[Two], OriginY), F.At(Three)}, FloatScaled{3});
-    Labels(16, 0, 0, {{Sx(tx[Two]), Sy(OriginY), 0, -20, "2''"}, {F.X(Three), Sy(OriginY), -18, -19, "3''"}});
+    Labels(16, Times, Regular, {{Sx(tx[Two]), Sy(OriginY), 0, -20, "2''"}, {F.X(Three), Sy(OriginY), -18, -19, "3''"}});
 }
 
 void Step5() {
@@ -209,7 +209,7 @@ void Step5() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {H.At(FStart)}, FloatScaled{2});
     Select(ColorBrush(White));
     Dots(ThinPen(Red), NoBrush, {Dev(tx[Two], OriginY), H.At(Three), Dev(tx[Two], ty[One])}, FloatScaled{3});
-    Labels(16, 0, 0, {{Sx(tx[Two]), Sy(ty[One]), -1, 3, "2'"}, {Sx(tx[FStart]), H.Y(Three), -1, 3, "3'"}});
+    Labels(16, Times, Regular, {{Sx(tx[Two]), Sy(ty[One]), -1, 3, "2'"}, {Sx(tx[FStart]), H.Y(Three), -1, 3, "3'"}});
 }
 
 void Step6() {
@@ -218,7 +218,7 @@ void Step6() {
     H.Set(Five, fiveAndFour.a);
     H.Set(Four, fiveAndFour.b);
     Dots(ThinPen(Red), NoBrush, {H.At(Five), H.At(Four)}, FloatScaled{3});
-    Labels(16, 0, 0, {{H.X(Five), H.Y(Five), 3, 2, "5'"}, {H.X(Four), H.Y(Four), -5, 3, "4'"}});
+    Labels(16, Times, Regular, {{H.X(Five), H.Y(Five), 3, 2, "5'"}, {H.X(Four), H.Y(Four), -5, 3, "4'"}});
 }
 
 void Step7() {
@@ -234,8 +234,8 @@ void Step7() {
     H.Line(ThickPen(Purple), Four, A);
     Dots(ThinPen(Red), NoBrush, {H.At(Five), H.At(Four)}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {H.At(A1), H.At(A)}, FloatScaled{3});
-    H.Labels(19, 0, 3, {{A1, -4, 2, "A'"}, {A, -6, 3, "A'"}});
-    H.Labels(14, 0, 0, {{A1, 6, 11, "1"}});
+    H.Labels(19, Times, Italic, {{A1, -4, 2, "A'"}, {A, -6, 3, "A'"}});
+    H.Labels(14, Times, Regular, {{A1, 6, 11, "1"}});
 }
 
 void Step8() {
@@ -251,17 +251,17 @@ void Step9() {
     GivenLinesAB(F, H);
     Dots(ThinPen(Red), ColorBrush(Red), {H.At(A1), H.At(A), F.At(A1), F.At(A)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{F.X(AStart), F.Y(AStart), 10, -12, "a''"},
             {H.X(AStart), H.Y(AStart), 10, -12, "a'"},
             {F.X(FStart), F.Y(FStart), 28, -14, "f ''"},
             {H.X(FStart), H.Y(FStart), 22, -25, "f '"}});
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {{F.X(A1), F.Y(A1), -9, -26, "A''"},
             {F.X(A), F.Y(A), -5, -22, "A''"},
             {H.X(A1), H.Y(A1), -6, 4, "A'"},
             {H.X(A), H.Y(A), -15, -18, "A'"}});
-    Labels(14, 0, 0, {{F.X(A1), F.Y(A1), 2, -17, "1"}, {H.X(A1), H.Y(A1), 5, 13, "1"}});
+    Labels(14, Times, Regular, {{F.X(A1), F.Y(A1), 2, -17, "1"}, {H.X(A1), H.Y(A1), 5, 13, "1"}});
     Text14_43Page1();
     Text14_43Page2();
     Text14_43Page3();
@@ -273,8 +273,8 @@ void Step10() {
     tx[B] = tx[FStart] + (tz[A] - tz[FStart]) / FrontF;
     Line(ThickPen(Teal), Dev(tx[B] - 100, tz[A]), Dev(tx[A] + 100, tz[A]));
     Dots(ThinPen(Red), NoBrush, {F.At(A), Dev(tx[B], tz[A])}, FloatScaled{3});
-    Labels(20, 0, 3, {{Sx(tx[A]), F.Y(A), 82, -22, "h''"}});
-    Labels(19, 0, 3, {{Sx(tx[B]), F.Y(A), -3, -22, "B''"}});
+    Labels(20, Times, Italic, {{Sx(tx[A]), F.Y(A), 82, -22, "h''"}});
+    Labels(19, Times, Italic, {{Sx(tx[B]), F.Y(A), -3, -22, "B''"}});
 }
 
 void Step11() {
@@ -284,17 +284,17 @@ void Step11() {
     Line(ThinPen(Green), Dev(tx[B], tz[A]), b);
     H.Line(ThickPen(Teal), HStart, HEnd);
     Dots(ThinPen(Red), NoBrush, {b, H.At(A), Dev(tx[B], tz[A])}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{HStart, 5, -2, "h'"}});
-    Labels(19, 0, 3, {{b.x, b.y, -1, 3, "B'"}});
+    H.Labels(20, Times, Italic, {{HStart, 5, -2, "h'"}});
+    Labels(19, Times, Italic, {{b.x, b.y, -1, 3, "B'"}});
 }
 
 void Step12() {
     Line(ThickPen(Olive), Dev(tx[B1] + 100, tz[A1]), Dev(tx[A1] - 100, tz[A1]));
     Dots(ThinPen(Red), NoBrush, {F.At(A1), Dev(tx[B1], tz[A1])}, FloatScaled{3});
     const Pt a = F.At(A1), b = Dev(tx[B1], tz[A1]);
-    Labels(20, 0, 3, {{a.x, a.y, -90, 3, "h''"}});
-    Labels(14, 0, 0, {{a.x, a.y, -80, 13, "1"}, {b.x, b.y, 12, -17, "1"}});
-    Labels(19, 0, 3, {{b.x, b.y, 1, -26, "B''"}});
+    Labels(20, Times, Italic, {{a.x, a.y, -90, 3, "h''"}});
+    Labels(14, Times, Regular, {{a.x, a.y, -80, 13, "1"}, {b.x, b.y, 12, -17, "1"}});
+    Labels(19, Times, Italic, {{b.x, b.y, 1, -26, "B''"}});
 }
 
 void Step13() {
@@ -304,9 +304,9 @@ void Step13() {
     Line(ThinPen(Green), Dev(tx[B1], tz[A1]), b);
     H.Line(ThickPen(Olive), H1Start, H1End);
     Dots(ThinPen(Red), NoBrush, {b, H.At(A1), Dev(tx[B1], tz[A1])}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{H1Start, 10, -20, "h'"}});
-    Labels(14, 0, 0, {{H.X(H1Start), H.Y(H1Start), 20, -10, "1"}, {b.x, b.y, 3, 12, "1"}});
-    Labels(19, 0, 3, {{b.x, b.y, -8, 3, "B'"}});
+    H.Labels(20, Times, Italic, {{H1Start, 10, -20, "h'"}});
+    Labels(14, Times, Regular, {{H.X(H1Start), H.Y(H1Start), 20, -10, "1"}, {b.x, b.y, 3, 12, "1"}});
+    Labels(19, Times, Italic, {{b.x, b.y, -8, 3, "B'"}});
 }
 
 // clang-format off

@@ -154,7 +154,7 @@ void Step0() {
     Select(ColorBrush(White));
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(One), H.At(One), F.At(A), H.At(A)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{F.X(A), F.Y(A), -5, -22, "A''"},
             {H.X(A), H.Y(A), -10, 5, "A'"},
             {F.X(GFrontEnd), F.Y(GFrontEnd), -22, -12, "g''"},
@@ -165,7 +165,7 @@ void Step0() {
 void Step1() {
     Line(ThickPen(Teal), Dev(tx[A] + 80, tz[A]), Dev(tx[One], tz[A]));
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(A)}, FloatScaled{3});
-    Labels(20, 0, 3, {{F.X(A), F.Y(A), 40, -22, "h''"}});
+    Labels(20, Times, Italic, {{F.X(A), F.Y(A), 40, -22, "h''"}});
     Text14_44Page2();
 }
 
@@ -178,8 +178,8 @@ void Step2() {
     Select(ThinPen(Black));
     Line(Dev(10, AxisXLevel), Dev(tx[A] + 80, AxisXLevel));
     H.Line(X1Start, X1End);
-    Labels(20, 0, 0, {{Sx(15), Sy(AxisXLevel), 0, 3, "X"}, {H.X(X1Start), H.Y(X1Start), 0, 0, "X"}});
-    H.Labels(15, 0, 0, {{X1Start, 13, 10, "1"}});
+    Labels(20, Times, Regular, {{Sx(15), Sy(AxisXLevel), 0, 3, "X"}, {H.X(X1Start), H.Y(X1Start), 0, 0, "X"}});
+    H.Labels(15, Times, Regular, {{X1Start, 13, 10, "1"}});
     Text14_44Page3();
 }
 
@@ -212,16 +212,16 @@ void Step3() {
     Path({p, {p.x + Sx(30), p.y + Sy(100)}, {p.x + Sx(90), p.y + Sy(100)}});
     LabelBar(p, 35, 55, 78);
     LabelBar(p, 75, 93, 78);
-    H.Labels(20, 0, 3, {{AOnPi4, -6, 8, "A''"}});
-    Labels(16, 0, 0,
+    H.Labels(20, Times, Italic, {{AOnPi4, -6, 8, "A''"}});
+    Labels(16, Times, Regular,
            {{F.X(Two), F.Y(Two), 7, -8, "2''"},
             {F.X(One), F.Y(One), 7, -8, "1''"},
             {H.X(One), H.Y(One), -18, -8, "1'"},
             {H.X(Two), H.Y(Two), -18, -8, "2'"},
             {H.X(OneOnPi4), H.Y(OneOnPi4), -10, 8, "1''"},
             {H.X(TwoOnPi4), H.Y(TwoOnPi4), -5, 8, "2''"}});
-    Labels(20, 0, 3, {{p.x, p.y, 46, 78, "'' = g''"}});
-    Labels(20, 1, 0, {{p.x, p.y, 35, 78, "S"}});
+    Labels(20, Times, Italic, {{p.x, p.y, 46, 78, "'' = g''"}});
+    Labels(20, Symbol, Regular, {{p.x, p.y, 35, 78, "S"}});
     Text14_44Page4();
 }
 
@@ -246,7 +246,7 @@ void Step4() {
             Dev(H.Stored(ArcOnGenerator)), Dev(H.Stored(ArcOnSigma)));
     Select(ColorBrush(White));
     Dot(Dev(tx[BaseStart] + 50, ty[BaseStart] + 17), 3);
-    H.Labels(18, 0, 0, {{BaseStart, 28, 12, "60"}});
+    H.Labels(18, Times, Regular, {{BaseStart, 28, 12, "60"}});
 }
 
 void Step5() {
@@ -258,7 +258,7 @@ void Step5() {
     LabelBar(p, 15, 28, 44);
     LabelBar(p, 43, 56, 44);
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(AOnPi4), H.At(ThreeFourOnPi4)}, FloatScaled{3});
-    H.Labels(16, 0, 0, {{ThreeFourOnPi4, 15, 44, "3'' = 4''"}});
+    H.Labels(16, Times, Regular, {{ThreeFourOnPi4, 15, 44, "3'' = 4''"}});
 }
 
 void Step6() {
@@ -266,8 +266,8 @@ void Step6() {
     PointAlong(H, X2Start, CentreLinkOnX2, SigmaOnPi4, 70, SmallerX);
     PointAlong(H, X2End, CentreLinkOnX2, SigmaOnPi4, 90, LargerX);
     H.Line(ThinPen(Black), X2Start, X2End);
-    H.Labels(20, 0, 0, {{X2Start, 5, -25, "X"}});
-    H.Labels(15, 0, 0, {{X2Start, 19, -16, "2"}});
+    H.Labels(20, Times, Regular, {{X2Start, 5, -25, "X"}});
+    H.Labels(15, Times, Regular, {{X2Start, 19, -16, "2"}});
     Text14_44Page5();
 }
 
@@ -280,7 +280,7 @@ void Step7() {
     H.Line(A, ALinkOnX1);
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(A), H.At(AOnPi5)}, FloatScaled{3});
     LabelBar(H.At(AOnPi5), -25, -7, -12);
-    H.Labels(20, 0, 0, {{AOnPi5, -25, -12, "A'"}});
+    H.Labels(20, Times, Regular, {{AOnPi5, -25, -12, "A'"}});
 }
 
 void Step8() {
@@ -305,7 +305,7 @@ void Step8() {
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(FourOnPi5), H.At(ThreeOnPi5), H.At(AOnPi5)}, FloatScaled{3});
     LabelBar(H.At(ThreeOnPi5), -1, 10, -20);
     LabelBar(H.At(FourOnPi5), 3, 14, 7);
-    H.Labels(16, 0, 0, {{FourOnPi5, 3, 7, "4'"}, {ThreeOnPi5, -1, -20, "3'"}});
+    H.Labels(16, Times, Regular, {{FourOnPi5, 3, 7, "4'"}, {ThreeOnPi5, -1, -20, "3'"}});
 }
 
 void Step9() {
@@ -320,12 +320,12 @@ void Step9() {
     H.Path(EmeraldPen, {ThreeOnPi5, ThreeFourOnPi4, Three});
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(FourOnPi5), H.At(ThreeOnPi5), H.At(ThreeFourOnPi4), H.At(Three), H.At(Four)},
          FloatScaled{3});
-    H.Labels(16, 0, 0, {{Four, -2, 6, "4'"}, {Three, -15, -12, "3'"}});
+    H.Labels(16, Times, Regular, {{Four, -2, 6, "4'"}, {Three, -15, -12, "3'"}});
 }
 
 void LabelsOfH1H2() {
-    H.Labels(20, 0, 3, {{H1End, -25, 2, "h'"}, {H2End, -80, 15, "h'"}});
-    H.Labels(14, 0, 0, {{H1End, -15, 12, "1"}, {H2End, -70, 25, "2"}});
+    H.Labels(20, Times, Italic, {{H1End, -25, 2, "h'"}, {H2End, -80, 15, "h'"}});
+    H.Labels(14, Times, Regular, {{H1End, -15, 12, "1"}, {H2End, -70, 25, "2"}});
 }
 
 void Step10() {
@@ -349,7 +349,7 @@ void Step11() {
     Line(Dev(tx[A] + 150, tz[A]), Dev(tx[One], tz[A]));
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(A), H.At(Three), H.At(Four), F.At(One), H.At(One), F.At(A)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{F.X(A), F.Y(A), -5, -23, "A''"},
             {H.X(A), H.Y(A), 7, -5, "A'"},
             {F.X(GFrontEnd), F.Y(GFrontEnd), -22, -12, "g''"},
@@ -357,7 +357,7 @@ void Step11() {
             {H.X(H1End), H.Y(H1End), -25, 2, "h'"},
             {H.X(H2End), H.Y(H2End), -80, 15, "h'"},
             {F.X(A), F.Y(A), 40, -25, "h''  =  h''"}});
-    Labels(14, 0, 0,
+    Labels(14, Times, Regular,
            {{H.X(H1End), H.Y(H1End), -15, 12, "1"},
             {H.X(H2End), H.Y(H2End), -70, 25, "2"},
             {F.X(A), F.Y(A), 50, -15, "1"},

@@ -121,7 +121,7 @@ void GivenTriangleAndLineB() {
 }
 
 void LabelsOfABCAndB() {
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{F.X(A), F.Y(A), -20, -18, "A''"},
             {H.X(A), H.Y(A), -12, 5, "A'"},
             {F.X(B), F.Y(B), -5, -24, "B''"},
@@ -130,7 +130,7 @@ void LabelsOfABCAndB() {
             {H.X(C), H.Y(C), 10, -12, "C'"},
             {F.X(LineBStart), F.Y(LineBStart), 25, -13, "b''"},
             {H.X(LineBStart), H.Y(LineBStart), 25, -31, "b'"}});
-    Labels(20, 0, 0, {{Sx(tx[GammaFrontEnd]), F.Y(GammaFrontStart), -20, 3, "Г ''"}});
+    Labels(20, Times, Regular, {{Sx(tx[GammaFrontEnd]), F.Y(GammaFrontStart), -20, 3, "Г ''"}});
 }
 
 void Solution() {
@@ -172,7 +172,7 @@ void Step0() {
 void Step1() {
     AxisXLevel = OriginY + 15 * Unit;
     Line(ThinPen(Black), Dev(tx[A] - 40, AxisXLevel), Dev(tx[GammaFrontEnd] + 20, AxisXLevel));
-    Labels(20, 0, 0, {{Sx(tx[A]), Sy(AxisXLevel), -35, 3, "X"}});
+    Labels(20, Times, Regular, {{Sx(tx[A]), Sy(AxisXLevel), -35, 3, "X"}});
     Text14_45Page2();
 }
 
@@ -184,7 +184,7 @@ void Step2() {
     const Pt h1 = Dev(tx[HOnAB], tz[C]);
     Line(ThickPen(Teal), F.At(C), h1);
     Dots(ThinPen(DarkBlue), NoBrush, {h1, F.At(C)}, FloatScaled{3});
-    Labels(20, 0, 3, {{h1.x, h1.y, 30, -22, "h''"}});
+    Labels(20, Times, Italic, {{h1.x, h1.y, 30, -22, "h''"}});
     Text14_45Page3();
 }
 
@@ -193,7 +193,7 @@ void Step3() {
     Line(ThinPen(Green), h1, H.At(HOnAB));
     H.Line(ThickPen(Teal), C, HOnAB);
     Dots(ThinPen(DarkBlue), NoBrush, {h1, H.At(HOnAB), H.At(C)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{HOnAB, 30, -5, "h'"}});
+    H.Labels(20, Times, Italic, {{HOnAB, 30, -5, "h'"}});
 }
 
 void Step4() {
@@ -203,7 +203,7 @@ void Step4() {
     Line(F.At(GammaFrontStart), F.At(A));
     H.Line(A, LineMEnd);
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{LineMEnd, -60, -20, "m'"}});
+    H.Labels(20, Times, Italic, {{LineMEnd, -60, -20, "m'"}});
 }
 
 void Step5() {
@@ -211,8 +211,8 @@ void Step5() {
     PointAlong(H, X1Start, X1OnM, -1 / PlanSlopeH, 20 * Unit, SmallerX);
     PointAlong(H, X1End, X1OnM, -1 / PlanSlopeH, 90 * Unit, LargerX);
     H.Line(ThinPen(Black), X1Start, X1End);
-    H.Labels(20, 0, 0, {{X1Start, -25, -20, "X"}});
-    H.Labels(15, 0, 0, {{X1Start, -12, -10, "1"}});
+    H.Labels(20, Times, Regular, {{X1Start, -25, -20, "X"}});
+    H.Labels(15, Times, Regular, {{X1Start, -12, -10, "1"}});
 }
 
 // Entry into := the point of Pi4 of the point given by entry from (its
@@ -230,7 +230,7 @@ void Step6() {
     H.Line(ThickPen(DarkBlue), A4, Gamma4End);
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(A4)}, FloatScaled{3});
     LabelBar(H.At(Gamma4End), -71, -51, 60);
-    H.Labels(20, 0, 0, {{Gamma4End, -70, 60, "Г ''"}});
+    H.Labels(20, Times, Regular, {{Gamma4End, -70, 60, "Г ''"}});
 }
 
 void Step7() {
@@ -239,8 +239,8 @@ void Step7() {
     H.Line(ThickPen(DarkBlue), A4, B4);
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(A4), H.At(B4), H.At(B)}, FloatScaled{3});
     LabelBar(H.At(B4), -43, -23, 10);
-    H.Labels(22, 1, 0, {{B4, -42, 10, "S"}});
-    H.Labels(20, 0, 0, {{B4, -29, 10, "''"}});
+    H.Labels(22, Symbol, Regular, {{B4, -42, 10, "S"}});
+    H.Labels(20, Times, Regular, {{B4, -29, 10, "''"}});
 }
 
 void Step8() {
@@ -252,7 +252,7 @@ void Step8() {
     H.Line(ThickPen(DarkBlue), LineBStart4, LineBEnd4);
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(LineBStart4), H.At(LineBStart)}, FloatScaled{3});
     LabelBar(H.At(LineBEnd4), 3, 16, 35);
-    H.Labels(20, 0, 3, {{LineBEnd4, 3, 35, "b''"}});
+    H.Labels(20, Times, Italic, {{LineBEnd4, 3, 35, "b''"}});
 }
 
 void Step9() {
@@ -296,7 +296,7 @@ void Step10() {
     DrawArc(CurveBox::AboutDesign({tx[N4], ty[N4]}, r, r), start, start);
     Dots(ThinPen(Red), ColorBrush(Red), {H.At(N4)}, FloatScaled{3});
     LabelBar(H.At(N4), -11, 4, 9);
-    H.Labels(20, 0, 3, {{N4, -12, 8, "n''"}});
+    H.Labels(20, Times, Italic, {{N4, -12, 8, "n''"}});
 }
 
 void Step11() {
@@ -306,7 +306,7 @@ void Step11() {
     H.Line(ThinPen(Green), N4, LineNEnd);
     H.Line(ThickPen(Red), LineNEnd, LineNStart);
     Dots(ThinPen(Red), NoBrush, {H.At(N4)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{LineNEnd, -40, -15, "n'"}});
+    H.Labels(20, Times, Italic, {{LineNEnd, -40, -15, "n'"}});
 }
 
 void Step12() {
@@ -314,14 +314,14 @@ void Step12() {
     tz[LineNStart] = AxisXLevel - HeightOfN;
     Line(ThinPen(Green), H.At(LineNStart), F.At(LineNStart));
     Line(ThickPen(Red), F.At(LineNStart), Dev(tx[LineNEnd], tz[LineNStart]));
-    Labels(20, 0, 3, {{Sx(tx[LineNEnd]), Sy(tz[LineNStart]), -80, 3, "n''"}});
+    Labels(20, Times, Italic, {{Sx(tx[LineNEnd]), Sy(tz[LineNStart]), -80, 3, "n''"}});
 }
 
 void Step13() {
     ClearScreen();
     GivenTriangleAndLineB();
     Solution();
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{H.X(LineNEnd), H.Y(LineNEnd), -40, -15, "n'"}, {Sx(tx[LineNEnd]), Sy(tz[LineNStart]), -80, 3, "n''"}});
     LabelsOfABCAndB();
     Text14_45Page1();

@@ -171,7 +171,7 @@ void Step0() {
     LinkStubs(M, 30, 30);
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(M), H.At(M)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{F.X(M), F.Y(M), -30, -15, "M ''"},
             {H.X(M), H.Y(M), -28, -15, "M '"},
             {F.X(LineAEnd), F.Y(LineAEnd), 7, -15, "a''"},
@@ -200,7 +200,7 @@ void Step2() {
     LinkStubs(L, 25, 30);
     LinkStubs(K, 30, 30);
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(L), H.At(L), F.At(K), H.At(K)}, FloatScaled{3});
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{F.X(K), F.Y(K), -30, -15, "K ''"},
             {F.X(L), F.Y(L), 2, -25, "L''"},
             {H.X(K), H.Y(K), -28, -13, "K '"},
@@ -213,8 +213,8 @@ void Step3() {
     Line(ThinPen(Purple), H.At(L), corner);
     Line(ThickPen(DarkGreen), H.At(K), corner);
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(L), H.At(K)}, FloatScaled{3});
-    H.Labels(20, 1, 0, {{K, -35, 30, "D"}});
-    H.Labels(20, 0, 3, {{K, -20, 30, "y"}});
+    H.Labels(20, Symbol, Regular, {{K, -35, 30, "D"}});
+    H.Labels(20, Times, Italic, {{K, -20, 30, "y"}});
 }
 
 void Step4() {
@@ -227,7 +227,7 @@ void Step4() {
     RightAngleSign(CornersOnRoots(F.At(L), FrontSlopeA, -1 / FrontSlopeA, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
     Select(ColorBrush(White));
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(L), F.At(K)}, FloatScaled{3});
-    Labels(20, 0, 3, {{F.X(K), F.Y(K), 10, -70, "d"}});
+    Labels(20, Times, Italic, {{F.X(K), F.Y(K), 10, -70, "d"}});
     Text14_46Page4();
 }
 
@@ -252,7 +252,7 @@ void Step5() {
     LinkStubs(A, 15, 30);
     LinkStubs(FPoint, 30, 30);
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(FPoint), F.At(A), H.At(FPoint), H.At(A)}, FloatScaled{3});
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{F.X(FPoint), F.Y(FPoint), -23, -15, "F''"},
             {F.X(A), F.Y(A), -8, -25, "A''"},
             {H.X(FPoint), H.Y(FPoint), -22, -13, "F'"},
@@ -269,7 +269,7 @@ void Step6() {
     H.Line(FPoint, B);
     F.Line(FPoint, B);
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(FPoint), F.At(B), H.At(FPoint), H.At(B)}, FloatScaled{3});
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{H.X(FPoint), H.Y(FPoint), 20, 83, "d"}, {F.X(B), F.Y(B), 8, 0, "B''"}, {H.X(B), H.Y(B), -3, 5, "B'"}});
 }
 
@@ -282,7 +282,7 @@ void Step7() {
     F.Line(FPoint, C);
     LinkStubs(C, 30, 30);
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(FPoint), F.At(FPoint), F.At(C), H.At(C)}, FloatScaled{3});
-    Labels(20, 0, 3, {{F.X(C), F.Y(C), 6, 0, "C ''"}, {H.X(C), H.Y(C), -3, 5, "C '"}});
+    Labels(20, Times, Italic, {{F.X(C), F.Y(C), 6, 0, "C ''"}, {H.X(C), H.Y(C), -3, 5, "C '"}});
     Text14_46Page5();
 }
 
@@ -314,7 +314,7 @@ void Step9() {
     F.Line(LineMStart, LineMEnd);
     F.Line(LineNStart, LineNEnd);
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(M), H.At(M)}, FloatScaled{3});
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{F.X(LineNEnd), F.Y(LineNEnd), 2, 0, "n''"},
             {H.X(LineNEnd), H.Y(LineNEnd), -4, 5, "n'"},
             {F.X(LineMStart), F.Y(LineMStart), -35, -15, "m''"},

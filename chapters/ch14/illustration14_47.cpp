@@ -139,7 +139,7 @@ void Step0() {
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(SigmaCorner), H.At(SigmaCorner), F.At(A), H.At(A), F.At(B), H.At(B)},
          FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{F.X(A), F.Y(A), -25, -12, "A''"},
             {H.X(A), H.Y(A), -20, -12, "A'"},
             {F.X(B), F.Y(B), 9, -12, "B''"},
@@ -165,8 +165,8 @@ void Step2() {
     Line(Dev(tx[LineFEnd], tz[SigmaCorner]), Dev(tx[LineFEnd] + 30, tz[SigmaCorner]));
     H.Line(X1Start, X1End);
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(SigmaCorner)}, FloatScaled{3});
-    Labels(20, 0, 0, {{Sx(10), F.Y(SigmaCorner), 0, -22, "X"}, {H.X(X1Start), H.Y(X1Start), -25, -12, "X"}});
-    H.Labels(15, 0, 0, {{X1Start, -12, -2, "1"}});
+    Labels(20, Times, Regular, {{Sx(10), F.Y(SigmaCorner), 0, -22, "X"}, {H.X(X1Start), H.Y(X1Start), -25, -12, "X"}});
+    H.Labels(15, Times, Regular, {{X1Start, -12, -2, "1"}});
     Text14_47Page3();
 }
 
@@ -186,7 +186,7 @@ void Step3() {
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(A), H.At(B), H.At(A4), H.At(B4)}, FloatScaled{3});
     LabelBar(H.At(A4), -25, -6, 3);
     LabelBar(H.At(B4), 8, 27, -12);
-    H.Labels(20, 0, 3, {{A4, -25, 3, "A''"}, {B4, 8, -12, "B''"}});
+    H.Labels(20, Times, Italic, {{A4, -25, 3, "A''"}, {B4, 8, -12, "B''"}});
 }
 
 void Step4() {
@@ -199,8 +199,8 @@ void Step4() {
     H.Line(ThickPen(DarkBlue), X1OnH, Sigma4End);
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(PointOnF), H.At(PointOnF), H.At(X1OnH), H.At(PointOnF4)}, FloatScaled{3});
     LabelBar(H.At(Sigma4End), -20, 1, 10);
-    H.Labels(20, 0, 3, {{Sigma4End, -7, 10, "''"}});
-    H.Labels(22, 1, 0, {{Sigma4End, -20, 10, "S"}});
+    H.Labels(20, Times, Italic, {{Sigma4End, -7, 10, "''"}});
+    H.Labels(22, Symbol, Regular, {{Sigma4End, -20, 10, "S"}});
 }
 
 void Step5() {
@@ -209,7 +209,7 @@ void Step5() {
     H.Line(ThickPen(Teal), A4, K4End);
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(A4)}, FloatScaled{3});
     LabelBar(H.At(K4End), -7, 10, 10);
-    H.Labels(20, 0, 3, {{K4End, -7, 10, "k''"}});
+    H.Labels(20, Times, Italic, {{K4End, -7, 10, "k''"}});
 }
 
 void Step6() {
@@ -222,7 +222,7 @@ void Step6() {
     const Pt tip = Dev(tx[B4] + D, ty[B4]);
     Line(tip, Dev(tx[B4] + D + 40, ty[B4]));
     DrawArrowHead(tip.x, tip.y, 0.01, 12 * Sy(), 1, 2);
-    Labels(20, 0, 3, {{tip.x, tip.y, 20, -22, "d"}});
+    Labels(20, Times, Italic, {{tip.x, tip.y, 20, -22, "d"}});
 }
 
 void Step7() {
@@ -230,8 +230,8 @@ void Step7() {
     PointAlong(H, X2Start, AOnX2, SlopeSigma4, 50, SmallerX);
     PointAlong(H, X2End, AOnX2, SlopeSigma4, 220, LargerX);
     H.Line(ThinPen(Black), X2Start, X2End);
-    H.Labels(20, 0, 0, {{X2Start, -25, -12, "X"}});
-    H.Labels(15, 0, 0, {{X2Start, -12, -2, "2"}});
+    H.Labels(20, Times, Regular, {{X2Start, -25, -12, "X"}});
+    H.Labels(15, Times, Regular, {{X2Start, -12, -2, "2"}});
     Text14_47Page4();
 }
 
@@ -262,8 +262,8 @@ void Step9() {
     tx[M5End] = tx[B5] + MRadius;
     Line(ThinPen(Black), Dev(tx[A5] - 50, tz[A5]), {ScreenWidth - Sx(10), Sy(tz[A5])});
     Dots(ThinPen(DarkGreen), ColorBrush(DarkGreen), {OnX2(A5), OnX2(M5Start), OnX2(B5), OnX2(M5End)}, FloatScaled{2});
-    Labels(20, 0, 0, {{OnX2(A5).x, OnX2(A5).y, -45, 3, "X"}});
-    Labels(15, 0, 0, {{OnX2(A5).x, OnX2(A5).y, -32, 13, "2"}});
+    Labels(20, Times, Regular, {{OnX2(A5).x, OnX2(A5).y, -45, 3, "X"}});
+    Labels(15, Times, Regular, {{OnX2(A5).x, OnX2(A5).y, -32, 13, "2"}});
 }
 
 void Step10() {
@@ -282,7 +282,7 @@ void Step10() {
     LabelBar(H.At(A5), -7, 10, 10);
     LabelBar(H.At(B5), -7, 10, 10);
     LabelBar(H.At(B5), 49, 64, 15);
-    H.Labels(20, 0, 3, {{A5, -7, 10, "A'"}, {B5, -7, 10, "B'"}, {B5, 48, 15, "m'"}});
+    H.Labels(20, Times, Italic, {{A5, -7, 10, "A'"}, {B5, -7, 10, "B'"}, {B5, 48, 15, "m'"}});
 }
 
 void Step11() {
@@ -298,9 +298,9 @@ void Step11() {
     LabelBar(H.At(Touch1In5), 5, 15, 5);
     LabelBar(H.At(A5), 60, 74, -18);
     LabelBar(H.At(A5), 19, 33, -81);
-    H.Labels(20, 0, 3, {{A5, 60, -18, "k'"}, {A5, 19, -81, "k'"}});
-    H.Labels(15, 0, 0, {{A5, 70, -8, "2"}, {A5, 28, -71, "1"}});
-    H.Labels(16, 0, 0, {{Touch2In5, -4, 8, "2'"}, {Touch1In5, 5, 5, "1'"}});
+    H.Labels(20, Times, Italic, {{A5, 60, -18, "k'"}, {A5, 19, -81, "k'"}});
+    H.Labels(15, Times, Regular, {{A5, 70, -8, "2"}, {A5, 28, -71, "1"}});
+    H.Labels(16, Times, Regular, {{Touch2In5, -4, 8, "2'"}, {Touch1In5, 5, 5, "1'"}});
 }
 
 void Step12() {
@@ -324,7 +324,7 @@ void Step13() {
     Dots(ThinPen(Red), ColorBrush(White), {H.At(Touch2In4), H.At(Touch1In4)}, FloatScaled{3});
     LabelBar(H.At(Touch2In4), -4, 10, -20);
     LabelBar(H.At(Touch1In4), -4, 10, -20);
-    H.Labels(16, 0, 0, {{Touch2In4, -4, -20, "2''"}, {Touch1In4, -4, -20, "1''"}});
+    H.Labels(16, Times, Regular, {{Touch2In4, -4, -20, "2''"}, {Touch1In4, -4, -20, "1''"}});
 }
 
 void Step14() {
@@ -336,7 +336,7 @@ void Step14() {
     H.Line(Touch2In4, Touch2);
     H.Line(Touch1In4, Touch1);
     Dots(ThinPen(Red), NoBrush, {H.At(Touch2In4), H.At(Touch1In4), H.At(Touch2), H.At(Touch1)}, FloatScaled{3});
-    H.Labels(16, 0, 0, {{Touch2, -14, -14, "2'"}, {Touch1, -4, 5, "1'"}});
+    H.Labels(16, Times, Regular, {{Touch2, -14, -14, "2'"}, {Touch1, -4, 5, "1'"}});
 }
 
 void Step15() {
@@ -348,7 +348,7 @@ void Step15() {
     Line(H.At(Touch2), F.At(Touch2));
     Line(H.At(Touch1), F.At(Touch1));
     Dots(ThinPen(Red), NoBrush, {F.At(Touch2), F.At(Touch1), H.At(Touch2), H.At(Touch1)}, FloatScaled{3});
-    Labels(16, 0, 0, {{F.X(Touch2), F.Y(Touch2), 6, 3, "2''"}, {F.X(Touch1), F.Y(Touch1), -4, -20, "1''"}});
+    Labels(16, Times, Regular, {{F.X(Touch2), F.Y(Touch2), 6, 3, "2''"}, {F.X(Touch1), F.Y(Touch1), -4, -20, "1''"}});
 }
 
 void Step16() {
@@ -363,12 +363,12 @@ void Step16() {
     H.Line(A, K1End);
     Dots(ThinPen(Red), NoBrush, {F.At(Touch2), F.At(Touch1), H.At(Touch2), H.At(Touch1)}, FloatScaled{3});
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A)}, FloatScaled{3});
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{H.X(A), H.Y(A), 50, 3, "k'"},
             {H.X(A), H.Y(A), 40, -35, "k'"},
             {F.X(A), F.Y(A), 40, -17, "k''"},
             {F.X(A), F.Y(A), 20, -78, "k''"}});
-    Labels(15, 0, 0,
+    Labels(15, Times, Regular,
            {{H.X(A), H.Y(A), 59, 13, "1"},
             {H.X(A), H.Y(A), 49, -25, "2"},
             {F.X(A), F.Y(A), 49, -7, "1"},

@@ -94,7 +94,7 @@ void GivenDotsA(bool whiteBrush) {
 }
 
 void LabelsOfLinesAFH() {
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{F.X(LineAStart), F.Y(LineAStart), 50, 0, "a''"},
             {H.X(LineAStart), H.Y(LineAStart), 50, -55, "a'"},
             {F.X(FEnd), F.Y(FEnd), -15, 15, "f ''"},
@@ -136,7 +136,7 @@ void Step1() {
     tx[Two] = tx[LineAStart] + (ty[Two] - ty[LineAStart]) / PlanA;
     PointAtX(F, Two, HMeetsF, FrontF, tx[Two]);
     Dots(ThinPen(Red), NoBrush, {H.At(One), H.At(Two)}, FloatScaled{3});
-    Labels(16, 0, 0, {{H.X(One), H.Y(One), -18, -5, "1'"}, {H.X(Two), H.Y(Two), 3, 4, "2'"}});
+    Labels(16, Times, Regular, {{H.X(One), H.Y(One), -18, -5, "1'"}, {H.X(Two), H.Y(Two), 3, 4, "2'"}});
     Text14_48Page2();
 }
 
@@ -144,7 +144,7 @@ void Step2() {
     Line(EmeraldPen, F.At(One), H.At(One));
     Line(EmeraldPen, F.At(Two), H.At(Two));
     Dots(ThinPen(Red), NoBrush, {H.At(One), H.At(Two), F.At(One), F.At(Two)}, FloatScaled{3});
-    Labels(16, 0, 0, {{F.X(One), F.Y(One), -18, 3, "1''"}, {F.X(Two), F.Y(Two), 6, 0, "2''"}});
+    Labels(16, Times, Regular, {{F.X(One), F.Y(One), -18, 3, "1''"}, {F.X(Two), F.Y(Two), 6, 0, "2''"}});
 }
 
 void Step3() {
@@ -153,13 +153,13 @@ void Step3() {
     PointAtX(H, K, LineAStart, PlanA, tx[K]);
     F.Line(ThickPen(Olive), One, Two);
     Dots(ThinPen(Red), NoBrush, {F.At(One), F.At(Two), F.At(K)}, FloatScaled{3});
-    Labels(20, 0, 3, {{F.X(K), F.Y(K), 7, -18, "K''"}});
+    Labels(20, Times, Italic, {{F.X(K), F.Y(K), 7, -18, "K''"}});
 }
 
 void Step4() {
     Line(EmeraldPen, F.At(K), H.At(K));
     Dots(ThinPen(Red), NoBrush, {F.At(K), H.At(K)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{K, -6, 7, "K'"}});
+    H.Labels(20, Times, Italic, {{K, -6, 7, "K'"}});
 }
 
 void Step5() {
@@ -168,7 +168,7 @@ void Step5() {
     GivenDotsA(true);
     Dots(ThinPen(Red), NoBrush, {F.At(K), H.At(K)}, FloatScaled{3});
     LabelsOfLinesAFH();
-    Labels(20, 0, 3, {{F.X(K), F.Y(K), 7, -20, "K''"}, {H.X(K), H.Y(K), -6, 7, "K'"}});
+    Labels(20, Times, Italic, {{F.X(K), F.Y(K), 7, -20, "K''"}, {H.X(K), H.Y(K), -6, 7, "K'"}});
     Text14_48Page1();
     Text14_48Page2();
 }
@@ -190,12 +190,12 @@ void Step6() {
     Line(Dev(tx[F1Start] - 30, ty[K]), Dev(tx[F1End] + 30, ty[K]));
     Select(ColorBrush(White));
     Dots(ThinPen(Red), NoBrush, {F.At(K), H.At(K)}, FloatScaled{3});
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{F.X(F1End), F.Y(F1End), -8, -27, "f ''"},
             {Sx(tx[F1End]), H.Y(K), 38, -12, "f '"},
             {Sx(tx[H1End]), F.Y(K), 19, -12, "h''"},
             {H.X(H1End), H.Y(H1End), -13, 4, "h'"}});
-    Labels(15, 0, 0,
+    Labels(15, Times, Regular,
            {{F.X(F1End), F.Y(F1End), 0, -17, "1"},
             {Sx(tx[F1End]), H.Y(K), 46, -2, "1"},
             {Sx(tx[H1End]), F.Y(K), 28, -2, "1"},
@@ -207,7 +207,7 @@ void Step7() {
     tz[Four] = tz[K];
     tx[Four] = tx[HMeetsF] + (tz[Four] - tz[HMeetsF]) / FrontF;
     Dots(ThinPen(Red), NoBrush, {F.At(Three), F.At(Four)}, FloatScaled{3});
-    Labels(16, 0, 0, {{F.X(Three), F.Y(Three), -14, -15, "3''"}, {F.X(Four), F.Y(Four), -8, -18, "4''"}});
+    Labels(16, Times, Regular, {{F.X(Three), F.Y(Three), -14, -15, "3''"}, {F.X(Four), F.Y(Four), -8, -18, "4''"}});
 }
 
 void Step8() {
@@ -216,7 +216,7 @@ void Step8() {
     Line(EmeraldPen, F.At(Three), H.At(Three));
     Line(EmeraldPen, F.At(Four), H.At(Four));
     Dots(ThinPen(Red), NoBrush, {F.At(Three), F.At(Four), H.At(Three), H.At(Four)}, FloatScaled{3});
-    Labels(16, 0, 0, {{H.X(Three), H.Y(Three), 7, -18, "3'"}, {H.X(Four), H.Y(Four), 7, -15, "4'"}});
+    Labels(16, Times, Regular, {{H.X(Three), H.Y(Three), 7, -18, "3'"}, {H.X(Four), H.Y(Four), 7, -15, "4'"}});
 }
 
 void Step9() {
@@ -227,26 +227,26 @@ void Step9() {
     H.Line(ThickPen(DarkGreen), Three, Five);
     Path(ThinPen(Black), {H.At(Five), Dev(tx[Five] - 20, ty[HMeetsF] + 30), Dev(tx[Five] - 40, ty[HMeetsF] + 30)});
     Dots(ThinPen(Red), NoBrush, {H.At(Three), H.At(Four), H.At(Five)}, FloatScaled{3});
-    Labels(16, 0, 0, {{Sx(tx[Five]), H.Y(HMeetsF), -33, 13, "5'"}});
+    Labels(16, Times, Regular, {{Sx(tx[Five]), H.Y(HMeetsF), -33, 13, "5'"}});
 }
 
 void Step10() {
     for (auto* v : {&tx, &ty, &tz}) (*v)[BEnd] = 2.5 * (*v)[K] - 1.5 * (*v)[Five];
     H.Line(ThickPen(Red), BEnd, Five);
     Dots(ThinPen(Red), NoBrush, {H.At(K), H.At(Five)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{BEnd, 8, -12, "b'"}});
+    H.Labels(20, Times, Italic, {{BEnd, 8, -12, "b'"}});
 }
 
 void Step11() {
     Line(EmeraldPen, F.At(Five), H.At(Five));
     Dots(ThinPen(Red), NoBrush, {H.At(Five), F.At(Five)}, FloatScaled{3});
-    Labels(16, 0, 0, {{F.X(Five), F.Y(Five), -18, -13, "5''"}});
+    Labels(16, Times, Regular, {{F.X(Five), F.Y(Five), -18, -13, "5''"}});
 }
 
 void Step12() {
     F.Line(ThickPen(Red), BEnd, Five);
     Dots(ThinPen(Red), NoBrush, {H.At(Five), F.At(Five), F.At(K)}, FloatScaled{3});
-    Labels(20, 0, 3, {{F.X(BEnd), F.Y(BEnd), 8, -12, "b''"}});
+    Labels(20, Times, Italic, {{F.X(BEnd), F.Y(BEnd), 8, -12, "b''"}});
 }
 
 void Step13() {
@@ -260,7 +260,7 @@ void Step13() {
     H.Line(BEnd, Five);
     Dots(ThinPen(Red), NoBrush, {H.At(Five), F.At(Five), F.At(K), H.At(K)}, FloatScaled{3});
     LabelsOfLinesAFH();
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{F.X(K), F.Y(K), -2, -23, "K''"},
             {H.X(K), H.Y(K), -6, 7, "K'"},
             {F.X(BEnd), F.Y(BEnd), 8, -12, "b''"},

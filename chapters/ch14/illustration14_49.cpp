@@ -86,9 +86,9 @@ void Step0() {
     Line(EmeraldPen, F.At(A), H.At(A));
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    F.Labels(20, 1, 0, {{SigmaEnd, -59, 20, "S"}});
-    F.Labels(20, 0, 3, {{SigmaEnd, -48, 20, "''"}, {A, -10, -25, "A''"}});
-    H.Labels(20, 0, 3, {{A, -4, 5, "A'"}});
+    F.Labels(20, Symbol, Regular, {{SigmaEnd, -59, 20, "S"}});
+    F.Labels(20, Times, Italic, {{SigmaEnd, -48, 20, "''"}, {A, -10, -25, "A''"}});
+    H.Labels(20, Times, Italic, {{A, -4, 5, "A'"}});
     Text14_49Page1();
 }
 
@@ -99,7 +99,7 @@ void Step1() {
     F.Line(ThickPen(DarkBlue), A, B);
     Line(EmeraldPen, F.At(B), Dev(tx[B], tz[B] + 200));
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), F.At(B)}, FloatScaled{3});
-    F.Labels(20, 0, 3, {{B, -10, -25, "B''"}});
+    F.Labels(20, Times, Italic, {{B, -10, -25, "B''"}});
     Text14_49Page2();
 }
 
@@ -114,8 +114,8 @@ void Step2() {
     tx[A0] = tx[B] + (tz[A] - tz[B]) / TriangleSlope;
     Line(ThinPen(Black), F.At(A), Dev(PointB0()));
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(A)}, FloatScaled{3});
-    F.Labels(20, 1, 0, {{B, -30, 70, "D"}});
-    F.Labels(20, 0, 3, {{B, -15, 70, "z"}});
+    F.Labels(20, Symbol, Regular, {{B, -30, 70, "D"}});
+    F.Labels(20, Times, Italic, {{B, -15, 70, "z"}});
 }
 
 void Step3() {
@@ -131,16 +131,16 @@ void Step3() {
     Path({p, {p.x + Sx(20), p.y - Sy(50)}, {p.x + Sx(80), p.y - Sy(50)}});
     Dot(p.x + Sx(45), p.y - Sy(69), 3);
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), F.At(B)}, FloatScaled{3});
-    F.Labels(22, 1, 0, {{AngleLeader, 50, -73, "- a"}});
-    F.Labels(20, 0, 0, {{AngleLeader, 25, -71, "90"}});
+    F.Labels(22, Symbol, Regular, {{AngleLeader, 50, -73, "- a"}});
+    F.Labels(20, Times, Regular, {{AngleLeader, 25, -71, "90"}});
 }
 
 void Step4() {
     Line(ThinPen(Red), Dev(PointB0()), Dev(PointA0()));
     Dots(ThinPen(DarkBlue), NoBrush, {Dev(PointA0()), Dev(PointB0())}, FloatScaled{3});
     const Pt b = Dev(PointB0()), a = Dev(PointA0());
-    Labels(20, 0, 3, {{b.x, b.y, 10, 3, "B"}, {a.x, a.y, -5, 3, "A"}, {b.x, b.y, 98, 3, "R"}});
-    Labels(15, 0, 0, {{b.x, b.y, 20, 13, "0"}, {a.x, a.y, 5, 13, "0"}});
+    Labels(20, Times, Italic, {{b.x, b.y, 10, 3, "B"}, {a.x, a.y, -5, 3, "A"}, {b.x, b.y, 98, 3, "R"}});
+    Labels(15, Times, Regular, {{b.x, b.y, 20, 13, "0"}, {a.x, a.y, 5, 13, "0"}});
 }
 
 void Step5() {
@@ -155,12 +155,12 @@ void Step5() {
     DrawArc(CurveBox::AboutDevice(Dev(H.Stored(A)), Sx(r), Sy(r)), Dev(H.Stored(ArcStart)), Dev(H.Stored(ArcEnd)));
     Line(EmeraldPen, Dev(tx[B], tz[B] + 170), Dev(tx[B], ty[B] + 30));
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(A)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{A, r + 5, -45, "R"}});
+    H.Labels(20, Times, Italic, {{A, r + 5, -45, "R"}});
 }
 
 void Step6() {
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(B)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{B, 11, -12, "B'"}});
+    H.Labels(20, Times, Italic, {{B, 11, -12, "B'"}});
 }
 
 void Step7() {
@@ -172,8 +172,8 @@ void Step7() {
     H.Line(KStart, KEnd);
     F.Line(KStart, KEnd);
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(B), F.At(B), H.At(A), F.At(A)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{B, -60, 53, "k'"}});
-    F.Labels(20, 0, 3, {{B, -83, 50, "k''"}});
+    H.Labels(20, Times, Italic, {{B, -60, 53, "k'"}});
+    F.Labels(20, Times, Italic, {{B, -83, 50, "k''"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};

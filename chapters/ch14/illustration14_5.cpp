@@ -117,7 +117,7 @@ void LinesP() {
 }
 void LabelsOfPlaneAndPointA(const char* b1, const char* b2) {
     SelectTextColour(BlackText);
-    Labels(FloatScaled{20}, 3,
+    Labels(FloatScaled{20}, Italic,
            {{tx[A], ty[A], 10, -8, "A'"},
             {tx[A], tz[A], 10, -15, "A''"},
             {tx[B], ty[B], 2, -25, b1},
@@ -177,7 +177,7 @@ void Step1() {
     Select(ThinPen(Red));
     LinesP();
     SelectTextColour(RedText);
-    Labels(FloatScaled{21}, 3, {{tx[A], ty[A], -10, -45, "p'"}, {tx[A], tz[A], -45, 5, "p''"}});
+    Labels(FloatScaled{21}, Italic, {{tx[A], ty[A], -10, -45, "p'"}, {tx[A], tz[A], -45, 5, "p''"}});
     Text14_5Page2();
 }
 
@@ -208,14 +208,14 @@ void Step4() {
     f.Line(B, One);
     f.Dots({One}, FloatScaled{3});
     SelectTextColour(RedText);
-    Labels(FloatScaled{16}, 0, {{tx[One], tz[One], -25, -5, "1''"}});
+    Labels(FloatScaled{16}, Regular, {{tx[One], tz[One], -25, -5, "1''"}});
 }
 
 void Step5() {
     Line(ThinPen(Green), f.At(One), h.At(One));
     h.Dots(ThinPen(Red), ColorBrush(Red), {One}, FloatScaled{3});
     SelectTextColour(RedText);
-    Labels(FloatScaled{16}, 0, {{tx[One], ty[One], -5, 5, "1'"}});
+    Labels(FloatScaled{16}, Regular, {{tx[One], ty[One], -5, 5, "1'"}});
 }
 
 void Step6() {
@@ -260,14 +260,14 @@ void Step9() {
     h.Line(B, HorizontalOnP);
     Dot(tx[Two], ty[Two] + Sy(1), FloatScaled{3});
     SelectTextColour(RedText);
-    Labels(FloatScaled{16}, 0, {{tx[Two], ty[Two], 0, 7, "2'"}});
+    Labels(FloatScaled{16}, Regular, {{tx[Two], ty[Two], 0, 7, "2'"}});
 }
 
 void Step10() {
     Line(ThinPen(Green), h.At(Two), f.At(Two));
     f.Dots(ThinPen(Red), ColorBrush(Red), {Two}, FloatScaled{3});
     SelectTextColour(RedText);
-    Labels(FloatScaled{16}, 0, {{tx[Two], tz[Two], 10, -17, "2''"}});
+    Labels(FloatScaled{16}, Regular, {{tx[Two], tz[Two], 10, -17, "2''"}});
 }
 
 void Step11() {
@@ -295,7 +295,7 @@ void Step12() {
     Line(f.At(One), Pt{MFrontOnAxis, OriginY});
     Line(h.At(One), Pt{MPlanOnAxis, OriginY});
     SelectTextColour(RedText);
-    Labels(FloatScaled{21}, 3, {{tx[One], ty[One], 60, -25, "m'"}, {tx[One], tz[One], 65, 15, "m''"}});
+    Labels(FloatScaled{21}, Italic, {{tx[One], ty[One], 60, -25, "m'"}, {tx[One], tz[One], 65, 15, "m''"}});
 }
 
 // Θ through A: a1 parallel to a, b1 parallel to b.
@@ -309,12 +309,12 @@ void Step13() {
     Line(h.At(A), {A1X, ty[A]});
     Line(h.At(A), {B1X, B1PlanY});
     SelectTextColour(MagentaText);
-    Labels(FloatScaled{21}, 3,
+    Labels(FloatScaled{21}, Italic,
            {{A1X, OriginY, 28, -30, "a''"},
             {A1X, ty[A], 5, 1, "a'"},
             {B1X, OriginY, 5, -25, "b''"},
             {B1X, B1PlanY, 5, -10, "b'"}});
-    Labels(FloatScaled{14}, 0,
+    Labels(FloatScaled{14}, Regular,
            {{A1X, OriginY, 38, -20, "1"},
             {A1X, ty[A], 15, 11, "1"},
             {B1X, OriginY, 15, -15, "1"},
@@ -330,7 +330,7 @@ void Step14() {
     Dot(tx[Three] + Sx(1), tz[Three] + Sy(1), FloatScaled{3});
     f.Dots({Four}, FloatScaled{3});
     SelectTextColour(MagentaText);
-    Labels(FloatScaled{16}, 0, {{tx[Three], tz[Three], -4, -20, "3''"}, {tx[Four], tz[Four], 5, -17, "4''"}});
+    Labels(FloatScaled{16}, Regular, {{tx[Three], tz[Three], -4, -20, "3''"}, {tx[Four], tz[Four], 5, -17, "4''"}});
 }
 
 void Step15() {
@@ -340,7 +340,7 @@ void Step15() {
     Line(f.At(Four), h.At(Four));
     h.Dots(ThinPen(Magenta), ColorBrush(Magenta), {Three, Four}, FloatScaled{3});
     SelectTextColour(MagentaText);
-    Labels(FloatScaled{16}, 0, {{tx[Three], ty[Three], -8, 5, "3'"}, {tx[Four], ty[Four], 5, -17, "4'"}});
+    Labels(FloatScaled{16}, Regular, {{tx[Three], ty[Three], -8, 5, "3'"}, {tx[Four], ty[Four], 5, -17, "4'"}});
 }
 
 // D = m ∩ Θ: where 3'4' meets m'.
@@ -351,7 +351,7 @@ void Step16() {
     h.Line(ThinPen(Magenta), Four, D);
     h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(FloatScaled{20}, 3, {{tx[D], ty[D], -25, -18, "D '"}});
+    Labels(FloatScaled{20}, Italic, {{tx[D], ty[D], -25, -18, "D '"}});
 }
 
 void Step17() { h.Line(ThickPen(DarkBlue), A, D); }
@@ -362,7 +362,7 @@ void Step18() {
     Select(ColorBrush(DarkBlue));
     f.Dots({D}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(FloatScaled{20}, 3, {{tx[D], tz[D], 0, -23, "D ''"}});
+    Labels(FloatScaled{20}, Italic, {{tx[D], tz[D], 0, -23, "D ''"}});
 }
 
 void Step19() {
@@ -385,7 +385,7 @@ void Step20() {
     f.Line(B, C);
     f.Line(D, C);
     SelectTextColour(BlackText);
-    Labels(FloatScaled{20}, 3, {{tx[C], ty[C], -5, -20, "C '"}, {tx[C], tz[C], -25, 0, "C ''"}});
+    Labels(FloatScaled{20}, Italic, {{tx[C], ty[C], -5, -20, "C '"}, {tx[C], tz[C], -25, 0, "C ''"}});
 }
 
 // The result: both projections of ABCD filled.
@@ -404,7 +404,7 @@ void Step21() {
     DrawPolygon(&faces[4], 4);
     GivenLinesAndSideAB();
     LabelsOfPlaneAndPointA("B'", "B''");
-    Labels(FloatScaled{20}, 3,
+    Labels(FloatScaled{20}, Italic,
            {{tx[C], ty[C], -5, -20, "C '"},
             {tx[C], tz[C], -25, 0, "C ''"},
             {tx[D], ty[D], -25, -18, "D '"},

@@ -125,16 +125,16 @@ void Step0() {
     Select(ColorBrush(White));
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(LineAEnd), F.At(LineAEnd)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    H.Labels(20, 0, 3, {{LineAEnd, -40, 2, "a'"}, {SigmaEnd, 2, 2, "'"}});
-    F.Labels(20, 0, 3, {{LineAEnd, -25, -18, "a''"}, {GammaEnd, 2, -22, "''"}});
-    H.Labels(22, 1, 0, {{SigmaEnd, -10, 2, "S"}});
-    F.Labels(22, 1, 0, {{GammaEnd, -10, -22, "G"}});
+    H.Labels(20, Times, Italic, {{LineAEnd, -40, 2, "a'"}, {SigmaEnd, 2, 2, "'"}});
+    F.Labels(20, Times, Italic, {{LineAEnd, -25, -18, "a''"}, {GammaEnd, 2, -22, "''"}});
+    H.Labels(22, Symbol, Regular, {{SigmaEnd, -10, 2, "S"}});
+    F.Labels(22, Symbol, Regular, {{GammaEnd, -10, -22, "G"}});
     Text14_50Page1();
 }
 
 void Step1() {
-    H.Labels(20, 0, 3, {{SigmaEnd, 15, 4, "=  m'"}});
-    F.Labels(20, 0, 3, {{GammaEnd, 15, -20, "=  m''"}});
+    H.Labels(20, Times, Italic, {{SigmaEnd, 15, 4, "=  m'"}});
+    F.Labels(20, Times, Italic, {{GammaEnd, 15, -20, "=  m''"}});
     Text14_50Page2();
 }
 
@@ -165,12 +165,12 @@ void Step2() {
     DistanceMark(H, SigmaMarkFrom, SigmaMarkTo, -1 / PlanSlopeSigma);
     Tick(F.At(GammaMarkMid), -6, 2, 6, -2);
     Tick(H.At(SigmaMarkMid), -6, 0, 6, 0);
-    H.Labels(22, 1, 0, {{Sigma1End, -10, 2, "S"}});
-    H.Labels(20, 0, 3, {{Sigma1End, 2, 2, "'"}});
-    H.Labels(15, 0, 0, {{Sigma1End, 3, 12, "1"}});
-    F.Labels(22, 1, 0, {{Gamma1End, -10, -24, "G"}});
-    F.Labels(20, 0, 3, {{Gamma1End, 2, -24, "''"}});
-    F.Labels(15, 0, 0, {{Gamma1End, 3, -14, "1"}});
+    H.Labels(22, Symbol, Regular, {{Sigma1End, -10, 2, "S"}});
+    H.Labels(20, Times, Italic, {{Sigma1End, 2, 2, "'"}});
+    H.Labels(15, Times, Regular, {{Sigma1End, 3, 12, "1"}});
+    F.Labels(22, Symbol, Regular, {{Gamma1End, -10, -24, "G"}});
+    F.Labels(20, Times, Italic, {{Gamma1End, 2, -24, "''"}});
+    F.Labels(15, Times, Regular, {{Gamma1End, 3, -14, "1"}});
 }
 
 void Step3() {
@@ -183,9 +183,9 @@ void Step3() {
     F.Line(ThickPen(DarkBlue), LineAStart, LambdaEnd);
     Select(ColorBrush(White));
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(One), F.At(Two)}, FloatScaled{3});
-    F.Labels(16, 0, 0, {{One, -12, -17, "1''"}, {Two, -12, -17, "2''"}});
-    F.Labels(20, 0, 3, {{LineAEnd, -53, -20, "''"}});
-    F.Labels(22, 1, 0, {{LineAEnd, -65, -20, "L  ="}});
+    F.Labels(16, Times, Regular, {{One, -12, -17, "1''"}, {Two, -12, -17, "2''"}});
+    F.Labels(20, Times, Italic, {{LineAEnd, -53, -20, "''"}});
+    F.Labels(22, Symbol, Regular, {{LineAEnd, -65, -20, "L  ="}});
 }
 
 void Step4() {
@@ -193,7 +193,7 @@ void Step4() {
     Line(F.At(One), H.At(One));
     Line(F.At(Two), H.At(Two));
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(One), F.At(Two), H.At(One), H.At(Two)}, FloatScaled{3});
-    H.Labels(16, 0, 0, {{One, -5, 4, "1'"}, {Two, 6, -19, "2'"}});
+    H.Labels(16, Times, Regular, {{One, -5, 4, "1'"}, {Two, 6, -19, "2'"}});
 }
 
 void Step5() {
@@ -204,14 +204,14 @@ void Step5() {
     H.Line(ThickPen(Olive), KStart, KEnd);
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(K), H.At(One), H.At(Two)}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {H.At(K)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{KStart, -5, 4, "k'"}, {K, -5, 3, "K'"}});
+    H.Labels(20, Times, Italic, {{KStart, -5, 4, "k'"}, {K, -5, 3, "K'"}});
 }
 
 void Step6() {
     PointAtX(F, K, LineAStart, FrontSlopeA, tx[K]);
     Line(ThickPen(Green), H.At(K), F.At(K));
     Dots(ThinPen(Red), ColorBrush(Red), {H.At(K), F.At(K)}, FloatScaled{3});
-    F.Labels(20, 0, 3, {{K, 7, 2, "K''"}});
+    F.Labels(20, Times, Italic, {{K, 7, 2, "K''"}});
     Text14_50Page3();
 }
 

@@ -67,9 +67,9 @@ MORLIN_PAGE("14.51", Page2Text);
 void LevelTrace(double y, double from, double to, double nameX, const char* index) {
     Line(ThickPen(Teal), Dev(from, y), Dev(to, y));
     const Pt p = Dev(nameX, y);
-    Labels(22, 1, 0, {{p.x, p.y, 0, -27, "G"}});
-    Labels(15, 0, 0, {{p.x, p.y, 12, -17, index}});
-    Labels(20, 0, 3, {{p.x, p.y, 12, -27, "''"}});
+    Labels(22, Symbol, Regular, {{p.x, p.y, 0, -27, "G"}});
+    Labels(15, Times, Regular, {{p.x, p.y, 12, -17, index}});
+    Labels(20, Times, Italic, {{p.x, p.y, 12, -27, "''"}});
 }
 
 // Entries into on a and b (frontal y of the level plane), both projections.
@@ -114,7 +114,7 @@ void Step0() {
     Dots(ThinPen(DarkBlue), NoBrush,
          {H.At(LineAStart), F.At(LineAStart), H.At(LineBEnd), F.At(LineBEnd), H.At(A), F.At(A)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{F.X(LineAEnd), F.Y(LineAEnd), -32, 0, "a''"},
             {H.X(LineAStart), H.Y(LineAStart), 20, -25, "a'"},
             {F.X(LineBStart), F.Y(LineBStart), 7, -20, "b''"},
@@ -137,7 +137,7 @@ void Step2() {
     PlanSlopeB = H.Slope(LineBStart, LineBEnd);
     OnLevel(OneOnA, TwoOnB, tz[A]);
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(OneOnA), F.At(TwoOnB)}, FloatScaled{3});
-    F.Labels(17, 0, 0, {{OneOnA, -10, -18, "1''"}, {TwoOnB, 5, -18, "2''"}});
+    F.Labels(17, Times, Regular, {{OneOnA, -10, -18, "1''"}, {TwoOnB, 5, -18, "2''"}});
 }
 
 void Step3() {
@@ -145,7 +145,7 @@ void Step3() {
     Line(F.At(OneOnA), H.At(OneOnA));
     Line(F.At(TwoOnB), H.At(TwoOnB));
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(OneOnA), F.At(TwoOnB), H.At(OneOnA), H.At(TwoOnB)}, FloatScaled{3});
-    H.Labels(17, 0, 0, {{OneOnA, -16, -15, "1'"}, {TwoOnB, 8, -4, "2'"}});
+    H.Labels(17, Times, Regular, {{OneOnA, -16, -15, "1'"}, {TwoOnB, 8, -4, "2'"}});
 }
 
 void Step4() {
@@ -155,8 +155,8 @@ void Step4() {
     H.Line(OneOnA, H1End);
     H.Line(TwoOnB, H2End);
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(OneOnA), H.At(TwoOnB), H.At(A)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{H1End, -16, -24, "h'"}, {A, 40, 73, "h'"}});
-    H.Labels(14, 0, 0, {{H1End, -6, -14, "1"}, {A, 50, 83, "2"}});
+    H.Labels(20, Times, Italic, {{H1End, -16, -24, "h'"}, {A, 40, 73, "h'"}});
+    H.Labels(14, Times, Regular, {{H1End, -6, -14, "1"}, {A, 50, 83, "2"}});
 }
 
 void Step5() {
@@ -164,7 +164,7 @@ void Step5() {
     OnLevel(ThreeOnA, FourOnB, tz[Gamma2Level]);
     LevelTrace(tz[Gamma2Level], tx[LineAStart] - 15, tx[LineBEnd] - 10, tx[LineAStart] - 10, "2");
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(ThreeOnA), F.At(FourOnB)}, FloatScaled{3});
-    F.Labels(17, 0, 0, {{ThreeOnA, -11, -18, "3''"}, {FourOnB, 3, -18, "4''"}});
+    F.Labels(17, Times, Regular, {{ThreeOnA, -11, -18, "3''"}, {FourOnB, 3, -18, "4''"}});
 }
 
 void Step6() {
@@ -172,7 +172,7 @@ void Step6() {
     Line(F.At(ThreeOnA), H.At(ThreeOnA));
     Line(F.At(FourOnB), H.At(FourOnB));
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(ThreeOnA), F.At(FourOnB), H.At(ThreeOnA), H.At(FourOnB)}, FloatScaled{3});
-    H.Labels(17, 0, 0, {{ThreeOnA, -16, -15, "3'"}, {FourOnB, 8, -4, "4'"}});
+    H.Labels(17, Times, Regular, {{ThreeOnA, -16, -15, "3'"}, {FourOnB, 8, -4, "4'"}});
 }
 
 void Step7() {
@@ -186,14 +186,14 @@ void Step7() {
     H.Line(ThreeOnA, H3End);
     H.Line(FourOnB, H4End);
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(B), H.At(ThreeOnA), H.At(FourOnB)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{ThreeOnA, 60, -18, "h'"}, {FourOnB, -30, -20, "h'"}, {B, -13, 5, "B'"}});
-    H.Labels(14, 0, 0, {{ThreeOnA, 70, -8, "3"}, {FourOnB, -20, -10, "4"}});
+    H.Labels(20, Times, Italic, {{ThreeOnA, 60, -18, "h'"}, {FourOnB, -30, -20, "h'"}, {B, -13, 5, "B'"}});
+    H.Labels(14, Times, Regular, {{ThreeOnA, 70, -8, "3"}, {FourOnB, -20, -10, "4"}});
 }
 
 void Step8() {
     Line(EmeraldPen, H.At(B), F.At(B));
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(B), F.At(B)}, FloatScaled{3});
-    F.Labels(20, 0, 3, {{B, -25, 3, "B''"}});
+    F.Labels(20, Times, Italic, {{B, -25, 3, "B''"}});
 }
 
 void Step9() {

@@ -134,7 +134,7 @@ void Step0() {
     Line(H.At(One), F.At(One));
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(A), F.At(A), H.At(One), F.At(One)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{H.X(LineAStart), H.Y(LineAStart), 15, -60, "a'"},
             {F.X(One), F.Y(One), -70, 35, "b''"},
             {H.X(One), H.Y(One), -50, 53, "b'"},
@@ -142,15 +142,15 @@ void Step0() {
             {H.X(One), H.Y(One), 55, 58, "с'"},
             {F.X(A), F.Y(A), -6, -25, "A''"},
             {H.X(A), H.Y(A), -6, 5, "A'"}});
-    Labels(16, 0, 0, {{H.X(One), H.Y(One), -6, 7, "1'"}, {F.X(One), F.Y(One), -6, -21, "1''"}});
+    Labels(16, Times, Regular, {{H.X(One), H.Y(One), -6, 7, "1'"}, {F.X(One), F.Y(One), -6, -21, "1''"}});
     Text14_52Page1();
 }
 
 void Step1() {
     Line(ThinPen(Black), Dev(10, AxisY), Dev(tx[BCEnd] + 10, AxisY));
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(A)}, FloatScaled{3});
-    Labels(20, 0, 0, {{Sx(15), Sy(AxisY), 0, -22, "X"}});
-    Labels(20, 0, 3, {{Sx(tx[BCEnd]), Sy(AxisY), -5, 4, "f '"}});
+    Labels(20, Times, Regular, {{Sx(15), Sy(AxisY), 0, -22, "X"}});
+    Labels(20, Times, Italic, {{Sx(tx[BCEnd]), Sy(AxisY), -5, 4, "f '"}});
     Text14_52Page2();
 }
 
@@ -168,7 +168,7 @@ void Step2() {
     Line(H.At(FOnC), F.At(FOnC));
     Line(H.At(FOnB), F.At(FOnB));
     F.Line(ThickPen(Purple), FOnC, FOnB);
-    F.Labels(20, 0, 3, {{FOnB, -45, -16, "f ''"}});
+    F.Labels(20, Times, Italic, {{FOnB, -45, -16, "f ''"}});
 }
 
 void Step3() {
@@ -180,8 +180,8 @@ void Step3() {
     RightAngleSign(CornersOnRoots(H.At(FNew), -1 / FrontF, FrontF, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
     Line(ThinPen(Green), F.At(FOnB), H.At(FNew));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(FNew)}, FloatScaled{3});
-    H.Labels(20, 0, 0, {{X1Start, -5, -25, "X"}});
-    H.Labels(15, 0, 0, {{X1Start, 8, -15, "1"}});
+    H.Labels(20, Times, Regular, {{X1Start, -5, -25, "X"}});
+    H.Labels(15, Times, Regular, {{X1Start, 8, -15, "1"}});
 }
 
 void Step4() {
@@ -196,9 +196,9 @@ void Step4() {
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(FNew), H.At(OneNew), H.At(One), F.At(One)}, FloatScaled{3});
     LabelBar(H.At(OneNew), -5, 6, -21);
     LabelBar(H.At(GammaNewEnd), -16, 2, 7);
-    H.Labels(16, 0, 0, {{OneNew, -4, -21, "1'"}});
-    H.Labels(20, 1, 0, {{GammaNewEnd, -15, 6, "G"}});
-    H.Labels(20, 0, 3, {{GammaNewEnd, -4, 6, "'"}});
+    H.Labels(16, Times, Regular, {{OneNew, -4, -21, "1'"}});
+    H.Labels(20, Symbol, Regular, {{GammaNewEnd, -15, 6, "G"}});
+    H.Labels(20, Times, Italic, {{GammaNewEnd, -4, 6, "'"}});
 }
 
 void Step5() {
@@ -208,10 +208,10 @@ void Step5() {
     F.Line(ThickPen(Purple), A, F1FrontEnd);
     Line(EmeraldPen, F.At(F1FrontEnd), H.At(ANew));
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(ANew)}, FloatScaled{3});
-    F.Labels(20, 0, 3, {{F1FrontEnd, -45, -21, "f ''"}});
-    Labels(20, 0, 3, {{Sx(50), Sy(AxisY), 0, 4, "f '"}});
-    F.Labels(15, 0, 0, {{F1FrontEnd, -36, -11, "1"}});
-    Labels(15, 0, 0, {{Sx(59), Sy(AxisY), 0, 14, "1"}});
+    F.Labels(20, Times, Italic, {{F1FrontEnd, -45, -21, "f ''"}});
+    Labels(20, Times, Italic, {{Sx(50), Sy(AxisY), 0, 4, "f '"}});
+    F.Labels(15, Times, Regular, {{F1FrontEnd, -36, -11, "1"}});
+    Labels(15, Times, Regular, {{Sx(59), Sy(AxisY), 0, 14, "1"}});
     Text14_52Page3();
 }
 
@@ -237,9 +237,9 @@ void Step6() {
     const Pt p = H.At(LeaderFoot);
     Path({p, {p.x - Sx(30), p.y - Sy(40)}, {p.x - Sx(60), p.y - Sy(40)}});
     Dot(p.x - Sx(33), p.y - Sy(55), 3);
-    H.Labels(20, 1, 0, {{SigmaNewEnd, -25, -21, "S"}});
-    H.Labels(20, 0, 3, {{SigmaNewEnd, -14, -21, "'"}});
-    H.Labels(20, 0, 0, {{LeaderFoot, -55, -61, "30"}});
+    H.Labels(20, Symbol, Regular, {{SigmaNewEnd, -25, -21, "S"}});
+    H.Labels(20, Times, Italic, {{SigmaNewEnd, -14, -21, "'"}});
+    H.Labels(20, Times, Regular, {{LeaderFoot, -55, -61, "30"}});
 }
 
 void Step7() {
@@ -250,7 +250,7 @@ void Step7() {
     Path(EmeraldPen, {F.At(A), F.At(Two), two});
     LabelBar(H.At(ANew), 5, 16, -19);
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), F.At(Two), two}, FloatScaled{3});
-    Labels(16, 0, 0,
+    Labels(16, Times, Regular,
            {{F.X(Two), F.Y(Two), -8, -21, "2''"}, {two.x, two.y, 3, 3, "2'"}, {H.X(ANew), H.Y(ANew), 5, -19, "2'"}});
 }
 
@@ -280,14 +280,14 @@ void Step9() {
     H.Set(ThreeNew, Meet({tx[NewDepthStart], ty[NewDepthStart]}, -1 / FrontF, {tx[ANew], ty[ANew]}, NewSigma));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(ThreeNew), H.At(Three)}, FloatScaled{3});
     LabelBar(H.At(ThreeNew), 8, 19, 5);
-    H.Labels(16, 0, 0, {{ThreeNew, 8, 5, "3'"}, {Three, 3, 3, "3'"}});
+    H.Labels(16, Times, Regular, {{ThreeNew, 8, 5, "3'"}, {Three, 3, 3, "3'"}});
 }
 
 void Step10() {
     tz[Three] = ty[ThreeNew] + (tx[Three] - tx[ThreeNew]) * FrontF;
     Path(EmeraldPen, {H.At(ThreeNew), F.At(Three), H.At(Three)});
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(Three), H.At(ThreeNew), H.At(Three)}, FloatScaled{3});
-    F.Labels(16, 0, 0, {{Three, -8, -21, "3''"}});
+    F.Labels(16, Times, Regular, {{Three, -8, -21, "3''"}});
 }
 
 void Step11() {
@@ -297,7 +297,7 @@ void Step11() {
     tz[LineAFrontEnd] = 3 * tz[Three] - 2 * tz[Two];
     F.Line(ThickPen(DarkBlue), LineAFrontStart, LineAFrontEnd);
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(Three), F.At(Two)}, FloatScaled{3});
-    F.Labels(20, 0, 3, {{LineAFrontEnd, 3, -28, "a''"}});
+    F.Labels(20, Times, Italic, {{LineAFrontEnd, 3, -28, "a''"}});
 }
 
 // clang-format off

@@ -70,13 +70,13 @@ void GivenLineA() {
 }
 
 void LabelsOfABa() {
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{F.X(A), F.Y(A), -3, -24, "A''"},
             {F.X(B), F.Y(B), -3, -26, "B''"},
             {F.X(LineAEnd), F.Y(LineAEnd), -40, -90, "a''"},
             {H.X(LineAEnd), H.Y(LineAEnd), -40, 60, "a'"}});
 }
-void LabelsFound() { H.Labels(20, 0, 3, {{A, 10, -12, "A'"}, {B, 10, -12, "B'"}}); }
+void LabelsFound() { H.Labels(20, Times, Italic, {{A, 10, -12, "A'"}, {B, 10, -12, "B'"}}); }
 
 // The point 2'' = (tx[Two], tz[C]) on the horizontal through C''.
 Pt TwoFront() { return Dev(tx[Two], tz[C]); }
@@ -121,7 +121,7 @@ void Step2() {
     Tick(F.At(MidAC), -8, 2, 8, -2);
     Tick(F.At(MidCB), -8, 2, 8, -2);
     Dots(ThinPen(Red), NoBrush, {F.At(C)}, FloatScaled{3});
-    F.Labels(20, 0, 3, {{C, -27, 0, "С''"}});
+    F.Labels(20, Times, Italic, {{C, -27, 0, "С''"}});
 }
 
 void Step3() {
@@ -133,8 +133,8 @@ void Step3() {
     Dots(ThinPen(Red), NoBrush, {F.At(C)}, FloatScaled{3});
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(One), TwoFront()}, FloatScaled{3});
     RightAngleSign(CornersOnRoots(F.At(C), FrontSlopeAB, -1 / FrontSlopeAB, 13, {SmallerX, LargerX, LargerX}), Sy(2));
-    F.Labels(20, 0, 3, {{One, -55, 30, "f ''"}, {C, 60, -22, "h''"}});
-    Labels(16, 0, 0, {{F.X(One), F.Y(One), 10, -9, "1''"}, {TwoFront().x, TwoFront().y, 5, -20, "2''"}});
+    F.Labels(20, Times, Italic, {{One, -55, 30, "f ''"}, {C, 60, -22, "h''"}});
+    Labels(16, Times, Regular, {{F.X(One), F.Y(One), 10, -9, "1''"}, {TwoFront().x, TwoFront().y, 5, -20, "2''"}});
 }
 
 void Step4() {
@@ -143,14 +143,14 @@ void Step4() {
     Line(EmeraldPen, F.At(One), H.At(One));
     Line(ThickPen(Teal), H.At(One), Dev(tx[C] - 70, ty[One]));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {F.At(One), H.At(One)}, FloatScaled{3});
-    Labels(16, 0, 0, {{H.X(One), H.Y(One), 10, -9, "1'"}});
-    H.Labels(20, 0, 3, {{C, -65, 3, "f '"}});
+    Labels(16, Times, Regular, {{H.X(One), H.Y(One), 10, -9, "1'"}});
+    H.Labels(20, Times, Italic, {{C, -65, 3, "f '"}});
 }
 
 void Step5() {
     Line(EmeraldPen, F.At(C), H.At(C));
     Dots(ThinPen(Red), NoBrush, {F.At(C), H.At(C)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{C, -5, 5, "C'"}});
+    H.Labels(20, Times, Italic, {{C, -5, 5, "C'"}});
 }
 
 void Step6() {
@@ -161,8 +161,8 @@ void Step6() {
     H.Line(ThickPen(Olive), Two, HEnd);
     Dots(ThinPen(DarkBlue), NoBrush, {TwoFront(), H.At(Two)}, FloatScaled{3});
     Dots(ThinPen(Red), NoBrush, {H.At(C)}, FloatScaled{3});
-    Labels(16, 0, 0, {{H.X(Two), H.Y(Two), 10, -9, "2'"}});
-    H.Labels(20, 0, 3, {{Two, -60, 10, "h'"}});
+    Labels(16, Times, Regular, {{H.X(Two), H.Y(Two), 10, -9, "2'"}});
+    H.Labels(20, Times, Italic, {{Two, -60, 10, "h'"}});
 }
 
 void Step7() {
@@ -179,7 +179,7 @@ void Step7() {
     RightAngleSign(CornersOnRoots(pointC, PlanSlopeH, -1 / PlanSlopeH, 13, {SmallerX, LargerX, LargerX}), Sy(2));
     H.Line(ThickPen(DarkBlue), PerpStart, PerpEnd);
     Dots(ThinPen(Red), ColorBrush(White), {pointC}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{C, 12, 0, "C'"}});
+    H.Labels(20, Times, Italic, {{C, 12, 0, "C'"}});
 }
 
 void Step8() {

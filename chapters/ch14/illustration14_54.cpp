@@ -75,7 +75,7 @@ const PageDescription Page3Text = {.height = Ch14Body, .colour = BlackText, .lin
 MORLIN_PAGE("14.54", Page3Text);
 
 void LabelsOfABCab(double cDx, double cDy) {
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{F.X(A), F.Y(A), -26, -12, "A''"},
             {F.X(B), F.Y(B), -5, -26, "B''"},
             {H.X(A), H.Y(A), -24, -12, "A'"},
@@ -135,7 +135,8 @@ void Step1() {
     H.Line(HStart, HEnd);
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(LineAStart), H.At(LineAStart), F.At(LineBStart), H.At(LineBStart)},
          FloatScaled{3});
-    Labels(20, 0, 3, {{Sx(tx[HStart]), F.Y(LineAStart), 5, -21, "h''"}, {H.X(HStart), H.Y(HStart), 5, 20, "h'"}});
+    Labels(20, Times, Italic,
+           {{Sx(tx[HStart]), F.Y(LineAStart), 5, -21, "h''"}, {H.X(HStart), H.Y(HStart), 5, 20, "h'"}});
     Text14_54Page2();
 }
 
@@ -146,7 +147,7 @@ void Step2() {
     RightAngleSign(CornersOnRoots(H.At(NPlanFoot), PlanSlopeH, -1 / PlanSlopeH, 13, {SmallerX, LargerX, LargerX}),
                    Sy(2));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(C)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{NPlanFoot, 40, -40, "n'"}});
+    H.Labels(20, Times, Italic, {{NPlanFoot, 40, -40, "n'"}});
 }
 
 void Step3() {
@@ -162,14 +163,14 @@ void Step4() {
     H.Meet(One, C, -1 / PlanSlopeH, B, PlanSlopeAB);
     PointAtX(F, One, B, FrontSlopeAB, tx[One]);
     Dots(ThinPen(Red), ColorBrush(Red), {H.At(One)}, FloatScaled{3});
-    H.Labels(16, 0, 0, {{One, 9, -6, "1'"}});
+    H.Labels(16, Times, Regular, {{One, 9, -6, "1'"}});
     Text14_54Page3();
 }
 
 void Step5() {
     Line(EmeraldPen, H.At(One), F.At(One));
     Dots(ThinPen(Red), ColorBrush(Red), {H.At(One), F.At(One)}, FloatScaled{3});
-    F.Labels(16, 0, 0, {{One, 8, -8, "1''"}});
+    F.Labels(16, Times, Regular, {{One, 8, -8, "1''"}});
 }
 
 void Step6() {
@@ -182,13 +183,13 @@ void Step6() {
     RightAngleSign(CornersOnRoots(F.At(NFrontFoot), FrontSlopeA, -1 / FrontSlopeA, 13, {SmallerX, LargerX, LargerX}),
                    Sy(2));
     Dots(ThinPen(Red), ColorBrush(Red), {F.At(One)}, FloatScaled{3});
-    F.Labels(20, 0, 3, {{NFrontEnd, -40, -80, "n''"}});
+    F.Labels(20, Times, Italic, {{NFrontEnd, -40, -80, "n''"}});
 }
 
 void Step7() {
     Line(EmeraldPen, H.At(C), F.At(C));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {F.At(C), H.At(C)}, FloatScaled{3});
-    F.Labels(20, 0, 3, {{C, -3, -24, "C''"}});
+    F.Labels(20, Times, Italic, {{C, -3, -24, "C''"}});
 }
 
 void Step8() {
@@ -215,7 +216,7 @@ void Step8() {
           H.At(C), F.At(C)},
          FloatScaled{3});
     LabelsOfABCab(8, -12);
-    F.Labels(20, 0, 3, {{C, 8, -12, "C''"}});
+    F.Labels(20, Times, Italic, {{C, 8, -12, "C''"}});
     Text14_54Page1();
     Text14_54Page2();
     Text14_54Page3();

@@ -114,7 +114,7 @@ void Step0() {
     Line(F.At(B), Dev(tx[B], tz[B] + 30));
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A), F.At(B), F.At(C), H.At(C)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{F.X(A), F.Y(A), -4, -24, "A''"},
             {H.X(A), H.Y(A), -16, 4, "A'"},
             {F.X(B), F.Y(B), -4, -24, "B''"},
@@ -130,8 +130,8 @@ void Step0() {
 void Step1() {
     Line(ThickPen(Teal), H.At(A), Dev(tx[C] + 10, ty[A]));
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(A)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{A, 40, 3, "f '"}});
-    H.Labels(15, 0, 0, {{A, 48, 13, "1"}});
+    H.Labels(20, Times, Italic, {{A, 40, 3, "f '"}});
+    H.Labels(15, Times, Regular, {{A, 48, 13, "1"}});
     Text14_55Page2();
 }
 
@@ -142,7 +142,7 @@ void Step2() {
     tx[K] = (ty[K] - ty[C]) / PlanSlopeB + tx[C];
     H.Line(ThickPen(DarkBlue), C, K);
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(C), H.At(K)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{K, -22, -23, "K'"}});
+    H.Labels(20, Times, Italic, {{K, -22, -23, "K'"}});
 }
 
 void Step3() {
@@ -150,15 +150,15 @@ void Step3() {
     F.Line(ThickPen(DarkBlue), C, K);
     Line(EmeraldPen, H.At(K), F.At(K));
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(C), H.At(K), F.At(K)}, FloatScaled{3});
-    F.Labels(20, 0, 3, {{K, -25, 3, "K''"}});
+    F.Labels(20, Times, Italic, {{K, -25, 3, "K''"}});
 }
 
 void Step4() {
     Lerp(F, F1FrontEnd, A, K, 1.05);
     F.Line(ThickPen(Teal), A, F1FrontEnd);
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), F.At(K)}, FloatScaled{3});
-    F.Labels(20, 0, 3, {{A, 60, 3, "f ''"}});
-    F.Labels(15, 0, 0, {{A, 68, 13, "1"}});
+    F.Labels(20, Times, Italic, {{A, 60, 3, "f ''"}});
+    F.Labels(15, Times, Regular, {{A, 68, 13, "1"}});
 }
 
 void Step5() {
@@ -167,7 +167,7 @@ void Step5() {
     F.Set(FFrontEnd, IntersectLineCircle({tx[C], tz[C]}, 180, {tx[C], tz[C]}, FrontSlopeF1).b);
     F.Line(ThickPen(DarkBlue), FFrontStart, FFrontEnd);
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(K), F.At(C)}, FloatScaled{3});
-    F.Labels(20, 0, 3, {{FFrontEnd, -65, -63, "f ''"}});
+    F.Labels(20, Times, Italic, {{FFrontEnd, -65, -63, "f ''"}});
 }
 
 void Step6() {
@@ -177,28 +177,28 @@ void Step6() {
     Lerp(F, F2FrontEnd, B, F2OnB, 1.2);
     F.Line(ThickPen(Olive), B, F2FrontEnd);
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(B), F.At(F2OnB)}, FloatScaled{3});
-    F.Labels(20, 0, 3, {{F2FrontEnd, -60, -60, "f ''"}});
-    F.Labels(15, 0, 0, {{F2FrontEnd, -52, -50, "2"}});
-    F.Labels(16, 0, 0, {{F2OnB, -5, -21, "1''"}});
+    F.Labels(20, Times, Italic, {{F2FrontEnd, -60, -60, "f ''"}});
+    F.Labels(15, Times, Regular, {{F2FrontEnd, -52, -50, "2"}});
+    F.Labels(16, Times, Regular, {{F2OnB, -5, -21, "1''"}});
 }
 
 void Step7() {
     Line(EmeraldPen, F.At(F2OnB), H.At(F2OnB));
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(F2OnB), F.At(F2OnB)}, FloatScaled{3});
-    H.Labels(16, 0, 0, {{F2OnB, 5, -18, "1'"}});
+    H.Labels(16, Times, Regular, {{F2OnB, 5, -18, "1'"}});
 }
 
 void Step8() {
     Line(ThickPen(Olive), Dev(tx[F2FrontEnd], ty[F2OnB]), Dev(tx[B] - 20, ty[F2OnB]));
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(F2OnB)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{F2OnB, -60, -25, "f '"}});
-    H.Labels(15, 0, 0, {{F2OnB, -52, -15, "2"}});
+    H.Labels(20, Times, Italic, {{F2OnB, -60, -25, "f '"}});
+    H.Labels(15, Times, Regular, {{F2OnB, -52, -15, "2"}});
 }
 
 void Step9() {
     Line(EmeraldPen, F.At(B), H.At(B));
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(B), F.At(B)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{B, 6, -22, "B'"}});
+    H.Labels(20, Times, Italic, {{B, 6, -22, "B'"}});
 }
 
 void Step10() {
@@ -207,21 +207,21 @@ void Step10() {
     ty[HOnB] = (tx[HOnB] - tx[C]) * PlanSlopeB + ty[C];
     Line(ThickPen(Red), F.At(B), Dev(tx[HOnB] + 20, tz[B]));
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(HOnB), F.At(B)}, FloatScaled{3});
-    F.Labels(20, 0, 3, {{B, 80, -22, "h''"}});
-    F.Labels(16, 0, 0, {{HOnB, -6, -19, "2''"}});
+    F.Labels(20, Times, Italic, {{B, 80, -22, "h''"}});
+    F.Labels(16, Times, Regular, {{HOnB, -6, -19, "2''"}});
     Text14_55Page3();
 }
 
 void Step11() {
     Line(EmeraldPen, F.At(HOnB), H.At(HOnB));
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(HOnB), H.At(HOnB)}, FloatScaled{3});
-    H.Labels(16, 0, 0, {{HOnB, 6, -18, "2'"}});
+    H.Labels(16, Times, Regular, {{HOnB, 6, -18, "2'"}});
 }
 
 void Step12() {
     H.Line(ThickPen(Red), HOnB, B);
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(B), H.At(HOnB)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{HOnB, -90, -70, "h'"}});
+    H.Labels(20, Times, Italic, {{HOnB, -90, -70, "h'"}});
 }
 
 void Step13() {
@@ -233,7 +233,7 @@ void Step13() {
     RightAngleSign(
         CornersOnRoots(F.At(NFrontFootOnF1), FrontSlopeF1, -1 / FrontSlopeF1, 13, {SmallerX, LargerX, LargerX}), Sy(2));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {F.At(N), F.At(B)}, FloatScaled{3});
-    F.Labels(20, 0, 3, {{B, -43, 30, "n''"}, {N, 10, -12, "N''"}});
+    F.Labels(20, Times, Italic, {{B, -43, 30, "n''"}, {N, 10, -12, "N''"}});
 }
 
 void Step14() {
@@ -243,20 +243,20 @@ void Step14() {
     H.Line(ThickPen(Purple), B, NPlanEnd);
     RightAngleSign(CornersOnRoots(H.At(B), PlanSlopeH, -1 / PlanSlopeH, 13, {LargerX, SmallerX, SmallerX}), Sy(2));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(B)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{B, -40, 30, "n'"}});
+    H.Labels(20, Times, Italic, {{B, -40, 30, "n'"}});
 }
 
 void Step15() {
     Line(EmeraldPen, F.At(N), H.At(N));
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(N), F.At(N)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{N, 8, -12, "N'"}});
+    H.Labels(20, Times, Italic, {{N, 8, -12, "N'"}});
 }
 
 void Step16() {
     Lerp(H, LineAPlanEnd, A, N, 1.1);
     H.Line(ThickPen(DarkBlue), A, LineAPlanEnd);
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(A), H.At(N)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{A, 50, 75, "a'"}});
+    H.Labels(20, Times, Italic, {{A, 50, 75, "a'"}});
 }
 
 // clang-format off

@@ -106,7 +106,7 @@ void Step0() {
     Line(F.At(HFCrossing), H.At(HFCrossing));
     Line(F.At(A), H.At(A));
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(HFCrossing), H.At(HFCrossing), F.At(A), H.At(A)}, FloatScaled{3});
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{F.X(FEnd), F.Y(FEnd), -20, -17, "f ''"},
             {H.X(FEnd), H.Y(FEnd), -20, 3, "f '"},
             {F.X(HEnd), F.Y(HEnd), -20, -22, "h''"},
@@ -116,7 +116,7 @@ void Step0() {
             {F.X(A), F.Y(A), 8, -8, "A''"},
             {H.X(A), H.Y(A), 10, -12, "A'"},
             {F.X(LineAEnd), F.Y(LineAEnd), -3, 8, "a''"}});
-    Labels(15, 0, 0, {{F.X(H1End), F.Y(H1End), 15, 13, "1"}, {H.X(H1End), H.Y(H1End), 28, -10, "1"}});
+    Labels(15, Times, Regular, {{F.X(H1End), F.Y(H1End), 15, 13, "1"}, {H.X(H1End), H.Y(H1End), 28, -10, "1"}});
     Text14_56Page1();
 }
 
@@ -128,7 +128,7 @@ void Step1() {
     RightAngleSign(CornersOnRoots(F.At(NFrontFoot), FrontSlopeF, -1 / FrontSlopeF, 13, {LargerX, LargerX, LargerX}),
                    Sy(2));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {F.At(A)}, FloatScaled{3});
-    F.Labels(20, 0, 3, {{NFrontFoot, 42, 28, "n''"}});
+    F.Labels(20, Times, Italic, {{NFrontFoot, 42, 28, "n''"}});
     Text14_56Page2();
 }
 
@@ -136,13 +136,13 @@ void Step2() {
     H.Meet(NPlanFoot, A, -1 / PlanSlopeH, HFCrossing, PlanSlopeH);
     RightAngleSign(CornersOnRoots(H.At(NPlanFoot), PlanSlopeH, -1 / PlanSlopeH, 13, {SmallerX, SmallerX, SmallerX}),
                    Sy(2));
-    H.Labels(20, 0, 3, {{H1End, 43, -20, "=  n'"}});
+    H.Labels(20, Times, Italic, {{H1End, 43, -20, "=  n'"}});
 }
 
 void Step3() {
-    H.Labels(20, 0, 3, {{H1End, 93, -20, "=>"}});
-    H.Labels(22, 1, 0, {{H1End, 128, -22, "G ^ P"}});
-    H.Labels(15, 0, 0, {{H1End, 178, -12, "1"}});
+    H.Labels(20, Times, Italic, {{H1End, 93, -20, "=>"}});
+    H.Labels(22, Symbol, Regular, {{H1End, 128, -22, "G ^ P"}});
+    H.Labels(15, Times, Regular, {{H1End, 178, -12, "1"}});
     Text14_56Page3();
 }
 
@@ -151,7 +151,7 @@ void Step4() {
     H.Line(ThickPen(DarkBlue), A, LineAEnd);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(A)}, FloatScaled{3});
     // The names of the drawing are black, whatever colour the note left.
-    LabelsIn(BlackText, 20, 0, 3, {{H.X(LineAEnd), H.Y(LineAEnd), -10, 20, "a'"}});
+    LabelsIn(BlackText, 20, Times, Italic, {{H.X(LineAEnd), H.Y(LineAEnd), -10, 20, "a'"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4};

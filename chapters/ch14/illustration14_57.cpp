@@ -104,17 +104,17 @@ void Step0() {
     H.Line(LineA5Start, LineA5End);
     SelectTextColour(BlackText);
     Labels(
-        20, 0, 3,
+        20, Times, Italic,
         {{F.X(LineAFrontEnd), F.Y(LineAFrontEnd), 10, -12, "a''"}, {H.X(LineA5End), H.Y(LineA5End), 10, -12, "a''"}});
     const Pt t = H.At(Axis14End), k = H.At(Axis45End), o = Dev(tx[Axis14End], OriginY);
-    Labels(22, 1, 0,
+    Labels(22, Symbol, Regular,
            {{o.x, o.y, 7, -25, "P"},
             {o.x, o.y, 7, 2, "P"},
             {t.x, t.y, -5, -35, "P"},
             {t.x, t.y, 27, -20, "P"},
             {k.x, k.y, -23, -30, "P"},
             {k.x, k.y, 12, -20, "P"}});
-    Labels(15, 1, 0,
+    Labels(15, Symbol, Regular,
            {{o.x, o.y, 23, -15, "2"},
             {o.x, o.y, 23, 12, "1"},
             {t.x, t.y, 11, -25, "1"},
@@ -137,8 +137,8 @@ void Step1() {
     H.Path({LineA5Start, GammaOnAxis45, GammaTraceEnd});
     LabelBar(H.At(GammaOnAxis45), 28, 48, -21);
     const Pt s = Dev(tx[SigmaOnAxisX], OriginY);
-    Labels(22, 1, 0, {{s.x, s.y, 13, -44, "S"}, {H.X(GammaOnAxis45), H.Y(GammaOnAxis45), 28, -22, "G"}});
-    Labels(20, 0, 3, {{s.x, s.y, 25, -44, "''"}, {H.X(GammaOnAxis45), H.Y(GammaOnAxis45), 40, -22, "''"}});
+    Labels(22, Symbol, Regular, {{s.x, s.y, 13, -44, "S"}, {H.X(GammaOnAxis45), H.Y(GammaOnAxis45), 28, -22, "G"}});
+    Labels(20, Times, Italic, {{s.x, s.y, 25, -44, "''"}, {H.X(GammaOnAxis45), H.Y(GammaOnAxis45), 40, -22, "''"}});
     Text14_57Page2();
 }
 
@@ -157,7 +157,7 @@ void Step2() {
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(LineM4Start), H.At(LineN4Start), H.At(LineN4End)}, FloatScaled{3});
     LabelBar(H.At(LineM4Start), -43, -26, 3);
     LabelBar(H.At(LineN4Start), -42, -25, 3);
-    H.Labels(20, 0, 3, {{LineM4Start, -43, 2, "m''"}, {LineN4Start, -42, 2, "n''"}});
+    H.Labels(20, Times, Italic, {{LineM4Start, -43, 2, "m''"}, {LineN4Start, -42, 2, "n''"}});
 }
 
 void Step3() {
@@ -195,7 +195,7 @@ void Step4() {
 void Step5() {
     H.Line(ThickPen(Purple), NPlanStart, NPlanEnd);
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(NPlanStart), H.At(NPlanEnd)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{NPlanStart, -17, 30, "n'"}});
+    H.Labels(20, Times, Italic, {{NPlanStart, -17, 30, "n'"}});
 }
 
 void Step6() {
@@ -203,7 +203,7 @@ void Step6() {
     PointAlong(H, MPlanEnd, MPlan, PlanSlopeN, 90, SmallerX);
     H.Line(ThickPen(Teal), MPlan, MPlanEnd);
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(MPlan)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{MPlan, -24, -4, "m'"}});
+    H.Labels(20, Times, Italic, {{MPlan, -24, -4, "m'"}});
 }
 
 void Step7() {
@@ -213,12 +213,12 @@ void Step7() {
     Line(ThickPen(Teal), Dev(tx[MPlan], tz[OneOnM]), Dev(tx[OneOnM] - 60, tz[OneOnM]));
     Line(ThickPen(Purple), Dev(tx[TwoOnN] - 70, tz[TwoOnN]), Dev(tx[TwoOnN] + 30, tz[TwoOnN]));
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(MPlan), H.At(NPlanStart)}, FloatScaled{3});
-    F.Labels(20, 0, 3, {{OneOnM, -55, -22, "m''"}, {TwoOnN, -65, -22, "n''"}});
+    F.Labels(20, Times, Italic, {{OneOnM, -55, -22, "m''"}, {TwoOnN, -65, -22, "n''"}});
 }
 
 void Step8() {
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(OneOnM), F.At(TwoOnN)}, FloatScaled{3});
-    F.Labels(16, 0, 0, {{OneOnM, -6, -19, "1''"}, {TwoOnN, -6, -19, "2''"}});
+    F.Labels(16, Times, Regular, {{OneOnM, -6, -19, "1''"}, {TwoOnN, -6, -19, "2''"}});
 }
 
 void Step9() {
@@ -230,14 +230,14 @@ void Step9() {
     H.Line(ThickPen(Purple), NPlanStart, TwoOnN);
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(OneOnM), F.At(TwoOnN), H.At(OneOnM), H.At(TwoOnN), H.At(NPlanStart)},
          FloatScaled{3});
-    H.Labels(16, 0, 0, {{OneOnM, -13, -17, "1'"}, {TwoOnN, 6, -5, "2'"}});
+    H.Labels(16, Times, Regular, {{OneOnM, -13, -17, "1'"}, {TwoOnN, 6, -5, "2'"}});
 }
 
 void Step10() {
     Lerp(H, LineAPlanEnd, TwoOnN, OneOnM, 2.5);
     H.Line(ThickPen(DarkBlue), LineAPlanEnd, TwoOnN);
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(OneOnM), H.At(TwoOnN)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{LineAPlanEnd, 5, -40, "a'"}});
+    H.Labels(20, Times, Italic, {{LineAPlanEnd, 5, -40, "a'"}});
 }
 
 // Steps 11 to 17 draw nothing: the presses only count up to the step count.

@@ -109,7 +109,7 @@ void Step0() {
     F.Line(ThickPen(Teal), LevelStart, LevelEnd);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(A), F.At(A), H.At(B), F.At(B)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{F.X(A), F.Y(A), -18, -22, "A''"},
             {F.X(C), F.Y(C), 5, 2, "C''"},
             {F.X(B), F.Y(B), 9, -11, "B''"},
@@ -129,8 +129,8 @@ void Step1() {
     Lerp(H, HEnd, C, HOnAB, 1.4);
     Line(EmeraldPen, F.At(HOnAB), H.At(HOnAB));
     H.Line(ThickPen(DarkBlue), C, HEnd);
-    H.Labels(20, 0, 3, {{C, -75, 5, "h'"}});
-    F.Labels(20, 0, 3, {{LevelEnd, 29, -22, "=  h''"}});
+    H.Labels(20, Times, Italic, {{C, -75, 5, "h'"}});
+    F.Labels(20, Times, Italic, {{LevelEnd, 29, -22, "=  h''"}});
     Text14_58Page2();
 }
 
@@ -145,8 +145,8 @@ void Step2() {
     Line(Dev(tx[A] - 100, tz[A]), Dev(tx[C] + 30, tz[A]));
     H.Line(X1Start, X1End);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {F.At(A)}, FloatScaled{3});
-    Labels(20, 0, 0, {{F.X(A), F.Y(A), -95, -22, "X"}, {H.X(X1End), H.Y(X1End), -5, 5, "X"}});
-    H.Labels(15, 0, 0, {{X1End, 9, 15, "1"}});
+    Labels(20, Times, Regular, {{F.X(A), F.Y(A), -95, -22, "X"}, {H.X(X1End), H.Y(X1End), -5, 5, "X"}});
+    H.Labels(15, Times, Regular, {{X1End, 9, 15, "1"}});
 }
 
 void Step3() {
@@ -167,7 +167,7 @@ void Step3() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(A), H.At(APi4), H.At(BPi4), H.At(B), H.At(CPi4)}, FloatScaled{3});
     LabelBar(H.At(APi4), -26, -8, -10);
     LabelBar(H.At(BPi4), -3, 15, 8);
-    H.Labels(20, 0, 3, {{APi4, -26, -10, "A''"}, {BPi4, -3, 8, "B''"}});
+    H.Labels(20, Times, Italic, {{APi4, -26, -10, "A''"}, {BPi4, -3, 8, "B''"}});
 }
 
 void Step4() {
@@ -188,8 +188,8 @@ void Step4() {
     LabelBar(H.At(BisectorStart), -25, -5, -12);
     H.Line(ThickPen(Red), BisectorStart, BisectorEnd);
     Dots(ThinPen(Red), ColorBrush(White), {H.At(MidABPi4)}, FloatScaled{3});
-    H.Labels(22, 1, 0, {{BisectorStart, -25, -12, "L"}});
-    H.Labels(20, 0, 3, {{BisectorStart, -13, -12, "''"}});
+    H.Labels(22, Symbol, Regular, {{BisectorStart, -25, -12, "L"}});
+    H.Labels(20, Times, Italic, {{BisectorStart, -13, -12, "''"}});
 }
 
 void Step5() {
@@ -202,7 +202,7 @@ void Step5() {
     LabelBar(p, -65, -46, 24);
     Dots(ThinPen(Teal), ColorBrush(Teal), {p}, FloatScaled{3});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(CPi4)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{LinePi4, -65, 24, "a''"}});
+    H.Labels(20, Times, Italic, {{LinePi4, -65, 24, "a''"}});
 }
 
 void Step6() {
@@ -212,7 +212,7 @@ void Step6() {
     H.Line(EmeraldPen, LinePi4, LinePlanStart);
     H.Line(ThickPen(Teal), LinePlanStart, LinePlanEnd);
     Dots(ThinPen(Teal), ColorBrush(Teal), {H.At(LinePi4)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{LinePlanStart, 20, -10, "a'"}});
+    H.Labels(20, Times, Italic, {{LinePlanStart, 20, -10, "a'"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};

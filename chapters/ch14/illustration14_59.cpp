@@ -59,8 +59,8 @@ void Step0() {
     front.Dots(DotPen, NoBrush, {A, C, B, D});
     plan.Dots({A, C, B});
     SelectTextColour(BlackText);
-    front.Labels(20, 0, 3, {{A, -5, 3, "A''"}, {C, -10, -23, "C''"}, {B, -3, -23, "B''"}, {D, 6, 3, "D''"}});
-    plan.Labels(20, 0, 3, {{A, -5, 3, "A'"}, {C, 6, -23, "C'"}, {B, -12, -23, "B'"}});
+    front.Labels(20, Times, Italic, {{A, -5, 3, "A''"}, {C, -10, -23, "C''"}, {B, -3, -23, "B''"}, {D, 6, 3, "D''"}});
+    plan.Labels(20, Times, Italic, {{A, -5, 3, "A'"}, {C, 6, -23, "C'"}, {B, -12, -23, "B'"}});
     Text14_59Page1();
 }
 
@@ -69,8 +69,8 @@ void Step1() {
     Lerp(plan, E, A, C, 0.3);
     front.Dots(ThinPen(Red), ColorBrush(Red), {E});
     plan.Dots({E});
-    front.Labels(20, 0, 3, {{E, 10, -5, "E''"}});
-    plan.Labels(20, 0, 3, {{E, -6, 5, "E'"}});
+    front.Labels(20, Times, Italic, {{E, 10, -5, "E''"}});
+    plan.Labels(20, Times, Italic, {{E, -6, 5, "E'"}});
     Text14_59Page2();
 }
 
@@ -90,7 +90,7 @@ void Step2() {
     RightAngleSign(CornersAlongSlopes(plan.At(E), -1 / PlanAC, PlanAC, -1, -1, 13), Sy(2));
     front.Dots(ThinPen(Red), ColorBrush(Red), {E});
     plan.Dots({E});
-    Labels(20, 3,
+    Labels(20, Italic,
            {{front.X(FEnd), front.Y(FEnd), 30, 24, "f ''"},
             {Sx(tx[FEnd]), plan.Y(E), -38, 3, "f '"},
             {Sx(tx[HEnd]), front.Y(E), 2, -22, "h''"},
@@ -105,7 +105,7 @@ void Step3() {
     plan.Meet(P2, A, PlanAB, E, -1 / PlanAC);
     tz[P2] = tz[E];
     plan.Dots(DotPen, ColorBrush(White), {P1, P2});
-    plan.Labels(16, 0, 0, {{P1, 3, 3, "1'"}, {P2, 8, -10, "2'"}});
+    plan.Labels(16, Times, Regular, {{P1, 3, 3, "1'"}, {P2, 8, -10, "2'"}});
 }
 
 void Step4() {
@@ -114,7 +114,7 @@ void Step4() {
     Line(plan.At(P2), front.At(P2));
     plan.Dots(DotPen, NoBrush, {P1, P2});
     front.Dots({P1, P2});
-    front.Labels(16, 0, 0, {{P1, 8, -10, "1''"}, {P2, 7, -17, "2''"}});
+    front.Labels(16, Times, Regular, {{P1, 8, -10, "1''"}, {P2, 7, -17, "2''"}});
 }
 
 // L'' where 1''2'' meets A''B''.
@@ -129,7 +129,7 @@ void Step5() {
     front.Line(P1, P2);
     front.Dot(L);
     front.Dots(DotPen, NoBrush, {P1, P2});
-    front.Labels(20, 0, 3, {{L, 67, -51, "L''"}});
+    front.Labels(20, Times, Italic, {{L, 67, -51, "L''"}});
 }
 
 void Step6() {
@@ -138,7 +138,7 @@ void Step6() {
     Path(SignPen, {plan.At(L), Dev(tx[L] - 70, ty[L] - 25), Dev(tx[L] - 90, ty[L] - 25)});
     front.Dots(ThinPen(Red), NoBrush, {L});
     plan.Dots({L});
-    plan.Labels(20, 0, 3, {{L, -85, -46, "L'"}});
+    plan.Labels(20, Times, Italic, {{L, -85, -46, "L'"}});
 }
 
 // R = |AL| by the right triangle on A''L'' with the depth difference as its
@@ -162,9 +162,9 @@ void Step7() {
     plan.Dots({L});
     front.Dots(DotPen, NoBrush, {A});
     plan.Dots({A});
-    plan.Labels(20, 1, 0, {{A, -65, -55, "D"}});
-    plan.Labels(20, 0, 3, {{A, -50, -55, "y"}});
-    front.Labels(20, 0, 3, {{A, -40, -70, "R"}});
+    plan.Labels(20, Symbol, Regular, {{A, -65, -55, "D"}});
+    plan.Labels(20, Times, Italic, {{A, -50, -55, "y"}});
+    front.Labels(20, Times, Italic, {{A, -40, -70, "R"}});
     Text14_59Page3();
 }
 
@@ -177,9 +177,9 @@ void Step8() {
     front.Line(TealFrontalPen, E, FLong);
     front.Dots(ThinPen(Red), ColorBrush(Red), {E});
     front.Dots(DotPen, ColorBrush(White), {P3});
-    front.Labels(20, 1, 0, {{D, -50, -22, "G"}});
-    front.Labels(20, 0, 3, {{D, -40, -22, "''"}});
-    front.Labels(16, 0, 0, {{P3, 5, -17, "3''"}});
+    front.Labels(20, Symbol, Regular, {{D, -50, -22, "G"}});
+    front.Labels(20, Times, Italic, {{D, -40, -22, "''"}});
+    front.Labels(16, Times, Regular, {{P3, 5, -17, "3''"}});
 }
 
 void Step9() {
@@ -189,7 +189,7 @@ void Step9() {
     plan.Dots(ThinPen(Red), ColorBrush(Red), {E});
     front.Dots(DotPen, ColorBrush(White), {P3});
     plan.Dots({P3});
-    plan.Labels(16, 0, 0, {{P3, 5, -17, "3'"}});
+    plan.Labels(16, Times, Regular, {{P3, 5, -17, "3'"}});
 }
 
 // h1' through 3' parallel to h'.
@@ -198,8 +198,8 @@ void Step10() {
     plan.Set(H1Hi, PointAlong(plan.Stored(P3), -1 / PlanAC, 90, LargerX));
     plan.Line(PurpleLevelPen, H1Lo, H1Hi);
     plan.Dots(DotPen, NoBrush, {P3});
-    plan.Labels(20, 0, 3, {{H1Hi, 8, -12, "h'"}});
-    plan.Labels(14, 0, 0, {{H1Hi, 18, -2, "1"}});
+    plan.Labels(20, Times, Italic, {{H1Hi, 8, -12, "h'"}});
+    plan.Labels(14, Times, Regular, {{H1Hi, 18, -2, "1"}});
 }
 
 // N' on h1' at the distance R from A'.
@@ -215,7 +215,7 @@ void Step11() {
     Line(plan.At(A), Dev(tx[A] + R, ty[A]));
     plan.Dots(DotPen, NoBrush, {A});
     plan.Dots(ThinPen(Red), NoBrush, {N});
-    plan.Labels(20, 0, 3, {{A, 60, 3, "R"}, {N, 4, -24, "N'"}});
+    plan.Labels(20, Times, Italic, {{A, 60, 3, "R"}, {N, 4, -24, "N'"}});
 }
 
 void Step12() {
@@ -227,7 +227,7 @@ void Step12() {
     plan.Dots(ThinPen(Red), NoBrush, {N});
     plan.Dots(DotPen, NoBrush, {A, D, C});
     front.Dots({D});
-    plan.Labels(20, 0, 3, {{D, -5, 4, "D'"}});
+    plan.Labels(20, Times, Italic, {{D, -5, 4, "D'"}});
 }
 
 // clang-format off

@@ -222,19 +222,19 @@ void LineK() {
     h.Line(KStart, KEnd);
 }
 void LabelsOfLinesABM() {
-    h.Labels(18, 0, 3, {{M, -5, -23, "M '"}});
-    f.Labels(18, 0, 3, {{M, -5, -23, "M ''"}});
-    f.Labels(20, 0, 3, {{BStart, 10, -16, "b''"}, {MStart, 0, 3, "m''"}, {AStart, -19, 0, "a''"}});
-    h.Labels(20, 0, 3, {{BStart, 10, -16, "b'"}, {MStart, 0, 6, "m'"}, {AEnd, -17, -12, "a'"}});
+    h.Labels(18, Times, Italic, {{M, -5, -23, "M '"}});
+    f.Labels(18, Times, Italic, {{M, -5, -23, "M ''"}});
+    f.Labels(20, Times, Italic, {{BStart, 10, -16, "b''"}, {MStart, 0, 3, "m''"}, {AStart, -19, 0, "a''"}});
+    h.Labels(20, Times, Italic, {{BStart, 10, -16, "b'"}, {MStart, 0, 6, "m'"}, {AEnd, -17, -12, "a'"}});
 }
 void LabelsK() {
-    f.Labels(20, 0, 3, {{KEnd, 8, -10, "k''"}});
-    h.Labels(20, 0, 3, {{KEnd, 8, -10, "k'"}});
+    f.Labels(20, Times, Italic, {{KEnd, 8, -10, "k''"}});
+    h.Labels(20, Times, Italic, {{KEnd, 8, -10, "k'"}});
 }
 // The first auxiliary view: X1 and its name, a and b with their labels.
 void NameX1() {
-    h.Labels(20, 0, 0, {{X1Start, -10, 5, "X"}});
-    h.Labels(15, 0, 0, {{X1Start, 5, 14, "1"}});
+    h.Labels(20, Times, Regular, {{X1Start, -10, 5, "X"}});
+    h.Labels(15, Times, Regular, {{X1Start, 5, 14, "1"}});
 }
 void LabelsView1() {
     NameBar(Pt{tx[BStartNew1] - 10, ty[BStartNew1] + 5}, 18);
@@ -242,8 +242,8 @@ void LabelsView1() {
 }
 void AxisX2() { h.Line(ThinPen(Black), X2Start, X2End); }
 void NameX2() {
-    h.Labels(20, 0, 0, {{X2Start, 5, -18, "X"}});
-    h.Labels(15, 0, 0, {{X2Start, 20, -7, "2"}});
+    h.Labels(20, Times, Regular, {{X2Start, 5, -18, "X"}});
+    h.Labels(15, Times, Regular, {{X2Start, 20, -7, "2"}});
 }
 void BarsView2() {
     TwoNameBars(Pt{tx[BStartNew2] - 10, ty[BStartNew2] + 10}, 16);
@@ -254,9 +254,9 @@ void LeaderAB() {
     TwoNameBars(Pt{tx[ABNew2] - 70, ty[ABNew2] - 85}, 16);
     TwoNameBars(Pt{tx[ABNew2] - 33, ty[ABNew2] - 85}, 16);
 }
-void LabelAB() { h.Labels(19, 0, 3, {{ABNew2, -70, -85, "A'  = B'"}}); }
+void LabelAB() { h.Labels(19, Times, Italic, {{ABNew2, -70, -85, "A'  = B'"}}); }
 void LabelsAuxLines() {
-    h.Labels(20, 0, 3,
+    h.Labels(20, Times, Italic,
              {{BStartNew1, -10, 5, "b''"},
               {AEndNew1, -25, 2, "a''"},
               {BStartNew2, -10, 10, "b'"},
@@ -300,8 +300,8 @@ void Step2() {
     h.Line(ThickPen(DarkBlue), BEnd, N);
     f.Line(BEnd, N);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(N), f.At(N)}, FloatScaled{3});
-    f.Labels(18, 0, 3, {{N, -17, 4, "N''"}});
-    h.Labels(18, 0, 3, {{N, -17, 3, "N'"}});
+    f.Labels(18, Times, Italic, {{N, -17, 4, "N''"}});
+    h.Labels(18, Times, Italic, {{N, -17, 3, "N'"}});
     Text14_6Page3();
 }
 
@@ -315,8 +315,8 @@ void Step3() {
     Line(ThickPen(Teal), h.At(N), Dev(tx[N] + 85, ty[N]));
     Line(f.At(N), Dev(FrontalEnd.x, FrontalEnd.y));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(N), f.At(N)}, FloatScaled{3});
-    Labels(19, 3, {{Sx(FrontalEnd.x), Sy(FrontalEnd.y), -5, -25, "f ''"}});
-    h.Labels(19, 0, 3, {{N, 93, -10, "f '"}});
+    Labels(19, Italic, {{Sx(FrontalEnd.x), Sy(FrontalEnd.y), -5, -25, "f ''"}});
+    h.Labels(19, Times, Italic, {{N, 93, -10, "f '"}});
 }
 
 // The horizontal h of Ω: h' perpendicular to b', h'' parallel to the axis.
@@ -325,8 +325,8 @@ void Step4() {
     Line(ThickPen(Teal), f.At(N), Dev(tx[N] + 85, tz[N]));
     Line(h.At(N), Dev(HorizontalEnd.x, HorizontalEnd.y));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(N), f.At(N)}, FloatScaled{3});
-    Labels(20, 3, {{Sx(HorizontalEnd.x), Sy(HorizontalEnd.y), -10, -20, "h'"}});
-    f.Labels(20, 0, 3, {{N, 93, -10, "h''"}});
+    Labels(20, Italic, {{Sx(HorizontalEnd.x), Sy(HorizontalEnd.y), -10, -20, "h'"}});
+    f.Labels(20, Times, Italic, {{N, 93, -10, "h''"}});
 }
 
 void Step5() { Text14_6Page4(); }
@@ -345,15 +345,15 @@ void Step6() {
     Line(ThickPen(Purple), Dev(320, tz[M]), f.At(M));
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {One}, FloatScaled{3});
     f.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {M}, FloatScaled{3});
-    Labels(20, 0, {{Sx(310), Sy(tz[M] + 3), 0, 0, "Г''"}});
-    Labels(14, 0, {{Sx(320), Sy(tz[M] + 13), 0, 0, "1"}});
-    f.Labels(16, 0, 0, {{One, -12, -18, "1''"}});
+    Labels(20, Regular, {{Sx(310), Sy(tz[M] + 3), 0, 0, "Г''"}});
+    Labels(14, Regular, {{Sx(320), Sy(tz[M] + 13), 0, 0, "1"}});
+    f.Labels(16, Times, Regular, {{One, -12, -18, "1''"}});
 }
 
 void Step7() {
     Line(EmeraldPen, f.At(One), h.At(One));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(One), f.At(One)}, FloatScaled{3});
-    h.Labels(16, 0, 0, {{One, -5, 5, "1'"}});
+    h.Labels(16, Times, Regular, {{One, -5, 5, "1'"}});
 }
 
 void Step8() {
@@ -364,13 +364,13 @@ void Step8() {
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {One}, FloatScaled{3});
     h.Dots(ThinPen(Red), ColorBrush(White), {Two}, FloatScaled{3});
     h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {M}, FloatScaled{3});
-    h.Labels(16, 0, 0, {{Two, 0, 5, "2'"}});
+    h.Labels(16, Times, Regular, {{Two, 0, 5, "2'"}});
 }
 
 void Step9() {
     Line(EmeraldPen, h.At(Two), f.At(Two));
     Dots(ThinPen(Red), ColorBrush(White), {f.At(Two), h.At(Two)}, FloatScaled{3});
-    f.Labels(16, 0, 0, {{Two, 5, 3, "2''"}});
+    f.Labels(16, Times, Regular, {{Two, 5, 3, "2''"}});
 }
 
 // Г2 through m: point 3 on f.
@@ -378,15 +378,15 @@ void Step10() {
     ThreeX = IntersectLines({0, tz[MEnd]}, 0, {tx[N], tz[N]}, -1 / FrontSlopeB).x;
     Line(ThickPen(Purple), Dev(320, tz[MEnd]), f.At(MEnd));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(ThreeX, tz[MEnd])}, FloatScaled{3});
-    Labels(20, 0, {{Sx(310), Sy(tz[MEnd] + 3), 0, 0, "Г''"}});
-    Labels(14, 0, {{Sx(320), Sy(tz[MEnd] + 13), 0, 0, "2"}});
-    Labels(16, 0, {{Sx(ThreeX + 12), Sy(tz[MEnd] - 16), 0, 0, "3''"}});
+    Labels(20, Regular, {{Sx(310), Sy(tz[MEnd] + 3), 0, 0, "Г''"}});
+    Labels(14, Regular, {{Sx(320), Sy(tz[MEnd] + 13), 0, 0, "2"}});
+    Labels(16, Regular, {{Sx(ThreeX + 12), Sy(tz[MEnd] - 16), 0, 0, "3''"}});
 }
 
 void Step11() {
     Line(EmeraldPen, Dev(ThreeX, tz[MEnd]), Dev(ThreeX, ty[N]));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(ThreeX, tz[MEnd]), Dev(ThreeX, ty[N])}, FloatScaled{3});
-    Labels(16, 0, {{Sx(ThreeX + 9), Sy(ty[N] - 18), 0, 0, "3'"}});
+    Labels(16, Regular, {{Sx(ThreeX + 9), Sy(ty[N] - 18), 0, 0, "3'"}});
 }
 
 // Point 4: m met by the horizontal of Ω through 3.
@@ -401,13 +401,13 @@ void Step12() {
     Select(ColorBrush(White));
     h.Dots(ThinPen(Red), NoBrush, {Four}, FloatScaled{3});
     Dots(ThinPen(DarkBlue), NoBrush, {Dev(ThreeX, ty[N])}, FloatScaled{3});
-    h.Labels(16, 0, 0, {{Four, 1, 3, "4'"}});
+    h.Labels(16, Times, Regular, {{Four, 1, 3, "4'"}});
 }
 
 void Step13() {
     Line(EmeraldPen, h.At(Four), f.At(Four));
     Dots(ThinPen(Red), ColorBrush(White), {f.At(Four), h.At(Four)}, FloatScaled{3});
-    f.Labels(16, 0, 0, {{Four, -5, -20, "4''"}});
+    f.Labels(16, Times, Regular, {{Four, -5, -20, "4''"}});
 }
 
 // k through 2 and 4, drawn on beyond 2.
@@ -465,7 +465,7 @@ void Step17() {
     h.Line(ThickPen(DarkBlue), BStartNew1, BEndNew1);
     h.Line(AStartNew1, AEndNew1);
     LabelsView1();
-    h.Labels(20, 0, 3, {{BStartNew1, -10, 5, "b''"}, {AEndNew1, -25, 2, "a''"}});
+    h.Labels(20, Times, Italic, {{BStartNew1, -10, 5, "b''"}, {AEndNew1, -25, 2, "a''"}});
 }
 
 // X2 parallel to b in the first auxiliary view.
@@ -497,7 +497,7 @@ void Step19() {
     h.Line(ThickPen(DarkBlue), AStartNew2, AEndNew2);
     h.Line(BStartNew2, BEndNew2);
     BarsView2();
-    h.Labels(20, 0, 3, {{BStartNew2, -10, 10, "b'"}, {AEndNew2, -15, 10, "a'"}});
+    h.Labels(20, Times, Italic, {{BStartNew2, -10, 10, "b'"}, {AEndNew2, -15, 10, "a'"}});
 }
 
 // A and B as one point where a and b cross in the second auxiliary view.
@@ -551,7 +551,7 @@ void Step22() {
     h.Dots(ThinPen(Red), ColorBrush(Red), {ABNew2, BNew1, ANew1}, FloatScaled{3});
     NameBar(Pt{tx[BNew1] + 3, ty[BNew1] - 23}, 18);
     NameBar(Pt{tx[ANew1] - 25, ty[ANew1] - 5}, 18);
-    h.Labels(19, 0, 3, {{BNew1, 3, -23, "B''"}, {ANew1, -25, -5, "A''"}});
+    h.Labels(19, Times, Italic, {{BNew1, 3, -23, "B''"}, {ANew1, -25, -5, "A''"}});
 }
 
 // C on b at |AB| from B in the second auxiliary view.
@@ -565,7 +565,7 @@ void Step23() {
     Select(ThinPen(Black));
     for (const int i : {TickAB, TickBC}) Line(Dev(tx[i] + 3, ty[i] - 5), Dev(tx[i] - 3, ty[i] + 5));
     TwoNameBars(Pt{tx[CNew2] + 10, ty[CNew2] - 10}, 18);
-    h.Labels(19, 0, 3, {{ABNew2, 18, -15, "| BC |"}, {CNew2, 10, -10, "C'"}});
+    h.Labels(19, Times, Italic, {{ABNew2, 18, -15, "| BC |"}, {CNew2, 10, -10, "C'"}});
 }
 
 void Step24() {
@@ -574,7 +574,7 @@ void Step24() {
     h.Line(EmeraldPen, CNew2, CNew1);
     h.Dots(ThinPen(Red), NoBrush, {CNew2, CNew1}, FloatScaled{3});
     NameBar(Pt{tx[CNew1] + 4, ty[CNew1] - 20}, 18);
-    h.Labels(19, 0, 3, {{CNew1, 4, -20, "C''"}});
+    h.Labels(19, Times, Italic, {{CNew1, 4, -20, "C''"}});
 }
 
 // A' and B' back in the horizontal view.
@@ -587,7 +587,7 @@ void Step25() {
     h.Line(BNew1, B);
     h.Dots(ThinPen(Red), NoBrush, {A, B}, FloatScaled{3});
     h.Line(ThickPen(Red), A, B);
-    h.Labels(19, 0, 3, {{A, -5, 8, "A'"}, {B, 6, -18, "B'"}});
+    h.Labels(19, Times, Italic, {{A, -5, 8, "A'"}, {B, 6, -18, "B'"}});
 }
 
 void Step26() {
@@ -595,7 +595,7 @@ void Step26() {
     h.Line(EmeraldPen, CNew1, C);
     h.Line(ThickPen(Red), B, C);
     h.Dots(ThinPen(Red), NoBrush, {C}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{C, 8, -15, "C'"}});
+    h.Labels(19, Times, Italic, {{C, 8, -15, "C'"}});
 }
 
 // The frontal projections straight above, on a'' and b''.
@@ -611,7 +611,7 @@ void Step27() {
     Select(ThinPen(Red));
     h.Dots({A, B, C}, FloatScaled{3});
     f.Dots({A, B, C}, FloatScaled{3});
-    f.Labels(19, 0, 3, {{A, 5, -6, "A''"}, {B, 3, -19, "B''"}, {C, -27, -7, "C''"}});
+    f.Labels(19, Times, Italic, {{A, 5, -6, "A''"}, {B, 3, -19, "B''"}, {C, -27, -7, "C''"}});
     Text14_6Page7();
 }
 
@@ -626,8 +626,8 @@ void Step28() {
     Select(ThinPen(Red));
     h.Dots({D}, FloatScaled{3});
     f.Dots({D}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{D, -18, -13, "D'"}});
-    f.Labels(19, 0, 3, {{D, -21, -13, "D''"}});
+    h.Labels(19, Times, Italic, {{D, -18, -13, "D'"}});
+    f.Labels(19, Times, Italic, {{D, -21, -13, "D''"}});
 }
 
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,

@@ -74,8 +74,8 @@ void Step0() {
     front.Dots({O});
     view.Dots({O});
     SelectTextColour(BlackText);
-    front.Labels(20, 0, 3, {{F1, -90, 5, "f '' = a''"}, {H2, 10, -22, "h''"}, {A, 7, -4, "A''"}});
-    view.Labels(20, 0, 3, {{F1, 25, -25, "f '"}, {HLabel, -95, 50, "h' = a'"}, {A, -18, -23, "A'"}});
+    front.Labels(20, Times, Italic, {{F1, -90, 5, "f '' = a''"}, {H2, 10, -22, "h''"}, {A, 7, -4, "A''"}});
+    view.Labels(20, Times, Italic, {{F1, 25, -25, "f '"}, {HLabel, -95, 50, "h' = a'"}, {A, -18, -23, "A'"}});
     Text14_60Page1();
 }
 
@@ -90,8 +90,8 @@ void Step1() {
     Line(Dev(tx[H2] + 20, OriginY), Dev(tx[H2] + 60, OriginY));
     view.Line(X1Lo, X1Hi);
     front.Dots(DotPen, NoBrush, {O});
-    Labels(20, 0, {{Sx(20), Sy(128), 0, 0, "X"}, {view.X(X1Lo), view.Y(X1Lo), -27, -20, "X"}});
-    view.Labels(15, 0, 0, {{X1Lo, -12, -10, "1"}});
+    Labels(20, Regular, {{Sx(20), Sy(128), 0, 0, "X"}, {view.X(X1Lo), view.Y(X1Lo), -27, -20, "X"}});
+    view.Labels(15, Times, Regular, {{X1Lo, -12, -10, "1"}});
     Text14_60Page2();
 }
 
@@ -129,8 +129,8 @@ void Step2() {
     view.Dots(DotPen, NoBrush, {A});
     front.Dots({A});
     view.Dots({A4, AxisFoot});
-    view.Labels(20, 1, 0, {{CircleEnd, 23, -70, "S"}});
-    view.Labels(20, 0, 3, {{CircleEnd, 33, -70, "''"}, {A4, 43, -50, "A''"}, {ALabel4, 22, -50, "a''"}});
+    view.Labels(20, Symbol, Regular, {{CircleEnd, 23, -70, "S"}});
+    view.Labels(20, Times, Italic, {{CircleEnd, 33, -70, "''"}, {A4, 43, -50, "A''"}, {ALabel4, 22, -50, "a''"}});
 }
 
 // b₄ through A₄ parallel to Σ₄, and the vertex of Φ.
@@ -143,7 +143,7 @@ void Step3() {
     view.Line(GivenPen, B4Lo, B4Hi);
     view.Dots(DotPen, NoBrush, {A4});
     LabelBar(view.At(B4Hi), 7, 25, -12);
-    view.Labels(20, 0, 3, {{B4Hi, 7, -12, "b''"}});
+    view.Labels(20, Times, Italic, {{B4Hi, 7, -12, "b''"}});
     Text14_60Page3();
 }
 
@@ -164,8 +164,8 @@ void Step4() {
     LabelBar(view.At(B4Hi), -25, -5, 14);
     view.Dots(DotPen, NoBrush, {A4});
     view.Dots({CircleEnd}, 2);
-    view.Labels(20, 1, 0, {{B4Hi, -25, 14, "F"}});
-    view.Labels(20, 0, 3, {{B4Hi, -14, 14, "''"}});
+    view.Labels(20, Symbol, Regular, {{B4Hi, -25, 14, "F"}});
+    view.Labels(20, Times, Italic, {{B4Hi, -14, 14, "''"}});
 }
 
 // The axis X2 parallel to Σ₄.
@@ -174,8 +174,8 @@ void Step5() {
     view.Set(X2Hi, PointAlong(view.Stored(X2Mid), SigmaSlope4, 70, LargerX));
     view.Set(X2Lo, PointAlong(view.Stored(X2Mid), SigmaSlope4, 140, SmallerX));
     view.Line(SignPen, X2Hi, X2Lo);
-    view.Labels(20, 0, 0, {{X2Hi, -10, 4, "X"}});
-    view.Labels(15, 0, 0, {{X2Hi, 4, 14, "2"}});
+    view.Labels(20, Times, Regular, {{X2Hi, -10, 4, "X"}});
+    view.Labels(15, Times, Regular, {{X2Hi, 4, 14, "2"}});
 }
 
 // The Π5 images: each distance from X1 carried along the normal to X2.
@@ -203,7 +203,7 @@ void Step6() {
     view.Dots(DotPen, NoBrush, {O5, A5, A4});
     LabelBar(view.At(A5End), 8, 24, -10);
     LabelBar(view.At(A5), 8, 24, -10);
-    view.Labels(20, 0, 3, {{A5End, 8, -10, "a'"}, {A5, 8, -10, "A'"}});
+    view.Labels(20, Times, Italic, {{A5End, 8, -10, "a'"}, {A5, 8, -10, "A'"}});
 }
 
 // b₅ through A₅ perpendicular to a₅.
@@ -216,7 +216,7 @@ void Step7() {
     LabelBar(view.At(A5), -3, 13, 28);
     view.Line(GivenPen, B5Lo, B5Hi);
     view.Dots(DotPen, ColorBrush(White), {A5});
-    view.Labels(20, 0, 3, {{A5, -3, 28, "b'"}});
+    view.Labels(20, Times, Italic, {{A5, -3, 28, "b'"}});
 }
 
 // The parallel circle of Φ through A on Π5 meets b₅ in 1₅ and 2₅.
@@ -232,7 +232,7 @@ void Step8() {
     view.Dots(DotPen, NoBrush, {CircleEnd, CircleEnd5}, 2);
     LabelBar(view.At(One5), -17, -6, 2);
     LabelBar(view.At(Two5), -16, -5, 5);
-    view.Labels(16, 0, 0, {{One5, -17, 2, "1'"}, {Two5, -16, 5, "2'"}});
+    view.Labels(16, Times, Regular, {{One5, -17, 2, "1'"}, {Two5, -16, 5, "2'"}});
 }
 
 // Back to Π4.
@@ -248,7 +248,7 @@ void Step9() {
     view.Dots(ThinPen(Red), NoBrush, {One5, Two5, One4b, Two4b});
     LabelBar(view.At(One4b), 7, 19, 5);
     LabelBar(view.At(Two4b), 7, 19, 5);
-    view.Labels(16, 0, 0, {{One4b, 7, 5, "1''"}, {Two4b, 7, 5, "2''"}});
+    view.Labels(16, Times, Regular, {{One4b, 7, 5, "1''"}, {Two4b, 7, 5, "2''"}});
 }
 
 // Back to the plan: 1' and 2' at their distances from X1.
@@ -265,7 +265,7 @@ void Step10() {
     view.Line(GivenPen, One, Two);
     view.Dots(ThinPen(Red), NoBrush, {One, Two, One4b, Two4b});
     view.Dots(DotPen, NoBrush, {A});
-    view.Labels(16, 0, 0, {{One, -7, 3, "1'"}, {Two, -7, 3, "2'"}});
+    view.Labels(16, Times, Regular, {{One, -7, 3, "1'"}, {Two, -7, 3, "2'"}});
 }
 
 // The frontal view: the heights read on Π4.
@@ -279,7 +279,7 @@ void Step11() {
     front.Dots(ThinPen(Red), NoBrush, {One, Two});
     view.Dots({One, Two});
     front.Dots(DotPen, NoBrush, {A});
-    front.Labels(16, 0, 0, {{One, 5, 0, "1''"}, {Two, 5, 0, "2''"}});
+    front.Labels(16, Times, Regular, {{One, 5, 0, "1''"}, {Two, 5, 0, "2''"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11};

@@ -66,9 +66,9 @@ void Step0() {
     front.Dots({BEnd});
     view.Dots({BEnd});
     SelectTextColour(BlackText);
-    front.Labels(20, 0, 3, {{AEnd, -70, -17, "a''"}, {BStart, 34, -10, "b''"}, {SigmaEnd, -41, 5, "''"}});
-    view.Labels(20, 0, 3, {{AEnd, -70, -25, "a'"}, {BStart, 35, -10, "b'"}});
-    front.Labels(20, 1, 0, {{SigmaEnd, -52, 5, "S"}});
+    front.Labels(20, Times, Italic, {{AEnd, -70, -17, "a''"}, {BStart, 34, -10, "b''"}, {SigmaEnd, -41, 5, "''"}});
+    view.Labels(20, Times, Italic, {{AEnd, -70, -25, "a'"}, {BStart, 35, -10, "b'"}});
+    front.Labels(20, Symbol, Regular, {{SigmaEnd, -52, 5, "S"}});
     Text14_61Page1();
 }
 
@@ -83,8 +83,8 @@ void Step1() {
     Line(Dev(10, ty[AStart]), Dev(tx[BEnd] + 20, ty[AStart]));
     view.Line(X1Lo, X1Hi);
     view.Dots(DotPen, NoBrush, {AStart});
-    Labels(20, 0, {{Sx(15), Sy(ty[AStart]), 0, 3, "X"}, {view.X(X1Lo), view.Y(X1Lo), -7, -25, "X"}});
-    view.Labels(15, 0, 0, {{X1Lo, 7, -15, "1"}});
+    Labels(20, Regular, {{Sx(15), Sy(ty[AStart]), 0, 3, "X"}, {view.X(X1Lo), view.Y(X1Lo), -7, -25, "X"}});
+    view.Labels(15, Times, Regular, {{X1Lo, 7, -15, "1"}});
     Text14_61Page2();
 }
 
@@ -130,8 +130,8 @@ void Step2() {
     LabelBar(view.At(AEndNew), -50, -34, -11);
     LabelBar(view.At(BStartNew), 11, 27, 8);
     LabelBar(view.At(SigmaHi), -40, -24, -2);
-    view.Labels(20, 0, 3, {{AEndNew, -50, -12, "a'"}, {BStartNew, 11, 8, "b'"}, {SigmaHi, -30, -2, "'"}});
-    view.Labels(20, 1, 0, {{SigmaHi, -40, -2, "S"}});
+    view.Labels(20, Times, Italic, {{AEndNew, -50, -12, "a'"}, {BStartNew, 11, 8, "b'"}, {SigmaHi, -30, -2, "'"}});
+    view.Labels(20, Symbol, Regular, {{SigmaHi, -40, -2, "S"}});
 }
 
 // L̄' where ā' and b̄' cross.
@@ -144,7 +144,7 @@ void Step3() {
     view.Line(Cross, AEndNew);
     view.Dots(DotPen, NoBrush, {AEndNew, BEndNew, Cross});
     LabelBar(view.At(Cross), -7, 9, 7);
-    view.Labels(20, 0, 3, {{Cross, -7, 7, "L'"}});
+    view.Labels(20, Times, Italic, {{Cross, -7, 7, "L'"}});
 }
 
 // An arc of radius 70 about L̄' across the angle, 15 past each side.
@@ -172,7 +172,7 @@ void Step5() {
     LabelBar(view.At(F), -27, -11, -12);
     view.Line(RedBisectorPen, Cross, F);
     view.Dots(DotPen, NoBrush, {Cross, F});
-    view.Labels(20, 0, 3, {{F, -27, -12, "f '"}, {Mid, -8, -35, "m"}});
+    view.Labels(20, Times, Italic, {{F, -27, -12, "f '"}, {Mid, -8, -35, "m"}});
 }
 
 // Δ, the distance of f̄' from X1, with a dimension line.
@@ -185,7 +185,7 @@ void Step6() {
     view.Line(F, Ext);
     DimensionArrows(view.At(DeltaStart), 0, view.At(DeltaEnd), 1, SigmaFront, 9 * ScaleY);
     view.Dots(DotPen, ColorBrush(White), {F});
-    view.Labels(20, 1, 0, {{DeltaStart, -50, 2, "D"}});
+    view.Labels(20, Symbol, Regular, {{DeltaStart, -50, 2, "D"}});
 }
 
 // f' at the depth Δ, parallel to the axis; f'' on Σ''.
@@ -196,9 +196,9 @@ void Step7() {
     Select(ColorBrush(Black));
     DimensionArrows(low, 0, high, 1, 200, 9 * ScaleY);
     Line(GivenPen, view.At(SigmaStart), Dev(tx[SigmaEnd] + 10, ty[SigmaStart]));
-    Labels(20, 1, 0, {{low.x, low.y, -15, -50, "D"}});
-    view.Labels(20, 0, 3, {{SigmaStart, 10, 3, "f '"}});
-    front.Labels(20, 0, 3, {{SigmaEnd, -90, 5, "f '' ="}});
+    Labels(20, Symbol, Regular, {{low.x, low.y, -15, -50, "D"}});
+    view.Labels(20, Times, Italic, {{SigmaStart, 10, 3, "f '"}});
+    front.Labels(20, Times, Italic, {{SigmaEnd, -90, 5, "f '' ="}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};

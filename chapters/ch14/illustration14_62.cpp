@@ -59,9 +59,9 @@ void Step0() {
     front.Dots(DotPen, NoBrush, {A, B});
     view.Dots({A, B, C});
     SelectTextColour(BlackText);
-    front.Labels(20, 0, 3, {{A, -16, -21, "A''"}, {B, -7, -23, "B''"}, {S0, 27, 9, "''"}});
-    view.Labels(20, 0, 3, {{A, -22, -12, "A'"}, {B, 9, -7, "B'"}, {C, 3, 3, "C'"}});
-    front.Labels(22, 1, 0, {{S0, 17, 10, "S"}});
+    front.Labels(20, Times, Italic, {{A, -16, -21, "A''"}, {B, -7, -23, "B''"}, {S0, 27, 9, "''"}});
+    view.Labels(20, Times, Italic, {{A, -22, -12, "A'"}, {B, 9, -7, "B'"}, {C, 3, 3, "C'"}});
+    front.Labels(22, Symbol, Regular, {{S0, 17, 10, "S"}});
     Text14_62Page1();
 }
 
@@ -86,9 +86,9 @@ void Step2() {
     RightAngleSign(CornersAlongSlopes(front.At(FFoot), -1 / SigmaFront, SigmaFront, 1, -1, 11), Sy(2));
     front.Dots(DotPen, ColorBrush(White), {A});
     view.Dots({A, One});
-    front.Labels(20, 0, 3, {{A, 30, -35, "f ''"}});
-    Labels(20, 3, {{Sx(tx[C]), Sy(ty[A]), 20, -25, "f '"}});
-    view.Labels(16, 0, 0, {{One, 3, 3, "1'"}});
+    front.Labels(20, Times, Italic, {{A, 30, -35, "f ''"}});
+    Labels(20, Italic, {{Sx(tx[C]), Sy(ty[A]), 20, -25, "f '"}});
+    view.Labels(16, Times, Regular, {{One, 3, 3, "1'"}});
 }
 
 void Step3() {
@@ -97,7 +97,7 @@ void Step3() {
     Line(view.At(One), front.At(One));
     front.Dots(DotPen, NoBrush, {One});
     view.Dots({One});
-    front.Labels(16, 0, 0, {{One, -18, 6, "1''"}});
+    front.Labels(16, Times, Regular, {{One, -18, 6, "1''"}});
 }
 
 // C'' on B''1''.
@@ -108,7 +108,7 @@ void Step4() {
     Select(LinkPen);
     Line(Dev(tx[C], ty[C] - 20), front.At(C));
     front.Dots(DotPen, NoBrush, {One, C, B});
-    front.Labels(20, 0, 3, {{C, 7, 0, "C''"}});
+    front.Labels(20, Times, Italic, {{C, 7, 0, "C''"}});
 }
 
 void Step5() {
@@ -128,8 +128,8 @@ void Step6() {
     view.Line(X1Lo, X1Hi);
     front.Line(LinkPen, FEnd, Axis1);
     view.Dots(DotPen, NoBrush, {C});
-    Labels(20, 0, {{Sx(15), Sy(ty[C]), 0, 3, "X"}, {view.X(X1Lo), view.Y(X1Lo), -5, -22, "X"}});
-    view.Labels(15, 0, 0, {{X1Lo, 9, -12, "1"}});
+    Labels(20, Regular, {{Sx(15), Sy(ty[C]), 0, 3, "X"}, {view.X(X1Lo), view.Y(X1Lo), -5, -22, "X"}});
+    view.Labels(15, Times, Regular, {{X1Lo, 9, -12, "1"}});
 }
 
 // The Π4 view: links perpendicular to X1, the depths carried along them.
@@ -157,15 +157,15 @@ void Step7() {
     LabelBar(view.At(A4), 10, 27, -12);
     LabelBar(view.At(B4), 10, 27, -12);
     LabelBar(view.At(C4), 30, 48, -67);
-    view.Labels(20, 0, 3, {{C4, 10, -12, "C'"}, {A4, 10, -12, "A'"}, {B4, 10, -12, "B'"}, {C4, 41, -67, "'"}});
-    view.Labels(22, 1, 0, {{C4, 30, -67, "G"}});
+    view.Labels(20, Times, Italic, {{C4, 10, -12, "C'"}, {A4, 10, -12, "A'"}, {B4, 10, -12, "B'"}, {C4, 41, -67, "'"}});
+    view.Labels(22, Symbol, Regular, {{C4, 30, -67, "G"}});
 }
 
 void Step8() {
     Select(SignPen);
     Line(Dev(X2From, X2Y), Dev(X2To, X2Y));
-    Labels(20, 0, {{Sx(408), Sy(362), 0, 0, "X"}});
-    Labels(15, 0, {{Sx(423), Sy(372), 0, 0, "2"}});
+    Labels(20, Regular, {{Sx(408), Sy(362), 0, 0, "X"}});
+    Labels(15, Regular, {{Sx(423), Sy(372), 0, 0, "2"}});
 }
 
 // The Π5 view, Γ itself: the Π4 images laid along X2, the distances of the
@@ -190,8 +190,9 @@ void Step9() {
     LabelBar(view.At(C5), -28, -8, -12);
     LabelBar(view.At(A5), 12, 31, -3);
     LabelBar(view.At(B5), 0, 20, 7);
-    Labels(20, 3, {{cOnX2.x, cOnX2.y, 10, 5, "C'"}, {aOnX2.x, aOnX2.y, 10, 5, "A'"}, {bOnX2.x, bOnX2.y, -22, 5, "B'"}});
-    view.Labels(20, 0, 3, {{C5, -28, -12, "C''"}, {A5, 12, -3, "A''"}, {B5, 0, 7, "B''"}});
+    Labels(20, Italic,
+           {{cOnX2.x, cOnX2.y, 10, 5, "C'"}, {aOnX2.x, aOnX2.y, 10, 5, "A'"}, {bOnX2.x, bOnX2.y, -22, 5, "B'"}});
+    view.Labels(20, Times, Italic, {{C5, -28, -12, "C''"}, {A5, 12, -3, "A''"}, {B5, 0, 7, "B''"}});
 }
 
 void Step10() {
@@ -223,7 +224,7 @@ void Step11() {
     view.Line(MidCA, Bisector77);
     view.Line(MidBA, Bisector87);
     view.Dots(ThinPen(Teal), ColorBrush(Teal), {O5});
-    view.Labels(20, 0, 3, {{O5, 10, -10, "a''"}});
+    view.Labels(20, Times, Italic, {{O5, 10, -10, "a''"}});
 }
 
 // 2₄, the point of a on Π4, at O₅'s distance along X2 from C₄ on Γ₄.
@@ -238,8 +239,8 @@ void Step12() {
     Dot(onX2);
     LabelBar(onX2, -16, -5, 5);
     LabelBar(view.At(Two4), 9, 20, -15);
-    Labels(16, 0, {{onX2.x, onX2.y, -15, 5, "2'"}});
-    view.Labels(16, 0, 0, {{Two4, 10, -15, "2'"}});
+    Labels(16, Regular, {{onX2.x, onX2.y, -15, 5, "2'"}});
+    view.Labels(16, Times, Regular, {{Two4, 10, -15, "2'"}});
 }
 
 // a₄ ⊥ Γ₄ through 2₄, meeting X1 in 3₄.
@@ -251,8 +252,8 @@ void Step13() {
     LabelBar(view.At(A4End), -15, 1, -24);
     view.Line(SoughtPen, A4End, Three4);
     view.Dots(ThinPen(Red), ColorBrush(White), {Two4, Three4});
-    view.Labels(16, 0, 0, {{Three4, 5, -18, "3'"}});
-    view.Labels(20, 0, 3, {{A4End, -15, -25, "a'"}});
+    view.Labels(16, Times, Regular, {{Three4, 5, -18, "3'"}});
+    view.Labels(20, Times, Italic, {{A4End, -15, -25, "a'"}});
 }
 
 // 2'' at O₅'s distance from X2, and a'' through it parallel to Σ''.
@@ -269,8 +270,8 @@ void Step14() {
     front.Line(SoughtPen, A2Lo, A2Hi);
     front.Dots(ThinPen(Red), NoBrush, {Two});
     view.Dots({Two4});
-    front.Labels(16, 0, 0, {{Two, 5, -20, "2''"}});
-    front.Labels(20, 0, 3, {{A2Hi, -2, -45, "a''"}});
+    front.Labels(16, Times, Regular, {{Two, 5, -20, "2''"}});
+    front.Labels(20, Times, Italic, {{A2Hi, -2, -45, "a''"}});
 }
 
 // 2' at the depth read on Π4.
@@ -280,7 +281,7 @@ void Step15() {
     Line(front.At(Two), view.At(Two));
     front.Dots(ThinPen(Red), NoBrush, {Two});
     view.Dots({Two});
-    view.Labels(16, 0, 0, {{Two, 7, -12, "2'"}});
+    view.Labels(16, Times, Regular, {{Two, 7, -12, "2'"}});
 }
 
 // 3, the point of a in the frontal plane: 3'' on a'', 3' on the axis X.
@@ -292,8 +293,8 @@ void Step16() {
     Path(LinkPen, {view.At(Three4), front.At(Three), view.At(Three)});
     view.Dots(ThinPen(Red), NoBrush, {Three4, Three});
     front.Dots({Three});
-    front.Labels(16, 0, 0, {{Three, 5, -19, "3''"}});
-    view.Labels(16, 0, 0, {{Three, -15, -17, "3'"}});
+    front.Labels(16, Times, Regular, {{Three, 5, -19, "3''"}});
+    view.Labels(16, Times, Regular, {{Three, -15, -17, "3'"}});
 }
 
 // a' through 3' and 2'.
@@ -301,7 +302,7 @@ void Step17() {
     Lerp(view, A1End, Three, Two, 1.9);
     view.Line(SoughtPen, Three, A1End);
     view.Dots(ThinPen(Red), NoBrush, {Two, Three});
-    view.Labels(20, 0, 3, {{A1End, -5, 3, "a'"}});
+    view.Labels(20, Times, Italic, {{A1End, -5, 3, "a'"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,

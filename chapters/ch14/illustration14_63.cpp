@@ -59,8 +59,8 @@ void Step0() {
     front.Dots({F1, H3});
     plan.Dots({F1});
     SelectTextColour(BlackText);
-    front.Labels(20, 0, 3, {{F1, -90, 7, "f ''"}, {H2, 60, 3, "h''"}, {M5, -8, -22, "m''"}});
-    plan.Labels(20, 0, 3, {{F1, -90, -25, "f '"}, {H2, 60, -30, "h'"}, {M5, -8, -22, "m'"}});
+    front.Labels(20, Times, Italic, {{F1, -90, 7, "f ''"}, {H2, 60, 3, "h''"}, {M5, -8, -22, "m''"}});
+    plan.Labels(20, Times, Italic, {{F1, -90, -25, "f '"}, {H2, 60, -30, "h'"}, {M5, -8, -22, "m'"}});
     Text14_63Page1();
 }
 
@@ -72,8 +72,8 @@ void Step1() {
     Line(front.At(N), plan.At(N));
     front.Dots(ThinPen(Red), ColorBrush(Red), {N});
     plan.Dots({N});
-    front.Labels(20, 0, 3, {{N, 10, -12, "N''"}});
-    plan.Labels(20, 0, 3, {{N, 10, -12, "N'"}});
+    front.Labels(20, Times, Italic, {{N, 10, -12, "N''"}});
+    plan.Labels(20, Times, Italic, {{N, 10, -12, "N'"}});
     Text14_63Page2();
 }
 
@@ -89,7 +89,7 @@ void Step2() {
     front.Line(GivenPen, F1, FLong);
     RightAngleSign(CornersAlongSlopes(front.At(FrontFoot), -1 / FrontalF, FrontalF, 1, -1, 13), Sy(2));
     front.Dots(DotPen, ColorBrush(White), {F1});
-    front.Labels(20, 0, 3, {{NFront, -17, 10, "n''"}});
+    front.Labels(20, Times, Italic, {{NFront, -17, 10, "n''"}});
 }
 
 // n' ⊥ h'.
@@ -99,7 +99,7 @@ void Step3() {
     plan.Meet(PlanFoot, N, -1 / HorizontalH, H2, HorizontalH);
     RightAngleSign(CornersAlongSlopes(plan.At(PlanFoot), -1 / HorizontalH, HorizontalH, 1, -1, 13), Sy(2));
     plan.Line(RedSoughtPen, NPlanStart, NPlan);
-    plan.Labels(20, 0, 3, {{NPlan, 40, 33, "n'"}});
+    plan.Labels(20, Times, Italic, {{NPlan, 40, 33, "n'"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3};

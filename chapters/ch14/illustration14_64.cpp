@@ -71,10 +71,10 @@ void Step0() {
     front.Dots({A4});
     view.Dots({A4});
     SelectTextColour(BlackText);
-    front.Labels(20, 0, 3, {{F1, -185, 21, "f '' = f ''"}, {A4, 60, -16, "a''"}, {PA, 10, -5, "A''"}});
-    view.Labels(20, 0, 3, {{F1, -50, -25, "f '"}, {G2, 40, 3, "f '"}, {A4, 40, 7, "a'"}, {PA, 10, -12, "A'"}});
-    front.Labels(15, 0, 0, {{F1, -177, 31, "1"}});
-    view.Labels(15, 0, 0, {{G2, 48, 13, "1"}});
+    front.Labels(20, Times, Italic, {{F1, -185, 21, "f '' = f ''"}, {A4, 60, -16, "a''"}, {PA, 10, -5, "A''"}});
+    view.Labels(20, Times, Italic, {{F1, -50, -25, "f '"}, {G2, 40, 3, "f '"}, {A4, 40, 7, "a'"}, {PA, 10, -12, "A'"}});
+    front.Labels(15, Times, Regular, {{F1, -177, 31, "1"}});
+    view.Labels(15, Times, Regular, {{G2, 48, 13, "1"}});
     Text14_64Page1();
 }
 
@@ -89,8 +89,8 @@ void Step1() {
     view.Line(X1Lo, X1Hi);
     Line(Dev(10, OriginY), Dev(tx[PA] + 30, OriginY));
     view.Dots(DotPen, NoBrush, {A4});
-    Labels(20, 0, {{Sx(15), Sy(OriginY), 0, 3, "X"}, {view.X(X1Lo), view.Y(X1Lo), -7, -23, "X"}});
-    view.Labels(15, 0, 0, {{X1Lo, 7, -14, "1"}});
+    Labels(20, Regular, {{Sx(15), Sy(OriginY), 0, 3, "X"}, {view.X(X1Lo), view.Y(X1Lo), -7, -23, "X"}});
+    view.Labels(15, Times, Regular, {{X1Lo, 7, -14, "1"}});
     Text14_64Page2();
 }
 
@@ -117,8 +117,8 @@ void Step3() {
     view.Set(Shifted, 440, OriginY);
     Select(SignPen);
     Line(view.At(Shifted), {double(ScreenWidth), view.Y(Shifted)});
-    view.Labels(20, 0, 0, {{Shifted, 5, 3, "X"}});
-    view.Labels(15, 0, 0, {{Shifted, 19, 12, "1"}});
+    view.Labels(20, Times, Regular, {{Shifted, 5, 3, "X"}});
+    view.Labels(15, Times, Regular, {{Shifted, 19, 12, "1"}});
     Text14_64Page3();
 }
 
@@ -166,14 +166,14 @@ void Step5() {
     LabelBar(view.At(SigmaHi), 10, 27, -9);
     LabelBar(view.At(New4), -15, 0, 41);
     LabelBar(view.At(Focus), -7, 9, 8);
-    view.Labels(20, 0, 3,
+    view.Labels(20, Times, Italic,
                 {{NewA, -7, 6, "A'"},
                  {NewF, -22, 4, "f '"},
                  {SigmaHi, 21, -10, "'"},
                  {New4, -15, 40, "a'"},
                  {Focus, -7, 8, "f '"}});
-    view.Labels(22, 1, 0, {{SigmaHi, 10, -10, "S"}});
-    view.Labels(15, 0, 0, {{Focus, 2, 18, "1"}});
+    view.Labels(22, Symbol, Regular, {{SigmaHi, 10, -10, "S"}});
+    view.Labels(15, Times, Regular, {{Focus, 2, 18, "1"}});
 }
 
 // The perpendicular from the focus to the directrix Σ̄'.
@@ -204,8 +204,8 @@ void Step8() {
     DrawPointPath(&parabola[25], 25);
     view.Dots(ThinPen(Red), NoBrush, {Vertex}, 2);
     LabelBar(view.At(AEnd), 63, 81, 11);
-    view.Labels(22, 1, 0, {{AEnd, 63, 10, "F"}});
-    view.Labels(20, 0, 3, {{AEnd, 76, 10, "'"}});
+    view.Labels(22, Symbol, Regular, {{AEnd, 63, 10, "F"}});
+    view.Labels(20, Times, Italic, {{AEnd, 76, 10, "'"}});
 }
 
 // P̄' where ā' meets the parabola.
@@ -213,7 +213,7 @@ void Step9() {
     Lerp(view, NewP, AEnd, New4, 0.175);
     view.Dots(ThinPen(Red), ColorBrush(Red), {NewP});
     LabelBar(view.At(NewP), 11, 25, -11);
-    view.Labels(20, 0, 3, {{NewP, 10, -12, "P'"}});
+    view.Labels(20, Times, Italic, {{NewP, 10, -12, "P'"}});
 }
 
 // P' on a' at the depth of P̄'.
@@ -223,7 +223,7 @@ void Step10() {
     tx[P] = (ty[P] - ty[A4]) / slope4 + tx[A4];
     view.Line(LinkPen, NewP, P);
     view.Dots(ThinPen(Red), NoBrush, {NewP, P});
-    view.Labels(20, 0, 3, {{P, 7, -20, "P'"}});
+    view.Labels(20, Times, Italic, {{P, 7, -20, "P'"}});
 }
 
 // P'' on a''.
@@ -234,7 +234,7 @@ void Step11() {
     Line(view.At(P), front.At(P));
     front.Dots(ThinPen(Red), NoBrush, {P});
     view.Dots({P});
-    front.Labels(20, 0, 3, {{P, 7, 4, "P''"}});
+    front.Labels(20, Times, Italic, {{P, 7, 4, "P''"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11};

@@ -69,9 +69,9 @@ void Step0() {
     view.Dots({PB});
     front.Dots({A4});
     SelectTextColour(BlackText);
-    front.Labels(20, 0, 3, {{PA, 10, -12, "A''"}, {PB, 10, -10, "B''"}, {A5, -2, 5, "a''"}});
-    view.Labels(20, 0, 3, {{PA, 10, -12, "A'"}, {PB, 10, -12, "B'"}, {S3, 19, -12, "'"}});
-    view.Labels(22, 1, 0, {{S3, 8, -12, "S"}});
+    front.Labels(20, Times, Italic, {{PA, 10, -12, "A''"}, {PB, 10, -10, "B''"}, {A5, -2, 5, "a''"}});
+    view.Labels(20, Times, Italic, {{PA, 10, -12, "A'"}, {PB, 10, -12, "B'"}, {S3, 19, -12, "'"}});
+    view.Labels(22, Symbol, Regular, {{S3, 8, -12, "S"}});
     Text14_65Page1(0);
 }
 
@@ -90,10 +90,10 @@ void Step1() {
     Line(front.At(A6), view.At(A6));
     front.Dots(DotPen, NoBrush, {A6});
     view.Dots({A6, A4});
-    view.Labels(20, 0, 3, {{S3, 28, -10, "=  a'"}});
-    front.Labels(20, 0, 3, {{A5, 24, 5, "=  a''"}});
-    view.Labels(15, 0, 0, {{S3, 58, 0, "1"}});
-    front.Labels(15, 0, 0, {{A5, 54, 15, "1"}});
+    view.Labels(20, Times, Italic, {{S3, 28, -10, "=  a'"}});
+    front.Labels(20, Times, Italic, {{A5, 24, 5, "=  a''"}});
+    view.Labels(15, Times, Regular, {{S3, 58, 0, "1"}});
+    front.Labels(15, Times, Regular, {{A5, 54, 15, "1"}});
     Text14_65Page1(1);
     Text14_65Page2();
 }
@@ -108,8 +108,8 @@ void Step2() {
     Select(SignPen);
     view.Line(X1Lo, X1Hi);
     Line(Dev(10, AxisY), Dev(AxisEnd, AxisY));
-    Labels(20, 0, {{Sx(15), Sy(AxisY), 0, 3, "X"}, {view.X(X1Lo), view.Y(X1Lo), 10, -15, "X"}});
-    view.Labels(15, 0, 0, {{X1Lo, 24, -5, "1"}});
+    Labels(20, Regular, {{Sx(15), Sy(AxisY), 0, 3, "X"}, {view.X(X1Lo), view.Y(X1Lo), 10, -15, "X"}});
+    view.Labels(15, Times, Regular, {{X1Lo, 24, -5, "1"}});
 }
 
 // The view on Π4: the depths below X laid off beyond X1.
@@ -139,8 +139,8 @@ void Step3() {
     LabelBar(view.At(NewA), -4, 12, -24);
     LabelBar(view.At(NewB), -24, -8, -10);
     LabelBar(view.At(New4), 40, 56, 23);
-    view.Labels(20, 0, 3, {{NewA, -4, -24, "A'"}, {NewB, -24, -10, "B'"}, {New4, 40, 22, "a'"}});
-    view.Labels(15, 0, 0, {{New4, 50, 32, "1"}});
+    view.Labels(20, Times, Italic, {{NewA, -4, -24, "A'"}, {NewB, -24, -10, "B'"}, {New4, 40, 22, "a'"}});
+    view.Labels(15, Times, Regular, {{New4, 50, 32, "1"}});
 }
 
 // The new axis X2 ⊥ ā1'.
@@ -150,8 +150,8 @@ void Step4() {
     view.Set(X2Lo, PointAlong(view.Stored(Axis2), -1 / LineA1, 140, SmallerX));
     view.Set(X2Hi, PointAlong(view.Stored(Axis2), -1 / LineA1, 50, LargerX));
     view.Line(SignPen, X2Lo, X2Hi);
-    view.Labels(20, 0, 0, {{X2Hi, -8, -22, "X"}});
-    view.Labels(15, 0, 0, {{X2Hi, 5, -12, "2"}});
+    view.Labels(20, Times, Regular, {{X2Hi, -8, -22, "X"}});
+    view.Labels(15, Times, Regular, {{X2Hi, 5, -12, "2"}});
 }
 
 // The view on Π5: the distances of A'' and B'' from X1 laid off beyond X2.
@@ -175,7 +175,7 @@ void Step5() {
     view.Dots({A5v, B5v});
     LabelBar(view.At(A5v), 12, 31, -14);
     LabelBar(view.At(B5v), -26, -7, 4);
-    view.Labels(20, 0, 3, {{A5v, 12, -15, "A''"}, {B5v, -26, 3, "B''"}});
+    view.Labels(20, Times, Italic, {{A5v, 12, -15, "A''"}, {B5v, -26, 3, "B''"}});
     Text14_65Page3();
 }
 
@@ -196,7 +196,7 @@ void Step7() {
     Tick(view.At(Tick73), -1, -4, 1, 5);
     Tick(view.At(Tick74), -1, -4, 1, 5);
     view.Line(PurpleBisectorPen, NLo, NHi);
-    view.Labels(20, 0, 3, {{NLo, -18, -90, "n"}});
+    view.Labels(20, Times, Italic, {{NLo, -18, -90, "n"}});
 }
 
 // Δ, the distance of a'' (that is Γ'') from X1.
@@ -206,9 +206,9 @@ void Step8() {
     view.Meet(Dim2, Dim1, -1 / FrontA, X1Lo, FrontA);
     Select(ColorBrush(Black));
     DimensionArrows(view.At(Dim1), 1, view.At(Dim2), 0, -1 / FrontA, 7 * ScaleY);
-    view.Labels(20, 1, 0, {{Dim1, 15, -17, "D"}});
-    front.Labels(22, 1, 0, {{A5, 74, 3, "=  G"}});
-    front.Labels(20, 0, 3, {{A5, 105, 3, "''"}});
+    view.Labels(20, Symbol, Regular, {{Dim1, 15, -17, "D"}});
+    front.Labels(22, Symbol, Regular, {{A5, 74, 3, "=  G"}});
+    front.Labels(20, Times, Italic, {{A5, 105, 3, "''"}});
 }
 
 // Γ̄'' at the distance Δ from X2, and ā'' = Γ̄'' ∩ n.
@@ -225,9 +225,9 @@ void Step9() {
     LabelBar(view.At(GammaHi), 7, 27, 4);
     LabelBar(view.At(Answer), 10, 28, -10);
     view.Dots(ThinPen(Red), ColorBrush(Red), {Answer});
-    view.Labels(20, 1, 0, {{Dim4, 15, -18, "D"}});
-    view.Labels(22, 1, 0, {{GammaHi, 7, 3, "G"}});
-    view.Labels(20, 0, 3, {{GammaHi, 18, 3, "''"}, {Answer, 10, -10, "a''"}});
+    view.Labels(20, Symbol, Regular, {{Dim4, 15, -18, "D"}});
+    view.Labels(22, Symbol, Regular, {{GammaHi, 7, 3, "G"}});
+    view.Labels(20, Times, Italic, {{GammaHi, 18, 3, "''"}, {Answer, 10, -10, "a''"}});
 }
 
 // ā' on Π4 through ā'' parallel to ā1'.
@@ -242,7 +242,7 @@ void Step10() {
     view.Dots(ThinPen(Red), ColorBrush(Red), {Answer});
     view.Dots(DotPen, ColorBrush(White), {AEnd1, AEnd2, New4, New6});
     LabelBar(view.At(AEnd1), 65, 81, -4);
-    view.Labels(20, 0, 3, {{AEnd1, 65, -4, "a'"}});
+    view.Labels(20, Times, Italic, {{AEnd1, 65, -4, "a'"}});
 }
 
 // a': Σ' moved away from the axis by the shift between ā1' and ā'.
@@ -258,7 +258,7 @@ void Step11() {
     Line(view.At(A4), m4);
     Line(view.At(A6), m6);
     Dots(DotPen, NoBrush, {m4, m6, view.At(A4), view.At(A6)});
-    Labels(20, 3, {{Sx(tx[S2]), Sy(ty[Moved2]), 90, 54, "a'"}});
+    Labels(20, Italic, {{Sx(tx[S2]), Sy(ty[Moved2]), 90, 54, "a'"}});
 }
 
 // The answer's frontal projection, a'' over the given line.

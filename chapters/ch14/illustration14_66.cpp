@@ -64,8 +64,10 @@ void Step0() {
         view.Dot(p);
     }
     SelectTextColour(BlackText);
-    front.Labels(20, 0, 3, {{PA, -5, -24, "A''"}, {PB, -5, -23, "B''"}, {F1, -28, -10, "f ''"}, {H2, 30, -22, "h''"}});
-    view.Labels(20, 0, 3, {{PA, -5, 3, "A'"}, {PB, -21, -22, "B'"}, {F1, -15, -25, "f '"}, {H2, 30, -15, "h'"}});
+    front.Labels(20, Times, Italic,
+                 {{PA, -5, -24, "A''"}, {PB, -5, -23, "B''"}, {F1, -28, -10, "f ''"}, {H2, 30, -22, "h''"}});
+    view.Labels(20, Times, Italic,
+                {{PA, -5, 3, "A'"}, {PB, -21, -22, "B'"}, {F1, -15, -25, "f '"}, {H2, 30, -15, "h'"}});
     Text14_66Page1();
 }
 
@@ -74,9 +76,9 @@ void Step1() {
     AxisY = tz[F0] + 25 * Unit;
     Line(GivenPen, view.At(F1), Dev(tx[F1] + 30, ty[F1]));
     Line(SignPen, Dev(50, AxisY), Dev(tx[H3] + 50, AxisY));
-    view.Labels(22, 1, 0, {{F1, 28, -24, "S"}});
-    view.Labels(20, 0, 3, {{F1, 8, -23, "="}, {F1, 39, -24, "'"}});
-    Labels(20, 0, {{Sx(55), Sy(AxisY), 0, -22, "X"}});
+    view.Labels(22, Symbol, Regular, {{F1, 28, -24, "S"}});
+    view.Labels(20, Times, Italic, {{F1, 8, -23, "="}, {F1, 39, -24, "'"}});
+    Labels(20, Regular, {{Sx(55), Sy(AxisY), 0, -22, "X"}});
     Text14_66Page2();
 }
 
@@ -86,7 +88,7 @@ void Step2() {
     view.Set(AHi, tx[H3] + 40, ty[PA]);
     view.Line(SoughtPen, ALo, AHi);
     view.Dots(DotPen, NoBrush, {PA});
-    view.Labels(20, 0, 3, {{AHi, -100, 2, "a'"}});
+    view.Labels(20, Times, Italic, {{AHi, -100, 2, "a'"}});
 }
 
 // The new axis X1 ⊥ h'.
@@ -96,8 +98,8 @@ void Step3() {
     view.Set(X1Lo, PointAlong(view.Stored(Axis1), -1 / HorizontalH, 120, SmallerX));
     view.Set(X1Hi, PointAlong(view.Stored(Axis1), -1 / HorizontalH, 120, LargerX));
     view.Line(SignPen, X1Lo, X1Hi);
-    view.Labels(20, 0, 0, {{X1Lo, -20, 5, "X"}});
-    view.Labels(15, 0, 0, {{X1Lo, -6, 14, "1"}});
+    view.Labels(20, Times, Regular, {{X1Lo, -20, 5, "X"}});
+    view.Labels(15, Times, Regular, {{X1Lo, -6, 14, "1"}});
 }
 
 // The view on Π4: h as the point h̄'', and Ā''.
@@ -121,7 +123,7 @@ void Step4() {
     view.Dots(DotPen, ColorBrush(DarkBlue), {HPoint}, 2);
     LabelBar(view.At(HPoint), -8, 10, -24);
     LabelBar(view.At(NewA), -8, 10, -24);
-    view.Labels(20, 0, 3, {{HPoint, -8, -24, "h''"}, {NewA, -8, -24, "A''"}});
+    view.Labels(20, Times, Italic, {{HPoint, -8, -24, "h''"}, {NewA, -8, -24, "A''"}});
 }
 
 // The cylinder: the circle Γ̄'' of radius R = |a' f'| about h̄''.
@@ -140,8 +142,8 @@ void Step5() {
     Path({view.At(Leader1), view.At(Leader2), Dev(tx[Leader2] - 25, ty[Leader2])});
     DrawArrowHead(view.X(Leader1), view.Y(Leader1), slope1, 9 * ScaleY, 0, 2);
     DimensionArrows(Dev(tx[PA] + 50, ty[PA]), 0, Dev(tx[PA] + 50, ty[F1]), 1, 200, 9 * ScaleY);
-    view.Labels(20, 0, 3, {{Leader2, -18, -20, "R"}});
-    Labels(20, 3, {{Sx(tx[PA]), Sy(ty[F1]), 32, 20, "R"}});
+    view.Labels(20, Times, Italic, {{Leader2, -18, -20, "R"}});
+    Labels(20, Italic, {{Sx(tx[PA]), Sy(ty[F1]), 32, 20, "R"}});
 }
 
 // The tangent ā'' from Ā'' to Γ̄''.
@@ -153,7 +155,7 @@ void Step6() {
     view.Dots(ThinPen(Red), ColorBrush(Red), {Touch}, 2);
     view.Dots(DotPen, ColorBrush(White), {NewA});
     LabelBar(view.At(AEnd), -8, 10, -26);
-    view.Labels(20, 0, 3, {{AEnd, -8, -26, "a''"}});
+    view.Labels(20, Times, Italic, {{AEnd, -8, -26, "a''"}});
 }
 
 // A point 1 of a on the new view.
@@ -161,7 +163,7 @@ void Step7() {
     Lerp(view, One, Touch, AEnd, 0.45);
     view.Dots(DotPen, NoBrush, {One});
     LabelBar(view.At(One), -10, 4, 7);
-    view.Labels(16, 0, 0, {{One, -10, 7, "1''"}});
+    view.Labels(16, Times, Regular, {{One, -10, 7, "1''"}});
 }
 
 // 1' on a'.
@@ -170,7 +172,7 @@ void Step8() {
     view.Meet(P1, One, HorizontalH, ALo, 0);
     view.Line(LinkPen, One, P1);
     view.Dots(DotPen, NoBrush, {One, P1});
-    view.Labels(16, 0, 0, {{P1, -2, 4, "1'"}});
+    view.Labels(16, Times, Regular, {{P1, -2, 4, "1'"}});
 }
 
 // 1'' at the height read on the new view.
@@ -184,14 +186,14 @@ void Step9() {
     view.Line(One, FootOne);
     view.Dots(DotPen, NoBrush, {One, P1});
     front.Dots({P1});
-    front.Labels(16, 0, 0, {{P1, -3, -20, "1''"}});
+    front.Labels(16, Times, Regular, {{P1, -3, -20, "1''"}});
 }
 
 // a'' through A'' and 1''.
 void Step10() {
     front.Line(SoughtPen, PA, P1);
     front.Dots(DotPen, NoBrush, {PA, P1});
-    front.Labels(20, 0, 3, {{P1, -90, -44, "a''"}});
+    front.Labels(20, Times, Italic, {{P1, -90, -44, "a''"}});
 }
 
 // Steps 11 to 17 draw nothing.

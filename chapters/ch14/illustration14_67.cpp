@@ -56,8 +56,9 @@ void Step0() {
         view.Dot(p);
     }
     SelectTextColour(BlackText);
-    front.Labels(20, 0, 3, {{PA, -5, -25, "A''"}, {PB, -5, -24, "B''"}, {F3, -103, 50, "f ''"}, {H4, -20, -22, "h''"}});
-    view.Labels(20, 0, 3, {{PA, -12, 5, "A'"}, {PB, 8, -12, "B'"}, {F3, -15, -25, "f '"}});
+    front.Labels(20, Times, Italic,
+                 {{PA, -5, -25, "A''"}, {PB, -5, -24, "B''"}, {F3, -103, 50, "f ''"}, {H4, -20, -22, "h''"}});
+    view.Labels(20, Times, Italic, {{PA, -12, 5, "A'"}, {PB, 8, -12, "B'"}, {F3, -15, -25, "f '"}});
     Text14_67Page1();
 }
 
@@ -73,7 +74,7 @@ void Step1() {
     Line(LinkPen, front.At(PB), corner);
     front.Dots(DotPen, ColorBrush(White), {PA, PB});
     view.Dots({PA, PB});
-    Labels(20, 1, 0, {{corner.x, corner.y, 8, -35, "D"}});
+    Labels(20, Symbol, Regular, {{corner.x, corner.y, 8, -35, "D"}});
     Text14_67Page2();
 }
 
@@ -89,7 +90,7 @@ void Step2() {
     view.Line(PurpleLegPen, Leg, PB);
     view.Line(RadiusPen, Leg, PA);
     view.Dots(DotPen, ColorBrush(White), {PA, PB});
-    view.Labels(20, 0, 3, {{PA, 17, 45, "R"}});
+    view.Labels(20, Times, Italic, {{PA, 17, 45, "R"}});
 }
 
 // The new axis X1 ⊥ f''.
@@ -103,8 +104,8 @@ void Step3() {
     view.Line(X1Lo, X1Hi);
     Line(Dev(10, OriginY), Dev(tx[Common], OriginY));
     view.Dots(DotPen, NoBrush, {PA, Common});
-    Labels(20, 0, {{Sx(15), Sy(OriginY), 0, 3, "X"}, {view.X(X1Lo), view.Y(X1Lo), 5, -20, "X"}});
-    view.Labels(15, 0, 0, {{X1Lo, 19, -10, "1"}});
+    Labels(20, Regular, {{Sx(15), Sy(OriginY), 0, 3, "X"}, {view.X(X1Lo), view.Y(X1Lo), 5, -20, "X"}});
+    view.Labels(15, Times, Regular, {{X1Lo, 19, -10, "1"}});
 }
 
 // Ā' on X1 (A lies in the frontal plane), and f̄' the point 10.
@@ -117,7 +118,7 @@ void Step4() {
     LabelBar(view.At(FPoint), 60, 76, 6);
     front.Dots(DotPen, NoBrush, {PA});
     view.Dots({NewA, FPoint});
-    view.Labels(20, 0, 3, {{NewA, 5, -20, "A'"}, {FPoint, 60, 6, "f '"}});
+    view.Labels(20, Times, Italic, {{NewA, 5, -20, "A'"}, {FPoint, 60, 6, "f '"}});
 }
 
 // The sphere Φ on Π4: the circle of radius R about Ā'.
@@ -134,9 +135,9 @@ void Step5() {
     const Pt name = Dev(a.x - SphereRadius, a.y - SphereRadius);
     LabelBar(name, 17, 34, 17);
     view.Dots(DotPen, ColorBrush(White), {NewA});
-    view.Labels(20, 0, 3, {{NewA, -60, -21, "R"}});
-    Labels(20, 3, {{name.x, name.y, 28, 17, "'"}});
-    Labels(20, 1, 0, {{name.x, name.y, 17, 17, "F"}});
+    view.Labels(20, Times, Italic, {{NewA, -60, -21, "R"}});
+    Labels(20, Italic, {{name.x, name.y, 28, 17, "'"}});
+    Labels(20, Symbol, Regular, {{name.x, name.y, 17, 17, "F"}});
 }
 
 // Σ̄' from f̄' tangent to Φ̄'.
@@ -152,8 +153,8 @@ void Step6() {
     Path(SignPen, {view.At(LabelFoot), Dev(l.x - 5, l.y - 40), Dev(l.x + 50, l.y - 40)});
     LabelBar(view.At(LabelFoot), 0, 17, -61);
     LabelBar(view.At(LabelFoot), 35, 51, -61);
-    view.Labels(20, 1, 0, {{LabelFoot, 0, -61, "S"}});
-    view.Labels(20, 0, 3, {{LabelFoot, 11, -61, "' = h'"}});
+    view.Labels(20, Symbol, Regular, {{LabelFoot, 0, -61, "S"}});
+    view.Labels(20, Times, Italic, {{LabelFoot, 11, -61, "' = h'"}});
 }
 
 // A point 1 of h on the new view.
@@ -161,7 +162,7 @@ void Step7() {
     Lerp(view, One, FPoint, SigmaHi, 0.7);
     view.Dots(ThinPen(Red), ColorBrush(Red), {One});
     LabelBar(view.At(One), -6, 7, -20);
-    view.Labels(16, 0, 0, {{One, -5, -20, "1'"}});
+    view.Labels(16, Times, Regular, {{One, -5, -20, "1'"}});
 }
 
 // 1'' on h''.
@@ -172,7 +173,7 @@ void Step8() {
     Line(LinkPen, view.At(One), front.At(P1));
     view.Dots(ThinPen(Red), NoBrush, {One});
     front.Dots({P1});
-    front.Labels(16, 0, 0, {{P1, 7, 3, "1''"}});
+    front.Labels(16, Times, Regular, {{P1, 7, 3, "1''"}});
 }
 
 // 1' at the depth read on the new view.
@@ -188,7 +189,7 @@ void Step9() {
     view.Dots(ThinPen(Red), NoBrush, {One});
     front.Dots({P1});
     view.Dots({P1});
-    view.Labels(16, 0, 0, {{P1, 8, -12, "1'"}});
+    view.Labels(16, Times, Regular, {{P1, 8, -12, "1'"}});
 }
 
 // h' through 2' and 1'.
@@ -196,7 +197,7 @@ void Step10() {
     Lerp(view, HEnd, Common, P1, 1.7);
     view.Line(GivenPen, Common, HEnd);
     view.Dots(ThinPen(Red), NoBrush, {P1});
-    view.Labels(20, 0, 3, {{HEnd, 4, -20, "h'"}});
+    view.Labels(20, Times, Italic, {{HEnd, 4, -20, "h'"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};

@@ -74,10 +74,11 @@ void Step0() {
     front.Dots({PA, PB});
     view.Dots({PA});
     SelectTextColour(BlackText);
-    front.Labels(20, 0, 3, {{B0, 2, -30, "b''"}, {A3, 5, -20, "a''"}, {PA, -3, -25, "A''"}, {PB, -23, 2, "B''"}});
-    view.Labels(20, 0, 3, {{B0, 5, -24, "b'"}, {A3, 15, -5, "a'"}, {PA, 5, -22, "A'"}});
-    front.Labels(16, 0, 0, {{Common, -3, -22, "1''"}});
-    view.Labels(16, 0, 0, {{Common, 6, -20, "1'"}});
+    front.Labels(20, Times, Italic,
+                 {{B0, 2, -30, "b''"}, {A3, 5, -20, "a''"}, {PA, -3, -25, "A''"}, {PB, -23, 2, "B''"}});
+    view.Labels(20, Times, Italic, {{B0, 5, -24, "b'"}, {A3, 15, -5, "a'"}, {PA, 5, -22, "A'"}});
+    front.Labels(16, Times, Regular, {{Common, -3, -22, "1''"}});
+    view.Labels(16, Times, Regular, {{Common, 6, -20, "1'"}});
     Text14_68Page1();
 }
 
@@ -92,8 +93,8 @@ void Step1() {
     PointAtX(view, K11, A3, PlanA3A5, tx[K11]);
     front.Line(PurpleLinePen, K10, K11);
     front.Dots(DotPen, NoBrush, {K10, K11});
-    front.Labels(16, 0, 0, {{K10, -5, -20, "2''"}, {K11, 7, -13, "3''"}});
-    front.Labels(20, 0, 3, {{K11, -40, -10, "k''"}});
+    front.Labels(16, Times, Regular, {{K10, -5, -20, "2''"}, {K11, 7, -13, "3''"}});
+    front.Labels(20, Times, Italic, {{K11, -40, -10, "k''"}});
     Text14_68Page2();
 }
 
@@ -107,8 +108,8 @@ void Step2() {
         front.Dot(p);
         view.Dot(p);
     }
-    view.Labels(16, 0, 0, {{K10, -15, -16, "2'"}, {K11, -20, -5, "3'"}});
-    view.Labels(20, 0, 3, {{K11, -60, -32, "k'"}});
+    view.Labels(16, Times, Regular, {{K10, -15, -16, "2'"}, {K11, -20, -5, "3'"}});
+    view.Labels(20, Times, Italic, {{K11, -60, -32, "k'"}});
 }
 
 // B' from A'B' ∥ k'.
@@ -118,7 +119,7 @@ void Step3() {
     view.Line(SoughtPen, PA, PB);
     view.Dots(DotPen, NoBrush, {PA, PB});
     front.Dots({PB});
-    view.Labels(20, 0, 3, {{PB, -20, 3, "B'"}});
+    view.Labels(20, Times, Italic, {{PB, -20, 3, "B'"}});
 }
 
 // O, the midpoint of AB.
@@ -133,8 +134,8 @@ void Step4() {
     Line(LinkPen, view.At(O), front.At(O));
     front.Dots(ThinPen(Red), ColorBrush(Red), {O});
     view.Dots({O});
-    front.Labels(20, 0, 3, {{O, -5, -22, "O''"}});
-    view.Labels(20, 0, 3, {{O, 6, -21, "O'"}});
+    front.Labels(20, Times, Italic, {{O, -5, -22, "O''"}});
+    view.Labels(20, Times, Italic, {{O, 6, -21, "O'"}});
 }
 
 // R = |OB| by the right triangle on O''B'' with the difference of depths.
@@ -156,8 +157,8 @@ void Step5() {
     front.Line(RadiusPen, O, Leg);
     view.Dots(DotPen, ColorBrush(White), {PB});
     front.Dots({PB});
-    view.Labels(20, 1, 0, {{PB, -15, -45, "D"}});
-    front.Labels(20, 0, 3, {{O, 52, -29, "R"}});
+    view.Labels(20, Symbol, Regular, {{PB, -15, -45, "D"}});
+    front.Labels(20, Times, Italic, {{O, 52, -29, "R"}});
 }
 
 // The outlines of Φ in both views.
@@ -172,7 +173,7 @@ void Step6() {
     Select(RadiusPen);
     DrawArc(CurveBox::AboutDesign(of, r, r), front.At(Arc30), front.At(Arc31));
     DrawArc(CurveBox::AboutDesign(oh, r, r), view.At(Arc33), view.At(Arc32));
-    Labels(20, 0, {{Sx(of.x), Sy(of.y - r), -2, -22, "Ф''"}, {Sx(oh.x), Sy(oh.y + r), -2, 2, "Ф'"}});
+    Labels(20, Regular, {{Sx(of.x), Sy(of.y - r), -2, -22, "Ф''"}, {Sx(oh.x), Sy(oh.y + r), -2, 2, "Ф'"}});
 }
 
 // The new axis X1 ∥ a', and the axis X through O''.
@@ -184,10 +185,10 @@ void Step7() {
     view.Line(X1Lo, X1Hi);
     Line(Dev(10, tz[O]), Dev(tx[O] + SphereRadius + 10, tz[O]));
     front.Dots(ThinPen(Red), ColorBrush(Red), {O});
-    Labels(20, 0, {{Sx(12), Sy(tz[O]), 0, -22, "X"}, {view.X(X1Hi), view.Y(X1Hi), 5, -12, "X"}});
-    view.Labels(15, 0, 0, {{X1Hi, 19, -2, "1"}});
-    view.Labels(20, 1, 0, {{K11, -33, -60, "G"}});
-    view.Labels(20, 0, 3, {{K11, -24, -60, "'"}});
+    Labels(20, Regular, {{Sx(12), Sy(tz[O]), 0, -22, "X"}, {view.X(X1Hi), view.Y(X1Hi), 5, -12, "X"}});
+    view.Labels(15, Times, Regular, {{X1Hi, 19, -2, "1"}});
+    view.Labels(20, Symbol, Regular, {{K11, -33, -60, "G"}});
+    view.Labels(20, Times, Italic, {{K11, -24, -60, "'"}});
 }
 
 // The circle where Γ cuts Φ, in true size about Ō''.
@@ -207,7 +208,7 @@ void Step8() {
     view.Dots(ThinPen(Red), NoBrush, {Axis1, O});
     view.Dots(ThinPen(Red), ColorBrush(White), {Cut18, Foot19, Cut60}, 2);
     LabelBar(view.At(Axis1), -20, 0, 6);
-    view.Labels(20, 0, 3, {{Axis1, -20, 5, "O''"}});
+    view.Labels(20, Times, Italic, {{Axis1, -20, 5, "O''"}});
 }
 
 // The new image of a through those of 3 and 1, at their heights above X.
@@ -232,8 +233,8 @@ void Step9() {
     LabelBar(view.At(New4), -2, 10, 6);
     LabelBar(view.At(New11), -10, 2, -19);
     LabelBar(view.At(New4), 50, 68, -10);
-    view.Labels(16, 0, 0, {{New4, -2, 5, "1''"}, {New11, -10, -19, "3''"}});
-    view.Labels(20, 0, 3, {{New4, 50, -10, "a''"}});
+    view.Labels(16, Times, Regular, {{New4, -2, 5, "1''"}, {New11, -10, -19, "3''"}});
+    view.Labels(20, Times, Italic, {{New4, 50, -10, "a''"}});
 }
 
 // C and C1 where the new image of a meets the circle.
@@ -250,8 +251,8 @@ void Step10() {
     LabelBar(view.At(NewC1), -55, -35, 27);
     view.Line(GivenPen, New11, NewAEnd);
     view.Dots(DotPen, NoBrush, {New11, NewC1, NewC});
-    view.Labels(20, 0, 3, {{NewC, 35, 31, "C''"}, {NewC1, -55, 27, "C''"}});
-    view.Labels(14, 0, 0, {{NewC1, -43, 36, "1"}});
+    view.Labels(20, Times, Italic, {{NewC, 35, 31, "C''"}, {NewC1, -55, 27, "C''"}});
+    view.Labels(14, Times, Regular, {{NewC1, -43, 36, "1"}});
 }
 
 // C back on a' and a''.
@@ -264,8 +265,8 @@ void Step11() {
     view.Dots(DotPen, NoBrush, {PC});
     front.Dots({PC});
     view.Dots({NewC});
-    view.Labels(20, 0, 3, {{PC, 7, -22, "C'"}});
-    front.Labels(20, 0, 3, {{PC, 7, -21, "C''"}});
+    view.Labels(20, Times, Italic, {{PC, 7, -22, "C'"}});
+    front.Labels(20, Times, Italic, {{PC, 7, -21, "C''"}});
 }
 
 // The triangle.

@@ -60,9 +60,9 @@ void Step0() {
     plan.Dots({Common});
     front.Dots({PA});
     SelectTextColour(BlackText);
-    Labels(20, 3, {{Sx(tx[A5]), Sy(OriginY), -30, -22, "h''  =  b''"}});
-    plan.Labels(20, 0, 3, {{B0, -20, -12, "b'"}, {H3, -5, -28, "h'"}, {A5, -5, -28, "a'"}});
-    front.Labels(20, 0, 3, {{A6, -5, 5, "a''"}, {PA, 10, -12, "A''"}});
+    Labels(20, Italic, {{Sx(tx[A5]), Sy(OriginY), -30, -22, "h''  =  b''"}});
+    plan.Labels(20, Times, Italic, {{B0, -20, -12, "b'"}, {H3, -5, -28, "h'"}, {A5, -5, -28, "a'"}});
+    front.Labels(20, Times, Italic, {{A6, -5, 5, "a''"}, {PA, 10, -12, "A''"}});
     Text14_69Page1();
 }
 
@@ -71,7 +71,7 @@ void Step1() {
     HorizontalH = plan.Slope(H2, H3);
     plan.Meet(PB, B0, plan.Slope(B0, Common), H2, HorizontalH);
     plan.Dots(DotPen, NoBrush, {PB});
-    plan.Labels(20, 0, 3, {{PB, -8, 6, "B'"}});
+    plan.Labels(20, Times, Italic, {{PB, -8, 6, "B'"}});
     Text14_69Page2();
 }
 
@@ -80,7 +80,7 @@ void Step2() {
     Line(LinkPen, plan.At(PB), front.At(PB));
     front.Dots(DotPen, NoBrush, {PB});
     plan.Dots({PB});
-    front.Labels(20, 0, 3, {{PB, 5, 2, "B''"}});
+    front.Labels(20, Times, Italic, {{PB, 5, 2, "B''"}});
 }
 
 void Step3() {
@@ -96,7 +96,7 @@ void Step4() {
     plan.Dots(DotPen, NoBrush, {PB});
     front.Dots({PA});
     plan.Dots({PA});
-    plan.Labels(20, 0, 3, {{PA, 10, -15, "A'"}});
+    plan.Labels(20, Times, Italic, {{PA, 10, -15, "A'"}});
 }
 
 // |AB| by the right triangle on A'B' with the difference of heights.
@@ -114,9 +114,9 @@ void Step5() {
     RightAngleSign(CornersAlongSlopes(plan.At(PA), -1 / HorizontalH, HorizontalH, -1, 1, 13), Sy(2));
     front.Dots(DotPen, ColorBrush(White), {PA});
     plan.Dots({PA, PB});
-    front.Labels(20, 1, 0, {{PA, -30, 80, "D"}});
-    front.Labels(20, 0, 3, {{PA, -16, 80, "z"}});
-    plan.Labels(20, 0, 3, {{Leg, -90, -15, "| AB |"}});
+    front.Labels(20, Symbol, Regular, {{PA, -30, 80, "D"}});
+    front.Labels(20, Times, Italic, {{PA, -16, 80, "z"}});
+    plan.Labels(20, Times, Italic, {{Leg, -90, -15, "| AB |"}});
 }
 
 // C' on h' at the distance |AB| from B', left of A; h' is drawn again to B'.
@@ -134,7 +134,7 @@ void Step6() {
     Tick(plan.At(Tick56), 3, -7, -3, 7);
     Tick(plan.At(Tick56), 7, -4, 1, 10);
     plan.Dots(DotPen, NoBrush, {PC, PB});
-    plan.Labels(20, 0, 3, {{PC, -12, 5, "C'"}});
+    plan.Labels(20, Times, Italic, {{PC, -12, 5, "C'"}});
 }
 
 // C'' on h''; h'' = b'' is drawn again from B''.
@@ -146,7 +146,7 @@ void Step7() {
     front.Line(SoughtPen, PB, PC);
     plan.Dots(DotPen, NoBrush, {PC});
     front.Dots({PC, PB});
-    front.Labels(20, 0, 3, {{PC, 7, 3, "C''"}});
+    front.Labels(20, Times, Italic, {{PC, 7, 3, "C''"}});
 }
 
 void Step8() {

@@ -175,14 +175,14 @@ void GivenThreeLines() {
     }
 }
 void LabelsH(double dxH2) {
-    Labels(FloatScaled{21}, 3,
+    Labels(FloatScaled{21}, Italic,
            {{tx[H1Start], tz[H1Start], 3, 0, "h''"},
             {tx[H2Start], tz[H2Start], 7, -30, "h''"},
             {tx[H1Start], ty[H1Start], 0, 2, "h'"},
             {tx[H2Start], ty[H2Start], dxH2, -36, "h'"}});
 }
 void SubscriptsH(double dxH2) {
-    Labels(FloatScaled{14}, 0,
+    Labels(FloatScaled{14}, Regular,
            {{tx[H1Start], tz[H1Start], 13, 10, "1"},
             {tx[H2Start], tz[H2Start], 17, -20, "2"},
             {tx[H1Start], ty[H1Start], 10, 12, "1"},
@@ -204,7 +204,7 @@ void Step0() {
     GivenThreeLines();
     SelectTextColour(BlackText);
     LabelsH(4);
-    Labels(FloatScaled{21}, 3,
+    Labels(FloatScaled{21}, Italic,
            {{tx[LineAStart], tz[LineAStart], 14, -12, "a''"}, {tx[LineAStart], ty[LineAStart], 14, -10, "a'"}});
     SubscriptsH(14);
     Text14_7Page1();
@@ -221,7 +221,7 @@ void Step3() {
     tz[FEnd] = tz[H1Start];
     h.Line(ThickPen(Teal), H2Start, FEnd);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {H2Start, FEnd}, FloatScaled{3});
-    Labels(FloatScaled{20}, 3, {{tx[H2Start], ty[H2Start], 3, 3, "f '"}});
+    Labels(FloatScaled{20}, Italic, {{tx[H2Start], ty[H2Start], 3, 3, "f '"}});
 }
 
 void Step4() {
@@ -231,7 +231,7 @@ void Step4() {
     f.Line(ThickPen(Teal), H2Start, FEnd);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {H2Start, FEnd}, FloatScaled{3});
     f.Dots({H2Start, FEnd}, FloatScaled{3});
-    Labels(FloatScaled{20}, 3, {{tx[H2Start], tz[H2Start], 7, 15, "f ''"}});
+    Labels(FloatScaled{20}, Italic, {{tx[H2Start], tz[H2Start], 7, 15, "f ''"}});
 }
 
 // L, the midpoint of f.
@@ -241,7 +241,7 @@ void Step5() {
     tz[L] = (tz[H2Start] + tz[FEnd]) / 2;
     f.Dots(ThinPen(Red), ColorBrush(White), {L}, FloatScaled{3});
     h.Dots({L}, FloatScaled{3});
-    Labels(FloatScaled{19}, 3, {{tx[L], ty[L], -14, 4, "L'"}, {tx[L], tz[L], -12, 4, "L''"}});
+    Labels(FloatScaled{19}, Italic, {{tx[L], ty[L], -14, 4, "L'"}, {tx[L], tz[L], -12, 4, "L''"}});
 }
 
 // h3 through L, parallel to the horizontals.
@@ -255,8 +255,8 @@ void Step6() {
     f.Line(L, H3End);
     f.Dots(ThinPen(Red), ColorBrush(White), {L}, FloatScaled{3});
     h.Dots({L}, FloatScaled{3});
-    Labels(FloatScaled{21}, 3, {{tx[L], tz[L], 95, -25, "h''"}, {tx[L], ty[L], 95, -65, "h'"}});
-    Labels(FloatScaled{14}, 3, {{tx[L], tz[L], 105, -15, "3"}, {tx[L], ty[L], 105, -55, "3"}});
+    Labels(FloatScaled{21}, Italic, {{tx[L], tz[L], 95, -25, "h''"}, {tx[L], ty[L], 95, -65, "h'"}});
+    Labels(FloatScaled{14}, Italic, {{tx[L], tz[L], 105, -15, "3"}, {tx[L], ty[L], 105, -55, "3"}});
     Text14_7Page4();
 }
 
@@ -266,7 +266,7 @@ void Step7() {
     h.Line(ThickPen(Magenta), BPlanEnd, L);
     h.Dots(ThinPen(Red), ColorBrush(White), {L}, FloatScaled{3});
     RightAngleSign(CornersOnRoots(q, -1 / PlanH1, PlanH1, 13, {LargerX, LargerX, LargerX}), Sy(2));
-    Labels(FloatScaled{21}, 3, {{tx[L], ty[L], 30, 70, "b'"}});
+    Labels(FloatScaled{21}, Italic, {{tx[L], ty[L], 30, 70, "b'"}});
 }
 
 // b'' perpendicular to f''; its sign's dot stands one unit right of the
@@ -284,7 +284,7 @@ void Step8() {
     Select(ColorBrush(Black));
     Path({r1, r2, r3});
     Dot((r1.x + r3.x) / 2 + Sx(1), (r1.y + r3.y) / 2, FloatScaled{2});
-    Labels(FloatScaled{21}, 3, {{tx[L], tz[L], 25, -90, "b''"}});
+    Labels(FloatScaled{21}, Italic, {{tx[L], tz[L], 25, -90, "b''"}});
     Text14_7Page5();
 }
 
@@ -298,7 +298,7 @@ void Step9() {
     tz[Two] = tz[L];
     f.Line(ThickPen(DarkBlue), LineAStart, LineAFrontEnd);
     f.Dots(ThinPen(Red), ColorBrush(White), {One, Two}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0, {{tx[One], tz[One], 11, -11, "1''"}, {tx[Two], tz[Two], 5, -18, "2''"}});
+    Labels(FloatScaled{16}, Regular, {{tx[One], tz[One], 11, -11, "1''"}, {tx[Two], tz[Two], 5, -18, "2''"}});
 }
 
 void Step10() {
@@ -309,7 +309,7 @@ void Step10() {
     Line(f.At(Two), h.At(Two));
     h.Dots(ThinPen(Red), ColorBrush(White), {One, Two}, FloatScaled{3});
     f.Dots({One, Two}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0, {{tx[One], ty[One], 10, -5, "1'"}, {tx[Two], ty[Two], 8, -2, "2'"}});
+    Labels(FloatScaled{16}, Regular, {{tx[One], ty[One], 10, -5, "1'"}, {tx[Two], ty[Two], 8, -2, "2'"}});
 }
 
 // M' where 1'2' meets a'.
@@ -320,7 +320,7 @@ void Step11() {
     h.Line(ThickPen(Red), One, Two);
     h.Dots(ThinPen(Red), ColorBrush(White), {One, Two}, FloatScaled{3});
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {M}, FloatScaled{3});
-    Labels(FloatScaled{20}, 3, {{tx[M], ty[M], 12, -10, "M '"}});
+    Labels(FloatScaled{20}, Italic, {{tx[M], ty[M], 12, -10, "M '"}});
 }
 
 void Step12() {
@@ -328,7 +328,7 @@ void Step12() {
     Line(EmeraldPen, h.At(M), f.At(M));
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {M}, FloatScaled{3});
     f.Dots({M}, FloatScaled{3});
-    Labels(FloatScaled{20}, 3, {{tx[M], tz[M], 7, -17, "M ''"}});
+    Labels(FloatScaled{20}, Italic, {{tx[M], tz[M], 7, -17, "M ''"}});
 }
 
 // The result alone, with the statement and the idea.
@@ -339,7 +339,7 @@ void Step13() {
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {M}, FloatScaled{3});
     f.Dots({M}, FloatScaled{3});
     LabelsH(2);
-    Labels(FloatScaled{21}, 3,
+    Labels(FloatScaled{21}, Italic,
            {{tx[LineAStart], tz[LineAStart], 14, -10, "m''"},
             {tx[LineAStart], ty[LineAStart], 14, -10, "m'"},
             {tx[M], ty[M], 12, -10, "M '"},
@@ -373,8 +373,8 @@ void Text14_7Page3() { PrintPage(Page3); }
 // and after b''.
 void Text14_7Page4() {
     if (!PrintPage(Page4)) return;
-    const PageFont italic = {ScaledFontHeight(22), 0, 3};
-    const PageFont index = {ScaledFontHeight(14), 0, 0};
+    const PageFont italic = {ScaledFontHeight(22), Times, Italic};
+    const PageFont index = {ScaledFontHeight(14), Times, Regular};
     const double fx = Sx(576), fy = Sy(357);
     PrintPiece(italic, fx, fy, Page4Formula);
     const std::size_t afterH = std::strstr(Page4Formula, "h'") - Page4Formula + 2;

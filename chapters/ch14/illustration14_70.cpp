@@ -52,8 +52,9 @@ void Step0() {
     front.Dots({B});
     plan.Dots({B});
     SelectTextColour(BlackText);
-    front.Labels(20, 0, 3, {{A, -22, -12, "A''"}, {B, -25, -2, "B''"}, {E, -25, -12, "E''"}, {D, 8, -12, "D''"}});
-    plan.Labels(20, 0, 3, {{A, 8, -20, "A'"}, {B, 7, -12, "B'"}, {E, -20, -12, "E'"}});
+    front.Labels(20, Times, Italic,
+                 {{A, -22, -12, "A''"}, {B, -25, -2, "B''"}, {E, -25, -12, "E''"}, {D, 8, -12, "D''"}});
+    plan.Labels(20, Times, Italic, {{A, 8, -20, "A'"}, {B, 7, -12, "B'"}, {E, -20, -12, "E'"}});
     Text14_70Page1();
 }
 
@@ -69,7 +70,7 @@ void Step2() {
     ty[D] = ty[E];
     plan.Line(GivenPen, E, D);
     plan.Dots(DotPen, ColorBrush(White), {E, D});
-    plan.Labels(20, 0, 3, {{D, 10, -15, "D'"}});
+    plan.Labels(20, Times, Italic, {{D, 10, -15, "D'"}});
 }
 
 // O, the midpoint of AB.
@@ -83,8 +84,8 @@ void Step3() {
     Select(SignPen);
     Tick(front.At(Tick20), 2, -6, -2, 6);
     Tick(front.At(Tick21), 2, -6, -2, 6);
-    front.Labels(20, 0, 3, {{O, 9, -14, "O''"}});
-    plan.Labels(20, 0, 3, {{O, 9, -15, "O'"}});
+    front.Labels(20, Times, Italic, {{O, 9, -14, "O''"}});
+    plan.Labels(20, Times, Italic, {{O, 9, -15, "O'"}});
 }
 
 // R = |OB| by the right triangle on O'B'.
@@ -101,9 +102,9 @@ void Step4() {
     front.Dots(ThinPen(Red), ColorBrush(Red), {O});
     front.Dots(DotPen, ColorBrush(White), {A});
     plan.Dots({B});
-    Labels(20, 1, 0, {{foot.x, foot.y, 7, -30, "D"}});
-    Labels(20, 3, {{foot.x, foot.y, 21, -30, "z"}});
-    plan.Labels(20, 0, 3, {{O, 0, 50, "R"}});
+    Labels(20, Symbol, Regular, {{foot.x, foot.y, 7, -30, "D"}});
+    Labels(20, Italic, {{foot.x, foot.y, 21, -30, "z"}});
+    plan.Labels(20, Times, Italic, {{O, 0, 50, "R"}});
 }
 
 // The sphere Φ in both views.
@@ -112,8 +113,8 @@ void Step5() {
     Select(RadiusPen);
     front.Circle(O, SphereRadius);
     plan.Circle(O, SphereRadius);
-    front.Labels(21, 0, 0, {{O, SphereRadius + 8, 20, "Ф''"}});
-    plan.Labels(21, 0, 0, {{O, SphereRadius + 8, 20, "Ф'"}});
+    front.Labels(21, Times, Regular, {{O, SphereRadius + 8, 20, "Ф''"}});
+    plan.Labels(21, Times, Regular, {{O, SphereRadius + 8, 20, "Ф'"}});
 }
 
 // The circle where the frontal plane of ED cuts Φ, true in the frontal view.
@@ -136,8 +137,8 @@ void Step7() {
     Path({plan.At(C), Dev(cp.x + 50, cp.y - 40), Dev(cp.x + 70, cp.y - 40)});
     front.Dots(DotPen, NoBrush, {C});
     plan.Dots({C});
-    front.Labels(20, 0, 3, {{C, 55, 10, "C''"}});
-    plan.Labels(20, 0, 3, {{C, 55, -60, "C'"}});
+    front.Labels(20, Times, Italic, {{C, 55, 10, "C''"}});
+    plan.Labels(20, Times, Italic, {{C, 55, -60, "C'"}});
 }
 
 void Step8() {

@@ -61,8 +61,9 @@ void Step0() {
     front.Dots({A, K});
     plan.Dots({K});
     SelectTextColour(BlackText);
-    front.Labels(20, 0, 3, {{A, -22, -12, "A''"}, {B, 8, -12, "B''"}, {F4, 8, -10, "f ''"}, {H5, 10, -12, "h''"}});
-    plan.Labels(20, 0, 3, {{B, -24, -10, "B'"}, {B, 37, -70, "m'"}, {F4, 10, -12, "f '"}, {H5, 8, -18, "h'"}});
+    front.Labels(20, Times, Italic,
+                 {{A, -22, -12, "A''"}, {B, 8, -12, "B''"}, {F4, 8, -10, "f ''"}, {H5, 10, -12, "h''"}});
+    plan.Labels(20, Times, Italic, {{B, -24, -10, "B'"}, {B, 37, -70, "m'"}, {F4, 10, -12, "f '"}, {H5, 8, -18, "h'"}});
     Text14_71Page1();
 }
 
@@ -76,7 +77,7 @@ void Step1() {
     Lerp(front, K13, K10, K11, 1.6);
     front.Line(GivenPen, K12, K13);
     front.Dots(DotPen, NoBrush, {K10, K11});
-    Labels(20, 3, {{front.X(K12), front.Y(K12), -75, 3, "k'' || A''B''"}});
+    Labels(20, Italic, {{front.X(K12), front.Y(K12), -75, 3, "k'' || A''B''"}});
     Text14_71Page2();
 }
 
@@ -94,7 +95,7 @@ void Step2() {
     plan.Line(GivenPen, K15, K14);
     front.Dots(DotPen, NoBrush, {K10, K11});
     plan.Dots({K10, K11});
-    plan.Labels(20, 0, 3, {{K15, -25, -15, "k'"}});
+    plan.Labels(20, Times, Italic, {{K15, -25, -15, "k'"}});
 }
 
 // A' from A'B' ∥ k'.
@@ -103,7 +104,7 @@ void Step3() {
     plan.Line(GivenPen, A, B);
     Line(LinkPen, front.At(A), plan.At(A));
     plan.Dots(DotPen, NoBrush, {B, A});
-    plan.Labels(20, 0, 3, {{B, -98, -70, "A'B' || k'"}, {A, -20, -12, "A'"}});
+    plan.Labels(20, Times, Italic, {{B, -98, -70, "A'B' || k'"}, {A, -20, -12, "A'"}});
 }
 
 // n' of Σ parallel to m'.
@@ -116,7 +117,7 @@ void Step4() {
     Lerp(plan, N23, N20, N21, 1.6);
     plan.Line(GivenPen, N22, N23);
     plan.Dots(DotPen, NoBrush, {N20, N21});
-    plan.Labels(20, 0, 3, {{N20, 15, -28, "n' || m'"}});
+    plan.Labels(20, Times, Italic, {{N20, 15, -28, "n' || m'"}});
 }
 
 // n'' through 20'' on h'' and 21'' on f''.
@@ -133,7 +134,7 @@ void Step5() {
     front.Line(GivenPen, N24, N25);
     plan.Dots(DotPen, NoBrush, {N20, N21});
     front.Dots({N20, N21});
-    front.Labels(20, 0, 3, {{N20, -12, -45, "n''"}});
+    front.Labels(20, Times, Italic, {{N20, -12, -45, "n''"}});
 }
 
 // m'' ∥ n''.
@@ -142,7 +143,7 @@ void Step6() {
     PointAtX(front, MEnd, B, FrontN, tx[MEnd]);
     front.Line(GivenPen, B, MEnd);
     front.Dots(DotPen, NoBrush, {B});
-    front.Labels(20, 0, 3, {{MEnd, -105, 140, "m'' || n''"}});
+    front.Labels(20, Times, Italic, {{MEnd, -105, 140, "m'' || n''"}});
 }
 
 // The plane Γ(h1, f1) through A perpendicular to AB.
@@ -158,10 +159,10 @@ void Step7() {
     plan.Line(A, H1End);
     front.Dots(DotPen, NoBrush, {A});
     plan.Dots({A});
-    front.Labels(20, 0, 3, {{F1End, 10, -12, "f ''"}, {H1End, 10, -12, "h''"}});
-    plan.Labels(20, 0, 3, {{F1End, 10, -12, "f '"}, {H1End, 10, -12, "h'"}});
-    front.Labels(15, 0, 0, {{F1End, 18, -2, "1"}, {H1End, 20, -2, "1"}});
-    plan.Labels(15, 0, 0, {{F1End, 18, -2, "1"}, {H1End, 20, -2, "1"}});
+    front.Labels(20, Times, Italic, {{F1End, 10, -12, "f ''"}, {H1End, 10, -12, "h''"}});
+    plan.Labels(20, Times, Italic, {{F1End, 10, -12, "f '"}, {H1End, 10, -12, "h'"}});
+    front.Labels(15, Times, Regular, {{F1End, 18, -2, "1"}, {H1End, 20, -2, "1"}});
+    plan.Labels(15, Times, Regular, {{F1End, 18, -2, "1"}, {H1End, 20, -2, "1"}});
     Text14_71Page3();
 }
 
@@ -179,8 +180,8 @@ void Step8() {
         front.Dot(p);
         plan.Dot(p);
     }
-    front.Labels(16, 0, 0, {{One, -20, 8, "1''"}, {Two, -14, -19, "2''"}});
-    plan.Labels(16, 0, 0, {{One, -18, -18, "1'"}, {Two, -17, -14, "2'"}});
+    front.Labels(16, Times, Regular, {{One, -20, 8, "1''"}, {Two, -14, -19, "2''"}});
+    plan.Labels(16, Times, Regular, {{One, -18, -18, "1'"}, {Two, -17, -14, "2'"}});
 }
 
 // C' where 1'2' meets m'.
@@ -189,14 +190,14 @@ void Step9() {
     PointAtX(front, C, B, FrontN, tx[C]);
     plan.Line(CutPen, Two, C);
     plan.Dots(DotPen, NoBrush, {C, One, Two});
-    plan.Labels(20, 0, 3, {{C, 9, -6, "C'"}});
+    plan.Labels(20, Times, Italic, {{C, 9, -6, "C'"}});
 }
 
 void Step10() {
     Line(LinkPen, plan.At(C), front.At(C));
     plan.Dots(DotPen, NoBrush, {C});
     front.Dots({C});
-    front.Labels(20, 0, 3, {{C, -25, -15, "C''"}});
+    front.Labels(20, Times, Italic, {{C, -25, -15, "C''"}});
 }
 
 // The triangle.

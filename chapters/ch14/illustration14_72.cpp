@@ -60,10 +60,10 @@ void Step0() {
         plan.Dot(p);
     }
     SelectTextColour(BlackText);
-    front.Labels(20, 0, 3, {{A, 80, -45, "a''"}, {B2, 30, -20, "b''"}, {A, 9, 0, "A''"}});
-    plan.Labels(20, 0, 3, {{A, 80, 25, "a'"}, {B2, 30, -5, "b'"}, {A, 9, -20, "A'"}});
-    Labels(20, 3, {{Sx(590), Sy(477), 0, 0, "| AC | ="}});
-    Labels(20, 0, {{Sx(654), Sy(477), 0, 0, "40"}});
+    front.Labels(20, Times, Italic, {{A, 80, -45, "a''"}, {B2, 30, -20, "b''"}, {A, 9, 0, "A''"}});
+    plan.Labels(20, Times, Italic, {{A, 80, 25, "a'"}, {B2, 30, -5, "b'"}, {A, 9, -20, "A'"}});
+    Labels(20, Italic, {{Sx(590), Sy(477), 0, 0, "| AC | ="}});
+    Labels(20, Regular, {{Sx(654), Sy(477), 0, 0, "40"}});
     Text14_72Page1();
 }
 
@@ -74,10 +74,10 @@ void Step1() {
     Line(LinkPen, front.At(B1), plan.At(B1));
     front.Dots(ThinPen(Red), NoBrush, {B1});
     plan.Dots({B1});
-    front.Labels(20, 0, 3, {{B1, 9, 0, "B''"}});
-    plan.Labels(20, 0, 3, {{B1, 9, -20, "B'"}});
-    front.Labels(15, 0, 0, {{B1, 19, 10, "1"}});
-    plan.Labels(15, 0, 0, {{B1, 19, -10, "1"}});
+    front.Labels(20, Times, Italic, {{B1, 9, 0, "B''"}});
+    plan.Labels(20, Times, Italic, {{B1, 9, -20, "B'"}});
+    front.Labels(15, Times, Regular, {{B1, 19, 10, "1"}});
+    plan.Labels(15, Times, Regular, {{B1, 19, -10, "1"}});
     Text14_72Page2();
 }
 
@@ -92,8 +92,8 @@ void Step2() {
     plan.Line(B1, KEnd);
     front.Dots(ThinPen(Red), NoBrush, {B1});
     plan.Dots({B1});
-    front.Labels(20, 0, 3, {{B1, -100, -22, "k''"}});
-    plan.Labels(20, 0, 3, {{B1, -100, 28, "k'"}});
+    front.Labels(20, Times, Italic, {{B1, -100, -22, "k''"}});
+    plan.Labels(20, Times, Italic, {{B1, -100, 28, "k'"}});
 }
 
 // The plane Σ(h, f) through A perpendicular to a.
@@ -113,9 +113,9 @@ void Step3() {
     Line(front.At(A), Dev(tx[HEnd] - 50, tz[A]));
     front.Dots(DotPen, ColorBrush(White), {A});
     plan.Dots({A});
-    front.Labels(20, 0, 3, {{FEnd, -5, -24, "f ''"}});
-    plan.Labels(20, 0, 3, {{HEnd, -5, 3, "h'"}});
-    Labels(20, 3, {{Sx(tx[FEnd]), Sy(ty[A]), -70, -12, "f '"}, {Sx(tx[HEnd]), Sy(tz[A]), -70, -12, "h''"}});
+    front.Labels(20, Times, Italic, {{FEnd, -5, -24, "f ''"}});
+    plan.Labels(20, Times, Italic, {{HEnd, -5, 3, "h'"}});
+    Labels(20, Italic, {{Sx(tx[FEnd]), Sy(ty[A]), -70, -12, "f '"}, {Sx(tx[HEnd]), Sy(tz[A]), -70, -12, "h''"}});
 }
 
 // 1 on f, in the level plane Λ of k.
@@ -125,10 +125,10 @@ void Step4() {
     Line(LinkPen, front.At(One), plan.At(One));
     front.Dots(DotPen, NoBrush, {One});
     plan.Dots({One});
-    front.Labels(22, 1, 0, {{B1, -140, -25, "L"}});
-    front.Labels(20, 0, 3, {{B1, -129, -23, "'' ="}});
-    front.Labels(16, 0, 0, {{One, 5, -18, "1''"}});
-    plan.Labels(16, 0, 0, {{One, -14, -18, "1'"}});
+    front.Labels(22, Symbol, Regular, {{B1, -140, -25, "L"}});
+    front.Labels(20, Times, Italic, {{B1, -129, -23, "'' ="}});
+    front.Labels(16, Times, Regular, {{One, 5, -18, "1''"}});
+    plan.Labels(16, Times, Regular, {{One, -14, -18, "1'"}});
 }
 
 // C1' where the horizontal of Σ through 1 meets k'.
@@ -137,16 +137,16 @@ void Step5() {
     tz[C1] = tz[B1];
     plan.Line(GivenPen, One, C1);
     plan.Dots(DotPen, NoBrush, {One, C1});
-    plan.Labels(20, 0, 3, {{C1, -20, 4, "C'"}});
-    plan.Labels(15, 0, 0, {{C1, -8, 14, "1"}});
+    plan.Labels(20, Times, Italic, {{C1, -20, 4, "C'"}});
+    plan.Labels(15, Times, Regular, {{C1, -8, 14, "1"}});
 }
 
 void Step6() {
     Line(LinkPen, plan.At(C1), front.At(C1));
     plan.Dots(DotPen, NoBrush, {C1});
     front.Dots({C1});
-    front.Labels(20, 0, 3, {{C1, -18, -28, "C''"}});
-    front.Labels(15, 0, 0, {{C1, -6, -18, "1"}});
+    front.Labels(20, Times, Italic, {{C1, -18, -28, "C''"}});
+    front.Labels(15, Times, Regular, {{C1, -6, -18, "1"}});
 }
 
 void Step7() {
@@ -181,8 +181,8 @@ void Step8() {
     plan.Line(RadiusPen, Leg, A);
     plan.Dots(DotPen, ColorBrush(White), {C1, A});
     front.Dots({C1});
-    Labels(20, 3, {{Sx(tx[C1]), Sy(tz[A]), -18, -50, "z"}});
-    Labels(20, 1, 0, {{Sx(tx[C1]), Sy(tz[A]), -33, -50, "D"}});
+    Labels(20, Italic, {{Sx(tx[C1]), Sy(tz[A]), -18, -50, "z"}});
+    Labels(20, Symbol, Regular, {{Sx(tx[C1]), Sy(tz[A]), -33, -50, "D"}});
 }
 
 // |AC| laid off on the true-length line (130 units, as the worked figure has
@@ -194,7 +194,7 @@ void Step9() {
     const Pt f = plan.Stored(LeaderFoot);
     Path(SignPen, {plan.At(LeaderFoot), Dev(f.x - 10, f.y - 30), Dev(f.x - 50, f.y - 30)});
     plan.Dots(ThinPen(Red), NoBrush, {OnTrue});
-    plan.Labels(20, 0, 3, {{LeaderFoot, -48, -50, "| AC |"}});
+    plan.Labels(20, Times, Italic, {{LeaderFoot, -48, -50, "| AC |"}});
 }
 
 // C' on A'C1'.
@@ -204,7 +204,7 @@ void Step10() {
     Path(SignPen, {plan.At(C), Dev(pointC.x + 40, pointC.y + 80), Dev(pointC.x + 60, pointC.y + 80)});
     plan.Line(LegPen, OnTrue, C);
     plan.Dots(ThinPen(Red), NoBrush, {OnTrue, C});
-    plan.Labels(20, 0, 3, {{C, 44, 60, "C'"}});
+    plan.Labels(20, Times, Italic, {{C, 44, 60, "C'"}});
 }
 
 // C'' on A''C1''.
@@ -215,7 +215,7 @@ void Step11() {
     Path(SignPen, {front.At(C), Dev(pointC.x + 40, pointC.y - 80), Dev(pointC.x + 60, pointC.y - 80)});
     front.Dots(ThinPen(Red), NoBrush, {C});
     plan.Dots({C});
-    front.Labels(20, 0, 3, {{C, 44, -100, "C''"}});
+    front.Labels(20, Times, Italic, {{C, 44, -100, "C''"}});
 }
 
 // B, where the parallel to b through C meets a.
@@ -230,8 +230,8 @@ void Step12() {
         front.Dot(p);
         plan.Dot(p);
     }
-    front.Labels(20, 0, 3, {{B, -5, 3, "B''"}});
-    plan.Labels(20, 0, 3, {{B, -5, -22, "B'"}});
+    front.Labels(20, Times, Italic, {{B, -5, 3, "B''"}});
+    plan.Labels(20, Times, Italic, {{B, -5, -22, "B'"}});
 }
 
 void Step13() {

@@ -59,8 +59,8 @@ void Step0() {
     front.Dots(DotPen, NoBrush, {F});
     plan.Dots({F});
     SelectTextColour(BlackText);
-    front.Labels(20, 0, 3, {{Q, 10, -12, "f ''"}});
-    plan.Labels(20, 0, 3, {{Q, 10, -12, "f '"}});
+    front.Labels(20, Times, Italic, {{Q, 10, -12, "f ''"}});
+    plan.Labels(20, Times, Italic, {{Q, 10, -12, "f '"}});
     Text14_73Page1();
 }
 
@@ -78,8 +78,8 @@ void Step1() {
     plan.Line(F, H);
     front.Dots(DotPen, NoBrush, {F});
     plan.Dots({F});
-    Labels(20, 3, {{Sx(tx[Q]), Sy(tz[BackLeft]), -15, -20, "h''"}});
-    plan.Labels(20, 0, 3, {{H, -8, 10, "h'"}});
+    Labels(20, Italic, {{Sx(tx[Q]), Sy(tz[BackLeft]), -15, -20, "h''"}});
+    plan.Labels(20, Times, Italic, {{H, -8, 10, "h'"}});
     Text14_73Page2();
 }
 
@@ -104,17 +104,17 @@ void Step2() {
     front.Dots({One});
     plan.Dots(ThinPen(Red), NoBrush, {Three, Two});
     const Pt gamma = Dev(x1, yf);
-    Labels(20, 3, {{gamma.x, gamma.y, 82, -12, "'"}});
-    front.Labels(20, 0, 3, {{F1End, 10, -12, "f ''"}});
-    Labels(22, 1, 0, {{gamma.x, gamma.y, 70, -12, "G"}});
-    plan.Labels(16, 0, 0, {{One, 1, 3, "1'"}, {Two, -2, 3, "2'"}, {Three, -2, 3, "3'"}});
-    front.Labels(16, 0, 0, {{One, 9, 3, "1''"}});
-    front.Labels(15, 0, 0, {{F1End, 20, -2, "1"}});
+    Labels(20, Italic, {{gamma.x, gamma.y, 82, -12, "'"}});
+    front.Labels(20, Times, Italic, {{F1End, 10, -12, "f ''"}});
+    Labels(22, Symbol, Regular, {{gamma.x, gamma.y, 70, -12, "G"}});
+    plan.Labels(16, Times, Regular, {{One, 1, 3, "1'"}, {Two, -2, 3, "2'"}, {Three, -2, 3, "3'"}});
+    front.Labels(16, Times, Regular, {{One, 9, 3, "1''"}});
+    front.Labels(15, Times, Regular, {{F1End, 20, -2, "1"}});
 }
 
 void Step3() {
     front.Dots(ThinPen(Red), NoBrush, {Two, Three});
-    front.Labels(16, 0, 0, {{Two, -19, -10, "2''"}, {Three, -19, -10, "3''"}});
+    front.Labels(16, Times, Regular, {{Two, -19, -10, "2''"}, {Three, -19, -10, "3''"}});
 }
 
 // The horizontal diagonal 2-4.
@@ -122,7 +122,7 @@ void Step4() {
     const Pt four = Dev(tx[BackRight], tz[Two]), fourPlan = Dev(tx[BackRight], ty[BackLeft]);
     Line(DiagonalPen, front.At(Two), four);
     Dots(ThinPen(Red), NoBrush, {front.At(Two), four, fourPlan});
-    Labels(16, 0, {{four.x, four.y, 8, -10, "4''"}, {fourPlan.x, fourPlan.y, 8, -10, "4'"}});
+    Labels(16, Regular, {{four.x, four.y, 8, -10, "4''"}, {fourPlan.x, fourPlan.y, 8, -10, "4'"}});
 }
 
 // The centre 5, and the axis.
@@ -134,9 +134,9 @@ void Step5() {
     Line(LinkPen, plan.At(Five), front.At(Five));
     plan.Dots(ThinPen(Red), NoBrush, {Five});
     front.Dots({Five});
-    front.Labels(16, 0, 0, {{Five, 7, 2, "5''"}});
-    plan.Labels(16, 0, 0, {{Five, 9, -10, "5'"}});
-    Labels(20, 0, {{Sx(15), Sy(tz[BackLeft]), 0, -20, "X"}});
+    front.Labels(16, Times, Regular, {{Five, 7, 2, "5''"}});
+    plan.Labels(16, Times, Regular, {{Five, 9, -10, "5'"}});
+    Labels(20, Regular, {{Sx(15), Sy(tz[BackLeft]), 0, -20, "X"}});
 }
 
 // The second diagonal 3-6: 6 lies below the base, the part beyond dashed.
@@ -151,8 +151,8 @@ void Step6() {
     front.Dots(DotPen, NoBrush, {F});
     front.Dots(ThinPen(Red), NoBrush, {Five, Three, Six});
     plan.Dots({Six});
-    front.Labels(16, 0, 0, {{Six, -20, -10, "6''"}});
-    plan.Labels(16, 0, 0, {{Six, -17, -10, "6'"}});
+    front.Labels(16, Times, Regular, {{Six, -20, -10, "6''"}});
+    plan.Labels(16, Times, Regular, {{Six, -17, -10, "6'"}});
 }
 
 // The section: the pentagon 2-3-4-10-M, the rest of the rhombus dashed.

@@ -52,8 +52,8 @@ void Step0() {
     front.Dots(DotPen, NoBrush, {A, B});
     plan.Dots({A, B});
     SelectTextColour(BlackText);
-    front.Labels(20, 0, 3, {{A, -25, 3, "A''"}, {B, 9, -12, "B''"}});
-    plan.Labels(20, 0, 3, {{EA, 0, 3, "A'"}, {EB, 10, -12, "B'"}});
+    front.Labels(20, Times, Italic, {{A, -25, 3, "A''"}, {B, 9, -12, "B''"}});
+    plan.Labels(20, Times, Italic, {{EA, 0, 3, "A'"}, {EB, 10, -12, "B'"}});
     Text14_74Page1();
 }
 
@@ -70,8 +70,8 @@ void Step1() {
     Tick(plan.At(TickA), -6, 0, 6, 0);
     front.Dots(ThinPen(Red), NoBrush, {N});
     plan.Dots({N});
-    front.Labels(19, 0, 3, {{N, -28, 2, "N''"}});
-    plan.Labels(19, 0, 3, {{N, 10, -18, "N'"}});
+    front.Labels(19, Times, Italic, {{N, -28, 2, "N''"}});
+    plan.Labels(19, Times, Italic, {{N, 10, -18, "N'"}});
     Text14_74Page2();
 }
 
@@ -99,9 +99,9 @@ void Step2() {
     RightAngleSign(CornersAlongSlopes(front.At(N), -1 / FrontAB, FrontAB, 1, -1, 13), Sy(2));
     front.Dots(ThinPen(Red), ColorBrush(White), {N});
     plan.Dots({N});
-    front.Labels(19, 0, 3, {{FHi, -15, 3, "f ''"}});
-    plan.Labels(19, 0, 3, {{HLo, -5, 6, "h'"}});
-    Labels(19, 3, {{Sx(tx[FHi]), Sy(ty[N]), -15, -22, "f '"}, {Sx(tx[HLo]), Sy(tz[N]), -20, 3, "h''"}});
+    front.Labels(19, Times, Italic, {{FHi, -15, 3, "f ''"}});
+    plan.Labels(19, Times, Italic, {{HLo, -5, 6, "h'"}});
+    Labels(19, Italic, {{Sx(tx[FHi]), Sy(ty[N]), -15, -22, "f '"}, {Sx(tx[HLo]), Sy(tz[N]), -20, 3, "h''"}});
 }
 
 // 1' where the line of Γ parallel to f through the edge of C meets h'.
@@ -112,7 +112,7 @@ void Step3() {
     Line(FrontalPen, plan.At(EC), plan.At(One));
     plan.Line(LevelPen, HHi, One);
     plan.Dots(DotPen, NoBrush, {EC, One});
-    plan.Labels(16, 0, 0, {{One, 8, -10, "1'"}});
+    plan.Labels(16, Times, Regular, {{One, 8, -10, "1'"}});
 }
 
 void Step4() {
@@ -120,7 +120,7 @@ void Step4() {
     Line(LevelPen, Dev(tx[HHi], tz[N]), front.At(One));
     plan.Dots(DotPen, NoBrush, {One});
     front.Dots({One});
-    front.Labels(16, 0, 0, {{One, 8, -10, "1''"}});
+    front.Labels(16, Times, Regular, {{One, 8, -10, "1''"}});
 }
 
 // C'' where the parallel to f'' through 1'' meets the edge of C.
@@ -128,7 +128,7 @@ void Step5() {
     tx[C] = tx[EC], ty[C] = ty[EC], tz[C] = tz[N] - (tx[EC] - tx[One]) / FrontAB;
     Line(FrontalPen, front.At(One), front.At(C));
     front.Dots(DotPen, NoBrush, {One, C});
-    front.Labels(20, 0, 3, {{C, -27, -12, "C''"}});
+    front.Labels(20, Times, Italic, {{C, -27, -12, "C''"}});
 }
 
 // The section: the side on the front face solid, the one on the rear dashed.

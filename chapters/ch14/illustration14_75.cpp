@@ -51,8 +51,8 @@ void Step0() {
     plan.Dots({B});
     front.Dots({B});
     SelectTextColour(BlackText);
-    front.Labels(20, 0, 3, {{A, -25, -12, "A''"}, {B, 8, -22, "B''"}});
-    plan.Labels(20, 0, 3, {{A, -20, -12, "A'"}, {B, 6, 2, "B'"}, {EC, 8, -22, "C'"}});
+    front.Labels(20, Times, Italic, {{A, -25, -12, "A''"}, {B, 8, -22, "B''"}});
+    plan.Labels(20, Times, Italic, {{A, -20, -12, "A'"}, {B, 6, 2, "B'"}, {EC, 8, -22, "C'"}});
     Text14_75Page1();
 }
 
@@ -78,9 +78,9 @@ void Step2() {
     Line(Dev(tx[HLo] - 40, tz[B]), Dev(tx[HHi] + 60, tz[B]));
     front.Dots(DotPen, NoBrush, {B});
     plan.Dots({B});
-    front.Labels(20, 0, 3, {{FHi, 10, -12, "f ''"}});
-    plan.Labels(20, 0, 3, {{HHi, 10, -10, "h'"}});
-    Labels(20, 3, {{Sx(tx[FHi]), Sy(ty[B]), 40, -12, "f '"}, {Sx(tx[HHi]), Sy(tz[B]), 60, -23, "h''"}});
+    front.Labels(20, Times, Italic, {{FHi, 10, -12, "f ''"}});
+    plan.Labels(20, Times, Italic, {{HHi, 10, -10, "h'"}});
+    Labels(20, Italic, {{Sx(tx[FHi]), Sy(ty[B]), 40, -12, "f '"}, {Sx(tx[HHi]), Sy(tz[B]), 60, -23, "h''"}});
 }
 
 // 1' where the line of Γ parallel to f through the edge of C meets h'.
@@ -91,7 +91,7 @@ void Step3() {
     plan.Line(FrontalPen, EC, One);
     plan.Line(LevelPen, HHi, One);
     plan.Dots(DotPen, NoBrush, {EC, One});
-    plan.Labels(16, 0, 0, {{One, 9, -12, "1'"}});
+    plan.Labels(16, Times, Regular, {{One, 9, -12, "1'"}});
 }
 
 void Step4() {
@@ -99,7 +99,7 @@ void Step4() {
     Line(LevelPen, Dev(tx[HHi], tz[B]), front.At(One));
     plan.Dots(DotPen, NoBrush, {One});
     front.Dots({One});
-    front.Labels(16, 0, 0, {{One, -1, -20, "1''"}});
+    front.Labels(16, Times, Regular, {{One, -1, -20, "1''"}});
 }
 
 // C'' where the parallel to f'' through 1'' meets the edge of C.
@@ -107,7 +107,7 @@ void Step5() {
     tx[C] = tx[EC], ty[C] = ty[EC], tz[C] = tz[B] - (tx[EC] - tx[One]) / FrontAB;
     front.Line(FrontalPen, One, C);
     front.Dots(DotPen, NoBrush, {One, C});
-    front.Labels(20, 0, 3, {{C, 4, -19, "C''"}});
+    front.Labels(20, Times, Italic, {{C, 4, -19, "C''"}});
 }
 
 // The two sides through C, on the hidden edge, dashed.

@@ -16,8 +16,8 @@ namespace {
 void GreekLabel(Pt p, double dx, double dy, const char* letter, double primeDx) {
     const char* const primes = "'";
     const double h = 20;
-    Labels(h, 1, 0, {{p.x, p.y, dx, dy, letter}});
-    Labels(h, 0, 3, {{p.x, p.y, dx + primeDx, dy, primes}});
+    Labels(h, Symbol, Regular, {{p.x, p.y, dx, dy, letter}});
+    Labels(h, Times, Italic, {{p.x, p.y, dx + primeDx, dy, primes}});
 }
 
 constexpr int StepCount = 18;
@@ -65,7 +65,7 @@ void Step0() {
     front.Line(HiddenPen, Apex, C3);
     front.Dots(DotPen, NoBrush, {A});
     SelectTextColour(BlackText);
-    front.Labels(20, 0, 3, {{A, -20, -20, "A''"}});
+    front.Labels(20, Times, Italic, {{A, -20, -20, "A''"}});
     Text14_76Page1();
 }
 
@@ -75,7 +75,7 @@ void Step1() {
     Line(ThickLinkPen, front.At(A), Dev(tx[A], ty[A] - 30));
     front.Dots(DotPen, NoBrush, {A});
     plan.Dots({A});
-    plan.Labels(20, 0, 3, {{A, -7, -26, "A'"}});
+    plan.Labels(20, Times, Italic, {{A, -7, -26, "A'"}});
     Text14_76Page2();
 }
 
@@ -104,8 +104,8 @@ void Step2() {
     plan.Dots({A});
     GreekLabel(plan.At(C2), 105, 1, "W", 13);
     GreekLabel(plan.At(C0), 25, -89, "S", 11);
-    plan.Labels(20, 0, 3, {{One, 30, -60, "k'"}, {One, 70, -10, "l'"}});
-    plan.Labels(16, 0, 0, {{One, -18, -10, "1'"}});
+    plan.Labels(20, Times, Italic, {{One, 30, -60, "k'"}, {One, 70, -10, "l'"}});
+    plan.Labels(16, Times, Regular, {{One, -18, -10, "1'"}});
 }
 
 void Step3() {
@@ -113,7 +113,7 @@ void Step3() {
     Line(ThickLinkPen, plan.At(One), front.At(One));
     plan.Dots(ThinPen(Red), NoBrush, {One});
     front.Dots({One});
-    front.Labels(16, 0, 0, {{One, -15, -18, "1''"}});
+    front.Labels(16, Times, Regular, {{One, -15, -18, "1''"}});
 }
 
 // m = Σ ∩ Ω, through the apex and 1.
@@ -123,8 +123,8 @@ void Step4() {
     plan.Line(One, Apex);
     plan.Dots(ThinPen(Red), NoBrush, {One});
     front.Dots({One});
-    front.Labels(20, 0, 3, {{One, 37, -70, "m''"}});
-    plan.Labels(20, 0, 3, {{One, 63, -40, "m'"}});
+    front.Labels(20, Times, Italic, {{One, 37, -70, "m''"}});
+    plan.Labels(20, Times, Italic, {{One, 63, -40, "m'"}});
 }
 
 // B on the edge apex-1, with AB ∥ m.
@@ -143,8 +143,8 @@ void Step5() {
         plan.Dot(p);
         front.Dot(p);
     }
-    front.Labels(20, 0, 3, {{B, 7, -18, "B''"}});
-    plan.Labels(20, 0, 3, {{B, -3, 4, "B'"}});
+    front.Labels(20, Times, Italic, {{B, 7, -18, "B''"}});
+    plan.Labels(20, Times, Italic, {{B, -3, 4, "B'"}});
 }
 
 // The vertical plane Γ.
@@ -171,7 +171,7 @@ void Step7() {
     Path({Dev(tx[C1] - 80, ty[C1] - 40), Dev(tx[C1] - 60, ty[C1] - 60), Dev(tx[C1] - 40, ty[C1] - 60)});
     Path({Dev(tx[C0] + 35, ty[C0]), Dev(tx[C0] - 5, ty[C0] - 50), Dev(tx[C0] - 25, ty[C0] - 50)});
     plan.Dots(ThinPen(Red), NoBrush, {Two, Three});
-    plan.Labels(16, 0, 0, {{Two, 7, -7, "2'"}, {Three, 7, -7, "3'"}});
+    plan.Labels(16, Times, Regular, {{Two, 7, -7, "2'"}, {Three, 7, -7, "3'"}});
     GreekLabel(Dev(tx[C1], ty[C1]), -55, -80, "Q", 11);
     GreekLabel(Dev(tx[C0], ty[C0]), -20, -70, "L", 10);
 }
@@ -186,7 +186,7 @@ void Step8() {
         plan.Dot(p);
         front.Dot(p);
     }
-    front.Labels(16, 0, 0, {{Two, -16, 3, "2''"}, {Three, 7, -8, "3''"}});
+    front.Labels(16, Times, Regular, {{Two, -16, 3, "2''"}, {Three, 7, -8, "3''"}});
 }
 
 // Γ ∩ Λ in the frontal view.
@@ -204,7 +204,7 @@ void Step10() {
     const Pt f = plan.Stored(Four);
     Path(SignPen, {plan.At(Four), Dev(f.x + 30, f.y - 8), Dev(f.x + 50, f.y - 8)});
     plan.Dots(ThinPen(Red), NoBrush, {Four, Five});
-    plan.Labels(16, 0, 0, {{Four, 37, -25, "4'"}, {Five, 10, -11, "5'"}});
+    plan.Labels(16, Times, Regular, {{Four, 37, -25, "4'"}, {Five, 10, -11, "5'"}});
 }
 
 void Step11() {
@@ -216,7 +216,7 @@ void Step11() {
         plan.Dot(p);
         front.Dot(p);
     }
-    front.Labels(16, 0, 0, {{Four, 4, -16, "4''"}, {Five, 7, 3, "5''"}});
+    front.Labels(16, Times, Regular, {{Four, 4, -16, "4''"}, {Five, 7, 3, "5''"}});
 }
 
 // N'', where Γ ∩ Θ meets Γ ∩ Λ: a point of n = Λ ∩ Θ.
@@ -226,7 +226,7 @@ void Step12() {
     Lerp(front, NPast, Five, N, 1.1);
     front.Line(PlanePen, Five, NPast);
     front.Dots(ThinPen(Red), NoBrush, {N, Five, Four});
-    front.Labels(19, 0, 3, {{N, 7, -19, "N''"}});
+    front.Labels(19, Times, Italic, {{N, 7, -19, "N''"}});
 }
 
 // n through the apex and N.
@@ -235,7 +235,7 @@ void Step13() {
     Lerp(plan, NEnd, Apex, N, 3.8);
     front.Line(PlanePen, Apex, NEnd);
     front.Dots(ThinPen(Red), NoBrush, {N});
-    front.Labels(20, 0, 3, {{NEnd, 7, -12, "n''"}});
+    front.Labels(20, Times, Italic, {{NEnd, 7, -12, "n''"}});
 }
 
 void Step14() {
@@ -243,8 +243,8 @@ void Step14() {
     plan.Line(PlanePen, Apex, NEnd);
     front.Dots(ThinPen(Red), NoBrush, {N});
     plan.Dots({N});
-    plan.Labels(19, 0, 3, {{N, -24, -1, "N'"}});
-    plan.Labels(20, 0, 3, {{NEnd, 7, -12, "n'"}});
+    plan.Labels(19, Times, Italic, {{N, -24, -1, "N'"}});
+    plan.Labels(20, Times, Italic, {{NEnd, 7, -12, "n'"}});
 }
 
 // C on the edge apex-3, with BC ∥ n.
@@ -261,8 +261,8 @@ void Step15() {
         front.Dot(p);
         plan.Dot(p);
     }
-    plan.Labels(20, 0, 3, {{C, 7, -15, "C'"}});
-    front.Labels(20, 0, 3, {{C, 7, -2, "C''"}});
+    plan.Labels(20, Times, Italic, {{C, 7, -15, "C'"}});
+    front.Labels(20, Times, Italic, {{C, 7, -2, "C''"}});
 }
 
 // D on the edge apex-0, with AD ∥ n.
@@ -277,8 +277,8 @@ void Step16() {
         front.Dot(p);
         plan.Dot(p);
     }
-    plan.Labels(20, 0, 3, {{D, -23, -12, "D'"}});
-    front.Labels(20, 0, 3, {{D, -27, -12, "D''"}});
+    plan.Labels(20, Times, Italic, {{D, -23, -12, "D'"}});
+    front.Labels(20, Times, Italic, {{D, -27, -12, "D''"}});
 }
 
 void Step17() {

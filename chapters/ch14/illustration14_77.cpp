@@ -48,8 +48,8 @@ void Step0() {
     front.Dots(DotPen, ColorBrush(White), {B, C});
     view.Dots({B, C, A});
     SelectTextColour(BlackText);
-    front.Labels(20, 0, 3, {{B, 5, 3, "B''"}, {C, 4, 3, "C''"}});
-    view.Labels(20, 0, 3, {{B, 5, -25, "B'"}, {C, 7, -12, "C'"}, {A, 10, -5, "A'"}});
+    front.Labels(20, Times, Italic, {{B, 5, 3, "B''"}, {C, 4, 3, "C''"}});
+    view.Labels(20, Times, Italic, {{B, 5, -25, "B'"}, {C, 7, -12, "C'"}, {A, 10, -5, "A'"}});
     Text14_77Page1();
 }
 
@@ -64,8 +64,8 @@ void Step1() {
     view.Dots({A});
     front.Dots({C});
     view.Dots({B});
-    Labels(20, 0, {{Sx(15), Sy(193), 0, 0, "X"}, {view.X(X1Hi), view.Y(X1Hi), 8, -18, "X"}});
-    view.Labels(15, 0, 0, {{X1Hi, 22, -9, "1"}});
+    Labels(20, Regular, {{Sx(15), Sy(193), 0, 0, "X"}, {view.X(X1Hi), view.Y(X1Hi), 8, -18, "X"}});
+    view.Labels(15, Times, Regular, {{X1Hi, 22, -9, "1"}});
     Text14_77Page2();
 }
 
@@ -73,7 +73,7 @@ void Step2() {
     view.Meet(D, A, PlanBC, C, -1 / PlanBC);
     view.Line(GivenPen, A, D);
     view.Dots(DotPen, NoBrush, {A, D});
-    view.Labels(20, 0, 3, {{D, 8, -12, "D'"}});
+    view.Labels(20, Times, Italic, {{D, 8, -12, "D'"}});
 }
 
 // AB in true length on Π4: A4 at |BC| from B' on A's new link.
@@ -90,7 +90,7 @@ void Step3() {
     LabelBar(view.At(A4), -25, -6, 2);
     LabelBar(view.At(B), -79, -60, 2);
     LabelBar(view.At(B), -39, -20, 2);
-    view.Labels(20, 0, 3, {{A4, -25, 2, "A''"}, {B, -79, 2, "B'' = C''"}});
+    view.Labels(20, Times, Italic, {{A4, -25, 2, "A''"}, {B, -79, 2, "B'' = C''"}});
 }
 
 // BF at a right angle to BA on Π4.
@@ -105,7 +105,7 @@ void Step4() {
     RightAngleSign(CornersAlongSlopes(view.At(B), -1 / slope3, slope3, -1, -1, 11), Sy(2));
     LabelBar(view.At(F4), -25, -6, -12);
     view.Dots(DotPen, ColorBrush(White), {B, F4, A4});
-    view.Labels(20, 0, 3, {{F4, -25, -12, "F''"}});
+    view.Labels(20, Times, Italic, {{F4, -25, -12, "F''"}});
 }
 
 // F' at the foot of F4's link on X1.
@@ -114,14 +114,14 @@ void Step5() {
     view.Line(LinkPen, F4, F);
     view.Line(GivenPen, B, F);
     view.Dots(DotPen, NoBrush, {B, F4, F});
-    view.Labels(20, 0, 3, {{F, -25, -14, "F'"}});
+    view.Labels(20, Times, Italic, {{F, -25, -14, "F'"}});
 }
 
 void Step6() {
     view.Meet(G, F, PlanBC, C, -1 / PlanBC);
     view.Line(GivenPen, F, G);
     view.Dots(DotPen, NoBrush, {G, F});
-    view.Labels(20, 0, 3, {{G, -25, -15, "G'"}});
+    view.Labels(20, Times, Italic, {{G, -25, -15, "G'"}});
 }
 
 void Step7() {
@@ -140,7 +140,7 @@ void Step8() {
     front.Line(GivenPen, B, F);
     view.Dots(DotPen, NoBrush, {F4, F});
     front.Dots({F, B});
-    front.Labels(20, 0, 3, {{F, -25, -14, "F''"}});
+    front.Labels(20, Times, Italic, {{F, -25, -14, "F''"}});
 }
 
 // A'' at the height |A4A'|.
@@ -154,7 +154,7 @@ void Step9() {
     front.Line(GivenPen, B, A);
     view.Dots(DotPen, NoBrush, {A, A4});
     front.Dots({A, B});
-    front.Labels(20, 0, 3, {{A, 2, -24, "A''"}});
+    front.Labels(20, Times, Italic, {{A, 2, -24, "A''"}});
 }
 
 void Step10() {
@@ -163,7 +163,7 @@ void Step10() {
     front.Path(GivenPen, {A, D, C});
     front.Dots(DotPen, NoBrush, {C, A, D});
     view.Dots({D});
-    front.Labels(20, 0, 3, {{D, 8, -12, "D''"}});
+    front.Labels(20, Times, Italic, {{D, 8, -12, "D''"}});
 }
 
 // E'' completes the face ABFE in the frontal view.
@@ -171,7 +171,7 @@ void Step11() {
     front.Meet(E, F, front.Slope(B, A), A, front.Slope(B, F));
     front.Path(GivenPen, {F, E, A});
     front.Dots(DotPen, NoBrush, {E, A, F});
-    front.Labels(20, 0, 3, {{E, -25, -12, "E''"}});
+    front.Labels(20, Times, Italic, {{E, -25, -12, "E''"}});
 }
 
 void Step12() {
@@ -179,7 +179,7 @@ void Step12() {
     tz[H] = tz[E];
     front.Path(GivenPen, {E, H, D});
     front.Dots(DotPen, NoBrush, {E, H, D});
-    front.Labels(20, 0, 3, {{H, 10, -12, "H''"}});
+    front.Labels(20, Times, Italic, {{H, 10, -12, "H''"}});
 }
 
 // G'', with the three hidden edges at G dashed.
@@ -188,7 +188,7 @@ void Step13() {
     front.Path(HiddenPen, {F, G, C});
     front.Line(H, G);
     front.Dots(DotPen, NoBrush, {G, H, C, F});
-    front.Labels(20, 0, 3, {{G, 10, -12, "G''"}});
+    front.Labels(20, Times, Italic, {{G, 10, -12, "G''"}});
 }
 
 // E' on X1 and H' on G'C'.
@@ -200,7 +200,7 @@ void Step14() {
     view.Dots(DotPen, NoBrush, {E});
     front.Dots({H});
     view.Dots({H});
-    view.Labels(20, 0, 3, {{E, -22, -10, "E'"}, {H, -26, -13, "H'"}});
+    view.Labels(20, Times, Italic, {{E, -22, -10, "E'"}, {H, -26, -13, "H'"}});
 }
 
 // Steps 15 to 17 draw nothing.

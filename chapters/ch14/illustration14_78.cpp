@@ -61,8 +61,8 @@ void Step0() {
     front.Dots(DotPen, ColorBrush(White), {B, A});
     view.Dots({B, A});
     SelectTextColour(BlackText);
-    front.Labels(20, 0, 3, {{B, -22, -14, "B''"}, {A, 9, -20, "A''"}});
-    view.Labels(20, 0, 3, {{B, -15, 4, "B'"}, {A, 9, -12, "A'"}, {NEnd, 10, -12, "n'"}});
+    front.Labels(20, Times, Italic, {{B, -22, -14, "B''"}, {A, 9, -20, "A''"}});
+    view.Labels(20, Times, Italic, {{B, -15, 4, "B'"}, {A, 9, -12, "A'"}, {NEnd, 10, -12, "n'"}});
     Text14_78Page1();
 }
 
@@ -77,8 +77,8 @@ void Step1() {
     Line(Dev(10, AxisY), Dev(tx[NEnd] + 40, AxisY));
     view.Line(X1Lo, X1Hi);
     front.Dots(DotPen, NoBrush, {A});
-    Labels(20, 0, {{Sx(15), Sy(AxisY), 0, -20, "X"}, {view.X(X1Lo), view.Y(X1Lo), -25, -10, "X"}});
-    view.Labels(15, 0, 0, {{X1Lo, -11, -1, "1"}});
+    Labels(20, Regular, {{Sx(15), Sy(AxisY), 0, -20, "X"}, {view.X(X1Lo), view.Y(X1Lo), -25, -10, "X"}});
+    view.Labels(15, Times, Regular, {{X1Lo, -11, -1, "1"}});
     Text14_78Page2();
 }
 
@@ -101,8 +101,8 @@ void Step2() {
     view.Dots({B, A, B4, A4});
     LabelBar(view.At(B4), -12, 7, 7);
     LabelBar(view.At(A4), 9, 28, -3);
-    view.Labels(20, 0, 3, {{B4, -13, 7, "B''"}, {A4, 9, -4, "A''"}});
-    view.Labels(19, 0, 3, {{A4, -10, 40, "| AB |"}});
+    view.Labels(20, Times, Italic, {{B4, -13, 7, "B''"}, {A4, 9, -4, "A''"}});
+    view.Labels(19, Times, Italic, {{A4, -10, 40, "| AB |"}});
 }
 
 // n̄'' ⊥ Ā''B̄'': the right angle ABC shows true on Π4.
@@ -113,7 +113,7 @@ void Step3() {
     view.Dots(DotPen, NoBrush, {B4});
     RightAngleSign(CornersAlongSlopes(view.At(B4), -1 / NewAB, NewAB, 1, 1, 13), Sy(2));
     LabelBar(view.At(N4End), 10, 28, -12);
-    view.Labels(20, 0, 3, {{N4End, 10, -12, "n''"}});
+    view.Labels(20, Times, Italic, {{N4End, 10, -12, "n''"}});
 }
 
 // A point N of n on Π4.
@@ -121,7 +121,7 @@ void Step4() {
     Lerp(view, N4, B4, N4End, 0.85);
     view.Dots(ThinPen(Red), ColorBrush(White), {N4});
     LabelBar(view.At(N4), 1, 20, -23);
-    view.Labels(20, 0, 3, {{N4, 0, -23, "N''"}});
+    view.Labels(20, Times, Italic, {{N4, 0, -23, "N''"}});
 }
 
 // N' on n' and N'' at the height read on Π4.
@@ -141,8 +141,8 @@ void Step5() {
     Path({view.At(N), Dev(np.x + 50, np.y + 30), Dev(np.x + 70, np.y + 30)});
     view.Dots(ThinPen(Red), NoBrush, {N4, N});
     front.Dots({N});
-    front.Labels(20, 0, 3, {{N, 48, -20, "N''"}});
-    view.Labels(20, 0, 3, {{N, 55, 10, "N'"}});
+    front.Labels(20, Times, Italic, {{N, 48, -20, "N''"}});
+    view.Labels(20, Times, Italic, {{N, 55, 10, "N'"}});
 }
 
 // n'' through B'' and N''.
@@ -151,7 +151,7 @@ void Step6() {
     front.Line(LinePen, B, NFront);
     front.Dots(ThinPen(Red), NoBrush, {N});
     front.Dots(DotPen, NoBrush, {B});
-    front.Labels(20, 0, 3, {{NFront, 10, -12, "n''"}});
+    front.Labels(20, Times, Italic, {{NFront, 10, -12, "n''"}});
 }
 
 // The difference of depths of B and N, the second leg for |BN|.
@@ -189,8 +189,8 @@ void Step9() {
     front.Dots(ThinPen(Red), NoBrush, {OnTrue17});
     front.Dots({Leg16}, 2);
     front.Dots(DotPen, NoBrush, {B, C});
-    front.Labels(19, 0, 3, {{N, -55, -30, "| AB |"}});
-    front.Labels(20, 0, 3, {{C, 8, -10, "C''"}});
+    front.Labels(19, Times, Italic, {{N, -55, -30, "| AB |"}});
+    front.Labels(20, Times, Italic, {{C, 8, -10, "C''"}});
 }
 
 // The edge BC.
@@ -204,7 +204,7 @@ void Step10() {
     view.Dots({B});
     front.Dots(ThinPen(Red), NoBrush, {N});
     view.Dots({N});
-    view.Labels(20, 0, 3, {{C, 5, -24, "C'"}});
+    view.Labels(20, Times, Italic, {{C, 5, -24, "C'"}});
     Text14_78Page3();
 }
 
@@ -216,8 +216,8 @@ void Step11() {
     front.Line(LinePen, A, One);
     front.Line(DotPen, B, One);
     front.Dots(DotPen, NoBrush, {One, B, A});
-    Labels(20, 3, {{Sx(tx[B]), Sy(AxisY), 27, -20, "h''"}});
-    Labels(16, 0, {{Sx(tx[One]), Sy(AxisY), 5, 3, "1''"}});
+    Labels(20, Italic, {{Sx(tx[B]), Sy(AxisY), 27, -20, "h''"}});
+    Labels(16, Regular, {{Sx(tx[One]), Sy(AxisY), 5, 3, "1''"}});
 }
 
 void Step12() {
@@ -225,14 +225,14 @@ void Step12() {
     view.Line(DotPen, B, One);
     front.Dots(DotPen, NoBrush, {One});
     view.Dots({One, B});
-    view.Labels(16, 0, 0, {{One, 0, 3, "1'"}});
+    view.Labels(16, Times, Regular, {{One, 0, 3, "1'"}});
 }
 
 void Step13() {
     Lerp(view, HEnd, A, One, 1.4);
     view.Line(LinePen, HEnd, A);
     view.Dots(DotPen, NoBrush, {One, A});
-    view.Labels(20, 0, 3, {{HEnd, -20, -12, "h'"}});
+    view.Labels(20, Times, Italic, {{HEnd, -20, -12, "h'"}});
 }
 
 // The frontal f of Σ through C; its point 2 on h.
@@ -244,8 +244,8 @@ void Step14() {
     tz[Two] = tz[A];
     Line(OliveFrontalPen, Dev(fStartX, ty[C]), Dev(tx[C] + 70, ty[C]));
     view.Dots(DotPen, NoBrush, {C, Two});
-    Labels(20, 3, {{Sx(fStartX), Sy(ty[C]), -20, -12, "f '"}});
-    view.Labels(16, 0, 0, {{Two, 2, -20, "2'"}});
+    Labels(20, Italic, {{Sx(fStartX), Sy(ty[C]), -20, -12, "f '"}});
+    view.Labels(16, Times, Regular, {{Two, 2, -20, "2'"}});
 }
 
 void Step15() {
@@ -253,7 +253,7 @@ void Step15() {
     Line(LinkPen, view.At(Two), front.At(Two));
     front.Dots(DotPen, NoBrush, {Two});
     view.Dots({Two});
-    front.Labels(16, 0, 0, {{Two, 5, 2, "2''"}});
+    front.Labels(16, Times, Regular, {{Two, 5, 2, "2''"}});
 }
 
 void Step16() {
@@ -262,7 +262,7 @@ void Step16() {
     const Pt m = front.Stored(FMid);
     Path(SignPen, {front.At(FMid), Dev(m.x - 60, m.y - 50), Dev(m.x - 80, m.y - 50)});
     front.Dots(DotPen, NoBrush, {C, Two});
-    front.Labels(20, 0, 3, {{FMid, -75, -73, "f ''"}});
+    front.Labels(20, Times, Italic, {{FMid, -75, -73, "f ''"}});
 }
 
 // The normal m to Σ through B: m'' ⊥ f'', m' ⊥ h'.
@@ -281,8 +281,8 @@ void Step17() {
     view.Line(MPlanLo, MPlan);
     front.Dots(DotPen, NoBrush, {B});
     view.Dots({B});
-    front.Labels(20, 0, 3, {{MFront, 10, -12, "m''"}});
-    view.Labels(20, 0, 3, {{MPlan, -15, 1, "m'"}});
+    front.Labels(20, Times, Italic, {{MFront, 10, -12, "m''"}});
+    view.Labels(20, Times, Italic, {{MPlan, -15, 1, "m'"}});
 }
 
 // A point M of m.
@@ -296,8 +296,8 @@ void Step18() {
     Path({view.At(M), Dev(mp.x + 60, mp.y - 60), Dev(mp.x + 80, mp.y - 60)});
     front.Dots(DotPen, NoBrush, {M});
     view.Dots({M});
-    front.Labels(19, 0, 3, {{M, 35, -70, "M''"}});
-    view.Labels(19, 0, 3, {{M, 65, -80, "M'"}});
+    front.Labels(19, Times, Italic, {{M, 35, -70, "M''"}});
+    view.Labels(19, Times, Italic, {{M, 65, -80, "M'"}});
 }
 
 // |BM| by the right triangle on B'M', with the difference of heights.
@@ -340,8 +340,8 @@ void Step20() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
     Dot(view.X(F) + Sx(15), view.Y(F) + Sy(-12), 12);
-    view.Labels(19, 0, 3, {{Leg33, -45, -15, "| AB |"}});
-    view.Labels(20, 0, 3, {{F, 8, -20, "F'"}});
+    view.Labels(19, Times, Italic, {{Leg33, -45, -15, "| AB |"}});
+    view.Labels(20, Times, Italic, {{F, 8, -20, "F'"}});
 }
 
 void Step21() {
@@ -349,7 +349,7 @@ void Step21() {
     front.Line(EdgePen, B, F);
     view.Dots(DotPen, NoBrush, {F});
     front.Dots({B, F, M});
-    front.Labels(20, 0, 3, {{F, 8, -20, "F''"}});
+    front.Labels(20, Times, Italic, {{F, 8, -20, "F''"}});
 }
 
 // A clean stage: the three edges at B, the plan moved down by 60.
@@ -364,8 +364,9 @@ void Step22() {
     front.Dots(DotPen, NoBrush, {B, A});
     view.Dots({B, A, C, F});
     front.Dots({C, F});
-    front.Labels(20, 0, 3, {{B, -22, -14, "B''"}, {A, -11, 4, "A''"}, {C, -7, -23, "C''"}, {F, 10, -17, "F''"}});
-    view.Labels(20, 0, 3, {{B, -20, -12, "B'"}, {A, -6, -23, "A'"}, {C, -10, -23, "C'"}, {F, -10, 4, "F'"}});
+    front.Labels(20, Times, Italic,
+                 {{B, -22, -14, "B''"}, {A, -11, 4, "A''"}, {C, -7, -23, "C''"}, {F, 10, -17, "F''"}});
+    view.Labels(20, Times, Italic, {{B, -20, -12, "B'"}, {A, -6, -23, "A'"}, {C, -10, -23, "C'"}, {F, -10, 4, "F'"}});
     Text14_78Page1();
     Text14_78Page2();
     Text14_78Page3();
@@ -384,8 +385,8 @@ void Step23() {
         front.Dot(p);
         view.Dot(p);
     }
-    front.Labels(20, 0, 3, {{D, -5, 6, "D''"}});
-    view.Labels(20, 0, 3, {{D, 7, -17, "D'"}});
+    front.Labels(20, Times, Italic, {{D, -5, 6, "D''"}});
+    view.Labels(20, Times, Italic, {{D, 7, -17, "D'"}});
 }
 
 // E, G, H: A, C, D moved along BF.
@@ -403,8 +404,8 @@ void Step24() {
     Select(DotPen);
     for (int p : {B, A, C, D, F, E, G, H}) view.Dot(p);
     for (int p : {B, A, C, D, F, E, G, H}) front.Dot(p);
-    front.Labels(20, 0, 3, {{E, -3, 4, "E''"}, {G, -5, -23, "G''"}, {H, 0, -24, "H''"}});
-    view.Labels(20, 0, 3, {{E, 4, -23, "E'"}, {G, -8, 4, "G'"}, {H, -3, 4, "H'"}});
+    front.Labels(20, Times, Italic, {{E, -3, 4, "E''"}, {G, -5, -23, "G''"}, {H, 0, -24, "H''"}});
+    view.Labels(20, Times, Italic, {{E, 4, -23, "E'"}, {G, -8, 4, "G'"}, {H, -3, 4, "H'"}});
 }
 
 // The face FEHG.

@@ -102,8 +102,8 @@ void HeightBarEnds() {
     for (int i : {BarLeft, BarRight}) Line(Dev(tx[i], 495), Dev(tx[i], 505));
 }
 void HeightBarLegend() {
-    Labels(20, 3, {{Sx(602), Sy(505), 0, 0, "| OS | ="}});
-    Labels(20, 0, {{Sx(665), Sy(505), 0, 0, "60"}});
+    Labels(20, Italic, {{Sx(602), Sy(505), 0, 0, "| OS | ="}});
+    Labels(20, Regular, {{Sx(665), Sy(505), 0, 0, "60"}});
 }
 
 // The given line a in both views.
@@ -129,14 +129,15 @@ void BaseMarks() {
 }
 // The labels of a and of the base that stay in place from step 17 on.
 void LabelsOfBase() {
-    plan.Labels(20, 0, 3,
+    plan.Labels(20, Times, Italic,
                 {{O, -9, -23, "O'"},
                  {LineAEnd, -18, -11, "a'"},
                  {A, 6, -20, "A'"},
                  {B, 4, -23, "B'"},
                  {C, -20, -12, "C'"},
                  {D, -8, 3, "D'"}});
-    front.Labels(20, 0, 3, {{LineAEnd, -23, -11, "a''"}, {B, -15, 6, "B''"}, {C, -23, -12, "C''"}, {D, -12, 3, "D''"}});
+    front.Labels(20, Times, Italic,
+                 {{LineAEnd, -23, -11, "a''"}, {B, -15, 6, "B''"}, {C, -23, -12, "C''"}, {D, -12, 3, "D''"}});
 }
 
 void PrintPages1And2() {
@@ -173,8 +174,8 @@ void Step0() {
     front.Dots(MarkPen, ColorBrush(White), {L});
     plan.Dots(MarkPen, ColorBrush(White), {L});
     SelectTextColour(BlackText);
-    front.Labels(20, 0, 3, {{O, -28, -12, "O''"}, {LineAEnd, -23, -11, "a''"}, {L, 10, -10, "L''"}});
-    plan.Labels(20, 0, 3, {{O, -23, -12, "O'"}, {LineAEnd, -18, -11, "a'"}, {L, 10, -8, "L'"}});
+    front.Labels(20, Times, Italic, {{O, -28, -12, "O''"}, {LineAEnd, -23, -11, "a''"}, {L, 10, -10, "L''"}});
+    plan.Labels(20, Times, Italic, {{O, -23, -12, "O'"}, {LineAEnd, -18, -11, "a'"}, {L, 10, -8, "L'"}});
     HeightBarLegend();
     Text14_79Page1();
 }
@@ -199,7 +200,7 @@ void Step1() {
     front.Line(O, FEnd);
     front.Dots(MarkPen, ColorBrush(White), {O});
     plan.Dots(MarkPen, ColorBrush(White), {O});
-    Labels(20, 3,
+    Labels(20, Italic,
            {{Sx(tx[L] + 5), Sy(tz[O] - 12), 0, 0, "h''"},
             {plan.X(HEnd), plan.Y(HEnd), 10, -12, "h'"},
             {front.X(FEnd), front.Y(FEnd), -7, -25, "f ''"},
@@ -220,10 +221,10 @@ void Step2() {
     front.Dots(MarkPen, ColorBrush(White), {One});
     plan.Dots(MarkPen, ColorBrush(White), {Two});
     front.Dots(MarkPen, ColorBrush(White), {Two});
-    front.Labels(16, 0, 0, {{One, -15, 2, "1''"}, {Two, 8, -10, "2''"}});
-    plan.Labels(16, 0, 0, {{One, -11, -24, "1'"}, {Two, -8, 3, "2'"}});
-    plan.Labels(20, 1, 0, {{LineAEnd, -55, -11, "G"}});
-    plan.Labels(20, 0, 3, {{LineAEnd, -44, -11, "' ="}});
+    front.Labels(16, Times, Regular, {{One, -15, 2, "1''"}, {Two, 8, -10, "2''"}});
+    plan.Labels(16, Times, Regular, {{One, -11, -24, "1'"}, {Two, -8, 3, "2'"}});
+    plan.Labels(20, Symbol, Regular, {{LineAEnd, -55, -11, "G"}});
+    plan.Labels(20, Times, Italic, {{LineAEnd, -44, -11, "' ="}});
 }
 
 // The line 1-2 of both planes meets a in M.
@@ -233,14 +234,14 @@ void Step3() {
     PointAtX(plan, M, L, PlanA, tx[M]);
     front.Line(ThickPen(Red), Two, One);
     front.Dots(MarkPen, ColorBrush(White), {One, M, Two});
-    front.Labels(20, 0, 3, {{M, 10, -13, "M''"}});
+    front.Labels(20, Times, Italic, {{M, 10, -13, "M''"}});
 }
 
 void Step4() {
     Line(LinkPen, plan.At(M), front.At(M));
     plan.Dots(MarkPen, ColorBrush(White), {M});
     front.Dots(MarkPen, ColorBrush(White), {M});
-    plan.Labels(20, 0, 3, {{M, 10, -16, "M'"}});
+    plan.Labels(20, Times, Italic, {{M, 10, -16, "M'"}});
 }
 
 void Step5() {
@@ -267,9 +268,10 @@ void Step6() {
     front.Dots(MarkPen, ColorBrush(White), {L});
     plan.Dots(MarkPen, ColorBrush(White), {M});
     front.Dots(MarkPen, ColorBrush(White), {M});
-    front.Labels(20, 0, 3,
+    front.Labels(20, Times, Italic,
                  {{O, -28, -12, "O''"}, {LineAEnd, -23, -11, "a''"}, {M, 9, -20, "M''"}, {L, 10, -10, "L''"}});
-    plan.Labels(20, 0, 3, {{O, -23, -12, "O'"}, {LineAEnd, -18, -11, "a'"}, {M, 10, -16, "M'"}, {L, 10, -8, "L'"}});
+    plan.Labels(20, Times, Italic,
+                {{O, -23, -12, "O'"}, {LineAEnd, -18, -11, "a'"}, {M, 10, -16, "M'"}, {L, 10, -8, "L'"}});
     HeightBarLegend();
     PrintPages1And2();
 }
@@ -298,7 +300,7 @@ void Step8() {
     const Pt w = Dev(SlopeVector(PlanOM, 7));
     RightAngleSign(CornersOfVectors(plan.At(O), u, w, 1, 0), Sy(1), ThinPen(Black), ColorBrush(White));
     plan.Dots(MarkPen, ColorBrush(White), {M, O});
-    SelectFont(565, Trunc(19 * Sy()), 0, 3);
+    SelectFont(565, Trunc(19 * Sy()), Times, Italic);
     Label(plan.X(O), plan.Y(O), 27, -5, "| OM |");
     ReleaseFont();
 }
@@ -308,8 +310,8 @@ void Step9() {
     Line(ThickPen(Purple), front.At(L), Dev(tx[L], tz[M]));
     Line(LinkPen, Dev(tx[L], tz[M]), front.At(M));
     front.Dots(MarkPen, ColorBrush(White), {M, L});
-    front.Labels(20, 1, 0, {{L, 8, -80, "D"}});
-    front.Labels(20, 0, 3, {{L, 23, -80, "z"}});
+    front.Labels(20, Symbol, Regular, {{L, 8, -80, "D"}});
+    front.Labels(20, Times, Italic, {{L, 23, -80, "z"}});
 }
 
 // The true size of LM by the right triangle on L'M'.
@@ -350,13 +352,13 @@ void Step12() {
     plan.Line(ThickPen(Purple), OMOnA, A);
     plan.Dots(MarkPen, ColorBrush(White), {A});
     plan.Dots(ThinPen(Red), ColorBrush(White), {OMOnA}, 2);
-    plan.Labels(20, 0, 3, {{A, 6, -20, "A'"}});
+    plan.Labels(20, Times, Italic, {{A, 6, -20, "A'"}});
 }
 
 void Step13() {
     plan.Set(B, 2 * tx[M] - tx[A], 2 * ty[M] - ty[A]);
     plan.Dots(MarkPen, ColorBrush(White), {B});
-    plan.Labels(20, 0, 3, {{B, 4, -23, "B'"}});
+    plan.Labels(20, Times, Italic, {{B, 4, -23, "B'"}});
 }
 
 void Step14() {
@@ -366,7 +368,7 @@ void Step14() {
     Line(LinkPen, plan.At(B), front.At(B));
     plan.Dots(MarkPen, ColorBrush(White), {B, A});
     front.Dots(MarkPen, ColorBrush(White), {B, A});
-    front.Labels(20, 0, 3, {{A, 2, -23, "A''"}, {B, 2, -23, "B''"}});
+    front.Labels(20, Times, Italic, {{A, 2, -23, "A''"}, {B, 2, -23, "B''"}});
 }
 
 // AD and BC parallel to MO and twice as long.
@@ -385,8 +387,8 @@ void Step15() {
     front.Dots(MarkPen, ColorBrush(White), {B, A});
     plan.Dots(MarkPen, ColorBrush(White), {C, D});
     front.Dots(MarkPen, ColorBrush(White), {C, D});
-    plan.Labels(20, 0, 3, {{C, -20, -12, "C'"}, {D, -8, 3, "D'"}});
-    front.Labels(20, 0, 3, {{C, -23, -12, "C''"}, {D, -12, 3, "D''"}});
+    plan.Labels(20, Times, Italic, {{C, -20, -12, "C'"}, {D, -8, 3, "D'"}});
+    front.Labels(20, Times, Italic, {{C, -23, -12, "C''"}, {D, -12, 3, "D''"}});
 }
 
 void Step16() {
@@ -404,7 +406,7 @@ void Step17() {
     HeightBarEnds();
     BaseMarks();
     LabelsOfBase();
-    front.Labels(20, 0, 3, {{O, -12, 3, "O''"}, {A, 2, -23, "A''"}});
+    front.Labels(20, Times, Italic, {{O, -12, 3, "O''"}, {A, 2, -23, "A''"}});
     HeightBarLegend();
     PrintPages1And2();
 }
@@ -416,9 +418,9 @@ void Step18() {
     ty[F1Two] = ty[F1One] = ty[O];
     Line(ThickPen(Teal), Dev(tx[F1One] - 45, ty[O]), Dev(tx[F1Two] + 20, ty[O]));
     plan.Dots(MarkPen, ColorBrush(White), {F1Two, F1One, O});
-    plan.Labels(20, 0, 3, {{F1One, -38, -27, "f '"}});
-    plan.Labels(15, 0, 0, {{F1One, -29, -16, "1"}});
-    plan.Labels(16, 0, 0, {{F1One, 0, 3, "1'"}, {F1Two, 0, 3, "2'"}});
+    plan.Labels(20, Times, Italic, {{F1One, -38, -27, "f '"}});
+    plan.Labels(15, Times, Regular, {{F1One, -29, -16, "1"}});
+    plan.Labels(16, Times, Regular, {{F1One, 0, 3, "1'"}, {F1Two, 0, 3, "2'"}});
 }
 
 void Step19() {
@@ -431,9 +433,9 @@ void Step19() {
     front.Line(ThickPen(Teal), F1Two, F1End);
     plan.Dots(MarkPen, ColorBrush(White), {F1Two, F1One});
     front.Dots(MarkPen, ColorBrush(White), {F1Two, F1One, O});
-    front.Labels(20, 0, 3, {{F1End, 5, -26, "f ''"}});
-    front.Labels(15, 0, 0, {{F1End, 14, -14, "1"}});
-    front.Labels(16, 0, 0, {{F1One, -2, -20, "1''"}, {F1Two, 4, 3, "2''"}});
+    front.Labels(20, Times, Italic, {{F1End, 5, -26, "f ''"}});
+    front.Labels(15, Times, Regular, {{F1End, 14, -14, "1"}});
+    front.Labels(16, Times, Regular, {{F1One, -2, -20, "1''"}, {F1Two, 4, 3, "2''"}});
 }
 
 // The horizontal h1 of the base plane through O, in the frontal view.
@@ -443,9 +445,9 @@ void Step20() {
     tz[H1Four] = tz[H1Three] = tz[O];
     Line(ThickPen(Purple), Dev(tx[H1Three] - 60, tz[O]), Dev(tx[H1Four] + 25, tz[O]));
     front.Dots(MarkPen, ColorBrush(White), {H1Four, H1Three, O});
-    front.Labels(16, 0, 0, {{H1Three, 0, -19, "3''"}, {H1Four, 0, -19, "4''"}});
-    front.Labels(20, 0, 3, {{H1Three, -55, 4, "h''"}});
-    front.Labels(15, 0, 0, {{H1Three, -45, 14, "1"}});
+    front.Labels(16, Times, Regular, {{H1Three, 0, -19, "3''"}, {H1Four, 0, -19, "4''"}});
+    front.Labels(20, Times, Italic, {{H1Three, -55, 4, "h''"}});
+    front.Labels(15, Times, Regular, {{H1Three, -45, 14, "1"}});
 }
 
 void Step21() {
@@ -458,9 +460,9 @@ void Step21() {
     plan.Line(ThickPen(Purple), H1Three, H1End);
     front.Dots(MarkPen, ColorBrush(White), {H1Four, H1Three});
     plan.Dots(MarkPen, ColorBrush(White), {O, H1Four, H1Three});
-    plan.Labels(16, 0, 0, {{H1Three, -8, 3, "3'"}, {H1Four, -5, 3, "4'"}});
-    plan.Labels(20, 0, 3, {{H1End, -5, 3, "h'"}});
-    plan.Labels(15, 0, 0, {{H1End, 5, 13, "1"}});
+    plan.Labels(16, Times, Regular, {{H1Three, -8, 3, "3'"}, {H1Four, -5, 3, "4'"}});
+    plan.Labels(20, Times, Italic, {{H1End, -5, 3, "h'"}});
+    plan.Labels(15, Times, Regular, {{H1End, 5, 13, "1"}});
 }
 
 // The perpendicular n to the base plane at O.
@@ -478,8 +480,8 @@ void Step22() {
     plan.Dots(MarkPen, ColorBrush(White), {O});
     front.Dots(MarkPen, ColorBrush(White), {N});
     plan.Dots(MarkPen, ColorBrush(White), {N});
-    front.Labels(20, 0, 3, {{N, -21, -19, "N''"}});
-    plan.Labels(20, 0, 3, {{N, -24, -6, "N'"}});
+    front.Labels(20, Times, Italic, {{N, -21, -19, "N''"}});
+    plan.Labels(20, Times, Italic, {{N, -24, -6, "N'"}});
 }
 
 // The true length of ON by the right triangle on O'N'.
@@ -503,7 +505,7 @@ void Step24() {
     plan.Line(ThickPen(Red), O, HeightEnd);
     plan.Dots(ThinPen(Red), ColorBrush(White), {HeightEnd}, 2);
     plan.Dots(MarkPen, ColorBrush(White), {O});
-    Labels(20, 3, {{leaderFoot.x, leaderFoot.y, 65, -52, "| OS |"}});
+    Labels(20, Italic, {{leaderFoot.x, leaderFoot.y, 65, -52, "| OS |"}});
 }
 
 // S' where the line through the height's end parallel to the leg meets n'.
@@ -515,7 +517,7 @@ void Step25() {
     plan.Line(ThickPen(DarkBlue), N, S);
     plan.Dots(ThinPen(Red), ColorBrush(White), {HeightEnd, ONLegEnd}, 2);
     plan.Dots(MarkPen, ColorBrush(White), {S, N});
-    plan.Labels(20, 0, 3, {{S, -8, 3, "S'"}});
+    plan.Labels(20, Times, Italic, {{S, -8, 3, "S'"}});
 }
 
 void Step26() {
@@ -523,7 +525,7 @@ void Step26() {
     front.Line(ThickPen(DarkBlue), N, S);
     plan.Dots(MarkPen, ColorBrush(White), {S});
     front.Dots(MarkPen, ColorBrush(White), {S, N});
-    front.Labels(20, 0, 3, {{S, 10, -11, "S''"}});
+    front.Labels(20, Times, Italic, {{S, 10, -11, "S''"}});
 }
 
 // ----------------------------------------------------------- stage 4
@@ -538,8 +540,8 @@ void Step27() {
     plan.Dots(MarkPen, ColorBrush(White), {S});
     front.Dots(MarkPen, ColorBrush(White), {S});
     LabelsOfBase();
-    front.Labels(20, 0, 3, {{O, -15, 3, "O''"}, {A, 3, -23, "A''"}, {S, 10, -11, "S''"}});
-    plan.Labels(20, 0, 3, {{S, -8, 3, "S'"}});
+    front.Labels(20, Times, Italic, {{O, -15, 3, "O''"}, {A, 3, -23, "A''"}, {S, 10, -11, "S''"}});
+    plan.Labels(20, Times, Italic, {{S, -8, 3, "S'"}});
     HeightBarLegend();
     PrintPages1And2();
 }

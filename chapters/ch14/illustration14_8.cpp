@@ -172,11 +172,11 @@ void ConeAboutEdge() {
 }
 void LabelAlpha() {
     SelectTextColour(RedText);
-    Labels(13, 1, 0, {{BasePoint.x, BasePoint.y, 16, -4, "a"}});
+    Labels(13, Symbol, Regular, {{BasePoint.x, BasePoint.y, 16, -4, "a"}});
     SelectTextColour(BlackText);
 }
 void LabelsOfABCM() {
-    Labels(FloatScaled{19}, 3,
+    Labels(FloatScaled{19}, Italic,
            {{tx[A], tz[A], -5, -20, "A ''"},
             {tx[A], ty[A], -16, -12, "A '"},
             {tx[B], tz[B], 0, -20, "B ''"},
@@ -187,23 +187,23 @@ void LabelsOfABCM() {
             {tx[M], ty[M], -8, 3, "M '"}});
 }
 void LabelsOfViewX1() {
-    h.Labels(19, 0, 3, {{BNew1, 6, -2, "A ''"}, {CNew1, 4, -1, "C ''"}, {MNew1, -5, 3, "M ''"}});
+    h.Labels(19, Times, Italic, {{BNew1, 6, -2, "A ''"}, {CNew1, 4, -1, "C ''"}, {MNew1, -5, 3, "M ''"}});
     Labels(
-        FloatScaled{15}, 0,
+        FloatScaled{15}, Regular,
         {{tx[CNew1], ty[CNew1], 15, 7, "1"}, {tx[BNew1], ty[BNew1], 17, 6, "1"}, {tx[MNew1], ty[MNew1], 9, 11, "1"}});
 }
 void LabelsOfViewX2() {
-    h.Labels(19, 0, 3,
+    h.Labels(19, Times, Italic,
              {{ANew2, 9, -11, "A'"}, {BNew2, -23, -19, "B '"}, {CNew2, -26, -10, "C '"}, {MNew2, -13, 4, "M '"}});
-    Labels(FloatScaled{15}, 0,
+    Labels(FloatScaled{15}, Regular,
            {{tx[ANew2], ty[ANew2], 20, -2, "2"},
             {tx[BNew2], ty[BNew2], -12, -12, "2"},
             {tx[CNew2], ty[CNew2], -14, -2, "2"},
             {tx[MNew2], ty[MNew2], 1, 12, "2"}});
 }
 void NameOfX2AtItsStart() {
-    Labels(FloatScaled{21}, 0, {{X2Start.x, X2Start.y, -26, -9, "X"}});
-    Labels(FloatScaled{16}, 0, {{X2Start.x, X2Start.y, -12, -1, "2"}});
+    Labels(FloatScaled{21}, Regular, {{X2Start.x, X2Start.y, -26, -9, "X"}});
+    Labels(FloatScaled{16}, Regular, {{X2Start.x, X2Start.y, -12, -1, "2"}});
 }
 
 void Step0() {
@@ -240,8 +240,8 @@ void Step2() {
     X1End = {e1AndX1End.b.x, e1AndX1End.b.y};
     Line(ThinPen(Black), E1, X1End);
     SelectTextColour(BlackText);
-    Labels(FloatScaled{21}, 0, {{E1.x, E1.y, -15, 1, "X"}});
-    Labels(FloatScaled{17}, 0, {{E1.x, E1.y, 0, 9, "1"}});
+    Labels(FloatScaled{21}, Regular, {{E1.x, E1.y, -15, 1, "X"}});
+    Labels(FloatScaled{17}, Regular, {{E1.x, E1.y, 0, 9, "1"}});
     Text14_8Page3();
 }
 
@@ -346,10 +346,10 @@ void Step7() {
     LabelAlpha();
     SelectTextColour(BlackText);
     LabelsOfABCM();
-    h.Labels(19, 0, 3,
+    h.Labels(19, Times, Italic,
              {{ANew2, 9, -11, "A'"}, {BNew2, -23, -19, "B '"}, {CNew2, -26, -10, "C '"}, {MNew2, -13, 4, "M '"}});
-    h.Labels(19, 0, 3, {{BNew1, 6, -2, "A ''"}, {CNew1, 4, -1, "C ''"}, {MNew1, -5, 3, "M ''"}});
-    Labels(FloatScaled{15}, 0,
+    h.Labels(19, Times, Italic, {{BNew1, 6, -2, "A ''"}, {CNew1, 4, -1, "C ''"}, {MNew1, -5, 3, "M ''"}});
+    Labels(FloatScaled{15}, Regular,
            {{tx[ANew2], ty[ANew2], 20, -2, "2"},
             {tx[BNew2], ty[BNew2], -12, -12, "2"},
             {tx[CNew2], ty[CNew2], -14, -2, "2"},
@@ -357,8 +357,8 @@ void Step7() {
             {tx[CNew1], ty[CNew1], 15, 7, "1"},
             {tx[BNew1], ty[BNew1], 17, 6, "1"},
             {tx[MNew1], ty[MNew1], 9, 11, "1"}});
-    Labels(FloatScaled{21}, 0, {{X2Start.x, X2Start.y, -26, -9, "X"}, {E1.x, E1.y, -15, 1, "X"}});
-    Labels(FloatScaled{16}, 0, {{X2Start.x, X2Start.y, -12, -1, "2"}, {E1.x, E1.y, 0, 9, "1"}});
+    Labels(FloatScaled{21}, Regular, {{X2Start.x, X2Start.y, -26, -9, "X"}, {E1.x, E1.y, -15, 1, "X"}});
+    Labels(FloatScaled{16}, Regular, {{X2Start.x, X2Start.y, -12, -1, "2"}, {E1.x, E1.y, 0, 9, "1"}});
 }
 
 // The cone's base circle about M in the true-shape view.
@@ -392,8 +392,8 @@ void Step10() {
     h.Line(MNew1, H1End);
     Dots(ThinPen(Red), ColorBrush(White), {LevelPoint}, FloatScaled{2});
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.At(MNew1)}, FloatScaled{3});
-    Labels(FloatScaled{19}, 3, {{tx[H1End], ty[H1End], 5, -20, "h'"}});
-    Labels(FloatScaled{15}, 0, {{tx[H1End], ty[H1End], 15, -10, "1"}});
+    Labels(FloatScaled{19}, Italic, {{tx[H1End], ty[H1End], 5, -20, "h'"}});
+    Labels(FloatScaled{15}, Regular, {{tx[H1End], ty[H1End], 15, -10, "1"}});
     Text14_8Page5();
 }
 
@@ -416,9 +416,9 @@ void Step11() {
     Dots(ThinPen(Red), ColorBrush(White), {LevelPoint, h.At(FirstNew), h.At(SecondNew)}, FloatScaled{2});
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.At(MNew2)}, FloatScaled{3});
     LabelBar(h.At(FirstNew), 20, 34, -25);
-    Labels(FloatScaled{19}, 3,
+    Labels(FloatScaled{19}, Italic,
            {{tx[FirstNew], ty[FirstNew], 19, -25, "h''"}, {tx[SecondNew], ty[SecondNew], 15, -10, "h''"}});
-    Labels(FloatScaled{15}, 0,
+    Labels(FloatScaled{15}, Regular,
            {{tx[FirstNew], ty[FirstNew], 29, -15, "2"}, {tx[SecondNew], ty[SecondNew], 25, 0, "2"}});
     Text14_8Page6();
 }
@@ -460,7 +460,7 @@ void Step13() {
     Line({tx[SecondPlanEnd] - Sx(5), ty[SecondPlanEnd] - Sy(17)},
          {tx[SecondPlanEnd] + Sx(8), ty[SecondPlanEnd] - Sy(17)});
     Line({tx[SecondPlanEnd] - Sx(15), tz[M] - Sy(20)}, {tx[SecondPlanEnd], tz[M] - Sy(20)});
-    Labels(FloatScaled{19}, 3,
+    Labels(FloatScaled{19}, Italic,
            {{tx[SecondPlanEnd], ty[SecondPlanEnd], -5, -17, "h'"},
             {tx[FirstPlanEnd], ty[FirstPlanEnd], 9, -4, "h'"},
             {tx[FirstPlanEnd], tz[M], -45, -20, "h''"},

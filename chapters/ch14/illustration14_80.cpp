@@ -116,10 +116,10 @@ void Step0() {
     front.Dots(MarkPen, NoBrush, {One});
     plan.Dots(MarkPen, NoBrush, {One});
     SelectTextColour(BlackText);
-    front.Labels(20, 0, 3, {{LineAPoint, -25, -2, "a''"}});
-    plan.Labels(20, 0, 3, {{LineAPoint, -20, -12, "a'"}});
-    front.Labels(16, 0, 0, {{One, -22, 2, "1''"}});
-    plan.Labels(16, 0, 0, {{One, -11, -22, "1'"}});
+    front.Labels(20, Times, Italic, {{LineAPoint, -25, -2, "a''"}});
+    plan.Labels(20, Times, Italic, {{LineAPoint, -20, -12, "a'"}});
+    front.Labels(16, Times, Regular, {{One, -22, 2, "1''"}});
+    plan.Labels(16, Times, Regular, {{One, -11, -22, "1'"}});
     Text14_80Page1();
 }
 
@@ -133,7 +133,7 @@ void Step1() {
     front.Dots(MarkPen, NoBrush, {One});
     plan.Dots(MarkPen, NoBrush, {One});
     Labels(
-        20, 3,
+        20, Italic,
         {{Sx(tx[LineAPoint] - 23), Sy(tz[One] - 12), 0, 0, "b''"}, {plan.X(BPlanEnd), plan.Y(BPlanEnd), 5, -18, "b'"}});
     Text14_80Page2();
 }
@@ -145,8 +145,8 @@ void Step2() {
     tz[Two] = tz[One];
     front.Dots(MarkPen, NoBrush, {Two});
     plan.Dots(MarkPen, NoBrush, {Two});
-    front.Labels(16, 0, 0, {{Two, 6, -18, "2''"}});
-    plan.Labels(16, 0, 0, {{Two, -17, -5, "2'"}});
+    front.Labels(16, Times, Regular, {{Two, 6, -18, "2''"}});
+    plan.Labels(16, Times, Regular, {{Two, -17, -5, "2'"}});
 }
 
 // The vertical plane through the edge to the right vertex meets b in 3 and a in 4.
@@ -159,7 +159,7 @@ void Step3() {
     plan.Line(EdgePen, Apex, Four);
     plan.Line(LineAPoint, Four);
     plan.Dots(AuxMarkPen, NoBrush, {Three, Four});
-    plan.Labels(16, 0, 0, {{Three, -7, 6, "3'"}, {Four, -17, -5, "4'"}});
+    plan.Labels(16, Times, Regular, {{Three, -7, 6, "3'"}, {Four, -17, -5, "4'"}});
 }
 
 void Step4() {
@@ -168,7 +168,7 @@ void Step4() {
     front.Line(EdgePen, LineAPoint, Four);
     plan.Dots(AuxMarkPen, NoBrush, {Three, Four});
     front.Dots(AuxMarkPen, NoBrush, {Three, Four});
-    front.Labels(16, 0, 0, {{Three, -4, -20, "3''"}, {Four, -7, -20, "4''"}});
+    front.Labels(16, Times, Regular, {{Three, -4, -20, "3''"}, {Four, -7, -20, "4''"}});
 }
 
 // Point 5'': the line 3''4'' meets the frontal view of the edge to the right vertex.
@@ -179,7 +179,7 @@ void Step5() {
     front.Line(AuxPen, Four, Five);
     front.Dots(AuxMarkPen, NoBrush, {Three, Four});
     front.Dots(MarkPen, NoBrush, {Five});
-    front.Labels(16, 0, 0, {{Five, 7, -10, "5''"}});
+    front.Labels(16, Times, Regular, {{Five, 7, -10, "5''"}});
 }
 
 void Step6() {
@@ -187,7 +187,7 @@ void Step6() {
     Line(LinkPen, plan.At(Five), front.At(Five));
     front.Dots(MarkPen, NoBrush, {Five});
     plan.Dots(MarkPen, NoBrush, {Five});
-    plan.Labels(16, 0, 0, {{Five, 9, -2, "5'"}});
+    plan.Labels(16, Times, Regular, {{Five, 9, -2, "5'"}});
 }
 
 void SectionMarks() {

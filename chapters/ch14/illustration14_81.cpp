@@ -113,8 +113,8 @@ void Step0() {
     plan.Dots(MarkPen, NoBrush, {S});
     front.Dots(MarkPen, NoBrush, {A, B});
     SelectTextColour(BlackText);
-    front.Labels(20, 0, 3, {{S, -5, -24, "S''"}, {A, -20, -15, "A''"}, {B, 3, -3, "B''"}});
-    plan.Labels(20, 0, 3, {{S, -20, -2, "S'"}});
+    front.Labels(20, Times, Italic, {{S, -5, -24, "S''"}, {A, -20, -15, "A''"}, {B, 3, -3, "B''"}});
+    plan.Labels(20, Times, Italic, {{S, -20, -2, "S'"}});
     Text14_81Page1();
 }
 
@@ -125,7 +125,7 @@ void Step1() {
     plan.Line(A, B);
     front.Dots(MarkPen, NoBrush, {A, B});
     plan.Dots(MarkPen, NoBrush, {A, B});
-    plan.Labels(20, 0, 3, {{A, 6, -18, "A'"}, {B, 6, -4, "B'"}});
+    plan.Labels(20, Times, Italic, {{A, 6, -18, "A'"}, {B, 6, -4, "B'"}});
     Text14_81Page2();
 }
 
@@ -150,7 +150,7 @@ void Step3() {
     RightAngleSign(CornersOnRoots(plan.At(A), -1 / PlanAB, PlanAB, 11, {SmallerX, LargerX, LargerX}), Sy(2));
     Path(SignPen, {leader, {leader.x - Sx(30), leader.y + Sy(30)}, {leader.x - Sx(50), leader.y + Sy(30)}});
     plan.Dots(MarkPen, ColorBrush(White), {A, B});
-    Labels(20, 3, {{leader.x, leader.y, -45, 11, "R"}});
+    Labels(20, Italic, {{leader.x, leader.y, -45, 11, "R"}});
 }
 
 // The sphere Φ about B, in the plan and in the frontal view.
@@ -158,13 +158,13 @@ void Step4() {
     TrueAB = std::hypot(tx[B] - tx[LegEnd], ty[B] - ty[LegEnd]);
     Select(ThickPen(Red));
     plan.Circle(B, TrueAB);
-    plan.Labels(20, 0, 0, {{B, -TrueAB - 5, TrueAB - 52, "Ф'"}});
+    plan.Labels(20, Times, Regular, {{B, -TrueAB - 5, TrueAB - 52, "Ф'"}});
 }
 
 void Step5() {
     Select(ThickPen(Red));
     front.Circle(B, TrueAB);
-    front.Labels(20, 0, 0, {{B, -TrueAB - 5, TrueAB - 52, "Ф''"}});
+    front.Labels(20, Times, Regular, {{B, -TrueAB - 5, TrueAB - 52, "Ф''"}});
 }
 
 // The axis X and the new axis X1 parallel to the edge's plan S'1'.
@@ -176,8 +176,8 @@ void Step6() {
     plan.Set(X1End, x1StartAndEnd.b);
     Line(SignPen, Dev(10, tz[BaseRight]), Dev(tx[BaseRight] + 50, tz[BaseRight]));
     plan.Line(X1Start, X1End);
-    Labels(20, 0, {{Sx(15), Sy(tz[BaseRight] - 21), 0, 0, "X"}, {plan.X(X1Start), plan.Y(X1Start), 0, -26, "X"}});
-    plan.Labels(15, 0, 0, {{X1Start, 13, -17, "1"}});
+    Labels(20, Regular, {{Sx(15), Sy(tz[BaseRight] - 21), 0, 0, "X"}, {plan.X(X1Start), plan.Y(X1Start), 0, -26, "X"}});
+    plan.Labels(15, Times, Regular, {{X1Start, 13, -17, "1"}});
 }
 
 // The feet on X1 of B, of the edge's ends and of the sphere's point on it.
@@ -192,7 +192,7 @@ void Step7() {
     plan.Line(S, Two);
     plan.Line(SphereOnEdge, Three);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {One, Four, Two, Three}, 2);
-    plan.Labels(16, 0, 0, {{One, -3, 4, "1"}, {Two, -3, 4, "2"}, {Three, -3, 4, "3"}, {Four, -3, 4, "4"}});
+    plan.Labels(16, Times, Regular, {{One, -3, 4, "1"}, {Two, -3, 4, "2"}, {Three, -3, 4, "3"}, {Four, -3, 4, "4"}});
 }
 
 // The four feet carried to the copy of X1; point 3 lands one unit further.
@@ -208,13 +208,13 @@ void Step8() {
     tx[FourCopy] = tx[CopyStart] + FootFour - 20;
     Line(SignPen, Dev(460, CopyY), {static_cast<double>(ScreenWidth), Sy(CopyY)});
     Dots(ThinPen(Red), ColorBrush(Red), {OnCopy(BNew), OnCopy(SNew), OnCopy(ThreeNew), OnCopy(FourCopy)}, 2);
-    Labels(16, 0,
+    Labels(16, Regular,
            {{Sx(tx[BNew] - 3), Sy(282), 0, 0, "1"},
             {Sx(tx[SNew] - 3), Sy(282), 0, 0, "2"},
             {Sx(tx[ThreeNew] - 3), Sy(282), 0, 0, "3"},
             {Sx(tx[FourCopy] - 3), Sy(282), 0, 0, "4"}});
-    Labels(20, 0, {{Sx(470), Sy(278), 0, 0, "X"}});
-    Labels(15, 0, {{Sx(483), Sy(287), 0, 0, "1"}});
+    Labels(20, Regular, {{Sx(470), Sy(278), 0, 0, "X"}});
+    Labels(15, Regular, {{Sx(483), Sy(287), 0, 0, "1"}});
 }
 
 // B̄ at B's height above X, and the sphere in the new view.
@@ -227,8 +227,8 @@ void Step9() {
     Dots(ThinPen(Red), ColorBrush(Red), {OnCopy(BNew)}, 2);
     front.Dots(MarkPen, ColorBrush(White), {B});
     plan.Dots(MarkPen, NoBrush, {BNew});
-    plan.Labels(20, 0, 3, {{BNew, -5, 6, "B''"}});
-    plan.Labels(20, 0, 0, {{BNew, -TrueAB - 5, TrueAB - 52, "Ф''"}});
+    plan.Labels(20, Times, Italic, {{BNew, -5, 6, "B''"}});
+    plan.Labels(20, Times, Regular, {{BNew, -TrueAB - 5, TrueAB - 52, "Ф''"}});
     const Pt b = plan.At(BNew);
     LabelBar(b, -5, 14, 6);
     LabelBar(b, -TrueAB - 5, -TrueAB + 14, TrueAB - 52);
@@ -254,7 +254,7 @@ void Step11() {
     Dots(ThinPen(Red), ColorBrush(Red), {OnCopy(SNew), OnCopy(FourCopy)}, 2);
     plan.Dots(MarkPen, ColorBrush(White), {SNew});
     front.Dots(MarkPen, NoBrush, {S});
-    plan.Labels(20, 0, 3, {{SNew, -5, 6, "S''"}});
+    plan.Labels(20, Times, Italic, {{SNew, -5, 6, "S''"}});
     LabelBar(plan.At(SNew), -5, 14, 6);
 }
 
@@ -269,7 +269,7 @@ void Step12() {
     Path(SignPen, {cNew, {cNew.x + Sx(30), cNew.y + Sy(30)}, {cNew.x + Sx(55), cNew.y + Sy(30)}});
     LabelBar(cNew, 35, 54, 10);
     plan.Dots(ThinPen(Red), ColorBrush(White), {CNew, CNewSecond});
-    plan.Labels(20, 0, 3, {{CNew, 35, 10, "C''"}});
+    plan.Labels(20, Times, Italic, {{CNew, 35, 10, "C''"}});
 }
 
 // The first solution carried back to X1 (point 5) ...
@@ -278,13 +278,13 @@ void Step13() {
     Line(LinkPen, plan.At(CNew), OnCopy(CNew));
     plan.Dots(ThinPen(Red), NoBrush, {CNew});
     Dots(ThinPen(Red), NoBrush, {OnCopy(CNew)});
-    Labels(16, 0, {{Sx(tx[CNew] - 3), Sy(282), 0, 0, "5"}});
+    Labels(16, Regular, {{Sx(tx[CNew] - 3), Sy(282), 0, 0, "5"}});
 }
 
 void Step14() {
     plan.Set(Five, IntersectLineCircle({tx[X1Start], ty[X1Start]}, SolutionOffset, {tx[One], ty[One]}, PlanEdge).b);
     plan.Dots(ThinPen(Red), NoBrush, {Five});
-    plan.Labels(16, 0, 0, {{Five, -3, 4, "5"}});
+    plan.Labels(16, Times, Regular, {{Five, -3, 4, "5"}});
 }
 
 // ... to the plan and to the frontal view of the edge.
@@ -293,7 +293,7 @@ void Step15() {
     plan.Line(LinkPen, Five, C);
     plan.Dots(ThinPen(Red), NoBrush, {Five});
     plan.Dots(MarkPen, NoBrush, {C});
-    plan.Labels(20, 0, 3, {{C, 7, 1, "C'"}});
+    plan.Labels(20, Times, Italic, {{C, 7, 1, "C'"}});
 }
 
 void Step16() {
@@ -302,7 +302,7 @@ void Step16() {
     Line(LinkPen, plan.At(C), front.At(C));
     plan.Dots(MarkPen, NoBrush, {C});
     front.Dots(MarkPen, NoBrush, {C});
-    front.Labels(20, 0, 3, {{C, 6, -11, "C''"}});
+    front.Labels(20, Times, Italic, {{C, 6, -11, "C''"}});
 }
 
 // The section ABC.

@@ -86,7 +86,7 @@ MORLIN_PAGE("14.82", Page2);
 // An italic label with a bar over it, the bar from dx1 to dx2 at dy.
 void BarredLabelOf(const Drawing& view, const TableLabel& label, double dx1, double dx2, double barDy) {
     LabelBar(view.At(label.point), dx1, dx2, barDy);
-    view.Labels(20, 0, 3, {label});
+    view.Labels(20, Times, Italic, {label});
 }
 
 void Step0() {
@@ -120,13 +120,13 @@ void Step0() {
     plan.Dots(MarkPen, ColorBrush(White), {HFMeet});
     front.Dots(MarkPen, ColorBrush(White), {A, B, C});
     SelectTextColour(BlackText);
-    front.Labels(20, 0, 3,
+    front.Labels(20, Times, Italic,
                  {{FEnd, 10, -12, "f ''"},
                   {FHEnd, 10, -12, "h''"},
                   {A, -29, -11, "A''"},
                   {B, 10, -12, "B''"},
                   {C, -24, 3, "C''"}});
-    plan.Labels(20, 0, 3, {{FHEnd, 10, -12, "f '"}, {HFMeet, 90, 60, "h'"}});
+    plan.Labels(20, Times, Italic, {{FHEnd, 10, -12, "f '"}, {HFMeet, 90, 60, "h'"}});
     Text14_82Page1();
 }
 
@@ -141,7 +141,7 @@ void Step1() {
     plan.Dots(MarkPen, ColorBrush(White), {A});
     front.Dots(MarkPen, ColorBrush(White), {A, C});
     plan.Dots(MarkPen, ColorBrush(White), {B, C});
-    plan.Labels(20, 0, 3, {{A, 5, -22, "A'"}, {B, 10, -20, "B'"}, {C, -18, 3, "C'"}});
+    plan.Labels(20, Times, Italic, {{A, 5, -22, "A'"}, {B, 10, -20, "B'"}, {C, -18, 3, "C'"}});
     Text14_82Page2();
 }
 
@@ -152,8 +152,8 @@ void Step2() {
     plan.Line(SignPen, X1Start, X1End);
     Line(Dev(10, AxisY), front.At(HFMeet));
     front.Dots(MarkPen, ColorBrush(White), {HFMeet});
-    Labels(20, 0, {{Sx(15), Sy(125), 0, 0, "X"}, {plan.X(X1Start), plan.Y(X1Start), -25, -20, "X"}});
-    plan.Labels(15, 0, 0, {{X1Start, -12, -10, "1"}});
+    Labels(20, Regular, {{Sx(15), Sy(125), 0, 0, "X"}, {plan.X(X1Start), plan.Y(X1Start), -25, -20, "X"}});
+    plan.Labels(15, Times, Regular, {{X1Start, -12, -10, "1"}});
 }
 
 // The view on V1: Σ shows as the line Σ1, A and B fall into one point.
@@ -171,8 +171,8 @@ void Step3() {
     plan.Line(LinkPen, B, ABNew1);
     plan.Line(EdgePen, HEnd, SigmaNewEnd);
     plan.Dots(MarkPen, ColorBrush(White), {HEnd, ABNew1, B});
-    plan.Labels(20, 1, 0, {{SigmaNewEnd, -10, 5, "S"}});
-    plan.Labels(20, 0, 3, {{SigmaNewEnd, 1, 5, "''"}, {HEnd, 45, 1, "C''"}, {ABNew1, -25, -50, "A'' = B''"}});
+    plan.Labels(20, Symbol, Regular, {{SigmaNewEnd, -10, 5, "S"}});
+    plan.Labels(20, Times, Italic, {{SigmaNewEnd, 1, 5, "''"}, {HEnd, 45, 1, "C''"}, {ABNew1, -25, -50, "A'' = B''"}});
 }
 
 // The axis x2 on Σ1.
@@ -180,8 +180,8 @@ void Step4() {
     plan.Set(X2End, 2.5 * tx[HEnd] - 1.5 * tx[SigmaNewEnd], 2.5 * ty[HEnd] - 1.5 * ty[SigmaNewEnd]);
     plan.Line(SignPen, HEnd, X2End);
     plan.Dots(MarkPen, ColorBrush(White), {HEnd});
-    plan.Labels(20, 0, 0, {{X2End, -25, -20, "X"}});
-    plan.Labels(15, 0, 0, {{X2End, -12, -10, "2"}});
+    plan.Labels(20, Times, Regular, {{X2End, -25, -20, "X"}});
+    plan.Labels(15, Times, Regular, {{X2End, -12, -10, "2"}});
 }
 
 // The base in true size on H2.
@@ -215,7 +215,7 @@ void Step6() {
     plan.Line(BisectorPen, MidCB, ONew2);
     plan.Line(MidBA, ONew2);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {ONew2});
-    plan.Labels(20, 0, 3, {{ONew2, -5, 7, "O'"}});
+    plan.Labels(20, Times, Italic, {{ONew2, -5, 7, "O'"}});
 }
 
 // An arc of the circle from just beyond A2, through B2, to just beyond C2.
@@ -246,7 +246,7 @@ void Step9() {
     plan.Line(ThickPen(Green), ONew2, ONew1);
     plan.Line(OFoot, O);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {ONew2, ONew1, O});
-    plan.Labels(20, 0, 3, {{O, -22, -18, "O'"}});
+    plan.Labels(20, Times, Italic, {{O, -22, -18, "O'"}});
 }
 
 // O'' at the height of O1 above x1.
@@ -259,7 +259,7 @@ void Step10() {
     plan.Dots(ThinPen(Red), ColorBrush(Red), {O});
     front.Dots(ThinPen(Red), ColorBrush(Red), {O});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {ONew1});
-    front.Labels(20, 0, 3, {{O, 8, -12, "O''"}});
+    front.Labels(20, Times, Italic, {{O, 8, -12, "O''"}});
 }
 
 // The normal n: n' perpendicular to h', n'' perpendicular to f''.
@@ -279,8 +279,8 @@ void Step11() {
     front.Line(O, NEnd);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {O});
     front.Dots(ThinPen(Red), ColorBrush(Red), {O});
-    front.Labels(20, 0, 3, {{NEnd, -18, -11, "n''"}});
-    plan.Labels(20, 0, 3, {{NEnd, -18, -11, "n'"}});
+    front.Labels(20, Times, Italic, {{NEnd, -18, -11, "n''"}});
+    plan.Labels(20, Times, Italic, {{NEnd, -18, -11, "n'"}});
 }
 
 // The height laid off in V1, where n shows in true length.
@@ -292,8 +292,8 @@ void Step12() {
     RightAngleSign(CornersOnRoots(plan.At(ONew1), -1 / TrueBase, TrueBase, 11, {LargerX, LargerX, LargerX}), Sy(2));
     LabelBar(plan.At(SNew1), -24, -6, 3);
     plan.Dots(MarkPen, ColorBrush(White), {SNew1});
-    plan.Labels(20, 0, 3, {{SNew1, -24, 3, "S''"}});
-    plan.Labels(20, 0, 0, {{SNew1, -32, -42, "40"}});
+    plan.Labels(20, Times, Italic, {{SNew1, -24, 3, "S''"}});
+    plan.Labels(20, Times, Regular, {{SNew1, -32, -42, "40"}});
 }
 
 // The apex S on n.
@@ -306,8 +306,8 @@ void Step13() {
     plan.Dots(MarkPen, ColorBrush(White), {S});
     front.Dots(MarkPen, ColorBrush(White), {S});
     plan.Dots(MarkPen, ColorBrush(White), {SNew1});
-    plan.Labels(20, 0, 3, {{S, -21, -12, "S'"}});
-    front.Labels(20, 0, 3, {{S, 0, -22, "S''"}});
+    plan.Labels(20, Times, Italic, {{S, -21, -12, "S'"}});
+    front.Labels(20, Times, Italic, {{S, 0, -22, "S''"}});
 }
 
 // The lateral edges; then the hidden edges A'C' and A''B'' dashed.

@@ -94,8 +94,8 @@ void Step0() {
     front.Dots(MarkPen, ColorBrush(White), {A, B, C});
     plan.Dots(MarkPen, ColorBrush(White), {A, B, C});
     SelectTextColour(BlackText);
-    front.Labels(20, 0, 3, {{A, -20, -22, "A''"}, {B, 8, -12, "B''"}, {C, -5, -23, "C''"}});
-    plan.Labels(20, 0, 3, {{A, -20, -12, "A'"}, {B, 5, 0, "B'"}, {C, -5, 3, "C'"}});
+    front.Labels(20, Times, Italic, {{A, -20, -22, "A''"}, {B, 8, -12, "B''"}, {C, -5, -23, "C''"}});
+    plan.Labels(20, Times, Italic, {{A, -20, -12, "A'"}, {B, 5, 0, "B'"}, {C, -5, 3, "C'"}});
     Text14_83Page1();
 }
 
@@ -125,9 +125,9 @@ void Step1() {
     LabelBar(a1, 45, 64, 20);
     LabelBar(a1, 85, 104, 20);
     LabelBar(plan.At(CNew1), -11, 7, 8);
-    Labels(20, 0, {{Sx(15), Sy(223), 0, 0, "X"}, {plan.X(X1End), plan.Y(X1End), -10, 3, "X"}});
-    plan.Labels(15, 0, 0, {{X1End, 3, 13, "1"}});
-    plan.Labels(20, 0, 3, {{ABNew1, 45, 20, "A'' = B''"}, {CNew1, -12, 8, "C''"}});
+    Labels(20, Regular, {{Sx(15), Sy(223), 0, 0, "X"}, {plan.X(X1End), plan.Y(X1End), -10, 3, "X"}});
+    plan.Labels(15, Times, Regular, {{X1End, 3, 13, "1"}});
+    plan.Labels(20, Times, Italic, {{ABNew1, 45, 20, "A'' = B''"}, {CNew1, -12, 8, "C''"}});
     Text14_83Page2();
 }
 
@@ -157,10 +157,10 @@ void Step2() {
     LabelBar(Dev(575 + CFromAB, 526), 0, 19, 0);
     LabelBar(Dev(560, 525), 0, 19, 0);
     LabelBar(Dev(600, 525), 0, 19, 0);
-    plan.Labels(20, 0, 3, {{ANew2, -5, -22, "A'"}, {BNew2, 7, 2, "B'"}, {CNew2, 2, -24, "C'"}});
-    Labels(20, 3, {{Sx(575 + CFromAB), Sy(526), 0, 0, "C''"}, {Sx(560), Sy(525), 0, 0, "A'' = B''"}});
-    plan.Labels(20, 0, 0, {{X2Start, 5, 3, "X"}});
-    plan.Labels(15, 0, 0, {{X2Start, 19, 13, "2"}});
+    plan.Labels(20, Times, Italic, {{ANew2, -5, -22, "A'"}, {BNew2, 7, 2, "B'"}, {CNew2, 2, -24, "C'"}});
+    Labels(20, Italic, {{Sx(575 + CFromAB), Sy(526), 0, 0, "C''"}, {Sx(560), Sy(525), 0, 0, "A'' = B''"}});
+    plan.Labels(20, Times, Regular, {{X2Start, 5, 3, "X"}});
+    plan.Labels(15, Times, Regular, {{X2Start, 19, 13, "2"}});
 }
 
 // The development: the faces SAB and SAC turned into the base's plane.
@@ -186,10 +186,10 @@ void Step3() {
     DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(CNew2)), Sx(edgeSC), Sy(edgeSC)), Dev(plan.Stored(NotchCEnd)),
             Dev(plan.Stored(NotchCStart)));
     plan.Dots(MarkPen, ColorBrush(White), {BNew2, CNew2, ANew2, TurnedSAB, TurnedSAC});
-    plan.Labels(20, 0, 3, {{TurnedSAB, -4, -33, "S"}, {TurnedSAC, -24, -24, "S"}});
-    plan.Labels(15, 0, 0, {{TurnedSAB, 6, -23, "0"}, {TurnedSAC, -14, -14, "0"}});
+    plan.Labels(20, Times, Italic, {{TurnedSAB, -4, -33, "S"}, {TurnedSAC, -24, -24, "S"}});
+    plan.Labels(15, Times, Regular, {{TurnedSAB, 6, -23, "0"}, {TurnedSAC, -14, -14, "0"}});
     plan.Labels(
-        16, 0, 0,
+        16, Times, Regular,
         {{TurnedSAB, 40, -45, "40"}, {TurnedSAC, -70, -7, "40"}, {TurnedSAB, 56, 53, "60"}, {TurnedSAC, -2, 45, "45"}});
     // The arc over A2 runs through the second page: its lines stand over it.
     Text14_83Page2();
@@ -212,7 +212,7 @@ void Step4() {
     RightAngleSign(CornersOnAxes({Sx(A2X), Sy(ty[TurnedSAB])}, 1, 1, 11, 5.5, 5.5), Sy(2), NoPen, NoBrush);
     plan.Dots(MarkPen, ColorBrush(White), {TurnedSAB, TurnedSAC});
     LabelBar(plan.At(SNew2), -20, -5, 5);
-    plan.Labels(20, 0, 3, {{SNew2, -20, 5, "S'"}});
+    plan.Labels(20, Times, Italic, {{SNew2, -20, 5, "S'"}});
 }
 
 // The foot 1 of the height in V1, as far from A1B1 as S2 from A2B2.
@@ -233,8 +233,8 @@ void Step5() {
     Tick(tick, -2, -5, 2, 5);
     LabelBar(foot, -6, 8, 5);
     LabelBar(plan.At(FootOne), -17, -3, -20);
-    Labels(16, 0, {{foot.x, foot.y, -6, 5, "1''"}});
-    plan.Labels(16, 0, 0, {{FootOne, -17, -20, "1''"}});
+    Labels(16, Regular, {{foot.x, foot.y, -6, 5, "1''"}});
+    plan.Labels(16, Times, Regular, {{FootOne, -17, -20, "1''"}});
 }
 
 // S1: its distance from A1B1 is the true distance of S from AB.
@@ -258,7 +258,7 @@ void Step6() {
     Select(ColorBrush(White));
     plan.Dot(FootOne);
     plan.Dots(MarkPen, ColorBrush(White), {ABNew1});
-    plan.Labels(20, 0, 3, {{SNew1, -10, -23, "S''"}});
+    plan.Labels(20, Times, Italic, {{SNew1, -10, -23, "S''"}});
 }
 
 // S' as far from x1 as S2 lies from x2.
@@ -269,7 +269,7 @@ void Step7() {
     plan.Line(LinkPen, SNew1, SFoot);
     plan.Line(ThickPen(Olive), SFoot, S);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {SNew1, S});
-    plan.Labels(20, 0, 3, {{S, -20, -20, "S'"}});
+    plan.Labels(20, Times, Italic, {{S, -20, -20, "S'"}});
 }
 
 // S'' at the height of S1 above x1.
@@ -281,7 +281,7 @@ void Step8() {
     plan.Line(SNew1, SFoot);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {SNew1, S});
     front.Dots(ThinPen(Red), ColorBrush(Red), {S});
-    front.Labels(20, 0, 3, {{S, -15, -20, "S''"}});
+    front.Labels(20, Times, Italic, {{S, -15, -20, "S''"}});
 }
 
 // The lateral edges; then the hidden edges A'B' and S''B'' dashed.

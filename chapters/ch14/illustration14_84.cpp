@@ -97,8 +97,8 @@ void Step0() {
     front.Dots(MarkPen, ColorBrush(White), {A, C, B});
     plan.Dots(MarkPen, ColorBrush(White), {A, C, B, D});
     SelectTextColour(BlackText);
-    front.Labels(19, 0, 3, {{A, -25, -12, "A''"}, {C, 10, -12, "C''"}, {B, -38, -25, "B'' = D''"}});
-    plan.Labels(19, 0, 3, {{A, -20, -12, "A'"}, {C, 8, -12, "C'"}, {B, -5, 3, "B'"}, {D, 6, -22, "D'"}});
+    front.Labels(19, Times, Italic, {{A, -25, -12, "A''"}, {C, 10, -12, "C''"}, {B, -38, -25, "B'' = D''"}});
+    plan.Labels(19, Times, Italic, {{A, -20, -12, "A'"}, {C, 8, -12, "C'"}, {B, -5, 3, "B'"}, {D, 6, -22, "D'"}});
     Text14_84Page1();
 }
 
@@ -106,16 +106,16 @@ void Step0() {
 void Step1() {
     Select(ThickPen(Red));
     EllipseOutline(Dev(tx[B], ty[A]), Sx(Radius), Sy(Radius));
-    Labels(20, 1, 0, {{Sx(tx[B] + 45), Sy(ty[A] - 35), 0, 0, "S"}});
-    Labels(20, 3, {{Sx(tx[B] + 55), Sy(ty[A] - 35), 0, 0, "'"}});
+    Labels(20, Symbol, Regular, {{Sx(tx[B] + 45), Sy(ty[A] - 35), 0, 0, "S"}});
+    Labels(20, Italic, {{Sx(tx[B] + 55), Sy(ty[A] - 35), 0, 0, "'"}});
     Text14_84Page2();
 }
 
 void Step2() {
     Select(ThickPen(Red));
     front.Circle(O, Radius);
-    front.Labels(20, 1, 0, {{O, 15, -63, "S"}});
-    front.Labels(20, 0, 3, {{O, 25, -63, "''"}});
+    front.Labels(20, Symbol, Regular, {{O, 15, -63, "S"}});
+    front.Labels(20, Times, Italic, {{O, 25, -63, "''"}});
 }
 
 // The outline: the tangents to Σ'' through A'' and C'', broken off at
@@ -168,8 +168,8 @@ void Step3() {
     for (int first : {0, 7, 14, 21}) DrawBezier(&curves[first], 7);
     front.Dots(MarkPen, ColorBrush(White), {A, C});
     plan.Dots(MarkPen, ColorBrush(White), {B, D});
-    Labels(20, 1, 0, {{front.X(Gen1End), front.Y(Gen1End), -35, 5, "F"}, {Sx(c), Sy(d - 22), 0, 0, "F"}});
-    Labels(20, 3, {{front.X(Gen1End), front.Y(Gen1End), -23, 5, "''"}, {Sx(c + 12), Sy(d - 22), 0, 0, "'"}});
+    Labels(20, Symbol, Regular, {{front.X(Gen1End), front.Y(Gen1End), -35, 5, "F"}, {Sx(c), Sy(d - 22), 0, 0, "F"}});
+    Labels(20, Italic, {{front.X(Gen1End), front.Y(Gen1End), -23, 5, "''"}, {Sx(c + 12), Sy(d - 22), 0, 0, "'"}});
 }
 
 // The plan of the ellipse, its visible half solid, and the axis.
@@ -192,7 +192,7 @@ void Step4() {
     front.Dots(MarkPen, ColorBrush(White), {A, C, B});
     plan.Dots(MarkPen, ColorBrush(White), {A, C});
     plan.Dots(MarkPen, ColorBrush(White), {B, D});
-    Labels(20, 3, {{Sx(tx[A] + 25), Sy(tz[A] - 10), 0, 0, "m''"}, {Sx(tx[A] + 8), Sy(ty[D] + 10), 0, 0, "m'"}});
+    Labels(20, Italic, {{Sx(tx[A] + 25), Sy(tz[A] - 10), 0, 0, "m''"}, {Sx(tx[A] + 8), Sy(ty[D] + 10), 0, 0, "m'"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4};

@@ -110,9 +110,9 @@ void HalfEllipseArc(double x, double y, double a, double b, Pt p, Pt q) {
 
 // The labels of the cone: "Σ''" by its frontal view, "Σ'" by its plan.
 void ConeNames() {
-    Labels(20, 3,
+    Labels(20, Italic,
            {{Sx(tx[S] - 25), Sy(tz[S] + 20), 0, 0, "''"}, {Sx(tx[BaseRight] + 8), Sy(ty[PlanAxis] + 30), 0, 0, "'"}});
-    Labels(20, 1, 0,
+    Labels(20, Symbol, Regular,
            {{Sx(tx[S] - 35), Sy(tz[S] + 20), 0, 0, "S"}, {Sx(tx[BaseRight] - 2), Sy(ty[PlanAxis] + 30), 0, 0, "S"}});
 }
 
@@ -134,7 +134,7 @@ void Step0() {
     Line(Dev(tx[A] - 10, ty[PlanAxis]), Dev(tx[BaseRight] + 5, ty[PlanAxis]));
     Dots(MarkPen, ColorBrush(DarkBlue), {Dev(tx[S], ty[PlanAxis])});
     SelectTextColour(BlackText);
-    Labels(20, 3,
+    Labels(20, Italic,
            {{front.X(S), front.Y(S), -7, -23, "S''"},
             {Dev(tx[S], ty[PlanAxis]).x, Dev(tx[S], ty[PlanAxis]).y, 7, -22, "S'"},
             {front.X(B), front.Y(B), -35, 2, "m''"}});
@@ -151,8 +151,8 @@ void Step1() {
     front.Dots(MarkPen, NoBrush, {A});
     Dots(MarkPen, NoBrush, {Dev(tx[B], ty[PlanAxis])});
     front.Dots(MarkPen, NoBrush, {B});
-    front.Labels(20, 0, 3, {{A, -19, -20, "A''"}, {B, 6, -22, "B''"}});
-    Labels(20, 3,
+    front.Labels(20, Times, Italic, {{A, -19, -20, "A''"}, {B, 6, -22, "B''"}});
+    Labels(20, Italic,
            {{Dev(tx[A], ty[PlanAxis]).x, Dev(tx[A], ty[PlanAxis]).y, -20, 3, "A'"},
             {Dev(tx[B], ty[PlanAxis]).x, Dev(tx[B], ty[PlanAxis]).y, 5, 3, "B'"}});
     Text14_85Page2();
@@ -164,8 +164,8 @@ void Step2() {
     Line(LinkPen, front.At(O), Dev(tx[O], ty[PlanAxis]));
     Dots(MarkPen, NoBrush, {Dev(tx[O], ty[PlanAxis])});
     front.Dots(MarkPen, NoBrush, {O});
-    front.Labels(19, 0, 3, {{O, 7, 2, "O''"}});
-    Labels(19, 3, {{Dev(tx[O], ty[PlanAxis]).x, Dev(tx[O], ty[PlanAxis]).y, 7, 2, "O'"}});
+    front.Labels(19, Times, Italic, {{O, 7, 2, "O''"}});
+    Labels(19, Italic, {{Dev(tx[O], ty[PlanAxis]).x, Dev(tx[O], ty[PlanAxis]).y, 7, 2, "O'"}});
 }
 
 // The horizontal circle k of the cone through O.
@@ -176,7 +176,7 @@ void Step3() {
     Path(SignPen, {Dev(kLeft - 15, y), Dev(kLeft + 20, y - 20), Dev(kLeft + 40, y - 20)});
     Line(CirclePen, Dev(kLeft, y), Dev(tx[KRight], y));
     front.Dots(MarkPen, NoBrush, {O});
-    Labels(20, 3, {{Sx(kLeft + 25), Sy(y - 40), 0, 0, "k''"}});
+    Labels(20, Italic, {{Sx(kLeft + 25), Sy(y - 40), 0, 0, "k''"}});
 }
 
 void Step4() {
@@ -187,7 +187,7 @@ void Step4() {
     Line(LinkPen, Dev(tx[KLeft], tz[O]), Dev(tx[KLeft], ty[PlanAxis]));
     Select(CirclePen);
     EllipseOutline(Dev(tx[S], ty[PlanAxis]), Sx(CircleK), Sy(CircleK));
-    Labels(20, 3, {{Sx(leaderOnK.x + 55), Sy(leaderOnK.y - 20), 0, 0, "k'"}});
+    Labels(20, Italic, {{Sx(leaderOnK.x + 55), Sy(leaderOnK.y - 20), 0, 0, "k'"}});
 }
 
 // The minor axis C'D' of m' on k'.
@@ -199,7 +199,7 @@ void Step5() {
     Line(ThickPen(White), dPlan, Dev(tx[O], ty[PlanAxis]));
     Line(AxisPen, dPlan, cPlan);
     Dots(MarkPen, NoBrush, {dPlan, cPlan, Dev(tx[O], ty[PlanAxis])});
-    Labels(19, 3, {{dPlan.x, dPlan.y, 5, -22, "D'"}, {cPlan.x, cPlan.y, -8, 4, "C'"}});
+    Labels(19, Italic, {{dPlan.x, dPlan.y, 5, -22, "D'"}, {cPlan.x, cPlan.y, -8, 4, "C'"}});
 }
 
 void Step6() {
@@ -208,7 +208,7 @@ void Step6() {
     EllipseOutline(Dev(tx[O], ty[PlanAxis]), Sx(BaseOffset), Sy(MinorM));
     Dots(MarkPen, NoBrush,
          {Dev(tx[O], ty[DPlan]), Dev(tx[O], ty[CPlan]), Dev(tx[A], ty[PlanAxis]), Dev(tx[B], ty[PlanAxis])});
-    Labels(20, 3, {{Sx(tx[O] - 60), Sy(ty[DPlan] + 24), 0, 0, "m'"}});
+    Labels(20, Italic, {{Sx(tx[O] - 60), Sy(ty[DPlan] + 24), 0, 0, "m'"}});
 }
 
 // The sphere of radius R about O.
@@ -217,7 +217,7 @@ void Step7() {
     front.Circle(O, MinorM);
     Line(Dev(tx[O], ty[PlanAxis]), Dev(tx[O], ty[DPlan]));
     Dots(MarkPen, NoBrush, {Dev(tx[O], ty[PlanAxis]), Dev(tx[O], ty[DPlan])});
-    Labels(20, 3, {{Sx(tx[O] + 7), Sy(ty[PlanAxis] - 40), 0, 0, "R"}});
+    Labels(20, Italic, {{Sx(tx[O] + 7), Sy(ty[PlanAxis] - 40), 0, 0, "R"}});
 }
 
 // The cylinder's frontal outline: the tangents to the sphere from A'' and B''.
@@ -232,7 +232,7 @@ void Step8() {
     front.Line(GenBStart, GenBEnd);
     front.Dots(MarkPen, NoBrush, {A, B});
     front.Dots(ThinPen(Red), NoBrush, {ContactA, ContactB}, 2);
-    front.Labels(20, 0, 0, {{GenBEnd, 25, -25, "Ф''"}});
+    front.Labels(20, Times, Regular, {{GenBEnd, 25, -25, "Ф''"}});
 }
 
 // n'': where the cylinder's generators meet the cone's.
@@ -243,7 +243,7 @@ void Step9() {
     front.Meet(NLeft, S, Generator, GenBEnd, FrontN);
     front.Line(EdgePen, NRight, NLeft);
     front.Dots(MarkPen, NoBrush, {NRight, NLeft});
-    front.Labels(20, 0, 3, {{NLeft, 7, 23, "n''"}});
+    front.Labels(20, Times, Italic, {{NLeft, 7, 23, "n''"}});
 }
 
 void Step10() {
@@ -289,7 +289,7 @@ void Step14() {
     Dots(MarkPen, NoBrush,
          {Dev(tx[NCentre], ty[NMinorUpper]), Dev(tx[NCentre], ty[NMinorLower] - 1), Dev(tx[NRight], ty[PlanAxis]),
           Dev(tx[NLeft], ty[PlanAxis])});
-    Labels(20, 3, {{Sx(tx[O] + 7), Sy(ty[PlanAxis] + 27), 0, 0, "n'"}});
+    Labels(20, Italic, {{Sx(tx[O] + 7), Sy(ty[PlanAxis] + 27), 0, 0, "n'"}});
 }
 
 // The cylinder's plan outline.
@@ -300,7 +300,7 @@ void Step15() {
     Dots(MarkPen, NoBrush,
          {Dev(tx[NCentre], ty[NMinorUpper]), Dev(tx[NCentre], ty[NMinorLower] - 1), Dev(tx[O], ty[DPlan]),
           Dev(tx[O], ty[CPlan])});
-    Labels(20, 0, {{Sx(tx[GenAStart] + 15), Sy(ty[NMinorUpper] - 23), 0, 0, "Ф'"}});
+    Labels(20, Regular, {{Sx(tx[GenAStart] + 15), Sy(ty[NMinorUpper] - 23), 0, 0, "Ф'"}});
 }
 
 // The finished drawing: both surfaces, their hidden parts dashed.
@@ -376,7 +376,7 @@ void Step16() {
     Line(Dev(ox, minorLowerY), Dev(nx, minorLowerY));
     Select(MarkPen);
     for (int first : {0, 7, 14, 21}) DrawBezier(&curves[first], 7);
-    Labels(20, 3,
+    Labels(20, Italic,
            {{front.X(S), front.Y(S), -7, -22, "S''"},
             {Dev(tx[S], ty[PlanAxis]).x, Dev(tx[S], ty[PlanAxis]).y, 7, -22, "S'"},
             {Sx(tx[NRight] - 35), Sy(ty[DPlan] + 24), 0, 0, "n'"},
@@ -384,7 +384,7 @@ void Step16() {
             {Sx(ox - 60), Sy(ty[DPlan] + 24), 0, 0, "m'"},
             {front.X(B), front.Y(B), -25, 25, "m''"}});
     Labels(
-        20, 0,
+        20, Regular,
         {{Sx(aStart.x + 15), Sy(minorUpperY - 23), 0, 0, "Ф'"}, {front.X(GenBEnd), front.Y(GenBEnd), 25, -25, "Ф''"}});
     ConeNames();
     Text14_85Page1();

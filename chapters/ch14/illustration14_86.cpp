@@ -113,7 +113,7 @@ void Step0() {
     ConeInBothViews();
     Dots(MarkPen, ColorBrush(DarkBlue), {Dev(tx[S], ty[PlanAxis])});
     SelectTextColour(BlackText);
-    Labels(20, 3,
+    Labels(20, Italic,
            {{front.X(S), front.Y(S), -7, -21, "S''"},
             {Sx(tx[S] + 7), Sy(ty[PlanAxis] - 22), 0, 0, "S'"},
             {Sx(tx[BaseRight] - 30), Sy(tz[BaseLeft] + 3), 0, 0, "n''"},
@@ -139,10 +139,10 @@ void Step1() {
     DrawArrowHead(Sx(x1 + 35), Sy(y0), 200.0, 11 * Sy(), 0, 2);
     DrawArrowHead(Sx(x1 + 35), Sy(z), 200.0, 11 * Sy(), 1, 2);
     Path({Dev(tx[MRight] - 20, z), Dev(tx[MRight] + 30, z - 40), Dev(tx[MRight] + 50, z - 40)});
-    SelectFont(900, Trunc(18 * Sy()), 0, 0);
+    SelectFont(900, Trunc(18 * Sy()), Times, Regular);
     Label(Sx(x1 + 15), Sy(y0 - 40), 0, 0, "15");
     ReleaseFont();
-    Labels(20, 3, {{Sx(tx[MRight] + 35), Sy(z - 60), 0, 0, "m''"}});
+    Labels(20, Italic, {{Sx(tx[MRight] + 35), Sy(z - 60), 0, 0, "m''"}});
     Text14_86Page2();
 }
 
@@ -153,8 +153,8 @@ void Step2() {
     Select(AuxPen);
     EllipseOutline(Dev(tx[S], ty[PlanAxis]), Sx(SectionRadius), Sy(SectionRadius));
     Dots(MarkPen, ColorBrush(White), {one, Dev(tx[One], ty[PlanAxis])});
-    Labels(20, 3, {{Sx(tx[S] + 35), Sy(ty[PlanAxis] + SectionRadius - 13), 0, 0, "m'"}});
-    Labels(16, 0, {{one.x, one.y, -16, -16, "1''"}, {Sx(tx[One] - 16), Sy(ty[PlanAxis] - 18), 0, 0, "1'"}});
+    Labels(20, Italic, {{Sx(tx[S] + 35), Sy(ty[PlanAxis] + SectionRadius - 13), 0, 0, "m'"}});
+    Labels(16, Regular, {{one.x, one.y, -16, -16, "1''"}, {Sx(tx[One] - 16), Sy(ty[PlanAxis] - 18), 0, 0, "1'"}});
 }
 
 // The minor axis A'B': the chord of m' of length R.
@@ -173,10 +173,10 @@ void Step3() {
     DrawArrowHead(Sx(ox - 115), Sy(ty[BPlan]), 200.0, 11 * Sy(), 1, 2);
     DrawArrowHead(Sx(ox - 115), Sy(ty[APlan]), 200.0, 11 * Sy(), 0, 2);
     Dots(MarkPen, ColorBrush(White), {Dev(ox, ty[PlanAxis]), b, a});
-    SelectFont(900, Trunc(20 * Sy()), 0, 3);
+    SelectFont(900, Trunc(20 * Sy()), Times, Italic);
     Label(Sx(ox - 138), Sy(ty[APlan] - 55), 0, 0, "R");
     ReleaseFont();
-    Labels(19, 3,
+    Labels(19, Italic,
            {{a.x, a.y, 7, -21, "A'"},
             {b.x, b.y, 6, 3, "B'"},
             {Dev(ox, ty[PlanAxis]).x, Dev(ox, ty[PlanAxis]).y, 6, 2, "O'"}});
@@ -185,7 +185,7 @@ void Step3() {
 void Step4() {
     Line(LinkPen, Dev(tx[O], ty[BPlan]), front.At(O));
     Dots(MarkPen, NoBrush, {front.At(O), Dev(tx[O], ty[BPlan])});
-    front.Labels(19, 0, 3, {{O, -10, -21, "O''"}});
+    front.Labels(19, Times, Italic, {{O, -10, -21, "O''"}});
     Text14_86Page3();
 }
 
@@ -204,15 +204,15 @@ void Step5() {
     DrawRectangle(Trunc(Sx(tx[Two] + 2)), Trunc(Sy(z + 2)), Trunc(Sx(tx[Two] + 21)), Trunc(Sy(z + 19)));
     Select(SignPen);
     for (int i : {TickLeft, TickRight}) Line(Dev(tx[i] + 1, z + 5), Dev(tx[i] - 1, z - 5));
-    Labels(16, 0, {{two.x, two.y, 3, 3, "2''"}});
+    Labels(16, Regular, {{two.x, two.y, 3, 3, "2''"}});
 }
 
 // l'' through 2'' parallel to k'' meets the right generator in C''.
 void Step6() {
     Line(AuxPen, front.At(C), Dev(tx[LFoot], tz[BaseLeft]));
     Dots(MarkPen, NoBrush, {Dev(tx[Two], tz[O]), front.At(C)});
-    front.Labels(19, 0, 3, {{C, 3, -19, "C''"}});
-    Labels(20, 3, {{front.X(S), front.Y(S), -50, 45, "k''"}, {front.X(C), front.Y(C), -20, 45, "l''"}});
+    front.Labels(19, Times, Italic, {{C, 3, -19, "C''"}});
+    Labels(20, Italic, {{front.X(S), front.Y(S), -50, 45, "k''"}, {front.X(C), front.Y(C), -20, 45, "l''"}});
 }
 
 // The major axis C''D'' through O''.
@@ -221,7 +221,7 @@ void Step7() {
     front.Meet(D, BaseLeft, Generator, C, FrontSigma);
     front.Line(ThickPen(Red), C, D);
     Dots(MarkPen, NoBrush, {front.At(O), front.At(C), front.At(D)});
-    front.Labels(19, 0, 3, {{D, -20, -18, "D''"}});
+    front.Labels(19, Times, Italic, {{D, -20, -18, "D''"}});
 }
 
 void Step8() {
@@ -233,7 +233,7 @@ void Step8() {
     Path(SignPen, {d, Dev(tx[D] - 30, ty[BPlan] - 15), Dev(tx[D] - 50, ty[BPlan] - 15)});
     Dots(MarkPen, NoBrush, {front.At(C), front.At(D), c, d, Dev(tx[O], ty[PlanAxis]), Dev(tx[One], ty[PlanAxis])});
     Dots(MarkPen, ColorBrush(DarkBlue), {Dev(tx[S], ty[PlanAxis])});
-    Labels(19, 3, {{c.x, c.y, 8, -19, "C'"}, {Sx(tx[D] - 45), Sy(ty[BPlan] - 34), 0, 0, "D'"}});
+    Labels(19, Italic, {{c.x, c.y, 8, -19, "C'"}, {Sx(tx[D] - 45), Sy(ty[BPlan] - 34), 0, 0, "D'"}});
 }
 
 // The plan of the section: the ellipse on the axes C'D' and A'B'.
@@ -264,7 +264,7 @@ void Step10() {
          {Dev(tx[C], ty[PlanAxis]), Dev(tx[D], ty[PlanAxis]), Dev(ox, ty[BPlan]), Dev(ox, ty[APlan]),
           Dev(ox, ty[PlanAxis]), front.At(C), front.At(D), front.At(O)});
     Dots(MarkPen, ColorBrush(DarkBlue), {Dev(tx[S], ty[PlanAxis])}, 1);
-    Labels(19, 3,
+    Labels(19, Italic,
            {{front.X(S), front.Y(S), -7, -21, "S''"},
             {Sx(tx[S] + 7), Sy(ty[PlanAxis] - 22), 0, 0, "S'"},
             {Sx(tx[C] + 8), Sy(ty[PlanAxis] - 19), 0, 0, "C'"},
@@ -276,7 +276,7 @@ void Step10() {
             {Sx(ox + 6), Sy(ty[BPlan] + 3), 0, 0, "B'"},
             {Sx(ox + 6), Sy(ty[PlanAxis] + 2), 0, 0, "O'"},
             {front.X(TraceEnd), front.Y(TraceEnd), 20, -12, "''"}});
-    front.Labels(20, 1, 0, {{TraceEnd, 10, -12, "S"}});
+    front.Labels(20, Symbol, Regular, {{TraceEnd, 10, -12, "S"}});
     Text14_86Page1();
     Text14_86Page2();
     Text14_86Page3();

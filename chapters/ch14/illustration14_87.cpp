@@ -141,8 +141,8 @@ void GivenLinesIKA() {
     Line(Dev(tx[S] - 20, ty[S]), Dev(tx[S] + 20, ty[S]));
 }
 void LabelsOfLinesIKA(double aDx, double aDy) {
-    front.Labels(20, 0, 3, {{S, -21, -12, "i''"}, {K, 0, -27, "k''"}, {LineAEnd, aDx, aDy, "a''"}});
-    plan.Labels(20, 0, 3, {{S, -17, -22, "i'"}, {K, -2, 7, "k'"}, {LineAEnd, 10, -12, "a'"}});
+    front.Labels(20, Times, Italic, {{S, -21, -12, "i''"}, {K, 0, -27, "k''"}, {LineAEnd, aDx, aDy, "a''"}});
+    plan.Labels(20, Times, Italic, {{S, -17, -22, "i'"}, {K, -2, 7, "k'"}, {LineAEnd, 10, -12, "a'"}});
 }
 
 void Step0() {
@@ -200,7 +200,8 @@ void Step3() {
             Dev({tx[ContourRight], ty[S]}));
     Line(front.At(S), Dev(tx[ContourLeft], tz[E]));
     plan.Dots(MarkPen, ColorBrush(White), {E});
-    Labels(20, 0, {{Sx(tx[ContourLeft] + 28), Sy(tz[E] - 60), 0, 0, "Ф''"}, {plan.X(S), plan.Y(S), -110, 142, "Ф'"}});
+    Labels(20, Regular,
+           {{Sx(tx[ContourLeft] + 28), Sy(tz[E] - 60), 0, 0, "Ф''"}, {plan.X(S), plan.Y(S), -110, 142, "Ф'"}});
 }
 
 // The auxiliary cone Ф1, its generators 10 inside those of Ф.
@@ -223,11 +224,11 @@ void Step4() {
     front.Line(SignPen, DimStart, DimEnd);
     SignArrowHead(front.Stored(DimStart), -1 / Generator, 9, 0);
     SignArrowHead(front.Stored(DimEnd), -1 / Generator, 9, 1);
-    front.Labels(18, 0, 0, {{DimStart, -10, -35, "10"}});
-    front.Labels(20, 0, 0, {{InnerLeft, -18, -30, "Ф''"}});
-    Labels(20, 0, {{Sx(tx[InnerLeft] + 15), Sy(ty[S] + 70), 0, 0, "Ф'"}});
-    front.Labels(14, 0, 0, {{InnerLeft, -4, -20, "1"}});
-    Labels(14, 0, {{Sx(tx[InnerLeft] + 29), Sy(ty[S] + 80), 0, 0, "1"}});
+    front.Labels(18, Times, Regular, {{DimStart, -10, -35, "10"}});
+    front.Labels(20, Times, Regular, {{InnerLeft, -18, -30, "Ф''"}});
+    Labels(20, Regular, {{Sx(tx[InnerLeft] + 15), Sy(ty[S] + 70), 0, 0, "Ф'"}});
+    front.Labels(14, Times, Regular, {{InnerLeft, -4, -20, "1"}});
+    Labels(14, Regular, {{Sx(tx[InnerLeft] + 29), Sy(ty[S] + 80), 0, 0, "1"}});
 }
 
 // Point 1, where a meets the base plane of Ф1.
@@ -237,7 +238,7 @@ void Step5() {
     tx[One] = tx[LineAEnd] + (tz[One] - tz[LineAEnd]) / FrontA;
     front.Line(ThinPen(Red), LineAStart, One);
     front.Dots(MarkPen, ColorBrush(White), {One});
-    front.Labels(16, 0, 0, {{One, 5, 2, "1''"}});
+    front.Labels(16, Times, Regular, {{One, 5, 2, "1''"}});
 }
 
 void Step6() {
@@ -247,7 +248,7 @@ void Step6() {
     plan.Line(ThinPen(Red), LineAStart, One);
     front.Dots(MarkPen, ColorBrush(White), {One});
     plan.Dots(MarkPen, ColorBrush(White), {One});
-    plan.Labels(16, 0, 0, {{One, 5, -16, "1'"}});
+    plan.Labels(16, Times, Regular, {{One, 5, -16, "1'"}});
 }
 
 // Point 2, where a meets the horizontal plane through S1.
@@ -256,7 +257,7 @@ void Step7() {
     tx[Two] = tx[LineAEnd] + (tz[Two] - tz[LineAEnd]) / FrontA;
     front.Line(ThinPen(Red), S1, Two);
     front.Dots(MarkPen, ColorBrush(White), {Two});
-    front.Labels(16, 0, 0, {{Two, 5, 2, "2''"}});
+    front.Labels(16, Times, Regular, {{Two, 5, 2, "2''"}});
 }
 
 void Step8() {
@@ -265,7 +266,7 @@ void Step8() {
     plan.Line(ThinPen(Red), S1, Two);
     front.Dots(MarkPen, ColorBrush(White), {Two});
     plan.Dots(MarkPen, ColorBrush(White), {Two});
-    plan.Labels(16, 0, 0, {{Two, -9, 3, "2'"}});
+    plan.Labels(16, Times, Regular, {{Two, -9, 3, "2'"}});
 }
 
 // Point 3: the trace of the plane (S1, a) meets the base circle of Ф1.
@@ -275,7 +276,7 @@ void Step9() {
     plan.Line(ThickPen(Red), One, Three);
     plan.Dots(MarkPen, ColorBrush(White), {One});
     plan.Dots(ThinPen(Teal), ColorBrush(White), {Three});
-    plan.Labels(16, 0, 0, {{Three, -7, 3, "3'"}});
+    plan.Labels(16, Times, Regular, {{Three, -7, 3, "3'"}});
 }
 
 // A: the generator S1-3 meets a.
@@ -286,14 +287,14 @@ void Step10() {
     plan.Line(AuxPen, Three, S1);
     plan.Dots(ThinPen(Teal), ColorBrush(White), {Three});
     plan.Dots(MarkPen, ColorBrush(White), {A});
-    plan.Labels(19, 0, 3, {{A, -14, 1, "A'"}});
+    plan.Labels(19, Times, Italic, {{A, -14, 1, "A'"}});
 }
 
 void Step11() {
     Line(LinkPen, plan.At(A), front.At(A));
     plan.Dots(MarkPen, ColorBrush(White), {A});
     front.Dots(MarkPen, ColorBrush(White), {A});
-    front.Labels(20, 0, 3, {{A, 6, 2, "A''"}});
+    front.Labels(20, Times, Italic, {{A, 6, 2, "A''"}});
 }
 
 void PrintPages1To3() {
@@ -308,8 +309,8 @@ void Step12() {
     plan.Dots(MarkPen, ColorBrush(White), {A});
     front.Dots(MarkPen, ColorBrush(White), {A});
     LabelsOfLinesIKA(-15, 5);
-    front.Labels(20, 0, 3, {{A, 6, 2, "A''"}});
-    plan.Labels(20, 0, 3, {{A, 5, -22, "A'"}});
+    front.Labels(20, Times, Italic, {{A, 6, 2, "A''"}});
+    plan.Labels(20, Times, Italic, {{A, 5, -22, "A'"}});
     PrintPages1To3();
 }
 
@@ -335,7 +336,7 @@ void Step13() {
     plan.Line(MarkPen, S, KExtension);
     plan.Dots(MarkPen, ColorBrush(White), {A});
     front.Dots(MarkPen, ColorBrush(White), {A});
-    Labels(20, 3,
+    Labels(20, Italic,
            {{Sx(tx[HEnd] + 80), Sy(tz[A] - 12), 0, 0, "h''"},
             {plan.X(HEnd), plan.Y(HEnd), -5, -30, "h'"},
             {Sx(tx[A] + 73), Sy(tz[FEnd] + 20), 0, 0, "f ''"},
@@ -365,8 +366,8 @@ void Step14() {
     const Pt b1 = front.At(BBarEnd), b2 = Dev(tx[BBarEnd], ty[A]);
     LabelBar(b1, 10, 28, -15);
     LabelBar(b2, 8, 26, -22);
-    Labels(16, 0, {{Sx(aFront.x + 101), Sy(aFront.y - 28), 0, 0, "30"}});
-    Labels(20, 3, {{b1.x, b1.y, 10, -15, "b''"}, {b2.x, b2.y, 8, -22, "b'"}});
+    Labels(16, Regular, {{Sx(aFront.x + 101), Sy(aFront.y - 28), 0, 0, "30"}});
+    Labels(20, Italic, {{b1.x, b1.y, 10, -15, "b''"}, {b2.x, b2.y, 8, -22, "b'"}});
 }
 
 // The second horizontal h1 of Σ through point 4 of f, and the axis j.
@@ -382,13 +383,13 @@ void Step15() {
     Line(AxisPen, Dev(tx[A], tz[S] - 5), Dev(tx[A], tz[E]));
     plan.Dots(MarkPen, ColorBrush(White), {Four});
     front.Dots(MarkPen, ColorBrush(White), {Four, A});
-    Labels(20, 3,
+    Labels(20, Italic,
            {{Sx(tx[H1End] - 10), Sy(tz[Four] + 3), 0, 0, "h''"},
             {plan.X(H1End), plan.Y(H1End), -10, 1, "h'"},
             {Sx(tx[A] + 8), Sy(tz[S] - 5), 0, 0, "j''"}});
-    Labels(14, 0, {{Sx(tx[H1End]), Sy(tz[Four] + 14), 0, 0, "1"}, {plan.X(H1End), plan.Y(H1End), 0, 12, "1"}});
-    front.Labels(16, 0, 0, {{Four, -5, -19, "4''"}});
-    plan.Labels(16, 0, 0, {{Four, 5, -19, "4'"}});
+    Labels(14, Regular, {{Sx(tx[H1End]), Sy(tz[Four] + 14), 0, 0, "1"}, {plan.X(H1End), plan.Y(H1End), 0, 12, "1"}});
+    front.Labels(16, Times, Regular, {{Four, -5, -19, "4''"}});
+    plan.Labels(16, Times, Regular, {{Four, 5, -19, "4'"}});
 }
 
 // The point 5̄ of b̄ at the height of h1.
@@ -399,7 +400,7 @@ void Step16() {
     ty[FiveBar] = ty[A];
     front.Dots(MarkPen, ColorBrush(White), {FiveBar});
     LabelBar(front.At(FiveBar), 5, 18, 5);
-    front.Labels(16, 0, 0, {{FiveBar, 5, 5, "5''"}});
+    front.Labels(16, Times, Regular, {{FiveBar, 5, 5, "5''"}});
 }
 
 void Step17() {
@@ -408,7 +409,7 @@ void Step17() {
     plan.Dots(MarkPen, ColorBrush(White), {FiveBar});
     const Pt p = Dev(tx[FiveBar], ty[Four]);
     LabelBar(p, 5, 17, -19);
-    Labels(16, 0, {{p.x, p.y, 5, -19, "5'"}});
+    Labels(16, Regular, {{p.x, p.y, 5, -19, "5'"}});
 }
 
 // 5̄ turned about j on its horizontal circle onto h1' at 5.
@@ -419,7 +420,7 @@ void Step18() {
     DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(A)), Sx(CircleJ), Sy(CircleJ)), Dev(plan.Stored(Five)),
             Dev(plan.Stored(FiveBar)));
     plan.Dots(MarkPen, ColorBrush(White), {Five, FiveBar});
-    plan.Labels(16, 0, 0, {{Five, 6, -15, "5'"}});
+    plan.Labels(16, Times, Regular, {{Five, 6, -15, "5'"}});
 }
 
 void Step19() {
@@ -427,7 +428,7 @@ void Step19() {
     Line(LinkPen, plan.At(Five), front.At(Five));
     plan.Dots(MarkPen, ColorBrush(White), {Five});
     front.Dots(MarkPen, ColorBrush(White), {Five});
-    front.Labels(16, 0, 0, {{Five, -13, -17, "5''"}});
+    front.Labels(16, Times, Regular, {{Five, -13, -17, "5''"}});
 }
 
 // b = A5.
@@ -440,8 +441,8 @@ void Step20() {
     front.Dots(MarkPen, ColorBrush(White), {Five});
     plan.Dots(MarkPen, ColorBrush(White), {A});
     front.Dots(MarkPen, ColorBrush(White), {A});
-    front.Labels(20, 0, 3, {{BFrontEnd, -17, -15, "b''"}});
-    plan.Labels(20, 0, 3, {{BPlanEnd, -15, -25, "b'"}});
+    front.Labels(20, Times, Italic, {{BFrontEnd, -17, -15, "b''"}});
+    plan.Labels(20, Times, Italic, {{BPlanEnd, -15, -25, "b'"}});
 }
 
 void Step21() {
@@ -454,8 +455,8 @@ void Step21() {
     plan.Dots(MarkPen, ColorBrush(White), {A});
     front.Dots(MarkPen, ColorBrush(White), {A});
     LabelsOfLinesIKA(-15, 5);
-    front.Labels(20, 0, 3, {{A, 5, -1, "A''"}, {BFrontEnd, -17, -15, "b''"}});
-    plan.Labels(20, 0, 3, {{A, 5, -22, "A'"}, {BPlanEnd, -15, -25, "b'"}});
+    front.Labels(20, Times, Italic, {{A, 5, -1, "A''"}, {BFrontEnd, -17, -15, "b''"}});
+    plan.Labels(20, Times, Italic, {{A, 5, -22, "A'"}, {BPlanEnd, -15, -25, "b'"}});
     PrintPages1To3();
 }
 

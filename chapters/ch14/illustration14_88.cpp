@@ -99,10 +99,10 @@ void Step0() {
     plan.Dots(MarkPen, ColorBrush(White), {S});
     front.Dots(MarkPen, ColorBrush(White), {S});
     SelectTextColour(BlackText);
-    front.Labels(20, 0, 3, {{N, 13, -8, "N''"}, {S, -7, -22, "S''"}});
-    plan.Labels(20, 0, 3, {{N, -16, 4, "N'"}, {S, 7, -22, "S'"}, {A, 10, -12, "A'"}});
-    front.Labels(20, 0, 0, {{BaseLeft, 30, -97, "Ф''"}});
-    Labels(20, 0, {{Sx(tx[BaseLeft] + 30), Sy(ty[PlanAxis] + Radius - 24), 0, 0, "Ф'"}});
+    front.Labels(20, Times, Italic, {{N, 13, -8, "N''"}, {S, -7, -22, "S''"}});
+    plan.Labels(20, Times, Italic, {{N, -16, 4, "N'"}, {S, 7, -22, "S'"}, {A, 10, -12, "A'"}});
+    front.Labels(20, Times, Regular, {{BaseLeft, 30, -97, "Ф''"}});
+    Labels(20, Regular, {{Sx(tx[BaseLeft] + 30), Sy(ty[PlanAxis] + Radius - 24), 0, 0, "Ф'"}});
     Text14_88Page1();
 }
 
@@ -112,8 +112,8 @@ void Step1() {
     plan.Set(One, PointAlong(plan.Stored(S), PlanNA, Radius, LargerX));
     plan.Line(AuxPen, S, N);
     plan.Dots(MarkPen, ColorBrush(White), {S, One, N});
-    plan.Labels(20, 0, 3, {{S, 20, 48, "k'"}});
-    plan.Labels(16, 0, 0, {{One, -7, 6, "1'"}});
+    plan.Labels(20, Times, Italic, {{S, 20, 48, "k'"}});
+    plan.Labels(16, Times, Regular, {{One, -7, 6, "1'"}});
     Text14_88Page2();
 }
 
@@ -124,7 +124,7 @@ void Step2() {
     RightAngleSign(CornersOnRoots(plan.At(One), -1 / PlanNA, PlanNA, 13, {LargerX, LargerX, LargerX}), Sy(2));
     plan.Line(AuxPen, HStart, HEnd);
     plan.Dots(MarkPen, ColorBrush(White), {One});
-    plan.Labels(20, 0, 3, {{HEnd, -60, 50, "h'"}});
+    plan.Labels(20, Times, Italic, {{HEnd, -60, 50, "h'"}});
 }
 
 void Step3() {
@@ -134,8 +134,9 @@ void Step3() {
     Line(front.At(One), Dev(tx[HEnd], tz[BaseLeft]));
     plan.Dots(MarkPen, ColorBrush(White), {One});
     front.Dots(MarkPen, ColorBrush(White), {One});
-    Labels(20, 3, {{Sx(tx[HEnd] - 5), Sy(tz[BaseLeft] + 3), 0, 0, "h''"}, {front.X(S), front.Y(S), 25, 113, "k''"}});
-    front.Labels(16, 0, 0, {{One, 7, 3, "1''"}});
+    Labels(20, Italic,
+           {{Sx(tx[HEnd] - 5), Sy(tz[BaseLeft] + 3), 0, 0, "h''"}, {front.X(S), front.Y(S), 25, 113, "k''"}});
+    front.Labels(16, Times, Regular, {{One, 7, 3, "1''"}});
 }
 
 // The frontal f through S, meeting h' in 2'.
@@ -144,8 +145,8 @@ void Step4() {
     ty[Two] = ty[PlanAxis];
     Line(AuxPen, plan.At(S), Dev(tx[HEnd], ty[PlanAxis]));
     plan.Dots(MarkPen, ColorBrush(White), {Two, S});
-    Labels(20, 3, {{Sx(tx[One] + 10), Sy(ty[PlanAxis] + 3), 0, 0, "f '"}});
-    plan.Labels(16, 0, 0, {{Two, -3, 3, "2'"}});
+    Labels(20, Italic, {{Sx(tx[One] + 10), Sy(ty[PlanAxis] + 3), 0, 0, "f '"}});
+    plan.Labels(16, Times, Regular, {{Two, -3, 3, "2'"}});
 }
 
 // f'': the label of N'' moves above the new stroke from N''.
@@ -160,8 +161,8 @@ void Step5() {
     Line(SignPen, n, {n.x + Sx(50), n.y});
     plan.Dots(MarkPen, ColorBrush(White), {Two});
     front.Dots(MarkPen, ColorBrush(White), {Two, N, S});
-    front.Labels(20, 0, 3, {{Two, -20, -50, "f ''"}, {N, 32, -20, "N''"}});
-    front.Labels(16, 0, 0, {{Two, -2, -20, "2''"}});
+    front.Labels(20, Times, Italic, {{Two, -20, -50, "f ''"}, {N, 32, -20, "N''"}});
+    front.Labels(16, Times, Regular, {{Two, -2, -20, "2''"}});
 }
 
 // A'' on the perpendicular from N'' to f''.
@@ -175,7 +176,7 @@ void Step6() {
     front.Line(EdgePen, N, A);
     front.Dots(MarkPen, ColorBrush(White), {N, A});
     plan.Dots(MarkPen, ColorBrush(White), {A});
-    front.Labels(20, 0, 3, {{A, 10, -12, "A''"}});
+    front.Labels(20, Times, Italic, {{A, 10, -12, "A''"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};

@@ -106,8 +106,8 @@ void ConeFrontAndBase() {
             k, k);
 }
 void ConeNames() {
-    front.Labels(20, 0, 0, {{BaseLeft, 0, -50, "Ф''"}});
-    Labels(20, 0, {{Sx(tx[BaseLeft] - 17), Sy(ty[PlanAxis] - 50), 0, 0, "Ф'"}});
+    front.Labels(20, Times, Regular, {{BaseLeft, 0, -50, "Ф''"}});
+    Labels(20, Regular, {{Sx(tx[BaseLeft] - 17), Sy(ty[PlanAxis] - 50), 0, 0, "Ф'"}});
 }
 Pt BFront() { return Dev(tx[B], tz[MOnSA]); }
 Pt DFront() { return Dev(tx[D], tz[MOnSA]); }
@@ -137,7 +137,7 @@ void Step0() {
     Line(Dev(tx[BaseLeft] - 10, ty[PlanAxis]), Dev(tx[BaseRight] + 10, ty[PlanAxis]));
     Dots(MarkPen, ColorBrush(White), {plan.At(A), KPlan(), Dev(tx[S], AxisY)});
     SelectTextColour(BlackText);
-    Labels(20, 3,
+    Labels(20, Italic,
            {{front.X(S), front.Y(S), -15, -15, "S''"},
             {SPlan().x, SPlan().y, -20, -21, "S'"},
             {plan.X(A), plan.Y(A), -8, 5, "A'"},
@@ -153,7 +153,7 @@ void Step1() {
     Line(AuxPen, SPlan(), plan.At(A));
     Line(front.At(A), front.At(S));
     Dots(MarkPen, ColorBrush(White), {plan.At(A), front.At(A)});
-    front.Labels(20, 0, 3, {{A, -25, 2, "A''"}});
+    front.Labels(20, Times, Italic, {{A, -25, 2, "A''"}});
     Text14_89Page2();
 }
 
@@ -167,8 +167,8 @@ void Step2() {
     Line(Dev(10, AxisY), front.At(BaseLeft));
     Line(front.At(BaseRight), Dev(tx[BaseRight] + 50, AxisY));
     plan.Line(X1Start, X1End);
-    Labels(20, 0, {{Sx(15), Sy(AxisY - 22), 0, 0, "X"}, {plan.X(X1End), plan.Y(X1End), -5, -22, "X"}});
-    plan.Labels(15, 0, 0, {{X1End, 9, -10, "1"}});
+    Labels(20, Regular, {{Sx(15), Sy(AxisY - 22), 0, 0, "X"}, {plan.X(X1End), plan.Y(X1End), -5, -22, "X"}});
+    plan.Labels(15, Times, Regular, {{X1End, 9, -10, "1"}});
 }
 
 // The base in the new view: a segment on X1.
@@ -183,7 +183,7 @@ void Step3() {
     plan.Line(EdgePen, ANew, OppositeNew);
     Dots(MarkPen, ColorBrush(White), {plan.At(A), plan.At(ANew)});
     LabelBar(plan.At(ANew), 2, 19, 7);
-    plan.Labels(20, 0, 3, {{ANew, 1, 6, "A''"}});
+    plan.Labels(20, Times, Italic, {{ANew, 1, 6, "A''"}});
 }
 
 // The outline of the cone in the new view.
@@ -193,7 +193,7 @@ void Step4() {
     plan.Line(AxisPen, AxisFootNew, SNew);
     Dots(MarkPen, ColorBrush(White), {plan.At(ANew)});
     LabelBar(plan.At(SNew), 11, 29, -8);
-    plan.Labels(20, 0, 3, {{SNew, 11, -8, "S''"}});
+    plan.Labels(20, Times, Italic, {{SNew, 11, -8, "S''"}});
 }
 
 void Step5() {
@@ -203,7 +203,7 @@ void Step5() {
     Path(SignPen, {k, {k.x + Sx(55), k.y + Sy(45)}, {k.x + Sx(80), k.y + Sy(45)}});
     LabelBar(k, 61, 80, 25);
     Dots(MarkPen, ColorBrush(White), {KPlan(), k});
-    plan.Labels(20, 0, 3, {{KNew, 60, 25, "K''"}});
+    plan.Labels(20, Times, Italic, {{KNew, 60, 25, "K''"}});
 }
 
 void Step6() {
@@ -219,7 +219,7 @@ void Step7() {
     Dots(MarkPen, ColorBrush(White), {plan.At(One)});
     Select(SignPen);
     for (int i : {TickAK, TickKOne}) Tick(plan.At(i), -6, 0, 6, 0);
-    plan.Labels(16, 0, 0, {{One, -10, -18, "1"}});
+    plan.Labels(16, Times, Regular, {{One, -10, -18, "1"}});
 }
 
 // C̄: the line a through 1 parallel to K̄S̄ meets the outline [11]S̄.
@@ -230,7 +230,7 @@ void Step8() {
     plan.Line(ThickPen(Red), One, CNew);
     Dots(MarkPen, ColorBrush(White), {plan.At(One), plan.At(CNew)});
     LabelBar(plan.At(CNew), 5, 24, -22);
-    plan.Labels(20, 0, 3, {{CNew, -75, -23, "a"}, {CNew, 5, -22, "C''"}});
+    plan.Labels(20, Times, Italic, {{CNew, -75, -23, "a"}, {CNew, 5, -22, "C''"}});
 }
 
 // The rhombus in the new view: the diagonal ĀC̄, B̄ = D̄ in its middle.
@@ -242,7 +242,7 @@ void Step9() {
     LabelBar(m, 56, 74, 20);
     LabelBar(m, 96, 115, 20);
     Dots(MarkPen, ColorBrush(White), {plan.At(ANew), plan.At(CNew), m});
-    plan.Labels(20, 0, 3, {{BDNew, 55, 20, "B'' = D''"}});
+    plan.Labels(20, Times, Italic, {{BDNew, 55, 20, "B'' = D''"}});
 }
 
 // The horizontal section m through B and D.
@@ -254,7 +254,7 @@ void Step10() {
     plan.Line(ThickPen(Red), MNewStart, MNewEnd);
     Dots(MarkPen, ColorBrush(White), {plan.At(BDNew)});
     LabelBar(plan.At(MNewStart), -38, -19, 10);
-    plan.Labels(20, 0, 3, {{MNewStart, -38, 10, "m''"}});
+    plan.Labels(20, Times, Italic, {{MNewStart, -38, 10, "m''"}});
 }
 
 void Step11() {
@@ -263,7 +263,7 @@ void Step11() {
     Select(ThickPen(Red));
     EllipseOutline(SPlan(), Sx(CircleM), Sy(CircleM));
     Line(AuxPen, SPlan(), plan.At(MOnSA));
-    plan.Labels(20, 0, 3, {{MOnSA, -63, -27, "m'"}});
+    plan.Labels(20, Times, Italic, {{MOnSA, -63, -27, "m'"}});
 }
 
 void Step12() {
@@ -272,7 +272,7 @@ void Step12() {
     plan.Line(LinkPen, CNew, C);
     Line(AuxPen, SPlan(), plan.At(C));
     Dots(MarkPen, ColorBrush(White), {plan.At(CNew), plan.At(C)});
-    plan.Labels(20, 0, 3, {{C, 10, -15, "C'"}});
+    plan.Labels(20, Times, Italic, {{C, 10, -15, "C'"}});
 }
 
 // B' and D' on m'.
@@ -283,7 +283,7 @@ void Step13() {
     plan.Set(B, pointsDAndB.b);
     plan.Line(LinkPen, BDNew, D);
     Dots(MarkPen, ColorBrush(White), {plan.At(BDNew), plan.At(D), plan.At(B)});
-    plan.Labels(20, 0, 3, {{B, 8, -21, "B'"}, {D, -26, -12, "D'"}});
+    plan.Labels(20, Times, Italic, {{B, 8, -21, "B'"}, {D, -26, -12, "D'"}});
 }
 
 void Step14() {
@@ -297,7 +297,7 @@ void Step15() {
     tz[MOnSA] = tz[S] + CircleM * Generator;
     Line(LinkPen, Dev(tx[S] + CircleM, ty[PlanAxis]), Dev(tx[S] + CircleM, tz[MOnSA]));
     Line(ThickPen(Red), Dev(tx[S] - CircleM, tz[MOnSA]), Dev(tx[S] + CircleM, tz[MOnSA]));
-    Labels(20, 3, {{Sx(tx[S] + 18), Sy(tz[MOnSA] + 2), 0, 0, "m''"}});
+    Labels(20, Italic, {{Sx(tx[S] + 18), Sy(tz[MOnSA] + 2), 0, 0, "m''"}});
 }
 
 // C'' at the height of C̄ above X1.
@@ -309,7 +309,7 @@ void Step16() {
     plan.Line(ThickPen(Green), CNew, CFoot);
     Line(Dev(tx[C], AxisY), front.At(C));
     Dots(MarkPen, ColorBrush(White), {front.At(C), plan.At(C), plan.At(D), plan.At(B), plan.At(CNew)});
-    front.Labels(20, 0, 3, {{C, 8, -20, "C''"}});
+    front.Labels(20, Times, Italic, {{C, 8, -20, "C''"}});
 }
 
 void RhombusFront() { Path(RhombusPen, {front.At(A), BFront(), front.At(C), DFront(), front.At(A)}); }
@@ -318,7 +318,7 @@ void Step17() {
     Line(LinkPen, plan.At(D), DFront());
     RhombusFront();
     Dots(MarkPen, ColorBrush(White), {Dev(tx[S], tz[MOnSA]), DFront(), front.At(C), BFront(), front.At(A), plan.At(D)});
-    Labels(20, 3, {{BFront().x, BFront().y, 8, -20, "B''"}, {DFront().x, DFront().y, -25, -20, "D''"}});
+    Labels(20, Italic, {{BFront().x, BFront().y, 8, -20, "B''"}, {DFront().x, DFront().y, -25, -20, "D''"}});
 }
 
 // The finished drawing: the cone and the rhombus in both views.
@@ -332,7 +332,7 @@ void Step18() {
     Dots(MarkPen, ColorBrush(White),
          {plan.At(A), plan.At(D), plan.At(B), plan.At(C), front.At(A), Dev(tx[S], tz[MOnSA]), DFront(), front.At(C)});
     SelectTextColour(BlackText);
-    Labels(20, 3,
+    Labels(20, Italic,
            {{front.X(S), front.Y(S), -15, -15, "S''"},
             {BFront().x, BFront().y, 8, -20, "B''"},
             {DFront().x, DFront().y, -25, -20, "D''"},

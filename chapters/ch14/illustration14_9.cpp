@@ -228,7 +228,7 @@ void Step0() {
     h.Line(A, LineAEnd);
     f.Line(ThickPen(DarkBlue), A, C);
     SelectTextColour(BlackText);
-    Labels(FloatScaled{21}, 3,
+    Labels(FloatScaled{21}, Italic,
            {LabelNear(f.At(A), -30, -12, "A''"), LabelNear(f.At(C), 8, -3, "C ''"), LabelNear(h.At(A), -12, 7, "A'"),
             LabelNear(Midpoint(h.At(LineAEnd), h.At(A)), -10, -20, "а'"),
             LabelNear(Midpoint(f.At(LineAEnd), f.At(A)), 15, 0, "а''")});
@@ -245,7 +245,7 @@ void Step2() {
     XbarStart = PointAlong(f.At(LineAEndOnXbar), FrontSlopeA, Sy(40), SmallerX);
     const Pt end = PointAlong(f.At(COnXbar), FrontSlopeA, Sy(90), LargerX);
     Line(ThinPen(Black), XbarStart, end);
-    Labels(FloatScaled{22}, 0, {LabelNear(end, 5, -20, "X")});
+    Labels(FloatScaled{22}, Regular, {LabelNear(end, 5, -20, "X")});
     LabelBar(end, 5, 20, -20);
     Text14_9Page3();
 }
@@ -262,7 +262,8 @@ void Step3() {
     Line(f.At(LineAEndOnXbar), h.At(LineAEndNew));
     h.Line(ThinPen(DarkBlue), LineAEndNew, ANew);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.At(ANew)}, FloatScaled{3});
-    Labels(FloatScaled{21}, 3, {LabelNear(h.At(LineAEndNew), 20, 60, "a'"), LabelNear(h.At(ANew), -26, -11, "A'")});
+    Labels(FloatScaled{21}, Italic,
+           {LabelNear(h.At(LineAEndNew), 20, 60, "a'"), LabelNear(h.At(ANew), -26, -11, "A'")});
     LabelBar(h.At(LineAEndNew), 20, 35, 60);
     LabelBar(h.At(ANew), -25, -11, -10);
 }
@@ -275,7 +276,7 @@ void Step4() {
     Line(ThinPen(Green), f.At(C), h.At(CNew));
     h.Line(ThickPen(DarkBlue), ANew, CNew);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.At(CNew)}, FloatScaled{3});
-    Labels(FloatScaled{21}, 3, {LabelNear(h.At(CNew), -20, -24, "C '")});
+    Labels(FloatScaled{21}, Italic, {LabelNear(h.At(CNew), -20, -24, "C '")});
     LabelBar(h.At(CNew), -20, 0, -24);
 }
 
@@ -292,7 +293,7 @@ void Step5() {
     Line(f.At(C), Pt{tx[C], OriginY});
     Line(f.At(C), f.At(COnXbar));
     h.Line(ThickPen(DarkBlue), A, C);
-    Labels(FloatScaled{21}, 3, {LabelNear(h.At(C), 5, -5, "C '")});
+    Labels(FloatScaled{21}, Italic, {LabelNear(h.At(C), 5, -5, "C '")});
 }
 
 void Step6() {
@@ -324,7 +325,7 @@ void Step7() {
     Line(f.At(A), f.At(CTurned));
     Line(f.At(AOnXbar), h.At(CTurnedNew));
     Dots(ThinPen(Red), ColorBrush(Red), {f.At(CTurned), h.At(CTurnedNew)}, FloatScaled{3});
-    Labels(FloatScaled{21}, 3,
+    Labels(FloatScaled{21}, Italic,
            {LabelNear(h.At(ACLabelAt), -18, 5, "| AC |"), LabelNear(f.At(CTurned), -35, -7, "C ''"),
             LabelNear(h.At(CTurnedNew), -8, 9, "C '")});
     LabelBar(f.At(CTurned), -35, -10, -6);
@@ -345,7 +346,7 @@ void Step8() {
     Line(MovedBy(a, 0, -5), MovedBy(a, 0, 5));
     Line(MovedBy(b, 0, -5), MovedBy(b, 0, 5));
     Dots(ThinPen(Red), ColorBrush(Red), {MovedBy(h.At(BNew), 0, 1)}, FloatScaled{3});
-    Labels(FloatScaled{21}, 3,
+    Labels(FloatScaled{21}, Italic,
            {LabelNear(f.At(AOnXbar), 0, -70, "| AB |"), LabelNear(a, 60, 5, "| AB |"),
             LabelNear(h.At(BNew), 4, -22, "B'")});
     LabelBar(h.At(BNew), 5, 18, -22);
@@ -357,26 +358,26 @@ void Step9() {
     Line(ThinPen(Green), h.At(BNew), f.At(B));
     f.Line(ThickPen(Red), A, B);
     Dots(ThinPen(Red), ColorBrush(Red), {MovedBy(f.At(B), 0, 1)}, FloatScaled{3});
-    Labels(FloatScaled{21}, 3, {LabelNear(f.At(B), -3, -24, "B''")});
+    Labels(FloatScaled{21}, Italic, {LabelNear(f.At(B), -3, -24, "B''")});
 }
 
 void Step10() {
     Line(ThinPen(Green), f.At(B), h.At(B));
     h.Line(ThickPen(Red), A, B);
     Dots(ThinPen(Red), ColorBrush(Red), {MovedBy(h.At(B), 0, 1)}, FloatScaled{3});
-    Labels(FloatScaled{21}, 3, {LabelNear(h.At(B), -21, -16, "B'")});
+    Labels(FloatScaled{21}, Italic, {LabelNear(h.At(B), -21, -16, "B'")});
 }
 
 void Step11() {
     f.Set(D, Meet(f.At(B), FrontSlopeAC, f.At(C), FrontSlopeA));
     f.Path(ThickPen(DarkBlue), {B, D, C});
-    Labels(FloatScaled{21}, 3, {LabelNear(f.At(D), -5, -22, "D ''")});
+    Labels(FloatScaled{21}, Italic, {LabelNear(f.At(D), -5, -22, "D ''")});
 }
 
 void Step12() {
     ty[D] = Meet(h.At(B), PlanSlopeAC, h.At(C), PlanSlopeA).y;
     h.Path(ThickPen(DarkBlue), {B, D, C});
-    Labels(FloatScaled{21}, 3, {LabelNear(h.At(D), 8, -5, "D '")});
+    Labels(FloatScaled{21}, Italic, {LabelNear(h.At(D), 8, -5, "D '")});
 }
 
 // The base alone.
@@ -391,12 +392,12 @@ void Step13() {
     Select(ColorBrush(White));
     Bases();
     ProjectionAxis(OriginX, ThickPen(Black));
-    Labels(FloatScaled{22}, 0, {{Sx(8), OriginY + Sy(4), 0, 0, "X"}});
-    Labels(FloatScaled{21}, 3,
+    Labels(FloatScaled{22}, Regular, {{Sx(8), OriginY + Sy(4), 0, 0, "X"}});
+    Labels(FloatScaled{21}, Italic,
            {LabelNear(f.At(A), -30, -12, "A''"), LabelNear(h.At(A), -12, 7, "A'"), LabelNear(h.At(C), 5, -5, "C '"),
             LabelNear(f.At(B), -3, -24, "B''"), LabelNear(h.At(B), -21, -16, "B'"), LabelNear(h.At(D), 8, -5, "D '"),
             LabelNear(f.At(D), -5, -22, "D ''")});
-    Labels(FloatScaled{20}, 3, {LabelNear(f.At(C), -18, 2, "C ''")});
+    Labels(FloatScaled{20}, Italic, {LabelNear(f.At(C), -18, 2, "C ''")});
     Text14_9Page5();
 }
 
@@ -407,8 +408,8 @@ void Step14() {
     Select(ColorBrush(Red));
     Line(h.At(B), {tx[C] + Sx(50), ty[B]});
     Dot(tx[One], ty[B], FloatScaled{3});
-    Labels(FloatScaled{21}, 3, {{tx[C] + Sx(35), ty[B] + Sy(4), 0, 0, "f '"}});
-    Labels(FloatScaled{16}, 0, {{tx[One], ty[B], 5, -19, "1'"}});
+    Labels(FloatScaled{21}, Italic, {{tx[C] + Sx(35), ty[B] + Sy(4), 0, 0, "f '"}});
+    Labels(FloatScaled{16}, Regular, {{tx[One], ty[B], 5, -19, "1'"}});
 }
 
 void Step15() {
@@ -421,8 +422,8 @@ void Step15() {
     f.Dots({One}, FloatScaled{3});
     const Pt l = f.At(FLeaderAt);
     Path(ThinPen(Black), {l, MovedBy(l, -45, 30), MovedBy(l, -70, 30)});
-    Labels(FloatScaled{21}, 3, {LabelNear(l, -60, 7, "f ''")});
-    Labels(FloatScaled{16}, 0, {LabelNear(f.At(One), -19, 3, "1''")});
+    Labels(FloatScaled{21}, Italic, {LabelNear(l, -60, 7, "f ''")});
+    Labels(FloatScaled{16}, Regular, {LabelNear(f.At(One), -19, 3, "1''")});
 }
 
 // The horizontal h of the base through A: h'' parallel to X.
@@ -431,8 +432,8 @@ void Step16() {
     Select(ThinPen(Red));
     Line(f.At(A), {tx[C] + Sx(110), tz[A]});
     Dot(tx[Two], tz[A], FloatScaled{3});
-    Labels(FloatScaled{21}, 3, {{tx[C] + Sx(90), tz[A] - Sy(20), 0, 0, "h''"}});
-    Labels(FloatScaled{16}, 0, {{tx[Two], tz[A], 3, -19, "2''"}});
+    Labels(FloatScaled{21}, Italic, {{tx[C] + Sx(90), tz[A] - Sy(20), 0, 0, "h''"}});
+    Labels(FloatScaled{16}, Regular, {{tx[Two], tz[A], 3, -19, "2''"}});
 }
 
 void Step17() {
@@ -444,8 +445,8 @@ void Step17() {
     Line({tx[Two], tz[A] + Sy(34)}, h.At(Two));
     h.Line(ThinPen(Red), A, HPlanEnd);
     Dots(ThinPen(Red), ColorBrush(Red), {MovedBy(h.At(Two), 0, 1)}, FloatScaled{3});
-    Labels(FloatScaled{21}, 3, {LabelNear(h.At(HPlanEnd), 0, -27, "h'")});
-    Labels(FloatScaled{16}, 0, {LabelNear(h.At(Two), -17, -8, "2'")});
+    Labels(FloatScaled{21}, Italic, {LabelNear(h.At(HPlanEnd), 0, -27, "h'")});
+    Labels(FloatScaled{16}, Regular, {LabelNear(h.At(Two), -17, -8, "2'")});
 }
 
 // The perpendicular at A: its projections perpendicular to f'' and h'.
@@ -472,7 +473,7 @@ void Step19() {
     Line(ThinPen(Green), h.At(Three), f.At(Three));
     Dots(ThinPen(Red), ColorBrush(Red), {MovedBy(f.At(Three), 0, 1)}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {MovedBy(h.At(Three), 0, 1)}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0, {LabelNear(f.At(Three), 7, -2, "3 ''"), LabelNear(h.At(Three), 7, -2, "3 '")});
+    Labels(FloatScaled{16}, Regular, {LabelNear(f.At(Three), 7, -2, "3 ''"), LabelNear(h.At(Three), 7, -2, "3 '")});
 }
 
 // The right-triangle method: the depth difference Δy as the leg.
@@ -481,7 +482,7 @@ void Step20() {
     Line(ThickPen(Magenta), h.At(Three), Pt{tx[Three], OriginY});
     Select(ThinPen(Black));
     DrawTriangleSign(Trunc(tx[Three] + 7 * ScaleY), Trunc(OriginY - 30 * ScaleY), Trunc(10 * ScaleY));
-    Labels(FloatScaled{21}, 3, {{tx[Three] + Sx(24), OriginY - Sy(45), 0, 0, "y"}});
+    Labels(FloatScaled{21}, Italic, {{tx[Three] + Sx(24), OriginY - Sy(45), 0, 0, "y"}});
 }
 
 void Step21() {
@@ -490,7 +491,7 @@ void Step21() {
     f.Line(ThinPen(DarkBlue), A, DepthLegEnd);
     Select(ThinPen(Black));
     DrawTriangleSign(Trunc(tx[DepthLegEnd] + 30 * ScaleY), Trunc(tz[DepthLegEnd] + 20 * ScaleY), Trunc(10 * ScaleY));
-    Labels(FloatScaled{21}, 3, {LabelNear(f.At(DepthLegEnd), 47, 5, "y")});
+    Labels(FloatScaled{21}, Italic, {LabelNear(f.At(DepthLegEnd), 47, 5, "y")});
 }
 
 // |AB| laid off on the true length of the perpendicular.
@@ -502,7 +503,7 @@ void Step22() {
     Dots(ThinPen(Red), ColorBrush(Red), {f.At(A1OnTrueLength)}, FloatScaled{3});
     const Pt l = f.At(TrueLengthLeaderAt);
     Path(ThinPen(Black), {l, MovedBy(l, -30, -50), MovedBy(l, -75, -50)});
-    Labels(FloatScaled{21}, 3, {LabelNear(l, -72, -73, "| AB |")});
+    Labels(FloatScaled{21}, Italic, {LabelNear(l, -72, -73, "| AB |")});
 }
 
 void Step23() {
@@ -511,16 +512,16 @@ void Step23() {
     f.Line(ThinPen(Magenta), A1OnTrueLength, A1);
     f.Line(ThickPen(Red), A, A1);
     Dots(ThinPen(Red), ColorBrush(Red), {f.At(A1)}, FloatScaled{3});
-    Labels(FloatScaled{21}, 3, {LabelNear(f.At(A1), 5, -4, "A''")});
-    Labels(FloatScaled{14}, 0, {LabelNear(f.At(A1), 17, 6, "1")});
+    Labels(FloatScaled{21}, Italic, {LabelNear(f.At(A1), 5, -4, "A''")});
+    Labels(FloatScaled{14}, Regular, {LabelNear(f.At(A1), 17, 6, "1")});
 }
 
 void Step24() {
     Line(ThinPen(Green), f.At(A1), h.At(A1));
     h.Line(ThickPen(Red), A, A1);
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(A1)}, FloatScaled{3});
-    Labels(FloatScaled{21}, 3, {LabelNear(h.At(A1), -3, 2, "A'")});
-    Labels(FloatScaled{14}, 0, {LabelNear(h.At(A1), 10, 12, "1")});
+    Labels(FloatScaled{21}, Italic, {LabelNear(h.At(A1), -3, 2, "A'")});
+    Labels(FloatScaled{14}, Regular, {LabelNear(h.At(A1), 10, 12, "1")});
 }
 
 void Step25() {
@@ -539,12 +540,12 @@ void Step26() {
     h.Line(A, A1);
     f.Line(A, A1);
     Line(ThinPen(Black), {0, OriginY - Sy(73)}, {OriginX, OriginY - Sy(73)});
-    Labels(FloatScaled{21}, 3,
+    Labels(FloatScaled{21}, Italic,
            {LabelNear(f.At(A), -27, -8, "A''"), LabelNear(h.At(A), -16, -19, "A'"), LabelNear(f.At(A1), 3, -24, "A''"),
             LabelNear(h.At(A1), -12, 8, "A'"), LabelNear(h.At(C), -30, -8, "C '"), LabelNear(f.At(C), 10, -12, "C ''"),
             LabelNear(f.At(B), -21, -16, "B''"), LabelNear(h.At(B), -20, -15, "B'"), LabelNear(h.At(D), 8, -5, "D '"),
             LabelNear(f.At(D), -20, -22, "D ''")});
-    Labels(FloatScaled{14}, 0, {LabelNear(f.At(A1), 16, -14, "1"), LabelNear(h.At(A1), 1, 17, "1")});
+    Labels(FloatScaled{14}, Regular, {LabelNear(f.At(A1), 16, -14, "1"), LabelNear(h.At(A1), 1, 17, "1")});
     Text14_9Page6();
 }
 
@@ -554,9 +555,9 @@ void Step27() {
     h.Line(C, C1);
     h.Line(D, D1);
     h.Line(B, B1);
-    Labels(FloatScaled{21}, 3,
+    Labels(FloatScaled{21}, Italic,
            {LabelNear(h.At(C1), 7, -10, "C '"), LabelNear(h.At(B1), 10, -9, "B'"), LabelNear(h.At(D1), 8, -5, "D '")});
-    Labels(FloatScaled{14}, 0,
+    Labels(FloatScaled{14}, Regular,
            {LabelNear(h.At(C1), 21, 1, "1"), LabelNear(h.At(B1), 23, 0, "1"), LabelNear(h.At(D1), 22, 4, "1")});
 }
 
@@ -568,10 +569,10 @@ void Step29() {
     f.Line(C, C1);
     f.Line(D, D1);
     f.Line(B, B1);
-    Labels(FloatScaled{21}, 3,
+    Labels(FloatScaled{21}, Italic,
            {LabelNear(f.At(C1), 7, -10, "C ''"), LabelNear(f.At(B1), -27, -17, "B''"),
             LabelNear(f.At(D1), 3, -20, "D ''")});
-    Labels(FloatScaled{14}, 0,
+    Labels(FloatScaled{14}, Regular,
            {LabelNear(f.At(C1), 20, 0, "1"), LabelNear(f.At(B1), -13, -7, "1"), LabelNear(f.At(D1), 18, -10, "1")});
 }
 
@@ -615,7 +616,7 @@ void Step33() {
     HiddenFrontal();
     HiddenHorizontal();
     Labels(
-        FloatScaled{21}, 3,
+        FloatScaled{21}, Italic,
         {LabelNear(f.At(A), -27, -8, "A''"), LabelNear(h.At(A), -16, -19, "A'"), LabelNear(f.At(A1), 3, -24, "A''"),
          LabelNear(h.At(A1), -12, 8, "A'"), LabelNear(f.At(B), -21, -16, "B''"), LabelNear(h.At(B), -20, -15, "B'"),
          LabelNear(f.At(B1), -27, -17, "B''"), LabelNear(h.At(B1), 10, -9, "B'"), LabelNear(f.At(C), 10, -12, "C ''"),
@@ -624,7 +625,7 @@ void Step33() {
          LabelNear(h.At(D1), 8, -5, "D '")});
     // The indices stand where steps 26-29 wrote them, so that one written
     // again over its first print adds no second, offset copy.
-    Labels(FloatScaled{14}, 0,
+    Labels(FloatScaled{14}, Regular,
            {LabelNear(f.At(A1), 16, -14, "1"), LabelNear(h.At(A1), 1, 17, "1"), LabelNear(f.At(B1), -13, -7, "1"),
             LabelNear(h.At(B1), 23, 0, "1"), LabelNear(f.At(C1), 20, 0, "1"), LabelNear(h.At(C1), 21, 1, "1"),
             LabelNear(f.At(D1), 18, -10, "1"), LabelNear(h.At(D1), 22, 4, "1")});
@@ -646,7 +647,7 @@ void Text14_9Page2() { PrintPage(Page2); }
 void Text14_9Page3() {
     if (!PrintPage(Page3)) return;
     const PageFont body = PageBodyFont(Page3);
-    const PageFont italic = {ScaledFontHeight(24), 0, 3};
+    const PageFont italic = {ScaledFontHeight(24), Times, Italic};
     const double ax = Sx(453);
     PrintPiece(body, ax, Sy(354), Page3Axis);
     const double cx = PieceAfterText(body, ax, Page3Axis, Page3Axis, italic, Page3Chain, Sy(353), 5);

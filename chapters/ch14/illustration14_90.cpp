@@ -130,7 +130,7 @@ void Step0() {
     Line(plan.At(One), plan.At(HEnd));
     Dots(MarkPen, ColorBrush(White), {front.At(A), plan.At(A), front.At(B), plan.At(B)});
     SelectTextColour(BlackText);
-    Labels(20, 3,
+    Labels(20, Italic,
            {{front.X(A), front.Y(A), -25, -12, "A''"},
             {front.X(B), front.Y(B), 8, -12, "B''"},
             {front.X(Two), front.Y(Two), 10, -12, "f ''"},
@@ -140,7 +140,7 @@ void Step0() {
             {Sx(tx[HFEnd] - 5), Sy(ty[One] + 4), 0, 0, "f '"},
             {plan.X(HEnd), plan.Y(HEnd), -15, -60, "h'"},
             {Sx(tx[HFEnd] + 23), Sy(SigmaY + 4), 0, 0, "''"}});
-    Labels(20, 1, 0, {{Sx(tx[HFEnd] + 10), Sy(SigmaY + 4), 0, 0, "S"}});
+    Labels(20, Symbol, Regular, {{Sx(tx[HFEnd] + 10), Sy(SigmaY + 4), 0, 0, "S"}});
     Text14_90Page1();
 }
 
@@ -155,8 +155,8 @@ void Step1() {
     Line(front.At(A), OnSigma(tx[A]));
     Line(front.At(B), OnSigma(tx[B]));
     Dots(MarkPen, ColorBrush(White), {front.At(A), front.At(B)});
-    Labels(19, 3, {{front.X(A), front.Y(A), -25, 30, "R"}, {front.X(B), front.Y(B), 8, 12, "R"}});
-    Labels(14, 3, {{front.X(A), front.Y(A), -13, 40, "A"}, {front.X(B), front.Y(B), 20, 22, "B"}});
+    Labels(19, Italic, {{front.X(A), front.Y(A), -25, 30, "R"}, {front.X(B), front.Y(B), 8, 12, "R"}});
+    Labels(14, Italic, {{front.X(A), front.Y(A), -13, 40, "A"}, {front.X(B), front.Y(B), 20, 22, "B"}});
     Text14_90Page2();
 }
 
@@ -164,7 +164,7 @@ void Step1() {
 void Step2() {
     Select(ThickPen(Red));
     for (int i : {A, B}) Line(Dev(tx[i], SigmaY + DrawnR), OnSigma(tx[i]));
-    Labels(19, 3, {{Sx(tx[A] - 19), Sy(SigmaY + 10), 0, 0, "R"}});
+    Labels(19, Italic, {{Sx(tx[A] - 19), Sy(SigmaY + 10), 0, 0, "R"}});
 }
 
 // A'B' perpendicular to h'.
@@ -183,8 +183,8 @@ void Step4() {
     plan.Set(X1Start, PointAlong(plan.Stored(HEnd), PlanAB, 220, SmallerX));
     plan.Set(X1End, PointAlong(plan.Stored(HEnd), PlanAB, 150, LargerX));
     plan.Line(SignPen, X1Start, X1End);
-    Labels(20, 0, {{Sx(15), Sy(SigmaY + 3), 0, 0, "X"}, {plan.X(X1Start), plan.Y(X1Start), -26, -10, "X"}});
-    plan.Labels(15, 0, 0, {{X1Start, -12, 0, "1"}});
+    Labels(20, Regular, {{Sx(15), Sy(SigmaY + 3), 0, 0, "X"}, {plan.X(X1Start), plan.Y(X1Start), -26, -10, "X"}});
+    plan.Labels(15, Times, Regular, {{X1Start, -12, 0, "1"}});
 }
 
 // Ā and B̄ at the heights of A and B above X1.
@@ -203,7 +203,7 @@ void Step5() {
     Dots(MarkPen, ColorBrush(White), {plan.At(ANew), plan.At(BNew)});
     LabelBar(plan.At(ANew), -5, 14, 6);
     LabelBar(plan.At(BNew), 3, 22, 5);
-    plan.Labels(20, 0, 3, {{ANew, -5, 5, "A''"}, {BNew, 3, 5, "B''"}});
+    plan.Labels(20, Times, Italic, {{ANew, -5, 5, "A''"}, {BNew, 3, 5, "B''"}});
 }
 
 // The spheres of radii R_A + R and R_B + R meet in a circle seen edge-on.
@@ -236,15 +236,15 @@ void Step7() {
     LabelBar(plan.At(OneNew), 59, 78, -35);
     Dots(MarkPen, ColorBrush(White),
          {front.At(Two), two, plan.At(OneNew), plan.At(TwoNew), front.At(One), plan.At(One)});
-    Labels(16, 0,
+    Labels(16, Regular,
            {{front.X(One), front.Y(One), -5, -20, "1''"},
             {front.X(Two), front.Y(Two), -8, -20, "2''"},
             {plan.X(One), plan.Y(One), 7, -17, "1'"},
             {two.x, two.y, 7, -17, "2'"},
             {plan.X(OneNew), plan.Y(OneNew), -6, 7, "1''"},
             {plan.X(TwoNew), plan.Y(TwoNew), -5, 7, "2''"}});
-    plan.Labels(20, 1, 0, {{OneNew, 60, -36, "G"}});
-    plan.Labels(20, 0, 3, {{OneNew, 70, -36, "''"}});
+    plan.Labels(20, Symbol, Regular, {{OneNew, 60, -36, "G"}});
+    plan.Labels(20, Times, Italic, {{OneNew, 70, -36, "''"}});
 }
 
 // Γ̄1 and Γ̄2 at the distance R from Γ̄.
@@ -265,10 +265,10 @@ void Step8() {
     plan.Line(DimEnd, DimStart);
     DrawArrowHead(plan.X(DimStart), plan.Y(DimStart), -1 / GammaNew, 8 * Sy(), 1, 2);
     DrawArrowHead(plan.X(DimEnd), plan.Y(DimEnd), -1 / GammaNew, 8 * Sy(), 0, 2);
-    plan.Labels(20, 1, 0, {{Gamma1End, -50, -15, "G"}, {Gamma2End, -50, 18, "G"}});
-    plan.Labels(20, 0, 3, {{Gamma1End, -40, -15, "''"}, {Gamma2End, -40, 18, "''"}});
-    plan.Labels(19, 0, 3, {{DimStart, 15, 14, "R"}});
-    plan.Labels(14, 0, 0, {{Gamma1End, -41, -5, "1"}, {Gamma2End, -41, 28, "2"}});
+    plan.Labels(20, Symbol, Regular, {{Gamma1End, -50, -15, "G"}, {Gamma2End, -50, 18, "G"}});
+    plan.Labels(20, Times, Italic, {{Gamma1End, -40, -15, "''"}, {Gamma2End, -40, 18, "''"}});
+    plan.Labels(19, Times, Italic, {{DimStart, 15, 14, "R"}});
+    plan.Labels(14, Times, Regular, {{Gamma1End, -41, -5, "1"}, {Gamma2End, -41, 28, "2"}});
 }
 
 // 3̄ and 4̄: the circle's plane meets Γ̄1 and Γ̄2.
@@ -287,7 +287,7 @@ void Step9() {
     Dots(MarkPen, ColorBrush(White), {plan.At(CircleCentre)}, 2);
     LabelBar(plan.At(ThreeNew), -8, 4, 7);
     LabelBar(plan.At(FourNew), -8, 4, 7);
-    plan.Labels(16, 0, 0, {{ThreeNew, -8, 7, "3''"}, {FourNew, -8, 7, "4''"}});
+    plan.Labels(16, Times, Regular, {{ThreeNew, -8, 7, "3''"}, {FourNew, -8, 7, "4''"}});
 }
 
 // The common circle in true size on X2.
@@ -312,9 +312,9 @@ void Step10() {
     Dots(MarkPen, ColorBrush(White), {OnX2(tx[C1True]), OnX2(tx[C3True])});
     LabelBar(Dev(tx[C1True] - 10, 537), 0, 12, 0);
     LabelBar(Dev(tx[C3True] - 5, 537), 0, 12, 0);
-    Labels(20, 0, {{Sx(505), Sy(533), 0, 0, "X"}});
-    Labels(14, 0, {{Sx(519), Sy(543), 0, 0, "2"}});
-    Labels(16, 0, {{Sx(tx[C1True] - 10), Sy(537), 0, 0, "3''"}, {Sx(tx[C3True] - 5), Sy(537), 0, 0, "4''"}});
+    Labels(20, Regular, {{Sx(505), Sy(533), 0, 0, "X"}});
+    Labels(14, Regular, {{Sx(519), Sy(543), 0, 0, "2"}});
+    Labels(16, Regular, {{Sx(tx[C1True] - 10), Sy(537), 0, 0, "3''"}, {Sx(tx[C3True] - 5), Sy(537), 0, 0, "4''"}});
 }
 
 void Step11() {
@@ -339,15 +339,16 @@ void Step12() {
     LabelBar(plan.At(C2True), 8, 24, -12);
     LabelBar(plan.At(C3True), 8, 24, -15);
     LabelBar(plan.At(C4True), 8, 24, -4);
-    Labels(20, 1, 0, {{Sx(tx[C1True] + 8), Sy(c1y + 50), 0, 0, "G"}, {Sx(tx[C3True] + 8), Sy(c1y + 50), 0, 0, "G"}});
-    Labels(14, 0,
+    Labels(20, Symbol, Regular,
+           {{Sx(tx[C1True] + 8), Sy(c1y + 50), 0, 0, "G"}, {Sx(tx[C3True] + 8), Sy(c1y + 50), 0, 0, "G"}});
+    Labels(14, Regular,
            {{Sx(tx[C1True] + 17), Sy(c1y + 60), 0, 0, "1"},
             {Sx(tx[C3True] + 17), Sy(c1y + 60), 0, 0, "2"},
             {plan.X(C1True), plan.Y(C1True), 19, 5, "1"},
             {plan.X(C2True), plan.Y(C2True), 19, -2, "2"},
             {plan.X(C3True), plan.Y(C3True), 19, -5, "3"},
             {plan.X(C4True), plan.Y(C4True), 19, 6, "4"}});
-    Labels(20, 3,
+    Labels(20, Italic,
            {{Sx(tx[C1True] + 18), Sy(c1y + 50), 0, 0, "'"},
             {Sx(tx[C3True] + 18), Sy(c1y + 50), 0, 0, "'"},
             {plan.X(C1True), plan.Y(C1True), 8, -4, "C'"},
@@ -370,8 +371,8 @@ void Step13() {
     plan.Line(FourFoot, C3);
     Dots(MarkPen, ColorBrush(White),
          {plan.At(ThreeNew), plan.At(C2), plan.At(C1), plan.At(FourNew), plan.At(C3), plan.At(C4)});
-    plan.Labels(20, 0, 3, {{C2, -25, -8, "C'"}, {C1, 8, -12, "C'"}, {C3, -23, -2, "C'"}, {C4, 8, -15, "C'"}});
-    plan.Labels(14, 0, 0, {{C1, 19, -2, "1"}, {C2, -14, 2, "2"}, {C3, -12, 8, "3"}, {C4, 19, -5, "4"}});
+    plan.Labels(20, Times, Italic, {{C2, -25, -8, "C'"}, {C1, 8, -12, "C'"}, {C3, -23, -2, "C'"}, {C4, 8, -15, "C'"}});
+    plan.Labels(14, Times, Regular, {{C1, 19, -2, "1"}, {C2, -14, 2, "2"}, {C3, -12, 8, "3"}, {C4, 19, -5, "4"}});
 }
 
 // The centres in the frontal view: C1, C2 below Σ, C3, C4 above it.
@@ -395,8 +396,8 @@ void Step14() {
     Dots(MarkPen, ColorBrush(White),
          {plan.At(ThreeNew), plan.At(C2), plan.At(C1), front.At(C2), front.At(C1), plan.At(FourNew), plan.At(C3),
           plan.At(C4), front.At(C3), front.At(C4)});
-    front.Labels(20, 0, 3, {{C1, 8, -6, "C''"}, {C2, 7, -6, "C''"}, {C3, 8, -12, "C''"}, {C4, 8, -12, "C''"}});
-    front.Labels(14, 0, 0, {{C1, 19, 4, "1"}, {C2, 18, 4, "2"}, {C3, 19, -2, "3"}, {C4, 19, -2, "4"}});
+    front.Labels(20, Times, Italic, {{C1, 8, -6, "C''"}, {C2, 7, -6, "C''"}, {C3, 8, -12, "C''"}, {C4, 8, -12, "C''"}});
+    front.Labels(14, Times, Regular, {{C1, 19, 4, "1"}, {C2, 18, 4, "2"}, {C3, 19, -2, "3"}, {C4, 19, -2, "4"}});
 }
 
 // clang-format off

@@ -90,8 +90,8 @@ void Step0() {
     Dots(MarkPen, ColorBrush(White), {plan.At(O), front.At(O), front.At(A), front.At(ATurned)});
     LabelBar(front.At(ATurned), 2, 20, -21);
     SelectTextColour(BlackText);
-    front.Labels(19, 0, 3, {{O, 6, 3, "O''"}, {A, 3, -21, "A''"}, {ATurned, 2, -21, "A''"}});
-    plan.Labels(19, 0, 3, {{O, -21, -18, "O'"}});
+    front.Labels(19, Times, Italic, {{O, 6, 3, "O''"}, {A, 3, -21, "A''"}, {ATurned, 2, -21, "A''"}});
+    plan.Labels(19, Times, Italic, {{O, -21, -18, "O'"}});
     Text14_91Page1();
 }
 
@@ -101,7 +101,7 @@ void Step1() {
     Line(LinkPen, front.At(ATurned), plan.At(ATurned));
     Dots(MarkPen, ColorBrush(White), {front.At(ATurned), plan.At(ATurned)});
     LabelBar(plan.At(ATurned), 2, 18, 6);
-    plan.Labels(19, 0, 3, {{ATurned, 2, 6, "A'"}});
+    plan.Labels(19, Times, Italic, {{ATurned, 2, 6, "A'"}});
     Text14_91Page2();
 }
 
@@ -111,7 +111,7 @@ void Step2() {
     tx[MRight] = 2 * tx[O] - tx[MLeft];
     Line(ParallelPen, Dev(tx[MLeft], tz[A]), Dev(tx[MRight], tz[A]));
     Dots(MarkPen, ColorBrush(White), {front.At(A)});
-    Labels(20, 3, {{Sx(tx[O] + 30), Sy(tz[A] - 21), 0, 0, "m''"}});
+    Labels(20, Italic, {{Sx(tx[O] + 30), Sy(tz[A] - 21), 0, 0, "m''"}});
 }
 
 void Step3() {
@@ -119,7 +119,7 @@ void Step3() {
     Line(LinkPen, Dev(tx[MLeft], tz[A]), Dev(tx[MLeft], ty[O]));
     Select(ParallelPen);
     plan.Circle(O, OffsetA);
-    Labels(20, 3, {{Sx(tx[O] - 50), Sy(ty[O] - OffsetA - 12), 0, 0, "m'"}});
+    Labels(20, Italic, {{Sx(tx[O] - 50), Sy(ty[O] - OffsetA - 12), 0, 0, "m'"}});
 }
 
 // A' on m'.
@@ -127,7 +127,7 @@ void Step4() {
     ty[A] = ty[O] + ClampedRoot(OffsetA * OffsetA - (tx[A] - tx[O]) * (tx[A] - tx[O]));
     Line(LinkPen, front.At(A), plan.At(A));
     Dots(MarkPen, ColorBrush(White), {front.At(A), plan.At(A)});
-    plan.Labels(20, 0, 3, {{A, -22, -8, "A'"}});
+    plan.Labels(20, Times, Italic, {{A, -22, -8, "A'"}});
 }
 
 // The plane Σ(A, Ā, O) in both views.
@@ -150,7 +150,7 @@ void Step6() {
     plan.Line(AxisOfTurnPen, IPlanStart, IPlanEnd);
     plan.Line(EdgePen, O, ATurned);
     Dots(MarkPen, ColorBrush(White), {plan.At(O), plan.At(ATurned)});
-    plan.Labels(20, 0, 3, {{IPlanEnd, -5, 6, "i'"}});
+    plan.Labels(20, Times, Italic, {{IPlanEnd, -5, 6, "i'"}});
 }
 
 // The frontal f of Σ through A: its point 1 on O'Ā'.
@@ -160,8 +160,8 @@ void Step7() {
     tz[One] = tz[O];
     Line(EdgePen, plan.At(A), Dev(tx[MRight], ty[A]));
     Dots(MarkPen, ColorBrush(White), {plan.At(A), plan.At(One)});
-    plan.Labels(16, 0, 0, {{One, -15, 3, "1'"}});
-    Labels(20, 3, {{Sx(tx[MRight] - 5), Sy(ty[A] + 3), 0, 0, "f '"}});
+    plan.Labels(16, Times, Regular, {{One, -15, 3, "1'"}});
+    Labels(20, Italic, {{Sx(tx[MRight] - 5), Sy(ty[A] + 3), 0, 0, "f '"}});
 }
 
 void Step8() {
@@ -171,8 +171,8 @@ void Step8() {
     Path(SignPen, {fLeader, {fLeader.x + Sx(30), fLeader.y - Sy(30)}, {fLeader.x + Sx(50), fLeader.y - Sy(30)}});
     front.Line(EdgePen, A, One);
     Dots(MarkPen, ColorBrush(White), {front.At(A), plan.At(One), front.At(One)});
-    front.Labels(16, 0, 0, {{One, 7, 2, "1''"}});
-    front.Labels(20, 0, 3, {{FLeader, 35, -55, "f ''"}});
+    front.Labels(16, Times, Regular, {{One, 7, 2, "1''"}});
+    front.Labels(20, Times, Italic, {{FLeader, 35, -55, "f ''"}});
 }
 
 // i'' perpendicular to f''.
@@ -184,7 +184,7 @@ void Step9() {
     RightAngleSign(CornersOnRoots(front.At(IOnF), -1 / FrontI, FrontI, 11, {LargerX, LargerX, LargerX}), Sy(2));
     front.Line(AxisOfTurnPen, IFrontStart, IFrontEnd);
     Dots(MarkPen, ColorBrush(White), {front.At(O)});
-    front.Labels(20, 0, 3, {{IFrontEnd, -5, 6, "i''"}});
+    front.Labels(20, Times, Italic, {{IFrontEnd, -5, 6, "i''"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};

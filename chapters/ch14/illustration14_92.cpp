@@ -92,10 +92,10 @@ void Step0() {
     Line(Dev(tx[AStart] - 50, 234), Dev(Left, 234));
     Line(Dev(Right, 234), Dev(tx[AEnd] + 30, 234));
     SelectTextColour(BlackText);
-    front.Labels(20, 0, 3, {{AStart, -20, -12, "a''"}});
-    plan.Labels(20, 0, 3, {{AStart, -20, -12, "a'"}});
-    Labels(20, 1, 0, {{Sx(tx[AStart] - 50), Sy(Bottom - 22), 0, 0, "S"}});
-    Labels(20, 3, {{Sx(tx[AStart] - 40), Sy(Bottom - 22), 0, 0, "''"}});
+    front.Labels(20, Times, Italic, {{AStart, -20, -12, "a''"}});
+    plan.Labels(20, Times, Italic, {{AStart, -20, -12, "a'"}});
+    Labels(20, Symbol, Regular, {{Sx(tx[AStart] - 50), Sy(Bottom - 22), 0, 0, "S"}});
+    Labels(20, Italic, {{Sx(tx[AStart] - 40), Sy(Bottom - 22), 0, 0, "''"}});
     Text14_92Page1();
 }
 
@@ -104,8 +104,8 @@ void Step1() {
     Select(EdgePen);
     Line(Dev(tx[AStart] - 50, Face - 1), Dev(Left, Face - 1));
     Line(Dev(Right, Face - 1), Dev(tx[AEnd] + 30, Face - 1));
-    Labels(20, 1, 0, {{Sx(tx[AStart] - 50), Sy(Face + 3), 0, 0, "G"}});
-    Labels(20, 3,
+    Labels(20, Symbol, Regular, {{Sx(tx[AStart] - 50), Sy(Face + 3), 0, 0, "G"}});
+    Labels(20, Italic,
            {{Sx(tx[AStart] - 40), Sy(Face + 3), 0, 0, "'"},
             {Sx(tx[AStart] - 30), Sy(Bottom - 22), 0, 0, "= l''"},
             {Sx(tx[AStart] - 29), Sy(Face + 3), 0, 0, "= l'"}});
@@ -115,9 +115,9 @@ void Step1() {
 // Point 1 of l, and b' = a'.
 void Step2() {
     Dots(MarkPen, NoBrush, {front.At(One), plan.At(One)});
-    front.Labels(16, 0, 0, {{One, -5, 4, "1''"}});
-    plan.Labels(16, 0, 0, {{One, -6, 4, "1'"}});
-    plan.Labels(20, 0, 3, {{AStart, -53, -11, "b' ="}});
+    front.Labels(16, Times, Regular, {{One, -5, 4, "1''"}});
+    plan.Labels(16, Times, Regular, {{One, -6, 4, "1'"}});
+    plan.Labels(20, Times, Italic, {{AStart, -53, -11, "b' ="}});
 }
 
 // The angle α between a' and l'.
@@ -126,7 +126,7 @@ void Step3() {
     Select(SignPen);
     DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(One)), Sx(55), Sy(55)), Dev(plan.Stored(PlanAlpha)),
             Dev({180, Face}));
-    Labels(20, 1, 0, {{Sx(Left + 55 + 4), Sy(Face + 3), 0, 0, "a"}});
+    Labels(20, Symbol, Regular, {{Sx(Left + 55 + 4), Sy(Face + 3), 0, 0, "a"}});
 }
 
 // b'' at the angle α to l'': O'' where it meets a''.
@@ -142,8 +142,8 @@ void Step4() {
             Dev(front.Stored(FrontAlpha)));
     front.Line(LinePen, 0, 10);
     Dots(MarkPen, NoBrush, {front.At(One), front.At(O)});
-    Labels(20, 1, 0, {{Sx(Left + 59), Sy(tz[FrontAlpha] - 3), 0, 0, "a"}});
-    front.Labels(20, 0, 3, {{FrontAlpha, 15, -30, "b''"}, {O, -5, -24, "O''"}});
+    Labels(20, Symbol, Regular, {{Sx(Left + 59), Sy(tz[FrontAlpha] - 3), 0, 0, "a"}});
+    front.Labels(20, Times, Italic, {{FrontAlpha, 15, -30, "b''"}, {O, -5, -24, "O''"}});
 }
 
 // O' on a' below O''.
@@ -151,7 +151,7 @@ void Step5() {
     PointAtX(plan, O, AStart, PlanA, tx[O]);
     Line(LinkPen, front.At(O), plan.At(O));
     Dots(MarkPen, NoBrush, {front.At(O), plan.At(O)});
-    plan.Labels(20, 0, 3, {{O, -9, 5, "O'"}});
+    plan.Labels(20, Times, Italic, {{O, -9, 5, "O'"}});
 }
 
 // The sphere of radius R, the height of O above Σ.

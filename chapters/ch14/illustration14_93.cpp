@@ -122,19 +122,19 @@ void PlaneLines(Pen fPen, Pen hPen, bool final) {
 }
 // The names of h and f of the second plane, through the point 1.
 void SecondPlaneLabels() {
-    Labels(20, 3,
+    Labels(20, Italic,
            {{Sx(tx[H1Start] - 19), Sy(tz[A1] - 12), 0, 0, "h''"},
             {plan.X(H1Start), plan.Y(H1Start), -19, -12, "h'"},
             {front.X(F1End), front.Y(F1End), 10, -14, "f ''"},
             {Sx(tx[F1Start] - 19), Sy(ty[A1] - 12), 0, 0, "f '"}});
-    Labels(14, 0,
+    Labels(14, Regular,
            {{Sx(tx[H1Start] - 9), Sy(tz[A1] - 3), 0, 0, "1"},
             {plan.X(H1Start), plan.Y(H1Start), -9, -3, "1"},
             {front.X(F1End), front.Y(F1End), 18, -4, "1"},
             {Sx(tx[F1Start] - 9), Sy(ty[A1] - 2), 0, 0, "1"}});
 }
 void LabelsOfPlanesHF() {
-    Labels(20, 3,
+    Labels(20, Italic,
            {{Sx(tx[HStart] + 5), Sy(tz[A] - 21), 0, 0, "h''"},
             {plan.X(HStart), plan.Y(HStart), -18, -12, "h'"},
             {front.X(FStart), front.Y(FStart), -17, -14, "f ''"},
@@ -164,10 +164,10 @@ void Step0() {
     SphereCentreLines(O, R, AxisPen);
     GivenLinkAndMarks();
     SelectTextColour(BlackText);
-    front.Labels(19, 0, 3, {{O, -24, -18, "O''"}});
-    plan.Labels(19, 0, 3, {{O, -20, -18, "O'"}});
-    front.Labels(20, 0, 3, {{NEnd, -16, 30, "n''"}});
-    plan.Labels(20, 0, 3, {{NEnd, -7, 30, "n'"}});
+    front.Labels(19, Times, Italic, {{O, -24, -18, "O''"}});
+    plan.Labels(19, Times, Italic, {{O, -20, -18, "O'"}});
+    front.Labels(20, Times, Italic, {{NEnd, -16, 30, "n''"}});
+    plan.Labels(20, Times, Italic, {{NEnd, -7, 30, "n'"}});
     Text14_93Page1();
 }
 
@@ -183,10 +183,10 @@ void Step1() {
     Select(SpherePen);
     front.Circle(O, DistantR);
     plan.Circle(O, DistantR);
-    Labels(20, 0,
+    Labels(20, Regular,
            {{Sx(tx[O] - DistantR - 10), Sy(tz[NEnd] + 80), 0, 0, "Ф''"},
             {Sx(tx[O] - DistantR - 5), Sy(ty[NEnd] + 40), 0, 0, "Ф'"}});
-    Labels(20, 3, {{Sx(d2.x + 5), Sy(d2.y - 20), 0, 0, "R + d"}});
+    Labels(20, Italic, {{Sx(d2.x + 5), Sy(d2.y - 20), 0, 0, "R + d"}});
     Text14_93Page2();
 }
 
@@ -200,8 +200,8 @@ void Step2() {
     plan.Set(MPlanEnd, PointAlong(plan.Stored(O), PlanN, DistantR + 25, LargerX));
     front.Line(SpherePen, MFrontStart, MFrontEnd);
     plan.Line(MPlanStart, MPlanEnd);
-    front.Labels(20, 0, 3, {{MFrontEnd, -5, -24, "m''"}});
-    plan.Labels(20, 0, 3, {{MPlanStart, -5, 2, "m'"}});
+    front.Labels(20, Times, Italic, {{MFrontEnd, -5, -24, "m''"}});
+    plan.Labels(20, Times, Italic, {{MPlanStart, -5, 2, "m'"}});
 }
 
 // The new axis X1 parallel to m'; X through O'' puts Ō on X1.
@@ -224,10 +224,10 @@ void Step3() {
             Dev(plan.Stored(PhiNewEnd)));
     LabelBar(plan.At(ONew), DistantR - 10, DistantR + 8, 50);
     LabelBar(plan.At(ONew), -2, 16, 11);
-    Labels(20, 0, {{Sx(tx[NEnd] + 5), Sy(tz[O] - 20), 0, 0, "X"}, {plan.X(X1End), plan.Y(X1End), -5, -23, "X"}});
-    plan.Labels(20, 0, 0, {{ONew, DistantR - 10, 50, "Ф''"}});
-    plan.Labels(15, 0, 0, {{X1End, 8, -13, "1"}});
-    plan.Labels(19, 0, 3, {{ONew, -3, 11, "O''"}});
+    Labels(20, Regular, {{Sx(tx[NEnd] + 5), Sy(tz[O] - 20), 0, 0, "X"}, {plan.X(X1End), plan.Y(X1End), -5, -23, "X"}});
+    plan.Labels(20, Times, Regular, {{ONew, DistantR - 10, 50, "Ф''"}});
+    plan.Labels(15, Times, Regular, {{X1End, 8, -13, "1"}});
+    plan.Labels(19, Times, Italic, {{ONew, -3, 11, "O''"}});
 }
 
 // Point 1 of m carried to the new view: m̄.
@@ -247,9 +247,9 @@ void Step4() {
     Dots(MarkPen, ColorBrush(White), {front.At(One), plan.At(One), plan.At(OneNew)});
     LabelBar(plan.At(OneNew), -2, 10, 7);
     LabelBar(plan.At(MNewEnd), -4, 17, -22);
-    front.Labels(16, 0, 0, {{One, -20, -2, "1''"}});
-    plan.Labels(16, 0, 0, {{One, -18, -8, "1'"}, {OneNew, -2, 7, "1''"}});
-    plan.Labels(20, 0, 3, {{MNewEnd, -5, -22, "m''"}});
+    front.Labels(16, Times, Regular, {{One, -20, -2, "1''"}});
+    plan.Labels(16, Times, Regular, {{One, -18, -8, "1'"}, {OneNew, -2, 7, "1''"}});
+    plan.Labels(20, Times, Italic, {{MNewEnd, -5, -22, "m''"}});
 }
 
 // Ā where m̄ meets the outline of Φ̄.
@@ -258,7 +258,7 @@ void Step5() {
     plan.Set(ANew, PointAlong(plan.Stored(ONew), NewM, DistantR, LargerX));
     Dots(ThinPen(Red), NoBrush, {plan.At(ANew)});
     LabelBar(plan.At(ANew), 15, 33, -6);
-    plan.Labels(19, 0, 3, {{ANew, 14, -6, "A''"}});
+    plan.Labels(19, Times, Italic, {{ANew, 14, -6, "A''"}});
 }
 
 // A' back on m', A1' symmetric about O'.
@@ -267,15 +267,15 @@ void Step6() {
     plan.Line(LinkPen, ANew, A);
     LeaderShelf(plan.At(A), 30, -30, 50, -30, SignPen);
     Dots(ThinPen(Red), NoBrush, {plan.At(ANew), plan.At(A)});
-    plan.Labels(19, 0, 3, {{A, 35, -49, "A'"}});
+    plan.Labels(19, Times, Italic, {{A, 35, -49, "A'"}});
 }
 
 void Step7() {
     plan.Set(A1, 2 * tx[O] - tx[A], 2 * ty[O] - ty[A]);
     LeaderShelf(plan.At(A1), -30, 30, -50, 30, SignPen);
     Dots(ThinPen(Red), NoBrush, {plan.At(A1)});
-    plan.Labels(19, 0, 3, {{A1, -45, 8, "A'"}});
-    plan.Labels(14, 0, 0, {{A1, -35, 17, "1"}});
+    plan.Labels(19, Times, Italic, {{A1, -45, 8, "A'"}});
+    plan.Labels(14, Times, Regular, {{A1, -35, 17, "1"}});
 }
 
 void Step8() {
@@ -287,8 +287,8 @@ void Step8() {
     LeaderShelf(front.At(A), 30, -30, 50, -30, SignPen);
     LeaderShelf(front.At(A1), -50, 50, -70, 50, SignPen);
     Dots(ThinPen(Red), NoBrush, {plan.At(A1), plan.At(A), front.At(A1), front.At(A)});
-    front.Labels(19, 0, 3, {{A, 35, -49, "A''"}, {A1, -65, 28, "A''"}});
-    front.Labels(14, 0, 0, {{A1, -55, 37, "1"}});
+    front.Labels(19, Times, Italic, {{A, 35, -49, "A''"}, {A1, -65, 28, "A''"}});
+    front.Labels(14, Times, Regular, {{A1, -55, 37, "1"}});
 }
 
 // The plane Σ through A: f'' ⊥ n'', h' ⊥ n'.
@@ -307,7 +307,7 @@ void Step9() {
     plan.Line(HStart, HEnd);
     Line(Dev(tx[HStart], tz[A]), Dev(tx[HEnd], tz[A]));
     Dots(ThinPen(Red), NoBrush, {front.At(A), plan.At(A)});
-    Labels(20, 3,
+    Labels(20, Italic,
            {{Sx(tx[HStart] + 5), Sy(tz[A] - 21), 0, 0, "h''"},
             {plan.X(HStart), plan.Y(HStart), -18, -12, "h'"},
             {front.X(FStart), front.Y(FStart), -17, -14, "f ''"},
@@ -342,13 +342,13 @@ void Step11() {
     SphereCentreLines(O, R, AxisPen);
     GivenLinkAndMarks();
     Dots(ThinPen(Red), NoBrush, {front.At(A), plan.At(A), front.At(A1), plan.At(A1)});
-    front.Labels(19, 0, 3, {{O, -24, -18, "O''"}, {A, -2, -23, "A''"}, {A1, -14, 4, "A''"}});
-    plan.Labels(19, 0, 3, {{O, -20, -18, "O'"}, {A, -2, -23, "A'"}, {A1, -10, 4, "A'"}});
-    front.Labels(20, 0, 3, {{NEnd, -15, 30, "n''"}});
-    plan.Labels(20, 0, 3, {{NEnd, -10, 30, "n'"}});
+    front.Labels(19, Times, Italic, {{O, -24, -18, "O''"}, {A, -2, -23, "A''"}, {A1, -14, 4, "A''"}});
+    plan.Labels(19, Times, Italic, {{O, -20, -18, "O'"}, {A, -2, -23, "A'"}, {A1, -10, 4, "A'"}});
+    front.Labels(20, Times, Italic, {{NEnd, -15, 30, "n''"}});
+    plan.Labels(20, Times, Italic, {{NEnd, -10, 30, "n'"}});
     LabelsOfPlanesHF();
-    front.Labels(14, 0, 0, {{A1, -4, 14, "1"}});
-    plan.Labels(14, 0, 0, {{A1, 0, 14, "1"}});
+    front.Labels(14, Times, Regular, {{A1, -4, 14, "1"}});
+    plan.Labels(14, Times, Regular, {{A1, 0, 14, "1"}});
     Text14_93Page1();
     Text14_93Page2();
 }

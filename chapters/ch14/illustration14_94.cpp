@@ -89,7 +89,8 @@ void SphereOutlines() {
     plan.Circle(O, R);
 }
 void SphereNames() {
-    Labels(20, 0, {{Sx(tx[O] - R), Sy(tz[O] - R + 18), 0, 0, "Ф''"}, {Sx(tx[O] - R), Sy(ty[O] - R + 18), 0, 0, "Ф'"}});
+    Labels(20, Regular,
+           {{Sx(tx[O] - R), Sy(tz[O] - R + 18), 0, 0, "Ф''"}, {Sx(tx[O] - R), Sy(ty[O] - R + 18), 0, 0, "Ф'"}});
 }
 
 void Step0() {
@@ -111,7 +112,7 @@ void Step0() {
     SphereCentreLines(O, R, AxisPen);
     Dots(MarkPen, ColorBrush(White), {plan.At(A), plan.At(B)});
     SelectTextColour(BlackText);
-    plan.Labels(20, 0, 3, {{A, -5, 3, "A'"}, {B, 10, -8, "B'"}});
+    plan.Labels(20, Times, Italic, {{A, -5, 3, "A'"}, {B, 10, -8, "B'"}});
     SphereNames();
     Text14_94Page1();
 }
@@ -141,8 +142,8 @@ void Step1() {
     DegreeSign(mid.x + 67, mid.y - 55);
     plan.Line(ConePen, S, G);
     Dots(MarkPen, ColorBrush(White), {plan.At(S)});
-    plan.Labels(19, 0, 3, {{S, 12, -6, "S'"}});
-    Labels(19, 0, {{Sx(mid.x + 45), Sy(mid.y - 60), 0, 0, "30"}});
+    plan.Labels(19, Times, Italic, {{S, 12, -6, "S'"}});
+    Labels(19, Regular, {{Sx(mid.x + 45), Sy(mid.y - 60), 0, 0, "30"}});
     Text14_94Page2();
 }
 
@@ -157,7 +158,7 @@ void Step2() {
     Select(ConePen);
     DrawArc(CurveBox::AboutDevice(Dev(o), Sx(ConeBaseRadius), Sy(ConeBaseRadius)), Dev(g2), Dev(g1));
     Dots(MarkPen, ColorBrush(White), {front.At(S)});
-    front.Labels(19, 0, 3, {{S, -23, -20, "S''"}});
+    front.Labels(19, Times, Italic, {{S, -23, -20, "S''"}});
 }
 
 // The generator k parallel to AB: K' on the base's trace, K'' above it.
@@ -165,7 +166,7 @@ void Step3() {
     plan.Set(K, IntersectLines({tx[S], ty[S]}, PlanAB, {0, ty[O]}, 0));
     plan.Line(ConePen, S, K);
     Dots(MarkPen, ColorBrush(White), {plan.At(S)});
-    plan.Labels(19, 0, 3, {{K, -56, 15, "k'"}});
+    plan.Labels(19, Times, Italic, {{K, -56, 15, "k'"}});
 }
 
 void Step4() {
@@ -173,7 +174,7 @@ void Step4() {
     Line(LinkPen, plan.At(K), front.At(K));
     front.Line(ConePen, S, K);
     Dots(MarkPen, ColorBrush(White), {front.At(S)});
-    front.Labels(19, 0, 3, {{K, -60, 18, "k''"}});
+    front.Labels(19, Times, Italic, {{K, -60, 18, "k''"}});
 }
 
 // The new plane Π4 parallel to AB: S̄ and K̄.
@@ -195,10 +196,10 @@ void Step5() {
     Dots(MarkPen, ColorBrush(White), {plan.At(S), plan.At(SNew)});
     LabelBar(plan.At(KNew), -35, -17, 12);
     LabelBar(plan.At(SNew), -2, 17, -22);
-    Labels(20, 0, {{Sx(15), Sy(tz[O] - 20), 0, 0, "X"}, {plan.At(X1End).x, plan.At(X1End).y, -6, -18, "X"}});
-    plan.Labels(15, 0, 0, {{X1End, 7, -8, "1"}});
-    plan.Labels(20, 0, 3, {{KNew, -35, 12, "k''"}});
-    plan.Labels(19, 0, 3, {{SNew, -3, -22, "S''"}});
+    Labels(20, Regular, {{Sx(15), Sy(tz[O] - 20), 0, 0, "X"}, {plan.At(X1End).x, plan.At(X1End).y, -6, -18, "X"}});
+    plan.Labels(15, Times, Regular, {{X1End, 7, -8, "1"}});
+    plan.Labels(20, Times, Italic, {{KNew, -35, 12, "k''"}});
+    plan.Labels(19, Times, Italic, {{SNew, -3, -22, "S''"}});
 }
 
 // The section m of the sphere by the vertical plane through AB.
@@ -214,7 +215,7 @@ void Step6() {
     DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(ONew)), Sx(CircleM), Sy(CircleM)), Dev(plan.Stored(MNewStart)),
             Dev(plan.Stored(MNewEnd)));
     LabelBar(plan.At(MNewEnd), 22, 42, 20);
-    plan.Labels(20, 0, 3, {{MNewEnd, 22, 20, "m''"}});
+    plan.Labels(20, Times, Italic, {{MNewEnd, 22, 20, "m''"}});
 }
 
 // T̄: the tangent point of m̄ parallel to k̄.
@@ -226,7 +227,7 @@ void Step7() {
     LabelBar(plan.At(TNew), 6, 25, -21);
     plan.Line(ThickPen(Red), ONew, TNew);
     Dots(ThinPen(Red), ColorBrush(White), {plan.At(TNew)});
-    plan.Labels(19, 0, 3, {{TNew, 5, -21, "T''"}});
+    plan.Labels(19, Times, Italic, {{TNew, 5, -21, "T''"}});
 }
 
 // B̄ on the tangent, below B'.
@@ -238,7 +239,7 @@ void Step8() {
     Dots(MarkPen, ColorBrush(White), {plan.At(B), plan.At(BNew)});
     LabelBar(plan.At(BNew), 10, 29, -12);
     Dots(ThinPen(Red), ColorBrush(White), {plan.At(TNew)});
-    plan.Labels(19, 0, 3, {{BNew, 10, -12, "B''"}});
+    plan.Labels(19, Times, Italic, {{BNew, 10, -12, "B''"}});
 }
 
 // B'' at the height of B̄ above X1.
@@ -251,7 +252,7 @@ void Step9() {
     plan.Line(BNew, BLinkOnX1);
     Line(Dev(tx[B], tz[O]), front.At(B));
     Dots(MarkPen, ColorBrush(White), {plan.At(BNew), plan.At(B), front.At(B)});
-    front.Labels(19, 0, 3, {{B, 10, -12, "B''"}});
+    front.Labels(19, Times, Italic, {{B, 10, -12, "B''"}});
 }
 
 // A'' on the line through B'' parallel to k''.
@@ -261,7 +262,7 @@ void Step10() {
     Line(LinkPen, plan.At(A), front.At(A));
     front.Line(EdgePen, A, B);
     Dots(MarkPen, ColorBrush(White), {plan.At(A), front.At(A), front.At(B)});
-    front.Labels(19, 0, 3, {{A, -23, -6, "A''"}});
+    front.Labels(19, Times, Italic, {{A, -23, -6, "A''"}});
 }
 
 // The point of contact T in both views.
@@ -270,8 +271,8 @@ void Step11() {
     PointAtX(front, T, A, FrontK, tx[T]);
     Path(LinkPen, {plan.At(TNew), plan.At(T), front.At(T)});
     Dots(ThinPen(Red), ColorBrush(White), {plan.At(TNew), plan.At(T), front.At(T)});
-    plan.Labels(19, 0, 3, {{T, -20, -11, "T'"}});
-    front.Labels(19, 0, 3, {{T, -20, -15, "T''"}});
+    plan.Labels(19, Times, Italic, {{T, -20, -11, "T'"}});
+    front.Labels(19, Times, Italic, {{T, -20, -15, "T''"}});
 }
 
 // The result: the sphere and the segment AB with its point of contact.
@@ -283,8 +284,8 @@ void Step12() {
     SphereOutlines();
     SphereCentreLines(O, R, AxisPen);
     Dots(MarkPen, ColorBrush(White), {plan.At(A), front.At(A), plan.At(B), front.At(B), plan.At(T), front.At(T)});
-    plan.Labels(19, 0, 3, {{A, -5, 3, "A'"}, {B, 10, -8, "B'"}, {T, -20, -11, "T'"}});
-    front.Labels(19, 0, 3, {{B, 10, -12, "B''"}, {A, -23, -6, "A''"}, {T, -20, -15, "T''"}});
+    plan.Labels(19, Times, Italic, {{A, -5, 3, "A'"}, {B, 10, -8, "B'"}, {T, -20, -11, "T'"}});
+    front.Labels(19, Times, Italic, {{B, 10, -12, "B''"}, {A, -23, -6, "A''"}, {T, -20, -15, "T''"}});
     SphereNames();
     Text14_94Page1();
     Text14_94Page2();

@@ -70,9 +70,10 @@ void GivenSphereAndLineA() {
     SphereCentreLines(O, R, AxisPen);
 }
 void LabelsOfSphereAndA() {
-    front.Labels(20, 0, 3, {{O, -24, -20, "O''"}, {LineAEnd, 7, -5, "a''"}});
-    plan.Labels(20, 0, 3, {{O, -21, -20, "O'"}, {LineAEnd, -21, 25, "a'"}});
-    Labels(20, 0, {{Sx(tx[O] - R), Sy(tz[O] - R + 18), 0, 0, "Ф''"}, {Sx(tx[O] - R), Sy(ty[O] - R + 18), 0, 0, "Ф'"}});
+    front.Labels(20, Times, Italic, {{O, -24, -20, "O''"}, {LineAEnd, 7, -5, "a''"}});
+    plan.Labels(20, Times, Italic, {{O, -21, -20, "O'"}, {LineAEnd, -21, 25, "a'"}});
+    Labels(20, Regular,
+           {{Sx(tx[O] - R), Sy(tz[O] - R + 18), 0, 0, "Ф''"}, {Sx(tx[O] - R), Sy(ty[O] - R + 18), 0, 0, "Ф'"}});
 }
 
 void Step0() {
@@ -117,7 +118,7 @@ void Step1() {
     Select(HorizontalPen);
     plan.Line(O, HPlanEnd);
     Line(front.At(O), Dev(tx[HPlanEnd] + 130, tz[O]));
-    Labels(20, 3,
+    Labels(20, Italic,
            {{Sx(tx[HPlanEnd] + 50), Sy(tz[O] - 21), 0, 0, "h''"},
             {plan.X(HPlanEnd), plan.Y(HPlanEnd), -30, -10, "h'"},
             {front.X(O), front.Y(O), 8, 60, "f ''"},
@@ -129,7 +130,7 @@ void Step1() {
 void Step2() {
     front.Line(EdgePen, LineAEnd, TwoOnH);
     Dots(MarkPen, ColorBrush(White), {front.At(TwoOnH), front.At(OneOnF)});
-    front.Labels(16, 0, 0, {{TwoOnH, -5, -20, "2''"}, {OneOnF, -15, 7, "1''"}});
+    front.Labels(16, Times, Regular, {{TwoOnH, -5, -20, "2''"}, {OneOnF, -15, 7, "1''"}});
 }
 
 void Step3() {
@@ -138,7 +139,7 @@ void Step3() {
     Line(front.At(OneOnF), plan.At(OneOnF));
     plan.Line(HorizontalPen, HPlanEnd, TwoOnH);
     Dots(MarkPen, NoBrush, {front.At(TwoOnH), front.At(OneOnF), plan.At(TwoOnH), plan.At(OneOnF)});
-    plan.Labels(16, 0, 0, {{TwoOnH, 8, -10, "2'"}, {OneOnF, -18, -18, "1'"}});
+    plan.Labels(16, Times, Regular, {{TwoOnH, 8, -10, "2'"}, {OneOnF, -18, -18, "1'"}});
 }
 
 // A' where 1'2' meets a'.
@@ -148,13 +149,13 @@ void Step4() {
     tz[A] = tz[LineAFrontStart] + FrontA * (tx[A] - tx[LineAFrontStart]);
     plan.Line(ThickPen(Red), TwoOnH, OneOnF);
     Dots(MarkPen, NoBrush, {plan.At(TwoOnH), plan.At(OneOnF), plan.At(A)});
-    plan.Labels(20, 0, 3, {{A, 9, -14, "A'"}});
+    plan.Labels(20, Times, Italic, {{A, 9, -14, "A'"}});
 }
 
 void Step5() {
     Line(LinkPen, plan.At(A), front.At(A));
     Dots(MarkPen, NoBrush, {plan.At(A), front.At(A)});
-    front.Labels(20, 0, 3, {{A, 9, -6, "A''"}});
+    front.Labels(20, Times, Italic, {{A, 9, -6, "A''"}});
 }
 
 void Step6() {
@@ -186,7 +187,7 @@ void Step9() {
     Select(DashedPen(Blue));
     DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfAxis), Sy(R)), {top.x, top.y}, {bottom.x, bottom.y});
     Dots(ThinPen(Red), NoBrush, {front.At(K)});
-    Labels(20, 3, {{Sx(tx[O] - HalfAxis + 9), Sy(tz[O] - 30), 0, 0, "m''"}});
+    Labels(20, Italic, {{Sx(tx[O] - HalfAxis + 9), Sy(tz[O] - 30), 0, 0, "m''"}});
 }
 
 // B'' where O''A'' meets m''.
@@ -195,7 +196,7 @@ void Step10() {
     front.Set(B, IntersectLineEllipse(tx[O], tz[O], HalfAxis, R, tx[O], tz[O], FrontOA).b);
     ty[B] = ty[O] + PlanOA * (tx[B] - tx[O]);
     Dots(MarkPen, NoBrush, {front.At(B)});
-    front.Labels(20, 0, 3, {{B, -26, -4, "B''"}});
+    front.Labels(20, Times, Italic, {{B, -26, -4, "B''"}});
 }
 
 void Step11() {
@@ -203,7 +204,7 @@ void Step11() {
     const Pt b = plan.At(B);
     Path(SignPen, {b, {b.x + Sx(-30), b.y + Sy(38)}, {b.x + Sx(-50), b.y + Sy(38)}});
     Dots(MarkPen, NoBrush, {front.At(B), plan.At(B)});
-    plan.Labels(20, 0, 3, {{B, -45, 18, "B'"}});
+    plan.Labels(20, Times, Italic, {{B, -45, 18, "B'"}});
 }
 
 // The answer: the sphere, the line and the points A and B.
@@ -212,8 +213,8 @@ void Step12() {
     GivenSphereAndLineA();
     Dots(MarkPen, NoBrush, {front.At(B), plan.At(B), plan.At(A), front.At(A)});
     LabelsOfSphereAndA();
-    plan.Labels(20, 0, 3, {{A, 9, -14, "A'"}, {B, -20, -12, "B'"}});
-    front.Labels(20, 0, 3, {{A, 9, -6, "A''"}, {B, -26, -12, "B''"}});
+    plan.Labels(20, Times, Italic, {{A, 9, -14, "A'"}, {B, -20, -12, "B'"}});
+    front.Labels(20, Times, Italic, {{A, 9, -6, "A''"}, {B, -26, -12, "B''"}});
     Text14_95Page1();
     Text14_95Page2();
 }

@@ -99,10 +99,10 @@ void Step0() {
     Line(Dev(100, 180), Dev(320, 180));
     Line(Dev(100, 450), Dev(320, 450));
     SelectTextColour(BlackText);
-    front.Labels(19, 0, 3, {{O, -24, -20, "O''"}});
-    plan.Labels(19, 0, 3, {{O, -21, -20, "O'"}, {A, 0, 3, "A'"}});
-    Labels(19, 3, {{Sx(out.x), Sy(out.y), -15, -19, "R"}});
-    Labels(20, 0, {{Sx(115), Sy(87), 0, 0, "Ф''"}, {Sx(105), Sy(370), 0, 0, "Ф'"}});
+    front.Labels(19, Times, Italic, {{O, -24, -20, "O''"}});
+    plan.Labels(19, Times, Italic, {{O, -21, -20, "O'"}, {A, 0, 3, "A'"}});
+    Labels(19, Italic, {{Sx(out.x), Sy(out.y), -15, -19, "R"}});
+    Labels(20, Regular, {{Sx(115), Sy(87), 0, 0, "Ф''"}, {Sx(105), Sy(370), 0, 0, "Ф'"}});
     Text14_96Page1();
 }
 
@@ -117,9 +117,9 @@ void Step1() {
     Callout(on, out, 45, -std::tan(a), 1);
     Select(AuxPen);
     DrawArc(CurveBox::AboutDevice(Dev(front.Stored(O)), Sx(big), Sy(big)), Dev(right), Dev(left));
-    Labels(20, 3, {{Sx(out.x), Sy(out.y), 5, -20, "R + d"}});
-    Labels(20, 0, {{Sx(50), Sy(55), 0, 0, "Ф''"}});
-    Labels(15, 0, {{Sx(63), Sy(65), 0, 0, "1"}});
+    Labels(20, Italic, {{Sx(out.x), Sy(out.y), 5, -20, "R + d"}});
+    Labels(20, Regular, {{Sx(50), Sy(55), 0, 0, "Ф''"}});
+    Labels(15, Regular, {{Sx(63), Sy(65), 0, 0, "1"}});
     Text14_96Page2();
 }
 
@@ -129,19 +129,19 @@ void Step2() {
     tz[A] = tz[O] - ClampedRoot(big * big - R * R);
     Line(ThickLinkPen, Dev(315, 450), Dev(315, tz[A]));
     Line(AuxPen, Dev(315, tz[A]), Dev(105, tz[A]));
-    Labels(20, 3, {{Sx(145), Sy(tz[A] - 20), 0, 0, "m''"}, {Sx(125), Sy(ty[A] + 15), 0, 0, "m'"}});
+    Labels(20, Italic, {{Sx(145), Sy(tz[A] - 20), 0, 0, "m''"}, {Sx(125), Sy(ty[A] + 15), 0, 0, "m'"}});
 }
 
 void Step3() {
     Line(ThickLinkPen, Dev(tx[A], ty[A] - 40), front.At(A));
     Dots(ThinPen(Red), ColorBrush(Red), {front.At(A)});
-    front.Labels(19, 0, 3, {{A, -25, -19, "A''"}});
+    front.Labels(19, Times, Italic, {{A, -25, -19, "A''"}});
 }
 
 void Step4() {
     Line(EdgePen, Dev(345, ty[A]), Dev(75, ty[A]));
     Dots(ThinPen(Red), NoBrush, {plan.At(A)});
-    Labels(20, 3, {{Sx(355), Sy(ty[A] - 12), 0, 0, "f '"}});
+    Labels(20, Italic, {{Sx(355), Sy(ty[A] - 12), 0, 0, "f '"}});
 }
 
 // The circle n cut from Ф by the frontal plane through A.
@@ -149,7 +149,7 @@ void Step5() {
     CircleN = tx[A] - tx[O];
     Select(EdgePen);
     front.Circle(O, CircleN);
-    Labels(20, 3, {{front.X(O), front.Y(O), -CircleN + 15, 20, "n''"}, {Sx(145), Sy(ty[A] - 20), 0, 0, "n'"}});
+    Labels(20, Italic, {{front.X(O), front.Y(O), -CircleN + 15, 20, "n''"}, {Sx(145), Sy(ty[A] - 20), 0, 0, "n'"}});
 }
 
 // f'': the tangent from A'' to n'' that touches it at the upper left.
@@ -160,15 +160,15 @@ void Step6() {
     front.Line(EdgePen, 3, 4);
     Dots(ThinPen(Red), NoBrush, {front.At(A)});
     Dots(MarkPen, ColorBrush(White), {front.At(Contact)});
-    front.Labels(20, 0, 3, {{FEnd, 10, -33, "f ''"}});
-    front.Labels(16, 0, 0, {{Contact, 7, 1, "1''"}});
+    front.Labels(20, Times, Italic, {{FEnd, 10, -33, "f ''"}});
+    front.Labels(16, Times, Regular, {{Contact, 7, 1, "1''"}});
 }
 
 void Step7() {
     ty[Contact] = ty[A];
     Line(ThickLinkPen, front.At(Contact), plan.At(Contact));
     Dots(MarkPen, NoBrush, {plan.At(Contact), front.At(Contact)});
-    plan.Labels(16, 0, 0, {{Contact, -4, 3, "1'"}});
+    plan.Labels(16, Times, Regular, {{Contact, -4, 3, "1'"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};

@@ -69,9 +69,9 @@ void Step0() {
         h.Dots({i}, FloatScaled{3});
     }
     SelectTextColour(BlackText);
-    v.Labels(19, 0, 3, {{O, 8, 3, "O''"}, {A, -20, -22, "A''"}, {B, -5, -22, "B''"}, {C, -10, -20, "C''"}});
-    h.Labels(19, 0, 3, {{O, 8, 3, "O'"}, {A, -18, -12, "A'"}, {B, -18, -20, "B'"}, {C, -18, 3, "C'"}});
-    LabelFont(20, 0, 0);
+    v.Labels(19, Times, Italic, {{O, 8, 3, "O''"}, {A, -20, -22, "A''"}, {B, -5, -22, "B''"}, {C, -10, -20, "C''"}});
+    h.Labels(19, Times, Italic, {{O, 8, 3, "O'"}, {A, -18, -12, "A'"}, {B, -18, -20, "B'"}, {C, -18, 3, "C'"}});
+    LabelFont(20, Times, Regular);
     Label(v.X(O), v.Y(O), R - 2, -R + 12, "Ф''");
     Label(h.X(O), h.Y(O), R - 2, -R + 12, "Ф'");
     ReleaseFont();
@@ -88,7 +88,7 @@ void Step1() {
     Tick(h.At(T1), -7, -2, 7, 2);
     Tick(h.At(T2), -6, 4, 6, -4);
     h.Dots(ThinPen(DarkBlue), NoBrush, {D}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{D, 6, -19, "D'"}});
+    h.Labels(19, Times, Italic, {{D, 6, -19, "D'"}});
     Text14_97Page2();
 }
 
@@ -97,7 +97,7 @@ void Step2() {
     Select(ThinPen(DarkBlue));
     h.Dots({D}, FloatScaled{3});
     v.Dots({D}, FloatScaled{3});
-    v.Labels(19, 0, 3, {{D, 7, -20, "D''"}});
+    v.Labels(19, Times, Italic, {{D, 7, -20, "D''"}});
 }
 
 void Step3() {
@@ -122,7 +122,7 @@ void Step4() {
         Tick(h.At(t), -4, 6, 6, 2);
     }
     v.Dots(ThinPen(Red), NoBrush, {K1}, FloatScaled{3});
-    v.Labels(16, 0, 0, {{K1, 8, -2, "1''"}});
+    v.Labels(16, Times, Regular, {{K1, 8, -2, "1''"}});
 }
 
 void Step5() {
@@ -130,7 +130,7 @@ void Step5() {
     Select(ThinPen(Red));
     v.Dots({K1}, FloatScaled{3});
     h.Dots({K1}, FloatScaled{3});
-    h.Labels(16, 0, 0, {{K1, 4, -18, "1'"}});
+    h.Labels(16, Times, Regular, {{K1, 4, -18, "1'"}});
 }
 
 void Step6() {
@@ -147,8 +147,8 @@ void Step6() {
     Select(ThinPen(DarkBlue));
     v.Dots({A}, FloatScaled{3});
     h.Dots({A}, FloatScaled{3});
-    v.Labels(20, 0, 3, {{K1, 40, -43, "b''"}});
-    h.Labels(20, 0, 3, {{E2, -20, 0, "b'"}});
+    v.Labels(20, Times, Italic, {{K1, 40, -43, "b''"}});
+    h.Labels(20, Times, Italic, {{E2, -20, 0, "b'"}});
 }
 
 void Step7() {
@@ -164,9 +164,9 @@ void Step7() {
     h.Dots({A}, FloatScaled{3});
     v.Dots({A}, FloatScaled{3});
     h.Dots({Abar}, FloatScaled{3});
-    Labels(20, 0, 0, {{Sx(15), Sy(AxisY - 21), 0, 0, "X"}, {h.X(S1), h.Y(S1), -5, -25, "X"}});
-    h.Labels(15, 0, 0, {{S1, 9, -15, "1"}});
-    h.Labels(19, 0, 3, {{Abar, -15, 7, "A''"}});
+    Labels(20, Times, Regular, {{Sx(15), Sy(AxisY - 21), 0, 0, "X"}, {h.X(S1), h.Y(S1), -5, -25, "X"}});
+    h.Labels(15, Times, Regular, {{S1, 9, -15, "1"}});
+    h.Labels(19, Times, Italic, {{Abar, -15, 7, "A''"}});
 }
 
 void Step8() {
@@ -191,10 +191,10 @@ void Step8() {
     LabelBar(h.At(K1bar), -60, -42, -27);
     LabelBar(h.At(Obar2), 14, 32, -13);
     LabelBar(h.At(Obar2), -R - 25, -R - 7, 5);
-    h.Labels(16, 0, 0, {{K1bar, 8, -13, "1''"}});
-    h.Labels(20, 0, 3, {{K1bar, -60, -27, "b''"}});
-    h.Labels(19, 0, 3, {{Obar2, 13, -13, "O''"}});
-    h.Labels(20, 0, 0, {{Obar2, -R - 25, 5, "Ф''"}});
+    h.Labels(16, Times, Regular, {{K1bar, 8, -13, "1''"}});
+    h.Labels(20, Times, Italic, {{K1bar, -60, -27, "b''"}});
+    h.Labels(19, Times, Italic, {{Obar2, 13, -13, "O''"}});
+    h.Labels(20, Times, Regular, {{Obar2, -R - 25, 5, "Ф''"}});
 }
 
 void Step9() {
@@ -209,9 +209,9 @@ void Step9() {
     h.Line(Obar2, P3);
     h.Line(ThinPen(Black), S3, S4);
     h.Dots(ThinPen(Red), ColorBrush(Red), {P2, P3}, FloatScaled{2});
-    h.Labels(20, 0, 0, {{S4, 0, 5, "X"}});
-    h.Labels(15, 0, 0, {{S4, 14, 15, "2"}});
-    h.Labels(16, 0, 0, {{P2, 10, -8, "2"}, {P3, 10, -8, "3"}});
+    h.Labels(20, Times, Regular, {{S4, 0, 5, "X"}});
+    h.Labels(15, Times, Regular, {{S4, 14, 15, "2"}});
+    h.Labels(16, Times, Regular, {{P2, 10, -8, "2"}, {P3, 10, -8, "3"}});
 }
 
 void Step10() {
@@ -219,9 +219,9 @@ void Step10() {
     h.Set(V3, 570 + std::hypot(tx[P3] - tx[P2], ty[P3] - ty[P2]), 530);
     Line(ThinPen(Black), Dev(470, 530), {ScreenWidth - Sx(20), Sy(530)});
     h.Dots(ThinPen(Red), NoBrush, {V2, V3}, FloatScaled{2});
-    h.Labels(16, 0, 0, {{V2, -3, 4, "2"}, {V3, -3, 4, "3"}});
-    Labels(20, 0, 0, {{ScreenWidth - Sx(40), Sy(530 - 25), 0, 0, "X"}});
-    Labels(15, 0, 0, {{ScreenWidth - Sx(26), Sy(530 - 15), 0, 0, "2"}});
+    h.Labels(16, Times, Regular, {{V2, -3, 4, "2"}, {V3, -3, 4, "3"}});
+    Labels(20, Times, Regular, {{ScreenWidth - Sx(40), Sy(530 - 25), 0, 0, "X"}});
+    Labels(15, Times, Regular, {{ScreenWidth - Sx(26), Sy(530 - 15), 0, 0, "2"}});
 }
 
 void Step11() {
@@ -244,9 +244,9 @@ void Step11() {
     LabelBar(h.At(Bbar), -22, -6, -12);
     LabelBar(h.At(Obar1), 8, 24, -20);
     LabelBar(h.At(Obar1), R - 2, R + 14, -R + 15);
-    h.Labels(20, 0, 3, {{Bbar, -22, -12, "b'"}});
-    h.Labels(19, 0, 3, {{Obar1, 8, -20, "O'"}});
-    h.Labels(20, 0, 0, {{Obar1, R - 2, -R + 15, "Ф'"}});
+    h.Labels(20, Times, Italic, {{Bbar, -22, -12, "b'"}});
+    h.Labels(19, Times, Italic, {{Obar1, 8, -20, "O'"}});
+    h.Labels(20, Times, Regular, {{Obar1, R - 2, -R + 15, "Ф'"}});
 }
 
 void Step12() {
@@ -256,7 +256,7 @@ void Step12() {
     Select(ColorBrush(Red));
     h.Dots({Lbar1}, FloatScaled{3});
     LabelBar(h.At(Lbar1), 9, 26, -3);
-    h.Labels(19, 0, 3, {{Lbar1, 9, -3, "L'"}});
+    h.Labels(19, Times, Italic, {{Lbar1, 9, -3, "L'"}});
 }
 
 void Step13() {
@@ -264,13 +264,13 @@ void Step13() {
     h.Line(LinkPen, Lbar1, V4);
     h.Dots(ThinPen(Red), NoBrush, {Lbar1}, FloatScaled{3});
     h.Dots({V4}, FloatScaled{2});
-    h.Labels(16, 0, 0, {{V4, -3, 4, "4"}});
+    h.Labels(16, Times, Regular, {{V4, -3, 4, "4"}});
 }
 
 void Step14() {
     h.Set(P4, IntersectLineCircle({tx[P2], ty[P2]}, tx[Lbar1] - 570, {tx[P2], ty[P2]}, -1 / NewB).b);
     h.Dots(ThinPen(Red), NoBrush, {P4}, FloatScaled{2});
-    h.Labels(16, 0, 0, {{P4, 10, -8, "4"}});
+    h.Labels(16, Times, Regular, {{P4, 10, -8, "4"}});
 }
 
 void Step15() {
@@ -284,7 +284,7 @@ void Step15() {
     h.Dots(ThinPen(Red), NoBrush, {P4}, FloatScaled{2});
     h.Dots({Lbar2}, FloatScaled{3});
     LabelBar(h.At(Lbar2), 14, 31, -10);
-    h.Labels(19, 0, 3, {{Lbar2, 13, -10, "L''"}});
+    h.Labels(19, Times, Italic, {{Lbar2, 13, -10, "L''"}});
 }
 
 void Step16() {
@@ -300,7 +300,7 @@ void Step16() {
     h.Dots({Lbar1}, FloatScaled{3});
     h.Dots({V4}, FloatScaled{2});
     h.Dots({Lbar2, L}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{L, -21, -8, "L'"}});
+    h.Labels(19, Times, Italic, {{L, -21, -8, "L'"}});
 }
 
 void Step17() {
@@ -312,7 +312,7 @@ void Step17() {
     Select(ThinPen(Red));
     h.Dots({Lbar2, L}, FloatScaled{3});
     v.Dots({L}, FloatScaled{3});
-    v.Labels(19, 0, 3, {{L, -25, -9, "L''"}});
+    v.Labels(19, Times, Italic, {{L, -25, -9, "L''"}});
 }
 
 // clang-format off
@@ -368,7 +368,7 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = {.faces = {{14, 1, 0}}},
+                               .flowFonts = {.faces = {{14, Symbol, Regular}}},
                                .setLines = Page2Lines};
 MORLIN_PAGE("14.97", Page2);
 

@@ -57,8 +57,8 @@ void Step0() {
     v.Dots({C}, FloatScaled{3});
     h.Dots({O}, FloatScaled{3});
     SelectTextColour(BlackText);
-    h.Labels(19, 0, 3, {{O, 8, 3, "O'"}, {A, -22, -18, "A'"}, {B, 9, -12, "B'"}, {C, -10, 3, "C'"}});
-    v.Labels(19, 0, 3, {{A, -23, -12, "A''"}, {B, 9, -12, "B''"}, {C, -10, -20, "C''"}});
+    h.Labels(19, Times, Italic, {{O, 8, 3, "O'"}, {A, -22, -18, "A'"}, {B, 9, -12, "B'"}, {C, -10, 3, "C'"}});
+    v.Labels(19, Times, Italic, {{A, -23, -12, "A''"}, {B, 9, -12, "B''"}, {C, -10, -20, "C''"}});
     Text14_98Page1();
 }
 
@@ -67,8 +67,8 @@ void Step1() {
     Line(LinkPen, h.At(B), Dev(tx[A], ty[B]));
     Line(ThickPen(Olive), Dev(tx[A], ty[B]), h.At(A));
     h.Dots(ThinPen(DarkBlue), NoBrush, {A, B}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{A, -24, -80, "y"}});
-    h.Labels(19, 1, 0, {{A, -38, -82, "D"}});
+    h.Labels(19, Times, Italic, {{A, -24, -80, "y"}});
+    h.Labels(19, Symbol, Regular, {{A, -38, -82, "D"}});
     Text14_98Page2();
 }
 
@@ -88,7 +88,7 @@ void Step2() {
 void Step3() {
     Line(ThickPen(Purple), v.At(A), h.At(T));
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, FloatScaled{3});
-    v.Labels(19, 0, 3, {{A, -35, -120, "| AB |"}});
+    v.Labels(19, Times, Italic, {{A, -35, -120, "| AB |"}});
 }
 
 void Step4() {
@@ -98,7 +98,7 @@ void Step4() {
     h.Set(D, trueABOnAC.b.x, ty[A]);
     tz[D] = trueABOnAC.b.y;
     v.Dots(ThinPen(DarkBlue), NoBrush, {D}, FloatScaled{3});
-    v.Labels(19, 0, 3, {{D, 5, -20, "D''"}});
+    v.Labels(19, Times, Italic, {{D, 5, -20, "D''"}});
 }
 
 void Step5() {
@@ -106,7 +106,7 @@ void Step5() {
     Select(ThinPen(DarkBlue));
     v.Dots({D}, FloatScaled{3});
     h.Dots({D}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{D, 7, -21, "D'"}});
+    h.Labels(19, Times, Italic, {{D, 7, -21, "D'"}});
 }
 
 void Step6() {
@@ -130,7 +130,7 @@ void Step7() {
         DrawLine(t.x - Sx(3), t.y + Sy(5), t.x + Sx(9), t.y + Sy(5));
     }
     v.Dots(ThinPen(Red), NoBrush, {K1}, FloatScaled{3});
-    v.Labels(16, 0, 0, {{K1, 5, -20, "1''"}});
+    v.Labels(16, Times, Regular, {{K1, 5, -20, "1''"}});
 }
 
 void Step8() {
@@ -138,7 +138,7 @@ void Step8() {
     Select(ThinPen(Red));
     v.Dots({K1}, FloatScaled{3});
     h.Dots({K1}, FloatScaled{3});
-    h.Labels(16, 0, 0, {{K1, 5, -20, "1'"}});
+    h.Labels(16, Times, Regular, {{K1, 5, -20, "1'"}});
 }
 
 void Step9() {
@@ -153,8 +153,8 @@ void Step9() {
     Select(ThinPen(Red));
     v.Dots({K1}, FloatScaled{3});
     h.Dots({K1}, FloatScaled{3});
-    v.Labels(19, 0, 3, {{Bend, -33, -12, "b''"}});
-    h.Labels(19, 0, 3, {{Bend, -20, 10, "b'"}});
+    v.Labels(19, Times, Italic, {{Bend, -33, -12, "b''"}});
+    h.Labels(19, Times, Italic, {{Bend, -20, 10, "b'"}});
 }
 
 void Step10() {
@@ -166,8 +166,8 @@ void Step10() {
     tz[Hend] = tz[A];
     v.Line(ThickPen(DarkBlue), A, Hend);
     v.Dots(ThinPen(DarkBlue), NoBrush, {P2, A}, FloatScaled{3});
-    v.Labels(16, 0, 0, {{P2, 2, -20, "2''"}});
-    v.Labels(19, 0, 3, {{Hend, -15, 3, "h''"}});
+    v.Labels(16, Times, Regular, {{P2, 2, -20, "2''"}});
+    v.Labels(19, Times, Italic, {{Hend, -15, 3, "h''"}});
 }
 
 void Step11() {
@@ -176,8 +176,8 @@ void Step11() {
     Select(ThinPen(DarkBlue));
     v.Dots({P2}, FloatScaled{3});
     h.Dots({P2, A}, FloatScaled{3});
-    h.Labels(16, 0, 0, {{P2, 6, -20, "2'"}});
-    h.Labels(19, 0, 3, {{Hend, -15, 6, "h'"}});
+    h.Labels(16, Times, Regular, {{P2, 6, -20, "2'"}});
+    h.Labels(19, Times, Italic, {{Hend, -15, 6, "h'"}});
 }
 
 void Step12() {
@@ -190,7 +190,7 @@ void Step12() {
     h.Line(ThickPen(DarkBlue), A, Hback);
     h.Line(ThickPen(Red), N1a, N1b);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{N1b, -22, -20, "n'"}});
+    h.Labels(19, Times, Italic, {{N1b, -22, -20, "n'"}});
 }
 
 void Step13() {
@@ -201,7 +201,7 @@ void Step13() {
     RightAngleSign(CornersOnRoots(v.At(A), FrontAC, -1 / FrontAC, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
     h.Line(ThickPen(Red), N2a, N2b);
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{N2a, -17, -25, "n''"}});
+    h.Labels(19, Times, Italic, {{N2a, -17, -25, "n''"}});
 }
 
 void Step14() {
@@ -215,8 +215,8 @@ void Step14() {
     h.Line(ThickPen(Red), Ma, Mb);
     h.Dots(ThinPen(DarkBlue), NoBrush, {O}, FloatScaled{3});
     h.Dots(ThinPen(Red), NoBrush, {P3}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{Mb, 8, -15, "m'"}});
-    h.Labels(16, 0, 0, {{P3, -15, -12, "3'"}});
+    h.Labels(19, Times, Italic, {{Mb, 8, -15, "m'"}});
+    h.Labels(16, Times, Regular, {{P3, -15, -12, "3'"}});
     Text14_98Page3();
 }
 
@@ -225,7 +225,7 @@ void Step15() {
     Select(ThinPen(Red));
     h.Dots({P3}, FloatScaled{3});
     v.Dots({P3}, FloatScaled{3});
-    v.Labels(16, 0, 0, {{P3, -15, -13, "3''"}});
+    v.Labels(16, Times, Regular, {{P3, -15, -13, "3''"}});
 }
 
 void Step16() {
@@ -234,7 +234,7 @@ void Step16() {
     h.Set(M2, pointsM1And2.b);
     h.Line(ThickPen(Red), M1, M2);
     v.Dots(ThinPen(Red), NoBrush, {P3}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{M1, -15, 3, "m''"}});
+    h.Labels(19, Times, Italic, {{M1, -15, 3, "m''"}});
 }
 
 void Step17() {
@@ -243,7 +243,7 @@ void Step17() {
     Select(ThinPen(DarkBlue));
     h.Dots({O}, FloatScaled{3});
     v.Dots({O}, FloatScaled{3});
-    v.Labels(19, 0, 3, {{O, -22, -15, "O''"}});
+    v.Labels(19, Times, Italic, {{O, -22, -15, "O''"}});
 }
 
 void Step18() {
@@ -252,14 +252,14 @@ void Step18() {
     Select(ThickPen(DarkBlue));
     v.Circle(O, R);
     h.Dots(ThinPen(DarkBlue), NoBrush, {P4}, FloatScaled{2});
-    h.Labels(16, 0, 0, {{P4, -18, 0, "4''"}});
-    Labels(20, 0, 0, {{Sx(tx[O] - R + 5), Sy(tz[O] - 70), 0, 0, "Ф''"}});
+    h.Labels(16, Times, Regular, {{P4, -18, 0, "4''"}});
+    Labels(20, Times, Regular, {{Sx(tx[O] - R + 5), Sy(tz[O] - 70), 0, 0, "Ф''"}});
 }
 
 void Step19() {
     Select(ThickPen(DarkBlue));
     h.Circle(O, R);
-    Labels(20, 0, 0, {{Sx(tx[O] + R - 5), Sy(ty[O] + 30), 0, 0, "Ф'"}});
+    Labels(20, Times, Regular, {{Sx(tx[O] + R - 5), Sy(ty[O] + 30), 0, 0, "Ф'"}});
 }
 
 // clang-format off

@@ -72,8 +72,8 @@ void Step0() {
     v.Dots({C}, FloatScaled{3});
     h.Dots({C, O}, FloatScaled{3});
     SelectTextColour(BlackText);
-    h.Labels(19, 0, 3, {{O, 5, 3, "O'"}, {Q, 9, -10, "a'"}, {V, -2, 4, "f '"}});
-    v.Labels(19, 0, 3, {{P, 10, -9, "a''"}, {V, -50, 5, "f ''"}});
+    h.Labels(19, Times, Italic, {{O, 5, 3, "O'"}, {Q, 9, -10, "a'"}, {V, -2, 4, "f '"}});
+    v.Labels(19, Times, Italic, {{P, 10, -9, "a''"}, {V, -50, 5, "f ''"}});
     Text14_99Page1();
 }
 
@@ -86,8 +86,8 @@ void Step1() {
     Line(Dev(tx[V] + 10, AxisY), Dev(tx[V] + 60, AxisY));
     h.Line(S1, S2);
     v.Dots(ThinPen(DarkBlue), NoBrush, {V}, FloatScaled{3});
-    Labels(19, 0, 0, {{Sx(15), Sy(AxisY - 20), 0, 0, "X"}, {h.X(S2), h.Y(S2), -5, 3, "X"}});
-    h.Labels(15, 0, 0, {{S2, 9, 13, "1"}});
+    Labels(19, Times, Regular, {{Sx(15), Sy(AxisY - 20), 0, 0, "X"}, {h.X(S2), h.Y(S2), -5, 3, "X"}});
+    h.Labels(15, Times, Regular, {{S2, 9, 13, "1"}});
     Text14_99Page2();
 }
 
@@ -102,8 +102,8 @@ void Step2() {
     Line(ThickPen(DarkBlue), v.At(V), h.At(E));
     v.Dots(ThinPen(DarkBlue), NoBrush, {V}, FloatScaled{3});
     LabelBar(h.At(E), -10, 7, 6);
-    h.Labels(20, 1, 0, {{E, -10, 6, "S"}});
-    h.Labels(20, 0, 3, {{E, 1, 6, "'"}});
+    h.Labels(20, Symbol, Regular, {{E, -10, 6, "S"}});
+    h.Labels(20, Times, Italic, {{E, 1, 6, "'"}});
 }
 
 void Step3() {
@@ -120,8 +120,8 @@ void Step3() {
     Line(Dev(tx[O] - 5, ty[O] - 32), Dev(tx[O] + 5, ty[O] - 38));
     h.Line(ThickPen(Purple), D1, D2);
     h.Dots(ThinPen(DarkBlue), NoBrush, {O}, FloatScaled{3});
-    h.Labels(20, 1, 0, {{O, -32, -50, "D"}});
-    h.Labels(20, 0, 3, {{O, -17, -50, "y"}});
+    h.Labels(20, Symbol, Regular, {{O, -32, -50, "D"}});
+    h.Labels(20, Times, Italic, {{O, -17, -50, "y"}});
 }
 
 void Step4() {
@@ -137,21 +137,21 @@ void Step4() {
     h.Line(M1, M2);
     DrawArrowHead(h.X(M1), h.Y(M1), -1 / NewPlaneEdge, 9 * ScaleY, 0, 2);
     DrawArrowHead(h.X(M2), h.Y(M2), -1 / NewPlaneEdge, 9 * ScaleY, 1, 2);
-    h.Labels(19, 0, 3, {{M1, -8, 20, "R"}});
+    h.Labels(19, Times, Italic, {{M1, -8, 20, "R"}});
 }
 
 void Step5() {
     h.Meet(Obar, R1, NewPlaneEdge, D1, -1 / FrontF);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {Obar}, FloatScaled{3});
     LabelBar(h.At(Obar), 0, 17, -21);
-    h.Labels(19, 0, 3, {{Obar, 0, -21, "O'"}});
+    h.Labels(19, Times, Italic, {{Obar, 0, -21, "O'"}});
 }
 
 void Step6() {
     Select(ThickPen(DarkBlue));
     h.Circle(Obar, R);
     LabelBar(h.At(Obar), 0, 17, -R + 10);
-    h.Labels(20, 0, 0, {{Obar, 0, -R + 10, "Ф'"}});
+    h.Labels(20, Times, Regular, {{Obar, 0, -R + 10, "Ф'"}});
 }
 
 void Step7() {
@@ -160,7 +160,7 @@ void Step7() {
     Select(ThinPen(DarkBlue));
     v.Dots({O}, FloatScaled{3});
     h.Dots({Obar}, FloatScaled{3});
-    v.Labels(19, 0, 3, {{O, 5, 3, "O''"}});
+    v.Labels(19, Times, Italic, {{O, 5, 3, "O''"}});
 }
 
 void Step8() {
@@ -176,8 +176,8 @@ void Step8() {
     Select(ThinPen(DarkBlue));
     v.Dots({O}, FloatScaled{3});
     h.Dots({O}, FloatScaled{3});
-    v.Labels(20, 0, 0, {{O, -R + 5, -R, "Ф''"}});
-    h.Labels(20, 0, 0, {{O, -R + 5, -R, "Ф'"}});
+    v.Labels(20, Times, Regular, {{O, -R + 5, -R, "Ф''"}});
+    h.Labels(20, Times, Regular, {{O, -R + 5, -R, "Ф'"}});
 }
 
 void Step9() {
@@ -199,12 +199,12 @@ void Step9() {
     Select(ColorBrush(White));
     v.Dots({O}, FloatScaled{3});
     h.Dots({O}, FloatScaled{3});
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {{Sx(tx[E2] + 25), Sy(tz[O] + 3), 0, 0, "h''"},
             {h.X(E2), h.Y(E2), -50, 20, "h'"},
             {h.X(E1), h.Y(E1), 8, -12, "f ''"},
             {Sx(tx[E1] - 8), Sy(ty[O] + 3), 0, 0, "f '"}});
-    Labels(14, 0, 0,
+    Labels(14, Times, Regular,
            {{Sx(tx[E2] + 35), Sy(tz[O] + 12), 0, 0, "1"},
             {h.X(E2), h.Y(E2), -40, 29, "1"},
             {h.X(E1), h.Y(E1), 17, -3, "1"},
@@ -218,7 +218,7 @@ void Step10() {
     Line(ThickPen(DarkBlue), v.At(Q), v.At(K2));
     Line(ThickPen(Olive), Dev(tx[E2] + 35, tz[O]), Dev(tx[K2] + 10, tz[O]));
     v.Dots(ThinPen(DarkBlue), NoBrush, {K1, K2}, FloatScaled{3});
-    v.Labels(16, 0, 0, {{K1, -3, -21, "1''"}, {K2, -1, 4, "2''"}});
+    v.Labels(16, Times, Regular, {{K1, -3, -21, "1''"}, {K2, -1, 4, "2''"}});
 }
 
 void Step11() {
@@ -229,14 +229,14 @@ void Step11() {
     Select(ThinPen(DarkBlue));
     v.Dots({K1, K2}, FloatScaled{3});
     h.Dots({K1, K2}, FloatScaled{3});
-    h.Labels(16, 0, 0, {{K1, -3, 4, "1'"}, {K2, -1, -20, "2'"}});
+    h.Labels(16, Times, Regular, {{K1, -3, 4, "1'"}, {K2, -1, -20, "2'"}});
     // The second stage in the same press: 1'2' gives N' on a'.
     Plan12 = h.Slope(K1, K2);
     h.Meet(N, K1, Plan12, P, PlanA);
     h.Line(ThickPen(DarkGreen), K1, K2);
     h.Dots(ThinPen(DarkBlue), NoBrush, {K1, K2}, FloatScaled{3});
     h.Dots(ThinPen(Red), NoBrush, {N}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{N, 10, -12, "N'"}});
+    h.Labels(19, Times, Italic, {{N, 10, -12, "N'"}});
 }
 
 void Step12() {
@@ -245,7 +245,7 @@ void Step12() {
     Select(ThinPen(Red));
     h.Dots({N}, FloatScaled{3});
     v.Dots({N}, FloatScaled{3});
-    v.Labels(19, 0, 3, {{N, 10, -12, "N''"}});
+    v.Labels(19, Times, Italic, {{N, 10, -12, "N''"}});
 }
 
 void Step13() {
@@ -258,8 +258,8 @@ void Step13() {
     Select(ThinPen(DarkBlue));
     v.Dots({O}, FloatScaled{3});
     h.Dots({O}, FloatScaled{3});
-    v.Labels(19, 0, 3, {{N, -63, 33, "n''"}});
-    h.Labels(19, 0, 3, {{N, -55, 24, "n'"}});
+    v.Labels(19, Times, Italic, {{N, -63, 33, "n''"}});
+    h.Labels(19, Times, Italic, {{N, -55, 24, "n'"}});
 }
 
 void Step14() {
@@ -273,7 +273,7 @@ void Step14() {
     DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(MHalfAxis), Sy(R)), {top.x, top.y}, {bottom.x, bottom.y});
     Select(ThickPen(Red));
     DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(MHalfAxis), Sy(R)), {bottom.x, bottom.y}, {top.x, top.y});
-    Labels(19, 0, 3, {{Sx(tx[O] + MHalfAxis - 32), Sy(ty[O] + 30), 0, 0, "m'"}});
+    Labels(19, Times, Italic, {{Sx(tx[O] + MHalfAxis - 32), Sy(ty[O] + 30), 0, 0, "m'"}});
 }
 
 void Step15() {
@@ -282,7 +282,7 @@ void Step15() {
     tx[Apt] = onEllipse.a.x;
     ty[Apt] = onEllipse.a.y;
     h.Dots(ThinPen(Red), NoBrush, {Apt}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{Apt, -23, -10, "A'"}});
+    h.Labels(19, Times, Italic, {{Apt, -23, -10, "A'"}});
 }
 
 void Step16() {
@@ -291,7 +291,7 @@ void Step16() {
     Select(ThinPen(Red));
     h.Dots({Apt}, FloatScaled{3});
     v.Dots({Apt}, FloatScaled{3});
-    v.Labels(19, 0, 3, {{Apt, -21, 9, "A''"}});
+    v.Labels(19, Times, Italic, {{Apt, -21, 9, "A''"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7, Step8,

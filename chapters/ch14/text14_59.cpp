@@ -77,8 +77,8 @@ const TextLine Page2Signs[] = {
     {518, 188, "О"}, {503, 208, "S ("}, {566, 208, ")  '"}, {627, 208, "S ("}, {690, 208, ")  ^"}, {580, 233, "З  S ,"},
 };
 const PageBlock Page2Runs[] = {
-    {Ch14Body, BlackText, Page2Names, 0, 3},
-    {Ch14Greek, BlackText, Page2Signs, 1, 0},
+    {Ch14Body, BlackText, Page2Names, Times, Italic},
+    {Ch14Greek, BlackText, Page2Signs, Symbol, Regular},
 };
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -101,9 +101,9 @@ const TextLine Page3Signs[] = {
 };
 const TextLine Page3Plain18[] = {{503, 324, "3  ="}};
 const PageBlock Page3Runs[] = {
-    {Ch14Body, BlackText, Page3Names, 0, 3},
-    {Ch14Greek, BlackText, Page3Signs, 1, 0},
-    {FixedHeight(18), BlackText, Page3Plain18, 0, 0},
+    {Ch14Body, BlackText, Page3Names, Times, Italic},
+    {Ch14Greek, BlackText, Page3Signs, Symbol, Regular},
+    {FixedHeight(18), BlackText, Page3Plain18, Times, Regular},
 };
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -121,8 +121,8 @@ void Text14_59Page1() { PrintPage(Page1); }
 void Text14_59Page2() {
     if (!PrintPage(Page2)) return;
     NamesInLines(Page2, Page2InLines);
-    const PageFont italic = {PageBodyFont(Page2).height, 0, 3};
-    const PageFont symbol = {ScaledFontHeight(22), 1, 0};
+    const PageFont italic = {PageBodyFont(Page2).height, Times, Italic};
+    const PageFont symbol = {ScaledFontHeight(22), Symbol, Regular};
     PieceAfterText(symbol, Sx(503), "S (", "(", italic, "h ,  f", Sy(210), 1);
     PieceAfterText(symbol, Sx(627), "S (", "(", italic, "h ,  f", Sy(210), 1);
 }
@@ -130,9 +130,9 @@ void Text14_59Page2() {
 // The indices of Π2 and h1 follow their letters, measured.
 void Text14_59Page3() {
     if (!PrintPage(Page3)) return;
-    const PageFont symbol = {ScaledFontHeight(22), 1, 0};
-    const PageFont italic = {PageBodyFont(Page3).height, 0, 3};
-    const PageFont index = {ScaledFontHeight(14), 0, 0};
+    const PageFont symbol = {ScaledFontHeight(22), Symbol, Regular};
+    const PageFont italic = {PageBodyFont(Page3).height, Times, Italic};
+    const PageFont index = {ScaledFontHeight(14), Times, Regular};
     PieceAfterText(symbol, Sx(580), "G ^ P", "P", index, "2", Sy(310), 0.5);
     PieceAfterText(italic, Sx(573), "f  =>  h", "h", index, "1", Sy(333), 0.5);
 }

@@ -65,9 +65,9 @@ const TextLine Page2Names[] = {{570, 250, "h  =>"}, {632, 248, "''"}, {641, 250,
 const TextLine Page2Signs[] = {{523, 248, "P"}, {552, 248, "^"}, {620, 248, "S"}};
 const TextLine Page2Indices[] = {{540, 258, "4"}};
 const PageBlock Page2Runs[] = {
-    {Ch14Body, BlackText, Page2Names, 0, 3},
-    {Ch14Greek, BlackText, Page2Signs, 1, 0},
-    {Index14, BlackText, Page2Indices, 0, 0},
+    {Ch14Body, BlackText, Page2Names, Times, Italic},
+    {Ch14Greek, BlackText, Page2Signs, Symbol, Regular},
+    {Index14, BlackText, Page2Indices, Times, Regular},
 };
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -95,9 +95,9 @@ const TextLine Page3Signs[] = {
 };
 const TextLine Page3Indices[] = {{539, 349, "5"}};
 const PageBlock Page3Runs[] = {
-    {Ch14Body, BlackText, Page3Names, 0, 3},
-    {Ch14Greek, BlackText, Page3Signs, 1, 0},
-    {Index14, BlackText, Page3Indices, 0, 0},
+    {Ch14Body, BlackText, Page3Names, Times, Italic},
+    {Ch14Greek, BlackText, Page3Signs, Symbol, Regular},
+    {Index14, BlackText, Page3Indices, Times, Regular},
 };
 // Ф'' with its primes close after the sign and its bar over both, the
 // words a word space after them.

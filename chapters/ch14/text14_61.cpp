@@ -14,7 +14,7 @@ const TextLine Page1Lines[] = {
     {455, 30, "таль, равноудалённую от прямых    и"},
 };
 const TextLine Page1Signs[] = {{631, 8, "S"}};
-const PageBlock Page1Runs[] = {{Ch14Greek, GivenBlue, Page1Signs, 1, 0}};
+const PageBlock Page1Runs[] = {{Ch14Greek, GivenBlue, Page1Signs, Symbol, Regular}};
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page1Lines,
@@ -57,9 +57,9 @@ const TextLine Page2Names[] = {
 const TextLine Page2Signs[] = {{562, 173, "^ S"}, {705, 173, "S"}, {602, 198, "З"}, {605, 223, "З  S"}};
 const TextLine Page2Indices[] = {{550, 185, "1"}};
 const PageBlock Page2Runs[] = {
-    {Ch14Body, BlackText, Page2Names, 0, 3},
-    {Ch14Greek, BlackText, Page2Signs, 1, 0},
-    {Index14, BlackText, Page2Indices, 0, 0},
+    {Ch14Body, BlackText, Page2Names, Times, Italic},
+    {Ch14Greek, BlackText, Page2Signs, Symbol, Regular},
+    {Index14, BlackText, Page2Indices, Times, Regular},
 };
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,

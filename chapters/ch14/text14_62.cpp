@@ -28,8 +28,8 @@ const TextLine Page1Names[] = {{695, 10, "a"},
                                {629, 70, "C ."}};
 const TextLine Page1Signs[] = {{676, 29, "S"}};
 const PageBlock Page1Runs[] = {
-    {Ch14Body, GivenBlue, Page1Names, 0, 3},
-    {Ch14Greek, GivenBlue, Page1Signs, 1, 0},
+    {Ch14Body, GivenBlue, Page1Names, Times, Italic},
+    {Ch14Greek, GivenBlue, Page1Signs, Symbol, Regular},
 };
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -86,8 +86,8 @@ const TextLine Page2Names[] = {
 // clang-format on
 const TextLine Page2Signs[] = {{512, 203, "'"}, {574, 204, "М G ("}, {690, 203, "^ S"}, {560, 228, "З"}};
 const PageBlock Page2Runs[] = {
-    {Ch14Body, BlackText, Page2Names, 0, 3},
-    {Ch14Greek, BlackText, Page2Signs, 1, 0},
+    {Ch14Body, BlackText, Page2Names, Times, Italic},
+    {Ch14Greek, BlackText, Page2Signs, Symbol, Regular},
 };
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -106,9 +106,9 @@ const TextLine Page3Signs[] = {{498, 253, "P"}, {545, 253, "S"}, {605, 253, "^"}
                                {693, 253, "G"}, {498, 278, "P"}, {528, 278, "= G"}};
 const TextLine Page3Indices[] = {{516, 263, "4"}, {592, 265, "1"}, {515, 288, "5"}};
 const PageBlock Page3Runs[] = {
-    {Ch14Body, BlackText, Page3Names, 0, 3},
-    {Ch14Greek, BlackText, Page3Signs, 1, 0},
-    {Index14, BlackText, Page3Indices, 0, 0},
+    {Ch14Body, BlackText, Page3Names, Times, Italic},
+    {Ch14Greek, BlackText, Page3Signs, Symbol, Regular},
+    {Index14, BlackText, Page3Indices, Times, Regular},
 };
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -127,8 +127,8 @@ void Text14_62Page1() { PrintPage(Page1); }
 void Text14_62Page2() {
     if (!PrintPage(Page2)) return;
     NamesInLines(Page2, Page2Flow);
-    const PageFont italic = {PageBodyFont(Page2).height, 0, 3};
-    const PageFont symbol = {ScaledFontHeight(22), 1, 0};
+    const PageFont italic = {PageBodyFont(Page2).height, Times, Italic};
+    const PageFont symbol = {ScaledFontHeight(22), Symbol, Regular};
     const double x = PieceAfterText(symbol, Sx(574), "М G (", "(", italic, "ABC", Sy(205), 1);
     PieceAfterText(italic, x, "ABC", "ABC", symbol, ")", Sy(204), 1);
 }

@@ -13,7 +13,7 @@ const TextLine Page1Lines[] = {
     {470, 50, "кости"},
 };
 const TextLine Page1Names[] = {{613, 10, "a"}};
-const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, 0, 3}};
+const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, Times, Italic}};
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page1Lines,

@@ -17,7 +17,7 @@ const TextLine Page1Lines[] = {
     {580, 50, "равноудалена."},
 };
 const TextLine Page1Names[] = {{672, 10, "a'"}, {510, 30, "a"}, {527, 50, "A ,  B"}};
-const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, 0, 3}};
+const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, Times, Italic}};
 // Σ follows the long run before it, measured.
 const NameInLine Page1Flow[] = {{3, "параллельна плоскости", 'S', "S"}};
 
@@ -36,7 +36,7 @@ constexpr double Drop = 180;
 constexpr LineTable<1> Page1LowHeading = Lowered(Page1Heading, Drop);
 constexpr LineTable<6> Page1LowLines = Lowered(Page1Lines, Drop);
 constexpr LineTable<3> Page1LowNames = Lowered(Page1Names, Drop);
-const PageBlock Page1LowRuns[] = {{Ch14Body, GivenBlue, Page1LowNames.items, 0, 3}};
+const PageBlock Page1LowRuns[] = {{Ch14Body, GivenBlue, Page1LowNames.items, Times, Italic}};
 
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -98,9 +98,9 @@ const TextLine Page2Indices[] = {
 };
 // clang-format on
 const PageBlock Page2Runs[] = {
-    {Ch14Body, BlackText, Page2Names, 0, 3},
-    {Ch14Greek, BlackText, Page2Signs, 1, 0},
-    {Index14, BlackText, Page2Indices, 0, 0},
+    {Ch14Body, BlackText, Page2Names, Times, Italic},
+    {Ch14Greek, BlackText, Page2Signs, Symbol, Regular},
+    {Index14, BlackText, Page2Indices, Times, Regular},
 };
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -123,8 +123,8 @@ const TextLine Page3Names[] = {
 // clang-format on
 const TextLine Page3Signs[] = {{497, 503, "G"}, {615, 503, "G"}, {565, 528, "З  G"}};
 const PageBlock Page3Runs[] = {
-    {Ch14Body, BlackText, Page3Names, 0, 3},
-    {Ch14Greek, BlackText, Page3Signs, 1, 0},
+    {Ch14Body, BlackText, Page3Names, Times, Italic},
+    {Ch14Greek, BlackText, Page3Signs, Symbol, Regular},
 };
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,

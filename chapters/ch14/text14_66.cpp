@@ -15,7 +15,7 @@ const TextLine Page1Lines[] = {
     {475, 50, "и равноудалённую от прямых     и"},
 };
 const TextLine Page1Names[] = {{642, 10, "A"}, {522, 30, "a"}};
-const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, 0, 3}};
+const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, Times, Italic}};
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page1Lines,
@@ -75,9 +75,9 @@ const TextLine Page2Names[] = {{522, 230, "a'  ||  f ',  A'"}, {635, 230, "a'"},
 const TextLine Page2Signs[] = {{615, 228, "О"}, {522, 253, "P"}, {551, 253, "^"}, {522, 278, "G"}};
 const TextLine Page2Indices[] = {{538, 263, "4"}};
 const PageBlock Page2Runs[] = {
-    {Ch14Body, BlackText, Page2Names, 0, 3},
-    {Ch14Greek, BlackText, Page2Signs, 1, 0},
-    {Index14, BlackText, Page2Indices, 0, 0},
+    {Ch14Body, BlackText, Page2Names, Times, Italic},
+    {Ch14Greek, BlackText, Page2Signs, Symbol, Regular},
+    {Index14, BlackText, Page2Indices, Times, Regular},
 };
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,

@@ -18,7 +18,7 @@ const TextLine Page1Lines[] = {
 };
 // clang-format on
 const TextLine Page1Names[] = {{584, 10, "A"}, {500, 30, "B"}, {563, 70, "h'."}};
-const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, 0, 3}};
+const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, Times, Italic}};
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page1Lines,
@@ -73,9 +73,9 @@ const TextLine Page2Names[] = {
 const TextLine Page2Signs[] = {{551, 253, "^"}, {585, 278, "S"}};
 const TextLine Page2Indices[] = {{539, 265, "1"}};
 const PageBlock Page2Runs[] = {
-    {Ch14Body, BlackText, Page2Names, 0, 3},
-    {Ch14Greek, BlackText, Page2Signs, 1, 0},
-    {Index14, BlackText, Page2Indices, 0, 0},
+    {Ch14Body, BlackText, Page2Names, Times, Italic},
+    {Ch14Greek, BlackText, Page2Signs, Symbol, Regular},
+    {Index14, BlackText, Page2Indices, Times, Regular},
 };
 // Item 1's length two blanks (the page's word space) after the words
 // before it, the words after it as far after its ink.

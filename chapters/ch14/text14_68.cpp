@@ -25,7 +25,7 @@ const SetLine Page1Triangle[] = {
                                {RunFont::Body, 1, ",  у которого гипотенуза"}}},
 };
 // clang-format on
-const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, 0, 3}};
+const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, Times, Italic}};
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page1Lines,
@@ -76,9 +76,9 @@ const TextLine Page2Names[] = {
 const TextLine Page2Signs[] = {{535, 204, "М S"}, {518, 254, "P"}, {565, 254, "G"}, {620, 279, "З  F"}};
 const TextLine Page2Indices[] = {{535, 264, "4"}, {562, 290, "1"}};
 const PageBlock Page2Runs[] = {
-    {Ch14Body, BlackText, Page2Names, 0, 3},
-    {Ch14Greek, BlackText, Page2Signs, 1, 0},
-    {Index14, BlackText, Page2Indices, 0, 0},
+    {Ch14Body, BlackText, Page2Names, Times, Italic},
+    {Ch14Greek, BlackText, Page2Signs, Symbol, Regular},
+    {Index14, BlackText, Page2Indices, Times, Regular},
 };
 // Item 2: the radius at the items' own x (unless the number reaches it),
 // the words a word space after its ink.

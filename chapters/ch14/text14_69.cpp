@@ -19,7 +19,7 @@ const TextLine Page1Lines[] = {
     {594, 110, "левее  точки"},
 };
 const TextLine Page1Names[] = {{553, 30, "ABC"}, {525, 90, "h"}, {575, 110, "h"}, {705, 110, "A."}};
-const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, 0, 3}};
+const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, Times, Italic}};
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page1Lines,
@@ -77,8 +77,8 @@ const TextLine Page2Names[] = {
 // clang-format on
 const TextLine Page2Signs[] = {{588, 248, "З"}, {565, 273, "^"}, {559, 298, "М"}};
 const PageBlock Page2Runs[] = {
-    {Ch14Body, BlackText, Page2Names, 0, 3},
-    {Ch14Greek, BlackText, Page2Signs, 1, 0},
+    {Ch14Body, BlackText, Page2Names, Times, Italic},
+    {Ch14Greek, BlackText, Page2Signs, Symbol, Regular},
 };
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,

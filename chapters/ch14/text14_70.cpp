@@ -17,7 +17,7 @@ const TextLine Page1Lines[] = {
 };
 // clang-format on
 const TextLine Page1Names[] = {{533, 30, "ABC"}};
-const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, 0, 3}};
+const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, Times, Italic}};
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page1Lines,

@@ -19,8 +19,8 @@ const TextLine Page1Lines[] = {
 const TextLine Page1Names[] = {{557, 30, "ABC"}, {550, 50, "h ,  f"}};
 const TextLine Page1Signs[] = {{526, 49, "S ("}, {590, 49, ")"}};
 const PageBlock Page1Runs[] = {
-    {Ch14Body, GivenBlue, Page1Names, 0, 3},
-    {Ch14Greek, GivenBlue, Page1Signs, 1, 0},
+    {Ch14Body, GivenBlue, Page1Names, Times, Italic},
+    {Ch14Greek, GivenBlue, Page1Signs, Symbol, Regular},
 };
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -72,8 +72,8 @@ const NameInLine Page2Flow[] = {
 const TextLine Page2Names[] = {{499, 225, "AB,  m  ||"}, {600, 225, "=>  A'B',  m''"}};
 const TextLine Page2Signs[] = {{578, 224, "S"}};
 const PageBlock Page2Runs[] = {
-    {Ch14Body, BlackText, Page2Names, 0, 3},
-    {Ch14Greek, BlackText, Page2Signs, 1, 0},
+    {Ch14Body, BlackText, Page2Names, Times, Italic},
+    {Ch14Greek, BlackText, Page2Signs, Symbol, Regular},
 };
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -87,8 +87,8 @@ const TextLine Page3Lines[] = {{470, 250, "2)"}};
 const TextLine Page3Names[] = {{499, 250, "A"}, {575, 250, ",  f"}, {635, 250, "AB  =>  C = m"}};
 const TextLine Page3Signs[] = {{515, 248, "О G ("}, {603, 248, ") ^"}, {754, 248, "З G"}};
 const PageBlock Page3Runs[] = {
-    {Ch14Body, BlackText, Page3Names, 0, 3},
-    {Ch14Greek, BlackText, Page3Signs, 1, 0},
+    {Ch14Body, BlackText, Page3Names, Times, Italic},
+    {Ch14Greek, BlackText, Page3Signs, Symbol, Regular},
 };
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -114,9 +114,9 @@ void Text14_71Page2() {
 // the bracket and the indices into their neighbours.
 void Text14_71Page3() {
     if (!PrintPage(Page3)) return;
-    const PageFont italic = {PageBodyFont(Page3).height, 0, 3};
-    const PageFont symbol = {ScaledFontHeight(22), 1, 0};
-    const PageFont index = {ScaledFontHeight(14), 0, 0};
+    const PageFont italic = {PageBodyFont(Page3).height, Times, Italic};
+    const PageFont symbol = {ScaledFontHeight(22), Symbol, Regular};
+    const PageFont index = {ScaledFontHeight(14), Times, Regular};
     const double x = PieceAfterText(symbol, Sx(515), "О G (", "(", italic, "h", Sy(250), 1);
     PieceAfterText(italic, x, "h", "h", index, "1", Sy(260), 0.5);
     PieceAfterText(italic, Sx(575), ",  f", "f", index, "1", Sy(260), 0.5);

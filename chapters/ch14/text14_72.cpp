@@ -78,9 +78,9 @@ const TextLine Page2Names[] = {
 const TextLine Page2Signs[] = {{521, 193, "О"}, {513, 218, "О S ("}, {558, 243, "З  S"}};
 const TextLine Page2Indices[] = {{572, 180, "1"}, {508, 205, "1"}, {508, 255, "1"}};
 const PageBlock Page2Runs[] = {
-    {Ch14Body, BlackText, Page2Names, 0, 3},
-    {Ch14Greek, BlackText, Page2Signs, 1, 0},
-    {Index14, BlackText, Page2Indices, 0, 0},
+    {Ch14Body, BlackText, Page2Names, Times, Italic},
+    {Ch14Greek, BlackText, Page2Signs, Symbol, Regular},
+    {Index14, BlackText, Page2Indices, Times, Regular},
 };
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -102,8 +102,8 @@ void Text14_72Page1() {
 void Text14_72Page2() {
     if (!PrintPage(Page2)) return;
     NamesInLines(Page2, Page2Flow);
-    const PageFont italic = {PageBodyFont(Page2).height, 0, 3};
-    const PageFont symbol = {ScaledFontHeight(22), 1, 0};
+    const PageFont italic = {PageBodyFont(Page2).height, Times, Italic};
+    const PageFont symbol = {ScaledFontHeight(22), Symbol, Regular};
     const double x = PieceAfterText(symbol, Sx(513), "О S (", "(", italic, "h ,  f", Sy(220), 1);
     PieceAfterText(italic, x, "h ,  f", "h ,  f", symbol, ")  ^", Sy(218), 1);
 }

@@ -14,7 +14,7 @@ const TextLine Page1Lines[] = {
     {470, 70, "при  вершине"},
 };
 const TextLine Page1Names[] = {{590, 50, "ABC"}, {587, 70, "B."}};
-const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, 0, 3}};
+const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, Times, Italic}};
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page1Lines,

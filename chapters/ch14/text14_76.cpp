@@ -42,8 +42,8 @@ const TextLine Page2Lines[] = {
 const TextLine Page2Names[] = {{560, 205, "=  m   =>   AB  ||  m"}, {560, 230, "=  n   =>   BC  ||  n"}};
 const TextLine Page2Signs[] = {{495, 203, "S  З  W"}, {495, 228, "Q  З  L"}};
 const PageBlock Page2Runs[] = {
-    {Ch14Body, BlackText, Page2Names, 0, 3},
-    {Ch14Greek, BlackText, Page2Signs, 1, 0},
+    {Ch14Body, BlackText, Page2Names, Times, Italic},
+    {Ch14Greek, BlackText, Page2Signs, Symbol, Regular},
 };
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,

@@ -12,7 +12,7 @@ const TextLine Page1Lines[] = {
     {470, 30, "-  его  нижнее  ребро."},
 };
 const TextLine Page1Names[] = {{635, 10, "ABCDEFGH"}, {445, 30, "BC"}};
-const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, 0, 3}};
+const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, Times, Italic}};
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page1Lines,

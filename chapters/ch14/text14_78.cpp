@@ -20,7 +20,7 @@ const TextLine Page1Lines[] = {
 // clang-format on
 // The С of "BС" and "С." is the Cyrillic letter, as the statement has it.
 const TextLine Page1Names[] = {{496, 50, "BС"}};
-const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, 0, 3}};
+const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, Times, Italic}};
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page1Lines,
@@ -61,9 +61,9 @@ const TextLine Page2Names[] = {
 const TextLine Page2Signs[] = {{645, 138, "^ S ("}, {495, 163, "P"}, {518, 213, "^"}, {615, 213, "О"}};
 const TextLine Page2Indices[] = {{512, 174, "4"}, {626, 175, "1"}};
 const PageBlock Page2Runs[] = {
-    {Ch14Body, BlackText, Page2Names, 0, 3},
-    {Ch14Greek, BlackText, Page2Signs, 1, 0},
-    {Index14, BlackText, Page2Indices, 0, 0},
+    {Ch14Body, BlackText, Page2Names, Times, Italic},
+    {Ch14Greek, BlackText, Page2Signs, Symbol, Regular},
+    {Index14, BlackText, Page2Indices, Times, Regular},
 };
 // Item 3: the length at the items' own x (unless the number reaches it),
 // the words a word space after its ink.
@@ -100,8 +100,8 @@ const TextLine Page3Names[] = {
 // clang-format on
 const TextLine Page3Signs[] = {{495, 288, "S ("}, {557, 288, ")  =  S ("}, {728, 288, "^ S"}, {515, 313, "О"}};
 const PageBlock Page3Runs[] = {
-    {Ch14Body, BlackText, Page3Names, 0, 3},
-    {Ch14Greek, BlackText, Page3Signs, 1, 0},
+    {Ch14Body, BlackText, Page3Names, Times, Italic},
+    {Ch14Greek, BlackText, Page3Signs, Symbol, Regular},
 };
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -136,8 +136,8 @@ void Text14_78Page1() {
 // into the brackets.
 void Text14_78Page2() {
     if (!PrintPage(Page2)) return;
-    const PageFont italic = {PageBodyFont(Page2).height, 0, 3};
-    const PageFont symbol = {ScaledFontHeight(22), 1, 0};
+    const PageFont italic = {PageBodyFont(Page2).height, Times, Italic};
+    const PageFont symbol = {ScaledFontHeight(22), Symbol, Regular};
     const double x = PieceAfterText(symbol, Sx(645), "^ S (", "(", italic, "A ,  n", Sy(140), 1);
     PieceAfterText(italic, x, "A ,  n", "A ,  n", symbol, ").", Sy(138), 1);
     const double shift = BandShift(0, 0, 0, -2, -2);
@@ -148,8 +148,8 @@ void Text14_78Page2() {
 // The same for the two planes of item 4.
 void Text14_78Page3() {
     if (!PrintPage(Page3)) return;
-    const PageFont italic = {PageBodyFont(Page3).height, 0, 3};
-    const PageFont symbol = {ScaledFontHeight(22), 1, 0};
+    const PageFont italic = {PageBodyFont(Page3).height, Times, Italic};
+    const PageFont symbol = {ScaledFontHeight(22), Symbol, Regular};
     PieceAfterText(symbol, Sx(495), "S (", "(", italic, "h ,  f", Sy(290), 1);
     const double x = PieceAfterText(symbol, Sx(557), ")  =  S (", "(", italic, "A ,  n", Sy(290), 1);
     PieceAfterText(italic, x, "A ,  n", "A ,  n", symbol, ")", Sy(288), 1);

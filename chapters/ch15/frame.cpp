@@ -66,8 +66,8 @@ void MeetLevel(int into, int i, double k, double y) {
 }
 
 void PlaneName(Pt p, double dx, double dy, const char* index, double idx, double idy) {
-    Labels(25, 1, 0, {LabelNear(p, dx, dy, "P")});
-    Labels(14, 0, 0, {LabelNear(p, idx, idy, index)});
+    Labels(25, Symbol, Regular, {LabelNear(p, dx, dy, "P")});
+    Labels(14, Times, Regular, {LabelNear(p, idx, idy, index)});
 }
 
 void PictureAndObjectPlaneNames(double dx1, double dy1, double idx1, double idy1) {

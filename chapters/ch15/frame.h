@@ -49,10 +49,10 @@ constexpr RunFonts Fonts15(double letters = 21, double signs = 25) {
     f.index = 13;
     f.index2 = 20;
     f.indexDrop = 0;
-    f.faces[0] = {letters, 0, 3};
-    f.faces[1] = {20, 0, 3};
-    f.faces[2] = {16, 0, 3};
-    f.faces[3] = {13, 1, 0};
+    f.faces[0] = {letters, Times, Italic};
+    f.faces[1] = {20, Times, Italic};
+    f.faces[2] = {16, Times, Italic};
+    f.faces[3] = {13, Symbol, Regular};
     return f;
 }
 // The shift of a page's runs by band (ScaleBand12 1 to 4), each value in
@@ -71,7 +71,7 @@ constexpr RunShift Shift15(BandPx b1, BandPx b2, BandPx b3, BandPx b4) {
 // of 20 (SymbolOn) and 19 (Face4), index digits in Times of 13 (Index).
 constexpr RunFonts LaterFonts15Of() {
     RunFonts f = Fonts15(19, 20);
-    f.faces[3] = {19, 1, 0};
+    f.faces[3] = {19, Symbol, Regular};
     return f;
 }
 constexpr RunFonts LaterFonts15 = LaterFonts15Of();

@@ -112,14 +112,14 @@ void PrincipalFoot(double indexDx) {
     Line(DevicePt(S1), DevicePt(P1));
     Select(ThinPen(Green));
     PathTo(DevicePt(P));
-    Labels(21, 0, 3, {LabelNear(DevicePt(P1), 5, -25, "P")});
-    Labels(14, 0, 0, {LabelNear(DevicePt(P1), indexDx, -14, "1")});
+    Labels(21, Times, Italic, {LabelNear(DevicePt(P1), 5, -25, "P")});
+    Labels(14, Times, Regular, {LabelNear(DevicePt(P1), indexDx, -14, "1")});
 }
 
 void MarkPointA() {
     using namespace ApparatusAndViews;
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(A)});
-    Labels(21, 0, 3, {LabelNear(DevicePt(A), 5, -25, "A")});
+    Labels(21, Times, Italic, {LabelNear(DevicePt(A), 5, -25, "A")});
 }
 
 void RaysOfA() {
@@ -127,22 +127,22 @@ void RaysOfA() {
     Line(ThinPen(Red), DevicePt(S), DevicePt(A));
     Line(ThinPen(Green), DevicePt(A), DevicePt(A1));
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(A1), DevicePt(AImage)});
-    Labels(21, 0, 3, {LabelNear(DevicePt(A1), 7, -22, "A"), LabelNear(DevicePt(AImage), 5, -25, "A'")});
-    Labels(14, 0, 0, {LabelNear(DevicePt(A1), 18, -11, "1")});
+    Labels(21, Times, Italic, {LabelNear(DevicePt(A1), 7, -22, "A"), LabelNear(DevicePt(AImage), 5, -25, "A'")});
+    Labels(14, Times, Regular, {LabelNear(DevicePt(A1), 18, -11, "1")});
 }
 
 void SecondaryOfA() {
     using namespace ApparatusAndViews;
     Line(ThinPen(Red), DevicePt(A1), DevicePt(S));
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(AImage1)});
-    Labels(21, 0, 3, {LabelNear(DevicePt(AImage1), 7, -20, "A'")});
-    Labels(14, 0, 0, {LabelNear(DevicePt(AImage1), 20, -9, "1")});
+    Labels(21, Times, Italic, {LabelNear(DevicePt(AImage1), 7, -20, "A'")});
+    Labels(14, Times, Regular, {LabelNear(DevicePt(AImage1), 20, -9, "1")});
 }
 
 void BarredA() {
     using namespace ApparatusAndViews;
     LabelBar(DevicePt(AImageBar), 8, 19, -24);
-    Labels(21, 0, 3, {LabelNear(DevicePt(AImageBar), 7, -24, "A'")});
+    Labels(21, Times, Italic, {LabelNear(DevicePt(AImageBar), 7, -24, "A'")});
 }
 
 void Step0() {
@@ -156,7 +156,7 @@ void Step0() {
     Line(ThickPen(DarkBlue), DevicePt(BaseStart), DevicePt(BaseEnd));
     SelectTextColour(BlackText);
     SketchPlaneNames();
-    Labels(21, 0, 3, {LabelNear(DevicePt(S), -20, -10, "S"), LabelNear(DevicePt(BaseEnd), 5, 3, "k")});
+    Labels(21, Times, Italic, {LabelNear(DevicePt(S), -20, -10, "S"), LabelNear(DevicePt(BaseEnd), 5, 3, "k")});
     Text15_1Page1();
 }
 
@@ -166,15 +166,15 @@ void Step1() {
     Select(ThinPen(DarkBlue));
     PathTo(DevicePt(P));
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(S1), DevicePt(P)});
-    Labels(21, 0, 3, {LabelNear(DevicePt(S1), -22, -10, "S"), LabelNear(DevicePt(P), 0, -25, "P")});
-    Labels(14, 0, 0, {LabelNear(DevicePt(S1), -13, 0, "1")});
+    Labels(21, Times, Italic, {LabelNear(DevicePt(S1), -22, -10, "S"), LabelNear(DevicePt(P), 0, -25, "P")});
+    Labels(14, Times, Regular, {LabelNear(DevicePt(S1), -13, 0, "1")});
     Text15_1Page2();
 }
 
 void Step2() {
     using namespace ApparatusAndViews;
     Line(ThickPen(DarkBlue), DevicePt(HorizonStart), DevicePt(HorizonEnd));
-    Labels(21, 0, 3, {LabelNear(DevicePt(HorizonEnd), 8, -6, "h")});
+    Labels(21, Times, Italic, {LabelNear(DevicePt(HorizonEnd), 8, -6, "h")});
 }
 
 void Step3() {
@@ -241,15 +241,15 @@ void Step10() {
     Line(XOfYOf(DevicePt(ViewBaseLeft), DevicePt(ViewHorizonLeft)),
          XOfYOf(DevicePt(ViewBaseRight), DevicePt(ViewHorizonLeft)));
     SelectTextColour(BlackText);
-    Labels(25, 1, 0,
+    Labels(25, Symbol, Regular,
            {LabelNear(DevicePt(PictureTopStart), -30, 0, "P"), LabelNear(DevicePt(PlaneFarCorner), -25, 12, "P"),
             LabelNear(XOfYOf(DevicePt(PlanBaseLeft), DevicePt(PlanFarLeft)), 8, 2, "P"),
             LabelNear(XOfYOf(DevicePt(ViewBaseLeft), DevicePt(PlanFarLeft)), 8, 2, "P")});
-    Labels(14, 0, 0,
+    Labels(14, Times, Regular,
            {LabelNear(DevicePt(PictureTopStart), -12, 2, "0"), LabelNear(DevicePt(PlaneFarCorner), -8, 26, "1"),
             LabelNear(XOfYOf(DevicePt(ViewBaseLeft), DevicePt(PlanFarLeft)), 25, 4, "0"),
             LabelNear(XOfYOf(DevicePt(PlanBaseLeft), DevicePt(PlanFarLeft)), 25, 16, "1")});
-    Labels(21, 0, 3,
+    Labels(21, Times, Italic,
            {LabelNear(DevicePt(S), -20, -10, "S"), LabelNear(DevicePt(BaseEnd), 5, 3, "k"),
             LabelNear(DevicePt(PlanBaseLeft), 10, -20, "k"), LabelNear(DevicePt(ViewBaseLeft), 10, -20, "k"),
             LabelNear(XOfYOf(DevicePt(ViewBaseLeft), DevicePt(ViewHorizonLeft)), 10, 3, "h")});
@@ -259,25 +259,26 @@ void Step10() {
     Select(ThinPen(DarkBlue));
     PathTo(DevicePt(P));
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(S1), DevicePt(P)});
-    Labels(21, 0, 3,
+    Labels(21, Times, Italic,
            {LabelNear(DevicePt(S1), -22, -10, "S"), LabelNear(DevicePt(PlanS1), -22, -10, "S"),
             LabelNear(DevicePt(P), 0, -25, "P"), LabelNear(DevicePt(PlanP1), -7, -28, "P"),
             LabelNear(DevicePt(ViewP1), -18, -28, "P"), LabelNear(p, -5, -25, "P")});
-    Labels(14, 0, 0,
+    Labels(14, Times, Regular,
            {LabelNear(DevicePt(S1), -13, 0, "1"), LabelNear(DevicePt(PlanS1), -12, 0, "1"),
             LabelNear(DevicePt(PlanP1), 2, -18, "1"), LabelNear(DevicePt(ViewP1), -9, -18, "1")});
     Line(ThickPen(DarkBlue), DevicePt(HorizonStart), DevicePt(HorizonEnd));
-    Labels(21, 0, 3, {LabelNear(DevicePt(HorizonEnd), 8, -6, "h")});
+    Labels(21, Times, Italic, {LabelNear(DevicePt(HorizonEnd), 8, -6, "h")});
     PrincipalFoot(12);
     MarkPointA();
     RaysOfA();
     SecondaryOfA();
-    Labels(21, 0, 3,
+    Labels(21, Times, Italic,
            {LabelNear(DevicePt(PlanAImageBar), 12, -25, "A'"), LabelNear(DevicePt(PlanA1), -10, -27, "A"),
             LabelNear(XOfYOf(DevicePt(ViewAImageBar), DevicePt(ViewP1)), 8, -24, "A'"),
             LabelNear(DevicePt(ViewAImage1), 10, -10, "A'"),
             LabelNear(XOfYOf(DevicePt(ViewAImage1), DevicePt(ViewAImage)), 10, -10, "A'")});
-    Labels(14, 0, 0, {LabelNear(DevicePt(PlanA1), 1, -17, "1"), LabelNear(DevicePt(ViewAImage1), 22, 0, "1")});
+    Labels(14, Times, Regular,
+           {LabelNear(DevicePt(PlanA1), 1, -17, "1"), LabelNear(DevicePt(ViewAImage1), 22, 0, "1")});
     Line(ThinPen(Green), DevicePt(AImage), DevicePt(AImage1));
     Line(DevicePt(AImage1), DevicePt(AImageBar));
     Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(A1));
@@ -286,9 +287,9 @@ void Step10() {
     LabelBar(DevicePt(PlanAImageBar), 14, 25, -25);
     BarredA();
     Labels(
-        20, 0, 3,
+        20, Times, Italic,
         {LabelNear(DevicePt(PlanBaseLeft), 20, 110, "план"), LabelNear(DevicePt(ViewBaseLeft), 20, 0, "перспектива")});
-    Labels(16, 0, 0,
+    Labels(16, Times, Regular,
            {LabelNear(XOfYOf(DevicePt(PlanBaseLeft), DevicePt(PlanFarLeft)), 5, -20, "предметная плоскость"),
             LabelNear(XOfYOf(DevicePt(ViewBaseLeft), DevicePt(PlanFarLeft)), 5, -20, "картинная  плоскость")});
     Text15_1Page8();
@@ -303,7 +304,7 @@ void Step11() {
     Tick(DevicePt(TickOnS1P1), -3, -5, 3, 5);
     Tick(DevicePt(TickOnSP), -3, -5, 3, 5);
     Tick(DevicePt(TickOnPD), 3, -5, -3, 5);
-    Labels(19, 0, 3, {LabelNear(DevicePt(ViewD), -5, -25, "D"), LabelNear(DevicePt(D), 5, -20, "D")});
+    Labels(19, Times, Italic, {LabelNear(DevicePt(ViewD), -5, -25, "D"), LabelNear(DevicePt(D), 5, -20, "D")});
     Text15_1Page9();
 }
 
@@ -325,13 +326,13 @@ void Step12() {
          {XOfYOf(ShiftedBy(DevicePt(ViewD), -135, 0), DevicePt(ViewD)),
           XOfYOf(ShiftedBy(DevicePt(ViewP1), -150, 0), DevicePt(ViewD)), a1, a});
     Labels(
-        21, 0, 3,
+        21, Times, Italic,
         {LabelNear(XOfYOf(DevicePt(ViewP1), DevicePt(ViewD)), -153, 3, "P"), LabelNear(DevicePt(ViewD), -138, 3, "D"),
          LabelNear(XOfYOf(DevicePt(ViewAImageBar), DevicePt(ViewD)), 0, 3, "h"),
          LabelNear(XOfYOf(DevicePt(ViewAImageBar), DevicePt(PlanP1)), 0, -20, "k"),
          LabelNear(DevicePt(ViewAImage1), -145, -10, "A'"),
          LabelNear(XOfYOf(DevicePt(ViewAImage1), DevicePt(ViewAImage)), -145, -10, "A'")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(ViewAImage1), -134, 0, "1")});
+    Labels(13, Times, Regular, {LabelNear(DevicePt(ViewAImage1), -134, 0, "1")});
     Text15_1Page10();
 }
 

@@ -17,14 +17,14 @@ constexpr Brush PlaneBrush = TanBrush;
 constexpr Brush SigmaBrush = PaleGreenBrush;
 
 // The label fonts: height, face, style.
-#define F1 19, 0, 3  // letters of points and lines
-#define F2 13, 0, 0  // subscripts "1", "2"
-#define F3 15, 0, 0  // numbers of construction points
-#define F4 14, 0, 0  // subscripts of Π
-#define F5 24, 1, 0  // "P": Π
-#define F6 21, 1, 0  // "S": Σ
-#define F7 18, 1, 0  // "D": Δ
-#define F8 18, 0, 3  // "M", "N" of the new plane
+#define F1 19, Times, Italic    // letters of points and lines
+#define F2 13, Times, Regular   // subscripts "1", "2"
+#define F3 15, Times, Regular   // numbers of construction points
+#define F4 14, Times, Regular   // subscripts of Π
+#define F5 24, Symbol, Regular  // "P": Π
+#define F6 21, Symbol, Regular  // "S": Σ
+#define F7 18, Symbol, Regular  // "D": Δ
+#define F8 18, Times, Italic    // "M", "N" of the new plane
 
 // Drawing 1, the sketch: the apparatus laid out as BuildApparatus lays it,
 // the planes Σ1 and Σ2 through S and the lines a, b through A, and the

@@ -12,9 +12,9 @@ namespace {
 
 const Drawing d(DesignUnits);
 
-#define Italic 19, 0, 3
-#define Greek 20, 1, 0
-#define Sub 13, 0, 0
+#define ItalicLabel 19, Times, Italic
+#define Greek 20, Symbol, Regular
+#define Sub 13, Times, Regular
 
 // The first construction, in a bare perspective frame: the lines through A'1
 // and B'1 vanishing in L meet k in 1 and 2, where the true heights (3 and 4)
@@ -74,8 +74,8 @@ void Step0() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(AImage1), DevicePt(BImage1)});
     // The labels are black whatever colour the chapter grid left selected.
     SelectTextColour(BlackText);
-    Labels(Italic, {LabelNear(DevicePt(BaseLeft), 8, 3, "k"), LabelNear(DevicePt(HorizonLeft), 8, 3, "h"),
-                    LabelNear(DevicePt(AImage1), 8, -12, "A'"), LabelNear(DevicePt(BImage1), 8, -12, "B'")});
+    Labels(ItalicLabel, {LabelNear(DevicePt(BaseLeft), 8, 3, "k"), LabelNear(DevicePt(HorizonLeft), 8, 3, "h"),
+                         LabelNear(DevicePt(AImage1), 8, -12, "A'"), LabelNear(DevicePt(BImage1), 8, -12, "B'")});
     Labels(Sub, {LabelNear(DevicePt(AImage1), 18, -2, "1"), LabelNear(DevicePt(BImage1), 18, -2, "1")});
     Text15_11Page1();
 }
@@ -85,8 +85,8 @@ void Step1() {
     Line(ThickPen(DarkBlue), DevicePt(Point1), DevicePt(L));
     Line(DevicePt(Point2), DevicePt(LOfB));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L), DevicePt(LOfB), DevicePt(Point1), DevicePt(Point2)});
-    Labels(Italic, {LabelNear(DevicePt(L), -3, -22, "L")});
-    Labels(15, 0, 0, {LabelNear(DevicePt(Point1), -2, 5, "1"), LabelNear(DevicePt(Point2), 4, 5, "2")});
+    Labels(ItalicLabel, {LabelNear(DevicePt(L), -3, -22, "L")});
+    Labels(15, Times, Regular, {LabelNear(DevicePt(Point1), -2, 5, "1"), LabelNear(DevicePt(Point2), 4, 5, "2")});
     Text15_11Page2();
 }
 
@@ -98,7 +98,7 @@ void Step2() {
          {DevicePt(Point1), DevicePt(Point2), DevicePt(Point3), DevicePt(Point4)});
     Labels(Greek, {LabelNear(DevicePt(Point1), -22, -90, "D"), LabelNear(DevicePt(Point2), 7, 30, "D")});
     Labels(Sub, {LabelNear(DevicePt(Point1), -11, -80, "1"), LabelNear(DevicePt(Point2), 19, 40, "2")});
-    Labels(15, 0, 0, {LabelNear(DevicePt(Point3), -2, -21, "3"), LabelNear(DevicePt(Point4), -2, 5, "4")});
+    Labels(15, Times, Regular, {LabelNear(DevicePt(Point3), -2, -21, "3"), LabelNear(DevicePt(Point4), -2, 5, "4")});
 }
 
 void Step3() {
@@ -113,7 +113,7 @@ void Step4() {
     Line(LinkPen, DevicePt(AImage1), DevicePt(AImage));
     Line(DevicePt(BImage1), DevicePt(BImage));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(AImage), DevicePt(BImage)});
-    Labels(Italic, {LabelNear(DevicePt(AImage), -5, -25, "A'"), LabelNear(DevicePt(BImage), -18, 2, "B'")});
+    Labels(ItalicLabel, {LabelNear(DevicePt(AImage), -5, -25, "A'"), LabelNear(DevicePt(BImage), -18, 2, "B'")});
 }
 
 // ----------------------------------------------- the second construction
@@ -186,7 +186,7 @@ void Step5() {
     Line(ThinPen(DarkBlue), DevicePt(PlanP1), DevicePt(S1));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(PlanP1), DevicePt(S1), DevicePt(PictureP1)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1), DevicePt(B1), DevicePt(A2), DevicePt(B2)});
-    Labels(Italic,
+    Labels(ItalicLabel,
            {LabelNear(DevicePt(A1), -5, 4, "A"), LabelNear(DevicePt(B1), -5, 4, "B"),
             LabelNear(DevicePt(PlanBaseRight), -10, -20, "k"), LabelNear(DevicePt(PictureBaseRight), -10, -20, "k"),
             LabelNear(DevicePt(PictureHorizonRight), -10, 4, "h"), LabelNear(DevicePt(S1), -5, 4, "S"),
@@ -209,7 +209,7 @@ void Step6() {
     Line(DevicePt(PlanP1), DevicePt(A1));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(PlanP1), DevicePt(PictureP1)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1), DevicePt(B1), DevicePt(BImage1), DevicePt(AImage1)});
-    Labels(Italic, {LabelNear(DevicePt(BImage1), -8, 4, "B'"), LabelNear(DevicePt(AImage1), -8, 4, "A'")});
+    Labels(ItalicLabel, {LabelNear(DevicePt(BImage1), -8, 4, "B'"), LabelNear(DevicePt(AImage1), -8, 4, "A'")});
     Labels(Sub, {LabelNear(DevicePt(BImage1), 3, 14, "1"), LabelNear(DevicePt(AImage1), 3, 14, "1")});
     Text15_11Page4();
 }
@@ -222,7 +222,8 @@ void Step7() {
     Line(DevicePt(B2), DeviceXY(B2, AxisLeft));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(BImage1), DevicePt(AImage1), DevicePt(BImage), DevicePt(AImage), DevicePt(A2), DevicePt(B2)});
-    Labels(18, 0, 3, {LabelNear(DevicePt(BImage), -18, -8, "B'"), LabelNear(DevicePt(AImage), -18, -10, "A'")});
+    Labels(18, Times, Italic,
+           {LabelNear(DevicePt(BImage), -18, -8, "B'"), LabelNear(DevicePt(AImage), -18, -10, "A'")});
 }
 
 void Step8() {
@@ -237,8 +238,8 @@ void Step8() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Mark2Front), DevicePt(Mark1Front)});
     const Pt two = DeviceXY(Mark2Front, HorizonPlaneLevel), one = DeviceXY(Mark1Front, HorizonPlaneLevel);
     Labels(Greek, {{DevicePt(AxisLeft).x, horizonPlaneY, 10, -22, "S"}});
-    Labels(Italic, {LabelNear(DevicePt(AxisRight), -50, -85, "PP")});
-    Labels(16, 0, 0, {LabelNear(two, 5, 3, "2"), LabelNear(one, 5, 3, "1")});
+    Labels(ItalicLabel, {LabelNear(DevicePt(AxisRight), -50, -85, "PP")});
+    Labels(16, Times, Regular, {LabelNear(two, 5, 3, "2"), LabelNear(one, 5, 3, "1")});
     Labels(Sub,
            {LabelNear(two, 13, 10, "2"), LabelNear(one, 13, 10, "2"), LabelNear(DevicePt(AxisRight), -32, -75, "1")});
 }
@@ -249,7 +250,7 @@ void Step9() {
     Line(DevicePt(Mark1Front), DevicePt(Mark1Plan));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(Mark2Front), DevicePt(Mark1Front), DevicePt(Mark2Plan), DevicePt(Mark1Plan)});
-    Labels(16, 0, 0, {LabelNear(DevicePt(Mark2Plan), 5, 0, "2"), LabelNear(DevicePt(Mark1Plan), 7, -5, "1")});
+    Labels(16, Times, Regular, {LabelNear(DevicePt(Mark2Plan), 5, 0, "2"), LabelNear(DevicePt(Mark1Plan), 7, -5, "1")});
     Labels(Sub, {LabelNear(DevicePt(Mark2Plan), 14, 7, "1"), LabelNear(DevicePt(Mark1Plan), 15, 5, "1")});
 }
 
@@ -259,13 +260,15 @@ void Step10() {
     Line(DevicePt(S1), DevicePt(Mark1Plan));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(Mark2Plan), DevicePt(Mark1Plan), DevicePt(Mark2OnBase), DevicePt(Mark1OnBase)});
-    Labels(14, 0, 0, {LabelNear(DevicePt(Mark2OnBase), 4, 3, "2"), LabelNear(DevicePt(Mark1OnBase), -8, 3, "1")});
+    Labels(14, Times, Regular,
+           {LabelNear(DevicePt(Mark2OnBase), 4, 3, "2"), LabelNear(DevicePt(Mark1OnBase), -8, 3, "1")});
 }
 
 void Step11() {
     using namespace TwoViewProblem;
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(PictureMark2), DevicePt(PictureMark1)});
-    Labels(14, 0, 0, {LabelNear(DevicePt(PictureMark2), 4, -17, "2"), LabelNear(DevicePt(PictureMark1), -9, -17, "1")});
+    Labels(14, Times, Regular,
+           {LabelNear(DevicePt(PictureMark2), 4, -17, "2"), LabelNear(DevicePt(PictureMark1), -9, -17, "1")});
 }
 
 void Step12() {
@@ -274,7 +277,8 @@ void Step12() {
     Line(DevicePt(PictureMark1), DevicePt(Mark1Image));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(PictureMark2), DevicePt(PictureMark1), DevicePt(Mark2Image), DevicePt(Mark1Image)});
-    Labels(14, 0, 0, {LabelNear(DevicePt(Mark2Image), 4, 2, "2'"), LabelNear(DevicePt(Mark1Image), -8, -17, "1'")});
+    Labels(14, Times, Regular,
+           {LabelNear(DevicePt(Mark2Image), 4, 2, "2'"), LabelNear(DevicePt(Mark1Image), -8, -17, "1'")});
 }
 
 void Step13() {
@@ -283,8 +287,8 @@ void Step13() {
     Line(DevicePt(AImage), DevicePt(LImage));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(BImage), DevicePt(AImage), DevicePt(Mark2Image), DevicePt(Mark1Image), DevicePt(LImage)});
-    Labels(Italic, {LabelNear(DevicePt(AImage), 23, -60, "a'"), LabelNear(DevicePt(LImage), -16, 37, "b'"),
-                    LabelNear(DevicePt(LImage), 9, -12, "L'")});
+    Labels(ItalicLabel, {LabelNear(DevicePt(AImage), 23, -60, "a'"), LabelNear(DevicePt(LImage), -16, 37, "b'"),
+                         LabelNear(DevicePt(LImage), 9, -12, "L'")});
 }
 
 void Step14() {
@@ -293,8 +297,8 @@ void Step14() {
     Line(ThickPen(DarkBlue), DevicePt(BImage1), DevicePt(LImage1));
     Line(DevicePt(AImage1), DevicePt(LImage1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(BImage1), DevicePt(AImage1), DevicePt(LImage1)});
-    Labels(Italic, {LabelNear(DevicePt(AImage1), 52, -90, "a'"), LabelNear(DevicePt(PictureP1), -9, -60, "b'"),
-                    LabelNear(DevicePt(LImage1), 5, 3, "L'")});
+    Labels(ItalicLabel, {LabelNear(DevicePt(AImage1), 52, -90, "a'"), LabelNear(DevicePt(PictureP1), -9, -60, "b'"),
+                         LabelNear(DevicePt(LImage1), 5, 3, "L'")});
     Labels(Sub, {LabelNear(DevicePt(LImage1), 15, 13, "1"), LabelNear(DevicePt(AImage1), 62, -80, "1"),
                  LabelNear(DevicePt(PictureP1), -1, -50, "1")});
 }
@@ -305,14 +309,14 @@ void Step15() {
     Line(DevicePt(LImage1), l);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(LImage1)});
     Dot(l);
-    Labels(Italic, {LabelNear(l, 2, 3, "L")});
+    Labels(ItalicLabel, {LabelNear(l, 2, 3, "L")});
 }
 
 void Step16() {
     using namespace TwoViewProblem;
     Line(DevicePt(S1), DevicePt(L));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L)});
-    Labels(Italic, {LabelNear(DevicePt(L), 2, 3, "L")});
+    Labels(ItalicLabel, {LabelNear(DevicePt(L), 2, 3, "L")});
 }
 
 // clang-format off

@@ -14,11 +14,11 @@ const Drawing d(DesignUnits);
 
 constexpr Brush FigureBrush = PaleGreenBrush;
 
-#define I19 19, 0, 3
-#define I18 18, 0, 3
-#define I17 17, 0, 3
-#define R16 16, 0, 0
-#define R13 13, 0, 0
+#define I19 19, Times, Italic
+#define I18 18, Times, Italic
+#define I17 17, Times, Italic
+#define R16 16, Times, Regular
+#define R13 13, Times, Regular
 
 // The slots of the plan: the figure ABCDEFG; the point 2 on GF's line, where
 // k crosses it, and k's ends; P1 on k and S1; the right-angle marks at P1,
@@ -139,7 +139,7 @@ void RightAngleMarks(double dotR) {
 // The names of the figure's points A to G, italic of height h.
 void FigureNames(double h) {
     Labels(
-        h, 0, 3,
+        h, Times, Italic,
         {LabelNear(DevicePt(A), 8, 3, "A"), LabelNear(DevicePt(B), -17, 3, "B"), LabelNear(DevicePt(C), -17, -21, "C"),
          LabelNear(DevicePt(D), 2, -21, "D"), LabelNear(DevicePt(E), -16, -20, "E"), LabelNear(DevicePt(F), -8, 4, "F"),
          LabelNear(DevicePt(G), 7, -19, "G")});

@@ -22,14 +22,14 @@ constexpr Brush PlaneBrush = BoxTopBrush;
 constexpr Brush StripBrush = TanBrush;
 constexpr Brush ShadeBrush = PaleGreenBrush;
 
-#define Sym25 25, 1, 0
-#define T13 13, 0, 0
-#define T14 14, 0, 0
-#define T15 15, 0, 0
-#define T16 16, 0, 0
-#define T16i 16, 0, 3
-#define T19i 19, 0, 3
-#define T21i 21, 0, 3
+#define Sym25 25, Symbol, Regular
+#define T13 13, Times, Regular
+#define T14 14, Times, Regular
+#define T15 15, Times, Regular
+#define T16 16, Times, Regular
+#define T16i 16, Times, Italic
+#define T19i 19, Times, Italic
+#define T21i 21, Times, Italic
 
 // Steps 0-1, the isometric sketch: the object plane and the picture, the
 // strip of the plane Σ, S1 and S, the circle (its centre, its right end)

@@ -12,12 +12,12 @@ namespace {
 
 const Drawing d(DesignUnits);
 
-#define I19 19, 0, 3
-#define I18 18, 0, 3
-#define I15 15, 0, 3
-#define R16 16, 0, 0
-#define R14 14, 0, 0
-#define R13 13, 0, 0
+#define I19 19, Times, Italic
+#define I18 18, Times, Italic
+#define I15 15, Times, Italic
+#define R16 16, Times, Regular
+#define R14 14, Times, Regular
+#define R13 13, Times, Regular
 
 constexpr double Base = 520;     // the base lines of plan and picture
 constexpr double Shift = 409.5;  // from the plan's base line to the picture's

@@ -18,10 +18,10 @@ const Drawing d(DesignUnits);
 
 constexpr Pen AxisDashDot = DashDotPen(Black);
 
-#define I18 18, 0, 3
-#define I20 20, 0, 3
-#define R15 15, 0, 0
-#define R13 13, 0, 0
+#define I18 18, Times, Italic
+#define I20 20, Times, Italic
+#define R15 15, Times, Regular
+#define R13 13, Times, Regular
 
 // The file's points.  The given figure: the base line k from BaseLeft and
 // the horizon h to HorizonRight, P1 on k below the principal point P; the
@@ -258,7 +258,7 @@ void Step5() {
 // that no crumb of them stays.
 struct LabelInk {
     double ldx, ldy, h;
-    int style;
+    FontStyle style;
     const char* text;
 };
 void EraseLabels(int i, double dx1, double dy1, double dx2, double dy2, std::initializer_list<LabelInk> labels) {
@@ -266,7 +266,7 @@ void EraseLabels(int i, double dx1, double dy1, double dx2, double dy2, std::ini
     for (const LabelInk& l : labels) {
         const Pt off = DevicePt(i, l.ldx, l.ldy);
         const Pt at = {static_cast<double>(Trunc(off.x)), static_cast<double>(Trunc(off.y))};
-        const PageFont font = {Trunc(Sy(l.h)), 0, l.style};
+        const PageFont font = {Trunc(Sy(l.h)), Times, l.style};
         const InkSpan ink = TextInk(font, at.x, l.text);
         a = {std::min(a.x, ink.left - 1), std::min(a.y, at.y)};
         b = {std::max(b.x, ink.right + 1), std::max(b.y, at.y + font.height + 1)};
@@ -275,7 +275,7 @@ void EraseLabels(int i, double dx1, double dy1, double dx2, double dy2, std::ini
 }
 
 void Step6() {
-    EraseLabels(O1OnFoot, -13, 4, 2, 25, {{-12, 3, 18, 3, "O"}, {-2, 13, 13, 0, "1"}});
+    EraseLabels(O1OnFoot, -13, 4, 2, 25, {{-12, 3, 18, Italic, "O"}, {-2, 13, 13, Regular, "1"}});
     Line(ThinPen(White), DevicePt(O1), DevicePt(O1OnFoot));
     Select(ThinPen(DarkBlue));
     Line(DevicePt(O1), DevicePt(O1, 40, 0));
@@ -347,7 +347,7 @@ void Step11() {
 }
 
 void Step12() {
-    EraseLabels(OOnPlane, -17, -20, -3, -2, {{-15, -17, 18, 3, "O"}});
+    EraseLabels(OOnPlane, -17, -20, -3, -2, {{-15, -17, 18, Italic, "O"}});
     Line(ThickPen(Purple), DevicePt(DiameterAt4), DevicePt(DiameterAt5));
     Line(ThinPen(DarkBlue), DevicePt(L), DevicePt(DiameterAt4));
     Line(DevicePt(DiameterAt5), DevicePt(CentreOnCE));

@@ -14,8 +14,8 @@ namespace {
 
 const Drawing d(DesignUnits);
 
-#define I18 18, 0, 3
-#define R15 15, 0, 0
+#define I18 18, Times, Italic
+#define R15 15, Times, Regular
 
 // Slots of the facade: its near lower corner A, the plinth's right end (its
 // x the facade's right edge), the upper corners B and C, the two windows

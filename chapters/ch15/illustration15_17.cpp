@@ -19,12 +19,12 @@ constexpr int StepCount = 48;
 const Drawing d(DesignUnits);
 
 
-#define I18 18, 0, 3
-#define I15 15, 0, 3
-#define R15 15, 0, 0
-#define R13 13, 0, 0
-#define R11 11, 0, 0
-#define Sym15 15, 1, 0
+#define I18 18, Times, Italic
+#define I15 15, Times, Italic
+#define R15 15, Times, Regular
+#define R13 13, Times, Regular
+#define R11 11, Times, Regular
+#define Sym15 15, Symbol, Regular
 
 // The file's points.  The three views of the rectangle: A1, E1, C1, B1 the
 // plan, A2 ... B2 the front view, A3 and B3 only the x of the profile view

@@ -15,11 +15,11 @@ const Drawing d(DesignUnits);
 constexpr Brush PlaneBrush = BoxFrontBrush;
 constexpr Brush AuxiliaryBrush = MistBrush;
 
-#define I19 19, 0, 3
-#define I18 18, 0, 3
-#define Sym19 19, 1, 0
-#define R16 16, 0, 0
-#define R13 13, 0, 0
+#define I19 19, Times, Italic
+#define I18 18, Times, Italic
+#define Sym19 19, Symbol, Regular
+#define R16 16, Times, Regular
+#define R13 13, Times, Regular
 
 // A line with a hidden piece: drawn over whole in white, then its visible
 // pieces in the thick blue pen and the hidden piece dashed.

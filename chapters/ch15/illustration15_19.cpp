@@ -17,10 +17,10 @@ namespace {
 
 const Drawing d(DesignUnits);
 
-#define I18 18, 0, 3
-#define Sym18 18, 1, 0
-#define R15 15, 0, 0
-#define R13 13, 0, 0
+#define I18 18, Times, Italic
+#define Sym18 18, Symbol, Regular
+#define R15 15, Times, Regular
+#define R13 13, Times, Regular
 
 constexpr double Enlarged = 1.65;
 

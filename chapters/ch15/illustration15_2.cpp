@@ -277,7 +277,7 @@ void Step0() {
     Path({DevicePt(AImage1), ShiftedBy(DevicePt(AImage1), -15, 45), ShiftedBy(DevicePt(AImage1), -35, 45)});
     SelectTextColour(BlackText);
     PictureAndObjectPlaneNames(-25, 12, -8, 26);
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {LabelNear(DevicePt(A1), 9, -10, "A"), LabelNear(DevicePt(B1), -22, 0, "B"),
             LabelNear(DevicePt(P), -13, 5, "P"), LabelNear(DevicePt(P1), -12, -30, "P"),
             LabelNear(DevicePt(AImage), 9, -10, "A'"), LabelNear(DevicePt(BImage), 13, -38, "B'"),
@@ -285,7 +285,7 @@ void Step0() {
             LabelNear(DevicePt(S), -15, -10, "S"), LabelNear(DevicePt(BaseEnd), 5, 3, "k"),
             LabelNear(DevicePt(HorizonStart), -15, -10, "h"), LabelNear(DevicePt(S1), -3, 3, "S"),
             LabelNear(DevicePt(A), -19, -13, "A"), LabelNear(DevicePt(B), 8, -8, "B")});
-    Labels(13, 0, 0,
+    Labels(13, Times, Regular,
            {LabelNear(DevicePt(S1), 7, 13, "1"), LabelNear(DevicePt(A1), 20, 0, "1"),
             LabelNear(DevicePt(B1), -10, 9, "1"), LabelNear(DevicePt(P1), -5, -20, "1"),
             LabelNear(DevicePt(BImage1), 16, -5, "1"), LabelNear(DevicePt(AImage1), -22, 32, "1")});
@@ -308,13 +308,14 @@ void Step1() {
     Tick(DevicePt(TickOnPD), -3, 5, 3, -5);
     Tick(DevicePt(ViewTickOnPD), -3, 4, 3, -4);
     SelectTextColour(BlackText);
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {LabelNear(DevicePt(ViewP), -5, -22, "P"), LabelNear(DevicePt(ViewD), -5, -22, "D"),
             LabelNear(DevicePt(ViewAImage), -3, -25, "A'"), LabelNear(DevicePt(ViewBImage), -12, 5, "B'"),
             LabelNear(DevicePt(ViewAImage1), -10, 5, "A'"), LabelNear(DevicePt(ViewBImage1), -10, 5, "B'"),
             LabelNear(DevicePt(D), 3, -20, "D"), LabelNear(DevicePt(ViewBaseLeft), 10, 3, "k"),
             LabelNear(DevicePt(ViewHorizonLeft), 10, -20, "h")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(ViewAImage1), 0, 15, "1"), LabelNear(DevicePt(ViewBImage1), 0, 15, "1")});
+    Labels(13, Times, Regular,
+           {LabelNear(DevicePt(ViewAImage1), 0, 15, "1"), LabelNear(DevicePt(ViewBImage1), 0, 15, "1")});
 }
 
 void Step2() {
@@ -325,8 +326,9 @@ void Step2() {
     Line(DevicePt(ViewAImage), DevicePt(ViewLImage));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(ViewLImage1), DevicePt(ViewLImage)}, 2);
     Dots({DevicePt(ViewAImage), DevicePt(ViewBImage), DevicePt(ViewAImage1)});
-    Labels(19, 0, 3, {LabelNear(DevicePt(ViewLImage1), -10, 4, "L'"), LabelNear(DevicePt(ViewLImage), -20, -10, "L'")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(ViewLImage1), 0, 14, "1")});
+    Labels(19, Times, Italic,
+           {LabelNear(DevicePt(ViewLImage1), -10, 4, "L'"), LabelNear(DevicePt(ViewLImage), -20, -10, "L'")});
+    Labels(13, Times, Regular, {LabelNear(DevicePt(ViewLImage1), 0, 14, "1")});
     Text15_2Page2();
 }
 
@@ -338,8 +340,9 @@ void Step3() {
     Line(DevicePt(ViewBImage), DevicePt(ViewNImage));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(ViewNImage1), DevicePt(ViewNImage)}, 2);
     Dots({DevicePt(ViewBImage), DevicePt(ViewBImage1)});
-    Labels(19, 0, 3, {LabelNear(DevicePt(ViewNImage1), -8, 4, "N'"), LabelNear(DevicePt(ViewNImage), -5, -25, "N'")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(ViewNImage1), 2, 14, "1")});
+    Labels(19, Times, Italic,
+           {LabelNear(DevicePt(ViewNImage1), -8, 4, "N'"), LabelNear(DevicePt(ViewNImage), -5, -25, "N'")});
+    Labels(13, Times, Regular, {LabelNear(DevicePt(ViewNImage1), 2, 14, "1")});
     Text15_2Page3();
 }
 
@@ -351,7 +354,7 @@ void PictureLines(double labelDx) {
     Line(DevicePt(AImage), DevicePt(BImage));
     Line(DevicePt(AImage1), DevicePt(BImage1));
     SelectTextColour(BlackText);
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {LabelNear(DevicePt(BaseLeft), labelDx, 3, "k"), LabelNear(DevicePt(HorizonLeft), labelDx, 3, "h")});
 }
 
@@ -375,13 +378,13 @@ void Step4() {
          {DevicePt(AImage), DevicePt(BImage), DevicePt(AImage1), DevicePt(BImage1), DevicePt(MImage), DevicePt(NImage1),
           DevicePt(LImage1), DevicePt(NImage), DevicePt(LImage)},
          2);
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {LabelNear(DevicePt(AImage), 0, -22, "A'"), LabelNear(DevicePt(BImage), -20, -3, "B'"),
             LabelNear(DevicePt(AImage1), 7, -8, "A'"), LabelNear(DevicePt(BImage1), -4, 4, "B'"),
             LabelNear(DevicePt(NImage), -5, -21, "N'"), LabelNear(DevicePt(NImage1), -6, 3, "N'"),
             LabelNear(DevicePt(LImage), 8, -8, "L'"), LabelNear(DevicePt(LImage1), -6, -25, "L'"),
             LabelNear(DevicePt(MImage), 14, -8, "M' = M'")});
-    Labels(13, 0, 0,
+    Labels(13, Times, Regular,
            {LabelNear(DevicePt(AImage1), 17, 2, "1"), LabelNear(DevicePt(BImage1), 6, 14, "1"),
             LabelNear(DevicePt(NImage1), 4, 13, "1"), LabelNear(DevicePt(LImage1), 4, -15, "1"),
             LabelNear(DevicePt(MImage), 65, 2, "1")});
@@ -402,11 +405,11 @@ void Step5() {
     Line(DevicePt(BImage1), DevicePt(LImage));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(AImage), DevicePt(BImage), DevicePt(AImage1), DevicePt(BImage1), DevicePt(LImage)}, 2);
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {LabelNear(DevicePt(AImage), 0, -22, "A'"), LabelNear(DevicePt(BImage), -20, -3, "B'"),
             LabelNear(DevicePt(AImage1), 7, -8, "A'"), LabelNear(DevicePt(BImage1), -4, 4, "B'"),
             LabelNear(DevicePt(LImage), -2, 3, "L' = L'")});
-    Labels(13, 0, 0,
+    Labels(13, Times, Regular,
            {LabelNear(DevicePt(AImage1), 17, 2, "1"), LabelNear(DevicePt(BImage1), 6, 14, "1"),
             LabelNear(DevicePt(LImage), 40, 13, "1")});
     Text15_2Page5();
@@ -420,11 +423,11 @@ void Step6() {
     Line(DevicePt(NImage), DevicePt(P));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(NImage1), DevicePt(NImage)}, 2);
     Dots({DevicePt(P)});
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {LabelNear(DevicePt(P), 40, -62, "n'"), LabelNear(DevicePt(P), 35, 85, "n'"),
             LabelNear(DevicePt(P), -4, -22, "P"), LabelNear(DevicePt(NImage), -7, -21, "N'"),
             LabelNear(DevicePt(NImage1), -6, 3, "N'")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(P), 45, 95, "1"), LabelNear(DevicePt(NImage1), 4, 13, "1")});
+    Labels(13, Times, Regular, {LabelNear(DevicePt(P), 45, 95, "1"), LabelNear(DevicePt(NImage1), 4, 13, "1")});
     Text15_2Page6();
 }
 
@@ -452,20 +455,20 @@ void Step7() {
          2);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {e1});
     Labels(
-        19, 0, 3,
+        19, Times, Italic,
         {LabelNear(DevicePt(AImage), 0, -22, "A'"), LabelNear(DevicePt(BImage), -20, -3, "B'"),
          LabelNear(DevicePt(AImage1), -5, 4, "A'"), LabelNear(DevicePt(BImage1), -8, 4, "B'"),
          LabelNear(DevicePt(CImage), -2, -22, "C'"), LabelNear(DevicePt(DImage), -9, -22, "D'"),
          LabelNear(DevicePt(CImage1), -2, 4, "C'"), LabelNear(DevicePt(DImage1), -10, 4, "D'"),
          LabelNear(DevicePt(EImage), 10, -10, "E'"), LabelNear(f, 10, -10, "F'"), LabelNear(e1, -22, 5, "E'  = F'")});
-    Labels(13, 0, 0,
+    Labels(13, Times, Regular,
            {LabelNear(DevicePt(AImage1), 5, 14, "1"), LabelNear(DevicePt(BImage1), 2, 14, "1"),
             LabelNear(DevicePt(CImage1), 8, 14, "1"), LabelNear(DevicePt(DImage1), 2, 14, "1"),
             LabelNear(e1, -12, 15, "1"), LabelNear(e1, 25, 15, "1")});
     // The legend: AB ∥ П0, CD ∥ П0, CD ∥ П1, EF ⊥ П1.
     const Pt a = XOfYOf(DevicePt(AImage), DevicePt(HorizonLeft)), c = XOfYOf(DevicePt(CImage), DevicePt(HorizonLeft)),
              e = XOfYOf(DevicePt(DImage1), DevicePt(HorizonLeft));
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {LabelNear(a, 10, -140, "AB"), LabelNear(c, 10, -140, "CD"), LabelNear(c, 10, -120, "CD"),
             LabelNear(e, 15, -140, "EF")});
     // Each sign's subscript after the ink of its П: one unit below the
@@ -480,7 +483,7 @@ void Step7() {
                                   {c, -143, "| | P", "0", -142},
                                   {c, -123, "| | P", "1", -112},
                                   {e, -142, "^ P", "1", -131}};
-    const PageFont sign = {Trunc(22 * Sy()), 1, 0}, index = {Trunc(13 * Sy()), 0, 0};
+    const PageFont sign = {Trunc(22 * Sy()), Symbol, Regular}, index = {Trunc(13 * Sy()), Times, Regular};
     for (const Relation& r : relations) {
         const Pt place = ShiftedBy(r.at, 37, r.dy);
         PrintPiece(sign, place.x, place.y, r.sign);
@@ -527,21 +530,21 @@ void Step8() {
          2);
     SelectTextColour(BlackText);
     PictureAndObjectPlaneNames(-25, 12, -8, 26);
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {LabelNear(DevicePt(BaseEnd), 5, 3, "k"), LabelNear(DevicePt(S), -15, -10, "S"),
             LabelNear(DevicePt(S1), 5, 2, "S"), LabelNear(DevicePt(A), 10, -10, "A"),
             LabelNear(DevicePt(B), 8, -10, "B"), LabelNear(DevicePt(AImage), -10, -20, "A'"),
             LabelNear(DevicePt(BImage), 6, 2, "B'"), LabelNear(DevicePt(T), 8, -10, "T"),
             LabelNear(DevicePt(TImage), 10, -5, "T '"), LabelNear(DevicePt(TImageOnScene3), -2, -23, "T '"),
             LabelNear(t1, -2, 3, "T '"), LabelNear(DevicePt(A1), 8, -15, "A"), LabelNear(DevicePt(B1), 6, -25, "B")});
-    Labels(13, 0, 0,
+    Labels(13, Times, Regular,
            {LabelNear(t1, 7, 13, "1"), LabelNear(DevicePt(S1), 15, 12, "1"), LabelNear(DevicePt(A1), 18, -5, "1"),
             LabelNear(DevicePt(B1), 16, -15, "1")});
     // The ratio, its last group the secondary projections (A'1T'1 : T'1B'1):
     // each subscript after its letter's ink.
     const char* const ratio = "A T : T B = A' T ' : T ' B' = A' T ' : T ' B'";
-    Labels(19, 0, 3, {{0, 0, 50, 450, ratio}});
-    const PageFont letters = {Trunc(19 * Sy()), 0, 3}, index = {Trunc(13 * Sy()), 0, 0};
+    Labels(19, Times, Italic, {{0, 0, 50, 450, ratio}});
+    const PageFont letters = {Trunc(19 * Sy()), Times, Italic}, index = {Trunc(13 * Sy()), Times, Regular};
     const std::size_t group = std::strlen(ratio) - std::strlen("A' T ' : T ' B'");
     for (std::size_t head : {2, 6, 12, 15})
         PieceAfterHead(letters, DevX(50), ratio, group + head, index, "1", DevY(460), 0.5);

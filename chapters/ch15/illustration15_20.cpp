@@ -218,13 +218,13 @@ struct Numbered {
 // The letters of a table: italic of 16, then their indices upright of 12.
 template <int N>
 void DrawNamed(const Named (&table)[N]) {
-    LabelFont(16, 0, 3);
+    LabelFont(16, Times, Italic);
     for (const Named& n : table) {
         const Pt p = DevicePt(n.slot);
         Label(p.x, p.y, n.dx, n.dy, n.letter);
     }
     ReleaseFont();
-    LabelFont(12, 0, 0);
+    LabelFont(12, Times, Regular);
     for (const Named& n : table) {
         if (!n.index) continue;
         const Pt p = DevicePt(n.slot);
@@ -234,8 +234,8 @@ void DrawNamed(const Named (&table)[N]) {
 }
 // Texts of a table in one font, released after them.
 template <int N>
-void DrawNumbered(double h, int style, const Numbered (&table)[N]) {
-    LabelFont(h, 0, style);
+void DrawNumbered(double h, FontStyle style, const Numbered (&table)[N]) {
+    LabelFont(h, Times, style);
     for (const Numbered& n : table) {
         const Pt p = DevicePt(n.slot);
         Label(p.x, p.y, n.dx, n.dy, n.text);
@@ -410,8 +410,8 @@ void Step1() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P1), DevicePt(S1)}, 2);
     RightAngleSign({DevicePt(Mark3), DevicePt(Mark3 + 1), DevicePt(Mark3 + 2), DevicePt(Mark3 + 3)}, Sy(1.5));
     DrawNamed(SetUpLabels);
-    DrawNumbered(18, 3, LineLetterK1);
-    DrawNumbered(15, 0, PlanNumbers);
+    DrawNumbered(18, Italic, LineLetterK1);
+    DrawNumbered(15, Regular, PlanNumbers);
 }
 
 void Step2() {
@@ -430,8 +430,8 @@ void Step2() {
     DrawCircle(ring.x, ring.y, 2.3 * Sy());
     Line(DevicePt(L1, 43, -35), DevicePt(L1, 37, -45));
     Line(DevicePt(S1, -52, -45), DevicePt(S1, -48, -55));
-    DrawNumbered(14, 0, BaseNumbers);
-    DrawNumbered(18, 3, LineLettersKH);
+    DrawNumbered(14, Regular, BaseNumbers);
+    DrawNumbered(18, Italic, LineLettersKH);
     DrawNamed(PictureLabels);
     Text15_20Page2();
 }
@@ -467,7 +467,7 @@ void Step6() {
          {DevicePt(H1), DevicePt(E1), DevicePt(N1), DevicePt(Point4), DevicePt(Point5), DevicePt(Base1 + 3),
           DevicePt(Base1 + 4)},
          2);
-    DrawNumbered(14, 0, Numbers45);
+    DrawNumbered(14, Regular, Numbers45);
 }
 
 void Step7() {
@@ -507,9 +507,9 @@ void Step8() {
     DrawNamed(ViewLabels8);
     DrawNamed(SetUpLabels8);
     DrawNamed(PictureLabels8);
-    DrawNumbered(18, 3, LineLetterK1);
-    DrawNumbered(18, 3, LineLettersKH);
-    DrawNumbered(14, 0, Numbers678);
+    DrawNumbered(18, Italic, LineLetterK1);
+    DrawNumbered(18, Italic, LineLettersKH);
+    DrawNumbered(14, Regular, Numbers678);
     Text15_20Page1();
     Text15_20Page2();
 }
@@ -783,7 +783,7 @@ void Step39() {
     DrawOutline();
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(A), DevicePt(C), DevicePt(B), DevicePt(E), DevicePt(N), DevicePt(M), DevicePt(K), DevicePt(V)}, 1.5);
-    DrawNumbered(16, 3, OutlineLetters);
+    DrawNumbered(16, Italic, OutlineLetters);
 }
 
 // clang-format off

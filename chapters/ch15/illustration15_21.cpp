@@ -158,11 +158,11 @@ void DrawScheme() {
     Line(SecondFlightAt(Scheme1, Scheme4), SecondFlightAt(Scheme4, Scheme4));
     SelectTextColour(BlackText);
     auto at = [](Pt p, double dx, double dy, const char* text) { return OffsetLabel{p.x, p.y, dx, dy, text}; };
-    Labels(16, 0, 3,
+    Labels(16, Times, Italic,
            {at(SecondFlightAt(Scheme1, Scheme0), -13, 2, "A"), at(FirstFlightAt(Scheme5, Scheme0), 5, -8, "E"),
             at(FirstFlightAt(Scheme5, Scheme5), -4, 3, "C"), at(FirstFlightAt(Scheme1, Scheme5), -5, 3, "B"),
             at(SecondFlightAt(Scheme5, Scheme5), -3, -17, "H"), at(SecondFlightAt(Scheme5, Scheme5), 30, -17, "K")});
-    Labels(14, 0, 0,
+    Labels(14, Times, Regular,
            {at(FirstFlightAt(Scheme5, Scheme4), 5, -5, "1"), at(FirstFlightAt(Scheme5, Scheme3), 5, -5, "2"),
             at(FirstFlightAt(Scheme5, Scheme2), 5, -5, "3"), at(FirstFlightAt(Scheme5, Scheme1), 5, -5, "4"),
             at(SecondFlightAt(Scheme1, Scheme1), -10, -5, "8"), at(SecondFlightAt(Scheme1, Scheme2), -10, -5, "9"),
@@ -227,7 +227,7 @@ void Step1() {
     Select(ColorBrush(White));
     Dots({DevicePt(L)}, 3);
     Dots({DevicePt(C), DevicePt(E), DevicePt(A), DevicePt(B)}, 2);
-    Labels(16, 0, 3,
+    Labels(16, Times, Italic,
            {LabelNear(DevicePt(H0), 10, 2, "h"), LabelNear(DevicePt(A), 4, -18, "A"),
             LabelNear(DevicePt(E), 5, -8, "E"), LabelNear(DevicePt(C), -4, 3, "C"), LabelNear(DevicePt(B), -7, 4, "B"),
             LabelNear(DevicePt(L), -12, -19, "L")});
@@ -237,7 +237,7 @@ void Step1() {
 void Step2() {
     Select(ThinPen(DarkBlue));
     Dots({DevicePt(A), DevicePt(Rise(1)), DevicePt(Rise(2)), DevicePt(Rise(3)), DevicePt(Rise(4))}, 2);
-    Labels(14, 0, 0,
+    Labels(14, Times, Regular,
            {LabelNear(DevicePt(Rise(1)), 5, -5, "1"), LabelNear(DevicePt(Rise(2)), 5, -5, "2"),
             LabelNear(DevicePt(Rise(3)), 5, -5, "3"), LabelNear(DevicePt(Rise(4)), 5, -5, "4")});
 }
@@ -247,7 +247,7 @@ void Step3() {
     Line(ThinPen(DarkBlue), DevicePt(Rise(1)), DevicePt(LPrime));
     Dots({DevicePt(A), DevicePt(Rise(1))}, 2);
     Dots({DevicePt(L), DevicePt(LPrime)}, 3);
-    Labels(16, 0, 3, {LabelNear(DevicePt(LPrime), -12, -19, "L'")});
+    Labels(16, Times, Italic, {LabelNear(DevicePt(LPrime), -12, -19, "L'")});
 }
 
 void Step4() {
@@ -257,7 +257,7 @@ void Step4() {
     Dots({DevicePt(Rise(1)), DevicePt(Rise(2)), DevicePt(Rise(3)), DevicePt(Rise(4)), DevicePt(N5), DevicePt(N6),
           DevicePt(N7)},
          2);
-    Labels(14, 0, 0,
+    Labels(14, Times, Regular,
            {LabelNear(DevicePt(N5), 4, -9, "5"), LabelNear(DevicePt(N6), 4, -9, "6"),
             LabelNear(DevicePt(N7), 3, -10, "7")});
 }
@@ -281,7 +281,7 @@ void Step6() {
     Dots({DevicePt(L), DevicePt(LPrime)}, 3);
     Dots({DevicePt(A), DevicePt(C), DevicePt(B)}, 2);
     Labels(
-        16, 0, 3,
+        16, Times, Italic,
         {LabelNear(DevicePt(A), -13, -2, "A"), LabelNear(DevicePt(B), -7, 4, "B"), LabelNear(DevicePt(C), -4, 3, "C"),
          LabelNear(DevicePt(H0), 10, 2, "h"), LabelNear(DevicePt(L), -12, -19, "L")});
 }
@@ -292,7 +292,7 @@ void Step7() {
     Line(DevicePt(C), DevicePt(F));
     Dots({DevicePt(F)}, 3);
     Dots({DevicePt(A), DevicePt(C), DevicePt(G)}, 2);
-    Labels(16, 0, 3, {LabelNear(DevicePt(F), 4, -20, "F"), LabelNear(DevicePt(G), 4, -18, "G")});
+    Labels(16, Times, Italic, {LabelNear(DevicePt(F), 4, -20, "F"), LabelNear(DevicePt(G), 4, -18, "G")});
     Text15_21Page3();
 }
 
@@ -338,8 +338,8 @@ void Step12() {
     Dots({DevicePt(G)}, 2);
     Dots({DevicePt(LDoublePrime)}, 3);
     Dots({DevicePt(N8)}, 2);
-    Labels(16, 0, 3, {LabelNear(DevicePt(LDoublePrime), 8, -5, "L''")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(N8), -7, -12, "8")});
+    Labels(16, Times, Italic, {LabelNear(DevicePt(LDoublePrime), 8, -5, "L''")});
+    Labels(13, Times, Regular, {LabelNear(DevicePt(N8), -7, -12, "8")});
     Text15_21Page5();
 }
 
@@ -347,7 +347,7 @@ void Step13() {
     Path(ThinPen(DarkBlue), {DevicePt(LDoublePrime), DevicePt(H), DevicePt(InnerRise1)});
     Dots({DevicePt(LDoublePrime)}, 3);
     Dots({DevicePt(H), DevicePt(N8)}, 2);
-    Labels(16, 0, 3, {LabelNear(DevicePt(H), -4, -18, "H")});
+    Labels(16, Times, Italic, {LabelNear(DevicePt(H), -4, -18, "H")});
 }
 
 void Step14() {
@@ -355,7 +355,7 @@ void Step14() {
     WhiteRectPx({p8.x - Sx(15), h.y - Sy(3)}, {p8.x + Sx(20), h.y + Sy(3)});
     Line(ThinPen(DarkBlue), DevicePt(N8), DevicePt(Upper(12)));
     Dots({DevicePt(N8), DevicePt(Upper(9)), DevicePt(Upper(10)), DevicePt(Upper(11)), DevicePt(Upper(12))}, 2);
-    Labels(13, 0, 0,
+    Labels(13, Times, Regular,
            {LabelNear(DevicePt(Upper(9)), -7, -12, "9"), LabelNear(DevicePt(Upper(10)), 3, -14, "10"),
             LabelNear(DevicePt(Upper(11)), 3, -14, "11"), LabelNear(DevicePt(Upper(12)), 3, -14, "12")});
 }
@@ -374,7 +374,7 @@ void Step16() {
     // The dots in the construction pen, not the thick one of the edge.
     Select(ThinPen(DarkBlue));
     Dots({DevicePt(H), DevicePt(K)}, 2);
-    Labels(16, 0, 3, {LabelNear(DevicePt(K), -3, -18, "K")});
+    Labels(16, Times, Italic, {LabelNear(DevicePt(K), -3, -18, "K")});
     Text15_21Page6();
 }
 
@@ -388,7 +388,7 @@ void Step17() {
     Select(ThinPen(DarkBlue));
     Dots({DevicePt(K)}, 2);
     Dots({DevicePt(L)}, 3);
-    Labels(16, 0, 3, {LabelNear(DevicePt(A), -13, -2, "A")});
+    Labels(16, Times, Italic, {LabelNear(DevicePt(A), -13, -2, "A")});
 }
 
 void Step18() {
@@ -482,7 +482,7 @@ void Step28() {
     Line(DevicePt(A), DevicePt(LandingA));
     Select(ThinPen(DarkBlue));
     Dots({DevicePt(LandingCorner)}, 2);
-    Labels(16, 0, 3, {LabelNear(DevicePt(A), 7, -2, "A")});
+    Labels(16, Times, Italic, {LabelNear(DevicePt(A), 7, -2, "A")});
 }
 
 void Step29() {

@@ -231,12 +231,12 @@ void HorizonAndBaseFrom(double from = -1) {
     Line({x0, DevicePt(KRight).y}, DevicePt(KRight));
 }
 void LabelsKBA() {
-    Labels(16, 3, {LabelNear(DeviceXY(HLeft, KRight), 10, 2, "k")});
-    Labels(16, 0, 3, {LabelNear(DevicePt(B1), -17, 2, "B"), LabelNear(DevicePt(A1), 4, 2, "A")});
-    Labels(12, 0, 0, {LabelNear(DevicePt(B1), -8, 9, "1"), LabelNear(DevicePt(A1), 12, 9, "1")});
+    Labels(16, Italic, {LabelNear(DeviceXY(HLeft, KRight), 10, 2, "k")});
+    Labels(16, Times, Italic, {LabelNear(DevicePt(B1), -17, 2, "B"), LabelNear(DevicePt(A1), 4, 2, "A")});
+    Labels(12, Times, Regular, {LabelNear(DevicePt(B1), -8, 9, "1"), LabelNear(DevicePt(A1), 12, 9, "1")});
 }
 void LabelsHPD() {
-    Labels(16, 0, 3,
+    Labels(16, Times, Italic,
            {LabelNear(DevicePt(HLeft), 10, -18, "h"), LabelNear(DevicePt(P), -4, -20, "P"),
             LabelNear(DevicePt(D), -6, -20, "D"), LabelNear(DevicePt(Dprime), -4, -20, "D '")});
 }
@@ -363,7 +363,7 @@ void Step9() {
     Line(ThickPen(Red), foot, DevicePt(ScaleTop));
     Line(ThinPen(DarkBlue), DevicePt(ScaleTop), DevicePt(ScaleV));
     Line(foot, DevicePt(ScaleV));
-    Labels(18, 1, 0, {LabelNear(foot, 8, -200, "D")});
+    Labels(18, Symbol, Regular, {LabelNear(foot, 8, -200, "D")});
     Text15_22Page3();
 }
 
@@ -375,7 +375,7 @@ void Step10() {
 void Step11() {
     Line(ThinPen(DarkBlue), DevicePt(ScaleFrontTop), TopA());
     Line(ThickPen(Red), DevicePt(A1), TopA());
-    Labels(16, 3, {LabelNear(TopA(), 4, -18, "A")});
+    Labels(16, Italic, {LabelNear(TopA(), 4, -18, "A")});
 }
 
 void Step12() {
@@ -434,7 +434,7 @@ void Step17() {
     for (int v : {6, 7, 8, 9}) GeneratorLine(BaseFL, v);
     GeneratorLine(BaseBR, 0);
     for (int v : {2, 4}) GeneratorLine(BaseFR, v);
-    Labels(16, 3, {LabelNear(DeviceXY(HLeft, KRight), 10, 2, "k")});
+    Labels(16, Italic, {LabelNear(DeviceXY(HLeft, KRight), 10, 2, "k")});
     LabelsHPD();
 }
 
@@ -452,7 +452,7 @@ void Step18() {
     Line(FrontFootPt(), DevicePt(P));
     Line(DevicePt(FrontCentre), DevicePt(P));
     Dot(FrontFootPt(), 2);
-    Labels(16, 3, {LabelNear(FrontFootPt(), 7, -45, "R")});
+    Labels(16, Italic, {LabelNear(FrontFootPt(), 7, -45, "R")});
     Text15_22Page4();
 }
 
@@ -461,7 +461,7 @@ void Step19() {
     Select(ThinPen(DarkBlue));
     Dot(FrontFootPt(), 2);
     Line(ThinPen(Black), DevicePt(LengthOnK, 0, 10), DevicePt(LengthOnK, 0, -10));
-    Labels(18, 1, 0, {LabelNear(FrontFootPt(), -140, -20, "D")});
+    Labels(18, Symbol, Regular, {LabelNear(FrontFootPt(), -140, -20, "D")});
     Text15_22Page5();
 }
 
@@ -512,7 +512,7 @@ void Step25() {
     Line(DashDotPen(Black), DevicePt(AxisBack), DevicePt(AxisFront));
     Select(ThinPen(DarkBlue));
     for (const GeneratorAt& g : Generators) Line(DevicePt(g.front), DevicePt(g.front + 1));
-    Labels(16, 0, 3, {LabelNear(DevicePt(P), -4, -20, "P"), LabelNear(DevicePt(Dprime), -4, -20, "D '")});
+    Labels(16, Times, Italic, {LabelNear(DevicePt(P), -4, -20, "P"), LabelNear(DevicePt(Dprime), -4, -20, "D '")});
 }
 
 // ------------------------------------------------------ figure 3's steps
@@ -526,7 +526,7 @@ void Directrices() {
     Line(DevicePt(VerticalFoot), DevicePt(VerticalTop));
 }
 void ConoidLetters() {
-    Labels(18, 3, {LabelNear(DeviceXY(HLeft, KRight), 10, -18, "k"), LabelNear(DevicePt(HLeft), 10, 3, "h")});
+    Labels(18, Italic, {LabelNear(DeviceXY(HLeft, KRight), 10, -18, "k"), LabelNear(DevicePt(HLeft), 10, 3, "h")});
 }
 Pt Footing(int i) { return DeviceXY(Arc0 + i, KRight); }
 Pt OnHorizon(int i) { return DeviceXY(Coarse.vanishing + i, HLeft); }

@@ -196,25 +196,25 @@ void Step0() {
     SelectTextColour(BlackText);
     const Pt kLeft = {DevicePt(HLeft).x, DevicePt(KRight).y};
     Labels(
-        16, 0, 3,
+        16, Times, Italic,
         {LabelNear(DevicePt(HLeft), 10, -18, "h"), LabelNear(kLeft, 10, 2, "k"), LabelNear(DevicePt(P), -4, -20, "P"),
          LabelNear(DevicePt(D), -6, -20, "D"), LabelNear(DevicePt(Dbar), -4, -20, "D")});
-    Labels(18, 0, 3, {LabelNear(DevicePt(AEnd), -20, -9, "a"), LabelNear(DevicePt(A1End), -20, -6, "a")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(A1End), -11, 3, "1")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(AEnd), -20, -9, "a"), LabelNear(DevicePt(A1End), -20, -6, "a")});
+    Labels(13, Times, Regular, {LabelNear(DevicePt(A1End), -11, 3, "1")});
     Text15_23Page1();
 }
 
 void Step1() {
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(B1), DevicePt(A1)}, 3);
-    Labels(16, 0, 3, {LabelNear(DevicePt(A1), -4, 4, "A"), LabelNear(DevicePt(B1), -3, 5, "B")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(A1), 4, 11, "1"), LabelNear(DevicePt(B1), 6, 12, "1")});
+    Labels(16, Times, Italic, {LabelNear(DevicePt(A1), -4, 4, "A"), LabelNear(DevicePt(B1), -3, 5, "B")});
+    Labels(13, Times, Regular, {LabelNear(DevicePt(A1), 4, 11, "1"), LabelNear(DevicePt(B1), 6, 12, "1")});
 }
 
 void Step2() {
     Line(EmeraldPen, DevicePt(A1), DevicePt(Acyl));
     Line(DevicePt(B1), DevicePt(Bcyl));
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(Acyl), DevicePt(Bcyl), DevicePt(B1), DevicePt(A1)}, 3);
-    Labels(16, 0, 3, {LabelNear(DevicePt(Acyl), 7, -3, "A"), LabelNear(DevicePt(Bcyl), 7, -3, "B")});
+    Labels(16, Times, Italic, {LabelNear(DevicePt(Acyl), 7, -3, "A"), LabelNear(DevicePt(Bcyl), 7, -3, "B")});
 }
 
 void Step3() {
@@ -241,9 +241,10 @@ void Step4() {
     ConeArc(TangentR, TangentL);
     Line(EmeraldPen, DevicePt(T), DevicePt(T1));
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(T), DevicePt(T1)}, 2.5);
-    Labels(16, 0, 3, {LabelNear(DevicePt(T), 10, -5, "T"), LabelNear(DevicePt(T1), 10, -7, "T")});
-    Labels(18, 0, 3, {LabelNear(DevicePt(ConeA1End), -18, -6, "a"), LabelNear(DevicePt(ConeAEnd), -8, 6, "a")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(ConeA1End), -9, 1, "1"), LabelNear(DevicePt(T1), 19, 0, "1")});
+    Labels(16, Times, Italic, {LabelNear(DevicePt(T), 10, -5, "T"), LabelNear(DevicePt(T1), 10, -7, "T")});
+    Labels(18, Times, Italic,
+           {LabelNear(DevicePt(ConeA1End), -18, -6, "a"), LabelNear(DevicePt(ConeAEnd), -8, 6, "a")});
+    Labels(13, Times, Regular, {LabelNear(DevicePt(ConeA1End), -9, 1, "1"), LabelNear(DevicePt(T1), 19, 0, "1")});
     Text15_23Page2();
 }
 
@@ -251,29 +252,29 @@ void Step5() {
     Line(EmeraldPen, DevicePt(Acone), DevicePt(A1cone));
     Select(ThinPen(Red));
     Dots({DevicePt(Acone), DevicePt(A1cone)}, 2.5);
-    Labels(16, 0, 3, {LabelNear(DevicePt(Acone), 1, -23, "A"), LabelNear(DevicePt(A1cone), 7, -23, "A")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(A1cone), 17, -14, "1")});
+    Labels(16, Times, Italic, {LabelNear(DevicePt(Acone), 1, -23, "A"), LabelNear(DevicePt(A1cone), 7, -23, "A")});
+    Labels(13, Times, Regular, {LabelNear(DevicePt(A1cone), 17, -14, "1")});
 }
 
 void Step6() {
     Line(DevicePt(T), DevicePt(Bcone));
     Line(DevicePt(T1), DevicePt(Bcone));
     Dots({DevicePt(Bcone)}, 2.5);
-    Labels(16, 0, 3, {LabelNear(DevicePt(Bcone), -45, -5, "B = B")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(Bcone), -11, 3, "1")});
+    Labels(16, Times, Italic, {LabelNear(DevicePt(Bcone), -45, -5, "B = B")});
+    Labels(13, Times, Regular, {LabelNear(DevicePt(Bcone), -11, 3, "1")});
 }
 
 void Step7() {
     Dots({DevicePt(C)}, 2.5);
-    Labels(16, 0, 3, {LabelNear(DevicePt(C), -12, 3, "C = C")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(C), 24, 10, "1")});
+    Labels(16, Times, Italic, {LabelNear(DevicePt(C), -12, 3, "C = C")});
+    Labels(13, Times, Regular, {LabelNear(DevicePt(C), 24, 10, "1")});
 }
 
 void Step8() {
     Line(ThickPen(DarkGreen), DevicePt(C), DevicePt(Bcone));
     Select(ThinPen(Red));
     Dots({DevicePt(Cut1), DevicePt(Cut2), DevicePt(C), DevicePt(Bcone)}, 2.5);
-    Labels(14, 0, 0, {LabelNear(DevicePt(Cut1), -2, 4, "1"), LabelNear(DevicePt(Cut2), -5, 4, "2")});
+    Labels(14, Times, Regular, {LabelNear(DevicePt(Cut1), -2, 4, "1"), LabelNear(DevicePt(Cut2), -5, 4, "2")});
 }
 
 void Step9() {
@@ -283,7 +284,7 @@ void Step9() {
     Line(DevicePt(Cut2), DevicePt(T));
     Dots({DevicePt(K), DevicePt(L)}, 2.5);
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(Cut1), DevicePt(Cut2)}, 2.5);
-    Labels(16, 0, 3, {LabelNear(DevicePt(K), -18, -6, "K"), LabelNear(DevicePt(L), -14, -5, "L")});
+    Labels(16, Times, Italic, {LabelNear(DevicePt(K), -18, -6, "K"), LabelNear(DevicePt(L), -14, -5, "L")});
 }
 
 void Step10() {

@@ -119,7 +119,7 @@ void SphereHK() {
     Line(DeviceXY(KLeft, KRight), DevicePt(KRight));
 }
 void SphereLabels() {
-    Labels(16, 3,
+    Labels(16, Italic,
            {LabelNear(DevicePt(P), -4, -20, "P"), LabelNear(DevicePt(D), -4, -20, "D"),
             LabelNear(DeviceXY(KRight, KLeft), -15, 3, "h"), LabelNear(DevicePt(KRight), -15, -18, "k")});
 }
@@ -134,7 +134,7 @@ void TrueSizeGroup() {
     const Pt trueCentre = DevicePt(TrueCentre);
     DrawArc(CurveBox::AboutDevice(trueCentre, Sx(R), Sy(R)), DevicePt(K), DevicePt(TrueEnd));
 }
-void TrueRLabel() { Labels(16, 3, {LabelNear(DevicePt(TrueEnd), -5, 40, "R")}); }
+void TrueRLabel() { Labels(16, Italic, {LabelNear(DevicePt(TrueEnd), -5, 40, "R")}); }
 // The equal-length ticks of steps 3 and 7, in the pen in force.
 void EqualLengthTicks() {
     Tick(DevicePt(RearOnK), 38, -5, 42, 5);
@@ -170,8 +170,8 @@ void Step0() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(O1)}, 2);
     SelectTextColour(BlackText);
     SphereLabels();
-    Labels(16, 3, {LabelNear(DevicePt(O), 2, -18, "O"), LabelNear(DevicePt(O1), 7, -2, "O")});
-    Labels(12, 0, {LabelNear(DevicePt(O1), 17, 6, "1")});
+    Labels(16, Italic, {LabelNear(DevicePt(O), 2, -18, "O"), LabelNear(DevicePt(O1), 7, -2, "O")});
+    Labels(12, Regular, {LabelNear(DevicePt(O1), 17, 6, "1")});
     Text15_24Page1();
 }
 
@@ -180,7 +180,7 @@ void Step1() {
     Line(ThinPen(DarkBlue), DevicePt(P), DevicePt(K));
     Line(DevicePt(P), DevicePt(TrueCentre));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(O1), DevicePt(K)}, 2);
-    Labels(16, 3, {LabelNear(DevicePt(K), 10, -50, "R"), LabelNear(DevicePt(K), -3, 4, "K")});
+    Labels(16, Italic, {LabelNear(DevicePt(K), 10, -50, "R"), LabelNear(DevicePt(K), -3, 4, "K")});
     Text15_24Page2();
 }
 
@@ -383,7 +383,7 @@ void Step22() {
           DevicePt(CentreBackThreeQuarters), DevicePt(CentreFrontQuarter), DevicePt(CentreBackQuarter)},
          1.5);
     SphereLabels();
-    Labels(16, 3, {LabelNear(DevicePt(TrueCentre), 8, 30, "R")});
+    Labels(16, Italic, {LabelNear(DevicePt(TrueCentre), 8, 30, "R")});
 }
 
 void Step23() {
@@ -561,12 +561,12 @@ void Step24() {
     Line(PictureTraceAt(ty[PlanCentre] + 100), PictureTraceAt(ty[PlanCentre] - 90));
     Line(PictureTraceAt(ty[GroundLeft]), PictureTraceAt(ty[Vertex] - 20));
     SelectTextColour(BlackText);
-    Labels(17, 3,
+    Labels(17, Italic,
            {LabelNear(DevicePt(S1), -4, 5, "S"), LabelNear(DevicePt(S2), 8, -7, "S"),
             LabelNear(PictureTraceAt(ty[PlanCentre]), 8, 85, "k")});
-    Labels(18, 1, 0, {LabelNear(PictureTraceAt(ty[Vertex]), 8, -5, "P")});
-    Labels(13, 0, {LabelNear(DevicePt(S1), 5, 12, "1"), LabelNear(DevicePt(S2), 17, 0, "2")});
-    Labels(12, 0, {LabelNear(PictureTraceAt(ty[Vertex]), 21, -5, "0")});
+    Labels(18, Symbol, Regular, {LabelNear(PictureTraceAt(ty[Vertex]), 8, -5, "P")});
+    Labels(13, Regular, {LabelNear(DevicePt(S1), 5, 12, "1"), LabelNear(DevicePt(S2), 17, 0, "2")});
+    Labels(12, Regular, {LabelNear(PictureTraceAt(ty[Vertex]), 21, -5, "0")});
     Text15_24Page4();
 }
 
@@ -579,8 +579,8 @@ void Step25() {
     PrincipalRay(S1);
     PrincipalRay(S2);
     Dots({Dev(xP, ty[S1]), Dev(xP, ty[S2])}, 2.5);
-    Labels(17, 3, {LabelNear(Dev(xP, ty[S1]), 6, 5, "P"), LabelNear(Dev(xP, ty[S2]), 6, 5, "P")});
-    Labels(12, 0, {LabelNear(Dev(xP, ty[S1]), 15, 13, "1"), LabelNear(Dev(xP, ty[S2]), 15, 13, "2")});
+    Labels(17, Italic, {LabelNear(Dev(xP, ty[S1]), 6, 5, "P"), LabelNear(Dev(xP, ty[S2]), 6, 5, "P")});
+    Labels(12, Regular, {LabelNear(Dev(xP, ty[S1]), 15, 13, "1"), LabelNear(Dev(xP, ty[S2]), 15, 13, "2")});
     Text15_24Page5();
 }
 
@@ -594,7 +594,7 @@ void Step26() {
     Tick(DevicePt(PictureD), 48, -5, 52, 5);
     Tick(PicturePrincipalRayTick(), 58, -5, 62, 5);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(PictureP), DevicePt(PictureD), DevicePt(PictureDBar)}, 3);
-    Labels(17, 3,
+    Labels(17, Italic,
            {LabelNear(Dev(775, ty[HRight]), 0, -15, "h"), LabelNear(Dev(775, ty[KStart]), 0, 4, "k"),
             LabelNear(DevicePt(PictureP), 4, -18, "P"), LabelNear(DevicePt(PictureD), -6, -19, "D"),
             LabelNear(DevicePt(PictureDBar), 3, -19, "D")});
@@ -606,7 +606,7 @@ void Step27() {
     Path({PictureTraceAt(y3 + l), Dev(x3 - l, y3 + l), Dev(x3 - l, y3 - l), PictureTraceAt(y3 - l)});
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(Corner1), DevicePt(Corner2), PictureTraceAt(y3 + l), PictureTraceAt(y3 - l)}, 2.5);
-    Labels(15, 0,
+    Labels(15, Regular,
            {LabelNear(PictureTraceAt(y3 + l), -10, 3, "1"), LabelNear(PictureTraceAt(y3 - l), -10, -17, "2"),
             LabelNear(DeviceXY(Corner1, KStart), -3, 4, "1"), LabelNear(DeviceXY(Corner2, KStart), -3, 4, "2")});
 }
@@ -629,7 +629,7 @@ void Step31() {
     Line(ThinPen(DarkBlue), DevicePt(PlanTangent1), DevicePt(S1));
     Line(DevicePt(PlanTangent2), DevicePt(S1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(TracePoint4), DevicePt(TracePoint3)}, 2.5);
-    Labels(15, 0, {LabelNear(DevicePt(TracePoint4), 5, -14, "4"), LabelNear(DevicePt(TracePoint3), 4, 1, "3")});
+    Labels(15, Regular, {LabelNear(DevicePt(TracePoint4), 5, -14, "4"), LabelNear(DevicePt(TracePoint3), 4, 1, "3")});
 }
 
 void Verticals() {
@@ -640,7 +640,7 @@ void Step32() {
     Select(ThinPen(DarkBlue));
     Verticals();
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Side3), DevicePt(Side4)}, 2.5);
-    Labels(15, 0, {LabelNear(DevicePt(Side3), -4, 4, "3"), LabelNear(DevicePt(Side4), -4, 4, "4")});
+    Labels(15, Regular, {LabelNear(DevicePt(Side3), -4, 4, "3"), LabelNear(DevicePt(Side4), -4, 4, "4")});
 }
 
 void Step33() {
@@ -664,13 +664,13 @@ void Step35() {
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(ContourOnTrace)}, 2);
     Line(ThickPen(Red), DevicePt(ContourOnTrace), Contour11Foot());
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PictureTraceAt(ty[S2])}, 3);
-    Labels(17, 3, {LabelNear(DevicePt(ContourOnTrace), 6, -16, "A")});
-    Labels(12, 0, {LabelNear(DevicePt(ContourOnTrace), 17, -9, "2")});
+    Labels(17, Italic, {LabelNear(DevicePt(ContourOnTrace), 6, -16, "A")});
+    Labels(12, Regular, {LabelNear(DevicePt(ContourOnTrace), 17, -9, "2")});
 }
 
 void Step36() {
     Line(ThickPen(Red), DevicePt(SquareCentre), DevicePt(Apex));
-    Labels(17, 3, {LabelNear(DevicePt(Apex), -2, -18, "A")});
+    Labels(17, Italic, {LabelNear(DevicePt(Apex), -2, -18, "A")});
 }
 
 void Step37() {
@@ -708,14 +708,14 @@ void Step38() {
     ContourParabola(ThinPen(DarkBlue));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Corner1), DevicePt(Corner2), DevicePt(Side3), DevicePt(Side4)},
          2);
-    Labels(17, 3,
+    Labels(17, Italic,
            {LabelNear(DevicePt(PictureP), 5, -18, "P"), LabelNear(DevicePt(PictureD), -2, -19, "D"),
             LabelNear(DeviceXY(PictureP, Apex), -3, -20, "A"), LabelNear(Dev(780, ty[KStart]), 0, 4, "k"),
             LabelNear(Dev(780, ty[HRight]), 0, -18, "h"), LabelNear(Dev(700, ty[Apex]), 0, 20, "M")});
-    Labels(15, 0,
+    Labels(15, Regular,
            {LabelNear(DevicePt(Corner1), -3, 4, "1"), LabelNear(DevicePt(Corner2), -3, 4, "2"),
             LabelNear(DevicePt(Side3), -4, 4, "3"), LabelNear(DevicePt(Side4), -4, 4, "4")});
-    Labels(17, 0, {LabelNear(Dev(715, ty[Apex]), 0, 20, "( 2 : 1 )")});
+    Labels(17, Regular, {LabelNear(Dev(715, ty[Apex]), 0, 20, "( 2 : 1 )")});
 }
 
 void Step39() {
@@ -756,7 +756,7 @@ void Step41() {
     const double x = tx[SectionTraceNear], y = ty[SectionTraceNear];
     Select(ThinPen(Black));
     Path({Dev(x, y + 8), Dev(x + 50, y - 12), Dev(x + 70, y - 12)});
-    Labels(18, 3, {LabelNear(Dev(x, y), 56, -30, "a")});
+    Labels(18, Italic, {LabelNear(Dev(x, y), 56, -30, "a")});
 }
 
 void Step42() {
@@ -768,7 +768,7 @@ void Step42() {
     const double x = tx[SectionTraceNear], y = ty[SectionLeftOnTrace];
     Select(ThinPen(Black));
     Path({Dev(x, y - 11), Dev(x + 55, y - 30), Dev(x + 80, y - 30)});
-    Labels(18, 3, {LabelNear(d.At(SectionLeftOnTrace), 60, -48, "2b")});
+    Labels(18, Italic, {LabelNear(d.At(SectionLeftOnTrace), 60, -48, "2b")});
 }
 
 void SectionEllipse() {

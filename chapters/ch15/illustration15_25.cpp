@@ -25,8 +25,8 @@ void DegreeRingMark(Pt p) { Dots(ThinPen(Black), ColorBrush(White), {p}, MarkR);
 // Labels: letters (italic 16), their index digits (12), the numbers of the
 // points (14), the captions (20), the Greek and the angle values in the
 // Symbol face (15).
-void CaptionAt(double x, double y, const char* text) { Labels(20, 0, {LabelNear({0, 0}, x, y, text)}); }
-void SymbolAt(OffsetLabel label) { Labels(15, 1, 0, {label}); }
+void CaptionAt(double x, double y, const char* text) { Labels(20, Regular, {LabelNear({0, 0}, x, y, text)}); }
+void SymbolAt(OffsetLabel label) { Labels(15, Symbol, Regular, {label}); }
 
 // The upper half of the ellipse of semi-axes r * ScaleX, r * ScaleY about a
 // device point: an arch.
@@ -150,11 +150,11 @@ void Step1() {
     Path({DevicePt(P1), DevicePt(P1, 20, 40), DevicePt(P1, 40, 40)});
     Line(ThinPen(DarkBlue), DevicePt(P1), DevicePt(S1));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P1), DevicePt(S1), DeviceXY(P1, H2)}, MarkR);
-    Labels(16, 3,
+    Labels(16, Italic,
            {LabelNear(DevicePt(Ground), 3, 3, "k"), LabelNear(DevicePt(K1a), 3, 3, "k"),
             LabelNear(DevicePt(S1), 12, -10, "S"), LabelNear(DeviceXY(Ground, H2), 3, -20, "h"),
             LabelNear(DevicePt(P1), 25, 20, "P"), LabelNear(DeviceXY(P1, H2), -5, -23, "P")});
-    Labels(12, 0,
+    Labels(12, Regular,
            {LabelNear(DevicePt(Ground), 11, 11, "2"), LabelNear(DevicePt(K1a), 11, 11, "1"),
             LabelNear(DevicePt(S1), 20, -2, "1"), LabelNear(DeviceXY(Ground, H2), 11, -12, "2"),
             LabelNear(DevicePt(P1), 33, 28, "1"), LabelNear(DeviceXY(P1, H2), 3, -15, "2")});
@@ -172,10 +172,10 @@ void Step2() {
          MarkR);
     Line(DevicePt(LeftC), DeviceXY(LeftC, Front));
     Line(DevicePt(RightC), DevicePt(T3));
-    Labels(16, 3,
+    Labels(16, Italic,
            {LabelNear(DevicePt(L1), 1, 2, "L"), LabelNear(DevicePt(K1), 5, -20, "K"),
             LabelNear(DeviceXY(L1, H2), -5, -23, "L"), LabelNear(DeviceXY(K1, H2), -5, -23, "K")});
-    Labels(12, 0,
+    Labels(12, Regular,
            {LabelNear(DevicePt(L1), 9, 9, "1"), LabelNear(DevicePt(K1), 15, -13, "1"),
             LabelNear(DeviceXY(L1, H2), 4, -16, "2"), LabelNear(DeviceXY(K1, H2), 5, -16, "2")});
 }
@@ -184,10 +184,10 @@ void Step2() {
 // with their numbers and index digits.
 void ElevationPoints(int g) {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DeviceXY(Front, g), DeviceXY(LeftC, g), DeviceXY(T3, g)}, MarkR);
-    Labels(14, 0,
+    Labels(14, Regular,
            {LabelNear(DeviceXY(Front, g), -5, 4, "2"), LabelNear(DeviceXY(LeftC, g), -5, 4, "1"),
             LabelNear(DeviceXY(T3, g), -5, 4, "3")});
-    Labels(12, 0,
+    Labels(12, Regular,
            {LabelNear(DeviceXY(Front, g), 2, 9, "2"), LabelNear(DeviceXY(LeftC, g), 2, 9, "2"),
             LabelNear(DeviceXY(T3, g), 2, 9, "2")});
 }
@@ -195,10 +195,10 @@ void ElevationPoints(int g) {
 void Step3() {
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DeviceXY(LeftC, Front), DevicePt(T3), DevicePt(Front), DevicePt(LeftC), DevicePt(RightC)}, MarkR);
-    Labels(14, 0,
+    Labels(14, Regular,
            {LabelNear(DeviceXY(LeftC, Front), -5, 4, "1"), LabelNear(DevicePt(T3), -6, 4, "3"),
             LabelNear(DevicePt(Front), -4, 4, "2")});
-    Labels(12, 0,
+    Labels(12, Regular,
            {LabelNear(DeviceXY(LeftC, Front), 1, 10, "1"), LabelNear(DevicePt(T3), 0, 10, "1"),
             LabelNear(DevicePt(Front), 2, 10, "1")});
     ElevationPoints(Ground);
@@ -218,12 +218,12 @@ void PerspectiveFrame(const PerspectiveFrameEntries& f) {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
          {DevicePt(f.principal), DevicePt(f.vanishingK), DevicePt(f.vanishingL)}, MarkR);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(f.point1), DevicePt(f.point2), DevicePt(f.point3)}, MarkR);
-    Labels(16, 3,
+    Labels(16, Italic,
            {LabelNear(DevicePt(f.principal), f.principalLabel.x, f.principalLabel.y, "P"),
             LabelNear(DevicePt(f.vanishingK), f.vanishingKLabel.x, f.vanishingKLabel.y, "K"),
             LabelNear(DevicePt(f.vanishingL), f.vanishingLLabel.x, f.vanishingLLabel.y, "L"),
             LabelNear(DevicePt(f.horizon), -8, -18, "h"), LabelNear(DeviceXY(f.horizon, f.baseLine), -8, 3, "k")});
-    Labels(14, 0,
+    Labels(14, Regular,
            {LabelNear(DevicePt(f.point1), -3, 4, "1"), LabelNear(DevicePt(f.point2), -3, 4, "2"),
             LabelNear(DevicePt(f.point3), -3, 4, "3")});
 }
@@ -298,7 +298,7 @@ void Step12() {
 }
 
 // The red Δ of the raising height, or its erasing in white.
-void Delta(Pt at, COLORREF colour) { LabelsIn(colour, 15, 1, 0, {LabelNear(at, 6, 10, "D")}); }
+void Delta(Pt at, COLORREF colour) { LabelsIn(colour, 15, Symbol, Regular, {LabelNear(at, 6, 10, "D")}); }
 
 void Step13() {
     // The elevation of the raised block: bottom 45 higher, 65 high, its
@@ -324,10 +324,10 @@ void Step13() {
     SelectTextColour(BlackText);
     ElevationPoints(RaisedGround);
     const Pt g = DeviceXY(Ground, RaisedGround), h = DeviceXY(Ground, H2);
-    Labels(16, 3,
+    Labels(16, Italic,
            {LabelNear(g, 3, 3, "k"), LabelNear(h, 3, -20, "h"), LabelNear(DeviceXY(P1, H2), -5, -23, "P"),
             LabelNear(DeviceXY(L1, H2), -5, -23, "L"), LabelNear(DeviceXY(K1, H2), -5, -23, "K")});
-    Labels(12, 0,
+    Labels(12, Regular,
            {LabelNear(g, 11, 12, "2"), LabelNear(h, 11, -12, "2"), LabelNear(DeviceXY(P1, H2), 3, -15, "2"),
             LabelNear(DeviceXY(L1, H2), 4, -16, "2"), LabelNear(DeviceXY(K1, H2), 5, -16, "2")});
     CaptionAt(335, 420, "низкий  горизонт");
@@ -473,7 +473,7 @@ void ComputeAngleB() {
 // point on its horizon; L's letter stands ldx units right of its point (3
 // for L̄, whose bar begins there, -3 for L).
 void VanishingLetters(Pt k, Pt l, Pt p, double ldx) {
-    Labels(16, 3, {LabelNear(k, -5, -19, "K"), LabelNear(l, ldx, -19, "L"), LabelNear(p, -3, -19, "P")});
+    Labels(16, Italic, {LabelNear(k, -5, -19, "K"), LabelNear(l, ldx, -19, "L"), LabelNear(p, -3, -19, "P")});
 }
 
 // Perspective (а) on the device: its base line k (y of 6), its horizon
@@ -508,11 +508,11 @@ void PrincipalRayA() {
 void AngleLabelsA() {
     DegreeRingMark(DevicePt(AS1, 9, -74));
     SymbolAt(LabelNear(DevicePt(AS1), -7, -79, "30"));
-    Labels(16, 3,
+    Labels(16, Italic,
            {LabelNear(DevicePt(AS1), -5, 4, "S"), LabelNear(DeviceXY(AK, KEnd), -5, -19, "K"),
             LabelNear(DeviceXY(AL, KEnd), -3, -19, "L"), LabelNear(DeviceXY(AS1, KEnd), -14, 2, "P"),
             LabelNear({0, 0}, 405, 374, "k"), LabelNear({0, 0}, 405, 269, "k"), LabelNear({0, 0}, 405, 227, "h")});
-    Labels(12, 0, {LabelNear(DevicePt(AS1), 3, 11, "1")});
+    Labels(12, Regular, {LabelNear(DevicePt(AS1), 3, 11, "1")});
 }
 
 void Step20() {
@@ -581,10 +581,10 @@ void Step24() {
     LabelBar(DevicePt(BS1), 35, 45, -20);
     DegreeRingMark(DevicePt(BS1, 10, -37));
     SymbolAt(LabelNear(DevicePt(BS1), -6, -42, "45"));
-    Labels(16, 3,
+    Labels(16, Italic,
            {LabelNear(DevicePt(BS1), 35, -20, "S"), LabelNear(DeviceXY(BK, KEnd), -5, -19, "K"),
             LabelNear(DeviceXY(BL, KEnd), 3, -19, "L")});
-    Labels(12, 0, {LabelNear(DevicePt(BS1), 43, -12, "1")});
+    Labels(12, Regular, {LabelNear(DevicePt(BS1), 43, -12, "1")});
     Text15_25Page3();
 }
 
@@ -606,7 +606,7 @@ void Step25() {
     Dots(ThinPen(Black), ColorBrush(White),
          {DeviceXY(BLeftTrace, BBaseLine), DeviceXY(BRightTrace, BBaseLine), BFoot()}, MarkR);
     VanishingLetters(DeviceXY(BK, BHorizon), DeviceXY(BL, BHorizon), DeviceXY(BS1, BHorizon), 3);
-    Labels(16, 3, {LabelNear({0, 0}, 455, 142, "k"), LabelNear({0, 0}, 455, 99, "h")});
+    Labels(16, Italic, {LabelNear({0, 0}, 455, 142, "k"), LabelNear({0, 0}, 455, 99, "h")});
     CaptionAt(520, 87, "(б)");
 }
 
@@ -710,10 +710,10 @@ void Step28() {
     AngleLabelsA();
     VanishingLetters(AKOnHorizon(), DevicePt(AL), APOnHorizon(), -3);
     VanishingLetters(DeviceXY(CK, CHorizon), DeviceXY(CL, CHorizon), DeviceXY(CS1, CHorizon), -3);
-    Labels(16, 3,
+    Labels(16, Italic,
            {LabelNear(DevicePt(CS1), -5, 4, "S"), LabelNear(DevicePt(CK), -5, -19, "K"),
             LabelNear(DevicePt(CL), -3, -19, "L"), LabelNear(DeviceXY(CS1, KEnd), -14, 2, "P")});
-    Labels(12, 0, {LabelNear(DevicePt(CS1), 3, 11, "1")});
+    Labels(12, Regular, {LabelNear(DevicePt(CS1), 3, 11, "1")});
     CaptionAt(80, 200, "(б)");
     CaptionAt(520, 205, "(а)");
     Text15_25Page5();
@@ -788,7 +788,7 @@ void Step33() {
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DeviceXY(HRightTrace, HFoot), DeviceXY(HLeftTrace, HFoot), DevicePt(HFoot)}, MarkR);
     VanishingLetters(HK(), HL(), DeviceXY(HPrincipal, HHorizon), -3);
-    Labels(16, 3, {LabelNear({0, 0}, 405, 34, "h"), LabelNear({0, 0}, 405, 162, "k")});
+    Labels(16, Italic, {LabelNear({0, 0}, 405, 34, "h"), LabelNear({0, 0}, 405, 162, "k")});
     CaptionAt(520, 120, "(б)");
     Text15_25Page6();
 }
@@ -969,12 +969,12 @@ void Step40() {
          MarkR);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
          {DevicePt(VS1), DeviceXY(VS1, Ka), DeviceXY(VS1, T1a), DeviceXY(VS1, T2a), DeviceXY(VS1, T3a)}, MarkR);
-    Labels(16, 3,
+    Labels(16, Italic,
            {LabelNear(DevicePt(Ka), 2, 4, "k"), LabelNear(DevicePt(T1a), 2, 4, "k'"),
             LabelNear(DevicePt(T2a), -2, 4, "k''"), LabelNear(DevicePt(T3a), -2, 4, "k'''"),
             LabelNear(DevicePt(VS1), -3, 4, "S")});
-    Labels(12, 0, {LabelNear(DevicePt(VS1), 6, 12, "1")});
-    Labels(14, 0,
+    Labels(12, Regular, {LabelNear(DevicePt(VS1), 6, 12, "1")});
+    Labels(14, Regular,
            {LabelNear(DevicePt(Point1), -7, 3, "1"), LabelNear(DevicePt(Point2), 2, 3, "2"),
             LabelNear(DevicePt(Point3), -7, 3, "3"), LabelNear(DevicePt(Point4), 2, 3, "4"),
             LabelNear(DevicePt(Point5), -7, 3, "5"), LabelNear(DevicePt(Point6), 2, 3, "6"),
@@ -992,12 +992,12 @@ void Step41() {
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(Point7), DevicePt(Point8), DevicePt(E8), DevicePt(B7), DevicePt(B8), DevicePt(B9)}, MarkR);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(VS1), DeviceXY(VS1, Ka), DevicePt(VP)}, MarkR);
-    Labels(16, 3,
+    Labels(16, Italic,
            {LabelNear(DevicePt(Ka), 2, 4, "k"), LabelNear(DevicePt(VS1), -3, 4, "S"),
             LabelNear(DeviceXY(VS1, Ka), -3, -19, "P"), LabelNear(DevicePt(VP), -3, -19, "P"),
             LabelNear({Sx(10), DevicePt(VBase).y}, 0, 3, "k"), LabelNear({Sx(10), DevicePt(VHorizon).y}, 0, -18, "h")});
-    Labels(12, 0, {LabelNear(DevicePt(VS1), 6, 12, "1")});
-    Labels(14, 0,
+    Labels(12, Regular, {LabelNear(DevicePt(VS1), 6, 12, "1")});
+    Labels(14, Regular,
            {LabelNear(DevicePt(Point7), -7, 3, "7"), LabelNear(DevicePt(Point8), 2, 3, "8"),
             LabelNear(DevicePt(B7), -12, -13, "7"), LabelNear(DevicePt(B8), 6, -13, "8"),
             LabelNear(DevicePt(B9), 0, 3, "9"), LabelNear(DevicePt(E8), -5, -15, "9")});
@@ -1041,7 +1041,7 @@ void Step46() {
     Line(ThinPen(DarkBlue), DevicePt(OuterRight), DevicePt(VK));
     Line(DevicePt(OuterLeft), DevicePt(VL));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(VK), DevicePt(VL)}, MarkR);
-    Labels(16, 3, {LabelNear(DevicePt(VK), -3, -19, "K"), LabelNear(DevicePt(VL), -3, -19, "L")});
+    Labels(16, Italic, {LabelNear(DevicePt(VK), -3, -19, "K"), LabelNear(DevicePt(VL), -3, -19, "L")});
 }
 
 void Step47() { PerpendicularsToK(E6, E4, F6, F4); }
@@ -1257,7 +1257,7 @@ void Step70() {
          {DeviceXY(WallTopLeft, WallBottom), DevicePt(WallTopLeft), DeviceXY(WallRight, WallTopLeft),
           DeviceXY(WallRight, WallBottom), DeviceXY(WallTopLeft, WallBottom)});
     FrontOpenings();
-    Labels(16, 3,
+    Labels(16, Italic,
            {LabelNear({Sx(20), DevicePt(WallBaseLine).y}, 0, 3, "k"),
             LabelNear({Sx(20), DevicePt(FrontalHorizon).y}, 0, -18, "h"), LabelNear(DevicePt(FrontalP), -4, 5, "P")});
     Text15_25Page10();

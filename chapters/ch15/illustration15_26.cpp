@@ -98,13 +98,13 @@ void ComputeAxonometry() {
 
 // ------------------------------------------------------------ labels
 void LettersXYZ() {
-    Labels(18, 0, 0,
+    Labels(18, Times, Regular,
            {LabelNear(DevicePt(ZTop), -15, -2, "Z"), LabelNear(DevicePt(YNear), -10, -20, "Y"),
             LabelNear(DevicePt(XEnd), -7, 3, "X")});
 }
 const char* const Numerals[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
 void ScaleNumerals() {
-    LabelFont(15, 0, 0);
+    LabelFont(15, Times, Regular);
     Label(DevicePt(O).x, DevicePt(O).y, -12, -17, "0");
     for (int i = 1; i <= 8; ++i) {
         Label(DevicePt(HeightEntry(i)).x, DevicePt(HeightEntry(i)).y, -10, -6, Numerals[i - 1]);
@@ -113,7 +113,7 @@ void ScaleNumerals() {
     ReleaseFont();
 }
 void LettersPDhk() {
-    Labels(16, 0, 3,
+    Labels(16, Times, Italic,
            {LabelNear(DevicePt(P), 4, -20, "P"), LabelNear(DevicePt(D), -4, -20, "D"),
             LabelNear(DevicePt(HLeft), 10, 3, "h"), LabelNear(DevicePt(KLeft), 10, -18, "k")});
 }
@@ -205,7 +205,7 @@ void Step9() {
     Line(DevicePt(HalfPDPrime, 5, 2), DevicePt(HalfPDPrime, -5, -2));
     Line(ThinPen(DarkBlue), DevicePt(P, 0, 60), DevicePt(DPrime));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(DPrime)}, 3);
-    Labels(16, 0, 3, {LabelNear(DevicePt(DPrime), -26, -10, "D '")});
+    Labels(16, Times, Italic, {LabelNear(DevicePt(DPrime), -26, -10, "D '")});
     Text15_26Page2();
 }
 
@@ -246,10 +246,10 @@ void Step12() {
     Line(DevicePt(O), DevicePt(XEnd));
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(A)}, 2);
     LettersPDhk();
-    Labels(16, 0, 3, {LabelNear(DevicePt(A), 6, -1, "A")});
+    Labels(16, Times, Italic, {LabelNear(DevicePt(A), 6, -1, "A")});
     LettersXYZ();
     ScaleNumerals();
-    LabelFont(15, 0, 0);
+    LabelFont(15, Times, Regular);
     for (int i = 1; i <= 7; ++i) Label(DevicePt(RightEntry(i)).x, DevicePt(RightEntry(i)).y, 8, -7, Numerals[i - 1]);
     Label(DevicePt(Diag(8)).x, DevicePt(Diag(8)).y, 6, -10, "8");
     ReleaseFont();
@@ -271,7 +271,7 @@ void Step15() {
     Path(DottedPen(Red), {DevicePt(FootB), DevicePt(WallB), DevicePt(WallAtB), DevicePt(B)});
     Line(ThickPen(Red), DevicePt(B), DevicePt(FootB));
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(B)}, 2);
-    Labels(16, 0, 3, {LabelNear(DevicePt(B), -3, -20, "B")});
+    Labels(16, Times, Italic, {LabelNear(DevicePt(B), -3, -20, "B")});
 }
 
 void Step16() {

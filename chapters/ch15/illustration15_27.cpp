@@ -19,12 +19,12 @@ const Drawing d(DesignUnits);
 
 constexpr double R = 2.5;  // the radius of a point mark
 
-#define I18 18, 0, 3
-#define I17 17, 0, 3
-#define I16 16, 0, 3
-#define N16 16, 0, 0
-#define N15 15, 0, 0
-#define N13 13, 0, 0
+#define I18 18, Times, Italic
+#define I17 17, Times, Italic
+#define I16 16, Times, Italic
+#define N16 16, Times, Regular
+#define N15 15, Times, Regular
+#define N13 13, Times, Regular
 
 // ------------------------------------------ the quadrilateral and its plan
 // The horizon's ends (HorizonEnd only an x), in both scenes.

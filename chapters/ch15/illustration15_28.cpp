@@ -18,10 +18,10 @@ const Drawing d(DesignUnits);
 
 constexpr double R = 2.5;  // the radius of a point mark
 
-#define I18 18, 0, 3
-#define I16 16, 0, 3
-#define N15 15, 0, 0
-#define N13 13, 0, 0
+#define I18 18, Times, Italic
+#define I16 16, Times, Italic
+#define N15 15, Times, Regular
+#define N13 13, Times, Regular
 
 // The layout: the horizon's start O, the vanishing points, the rectangle
 // ABCE, the point 1 on CB at the height of E, K and the points 2, 3 on the

@@ -177,8 +177,8 @@ void FBarBar() { Line(ThinPen(Black), DevicePt(FBar, 9, -5), DevicePt(FBar, 21, 
 
 // The labels of the data, at step 0 and again at step 16.
 void DataLabels(bool again) {
-    Labels(18, 0, {LabelNear(DeviceXY(CFront, GFront), 60, -20, "X")});
-    Labels(I18, 3,
+    Labels(18, Regular, {LabelNear(DeviceXY(CFront, GFront), 60, -20, "X")});
+    Labels(I18, Italic,
            {LabelNear(DeviceXY(GFront, CFront), -24, -8, "B''"), LabelNear(DevicePt(BPlan), -21, -10, "B'"),
             LabelNear(DevicePt(CFront), 6, -8, "C''"), LabelNear(DeviceXY(EPlan, BPlan), 6, again ? -10 : 3, "C'"),
             LabelNear(DeviceXY(CFront, GFront), 6, -20, "E''"), LabelNear(DevicePt(EPlan), 7, -15, "E'"),
@@ -188,14 +188,14 @@ void DataLabels(bool again) {
             LabelNear(DeviceXY(BaseStart, HorizonStart), 5, 3, "h"),
             LabelNear(POnHorizon(), again ? -7 : -5, again ? 5 : 6, "P"), LabelNear(PointP1(), -5, 6, "P")});
     if (again)
-        Labels(I18, 3,
+        Labels(I18, Italic,
                {LabelNear(LOnHorizon(), -5, -20, "L"), LabelNear(FOnHorizon(), 7, -20, "F"),
                 LabelNear(DevicePt(FBar), 8, -5, "F")});
     Labels(
-        13, 0,
+        13, Regular,
         {LabelNear(DevicePt(S1), 6, 15, "1"), LabelNear(DevicePt(P1), 4, 17, "1"), LabelNear(PointP1(), 5, 16, "1")});
     if (again)
-        Labels(I17, 3,
+        Labels(I17, Italic,
                {LabelNear(DevicePt(B), -15, -10, "B"), LabelNear(DevicePt(C), 7, -6, "C"),
                 LabelNear(DevicePt(E), 2, 2, "E"), LabelNear(DevicePt(G), -11, 4, "G")});
 }
@@ -231,11 +231,11 @@ void Step1() {
          {DevicePt(S1), DevicePt(L1), DevicePt(F1), DeviceXY(LColumn, BaseStart), DeviceXY(FColumn, BaseStart),
           LOnHorizon(), FOnHorizon()},
          MarkR);
-    Labels(I18, 3,
+    Labels(I18, Italic,
            {LabelNear(DevicePt(L1), -4, 7, "L"), LabelNear(DevicePt(F1), -23, -15, "F"),
             LabelNear(DeviceXY(LColumn, BaseStart), -5, 6, "L"), LabelNear(DeviceXY(FColumn, BaseStart), -5, 6, "F"),
             LabelNear(LOnHorizon(), -5, -20, "L"), LabelNear(FOnHorizon(), 7, -20, "F")});
-    Labels(13, 0,
+    Labels(13, Regular,
            {LabelNear(DevicePt(L1), 7, 16, "1"), LabelNear(DevicePt(F1), -13, -5, "1"),
             LabelNear(DeviceXY(LColumn, BaseStart), 6, 15, "1"), LabelNear(DeviceXY(FColumn, BaseStart), 5, 16, "1")});
     Text15_29Page2();
@@ -248,7 +248,7 @@ void Step2() {
          {DevicePt(EPlan), DevicePt(Ref1Plan), DevicePt(Ref2Plan), DeviceXY(Ref1Column, BaseStart),
           DeviceXY(Ref2Column, BaseStart)},
          MarkR);
-    Labels(16, 0,
+    Labels(16, Regular,
            {LabelNear(DevicePt(Ref1Plan), -2, 5, "1"), LabelNear(DeviceXY(Ref1Column, BaseStart), -2, 5, "1"),
             LabelNear(DevicePt(Ref2Plan), -2, 5, "2"), LabelNear(DeviceXY(Ref2Column, BaseStart), -2, 5, "2")});
 }
@@ -257,7 +257,7 @@ void Step3() {
     Line(ThinPen(DarkBlue), DeviceXY(EPlan, BPlan), DeviceXY(Ref3Plan, BPlan));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DeviceXY(EPlan, BPlan), DevicePt(Ref3Plan), DeviceXY(Ref3Raised, BaseStart)}, MarkR);
-    Labels(16, 0,
+    Labels(16, Regular,
            {LabelNear(DeviceXY(Ref3Plan, BPlan), -2, 5, "3"), LabelNear(DeviceXY(Ref3Raised, BaseStart), -2, 5, "3")});
 }
 
@@ -266,7 +266,8 @@ void Step4() {
     Line(ThinPen(DarkBlue), DeviceXY(BPlan, EPlan), DevicePt(Ref4Plan));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DeviceXY(BPlan, EPlan), DevicePt(Ref4Plan), DeviceXY(Ref4Column, BaseStart)}, MarkR);
-    Labels(16, 0, {LabelNear(DevicePt(Ref4Plan), -2, 5, "4"), LabelNear(DeviceXY(Ref4Column, BaseStart), -2, 5, "4")});
+    Labels(16, Regular,
+           {LabelNear(DevicePt(Ref4Plan), -2, 5, "4"), LabelNear(DeviceXY(Ref4Column, BaseStart), -2, 5, "4")});
 }
 
 // L1 and F1 leave the base line with their labels and connectors; the base
@@ -345,7 +346,7 @@ void Step15() {
     Line(ThinPen(DarkGreen), DevicePt(FBar), FOnHorizon());
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(FBar), FOnHorizon()}, MarkR);
     FBarBar();
-    Labels(I18, 3, {LabelNear(DevicePt(FBar), 8, -5, "F")});
+    Labels(I18, Italic, {LabelNear(DevicePt(FBar), 8, -5, "F")});
 }
 
 // The data again with the finished perspective of the rectangle.
@@ -370,7 +371,7 @@ void Step16() {
 
 void Step17() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(A, 1, 0)}, MarkR);
-    Labels(I18, 3, {LabelNear(DevicePt(A), -18, -3, "A")});
+    Labels(I18, Italic, {LabelNear(DevicePt(A), -18, -3, "A")});
     Text15_29Page3();
 }
 
@@ -380,41 +381,41 @@ void Step18() {
     Line(DevicePt(FBar), DevicePt(Ref5));
     Select(ColorBrush(White));
     Dots({DevicePt(Ref5), DevicePt(FBar)}, MarkR);
-    Labels(16, 0, {LabelNear(DevicePt(Ref5), -2, 4, "5")});
+    Labels(16, Regular, {LabelNear(DevicePt(Ref5), -2, 4, "5")});
 }
 
 void Step19() {
     Line(DeviceXY(Ref6Column, BaseStart), FOnHorizon());
     Select(ColorBrush(White));
     Dots({DevicePt(Ref5), DeviceXY(Ref6Column, BaseStart), FOnHorizon()}, MarkR);
-    Labels(16, 0, {LabelNear(DeviceXY(Ref6Column, BaseStart), -2, 4, "6")});
+    Labels(16, Regular, {LabelNear(DeviceXY(Ref6Column, BaseStart), -2, 4, "6")});
 }
 
 void Step20() {
     Line(ThinPen(DarkGreen), DevicePt(A), DevicePt(A1));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(A), DevicePt(A1)}, MarkR);
-    Labels(I18, 3, {LabelNear(DevicePt(A1), -5, 3, "A")});
-    Labels(13, 0, {LabelNear(DevicePt(A1), 5, 13, "1")});
+    Labels(I18, Italic, {LabelNear(DevicePt(A1), -5, 3, "A")});
+    Labels(13, Regular, {LabelNear(DevicePt(A1), 5, 13, "1")});
 }
 
 void Step21() {
     Line(LOnHorizon(), DeviceXY(Ref7Column, BaseStart));
     Select(ColorBrush(White));
     Dots({DeviceXY(Ref7Column, BaseStart), LOnHorizon()}, MarkR);
-    Labels(16, 0, {LabelNear(DeviceXY(Ref7Column, BaseStart), -2, 4, "7")});
+    Labels(16, Regular, {LabelNear(DeviceXY(Ref7Column, BaseStart), -2, 4, "7")});
 }
 
 void Step22() {
     Line(ThickPen(Purple), DeviceXY(Ref7Column, BaseStart), DevicePt(AHeightTop));
     Line(ThinPen(DarkBlue), LOnHorizon(), DevicePt(AHeightTop));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {LOnHorizon(), DeviceXY(Ref7Column, BaseStart)}, MarkR);
-    Labels(I18, 3, {LabelNear(DevicePt(AHeightTop), 8, 15, "H")});
-    Labels(13, 3, {LabelNear(DevicePt(AHeightTop), 19, 25, "A")});
+    Labels(I18, Italic, {LabelNear(DevicePt(AHeightTop), 8, 15, "H")});
+    Labels(13, Italic, {LabelNear(DevicePt(AHeightTop), 19, 25, "A")});
 }
 
 void Step23() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Ref6Plan), DevicePt(Ref7Plan)}, MarkR);
-    Labels(16, 0, {LabelNear(DevicePt(Ref6Plan), 2, 4, "6"), LabelNear(DevicePt(Ref7Plan), 2, 4, "7")});
+    Labels(16, Regular, {LabelNear(DevicePt(Ref6Plan), 2, 4, "6"), LabelNear(DevicePt(Ref7Plan), 2, 4, "7")});
 }
 
 void Step24() {
@@ -423,21 +424,21 @@ void Step24() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Ref6Plan), DevicePt(Ref7Plan)}, MarkR);
     Select(ColorBrush(DarkBlue));
     Dot(PlanA(), MarkR);
-    Labels(I18, 3, {LabelNear(PlanA(), -20, -10, "A'")});
+    Labels(I18, Italic, {LabelNear(PlanA(), -20, -10, "A'")});
 }
 
 void Step25() {
     Line(ThickPen(Purple), HeightFoot(), HeightTop());
     const Pt e = DeviceXY(EPlan, AHeight);
-    Labels(I18, 3, {LabelNear(e, 48, 10, "H")});
-    Labels(13, 3, {LabelNear(e, 59, 20, "A")});
+    Labels(I18, Italic, {LabelNear(e, 48, 10, "H")});
+    Labels(13, Italic, {LabelNear(e, 59, 20, "A")});
 }
 
 void Step26() {
     Line(ThinPen(DarkGreen), PlanA(), FrontA());
     Line(ThinPen(DarkBlue), HeightTop(), FrontA());
     Dot(FrontA(), MarkR);
-    Labels(I18, 3, {LabelNear(FrontA(), -25, -10, "A''")});
+    Labels(I18, Italic, {LabelNear(FrontA(), -25, -10, "A''")});
 }
 
 const StepRoutine Steps[] = {

@@ -116,9 +116,9 @@ void Step0() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(S)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P)});
     SelectTextColour(BlackText);
-    Labels(25, 1, 0, {LabelNear(DevicePt(PictureBottomLeft), 10, -50, "P")});
-    Labels(14, 0, 0, {LabelNear(DevicePt(PictureBottomLeft), 27, -50, "0")});
-    Labels(19, 0, 3,
+    Labels(25, Symbol, Regular, {LabelNear(DevicePt(PictureBottomLeft), 10, -50, "P")});
+    Labels(14, Times, Regular, {LabelNear(DevicePt(PictureBottomLeft), 27, -50, "0")});
+    Labels(19, Times, Italic,
            {LabelNear(DevicePt(P), -4, 4, "P"), LabelNear(DevicePt(HorizonLeft), -13, -7, "h"),
             LabelNear(DevicePt(S), 8, -8, "S"), LabelNear(DevicePt(AStart), 22, 15, "a"),
             LabelNear(DevicePt(BStart), 22, 15, "b")});
@@ -132,7 +132,7 @@ void Step1() {
     Line(DevicePt(AEnd), DevicePt(AImage));
     Line(DevicePt(BEnd), DevicePt(BImage));
     Dots({DevicePt(AImage), DevicePt(BImage)});
-    Labels(19, 0, 3, {LabelNear(DevicePt(AImage), -3, 4, "A'"), LabelNear(DevicePt(BImage), -3, 4, "B'")});
+    Labels(19, Times, Italic, {LabelNear(DevicePt(AImage), -3, 4, "A'"), LabelNear(DevicePt(BImage), -3, 4, "B'")});
 }
 
 void Step2() {
@@ -140,7 +140,8 @@ void Step2() {
     Line(ThickPen(Red), DevicePt(S), DevicePt(LImage));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(S)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(LImage)});
-    Labels(19, 0, 3, {LabelNear(DevicePt(LImage), -3, -22, "L'"), LabelNear(DevicePt(S), -30, -90, "S L' || a, b")});
+    Labels(19, Times, Italic,
+           {LabelNear(DevicePt(LImage), -3, -22, "L'"), LabelNear(DevicePt(S), -30, -90, "S L' || a, b")});
 }
 
 void Step3() {
@@ -149,7 +150,7 @@ void Step3() {
     Line(DevicePt(LImage), DevicePt(AImage));
     Line(DevicePt(LImage), DevicePt(BImage));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(LImage), DevicePt(AImage), DevicePt(BImage)});
-    Labels(19, 0, 3, {LabelNear(DevicePt(LImage), -30, 40, "a'"), LabelNear(DevicePt(LImage), 17, 80, "b'")});
+    Labels(19, Times, Italic, {LabelNear(DevicePt(LImage), -30, 40, "a'"), LabelNear(DevicePt(LImage), 17, 80, "b'")});
     Text15_3Page2();
 }
 
@@ -157,7 +158,8 @@ void Step3() {
 void BaseAndHorizon(double h) {
     using namespace PictureFrame;
     BaseLineAndHorizon();
-    Labels(h, 0, 3, {LabelNear(DevicePt(BaseLeft), 10, -20, "k"), LabelNear(DevicePt(HorizonLeft), 10, -20, "h")});
+    Labels(h, Times, Italic,
+           {LabelNear(DevicePt(BaseLeft), 10, -20, "k"), LabelNear(DevicePt(HorizonLeft), 10, -20, "h")});
 }
 
 void Step4() {
@@ -207,13 +209,13 @@ void Step4() {
     Line(l1, DevicePt(BImage1));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(LImage), l1, DevicePt(AImage), DevicePt(AImage1), DevicePt(BImage), DevicePt(BImage1)});
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {LabelNear(DevicePt(AImageLineStart), 40, -60, "a'"), LabelNear(DevicePt(BImageLineStart), 45, -50, "b'"),
             LabelNear(DevicePt(AImage1LineStart), 50, -68, "a'"), LabelNear(DevicePt(BImage1LineStart), 45, -40, "b'"),
             LabelNear(DevicePt(AImage), 7, -5, "A'"), LabelNear(DevicePt(BImage), 8, -7, "B'"),
             LabelNear(DevicePt(AImage1), -3, 4, "A'"), LabelNear(DevicePt(BImage1), -3, 4, "B'"),
             LabelNear(DevicePt(LImage), -20, -12, "L'"), LabelNear(l1, -3, 5, "L'")});
-    Labels(13, 0, 0,
+    Labels(13, Times, Regular,
            {LabelNear(DevicePt(AImage1LineStart), 60, -58, "1"), LabelNear(DevicePt(BImage1LineStart), 55, -30, "1"),
             LabelNear(DevicePt(AImage1), 9, 13, "1"), LabelNear(DevicePt(BImage1), 9, 13, "1"),
             LabelNear(l1, 7, 15, "1")});
@@ -257,12 +259,12 @@ void Step5() {
          {DevicePt(AImageLineStart), DevicePt(AImageLineEnd), DevicePt(AImage1LineStart), DevicePt(AImage1LineEnd),
           DevicePt(BImageLineStart), DevicePt(BImageLineEnd), DevicePt(BImage1LineStart), DevicePt(BImage1LineEnd)},
          2);
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {LabelNear(XOfYOf(DevicePt(P), DevicePt(HorizonLeft)), 0, -25, "P"),
             LabelNear(DevicePt(AImageLineStart), 40, 20, "a'"), LabelNear(DevicePt(BImageLineStart), 35, -50, "b'"),
             LabelNear(XOfYOf(DevicePt(AImageLineStart), DevicePt(AImage1LineStart)), 40, 52, "a'"),
             LabelNear(XOfYOf(DevicePt(BImageLineStart), DevicePt(BImage1LineStart)), 35, 22, "b'")});
-    Labels(13, 0, 0,
+    Labels(13, Times, Regular,
            {LabelNear(XOfYOf(DevicePt(AImageLineStart), DevicePt(AImage1LineStart)), 50, 62, "1"),
             LabelNear(XOfYOf(DevicePt(BImageLineStart), DevicePt(BImage1LineStart)), 45, 32, "1")});
     Text15_3Page3();
@@ -310,7 +312,7 @@ void Step6() {
          {DevicePt(AImage), DevicePt(BImage), DevicePt(CImage), DevicePt(DImage), a1, c1, d1, DevicePt(EImage),
           DevicePt(FImage), DevicePt(GImage), DevicePt(HImage)},
          2);
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {LabelNear(DevicePt(AImage), -3, -23, "A'"), LabelNear(DevicePt(BImage), -30, 3, "B' = B'"),
             LabelNear(a1, -4, 3, "A'"), LabelNear(DevicePt(CImage), -3, -23, "C '"),
             LabelNear(DevicePt(DImage), 3, -25, "D'"), LabelNear(c1, -5, 3, "C '"), LabelNear(d1, -5, 3, "D'"),
@@ -318,7 +320,7 @@ void Step6() {
             LabelNear(DevicePt(GImage), -3, -23, "G'"), LabelNear(DevicePt(HImage), -24, -10, "H'"),
             LabelNear(e1, -24, 4, "E' = F '"),
             LabelNear(XOfYOf(DevicePt(GImage), DevicePt(GHImage1Level)), -24, 4, "G' = H'")});
-    Labels(13, 0, 0,
+    Labels(13, Times, Regular,
            {LabelNear(DevicePt(BImage), 14, 13, "1"), LabelNear(a1, 7, 13, "1"), LabelNear(c1, 5, 13, "1"),
             LabelNear(d1, 6, 13, "1"), LabelNear(e1, -14, 14, "1"), LabelNear(e1, 20, 14, "1"),
             LabelNear(XOfYOf(DevicePt(GImage), DevicePt(GHImage1Level)), -13, 14, "1"),
@@ -373,7 +375,7 @@ void Step7() {
     Line(DevicePt(ABMeet), XOfYOf(DevicePt(ABMeet), ShiftedBy(DevicePt(BaseLeft), 0, -20)));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(EImage1), e});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(NImage1), DevicePt(LImage1), n, l}, 2);
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {LabelNear(n, 15, 3, "n'"), LabelNear(DevicePt(MImageStart), 5, -18, "m'"), LabelNear(n, -20, -10, "N'"),
             LabelNear(l, -3, -22, "L'"), LabelNear(e, -2, -23, "E'"),
             LabelNear(XOfYOf(DevicePt(NImage1), DevicePt(BaseLeft)), -5, 3, "N'"),
@@ -383,7 +385,7 @@ void Step7() {
             LabelNear(DevicePt(EImage1), -2, 8, "E'"), LabelNear(DevicePt(AImageLineStart), 5, -17, "a'"),
             LabelNear(DevicePt(AImage1LineStart), 5, -4, "a'"), LabelNear(DevicePt(BImageLineStart), 5, -22, "b'"),
             LabelNear(DevicePt(BImage1LineStart), 5, -22, "b'")});
-    Labels(13, 0, 0,
+    Labels(13, Times, Regular,
            {LabelNear(XOfYOf(DevicePt(NImage1), DevicePt(BaseLeft)), 5, 13, "1"),
             LabelNear(XOfYOf(DevicePt(LImage1), DevicePt(HorizonLeft)), 12, 13, "1"),
             LabelNear(XOfYOf(DevicePt(NImage1), DevicePt(BaseLeft)), 44, -40, "1"),

@@ -87,12 +87,12 @@ void Step0() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PointP(), PointD()}, MarkR);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1), DevicePt(B1), DevicePt(A), DevicePt(B)}, MarkR);
     SelectTextColour(BlackText);
-    Labels(I18, 3,
+    Labels(I18, Italic,
            {LabelNear(Pt{0, PointP().y}, 5, 3, "h"), LabelNear(Pt{0, DevicePt(Base).y}, 5, -20, "k"),
             LabelNear(DevicePt(P1), -15, -20, "P"), LabelNear(PointD(), -15, -20, "D"),
             LabelNear(DevicePt(A1), -2, 5, "A"), LabelNear(DevicePt(B1), 2, 5, "B"),
             LabelNear(DevicePt(A), -7, -22, "A"), LabelNear(DevicePt(B), 3, -22, "B")});
-    Labels(15, 0, {LabelNear(DevicePt(A1), 8, 15, "1"), LabelNear(DevicePt(B1), 12, 15, "1")});
+    Labels(15, Regular, {LabelNear(DevicePt(A1), 8, 15, "1"), LabelNear(DevicePt(B1), 12, 15, "1")});
     Text15_30Page1();
 }
 
@@ -100,7 +100,7 @@ void Step1() {
     LineToRightEdge(ThinPen(DarkBlue), Dev(450, 55));
     Line(DevicePt(A1), PointFU());
     Dots(ThinPen(DarkBlue), ColorBrush(White), {PointFU(), DevicePt(A1)}, MarkR);
-    Labels(I18, 3, {LabelNear(PointFU(), -10, -20, "F")});
+    Labels(I18, Italic, {LabelNear(PointFU(), -10, -20, "F")});
     Text15_30Page2();
 }
 
@@ -112,14 +112,14 @@ void Step2() {
     Select(ThinPen(Black));
     Line(ShiftedBy(PointD(), 98, -6), ShiftedBy(PointD(), 102, 6));
     Line({PointP().x - Sx(6), PointU().y + Sy(92)}, {PointP().x + Sx(6), PointU().y + Sy(88)});
-    Labels(I18, 3, {LabelNear(PointU(), -20, -11, "U")});
+    Labels(I18, Italic, {LabelNear(PointU(), -20, -11, "U")});
 }
 
 void Step3() {
     Line(ThinPen(Red), PointFU(), PointU());
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PointU()}, MarkR);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {PointFU()}, MarkR);
-    Labels(I18, 3, {LabelNear(Pt{PointP().x, PointU().y}, -93, 60, "R")});
+    Labels(I18, Italic, {LabelNear(Pt{PointP().x, PointU().y}, -93, 60, "R")});
 }
 
 void Step4() {
@@ -127,7 +127,7 @@ void Step4() {
     DrawArc(CurveBox::AboutDevice(PointFU(), Sx(MeasureRadius), Sy(MeasureRadius)), PointMx(), PointU());
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PointU()}, MarkR);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {PointMx()}, MarkR);
-    Labels(I18, 3, {LabelNear(PointMx(), 8, -20, "E")});
+    Labels(I18, Italic, {LabelNear(PointMx(), 8, -20, "E")});
 }
 
 void Step5() {
@@ -137,8 +137,8 @@ void Step5() {
     Line(PointMx(), DeviceXY(B0, Base));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {PointMx(), DeviceXY(A0, Base), DeviceXY(B0, Base), DevicePt(A1), DevicePt(B1)}, MarkR);
-    Labels(I18, 3, {LabelNear(DeviceXY(A0, Base), -3, 5, "A"), LabelNear(DeviceXY(B0, Base), -3, 5, "B")});
-    Labels(14, 0,
+    Labels(I18, Italic, {LabelNear(DeviceXY(A0, Base), -3, 5, "A"), LabelNear(DeviceXY(B0, Base), -3, 5, "B")});
+    Labels(14, Regular,
            {LabelNear(DeviceXY(A0, Base), 8, 15, "1"), LabelNear(DeviceXY(B0, Base), 8, 15, "1"),
             LabelNear(DeviceXY(A0, Base), 8, 3, "0"), LabelNear(DeviceXY(B0, Base), 8, 3, "0")});
 }
@@ -154,27 +154,27 @@ void Step6() {
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {PointMx(), DeviceXY(A0, Base), DeviceXY(B0, Base), DevicePt(A0), DevicePt(B0), DevicePt(A), DevicePt(B)},
          MarkR);
-    Labels(I18, 3, {LabelNear(DevicePt(A0), -6, -22, "A"), LabelNear(DevicePt(B0), -6, -21, "B")});
-    Labels(14, 0, {LabelNear(DevicePt(A0), 5, -24, "0"), LabelNear(DevicePt(B0), 6, -23, "0")});
+    Labels(I18, Italic, {LabelNear(DevicePt(A0), -6, -22, "A"), LabelNear(DevicePt(B0), -6, -21, "B")});
+    Labels(14, Regular, {LabelNear(DevicePt(A0), 5, -24, "0"), LabelNear(DevicePt(B0), 6, -23, "0")});
     Text15_30Page3();
 }
 
 void Step7() {
     Line(ThinPen(DarkBlue), DevicePt(B1), DeviceXY(Ax, Base));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B1), DeviceXY(Ax, Base)}, MarkR);
-    Labels(16, 0, {LabelNear(DeviceXY(Ax, Base), -2, 4, "1")});
+    Labels(16, Regular, {LabelNear(DeviceXY(Ax, Base), -2, 4, "1")});
 }
 
 void Step8() {
     Line(ThickPen(Teal), DeviceXY(Ax, Base), {DevicePt(Ax).x, DevicePt(Ax).y - Sy(25)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DeviceXY(Ax, Base)}, MarkR);
-    Labels(I18, 3, {LabelNear(Pt{DevicePt(Ax).x, DevicePt(Base).y}, -12, -150, "l")});
+    Labels(I18, Italic, {LabelNear(Pt{DevicePt(Ax).x, DevicePt(Base).y}, -12, -150, "l")});
 }
 
 void Step9() {
     Line(ThinPen(DarkBlue), DevicePt(B), DevicePt(Ax));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Ax), DevicePt(B)}, MarkR);
-    Labels(16, 0, {LabelNear(DevicePt(Ax), -12, -20, "2")});
+    Labels(16, Regular, {LabelNear(DevicePt(Ax), -12, -20, "2")});
 }
 
 void Step10() {
@@ -308,13 +308,13 @@ void Step12() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P2), DevicePt(D2)}, MarkR);
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(A12), DevicePt(B12), DevicePt(C12), DevicePt(A2), DevicePt(B2), DevicePt(C2)}, MarkR);
-    Labels(I18, 3,
+    Labels(I18, Italic,
            {LabelNear(Pt{0, DevicePt(P2).y}, 7, 4, "h"), LabelNear(DevicePt(P2), 4, -20, "P"),
             LabelNear(DevicePt(D2), 4, -20, "D"), LabelNear(DevicePt(A12), 8, -6, "A"),
             LabelNear(DevicePt(B12), -4, 5, "B"), LabelNear(DevicePt(C12), 6, -14, "C"),
             LabelNear(DevicePt(A2), 8, -6, "A"), LabelNear(DevicePt(B2), -14, 4, "B"),
             LabelNear(DevicePt(C2), 3, -18, "C")});
-    Labels(14, 0,
+    Labels(14, Regular,
            {LabelNear(DevicePt(A12), 18, 3, "1"), LabelNear(DevicePt(B12), 6, 14, "1"),
             LabelNear(DevicePt(C12), 16, -5, "1")});
     Text15_30Page4();
@@ -342,14 +342,14 @@ void Step13() {
     Dots({DevicePt(SketchSFoot), DevicePt(SketchS), DevicePt(SketchP), DevicePt(SketchE), DevicePt(SketchF),
           DevicePt(SketchA)},
          MarkR);
-    Labels(16, 3,
+    Labels(16, Italic,
            {LabelNear(DevicePt(SketchHorizonEnd), 6, -4, "h"), LabelNear(DevicePt(SketchP), 4, -17, "P"),
             LabelNear(DevicePt(SketchA), 6, -2, "A"), LabelNear(DevicePt(SketchB), -5, -17, "B"),
             LabelNear(DevicePt(SketchC), -3, -17, "C"), LabelNear(DevicePt(SketchS), -15, -8, "S"),
             LabelNear(DevicePt(SketchE), -3, -19, "E"), LabelNear(DevicePt(SketchF), -3, -19, "F"),
             LabelNear(DevicePt(SketchM), -4, -18, "M")});
-    Labels(16, 0, 1, {LabelNear(DevicePt(ObjectPlane2), -9, 10, "P")});
-    Labels(14, 0, 1, {LabelNear(DevicePt(ObjectPlane2), 1, 19, "1")});
+    Labels(16, Times, Bold, {LabelNear(DevicePt(ObjectPlane2), -9, 10, "P")});
+    Labels(14, Times, Bold, {LabelNear(DevicePt(ObjectPlane2), 1, 19, "1")});
     Text15_30Page5();
 }
 
@@ -359,8 +359,8 @@ void Step14() {
     Line(DevicePt(B12), E1());
     Line(DevicePt(C12), F1());
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B12), DevicePt(C12), E1(), F1()}, MarkR);
-    Labels(I18, 3, {LabelNear(E1(), -10, 4, "E"), LabelNear(F1(), -18, -24, "F")});
-    Labels(14, 0, {LabelNear(E1(), 0, 13, "1"), LabelNear(F1(), -9, -14, "1")});
+    Labels(I18, Italic, {LabelNear(E1(), -10, 4, "E"), LabelNear(F1(), -18, -24, "F")});
+    Labels(14, Regular, {LabelNear(E1(), 0, 13, "1"), LabelNear(F1(), -9, -14, "1")});
     Text15_30Page4();
     Text15_30Page6();
 }
@@ -375,20 +375,20 @@ void Step15() {
     Line(F1(), DevicePt(F2));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {E1(), F1(), DevicePt(E2), DevicePt(F2), DevicePt(B2), DevicePt(C2)},
          MarkR);
-    Labels(I18, 3, {LabelNear(DevicePt(E2), -18, -15, "E"), LabelNear(DevicePt(F2), -6, -22, "F")});
+    Labels(I18, Italic, {LabelNear(DevicePt(E2), -18, -15, "E"), LabelNear(DevicePt(F2), -6, -22, "F")});
 }
 
 void Step16() {
     Line(ThickPen(Teal), DevicePt(MStart2), DevicePt(MEnd2));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E2), DevicePt(F2)}, MarkR);
-    Labels(I18, 3, {LabelNear(DevicePt(E2), 40, -64, "m")});
+    Labels(I18, Italic, {LabelNear(DevicePt(E2), 40, -64, "m")});
 }
 
 void Step17() {
     Line(ThinPen(DarkBlue), DevicePt(P2), DevicePt(M2));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M2)}, MarkR);
     Path(ThinPen(Black), {DevicePt(SignM2OnM), DevicePt(SignM2Corner), DevicePt(SignM2OnNormal)});
-    Labels(I18, 3, {LabelNear(DevicePt(M2), -28, -8, "M")});
+    Labels(I18, Italic, {LabelNear(DevicePt(M2), -28, -8, "M")});
 }
 
 void Step18() {
@@ -402,13 +402,13 @@ void Step18() {
     Line(ThinPen(DarkBlue), DevicePt(P2), DevicePt(SBar));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(SBar)}, MarkR);
     Line(ThinPen(Black), DevicePt(SBar, -5, 8), DevicePt(SBar, 7, 8));
-    Labels(I18, 3, {LabelNear(DevicePt(SBar), -5, 8, "S")});
+    Labels(I18, Italic, {LabelNear(DevicePt(SBar), -5, 8, "S")});
 }
 
 void Step19() {
     Line(ThickPen(Red), DevicePt(M2), DevicePt(SBar));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M2), DevicePt(SBar)}, MarkR);
-    Labels(I18, 3, {LabelNear(DevicePt(M2), -8, 90, "R")});
+    Labels(I18, Italic, {LabelNear(DevicePt(M2), -8, 90, "R")});
 }
 
 void Step20() {
@@ -417,7 +417,7 @@ void Step20() {
     Select(ThinPen(Black));
     Line(DevicePt(SBar2, -20, -10), DevicePt(SBar2, -7, -10));
     Line(DevicePt(SBar2, -20, -13), DevicePt(SBar2, -7, -13));
-    Labels(I18, 3, {LabelNear(DevicePt(SBar2), -20, -10, "S"), LabelNear(DevicePt(SBar2), 70, 100, "R")});
+    Labels(I18, Italic, {LabelNear(DevicePt(SBar2), -20, -10, "S"), LabelNear(DevicePt(SBar2), 70, 100, "R")});
 }
 
 void Step21() {
@@ -426,7 +426,7 @@ void Step21() {
             DevicePt(SArcEnd2));
     Path(ThickPen(DarkBlue), {DevicePt(E2), DevicePt(SBar2), DevicePt(F2)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(SBar2), DevicePt(E2), DevicePt(F2)}, MarkR);
-    Labels(18, 1, 3, {LabelNear(DevicePt(SBar2), 15, 32, "j")});
+    Labels(18, Symbol, Italic, {LabelNear(DevicePt(SBar2), 15, 32, "j")});
 }
 
 // ------------------------------------------- problem 3: a square's sides
@@ -480,7 +480,7 @@ void Step22() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PointP3(), PointD3()}, MarkR);
     Line(ThickPen(DarkBlue), DevicePt(A3), DevicePt(B3));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A3), DevicePt(B3)}, MarkR);
-    Labels(I18, 3,
+    Labels(I18, Italic,
            {LabelNear(Pt{0, PointP3().y}, 10, 3, "h"), LabelNear(DevicePt(P3), -15, -20, "P"),
             LabelNear(DevicePt(A3), -18, -8, "A"), LabelNear(DevicePt(B3), -2, 4, "B"),
             LabelNear(PointD3(), 6, -20, "D")});
@@ -490,7 +490,7 @@ void Step22() {
 void Step23() {
     Line(ThinPen(DarkBlue), DevicePt(B3), DevicePt(E3));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B3), DevicePt(E3)}, MarkR);
-    Labels(I18, 3, {LabelNear(DevicePt(E3), 6, -20, "E")});
+    Labels(I18, Italic, {LabelNear(DevicePt(E3), 6, -20, "E")});
     Text15_30Page8();
 }
 
@@ -501,7 +501,7 @@ void Step24() {
     Line(ShiftedBy(PointP3(), -60, -5), ShiftedBy(PointP3(), -64, 5));
     Line(ShiftedBy(PointP3(), -5, -66), ShiftedBy(PointP3(), 5, -70));
     Dot(PointU3(), MarkR);
-    Labels(I18, 3, {LabelNear(PointU3(), -21, -8, "U")});
+    Labels(I18, Italic, {LabelNear(PointU3(), -21, -8, "U")});
 }
 
 void Step25() {
@@ -514,7 +514,7 @@ void Step26() {
     Line(ThinPen(DarkBlue), PointU3(), DevicePt(F3));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F3)}, MarkR);
     Path(ThinPen(Black), {DevicePt(SignU3OnE), DevicePt(SignU3Corner), DevicePt(SignU3OnF)});
-    Labels(I18, 3, {LabelNear(DevicePt(F3), -12, -20, "F")});
+    Labels(I18, Italic, {LabelNear(DevicePt(F3), -12, -20, "F")});
 }
 
 void Step27() {
@@ -531,20 +531,20 @@ void Step28() {
     DrawArc(CurveBox::AboutDevice(PointU3(), Sx(60), Sy(60)), DevicePt(ArcRestEnd3), DevicePt(ArcRestStart3));
     Select(ColorBrush(White));
     Dot(DevicePt(Arc45Start3, 0, 20), 2.5);
-    Labels(I18, 3, {LabelNear(DevicePt(K3), 8, -20, "K")});
-    Labels(16, 0, {LabelNear(DevicePt(Arc45Start3), -18, 17, "45")});
+    Labels(I18, Italic, {LabelNear(DevicePt(K3), 8, -20, "K")});
+    Labels(16, Regular, {LabelNear(DevicePt(Arc45Start3), -18, 17, "45")});
 }
 
 void Step29() {
     Line(ThinPen(Black), DevicePt(K3), DevicePt(A3));
     Dots(ThinPen(Black), ColorBrush(White), {DevicePt(K3), DevicePt(A3), DevicePt(C3)}, MarkR);
-    Labels(I18, 3, {LabelNear(DevicePt(C3), -5, 6, "C")});
+    Labels(I18, Italic, {LabelNear(DevicePt(C3), -5, 6, "C")});
 }
 
 void Step30() {
     Line(ThinPen(Black), DevicePt(E3), DevicePt(G3));
     Dots(ThinPen(Black), ColorBrush(White), {DevicePt(E3), DevicePt(C3), DevicePt(G3)}, MarkR);
-    Labels(I18, 3, {LabelNear(DevicePt(G3), -20, -8, "G")});
+    Labels(I18, Italic, {LabelNear(DevicePt(G3), -20, -8, "G")});
 }
 
 void Step31() {

@@ -301,7 +301,7 @@ void Step0() {
     PolygonOf({PointA(), PointE(), DevicePt(C), DevicePt(B)});  // the trapezium A, E, C, B
     Line(DashDotPen(Black), PointP(), HalfCentre());
     SelectTextColour(BlackText);
-    Labels(I18, 3,
+    Labels(I18, Italic,
            {LabelNear(Pt{0, PointP().y}, 10, -20, "h"), LabelNear(DevicePt(P), -3, -22, "P"),
             LabelNear(DevicePt(A), -14, 3, "A"), LabelNear(DevicePt(B), -10, -20, "B"),
             LabelNear(DevicePt(C), 0, -22, "C"), LabelNear(PointE(), 5, 3, "E")});
@@ -311,7 +311,7 @@ void Step0() {
 void Step1() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PointD()}, 3);
     Line(PointA(), PointD());
-    Labels(I18, 3, {LabelNear(PointD(), -3, -22, "D")});
+    Labels(I18, Italic, {LabelNear(PointD(), -3, -22, "D")});
 }
 
 void Step2() {
@@ -322,20 +322,20 @@ void Step2() {
     Select(ThinPen(DarkBlue));
     Line(PointE(), DevicePt(B));
     Dots({DevicePt(O)}, MarkR);
-    Labels(I18, 3, {LabelNear(DevicePt(O), -6, 3, "O")});
+    Labels(I18, Italic, {LabelNear(DevicePt(O), -6, 3, "O")});
 }
 
 void Step3() {
     UseBlue();
     Dots({One(), Two()}, MarkR);
-    Labels(16, 0, {LabelNear(One(), -8, -18, "1"), LabelNear(Two(), -2, 3, "2")});
+    Labels(16, Regular, {LabelNear(One(), -8, -18, "1"), LabelNear(Two(), -2, 3, "2")});
 }
 
 void Step4() {
     UseBlue();
     Line(DevicePt(Point4), DeviceXY(Point3, Point4));
     Dots({DevicePt(O), DevicePt(Point4), DevicePt(Point3)}, MarkR);
-    Labels(16, 0, {LabelNear(DevicePt(Point4), 9, -7, "4"), LabelNear(DevicePt(Point3), -14, -7, "3")});
+    Labels(16, Regular, {LabelNear(DevicePt(Point4), 9, -7, "4"), LabelNear(DevicePt(Point3), -14, -7, "3")});
 }
 
 void Step5() {
@@ -345,7 +345,7 @@ void Step5() {
     DrawArc(CurveBox::Pixels(Trunc(a.x + Sx(0.5)), Trunc(a.y - Sy(Radius)), Trunc(e.x + Sx(0.5)), Trunc(n.y)), a, e);
     Path({Half(a), Half(t), Half(n), Half(e)});
     Dots({DevicePt(O), One(), Two()}, MarkR);
-    Labels(I18, 3, {LabelNear(t, -6, 4, "T"), LabelNear(n, -6, 4, "N")});
+    Labels(I18, Italic, {LabelNear(t, -6, 4, "T"), LabelNear(n, -6, 4, "N")});
     WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(110)));
     Text15_31Page2();
 }
@@ -355,7 +355,7 @@ void Step6() {
     Line(HalfCentre(), Half(PointN()));
     Line(HalfCentre(), Half(PointT()));
     Dots({Two(), DevicePt(Circle5), DevicePt(Circle5Mirror)}, MarkR);
-    Labels(16, 0, {LabelNear(DevicePt(Circle5), -3, 4, "5")});
+    Labels(16, Regular, {LabelNear(DevicePt(Circle5), -3, 4, "5")});
 }
 
 void Step7() {
@@ -381,7 +381,7 @@ void Step10() {
     UseBlue();
     Line(HalfCentre(), DevicePt(OnTN6));
     Dots({Two(), DevicePt(Circle6)}, MarkR);
-    Labels(16, 0, {LabelNear(DevicePt(Circle6), 8, -11, "6")});
+    Labels(16, Regular, {LabelNear(DevicePt(Circle6), 8, -11, "6")});
 }
 
 void Step11() {
@@ -420,7 +420,7 @@ void Step16() {
     UseBlue();
     Path({HalfCentre(), DevicePt(OnTN7), PointT()});
     Dots({Two(), DevicePt(Circle7)}, MarkR);
-    Labels(16, 0, {LabelNear(DevicePt(Circle7), -4, 4, "7")});
+    Labels(16, Regular, {LabelNear(DevicePt(Circle7), -4, 4, "7")});
 }
 
 void Step17() {
@@ -468,7 +468,7 @@ void Step22() {
     Line(ThickPen(Teal), PointK(), DeviceXY(M, K));
     Line(ThinPen(DarkBlue), PointK(), PointP());
     Line(PointM(), PointP());
-    Labels(I18, 3, {LabelNear(DevicePt(K), -6, 4, "K"), LabelNear(DevicePt(M), -6, 4, "M")});
+    Labels(I18, Italic, {LabelNear(DevicePt(K), -6, 4, "K"), LabelNear(DevicePt(M), -6, 4, "M")});
     WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(170)));
     Text15_31Page3();
 }
@@ -483,7 +483,7 @@ void Step24() {
     Select(SecondCreamBrush);
     PolygonOf({PointK(), PointM(), PointH(), PointG()});
     Line(ThinPen(DarkBlue), PointK(), PointD());
-    Labels(I18, 3, {LabelNear(DevicePt(H), 10, -17, "H"), LabelNear(DevicePt(G), -17, -3, "G")});
+    Labels(I18, Italic, {LabelNear(DevicePt(H), 10, -17, "H"), LabelNear(DevicePt(G), -17, -3, "G")});
 }
 
 void Step25() {
@@ -683,7 +683,7 @@ void Step48() {
     Dots({DevicePt(Behind1), DevicePt(Behind1Mirror), DevicePt(Before1), DevicePt(Before1Mirror), DevicePt(Centre)},
          MarkR);
     // The orthogonal P-Foot3 ran across the letter H: it is printed again.
-    Labels(I18, 3, {LabelNear(DevicePt(H), 10, -17, "H")});
+    Labels(I18, Italic, {LabelNear(DevicePt(H), 10, -17, "H")});
 }
 
 void Step49() {

@@ -96,25 +96,26 @@ void PlaneFill(Brush brush, std::initializer_list<Pt> corners) {
 // the label's ink would reach into it, so that its ink begins a design unit
 // after the label's (the "1" of a Π, whose width differs from face to
 // face).  Each font is released after its text.
-constexpr int SignFace = 1, SignStyle = 0;
+constexpr FontFace SignFace = Symbol;
+constexpr FontStyle SignStyle = Regular;
 constexpr double IndexHeight = 15;
 void LabelWithIndex(Pt p, Pt labelAt, const char* text, double h, Pt indexAt, const char* index) {
     const double dx = labelAt.x, dy = labelAt.y, ix = indexAt.x, iy = indexAt.y, ih = IndexHeight;
     Labels(h, SignFace, SignStyle, {LabelNear(p, dx, dy, text)});
-    const PageFont font = {Trunc(h * Sy()), SignFace, SignStyle}, indexFont = {Trunc(ih * Sy()), 0, 0};
+    const PageFont font = {Trunc(h * Sy()), SignFace, SignStyle}, indexFont = {Trunc(ih * Sy()), Times, Regular};
     const double right = TextInk(font, Trunc(p.x + Sx(dx)), text).right;
     double x = Trunc(p.x + Sx(ix));
     const double lead = TextInk(indexFont, 0, index).left;
     if (x + lead < right + Sx(1)) x = Trunc(right + Sx(1) - lead + 0.999);
-    Labels(ih, 0, 0, {{x, p.y, 0, iy, index}});
+    Labels(ih, Times, Regular, {{x, p.y, 0, iy, index}});
 }
 
 // The fonts of the labels: Symbol signs of 20 and 18.
-#define Sign 20, 1, 0
-#define Sign18 18, 1, 0
+#define Sign 20, Symbol, Regular
+#define Sign18 18, Symbol, Regular
 
 // The horizon of cases 1-7 across the whole client area at device y.
-void HorizonLabel() { Labels(18, 3, {LabelNear({0, 0}, 10, ty[P] + 4, "h")}); }
+void HorizonLabel() { Labels(18, Italic, {LabelNear({0, 0}, 10, ty[P] + 4, "h")}); }
 
 // --------------------------------------------- case 1: a vertical line a
 void ComputeCase1() {
@@ -150,7 +151,7 @@ void Step0() {
     VerticalLine();
     HorizonLabel();
     const double xa = tx[A], yh = ty[P];
-    Labels(18, 3, {LabelNear({0, 0}, xa + 7, yh - 45, "a"), LabelNear(DevicePt(A), 8, -8, "A")});
+    Labels(18, Italic, {LabelNear({0, 0}, xa + 7, yh - 45, "a"), LabelNear(DevicePt(A), 8, -8, "A")});
     LabelWithIndex({0, 0}, {xa + 20, yh - 46}, "^ P", 20, {xa + 47, yh - 36}, "1");
     Text15_32Page1();
 }
@@ -167,7 +168,7 @@ void Step1() {
     const double yh = ty[P];
     Labels(Sign, {LabelNear({0, 0}, 630, yh + 20, "S ^")});
     LabelWithIndex({0, 0}, {630, yh + 40}, "S || P", 20, {667, yh + 50}, "1");
-    Labels(18, 3, {LabelNear({0, 0}, 660, yh + 20, "a")});
+    Labels(18, Italic, {LabelNear({0, 0}, 660, yh + 20, "a")});
 }
 
 // A line of the plane that misses A, in the pen and brush step 1 left.
@@ -202,7 +203,7 @@ void Step3() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P)}, R);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A)}, R);
     HorizonLabel();
-    Labels(18, 3,
+    Labels(18, Italic,
            {LabelNear(DevicePt(P), -15, -22, "P"), LabelNear(DevicePt(A), 4, 5, "A"),
             LabelNear(DevicePt(LineEnd), -30, -24, "a")});
     LabelWithIndex(DevicePt(LineEnd), {-16, -25}, "|| P", 20, {7, -14}, "1");
@@ -218,7 +219,7 @@ void LineN() {
 void Step4() {
     using namespace Case2;
     LineN();
-    Labels(18, 3, {LabelNear({0, 0}, tx[P] - 15, 240, "n")});
+    Labels(18, Italic, {LabelNear({0, 0}, tx[P] - 15, 240, "n")});
 }
 
 constexpr double NPoints2[] = {240, 270, 320, 360, 400, 440, 470, 510};
@@ -237,7 +238,7 @@ void Step5() {
     for (double y : NPoints2) Dots(ThinPen(DarkBlue), ColorBrush(White), {{DevicePt(P).x, DesignPt(0, y).y}}, R);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {b, DevicePt(A)}, R);
     const double yh = ty[P];
-    Labels(18, 3, {LabelNear({0, 0}, 510, yh + 20, "a")});
+    Labels(18, Italic, {LabelNear({0, 0}, 510, yh + 20, "a")});
     // Under it: the planes of the lines perpendicular to a are
     // perpendicular to the picture.
     Labels(Sign, {LabelNear({0, 0}, 480, yh + 20, "S ^")});
@@ -271,7 +272,7 @@ void Step6() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {ShiftedBy(DevicePt(A), 1, 0)}, R);
     HorizonLabel();
     const double xp = tx[P], yh = ty[P];
-    Labels(18, 3,
+    Labels(18, Italic,
            {LabelNear(DevicePt(P), -3, -22, "P"), LabelNear(DevicePt(A), 4, 3, "A"),
             LabelNear({0, 0}, xp - 60, yh + 50, "a")});
     LabelWithIndex({0, 0}, {xp - 45, yh + 49}, "^ P", 20, {xp - 16, yh + 47}, "0");
@@ -293,11 +294,11 @@ void Step7() {
     Line(DevicePt(Perp2Start), DevicePt(Perp2End));
     Line(DevicePt(Perp3Start), DevicePt(Perp3End));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {a}, R);
-    Labels(18, 3, {LabelNear(DevicePt(A), 7, 7, "A")});
+    Labels(18, Italic, {LabelNear(DevicePt(A), 7, 7, "A")});
     const double x6 = tx[PlaneBottomRight], y3 = ty[LineStart];
     Labels(Sign, {LabelNear({0, 0}, x6 + 10, y3 + 14, "S ^")});
     LabelWithIndex({0, 0}, {x6 + 10, y3 + 36}, "S || P", 20, {x6 + 49, y3 + 34}, "0");
-    Labels(18, 3, {LabelNear({0, 0}, x6 + 40, y3 + 15, "a")});
+    Labels(18, Italic, {LabelNear({0, 0}, x6 + 40, y3 + 15, "a")});
 }
 
 // ------------------ case 4: sides vanishing at the two distance points
@@ -318,7 +319,7 @@ void Step8() {
     Path(ThickPen(DarkBlue), {DevicePt(D), DevicePt(A), DevicePt(DBar)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A)}, R);
     HorizonLabel();
-    Labels(18, 3,
+    Labels(18, Italic,
            {LabelNear(DevicePt(P), -3, -22, "P"), LabelNear(DevicePt(D), -9, -22, "D"),
             LabelNear(DevicePt(DBar), 5, -22, "D"), LabelNear(DevicePt(A), 8, -5, "A"),
             LabelNear({0, 0}, tx[A] + 42, ty[A] - 60, "b"), LabelNear({0, 0}, 210, ty[LabelLevel] - 45, "a")});
@@ -332,10 +333,10 @@ void Step9() {
     Path({DevicePt(D), m, DevicePt(DBar)});
     Select(ThinPen(DarkBlue));
     Dot(m, R);
-    Labels(18, 3,
+    Labels(18, Italic,
            {LabelNear(m, 8, -5, "M"), LabelNear({0, 0}, 312, ty[LabelLevel] - 50, "m"),
             LabelNear({0, 0}, 528, 386.5, "k")});
-    Labels(18, 3,
+    Labels(18, Italic,
            {LabelNear({0, 0}, 630, 446.5, "a"), LabelNear({0, 0}, 658, 446.5, "b"), LabelNear({0, 0}, 628, 466.5, "m"),
             LabelNear({0, 0}, 660, 466.5, "k"), LabelNear({0, 0}, 620, 486.5, "a,  b,  m,  k  ||")});
     Labels(Sign18, {LabelNear({0, 0}, 644, 446.5, "^"), LabelNear({0, 0}, 645, 466.5, "^")});
@@ -349,7 +350,7 @@ void Step9() {
 void Case5Labels() {
     using namespace Case4;
     HorizonLabel();
-    Labels(18, 3,
+    Labels(18, Italic,
            {LabelNear(DevicePt(P), -3, -22, "P"), LabelNear(DevicePt(D), -12, -22, "D"),
             LabelNear(DevicePt(DBar), 5, -22, "D")});
 }
@@ -372,7 +373,7 @@ void Step10() {
     LineAcross(ThickPen(Black), DevicePt(P).y);
     LabelBar(DevicePt(DBar), 5, 18, -22);
     Case5Labels();
-    Labels(18, 3,
+    Labels(18, Italic,
            {LabelNear(DevicePt(A), -10, 5, "A"), LabelNear(DevicePt(D), 21, 30, "a"), LabelNear({0, 0}, 332, 530, "a"),
             LabelNear(DevicePt(DBar), 8, -80, "n")});
     Labels(Sign, {LabelNear({0, 0}, 300, 530, "S ^")});
@@ -405,7 +406,7 @@ void Step12() {
     Select(ThickPen(DarkBlue));
     Path({DevicePt(D), DevicePt(B), cOnN});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B), cOnN}, R);
-    Labels(18, 3,
+    Labels(18, Italic,
            {LabelNear(DevicePt(D), 60, -32, "b"), LabelNear(DevicePt(B), 5, -20, "B"),
             LabelNear(DeviceXY(A, P), 53, -80, "c")});
     Text15_32Page7();
@@ -417,7 +418,7 @@ void Step13() {
     Select(ThickPen(DarkBlue));
     Path({DevicePt(D), k, end});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {k, end}, R);
-    Labels(18, 3, {LabelNear(k, -19, -8, "K")});
+    Labels(18, Italic, {LabelNear(k, -19, -8, "K")});
     Text15_32Page8();
 }
 
@@ -455,7 +456,7 @@ void Case6Frame() {
 void Case6Labels(double pdx) {
     using namespace Case6;
     HorizonLabel();
-    Labels(18, 3,
+    Labels(18, Italic,
            {LabelNear(DevicePt(P), pdx, -22, "P"), LabelNear(UBar(), -20, -20, "U"), LabelNear(PointU(), -20, -8, "U"),
             LabelNear(PointD(), -9, -22, "D"), LabelNear(DBar(), 5, -22, "D"), LabelNear(PointL(), 5, -22, "L")});
 }
@@ -486,7 +487,7 @@ void Step14() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), PointD(), DBar(), PointU(), UBar(), PointL()}, R);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {a}, R);
     Case6Labels(8);
-    Labels(18, 3,
+    Labels(18, Italic,
            {LabelNear(PointL(), 8, -90, "l"), LabelNear(DevicePt(A), 8, -5, "A"), LabelNear(DevicePt(A), -75, 30, "a"),
             LabelNear(DevicePt(A), -80, -155, "b")});
     LabelWithIndex({a.x, PointU().y}, {-20, -5}, "S ^ P", 20, {22, 5}, "1");
@@ -504,7 +505,7 @@ void Step15() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), PointD(), DBar(), PointU(), UBar(), PointL()}, R);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A)}, R);
     Case6Labels(-8);
-    Labels(18, 3, {LabelNear(DevicePt(A), 8, -5, "K")});
+    Labels(18, Italic, {LabelNear(DevicePt(A), 8, -5, "K")});
     Text15_32Page10();
 }
 
@@ -523,7 +524,7 @@ void Step16() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {UBar()}, R);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A), DevicePt(N)}, R);
     LabelBar(UBar(), -21, -6, -20);
-    Labels(18, 3,
+    Labels(18, Italic,
            {LabelNear(UBar(), -23, -20, "U"), LabelNear({DesignPt(tx[P] - 280, 0).x, yu}, 0, -20, "n"),
             LabelNear({DesignPt(730, 0).x, yu}, 0, -24, "U - N"), LabelNear(DevicePt(N), -20, -15, "N")});
     Labels(Sign, {LabelNear({DesignPt(699, 0).x, yu}, 0, -25, "W ^")});
@@ -582,11 +583,11 @@ void Step18() {
     Path(ThickPen(DarkBlue), {DevicePt(One), DevicePt(M), DevicePt(Two)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(One), DevicePt(Two), DevicePt(M)}, R);
     HorizonLabel();
-    Labels(18, 3,
+    Labels(18, Italic,
            {LabelNear(DevicePt(P), -8, -22, "P"), LabelNear(PointD(), -9, -22, "D"), LabelNear(DBar(), 2, -22, "D"),
             LabelNear({0, 0}, 655, ty[P] - 90, "| SP |"), LabelNear({0, 0}, 655, ty[P] + 80, "| SP |"),
             LabelNear({0, 0}, 425, ty[P] + 72, "M")});
-    Labels(16, 0, 0, {LabelNear(DevicePt(One), -9, 4, "1"), LabelNear(DevicePt(Two), 0, -22, "2")});
+    Labels(16, Times, Regular, {LabelNear(DevicePt(One), -9, 4, "1"), LabelNear(DevicePt(Two), 0, -22, "2")});
     Text15_32Page13();
 }
 
@@ -653,7 +654,7 @@ void Step20() {
     Line(ThickPen(DarkBlue), DevicePt(A), DevicePt(B));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A), DevicePt(B)}, R);
     Labels(
-        18, 3,
+        18, Italic,
         {LabelNear({0, 0}, 10, ty[P] + 4, "h"), LabelNear(DevicePt(P), 8, -22, "P"), LabelNear(Case8D(), -4, -22, "D"),
          LabelNear(DevicePt(A), -5, -25, "A"), LabelNear(DevicePt(B), -2, -22, "B")});
     Text15_32Page14();
@@ -663,7 +664,7 @@ void Step21() {
     using namespace Case8;
     Line(ThinPen(DarkBlue), DevicePt(B), DevicePt(E));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B), DevicePt(E)}, R);
-    Labels(18, 3, {LabelNear(DevicePt(E), -12, -22, "E")});
+    Labels(18, Italic, {LabelNear(DevicePt(E), -12, -22, "E")});
     Text15_32Page15();
 }
 
@@ -671,7 +672,7 @@ void Step22() {
     using namespace Case8;
     Line(ThinPen(DarkGreen), DevicePt(P), Case8U());
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Case8U()}, R);
-    Labels(18, 3, {LabelNear(Case8U(), -22, -8, "U")});
+    Labels(18, Italic, {LabelNear(Case8U(), -22, -8, "U")});
 }
 
 void Step23() {
@@ -684,7 +685,7 @@ void Step24() {
     using namespace Case8;
     Line(ThinPen(DarkBlue), Case8U(), DevicePt(F));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F)}, R);
-    Labels(18, 3, {LabelNear(DevicePt(F), 7, -22, "F")});
+    Labels(18, Italic, {LabelNear(DevicePt(F), 7, -22, "F")});
 }
 
 void Step25() {
@@ -697,7 +698,7 @@ void Step26() {
     using namespace Case8;
     Line(ThickPen(DarkBlue), DevicePt(A), DevicePt(C));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A), DevicePt(C)}, R);
-    Labels(18, 3, {LabelNear(DevicePt(C), 2, -1, "C")});
+    Labels(18, Italic, {LabelNear(DevicePt(C), 2, -1, "C")});
 }
 
 void LineN8() {
@@ -709,7 +710,7 @@ void Step27() {
     using namespace Case8;
     LineN8();
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F)}, R);
-    Labels(18, 3, {LabelNear(DevicePt(F), 8, 150, "n")});
+    Labels(18, Italic, {LabelNear(DevicePt(F), 8, 150, "n")});
 }
 
 void Step28() {
@@ -730,7 +731,7 @@ void Step28() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Case8D(), Case8U(), DevicePt(A), DevicePt(C), DevicePt(F)}, R);
     for (int i = NRay0; i <= NRay5; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {OnN8(i)}, R);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A), OnN8(NLine), DevicePt(NLineMark)}, R);
-    Labels(18, 3, {LabelNear(DevicePt(C), 2, -1, "C"), LabelNear(OnN8(NPlaneBottom), -52, 30, "AB")});
+    Labels(18, Italic, {LabelNear(DevicePt(C), 2, -1, "C"), LabelNear(OnN8(NPlaneBottom), -52, 30, "AB")});
     Labels(Sign18, {LabelNear(OnN8(NPlaneBottom), -80, 30, "S ^")});
 }
 
@@ -739,7 +740,7 @@ void Step29() {
     ShortLine(Base1);
     Line(ThinPen(DarkBlue), DevicePt(A), DevicePt(T));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A)}, R);
-    Labels(18, 3, {LabelNear({0, 0}, 10, Base1 - 20, "k")});
+    Labels(18, Italic, {LabelNear({0, 0}, 10, Base1 - 20, "k")});
 }
 
 // The first base line, its label and the trace line A T go again in white;
@@ -756,7 +757,7 @@ void Step30() {
     Line(ThinPen(DarkGreen), DevicePt(A), DeviceXY(A, ADrop));
     Line(ThinPen(DarkBlue), DevicePt(E), DevicePt(T2));
     ShortLine(Base2);
-    Labels(18, 3, {LabelNear({0, 0}, 10, Base2 - 20, "k")});
+    Labels(18, Italic, {LabelNear({0, 0}, 10, Base2 - 20, "k")});
 }
 
 // clang-format off

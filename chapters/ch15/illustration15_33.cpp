@@ -19,8 +19,8 @@ constexpr double R = 2.5;  // the radius of every point mark
 
 const Drawing d(DesignUnits);
 
-#define Symbol17 17, 1, 0
-#define Symbol18 18, 1, 0
+#define Symbol17 17, Symbol, Regular
+#define Symbol18 18, Symbol, Regular
 
 // Problem 1: the segment AB given by its front view (index 2) and plan
 // (index 1) with S and P, and its perspective drawn M1 times as large beside
@@ -156,17 +156,17 @@ void Step0() {
          {DevicePt(A2), DevicePt(A1), DevicePt(B2), DevicePt(B1), DevicePt(P2), DevicePt(P1)}, R);
     const Pt axisLeft = DevicePt(XEnd), axisRight = DevicePt(YEnd), fieldLeftBottom = DeviceXY(XEnd, FieldBottomRight),
              oBottom = DeviceXY(O, FieldBottomRight);
-    Labels(18, 0,
+    Labels(18, Regular,
            {LabelNear(axisLeft, 5, -20, "X"), LabelNear(DeviceXY(O, ZEnd), -15, 3, "Z"),
             LabelNear(axisRight, -15, -20, "Y"), LabelNear(fieldLeftBottom, 10, -25, "П"),
             LabelNear(oBottom, -15, 12, "Y")});
-    Labels(18, 3,
+    Labels(18, Italic,
            {LabelNear(DevicePt(A2), -5, -30, "A"), LabelNear(DevicePt(A1), -5, 6, "A"),
             LabelNear(DevicePt(B2), -5, -25, "B"), LabelNear(DevicePt(B1), -5, 6, "B"),
             LabelNear(DevicePt(S2), -24, -12, "S"), LabelNear(DevicePt(S1), -24, -12, "S"),
             LabelNear(DevicePt(P2), -19, -25, "P"), LabelNear(DevicePt(P1), -19, -25, "P"),
             LabelNear(oBottom, 8, -25, "k")});
-    Labels(14, 0,
+    Labels(14, Regular,
            {LabelNear(fieldLeftBottom, 22, -16, "1"), LabelNear(DevicePt(A1), 5, 16, "1"),
             LabelNear(DevicePt(B1), 5, 16, "1"), LabelNear(DevicePt(A2), 5, -20, "2"),
             LabelNear(DevicePt(B2), 5, -15, "2"), LabelNear(DevicePt(S2), -14, -2, "2"),
@@ -185,18 +185,18 @@ void Step1() {
     Select(ColorBrush(White));
     Dots({DevicePt(PImage1)}, R);
     const Pt mark = DeviceXY(YEnd, P);
-    Labels(18, 3, {LabelNear(DevicePt(BaseLeft), 5, 4, "k")});
-    Labels(17, 3,
+    Labels(18, Italic, {LabelNear(DevicePt(BaseLeft), 5, 4, "k")});
+    Labels(17, Italic,
            {LabelNear(DevicePt(SImage1), -21, -15, "S"), LabelNear(DevicePt(PImage1), -20, 4, "P"),
             LabelNear(mark, 100, -100, "M")});
-    Labels(14, 0, {LabelNear(DevicePt(SImage1), -12, -5, "1"), LabelNear(DevicePt(PImage1), -11, 14, "1")});
-    Labels(17, 0, {LabelNear(mark, 120, -100, "2 : 1")});
+    Labels(14, Regular, {LabelNear(DevicePt(SImage1), -12, -5, "1"), LabelNear(DevicePt(PImage1), -11, 14, "1")});
+    Labels(17, Regular, {LabelNear(mark, 120, -100, "2 : 1")});
 }
 
 void Step2() {
     using namespace Problem1;
     LineToRightEdge(ThickPen(Black), DeviceXY(BaseLeft, P));
-    Labels(18, 3, {LabelNear(DeviceXY(BaseLeft, P), 5, -20, "h")});
+    Labels(18, Italic, {LabelNear(DeviceXY(BaseLeft, P), 5, -20, "h")});
 }
 
 void Step3() {
@@ -207,7 +207,7 @@ void Step3() {
     Line(DevicePt(B1), DevicePt(Plan4));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(A1), DevicePt(B1), DevicePt(Plan1), DevicePt(Plan4), DevicePt(Plan2), DevicePt(Plan3)}, R);
-    Labels(16, 0,
+    Labels(16, Regular,
            {LabelNear(DevicePt(Plan1), 5, -15, "1"), LabelNear(DevicePt(Plan2), 5, 3, "2"),
             LabelNear(DevicePt(Plan3), 5, -15, "3"), LabelNear(DevicePt(Plan4), 5, 3, "4")});
 }
@@ -216,7 +216,7 @@ void Step4() {
     using namespace Problem1;
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(Picture1), DevicePt(Picture2), DevicePt(Picture3), DevicePt(Picture4)}, R);
-    Labels(16, 0,
+    Labels(16, Regular,
            {LabelNear(DevicePt(Picture1), -4, 3, "1"), LabelNear(DevicePt(Picture2), -2, 3, "2"),
             LabelNear(DevicePt(Picture3), -2, 3, "3"), LabelNear(DevicePt(Picture4), -2, 3, "4")});
 }
@@ -225,7 +225,7 @@ void Step5() {
     using namespace Problem1;
     Line(ThinPen(DarkBlue), DevicePt(PImage1), DevicePt(P));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P), DevicePt(PImage1)}, R);
-    Labels(16, 3, {LabelNear(DevicePt(P), -7, -18, "P")});
+    Labels(16, Italic, {LabelNear(DevicePt(P), -7, -18, "P")});
 }
 
 void Step6() {
@@ -244,8 +244,8 @@ void Step7() {
     using namespace Problem1;
     Line(ThickPen(DarkBlue), DevicePt(AImage1), DevicePt(BImage1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(AImage1), DevicePt(BImage1)}, R);
-    Labels(17, 3, {LabelNear(DevicePt(AImage1), 7, 0, "A"), LabelNear(DevicePt(BImage1), -18, 8, "B")});
-    Labels(14, 0, {LabelNear(DevicePt(AImage1), 17, 9, "1"), LabelNear(DevicePt(BImage1), -8, 17, "1")});
+    Labels(17, Italic, {LabelNear(DevicePt(AImage1), 7, 0, "A"), LabelNear(DevicePt(BImage1), -18, 8, "B")});
+    Labels(14, Regular, {LabelNear(DevicePt(AImage1), 17, 9, "1"), LabelNear(DevicePt(BImage1), -8, 17, "1")});
 }
 
 void Step8() {
@@ -257,7 +257,7 @@ void Step8() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Picture1), DevicePt(Picture4), DevicePt(A2), DevicePt(B2)}, R);
     Labels(Symbol17, {LabelNear(DevicePt(Picture1), -20, -40, "D"), LabelNear(DevicePt(Picture4), 8, -50, "D"),
                       LabelNear(DeviceXY(A2, O), 8, -30, "D"), LabelNear(DeviceXY(B2, O), -20, -50, "D")});
-    Labels(14, 0,
+    Labels(14, Regular,
            {LabelNear(DevicePt(Picture1), -10, -31, "1"), LabelNear(DevicePt(Picture4), 18, -41, "2"),
             LabelNear(DeviceXY(A2, O), 18, -21, "1"), LabelNear(DeviceXY(B2, O), -10, -41, "2")});
 }
@@ -275,7 +275,7 @@ void Step10() {
     Line(DevicePt(BImage1), DevicePt(BImage));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(AImage), DevicePt(BImage), DevicePt(AImage1), DevicePt(BImage1)}, R);
-    Labels(17, 3, {LabelNear(DevicePt(AImage), -7, -21, "A"), LabelNear(DevicePt(BImage), -7, -21, "B")});
+    Labels(17, Italic, {LabelNear(DevicePt(AImage), -7, -21, "A"), LabelNear(DevicePt(BImage), -7, -21, "B")});
 }
 
 // The line A'1 B'1 carried to the base line and the horizon, in the pen
@@ -286,8 +286,8 @@ void Step11() {
     Line(DevicePt(BImage1), DevicePt(VanishingF1));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(AImage1), DevicePt(BImage1), DevicePt(TraceN1), DevicePt(VanishingF1)}, R);
-    Labels(17, 3, {LabelNear(DevicePt(TraceN1), -7, 4, "N"), LabelNear(DevicePt(VanishingF1), -7, 4, "F")});
-    Labels(14, 0, {LabelNear(DevicePt(TraceN1), 4, 13, "1"), LabelNear(DevicePt(VanishingF1), 3, 13, "1")});
+    Labels(17, Italic, {LabelNear(DevicePt(TraceN1), -7, 4, "N"), LabelNear(DevicePt(VanishingF1), -7, 4, "F")});
+    Labels(14, Regular, {LabelNear(DevicePt(TraceN1), 4, 13, "1"), LabelNear(DevicePt(VanishingF1), 3, 13, "1")});
 }
 
 void Step12() {
@@ -300,7 +300,7 @@ void Step12() {
          {DevicePt(AImage), DevicePt(BImage), DevicePt(TraceN1), DevicePt(VanishingF1), DevicePt(TraceN),
           DevicePt(VanishingF)},
          R);
-    Labels(17, 3, {LabelNear(DevicePt(TraceN), -7, -21, "N"), LabelNear(DevicePt(VanishingF), -14, 12, "F")});
+    Labels(17, Italic, {LabelNear(DevicePt(TraceN), -7, -21, "N"), LabelNear(DevicePt(VanishingF), -14, 12, "F")});
 }
 
 // ================================ problem 2: a 60-degree angle in a plane
@@ -375,12 +375,12 @@ void Step13() {
     Line(DevicePt(A1), DevicePt(B1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A), DevicePt(B), DevicePt(A1), DevicePt(B1)}, R);
     Labels(
-        18, 3,
+        18, Italic,
         {LabelNear({0, DevicePt(P).y}, 10, 3, "h"), LabelNear(DevicePt(P), -2, -21, "P"),
          LabelNear(DevicePt(D), -10, -21, "D"), LabelNear(DevicePt(A), 10, -8, "A"), LabelNear(DevicePt(B), -4, 4, "B"),
          LabelNear(DevicePt(T), 10, -8, "T"), LabelNear(DevicePt(A1), 10, -8, "A"), LabelNear(DevicePt(B1), -4, 4, "B"),
          LabelNear(DevicePt(T1), 10, -10, "T")});
-    Labels(14, 0,
+    Labels(14, Regular,
            {LabelNear(DevicePt(A1), 20, 2, "1"), LabelNear(DevicePt(B1), 6, 14, "1"),
             LabelNear(DevicePt(T1), 19, 0, "1")});
     Text15_33Page2();
@@ -392,8 +392,8 @@ void Step14() {
     Line(DevicePt(B1), E1());
     Line(DevicePt(A1), F1());
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1), DevicePt(B1), E1(), F1()}, R);
-    Labels(18, 3, {LabelNear(E1(), -5, 5, "E"), LabelNear(F1(), 7, -23, "F")});
-    Labels(14, 0, {LabelNear(E1(), 5, 15, "1"), LabelNear(F1(), 17, -13, "1")});
+    Labels(18, Italic, {LabelNear(E1(), -5, 5, "E"), LabelNear(F1(), 7, -23, "F")});
+    Labels(14, Regular, {LabelNear(E1(), 5, 15, "1"), LabelNear(F1(), 17, -13, "1")});
     Text15_33Page3();
 }
 
@@ -404,7 +404,7 @@ void Step15() {
     Line(ThinPen(DarkBlue), DevicePt(B), DevicePt(E));
     Line(DevicePt(A), DevicePt(F));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A), DevicePt(B), E1(), F1(), DevicePt(E), DevicePt(F)}, R);
-    Labels(18, 3, {LabelNear(DevicePt(E), -17, -7, "E"), LabelNear(DevicePt(F), 10, -10, "F")});
+    Labels(18, Italic, {LabelNear(DevicePt(E), -17, -7, "E"), LabelNear(DevicePt(F), 10, -10, "F")});
 }
 
 void Step16() {
@@ -418,7 +418,7 @@ void Step17() {
     Line(ThinPen(DarkBlue), DevicePt(P), DevicePt(M));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M)}, R);
     Path(ThinPen(Black), {DevicePt(MCorner1), DevicePt(MCorner3), DevicePt(MCorner2)});
-    Labels(17, 3, {LabelNear(DevicePt(M), -7, -27, "M")});
+    Labels(17, Italic, {LabelNear(DevicePt(M), -7, -27, "M")});
 }
 
 void Step18() {
@@ -439,7 +439,7 @@ void Step19() {
     Line(ThickPen(Red), DevicePt(M), DevicePt(SBar));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M), DevicePt(SBar)}, R);
     LabelBar(DevicePt(SBar), -3, 9, 7);
-    Labels(18, 3, {LabelNear(DevicePt(SBar), 22, -70, "R"), LabelNear(DevicePt(SBar), -3, 7, "S")});
+    Labels(18, Italic, {LabelNear(DevicePt(SBar), 22, -70, "R"), LabelNear(DevicePt(SBar), -3, 7, "S")});
 }
 
 // The doubly barred S̿: two bars over its letter.
@@ -454,7 +454,7 @@ void Step20() {
     Line(ThickPen(Red), DevicePt(M), DevicePt(SDoubleBar));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M), DevicePt(SDoubleBar)}, R);
     DoubleBarOver(SDoubleBar);
-    Labels(18, 3, {LabelNear(DevicePt(M), -47, -70, "R"), LabelNear(DevicePt(SDoubleBar), -15, -15, "S")});
+    Labels(18, Italic, {LabelNear(DevicePt(M), -47, -70, "R"), LabelNear(DevicePt(SDoubleBar), -15, -15, "S")});
 }
 
 void Step21() {
@@ -472,7 +472,7 @@ void Step22() {
     const Pt ring = ShiftedBy(DevicePt(ArcStart), 41, -16);
     DrawCircle(ring.x, ring.y, Sy(3));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point1), DevicePt(SDoubleBar)}, R);
-    Labels(16, 0, {LabelNear(DevicePt(ArcStart), 22, -21, "60"), LabelNear(DevicePt(Point1), -3, -22, "1")});
+    Labels(16, Regular, {LabelNear(DevicePt(ArcStart), 22, -21, "60"), LabelNear(DevicePt(Point1), -3, -22, "1")});
 }
 
 void Step23() {
@@ -499,8 +499,8 @@ void Step26() {
     Line(ThickPen(DarkBlue), DevicePt(A), DevicePt(C));
     Line(DevicePt(A1), DevicePt(C1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(C), DevicePt(C1), DevicePt(A1), DevicePt(A)}, R);
-    Labels(18, 3, {LabelNear(DevicePt(C), -4, -23, "C"), LabelNear(DevicePt(C1), -6, 5, "C")});
-    Labels(14, 0, {LabelNear(DevicePt(C1), 4, 15, "1")});
+    Labels(18, Italic, {LabelNear(DevicePt(C), -4, -23, "C"), LabelNear(DevicePt(C1), -6, 5, "C")});
+    Labels(14, Regular, {LabelNear(DevicePt(C1), 4, 15, "1")});
 }
 
 // ============================ problem 3: the principal distance of a right angle
@@ -564,12 +564,12 @@ void Step27() {
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(A1), DevicePt(B1), DevicePt(C1)}, R);
     Labels(
-        18, 3,
+        18, Italic,
         {LabelNear(DeviceXY(BaseLeft, P), 10, 3, "h"), LabelNear(DevicePt(BaseLeft), 10, -20, "k"),
          LabelNear(DevicePt(P), 0, -21, "P"), LabelNear(DevicePt(A), 10, -8, "A"), LabelNear(DevicePt(B), -4, 4, "B"),
          LabelNear(DevicePt(C), 10, -8, "C"), LabelNear(DevicePt(A1), 2, -25, "A"), LabelNear(DevicePt(B1), -4, 4, "B"),
          LabelNear(DevicePt(C1), 10, -10, "C")});
-    Labels(14, 0,
+    Labels(14, Regular,
            {LabelNear(DevicePt(A1), 12, -15, "1"), LabelNear(DevicePt(B1), 6, 14, "1"),
             LabelNear(DevicePt(C1), 19, 0, "1")});
     Text15_33Page4();
@@ -581,8 +581,8 @@ void Step28() {
     Line(DevicePt(B1), E1());
     Line(DevicePt(C1), F1());
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B1), DevicePt(C1), E1(), F1()}, R);
-    Labels(18, 3, {LabelNear(E1(), -5, 5, "E"), LabelNear(F1(), 7, -23, "F")});
-    Labels(14, 0, {LabelNear(E1(), 5, 15, "1"), LabelNear(F1(), 17, -13, "1")});
+    Labels(18, Italic, {LabelNear(E1(), -5, 5, "E"), LabelNear(F1(), 7, -23, "F")});
+    Labels(14, Regular, {LabelNear(E1(), 5, 15, "1"), LabelNear(F1(), 17, -13, "1")});
     Text15_33Page5();
 }
 
@@ -593,7 +593,7 @@ void Step29() {
     Line(ThinPen(DarkBlue), DevicePt(B), DevicePt(E));
     Line(DevicePt(C), DevicePt(F));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {E1(), F1(), DevicePt(E), DevicePt(F), DevicePt(B), DevicePt(C)}, R);
-    Labels(18, 3, {LabelNear(DevicePt(E), -17, -7, "E"), LabelNear(DevicePt(F), 10, -10, "F")});
+    Labels(18, Italic, {LabelNear(DevicePt(E), -17, -7, "E"), LabelNear(DevicePt(F), 10, -10, "F")});
 }
 
 void Step30() {
@@ -607,7 +607,7 @@ void Step31() {
     Line(ThinPen(DarkBlue), DevicePt(P), DevicePt(M));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M)}, R);
     Path(ThinPen(Black), {DevicePt(MCorner1), DevicePt(MCorner3), DevicePt(MCorner2)});
-    Labels(18, 3, {LabelNear(DevicePt(M), -3, -27, "M")});
+    Labels(18, Italic, {LabelNear(DevicePt(M), -3, -27, "M")});
 }
 
 void Step32() {
@@ -622,7 +622,7 @@ void Step33() {
     Line(ThickPen(Red), DevicePt(M), DevicePt(SDoubleBar));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M), DevicePt(SDoubleBar)}, R);
     DoubleBarOver(SDoubleBar);
-    Labels(18, 3, {LabelNear(DevicePt(M), -32, -70, "R"), LabelNear(DevicePt(SDoubleBar), -15, -15, "S")});
+    Labels(18, Italic, {LabelNear(DevicePt(M), -32, -70, "R"), LabelNear(DevicePt(SDoubleBar), -15, -15, "S")});
 }
 
 void Step34() {
@@ -639,7 +639,7 @@ void Step35() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M), DevicePt(SBar)}, R);
     Path(ThinPen(Black), {DevicePt(PCorner1), DevicePt(PCorner3), DevicePt(PCorner2)});
     LabelBar(DevicePt(SBar), -3, 9, 8);
-    Labels(18, 3, {LabelNear(DevicePt(SBar), 25, -100, "R"), LabelNear(DevicePt(SBar), -3, 8, "S")});
+    Labels(18, Italic, {LabelNear(DevicePt(SBar), 25, -100, "R"), LabelNear(DevicePt(SBar), -3, 8, "S")});
 }
 
 // The principal distance carried onto the horizon: the arc from D to S̄.
@@ -650,7 +650,7 @@ void Step36() {
     DrawArc(CurveBox::AboutDevice(p, Sx(Distance3), Sy(Distance3)), {Trunc(p.x - Sx(Distance3)) + 0.0, p.y},
             DevicePt(SBar));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(D)}, R);
-    Labels(18, 3, {LabelNear(DevicePt(D), -5, -21, "D")});
+    Labels(18, Italic, {LabelNear(DevicePt(D), -5, -21, "D")});
 }
 
 // ========================== problem 4: the principal point from a square
@@ -710,11 +710,11 @@ void Step37() {
     Line(DevicePt(G), DevicePt(Point1));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(G), DevicePt(Point1), DevicePt(Point2)}, R);
-    Labels(18, 3,
+    Labels(18, Italic,
            {LabelNear({0, DevicePt(HorizonMark).y}, 10, 3, "h"), LabelNear(DevicePt(A), -3, -22, "A"),
             LabelNear(DevicePt(B), -8, -20, "B"), LabelNear(DevicePt(C), 0, -21, "C"),
             LabelNear(DevicePt(G), -19, 7, "G")});
-    Labels(16, 0, {LabelNear(DevicePt(Point1), -3, 4, "1"), LabelNear(DevicePt(Point2), -2, 4, "2")});
+    Labels(16, Regular, {LabelNear(DevicePt(Point1), -3, 4, "1"), LabelNear(DevicePt(Point2), -2, 4, "2")});
     Text15_33Page6();
 }
 
@@ -724,7 +724,7 @@ void Step38() {
     DrawArc(CurveBox::AboutDevice(DevicePt(O), Sx(HalfCircleRadius4), Sy(HalfCircleRadius4)), DevicePt(Point2),
             DevicePt(Point1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point1), DevicePt(Point2), DeviceXY(O, HorizonMark)}, R);
-    Labels(18, 3, {LabelNear(DeviceXY(O, HorizonMark), -6, 5, "O"), LabelNear(DevicePt(Point1), 70, -200, "R")});
+    Labels(18, Italic, {LabelNear(DeviceXY(O, HorizonMark), -6, 5, "O"), LabelNear(DevicePt(Point1), 70, -200, "R")});
     Text15_33Page7();
 }
 
@@ -734,7 +734,7 @@ void Step39() {
     using namespace Problem4;
     Line(DevicePt(Point3), DevicePt(B));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point3), DevicePt(G), DevicePt(B)}, R);
-    Labels(16, 0, {LabelNear(DevicePt(Point3), -3, 4, "3")});
+    Labels(16, Regular, {LabelNear(DevicePt(Point3), -3, 4, "3")});
     Labels(Symbol18, {LabelNear(DevicePt(Point1), 220, 3, "D")});
 }
 
@@ -744,7 +744,7 @@ void Step40() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(SBar)}, R);
     LabelBar(DevicePt(SBar), 9, 21, -13);
     const Pt mid = {(DevicePt(Point1).x + DevicePt(SBar).x) / 2, (DevicePt(Point1).y + DevicePt(SBar).y) / 2};
-    Labels(18, 3, {LabelNear(DevicePt(SBar), 9, -13, "S"), LabelNear(mid, 9, -30, "a")});
+    Labels(18, Italic, {LabelNear(DevicePt(SBar), 9, -13, "S"), LabelNear(mid, 9, -30, "a")});
 }
 
 void Step41() {
@@ -761,7 +761,7 @@ void Step41() {
     DrawCircle(ring.x, ring.y, Sy(3));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point1), DevicePt(Point2), DevicePt(SBar), DevicePt(Point3)},
          R);
-    Labels(16, 0, {LabelNear(DevicePt(FirstArcOn1), -3, 22, "45")});
+    Labels(16, Regular, {LabelNear(DevicePt(FirstArcOn1), -3, 22, "45")});
 }
 
 void Step42() {
@@ -770,7 +770,7 @@ void Step42() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(SBar)}, R);
     Select(ColorBrush(DarkBlue));
     Dot(PrincipalP4(), R);
-    Labels(18, 3, {LabelNear(PrincipalP4(), -5, 5, "P")});
+    Labels(18, Italic, {LabelNear(PrincipalP4(), -5, 5, "P")});
 }
 
 // D and the two equal ticks on S̄P and DP, in the pen and brush step 42
@@ -781,7 +781,7 @@ void Step43() {
     Select(ThickPen(Black));
     Tick(DevicePt(SBar), -5, 102, 5, 98);
     Tick(DevicePt(D), 102, -5, 98, 5);
-    Labels(18, 3, {LabelNear(DevicePt(D), -5, 5, "D")});
+    Labels(18, Italic, {LabelNear(DevicePt(D), -5, 5, "D")});
 }
 
 // clang-format off

@@ -291,7 +291,7 @@ void Step0() {
     Line(ThickPen(DarkBlue), DevicePt(BaseStart), DevicePt(BaseEnd));
     SelectTextColour(BlackText);
     PictureAndObjectPlaneNames(-25, 12, -8, 26);
-    Labels(21, 0, 3, {LabelNear(DevicePt(S), -18, -10, "S"), LabelNear(DevicePt(BaseEnd), 5, 3, "k")});
+    Labels(21, Times, Italic, {LabelNear(DevicePt(S), -18, -10, "S"), LabelNear(DevicePt(BaseEnd), 5, 3, "k")});
     Text15_4Page1();
 }
 
@@ -299,7 +299,7 @@ void MAndN() {
     using namespace TwoPlanes;
     Line(ThickPen(Red), DevicePt(M), DevicePt(N));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(S), DevicePt(M), DevicePt(N)});
-    Labels(19, 0, 3, {LabelNear(DevicePt(M), -10, 2, "M"), LabelNear(DevicePt(N), -18, -12, "N")});
+    Labels(19, Times, Italic, {LabelNear(DevicePt(M), -10, 2, "M"), LabelNear(DevicePt(N), -18, -12, "N")});
 }
 
 void Step1() {
@@ -323,8 +323,9 @@ void Step2() {
     Dots({DevicePt(S), DevicePt(M), DevicePt(N)});
     Line(ThickPen(DarkBlue), DevicePt(BaseStart), DevicePt(BaseEnd));
     SelectTextColour(BlackText);
-    Labels(25, 1, 0, {LabelNear(DevicePt(SigmaCorner), -35, 5, "S"), LabelNear(DevicePt(OmegaCorner), -35, 12, "W")});
-    Labels(19, 0, 3, {LabelNear(DevicePt(M), -10, 2, "M"), LabelNear(DevicePt(N), -18, -12, "N")});
+    Labels(25, Symbol, Regular,
+           {LabelNear(DevicePt(SigmaCorner), -35, 5, "S"), LabelNear(DevicePt(OmegaCorner), -35, 12, "W")});
+    Labels(19, Times, Italic, {LabelNear(DevicePt(M), -10, 2, "M"), LabelNear(DevicePt(N), -18, -12, "N")});
     Text15_4Page2();
 }
 
@@ -334,10 +335,10 @@ void Step3() {
     Line(DevicePt(M), DevicePt(OmegaTraceEnd));
     Line(DevicePt(M), DevicePt(SigmaTraceEnd));
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(B), DevicePt(A), DevicePt(M)});
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {LabelNear(DevicePt(SigmaTraceEnd), -25, -22, "a"), LabelNear(DevicePt(OmegaTraceEnd), -35, -18, "b")});
-    Labels(19, 0, 3, {LabelNear(DevicePt(A), -7, 5, "A"), LabelNear(DevicePt(B), -7, 3, "B")});
-    Labels(13, 0, 0,
+    Labels(19, Times, Italic, {LabelNear(DevicePt(A), -7, 5, "A"), LabelNear(DevicePt(B), -7, 3, "B")});
+    Labels(13, Times, Regular,
            {LabelNear(DevicePt(SigmaTraceEnd), -15, -12, "1"), LabelNear(DevicePt(OmegaTraceEnd), -25, -8, "1")});
 }
 
@@ -347,13 +348,13 @@ void Step4() {
     Line(DevicePt(B), DevicePt(N));
     Line(DevicePt(A), DevicePt(N));
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(B), DevicePt(A), DevicePt(N)});
-    Labels(20, 0, 3, {LabelNear(DevicePt(N), 10, 80, "a'"), LabelNear(DevicePt(B), -14, -55, "b'")});
+    Labels(20, Times, Italic, {LabelNear(DevicePt(N), 10, 80, "a'"), LabelNear(DevicePt(B), -14, -55, "b'")});
 }
 
 void Step5() {
     using namespace TwoPlanes;
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(C)});
-    Labels(20, 0, 3, {LabelNear(DevicePt(C), -5, -23, "C")});
+    Labels(20, Times, Italic, {LabelNear(DevicePt(C), -5, -23, "C")});
     Text15_4Page3();
 }
 
@@ -361,7 +362,7 @@ void Step6() {
     using namespace TwoPlanes;
     Line(ThickPen(Red), DevicePt(S), DevicePt(C));
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(CImage), DevicePt(C), DevicePt(S)});
-    Labels(20, 0, 3, {LabelNear(DevicePt(CImage), 7, -17, "C'")});
+    Labels(20, Times, Italic, {LabelNear(DevicePt(CImage), 7, -17, "C'")});
 }
 
 // ------------------------------------------------------------ scene 2
@@ -408,11 +409,11 @@ void Step7() {
     Dots({DevicePt(S), DevicePt(S1), DevicePt(P1), DevicePt(P)});
     SelectTextColour(BlackText);
     PictureAndObjectPlaneNames(-25, 12, -8, 26);
-    Labels(21, 0, 3,
+    Labels(21, Times, Italic,
            {LabelNear(DevicePt(P), 8, -18, "P"), LabelNear(DevicePt(S), -18, -10, "S"),
             LabelNear(DevicePt(BaseEnd), 5, 3, "k"), LabelNear(DevicePt(HorizonEnd), 5, -5, "h"),
             LabelNear(DevicePt(S1), -21, -20, "S"), LabelNear(DevicePt(P1), -10, 6, "P")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(S1), -11, -10, "1"), LabelNear(DevicePt(P1), 0, 16, "1")});
+    Labels(13, Times, Regular, {LabelNear(DevicePt(S1), -11, -10, "1"), LabelNear(DevicePt(P1), 0, 16, "1")});
     Text15_4Page4();
 }
 
@@ -436,17 +437,17 @@ void Step8() {
     Dots({DevicePt(S), DevicePt(S1), DevicePt(P1), DevicePt(P)});
     Select(ColorBrush(White));
     Dots({DevicePt(Inner1), DevicePt(Outer1), DevicePt(Inner2), DevicePt(Outer2)}, 2);
-    Labels(21, 0, 3,
+    Labels(21, Times, Italic,
            {LabelNear(DevicePt(HorizonEnd), 5, -5, "h"), LabelNear(DevicePt(P), 8, -18, "P"),
             LabelNear(DevicePt(P1), -47, 36, "P"), LabelNear(DevicePt(S1), -21, -20, "S")});
-    Labels(13, 0, 0,
+    Labels(13, Times, Regular,
            {LabelNear(DevicePt(S1), -11, -10, "1"), LabelNear(DevicePt(P1), -37, 46, "1"),
             LabelNear(DevicePt(Outer1), -12, -7, "1"), LabelNear(DevicePt(Inner1), -4, 4, "2"),
             LabelNear(DevicePt(Inner2), 2, -15, "3"), LabelNear(DevicePt(Outer2), -4, 4, "4")});
-    Labels(22, 1, 0,
+    Labels(22, Symbol, Regular,
            {LabelNear(DevicePt(FarTop1), -40, -8, "S"), LabelNear(DevicePt(FarTop2), 28, 25, "S"),
             LabelNear(DevicePt(FarTop3), -25, -20, "S"), LabelNear(DevicePt(FarTop4), -45, 20, "S")});
-    Labels(13, 0, 0,
+    Labels(13, Times, Regular,
            {LabelNear(DevicePt(FarTop1), -29, 2, "1"), LabelNear(DevicePt(FarTop2), 39, 35, "2"),
             LabelNear(DevicePt(FarTop3), -14, -10, "3"), LabelNear(DevicePt(FarTop4), -34, 30, "4")});
 }
@@ -468,14 +469,16 @@ void Step9() {
          {DevicePt(PlanTrace1), DevicePt(PlanTrace2), DevicePt(PlanTrace3), DevicePt(PlanTrace4), DevicePt(FrontTrace1),
           DevicePt(FrontTrace2), DevicePt(FrontTrace3), DevicePt(FrontTrace4)},
          2);
-    Labels(25, 1, 0, {LabelNear(DevicePt(PlanTopLeft), 80, 2, "P"), LabelNear(DevicePt(FrontTopLeft), 15, 2, "P")});
-    Labels(14, 0, 0, {LabelNear(DevicePt(PlanTopLeft), 98, 16, "1"), LabelNear(DevicePt(FrontTopLeft), 32, 4, "0")});
-    Labels(21, 0, 3,
+    Labels(25, Symbol, Regular,
+           {LabelNear(DevicePt(PlanTopLeft), 80, 2, "P"), LabelNear(DevicePt(FrontTopLeft), 15, 2, "P")});
+    Labels(14, Times, Regular,
+           {LabelNear(DevicePt(PlanTopLeft), 98, 16, "1"), LabelNear(DevicePt(FrontTopLeft), 32, 4, "0")});
+    Labels(21, Times, Italic,
            {LabelNear(DevicePt(PlanP1), -5, -27, "P"), LabelNear(DevicePt(PlanS1), 9, -10, "S"),
             LabelNear(DevicePt(FrontP1), -5, 5, "P"), LabelNear(DevicePt(FrontP), -5, -25, "P"),
             LabelNear(XOfYOf(DevicePt(PlanBottomLeft), DevicePt(FrontBottomLeft)), 10, -20, "k"),
             LabelNear(DevicePt(FrontBottomLeft), 10, -20, "k"), LabelNear(DevicePt(FrontTopRight), -20, 12, "h")});
-    Labels(13, 0, 0,
+    Labels(13, Times, Regular,
            {LabelNear(DevicePt(PlanP1), 4, -17, "1"), LabelNear(DevicePt(PlanS1), 19, 0, "1"),
             LabelNear(DevicePt(FrontP1), 4, 15, "1"), LabelNear(DevicePt(PlanTrace1), -6, 2, "1"),
             LabelNear(DevicePt(PlanTrace2), -8, -14, "2"), LabelNear(DevicePt(PlanTrace3), 5, -14, "3"),
@@ -508,13 +511,13 @@ void Scene3Labels() {
     DrawEllipseArcBetweenSlopes(DevicePt(M).x, DevicePt(M).y, Sx(20), Sy(35), AxisSlope, KSlope, FirstToFirst);
     SelectTextColour(BlackText);
     PictureAndObjectPlaneNames(-25, 12, -8, 26);
-    Labels(22, 1, 0, {LabelNear(DevicePt(M), -28, -47, "a")});
-    Labels(20, 0, 3,
+    Labels(22, Symbol, Regular, {LabelNear(DevicePt(M), -28, -47, "a")});
+    Labels(20, Times, Italic,
            {LabelNear(DevicePt(P), 8, -18, "P"), LabelNear(DevicePt(S), -18, -10, "S"),
             LabelNear(DevicePt(BaseEnd), 5, 3, "k"), LabelNear(DevicePt(HorizonEnd), 5, -5, "h"),
             LabelNear(DevicePt(S1), -21, -20, "S"), LabelNear(DevicePt(P1), -10, 6, "P"),
             LabelNear(DevicePt(M), 2, -30, "M")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(S1), -11, -10, "1"), LabelNear(DevicePt(P1), -2, 16, "1")});
+    Labels(13, Times, Regular, {LabelNear(DevicePt(S1), -11, -10, "1"), LabelNear(DevicePt(P1), -2, 16, "1")});
 }
 
 void Step10() {
@@ -577,9 +580,12 @@ void Step11() {
     Scene3Lines();
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Sigma1OnBase), DevicePt(Sigma2OnBase)});
     Scene3Labels();
-    Labels(22, 1, 0, {LabelNear(DevicePt(Sigma1Top), -15, 14, "S"), LabelNear(DevicePt(Sigma2Top), -15, 14, "S")});
-    Labels(14, 0, 0, {LabelNear(DevicePt(Sigma1OnBase), -2, 6, "1"), LabelNear(DevicePt(Sigma2OnBase), -2, 6, "2")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(Sigma1Top), -3, 25, "1"), LabelNear(DevicePt(Sigma2Top), -3, 25, "2")});
+    Labels(22, Symbol, Regular,
+           {LabelNear(DevicePt(Sigma1Top), -15, 14, "S"), LabelNear(DevicePt(Sigma2Top), -15, 14, "S")});
+    Labels(14, Times, Regular,
+           {LabelNear(DevicePt(Sigma1OnBase), -2, 6, "1"), LabelNear(DevicePt(Sigma2OnBase), -2, 6, "2")});
+    Labels(13, Times, Regular,
+           {LabelNear(DevicePt(Sigma1Top), -3, 25, "1"), LabelNear(DevicePt(Sigma2Top), -3, 25, "2")});
     Text15_4Page5();
 }
 
@@ -610,12 +616,12 @@ void Step12() {
                                SecondToSecond);
     const Pt plan = XOfYOf(DevicePt(PlanBottomLeft), DevicePt(PlanTopLeft)),
              picture = XOfYOf(DevicePt(FrontBottomLeft), DevicePt(PlanTopLeft));
-    Labels(22, 1, 0, {LabelNear(plan, 5, 2, "P"), LabelNear(picture, 5, -13, "P")});
-    Labels(13, 0, 0, {LabelNear(plan, 20, 13, "1"), LabelNear(picture, 20, -12, "0")});
-    Labels(20, 1, 0,
+    Labels(22, Symbol, Regular, {LabelNear(plan, 5, 2, "P"), LabelNear(picture, 5, -13, "P")});
+    Labels(13, Times, Regular, {LabelNear(plan, 20, 13, "1"), LabelNear(picture, 20, -12, "0")});
+    Labels(20, Symbol, Regular,
            {LabelNear(DevicePt(AxisDirectionOnHorizon), -27, 2, "a"),
             LabelNear(DevicePt(FrontSigma2OnBase), -30, -25, "a")});
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {LabelNear(DevicePt(FrontP1), -3, 5, "P"),
             LabelNear(XOfYOf(DevicePt(FrontP1), DevicePt(FrontHorizon)), -3, -21, "P"),
             LabelNear(XOfYOf(DevicePt(PlanBottomLeft), DevicePt(FrontBottomLeft)), 10, -19, "k"),
@@ -623,7 +629,7 @@ void Step12() {
             LabelNear(XOfYOf(DevicePt(FrontBottomLeft), DevicePt(FrontHorizon)), 5, 4, "h"),
             LabelNear(DevicePt(PlanS1), -22, -14, "S"), LabelNear(DevicePt(PlanP1), -20, 3, "P"),
             LabelNear(DevicePt(PlanM), 4, -20, "M")});
-    Labels(13, 0, 0,
+    Labels(13, Times, Regular,
            {LabelNear(DevicePt(FrontP1), 7, 15, "1"), LabelNear(DevicePt(PlanS1), -12, -4, "1"),
             LabelNear(DevicePt(PlanP1), -10, 13, "1"), LabelNear(DevicePt(PlanSigma1OnBase), 4, -14, "1"),
             LabelNear(DevicePt(PlanSigma2OnBase), 4, -14, "2"), LabelNear(DevicePt(FrontSigma1OnBase), -3, 4, "1"),
@@ -646,11 +652,11 @@ void Scene4Labels() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(S), DevicePt(S1), DevicePt(P1), DevicePt(P)});
     SelectTextColour(BlackText);
     PictureAndObjectPlaneNames(-50, 22, -33, 36);
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {LabelNear(DevicePt(P), 3, -22, "P"), LabelNear(DevicePt(S), -16, -10, "S"),
             LabelNear(DevicePt(BaseEnd), 5, 3, "k"), LabelNear(DevicePt(HorizonEnd), 5, -5, "h"),
             LabelNear(DevicePt(S1), -17, -7, "S"), LabelNear(DevicePt(P1), -7, 3, "P")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(S1), -8, 3, "1"), LabelNear(DevicePt(P1), 1, 13, "1")});
+    Labels(13, Times, Regular, {LabelNear(DevicePt(S1), -8, 3, "1"), LabelNear(DevicePt(P1), 1, 13, "1")});
 }
 
 void Step13() {
@@ -710,7 +716,7 @@ void Step14() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Inner1), DevicePt(Inner2), DevicePt(Outer1), DevicePt(Outer2)},
          2);
     Scene4Labels();
-    Labels(14, 0, 0,
+    Labels(14, Times, Regular,
            {LabelNear(DevicePt(Outer1), -2, 4, "1"), LabelNear(DevicePt(Inner1), -2, 4, "2"),
             LabelNear(DevicePt(Inner2), -2, 4, "3"), LabelNear(DevicePt(Outer2), -2, 4, "4")});
     Text15_4Page6();
@@ -739,16 +745,16 @@ void Step15() {
          {DevicePt(PlanP1), DevicePt(FrontP1), DevicePt(FrontP), DevicePt(PlanS1)});
     const Pt plan = XOfYOf(DevicePt(PlanBottomLeft), DevicePt(PlanTopLeft)),
              picture = XOfYOf(DevicePt(FrontBottomLeft), DevicePt(PlanTopLeft));
-    Labels(25, 1, 0,
+    Labels(25, Symbol, Regular,
            {LabelNear(DevicePt(PictureTopStart), -30, 0, "P"), LabelNear(DevicePt(PlaneFarCorner), -50, 22, "P")});
-    Labels(22, 1, 0, {LabelNear(plan, 5, 2, "P"), LabelNear(picture, 5, -13, "P")});
-    Labels(19, 0, 3,
+    Labels(22, Symbol, Regular, {LabelNear(plan, 5, 2, "P"), LabelNear(picture, 5, -13, "P")});
+    Labels(19, Times, Italic,
            {LabelNear(DevicePt(PlanP1), -3, -25, "P"), LabelNear(DevicePt(PlanS1), -20, -10, "S"),
             LabelNear(DevicePt(FrontP1), -3, 4, "P"), LabelNear(DevicePt(FrontP), -3, -23, "P"),
             LabelNear(XOfYOf(DevicePt(PlanBottomLeft), DevicePt(FrontBottomLeft)), -12, -10, "k"),
             LabelNear(DevicePt(FrontBottomRight), -14, -19, "k"),
             LabelNear(XOfYOf(DevicePt(FrontBottomLeft), DevicePt(FrontHorizon)), 10, 4, "h")});
-    Labels(13, 0, 0,
+    Labels(13, Times, Regular,
            {LabelNear(DevicePt(S1), -8, 3, "1"), LabelNear(DevicePt(PlanInner1), 5, 3, "2"),
             LabelNear(DevicePt(PlanOuter1), 5, 3, "1"), LabelNear(DevicePt(PlanInner2), 5, 3, "3"),
             LabelNear(DevicePt(PlanOuter2), 5, 3, "4"), LabelNear(DevicePt(FrontInner1), -2, 3, "2"),
@@ -779,13 +785,13 @@ void Scene5Marks(double dy1, double idy1) {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(S), DevicePt(S1), DevicePt(P1), DevicePt(P)});
     SelectTextColour(BlackText);
     PictureAndObjectPlaneNames(-55, dy1, -38, idy1);
-    Labels(19, 1, 0, {LabelNear(DevicePt(N1), -25, -16, "a")});
-    Labels(19, 0, 3,
+    Labels(19, Symbol, Regular, {LabelNear(DevicePt(N1), -25, -16, "a")});
+    Labels(19, Times, Italic,
            {LabelNear(DevicePt(P), 3, -22, "P"), LabelNear(DevicePt(S), -16, -10, "S"),
             LabelNear(DevicePt(BaseEnd), 5, 3, "k"), LabelNear(DevicePt(HorizonEnd), 5, -5, "h"),
             LabelNear(DevicePt(S1), -17, -7, "S"), LabelNear(DevicePt(P1), 45, -71, "P"),
             LabelNear(DevicePt(N), 0, -22, "N"), LabelNear(DevicePt(N1), -48, 37, "N")});
-    Labels(13, 0, 0,
+    Labels(13, Times, Regular,
            {LabelNear(DevicePt(S1), -8, 3, "1"), LabelNear(DevicePt(P1), 54, -61, "1"),
             LabelNear(DevicePt(N1), -37, 47, "1")});
 }
@@ -857,7 +863,8 @@ void Step17() {
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(Sigma2OnBase), DevicePt(Sigma1OnBase), DevicePt(N), DevicePt(N1)}, 2);
     Scene5Marks(22, 36);
-    Labels(14, 0, 0, {LabelNear(DevicePt(Sigma1OnBase), -6, -20, "1"), LabelNear(DevicePt(Sigma2OnBase), -2, 6, "2")});
+    Labels(14, Times, Regular,
+           {LabelNear(DevicePt(Sigma1OnBase), -6, -20, "1"), LabelNear(DevicePt(Sigma2OnBase), -2, 6, "2")});
     Text15_4Page7(1);
 }
 
@@ -885,20 +892,21 @@ void Step18() {
                                FirstToFirst);
     const Pt plan = XOfYOf(DevicePt(PlanBottomLeft), DevicePt(PlanTopLeft)),
              picture = XOfYOf(DevicePt(FrontBottomLeft), DevicePt(PlanTopLeft));
-    Labels(22, 1, 0, {LabelNear(plan, 5, 2, "P"), LabelNear(picture, 5, -13, "P")});
-    Labels(19, 1, 0, {LabelNear(DevicePt(PlanN1), -20, 0, "a"), LabelNear(DevicePt(PlanSigma2OnBase), 13, -21, "a")});
-    Labels(19, 0, 3,
+    Labels(22, Symbol, Regular, {LabelNear(plan, 5, 2, "P"), LabelNear(picture, 5, -13, "P")});
+    Labels(19, Symbol, Regular,
+           {LabelNear(DevicePt(PlanN1), -20, 0, "a"), LabelNear(DevicePt(PlanSigma2OnBase), 13, -21, "a")});
+    Labels(19, Times, Italic,
            {LabelNear(DevicePt(PlanP1), -3, -25, "P"), LabelNear(DevicePt(PlanS1), -20, -10, "S"),
             LabelNear(DevicePt(PlanN1), -3, -25, "N"), LabelNear(DevicePt(FrontP1), -3, 4, "P"),
             LabelNear(DevicePt(FrontP), -3, -23, "P"), LabelNear(DevicePt(FrontN), -3, -23, "N"),
             LabelNear(XOfYOf(DevicePt(PlanBottomLeft), DevicePt(FrontBottomLeft)), 10, -19, "k"),
             LabelNear(DevicePt(FrontBottomLeft), 10, -19, "k"),
             LabelNear(XOfYOf(DevicePt(FrontBottomLeft), DevicePt(FrontHorizon)), 10, 4, "h")});
-    Labels(13, 0, 0,
+    Labels(13, Times, Regular,
            {LabelNear(DevicePt(PlanP1), 6, -15, "1"), LabelNear(DevicePt(PlanS1), -10, 0, "1"),
             LabelNear(DevicePt(PlanN1), 7, -15, "1"), LabelNear(DevicePt(FrontP1), 6, 14, "1"),
             LabelNear(plan, 21, 13, "1"), LabelNear(picture, 21, -12, "0")});
-    Labels(14, 0, 0,
+    Labels(14, Times, Regular,
            {LabelNear(DevicePt(PlanSigma1OnBase), -11, 3, "1"), LabelNear(DevicePt(PlanSigma2OnBase), 6, 3, "2"),
             LabelNear(DevicePt(FrontSigma1OnBase), -2, 3, "1"), LabelNear(DevicePt(FrontSigma2OnBase), -2, 3, "2")});
 }
@@ -909,12 +917,12 @@ void Scene6Labels() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(S), DevicePt(S1), DevicePt(P1), DevicePt(P)});
     SelectTextColour(BlackText);
     PictureAndObjectPlaneNames(-70, 28, -53, 44);
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {LabelNear(DevicePt(P), 3, -22, "P"), LabelNear(DevicePt(S), -2, -22, "S"),
             LabelNear(DevicePt(BaseEnd), 5, 3, "k"), LabelNear(DevicePt(HorizonEnd), -12, -32, "h"),
             LabelNear(DevicePt(MEnd), -30, -20, "m"), LabelNear(DevicePt(S1), 5, 0, "S"),
             LabelNear(DevicePt(P1), -7, 5, "P")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(S1), 15, 10, "1"), LabelNear(DevicePt(P1), 2, 15, "1")});
+    Labels(13, Times, Regular, {LabelNear(DevicePt(S1), 15, 10, "1"), LabelNear(DevicePt(P1), 2, 15, "1")});
 }
 
 void Step19() {
@@ -978,7 +986,7 @@ void Step20() {
     Path({DevicePt(S), DevicePt(P), {DevicePt(P).x, DevicePt(P).y + Sy(25)}});
     Path({DevicePt(S1), DevicePt(P1), {DevicePt(P1).x, DevicePt(P1).y - Sy(25)}});
     Scene6Labels();
-    Labels(19, 0, 3,
+    Labels(19, Times, Italic,
            {LabelNear(DevicePt(AEnd), -70, -58, "a"), LabelNear(DevicePt(AEnd), -119, -148, "a'"),
             LabelNear(DevicePt(BEnd), -60, -75, "b"), LabelNear(DevicePt(BImageEnd), -50, -65, "b'")});
     Text15_4Page8();
@@ -998,9 +1006,9 @@ void Step21() {
     Dots({DevicePt(PlanP1), DevicePt(FrontP1), DevicePt(FrontP), DevicePt(PlanS1)});
     const Pt plan = XOfYOf(DevicePt(PlanBottomLeft), DevicePt(PlanTopLeft)),
              picture = XOfYOf(DevicePt(FrontBottomLeft), DevicePt(PlanTopLeft));
-    Labels(22, 1, 0, {LabelNear(plan, 10, 0, "P"), LabelNear(picture, 10, 25, "P")});
-    Labels(13, 0, 0, {LabelNear(plan, 26, 10, "1"), LabelNear(picture, 26, 24, "0")});
-    Labels(19, 0, 3,
+    Labels(22, Symbol, Regular, {LabelNear(plan, 10, 0, "P"), LabelNear(picture, 10, 25, "P")});
+    Labels(13, Times, Regular, {LabelNear(plan, 26, 10, "1"), LabelNear(picture, 26, 24, "0")});
+    Labels(19, Times, Italic,
            {LabelNear(DevicePt(PlanP1), -3, -25, "P"), LabelNear(DevicePt(PlanS1), -20, -10, "S"),
             LabelNear(DevicePt(FrontP1), -3, 4, "P"), LabelNear(DevicePt(FrontP), -3, -23, "P"),
             LabelNear(XOfYOf(DevicePt(PlanBottomLeft), DevicePt(FrontBottomLeft)), 12, -19, "k"),
@@ -1010,7 +1018,7 @@ void Step21() {
             LabelNear(XOfYOf(DevicePt(PlanP1), DevicePt(PlanBLeft)), 3, -20, "b"),
             LabelNear(XOfYOf(DevicePt(FrontP1), DevicePt(FrontALeft)), 3, -20, "a'"),
             LabelNear(XOfYOf(DevicePt(FrontP1), DevicePt(FrontBLeft)), 3, -20, "b'")});
-    Labels(13, 0, 0,
+    Labels(13, Times, Regular,
            {LabelNear(DevicePt(PlanP1), 6, -15, "1"), LabelNear(DevicePt(PlanS1), -11, 0, "1"),
             LabelNear(DevicePt(FrontP1), 6, 14, "1")});
 }

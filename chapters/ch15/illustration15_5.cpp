@@ -115,8 +115,8 @@ void PointNamesOfStep(int step) {
     const bool plain = step == 8;
     for (const PointName& n : Names1) {
         if (!plain && n.step != step) continue;
-        Labels(plain ? 19 : n.h, 0, 3, {{0, 0, n.x, n.y, plain ? n.plain : n.primed}});
-        if (n.sx != 0) Labels(13, 0, 0, {{0, 0, plain ? n.plainSx : n.sx, n.sy, "1"}});
+        Labels(plain ? 19 : n.h, Times, Italic, {{0, 0, n.x, n.y, plain ? n.plain : n.primed}});
+        if (n.sx != 0) Labels(13, Times, Regular, {{0, 0, plain ? n.plainSx : n.sx, n.sy, "1"}});
     }
 }
 
@@ -170,7 +170,7 @@ void Lines1(int step) {
     }
 }
 
-void AlphaLabel() { Labels(19, 1, 0, {{0, 0, 273, 405, "a"}}); }
+void AlphaLabel() { Labels(19, Symbol, Regular, {{0, 0, 273, 405, "a"}}); }
 
 void Step0() {
     using namespace GivenPoints;
@@ -275,7 +275,7 @@ void Step9() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(AImage), DevicePt(AImage1)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(LImage1), DevicePt(LImage)});
     SelectTextColour(BlackText);
-    Labels(20, 0, 3,
+    Labels(20, Times, Italic,
            {{0, 0, 20, 280, "h"},
             {0, 0, 298, 220, "a"},
             {0, 0, 282, 405, "a"},
@@ -283,7 +283,7 @@ void Step9() {
             {0, 0, 57, 414, "A"},
             {0, 0, 400, 113, "L"},
             {0, 0, 394, 304, "L"}});
-    Labels(13, 0, 0, {{0, 0, 292, 415, "1"}, {0, 0, 68, 424, "1"}, {0, 0, 405, 314, "1"}});
+    Labels(13, Times, Regular, {{0, 0, 292, 415, "1"}, {0, 0, 68, 424, "1"}, {0, 0, 405, 314, "1"}});
     Text15_5Page6();
 }
 
@@ -294,8 +294,8 @@ void Step10() {
     Line(DevicePt(AImage1), DevicePt(LImage1));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(AImage), DevicePt(AImage1), DevicePt(LImage1), DevicePt(LImage)});
-    Labels(20, 0, 3, {{0, 0, 180, 233, "b"}, {0, 0, 180, 340, "b"}});
-    Labels(13, 0, 0, {{0, 0, 190, 350, "1"}});
+    Labels(20, Times, Italic, {{0, 0, 180, 233, "b"}, {0, 0, 180, 340, "b"}});
+    Labels(13, Times, Regular, {{0, 0, 190, 350, "1"}});
     Text15_5Page7();
 }
 

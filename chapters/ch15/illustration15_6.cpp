@@ -83,7 +83,7 @@ void Step0() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(C), DevicePt(D)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B), DevicePt(A)});
     SelectTextColour(BlackText);
-    Labels(20, 3,
+    Labels(20, Italic,
            {LabelNear({0, 0}, 20, 180, "h"), LabelNear({0, 0}, 20, 480, "k"), LabelNear({0, 0}, 92, 335, "A"),
             LabelNear({0, 0}, 101, 444, "B"), LabelNear({0, 0}, 238, 394, "C"), LabelNear({0, 0}, 310, 373, "D")});
     Text15_6Page1();
@@ -93,8 +93,8 @@ void Step1() {
     using namespace VerticalSegments;
     Line(ThinPen(DarkBlue), DevicePt(Point1), DevicePt(L));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B), DevicePt(Point1), DevicePt(L)});
-    Labels(20, 3, {LabelNear({0, 0}, 217, 177, "L")});
-    Labels(19, 0, {LabelNear({0, 0}, 67, 504, "1")});
+    Labels(20, Italic, {LabelNear({0, 0}, 217, 177, "L")});
+    Labels(19, Regular, {LabelNear({0, 0}, 67, 504, "1")});
     Text15_6Page2();
 }
 
@@ -103,8 +103,8 @@ void Step2() {
     Line(ThinPen(DarkBlue), DevicePt(L), DevicePt(Point2));
     Line(ThickPen(DarkBlue), DevicePt(Point1), DevicePt(Point2));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A), DevicePt(L), DevicePt(Point1), DevicePt(Point2)});
-    Labels(19, 0, {LabelNear({0, 0}, 65, 377, "2")});
-    Labels(19, 3, {LabelNear({0, 0}, 25, 430, "| AB |")});
+    Labels(19, Regular, {LabelNear({0, 0}, 65, 377, "2")});
+    Labels(19, Italic, {LabelNear({0, 0}, 25, 430, "| AB |")});
 }
 
 void Step3() {
@@ -121,23 +121,23 @@ void Step5() {
     Line(ThickPen(DarkBlue), DevicePt(C), DevicePt(E));
     Line(ThinPen(DarkBlue), DevicePt(ALineAtC), DevicePt(E));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(C), DevicePt(E)});
-    Labels(20, 3, {LabelNear({0, 0}, 237, 303, "E")});
-    Labels(19, 3, {LabelNear({0, 0}, 200, 415, "| CE | = | AB |")});
+    Labels(20, Italic, {LabelNear({0, 0}, 237, 303, "E")});
+    Labels(19, Italic, {LabelNear({0, 0}, 200, 415, "| CE | = | AB |")});
 }
 
 void Step6() {
     using namespace VerticalSegments;
     Line(ThickPen(DarkBlue), DevicePt(Point3), DevicePt(Point4));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point3), DevicePt(Point4)});
-    Labels(19, 0, {LabelNear({0, 0}, 385, 504, "3"), LabelNear({0, 0}, 385, 227, "4")});
-    Labels(19, 3, {LabelNear({0, 0}, 400, 330, "| DF |")});
+    Labels(19, Regular, {LabelNear({0, 0}, 385, 504, "3"), LabelNear({0, 0}, 385, 227, "4")});
+    Labels(19, Italic, {LabelNear({0, 0}, 400, 330, "| DF |")});
 }
 
 void Step7() {
     using namespace VerticalSegments;
     Line(ThinPen(DarkBlue), DevicePt(Point3), DevicePt(N));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point3), DevicePt(N), DevicePt(D)});
-    Labels(20, 3, {LabelNear({0, 0}, 237, 177, "N")});
+    Labels(20, Italic, {LabelNear({0, 0}, 237, 177, "N")});
 }
 
 void Step8() {
@@ -150,7 +150,7 @@ void Step9() {
     using namespace VerticalSegments;
     Line(ThickPen(DarkBlue), DevicePt(D), DevicePt(F));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(D), DevicePt(F)});
-    Labels(20, 3, {LabelNear({0, 0}, 327, 207, "F")});
+    Labels(20, Italic, {LabelNear({0, 0}, 327, 207, "F")});
 }
 
 void Step10() {
@@ -194,11 +194,11 @@ void Step10() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), DevicePt(D), DevicePt(P1)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A), DevicePt(E)});
     SelectTextColour(BlackText);
-    Labels(20, 3,
+    Labels(20, Italic,
            {LabelNear({0, 0}, 227, 177, "P"), LabelNear({0, 0}, 47, 177, "D"), LabelNear({0, 0}, 226, 494, "P"),
             LabelNear({0, 0}, 182, 255, "a"), LabelNear({0, 0}, 488, 380, "b"), LabelNear({0, 0}, 78, 467, "A"),
             LabelNear({0, 0}, 298, 393, "E")});
-    Labels(13, 0, {LabelNear({0, 0}, 236, 504, "1")});
+    Labels(13, Regular, {LabelNear({0, 0}, 236, 504, "1")});
     Text15_6Page3();
 }
 
@@ -209,8 +209,8 @@ void Step11() {
     Dots(ThinPen(Red), ColorBrush(White), {DevicePt(Point1)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A)});
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P1)});
-    Labels(19, 3, {LabelNear({0, 0}, 160, 522, "| AB |")});
-    Labels(18, 0, {LabelNear({0, 0}, 275, 494, "1")});
+    Labels(19, Italic, {LabelNear({0, 0}, 160, 522, "| AB |")});
+    Labels(18, Regular, {LabelNear({0, 0}, 275, 494, "1")});
     Text15_6Page4();
 }
 
@@ -223,15 +223,15 @@ void Step12() {
     Line(ThinPen(DarkBlue), DevicePt(Point1), DevicePt(D));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B), DevicePt(A)});
     Dots(ThinPen(Red), ColorBrush(White), {DevicePt(Point1)});
-    Labels(19, 3, {LabelNear({0, 0}, 170, 335, "B")});
+    Labels(19, Italic, {LabelNear({0, 0}, 170, 335, "B")});
 }
 
 void Step13() {
     using namespace GivenLengths;
     Line(ThinPen(DarkBlue), DevicePt(L), DevicePt(Point2));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L), DevicePt(E), DevicePt(Point2)});
-    Labels(19, 3, {LabelNear({0, 0}, 257, 177, "L")});
-    Labels(18, 0, {LabelNear({0, 0}, 324, 494, "2")});
+    Labels(19, Italic, {LabelNear({0, 0}, 257, 177, "L")});
+    Labels(18, Regular, {LabelNear({0, 0}, 324, 494, "2")});
 }
 
 void Step14() {
@@ -239,8 +239,8 @@ void Step14() {
     Dimension(Point2, Point3);
     Line(ThickPen(Red), DevicePt(Point2), DevicePt(Point3));
     Dots(ThinPen(Red), ColorBrush(White), {DevicePt(Point3), DevicePt(Point2)});
-    Labels(19, 3, {LabelNear({0, 0}, 377, 522, "| EF |")});
-    Labels(18, 0, {LabelNear({0, 0}, 461, 494, "3")});
+    Labels(19, Italic, {LabelNear({0, 0}, 377, 522, "| EF |")});
+    Labels(18, Regular, {LabelNear({0, 0}, 461, 494, "3")});
 }
 
 void Step15() {
@@ -254,21 +254,21 @@ void Step16() {
     using namespace GivenLengths;
     Line(ThickPen(Red), DevicePt(E), DevicePt(F));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F)});
-    Labels(19, 3, {LabelNear({0, 0}, 376, 394, "F")});
+    Labels(19, Italic, {LabelNear({0, 0}, 376, 394, "F")});
 }
 
 void Step17() {
     using namespace GivenLengths;
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point4)});
-    Labels(18, 0, {LabelNear({0, 0}, 148, 494, "4")});
+    Labels(18, Regular, {LabelNear({0, 0}, 148, 494, "4")});
 }
 
 void Step18() {
     using namespace GivenLengths;
     Line(ThinPen(DarkBlue), DevicePt(Point4), DevicePt(C));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point4), DevicePt(C)});
-    Labels(19, 3, {LabelNear({0, 0}, 95, 431, "C")});
-    Labels(15, 0, {LabelNear({0, 0}, 12, 390, "| AC | : | BC | = 1 : 2")});
+    Labels(19, Italic, {LabelNear({0, 0}, 95, 431, "C")});
+    Labels(15, Regular, {LabelNear({0, 0}, 12, 390, "| AC | : | BC | = 1 : 2")});
 }
 
 // clang-format off

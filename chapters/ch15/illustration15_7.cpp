@@ -110,24 +110,25 @@ void Step1() {
     PlaneName(DevicePt(PictureTopStart), -30, 0, "0", -12, 2);
     PlaneName(DevicePt(PlaneFarCorner), -55, 22, "1", -38, 36);
     // a = a1 along the line, turned by 5 degrees.
-    SelectFont(50, Trunc(19 * Sy()), 0, 3);
+    SelectFont(50, Trunc(19 * Sy()), Times, Italic);
     const Pt along = ShiftedBy(DevicePt(FarOfA), -80, -20);
     TextAt(Trunc(along.x), Trunc(along.y), "a = a");
     ReleaseFont();
-    Labels(13, 0, {LabelNear(DevicePt(FarOfA), -41, -10, "1")});
+    Labels(13, Regular, {LabelNear(DevicePt(FarOfA), -41, -10, "1")});
     Labels(
-        19, 3,
+        19, Italic,
         {LabelNear(DevicePt(A), -22, -100, "a'  = a'"), LabelNear(DevicePt(P), 3, -22, "P"),
          LabelNear(DevicePt(S), -16, -10, "S"), LabelNear(DevicePt(BaseEnd), 5, 3, "k"),
          LabelNear(DevicePt(HorizonEnd), 5, -15, "h"), LabelNear(DevicePt(S1), -17, -7, "S"),
          LabelNear(DevicePt(P1), 6, -17, "P"), LabelNear(DevicePt(A), -8, 3, "A"), LabelNear(DevicePt(L), 0, -22, "L"),
          LabelNear(DevicePt(L1), 6, -17, "L"), LabelNear(DevicePt(FarOfA), -19, -120, "S, a")});
-    Labels(13, 0,
+    Labels(13, Regular,
            {LabelNear(DevicePt(A), -12, -90, "1"), LabelNear(DevicePt(S1), -8, 3, "1"),
             LabelNear(DevicePt(P1), 14, -7, "1"), LabelNear(DevicePt(L1), 15, -8, "1")});
-    Labels(22, 1, 0, {LabelNear(DevicePt(FarOfA), -40, -120, "S")});
-    Labels(21, 0, 0, {LabelNear(DevicePt(FarOfA), -26, -121, "("), LabelNear(DevicePt(FarOfA), 7, -121, ")")});
-    Labels(19, 1, 0, {LabelNear(DevicePt(L1), -25, -16, "a")});
+    Labels(22, Symbol, Regular, {LabelNear(DevicePt(FarOfA), -40, -120, "S")});
+    Labels(21, Times, Regular,
+           {LabelNear(DevicePt(FarOfA), -26, -121, "("), LabelNear(DevicePt(FarOfA), 7, -121, ")")});
+    Labels(19, Symbol, Regular, {LabelNear(DevicePt(L1), -25, -16, "a")});
     Text15_7Page2();
 }
 
@@ -172,19 +173,19 @@ void Step2() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(PlanP1), DevicePt(S1Image)});
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(AImage), DevicePt(L1Image), ShiftedBy(DevicePt(BImage), 1, 0)});
-    Labels(19, 3,
+    Labels(19, Italic,
            {LabelNear(DevicePt(PlanBaseLeft), 10, 3, "k"), LabelNear(DevicePt(ALineEnd), 6, -5, "a"),
             LabelNear(DevicePt(PlanP1), 6, 3, "P"), LabelNear(DevicePt(S1Image), 8, -7, "S"),
             LabelNear(DevicePt(L1Image), 2, 3, "L"), LabelNear(DevicePt(AImage), -1, 3, "A"),
             LabelNear(DevicePt(BImage), -18, -12, "B")});
-    Labels(13, 0,
+    Labels(13, Regular,
            {LabelNear(DevicePt(PlanP1), 15, 13, "1"), LabelNear(DevicePt(S1Image), 18, 3, "1"),
             LabelNear(DevicePt(L1Image), 12, 13, "1")});
-    Labels(19, 1, 0, {LabelNear(DevicePt(AImage), 19, -22, "a")});
+    Labels(19, Symbol, Regular, {LabelNear(DevicePt(AImage), 19, -22, "a")});
 }
 
 void Numbered(int i, double dx, double dy, const char* number) {
-    Labels(15, 0, 0, {LabelNear(DevicePt(i), dx, dy, number)});
+    Labels(15, Times, Regular, {LabelNear(DevicePt(i), dx, dy, number)});
 }
 
 void Step3() {
@@ -247,7 +248,7 @@ void Step9() {
     DrawCircleArcBetweenSlopes(DevicePt(L1Image).x, DevicePt(L1Image).y, Sy(15), 0, PlanLineSlope, SecondToSecond);
     Line(ThinPen(DarkBlue), DevicePt(L1Image), DevicePt(S1Image));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L1Image)});
-    Labels(19, 1, 0, {LabelNear(DevicePt(L1Image), -27, 0, "a")});
+    Labels(19, Symbol, Regular, {LabelNear(DevicePt(L1Image), -27, 0, "a")});
 }
 
 // The turn of S1 about L1 onto k, in the pen selected.
@@ -263,8 +264,8 @@ void Step10() {
     TurnOfS1();
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(N1Image)}, 2);
     Line(DottedPen(Blue), DevicePt(S1Image), DevicePt(N1Image));
-    Labels(19, 3, {LabelNear(DevicePt(N1Image), -20, 3, "N")});
-    Labels(13, 0, {LabelNear(DevicePt(N1Image), -10, 13, "1")});
+    Labels(19, Italic, {LabelNear(DevicePt(N1Image), -20, 3, "N")});
+    Labels(13, Regular, {LabelNear(DevicePt(N1Image), -10, 13, "1")});
 }
 
 void Step11() {
@@ -277,8 +278,8 @@ void Step11() {
     Line(ThinPen(Red), DevicePt(S), DevicePt(BeyondN));
     Dots({DevicePt(N1Image)}, 2);  // still the red brush of the plan's N1
     Dots(ThinPen(Red), ColorBrush(White), {DevicePt(SketchN1), DevicePt(SketchN)}, 2);
-    Labels(18, 3, {LabelNear(DevicePt(SketchN), -4, -23, "N"), LabelNear(DevicePt(SketchN1), -27, -13, "N")});
-    Labels(13, 0, {LabelNear(DevicePt(SketchN1), -16, -4, "1")});
+    Labels(18, Italic, {LabelNear(DevicePt(SketchN), -4, -23, "N"), LabelNear(DevicePt(SketchN1), -27, -13, "N")});
+    Labels(13, Regular, {LabelNear(DevicePt(SketchN1), -16, -4, "1")});
 }
 
 void Step12() {
@@ -295,13 +296,13 @@ void Step12() {
     Line(ThinPen(DarkBlue), DevicePt(PlanP1), DevicePt(S1Image));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(PlanP1), DevicePt(S1Image), DevicePt(PImage)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(AImage), DevicePt(L1Image), DevicePt(LImage)});
-    Labels(19, 3,
+    Labels(19, Italic,
            {LabelNear(DevicePt(PlanBaseLeft), 10, 3, "k"), LabelNear(DevicePt(HorizonLeft), 10, 3, "h"),
             LabelNear(XOfYOf(DevicePt(L1Image), DevicePt(LImage)), -40, 20, "a'"),
             LabelNear(DevicePt(PImage), 8, 3, "P"), LabelNear(DevicePt(PlanP1), 8, 3, "P"),
             LabelNear(DevicePt(S1Image), 8, -7, "S"), LabelNear(DevicePt(LImage), 8, 3, "L"),
             LabelNear(DevicePt(L1Image), 0, 3, "L"), LabelNear(DevicePt(AImage), -1, 3, "A")});
-    Labels(13, 0,
+    Labels(13, Regular,
            {LabelNear(DevicePt(PlanP1), 17, 13, "1"), LabelNear(DevicePt(S1Image), 18, 3, "1"),
             LabelNear(DevicePt(L1Image), 10, 13, "1")});
     Text15_7Page3();
@@ -314,8 +315,8 @@ void Step13() {
     Line(DevicePt(L1Image), DevicePt(S1Image));
     TurnOfS1();
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L1Image), DevicePt(N1Image), DevicePt(NImage)});
-    Labels(19, 3, {LabelNear(DevicePt(NImage), -18, 3, "N"), LabelNear(DevicePt(N1Image), -20, 3, "N")});
-    Labels(13, 0, {LabelNear(DevicePt(N1Image), -10, 13, "1")});
+    Labels(19, Italic, {LabelNear(DevicePt(NImage), -18, 3, "N"), LabelNear(DevicePt(N1Image), -20, 3, "N")});
+    Labels(13, Regular, {LabelNear(DevicePt(N1Image), -10, 13, "1")});
 }
 
 void Step14() {
@@ -325,11 +326,12 @@ void Step14() {
     Line(DevicePt(Three), DevicePt(Four));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(AImage), DevicePt(One), DevicePt(Three), DevicePt(Four)});
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(PlanP1)});
-    LabelsIn(RedText, 18, 0, 3, {LabelNear(DevicePt(One), -38, -17, "n"), LabelNear(DevicePt(Four), -25, 0, "m")});
+    LabelsIn(RedText, 18, Times, Italic,
+             {LabelNear(DevicePt(One), -38, -17, "n"), LabelNear(DevicePt(Four), -25, 0, "m")});
     // Colour 5, next to black, as the numbers of the perspective have it.
     constexpr COLORREF NumberBlack = 5;
     SelectTextColour(NumberBlack);
-    Labels(14, 0, 0,
+    Labels(14, Times, Regular,
            {LabelNear(DevicePt(One), 3, -16, "1"), LabelNear(DevicePt(Three), 3, -16, "2"),
             LabelNear(DevicePt(Four), 3, -16, "3")});
 }
@@ -354,11 +356,11 @@ void Step16() {
     Line(DevicePt(FourOnA), DevicePt(LImage));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(AImage), DevicePt(OneOnA), DevicePt(ThreeOnA), DevicePt(FourOnA), DevicePt(LImage)});
-    LabelsIn(RedText, 18, 0, 3,
+    LabelsIn(RedText, 18, Times, Italic,
              {LabelNear(DevicePt(AImage), 15, -50, "n"), LabelNear(DevicePt(ThreeFourMiddle), 20, -15, "m")});
-    LabelsIn(BlackText, 14, 0, 0,
+    LabelsIn(BlackText, 14, Times, Regular,
              {LabelNear(DevicePt(OneOnA), -13, -8, "4"), LabelNear(DevicePt(FourOnA), -2, -18, "5")});
-    Labels(18, 3, {LabelNear(DevicePt(ThreeOnA), -16, -8, "B")});
+    Labels(18, Italic, {LabelNear(DevicePt(ThreeOnA), -16, -8, "B")});
 }
 
 // clang-format off

@@ -75,13 +75,13 @@ void Step0() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), DevicePt(P1), DevicePt(S1)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1), DevicePt(A), DevicePt(LImage), DevicePt(B)});
     SelectTextColour(BlackText);
-    Labels(19, 3,
+    Labels(19, Italic,
            {LabelNear(DevicePt(BaseLeft), 8, 3, "k"), LabelNear(DevicePt(HorizonLeft), 8, 3, "h"),
             LabelNear(DevicePt(A), -20, -12, "A'"), LabelNear(DevicePt(A1), 7, -6, "A'"),
             LabelNear(DevicePt(B), -2, -25, "B'"), LabelNear(DevicePt(LImage), 10, -8, "L'"),
             LabelNear(DevicePt(LImage), -40, 12, "a'"), LabelNear(DevicePt(P), 0, -22, "P"),
             LabelNear(DevicePt(P1), 8, 3, "P"), LabelNear(DevicePt(S1), 10, -10, "S")});
-    Labels(13, 0,
+    Labels(13, Regular,
            {LabelNear(DevicePt(A1), 17, 4, "1"), LabelNear(DevicePt(P1), 18, 13, "1"),
             LabelNear(DevicePt(S1), 20, 0, "1")});
     Text15_8Page1();
@@ -90,46 +90,46 @@ void Step0() {
 void Step1() {
     Line(EmeraldPen, DevicePt(L1Image), DevicePt(LImage));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(LImage), DevicePt(L1Image)});
-    Labels(19, 3, {LabelNear(DevicePt(L1Image), 8, 3, "L'")});
-    Labels(13, 0, {LabelNear(DevicePt(L1Image), 18, 13, "1")});
+    Labels(19, Italic, {LabelNear(DevicePt(L1Image), 8, 3, "L'")});
+    Labels(13, Regular, {LabelNear(DevicePt(L1Image), 18, 13, "1")});
     Text15_8Page2();
 }
 
 void Step2() {
     Line(ThinPen(DarkBlue), DevicePt(A1), DevicePt(L1Image));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1), DevicePt(L1Image)});
-    Labels(19, 3, {LabelNear(DevicePt(L1Image), -40, 30, "a'")});
-    Labels(13, 0, {LabelNear(DevicePt(L1Image), -30, 40, "1")});
+    Labels(19, Italic, {LabelNear(DevicePt(L1Image), -40, 30, "a'")});
+    Labels(13, Regular, {LabelNear(DevicePt(L1Image), -30, 40, "1")});
 }
 
 void Step3() {
     Line(EmeraldPen, DevicePt(B), DevicePt(B1));
     Line(ThickPen(DarkBlue), DevicePt(A1), DevicePt(B1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B), DevicePt(B1), DevicePt(A1)});
-    Labels(19, 3, {LabelNear(DevicePt(B1), -24, -15, "B'")});
-    Labels(13, 0, {LabelNear(DevicePt(B1), -14, -5, "1")});
+    Labels(19, Italic, {LabelNear(DevicePt(B1), -24, -15, "B'")});
+    Labels(13, Regular, {LabelNear(DevicePt(B1), -14, -5, "1")});
 }
 
 void Step4() {
     Line(EmeraldPen, DevicePt(L1Image), DevicePt(L1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L1Image), DevicePt(L1)});
-    Labels(19, 3, {LabelNear(DevicePt(L1), 5, 3, "L")});
-    Labels(13, 0, {LabelNear(DevicePt(L1), 15, 13, "1")});
+    Labels(19, Italic, {LabelNear(DevicePt(L1), 5, 3, "L")});
+    Labels(13, Regular, {LabelNear(DevicePt(L1), 15, 13, "1")});
     Text15_8Page3();
 }
 
 void Step5() {
     Line(ThinPen(Red), DevicePt(L1), DevicePt(S1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L1)});
-    Labels(18, 3, {LabelNear(DevicePt(L1), -30, 90, "R")});
+    Labels(18, Italic, {LabelNear(DevicePt(L1), -30, 90, "R")});
 }
 
 void Step6() {
     Line(ThinPen(Red), DevicePt(L1), DevicePt(S1));
     DrawCircleArcBetweenSlopes(DevicePt(L1).x, DevicePt(L1).y, TurnRadius * Sy(), 0, TurnSlope, SecondToSecond);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L1), DevicePt(N1)});
-    Labels(18, 3, {LabelNear(DevicePt(N1), 7, 3, "N")});
-    Labels(13, 0, {LabelNear(DevicePt(N1), 17, 13, "1")});
+    Labels(18, Italic, {LabelNear(DevicePt(N1), 7, 3, "N")});
+    Labels(13, Regular, {LabelNear(DevicePt(N1), 17, 13, "1")});
 }
 
 void Step7() {
@@ -137,7 +137,7 @@ void Step7() {
     Line(DevicePt(N1), ShiftedBy(DevicePt(N1), 0, -40));
     Line(DevicePt(N), ShiftedBy(DevicePt(N), 0, 40));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N1), DevicePt(N)});
-    Labels(18, 3, {LabelNear(DevicePt(N), -2, -22, "N")});
+    Labels(18, Italic, {LabelNear(DevicePt(N), -2, -22, "N")});
     Text15_8Page4();
 }
 
@@ -146,7 +146,7 @@ void Step8() {
     Line(DevicePt(N), DevicePt(One));
     Line(DevicePt(N), DevicePt(Two));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1), DevicePt(B1), DevicePt(One), DevicePt(Two), DevicePt(N)});
-    Labels(14, 0, {LabelNear(DevicePt(One), -2, 4, "1"), LabelNear(DevicePt(Two), -2, 4, "2")});
+    Labels(14, Regular, {LabelNear(DevicePt(One), -2, 4, "1"), LabelNear(DevicePt(Two), -2, 4, "2")});
     Text15_8Page5();
 }
 
@@ -154,14 +154,14 @@ void Step9() {
     Line(EmeraldPen, DevicePt(One), DevicePt(Three));
     Line(ThinPen(DarkBlue), DevicePt(N), DevicePt(Three));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A), DevicePt(N), DevicePt(One), DevicePt(Three)});
-    Labels(14, 0, {LabelNear(DevicePt(Three), -12, -12, "3")});
+    Labels(14, Regular, {LabelNear(DevicePt(Three), -12, -12, "3")});
 }
 
 void Step10() {
     Line(EmeraldPen, DevicePt(Two), DevicePt(Four));
     Line(ThinPen(DarkBlue), DevicePt(N), DevicePt(Four));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B), DevicePt(N), DevicePt(Two), DevicePt(Four)});
-    Labels(14, 0, {LabelNear(DevicePt(Four), 8, -8, "4")});
+    Labels(14, Regular, {LabelNear(DevicePt(Four), 8, -8, "4")});
 }
 
 void Step11() {
@@ -175,20 +175,20 @@ void Step12() {
     DrawCircleArcBetweenSlopes(DevicePt(Vertex).x, DevicePt(Vertex).y, Sy(22), 0, TrueLengthSlope, FirstToFirst);
     Line(ThinPen(DarkBlue), DevicePt(Three), DevicePt(Vertex));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Three)});
-    Labels(16, 1, 0, {LabelNear(DevicePt(Vertex), 25, -15, "a")});
+    Labels(16, Symbol, Regular, {LabelNear(DevicePt(Vertex), 25, -15, "a")});
 }
 
 // Steps 13 and 14 draw in the pen and brush that steps 12 and 0 left.
 void Step13() {
     Dots({DevicePt(Five)});
-    Labels(14, 0, {LabelNear(DevicePt(Five), 5, 0, "5")});
+    Labels(14, Regular, {LabelNear(DevicePt(Five), 5, 0, "5")});
     Text15_8Page7();
 }
 
 void Step14() {
     Line(DevicePt(Five), DevicePt(N));
     Dots({DevicePt(N), DevicePt(Five), DevicePt(C)});
-    Labels(18, 3, {LabelNear(DevicePt(C), -20, -10, "C'")});
+    Labels(18, Italic, {LabelNear(DevicePt(C), -20, -10, "C'")});
 }
 
 void Step15() {

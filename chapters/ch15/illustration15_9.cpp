@@ -14,7 +14,7 @@ const Drawing d(DesignUnits);
 constexpr COLORREF RatioRed = 195;
 
 void Ratio(std::initializer_list<OffsetLabel> labels) {
-    LabelsIn(RatioRed, 19, 0, 3, labels);
+    LabelsIn(RatioRed, 19, Times, Italic, labels);
     SelectTextColour(BlackText);
 }
 
@@ -60,7 +60,7 @@ void Step0() {
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(AImage), DevicePt(BImage), DevicePt(EImage), DevicePt(DImage), DevicePt(KImage), DevicePt(NImage)});
     SelectTextColour(BlackText);
-    Labels(19, 3,
+    Labels(19, Italic,
            {LabelNear(DevicePt(HorizonLeft), 10, -22, "h"), LabelNear(DevicePt(AImage), -2, -23, "A'"),
             LabelNear(DevicePt(BImage), -2, -23, "B'"), LabelNear(DevicePt(EImage), -2, -23, "E'"),
             LabelNear(DevicePt(DImage), -12, 4, "D'"), LabelNear(DevicePt(KImage), -22, -8, "K'"),
@@ -72,7 +72,7 @@ void Step1() {
     Line(ThinPen(DarkBlue), DevicePt(AImage), DevicePt(Two1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(AImage), DevicePt(Two1), DevicePt(One1)});
     Ratio({LabelNear(DevicePt(One1), -70, -38, "m"), LabelNear(DevicePt(Two1), -38, -20, "n")});
-    Labels(15, 0, {LabelNear(DevicePt(One1), -5, 4, "1"), LabelNear(DevicePt(Two1), -5, 4, "2")});
+    Labels(15, Regular, {LabelNear(DevicePt(One1), -5, 4, "1"), LabelNear(DevicePt(Two1), -5, 4, "2")});
 }
 
 void Step2() {
@@ -84,14 +84,14 @@ void Step3() {
     Line(ThinPen(Red), DevicePt(One1), DevicePt(CImage));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(One1), DevicePt(CImage)});
     Ratio({LabelNear(DevicePt(AImage), 70, -38, "m : n")});
-    Labels(19, 3, {LabelNear(DevicePt(CImage), -2, -22, "C '")});
+    Labels(19, Italic, {LabelNear(DevicePt(CImage), -2, -22, "C '")});
 }
 
 void Step4() {
     Line(ThinPen(DarkBlue), DevicePt(EImage), DevicePt(Four1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(EImage), DevicePt(Four1), DevicePt(Three1)});
     Ratio({LabelNear(DevicePt(Four1), -5, -55, "n"), LabelNear(DevicePt(Three1), -18, -100, "m")});
-    Labels(15, 0, {LabelNear(DevicePt(Four1), 6, -6, "4"), LabelNear(DevicePt(Three1), 7, -6, "3")});
+    Labels(15, Regular, {LabelNear(DevicePt(Four1), 6, -6, "4"), LabelNear(DevicePt(Three1), 7, -6, "3")});
 }
 
 void Step5() {
@@ -103,27 +103,27 @@ void Step6() {
     Line(ThinPen(Red), DevicePt(Three1), DevicePt(FImage));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Three1), DevicePt(FImage)});
     Ratio({LabelNear(DevicePt(EImage), -45, 100, "m : n")});
-    Labels(19, 3, {LabelNear(DevicePt(FImage), -25, -10, "F '")});
+    Labels(19, Italic, {LabelNear(DevicePt(FImage), -25, -10, "F '")});
 }
 
 void Step7() {
     Line(ThinPen(DarkBlue), DevicePt(KImage), DevicePt(Six1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(KImage), DevicePt(Six1), DevicePt(Five1)});
     Ratio({LabelNear(DevicePt(Six1), -40, 2, "n"), LabelNear(DevicePt(Five1), -100, 2, "m")});
-    Labels(15, 0, {LabelNear(DevicePt(Six1), -2, 4, "6"), LabelNear(DevicePt(Five1), -2, 4, "5")});
+    Labels(15, Regular, {LabelNear(DevicePt(Six1), -2, 4, "6"), LabelNear(DevicePt(Five1), -2, 4, "5")});
 }
 
 void Step8() {
     Line(ThinPen(Red), DevicePt(Six1), DevicePt(LImage));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Six1), DevicePt(NImage), DevicePt(LImage)});
-    Labels(19, 3, {LabelNear(DevicePt(LImage), -17, 4, "L'")});
+    Labels(19, Italic, {LabelNear(DevicePt(LImage), -17, 4, "L'")});
 }
 
 void Step9() {
     Line(ThinPen(Red), DevicePt(LImage), DevicePt(Five1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Five1), DevicePt(LImage), DevicePt(MImage)});
     Ratio({LabelNear(DevicePt(MImage), -80, 20, "m : n")});
-    Labels(19, 3, {LabelNear(DevicePt(MImage), -25, -10, "M'")});
+    Labels(19, Italic, {LabelNear(DevicePt(MImage), -25, -10, "M'")});
 }
 
 // ------------------------------------------------------------ scene 2
@@ -155,37 +155,37 @@ void Step10() {
     Line(DevicePt(B1), DevicePt(B2));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1), DevicePt(B1), DevicePt(A2), DevicePt(B2)});
     SelectTextColour(BlackText);
-    Labels(19, 3,
+    Labels(19, Italic,
            {LabelNear(DevicePt(HorizonLeft), 3, 8, "h"), LabelNear(DevicePt(A1), -25, -15, "A'"),
             LabelNear(DevicePt(B1), 7, -8, "B'"), LabelNear(DevicePt(A2), -20, -14, "A'"),
             LabelNear(DevicePt(B2), 7, -8, "B'")});
-    Labels(13, 0, {LabelNear(DevicePt(A1), -15, -5, "1"), LabelNear(DevicePt(B1), 17, 2, "1")});
+    Labels(13, Regular, {LabelNear(DevicePt(A1), -15, -5, "1"), LabelNear(DevicePt(B1), 17, 2, "1")});
     Text15_9Page2();
 }
 
 void Step11() {
     Line(ThinPen(DarkBlue), DevicePt(B1), DevicePt(Two2));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B1), DevicePt(Two2), DevicePt(One2)});
-    Labels(15, 0, {LabelNear(DevicePt(Two2), -2, 4, "2"), LabelNear(DevicePt(One2), -2, 4, "1")});
+    Labels(15, Regular, {LabelNear(DevicePt(Two2), -2, 4, "2"), LabelNear(DevicePt(One2), -2, 4, "1")});
 }
 
 void Step12() {
     Line(ThinPen(DarkBlue), DevicePt(Two2), DevicePt(L2));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1), DevicePt(Two2), DevicePt(L2)});
-    Labels(19, 3, {LabelNear(DevicePt(L2), -2, -22, "L'")});
+    Labels(19, Italic, {LabelNear(DevicePt(L2), -2, -22, "L'")});
 }
 
 void Step13() {
     Line(ThinPen(DarkBlue), DevicePt(L2), DevicePt(One2));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(One2), DevicePt(C1), DevicePt(L2)});
-    Labels(19, 3, {LabelNear(DevicePt(C1), 10, -15, "C '")});
-    Labels(13, 0, {LabelNear(DevicePt(C1), 21, -5, "1")});
+    Labels(19, Italic, {LabelNear(DevicePt(C1), 10, -15, "C '")});
+    Labels(13, Regular, {LabelNear(DevicePt(C1), 21, -5, "1")});
 }
 
 void Step14() {
     Line(EmeraldPen, DevicePt(C1), DevicePt(C2));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(C1), DevicePt(C2)});
-    Labels(19, 3, {LabelNear(DevicePt(C2), 2, -20, "C '")});
+    Labels(19, Italic, {LabelNear(DevicePt(C2), 2, -20, "C '")});
 }
 
 // ------------------------------------------------------------ scene 3
@@ -227,42 +227,42 @@ void Step15() {
     Line(EmeraldPen, DevicePt(A3), DevicePt(A13));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B3), DevicePt(A3), DevicePt(A13)});
     SelectTextColour(BlackText);
-    Labels(19, 3,
+    Labels(19, Italic,
            {LabelNear(DevicePt(HorizonLeft), -3, 8, "h"), LabelNear(DevicePt(A3), -3, -25, "A'"),
             LabelNear(DevicePt(A13), -13, 6, "A'"), LabelNear(DevicePt(B3), -10, 4, "B' = B'")});
-    Labels(13, 0, {LabelNear(DevicePt(A13), -3, 16, "1"), LabelNear(DevicePt(B3), 33, 16, "1")});
+    Labels(13, Regular, {LabelNear(DevicePt(A13), -3, 16, "1"), LabelNear(DevicePt(B3), 33, 16, "1")});
     Text15_9Page3();
 }
 
 void Step16() {
     Line(ThinPen(DarkBlue), DevicePt(A13), DevicePt(L3));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A13), DevicePt(L3)});
-    Labels(19, 3, {LabelNear(DevicePt(L3), -3, -25, "L'")});
+    Labels(19, Italic, {LabelNear(DevicePt(L3), -3, -25, "L'")});
 }
 
 void Step17() {
     Line(EmeraldPen, DevicePt(One3), DevicePt(B3));
     Line(ThinPen(DarkBlue), DevicePt(L3), DevicePt(One3));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A3), DevicePt(L3), DevicePt(One3), DevicePt(B3)});
-    Labels(15, 0, {LabelNear(DevicePt(One3), -2, -22, "1")});
+    Labels(15, Regular, {LabelNear(DevicePt(One3), -2, -22, "1")});
 }
 
 void Step18() {
     Line(ThinPen(DarkBlue), DevicePt(A13), DevicePt(One3));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(One3), DevicePt(A13), DevicePt(Two3)});
-    Labels(15, 0, {LabelNear(DevicePt(Two3), 10, -13, "2")});
+    Labels(15, Regular, {LabelNear(DevicePt(Two3), 10, -13, "2")});
 }
 
 void Step19() {
     Line(ThinPen(DarkBlue), DevicePt(L3), DevicePt(Four3));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Two3), DevicePt(L3), DevicePt(Four3), DevicePt(Three3)});
-    Labels(15, 0, {LabelNear(DevicePt(Three3), -11, 3, "3"), LabelNear(DevicePt(Four3), 9, -5, "4")});
+    Labels(15, Regular, {LabelNear(DevicePt(Three3), -11, 3, "3"), LabelNear(DevicePt(Four3), 9, -5, "4")});
 }
 
 void Step20() {
     Line(EmeraldPen, DevicePt(Six3), DevicePt(Five3));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Two3), DevicePt(Five3), DevicePt(Six3)});
-    Labels(15, 0, {LabelNear(DevicePt(Five3), -3, 6, "5"), LabelNear(DevicePt(Six3), -2, -18, "6")});
+    Labels(15, Regular, {LabelNear(DevicePt(Five3), -3, 6, "5"), LabelNear(DevicePt(Six3), -2, -18, "6")});
 }
 
 void Step21() {
@@ -288,13 +288,13 @@ void Step21() {
 void Step22() {
     Line(ThinPen(DarkBlue), DevicePt(Five3), DevicePt(Four3));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Four3), DevicePt(Five3), DevicePt(Seven3)});
-    Labels(15, 0, {LabelNear(DevicePt(Seven3), 0, -20, "7")});
+    Labels(15, Regular, {LabelNear(DevicePt(Seven3), 0, -20, "7")});
 }
 
 void Step23() {
     Line(ThinPen(DarkBlue), DevicePt(Three3), DevicePt(Six3));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Three3), DevicePt(Six3), DevicePt(Eight3)});
-    Labels(15, 0, {LabelNear(DevicePt(Eight3), 8, -6, "8")});
+    Labels(15, Regular, {LabelNear(DevicePt(Eight3), 8, -6, "8")});
 }
 
 void Step24() {
@@ -302,7 +302,7 @@ void Step24() {
     Line(DevicePt(Seven3), DevicePt(Ten3));
     Line(DevicePt(Eight3), DevicePt(Nine3));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Seven3), DevicePt(Ten3), DevicePt(Eight3), DevicePt(Nine3)});
-    Labels(15, 0, {LabelNear(DevicePt(Ten3), -9, 6, "10"), LabelNear(DevicePt(Nine3), -4, 5, "9")});
+    Labels(15, Regular, {LabelNear(DevicePt(Ten3), -9, 6, "10"), LabelNear(DevicePt(Nine3), -4, 5, "9")});
 }
 
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,

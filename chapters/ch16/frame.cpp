@@ -75,14 +75,14 @@ void DrawPatchGiven(bool marks) {
 
 void PatchGivenLabels(Pt cp, Pt cpp, double sy) {
     SelectTextColour(BlackText);
-    Labels(17, 3,
+    Labels(17, Italic,
            {LabelNear(DevicePt(Ef), -4, -22, "E''"), LabelNear(DevicePt(Df), -13, 6, "D''"),
             LabelNear(DevicePt(Dh), -14, 4, "D'"), LabelNear(DevicePt(Eh), -4, 5, "E'"),
             LabelNear(DevicePt(Ah), -6, 4, "A'"), LabelNear(DevicePt(Bh), -2, 4, "B'"),
             LabelNear(DevicePt(Ch), cp.x, cp.y, "C'"), LabelNear(DevicePt(Af), 12, -12, "A''"),
             LabelNear(DevicePt(Bf), -4, -20, "B''"), LabelNear(DevicePt(Cf), cpp.x, cpp.y, "C''")});
-    Labels(18, 3, {LabelNear(DevicePt(SignUpper), 2, -19, "s''"), LabelNear(DevicePt(SignLower), 2, sy, "s'")});
-    Labels(16, 0, {LabelNear(DevicePt(AxisStart), 2, 3, "X")});
+    Labels(18, Italic, {LabelNear(DevicePt(SignUpper), 2, -19, "s''"), LabelNear(DevicePt(SignLower), 2, sy, "s'")});
+    Labels(16, Regular, {LabelNear(DevicePt(AxisStart), 2, 3, "X")});
 }
 
 }  // namespace patch
@@ -150,8 +150,8 @@ void LinkTick(int i, int dir) {
 }
 
 // ============================== the older words of 16.11 and 16.22
-void SceneLabels(double h, int style, std::initializer_list<TableLabel> labels) {
-    LabelFont(h, 0, style);
+void SceneLabels(double h, FontStyle style, std::initializer_list<TableLabel> labels) {
+    LabelFont(h, Times, style);
     for (const TableLabel& l : labels) Label(DevicePt(l.point).x, DevicePt(l.point).y, l.dx, l.dy, l.text);
     ReleaseFont();
 }

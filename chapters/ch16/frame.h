@@ -167,6 +167,6 @@ void LinkTick(int i, int dir);
 
 // Labels, polygons and marks of entries of the device copy, as 16.22 draws
 // them.
-void SceneLabels(double h, int style, std::initializer_list<TableLabel> labels);
+void SceneLabels(double h, FontStyle style, std::initializer_list<TableLabel> labels);
 void ScenePolygon(Pen pen, Brush brush, std::initializer_list<int> corners);
 void SceneMarks(Pen pen, Brush brush, std::initializer_list<int> points, double r);

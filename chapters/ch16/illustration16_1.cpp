@@ -99,11 +99,11 @@ void Step0() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(C)});
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(A1), DevicePt(A0)});
     SelectTextColour(BlackText);
-    Labels(18, 3,
+    Labels(18, Italic,
            {LabelNear(DevicePt(C), -18, -10, "C"), LabelNear(DevicePt(A0), -17, -19, "A"),
             LabelNear(DevicePt(A1), -3, 3, "A'"), LabelNear(DevicePt(LetterA), 0, 0, "a"),
             LabelNear(DevicePt(Q2), 10, 40, "a'")});
-    Labels(20, 1, 0, {LabelNear(DevicePt(Plane0), 20, 10, "P")});
+    Labels(20, Symbol, Regular, {LabelNear(DevicePt(Plane0), 20, 10, "P")});
     Text16_1Page1();
 }
 
@@ -129,7 +129,7 @@ void Step1() {
     Line(DevicePt(M1), DevicePt(M2));
     EllipseOutline(DevicePt(PenumbraC), Sx(PenumbraSemiAxis), Sy(PenumbraSemiAxis / 2));
     EllipseOutline(DevicePt(UmbraC), Sx(UmbraSemiAxis), Sy(UmbraSemiAxis / 2));
-    Labels(18, 3, {LabelNear(DevicePt(S), -5, -10, "C")});
+    Labels(18, Italic, {LabelNear(DevicePt(S), -5, -10, "C")});
     Text16_1Page2();
 }
 
@@ -201,9 +201,9 @@ void Step2() {
     Line(DevicePt(Bpp), DevicePt(B));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(Ap), DevicePt(Bp), DevicePt(A), DevicePt(B), DevicePt(App), DevicePt(Bpp)});
-    Labels(22, 1, 0, {LabelNear(DevicePt(F1), -30, 3, "P"), LabelNear(DevicePt(P2), -20, -35, "P")});
-    Labels(14, 0, {LabelNear(DevicePt(F1), -14, 15, "2"), LabelNear(DevicePt(P2), -4, -23, "1")});
-    Labels(18, 3,
+    Labels(22, Symbol, Regular, {LabelNear(DevicePt(F1), -30, 3, "P"), LabelNear(DevicePt(P2), -20, -35, "P")});
+    Labels(14, Regular, {LabelNear(DevicePt(F1), -14, 15, "2"), LabelNear(DevicePt(P2), -4, -23, "1")});
+    Labels(18, Italic,
            {LabelNear(DevicePt(A), -10, -21, "A"), LabelNear(DevicePt(B), -5, -21, "B"),
             LabelNear(DevicePt(Ap), -20, -10, "A'"), LabelNear(DevicePt(Bp), -5, 3, "B'"),
             LabelNear(DevicePt(App), -2, 3, "A''"), LabelNear(DevicePt(Bpp), -7, -20, "B''")});
@@ -217,7 +217,7 @@ void Step3() {
     Line(DevicePt(F2), DevicePt(G5));
     Line(DevicePt(G2), DevicePt(G5));
     Line(DevicePt(G1), DevicePt(G5));
-    Labels(18, 3,
+    Labels(18, Italic,
            {LabelNear(DevicePt(G1), -10, -10, "s"), LabelNear(DevicePt(F2), -7, -15, "s''"),
             LabelNear(DevicePt(G2), -15, -10, "s'")});
     WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(155)));
@@ -230,7 +230,7 @@ void Step4() {
     Line(DevicePt(Ap), DevicePt(Astar));
     Line(DevicePt(A), DevicePt(Astar));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Astar), DevicePt(Ap), DevicePt(A)});
-    Labels(18, 3, {LabelNear(DevicePt(Astar), -10, 5, "A*")});
+    Labels(18, Italic, {LabelNear(DevicePt(Astar), -10, 5, "A*")});
 }
 
 void Step5() {
@@ -238,21 +238,21 @@ void Step5() {
     Line(DevicePt(Bp), DevicePt(BstarH));
     Line(DevicePt(B), DevicePt(BstarH));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(BstarH), DevicePt(Bp), DevicePt(B)});
-    Labels(18, 3, {LabelNear(DevicePt(BstarH), 0, 5, "(B*)")});
+    Labels(18, Italic, {LabelNear(DevicePt(BstarH), 0, 5, "(B*)")});
 }
 
 void Step6() {
     Select(ThinPen(Red));
     Line(DevicePt(Bpp), DevicePt(Bstar));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Bstar)});
-    Labels(18, 3, {LabelNear(DevicePt(Bstar), -1, -22, "B*")});
+    Labels(18, Italic, {LabelNear(DevicePt(Bstar), -1, -22, "B*")});
 }
 
 void Step7() {
     Select(ThinPen(DarkBlue));
     Line(DevicePt(Astar), DevicePt(BstarH));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Astar), DevicePt(BstarH), DevicePt(Break)});
-    Labels(16, 0, {LabelNear(DevicePt(Break), -3, -20, "1")});
+    Labels(16, Regular, {LabelNear(DevicePt(Break), -3, -20, "1")});
 }
 
 void Step8() {
@@ -312,8 +312,8 @@ void Step10() {
     Line(DevicePt(B1h), ShiftedBy(DevicePt(B1h), 0, -15));
     Line(DevicePt(B1f), ShiftedBy(DevicePt(B1f), 0, 20));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1h), DevicePt(A1f), DevicePt(B1h), DevicePt(B1f)});
-    Labels(18, 0, {LabelNear(DevicePt(X0), -15, -10, "X")});
-    Labels(18, 3,
+    Labels(18, Regular, {LabelNear(DevicePt(X0), -15, -10, "X")});
+    Labels(18, Italic,
            {LabelNear(DevicePt(X0), -14, 22, "s'"), LabelNear(DevicePt(X0), -14, -41, "s''"),
             LabelNear(DevicePt(A1h), -3, 3, "A'"), LabelNear(DevicePt(A1f), -4, -22, "A''"),
             LabelNear(DevicePt(B1h), -3, 4, "B'"), LabelNear(DevicePt(B1f), -4, -22, "B''")});
@@ -351,7 +351,7 @@ void Step14() {
     Select(ThinPen(DarkBlue));
     Line(DevicePt(As1), DevicePt(Bi1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Bi1), DevicePt(As1), DevicePt(R3)});
-    Labels(16, 0, {LabelNear(DevicePt(R3), -5, -20, "1")});
+    Labels(16, Regular, {LabelNear(DevicePt(R3), -5, -20, "1")});
 }
 
 void Step15() {
@@ -429,7 +429,7 @@ void Step17() {
     Line(ThinPen(DarkGreen), DevicePt(Bf), DevicePt(ABh));
     CoincidentDot(DevicePt(ABh));
     Dots({DevicePt(Af), DevicePt(Bf)});
-    Labels(18, 3,
+    Labels(18, Italic,
            {LabelNear(DevicePt(Af), 8, -15, "A''"), LabelNear(DevicePt(Bf), 8, -22, "B''"),
             LabelNear(DevicePt(ABh), -25, 5, "A' = B'"), LabelNear(DevicePt(High4), -20, -8, "s''"),
             LabelNear(DevicePt(Low4), -17, -8, "s'")});
@@ -447,11 +447,11 @@ void Step18() {
     Dots(
         {ShiftedBy(DevicePt(As1v), 1, 1), ShiftedBy(DevicePt(As2v), 1, 0), DevicePt(Ai2), DevicePt(Ai1), DevicePt(Af)});
     const Pt onAxisA = DevicePt(As1v), onAxisAi = DevicePt(Ai2);
-    Labels(18, 3,
+    Labels(18, Italic,
            {LabelNear(DevicePt(As2v), -3, -25, "A*"), LabelNear(onAxisA, -5, 5, "A*"),
             LabelNear(DevicePt(Ai1), -3, -25, "(A*)"), LabelNear(onAxisAi, -5, 5, "(A*)"),
             LabelNear(DevicePt(ABh), 25, 5, "= B*"), LabelNear(DevicePt(Bf), 29, -22, "= B*")});
-    Labels(14, 0,
+    Labels(14, Regular,
            {LabelNear(DevicePt(As2v), 8, -15, "2"), LabelNear(onAxisA, 5, 15, "1"),
             LabelNear(DevicePt(Ai1), 11, -15, "1"), LabelNear(onAxisAi, 10, 15, "2"),
             LabelNear(DevicePt(ABh), 50, 15, "1"), LabelNear(DevicePt(Bf), 54, -12, "2")});
@@ -469,7 +469,7 @@ void Step20() {
     Line(ThinPen(DarkGreen), DevicePt(CDf), DevicePt(Dh));
     CoincidentDot(DevicePt(CDf));
     Dots({DevicePt(Ch), DevicePt(Dh)});
-    Labels(18, 3,
+    Labels(18, Italic,
            {LabelNear(DevicePt(Ch), -24, -10, "C'"), LabelNear(DevicePt(Dh), 7, -22, "D'"),
             LabelNear(DevicePt(CDf), -25, -22, "C'' = D''")});
     Text16_1Page8();
@@ -483,10 +483,10 @@ void Step21() {
     CoincidentDot(DevicePt(CDf));
     Dots({DevicePt(Cs2), DevicePt(Cs1), DevicePt(Ch)});
     const Pt cf = XOfYOf(DevicePt(Ch), DevicePt(CDf)), ca = XOfYOf(DevicePt(Ch), DevicePt(Y0)), c2 = DevicePt(Cs2);
-    Labels(18, 3,
+    Labels(18, Italic,
            {LabelNear(cf, 37, -22, "= D*"), LabelNear(ca, 27, -22, "= D*"), LabelNear(DevicePt(Cs1), 4, 3, "C*"),
             LabelNear(c2, 3, -22, "C*")});
-    Labels(14, 0,
+    Labels(14, Regular,
            {LabelNear(cf, 63, -12, "2"), LabelNear(ca, 54, -12, "1"), LabelNear(DevicePt(Cs1), 15, 13, "1"),
             LabelNear(c2, 13, -12, "2")});
 }
@@ -518,7 +518,7 @@ void Step24() {
     Line(DevicePt(Ff), ShiftedBy(DevicePt(Ff), 0, 20));
     Line(DevicePt(Fh), ShiftedBy(DevicePt(Fh), 0, -15));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Ef), DevicePt(Ff), DevicePt(Eh), DevicePt(Fh)});
-    Labels(18, 3,
+    Labels(18, Italic,
            {LabelNear(DevicePt(Ef), -4, -22, "E''"), LabelNear(DevicePt(Ff), -5, -22, "F''"),
             LabelNear(DevicePt(Eh), -2, 5, "E'"), LabelNear(DevicePt(Fh), -2, 5, "F'")});
     Text16_1Page9();
@@ -546,7 +546,7 @@ void Step27() {
     Select(ShadowLinePen);
     Path({DevicePt(Es1), DevicePt(R4), DevicePt(Fs2)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(R4), DevicePt(Es1), DevicePt(Fs2)});
-    Labels(16, 0, {LabelNear(DevicePt(R4), -4, -20, "1")});
+    Labels(16, Regular, {LabelNear(DevicePt(R4), -4, -20, "1")});
 }
 
 // clang-format off

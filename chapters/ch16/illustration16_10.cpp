@@ -169,32 +169,33 @@ void FrontEdges() {
 }
 void ConeFront() { Path({DeviceXY(P4, P0), ApexFront(), DeviceXY(P5, P0), DeviceXY(P4, P0)}); }
 void MainLabels() {
-    LabelsIn(BlackText, 18, 0, 3,
+    LabelsIn(BlackText, 18, Times, Italic,
              {{ApexFront().x, ApexFront().y, -27, -7, "C''"},
               LabelNear(DevicePt(P3), -20, 3, "C'"),
               {DevicePt(P2).x, DevicePt(P1).y, 2, -17, "s''"},
               LabelNear(DevicePt(P2), 2, -2, "s'")});
 }
 void StarLabels() {
-    LabelsIn(BlackText, 18, 0, 3,
+    LabelsIn(BlackText, 18, Times, Italic,
              {{DevicePt(P25).x, DevicePt(P0).y, -7, -24, "C*"}, LabelNear(DevicePt(P25), 7, -7, "C*")});
-    LabelsIn(BlackText, 13, 0, 0,
+    LabelsIn(BlackText, 13, Times, Regular,
              {{DevicePt(P25).x, DevicePt(P0).y, 4, -15, "2"}, LabelNear(DevicePt(P25), 17, 3, "1")});
 }
 // The numbers of the points in the plan and in the front view found so
 // far, written again where a painted shadow or an erased line went over
 // them.
 void PlanNumbers(int upTo) {
-    LabelsIn(BlackText, 16, 0, 0, {LabelNear(DevicePt(P27), 8, -6, "1'"), LabelNear(DevicePt(P26), -17, -10, "2'")});
-    if (upTo >= 3) LabelsIn(BlackText, 16, 0, 0, {LabelNear(DevicePt(P34), 10, -10, "3'")});
-    if (upTo >= 4) LabelsIn(BlackText, 16, 0, 0, {LabelNear(DevicePt(P37), 15, 28, "4'")});
+    LabelsIn(BlackText, 16, Times, Regular,
+             {LabelNear(DevicePt(P27), 8, -6, "1'"), LabelNear(DevicePt(P26), -17, -10, "2'")});
+    if (upTo >= 3) LabelsIn(BlackText, 16, Times, Regular, {LabelNear(DevicePt(P34), 10, -10, "3'")});
+    if (upTo >= 4) LabelsIn(BlackText, 16, Times, Regular, {LabelNear(DevicePt(P37), 15, 28, "4'")});
     if (upTo >= 7)
-        LabelsIn(BlackText, 16, 0, 0,
+        LabelsIn(BlackText, 16, Times, Regular,
                  {LabelNear(DevicePt(P39), 6, -10, "5'"), LabelNear(DevicePt(P38), 3, -20, "6'"),
                   LabelNear(DevicePt(P36), -35, -17, "7'")});
 }
 void FrontBaseNumbers() {
-    LabelsIn(BlackText, 16, 0, 0,
+    LabelsIn(BlackText, 16, Times, Regular,
              {{DevicePt(P27).x, DevicePt(P0).y, -17, 3, "1''"}, {DevicePt(P26).x, DevicePt(P0).y, -17, 3, "2''"}});
 }
 void LeaderLines() {
@@ -364,7 +365,7 @@ void Step15() {
     Line(LinkPen, DevicePt(P34), DevicePt(P34, 0, -25));
     Line(Break3Front(), {Break3Front().x, Break3Front().y + Sy(20)});
     Dots(BuildPen, NoBrush, {DevicePt(P34), Break3Front()}, 2.5);
-    LabelsIn(BlackText, 16, 0, 0, {{Break3Front().x, Break3Front().y, 4, -18, "3''"}});
+    LabelsIn(BlackText, 16, Times, Regular, {{Break3Front().x, Break3Front().y, 4, -18, "3''"}});
 }
 // Steps 16-19: a break point carried up from the plan by its link.
 void CarryUp(int plan, Pt front, double above, double below) {
@@ -374,19 +375,19 @@ void CarryUp(int plan, Pt front, double above, double below) {
 }
 void Step16() {
     CarryUp(P37, Break4Front(), 75, 20);
-    LabelsIn(BlackText, 16, 0, 0, {{Break4Front().x, Break4Front().y, -14, -17, "4''"}});
+    LabelsIn(BlackText, 16, Times, Regular, {{Break4Front().x, Break4Front().y, -14, -17, "4''"}});
 }
 void Step17() {
     CarryUp(P39, Break5Front(), 50, 26);
-    LabelsIn(BlackText, 16, 0, 0, {{Break5Front().x, Break5Front().y, -2, -18, "5''"}});
+    LabelsIn(BlackText, 16, Times, Regular, {{Break5Front().x, Break5Front().y, -2, -18, "5''"}});
 }
 void Step18() {
     CarryUp(P38, Break6Front(), 50, 20);
-    LabelsIn(BlackText, 16, 0, 0, {{Break6Front().x, Break6Front().y, -10, -18, "6''"}});
+    LabelsIn(BlackText, 16, Times, Regular, {{Break6Front().x, Break6Front().y, -10, -18, "6''"}});
 }
 void Step19() {
     CarryUp(P36, Break7Front(), 50, 20);
-    LabelsIn(BlackText, 16, 0, 0, {{Break7Front().x, Break7Front().y, -17, -17, "7''"}});
+    LabelsIn(BlackText, 16, Times, Regular, {{Break7Front().x, Break7Front().y, -17, -17, "7''"}});
 }
 void Step20() {
     Line(Break7Front(), Break6Front());
@@ -404,7 +405,7 @@ void Step21() {
     Line(DevicePt(P10), DevicePt(P13));
     Line(LinkPen, Break6Front(), {Break6Front().x, Break6Front().y + Sy(20)});
     Dots(BuildPen, ColorBrush(White), {Break7Front(), Break6Front(), Break5Front(), Break4Front(), Break3Front()}, 2.5);
-    LabelsIn(BlackText, 16, 0, 0,
+    LabelsIn(BlackText, 16, Times, Regular,
              {{Break3Front().x, Break3Front().y, 4, -18, "3''"},
               {Break5Front().x, Break5Front().y, -2, -18, "5''"},
               {Break6Front().x, Break6Front().y, -10, -18, "6''"},

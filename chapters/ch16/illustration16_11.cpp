@@ -198,10 +198,10 @@ void FrontalPyramid() {
 // The labels of the drawing, as step 0 writes them; the clean redraw moves
 // two of them (P' and F'').
 void DrawingLabels(double pdx, double f2dx) {
-    LabelsIn(BlackText, 18, 0, 3,
+    LabelsIn(BlackText, 18, Times, Italic,
              {{DevicePt(Sign2).x, DevicePt(Sign1).y, 2, -17, "s''"}, LabelNear(DevicePt(Sign2), 2, -2, "s'")});
     LabelsIn(
-        BlackText, 17, 0, 3,
+        BlackText, 17, Times, Italic,
         {LabelNear(DevicePt(K1), -20, 4, "K'"), LabelNear(K2(), -27, -8, "K''"), LabelNear(DevicePt(P1), pdx, -8, "P'"),
          LabelNear(P2(), -12, 4, "P''"), LabelNear(DevicePt(A1), 5, -4, "A'"), LabelNear(DevicePt(B1), -6, 4, "B'"),
          LabelNear(DevicePt(C1), 7, -1, "C'"), LabelNear(DevicePt(D1), -5, -18, "D'"),
@@ -256,8 +256,8 @@ void Step1() {
     Line(DevicePt(K1), DevicePt(KStar));
     Line(LinkPen, DevicePt(KStar), AxisFoot(KStar));
     Dots(BuildPen, ColorBrush(White), {DevicePt(K1), K2(), AxisFoot(KStar), DevicePt(KStar)}, 2.5);
-    LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(KStar), -2, 4, "(K*)")});
-    LabelsIn(BlackText, 12, 0, 0, {LabelNear(DevicePt(KStar), 14, 13, "1")});
+    LabelsIn(BlackText, 17, Times, Italic, {LabelNear(DevicePt(KStar), -2, 4, "(K*)")});
+    LabelsIn(BlackText, 12, Times, Regular, {LabelNear(DevicePt(KStar), 14, 13, "1")});
 }
 
 // Step 2: the contour of the cone's shadow on the horizontal plane.
@@ -315,7 +315,7 @@ void Step5() {
          {DevicePt(P1), DevicePt(E1), DevicePt(B1), DevicePt(C1), DevicePt(D1), DevicePt(F1), DevicePt(A1), F2(), A2(),
           DevicePt(B2), DevicePt(C2), D2(), E2(), P2(), DevicePt(KStar)},
          2.5);
-    LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(B2), -21, -11, "B''")});
+    LabelsIn(BlackText, 17, Times, Italic, {LabelNear(DevicePt(B2), -21, -11, "B''")});
 }
 
 // Step 6: the shadow of D, imaginary on the horizontal plane, real on the
@@ -326,8 +326,10 @@ void Step6() {
     Line(LinkPen, DevicePt(DImag), AxisFoot(DImag));
     Line(DevicePt(DImag), D2Star());
     Dots(BuildPen, ColorBrush(White), {DevicePt(DImag), AxisFoot(DImag), D2(), D2Star()}, 2.5);
-    LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(DImag), -2, -23, "(D*)"), LabelNear(D2Star(), -3, -22, "D*")});
-    LabelsIn(BlackText, 12, 0, 0, {LabelNear(DevicePt(DImag), 14.5, -13, "1"), LabelNear(D2Star(), 10, -13, "2")});
+    LabelsIn(BlackText, 17, Times, Italic,
+             {LabelNear(DevicePt(DImag), -2, -23, "(D*)"), LabelNear(D2Star(), -3, -22, "D*")});
+    LabelsIn(BlackText, 12, Times, Regular,
+             {LabelNear(DevicePt(DImag), 14.5, -13, "1"), LabelNear(D2Star(), 10, -13, "2")});
     SetCaption(FormatString("%s   %s", Title, FormatCaption16_11().c_str()).c_str());
 }
 
@@ -337,8 +339,8 @@ void Step7() {
     Line(DevicePt(C1), DevicePt(CStar));
     Line(LinkPen, DevicePt(CStar), AxisFoot(CStar));
     Dots(BuildPen, ColorBrush(White), {DevicePt(CStar), DevicePt(C2), DevicePt(C1)}, 2.5);
-    LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(CStar), 8, -7, "C*")});
-    LabelsIn(BlackText, 12, 0, 0, {LabelNear(DevicePt(CStar), 18, 3, "1")});
+    LabelsIn(BlackText, 17, Times, Italic, {LabelNear(DevicePt(CStar), 8, -7, "C*")});
+    LabelsIn(BlackText, 12, Times, Regular, {LabelNear(DevicePt(CStar), 18, 3, "1")});
 }
 
 void Step8() {
@@ -346,8 +348,8 @@ void Step8() {
     Line(DevicePt(B1), DevicePt(BStar));
     Line(LinkPen, DevicePt(BStar), AxisFoot(BStar));
     Dots(BuildPen, ColorBrush(White), {DevicePt(BStar), DevicePt(B2)}, 2.5);
-    LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(BStar), 8, -7, "B*")});
-    LabelsIn(BlackText, 12, 0, 0, {LabelNear(DevicePt(BStar), 18, 3, "1")});
+    LabelsIn(BlackText, 17, Times, Italic, {LabelNear(DevicePt(BStar), 8, -7, "B*")});
+    LabelsIn(BlackText, 12, Times, Regular, {LabelNear(DevicePt(BStar), 18, 3, "1")});
 }
 
 // Steps 9-12: the shadows of the pyramid's edges on both planes.
@@ -391,10 +393,10 @@ void Step13() {
     Line(DevicePt(KStar), DevicePt(Touch2));
     Dots(BuildPen, ColorBrush(White), {DevicePt(BStar), DevicePt(CStar), DevicePt(P1)}, 2.5);
     DrawingLabels(-20, -8);
-    LabelsIn(BlackText, 17, 0, 3,
+    LabelsIn(BlackText, 17, Times, Italic,
              {LabelNear(DevicePt(BStar), 8, -7, "B*"), LabelNear(DevicePt(CStar), 8, -7, "C*"),
               LabelNear(D2Star(), -3, -21, "D*"), LabelNear(DevicePt(KStar), 4, -4, "(K*)")});
-    LabelsIn(BlackText, 12, 0, 0,
+    LabelsIn(BlackText, 12, Times, Regular,
              {LabelNear(DevicePt(BStar), 18, 3, "1"), LabelNear(DevicePt(CStar), 18, 3, "1"),
               LabelNear(D2Star(), 10, -12, "2"), LabelNear(DevicePt(KStar), 20, 5, "1")});
     Text16_11Page1();
@@ -411,7 +413,8 @@ void Step14() {
 void Step15() {
     Line(AxisPen, DevicePt(Two1), DevicePt(Two1, -65, 0));
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(One1, 1, 0), DevicePt(Two1, 1, 0)}, 2.5);
-    LabelsIn(BlackText, 16, 0, 0, {LabelNear(DevicePt(One1), 8, -12, "1'"), LabelNear(DevicePt(Two1), -60, -17, "2'")});
+    LabelsIn(BlackText, 16, Times, Regular,
+             {LabelNear(DevicePt(One1), 8, -12, "1'"), LabelNear(DevicePt(Two1), -60, -17, "2'")});
     Text16_11Page2();
 }
 
@@ -477,7 +480,8 @@ void Step23() {
     Dots(ThinPen(Red), ColorBrush(Red), {AxisFoot(One1), AxisFoot(Two1)}, 2.5);
     Dots(BuildPen, ColorBrush(White),
          {DevicePt(FrontPB1, 1, 0), DevicePt(FrontPC1), DevicePt(FrontPC2), DevicePt(FrontPB2, 1, 0)}, 2.5);
-    LabelsIn(BlackText, 16, 0, 0, {LabelNear(AxisFoot(One1), -15, 3, "1''"), LabelNear(AxisFoot(Two1), -15, 3, "2''")});
+    LabelsIn(BlackText, 16, Times, Regular,
+             {LabelNear(AxisFoot(One1), -15, 3, "1''"), LabelNear(AxisFoot(Two1), -15, 3, "2''")});
 }
 
 // Step 24: the contour in the frontal view, in the thin blue pen of the
@@ -549,10 +553,10 @@ void Step25() {
         {DevicePt(FrontPB1, 1, 0), DevicePt(FrontPC1), DevicePt(FrontPC2), DevicePt(BStar), DevicePt(CStar),
          DevicePt(EdgePB1), DevicePt(EdgePB2), DevicePt(EdgePC1), DevicePt(EdgePC2), DevicePt(KOnFace, 1, 0), D2Star()},
         2.5);
-    LabelsIn(BlackText, 17, 0, 3,
+    LabelsIn(BlackText, 17, Times, Italic,
              {LabelNear(DevicePt(E1), 2, -17, "E'"), LabelNear(F2(), -8, 4, "F''"),
               LabelNear(DevicePt(KStar), 4, -4, "(K*)")});
-    LabelsIn(BlackText, 12, 0, 0, {LabelNear(DevicePt(KStar), 20, 5, "1")});
+    LabelsIn(BlackText, 12, Times, Regular, {LabelNear(DevicePt(KStar), 20, 5, "1")});
 }
 
 // The pyramid's own shadow: both hexagons in the grey brush.
@@ -575,7 +579,8 @@ void Step26() {
     Line(DevicePt(EdgePB1), DevicePt(OnPB1));
     FoundPoints();
     Dots(BuildPen, ColorBrush(White), {DevicePt(BStar), DevicePt(P1), DevicePt(EdgePB1)}, 2.5);
-    LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(F1), -20, 2, "F'"), LabelNear(DevicePt(C1), 7, -1, "C'")});
+    LabelsIn(BlackText, 17, Times, Italic,
+             {LabelNear(DevicePt(F1), -20, 2, "F'"), LabelNear(DevicePt(C1), 7, -1, "C'")});
 }
 
 // Step 27: the final picture, every shadow filled, with the three pages.

@@ -85,7 +85,7 @@ void Cone0() {
     Path(OutlinePen, {BaseAt(Low), DevicePt(Top), BaseAt(Right), BaseAt(Low)});
     Line(CentrePen, Dev(tx[Top], Base + 10), DevicePt(Top));
     SelectTextColour(BlackText);
-    LabelsIn(BlackText, 18, 0, 3,
+    LabelsIn(BlackText, 18, Times, Italic,
              {LabelNear(DeviceXY(Sign2, Sign1), 2, -17, "s''"), LabelNear(DevicePt(Sign2), 2, -2, "s'"),
               LabelNear(DevicePt(Top), 8, -8, "K ''"),
               LabelNear(Dev(tx[Top] - Radius + 15, Base - 1.7 * Radius), 0, 0, "l ''")});
@@ -97,22 +97,22 @@ void Cone1() {
     Line(CentrePen, Point1(), DevicePt(Top));
     Semicircle();
     Dots(BuildPen, ColorBrush(White), {Point1()}, 2.5);
-    LabelsIn(BlackText, 16, 0, 0, {LabelNear(Point1(), 7, 3, "1")});
+    LabelsIn(BlackText, 16, Times, Regular, {LabelNear(Point1(), 7, 3, "1")});
 }
 
 // Step 2: from 1 parallel to the left contour, to 2 on the base line.
 void Cone2() {
     Line(BuildPen, Point1(), Point2());
     Dots(BuildPen, ColorBrush(White), {Point1(), Point2()}, 2.5);
-    LabelsIn(BlackText, 16, 0, 0, {LabelNear(Point2(), -2, -18, "2")});
+    LabelsIn(BlackText, 16, Times, Regular, {LabelNear(Point2(), -2, -18, "2")});
 }
 
 // Step 3: from 2 at 45 degrees to 3 on the semicircle.
 void Cone3() {
     Line(BuildPen, Point2(), Point3());
     Dots(BuildPen, ColorBrush(White), {Point2(), Point3()}, 2.5);
-    LabelsIn(BlackText, 16, 0, 0, {LabelNear(Point3(), 2, 3, "3")});
-    LabelsIn(BlackText, 15, 0, 0, {LabelNear(Point2(), 17, 3, "45")});
+    LabelsIn(BlackText, 16, Times, Regular, {LabelNear(Point3(), 2, 3, "3")});
+    LabelsIn(BlackText, 15, Times, Regular, {LabelNear(Point2(), 17, 3, "45")});
     Dots(AxisPen, NoBrush, {Pt{Point2().x + Sx(33), Point2().y + Sy(8)}}, 2.5);
 }
 
@@ -121,7 +121,7 @@ void Cone3() {
 void Cone4() {
     Line(BuildPen, Point3(), ConePoint4());
     Dots(BuildPen, ColorBrush(White), {ConePoint4(), Point3()}, 2.5);
-    LabelsIn(BlackText, 16, 0, 0, {LabelNear(ConePoint4(), -13, -18, "4")});
+    LabelsIn(BlackText, 16, Times, Regular, {LabelNear(ConePoint4(), -13, -18, "4")});
 }
 
 // Step 5: the cone's own shadow right of the generator through 4.
@@ -137,8 +137,8 @@ void Cone6() {
     Line(BuildPen, Point2(), ConePoint5());
     Dots(BuildPen, ColorBrush(White), {Point2(), ConePoint5()}, 2.5);
     WhiteRectPx(Pt{Point2().x + Sx(-30), Point2().y + Sy(3)}, Pt{Point2().x + Sx(-20), Point2().y + Sy(19)});
-    LabelsIn(BlackText, 16, 0, 0, {LabelNear(ConePoint5(), -8, 3, "5")});
-    LabelsIn(BlackText, 15, 0, 0, {LabelNear(Point2(), -30, 3, "45")});
+    LabelsIn(BlackText, 16, Times, Regular, {LabelNear(ConePoint5(), -8, 3, "5")});
+    LabelsIn(BlackText, 15, Times, Regular, {LabelNear(Point2(), -30, 3, "45")});
     Dots(AxisPen, NoBrush, {Pt{Point2().x + Sx(-14), Point2().y + Sy(8)}}, 2.5);
 }
 
@@ -146,7 +146,7 @@ void Cone6() {
 void Cone7() {
     Line(BuildPen, ConePoint5(), Point6());
     Dots(BuildPen, ColorBrush(White), {Point6(), ConePoint5()}, 2.5);
-    LabelsIn(BlackText, 16, 0, 0, {LabelNear(Point6(), -13, -18, "6")});
+    LabelsIn(BlackText, 16, Times, Regular, {LabelNear(Point6(), -13, -18, "6")});
 }
 
 // Step 8: the hidden terminator through 6.
@@ -176,7 +176,7 @@ void Cylinder9() {
     ComputeCylinderOfRevolution();
     Path(OutlinePen, {BaseAt(Low), DeviceXY(Low, Top), DeviceXY(Right, Top), BaseAt(Right), BaseAt(Low)});
     Line(CentrePen, Dev(tx[Top], Base + 10), DevicePt(Top));
-    LabelsIn(BlackText, 18, 0, 3, {LabelNear(Dev(tx[Top] - Radius - 25, Base - 1.7 * Radius), 0, 0, "l ''")});
+    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(Dev(tx[Top] - Radius - 25, Base - 1.7 * Radius), 0, 0, "l ''")});
     Text16_12Page2();
 }
 
@@ -185,7 +185,7 @@ void Cylinder10() {
     Line(Dev(tx[Top], Base + 10), DeviceXY(Top, Low));
     Semicircle();
     Dots(BuildPen, ColorBrush(White), {Point2()}, 2.5);
-    LabelsIn(BlackText, 16, 0, 0, {LabelNear(Point2(), 7, -18, "2")});
+    LabelsIn(BlackText, 16, Times, Regular, {LabelNear(Point2(), 7, -18, "2")});
 }
 
 // Step 11: both radii at 45 degrees.
@@ -193,8 +193,8 @@ void Cylinder11() {
     Line(BuildPen, Point2(), Point3());
     Line(Point2(), ConePoint5());
     Dots(BuildPen, ColorBrush(White), {Point2(), Point3(), ConePoint5()}, 2.5);
-    LabelsIn(BlackText, 16, 0, 0, {LabelNear(Point3(), 2, 3, "3"), LabelNear(ConePoint5(), -8, 3, "5")});
-    LabelsIn(BlackText, 15, 0, 0, {LabelNear(Point2(), 18, 3, "45"), LabelNear(Point2(), -30, 3, "45")});
+    LabelsIn(BlackText, 16, Times, Regular, {LabelNear(Point3(), 2, 3, "3"), LabelNear(ConePoint5(), -8, 3, "5")});
+    LabelsIn(BlackText, 15, Times, Regular, {LabelNear(Point2(), 18, 3, "45"), LabelNear(Point2(), -30, 3, "45")});
     Dots(AxisPen, NoBrush, {Pt{Point2().x + Sx(34), Point2().y + Sy(8)}, Pt{Point2().x + Sx(-14), Point2().y + Sy(8)}},
          2.5);
 }
@@ -204,7 +204,7 @@ void Cylinder12() {
     Line(BuildPen, Point3(), ConePoint4());
     Line(ConePoint5(), Point6());
     Dots(BuildPen, ColorBrush(White), {Point6(), ConePoint5(), ConePoint4(), Point3()}, 2.5);
-    LabelsIn(BlackText, 16, 0, 0, {LabelNear(ConePoint4(), -13, -18, "4"), LabelNear(Point6(), 7, -18, "6")});
+    LabelsIn(BlackText, 16, Times, Regular, {LabelNear(ConePoint4(), -13, -18, "4"), LabelNear(Point6(), 7, -18, "6")});
 }
 
 // Step 13: the cylinder's own shadow right of the generator through 4.
@@ -287,7 +287,8 @@ void Sphere16() {
     Line(BuildPen, SpherePoint2(), SpherePoint1());
     Line(DevicePt(Two), DevicePt(Three));
     Dots(BuildPen, ColorBrush(White), {DevicePt(Top), SpherePoint2(), SpherePoint1()}, 2.5);
-    LabelsIn(BlackText, 16, 0, 0, {LabelNear(SpherePoint2(), -12, 2, "2"), LabelNear(SpherePoint1(), 10, -12, "1")});
+    LabelsIn(BlackText, 16, Times, Regular,
+             {LabelNear(SpherePoint2(), -12, 2, "2"), LabelNear(SpherePoint1(), 10, -12, "1")});
 }
 
 // Step 17: from 1 at 30 degrees to the diameter 1-2, to 3 and 4.
@@ -295,8 +296,10 @@ void Sphere17() {
     Line(BuildPen, SpherePoint1(), SpherePoint3());
     Line(SpherePoint1(), SpherePoint4());
     Dots(BuildPen, ColorBrush(White), {SpherePoint3(), SpherePoint4(), SpherePoint1()}, 2.5);
-    LabelsIn(BlackText, 16, 0, 0, {LabelNear(SpherePoint3(), -1, -22, "3"), LabelNear(SpherePoint4(), -15, -9, "4")});
-    LabelsIn(BlackText, 15, 0, 0, {LabelNear(SpherePoint1(), -41, 13, "30"), LabelNear(SpherePoint1(), -30, 31, "30")});
+    LabelsIn(BlackText, 16, Times, Regular,
+             {LabelNear(SpherePoint3(), -1, -22, "3"), LabelNear(SpherePoint4(), -15, -9, "4")});
+    LabelsIn(BlackText, 15, Times, Regular,
+             {LabelNear(SpherePoint1(), -41, 13, "30"), LabelNear(SpherePoint1(), -30, 31, "30")});
     Dots(AxisPen, NoBrush,
          {Pt{SpherePoint1().x + Sx(-25), SpherePoint1().y + Sy(16)},
           Pt{SpherePoint1().x + Sx(-14), SpherePoint1().y + Sy(34)}},
@@ -312,7 +315,7 @@ void Sphere18() {
     Line(SpherePoint2(), SpherePoint8());
     Dots(BuildPen, ColorBrush(White),
          {SpherePoint1(), SpherePoint5(), SpherePoint6(), SpherePoint2(), SpherePoint7(), SpherePoint8()}, 2.5);
-    LabelsIn(BlackText, 16, 0, 0,
+    LabelsIn(BlackText, 16, Times, Regular,
              {LabelNear(SpherePoint5(), 0, 5, "5"), LabelNear(SpherePoint6(), -12, -15, "6"),
               LabelNear(SpherePoint7(), -11, -16, "7"), LabelNear(SpherePoint8(), -12, -17, "8")});
 }
@@ -354,7 +357,7 @@ void Sphere20() {
     // apart along it, and the sliver between them was painted grey.
     Line(SpherePoint2(), SpherePoint1());
     SpherePoints();
-    LabelsIn(BlackText, 16, 0, 0, {LabelNear(SpherePoint5(), 0, 5, "5")});
+    LabelsIn(BlackText, 16, Times, Regular, {LabelNear(SpherePoint5(), 0, 5, "5")});
 }
 
 // clang-format off

@@ -173,7 +173,7 @@ void SignLines() {
 }
 
 void SignLabels() {
-    LabelsIn(BlackText, 18, 0, 3,
+    LabelsIn(BlackText, 18, Times, Italic,
              {LabelNear(DeviceXY(Sign2, Sign1), 2, -17, "s''"), LabelNear(DevicePt(Sign2), 2, -2, "s'")});
 }
 
@@ -267,7 +267,7 @@ void SphereCastShadow() {
 // The names of the prism's vertices, as step 0 writes them; C'' stands
 // elsewhere in the redrawn scene.
 void PrismLabels(double c2dx, double c2dy) {
-    LabelsIn(BlackText, 17, 0, 3,
+    LabelsIn(BlackText, 17, Times, Italic,
              {LabelNear(DevicePt(A1), -22, -2, "A'"), LabelNear(DevicePt(B1), 5, -2, "B'"),
               LabelNear(DevicePt(C1), -5, -20, "C'"), LabelNear(DevicePt(D1), -21, -7, "D'"),
               LabelNear(DevicePt(E1), -18, -7, "E'"), LabelNear(DevicePt(F1), -10, -18, "F'"),
@@ -295,13 +295,14 @@ void SceneAfterStep18() {
          2.5);
     SignLabels();
     PrismLabels(6, -17);
-    LabelsIn(BlackText, 17, 0, 3,
+    LabelsIn(BlackText, 17, Times, Italic,
              {LabelNear(DevicePt(LStar2), -25, -4, "L*"), LabelNear(DevicePt(LStar1), -25, -8, "L*"),
               LabelNear(DevicePt(L1), -10, 4, "L'"), LabelNear(DevicePt(L2), 6, -20, "L''")});
-    LabelsIn(BlackText, 16, 0, 0,
+    LabelsIn(BlackText, 16, Times, Regular,
              {LabelNear(DevicePt(One1), -14, 2, "1'"), LabelNear(DevicePt(Two1), 2, 4, "2'"),
               LabelNear(PointOneFront(), -16, 2, "1''"), LabelNear(PointTwoFront(), -16, 2, "2''")});
-    LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(LStar2), -15, 5, "2"), LabelNear(DevicePt(LStar1), -15, 1, "1")});
+    LabelsIn(BlackText, 13, Times, Regular,
+             {LabelNear(DevicePt(LStar2), -15, 5, "2"), LabelNear(DevicePt(LStar1), -15, 1, "1")});
 }
 
 // ------------------------------------------------------------------ steps
@@ -351,16 +352,16 @@ void Step4() {
     Line(DevicePt(A1), DevicePt(AStar));
     Line(LinkPen, DevicePt(AStar), AxisAt(AStar));
     Dots(BuildPen, ColorBrush(White), {DevicePt(AStar), DevicePt(A1)}, 2.5);
-    LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(AStar), -2, 3, "A*")});
-    LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(AStar), 8, 13, "1")});
+    LabelsIn(BlackText, 17, Times, Italic, {LabelNear(DevicePt(AStar), -2, 3, "A*")});
+    LabelsIn(BlackText, 13, Times, Regular, {LabelNear(DevicePt(AStar), 8, 13, "1")});
 }
 
 void Step5() {
     Line(RayPen, DevicePt(E1), DevicePt(EStar));
     Line(BuildPen, DevicePt(AStar), DevicePt(EStar));
     Dots(BuildPen, ColorBrush(White), {DevicePt(AStar), DevicePt(EStar), DevicePt(E1)}, 2.5);
-    LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(EStar), -2, 5, "E*")});
-    LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(EStar), 8, 15, "1")});
+    LabelsIn(BlackText, 17, Times, Italic, {LabelNear(DevicePt(EStar), -2, 5, "E*")});
+    LabelsIn(BlackText, 13, Times, Regular, {LabelNear(DevicePt(EStar), 8, 15, "1")});
 }
 
 // Step 6: in the construction pen step 5's marks left.
@@ -377,8 +378,8 @@ void Step7() {
     Path(OutlinePen, {DevicePt(F1), DevicePt(C1), DevicePt(B1)});
     Dots(BuildPen, ColorBrush(White),
          {DevicePt(AStar), DevicePt(EStar), DevicePt(F1), DevicePt(B1), DevicePt(E1), DevicePt(A1)}, 2.5);
-    LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(EStar), -2, 5, "E*")});
-    LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(EStar), 8, 15, "1")});
+    LabelsIn(BlackText, 17, Times, Italic, {LabelNear(DevicePt(EStar), -2, 5, "E*")});
+    LabelsIn(BlackText, 13, Times, Regular, {LabelNear(DevicePt(EStar), 8, 15, "1")});
 }
 
 // Steps 8-12: the extreme points N and L of the terminator and the
@@ -387,7 +388,8 @@ void Step8() {
     Select(RayPen);
     Select(ColorBrush(Red));
     Dots({DevicePt(N1), DevicePt(L1)}, 3);
-    LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(N1), -9, 5, "N'"), LabelNear(DevicePt(L1), -6, 7, "L'")});
+    LabelsIn(BlackText, 17, Times, Italic,
+             {LabelNear(DevicePt(N1), -9, 5, "N'"), LabelNear(DevicePt(L1), -6, 7, "L'")});
 }
 
 void Step9() {
@@ -397,7 +399,8 @@ void Step9() {
     Line(DevicePt(L1), DevicePt(L1, 0, -50));
     Line(DevicePt(L2), DevicePt(L2, 0, 30));
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(N1), DevicePt(L1), DevicePt(L2), DevicePt(N2)}, 2.5);
-    LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(N2), -20, 5, "N''"), LabelNear(DevicePt(L2), 6, -18, "L''")});
+    LabelsIn(BlackText, 17, Times, Italic,
+             {LabelNear(DevicePt(N2), -20, 5, "N''"), LabelNear(DevicePt(L2), 6, -18, "L''")});
 }
 
 void Step10() {
@@ -413,9 +416,10 @@ void Step10() {
     Line(DevicePt(N1), DevicePt(OStar));
     Select(ColorBrush(White));
     Dots(BuildPen, NoBrush, {DevicePt(LImag, 0, 1), DevicePt(NStar, 0, 1), DevicePt(OStar, 0, 1)}, 2.5);
-    LabelsIn(BlackText, 17, 0, 3,
+    LabelsIn(BlackText, 17, Times, Italic,
              {LabelNear(DevicePt(NStar), -6, 8, "N*"), LabelNear(DevicePt(LImag), 6, -18, "(L*)")});
-    LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(NStar), 4, 18, "1"), LabelNear(DevicePt(LImag), 18, -9, "1")});
+    LabelsIn(BlackText, 13, Times, Regular,
+             {LabelNear(DevicePt(NStar), 4, 18, "1"), LabelNear(DevicePt(LImag), 18, -9, "1")});
 }
 
 void Step11() {
@@ -442,7 +446,8 @@ void Step12() {
 // and L* on the face through the ray plane through the centre.
 void Step13() {
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(One1), DevicePt(Two1)}, 2.5);
-    LabelsIn(BlackText, 16, 0, 0, {LabelNear(DevicePt(One1), -14, 2, "1'"), LabelNear(DevicePt(Two1), 4, 4, "2'")});
+    LabelsIn(BlackText, 16, Times, Regular,
+             {LabelNear(DevicePt(One1), -14, 2, "1'"), LabelNear(DevicePt(Two1), 4, 4, "2'")});
 }
 
 void Step14() {
@@ -452,13 +457,13 @@ void Step14() {
     Line(DevicePt(Two1), DevicePt(Two1, 0, -40));
     Line(PointTwoFront(), Pt{PointTwoFront().x, PointTwoFront().y + Sy(40)});
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(One1), DevicePt(Two1), PointOneFront(), PointTwoFront()}, 2.5);
-    LabelsIn(BlackText, 16, 0, 0,
+    LabelsIn(BlackText, 16, Times, Regular,
              {LabelNear(PointOneFront(), -16, 2, "1''"), LabelNear(PointTwoFront(), 4, -18, "2''")});
 }
 
 void Step15() {
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(Three1), DevicePt(Four1)}, 2.5);
-    LabelsIn(BlackText, 16, 0, 0,
+    LabelsIn(BlackText, 16, Times, Regular,
              {LabelNear(DevicePt(Three1), -12, -18, "3'"), LabelNear(DevicePt(Four1), -2, 3, "4'")});
 }
 
@@ -471,21 +476,21 @@ void Step16() {
     Line(four2, Pt{four2.x, four2.y + Sy(50)});
     Line(BuildPen, three2, four2);
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(Three1), DevicePt(Four1), three2, four2}, 2.5);
-    LabelsIn(BlackText, 16, 0, 0, {LabelNear(three2, 5, 3, "3''"), LabelNear(four2, -2, -20, "4''")});
+    LabelsIn(BlackText, 16, Times, Regular, {LabelNear(three2, 5, 3, "3''"), LabelNear(four2, -2, -20, "4''")});
 }
 
 // Step 17: in the pen and brush step 16 left.
 void Step17() {
     Dot(DevicePt(LStar2), 2.5);
-    LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(LStar2), -25, -6, "L*")});
-    LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(LStar2), -15, 3, "2")});
+    LabelsIn(BlackText, 17, Times, Italic, {LabelNear(DevicePt(LStar2), -25, -6, "L*")});
+    LabelsIn(BlackText, 13, Times, Regular, {LabelNear(DevicePt(LStar2), -15, 3, "2")});
 }
 
 void Step18() {
     Line(LinkPen, DevicePt(LStar2), DevicePt(LStar1));
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(LStar2), DevicePt(LStar1)}, 2.5);
-    LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(LStar1), -25, -10, "L*")});
-    LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(LStar1), -15, -1, "1")});
+    LabelsIn(BlackText, 17, Times, Italic, {LabelNear(DevicePt(LStar1), -25, -10, "L*")});
+    LabelsIn(BlackText, 13, Times, Regular, {LabelNear(DevicePt(LStar1), -15, -1, "1")});
 }
 
 // Step 19: the scene redrawn; the passes over a point M begin.
@@ -623,9 +628,9 @@ void Step29() {
     Select(ColorBrush(Red));
     Dots({DevicePt(LStar2), DevicePt(LStar1), PointTwoFront(), PointOneFront(), DevicePt(Two1), DevicePt(One1)}, 2.5);
     for (const POINT& p : MShadowPoints) Dot(PixelPt(p), 2.5);
-    LabelsIn(BlackText, 17, 0, 3,
+    LabelsIn(BlackText, 17, Times, Italic,
              {LabelNear(DevicePt(LStar2), -23, 2, "L*"), LabelNear(DevicePt(LStar1), -27, -5, "L*")});
-    LabelsIn(BlackText, 13, 0, 0,
+    LabelsIn(BlackText, 13, Times, Regular,
              {LabelNear(DevicePt(LStar2), -13, 11, "2"), LabelNear(DevicePt(LStar1), -18, 3, "1")});
 }
 

@@ -128,7 +128,7 @@ void Step0() {
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(LeftJamb), DevicePt(RightJamb), DevicePt(OpeningBottomLeft), DevicePt(AFront), DevicePt(CFront)});
     SelectTextColour(BlackText);
-    Labels(18, 3,
+    Labels(18, Italic,
            {LabelNear(DevicePt(LeftJamb), -25, 4, "A' = B'"), LabelNear(DevicePt(RightJamb), -5, 4, "C '"),
             LabelNear(DevicePt(AFront), -25, -8, "A''"), LabelNear(DevicePt(OpeningBottomLeft), -25, -8, "B''"),
             LabelNear(DevicePt(CFront), 8, -8, "C ''")});
@@ -141,9 +141,9 @@ void Step1() {
     Line(DevicePt(AFront), DevicePt(AShadow));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(LeftJamb), DevicePt(AFront), DeviceXY(AShadow, RecessBackLeft), DevicePt(AShadow)});
-    Labels(18, 3,
+    Labels(18, Italic,
            {LabelNear(DeviceXY(AShadow, RecessBackLeft), -2, 3, "A*"), LabelNear(DevicePt(AShadow), 8, 3, "A*")});
-    Labels(13, 0,
+    Labels(13, Regular,
            {LabelNear(DeviceXY(AShadow, RecessBackLeft), 9, 13, "1"), LabelNear(DevicePt(AShadow), 19, 13, "2")});
 }
 
@@ -205,7 +205,7 @@ void Step3() {
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DeviceXY(OpeningBottomLeft, LeftJamb), DeviceXY(DFront, LeftJamb), DeviceXY(CFront, LeftJamb),
           DevicePt(OpeningBottomLeft), DeviceXY(OpeningBottomLeft, BFront), DevicePt(CFront), DevicePt(DFront)});
-    Labels(18, 3,
+    Labels(18, Italic,
            {LabelNear(DevicePt(LeftJamb), -25, 4, "A' = B'"), LabelNear(DeviceXY(RightJamb, LeftJamb), -5, 4, "D '"),
             LabelNear(DeviceXY(CFront, LeftJamb), -5, 4, "C '"), LabelNear(DevicePt(BFront), -25, -8, "B''"),
             LabelNear(DevicePt(OpeningBottomLeft), -25, -8, "A''"), LabelNear(DevicePt(CFront), 8, -16, "C ''"),
@@ -223,10 +223,10 @@ void Step4() {
          {DeviceXY(OpeningBottomLeft, LeftJamb), DeviceXY(DFront, LeftJamb), DeviceXY(CFront, LeftJamb),
           DevicePt(OpeningBottomLeft), DeviceXY(OpeningBottomLeft, BFront), DevicePt(CFront), DevicePt(DFront),
           DeviceXY(AShadow, RecessBackLeft), DeviceXY(CShadow, RecessBackLeft), DevicePt(AShadow), DevicePt(CShadow)});
-    Labels(18, 3,
+    Labels(18, Italic,
            {LabelNear(DeviceXY(AShadow, RecessBackLeft), -2, 4, "A*"), LabelNear(DevicePt(AShadow), 8, 3, "A*"),
             LabelNear(DeviceXY(CShadow, RecessBackLeft), 2, 3, "C*"), LabelNear(DevicePt(CShadow), -8, 8, "C*")});
-    Labels(13, 0,
+    Labels(13, Regular,
            {LabelNear(DeviceXY(AShadow, RecessBackLeft), 9, 13, "1"), LabelNear(DevicePt(AShadow), 19, 13, "2"),
             LabelNear(DeviceXY(CShadow, RecessBackLeft), 13, 13, "1"), LabelNear(DevicePt(CShadow), 3, 18, "2")});
 }
@@ -306,7 +306,7 @@ void Step7() {
     ArchedOpening();
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(LeftJamb), DevicePt(AFront), DevicePt(BFront), DeviceXY(BFront, LeftJamb)});
-    Labels(18, 3,
+    Labels(18, Italic,
            {LabelNear(DevicePt(LeftJamb), -5, 4, "A'"), LabelNear(DeviceXY(BFront, LeftJamb), -5, 4, "B'"),
             LabelNear(DevicePt(AFront), -25, -8, "A''"), LabelNear(DevicePt(BFront), -17, 4, "B''")});
     Text16_14Page3();
@@ -321,11 +321,11 @@ void Step8() {
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(LeftJamb), DevicePt(AFront), DevicePt(BFront), DeviceXY(BFront, LeftJamb), DevicePt(AShadow),
           DevicePt(BShadow), DeviceXY(AShadow, RecessBackLeft), DeviceXY(BShadow, RecessBackLeft)});
-    Labels(18, 3,
+    Labels(18, Italic,
            {LabelNear(DevicePt(AShadow), 8, -8, "A*"), LabelNear(DevicePt(BShadow), 5, 3, "(B*)"),
             LabelNear(DeviceXY(AShadow, RecessBackLeft), -2, 4, "A*"),
             LabelNear(DeviceXY(BShadow, RecessBackLeft), -2, 4, "(B*)")});
-    Labels(13, 0,
+    Labels(13, Regular,
            {LabelNear(DevicePt(AShadow), 19, 2, "2"), LabelNear(DevicePt(BShadow), 20, 13, "2"),
             LabelNear(DeviceXY(AShadow, RecessBackLeft), 8, 14, "1"),
             LabelNear(DeviceXY(BShadow, RecessBackLeft), 13, 14, "1")});
@@ -363,8 +363,8 @@ void Step10() {
     DrawCircleNeedle(tx[BShadowArrow], ty[BShadowArrow], 15, 1, 0);
     Select(BuildPen);
     Dots({DevicePt(AFront), DevicePt(BFront), DevicePt(AShadow), DevicePt(BShadow)});
-    Labels(18, 3, {LabelNear(DevicePt(BFront), -17, 4, "B''"), LabelNear(DevicePt(AShadow), 8, -8, "A*")});
-    Labels(13, 0, {LabelNear(DevicePt(AShadow), 19, 2, "2")});
+    Labels(18, Italic, {LabelNear(DevicePt(BFront), -17, 4, "B''"), LabelNear(DevicePt(AShadow), 8, -8, "A*")});
+    Labels(13, Regular, {LabelNear(DevicePt(AShadow), 19, 2, "2")});
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ void AxisAndCentre() {
 
 void NicheLabels() {
     using namespace CylindricalNiche;
-    Labels(18, 3,
+    Labels(18, Italic,
            {LabelNear(DevicePt(LeftJamb), -2, 4, "A'"), LabelNear(DevicePt(RightJamb), -5, 4, "B'"),
             LabelNear(DevicePt(AFront), -25, -8, "A''"), LabelNear(DevicePt(BFront), 8, -8, "B''")});
 }
@@ -150,8 +150,8 @@ void Step12() {
     Line(DevicePt(AFront), DevicePt(AShadowFront));
     Select(BuildPen);
     Dots({DevicePt(LeftJamb), DevicePt(AFront), DevicePt(AShadowPlan), DevicePt(AShadowFront)});
-    Labels(18, 3, {LabelNear(DevicePt(AShadowFront), 8, 5, "A*"), LabelNear(DevicePt(AShadowPlan), 0, 4, "A*")});
-    Labels(13, 0,
+    Labels(18, Italic, {LabelNear(DevicePt(AShadowFront), 8, 5, "A*"), LabelNear(DevicePt(AShadowPlan), 0, 4, "A*")});
+    Labels(13, Regular,
            {LabelNear(DevicePt(AShadowFront), 19, 15, "2"),
             LabelNear({DevicePt(AShadowFront).x, DevicePt(AShadowPlan).y}, 10, 14, "1")});
     RepeatedPasses = 0;
@@ -227,8 +227,8 @@ void Step17() {
     Dots({DevicePt(LeftJamb), DeviceXY(RightJamb, LeftJamb), DevicePt(AFront), DevicePt(BFront), DevicePt(AShadowFront),
           DevicePt(AShadowPlan)});
     NicheLabels();
-    Labels(18, 3, {LabelNear(DevicePt(AShadowFront), 8, 5, "A*"), LabelNear(DevicePt(AShadowPlan), 0, 4, "A*")});
-    Labels(13, 0,
+    Labels(18, Italic, {LabelNear(DevicePt(AShadowFront), 8, 5, "A*"), LabelNear(DevicePt(AShadowPlan), 0, 4, "A*")});
+    Labels(13, Regular,
            {LabelNear(DevicePt(AShadowFront), 19, 15, "2"),
             LabelNear({DevicePt(AShadowFront).x, DevicePt(AShadowPlan).y}, 11, 14, "1")});
     Text16_14Page4();
@@ -241,7 +241,7 @@ void Step18() {
     const Pt top = DeviceXY(AShadowPlan, BFront);
     Tick(top, -10, 52, 10, 48);
     Tick(top, 58, -10, 62, 10);
-    Labels(18, 3, {LabelNear(DevicePt(AShadowFront), 52, -40, "R")});
+    Labels(18, Italic, {LabelNear(DevicePt(AShadowFront), 52, -40, "R")});
 }
 
 }  // namespace practice

@@ -137,8 +137,8 @@ void ColumnShadows(Pen pen) {
 }
 
 void ShadowOfA() {
-    Labels(18, 3, {LabelNear(DevicePt(AStar), -3, 4, "A*")});
-    Labels(13, 0, {LabelNear(DevicePt(AStar), 7, 14, "2")});
+    Labels(18, Italic, {LabelNear(DevicePt(AStar), -3, 4, "A*")});
+    Labels(13, Regular, {LabelNear(DevicePt(AStar), 7, 14, "2")});
 }
 
 // Entry into := the point t of the way from (ax, ay) to (bx, by): an
@@ -159,7 +159,7 @@ void Step19() {
          {DeviceXY(UpperLeft, LowerEdge), DeviceXY(RightEdge, LowerEdge), DeviceXY(RightEdge, UpperLeft),
           DeviceXY(BPlan, APlan), DeviceXY(BPlan, WallFace), DevicePt(CPlan), DeviceXY(CPlan, WallFace)});
     Labels(
-        18, 3,
+        18, Italic,
         {LabelNear(DeviceXY(UpperLeft, LowerEdge), 8, -22, "A'' = B''"),
          LabelNear(DeviceXY(RightEdge, LowerEdge), -65, -22, "C'' = D''"),
          LabelNear(DeviceXY(RightEdge, UpperLeft), -15, -20, "E''"), LabelNear(DeviceXY(BPlan, APlan), -21, -9, "A'"),
@@ -169,7 +169,7 @@ void Step19() {
 
 void Step20() {
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(P1Plan)});
-    Labels(16, 0, {LabelNear(DevicePt(P1Plan), 8, -3, "1'")});
+    Labels(16, Regular, {LabelNear(DevicePt(P1Plan), 8, -3, "1'")});
 }
 
 void Step21() {
@@ -182,7 +182,7 @@ void Step21() {
 void Step22() {
     Line(DevicePt(P1Plan), DevicePt(P2Plan));
     Dots({DevicePt(P2Plan)});
-    Labels(16, 0, {LabelNear(DevicePt(P2Plan), 2, 4, "2'")});
+    Labels(16, Regular, {LabelNear(DevicePt(P2Plan), 2, 4, "2'")});
 }
 
 void Step23() {
@@ -190,13 +190,13 @@ void Step23() {
     Line(DeviceXY(P2Plan, LowerEdge), ShiftedBy(DeviceXY(P2Plan, LowerEdge), 0, 30));
     Select(RayPen);
     Dots({DevicePt(P2Plan), DeviceXY(P2Plan, LowerEdge)});
-    Labels(16, 0, {LabelNear(DeviceXY(P2Plan, LowerEdge), 2, -20, "2''")});
+    Labels(16, Regular, {LabelNear(DeviceXY(P2Plan, LowerEdge), 2, -20, "2''")});
 }
 
 void Step24() {
     Line(DeviceXY(P2Plan, LowerEdge), DevicePt(P1Front));
     Dots({DevicePt(P1Front)});
-    Labels(16, 0, {LabelNear(DevicePt(P1Front), -20, -2, "1''")});
+    Labels(16, Regular, {LabelNear(DevicePt(P1Front), -20, -2, "1''")});
 }
 
 void Step25() {
@@ -210,7 +210,7 @@ void Step25() {
 void Step26() {
     Line(DevicePt(P1Plan), DevicePt(P3Plan));
     Dots({DevicePt(P3Plan)});
-    Labels(16, 0, {LabelNear(DevicePt(P3Plan), 4, 3, "3'")});
+    Labels(16, Regular, {LabelNear(DevicePt(P3Plan), 4, 3, "3'")});
     Text16_14Page6();
 }
 
@@ -224,7 +224,7 @@ void Step27() {
 void Step28() {
     Line(DevicePt(P1Front), DeviceXY(P3Plan, CStar));
     Dots({DeviceXY(P3Plan, CStar)});
-    Labels(16, 0, {LabelNear(DeviceXY(P3Plan, CStar), 8, 4, "3''")});
+    Labels(16, Regular, {LabelNear(DeviceXY(P3Plan, CStar), 8, 4, "3''")});
 }
 
 void Step29() {
@@ -236,8 +236,8 @@ void Step29() {
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DeviceXY(CPlan, LowerEdge), DevicePt(CPlan), DeviceXY(CPlan, UpperLeft)});
     Dots(ThinPen(Red), ColorBrush(Red), {DeviceXY(CStar, WallFace), DevicePt(CStar), DevicePt(EStar)});
-    Labels(18, 3, {LabelNear(DevicePt(EStar), -15, -37, "E*"), LabelNear(DevicePt(CStar), -25, 5, "C*")});
-    Labels(13, 0, {LabelNear(DevicePt(EStar), -5, -27, "2"), LabelNear(DevicePt(CStar), -15, 15, "2")});
+    Labels(18, Italic, {LabelNear(DevicePt(EStar), -15, -37, "E*"), LabelNear(DevicePt(CStar), -25, 5, "C*")});
+    Labels(13, Regular, {LabelNear(DevicePt(EStar), -5, -27, "2"), LabelNear(DevicePt(CStar), -15, 15, "2")});
 }
 
 void Step30() {
@@ -292,7 +292,7 @@ void Step33() {
     for (const auto& a : arrows) DrawCircleNeedle(tx[a.tip], ty[a.tip], 17, a.k, 0);
     Dots({DeviceXY(P3Plan, CStar), DevicePt(P1Front), DeviceXY(P2Plan, LowerEdge), DevicePt(AStar)});
     ShadowOfA();
-    Labels(16, 0, {LabelNear(DevicePt(P1Front), -20, -2, "1''")});
+    Labels(16, Regular, {LabelNear(DevicePt(P1Front), -20, -2, "1''")});
 }
 
 void Step34() {

@@ -201,15 +201,15 @@ void OwnShadowLines() {
 }
 
 void TangentRayLabels() {
-    Labels(16, 0,
+    Labels(16, Regular,
            {LabelNear(DevicePt(P1Plan), 8, -3, "1'"), LabelNear(DevicePt(P2Plan), 4, 3, "2'"),
             LabelNear(DevicePt(P3Plan), 4, 3, "3'"), LabelNear(DeviceXY(P3Plan, LowerEdge), -4, -18, "3''"),
             LabelNear(DevicePt(P1Front), -20, -2, "1''"), LabelNear(DevicePt(P2Front), 8, 2, "2''")});
-    Labels(18, 3, {LabelNear(APlan(), -18, 4, "A'"), LabelNear(AFront(), -24, 2, "A''")});
+    Labels(18, Italic, {LabelNear(APlan(), -18, 4, "A'"), LabelNear(AFront(), -24, 2, "A''")});
 }
 
 void PointFourLabels() {
-    Labels(16, 0,
+    Labels(16, Regular,
            {LabelNear(DevicePt(P4Plan), 8, -3, "4'"), LabelNear(DeviceXY(P4Plan, LowerEdge), -18, -18, "4''"),
             LabelNear(DeviceXY(P4Plan, UpperLeft), -12, -18, "4''"), LabelNear(DevicePt(P5Plan), 4, 3, "5'"),
             LabelNear(DevicePt(P5Front), -19, -4, "5''"), LabelNear(DevicePt(P5UpperFront), 6, -23, "5''")});
@@ -303,7 +303,7 @@ void Step35() {
 
 void Step36() {
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(P1Plan)});
-    Labels(16, 0, {LabelNear(DevicePt(P1Plan), 8, -3, "1'")});
+    Labels(16, Regular, {LabelNear(DevicePt(P1Plan), 8, -3, "1'")});
 }
 
 void Step37() {
@@ -316,7 +316,7 @@ void Step37() {
 void Step38() {
     Line(DevicePt(P1Plan), DevicePt(P2Plan));
     Dots({DevicePt(P2Plan)});
-    Labels(16, 0, {LabelNear(DevicePt(P2Plan), 4, 3, "2'")});
+    Labels(16, Regular, {LabelNear(DevicePt(P2Plan), 4, 3, "2'")});
 }
 
 void Step39() {
@@ -329,7 +329,7 @@ void Step39() {
 void Step40() {
     Line(DevicePt(P1Plan), DevicePt(P3Plan));
     Dots({DevicePt(P3Plan)});
-    Labels(16, 0, {LabelNear(DevicePt(P3Plan), 4, 3, "3'")});
+    Labels(16, Regular, {LabelNear(DevicePt(P3Plan), 4, 3, "3'")});
 }
 
 void Step41() {
@@ -338,13 +338,13 @@ void Step41() {
     LinkLine(DeviceXY(P3Plan, LowerEdge), 15);
     Select(RayPen);
     Dots({DevicePt(P3Plan), DeviceXY(P3Plan, LowerEdge)});
-    Labels(16, 0, {LabelNear(DeviceXY(P3Plan, LowerEdge), -4, -18, "3''")});
+    Labels(16, Regular, {LabelNear(DeviceXY(P3Plan, LowerEdge), -4, -18, "3''")});
 }
 
 void Step42() {
     Line(DeviceXY(P3Plan, LowerEdge), DevicePt(P2Front));
     Dots({DevicePt(P1Front), DevicePt(P2Front)});
-    Labels(16, 0, {LabelNear(DevicePt(P1Front), -20, -2, "1''"), LabelNear(DevicePt(P2Front), 8, -2, "2''")});
+    Labels(16, Regular, {LabelNear(DevicePt(P1Front), -20, -2, "1''"), LabelNear(DevicePt(P2Front), 8, -2, "2''")});
     RepeatedPasses = 0;
     RayAngle = Radians(80);
     AngleStep = Radians(25);
@@ -367,7 +367,7 @@ void Step44() {
     Select(ErasePen);
     Select(ColorBrush(White));
     Dot(ShiftedBy(APlan(), 8, -14), 12);
-    Labels(18, 3, {LabelNear(APlan(), 2, -22, "A'"), LabelNear(AFront(), -22, 4, "A''")});
+    Labels(18, Italic, {LabelNear(APlan(), 2, -22, "A'"), LabelNear(AFront(), -22, 4, "A''")});
 }
 
 // The shadow of the abacus's lower edge on the column, from A'' (180
@@ -442,7 +442,7 @@ void Step49() {
     Dots({DevicePt(P4Plan), DeviceXY(P4Plan, LowerEdge), DeviceXY(P4Plan, UpperLeft)});
     Select(AxisPen);
     Tick(DeviceXY(P4Plan, UpperLeft), -12, -19, 0, -19);
-    Labels(16, 0,
+    Labels(16, Regular,
            {LabelNear(DevicePt(P4Plan), 8, -3, "4'"), LabelNear(DeviceXY(P4Plan, LowerEdge), -18, -18, "4''"),
             LabelNear(DeviceXY(P4Plan, UpperLeft), -12, -18, "4''")});
 }
@@ -460,7 +460,7 @@ void Step50() {
     Dots({DevicePt(P5Plan), DevicePt(P5Front), DevicePt(P5UpperFront)});
     Select(AxisPen);
     Tick(DevicePt(P5UpperFront), 6, -24, 12, -24);
-    Labels(16, 0,
+    Labels(16, Regular,
            {LabelNear(DevicePt(P5Plan), 4, 3, "5'"), LabelNear(DevicePt(P5Front), -19, -4, "5''"),
             LabelNear(DevicePt(P5UpperFront), 6, -23, "5''")});
     RepeatedPasses = 0;
@@ -563,7 +563,7 @@ void Step58() {
     DrawCircleNeedle(tx[ArrowFront12], ty[ArrowFront12], 15, 1, 0);
     DrawCircleNeedle(tx[ArrowFront45], ty[ArrowFront45], 15, 1, 0);
     DrawCircleNeedle(tx[ArrowUpperFront45], ty[ArrowUpperFront45], 15, 1, 0);
-    Labels(16, 0, {LabelNear(DevicePt(P5Front), -19, -4, "5''")});
+    Labels(16, Regular, {LabelNear(DevicePt(P5Front), -19, -4, "5''")});
 }
 
 // The finished drawing.

@@ -177,7 +177,7 @@ void LightCube() {
     Line(DevicePt(CubeRight), DevicePt(CubeTop));
 }
 void CubeLabels() {
-    Labels(18, 3,
+    Labels(18, Italic,
            {LabelNear(DevicePt(CubeLeft), 10, -52, "s"), LabelNear(DevicePt(CubeLeft), 14, -1, "s'"),
             LabelNear(DeviceXY(Cube, CubeTop), 16, 8, "s''")});
 }
@@ -235,7 +235,7 @@ void CastShadows() {
 }
 
 // The parallel sign by a line that climbs the back wall.
-void ParallelSign(Pt p, double dx, double dy) { Labels(18, 3, {LabelNear(p, dx, dy, "|| s''")}); }
+void ParallelSign(Pt p, double dx, double dy) { Labels(18, Italic, {LabelNear(p, dx, dy, "|| s''")}); }
 
 // ------------------------------------------------------------- steps
 void Step0() {
@@ -245,7 +245,7 @@ void Step0() {
     StairsOutline();
     LightCube();
     Dots(BuildPen, ColorBrush(White), {DevicePt(Afoot), StairA()});
-    Labels(18, 3,
+    Labels(18, Italic,
            {LabelNear(StairD(), -60, 25, "a"), LabelNear(DeviceXY(LandingBack, CheekBackTop), -80, 3, "b"),
             LabelNear(DevicePt(Afoot), -6, 5, "A'"), LabelNear(StairA(), -5, -22, "A")});
     CubeLabels();
@@ -254,17 +254,17 @@ void Step0() {
 void Step1() {
     Line(RayPen, DevicePt(Afoot), DevicePt(P1));
     Dots(BuildPen, ColorBrush(White), {DevicePt(P1), DevicePt(Afoot)});
-    Labels(16, 0, {LabelNear(DevicePt(P1), -5, 4, "1")});
+    Labels(16, Regular, {LabelNear(DevicePt(P1), -5, 4, "1")});
 }
 void Step2() {
     Line(BuildPen, DevicePt(P1), DeviceXY(P1, P2));
     Dots(BuildPen, ColorBrush(White), {DevicePt(P1), DeviceXY(P1, P2)});
-    Labels(16, 0, {LabelNear(DeviceXY(P1, P2), 6, 6, "2")});
+    Labels(16, Regular, {LabelNear(DeviceXY(P1, P2), 6, 6, "2")});
 }
 void Step3() {
     Path({StairA(), DevicePt(B), DeviceXY(Riser1, Riser1Top)});
     Dots(BuildPen, ColorBrush(White), {StairA(), DevicePt(B)});
-    Labels(18, 3, {LabelNear(DevicePt(B), -10, 5, "B = (B*)")});
+    Labels(18, Italic, {LabelNear(DevicePt(B), -10, 5, "B = (B*)")});
 }
 void Step4() {
     Select(RayPen);
@@ -272,25 +272,25 @@ void Step4() {
     Line(DeviceXY(P1, P2), DevicePt(Astar));
     Dots(BuildPen, ColorBrush(White), {StairA(), DeviceXY(P1, P2)});
     Dots(BuildPen, ColorBrush(White), {DevicePt(Astar)}, 2.5);
-    Labels(18, 3, {LabelNear(DevicePt(Astar), 7, -1, "A*")});
+    Labels(18, Italic, {LabelNear(DevicePt(Astar), 7, -1, "A*")});
 }
 void Step5() {
     Line(DevicePt(B), DevicePt(P3));
     Dots(BuildPen, ColorBrush(White), {DevicePt(B)});
     Dots(BuildPen, ColorBrush(White), {DevicePt(Astar)}, 2.5);
     Dots(BuildPen, ColorBrush(White), {DevicePt(P3)});
-    Labels(16, 0, {LabelNear(DevicePt(P3), 5, -17, "3")});
+    Labels(16, Regular, {LabelNear(DevicePt(P3), 5, -17, "3")});
 }
 void Step6() {
     Line(DevicePt(Riser2), StairC());
     Dots(BuildPen, ColorBrush(White), {StairC()});
-    Labels(18, 3, {LabelNear(StairC(), -70, -10, "С = (С*)")});
+    Labels(18, Italic, {LabelNear(StairC(), -70, -10, "С = (С*)")});
 }
 void Step7() {
     Line(RayPen, StairC(), DevicePt(P4));
     Line(BuildPen, DevicePt(P4), DevicePt(P3));
     Dots(BuildPen, ColorBrush(White), {StairC(), DevicePt(P3), DevicePt(P4), DeviceXY(Riser2, Riser2Top)});
-    Labels(16, 0, {LabelNear(DevicePt(P4), -8, 4, "4")});
+    Labels(16, Regular, {LabelNear(DevicePt(P4), -8, 4, "4")});
 }
 void Step8() {
     Line(DevicePt(P4), DevicePt(Tread3));
@@ -299,19 +299,19 @@ void Step8() {
 void Step9() {
     Line(DevicePt(Tread3), DevicePt(P5));
     Dots(BuildPen, ColorBrush(White), {DevicePt(P5), DevicePt(Tread3)});
-    Labels(16, 0, {LabelNear(DevicePt(P5), -8, 4, "5")});
+    Labels(16, Regular, {LabelNear(DevicePt(P5), -8, 4, "5")});
 }
 void Step10() {
     Line(RayPen, StairD(), DevicePt(Dstar));
     Line(BuildPen, DevicePt(P5), DevicePt(Dstar));
     Dots(BuildPen, ColorBrush(White), {StairD(), DevicePt(P5), DevicePt(Dstar)});
-    Labels(18, 3, {LabelNear(StairD(), -7, -21, "D"), LabelNear(DevicePt(Dstar), -4, 4, "D*")});
+    Labels(18, Italic, {LabelNear(StairD(), -7, -21, "D"), LabelNear(DevicePt(Dstar), -4, 4, "D*")});
 }
 void Step11() {
     Line(RayPen, DeviceXY(LandingBack, CheekBackTop), DevicePt(P6));
     Line(BuildPen, DevicePt(Dstar), DevicePt(P6));
     Dots(BuildPen, ColorBrush(White), {DeviceXY(LandingBack, CheekBackTop), DevicePt(P6)});
-    Labels(16, 0, {LabelNear(DevicePt(P6), -6, 4, "6")});
+    Labels(16, Regular, {LabelNear(DevicePt(P6), -6, 4, "6")});
     ParallelSign(DeviceXY(LandingBack, CheekBackTop), 25, 20);
 }
 void Step12() {
@@ -319,26 +319,26 @@ void Step12() {
     Line(DevicePt(Right1), DevicePt(P7));
     Line(DeviceXY(Right1, RightTop1), DevicePt(P7));
     Dots(BuildPen, ColorBrush(White), {DevicePt(Right1), DeviceXY(Right1, RightTop1), DevicePt(P7)});
-    Labels(16, 0, {LabelNear(DevicePt(P7), -4, 4, "7")});
+    Labels(16, Regular, {LabelNear(DevicePt(P7), -4, 4, "7")});
 }
 void Step13() {
     Line(RayPen, DevicePt(Right2), DevicePt(P8));
     Line(BuildPen, DevicePt(P7), DevicePt(P8));
     Dots(BuildPen, ColorBrush(White), {DevicePt(Right2), DevicePt(P7), DevicePt(P8)});
-    Labels(16, 0, {LabelNear(DevicePt(P8), -4, 4, "8")});
+    Labels(16, Regular, {LabelNear(DevicePt(P8), -4, 4, "8")});
 }
 void Step14() {
     Select(RayPen);
     Line(DevicePt(P8), DevicePt(P9));
     Line(DeviceXY(Right2, RightTop2), DevicePt(P9));
     Dots(BuildPen, ColorBrush(White), {DevicePt(P8), DevicePt(P9), DeviceXY(Right2, RightTop2)});
-    Labels(16, 0, {LabelNear(DevicePt(P9), -4, 4, "9")});
+    Labels(16, Regular, {LabelNear(DevicePt(P9), -4, 4, "9")});
 }
 void Step15() {
     Line(RayPen, DevicePt(Right3), DevicePt(P10));
     Line(BuildPen, DevicePt(P9), DevicePt(P10));
     Dots(BuildPen, ColorBrush(White), {DevicePt(Right3), DevicePt(P9), DevicePt(P10)});
-    Labels(16, 0, {LabelNear(DevicePt(P10), -6, 4, "10")});
+    Labels(16, Regular, {LabelNear(DevicePt(P10), -6, 4, "10")});
 }
 void Step16() {
     Select(RayPen);
@@ -346,7 +346,7 @@ void Step16() {
     Line(DeviceXY(Right3, RightTop3), DevicePt(P11));
     const Pt top3 = DeviceXY(Right3, RightTop3);
     Dots(BuildPen, ColorBrush(White), {DevicePt(P10), DevicePt(P11), {top3.x, top3.y + Sy()}});
-    Labels(16, 0, {LabelNear(DevicePt(P11), -6, 4, "11")});
+    Labels(16, Regular, {LabelNear(DevicePt(P11), -6, 4, "11")});
 }
 void Step17() {
     Line(RayPen, DevicePt(RightBack), DevicePt(P12));
@@ -355,7 +355,7 @@ void Step17() {
     Line(DeviceXY(RightBack, RightGround), DevicePt(P12));
     Dots(BuildPen, ColorBrush(White),
          {DevicePt(RightBack), DevicePt(P11), DevicePt(P12), DeviceXY(RightBack, RightGround)});
-    Labels(16, 0, {LabelNear(DevicePt(P12), -6, 5, "12")});
+    Labels(16, Regular, {LabelNear(DevicePt(P12), -6, 5, "12")});
     ParallelSign(DevicePt(RightBack), 40, 50);
 }
 // The rays and the red construction lines that the fills cover, drawn
@@ -456,7 +456,7 @@ void Step19() {
           DevicePt(RightBack),
           DevicePt(Right1),
           DevicePt(P12)});
-    Labels(16, 0, {LabelNear(DevicePt(P4), -8, 4, "4"), LabelNear(DevicePt(P5), -8, 4, "5")});
+    Labels(16, Regular, {LabelNear(DevicePt(P4), -8, 4, "4"), LabelNear(DevicePt(P5), -8, 4, "5")});
 }
 void Step20() {
     ClearScreen();

@@ -232,7 +232,7 @@ void LightCube() {
     Line(DevicePt(CubeFrontLeftTop), DevicePt(CubeBackRight));
     Line(DevicePt(CubeFrontLeft), DevicePt(CubeBackRight));
     Line(DevicePt(CubeBackRight), DevicePt(CubeBackLeftTop));
-    Labels(18, 0, 3,
+    Labels(18, Times, Italic,
            {{DevicePt(CubeFrontLeft).x, DevicePt(CubeBackRightTop).y, 15, 30, "s"},
             LabelNear(DevicePt(CubeFrontLeft), 30, -24, "s'"),
             {DevicePt(CubeBackLeft).x, DevicePt(CubeBackLeftTop).y, 27, 7, "s''"}});
@@ -290,7 +290,7 @@ void Step2() {
     Select(RayPen);
     Path({DevicePt(A), DevicePt(AShadow), DevicePt(APlan)});
     Dots(LinePen, ColorBrush(White), {DevicePt(A), DevicePt(APlan), DevicePt(AShadow)});
-    Labels(17, 3,
+    Labels(17, Italic,
            {LabelNear(DevicePt(A), -6, -20, "A"), LabelNear(DevicePt(APlan), -5, 5, "A'"),
             LabelNear(DevicePt(AShadow), 8, -7, "A*")});
 }
@@ -317,14 +317,14 @@ void Step7() {
     Line(DevicePt(BPlan), DevicePt(BShadow));
     Line(LinePen, DevicePt(WingShadowFoot), DevicePt(WingShadowTop));
     Dots(LinePen, ColorBrush(White), {DevicePt(BPlan), DevicePt(BShadow), DevicePt(B)});
-    Labels(17, 3,
+    Labels(17, Italic,
            {LabelNear(DevicePt(B), -6, -20, "B"), LabelNear(DevicePt(BPlan), -5, 5, "B'"),
             LabelNear(DevicePt(BShadow), 8, -7, "B*")});
 }
 void Step8() {
     Path({DevicePt(Break1), DevicePt(Break2), DevicePt(Break3)});
     Dots(LinePen, ColorBrush(White), {DevicePt(Break1), DevicePt(Break2), DevicePt(Break3)});
-    Labels(16, 0,
+    Labels(16, Regular,
            {LabelNear(DevicePt(Break1), -3, 4, "1"), LabelNear(DevicePt(Break2), -3, -18, "2"),
             LabelNear(DevicePt(Break3), -10, -16, "3")});
 }
@@ -332,13 +332,13 @@ void Step9() {
     Line(RayPen, DevicePt(C), DevicePt(CShadow));
     Line(LinePen, DevicePt(BShadow), DevicePt(CShadow));
     Dots(LinePen, ColorBrush(White), {DevicePt(C), DevicePt(CShadow), DevicePt(BShadow)});
-    Labels(17, 3, {LabelNear(DevicePt(C), -6, -20, "C"), LabelNear(DevicePt(CShadow), 8, -7, "C*")});
+    Labels(17, Italic, {LabelNear(DevicePt(C), -6, -20, "C"), LabelNear(DevicePt(CShadow), 8, -7, "C*")});
 }
 void Step10() {
     Line(RayPen, DevicePt(D), DevicePt(DShadow));
     Line(LinePen, DevicePt(CShadow), DevicePt(DShadow));
     Dots(LinePen, ColorBrush(White), {DevicePt(D), DevicePt(DShadow), DevicePt(CShadow)});
-    Labels(17, 3, {LabelNear(DevicePt(D), -6, -20, "D"), LabelNear(DevicePt(DShadow), 3, -18, "D*")});
+    Labels(17, Italic, {LabelNear(DevicePt(D), -6, -20, "D"), LabelNear(DevicePt(DShadow), 3, -18, "D*")});
 }
 void Step11() {
     Line(DevicePt(DShadowOnBackLine), DevicePt(DShadow));
@@ -352,7 +352,7 @@ void Step12() {
     Path({DevicePt(D), DevicePt(DFoot), DevicePt(TerraceShadowCorner)});
     Path({DevicePt(Break4), DevicePt(Break4Foot), DevicePt(DRayAtTerraceBack)});
     Dots(LinePen, ColorBrush(White), {DevicePt(D), DevicePt(DShadow), DevicePt(Break4)});
-    Labels(16, 0, {LabelNear(DevicePt(Break4), -3, -19, "4")});
+    Labels(16, Regular, {LabelNear(DevicePt(Break4), -3, -19, "4")});
 }
 void Step13() {
     Contour(GroundShadow, {APlan, AShadow, ShadowCornerAB, BShadow, CShadow, DShadow, DRayAtTerraceBack,
@@ -409,7 +409,7 @@ void Step16() {
     Dots(LinePen, ColorBrush(White),
          {DevicePt(Break4), DevicePt(TerraceBackRight), DevicePt(A), DevicePt(Break1), DevicePt(Break2),
           DevicePt(Break3), DevicePt(BPlan)});
-    Labels(16, 0, {LabelNear(DevicePt(Break2), -3, -18, "2"), LabelNear(DevicePt(Break3), -10, -16, "3")});
+    Labels(16, Regular, {LabelNear(DevicePt(Break2), -3, -18, "2"), LabelNear(DevicePt(Break3), -10, -16, "3")});
 }
 void Step17() {
     Contour(WingShadow, {WingFrontRight, WingShadowFoot, WingShadowTop, WingBackRightTop, WingBackRight});

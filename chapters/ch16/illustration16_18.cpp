@@ -104,13 +104,13 @@ void Step0() {
          3);
     const Pt l = DevicePt(L1Sun), a = DevicePt(A1Pt);
     const double hy = DevicePt(Horizon).y, ay = DevicePt(A1Foot).y;
-    Labels(18, 3,
+    Labels(18, Italic,
            {{DevicePt(Horizon).x, hy, 5, 3, "h"},
             LabelNear(l, 6, -7, "L"),
             {l.x, hy, 6, -23, "L"},
             LabelNear(a, 8, -7, "A"),
             {a.x, ay, 3, 2, "A"}});
-    Labels(13, 0, {{l.x, hy, 16, -14, "1"}, {a.x, ay, 13, 11, "1"}});
+    Labels(13, Regular, {{l.x, hy, 16, -14, "1"}, {a.x, ay, 13, 11, "1"}});
     Text16_18Page1();
     Text16_18Page2(0);
 }
@@ -123,7 +123,7 @@ void Step1() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1Pt, 0, 1), Pt{DevicePt(A1Pt).x, DevicePt(A1Foot).y + Sy(1)}},
          3);
     const Pt s = DevicePt(A1Shadow);
-    Labels(18, 3, {LabelNear(s, 0, 2, "A*")});
+    Labels(18, Italic, {LabelNear(s, 0, 2, "A*")});
 }
 
 // Scene 2: the sun behind the viewer, below the horizon; the band of the
@@ -136,13 +136,13 @@ void Step2() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A2Pt), DeviceXY(A2Pt, A2Foot)}, 3);
     const Pt l = DevicePt(L2Sun), a = DevicePt(A2Pt);
     const double hy = DevicePt(Horizon).y, ay = DevicePt(A2Foot).y;
-    Labels(18, 3,
+    Labels(18, Italic,
            {{0, 0, 275, 383, "h"},
             LabelNear(l, 8, -7, "L"),
             {l.x, hy, 6, -23, "L"},
             LabelNear(a, -18, -7, "A"),
             {a.x, ay, -20, -7, "A"}});
-    Labels(13, 0, {{l.x, hy, 16, -14, "1"}, {a.x, ay, -10, 2, "1"}});
+    Labels(13, Regular, {{l.x, hy, 16, -14, "1"}, {a.x, ay, -10, 2, "1"}});
     WhiteRectPx(0, Trunc(90 * Sy()), ScreenWidth, Trunc(200 * Sy()));
     Text16_18Page3();
     Text16_18Page2(Trunc(40 * Sy()));
@@ -155,13 +155,13 @@ void Step3() {
     Dots(ThinPen(DarkBlue), ShadowBrush, {DevicePt(A2Shadow)}, 2.5);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A2Pt), DeviceXY(A2Pt, A2Foot)}, 2.5);
     const Pt s = DevicePt(A2Shadow);
-    Labels(18, 3, {LabelNear(s, -5, -25, "A*")});
+    Labels(18, Italic, {LabelNear(s, -5, -25, "A*")});
     Text16_18Page4();
 }
 
 // Scene 3: rays parallel to the picture plane; the marks keep the green
 // pen of the pole.
-void HorizonName3() { Labels(18, 3, {{0, 0, 535, 383, "h"}}); }
+void HorizonName3() { Labels(18, Italic, {{0, 0, 535, 383, "h"}}); }
 
 void Step4() {
     Line(ThinPen(Black), Dev(530, 380), Dev(790, 380));
@@ -170,8 +170,8 @@ void Step4() {
     const Pt a = DevicePt(A3Pt);
     const double ay = DevicePt(A3Foot).y;
     HorizonName3();
-    Labels(18, 3, {LabelNear(a, -18, -3, "A"), {a.x, ay, -6, 4, "A"}});
-    Labels(13, 0, {{a.x, ay, 4, 13, "1"}});
+    Labels(18, Italic, {LabelNear(a, -18, -3, "A"), {a.x, ay, -6, 4, "A"}});
+    Labels(13, Regular, {{a.x, ay, 4, 13, "1"}});
     Text16_18Page5();
 }
 
@@ -187,9 +187,9 @@ void Step5() {
     DrawArc(CurveBox::AboutDesign({tx[A3Shadow], ty[A3Shadow]}, AngleArcRadius, AngleArcRadius), DevicePt(ArcStart),
             Pt{sh.x - Sx(30), sh.y});
     HorizonName3();
-    Labels(18, 3, {LabelNear(s, 20, 0, "l"), {s.x, sh.y, 10, -25, "l"}, LabelNear(sh, -6, 4, "A*")});
-    Labels(13, 0, {{s.x, sh.y, 16, -16, "1"}});
-    Labels(18, 1, 0, {LabelNear(sh, -43, -25, "a")});
+    Labels(18, Italic, {LabelNear(s, 20, 0, "l"), {s.x, sh.y, 10, -25, "l"}, LabelNear(sh, -6, 4, "A*")});
+    Labels(13, Regular, {{s.x, sh.y, 16, -16, "1"}});
+    Labels(18, Symbol, Regular, {LabelNear(sh, -43, -25, "a")});
 }
 
 // ----------------------------------------------------- scenes 4 and 5
@@ -250,7 +250,7 @@ void Step8() {
          3);
     const Pt l = DevicePt(Lamp), l1 = DevicePt(LampFoot), a = DevicePt(APt), a1 = DevicePt(AFoot), b = DevicePt(BPt),
              b1 = DevicePt(BFoot), c = DevicePt(CPt), c1 = DevicePt(CFoot), h = DevicePt(Horizon);
-    Labels(18, 3,
+    Labels(18, Italic,
            {LabelNear(h, 5, 3, "h"),
             LabelNear(l, 8, -5, "L"),
             {l.x, l1.y, 8, -5, "L"},
@@ -260,7 +260,8 @@ void Step8() {
             {b.x, b1.y, -6, 4, "B"},
             LabelNear(c, 8, -7, "C"),
             {c.x, c1.y, 9, -9, "C"}});
-    Labels(13, 0, {{l.x, l1.y, 18, 4, "1"}, {a.x, a1.y, 4, 13, "1"}, {b.x, b1.y, 4, 13, "1"}, {c.x, c1.y, 19, 0, "1"}});
+    Labels(13, Regular,
+           {{l.x, l1.y, 18, 4, "1"}, {a.x, a1.y, 4, 13, "1"}, {b.x, b1.y, 4, 13, "1"}, {c.x, c1.y, 19, 0, "1"}});
     Text16_18Page6();
 }
 
@@ -271,7 +272,7 @@ void LampShadow(int p, int shadow, double dx, double dy, const char* name) {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(p, 0, 1), DevicePt(p + 1, 0, 1)}, 3);
     Dots(ThinPen(DarkBlue), ShadowBrush, {DevicePt(shadow)}, 3);
     const Pt s = DevicePt(shadow);
-    Labels(18, 3, {{s.x, s.y, dx, dy, name}});
+    Labels(18, Italic, {{s.x, s.y, dx, dy, name}});
 }
 void Step9() { LampShadow(APt, AShadow, -25, -8, "A*"); }
 void Step10() { LampShadow(CPt, CShadow, -18, 4, "C*"); }
@@ -290,14 +291,14 @@ void Step12() {
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(ImagFoot), DevicePt(ImagLamp)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A5Pt), DevicePt(A5Foot)}, 3);
     const Pt l = DevicePt(ImagLamp), l1 = DevicePt(ImagFoot), a = DevicePt(A5Pt), a1 = DevicePt(A5Foot);
-    Labels(18, 3,
+    Labels(18, Italic,
            {{0, 0, 775, 274, "h"},
             {0, 0, 775, 484, "k"},
             LabelNear(l, 10, -8, "(L )"),
             LabelNear(l1, 10, -8, "(L  )"),
             LabelNear(a, -18, -8, "A"),
             LabelNear(a1, -20, -8, "A")});
-    Labels(13, 0, {LabelNear(l1, 25, 1, "1"), LabelNear(a1, -10, 1, "1")});
+    Labels(13, Regular, {LabelNear(l1, 25, 1, "1"), LabelNear(a1, -10, 1, "1")});
     Text16_18Page7();
 }
 
@@ -308,7 +309,7 @@ void Step13() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A5Pt), DevicePt(A5Foot)}, 3);
     Dots(ThinPen(DarkBlue), ShadowBrush, {DevicePt(A5Shadow)}, 3);
     const Pt s = DevicePt(A5Shadow);
-    Labels(18, 3, {LabelNear(s, 8, -8, "A*")});
+    Labels(18, Italic, {LabelNear(s, 8, -8, "A*")});
 }
 
 const StepRoutine Steps[] = {

@@ -127,14 +127,14 @@ void SegmentMarks() {
 void SceneLabels(bool redrawn) {
     const double hy = DevicePt(H).y;
     const Pt a = DevicePt(A), b = DevicePt(B), c = DevicePt(C), l = DevicePt(L);
-    Labels(18, 3,
+    Labels(18, Italic,
            {LabelNear(DevicePt(A), -4, -22, "A"),
             LabelNear(DevicePt(N), -4, -23, "N"),
             redrawn ? LabelNear(l, 6, -6, "L") : LabelNear(l, 7, -12, "L"),
             {l.x, hy, redrawn ? 6.0 : 7.0, 4, "L"},
             {DevicePt(H).x, hy, 10, 4, "h"}});
-    Labels(13, 0, {{l.x, hy, 16, 13, "1"}});
-    const PageFont name = {Trunc(18 * Sy()), 0, 3}, index = {Trunc(13 * Sy()), 0, 0};
+    Labels(13, Regular, {{l.x, hy, 16, 13, "1"}});
+    const PageFont name = {Trunc(18 * Sy()), Times, Italic}, index = {Trunc(13 * Sy()), Times, Regular};
     if (redrawn) {
         PrintRuns(a.x - Sx(35), b.y + Sy(4),
                   {{name, 0, "B = B"}, {index, 1, "1", 9}, {name, 6, "= A"}, {index, 1, "1", 9}, {name, 6, "= B*"}});
@@ -167,31 +167,31 @@ void Step1() {
     Line(ThinPen(Red), DevicePt(L), DevicePt(A));
     Line(L1(), DevicePt(B));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A), DevicePt(B), DevicePt(AShadow)});
-    Labels(18, 3, {LabelNear(DevicePt(AShadow), -4, -22, "A*")});
+    Labels(18, Italic, {LabelNear(DevicePt(AShadow), -4, -22, "A*")});
 }
 void Step2() {
     Line(ShadowLinePen, DevicePt(B), DevicePt(AShadow));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B), DevicePt(AShadow)});
-    Labels(18, 3, {AtXY(A, B, -72, 4, "B* =")});
+    Labels(18, Italic, {AtXY(A, B, -72, 4, "B* =")});
 }
 void Step3() {
     Line(ShadowLinePen, DevicePt(C), DevicePt(AShadow));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(C), DevicePt(AShadow)});
     // "= C*" runs on after the measured label "C = C1".
     const Pt pointC = DevicePt(C);
-    const PageFont name = {Trunc(18 * Sy()), 0, 3}, index = {Trunc(13 * Sy()), 0, 0};
+    const PageFont name = {Trunc(18 * Sy()), Times, Italic}, index = {Trunc(13 * Sy()), Times, Regular};
     PrintRuns(pointC.x - Sx(15), pointC.y + Sy(4), {{name, 0, "C = C"}, {index, 1, "1", 9}, {name, 6, "= C*"}});
 }
 void Step4() {
     Line(ThinPen(DarkBlue), DevicePt(N), DevicePt(F));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F), DevicePt(N)});
-    Labels(18, 3, {LabelNear(DevicePt(F), -4, -22, "F")});
+    Labels(18, Italic, {LabelNear(DevicePt(F), -4, -22, "F")});
 }
 void Step5() {
     Line(ThinPen(Red), DevicePt(N), DevicePt(L));
     Line(ThinPen(DarkBlue), DevicePt(AShadow), DevicePt(F));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N), DevicePt(F), DevicePt(AShadow), DevicePt(NShadow)});
-    Labels(18, 3, {LabelNear(DevicePt(NShadow), -14, 5, "N*")});
+    Labels(18, Italic, {LabelNear(DevicePt(NShadow), -14, 5, "N*")});
 }
 void Step6() {
     Line(ShadowLinePen, DevicePt(NShadow), DevicePt(AShadow));
@@ -202,7 +202,7 @@ void Step6() {
 // figure's construction.
 void Scene7Labels() {
     SceneLabels(true);
-    Labels(18, 3,
+    Labels(18, Italic,
            {LabelNear(DevicePt(NShadow), -14, 5, "N*"), LabelNear(DevicePt(F), -4, -22, "F"),
             LabelNear(DevicePt(AShadow), 3, 1, "A*")});
 }
@@ -233,14 +233,14 @@ void CornerMarks() {
           FigureCorner(6), FigureCorner(7)});
 }
 void CornerLabels() {
-    Labels(18, 3, {LabelNear(DevicePt(E), 8, -8, "E"), {DevicePt(E1).x, DevicePt(H).y, 8, -23, "E"}});
-    Labels(13, 0, {{DevicePt(E1).x, DevicePt(H).y, 18, -13, "1"}});
-    Labels(17, 3,
+    Labels(18, Italic, {LabelNear(DevicePt(E), 8, -8, "E"), {DevicePt(E1).x, DevicePt(H).y, 8, -23, "E"}});
+    Labels(13, Regular, {{DevicePt(E1).x, DevicePt(H).y, 18, -13, "1"}});
+    Labels(17, Italic,
            {LabelNear(DevicePt(G), -16, -15, "G"), LabelNear(DevicePt(G1), -20, -2, "G"),
             LabelNear(DevicePt(HPt), -8, -19, "H"), LabelNear(DevicePt(H1), -6, 5, "H"),
             LabelNear(DevicePt(K), -11, -20, "K"), LabelNear(DevicePt(K1), -22, -2, "K"),
             LabelNear(DevicePt(T), 7, -7, "T"), LabelNear(DevicePt(T1), -9, -28, "T")});
-    Labels(12, 0,
+    Labels(12, Regular,
            {LabelNear(DevicePt(G1), -9, 7, "1"), LabelNear(DevicePt(H1), 6, 14, "1"),
             LabelNear(DevicePt(K1), -12, 3, "1"), LabelNear(DevicePt(T1), -1, -19, "1")});
 }
@@ -301,7 +301,7 @@ void Restore(int shadowsFound) {
     // clang-format on
     for (int k = 0; k < shadowsFound; ++k) {
         Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(found[k])});
-        Labels(17, 3, {names[k]});
+        Labels(17, Italic, {names[k]});
     }
 }
 
@@ -317,7 +317,7 @@ void Step10() {
     Line(ThinPen(Red), L1(), DevicePt(T1));
     Line(DevicePt(L), DevicePt(T));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(TShadow)});
-    Labels(17, 3, {LabelNear(DevicePt(TShadow), 6, -8, "T*")});
+    Labels(17, Italic, {LabelNear(DevicePt(TShadow), 6, -8, "T*")});
 }
 void Step11() {
     Line(ThinPen(White), L1(), DevicePt(T1));
@@ -326,7 +326,7 @@ void Step11() {
     Line(ThinPen(Red), L1(), DevicePt(K1));
     Line(DevicePt(L), DevicePt(K));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(KShadow)});
-    Labels(17, 3, {LabelNear(DevicePt(KShadow), 7, -6, "K*")});
+    Labels(17, Italic, {LabelNear(DevicePt(KShadow), 7, -6, "K*")});
 }
 void Step12() {
     Line(ThinPen(White), L1(), DevicePt(K1));
@@ -335,7 +335,7 @@ void Step12() {
     Line(ThinPen(Red), L1(), DevicePt(H1));
     Line(DevicePt(L), DevicePt(HPt));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(HShadow)});
-    Labels(17, 3, {LabelNear(DevicePt(HShadow), -3, -20, "H*")});
+    Labels(17, Italic, {LabelNear(DevicePt(HShadow), -3, -20, "H*")});
 }
 void Step13() {
     Line(ThinPen(White), L1(), DevicePt(H1));
@@ -345,7 +345,7 @@ void Step13() {
     Line(DevicePt(GapG2), L1());
     Line(DevicePt(L), DevicePt(G));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(GShadow)});
-    Labels(17, 3, {LabelNear(DevicePt(GShadow), -12, 4, "G*")});
+    Labels(17, Italic, {LabelNear(DevicePt(GShadow), -12, 4, "G*")});
 }
 
 // The figure's shadow; the ground shadow of A now lies under it.
@@ -364,7 +364,7 @@ void Step14() {
     Line(DevicePt(L), DevicePt(G));
     Restore(4);
     FigureShadow();
-    Labels(18, 3, {LabelNear(DevicePt(AShadow), 9, -8, "(A*)")});
+    Labels(18, Italic, {LabelNear(DevicePt(AShadow), 9, -8, "(A*)")});
     WhiteRectPx(0, 0, ScreenWidth, Sy(100));
     Text16_19Page3();
 }
@@ -372,7 +372,7 @@ void Step14() {
 // ------------------------------------- the shadows on the figure
 void Step15() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1Foot), DevicePt(P2Foot)});
-    Labels(15, 0, {LabelNear(DevicePt(P1Foot), -4, 5, "1'"), LabelNear(DevicePt(P2Foot), -4, 5, "2'")});
+    Labels(15, Regular, {LabelNear(DevicePt(P1Foot), -4, 5, "1'"), LabelNear(DevicePt(P2Foot), -4, 5, "2'")});
 }
 void Step16() {
     Line(ThinPen(Red), DevicePt(AShadow), DevicePt(GapA1));
@@ -386,8 +386,8 @@ void Step16() {
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(P1), DevicePt(P2), DevicePt(A), DevicePt(AShadow), DevicePt(P1Foot), DevicePt(P2Foot),
           DevicePt(AOnFigure)});
-    Labels(18, 3, {LabelNear(DevicePt(AOnFigure), 9, -8, "A*")});
-    Labels(15, 0, {LabelNear(DevicePt(P1), -8, -14, "1"), LabelNear(DevicePt(P2), -4, -18, "2")});
+    Labels(18, Italic, {LabelNear(DevicePt(AOnFigure), 9, -8, "A*")});
+    Labels(15, Regular, {LabelNear(DevicePt(P1), -8, -14, "1"), LabelNear(DevicePt(P2), -4, -18, "2")});
 }
 void Step17() {
     Line(ShadowLinePen, DevicePt(AOnFigure), DevicePt(P1));
@@ -395,12 +395,12 @@ void Step17() {
 }
 void Step18() {
     Dot(DevicePt(P3Shadow));
-    Labels(15, 0, {LabelNear(DevicePt(P3Shadow), -19, 1, "3*")});
+    Labels(15, Regular, {LabelNear(DevicePt(P3Shadow), -19, 1, "3*")});
 }
 void Step19() {
     Line(ThinPen(Red), DevicePt(L), DevicePt(P3));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P3Shadow), DevicePt(P3)});
-    Labels(15, 0, {LabelNear(DevicePt(P3), -6, 3, "3")});
+    Labels(15, Regular, {LabelNear(DevicePt(P3), -6, 3, "3")});
 }
 void Step20() {
     Line(ShadowLinePen, DevicePt(AOnFigure), DevicePt(P3));
@@ -413,8 +413,8 @@ void Step21() {
     WhiteRectPx(g.x - Sx(16), g.y - Sy(15), g.x - Sx(4), g.y);
     Line(ThinPen(DarkBlue), DevicePt(AOnFigure), DevicePt(F));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P4)});
-    Labels(15, 0, {LabelNear(DevicePt(P4), -2, -18, "4")});
-    Labels(17, 3, {LabelNear(DevicePt(G), -18, -7, "G")});
+    Labels(15, Regular, {LabelNear(DevicePt(P4), -2, -18, "4")});
+    Labels(17, Italic, {LabelNear(DevicePt(G), -18, -7, "G")});
 }
 void Step22() {
     Line(ShadowLinePen, DevicePt(P4), DevicePt(AOnFigure));

@@ -165,8 +165,8 @@ void Step10() {
 void Step11() {
     Line(ThickPen(Red), DevicePt(Omega1), DevicePt(Omega2));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1f), DevicePt(P2f), DevicePt(Ef)});
-    Labels(16, 0, {LabelNear(DevicePt(P1f), -3, -23, "1''"), LabelNear(DevicePt(P2f), 6, -12, "2''")});
-    Labels(20, 1, 0, {LabelNear(DevicePt(Omega2), -18, -10, "W")});
+    Labels(16, Regular, {LabelNear(DevicePt(P1f), -3, -23, "1''"), LabelNear(DevicePt(P2f), 6, -12, "2''")});
+    Labels(20, Symbol, Regular, {LabelNear(DevicePt(Omega2), -18, -10, "W")});
     Text16_2Page3();
 }
 
@@ -175,7 +175,7 @@ void Step12() {
     Line(DevicePt(P1f), DevicePt(P1h));
     Line(DevicePt(P2f), DevicePt(P2h));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1f), DevicePt(P2f), DevicePt(P1h), DevicePt(P2h)});
-    Labels(16, 0, {LabelNear(DevicePt(P1h), -12, 3, "1'"), LabelNear(DevicePt(P2h), 7, -7, "2'")});
+    Labels(16, Regular, {LabelNear(DevicePt(P1h), -12, 3, "1'"), LabelNear(DevicePt(P2h), 7, -7, "2'")});
 }
 
 void Step13() {
@@ -197,8 +197,8 @@ void Step15() {
     Line(DevicePt(Af), DevicePt(P4f));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(Af), DevicePt(P3f), DevicePt(P4f), DevicePt(Ds2), DevicePt(Df)});
-    Labels(20, 1, 0, {LabelNear(DevicePt(Sigma1), -12, -18, "S")});
-    Labels(16, 0, {LabelNear(DevicePt(P3f), -3, -23, "3''"), LabelNear(DevicePt(P4f), 6, -12, "4''")});
+    Labels(20, Symbol, Regular, {LabelNear(DevicePt(Sigma1), -12, -18, "S")});
+    Labels(16, Regular, {LabelNear(DevicePt(P3f), -3, -23, "3''"), LabelNear(DevicePt(P4f), 6, -12, "4''")});
     Text16_2Page4();
 }
 
@@ -211,7 +211,7 @@ void Step16() {
     Line(DevicePt(Ah), DevicePt(P4h));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(P3f), DevicePt(P4f), DevicePt(P3h), DevicePt(P4h), DevicePt(Ah)});
-    Labels(16, 0, {LabelNear(DevicePt(P3h), -15, -10, "3'"), LabelNear(DevicePt(P4h), -4, 3, "4'")});
+    Labels(16, Regular, {LabelNear(DevicePt(P3h), -15, -10, "3'"), LabelNear(DevicePt(P4h), -4, 3, "4'")});
 }
 
 void Step17() {

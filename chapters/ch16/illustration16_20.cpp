@@ -180,7 +180,7 @@ void Sources() { Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(L1), DevicePt(L)}
 Pt OneRightOf(int i) { return DevicePt(i, 1, 0); }
 Pt RightDown(int i) { return DevicePt(i, 1, 1); }
 
-void HorizonName() { Labels(18, 3, {{0, HorizonY(), 10, 3, "h"}}); }
+void HorizonName() { Labels(18, Italic, {{0, HorizonY(), 10, 3, "h"}}); }
 
 // The staircase's steps from P3 to P19 in EdgePen, left selected; both
 // cases draw its top from there.
@@ -201,11 +201,11 @@ void Staircase() {
 }
 void StairNames() {
     HorizonName();
-    Labels(18, 3, {LabelNear(DevicePt(F), -3, -20, "F"), {DeviceXY(E, F).x, HorizonY(), -3, -20, "E"}});
+    Labels(18, Italic, {LabelNear(DevicePt(F), -3, -20, "F"), {DeviceXY(E, F).x, HorizonY(), -3, -20, "E"}});
 }
 void SourceNames() {
-    Labels(18, 3, {LabelNear(DevicePt(L1), 8, 3, "L"), LabelNear(DevicePt(L), 8, -8, "L")});
-    Labels(13, 0, {LabelNear(DevicePt(L1), 18, 12, "1")});
+    Labels(18, Italic, {LabelNear(DevicePt(L1), 8, 3, "L"), LabelNear(DevicePt(L), 8, -8, "L")});
+    Labels(13, Regular, {LabelNear(DevicePt(L1), 18, 12, "1")});
 }
 
 // ------------------------------------------------ the staircase, built
@@ -222,7 +222,7 @@ void Step0() {
     PathThrough(NoPen, {P4, E});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F), DevicePt(E)});
     HorizonName();
-    Labels(18, 3, {LabelNear(DevicePt(F), -3, -21, "F"), LabelNear(DevicePt(E), -3, -21, "E")});
+    Labels(18, Italic, {LabelNear(DevicePt(F), -3, -21, "F"), LabelNear(DevicePt(E), -3, -21, "E")});
     Text16_20Page1();
 }
 void Step1() {
@@ -310,54 +310,54 @@ void Step20() {
     Sources();
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B), DevicePt(A)});
     SourceNames();
-    Labels(18, 3, {LabelNear(DevicePt(A), -8, -22, "A"), LabelNear(DevicePt(B), -18, -8, "B")});
+    Labels(18, Italic, {LabelNear(DevicePt(A), -8, -22, "A"), LabelNear(DevicePt(B), -18, -8, "B")});
     Text16_20Page2();
 }
 void Step21() {
     PathThrough(ShadowLinePen, {B, N1});
     PathThrough(ThinPen(Red), {N1, L1});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B), DevicePt(N1)});
-    Labels(15, 0, {LabelNear(DevicePt(N1), -16, -8, "1")});
+    Labels(15, Regular, {LabelNear(DevicePt(N1), -16, -8, "1")});
 }
 void Step22() {
     PathThrough(ShadowLinePen, {N1, N2});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N2), DevicePt(N1)});
-    Labels(15, 0, {LabelNear(DevicePt(N2), -2, -19, "2")});
+    Labels(15, Regular, {LabelNear(DevicePt(N2), -2, -19, "2")});
 }
 void Step23() {
     PathThrough(ShadowLinePen, {N2, N3});
     PathThrough(ThinPen(Red), {N3, L1});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N2), DevicePt(N3)});
-    Labels(15, 0, {LabelNear(DevicePt(N3), -9, -20, "3")});
+    Labels(15, Regular, {LabelNear(DevicePt(N3), -9, -20, "3")});
 }
 void Step24() {
     PathThrough(ShadowLinePen, {N3, N4});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N3), DevicePt(N4)});
-    Labels(15, 0, {LabelNear(DevicePt(N4), -4, -19, "4")});
+    Labels(15, Regular, {LabelNear(DevicePt(N4), -4, -19, "4")});
 }
 void Step25() {
     PathThrough(ShadowLinePen, {N4, N5});
     PathThrough(ThinPen(Red), {N5, L1});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N4), DevicePt(N5)});
-    Labels(15, 0, {LabelNear(DevicePt(N5), -9, -17, "5")});
+    Labels(15, Regular, {LabelNear(DevicePt(N5), -9, -17, "5")});
 }
 void Step26() {
     PathThrough(ShadowLinePen, {N5, N6});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N5), DevicePt(N6)});
-    Labels(15, 0, {LabelNear(DevicePt(N6), 5, 3, "6")});
+    Labels(15, Regular, {LabelNear(DevicePt(N6), 5, 3, "6")});
 }
 void Step27() {
     PathThrough(ThinPen(Red), {A, L});
     PathThrough(NoPen, {N6, L1});
     PathThrough(ShadowLinePen, {N6, AShadow});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(AShadow), DevicePt(N6)});
-    Labels(18, 3, {LabelNear(DevicePt(AShadow), -2, -23, "A*")});
+    Labels(18, Italic, {LabelNear(DevicePt(AShadow), -2, -23, "A*")});
 }
 void Step28() {
     PathThrough(VioletSegmentPen, {A, C});
     PathThrough(ThinPen(DarkBlue), {F, A});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A), DevicePt(F), DevicePt(C)});
-    Labels(18, 3, {LabelNear(DevicePt(C), 6, -15, "C")});
+    Labels(18, Italic, {LabelNear(DevicePt(C), 6, -15, "C")});
 }
 void Step29() {
     PathThrough(ThinPen(Red), {L, C});
@@ -367,7 +367,7 @@ void Step29() {
 void Step30() {
     PathThrough(ShadowLinePen, {AShadow, CShadow});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(AShadow), DevicePt(CShadow)});
-    Labels(18, 3, {LabelNear(DevicePt(CShadow), -2, -23, "C*")});
+    Labels(18, Italic, {LabelNear(DevicePt(CShadow), -2, -23, "C*")});
 }
 void Step31() {
     ClearScreen();
@@ -381,11 +381,11 @@ void Step31() {
           DevicePt(AShadow), DevicePt(CShadow), DevicePt(B), DevicePt(A), DevicePt(C)});
     SourceNames();
     StairNames();
-    Labels(18, 3,
+    Labels(18, Italic,
            {LabelNear(DevicePt(CShadow), -2, -23, "C*"), LabelNear(DevicePt(AShadow), -2, -23, "A*"),
             LabelNear(DevicePt(C), 6, -15, "C"), LabelNear(DevicePt(A), -8, -22, "A"),
             LabelNear(DevicePt(B), -18, -8, "B")});
-    Labels(15, 0,
+    Labels(15, Regular,
            {LabelNear(DevicePt(N1), 5, -10, "1"), LabelNear(DevicePt(N2), -2, -19, "2"),
             LabelNear(DevicePt(N3), -9, -20, "3"), LabelNear(DevicePt(N4), -4, -19, "4"),
             LabelNear(DevicePt(N5), -9, -17, "5"), LabelNear(DevicePt(N6), 5, 3, "6")});
@@ -403,41 +403,41 @@ void Step33() {
     PathThrough(ThinPen(Red), {L1, AShadow});
     PathThrough(NoPen, {N6, N7});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N7), DevicePt(AShadow), DevicePt(N6)});
-    Labels(15, 0, {LabelNear(DevicePt(N7), -12, -2, "7")});
+    Labels(15, Regular, {LabelNear(DevicePt(N7), -12, -2, "7")});
     Text16_20Page4();
 }
 void Step34() {
     PathThrough(ThinPen(DarkBlue), {F, N8});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N7), DevicePt(N8)});
-    Labels(15, 0, {LabelNear(DevicePt(N8), -15, -6, "8")});
+    Labels(15, Regular, {LabelNear(DevicePt(N8), -15, -6, "8")});
 }
 void Step35() {
     PathThrough(ThinPen(DarkBlue), {N8, FBar});
     const double y = HorizonY() + Sy(23);
     Line(Pt{Sx(717), y}, Pt{Sx(728), y});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(CShadow), DevicePt(N8)});
-    Labels(18, 3, {{0, y, 700, 0, "к  F"}});
+    Labels(18, Italic, {{0, y, 700, 0, "к  F"}});
 }
 void Step36() {
     PathThrough(ShadowLinePen, {CShadow, N9});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(CShadow), DevicePt(N8), DevicePt(N9)});
-    Labels(15, 0, {LabelNear(DevicePt(N9), 2, 3, "9")});
+    Labels(15, Regular, {LabelNear(DevicePt(N9), 2, 3, "9")});
 }
 void Step37() {
     PathThrough(ThinPen(Red), {N4, N10});
     Line(ThinPen(Black), DevicePt(N10), DevicePt(N10, -35, 0));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N10), DevicePt(N4)});
-    Labels(15, 0, {LabelNear(DevicePt(N10), -31, -15, "10")});
+    Labels(15, Regular, {LabelNear(DevicePt(N10), -31, -15, "10")});
 }
 void Step38() {
     PathThrough(ThinPen(DarkBlue), {F, N11});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N10), DevicePt(N11)});
-    Labels(14, 0, {LabelNear(DevicePt(N11), -15, -5, "11")});
+    Labels(14, Regular, {LabelNear(DevicePt(N11), -15, -5, "11")});
 }
 void Step39() {
     PathThrough(ThinPen(DarkBlue), {N11, FBar});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N12), DevicePt(N13), DevicePt(N11)});
-    Labels(15, 0, {LabelNear(DevicePt(N12), -4, 4, "12"), LabelNear(DevicePt(N13), -7, -18, "13")});
+    Labels(15, Regular, {LabelNear(DevicePt(N12), -4, 4, "12"), LabelNear(DevicePt(N13), -7, -18, "13")});
 }
 void Step40() {
     PathThrough(ShadowLinePen, {N9, N12, N13});
@@ -446,18 +446,18 @@ void Step40() {
 void Step41() {
     PathThrough(ThinPen(Red), {N2, N14});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N14), DevicePt(N2)});
-    Labels(14, 0, {LabelNear(DevicePt(N14), -17, -5, "14")});
+    Labels(14, Regular, {LabelNear(DevicePt(N14), -17, -5, "14")});
 }
 void Step42() {
     PathThrough(ThinPen(DarkBlue), {F, N15});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N14), DevicePt(N15), DevicePt(F)});
-    Labels(14, 0, {LabelNear(DevicePt(N15), 4, 0, "15")});
+    Labels(14, Regular, {LabelNear(DevicePt(N15), 4, 0, "15")});
 }
 void Step43() {
     PathThrough(ThinPen(DarkBlue), {N15, FBar});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {OneRightOf(N16), OneRightOf(N17)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N14)});
-    Labels(14, 0, {LabelNear(DevicePt(N16), -2, 5, "16"), LabelNear(DevicePt(N17), -6, -17, "17")});
+    Labels(14, Regular, {LabelNear(DevicePt(N16), -2, 5, "16"), LabelNear(DevicePt(N17), -6, -17, "17")});
 }
 void Step44() {
     PathThrough(ShadowLinePen, {N13, N16, N17});
@@ -471,13 +471,13 @@ void Step45() {
     Line(DevicePt(B, -32, 32), DevicePt(B, -21, 32));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N13), DevicePt(B)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {OneRightOf(N16)});
-    Labels(18, 3, {LabelNear(DevicePt(B), -50, 35, "к  F")});
+    Labels(18, Italic, {LabelNear(DevicePt(B), -50, 35, "к  F")});
 }
 void Step46() {
     PathThrough(ThinPen(DarkBlue), {FBar2, N17});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N18)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {OneRightOf(N17)});
-    Labels(14, 0, {LabelNear(DevicePt(N18), 7, -9, "18")});
+    Labels(14, Regular, {LabelNear(DevicePt(N18), 7, -9, "18")});
 }
 void Step47() {
     PathThrough(ShadowLinePen, {N17, N18});
@@ -510,52 +510,52 @@ void Step49() {
     Sources();
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1s), DevicePt(As), DevicePt(Bs), DevicePt(F)});
     SourceNames();
-    Labels(18, 3,
+    Labels(18, Italic,
            {LabelNear(DevicePt(F), -3, -20, "F"), LabelNear(DevicePt(A1s), -10, 3, "A"),
             LabelNear(DevicePt(As), -15, -8, "A"), LabelNear(DevicePt(Bs), 8, -8, "B = B  = B*")});
-    Labels(13, 0, {LabelNear(DevicePt(A1s), 0, 12, "1"), LabelNear(DevicePt(Bs), 46, 1, "1")});
+    Labels(13, Regular, {LabelNear(DevicePt(A1s), 0, 12, "1"), LabelNear(DevicePt(Bs), 46, 1, "1")});
     Text16_20Page5();
 }
 void Step50() {
     PathThrough(NoPen, {P15, Foot15, M1});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M1, 0, 1)});
-    Labels(15, 0, {LabelNear(DevicePt(M1), -4, 3, "1")});
+    Labels(15, Regular, {LabelNear(DevicePt(M1), -4, 3, "1")});
     Text16_20Page6();
 }
 void Step51() {
     PathThrough(NoPen, {M1, M2});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M1, 0, 1)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M2)});
-    Labels(15, 0, {LabelNear(DevicePt(M2), 2, -16, "2")});
+    Labels(15, Regular, {LabelNear(DevicePt(M2), 2, -16, "2")});
 }
 void Step52() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M3)});
-    Labels(15, 0, {LabelNear(DevicePt(M3), -8, -17, "3")});
+    Labels(15, Regular, {LabelNear(DevicePt(M3), -8, -17, "3")});
 }
 void Step53() {
     PathThrough(ThinPen(Red), {M4, L1});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M3), DevicePt(L1), DevicePt(MAShadow), DevicePt(M4)});
-    Labels(18, 3, {LabelNear(DevicePt(MAShadow), -3, -22, "A*")});
-    Labels(15, 0, {LabelNear(DevicePt(M4), -8, 3, "4")});
+    Labels(18, Italic, {LabelNear(DevicePt(MAShadow), -3, -22, "A*")});
+    Labels(15, Regular, {LabelNear(DevicePt(M4), -8, 3, "4")});
 }
 void Step54() {
     PathThrough(ThinPen(DarkBlue), {Bs, U});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Bs), DevicePt(A1s), DevicePt(U)});
-    Labels(18, 3, {LabelNear(DevicePt(U), -3, -20, "U")});
+    Labels(18, Italic, {LabelNear(DevicePt(U), -3, -20, "U")});
     Text16_20Page7();
 }
 void Step55() {
     PathThrough(ThinPen(DarkBlue), {U, M5});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M4), DevicePt(U), DevicePt(M5)});
-    Labels(15, 0, {LabelNear(DevicePt(M5), 7, 3, "5")});
+    Labels(15, Regular, {LabelNear(DevicePt(M5), 7, 3, "5")});
 }
 void Step56() {
     PathThrough(ShadowLinePen, {M6, MAShadow});
     PathThrough(ThinPen(DarkBlue), {M5, M6});
     PathThrough(NoPen, {MAShadow, V});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(MAShadow), DevicePt(M6), DevicePt(M5), DevicePt(V)});
-    Labels(15, 0, {LabelNear(DevicePt(M6), -6, 3, "6")});
-    Labels(18, 3, {LabelNear(DevicePt(V), -2, -20, "V")});
+    Labels(15, Regular, {LabelNear(DevicePt(M6), -6, 3, "6")});
+    Labels(18, Italic, {LabelNear(DevicePt(V), -2, -20, "V")});
 }
 void Step57() {
     PathThrough(ShadowLinePen, {M6, M7});
@@ -563,19 +563,19 @@ void Step57() {
     PathThrough(NoPen, {M7, M8});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M2), DevicePt(M6), DevicePt(M7)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {RightDown(M8)});
-    Labels(15, 0, {LabelNear(DevicePt(M7), 7, -15, "7"), LabelNear(DevicePt(M8), -2, 4, "8")});
+    Labels(15, Regular, {LabelNear(DevicePt(M7), 7, -15, "7"), LabelNear(DevicePt(M8), -2, 4, "8")});
 }
 void Step58() {
     PathThrough(ShadowLinePen, {M9, Bs});
     PathThrough(ThinPen(DarkBlue), {M9, V});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {RightDown(M8)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M9), DevicePt(Bs)});
-    Labels(15, 0, {LabelNear(DevicePt(M9), -15, -5, "9")});
+    Labels(15, Regular, {LabelNear(DevicePt(M9), -15, -5, "9")});
 }
 void DivisionMarks() { Dots(ThinPen(Purple), ColorBrush(Purple), {DevicePt(M10), DevicePt(M11), DevicePt(M12)}); }
 void Step59() {
     DivisionMarks();
-    Labels(15, 0,
+    Labels(15, Regular,
            {LabelNear(DevicePt(M10), -15, -2, "10"), LabelNear(DevicePt(M11), -15, -2, "11"),
             LabelNear(DevicePt(M12), 8, -5, "12")});
     Text16_20Page8();
@@ -590,7 +590,7 @@ void Step60() {
          {DevicePt(F), DevicePt(U), DevicePt(M13), DevicePt(M14), DevicePt(M15), DevicePt(M5), DevicePt(M7)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {RightDown(M8)});
     DivisionMarks();
-    Labels(15, 0,
+    Labels(15, Regular,
            {LabelNear(DevicePt(M13), -15, -2, "13"), LabelNear(DevicePt(M14), -15, -2, "14"),
             LabelNear(DevicePt(M15), -10, 5, "15")});
 }

@@ -64,15 +64,15 @@ void Step0() {
     for (int i : {A1, B1, C1, L}) LinkTick(i, -1);
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(A1), DevicePt(B1), DevicePt(C1)},
          3);
-    LabelFont(18, 0, 3);
+    LabelFont(18, Times, Italic);
     Label(0, DevicePt(H).y, 20, -17, "h");
     ReleaseFont();
-    Labels(18, 3,
+    Labels(18, Italic,
            {LabelNear(DevicePt(L), 8, -7, "L"), LabelNear(DevicePt(L1), -5, -22, "L"),
             LabelNear(DevicePt(A), -15, 3, "A"), LabelNear(DevicePt(B), -15, 3, "B"),
             LabelNear(DevicePt(C), 8, -8, "C"), LabelNear(DevicePt(A1), -20, -24, "A"),
             LabelNear(DevicePt(B1), -20, -25, "B"), LabelNear(DevicePt(C1), -5, 5, "C")});
-    Labels(13, 0,
+    Labels(13, Regular,
            {LabelNear(DevicePt(L1), 5, -13, "1"), LabelNear(DevicePt(A1), -10, -15, "1"),
             LabelNear(DevicePt(B1), -10, -16, "1"), LabelNear(DevicePt(C1), 5, 14, "1")});
     Text16_21Page1();
@@ -83,7 +83,7 @@ void Step0() {
 void Ray(int vertex, int projection, int shadow, TableLabel label) {
     SceneLines(ThinPen(Red), {{L, vertex}, {L1, projection}});
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(vertex), DevicePt(projection), DevicePt(shadow)}, 3);
-    Labels(18, 3, {LabelNear(DevicePt(label.point), label.dx, label.dy, label.text)});
+    Labels(18, Italic, {LabelNear(DevicePt(label.point), label.dx, label.dy, label.text)});
 }
 
 void Step1() { Ray(C, C1, Cs, {Cs, 12, -5, "C*"}); }
@@ -103,8 +103,8 @@ void Step4() {
     LinkTick(B1, -1);
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(As), DevicePt(Bs), DevicePt(Cs), DevicePt(A), DevicePt(B1)}, 3);
     // The wiped label of B1 again, in the letters' own font.
-    Labels(18, 3, {LabelNear(DevicePt(B1), -20, -25, "B")});
-    Labels(13, 0, {LabelNear(DevicePt(B1), -10, -16, "1")});
+    Labels(18, Italic, {LabelNear(DevicePt(B1), -20, -25, "B")});
+    Labels(13, Regular, {LabelNear(DevicePt(B1), -10, -16, "1")});
     Text16_21Page2();
 }
 
@@ -112,7 +112,7 @@ void Step5() {
     SceneLines(ThinPen(Red), {{Bs, P12}});
     SceneLines(ThinPen(DarkBlue), {{A, P12}});
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(Bs), DevicePt(A), DevicePt(P12)}, 3);
-    Labels(16, 0, {LabelNear(DevicePt(P12), -15, -20, "1 = 2")});
+    Labels(16, Regular, {LabelNear(DevicePt(P12), -15, -20, "1 = 2")});
 }
 
 void Step6() {
@@ -120,8 +120,8 @@ void Step6() {
     SceneLines(ThinPen(DarkGreen), {{P12, P1_1}});
     SceneLines(ThinPen(DarkBlue), {{A1, P2_1}});
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(P1_1), DevicePt(P2_1), DevicePt(B1), DevicePt(A1)}, 3);
-    Labels(16, 0, {LabelNear(DevicePt(P1_1), -5, 4, "1"), LabelNear(DevicePt(P2_1), -16, -8, "2")});
-    Labels(12, 0, {LabelNear(DevicePt(P1_1), 3, 11, "1"), LabelNear(DevicePt(P2_1), -8, -1, "1")});
+    Labels(16, Regular, {LabelNear(DevicePt(P1_1), -5, 4, "1"), LabelNear(DevicePt(P2_1), -16, -8, "2")});
+    Labels(12, Regular, {LabelNear(DevicePt(P1_1), 3, 11, "1"), LabelNear(DevicePt(P2_1), -8, -1, "1")});
 }
 
 const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};

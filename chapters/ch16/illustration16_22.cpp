@@ -34,7 +34,7 @@ constexpr Brush OwnBrush = MidGreyBrush;
 // its secondary projection.
 constexpr int H = 0, L = 1, L1 = 19;
 
-void Indices(std::initializer_list<TableLabel> labels) { SceneLabels(13, 0, labels); }
+void Indices(std::initializer_list<TableLabel> labels) { SceneLabels(13, Regular, labels); }
 void Marks(std::initializer_list<int> points, double r) { SceneMarks(ThinPen(DarkBlue), ColorBrush(White), points, r); }
 void HorizonBetween(double fromX, double toX) {
     Select(ThinPen(Black));
@@ -104,7 +104,7 @@ void Solid1() {
 
 void Labels1(double l1dx, double l1sub) {
     using namespace Sun;
-    SceneLabels(18, 3, {{H, 0, 3, "h"}, {L, 8, -7, "L"}, {L1, l1dx, 3, "L"}, {F, 4, -20, "F"}});
+    SceneLabels(18, Italic, {{H, 0, 3, "h"}, {L, 8, -7, "L"}, {L1, l1dx, 3, "L"}, {F, 4, -20, "F"}});
     Indices({{L1, l1sub, 12, "1"}});
 }
 
@@ -217,12 +217,12 @@ void Step6() {
     Select(ColorBrush(White));
     Solid2();
     const Pt foot = DeviceXY(SignHigh, SignLow);
-    LabelFont(18, 0, 3);
+    LabelFont(18, Times, Italic);
     Label(Sx(450), DevicePt(H).y, 0, 3, "h");
     Label(DevicePt(SignHigh).x, DevicePt(SignHigh).y, 10, -15, "l");
     Label(foot.x, foot.y, 8, 5, "l");
     ReleaseFont();
-    LabelFont(13, 0, 0);
+    LabelFont(13, Times, Regular);
     Label(foot.x, foot.y, 17, 14, "l");
     ReleaseFont();
     Text16_22Page2();
@@ -408,7 +408,7 @@ void CentreMarks(std::initializer_list<int> levels, double r) {
     for (int i : levels) DrawCircle(DevicePt(O).x, DevicePt(i).y, Sy(r));
 }
 
-void NumberIndices(std::initializer_list<TableLabel> labels) { SceneLabels(12, 0, labels); }
+void NumberIndices(std::initializer_list<TableLabel> labels) { SceneLabels(12, Regular, labels); }
 
 void Step12() {
     using namespace Cylinder;
@@ -419,7 +419,7 @@ void Step12() {
     BaseEllipse();
     SceneMarks(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P}, 3);
     SceneMarks(ThinPen(DarkBlue), ColorBrush(White), {O}, 2.5);
-    SceneLabels(18, 3, {{H, 0, 3, "h"}, {P, 10, 3, "P"}});
+    SceneLabels(18, Italic, {{H, 0, 3, "h"}, {P, 10, 3, "P"}});
     Text16_22Page3();
 }
 
@@ -476,7 +476,7 @@ void Step17() {
     Select(CentrePen);
     Line(DevicePt(O), DeviceXY(O, TopCentre));
     AxisTicks();
-    SceneLabels(18, 3, {{H, 0, 3, "h"}, {L, 10, -8, "L"}, {L1, 10, 3, "L"}});
+    SceneLabels(18, Italic, {{H, 0, 3, "h"}, {L, 10, -8, "L"}, {L1, 10, 3, "L"}});
     Indices({{L1, 22, 11, "1"}});
     Text16_22Page4();
 }
@@ -485,7 +485,7 @@ void Step18() {
     using namespace Cylinder;
     SceneLines(ThinPen(Red), {{L1, T1}, {L1, T2}});
     Marks({T1, T2}, 2.5);
-    SceneLabels(16, 0, {{T1, 2, 5, "1"}, {T2, 2, 5, "2"}});
+    SceneLabels(16, Regular, {{T1, 2, 5, "1"}, {T2, 2, 5, "2"}});
     NumberIndices({{T1, 9, 13, "1"}, {T2, 11, 13, "1"}});
 }
 
@@ -494,21 +494,21 @@ void Step19() {
     SceneLines(ThinPen(DarkBlue), {{T1, Top1}});
     SceneLines(HiddenPen, {{T2, Top2}});
     Marks({T1, T2, Top1, Top2}, 2.5);
-    SceneLabels(16, 0, {{Top1, -2, -20, "1"}, {Top2, -4, -20, "2"}});
+    SceneLabels(16, Regular, {{Top1, -2, -20, "1"}, {Top2, -4, -20, "2"}});
 }
 
 void Step20() {
     using namespace Cylinder;
     SceneLines(ThinPen(Red), {{L, Top1}, {L, Top2}});
     Marks({Top1, Top2, Shadow1, Shadow2}, 2.5);
-    SceneLabels(16, 0, {{Shadow1, 12, -5, "1*"}, {Shadow2, -4, -20, "2*"}});
+    SceneLabels(16, Regular, {{Shadow1, 12, -5, "1*"}, {Shadow2, -4, -20, "2*"}});
 }
 
 void Step21() {
     using namespace Cylinder;
     SceneLines(ThinPen(Red), {{L1, Base3}});
     Marks({Base3}, 2.5);
-    SceneLabels(16, 0, {{Base3, -4, 4, "3"}});
+    SceneLabels(16, Regular, {{Base3, -4, 4, "3"}});
     NumberIndices({{Base3, 5, 12, "1"}});
 }
 
@@ -516,14 +516,14 @@ void Step22() {
     using namespace Cylinder;
     SceneLines(ThinPen(DarkBlue), {{Base3, Top3}});
     Marks({Top3, Base3}, 2.5);
-    SceneLabels(16, 0, {{Top3, -4, -20, "3"}});
+    SceneLabels(16, Regular, {{Top3, -4, -20, "3"}});
 }
 
 void Step23() {
     using namespace Cylinder;
     SceneLines(ThinPen(Red), {{L, Top3}});
     Marks({Top3, Shadow3}, 2.5);
-    SceneLabels(16, 0, {{Shadow3, -7, 5, "3*"}});
+    SceneLabels(16, Regular, {{Shadow3, -7, 5, "3*"}});
 }
 
 // The shadow of the top circle from 1* to 2*, point by point: lines from L1
@@ -583,7 +583,7 @@ void Step25() {
     SceneLines(ThinPen(Red), {{L, Top3}, {L, Top1}, {L, Top2}, {L1, T1}, {L1, T2}, {L1, Base3}});
     HorizonBetween(0, ScreenWidth);
     Marks({Shadow3, Top3, Base3, Shadow2, Shadow1, Top2, Top1, T2, T1}, 2.5);
-    SceneLabels(16, 0, {{Shadow3, -7, 5, "3*"}});
+    SceneLabels(16, Regular, {{Shadow3, -7, 5, "3*"}});
 }
 
 const StepRoutine Steps[] = {

@@ -92,12 +92,12 @@ void LinkTicks(std::initializer_list<int> down, std::initializer_list<int> up) {
     for (int i : up) LinkTick(i, -1);
 }
 // Labels at design places of the window, relative to the horizon.
-void AtHorizon(double h, int style, double x, double dy, const char* text) {
-    LabelFont(h, 0, style);
+void AtHorizon(double h, FontStyle style, double x, double dy, const char* text) {
+    LabelFont(h, Times, style);
     Label(0, HorizonY(), x, dy, text);
     ReleaseFont();
 }
-void HorizonName() { AtHorizon(18, 3, 10, -18, "h"); }
+void HorizonName() { AtHorizon(18, Italic, 10, -18, "h"); }
 // The body and the visible outline of the square.
 void VisibleOutline() {
     ScenePath(OutlinePen, {Q30, A, C, N, B, Q20, Q30});
@@ -117,17 +117,17 @@ void Step0() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Right1(P3_1)}, 2);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F1)}, 2.5);
     SelectTextColour(BlackText);
-    Labels(16, 0,
+    Labels(16, Regular,
            {LabelNear(DevicePt(P1), -8, 4, "1"), LabelNear(DevicePt(P2), 12, -6, "2"),
             LabelNear(DevicePt(P3_1), 12, -6, "3"), LabelNear(DevicePt(P4_1), -15, -25, "4")});
-    Labels(18, 3, {LabelNear(DevicePt(F1), -2, 5, "F")});
-    AtHorizon(18, 3, 20, 40, "к  E");
+    Labels(18, Italic, {LabelNear(DevicePt(F1), -2, 5, "F")});
+    AtHorizon(18, Italic, 20, 40, "к  E");
     HorizonName();
-    Labels(13, 0,
+    Labels(13, Regular,
            {LabelNear(DevicePt(P1), -1, 13, "1"), LabelNear(DevicePt(P2), 20, 3, "1"),
             LabelNear(DevicePt(P3_1), 20, 3, "1"), LabelNear(DevicePt(P4_1), -8, -16, "1"),
             LabelNear(DevicePt(F1), 8, 15, "1")});
-    AtHorizon(13, 0, 50, 49, "1");
+    AtHorizon(13, Regular, 50, 49, "1");
     Text16_23Page1();
 }
 
@@ -139,8 +139,8 @@ void Step1() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1), DevicePt(P2)}, 2);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Right1(P3_1), MovedDown(P3, 1)}, 2);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F1), DevicePt(F)}, 2.5);
-    Labels(18, 3, {LabelNear(DevicePt(F), 8, 2, "F")});
-    Labels(16, 0, {LabelNear(DevicePt(P3), 10, -10, "3")});
+    Labels(18, Italic, {LabelNear(DevicePt(F), 8, 2, "F")});
+    Labels(16, Regular, {LabelNear(DevicePt(P3), 10, -10, "3")});
 }
 
 void Step2() {
@@ -151,7 +151,7 @@ void Step2() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {MovedDown(P3, 1)}, 2);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P4)}, 2);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F)}, 2.5);
-    Labels(16, 0, {LabelNear(DevicePt(P4), -10, -17, "4")});
+    Labels(16, Regular, {LabelNear(DevicePt(P4), -10, -17, "4")});
 }
 
 void Step3() {
@@ -163,7 +163,7 @@ void Step3() {
 
 void Step4() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P5)}, 2.5);
-    Labels(16, 0,
+    Labels(16, Regular,
            {LabelNear(DevicePt(P5), -3, 4, "5"), LabelNear(DevicePt(P1), -30, 4, "1 ="),
             LabelNear(DevicePt(P2), 30, -6, "=  2")});
 }
@@ -186,7 +186,7 @@ void Step7() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F1)}, 2.5);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N1), DevicePt(B1), DevicePt(P6)}, 3);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Q14), DevicePt(Q15)}, 2.5);
-    Labels(16, 0, {LabelNear(DevicePt(P6), -3, 4, "6")});
+    Labels(16, Regular, {LabelNear(DevicePt(P6), -3, 4, "6")});
 }
 
 void Step8() {
@@ -259,23 +259,23 @@ void Step14() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P3)}, 2);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F), DevicePt(F1)}, 2.5);
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(L), DevicePt(L1)}, 2.5);
-    Labels(16, 0,
+    Labels(16, Regular,
            {LabelNear(DevicePt(P1), -8, 4, "1"), LabelNear(DevicePt(P2), 10, -6, "2"),
             LabelNear(DevicePt(P3_1), -4, 5, "3"), LabelNear(DevicePt(P3), -8, -17, "3"),
             LabelNear(DevicePt(P6), -5, 3, "6")});
-    Labels(18, 3, {LabelNear(DevicePt(F), 8, 2, "F"), LabelNear(DevicePt(F1), -2, 5, "F")});
-    AtHorizon(18, 3, 20, 130, "к  E");
+    Labels(18, Italic, {LabelNear(DevicePt(F), 8, 2, "F"), LabelNear(DevicePt(F1), -2, 5, "F")});
+    AtHorizon(18, Italic, 20, 130, "к  E");
     HorizonName();
-    Labels(18, 3,
+    Labels(18, Italic,
            {LabelNear(DevicePt(A), -2, -20, "A"), LabelNear(DevicePt(B), -15, -21, "B"),
             LabelNear(DevicePt(B1), -4, 4, "B"), LabelNear(DevicePt(C), -2, -20, "C"),
             LabelNear(DevicePt(G), -16, 3, "G"), LabelNear(DevicePt(N), -17, -20, "N"),
             LabelNear(DevicePt(N1), -22, -19, "N"), LabelNear(DevicePt(L1), -12, -27, "L")});
-    Labels(13, 0,
+    Labels(13, Regular,
            {LabelNear(DevicePt(P3_1), 3, 14, "1"), LabelNear(DevicePt(F1), 8, 15, "1"),
             LabelNear(DevicePt(N1), -11, -9, "1"), LabelNear(DevicePt(L1), -1, -17, "1")});
-    AtHorizon(13, 0, 47, 139, "1");
-    Labels(13, 0, {LabelNear(DevicePt(B1), 6, 14, "1")});
+    AtHorizon(13, Regular, 47, 139, "1");
+    Labels(13, Regular, {LabelNear(DevicePt(B1), 6, 14, "1")});
     Text16_23Page2();
 }
 
@@ -283,8 +283,8 @@ void Step15() {
     SceneLines(ThinPen(Red), {{B1, L1}});
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(P7_1)}, 2);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B1)}, 2.5);
-    Labels(16, 0, {LabelNear(DevicePt(P7_1), 1, 3, "7")});
-    Labels(13, 0, {LabelNear(DevicePt(P7_1), 9, 12, "1")});
+    Labels(16, Regular, {LabelNear(DevicePt(P7_1), 1, 3, "7")});
+    Labels(13, Regular, {LabelNear(DevicePt(P7_1), 9, 12, "1")});
     WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(50)));
     Text16_23Page3();
 }
@@ -292,27 +292,27 @@ void Step15() {
 void Step16() {
     SceneLines(ThinPen(DarkGreen), {{P7_1, P7}});
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(P7_1), DevicePt(P7)}, 2);
-    Labels(16, 0, {LabelNear(DevicePt(P7), 6, 1, "7")});
+    Labels(16, Regular, {LabelNear(DevicePt(P7), 6, 1, "7")});
     SceneLines(ThinPen(Red), {{B, P7}});
     // The red line crosses the label of 3: wiped and written again.
     Select(ThinPen(White));
     Select(ColorBrush(White));
     DrawCircle(DevicePt(P3).x - Sx(4), DevicePt(P3).y - Sy(8), Sy(6));
-    Labels(16, 0, {LabelNear(DevicePt(P3), -8, -17, "3")});
+    Labels(16, Regular, {LabelNear(DevicePt(P3), -8, -17, "3")});
 }
 
 void Step17() {
     SceneLines(ThinPen(Red), {{A, L}});
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(As)}, 2.5);
-    Labels(18, 3, {LabelNear(DevicePt(P2), 80, -20, "к  L"), LabelNear(DevicePt(As), 8, -8, "A*")});
+    Labels(18, Italic, {LabelNear(DevicePt(P2), 80, -20, "к  L"), LabelNear(DevicePt(As), 8, -8, "A*")});
 }
 
 void Step18() {
     SceneLines(ThinPen(Red), {{N1, L1}});
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(P8_1)}, 2);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N1)}, 2.5);
-    Labels(16, 0, {LabelNear(DevicePt(P8_1), -14, -20, "8")});
-    Labels(13, 0, {LabelNear(DevicePt(P8_1), -7, -12, "1")});
+    Labels(16, Regular, {LabelNear(DevicePt(P8_1), -14, -20, "8")});
+    Labels(13, Regular, {LabelNear(DevicePt(P8_1), -7, -12, "1")});
 }
 
 void Step19() {
@@ -320,14 +320,14 @@ void Step19() {
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(P8_1), DevicePt(P8)}, 2);
     SceneLines(ThinPen(Red), {{P8, N}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N)}, 2);
-    Labels(16, 0, {LabelNear(DevicePt(P8), -14, -13, "8")});
+    Labels(16, Regular, {LabelNear(DevicePt(P8), -14, -13, "8")});
 }
 
 void Step20() {
     Toward(ThinPen(Red), C, L, 0.32);
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(Cs)}, 2.5);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(C)}, 2);
-    Labels(18, 3, {LabelNear(DevicePt(Cs), 4, -24, "C*")});
+    Labels(18, Italic, {LabelNear(DevicePt(Cs), 4, -24, "C*")});
 }
 
 void Step21() { SceneLines(ThinPen(Red), {{As, Cs}}); }
@@ -337,7 +337,7 @@ void Step22() {
     Toward(ThinPen(DarkBlue), Cs, E1, 0.4);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(G)}, 2);
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(Gs)}, 2.5);
-    Labels(18, 3, {LabelNear(DevicePt(Gs), -20, -24, "(G*)")});
+    Labels(18, Italic, {LabelNear(DevicePt(Gs), -20, -24, "(G*)")});
 }
 
 void Step23() {
@@ -356,21 +356,21 @@ void Step24() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P3)}, 2);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F), DevicePt(F1)}, 2.5);
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(L1)}, 2.5);
-    Labels(16, 0,
+    Labels(16, Regular,
            {LabelNear(DevicePt(P1), -8, 4, "1"), LabelNear(DevicePt(P2), 10, -6, "2"),
             LabelNear(DevicePt(P3_1), -18, -12, "3"), LabelNear(DevicePt(P3), -8, -17, "3")});
-    Labels(18, 3, {LabelNear(DevicePt(F), 8, 2, "F"), LabelNear(DevicePt(F1), -2, 5, "F")});
-    AtHorizon(18, 3, 20, 130, "к  E");
+    Labels(18, Italic, {LabelNear(DevicePt(F), 8, 2, "F"), LabelNear(DevicePt(F1), -2, 5, "F")});
+    AtHorizon(18, Italic, 20, 130, "к  E");
     HorizonName();
-    Labels(18, 3,
+    Labels(18, Italic,
            {LabelNear(DevicePt(A), -2, -20, "A"), LabelNear(DevicePt(B), -15, -21, "B"),
             LabelNear(DevicePt(C), -2, -20, "C"), LabelNear(DevicePt(N), -17, -20, "N"),
             LabelNear(DevicePt(L1), -12, -27, "L"), LabelNear(DevicePt(Cs), 6, -3, "C*"),
             LabelNear(DevicePt(As), 7, -8, "A*")});
-    Labels(13, 0,
+    Labels(13, Regular,
            {LabelNear(DevicePt(P3_1), -12, -3, "1"), LabelNear(DevicePt(F1), 8, 15, "1"),
             LabelNear(DevicePt(L1), -1, -17, "1")});
-    AtHorizon(13, 0, 47, 139, "1");
+    AtHorizon(13, Regular, 47, 139, "1");
     Text16_23Page3();
 }
 
@@ -379,8 +379,8 @@ void Step25() {
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(P3s)}, 2.5);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {MovedDown(P3_1, 2)}, 2);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P3)}, 2);
-    Labels(16, 0, {LabelNear(DevicePt(P3s), 10, -3, "3*")});
-    Labels(18, 3, {LabelNear(DevicePt(P2), 220, -20, "к  L")});
+    Labels(16, Regular, {LabelNear(DevicePt(P3s), 10, -3, "3*")});
+    Labels(18, Italic, {LabelNear(DevicePt(P2), 220, -20, "к  L")});
 }
 
 void Step26() {

@@ -111,7 +111,7 @@ void Step0() {
     Line(DevicePt(AboveN), DevicePt(AboveH));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(K), DevicePt(N), DevicePt(C), DevicePt(B), DevicePt(A), DevicePt(H)}, 2.5);
-    Labels(17, 0, 3,
+    Labels(17, Times, Italic,
            {Level(10, Left, 3, "h"), LabelNear(DevicePt(A), -14, 3, "A"), LabelNear(DevicePt(B), -4, -20, "B"),
             LabelNear(DevicePt(C), 2, -20, "C"), LabelNear(DevicePt(K), 7, -8, "K"), LabelNear(DevicePt(H), -8, 4, "H"),
             LabelNear(DevicePt(N), -17, -17, "N")});
@@ -121,26 +121,26 @@ void Step0() {
 void Step1() {
     Line(ThinPen(DarkBlue), DevicePt(K), DevicePt(K1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(K), DevicePt(K1)}, 2.5);
-    Labels(17, 0, 3, {LabelNear(DevicePt(K1), 7, -18, "K")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(K1), 18, -10, "1")});
+    Labels(17, Times, Italic, {LabelNear(DevicePt(K1), 7, -18, "K")});
+    Labels(13, Times, Regular, {LabelNear(DevicePt(K1), 18, -10, "1")});
     Text16_24Page2();
 }
 
 void Step2() {
     Path(ThinPen(DarkBlue), {DevicePt(K1), DevicePt(A1), DevicePt(A)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(K1), DevicePt(A1), DevicePt(A)}, 2.5);
-    Labels(17, 0, 3, {LabelNear(DevicePt(A1), -4, 4, "A")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(A1), 6, 12, "1")});
+    Labels(17, Times, Italic, {LabelNear(DevicePt(A1), -4, 4, "A")});
+    Labels(13, Times, Regular, {LabelNear(DevicePt(A1), 6, 12, "1")});
 }
 
 void Step3() {
     Line(ThinPen(Red), L1(), DevicePt(Point1));
     DrawCircleNeedle(tx[Arrow1], ty[Arrow1], 15, ArrowSlope, 0);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1), DevicePt(Point1)}, 2.5);
-    Labels(16, 0, 0, {LabelNear(DevicePt(Point1), -2, 4, "1")});
+    Labels(16, Times, Regular, {LabelNear(DevicePt(Point1), -2, 4, "1")});
     // "от  L" with its index, which follows the measured letter at every
     // size, 7 units lower.
-    const PageFont letters{Trunc(17 * Sy()), 0, 3}, index{Trunc(13 * Sy()), 0, 0};
+    const PageFont letters{Trunc(17 * Sy()), Times, Italic}, index{Trunc(13 * Sy()), Times, Regular};
     PrintRuns(Sx(20), DevicePt(Point1).y - Sy(10), {{letters, 0, "от  L"}, {index, 1, "1", 7}});
 }
 
@@ -148,14 +148,14 @@ void Step4() {
     Ray(ArrowA, AStar, 70);
     Line(ThinPen(DarkBlue), DevicePt(AStar), DevicePt(Point1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(AStar), DevicePt(A), DevicePt(Point1)}, 2.5);
-    Labels(17, 0, 3, {Level(20, Left, -100, "от  L"), LabelNear(DevicePt(AStar), -20, 3, "A*")});
+    Labels(17, Times, Italic, {Level(20, Left, -100, "от  L"), LabelNear(DevicePt(AStar), -20, 3, "A*")});
 }
 
 void Step5() {
     Ray(ArrowB, BStar, 70);
     Line(ThinPen(DarkBlue), DevicePt(BStar), DevicePt(AStar));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(AStar), DevicePt(BStar), DevicePt(B)}, 2.5);
-    Labels(17, 0, 3, {LabelNear(DevicePt(BStar), -7, -22, "B*")});
+    Labels(17, Times, Italic, {LabelNear(DevicePt(BStar), -7, -22, "B*")});
 }
 
 void Step6() {
@@ -167,7 +167,7 @@ void Step7() {
     Ray(ArrowH, HStar, 50);
     Line(ThinPen(DarkBlue), DevicePt(AStar), DevicePt(HStar));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(HStar), DevicePt(BStar), DevicePt(AStar), DevicePt(H)}, 2.5);
-    Labels(17, 0, 3, {LabelNear(DevicePt(HStar), -5, 5, "H*")});
+    Labels(17, Times, Italic, {LabelNear(DevicePt(HStar), -5, 5, "H*")});
 }
 
 void Step8() {
@@ -209,7 +209,7 @@ void Step9() {
          {DevicePt(HStar), DevicePt(BStar), DevicePt(AStar), DevicePt(H), DevicePt(A), DevicePt(B), DevicePt(C),
           DevicePt(K), DevicePt(N)},
          2.5);
-    Labels(17, 0, 3, {LabelNear(DevicePt(K), 7, -8, "K")});
+    Labels(17, Times, Italic, {LabelNear(DevicePt(K), 7, -8, "K")});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};

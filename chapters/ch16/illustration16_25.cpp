@@ -80,11 +80,11 @@ void ComputeAbacus() {
 // The frame both the first drawing and the redrawn one label: h, F off the
 // screen to the left (level with the far corner of the column's top), E.
 void FrameLetters(std::initializer_list<OffsetLabel> more) {
-    Labels(18, 0, 3,
+    Labels(18, Times, Italic,
            {LabelNear(DevicePt(Horizon), 2, 4, "h"),
             {DevicePt(Horizon).x, DevicePt(TopFar).y, 2, 10, "к  F"},
             {DeviceXY(E, Horizon).x, DeviceXY(E, Horizon).y, -2, 4, "E"}});
-    if (more.size()) Labels(18, 0, 3, more);
+    if (more.size()) Labels(18, Times, Italic, more);
 }
 void ColumnEdges() {
     Select(ThickPen(DarkBlue));
@@ -154,10 +154,10 @@ void Step3() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point1), DevicePt(A)});
     // "из  L" with its index, which follows the measured letter at every
     // size, 8 units lower.
-    const PageFont letters{Trunc(18 * Sy()), 0, 3}, index{Trunc(13 * Sy()), 0, 0};
+    const PageFont letters{Trunc(18 * Sy()), Times, Italic}, index{Trunc(13 * Sy()), Times, Regular};
     const Pt at = DevicePt(SecondaryArrow);
     PrintRuns(at.x + Sx(-30), at.y + Sy(-27), {{letters, 0, "из  L"}, {index, 1, "1", 8}});
-    Labels(16, 0, 0, {LabelNear(DevicePt(Point1), 6, 4, "1")});
+    Labels(16, Times, Regular, {LabelNear(DevicePt(Point1), 6, 4, "1")});
 }
 
 void Step4() {
@@ -165,14 +165,15 @@ void Step4() {
     DrawCircleNeedle(tx[RayArrow], ty[RayArrow], 12, RayArrowSlope, 0);
     Line(ThinPen(DarkGreen), DevicePt(Point1), DevicePt(AStar));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A), DevicePt(AStar), DevicePt(Point1)});
-    Labels(18, 0, 3, {LabelNear(DevicePt(RayArrow), -30, -60, "из  L"), LabelNear(DevicePt(AStar), -7, 4, "A*")});
+    Labels(18, Times, Italic,
+           {LabelNear(DevicePt(RayArrow), -30, -60, "из  L"), LabelNear(DevicePt(AStar), -7, 4, "A*")});
 }
 
 void Step5() {
     // The shadow of AB, a construction line like the others.
     Line(ThinPen(DarkBlue), DeviceXY(F, Horizon), DevicePt(Point2));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(AStar), DevicePt(Point2)});
-    Labels(16, 0, 0, {LabelNear(DevicePt(Point2), 7, -7, "2")});
+    Labels(16, Times, Regular, {LabelNear(DevicePt(Point2), 7, -7, "2")});
     Text16_25Page3();
 }
 
@@ -182,14 +183,14 @@ void Step6() {
     Path({p3, {p3.x + Sx(-30), p3.y + Sy(30)}, {p3.x + Sx(-42), p3.y + Sy(30)}});
     Line(ThinPen(DarkBlue), DevicePt(TopLeft), DevicePt(Point3));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point3)});
-    Labels(16, 0, 0, {LabelNear(DevicePt(Point3), -38, 13, "3")});
+    Labels(16, Times, Regular, {LabelNear(DevicePt(Point3), -38, 13, "3")});
     Text16_25Page4();
 }
 
 void Step7() {
     Line(ThinPen(DarkBlue), DevicePt(Point3), DevicePt(AStar));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point3), DevicePt(AStar), DevicePt(Point4)});
-    Labels(16, 0, 0, {LabelNear(DevicePt(Point4), 7, -9, "4")});
+    Labels(16, Times, Regular, {LabelNear(DevicePt(Point4), 7, -9, "4")});
 }
 
 void Step8() {
@@ -207,7 +208,7 @@ void Step8() {
     Line(DeviceXY(F, Horizon), DevicePt(Point2));
     Line(ThinPen(DarkGreen), DevicePt(Point1), DevicePt(AStar));
     CastMarks();
-    Labels(16, 0, 0, {LabelNear(DevicePt(Point4), 7, -9, "4"), LabelNear(DevicePt(Point1), 6, 4, "1")});
+    Labels(16, Times, Regular, {LabelNear(DevicePt(Point4), 7, -9, "4"), LabelNear(DevicePt(Point1), 6, 4, "1")});
 }
 
 void Step9() {
@@ -232,7 +233,7 @@ void Step9() {
     Line(ThinPen(DarkBlue), DevicePt(TopLeft), DevicePt(Point3));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(Point3), DevicePt(AStar), DevicePt(Point1), DevicePt(Point2), DevicePt(Point4), DevicePt(A)});
-    Labels(16, 0, 0, {LabelNear(DevicePt(Point2), 7, -7, "2")});
+    Labels(16, Times, Regular, {LabelNear(DevicePt(Point2), 7, -7, "2")});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};

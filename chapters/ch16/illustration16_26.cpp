@@ -361,7 +361,7 @@ void ComputeShadows() {
 // "h" and "k" at the left end of the horizon and the base line.
 void HorizonLabels() {
     SelectTextColour(BlackText);
-    Labels(18, 0, 3, {{Sx(10), DevicePt(Right).y, 0, 5, "h"}, {Sx(10), DevicePt(Base).y, 0, -20, "k"}});
+    Labels(18, Times, Italic, {{Sx(10), DevicePt(Right).y, 0, 5, "h"}, {Sx(10), DevicePt(Base).y, 0, -20, "k"}});
 }
 
 void HorizonAndBaseLines() {
@@ -385,15 +385,15 @@ void Step0() {
     Dot(DeviceXY(S, Right), 2.5);
     Dot(DevicePt(F1), 2.5);
     HorizonLabels();
-    Labels(18, 0, 3, {LabelNear(DeviceXY(S, Right), 7, -20, "P")});
-    Labels(17, 0, 3, {LabelNear(DevicePt(F1), 4, 4, "F1"), {Sx(10), DevicePt(Base).y, 0, -67, "к  F2"}});
+    Labels(18, Times, Italic, {LabelNear(DeviceXY(S, Right), 7, -20, "P")});
+    Labels(17, Times, Italic, {LabelNear(DevicePt(F1), 4, 4, "F1"), {Sx(10), DevicePt(Base).y, 0, -67, "к  F2"}});
     Text16_26Page1();
 }
 
 void Step1() {
     DrawArc(CurveBox::AboutDesign(d.Stored(ArcCentre), ArcRadius, ArcRadius), DevicePt(F1), DevicePt(F2));
     Dot(DevicePt(F1), 2.5);
-    Labels(18, 0, 3, {LabelNear(DevicePt(F1), -37, -150, "m")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(F1), -37, -150, "m")});
 }
 
 void Step2() {
@@ -402,8 +402,8 @@ void Step2() {
     Select(ColorBrush(DarkBlue));
     Dot(DevicePt(S), 2.5);
     Line(ThinPen(Black), DevicePt(S, 8, -10), DevicePt(S, 19, -10));
-    Labels(18, 0, 3, {LabelNear(DevicePt(S), 7, -10, "S")});
-    Labels(18, 1, 0, {LabelNear(DevicePt(S), -15, 50, "D")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(S), 7, -10, "S")});
+    Labels(18, Symbol, Regular, {LabelNear(DevicePt(S), -15, 50, "D")});
 }
 
 void Step3() {
@@ -414,7 +414,7 @@ void Step3() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     Dot(DevicePt(D), 2.5);
-    Labels(18, 0, 3, {LabelNear(DevicePt(D), -5, -21, "D")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(D), -5, -21, "D")});
 }
 
 void Step4() {
@@ -426,7 +426,7 @@ void Step4() {
     Select(ThinPen(Purple));
     Select(ColorBrush(Purple));
     Dot(DevicePt(N1), 3);
-    Labels(17, 0, 3, {LabelNear(DevicePt(N1), -10, 6, "N1")});
+    Labels(17, Times, Italic, {LabelNear(DevicePt(N1), -10, 6, "N1")});
 }
 
 void Step5() {
@@ -438,7 +438,7 @@ void Step5() {
     Select(ThinPen(Purple));
     Select(ColorBrush(Purple));
     Dot(DevicePt(N2), 3);
-    Labels(17, 0, 3, {LabelNear(DevicePt(N2), 5, -18, "N2")});
+    Labels(17, Times, Italic, {LabelNear(DevicePt(N2), 5, -18, "N2")});
 }
 
 void Step6() {
@@ -573,8 +573,8 @@ void Step15() {
     Dot(DevicePt(BackLeftJamb, 1, 1), 2.5);
     Dot(DevicePt(TraceC3F1), 2.5);
     HorizonLabels();
-    Labels(18, 0, 3, {LabelNear(DeviceXY(S, Right), -5, 3, "P")});
-    Labels(17, 0, 3,
+    Labels(18, Times, Italic, {LabelNear(DeviceXY(S, Right), -5, 3, "P")});
+    Labels(17, Times, Italic,
            {LabelNear(DevicePt(F1), 4, 4, "F1"),
             {Sx(10), DevicePt(Base).y, 0, -67, "к  F2"},
             LabelNear(DevicePt(N1), -10, -18, "N1"),
@@ -642,7 +642,8 @@ void Step22() {
     Dot(DeviceXY(TraceC5F1, Base), 2.5);
     Dot(top, 2.5);
     Dot(DeviceXY(MeasureLeftJamb, Base), 2.5);
-    Labels(18, 0, 3, {LabelNear(DevicePt(MeasureC5), 30, 6, "d"), LabelNear(DevicePt(TraceC5F1), -40, 20, "d")});
+    Labels(18, Times, Italic,
+           {LabelNear(DevicePt(MeasureC5), 30, 6, "d"), LabelNear(DevicePt(TraceC5F1), -40, 20, "d")});
 }
 
 void Step23() {
@@ -757,8 +758,9 @@ void Step29() {
     Select(ColorBrush(White));
     Dots({DevicePt(MeasureCentre), DevicePt(NicheCentre)}, 2.5);
     HorizonLabels();
-    Labels(18, 0, 3, {LabelNear(DeviceXY(S, Right), -5, 3, "P"), LabelNear(DevicePt(MeasureCentre), 30, 3, "R")});
-    Labels(17, 0, 3, {LabelNear(DevicePt(F1), -4, 3, "F1")});
+    Labels(18, Times, Italic,
+           {LabelNear(DeviceXY(S, Right), -5, 3, "P"), LabelNear(DevicePt(MeasureCentre), 30, 3, "R")});
+    Labels(17, Times, Italic, {LabelNear(DevicePt(F1), -4, 3, "F1")});
     Text16_26Page3();
 }
 
@@ -775,7 +777,7 @@ void Step30() {
     Path({DevicePt(RightJambTop), DeviceXY(TraceC3F2, NicheHeight), DeviceXY(CircleRight, NicheHeight),
           DevicePt(CircleRight)});
     Dot(Centre(), 2.5);
-    Labels(18, 0, 3, {LabelNear(Centre(), 35, 4, "R")});
+    Labels(18, Times, Italic, {LabelNear(Centre(), 35, 4, "R")});
 }
 
 void Step31() {
@@ -787,7 +789,7 @@ void Step31() {
     Dot(DevicePt(NicheCentre), 2.5);
     Dots(ThinPen(Red), ColorBrush(Red),
          {DevicePt(FrontArchCentre), DevicePt(RightSpringing), DevicePt(LeftSpringing), DevicePt(FrontKey)}, 2.5);
-    Labels(18, 0, 3, {{Sx(35), DevicePt(Right).y, 0, -45, "к  F2"}});
+    Labels(18, Times, Italic, {{Sx(35), DevicePt(Right).y, 0, -45, "к  F2"}});
 }
 
 void Step32Lines() {
@@ -910,8 +912,8 @@ void Step40() {
           DevicePt(FrontKey)},
          2.5);
     HorizonLabels();
-    Labels(18, 0, 3, {LabelNear(DeviceXY(S, Right), -5, 3, "P")});
-    Labels(17, 0, 3, {LabelNear(DevicePt(F1), -4, 3, "F1")});
+    Labels(18, Times, Italic, {LabelNear(DeviceXY(S, Right), -5, 3, "P")});
+    Labels(17, Times, Italic, {LabelNear(DevicePt(F1), -4, 3, "F1")});
     Text16_26Page3();
 }
 
@@ -1053,8 +1055,8 @@ void Step49() {
     Dot(DeviceXY(S, Right), 2.5);
     Dot(DevicePt(F1), 2.5);
     HorizonLabels();
-    Labels(18, 0, 3, {LabelNear(DeviceXY(S, Right), -5, 3, "P")});
-    Labels(17, 0, 3, {LabelNear(DevicePt(F1), -4, -20, "F1")});
+    Labels(18, Times, Italic, {LabelNear(DeviceXY(S, Right), -5, 3, "P")});
+    Labels(17, Times, Italic, {LabelNear(DevicePt(F1), -4, -20, "F1")});
 }
 
 void Step50() {
@@ -1073,7 +1075,7 @@ void Step50() {
     Dots({DevicePt(LeftJamb), DevicePt(LeftSpringing), DevicePt(C3), DevicePt(C3Top), DevicePt(C4), DevicePt(C4Top)},
          2.5);
     const Pt a = {DevicePt(LeftJamb).x - Sx(18), DevicePt(LeftSpringing).y - Sy(8)};
-    Labels(18, 0, 3,
+    Labels(18, Times, Italic,
            {LabelNear(DevicePt(LeftJamb), -20, -25, "A"),
             LabelNear(a, 0, 0, "A"),
             LabelNear(DevicePt(C3), -20, -25, "B"),
@@ -1082,7 +1084,7 @@ void Step50() {
             LabelNear(DevicePt(C4Top), -3, -25, "C"),
             LabelNear(DeviceXY(L1, Right), -5, -22, "L"),
             {DevicePt(L1).x, DevicePt(Base).y, 9, -100, "к  L"}});
-    Labels(14, 0, 0,
+    Labels(14, Times, Regular,
            {LabelNear(DeviceXY(L1, Right), 5, -14, "1"), LabelNear(DevicePt(LeftJamb), -9, -17, "1"),
             LabelNear(DevicePt(C3), -9, -17, "1"), LabelNear(DevicePt(C4), -11, -10, "1")});
     Text16_26Page4();
@@ -1105,7 +1107,7 @@ void Step52() {
     DrawCircleNeedle(0.6 * tx[L] + 0.4 * tx[C3Top], 0.6 * ty[L] + 0.4 * ty[C3Top], 13, d.Slope(C3Top, L), 0);
     Select(ThinPen(DarkBlue));
     Dots({DevicePt(Shadow1), DevicePt(C3Top)}, 2.5);
-    Labels(16, 0, 0, {LabelNear(DevicePt(Shadow1), 9, -4, "1*")});
+    Labels(16, Times, Regular, {LabelNear(DevicePt(Shadow1), 9, -4, "1*")});
 }
 
 void Step53() {
@@ -1114,7 +1116,7 @@ void Step53() {
     Path({DevicePt(C4), DevicePt(Shadow2), DevicePt(Shadow1)});
     Select(ThinPen(DarkBlue));
     Dots({DevicePt(Shadow1), DevicePt(Shadow2), DevicePt(C4Top), DevicePt(C4)}, 2.5);
-    Labels(16, 0, 0, {LabelNear(DevicePt(Shadow2), 5, -15, "2*")});
+    Labels(16, Times, Regular, {LabelNear(DevicePt(Shadow2), 5, -15, "2*")});
 }
 
 void Step54() {
@@ -1144,7 +1146,7 @@ void Step56() {
 
 // The name of the shadow of A on the back wall; written again after a ray
 // figure through it is put out in white.
-void Label3Star() { Labels(16, 0, 0, {LabelNear(DevicePt(Shadow3), 5, 4, "3*")}); }
+void Label3Star() { Labels(16, Times, Regular, {LabelNear(DevicePt(Shadow3), 5, 4, "3*")}); }
 
 void Step57Lines() {
     Line(DevicePt(LeftJamb), DevicePt(ShadowFoot3));
@@ -1247,7 +1249,7 @@ void Step63() {
     Line(DeviceXY(C4, Right), DevicePt(Right));
     Line({0, DevicePt(Base).y}, DeviceXY(Right, Base));
     HorizonLabels();
-    Labels(18, 0, 3, {LabelNear(DeviceXY(S, Right), -5, 3, "P")});
+    Labels(18, Times, Italic, {LabelNear(DeviceXY(S, Right), -5, 3, "P")});
     Text16_26Page4();
 }
 

@@ -172,12 +172,12 @@ void Lamp() {
 // index dy2 lower than its place.
 void LampLabels(double dy1, double dy2) {
     SelectTextColour(BlackText);
-    Labels(18, 0, 3,
+    Labels(18, Times, Italic,
            {{Sx(tx[FrameBR] + 35), DevicePt(F).y, 0, 4, "h"},
             LabelNear(DevicePt(F), -3, -20, "F"),
             LabelNear(DevicePt(L), 10, -8, "(L)"),
             LabelNear(DevicePt(L1), 10, dy1, "(L  )")});
-    Labels(14, 0, 0, {LabelNear(DevicePt(L1), 25, dy2, "1")});
+    Labels(14, Times, Regular, {LabelNear(DevicePt(L1), 25, dy2, "1")});
 }
 
 // The rod as two lines two pixels apart.
@@ -211,7 +211,7 @@ void Step0() {
     RoomLines();
     Lamp();
     LampLabels(-3, 5);
-    Labels(18, 0, 3, {{Sx(40), DevicePt(FrameBR).y, 0, 4, "k"}});
+    Labels(18, Times, Italic, {{Sx(40), DevicePt(FrameBR).y, 0, 4, "k"}});
     Text16_27Page1();
 }
 
@@ -219,14 +219,14 @@ void Step1() {
     DrawRod(A, B);
     RodMark(A);
     RodMark(B);
-    Labels(18, 0, 3, {LabelNear(DevicePt(A), -18, -8, "A"), LabelNear(DevicePt(B), -18, -8, "B")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(A), -18, -8, "A"), LabelNear(DevicePt(B), -18, -8, "B")});
 }
 
 void Step2() {
     Line(ThinPen(DarkBlue), DevicePt(P1), DevicePt(P2));
     RodMark(A);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1), DevicePt(P2)}, 2.5);
-    Labels(16, 0, 0, {LabelNear(DevicePt(P1), -4, -20, "1"), LabelNear(DevicePt(P2), -6, -20, "2")});
+    Labels(16, Times, Regular, {LabelNear(DevicePt(P1), -4, -20, "1"), LabelNear(DevicePt(P2), -6, -20, "2")});
 }
 
 void Step3() {
@@ -235,16 +235,16 @@ void Step3() {
     Line(DevicePt(P2), DevicePt(P2f));
     Line(ThinPen(DarkBlue), DevicePt(P1f), DevicePt(P2f));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1), DevicePt(P2), DevicePt(P1f), DevicePt(P2f)}, 2.5);
-    Labels(16, 0, 0, {LabelNear(DevicePt(P1f), 6, -22, "1"), LabelNear(DevicePt(P2f), 6, -22, "2")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(P1f), 13, -15, "1"), LabelNear(DevicePt(P2f), 13, -15, "1")});
+    Labels(16, Times, Regular, {LabelNear(DevicePt(P1f), 6, -22, "1"), LabelNear(DevicePt(P2f), 6, -22, "2")});
+    Labels(13, Times, Regular, {LabelNear(DevicePt(P1f), 13, -15, "1"), LabelNear(DevicePt(P2f), 13, -15, "1")});
 }
 
 void Step4() {
     Line(ThinPen(DarkGreen), DevicePt(B), DevicePt(A1));
     RodMark(B);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1)}, 2.5);
-    Labels(18, 0, 3, {LabelNear(DevicePt(A1), -58, -8, "A  = B")});
-    Labels(14, 0, 0, {LabelNear(DevicePt(A1), -47, 0, "1"), LabelNear(DevicePt(A1), -15, 0, "1")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(A1), -58, -8, "A  = B")});
+    Labels(14, Times, Regular, {LabelNear(DevicePt(A1), -47, 0, "1"), LabelNear(DevicePt(A1), -15, 0, "1")});
 }
 
 void Step5() {
@@ -268,14 +268,14 @@ void Step5() {
 void Step6() {
     Line(ThinPen(Red), DevicePt(A1), DevicePt(L1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P3f), DevicePt(A1)}, 2.5);
-    Labels(16, 0, 0, {LabelNear(DevicePt(P3f), 4, 4, "3")});
-    Labels(14, 0, 0, {LabelNear(DevicePt(P3f), 11, 11, "1")});
+    Labels(16, Times, Regular, {LabelNear(DevicePt(P3f), 4, 4, "3")});
+    Labels(14, Times, Regular, {LabelNear(DevicePt(P3f), 11, 11, "1")});
 }
 
 void Step7() {
     Line(ThinPen(Red), DevicePt(P3f), DevicePt(P3));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P3f), DevicePt(P3)}, 2.5);
-    Labels(16, 0, 0, {LabelNear(DevicePt(P3), 6, -20, "3")});
+    Labels(16, Times, Regular, {LabelNear(DevicePt(P3), 6, -20, "3")});
 }
 
 void Step8() {
@@ -283,7 +283,7 @@ void Step8() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(BStar)}, 2.5);
     RodMark(B);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P3)}, 2.5);
-    Labels(18, 0, 3, {LabelNear(DevicePt(BStar), 8, -8, "B*")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(BStar), 8, -8, "B*")});
 }
 
 void Step9() {
@@ -306,10 +306,10 @@ void Step11() {
     Line(DevicePt(PM1), DevicePt(Back));
     Line(DevicePt(PN1), DevicePt(F));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(PA1), DevicePt(PB1), DevicePt(PN1), DevicePt(PM1)}, 2.5);
-    Labels(17, 0, 3,
+    Labels(17, Times, Italic,
            {LabelNear(DevicePt(PA1), -18, -22, "A"), LabelNear(DevicePt(PB1), -18, -22, "B"),
             LabelNear(DevicePt(PN1), 9, -5, "N"), LabelNear(DevicePt(PM1), 6, -2, "M")});
-    Labels(13, 0, 0,
+    Labels(13, Times, Regular,
            {LabelNear(DevicePt(PA1), -8, -15, "1"), LabelNear(DevicePt(PB1), -8, -15, "1"),
             LabelNear(DevicePt(PN1), 20, 2, "1"), LabelNear(DevicePt(PM1), 18, 4, "1")});
     Text16_27Page2();
@@ -318,27 +318,27 @@ void Step11() {
 void Step12() {
     Line(DevicePt(PA1), DevicePt(PA));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(PA), DevicePt(PA1)}, 2.5);
-    Labels(17, 0, 3, {LabelNear(DevicePt(PA), 7, 2, "A")});
+    Labels(17, Times, Italic, {LabelNear(DevicePt(PA), 7, 2, "A")});
 }
 
 void Step13() {
     Line(DevicePt(PA), DevicePt(F));
     Line(DevicePt(PB1), DevicePt(PB));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(PA), DevicePt(PB), DevicePt(PB1)}, 2.5);
-    Labels(17, 0, 3, {LabelNear(DevicePt(PB), -14, 4, "B")});
+    Labels(17, Times, Italic, {LabelNear(DevicePt(PB), -14, 4, "B")});
 }
 
 void Step14() {
     Line(DevicePt(PN1), DevicePt(PN));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(PN), DevicePt(PN1)}, 2.5);
-    Labels(17, 0, 3, {LabelNear(DevicePt(PN), -2, -22, "N")});
+    Labels(17, Times, Italic, {LabelNear(DevicePt(PN), -2, -22, "N")});
 }
 
 void Step15() {
     Line(DevicePt(PN), DevicePt(F));
     Line(DevicePt(PM1), DevicePt(PM));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(PM), DevicePt(PM1), DevicePt(PN)}, 2.5);
-    Labels(17, 0, 3, {LabelNear(DevicePt(PM), -7, -22, "M")});
+    Labels(17, Times, Italic, {LabelNear(DevicePt(PM), -7, -22, "M")});
 }
 
 void Step16() {
@@ -368,8 +368,8 @@ void Step18() {
     Select(ColorBrush(White));
     Dot(DevicePt(P4f, 0, 1), 2.5);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(PM1)}, 2.5);
-    Labels(16, 0, 0, {LabelNear(DevicePt(P4f), -18, -20, "4")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(P4f), -12, -12, "1")});
+    Labels(16, Times, Regular, {LabelNear(DevicePt(P4f), -18, -20, "4")});
+    Labels(13, Times, Regular, {LabelNear(DevicePt(P4f), -12, -12, "1")});
 }
 
 void Step19() {
@@ -383,7 +383,7 @@ void Step20() {
     Select(ColorBrush(White));
     Dot(DevicePt(P4f, 0, 1), 2.5);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P4)}, 2.5);
-    Labels(16, 0, 0, {LabelNear(DevicePt(P4), -3, -20, "4")});
+    Labels(16, Times, Regular, {LabelNear(DevicePt(P4), -3, -20, "4")});
 }
 
 void Step21() {

@@ -90,14 +90,14 @@ void Step0() {
                  {DevicePt(Ei1), 25, 22, "(E*)", "1", 39, 31},
                  {DevicePt(Ds2), -3, -23, "D*", "2", 8, -13},
                  {DevicePt(Ds1), -1, 3, "D*", "1", 10, 13}});
-    Labels(15, 0, {LabelNear(DevicePt(S1), -2, 3, "1*")});
+    Labels(15, Regular, {LabelNear(DevicePt(S1), -2, 3, "1*")});
     Text16_3Page1();
 }
 
 void Step1() {
     Line(ThinPen(Red), DevicePt(S1), DevicePt(P1h));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(S1), DevicePt(P1h)});
-    Labels(15, 0, {LabelNear(DevicePt(P1h), -2, 4, "1 '")});
+    Labels(15, Regular, {LabelNear(DevicePt(P1h), -2, 4, "1 '")});
     Text16_3Page2();
 }
 
@@ -105,7 +105,7 @@ void Step2() {
     Line(ThinPen(Black), DevicePt(Ei1), DevicePt(S2));
     Line(ThinPen(Red), DevicePt(S2), DevicePt(P2h));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(S2), DevicePt(P2h), DevicePt(Ei1)});
-    Labels(15, 0, {LabelNear(DevicePt(S2), 0, 3, "2*"), LabelNear(DevicePt(P2h), 2, 2, "2 '")});
+    Labels(15, Regular, {LabelNear(DevicePt(S2), 0, 3, "2*"), LabelNear(DevicePt(P2h), 2, 2, "2 '")});
 }
 
 void Step3() {
@@ -124,7 +124,7 @@ void Step5() {
     Line(ThinPen(DarkGreen), DevicePt(S1), DevicePt(S1f));
     Line(ThinPen(Red), DevicePt(S1f), DevicePt(P1f));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1f), DevicePt(S1)});
-    Labels(15, 0, {LabelNear(DevicePt(P1f), -8, 7, "1 ''")});
+    Labels(15, Regular, {LabelNear(DevicePt(P1f), -8, 7, "1 ''")});
 }
 
 void Step6() {
@@ -165,7 +165,7 @@ void Step9() {
     Line(DevicePt(Ef), DevicePt(R2));
     Line(DevicePt(Eh), DevicePt(R1));
     Dot(DevicePt(Lf));
-    Labels(16, 3, {LabelNear(DevicePt(Lf), -95, -17, "L'' = N ''")});
+    Labels(16, Italic, {LabelNear(DevicePt(Lf), -95, -17, "L'' = N ''")});
 }
 
 void Step10() {
@@ -173,7 +173,7 @@ void Step10() {
     ViewArrow(DevicePt(Lh).x, 50);
     Select(ThinPen(Red));
     Dots({DevicePt(Lf), DevicePt(Nh), DevicePt(Lh)});
-    Labels(16, 3,
+    Labels(16, Italic,
            {LabelNear(XOfYOf(DevicePt(Lh), DevicePt(Nh)), -23, 1, "N '"), LabelNear(DevicePt(Lh), -3, 5, "L '")});
 }
 
@@ -182,7 +182,7 @@ void Step11() {
     Select(ThinPen(Purple));
     Select(ColorBrush(Purple));
     Dot(DevicePt(Ph));
-    Labels(16, 3, {LabelNear(DevicePt(Ph), 30, 33, "P ' = T '")});
+    Labels(16, Italic, {LabelNear(DevicePt(Ph), 30, 33, "P ' = T '")});
 }
 
 void Step12() {
@@ -191,7 +191,7 @@ void Step12() {
     Select(ThinPen(Purple));
     Dots({DevicePt(Ph), DevicePt(Pf), DevicePt(Tf)});
     const Pt p = DevicePt(Ph);
-    Labels(16, 3,
+    Labels(16, Italic,
            {LabelNear(XOfYOf(p, DevicePt(Pf)), 8, -8, "P ''"), LabelNear(XOfYOf(p, DevicePt(Tf)), 8, -8, "T ''")});
 }
 

@@ -84,7 +84,7 @@ void Step1() {
     Path(ThinPen(Red), {DevicePt(C), DevicePt(Cs), DevicePt(C1)});
     Select(ColorBrush(White));
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(C), DevicePt(C1), DevicePt(Cs)}, 2.5);
-    Labels(18, 3, {LabelNear(DevicePt(Cs), -7, 6, "C*")});
+    Labels(18, Italic, {LabelNear(DevicePt(Cs), -7, 6, "C*")});
     Text16_4Page2();
 }
 
@@ -117,7 +117,7 @@ void Step3() {
     Path(ThinPen(Red), {DevicePt(E), DevicePt(Ei), DevicePt(E1)});
     Select(ColorBrush(White));
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(E), DevicePt(E1), DevicePt(Ei)}, 2.5);
-    Labels(18, 3, {LabelNear(DevicePt(D), 25, 5, "= D*"), LabelNear(DevicePt(Ei), 1, -1, "(E*)")});
+    Labels(18, Italic, {LabelNear(DevicePt(D), 25, 5, "= D*"), LabelNear(DevicePt(Ei), 1, -1, "(E*)")});
 }
 
 void Step4() {
@@ -128,13 +128,13 @@ void Step4() {
 void Step5() {
     Line(ShadowLinePen, DevicePt(D), DevicePt(P1));
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(D), DevicePt(P1)}, 2.5);
-    Labels(16, 0, {LabelNear(DevicePt(P1), 0, 7, "1")});
+    Labels(16, Regular, {LabelNear(DevicePt(P1), 0, 7, "1")});
 }
 
 void Step6() {
     Line(ThinPen(DarkBlue), DevicePt(Ei), DevicePt(S2));
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(S2), DevicePt(Ei)}, 2.5);
-    Labels(16, 0, {LabelNear(DevicePt(S2), -4, -21, "2*")});
+    Labels(16, Regular, {LabelNear(DevicePt(S2), -4, -21, "2*")});
     WhiteRectPx(Trunc(Sx(420)), 0, ScreenWidth, Trunc(Sy(180)));
     Text16_4Page3();
 }
@@ -143,13 +143,13 @@ void Step7() {
     Line(ThinPen(Red), DevicePt(P2), DevicePt(S2));
     Select(ColorBrush(White));
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(S2), DevicePt(P2)}, 2.5);
-    Labels(16, 0, {LabelNear(DevicePt(P2), -3, -21, "2")});
+    Labels(16, Regular, {LabelNear(DevicePt(P2), -3, -21, "2")});
 }
 
 void Step8() {
     Line(ThinPen(DarkBlue), DevicePt(P2), DevicePt(P1));
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(P2), DevicePt(Es), DevicePt(P1)}, 2.5);
-    Labels(18, 3, {LabelNear(DevicePt(Es), -22, 3, "E*")});
+    Labels(18, Italic, {LabelNear(DevicePt(Es), -22, 3, "E*")});
 }
 
 // The last step also shows, in the window's title after the name of the

@@ -141,7 +141,7 @@ void Step0() {
     Line(DevicePt(SignTip), DevicePt(SignLower));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Cf), DevicePt(Ch)}, 2.5);
     SelectTextColour(BlackText);
-    Labels(18, 3,
+    Labels(18, Italic,
            {LabelNear(Dev(20, 305), 0, 0, "s''"), LabelNear(Dev(20, 383), 0, 0, "s'"),
             LabelNear(DevicePt(Cf), -4, -21, "C ''"), LabelNear(DevicePt(Ch), -6, 3, "C '"),
             LabelNear(Dev(52, 165), 0, 0, "a''"), LabelNear(Dev(64, 428), 0, 0, "a'")});
@@ -177,7 +177,7 @@ void CircleB() {
 void Step3() {
     CircleB();
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Of), DevicePt(Oh)}, 2.5);
-    Labels(18, 3,
+    Labels(18, Italic,
            {LabelNear(DevicePt(Of), -4, -21, "O ''"), LabelNear(DevicePt(Oh), -6, 3, "O '"),
             LabelNear(Dev(282, 195), 0, 0, "b''"), LabelNear(Dev(294, 528), 0, 0, "b'")});
     Text16_5Page2();
@@ -255,7 +255,7 @@ void ShadowArc() {
 }
 
 void BreakNames() {
-    Labels(15, 0, {LabelNear(DevicePt(Star1), -18, -17, "1*"), LabelNear(DevicePt(Star2), 7, -17, "2*")});
+    Labels(15, Regular, {LabelNear(DevicePt(Star1), -18, -17, "1*"), LabelNear(DevicePt(Star2), 7, -17, "2*")});
 }
 
 void Step9() {
@@ -264,7 +264,7 @@ void Step9() {
     CircleM();
     Line(DevicePt(MLeft), DevicePt(MRight));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Sf), DevicePt(Sh)}, 2.5);
-    Labels(18, 3,
+    Labels(18, Italic,
            {LabelNear(DevicePt(Sf), -4, -21, "S ''"), LabelNear(DevicePt(Sh), -6, 3, "S '"),
             LabelNear(Dev(542, 195), 0, 0, "m''"), LabelNear(Dev(554, 448), 0, 0, "m'")});
     Text16_5Page3();
@@ -302,7 +302,7 @@ void Step12() {
     Line(DevicePt(Star1), DevicePt(P1f));
     Line(DevicePt(Star2), DevicePt(P2f));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1f), DevicePt(P2f), DevicePt(Star1), DevicePt(Star2)}, 2.5);
-    Labels(15, 0, {LabelNear(DevicePt(P1f), -22, -17, "1 ' '"), LabelNear(DevicePt(P2f), 7, -17, "2 ' '")});
+    Labels(15, Regular, {LabelNear(DevicePt(P1f), -22, -17, "1 ' '"), LabelNear(DevicePt(P2f), 7, -17, "2 ' '")});
 }
 
 // The reverse rays erased; what the white lines cut (circle m'', the arc

@@ -70,7 +70,7 @@ void Pyramid0() {
          {DevicePt(A1), DevicePt(B1), DevicePt(D1), DevicePt(C1), DevicePt(S1), DevicePt(A2), DevicePt(B2),
           DevicePt(D2), DevicePt(C2), DevicePt(S2)},
          2.5);
-    LabelsIn(BlackText, 18, 0, 3,
+    LabelsIn(BlackText, 18, Times, Italic,
              {{0, 0, 32, 293, "s''"},
               {0, 0, 32, 368, "s'"},
               LabelNear(DevicePt(A1), -20, -7, "A'"),
@@ -92,9 +92,10 @@ void Pyramid1() {
     Line(DevicePt(S1), DevicePt(SImag1));
     Line(LinkPen, DevicePt(SImag1), DevicePt(SImag2));
     Dots(BuildPen, ColorBrush(White), {DevicePt(SImag1), DevicePt(SImag2), DevicePt(S1), DevicePt(S2)}, 2.5);
-    LabelsIn(BlackText, 18, 0, 3,
+    LabelsIn(BlackText, 18, Times, Italic,
              {LabelNear(DevicePt(SImag1), -12, -26, "(S*)"), LabelNear(DevicePt(SImag2), -12, 4, "(S*)")});
-    LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(SImag1), 2, -16, "1"), LabelNear(DevicePt(SImag2), 2, 14, "2")});
+    LabelsIn(BlackText, 13, Times, Regular,
+             {LabelNear(DevicePt(SImag1), 2, -16, "1"), LabelNear(DevicePt(SImag2), 2, 14, "2")});
 }
 
 // Step 2: the shadows of SC and SA on the horizontal plane alone.
@@ -108,9 +109,10 @@ void Pyramid2() {
 void Pyramid3() {
     Line(LinkPen, DevicePt(SReal1), DevicePt(SReal2));
     Dots(BuildPen, ColorBrush(White), {DevicePt(SReal1), DevicePt(SReal2)}, 2.5);
-    LabelsIn(BlackText, 18, 0, 3,
+    LabelsIn(BlackText, 18, Times, Italic,
              {LabelNear(DevicePt(SReal2), -1, -24, "S*"), LabelNear(DevicePt(SReal1), -1, 4, "S*")});
-    LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(SReal2), 8, -14, "2"), LabelNear(DevicePt(SReal1), 8, 14, "1")});
+    LabelsIn(BlackText, 13, Times, Regular,
+             {LabelNear(DevicePt(SReal2), 8, -14, "2"), LabelNear(DevicePt(SReal1), 8, 14, "1")});
 }
 
 // Step 4: the shadows of SA and SC on the frontal plane from the breaks.
@@ -118,7 +120,8 @@ void Pyramid4() {
     Line(RayPen, DevicePt(Break1), DevicePt(SReal2));
     Line(DevicePt(Break2), DevicePt(SReal2));
     Dots(BuildPen, ColorBrush(White), {DevicePt(SReal2), DevicePt(Break1), DevicePt(Break2)}, 2.5);
-    LabelsIn(BlackText, 16, 0, 0, {LabelNear(DevicePt(Break1), -6, -18, "1"), LabelNear(DevicePt(Break2), 2, 4, "2")});
+    LabelsIn(BlackText, 16, Times, Regular,
+             {LabelNear(DevicePt(Break1), -6, -18, "1"), LabelNear(DevicePt(Break2), 2, 4, "2")});
 }
 
 // Step 5: the cast shadow, broken on the axis; the pyramid hides 1-K.
@@ -140,11 +143,11 @@ void Pyramid5() {
          {DevicePt(A1), DevicePt(Break1), DevicePt(C2), DevicePt(SReal2), DevicePt(Break2), DevicePt(C1), DevicePt(D1),
           DevicePt(SImag1), DevicePt(SImag2), DevicePt(S2), DevicePt(D2), DevicePt(B2), DevicePt(A2), DevicePt(SReal1)},
          2.5);
-    LabelsIn(BlackText, 18, 0, 3,
+    LabelsIn(BlackText, 18, Times, Italic,
              {LabelNear(DevicePt(D1), 6, -14, "D'"),
               LabelNear(DevicePt(SReal1), -1, 4, "S*"),
               {DevicePt(C1).x, 0, -14, 343, "C''"}});
-    LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(SReal1), 8, 14, "1")});
+    LabelsIn(BlackText, 13, Times, Regular, {LabelNear(DevicePt(SReal1), 8, 14, "1")});
 }
 
 // Step 6: the own shadow, the face ADC seen in the plan.
@@ -205,7 +208,7 @@ void Prism7() {
     Line(HiddenPen, DevicePt(PC1), DevicePt(PA1));
     Dots(BuildPen, ColorBrush(White),
          {DevicePt(PA1), DevicePt(PB1), DevicePt(PC1), DevicePt(PA), DevicePt(PB), DevicePt(PC)}, 2.5);
-    LabelsIn(BlackText, 18, 0, 3,
+    LabelsIn(BlackText, 18, Times, Italic,
              {LabelNear(DevicePt(PA1), -21, -9, "A'"),
               LabelNear(DevicePt(PB1), -4, 3, "B'"),
               LabelNear(DevicePt(PC1), -2, 4, "C'"),
@@ -222,7 +225,7 @@ void Prism8() {
     Line(RayPen, DevicePt(PB1), DevicePt(BStar));
     Line(DevicePt(PB), DevicePt(BStar));
     Dots(BuildPen, ColorBrush(White), {DevicePt(PB1), DevicePt(PB), DevicePt(BStar)}, 2.5);
-    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(BStar), -4, 4, "B*")});
+    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(DevicePt(BStar), -4, 4, "B*")});
 }
 
 // Step 9: the imaginary shadow (C*) beyond the axis, and B*-(C*).
@@ -231,16 +234,17 @@ void Prism9() {
     Line(DevicePt(PC), DevicePt(CImag));
     Line(BuildPen, DevicePt(BStar), DevicePt(CImag));
     Dots(BuildPen, ColorBrush(White), {DevicePt(PC1), DevicePt(PC), DevicePt(CImag)}, 2.5);
-    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(CImag), -10, -30, "(C*)")});
+    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(DevicePt(CImag), -10, -30, "(C*)")});
 }
 
 // Step 10: the real shadow of C on the vertical plane above C*1.
 void Prism10() {
     Line(LinkPen, DevicePt(CStar1), DevicePt(CStar2));
     Dots(BuildPen, ColorBrush(White), {DevicePt(CStar1), DevicePt(CStar2)}, 2.5);
-    LabelsIn(BlackText, 18, 0, 3,
+    LabelsIn(BlackText, 18, Times, Italic,
              {LabelNear(DevicePt(CStar1), -12, 4, "C*"), LabelNear(DevicePt(CStar2), -9, -27, "C*")});
-    LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(CStar1), -2, 14, "1"), LabelNear(DevicePt(CStar2), 1, -17, "2")});
+    LabelsIn(BlackText, 13, Times, Regular,
+             {LabelNear(DevicePt(CStar1), -2, 14, "1"), LabelNear(DevicePt(CStar2), 1, -17, "2")});
 }
 
 // Step 11: the shadow of BC on the vertical plane, from the break 1, in
@@ -248,7 +252,7 @@ void Prism10() {
 void Prism11() {
     Line(DevicePt(Break), DevicePt(CStar2));
     Dots(BuildPen, ColorBrush(White), {DevicePt(Break), DevicePt(CStar2)}, 2.5);
-    LabelsIn(BlackText, 16, 0, 0, {LabelNear(DevicePt(Break), 11, -8, "1")});
+    LabelsIn(BlackText, 16, Times, Regular, {LabelNear(DevicePt(Break), 11, -8, "1")});
 }
 
 // Step 12: the cast shadow, partly on the vertical plane.
@@ -262,8 +266,9 @@ void Prism12() {
          {DevicePt(Break), DevicePt(CStar2), DevicePt(BStar), DevicePt(PB1), DevicePt(PC1), DevicePt(CStar1),
           DevicePt(CImag)},
          2.5);
-    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(PC1), -2, 4, "C'"), LabelNear(DevicePt(CStar1), -12, 4, "C*")});
-    LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(CStar1), -2, 14, "1")});
+    LabelsIn(BlackText, 18, Times, Italic,
+             {LabelNear(DevicePt(PC1), -2, 4, "C'"), LabelNear(DevicePt(CStar1), -12, 4, "C*")});
+    LabelsIn(BlackText, 13, Times, Regular, {LabelNear(DevicePt(CStar1), -2, 14, "1")});
 }
 
 // Step 13: the own shadow, the face CBB'C'; its outline and the axis again

@@ -61,7 +61,7 @@ void RaySign() {
     Line(AxisBelow(P1), DevicePt(P2));
 }
 void SignLabels() {
-    LabelsIn(BlackText, 18, 0, 3,
+    LabelsIn(BlackText, 18, Times, Italic,
              {{DevicePt(P2).x, DevicePt(P1).y, 2, -17, "s''"}, LabelNear(DevicePt(P2), 2, -2, "s'")});
 }
 
@@ -119,7 +119,8 @@ void Scene1Step0() {
     Line(DevicePt(P4), DevicePt(P4, 0, -20));
     Dots(BuildPen, ColorBrush(White), {DevicePt(P4), K2()}, 2.5);
     SignLabels();
-    LabelsIn(BlackText, 18, 0, 3, {{DevicePt(P4).x, K2().y, -30, -8, "K ''"}, LabelNear(DevicePt(P4), -6, 4, "K '")});
+    LabelsIn(BlackText, 18, Times, Italic,
+             {{DevicePt(P4).x, K2().y, -30, -8, "K ''"}, LabelNear(DevicePt(P4), -6, 4, "K '")});
     Text16_7Page1();
 }
 void Scene1Step1() {
@@ -127,13 +128,14 @@ void Scene1Step1() {
     Line(DevicePt(P4), DevicePt(P9));
     Line(LinkPen, DevicePt(P9), AxisBelow(P9));
     Dots(BuildPen, ColorBrush(White), {AxisBelow(P9), DevicePt(P9)}, 2.5);
-    LabelsIn(BlackText, 18, 0, 3,
+    LabelsIn(BlackText, 18, Times, Italic,
              {LabelNear(DevicePt(P9), -10, -24, "(K*)"), {DevicePt(P9).x, DevicePt(P0).y, -6, 4, "(K*)"}});
-    LabelsIn(BlackText, 13, 0, 0,
+    LabelsIn(BlackText, 13, Times, Regular,
              {LabelNear(DevicePt(P9), 7, -14, "1"), {DevicePt(P9).x, DevicePt(P0).y, 11, 14, "2"}});
 }
 void TangentNumbers() {
-    LabelsIn(BlackText, 16, 0, 0, {LabelNear(DevicePt(P10), -14, -14, "1'"), LabelNear(DevicePt(P11), -8, 5, "2'")});
+    LabelsIn(BlackText, 16, Times, Regular,
+             {LabelNear(DevicePt(P10), -14, -14, "1'"), LabelNear(DevicePt(P11), -8, 5, "2'")});
 }
 void Scene1Step2() {
     Line(BuildPen, DevicePt(P9), DevicePt(P10));
@@ -144,16 +146,16 @@ void Scene1Step2() {
 void Scene1Step3() {
     Path(LinkPen, {DevicePt(P9), DevicePt(P12), AxisBelow(P12)});
     Dots(BuildPen, ColorBrush(White), {DevicePt(P9), DevicePt(P12), AxisBelow(P12)}, 2.5);
-    LabelsIn(BlackText, 18, 0, 3,
+    LabelsIn(BlackText, 18, Times, Italic,
              {LabelNear(DevicePt(P12), -6, -24, "K*"), {DevicePt(P12).x, DevicePt(P0).y, -6, 4, "K*"}});
-    LabelsIn(BlackText, 13, 0, 0,
+    LabelsIn(BlackText, 13, Times, Regular,
              {LabelNear(DevicePt(P12), 7, -14, "2"), {DevicePt(P12).x, DevicePt(P0).y, 7, 14, "1"}});
 }
 void Scene1Step4() {
     Line(BuildPen, DevicePt(P13), DevicePt(P12));
     Line(DevicePt(P14), DevicePt(P12));
     Dots(BuildPen, ColorBrush(White), {DevicePt(P13), DevicePt(P14), DevicePt(P12)}, 2.5);
-    LabelsIn(BlackText, 16, 0, 0,
+    LabelsIn(BlackText, 16, Times, Regular,
              {{DevicePt(P13).x, DevicePt(P0).y, -4, -19, "4"}, {DevicePt(P14).x, DevicePt(P0).y, -2, 4, "3"}});
 }
 void Scene1Step5() {
@@ -199,7 +201,7 @@ void Scene1Step8() {
     Line(HiddenPen, AxisBelow(P11), K2());
     Dots(BuildPen, ColorBrush(White), {DevicePt(P10), DevicePt(P11, 0, 0.5), K2(), AxisBelow(P11), AxisBelow(P10)},
          2.5);
-    LabelsIn(BlackText, 16, 0, 0,
+    LabelsIn(BlackText, 16, Times, Regular,
              {{DevicePt(P10).x, DevicePt(P0).y, -16, 3, "1''"}, {DevicePt(P11).x, DevicePt(P0).y, -16, 3, "2''"}});
 }
 void Scene1Step9() {
@@ -249,7 +251,7 @@ void Scene2Step10() {
     PlanCentreLines2();
     Dots(BuildPen, ColorBrush(White), {ConeApexFront(), DevicePt(P3)}, 2.5);
     SignLabels();
-    LabelsIn(BlackText, 18, 0, 3,
+    LabelsIn(BlackText, 18, Times, Italic,
              {LabelNear(DevicePt(P3), -16, 3, "S'"), {DevicePt(P3).x, ConeApexFront().y, -24, -8, "S''"}});
     Text16_7Page2();
 }
@@ -258,27 +260,29 @@ void Scene2Step11() {
     Line(ConeApexFront(), AxisBelow(P6));
     Line(LinkPen, AxisBelow(P6), DevicePt(P6));
     Dots(BuildPen, ColorBrush(White), {DevicePt(P6), AxisBelow(P6), DevicePt(P3)}, 2.5);
-    LabelsIn(BlackText, 18, 0, 3,
+    LabelsIn(BlackText, 18, Times, Italic,
              {LabelNear(DevicePt(P6), -10, -24, "(S*)"), {DevicePt(P6).x, DevicePt(P0).y, -6, 4, "(S*)"}});
-    LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(P6), 4, -14, "1"), {DevicePt(P6).x, DevicePt(P0).y, 8, 14, "2"}});
+    LabelsIn(BlackText, 13, Times, Regular,
+             {LabelNear(DevicePt(P6), 4, -14, "1"), {DevicePt(P6).x, DevicePt(P0).y, 8, 14, "2"}});
 }
 void Scene2Step12() {
     Line(BuildPen, DevicePt(P7), DevicePt(P6));
     Line(DevicePt(P8), DevicePt(P6));
     Dots(BuildPen, ColorBrush(White), {DevicePt(P7), DevicePt(P8)}, 2.5);
-    LabelsIn(BlackText, 16, 0, 0, {LabelNear(DevicePt(P7), 7, -4, "2'"), LabelNear(DevicePt(P8), -16, -11, "1'")});
+    LabelsIn(BlackText, 16, Times, Regular,
+             {LabelNear(DevicePt(P7), 7, -4, "2'"), LabelNear(DevicePt(P8), -16, -11, "1'")});
 }
 void Scene2Step13() {
     Line(LinkPen, DevicePt(P6), DevicePt(P9));
     Dots(BuildPen, ColorBrush(White), {DevicePt(P6), DevicePt(P9)}, 2.5);
-    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(P9), -5, -24, "S*")});
-    LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(P9), 5, -14, "2")});
+    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(DevicePt(P9), -5, -24, "S*")});
+    LabelsIn(BlackText, 13, Times, Regular, {LabelNear(DevicePt(P9), 5, -14, "2")});
 }
 // Steps 14 and 15 draw in the construction pen and the white brush that
 // step 13's marks left.
 void Scene2Step14() {
     Dots({DevicePt(P10), DevicePt(P11)}, 2.5);
-    LabelsIn(BlackText, 16, 0, 0,
+    LabelsIn(BlackText, 16, Times, Regular,
              {{DevicePt(P10).x, DevicePt(P0).y, 0, 3, "4"}, {DevicePt(P11).x, DevicePt(P0).y, -7, -18, "3"}});
 }
 void Scene2Step15() {
@@ -299,7 +303,7 @@ void Scene2Step16() {
          {DevicePt(P10), DevicePt(P11), DevicePt(P9), DevicePt(P6), AxisBelow(P6), DevicePt(P7), DevicePt(P8),
           DevicePt(P3)},
          2.5);
-    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(P3), -16, 3, "S'")});
+    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(DevicePt(P3), -16, 3, "S'")});
 }
 void Scene2Step17() {
     Line(BuildPen, DevicePt(P7), DevicePt(P3));
@@ -322,7 +326,7 @@ void Scene2Step19() {
     Line(HiddenPen, AxisBelow(P8), ConeApexFront());
     Line(BuildPen, AxisBelow(P7), ConeApexFront());
     Dots(BuildPen, ColorBrush(White), {DevicePt(P7), DevicePt(P8), AxisBelow(P7), AxisBelow(P8), ConeApexFront()}, 2.5);
-    LabelsIn(BlackText, 16, 0, 0,
+    LabelsIn(BlackText, 16, Times, Regular,
              {{DevicePt(P7).x, DevicePt(P0).y, -16, 3, "2''"}, {DevicePt(P8).x, DevicePt(P0).y, -16, 3, "1''"}});
 }
 void Scene2Step20() {
@@ -371,24 +375,24 @@ void GeneratorMarks() {
          {AxisBelow(P24), AxisBelow(P25), TopLevelAt(P24), TopLevelAt(P25), DevicePt(P24), DevicePt(P25)}, 2.5);
 }
 void CylinderLabels() {
-    LabelsIn(BlackText, 18, 0, 3,
+    LabelsIn(BlackText, 18, Times, Italic,
              {LabelNear(DevicePt(P20), -20, 4, "С'"), {DevicePt(P20).x, DevicePt(P21).y, -24, -20, "С''"}});
 }
 void TangentLabels() {
-    LabelsIn(BlackText, 18, 0, 3,
+    LabelsIn(BlackText, 18, Times, Italic,
              {LabelNear(DevicePt(P24), -54, -12, "E' = A'"), LabelNear(DevicePt(P25), 6, -2, "B' = D'")});
 }
 void GeneratorLabels() {
-    LabelsIn(BlackText, 18, 0, 3,
+    LabelsIn(BlackText, 18, Times, Italic,
              {{DevicePt(P24).x, DevicePt(P0).y, -22, 3, "A''"},
               {DevicePt(P25).x, DevicePt(P0).y, 5, 3, "B''"},
               {DevicePt(P24).x, DevicePt(P21).y, -8, -21, "E''"},
               {DevicePt(P25).x, DevicePt(P21).y, -5, -21, "D''"}});
 }
 void DStarLabels() {
-    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(P28), 4, -21, "D*")});
-    LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(P28), 17, -11, "2")});
-    LabelsIn(BlackText, 16, 0, 0, {{DevicePt(P28).x, DevicePt(P0).y, 7, 3, "1"}});
+    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(DevicePt(P28), 4, -21, "D*")});
+    LabelsIn(BlackText, 13, Times, Regular, {LabelNear(DevicePt(P28), 17, -11, "2")});
+    LabelsIn(BlackText, 16, Times, Regular, {{DevicePt(P28).x, DevicePt(P0).y, 7, 3, "1"}});
 }
 
 void Scene3Step21() {
@@ -413,9 +417,9 @@ void TopCircleShadow() {
     EllipseOutline(DevicePt(P23), Sx(Radius), Sy(Radius));
 }
 void TopCentreLabels() {
-    LabelsIn(BlackText, 18, 0, 3,
+    LabelsIn(BlackText, 18, Times, Italic,
              {LabelNear(DevicePt(P23), -10, -24, "(C*)"), {DevicePt(P23).x, DevicePt(P0).y, 20, 16, "(C*)"}});
-    LabelsIn(BlackText, 13, 0, 0,
+    LabelsIn(BlackText, 13, Times, Regular,
              {LabelNear(DevicePt(P23), 4, -14, "1"), {DevicePt(P23).x, DevicePt(P0).y, 33, 26, "2"}});
 }
 void Scene3Step22() {

@@ -153,7 +153,7 @@ void OwnShadow() {
 }
 
 void SignAndLabels() {
-    LabelsIn(BlackText, 18, 0, 3,
+    LabelsIn(BlackText, 18, Times, Italic,
              {{DevicePt(SignDown).x, DevicePt(SignUp).y, 2, -17, "s''"},
               LabelNear(DevicePt(SignDown), 2, -2, "s'"),
               LabelNear(DevicePt(S1), -16, 3, "S'"),
@@ -196,7 +196,7 @@ void Scene1Rays() {
 
 void Scene1Labels() {
     SignAndLabels();
-    LabelsIn(BlackText, 18, 0, 3,
+    LabelsIn(BlackText, 18, Times, Italic,
              {LabelNear(DevicePt(A2), -4, 4, "A''"), LabelNear(DevicePt(B2), -4, -22, "B''"),
               LabelNear(DevicePt(AB1), -54, -10, "A' = B'")});
 }
@@ -305,12 +305,13 @@ void Scene2Marks() {
     Dots(BuildPen, FilledBrush, {DevicePt(AB2)}, 2.5);
 }
 void SegmentLabels() {
-    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(A1), -4, -21, "A'"), LabelNear(DevicePt(B1), -22, -8, "B'")});
+    LabelsIn(BlackText, 18, Times, Italic,
+             {LabelNear(DevicePt(A1), -4, -21, "A'"), LabelNear(DevicePt(B1), -22, -8, "B'")});
 }
-void FrontLabel() { LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(AB2), -66, -10, "A'' = B''")}); }
+void FrontLabel() { LabelsIn(BlackText, 18, Times, Italic, {LabelNear(DevicePt(AB2), -66, -10, "A'' = B''")}); }
 void StarLabel() {
-    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(BStar), -4, 5, "B*")});
-    LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(BStar), 6, 15, "1")});
+    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(DevicePt(BStar), -4, 5, "B*")});
+    LabelsIn(BlackText, 13, Times, Regular, {LabelNear(DevicePt(BStar), 6, 15, "1")});
 }
 // The plan of the shadow on the cone: the ellipse about (centre.x, 440).
 void ShadowEllipse() {
@@ -376,7 +377,8 @@ void Step23() {
     Dots(BuildPen, ColorBrush(White), {DevicePt(S2), DevicePt(S1), DevicePt(B1), DevicePt(A1), DevicePt(BStar)}, 2.5);
     Dots(BuildPen, FilledBrush, {DevicePt(AB2)}, 2.5);
     SegmentLabels();
-    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(S1), -16, 3, "S'"), LabelNear(DevicePt(S2), -24, -8, "S''")});
+    LabelsIn(BlackText, 18, Times, Italic,
+             {LabelNear(DevicePt(S1), -16, 3, "S'"), LabelNear(DevicePt(S2), -24, -8, "S''")});
     StarLabel();
     FrontLabel();
 }
@@ -405,7 +407,8 @@ void Step25() {
     ConePlanCentreLines();
     Dots(BuildPen, ColorBrush(White), {DevicePt(S2), DevicePt(S1), DevicePt(A1)}, 2.5);
     Dots(BuildPen, FilledBrush, {DevicePt(AB2)}, 2.5);
-    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(S1), -16, 3, "S'"), LabelNear(DevicePt(S2), -24, -8, "S''")});
+    LabelsIn(BlackText, 18, Times, Italic,
+             {LabelNear(DevicePt(S1), -16, 3, "S'"), LabelNear(DevicePt(S2), -24, -8, "S''")});
 }
 
 // ------------------------------------------------- scene 3, axonometry
@@ -520,7 +523,7 @@ void Scene3Outlines() {
 // The names of the ray s, the source S with its plan, and A and B of the
 // third scene, in black.
 void Scene3Names() {
-    LabelsIn(BlackText, 18, 0, 3,
+    LabelsIn(BlackText, 18, Times, Italic,
              {LabelNear(DevicePt(Ls), 2, -17, "s"), LabelNear(DevicePt(Ls1), 2, 2, "s'"),
               LabelNear(DevicePt(S), -16, -10, "S"), LabelNear(DevicePt(C), 3, -22, "S'"),
               LabelNear(DevicePt(A), -33, 5, "A = A'"), LabelNear(DevicePt(B), -4, -22, "B")});
@@ -536,14 +539,14 @@ void Step26() {
     Line(CentrePen, DevicePt(S), DevicePt(C));
     Dots(BuildPen, ColorBrush(White), {DevicePt(S), DevicePt(C), DevicePt(A), DevicePt(B), DevicePt(Bfoot)}, 2.5);
     Scene3Names();
-    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(Bfoot), -4, 4, "B'")});
+    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(DevicePt(Bfoot), -4, 4, "B'")});
     Text16_8Page3();
 }
 void Step27() {
     Line(RayPen, DevicePt(S), DevicePt(SStar));
     Line(DevicePt(C), DevicePt(SStar));
     Dots(BuildPen, NoBrush, {DevicePt(S), DevicePt(C), DevicePt(SStar)}, 2.5);
-    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(SStar), 8, -10, "S*")});
+    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(DevicePt(SStar), 8, -10, "S*")});
 }
 void Step28() {
     Line(RayPen, DevicePt(SStar), DevicePt(F1));
@@ -558,7 +561,7 @@ void Step30() {
     Line(RayPen, DevicePt(B), DevicePt(BStar3));
     Line(DevicePt(Bfoot), DevicePt(BStar3));
     Dots(BuildPen, NoBrush, {DevicePt(Bfoot), DevicePt(B), DevicePt(BStar3)}, 2.5);
-    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(BStar3), 8, -10, "B*")});
+    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(DevicePt(BStar3), 8, -10, "B*")});
 }
 void Step31() {
     Line(BuildPen, DevicePt(A), DevicePt(BStar3));
@@ -577,18 +580,19 @@ void Step32() {
     Dots({DevicePt(A), DevicePt(BStar3), DevicePt(Bfoot), DevicePt(B), DevicePt(BStar3), DevicePt(S), DevicePt(C),
           DevicePt(SStar)},
          2.5);
-    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(C), 3, -22, "S'"), LabelNear(DevicePt(B), -4, -22, "B")});
+    LabelsIn(BlackText, 18, Times, Italic,
+             {LabelNear(DevicePt(C), 3, -22, "S'"), LabelNear(DevicePt(B), -4, -22, "B")});
 }
 void Step33() {
     Dots(RayPen, ColorBrush(Red), {DevicePt(Foot)}, 2.5);
     Dots({DevicePt(KStar)}, 1.8);
-    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(KStar), -6, 5, "K*")});
+    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(DevicePt(KStar), -6, 5, "K*")});
 }
 void Step34() {
     Line(RayPen, DevicePt(KStar), DevicePt(K));
     Dots({DevicePt(KStar)}, 1.8);
     Dots({DevicePt(K)}, 2.5);
-    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(K), 3, -21, "K")});
+    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(DevicePt(K), 3, -21, "K")});
     PassEntry = Pass;
 }
 // Steps 35-36, once per pass: the generator through a base point and its
@@ -648,7 +652,7 @@ void Step38() {
           DevicePt(SStar), DevicePt(Foot), DevicePt(K)},
          2.5);
     Scene3Names();
-    LabelsIn(BlackText, 18, 0, 3,
+    LabelsIn(BlackText, 18, Times, Italic,
              {LabelNear(DevicePt(KStar), -6, 5, "K*"), LabelNear(DevicePt(K), 3, -21, "K"),
               LabelNear(DevicePt(BStar3), 8, -10, "B*"), LabelNear(DevicePt(SStar), 8, -10, "S*")});
 }

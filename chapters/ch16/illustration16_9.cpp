@@ -177,7 +177,7 @@ void HouseOutline(Pen pen) {
 }
 void HouseLightSign() {
     Path(SignPen, {DevicePt(P51), DevicePt(P52), DeviceXY(P51, P52)});
-    LabelsIn(BlackText, 18, 0, 3,
+    LabelsIn(BlackText, 18, Times, Italic,
              {LabelNear(DevicePt(P51), 2, -17, "s"), {DevicePt(P51).x, DevicePt(P52).y, 2, 3, "s'"}});
 }
 
@@ -214,7 +214,7 @@ void ShadowStep(int point, int foot, int star, std::initializer_list<OffsetLabel
     Line(DevicePt(foot), DevicePt(star));
     Select(BuildPen);
     Dots({DevicePt(star), DevicePt(point), DevicePt(foot)}, 2.5);
-    LabelsIn(BlackText, 18, 0, 3, labels);
+    LabelsIn(BlackText, 18, Times, Italic, labels);
 }
 void Step5() {
     ShadowStep(A, Ap, AStar,
@@ -238,7 +238,7 @@ void Step8() {
 void Step9() {
     Line(DevicePt(CStar), DevicePt(P73));
     Dots({DevicePt(CStar)}, 2.5);
-    LabelsIn(BlackText, 18, 0, 3,
+    LabelsIn(BlackText, 18, Times, Italic,
              {LabelNear(DevicePt(P10), -20, -35, "a"),
               LabelNear(DevicePt(P11), -42, -50, "b"),
               {DevicePt(A).x, DevicePt(P1).y, -20, -50, "d"},
@@ -248,7 +248,7 @@ void Step10() {
     Line(RayPen, DevicePt(P1), DevicePt(DStar));
     Line(BuildPen, DevicePt(AStar), DevicePt(DStar));
     Dots({DevicePt(AStar), DevicePt(DStar), DevicePt(P1)}, 2.5);
-    LabelsIn(BlackText, 18, 0, 3,
+    LabelsIn(BlackText, 18, Times, Italic,
              {LabelNear(DevicePt(DStar), -14, 4, "D*"), LabelNear(DevicePt(AStar), -18, -29, "a*"),
               LabelNear(DevicePt(P1), 40, -17, "d*")});
 }
@@ -267,7 +267,7 @@ void Step11() {
     Dots({DevicePt(AStar), DevicePt(DStar), DevicePt(P1), DevicePt(BStar), DevicePt(CStar), DevicePt(B), DevicePt(P8),
           DevicePt(Bp), DevicePt(Cp), DevicePt(C), DevicePt(Ap)},
          2.5);
-    LabelsIn(BlackText, 18, 0, 3,
+    LabelsIn(BlackText, 18, Times, Italic,
              {LabelNear(DevicePt(Bp), -4, 4, "B'"), LabelNear(DevicePt(Cp), -4, 4, "C'"),
               LabelNear(DevicePt(AStar), -18, -29, "a*"), LabelNear(DevicePt(P1), 40, -17, "d*")});
 }
@@ -275,7 +275,7 @@ void Step12() {
     Line(RayPen, DevicePt(DStar), DevicePt(D));
     Select(BuildPen);
     Dots({DevicePt(D), DevicePt(DStar)}, 2.5);
-    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(D), -18, -3, "D")});
+    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(DevicePt(D), -18, -3, "D")});
 }
 void Step13() {
     Line(RayPen, DevicePt(P19), DevicePt(P86));
@@ -318,18 +318,19 @@ void Step16() {
 void Step17() {
     Path({DevicePt(P78), DevicePt(Ep), DevicePt(P31)});
     Dots({DevicePt(P31), DevicePt(Ep), DevicePt(P78), DevicePt(E)}, 2.5);
-    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(Ep), -4, 3, "E'"), LabelNear(DevicePt(E), -15, -1, "E")});
+    LabelsIn(BlackText, 18, Times, Italic,
+             {LabelNear(DevicePt(Ep), -4, 3, "E'"), LabelNear(DevicePt(E), -15, -1, "E")});
 }
 void Step18() {
     Line(RayPen, DevicePt(Ep), DevicePt(Lp));
     Line(BuildPen, DevicePt(Lp), DevicePt(P8));
     Dots({DevicePt(Lp), DevicePt(Ep), DevicePt(P8)}, 2.5);
-    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(Lp), 7, -15, "L'")});
+    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(DevicePt(Lp), 7, -15, "L'")});
 }
 void Step19() {
     Line(DevicePt(Lp), DevicePt(L));
     Dots({DevicePt(L), DevicePt(Lp)}, 2.5);
-    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(L), 4, 12, "L")});
+    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(DevicePt(L), 4, 12, "L")});
 }
 void Step20() {
     Line(DevicePt(P31), DevicePt(L));
@@ -339,7 +340,7 @@ void Step21() {
     Line(RayPen, DevicePt(E), DevicePt(EStar));
     Select(BuildPen);
     Dots({DevicePt(E), DevicePt(EStar)}, 2.5);
-    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(EStar), -4, 4, "E*")});
+    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(DevicePt(EStar), -4, 4, "E*")});
 }
 void Step22() {
     Line(DevicePt(P32), DevicePt(P82));
@@ -351,7 +352,8 @@ void Step23() {
     Line(AxisPen, DevicePt(FStar), DevicePt(FStar, 60, 0));
     Select(BuildPen);
     Dots({DevicePt(F), DevicePt(FStar)}, 2.5);
-    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(F), -15, 8, "F"), LabelNear(DevicePt(FStar), 43, -17, "F*")});
+    LabelsIn(BlackText, 18, Times, Italic,
+             {LabelNear(DevicePt(F), -15, 8, "F"), LabelNear(DevicePt(FStar), 43, -17, "F*")});
 }
 void Step24() {
     Line(DevicePt(EStar), DevicePt(FStar));
@@ -379,7 +381,7 @@ void Step27() {
     Select(BuildPen);
     Select(ColorBrush(White));
     Dots({DevicePt(P31), DevicePt(P32), DevicePt(E), DevicePt(F), DevicePt(EStar)}, 2.5);
-    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(F), -15, 8, "F")});
+    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(DevicePt(F), -15, 8, "F")});
 }
 void Step28() {
     Select(AxisPen);

@@ -56,7 +56,7 @@ const SetLine Page3SetLines[] = {
     {15, 15, 110, BlackText, {{RunFont::Body, 0, "а малая равна  "},
                               {RunFont::Italic, 6, "R"},
                               {RunFont::Body, 1, "/3"},
-                              {SetFont(RawScaledHeight(13), 0, 0), 1, "1/2", -4},
+                              {SetFont(RawScaledHeight(13), Times, Regular), 1, "1/2", -4},
                               {RunFont::Body, 1, "."}}},
 };
 // clang-format on
