@@ -1020,7 +1020,10 @@ double PieceX(const BandPiece& p) { return p.x * (double)ScaleX + BandShift(p.b0
 // The room of a subscript digit (device x, a design unit clear of the ink
 // on either side): from the П that ends the head of its line to the sign
 // that follows in the line ("." or nothing).
-void DigitGap(const BandPiece& digit, double shift, double* lo, double* hi) {
+struct DigitRoom {
+    double lo, hi;
+};
+DigitRoom DigitGap(const BandPiece& digit, double shift) {
     const double sx = (double)ScaleX;
     const std::string text = digit.line->text;
     const size_t end = text.rfind("П") + std::string("П").size();
@@ -1028,12 +1031,12 @@ void DigitGap(const BandPiece& digit, double shift, double* lo, double* hi) {
         text.find_first_not_of(' ', end) == std::string::npos ? text.size() : text.find_first_not_of(' ', end));
     const double lineX = Trunc(digit.line->x * sx + shift);
     const PageFont body = {ScaledFontHeight(20), Times, Regular};
-    *lo = TextInkN(body, lineX, digit.line->text, end).right + sx;
-    *hi = 1e9;
+    DigitRoom room = {TextInkN(body, lineX, digit.line->text, end).right + sx, 1e9};
     if (!rest.empty()) {
         const InkSpan sign = TextInk(body, 0, rest.c_str());
-        *hi = TextInk(body, lineX, digit.line->text).right - (sign.right - sign.left) - sx;
+        room.hi = TextInk(body, lineX, digit.line->text).right - (sign.right - sign.left) - sx;
     }
+    return room;
 }
 
 // The subscript digit, its ink a design unit after its П (kept left of the
@@ -1043,9 +1046,8 @@ double PrintDigit(const BandPiece& digit, double shift) {
     const InkSpan ink = TextInk(font, 0, digit.text);
     double x = PieceX(digit);
     if (digit.line) {
-        double lo = 0, hi = 1e9;
-        DigitGap(digit, shift, &lo, &hi);
-        x = FitPieceInto(font, digit.text, lo - ink.left, lo, hi);
+        const DigitRoom room = DigitGap(digit, shift);
+        x = FitPieceInto(font, digit.text, room.lo - ink.left, room.lo, room.hi);
     }
     PrintPiece(font, x, digit.y * (double)ScaleY, digit.text);
     return x + ink.right;

@@ -138,11 +138,13 @@ void ShowHint() {
     WhiteRect(50, 390, 170, 450);
 }
 
-void ReadClock(double* hour, double* minute, double* second) {
+struct ClockReading {
+    double hour, minute, second;
+};
+ClockReading ReadClock() {
     GetSystemTime(&ClockTime);
-    *hour = ClockTime.wHour;
-    *minute = ClockTime.wMinute;
-    *second = ClockTime.wSecond;
+    return {static_cast<double>(ClockTime.wHour), static_cast<double>(ClockTime.wMinute),
+            static_cast<double>(ClockTime.wSecond)};
 }
 
 void ShowStartPanel() {
@@ -155,7 +157,8 @@ void ShowStartPanel() {
     Sleep(100);
     WhiteRect(50, 390, 170, 550);
     CubeMoves10_22 = 0;
-    ReadClock(&CubeStartHour10_22, &CubeStartMinute10_22, &CubeStartSecond10_22);
+    const ClockReading start = ReadClock();
+    CubeStartHour10_22 = start.hour, CubeStartMinute10_22 = start.minute, CubeStartSecond10_22 = start.second;
     ExerciseMode10_22 = 3;
 }
 
@@ -187,7 +190,8 @@ std::optional<Strip> FindStrip(double x, double y) {
 }
 
 void ShowEnd() {
-    ReadClock(&CubeEndHour10_22, &CubeEndMinute10_22, &CubeEndSecond10_22);
+    const ClockReading end = ReadClock();
+    CubeEndHour10_22 = end.hour, CubeEndMinute10_22 = end.minute, CubeEndSecond10_22 = end.second;
     double t = ((CubeEndHour10_22 - CubeStartHour10_22) * 60 + (CubeEndMinute10_22 - CubeStartMinute10_22)) * 60 +
                (CubeEndSecond10_22 - CubeStartSecond10_22);
     // The clock gives the time of day: a game across midnight counts the

@@ -553,14 +553,15 @@ void CylinderEllipsoid8() {
         return std::fabs(sectionAtZ.b.x - sectionAtZ.a.x) / 2;
     };
     double lastNx = wx, lastNy = n;
-    auto backPoint = [&](double cx, double w, double* nx, double* ny) {
+    // The point N on the base, or the last one found where the moved
+    // circle misses the base.
+    auto backPoint = [&](double cx, double w) {
         const Crossings movedCircleOnBase = IntersectEllipseCircle(wx, n, ea, eb, cx, w);
         if (movedCircleOnBase.count > 0) {
             lastNx = movedCircleOnBase.a.x;
             lastNy = movedCircleOnBase.a.y;
         }
-        *nx = lastNx;
-        *ny = lastNy;
+        return Pt{lastNx, lastNy};
     };
     const double d = (qy - py) / 200;
     // The line from P to Q in the front view, and the first 115 of its
@@ -573,8 +574,8 @@ void CylinderEllipsoid8() {
     double lastLevelX = px;
     for (int j = 1; j <= 227; ++j) {
         const double z = py + j * d, w = halfWidth(z);
-        double nx, ny;
-        backPoint(sx + (wy - z) / k, w, &nx, &ny);
+        const Pt nOnBase = backPoint(sx + (wy - z) / k, w);
+        const double nx = nOnBase.x, ny = nOnBase.y;
         const double x = nx + (z - wy) / k;
         frontLine[j] = DeviceSample(x, z);
         if (j <= 114) {
@@ -586,8 +587,8 @@ void CylinderEllipsoid8() {
     frontLine[228] = DeviceSample(qx, qy);
     const double z = py + 10 * ScaleY, w = halfWidth(z);
     const double e2x = sx + w, e1x = sx - w, e2px = e2x + (wy - z) / k;
-    double exampleNX, exampleNY;
-    backPoint(e2px - w, w, &exampleNX, &exampleNY);
+    const Pt exampleN = backPoint(e2px - w, w);
+    const double exampleNX = exampleN.x, exampleNY = exampleN.y;
     const double gTop = exampleNX + (uy - wy) / k, xe = exampleNX + (z - wy) / k - ScaleX;
     const double sigma = Slope(sx, n, rx, ry);
 
