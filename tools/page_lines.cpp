@@ -26,6 +26,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -204,35 +205,40 @@ void Fault(Check* c, const std::string& picture, const std::string& what) {
     std::printf("%s: %s\n", picture.c_str(), what.c_str());
 }
 
-void CheckPicture(Check* c, const std::string& name, const std::vector<Text>& texts, const std::vector<int>& lefts) {
+void CheckPicture(Check* c, const std::string& name, const std::vector<Text>& texts,
+                  const std::set<std::pair<int, int>>& lefts) {
     // The page lines: bands of page texts with a Cyrillic word.
     std::vector<Band> bands;
     double column = 1e9;
     for (const Text& t : texts) {
         if (!t.page || t.right <= t.left || !HasCyrillicWord(t.text)) continue;
         column = std::min(column, double(t.left));
-        auto it = std::find_if(bands.begin(), bands.end(), [&](const Band& b) { return SameBand(t.top, t.bottom, b); });
-        if (it == bands.end()) bands.push_back({t.top, t.bottom, {}});
+        auto it = std::find_if(bands.begin(), bands.end(),
+                               [&](const Band& b) { return SameBand(t.y, t.y + t.height, b); });
+        if (it == bands.end()) bands.push_back({t.y, t.y + t.height, {}});
     }
     if (bands.empty()) return;
     ++c->pictures;
-    // The left margins of the item's text columns: where three page texts
-    // or more of its pictures begin.  A run that begins at one of them, or
-    // indented from it, right of the word before, starts a column of its
-    // own (two pages side by side), not a piece of the line left of it.
+    // The left margins of the item's text columns: where page texts of
+    // words begin on two rows or more of its pages (their pen x, which a
+    // column's lines share whatever letter begins them).  A run that begins
+    // at one of them, or indented from it by up to ten blanks (a paragraph),
+    // right of the word before, starts a column of its own (two pages side
+    // by side), not a piece of the line left of it.
     const auto startsColumn = [&](const Text& t, double before, double blank) {
-        for (int margin : lefts) {
-            if (margin <= before || margin < t.left - 6 * blank || margin > t.left + 2) continue;
-            const long n = std::count_if(lefts.begin(), lefts.end(),
-                                         [&](int left) { return std::abs(left - margin) <= 2; });
-            if (n >= 3) return true;
+        for (const auto& [margin, row] : lefts) {
+            if (margin <= before || margin < t.x - 10 * blank || margin > t.x + 2) continue;
+            std::set<int> rows;
+            for (const auto& [x, y] : lefts)
+                if (std::abs(x - margin) <= 2) rows.insert(y);
+            if (rows.size() >= 2) return true;
         }
         return false;
     };
     for (const Text& t : texts) {
         if (t.right <= t.left || t.right <= column) continue;
         for (Band& b : bands)
-            if (SameBand(t.top, t.bottom, b)) {
+            if (SameBand(t.y, t.y + t.height, b)) {
                 b.runs.push_back(&t);
                 break;
             }
@@ -330,10 +336,10 @@ int main(int argc, char** argv) {
     // An item's pictures are "ITEM-PRESSES"; a screen of the browser is a
     // picture of its own.
     const auto itemOf = [](const std::string& name) { return name.substr(0, name.rfind('-')); };
-    std::map<std::string, std::vector<int>> lefts;
+    std::map<std::string, std::set<std::pair<int, int>>> lefts;
     for (const auto& [name, texts] : pictures)
         for (const Text& t : texts)
-            if (t.page && t.right > t.left) lefts[itemOf(name)].push_back(t.left);
+            if (t.page && t.right > t.left && HasCyrillicWord(t.text)) lefts[itemOf(name)].insert({t.x, t.y});
     for (const auto& [name, texts] : pictures) CheckPicture(&c, name, texts, lefts[itemOf(name)]);
     std::printf("page-lines: %ld lines of %ld pictures at %dx%d, %ld faults\n", c.lines, c.pictures, c.width, c.height,
                 c.faults);
