@@ -46,9 +46,8 @@ const TextLine Page1Lines[] = {
     {450, 153, "лярны,  если  одна  из  них  проходит"},
     {450, 176, "через  перпендикуляр  к  другой."},
 };
-const TextLine Page2Blue[] = {{450, 205, "Пример:"}, {450, 255, "1)"}, {450, 301, "2)"}, {450, 324, "3)"}};
+const TextLine Page2Blue[] = {{450, 255, "1)"}, {450, 301, "2)"}, {450, 324, "3)"}};
 const TextLine Page2Lines[] = {
-    {534, 205, "Через прямую m провести плос-"},
     {450, 228, "кость перпендикулярно  пл. ABC."},
     {472, 255, "проведём  фронталь  f  и горизонталь  h"},
     {472, 278, "в  пл. ABC,"},
@@ -57,10 +56,13 @@ const TextLine Page2Lines[] = {
     {472, 347, "на  пл. ABC."},
     {450, 398, "на  плоскости  ABC."},
 };
-// The plane's Σ, its lines and the word after them follow the ink of the
+// The example continues its heading a word space after its ink; the
+// plane's Σ, its lines and the word after them follow the ink of the
 // line's first word.
 // clang-format off
 const SetLine Page2SetLines[] = {
+    {450, 450, 205, BlackText, {{RunFont::Body, 0, "Пример:", 0, BlueText},
+                                {RunFont::Body, 5, "Через прямую m провести плос-"}}},
     {475, 475, 375, BlackText, {{SetFont(TwoLevelHeight(21, 20), Times, Regular), 0, "Плоскость"},
                                 {SetFont(FixedHeight(25), Symbol, Regular), 10, "S", -3},
                                 {SetFont(FixedHeight(22), Times, Italic), 1, "( m,  n )", -2},

@@ -23,7 +23,6 @@ double SlopeF, SlopeH, SlopeACh;
 constexpr Brush TriangleBrush = PaleGreenBrush;
 
 const TextLine Page1Lines[] = {
-    {563, 80, "Достроить горизонтальную"},
     {495, 103, "проекцию треугольника ABC, плос-"},
     {495, 126, "кость которого перпендикулярна"},
     {495, 149, "плоскости треугольника KLM."},
@@ -82,15 +81,23 @@ void FillTriangle(Brush brush, int a, int b, int c, bool frontal) {
 
 // Each page opens with its heading (or its item's number) in blue; the
 // text follows in black at the body height, which later labels read.
-const TextLine Page1Heading[] = {{490, 80, "Задача:"}};
+// The statement continues its heading a word space after its ink.
+const SetLine Page1Heading[] = {
+    {490,
+     490,
+     80,
+     BlackText,
+     {{RunFont::Body, 0, "Задача:", 0, HeadingBlue}, {RunFont::Body, 5, "Достроить горизонтальную"}}},
+};
 const PageBlock Page1Text[] = {
     {PageBody, BlackText, Page1Lines},
 };
 const PageDescription Page1 = {.height = PageBody,
                                .colour = HeadingBlue,
-                               .lines = Page1Heading,
+                               .lines = {},
                                .runs = Page1Text,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page1Heading};
 MORLIN_PAGE("4.21", Page1);
 
 const TextLine Page2Heading[] = {{490, 180, "Решение:"}};

@@ -86,7 +86,6 @@ void L1Labels() {
 }
 
 const TextLine Page1Lines[] = {
-    {516, 30, "Построить точку, симметричную"},
     {440, 50, "точке"},
     {502, 50, "относительно заданной про-"},
     {440, 70, "ецирующей плоскости"},
@@ -103,13 +102,9 @@ const TextLine ReasonLines[] = {
 };
 
 const TextLine Page3Lines[] = {
-    {516, 30, "Построить точку, симметричную"},
-    {440, 50, "точке"},
-    {501, 50, "относительно плоскости общего"},
-    {440, 70, "положения"},
-    {548, 70, "("},
-    {595, 70, ")"},
-    {603, 70, "."},
+    {440, 50, "точке"},     {501, 50, "относительно плоскости общего"},
+    {440, 70, "положения"}, {548, 70, "("},
+    {595, 70, ")"},         {603, 70, "."},
 };
 
 const TextLine Page4Lines[] = {
@@ -126,7 +121,15 @@ const TextLine Page3Omega[] = {{530, 68, "W"}};
 const TextLine Page3Triangle[] = {{556, 69, "ABC"}};
 // Each page opens with its heading in blue; the text follows in black at
 // the body height, which later labels read.
-const TextLine Page1Heading[] = {{440, 28, "Задача:"}};
+// The statement continues its heading a word space after its ink.
+constexpr SetFont Words = SetFont(PageBody, Times, Regular);
+const SetLine Page1Heading[] = {
+    {440,
+     440,
+     28,
+     BlackText,
+     {{RunFont::Body, 0, "Задача:", 0, HeadingBlue}, {Words, 5, "Построить точку, симметричную", 2}}},
+};
 const PageBlock Page1Text[] = {
     {PageBody, BlackText, Page1Lines},
     {FixedHeight(22), BlackText, Page1Name, Times, Italic},
@@ -134,11 +137,18 @@ const PageBlock Page1Text[] = {
 };
 const PageDescription Page1 = {.height = FixedHeight(23),
                                .colour = HeadingBlue,
-                               .lines = Page1Heading,
-                               .runs = Page1Text};
+                               .lines = {},
+                               .runs = Page1Text,
+                               .setLines = Page1Heading};
 MORLIN_PAGE("4.25", Page1);
 
-const TextLine Page3Heading[] = {{440, 28, "Задача:"}};
+const SetLine Page3Heading[] = {
+    {440,
+     440,
+     28,
+     BlackText,
+     {{RunFont::Body, 0, "Задача:", 0, HeadingBlue}, {Words, 5, "Построить точку, симметричную", 2}}},
+};
 const PageBlock Page3Text[] = {
     {PageBody, BlackText, Page3Lines},
     {FixedHeight(22), BlackText, Page3Name, Times, Italic},
@@ -147,8 +157,9 @@ const PageBlock Page3Text[] = {
 };
 const PageDescription Page3 = {.height = FixedHeight(23),
                                .colour = HeadingBlue,
-                               .lines = Page3Heading,
-                               .runs = Page3Text};
+                               .lines = {},
+                               .runs = Page3Text,
+                               .setLines = Page3Heading};
 MORLIN_PAGE("4.25", Page3);
 
 // The pages of the reasoning: under a rule, the lines, the plane's name twice

@@ -83,7 +83,6 @@ void NewLabelsF() {
 }
 
 const TextLine Page1Lines[] = {
-    {516, 30, "Построить треугольник, симмет-"},
     {440, 53, "ричный данному относительно плоскости"},
     {440, 76, "общего положения"},
     {609, 76, "("},
@@ -116,7 +115,15 @@ const TextLine Page2Sigmas[] = {{522, 146, "S"}, {519, 169, "S ."}, {687, 238, "
 const TextLine Page3Sigma[] = {{506, 360, "S"}};
 // Each page opens with its heading in blue; the text follows in black at
 // the body height, which later labels read.
-const TextLine Page1Heading[] = {{440, 28, "Задача:"}};
+// The statement continues its heading a word space after its ink.
+const SetLine Page1Heading[] = {
+    {440,
+     440,
+     28,
+     BlackText,
+     {{RunFont::Body, 0, "Задача:", 0, HeadingBlue},
+      {SetFont(PageBody, Times, Regular), 5, "Построить треугольник, симмет-", 2}}},
+};
 const PageBlock Page1Text[] = {
     {PageBody, BlackText, Page1Lines},
     {FixedHeight(25), BlackText, Page1Sigma, Symbol, Regular},
@@ -124,8 +131,9 @@ const PageBlock Page1Text[] = {
 };
 const PageDescription Page1 = {.height = FixedHeight(23),
                                .colour = HeadingBlue,
-                               .lines = Page1Heading,
-                               .runs = Page1Text};
+                               .lines = {},
+                               .runs = Page1Text,
+                               .setLines = Page1Heading};
 MORLIN_PAGE("4.26", Page1);
 
 const TextLine Page2Heading[] = {{440, 102, "Решение:"}};

@@ -75,9 +75,10 @@ constexpr SetFont Sign1 = SetFont(FixedHeight(25), Symbol, Regular);
 constexpr SetFont Name2 = SetFont(FixedHeight(21), Times, Italic);
 constexpr SetFont Sign2 = SetFont(FixedHeight(24), Symbol, Regular);
 
-const TextLine Page1Lines[] = {{505, 20, "Определить направление луча,"}};
 // clang-format off
 const SetLine Page1SetLines[] = {
+    {430, 430, 18, BlackText, {{RunFont::Body, 0, "Задача:", 0, HeadingBlue},
+                               {Words, 5, "Определить направление луча,", 2}}},
     {430, 430, 43, BlackText, {{Words, 0, "который, выйдя из точки"}, {Name1, 5, "А", -1},
                                {Words, 1, ", после отражения"}}},
     {430, 430, 66, BlackText, {{Words, 0, "от плоскости общего положения"}, {Sign1, 5, "S", -2}, {Words, 1, "("},
@@ -107,12 +108,9 @@ const SetLine Page2SetLines[] = {
 };
 // clang-format on
 
-const TextLine Page1Heading[] = {{430, 18, "Задача:"}};
-const PageBlock Page1Text[] = {{PageBody, BlackText, Page1Lines}};
 const PageDescription Page1 = {.height = FixedHeight(23),
                                .colour = HeadingBlue,
-                               .lines = Page1Heading,
-                               .runs = Page1Text,
+                               .lines = {},
                                .setLines = Page1SetLines};
 MORLIN_PAGE("4.27", Page1);
 

@@ -49,17 +49,19 @@ const PageDescription Page1 = {.height = FixedHeight(21),
                                .setLines = Page1SetLines};
 MORLIN_PAGE("4.4", Page1);
 
-const TextLine Page2Heading[] = {{445, 365, "Решение:"}};
+// The solution's first names continue its heading, a word space after it.
+constexpr double HeadingGap = 8;
 // clang-format off
 const SetLine Page2SetLines[] = {
-    {538, 538, 365, BlackText, {{RunFont::Body, 0, "A' B'"}, {Name, PerpSignGap + PerpSignSize + PerpSignGap, "h'"},
+    {445, 445, 365, BlackText, {{RunFont::Body, 0, "Решение:", 0, BlueText}, {RunFont::Body, HeadingGap, "A' B'"},
+                                {Name, PerpSignGap + PerpSignSize + PerpSignGap, "h'"},
                                 {RunFont::Body, 1, ",  так  как   прямой"}}},
 };
 // clang-format on
 const PageBlock Page2Text[] = {{FixedHeight(21), BlackText, Page2Lines}};
 const PageDescription Page2 = {.height = FixedHeight(21),
                                .colour = BlueText,
-                               .lines = Page2Heading,
+                               .lines = {},
                                .runs = Page2Text,
                                .setLines = Page2SetLines};
 MORLIN_PAGE("4.4", Page2);
@@ -70,9 +72,12 @@ void Text4_4Page1() { PrintPage(Page1); }
 
 void Text4_4Page2() {
     if (!PrintPage(Page2)) return;
-    const double names = TextInk(PageBodyFont(Page2), PageX(538, 538), "A' B'").right;
+    const PageFont body = PageBodyFont(Page2);
+    const InkSpan names = TextInk(body, 0, "A' B'");
+    const double after = TextInk(body, PageX(445, 445), "Решение:").right + HeadingGap * Sx() +
+                         (names.right - names.left);
     Select(ThinPen(Black));
-    DrawPerpSign(names + Sx(PerpSignGap), 381 * ScaleY, PerpSignSize * ScaleY);
+    DrawPerpSign(after + Sx(PerpSignGap), 381 * ScaleY, PerpSignSize * ScaleY);
 }
 
 namespace {

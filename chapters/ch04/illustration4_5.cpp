@@ -51,20 +51,20 @@ const TextLine Page2Lines[] = {
 // clang-format on
 
 // Each page opens with its heading in blue; the text follows in black, and
-// its height is the one later labels read; the line's name follows the ink
-// of the words before it.
-const TextLine Page1Heading[] = {{425, 199, "Задача:"}};
+// its height is the one later labels read.  The statement continues the
+// heading a word space after its ink, the line's name after the words
+// before it.
 constexpr SetFont Words = SetFont(TwoLevelHeight(22, 21), Times, Regular);
 // clang-format off
 const SetLine Page1SetLines[] = {
-    {500, 500, 200, BlackText, {{Words, 0, "Вдоль прямой"}, {SetFont(FixedHeight(22), Times, Italic), 5, "а", -1},
-                                {Words, 5, "отложить отрезок"}}},
+    {425, 425, 199, BlackText, {{RunFont::Body, 0, "Задача:", 0, BlueText}, {Words, 5, "Вдоль прямой", 1},
+                                {SetFont(FixedHeight(22), Times, Italic), 5, "а"}, {Words, 5, "отложить отрезок", 1}}},
 };
 // clang-format on
 const PageBlock Page1Text[] = {{TwoLevelHeight(22, 21), BlackText, Page1Lines}};
 const PageDescription Page1 = {.height = FixedHeight(23),
                                .colour = BlueText,
-                               .lines = Page1Heading,
+                               .lines = {},
                                .runs = Page1Text,
                                .setLines = Page1SetLines};
 MORLIN_PAGE("4.5", Page1);

@@ -44,12 +44,11 @@ const TextLine Page1Lines[] = {
     {435, 106, "| A'' B'' | = | A'' C '' | ."},
 };
 
-const TextLine Page2Heading[] = {{435, 135, "Решение:"}};
 // The rows of the solution: the words at their own x, the names, the Π
 // with its subscript and the words after them following the ink before;
-// a triangle's sign stands in the room its gap leaves (Text5_26Page2).
+// a triangle's sign stands in the room its gap leaves (Text5_26Page2), the
+// first one a word space after the heading.
 const TextPiece Page2Lines[] = {
-    {537, 537, 134, "ABC  равнобедренный,  а"},
     {435, 435, 157, "абсциссы  вершин  B  и  C  равны"},
     {435, 435, 180, "("},
     {435, 435, 295, "и  получим  его  натуральный  вид."},
@@ -66,6 +65,7 @@ constexpr double WordGap = 9, TriangleSignGap = 8, TriangleSignSize = 12;
 constexpr double AfterTriangleSign = TriangleSignGap + TriangleSignSize + 7;
 // clang-format off
 const SetLine Page2SetLines[] = {
+    {435, 435, 134, BlackText, {{Words, 0, "Решение:", 1, BlueText}, {Words, AfterTriangleSign, "ABC  равнобедренный,  а"}}},
     {435, 526, 180, BlackText, {{Words, 0, "),  и  плоскость"}, {Words, AfterTriangleSign, "ABC"}}},
     {435, 435, 203, BlackText, {{Words, 0, "перпендикулярна  к"}, {Pi, WordGap, "Х", -3}, {PiIndex, 1, "3", 7},
                                 {Words, 4, ".  Высота  AD"}}},
@@ -111,7 +111,7 @@ const PageDescription Page1 = {.height = PageBody,
                                .headingColour = BlueText};
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlueText,
-                               .lines = Page2Heading,
+                               .lines = {},
                                .setsTextFontHeight = true,
                                .setLines = Page2SetLines};
 MORLIN_PAGE("5.26", Page1);
@@ -134,16 +134,18 @@ void Text5_26Page2() {
     PrintPieces(Page2Lines, TextFontHeight, Times, Regular, 0);
     PrintPieces(Page2Formula, ScaledFontHeight(21), Times, Italic, 0);
     PrintPieces(Page2FormulaSubs, ScaledFontHeight(16), Times, Italic, 0);
-    // The signs: before the first row's ABC at its own x, and in the room
-    // the set rows leave after "плоскость" and "Повернём".
+    // The signs: in the room the set rows leave after the heading,
+    // "плоскость" and "Повернём".
     const PageFont body = PageBodyFont(Page2);
-    const SetLine& plane = Page2SetLines[0];
-    const SetLine& turn = Page2SetLines[3];
+    const SetLine& heading = Page2SetLines[0];
+    const SetLine& plane = Page2SetLines[1];
+    const SetLine& turn = Page2SetLines[4];
+    const double afterHeading = InkRightAt(body, PageX(heading.lineX, heading.x), "Решение:");
     const double afterPlane = InkRightAt(body, PageX(plane.lineX, plane.x), "),  и  плоскость");
     const double afterTurn = InkRightAt(body, PageX(turn.lineX, turn.x), "Повернём");
     Select(ThinPen(Black));
     const int s = Trunc(TriangleSignSize * ScaleY);
-    DrawTriangleSign(Trunc(PageX(537, 518)), DevY(149), s);
+    DrawTriangleSign(Trunc(afterHeading + TriangleSignGap * ScaleX), DevY(149), s);
     DrawTriangleSign(Trunc(afterPlane + TriangleSignGap * ScaleX), DevY(195), s);
     DrawTriangleSign(Trunc(afterTurn + TriangleSignGap * ScaleX), DevY(264), s);
 }

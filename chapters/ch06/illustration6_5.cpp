@@ -18,9 +18,7 @@ const double GivenX[Count] = {60, 250, 45, 230};
 const double GivenF[Count] = {170, 75, 195, 25};
 const double GivenH[Count] = {420, 280, 300, 335};
 
-const TextLine Page1Heading[] = {{430, 20, "Задача:"}};
 const TextLine Page1Lines[] = {
-    {500, 20, "На прямой AB найти точки, удалённые"},
     {435, 43, "от прямой CD на расстояние d."},
 };
 // clang-format off
@@ -39,16 +37,24 @@ const TextLine Page2Lines[] = {
 };
 // clang-format on
 
-// The task: the heading in blue, the lines in black, each at its own
-// correction of the band; the rule under them follows the lines'.
+// The task: the heading in blue, the statement in black a word space after
+// its ink, the line under them at its own correction of the band.
 constexpr HeightRule Body6_5 = TwoLevelHeight(21.2, 19.5);
 constexpr ShiftRule Page1LinesShift = WholeShift(-20, -18, -6, -2, -2);
+const SetLine Page1Heading[] = {
+    {430,
+     430,
+     20,
+     BlackText,
+     {{RunFont::Body, 0, "Задача:", 0, BlueText}, {RunFont::Body, 5, "На прямой AB найти точки, удалённые"}}},
+};
 const PageBlock Page1Rows[] = {{.height = Body6_5, .colour = BlackText, .lines = Page1Lines, .shift = Page1LinesShift}};
 const PageDescription Page1 = {.height = Body6_5,
                                .colour = BlueText,
-                               .lines = Page1Heading,
+                               .lines = {},
                                .shift = WholeShift(-20, -18, 0, 0, 0),
-                               .runs = Page1Rows};
+                               .runs = Page1Rows,
+                               .setLines = Page1Heading};
 const PageDescription Page2 = {.height = Body6_5, .colour = BlackText, .lines = Page2Lines, .shift = {-10, -10}};
 MORLIN_PAGE("6.5", Page1);
 MORLIN_PAGE("6.5", Page2);

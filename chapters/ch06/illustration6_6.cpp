@@ -13,9 +13,7 @@ double Axis, BaseR, R, K1, K2;
 int Alpha;
 Pt Base, SFront, SPlan, T1, T2, Cc, P1, P2, P1Front, P2Front, M;  // SFront S'', SPlan S'
 
-const TextLine Page1Heading[] = {{485, 20, "Задача:"}};
 const TextLine Page1Lines[] = {
-    {550, 20, "Построить образующие конуса,"},
     {485, 66, "тальной  плоскости  проекций."},
 };
 const TextLine Page2Lines[] = {
@@ -39,8 +37,8 @@ const TextLine Page3Lines[] = {
 // clang-format on
 
 // The body's height; the red α of page 2 comes first, in the Symbol face,
-// then the lines.  On page 1 the heading and the lines come first, the α
-// and the words after it following the words before them.
+// then the lines.  On page 1 the statement follows the heading a word space
+// after its ink, the α and the words after it the words before them.
 constexpr HeightRule Body6_6 = TwoLevelHeightScaledFrom(20, 21, 19.5);
 constexpr HeightRule AlphaHeight = FixedHeight(23);
 constexpr ShiftRule Page2Shift = WholeShift(-10, -12, -9, -12, -10);
@@ -48,12 +46,13 @@ constexpr SetFont Body = SetFont(Body6_6, Times, Regular);
 constexpr SetFont AlphaFont = SetFont(AlphaHeight, Symbol, Regular);
 // clang-format off
 const SetLine Page1SetLines[] = {
+    {485, 485, 20, BlackText, {{Body, 0, "Задача:", 0, 0xff0000}, {Body, 5, "Построить образующие конуса,"}}},
     {485, 485, 43, BlackText, {{Body, 0, "наклонённые  под углом"},
                                {AlphaFont, 10, "a", -3, RedText},
                                {Body, 10, "к горизон-"}}},
 };
 // clang-format on
-const PageBlock Page1Rows[] = {{Body6_6, 0xff0000, Page1Heading}, {Body6_6, BlackText, Page1Lines}};
+const PageBlock Page1Rows[] = {{Body6_6, BlackText, Page1Lines}};
 const PageDescription Page1 = {.height = AlphaHeight,
                                .colour = RedText,
                                .lines = {},

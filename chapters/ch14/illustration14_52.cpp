@@ -50,11 +50,25 @@ enum : int { LineAStart, LineAEnd, A, CBStart, CBEnd, One, BCStart, BCEnd,
 
 // The point numbers inside the formulas, upright on the line.
 
+// The statement's first row continues its heading a word space after its
+// ink; the planes' signs and names follow as the runs below do: a word
+// space after a blank, touching the ink before otherwise, the signs raised.
+constexpr double WordGap = 8, TouchGap = 1, SignRaise = -2;
+// clang-format off
+const SetLine Page1Heading[] = {
+    {460, 460, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue}, {RunFont::Body, WordGap, "Плоскости  "},
+                               {RunFont::Symbol, WordGap, "S (", SignRaise, GivenBlue},
+                               {RunFont::Italic, TouchGap, "A, a", 0, GivenBlue},
+                               {RunFont::Symbol, TouchGap, ")", SignRaise, GivenBlue},
+                               {RunFont::Body, WordGap, "  и  "},
+                               {RunFont::Symbol, WordGap, "G (", SignRaise, GivenBlue},
+                               {RunFont::Italic, TouchGap, "b, c", 0, GivenBlue},
+                               {RunFont::Symbol, TouchGap, ") ,", SignRaise, GivenBlue}}},
+};
+// clang-format on
+
 // clang-format off
 const RunLine Page1[] = {
-    {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
-    {528, 10, BlackText, {{RunFont::Body, "Плоскости  "}, {RunFont::Symbol, "S (", GivenBlue}, {RunFont::Italic, "A, a", GivenBlue}, {RunFont::Symbol, ")", GivenBlue},
-                          {RunFont::Body, "  и  "}, {RunFont::Symbol, "G (", GivenBlue}, {RunFont::Italic, "b, c", GivenBlue}, {RunFont::Symbol, ") ,", GivenBlue}}},
     {470, 30, BlackText, {{RunFont::Body, "фронтали  которых  параллельны,"}}},
     {470, 50, BlackText, {{RunFont::Body, "пересекаются  под  углом  "}, {RunFont::Body, "30", GivenBlue},
                           {RunFont::Degree, nullptr, GivenBlue}, {RunFont::Body, "."}}},
@@ -91,7 +105,8 @@ const PageDescription Page1Text = {.height = Ch14Body,
                                    .colour = BlackText,
                                    .lines = {},
                                    .rule = StatementRule(460, 97),
-                                   .flow = Page1};
+                                   .flow = Page1,
+                                   .setLines = Page1Heading};
 MORLIN_PAGE("14.52", Page1Text);
 
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};

@@ -5,12 +5,13 @@
 namespace {
 
 // ------------------------------------------------------------ the statement
-const TextLine Page1Heading[] = {{450, 10, "Задача:"}};
-// The statement's names and sign a word space after the words before them,
-// the words after them a word space after their ink.
+// The statement a word space after its heading, its names and sign a word
+// space after the words before them, the words after them a word space
+// after their ink.
 // clang-format off
 const SetLine Page1Named[] = {
-    {518, 518, 10, BlackText, {{RunFont::Body, 0, "Через прямую"},
+    {450, 450, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                               {RunFont::Body, 5, "Через прямую"},
                                {RunFont::Italic, 5, "m", 0, GivenBlue},
                                {RunFont::Body, 5, "провести плос-"}}},
     {460, 460, 30, BlackText, {{RunFont::Body, 0, "кость"},
@@ -29,8 +30,6 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
-                               .heading = Page1Heading,
-                               .headingColour = GivenBlue,
                                .rule = StatementRule(450, 97),
                                .setLines = Page1Named};
 MORLIN_PAGE("14.63", Page1);
