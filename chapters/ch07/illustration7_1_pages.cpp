@@ -70,6 +70,23 @@ double FormulaAfterBody(double x, const char* body, double gap, const char* form
                    formulaFont = {FormulaHeight(), Times, Italic};
     return TextInk(bodyFont, PageX(x, x), body).right + gap * Sx() - TextInk(formulaFont, 0, formula).left;
 }
+// The device x of run k of a set line whose runs all follow the ink before
+// them (the body, or a font of their own): where the indices and bars of a
+// formula the line writes are measured from.
+double SetRunX(const SetLine& line, std::size_t k) {
+    double x = PageX(line.lineX, line.x), inkRight = 0;
+    std::size_t n = 0;
+    for (const SetRun& r : line.runs) {
+        const PageFont font = r.font.own ? PageFont{r.font.height.Pixels(), r.font.face, r.font.style}
+                                         : PageFont{TwoLevelFontHeight(21.5, 20.5), Times, Regular};
+        const InkSpan ink = TextInk(font, 0, r.text);
+        if (n > 0) x = inkRight + r.gap * Sx() - ink.left;
+        if (n == k) return x;
+        inkRight = x + ink.right;
+        ++n;
+    }
+    return x;
+}
 void FormulaBar(double x1, double x2, double y) { DrawLine(x1 * ScaleX, y * ScaleY, x2 * ScaleX, y * ScaleY); }
 void BarShifted(double x1, double x2, double y, double s) {
     DrawLine(x1 * ScaleX + s, y * ScaleY, x2 * ScaleX + s, y * ScaleY);
@@ -165,39 +182,40 @@ const SetLine Page7Lines[] = {
 // clang-format on
 const char* const Page8Point = "( x(t  ), y(t  ), z(t  ) )";
 const TextLine Page8Formula[] = {
-    {585, 330, "r(t) = ( x(t), y(t), z(t) )"},
     {412, 376, "r(t) - r(t  ) = r'(t  ) (t - t  )"},
     {625, 376, "r'"},
 };
 // clang-format off
 const TextLine Page8Body[] = {
-    {372, 330, "Если  уравнение  кривой"},
-    {760, 330, ",  то"},
     {372, 376, "есть"},
     {614, 376, "("},
     {648, 376, "-  производная)."},
 };
 // clang-format on
-const TextLine Page9Formula[] = {
-    {229, 50, "m"}, {340, 50, "M, M  , M"}, {162, 70, "M  , M"}, {345, 70, "m"}, {433, 70, "M"},
-};
+const TextLine Page9Formula[] = {{229, 50, "m"}, {340, 50, "M, M  , M"}};
 const TextLine Page9Body[] = {
     {40, 50, "Рассмотрим на кривой"},
     {250, 50, "три точки,"},
     {430, 50, ",  и проведём  через  них  окружность."},
-    {20, 70, "Устремим точки"},
-    {230, 70, "вдоль кривой"},
-    {366, 70, "к точке"},
-    {452, 70, ". Радиус  окружности и положение"},
     {20, 90, "её центра при этом изменятся; предельная окружность называется  кругом  кривизны."},
-    {40, 110, "Величина, обратная радиусу круга кривизны в точке"},
 };
-const TextLine Page10Formula[] = {
-    {193, 140, "r(t) = ( x(t), y(t) )"},
-    {478, 140, "M"},
-    {555, 140, "k = |y''x' - x''y'|/(x'  + y'  )   ."},
+// clang-format off
+const SetLine Page9Lines[] = {
+    {20, 20, 70, BlackText, {{RunFont::Body, 0, "Устремим точки"},
+                             {FormulaFont, 5, "M  , M", 0, BlueText},
+                             {IndexFont, 0.5, "2", 10, BlueText},
+                             {RunFont::Body, 5, "вдоль кривой"},
+                             {FormulaFont, 5, "m", 0, BlueText},
+                             {RunFont::Body, 5, "к точке"},
+                             {FormulaFont, 5, "M", 0, BlueText},
+                             {RunFont::Body, 1, ". Радиус  окружности и положение"}}},
+    {40, 40, 110, BlackText, {{RunFont::Body, 0, "Величина, обратная радиусу круга кривизны в точке"},
+                              {FormulaFont, 5, "M", 0, BlueText},
+                              {RunFont::Body, 1, ", называется кривизной,"},
+                              {FormulaFont, 5, "k(M).", 0, BlueText}}},
 };
-const TextLine Page10Body[] = {{20, 140, "Для плоской кривой"}, {503, 140, "равна"}};
+// clang-format on
+const char* const Page10Curvature = "k = |y''x' - x''y'|/(x'  + y'  )   .";
 
 // The page's body: TwoLevelFontHeight(21.5, 20.5), black, and the height
 // later steps' labels take (TextFontHeight); formulas in blue italic 22.
@@ -267,6 +285,9 @@ MORLIN_PAGE("7.1", Page6);
 const PageDescription Page8Formulas = {.height = Formula, .colour = BlueText, .lines = Page8Formula, .style = Italic};
 // clang-format off
 const SetLine Page8Lines[] = {
+    {372, 372, 330, BlackText, {{RunFont::Body, 0, "Если  уравнение  кривой"},
+                                {FormulaFont, 8, "r(t) = ( x(t), y(t), z(t) )", 0, BlueText},
+                                {RunFont::Body, 1, ",  то"}}},
     {372, 372, 353, BlackText, {{RunFont::Body, 0, "уравнение касательной в точке"},
                                 {FormulaFont, 5, Page8Point, 0, BlueText}}},
 };
@@ -284,18 +305,30 @@ const PageDescription Page9Head = {.height = Formula,
                                    .lines = Page9Formula,
                                    .style = Italic,
                                    .title = {320, 20, "Кривизна", 25, BlueText}};
+const PageDescription Page9Text = {.height = PageBody,
+                                   .colour = BlackText,
+                                   .lines = Page9Body,
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page9Lines};
 MORLIN_PAGE("7.1", Page9Head);
+MORLIN_PAGE("7.1", Page9Text);
 
-const PageDescription Page10Formulas = {.height = Formula, .colour = BlueText, .lines = Page10Formula, .style = Italic};
-const TextLine Page10Shifted[] = {{332, 140, "кривизна в точке"}};
-const PageBlock Page10Runs[] = {{PageBody, BlackText, Page10Shifted, Times, Regular, {0, 0, 3, 0, 3}}};
-const PageDescription Page10Text = {.height = PageBody,
-                                    .colour = BlackText,
-                                    .lines = Page10Body,
-                                    .runs = Page10Runs,
-                                    .setsTextFontHeight = true};
-MORLIN_PAGE("7.1", Page10Formulas);
-MORLIN_PAGE("7.1", Page10Text);
+// clang-format off
+const SetLine Page10Lines[] = {
+    {20, 20, 140, BlackText, {{RunFont::Body, 0, "Для плоской кривой"},
+                              {FormulaFont, 5, "r(t) = ( x(t), y(t) )", 0, BlueText},
+                              {RunFont::Body, 5, "кривизна в точке"},
+                              {FormulaFont, 5, "M", 0, BlueText},
+                              {RunFont::Body, 5, "равна"},
+                              {FormulaFont, 5, Page10Curvature, 0, BlueText}}},
+};
+// clang-format on
+const PageDescription Page10 = {.height = PageBody,
+                                .colour = BlackText,
+                                .lines = {},
+                                .setsTextFontHeight = true,
+                                .setLines = Page10Lines};
+MORLIN_PAGE("7.1", Page10);
 
 }  // namespace
 
@@ -341,14 +374,15 @@ void Text7_1Page7() {
 
 void Text7_1Page8() {
     if (!PrintPage(Page8Formulas)) return;
-    for (int n : {2, 3, 5}) IndexAfter(412, Page8Formula[1].text, {"t", n}, {"0", 14}, 386);
+    for (int n : {2, 3, 5}) IndexAfter(412, Page8Formula[0].text, {"t", n}, {"0", 14}, 386);
     PrintPage(Page8Text);
     const double point = FormulaAfterBody(372, "уравнение касательной в точке", 5, Page8Point);
     SelectTextColour(BlueText);
     for (int n = 1; n <= 3; ++n) IndexAfterAt(point, Page8Point, {"t", n}, {"0", 14}, 363);
     SelectTextColour(BlackText);
     Select(ThinPen(DarkBlue));
-    FormulaBar(584, 596, 334);
+    // The bar over the first r follows its formula as the line sets it.
+    BarShifted(584, 596, 334, Trunc(SetRunX(Page8Lines[0], 1)) - Trunc(585 * ScaleX));
     FormulaBar(411, 423, 380);
     FormulaBar(453, 465, 380);
     BarShifted(509, 518, 380, PixelsInSecondBand(5, 2, 2, 5));
@@ -357,25 +391,24 @@ void Text7_1Page8() {
 
 void Text7_1Page9() {
     if (!PrintPage(Page9Head)) return;
-    const double s = PixelsInSecondBand(5, -10, 0, 0);
-    PrintShiftedPieces({{473, 110, "M", s}, {693, 110, "k(M).", s}}, FormulaHeight(), Times, Italic);
-    PrintShiftedPieces({{382, 60, "1", 0},
-                        {416, 60, "2", BandShift(0, 0, 0, 0, 5)},
-                        {179, 80, "1", 0},
-                        {214, 80, "2", BandShift(0, 0, 0, 0, 2)}},
-                       ScaledFontHeight(16), Times, Regular);
+    PrintShiftedPieces({{382, 60, "1", 0}, {416, 60, "2", BandShift(0, 0, 0, 0, 5)}}, ScaledFontHeight(16), Times,
+                       Regular);
+    PrintPage(Page9Text);
+    // The index of the first M of "M  , M", in the blanks after it (the
+    // line sets the second).
+    const double points = Trunc(SetRunX(Page9Lines[0], 1));
+    SelectTextColour(BlueText);
+    IndexAfterAt(points, Page9Lines[0].runs.begin()[1].text, {"M", 1}, {"1", 16}, 80);
     SelectTextColour(BlackText);
-    const int body = CurvePageBody();
-    PrintLines(Page9Body, body, Times, Regular, 0);
-    PrintShiftedPieces({{494, 110, ", называется кривизной,", s}}, body, Times, Regular);
 }
 
 void Text7_1Page10() {
-    if (!PrintPage(Page10Formulas)) return;
+    if (!PrintPage(Page10)) return;
     // The exponents follow the measured x', y' and bracket.
-    const char* formula = Page10Formula[2].text;
-    IndexAfter(555, formula, {"x'", 3}, {"2", 15, Bold}, 138);
-    IndexAfter(555, formula, {"y'", 3}, {"2", 15, Bold}, 138);
-    IndexAfter(555, formula, {")", 1}, {"3/2", 15, Bold}, 138);
-    PrintPage(Page10Text);
+    const double k = Trunc(SetRunX(Page10Lines[0], 5));
+    SelectTextColour(BlueText);
+    IndexAfterAt(k, Page10Curvature, {"x'", 3}, {"2", 15, Bold}, 138);
+    IndexAfterAt(k, Page10Curvature, {"y'", 3}, {"2", 15, Bold}, 138);
+    IndexAfterAt(k, Page10Curvature, {")", 1}, {"3/2", 15, Bold}, 138);
+    SelectTextColour(BlackText);
 }

@@ -227,8 +227,6 @@ const TextLine Page2Lines[] = {
     {465, 400, "циклоиды называются гипотрохоидами."},
     {486, 420, "При соотношении  радиусов  направ-"},
     {466, 440, "ляющей  и  перекатываемой  окружнос-"},
-    {466, 460, "тей"},
-    {571, 460, "гипоциклоида имеет четы-"},
     {466, 480, "ре  ветви  и  называется  астроидой."},
 };
 
@@ -262,7 +260,17 @@ const Formula HypoFormula = {
     {{500, 765, 323, "j ,"}, {500, 765, 348, "j ."}},
     {{500, 698, 325, "1"}, {500, 698, 350, "1"}},
 };
-const TextPiece RadiusRatio[] = {{466, 502, 460, "R = 4r"}};
+// The line of the astroid's ratio: the ratio in blue italic after the ink
+// of "тей", the words after it, each two blanks on as the lines about it.
+const SetFont RatioBody = SetFont(PageBody, Times, Regular);
+const SetFont RatioFont = SetFont(FixedHeight(22), Times, Italic);
+// clang-format off
+const SetLine RadiusRatio[] = {
+    {466, 466, 460, BlackText, {{RatioBody, 0, "тей"},
+                                {RatioFont, 8, "R = 4r", 0, BlueText},
+                                {RatioBody, 8, "гипоциклоида имеет четы-"}}},
+};
+// clang-format on
 
 // A page: the blue title and the formula's italic pieces, each line's first
 // phi placed by measure, the other phis and the "1", then the text in black,
@@ -300,7 +308,6 @@ const PageDescription Page2Head = {.height = FixedHeight(24),
 const PageBlock Page2Runs[] = {
     {FormulaHeight, BlueText, {}, Times, Regular, {}, HypoFormula.one},
     {PageBody, BlackText, Page2Lines},
-    {FormulaHeight, BlueText, {}, Times, Italic, {}, RadiusRatio},
 };
 const PageDescription Page2Rest = {.height = FormulaHeight,
                                    .colour = BlueText,
@@ -309,7 +316,8 @@ const PageDescription Page2Rest = {.height = FormulaHeight,
                                    .style = Italic,
                                    .pieces = HypoFormula.otherPhi,
                                    .runs = Page2Runs,
-                                   .colourAfter = BlackText};
+                                   .colourAfter = BlackText,
+                                   .setLines = RadiusRatio};
 MORLIN_PAGE("7.5", Page2Head);
 MORLIN_PAGE("7.5", Page2Rest);
 

@@ -33,14 +33,20 @@ const TextLine Page1Lines[] = {
     {450, 210, "проекция."},
 };
 const TextLine Page2Lines[] = {
-    {471, 235, "Такое  уравнение  и  расположение"},
-    {451, 255, "проекций  называют  каноническими."},
-    {451, 275, "Очерк  эллипсоида  на  любой  другой"},
-    {451, 295, "плоскости  проекций  –  эллипс,"},
+    {471, 235, "Такое  уравнение  и  расположение"},    {451, 255, "проекций  называют  каноническими."},
+    {451, 275, "Очерк  эллипсоида  на  любой  другой"}, {451, 295, "плоскости  проекций  –  эллипс,"},
     {450, 315, "полуоси  которого  обозначим"},
-    {450, 335, "через"},
-    {560, 335, ";  тогда"},
 };
+// The line that names the semi-axes: the names in blue italic two blanks
+// after the ink of "через", the words after them close after their ink.
+const SetFont AxisNames = SetFont(FixedHeight(22), Times, Italic);
+// clang-format off
+const SetLine Page2Names[] = {
+    {450, 450, 335, BlackText, {{RunFont::Body, 0, "через"},
+                                {AxisNames, 8, "p,  q", 0, BlueText},
+                                {RunFont::Body, 1, ";  тогда"}}},
+};
+// clang-format on
 // clang-format off
 const TextLine Page3Lines[] = {
     {470, 235, "На  чертеже  вторая  проекция  точки"},
@@ -70,7 +76,8 @@ MORLIN_PAGE("9.11", Page1);
 const PageDescription Page2 = {.height = SurfaceBody,
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page2Names};
 MORLIN_PAGE("9.11", Page2);
 const PageDescription Page3 = {.height = SurfaceBody,
                                .colour = BlackText,
@@ -206,11 +213,11 @@ void Text9_11Page1() {
     PrintPage(Page1);
 }
 
-// The blue names at the float product of the scale, then the body.
+// The blue inequality at the float product of the scale, then the body and
+// its line of the semi-axes' names.
 void Text9_11Page2() {
     if (TextHidden) return;
     SelectTextColour(BlueText);
-    PrintPiece({ScaledFontHeight(22), Times, Italic}, 514 * ScaleX, 335 * ScaleY, "p,  q");
     PrintPiece({ScaledFontHeight(22), Times, Italic}, 580 * ScaleX, 360 * ScaleY, "a  >  p,  q  >  c.");
     PrintPage(Page2);
 }

@@ -11,8 +11,6 @@ namespace {
 const TextLine Page1Heading[] = {{460, 10, "Задача:"}};
 // clang-format off
 const TextLine Page1Lines[] = {
-    {528, 10, "Построить  прямую"},
-    {715, 10, "и  найти"},
     {470, 30, "проекцию"},
     {583, 30, ",  если"},
     {698, 30, "и является"},
@@ -21,11 +19,16 @@ const TextLine Page1Lines[] = {
     {608, 70, "и"},
 };
 // clang-format on
-const TextLine Page1Names[] = {{695, 10, "a"},
-                               {561, 30, "C''"},
-                               {645, 30, "a ||"},
-                               {555, 70, "A ,  B"},
-                               {629, 70, "C ."}};
+// The statement's first line after its heading: the name two blanks after
+// the ink of "прямую", the words after it two blanks on.
+// clang-format off
+const SetLine Page1Set[] = {
+    {528, 528, 10, BlackText, {{RunFont::Body, 0, "Построить  прямую"},
+                               {RunFont::Italic, 8, "a", 0, GivenBlue},
+                               {RunFont::Body, 8, "и  найти"}}},
+};
+// clang-format on
+const TextLine Page1Names[] = {{561, 30, "C''"}, {645, 30, "a ||"}, {555, 70, "A ,  B"}, {629, 70, "C ."}};
 const TextLine Page1Signs[] = {{676, 29, "S"}};
 const PageBlock Page1Runs[] = {
     {Ch14Body, GivenBlue, Page1Names, Times, Italic},
@@ -39,7 +42,8 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
-                               .rule = StatementRule(460, 97)};
+                               .rule = StatementRule(460, 97),
+                               .setLines = Page1Set};
 MORLIN_PAGE("14.62", Page1);
 
 // ------------------------------------------- the reasoning, items 1 and 2

@@ -14,10 +14,14 @@ const TextLine Page1Lines[] = {
     {470, 30, "ки"},
     {522, 30, "и  плоскости"},
     {498, 50, "Найти недостающую проекцию го-"},
-    {470, 70, "ризонтали"},
+};
+// The statement's last line: the horizontal's name a blank after the ink of
+// its word.
+const SetLine Page1Set[] = {
+    {470, 470, 70, BlackText, {{RunFont::Body, 0, "ризонтали"}, {RunFont::Italic, 5, "h'.", 0, GivenBlue}}},
 };
 // clang-format on
-const TextLine Page1Names[] = {{584, 10, "A"}, {500, 30, "B"}, {563, 70, "h'."}};
+const TextLine Page1Names[] = {{584, 10, "A"}, {500, 30, "B"}};
 const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, Times, Italic}};
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -27,7 +31,8 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
-                               .rule = StatementRule(458, 97)};
+                               .rule = StatementRule(458, 97),
+                               .setLines = Page1Set};
 MORLIN_PAGE("14.67", Page1);
 // The plane's name follows its word, measured.
 const NameInLine Page1Flow[] = {

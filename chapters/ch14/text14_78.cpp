@@ -41,10 +41,7 @@ const NameInLine Page1Flow[] = {
 const TextLine Page2Lines[] = {
     {490, 100, "Заменой плоскостей проекций нахо-"},
     {470, 120, "дим ребро"},
-    {592, 120, "на линии"},
-    {689, 120, ",  затем реб-"},
     {470, 140, "ро"},
-    {530, 140, "на прямой"},
     {470, 165, "1)"},
     {610, 165, "X"},
     {470, 215, "2)"},
@@ -52,23 +49,33 @@ const TextLine Page2Lines[] = {
 };
 // clang-format off
 const TextLine Page2Names[] = {
-    {560, 120, "BC"}, {677, 120, "n"}, {499, 140, "BF"}, {624, 140, "m"},
+    {560, 120, "BC"}, {499, 140, "BF"},
     {525, 165, "||  AB  =>"}, {638, 165, "||  A'B'  =>  A''B'' ,"}, {640, 190, "| A''B'' |  =  | AB |"},
     {495, 215, "n''"}, {540, 215, "A''B'' ,  N"}, {630, 215, "n  =>  N''  =>  n''"},
     {595, 265, "=>  C',  C''"},
 };
 // clang-format on
-const TextLine Page2Signs[] = {{645, 138, "^ S ("}, {495, 163, "P"}, {518, 213, "^"}, {615, 213, "О"}};
+const TextLine Page2Signs[] = {{495, 163, "P"}, {518, 213, "^"}, {615, 213, "О"}};
 const TextLine Page2Indices[] = {{512, 174, "4"}, {626, 175, "1"}};
 const PageBlock Page2Runs[] = {
     {Ch14Body, BlackText, Page2Names, Times, Italic},
     {Ch14Greek, BlackText, Page2Signs, Symbol, Regular},
     {Index14, BlackText, Page2Indices, Times, Regular},
 };
-// Item 3: the length at the items' own x (unless the number reaches it),
-// the words a word space after its ink.
+// The names of the line n and the line m a word space after their words,
+// the plane of m with its brackets after them; item 3: the length at the
+// items' own x (unless the number reaches it), the words a word space after
+// its ink.
 // clang-format off
 const SetLine Page2Item3[] = {
+    {592, 592, 120, BlackText, {{RunFont::Body, 0, "на линии"},
+                                {RunFont::Italic, 5, "n"},
+                                {RunFont::Body, 1, ",  затем реб-"}}},
+    {530, 530, 140, BlackText, {{RunFont::Body, 0, "на прямой"},
+                                {RunFont::Italic, 5, "m"},
+                                {RunFont::Symbol, 5, "^ S (", -2},
+                                {RunFont::Italic, 1, "A ,  n"},
+                                {RunFont::Symbol, 1, ").", -2}}},
     {470, 470, 240, BlackText, {{RunFont::Body, 0, "3)"},
                                 OwnX(495, RunFont::Italic, 5, "| BN |"),
                                 {RunFont::Body, 5, "(способ прямоугольного тре-"}}},
@@ -89,13 +96,17 @@ const PageNameBar Page2Bars[] = {{652, 669, 190}, {673, 690, 190}, {495, 512, 21
 // ---------------------------------------------------------- items 4 and 5
 // clang-format off
 const TextLine Page3Lines[] = {
-    {470, 290, "4)"}, {470, 315, "5)"}, {738, 315, "(спо-"}, {495, 335, "соб прямоугольного треугольника)"},
+    {470, 290, "4)"}, {470, 315, "5)"}, {495, 335, "соб прямоугольного треугольника)"},
 };
 // clang-format on
 // clang-format off
 const TextLine Page3Names[] = {
     {674, 290, "=>  m"}, {495, 315, "M"},
-    {535, 315, "m  =>  | BM |  =>  F',  F''"},
+};
+// Item 5's formula at its own x, the words two blanks after its ink.
+const SetLine Page3Item5[] = {
+    {535, 535, 315, BlackText, {{RunFont::Italic, 0, "m  =>  | BM |  =>  F',  F''"},
+                                {RunFont::Body, 8, "(спо-"}}},
 };
 // clang-format on
 const TextLine Page3Signs[] = {{495, 288, "S ("}, {557, 288, ")  =  S ("}, {728, 288, "^ S"}, {515, 313, "О"}};
@@ -107,7 +118,8 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page3Lines,
                                .runs = Page3Runs,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page3Item5};
 MORLIN_PAGE("14.78", Page3);
 
 // ---------------------------------------------------------- the completion
@@ -131,15 +143,9 @@ void Text14_78Page1() {
     NamesInLines(Page1, Page1Flow, GivenBlue);
 }
 
-// The name inside the brackets of "Σ (" follows the bracket, and the
-// closing bracket follows the name, measured: at their own x the name runs
-// into the brackets.
+// The bars of the A'' and B'' of item 1 and of the names of item 2.
 void Text14_78Page2() {
     if (!PrintPage(Page2)) return;
-    const PageFont italic = {PageBodyFont(Page2).height, Times, Italic};
-    const PageFont symbol = {ScaledFontHeight(22), Symbol, Regular};
-    const double x = PieceAfterText(symbol, Sx(645), "^ S (", "(", italic, "A ,  n", Sy(140), 1);
-    PieceAfterText(italic, x, "A ,  n", "A ,  n", symbol, ").", Sy(138), 1);
     const double shift = BandShift(0, 0, 0, -2, -2);
     for (const PageNameBar& b : Page2ShiftedBars) LabelBar({shift, 0}, b.x1, b.x2, b.y);
     PageNameBars(Page2Bars);
