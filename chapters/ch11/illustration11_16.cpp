@@ -19,17 +19,22 @@ namespace {
 // Both views of the form, in their own pens.
 void DrawFormViews();
 
-// The given form.
-double Yb, Yt, H, R, Xc, Yc, Xa, Xd, W, Xv;
-Pt A1, B1, D1, E1, A2, D2, C1, F1, Front, Back, C2, F2, FrontUp, Sb, Sf, Tb;
+// The given form: the front view's base and top levels, the height, the
+// circle (radius, centre x, plan y), the x of the rectangle's short sides AB
+// and DE, its half width, the x where the true lengths are built, and the
+// points of both views (the long sides meet the circle at
+// BackSideOnCircle and FrontSideOnCircle; B's tangent touches it at
+// TangentFromB).
+double FrontBaseY, FrontTopY, FormHeight, CircleRadius, CircleX, CirclePlanY, SideABX, SideDEX, HalfWidth, TrueLengthX;
+Pt A1, B1, D1, E1, A2, D2, C1, F1, Front, Back, C2, F2, FrontUp, BackSideOnCircle, FrontSideOnCircle, TangentFromB;
 // The development: its origin, ABC, the arc step, D, E and the axis of DEF.
-double Xo, Ym, Hc, S;
-Pt A, B, D, E, Mde, AxisE1, AxisE2;
+double DevelopmentX, DevelopmentAxisY, TrueLengthAC, ArcStep;
+Pt A, B, D, E, MidpointDE, AxisE1, AxisE2;
 // The division points of the current conical piece, the current pass, its
 // lengths, the offset of the right triangle (first cycle) and the points.
 Pt Q[5];
-int I;
-double Len, Lhyp, Off, LastL;
+int Pass;
+double PlanLength, TrueLength, LegOffset, LastTrueLength;
 Pt P[9];
 
 void HollowDotAt(const Pt& p) {
@@ -55,7 +60,7 @@ void StrokesAlong(const Pt& p, const Pt& q, int n) {
 // The pieces that the redraws show again.
 void AxisAbc() {
     Select(AxisPen);
-    DrawLine(Xo - Sx(10), Ym, P[0].x + Sx(20), Ym);
+    DrawLine(DevelopmentX - Sx(10), DevelopmentAxisY, P[0].x + Sx(20), DevelopmentAxisY);
 }
 void TriangleAbc() {
     Select(ThickPen(DarkBlue));
@@ -69,7 +74,7 @@ void Fan(int from, int to, const Pt& apex) {
 }
 void FirstHighlight() {
     Select(ThickPen(Red));
-    DrawCircleArcBetweenSlopes(Xc, Yc, R, 0, UprightSlope, SecondToFirst);
+    DrawCircleArcBetweenSlopes(CircleX, CirclePlanY, CircleRadius, 0, UprightSlope, SecondToFirst);
     Line(A1, C1);
     Line(A1, Front);
     Path({A2, C2, FrontUp, A2});
@@ -79,31 +84,31 @@ void SecondHighlight() {
     Path({D2, FrontUp, F2, D2});
     Line(D1, Front);
     Line(D1, F1);
-    DrawCircleArcBetweenSlopes(Xc, Yc, R, UprightSlope, 0, FirstToFirst);
+    DrawCircleArcBetweenSlopes(CircleX, CirclePlanY, CircleRadius, UprightSlope, 0, FirstToFirst);
 }
 void DivisionDots() {
     for (int k = 1; k <= 3; ++k) {
         HollowDotAt(Q[k]);
-        HollowDotAt({Q[k].x, Yt});
+        HollowDotAt({Q[k].x, FrontTopY});
     }
 }
 void LineH(double off) {
     Select(ThickPen(Purple));
-    DrawLine(Xv, Yb + off, Xv, Yt + off);
-    Labels(19, Italic, {{Xv, 0.4 * Yb + 0.6 * Yt + off, 5, 0, "H"}});
+    DrawLine(TrueLengthX, FrontBaseY + off, TrueLengthX, FrontTopY + off);
+    Labels(19, Italic, {{TrueLengthX, 0.4 * FrontBaseY + 0.6 * FrontTopY + off, 5, 0, "H"}});
 }
 // The horizontal leg of the right triangle at the top line (moved by off),
 // with its right-angle mark.
 void Leg(double a, double off) {
     Select(ThickPen(Teal));
-    DrawLine(Xv, Yt + off, Xv + a, Yt + off);
+    DrawLine(TrueLengthX, FrontTopY + off, TrueLengthX + a, FrontTopY + off);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    RightAngleSign(CornersOnAxes({Xv, Yt + off}, 1, 1, 12, 6, 6), Sy(2), NoPen, NoBrush);
+    RightAngleSign(CornersOnAxes({TrueLengthX, FrontTopY + off}, 1, 1, 12, 6, 6), Sy(2), NoPen, NoBrush);
 }
 void Hypotenuse(double a, double off) {
     Select(ThickPen(Red));
-    DrawLine(Xv, Yb + off, Xv + a, Yt + off);
+    DrawLine(TrueLengthX, FrontBaseY + off, TrueLengthX + a, FrontTopY + off);
 }
 // The truncated intersection of two circles, the one of greater or of
 // smaller x; the previous point when they do not meet.
@@ -129,60 +134,60 @@ void RedrawViews() {
 void DrawFormViews() {
     Select(ThickPen(DarkBlue));
     Path({A2, D2, FrontUp, A2, C2, F2, D2});
-    EllipseOutline({Xc, Yc}, R);
+    EllipseOutline({CircleX, CirclePlanY}, CircleRadius);
     Path({B1, A1, C1, B1});
     Path({E1, D1, F1, E1});
     Line(E1, Back);
     Line(D1, Front);
-    Line(B1, Tb);
+    Line(B1, TangentFromB);
     Line(A1, Front);
-    Line(Sb, E1);
-    Line(Sf, D1);
+    Line(BackSideOnCircle, E1);
+    Line(FrontSideOnCircle, D1);
     Select(DashedPen(Blue));
-    Line(B1, Sb);
-    Line(A1, Sf);
+    Line(B1, BackSideOnCircle);
+    Line(A1, FrontSideOnCircle);
     Select(AxisPen);
-    DrawLine(Xc, Yc - R - Sy(10), Xc, Yc + R + Sy(10));
-    DrawLine(Xa - Sx(10), Yc, Xc + R + Sx(10), Yc);
+    DrawLine(CircleX, CirclePlanY - CircleRadius - Sy(10), CircleX, CirclePlanY + CircleRadius + Sy(10));
+    DrawLine(SideABX - Sx(10), CirclePlanY, CircleX + CircleRadius + Sx(10), CirclePlanY);
     Select(ThinPen(Black));
-    DrawLine(0, Yb, Xa, Yb);
-    DrawLine(Xd, Yb, Xc + R + Sx(10), Yb);
+    DrawLine(0, FrontBaseY, SideABX, FrontBaseY);
+    DrawLine(SideDEX, FrontBaseY, CircleX + CircleRadius + Sx(10), FrontBaseY);
 }
 
 
 void Step0() {
     SetCaption("    11.16  Развёртка  технической  формы");
-    Yb = Sy(285);
-    Yt = Yb - Sy(1.9 * 100);
-    H = Yb - Yt;
-    R = 1.9 * 40 * ScaleY;
-    Xc = Sx(306);
-    Yc = Yb + R + Sy(1.9 * 30);
-    Xa = Xc - Sx(1.9 * 120);
-    Xd = Xc - Sx(1.9 * 15);
-    W = 1.9 * 18 * ScaleY;
-    Xv = Sx(20);
-    A1 = {Xa, Yc + W};
-    B1 = {Xa, Yc - W};
-    D1 = {Xd, Yc + W};
-    E1 = {Xd, Yc - W};
-    A2 = {Xa, Yb};
-    D2 = {Xd, Yb};
-    C1 = {Xc - R, Yc};
-    F1 = {Xc + R, Yc};
-    Front = {Xc, Yc + R};
-    Back = {Xc, Yc - R};
-    C2 = {Xc - R, Yt};
-    F2 = {Xc + R, Yt};
-    FrontUp = {Xc, Yt};
+    FrontBaseY = Sy(285);
+    FrontTopY = FrontBaseY - Sy(1.9 * 100);
+    FormHeight = FrontBaseY - FrontTopY;
+    CircleRadius = 1.9 * 40 * ScaleY;
+    CircleX = Sx(306);
+    CirclePlanY = FrontBaseY + CircleRadius + Sy(1.9 * 30);
+    SideABX = CircleX - Sx(1.9 * 120);
+    SideDEX = CircleX - Sx(1.9 * 15);
+    HalfWidth = 1.9 * 18 * ScaleY;
+    TrueLengthX = Sx(20);
+    A1 = {SideABX, CirclePlanY + HalfWidth};
+    B1 = {SideABX, CirclePlanY - HalfWidth};
+    D1 = {SideDEX, CirclePlanY + HalfWidth};
+    E1 = {SideDEX, CirclePlanY - HalfWidth};
+    A2 = {SideABX, FrontBaseY};
+    D2 = {SideDEX, FrontBaseY};
+    C1 = {CircleX - CircleRadius, CirclePlanY};
+    F1 = {CircleX + CircleRadius, CirclePlanY};
+    Front = {CircleX, CirclePlanY + CircleRadius};
+    Back = {CircleX, CirclePlanY - CircleRadius};
+    C2 = {CircleX - CircleRadius, FrontTopY};
+    F2 = {CircleX + CircleRadius, FrontTopY};
+    FrontUp = {CircleX, FrontTopY};
     {
-        const double in = ClampedRoot(R * R - W * W);
-        Sb = {Xc - in, Yc - W};
-        Sf = {Xc - in, Yc + W};
+        const double in = ClampedRoot(CircleRadius * CircleRadius - HalfWidth * HalfWidth);
+        BackSideOnCircle = {CircleX - in, CirclePlanY - HalfWidth};
+        FrontSideOnCircle = {CircleX - in, CirclePlanY + HalfWidth};
     }
-    Tb = Back;
-    const Crossings tangents = EllipseTangentsFromPoint(Xc, Yc, R, R, B1.x, B1.y);
-    if (tangents.count > 0) Tb = tangents.a.x > tangents.b.x ? tangents.a : tangents.b;
+    TangentFromB = Back;
+    const Crossings tangents = EllipseTangentsFromPoint(CircleX, CirclePlanY, CircleRadius, CircleRadius, B1.x, B1.y);
+    if (tangents.count > 0) TangentFromB = tangents.a.x > tangents.b.x ? tangents.a : tangents.b;
     DrawFormViews();
     Text11_16Page1();
     Text11_16Page2();
@@ -190,20 +195,20 @@ void Step0() {
 
 void Step1() {
     Select(EmeraldPen);
-    DrawLine(Xa, Yc - W, Xa, Yb);
-    DrawLine(Xd, Yc - W, Xd, Yb);
+    DrawLine(SideABX, CirclePlanY - HalfWidth, SideABX, FrontBaseY);
+    DrawLine(SideDEX, CirclePlanY - HalfWidth, SideDEX, FrontBaseY);
     Select(ThickPen(Red));
     Line(B1, A1);
-    Line(Sb, E1);
+    Line(BackSideOnCircle, E1);
     Line(E1, D1);
-    Line(D1, Sf);
+    Line(D1, FrontSideOnCircle);
     Line(A2, D2);
     Select(ThickPen(White));
-    Line(B1, Sb);
-    Line(A1, Sf);
+    Line(B1, BackSideOnCircle);
+    Line(A1, FrontSideOnCircle);
     Select(DashedPen(Red));
-    Line(B1, Sb);
-    Line(A1, Sf);
+    Line(B1, BackSideOnCircle);
+    Line(A1, FrontSideOnCircle);
 }
 
 void Step2() {
@@ -211,7 +216,7 @@ void Step2() {
     Line(C1, C2);
     Line(F1, F2);
     Select(ThickPen(Red));
-    EllipseOutline({Xc, Yc}, R);
+    EllipseOutline({CircleX, CirclePlanY}, CircleRadius);
     Line(C2, F2);
 }
 
@@ -221,40 +226,42 @@ void Step3() {
     Line(A2, C2);
     Path({B1, A1, C1, B1});
     Select(EmeraldPen);
-    DrawLine(Xa, Yc - W, Xa, Yb);
+    DrawLine(SideABX, CirclePlanY - HalfWidth, SideABX, FrontBaseY);
     Line(C1, C2);
     for (const Pt& p : {C1, A1, B1, A2, C2}) Dots(ThinPen(Red), ColorBrush(White), {p}, 2);
     SelectTextColour(BlackText);
     Labels(19, Italic,
-           {{Xa, Yc + W, -22, -10, "A'"},
-            {Xa, Yc - W, -22, -10, "B'"},
-            {Xc - R, Yc, 5, -20, "C'"},
-            {Xa, Yb, 6, 2, "A''"},
-            {Xc - R, Yt, -6, -20, "C''"}});
+           {{SideABX, CirclePlanY + HalfWidth, -22, -10, "A'"},
+            {SideABX, CirclePlanY - HalfWidth, -22, -10, "B'"},
+            {CircleX - CircleRadius, CirclePlanY, 5, -20, "C'"},
+            {SideABX, FrontBaseY, 6, 2, "A''"},
+            {CircleX - CircleRadius, FrontTopY, -6, -20, "C''"}});
     Text11_16Page1();
     Text11_16Page3();
 }
 
 void Step4() {
-    Xo = Xc + R + Sx(55);
-    Ym = Yc - Sy(150);
-    A = {Xo, Ym + W};
-    B = {Xo, Ym - W};
+    DevelopmentX = CircleX + CircleRadius + Sx(55);
+    DevelopmentAxisY = CirclePlanY - Sy(150);
+    A = {DevelopmentX, DevelopmentAxisY + HalfWidth};
+    B = {DevelopmentX, DevelopmentAxisY - HalfWidth};
     Select(ThickPen(Red));
     Line(A, B);
     Dots(ThinPen(Red), ColorBrush(White), {A, B}, 2);
-    Labels(19, Italic, {{Xo, Ym + W, -20, -10, "A"}, {Xo, Ym - W, -20, -10, "B"}});
+    Labels(19, Italic,
+           {{DevelopmentX, DevelopmentAxisY + HalfWidth, -20, -10, "A"},
+            {DevelopmentX, DevelopmentAxisY - HalfWidth, -20, -10, "B"}});
 }
 
 void Step5() {
-    Hc = std::hypot(Xc - R - Xa, H);
-    P[0] = {Xo + Hc + Sx(3), Ym};
+    TrueLengthAC = std::hypot(CircleX - CircleRadius - SideABX, FormHeight);
+    P[0] = {DevelopmentX + TrueLengthAC + Sx(3), DevelopmentAxisY};
     Select(ThickPen(Purple));
-    DrawLine(Xo, Ym, P[0].x, P[0].y);
+    DrawLine(DevelopmentX, DevelopmentAxisY, P[0].x, P[0].y);
     Dots(ThinPen(Red), ColorBrush(White), {P[0]}, 2);
-    StrokesAlong({Xo, Ym}, P[0], 1);
+    StrokesAlong({DevelopmentX, DevelopmentAxisY}, P[0], 1);
     StrokesAlong(A2, C2, 1);
-    Labels(19, Italic, {{P[0].x, Ym, 5, -10, "C"}});
+    Labels(19, Italic, {{P[0].x, DevelopmentAxisY, 5, -10, "C"}});
 }
 
 void Step6() {
@@ -277,50 +284,52 @@ void Step8() {
 }
 
 void Step9() {
-    for (int i = 1; i <= 4; ++i) Q[i] = {Xc + R * std::cos(Pi - i * Pi / 8), Yc + R * std::sin(Pi - i * Pi / 8)};
-    S = R * Pi / 8;
+    for (int i = 1; i <= 4; ++i)
+        Q[i] = {CircleX + CircleRadius * std::cos(Pi - i * Pi / 8),
+                CirclePlanY + CircleRadius * std::sin(Pi - i * Pi / 8)};
+    ArcStep = CircleRadius * Pi / 8;
     DivisionDots();
     LineH(0);
-    I = 1;
-    Off = 0;
+    Pass = 1;
+    LegOffset = 0;
 }
 
 void Step10() {
-    Len = std::hypot(Q[I].x - A1.x, Q[I].y - A1.y);
-    Lhyp = std::hypot(Len, H);
-    Leg(Len, Off);
+    PlanLength = std::hypot(Q[Pass].x - A1.x, Q[Pass].y - A1.y);
+    TrueLength = std::hypot(PlanLength, FormHeight);
+    Leg(PlanLength, LegOffset);
     Select(ThickPen(Teal));
-    Line(A1, Q[I]);
-    HollowDotAt(Q[I]);
-    StrokesAlong({Xv, Yt + Off}, {Xv + Len, Yt + Off}, 1);
-    StrokesAlong(A1, Q[I], 1);
+    Line(A1, Q[Pass]);
+    HollowDotAt(Q[Pass]);
+    StrokesAlong({TrueLengthX, FrontTopY + LegOffset}, {TrueLengthX + PlanLength, FrontTopY + LegOffset}, 1);
+    StrokesAlong(A1, Q[Pass], 1);
 }
 
-void Step11() { Hypotenuse(Len, Off); }
+void Step11() { Hypotenuse(PlanLength, LegOffset); }
 
 void Step12() {
-    P[I] = CircleCrossing(A, Lhyp, P[I - 1], S, I <= 2, P[I - 1]);
+    P[Pass] = CircleCrossing(A, TrueLength, P[Pass - 1], ArcStep, Pass <= 2, P[Pass - 1]);
     Select(EmeraldPen);
-    EllipseOutline({P[I - 1].x, P[I - 1].y}, S + ScaleY);
+    EllipseOutline({P[Pass - 1].x, P[Pass - 1].y}, ArcStep + ScaleY);
     Select(ThickPen(Red));
-    Line(A, P[I]);
-    Line(P[I - 1], P[I]);
-    StrokesAlong({Xv, Yb + Off}, {Xv + Len, Yt + Off}, 2);
-    StrokesAlong(A, P[I], 2);
+    Line(A, P[Pass]);
+    Line(P[Pass - 1], P[Pass]);
+    StrokesAlong({TrueLengthX, FrontBaseY + LegOffset}, {TrueLengthX + PlanLength, FrontTopY + LegOffset}, 2);
+    StrokesAlong(A, P[Pass], 2);
 }
 
 void Step13() {
-    if (I == 3) Off = -Sy(40);
+    if (Pass == 3) LegOffset = -Sy(40);
     RedrawViews();
     TriangleAbc();
     AxisAbc();
     FirstHighlight();
-    Fan(1, I, A);
+    Fan(1, Pass, A);
     DivisionDots();
-    if (I < 4) {
-        ++I;
+    if (Pass < 4) {
+        ++Pass;
         GoToStep(10);
-        LineH(Off);
+        LineH(LegOffset);
     }
     Text11_16Page1();
     Text11_16Page4();
@@ -338,37 +347,37 @@ void Step14() {
 void Step15() {
     Select(ThickPen(Red));
     Path({A2, FrontUp, D2, A2});
-    Path({A1, Front, D1, Sf});
+    Path({A1, Front, D1, FrontSideOnCircle});
     Select(DashedPen(Red));
-    Line(A1, Sf);
+    Line(A1, FrontSideOnCircle);
     LineH(0);
 }
 
 void Step16() {
-    Len = std::hypot(Xc - Xd, R - W);
-    Lhyp = std::hypot(Len, H);
+    PlanLength = std::hypot(CircleX - SideDEX, CircleRadius - HalfWidth);
+    TrueLength = std::hypot(PlanLength, FormHeight);
     Select(ThickPen(Teal));
     Line(D1, Front);
-    Leg(Len, 0);
+    Leg(PlanLength, 0);
     StrokesAlong(D1, Front, 1);
-    StrokesAlong({Xv, Yt}, {Xv + Len, Yt}, 1);
+    StrokesAlong({TrueLengthX, FrontTopY}, {TrueLengthX + PlanLength, FrontTopY}, 1);
 }
 
-void Step17() { Hypotenuse(Len, 0); }
+void Step17() { Hypotenuse(PlanLength, 0); }
 
 void Step18() {
-    D = CircleCrossing(A, Xd - Xa, P[4], Lhyp, false, P[4]);
+    D = CircleCrossing(A, SideDEX - SideABX, P[4], TrueLength, false, P[4]);
     Select(ThickPen(Red));
     Line(A, D);
     Line(D, P[4]);
     StrokesAlong(A, D, 3);
     StrokesAlong(A2, D2, 3);
     StrokesAlong(D, P[4], 2);
-    StrokesAlong({Xv, Yb}, {Xv + Len, Yt}, 2);
+    StrokesAlong({TrueLengthX, FrontBaseY}, {TrueLengthX + PlanLength, FrontTopY}, 2);
     Select(EmeraldPen);
-    DrawCircleArcBetweenSlopes(A.x, A.y, Xd - Xa, SlopeTo(A, D.x - Sx(50), D.y + Sy(50)),
+    DrawCircleArcBetweenSlopes(A.x, A.y, SideDEX - SideABX, SlopeTo(A, D.x - Sx(50), D.y + Sy(50)),
                                SlopeTo(A, D.x + Sx(50), D.y - Sy(50)), FirstToFirst);
-    DrawCircleArcBetweenSlopes(P[4].x, P[4].y, Lhyp, SlopeTo(P[4], D.x - Sx(50), D.y - Sy(50)),
+    DrawCircleArcBetweenSlopes(P[4].x, P[4].y, TrueLength, SlopeTo(P[4], D.x - Sx(50), D.y - Sy(50)),
                                SlopeTo(P[4], D.x + Sx(50), D.y + Sy(50)), SecondToSecond);
 }
 
@@ -390,35 +399,36 @@ void Step19() {
 
 void Step21() {
     for (int i = 1; i <= 4; ++i)
-        Q[i] = {Xc + R * std::cos(Pi / 2 - i * Pi / 8), Yc + R * std::sin(Pi / 2 - i * Pi / 8)};
+        Q[i] = {CircleX + CircleRadius * std::cos(Pi / 2 - i * Pi / 8),
+                CirclePlanY + CircleRadius * std::sin(Pi / 2 - i * Pi / 8)};
     DivisionDots();
     LineH(0);
-    I = 1;
+    Pass = 1;
 }
 
 void Step22() {
-    Len = std::hypot(Q[I].x - D1.x, Q[I].y - D1.y);
-    Lhyp = std::hypot(Len, H);
-    LastL = Lhyp;
-    Leg(Len, 0);
+    PlanLength = std::hypot(Q[Pass].x - D1.x, Q[Pass].y - D1.y);
+    TrueLength = std::hypot(PlanLength, FormHeight);
+    LastTrueLength = TrueLength;
+    Leg(PlanLength, 0);
     Select(ThickPen(Teal));
-    Line(D1, Q[I]);
-    HollowDotAt(Q[I]);
-    StrokesAlong({Xv, Yt}, {Xv + Len, Yt}, 1);
-    StrokesAlong(D1, Q[I], 1);
+    Line(D1, Q[Pass]);
+    HollowDotAt(Q[Pass]);
+    StrokesAlong({TrueLengthX, FrontTopY}, {TrueLengthX + PlanLength, FrontTopY}, 1);
+    StrokesAlong(D1, Q[Pass], 1);
 }
 
-void Step23() { Hypotenuse(Len, 0); }
+void Step23() { Hypotenuse(PlanLength, 0); }
 
 void Step24() {
-    P[4 + I] = CircleCrossing(D, Lhyp, P[3 + I], S, true, P[3 + I]);
+    P[4 + Pass] = CircleCrossing(D, TrueLength, P[3 + Pass], ArcStep, true, P[3 + Pass]);
     Select(EmeraldPen);
-    EllipseOutline({P[3 + I].x + Sx(1), P[3 + I].y + Sy(1)}, S);
+    EllipseOutline({P[3 + Pass].x + Sx(1), P[3 + Pass].y + Sy(1)}, ArcStep);
     Select(ThickPen(Red));
-    Line(D, P[4 + I]);
-    Line(P[3 + I], P[4 + I]);
-    StrokesAlong({Xv, Yb}, {Xv + Len, Yt}, 2);
-    StrokesAlong(D, P[4 + I], 2);
+    Line(D, P[4 + Pass]);
+    Line(P[3 + Pass], P[4 + Pass]);
+    StrokesAlong({TrueLengthX, FrontBaseY}, {TrueLengthX + PlanLength, FrontTopY}, 2);
+    StrokesAlong(D, P[4 + Pass], 2);
 }
 
 void Step25() {
@@ -429,11 +439,11 @@ void Step25() {
     Fan(1, 4, A);
     AxisAbc();
     SecondHighlight();
-    Fan(5, 4 + I, D);
+    Fan(5, 4 + Pass, D);
     DivisionDots();
     LineH(0);
-    if (I < 4) {
-        ++I;
+    if (Pass < 4) {
+        ++Pass;
         GoToStep(22);
     }
     Text11_16Page1();
@@ -448,20 +458,20 @@ void Step26() {
     Line(D2, F2);
     for (const Pt& p : {E1, D1, F1, D2, F2}) Dots(ThinPen(Red), ColorBrush(White), {p}, 2);
     Labels(19, Italic,
-           {{Xd, Yc + W, -22, 2, "D'"},
-            {Xd, Yc - W, -22, -20, "E'"},
-            {Xc + R, Yc, 5, -20, "F'"},
-            {Xd, Yb, -6, 2, "D''"},
-            {Xc + R, Yt, -6, -20, "F''"}});
+           {{SideDEX, CirclePlanY + HalfWidth, -22, 2, "D'"},
+            {SideDEX, CirclePlanY - HalfWidth, -22, -20, "E'"},
+            {CircleX + CircleRadius, CirclePlanY, 5, -20, "F'"},
+            {SideDEX, FrontBaseY, -6, 2, "D''"},
+            {CircleX + CircleRadius, FrontTopY, -6, -20, "F''"}});
     Text11_16Page1();
     Text11_16Page5();
 }
 
 void Step27() {
-    E = CircleCrossing(D, 2 * W, P[8], LastL, false, D);
-    Mde = {(D.x + E.x) / 2, (D.y + E.y) / 2};
-    AxisE1 = {Mde.x + 0.1 * (Mde.x - P[8].x), Mde.y + 0.1 * (Mde.y - P[8].y)};
-    AxisE2 = {P[8].x + 0.1 * (P[8].x - Mde.x), P[8].y + 0.1 * (P[8].y - Mde.y)};
+    E = CircleCrossing(D, 2 * HalfWidth, P[8], LastTrueLength, false, D);
+    MidpointDE = {(D.x + E.x) / 2, (D.y + E.y) / 2};
+    AxisE1 = {MidpointDE.x + 0.1 * (MidpointDE.x - P[8].x), MidpointDE.y + 0.1 * (MidpointDE.y - P[8].y)};
+    AxisE2 = {P[8].x + 0.1 * (P[8].x - MidpointDE.x), P[8].y + 0.1 * (P[8].y - MidpointDE.y)};
     Select(ThickPen(Red));
     Line(D, E);
     Line(E, P[8]);
