@@ -36,11 +36,20 @@ enum : int { A, C, B, FStart, FEnd, AxisX, X1Through, FOnX1 = 10, X1Start, X1End
 // clang-format on
 
 
+// The statement's first row continues its heading a word space after its
+// ink; the names and words follow a word space after the blanks of the
+// runs, as the rows below set them.
+constexpr double WordGap = 8;
+// clang-format off
+const SetLine Page1Heading[] = {
+    {458, 458, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue}, {RunFont::Body, WordGap, "Точки  "},
+                               {RunFont::Italic, WordGap, "A, B", 0, GivenBlue}, {RunFont::Body, WordGap, "  и  "},
+                               {RunFont::Italic, WordGap, "С", 0, GivenBlue}, {RunFont::Body, WordGap, "  равно-"}}},
+};
+// clang-format on
+
 // clang-format off
 const RunLine Page1[] = {
-    {458, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
-    {526, 10, BlackText, {{RunFont::Body, "Точки  "}, {RunFont::Italic, "A, B", GivenBlue}, {RunFont::Body, "  и  "},
-                          {RunFont::Italic, "С", GivenBlue}, {RunFont::Body, "  равно-"}}},
     {470, 30, BlackText, {{RunFont::Body, "удалены  от  фронтали  "}, {RunFont::Italic, "f", GivenBlue},
                           {RunFont::Body, ".  Найти  недо-"}}},
     {470, 50, BlackText, {{RunFont::Body, "стающие  проекции  "}, {RunFont::Italic, "C", GivenBlue},
@@ -83,7 +92,8 @@ const PageDescription Page1Text = {.height = Ch14Body,
                                    .colour = BlackText,
                                    .lines = {},
                                    .rule = StatementRule(458, 77),
-                                   .flow = Page1};
+                                   .flow = Page1,
+                                   .setLines = Page1Heading};
 MORLIN_PAGE("14.39", Page1Text);
 
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
