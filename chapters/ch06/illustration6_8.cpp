@@ -140,10 +140,7 @@ const PageDescription Page1 = {.height = Body6,
                                .setsTextFontHeight = true,
                                .heading = Page1Heading,
                                .headingColour = BlueText};
-const PageDescription Page2 = {.height = Body6,
-                               .colour = BlackText,
-                               .lines = Page2Lines,
-                               .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = Body6, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
 const PageDescription Page2Grey = {.height = Body6,
                                    .colour = GreyText,
                                    .lines = Page2Lines,
