@@ -19,25 +19,28 @@ constexpr int H1 = 1, H2 = 2, A = 3, P = 4, K = 5, S = 6, T = 7, E = 8, B = 9;
 // The given distance |Ah| = 20 as drawn (device pixels) and the slope of h'.
 double GivenDistance, SlopeH;
 
-const TextLine Page1Lines[] = {
-    {511, 30, "Найти горизонтальную проекцию"},
-    {445, 53, "точки"},
-    {516, 53, ", если"},
-    {668, 53, "и"},
+const TextLine Page1Lines[] = {{511, 30, "Найти горизонтальную проекцию"}};
+// The second line of the task, run by run: the font, the gap (design units)
+// after the ink of the run before, the design y.  A word space of the
+// line's single blanks (5 units) between words, names and signs, and a
+// little more (8) before the bar of |Ah|, whose own blank follows it; the
+// comma after A and the subscript after y touch what they follow (one
+// unit).  The subscript h stands in the blanks of "y   ." after its y.
+enum class Task4_19Font : unsigned char { Body, Italic, Index };
+struct TaskRun {
+    Task4_19Font font;
+    double gap, y;
+    const char* text;
 };
-// clang-format off
-const TextLine Page1Italic[] = {
-    {504, 53, "A"},
-    {575, 53, "| A h | = 20"},
-    {693, 52, "y"},
-    {715, 54, ">"},
-    {733, 52, "y   ."},
+const TaskRun Page1Line2[] = {
+    {Task4_19Font::Body, 0, 53, "точки"},   {Task4_19Font::Italic, 5, 53, "A"},
+    {Task4_19Font::Body, 1, 53, ", если"},  {Task4_19Font::Italic, 8, 53, "| A h | = 20"},
+    {Task4_19Font::Body, 5, 53, "и"},       {Task4_19Font::Italic, 5, 52, "y"},
+    {Task4_19Font::Index, 1, 61, "A"},      {Task4_19Font::Italic, 5, 54, ">"},
+    {Task4_19Font::Italic, 5, 52, "y   ."},
 };
-// clang-format on
-const TextLine Page1Subs[] = {
-    {701, 61, "A"},
-    {743, 61, "h"},
-};
+// The subscript of the last y, at design y 61.
+const char* const Page1LastIndex = "h";
 
 const TextLine Page2Lines[] = {
     {530, 87, "Для построения нужно найти"},
@@ -93,12 +96,7 @@ const TextLine Page2Signs[] = {
 // the body height, which later labels read, the solution's steps numbered
 // in blue.
 const TextLine Page1Heading[] = {{445, 30, "Задача:"}};
-const PageBlock Page1Text[] = {
-    {FixedHeight(21.5), BlackText, Page1Lines},
-    {FixedHeight(21), BlackText, Page1Italic, Times, Italic},
-    // The subscripts at 16 units of the drawing's scale (16 * ScaleY).
-    {UnfittedHeight(16, 16, 16), BlackText, Page1Subs},
-};
+const PageBlock Page1Text[] = {{FixedHeight(21.5), BlackText, Page1Lines}};
 const PageDescription Page1 = {.height = FixedHeight(21.5),
                                .colour = HeadingBlue,
                                .lines = Page1Heading,
@@ -127,7 +125,22 @@ MORLIN_PAGE("4.19", Page2);
 
 }  // namespace
 
-void Text4_19Page1() { PrintPage(Page1); }
+void Text4_19Page1() {
+    if (!PrintPage(Page1)) return;
+    // The body, the italic names and the subscripts at 16 units of the
+    // drawing's scale (16 * ScaleY), in the black of the line above.
+    const PageFont body = {FixedHeight(21.5).Pixels(), Times, Regular};
+    const PageFont italic = {FixedHeight(21).Pixels(), Times, Italic};
+    const PageFont index = {UnfittedHeight(16, 16, 16).Pixels(), Times, Regular};
+    double ink = 0, x = 0;
+    for (const TaskRun& r : Page1Line2) {
+        const PageFont& font = r.font == Task4_19Font::Body ? body : r.font == Task4_19Font::Italic ? italic : index;
+        x = r.gap == 0 ? Trunc(Sx(445)) : Trunc(ink + Sx(r.gap) - TextInk(font, 0, r.text).left);
+        PrintPiece(font, x, Trunc(Sy(r.y)), r.text);
+        ink = TextInk(font, x, r.text).right;
+    }
+    PieceAfterHead(italic, x, Page1Line2[std::size(Page1Line2) - 1].text, 1, index, Page1LastIndex, Trunc(Sy(61)), 1);
+}
 
 void Text4_19Page2() {
     if (PrintPage(Page2)) RuleToRightEdge(445, 80);

@@ -144,18 +144,15 @@ const TextLine Page3Lines[] = {
     {462, 228, "Если  одна  из  сторон  угла  парал-"},
     {462, 251, "лельна  плоскости  ( т.е."},
 };
-// The bracket after "α = 0": at its own place, or a unit clear of the
-// Symbol glyphs where they ink further.
+// "α = 0" follows the ink of "( т.е." with a word space of the line's two
+// blanks (8 units), the bracket after it touches it (one unit clear).
 const char* const Page3Close = ") , то :";
 // Page 3: its title, the numbers of the two statements in the title's font,
-// the statements, and "a = 0" in the Symbol face; the relations after them
+// the statements; "a = 0" in the Symbol face and the relations after them
 // are placed by measure.
 const TextLine Page3Numbers[] = {{440, 153, "1."}, {440, 225, "2."}};
 const TextLine Page3AlphaZero[] = {{672, 248, "a = 0"}};
-const PageBlock Page3Text[] = {
-    {.height = FixedHeight(21), .colour = BlackText, .lines = Page3Lines},
-    {.height = FixedHeight(23), .colour = BlackText, .lines = Page3AlphaZero, .face = Symbol, .shift = TallShift(6)},
-};
+const PageBlock Page3Text[] = {{.height = FixedHeight(21), .colour = BlackText, .lines = Page3Lines}};
 const PageDescription Page3 = {.height = FixedHeight(24),
                                .colour = BlackText,
                                .lines = Page3Numbers,
@@ -178,19 +175,18 @@ const Relation Relations[] = {
 };
 
 const TextLine Page4Lines[] = {
-    {465, 383, "Прямая  перпендикулярна  горизонтали"},
-    {512, 406, "тогда  и  только  тогда,  когда"},
-    {462, 429, "горизонтальная  проекция  прямой  пер-"},
-    {462, 452, "пендикулярна  проекции  горизонтали:"},
-    {462, 475, "т.е."},
+    {465, 383, "Прямая  перпендикулярна  горизонтали"}, {462, 429, "горизонтальная  проекция  прямой  пер-"},
+    {462, 452, "пендикулярна  проекции  горизонтали:"}, {462, 475, "т.е."},
     {462, 500, "Аналогично  и  для  фронтали:"},
 };
 // clang-format off
 const TextLine Page4Symbols[] = {
-    {462, 404, "a"}, {495, 404, "h"}, {493, 473, "a'"}, {533, 473, "h' ."},
+    {493, 473, "a'"}, {533, 473, "h' ."},
     {582, 520, "a"}, {615, 523, "f  <=>"}, {680, 520, "a''"}, {727, 523, "f ''."},
 };
 // clang-format on
+// The second line: "a ⊥ h", then its words.
+const TextLine Page4Row2[] = {{462, 404, "a"}, {495, 404, "h"}, {512, 406, "тогда  и  только  тогда,  когда"}};
 const PageBlock Page4Runs[] = {
     {.height = FixedHeight(24), .colour = BlackText, .lines = Page4Symbols, .style = Italic}};
 const PageDescription Page4 = {.height = FixedHeight(21),
@@ -220,9 +216,13 @@ void Text4_2Page3() {
     {
         const PageFont statement = {TextFontHeight, Times, Regular};
         const PageFont alpha = {ScaledFontHeight(23), Symbol, Regular};
-        const double alphaX = Trunc(Sx(Page3AlphaZero[0].x) + TallShift(6).Pixels());
-        const double clear = TextInk(alpha, alphaX, Page3AlphaZero[0].text).right + Sx();
-        PrintPiece(statement, FitPieceInto(statement, Page3Close, Trunc(Sx(723)), clear, 1e9), Sy(251), Page3Close);
+        const TextLine& open = Page3Lines[4];
+        const double openInk = TextInk(statement, Trunc(Sx(open.x)), open.text).right;
+        const char* const zero = Page3AlphaZero[0].text;
+        const double alphaX = Trunc(openInk + Sx(8) - TextInk(alpha, 0, zero).left);
+        PrintPiece(alpha, alphaX, Trunc(Sy(Page3AlphaZero[0].y)), zero);
+        const double clear = TextInk(alpha, alphaX, zero).right + Sx();
+        PrintPiece(statement, clear - TextInk(statement, 0, Page3Close).left, Sy(251), Page3Close);
     }
     const int greek = ScaledFontHeight(24);
     // The degree rings follow the measured ink of their numbers, and each
@@ -256,9 +256,21 @@ void Text4_2Page3() {
 
 void Text4_2Page4() {
     if (!PrintPage(Page4)) return;
-    Select(ThinPen(Black));
+    // "a ⊥ h" follows the ink before it: the sign three units clear of the
+    // letters, the words after h a word space of the line's two blanks (8
+    // units) after its ink.
+    const PageFont letter = {Page4Runs[0].height.Pixels(), Times, Italic}, body = PageBodyFont(Page4);
     const float s = 14 * ScaleY;
-    DrawPerpSign(477 * ScaleX, 421 * ScaleY, s);
+    const TextLine &a = Page4Row2[0], &h = Page4Row2[1], &words = Page4Row2[2];
+    const double aX = Trunc(Sx(a.x));
+    PrintPiece(letter, aX, Trunc(Sy(a.y)), a.text);
+    const double sign = TextInk(letter, aX, a.text).right + Sx(3);
+    const double hX = Trunc(sign + s + Sx(3) - TextInk(letter, 0, h.text).left);
+    PrintPiece(letter, hX, Trunc(Sy(h.y)), h.text);
+    const double wordsX = Trunc(TextInk(letter, hX, h.text).right + Sx(8) - TextInk(body, 0, words.text).left);
+    PrintPiece(body, wordsX, Trunc(Sy(words.y)), words.text);
+    Select(ThinPen(Black));
+    DrawPerpSign(static_cast<float>(sign), 421 * ScaleY, s);
     DrawPerpSign(513 * ScaleX, 490 * ScaleY, s);
     DrawPerpSign(597 * ScaleX, 537 * ScaleY, s);
     DrawPerpSign(705 * ScaleX, 537 * ScaleY, s);

@@ -106,71 +106,86 @@ void ViewsPicture(bool withA) {
 
 // ------------------------------------------------------------ the pages
 
-const TextLine Page1Lines[] = {
-    {465, 10, "Найти  точки  прямой"},
-    {655, 10, ",  равноудалённые"},
-    {400, 30, "от  двух  пересекающихся  прямых"},
+// The task: the heading in blue, the lines in black with the names in
+// italic, a rule under them; the solution's words, names and signs set into
+// its lines.  A name follows the ink of the word before it with a word
+// space (5 units where the line has single blanks, 8 where it has two), a
+// comma or a bracket touches what it follows.
+constexpr HeightRule LetterHeight = FixedHeight(23);
+constexpr SetFont Letter = {LetterHeight, Times, Italic}, Sign = {LetterHeight, Symbol, Regular};
+const SetLine Page1Set[] = {
+    {465,
+     465,
+     10,
+     BlackText,
+     {{RunFont::Body, 0, "Найти  точки  прямой"}, {Letter, 8, "a", -2}, {RunFont::Body, 1, ",  равноудалённые"}}},
+    {400, 400, 30, BlackText, {{RunFont::Body, 0, "от  двух  пересекающихся  прямых"}, {Letter, 8, "m,  n.", -2}}},
 };
-const TextPiece Page1Letters[] = {{465, 642, 8, "a"}, {400, 680, 28, "m,  n."}};
 
 const TextLine Page2Lines[] = {
-    {420, 60, "Точки, равноудалённые от"},
     {398, 80, "няют две плоскости, проходящие через биссектри-"},
-    {398, 100, "сы углов между"},
-    {398, 120, "пл."},
     {400, 140, "биссекторными плоскостями определит иско-"},
     {398, 160, "мые равноудалённые точки прямой."},
 };
-// clang-format off
-const TextPiece Page2Body[] = {
-    {420, 696, 60, "запол-"}, {398, 550, 100, "и"}, {398, 588, 100, "перпендикулярно"},
-    {398, 495, 120, "Встреча прямой"}, {398, 676, 120, "с указанными"},
+const SetLine Page2Set[] = {
+    {420,
+     420,
+     60,
+     BlackText,
+     {{RunFont::Body, 0, "Точки, равноудалённые от"}, {Letter, 5, "m,  n", -2}, {RunFont::Body, 5, "запол-"}}},
+    {398,
+     398,
+     100,
+     BlackText,
+     {{RunFont::Body, 0, "сы углов между"},
+      {Letter, 5, "m", -2},
+      {RunFont::Body, 5, "и"},
+      {Letter, 5, "n", -2},
+      {RunFont::Body, 5, "перпендикулярно"}}},
+    {398,
+     398,
+     120,
+     BlackText,
+     {{RunFont::Body, 0, "пл."},
+      {Sign, 5, "S", -2},
+      {Letter, 1, "(m, n).", -2},
+      {RunFont::Body, 5, "Встреча прямой"},
+      {Letter, 5, "a", -2},
+      {RunFont::Body, 5, "с указанными"}}},
 };
-// clang-format on
-const TextPiece Page2Letters[] = {
-    {420, 647, 58, "m,  n"}, {398, 527, 98, "m"}, {398, 568, 98, "n"}, {398, 438, 118, "(m, n)."}, {398, 660, 118, "a"},
-};
-const TextPiece Page2Sigma[] = {{398, 425, 118, "S"}};
 
 const TextLine Page3Lines[] = {
-    {420, 185, "Переводим пл."},
-    {558, 185, "в  положение  уровня,  тогда"},
     {398, 205, "биссекторные  плоскости  займут  проеци-"},
     {398, 225, "рующее  положение,  и  легко  найти  точки"},
-    {398, 245, "их  встречи  с  прямой"},
 };
-const TextPiece Page3Sigma[] = {{420, 536, 183, "S"}};
-const TextPiece Page3Letters[] = {{398, 600, 243, "a."}};
+const SetLine Page3Set[] = {
+    {420,
+     420,
+     185,
+     BlackText,
+     {{RunFont::Body, 0, "Переводим пл."}, {Sign, 5, "S", -2}, {RunFont::Body, 8, "в  положение  уровня,  тогда"}}},
+    {398, 398, 245, BlackText, {{RunFont::Body, 0, "их  встречи  с  прямой"}, {Letter, 8, "a.", -2}}},
+};
 
-// The task: the heading in blue, the lines in black with the names in
-// italic, a rule under them; the solution's words, names and signs set into
-// its lines.
-constexpr HeightRule LetterHeight = FixedHeight(23);
 const TextLine Page1Heading[] = {{400, 10, "Задача:"}};
-const PageBlock Page1Rows[] = {{.height = LetterHeight, .colour = BlackText, .style = Italic, .pieces = Page1Letters}};
 const PageDescription Page1 = {.height = Body6_14,
                                .colour = BlackText,
-                               .lines = Page1Lines,
-                               .runs = Page1Rows,
+                               .lines = {},
                                .setsTextFontHeight = true,
                                .heading = Page1Heading,
                                .headingColour = BlueText,
-                               .rule = {400, 55, ThinPen(DarkBlue)}};
-const PageBlock Page2Rows[] = {{.height = LetterHeight, .colour = BlackText, .style = Italic, .pieces = Page2Letters},
-                               {.height = LetterHeight, .colour = BlackText, .face = Symbol, .pieces = Page2Sigma}};
+                               .rule = {400, 55, ThinPen(DarkBlue)},
+                               .setLines = Page1Set};
 const PageDescription Page2 = {.height = Body6_14,
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .pieces = Page2Body,
-                               .runs = Page2Rows,
-                               .setsTextFontHeight = true};
-const PageBlock Page3Rows[] = {{.height = LetterHeight, .colour = BlackText, .face = Symbol, .pieces = Page3Sigma},
-                               {.height = LetterHeight, .colour = BlackText, .style = Italic, .pieces = Page3Letters}};
+                               .setsTextFontHeight = true,
+                               .setLines = Page2Set};
 const PageDescription Page3 = {.height = Body6_14,
                                .colour = BlackText,
                                .lines = Page3Lines,
-                               .runs = Page3Rows,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page3Set};
 MORLIN_PAGE("6.14", Page1);
 MORLIN_PAGE("6.14", Page2);
 MORLIN_PAGE("6.14", Page3);

@@ -37,34 +37,57 @@ const TextLine Page2Lines[] = {
     {459, 75, "Множество  прямых,  удалённых  от  точки"},
     {439, 95, "D  на  расстояние  d,  —  касательные  к"},
     {439, 115, "сфере  S(D, d).  Из  них  в  плоскости  ABC"},
-    {439, 135, "лежат касательные к S(D, d)"},
     {460, 155, "Искомые  прямые  —  касательные,  про-"},
     {440, 175, "ходящие  через  точку  C."},
     {460, 200, "Для  компактности  построения  на  плос-"},
     {441, 220, "костях  проекций  применены  комбиниро-"},
     {441, 240, "ванные  преобразования."},
 };
-const TextPiece Page2Tail[] = {{439, 724, 135, "(ABC)."}};
-const TextPiece Page2Signs[] = {{439, 692, 133, "З"}, {439, 710, 134, "S"}};
 const TextLine Page3Lines[] = {
     {460, 270, "Решений  нет,  если "},
     {460, 320, "Решение  одно,  если "},
     {550, 373, "В  остальных  случаях"},
     {685, 393, "решений  два."},
 };
-const TextPiece Page3Pieces[] = {
-    {460, 558, 295, "(D,"}, {460, 600, 295, ") > d   или"}, {460, 702, 295, "(D, С) < d."},
-    {460, 558, 345, "(D,"}, {460, 600, 345, ") = d   или"}, {460, 702, 345, "(D, С) = d."},
-};
-const TextPiece Page3Signs[] = {
-    {460, 546, 293, "r"}, {460, 588, 293, "S"}, {460, 690, 293, "r"},
-    {460, 546, 343, "r"}, {460, 588, 343, "S"}, {460, 690, 343, "r"},
-};
-
 // The task: the heading in blue, the lines in black; the rule under them
-// follows (Text6_16Page1).  The tail of page 2's fourth line is placed by
-// the band (Text6_16Page2).
+// follows (Text6_16Page1).  The lines with signs are set lines: a sign
+// after a word with a word space (5 units where the line has single blanks,
+// 8 where it has two), a bracket or a sign touching the sign before it, and
+// ρ after "или" a word space from its ink.
 constexpr HeightRule GreekHeight = FixedHeight(23);
+constexpr SetFont Greek = {GreekHeight, Symbol, Regular};
+const SetLine Page2Set[] = {
+    {439,
+     439,
+     135,
+     BlackText,
+     {{RunFont::Body, 0, "лежат касательные к S(D, d)"},
+      {Greek, 5, "З", -2},
+      {Greek, 1, "S", -1},
+      {RunFont::Body, 1, "(ABC)."}}},
+};
+const SetLine Page3Set[] = {
+    {460,
+     546,
+     295,
+     BlackText,
+     {{Greek, 0, "r", -2},
+      {RunFont::Body, 1, "(D,"},
+      {Greek, 5, "S", -2},
+      {RunFont::Body, 1, ") > d   или"},
+      {Greek, 8, "r", -2},
+      {RunFont::Body, 1, "(D, С) < d."}}},
+    {460,
+     546,
+     345,
+     BlackText,
+     {{Greek, 0, "r", -2},
+      {RunFont::Body, 1, "(D,"},
+      {Greek, 5, "S", -2},
+      {RunFont::Body, 1, ") = d   или"},
+      {Greek, 8, "r", -2},
+      {RunFont::Body, 1, "(D, С) = d."}}},
+};
 const TextLine Page1Heading[] = {{441, 10, "Задача:"}};
 const PageDescription Page1 = {.height = Body6_14,
                                .colour = BlackText,
@@ -75,14 +98,13 @@ const PageDescription Page1 = {.height = Body6_14,
 const PageDescription Page2 = {.height = Body6_14,
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .setsTextFontHeight = true};
-const PageBlock Page3Rows[] = {{.height = GreekHeight, .colour = BlackText, .face = Symbol, .pieces = Page3Signs}};
+                               .setsTextFontHeight = true,
+                               .setLines = Page2Set};
 const PageDescription Page3 = {.height = Body6_14,
                                .colour = BlackText,
                                .lines = Page3Lines,
-                               .pieces = Page3Pieces,
-                               .runs = Page3Rows,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page3Set};
 MORLIN_PAGE("6.16", Page1);
 MORLIN_PAGE("6.16", Page2);
 MORLIN_PAGE("6.16", Page3);
@@ -146,13 +168,7 @@ void Text6_16Page1() {
     Select(ThinPen(DarkBlue));
     DrawLine(441 * ScaleX, 73 * ScaleY, ScreenWidth, 73 * ScaleY);
 }
-// The tail's correction is the float product 5 * ScaleX in its band.
-void Text6_16Page2() {
-    if (!PrintPage(Page2)) return;
-    const double w = ScaleY <= 1.15 ? 5.0 : ScaleY <= 1.35 ? 0.0 : ScaleY <= 1.5 ? 5 * ScaleX : 0.0;
-    PrintPieces(Page2Tail, TextFontHeight, Times, Regular, w);
-    PrintPieces(Page2Signs, GreekHeight.Pixels(), Symbol, Regular, w);
-}
+void Text6_16Page2() { PrintPage(Page2); }
 void Text6_16Page3() { PrintPage(Page3); }
 
 namespace {

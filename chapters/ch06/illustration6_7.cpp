@@ -134,11 +134,16 @@ void ItalicWithSubs(TextPiece piece, int h, int shift, std::initializer_list<std
 }
 
 // The names of the item "1)" of the method in the summary (ItemOnePage):
-// they stand after its first line; the band shift keeps them clear of its
-// last word on the narrower fonts.
+// they follow the ink of its first line "На прямых" with a word space of
+// its single blanks (5 units).  TextShiftX is left at the band's correction
+// the page has always left in it.
 void ItemOneNames(int shift) {
     TextShiftX = Trunc(BandShift(0, -4, -4, -4, -8));
-    ItalicWithSubs({500, 600, 462, "l   , k   , s"}, TwoLevelFontHeight(21, 20), shift, {1, 7, 13}, 471, TextShiftX);
+    const TextPiece names = {500, 600, 462, "l   , k   , s"};
+    const PageFont body = PageBodyFont(ItemOnePage), italic = {TwoLevelFontHeight(21, 20), Times, Italic};
+    const double words = TextInk(body, Trunc(ItemOneLines[0].x * ScaleX), ItemOneLines[0].text).right;
+    const double dx = words + 5 * ScaleX - TextInk(italic, 0, names.text).left - PageX(names.lineX, names.x);
+    ItalicWithSubs(names, italic.height, shift, {1, 7, 13}, 471, dx);
 }
 
 // Lines of the two views in the pen of a slot.

@@ -17,7 +17,6 @@ V6 Design(double x, double f, double h) { return {x * ScaleX, f * ScaleY, h * Sc
 
 // ------------------------------------------------------------ text pages
 int SubscriptHeight() { return ScaledFontHeight(15); }
-double Shift(double s, double f1, double f2, double f3, double f4) { return Trunc(BandShift(s, f1, f2, f3, f4)); }
 
 const TextLine Page1Lines[] = {
     {490, 30, "Найти точку прямой"},
@@ -31,28 +30,28 @@ const TextLine Page2Lines[] = {
     {455, 90, "Искомая  точка  принадлежит  плоскости,"},
     {430, 113, "равноудалённой  от  прямых"},
     {455, 136, "Она  параллельна  прямой"},
-    {705, 136, ",  про-"},
     {430, 159, "ходит  через  середину  любого  отрезка"},
     {430, 182, "между  прямыми"},
-    {661, 182, ",  и  пер-"},
     {430, 205, "пендикулярна  плоскости"},
 };
-const TextPiece Page2Open[] = {{430, 661, 203, "("}};
+const TextPiece Page2Open = {430, 661, 203, "("};
+const TextPiece Page2Further = {430, 705, 136, ",  про-"};
+const TextPiece Page2Across = {430, 661, 182, ",  и  пер-"};
 const TextPiece Page2Pair1 = {430, 659, 113, "h  , h"};
 const TextPiece Page2H1 = {430, 684, 136, "h"};
 const TextPiece Page2Pair2 = {430, 605, 182, "h  , h"};
 const TextPiece Page2Parallel = {430, 672, 204, "h  || h"};
-const TextPiece Page2Sigma[] = {{430, 645, 203, "S"}};
+const TextPiece Page2Sigma = {430, 645, 203, "S"};
 
 const TextLine Page3Heading[] = {{430, 235, "1)"}};
 const TextLine Page3Lines[] = {
     {452, 235, "Соединяем  прямые"},
-    {670, 235, "произ-"},
     {430, 258, "вольным  фронтальным  отрезком"},
     {430, 281, "и  отмечаем  его  середину  L."},
 };
 const TextPiece Page3Names = {430, 618, 234, "h  , h"};
-const TextPiece Page3F[] = {{430, 710, 257, "f"}};
+const TextPiece Page3Any = {430, 670, 235, "произ-"};
+const TextPiece Page3F = {430, 710, 257, "f"};
 
 const TextLine Page4Heading[] = {{430, 306, "2)"}};
 const TextLine Page4Lines[] = {
@@ -71,17 +70,17 @@ const TextLine Page5Heading[] = {{430, 400, "3)"}};
 const TextLine Page5Lines[] = {
     {452, 400, "Все точки срединной плоскости"},
     {430, 423, "равноудалены  от  прямых"},
-    {710, 423, "и"},
     {430, 446, "Остаётся найти точку  M = "},
 };
-const TextPiece Page5Open[] = {{430, 738, 398, "("}};
-const TextPiece Page5ItalicW[] = {{430, 747, 398, "n"}};
+const TextPiece Page5Open = {430, 738, 398, "("};
+const TextPiece Page5ItalicW = {430, 747, 398, "n"};
+const TextPiece Page5And = {430, 710, 423, "и"};
 const TextPiece Page5H3 = {430, 760, 398, ", h"};
 const TextPiece Page5H1 = {430, 688, 421, "h"};
 const TextPiece Page5H2 = {430, 727, 421, "h"};
-const TextPiece Page5M[] = {{430, 699, 445, "m ."}};
-const TextPiece Page5OmegaW[] = {{430, 720, 396, "W"}};
-const TextPiece Page5Omega[] = {{430, 655, 442, "W З"}};
+const TextPiece Page5M = {430, 699, 445, "m ."};
+const TextPiece Page5OmegaW = {430, 720, 396, "W"};
+const TextPiece Page5Omega = {430, 655, 442, "W З"};
 
 // A piece in the italic of the page and its subscripts, each after its own
 // head of the piece; the closing sign (or nothing) follows the last
@@ -116,6 +115,19 @@ double ShiftAfterInk(const TextPiece& piece, const PageFont& font, double inkRig
     return inkRight + gap * ScaleX - TextInk(font, 0, piece.text).left - PageX(piece.lineX, piece.x);
 }
 
+// Writes a piece in its font with its ink `gap` design units after the ink
+// that ends at device inkRight; returns the device x right of its ink.
+double PieceAfterInk(const TextPiece& piece, const PageFont& font, double inkRight, double gap) {
+    const double shift = ShiftAfterInk(piece, font, inkRight, gap);
+    PrintPieces(&piece, 1, font.height, font.face, font.style, shift);
+    return TextInk(font, Trunc(PageX(piece.lineX, piece.x) + shift), piece.text).right;
+}
+
+// The device x right of the ink of a line of a page without a shift.
+double LineInk(const PageFont& body, const TextLine& line) {
+    return TextInk(body, Trunc(line.x * ScaleX), line.text).right;
+}
+
 // The pages as far as their first measured piece: the headings in blue,
 // the lines in black or, for a variant other than 0, in grey.  The names
 // with their subscripts, the signs and the formulas that follow them are
@@ -128,15 +140,10 @@ const PageDescription Page1 = {.height = Body6,
                                .setsTextFontHeight = true,
                                .heading = Page1Heading,
                                .headingColour = BlueText};
-const PageDescription Page2 = {.height = Body6,
-                               .colour = BlackText,
-                               .lines = Page2Lines,
-                               .pieces = Page2Open,
-                               .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = Body6, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
 const PageDescription Page2Grey = {.height = Body6,
                                    .colour = GreyText,
                                    .lines = Page2Lines,
-                                   .pieces = Page2Open,
                                    .setsTextFontHeight = true};
 constexpr PageDescription Item(HeightRule height, const TextLine (&number)[1], PageItems<TextLine> lines,
                                COLORREF colour, PageItems<PageBlock> runs = {}) {
@@ -210,22 +217,37 @@ void Text6_8Page1() {
                    {".", h});
 }
 
+// The names, signs and words set into the lines follow the ink of the words
+// before them: a word space of the lines' two blanks (8 units) before a
+// name, its subscripts and a comma or a bracket touching what they follow.
 void Text6_8Page2(int variant) {
     if (!PrintPage(variant == 0 ? Page2 : Page2Grey)) return;
     const int h = TextFontHeight;
-    ItalicWithSubs(Page2Pair1, h, 0, {{1, "1"}, {6, "2"}}, 123, {".", h});
-    ItalicWithSubs(Page2H1, h, 0, {{1, "1"}}, 146);
-    ItalicWithSubs(Page2Pair2, h, 0, {{1, "1"}, {6, "2"}}, 192);
-    ItalicWithSubs(Page2Parallel, h, 0, {{1, "1"}, {7, "2"}}, 214, {").", h});
-    PrintPieces(Page2Sigma, ScaledFontHeight(24), Symbol, Regular, 0);
+    const PageFont body = {h, Times, Regular}, italic = {h, Times, Italic},
+                   sigma = {ScaledFontHeight(24), Symbol, Regular};
+    double ink = LineInk(body, Page2Lines[1]);
+    ItalicWithSubs(Page2Pair1, h, ShiftAfterInk(Page2Pair1, italic, ink, 8), {{1, "1"}, {6, "2"}}, 123, {".", h});
+    ink = LineInk(body, Page2Lines[2]);
+    ink = ItalicWithSubs(Page2H1, h, ShiftAfterInk(Page2H1, italic, ink, 8), {{1, "1"}}, 146);
+    PieceAfterInk(Page2Further, body, ink, 1);
+    ink = LineInk(body, Page2Lines[4]);
+    ink = ItalicWithSubs(Page2Pair2, h, ShiftAfterInk(Page2Pair2, italic, ink, 8), {{1, "1"}, {6, "2"}}, 192);
+    PieceAfterInk(Page2Across, body, ink, 1);
+    ink = PieceAfterInk(Page2Sigma, sigma, LineInk(body, Page2Lines[5]), 8);
+    ink = PieceAfterInk(Page2Open, body, ink, 1);
+    ItalicWithSubs(Page2Parallel, h, ShiftAfterInk(Page2Parallel, italic, ink, 1), {{1, "1"}, {7, "2"}}, 214,
+                   {").", h});
     SelectTextColour(BlackText);
 }
 
 void Text6_8Page3(int variant) {
     if (!PrintPage(variant == 0 ? Page3 : Page3Grey)) return;
     const int h = TextFontHeight;
-    ItalicWithSubs(Page3Names, h, Shift(-5, -4, -5, -5, 0), {{1, "1"}, {6, "2"}}, 243);
-    PrintPieces(Page3F, h, Times, Italic, Shift(-10, -17, -25, -13, 0));
+    const PageFont body = {h, Times, Regular}, italic = {h, Times, Italic};
+    double ink = LineInk(body, Page3Lines[0]);
+    ink = ItalicWithSubs(Page3Names, h, ShiftAfterInk(Page3Names, italic, ink, 8), {{1, "1"}, {6, "2"}}, 243);
+    PieceAfterInk(Page3Any, body, ink, 8);
+    PieceAfterInk(Page3F, italic, LineInk(body, Page3Lines[1]), 8);
     SelectTextColour(BlackText);
 }
 
@@ -260,19 +282,27 @@ void Text6_8Page4(int variant) {
     SelectTextColour(BlackText);
 }
 
-// The pieces at w take the float product -10 * ScaleX in their band.
+// The names and signs follow the ink of the words before them: a word space
+// of the first line's single blanks (5 units) or the second's two (8), the
+// bracket, the names in it and the signs after them touching; Ω ∩ m stands
+// one blank after "M =", the blank its line ends with.
 void Text6_8Page5() {
     if (!PrintPage(Page5)) return;
     const int h = TextFontHeight;
-    const double w = (ScaleY > 1.35 && ScaleY <= 1.5) ? -10 * ScaleX : 0.0;
-    PrintPieces(Page5Open, h, Times, Regular, w);
-    PrintPieces(Page5ItalicW, h, Times, Italic, w);
-    ItalicWithSubs(Page5H3, h, w, {{3, "3"}}, 407, {")", h});
-    ItalicWithSubs(Page5H1, h, 0, {{1, "1"}}, 430);
-    ItalicWithSubs(Page5H2, h, 0, {{1, "2"}}, 430, {".", h});
-    PrintPieces(Page5M, h, Times, Italic, 0);
-    PrintPieces(Page5OmegaW, ScaledFontHeight(24), Symbol, Regular, w);
-    PrintPieces(Page5Omega, ScaledFontHeight(24), Symbol, Regular, 0);
+    const PageFont body = {h, Times, Regular}, italic = {h, Times, Italic},
+                   omega = {ScaledFontHeight(24), Symbol, Regular};
+    double ink = PieceAfterInk(Page5OmegaW, omega, LineInk(body, Page5Lines[0]), 5);
+    ink = PieceAfterInk(Page5Open, body, ink, 1);
+    ink = PieceAfterInk(Page5ItalicW, italic, ink, 1);
+    ItalicWithSubs(Page5H3, h, ShiftAfterInk(Page5H3, italic, ink, 1), {{3, "3"}}, 407, {")", h});
+    ink = LineInk(body, Page5Lines[1]);
+    ink = ItalicWithSubs(Page5H1, h, ShiftAfterInk(Page5H1, italic, ink, 8), {{1, "1"}}, 430);
+    ink = PieceAfterInk(Page5And, body, ink, 8);
+    ItalicWithSubs(Page5H2, h, ShiftAfterInk(Page5H2, italic, ink, 8), {{1, "2"}}, 430, {".", h});
+    ink = LineInk(body, Page5Lines[2]);
+    const double y = Trunc(Page5Omega.y * ScaleY);
+    const double x = PieceWithinBlanks(ink, body, omega, Page5Omega.text, ink, y);
+    PieceAfterInk(Page5M, italic, TextInk(omega, Trunc(x), Page5Omega.text).right, 1);
 }
 
 namespace {
