@@ -39,12 +39,12 @@ void DegreeLabel(double x, double y, const char* number, double ringDy);
 
 enum HatchDirection { HatchFalling, HatchRising, HatchSteep };
 // Begins the path of a hatched region; figures follow; HatchEnd selects it
-// as the clip region, draws the window-anchored hatch lines in ThinPen 0
+// as the clip region, draws the window-anchored hatch lines in ThinPen(Black)
 // and removes the clip.
 void HatchBegin();
 void HatchEnd(HatchDirection direction, double step);
 
-// The frame of a picture place: ThinPen 1, white or pale yellow brush,
+// The frame of a picture place: ThinPen(DarkRed), white or pale yellow brush,
 // the 320 by 165 box and black text.
 void DrawPlaceBox(short highlight, short place);
 

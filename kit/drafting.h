@@ -82,7 +82,7 @@ void HorizontalSegment(int i, int j);
 void ViewTriangle(int a, int b, int c, bool frontal);
 
 // ----------------------------------------------------------------- erasing
-// White rectangle (ThinPen 14, ColorBrush 14, both left selected) between
+// White rectangle (ThinPen(White), ColorBrush(White), both left selected) between
 // two device corners.
 void WhiteRectPx(double x1, double y1, double x2, double y2);
 // The same between two design corners.

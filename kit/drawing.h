@@ -123,10 +123,10 @@ void Dots(std::initializer_list<Pt> points, double r = 3);
 // The same after selecting the palette slots pen and brush; a brush of 0
 // keeps the current brush.
 void Dots(Pen pen, Brush brush, std::initializer_list<Pt> points, double r = 3);
-// A red mark (ThinPen 9, ColorBrush 9, both left selected) about a device
+// A red mark (ThinPen(Red), ColorBrush(Red), both left selected) about a device
 // point: a point found by the construction.
 void RedDot(Pt p, double r = 3);
-// The projection axis: a line in ThinPen 0 (or the pen given) at OriginY
+// The projection axis: a line in ThinPen(Black) (or the pen given) at OriginY
 // from the window's left edge to device x `right`.
 void ProjectionAxis(double right, Pen pen = ThinPen(Black));
 
@@ -280,7 +280,7 @@ void LabelsIn(COLORREF colour, double h, FontFace face, FontStyle style, std::in
 
 // ------------------------------------------------------- bars over labels
 // The bar over a label (the name of a turned or rabatted point, "Ā'"): a
-// stroke in ThinPen 0 (slot 181, left selected) from p + (dx1, dy) to
+// stroke in ThinPen(Black) (slot 181, left selected) from p + (dx1, dy) to
 // p + (dx2, dy), offsets in design units.
 void LabelBar(Pt p, double dx1, double dx2, double dy);
 
@@ -353,9 +353,9 @@ inline Pt PixelPt(POINT p) { return PixelPt(p.x, p.y); }
 inline double Distance(Pt a, Pt b) { return std::hypot(a.x - b.x, a.y - b.y); }
 // WhiteRectPx (kit/drafting.h) between two device points.
 inline void WhiteRectPx(Pt a, Pt b) { WhiteRectPx(a.x, a.y, b.x, b.y); }
-// The same with the box's edge drawn in `edge` instead of ThinPen 14 (a
-// wider white pen, ThickPen 14, whitens the pixels along the edge outside
-// the box too); edge and ColorBrush 14 stay selected.
+// The same with the box's edge drawn in `edge` instead of ThinPen(White) (a
+// wider white pen, ThickPen(White), whitens the pixels along the edge outside
+// the box too); edge and ColorBrush(White) stay selected.
 void WhiteRectPx(Pen edge, Pt a, Pt b);
 
 // The clip region narrowed to the closed polygon through device points

@@ -8,7 +8,7 @@
 #include "kit/palette.h"
 #include "kit/point.h"
 
-// A coordinate difference: the delta glyph of size 10 * ScaleY in ThinPen 0
+// A coordinate difference: the delta glyph of size 10 * ScaleY in ThinPen(Black)
 // with its corner at the device point (x, y), and the italic Times letter
 // ("y" or "z") of height h * ScaleY with its top-left corner 16 design units
 // to the right and 15 above.  The font is released; the pen stays.

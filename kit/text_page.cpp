@@ -613,7 +613,7 @@ bool EndsWithBlank(const char* s) { return s && *s && s[std::strlen(s) - 1] == '
 
 // The pen of a bar over a name in the colour given: a statement's blue name
 // takes the rule's pen, as its degree ring does; a name in another base
-// colour the thin pen of that colour; black (and any other colour) ThinPen 0.
+// colour the thin pen of that colour; black (and any other colour) ThinPen(Black).
 Pen BarPen(COLORREF colour, Pen rulePen) {
     return colour == BlueText ? rulePen : ThinPenOfColour(colour, ThinPen(Black));
 }

@@ -403,10 +403,10 @@ enum class RunFont : char {
     Index2,    // upright at the second index height, lowered by indexDrop
     Bar,       // no text: a bar over the ink of the run before, at y, in the run's
                // colour: the rule's pen when it is blue (a statement), else the
-               // thin pen of its base colour (ThinPen 0 for black)
+               // thin pen of its base colour (ThinPen(Black) for black)
     Bar2,      // no text: the same over the ink of the two runs before
     Degree,    // no text: a degree ring after the run before, in the rule's pen
-               // when the run is blue (a statement), else in ThinPen 0
+               // when the run is blue (a statement), else in ThinPen(Black)
     Rule,      // no text: the separator from design x to the window's right edge
     Face1,     // the font faces[0] of the page's RunFonts, on the line's own y
     Face2,     // faces[1]
@@ -525,7 +525,7 @@ constexpr RunFonts DefaultRunFonts = {};
 //                 ink before, dy units below the line, of the radius
 //                 flowFonts.ring (times ScaleY); in the rule's pen
 //                 (flowFonts.rulePen) after a blue run (a given value),
-//                 otherwise ThinPen 0, filled with ColorBrush 14; both stay
+//                 otherwise ThinPen(Black), filled with ColorBrush(White); both stay
 //                 selected.  With `bytes` the ring follows the ink of the
 //                 run's first bytes only (a degree inside a formula);
 //   RingRun       an open degree ring set as a run of the line, in the
@@ -534,7 +534,7 @@ constexpr RunFonts DefaultRunFonts = {};
 //                 flowFonts.ring (times ScaleY); the runs after it follow
 //                 its right edge;
 //   BarOverRuns   a bar in the pen of its colour as RunFont::Bar's (left
-//                 selected; ThinPen 0 for black) from the ink left of the
+//                 selected; ThinPen(Black) for black) from the ink left of the
 //                 n-th run back to one unit after the ink of the run before,
 //                 dy units below the line (the name of an image on an
 //                 auxiliary plane with its primes);
@@ -724,7 +724,7 @@ inline void NamesInLines(const PageDescription& page, const NameInLine (&names)[
     NamesInLines(page, names, N, colour);
 }
 
-// A bar over the name of an image on an auxiliary plane in a page: ThinPen 0
+// A bar over the name of an image on an auxiliary plane in a page: ThinPen(Black)
 // (slot 181, left selected) from design x1 to x2 at design y.
 struct PageNameBar {
     double x1, x2, y;

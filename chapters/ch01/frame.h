@@ -17,7 +17,7 @@ enum SketchEntry : int { SketchO, SketchX };
 // and the end of its X axis 80 units to the left.
 void SetSketchOrigin();
 
-// The axes X and Z-Y of the drawing in ThinPen 0 (left selected): X from
+// The axes X and Z-Y of the drawing in ThinPen(Black) (left selected): X from
 // 170 design units left of OriginX to 180 right, Z-Y 180 up and down.
 void DrawingAxes();
 

@@ -48,7 +48,7 @@ void Segments() {
     DrawLine(tx[A], tz[A], tx[B], tz[B]);
 }
 
-// Hollow point circles: ThinPen 4 with the brush in force (white).
+// Hollow point circles: ThinPen(DarkBlue) with the brush in force (white).
 void HollowMarksAB() {
     Select(ThinPen(DarkBlue));
     TwoViewMarks(A, 3);

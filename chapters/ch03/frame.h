@@ -3,6 +3,6 @@
 // blue) and the two given triangles of 3.4 and 3.6 in both views.
 #pragma once
 
-// The triangles abc and def of the point table in both views, in ThickPen 4
+// The triangles abc and def of the point table in both views, in ThickPen(DarkBlue)
 // (left selected).
 void GivenTriangles(int a, int b, int c, int d, int e, int f);

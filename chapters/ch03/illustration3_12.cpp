@@ -15,7 +15,7 @@ namespace {
 // view of the edge SA (all set with the pyramid).
 double TracesMeetX, HorizontalTraceSlope, FrontalTraceSlope, SaFront;
 
-constexpr Pen CommonPen = ThickPen(Olive);  // ThickPen 3
+constexpr Pen CommonPen = ThickPen(Olive);
 
 constexpr COLORREF LightFace = 16119288;
 constexpr COLORREF MiddleFace = 15461358;

@@ -21,8 +21,8 @@ double EdgeFront, EdgePlan, FaceDEPlan, FaceEFPlan, AcFront;
 // (its lower base stands on the axis at OriginY), set with the figure.
 double RightPrismTopY;
 
-constexpr Pen EdgePen = ThickPen(DarkBlue);   // ThickPen 4
-constexpr Pen VertexPen = ThinPen(DarkBlue);  // ThinPen 4
+constexpr Pen EdgePen = ThickPen(DarkBlue);
+constexpr Pen VertexPen = ThinPen(DarkBlue);
 
 // The oblique prism: A, B, C and A1, B1, C1; the points of the broken line
 // P1 to P5, and P6 (its x is that of P5, its frontal y alone in P6); the

@@ -79,8 +79,8 @@ void Q2Drawing3() {
     Labels(14, Times, Regular, {BoxLabel(f, -7, 8, "0"), BoxLabel(h, 28, -8, "0")});
 }
 
-// The triangle SPQ filled in both views and the line a = UV, in ThickPen 0;
-// then ThinPen 0 and ColorBrush 14 for the construction and the points.
+// The triangle SPQ filled in both views and the line a = UV, in ThickPen(Black);
+// then ThinPen(Black) and ColorBrush(White) for the construction and the points.
 void TriangleAndLine(const Sp& s, const Sp& p, const Sp& q, const Sp& u, const Sp& v) {
     Select(ThickPen(Black));
     Select(Figure);

@@ -17,7 +17,7 @@ ViewPoint PointOfLineAt(const ViewPoint& a, const ViewPoint& c, double x);
 // frontal of the plane ABC through C passes through it.
 ViewPoint FrontalPointOnAB(const ViewPoint& a, const ViewPoint& b, const ViewPoint& c);
 
-// A link line at p taken away: white (ThinPen 14), then its pieces inside
+// A link line at p taken away: white (ThinPen(White)), then its pieces inside
 // the two triangles, from p to the point onAC of AC, in the fill pen
 // (PlaneQuadPen), and the axis again; the caller redraws the rest the white
 // track crossed.

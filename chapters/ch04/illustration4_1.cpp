@@ -50,7 +50,7 @@ void GivenSegment() {
 }
 
 // The difference of the depths of A and B at MeasureX: the plans' links to
-// it (ThinPen 2) and the leg between them (ThickPen 9), the plans marked.
+// it (ThinPen(DarkGreen)) and the leg between them (ThickPen(Red)), the plans marked.
 void DepthDifference() {
     Select(ThinPen(DarkGreen));
     DrawLine(A.x, A.h, MeasureX, A.h);

@@ -17,7 +17,7 @@ namespace {
 // projection, with z for the frontal one.
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr Pen ObjectPen = ThickPen(Black);  // ThickPen 0
+constexpr Pen ObjectPen = ThickPen(Black);
 
 double L = 0, M = 0;  // the box's left edge and middle, device pixels
 

@@ -117,7 +117,7 @@ void Text5_17Page2();
 // The normal of length r to a line of slope k that points up the screen
 // (towards smaller y).
 Pt UpwardNormal(double k, double r);
-// A point marker of radius 3: ThinPen 4 outline, ColorBrush brush fill.
+// A point marker of radius 3: ThinPen(DarkBlue) outline, ColorBrush brush fill.
 void MarkPoint(double x, double y, Brush brush);
 // An open point: a circle of radius 3 (the float product 3 * ScaleY) in
 // `pen`, filled with the white brush.

@@ -77,7 +77,7 @@ void DrawQuiz5_33Question6();
 // slope k, its sides r pixels long: Q1 on the line (smaller x), Q2 on the
 // normal (larger x), the corner Q3 off Q1 along the normal and the dot's
 // centre M midway between Q1 and Q2, kept in the view's entries first ..
-// first + 3 (device pixels); drawn in ThinPen 0 as the sign Q1, Q3, Q2
+// first + 3 (device pixels); drawn in ThinPen(Black) as the sign Q1, Q3, Q2
 // with its dot at M moved down by dotLift design units (for
 // RightAngleSign).
 RightAngleCorners RightAngleCornersInto(const Drawing& view, int first, int at, double k, double r, double dotLift = 0);

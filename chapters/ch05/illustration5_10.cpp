@@ -55,7 +55,7 @@ void SubLabel(double x, double y, double dx, double dy, const char* text, const 
     Labels(15, Times, Regular, {{x, y, dx + 11, dy + 9, sub}});
 }
 // A bar `len` units long along the top edge of a label at (x, y) + (dx, dy).
-// Equal-length strokes in ThinPen 9: n of them about (x, y), stepping by
+// Equal-length strokes in ThinPen(Red): n of them about (x, y), stepping by
 // (sx, sy) design units on a slanted line, or stacked on a vertical one.
 void Strokes(double x, double y, int n, bool vertical, double sy = -3) {
     static const double stack[4][4] = {{0}, {-3, 3}, {0, 6, -6}, {0, 6, -6, 12}};

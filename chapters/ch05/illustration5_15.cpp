@@ -62,7 +62,7 @@ void DrawGiven() {
 }
 
 // The right-angle mark at (x, y) between the slopes k and -1/k, all three
-// points on the smaller-x side, into the sign's entries; ThinPen 0 and a
+// points on the smaller-x side, into the sign's entries; ThinPen(Black) and a
 // black dot.
 RightAngleCorners SignCornersAt(double x, double y, double k) {
     plan.Set(SignSide, PointAlong({x, y}, k, 13 * ScaleY, SmallerX));

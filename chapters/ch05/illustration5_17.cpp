@@ -34,7 +34,7 @@ void WeighPoints(int i, int a, double wa, int b, double wb) {
     tx[i] = wa * tx[a] + wb * tx[b];
     ty[i] = wa * ty[a] + wb * ty[b];
 }
-// The leader from G through G + (toX, dy) to G + (endX, dy), in ThinPen 0.
+// The leader from G through G + (toX, dy) to G + (endX, dy), in ThinPen(Black).
 void LeaderFrom(int g, double toX, double dy, double endX) {
     Select(ThinPen(Black));
     DrawLine(tx[g], ty[g], tx[g] + toX * ScaleX, ty[g] + dy * ScaleY);

@@ -30,7 +30,7 @@ enum : int { A = 1, B, C };
 double CentreX, BfY, CfY;
 POINT TriangleFront[3], TrianglePlan[3];
 
-// Point marks: ThinPen 4 over the brush in force.
+// Point marks: ThinPen(DarkBlue) over the brush in force.
 void MarkAt(double x, double y) {
     Select(ThinPen(DarkBlue));
     Dot(x, y, FloatScaled{3});

@@ -41,7 +41,7 @@ double OyH() { return ty[O]; }
 double FrontalFootX, SlopeACh, F1EndX, F1EndY;
 POINT BaseCorners[4];
 
-// Point marks: ThinPen 9 over the brush in force.
+// Point marks: ThinPen(Red) over the brush in force.
 void MarkAt(double x, double y) {
     Select(ThinPen(Red));
     Dot(x, y, FloatScaled{3});

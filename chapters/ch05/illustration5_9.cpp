@@ -174,7 +174,7 @@ MORLIN_PAGE("5.9", Page2);
 MORLIN_PAGE("5.9", Page3);
 MORLIN_PAGE("5.9", Page4);
 MORLIN_PAGE("5.9", Page5);
-// The rule at y 198 from x under a task, in ThinPen 4 (left selected).
+// The rule at y 198 from x under a task, in ThinPen(DarkBlue) (left selected).
 void TaskRule(double ruleX) {
     Select(ThinPen(DarkBlue));
     DrawLine(ruleX * ScaleX, 198 * ScaleY, ScreenWidth, 198 * ScaleY);
@@ -210,14 +210,14 @@ void TurnedLabels() {
 
 }  // namespace
 
-// Leaves ThinPen 4 selected.
+// Leaves ThinPen(DarkBlue) selected.
 void Text5_9Page1() {
     if (!PrintPage(Page1)) return;
     TaskRule(430);
 }
 void Text5_9Page2() { PrintPage(Page2); }
 void Text5_9Page3() { PrintPage(Page3); }
-// Leaves ThinPen 4 selected.
+// Leaves ThinPen(DarkBlue) selected.
 void Text5_9Page4() {
     if (!PrintPage(Page4)) return;
     TaskRule(470);

@@ -24,7 +24,7 @@ struct V6 {
 };
 // The point of the level y plumb with p.
 inline Pt OnLevel(Pt p, double y) { return {p.x, y}; }
-// The axis of a drawing at the level y: ThinPen 0 from the left edge to the
+// The axis of a drawing at the level y: ThinPen(Black) from the left edge to the
 // device x `right`.
 inline void LevelAxis(double y, double right) { Line(ThinPen(Black), {0, y}, {right, y}); }
 
@@ -162,7 +162,7 @@ RightAngleCorners SignCornersOnCircles(Pt v, double side, double p, double q, Si
 RightAngleCorners SignCornersAlongNormal(Pt m, double k, SignCornerPicks picks);
 // A leader from the point `inner` on a figure out to `outer`, continued
 // 20 units to the right, with an arrow head at inner along the slope of the
-// leader: ThinPen 0 and ColorBrush 0 (both stay selected).
+// leader: ThinPen(Black) and ColorBrush(Black) (both stay selected).
 void LeaderWithArrow(Pt inner, Pt outer);
 // Where a drawing sets the name of a new axis: "X" in Times of height h at
 // (dx, dy) design units from the axis point, its digit in Times of height 15

@@ -20,7 +20,7 @@ const double GivenX[Count] = {55, 273, 208, 351};
 const double GivenF[Count] = {221, 294, 227, 297};
 const double GivenH[Count] = {364, 442, 533, 468};
 
-// A bar in ThinPen 0 from design x1 to x2 at design y of a line starting at
+// A bar in ThinPen(Black) from design x1 to x2 at design y of a line starting at
 // design lineX.
 void PageBar(double lineX, double x1, double x2, double y) {
     Select(ThinPen(Black));

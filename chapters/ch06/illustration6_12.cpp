@@ -58,7 +58,7 @@ void PageRule() {
     Select(ThinPen(DarkBlue));
     DrawLine(455 * ScaleX, 103 * ScaleY, ScreenWidth, 103 * ScaleY);
 }
-// A bar in ThinPen 0 along the top of the letters at byte `at` (len bytes)
+// A bar in ThinPen(Black) along the top of the letters at byte `at` (len bytes)
 // of a line written at device lineX in the page font.
 void BarOver(double lineX, double y, const char* line, std::size_t at, std::size_t len) {
     SelectFont(0, PageBody.Pixels(), Times, Regular);

@@ -78,7 +78,7 @@ MORLIN_PAGE("7.12", Page1);
 
 }  // namespace
 
-// The construction and the equation; draws the fraction bar in ThinPen 4,
+// The construction and the equation; draws the fraction bar in ThinPen(DarkBlue),
 // which stays selected, and leaves the text colour blue.
 void Text7_12Page1() {
     if (!PrintPage(Page1)) return;

@@ -83,7 +83,7 @@ void RadiusLeader(Pt x, Pt x2) {
     PolygonNames({{x2, -18, -20, "R"}});
 }
 
-// The polygon through the points, outlined in ThickPen 4 and filled pale
+// The polygon through the points, outlined in ThickPen(DarkBlue) and filled pale
 // blue over what lay inside.
 void ShadedPolygon(std::initializer_list<Pt> corners) {
     std::vector<POINT> outline;
@@ -345,12 +345,12 @@ void Text7_17Page2() { PrintPage(Page2); }
 
 void Text7_17Page3() { PrintPage(Page3); }
 
-// Leaves ThinPen 4 selected (the degree rings).
+// Leaves ThinPen(DarkBlue) selected (the degree rings).
 void Text7_17Page4() { PrintPage(Page4); }
 
 void Text7_17Page5() { PrintPage(Page5); }
 
-// Leaves ThinPen 4 selected (the degree ring).
+// Leaves ThinPen(DarkBlue) selected (the degree ring).
 void Text7_17Page6() { PrintPage(Page6); }
 
 namespace {

@@ -64,7 +64,7 @@ void EpiOutlines() {
 }
 
 // The path of the rolling circle's centre with the centres O, P and Ci
-// marked, and the rolling circle about Ci (ThinPen 4).
+// marked, and the rolling circle about Ci (ThinPen(DarkBlue)).
 void RollingCircle() {
     CentrePath();
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O}, 2);

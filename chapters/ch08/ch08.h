@@ -166,6 +166,6 @@ void Text8_17Page2();
 // A centre cross: strokes of half-length half design units across and down
 // through (x, y), in the current pen.
 void CentreCross(double x, double y, double half);
-// A leader in ThinPen 0: from (x, y) to the elbow (x, y) + (ex, ey) and
+// A leader in ThinPen(Black): from (x, y) to the elbow (x, y) + (ex, ey) and
 // along the shelf to (x, y) + (sx, ey), offsets in design units.
 void LeaderToShelf(double x, double y, double ex, double ey, double sx);

@@ -85,7 +85,7 @@ Pt OffX1(Pt foot, double d) { return PointAlong(foot, -1 / K35, d, LargerX); }
 void BaseAxisX() { Line(ThinPen(Black), {0, OriginY}, {380 * ScaleX, OriginY}); }
 void KDots(std::initializer_list<Pt> pts) { Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), pts, FloatScaled{3}); }
 
-// m'', m', n'', n' and the two triangles, in ThickPen 4 on the given brush.
+// m'', m', n'', n' and the two triangles, in ThickPen(DarkBlue) on the given brush.
 void GivenFigures(Brush brush) {
     Line(ThickPen(DarkBlue), M1.f, M2.f);
     Line(ThickPen(DarkBlue), M1.h, M2.h);

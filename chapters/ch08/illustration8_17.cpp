@@ -58,7 +58,7 @@ void ComputeCutOuts() {
 void SphereArc(double cy, double r, double x1, double y1, double x2, double y2) {
     DrawArc(CurveBox::AboutDesign({Cx, cy}, r, r), Dev(x1, y1), Dev(x2, y2));
 }
-// A hollow point mark in ThinPen 9 at a design point.
+// A hollow point mark in ThinPen(Red) at a design point.
 void HollowMark(double x, double y) {
     Select(ThinPen(Red));
     Select(ColorBrush(White));

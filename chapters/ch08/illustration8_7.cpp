@@ -56,8 +56,8 @@ void ComputeSheet() {
     for (int i = 1; i <= 6; ++i) MeetOfLines(40 + i, i, 20 + i, 0, 10);
 }
 
-// The three axes of the first picture (ThinPen 0) and the curve m
-// (ThickPen 4, left selected).
+// The three axes of the first picture (ThinPen(Black)) and the curve m
+// (ThickPen(DarkBlue), left selected).
 void AxesAndCurveM() {
     Select(ThinPen(Black));
     DrawLine(Sx(330), Sy(300), Sx(330), Sy(40));

@@ -31,7 +31,7 @@ void Title(const char* line1, double x2, const char* line2) {
     ReleaseFont();
 }
 
-// The band of a question page with boxes of its own; ThinPen 1 and the
+// The band of a question page with boxes of its own; ThinPen(DarkRed) and the
 // white brush stay selected for the tick squares and the picture frame.
 void AnswerBand() {
     DrawAnswerBand(DarkRed);
@@ -87,7 +87,7 @@ namespace SectionFigure {
 enum : int { Point1 = 1, F, Point1Moved, Point18 = 18, Point19, ParallelOfC = 21 };
 }
 // A label in the current font at a device point plus a design offset, with
-// a bar from (b1, by) to (b2, by) (design offsets) in ThinPen 0.
+// a bar from (b1, by) to (b2, by) (design offsets) in ThinPen(Black).
 void BarredAnswerLabel(const OffsetLabel& label, double b1, double b2, double by) {
     Label(label.x, label.y, label.dx, label.dy, label.text);
     LabelBar({label.x, label.y}, b1, b2, by);

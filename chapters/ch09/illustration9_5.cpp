@@ -379,7 +379,7 @@ void Step6() {
 }
 
 // What a wiped link crossed, drawn again: the base, the curve CutCurve
-// (ThickPen 1) and the points 25 to 35 in both views (ThinPen 9).
+// (ThickPen(DarkRed)) and the points 25 to 35 in both views (ThinPen(Red)).
 void RedrawAfterWipe() {
     RedrawBase(ThickPen(DarkRed), ThickPen(Violet));
     Select(ThickPen(DarkRed));
@@ -483,7 +483,7 @@ void Step13() {
     MeetingLabels();
 }
 
-// The axis and the directing curves n and m in both views (ThickPen 15),
+// The axis and the directing curves n and m in both views (ThickPen(Violet)),
 // drawn again where a wipe crossed them.
 void AxisAndDirectingCurves() {
     ProjectionAxis(OriginX);

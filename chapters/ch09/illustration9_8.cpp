@@ -123,7 +123,7 @@ void CarryBack(int h, int f, double x, int p, int q) {
 // ------------------------------------------------------- the figure
 // The traces' oblique lines from the axis and from the far end of f''
 // in the pen in force, the hidden piece between them dashed, and the
-// generators Generator0 to Generator7 in both views (ThinPen 4, left selected).
+// generators Generator0 to Generator7 in both views (ThinPen(DarkBlue), left selected).
 void ObliquesAndGenerators() {
     DrawLine(TracesMeetX, AxisY, LeftX(), FrontTraceLeftY);
     DrawLine(FrontTraceEndX, FrontTraceEndY, FrontTraceTopX, DirectrixFrontY);

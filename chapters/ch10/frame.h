@@ -33,7 +33,7 @@ extern double LeftGeneratorSlope, RightGeneratorSlope;
 void ContourPointDots();
 void SectionPointDots(const POINT* points, int count);
 
-// The link lines of ContourA and ContourB taken away (ThinPen 14) from their
+// The link lines of ContourA and ContourB taken away (ThinPen(White)) from their
 // frontal views down to the plan.
 void WipeEndLinks();
 

@@ -17,7 +17,7 @@ CheckedArray<CheckedArray<CheckedArray<int, 30>, 30>, 7> CubeFaces = {};
 
 namespace {
 
-// Sticker [i][j] of face f in its colour (ThickPen 0 selected by the caller).
+// Sticker [i][j] of face f in its colour (ThickPen(Black) selected by the caller).
 void DrawCubeSticker(int face, int i, int j);
 
 // The colour index of each face of the solved cube: green below the centre,

@@ -297,7 +297,7 @@ void FindSectionPoint(int k) {
 
 // The rays of the affinity from the front views of AStart and BStart to the
 // points 1 and 2 of the axis and on to their plans, with 1 and 2 marked
-// (ThinPen 9, left selected).
+// (ThinPen(Red), left selected).
 void AffinityRays() {
     Select(ThinPen(Red));
     Path({front.At(AStart), plan.At(Point1), plan.At(AStart)});

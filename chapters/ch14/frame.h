@@ -28,13 +28,13 @@ constexpr RunFonts Ch14Runs = {.space = RunSpace::OneBlank, .touchGap = 0.5};
 // "Задача:" and the given names and values of a statement: blue.
 constexpr COLORREF GivenBlue = BlueText;
 
-// The separator under a statement: ThinPen 4 from design
+// The separator under a statement: ThinPen(DarkBlue) from design
 // (x0, y) to the right edge of the client, for a description's `rule`.
 constexpr SeparatorRule StatementRule(double x0, double y) { return {x0, y, ThinPen(DarkBlue)}; }
 
-// The yellow source box (ThinPen 11 and ColorBrush 11)
+// The yellow source box (ThinPen(Yellow) and ColorBrush(Yellow))
 // over a statement, for a description's `box`.  After it the page selects
-// ColorBrush 14 (white) again, so that the marks the step draws
+// ColorBrush(White) again, so that the marks the step draws
 // next are white as every step of these problems expects, not yellow.
 constexpr PageBox SourceBox(double x1, double y1, double x2, double y2) {
     return {x1, y1, x2, y2, ThinPen(Yellow), ColorBrush(Yellow), ColorBrush(White)};
@@ -43,8 +43,8 @@ constexpr PageBox SourceBox(double x1, double y1, double x2, double y2) {
 constexpr PageBox TopRightSourceBox = SourceBox(725, 5, 787, 25);
 
 // A degree sign: a ring of radius r design units (times ScaleY) about the
-// design point (x, y), in the palette pen (ThinPen 0 by default)
-// filled with the white brush (ColorBrush 14); both stay selected.
+// design point (x, y), in the palette pen (ThinPen(Black) by default)
+// filled with the white brush (ColorBrush(White)); both stay selected.
 void DegreeSign(double x, double y, double r = 3, Pen pen = ThinPen(Black));
 
 // ------------------------------------------------- the two-view drawing
@@ -82,7 +82,7 @@ RightAngleCorners CornersIntoTable(const Drawing& view, int v, SignLeg first, Si
 // ------------------------------------------------- leaders with a shelf
 // A leader from the device point p to p + (dx1, dy1) and on to
 // p + (dx2, dy2) (the shelf under its label), offsets in design units, in
-// the palette pen (ThinPen 0 by default), left selected.
+// the palette pen (ThinPen(Black) by default), left selected.
 void LeaderShelf(Pt p, double dx1, double dy1, double dx2, double dy2, Pen pen = ThinPen(Black));
 
 // ------------------------------------------------- free curves of seven points
@@ -98,7 +98,7 @@ void FreeCurve7(std::initializer_list<POINT> points);
 
 // ------------------------------------------- dimensions with two arrowheads
 // A dimension between the device points `from` and `to` on a line of slope
-// k: the line in ThinPen 0 and a filled arrowhead of `length`
+// k: the line in ThinPen(Black) and a filled arrowhead of `length`
 // device pixels (DrawArrowHead, full form) on each end, its tip on the end;
 // side 0 or 1 says towards which result of the line-circle solve each head
 // opens (1 at the end of smaller x, 0 at the other, for heads that point
@@ -114,7 +114,7 @@ void SphereCentreLines(int c, double r, Pen pen);
 
 // ------------------------------------------------- two given lines
 // The given lines a (table entries 0-1) and b (2-3) in both views, in
-// ThickPen 4 (left selected).
+// ThickPen(DarkBlue) (left selected).
 void GivenLinesAB(const Drawing& front, const Drawing& plan);
 
 // ------------------------------------------------- points and bars of the views

@@ -20,7 +20,7 @@ namespace {
 
 // Erasing a part of a 2-pixel line or arc that was drawn whole: the part's
 // own raster need not hit every pixel of the whole, so the whole is drawn
-// again in ThickPen 14, clipped to the device box of the design corners
+// again in ThickPen(White), clipped to the device box of the design corners
 // (x1, y1) and (x2, y2), the rows and columns of both corners included.
 template <class Whole>
 void EraseWithin(double x1, double y1, double x2, double y2, Whole whole) {

@@ -27,8 +27,8 @@ constexpr double Unit = 1.55;
 // The y of K', the horizontal projection of the common point K of h and f.
 constexpr double KTop = 217 + 58 * Unit;
 
-constexpr Pen OlivePen = ThickPen(Olive);    // ThickPen 3: 2'3'
-constexpr Pen WhiteThick = ThickPen(White);  // ThickPen 14
+constexpr Pen OlivePen = ThickPen(Olive);  // 2'3'
+constexpr Pen WhiteThick = ThickPen(White);
 
 // The far end of h' and f'' (through K), the end of b (through B), the x at
 // which h'' and f' end; A; 2 and 3 (2' at the x of 2'' and the y of A', 3''

@@ -131,7 +131,7 @@ void LabelsOfPlaneAndPointA(const char* b1, const char* b2) {
             {tx[LineBEnd], ty[LineBEnd], 15, 0, "b'"},
             {tx[LineBEnd], tz[LineBEnd], 12, -5, "b''"}});
 }
-// The given data: the axis, h, f, a, b and the side AB; it leaves ThickPen 4
+// The given data: the axis, h, f, a, b and the side AB; it leaves ThickPen(DarkBlue)
 // selected.
 void GivenLinesAndSideAB() {
     ProjectionAxis(Sy(400));

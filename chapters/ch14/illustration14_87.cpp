@@ -122,7 +122,7 @@ MORLIN_PAGE("14.87", Page3);
 
 // ------------------------------------------------------------- figures
 
-// An arrowhead of a dimension in ThinPen 0 with the black brush: its tip at
+// An arrowhead of a dimension in ThinPen(Black) with the black brush: its tip at
 // the design point, on the line of slope k, its length l (times ScaleY).
 void SignArrowHead(Pt tip, double k, double l, int side) {
     Select(SignPen);

@@ -8,7 +8,7 @@
 
 namespace {
 
-// ColorBrush 15 (violet), or 9 (red) on the hovered card.
+// ColorBrush(Violet), or 9 (red) on the hovered card.
 constexpr CardStroke DotBrush = SelectStroke(ColorBrush(Violet), ColorBrush(Red));
 
 const CardStroke Sketch1[] = {

@@ -10,7 +10,7 @@ namespace {
 constexpr CardStroke WhiteBrush = SelectStroke(ColorBrush(White));
 // Red when the card is hovered, blue otherwise.
 constexpr CardStroke AccentBrush = SelectStroke(ColorBrush(DarkBlue), ColorBrush(Red));
-// The card's light grey face (ColorBrush 8), which the frame left selected.
+// The card's light grey face (ColorBrush(LightGrey)), which the frame left selected.
 constexpr CardStroke FaceBrush = SelectStroke(ColorBrush(LightGrey));
 
 // Two quadrilaterals under the horizon, the first joined to two points of

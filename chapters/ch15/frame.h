@@ -160,11 +160,11 @@ void PlaneName(Pt p, double dx, double dy, const char* index, double idx, double
 // idy1) from its entry.
 void PictureAndObjectPlaneNames(double dx1, double dy1, double idx1, double idy1);
 
-// A rule of a page in ThinPen 4 (left selected) between design points.
+// A rule of a page in ThinPen(DarkBlue) (left selected) between design points.
 void PageRule(double x1, double y1, double x2, double y2);
 
 // The base line k (device points 0-1) and the horizon h (2-3) of the
-// picture (PictureFrame), in ThickPen 0 (left selected); a picture that keeps
+// picture (PictureFrame), in ThickPen(Black) (left selected); a picture that keeps
 // h in 0-1 and k in 2-3 is drawn the same.
 namespace PictureFrame {
 enum : int { BaseLeft, BaseRight, HorizonLeft, HorizonRight };

@@ -105,8 +105,8 @@ Pt TrueTop(double f) { return Dev(tx[TrueCentre] + f * R, ty[TrueCentre]); }
 Pt TrueFoot(double f) { return Dev(tx[TrueCentre] + f * R, ty[TrueCentre] + TrueRadius(f)); }
 
 // ------------------------------------------------------------ drawing
-// Marks: given points blue (ThinPen 4 on ColorBrush 4), constructed ones
-// open (on ColorBrush 14), found ones red, erasing ones white.
+// Marks: given points blue (ThinPen(DarkBlue) on ColorBrush(DarkBlue)), constructed ones
+// open (on ColorBrush(White)), found ones red, erasing ones white.
 // A circle of design radius about a device point, outline only.
 void SectionCircles(std::initializer_list<int> centres) {
     for (int c : centres) EllipseOutline(DevicePt(c), Sx(Rho[c]), Sy(Rho[c]));

@@ -16,8 +16,8 @@ namespace {
 const Drawing d(DesignUnits);
 
 // The marks are of radius 2: solid at the viewpoint, the principal and the
-// vanishing points (ColorBrush 4), open at the points the construction
-// finds (ColorBrush 14), red at the feet carried by perpendiculars.
+// vanishing points (ColorBrush(DarkBlue)), open at the points the construction
+// finds (ColorBrush(White)), red at the feet carried by perpendiculars.
 constexpr double MarkR = 2;
 // The degree sign of an angle's value: a ring of the marks' radius.
 void DegreeRingMark(Pt p) { Dots(ThinPen(Black), ColorBrush(White), {p}, MarkR); }

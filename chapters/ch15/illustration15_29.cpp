@@ -144,7 +144,7 @@ void RectBetween(Pt a, Pt b) {
                   Trunc(a.y < b.y ? b.y : a.y));
 }
 
-// Trace k, axis X, base line, horizon and the sign at P1 (ThinPen 0, black
+// Trace k, axis X, base line, horizon and the sign at P1 (ThinPen(Black), black
 // brush).
 void TraceAxisAndLines() {
     Select(ThinPen(Black));
@@ -158,7 +158,7 @@ void TraceAxisAndLines() {
     RightAngleSign({DevicePt(SignOnTrace), DevicePt(SignCorner), DevicePt(SignOnRay), DevicePt(SignDot)}, Sy(2));
 }
 
-// The plan B'C'E'G' and the front view (ThickPen 4 on white).
+// The plan B'C'E'G' and the front view (ThickPen(DarkBlue) on white).
 void GivenViews() {
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));

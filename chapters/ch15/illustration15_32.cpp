@@ -84,7 +84,7 @@ enum : int {
 Pt DesignPt(double x, double y) { return ShiftedBy({0, 0}, x, y); }
 
 // A plane of a figure: the polygon of device corners filled with the
-// palette brush, outlined in ThinPen 14 (white); both stay selected.
+// palette brush, outlined in ThinPen(White); both stay selected.
 void PlaneFill(Brush brush, std::initializer_list<Pt> corners) {
     Select(ThinPen(White));
     Select(brush);

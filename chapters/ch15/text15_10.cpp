@@ -180,7 +180,7 @@ void Text15_10Page5() {
     PrintShiftedPage(Page5);
 }
 
-// The degree rings leave ThinPen 0 and the white brush selected; the bars
+// The degree rings leave ThinPen(Black) and the white brush selected; the bars
 // over M and N run along the top of the letters' cells.
 void Text15_10Page6() { PrintShiftedPage(Page6); }
 void Text15_10Page7() { PrintShiftedPage(Page7); }

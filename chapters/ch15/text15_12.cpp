@@ -6,7 +6,7 @@
 namespace {
 
 // Bullets before the rules: white discs of radius 4 (times ScaleY) in
-// ThinPen 4 at design points, x shifted with the page (both left selected).
+// ThinPen(DarkBlue) at design points, x shifted with the page (both left selected).
 void Bullets(std::initializer_list<Pt> at) {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));

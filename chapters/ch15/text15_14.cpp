@@ -5,7 +5,7 @@
 
 namespace {
 
-// A vertical rule in ThinPen 4 (left selected) at design x, moved with the
+// A vertical rule in ThinPen(DarkBlue) (left selected) at design x, moved with the
 // page, from the top down to design y.
 void ShiftedRule(double x, const BandValues& correction, double y) {
     const double at = x * Sx() + TextShiftX + correction.Pixels();
@@ -84,7 +84,7 @@ MORLIN_PAGE("15.14", Page4);
 
 }  // namespace
 
-// The degree ring after "45" leaves ThinPen 0 and the white brush selected,
+// The degree ring after "45" leaves ThinPen(Black) and the white brush selected,
 // which the next step draws on with.
 void Text15_14Page1() { PrintShiftedPage(Page1); }
 

@@ -184,7 +184,7 @@ void Text15_15Page6() {
     PrintShiftedPage(Page6);
 }
 
-// The degree ring in the blanks after "45" leaves ThinPen 0 and the white
+// The degree ring in the blanks after "45" leaves ThinPen(Black) and the white
 // brush selected.
 void Text15_15Page7() {
     if (TextHidden) return;

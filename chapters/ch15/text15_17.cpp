@@ -4,7 +4,7 @@
 
 namespace {
 
-// The rule right of the left column, moved with the page (ThinPen 4 left
+// The rule right of the left column, moved with the page (ThinPen(DarkBlue) left
 // selected).
 void ColumnRule() {
     const double x = Trunc(435 * Sx() + TextShiftX);

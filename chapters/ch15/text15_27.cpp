@@ -8,11 +8,11 @@
 
 namespace {
 
-constexpr Pen RulePen = ThinPen(DarkBlue);  // ThinPen 4
+constexpr Pen RulePen = ThinPen(DarkBlue);
 
 // The vertical rule right of the left column, from y 0 to bottom (design),
 // at design x moved by the page's shift and a correction (device pixels);
-// ThinPen 4 stays selected.
+// ThinPen(DarkBlue) stays selected.
 void ColumnRule(double x, double correction, double bottom) {
     const double at = Trunc(Sx(x) + TextShiftX + correction);
     Select(RulePen);

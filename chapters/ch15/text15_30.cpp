@@ -9,7 +9,7 @@ namespace {
 // TextScaleY; the lines 5 pixels right up to 1.2, then 0 and -8 times
 // ScaleX.
 
-// A corner panel's border in ThinPen 4 (left selected): from the left
+// A corner panel's border in ThinPen(DarkBlue) (left selected): from the left
 // edge along design y to design x (moved as the page's lines), then up to
 // the top.
 void CornerBorder(double x, double y, double correction) {

@@ -7,7 +7,7 @@ namespace {
 constexpr RunShift Shift = Shift15(InPixels(10), TimesScaleX(5), InPixels(0), InPixels(0));
 constexpr COLORREF RemarkRed = CrimsonText;
 
-// A rule of ThinPen 4 above a solution, from design (x, y) to the window's
+// A rule of ThinPen(DarkBlue) above a solution, from design (x, y) to the window's
 // right edge and beyond, shifted as the page's lines.
 void SolutionRule(double x, double y) {
     const double shift = Shift.Pixels();

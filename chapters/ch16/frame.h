@@ -23,7 +23,7 @@ constexpr Brush FrontalPlaneBrush = PaleGreenBrush;
 // indices Times of 13, ten units lower; degree rings of radius 2.8.
 constexpr RunFonts ShadowRunFonts = {19, 0, 13, 13, 10, 2.8, ThinPen(DarkBlue), 19};
 
-// A vertical separator of a page: ThinPen 4 (left selected) from design
+// A vertical separator of a page: ThinPen(DarkBlue) (left selected) from design
 // (x, y0) down to (x, y1), x moved by `nudge` device pixels.
 void PageSeparator(double x, double y0, double y1, double nudge = 0);
 
@@ -51,9 +51,9 @@ void BuildPatchGiven(double eLift);
 // axis into `onAxis`; the same on П2 (its plan on the axis).
 void ShadowOnHorizontal(int into, int onAxis, int h, int f);
 void ShadowOnFrontal(int into, int onAxis, int h, int f);
-// The light sign (ThickPen 9), the triangle's two views filled white and
-// the segment's (ThickPen 4), then, when `marks`, the marks of the ten
-// given points (ThinPen 4, white).
+// The light sign (ThickPen(Red)), the triangle's two views filled white and
+// the segment's (ThickPen(DarkBlue)), then, when `marks`, the marks of the ten
+// given points (ThinPen(DarkBlue), white).
 void DrawPatchGiven(bool marks);
 // The labels of the given points (italic 17), "s''", "s'" (italic 18) and
 // "X" (16): C' at C' + cp, C'' at C'' + cpp, s' at the lower stroke's end
@@ -162,7 +162,7 @@ void ScenePath(Pen pen, std::initializer_list<int> points);
 // secondary projection `a1` (design units).
 void PointShadow(int into, int light, int a, int light1, int a1);
 // A vertical tick of length 15 * ScaleY from entry i up (dir -1) or down
-// (dir 1), in the green ThinPen 2.
+// (dir 1), in the green ThinPen(DarkGreen).
 void LinkTick(int i, int dir);
 
 // Labels, polygons and marks of entries of the device copy, as 16.22 draws

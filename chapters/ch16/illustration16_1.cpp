@@ -408,7 +408,7 @@ void BuildScene4() {
     d.Meet(R4, Es1, d.Slope(Eh, Fh), Y0, 0);
 }
 
-// A dot of a point whose two projections coincide (ColorBrush 4), then the
+// A dot of a point whose two projections coincide (ColorBrush(DarkBlue)), then the
 // white brush again for the dots after it.
 void CoincidentDot(Pt p) {
     Select(ThinPen(DarkBlue));

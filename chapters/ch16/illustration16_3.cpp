@@ -150,7 +150,7 @@ void Step8() {
     Text16_3Page3();
 }
 
-// The head of a view arrow on a link line (ThickPen 2): its tip `tip`
+// The head of a view arrow on a link line (ThickPen(DarkGreen)): its tip `tip`
 // design units below the axis (above it when negative), its strokes 12
 // units further from the axis and 5 units to either side.
 void ViewArrow(double x, double tip) {

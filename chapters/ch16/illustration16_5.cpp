@@ -247,7 +247,7 @@ void CircleM() {
 }
 
 // The part of the shadow on П2: the arc of the circle about S*2 from 2*
-// counterclockwise over the top to 1*, in ThickPen 4.
+// counterclockwise over the top to 1*, in ThickPen(DarkBlue).
 void ShadowArc() {
     Select(ThickPen(DarkBlue));
     DrawArc(CurveBox::AboutDevice({DevicePt(Ss2).x, DevicePt(Ss2).y}, Sx(r), Sy(r)),
@@ -293,7 +293,7 @@ void Step11() {
     BreakNames();
 }
 
-// The chord 1''-2'' whose ends cast their shadows on the axis, in ThinPen 4.
+// The chord 1''-2'' whose ends cast their shadows on the axis, in ThinPen(DarkBlue).
 void Chord12() { Line(ThinPen(DarkBlue), DevicePt(P1f), DevicePt(P2f)); }
 
 void Step12() {

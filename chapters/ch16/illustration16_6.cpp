@@ -248,7 +248,7 @@ void Prism10() {
 }
 
 // Step 11: the shadow of BC on the vertical plane, from the break 1, in
-// the pen step 10 left (ThinPen 4, the marks' outline).
+// the pen step 10 left (ThinPen(DarkBlue), the marks' outline).
 void Prism11() {
     Line(DevicePt(Break), DevicePt(CStar2));
     Dots(BuildPen, ColorBrush(White), {DevicePt(Break), DevicePt(CStar2)}, 2.5);
@@ -272,7 +272,7 @@ void Prism12() {
 }
 
 // Step 13: the own shadow, the face CBB'C'; its outline and the axis again
-// in the pen the marks of step 12 left (ThinPen 4).
+// in the pen the marks of step 12 left (ThinPen(DarkBlue)).
 void Prism13() {
     Select(OwnBrush);
     PolygonOf({DevicePt(PC1), DevicePt(PC), DevicePt(PB), DevicePt(PB1)});
