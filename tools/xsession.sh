@@ -32,31 +32,30 @@ wait_for() {
   done
 }
 
-# An Xvfb of its own on a display number nobody uses: neither a server of
-# this machine (its socket or lock) nor one that answers (a server of
-# another file-system view shares the abstract socket names, so a number
-# free by the lock files alone may still be taken).  Sets DISPLAY and
-# `xserver` and adds the server to `pids`; returns 1, with the server's
+# An Xvfb of its own on a display number nobody uses.  The server picks the
+# number itself (-displayfd): it takes the first number whose sockets it
+# can bind and writes it back once it accepts clients, so two tests started
+# at once never share a number (choosing one here and starting the server
+# after, another test could take it between the two, and a server that
+# failed on it looked alive while the other one answered).  Sets DISPLAY
+# and `xserver` and adds the server to `pids`; returns 1, with the server's
 # complaints in LOG, when none started.
 start_xvfb() {
-  local screen=$1 log=$2 n
+  local screen=$1 log=$2 number n
+  number=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$number" 2>"$log" &
+  xserver=$!
+  server_named() { [ -s "$number" ] || ! kill -0 "$xserver" 2>/dev/null; }
+  wait_for 60 server_named
+  n=$(head -n 1 "$number")
+  rm -f "$number"
+  if [ -n "$n" ] && kill -0 "$xserver" 2>/dev/null && xdpyinfo -display ":$n" >/dev/null 2>&1; then
+    pids+=("$xserver")
+    export DISPLAY=:$n
+    return 0
+  fi
+  kill "$xserver" 2>/dev/null
   xserver=""
-  for _ in $(seq 1 30); do
-    n=$(( 300 + RANDOM % 600 ))
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    xdpyinfo -display ":$n" >/dev/null 2>&1 && continue
-    Xvfb ":$n" -screen 0 "${screen}x24" -nolisten tcp 2>"$log" &
-    xserver=$!
-    server_answers() { ! kill -0 "$xserver" 2>/dev/null || xdpyinfo -display ":$n" >/dev/null 2>&1; }
-    wait_for 60 server_answers
-    if kill -0 "$xserver" 2>/dev/null && xdpyinfo -display ":$n" >/dev/null 2>&1; then
-      pids+=("$xserver")
-      export DISPLAY=:$n
-      return 0
-    fi
-    kill "$xserver" 2>/dev/null
-    xserver=""
-  done
   return 1
 }
 
