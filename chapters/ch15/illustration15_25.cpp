@@ -426,6 +426,45 @@ constexpr double LinesRight = 790;
 // The line through a of slope k meets the plan's k: its x.
 double OnTrace(Pt a, double k) { return (PlanBaseLineY - a.y) / k + a.x; }
 
+// The entries and choices of a stage of the angle of view: the viewpoint
+// S1 (its ray to the plan's far corner at viewDegrees), the vanishing points
+// K and L (K kDrop below the base line), the traces of the rays to the
+// plan's left and right corners, the block's front edge and its corners in
+// perspective, and the ends of the angle's arc (radius arcRadius, at
+// arcDegrees either side of upright).
+struct AngleStage {
+    int s1, k, l, baseLine, horizon, leftTrace, rightTrace, frontTop, leftTop, rightTop, leftBottom, rightBottom, arc1,
+        arc2;
+    double viewDegrees, kDrop, arcRadius, arcDegrees;
+};
+constexpr AngleStage StageA = {AS1,         AK,        AL,       ABaseLine, AHorizon,    ALeftTrace,
+                               ARightTrace, AFrontTop, ALeftTop, ARightTop, ALeftBottom, ARightBottom,
+                               AArc1,       AArc2,     105,      180,       60,          -77};
+constexpr AngleStage StageB = {BS1,         BK,        BL,       BBaseLine, BHorizon,    BLeftTrace,
+                               BRightTrace, BFrontTop, BLeftTop, BRightTop, BLeftBottom, BRightBottom,
+                               BArc1,       BArc2,     125,      400,       25,          -67};
+
+// A stage's construction, its viewpoint at x s1x.
+void ComputeAngle(const AngleStage& st, double s1x) {
+    const double m = d.Slope(PlanLeft, PlanFront);
+    d.Set(st.s1, s1x, PlanBaseLineY + (s1x - tx[PlanRight]) * std::tan(Radians(st.viewDegrees)));
+    d.Set(st.k, OnTrace(d.Stored(st.s1), m), PlanBaseLineY - st.kDrop * PlanScale);
+    d.Set(st.l, OnTrace(d.Stored(st.s1), -1 / m), ty[st.baseLine] - StageEyeHeight * PlanScale);
+    d.Set(st.leftTrace, OnTrace(d.Stored(st.s1), d.Slope(st.s1, PlanLeft)), PlanBaseLineY);
+    d.Set(st.rightTrace, OnTrace(d.Stored(st.s1), d.Slope(st.s1, PlanRight)), PlanBaseLineY);
+    d.Set(st.frontTop, tx[PlanFront], ty[st.baseLine] - StageBlockHeight * PlanScale);
+    const Pt k = {tx[st.k], ty[st.horizon]}, l = {tx[st.l], ty[st.horizon]};
+    const Pt top = {tx[PlanFront], ty[st.frontTop]}, bottom = {tx[PlanFront], ty[st.baseLine]};
+    d.Set(st.leftTop, PointAtX(k, Slope(k, top), tx[st.leftTrace]));
+    d.Set(st.rightTop, PointAtX(l, Slope(l, top), tx[st.rightTrace]));
+    d.Set(st.leftBottom, PointAtX(k, Slope(k, bottom), tx[st.leftTrace]));
+    d.Set(st.rightBottom, PointAtX(l, Slope(l, bottom), tx[st.rightTrace]));
+    d.Set(st.arc1, tx[st.s1] + st.arcRadius * std::cos(Radians(st.arcDegrees)),
+          ty[st.s1] + st.arcRadius * std::sin(Radians(st.arcDegrees)));
+    d.Set(st.arc2, 2 * tx[st.s1] - tx[st.arc1], ty[st.arc1]);
+}
+
+// Stage (а): the plan, then the normal angle of view.
 void ComputeAngleA() {
     d.Set(KEnd, LinesRight, PlanBaseLineY);
     d.Set(PlanFront, 670 + 25 * PlanScale, PlanBaseLineY);
@@ -433,39 +472,12 @@ void ComputeAngleA() {
     const double m = d.Slope(PlanLeft, PlanFront);
     d.Set(PlanBack, tx[PlanLeft] + 45 * PlanScale, ty[PlanLeft] - 45 * PlanScale / m);
     d.Meet(PlanRight, PlanBack, m, PlanFront, -1 / m);
-    const double sx = (tx[PlanLeft] + tx[PlanRight]) / 2;
-    d.Set(AS1, sx, PlanBaseLineY + (sx - tx[PlanRight]) * std::tan(Radians(105)));
-    d.Set(AK, OnTrace(d.Stored(AS1), m), PlanBaseLineY - 180 * PlanScale);
-    d.Set(AL, OnTrace(d.Stored(AS1), -1 / m), ty[ABaseLine] - StageEyeHeight * PlanScale);
-    d.Set(ALeftTrace, OnTrace(d.Stored(AS1), d.Slope(AS1, PlanLeft)), PlanBaseLineY);
-    d.Set(ARightTrace, OnTrace(d.Stored(AS1), d.Slope(AS1, PlanRight)), PlanBaseLineY);
-    d.Set(AFrontTop, tx[PlanFront], ty[ABaseLine] - StageBlockHeight * PlanScale);
-    const Pt k = {tx[AK], ty[AHorizon]}, l = {tx[AL], ty[AHorizon]};
-    const Pt top = {tx[PlanFront], ty[AFrontTop]}, bottom = {tx[PlanFront], ty[ABaseLine]};
-    d.Set(ARightTop, PointAtX(l, Slope(l, top), tx[ARightTrace]));
-    d.Set(ALeftTop, PointAtX(k, Slope(k, top), tx[ALeftTrace]));
-    d.Set(ARightBottom, PointAtX(l, Slope(l, bottom), tx[ARightTrace]));
-    d.Set(ALeftBottom, PointAtX(k, Slope(k, bottom), tx[ALeftTrace]));
-    d.Set(AArc1, tx[AS1] + 60 * std::cos(Radians(-77)), ty[AS1] + 60 * std::sin(Radians(-77)));
-    d.Set(AArc2, 2 * tx[AS1] - tx[AArc1], ty[AArc1]);
+    ComputeAngle(StageA, (tx[PlanLeft] + tx[PlanRight]) / 2);
 }
 
+// Stage (б): the wider angle, its viewpoint at the x of (а)'s.
 void ComputeAngleB() {
-    const double m = d.Slope(PlanLeft, PlanFront);
-    d.Set(BS1, tx[AS1], PlanBaseLineY + (tx[AS1] - tx[PlanRight]) * std::tan(Radians(125)));
-    d.Set(BK, OnTrace(d.Stored(BS1), m), PlanBaseLineY - 400 * PlanScale);
-    d.Set(BL, OnTrace(d.Stored(BS1), -1 / m), ty[BBaseLine] - StageEyeHeight * PlanScale);
-    d.Set(BLeftTrace, OnTrace(d.Stored(BS1), d.Slope(BS1, PlanLeft)), PlanBaseLineY);
-    d.Set(BRightTrace, OnTrace(d.Stored(BS1), d.Slope(BS1, PlanRight)), PlanBaseLineY);
-    d.Set(BFrontTop, tx[PlanFront], ty[BBaseLine] - StageBlockHeight * PlanScale);
-    const Pt k = {tx[BK], ty[BHorizon]}, l = {tx[BL], ty[BHorizon]};
-    const Pt top = {tx[PlanFront], ty[BFrontTop]}, bottom = {tx[PlanFront], ty[BBaseLine]};
-    d.Set(BLeftTop, PointAtX(k, Slope(k, top), tx[BLeftTrace]));
-    d.Set(BRightTop, PointAtX(l, Slope(l, top), tx[BRightTrace]));
-    d.Set(BLeftBottom, PointAtX(k, Slope(k, bottom), tx[BLeftTrace]));
-    d.Set(BRightBottom, PointAtX(l, Slope(l, bottom), tx[BRightTrace]));
-    d.Set(BArc1, tx[BS1] + 25 * std::cos(Radians(-67)), ty[BS1] + 25 * std::sin(Radians(-67)));
-    d.Set(BArc2, 2 * tx[BS1] - tx[BArc1], ty[BArc1]);
+    ComputeAngle(StageB, tx[AS1]);
     CopyTableToDevice(0, 99);
 }
 
