@@ -126,7 +126,7 @@ std::vector<POINT> ParabolaByFocus(double vx, double vy, double fx, double fy, d
     points[0] = points[half] = {Trunc(vx * sx), Trunc(vy * sy)};
     for (int j = 1; j < half; ++j) {
         radius += h;
-        const Crossings onAxis = IntersectLineCircle({dX, dY}, radius, {dX, dY}, k);
+        const Crossings onAxis = PointsAlong({dX, dY}, k, radius);
         const Pt q = side == 0 ? onAxis.a : onAxis.b;
         const Crossings found = IntersectLineCircle({fx, fy}, radius, q, -1 / k);
         points[j] = {Trunc(found.b.x * sx), Trunc(found.b.y * sy)};

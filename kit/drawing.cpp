@@ -246,9 +246,7 @@ void Lerp(const Drawing& view, int into, int p, int q, double t) {
 
 // ---------------------------------- points along a slope, lengths in a view
 void PointAlong(const Drawing& view, int into, int from, double k, double r, bool largerX) {
-    const Pt p = view.Stored(from);
-    const Crossings ends = IntersectLineCircle(p, r, p, k);
-    const Pt q = largerX ? ends.b : ends.a;
+    const Pt q = PointAlong(view.Stored(from), k, r, largerX);
     view.Set(into, q.x, q.y);
 }
 
@@ -436,12 +434,6 @@ void Drawing::Dots(Pen pen, Brush brush, std::initializer_list<int> points, Floa
 }
 
 // ---- a point along a line, as a point
-Pt PointAlong(Pt centre, double k, double r, bool largerX) {
-    if (!std::isfinite(k) || std::fabs(k) > 1e12) return {centre.x, largerX ? centre.y + r : centre.y - r};
-    const Crossings found = IntersectLineCircle(centre, r, centre, k);
-    return largerX ? found.b : found.a;
-}
-
 // ---- Bezier curves through stored corners
 void DrawBezier(const POINT* corners, int n) { PolyBezier(ScreenDC, corners, n); }
 

@@ -317,8 +317,8 @@ void Lerp(const Drawing& view, int into, int p, int q, double t);
 // Entry `into` of the view := the point at distance r (stored units) from
 // entry `from` on the line of slope k through it: the line-circle solve
 // about the point itself, whose two results always exist; the one of larger
-// x (LargerX) or of smaller x (SmallerX).
-constexpr bool LargerX = true, SmallerX = false;
+// x (LargerX) or of smaller x (SmallerX), as PointAlong of kit/solvers.h
+// finds it.
 void PointAlong(const Drawing& view, int into, int from, double k, double r, bool largerX);
 // The distance between entries i and j of the view, in its stored units.
 double Distance(const Drawing& view, int i, int j);
@@ -495,13 +495,6 @@ struct LineThrough {
 // line `onLine` of the view `other`.
 void MeetInBothViews(const Drawing& crossIn, const Drawing& other, int into, LineThrough first, LineThrough second,
                      LineThrough onLine);
-
-// ---- a point along a line, as a point
-// The point at distance r from c along the line through c of slope k (c and
-// r in the same units), the one of larger x (LargerX) or of smaller x
-// (SmallerX), as PointAlong above stores it; on a vertical line (k infinite
-// or steeper than 1e12) the lower point (LargerX) or the upper one.
-Pt PointAlong(Pt centre, double k, double r, bool largerX);
 
 // ---- Bezier curves through stored corners
 // The cubic Bezier curve through n corners (a start, then three a segment)

@@ -44,7 +44,7 @@ void DrawBox(int x, int y, int w, int h, int dx, int dy) {
 void DrawCircleNeedle(double cx, double cy, double r, double k, int side) {
     const double sx = ScaleX;
     const double sy = ScaleY;
-    const Crossings rim = IntersectLineCircle({cx, cy}, r, {cx, cy}, k);
+    const Crossings rim = PointsAlong({cx, cy}, k, r);
     const Pt tip = side == 0 ? rim.a : rim.b;
     const Crossings barbs = IntersectCircles({cx, cy}, r, tip, 0.3 * r);
     DrawLine(barbs.a.x * sx, barbs.a.y * sy, cx * sx, cy * sy);
@@ -52,13 +52,12 @@ void DrawCircleNeedle(double cx, double cy, double r, double k, int side) {
 }
 
 ArrowCorners DrawArrowHead(double x, double y, double k, double l, int side, int form) {
-    // k = 0 puts the barbs on a perpendicular of infinite slope: their points
-    // come out without value and Trunc sends them off the screen.
-    const Crossings back = IntersectLineCircle({x, y}, l, {x, y}, k);
+    // k = 0 puts the barbs on the upright through the back point.
+    const Crossings back = PointsAlong({x, y}, k, l);
     const Pt b = side == 0 ? back.a : back.b;
-    const Crossings notch = IntersectLineCircle({x, y}, 0.75 * l, {x, y}, k);
+    const Crossings notch = PointsAlong({x, y}, k, 0.75 * l);
     const Pt m = side == 0 ? notch.a : notch.b;
-    const Crossings barbs = IntersectLineCircle(b, 0.24 * l, b, Quotient(-1, k));
+    const Crossings barbs = PointsAlong(b, Quotient(-1, k), 0.24 * l);
     const ArrowCorners corners = {{{Trunc(x), Trunc(y)},
                                    {Trunc(barbs.a.x), Trunc(barbs.a.y)},
                                    {Trunc(m.x), Trunc(m.y)},
@@ -72,6 +71,6 @@ ArrowCorners DrawArrowHead(double x, double y, double k, double l, int side, int
 
 void DrawCircleWithDiameter(double cx, double cy, double k, double r) {
     DrawCircleArcBetweenSlopes(cx, cy, r, 0, 0, 0);
-    const Crossings ends = IntersectLineCircle({cx, cy}, 1.25 * r, {cx, cy}, k);
+    const Crossings ends = PointsAlong({cx, cy}, k, 1.25 * r);
     DrawLine(ends.a.x, ends.a.y, ends.b.x, ends.b.y);
 }

@@ -42,6 +42,17 @@ Crossings IntersectLineCircle(Pt centre, double r, Pt through, double k) {
     return found;
 }
 
+Pt PointAlong(Pt centre, double k, double r, bool largerX) {
+    const Crossings ends = PointsAlong(centre, k, r);
+    return largerX ? ends.b : ends.a;
+}
+
+Crossings PointsAlong(Pt centre, double k, double r) {
+    if (!std::isfinite(k) || std::fabs(k) > 1e12)
+        return {r == 0 ? 1 : 2, {centre.x, centre.y - r}, {centre.x, centre.y + r}};
+    return IntersectLineCircle(centre, r, centre, k);
+}
+
 Crossings IntersectCircles(Pt centre1, double r1, Pt centre2, double r2) {
     const double x1 = centre1.x, y1 = centre1.y, x2 = centre2.x, y2 = centre2.y;
     double dx = x1 - x2;

@@ -24,6 +24,16 @@ Pt IntersectLines(Pt p1, double k1, Pt p2, double k2);
 // The line through `through` of slope k and the circle about `centre` of
 // radius r: count 0, 1 (touching: a = b) or 2 (a the smaller x).
 Crossings IntersectLineCircle(Pt centre, double r, Pt through, double k);
+// The point at distance r from `centre` along the line through it of slope
+// k, the one of larger x (LargerX) or of smaller x (SmallerX): the
+// line-circle solve about the point itself, whose two results always
+// exist; on a vertical line (k infinite or steeper than 1e12) the lower
+// point (LargerX) or the upper one.
+constexpr bool LargerX = true, SmallerX = false;
+Pt PointAlong(Pt centre, double k, double r, bool largerX);
+// Both of those points, a the one of smaller x (on a vertical line the upper
+// one) and b the other: count 2, or 1 when r is 0 and they are one.
+Crossings PointsAlong(Pt centre, double k, double r);
 // Two circles: count 0, 1, 2 or 3 (the same circle).  With level centres a
 // is the lower point, with centres one above the other the right-hand one,
 // else as IntersectLineCircle gives the common chord.

@@ -444,9 +444,13 @@ TEST_F(KitPictures, ArrowsAndSigns) {
     DrawArrowHead(300, 100, -0.5, 60, 0, 0);
     DrawArrowHead(300, 200, -0.5, 60, 0, 1);
     DrawArrowHead(500, 100, 3, 60, 0, 2);
-    // Slope 0 has no perpendicular of finite slope: the barbs go off screen,
-    // and drawing goes on without harm.
-    EXPECT_EQ(DrawArrowHead(650, 100, 0, 60, 1, 2)[1].x, DeviceFarOff);
+    // A level arrow's barbs stand on the upright through its back point,
+    // 0.24 of its length above and below.
+    const ArrowCorners level = DrawArrowHead(650, 100, 0, 60, 1, 2);
+    EXPECT_EQ(level[1].x, 710);
+    EXPECT_EQ(level[1].y, Trunc(100 - 0.24 * 60));
+    EXPECT_EQ(level[3].x, 710);
+    EXPECT_EQ(level[3].y, Trunc(100 + 0.24 * 60));
 
     SelectSlot(181 + 0);
     DrawAngleSign(140, 300, 40);

@@ -228,7 +228,7 @@ void StrokeOnRay(double x, double f, double x1, double y1, double x2, double y2)
 // TurnedLineSlope: the chord 8 * ScaleY pixels either side of the midpoint, drawn
 // twice, moved by (0, -5) and (-4, +2).
 void ParallelMarks(int mid, int first, int second) {
-    const Crossings markEnds = IntersectLineCircle({tx[mid], tz[mid]}, 8 * Sy(), {tx[mid], tz[mid]}, TurnedLineSlope);
+    const Crossings markEnds = PointsAlong({tx[mid], tz[mid]}, TurnedLineSlope, 8 * Sy());
     tx[first] = markEnds.a.x;
     tz[first] = markEnds.a.y;
     tx[second] = markEnds.b.x;
@@ -315,10 +315,10 @@ void Step15() {
     using namespace ProfileScene;
     const double turnSlope = -std::tan(Pi / 18);
     const double ax = tx[A], af = tz[A];
-    const Crossings rayNEnds = IntersectLineCircle({ax, af}, 1.1 * (ty[N] - ty[A]), {ax, af}, turnSlope);
+    const Crossings rayNEnds = PointsAlong({ax, af}, turnSlope, 1.1 * (ty[N] - ty[A]));
     tx[RayN] = rayNEnds.b.x;
     tz[RayN] = rayNEnds.b.y;
-    const Crossings rayBEnds = IntersectLineCircle({ax, af}, 1.1 * (ty[B] - ty[A]), {ax, af}, turnSlope);
+    const Crossings rayBEnds = PointsAlong({ax, af}, turnSlope, 1.1 * (ty[B] - ty[A]));
     tx[RayB] = rayBEnds.b.x;
     tz[RayB] = rayBEnds.b.y;
     tx[MidRayNB] = (tx[RayN] + tx[RayB]) / 2;

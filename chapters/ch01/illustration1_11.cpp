@@ -49,7 +49,7 @@ enum : int { Origin, XEnd, YEnd, ZEnd };
 // The point of the circle of radius r (pixels) about entry o towards entry
 // end, into entry tip.
 void TowardsEnd(int o, int end, double r, int tip) {
-    const Crossings atDistance = IntersectLineCircle({tx[o], ty[o]}, r, {tx[o], ty[o]}, d.Slope(o, end));
+    const Crossings atDistance = PointsAlong({tx[o], ty[o]}, d.Slope(o, end), r);
     if (tx[end] < tx[o]) {
         tx[tip] = atDistance.a.x;
         ty[tip] = atDistance.a.y;
@@ -114,7 +114,7 @@ void Step0() {
     // The direction s from 0.7 O + 0.3 O', 70 long along OO'.
     const double sx0 = 0.7 * tx[O] + 0.3 * tx[OImage], sy0 = 0.7 * ty[O] + 0.3 * ty[OImage];
     const double slope = d.Slope(O, OImage);
-    const Crossings alongOImage = IntersectLineCircle({sx0, sy0}, 70 * Sy(), {sx0, sy0}, slope);
+    const Crossings alongOImage = PointsAlong({sx0, sy0}, slope, 70 * Sy());
     const double sx1 = alongOImage.b.x, sy1 = alongOImage.b.y;
 
     Select(ThinPen(Black));

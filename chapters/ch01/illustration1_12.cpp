@@ -164,10 +164,10 @@ void Step2() {
 // n through C parallel to m, with the pen step 2 left selected.
 void Step3() {
     using namespace FigureA;
-    const Crossings nPlanEnds = IntersectLineCircle({tx[C], ty[C]}, 100 * Sy(), {tx[C], ty[C]}, SlopeOfMPlan);
+    const Crossings nPlanEnds = PointsAlong({tx[C], ty[C]}, SlopeOfMPlan, 100 * Sy());
     d.Set(NPlanEnd1, nPlanEnds.a.x, nPlanEnds.a.y);
     d.Set(NPlanEnd2, nPlanEnds.b.x, nPlanEnds.b.y);
-    const Crossings nFrontEnds = IntersectLineCircle({tx[C], tz[C]}, 100 * Sy(), {tx[C], tz[C]}, SlopeOfMFront);
+    const Crossings nFrontEnds = PointsAlong({tx[C], tz[C]}, SlopeOfMFront, 100 * Sy());
     tx[NFrontEnd1] = nFrontEnds.a.x;
     tz[NFrontEnd1] = nFrontEnds.a.y;
     tx[NFrontEnd2] = nFrontEnds.b.x;

@@ -66,10 +66,10 @@ void DrawPicturePlane() {
 // head goes to index q (the first solver point when the arrow points right).
 void ArrowS(int tail, int tip, int q, double k, bool pointsRight) {
     const double t = Sy();
-    const Crossings alongShaft = IntersectLineCircle({tx[tip], ty[tip]}, 15 * t, {tx[tip], ty[tip]}, k);
+    const Crossings alongShaft = PointsAlong({tx[tip], ty[tip]}, k, 15 * t);
     if (pointsRight) d.Set(q, alongShaft.a.x, alongShaft.a.y);
     else d.Set(q, alongShaft.b.x, alongShaft.b.y);
-    const Crossings wingTips = IntersectLineCircle({tx[q], ty[q]}, 5 * t, {tx[q], ty[q]}, -1 / k);
+    const Crossings wingTips = PointsAlong({tx[q], ty[q]}, -1 / k, 5 * t);
     const double w1x = wingTips.a.x, w1y = wingTips.a.y, w2x = wingTips.b.x, w2y = wingTips.b.y;
     Select(ThinPen(Blue));
     d.Line(tail, tip);

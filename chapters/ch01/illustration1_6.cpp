@@ -152,7 +152,7 @@ void Step5() {
     // the true length it carries.
     const double turnedSlope = 0.2;
     const double r = (tz[D] - tz[E]) + 10 * t;
-    const Crossings turnedEnds = IntersectLineCircle({tx[E], ty[E]}, r, {tx[E], ty[E]}, turnedSlope);
+    const Crossings turnedEnds = PointsAlong({tx[E], ty[E]}, turnedSlope, r);
     tx[DTurned] = turnedEnds.b.x;
     ty[DTurned] = turnedEnds.b.y;
     tx[TrueLengthMid] = 0.5 * (tx[E] + tx[DTurned]);
@@ -243,8 +243,7 @@ void Step11() {
     const double t = Sy();
     tx[MongeStart] = tx[A] + 30 * s;
     ty[MongeStart] = ty[B] - 20 * t;
-    const Crossings mongeEnds = IntersectLineCircle({tx[MongeStart], ty[MongeStart]}, 230 * t,
-                                                    {tx[MongeStart], ty[MongeStart]}, 1);
+    const Crossings mongeEnds = PointsAlong({tx[MongeStart], ty[MongeStart]}, 1, 230 * t);
     tx[MongeEnd] = mongeEnds.b.x;
     ty[MongeEnd] = mongeEnds.b.y;
     Select(ThinPen(Black));

@@ -211,8 +211,7 @@ void Step2() {
     const double t = Sy();
     tx[MongeStart] = tx[LineStart] + 30 * s;
     ty[MongeStart] = ty[LineStart] - 20 * t;
-    const Crossings mongeEnds = IntersectLineCircle({tx[MongeStart], ty[MongeStart]}, 200 * t,
-                                                    {tx[MongeStart], ty[MongeStart]}, t / s);
+    const Crossings mongeEnds = PointsAlong({tx[MongeStart], ty[MongeStart]}, t / s, 200 * t);
     tx[MongeEnd] = mongeEnds.b.x;
     ty[MongeEnd] = mongeEnds.b.y;
     RolePen(0);

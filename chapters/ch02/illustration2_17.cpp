@@ -57,8 +57,7 @@ void Step0() {
     DrawArrowHead(arrowX, arrowY, UprightSlope, arrowLength, 0, 2);
     // The label s stands by the arrowhead's notch, three quarters of its
     // length from the tip.
-    const Crossings notchCut = IntersectLineCircle({arrowX, arrowY}, 0.75 * arrowLength, {arrowX, arrowY},
-                                                   UprightSlope);
+    const Crossings notchCut = PointsAlong({arrowX, arrowY}, UprightSlope, 0.75 * arrowLength);
     const POINT notch = {Trunc(notchCut.a.x), Trunc(notchCut.a.y)};
     DrawLine(Sx(700), Sy(38), Sx(700), Sy(8));
     // The three views: circles of radius 95 * ScaleX in both directions.

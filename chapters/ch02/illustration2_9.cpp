@@ -311,7 +311,7 @@ void Step15() {
 
 void Step16() {
     using namespace SecondExample;
-    const Crossings fTraceEnds = IntersectLineCircle({tx[K], OriginY}, 260 * ScaleY, {tx[K], OriginY}, FrontalSlope);
+    const Crossings fTraceEnds = PointsAlong({tx[K], OriginY}, FrontalSlope, 260 * ScaleY);
     tx[FTraceEnd] = fTraceEnds.a.x;
     tz[FTraceEnd] = fTraceEnds.a.y;
     const double gx = tx[A] - 20 * ScaleX, gz = tz[FrontalEnd];

@@ -73,7 +73,7 @@ void Q5Drawing4() {
     const Sp a = S3(30, -30, 10), b = S3(75, -80, 85), c = S3(140, -15, 50);
     const Sp d = S3(85, -30, 0), e = S3(130, -80, 75);
     // F'' is 80 * ScaleY pixels from E'' along A''C'', on the side of greater x.
-    const Crossings alongAC = IntersectLineCircle(e.f, 80 * Sy(), e.f, Slope(a.f, c.f));
+    const Crossings alongAC = PointsAlong(e.f, Slope(a.f, c.f), 80 * Sy());
     const Pt fF = {alongAC.b.x, alongAC.b.y};
     const Pt fH = PointAtX(e.h, Slope(b.h, c.h), fF.x);
     // The brush of plane figures is still selected from drawing 3.

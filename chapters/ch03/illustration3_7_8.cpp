@@ -60,7 +60,7 @@ const TracePieces Horizontal3_8W = {"h'  (     )", -73, -7, "W", -43, -12, -59, 
 // The end k of the line through (cx, cy) of slope s at distance r, on the
 // side of smaller x (first) or larger x.
 void EndAlongLine(int k, double cx, double cy, double s, double r, bool first) {
-    const Crossings alongLine = IntersectLineCircle({cx, cy}, r, {cx, cy}, s);
+    const Crossings alongLine = PointsAlong({cx, cy}, s, r);
     tx[k] = first ? alongLine.a.x : alongLine.b.x;
     ty[k] = first ? alongLine.a.y : alongLine.b.y;
 }

@@ -215,7 +215,7 @@ void Step7() {
 
 void Step8() {
     const double sy = Sy();
-    const Crossings nPlanNormalEnds = IntersectLineCircle({N.x, N.h}, 130 * sy, {N.x, N.h}, -1 / SlopeH);
+    const Crossings nPlanNormalEnds = PointsAlong({N.x, N.h}, -1 / SlopeH, 130 * sy);
     NhX1 = nPlanNormalEnds.a.x, NhY1 = nPlanNormalEnds.a.y, NhX2 = nPlanNormalEnds.b.x, NhY2 = nPlanNormalEnds.b.y;
     RightAngleSign(CornersOfSlopeVectors({N.x, N.h}, {-1 / SlopeH, 1}, {SlopeH, -1}, 13), Sy(2));
     Select(ColorBrush(White));
@@ -251,7 +251,7 @@ void Step10() {
 
 void Step11() {
     const double sy = Sy();
-    const Crossings nFrontNormalEnds = IntersectLineCircle({N.x, N.f}, 130 * sy, {N.x, N.f}, -1 / SlopeF);
+    const Crossings nFrontNormalEnds = PointsAlong({N.x, N.f}, -1 / SlopeF, 130 * sy);
     NfX1 = nFrontNormalEnds.a.x, NfY1 = nFrontNormalEnds.a.y, NfX2 = nFrontNormalEnds.b.x, NfY2 = nFrontNormalEnds.b.y;
     RightAngleSign(CornersOfSlopeVectors({N.x, N.f}, {-1 / SlopeF, -1}, {SlopeF, 1}, 13), Sy(2));
     Select(ColorBrush(White));

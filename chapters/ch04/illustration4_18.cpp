@@ -112,7 +112,7 @@ void Step1() {
     SlopeAB = Slope(tx[A], tz[A], tx[B], tz[B]);
     const double t40 = std::tan(Pi * 40 / 180);
     SlopeHypotenuse = (SlopeAB - t40) / (1 + SlopeAB * t40);
-    const Crossings ends = IntersectLineCircle({tx[A], tz[A]}, 330 * ScaleY, {tx[A], tz[A]}, SlopeHypotenuse);
+    const Crossings ends = PointsAlong({tx[A], tz[A]}, SlopeHypotenuse, 330 * ScaleY);
     Line(ThickPen(Red), tx[A], tz[A], ends.b.x, ends.b.y);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     Select(ThinPen(Black));

@@ -215,7 +215,7 @@ void Step4() {
     SlopeH = Slope(tx[H1], ty[H1], tx[H2], ty[H2]);
     tx[S] = tx[H2] - 90 * ScaleX;
     ty[S] = LineYAt(tx[H1], ty[H1], SlopeH, tx[S]);
-    const Crossings tCrossings = IntersectLineCircle({tx[S], ty[S]}, tx[P] - tx[A], {tx[S], ty[S]}, -1 / SlopeH);
+    const Crossings tCrossings = PointsAlong({tx[S], ty[S]}, -1 / SlopeH, tx[P] - tx[A]);
     tx[T] = tCrossings.b.x;
     ty[T] = tCrossings.b.y;
     // The mark's arms and dot are whole pixels at every window size.

@@ -271,7 +271,7 @@ void Step6() {
 }
 
 void Step7() {
-    const Crossings wCrossings = IntersectLineCircle({tx[B], tz[B]}, DepthDifference, {tx[B], tz[B]}, SlopeF);
+    const Crossings wCrossings = PointsAlong({tx[B], tz[B]}, SlopeF, DepthDifference);
     tx[W] = wCrossings.b.x;
     tz[W] = wCrossings.b.y;
     front.Line(ThickPen(Magenta), B, W);

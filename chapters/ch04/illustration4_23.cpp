@@ -274,7 +274,7 @@ void Step2() {
 
 void Step3() {
     const double slopeABf = Slope(tx[B], tz[B], tx[A], tz[A]);
-    const Crossings b0Crossings = IntersectLineCircle({tx[B], tz[B]}, ty[B] - ty[A], {tx[B], tz[B]}, -1 / slopeABf);
+    const Crossings b0Crossings = PointsAlong({tx[B], tz[B]}, -1 / slopeABf, ty[B] - ty[A]);
     tx[B0] = b0Crossings.a.x;
     tz[B0] = b0Crossings.a.y;
     TrueAB = std::hypot(tx[B0] - tx[A], tz[B0] - tz[A]);
@@ -304,7 +304,7 @@ void Step4() {
 
 void Step5() {
     SlopeACf = Slope(tx[A], tz[A], tx[C], tz[C]);
-    const Crossings c0Crossings = IntersectLineCircle({tx[C], tz[C]}, ty[C] - ty[A], {tx[C], tz[C]}, -1 / SlopeACf);
+    const Crossings c0Crossings = PointsAlong({tx[C], tz[C]}, -1 / SlopeACf, ty[C] - ty[A]);
     tx[C0] = c0Crossings.b.x;
     tz[C0] = c0Crossings.b.y;
     tx[Q] = 0.12 * tx[A] + 0.88 * tx[C0];
@@ -331,7 +331,7 @@ void Step5() {
 
 void Step6() {
     const double slopeAC0 = Slope(tx[A], tz[A], tx[C0], tz[C0]);
-    const Crossings b1Crossings = IntersectLineCircle({tx[A], tz[A]}, TrueAB, {tx[A], tz[A]}, slopeAC0);
+    const Crossings b1Crossings = PointsAlong({tx[A], tz[A]}, slopeAC0, TrueAB);
     tx[B1] = b1Crossings.b.x;
     tz[B1] = b1Crossings.b.y;
     front.Line(ThickPen(Olive), A, B1);
@@ -392,10 +392,10 @@ void Step11() {
 }
 
 void Step12() {
-    const Crossings ehCrossings = IntersectLineCircle({tx[A], ty[A]}, 200 * ScaleY, {tx[A], ty[A]}, SlopeBh);
+    const Crossings ehCrossings = PointsAlong({tx[A], ty[A]}, SlopeBh, 200 * ScaleY);
     tx[Eh] = ehCrossings.a.x;
     ty[Eh] = ehCrossings.a.y;
-    const Crossings efCrossings = IntersectLineCircle({tx[A], tz[A]}, 190 * ScaleY, {tx[A], tz[A]}, SlopeBf);
+    const Crossings efCrossings = PointsAlong({tx[A], tz[A]}, SlopeBf, 190 * ScaleY);
     tx[Ef] = efCrossings.a.x;
     tz[Ef] = efCrossings.a.y;
     SlopeAh = Slope(tx[A], ty[A], tx[Eh], ty[Eh]);
@@ -473,7 +473,7 @@ void Step15() {
 }
 
 void Step16() {
-    const Crossings nfCrossings = IntersectLineCircle({tx[A], tz[A]}, 170 * ScaleY, {tx[A], tz[A]}, -1 / SlopeF);
+    const Crossings nfCrossings = PointsAlong({tx[A], tz[A]}, -1 / SlopeF, 170 * ScaleY);
     tx[Nf] = nfCrossings.a.x;
     tz[Nf] = nfCrossings.a.y;
     const Pt v1Front = IntersectLines({tx[A], tz[A]}, -1 / SlopeF, {tx[B], tz[B]}, SlopeF);
@@ -486,7 +486,7 @@ void Step16() {
 }
 
 void Step17() {
-    const Crossings nhCrossings = IntersectLineCircle({tx[A], ty[A]}, 185 * ScaleY, {tx[A], ty[A]}, -1 / SlopeH);
+    const Crossings nhCrossings = PointsAlong({tx[A], ty[A]}, -1 / SlopeH, 185 * ScaleY);
     tx[Nh] = nhCrossings.b.x;
     ty[Nh] = nhCrossings.b.y;
     const Pt v2Plan = IntersectLines({tx[A], ty[A]}, -1 / SlopeH, {tx[B], ty[B]}, SlopeH);

@@ -76,9 +76,9 @@ void AuxiliaryFigure() {
 // K'K1'; the first results joined, then the second ones one design unit
 // lower.
 void ParallelMark(int i, int j) {
-    const Crossings ends = IntersectLineCircle({tx[i], ty[i]}, 5 * ScaleY, {tx[i], ty[i]}, -1 / SlopeKK1);
+    const Crossings ends = PointsAlong({tx[i], ty[i]}, -1 / SlopeKK1, 5 * ScaleY);
     const double ax = ends.a.x, ay = ends.a.y, bx = ends.b.x, by = ends.b.y;
-    const Crossings ends2 = IntersectLineCircle({tx[j], ty[j]}, 5 * ScaleY, {tx[j], ty[j]}, -1 / SlopeKK1);
+    const Crossings ends2 = PointsAlong({tx[j], ty[j]}, -1 / SlopeKK1, 5 * ScaleY);
     Select(ThinPen(Black));
     DrawLine(ax, ay, ends2.a.x, ends2.a.y);
     DrawLine(bx, by + ScaleY, ends2.b.x, ends2.b.y + ScaleY);
@@ -231,7 +231,7 @@ void Step3() {
 
 void Step4() {
     const double lengthAK = std::hypot(tx[A] - tx[K], ty[A] - ty[K]);
-    const Crossings k1Crossings = IntersectLineCircle({tx[B], ty[B]}, lengthAK, {tx[B], ty[B]}, -1 / SlopeTrace);
+    const Crossings k1Crossings = PointsAlong({tx[B], ty[B]}, -1 / SlopeTrace, lengthAK);
     tx[K1] = k1Crossings.b.x;
     ty[K1] = k1Crossings.b.y;
     plan.Line(ThickPen(Olive), B, K1);

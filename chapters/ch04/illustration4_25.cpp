@@ -236,7 +236,7 @@ void Step1() {
     tx[K] = kFront.x;
     tz[K] = kFront.y;
     ty[K] = ty[A];
-    const Crossings pCrossings = IntersectLineCircle({tx[A], tz[A]}, 265 * ScaleY, {tx[A], tz[A]}, -1 / SlopeTrace);
+    const Crossings pCrossings = PointsAlong({tx[A], tz[A]}, -1 / SlopeTrace, 265 * ScaleY);
     tx[P] = pCrossings.b.x;
     tz[P] = pCrossings.b.y;
     RightAngleSign(CornersAlong(front.Stored(K), {-1 / SlopeTrace, -1}, {SlopeTrace, 1}, Sy(13)), Sy(2));
@@ -321,7 +321,7 @@ void Step6() {
 
 void Step7() {
     SlopeH = Slope(tx[P1], ty[P1], tx[C], ty[C]);
-    const Crossings ehCrossings = IntersectLineCircle({tx[L], ty[L]}, 280 * ScaleY, {tx[L], ty[L]}, -1 / SlopeH);
+    const Crossings ehCrossings = PointsAlong({tx[L], ty[L]}, -1 / SlopeH, 280 * ScaleY);
     tx[Eh] = ehCrossings.b.x;
     ty[Eh] = ehCrossings.b.y;
     const Pt foot = IntersectLines({tx[L], ty[L]}, -1 / SlopeH, {tx[C], ty[C]}, SlopeH);
@@ -357,7 +357,7 @@ void Step9() {
 
 void Step10() {
     SlopeF = Slope(tx[P2], tz[P2], tx[B], tz[B]);
-    const Crossings efCrossings = IntersectLineCircle({tx[L], tz[L]}, 250 * ScaleY, {tx[L], tz[L]}, -1 / SlopeF);
+    const Crossings efCrossings = PointsAlong({tx[L], tz[L]}, -1 / SlopeF, 250 * ScaleY);
     tx[Ef] = efCrossings.b.x;
     tz[Ef] = efCrossings.b.y;
     const Pt foot = IntersectLines({tx[L], tz[L]}, -1 / SlopeF, {tx[B], tz[B]}, SlopeF);

@@ -201,10 +201,10 @@ void Step2() {
 void Step3() {
     SlopeH = Slope(tx[A1], ty[A1], tx[H], ty[H]);
     SlopeF = Slope(tx[B2], tz[B2], tx[F], tz[F]);
-    const Crossings ekhCrossings = IntersectLineCircle({tx[A], ty[A]}, 155 * ScaleY, {tx[A], ty[A]}, -1 / SlopeH);
+    const Crossings ekhCrossings = PointsAlong({tx[A], ty[A]}, -1 / SlopeH, 155 * ScaleY);
     tx[Ekh] = ekhCrossings.b.x;
     ty[Ekh] = ekhCrossings.b.y;
-    const Crossings elhCrossings = IntersectLineCircle({tx[B], ty[B]}, 135 * ScaleY, {tx[B], ty[B]}, -1 / SlopeH);
+    const Crossings elhCrossings = PointsAlong({tx[B], ty[B]}, -1 / SlopeH, 135 * ScaleY);
     tx[Elh] = elhCrossings.b.x;
     ty[Elh] = elhCrossings.b.y;
     const Pt foot = IntersectLines({tx[A], ty[A]}, -1 / SlopeH, {tx[A1], ty[A1]}, SlopeH);
@@ -217,10 +217,10 @@ void Step3() {
 }
 
 void Step4() {
-    const Crossings ekfCrossings = IntersectLineCircle({tx[A], tz[A]}, 205 * ScaleY, {tx[A], tz[A]}, -1 / SlopeF);
+    const Crossings ekfCrossings = PointsAlong({tx[A], tz[A]}, -1 / SlopeF, 205 * ScaleY);
     tx[Ekf] = ekfCrossings.b.x;
     tz[Ekf] = ekfCrossings.b.y;
-    const Crossings elfCrossings = IntersectLineCircle({tx[B], tz[B]}, 185 * ScaleY, {tx[B], tz[B]}, -1 / SlopeF);
+    const Crossings elfCrossings = PointsAlong({tx[B], tz[B]}, -1 / SlopeF, 185 * ScaleY);
     tx[Elf] = elfCrossings.b.x;
     tz[Elf] = elfCrossings.b.y;
     const Pt foot = IntersectLines({tx[A], tz[A]}, -1 / SlopeF, {tx[B2], tz[B2]}, SlopeF);

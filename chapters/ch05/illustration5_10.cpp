@@ -400,7 +400,7 @@ void Step10() {
 
 void Step11() {
     const double radius = tx[L1] - tx[P];
-    const Crossings ends = IntersectLineCircle({tx[P], OriginY}, radius, {tx[P], OriginY}, -1 / SlopeH);
+    const Crossings ends = PointsAlong({tx[P], OriginY}, -1 / SlopeH, radius);
     plan.Set(Five, ends.b);
     plan.Meet(L, S, -1 / SlopeH, Five, SlopeH);
     tx[MidLinkL] = 0.52 * tx[L] + 0.48 * tx[Five];

@@ -160,8 +160,7 @@ void Step3() {
     const double slopeABf = front.Slope(A, BTurned);
     tx[MidTurned] = (tx[A] + tx[BTurned]) / 2;
     tz[MidTurned] = (tz[A] + tz[BTurned]) / 2;
-    const Crossings arcMarks = IntersectLineCircle({tx[BTurned], tz[BTurned]}, 40 * ScaleY, {tx[BTurned], tz[BTurned]},
-                                                   Quotient(-1, slopeABf));
+    const Crossings arcMarks = PointsAlong({tx[BTurned], tz[BTurned]}, Quotient(-1, slopeABf), 40 * ScaleY);
     front.Set(ArcEndMark, arcMarks.a);
     front.Set(ArcStartMark, arcMarks.b);
     const double slopeArcEnd = front.Slope(A, ArcEndMark);

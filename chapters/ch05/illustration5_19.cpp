@@ -160,9 +160,9 @@ void Step2() {
 void Step3() {
     RadiusA = std::hypot(tx[A] - tx[P], ty[A] - ty[P]);
     RadiusB = std::hypot(tx[B] - tx[P], ty[B] - ty[P]);
-    const Crossings ends = IntersectLineCircle({tx[P], ty[P]}, RadiusA, {tx[P], ty[P]}, SlopeTrace);
+    const Crossings ends = PointsAlong({tx[P], ty[P]}, SlopeTrace, RadiusA);
     plan.Set(ATurned, ends.b);
-    const Crossings ends2 = IntersectLineCircle({tx[P], ty[P]}, RadiusB, {tx[P], ty[P]}, SlopeTrace);
+    const Crossings ends2 = PointsAlong({tx[P], ty[P]}, SlopeTrace, RadiusB);
     plan.Set(BTurned, ends2.b);
     Select(ThinPen(Red));
     DrawCircleArcBetweenSlopes(tx[P], ty[P], RadiusA, SlopeAB, SlopeTrace, SecondToFirst);

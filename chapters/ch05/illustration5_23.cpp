@@ -35,7 +35,7 @@ double SlopeH0, SlopeF0;
 
 // The point at distance r from (cx, cy) along the slope k, smaller x.
 Pt AlongA(double cx, double cy, double r, double k) {
-    const Crossings ends = IntersectLineCircle({cx, cy}, r, {cx, cy}, k);
+    const Crossings ends = PointsAlong({cx, cy}, k, r);
     return ends.a;
 }
 
@@ -165,13 +165,11 @@ void Step1() {
     Select(ColorBrush(Black));
     plan.Line(X1Start, X1End);
     const double r = 13 * ScaleY;
-    const Crossings ends = IntersectLineCircle({tx[HTraceEnd], ty[HTraceEnd]}, r, {tx[HTraceEnd], ty[HTraceEnd]},
-                                               SlopeH0);
+    const Crossings ends = PointsAlong({tx[HTraceEnd], ty[HTraceEnd]}, SlopeH0, r);
     tx[SignOnH] = ends.b.x, ty[SignOnH] = ends.b.y;
-    const Crossings ends2 = IntersectLineCircle({tx[HTraceEnd], ty[HTraceEnd]}, r, {tx[HTraceEnd], ty[HTraceEnd]},
-                                                -1 / SlopeH0);
+    const Crossings ends2 = PointsAlong({tx[HTraceEnd], ty[HTraceEnd]}, -1 / SlopeH0, r);
     tx[SignOnX1] = ends2.b.x, ty[SignOnX1] = ends2.b.y;
-    const Crossings ends3 = IntersectLineCircle({tx[SignOnX1], ty[SignOnX1]}, r, {tx[SignOnX1], ty[SignOnX1]}, SlopeH0);
+    const Crossings ends3 = PointsAlong({tx[SignOnX1], ty[SignOnX1]}, SlopeH0, r);
     tx[SignCorner] = ends3.b.x, ty[SignCorner] = ends3.b.y;
     tx[SignDot] = (tx[HTraceEnd] + tx[SignCorner]) / 2, ty[SignDot] = (ty[HTraceEnd] + ty[SignCorner]) / 2;
     plan.Path({SignOnH, SignCorner, SignOnX1});

@@ -200,8 +200,7 @@ void Step2() {
 
 void Step3() {
     for (int i = 0; i < 4; ++i) {
-        const Crossings ends = IntersectLineCircle({tx[AOnX1 + i], ty[AOnX1 + i]}, OriginY - tz[A + i],
-                                                   {tx[AOnX1 + i], ty[AOnX1 + i]}, -1 / SlopeABh);
+        const Crossings ends = PointsAlong({tx[AOnX1 + i], ty[AOnX1 + i]}, -1 / SlopeABh, OriginY - tz[A + i]);
         plan.Set(A1 + i, ends.b);
         tz[StrokesOfA + i] = (tz[A + i] + OriginY) / 2;
         SetMidpoint(StrokesOfA + i, A1 + i, AOnX1 + i);

@@ -240,10 +240,10 @@ void Step0() {
 }
 
 void Step1() {
-    const Crossings ends = IntersectLineCircle({tx[A], ty[A]}, GivenLength, {tx[A], ty[A]}, SlopeBeta);
+    const Crossings ends = PointsAlong({tx[A], ty[A]}, SlopeBeta, GivenLength);
     tx[B1] = ends.b.x;
     ty[B1] = ends.a.y;
-    const Crossings ends2 = IntersectLineCircle({tx[A], tz[A]}, GivenLength, {tx[A], tz[A]}, SlopeAlpha);
+    const Crossings ends2 = PointsAlong({tx[A], tz[A]}, SlopeAlpha, GivenLength);
     tx[B2] = ends2.b.x;
     tz[B2] = ends2.a.y;
     Select(ThickPen(DarkBlue));

@@ -335,8 +335,7 @@ void Step4() {
 
 void Step5() {
     SlopeACh = plan.Slope(C, A);
-    const Crossings turned1Crossings = IntersectLineCircle({tx[A], ty[A]}, tx[A] - FrontalFootX, {tx[A], ty[A]},
-                                                           SlopeACh);
+    const Crossings turned1Crossings = PointsAlong({tx[A], ty[A]}, SlopeACh, tx[A] - FrontalFootX);
     Turned1X = turned1Crossings.a.x;
     Turned1Y = turned1Crossings.a.y;
     Select(ThinPen(DarkGreen));
@@ -452,7 +451,7 @@ void Step15() {
 }
 
 void Step16() {
-    const Crossings ends = IntersectLineCircle({Point2X, OyF()}, 130 * ScaleY, {Point2X, OyF()}, -1 / SlopeACf);
+    const Crossings ends = PointsAlong({Point2X, OyF()}, -1 / SlopeACf, 130 * ScaleY);
     plan.Set(F2Start, ends.a);
     plan.Set(F2End, ends.b);
     plan.Line(ThickPen(Teal), F2Start, F2End);

@@ -125,7 +125,7 @@ void Step5() {
 
 void Step6() {
     const double heightDifference = tz[Two] - tz[A];
-    const Crossings ends = IntersectLineCircle({tx[A], ty[A]}, heightDifference, {tx[A], ty[A]}, SlopeH);
+    const Crossings ends = PointsAlong({tx[A], ty[A]}, SlopeH, heightDifference);
     plan.Set(ZLegEnd, ends.b);
     plan.Line(ThickPen(DarkGreen), A, ZLegEnd);
     PointRing(ThinPen(DarkBlue), tx[A], ty[A]);
@@ -142,7 +142,7 @@ void Step7() {
 void Step8() {
     const double radiusR = std::hypot(tx[ZLegEnd] - tx[O], ty[ZLegEnd] - ty[O]);
     const double slopeOA = plan.Slope(O, ZLegEnd);
-    const Crossings ends = IntersectLineCircle({tx[O], ty[O]}, radiusR, {tx[O], ty[O]}, -1 / SlopeH);
+    const Crossings ends = PointsAlong({tx[O], ty[O]}, -1 / SlopeH, radiusR);
     plan.Set(ATurned, ends.b);
     Select(ThinPen(Red));
     DrawCircleArcBetweenSlopes(tx[O], ty[O], radiusR, -1 / SlopeH, slopeOA, FirstToFirst);
@@ -175,11 +175,9 @@ void Step10() {
     const double slopeTurnedB = plan.Slope(One, ATurned);
     tx[AngleVertex] = tx[ATurned] + 200 * ScaleX;
     ty[AngleVertex] = ty[ATurned] - 20 * ScaleY;
-    const Crossings ends = IntersectLineCircle({tx[AngleVertex], ty[AngleVertex]}, 60 * ScaleY,
-                                               {tx[AngleVertex], ty[AngleVertex]}, slopeTurnedA);
+    const Crossings ends = PointsAlong({tx[AngleVertex], ty[AngleVertex]}, slopeTurnedA, 60 * ScaleY);
     plan.Set(AngleSideA, ends.a);
-    const Crossings ends2 = IntersectLineCircle({tx[AngleVertex], ty[AngleVertex]}, 60 * ScaleY,
-                                                {tx[AngleVertex], ty[AngleVertex]}, slopeTurnedB);
+    const Crossings ends2 = PointsAlong({tx[AngleVertex], ty[AngleVertex]}, slopeTurnedB, 60 * ScaleY);
     plan.Set(AngleSideB, ends2.b);
     Select(ThickPen(DarkBlue));
     plan.Line(AngleSideA, AngleVertex);

@@ -171,9 +171,9 @@ void Step1() {
     const double slopeAlpha1 = -std::tan(Radians(45));
     const double slopeBeta1 = std::tan(Radians(30));
     const double lengthD = 110 * ScaleY;
-    const Crossings ends = IntersectLineCircle({tx[A], tz[A]}, lengthD, {tx[A], tz[A]}, slopeAlpha1);
+    const Crossings ends = PointsAlong({tx[A], tz[A]}, slopeAlpha1, lengthD);
     front.Set(FrontalEnd, ends.a);
-    const Crossings ends2 = IntersectLineCircle({tx[A], ty[A]}, lengthD, {tx[A], ty[A]}, slopeBeta1);
+    const Crossings ends2 = PointsAlong({tx[A], ty[A]}, slopeBeta1, lengthD);
     plan.Set(HorizontalEnd, ends2.a);
     Select(ThickPen(Red));
     front.Line(A, FrontalEnd);

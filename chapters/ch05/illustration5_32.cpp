@@ -45,7 +45,7 @@ void WhiteDot(double x, double y) { Dots(ThinPen(DarkBlue), ColorBrush(White), {
 // Point i at distance r from point centre (tx, tz) along slope k, larger or
 // smaller x.
 void AlongAt(int i, int centre, double r, double k, bool larger) {
-    const Crossings ends = IntersectLineCircle({tx[centre], tz[centre]}, r, {tx[centre], tz[centre]}, k);
+    const Crossings ends = PointsAlong({tx[centre], tz[centre]}, k, r);
     tx[i] = larger ? ends.b.x : ends.a.x;
     tz[i] = larger ? ends.b.y : ends.a.y;
 }

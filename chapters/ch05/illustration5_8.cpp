@@ -103,11 +103,11 @@ void StoreTriple(int j, double kx, double ky, double px, double py, double fz) {
 void ComputeCycle(int cycle) {
     const Cycle& cy = Cycles[cycle];
     if (cycle < 2) {
-        const Crossings ends = IntersectLineCircle({CircleX, CircleY}, CircleRadius, {CircleX, CircleY}, -1 / SlopeH0);
+        const Crossings ends = PointsAlong({CircleX, CircleY}, -1 / SlopeH0, CircleRadius);
         tx[KCoincided] = cycle == 0 ? ends.b.x : ends.a.x;
         ty[KCoincided] = cycle == 0 ? ends.b.y : ends.a.y;
     } else if (cycle == 2) {
-        const Crossings ends2 = IntersectLineCircle({CircleX, CircleY}, CircleRadius, {CircleX, CircleY}, SlopeH0);
+        const Crossings ends2 = PointsAlong({CircleX, CircleY}, SlopeH0, CircleRadius);
         plan.Set(KCoincided, ends2.a);
         plan.Set(MateCoincided, ends2.b);
     } else {

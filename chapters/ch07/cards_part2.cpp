@@ -31,7 +31,7 @@ void Card7_11() {
         const double k = std::tan(Radians(i));
         const Crossings qCrossings = IntersectLineCircle({cx, py}, r, {px, py}, k);
         const double qx = qCrossings.b.x, qy = qCrossings.b.y;
-        const Crossings branchCrossings = IntersectLineCircle({qx, qy}, d, {qx, qy}, k);
+        const Crossings branchCrossings = PointsAlong({qx, qy}, k, d);
         branchA[i] = at(branchCrossings.a.x, branchCrossings.a.y);
         mirrorA[i] = at(branchCrossings.a.x, 2 * py - branchCrossings.a.y);
         branchB[i] = at(branchCrossings.b.x, branchCrossings.b.y);
@@ -58,7 +58,7 @@ void Card7_12() {
     at(loop, loopMirror, ox, oy);
     auto marks = [&](double qy) {
         const double r = oy - qy;
-        return IntersectLineCircle({ox, qy}, r, {ox, qy}, r / d);
+        return PointsAlong({ox, qy}, r / d, r);
     };
     for (int n = 1; n <= 16; ++n) {
         const Crossings mark = marks(oy - n * h);

@@ -28,7 +28,7 @@ InvolutePlace InvolutePoint(Pt o, double r, double theta) {
     const double x = ox + r * std::cos(theta), y = oy - r * std::sin(theta);
     const double s = theta * r;
     const double k = -(x - ox) / (y - oy);
-    const Crossings along = IntersectLineCircle({x, y}, s, {x, y}, k);
+    const Crossings along = PointsAlong({x, y}, k, s);
     return {theta < Pi ? along.b : along.a, {x, y}};
 }
 

@@ -28,7 +28,7 @@ double CrossY(int n) { return OY - n * H; }
 // (beyond Q, the asymptotic branch) and B of larger x (the loop).
 Crossings LineMarks(double qy) {
     const double r = OY - qy;
-    return IntersectLineCircle({OX, qy}, r, {OX, qy}, r / D);
+    return PointsAlong({OX, qy}, r / D, r);
 }
 
 void StrophoidAxes(Pen pen) {

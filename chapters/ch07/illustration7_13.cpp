@@ -107,7 +107,7 @@ void Step1() {
     const Crossings mCrossings = IntersectLineCircle({OX + R, OY}, R, {XP, ty_}, m);
     const double mx = mCrossings.b.x, my = mCrossings.b.y;
     const double len = std::hypot(XP - mx, ty_ - my);
-    const Crossings pCrossings = IntersectLineCircle({OX, OY}, len, {OX, OY}, m);
+    const Crossings pCrossings = PointsAlong({OX, OY}, m, len);
     const double px = pCrossings.b.x, py = pCrossings.b.y;
     for (std::vector<POINT>* points : {&CissoidUpperBranch, &CissoidLowerBranch, &CissoidMirroredCircle})
         points->resize(n + 1);

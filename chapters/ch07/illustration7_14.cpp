@@ -50,7 +50,7 @@ void Numeral(Pt at, double dx, double dy, int n) {
 // The point of the line through v of slope k at distance 13 on the side of
 // the smaller (side 0) or larger x.
 Pt At13(Pt v, double k, int side) {
-    const Crossings alongK = IntersectLineCircle(v, 13, v, k);
+    const Crossings alongK = PointsAlong(v, k, 13);
     return side == 0 ? Pt{alongK.a.x, alongK.a.y} : Pt{alongK.b.x, alongK.b.y};
 }
 // The corners of the right-angle sign at v between the directions (ku, su)
@@ -531,7 +531,7 @@ void Step8() {
 
 void Step9() {
     Tangent = Slope(K, K2);
-    const Crossings normalEnds = IntersectLineCircle(M, 100, M, -1 / Tangent);
+    const Crossings normalEnds = PointsAlong(M, -1 / Tangent, 100);
     N1 = {normalEnds.a.x, normalEnds.a.y};
     N2 = {normalEnds.b.x, normalEnds.b.y};
     Select(ThickPen(Magenta));

@@ -611,7 +611,7 @@ void FocalRadii() {
 void Tangent() {
     const Pt m = Pts[18];
     const double l = std::hypot(m.x - F2.x, m.y - F2.y);
-    const Crossings tCrossings = IntersectLineCircle(m, l, m, Slope(F1, m));
+    const Crossings tCrossings = PointsAlong(m, Slope(F1, m), l);
     const Pt t = {tCrossings.a.x, tCrossings.a.y};
     Tan1 = {(F2.x + t.x) / 2, (F2.y + t.y) / 2};
     Tan2 = {2 * m.x - Tan1.x, 2 * m.y - Tan1.y};
@@ -623,15 +623,15 @@ void Tangent() {
 void Normal() {
     const Pt m = Pts[18];
     const double s = Slope(Tan1, Tan2);
-    const Crossings normalEnds = IntersectLineCircle(m, 90, m, -1 / s);
+    const Crossings normalEnds = PointsAlong(m, -1 / s, 90);
     Select(ThickPen(Teal));
     Line(Dev(normalEnds.a.x, normalEnds.a.y), Dev(normalEnds.b.x, normalEnds.b.y));
     Dots(ThinPen(Red), ColorBrush(White), {Dev(m)});
-    const Crossings w1Crossings = IntersectLineCircle(m, 13, m, -1 / s);
+    const Crossings w1Crossings = PointsAlong(m, -1 / s, 13);
     const Pt w1 = {w1Crossings.a.x, w1Crossings.a.y};
-    const Crossings w2Crossings = IntersectLineCircle(m, 13, m, s);
+    const Crossings w2Crossings = PointsAlong(m, s, 13);
     const Pt w2 = {w2Crossings.b.x, w2Crossings.b.y};
-    const Crossings w3Crossings = IntersectLineCircle(w1, 13, w1, s);
+    const Crossings w3Crossings = PointsAlong(w1, s, 13);
     const Pt w3 = {w3Crossings.b.x, w3Crossings.b.y};
     Select(ThinPen(Black));
     Path({Dev(w1), Dev(w3), Dev(w2)});

@@ -308,7 +308,7 @@ void Step12() {
 }
 
 void Step13() {
-    const Crossings nCrossings = IntersectLineCircle(M, L, M, Slope(A, M));
+    const Crossings nCrossings = PointsAlong(M, Slope(A, M), L);
     N = {nCrossings.a.x, nCrossings.a.y};
     Select(ThinPen(DarkBlue));
     Dot(Dev(B));

@@ -394,7 +394,7 @@ void Step3() {
 }
 
 void Step4() {
-    const Crossings cCrossings = IntersectLineCircle(O, R, O, (O.y - PointP.y) / (O.x - PointP.x));
+    const Crossings cCrossings = PointsAlong(O, (O.y - PointP.y) / (O.x - PointP.x), R);
     C = {cCrossings.b.x, cCrossings.b.y};
     Select(ThinPen(Red));
     Line(Dev(PointP), Dev(C));
@@ -545,9 +545,9 @@ void Step19() {
     D = q;
     MeetCircles(F, A5, O, R, &p, &q);
     E = p;
-    const Crossings g1Crossings = IntersectLineCircle(F, A5, F, (E.y - F.y) / (E.x - 60 - F.x));
+    const Crossings g1Crossings = PointsAlong(F, (E.y - F.y) / (E.x - 60 - F.x), A5);
     G1 = {g1Crossings.b.x, g1Crossings.b.y};
-    const Crossings g2Crossings = IntersectLineCircle(F, A5, F, (E.y - F.y) / (E.x + 60 - F.x));
+    const Crossings g2Crossings = PointsAlong(F, (E.y - F.y) / (E.x + 60 - F.x), A5);
     G2 = {g2Crossings.b.x, g2Crossings.b.y};
     G1m = {2 * O.x - G1.x, G1.y};
     G2m = {2 * O.x - G2.x, G2.y};
@@ -688,9 +688,9 @@ void Step31() {
 
 void Step32() {
     const double k = (V[2].y - V[1].y) / (V[2].x - V[1].x);
-    const Crossings w1Crossings = IntersectLineCircle(V[1], 85, V[1], k);
+    const Crossings w1Crossings = PointsAlong(V[1], k, 85);
     const Pt w1 = {w1Crossings.a.x, w1Crossings.a.y};
-    const Crossings w2Crossings = IntersectLineCircle(V[1], 85, V[1], -k);
+    const Crossings w2Crossings = PointsAlong(V[1], -k, 85);
     const Pt w2 = {w2Crossings.b.x, w2Crossings.b.y};
     Select(ThickPen(Red));
     for (int i : {3, 4, 5, 8, 7, 6}) Line(Dev(V[1]), Dev(V[i]));

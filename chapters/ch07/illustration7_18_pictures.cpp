@@ -146,10 +146,10 @@ void CircleInGeneralPosition(double L, double M) {
     const Pt h2 = {2 * ox - h1.x, 2 * hy - h1.y};
     const double kf = (f2.y - f1.y) / (f2.x - f1.x), kh = (h2.y - h1.y) / (h2.x - h1.x);
     const double bh = MinorSemiAxis(o1, r, f1.x, kh);
-    const Crossings gCrossings = IntersectLineCircle(o1, bh, o1, -1 / kh);
+    const Crossings gCrossings = PointsAlong(o1, -1 / kh, bh);
     const Pt g1 = {gCrossings.a.x, gCrossings.a.y}, g2 = {gCrossings.b.x, gCrossings.b.y};
     const double bf = MinorSemiAxis(o2, r, h1.x, kf);
-    const Crossings kCrossings = IntersectLineCircle(o2, bf, o2, -1 / kf);
+    const Crossings kCrossings = PointsAlong(o2, -1 / kf, bf);
     const Pt k1 = {kCrossings.a.x, kCrossings.a.y}, k2 = {kCrossings.b.x, kCrossings.b.y};
     const Pt a2 = {g2.x, fy - 6.5 * Sy()};
     // The views are drawn shifted: the frontal one 15 up, the horizontal 3 down.

@@ -70,7 +70,7 @@ void CentreLabel(bool right) {
 // The two points on C'P at the distance w from M, carried to D'C' along
 // PD' and on to A'B' along A'D'.
 void CarryFamily(int f, double w) {
-    const Crossings cpCrossings = IntersectLineCircle(M, w, M, KP);
+    const Crossings cpCrossings = PointsAlong(M, KP, w);
     OnCP[f][0] = {cpCrossings.a.x, cpCrossings.a.y};
     OnCP[f][1] = {cpCrossings.b.x, cpCrossings.b.y};
     for (int j = 0; j < 2; ++j) {
@@ -111,7 +111,7 @@ void FourArcEllipse() {
     for (int i = 1; i < N; ++i) {
         const double h = i * S / N;
         const double w = ClampedRoot(S * S - h * h);
-        const Crossings levelCrossings = IntersectLineCircle(M, w, M, KP);
+        const Crossings levelCrossings = PointsAlong(M, KP, w);
         const Pt qa = Meet({levelCrossings.a.x, levelCrossings.a.y}, KPD, C2, KAB);
         const Pt qb = Meet({levelCrossings.b.x, levelCrossings.b.y}, KPD, C2, KAB);
         const Pt u = {O2.x + i * half.x, O2.y + i * half.y};
@@ -369,7 +369,7 @@ void Step10() {
 void Step11() {
     const Pt aim = {D2.x + 100 * ScaleX, D2.y + 250 * ScaleY};
     KP = Slope(C2, aim);
-    const Crossings pCrossings = IntersectLineCircle(C2, 2 * S, C2, KP);
+    const Crossings pCrossings = PointsAlong(C2, KP, 2 * S);
     P = {pCrossings.a.x, pCrossings.a.y};
     M = Midpoint(C2, P);
     Select(ThickPen(Teal));

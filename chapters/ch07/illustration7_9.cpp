@@ -31,7 +31,7 @@ Pt PC, PD, E, P1b;
 
 // Point 1 on the line from C1 through O1, beyond O1, and its mirror images.
 void Junctions() {
-    const Crossings p1Crossings = IntersectLineCircle(O1, SmallR, O1, K1);
+    const Crossings p1Crossings = PointsAlong(O1, K1, SmallR);
     P1 = {p1Crossings.a.x, p1Crossings.a.y};
     P2 = {2 * O.x - P1.x, P1.y};
     P4 = {P1.x, 2 * Axis - P1.y};

@@ -75,14 +75,14 @@ void Step2() {
 void Step3() {
     DeltaY = std::fabs(APlan.y - OPlan.y);
     const double k = Slope(AFront, OFront), kn = -1 / k;
-    const Crossings tCrossings = IntersectLineCircle(AFront, DeltaY, AFront, kn);
+    const Crossings tCrossings = PointsAlong(AFront, kn, DeltaY);
     T = {tCrossings.b.x, tCrossings.b.y};
     R = std::hypot(T.x - OFront.x, T.y - OFront.y);
-    const Crossings c1Crossings = IntersectLineCircle(AFront, 13 * ScaleY, AFront, kn);
+    const Crossings c1Crossings = PointsAlong(AFront, kn, 13 * ScaleY);
     C1 = {c1Crossings.b.x, c1Crossings.b.y};
-    const Crossings c2Crossings = IntersectLineCircle(AFront, 13 * ScaleY, AFront, k);
+    const Crossings c2Crossings = PointsAlong(AFront, k, 13 * ScaleY);
     C2 = {c2Crossings.a.x - ScaleX, c2Crossings.a.y};
-    const Crossings c3Crossings = IntersectLineCircle(C1, 13 * ScaleY, C1, k);
+    const Crossings c3Crossings = PointsAlong(C1, k, 13 * ScaleY);
     C3 = {c3Crossings.a.x - ScaleX, c3Crossings.a.y + ScaleY};
     D = {(AFront.x + C3.x) / 2 + ScaleX, (AFront.y + C3.y) / 2 + ScaleY};
     M = {(AFront.x + T.x) / 2, (AFront.y + T.y) / 2};

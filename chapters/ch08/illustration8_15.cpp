@@ -144,7 +144,7 @@ void Step4() {
 }
 
 void Step5() {
-    const Crossings b2Crossings = IntersectLineCircle(O2, R, O2, Slope(O2, A2));
+    const Crossings b2Crossings = PointsAlong(O2, Slope(O2, A2), R);
     B2 = {b2Crossings.a.x, b2Crossings.a.y};
     Select(ThickPen(Teal));
     Line(O2, A2);

@@ -265,9 +265,9 @@ void Q4Cylinder() {
     // The contour generators join the ends of the diameters perpendicular to
     // the axis's horizontal projection.
     const double kp = -(uh.x - lh.x) / (uh.y - lh.y);
-    const Crossings lowerCrossings = IntersectLineCircle(lh, r, lh, kp);
+    const Crossings lowerCrossings = PointsAlong(lh, kp, r);
     const Pt la = {lowerCrossings.a.x, lowerCrossings.a.y}, lb = {lowerCrossings.b.x, lowerCrossings.b.y};
-    const Crossings upperCrossings = IntersectLineCircle(uh, r, uh, kp);
+    const Crossings upperCrossings = PointsAlong(uh, kp, r);
     const Pt ua = {upperCrossings.a.x, upperCrossings.a.y}, ub = {upperCrossings.b.x, upperCrossings.b.y};
     PenCircle(Outline, uh.x, uh.y, r);
     ArcFrom(Outline, {lh.x, lh.y}, r, {la.x - lh.x, la.y - lh.y}, {lb.x - lh.x, lb.y - lh.y});

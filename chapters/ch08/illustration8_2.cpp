@@ -289,7 +289,7 @@ void FillMeridian() {
 
 // The point at distance r from O on the ray of slope SlopeA towards A.
 Pt PointOnRay(double r) {
-    const Crossings rayCrossings = IntersectLineCircle({Ox, Oy}, r, {Ox, Oy}, SlopeA);
+    const Crossings rayCrossings = PointsAlong({Ox, Oy}, SlopeA, r);
     return rayCrossings.b;
 }
 

@@ -19,7 +19,7 @@ double HeightAt(double x) { return Sfy + EllB * ClampedRoot(EllA * EllA - (x - A
 
 // The horizontal view of the generator point over the chord point P.
 Pt GeneratorPoint(double px, double py) {
-    const Crossings generatorCrossings = IntersectLineCircle({Mx, My}, Rho, {Mx, My}, Slope(Mx, My, px, py));
+    const Crossings generatorCrossings = PointsAlong({Mx, My}, Slope(Mx, My, px, py), Rho);
     return generatorCrossings.a;
 }
 

@@ -59,7 +59,7 @@ Pt OnEllipse2(double deg) {
     return {C2.x + A2 * std::cos(t), C2.y - B2 * std::sin(t)};
 }
 Pt GeneratorEnd(Pt p) {
-    const Crossings generatorCrossings = IntersectLineCircle(p, Gen, p, Ks);
+    const Crossings generatorCrossings = PointsAlong(p, Ks, Gen);
     return {generatorCrossings.b.x, generatorCrossings.b.y};
 }
 
@@ -67,7 +67,7 @@ Pt GeneratorEnd(Pt p) {
 // at fraction f from the tail meets the circle of radius 3 about it.
 void ArrowHeadPoints(Pt tail, Pt tip, double f, double k, Pt* h1, Pt* h2) {
     const Pt m = {(1 - f) * tail.x + f * tip.x, (1 - f) * tail.y + f * tip.y};
-    const Crossings headCrossings = IntersectLineCircle(m, 3 * ScaleY, m, -1 / k);
+    const Crossings headCrossings = PointsAlong(m, -1 / k, 3 * ScaleY);
     *h1 = {headCrossings.a.x, headCrossings.a.y};
     *h2 = {headCrossings.b.x, headCrossings.b.y};
 }
@@ -188,7 +188,7 @@ void Step4() {
     A2 = 0.7 * A1;
     B2 = 0.7 * B1;
     Kx = Slope(O.x, O.y, XEnd.x, XEnd.y);
-    const Crossings c2Crossings = IntersectLineCircle(C1, 1.7 * Unit, C1, Kx);
+    const Crossings c2Crossings = PointsAlong(C1, Kx, 1.7 * Unit);
     C2 = {c2Crossings.b.x, c2Crossings.b.y};
     const double kd = Kx + 0.12;
     const Crossings n1Crossings = IntersectLineEllipse(C1.x, C1.y, A1, B1, C1.x, C1.y, kd);
@@ -199,7 +199,7 @@ void Step4() {
     T1 = Dev(110, 50);
     Ks = Slope(N1.x, N1.y, T1.x, T1.y);
     Gen = std::hypot(T1.x - N1.x, T1.y - N1.y);
-    const Crossings t2Crossings = IntersectLineCircle(N2, Gen, N2, Ks);
+    const Crossings t2Crossings = PointsAlong(N2, Ks, Gen);
     T2 = {t2Crossings.b.x, t2Crossings.b.y};
     Tail = Dev(70, 40);
     Tip = {Sx(63), Tail.y + Ks * (Sx(63) - Tail.x)};

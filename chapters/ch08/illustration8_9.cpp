@@ -259,7 +259,7 @@ void Step6() {
     DrawnCount = 0;
     Extra = 0;
     Z2 = {O.x, O.y - Sy(150)};
-    const Crossings x2Crossings = IntersectLineCircle(Z2, R, Z2, Kxs);
+    const Crossings x2Crossings = PointsAlong(Z2, Kxs, R);
     X2 = {x2Crossings.a.x, x2Crossings.a.y};
     WhiteRectPx(0, Sy(180), Sx(450), ScreenHeight);
     WhiteRectPx(Sx(445), Sy(285), ScreenWidth, ScreenHeight);

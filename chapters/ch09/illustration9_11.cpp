@@ -176,11 +176,11 @@ double FocalNormal(double f1, double f2, double y0, Pt at, int p, const Drawing&
     const double px = at.x, py = at.y;
     const double k1 = Slope(f1, y0, px, py);
     const double k2 = Slope(f2, y0, px, py);
-    const Crossings marksOnRadius1 = IntersectLineCircle({px, py}, 20 * ScaleY, {px, py}, k1);
+    const Crossings marksOnRadius1 = PointsAlong({px, py}, k1, 20 * ScaleY);
     const Pt mark1 = marksOnRadius1.a;
     // Foci that meet (the ellipse a circle) give one radius, which is the
     // normal: both points on it on the same side.
-    const Crossings marksOnRadius2 = IntersectLineCircle({px, py}, 20 * ScaleY, {px, py}, k2);
+    const Crossings marksOnRadius2 = PointsAlong({px, py}, k2, 20 * ScaleY);
     const Pt mark2 = f1 != f2 ? marksOnRadius2.b : marksOnRadius2.a;
     const Pt middle = {(mark1.x + mark2.x) / 2, (mark1.y + mark2.y) / 2};
     view.Set(p, mark1);
@@ -287,15 +287,14 @@ void Step2() {
         const Pt extentOnAxis = IntersectLines({startX, startY}, k, {tx[end], ty[end]}, -1 / k);
         tx[onAxis] = extentOnAxis.x;
         ty[onAxis] = extentOnAxis.y;
-        const Crossings axisEndCrossings = IntersectLineCircle({tx[onAxis], ty[onAxis]}, SemiAxisC + 30 * ScaleY,
-                                                               {tx[onAxis], ty[onAxis]}, -1 / k);
+        const Crossings axisEndCrossings = PointsAlong({tx[onAxis], ty[onAxis]}, -1 / k, SemiAxisC + 30 * ScaleY);
         tx[axisEnd] = axisEndCrossings.b.x;
         ty[axisEnd] = axisEndCrossings.b.y;
     }
     tx[O] = (tx[MajorAxisStart] + tx[MajorAxisEnd]) / 2;
     ty[O] = (ty[MajorAxisStart] + ty[MajorAxisEnd]) / 2;
     const double semiMajor = std::hypot(tx[MajorAxisStart] - tx[O], ty[MajorAxisStart] - ty[O]);
-    const Crossings minorAxisStartAndEnd = IntersectLineCircle({tx[O], ty[O]}, SemiAxisC, {tx[O], ty[O]}, -1 / k);
+    const Crossings minorAxisStartAndEnd = PointsAlong({tx[O], ty[O]}, -1 / k, SemiAxisC);
     tx[MinorAxisStart] = minorAxisStartAndEnd.a.x;
     ty[MinorAxisStart] = minorAxisStartAndEnd.a.y;
     tx[MinorAxisEnd] = minorAxisStartAndEnd.b.x;
@@ -442,8 +441,7 @@ void Step10() {
     tx[ParallelFocus2] = 2 * CentreX - tx[ParallelFocus1];
     const double normal = FocalNormal(tx[ParallelFocus1], tx[ParallelFocus2], PlanCentreY, {XA(), ty[A]},
                                       ParallelRadius1Mark, plan);
-    const Crossings tangentNStartAndEnd = IntersectLineCircle({XA(), ty[A]}, 120 * ScaleY, {XA(), ty[A]},
-                                                              Quotient(-1, normal));
+    const Crossings tangentNStartAndEnd = PointsAlong({XA(), ty[A]}, Quotient(-1, normal), 120 * ScaleY);
     tx[TangentNStart] = tangentNStartAndEnd.a.x;
     ty[TangentNStart] = tangentNStartAndEnd.a.y;
     tx[TangentNEnd] = tangentNStartAndEnd.b.x;
@@ -465,8 +463,7 @@ void Step11() {
     tx[MeridianFocus2] = 2 * CentreX - tx[MeridianFocus1];
     MeridianNormal = FocalNormal(tx[MeridianFocus1], tx[MeridianFocus2], FrontCentreY, {XA(), ZA()},
                                  MeridianRadius1Mark, front);
-    const Crossings meridianTangentStartAndEnd = IntersectLineCircle({XA(), ZA()}, 110 * ScaleY, {XA(), ZA()},
-                                                                     Quotient(-1, MeridianNormal));
+    const Crossings meridianTangentStartAndEnd = PointsAlong({XA(), ZA()}, Quotient(-1, MeridianNormal), 110 * ScaleY);
     tx[MeridianTangentStart] = meridianTangentStartAndEnd.a.x;
     tz[MeridianTangentStart] = meridianTangentStartAndEnd.a.y;
     tx[MeridianTangentEnd] = meridianTangentStartAndEnd.b.x;

@@ -280,8 +280,8 @@ void Step0() {
 }
 
 void Step1() {
-    const Crossings baseCentreOnX1Crossings = IntersectLineCircle({ConeAxisX, BasePlanY}, BaseRadius + 20 * ScaleY,
-                                                                  {ConeAxisX, BasePlanY}, PlanTraceSlope);
+    const Crossings baseCentreOnX1Crossings = PointsAlong({ConeAxisX, BasePlanY}, PlanTraceSlope,
+                                                          BaseRadius + 20 * ScaleY);
     tx[BaseCentreOnX1] = baseCentreOnX1Crossings.b.x;
     ty[BaseCentreOnX1] = baseCentreOnX1Crossings.b.y;
     const Pt x1OnPlanTrace = IntersectLines({tx[BaseCentreOnX1], ty[BaseCentreOnX1]}, -1 / PlanTraceSlope,
@@ -290,9 +290,8 @@ void Step1() {
     ty[X1OnPlanTrace] = x1OnPlanTrace.y;
     tx[X1Start] = tx[X1OnPlanTrace] - 80 * ScaleX;
     ty[X1Start] = ty[X1OnPlanTrace] - (tx[X1Start] - tx[X1OnPlanTrace]) / PlanTraceSlope;
-    const Crossings x1EndCrossings = IntersectLineCircle({tx[BaseCentreOnX1], ty[BaseCentreOnX1]},
-                                                         BaseRadius + 70 * ScaleY,
-                                                         {tx[BaseCentreOnX1], ty[BaseCentreOnX1]}, -1 / PlanTraceSlope);
+    const Crossings x1EndCrossings = PointsAlong({tx[BaseCentreOnX1], ty[BaseCentreOnX1]}, -1 / PlanTraceSlope,
+                                                 BaseRadius + 70 * ScaleY);
     tx[X1End] = x1EndCrossings.b.x;
     ty[X1End] = x1EndCrossings.b.y;
     const Pt along = SlopeVector(-1 / PlanTraceSlope, 13 * ScaleY);
@@ -330,8 +329,8 @@ void Step3() {
                                          -1 / PlanTraceSlope);
     tx[Point1Foot] = point1Foot.x;
     ty[Point1Foot] = point1Foot.y;
-    const Crossings point1NewCrossings = IntersectLineCircle({tx[Point1Foot], ty[Point1Foot]}, OriginY - tz[Point1],
-                                                             {tx[Point1Foot], ty[Point1Foot]}, PlanTraceSlope);
+    const Crossings point1NewCrossings = PointsAlong({tx[Point1Foot], ty[Point1Foot]}, PlanTraceSlope,
+                                                     OriginY - tz[Point1]);
     tx[Point1New] = point1NewCrossings.b.x;
     ty[Point1New] = point1NewCrossings.b.y;
     Line(ThinPen(DarkGreen), tx[Point1], tz[Point1], tx[Point1], OriginY);
@@ -380,8 +379,7 @@ void Step6() {
 }
 
 void Step7() {
-    const Crossings baseDiameterStartAndEnd = IntersectLineCircle({ConeAxisX, BasePlanY}, BaseRadius,
-                                                                  {ConeAxisX, BasePlanY}, -1 / PlanTraceSlope);
+    const Crossings baseDiameterStartAndEnd = PointsAlong({ConeAxisX, BasePlanY}, -1 / PlanTraceSlope, BaseRadius);
     tx[BaseDiameterStart] = baseDiameterStartAndEnd.a.x;
     ty[BaseDiameterStart] = baseDiameterStartAndEnd.a.y;
     tx[BaseDiameterEnd] = baseDiameterStartAndEnd.b.x;
@@ -392,9 +390,8 @@ void Step7() {
         tx[BaseStartNew + k] = diameterEndNew.x;
         ty[BaseStartNew + k] = diameterEndNew.y;
     }
-    const Crossings apexNewCrossings = IntersectLineCircle({tx[BaseCentreOnX1], ty[BaseCentreOnX1]},
-                                                           OriginY - ApexFrontY,
-                                                           {tx[BaseCentreOnX1], ty[BaseCentreOnX1]}, PlanTraceSlope);
+    const Crossings apexNewCrossings = PointsAlong({tx[BaseCentreOnX1], ty[BaseCentreOnX1]}, PlanTraceSlope,
+                                                   OriginY - ApexFrontY);
     tx[ApexNew] = apexNewCrossings.b.x;
     ty[ApexNew] = apexNewCrossings.b.y;
     NewGenerator12Slope = Slope(tx[BaseStartNew], ty[BaseStartNew], tx[ApexNew], ty[ApexNew]);
@@ -406,14 +403,14 @@ void Step7() {
         tx[i] = sectionEndNew.x;
         ty[i] = sectionEndNew.y;
     }
-    const Crossings turnedLine1StartAndEnd = IntersectLineCircle({ConeAxisX, BasePlanY}, BaseRadius + 10 * ScaleY,
-                                                                 {ConeAxisX, BasePlanY}, -1 / PlanTraceSlope);
+    const Crossings turnedLine1StartAndEnd = PointsAlong({ConeAxisX, BasePlanY}, -1 / PlanTraceSlope,
+                                                         BaseRadius + 10 * ScaleY);
     tx[TurnedLine1Start] = turnedLine1StartAndEnd.a.x;
     ty[TurnedLine1Start] = turnedLine1StartAndEnd.a.y;
     tx[TurnedLine1End] = turnedLine1StartAndEnd.b.x;
     ty[TurnedLine1End] = turnedLine1StartAndEnd.b.y;
-    const Crossings turnedLine2StartAndEnd = IntersectLineCircle({ConeAxisX, BasePlanY}, BaseRadius + 10 * ScaleY,
-                                                                 {ConeAxisX, BasePlanY}, PlanTraceSlope);
+    const Crossings turnedLine2StartAndEnd = PointsAlong({ConeAxisX, BasePlanY}, PlanTraceSlope,
+                                                         BaseRadius + 10 * ScaleY);
     tx[TurnedLine2Start] = turnedLine2StartAndEnd.a.x;
     ty[TurnedLine2Start] = turnedLine2StartAndEnd.a.y;
     tx[TurnedLine2End] = turnedLine2StartAndEnd.b.x;

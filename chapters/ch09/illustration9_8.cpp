@@ -301,18 +301,16 @@ void Step1() {
     const Crossings diameterAlongTrace = IntersectLineEllipse(ConoidDirectrix.x, ConoidDirectrix.y, ConoidDirectrix.a,
                                                               ConoidDirectrix.b, ConoidDirectrix.x, ConoidDirectrix.y,
                                                               PlanTraceSlope);
-    const Crossings x1PointCrossings = IntersectLineCircle(diameterAlongTrace.b, 15 * ScaleY, diameterAlongTrace.b,
-                                                           PlanTraceSlope);
+    const Crossings x1PointCrossings = PointsAlong(diameterAlongTrace.b, PlanTraceSlope, 15 * ScaleY);
     tx[X1Point] = x1PointCrossings.b.x;
     ty[X1Point] = x1PointCrossings.b.y;
     OnAxis1(TracesMeetOnX1, TracesMeetX, AxisY);
-    const Crossings x1EndCrossings = IntersectLineCircle({tx[TracesMeetOnX1], ty[TracesMeetOnX1]}, 300 * ScaleY,
-                                                         {tx[TracesMeetOnX1], ty[TracesMeetOnX1]}, -1 / PlanTraceSlope);
+    const Crossings x1EndCrossings = PointsAlong({tx[TracesMeetOnX1], ty[TracesMeetOnX1]}, -1 / PlanTraceSlope,
+                                                 300 * ScaleY);
     tx[X1End] = x1EndCrossings.b.x;
     ty[X1End] = x1EndCrossings.b.y;
-    const Crossings x1StartCrossings = IntersectLineCircle({tx[TracesMeetOnX1], ty[TracesMeetOnX1]}, 80 * ScaleY,
-                                                           {tx[TracesMeetOnX1], ty[TracesMeetOnX1]},
-                                                           -1 / PlanTraceSlope);
+    const Crossings x1StartCrossings = PointsAlong({tx[TracesMeetOnX1], ty[TracesMeetOnX1]}, -1 / PlanTraceSlope,
+                                                   80 * ScaleY);
     tx[X1Start] = x1StartCrossings.a.x;
     ty[X1Start] = x1StartCrossings.a.y;
     Line(ThickPen(White), TracesMeetX, AxisY, PlanTraceEndX, PlanTraceEndY);
@@ -336,8 +334,8 @@ void Step2() {
                                    -1 / PlanTraceSlope);
     const double footX = foot.x;
     const double footY = foot.y;
-    const Crossings contourLeftOnDirectrixCrossings = IntersectLineCircle({footX, footY}, AxisY - DirectrixFrontY,
-                                                                          {footX, footY}, PlanTraceSlope);
+    const Crossings contourLeftOnDirectrixCrossings = PointsAlong({footX, footY}, PlanTraceSlope,
+                                                                  AxisY - DirectrixFrontY);
     tx[ContourLeftOnDirectrix] = contourLeftOnDirectrixCrossings.b.x;
     ty[ContourLeftOnDirectrix] = contourLeftOnDirectrixCrossings.b.y;
     OnDirectrix(ContourRightOnDirectrix, tx[ContourRight], ConoidDirectrix.y);
@@ -524,8 +522,7 @@ void Step19() {
     const Pt foot = IntersectLines({Point1X, AxisY}, PlanTraceSlope, {tx[X1Point], ty[X1Point]}, -1 / PlanTraceSlope);
     const double footX = foot.x;
     const double footY = foot.y;
-    const Crossings newPoint1Crossings = IntersectLineCircle({footX, footY}, AxisY - Point1Y, {footX, footY},
-                                                             PlanTraceSlope);
+    const Crossings newPoint1Crossings = PointsAlong({footX, footY}, PlanTraceSlope, AxisY - Point1Y);
     NewPoint1X = newPoint1Crossings.b.x;
     NewPoint1Y = newPoint1Crossings.b.y;
     Select(ThinPen(DarkGreen));
@@ -545,8 +542,7 @@ void Step20() {
     plan.Meet(NewTraceReach, TracesMeetOnX1, NewTraceSlope, X1End, PlanTraceSlope);
     const double reach = std::fabs(tx[NewTraceReach] - tx[TracesMeetOnX1]) +
                          std::fabs(ty[NewTraceReach] - ty[TracesMeetOnX1]) + 20 * ScaleY * NewTraceSlope;
-    const Crossings newTraceEndCrossings = IntersectLineCircle({tx[TracesMeetOnX1], ty[TracesMeetOnX1]}, reach,
-                                                               {tx[TracesMeetOnX1], ty[TracesMeetOnX1]}, NewTraceSlope);
+    const Crossings newTraceEndCrossings = PointsAlong({tx[TracesMeetOnX1], ty[TracesMeetOnX1]}, NewTraceSlope, reach);
     NewTraceEndX = newTraceEndCrossings.b.x;
     NewTraceEndY = newTraceEndCrossings.b.y;
     Line(ThickPen(DarkBlue), tx[TracesMeetOnX1], ty[TracesMeetOnX1], NewTraceEndX, NewTraceEndY);

@@ -324,12 +324,10 @@ void Step0() {
 void Step1() { Text9_9Page2(); }
 
 void Step2() {
-    const Crossings x1StartCrossings = IntersectLineCircle({X1ThroughX, X1ThroughY}, 70 * ScaleY,
-                                                           {X1ThroughX, X1ThroughY}, -1 / HPlanSlope);
+    const Crossings x1StartCrossings = PointsAlong({X1ThroughX, X1ThroughY}, -1 / HPlanSlope, 70 * ScaleY);
     X1StartX = x1StartCrossings.a.x;
     X1StartY = x1StartCrossings.a.y;
-    const Crossings x1EndCrossings = IntersectLineCircle({X1ThroughX, X1ThroughY}, 150 * ScaleY,
-                                                         {X1ThroughX, X1ThroughY}, -1 / HPlanSlope);
+    const Crossings x1EndCrossings = PointsAlong({X1ThroughX, X1ThroughY}, -1 / HPlanSlope, 150 * ScaleY);
     X1EndX = x1EndCrossings.b.x;
     X1EndY = x1EndCrossings.b.y;
     Line(ThinPen(Black), X1StartX, X1StartY, X1EndX, X1EndY);
@@ -346,12 +344,10 @@ void Step3() {
     const Pt h2Foot = Meet(plan.Stored(H2End), HPlanSlope, {X1ThroughX, X1ThroughY}, -1 / HPlanSlope);
     H2FootX = h2Foot.x;
     H2FootY = h2Foot.y;
-    const Crossings h1NewCrossings = IntersectLineCircle({H1FootX, H1FootY}, OriginY - tz[H1End], {H1FootX, H1FootY},
-                                                         HPlanSlope);
+    const Crossings h1NewCrossings = PointsAlong({H1FootX, H1FootY}, HPlanSlope, OriginY - tz[H1End]);
     H1NewX = h1NewCrossings.b.x;
     H1NewY = h1NewCrossings.b.y;
-    const Crossings h2NewCrossings = IntersectLineCircle({H2FootX, H2FootY}, OriginY - tz[H2End], {H2FootX, H2FootY},
-                                                         HPlanSlope);
+    const Crossings h2NewCrossings = PointsAlong({H2FootX, H2FootY}, HPlanSlope, OriginY - tz[H2End]);
     H2NewX = h2NewCrossings.b.x;
     H2NewY = h2NewCrossings.b.y;
     Select(ThickPen(DarkGreen));
@@ -522,12 +518,10 @@ void Step9() {
 }
 
 void Step10() {
-    const Crossings x2StartCrossings = IntersectLineCircle({X2ThroughX, X2ThroughY}, 90 * ScaleY,
-                                                           {X2ThroughX, X2ThroughY}, -1 / FFrontSlope);
+    const Crossings x2StartCrossings = PointsAlong({X2ThroughX, X2ThroughY}, -1 / FFrontSlope, 90 * ScaleY);
     X2StartX = x2StartCrossings.a.x;
     X2StartY = x2StartCrossings.a.y;
-    const Crossings x2EndCrossings = IntersectLineCircle({X2ThroughX, X2ThroughY}, 190 * ScaleY,
-                                                         {X2ThroughX, X2ThroughY}, -1 / FFrontSlope);
+    const Crossings x2EndCrossings = PointsAlong({X2ThroughX, X2ThroughY}, -1 / FFrontSlope, 190 * ScaleY);
     X2EndX = x2EndCrossings.b.x;
     X2EndY = x2EndCrossings.b.y;
     Line(ThinPen(Black), X2StartX, X2StartY, X2EndX, X2EndY);
@@ -537,8 +531,7 @@ void Step10() {
 }
 
 void Step11() {
-    const Crossings fNewCrossings = IntersectLineCircle({X2ThroughX, X2ThroughY}, ty[F1] - OriginY,
-                                                        {X2ThroughX, X2ThroughY}, FFrontSlope);
+    const Crossings fNewCrossings = PointsAlong({X2ThroughX, X2ThroughY}, FFrontSlope, ty[F1] - OriginY);
     tx[FNew] = fNewCrossings.b.x;
     ty[FNew] = fNewCrossings.b.y;
     tx[FLinkPoint] = 0.91 * tx[F1] + 0.09 * tx[F2];
@@ -571,9 +564,8 @@ void Step13() {
         const double z = tz[H4Start + k];
         plan.Set(H4EndNew + k, Meet({tx[H4End + k], z}, FFrontSlope, {X2ThroughX, X2ThroughY}, -1 / FFrontSlope));
         plan.Set(H4StartFoot + k, Meet({tx[H4Start + k], z}, FFrontSlope, {X2ThroughX, X2ThroughY}, -1 / FFrontSlope));
-        const Crossings hStartNewCrossings = IntersectLineCircle(
-            {tx[H4StartFoot + k], ty[H4StartFoot + k]}, ty[H4Start + k] - OriginY,
-            {tx[H4StartFoot + k], ty[H4StartFoot + k]}, FFrontSlope);
+        const Crossings hStartNewCrossings = PointsAlong({tx[H4StartFoot + k], ty[H4StartFoot + k]}, FFrontSlope,
+                                                         ty[H4Start + k] - OriginY);
         tx[H4StartNew + k] = hStartNewCrossings.b.x;
         ty[H4StartNew + k] = hStartNewCrossings.b.y;
         SecondViewLinks(k, ThinPen(Green), ThickPen(Olive));

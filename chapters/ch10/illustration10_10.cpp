@@ -103,12 +103,12 @@ void SpherePhase(int phase) {
         GuideX -= GuideStepX;
         GuideY -= GuideStepY;
         SectionSlope = (GuideY - ty[TorusCentre]) / (GuideX - tx[TorusCentre]);
-        const Crossings sectionOuterCrossings = IntersectLineCircle(
-            {tx[TorusCentre], ty[TorusCentre]}, TorusOuterRadius, {tx[TorusCentre], ty[TorusCentre]}, SectionSlope);
+        const Crossings sectionOuterCrossings = PointsAlong({tx[TorusCentre], ty[TorusCentre]}, SectionSlope,
+                                                            TorusOuterRadius);
         SectionOuterX = sectionOuterCrossings.a.x;
         SectionOuterY = sectionOuterCrossings.a.y;
-        const Crossings sectionInnerCrossings = IntersectLineCircle(
-            {tx[TorusCentre], ty[TorusCentre]}, TorusInnerRadius, {tx[TorusCentre], ty[TorusCentre]}, SectionSlope);
+        const Crossings sectionInnerCrossings = PointsAlong({tx[TorusCentre], ty[TorusCentre]}, SectionSlope,
+                                                            TorusInnerRadius);
         SectionInnerX = sectionInnerCrossings.a.x;
         SectionInnerY = sectionInnerCrossings.a.y;
         Select(ThinPen(DarkGreen));
@@ -280,9 +280,9 @@ void Step1() {
 }
 
 void Step2() {
-    const Crossings outerBCrossings = IntersectLineCircle({tx[TorusCentre], ty[TorusCentre]}, TorusOuterRadius,
-                                                          {tx[TorusCentre], ty[TorusCentre]},
-                                                          (PointBY - ty[TorusCentre]) / (PointBX - tx[TorusCentre]));
+    const Crossings outerBCrossings = PointsAlong({tx[TorusCentre], ty[TorusCentre]},
+                                                  (PointBY - ty[TorusCentre]) / (PointBX - tx[TorusCentre]),
+                                                  TorusOuterRadius);
     const double outerBX = outerBCrossings.a.x;
     const double outerBY = outerBCrossings.a.y;
     GuideStepX = 0.15 * (PointAX - outerBX);

@@ -477,8 +477,7 @@ void Step0() {
     }
     for (int c : {0, 1}) {
         const int centre = c == 0 ? Top2Centre : Base2Centre;
-        const Crossings rimEnds = IntersectLineCircle({tx[centre], ty[centre]}, R2, {tx[centre], ty[centre]},
-                                                      -1 / Cylinder2PlanSlope);
+        const Crossings rimEnds = PointsAlong({tx[centre], ty[centre]}, -1 / Cylinder2PlanSlope, R2);
         tx[Top2A + 2 * c] = rimEnds.a.x, ty[Top2A + 2 * c] = rimEnds.a.y;
         tx[Top2B + 2 * c] = rimEnds.b.x, ty[Top2B + 2 * c] = rimEnds.b.y;
     }

@@ -149,8 +149,7 @@ void SetSecondFigure() {
     tx[EndUpper] = tx[UpperJoin] + Sx(50);
     ty[EndUpper] = ty[UpperJoin] - Sy(50);
     InclinedSlope = (ty[EndUpper] - ty[UpperJoin]) / (tx[EndUpper] - tx[UpperJoin]);
-    const Crossings endLowerCrossings = IntersectLineCircle({tx[EndUpper], ty[EndUpper]}, PipeDiameter,
-                                                            {tx[EndUpper], ty[EndUpper]}, -1 / InclinedSlope);
+    const Crossings endLowerCrossings = PointsAlong({tx[EndUpper], ty[EndUpper]}, -1 / InclinedSlope, PipeDiameter);
     tx[EndLower] = endLowerCrossings.b.x, ty[EndLower] = endLowerCrossings.b.y;
     tx[LowerJoin] = PipeRight;
     ty[LowerJoin] = ty[EndLower] + InclinedSlope * (PipeRight - tx[EndLower]);
@@ -168,8 +167,7 @@ void SetSecondFigure() {
                             {DimensionUpper, EndUpper, 28},
                             {DimensionLower, EndLower, 28}};
     for (const auto& e : ends) {
-        const Crossings alongInclined = IntersectLineCircle({tx[e[1]], ty[e[1]]}, Sy(e[2]), {tx[e[1]], ty[e[1]]},
-                                                            InclinedSlope);
+        const Crossings alongInclined = PointsAlong({tx[e[1]], ty[e[1]]}, InclinedSlope, Sy(e[2]));
         tx[e[0]] = alongInclined.b.x, ty[e[0]] = alongInclined.b.y;
     }
     tx[DimensionMiddle] = (tx[DimensionUpper] + tx[DimensionLower]) / 2,

@@ -383,7 +383,7 @@ void ConeTorus8() {
     const double ax = outerA.a.x, ay = outerA.a.y;
     const Crossings innerB = IntersectLineCircle({tX, tY}, ri, {vx, vy}, k);
     const double bx = innerB.a.x, by = innerB.a.y;
-    const Crossings outerC = IntersectLineCircle({tX, tY}, ro, {tX, tY}, Slope(tX, tY, bx, by));
+    const Crossings outerC = PointsAlong({tX, tY}, Slope(tX, tY, bx, by), ro);
     const double cx = outerC.a.x, cy = outerC.a.y;
     // The meridian plane through Q = (1 - s) A + s C: its circle lies on a
     // sphere about the cone's axis, which cuts the cone in a horizontal
@@ -396,10 +396,10 @@ void ConeTorus8() {
         Meridian w{};
         const double qx = (1 - s) * ax + s * cx, qy = (1 - s) * ay + s * cy;
         const double sigma = Slope(tX, tY, qx, qy);
-        const Crossings centreD = IntersectLineCircle({tX, tY}, rm, {tX, tY}, sigma);
+        const Crossings centreD = PointsAlong({tX, tY}, sigma, rm);
         w.dx = centreD.a.x;
         w.dy = centreD.a.y;
-        const Crossings outerEndE = IntersectLineCircle({tX, tY}, ro, {tX, tY}, sigma);
+        const Crossings outerEndE = PointsAlong({tX, tY}, sigma, ro);
         w.ex = outerEndE.a.x;
         w.ey = outerEndE.a.y;
         w.kx = vx;
@@ -527,7 +527,7 @@ void Cylinders8() {
           {exampleX, exampleY},
           {exampleX, n + 1.7 * r}});
     Select(ThinPen(Black));
-    const Crossings diagonalEnds = IntersectLineCircle({x2, n + r}, r + Sx(15), {x2, n + r}, 1);
+    const Crossings diagonalEnds = PointsAlong({x2, n + r}, 1, r + Sx(15));
     Line({diagonalEnds.a.x, diagonalEnds.a.y}, {diagonalEnds.b.x, diagonalEnds.b.y});
     Dot(x0, n + verticalRadius, 3);
     Dot(x0, h, 3);

@@ -150,9 +150,9 @@ void ConeCylinder4() {
     const Crossings cylinderOnGeneratrix = IntersectLineCircle({fx, fy}, Sy(25), {x, sy}, k);
     const double p1x = cylinderOnGeneratrix.a.x, p1y = cylinderOnGeneratrix.a.y, p2x = cylinderOnGeneratrix.b.x,
                  p2y = cylinderOnGeneratrix.b.y;
-    const Crossings outwardP3 = IntersectLineCircle({p1x, p1y}, Sy(50), {p1x, p1y}, n);
+    const Crossings outwardP3 = PointsAlong({p1x, p1y}, n, Sy(50));
     const double p3x = outwardP3.b.x, p3y = outwardP3.b.y;
-    const Crossings outwardP4 = IntersectLineCircle({p2x, p2y}, Sy(50), {p2x, p2y}, n);
+    const Crossings outwardP4 = PointsAlong({p2x, p2y}, n, Sy(50));
     const double p4x = outwardP4.b.x, p4y = outwardP4.b.y;
     const double xe = (p3x + p4x) / 2;
     const double rMax = Distance({ox, oy}, {p1x, p1y}), d = (rMax - rMin) / 50;

@@ -246,20 +246,16 @@ void SolveIncircle() {
     BaseSlope12 = Slope(tx[Corner1], ty[Corner1], tx[Corner2], ty[Corner2]);
     BaseSlope13 = Slope(tx[Corner1], ty[Corner1], tx[Corner3], ty[Corner3]);
     BaseSlope23 = Slope(tx[Corner2], ty[Corner2], tx[Corner3], ty[Corner3]);
-    const Crossings alongSide12From1 = IntersectLineCircle({tx[Corner1], ty[Corner1]}, 100, {tx[Corner1], ty[Corner1]},
-                                                           BaseSlope12);
+    const Crossings alongSide12From1 = PointsAlong({tx[Corner1], ty[Corner1]}, BaseSlope12, 100);
     double mx = alongSide12From1.b.x, my = alongSide12From1.b.y;
-    const Crossings alongSide13From1 = IntersectLineCircle({tx[Corner1], ty[Corner1]}, 100, {tx[Corner1], ty[Corner1]},
-                                                           BaseSlope13);
+    const Crossings alongSide13From1 = PointsAlong({tx[Corner1], ty[Corner1]}, BaseSlope13, 100);
     mx = (mx + alongSide13From1.a.x) / 2;
     my = (my + alongSide13From1.a.y) / 2;
     const double bisectorSlope1 = Slope(tx[Corner1], ty[Corner1], mx, my);
-    const Crossings alongSide12From2 = IntersectLineCircle({tx[Corner2], ty[Corner2]}, 100, {tx[Corner2], ty[Corner2]},
-                                                           BaseSlope12);
+    const Crossings alongSide12From2 = PointsAlong({tx[Corner2], ty[Corner2]}, BaseSlope12, 100);
     mx = alongSide12From2.a.x;
     my = alongSide12From2.a.y;
-    const Crossings alongSide23From2 = IntersectLineCircle({tx[Corner2], ty[Corner2]}, 100, {tx[Corner2], ty[Corner2]},
-                                                           BaseSlope23);
+    const Crossings alongSide23From2 = PointsAlong({tx[Corner2], ty[Corner2]}, BaseSlope23, 100);
     mx = (mx + alongSide23From2.a.x) / 2;
     my = (my + alongSide23From2.a.y) / 2;
     const double bisectorSlope2 = Slope(tx[Corner2], ty[Corner2], mx, my);

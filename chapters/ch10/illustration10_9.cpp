@@ -556,8 +556,8 @@ void Step8() {
 
 void Step9() {
     const double centreLineSlope = (SpheresCentreY - MeridianCentreY) / (DomeAxisX - RightArcCentreX);
-    const Crossings meridianOnCentreLine = IntersectLineCircle({RightArcCentreX, MeridianCentreY}, MeridianRadius,
-                                                               {RightArcCentreX, MeridianCentreY}, centreLineSlope);
+    const Crossings meridianOnCentreLine = PointsAlong({RightArcCentreX, MeridianCentreY}, centreLineSlope,
+                                                       MeridianRadius);
     tx[SmallestTouch] = meridianOnCentreLine.b.x;
     tz[SmallestTouch] = meridianOnCentreLine.b.y;
     LargestRadius = std::hypot(tx[OutlineC] - DomeAxisX, tz[OutlineC] - SpheresCentreY);

@@ -3,7 +3,7 @@
 #include "kit/kit.h"
 
 Pt OnMarkCircle(const Pt& v, double k, bool larger) {
-    const Crossings markCrossings = IntersectLineCircle(v, 13 * ScaleY, v, k);
+    const Crossings markCrossings = PointsAlong(v, k, 13 * ScaleY);
     if (markCrossings.count == 0) return v;
     return larger ? Pt{markCrossings.b.x, markCrossings.b.y} : Pt{markCrossings.a.x, markCrossings.a.y};
 }

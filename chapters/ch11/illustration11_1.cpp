@@ -116,7 +116,7 @@ void ConeData() {
     Rho = 1.16 * std::sqrt(Sx(R) * Sx(R) + H * H);
     Theta = Pi * 1.16 * Sx(R) / Rho;
     El = {V.x - Rho * std::sin(Theta), V.y + Rho * std::cos(Theta)};
-    const Crossings rim = IntersectLineCircle(V, Rho, V, -1 / std::tan(Theta));
+    const Crossings rim = PointsAlong(V, -1 / std::tan(Theta), Rho);
     if (rim.count > 0) El = rim.a;
     Er = MirroredAbout(El, V.x);
     const double d = Rho + Sx(R);
@@ -292,7 +292,7 @@ void Tetrahedron() {
     const Pt m = PointAt(p3, p5, 0.5);
     const double k = -(p5.x - p3.x) / (p5.y - p3.y);
     Pt q0 = {Sx(315), Sy(252.8)};
-    const Crossings apexCircle = IntersectLineCircle(m, Sy(h), m, k);
+    const Crossings apexCircle = PointsAlong(m, k, Sy(h));
     if (apexCircle.count > 0) q0 = apexCircle.a;
     const Pt q1 = MirroredAbout(q0, p5.x), q2 = {p5.x, Sy(400 + h)};
 

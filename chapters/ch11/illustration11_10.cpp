@@ -39,7 +39,7 @@ void ArcFrom(const Pt& centre, double r, const Pt& from, const Pt& to) {
 // The left end of the arc about the apex of radius r for the half-angle a.
 Pt LeftEnd(const Pt& apex, double r, double a) {
     const double k = -1 / std::tan(a);
-    const Crossings arcEnds = IntersectLineCircle(apex, r, apex, k);
+    const Crossings arcEnds = PointsAlong(apex, k, r);
     if (arcEnds.count == 0) return apex;
     return {arcEnds.a.x, arcEnds.a.y};
 }

@@ -19,7 +19,7 @@ double SlopeBF, SlopeEF, Hh, Dd, Height, Y0;
 enum { A, B, C, D, E };
 
 Pt OnCircleOfRadius(const Pt& centre, double r, double k, bool larger) {
-    const Crossings rimCrossings = IntersectLineCircle(centre, r, centre, k);
+    const Crossings rimCrossings = PointsAlong(centre, k, r);
     if (rimCrossings.count == 0) return centre;
     return larger ? Pt{rimCrossings.b.x, rimCrossings.b.y} : Pt{rimCrossings.a.x, rimCrossings.a.y};
 }

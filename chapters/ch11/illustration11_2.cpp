@@ -107,7 +107,7 @@ void TrueLengths() {
 void FirstEdge() {
     Dev[0] = ::Dev(500, 240);
     Dev[1] = {Dev[0].x + Lambda[0] / std::sqrt(26.0), Dev[0].y + 5 * Lambda[0] / std::sqrt(26.0)};
-    const Crossings edge = IntersectLineCircle(Dev[0], Lambda[0], Dev[0], 5);
+    const Crossings edge = PointsAlong(Dev[0], 5, Lambda[0]);
     if (edge.count == 2) Dev[1] = edge.b;
     Select(ThickPen(Red));
     Line(Dev[0], Dev[1]);

@@ -91,7 +91,7 @@ void Develop() {
     Select(ThickPen(DarkBlue));
     if (J == 1) {
         double x = S.x + Len / std::sqrt(2.0), y = S.y + Len / std::sqrt(2.0);
-        const Crossings diagonal = IntersectLineCircle(S, Len, S, 1);
+        const Crossings diagonal = PointsAlong(S, 1, Len);
         if (diagonal.count == 2) {
             x = diagonal.b.x;
             y = diagonal.b.y;

@@ -38,7 +38,7 @@ void LineToPt(int i) { PathTo({tx[i], ty[i]}); }
 // The point at device distance r from entry `from` along slope k into entry i:
 // the solution of smaller x, or of larger x when right is set.
 void StoreAlongLine(int i, int from, double r, double k, bool right) {
-    const Crossings rimCrossings = IntersectLineCircle({tx[from], ty[from]}, r, {tx[from], ty[from]}, k);
+    const Crossings rimCrossings = PointsAlong({tx[from], ty[from]}, k, r);
     tx[i] = right ? rimCrossings.b.x : rimCrossings.a.x;
     ty[i] = right ? rimCrossings.b.y : rimCrossings.a.y;
 }
@@ -482,7 +482,7 @@ void Step0() {
     const double rayX = 0.7 * tx[O] + 0.3 * tx[OImage];
     const double rayY = 0.7 * ty[O] + 0.3 * ty[OImage];
     const double raySlope = Slope(tx[O], ty[O], tx[OImage], ty[OImage]);
-    const Crossings rayTipCrossings = IntersectLineCircle({rayX, rayY}, 70 * ScaleY, {rayX, rayY}, raySlope);
+    const Crossings rayTipCrossings = PointsAlong({rayX, rayY}, raySlope, 70 * ScaleY);
     const double rayTipX = rayTipCrossings.b.x;
     const double rayTipY = rayTipCrossings.b.y;
     PlaceDesign(Phi, 80, 120);

@@ -76,7 +76,7 @@ void SetCylinderAndCone() {
     C = AlongX(Kp, 230);
     Rcyl = 53 * 1.4 * ScaleX;
     EndFace = EllipsePoints(C.x, C.y, 1.22 * Rcyl, 0.71 * Rcyl, -1 / K, 100);
-    const Crossings pointsM1And2 = IntersectLineCircle(C, 1.22 * Rcyl, C, -1 / K);
+    const Crossings pointsM1And2 = PointsAlong(C, -1 / K, 1.22 * Rcyl);
     M1 = {pointsM1And2.a.x, pointsM1And2.a.y};
     M2 = {pointsM1And2.b.x, pointsM1And2.b.y};
     M1b = AlongX(M1, -230);
@@ -211,7 +211,7 @@ void Step2() {
 }
 
 void Step3() {
-    const Crossings pointsP1And2 = IntersectLineCircle(B, 140 * ScaleY, B, -K);
+    const Crossings pointsP1And2 = PointsAlong(B, -K, 140 * ScaleY);
     P1 = {pointsP1And2.a.x, pointsP1And2.a.y};
     P2 = {pointsP1And2.b.x, pointsP1And2.b.y};
     Select(ThickPen(Teal));

@@ -39,7 +39,7 @@ void ArcAt(const Pt& centre, double r, double k1, double k2, int which) {
 }
 // The two ends of the segment through `middle` along slope k, at device distance s.
 void Ends(const Pt& middle, double k, double s, Pt& a, Pt& b) {
-    const Crossings rimCrossings = IntersectLineCircle(middle, s, middle, k);
+    const Crossings rimCrossings = PointsAlong(middle, k, s);
     a = {rimCrossings.a.x, rimCrossings.a.y};
     b = {rimCrossings.b.x, rimCrossings.b.y};
 }

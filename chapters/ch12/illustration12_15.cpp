@@ -274,8 +274,7 @@ void Step3() {
 
 void Step4() {
     XAxisSlope = Slope(Ox, Oy, tx[XAxisEnd], ty[XAxisEnd]);
-    const Crossings barEdge1And2 = IntersectLineCircle({Ox, EllipseCentreY(1)}, Wb, {Ox, EllipseCentreY(1)},
-                                                       -XAxisSlope);
+    const Crossings barEdge1And2 = PointsAlong({Ox, EllipseCentreY(1)}, -XAxisSlope, Wb);
     tx[BarEdge1] = barEdge1And2.a.x;
     ty[BarEdge1] = barEdge1And2.a.y;
     tx[BarEdge2] = barEdge1And2.b.x;

@@ -233,7 +233,7 @@ void Step0() {
 }
 
 void Step1() {
-    const Crossings found = IntersectLineCircle({Ox, Oy}, 0.5 * W * ScaleX, {Ox, Oy}, XAxisSlope);
+    const Crossings found = PointsAlong({Ox, Oy}, XAxisSlope, 0.5 * W * ScaleX);
     StoreAt(NearLeft, found.a.x, found.a.y);
     Select(ThickPen(DarkBlue));
     Line({tx[NearLeft], ty[NearLeft]}, {Ox, Oy});

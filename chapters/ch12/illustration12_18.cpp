@@ -118,10 +118,10 @@ void NamedEllipse(int f) {
     } else {
         const double k = std::tan(Radians(7));
         DrawPointPathScaled(EllipsePoints(cx, cy, a, b, k, 500));
-        const Crossings majorAxisEnds = IntersectLineCircle({cx, cy}, a, {cx, cy}, k);
+        const Crossings majorAxisEnds = PointsAlong({cx, cy}, k, a);
         ends[0][0] = majorAxisEnds.a.x, ends[0][1] = majorAxisEnds.a.y, ends[1][0] = majorAxisEnds.b.x,
         ends[1][1] = majorAxisEnds.b.y;
-        const Crossings minorAxisEnds = IntersectLineCircle({cx, cy}, b, {cx, cy}, -1 / k);
+        const Crossings minorAxisEnds = PointsAlong({cx, cy}, -1 / k, b);
         ends[2][0] = minorAxisEnds.b.x, ends[2][1] = minorAxisEnds.b.y, ends[3][0] = minorAxisEnds.a.x,
         ends[3][1] = minorAxisEnds.a.y;
     }
@@ -141,7 +141,7 @@ void NamedEllipse(int f) {
         AxisWithKnots(cx - r * cx1, cy + r * sx1, cx + r * cx1, cy - r * sx1);
     } else {
         AxisWithKnots(cx - r, cy, cx + r, cy);
-        const Crossings found = IntersectLineCircle({cx, cy}, r / 2, {cx, cy}, 1);
+        const Crossings found = PointsAlong({cx, cy}, 1, r / 2);
         AxisWithKnots(found.a.x, found.a.y, found.b.x, found.b.y);
     }
     for (const auto& e : ends) Knot(e[0], e[1]);

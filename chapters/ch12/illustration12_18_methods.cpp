@@ -132,7 +132,7 @@ void TrueLength(Pt o) {
     const double dx = 40 * m, dz = 30 * m;
     const double dy = 2 * std::sqrt((ya.x - yb.x) * (ya.x - yb.x) + (b1.y - a1.y) * (b1.y - a1.y));
     const Pt kp = o + Pt{-160, 0}, kq = {kp.x - dx, kp.y}, l = {kp.x - dx, kp.y - dy};
-    const Crossings rimCrossings = IntersectLineCircle(kp, dz, kp, -1 / Slope(kp, l));
+    const Crossings rimCrossings = PointsAlong(kp, -1 / Slope(kp, l), dz);
     const Pt mp = {rimCrossings.b.x, rimCrossings.b.y};
     const Pt xEnd = o + Pt{-105, 0}, zEnd = o + Pt{0, -108}, yEnd = o + 50 * e;
     Select(ThickPen(Black));

@@ -35,7 +35,7 @@ void BlueDots(std::initializer_list<Pt> pts) {
 // The ends of the segment through `middle` along slope k of half-length s: the
 // end of smaller x first.
 void SegmentOfLength(const Pt& middle, double k, double s, Pt& left, Pt& right) {
-    const Crossings leftAndRight = IntersectLineCircle(middle, s, middle, k);
+    const Crossings leftAndRight = PointsAlong(middle, k, s);
     left = {leftAndRight.a.x, leftAndRight.a.y};
     right = {leftAndRight.b.x, leftAndRight.b.y};
 }

@@ -115,7 +115,7 @@ Pt WeightedPoint(const Pt& a, double s, const Pt& b) { return {s * a.x + (1 - s)
 
 void Step3() {
     Q1 = {120 * ScaleX, 150 * ScaleY};
-    const Crossings pointsToQ4 = IntersectLineCircle(Q1, Pc[0].y - Pc[1].y, Q1, kY);
+    const Crossings pointsToQ4 = PointsAlong(Q1, kY, Pc[0].y - Pc[1].y);
     Q4 = {pointsToQ4.b.x, pointsToQ4.b.y};
     Select(ThickPen(DarkGreen));
     Line(Q1, Q4);
@@ -127,7 +127,7 @@ void Step3() {
 }
 
 void Step4() {
-    const Crossings pointsQ2And3 = IntersectLineCircle(Q4, Pc[0].x - Pc[1].x, Q4, kX);
+    const Crossings pointsQ2And3 = PointsAlong(Q4, kX, Pc[0].x - Pc[1].x);
     Q2 = {pointsQ2And3.a.x, pointsQ2And3.a.y};
     Q3 = {pointsQ2And3.b.x, pointsQ2And3.b.y};
     Select(ThickPen(DarkGreen));

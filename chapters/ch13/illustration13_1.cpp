@@ -32,7 +32,7 @@ void ArrowHeadAt(double tipX, double tipY, double k, int at) {
     ty[at] = tipY;
     tx[at + 1] = tipX - 5 * ScaleX;
     ty[at + 1] = tipY - 5 * ScaleX * k;
-    const Crossings barbs = IntersectLineCircle({tx[at + 1], ty[at + 1]}, 5 * ScaleY, {tx[at + 1], ty[at + 1]}, -1 / k);
+    const Crossings barbs = PointsAlong({tx[at + 1], ty[at + 1]}, -1 / k, 5 * ScaleY);
     tx[at + 2] = barbs.a.x;
     ty[at + 2] = barbs.a.y;
     tx[at + 3] = barbs.b.x;
@@ -106,8 +106,7 @@ void Step0() {
     Figure1[9].x = Trunc(Figure1[8].x + 30 * ScaleX);
     Figure1[9].y = Trunc(Figure1[8].y + (Figure1[9].x - Figure1[8].x) * DirectionSlope);
     Figure1[10] = {Trunc(0.2 * Figure1[8].x + 0.8 * Figure1[9].x), Trunc(0.2 * Figure1[8].y + 0.8 * Figure1[9].y)};
-    const Crossings barbs = IntersectLineCircle(PixelPt(Figure1[10]), 6 * ScaleY, PixelPt(Figure1[10]),
-                                                -1 / DirectionSlope);
+    const Crossings barbs = PointsAlong(PixelPt(Figure1[10]), -1 / DirectionSlope, 6 * ScaleY);
     Figure1[11] = {Trunc(barbs.a.x), Trunc(barbs.a.y)};
     Figure1[12] = {Trunc(barbs.b.x), Trunc(barbs.b.y)};
 

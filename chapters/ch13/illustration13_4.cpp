@@ -76,8 +76,7 @@ void Step4() {
     const double leaderSlope = d.Slope(Leader, LeaderBend);
     tx[ArrowBase] = tx[Leader] + 6 * ScaleX;
     ty[ArrowBase] = ty[Leader] + 6 * ScaleX * leaderSlope;
-    const Crossings arrowBarb1And2 = IntersectLineCircle({tx[ArrowBase], ty[ArrowBase]}, 4 * ScaleY,
-                                                         {tx[ArrowBase], ty[ArrowBase]}, -1 / leaderSlope);
+    const Crossings arrowBarb1And2 = PointsAlong({tx[ArrowBase], ty[ArrowBase]}, -1 / leaderSlope, 4 * ScaleY);
     d.Set(ArrowBarb1, arrowBarb1And2.a);
     d.Set(ArrowBarb2, arrowBarb1And2.b);
     ty[ArrowBarb2] -= ScaleY;

@@ -68,12 +68,11 @@ void Step2() {
     AxisSlope = d.Slope(AxisStart, AxisEnd);
     d.Meet(O, K, -1 / DirectionSlope, AxisStart, AxisSlope);
     const double r = 13;
-    const Crossings signLeg1Crossings = IntersectLineCircle({tx[K], ty[K]}, r, {tx[K], ty[K]}, DirectionSlope);
+    const Crossings signLeg1Crossings = PointsAlong({tx[K], ty[K]}, DirectionSlope, r);
     d.Set(SignLeg1, signLeg1Crossings.a);
-    const Crossings signLeg2Crossings = IntersectLineCircle({tx[K], ty[K]}, r, {tx[K], ty[K]}, -1 / DirectionSlope);
+    const Crossings signLeg2Crossings = PointsAlong({tx[K], ty[K]}, -1 / DirectionSlope, r);
     d.Set(SignLeg2, signLeg2Crossings.b);
-    const Crossings signCornerCrossings = IntersectLineCircle({tx[SignLeg2], ty[SignLeg2]}, r,
-                                                              {tx[SignLeg2], ty[SignLeg2]}, DirectionSlope);
+    const Crossings signCornerCrossings = PointsAlong({tx[SignLeg2], ty[SignLeg2]}, DirectionSlope, r);
     d.Set(SignCorner, signCornerCrossings.a);
     tx[SignDot] = (tx[SignLeg1] + tx[SignLeg2]) / 2;
     ty[SignDot] = (ty[SignLeg1] + ty[SignLeg2]) / 2;

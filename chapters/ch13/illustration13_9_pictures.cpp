@@ -103,11 +103,11 @@ void PrincipalDirections() {
     const Crossings bAndCOnM = IntersectLineCircle(o, r, m1, km);
     const Pt b = {bAndCOnM.a.x, bAndCOnM.a.y}, c = {bAndCOnM.b.x, bAndCOnM.b.y};
     // The right-angle sign at M, on the side of larger x.
-    const Crossings signOnAA1 = IntersectLineCircle(mid, 13, mid, kaa);
+    const Crossings signOnAA1 = PointsAlong(mid, kaa, 13);
     const Pt s1 = {signOnAA1.b.x, signOnAA1.b.y};
-    const Crossings signOnNormal = IntersectLineCircle(mid, 13, mid, kn);
+    const Crossings signOnNormal = PointsAlong(mid, kn, 13);
     const Pt s2 = {signOnNormal.b.x, signOnNormal.b.y};
-    const Crossings signCornerCrossings = IntersectLineCircle(s2, 13, s2, kaa);
+    const Crossings signCornerCrossings = PointsAlong(s2, kaa, 13);
     const Pt s3 = {signCornerCrossings.b.x, signCornerCrossings.b.y};
     const Pt sign = Midpoint(s3, mid);
     const Pt nEnd = {mid.x + 1.4 * (o.x - mid.x), mid.y + 1.4 * (o.y - mid.y)};

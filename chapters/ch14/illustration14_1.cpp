@@ -131,7 +131,7 @@ enum : int { LineAStart, LineAEnd, A, B, O, ONew = 6, LineAStartNew, LineAEndNew
 Pt FootOnX1(Pt p) { return IntersectLines(p, -1 / PlanA, AxisStart, PlanA); }
 // Point into of the new view: on the link line through the foot, beyond X1
 // (the side of smaller x), at the height of frontal y z above the axis X.
-void NewView(int into, Pt foot, double z) { h.Set(into, IntersectLineCircle(foot, OriginY - z, foot, -1 / PlanA).a); }
+void NewView(int into, Pt foot, double z) { h.Set(into, PointAlong(foot, -1 / PlanA, OriginY - z, SmallerX)); }
 
 void LineA() {
     f.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
@@ -219,13 +219,13 @@ void Step2() {
 // gives B*, and A'B* is |AB|; the sphere's radius is half of it.
 void Step3() {
     const double k = h.Slope(A, B);
-    const Pt bStar = IntersectLineCircle({tx[B], ty[B]}, tz[A] - tz[B], {tx[B], ty[B]}, -1 / k).b;
+    const Pt bStar = PointAlong({tx[B], ty[B]}, -1 / k, tz[A] - tz[B], LargerX);
     SphereRadius = std::hypot(bStar.x - tx[A], bStar.y - ty[A]) / 2;
     const double t = (tz[A] + tz[B]) / 2;
     const Pt q = {0.35 * tx[B] + 0.65 * bStar.x, 0.35 * ty[B] + 0.65 * bStar.y};
-    const Pt p1 = IntersectLineCircle({tx[B], ty[B]}, Sy(11), {tx[B], ty[B]}, -1 / k).b;
-    const Pt p2 = IntersectLineCircle({tx[B], ty[B]}, Sy(13), {tx[B], ty[B]}, k).a;
-    const Pt p3 = IntersectLineCircle(p1, Sy(13), p1, k).a;
+    const Pt p1 = PointAlong({tx[B], ty[B]}, -1 / k, Sy(11), LargerX);
+    const Pt p2 = PointAlong({tx[B], ty[B]}, k, Sy(13), SmallerX);
+    const Pt p3 = PointAlong(p1, k, Sy(13), SmallerX);
     const Pt p4 = {(p1.x + p2.x) / 2, (p1.y + p2.y) / 2};
     const Pt m = {(tx[A] + bStar.x) / 2, (ty[A] + bStar.y) / 2};
     Line(ThickPen(Magenta), h.At(B), bStar);
@@ -346,8 +346,7 @@ void Step10() {
     h.Set(SectionEnd, sectionStartAndEnd.b);
     NewA = h.Slope(LineAStartNew, LineAEndNew);
     SectionRadius = std::hypot(tx[SectionEnd] - tx[SectionStart], ty[SectionEnd] - ty[SectionStart]) / 2;
-    const Crossings sectionStartNewAndEndNew = IntersectLineCircle({tx[ONew], ty[ONew]}, SectionRadius,
-                                                                   {tx[ONew], ty[ONew]}, PlanA);
+    const Crossings sectionStartNewAndEndNew = PointsAlong({tx[ONew], ty[ONew]}, PlanA, SectionRadius);
     h.Set(SectionStartNew, sectionStartNewAndEndNew.a);
     h.Set(SectionEndNew, sectionStartNewAndEndNew.b);
     h.Line(EmeraldPen, SectionEnd, SectionEndNew);

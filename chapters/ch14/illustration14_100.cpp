@@ -178,7 +178,7 @@ void Step8() {
 void Step9() {
     h.Set(O4, IntersectLines({tx[O], tz[O]}, FrontF, {tx[F2], tz[F2]}, FrontK));
     Rm = 0.5 * std::hypot(tx[M2] - tx[M1], ty[M2] - ty[M1]);
-    const Crossings pointsT1And2 = IntersectLineCircle({tx[O4], ty[O4]}, Rm, {tx[O4], ty[O4]}, FrontK);
+    const Crossings pointsT1And2 = PointsAlong({tx[O4], ty[O4]}, FrontK, Rm);
     h.Set(T1, pointsT1And2.a);
     h.Set(T2, pointsT1And2.b);
     h.Set(C, IntersectLines({tx[O], tz[O]}, FrontF, {tx[A], tz[A]}, FrontK));

@@ -189,7 +189,7 @@ void Step8() {
     v.Labels(20, Times, Italic, {{Y, -15, 5, "n''"}});
     h.Labels(20, Times, Italic, {{Y, -15, -15, "n'"}});
     // The second part in the same press: the great circle of n and N'.
-    h.Set(T, IntersectLineCircle({tx[O], tz[O]}, R, {tx[O], tz[O]}, FrontN).b);
+    h.Set(T, PointAlong({tx[O], tz[O]}, FrontN, R, LargerX));
     HalfA = tx[T] - tx[O];
     PlanN = h.Slope(O, E);
     const Crossings onEllipse = IntersectLineEllipse(tx[O], ty[O], HalfA, R, tx[O], ty[O], PlanN);

@@ -105,10 +105,10 @@ void Step3() {
 void Step4() {
     FrontN = v.Slope(C, D);
     PlanN = h.Slope(C, D);
-    const Crossings pointsToN = IntersectLineCircle({tx[A], tz[A]}, 100, {tx[A], tz[A]}, FrontN);
+    const Crossings pointsToN = PointsAlong({tx[A], tz[A]}, FrontN, 100);
     tx[N] = pointsToN.b.x;
     tz[N] = pointsToN.b.y;
-    h.Set(Nh, IntersectLineCircle({tx[A], ty[A]}, 95, {tx[A], ty[A]}, PlanN).b);
+    h.Set(Nh, PointAlong({tx[A], ty[A]}, PlanN, 95, LargerX));
     Select(ThickPen(Teal));
     v.Line(A, N);
     h.Line(A, Nh);

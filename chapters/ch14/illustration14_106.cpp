@@ -93,7 +93,7 @@ void Step2() {
     h.Set(F1f, PointAlong(h.Stored(E1f), FrontA, 130 * 2.3, SmallerX));
     h.Set(F2f, PointAlong(h.Stored(E2f), FrontA, 160 * 2.3, SmallerX));
     h.Set(Gf, PointAlong(h.Stored(C2), FrontA, 150 * 2.3, SmallerX));
-    const Crossings e1hAnd2h = IntersectLineCircle({tx[C1], ty[C1]}, D, {tx[C1], ty[C1]}, -1 / PlanA);
+    const Crossings e1hAnd2h = PointsAlong({tx[C1], ty[C1]}, -1 / PlanA, D);
     h.Set(E1h, e1hAnd2h.a);
     h.Set(E2h, e1hAnd2h.b);
     h.Set(F1h, PointAlong(h.Stored(E1h), PlanA, 170 * 2.3, SmallerX));

@@ -134,7 +134,7 @@ void Step5() {
 
 void Step6() {
     R = std::hypot(tx[K2] - tx[K1], ty[K2] - tz[K1]);
-    const Crossings pointsC1And2 = IntersectLineCircle({tx[K1b], ty[K1b]}, R, {tx[K1b], ty[K1b]}, -1 / FrontM);
+    const Crossings pointsC1And2 = PointsAlong({tx[K1b], ty[K1b]}, -1 / FrontM, R);
     h.Set(C1, pointsC1And2.a);
     h.Set(C2, pointsC1And2.b);
     Line(CentreLine, Dev(1.2 * tx[C1] - 0.2 * tx[K1b], 1.2 * ty[C1] - 0.2 * ty[K1b]),

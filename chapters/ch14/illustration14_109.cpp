@@ -70,11 +70,11 @@ void Step0() {
 void Step1() {
     PlanSlopeS1S2 = h.Slope(S1, S2);
     h.Set(C, PointAlong(h.Stored(S2), PlanSlopeS1S2, 40, LargerX));
-    const Crossings pointsE1And2 = IntersectLineCircle({tx[C], ty[C]}, 150, {tx[C], ty[C]}, -1 / PlanSlopeS1S2);
+    const Crossings pointsE1And2 = PointsAlong({tx[C], ty[C]}, -1 / PlanSlopeS1S2, 150);
     h.Set(E1, pointsE1And2.a);
     h.Set(E2, pointsE1And2.b);
     h.Set(S4, PointAlong(h.Stored(C), PlanSlopeS1S2, 2 * L, LargerX));
-    const Crossings pointsN1And2 = IntersectLineCircle({tx[C], ty[C]}, L, {tx[C], ty[C]}, -1 / PlanSlopeS1S2);
+    const Crossings pointsN1And2 = PointsAlong({tx[C], ty[C]}, -1 / PlanSlopeS1S2, L);
     h.Set(N1, pointsN1And2.a);
     h.Set(N2, pointsN1And2.b);
     Select(ThinPen(Black));

@@ -205,8 +205,7 @@ void Step0() {
 // X1 perpendicular to h', through 1̄ on h' extended.
 void Step1() {
     h.Set(OneNew, -2.2 * tx[One] + 3.2 * tx[HEnd], -2.2 * ty[One] + 3.2 * ty[HEnd]);
-    const Crossings x1StartAndEnd = IntersectLineCircle({tx[OneNew], ty[OneNew]}, Sy(130), {tx[OneNew], ty[OneNew]},
-                                                        PlanSlopeA);
+    const Crossings x1StartAndEnd = PointsAlong({tx[OneNew], ty[OneNew]}, PlanSlopeA, Sy(130));
     h.Set(X1Start, x1StartAndEnd.a);
     h.Set(X1End, x1StartAndEnd.b);
     h.Line(ThinPen(DarkGreen), HEnd, OneNew);

@@ -105,7 +105,7 @@ void Step0() {
 
 void Step1() {
     ContourSlope = (tz[BaseL] - tz[S]) / R;
-    h.Set(OffsetOfBaseR, IntersectLineCircle({tx[BaseR], tz[BaseR]}, Rs, {tx[BaseR], tz[BaseR]}, -1 / ContourSlope).b);
+    h.Set(OffsetOfBaseR, PointAlong({tx[BaseR], tz[BaseR]}, -1 / ContourSlope, Rs, LargerX));
     h.Set(ThetaRightTop, IntersectLines({tx[OffsetOfBaseR], ty[OffsetOfBaseR]}, ContourSlope, {0, tz[BaseL] - 5}, 0).x,
           tz[BaseL] - 5);
     tx[ThetaLeftTop] = 2 * tx[S] - tx[ThetaRightTop];
@@ -206,7 +206,7 @@ void Step6() {
 
 void Step7() {
     PlanSlopeK = h.Slope(S, O1);
-    const Crossings oneCrossings = IntersectLineCircle({tx[S], ty[S]}, R, {tx[S], ty[S]}, PlanSlopeK);
+    const Crossings oneCrossings = PointsAlong({tx[S], ty[S]}, PlanSlopeK, R);
     tx[One] = oneCrossings.b.x;
     ty[One] = oneCrossings.b.y;
     tz[One] = tz[BaseL];

@@ -64,10 +64,10 @@ void Step0() {
     h.Set(B, tx[C] + 7 * t, 120 + 13 * t);
     tz[B] = 120 - 35 * t;
     AxisSlope = h.Slope(O1, O2);
-    const Crossings pointsT2And3 = IntersectLineCircle({tx[O1], ty[O1]}, R, {tx[O1], ty[O1]}, -1 / AxisSlope);
+    const Crossings pointsT2And3 = PointsAlong({tx[O1], ty[O1]}, -1 / AxisSlope, R);
     h.Set(T2, pointsT2And3.a);
     h.Set(T3, pointsT2And3.b);
-    const Crossings pointsT4And5 = IntersectLineCircle({tx[O2], ty[O2]}, R, {tx[O2], ty[O2]}, -1 / AxisSlope);
+    const Crossings pointsT4And5 = PointsAlong({tx[O2], ty[O2]}, -1 / AxisSlope, R);
     h.Set(T4, pointsT4And5.a);
     h.Set(T5, pointsT4And5.b);
     h.Set(P, (tx[O1] + tx[O2]) / 2, (ty[O1] + ty[O2]) / 2);
@@ -192,10 +192,10 @@ void Step3() {
     tx[M] = common.b.x;
     tz[M] = common.b.y;
     const double armSlope = v.Slope(V30, M);
-    const Crossings armEnds = IntersectLineCircle({tx[V30], tz[V30]}, 42, {tx[V30], tz[V30]}, armSlope);
+    const Crossings armEnds = PointsAlong({tx[V30], tz[V30]}, armSlope, 42);
     tx[V31] = armEnds.a.x;
     tz[V31] = armEnds.a.y;
-    const Crossings arcEnds = IntersectLineCircle({tx[V30], tz[V30]}, 25, {tx[V30], tz[V30]}, armSlope);
+    const Crossings arcEnds = PointsAlong({tx[V30], tz[V30]}, armSlope, 25);
     tx[V32] = arcEnds.a.x;
     tz[V32] = arcEnds.a.y;
     v.Line(CentreLine, O1, V30);

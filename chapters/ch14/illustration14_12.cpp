@@ -195,8 +195,7 @@ void Step1() {
 void Step2() {
     tx[H2New] = tx[H2End] + 80 * Unit;
     PointAtX(h, H2New, H2End, PlanSlopeH, tx[H2New]);
-    const Crossings x1StartAndEnd = IntersectLineCircle({tx[H2New], ty[H2New]}, 140, {tx[H2New], ty[H2New]},
-                                                        -1 / PlanSlopeH);
+    const Crossings x1StartAndEnd = PointsAlong({tx[H2New], ty[H2New]}, -1 / PlanSlopeH, 140);
     h.Set(X1Start, x1StartAndEnd.a);
     h.Set(X1End, x1StartAndEnd.b);
     h.Set(H1OnX1, Meet(h.Stored(H1End), PlanSlopeH, h.Stored(H2New), -1 / PlanSlopeH));
@@ -291,8 +290,8 @@ void Step6() {
 void Step7() {
     FrontSlopeF = f.Slope(FStart, FEnd);
     h.Set(FOnX2, PointAlong(f.Stored(FEnd), FrontSlopeF, 60, LargerX));
-    h.Set(X2Start, IntersectLineCircle({tx[FOnX2], ty[FOnX2]}, 120, {tx[FOnX2], ty[FOnX2]}, -1 / FrontSlopeF).a);
-    h.Set(X2End, IntersectLineCircle({tx[FOnX2], ty[FOnX2]}, 185, {tx[FOnX2], ty[FOnX2]}, -1 / FrontSlopeF).b);
+    h.Set(X2Start, PointAlong({tx[FOnX2], ty[FOnX2]}, -1 / FrontSlopeF, 120, SmallerX));
+    h.Set(X2End, PointAlong({tx[FOnX2], ty[FOnX2]}, -1 / FrontSlopeF, 185, LargerX));
     h.Line(ThinPen(Black), X2Start, X2End);
     Labels(FloatScaled{19}, Regular, {LabelNear(Dev(h.Stored(X2Start)), -25, -5, "X")});
     Labels(FloatScaled{14}, Regular, {LabelNear(Dev(h.Stored(X2Start)), -12, 4, "2")});

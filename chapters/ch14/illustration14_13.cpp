@@ -176,7 +176,7 @@ void Step1() {
 // X1 parallel to a'', where the link line of O meets it.
 void Step2() {
     h.Set(OOnX1, PointAlong(f.Stored(O), -1 / FrontA, SphereRadius + 20, SmallerX));
-    const Crossings x1StartAndEnd = IntersectLineCircle({tx[OOnX1], ty[OOnX1]}, 170, {tx[OOnX1], ty[OOnX1]}, FrontA);
+    const Crossings x1StartAndEnd = PointsAlong({tx[OOnX1], ty[OOnX1]}, FrontA, 170);
     h.Set(X1Start, x1StartAndEnd.a);
     h.Set(X1End, x1StartAndEnd.b);
     h.Set(LineAEndNew, Meet(f.Stored(LineAEnd), -1 / FrontA, h.Stored(OOnX1), FrontA));

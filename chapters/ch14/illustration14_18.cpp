@@ -137,8 +137,8 @@ void Step0() {
 void Step1() {
     PlanSlopeC = h.Slope(K, CEnd);
     PlanSlopeA = h.Slope(K, AEnd);
-    h.Set(One, IntersectLineCircle({tx[K], ty[K]}, 220, {tx[K], ty[K]}, PlanSlopeC).b);
-    h.Set(Two, IntersectLineCircle({tx[K], ty[K]}, 220, {tx[K], ty[K]}, PlanSlopeA).b);
+    h.Set(One, PointAlong({tx[K], ty[K]}, PlanSlopeC, 220, LargerX));
+    h.Set(Two, PointAlong({tx[K], ty[K]}, PlanSlopeA, 220, LargerX));
     h.Set(TickKOne, (tx[K] + tx[One]) / 2, (ty[K] + ty[One]) / 2);
     h.Set(TickKTwo, (tx[K] + tx[Two]) / 2, (ty[K] + ty[Two]) / 2);
     h.Dots(PointPen, ColorBrush(White), {One, Two}, FloatScaled{3});

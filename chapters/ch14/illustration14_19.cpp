@@ -167,7 +167,7 @@ void Step1() {
 void Step2() {
     FrontSlopeAC = f.Slope(A, C);
     PlanSlopeAC = h.Slope(A, C);
-    const Crossings oneAndFEnd = IntersectLineCircle({tx[N], tz[N]}, 80, {tx[N], tz[N]}, -1 / FrontSlopeAC);
+    const Crossings oneAndFEnd = PointsAlong({tx[N], tz[N]}, -1 / FrontSlopeAC, 80);
     f.Set(One, oneAndFEnd.a);
     f.Set(FEnd, oneAndFEnd.b);
     Line(TealPlanePen, Dev(tx[N] - 80, ty[N]), Dev(tx[N] + 80, ty[N]));  // f'
@@ -181,7 +181,7 @@ void Step2() {
 }
 
 void Step3() {
-    const Crossings twoAndHEnd = IntersectLineCircle({tx[N], ty[N]}, 80, {tx[N], ty[N]}, -1 / PlanSlopeAC);
+    const Crossings twoAndHEnd = PointsAlong({tx[N], ty[N]}, -1 / PlanSlopeAC, 80);
     h.Set(Two, twoAndHEnd.a);
     h.Set(HEnd, twoAndHEnd.b);
     Line(TealPlanePen, Dev(tx[N] - 80, tz[N]), Dev(tx[N] + 80, tz[N]));  // h''
@@ -242,7 +242,7 @@ void Step9() {
 
 void Step10() {
     PlanSlopeNThree = h.Slope(N, Three);
-    h.Set(MedianEnd, IntersectLineCircle({tx[N], ty[N]}, 160, {tx[N], ty[N]}, PlanSlopeNThree).a);
+    h.Set(MedianEnd, PointAlong({tx[N], ty[N]}, PlanSlopeNThree, 160, SmallerX));
     h.Line(FigurePen, MedianEnd, N);
     h.Dots(ThinPen(Red), ColorBrush(Red), {N, Three}, FloatScaled{3});
 }

@@ -184,12 +184,8 @@ void Step1() {
     Select(TickPen);
     Tick(h.At(TickToRim2), -3, 10, 3, -10);
     Tick(h.At(TickToRim1), -7, -7, 7, 7);
-    h.Set(AngleArcStart, IntersectLineCircle({tx[ConeBaseRim2], ty[ConeBaseRim2]}, 20,
-                                             {tx[ConeBaseRim2], ty[ConeBaseRim2]}, PlanSlopeSigma)
-                             .b);
-    h.Set(AngleArcEnd,
-          IntersectLineCircle({tx[ConeBaseRim2], ty[ConeBaseRim2]}, 20, {tx[ConeBaseRim2], ty[ConeBaseRim2]}, Turned45)
-              .b);
+    h.Set(AngleArcStart, PointAlong({tx[ConeBaseRim2], ty[ConeBaseRim2]}, PlanSlopeSigma, 20, LargerX));
+    h.Set(AngleArcEnd, PointAlong({tx[ConeBaseRim2], ty[ConeBaseRim2]}, Turned45, 20, LargerX));
     Select(ThinPen(Black));
     DrawArc(CurveBox::AboutDesign({tx[ConeBaseRim2], ty[ConeBaseRim2]}, 20, 20), Dev(tx[AngleArcEnd], ty[AngleArcEnd]),
             Dev(tx[AngleArcStart], ty[AngleArcStart]));
@@ -201,10 +197,8 @@ void Step1() {
 
 void Step2() {
     ConeBaseRadius = std::hypot(tx[ConeBaseRim1] - tx[ConeBaseCentre], ty[ConeBaseRim1] - ty[ConeBaseCentre]);
-    h.Set(BBarred,
-          IntersectLineCircle({tx[B], ty[B]}, ConeBaseRadius + 25, {tx[B], ty[B]}, -1 / PlanSlopeSigma).b);  // B̄''
-    const Crossings newAxisStartAndEnd = IntersectLineCircle({tx[BBarred], ty[BBarred]}, 160,
-                                                             {tx[BBarred], ty[BBarred]}, PlanSlopeSigma);
+    h.Set(BBarred, PointAlong({tx[B], ty[B]}, -1 / PlanSlopeSigma, ConeBaseRadius + 25, LargerX));  // B̄''
+    const Crossings newAxisStartAndEnd = PointsAlong({tx[BBarred], ty[BBarred]}, PlanSlopeSigma, 160);
     h.Set(NewAxisStart, newAxisStartAndEnd.a);
     h.Set(NewAxisEnd, newAxisStartAndEnd.b);
     h.Line(ThinPen(Black), NewAxisStart, NewAxisEnd);
@@ -214,9 +208,7 @@ void Step2() {
 }
 
 void Step3() {
-    h.Set(
-        Rim2OnPi4,
-        IntersectLineCircle({tx[BBarred], ty[BBarred]}, ConeBaseRadius, {tx[BBarred], ty[BBarred]}, PlanSlopeSigma).a);
+    h.Set(Rim2OnPi4, PointAlong({tx[BBarred], ty[BBarred]}, PlanSlopeSigma, ConeBaseRadius, SmallerX));
     h.Line(AxisOfCone, BBarred, ConeBaseCentre);
     Select(PointPen);
     Dots({h.At(BBarred), h.At(B)}, FloatScaled{3});
@@ -239,9 +231,7 @@ void Step4() {
 void Step5() {
     PlanSlopeBarredBA = h.Slope(BBarred, ABarred);
     GeneratorLength = std::hypot(tx[ConeBaseRim1] - tx[B], ty[ConeBaseRim1] - ty[B]);
-    h.Set(CBarred, IntersectLineCircle({tx[BBarred], ty[BBarred]}, GeneratorLength, {tx[BBarred], ty[BBarred]},
-                                       -1 / PlanSlopeBarredBA)
-                       .b);  // C̄''
+    h.Set(CBarred, PointAlong({tx[BBarred], ty[BBarred]}, -1 / PlanSlopeBarredBA, GeneratorLength, LargerX));  // C̄''
     h.Set(TickOnBarredBC, (tx[BBarred] + tx[CBarred]) * 0.5, (ty[BBarred] + ty[CBarred]) * 0.5);
     h.Line(FigurePen, BBarred, CBarred);
     Select(PointPen);

@@ -165,7 +165,7 @@ void Step1() {
 }
 
 void Step2() {
-    f.Set(E, IntersectLineCircle({tx[B], tz[B]}, DepthDifference, {tx[B], tz[B]}, -1 / FrontSlopeAB).b);  // E
+    f.Set(E, PointAlong({tx[B], tz[B]}, -1 / FrontSlopeAB, DepthDifference, LargerX));  // E
     f.Set(TickE, (tx[B] + tx[E]) / 2, (tz[B] + tz[E]) / 2);
     f.Line(DimensionPen, B, E);
     f.Dots(PointPen, ColorBrush(White), {B}, FloatScaled{3});
@@ -208,7 +208,7 @@ void Step5() {
 }
 
 void Step6() {
-    h.Set(C, IntersectLineCircle({tx[D], ty[D]}, TrueCD, {tx[D], ty[D]}, -1 / PlanSlopeAB).a);  // C'
+    h.Set(C, PointAlong({tx[D], ty[D]}, -1 / PlanSlopeAB, TrueCD, SmallerX));  // C'
     h.Line(AltitudePen, D, C);
     DoubleTick(h, D, C, TicksPlanCD);
     DoubleTick(f, A, K, TicksTrueCD);

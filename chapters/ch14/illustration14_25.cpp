@@ -308,10 +308,10 @@ void LinesAlongAL() {
 void Step11() {
     PlanSlopeAL = h.Slope(A, L);
     FrontSlopeAL = f.Slope(A, L);
-    const Crossings aLFrontEndCrossings = IntersectLineCircle({tx[A], tz[A]}, 200, {tx[A], tz[A]}, FrontSlopeAL);
+    const Crossings aLFrontEndCrossings = PointsAlong({tx[A], tz[A]}, FrontSlopeAL, 200);
     tx[ALFrontEnd] = aLFrontEndCrossings.a.x;
     tz[ALFrontEnd] = aLFrontEndCrossings.a.y;
-    h.Set(ALPlanEnd, IntersectLineCircle({tx[A], ty[A]}, 200, {tx[A], ty[A]}, PlanSlopeAL).a);
+    h.Set(ALPlanEnd, PointAlong({tx[A], ty[A]}, PlanSlopeAL, 200, SmallerX));
     LinesAlongAL();
     Text14_25Page4();
 }
@@ -345,7 +345,7 @@ void Step12() {
 
 // The point at distance d from entry p of the horizontal view along k.
 void PlanPointAlong(int into, int p, double d, double k, bool a) {
-    const Crossings bothWays = IntersectLineCircle({tx[p], ty[p]}, d, {tx[p], ty[p]}, k);
+    const Crossings bothWays = PointsAlong({tx[p], ty[p]}, k, d);
     h.Set(into, a ? bothWays.a : bothWays.b);
 }
 

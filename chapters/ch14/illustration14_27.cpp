@@ -188,8 +188,8 @@ void Step3() {
 }
 
 void Step4() {
-    DeltaZ = tz[A] - tz[O];                                                               // Δz
-    h.Set(T, IntersectLineCircle({tx[A], ty[A]}, DeltaZ, {tx[A], ty[A]}, PlanSlopeH).b);  // T
+    DeltaZ = tz[A] - tz[O];                                             // Δz
+    h.Set(T, PointAlong({tx[A], ty[A]}, PlanSlopeH, DeltaZ, LargerX));  // T
     Line(ThickPen(White), Above(), f.At(O));
     Line(ThickPen(Olive), Above(), f.At(O));
     Dots(ThinPen(Red), ColorBrush(Red), {f.At(O)}, FloatScaled{3});
@@ -207,7 +207,7 @@ void Step5() {
 
 void Step6() {
     TrueAO = std::hypot(ty[T] - ty[O], tx[T] - tx[O]);  // |AO|
-    const Crossings pointsDAndB = IntersectLineCircle({tx[O], ty[O]}, TrueAO, {tx[O], ty[O]}, PlanSlopeH);
+    const Crossings pointsDAndB = PointsAlong({tx[O], ty[O]}, PlanSlopeH, TrueAO);
     h.Set(B, pointsDAndB.b);
     h.Set(D, pointsDAndB.a);
     Select(ThinPen(Purple));

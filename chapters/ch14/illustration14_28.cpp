@@ -162,7 +162,7 @@ void Step2() {
 
 void Step3() {
     PlanSlopeAC = h.Slope(A, C);
-    const Crossings pointsBAndD = IntersectLineCircle({tx[O], ty[O]}, R, {tx[O], ty[O]}, -1 / PlanSlopeAC);
+    const Crossings pointsBAndD = PointsAlong({tx[O], ty[O]}, -1 / PlanSlopeAC, R);
     h.Set(B, pointsBAndD.a);  // B'
     h.Set(D, pointsBAndD.b);  // D'
     const double a = Radians(120);

@@ -124,9 +124,8 @@ void Step0() {
 
 void Step1() {
     PlanGamma = h.Slope(GammaStart, GammaEnd);
-    h.Set(CLinkOnX14, IntersectLineCircle({tx[C], ty[C]}, 50, {tx[C], ty[C]}, -1 / PlanGamma).b);
-    const Crossings axisX14Ends = IntersectLineCircle({tx[CLinkOnX14], ty[CLinkOnX14]}, 120,
-                                                      {tx[CLinkOnX14], ty[CLinkOnX14]}, PlanGamma);
+    h.Set(CLinkOnX14, PointAlong({tx[C], ty[C]}, -1 / PlanGamma, 50, LargerX));
+    const Crossings axisX14Ends = PointsAlong({tx[CLinkOnX14], ty[CLinkOnX14]}, PlanGamma, 120);
     h.Set(X14End, axisX14Ends.b);
     h.Set(X14Start, 1.3 * axisX14Ends.a.x - 0.3 * tx[X14End], 1.3 * axisX14Ends.a.y - 0.3 * ty[X14End]);
     h.Line(ThinPen(Black), X14Start, X14End);
@@ -142,12 +141,8 @@ void Step2() {
     HeightC = tz[C] - OriginY;
     h.Meet(ALinkOnX14, A, -1 / PlanGamma, X14End, PlanGamma);
     // The signed heights: the solver squares the radius.
-    h.Set(A4, IntersectLineCircle({tx[ALinkOnX14], ty[ALinkOnX14]}, HeightA, {tx[ALinkOnX14], ty[ALinkOnX14]},
-                                  -1 / PlanGamma)
-                  .b);
-    h.Set(C4, IntersectLineCircle({tx[CLinkOnX14], ty[CLinkOnX14]}, HeightC, {tx[CLinkOnX14], ty[CLinkOnX14]},
-                                  -1 / PlanGamma)
-                  .b);
+    h.Set(A4, PointAlong({tx[ALinkOnX14], ty[ALinkOnX14]}, -1 / PlanGamma, HeightA, LargerX));
+    h.Set(C4, PointAlong({tx[CLinkOnX14], ty[CLinkOnX14]}, -1 / PlanGamma, HeightC, LargerX));
     Select(ThickPen(White));
     Line(f.At(C), Dev(tx[C], OriginY));
     Line(f.At(A), Dev(tx[A], OriginY));

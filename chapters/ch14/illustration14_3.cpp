@@ -171,8 +171,8 @@ void Step0() {
     BaseCentreY = (tz[BaseUpper] + tz[BaseLower]) / 2;
     AxisSlope = (tz[S] - BaseCentreY) / (tx[S] - BaseCentreX);
     tx[C] = BaseCentreX + CircleRadius + Sx(4);
-    f.Set(AxisStart, IntersectLineCircle({BaseCentreX, BaseCentreY}, Sy(20), {BaseCentreX, BaseCentreY}, AxisSlope).a);
-    f.Set(AxisEnd, IntersectLineCircle({tx[S], tz[S]}, Sy(20), {tx[S], tz[S]}, AxisSlope).b);
+    f.Set(AxisStart, PointAlong({BaseCentreX, BaseCentreY}, AxisSlope, Sy(20), SmallerX));
+    f.Set(AxisEnd, PointAlong({tx[S], tz[S]}, AxisSlope, Sy(20), LargerX));
 
     ConeCentreLines();
     Select(ThickPen(DarkBlue));

@@ -173,9 +173,8 @@ void Step6() {
 
 void Step7() {
     FrontSlopeAC = f.Slope(A, C);
-    h.Set(BOnX4, IntersectLineCircle({tx[B], tz[B]}, 20, {tx[B], tz[B]}, -1 / FrontSlopeAC).a);  // P, on the new axis
-    const Crossings x4StartAndEnd = IntersectLineCircle({tx[BOnX4], ty[BOnX4]}, 150, {tx[BOnX4], ty[BOnX4]},
-                                                        FrontSlopeAC);
+    h.Set(BOnX4, PointAlong({tx[B], tz[B]}, -1 / FrontSlopeAC, 20, SmallerX));  // P, on the new axis
+    const Crossings x4StartAndEnd = PointsAlong({tx[BOnX4], ty[BOnX4]}, FrontSlopeAC, 150);
     h.Set(X4Start, x4StartAndEnd.a);
     h.Set(X4End, x4StartAndEnd.b);
     h.Line(ThinPen(Black), X4Start, X4End);
@@ -188,11 +187,9 @@ void Step8() {
     h.Set(CFoot, IntersectLines({tx[X4End], ty[X4End]}, FrontSlopeAC, {tx[C], tz[C]}, -1 / FrontSlopeAC));  // FC
     DepthA = ty[A] - OriginY;
     DepthC = ty[C] - OriginY;
-    h.Set(ANew,
-          IntersectLineCircle({tx[AFoot], ty[AFoot]}, DepthA, {tx[AFoot], ty[AFoot]}, -1 / FrontSlopeAC).a);  // A4
-    h.Set(CNew,
-          IntersectLineCircle({tx[CFoot], ty[CFoot]}, DepthC, {tx[CFoot], ty[CFoot]}, -1 / FrontSlopeAC).a);  // C4
-    h.Set(ONew, (tx[ANew] + tx[CNew]) / 2, (ty[ANew] + ty[CNew]) / 2);                                        // O4
+    h.Set(ANew, PointAlong({tx[AFoot], ty[AFoot]}, -1 / FrontSlopeAC, DepthA, SmallerX));  // A4
+    h.Set(CNew, PointAlong({tx[CFoot], ty[CFoot]}, -1 / FrontSlopeAC, DepthC, SmallerX));  // C4
+    h.Set(ONew, (tx[ANew] + tx[CNew]) / 2, (ty[ANew] + ty[CNew]) / 2);                     // O4
     Select(ThickPen(White));
     Line(Dev(tx[A], OriginY), h.At(A));
     Line(Dev(tx[C], OriginY), h.At(C));

@@ -105,7 +105,7 @@ void BarredLabelAt(Pt p, const PointLabel& label, double b0, double b1, FontStyl
 void NewProjection(int i, int foot, int into) {
     h.Set(foot, IntersectLines({tx[X1Start], ty[X1Start]}, -1 / FrontSlopeF, {tx[i], tz[i]}, FrontSlopeF));
     const double d = ty[i] - ty[AxisX];
-    h.Set(into, IntersectLineCircle({tx[foot], ty[foot]}, d, {tx[foot], ty[foot]}, FrontSlopeF).a);
+    h.Set(into, PointAlong({tx[foot], ty[foot]}, FrontSlopeF, d, SmallerX));
 }
 
 void Step0() {
@@ -159,8 +159,8 @@ void Step1() {
 void Step2() {
     tx[FOnX1] = tx[FEnd] - 15;
     ty[FOnX1] = tz[FStart] + (tx[FOnX1] - tx[FStart]) * FrontSlopeF;  // Q
-    h.Set(X1Start, IntersectLineCircle({tx[FOnX1], ty[FOnX1]}, 90, {tx[FOnX1], ty[FOnX1]}, -1 / FrontSlopeF).a);
-    h.Set(X1End, IntersectLineCircle({tx[FOnX1], ty[FOnX1]}, 220, {tx[FOnX1], ty[FOnX1]}, -1 / FrontSlopeF).b);
+    h.Set(X1Start, PointAlong({tx[FOnX1], ty[FOnX1]}, -1 / FrontSlopeF, 90, SmallerX));
+    h.Set(X1End, PointAlong({tx[FOnX1], ty[FOnX1]}, -1 / FrontSlopeF, 220, LargerX));
     h.Line(ThinPen(Black), X1Start, X1End);
     TurnedLabel(20, Times, Regular, 600, h.At(X1Start), -25, -15, "X");
     TurnedLabel(15, Times, Regular, 600, h.At(X1Start), -8, -22, "1");
@@ -213,14 +213,14 @@ void Step5() {
 }
 
 void Step6() {
-    h.Set(ArcOnA, IntersectLineCircle({tx[K], ty[K]}, 30, {tx[K], ty[K]}, NewSlopeA).a);  // U
-    h.Set(ArcOnB, IntersectLineCircle({tx[K], ty[K]}, 30, {tx[K], ty[K]}, NewSlopeB).a);  // V
-    h.Meet(OnBisector, ArcOnA, -1 / NewSlopeA, ArcOnB, -1 / NewSlopeB);                   // W, on the bisector
-    h.Set(K1End, 7 * tx[OnBisector] - 6 * tx[K], 7 * ty[OnBisector] - 6 * ty[K]);         // E
+    h.Set(ArcOnA, PointAlong({tx[K], ty[K]}, NewSlopeA, 30, SmallerX));            // U
+    h.Set(ArcOnB, PointAlong({tx[K], ty[K]}, NewSlopeB, 30, SmallerX));            // V
+    h.Meet(OnBisector, ArcOnA, -1 / NewSlopeA, ArcOnB, -1 / NewSlopeB);            // W, on the bisector
+    h.Set(K1End, 7 * tx[OnBisector] - 6 * tx[K], 7 * ty[OnBisector] - 6 * ty[K]);  // E
     h.Set(K1Start, 2 * tx[K] - tx[OnBisector], 2 * ty[K] - ty[OnBisector]);
     NewSlopeK1 = (ty[K1End] - ty[K1Start]) / (tx[K1End] - tx[K1Start]);
-    h.Set(K2End, IntersectLineCircle({tx[K], ty[K]}, 100, {tx[K], ty[K]}, -1 / NewSlopeK1).a);  // G
-    h.Set(K2Start, IntersectLineCircle({tx[K], ty[K]}, 40, {tx[K], ty[K]}, -1 / NewSlopeK1).b);
+    h.Set(K2End, PointAlong({tx[K], ty[K]}, -1 / NewSlopeK1, 100, SmallerX));  // G
+    h.Set(K2Start, PointAlong({tx[K], ty[K]}, -1 / NewSlopeK1, 40, LargerX));
     Select(ThinPen(Black));
     DrawArc(CurveBox::AboutDesign({tx[K], ty[K]}, 30, 30), Dev(tx[ArcOnB], ty[ArcOnB]), Dev(tx[ArcOnA], ty[ArcOnA]));
     Line(Dev(tx[K1End] + 5, ty[K1End] + 2), Dev(tx[K1End] + 22, ty[K1End] + 2));

@@ -146,8 +146,8 @@ void Step1() {
 void Step2() {
     FrontSlopeA = f.Slope(LineAStart, LineAEnd);
     PlanSlopeA = h.Slope(LineAStart, LineAEnd);
-    f.Set(DFrontEnd, IntersectLineCircle({tx[A], tz[A]}, 120, {tx[A], tz[A]}, FrontSlopeA).b);  // D''
-    const Crossings dPlanEndCrossings = IntersectLineCircle({tx[A], ty[A]}, 130, {tx[A], ty[A]}, PlanSlopeA);
+    f.Set(DFrontEnd, PointAlong({tx[A], tz[A]}, FrontSlopeA, 120, LargerX));  // D''
+    const Crossings dPlanEndCrossings = PointsAlong({tx[A], ty[A]}, PlanSlopeA, 130);
     tx[DPlanEnd] = dPlanEndCrossings.b.x;
     ty[DPlanEnd] = dPlanEndCrossings.b.y;  // D'
     f.Line(ThickPen(Purple), A, DFrontEnd);
@@ -220,10 +220,10 @@ void Step8() {
 }
 
 void Step9() {
-    const Crossings bFrontStartAndEnd = IntersectLineCircle({tx[N], tz[N]}, 120, {tx[N], tz[N]}, FrontSlopeA);
+    const Crossings bFrontStartAndEnd = PointsAlong({tx[N], tz[N]}, FrontSlopeA, 120);
     f.Set(BFrontStart, bFrontStartAndEnd.a);
     f.Set(BFrontEnd, bFrontStartAndEnd.b);
-    const Crossings bPlanStartAndEnd = IntersectLineCircle({tx[N], ty[N]}, 120, {tx[N], ty[N]}, PlanSlopeA);
+    const Crossings bPlanStartAndEnd = PointsAlong({tx[N], ty[N]}, PlanSlopeA, 120);
     h.Set(BPlanStart, bPlanStartAndEnd.a);
     h.Set(BPlanEnd, bPlanStartAndEnd.b);
     f.Line(ThickPen(Teal), BFrontStart, BFrontEnd);

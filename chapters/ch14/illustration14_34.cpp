@@ -151,7 +151,7 @@ void FootOnX1Of(int into, int i) { h.Meet(into, i, PlanSlopeH, X1Start, -1 / Pla
 // Entry into := the point at the height of i (above the axis X) from the
 // foot, along the link line.
 void Raise(int into, int foot, int i) {
-    h.Set(into, IntersectLineCircle({tx[foot], ty[foot]}, tz[AxisX] - tz[i], {tx[foot], ty[foot]}, PlanSlopeH).b);
+    h.Set(into, PointAlong({tx[foot], ty[foot]}, PlanSlopeH, tz[AxisX] - tz[i], LargerX));
 }
 
 void Step0() {
@@ -192,11 +192,9 @@ void Step1() {
 
 void Step2() {
     PlanSlopeH = h.Slope(HStart, HEnd);
-    h.Set(X1Through, IntersectLineCircle({tx[HEnd], ty[HEnd]}, 40, {tx[HEnd], ty[HEnd]}, PlanSlopeH).b);
-    h.Set(X1Start,
-          IntersectLineCircle({tx[X1Through], ty[X1Through]}, 120, {tx[X1Through], ty[X1Through]}, -1 / PlanSlopeH).a);
-    h.Set(X1End,
-          IntersectLineCircle({tx[X1Through], ty[X1Through]}, 240, {tx[X1Through], ty[X1Through]}, -1 / PlanSlopeH).b);
+    h.Set(X1Through, PointAlong({tx[HEnd], ty[HEnd]}, PlanSlopeH, 40, LargerX));
+    h.Set(X1Start, PointAlong({tx[X1Through], ty[X1Through]}, -1 / PlanSlopeH, 120, SmallerX));
+    h.Set(X1End, PointAlong({tx[X1Through], ty[X1Through]}, -1 / PlanSlopeH, 240, LargerX));
     h.Line(ThinPen(Black), X1Start, X1End);
     TurnedLabel(20, Times, Regular, 600, h.At(X1Start), -22, -15, "X");
     TurnedLabel(15, Times, Regular, 600, h.At(X1Start), -7, -22, "1");
@@ -267,9 +265,8 @@ void Step6() {
 }
 
 void Step7() {
-    D = std::hypot(tx[KFoot] - tx[BNew], ty[KFoot] - ty[BNew]);  // d
-    h.Set(M0, IntersectLineCircle({tx[KFoot], ty[KFoot]}, 2 * D, {tx[KFoot], ty[KFoot]}, -1 / NewSlopeK)
-                  .b);  // M0, 3d from B̄''
+    D = std::hypot(tx[KFoot] - tx[BNew], ty[KFoot] - ty[BNew]);                     // d
+    h.Set(M0, PointAlong({tx[KFoot], ty[KFoot]}, -1 / NewSlopeK, 2 * D, LargerX));  // M0, 3d from B̄''
     h.Line(ThinPen(Red), KFoot, M0);
     Select(ColorBrush(White));
     h.Dots({M0}, FloatScaled{3});

@@ -114,7 +114,7 @@ void Step0() {
     Bisector = std::tan(0.5 * std::atan(PlanBA));
     ty[D] = ty[B] + Bisector * (tx[D] - tx[B]);
     MarkRadius = 20 * s;
-    h.Set(ArcOnBA, IntersectLineCircle({tx[B], ty[B]}, MarkRadius, {tx[B], ty[B]}, PlanBA).b);
+    h.Set(ArcOnBA, PointAlong({tx[B], ty[B]}, PlanBA, MarkRadius, LargerX));
     h.Set(ArcOnBC, tx[B] + MarkRadius, ty[B]);
     Select(ThinPen(Black));
     DrawArc(CurveBox::AboutDesign({tx[B], ty[B]}, MarkRadius, MarkRadius), Dev(tx[ArcOnBC], ty[ArcOnBC]),

@@ -235,9 +235,9 @@ void Step6() {
 }
 
 void Step7() {
-    h.Set(BNew, IntersectLineCircle({tx[B], tz[B]}, 80, {tx[B], tz[B]}, -1 / FrontSlopeA).b);  // B̄'
-    h.Set(X1Start, IntersectLineCircle({tx[BNew], ty[BNew]}, 50, {tx[BNew], ty[BNew]}, FrontSlopeA).a);
-    h.Set(X1End, IntersectLineCircle({tx[BNew], ty[BNew]}, 260, {tx[BNew], ty[BNew]}, FrontSlopeA).b);
+    h.Set(BNew, PointAlong({tx[B], tz[B]}, -1 / FrontSlopeA, 80, LargerX));  // B̄'
+    h.Set(X1Start, PointAlong({tx[BNew], ty[BNew]}, FrontSlopeA, 50, SmallerX));
+    h.Set(X1End, PointAlong({tx[BNew], ty[BNew]}, FrontSlopeA, 260, LargerX));
     Select(ThinPen(Black));
     Line(Dev(tx[B] - 40, ty[B]), Dev(tx[BisectorEnd] + 50, ty[B]));
     h.Line(X1Start, X1End);
@@ -250,9 +250,7 @@ void Step7() {
 
 void Step8() {
     h.Set(DOnX1, IntersectLines({tx[D], tz[D]}, -1 / FrontSlopeA, {tx[X1Start], ty[X1Start]}, FrontSlopeA));
-    h.Set(
-        DNew,
-        IntersectLineCircle({tx[DOnX1], ty[DOnX1]}, ty[D] - ty[B], {tx[DOnX1], ty[DOnX1]}, -1 / FrontSlopeA).b);  // D̄'
+    h.Set(DNew, PointAlong({tx[DOnX1], ty[DOnX1]}, -1 / FrontSlopeA, ty[D] - ty[B], LargerX));  // D̄'
     Select(ThinLink);
     Line(f.At(B), h.At(BNew));
     Line(f.At(D), h.At(DOnX1));
@@ -271,8 +269,7 @@ void Step9() {
 
 void Step10() {
     NewSlopeA = h.Slope(BNew, DNew);
-    const Crossings perpendicularStartAndEnd = IntersectLineCircle({tx[DNew], ty[DNew]}, 85, {tx[DNew], ty[DNew]},
-                                                                   -1 / NewSlopeA);
+    const Crossings perpendicularStartAndEnd = PointsAlong({tx[DNew], ty[DNew]}, -1 / NewSlopeA, 85);
     h.Set(PerpendicularStart, perpendicularStartAndEnd.a);
     h.Set(PerpendicularEnd, perpendicularStartAndEnd.b);
     h.Line(ThickPen(Teal), PerpendicularStart, PerpendicularEnd);

@@ -114,7 +114,7 @@ void Step1() {
 void Step2() {
     PlanSlopeQ = h.Slope(V, A);
     MarkRadius = 25;
-    h.Set(ArcOnQ, IntersectLineCircle({tx[V], ty[V]}, MarkRadius, {tx[V], ty[V]}, PlanSlopeQ).a);
+    h.Set(ArcOnQ, PointAlong({tx[V], ty[V]}, PlanSlopeQ, MarkRadius, SmallerX));
     tz[ArcOnQ] = 2 * ty[V] - ty[ArcOnQ];
     h.Set(ArcOnAxis, tx[V] - MarkRadius, ty[V]);
     Line(ThickPen(Teal), h.At(V), h.At(A));

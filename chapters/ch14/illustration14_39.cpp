@@ -162,8 +162,8 @@ void Step2() {
     const double kn = -1 / FrontF;
     h.Set(X1Through, tx[B] + 20, tz[AxisX] - 10);
     h.Set(FOnX1, IntersectLines({tx[FEnd], tz[FEnd]}, FrontF, {tx[X1Through], ty[X1Through]}, kn));
-    h.Set(X1Start, IntersectLineCircle({tx[FOnX1], ty[FOnX1]}, 100, {tx[FOnX1], ty[FOnX1]}, kn).a);
-    h.Set(X1End, IntersectLineCircle({tx[FOnX1], ty[FOnX1]}, 120, {tx[FOnX1], ty[FOnX1]}, kn).b);
+    h.Set(X1Start, PointAlong({tx[FOnX1], ty[FOnX1]}, kn, 100, SmallerX));
+    h.Set(X1End, PointAlong({tx[FOnX1], ty[FOnX1]}, kn, 120, LargerX));
     h.Line(ThinPen(Black), X1Start, X1End);
     TurnedAxisName();
     Text14_39Page3();
@@ -172,9 +172,9 @@ void Step2() {
 void Step3() {
     const double kn = -1 / FrontF;
     h.Set(AOnX1, IntersectLines({tx[FOnX1], ty[FOnX1]}, kn, {tx[A], tz[A]}, FrontF));
-    h.Set(ANew, IntersectLineCircle({tx[AOnX1], ty[AOnX1]}, ty[A] - tz[AxisX], {tx[AOnX1], ty[AOnX1]}, FrontF).b);
+    h.Set(ANew, PointAlong({tx[AOnX1], ty[AOnX1]}, FrontF, ty[A] - tz[AxisX], LargerX));
     h.Set(BOnX1, IntersectLines({tx[FOnX1], ty[FOnX1]}, kn, {tx[B], tz[B]}, FrontF));
-    h.Set(BNew, IntersectLineCircle({tx[BOnX1], ty[BOnX1]}, ty[B] - tz[AxisX], {tx[BOnX1], ty[BOnX1]}, FrontF).b);
+    h.Set(BNew, PointAlong({tx[BOnX1], ty[BOnX1]}, FrontF, ty[B] - tz[AxisX], LargerX));
     Select(ThickPen(Green));
     Line(h.At(AOnX1), f.At(A));
     Line(h.At(BOnX1), f.At(B));
@@ -193,9 +193,9 @@ void Step4() {
     NewAB = h.Slope(ANew, BNew);
     Lerp(h, MidAB, ANew, BNew, 0.5);
     h.Set(FNew, IntersectLines({tx[FOnX1], ty[FOnX1]}, FrontF, {tx[MidAB], ty[MidAB]}, -1 / NewAB));
-    h.Set(SignOnAB, IntersectLineCircle({tx[MidAB], ty[MidAB]}, 9, {tx[MidAB], ty[MidAB]}, NewAB).a);
-    h.Set(SignOnRadius, IntersectLineCircle({tx[MidAB], ty[MidAB]}, 9, {tx[MidAB], ty[MidAB]}, -1 / NewAB).b);
-    h.Set(SignCorner, IntersectLineCircle({tx[SignOnAB], ty[SignOnAB]}, 9, {tx[SignOnAB], ty[SignOnAB]}, -1 / NewAB).b);
+    h.Set(SignOnAB, PointAlong({tx[MidAB], ty[MidAB]}, NewAB, 9, SmallerX));
+    h.Set(SignOnRadius, PointAlong({tx[MidAB], ty[MidAB]}, -1 / NewAB, 9, LargerX));
+    h.Set(SignCorner, PointAlong({tx[SignOnAB], ty[SignOnAB]}, -1 / NewAB, 9, LargerX));
     Lerp(h, SignDot, SignOnAB, SignOnRadius, 0.5);
     Lerp(h, TickA, MidAB, ANew, 0.5);
     Lerp(h, TickB, MidAB, BNew, 0.4);
@@ -226,9 +226,8 @@ void Step5() {
 
 void Step6() {
     const double kn = -1 / FrontF;
-    h.Set(CLineOnF, IntersectLineCircle({tx[FOnX1], ty[FOnX1]}, ty[C] - tz[AxisX], {tx[FOnX1], ty[FOnX1]}, FrontF).b);
-    const Crossings cLineStartAndEnd = IntersectLineCircle({tx[CLineOnF], ty[CLineOnF]}, 90,
-                                                           {tx[CLineOnF], ty[CLineOnF]}, kn);
+    h.Set(CLineOnF, PointAlong({tx[FOnX1], ty[FOnX1]}, FrontF, ty[C] - tz[AxisX], LargerX));
+    const Crossings cLineStartAndEnd = PointsAlong({tx[CLineOnF], ty[CLineOnF]}, kn, 90);
     h.Set(CLineStart, cLineStartAndEnd.a);
     h.Set(CLineEnd, cLineStartAndEnd.b);
     const Crossings cFirstAndSecond = IntersectLineCircle({tx[FNew], ty[FNew]}, CircleRadius,

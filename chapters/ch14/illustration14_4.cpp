@@ -162,8 +162,8 @@ void Step0() {
 void Step1() {
     KY = GammaY + CylinderRadius;
     const Pt k = KSecond();
-    const Pt e1 = IntersectLineCircle(k, Sy(280), k, 1.0).a;
-    const Pt e2 = IntersectLineCircle(k, Sy(245), k, -1.0).b;
+    const Pt e1 = PointAlong(k, 1.0, Sy(280), SmallerX);
+    const Pt e2 = PointAlong(k, -1.0, Sy(245), LargerX);
     Line(ThickPen(Magenta), k, e1);
     Line(k, e2);
     Dots(ThinPen(Purple), ColorBrush(White), {KPrime(), KSecond()}, FloatScaled{3});

@@ -285,7 +285,7 @@ void Step1() {
     PointAlong(f, C1End, K, FrontC, 190, LargerX);
     ty[C1End] = ty[K] + PlanABC * (tx[C1End] - tx[K]);
     ty[B1End] = ty[K] + PlanABC * (tx[B1End] - tx[K]);
-    h.Set(A1PlanEnd, IntersectLineCircle({tx[K], ty[K]}, 140, {tx[K], ty[K]}, -1 / PlanABC).b);
+    h.Set(A1PlanEnd, PointAlong({tx[K], ty[K]}, -1 / PlanABC, 140, LargerX));
     Line(ThinPen(Black), Dev(OriginX - 50, AxisXLevel), Dev(tx[LineC0] + 80, AxisXLevel));
     KLines();
     RedK();
@@ -342,10 +342,9 @@ void Step3() {
 }
 
 void Step4() {
-    f.Set(TurnedA1,
-          IntersectLineCircle({tx[OnA1], tz[OnA1Front]}, ty[OnB1] - ty[K], {tx[OnA1], tz[OnA1Front]}, -1 / FrontB).a);
-    f.Set(TurnedC1, IntersectLineCircle({tx[OnC1], tz[OnC1]}, ty[K] - ty[OnC1], {tx[OnC1], tz[OnC1]}, -1 / FrontC).b);
-    f.Set(TurnedB1, IntersectLineCircle({tx[OnB1], tz[OnB1]}, ty[OnB1] - ty[K], {tx[OnB1], tz[OnB1]}, -1 / FrontA).a);
+    f.Set(TurnedA1, PointAlong({tx[OnA1], tz[OnA1Front]}, -1 / FrontB, ty[OnB1] - ty[K], SmallerX));
+    f.Set(TurnedC1, PointAlong({tx[OnC1], tz[OnC1]}, -1 / FrontC, ty[K] - ty[OnC1], LargerX));
+    f.Set(TurnedB1, PointAlong({tx[OnB1], tz[OnB1]}, -1 / FrontA, ty[OnB1] - ty[K], SmallerX));
     Select(ThickPen(Olive));
     Line(Dev(tx[OnA1], tz[OnA1Front]), f.At(TurnedA1));
     f.Line(OnC1, TurnedC1);
@@ -464,7 +463,7 @@ void Step13() {
     h.Meet(OnCPlan, LineC0, PlanABC, LineA0, -1 / PlanABC);
     h.Set(MidBC, (tx[OnBPlan] + tx[OnCPlan]) / 2, (ty[OnBPlan] + ty[OnCPlan]) / 2);
     TangentRadius = std::hypot(tx[MidBC] - tx[OnBPlan], ty[MidBC] - ty[OnBPlan]);
-    h.Set(P, IntersectLineCircle({tx[MidBC], ty[MidBC]}, TangentRadius, {tx[MidBC], ty[MidBC]}, PlanABC).b);
+    h.Set(P, PointAlong({tx[MidBC], ty[MidBC]}, PlanABC, TangentRadius, LargerX));
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     Dots({h.At(P)}, FloatScaled{3});

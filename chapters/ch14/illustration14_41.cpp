@@ -203,7 +203,7 @@ void Step2() {
     PlanSlopeA = H.Slope(LineAStart, LineAEnd);
     FrontSlopeB = F.Slope(LineBStart, LineBEnd);
     PlanSlopeB = H.Slope(LineBStart, LineBEnd);
-    F.Set(IEnd, IntersectLineCircle({tx[A], tz[A]}, 60 * Unit, {tx[A], tz[A]}, FrontSlopeA).a);
+    F.Set(IEnd, PointAlong({tx[A], tz[A]}, FrontSlopeA, 60 * Unit, SmallerX));
     PointAtX(H, IEnd, A, PlanSlopeA, tx[IEnd]);
     Select(ThickPen(Teal));
     F.Line(A, IEnd);
@@ -214,7 +214,7 @@ void Step2() {
 }
 
 void Step3() {
-    F.Set(JEnd, IntersectLineCircle({tx[A], tz[A]}, 60 * Unit, {tx[A], tz[A]}, FrontSlopeB).a);
+    F.Set(JEnd, PointAlong({tx[A], tz[A]}, FrontSlopeB, 60 * Unit, SmallerX));
     PointAtX(H, JEnd, A, PlanSlopeB, tx[JEnd]);
     Select(ThickPen(Purple));
     F.Line(A, JEnd);
@@ -244,8 +244,7 @@ void Step5() {
 void Step6() {
     PlanSlopeH = H.Slope(JEnd, HOnI);
     PointAlong(H, HOnX1, JEnd, PlanSlopeH, 20, SmallerX);
-    const Crossings x1StartAndEnd = IntersectLineCircle({tx[HOnX1], ty[HOnX1]}, 120, {tx[HOnX1], ty[HOnX1]},
-                                                        -1 / PlanSlopeH);
+    const Crossings x1StartAndEnd = PointsAlong({tx[HOnX1], ty[HOnX1]}, -1 / PlanSlopeH, 120);
     H.Set(X1Start, x1StartAndEnd.a);
     H.Set(X1End, x1StartAndEnd.b);
     Select(ThinPen(Black));
@@ -260,7 +259,7 @@ void Step6() {
 
 void Step7() {
     H.Meet(AOnX1, A, PlanSlopeH, HOnX1, -1 / PlanSlopeH);
-    H.Set(A4, IntersectLineCircle({tx[AOnX1], ty[AOnX1]}, tz[JEnd] - tz[A], {tx[AOnX1], ty[AOnX1]}, PlanSlopeH).a);
+    H.Set(A4, PointAlong({tx[AOnX1], ty[AOnX1]}, PlanSlopeH, tz[JEnd] - tz[A], SmallerX));
     Select(ThinPen(Green));
     H.Line(JEnd, HOnX1);
     Path({Dev(tx[A], tz[JEnd]), H.At(A), H.At(AOnX1)});
@@ -276,7 +275,7 @@ void Step7() {
 void Step8() {
     SlopeI4 = H.Slope(A4, HOnX1);
     PointAlong(H, HOnX2, HOnX1, -1 / SlopeI4, 280, LargerX);
-    const Crossings x2StartAndEnd = IntersectLineCircle({tx[HOnX2], ty[HOnX2]}, 100, {tx[HOnX2], ty[HOnX2]}, SlopeI4);
+    const Crossings x2StartAndEnd = PointsAlong({tx[HOnX2], ty[HOnX2]}, SlopeI4, 100);
     H.Set(X2Start, x2StartAndEnd.a);
     H.Set(X2End, x2StartAndEnd.b);
     H.Line(ThinPen(Black), X2Start, X2End);
@@ -391,8 +390,7 @@ void Step14() {
 void Step15() {
     H.Meet(KL4Mid, KL5, -1 / SlopeI4, HOnX1, SlopeI4);
     DepthOfD = Distance(H, D, BasesMeet);
-    const Crossings pointsK4AndL4 = IntersectLineCircle({tx[KL4Mid], ty[KL4Mid]}, DepthOfD, {tx[KL4Mid], ty[KL4Mid]},
-                                                        -1 / SlopeI4);
+    const Crossings pointsK4AndL4 = PointsAlong({tx[KL4Mid], ty[KL4Mid]}, -1 / SlopeI4, DepthOfD);
     H.Set(K4, pointsK4AndL4.a);
     H.Set(L4, pointsK4AndL4.b);
     Lerp(H, MarkK4Half, K4, L4, 0.4);

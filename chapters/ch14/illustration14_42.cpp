@@ -110,11 +110,9 @@ void Step3() {
     Lerp(H, BFootOnX1, X1Start, X1End, 0.85);
     // The heights of A and B over the axis X, laid off from X1.
     const double ha = tz[LineFrontStart] - tz[A];
-    H.Set(AHeight,
-          IntersectLineCircle({tx[AFootOnX1], ty[AFootOnX1]}, ha, {tx[AFootOnX1], ty[AFootOnX1]}, -1 / X1Slope).b);
+    H.Set(AHeight, PointAlong({tx[AFootOnX1], ty[AFootOnX1]}, -1 / X1Slope, ha, LargerX));
     const double hb = tz[LineFrontStart] - tz[B];
-    H.Set(BHeight,
-          IntersectLineCircle({tx[BFootOnX1], ty[BFootOnX1]}, hb, {tx[BFootOnX1], ty[BFootOnX1]}, -1 / X1Slope).b);
+    H.Set(BHeight, PointAlong({tx[BFootOnX1], ty[BFootOnX1]}, -1 / X1Slope, hb, LargerX));
     Lerp(H, AHeightMid, AFootOnX1, AHeight, 0.5);
     Lerp(H, BHeightMid, BFootOnX1, BHeight, 0.5);
     Select(ThickPen(Green));

@@ -230,8 +230,7 @@ void Step4() {
     H.Set(BaseCentre, Meet({tx[AOnPi4], ty[AOnPi4]}, -1 / SigmaOnPi4, {tx[OneOnPi4], ty[OneOnPi4]}, SigmaOnPi4));
     ConeHeight = Distance(H, BaseCentre, AOnPi4);
     BaseRadius = ConeHeight / std::sqrt(3.0) * 1.27;
-    const Crossings baseStartAndEnd = IntersectLineCircle({tx[BaseCentre], ty[BaseCentre]}, BaseRadius,
-                                                          {tx[BaseCentre], ty[BaseCentre]}, SigmaOnPi4);
+    const Crossings baseStartAndEnd = PointsAlong({tx[BaseCentre], ty[BaseCentre]}, SigmaOnPi4, BaseRadius);
     H.Set(BaseStart, baseStartAndEnd.a);
     H.Set(BaseEnd, baseStartAndEnd.b);
     MarkLength = 30;
@@ -284,8 +283,7 @@ void Step7() {
 }
 
 void Step8() {
-    const Crossings circleStartAndEnd = IntersectLineCircle({tx[AOnPi5], ty[AOnPi5]}, BaseRadius,
-                                                            {tx[AOnPi5], ty[AOnPi5]}, -1 / SigmaOnPi4);
+    const Crossings circleStartAndEnd = PointsAlong({tx[AOnPi5], ty[AOnPi5]}, -1 / SigmaOnPi4, BaseRadius);
     H.Set(CircleStart, circleStartAndEnd.a);
     H.Set(CircleEnd, circleStartAndEnd.b);
     PointAlong(H, CentreLineEnd, AOnPi5, SigmaOnPi4, BaseRadius, LargerX);

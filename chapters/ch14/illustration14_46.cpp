@@ -220,7 +220,7 @@ void Step3() {
 void Step4() {
     // The radius is the signed depth difference: a negative one acts as its
     // length, and the point of smaller x is the leg's end.
-    F.Set(DepthLegEnd, IntersectLineCircle({tx[L], tz[L]}, ty[K] - ty[L], {tx[L], tz[L]}, -1 / FrontSlopeA).a);
+    F.Set(DepthLegEnd, PointAlong({tx[L], tz[L]}, -1 / FrontSlopeA, ty[K] - ty[L], SmallerX));
     TrueLengthD = std::hypot(tx[DepthLegEnd] - tx[K], tz[DepthLegEnd] - tz[K]);
     F.Line(ThickPen(DarkGreen), L, DepthLegEnd);
     F.Line(ThickPen(Red), K, DepthLegEnd);
@@ -234,11 +234,9 @@ void Step4() {
 void Step5() {
     FrontSlopeF = F.Slope(LineFEnd, FPoint);
     PlanSlopeH = (ty[LineHEnd] - ty[LineHStart]) / (tx[LineHPlanEnd] - tx[LineHStart]);
-    F.Set(A, IntersectLineCircle({tx[FPoint], tz[FPoint]}, TrueLengthD, {tx[FPoint], tz[FPoint]}, FrontSlopeF).b);
+    F.Set(A, PointAlong({tx[FPoint], tz[FPoint]}, FrontSlopeF, TrueLengthD, LargerX));
     ty[A] = ty[FPoint];
-    H.Set(DOnH, IntersectLineCircle({tx[LineHStart], ty[LineHStart]}, TrueLengthD, {tx[LineHStart], ty[LineHStart]},
-                                    PlanSlopeH)
-                    .b);
+    H.Set(DOnH, PointAlong({tx[LineHStart], ty[LineHStart]}, PlanSlopeH, TrueLengthD, LargerX));
     Select(ThickPen(White));
     F.Line(FPoint, LineFEnd);
     H.Line(FPoint, LineFEnd);
@@ -298,12 +296,12 @@ void Step9() {
     FrontSlopeAB = F.Slope(A, B);
     PlanSlopeBC = H.Slope(B, C);
     FrontSlopeBC = F.Slope(B, C);
-    const Crossings lineMStartAndEnd = IntersectLineCircle({tx[M], ty[M]}, 65, {tx[M], ty[M]}, PlanSlopeAB);
+    const Crossings lineMStartAndEnd = PointsAlong({tx[M], ty[M]}, PlanSlopeAB, 65);
     H.Set(LineMStart, lineMStartAndEnd.a);
     H.Set(LineMEnd, lineMStartAndEnd.b);
     PointAtX(F, LineMStart, M, FrontSlopeAB, tx[LineMStart]);
     PointAtX(F, LineMEnd, M, FrontSlopeAB, tx[LineMEnd]);
-    const Crossings lineNStartAndEnd = IntersectLineCircle({tx[M], ty[M]}, 65, {tx[M], ty[M]}, PlanSlopeBC);
+    const Crossings lineNStartAndEnd = PointsAlong({tx[M], ty[M]}, PlanSlopeBC, 65);
     H.Set(LineNStart, lineNStartAndEnd.a);
     H.Set(LineNEnd, lineNStartAndEnd.b);
     PointAtX(F, LineNStart, M, FrontSlopeBC, tx[LineNStart]);

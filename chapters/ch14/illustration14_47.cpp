@@ -156,8 +156,7 @@ void Step1() { Text14_47Page2(); }
 void Step2() {
     PlanSlopeH = H.Slope(SigmaCorner, LineHEnd);
     H.Set(X1OnH, H.Stored(LineHEnd));
-    const Crossings x1StartAndEnd = IntersectLineCircle({tx[X1OnH], ty[X1OnH]}, 130, {tx[X1OnH], ty[X1OnH]},
-                                                        -1 / PlanSlopeH);
+    const Crossings x1StartAndEnd = PointsAlong({tx[X1OnH], ty[X1OnH]}, -1 / PlanSlopeH, 130);
     H.Set(X1Start, x1StartAndEnd.a);
     H.Set(X1End, x1StartAndEnd.b);
     Select(ThinPen(Black));

@@ -174,10 +174,10 @@ void Step5() {
 }
 
 void Step6() {
-    const Crossings h1StartAndEnd = IntersectLineCircle({tx[K], ty[K]}, 110, {tx[K], ty[K]}, -1 / PlanA);
+    const Crossings h1StartAndEnd = PointsAlong({tx[K], ty[K]}, -1 / PlanA, 110);
     H.Set(H1Start, h1StartAndEnd.a);
     H.Set(H1End, h1StartAndEnd.b);
-    const Crossings f1StartAndEnd = IntersectLineCircle({tx[K], tz[K]}, 110, {tx[K], tz[K]}, -1 / FrontA);
+    const Crossings f1StartAndEnd = PointsAlong({tx[K], tz[K]}, -1 / FrontA, 110);
     F.Set(F1Start, f1StartAndEnd.a);
     F.Set(F1End, f1StartAndEnd.b);
     RightAngleSign(CornersOnRoots(H.At(K), -1 / PlanA, PlanA, 13, {SmallerX, LargerX, LargerX}), Sy(2));

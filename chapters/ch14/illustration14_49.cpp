@@ -120,7 +120,7 @@ void Step2() {
 
 void Step3() {
     NotchRadius = 40;
-    F.Set(NotchEnd, IntersectLineCircle({tx[B], tz[B]}, NotchRadius, {tx[B], tz[B]}, TriangleSlope).b);
+    F.Set(NotchEnd, PointAlong({tx[B], tz[B]}, TriangleSlope, NotchRadius, LargerX));
     F.Set(AngleLeader, tx[B] + 40 * std::cos(Pi / 3), tz[B] + 40 * std::sin(Pi / 3));
     Line(ThickPen(Teal), F.At(B), Dev(PointA0()));
     Select(ThinPen(Black));

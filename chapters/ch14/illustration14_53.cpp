@@ -166,7 +166,7 @@ void Step6() {
 }
 
 void Step7() {
-    const Crossings perpStartAndEnd = IntersectLineCircle({tx[C], ty[C]}, 160, {tx[C], ty[C]}, -1 / PlanSlopeH);
+    const Crossings perpStartAndEnd = PointsAlong({tx[C], ty[C]}, -1 / PlanSlopeH, 160);
     H.Set(PerpStart, perpStartAndEnd.a);
     H.Set(PerpEnd, perpStartAndEnd.b);
     // The label below C' gives way to the new lines: a white box over it.

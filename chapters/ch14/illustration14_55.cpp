@@ -163,8 +163,8 @@ void Step4() {
 
 void Step5() {
     FrontSlopeF1 = F.Slope(A, K);
-    F.Set(FFrontStart, IntersectLineCircle({tx[C], tz[C]}, 20, {tx[C], tz[C]}, FrontSlopeF1).a);
-    F.Set(FFrontEnd, IntersectLineCircle({tx[C], tz[C]}, 180, {tx[C], tz[C]}, FrontSlopeF1).b);
+    F.Set(FFrontStart, PointAlong({tx[C], tz[C]}, FrontSlopeF1, 20, SmallerX));
+    F.Set(FFrontEnd, PointAlong({tx[C], tz[C]}, FrontSlopeF1, 180, LargerX));
     F.Line(ThickPen(DarkBlue), FFrontStart, FFrontEnd);
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(K), F.At(C)}, FloatScaled{3});
     F.Labels(20, Times, Italic, {{FFrontEnd, -65, -63, "f ''"}});

@@ -137,8 +137,7 @@ void Step1() {
 void Step2() {
     PlanSlopeH = H.Slope(C, HOnAB);
     PointAlong(H, X1OnH, HEnd, PlanSlopeH, 50, SmallerX);
-    const Crossings x1StartAndEnd = IntersectLineCircle({tx[X1OnH], ty[X1OnH]}, 130, {tx[X1OnH], ty[X1OnH]},
-                                                        -1 / PlanSlopeH);
+    const Crossings x1StartAndEnd = PointsAlong({tx[X1OnH], ty[X1OnH]}, -1 / PlanSlopeH, 130);
     H.Set(X1Start, x1StartAndEnd.a);
     H.Set(X1End, x1StartAndEnd.b);
     Select(ThinPen(Black));
@@ -175,8 +174,7 @@ void Step4() {
     Lerp(H, MidABPi4, APi4, BPi4, 0.5);
     Lerp(H, MidBPi4, BPi4, MidABPi4, 0.5);
     Lerp(H, MidAPi4, MidABPi4, APi4, 0.5);
-    const Crossings bisectorStartAndEnd = IntersectLineCircle({tx[MidABPi4], ty[MidABPi4]}, 60,
-                                                              {tx[MidABPi4], ty[MidABPi4]}, -1 / Pi4SlopeAB);
+    const Crossings bisectorStartAndEnd = PointsAlong({tx[MidABPi4], ty[MidABPi4]}, -1 / Pi4SlopeAB, 60);
     H.Set(BisectorStart, bisectorStartAndEnd.a);
     H.Set(BisectorEnd, bisectorStartAndEnd.b);
     Select(ThinPen(Black));

@@ -200,9 +200,7 @@ enum : int { BStartNew2 = View2 + BStart, BEndNew2, AStartNew2, AEndNew2 };
 // the line through q of slope kq.
 void MeetAt(int into, Pt p, double kp, Pt q, double kq) { h.Set(into, IntersectLines(p, kp, q, kq)); }
 // The point at distance r from entry c along slope k, the larger x.
-void FarPointAlong(int into, int c, double r, double k) {
-    h.Set(into, IntersectLineCircle({tx[c], ty[c]}, r, {tx[c], ty[c]}, k).b);
-}
+void FarPointAlong(int into, int c, double r, double k) { h.Set(into, PointAlong({tx[c], ty[c]}, k, r, LargerX)); }
 void NameBar(Pt design, double w) { Line(ThinPen(Black), Dev(design), Dev(design.x + w, design.y)); }
 void TwoNameBars(Pt design, double w) {
     NameBar(design, w);
@@ -391,7 +389,7 @@ void Step11() {
 
 // Point 4: m met by the horizontal of Ω through 3.
 void Step12() {
-    const Crossings end2Crossings = IntersectLineCircle({ThreeX, ty[N]}, 50, {ThreeX, ty[N]}, -1 / PlanSlopeB);
+    const Crossings end2Crossings = PointsAlong({ThreeX, ty[N]}, -1 / PlanSlopeB, 50);
     const Pt end1 = {end2Crossings.a.x, end2Crossings.a.y}, end2 = {end2Crossings.b.x, end2Crossings.b.y};
     const double endY = ty[MEnd] + (220 - tx[MEnd]) * PlanSlopeM;
     MeetAt(Four, end1, -1 / PlanSlopeB, h.Stored(MEnd), PlanSlopeM);
@@ -443,10 +441,8 @@ void Step15() {
 // X1 parallel to k', 15 units from the near end of k.
 void Step16() {
     FarPointAlong(X1Through, KStart, 15, -1 / PlanSlopeK);
-    h.Set(X1Start,
-          IntersectLineCircle({tx[X1Through], ty[X1Through]}, 130, {tx[X1Through], ty[X1Through]}, PlanSlopeK).a);
-    h.Set(X1End,
-          IntersectLineCircle({tx[X1Through], ty[X1Through]}, 110, {tx[X1Through], ty[X1Through]}, PlanSlopeK).b);
+    h.Set(X1Start, PointAlong({tx[X1Through], ty[X1Through]}, PlanSlopeK, 130, SmallerX));
+    h.Set(X1End, PointAlong({tx[X1Through], ty[X1Through]}, PlanSlopeK, 110, LargerX));
     h.Line(ThinPen(Black), X1Start, X1End);
     NameX1();
     Text14_6Page5();
@@ -472,10 +468,8 @@ void Step17() {
 void Step18() {
     View1SlopeB = h.Slope(BStartNew1, BEndNew1);
     FarPointAlong(X2Through, BEndNew1, 40, -1 / View1SlopeB);
-    h.Set(X2Start,
-          IntersectLineCircle({tx[X2Through], ty[X2Through]}, 77, {tx[X2Through], ty[X2Through]}, View1SlopeB).a);
-    h.Set(X2End,
-          IntersectLineCircle({tx[X2Through], ty[X2Through]}, 120, {tx[X2Through], ty[X2Through]}, View1SlopeB).b);
+    h.Set(X2Start, PointAlong({tx[X2Through], ty[X2Through]}, View1SlopeB, 77, SmallerX));
+    h.Set(X2End, PointAlong({tx[X2Through], ty[X2Through]}, View1SlopeB, 120, LargerX));
     AxisX2();
     NameX2();
     Text14_6Page6();

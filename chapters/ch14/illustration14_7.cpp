@@ -275,9 +275,9 @@ void Step8() {
     FrontSlopeF = f.Slope(H2Start, FEnd);
     tz[BFrontEnd] = tz[L] - (tx[BFrontEnd] - tx[L]) / FrontSlopeF;
     const Pt l = f.At(L);
-    const Pt r1 = IntersectLineCircle(l, Sy(13), l, -1 / FrontSlopeF).b;
-    const Pt r2 = IntersectLineCircle(r1, Sy(13), r1, FrontSlopeF).a;
-    const Pt r3 = IntersectLineCircle(l, Sy(13), l, FrontSlopeF).a;
+    const Pt r1 = PointAlong(l, -1 / FrontSlopeF, Sy(13), LargerX);
+    const Pt r2 = PointAlong(r1, FrontSlopeF, Sy(13), SmallerX);
+    const Pt r3 = PointAlong(l, FrontSlopeF, Sy(13), SmallerX);
     f.Line(ThickPen(Magenta), L, BFrontEnd);
     f.Dots(ThinPen(Red), ColorBrush(White), {L}, FloatScaled{3});
     Select(ThinPen(Black));

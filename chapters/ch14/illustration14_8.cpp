@@ -235,7 +235,7 @@ void Step1() { Text14_8Page2(); }
 void Step2() {
     PlanSlopeAB = h.Slope(A, B);
     X1Through = {tx[B] + Sx(50), ty[B] + Sx(50) * PlanSlopeAB};
-    const Crossings e1AndX1End = IntersectLineCircle(X1Through, Sy(110), X1Through, -1 / PlanSlopeAB);
+    const Crossings e1AndX1End = PointsAlong(X1Through, -1 / PlanSlopeAB, Sy(110));
     E1 = e1AndX1End.a;
     X1End = {e1AndX1End.b.x, e1AndX1End.b.y};
     Line(ThinPen(Black), E1, X1End);
@@ -262,10 +262,9 @@ void Step3() {
     h.Set(ANew1, h.Stored(BNew1));
     h.Set(AOnX1, h.Stored(BOnX1));
     View1SlopeABC = h.Slope(CNew1, BNew1);
-    const Crossings x2ThroughCrossings = IntersectLineCircle({tx[BNew1], ty[BNew1]}, Sy(75), {tx[BNew1], ty[BNew1]},
-                                                             -1 / View1SlopeABC);
+    const Crossings x2ThroughCrossings = PointsAlong({tx[BNew1], ty[BNew1]}, -1 / View1SlopeABC, Sy(75));
     const Pt x2Through = {x2ThroughCrossings.b.x, x2ThroughCrossings.b.y};
-    const Crossings x2StartAndEnd = IntersectLineCircle(x2Through, Sy(100), x2Through, View1SlopeABC);
+    const Crossings x2StartAndEnd = PointsAlong(x2Through, View1SlopeABC, Sy(100));
     X2Start = {x2StartAndEnd.a.x, x2StartAndEnd.a.y};
     X2End = {x2StartAndEnd.b.x, x2StartAndEnd.b.y};
     EdgeLine();
@@ -280,8 +279,7 @@ void Step3() {
 void Step4() {
     h.Set(MFoot, Meet(h.At(MNew1), -1 / View1SlopeABC, h.At(ANew1), View1SlopeABC));
     DistanceM = Distance(h.At(MNew1), h.At(MFoot));
-    const Crossings basePointAndOther = IntersectLineCircle({tx[MFoot], ty[MFoot]}, DistanceM, {tx[MFoot], ty[MFoot]},
-                                                            View1SlopeABC);
+    const Crossings basePointAndOther = PointsAlong({tx[MFoot], ty[MFoot]}, View1SlopeABC, DistanceM);
     BasePoint = {basePointAndOther.a.x, basePointAndOther.a.y};
     BaseOther = {basePointAndOther.b.x, basePointAndOther.b.y};
     PlanToBase = Slope(h.At(MNew1), BasePoint);
@@ -306,9 +304,7 @@ void Step6() {
     for (int i = A; i <= M; ++i) {
         h.Set(FeetOnX2 + i, Meet(h.At(View1 + i), -1 / View1SlopeABC, X2End, View1SlopeABC));
         const double height = Distance(h.At(i), h.At(FeetOnX1 + i));
-        h.Set(View2 + i, IntersectLineCircle({tx[FeetOnX2 + i], ty[FeetOnX2 + i]}, height,
-                                             {tx[FeetOnX2 + i], ty[FeetOnX2 + i]}, -1 / View1SlopeABC)
-                             .b);
+        h.Set(View2 + i, PointAlong({tx[FeetOnX2 + i], ty[FeetOnX2 + i]}, -1 / View1SlopeABC, height, LargerX));
         Select(DottedPen(Red));
         h.Line(View1 + i, FeetOnX1 + i);
         h.Line(View1 + i, FeetOnX2 + i);
@@ -363,8 +359,7 @@ void Step7() {
 
 // The cone's base circle about M in the true-shape view.
 void Step8() {
-    const Crossings baseEndAndOtherEnd = IntersectLineCircle({tx[MNew2], ty[MNew2]}, DistanceM, {tx[MNew2], ty[MNew2]},
-                                                             View1SlopeABC);
+    const Crossings baseEndAndOtherEnd = PointsAlong({tx[MNew2], ty[MNew2]}, View1SlopeABC, DistanceM);
     h.Set(BaseEnd, baseEndAndOtherEnd.a);
     h.Set(BaseOtherEnd, baseEndAndOtherEnd.b);
     Select(ThinPen(DarkGreen));
@@ -386,7 +381,7 @@ void Step9() {
 void Step10() {
     const Pt w = Meet(h.At(MNew1), -1 / PlanSlopeAB, BasePoint, View1SlopeABC);
     LevelPoint = w;
-    h.Set(H1End, IntersectLineCircle({tx[MNew1], ty[MNew1]}, Sy(120), {tx[MNew1], ty[MNew1]}, -1 / PlanSlopeAB).b);
+    h.Set(H1End, PointAlong({tx[MNew1], ty[MNew1]}, -1 / PlanSlopeAB, Sy(120), LargerX));
     Select(ThickPen(Red));
     Line({tx[A] - Sx(5), tz[M]}, {tx[B] + Sx(10), tz[M]});
     h.Line(MNew1, H1End);
@@ -405,10 +400,8 @@ void Step11() {
     h.Set(SecondNew, firstNewAndSecondNew.b);
     SlopeToFirst = h.Slope(MNew2, FirstNew);
     SlopeToSecond = h.Slope(MNew2, SecondNew);
-    h.Set(FirstNewEnd,
-          IntersectLineCircle({tx[MNew2], ty[MNew2]}, DistanceM + Sy(30), {tx[MNew2], ty[MNew2]}, SlopeToFirst).b);
-    h.Set(SecondNewEnd,
-          IntersectLineCircle({tx[MNew2], ty[MNew2]}, DistanceM + Sy(30), {tx[MNew2], ty[MNew2]}, SlopeToSecond).b);
+    h.Set(FirstNewEnd, PointAlong({tx[MNew2], ty[MNew2]}, SlopeToFirst, DistanceM + Sy(30), LargerX));
+    h.Set(SecondNewEnd, PointAlong({tx[MNew2], ty[MNew2]}, SlopeToSecond, DistanceM + Sy(30), LargerX));
     Select(ThickPen(Red));
     h.Line(MNew2, FirstNewEnd);
     h.Line(MNew2, SecondNewEnd);
@@ -430,17 +423,13 @@ void Step13() {
     h.Set(LevelOnX2, Meet(LevelPoint, -1 / View1SlopeABC, X2Start, View1SlopeABC));
     h.Set(LevelOnX1, Meet(LevelPoint, PlanSlopeAB, E1, -1 / PlanSlopeAB));
     const double toSecondNew = Distance(h.At(LevelOnX2), h.At(SecondNew));
-    h.Set(SecondInPlan,
-          IntersectLineCircle({tx[LevelOnX1], ty[LevelOnX1]}, toSecondNew, {tx[LevelOnX1], ty[LevelOnX1]}, PlanSlopeAB)
-              .a);
+    h.Set(SecondInPlan, PointAlong({tx[LevelOnX1], ty[LevelOnX1]}, PlanSlopeAB, toSecondNew, SmallerX));
     const double toFirstNew = Distance(h.At(LevelOnX2), h.At(FirstNew));
-    h.Set(
-        FirstInPlan,
-        IntersectLineCircle({tx[LevelOnX1], ty[LevelOnX1]}, toFirstNew, {tx[LevelOnX1], ty[LevelOnX1]}, PlanSlopeAB).a);
+    h.Set(FirstInPlan, PointAlong({tx[LevelOnX1], ty[LevelOnX1]}, PlanSlopeAB, toFirstNew, SmallerX));
     PlanSlopeSecond = h.Slope(M, SecondInPlan);
     PlanSlopeFirst = h.Slope(M, FirstInPlan);
-    h.Set(FirstPlanEnd, IntersectLineCircle({tx[M], ty[M]}, Sy(80), {tx[M], ty[M]}, PlanSlopeSecond).a);
-    h.Set(SecondPlanEnd, IntersectLineCircle({tx[M], ty[M]}, Sy(100), {tx[M], ty[M]}, PlanSlopeFirst).b);
+    h.Set(FirstPlanEnd, PointAlong({tx[M], ty[M]}, PlanSlopeSecond, Sy(80), SmallerX));
+    h.Set(SecondPlanEnd, PointAlong({tx[M], ty[M]}, PlanSlopeFirst, Sy(100), LargerX));
     Select(DottedPen(Red));
     Line(h.At(LevelOnX1), LevelPoint);
     Line(h.At(LevelOnX2), LevelPoint);

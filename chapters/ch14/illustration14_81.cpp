@@ -139,7 +139,7 @@ void Step2() {
 // The true length R of AB by the right triangle on A'B'.
 void Step3() {
     PlanAB = (ty[B] - ty[A]) / (tx[B] - tx[A]);
-    plan.Set(LegEnd, IntersectLineCircle({tx[A], ty[A]}, tz[B] - tz[A], {tx[A], ty[A]}, -1 / PlanAB).a);
+    plan.Set(LegEnd, PointAlong({tx[A], ty[A]}, -1 / PlanAB, tz[B] - tz[A], SmallerX));
     const Pt leader = Dev((tx[LegEnd] + tx[B]) / 2, (ty[LegEnd] + ty[B]) / 2);
     plan.Line(ThickPen(Purple), A, LegEnd);
     plan.Line(ThickPen(Red), LegEnd, B);
@@ -170,8 +170,8 @@ void Step5() {
 // The axis X and the new axis X1 parallel to the edge's plan S'1'.
 void Step6() {
     PlanEdge = (ty[BaseRight] - ty[S]) / (tx[BaseRight] - tx[S]);
-    plan.Set(One, IntersectLineCircle({tx[B], ty[B]}, 125, {tx[B], ty[B]}, -1 / PlanEdge).b);
-    const Crossings x1StartAndEnd = IntersectLineCircle({tx[One], ty[One]}, 150, {tx[One], ty[One]}, PlanEdge);
+    plan.Set(One, PointAlong({tx[B], ty[B]}, -1 / PlanEdge, 125, LargerX));
+    const Crossings x1StartAndEnd = PointsAlong({tx[One], ty[One]}, PlanEdge, 150);
     plan.Set(X1Start, x1StartAndEnd.a);
     plan.Set(X1End, x1StartAndEnd.b);
     Line(SignPen, Dev(10, tz[BaseRight]), Dev(tx[BaseRight] + 50, tz[BaseRight]));

@@ -399,7 +399,7 @@ void Step17() {
     Select(ThinPen(Red));
     EllipseOutline(Dev(sphereCentre.x, sphereCentre.y), Sx(MinorM), Sy(MinorM));
     for (double k : {FrontM, -FrontM}) {
-        const Crossings crossStroke = IntersectLineCircle(sphereCentre, 15, sphereCentre, k);
+        const Crossings crossStroke = PointsAlong(sphereCentre, k, 15);
         Line(Dev(crossStroke.a), Dev(crossStroke.b));
     }
 }

@@ -80,7 +80,7 @@ void Step0() {
 
 void Step1() {
     PlanAC = h.Slope(A, C);
-    h.Set(D, IntersectLineCircle({tx[A], ty[A]}, std::hypot(tx[A] - tx[B], tz[A] - tz[B]), {tx[A], ty[A]}, PlanAC).b);
+    h.Set(D, PointAlong({tx[A], ty[A]}, PlanAC, std::hypot(tx[A] - tx[B], tz[A] - tz[B]), LargerX));
     tz[D] = AxisY;
     h.Set(T1, (tx[A] + tx[B]) / 2, (tz[A] + tz[B]) / 2);
     h.Set(T2, (tx[A] + tx[D]) / 2, (ty[A] + ty[D]) / 2);
@@ -136,7 +136,7 @@ void Step5() {
 void Step6() {
     FrontB = v.Slope(A, K1);
     PlanB = h.Slope(A, K1);
-    h.Set(E1, IntersectLineCircle({tx[A], tz[A]}, 290, {tx[A], tz[A]}, FrontB).b);
+    h.Set(E1, PointAlong({tx[A], tz[A]}, FrontB, 290, LargerX));
     h.Set(E2, 2.9 * tx[K1] - 1.9 * tx[A], 2.9 * ty[K1] - 1.9 * ty[A]);
     Select(ThickPen(Red));
     Line(v.At(A), h.At(E1));
@@ -152,9 +152,9 @@ void Step6() {
 }
 
 void Step7() {
-    h.Set(Abar, IntersectLineCircle({tx[A], ty[A]}, 125, {tx[A], ty[A]}, -1 / PlanB).a);
-    h.Set(S1, IntersectLineCircle({tx[Abar], ty[Abar]}, 30, {tx[Abar], ty[Abar]}, PlanB).a);
-    h.Set(S2, IntersectLineCircle({tx[Abar], ty[Abar]}, 335, {tx[Abar], ty[Abar]}, PlanB).b);
+    h.Set(Abar, PointAlong({tx[A], ty[A]}, -1 / PlanB, 125, SmallerX));
+    h.Set(S1, PointAlong({tx[Abar], ty[Abar]}, PlanB, 30, SmallerX));
+    h.Set(S2, PointAlong({tx[Abar], ty[Abar]}, PlanB, 335, LargerX));
     Select(ThinPen(Black));
     h.Line(S1, S2);
     Line(Dev(10, AxisY), v.At(A));
@@ -171,7 +171,7 @@ void Step7() {
 
 void Step8() {
     h.Meet(F1, K1, -1 / PlanB, Abar, PlanB);
-    h.Set(K1bar, IntersectLineCircle({tx[F1], ty[F1]}, tz[K1] - AxisY, {tx[F1], ty[F1]}, -1 / PlanB).a);
+    h.Set(K1bar, PointAlong({tx[F1], ty[F1]}, -1 / PlanB, tz[K1] - AxisY, SmallerX));
     h.Set(E3, 1.3 * tx[K1bar] - 0.3 * tx[Abar], 1.3 * ty[K1bar] - 0.3 * ty[Abar]);
     h.Meet(Obar2, O, -1 / PlanB, Abar, PlanB);
     Select(LinkPen);
@@ -199,8 +199,8 @@ void Step8() {
 
 void Step9() {
     NewB = h.Slope(Abar, K1bar);
-    h.Set(P3, IntersectLineCircle({tx[Obar2], ty[Obar2]}, 70, {tx[Obar2], ty[Obar2]}, NewB).b);
-    const Crossings pointsS3And4 = IntersectLineCircle({tx[P3], ty[P3]}, 125, {tx[P3], ty[P3]}, -1 / NewB);
+    h.Set(P3, PointAlong({tx[Obar2], ty[Obar2]}, NewB, 70, LargerX));
+    const Crossings pointsS3And4 = PointsAlong({tx[P3], ty[P3]}, -1 / NewB, 125);
     h.Set(S3, pointsS3And4.a);
     h.Set(S4, pointsS3And4.b);
     h.Meet(P2, K1bar, NewB, P3, -1 / NewB);
@@ -268,14 +268,13 @@ void Step13() {
 }
 
 void Step14() {
-    h.Set(P4, IntersectLineCircle({tx[P2], ty[P2]}, tx[Lbar1] - 570, {tx[P2], ty[P2]}, -1 / NewB).b);
+    h.Set(P4, PointAlong({tx[P2], ty[P2]}, -1 / NewB, tx[Lbar1] - 570, LargerX));
     h.Dots(ThinPen(Red), NoBrush, {P4}, FloatScaled{2});
     h.Labels(16, Times, Regular, {{P4, 10, -8, "4"}});
 }
 
 void Step15() {
-    const Crossings pointsQ1And2 = IntersectLineCircle({tx[Obar2], ty[Obar2]}, R + 10, {tx[Obar2], ty[Obar2]},
-                                                       -1 / NewB);
+    const Crossings pointsQ1And2 = PointsAlong({tx[Obar2], ty[Obar2]}, -1 / NewB, R + 10);
     h.Set(Q1, pointsQ1And2.a);
     h.Set(Q2, pointsQ1And2.b);
     h.Meet(Lbar2, Q1, -1 / NewB, P4, NewB);
@@ -289,7 +288,7 @@ void Step15() {
 
 void Step16() {
     h.Meet(F2, Abar, PlanB, Lbar2, -1 / PlanB);
-    const Crossings pointsToL = IntersectLineCircle({tx[F2], ty[F2]}, 530 - ty[Lbar1], {tx[F2], ty[F2]}, -1 / PlanB);
+    const Crossings pointsToL = PointsAlong({tx[F2], ty[F2]}, -1 / PlanB, 530 - ty[Lbar1]);
     tx[L] = pointsToL.b.x;
     ty[L] = pointsToL.b.y;
     h.Line(LinkPen, Lbar2, F2);

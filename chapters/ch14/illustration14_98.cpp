@@ -74,7 +74,7 @@ void Step1() {
 
 void Step2() {
     FrontAB = v.Slope(A, B);
-    h.Set(T, IntersectLineCircle({tx[B], tz[B]}, DepthAB, {tx[B], tz[B]}, -1 / FrontAB).a);
+    h.Set(T, PointAlong({tx[B], tz[B]}, -1 / FrontAB, DepthAB, SmallerX));
     Select(ThinPen(Black));
     const Pt mid = Dev((tx[B] + tx[T]) / 2, (tz[B] + ty[T]) / 2);
     DrawLine(mid.x - Sx(6), mid.y + Sy(2), mid.x + Sx(6), mid.y - Sy(2));
@@ -94,7 +94,7 @@ void Step3() {
 void Step4() {
     TrueAB = std::hypot(tx[T] - tx[A], ty[T] - tz[A]);
     FrontAC = v.Slope(A, C);
-    const Crossings trueABOnAC = IntersectLineCircle({tx[A], tz[A]}, TrueAB, {tx[A], tz[A]}, FrontAC);
+    const Crossings trueABOnAC = PointsAlong({tx[A], tz[A]}, FrontAC, TrueAB);
     h.Set(D, trueABOnAC.b.x, ty[A]);
     tz[D] = trueABOnAC.b.y;
     v.Dots(ThinPen(DarkBlue), NoBrush, {D}, FloatScaled{3});
@@ -183,7 +183,7 @@ void Step11() {
 void Step12() {
     PlanH = h.Slope(A, P2);
     h.Set(Hback, 1.2 * tx[A] - 0.2 * tx[P2], 1.2 * ty[A] - 0.2 * ty[P2]);
-    const Crossings n1aAnd1b = IntersectLineCircle({tx[A], ty[A]}, 55, {tx[A], ty[A]}, -1 / PlanH);
+    const Crossings n1aAnd1b = PointsAlong({tx[A], ty[A]}, -1 / PlanH, 55);
     h.Set(N1a, n1aAnd1b.a);
     h.Set(N1b, n1aAnd1b.b);
     RightAngleSign(CornersOnRoots(h.At(A), PlanH, -1 / PlanH, 11, {SmallerX, LargerX, LargerX}), Sy(2));
@@ -194,7 +194,7 @@ void Step12() {
 }
 
 void Step13() {
-    const Crossings n2aAnd2b = IntersectLineCircle({tx[A], tz[A]}, 70, {tx[A], tz[A]}, -1 / FrontAC);
+    const Crossings n2aAnd2b = PointsAlong({tx[A], tz[A]}, -1 / FrontAC, 70);
     h.Set(N2a, n2aAnd2b.a);
     h.Set(N2b, n2aAnd2b.b);
     Line(ThickPen(White), v.At(A), Dev(tx[A], tz[A] + 15));
@@ -205,7 +205,7 @@ void Step13() {
 }
 
 void Step14() {
-    const Crossings pointsMaAndMb = IntersectLineCircle({tx[O], ty[O]}, 55, {tx[O], ty[O]}, -1 / PlanH);
+    const Crossings pointsMaAndMb = PointsAlong({tx[O], ty[O]}, -1 / PlanH, 55);
     h.Set(Ma, pointsMaAndMb.a);
     h.Set(Mb, pointsMaAndMb.b);
     PlanB = h.Slope(A, K1);
@@ -229,7 +229,7 @@ void Step15() {
 }
 
 void Step16() {
-    const Crossings pointsM1And2 = IntersectLineCircle({tx[P3], tz[P3]}, 70, {tx[P3], tz[P3]}, -1 / FrontAC);
+    const Crossings pointsM1And2 = PointsAlong({tx[P3], tz[P3]}, -1 / FrontAC, 70);
     h.Set(M1, pointsM1And2.a);
     h.Set(M2, pointsM1And2.b);
     h.Line(ThickPen(Red), M1, M2);

@@ -79,8 +79,8 @@ void Step0() {
 
 void Step1() {
     FrontF = v.Slope(U, V);
-    h.Set(S1, IntersectLineCircle({tx[V], tz[V]}, 45, {tx[V], tz[V]}, -1 / FrontF).a);
-    h.Set(S2, IntersectLineCircle({tx[V], tz[V]}, 160, {tx[V], tz[V]}, -1 / FrontF).b);
+    h.Set(S1, PointAlong({tx[V], tz[V]}, -1 / FrontF, 45, SmallerX));
+    h.Set(S2, PointAlong({tx[V], tz[V]}, -1 / FrontF, 160, LargerX));
     Select(ThinPen(Black));
     Line(Dev(10, AxisY), h.At(U));
     Line(Dev(tx[V] + 10, AxisY), Dev(tx[V] + 60, AxisY));
@@ -264,7 +264,7 @@ void Step13() {
 
 void Step14() {
     FrontN = v.Slope(O, N);
-    h.Set(Bpt, IntersectLineCircle({tx[O], tz[O]}, R, {tx[O], tz[O]}, FrontN).b);
+    h.Set(Bpt, PointAlong({tx[O], tz[O]}, FrontN, R, LargerX));
     BLinkX = tx[Bpt] - 1;
     MHalfAxis = BLinkX - tx[O] - 0.5;
     Line(LinkPen, Dev(BLinkX, ty[Bpt]), Dev(BLinkX, ty[O]));

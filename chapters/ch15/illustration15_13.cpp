@@ -272,11 +272,9 @@ void ComputeSquare() {
     CircleRadius = r;
     d.Set(HalfSquareLeft, tx[HalfCentre] - r, ty[HalfCentre] + r);
     d.Set(HalfSquareRight, tx[HalfCentre] + r, ty[HalfSquareLeft]);
-    const Crossings halfDiagonal1Crossings = IntersectLineCircle({tx[HalfCentre], ty[HalfCentre]}, r,
-                                                                 {tx[HalfCentre], ty[HalfCentre]}, 1);
+    const Crossings halfDiagonal1Crossings = PointsAlong({tx[HalfCentre], ty[HalfCentre]}, 1, r);
     d.Set(HalfDiagonal1, halfDiagonal1Crossings.b);
-    const Crossings halfDiagonal2Crossings = IntersectLineCircle({tx[HalfCentre], ty[HalfCentre]}, r,
-                                                                 {tx[HalfCentre], ty[HalfCentre]}, -1);
+    const Crossings halfDiagonal2Crossings = PointsAlong({tx[HalfCentre], ty[HalfCentre]}, -1, r);
     d.Set(HalfDiagonal2, halfDiagonal2Crossings.a);
     const double ac = d.Slope(AImage, CImage);  // A'C'
     d.Set(Half1OnDiagonal, RayMeet(FootOnNearSide(HalfDiagonal1), d.Stored(Five1), diagonal));
@@ -286,8 +284,7 @@ void ComputeSquare() {
     d.Set(ArbitraryMark, tx[HalfSquareLeft], 0.6 * ty[HalfSquareLeft] + 0.4 * ty[HalfCentre]);
     const double arbitrary = d.Slope(HalfCentre, ArbitraryMark);
     d.Meet(ArbitraryFoot, HalfCentre, arbitrary, HalfSquareLeft, 0);
-    const Crossings arbitraryOnCircleCrossings = IntersectLineCircle({tx[HalfCentre], ty[HalfCentre]}, r,
-                                                                     {tx[HalfCentre], ty[HalfCentre]}, arbitrary);
+    const Crossings arbitraryOnCircleCrossings = PointsAlong({tx[HalfCentre], ty[HalfCentre]}, arbitrary, r);
     d.Set(ArbitraryOnCircle, arbitraryOnCircleCrossings.a);
     d.Set(ArbitraryFar, RayAtHeight(FootOnNearSide(ArbitraryFoot), ty[AImage]));
     d.Set(ArbitraryPoint1, RayMeet(FootOnNearSide(ArbitraryOnCircle), d.Stored(OImage), d.Slope(OImage, ArbitraryFar)));

@@ -105,11 +105,9 @@ void ComputeConstruction() {
     d.Set(DiameterAt5, FromL(OOnPlane, tx[Mark5]));
     d.Set(CentreOnCE, FromL(OOnPlane, tx[E]));
     tx[HalfSquareSide] = tx[CentreOnCE] + r;
-    const Crossings halfCircleUpperCrossings = IntersectLineCircle({tx[CentreOnCE], ty[CentreOnCE]}, r,
-                                                                   {tx[CentreOnCE], ty[CentreOnCE]}, -1);
+    const Crossings halfCircleUpperCrossings = PointsAlong({tx[CentreOnCE], ty[CentreOnCE]}, -1, r);
     d.Set(HalfCircleUpper, halfCircleUpperCrossings.b);
-    const Crossings halfCircleLowerCrossings = IntersectLineCircle({tx[CentreOnCE], ty[CentreOnCE]}, r,
-                                                                   {tx[CentreOnCE], ty[CentreOnCE]}, 1);
+    const Crossings halfCircleLowerCrossings = PointsAlong({tx[CentreOnCE], ty[CentreOnCE]}, 1, r);
     d.Set(HalfCircleLower, halfCircleLowerCrossings.b);
     const double diagonal1Slope = d.Slope(SquareBottom4, SquareTop5),
                  diagonal2Slope = d.Slope(SquareBottom5, SquareTop4);
@@ -140,9 +138,8 @@ void ComputeFurtherRadius(int base, double h) {
     const double k1 = d.Slope(OOnPlane, base + OnSide4), k2 = d.Slope(OOnPlane, base + OnSide5);
     PointAtX(d, base + Across5, OOnPlane, k1, tx[SquareBottom5]);
     PointAtX(d, base + Across4, OOnPlane, k2, tx[SquareBottom4]);
-    const Crossings arcCrossings = IntersectLineCircle(
-        {tx[CentreOnCE], ty[CentreOnCE]}, r, {tx[CentreOnCE], ty[CentreOnCE]},
-        (ty[base] - ty[CentreOnCE]) / (tx[HalfSquareSide] - tx[CentreOnCE]));
+    const Crossings arcCrossings = PointsAlong({tx[CentreOnCE], ty[CentreOnCE]},
+                                               (ty[base] - ty[CentreOnCE]) / (tx[HalfSquareSide] - tx[CentreOnCE]), r);
     d.Set(base + ArcPoint, arcCrossings.b);
     const double kc = Slope(d.Stored(L), {tx[TopOnCE], ty[base + ArcPoint]});
     d.Meet(base + Ellipse1, OOnPlane, k1, L, kc);

@@ -84,13 +84,12 @@ void ComputeWallAndScale() {
         PointAtX(d, T2 + k, L, d.Slope(L, CImage), tx[W2 + k]);
     }
     const double scaleSlope = std::tan(Radians(70));
-    const Crossings pointsToI8 = IntersectLineCircle({tx[CImage], ty[CImage]}, ty[A] - ty[B], {tx[CImage], ty[CImage]},
-                                                     scaleSlope);
+    const Crossings pointsToI8 = PointsAlong({tx[CImage], ty[CImage]}, scaleSlope, ty[A] - ty[B]);
     d.Set(I8, pointsToI8.b);
     const double heights[4] = {ty[A] - ty[PlinthRight], ty[A] - ty[Window1SillLeft], ty[A] - ty[Window1TopRight],
                                ty[A] - ty[DoorRightTop]};
     for (int k = 0; k < 4; ++k) {
-        const Crossings heightOnScale = IntersectLineCircle({tx[I8], ty[I8]}, heights[k], {tx[I8], ty[I8]}, scaleSlope);
+        const Crossings heightOnScale = PointsAlong({tx[I8], ty[I8]}, scaleSlope, heights[k]);
         d.Set(I8 + 1 + k, heightOnScale.a);
     }
     const double m = d.Slope(I8, EImage);

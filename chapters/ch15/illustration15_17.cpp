@@ -139,8 +139,7 @@ void ComputeInclinedPlane() {
     d.Meet(C0, UImage, d.Slope(UImage, CImage), DeltaTop, 0);
     d.Set(SideMiddle, (tx[E0] + tx[C0]) / 2, (ty[Base] + ty[C0]) / 2);
     SquareSideSlope = (ty[C0] - ty[Base]) / (tx[C0] - tx[E0]);
-    const Crossings sideCircle1And2 = IntersectLineCircle({tx[SideMiddle], ty[SideMiddle]}, r,
-                                                          {tx[SideMiddle], ty[SideMiddle]}, SquareSideSlope);
+    const Crossings sideCircle1And2 = PointsAlong({tx[SideMiddle], ty[SideMiddle]}, SquareSideSlope, r);
     d.Set(SideCircle1, sideCircle1And2.a);
     d.Set(SideCircle2, sideCircle1And2.b);
     for (int k = 0; k < 3; ++k)
@@ -161,11 +160,9 @@ void ComputeInclinedPlane() {
     d.Meet(TouchLeft, LImage, d.Slope(LImage, AECircleLeft), EdgeMiddle, d.Slope(OppositeMiddle, EdgeMiddle));
     d.Meet(Touch1, LImage, d.Slope(LImage, CentreOnAE), EdgeCircle1, d.Slope(OppositeCircle1, EdgeCircle1));
     d.Meet(Touch2, LImage, d.Slope(LImage, CentreOnAE), EdgeCircle2, d.Slope(OppositeCircle2, EdgeCircle2));
-    const Crossings diagonal1Crossings = IntersectLineCircle({tx[CircleCentreOnBase], ty[CircleCentreOnBase]}, r,
-                                                             {tx[CircleCentreOnBase], ty[CircleCentreOnBase]}, 1);
+    const Crossings diagonal1Crossings = PointsAlong({tx[CircleCentreOnBase], ty[CircleCentreOnBase]}, 1, r);
     d.Set(Diagonal1, diagonal1Crossings.b);
-    const Crossings diagonal2Crossings = IntersectLineCircle({tx[CircleCentreOnBase], ty[CircleCentreOnBase]}, r,
-                                                             {tx[CircleCentreOnBase], ty[CircleCentreOnBase]}, -1);
+    const Crossings diagonal2Crossings = PointsAlong({tx[CircleCentreOnBase], ty[CircleCentreOnBase]}, -1, r);
     d.Set(Diagonal2, diagonal2Crossings.a);
     for (int k = 0; k < 2; ++k) {
         const Pt foot = {tx[Diagonal1 + k], ty[Base]};

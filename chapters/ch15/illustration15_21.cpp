@@ -90,7 +90,7 @@ void ComputeStaircase() {
     onDescent(SecondNosing3, tx[SecondTread3]);
     PointAtX(d, SecondTread4, L, d.Slope(L, SecondNosing3), tx[InnerRise1]);
     // the landings and the second flight's width
-    const Crossings kCrossings = IntersectLineCircle({tx[H], ty[H]}, 50 * DrawingScale, {tx[H], ty[H]}, d.Slope(L, H));
+    const Crossings kCrossings = PointsAlong({tx[H], ty[H]}, d.Slope(L, H), 50 * DrawingScale);
     d.Set(K, kCrossings.b.x, kCrossings.b.y);
     PointAtX(d, LandingInner, L, d.Slope(L, InnerC), tx[K]);
     MeetLevel(InnerOnBase, L, d.Slope(L, InnerC), ty[C]);

@@ -88,8 +88,7 @@ void ComputeStandingCylinder() {
     MeetLevel(LeftTouch, B1, d.Slope(B1, P), ty[Centre]);
     MeetLevel(RightTouch, A1, d.Slope(A1, P), ty[Centre]);
     d.Set(Lower, tx[Front], ty[Front] + 50);
-    const Crossings turnedDiagonal1Crossings = IntersectLineCircle({tx[Front], ty[Front]}, Radius,
-                                                                   {tx[Front], ty[Front]}, 1.0);
+    const Crossings turnedDiagonal1Crossings = PointsAlong({tx[Front], ty[Front]}, 1.0, Radius);
     d.Set(TurnedDiagonal1, turnedDiagonal1Crossings.b);
     d.Set(TurnedDiagonal2, 360 - tx[TurnedDiagonal1], ty[TurnedDiagonal1]);
     const double kTurned1 = FromP(tx[TurnedDiagonal1]), kTurned2 = FromP(tx[TurnedDiagonal2]);

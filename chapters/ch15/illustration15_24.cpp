@@ -388,13 +388,11 @@ void Step22() {
 
 void Step23() {
     const double axis = d.Slope(P, O);
-    const Crossings frontQuarterOnAxis = IntersectLineCircle(
-        {tx[CentreFrontThreeQuarters], ty[CentreFrontThreeQuarters]}, Rho[CentreFrontThreeQuarters],
-        {tx[CentreFrontThreeQuarters], ty[CentreFrontThreeQuarters]}, axis);
+    const Crossings frontQuarterOnAxis = PointsAlong({tx[CentreFrontThreeQuarters], ty[CentreFrontThreeQuarters]}, axis,
+                                                     Rho[CentreFrontThreeQuarters]);
     const Pt majorEnd1 = frontQuarterOnAxis.b;
-    const Crossings backQuarterOnAxis = IntersectLineCircle({tx[CentreBackQuarter], ty[CentreBackQuarter]},
-                                                            Rho[CentreBackQuarter],
-                                                            {tx[CentreBackQuarter], ty[CentreBackQuarter]}, axis);
+    const Crossings backQuarterOnAxis = PointsAlong({tx[CentreBackQuarter], ty[CentreBackQuarter]}, axis,
+                                                    Rho[CentreBackQuarter]);
     const Pt majorEnd2 = backQuarterOnAxis.a;
     const Pt outlineCentre = {(majorEnd1.x + majorEnd2.x) / 2, (majorEnd1.y + majorEnd2.y) / 2};
     const double a = std::hypot(majorEnd1.x - outlineCentre.x, majorEnd1.y - outlineCentre.y);

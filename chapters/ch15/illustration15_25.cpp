@@ -654,11 +654,9 @@ void ComputePlacement() {
     d.Set(CLeftTrace, OnTrace(d.Stored(CS1), d.Slope(CS1, CLeft)), ty[ABaseLine]);
     d.Set(CRightTrace, OnTrace(d.Stored(CS1), d.Slope(CS1, CRight)), ty[AHorizon]);
     d.Set(CFrontTop, tx[CFront], ty[AFrontTop]);
-    const Crossings cArcLCrossings = IntersectLineCircle({tx[CS1], ty[CS1]}, 60, {tx[CS1], ty[CS1]},
-                                                         d.Slope(CS1, CLeft));
+    const Crossings cArcLCrossings = PointsAlong({tx[CS1], ty[CS1]}, d.Slope(CS1, CLeft), 60);
     d.Set(CArcL, cArcLCrossings.a);
-    const Crossings cArcRCrossings = IntersectLineCircle({tx[CS1], ty[CS1]}, 60, {tx[CS1], ty[CS1]},
-                                                         d.Slope(CS1, CRight));
+    const Crossings cArcRCrossings = PointsAlong({tx[CS1], ty[CS1]}, d.Slope(CS1, CRight), 60);
     d.Set(CArcR, cArcRCrossings.a);
     const Pt k = {tx[CK], ty[CHorizon]}, l = {tx[CL], ty[CHorizon]};
     const Pt top = {tx[CFront], ty[CFrontTop]}, bottom = {tx[CFront], ty[CBaseLine]};

@@ -88,7 +88,7 @@ void ComputeSymmetric() {
     // The half circle's centre "2" on AE, and the points at 45 degrees.
     const Pt two = {tx[P], ty[A]}, mid = {tx[P], ty[O]};
     const double diagonalSlope = (ty[A] - ty[Corner]) / (tx[O] - tx[A]);
-    const Crossings onDiagonal = IntersectLineCircle(two, r, two, diagonalSlope);
+    const Crossings onDiagonal = PointsAlong(two, diagonalSlope, r);
     d.Set(Circle5, onDiagonal.a.x + 1.0, onDiagonal.a.y + 0.5);
     d.Set(Circle5Mirror, 2 * tx[P] - tx[Circle5], ty[Circle5]);
     const double kRay5 = (ty[P] - ty[A]) / (tx[P] - tx[Circle5]),
@@ -102,7 +102,7 @@ void ComputeSymmetric() {
     const auto further = [&](const FurtherDirection& e, double x, double behindDy) {
         const int onTN = e.onTN, onCircle = e.onCircle, back = e.back, behind = e.behind, before = e.before;
         d.Set(onTN, x, ty[Corner]);
-        const Crossings towardTN = IntersectLineCircle(two, r, two, Slope(two, d.Stored(onTN)));
+        const Crossings towardTN = PointsAlong(two, Slope(two, d.Stored(onTN)), r);
         d.Set(onCircle, towardTN.a.x + 0.5, towardTN.a.y);
         MeetPlus(back, p, (ty[A] - ty[P]) / (tx[onTN] - tx[P]), Level(ty[C]), 0);
         const double kFoot = (ty[P] - ty[A]) / (tx[P] - tx[onCircle]);
@@ -173,8 +173,8 @@ void ComputeShifted() {
     const double kKH = d.Slope(K, H), kMG = d.Slope(M, G);
     const Pt arcCentre = d.Stored(CentreRayOnGH);
     // The worked direction through the corner (x_H, y50): the diagonals.
-    const Crossings arc1Crossings = IntersectLineCircle(
-        arcCentre, r, arcCentre, (ty[CentreRayOnGH] - ty[TopLevel]) / (tx[CentreRayOnGH] - tx[H]));
+    const Crossings arc1Crossings = PointsAlong(arcCentre,
+                                                (ty[CentreRayOnGH] - ty[TopLevel]) / (tx[CentreRayOnGH] - tx[H]), r);
     d.Set(Arc1, arc1Crossings.b);
     const double ray1 = (ty[P] - ty[H]) / (tx[P] - tx[Arc1]);
     MeetPlus(ArcFoot1, p, ray1, Level(ty[K]), 0);
@@ -184,7 +184,7 @@ void ComputeShifted() {
     MeetPlus(Before1Mirror, centre, kKH, Level(ty[Before1]), 0);
     // A direction through the top side at 0.55 r from the axis.
     d.Set(Top2, tx[CentreRayOnGH] + 0.55 * r, ty[TopLevel]);
-    const Crossings arc2Crossings = IntersectLineCircle(arcCentre, r, arcCentre, d.Slope(CentreRayOnGH, Top2));
+    const Crossings arc2Crossings = PointsAlong(arcCentre, d.Slope(CentreRayOnGH, Top2), r);
     d.Set(Arc2, arc2Crossings.b);
     MeetPlus(Foot2, p, (ty[P] - ty[H]) / (tx[P] - tx[Top2]), Level(ty[K]), 0);
     const Pt top2Foot = {tx[Top2], ty[H]};
@@ -200,7 +200,7 @@ void ComputeShifted() {
     MeetPlus(Before2Mirror, centre, ka, Level(ty[Before2]), 0);
     // A direction through the top side produced, at 1.55 r.
     d.Set(Top3, tx[CentreRayOnGH] + 1.55 * r, ty[TopLevel]);
-    const Crossings arc3Crossings = IntersectLineCircle(arcCentre, r, arcCentre, d.Slope(CentreRayOnGH, Top3));
+    const Crossings arc3Crossings = PointsAlong(arcCentre, d.Slope(CentreRayOnGH, Top3), r);
     d.Set(Arc3, arc3Crossings.b);
     MeetPlus(Foot3, p, (ty[P] - ty[H]) / (tx[P] - tx[Top3]), Level(ty[K]), 0);
     const Pt top3Foot = {tx[Top3], ty[H]};

@@ -328,10 +328,10 @@ void ComputeProblem2() {
     PointAtX(d, F, T, d.Slope(T, A), tx[F]);
     const double kEF = d.Slope(E, F);
     d.Meet(M, E, kEF, P, -1 / kEF);
-    const Crossings sBarCrossings = IntersectLineCircle({tx[P], ty[P]}, Distance2, {tx[P], ty[P]}, kEF);
+    const Crossings sBarCrossings = PointsAlong({tx[P], ty[P]}, kEF, Distance2);
     d.Set(SBar, sBarCrossings.a);
     const double r = Distance(d, M, SBar) - 27;  // the radius of the rabatment, kept 27 short
-    const Crossings sDoubleBarCrossings = IntersectLineCircle({tx[M], ty[M]}, r, {tx[M], ty[M]}, -1 / kEF);
+    const Crossings sDoubleBarCrossings = PointsAlong({tx[M], ty[M]}, -1 / kEF, r);
     d.Set(SDoubleBar, sDoubleBarCrossings.a);
     const double kSE = d.Slope(SDoubleBar, E);
     const double k2 = std::tan(std::atan(kSE) - Radians(60));

@@ -163,13 +163,13 @@ void BuildScene2() {
     d.Set(A, tx[Ap], ty[Ap] - 55 * s);
     d.Set(B, tx[Bp], ty[Bp] - 97 * s);
     const double axisYSlope = d.Slope(P0, P3), axisXSlope = d.Slope(P0, P1), signSide = 30 * s;
-    const Crossings pointsToG1 = IntersectLineCircle({tx[F2], ty[F2]}, signSide, {tx[F2], ty[F2]}, axisYSlope);
+    const Crossings pointsToG1 = PointsAlong({tx[F2], ty[F2]}, axisYSlope, signSide);
     d.Set(G1, pointsToG1.a);
     d.Set(G2, tx[G1], ty[G1] + signSide);
-    const Crossings pointsToG3 = IntersectLineCircle({tx[G1], ty[G1]}, signSide, {tx[G1], ty[G1]}, axisXSlope);
+    const Crossings pointsToG3 = PointsAlong({tx[G1], ty[G1]}, axisXSlope, signSide);
     d.Set(G3, pointsToG3.b);
     d.Set(G4, tx[G3], ty[G3] + signSide);
-    const Crossings pointsToG5 = IntersectLineCircle({tx[G4], ty[G4]}, signSide, {tx[G4], ty[G4]}, axisYSlope);
+    const Crossings pointsToG5 = PointsAlong({tx[G4], ty[G4]}, axisYSlope, signSide);
     d.Set(G5, pointsToG5.b);
     d.Set(G6, tx[G5], ty[G5] - signSide);
     const double raySlope = d.Slope(G1, G5), secondaryRaySlope = d.Slope(G2, G5);

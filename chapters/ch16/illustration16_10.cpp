@@ -94,19 +94,15 @@ void ComputeConeAndPrism() {
     // contact points of the tangents parallel to 2'-C*1 and 1'-C*1.
     d.Set(P28, 2 * tx[P3] - tx[P13], ty[P10]);
     SectionRadius10 = tx[P3] - tx[P28];
-    const Crossings tangent2OnSection10 = IntersectLineCircle({tx[P3], ty[P3]}, SectionRadius10, {tx[P3], ty[P3]},
-                                                              -1 / Slope2CStar);
+    const Crossings tangent2OnSection10 = PointsAlong({tx[P3], ty[P3]}, -1 / Slope2CStar, SectionRadius10);
     d.Set(P29, tangent2OnSection10.a);
-    const Crossings tangent1OnSection10 = IntersectLineCircle({tx[P3], ty[P3]}, SectionRadius10, {tx[P3], ty[P3]},
-                                                              -1 / Slope1CStar);
+    const Crossings tangent1OnSection10 = PointsAlong({tx[P3], ty[P3]}, -1 / Slope1CStar, SectionRadius10);
     d.Set(P30, tangent1OnSection10.b);
     d.Set(P31, 2 * tx[P3] - tx[P14], ty[P11]);
     SectionRadius11 = tx[P3] - tx[P31];
-    const Crossings tangent2OnSection11 = IntersectLineCircle({tx[P3], ty[P3]}, SectionRadius11, {tx[P3], ty[P3]},
-                                                              -1 / Slope2CStar);
+    const Crossings tangent2OnSection11 = PointsAlong({tx[P3], ty[P3]}, -1 / Slope2CStar, SectionRadius11);
     d.Set(P32, tangent2OnSection11.a);
-    const Crossings tangent1OnSection11 = IntersectLineCircle({tx[P3], ty[P3]}, SectionRadius11, {tx[P3], ty[P3]},
-                                                              -1 / Slope1CStar);
+    const Crossings tangent1OnSection11 = PointsAlong({tx[P3], ty[P3]}, -1 / Slope1CStar, SectionRadius11);
     d.Set(P33, tangent1OnSection11.b);
     d.Meet(P34, P27, Slope1CStar, P20, EdgeSlope);
     d.Meet(P35, P26, Slope2CStar, P20, EdgeSlope);

@@ -164,9 +164,9 @@ void ComputeCylinderOfRevolution() {
     d.Set(Low, tx[Top] - r, Base + r);
     d.Set(Right, tx[Top] + r, Base);
     d.Set(Two, tx[Top], Base);
-    const Crossings threeCrossings = IntersectLineCircle({tx[Top], Base}, r, {tx[Top], Base}, 1);
+    const Crossings threeCrossings = PointsAlong({tx[Top], Base}, 1, r);
     d.Set(Three, threeCrossings.b);
-    const Crossings fiveCrossings = IntersectLineCircle({tx[Top], Base}, r, {tx[Top], Base}, -1);
+    const Crossings fiveCrossings = PointsAlong({tx[Top], Base}, -1, r);
     d.Set(Five, fiveCrossings.a);
     CopyTableToDevice(0, 99);
 }
@@ -238,10 +238,10 @@ void ComputeSphere() {
     Radius = 60 * s;
     const double r = Radius;
     d.Set(Top, tx[Right] + 100 * s, Base - 80 * s);
-    const Crossings lowAndRight = IntersectLineCircle({tx[Top], ty[Top]}, r, {tx[Top], ty[Top]}, -1);
+    const Crossings lowAndRight = PointsAlong({tx[Top], ty[Top]}, -1, r);
     d.Set(Low, lowAndRight.a);
     d.Set(Right, lowAndRight.b);
-    const Crossings twoAndThree = IntersectLineCircle({tx[Top], ty[Top]}, r, {tx[Top], ty[Top]}, 1);
+    const Crossings twoAndThree = PointsAlong({tx[Top], ty[Top]}, 1, r);
     d.Set(Two, twoAndThree.a);
     d.Set(Three, twoAndThree.b);
     const Crossings fiveAndFour = IntersectLineCircle({tx[Right], ty[Right]}, 2 * r / 1.73, {tx[Two], ty[Two]},

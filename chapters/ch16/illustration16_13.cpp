@@ -94,10 +94,10 @@ void ComputePoints() {
     d.Set(Sign2, 20, 240);
     d.Set(O2, 110, Axis - 115 * s);
     d.Set(O1, 110, Axis + 230 * s);
-    const Crossings pointsF5And6 = IntersectLineCircle({tx[O2], ty[O2]}, r, {tx[O2], ty[O2]}, -1);
+    const Crossings pointsF5And6 = PointsAlong({tx[O2], ty[O2]}, -1, r);
     d.Set(F5, pointsF5And6.a);
     d.Set(F6, pointsF5And6.b);
-    const Crossings pointsH7And8 = IntersectLineCircle({tx[O1], ty[O1]}, r, {tx[O1], ty[O1]}, 1);
+    const Crossings pointsH7And8 = PointsAlong({tx[O1], ty[O1]}, 1, r);
     d.Set(H7, pointsH7And8.a);
     d.Set(H8, pointsH7And8.b);
     d.Set(D2, tx[O2] + 18 * s, Axis);
@@ -130,7 +130,7 @@ void ComputePoints() {
         const Pt x = Meet(d.Stored(k), 1, d.Stored(Start), 0);
         d.Set(k == L2 ? LImag : NStar, x.x, ty[O1] - (x.x - tx[O1]));
     }
-    const Crossings minor1And2 = IntersectLineCircle({tx[OStar], ty[OStar]}, r, {tx[OStar], ty[OStar]}, 1);
+    const Crossings minor1And2 = PointsAlong({tx[OStar], ty[OStar]}, 1, r);
     d.Set(Minor1, minor1And2.a);
     d.Set(Minor2, minor1And2.b);
     ShadowMinorAxis = Distance(d, OStar, NStar);

@@ -477,14 +477,12 @@ void LayoutSolid(double s, double x0, double y0) {
     tx[TruncatedShadowFoot] = truncatedShadowFoot.x;
     // the cylinder's own-shadow generator, the ball's own-shadow axis and
     // the trace of the ray plane through the cylinder's generator
-    const Crossings neckShadowPlanCrossings = IntersectLineCircle({x0, ty[NeckFootRight]}, NeckRadius,
-                                                                  {x0, ty[NeckFootRight]}, 1);
+    const Crossings neckShadowPlanCrossings = PointsAlong({x0, ty[NeckFootRight]}, 1, NeckRadius);
     d.Set(NeckShadowPlan, neckShadowPlanCrossings.b);
-    const Crossings ballAxisLeftAndRight = IntersectLineCircle({x0, y0}, r, {x0, y0}, -1);
+    const Crossings ballAxisLeftAndRight = PointsAlong({x0, y0}, -1, r);
     d.Set(BallAxisLeft, ballAxisLeftAndRight.a);
     d.Set(BallAxisRight, ballAxisLeftAndRight.b);
-    const Crossings rayTraceEndCrossings = IntersectLineCircle({tx[NeckShadowPlan], ty[NeckShadowPlan]}, 70 * Sy(),
-                                                               {tx[NeckShadowPlan], ty[NeckShadowPlan]}, -1);
+    const Crossings rayTraceEndCrossings = PointsAlong({tx[NeckShadowPlan], ty[NeckShadowPlan]}, -1, 70 * Sy());
     d.Set(RayTraceEnd, rayTraceEndCrossings.b);
     CopyTableToDevice(0, 49);
     // the own-shadow triangle of the inverted cone and quadrilateral of the

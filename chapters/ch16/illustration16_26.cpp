@@ -204,7 +204,7 @@ Pt ShadowPoint(Pt f) {
 
 void CircleHit(int into, double x, double y) {
     const double cx = tx[TraceC3F2], cy = ty[CircleRight];
-    const Crossings intoCrossings = IntersectLineCircle({cx, cy}, ArchRadius, {cx, cy}, Slope(cx, cy, x, y));
+    const Crossings intoCrossings = PointsAlong({cx, cy}, Slope(cx, cy, x, y), ArchRadius);
     d.Set(into, intoCrossings.b);
 }
 
@@ -234,8 +234,7 @@ void ComputeArch() {
     d.Set(FrontArchCentre, tx[NicheCentre], YOnLineThrough(f2.x, f2.y, cx, cy, tx[NicheCentre]));
     d.Set(RightSpringing, tx[RightJamb], YOnLineThrough(f2.x, f2.y, cx, cy, tx[RightJamb]));
     d.Set(LeftSpringing, tx[LeftJamb], YOnLineThrough(f2.x, f2.y, cx, cy, tx[LeftJamb]));
-    const Crossings circleDiagonalCrossings = IntersectLineCircle({cx, cy}, r, {cx, cy},
-                                                                  (cy - ty[NicheHeight]) / (cx - tx[CircleRight]));
+    const Crossings circleDiagonalCrossings = PointsAlong({cx, cy}, (cy - ty[NicheHeight]) / (cx - tx[CircleRight]), r);
     d.Set(CircleDiagonal, circleDiagonalCrossings.b);
     d.Set(DiagonalLeft, Meet(f2, Slope(f2, {cx, ty[CircleDiagonal]}), d.Stored(FrontArchCentre),
                              Slope(d.Stored(FrontArchCentre), d.Stored(LeftJambTop))));

@@ -93,13 +93,13 @@ void ComputeHouse() {
     PointAtX(d, P37, P36, AcrossSlope, tx[P33]);
     PointAtX(d, E, F, AcrossSlope, tx[P31]);
     // The flue opening, 3s inside the chimney's top.
-    const Crossings acrossFromF = IntersectLineCircle({tx[F], ty[F]}, 3 * s, {tx[F], ty[F]}, AcrossSlope);
+    const Crossings acrossFromF = PointsAlong({tx[F], ty[F]}, AcrossSlope, 3 * s);
     d.Set(P39, acrossFromF.a);
-    const Crossings alongFromF = IntersectLineCircle({tx[F], ty[F]}, 3 * s, {tx[F], ty[F]}, AlongSlope);
+    const Crossings alongFromF = PointsAlong({tx[F], ty[F]}, AlongSlope, 3 * s);
     d.Set(P40, alongFromF.a);
-    const Crossings acrossFromP37 = IntersectLineCircle({tx[P37], ty[P37]}, 3 * s, {tx[P37], ty[P37]}, AcrossSlope);
+    const Crossings acrossFromP37 = PointsAlong({tx[P37], ty[P37]}, AcrossSlope, 3 * s);
     d.Set(P41, acrossFromP37.b);
-    const Crossings alongFromP37 = IntersectLineCircle({tx[P37], ty[P37]}, 3 * s, {tx[P37], ty[P37]}, AlongSlope);
+    const Crossings alongFromP37 = PointsAlong({tx[P37], ty[P37]}, AlongSlope, 3 * s);
     d.Set(P42, alongFromP37.b);
     d.Meet(P43, P39, AlongSlope, P42, AcrossSlope);
     d.Meet(P44, P41, AlongSlope, P43, AcrossSlope);
