@@ -9,23 +9,10 @@ constexpr COLORREF Heading = 13107350;
 // in SteppedBody11).
 constexpr HeightRule RuleC = SteppedHeight(20.5, 21.5, 21.5, 21.5, 19.5);
 
-// One formula piece in its own face at its design place in a line starting
-// at design lineX, moved by device pixels (dx, dy).
-struct Formula {
-    FontFace face;  // Times (in italic) or Symbol
-    double lineX, x, y;
-    const char* text;
-    int dx, dy;
-};
-void PrintFormula(std::initializer_list<Formula> pieces) {
-    const int h = ScaledFontHeight(22);
-    for (FontFace face : {Times, Symbol}) {
-        SelectFont(0, h, face, face == Times ? Italic : Regular);
-        for (const Formula& f : pieces)
-            if (f.face == face) TextAt(Trunc(PageX(f.lineX, f.x) + f.dx), Trunc(f.y * ScaleY) + f.dy, f.text);
-        ReleaseFont();
-    }
-}
+// The formulas' letters (Times italic) and Greek letters (Symbol), at the
+// formula height.
+constexpr SetFont FormulaLetter = {FixedHeight(22), Times, Italic};
+constexpr SetFont FormulaGreek = {FixedHeight(22), Symbol, Regular};
 
 const char* const ConeLine = "Развёртка  боковой  поверхности прямого";
 
@@ -46,14 +33,37 @@ const TextLine Page1Lines[] = {
 const TextLine Page2Lines[] = {
     {453, 15, "Простейший  случай  —  цилиндр  вра-"},
     {428, 35, "щения: развёртка боковой поверхности —"},
-    {428, 55, "прямоугольник"},
 };
+// The rectangle's sides 2πR and H after the word that names it.
+// clang-format off
+const SetLine Page2Formula[] = {
+    {428, 428, 55, BlackText, {{RunFont::Body, 0, "прямоугольник"},
+                               {FormulaLetter, 5, "2"},
+                               {FormulaGreek, 1, "p"},
+                               {FormulaLetter, 1, "R"},
+                               {FormulaLetter, 5, "H."}}},
+};
+// clang-format on
 const TextLine Page3Lines[] = {
     {453, 15, ConeLine},
     {428, 35, "кругового конуса — круговой сектор, радиус"},
-    {428, 55, "которого равен длине образующей конуса"},
     {428, 75, "угол  же  при  вершине  сектора  равен"},
 };
+// The generator's length L at the end of its line, and the sector's angle
+// β = 2πR / L = 2π sin α on a line of its own.
+// clang-format off
+const SetLine Page3Formulas[] = {
+    {428, 428, 55, BlackText, {{RunFont::Body, 0, "которого равен длине образующей конуса"},
+                               {FormulaLetter, 5, "L"}}},
+    {428, 550, 100, BlackText, {{FormulaGreek, 0, "b ="},
+                                {FormulaLetter, 5, "2"},
+                                {FormulaGreek, 1, "p"},
+                                {FormulaLetter, 1, "R / L = 2"},
+                                {FormulaGreek, 1, "p"},
+                                {FormulaLetter, 4, "sin"},
+                                {FormulaGreek, 5, "a"}}},
+};
+// clang-format on
 const TextLine Page4Lines[] = {
     {453, 123, ConeLine},
     {428, 143, "кругового конуса, усечённого плоскостью,"},
@@ -145,14 +155,16 @@ const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true,
-                               .colourAfter = BlackText};
+                               .colourAfter = BlackText,
+                               .setLines = Page2Formula};
 MORLIN_PAGE("11.1", Page2);
 
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page3Lines,
                                .setsTextFontHeight = true,
-                               .colourAfter = BlackText};
+                               .colourAfter = BlackText,
+                               .setLines = Page3Formulas};
 MORLIN_PAGE("11.1", Page3);
 
 const PageDescription Page4 = {.height = PageBody,
@@ -231,34 +243,9 @@ MORLIN_PAGE("11.1", Page12);
 
 void Text11_1Page1() { PrintPage(Page1); }
 
-void Text11_1Page2() {
-    if (!PrintPage(Page2)) return;
-    PrintFormula({{Times, 428, 572, 55, "2", 0, 0},
-                  {Symbol, 428, 584, 55, "p", 0, 0},
-                  {Times, 428, 598, 55, "R", 0, 0},
-                  {Times, 428, 615, 55, "H.", 0, 0}});
-}
+void Text11_1Page2() { PrintPage(Page2); }
 
-void Text11_1Page3() {
-    if (!PrintPage(Page3)) return;
-    // The corrections by band: the shift of the "L" after the third line,
-    // the shift of the formula's tail, and the drop of its Greek letters.
-    static const double Dx1[] = {3, -2, -10, -4, -3};
-    const int band = ScaleBand();
-    TextShiftX = band == 0 ? 3 : Trunc(Dx1[band] * ScaleX);
-    TextShiftY = band <= 1 ? -1 : 0;
-    const int dx1 = TextShiftX;
-    TextShiftX = band == 4 ? Trunc(4 * ScaleX) : 0;
-    const int dx2 = TextShiftX, dy = TextShiftY;
-    PrintFormula({{Times, 428, 780, 55, "L", dx1, 0},
-                  {Symbol, 428, 550, 100, "b =", 0, 0},
-                  {Times, 428, 580, 100, "2", 0, 0},
-                  {Symbol, 428, 592, 100, "p", 0, dy},
-                  {Times, 428, 606, 100, "R / L = 2", 0, 0},
-                  {Symbol, 428, 677, 100, "p", dx2, dy},
-                  {Times, 428, 690, 100, "sin", dx2, 0},
-                  {Symbol, 428, 717, 100, "a", dx2, dy}});
-}
+void Text11_1Page3() { PrintPage(Page3); }
 
 void Text11_1Page4() { PrintPage(Page4); }
 
