@@ -59,15 +59,15 @@ const PageDescription Page = {.height = FixedHeight(21),
 MORLIN_PAGE("12.16", Page);
 
 // The fork's dimensions (design units).
-constexpr double X0 = 70, W = 70 * K, R = 40 * K, S = 10 * K, Rh = 0.45 * R, Rp = 0.22 * R;
+constexpr double X0 = 70, W = 70 * K, R = 40 * K, S = 10 * K, RadiusOfBore = 0.45 * R, RadiusOfPlateHole = 0.22 * R;
 constexpr double XB = X0 + W + 20 * K, YB = 30 + 140 * K + 2 * R, XC = X0 + W / 2, YS = YB - 90 * K;
 // The side view's left edge and the plate's ledge (its bottom); the boss's
 // centre in the side view; the plate holes' columns and rows; the level
 // where the arm's faces, 0.75 R from the boss's axis, meet the boss.
 constexpr double SideViewLeft = XB + 50 * K, LedgeY = 30 + 90 * K;
 constexpr double BossX = SideViewLeft + 0.75 * R, BossY = YB - R;
-constexpr double LeftHoleX = X0 + 10 * K + Rp, RightHoleX = X0 + W - (10 * K + Rp);
-constexpr double UpperHoleY = 30 + 10 * K + Rp, LowerHoleY = LedgeY - (10 * K + Rp);
+constexpr double LeftHoleX = X0 + 10 * K + RadiusOfPlateHole, RightHoleX = X0 + W - (10 * K + RadiusOfPlateHole);
+constexpr double UpperHoleY = 30 + 10 * K + RadiusOfPlateHole, LowerHoleY = LedgeY - (10 * K + RadiusOfPlateHole);
 double ArmMeetsBossY() { return YB - (1 + std::sqrt(0.4375)) * R; }
 
 // The picture's frame and the slopes kept between steps.
@@ -120,30 +120,33 @@ void ForkViews() {
                     SideViewLeft + 1.5 * R - 10 * K, LedgeY, SideViewLeft + 1.5 * R, LedgeY, SideViewLeft + 1.5 * R,
                     armMeetsBossY});
     DrawCircle(DevX(BossX), DevY(BossY), R * sy);
-    DesignCircle(BossX, BossY, Rh);
+    DesignCircle(BossX, BossY, RadiusOfBore);
     // The plate's holes and the right lug's bore in section.
     for (double x : {LeftHoleX, RightHoleX})
-        for (double y : {UpperHoleY, LowerHoleY}) DesignCircle(x, y, Rp);
-    DesignLine(XC + S, 318 - Rh, XB, 318 - Rh);
-    DesignLine(XC + S, 318 + Rh, XB, 318 + Rh);
-    DesignLine(SideViewLeft, UpperHoleY - Rp, SideViewLeft + 1.5 * R - 10 * K, UpperHoleY - Rp);
-    DesignLine(SideViewLeft, UpperHoleY + Rp, SideViewLeft + 1.5 * R - 10 * K, UpperHoleY + Rp);
+        for (double y : {UpperHoleY, LowerHoleY}) DesignCircle(x, y, RadiusOfPlateHole);
+    DesignLine(XC + S, 318 - RadiusOfBore, XB, 318 - RadiusOfBore);
+    DesignLine(XC + S, 318 + RadiusOfBore, XB, 318 + RadiusOfBore);
+    DesignLine(SideViewLeft, UpperHoleY - RadiusOfPlateHole, SideViewLeft + 1.5 * R - 10 * K,
+               UpperHoleY - RadiusOfPlateHole);
+    DesignLine(SideViewLeft, UpperHoleY + RadiusOfPlateHole, SideViewLeft + 1.5 * R - 10 * K,
+               UpperHoleY + RadiusOfPlateHole);
     // The local sections, hatched.
     BeginClipPath();
-    DesignFigure({XC + S, armMeetsBossY + 2, XC + S + 22 * K, 318 - Rh - 5 * K, XB, armMeetsBossY - 5 * K, XB, 318 - Rh,
-                  XC + S, 318 - Rh, XC + S, armMeetsBossY + 2 * K});
-    DesignRect(XC + S, 318 + Rh, XB, YB);
-    DesignRect(SideViewLeft, UpperHoleY - Rp, 374, 30);
-    DesignFigure({SideViewLeft, UpperHoleY + Rp, 374, UpperHoleY + Rp, 374, UpperHoleY + Rp + 10 * K, SideViewLeft + R,
-                  UpperHoleY + Rp + 15 * K, SideViewLeft, UpperHoleY + Rp + 12 * K});
+    DesignFigure({XC + S, armMeetsBossY + 2, XC + S + 22 * K, 318 - RadiusOfBore - 5 * K, XB, armMeetsBossY - 5 * K, XB,
+                  318 - RadiusOfBore, XC + S, 318 - RadiusOfBore, XC + S, armMeetsBossY + 2 * K});
+    DesignRect(XC + S, 318 + RadiusOfBore, XB, YB);
+    DesignRect(SideViewLeft, UpperHoleY - RadiusOfPlateHole, 374, 30);
+    DesignFigure({SideViewLeft, UpperHoleY + RadiusOfPlateHole, 374, UpperHoleY + RadiusOfPlateHole, 374,
+                  UpperHoleY + RadiusOfPlateHole + 10 * K, SideViewLeft + R, UpperHoleY + RadiusOfPlateHole + 15 * K,
+                  SideViewLeft, UpperHoleY + RadiusOfPlateHole + 12 * K});
     ClipToPath();
     Select(ThinPen(DarkBlue));
     for (int i = 0; i < 250; ++i) DrawLine(0, 8 * i * sy, 8 * i * sx, 0);
     RemoveClip();
     // Break lines.
-    DesignPolyline({XC + S, armMeetsBossY + 2, XC + S + 22 * K, 318 - Rh - 5 * K, XB, armMeetsBossY - 5});
-    DesignPolyline({374, UpperHoleY + Rp + 10 * K, SideViewLeft + R, UpperHoleY + Rp + 15 * K, SideViewLeft,
-                    UpperHoleY + Rp + 12 * K});
+    DesignPolyline({XC + S, armMeetsBossY + 2, XC + S + 22 * K, 318 - RadiusOfBore - 5 * K, XB, armMeetsBossY - 5});
+    DesignPolyline({374, UpperHoleY + RadiusOfPlateHole + 10 * K, SideViewLeft + R,
+                    UpperHoleY + RadiusOfPlateHole + 15 * K, SideViewLeft, UpperHoleY + RadiusOfPlateHole + 12 * K});
     // Centre lines.
     Select(AxisPen);
     DesignLine(XC, YB + 19, XC, 30 - 11);
@@ -156,8 +159,8 @@ void ForkViews() {
     DesignLine(XC - S - 5, YS, XC + S + 5, YS);
     for (double x : {LeftHoleX, RightHoleX})
         for (double y : {UpperHoleY, LowerHoleY}) {
-            DesignLine(x - Rp - 3, y, x + Rp + 3, y);
-            DesignLine(x, y - Rp - 3, x, y + Rp + 3);
+            DesignLine(x - RadiusOfPlateHole - 3, y, x + RadiusOfPlateHole + 3, y);
+            DesignLine(x, y - RadiusOfPlateHole - 3, x, y + RadiusOfPlateHole + 3);
         }
 }
 
@@ -213,11 +216,11 @@ void TangentPointsOfSlope(int centre, int a, int b, double dx, double dy) {
     StoreAt(b, found.b.x + dx, found.b.y + dy);
 }
 void Bore() {
-    EllipseOutline({tx[NearBossEnd], ty[NearBossEnd]}, Rh * ScaleY);
-    if (NearBoreMeets) CircleArc(NearLugInner, Rh, SlopeToNearBoreMeetFirst, SlopeToNearBoreMeetSecond, 2);
-    else EllipseOutline({tx[NearLugInner], ty[NearLugInner]}, Rh * ScaleY);
-    if (FarBoreMeets) CircleArc(FarLugInner, Rh, SlopeToFarBoreMeetFirst, SlopeToFarBoreMeetSecond, 3);
-    else EllipseOutline({tx[FarLugInner], ty[FarLugInner]}, Rh * ScaleY);
+    EllipseOutline({tx[NearBossEnd], ty[NearBossEnd]}, RadiusOfBore * ScaleY);
+    if (NearBoreMeets) CircleArc(NearLugInner, RadiusOfBore, SlopeToNearBoreMeetFirst, SlopeToNearBoreMeetSecond, 2);
+    else EllipseOutline({tx[NearLugInner], ty[NearLugInner]}, RadiusOfBore * ScaleY);
+    if (FarBoreMeets) CircleArc(FarLugInner, RadiusOfBore, SlopeToFarBoreMeetFirst, SlopeToFarBoreMeetSecond, 3);
+    else EllipseOutline({tx[FarLugInner], ty[FarLugInner]}, RadiusOfBore * ScaleY);
 }
 
 void Step0() {
@@ -369,7 +372,8 @@ void StoreShifted(int n, int from, int a, int b) { StoreAt(n, tx[from] + tx[a] -
 // The points where the bores about c1 and c2 meet, into a and b; false
 // (and a, b as they were) when they do not.
 bool CommonPoints(int c1, int c2, int a, int b) {
-    const Crossings found = IntersectCircles({tx[c1], ty[c1]}, Rh * ScaleY, {tx[c2], ty[c2]}, Rh * ScaleY);
+    const Crossings found = IntersectCircles({tx[c1], ty[c1]}, RadiusOfBore * ScaleY, {tx[c2], ty[c2]},
+                                             RadiusOfBore * ScaleY);
     if (found.count != 1 && found.count != 2) return false;
     StoreAt(a, found.a.x, found.a.y);
     StoreAt(b, found.b.x, found.b.y);
@@ -450,8 +454,8 @@ void Step21() {
     Select(ThickPen(DarkBlue));
     for (int n : {HoleCentreNear, HoleCentreFar})
         for (double lift : HoleRows) {
-            DrawPointPath(EllipsePoints(tx[n], ty[n] - lift * ScaleY, 1.07 * Rp * ScaleX, 0.33 * Rp * ScaleY,
-                                        HoleEllipseSlope, 100));
+            DrawPointPath(EllipsePoints(tx[n], ty[n] - lift * ScaleY, 1.07 * RadiusOfPlateHole * ScaleX,
+                                        0.33 * RadiusOfPlateHole * ScaleY, HoleEllipseSlope, 100));
         }
 }
 void Step22() {
