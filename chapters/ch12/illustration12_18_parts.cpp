@@ -99,15 +99,15 @@ void HatchInside(void (*outline)(), void (*lines)()) {
 
 // ------------------------------------------------------ picture 1
 double HoleA, HoleB;
-Pt CutQ;
+Pt CutBlockCorner;
 void VerticalFace() {
     const Pt top = PointH1() - Pt{0, HoleA};
     PolylineThrough({top, Pr.Project(20, 0, 55), Pr.Project(20, -15, 55), H1b() - Pt{0, HoleA}, top});
     CloseClipFigure();
 }
 void HorizontalFace() {
-    PolylineThrough(
-        {Pr.Project(0, 0, 35), CutQ, CutQ - (15 * Pr.m) * Pr.ey, Pr.Project(0, -15, 35), Pr.Project(0, 0, 35)});
+    PolylineThrough({Pr.Project(0, 0, 35), CutBlockCorner, CutBlockCorner - (15 * Pr.m) * Pr.ey, Pr.Project(0, -15, 35),
+                     Pr.Project(0, 0, 35)});
     CloseClipFigure();
 }
 void SlantHatch() {
@@ -142,10 +142,10 @@ void Isometry(short mode) {
     const Pt h1 = PointH1();
     Dodecagon(h1, a + 1, b + 1, k);
     // The removed block, wiped in the cell's ground colour.
-    CutQ = h1 - a * Pr.ex;
+    CutBlockCorner = h1 - a * Pr.ex;
     if (mode == 1) SelectTempPen(TemporaryPen, PS_SOLID, 1, 10551295);
     else Select(ThinPen(White));
-    DrawRectangle(DevX(CutQ.x), DevY(CutQ.y), DevX(h1.x + 1), DevY(Pr.Project(20, 0, 55).y));
+    DrawRectangle(DevX(CutBlockCorner.x), DevY(CutBlockCorner.y), DevX(h1.x + 1), DevY(Pr.Project(20, 0, 55).y));
     if (mode == 1) ReleaseTempPen(TemporaryPen, ThickPen(Black));
     Select(ThickPen(Black));
     HalfDodecagon(H1b(), a, b, k);
