@@ -241,10 +241,10 @@ void Oblique() {
 }
 
 // ------------------------------------------------------ picture 4
-Pt O4;
-double M4;
+Pt Picture4Origin;
+double Picture4Scale;
 void SectionStrips() {
-    const double x0 = O4.x, y0 = O4.y, m = M4, h1 = x0 + 20 * m, e = h1 + 10 * m;
+    const double x0 = Picture4Origin.x, y0 = Picture4Origin.y, m = Picture4Scale, h1 = x0 + 20 * m, e = h1 + 10 * m;
     PolylineThrough({{e + 18, y0 + 80 * m},
                      {e + 16, y0 + 80 * m + 5},
                      {e + 11, y0 + 80 * m + 10},
@@ -263,8 +263,8 @@ void DiagonalHatch() {
 
 void TwoViewDrawing(double left, double top) {
     const double m = 1.1, x0 = left + 110, y0 = top + 15, u = x0 + 50 * m, h1 = x0 + 20 * m, e = h1 + 10 * m;
-    O4 = {x0, y0};
-    M4 = m;
+    Picture4Origin = {x0, y0};
+    Picture4Scale = m;
     HatchInside(SectionStrips, DiagonalHatch);
     Select(ThickPen(Black));
     PolylineThrough({{x0, y0}, {x0 + 100 * m, y0}, {x0 + 100 * m, y0 + 70 * m}, {x0, y0 + 70 * m}, {x0, y0}});
