@@ -10,6 +10,11 @@
 
 namespace {
 
+// The support's dimensions (design units): the flange's radius, the height
+// of the rib's top above the base (also the flats' distance from the
+// centre, the rib's width and the unit of the boss's levels) and the
+// flange's thickness; the half chords of the flats, of the rib's sides, of
+// the slots' edges and of the boss at the rib's sides.
 const double RadiusOfFlange = 130, HeightOfRibTop = 0.55 * 130, ThicknessOfFlange = 0.65 * 0.55 * 130;
 double HalfChordOfFlats, HalfChordOfRibSides, HalfChordOfSlotEdges, HalfChordOfBossAtRib;
 Pt PlanCentre;
