@@ -14,15 +14,15 @@ namespace {
 constexpr int StepCount = 11;
 
 // The cylinder (step 0); step 1 moves its base up for the cone.
-Pt Ob, Ot;
-double A, B, R, H;
+Pt BaseCentre, TopCentre;
+double HalfWidthOfBase, HalfDepthOfBase, RadiusOfBase, Height;
 // The cone (step 1), reused by the truncated cone of step 2.
-Pt S, T, V, El, Er, Cb;
-double K, Rho, Theta;
+Pt S, T, V, SectorLeftEnd, SectorRightEnd, BaseCircleCentre;
+double SlopeToT, SectorRadius, HalfSectorAngle;
 Pt Q[12];
 // The cube (step 3), drawn again by step 4.
 Pt F, D;
-double CubeX, CubeY, Ex, Ey;
+double CubeX, CubeY, DepthShiftX, DepthShiftY;
 
 Pt MirroredAbout(const Pt& p, double cx) { return {2 * cx - p.x, p.y}; }
 
@@ -57,80 +57,85 @@ void CentreMark(const Pt& centre, double hx, double hy) {
 
 // ------------------------------------------------------------- cylinder
 void CylinderAndDevelopment() {
-    R = 70;
-    H = Sy(150);
-    Ob = {Sx(150), Sy(490)};
-    Ot = {Ob.x, Ob.y - H};
-    A = Sx(1.22 * R);
-    B = Sy(0.71 * R);
-    const double xL = Ob.x + A + Sx(70), xR = xL + Sx(2 * Pi * R);
-    const double yD = Ob.y - Sy(75), top = yD - H - Sy(5);
-    const Pt lid = {xR - Sx(R + 30), top - Sy(R)};
-    const Pt bottom = {xR - Sx(R + 80), yD + Sy(R)};
+    RadiusOfBase = 70;
+    Height = Sy(150);
+    BaseCentre = {Sx(150), Sy(490)};
+    TopCentre = {BaseCentre.x, BaseCentre.y - Height};
+    HalfWidthOfBase = Sx(1.22 * RadiusOfBase);
+    HalfDepthOfBase = Sy(0.71 * RadiusOfBase);
+    const double xL = BaseCentre.x + HalfWidthOfBase + Sx(70), xR = xL + Sx(2 * Pi * RadiusOfBase);
+    const double yD = BaseCentre.y - Sy(75), top = yD - Height - Sy(5);
+    const Pt lid = {xR - Sx(RadiusOfBase + 30), top - Sy(RadiusOfBase)};
+    const Pt bottom = {xR - Sx(RadiusOfBase + 80), yD + Sy(RadiusOfBase)};
 
     Select(ThinPen(DarkBlue));
     for (int i = 1; i <= 19; ++i) {
-        const double x = Ob.x + A * std::cos(Pi * 0.05 * i), y = Ob.y + B * std::sin(Pi * 0.05 * i);
-        DrawLine(x, y, x, y - H);
+        const double x = BaseCentre.x + HalfWidthOfBase * std::cos(Pi * 0.05 * i),
+                     y = BaseCentre.y + HalfDepthOfBase * std::sin(Pi * 0.05 * i);
+        DrawLine(x, y, x, y - Height);
     }
     Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
-    DrawEllipseArcBetweenSlopes(Ob.x, Ob.y, A, B, 0, 0, SecondToFirst);
-    EllipseOutline({Ot.x, Ot.y}, A, B);
-    DrawLine(Ob.x - A, Ob.y, Ob.x - A, Ot.y);
-    DrawLine(Ob.x + A, Ob.y, Ob.x + A, Ot.y);
+    DrawEllipseArcBetweenSlopes(BaseCentre.x, BaseCentre.y, HalfWidthOfBase, HalfDepthOfBase, 0, 0, SecondToFirst);
+    EllipseOutline({TopCentre.x, TopCentre.y}, HalfWidthOfBase, HalfDepthOfBase);
+    DrawLine(BaseCentre.x - HalfWidthOfBase, BaseCentre.y, BaseCentre.x - HalfWidthOfBase, TopCentre.y);
+    DrawLine(BaseCentre.x + HalfWidthOfBase, BaseCentre.y, BaseCentre.x + HalfWidthOfBase, TopCentre.y);
     RectangleBetween(xL, top, xR, yD);
-    DrawCircle(lid.x, lid.y, Sy(R));
-    DrawCircle(bottom.x, bottom.y, Sy(R));
+    DrawCircle(lid.x, lid.y, Sy(RadiusOfBase));
+    DrawCircle(bottom.x, bottom.y, Sy(RadiusOfBase));
     Select(DashedPen(Blue));
-    DrawEllipseArcBetweenSlopes(Ob.x, Ob.y, A, B, 0, 0, FirstToSecond);
+    DrawEllipseArcBetweenSlopes(BaseCentre.x, BaseCentre.y, HalfWidthOfBase, HalfDepthOfBase, 0, 0, FirstToSecond);
 
-    const Pt rimArrowTip = {Ot.x + A * std::cos(Radians(130)), Ot.y - B * std::sin(Radians(130))};
+    const Pt rimArrowTip = {TopCentre.x + HalfWidthOfBase * std::cos(Radians(130)),
+                            TopCentre.y - HalfDepthOfBase * std::sin(Radians(130))};
     ArrowLeader(rimArrowTip, MovedBy(rimArrowTip, -35, -35), MovedBy(rimArrowTip, -55, -35), rimArrowTip, 1, 0);
-    const Pt radiusLeaderEnd = RadiusLeader(bottom, 155, R + 30, R, ScaleY);
+    const Pt radiusLeaderEnd = RadiusLeader(bottom, 155, RadiusOfBase + 30, RadiusOfBase, ScaleY);
     CentreMark(bottom, 10, 9);
     CentreMark(lid, 10, 9);
 
-    const double xM = xL + Sx(Pi * R);
+    const double xM = xL + Sx(Pi * RadiusOfBase);
     SelectTextColour(BlackText);
-    Labels(22, Symbol, Regular, {{xM, yD - H, 0, 3, "p"}});
+    Labels(22, Symbol, Regular, {{xM, yD - Height, 0, 3, "p"}});
     Labels(20, Times, Italic,
-           {{xM, yD - H, -12, 6, "2"},
-            {xM, yD - H, 14, 6, "R"},
-            {xR, yD - H / 2, -20, 0, "H"},
-            {Ob.x - A, Sy(415), -22, 0, "H"},
+           {{xM, yD - Height, -12, 6, "2"},
+            {xM, yD - Height, 14, 6, "R"},
+            {xR, yD - Height / 2, -20, 0, "H"},
+            {BaseCentre.x - HalfWidthOfBase, Sy(415), -22, 0, "H"},
             {rimArrowTip.x, rimArrowTip.y, -50, -55, "R"},
             {radiusLeaderEnd.x, radiusLeaderEnd.y, -20, -20, "R"}});
 }
 
 // ----------------------------------------------------------------- cones
 void ConeData() {
-    Ob.y -= Sy(40);
-    S = {Ob.x, Ob.y - H};
-    const Crossings tangents = EllipseTangentsFromPoint(Ob.x, Ob.y, A, B, S.x, S.y);
+    BaseCentre.y -= Sy(40);
+    S = {BaseCentre.x, BaseCentre.y - Height};
+    const Crossings tangents = EllipseTangentsFromPoint(BaseCentre.x, BaseCentre.y, HalfWidthOfBase, HalfDepthOfBase,
+                                                        S.x, S.y);
     T = tangents.a.x > tangents.b.x ? tangents.a : tangents.b;
-    K = (T.y - Ob.y) / (T.x - Ob.x);
+    SlopeToT = (T.y - BaseCentre.y) / (T.x - BaseCentre.x);
     for (int i = 1; i <= 11; ++i)
-        Q[i] = {Ob.x + A * std::cos(Pi * 0.05 * (i - 1)), Ob.y + B * std::sin(Pi * 0.05 * (i - 1))};
+        Q[i] = {BaseCentre.x + HalfWidthOfBase * std::cos(Pi * 0.05 * (i - 1)),
+                BaseCentre.y + HalfDepthOfBase * std::sin(Pi * 0.05 * (i - 1))};
     V = {Sx(450), Sy(250)};
-    Rho = 1.16 * std::sqrt(Sx(R) * Sx(R) + H * H);
-    Theta = Pi * 1.16 * Sx(R) / Rho;
-    El = {V.x - Rho * std::sin(Theta), V.y + Rho * std::cos(Theta)};
-    const Crossings rim = PointsAlong(V, -1 / std::tan(Theta), Rho);
-    if (rim.count > 0) El = rim.a;
-    Er = MirroredAbout(El, V.x);
-    const double d = Rho + Sx(R);
-    Cb = {V.x + d * std::cos(Pi / 4), V.y + d * std::sin(Pi / 4)};
+    SectorRadius = 1.16 * std::sqrt(Sx(RadiusOfBase) * Sx(RadiusOfBase) + Height * Height);
+    HalfSectorAngle = Pi * 1.16 * Sx(RadiusOfBase) / SectorRadius;
+    SectorLeftEnd = {V.x - SectorRadius * std::sin(HalfSectorAngle), V.y + SectorRadius * std::cos(HalfSectorAngle)};
+    const Crossings rim = PointsAlong(V, -1 / std::tan(HalfSectorAngle), SectorRadius);
+    if (rim.count > 0) SectorLeftEnd = rim.a;
+    SectorRightEnd = MirroredAbout(SectorLeftEnd, V.x);
+    const double d = SectorRadius + Sx(RadiusOfBase);
+    BaseCircleCentre = {V.x + d * std::cos(Pi / 4), V.y + d * std::sin(Pi / 4)};
 }
 
-void Sector() { DrawPie(CurveBox::AboutDevice(V, Rho, Rho), El, Er); }
+void Sector() { DrawPie(CurveBox::AboutDevice(V, SectorRadius, SectorRadius), SectorLeftEnd, SectorRightEnd); }
 
 // The leaders of R on the cone and on the base circle; the end of the
 // second one's elbow for its label.
 Pt ConeRadiusLeaders(Pt* rimArrowTip) {
-    *rimArrowTip = {Ob.x + A * std::cos(Pi / 6), Ob.y + B * std::sin(Pi / 6)};
+    *rimArrowTip = {BaseCentre.x + HalfWidthOfBase * std::cos(Pi / 6),
+                    BaseCentre.y + HalfDepthOfBase * std::sin(Pi / 6)};
     ArrowLeader(*rimArrowTip, MovedBy(*rimArrowTip, 35, 35), MovedBy(*rimArrowTip, 55, 35), *rimArrowTip, 1, 1);
-    return RadiusLeader(Cb, 220, R + 40, R, ScaleX);
+    return RadiusLeader(BaseCircleCentre, 220, RadiusOfBase + 40, RadiusOfBase, ScaleX);
 }
 
 // "2πR" inside the sector above its lowest point, at the given height.
@@ -144,81 +149,88 @@ void ConeAndDevelopment() {
     Select(ThinPen(DarkBlue));
     for (int i = 1; i <= 11; ++i) {
         Line(Q[i], S);
-        Line(MirroredAbout(Q[i], Ob.x), S);
+        Line(MirroredAbout(Q[i], BaseCentre.x), S);
     }
     Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
     Line(T, S);
-    Line(MirroredAbout(T, Ob.x), S);
-    DrawEllipseArcBetweenSlopes(Ob.x, Ob.y, A, B, -K, K, FirstToFirst);
+    Line(MirroredAbout(T, BaseCentre.x), S);
+    DrawEllipseArcBetweenSlopes(BaseCentre.x, BaseCentre.y, HalfWidthOfBase, HalfDepthOfBase, -SlopeToT, SlopeToT,
+                                FirstToFirst);
     Sector();
-    DrawCircle(Cb.x, Cb.y, Sx(R));
+    DrawCircle(BaseCircleCentre.x, BaseCircleCentre.y, Sx(RadiusOfBase));
     Select(DashedPen(Blue));
-    DrawEllipseArcBetweenSlopes(Ob.x, Ob.y, A, B, -K, K, SecondToSecond);
+    DrawEllipseArcBetweenSlopes(BaseCentre.x, BaseCentre.y, HalfWidthOfBase, HalfDepthOfBase, -SlopeToT, SlopeToT,
+                                SecondToSecond);
 
     Pt rimArrowTip;
     const Pt radiusLeaderEnd = ConeRadiusLeaders(&rimArrowTip);
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(V.x, V.y, Sy(25), -1 / std::tan(Theta), 1 / std::tan(Theta), SecondToFirst);
-    CentreMark(Cb, 10, 9);
+    DrawCircleArcBetweenSlopes(V.x, V.y, Sy(25), -1 / std::tan(HalfSectorAngle), 1 / std::tan(HalfSectorAngle),
+                               SecondToFirst);
+    CentreMark(BaseCircleCentre, 10, 9);
     Select(ThinPen(Black));
     Path({MovedBy(S, 0, 15), MovedBy(S, 30, -5), MovedBy(S, 50, -5)});
 
-    TwoPiLabel(V.y + Rho - Sy(22), -2, "R");
+    TwoPiLabel(V.y + SectorRadius - Sy(22), -2, "R");
     Labels(20, Times, Italic,
-           {{V.x + 0.55 * Rho, V.y, 0, 5, "L"},
-            {Ob.x - A, Ob.y - 0.7 * H, 30, 0, "L"},
+           {{V.x + 0.55 * SectorRadius, V.y, 0, 5, "L"},
+            {BaseCentre.x - HalfWidthOfBase, BaseCentre.y - 0.7 * Height, 30, 0, "L"},
             {rimArrowTip.x, rimArrowTip.y, 40, 15, "R"},
             {radiusLeaderEnd.x, radiusLeaderEnd.y, -15, -20, "R"}});
     Labels(22, Symbol, Regular, {{V.x, V.y, 0, 23, "b"}, {S.x, S.y, 35, -26, "a"}});
 }
 
 void TruncatedCone() {
-    const Pt ou = {Ob.x, Ob.y - 0.6 * H};
-    const double rhoI = 0.4 * Rho, r = 0.4 * R;
+    const Pt ou = {BaseCentre.x, BaseCentre.y - 0.6 * Height};
+    const double rhoI = 0.4 * SectorRadius, r = 0.4 * RadiusOfBase;
     const Pt cu = {V.x, V.y + rhoI - Sx(r)};
 
     Select(ThinPen(DarkBlue));
     for (int i = 1; i <= 11; ++i) {
         Line(Q[i], PointAt(Q[i], S, 0.6));
-        Line(MirroredAbout(Q[i], Ob.x), MirroredAbout(PointAt(Q[i], S, 0.6), Ob.x));
+        Line(MirroredAbout(Q[i], BaseCentre.x), MirroredAbout(PointAt(Q[i], S, 0.6), BaseCentre.x));
     }
     Select(ThickPen(DarkBlue));
-    EllipseOutline({ou.x, ou.y}, 0.4 * A, 0.4 * B);
-    DrawEllipseArcBetweenSlopes(Ob.x, Ob.y, A, B, -K, K, FirstToFirst);
+    EllipseOutline({ou.x, ou.y}, 0.4 * HalfWidthOfBase, 0.4 * HalfDepthOfBase);
+    DrawEllipseArcBetweenSlopes(BaseCentre.x, BaseCentre.y, HalfWidthOfBase, HalfDepthOfBase, -SlopeToT, SlopeToT,
+                                FirstToFirst);
     const Pt u0 = PointAt(T, S, 0.6);
     Line(T, u0);
-    Line(MirroredAbout(T, Ob.x), MirroredAbout(u0, Ob.x));
+    Line(MirroredAbout(T, BaseCentre.x), MirroredAbout(u0, BaseCentre.x));
     Select(PaleLavenderBrush);
     Sector();
-    DrawCircle(Cb.x, Cb.y, Sx(R));
+    DrawCircle(BaseCircleCentre.x, BaseCircleCentre.y, Sx(RadiusOfBase));
     Select(ThinPen(White));
     Select(ColorBrush(White));
     DrawCircle(V.x, V.y, rhoI);
     Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
-    DrawCircleArcBetweenSlopes(V.x, V.y, rhoI, -1 / std::tan(Theta), 1 / std::tan(Theta), SecondToFirst);
+    DrawCircleArcBetweenSlopes(V.x, V.y, rhoI, -1 / std::tan(HalfSectorAngle), 1 / std::tan(HalfSectorAngle),
+                               SecondToFirst);
     DrawCircle(cu.x, cu.y, Sx(r));
     Select(DottedPen(Blue));
-    Line(V, El);
-    Line(V, Er);
+    Line(V, SectorLeftEnd);
+    Line(V, SectorRightEnd);
     Select(DashedPen(Blue));
-    DrawEllipseArcBetweenSlopes(Ob.x, Ob.y, A, B, -K, K, SecondToSecond);
+    DrawEllipseArcBetweenSlopes(BaseCentre.x, BaseCentre.y, HalfWidthOfBase, HalfDepthOfBase, -SlopeToT, SlopeToT,
+                                SecondToSecond);
 
     Pt rimArrowTip;
     const Pt radiusLeaderEnd = ConeRadiusLeaders(&rimArrowTip);
     const Pt smallRadiusLeaderEnd = RadiusLeader(cu, 140, 50 + r, r, ScaleX);
-    const Pt smallRimArrowTip = {ou.x + 0.4 * A * std::cos(Pi * 2 / 3), ou.y - 0.4 * B * std::sin(Pi * 2 / 3)};
+    const Pt smallRimArrowTip = {ou.x + 0.4 * HalfWidthOfBase * std::cos(Pi * 2 / 3),
+                                 ou.y - 0.4 * HalfDepthOfBase * std::sin(Pi * 2 / 3)};
     ArrowLeader(smallRimArrowTip, MovedBy(smallRimArrowTip, -35, -35), MovedBy(smallRimArrowTip, -55, -35),
                 smallRimArrowTip, 1, 0);
-    CentreMark(Cb, 10, 9);
+    CentreMark(BaseCircleCentre, 10, 9);
     CentreMark(cu, 9, 8);
 
-    TwoPiLabel(V.y + Rho - Sy(22), -2, "R");
+    TwoPiLabel(V.y + SectorRadius - Sy(22), -2, "R");
     TwoPiLabel(V.y + rhoI, -2, "r");
     Labels(20, Times, Italic,
-           {{V.x + 0.62 * Rho, V.y, 0, 8, "L - d"},
-            {Ob.x - A, Ob.y - 0.45 * H, -15, 0, "L - d"},
+           {{V.x + 0.62 * SectorRadius, V.y, 0, 8, "L - d"},
+            {BaseCentre.x - HalfWidthOfBase, BaseCentre.y - 0.45 * Height, -15, 0, "L - d"},
             {V.x, V.y, 35, -12, "d"},
             {rimArrowTip.x, rimArrowTip.y, 40, 15, "R"},
             {radiusLeaderEnd.x, radiusLeaderEnd.y, -15, -20, "R"},
@@ -231,11 +243,13 @@ void CubeData() {
     F = {Sx(100), Sy(480)};
     CubeX = Sx(125);
     CubeY = Sy(125);
-    Ex = Sx(125 * 0.5 / std::sqrt(2.0));
-    Ey = Sy(125 * 0.5 / std::sqrt(2.0));
+    DepthShiftX = Sx(125 * 0.5 / std::sqrt(2.0));
+    DepthShiftY = Sy(125 * 0.5 / std::sqrt(2.0));
     D = {Sx(288), Sy(425)};
 }
-Pt CubePoint(double i, double j, double k) { return {F.x + i * CubeX - k * Ex, F.y - j * CubeY - k * Ey}; }
+Pt CubePoint(double i, double j, double k) {
+    return {F.x + i * CubeX - k * DepthShiftX, F.y - j * CubeY - k * DepthShiftY};
+}
 
 void CubeBody() {
     Select(ThickPen(DarkBlue));

@@ -11,20 +11,20 @@
 
 namespace {
 
-Pt A, B, C, D, F, E, Cf, Ff, Af;
-double Half, Side, Y0;
+Pt A, B, C, D, F, E, CFront, FFront, AFront;
+double HalfDiagonal, SideOfSquare, AxisY;
 
 void FrontLabelsOfCF() {
-    Labels(FloatScaled{20}, Italic, {{Cf.x, Cf.y, 8, 2, "C ''"}, {Ff.x, Ff.y, -25, 2, "F '' = E ''"}});
+    Labels(FloatScaled{20}, Italic, {{CFront.x, CFront.y, 8, 2, "C ''"}, {FFront.x, FFront.y, -25, 2, "F '' = E ''"}});
 }
 
 void Square() {
-    Half = 130 * ScaleY;
-    Y0 = Sy(220);
-    A = {Sx(50), Sy(220 + 40) + Half};
-    B = {A.x + Half, A.y - Half};
-    C = {A.x + 2 * Half, A.y};
-    D = {B.x, A.y + Half};
+    HalfDiagonal = 130 * ScaleY;
+    AxisY = Sy(220);
+    A = {Sx(50), Sy(220 + 40) + HalfDiagonal};
+    B = {A.x + HalfDiagonal, A.y - HalfDiagonal};
+    C = {A.x + 2 * HalfDiagonal, A.y};
+    D = {B.x, A.y + HalfDiagonal};
     POINT square[4];
     for (int i = 0; i < 4; ++i) {
         const Pt& p = i == 0 ? A : i == 1 ? B : i == 2 ? C : D;
@@ -47,7 +47,7 @@ void Step0() {
 
 void Step1() {
     Select(ThinPen(Black));
-    DrawLine(0, Y0, Sx(380), Y0);
+    DrawLine(0, AxisY, Sx(380), AxisY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, D}, 2);
     SelectTextColour(BlackText);
     Labels(FloatScaled{20}, Italic,
@@ -86,30 +86,30 @@ void Step4() {
 }
 
 void Step5() {
-    Cf = {C.x, Y0};
-    Ff = {F.x, Y0};
+    CFront = {C.x, AxisY};
+    FFront = {F.x, AxisY};
     Select(ThickPen(White));
-    DrawLine(F.x, Y0, C.x, Y0);
+    DrawLine(F.x, AxisY, C.x, AxisY);
     Select(EmeraldPen);
-    Line(F, Ff);
-    Line(C, Cf);
+    Line(F, FFront);
+    Line(C, CFront);
     Select(ThickPen(Teal));
-    Line(Ff, Cf);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {C, F, Cf, Ff}, 2);
+    Line(FFront, CFront);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {C, F, CFront, FFront}, 2);
     FrontLabelsOfCF();
 }
 
 void Step6() {
-    Side = std::hypot(B.x - A.x, B.y - A.y);
-    Af = {C.x, Y0 - Side};
+    SideOfSquare = std::hypot(B.x - A.x, B.y - A.y);
+    AFront = {C.x, AxisY - SideOfSquare};
     Select(ThickPen(Teal));
-    Line(Cf, Af);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Cf, Af}, 2);
+    Line(CFront, AFront);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {CFront, AFront}, 2);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     const Pt mid = {(A.x + B.x) / 2, (A.y + B.y) / 2};
     DrawLine(mid.x - Sx(8), F.y, mid.x + Sx(8), F.y);
-    const double my = (Cf.y + Af.y) / 2;
+    const double my = (CFront.y + AFront.y) / 2;
     DrawLine(C.x - Sx(8), my + Sy(2), C.x + Sx(8), my - Sy(2));
     // The right-angle mark at B: its two ends, its corner and its dot.
     const Pt markEnd1 = OnMarkCircle(B, 1, true);
@@ -118,23 +118,23 @@ void Step6() {
     const Pt markDot = {(markEnd1.x + markEnd2.x) / 2 + 0.5 * ScaleX, (markEnd1.y + markEnd2.y) / 2};
     Path({{markEnd1.x, markEnd1.y}, {markCorner.x, markCorner.y}, {markEnd2.x, markEnd2.y}});
     DrawCircle(markDot.x, markDot.y, 2 * ScaleY);
-    Path({{C.x - Sx(13), Y0}, {C.x - Sx(13), Sy(207)}, {C.x, Sy(207)}});
+    Path({{C.x - Sx(13), AxisY}, {C.x - Sx(13), Sy(207)}, {C.x, Sy(207)}});
     DrawCircle(C.x - Sx(6), Sy(213.5), 2 * ScaleY);
-    Labels(FloatScaled{20}, Italic, {{Af.x, Af.y, 10, -10, "A''"}, {C.x, C.y, 8, -10, "C ' = A'"}});
+    Labels(FloatScaled{20}, Italic, {{AFront.x, AFront.y, 10, -10, "A''"}, {C.x, C.y, 8, -10, "C ' = A'"}});
 }
 
 void Step7() {
     Select(ThickPen(Teal));
-    Line(Ff, Af);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Ff, Af}, 2);
+    Line(FFront, AFront);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {FFront, AFront}, 2);
 }
 
 void Step8() {
     // The projection lines go; the front label that the line from F
     // crossed is printed again over itself.
     Select(ThinPen(White));
-    Line(F, Ff);
-    Line(C, Cf);
+    Line(F, FFront);
+    Line(C, CFront);
     FrontLabelsOfCF();
 }
 

@@ -11,10 +11,10 @@
 
 namespace {
 
-Pt V[5], F, St, T1, T2, K1, K2, Q, Bf, Ef, Ff, Sf;
+Pt V[5], F, SPlan, T1, T2, K1, K2, Q, BFront, EFront, FFront, SFront;
 // Where the face's height h, turned about Q, reaches the level of S'.
 Pt TurnedHeightEnd;
-double SlopeBF, SlopeEF, Hh, Dd, Height, Y0;
+double SlopeBF, SlopeEF, HeightOfFaceABE, SPlanBelowE, HeightOfPyramid, AxisY;
 
 enum { A, B, C, D, E };
 
@@ -39,26 +39,26 @@ void DevelopmentLabels() {
            {{V[B].x, V[B].y, -24, -10, "B'"},
             {V[E].x, V[E].y, 5, -10, "E '"},
             {F.x, F.y, -5, 4, "F '"},
-            {St.x, St.y, -5, -25, "S '"},
-            {Sf.x, Sf.y, 0, -20, "S ''"},
-            {Ff.x, Ff.y, 0, 3, "F ''"},
-            {Bf.x, Bf.y, -10, -22, "B''"},
-            {Ef.x, Ef.y, 3, -22, "E ''"}});
+            {SPlan.x, SPlan.y, -5, -25, "S '"},
+            {SFront.x, SFront.y, 0, -20, "S ''"},
+            {FFront.x, FFront.y, 0, 3, "F ''"},
+            {BFront.x, BFront.y, -10, -22, "B''"},
+            {EFront.x, EFront.y, 3, -22, "E ''"}});
 }
 
 // The finished drawing: the pentagon and the faces shaded, outlined in the
 // given pen.
 void FinishedPyramid(Pen pen, bool axis) {
-    PutCorner(5, Bf), PutCorner(6, Ff), PutCorner(7, Sf);
-    PutCorner(8, Ef), PutCorner(9, Ff), PutCorner(10, Sf);
-    PutCorner(11, V[B]), PutCorner(12, St), PutCorner(13, F);
-    PutCorner(14, V[E]), PutCorner(15, St), PutCorner(16, F);
-    PutCorner(17, V[E]), PutCorner(18, St), PutCorner(19, V[B]);
+    PutCorner(5, BFront), PutCorner(6, FFront), PutCorner(7, SFront);
+    PutCorner(8, EFront), PutCorner(9, FFront), PutCorner(10, SFront);
+    PutCorner(11, V[B]), PutCorner(12, SPlan), PutCorner(13, F);
+    PutCorner(14, V[E]), PutCorner(15, SPlan), PutCorner(16, F);
+    PutCorner(17, V[E]), PutCorner(18, SPlan), PutCorner(19, V[B]);
     ClearScreen();
     if (axis) {
         Select(ThinPen(Black));
-        DrawLine(0, Y0, V[B].x, Y0);
-        DrawLine(V[E].x, Y0, Sx(400), Y0);
+        DrawLine(0, AxisY, V[B].x, AxisY);
+        DrawLine(V[E].x, AxisY, Sx(400), AxisY);
     }
     Select(pen);
     Pentagon(MistBrush);
@@ -81,13 +81,13 @@ namespace {
 
 void Step0() {
     SetCaption("    11.12  Восстановить  пирамиду  по  её  развёртке");
-    Y0 = Sy(180);
+    AxisY = Sy(180);
     for (int i = 0; i < 5; ++i) {
         const double a = Pi / 2 + 0.4 * Pi * i;
         V[i] = {Sx(195) + 160 * ScaleY * std::cos(a), Sy(395) - 160 * ScaleY * std::sin(a)};
     }
     Select(ThinPen(Black));
-    DrawLine(0, Y0, Sx(400), Y0);
+    DrawLine(0, AxisY, Sx(400), AxisY);
     Select(ThickPen(DarkBlue));
     Pentagon(LavenderGreyBrush);
     SelectTextColour(BlackText);
@@ -114,10 +114,10 @@ void Step1() {
 void Step2() {
     SlopeBF = (F.y - V[B].y) / (F.x - V[B].x);
     SlopeEF = (F.y - V[E].y) / (F.x - V[E].x);
-    St = Meet(V[C], -1 / SlopeBF, V[D], -1 / SlopeEF);
+    SPlan = Meet(V[C], -1 / SlopeBF, V[D], -1 / SlopeEF);
     const double r = 90 * ScaleY, m = 13 * ScaleY;
-    T1 = OnCircleOfRadius(St, r, -1 / SlopeBF, true);
-    T2 = OnCircleOfRadius(St, r, -1 / SlopeEF, false);
+    T1 = OnCircleOfRadius(SPlan, r, -1 / SlopeBF, true);
+    T2 = OnCircleOfRadius(SPlan, r, -1 / SlopeEF, false);
     K1 = Meet(V[C], -1 / SlopeBF, V[B], SlopeBF);
     // The right-angle marks at K1 and K2, the feet of the perpendiculars from
     // C and D on the fold lines BF and EF: each mark's end on the
@@ -140,48 +140,48 @@ void Step2() {
     Select(ThinPen(Red));
     Line(T1, V[C]);
     Line(T2, V[D]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {V[C], V[D], St}, 2);
-    Labels(FloatScaled{20}, Italic, {{St.x, St.y, -5, -25, "S '"}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {V[C], V[D], SPlan}, 2);
+    Labels(FloatScaled{20}, Italic, {{SPlan.x, SPlan.y, -5, -25, "S '"}});
 }
 
 void Step3() {
     Select(ThickPen(DarkBlue));
-    Line(MovedBy(V[B], 0, -1), St);
-    Line(MovedBy(V[E], 0, -1), St);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {V[B], V[C], V[D], V[E], St}, 2);
+    Line(MovedBy(V[B], 0, -1), SPlan);
+    Line(MovedBy(V[E], 0, -1), SPlan);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {V[B], V[C], V[D], V[E], SPlan}, 2);
 }
 
 void Step4() {
     Select(ThickPen(DarkBlue));
-    DrawLine(St.x, St.y, St.x, F.y);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {St, F}, 2);
+    DrawLine(SPlan.x, SPlan.y, SPlan.x, F.y);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {SPlan, F}, 2);
 }
 
 void Step5() {
-    Bf = {V[B].x, Y0};
-    Ef = {V[E].x, Y0};
+    BFront = {V[B].x, AxisY};
+    EFront = {V[E].x, AxisY};
     Select(ThickPen(White));
-    DrawLine(0, Y0, Sx(400), Y0);
+    DrawLine(0, AxisY, Sx(400), AxisY);
     Select(ThinPen(Black));
-    DrawLine(0, Y0, V[B].x, Y0);
-    DrawLine(V[E].x, Y0, Sx(400), Y0);
+    DrawLine(0, AxisY, V[B].x, AxisY);
+    DrawLine(V[E].x, AxisY, Sx(400), AxisY);
     Select(ThickPen(DarkBlue));
-    Line(Bf, Ef);
+    Line(BFront, EFront);
     Select(EmeraldPen);
-    Line(V[B], Bf);
-    Line(V[E], Ef);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {V[B], V[E], Bf, Ef}, 2);
-    Labels(FloatScaled{20}, Italic, {{Bf.x, Bf.y, -10, -22, "B''"}, {Ef.x, Ef.y, 3, -22, "E ''"}});
+    Line(V[B], BFront);
+    Line(V[E], EFront);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {V[B], V[E], BFront, EFront}, 2);
+    Labels(FloatScaled{20}, Italic, {{BFront.x, BFront.y, -10, -22, "B''"}, {EFront.x, EFront.y, 3, -22, "E ''"}});
 }
 
 void Step6() {
     Select(ThinPen(White));
-    Line(V[B], Bf);
-    Line(V[E], Ef);
+    Line(V[B], BFront);
+    Line(V[E], EFront);
 }
 
 void Step7() {
-    Hh = V[B].y - V[A].y;
+    HeightOfFaceABE = V[B].y - V[A].y;
     Select(ThickPen(Magenta));
     DrawLine(V[A].x, V[A].y, V[A].x, V[B].y);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {V[A]}, 2);
@@ -202,21 +202,22 @@ void Step8() {
 
 void Step9() {
     Select(ThickPen(Magenta));
-    DrawArc(CurveBox::AboutDevice({Q.x, Q.y}, Hh, Hh), {Q.x, Q.y + Hh}, {Q.x, Q.y - Hh});
-    DrawLine(Q.x, Q.y + Hh, Q.x, Q.y);
+    DrawArc(CurveBox::AboutDevice({Q.x, Q.y}, HeightOfFaceABE, HeightOfFaceABE), {Q.x, Q.y + HeightOfFaceABE},
+            {Q.x, Q.y - HeightOfFaceABE});
+    DrawLine(Q.x, Q.y + HeightOfFaceABE, Q.x, Q.y);
 }
 
 void Step10() {
-    Dd = St.y - V[E].y;
-    TurnedHeightEnd = {Q.x + ClampedRoot(Hh * Hh - Dd * Dd), St.y};
-    const Crossings level = IntersectLineCircle(Q, Hh, St, 0);
+    SPlanBelowE = SPlan.y - V[E].y;
+    TurnedHeightEnd = {Q.x + ClampedRoot(HeightOfFaceABE * HeightOfFaceABE - SPlanBelowE * SPlanBelowE), SPlan.y};
+    const Crossings level = IntersectLineCircle(Q, HeightOfFaceABE, SPlan, 0);
     if (level.count > 0) TurnedHeightEnd = level.b;
     Select(ThickPen(Magenta));
     Line(Q, TurnedHeightEnd);
     Select(ThickPen(DarkBlue));
-    DrawLine(Q.x, St.y, TurnedHeightEnd.x, TurnedHeightEnd.y);
+    DrawLine(Q.x, SPlan.y, TurnedHeightEnd.x, TurnedHeightEnd.y);
     Select(EmeraldPen);
-    DrawLine(St.x, St.y, Q.x, St.y);
+    DrawLine(SPlan.x, SPlan.y, Q.x, SPlan.y);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {V[D]}, 2);
     Select(ThinPen(Black));
     Path({MovedBy(TurnedHeightEnd, -25, 0),
@@ -228,21 +229,23 @@ void Step10() {
 }
 
 void Step11() {
-    Height = TurnedHeightEnd.x - Q.x;
-    Ff = {St.x, Y0};
-    Sf = {St.x, Y0 - Height};
+    HeightOfPyramid = TurnedHeightEnd.x - Q.x;
+    FFront = {SPlan.x, AxisY};
+    SFront = {SPlan.x, AxisY - HeightOfPyramid};
     Select(ThickPen(DarkBlue));
-    Line(Ff, Sf);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Ff, Sf}, 2);
+    Line(FFront, SFront);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {FFront, SFront}, 2);
     Labels(FloatScaled{20}, Italic,
-           {{Sf.x, Sf.y, 0, -20, "S ''"}, {Ff.x, Ff.y, 0, 3, "F ''"}, {Ff.x, Ff.y, 8, -30, "h''"}});
+           {{SFront.x, SFront.y, 0, -20, "S ''"},
+            {FFront.x, FFront.y, 0, 3, "F ''"},
+            {FFront.x, FFront.y, 8, -30, "h''"}});
 }
 
 void Step12() {
     Select(ThickPen(DarkBlue));
-    Line(Bf, Sf);
-    Line(Ef, Sf);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Bf, Ef, Sf}, 2);
+    Line(BFront, SFront);
+    Line(EFront, SFront);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {BFront, EFront, SFront}, 2);
 }
 
 void Step13() { FinishedPyramid(ThickPen(DarkBlue), true); }

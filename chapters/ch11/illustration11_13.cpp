@@ -16,7 +16,7 @@ namespace {
 constexpr COLORREF RemarkRed = 160;
 
 Pt P[33];
-double Edge, Radius, L4, K, H;
+double Edge, Radius, ApothemLength, SlopeBC, HeightOfPyramid;
 constexpr double FrontY = 170;
 
 // A label of a design point: the offset is added in design units and the
@@ -32,7 +32,7 @@ void ArcTo(const Pt& centre, double r, const Pt& from, const Pt& to) {
     DrawArc(CurveBox::AboutDesign(centre, r, r), Dev(from), Dev(to));
 }
 Pt FrontViewOf(int i) { return {P[i].x, FrontY}; }
-Pt ApexFrontView() { return {P[25].x, FrontY - H}; }
+Pt ApexFrontView() { return {P[25].x, FrontY - HeightOfPyramid}; }
 
 void Development() {
     Edge = 110;
@@ -131,8 +131,8 @@ void Step7() {
 }
 
 void Step8() {
-    L4 = P[23].y - P[20].y;
-    K = (P[22].y - P[23].y) / (P[22].x - P[23].x);
+    ApothemLength = P[23].y - P[20].y;
+    SlopeBC = (P[22].y - P[23].y) / (P[22].x - P[23].x);
     P[26] = {(P[22].x + P[23].x) / 2, (P[22].y + P[23].y) / 2};
     P[27] = {2 * P[26].x - P[21].x, 2 * P[26].y - P[21].y};
     Select(ThickPen(Teal));
@@ -145,9 +145,9 @@ void Step8() {
 }
 
 void Step9() {
-    P[28] = OnCircleThrough(P[23], L4 + 10, P[23], -1 / K, false);
-    P[29] = OnCircleThrough(P[23], L4 + 10, P[23], -1 / K, true);
-    P[30] = OnCircleThrough(P[23], L4, P[23], -1 / K, true);
+    P[28] = OnCircleThrough(P[23], ApothemLength + 10, P[23], -1 / SlopeBC, false);
+    P[29] = OnCircleThrough(P[23], ApothemLength + 10, P[23], -1 / SlopeBC, true);
+    P[30] = OnCircleThrough(P[23], ApothemLength, P[23], -1 / SlopeBC, true);
     Select(ThinPen(Black));
     Line(Dev(P[28]), Dev(P[29]));
     Select(ThickPen(Green));
@@ -158,9 +158,9 @@ void Step9() {
 }
 
 void Step10() {
-    P[31] = OnCircleThrough(P[23], L4, P[25], K, false);
+    P[31] = OnCircleThrough(P[23], ApothemLength, P[25], SlopeBC, false);
     Select(ThickPen(Teal));
-    ArcTo(P[23], L4, P[31], P[30]);
+    ArcTo(P[23], ApothemLength, P[31], P[30]);
     Select(ThickPen(Green));
     Line(Dev(P[25]), Dev(P[31]));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(P[31]), Dev(P[25]), Dev(P[30])}, FloatScaled{3});
@@ -169,7 +169,7 @@ void Step10() {
 }
 
 void Step11() {
-    const Pt footOnLine = IntersectLines(P[25], K, P[23], -1 / K);
+    const Pt footOnLine = IntersectLines(P[25], SlopeBC, P[23], -1 / SlopeBC);
     P[32] = {footOnLine.x, footOnLine.y};
     Select(ThickPen(White));
     Line(Dev(P[25]), Dev(P[31]));
@@ -193,7 +193,7 @@ void Step12() {
 }
 
 void Step13() {
-    H = std::hypot(P[31].x - P[32].x, P[31].y - P[32].y);
+    HeightOfPyramid = std::hypot(P[31].x - P[32].x, P[31].y - P[32].y);
     Select(ThickPen(Red));
     Line(Dev(FrontViewOf(20)), Dev(ApexFrontView()));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(FrontViewOf(20))}, FloatScaled{3});

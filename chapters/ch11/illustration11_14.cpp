@@ -13,60 +13,72 @@
 
 namespace {
 
-double OY, R, X8, Y8, X1, Y1, Top, XL, XR, K, Theta, S;
-Pt Bf, Af, Bt, At, Ax1, Ax2, Bd;
-Pt P[17], Dv[17], Cp[17], Fp[17];
-int I, N;
+double BaseFrontY, RadiusOfBase, GeneratorShiftX, GeneratorShiftY, BaseCentreX, BasePlanCentreY, TopFrontY, BaseLeftX,
+    BaseRightX, SlopeOfGenerators, DivisionAngle, DivisionArc;
+Pt BFront, AFront, BPlan, APlan, AxisEndBeyondTop, AxisEndBelowBase, BDeveloped;
+Pt P[17], BaseDeveloped[17], GeodesicDeveloped[17], GeodesicFront[17];
+int CurrentDivision, DivisionCount;
 
-Pt FootOnAxis(int i) { return {P[i].x, OY}; }
+Pt FootOnAxis(int i) { return {P[i].x, BaseFrontY}; }
 
 void GeodesicViews() {
     Select(ThickPen(DarkBlue));
-    Path({{XL, OY}, {XL + X8, Top}, {XR + X8, Top}, {XR, OY}, {XL, OY}});
-    EllipseOutline({X1, Y1}, R);
-    EllipseOutline({X1 + X8, Y1}, R);
-    DrawLine(X1, Y1 - R, X1 + X8, Y1 - R);
-    DrawLine(X1, Y1 + R, X1 + X8, Y1 + R);
+    Path({{BaseLeftX, BaseFrontY},
+          {BaseLeftX + GeneratorShiftX, TopFrontY},
+          {BaseRightX + GeneratorShiftX, TopFrontY},
+          {BaseRightX, BaseFrontY},
+          {BaseLeftX, BaseFrontY}});
+    EllipseOutline({BaseCentreX, BasePlanCentreY}, RadiusOfBase);
+    EllipseOutline({BaseCentreX + GeneratorShiftX, BasePlanCentreY}, RadiusOfBase);
+    DrawLine(BaseCentreX, BasePlanCentreY - RadiusOfBase, BaseCentreX + GeneratorShiftX,
+             BasePlanCentreY - RadiusOfBase);
+    DrawLine(BaseCentreX, BasePlanCentreY + RadiusOfBase, BaseCentreX + GeneratorShiftX,
+             BasePlanCentreY + RadiusOfBase);
     Select(AxisPen);
-    DrawLine(XR + Sx(20), Y1, XL + X8 - Sx(20), Y1);
-    DrawLine(X1, Y1 - R - Sy(10), X1, Y1 + R + Sy(10));
-    DrawLine(X1 + X8, Y1 - R - Sy(10), X1 + X8, Y1 + R + Sy(10));
-    Line(Ax1, Ax2);
+    DrawLine(BaseRightX + Sx(20), BasePlanCentreY, BaseLeftX + GeneratorShiftX - Sx(20), BasePlanCentreY);
+    DrawLine(BaseCentreX, BasePlanCentreY - RadiusOfBase - Sy(10), BaseCentreX,
+             BasePlanCentreY + RadiusOfBase + Sy(10));
+    DrawLine(BaseCentreX + GeneratorShiftX, BasePlanCentreY - RadiusOfBase - Sy(10), BaseCentreX + GeneratorShiftX,
+             BasePlanCentreY + RadiusOfBase + Sy(10));
+    Line(AxisEndBeyondTop, AxisEndBelowBase);
 }
-void RedDotsOfAB() { Dots(ThinPen(Red), ColorBrush(Red), {Bf, Af, Bt, At}); }
+void RedDotsOfAB() { Dots(ThinPen(Red), ColorBrush(Red), {BFront, AFront, BPlan, APlan}); }
 
 void Divide(int n) {
-    N = n;
-    Theta = Pi / n;
-    S = Theta * R;
-    for (int i = 0; i <= n; ++i) P[i] = {X1 + R * std::cos(i * Theta), Y1 + R * std::sin(i * Theta)};
-    Dv[0] = {XR, OY};
+    DivisionCount = n;
+    DivisionAngle = Pi / n;
+    DivisionArc = DivisionAngle * RadiusOfBase;
+    for (int i = 0; i <= n; ++i)
+        P[i] = {BaseCentreX + RadiusOfBase * std::cos(i * DivisionAngle),
+                BasePlanCentreY + RadiusOfBase * std::sin(i * DivisionAngle)};
+    BaseDeveloped[0] = {BaseRightX, BaseFrontY};
     for (int i = 1; i <= n; ++i) {
-        Dv[i] = Dv[i - 1];
-        const Crossings rolled = IntersectLineCircle({Dv[i - 1].x, Dv[i - 1].y}, S, {P[i].x, OY}, -1 / K);
-        if (rolled.count > 0) Dv[i] = rolled.b;
+        BaseDeveloped[i] = BaseDeveloped[i - 1];
+        const Crossings rolled = IntersectLineCircle({BaseDeveloped[i - 1].x, BaseDeveloped[i - 1].y}, DivisionArc,
+                                                     {P[i].x, BaseFrontY}, -1 / SlopeOfGenerators);
+        if (rolled.count > 0) BaseDeveloped[i] = rolled.b;
     }
 }
 void Geodesic(int n) {
-    Bd = {Dv[n].x + 0.5 * X8, Dv[n].y + 0.5 * Y8};
-    const double m = (Bd.y - Af.y) / (Bd.x - Af.x);
+    BDeveloped = {BaseDeveloped[n].x + 0.5 * GeneratorShiftX, BaseDeveloped[n].y + 0.5 * GeneratorShiftY};
+    const double m = (BDeveloped.y - AFront.y) / (BDeveloped.x - AFront.x);
     const int last = n == 16 ? n : n - 1;
     for (int j = 1; j <= last; ++j) {
-        Cp[j] = Meet(Af, m, Dv[j], K);
-        Fp[j] = Meet(FootOnAxis(j), K, Cp[j], -1 / K);
+        GeodesicDeveloped[j] = Meet(AFront, m, BaseDeveloped[j], SlopeOfGenerators);
+        GeodesicFront[j] = Meet(FootOnAxis(j), SlopeOfGenerators, GeodesicDeveloped[j], -1 / SlopeOfGenerators);
     }
 }
-Pt PlanPointOf(int j) { return {Fp[j].x, P[j].y}; }
+Pt GeodesicPlan(int j) { return {GeodesicFront[j].x, P[j].y}; }
 void DrawGeodesic(int n) {
     const int last = n == 16 ? n : n - 1;
     // The geodesic's points in the front view and in the plan, whole pixels;
     // the plan's second half lies behind the cylinder.
-    std::vector<POINT> front = {PixelPoint(Af)};
-    for (int j = 1; j <= last; ++j) front.push_back(PixelPoint(Fp[j]));
-    front.push_back(PixelPoint(Bf));
-    std::vector<POINT> plan = {PixelPoint(At)};
-    for (int j = 1; j <= last; ++j) plan.push_back(PixelPoint(PlanPointOf(j)));
-    plan.push_back(PixelPoint(Bt));
+    std::vector<POINT> front = {PixelPoint(AFront)};
+    for (int j = 1; j <= last; ++j) front.push_back(PixelPoint(GeodesicFront[j]));
+    front.push_back(PixelPoint(BFront));
+    std::vector<POINT> plan = {PixelPoint(APlan)};
+    for (int j = 1; j <= last; ++j) plan.push_back(PixelPoint(GeodesicPlan(j)));
+    plan.push_back(PixelPoint(BPlan));
     const int visible = n / 2 + 1;
     Select(ThickPen(DarkBlue));
     DrawPointPath(front);
@@ -78,24 +90,24 @@ void DrawGeodesic(int n) {
 void RedrawRotation() {
     ClearScreen();
     GeodesicViews();
-    for (int j = 0; j <= I; ++j) {
+    for (int j = 0; j <= CurrentDivision; ++j) {
         Select(ThickPen(Teal));
-        Line(Dv[j], {Dv[j].x + X8, Dv[j].y + Y8});
-        Line(P[j], {P[j].x + X8, P[j].y});
-        Line(FootOnAxis(j), {P[j].x + X8, Top});
+        Line(BaseDeveloped[j], {BaseDeveloped[j].x + GeneratorShiftX, BaseDeveloped[j].y + GeneratorShiftY});
+        Line(P[j], {P[j].x + GeneratorShiftX, P[j].y});
+        Line(FootOnAxis(j), {P[j].x + GeneratorShiftX, TopFrontY});
     }
     Select(ThickPen(DarkBlue));
-    for (int j = 1; j <= I; ++j) Line(Dv[j - 1], Dv[j]);
+    for (int j = 1; j <= CurrentDivision; ++j) Line(BaseDeveloped[j - 1], BaseDeveloped[j]);
     RedDotsOfAB();
     for (int j = 0; j <= 8; ++j) Dots(ThinPen(Red), ColorBrush(White), {P[j]}, 2);
-    for (int j = 0; j <= I; ++j) {
-        Dots(ThinPen(Red), ColorBrush(White), {Dv[j], FootOnAxis(j)}, 2);
+    for (int j = 0; j <= CurrentDivision; ++j) {
+        Dots(ThinPen(Red), ColorBrush(White), {BaseDeveloped[j], FootOnAxis(j)}, 2);
     }
     SelectTextColour(BlackText);
     Labels(FloatScaled{18}, Italic,
-           {{Bf.x, Bf.y, -29, -8, "B''"}, {At.x, At.y, -2, -20, "A'"}, {Bt.x, Bt.y, 4, -20, "B'"}});
-    if (I < 8) Labels(FloatScaled{18}, Italic, {{Af.x, Af.y, 2, -20, "A''"}});
-    else Labels(FloatScaled{18}, Italic, {{Af.x, Af.y, 8, -10, "A''= A"}});
+           {{BFront.x, BFront.y, -29, -8, "B''"}, {APlan.x, APlan.y, -2, -20, "A'"}, {BPlan.x, BPlan.y, 4, -20, "B'"}});
+    if (CurrentDivision < 8) Labels(FloatScaled{18}, Italic, {{AFront.x, AFront.y, 2, -20, "A''"}});
+    else Labels(FloatScaled{18}, Italic, {{AFront.x, AFront.y, 8, -10, "A''= A"}});
 }
 
 }  // namespace
@@ -104,36 +116,36 @@ namespace {
 
 void Step0() {
     SetCaption("    11.14  Геодезическая  линия  на  поверхности");
-    OY = Sy(350);
-    R = 82 * ScaleY;
-    X8 = Sx(-190);
-    Y8 = Sy(-200);
-    X1 = Sx(295);
-    Y1 = OY + R + Sy(25);
-    Top = OY + Y8;
-    XL = X1 - R;
-    XR = X1 + R;
-    Bf = {XL + 0.5 * X8, OY + 0.5 * Y8};
-    Af = {XR + 0.1 * X8, OY + 0.1 * Y8};
-    Bt = {Bf.x, Y1};
-    At = {Af.x, Y1};
-    K = (Top - OY) / X8;
-    Ax1 = {X1 + 1.05 * X8, OY + 1.05 * Y8};
-    Ax2 = {X1 - 0.05 * X8, OY - 0.05 * Y8};
+    BaseFrontY = Sy(350);
+    RadiusOfBase = 82 * ScaleY;
+    GeneratorShiftX = Sx(-190);
+    GeneratorShiftY = Sy(-200);
+    BaseCentreX = Sx(295);
+    BasePlanCentreY = BaseFrontY + RadiusOfBase + Sy(25);
+    TopFrontY = BaseFrontY + GeneratorShiftY;
+    BaseLeftX = BaseCentreX - RadiusOfBase;
+    BaseRightX = BaseCentreX + RadiusOfBase;
+    BFront = {BaseLeftX + 0.5 * GeneratorShiftX, BaseFrontY + 0.5 * GeneratorShiftY};
+    AFront = {BaseRightX + 0.1 * GeneratorShiftX, BaseFrontY + 0.1 * GeneratorShiftY};
+    BPlan = {BFront.x, BasePlanCentreY};
+    APlan = {AFront.x, BasePlanCentreY};
+    SlopeOfGenerators = (TopFrontY - BaseFrontY) / GeneratorShiftX;
+    AxisEndBeyondTop = {BaseCentreX + 1.05 * GeneratorShiftX, BaseFrontY + 1.05 * GeneratorShiftY};
+    AxisEndBelowBase = {BaseCentreX - 0.05 * GeneratorShiftX, BaseFrontY - 0.05 * GeneratorShiftY};
     GeodesicViews();
-    Dots(ThinPen(Red), ColorBrush(Red), {Bf, Af}, 3);
+    Dots(ThinPen(Red), ColorBrush(Red), {BFront, AFront}, 3);
     SelectTextColour(BlackText);
-    Labels(FloatScaled{18}, Italic, {{Af.x, Af.y, 2, -20, "A''"}, {Bf.x, Bf.y, -28, -8, "B''"}});
+    Labels(FloatScaled{18}, Italic, {{AFront.x, AFront.y, 2, -20, "A''"}, {BFront.x, BFront.y, -28, -8, "B''"}});
     Text11_14Page1();
 }
 
 void Step1() {
     Select(EmeraldPen);
-    Line(Bf, Bt);
-    Line(Af, {At.x, Y1 - Sy(20)});
+    Line(BFront, BPlan);
+    Line(AFront, {APlan.x, BasePlanCentreY - Sy(20)});
     RedDotsOfAB();
     SelectTextColour(BlackText);
-    Labels(FloatScaled{18}, Italic, {{At.x, At.y, -2, -20, "A'"}, {Bt.x, Bt.y, 4, -20, "B'"}});
+    Labels(FloatScaled{18}, Italic, {{APlan.x, APlan.y, -2, -20, "A'"}, {BPlan.x, BPlan.y, 4, -20, "B'"}});
 }
 
 // The ends A and B of the geodesic marked and named in both views.
@@ -141,16 +153,16 @@ void NamedEnds() {
     RedDotsOfAB();
     SelectTextColour(BlackText);
     Labels(FloatScaled{18}, Italic,
-           {{Af.x, Af.y, 2, -20, "A''"},
-            {Bf.x, Bf.y, -29, -8, "B''"},
-            {At.x, At.y, -2, -20, "A'"},
-            {Bt.x, Bt.y, 4, -20, "B'"}});
+           {{AFront.x, AFront.y, 2, -20, "A''"},
+            {BFront.x, BFront.y, -29, -8, "B''"},
+            {APlan.x, APlan.y, -2, -20, "A'"},
+            {BPlan.x, BPlan.y, 4, -20, "B'"}});
 }
 
 void Step2() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawRectangle(0, 0, Trunc(XR + Sx(10)), ScreenHeight);
+    DrawRectangle(0, 0, Trunc(BaseRightX + Sx(10)), ScreenHeight);
     GeodesicViews();
     NamedEnds();
     Text11_14Page2();
@@ -159,36 +171,38 @@ void Step2() {
 void Step3() {
     Divide(8);
     for (int i = 0; i <= 8; ++i) Dots(ThinPen(Red), ColorBrush(White), {P[i]}, 3);
-    I = 1;
+    CurrentDivision = 1;
 }
 
 void Step4() {
     Select(EmeraldPen);
-    Line(P[I], FootOnAxis(I));
+    Line(P[CurrentDivision], FootOnAxis(CurrentDivision));
     Select(ThickPen(Teal));
-    Line(P[I], {P[I].x + X8, P[I].y});
-    Line(FootOnAxis(I), {P[I].x + X8, Top});
-    Dots(ThinPen(Red), ColorBrush(White), {P[I]}, 3);
-    Dots(ThinPen(Red), ColorBrush(White), {FootOnAxis(I)}, 2);
+    Line(P[CurrentDivision], {P[CurrentDivision].x + GeneratorShiftX, P[CurrentDivision].y});
+    Line(FootOnAxis(CurrentDivision), {P[CurrentDivision].x + GeneratorShiftX, TopFrontY});
+    Dots(ThinPen(Red), ColorBrush(White), {P[CurrentDivision]}, 3);
+    Dots(ThinPen(Red), ColorBrush(White), {FootOnAxis(CurrentDivision)}, 2);
 }
 
 void Step5() {
     Select(ThinPen(DarkGreen));
-    Line(FootOnAxis(I), Dv[I]);
-    EllipseOutline({Dv[I - 1].x, Dv[I - 1].y}, S);
+    Line(FootOnAxis(CurrentDivision), BaseDeveloped[CurrentDivision]);
+    EllipseOutline({BaseDeveloped[CurrentDivision - 1].x, BaseDeveloped[CurrentDivision - 1].y}, DivisionArc);
     Select(ThickPen(Teal));
-    Line(Dv[I], {Dv[I].x + X8, Dv[I].y + Y8});
+    Line(BaseDeveloped[CurrentDivision],
+         {BaseDeveloped[CurrentDivision].x + GeneratorShiftX, BaseDeveloped[CurrentDivision].y + GeneratorShiftY});
     Select(ThickPen(DarkBlue));
-    Line(Dv[I - 1], Dv[I]);
-    Dots(ThinPen(Red), ColorBrush(White), {Dv[I - 1], Dv[I], FootOnAxis(I)}, 2);
+    Line(BaseDeveloped[CurrentDivision - 1], BaseDeveloped[CurrentDivision]);
+    Dots(ThinPen(Red), ColorBrush(White),
+         {BaseDeveloped[CurrentDivision - 1], BaseDeveloped[CurrentDivision], FootOnAxis(CurrentDivision)}, 2);
 }
 
 void Step6() {
     RedrawRotation();
     Text11_14Page1();
     Text11_14Page2();
-    if (I < 8) {
-        ++I;
+    if (CurrentDivision < 8) {
+        ++CurrentDivision;
         GoToStep(4);
     }
 }
@@ -196,34 +210,34 @@ void Step6() {
 void Step7() {
     Geodesic(8);
     Select(ThinPen(DarkGreen));
-    Line(Bf, Bd);
-    Dots(ThinPen(Red), ColorBrush(Red), {Bd}, 3);
+    Line(BFront, BDeveloped);
+    Dots(ThinPen(Red), ColorBrush(Red), {BDeveloped}, 3);
     SelectTextColour(BlackText);
-    Labels(FloatScaled{18}, Italic, {{Bd.x, Bd.y, 12, -12, "B"}});
+    Labels(FloatScaled{18}, Italic, {{BDeveloped.x, BDeveloped.y, 12, -12, "B"}});
 }
 
 void Step8() {
     Select(ThickPen(Red));
-    Line(Af, Bd);
+    Line(AFront, BDeveloped);
 }
 
 void Step9() {
-    for (int j = 1; j <= 7; ++j) Dots(ThinPen(Red), ColorBrush(White), {Cp[j]}, 3);
+    for (int j = 1; j <= 7; ++j) Dots(ThinPen(Red), ColorBrush(White), {GeodesicDeveloped[j]}, 3);
 }
 
 void Step10() {
     for (int j = 1; j <= 7; ++j) {
         Select(ThinPen(DarkGreen));
-        Line(Fp[j], Cp[j]);
-        Dots(ThinPen(Red), ColorBrush(White), {Cp[j], Fp[j]}, 3);
+        Line(GeodesicFront[j], GeodesicDeveloped[j]);
+        Dots(ThinPen(Red), ColorBrush(White), {GeodesicDeveloped[j], GeodesicFront[j]}, 3);
     }
 }
 
 void Step11() {
     for (int j = 1; j <= 7; ++j) {
         Select(ThinPen(DarkGreen));
-        Line(PlanPointOf(j), Fp[j]);
-        Dots(ThinPen(Red), ColorBrush(White), {PlanPointOf(j), Fp[j]}, 3);
+        Line(GeodesicPlan(j), GeodesicFront[j]);
+        Dots(ThinPen(Red), ColorBrush(White), {GeodesicPlan(j), GeodesicFront[j]}, 3);
     }
 }
 

@@ -23,20 +23,21 @@ void DrawRightFace();
 
 // The given form: the rectangle's sides, the circle's centre and radius,
 // the y of the rectangle and of the circle in the front view.
-double X3, X4, Y3, Y4, X1, Y1, R, FrontRectangleY, FrontCircleY;
+double RectangleLeftX, RectangleRightX, RectangleBackY, RectangleFrontY, CircleCentreX, CircleCentreY, RadiusOfCircle,
+    FrontRectangleY, FrontCircleY;
 // The development: the right face's apex, the squared height, the true
 // length of the right face's altitude.
-double OX, OY, H2, A;
+double RightFaceApexX, RightFaceApexY, HeightSquared, AltitudeTrueLength;
 // Cycle A: the angle of one division, the current angle, the chord.
-double Delta, Phi, C, G;
+double DivisionAngle, CurrentAngle, ChordLength, GeneratorTrueLength;
 // The front face's axis on the development: slope and its two ends.
-double M;
+double SlopeOfFrontAxis;
 Pt AxisA, AxisB, N;
 // The points of the development (D is P[0]) and the circle points of the
 // top view that the fan of cycle A reached.
-Pt P[35], Qv[7];
+Pt P[35], CirclePointsReached[7];
 Pt BackCorner;  // the back right corner of the development
-int I, L, K, J;
+int NewPointAC, SourceB, NewPointBD, SourceCD;
 // How far the development is built, for the redraws after a white erase:
 // the last point of each fan (0 before it begins) and the three faces.
 int LastA, LastB, LastC, LastD;
@@ -52,35 +53,47 @@ void DoubleTick(const Pt& p) {
     Tick(p, -6, 7, 6, -3);
     Tick(p, -6, 1, 6, -9);
 }
-Pt AcrossOY(const Pt& p) { return {p.x, 2 * OY - p.y}; }
+Pt AcrossOY(const Pt& p) { return {p.x, 2 * RightFaceApexY - p.y}; }
 // The mirror image of p across the front face's axis.
 Pt AcrossAxis(const Pt& p) {
-    const Pt footOnAxis = IntersectLines(N, M, p, -1 / M);
+    const Pt footOnAxis = IntersectLines(N, SlopeOfFrontAxis, p, -1 / SlopeOfFrontAxis);
     return {2 * footOnAxis.x - p.x, 2 * footOnAxis.y - p.y};
 }
 void ArcQuarter(double x1, double y1, double x2, double y2) {
-    DrawArc(CurveBox::AboutDevice({X1, Y1}, R, R), {x1, y1}, {x2, y2});
+    DrawArc(CurveBox::AboutDevice({CircleCentreX, CircleCentreY}, RadiusOfCircle, RadiusOfCircle), {x1, y1}, {x2, y2});
 }
 
 // One painter for both views; `filled` draws the circle with DrawCircle in
 // the brush in force, otherwise as an outline (for the redraws after an
 // erase, which must not paint over the centre lines inside it).
 void ViewsOfPart(bool filled) {
-    if (filled) DrawCircle(X1, Y1, R);
-    else EllipseOutline({X1, Y1}, R);
-    DrawLine(X3, FrontRectangleY, X4, FrontRectangleY);
-    Closed({{X3, Y3}, {X1 - R, Y1}, {X3, Y4}});
-    Closed({{X3, Y3}, {X1, Y1 - R}, {X4, Y3}});
-    Closed({{X4, Y3}, {X1 + R, Y1}, {X4, Y4}});
-    Closed({{X4, Y4}, {X1, Y1 + R}, {X3, Y4}});
-    Closed({{X3, FrontRectangleY}, {X1 - R, FrontCircleY}, {X1, FrontCircleY}});
-    Closed({{X4, FrontRectangleY}, {X1 + R, FrontCircleY}, {X1, FrontCircleY}});
+    if (filled) DrawCircle(CircleCentreX, CircleCentreY, RadiusOfCircle);
+    else EllipseOutline({CircleCentreX, CircleCentreY}, RadiusOfCircle);
+    DrawLine(RectangleLeftX, FrontRectangleY, RectangleRightX, FrontRectangleY);
+    Closed({{RectangleLeftX, RectangleBackY},
+            {CircleCentreX - RadiusOfCircle, CircleCentreY},
+            {RectangleLeftX, RectangleFrontY}});
+    Closed({{RectangleLeftX, RectangleBackY},
+            {CircleCentreX, CircleCentreY - RadiusOfCircle},
+            {RectangleRightX, RectangleBackY}});
+    Closed({{RectangleRightX, RectangleBackY},
+            {CircleCentreX + RadiusOfCircle, CircleCentreY},
+            {RectangleRightX, RectangleFrontY}});
+    Closed({{RectangleRightX, RectangleFrontY},
+            {CircleCentreX, CircleCentreY + RadiusOfCircle},
+            {RectangleLeftX, RectangleFrontY}});
+    Closed({{RectangleLeftX, FrontRectangleY},
+            {CircleCentreX - RadiusOfCircle, FrontCircleY},
+            {CircleCentreX, FrontCircleY}});
+    Closed({{RectangleRightX, FrontRectangleY},
+            {CircleCentreX + RadiusOfCircle, FrontCircleY},
+            {CircleCentreX, FrontCircleY}});
 }
 
 void CentreLinesOfPart() {
     Select(AxisPen);
-    DrawLine(X1, Sy(5), X1, Y4 + Sy(10));
-    DrawLine(X3 - Sx(30), Y1, X4 + Sx(30), Y1);
+    DrawLine(CircleCentreX, Sy(5), CircleCentreX, RectangleFrontY + Sy(10));
+    DrawLine(RectangleLeftX - Sx(30), CircleCentreY, RectangleRightX + Sx(30), CircleCentreY);
 }
 
 // The lines of the development built so far, in the selected pen: the
@@ -121,7 +134,7 @@ void DevelopmentSoFar() {
 void RestoreDevelopment() {
     Select(AxisPen);
     if (FrontAxis) Line(AxisA, AxisB);
-    if (RightAxis) DrawLine(OX - Sx(50), OY, P[0].x + Sx(20), OY);
+    if (RightAxis) DrawLine(RightFaceApexX - Sx(50), RightFaceApexY, P[0].x + Sx(20), RightFaceApexY);
     Select(ThickPen(Red));
     DevelopmentSoFar();
 }
@@ -129,35 +142,41 @@ void RestoreDevelopment() {
 // Cycle A, pass i: the circle point, its generator's lengths and the new
 // point of the development.
 Pt Q;
-double E, S;
+double GeneratorPlanLength, GeneratorPlanSlope;
 Pt T;
 void PassA() {
-    C = R * std::sqrt(2 - 2 * std::cos(0.1 * Pi));
-    Q = {X1 + R * std::cos(Phi), Y1 + R * std::sin(Phi)};
-    E = std::hypot(Q.x - X4, Q.y - Y4);
-    G = std::sqrt(E * E + H2);
-    S = (Q.y - Y4) / (Q.x - X4);
-    P[I] = P[I - 1];
-    const Crossings circleCrossings = IntersectCircles({P[I - 1].x, P[I - 1].y}, C, P[0], G);
-    if (circleCrossings.count > 0) P[I] = circleCrossings.a;
-    T = PointAt(P[0], P[I], 0.75);
+    ChordLength = RadiusOfCircle * std::sqrt(2 - 2 * std::cos(0.1 * Pi));
+    Q = {CircleCentreX + RadiusOfCircle * std::cos(CurrentAngle),
+         CircleCentreY + RadiusOfCircle * std::sin(CurrentAngle)};
+    GeneratorPlanLength = std::hypot(Q.x - RectangleRightX, Q.y - RectangleFrontY);
+    GeneratorTrueLength = std::sqrt(GeneratorPlanLength * GeneratorPlanLength + HeightSquared);
+    GeneratorPlanSlope = (Q.y - RectangleFrontY) / (Q.x - RectangleRightX);
+    P[NewPointAC] = P[NewPointAC - 1];
+    const Crossings circleCrossings = IntersectCircles({P[NewPointAC - 1].x, P[NewPointAC - 1].y}, ChordLength, P[0],
+                                                       GeneratorTrueLength);
+    if (circleCrossings.count > 0) P[NewPointAC] = circleCrossings.a;
+    T = PointAt(P[0], P[NewPointAC], 0.75);
 }
 // The rotation of step 4, in the pens given (colour, or white to erase).
 void RotationOfPoint(Pen arcPen, Pen linkPen, Pen redPen) {
     Select(arcPen);
-    DrawCircleArcBetweenSlopes(X4, Y4, E, 0, S, FirstToSecond);
-    DrawLine(X4 + E, FrontCircleY, Q.x, FrontCircleY);
+    DrawCircleArcBetweenSlopes(RectangleRightX, RectangleFrontY, GeneratorPlanLength, 0, GeneratorPlanSlope,
+                               FirstToSecond);
+    DrawLine(RectangleRightX + GeneratorPlanLength, FrontCircleY, Q.x, FrontCircleY);
     Select(linkPen);
-    DrawLine(X4 + E, Y4, X4 + E, FrontCircleY);
+    DrawLine(RectangleRightX + GeneratorPlanLength, RectangleFrontY, RectangleRightX + GeneratorPlanLength,
+             FrontCircleY);
     Select(redPen);
-    DrawLine(X4, Y4, Q.x, Q.y);
-    DrawLine(X4, Y4, X4 + E, Y4);
-    DrawLine(X4, FrontRectangleY, X4 + E, FrontCircleY);
-    Tick(Midpoint({X4, FrontRectangleY}, {X4 + E, FrontCircleY}), -7, 0, 7, 0);
+    DrawLine(RectangleRightX, RectangleFrontY, Q.x, Q.y);
+    DrawLine(RectangleRightX, RectangleFrontY, RectangleRightX + GeneratorPlanLength, RectangleFrontY);
+    DrawLine(RectangleRightX, FrontRectangleY, RectangleRightX + GeneratorPlanLength, FrontCircleY);
+    Tick(Midpoint({RectangleRightX, FrontRectangleY}, {RectangleRightX + GeneratorPlanLength, FrontCircleY}), -7, 0, 7,
+         0);
 }
 void Compasses() {
-    DrawCircleArcBetweenSlopes(P[0].x, P[0].y, G, std::tan(Radians(200)), std::tan(Radians(150)), SecondToSecond);
-    EllipseOutline({P[I - 1].x, P[I - 1].y}, C);
+    DrawCircleArcBetweenSlopes(P[0].x, P[0].y, GeneratorTrueLength, std::tan(Radians(200)), std::tan(Radians(150)),
+                               SecondToSecond);
+    EllipseOutline({P[NewPointAC - 1].x, P[NewPointAC - 1].y}, ChordLength);
     Tick(T, 0, -6, 0, 6);
 }
 
@@ -166,12 +185,14 @@ Pt T2;
 void FrontFaceMarks() {
     Tick(N, -5, -3, 8, -2);
     Tick(N, -7, 3, 6, 4);
-    DrawLine(X1 - Sx(12), Y4 - Sy(6), X1 - Sx(14), Y4 + Sy(6));
-    DrawLine(X1 - Sx(6), Y4 - Sy(6), X1 - Sx(8), Y4 + Sy(6));
+    DrawLine(CircleCentreX - Sx(12), RectangleFrontY - Sy(6), CircleCentreX - Sx(14), RectangleFrontY + Sy(6));
+    DrawLine(CircleCentreX - Sx(6), RectangleFrontY - Sy(6), CircleCentreX - Sx(8), RectangleFrontY + Sy(6));
     Tick(T2, -6, -5, 5, 6);
     Tick(T, -6, 5, 5, -6);
-    DrawCircleArcBetweenSlopes(P[0].x, P[0].y, X4 - X3, std::tan(Radians(150)), std::tan(Radians(269)), SecondToFirst);
-    DrawCircleArcBetweenSlopes(P[6].x, P[6].y, G, std::tan(Radians(273)), std::tan(Radians(30)), SecondToFirst);
+    DrawCircleArcBetweenSlopes(P[0].x, P[0].y, RectangleRightX - RectangleLeftX, std::tan(Radians(150)),
+                               std::tan(Radians(269)), SecondToFirst);
+    DrawCircleArcBetweenSlopes(P[6].x, P[6].y, GeneratorTrueLength, std::tan(Radians(273)), std::tan(Radians(30)),
+                               SecondToFirst);
 }
 
 
@@ -184,34 +205,39 @@ enum : int { DevelopedD = 0, AltitudeMiddle = 40, DevelopedAltitudeMiddle, SideM
 void DrawFormViews() { ViewsOfPart(true); }
 
 void DrawRightFaceSize() {
-    DrawLine(X1 + R, Y1, X4, Y1);
-    DrawLine(X4, FrontRectangleY, X1 + R, FrontCircleY);
-    DrawLine(OX, OY, OX + A, OY);
+    DrawLine(CircleCentreX + RadiusOfCircle, CircleCentreY, RectangleRightX, CircleCentreY);
+    DrawLine(RectangleRightX, FrontRectangleY, CircleCentreX + RadiusOfCircle, FrontCircleY);
+    DrawLine(RightFaceApexX, RightFaceApexY, RightFaceApexX + AltitudeTrueLength, RightFaceApexY);
     Tick({tx[AltitudeMiddle], ty[AltitudeMiddle]}, -6, 5, 6, -5);
-    Tick({tx[DevelopedAltitudeMiddle], OY}, -6, 5, 6, -5);
-    DrawLine(X4, Y3, X4, Y4);
-    DrawLine(OX + A, OY - Y1 + Y3, OX + A, OY + Y1 - Y3);
-    DoubleTick({X4, ty[SideMiddle]});
-    DoubleTick({OX + A, ty[DevelopedSideMiddle]});
+    Tick({tx[DevelopedAltitudeMiddle], RightFaceApexY}, -6, 5, 6, -5);
+    DrawLine(RectangleRightX, RectangleBackY, RectangleRightX, RectangleFrontY);
+    DrawLine(RightFaceApexX + AltitudeTrueLength, RightFaceApexY - CircleCentreY + RectangleBackY,
+             RightFaceApexX + AltitudeTrueLength, RightFaceApexY + CircleCentreY - RectangleBackY);
+    DoubleTick({RectangleRightX, ty[SideMiddle]});
+    DoubleTick({RightFaceApexX + AltitudeTrueLength, ty[DevelopedSideMiddle]});
 }
 
 void DrawRightFace() {
-    Closed({{OX, OY}, {OX + A, tz[DevelopedD]}, {OX + A, ty[DevelopedD]}});
-    Closed({{X4, Y4}, {X1 + R, Y1}, {X4, Y3}});
-    DrawLine(X4, FrontRectangleY, X1 + R, FrontCircleY);
+    Closed({{RightFaceApexX, RightFaceApexY},
+            {RightFaceApexX + AltitudeTrueLength, tz[DevelopedD]},
+            {RightFaceApexX + AltitudeTrueLength, ty[DevelopedD]}});
+    Closed({{RectangleRightX, RectangleFrontY},
+            {CircleCentreX + RadiusOfCircle, CircleCentreY},
+            {RectangleRightX, RectangleBackY}});
+    DrawLine(RectangleRightX, FrontRectangleY, CircleCentreX + RadiusOfCircle, FrontCircleY);
 }
 
 
 void Step0() {
     SetCaption("    11.15  Развёртка  технической  формы");
-    X3 = Sx(102);
-    X4 = Sx(318);
-    Y3 = Sy(207);
-    Y4 = Y3 + Sy(124);
-    X1 = (X3 + X4) / 2;
-    Y1 = (Y3 + Y4) / 2;
-    R = 46 * ScaleY;
-    FrontRectangleY = Y3 - Sy(31);
+    RectangleLeftX = Sx(102);
+    RectangleRightX = Sx(318);
+    RectangleBackY = Sy(207);
+    RectangleFrontY = RectangleBackY + Sy(124);
+    CircleCentreX = (RectangleLeftX + RectangleRightX) / 2;
+    CircleCentreY = (RectangleBackY + RectangleFrontY) / 2;
+    RadiusOfCircle = 46 * ScaleY;
+    FrontRectangleY = RectangleBackY - Sy(31);
     FrontCircleY = FrontRectangleY - Sy(155);
     LastA = LastB = LastC = LastD = 0;
     FrontFace = LeftFace = BackFace = FrontAxis = RightAxis = false;
@@ -222,29 +248,31 @@ void Step0() {
 }
 
 void Step1() {
-    OX = Sx(580);
-    OY = Sy(255);
-    H2 = (FrontCircleY - FrontRectangleY) * (FrontCircleY - FrontRectangleY);
-    A = std::sqrt((X1 + R - X4) * (X1 + R - X4) + H2);
-    tz[DevelopedD] = OY - Y1 + Y3;
-    P[0] = {OX + A, 2 * OY - tz[DevelopedD]};
+    RightFaceApexX = Sx(580);
+    RightFaceApexY = Sy(255);
+    HeightSquared = (FrontCircleY - FrontRectangleY) * (FrontCircleY - FrontRectangleY);
+    AltitudeTrueLength = std::sqrt((CircleCentreX + RadiusOfCircle - RectangleRightX) *
+                                       (CircleCentreX + RadiusOfCircle - RectangleRightX) +
+                                   HeightSquared);
+    tz[DevelopedD] = RightFaceApexY - CircleCentreY + RectangleBackY;
+    P[0] = {RightFaceApexX + AltitudeTrueLength, 2 * RightFaceApexY - tz[DevelopedD]};
     tx[DevelopedD] = P[0].x;
     ty[DevelopedD] = P[0].y;
     BackCorner = {P[0].x, tz[DevelopedD]};
-    P[1] = {OX, OY};
-    tx[AltitudeMiddle] = (X1 + R + X4) / 2;
+    P[1] = {RightFaceApexX, RightFaceApexY};
+    tx[AltitudeMiddle] = (CircleCentreX + RadiusOfCircle + RectangleRightX) / 2;
     ty[AltitudeMiddle] = (FrontRectangleY + FrontCircleY) / 2;
-    tx[DevelopedAltitudeMiddle] = OX + A / 2;
-    ty[SideMiddle] = (Y1 + Y3) / 2;
-    ty[DevelopedSideMiddle] = (OY + tz[DevelopedD]) / 2;
+    tx[DevelopedAltitudeMiddle] = RightFaceApexX + AltitudeTrueLength / 2;
+    ty[SideMiddle] = (CircleCentreY + RectangleBackY) / 2;
+    ty[DevelopedSideMiddle] = (RightFaceApexY + tz[DevelopedD]) / 2;
     Select(ThickPen(Red));
     DrawRightFaceSize();
 }
 
 void Step2() {
     DrawRightFace();
-    I = 2;
-    Delta = Phi = 0.1 * Pi;
+    NewPointAC = 2;
+    DivisionAngle = CurrentAngle = 0.1 * Pi;
 }
 
 void Step3() {
@@ -268,15 +296,15 @@ void Step5() {
     Select(ThinPen(Black));
     Compasses();
     Select(ThickPen(Red));
-    Line(D, P[I]);
-    Line(P[I - 1], P[I]);
+    Line(D, P[NewPointAC]);
+    Line(P[NewPointAC - 1], P[NewPointAC]);
 }
 
 void Step6() {
     RotationOfPoint(ThickPen(White), ThickPen(White), ThickPen(White));
     Compasses();
-    Qv[I] = Q;
-    LastA = I;
+    CirclePointsReached[NewPointAC] = Q;
+    LastA = NewPointAC;
     // The erase crossed the views, the centre lines and the lines of
     // the development: all of them are drawn again.
     Select(ThickPen(DarkBlue));
@@ -284,28 +312,29 @@ void Step6() {
     CentreLinesOfPart();
     Select(ThickPen(Red));
     DrawRightFace();
-    for (int j = 2; j <= I; ++j) DrawLine(X4, Y4, Qv[j].x, Qv[j].y);
+    for (int j = 2; j <= NewPointAC; ++j)
+        DrawLine(RectangleRightX, RectangleFrontY, CirclePointsReached[j].x, CirclePointsReached[j].y);
     DevelopmentSoFar();
     Select(ThickPen(DarkBlue));
-    EllipseOutline({X1, Y1}, R);
-    DrawLine(X1, FrontCircleY, X1 + R, FrontCircleY);
-    Phi += Delta;
-    ++I;
-    if (Phi < (Pi + Delta) / 2) {
+    EllipseOutline({CircleCentreX, CircleCentreY}, RadiusOfCircle);
+    DrawLine(CircleCentreX, FrontCircleY, CircleCentreX + RadiusOfCircle, FrontCircleY);
+    CurrentAngle += DivisionAngle;
+    ++NewPointAC;
+    if (CurrentAngle < (Pi + DivisionAngle) / 2) {
         GoToStep(4);
         return;
     }
     Select(ThickPen(Red));
-    ArcQuarter(X1, Y1 + R, X1 + R, Y1);
-    DrawLine(X1, FrontCircleY, X1 + R, FrontCircleY);
-    DrawLine(X4, FrontRectangleY, X1, FrontCircleY);
+    ArcQuarter(CircleCentreX, CircleCentreY + RadiusOfCircle, CircleCentreX + RadiusOfCircle, CircleCentreY);
+    DrawLine(CircleCentreX, FrontCircleY, CircleCentreX + RadiusOfCircle, FrontCircleY);
+    DrawLine(RectangleRightX, FrontRectangleY, CircleCentreX, FrontCircleY);
 }
 
 void Step7() {
     const Pt& D = P[0];
-    C = X4 - X3;
+    ChordLength = RectangleRightX - RectangleLeftX;
     P[7] = D;
-    const Crossings circleCrossings = IntersectCircles(D, X4 - X3, P[6], G);
+    const Crossings circleCrossings = IntersectCircles(D, RectangleRightX - RectangleLeftX, P[6], GeneratorTrueLength);
     if (circleCrossings.count > 0) P[7] = circleCrossings.b;
     T = Midpoint(P[6], P[7]);
     N = Midpoint(D, P[7]);
@@ -315,10 +344,10 @@ void Step7() {
     Select(ThickPen(Red));
     Line(D, P[7]);
     Line(P[6], P[7]);
-    DrawLine(X3, Y4, X1, Y1 + R);
-    DrawLine(X3, Y4, X4, Y4);
-    DrawLine(X3, FrontRectangleY, X4, FrontRectangleY);
-    DrawLine(X3, FrontRectangleY, X1, FrontCircleY);
+    DrawLine(RectangleLeftX, RectangleFrontY, CircleCentreX, CircleCentreY + RadiusOfCircle);
+    DrawLine(RectangleLeftX, RectangleFrontY, RectangleRightX, RectangleFrontY);
+    DrawLine(RectangleLeftX, FrontRectangleY, RectangleRightX, FrontRectangleY);
+    DrawLine(RectangleLeftX, FrontRectangleY, CircleCentreX, FrontCircleY);
     FrontFace = true;
 }
 
@@ -326,45 +355,47 @@ void Step8() {
     Select(ThickPen(White));
     FrontFaceMarks();
     RestoreDevelopment();
-    DrawLine(X3, Y4, X4, Y4);
+    DrawLine(RectangleLeftX, RectangleFrontY, RectangleRightX, RectangleFrontY);
 }
 
 void Step9() {
-    M = (P[6].y - N.y) / (P[6].x - N.x);
-    AxisA = {P[6].x - Sx(30), N.y + M * (P[6].x - Sx(30) - N.x)};
-    AxisB = {N.x + Sx(20), N.y + M * Sx(20)};
+    SlopeOfFrontAxis = (P[6].y - N.y) / (P[6].x - N.x);
+    AxisA = {P[6].x - Sx(30), N.y + SlopeOfFrontAxis * (P[6].x - Sx(30) - N.x)};
+    AxisB = {N.x + Sx(20), N.y + SlopeOfFrontAxis * Sx(20)};
     Select(AxisPen);
     Line(AxisA, AxisB);
     FrontAxis = true;
-    L = 5;
-    K = 11;
+    SourceB = 5;
+    NewPointBD = 11;
     P[10] = P[6];
     LastB = 10;
 }
 
 void Step10() {
-    P[K] = AcrossAxis(P[L]);
+    P[NewPointBD] = AcrossAxis(P[SourceB]);
     Select(EmeraldPen);
-    Line(P[L], P[K]);
+    Line(P[SourceB], P[NewPointBD]);
     Select(ThickPen(Red));
-    Line(P[7], P[K]);
+    Line(P[7], P[NewPointBD]);
 }
 
 void Step11() {
     Select(ThickPen(White));
-    Line(P[L], P[K]);
-    LastB = K;
+    Line(P[SourceB], P[NewPointBD]);
+    LastB = NewPointBD;
     RestoreDevelopment();
-    ++K;
-    --L;
-    if (L > 0) {
+    ++NewPointBD;
+    --SourceB;
+    if (SourceB > 0) {
         GoToStep(10);
         return;
     }
     Select(ThickPen(Red));
-    Path({{X3, FrontRectangleY}, {X1 - R, FrontCircleY}, {X1, FrontCircleY}});
-    ArcQuarter(X1 - R, Y1, X1, Y1 + R);
-    DrawLine(X3, Y4, X1 - R, Y1);
+    Path({{RectangleLeftX, FrontRectangleY},
+          {CircleCentreX - RadiusOfCircle, FrontCircleY},
+          {CircleCentreX, FrontCircleY}});
+    ArcQuarter(CircleCentreX - RadiusOfCircle, CircleCentreY, CircleCentreX, CircleCentreY + RadiusOfCircle);
+    DrawLine(RectangleLeftX, RectangleFrontY, CircleCentreX - RadiusOfCircle, CircleCentreY);
 }
 
 void Step12() {
@@ -374,7 +405,9 @@ void Step12() {
     Select(ThickPen(Red));
     Line(P[15], P[16]);
     Line(P[7], P[16]);
-    Path({{X3, Y4}, {X3, Y3}, {X1 - R, Y1}});
+    Path({{RectangleLeftX, RectangleFrontY},
+          {RectangleLeftX, RectangleBackY},
+          {CircleCentreX - RadiusOfCircle, CircleCentreY}});
     LeftFace = true;
 }
 
@@ -388,36 +421,36 @@ void Step13() {
 
 void Step14() {
     Select(AxisPen);
-    DrawLine(OX - Sx(50), OY, P[0].x + Sx(20), OY);
+    DrawLine(RightFaceApexX - Sx(50), RightFaceApexY, P[0].x + Sx(20), RightFaceApexY);
     RightAxis = true;
-    J = 2;
-    I = 20;
+    SourceCD = 2;
+    NewPointAC = 20;
     P[19] = P[1];
     LastC = 19;
 }
 
 void Step15() {
-    P[I] = AcrossOY(P[J]);
+    P[NewPointAC] = AcrossOY(P[SourceCD]);
     Select(EmeraldPen);
-    Line(P[J], P[I]);
+    Line(P[SourceCD], P[NewPointAC]);
     Select(ThickPen(Red));
-    Line(BackCorner, P[I]);
+    Line(BackCorner, P[NewPointAC]);
 }
 
 void Step16() {
     Select(ThickPen(White));
-    Line(P[J], P[I]);
-    LastC = I;
+    Line(P[SourceCD], P[NewPointAC]);
+    LastC = NewPointAC;
     RestoreDevelopment();
-    ++J;
-    ++I;
-    if (J < 7) {
+    ++SourceCD;
+    ++NewPointAC;
+    if (SourceCD < 7) {
         GoToStep(15);
         return;
     }
     Select(ThickPen(Red));
-    DrawLine(X4, Y3, X1, Y1 - R);
-    ArcQuarter(X1 + R, Y1, X1, Y1 - R);
+    DrawLine(RectangleRightX, RectangleBackY, CircleCentreX, CircleCentreY - RadiusOfCircle);
+    ArcQuarter(CircleCentreX + RadiusOfCircle, CircleCentreY, CircleCentreX, CircleCentreY - RadiusOfCircle);
 }
 
 void Step17() {
@@ -427,7 +460,9 @@ void Step17() {
     Select(ThickPen(Red));
     Line(BackCorner, P[27]);
     Line(P[24], P[27]);
-    Path({{X4, Y3}, {X3, Y3}, {X1, Y1 - R}});
+    Path({{RectangleRightX, RectangleBackY},
+          {RectangleLeftX, RectangleBackY},
+          {CircleCentreX, CircleCentreY - RadiusOfCircle}});
     BackFace = true;
 }
 
@@ -435,32 +470,32 @@ void Step18() {
     Select(ThickPen(White));
     Line(P[7], P[27]);
     RestoreDevelopment();
-    J = 11;
-    K = 30;
+    SourceCD = 11;
+    NewPointBD = 30;
     P[29] = P[24];
     LastD = 29;
 }
 
 void Step19() {
-    P[K] = AcrossOY(P[J]);
+    P[NewPointBD] = AcrossOY(P[SourceCD]);
     Select(EmeraldPen);
-    Line(P[J], P[K]);
+    Line(P[SourceCD], P[NewPointBD]);
     Select(ThickPen(Red));
-    Line(P[27], P[K]);
+    Line(P[27], P[NewPointBD]);
 }
 
 void Step20() {
     Select(ThickPen(White));
-    Line(P[J], P[K]);
-    LastD = K;
+    Line(P[SourceCD], P[NewPointBD]);
+    LastD = NewPointBD;
     RestoreDevelopment();
-    ++J;
-    ++K;
-    if (J < 16) {
+    ++SourceCD;
+    ++NewPointBD;
+    if (SourceCD < 16) {
         GoToStep(19);
         return;
     }
-    EllipseOutline({X1, Y1}, R);
+    EllipseOutline({CircleCentreX, CircleCentreY}, RadiusOfCircle);
 }
 
 void Step21() {

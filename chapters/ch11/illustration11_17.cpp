@@ -34,27 +34,31 @@ void EraseDrawingArea() {
 }
 
 // ------------------------------------------------------------ the form
-double K, OY, Rb, R, Ro, Ri, KJ, Yp, A1e, A2e, KT;
-Pt B, B1, B2, C, E, E1, E2, M1, N1, M2, N2, J1, J2, Apex, Ax1, Ax2, F, Kp, T1, T2, T3, T4, Qu;
+double FormScale, BaseFrontY, RadiusOfBase, RadiusOfPipe, OuterRadiusOfBend, InnerRadiusOfBend, SlopeM2N2, PlanAxisY,
+    HalfWidthOfJoint1Plan, HalfWidthOfJoint2Plan, SlopeOfBaseToT1;
+Pt B, B1, B2, C, E, E1, E2, M1, N1, M2, N2, J1, J2, KFront, ConeAxisBelowBase, ConeAxisMidpoint, F, KPlan, T1, T2, T3,
+    T4, OutlineMeetsPipeTop;
 
 // ------------------------------------------------ fragment I (rolling)
-double Fe, RS, Kj, Kg, Sdiv, Xm, Shift;
-Pt M1s, N1s, E1s, E2s, S1, S2, Z, Zd[13], G[13], Hg[13], D, V[13], Wg[13];
-int Nr;
+double EnlargementOfFragmentOne, RadiusOfProfile, SlopeM1N1Enlarged, SlopeOfGenerators, ProfileDivisionArc,
+    DevelopmentCentreX, Shift;
+Pt M1Enlarged, N1Enlarged, E1Enlarged, E2Enlarged, S1, S2, Z, ProfileDivisions[13], GeneratorOnOpening[13],
+    GeneratorOnJoint[13], D, V[13], W[13];
+int RolledGenerators;
 
 // ------------------------------------------ fragment III (triangulation)
-double Rp, KX, Cdiv;
-Pt Xc, Pb[13], Um[7], Dm[7], Uplan[7];
-double Zm[7], Rho[7], Kr[7], Xr[7], Lm[7], Lu[7];
-Pt Sa, Sb, Sc;
-int Mg;
+double HalfHeightOfJoint2Plan, SlopeOfBaseToXc, BaseDivisionArc;
+Pt JointMeetsBase, BasePlanDivisions[13], UDeveloped[7], DDeveloped[7], UPlan[7];
+double UFrontY[7], RotationRadius[7], SlopeOfRotatedGenerator[7], RotatedUFrontX[7], TrueLengthKD[7], TrueLengthDU[7];
+Pt MirrorLineStart, MirrorLineEnd, UprightMirrorLineStart;
+int CurrentGenerator;
 
 // The developments' outlines, whole device pixels.  Fragment I rolled out:
 // the curves V0..V12 and W0..W12; its development polygon (V0..V12 turned
-// by 15 degrees, their mirror images about the centre line x Xm from V12
+// by 15 degrees, their mirror images about the centre line x = DevelopmentCentreX from V12
 // back to V0, the first again) and the same moved by Shift for fragment II.  Fragment III: the half development
-// U0..U6, D12..D0, U0, its mirror image in SaSb and both turned upright
-// about Sb.
+// U0..U6, D12..D0, U0, its mirror image in the mirror line and both turned upright
+// about MirrorLineEnd.
 using RolledCurve = std::array<POINT, 13>;
 using FragmentDevelopment = std::array<POINT, 27>;
 using HalfDevelopment = std::array<POINT, 21>;
@@ -65,54 +69,56 @@ HalfDevelopment FragmentThreeHalf, FragmentThreeMirror, FragmentThreeUpright, Fr
 int DIndex(int i) { return 19 - i; }
 
 void ComputeForm() {
-    K = 1.7;
-    OY = Sy(335);
-    B = {Sx(130), OY};
-    Rb = 50 * K * ScaleX;
-    B1 = {B.x - Rb, OY};
-    B2 = {B.x + Rb, OY};
-    C = {B.x + 90 * K * ScaleX, OY - 60 * K * ScaleY};
-    R = 25 * K * ScaleY;
-    Ro = 75 * K * ScaleY;
-    Ri = 25 * K * ScaleY;
-    E = {C.x, C.y - 50 * K * ScaleY};
-    E1 = {C.x, E.y - R};
-    E2 = {C.x, E.y + R};
+    FormScale = 1.7;
+    BaseFrontY = Sy(335);
+    B = {Sx(130), BaseFrontY};
+    RadiusOfBase = 50 * FormScale * ScaleX;
+    B1 = {B.x - RadiusOfBase, BaseFrontY};
+    B2 = {B.x + RadiusOfBase, BaseFrontY};
+    C = {B.x + 90 * FormScale * ScaleX, BaseFrontY - 60 * FormScale * ScaleY};
+    RadiusOfPipe = 25 * FormScale * ScaleY;
+    OuterRadiusOfBend = 75 * FormScale * ScaleY;
+    InnerRadiusOfBend = 25 * FormScale * ScaleY;
+    E = {C.x, C.y - 50 * FormScale * ScaleY};
+    E1 = {C.x, E.y - RadiusOfPipe};
+    E2 = {C.x, E.y + RadiusOfPipe};
     auto along = [](double radius, double degrees) {
         return Pt{C.x + radius * std::cos(Radians(degrees)), C.y + radius * std::sin(Radians(degrees))};
     };
-    M1 = along(Ro, -120);
-    N1 = along(Ri, -120);
-    M2 = along(Ro, -150);
-    N2 = along(Ri, -150);
+    M1 = along(OuterRadiusOfBend, -120);
+    N1 = along(InnerRadiusOfBend, -120);
+    M2 = along(OuterRadiusOfBend, -150);
+    N2 = along(InnerRadiusOfBend, -150);
     J1 = Midpoint(N1, M1);
     J2 = Midpoint(M2, N2);
-    KJ = SlopeOrUpright(N2, M2);
-    Apex = Meet(B1, SlopeOrUpright(B1, M2), B2, SlopeOrUpright(B2, N2));
-    Ax1 = ExtendedBeyond(B, Apex, 0.05);
-    Ax2 = Midpoint(B, Apex);
+    SlopeM2N2 = SlopeOrUpright(N2, M2);
+    KFront = Meet(B1, SlopeOrUpright(B1, M2), B2, SlopeOrUpright(B2, N2));
+    ConeAxisBelowBase = ExtendedBeyond(B, KFront, 0.05);
+    ConeAxisMidpoint = Midpoint(B, KFront);
     F = ExtendedBeyond(E, J1, 0.2);
 }
 
 void SolvePlan() {
-    Yp = OY + Rb + Sy(45);
-    Kp = {Apex.x, Yp};
-    A2e = (N2.x - M2.x) / 2;
-    A1e = (N1.x - M1.x) / 2;
+    PlanAxisY = BaseFrontY + RadiusOfBase + Sy(45);
+    KPlan = {KFront.x, PlanAxisY};
+    HalfWidthOfJoint2Plan = (N2.x - M2.x) / 2;
+    HalfWidthOfJoint1Plan = (N1.x - M1.x) / 2;
     T1 = T2 = B2;
-    const Crossings baseTangents = EllipseTangentsFromPoint(B.x, Yp, Rb, Rb, Kp.x, Kp.y);
+    const Crossings baseTangents = EllipseTangentsFromPoint(B.x, PlanAxisY, RadiusOfBase, RadiusOfBase, KPlan.x,
+                                                            KPlan.y);
     if (baseTangents.count > 0) {
         T1 = {baseTangents.a.x, std::fmin(baseTangents.a.y, baseTangents.b.y)};
         T2 = {baseTangents.a.x, std::fmax(baseTangents.a.y, baseTangents.b.y)};
     }
-    T3 = T4 = {J2.x, Yp};
-    const Crossings joint1 = EllipseTangentsFromPoint(J2.x, Yp, A2e, R, T1.x, T1.y);
+    T3 = T4 = {J2.x, PlanAxisY};
+    const Crossings joint1 = EllipseTangentsFromPoint(J2.x, PlanAxisY, HalfWidthOfJoint2Plan, RadiusOfPipe, T1.x, T1.y);
     if (joint1.count > 0) T3 = joint1.a;
-    const Crossings joint2 = EllipseTangentsFromPoint(J2.x, Yp, A2e, R, T2.x, T2.y);
+    const Crossings joint2 = EllipseTangentsFromPoint(J2.x, PlanAxisY, HalfWidthOfJoint2Plan, RadiusOfPipe, T2.x, T2.y);
     if (joint2.count > 0) T4 = joint2.a;
     const double k13 = SlopeOrUpright(T1, T3);
-    Qu = {T1.x + (Yp - R - T1.y) / (std::fabs(k13) < 1e-12 ? 1e-12 : k13), Yp - R};
-    KT = SlopeOrUpright({B.x, Yp}, T1);
+    OutlineMeetsPipeTop = {T1.x + (PlanAxisY - RadiusOfPipe - T1.y) / (std::fabs(k13) < 1e-12 ? 1e-12 : k13),
+                           PlanAxisY - RadiusOfPipe};
+    SlopeOfBaseToT1 = SlopeOrUpright({B.x, PlanAxisY}, T1);
 }
 
 // ------------------------------------------------------- steps 0 to 2
@@ -124,7 +130,7 @@ void FrontViewOfForm() {
     Line(N1, M1);
     Line(N2, M2);
     Select(AxisPen);
-    Line(Ax1, Ax2);
+    Line(ConeAxisBelowBase, ConeAxisMidpoint);
     Path({J2, J1, F});
 }
 void DiameterSign(const Pt& centre, const Pt& a, const Pt& b) {
@@ -148,71 +154,75 @@ void Dimensions() {
     DrawArrowHead(C.x + Sx(50), E1.y, 200, l, 1, 2);
     DrawArrowHead(C.x + Sx(50), E2.y, -200, l, 1, 2);
     // The base.
-    DrawLine(B1.x, B1.y, B1.x, OY + Sy(40));
-    DrawLine(B2.x, B2.y, B2.x, OY + Sy(40));
-    DrawLine(B1.x, OY + Sy(35), B2.x, OY + Sy(35));
-    DrawArrowHead(B1.x, OY + Sy(35), 0.01, l, 1, 2);
-    DrawArrowHead(B2.x, OY + Sy(35), 0.01, l, 0, 2);
+    DrawLine(B1.x, B1.y, B1.x, BaseFrontY + Sy(40));
+    DrawLine(B2.x, B2.y, B2.x, BaseFrontY + Sy(40));
+    DrawLine(B1.x, BaseFrontY + Sy(35), B2.x, BaseFrontY + Sy(35));
+    DrawArrowHead(B1.x, BaseFrontY + Sy(35), 0.01, l, 1, 2);
+    DrawArrowHead(B2.x, BaseFrontY + Sy(35), 0.01, l, 0, 2);
     // Joint 2.
-    auto off = [](const Pt& p, double t) { return Pt{p.x - Sx(t * KJ), p.y + Sy(t)}; };
+    auto off = [](const Pt& p, double t) { return Pt{p.x - Sx(t * SlopeM2N2), p.y + Sy(t)}; };
     Line(M2, off(M2, 35));
     Line(N2, off(N2, 32));
     const Pt d1 = off(M2, 30), d2 = off(N2, 27);
     Line(d1, d2);
-    DrawArrowHead(d1.x, d1.y, KJ, l, 1, 2);
-    DrawArrowHead(d2.x, d2.y, KJ, l, 0, 2);
+    DrawArrowHead(d1.x, d1.y, SlopeM2N2, l, 1, 2);
+    DrawArrowHead(d2.x, d2.y, SlopeM2N2, l, 0, 2);
     // The diameter signs.
-    DiameterSign({B.x, OY + Sy(27)}, {B.x - Sx(6), OY + Sy(33)}, {B.x + Sx(6), OY + Sy(21)});
+    DiameterSign({B.x, BaseFrontY + Sy(27)}, {B.x - Sx(6), BaseFrontY + Sy(33)}, {B.x + Sx(6), BaseFrontY + Sy(21)});
     DiameterSign({C.x + Sx(40), E.y}, {C.x + Sx(46), E.y + Sy(6)}, {C.x + Sx(34), E.y - Sy(6)});
     DiameterSign({J2.x - Sx(3), J2.y + Sy(25)}, {J2.x - Sx(9), J2.y + Sy(31)}, {J2.x + Sx(3), J2.y + Sy(19)});
 }
 void PlanOfForm() {
     Select(ThickPen(DarkBlue));
-    DrawCircleArcBetweenSlopes(B.x, Yp, Rb, KT, -KT, FirstToFirst);
-    DrawLine(C.x, Yp - R, C.x, Yp + R);
-    DrawEllipseArcBetweenSlopes(J2.x, Yp, A2e, R, UprightSlope, -UprightSlope, FirstToSecond);
-    DrawEllipseArcBetweenSlopes(J1.x, Yp, A1e, R, UprightSlope, -UprightSlope, FirstToSecond);
-    DrawLine(C.x, Yp - R, J2.x, Yp - R);
-    DrawLine(C.x, Yp + R, J2.x, Yp + R);
-    Line(T1, Qu);
-    Line(T2, {Qu.x, Yp + R});
+    DrawCircleArcBetweenSlopes(B.x, PlanAxisY, RadiusOfBase, SlopeOfBaseToT1, -SlopeOfBaseToT1, FirstToFirst);
+    DrawLine(C.x, PlanAxisY - RadiusOfPipe, C.x, PlanAxisY + RadiusOfPipe);
+    DrawEllipseArcBetweenSlopes(J2.x, PlanAxisY, HalfWidthOfJoint2Plan, RadiusOfPipe, UprightSlope, -UprightSlope,
+                                FirstToSecond);
+    DrawEllipseArcBetweenSlopes(J1.x, PlanAxisY, HalfWidthOfJoint1Plan, RadiusOfPipe, UprightSlope, -UprightSlope,
+                                FirstToSecond);
+    DrawLine(C.x, PlanAxisY - RadiusOfPipe, J2.x, PlanAxisY - RadiusOfPipe);
+    DrawLine(C.x, PlanAxisY + RadiusOfPipe, J2.x, PlanAxisY + RadiusOfPipe);
+    Line(T1, OutlineMeetsPipeTop);
+    Line(T2, {OutlineMeetsPipeTop.x, PlanAxisY + RadiusOfPipe});
     Select(ThinPen(DarkBlue));
-    Line(T3, Qu);
-    Line(T4, {Qu.x, Yp + R});
+    Line(T3, OutlineMeetsPipeTop);
+    Line(T4, {OutlineMeetsPipeTop.x, PlanAxisY + RadiusOfPipe});
     Select(DashedPen(Blue));
-    DrawEllipseArcBetweenSlopes(J2.x, Yp, A2e, R, UprightSlope, -UprightSlope, SecondToFirst);
-    DrawEllipseArcBetweenSlopes(J1.x, Yp, A1e, R, UprightSlope, -UprightSlope, SecondToFirst);
-    DrawCircleArcBetweenSlopes(B.x, Yp, Rb, KT, -KT, SecondToSecond);
+    DrawEllipseArcBetweenSlopes(J2.x, PlanAxisY, HalfWidthOfJoint2Plan, RadiusOfPipe, UprightSlope, -UprightSlope,
+                                SecondToFirst);
+    DrawEllipseArcBetweenSlopes(J1.x, PlanAxisY, HalfWidthOfJoint1Plan, RadiusOfPipe, UprightSlope, -UprightSlope,
+                                SecondToFirst);
+    DrawCircleArcBetweenSlopes(B.x, PlanAxisY, RadiusOfBase, SlopeOfBaseToT1, -SlopeOfBaseToT1, SecondToSecond);
     Select(AxisPen);
-    DrawLine(B.x - Rb - Sx(10), Yp, C.x + Sx(10), Yp);
-    DrawLine(B.x, Yp + Rb + Sy(8), B.x, Yp - Rb - Sy(10));
-    DrawLine(J2.x, Yp + R + Sy(10), J2.x, Yp - R - Sy(15));
-    DrawLine(J1.x, Yp + R + Sy(10), J1.x, Yp - R - Sy(15));
+    DrawLine(B.x - RadiusOfBase - Sx(10), PlanAxisY, C.x + Sx(10), PlanAxisY);
+    DrawLine(B.x, PlanAxisY + RadiusOfBase + Sy(8), B.x, PlanAxisY - RadiusOfBase - Sy(10));
+    DrawLine(J2.x, PlanAxisY + RadiusOfPipe + Sy(10), J2.x, PlanAxisY - RadiusOfPipe - Sy(15));
+    DrawLine(J1.x, PlanAxisY + RadiusOfPipe + Sy(10), J1.x, PlanAxisY - RadiusOfPipe - Sy(15));
     SelectFont(0, Trunc(25 * ScaleY), Times, Regular);
     auto at = [](double x, double y, const char* text) { TextAt(Trunc(x), Trunc(y), text); };
     at(J2.x + Sx(60), J2.y - Sy(78), "I");
     at(J2.x, J2.y - Sy(55), "II");
     at(J2.x - Sx(30), J2.y + Sy(80), "III");
-    at(J2.x + Sx(60), Yp - Sy(35), "I");
-    at(J2.x - Sx(18), Yp - Sy(35), "II");
-    at(B.x + Sx(10), Yp - Sy(35), "III");
+    at(J2.x + Sx(60), PlanAxisY - Sy(35), "I");
+    at(J2.x - Sx(18), PlanAxisY - Sy(35), "II");
+    at(B.x + Sx(10), PlanAxisY - Sy(35), "III");
     ReleaseFont();
 }
 
 // ------------------------------------------------ steps 3 to 13
 void EnlargedFragment() {
     Select(ThickPen(DarkBlue));
-    Path({E2s, E1s, M1s, N1s, E2s});
-    EllipseOutline({Z.x, Z.y}, RS);
+    Path({E2Enlarged, E1Enlarged, M1Enlarged, N1Enlarged, E2Enlarged});
+    EllipseOutline({Z.x, Z.y}, RadiusOfProfile);
     Select(AxisPen);
     Line(ExtendedBeyond(S1, S2, 0.1), ExtendedBeyond(S2, S1, 0.1));
 }
 void ProfileDots() {
-    for (int i = 0; i <= 11; ++i) Dots(ThinPen(Red), ColorBrush(Red), {Zd[i]});
+    for (int i = 0; i <= 11; ++i) Dots(ThinPen(Red), ColorBrush(Red), {ProfileDivisions[i]});
 }
 void DrawnGenerators(int last) {
     Select(ThickPen(Red));
-    for (int i = 0; i <= last; ++i) Line(G[i], Hg[i]);
+    for (int i = 0; i <= last; ++i) Line(GeneratorOnOpening[i], GeneratorOnJoint[i]);
 }
 // A development of fragment I or II: its polygon of 27 points, filled and outlined in the pen and brush in force, with its
 // inner generators and its centre line at x.
@@ -237,41 +247,45 @@ void FragmentThreeFront() {
 }
 void FragmentThreePlan(bool exact) {
     Select(ThickPen(DarkBlue));
-    DrawCircleArcBetweenSlopes(B.x, Yp, Rb, KT, -KT, FirstToFirst);
-    if (exact) DrawCircleArcBetweenSlopes(B.x, Yp, Rb, -KX, KX, FirstToFirst);
-    EllipseOutline({J2.x, Yp}, A2e, Rp);
+    DrawCircleArcBetweenSlopes(B.x, PlanAxisY, RadiusOfBase, SlopeOfBaseToT1, -SlopeOfBaseToT1, FirstToFirst);
+    if (exact)
+        DrawCircleArcBetweenSlopes(B.x, PlanAxisY, RadiusOfBase, -SlopeOfBaseToXc, SlopeOfBaseToXc, FirstToFirst);
+    EllipseOutline({J2.x, PlanAxisY}, HalfWidthOfJoint2Plan, HalfHeightOfJoint2Plan);
     Line(T1, T3);
     Line(T2, T4);
     Select(DashedPen(Blue));
-    if (exact) DrawCircleArcBetweenSlopes(B.x, Yp, Rb, -KT, KT, FirstToFirst);
-    else DrawCircleArcBetweenSlopes(B.x, Yp, Rb, KT, -KT, SecondToSecond);
+    if (exact)
+        DrawCircleArcBetweenSlopes(B.x, PlanAxisY, RadiusOfBase, -SlopeOfBaseToT1, SlopeOfBaseToT1, FirstToFirst);
+    else DrawCircleArcBetweenSlopes(B.x, PlanAxisY, RadiusOfBase, SlopeOfBaseToT1, -SlopeOfBaseToT1, SecondToSecond);
 }
 void FragmentThreeCentreLines(double planEnd, const Pt& axisEnd) {
     Select(AxisPen);
-    DrawLine(B.x - Rb - Sx(10), Yp, planEnd, Yp);
-    DrawLine(B.x, Yp + Rb + Sy(8), B.x, Yp - Rb - Sy(10));
-    DrawLine(J2.x, Yp + Rp + Sy(10), J2.x, Yp - Rp - Sy(15));
-    Line(Ax1, axisEnd);
+    DrawLine(B.x - RadiusOfBase - Sx(10), PlanAxisY, planEnd, PlanAxisY);
+    DrawLine(B.x, PlanAxisY + RadiusOfBase + Sy(8), B.x, PlanAxisY - RadiusOfBase - Sy(10));
+    DrawLine(J2.x, PlanAxisY + HalfHeightOfJoint2Plan + Sy(10), J2.x, PlanAxisY - HalfHeightOfJoint2Plan - Sy(15));
+    Line(ConeAxisBelowBase, axisEnd);
 }
-void LabelsOfK() { Labels(19, Times, Italic, {{Apex.x, Apex.y, -30, -5, "K''"}, {Kp.x, Yp, 5, -5, "K'"}}); }
+void LabelsOfK() {
+    Labels(19, Times, Italic, {{KFront.x, KFront.y, -30, -5, "K''"}, {KPlan.x, PlanAxisY, 5, -5, "K'"}});
+}
 // The picture of step 14 without its text pages.
 void FragmentThree() {
     FragmentThreeFront();
     FragmentThreePlan(true);
-    FragmentThreeCentreLines(C.x + Sx(10), Apex);
+    FragmentThreeCentreLines(C.x + Sx(10), KFront);
     Select(ThinPen(DarkBlue));
-    Line(Kp, T3);
-    Line(Kp, T4);
-    Line(Apex, M2);
-    Line(Apex, N2);
+    Line(KPlan, T3);
+    Line(KPlan, T4);
+    Line(KFront, M2);
+    Line(KFront, N2);
     Select(ColorBrush(White));
-    Dot(Apex, 2);
-    Dot(Kp, 2);
+    Dot(KFront, 2);
+    Dot(KPlan, 2);
     LabelsOfK();
 }
 void GeneratorZero() {
     Select(ThickPen(Red));
-    Line(Pb[0], {J2.x + A2e, Yp});
+    Line(BasePlanDivisions[0], {J2.x + HalfWidthOfJoint2Plan, PlanAxisY});
     Line(B2, N2);
 }
 // The half development: polygon, curves and generators from the stretch.
@@ -285,10 +299,10 @@ void HalfOutlineOfForm(const HalfDevelopment& half, bool firstEdge = true) {
     DrawPointPath(&half[7], firstEdge ? 14 : 13);
     DrawPointPath(half.data(), 7);
 }
-// Reflection of p in the line SaSb.
+// Reflection of p in the mirror line.
 Pt Reflect(const Pt& p) {
-    const double k = SlopeOrUpright(Sa, Sb);
-    const Pt q = Meet(p, std::fabs(k) < 1e-12 ? 1e12 : -1 / k, Sa, k);
+    const double k = SlopeOrUpright(MirrorLineStart, MirrorLineEnd);
+    const Pt q = Meet(p, std::fabs(k) < 1e-12 ? 1e12 : -1 / k, MirrorLineStart, k);
     return Trunced({2 * q.x - p.x, 2 * q.y - p.y});
 }
 
@@ -307,44 +321,44 @@ void Step1() {
 }
 void Step2() { Text11_17Page3(); }
 void Step3() {
-    Fe = 1.43;
-    K = Fe;
+    EnlargementOfFragmentOne = 1.43;
+    FormScale = EnlargementOfFragmentOne;
     const Pt o = {Sx(-240), Sy(-130)};
-    M1s = Add(Scale(M1, Fe), o);
-    N1s = Add(Scale(N1, Fe), o);
-    const double xe = Fe * C.x + o.x;
-    E1s = {xe, Fe * (E.y - R) + o.y};
-    E2s = {xe, Fe * (E.y + R) + o.y};
-    S1 = Midpoint(M1s, E1s);
-    S2 = Midpoint(N1s, E2s);
-    RS = Fe * R;
-    Kj = SlopeOrUpright(N1s, M1s);
-    Kg = SlopeOrUpright(M1s, E1s);
-    Z = {xe + RS + 60 * Fe * ScaleX, Fe * E.y + o.y};
+    M1Enlarged = Add(Scale(M1, EnlargementOfFragmentOne), o);
+    N1Enlarged = Add(Scale(N1, EnlargementOfFragmentOne), o);
+    const double xe = EnlargementOfFragmentOne * C.x + o.x;
+    E1Enlarged = {xe, EnlargementOfFragmentOne * (E.y - RadiusOfPipe) + o.y};
+    E2Enlarged = {xe, EnlargementOfFragmentOne * (E.y + RadiusOfPipe) + o.y};
+    S1 = Midpoint(M1Enlarged, E1Enlarged);
+    S2 = Midpoint(N1Enlarged, E2Enlarged);
+    RadiusOfProfile = EnlargementOfFragmentOne * RadiusOfPipe;
+    SlopeM1N1Enlarged = SlopeOrUpright(N1Enlarged, M1Enlarged);
+    SlopeOfGenerators = SlopeOrUpright(M1Enlarged, E1Enlarged);
+    Z = {xe + RadiusOfProfile + 60 * EnlargementOfFragmentOne * ScaleX, EnlargementOfFragmentOne * E.y + o.y};
     EraseDrawingArea();
     Select(ThickPen(DarkBlue));
-    Path({E2s, E1s, M1s, N1s, E2s});
+    Path({E2Enlarged, E1Enlarged, M1Enlarged, N1Enlarged, E2Enlarged});
     Select(AxisPen);
     Line(ExtendedBeyond(S1, S2, 0.1), ExtendedBeyond(S2, S1, 0.1));
 }
 void Step4() {
     Select(ThickPen(DarkBlue));
-    EllipseOutline({Z.x, Z.y}, RS);
+    EllipseOutline({Z.x, Z.y}, RadiusOfProfile);
 }
 void Step5() {
     for (int i = 0; i <= 12; ++i) {
         const double a = Radians(90 + 30 * i);
-        Zd[i] = {Z.x + RS * std::cos(a), Z.y + RS * std::sin(a)};
+        ProfileDivisions[i] = {Z.x + RadiusOfProfile * std::cos(a), Z.y + RadiusOfProfile * std::sin(a)};
     }
-    Sdiv = RS * 2 * Pi / 12;
+    ProfileDivisionArc = RadiusOfProfile * 2 * Pi / 12;
     ProfileDots();
 }
 void Step6() {
     Select(EmeraldPen);
-    for (int i = 0; i <= 11; ++i) Line(Zd[i], {E1s.x, Zd[i].y});
+    for (int i = 0; i <= 11; ++i) Line(ProfileDivisions[i], {E1Enlarged.x, ProfileDivisions[i].y});
     for (int i = 0; i <= 12; ++i) {
-        G[i] = {E1s.x, Zd[i].y};
-        Hg[i] = Meet(M1s, Kj, G[i], Kg);
+        GeneratorOnOpening[i] = {E1Enlarged.x, ProfileDivisions[i].y};
+        GeneratorOnJoint[i] = Meet(M1Enlarged, SlopeM1N1Enlarged, GeneratorOnOpening[i], SlopeOfGenerators);
     }
     DrawnGenerators(12);
 }
@@ -356,80 +370,81 @@ void Step7() {
 }
 void Step8() {
     D = ExtendedBeyond(S2, S1, 0.35);
-    V[0] = Meet(D, Kg, G[0], -1 / Kg);
-    Wg[0] = Difference(Scale(D, 2), V[0]);
+    V[0] = Meet(D, SlopeOfGenerators, GeneratorOnOpening[0], -1 / SlopeOfGenerators);
+    W[0] = Difference(Scale(D, 2), V[0]);
     RolledV[0] = PixelPoint(V[0]);
-    RolledW[0] = PixelPoint(Wg[0]);
+    RolledW[0] = PixelPoint(W[0]);
     Select(EmeraldPen);
-    Line(G[0], V[0]);
-    Line(Hg[0], Wg[0]);
+    Line(GeneratorOnOpening[0], V[0]);
+    Line(GeneratorOnJoint[0], W[0]);
     Select(ThickPen(Red));
-    Line(V[0], Wg[0]);
+    Line(V[0], W[0]);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (const Pt& p : {V[0], Wg[0], G[0], Hg[0]}) Dot(p, 2);
-    Nr = 0;
+    for (const Pt& p : {V[0], W[0], GeneratorOnOpening[0], GeneratorOnJoint[0]}) Dot(p, 2);
+    RolledGenerators = 0;
 }
 void Step9() {
-    ++Nr;
-    const int n = Nr;
+    ++RolledGenerators;
+    const int n = RolledGenerators;
     V[n] = V[n - 1];
-    const Crossings division = IntersectLineCircle({V[n - 1].x, V[n - 1].y}, Sdiv, G[n], -1 / Kg);
+    const Crossings division = IntersectLineCircle({V[n - 1].x, V[n - 1].y}, ProfileDivisionArc, GeneratorOnOpening[n],
+                                                   -1 / SlopeOfGenerators);
     if (division.count > 0) V[n] = division.b;
-    Wg[n] = Add(V[n], Difference(Hg[n], G[n]));
+    W[n] = Add(V[n], Difference(GeneratorOnJoint[n], GeneratorOnOpening[n]));
     RolledV[n] = PixelPoint(V[n]);
-    RolledW[n] = PixelPoint(Wg[n]);
+    RolledW[n] = PixelPoint(W[n]);
     Select(EmeraldPen);
-    Line(G[n], V[n]);
-    Line(Hg[n], Wg[n]);
-    EllipseOutline({V[n - 1].x, V[n - 1].y}, Sdiv + ScaleY);
+    Line(GeneratorOnOpening[n], V[n]);
+    Line(GeneratorOnJoint[n], W[n]);
+    EllipseOutline({V[n - 1].x, V[n - 1].y}, ProfileDivisionArc + ScaleY);
     Select(ThickPen(Red));
-    Line(V[n], Wg[n]);
+    Line(V[n], W[n]);
     Select(ThinPen(DarkBlue));
-    for (const Pt& p : {V[0], Wg[0], V[n], Wg[n], G[n], Hg[n]}) Dot(p, 2);
+    for (const Pt& p : {V[0], W[0], V[n], W[n], GeneratorOnOpening[n], GeneratorOnJoint[n]}) Dot(p, 2);
 }
 void Step10() {
     EraseDrawingArea();
     EnlargedFragment();
     ProfileDots();
     DrawnGenerators(6);
-    for (int k = 0; k <= Nr; ++k) Line(V[k], Wg[k]);
+    for (int k = 0; k <= RolledGenerators; ++k) Line(V[k], W[k]);
     Select(EmeraldPen);
-    Line(G[0], V[0]);
-    Line(Hg[0], Wg[0]);
+    Line(GeneratorOnOpening[0], V[0]);
+    Line(GeneratorOnJoint[0], W[0]);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (int k = 0; k <= Nr; ++k)
-        for (const Pt& p : {V[k], Wg[k], G[k], Hg[k]}) Dot(p, 2);
-    if (Nr < 12) GoToStep(9);
+    for (int k = 0; k <= RolledGenerators; ++k)
+        for (const Pt& p : {V[k], W[k], GeneratorOnOpening[k], GeneratorOnJoint[k]}) Dot(p, 2);
+    if (RolledGenerators < 12) GoToStep(9);
 }
 void Step11() {
     Select(ThickPen(DarkBlue));
     DrawPointPath(RolledV);
     DrawPointPath(RolledW);
-    const Pt mid = Add(V[12], Scale(Difference(Hg[12], G[12]), 0.5));
+    const Pt mid = Add(V[12], Scale(Difference(GeneratorOnJoint[12], GeneratorOnOpening[12]), 0.5));
     Select(AxisPen);
     Line(ExtendedBeyond(D, mid, 0.01), ExtendedBeyond(mid, D, 0.02));
     Select(ColorBrush(White));
     for (int k = 0; k <= 12; ++k)
-        for (const Pt& p : {V[k], Wg[k], G[k], Hg[k]}) Dot(p, 2);
+        for (const Pt& p : {V[k], W[k], GeneratorOnOpening[k], GeneratorOnJoint[k]}) Dot(p, 2);
 }
 void Step12() {
     EraseDrawingArea();
     const double cos15 = std::cos(Radians(15)), sin15 = std::sin(Radians(15));
-    Xm = D.x * cos15 - D.y * sin15;
+    DevelopmentCentreX = D.x * cos15 - D.y * sin15;
     for (int i = 0; i <= 12; ++i) {
         const Pt r = {static_cast<double>(Trunc(V[i].x * cos15 - V[i].y * sin15)),
                       static_cast<double>(Trunc(V[i].x * sin15 + V[i].y * cos15 - 100 * ScaleY))};
         FragmentOne[i] = PixelPoint(r);
-        FragmentOne[25 - i] = PixelPoint({static_cast<double>(Trunc(2 * Xm - r.x)), r.y});
+        FragmentOne[25 - i] = PixelPoint({static_cast<double>(Trunc(2 * DevelopmentCentreX - r.x)), r.y});
     }
     FragmentOne[26] = FragmentOne[0];
     Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
     DevelopmentPolygon(FragmentOne);
     InnerGenerators(FragmentOne);
-    CentreLine(Xm);
+    CentreLine(DevelopmentCentreX);
 }
 void Step13() {
     Shift = CopyShift();
@@ -437,18 +452,21 @@ void Step13() {
     Select(ThickPen(DarkBlue));
     DevelopmentPolygon(FragmentTwo);
     InnerGenerators(FragmentTwo);
-    CentreLine(Xm + Shift);
+    CentreLine(DevelopmentCentreX + Shift);
 }
 void Step14() {
-    Rp = R + 5 * ScaleY;
-    const Crossings joint1 = EllipseTangentsFromPoint(J2.x, Yp, A2e, Rp, T1.x, T1.y);
+    HalfHeightOfJoint2Plan = RadiusOfPipe + 5 * ScaleY;
+    const Crossings joint1 = EllipseTangentsFromPoint(J2.x, PlanAxisY, HalfWidthOfJoint2Plan, HalfHeightOfJoint2Plan,
+                                                      T1.x, T1.y);
     if (joint1.count > 0) T3 = joint1.a;
-    const Crossings joint2 = EllipseTangentsFromPoint(J2.x, Yp, A2e, Rp, T2.x, T2.y);
+    const Crossings joint2 = EllipseTangentsFromPoint(J2.x, PlanAxisY, HalfWidthOfJoint2Plan, HalfHeightOfJoint2Plan,
+                                                      T2.x, T2.y);
     if (joint2.count > 0) T4 = joint2.a;
-    Xc = {B.x, Yp - Rb};
-    const Crossings jointAndBase = IntersectEllipseCircle(J2.x, Yp, A2e, Rp, B.x, Rb);
-    if (jointAndBase.count > 0) Xc = jointAndBase.a;
-    KX = SlopeOrUpright({B.x, Yp}, Xc);
+    JointMeetsBase = {B.x, PlanAxisY - RadiusOfBase};
+    const Crossings jointAndBase = IntersectEllipseCircle(J2.x, PlanAxisY, HalfWidthOfJoint2Plan,
+                                                          HalfHeightOfJoint2Plan, B.x, RadiusOfBase);
+    if (jointAndBase.count > 0) JointMeetsBase = jointAndBase.a;
+    SlopeOfBaseToXc = SlopeOrUpright({B.x, PlanAxisY}, JointMeetsBase);
     ClearScreen();
     FragmentThree();
     Text11_17Page1();
@@ -456,39 +474,42 @@ void Step14() {
     Text11_17Page4();
 }
 void Step15() {
-    Cdiv = Rb * 2 * Pi / 12;
-    for (int i = 0; i <= 12; ++i) Pb[i] = {B.x + Rb * std::cos(Radians(30 * i)), Yp - Rb * std::sin(Radians(30 * i))};
-    for (int i = 0; i <= 11; ++i) Dots(ThinPen(Red), ColorBrush(Red), {Pb[i]});
+    BaseDivisionArc = RadiusOfBase * 2 * Pi / 12;
+    for (int i = 0; i <= 12; ++i)
+        BasePlanDivisions[i] = {B.x + RadiusOfBase * std::cos(Radians(30 * i)),
+                                PlanAxisY - RadiusOfBase * std::sin(Radians(30 * i))};
+    for (int i = 0; i <= 11; ++i) Dots(ThinPen(Red), ColorBrush(Red), {BasePlanDivisions[i]});
 }
 void Step16() {
-    Dm[0] = B2;
-    Um[0] = N2;
+    DDeveloped[0] = B2;
+    UDeveloped[0] = N2;
     GeneratorZero();
-    Dots(ThinPen(Red), ColorBrush(Red), {Pb[0]});
-    Mg = 1;
+    Dots(ThinPen(Red), ColorBrush(Red), {BasePlanDivisions[0]});
+    CurrentGenerator = 1;
 }
 void PlanAndFront(int m) {
     Select(ThickPen(Red));
-    Line(Pb[m], Uplan[m]);
-    Line({Pb[m].x, OY}, {Uplan[m].x, Zm[m]});
+    Line(BasePlanDivisions[m], UPlan[m]);
+    Line({BasePlanDivisions[m].x, BaseFrontY}, {UPlan[m].x, UFrontY[m]});
 }
 void Step19();
 void Step17() {
-    const int m = Mg;
-    Uplan[m] = T3;
+    const int m = CurrentGenerator;
+    UPlan[m] = T3;
     if (m != 2) {
-        const Crossings onJoint = IntersectLineEllipse(J2.x, Yp, A2e, Rp, Kp.x, Kp.y, SlopeOrUpright(Kp, Pb[m]));
-        if (onJoint.count > 0) Uplan[m] = m == 1 || m == 6 ? onJoint.b : onJoint.a;
+        const Crossings onJoint = IntersectLineEllipse(J2.x, PlanAxisY, HalfWidthOfJoint2Plan, HalfHeightOfJoint2Plan,
+                                                       KPlan.x, KPlan.y, SlopeOrUpright(KPlan, BasePlanDivisions[m]));
+        if (onJoint.count > 0) UPlan[m] = m == 1 || m == 6 ? onJoint.b : onJoint.a;
     }
-    Zm[m] = (Uplan[m].x - N2.x) * KJ + N2.y;
-    Rho[m] = Distance(Kp, Pb[m]);
-    Kr[m] = (OY - Apex.y) / (Rho[m] > 0 ? -Rho[m] : -1e-9);
-    Xr[m] = Apex.x + (Zm[m] - Apex.y) / Kr[m];
-    Lm[m] = std::hypot(Rho[m], Apex.y - OY);
-    Lu[m] = Distance({Apex.x - Rho[m], OY}, {Xr[m], Zm[m]});
+    UFrontY[m] = (UPlan[m].x - N2.x) * SlopeM2N2 + N2.y;
+    RotationRadius[m] = Distance(KPlan, BasePlanDivisions[m]);
+    SlopeOfRotatedGenerator[m] = (BaseFrontY - KFront.y) / (RotationRadius[m] > 0 ? -RotationRadius[m] : -1e-9);
+    RotatedUFrontX[m] = KFront.x + (UFrontY[m] - KFront.y) / SlopeOfRotatedGenerator[m];
+    TrueLengthKD[m] = std::hypot(RotationRadius[m], KFront.y - BaseFrontY);
+    TrueLengthDU[m] = Distance({KFront.x - RotationRadius[m], BaseFrontY}, {RotatedUFrontX[m], UFrontY[m]});
     Select(ThinPen(DarkGreen));
-    Line(Pb[m], {Pb[m].x, OY});
-    Dots(ThinPen(Red), ColorBrush(Red), {Pb[m]});
+    Line(BasePlanDivisions[m], {BasePlanDivisions[m].x, BaseFrontY});
+    Dots(ThinPen(Red), ColorBrush(Red), {BasePlanDivisions[m]});
     PlanAndFront(m);
     if (m == 6) {
         // The last generator done: the development follows in the same press.
@@ -497,39 +518,45 @@ void Step17() {
     }
 }
 void Step18() {
-    const int m = Mg;
+    const int m = CurrentGenerator;
     Select(ThinPen(DarkGreen));
-    DrawCircleArcBetweenSlopes(Kp.x, Kp.y, Rho[m], SlopeOrUpright(Kp, Pb[m]), 0, SecondToSecond);
-    DrawLine(Xr[m], Zm[m], Uplan[m].x, Zm[m]);
-    DrawLine(Apex.x - Rho[m], Yp, Apex.x - Rho[m], OY);
+    DrawCircleArcBetweenSlopes(KPlan.x, KPlan.y, RotationRadius[m], SlopeOrUpright(KPlan, BasePlanDivisions[m]), 0,
+                               SecondToSecond);
+    DrawLine(RotatedUFrontX[m], UFrontY[m], UPlan[m].x, UFrontY[m]);
+    DrawLine(KFront.x - RotationRadius[m], PlanAxisY, KFront.x - RotationRadius[m], BaseFrontY);
     Select(ThinPen(Red));
-    DrawLine(Xr[m], Zm[m], Apex.x, Apex.y);
-    Dots(ThinPen(Red), ColorBrush(Red), {Pb[m]});
+    DrawLine(RotatedUFrontX[m], UFrontY[m], KFront.x, KFront.y);
+    Dots(ThinPen(Red), ColorBrush(Red), {BasePlanDivisions[m]});
     Select(ThickPen(Red));
-    DrawLine(Apex.x - Rho[m], OY, Xr[m], Zm[m]);
+    DrawLine(KFront.x - RotationRadius[m], BaseFrontY, RotatedUFrontX[m], UFrontY[m]);
 }
 void Step19() {
-    const int m = Mg;
-    Dm[m] = Dm[m - 1];
-    const Crossings developed = IntersectCircles(Apex, Lm[m], {Dm[m - 1].x, Dm[m - 1].y}, Cdiv);
-    if (developed.count > 0) Dm[m] = developed.a.x > developed.b.x ? developed.a : developed.b;
-    Um[m] = Difference(Dm[m], Scale(Difference(Dm[m], Apex), Lm[m] > 0 ? Lu[m] / Lm[m] : 0));
+    const int m = CurrentGenerator;
+    DDeveloped[m] = DDeveloped[m - 1];
+    const Crossings developed = IntersectCircles(KFront, TrueLengthKD[m], {DDeveloped[m - 1].x, DDeveloped[m - 1].y},
+                                                 BaseDivisionArc);
+    if (developed.count > 0) DDeveloped[m] = developed.a.x > developed.b.x ? developed.a : developed.b;
+    UDeveloped[m] = Difference(DDeveloped[m], Scale(Difference(DDeveloped[m], KFront),
+                                                    TrueLengthKD[m] > 0 ? TrueLengthDU[m] / TrueLengthKD[m] : 0));
     Select(ThinPen(DarkGreen));
-    EllipseOutline({Dm[m - 1].x, Dm[m - 1].y}, Cdiv);
-    DrawCircleArcBetweenSlopes(Apex.x, Apex.y, Lm[m] + ScaleY, Kr[m], SlopeOrUpright(Apex, Dm[m]), m == 1 ? 3 : 2);
+    EllipseOutline({DDeveloped[m - 1].x, DDeveloped[m - 1].y}, BaseDivisionArc);
+    DrawCircleArcBetweenSlopes(KFront.x, KFront.y, TrueLengthKD[m] + ScaleY, SlopeOfRotatedGenerator[m],
+                               SlopeOrUpright(KFront, DDeveloped[m]), m == 1 ? 3 : 2);
     Select(ThinPen(Red));
-    Line(Apex, Dm[m]);
+    Line(KFront, DDeveloped[m]);
     Select(ThickPen(Red));
-    Line(Dm[m], Um[m]);
+    Line(DDeveloped[m], UDeveloped[m]);
     Select(ThickPen(DarkBlue));
-    Line(Dm[m - 1], Dm[m]);
-    Line(Um[m - 1], Um[m]);
+    Line(DDeveloped[m - 1], DDeveloped[m]);
+    Line(UDeveloped[m - 1], UDeveloped[m]);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (const Pt& p : {Pt{Apex.x - Rho[m], OY}, Pt{Xr[m], Zm[m]}, Um[m], Dm[m], Um[m - 1], Dm[m - 1]}) Dot(p, 2);
+    for (const Pt& p : {Pt{KFront.x - RotationRadius[m], BaseFrontY}, Pt{RotatedUFrontX[m], UFrontY[m]}, UDeveloped[m],
+                        DDeveloped[m], UDeveloped[m - 1], DDeveloped[m - 1]})
+        Dot(p, 2);
 }
 void Step20() {
-    const int m = Mg;
+    const int m = CurrentGenerator;
     if (m < 5) {
         EraseDrawingArea();
     } else {
@@ -537,44 +564,45 @@ void Step20() {
         Text11_17Page5();
     }
     FragmentThree();
-    for (int i = 0; i <= 11; ++i) Dots(ThinPen(Red), ColorBrush(Red), {Pb[i]});
+    for (int i = 0; i <= 11; ++i) Dots(ThinPen(Red), ColorBrush(Red), {BasePlanDivisions[i]});
     GeneratorZero();
     for (int j = 1; j <= m; ++j) {
         Select(ThickPen(Red));
-        Line(Dm[j], Um[j]);
+        Line(DDeveloped[j], UDeveloped[j]);
         PlanAndFront(j);
         Select(ThickPen(DarkBlue));
-        Line(Dm[j - 1], Dm[j]);
-        Line(Um[j - 1], Um[j]);
+        Line(DDeveloped[j - 1], DDeveloped[j]);
+        Line(UDeveloped[j - 1], UDeveloped[j]);
     }
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     for (int j = 1; j <= m; ++j) {
-        Dot(Um[j], 2);
-        Dot(Dm[j], 2);
+        Dot(UDeveloped[j], 2);
+        Dot(DDeveloped[j], 2);
     }
-    Dot(Apex, 2);
-    Dot(Kp, 2);
+    Dot(KFront, 2);
+    Dot(KPlan, 2);
     LabelsOfK();
     if (m < 6) {
-        ++Mg;
+        ++CurrentGenerator;
         GoToStep(17);
     }
 }
 void Step21() {
-    const double arcOf15 = Rb * Pi / 12;
+    const double arcOf15 = RadiusOfBase * Pi / 12;
     Pt d[13];
     d[0] = B2;
     for (int i = 1; i <= 12; ++i) {
-        const Pt p = {B.x + Rb * std::cos(Radians(15 * i)), Yp - Rb * std::sin(Radians(15 * i))};
-        const double l = std::hypot(Distance(Kp, p), Apex.y - OY);
+        const Pt p = {B.x + RadiusOfBase * std::cos(Radians(15 * i)),
+                      PlanAxisY - RadiusOfBase * std::sin(Radians(15 * i))};
+        const double l = std::hypot(Distance(KPlan, p), KFront.y - BaseFrontY);
         d[i] = d[i - 1];
-        const Crossings developed = IntersectCircles(Apex, l, {d[i - 1].x, d[i - 1].y}, arcOf15);
+        const Crossings developed = IntersectCircles(KFront, l, {d[i - 1].x, d[i - 1].y}, arcOf15);
         if (developed.count > 0) d[i] = developed.a.x > developed.b.x ? developed.a : developed.b;
     }
-    for (int j = 0; j <= 6; ++j) FragmentThreeHalf[j] = PixelPoint(Um[j]);
+    for (int j = 0; j <= 6; ++j) FragmentThreeHalf[j] = PixelPoint(UDeveloped[j]);
     for (int i = 0; i <= 12; ++i) FragmentThreeHalf[DIndex(i)] = PixelPoint(d[i]);
-    FragmentThreeHalf[20] = PixelPoint(Um[0]);
+    FragmentThreeHalf[20] = PixelPoint(UDeveloped[0]);
     ClearScreen();
     Select(ThickPen(DarkBlue));
     FragmentThreeFront();
@@ -582,14 +610,14 @@ void Step21() {
     FillPointPath(FragmentThreeHalf);
     DrawPointPath(FragmentThreeHalf);
     FragmentThreePlan(false);
-    FragmentThreeCentreLines(C.x - Sx(10), Ax2);
+    FragmentThreeCentreLines(C.x - Sx(10), ConeAxisMidpoint);
     HalfGenerators(FragmentThreeHalf);
     Text11_17Page5();
 }
 void Step22() {
     const Pt u6 = PixelPt(FragmentThreeHalf[6]), d12 = PixelPt(FragmentThreeHalf[DIndex(12)]);
-    Sa = ExtendedBeyond(u6, d12, 0.1);
-    Sb = ExtendedBeyond(d12, u6, 0.1);
+    MirrorLineStart = ExtendedBeyond(u6, d12, 0.1);
+    MirrorLineEnd = ExtendedBeyond(d12, u6, 0.1);
     ClearScreen();
     Select(PaleLavenderBrush);
     FillPointPath(FragmentThreeHalf);
@@ -597,10 +625,10 @@ void Step22() {
     FragmentThreeFront();
     HalfOutlineOfForm(FragmentThreeHalf, false);
     FragmentThreePlan(false);
-    FragmentThreeCentreLines(C.x + Sx(10), Ax2);
+    FragmentThreeCentreLines(C.x + Sx(10), ConeAxisMidpoint);
     HalfGenerators(FragmentThreeHalf);
     Select(AxisPen);
-    Line(Sa, Sb);
+    Line(MirrorLineStart, MirrorLineEnd);
     Text11_17Page5();
 }
 void Step23() {
@@ -616,7 +644,7 @@ void Step23() {
     }
     HalfGenerators(FragmentThreeMirror);
     Select(AxisPen);
-    Line(Sa, Sb);
+    Line(MirrorLineStart, MirrorLineEnd);
 }
 void DrawUpright() {
     Select(ThickPen(DarkBlue));
@@ -628,19 +656,21 @@ void DrawUpright() {
     HalfGenerators(FragmentThreeUpright);
     HalfGenerators(FragmentThreeUprightMirror);
     Select(AxisPen);
-    Line(Sc, Sb);
+    Line(UprightMirrorLineStart, MirrorLineEnd);
 }
 void Step24() {
-    const double l = Distance(Sa, Sb);
-    const double ca = l > 0 ? (Sb.y - Sa.y) / l : 1, sa = l > 0 ? -(Sb.x - Sa.x) / l : 0;
+    const double l = Distance(MirrorLineStart, MirrorLineEnd);
+    const double ca = l > 0 ? (MirrorLineEnd.y - MirrorLineStart.y) / l : 1,
+                 sa = l > 0 ? -(MirrorLineEnd.x - MirrorLineStart.x) / l : 0;
     auto turn = [ca, sa](const Pt& p) {
-        return Trunced({Sb.x + (p.x - Sb.x) * ca + (p.y - Sb.y) * sa, Sb.y - (p.x - Sb.x) * sa + (p.y - Sb.y) * ca});
+        return Trunced({MirrorLineEnd.x + (p.x - MirrorLineEnd.x) * ca + (p.y - MirrorLineEnd.y) * sa,
+                        MirrorLineEnd.y - (p.x - MirrorLineEnd.x) * sa + (p.y - MirrorLineEnd.y) * ca});
     };
     for (int i = 0; i <= 20; ++i) {
         FragmentThreeUpright[i] = PixelPoint(turn(PixelPt(FragmentThreeHalf[i])));
         FragmentThreeUprightMirror[i] = PixelPoint(turn(PixelPt(FragmentThreeMirror[i])));
     }
-    Sc = turn(Sa);
+    UprightMirrorLineStart = turn(MirrorLineStart);
     ClearScreen();
     DrawUpright();
     Text11_17Page5();
@@ -655,8 +685,8 @@ void Step25() {
     DevelopmentPolygon(FragmentTwo);
     InnerGenerators(FragmentOne);
     InnerGenerators(FragmentTwo);
-    CentreLine(Xm + Shift);
-    CentreLine(Xm);
+    CentreLine(DevelopmentCentreX + Shift);
+    CentreLine(DevelopmentCentreX);
 }
 
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,

@@ -11,42 +11,42 @@
 
 namespace {
 
-double Y0;
-Pt Sf, St, Top[4], Front[4];  // the two views: S'', S', A'..D', A''..D''
-Pt Sd;                        // the displaced apex S̄''
-double Ell[4], Lambda[4];     // top-view and true lengths of SA..SD
-Pt Dev[6];                    // S, A, B, C, D, closing A of the development
+double AxisY;
+Pt SFront, SPlan, Top[4], Front[4];   // the two views: S'', S', A'..D', A''..D''
+Pt SMoved;                            // the displaced apex S̄''
+double PlanLength[4], TrueLength[4];  // top-view and true lengths of SA..SD
+Pt Developed[6];                      // S, A, B, C, D, closing A of the development
 
 // The displaced top view of edge j (its end Ē_j') and its displaced front
 // view on the axis.
-Pt Moved(int j) { return {Sx(270) + Ell[j], Sy(230 + 30 * (j + 1))}; }
-Pt MovedAxis(int j) { return {Sx(270) + Ell[j], Y0}; }
+Pt Moved(int j) { return {Sx(270) + PlanLength[j], Sy(230 + 30 * (j + 1))}; }
+Pt MovedAxis(int j) { return {Sx(270) + PlanLength[j], AxisY}; }
 
 void TwoViews() {
-    Y0 = Sy(230);
-    Sf = ::Dev(135, 30);
-    St = ::Dev(135, 340);
+    AxisY = Sy(230);
+    SFront = Dev(135, 30);
+    SPlan = Dev(135, 340);
     const double tx[] = {50, 110, 230, 195}, ty[] = {270, 400, 360, 290};
     for (int j = 0; j < 4; ++j) {
-        Top[j] = ::Dev(tx[j], ty[j]);
-        Front[j] = {Sx(tx[j]), Y0};
+        Top[j] = Dev(tx[j], ty[j]);
+        Front[j] = {Sx(tx[j]), AxisY};
     }
     SelectTextColour(BlackText);
     Select(ThinPen(Black));
-    DrawLine(0, Y0, Sx(420), Y0);
+    DrawLine(0, AxisY, Sx(420), AxisY);
     Select(ThickPen(DarkBlue));
-    for (int j = 0; j < 3; ++j) Line(Sf, Front[j]);
+    for (int j = 0; j < 3; ++j) Line(SFront, Front[j]);
     Line(Front[0], Front[2]);
-    for (int j = 0; j < 4; ++j) Line(St, Top[j]);
+    for (int j = 0; j < 4; ++j) Line(SPlan, Top[j]);
     Line(Top[0], Top[1]);
     for (int j = 2; j <= 4; ++j) PathTo({Top[j % 4].x, Top[j % 4].y});
     Select(DashedPen(Blue));
-    Line(Sf, Front[3]);
+    Line(SFront, Front[3]);
     Dots(ThinPen(DarkBlue), NoBrush,
-         {Sf, Front[0], Front[1], Front[2], Front[3], St, MovedBy(Top[0], 1, 1), Top[1], Top[2], Top[3]}, 2);
+         {SFront, Front[0], Front[1], Front[2], Front[3], SPlan, MovedBy(Top[0], 1, 1), Top[1], Top[2], Top[3]}, 2);
     Labels(FloatScaled{19}, Italic,
-           {{Sf.x, Sf.y, 2, -20, "S''"},
-            {St.x, St.y, -5, -22, "S'"},
+           {{SFront.x, SFront.y, 2, -20, "S''"},
+            {SPlan.x, SPlan.y, -5, -22, "S'"},
             {Front[0].x, Front[0].y, -5, 2, "A''"},
             {Front[1].x, Front[1].y, -5, 2, "B''"},
             {Front[2].x, Front[2].y, -5, 2, "C''"},
@@ -58,32 +58,32 @@ void TwoViews() {
 }
 
 void TrueLengths() {
-    Sd = ::Dev(270, 30);
+    SMoved = Dev(270, 30);
     Pt m[4];
     static const double f[] = {0.5, 0.6, 0.7, 0.9};
     for (int j = 0; j < 4; ++j) {
-        Ell[j] = Distance(St, Top[j]);
+        PlanLength[j] = Distance(SPlan, Top[j]);
         const Pt e = MovedAxis(j);
-        Lambda[j] = Distance(Sd, e);
-        m[j] = {Sd.x + f[j] * (e.x - Sd.x), Sd.y + f[j] * (e.y - Sd.y)};
+        TrueLength[j] = Distance(SMoved, e);
+        m[j] = {SMoved.x + f[j] * (e.x - SMoved.x), SMoved.y + f[j] * (e.y - SMoved.y)};
     }
     Select(ThickPen(DarkBlue));
     for (int j = 0; j < 4; ++j) DrawLine(Sx(270), Moved(j).y, Moved(j).x, Moved(j).y);
     Select(EmeraldPen);
     DrawLine(Sx(270), Sy(350), Sx(270), Sy(30));
-    Line(Sf, Sd);
-    for (int j = 0; j < 3; ++j) DrawLine(Moved(j).x, Moved(j).y, Moved(j).x, Y0);
+    Line(SFront, SMoved);
+    for (int j = 0; j < 3; ++j) DrawLine(Moved(j).x, Moved(j).y, Moved(j).x, AxisY);
     // The link line of D is broken where the label of B̄' stands.
     const double xd = Moved(3).x;
     DrawLine(xd, Sy(350), xd, Sy(300));
-    DrawLine(xd, Sy(274), xd, Y0);
+    DrawLine(xd, Sy(274), xd, AxisY);
     Select(ThickPen(Red));
-    for (int j = 0; j < 4; ++j) Line(Sd, MovedAxis(j));
-    Dots(ThinPen(DarkBlue), NoBrush, {Sf, Sd}, 2);
+    for (int j = 0; j < 4; ++j) Line(SMoved, MovedAxis(j));
+    Dots(ThinPen(DarkBlue), NoBrush, {SFront, SMoved}, 2);
     for (int j = 0; j < 4; ++j) Dots(ThinPen(DarkBlue), NoBrush, {{Sx(270), Moved(j).y}, Moved(j), MovedAxis(j)}, 2);
 
     Select(ThinPen(Black));
-    Line(MovedBy(Sd, -2, -20), MovedBy(Sd, 16, -20));
+    Line(MovedBy(SMoved, -2, -20), MovedBy(SMoved, 16, -20));
     DrawLine(Sx(265), Sy(357), Sx(279), Sy(357));
     Line(MovedBy(Moved(0), 9, -10), MovedBy(Moved(0), 23, -10));
     for (int j = 1; j < 4; ++j) Line(MovedBy(Moved(j), 8, -10), MovedBy(Moved(j), 22, -10));
@@ -92,7 +92,7 @@ void TrueLengths() {
         Path({m[j], MovedBy(m[j], dx, dy), {m[j].x + Sx(shelf), m[j].y + Sy(dy)}});
     }
     Labels(FloatScaled{19}, Italic,
-           {{Sd.x, Sd.y, -2, -20, "S''"},
+           {{SMoved.x, SMoved.y, -2, -20, "S''"},
             {Sx(265), Sy(357), 0, 0, "S'"},
             {Moved(0).x, Moved(0).y, 8, -10, "A'"},
             {Moved(1).x, Moved(1).y, 7, -10, "B'"},
@@ -105,25 +105,27 @@ void TrueLengths() {
 }
 
 void FirstEdge() {
-    Dev[0] = ::Dev(500, 240);
-    Dev[1] = {Dev[0].x + Lambda[0] / std::sqrt(26.0), Dev[0].y + 5 * Lambda[0] / std::sqrt(26.0)};
-    const Crossings edge = PointsAlong(Dev[0], 5, Lambda[0]);
-    if (edge.count == 2) Dev[1] = edge.b;
+    Developed[0] = Dev(500, 240);
+    Developed[1] = {Developed[0].x + TrueLength[0] / std::sqrt(26.0),
+                    Developed[0].y + 5 * TrueLength[0] / std::sqrt(26.0)};
+    const Crossings edge = PointsAlong(Developed[0], 5, TrueLength[0]);
+    if (edge.count == 2) Developed[1] = edge.b;
     Select(ThickPen(Red));
-    Line(Dev[0], Dev[1]);
-    Dots(ThinPen(DarkBlue), NoBrush, {Dev[0], Dev[1]}, 3);
-    Labels(FloatScaled{19}, Italic, {{Dev[0].x, Dev[0].y, -15, -8, "S"}, {Dev[1].x, Dev[1].y, -16, -8, "A"}});
+    Line(Developed[0], Developed[1]);
+    Dots(ThinPen(DarkBlue), NoBrush, {Developed[0], Developed[1]}, 3);
+    Labels(FloatScaled{19}, Italic,
+           {{Developed[0].x, Developed[0].y, -15, -8, "S"}, {Developed[1].x, Developed[1].y, -16, -8, "A"}});
 }
 
 // Face k (1 to 4): the vertex Dev[k + 1] from the previous one Dev[k].
 void TriangulatedFace(int k) {
-    const Pt& s = Dev[0];
-    const Pt& p = Dev[k];
-    Pt& x = Dev[k + 1];
+    const Pt& s = Developed[0];
+    const Pt& p = Developed[k];
+    Pt& x = Developed[k + 1];
     const int edge = k % 4;  // B, C, D, then A again
     const double base = Distance(Top[k - 1], Top[edge]);
     x = p;
-    const Crossings apexAndBase = IntersectCircles(s, Lambda[edge], p, base);
+    const Crossings apexAndBase = IntersectCircles(s, TrueLength[edge], p, base);
     if (apexAndBase.count > 0) {
         const bool greater = k < 4;
         const bool aFirst = (apexAndBase.a.x > apexAndBase.b.x) == greater;
@@ -146,12 +148,13 @@ void Finished() {
     Select(ThickPen(DarkBlue));
     Select(MistBrush);
     POINT outline[6];
-    for (int i = 0; i < 6; ++i) outline[i] = {Trunc(Dev[i].x), Trunc(Dev[i].y)};
+    for (int i = 0; i < 6; ++i) outline[i] = {Trunc(Developed[i].x), Trunc(Developed[i].y)};
     DrawPolygon(outline, 6);
     Select(DashDotDotPen(Black));
-    for (int i = 2; i <= 4; ++i) Line(Dev[0], Dev[i]);
+    for (int i = 2; i <= 4; ++i) Line(Developed[0], Developed[i]);
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {Dev[0], Dev[1], Dev[2], Dev[3], Dev[4], Dev[5]}, 3);
+    Dots(ThinPen(DarkBlue), NoBrush,
+         {Developed[0], Developed[1], Developed[2], Developed[3], Developed[4], Developed[5]}, 3);
 }
 
 }  // namespace

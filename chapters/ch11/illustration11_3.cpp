@@ -14,9 +14,9 @@
 namespace {
 
 Pt O, T;
-Pt Base2[3], Top2[3], Base1[3], Top1[3];  // A''B''C'', A1''B1''C1'', A'B'C', A1'B1'C1'
-Pt Cut[3], Rot[3], Dv[4];                 // 1''-3'', the true-shape 1̄-3̄, D1-D4
-double K, M, Up[3], Down[3], YD;
+Pt BaseFront[3], TopFront[3], BasePlan[3], TopPlan[3];  // A''B''C'', A1''B1''C1'', A'B'C', A1'B1'C1'
+Pt SectionFront[3], SectionTrueShape[3], D[4];          // 1''-3'', the true-shape 1̄-3̄, D1-D4
+double SlopeOfEdges, SlopeOfSectionPlane, UpperPartLength[3], LowerPartLength[3], DevelopmentLineY;
 
 // A vertex letter in italic with the index "1" in upright Times after it.
 struct Indexed {
@@ -35,72 +35,73 @@ void IndexedLabels(std::initializer_list<Indexed> labels) {
 
 void GivenPrism() {
     O = Dev(230, 195);
-    Base2[0] = Dev(42, 19);
-    Base2[1] = Dev(80, 119);
-    Base2[2] = Dev(105, 94);
-    Base1[0] = Dev(42, 268);
-    Base1[1] = Dev(80, 230);
-    Base1[2] = Dev(105, 330);
-    Top2[0] = Dev(292, 82);
-    K = (Top2[0].y - Base2[0].y) / (Top2[0].x - Base2[0].x);
+    BaseFront[0] = Dev(42, 19);
+    BaseFront[1] = Dev(80, 119);
+    BaseFront[2] = Dev(105, 94);
+    BasePlan[0] = Dev(42, 268);
+    BasePlan[1] = Dev(80, 230);
+    BasePlan[2] = Dev(105, 330);
+    TopFront[0] = Dev(292, 82);
+    SlopeOfEdges = (TopFront[0].y - BaseFront[0].y) / (TopFront[0].x - BaseFront[0].x);
     const double tx[] = {292, 330, 355};
-    for (int j = 1; j < 3; ++j) Top2[j] = {Sx(tx[j]), Base2[j].y + K * (Sx(tx[j]) - Base2[j].x)};
-    for (int j = 0; j < 3; ++j) Top1[j] = {Sx(tx[j]), Base1[j].y};
+    for (int j = 1; j < 3; ++j) TopFront[j] = {Sx(tx[j]), BaseFront[j].y + SlopeOfEdges * (Sx(tx[j]) - BaseFront[j].x)};
+    for (int j = 0; j < 3; ++j) TopPlan[j] = {Sx(tx[j]), BasePlan[j].y};
 }
 
 void Prism() {
     Select(ThinPen(Black));
     DrawLine(0, O.y, Sx(390), O.y);
     Select(ThickPen(DarkBlue));
-    for (int j = 0; j < 3; ++j) Line(Base2[j], Top2[j]);
-    Path({Top2[0], Top2[2], Top2[1]});
-    Path({Base2[0], Base2[2], Base2[1], Base2[0]});
-    for (int j = 0; j < 3; ++j) Line(Base1[j], Top1[j]);
-    Path({Top1[0], Top1[2], Top1[1], Top1[0]});
-    Path({Base1[1], Base1[0], Base1[2]});
+    for (int j = 0; j < 3; ++j) Line(BaseFront[j], TopFront[j]);
+    Path({TopFront[0], TopFront[2], TopFront[1]});
+    Path({BaseFront[0], BaseFront[2], BaseFront[1], BaseFront[0]});
+    for (int j = 0; j < 3; ++j) Line(BasePlan[j], TopPlan[j]);
+    Path({TopPlan[0], TopPlan[2], TopPlan[1], TopPlan[0]});
+    Path({BasePlan[1], BasePlan[0], BasePlan[2]});
     Select(DashedPen(Blue));
-    Line(Top2[0], Top2[1]);
-    Line(Base1[1], Base1[2]);
+    Line(TopFront[0], TopFront[1]);
+    Line(BasePlan[1], BasePlan[2]);
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {Base2[0], Base2[1], Base2[2], Top2[0], Top2[1], Top2[2], Base1[0], Base1[1], Base1[2], Top1[0], Top1[1],
-          Top1[2]},
+         {BaseFront[0], BaseFront[1], BaseFront[2], TopFront[0], TopFront[1], TopFront[2], BasePlan[0], BasePlan[1],
+          BasePlan[2], TopPlan[0], TopPlan[1], TopPlan[2]},
          FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(20, Italic,
-           {{Base2[0].x, Base2[0].y, -23, -12, "A''"},
-            {Base2[1].x, Base2[1].y, -6, 4, "B''"},
-            {Base2[2].x, Base2[2].y, 0, -22, "C''"},
-            {Base1[0].x, Base1[0].y, -21, -12, "A'"},
-            {Base1[1].x, Base1[1].y, -5, -22, "B'"},
-            {Base1[2].x, Base1[2].y, -25, -8, "C'"}});
-    IndexedLabels({{Top2[0], 10, -12, 21, -2, "A''"},
-                   {Top2[1], 8, -10, 19, 0, "B''"},
-                   {Top2[2], 3, -22, 14, -12, "C''"},
-                   {Top1[0], 10, -12, 21, -2, "A'"},
-                   {Top1[1], 5, -22, 16, -12, "B'"},
-                   {Top1[2], 7, -8, 18, 2, "C'"}});
+           {{BaseFront[0].x, BaseFront[0].y, -23, -12, "A''"},
+            {BaseFront[1].x, BaseFront[1].y, -6, 4, "B''"},
+            {BaseFront[2].x, BaseFront[2].y, 0, -22, "C''"},
+            {BasePlan[0].x, BasePlan[0].y, -21, -12, "A'"},
+            {BasePlan[1].x, BasePlan[1].y, -5, -22, "B'"},
+            {BasePlan[2].x, BasePlan[2].y, -25, -8, "C'"}});
+    IndexedLabels({{TopFront[0], 10, -12, 21, -2, "A''"},
+                   {TopFront[1], 8, -10, 19, 0, "B''"},
+                   {TopFront[2], 3, -22, 14, -12, "C''"},
+                   {TopPlan[0], 10, -12, 21, -2, "A'"},
+                   {TopPlan[1], 5, -22, 16, -12, "B'"},
+                   {TopPlan[2], 7, -8, 18, 2, "C'"}});
 }
 
 void Section() {
-    M = -1 / K;
+    SlopeOfSectionPlane = -1 / SlopeOfEdges;
     for (int j = 0; j < 3; ++j) {
-        const Pt sectionPoint = IntersectLines(Base2[j], K, O, M);
-        Cut[j] = {sectionPoint.x, sectionPoint.y};
+        const Pt sectionPoint = IntersectLines(BaseFront[j], SlopeOfEdges, O, SlopeOfSectionPlane);
+        SectionFront[j] = {sectionPoint.x, sectionPoint.y};
     }
-    T = {O.x + Sx(40), O.y + M * Sx(40)};
+    T = {O.x + Sx(40), O.y + SlopeOfSectionPlane * Sx(40)};
     Select(ThickPen(Red));
     Path({T, O, MovedBy(O, 0, 30)});
-    Dots(ThinPen(Red), ColorBrush(White), {Cut[0], Cut[1], Cut[2]}, FloatScaled{3});
-    const Pt p1 = OnMarkCircle(Cut[0], K, false), p2 = OnMarkCircle(Cut[0], M, true), p3 = OnMarkCircle(p2, K, false);
+    Dots(ThinPen(Red), ColorBrush(White), {SectionFront[0], SectionFront[1], SectionFront[2]}, FloatScaled{3});
+    const Pt p1 = OnMarkCircle(SectionFront[0], SlopeOfEdges, false),
+             p2 = OnMarkCircle(SectionFront[0], SlopeOfSectionPlane, true), p3 = OnMarkCircle(p2, SlopeOfEdges, false);
     Select(ThinPen(Black));
     Path({p1, p3, p2});
     Select(ColorBrush(Black));
-    const Pt markDot = PointAt(Cut[0], p3, 0.5);
+    const Pt markDot = PointAt(SectionFront[0], p3, 0.5);
     DrawCircle(markDot.x, markDot.y, 2 * ScaleY);
     Labels(16, Regular,
-           {{Cut[0].x, Cut[0].y, 8, -16, "1''"},
-            {Cut[1].x, Cut[1].y, 8, -16, "2''"},
-            {Cut[2].x, Cut[2].y, 8, -16, "3''"}});
+           {{SectionFront[0].x, SectionFront[0].y, 8, -16, "1''"},
+            {SectionFront[1].x, SectionFront[1].y, 8, -16, "2''"},
+            {SectionFront[2].x, SectionFront[2].y, 8, -16, "3''"}});
     Labels(24, Regular, {{T.x, T.y, 8, -16, "Г ''"}});
 }
 
@@ -110,54 +111,59 @@ void Rotation() {
     Select(EmeraldPen);
     Select(ColorBrush(Green));
     for (int j = 0; j < 3; ++j) {
-        const double r = Distance(O, Cut[j]);
+        const double r = Distance(O, SectionFront[j]);
         const Pt axis = {O.x - r, O.y};
-        Rot[j] = {axis.x, Base1[j].y};
-        DrawCircleArcBetweenSlopes(O.x, O.y, r, M, 0, FirstToSecond);
-        Line(Rot[j], axis);
+        SectionTrueShape[j] = {axis.x, BasePlan[j].y};
+        DrawCircleArcBetweenSlopes(O.x, O.y, r, SlopeOfSectionPlane, 0, FirstToSecond);
+        Line(SectionTrueShape[j], axis);
         DrawCircle(axis.x, axis.y, 2 * ScaleY);
     }
     Select(ThinPen(Black));
     for (int j = 0; j < 3; ++j) {
-        const Pt l = MovedBy(Rot[j], lx[j], ly[j]);
+        const Pt l = MovedBy(SectionTrueShape[j], lx[j], ly[j]);
         DrawLine(l.x - Sx(1), l.y, l.x + Sx(6), l.y);
     }
-    Dots(ThinPen(Red), ColorBrush(White), {Cut[0], Cut[1], Cut[2], Rot[0], Rot[1], Rot[2]}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White),
+         {SectionFront[0], SectionFront[1], SectionFront[2], SectionTrueShape[0], SectionTrueShape[1],
+          SectionTrueShape[2]},
+         FloatScaled{3});
     Labels(16, Regular,
-           {{Rot[0].x, Rot[0].y, lx[0], ly[0], names[0]},
-            {Rot[1].x, Rot[1].y, lx[1], ly[1], names[1]},
-            {Rot[2].x, Rot[2].y, lx[2], ly[2], names[2]}});
+           {{SectionTrueShape[0].x, SectionTrueShape[0].y, lx[0], ly[0], names[0]},
+            {SectionTrueShape[1].x, SectionTrueShape[1].y, lx[1], ly[1], names[1]},
+            {SectionTrueShape[2].x, SectionTrueShape[2].y, lx[2], ly[2], names[2]}});
 }
 
 void TrueShape() {
     Select(ThickPen(Red));
-    Path({Rot[0], Rot[1], Rot[2], Rot[0]});
-    Dots(ThinPen(Red), ColorBrush(White), {Rot[0], Rot[1], Rot[2]}, FloatScaled{3});
+    Path({SectionTrueShape[0], SectionTrueShape[1], SectionTrueShape[2], SectionTrueShape[0]});
+    Dots(ThinPen(Red), ColorBrush(White), {SectionTrueShape[0], SectionTrueShape[1], SectionTrueShape[2]},
+         FloatScaled{3});
 }
 
 void Unrolled() {
-    YD = Sy(250);
-    Dv[0] = {Sx(460), YD};
-    for (int j = 0; j < 3; ++j) Dv[j + 1] = {Dv[j].x + Distance(Rot[j], Rot[(j + 1) % 3]), YD};
+    DevelopmentLineY = Sy(250);
+    D[0] = {Sx(460), DevelopmentLineY};
+    for (int j = 0; j < 3; ++j)
+        D[j + 1] = {D[j].x + Distance(SectionTrueShape[j], SectionTrueShape[(j + 1) % 3]), DevelopmentLineY};
     Select(ThickPen(Red));
-    Line(Dv[0], Dv[3]);
-    Dots(ThinPen(Red), ColorBrush(White), {Dv[0], Dv[1], Dv[2], Dv[3]}, FloatScaled{3});
+    Line(D[0], D[3]);
+    Dots(ThinPen(Red), ColorBrush(White), {D[0], D[1], D[2], D[3]}, FloatScaled{3});
     Select(ThinPen(Black));
-    StrokesAbout(PointAt(Rot[0], Rot[1], 0.4), {-6, -4, 6, 4});
-    StrokesAbout(PointAt(Dv[0], Dv[1], 0.5), {-3, 6, 3, -6});
-    StrokesAbout(PointAt(Rot[1], Rot[2], 0.5), {-6, -4, 6, 4, -7, 1, 5, 9});
-    StrokesAbout(PointAt(Dv[1], Dv[2], 0.5), {-3, 6, 3, -6, 3, 6, 9, -6});
-    StrokesAbout(PointAt(Rot[2], Rot[0], 0.5), {-6, 4, 6, -4, -10, -1, 2, -9, -2, 9, 10, 1});
-    StrokesAbout(PointAt(Dv[2], Dv[3], 0.5), {-3, 6, 3, -6, 3, 6, 9, -6, -9, 6, -3, -6});
+    StrokesAbout(PointAt(SectionTrueShape[0], SectionTrueShape[1], 0.4), {-6, -4, 6, 4});
+    StrokesAbout(PointAt(D[0], D[1], 0.5), {-3, 6, 3, -6});
+    StrokesAbout(PointAt(SectionTrueShape[1], SectionTrueShape[2], 0.5), {-6, -4, 6, 4, -7, 1, 5, 9});
+    StrokesAbout(PointAt(D[1], D[2], 0.5), {-3, 6, 3, -6, 3, 6, 9, -6});
+    StrokesAbout(PointAt(SectionTrueShape[2], SectionTrueShape[0], 0.5), {-6, 4, 6, -4, -10, -1, 2, -9, -2, 9, 10, 1});
+    StrokesAbout(PointAt(D[2], D[3], 0.5), {-3, 6, 3, -6, 3, 6, 9, -6, -9, 6, -3, -6});
     Labels(16, Regular,
-           {{Dv[0].x, Dv[0].y, 5, 4, "1"},
-            {Dv[1].x, Dv[1].y, 5, 4, "2"},
-            {Dv[2].x, Dv[2].y, 5, 4, "3"},
-            {Dv[3].x, Dv[3].y, 5, 4, "1"}});
+           {{D[0].x, D[0].y, 5, 4, "1"},
+            {D[1].x, D[1].y, 5, 4, "2"},
+            {D[2].x, D[2].y, 5, 4, "3"},
+            {D[3].x, D[3].y, 5, 4, "1"}});
 }
 
-Pt UpperEnd(int i) { return {Dv[i].x, YD - Up[i % 3]}; }
-Pt LowerEnd(int i) { return {Dv[i].x, YD + Down[i % 3]}; }
+Pt UpperEnd(int i) { return {D[i].x, DevelopmentLineY - UpperPartLength[i % 3]}; }
+Pt LowerEnd(int i) { return {D[i].x, DevelopmentLineY + LowerPartLength[i % 3]}; }
 
 // The development's labels at D_i: the upper end's letter and the lower
 // end's letter with its index.
@@ -174,25 +180,25 @@ void EndLabels(int i) {
 // again at D4 (i = 3).
 void CutEdge(int i) {
     const int j = i % 3;
-    Up[j] = Distance(Base2[j], Cut[j]);
-    Down[j] = Distance(Top2[j], Cut[j]);
+    UpperPartLength[j] = Distance(BaseFront[j], SectionFront[j]);
+    LowerPartLength[j] = Distance(TopFront[j], SectionFront[j]);
     Select(ThickPen(Magenta));
-    Line(UpperEnd(i), Dv[i]);
-    if (i < 3) Line(Cut[j], Base2[j]);
+    Line(UpperEnd(i), D[i]);
+    if (i < 3) Line(SectionFront[j], BaseFront[j]);
     Select(ThickPen(DarkBlue));
-    Line(LowerEnd(i), Dv[i]);
+    Line(LowerEnd(i), D[i]);
     if (i < 3) {
-        Dots(ThinPen(Red), ColorBrush(White), {Cut[j], Dv[i]}, FloatScaled{3});
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {Base2[j], LowerEnd(i), UpperEnd(i)}, FloatScaled{3});
+        Dots(ThinPen(Red), ColorBrush(White), {SectionFront[j], D[i]}, FloatScaled{3});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {BaseFront[j], LowerEnd(i), UpperEnd(i)}, FloatScaled{3});
     } else {
-        Dots(ThinPen(Red), ColorBrush(White), {Dv[i]}, FloatScaled{3});
+        Dots(ThinPen(Red), ColorBrush(White), {D[i]}, FloatScaled{3});
         Dots(ThinPen(DarkBlue), ColorBrush(White), {LowerEnd(i), UpperEnd(i)}, FloatScaled{3});
     }
     if (i == 0) {
         Select(ThinPen(Black));
-        Path({MovedBy(Dv[0], 0, -13), MovedBy(Dv[0], 13, -13), MovedBy(Dv[0], 13, 0)});
+        Path({MovedBy(D[0], 0, -13), MovedBy(D[0], 13, -13), MovedBy(D[0], 13, 0)});
         Select(ColorBrush(Black));
-        const Pt markDot = MovedBy(Dv[0], 6.5, -6.5);
+        const Pt markDot = MovedBy(D[0], 6.5, -6.5);
         DrawCircle(markDot.x, markDot.y, 2 * ScaleY);
     }
     EndLabels(i);

@@ -12,11 +12,13 @@
 
 namespace {
 
-// Vertices A, B, C: front views of both bases, top views of both bases.
-Pt F0[3], F1[3], T0[3], T1[3];
-// The rolled points of the three faces: Roll1[j] and Roll0[j] for the upper
-// base's and the lower base's vertex j (B, A, C in turn).
-Pt Roll1[3], Roll0[3];
+// Vertices A, B, C of the base ABC and A1, B1, C1 of the base A1B1C1: their
+// front views and their top views.
+Pt BaseFront[3], Base1Front[3], BasePlan[3], Base1Plan[3];
+// The rolled points of the three faces: Base1Rolled[j] and BaseRolled[j] for
+// vertex j of the base A1B1C1 (the upper one in the top view) and of the
+// base ABC (B, A, C in turn).
+Pt Base1Rolled[3], BaseRolled[3];
 double EdgeSlope, PathSlope, Side[3];  // s, p, and b, a, c
 
 enum { A, B, C };
@@ -44,41 +46,43 @@ void GivenRolledPrism() {
     const double fx[] = {25, 65, 115}, fy[] = {35, 140, 75};
     const double yU = Sy(185), yL = Sy(185) + Sx(185);
     for (int j = 0; j < 3; ++j) {
-        F0[j] = {Sx(fx[j]), Sy(fy[j])};
-        F1[j] = {Sx(fx[j]) + Sx(160), Sy(fy[j])};
-        T1[j] = {Sx(fx[j] + 160), yU};
-        T0[j] = {Sx(fx[j]), yL};
+        BaseFront[j] = {Sx(fx[j]), Sy(fy[j])};
+        Base1Front[j] = {Sx(fx[j]) + Sx(160), Sy(fy[j])};
+        Base1Plan[j] = {Sx(fx[j] + 160), yU};
+        BasePlan[j] = {Sx(fx[j]), yL};
     }
 }
 
 void Prism() {
     Select(DashedPen(Blue));
-    Line(T0[B], T1[B]);
-    Line(F1[A], F1[B]);
+    Line(BasePlan[B], Base1Plan[B]);
+    Line(Base1Front[A], Base1Front[B]);
     Select(ThickPen(DarkBlue));
-    PathTo({F1[C].x, F1[C].y});
-    PathTo({F1[A].x, F1[A].y});
-    Path({F0[A], F0[B], F0[C], F0[A]});
-    for (int j = 0; j < 3; ++j) Line(F0[j], F1[j]);
-    Line(T0[A], T1[A]);
-    Line(T0[C], T1[C]);
-    Line(T0[A], T0[C]);
-    Line(T1[A], T1[C]);
+    PathTo({Base1Front[C].x, Base1Front[C].y});
+    PathTo({Base1Front[A].x, Base1Front[A].y});
+    Path({BaseFront[A], BaseFront[B], BaseFront[C], BaseFront[A]});
+    for (int j = 0; j < 3; ++j) Line(BaseFront[j], Base1Front[j]);
+    Line(BasePlan[A], Base1Plan[A]);
+    Line(BasePlan[C], Base1Plan[C]);
+    Line(BasePlan[A], BasePlan[C]);
+    Line(Base1Plan[A], Base1Plan[C]);
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {F0[A], F0[B], F0[C], F1[A], F1[B], F1[C], T0[A], T0[B], T0[C], T1[A], T1[B], T1[C]}, FloatScaled{3});
+         {BaseFront[A], BaseFront[B], BaseFront[C], Base1Front[A], Base1Front[B], Base1Front[C], BasePlan[A],
+          BasePlan[B], BasePlan[C], Base1Plan[A], Base1Plan[B], Base1Plan[C]},
+         FloatScaled{3});
     SelectTextColour(BlackText);
-    RolledVertexLabels({{F0[A], -5, -23, "A''", false, 0, 0},
-                        {F0[B], -26, -10, "B''", false, 0, 0},
-                        {F0[C], 0, -22, "C''", false, 0, 0},
-                        {T0[A], -11, -22, "A'", false, 0, 0},
-                        {T0[B], -10, -22, "B'", false, 0, 0},
-                        {T0[C], -11, -22, "C'", false, 0, 0},
-                        {F1[A], -5, -24, "A''", true, 7, -14},
-                        {F1[B], 8, -10, "B''", true, 19, 0},
-                        {F1[C], 3, -22, "C''", true, 14, -12},
-                        {T1[A], -8, -26, "A'", true, 4, -14},
-                        {T1[B], -8, -26, "B'", true, 3, -14},
-                        {T1[C], -8, -26, "C'", true, 3, -14}});
+    RolledVertexLabels({{BaseFront[A], -5, -23, "A''", false, 0, 0},
+                        {BaseFront[B], -26, -10, "B''", false, 0, 0},
+                        {BaseFront[C], 0, -22, "C''", false, 0, 0},
+                        {BasePlan[A], -11, -22, "A'", false, 0, 0},
+                        {BasePlan[B], -10, -22, "B'", false, 0, 0},
+                        {BasePlan[C], -11, -22, "C'", false, 0, 0},
+                        {Base1Front[A], -5, -24, "A''", true, 7, -14},
+                        {Base1Front[B], 8, -10, "B''", true, 19, 0},
+                        {Base1Front[C], 3, -22, "C''", true, 14, -12},
+                        {Base1Plan[A], -8, -26, "A'", true, 4, -14},
+                        {Base1Plan[B], -8, -26, "B'", true, 3, -14},
+                        {Base1Plan[C], -8, -26, "C'", true, 3, -14}});
 }
 
 // The point with the larger x where the path of slope PathSlope through `on`
@@ -90,24 +94,24 @@ Pt Rolled(const Pt& centre, double r, const Pt& on) {
 }
 
 void RollAll() {
-    Side[B] = Distance(F0[B], F0[C]);
-    Side[A] = Distance(F0[A], F0[B]);
-    Side[C] = Distance(F0[C], F0[A]);
+    Side[B] = Distance(BaseFront[B], BaseFront[C]);
+    Side[A] = Distance(BaseFront[A], BaseFront[B]);
+    Side[C] = Distance(BaseFront[C], BaseFront[A]);
     PathSlope = -1 / EdgeSlope;
-    Roll1[B] = Rolled(T1[C], Side[B], T1[B]);
-    Roll0[B] = Rolled(T0[C], Side[B], T0[B]);
-    Roll1[A] = Rolled(Roll1[B], Side[A], T1[A]);
-    Roll0[A] = Rolled(Roll0[B], Side[A], T0[A]);
-    Roll1[C] = Rolled(Roll1[A], Side[C], T1[C]);
-    Roll0[C] = Rolled(Roll0[A], Side[C], T0[C]);
+    Base1Rolled[B] = Rolled(Base1Plan[C], Side[B], Base1Plan[B]);
+    BaseRolled[B] = Rolled(BasePlan[C], Side[B], BasePlan[B]);
+    Base1Rolled[A] = Rolled(Base1Rolled[B], Side[A], Base1Plan[A]);
+    BaseRolled[A] = Rolled(BaseRolled[B], Side[A], BasePlan[A]);
+    Base1Rolled[C] = Rolled(Base1Rolled[A], Side[C], Base1Plan[C]);
+    BaseRolled[C] = Rolled(BaseRolled[A], Side[C], BasePlan[C]);
 }
 
 // Face k (1 to 3): the strip between the edge laid out before and the new
 // one, filled and outlined.
 void FaceFill(int k) {
-    const Pt corners[3][4] = {{T1[C], Roll1[B], Roll0[B], T0[C]},
-                              {Roll1[B], Roll1[A], Roll0[A], Roll0[B]},
-                              {Roll1[A], Roll1[C], Roll0[C], Roll0[A]}};
+    const Pt corners[3][4] = {{Base1Plan[C], Base1Rolled[B], BaseRolled[B], BasePlan[C]},
+                              {Base1Rolled[B], Base1Rolled[A], BaseRolled[A], BaseRolled[B]},
+                              {Base1Rolled[A], Base1Rolled[C], BaseRolled[C], BaseRolled[A]}};
     POINT face[4];
     for (int i = 0; i < 4; ++i) face[i] = {Trunc(corners[k - 1][i].x), Trunc(corners[k - 1][i].y)};
     Select(ThickPen(DarkBlue));
@@ -125,9 +129,15 @@ RightAngleCorners CornersOnEdge(const Pt& v, bool edgeLarger) {
 // The labels of the rolled points of face k.
 void RolledLabels(int k) {
     switch (k) {
-    case 1: RolledVertexLabels({{Roll1[B], 8, -12, "B", true, 19, -2}, {Roll0[B], -9, 2, "B", false, 0, 0}}); break;
-    case 2: RolledVertexLabels({{Roll1[A], 1, -24, "A", true, 12, -14}, {Roll0[A], -9, 1, "A", false, 0, 0}}); break;
-    default: RolledVertexLabels({{Roll1[C], -7, -24, "C", true, 4, -14}, {Roll0[C], 9, -8, "C", false, 0, 0}}); break;
+    case 1:
+        RolledVertexLabels({{Base1Rolled[B], 8, -12, "B", true, 19, -2}, {BaseRolled[B], -9, 2, "B", false, 0, 0}});
+        break;
+    case 2:
+        RolledVertexLabels({{Base1Rolled[A], 1, -24, "A", true, 12, -14}, {BaseRolled[A], -9, 1, "A", false, 0, 0}});
+        break;
+    default:
+        RolledVertexLabels({{Base1Rolled[C], -7, -24, "C", true, 4, -14}, {BaseRolled[C], 9, -8, "C", false, 0, 0}});
+        break;
     }
 }
 
@@ -136,36 +146,37 @@ void RolledFace(int k) {
     // The vertex that moves, the vertex laid out before, and the base side.
     static const int moving[] = {0, B, A, C}, before[] = {0, C, B, A};
     const int j = moving[k], i = before[k];
-    const Pt prev1 = k == 1 ? T1[C] : Roll1[i], prev0 = k == 1 ? T0[C] : Roll0[i];
+    const Pt prev1 = k == 1 ? Base1Plan[C] : Base1Rolled[i], prev0 = k == 1 ? BasePlan[C] : BaseRolled[i];
     FaceFill(k);
     Select(EmeraldPen);
-    Line(T1[j], Roll1[j]);
-    Line(T0[j], Roll0[j]);
+    Line(Base1Plan[j], Base1Rolled[j]);
+    Line(BasePlan[j], BaseRolled[j]);
     Select(ThickPen(Red));
-    Line(F1[j], F1[i]);
-    Line(Roll1[j], prev1);
-    Line(Roll0[j], prev0);
-    if (k < 3) RightAngleSign(CornersOnEdge(k == 1 ? T1[B] : T1[A], false), 2 * ScaleY);
-    else RightAngleSign(CornersOnEdge(T0[C], true), 2 * ScaleY);
+    Line(Base1Front[j], Base1Front[i]);
+    Line(Base1Rolled[j], prev1);
+    Line(BaseRolled[j], prev0);
+    if (k < 3) RightAngleSign(CornersOnEdge(k == 1 ? Base1Plan[B] : Base1Plan[A], false), 2 * ScaleY);
+    else RightAngleSign(CornersOnEdge(BasePlan[C], true), 2 * ScaleY);
     Select(ThinPen(Black));
     switch (k) {
     case 1:
-        StrokesAbout(PointAt(F1[B], F1[C], 0.5), {3, 6, -3, -6});
-        StrokesAbout(PointAt(Roll1[B], T1[C], 0.5), {7, 0, -7, 0});
-        StrokesAbout(PointAt(Roll0[B], T0[C], 0.5), {7, 0, -7, 0});
+        StrokesAbout(PointAt(Base1Front[B], Base1Front[C], 0.5), {3, 6, -3, -6});
+        StrokesAbout(PointAt(Base1Rolled[B], Base1Plan[C], 0.5), {7, 0, -7, 0});
+        StrokesAbout(PointAt(BaseRolled[B], BasePlan[C], 0.5), {7, 0, -7, 0});
         break;
     case 2:
-        StrokesAbout(PointAt(F1[B], F1[A], 0.45), {7, 0, -7, 0, 4, -5, -10, -5});
-        StrokesAbout(PointAt(Roll1[A], Roll1[B], 0.45), {7, 0, -7, 0, 3, -5, -11, -5});
-        StrokesAbout(PointAt(Roll0[A], Roll0[B], 0.45), {7, 0, -7, 0, 3, -5, -11, -5});
+        StrokesAbout(PointAt(Base1Front[B], Base1Front[A], 0.45), {7, 0, -7, 0, 4, -5, -10, -5});
+        StrokesAbout(PointAt(Base1Rolled[A], Base1Rolled[B], 0.45), {7, 0, -7, 0, 3, -5, -11, -5});
+        StrokesAbout(PointAt(BaseRolled[A], BaseRolled[B], 0.45), {7, 0, -7, 0, 3, -5, -11, -5});
         break;
     default:
-        StrokesAbout(PointAt(F1[C], F1[A], 0.5), {0, 7, 0, -7, 5, 9, 5, -5, -5, 5, -5, -9});
-        StrokesAbout(PointAt(Roll1[C], Roll1[A], 0.5), {0, 7, 0, -7, 6, 7, 6, -7, -5, 7, -5, -7});
-        StrokesAbout(PointAt(Roll0[C], Roll0[A], 0.5), {0, 7, 0, -7, 6, 7, 6, -7, -5, 7, -5, -7});
+        StrokesAbout(PointAt(Base1Front[C], Base1Front[A], 0.5), {0, 7, 0, -7, 5, 9, 5, -5, -5, 5, -5, -9});
+        StrokesAbout(PointAt(Base1Rolled[C], Base1Rolled[A], 0.5), {0, 7, 0, -7, 6, 7, 6, -7, -5, 7, -5, -7});
+        StrokesAbout(PointAt(BaseRolled[C], BaseRolled[A], 0.5), {0, 7, 0, -7, 6, 7, 6, -7, -5, 7, -5, -7});
         break;
     }
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {T1[j], T0[j], prev1, prev0, Roll1[j], Roll0[j], F1[j], F1[i]},
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {Base1Plan[j], BasePlan[j], prev1, prev0, Base1Rolled[j], BaseRolled[j], Base1Front[j], Base1Front[i]},
          FloatScaled{3});
     RolledLabels(k);
 }
@@ -174,8 +185,8 @@ void FinishedRolledDevelopment() {
     ClearScreen();
     for (int k = 1; k <= 3; ++k) FaceFill(k);
     Prism();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Roll1[A], Roll1[B], Roll1[C], Roll0[A], Roll0[B], Roll0[C]},
-         FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {Base1Rolled[A], Base1Rolled[B], Base1Rolled[C], BaseRolled[A], BaseRolled[B], BaseRolled[C]}, FloatScaled{3});
     for (int k = 1; k <= 3; ++k) RolledLabels(k);
 }
 
@@ -191,10 +202,10 @@ void Step0() {
 }
 
 void Step1() {
-    EdgeSlope = (T1[C].y - T0[C].y) / (T1[C].x - T0[C].x);
+    EdgeSlope = (Base1Plan[C].y - BasePlan[C].y) / (Base1Plan[C].x - BasePlan[C].x);
     Select(ThickPen(Red));
-    Line(T0[C], T1[C]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {T0[C], T1[C]}, FloatScaled{3});
+    Line(BasePlan[C], Base1Plan[C]);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {BasePlan[C], Base1Plan[C]}, FloatScaled{3});
 }
 
 void Step2() {

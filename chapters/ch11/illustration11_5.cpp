@@ -19,119 +19,130 @@ void DrawCylinderViews(int withoutGround);
 constexpr int MaxPoints = 41;
 
 // The given data, device pixels.
-double Yb, Yt, H, X1, X3, Yc, A, B, K, Dx, L, X0, Y0;
+double BaseFrontY, TopFrontY, HeightOfCylinder, BaseCentreX, TopCentreX, PlanCentreY, HalfWidthOfBase, HalfDepthOfBase,
+    SlopeOfGenerators, GeneratorShiftX, LengthOfGenerator, DevelopmentStartX, DevelopmentLineY;
 // The plane of the normal section: the top end of its front trace and the
 // foot of its horizontal trace on the ground line.
 Pt T1;
-double Xs;
+double TraceFootX;
 // The division: base points, section points, rotated x, development
 // generators (x, upper end, lower end).
-Pt Bp[MaxPoints], Sp[MaxPoints];
-double Rx[MaxPoints], Xd[MaxPoints], Ud[MaxPoints], Ld[MaxPoints];
-int J;  // the generator the current pass draws
+Pt BasePlan[MaxPoints], SectionFront[MaxPoints];
+double RotatedSectionX[MaxPoints], DevelopedX[MaxPoints], DevelopedUpperY[MaxPoints], DevelopedLowerY[MaxPoints];
+int CurrentGenerator;  // the generator the current pass draws
 
-Pt RotatedPoint(int i) { return {Rx[i], Bp[i].y}; }
-Pt OnGround(int i) { return {Bp[i].x, Yb}; }
-Pt DevelopmentPoint(int i) { return {Xd[i], Y0}; }
+Pt RotatedPoint(int i) { return {RotatedSectionX[i], BasePlan[i].y}; }
+Pt OnGround(int i) { return {BasePlan[i].x, BaseFrontY}; }
+Pt DevelopmentPoint(int i) { return {DevelopedX[i], DevelopmentLineY}; }
 
 void GivenCylinder() {
-    Yb = Sy(190);
-    Yt = Sy(40);
-    H = Yb - Yt;
-    X1 = Sx(120);
-    X3 = Sx(280);
-    Yc = Sy(320);
-    A = Sx(55);
-    B = Sy(70);
-    K = (Yt - Yb) / (X3 - X1);
-    Dx = X3 - X1;
-    L = std::sqrt(Dx * Dx + H * H);
-    X0 = Sx(420);
-    Y0 = Sy(170);
+    BaseFrontY = Sy(190);
+    TopFrontY = Sy(40);
+    HeightOfCylinder = BaseFrontY - TopFrontY;
+    BaseCentreX = Sx(120);
+    TopCentreX = Sx(280);
+    PlanCentreY = Sy(320);
+    HalfWidthOfBase = Sx(55);
+    HalfDepthOfBase = Sy(70);
+    SlopeOfGenerators = (TopFrontY - BaseFrontY) / (TopCentreX - BaseCentreX);
+    GeneratorShiftX = TopCentreX - BaseCentreX;
+    LengthOfGenerator = std::sqrt(GeneratorShiftX * GeneratorShiftX + HeightOfCylinder * HeightOfCylinder);
+    DevelopmentStartX = Sx(420);
+    DevelopmentLineY = Sy(170);
 }
 
 // The division into n generators; the closing one, n, a first chord
 // beyond generator n - 1.
 void Divide(int n) {
-    const Pt p = {0.7 * (X1 + A) + 0.3 * (X3 + A), 0.7 * Yb + 0.3 * Yt};
-    T1 = {p.x - (Yt - Sy(20) - p.y) * K, Yt - Sy(20)};
-    Xs = p.x - (Yb - p.y) * K;
+    const Pt p = {0.7 * (BaseCentreX + HalfWidthOfBase) + 0.3 * (TopCentreX + HalfWidthOfBase),
+                  0.7 * BaseFrontY + 0.3 * TopFrontY};
+    T1 = {p.x - (TopFrontY - Sy(20) - p.y) * SlopeOfGenerators, TopFrontY - Sy(20)};
+    TraceFootX = p.x - (BaseFrontY - p.y) * SlopeOfGenerators;
     for (int i = 0; i < n; ++i) {
         const double phi = Pi + i * 2 * Pi / n;
-        Bp[i] = {X1 + A * std::cos(phi), i == 0 ? Yc : Yc - B * std::sin(phi)};
-        const Pt sectionPoint = IntersectLines({Bp[i].x, Yb}, K, T1, -1 / K);
-        Sp[i] = {sectionPoint.x, sectionPoint.y};
-        Rx[i] = Xs - std::hypot(Sp[i].x - Xs, Sp[i].y - Yb);
-        const double f = (Yb - Sp[i].y) / H;
-        Xd[i] = i == 0 ? X0 : Xd[i - 1] + std::hypot(Rx[i] - Rx[i - 1], Bp[i].y - Bp[i - 1].y);
-        Ud[i] = Y0 - f * L;
-        Ld[i] = Y0 + (1 - f) * L;
+        BasePlan[i] = {BaseCentreX + HalfWidthOfBase * std::cos(phi),
+                       i == 0 ? PlanCentreY : PlanCentreY - HalfDepthOfBase * std::sin(phi)};
+        const Pt sectionPoint = IntersectLines({BasePlan[i].x, BaseFrontY}, SlopeOfGenerators, T1,
+                                               -1 / SlopeOfGenerators);
+        SectionFront[i] = {sectionPoint.x, sectionPoint.y};
+        RotatedSectionX[i] = TraceFootX - std::hypot(SectionFront[i].x - TraceFootX, SectionFront[i].y - BaseFrontY);
+        const double f = (BaseFrontY - SectionFront[i].y) / HeightOfCylinder;
+        DevelopedX[i] = i == 0 ? DevelopmentStartX
+                               : DevelopedX[i - 1] + std::hypot(RotatedSectionX[i] - RotatedSectionX[i - 1],
+                                                                BasePlan[i].y - BasePlan[i - 1].y);
+        DevelopedUpperY[i] = DevelopmentLineY - f * LengthOfGenerator;
+        DevelopedLowerY[i] = DevelopmentLineY + (1 - f) * LengthOfGenerator;
     }
-    Xd[n] = Xd[n - 1] + (Xd[1] - Xd[0]);
-    Ud[n] = Ud[0];
-    Ld[n] = Ld[0];
+    DevelopedX[n] = DevelopedX[n - 1] + (DevelopedX[1] - DevelopedX[0]);
+    DevelopedUpperY[n] = DevelopedUpperY[0];
+    DevelopedLowerY[n] = DevelopedLowerY[0];
 }
 
 void TraceOfPlane() {
     Select(ThickPen(Red));
-    Path({{T1.x, T1.y}, {Xs, Yb}, {Xs, Yb + Sy(30)}});
+    Path({{T1.x, T1.y}, {TraceFootX, BaseFrontY}, {TraceFootX, BaseFrontY + Sy(30)}});
 }
 void TraceLetterLabel() {
     SelectFont(0, Trunc(22 * ScaleY), Symbol, Regular);
-    TextAt(Trunc(T1.x + Sx(10)), Trunc(Yt - Sy(34)), "S");
+    TextAt(Trunc(T1.x + Sx(10)), Trunc(TopFrontY - Sy(34)), "S");
     ReleaseFont();
     SelectFont(0, Trunc(22 * ScaleY), Times, Italic);
-    TextAt(Trunc(T1.x + Sx(22)), Trunc(Yt - Sy(34)), "''");
+    TextAt(Trunc(T1.x + Sx(22)), Trunc(TopFrontY - Sy(34)), "''");
     ReleaseFont();
 }
 
 void TopViewGenerators() {
     Select(ThinPen(DarkBlue));
-    for (int i = 0; i < 12; ++i) DrawLine(Bp[i].x, Bp[i].y, Bp[i].x + Dx, Bp[i].y);
+    for (int i = 0; i < 12; ++i) DrawLine(BasePlan[i].x, BasePlan[i].y, BasePlan[i].x + GeneratorShiftX, BasePlan[i].y);
 }
 
 // Generator j in both views (steps 3 and 8).
 void GeneratorAndLinks(int j) {
     Select(ThickPen(DarkGreen));
-    DrawLine(Bp[j].x, Bp[j].y, Bp[j].x + Dx, Bp[j].y);
-    DrawLine(Bp[j].x, Yb, Bp[j].x + Dx, Yt);
+    DrawLine(BasePlan[j].x, BasePlan[j].y, BasePlan[j].x + GeneratorShiftX, BasePlan[j].y);
+    DrawLine(BasePlan[j].x, BaseFrontY, BasePlan[j].x + GeneratorShiftX, TopFrontY);
     Select(EmeraldPen);
-    Line(Bp[j], OnGround(j));
-    Dots(ThinPen(Red), ColorBrush(Red), {Bp[j], OnGround(j)}, FloatScaled{3});
+    Line(BasePlan[j], OnGround(j));
+    Dots(ThinPen(Red), ColorBrush(Red), {BasePlan[j], OnGround(j)}, FloatScaled{3});
 }
 
 // The rotation of section point j into the horizontal plane (steps 5, 10).
 void RotationOfGenerator(int j) {
     Select(EmeraldPen);
-    DrawCircleArcBetweenSlopes(Xs, Yb, std::hypot(Sp[j].x - Xs, Sp[j].y - Yb), -1 / K, 0, SecondToSecond);
-    DrawLine(Rx[j], Yb, Rx[j], Bp[j].y);
+    DrawCircleArcBetweenSlopes(TraceFootX, BaseFrontY,
+                               std::hypot(SectionFront[j].x - TraceFootX, SectionFront[j].y - BaseFrontY),
+                               -1 / SlopeOfGenerators, 0, SecondToSecond);
+    DrawLine(RotatedSectionX[j], BaseFrontY, RotatedSectionX[j], BasePlan[j].y);
     Select(ColorBrush(White));
-    DrawCircle(Rx[j], Yb, 2 * ScaleY);
-    Dots(ThinPen(Red), ColorBrush(White), {Sp[j], RotatedPoint(j)}, FloatScaled{3});
+    DrawCircle(RotatedSectionX[j], BaseFrontY, 2 * ScaleY);
+    Dots(ThinPen(Red), ColorBrush(White), {SectionFront[j], RotatedPoint(j)}, FloatScaled{3});
 }
 
-// Generator j laid off on the development at x (Xd[at]).
+// Generator j laid off on the development at x DevelopedX[at].
 void Laid(int j, int at) {
     Select(ThickPen(Magenta));
-    Line(Sp[j], OnGround(j));
-    DrawLine(Xd[at], Y0, Xd[at], Ud[at]);
+    Line(SectionFront[j], OnGround(j));
+    DrawLine(DevelopedX[at], DevelopmentLineY, DevelopedX[at], DevelopedUpperY[at]);
     Select(ThickPen(DarkGreen));
-    DrawLine(Xd[at], Y0, Xd[at], Ld[at]);
+    DrawLine(DevelopedX[at], DevelopmentLineY, DevelopedX[at], DevelopedLowerY[at]);
 }
 
 void Pass6() {
-    Laid(J, J);
-    if (J > 0) {
+    Laid(CurrentGenerator, CurrentGenerator);
+    if (CurrentGenerator > 0) {
         Select(ThickPen(Red));
-        Line(DevelopmentPoint(J - 1), DevelopmentPoint(J));
-        Line(RotatedPoint(J - 1), RotatedPoint(J));
-        Dots(ThinPen(Red), ColorBrush(White),
-             {Sp[J], DevelopmentPoint(J), DevelopmentPoint(J - 1), RotatedPoint(J - 1), RotatedPoint(J)},
-             FloatScaled{3});
+        Line(DevelopmentPoint(CurrentGenerator - 1), DevelopmentPoint(CurrentGenerator));
+        Line(RotatedPoint(CurrentGenerator - 1), RotatedPoint(CurrentGenerator));
+        Dots(
+            ThinPen(Red), ColorBrush(White),
+            {SectionFront[CurrentGenerator], DevelopmentPoint(CurrentGenerator), DevelopmentPoint(CurrentGenerator - 1),
+             RotatedPoint(CurrentGenerator - 1), RotatedPoint(CurrentGenerator)},
+            FloatScaled{3});
     } else {
-        Dots(ThinPen(Red), ColorBrush(White), {Sp[J], DevelopmentPoint(J)}, FloatScaled{3});
+        Dots(ThinPen(Red), ColorBrush(White), {SectionFront[CurrentGenerator], DevelopmentPoint(CurrentGenerator)},
+             FloatScaled{3});
     }
-    Dots(ThinPen(Red), ColorBrush(Red), {OnGround(J)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {OnGround(CurrentGenerator)}, FloatScaled{3});
 }
 
 void Pass7() {
@@ -140,28 +151,30 @@ void Pass7() {
     DrawRectangle(0, 0, Trunc(Sx(400)), ScreenHeight);
     DrawCylinderViews(0);
     TraceOfPlane();
-    if (J > 0) {
+    if (CurrentGenerator > 0) {
         Select(ThickPen(Red));
         Line(RotatedPoint(0), RotatedPoint(1));
-        for (int i = 2; i <= J; ++i) PathTo({Rx[i], Bp[i].y});
+        for (int i = 2; i <= CurrentGenerator; ++i) PathTo({RotatedSectionX[i], BasePlan[i].y});
     }
-    for (int i = 0; i < 12; ++i) Dots(ThinPen(Red), ColorBrush(Red), {Bp[i]}, FloatScaled{3});
+    for (int i = 0; i < 12; ++i) Dots(ThinPen(Red), ColorBrush(Red), {BasePlan[i]}, FloatScaled{3});
     TopViewGenerators();
-    for (int i = 0; i <= J; ++i) Dots(ThinPen(Red), ColorBrush(White), {RotatedPoint(i)}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(White), {Sp[J], DevelopmentPoint(J)}, FloatScaled{3});
+    for (int i = 0; i <= CurrentGenerator; ++i)
+        Dots(ThinPen(Red), ColorBrush(White), {RotatedPoint(i)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {SectionFront[CurrentGenerator], DevelopmentPoint(CurrentGenerator)},
+         FloatScaled{3});
     SelectTextColour(BlackText);
     TraceLetterLabel();
 }
 
 void Closing() {
-    Xd[12] = Xd[11] + (Xd[1] - Xd[0]);
-    Ud[12] = Ud[0];
-    Ld[12] = Ld[0];
+    DevelopedX[12] = DevelopedX[11] + (DevelopedX[1] - DevelopedX[0]);
+    DevelopedUpperY[12] = DevelopedUpperY[0];
+    DevelopedLowerY[12] = DevelopedLowerY[0];
     Laid(0, 12);
     Select(ThickPen(Red));
     Line(DevelopmentPoint(11), DevelopmentPoint(12));
     Line(RotatedPoint(11), RotatedPoint(0));
-    Dots(ThinPen(Red), ColorBrush(White), {Sp[0], DevelopmentPoint(12), RotatedPoint(11), RotatedPoint(0)},
+    Dots(ThinPen(Red), ColorBrush(White), {SectionFront[0], DevelopmentPoint(12), RotatedPoint(11), RotatedPoint(0)},
          FloatScaled{3});
 }
 
@@ -170,8 +183,8 @@ void Closing() {
 void Bases() {
     POINT upper[13], lower[13];
     for (int i = 0; i <= 12; ++i) {
-        upper[i] = {Trunc(Xd[i]), Trunc(Ud[i])};
-        lower[i] = {Trunc(Xd[i]), Trunc(Ld[i])};
+        upper[i] = {Trunc(DevelopedX[i]), Trunc(DevelopedUpperY[i])};
+        lower[i] = {Trunc(DevelopedX[i]), Trunc(DevelopedLowerY[i])};
     }
     Select(ThickPen(DarkBlue));
     DrawPointPath(upper, 13);
@@ -184,8 +197,8 @@ void FinishedCylinderDevelopment() {
     // to right over 40 generators, the lower one back, closed.
     POINT outline[83];
     for (int i = 0; i <= 40; ++i) {
-        outline[i] = {Trunc(Xd[i]), Trunc(Ud[i])};
-        outline[41 + i] = {Trunc(Xd[40 - i]), Trunc(Ld[40 - i])};
+        outline[i] = {Trunc(DevelopedX[i]), Trunc(DevelopedUpperY[i])};
+        outline[41 + i] = {Trunc(DevelopedX[40 - i]), Trunc(DevelopedLowerY[40 - i])};
     }
     outline[82] = outline[0];
     ClearScreen();
@@ -195,28 +208,33 @@ void FinishedCylinderDevelopment() {
     FillPointPath(outline, 83);
     DrawPointPath(outline, 83);
     Select(AxisPen);
-    DrawLine(Xd[20], Ud[20] - Sy(20), Xd[20], Ld[20] + Sy(10));
+    DrawLine(DevelopedX[20], DevelopedUpperY[20] - Sy(20), DevelopedX[20], DevelopedLowerY[20] + Sy(10));
 }
 
 
 void DrawCylinderViews(int withoutGround) {
     if (withoutGround == 0) {
         Select(ThinPen(Black));
-        DrawLine(0, Yb, Sx(350), Yb);
+        DrawLine(0, BaseFrontY, Sx(350), BaseFrontY);
     }
     Select(DashedPen(Blue));
-    DrawEllipseArcBetweenSlopes(X1, Yc, A, B, 100, -100, SecondToFirst);
+    DrawEllipseArcBetweenSlopes(BaseCentreX, PlanCentreY, HalfWidthOfBase, HalfDepthOfBase, 100, -100, SecondToFirst);
     Select(ThickPen(DarkBlue));
-    DrawEllipseArcBetweenSlopes(X1, Yc, A, B, 100, -100, FirstToSecond);
-    EllipseOutline({X3, Yc}, A, B);
-    DrawLine(X1, Yc - B, X3, Yc - B);
-    DrawLine(X1, Yc + B, X3, Yc + B);
-    Path({{X1 - A, Yb}, {X1 + A, Yb}, {X3 + A, Yt}, {X3 - A, Yt}, {X1 - A, Yb}});
+    DrawEllipseArcBetweenSlopes(BaseCentreX, PlanCentreY, HalfWidthOfBase, HalfDepthOfBase, 100, -100, FirstToSecond);
+    EllipseOutline({TopCentreX, PlanCentreY}, HalfWidthOfBase, HalfDepthOfBase);
+    DrawLine(BaseCentreX, PlanCentreY - HalfDepthOfBase, TopCentreX, PlanCentreY - HalfDepthOfBase);
+    DrawLine(BaseCentreX, PlanCentreY + HalfDepthOfBase, TopCentreX, PlanCentreY + HalfDepthOfBase);
+    Path({{BaseCentreX - HalfWidthOfBase, BaseFrontY},
+          {BaseCentreX + HalfWidthOfBase, BaseFrontY},
+          {TopCentreX + HalfWidthOfBase, TopFrontY},
+          {TopCentreX - HalfWidthOfBase, TopFrontY},
+          {BaseCentreX - HalfWidthOfBase, BaseFrontY}});
     Select(AxisPen);
-    DrawLine(X1 - A - Sx(10), Yc, X3 + A + Sx(20), Yc);
-    DrawLine(X1, Yc - B - Sy(10), X1, Yc + B + Sy(10));
-    DrawLine(X3, Yc - B - Sy(10), X3, Yc + B + Sy(10));
-    DrawLine(1.1 * X1 - 0.1 * X3, 1.1 * Yb - 0.1 * Yt, 1.1 * X3 - 0.1 * X1, 1.1 * Yt - 0.1 * Yb);
+    DrawLine(BaseCentreX - HalfWidthOfBase - Sx(10), PlanCentreY, TopCentreX + HalfWidthOfBase + Sx(20), PlanCentreY);
+    DrawLine(BaseCentreX, PlanCentreY - HalfDepthOfBase - Sy(10), BaseCentreX, PlanCentreY + HalfDepthOfBase + Sy(10));
+    DrawLine(TopCentreX, PlanCentreY - HalfDepthOfBase - Sy(10), TopCentreX, PlanCentreY + HalfDepthOfBase + Sy(10));
+    DrawLine(1.1 * BaseCentreX - 0.1 * TopCentreX, 1.1 * BaseFrontY - 0.1 * TopFrontY,
+             1.1 * TopCentreX - 0.1 * BaseCentreX, 1.1 * TopFrontY - 0.1 * BaseFrontY);
 }
 
 
@@ -236,30 +254,30 @@ void Step1() {
 
 void Step2() {
     Divide(12);
-    for (int i = 0; i < 12; ++i) Dots(ThinPen(Red), ColorBrush(Red), {Bp[i]}, FloatScaled{3});
+    for (int i = 0; i < 12; ++i) Dots(ThinPen(Red), ColorBrush(Red), {BasePlan[i]}, FloatScaled{3});
     TopViewGenerators();
-    J = 0;
+    CurrentGenerator = 0;
     Text11_5Page2();
 }
 
-void Step3() { GeneratorAndLinks(J); }
+void Step3() { GeneratorAndLinks(CurrentGenerator); }
 
-void Step4() { Dots(ThinPen(Red), ColorBrush(White), {Sp[J]}, FloatScaled{3}); }
+void Step4() { Dots(ThinPen(Red), ColorBrush(White), {SectionFront[CurrentGenerator]}, FloatScaled{3}); }
 
-void Step5() { RotationOfGenerator(J); }
+void Step5() { RotationOfGenerator(CurrentGenerator); }
 
 void Step7() {
     Pass7();
     Text11_5Page1();
-    if (J < 11) {
-        ++J;
+    if (CurrentGenerator < 11) {
+        ++CurrentGenerator;
         GoToStep(3);
     }
 }
 
 void Step8() { GeneratorAndLinks(0); }
 
-void Step9() { Dots(ThinPen(Red), ColorBrush(White), {Sp[0]}, FloatScaled{3}); }
+void Step9() { Dots(ThinPen(Red), ColorBrush(White), {SectionFront[0]}, FloatScaled{3}); }
 
 void Step10() { RotationOfGenerator(0); }
 

@@ -29,9 +29,10 @@ const PageDescription Page1 = {.height = FixedHeight(21),
                                .setsTextFontHeight = true};
 MORLIN_PAGE("11.6", Page1);
 
-double OY, A, B, KA, KB, H2, Angle, Rho, Len;
-Pt Bc, Sf, St, S, TA, TB, P[22], Cur, Prev;
-int J;
+double BaseFrontY, HalfWidthOfBase, HalfDepthOfBase, SlopeToTA, SlopeToTB, HeightSquared, CurrentAngle, PlanLength,
+    TrueLength;
+Pt BasePlanCentre, SFront, SPlan, S, TA, TB, P[22], CurrentBasePoint, PreviousBasePoint;
+int CurrentGenerator;
 
 Pt StoredPoint(int j) { return PixelPt(ConeDevelopment[j]); }
 void SetDevelopmentCorner(int j, double x, double y) { ConeDevelopment[j] = {Trunc(x), Trunc(y)}; }
@@ -41,22 +42,27 @@ void SetDevelopmentCorner(int j, double x, double y) { ConeDevelopment[j] = {Tru
 void ConeViews(double line, bool front) {
     if (line > 0) {
         Select(ThinPen(Black));
-        DrawLine(0, OY, Sx(line), OY);
+        DrawLine(0, BaseFrontY, Sx(line), BaseFrontY);
     }
     Select(DashedPen(Blue));
-    DrawEllipseArcBetweenSlopes(Bc.x, Bc.y, A, B, KB, KA, SecondToFirst);
+    DrawEllipseArcBetweenSlopes(BasePlanCentre.x, BasePlanCentre.y, HalfWidthOfBase, HalfDepthOfBase, SlopeToTB,
+                                SlopeToTA, SecondToFirst);
     Select(ThickPen(DarkBlue));
-    DrawEllipseArcBetweenSlopes(Bc.x, Bc.y, A, B, KA, KB, FirstToSecond);
-    Line(TA, St);
-    Line(TB, St);
+    DrawEllipseArcBetweenSlopes(BasePlanCentre.x, BasePlanCentre.y, HalfWidthOfBase, HalfDepthOfBase, SlopeToTA,
+                                SlopeToTB, FirstToSecond);
+    Line(TA, SPlan);
+    Line(TB, SPlan);
     if (front) {
-        Path({{Bc.x - A, OY}, {Bc.x + A, OY}, {Sf.x, Sf.y}, {Bc.x - A, OY}});
+        Path({{BasePlanCentre.x - HalfWidthOfBase, BaseFrontY},
+              {BasePlanCentre.x + HalfWidthOfBase, BaseFrontY},
+              {SFront.x, SFront.y},
+              {BasePlanCentre.x - HalfWidthOfBase, BaseFrontY}});
     }
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {St, Sf}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {SPlan, SFront}, 2);
 }
 void ApexViewLabels() {
     SelectTextColour(BlackText);
-    Labels(FloatScaled{21}, Italic, {{Sf.x, Sf.y, -5, -22, "S''"}, {St.x, St.y, 8, -10, "S'"}});
+    Labels(FloatScaled{21}, Italic, {{SFront.x, SFront.y, -5, -22, "S''"}, {SPlan.x, SPlan.y, 8, -10, "S'"}});
 }
 void ApexLabel() {
     SelectTextColour(BlackText);
@@ -64,34 +70,35 @@ void ApexLabel() {
 }
 
 void GivenCone() {
-    OY = Sy(190);
-    Bc = {Sx(150), OY + Sy(100)};
-    A = Sx(105);
-    B = Sy(85);
-    Sf = {Sx(285), OY - Sy(155)};
-    St = {Sx(285), OY + Sy(210)};
-    S = {static_cast<double>(Trunc(Sx(555))), static_cast<double>(Trunc(OY + Sy(150)))};
-    TA = TB = St;
-    const Crossings tangents = EllipseTangentsFromPoint(Bc.x, Bc.y, A, B, St.x, St.y);
+    BaseFrontY = Sy(190);
+    BasePlanCentre = {Sx(150), BaseFrontY + Sy(100)};
+    HalfWidthOfBase = Sx(105);
+    HalfDepthOfBase = Sy(85);
+    SFront = {Sx(285), BaseFrontY - Sy(155)};
+    SPlan = {Sx(285), BaseFrontY + Sy(210)};
+    S = {static_cast<double>(Trunc(Sx(555))), static_cast<double>(Trunc(BaseFrontY + Sy(150)))};
+    TA = TB = SPlan;
+    const Crossings tangents = EllipseTangentsFromPoint(BasePlanCentre.x, BasePlanCentre.y, HalfWidthOfBase,
+                                                        HalfDepthOfBase, SPlan.x, SPlan.y);
     if (tangents.count > 0) {
         TA = tangents.a;
         TB = tangents.b;
     }
-    KA = (TA.y - Bc.y) / (TA.x - Bc.x);
-    KB = (TB.y - Bc.y) / (TB.x - Bc.x);
+    SlopeToTA = (TA.y - BasePlanCentre.y) / (TA.x - BasePlanCentre.x);
+    SlopeToTB = (TB.y - BasePlanCentre.y) / (TB.x - BasePlanCentre.x);
 }
 
-Pt FootOfApex() { return {Sf.x, OY}; }
-Pt LegEnd() { return {Sf.x + Rho, OY}; }
+Pt FootOfApex() { return {SFront.x, BaseFrontY}; }
+Pt LegEnd() { return {SFront.x + PlanLength, BaseFrontY}; }
 
 // The next developed vertex: D1 along the slope 1 from S, then where the
 // circle about S of the true length meets the circle about the vertex
 // before of the plan chord.
 void Develop() {
     Select(ThickPen(DarkBlue));
-    if (J == 1) {
-        double x = S.x + Len / std::sqrt(2.0), y = S.y + Len / std::sqrt(2.0);
-        const Crossings diagonal = PointsAlong(S, 1, Len);
+    if (CurrentGenerator == 1) {
+        double x = S.x + TrueLength / std::sqrt(2.0), y = S.y + TrueLength / std::sqrt(2.0);
+        const Crossings diagonal = PointsAlong(S, 1, TrueLength);
         if (diagonal.count == 2) {
             x = diagonal.b.x;
             y = diagonal.b.y;
@@ -101,40 +108,40 @@ void Develop() {
         Line(S, StoredPoint(1));
         ApexLabel();
     } else {
-        const Pt before = StoredPoint(J - 1);
-        const double chord = Distance(Prev, Cur);
+        const Pt before = StoredPoint(CurrentGenerator - 1);
+        const double chord = Distance(PreviousBasePoint, CurrentBasePoint);
         Pt next = before;
-        const Crossings apexAndChord = IntersectCircles(S, Len, before, chord);
+        const Crossings apexAndChord = IntersectCircles(S, TrueLength, before, chord);
         if (apexAndChord.count > 0) {
             const Pt a = apexAndChord.a, b = apexAndChord.b;
             next = b;
-            if (J >= 3) {
-                const Pt far = StoredPoint(J - 2);
+            if (CurrentGenerator >= 3) {
+                const Pt far = StoredPoint(CurrentGenerator - 2);
                 const double da = std::fabs(a.x - far.x) + std::fabs(a.y - far.y);
                 const double db = std::fabs(b.x - far.x) + std::fabs(b.y - far.y);
                 if (da > db) next = a;
             }
         }
-        SetDevelopmentCorner(J, next.x, next.y);
+        SetDevelopmentCorner(CurrentGenerator, next.x, next.y);
         Select(ThickPen(DarkBlue));
-        Line(S, StoredPoint(J));
+        Line(S, StoredPoint(CurrentGenerator));
         Select(ThickPen(Magenta));
-        Line(before, StoredPoint(J));
-        Line(P[J - 1], P[J]);
+        Line(before, StoredPoint(CurrentGenerator));
+        Line(P[CurrentGenerator - 1], P[CurrentGenerator]);
         Select(ThinPen(Red));
         Select(ColorBrush(White));
-        Dot(P[J - 1], 3);
-        Dot(P[J], 3);
+        Dot(P[CurrentGenerator - 1], 3);
+        Dot(P[CurrentGenerator], 3);
     }
     Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 3);
 }
 
 void CleanUp() {
     Select(ThickPen(White));
-    Line(St, Cur);
-    Line(Sf, LegEnd());
+    Line(SPlan, CurrentBasePoint);
+    Line(SFront, LegEnd());
     Line(FootOfApex(), LegEnd());
-    Line(P[J - 1], P[J]);
+    Line(P[CurrentGenerator - 1], P[CurrentGenerator]);
     ConeViews(300, false);
     for (int i = 0; i < 20; ++i) Dots(ThinPen(Red), ColorBrush(Red), {P[i]});
 }
@@ -159,31 +166,34 @@ void Step0() {
 }
 
 void Step1() {
-    H2 = (OY - Sf.y) * (OY - Sf.y);
-    for (int i = 0; i < 22; ++i) P[i] = {Bc.x + A * std::cos(Pi + i * Pi / 10), Bc.y - B * std::sin(Pi + i * Pi / 10)};
+    HeightSquared = (BaseFrontY - SFront.y) * (BaseFrontY - SFront.y);
+    for (int i = 0; i < 22; ++i)
+        P[i] = {BasePlanCentre.x + HalfWidthOfBase * std::cos(Pi + i * Pi / 10),
+                BasePlanCentre.y - HalfDepthOfBase * std::sin(Pi + i * Pi / 10)};
     for (const Pt& p : P) Dots(ThinPen(Red), ColorBrush(Red), {p});
 }
 
 void Step2() {
     Select(ThickPen(DarkGreen));
-    Line(Sf, FootOfApex());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Sf}, 2);
+    Line(SFront, FootOfApex());
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {SFront}, 2);
     SelectTextColour(BlackText);
-    Labels(FloatScaled{21}, Italic, {{Sf.x, OY, 10, -50, "h"}});
-    J = 1;
-    Angle = Pi;
-    Cur = {Bc.x - A, Bc.y};
+    Labels(FloatScaled{21}, Italic, {{SFront.x, BaseFrontY, 10, -50, "h"}});
+    CurrentGenerator = 1;
+    CurrentAngle = Pi;
+    CurrentBasePoint = {BasePlanCentre.x - HalfWidthOfBase, BasePlanCentre.y};
 }
 
 void Step3() {
-    Angle += Pi / 10;
-    Cur = {Bc.x + A * std::cos(Angle), Bc.y - B * std::sin(Angle)};
-    Rho = Distance(St, Cur);
-    Len = std::sqrt(Rho * Rho + H2);
+    CurrentAngle += Pi / 10;
+    CurrentBasePoint = {BasePlanCentre.x + HalfWidthOfBase * std::cos(CurrentAngle),
+                        BasePlanCentre.y - HalfDepthOfBase * std::sin(CurrentAngle)};
+    PlanLength = Distance(SPlan, CurrentBasePoint);
+    TrueLength = std::sqrt(PlanLength * PlanLength + HeightSquared);
     Select(ThickPen(Teal));
-    Line(St, Cur);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {St}, 2);
-    Dots(ThinPen(Red), ColorBrush(Red), {Cur});
+    Line(SPlan, CurrentBasePoint);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {SPlan}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {CurrentBasePoint});
 }
 
 void Step4() {
@@ -193,16 +203,16 @@ void Step4() {
 
 void Step5() {
     Select(ThickPen(DarkBlue));
-    Line(Sf, LegEnd());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Sf}, 2);
+    Line(SFront, LegEnd());
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {SFront}, 2);
     Select(ThickPen(DarkBlue));
 }
 
 void Step7() {
     CleanUp();
-    if (J < 21) {
-        ++J;
-        Prev = Cur;
+    if (CurrentGenerator < 21) {
+        ++CurrentGenerator;
+        PreviousBasePoint = CurrentBasePoint;
         GoToStep(3);
     }
 }

@@ -14,77 +14,99 @@
 
 namespace {
 
-double Xc, R, Yb, Yt, Xl, Xr, Yc, Y1, Y2, K, XL, L, XR, XM;
-double Tx[5], Ty[5], Tz[5], Gx[5];  // the dividing points 1 to 4 and their generators
-int Counter;
+double AxisX, RadiusOfBase, BaseFrontY, TopFrontY, LeftGeneratorX, RightGeneratorX, PlanCentreY, Point1FrontY,
+    Point2FrontY, SlopeOfCut, DevelopmentLeftX, LengthOfDevelopment, DevelopmentRightX, DevelopmentMiddleX;
+double DivisionPlanX[5], DivisionPlanY[5], DivisionCutFrontY[5],
+    DevelopedGeneratorX[5];  // the dividing points 1 to 4 and their generators
+int NextGenerator;
 
-double MirroredX(double x) { return 2 * XM - x; }
+double MirroredX(double x) { return 2 * DevelopmentMiddleX - x; }
 
 void GivenTruncatedCylinder() {
-    Xc = Sx(130);
-    R = 80 * ScaleY;
-    Yb = Sy(240);
-    Yt = Yb - Sy(200);
-    Xl = Xc - R;
-    Xr = Xc + R;
-    Yc = Yb + R + Sy(30);
-    Y1 = 0.2 * Yb + 0.8 * Yt;
-    Y2 = 0.7 * Yb + 0.3 * Yt;
-    K = (Y1 - Y2) / (Xr - Xl);
+    AxisX = Sx(130);
+    RadiusOfBase = 80 * ScaleY;
+    BaseFrontY = Sy(240);
+    TopFrontY = BaseFrontY - Sy(200);
+    LeftGeneratorX = AxisX - RadiusOfBase;
+    RightGeneratorX = AxisX + RadiusOfBase;
+    PlanCentreY = BaseFrontY + RadiusOfBase + Sy(30);
+    Point1FrontY = 0.2 * BaseFrontY + 0.8 * TopFrontY;
+    Point2FrontY = 0.7 * BaseFrontY + 0.3 * TopFrontY;
+    SlopeOfCut = (Point1FrontY - Point2FrontY) / (RightGeneratorX - LeftGeneratorX);
 }
 
 void CylinderBody() {
     Select(ThickPen(DarkBlue));
-    Path({{Xl, Yb}, {Xr, Yb}, {Xr, Y1}, {Xl, Y2}, {Xl, Yb}});
-    EllipseOutline({Xc, Yc}, R);
+    Path({{LeftGeneratorX, BaseFrontY},
+          {RightGeneratorX, BaseFrontY},
+          {RightGeneratorX, Point1FrontY},
+          {LeftGeneratorX, Point2FrontY},
+          {LeftGeneratorX, BaseFrontY}});
+    EllipseOutline({AxisX, PlanCentreY}, RadiusOfBase);
 }
 void RemovedPart(Pen pen) {
     Select(pen);
-    Path({{Xr, Y1}, {Xr, Yt}, {Xl, Yt}, {Xl, Y2}});
+    Path({{RightGeneratorX, Point1FrontY},
+          {RightGeneratorX, TopFrontY},
+          {LeftGeneratorX, TopFrontY},
+          {LeftGeneratorX, Point2FrontY}});
 }
 void CylinderCentreLines() {
     Select(AxisPen);
-    DrawLine(Xc, Yc - R - Sy(10), Xc, Yc + R + Sy(10));
-    DrawLine(Xc - R - Sx(10), Yc, Xc + R + Sx(10), Yc);
-    DrawLine(Xc, Yb + Sy(10), Xc, Yt - Sy(10));
+    DrawLine(AxisX, PlanCentreY - RadiusOfBase - Sy(10), AxisX, PlanCentreY + RadiusOfBase + Sy(10));
+    DrawLine(AxisX - RadiusOfBase - Sx(10), PlanCentreY, AxisX + RadiusOfBase + Sx(10), PlanCentreY);
+    DrawLine(AxisX, BaseFrontY + Sy(10), AxisX, TopFrontY - Sy(10));
 }
 void TwoPiR() {
     const int h = Trunc(22 * ScaleY);
     SelectFont(0, h, Times, Regular);
-    TextAt(Trunc(XM - Sx(18)), Trunc(Yb + Sy(8)), "2");
+    TextAt(Trunc(DevelopmentMiddleX - Sx(18)), Trunc(BaseFrontY + Sy(8)), "2");
     ReleaseFont();
     SelectFont(0, h, Symbol, Regular);
-    TextAt(Trunc(XM - Sx(5)), Trunc(Yb + Sy(6)), "p");
+    TextAt(Trunc(DevelopmentMiddleX - Sx(5)), Trunc(BaseFrontY + Sy(6)), "p");
     ReleaseFont();
     SelectFont(0, h, Times, Italic);
-    TextAt(Trunc(XM + Sx(9)), Trunc(Yb + Sy(8)), "R");
+    TextAt(Trunc(DevelopmentMiddleX + Sx(9)), Trunc(BaseFrontY + Sy(8)), "R");
     ReleaseFont();
 }
 
 void Division() {
     for (int i = 1; i <= 4; ++i) {
-        Tx[i] = Xc + R * std::cos(i * Pi / 5);
-        Ty[i] = Yc + R * std::sin(i * Pi / 5);
-        Tz[i] = Y1 + K * (Tx[i] - Xr);
-        Gx[i] = XL + i * L / 10;
+        DivisionPlanX[i] = AxisX + RadiusOfBase * std::cos(i * Pi / 5);
+        DivisionPlanY[i] = PlanCentreY + RadiusOfBase * std::sin(i * Pi / 5);
+        DivisionCutFrontY[i] = Point1FrontY + SlopeOfCut * (DivisionPlanX[i] - RightGeneratorX);
+        DevelopedGeneratorX[i] = DevelopmentLeftX + i * LengthOfDevelopment / 10;
     }
     for (int i = 1; i <= 4; ++i) {
-        Dots(ThinPen(Red), ColorBrush(Red), {{Tx[i], Ty[i]}, {Tx[i], 2 * Yc - Ty[i]}}, FloatScaled{3});
-        Dots(ThinPen(Red), ColorBrush(Red), {{Gx[i], Yb}, {MirroredX(Gx[i]), Yb}}, FloatScaled{3});
+        Dots(ThinPen(Red), ColorBrush(Red),
+             {{DivisionPlanX[i], DivisionPlanY[i]}, {DivisionPlanX[i], 2 * PlanCentreY - DivisionPlanY[i]}},
+             FloatScaled{3});
+        Dots(ThinPen(Red), ColorBrush(Red),
+             {{DevelopedGeneratorX[i], BaseFrontY}, {MirroredX(DevelopedGeneratorX[i]), BaseFrontY}}, FloatScaled{3});
     }
-    Counter = 4;
+    NextGenerator = 4;
 }
 
 void GeneratorTicks(int i) {
     Select(EmeraldPen);
-    DrawLine(Tx[i], Ty[i], Tx[i], Ty[i] - Sy(25));
-    DrawLine(Tx[i], 2 * Yc - Ty[i], Tx[i], 2 * Yc - Ty[i] - Sy(25));
-    DrawLine(Tx[i], Tz[i], MirroredX(Gx[i]), Tz[i]);
+    DrawLine(DivisionPlanX[i], DivisionPlanY[i], DivisionPlanX[i], DivisionPlanY[i] - Sy(25));
+    DrawLine(DivisionPlanX[i], 2 * PlanCentreY - DivisionPlanY[i], DivisionPlanX[i],
+             2 * PlanCentreY - DivisionPlanY[i] - Sy(25));
+    DrawLine(DivisionPlanX[i], DivisionCutFrontY[i], MirroredX(DevelopedGeneratorX[i]), DivisionCutFrontY[i]);
     Select(ThickPen(DarkBlue));
-    for (double x : {Tx[i], Gx[i], MirroredX(Gx[i])}) DrawLine(x, Yb, x, Tz[i]);
-    Dots(ThinPen(Red), ColorBrush(Red), {{Tx[i], Ty[i]}, {Tx[i], 2 * Yc - Ty[i]}, {Gx[i], Yb}, {MirroredX(Gx[i]), Yb}},
+    for (double x : {DivisionPlanX[i], DevelopedGeneratorX[i], MirroredX(DevelopedGeneratorX[i])})
+        DrawLine(x, BaseFrontY, x, DivisionCutFrontY[i]);
+    Dots(ThinPen(Red), ColorBrush(Red),
+         {{DivisionPlanX[i], DivisionPlanY[i]},
+          {DivisionPlanX[i], 2 * PlanCentreY - DivisionPlanY[i]},
+          {DevelopedGeneratorX[i], BaseFrontY},
+          {MirroredX(DevelopedGeneratorX[i]), BaseFrontY}},
          FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(White), {{Tx[i], Tz[i]}, {Gx[i], Tz[i]}, {MirroredX(Gx[i]), Tz[i]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White),
+         {{DivisionPlanX[i], DivisionCutFrontY[i]},
+          {DevelopedGeneratorX[i], DivisionCutFrontY[i]},
+          {MirroredX(DevelopedGeneratorX[i]), DivisionCutFrontY[i]}},
+         FloatScaled{3});
 }
 
 // The development's cut curve, its left half and the mirrored right one,
@@ -93,21 +115,27 @@ POINT CutLeft[21], CutRight[21];
 
 void CutCurve() {
     for (int j = 0; j <= 20; ++j) {
-        double x = XL + j * L / 40, y = Y1 + K * (Xc + R * std::cos(j * Pi / 20) - Xr);
-        if (j == 0) y = Y1;
+        double x = DevelopmentLeftX + j * LengthOfDevelopment / 40,
+               y = Point1FrontY + SlopeOfCut * (AxisX + RadiusOfBase * std::cos(j * Pi / 20) - RightGeneratorX);
+        if (j == 0) y = Point1FrontY;
         if (j == 20) {
-            x = XM;
-            y = Y2;
+            x = DevelopmentMiddleX;
+            y = Point2FrontY;
         }
         CutLeft[j] = {Trunc(x), Trunc(y)};
-        CutRight[j] = {Trunc(j == 0 ? XR : MirroredX(x)), Trunc(y)};
+        CutRight[j] = {Trunc(j == 0 ? DevelopmentRightX : MirroredX(x)), Trunc(y)};
     }
     Select(ThickPen(DarkBlue));
     DrawPointPath(CutLeft);
     DrawPointPath(CutRight);
     for (int i = 1; i <= 4; ++i)
-        Dots(ThinPen(Red), ColorBrush(White), {{Gx[i], Tz[i]}, {MirroredX(Gx[i]), Tz[i]}}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(White), {{XM, Y2}, {XL, Y1}, {XR, Y1}}, FloatScaled{3});
+        Dots(
+            ThinPen(Red), ColorBrush(White),
+            {{DevelopedGeneratorX[i], DivisionCutFrontY[i]}, {MirroredX(DevelopedGeneratorX[i]), DivisionCutFrontY[i]}},
+            FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White),
+         {{DevelopmentMiddleX, Point2FrontY}, {DevelopmentLeftX, Point1FrontY}, {DevelopmentRightX, Point1FrontY}},
+         FloatScaled{3});
 }
 
 void FinishedTruncatedDevelopment() {
@@ -115,7 +143,9 @@ void FinishedTruncatedDevelopment() {
     // back, and the bottom edge.
     std::vector<POINT> outline(CutLeft, CutLeft + 21);
     for (int j = 0; j <= 20; ++j) outline.push_back(CutRight[20 - j]);
-    for (const Pt& p : {Pt{XR, Yb}, Pt{XL, Yb}, Pt{XL, Y1}}) outline.push_back({Trunc(p.x), Trunc(p.y)});
+    for (const Pt& p :
+         {Pt{DevelopmentRightX, BaseFrontY}, Pt{DevelopmentLeftX, BaseFrontY}, Pt{DevelopmentLeftX, Point1FrontY}})
+        outline.push_back({Trunc(p.x), Trunc(p.y)});
     ClearScreen();
     CylinderBody();
     Select(ThickPen(DarkBlue));
@@ -123,9 +153,12 @@ void FinishedTruncatedDevelopment() {
     FillPointPath(outline);
     DrawPointPath(outline);
     RemovedPart(ThinPen(Teal));
-    Path({{XL, Y1}, {XL, Yt}, {XR, Yt}, {XR, Y1}});
+    Path({{DevelopmentLeftX, Point1FrontY},
+          {DevelopmentLeftX, TopFrontY},
+          {DevelopmentRightX, TopFrontY},
+          {DevelopmentRightX, Point1FrontY}});
     CylinderCentreLines();
-    DrawLine(XM, Yb + Sy(10), XM, Yt - Sy(10));
+    DrawLine(DevelopmentMiddleX, BaseFrontY + Sy(10), DevelopmentMiddleX, TopFrontY - Sy(10));
     SelectTextColour(BlackText);
     TwoPiR();
 }
@@ -144,13 +177,13 @@ void Step0() {
 }
 
 void Step1() {
-    XL = Xr + Sx(40);
-    L = 2 * Pi * R;
-    XR = XL + L;
-    XM = XL + L / 2;
+    DevelopmentLeftX = RightGeneratorX + Sx(40);
+    LengthOfDevelopment = 2 * Pi * RadiusOfBase;
+    DevelopmentRightX = DevelopmentLeftX + LengthOfDevelopment;
+    DevelopmentMiddleX = DevelopmentLeftX + LengthOfDevelopment / 2;
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    DrawRectangle(Trunc(XL), Trunc(Yt), Trunc(XR), Trunc(Yb));
+    DrawRectangle(Trunc(DevelopmentLeftX), Trunc(TopFrontY), Trunc(DevelopmentRightX), Trunc(BaseFrontY));
     SelectTextColour(BlackText);
     TwoPiR();
     Text11_7Page2();
@@ -158,23 +191,39 @@ void Step1() {
 
 void Step2() {
     Select(ThickPen(DarkBlue));
-    Path({{XL, Y1}, {XL, Yb}, {XR, Yb}, {XR, Y1}});
+    Path({{DevelopmentLeftX, Point1FrontY},
+          {DevelopmentLeftX, BaseFrontY},
+          {DevelopmentRightX, BaseFrontY},
+          {DevelopmentRightX, Point1FrontY}});
     Select(EmeraldPen);
-    DrawLine(Xr, Y1, XR, Y1);
-    DrawLine(Xr, Yc, Xr, Yc - Sy(60));
-    Dots(ThinPen(Red), ColorBrush(White), {{Xr, Y1}, {XL, Y1}, {XR, Y1}, {Xr, Yc}}, FloatScaled{3});
+    DrawLine(RightGeneratorX, Point1FrontY, DevelopmentRightX, Point1FrontY);
+    DrawLine(RightGeneratorX, PlanCentreY, RightGeneratorX, PlanCentreY - Sy(60));
+    Dots(ThinPen(Red), ColorBrush(White),
+         {{RightGeneratorX, Point1FrontY},
+          {DevelopmentLeftX, Point1FrontY},
+          {DevelopmentRightX, Point1FrontY},
+          {RightGeneratorX, PlanCentreY}},
+         FloatScaled{3});
     Labels(FloatScaled{16}, Regular,
-           {{Xr, Y1, 6, -17, "1''"}, {Xr, Yc, 7, 2, "1'"}, {XL, Y1, 7, -17, "1"}, {XR, Y1, -11, -17, "1"}});
+           {{RightGeneratorX, Point1FrontY, 6, -17, "1''"},
+            {RightGeneratorX, PlanCentreY, 7, 2, "1'"},
+            {DevelopmentLeftX, Point1FrontY, 7, -17, "1"},
+            {DevelopmentRightX, Point1FrontY, -11, -17, "1"}});
 }
 
 void Step3() {
     Select(EmeraldPen);
-    DrawLine(Xl, Y2, XM, Y2);
-    DrawLine(Xl, Yc, Xl, Yc - Sy(60));
+    DrawLine(LeftGeneratorX, Point2FrontY, DevelopmentMiddleX, Point2FrontY);
+    DrawLine(LeftGeneratorX, PlanCentreY, LeftGeneratorX, PlanCentreY - Sy(60));
     Select(ThickPen(DarkBlue));
-    DrawLine(XM, Yb, XM, Y2);
-    Dots(ThinPen(Red), ColorBrush(White), {{Xl, Y2}, {Xl, Yc}, {XM, Y2}}, FloatScaled{3});
-    Labels(FloatScaled{16}, Regular, {{Xl, Y2, -20, -10, "2''"}, {Xl, Yc, -15, 2, "2'"}, {XM, Y2, 5, 2, "2"}});
+    DrawLine(DevelopmentMiddleX, BaseFrontY, DevelopmentMiddleX, Point2FrontY);
+    Dots(ThinPen(Red), ColorBrush(White),
+         {{LeftGeneratorX, Point2FrontY}, {LeftGeneratorX, PlanCentreY}, {DevelopmentMiddleX, Point2FrontY}},
+         FloatScaled{3});
+    Labels(FloatScaled{16}, Regular,
+           {{LeftGeneratorX, Point2FrontY, -20, -10, "2''"},
+            {LeftGeneratorX, PlanCentreY, -15, 2, "2'"},
+            {DevelopmentMiddleX, Point2FrontY, 5, 2, "2"}});
 }
 
 void Step4() {
@@ -183,9 +232,9 @@ void Step4() {
 }
 
 void Step5() {
-    GeneratorTicks(Counter);
-    if (Counter > 1) {
-        --Counter;
+    GeneratorTicks(NextGenerator);
+    if (NextGenerator > 1) {
+        --NextGenerator;
         GoToStep(5);
     }
 }

@@ -12,10 +12,11 @@
 namespace {
 
 
-double Yb, Bv, Av, Yc, X1, X3, TiltedLeftEndY, TiltedRightEndY, K, Arc;
-Pt Ct[9], Et[9], Cf[9], Ef[9];  // C_i and E_i in the top and the front view
-Pt DC[9], DE[9];                // their developed points
-double Len[9];                  // true lengths of the generators
+double LevelCircleFrontY, RadiusOfCircles, HalfWidthOfTiltedPlan, PlanCentreY, TiltedCentreX, LevelCentreX,
+    TiltedLeftFrontY, TiltedRightFrontY, SlopeOfTiltedCircle, DivisionArc;
+Pt CPlan[9], EPlan[9], CFront[9], EFront[9];  // C_i and E_i in the top and the front view
+Pt CDeveloped[9], EDeveloped[9];              // their developed points
+double TrueLength[9];                         // true lengths of the generators
 
 double Dist3(double dx, double dy, double dz) { return std::sqrt(dx * dx + dy * dy + dz * dz); }
 
@@ -24,7 +25,7 @@ double Dist3(double dx, double dy, double dz) { return std::sqrt(dx * dx + dy * 
 struct Offsets {
     double tc[2], te[2], fc[2], fe[2], dc[2], de[2];
 };
-const Offsets Off[9] = {
+const Offsets LabelOffsets[9] = {
     {{5, -15}, {-15, -15}, {5, 2}, {-5, -18}, {-15, -9}, {-15, -7}},
     {{6, -8}, {-16, -8}, {-13, 2}, {-17, -11}, {-11, -15}, {-12, 1}},
     {{8, -8}, {-16, -9}, {-16, 2}, {-17, -10}, {-11, -13}, {-12, 1}},
@@ -47,43 +48,47 @@ void LabelFont16() { SelectFont(0, Trunc(16 * ScaleY), Times, Regular); }
 // in place of the table's.
 void CylindroidGeneratorLabels(int i, const double* fc = nullptr, const double* fe = nullptr) {
     LabelFont16();
-    NumberedLabel(Ct[i], Off[i].tc, 2 * i + 1, "'");
-    NumberedLabel(Et[i], Off[i].te, 2 * i + 2, "'");
-    NumberedLabel(Cf[i], fc ? fc : Off[i].fc, 2 * i + 1, "''");
-    NumberedLabel(Ef[i], fe ? fe : Off[i].fe, 2 * i + 2, "''");
+    NumberedLabel(CPlan[i], LabelOffsets[i].tc, 2 * i + 1, "'");
+    NumberedLabel(EPlan[i], LabelOffsets[i].te, 2 * i + 2, "'");
+    NumberedLabel(CFront[i], fc ? fc : LabelOffsets[i].fc, 2 * i + 1, "''");
+    NumberedLabel(EFront[i], fe ? fe : LabelOffsets[i].fe, 2 * i + 2, "''");
     ReleaseFont();
 }
 
 void GivenCylindroid() {
     const double m = 1.65;
-    Yb = Sy(250);
-    Bv = 50 * m * ScaleY;
-    Av = Sx(30 * m);
-    Yc = Yb + Bv + Sy(40);
-    X1 = Sx(75);
-    X3 = X1 + Av + Bv + Sx(40 * m);
-    TiltedLeftEndY = Yb - Sy(40 * m);
-    TiltedRightEndY = TiltedLeftEndY - 2 * ClampedRoot(Bv * Bv - Av * Av);
-    K = (TiltedRightEndY - TiltedLeftEndY) / (2 * Av);
+    LevelCircleFrontY = Sy(250);
+    RadiusOfCircles = 50 * m * ScaleY;
+    HalfWidthOfTiltedPlan = Sx(30 * m);
+    PlanCentreY = LevelCircleFrontY + RadiusOfCircles + Sy(40);
+    TiltedCentreX = Sx(75);
+    LevelCentreX = TiltedCentreX + HalfWidthOfTiltedPlan + RadiusOfCircles + Sx(40 * m);
+    TiltedLeftFrontY = LevelCircleFrontY - Sy(40 * m);
+    TiltedRightFrontY = TiltedLeftFrontY - 2 * ClampedRoot(RadiusOfCircles * RadiusOfCircles -
+                                                           HalfWidthOfTiltedPlan * HalfWidthOfTiltedPlan);
+    SlopeOfTiltedCircle = (TiltedRightFrontY - TiltedLeftFrontY) / (2 * HalfWidthOfTiltedPlan);
 }
 
 void CylindroidOutlines() {
     Select(ThickPen(DarkBlue));
-    EllipseOutline({X1, Yc}, Av, Bv);
-    DrawCircleArcBetweenSlopes(X3, Yc, Bv, -UprightSlope, UprightSlope, SecondToSecond);
-    DrawLine(X1, Yc - Bv, X3, Yc - Bv);
-    DrawLine(X1, Yc + Bv, X3, Yc + Bv);
-    Path({{X1 - Av, TiltedLeftEndY},
-          {X1 + Av, TiltedRightEndY},
-          {X3 + Bv, Yb},
-          {X3 - Bv, Yb},
-          {X1 - Av, TiltedLeftEndY}});
+    EllipseOutline({TiltedCentreX, PlanCentreY}, HalfWidthOfTiltedPlan, RadiusOfCircles);
+    DrawCircleArcBetweenSlopes(LevelCentreX, PlanCentreY, RadiusOfCircles, -UprightSlope, UprightSlope, SecondToSecond);
+    DrawLine(TiltedCentreX, PlanCentreY - RadiusOfCircles, LevelCentreX, PlanCentreY - RadiusOfCircles);
+    DrawLine(TiltedCentreX, PlanCentreY + RadiusOfCircles, LevelCentreX, PlanCentreY + RadiusOfCircles);
+    Path({{TiltedCentreX - HalfWidthOfTiltedPlan, TiltedLeftFrontY},
+          {TiltedCentreX + HalfWidthOfTiltedPlan, TiltedRightFrontY},
+          {LevelCentreX + RadiusOfCircles, LevelCircleFrontY},
+          {LevelCentreX - RadiusOfCircles, LevelCircleFrontY},
+          {TiltedCentreX - HalfWidthOfTiltedPlan, TiltedLeftFrontY}});
     Select(DashedPen(Blue));
-    DrawCircleArcBetweenSlopes(X3, Yc, Bv, -UprightSlope, UprightSlope, FirstToFirst);
+    DrawCircleArcBetweenSlopes(LevelCentreX, PlanCentreY, RadiusOfCircles, -UprightSlope, UprightSlope, FirstToFirst);
     Select(AxisPen);
-    DrawLine(X1 - Av - Sx(10), Yc, X3 + Bv + Sx(10), Yc);
-    DrawLine(X1, Yc + Bv + Sy(10), X1, Yc - Bv - Sy(10));
-    DrawLine(X3, Yc + Bv + Sy(10), X3, Yc - Bv - Sy(10));
+    DrawLine(TiltedCentreX - HalfWidthOfTiltedPlan - Sx(10), PlanCentreY, LevelCentreX + RadiusOfCircles + Sx(10),
+             PlanCentreY);
+    DrawLine(TiltedCentreX, PlanCentreY + RadiusOfCircles + Sy(10), TiltedCentreX,
+             PlanCentreY - RadiusOfCircles - Sy(10));
+    DrawLine(LevelCentreX, PlanCentreY + RadiusOfCircles + Sy(10), LevelCentreX,
+             PlanCentreY - RadiusOfCircles - Sy(10));
 }
 // Clears the views: a white rectangle up to x 398, short of the text
 // pages, whose lines start at x 399 and 400.
@@ -95,15 +100,16 @@ void ClearViews() {
 }
 
 void Division() {
-    Arc = Pi * Bv / 8;
+    DivisionArc = Pi * RadiusOfCircles / 8;
     for (int i = 0; i <= 8; ++i) {
-        Ct[i] = {X3 + Bv * std::cos(i * Pi / 8), Yc + Bv * std::sin(i * Pi / 8)};
-        Cf[i] = {Ct[i].x, Yb};
-        const double t = (Ct[i].y - Yc) / Bv;
-        const double w = Av * ClampedRoot(1 - t * t);
-        const double e = i < 4 ? X1 + w : i == 4 ? X1 : X1 - w;
-        Et[i] = {e, i == 4 ? Yc + Bv : Ct[i].y};
-        Ef[i] = {e, TiltedLeftEndY + K * (e - (X1 - Av))};
+        CPlan[i] = {LevelCentreX + RadiusOfCircles * std::cos(i * Pi / 8),
+                    PlanCentreY + RadiusOfCircles * std::sin(i * Pi / 8)};
+        CFront[i] = {CPlan[i].x, LevelCircleFrontY};
+        const double t = (CPlan[i].y - PlanCentreY) / RadiusOfCircles;
+        const double w = HalfWidthOfTiltedPlan * ClampedRoot(1 - t * t);
+        const double e = i < 4 ? TiltedCentreX + w : i == 4 ? TiltedCentreX : TiltedCentreX - w;
+        EPlan[i] = {e, i == 4 ? PlanCentreY + RadiusOfCircles : CPlan[i].y};
+        EFront[i] = {e, TiltedLeftFrontY + SlopeOfTiltedCircle * (e - (TiltedCentreX - HalfWidthOfTiltedPlan))};
     }
 }
 
@@ -112,43 +118,44 @@ void Division() {
 void TopGenerator(int i, Pen pen) {
     if (i <= 4) {
         Select(pen);
-        Line(Ct[i], Et[i]);
+        Line(CPlan[i], EPlan[i]);
         return;
     }
-    const Pt n = {2 * X1 - Et[i].x, Ct[i].y};
+    const Pt n = {2 * TiltedCentreX - EPlan[i].x, CPlan[i].y};
     Select(DashedPen(Red));
-    Line(Ct[i], n);
+    Line(CPlan[i], n);
     Select(pen);
-    Line(n, Et[i]);
+    Line(n, EPlan[i]);
 }
 void FrontAndTopGenerator(int i, Pen pen) {
     TopGenerator(i, pen);
     Select(pen);
-    Line(Cf[i], Ef[i]);
+    Line(CFront[i], EFront[i]);
 }
 // The diagonal E_(i-1) C_i; its top view split where it passes behind the
 // inclined end.
 void Diagonal(int i) {
     Select(ThickPen(Teal));
-    Line(Ef[i - 1], Cf[i]);
+    Line(EFront[i - 1], CFront[i]);
     if (i <= 4) {
-        Line(Et[i - 1], Ct[i]);
+        Line(EPlan[i - 1], CPlan[i]);
     } else if (i == 5) {
         Select(DashedPen(Teal));
-        Line(Et[i - 1], Ct[i]);
+        Line(EPlan[i - 1], CPlan[i]);
     } else {
-        const double k = (Ct[i].y - Ct[i - 1].y) / (Ct[i].x - Et[i - 1].x);
-        Pt x = Et[i - 1];
-        const Crossings onBase = IntersectLineEllipse(X1, Yc, Av, Bv, Ct[i].x, Ct[i].y, k);
+        const double k = (CPlan[i].y - CPlan[i - 1].y) / (CPlan[i].x - EPlan[i - 1].x);
+        Pt x = EPlan[i - 1];
+        const Crossings onBase = IntersectLineEllipse(TiltedCentreX, PlanCentreY, HalfWidthOfTiltedPlan,
+                                                      RadiusOfCircles, CPlan[i].x, CPlan[i].y, k);
         if (onBase.count > 0) x = onBase.a;
-        Line(Et[i - 1], x);
+        Line(EPlan[i - 1], x);
         Select(DashedPen(Teal));
-        Line(x, Ct[i]);
+        Line(x, CPlan[i]);
     }
 }
-void BothViewDots(int i) { Dots(ThinPen(Red), ColorBrush(White), {Ct[i], Et[i], Cf[i], Ef[i]}, 2); }
+void BothViewDots(int i) { Dots(ThinPen(Red), ColorBrush(White), {CPlan[i], EPlan[i], CFront[i], EFront[i]}, 2); }
 
-void DevLabel(const Pt& p, const double* off, int number) {
+void DevelopedLabel(const Pt& p, const double* off, int number) {
     LabelFont16();
     NumberedLabel(p, off, number, "");
     ReleaseFont();
@@ -164,30 +171,32 @@ Pt Farther(Pt c1, double r1, Pt c2, double r2, const Pt& fallback) {
 }
 
 void DevelopC(int i) {
-    const double d = Dist3(Ef[i - 1].y - Yb, Et[i - 1].x - Ct[i].x, Ct[i - 1].y - Ct[i].y);
-    DC[i] = Farther(DE[i - 1], d, DC[i - 1], Arc, DC[i - 1]);
+    const double d = Dist3(EFront[i - 1].y - LevelCircleFrontY, EPlan[i - 1].x - CPlan[i].x,
+                           CPlan[i - 1].y - CPlan[i].y);
+    CDeveloped[i] = Farther(EDeveloped[i - 1], d, CDeveloped[i - 1], DivisionArc, CDeveloped[i - 1]);
     Select(ThickPen(Teal));
-    Line(DE[i - 1], DC[i]);
+    Line(EDeveloped[i - 1], CDeveloped[i]);
     Select(ThickPen(Red));
-    Line(DC[i - 1], DC[i]);
-    Dots(ThinPen(Red), ColorBrush(White), {DC[i - 1], DE[i - 1], DC[i]}, 2);
-    DevLabel(DC[i], Off[i].dc, 2 * i + 1);
+    Line(CDeveloped[i - 1], CDeveloped[i]);
+    Dots(ThinPen(Red), ColorBrush(White), {CDeveloped[i - 1], EDeveloped[i - 1], CDeveloped[i]}, 2);
+    DevelopedLabel(CDeveloped[i], LabelOffsets[i].dc, 2 * i + 1);
 }
 void DevelopE(int i) {
-    Len[i] = std::hypot(Ef[i].y - Yb, Et[i].x - Ct[i].x);
-    const double chordLength = Dist3(Ef[i - 1].y - Ef[i].y, Et[i - 1].x - Et[i].x, Ct[i - 1].y - Ct[i].y);
-    DE[i] = Farther(DC[i], Len[i], DE[i - 1], chordLength, DE[i - 1]);
+    TrueLength[i] = std::hypot(EFront[i].y - LevelCircleFrontY, EPlan[i].x - CPlan[i].x);
+    const double chordLength = Dist3(EFront[i - 1].y - EFront[i].y, EPlan[i - 1].x - EPlan[i].x,
+                                     CPlan[i - 1].y - CPlan[i].y);
+    EDeveloped[i] = Farther(CDeveloped[i], TrueLength[i], EDeveloped[i - 1], chordLength, EDeveloped[i - 1]);
     Select(ThickPen(Red));
-    Line(DC[i], DE[i]);
-    Line(DE[i - 1], DE[i]);
-    Dots(ThinPen(Red), ColorBrush(White), {DE[i - 1], DC[i], DE[i]}, 2);
-    DevLabel(DE[i], Off[i].de, 2 * i + 2);
+    Line(CDeveloped[i], EDeveloped[i]);
+    Line(EDeveloped[i - 1], EDeveloped[i]);
+    Dots(ThinPen(Red), ColorBrush(White), {EDeveloped[i - 1], CDeveloped[i], EDeveloped[i]}, 2);
+    DevelopedLabel(EDeveloped[i], LabelOffsets[i].de, 2 * i + 2);
 }
 
 void PatchView(int i) {
     FrontAndTopGenerator(i, i == 4 ? ThickPen(Red) : ThinPen(Red));
     Diagonal(i);
-    Dots(ThinPen(Red), ColorBrush(White), {Et[i - 1], Ct[i], Et[i], Ef[i - 1], Cf[i], Ef[i]}, 2);
+    Dots(ThinPen(Red), ColorBrush(White), {EPlan[i - 1], CPlan[i], EPlan[i], EFront[i - 1], CFront[i], EFront[i]}, 2);
     CylindroidGeneratorLabels(i);
 }
 
@@ -219,17 +228,17 @@ void FinishedCylindroidDevelopment() {
     CylindroidOutlines();
     POINT outline[18];
     for (int i = 0; i <= 8; ++i) {
-        outline[i] = {Trunc(DE[i].x), Trunc(DE[i].y)};
-        outline[9 + i] = {Trunc(DC[8 - i].x), Trunc(DC[8 - i].y)};
+        outline[i] = {Trunc(EDeveloped[i].x), Trunc(EDeveloped[i].y)};
+        outline[9 + i] = {Trunc(CDeveloped[8 - i].x), Trunc(CDeveloped[8 - i].y)};
     }
     Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
     DrawPolygon(outline, 18);
     Select(DashDotDotPen(Black));
-    Path({DE[0], DC[1], {DE[1].x, DE[1].y}});
+    Path({EDeveloped[0], CDeveloped[1], {EDeveloped[1].x, EDeveloped[1].y}});
     for (int i = 2; i <= 8; ++i) {
-        PathTo({DC[i].x, DC[i].y});
-        PathTo({DE[i].x, DE[i].y});
+        PathTo({CDeveloped[i].x, CDeveloped[i].y});
+        PathTo({EDeveloped[i].x, EDeveloped[i].y});
     }
 }
 
@@ -243,16 +252,16 @@ void Step0() {
 void Step1() {
     Division();
     Select(ThickPen(Red));
-    Line(Ct[0], Et[0]);
-    Line(Ct[4], Et[4]);
+    Line(CPlan[0], EPlan[0]);
+    Line(CPlan[4], EPlan[4]);
     Select(ThinPen(Red));
-    for (int i = 0; i <= 4; ++i) Line(Ct[i], Et[i]);
-    for (int i = 0; i <= 4; ++i) Dots(ThinPen(Red), ColorBrush(White), {Ct[i], Et[i]}, 2);
+    for (int i = 0; i <= 4; ++i) Line(CPlan[i], EPlan[i]);
+    for (int i = 0; i <= 4; ++i) Dots(ThinPen(Red), ColorBrush(White), {CPlan[i], EPlan[i]}, 2);
     SelectTextColour(BlackText);
     LabelFont16();
     for (int i = 0; i <= 4; ++i) {
-        NumberedLabel(Ct[i], Off[i].tc, 2 * i + 1, "'");
-        NumberedLabel(Et[i], Off[i].te, 2 * i + 2, "'");
+        NumberedLabel(CPlan[i], LabelOffsets[i].tc, 2 * i + 1, "'");
+        NumberedLabel(EPlan[i], LabelOffsets[i].te, 2 * i + 2, "'");
     }
     ReleaseFont();
     Text11_8Page2();
@@ -261,19 +270,19 @@ void Step1() {
 void Step2() {
     Select(EmeraldPen);
     for (int i = 0; i <= 4; ++i) {
-        DrawLine(Cf[i].x, Cf[i].y, Cf[i].x, Cf[i].y + Sy(25));
-        DrawLine(Ef[i].x, Ef[i].y, Ef[i].x, Ef[i].y + Sy(25));
+        DrawLine(CFront[i].x, CFront[i].y, CFront[i].x, CFront[i].y + Sy(25));
+        DrawLine(EFront[i].x, EFront[i].y, EFront[i].x, EFront[i].y + Sy(25));
     }
     Select(ThickPen(Red));
-    Line(Cf[0], Ef[0]);
-    Line(Cf[4], Ef[4]);
+    Line(CFront[0], EFront[0]);
+    Line(CFront[4], EFront[4]);
     Select(ThinPen(Red));
-    for (int i = 0; i <= 4; ++i) Line(Cf[i], Ef[i]);
+    for (int i = 0; i <= 4; ++i) Line(CFront[i], EFront[i]);
     for (int i = 0; i <= 4; ++i) BothViewDots(i);
     LabelFont16();
     for (int i = 0; i <= 4; ++i) {
-        NumberedLabel(Cf[i], Off[i].fc, 2 * i + 1, "''");
-        NumberedLabel(Ef[i], Off[i].fe, 2 * i + 2, "''");
+        NumberedLabel(CFront[i], LabelOffsets[i].fc, 2 * i + 1, "''");
+        NumberedLabel(EFront[i], LabelOffsets[i].fe, 2 * i + 2, "''");
     }
     ReleaseFont();
 }
@@ -286,16 +295,16 @@ void Step3() {
 void Step4() {
     ClearViews();
     FrontAndTopGenerator(0, ThickPen(Red));
-    Len[0] = std::hypot(Ef[0].y - Yb, Et[0].x - Ct[0].x);
-    DE[0] = {Sx(420), Sy(248)};
-    DC[0] = {Sx(420), Sy(248) + Len[0]};
+    TrueLength[0] = std::hypot(EFront[0].y - LevelCircleFrontY, EPlan[0].x - CPlan[0].x);
+    EDeveloped[0] = {Sx(420), Sy(248)};
+    CDeveloped[0] = {Sx(420), Sy(248) + TrueLength[0]};
     Select(ThickPen(Red));
-    Line(DE[0], DC[0]);
+    Line(EDeveloped[0], CDeveloped[0]);
     BothViewDots(0);
-    Dots(ThinPen(Red), ColorBrush(White), {DE[0], DC[0]}, 2);
+    Dots(ThinPen(Red), ColorBrush(White), {EDeveloped[0], CDeveloped[0]}, 2);
     CylindroidGeneratorLabels(0);
-    DevLabel(DE[0], Off[0].de, 2);
-    DevLabel(DC[0], Off[0].dc, 1);
+    DevelopedLabel(EDeveloped[0], LabelOffsets[0].de, 2);
+    DevelopedLabel(CDeveloped[0], LabelOffsets[0].dc, 1);
 }
 
 void Step29() {

@@ -12,42 +12,47 @@
 
 namespace {
 
-Pt F, Hc;
-double R, Tan30, X0, Step, W;
-double Rk[5], Pkx[5], Pky[5], Half[5];  // parallels: radius, right end below the equator, tangent half-length
+Pt FrontCentre, PlanCentre;
+double RadiusOfSphere, Tan30, StationZeroX, StationSpacing, GoreWidth;
+double ParallelRadius[5], ParallelEndX[5], ParallelEndY[5],
+    TangentHalfLength[5];  // parallels: radius, right end below the equator, tangent half-length
 
-double Station(int k) { return X0 + k * Step; }
+double Station(int k) { return StationZeroX + k * StationSpacing; }
 
 // A tick across the axis piece whose middle is c.
-void AxisTick(double middleX) { DrawLine(middleX - Sx(2), Hc.y - Sy(7), middleX + Sx(2), Hc.y + Sy(7)); }
+void AxisTick(double middleX) {
+    DrawLine(middleX - Sx(2), PlanCentre.y - Sy(7), middleX + Sx(2), PlanCentre.y + Sy(7));
+}
 
 // The segment of parallel k (0 to 3) at station x, on the axis at y.
-void ParallelSegment(double x, double y, int k) { DrawLine(x, y - Half[k], x, y + Half[k]); }
+void ParallelSegment(double x, double y, int k) { DrawLine(x, y - TangentHalfLength[k], x, y + TangentHalfLength[k]); }
 
 // The projection lines of parallel k from the horizontal projection to its
 // station on the right.
 void TransferLines(int k) {
-    const double from = Hc.x + Rk[k], to = Station(k);
-    DrawLine(from, Hc.y - Half[k], to, Hc.y - Half[k]);
-    DrawLine(from, Hc.y + Half[k], to, Hc.y + Half[k]);
+    const double from = PlanCentre.x + ParallelRadius[k], to = Station(k);
+    DrawLine(from, PlanCentre.y - TangentHalfLength[k], to, PlanCentre.y - TangentHalfLength[k]);
+    DrawLine(from, PlanCentre.y + TangentHalfLength[k], to, PlanCentre.y + TangentHalfLength[k]);
 }
 
 // Stations +-k: the new axis pieces with their ticks, and the parallel's
 // segments at both stations (none at the poles).
 void Stations(int k) {
     Select(ThickPen(Teal));
-    DrawLine(Station(k - 1), Hc.y, Station(k), Hc.y);
-    DrawLine(Station(-(k - 1)), Hc.y, Station(-k), Hc.y);
+    DrawLine(Station(k - 1), PlanCentre.y, Station(k), PlanCentre.y);
+    DrawLine(Station(-(k - 1)), PlanCentre.y, Station(-k), PlanCentre.y);
     Select(ThinPen(Black));
-    AxisTick(Station(k) - Step / 2);
-    AxisTick(Station(-k) + Step / 2);
+    AxisTick(Station(k) - StationSpacing / 2);
+    AxisTick(Station(-k) + StationSpacing / 2);
     if (k == 4) return;
     Select(ThickPen(Red));
-    ParallelSegment(Station(k), Hc.y, k);
-    ParallelSegment(Station(-k), Hc.y, k);
+    ParallelSegment(Station(k), PlanCentre.y, k);
+    ParallelSegment(Station(-k), PlanCentre.y, k);
     Select(ThinPen(Green));
-    DrawLine(Hc.x + Rk[k], Hc.y - Half[k], Station(k), Hc.y - Half[k]);
-    DrawLine(Hc.x + Rk[k], Hc.y + Half[k], Station(k), Hc.y + Half[k]);
+    DrawLine(PlanCentre.x + ParallelRadius[k], PlanCentre.y - TangentHalfLength[k], Station(k),
+             PlanCentre.y - TangentHalfLength[k]);
+    DrawLine(PlanCentre.x + ParallelRadius[k], PlanCentre.y + TangentHalfLength[k], Station(k),
+             PlanCentre.y + TangentHalfLength[k]);
 }
 
 // The 17 outline points: station 0's upper end, the upper ends of stations
@@ -59,7 +64,9 @@ void MeridianOutline() {
         const int k = n <= 4 ? n : n <= 8 ? 8 - n : n <= 12 ? -(n - 8) : -(16 - n);
         const int a = k < 0 ? -k : k;
         const bool upper = n <= 3 || n >= 13;
-        const double y = a == 4 ? Hc.y : upper ? Hc.y - Half[a] : Hc.y + Half[a];
+        const double y = a == 4  ? PlanCentre.y
+                         : upper ? PlanCentre.y - TangentHalfLength[a]
+                                 : PlanCentre.y + TangentHalfLength[a];
         GoreOutline[n] = {Trunc(Station(k)), Trunc(y)};
     }
 }
@@ -81,13 +88,13 @@ void Gore(bool copy) {
         OutlineSegments();
         Select(ThinPen(Black));
         for (int k = 1; k <= 4; ++k) {
-            AxisTick(Station(k) - Step / 2);
-            AxisTick(Station(-k) + Step / 2);
+            AxisTick(Station(k) - StationSpacing / 2);
+            AxisTick(Station(-k) + StationSpacing / 2);
         }
         Select(ThinPen(Green));
         for (int k = 0; k <= 3; ++k) TransferLines(k);
         Select(ThickPen(Teal));
-        DrawLine(Station(-4), Hc.y, Station(4), Hc.y);
+        DrawLine(Station(-4), PlanCentre.y, Station(4), PlanCentre.y);
         Select(ThickPen(DarkBlue));
         DrawPointPath(GoreOutline);
         return;
@@ -100,23 +107,23 @@ void Gore(bool copy) {
 }
 
 void ShiftUp() {
-    for (POINT& p : GoreOutline) p.y = Trunc(p.y - W);
+    for (POINT& p : GoreOutline) p.y = Trunc(p.y - GoreWidth);
 }
 
 void GivenSphere() {
-    F = {Sx(160), Sy(140)};
-    Hc = {Sx(160), Sy(420)};
-    R = 130 * ScaleY;
+    FrontCentre = {Sx(160), Sy(140)};
+    PlanCentre = {Sx(160), Sy(420)};
+    RadiusOfSphere = 130 * ScaleY;
     Tan30 = std::tan(Pi / 6);
     for (int k = 0; k <= 4; ++k) {
         const double t = k * Pi / 8;
-        Pkx[k] = F.x + R * std::cos(t);
-        Pky[k] = F.y + R * std::sin(t);
-        Rk[k] = R * std::cos(t);
-        Half[k] = Rk[k] * Tan30;
+        ParallelEndX[k] = FrontCentre.x + RadiusOfSphere * std::cos(t);
+        ParallelEndY[k] = FrontCentre.y + RadiusOfSphere * std::sin(t);
+        ParallelRadius[k] = RadiusOfSphere * std::cos(t);
+        TangentHalfLength[k] = ParallelRadius[k] * Tan30;
     }
-    Half[4] = 0;
-    Step = R * Pi / 8;
+    TangentHalfLength[4] = 0;
+    StationSpacing = RadiusOfSphere * Pi / 8;
 }
 
 }  // namespace
@@ -129,38 +136,43 @@ void Step0() {
     Select(ThinPen(Black));
     DrawLine(0, Sy(280), Sx(315), Sy(280));
     Select(AxisPen);
-    for (const Pt& c : {F, Hc}) {
-        DrawLine(c.x - R - Sx(10), c.y, c.x + R + Sx(10), c.y);
-        DrawLine(c.x, c.y - R - Sy(10), c.x, c.y + R + Sy(10));
+    for (const Pt& c : {FrontCentre, PlanCentre}) {
+        DrawLine(c.x - RadiusOfSphere - Sx(10), c.y, c.x + RadiusOfSphere + Sx(10), c.y);
+        DrawLine(c.x, c.y - RadiusOfSphere - Sy(10), c.x, c.y + RadiusOfSphere + Sy(10));
     }
     Select(ThickPen(DarkBlue));
-    EllipseOutline({F.x, F.y}, R);
-    EllipseOutline({Hc.x, Hc.y}, R);
+    EllipseOutline({FrontCentre.x, FrontCentre.y}, RadiusOfSphere);
+    EllipseOutline({PlanCentre.x, PlanCentre.y}, RadiusOfSphere);
     Text11_9Page1();
 }
 
 void Step1() {
     Select(ThinPen(White));
-    DrawLine(Hc.x, Hc.y - R - Sy(10), Hc.x, Hc.y + R + Sy(10));
+    DrawLine(PlanCentre.x, PlanCentre.y - RadiusOfSphere - Sy(10), PlanCentre.x,
+             PlanCentre.y + RadiusOfSphere + Sy(10));
     Select(ThickPen(DarkBlue));
     for (int m = 1; m <= 6; ++m) {
         const double a = Pi / 6 + (m - 1) * Pi / 3;
-        DrawLine(Hc.x, Hc.y, Hc.x + R * std::cos(a), Hc.y + R * std::sin(a));
+        DrawLine(PlanCentre.x, PlanCentre.y, PlanCentre.x + RadiusOfSphere * std::cos(a),
+                 PlanCentre.y + RadiusOfSphere * std::sin(a));
     }
 }
 
 void Step2() {
     Select(ThinPen(White));
-    DrawLine(F.x - R - Sx(10), F.y, F.x + R + Sx(10), F.y);
+    DrawLine(FrontCentre.x - RadiusOfSphere - Sx(10), FrontCentre.y, FrontCentre.x + RadiusOfSphere + Sx(10),
+             FrontCentre.y);
     Select(ThinPen(DarkBlue));
     for (int k = 0; k <= 4; ++k) {
-        DrawLine(F.x - Rk[k], Pky[k], F.x + Rk[k], Pky[k]);
-        DrawLine(F.x - Rk[k], 2 * F.y - Pky[k], F.x + Rk[k], 2 * F.y - Pky[k]);
+        DrawLine(FrontCentre.x - ParallelRadius[k], ParallelEndY[k], FrontCentre.x + ParallelRadius[k],
+                 ParallelEndY[k]);
+        DrawLine(FrontCentre.x - ParallelRadius[k], 2 * FrontCentre.y - ParallelEndY[k],
+                 FrontCentre.x + ParallelRadius[k], 2 * FrontCentre.y - ParallelEndY[k]);
     }
     double m[4], mm[4];
     for (int k = 0; k < 4; ++k) {
-        m[k] = (Pky[k] + Pky[k + 1]) / 2;
-        mm[k] = 2 * F.y - m[k];
+        m[k] = (ParallelEndY[k] + ParallelEndY[k + 1]) / 2;
+        mm[k] = 2 * FrontCentre.y - m[k];
     }
     struct Tick {
         int k;
@@ -174,40 +186,44 @@ void Step2() {
     // clang-format on
     Select(ThinPen(Black));
     for (const Tick& t : ticks) {
-        const double y = t.base == 0 ? Pky[t.k] : t.base == 1 ? m[t.k] : mm[t.k];
-        DrawLine(Pkx[t.k] + Sx(t.dx1), y + Sy(t.dy1), Pkx[t.k] + Sx(t.dx2), y + Sy(t.dy2));
+        const double y = t.base == 0 ? ParallelEndY[t.k] : t.base == 1 ? m[t.k] : mm[t.k];
+        DrawLine(ParallelEndX[t.k] + Sx(t.dx1), y + Sy(t.dy1), ParallelEndX[t.k] + Sx(t.dx2), y + Sy(t.dy2));
     }
 }
 
 void Step3() {
     for (int k = 0; k <= 3; ++k) {
-        const double x = F.x - Rk[k], y = 2 * F.y - Pky[k];
+        const double x = FrontCentre.x - ParallelRadius[k], y = 2 * FrontCentre.y - ParallelEndY[k];
         Select(ThinPen(Green));
-        DrawLine(x, y, x, Hc.y);
+        DrawLine(x, y, x, PlanCentre.y);
         Select(ThinPen(DarkBlue));
-        EllipseOutline({Hc.x, Hc.y}, Rk[k]);
+        EllipseOutline({PlanCentre.x, PlanCentre.y}, ParallelRadius[k]);
         Select(ColorBrush(White));
         Dot(x, y, FloatScaled{3});
-        Dot(x, Hc.y, FloatScaled{3});
+        Dot(x, PlanCentre.y, FloatScaled{3});
     }
 }
 
 void Step4() {
     Select(ThickPen(Red));
-    Path({{Hc.x, Hc.y}, {Hc.x + R, Hc.y + R * Tan30}, {Hc.x + R, Hc.y - R * Tan30}, {Hc.x, Hc.y}});
-    for (int k = 1; k <= 3; ++k) ParallelSegment(Hc.x + Rk[k], Hc.y, k);
+    Path({{PlanCentre.x, PlanCentre.y},
+          {PlanCentre.x + RadiusOfSphere, PlanCentre.y + RadiusOfSphere * Tan30},
+          {PlanCentre.x + RadiusOfSphere, PlanCentre.y - RadiusOfSphere * Tan30},
+          {PlanCentre.x, PlanCentre.y}});
+    for (int k = 1; k <= 3; ++k) ParallelSegment(PlanCentre.x + ParallelRadius[k], PlanCentre.y, k);
 }
 
 void Step5() {
     Select(ThickPen(Teal));
-    DrawLine(Hc.x, Hc.y, Hc.x + R, Hc.y);
-    DrawArc(CurveBox::AboutDevice(F, R, R), {F.x, F.y + R}, {F.x, F.y - R});
+    DrawLine(PlanCentre.x, PlanCentre.y, PlanCentre.x + RadiusOfSphere, PlanCentre.y);
+    DrawArc(CurveBox::AboutDevice(FrontCentre, RadiusOfSphere, RadiusOfSphere),
+            {FrontCentre.x, FrontCentre.y + RadiusOfSphere}, {FrontCentre.x, FrontCentre.y - RadiusOfSphere});
 }
 
 void Step6() {
-    X0 = Hc.x + R + Sx(280);
+    StationZeroX = PlanCentre.x + RadiusOfSphere + Sx(280);
     Select(ThickPen(Red));
-    ParallelSegment(X0, Hc.y, 0);
+    ParallelSegment(StationZeroX, PlanCentre.y, 0);
     Select(ThinPen(Green));
     TransferLines(0);
     Text11_9Page2();
@@ -224,7 +240,7 @@ void Step11() {
 void Step12() { Gore(false); }
 
 void Step13() {
-    W = 2 * R * Tan30;
+    GoreWidth = 2 * RadiusOfSphere * Tan30;
     ShiftUp();
     Select(ThinPen(White));
     Select(ColorBrush(White));

@@ -11,7 +11,7 @@
 namespace {
 
 // Scale and origin (design units) of the pictorial in force.
-double K = 1.5, Ox = 275, Oy = 520;
+double PictorialScale = 1.5, PictorialOriginX = 275, PictorialOriginY = 520;
 
 struct ModelPoint {
     double x, y, z;
@@ -20,10 +20,12 @@ struct ModelPoint {
 // The device point of a model point: the front plane true size, the depth
 // at 45 degrees up to the right at 0.5, both of its components in ScaleY.
 double ObliqueX(const ModelPoint& p) {
-    return Ox * ScaleX + K * p.x * ScaleX + 0.5 * K * p.y * ScaleY / std::sqrt(2.0);
+    return PictorialOriginX * ScaleX + PictorialScale * p.x * ScaleX +
+           0.5 * PictorialScale * p.y * ScaleY / std::sqrt(2.0);
 }
 double ObliqueY(const ModelPoint& p) {
-    return Oy * ScaleY - K * p.z * ScaleY - 0.5 * K * p.y * ScaleY / std::sqrt(2.0);
+    return PictorialOriginY * ScaleY - PictorialScale * p.z * ScaleY -
+           0.5 * PictorialScale * p.y * ScaleY / std::sqrt(2.0);
 }
 POINT CornerAt(const ModelPoint& p) { return {Trunc(ObliqueX(p)), Trunc(ObliqueY(p))}; }
 
@@ -55,7 +57,7 @@ const ModelPoint Front[] = {{0, 0, 0},    {0, 0, 12},  {37.5, 0, 12}, {37.5, 0, 
 // from point 100 on.
 std::vector<POINT> Rim(double cx, double cy) {
     const double k = -std::tan(Radians(7.233333333333333));
-    return EllipsePoints(cx, cy, 1.07 * 5 * K * ScaleX, 0.33 * 5 * K * ScaleY, k, 100);
+    return EllipsePoints(cx, cy, 1.07 * 5 * PictorialScale * ScaleX, 0.33 * 5 * PictorialScale * ScaleY, k, 100);
 }
 
 // The cut faces on the plane Y = 30 (faces 5 and 8) and on X = 67.5
@@ -83,9 +85,9 @@ void CutX67() {
 }  // namespace
 
 void Base12_17Frame(double k, double ox, double oy) {
-    K = k;
-    Ox = ox;
-    Oy = oy;
+    PictorialScale = k;
+    PictorialOriginX = ox;
+    PictorialOriginY = oy;
 }
 
 void Base12_17Silhouette() {
@@ -187,7 +189,7 @@ void Base12_17Faces() {
 
 void Base12_17BackHole(Brush discBrush) {
     const ModelPoint front{67.5, 52, 30}, back{67.5, 60, 30};
-    const double r = 10 * K * ScaleY;
+    const double r = 10 * PictorialScale * ScaleY;
     BeginClipPath();
     EllipseOutline({ObliqueX(front), ObliqueY(front)}, r);
     ClipToPath();

@@ -11,11 +11,11 @@
 
 namespace {
 
-double K;  // device slope of the X axis: lines along X have slope K, along Y slope -K
+double XAxisSlope;  // device slope of the X axis: lines along X have slope K, along Y slope -K
 // The base ellipse's semi-axes, the slope from its centre O to the contact
 // point T1 of the cone's contour generator, and the cylinder's radius.
-double BaseA, BaseB, ContourSlope, Rcyl;
-Pt S, O, Kp, C, T1, T2, M1, M2, M1b, M2b, A, B, P1, P2;
+double BaseSemiAxisX, BaseSemiAxisY, ContourSlope, RadiusOfCylinder;
+Pt S, O, K, C, T1, T2, M1, M2, M1AtK, M2AtK, A, B, P1, P2;
 Pt FE, FD, Numbered[17], FQ, GQ, X1, X2, U, V;
 
 // An offset of d design units along the X axis (to the right and down) or
@@ -36,51 +36,39 @@ POINT CurveInFront[30];
 // base, and the curve point where SG meets the cylinder's generator
 // through q.
 Pt PlaneF(const Pt& q) {
-    const Pt onTrace = IntersectLines(B, -K, A, Slope(A, q));
+    const Pt onTrace = IntersectLines(B, -XAxisSlope, A, Slope(A, q));
     return {onTrace.x, onTrace.y};
 }
 Pt PlaneG(const Pt& f) {
-    const Crossings baseCrossings = IntersectLineEllipse(O.x, O.y, BaseA, BaseB, f.x, f.y, K);
+    const Crossings baseCrossings = IntersectLineEllipse(O.x, O.y, BaseSemiAxisX, BaseSemiAxisY, f.x, f.y, XAxisSlope);
     return {baseCrossings.b.x, baseCrossings.b.y};
 }
 Pt CurvePoint(const Pt& g, const Pt& q) {
-    const Pt onGenerator = IntersectLines(S, Slope(S, g), q, K);
+    const Pt onGenerator = IntersectLines(S, Slope(S, g), q, XAxisSlope);
     return {onGenerator.x, onGenerator.y};
 }
 
-void DotWithBrush(const Pt& p, Brush brush, double r = 2) {
-    Select(ThinPen(Red));
-    Select(brush);
-    DrawCircle(p.x, p.y, r * ScaleY);
-}
-void WhiteDots(std::initializer_list<Pt> pts) {
-    for (const Pt& p : pts) DotWithBrush(p, ColorBrush(White));
-}
-void RedDots(std::initializer_list<Pt> pts, double r = 2) {
-    for (const Pt& p : pts) DotWithBrush(p, ColorBrush(Red), r);
-}
-void BigNumbers(std::initializer_list<OffsetLabel> labels) { Labels(15, Times, Regular, labels); }
 
 void SetCylinderAndCone() {
-    K = (std::sin(Pi / 6) * ScaleY) / (std::cos(Pi / 6) * ScaleX);
+    XAxisSlope = (std::sin(Pi / 6) * ScaleY) / (std::cos(Pi / 6) * ScaleX);
     S = Dev(200, 20);
     O = Dev(200, 370);
     const double R = 140;
-    BaseA = 1.22 * R * ScaleX;
-    BaseB = 0.71 * R * ScaleY;
-    const Crossings pointsT1And2 = EllipseTangentsFromPoint(O.x, O.y, BaseA, BaseB, S.x, S.y);
+    BaseSemiAxisX = 1.22 * R * ScaleX;
+    BaseSemiAxisY = 0.71 * R * ScaleY;
+    const Crossings pointsT1And2 = EllipseTangentsFromPoint(O.x, O.y, BaseSemiAxisX, BaseSemiAxisY, S.x, S.y);
     T1 = {pointsT1And2.a.x, pointsT1And2.a.y};
     T2 = {pointsT1And2.b.x, pointsT1And2.b.y};
     ContourSlope = Slope(O, T1);
-    Kp = {O.x, O.y - 95 * 1.4 * ScaleY};
-    C = AlongX(Kp, 230);
-    Rcyl = 53 * 1.4 * ScaleX;
-    EndFace = EllipsePoints(C.x, C.y, 1.22 * Rcyl, 0.71 * Rcyl, -1 / K, 100);
-    const Crossings pointsM1And2 = PointsAlong(C, -1 / K, 1.22 * Rcyl);
+    K = {O.x, O.y - 95 * 1.4 * ScaleY};
+    C = AlongX(K, 230);
+    RadiusOfCylinder = 53 * 1.4 * ScaleX;
+    EndFace = EllipsePoints(C.x, C.y, 1.22 * RadiusOfCylinder, 0.71 * RadiusOfCylinder, -1 / XAxisSlope, 100);
+    const Crossings pointsM1And2 = PointsAlong(C, -1 / XAxisSlope, 1.22 * RadiusOfCylinder);
     M1 = {pointsM1And2.a.x, pointsM1And2.a.y};
     M2 = {pointsM1And2.b.x, pointsM1And2.b.y};
-    M1b = AlongX(M1, -230);
-    M2b = AlongX(M2, -230);
+    M1AtK = AlongX(M1, -230);
+    M2AtK = AlongX(M2, -230);
 }
 
 void TriadAndCentreLines() {
@@ -98,11 +86,11 @@ void TriadAndCentreLines() {
 void AxesOfBodies(double d) {
     Select(AxisPen);
     DrawLine(O.x, O.y + d * ScaleY, S.x, S.y - 10 * ScaleY);
-    const double x0 = Kp.x - d * ScaleX, x1 = C.x + d * ScaleX;
-    DrawLine(x0, C.y + K * (x0 - C.x), x1, C.y + K * (x1 - C.x));
+    const double x0 = K.x - d * ScaleX, x1 = C.x + d * ScaleX;
+    DrawLine(x0, C.y + XAxisSlope * (x0 - C.x), x1, C.y + XAxisSlope * (x1 - C.x));
 }
 void BaseEllipseArc(double k1, double k2, int which) {
-    DrawEllipseArcBetweenSlopes(O.x, O.y, BaseA, BaseB, k1, k2, which);
+    DrawEllipseArcBetweenSlopes(O.x, O.y, BaseSemiAxisX, BaseSemiAxisY, k1, k2, which);
 }
 
 void Step0() {
@@ -114,28 +102,29 @@ void Step0() {
     Line(S, T2);
     BaseEllipseArc(-ContourSlope, ContourSlope, 0);
     DrawPointPath(EndFace);
-    Line(M1, M1b);
-    Line(M2, M2b);
+    Line(M1, M1AtK);
+    Line(M2, M2AtK);
     Select(DashedPen(Blue));
     BaseEllipseArc(ContourSlope, -ContourSlope, 0);
     AxesOfBodies(15);
-    WhiteDots({O, C, S});
-    RedDots({Kp});
+    Dots(ThinPen(Red), ColorBrush(White), {O, C, S}, FloatScaled{2});
+    Dots(ThinPen(Red), ColorBrush(Red), {K}, FloatScaled{2});
     SelectTextColour(BlackText);
-    Labels(18, Times, Italic,
-           {LabelNear(S, -17, -12, "S"), LabelNear(O, -13, 5, "O"), LabelNear(C, 3, -23, "C"),
-            LabelNear(Kp, 4, -16, "K")});
+    Labels(
+        18, Times, Italic,
+        {LabelNear(S, -17, -12, "S"), LabelNear(O, -13, 5, "O"), LabelNear(C, 3, -23, "C"), LabelNear(K, 4, -16, "K")});
     Text12_11Page1();
 }
 
 // The whole curve: sixty end points, the curve point of each plane, the
 // half behind dashed and the half in front solid.
 void Step16() {
-    const double turnFactor = 1 / std::sqrt(1 + 1 / (K * K));
+    const double turnFactor = 1 / std::sqrt(1 + 1 / (XAxisSlope * XAxisSlope));
     for (int i = 0; i < 60; ++i) {
         const double t = i * Pi / 30;
-        const double u = 1.22 * Rcyl * std::cos(t), v = 0.71 * Rcyl * std::sin(t);
-        const POINT end = {Trunc((u + v / K) * turnFactor + C.x), Trunc((-u / K + v) * turnFactor + C.y)};
+        const double u = 1.22 * RadiusOfCylinder * std::cos(t), v = 0.71 * RadiusOfCylinder * std::sin(t);
+        const POINT end = {Trunc((u + v / XAxisSlope) * turnFactor + C.x),
+                           Trunc((-u / XAxisSlope + v) * turnFactor + C.y)};
         const Pt q = {double(end.x), double(end.y)};
         const Pt x = CurvePoint(PlaneG(PlaneF(q)), q);
         const int xi = Trunc(x.x), yi = Trunc(x.y);
@@ -146,13 +135,14 @@ void Step16() {
     DrawPointPath(CurveBehind);
     Select(ThickPen(DarkBlue));
     DrawPointPath(CurveInFront);
-    RedDots({X1, X2, Numbered[16], Numbered[13], Numbered[8], Numbered[9], Numbered[3]}, 3);
+    Dots(ThinPen(Red), ColorBrush(Red), {X1, X2, Numbered[16], Numbered[13], Numbered[8], Numbered[9], Numbered[3]},
+         FloatScaled{3});
 }
 
 void Step17() {
-    const Pt pointU = IntersectLines(M2, K, S, Slope(S, T1));
+    const Pt pointU = IntersectLines(M2, XAxisSlope, S, Slope(S, T1));
     U = {pointU.x, pointU.y};
-    const Crossings pointsToV = IntersectLineEllipse(O.x, O.y, BaseA, BaseB, M1.x, M1.y, K);
+    const Crossings pointsToV = IntersectLineEllipse(O.x, O.y, BaseSemiAxisX, BaseSemiAxisY, M1.x, M1.y, XAxisSlope);
     V = {pointsToV.b.x, pointsToV.b.y};
     const double sV = Slope(O, V);
     ClearScreen();
@@ -195,8 +185,8 @@ void Step1() {
     A = AlongX(S, 230);
     Select(ThickPen(Teal));
     Line(S, A);
-    RedDots({A});
-    WhiteDots({S});
+    Dots(ThinPen(Red), ColorBrush(Red), {A}, FloatScaled{2});
+    Dots(ThinPen(Red), ColorBrush(White), {S}, FloatScaled{2});
     Labels(18, Times, Italic, {LabelNear(A, -4, -24, "A"), LabelNear(A, -100, -85, "| S A | = | K C |")});
 }
 
@@ -205,18 +195,18 @@ void Step2() {
     Select(ThickPen(Teal));
     Line(A, B);
     Line(B, O);
-    WhiteDots({O, C});
-    RedDots({A, B});
+    Dots(ThinPen(Red), ColorBrush(White), {O, C}, FloatScaled{2});
+    Dots(ThinPen(Red), ColorBrush(Red), {A, B}, FloatScaled{2});
     Labels(18, Times, Italic, {LabelNear(B, -4, 2, "B"), LabelNear(A, 6, 75, "h")});
 }
 
 void Step3() {
-    const Crossings pointsP1And2 = PointsAlong(B, -K, 140 * ScaleY);
+    const Crossings pointsP1And2 = PointsAlong(B, -XAxisSlope, 140 * ScaleY);
     P1 = {pointsP1And2.a.x, pointsP1And2.a.y};
     P2 = {pointsP1And2.b.x, pointsP1And2.b.y};
     Select(ThickPen(Teal));
     Line(P1, P2);
-    RedDots({B});
+    Dots(ThinPen(Red), ColorBrush(Red), {B}, FloatScaled{2});
 }
 
 void Step4() {
@@ -225,7 +215,7 @@ void Step4() {
     Select(ThickPen(Teal));
     Line(A, FE);
     Line(A, FD);
-    RedDots({End(15), End(137), A, B});
+    Dots(ThinPen(Red), ColorBrush(Red), {End(15), End(137), A, B}, FloatScaled{2});
     Labels(18, Times, Italic, {LabelNear(End(15), 6, -12, "E"), LabelNear(End(137), -14, -24, "D")});
 }
 
@@ -234,7 +224,7 @@ void Step5() {
     Line(P1, P2);
     Select(ThickPen(Teal));
     Line(FD, FE);
-    RedDots({B});
+    Dots(ThinPen(Red), ColorBrush(Red), {B}, FloatScaled{2});
 }
 
 void Step6() {
@@ -242,7 +232,7 @@ void Step6() {
     Numbered[2] = PlaneG(FD);
     Select(ThickPen(Teal));
     Line(Numbered[1], Numbered[2]);
-    WhiteDots({Numbered[1], Numbered[2]});
+    Dots(ThinPen(Red), ColorBrush(White), {Numbered[1], Numbered[2]}, FloatScaled{2});
     Labels(16, Times, Regular, {LabelNear(Numbered[1], 4, -2, "1"), LabelNear(Numbered[2], -3, 2, "2")});
 }
 
@@ -251,9 +241,9 @@ void Step7() {
     Select(ThickPen(Teal));
     Line(Numbered[2], S);
     Line(Numbered[3], End(137));
-    WhiteDots({Numbered[2], S});
-    RedDots({Numbered[3]}, 3);
-    RedDots({End(137)});
+    Dots(ThinPen(Red), ColorBrush(White), {Numbered[2], S}, FloatScaled{2});
+    Dots(ThinPen(Red), ColorBrush(Red), {Numbered[3]}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {End(137)}, FloatScaled{2});
     Labels(16, Times, Regular, {LabelNear(Numbered[3], -13, -10, "3")});
 }
 
@@ -263,8 +253,8 @@ void Step8() {
     Numbered[6] = PlaneF(Numbered[4]);
     Select(ThickPen(Teal));
     Line(A, Numbered[6]);
-    RedDots({Numbered[4], Numbered[5], A});
-    WhiteDots({Numbered[6]});
+    Dots(ThinPen(Red), ColorBrush(Red), {Numbered[4], Numbered[5], A}, FloatScaled{2});
+    Dots(ThinPen(Red), ColorBrush(White), {Numbered[6]}, FloatScaled{2});
     Labels(
         16, Times, Regular,
         {LabelNear(Numbered[4], 5, -13, "4"), LabelNear(Numbered[5], 5, -4, "5"), LabelNear(Numbered[6], 2, 2, "6")});
@@ -279,9 +269,9 @@ void Step9() {
     Line(Numbered[5], Numbered[9]);
     Line(Numbered[6], Numbered[7]);
     Line(Numbered[7], S);
-    WhiteDots({Numbered[6], Numbered[7], S});
-    RedDots({Numbered[4], Numbered[5]});
-    RedDots({Numbered[8], Numbered[9]}, 3);
+    Dots(ThinPen(Red), ColorBrush(White), {Numbered[6], Numbered[7], S}, FloatScaled{2});
+    Dots(ThinPen(Red), ColorBrush(Red), {Numbered[4], Numbered[5]}, FloatScaled{2});
+    Dots(ThinPen(Red), ColorBrush(Red), {Numbered[8], Numbered[9]}, FloatScaled{3});
     Labels(16, Times, Regular,
            {LabelNear(Numbered[7], -3, 2, "7"), LabelNear(Numbered[8], -11, 1, "8"),
             LabelNear(Numbered[9], -13, -10, "9")});
@@ -292,9 +282,9 @@ void Step10() {
     Numbered[11] = PlaneF(Numbered[10]);
     Select(ThickPen(Teal));
     Line(A, Numbered[11]);
-    RedDots({Numbered[10], A});
-    WhiteDots({Numbered[11]});
-    BigNumbers({LabelNear(Numbered[10], -15, -2, "10"), LabelNear(Numbered[11], -3, 2, "11")});
+    Dots(ThinPen(Red), ColorBrush(Red), {Numbered[10], A}, FloatScaled{2});
+    Dots(ThinPen(Red), ColorBrush(White), {Numbered[11]}, FloatScaled{2});
+    Labels(15, Times, Regular, {LabelNear(Numbered[10], -15, -2, "10"), LabelNear(Numbered[11], -3, 2, "11")});
 }
 
 void Step11() {
@@ -303,35 +293,35 @@ void Step11() {
     Select(ThickPen(Teal));
     Line(Numbered[11], Numbered[12]);
     Line(Numbered[12], S);
-    WhiteDots({Numbered[11], Numbered[12], S});
-    RedDots({Numbered[13]}, 3);
-    BigNumbers({LabelNear(Numbered[12], 3, -13, "12"), LabelNear(Numbered[13], 3, -15, "13")});
+    Dots(ThinPen(Red), ColorBrush(White), {Numbered[11], Numbered[12], S}, FloatScaled{2});
+    Dots(ThinPen(Red), ColorBrush(Red), {Numbered[13]}, FloatScaled{3});
+    Labels(15, Times, Regular, {LabelNear(Numbered[12], 3, -13, "12"), LabelNear(Numbered[13], 3, -15, "13")});
 }
 
 void Step12() {
     Numbered[14] = {C.x, C.y - 74.2 * ScaleX};
-    RedDots({Numbered[14]});
-    BigNumbers({LabelNear(Numbered[14], 3, 0, "14")});
+    Dots(ThinPen(Red), ColorBrush(Red), {Numbered[14]}, FloatScaled{2});
+    Labels(15, Times, Regular, {LabelNear(Numbered[14], 3, 0, "14")});
 }
 
 void Step13() {
-    const Crossings baseCrossings = IntersectLineEllipse(O.x, O.y, BaseA, BaseB, B.x, B.y, K);
+    const Crossings baseCrossings = IntersectLineEllipse(O.x, O.y, BaseSemiAxisX, BaseSemiAxisY, B.x, B.y, XAxisSlope);
     Numbered[15] = {baseCrossings.b.x, baseCrossings.b.y};
     Numbered[16] = CurvePoint(Numbered[15], Numbered[14]);
     Select(ThickPen(Teal));
     Line(Numbered[15], S);
     Line(Numbered[14], Numbered[16]);
-    RedDots({Numbered[16]}, 3);
-    WhiteDots({Numbered[15], S});
-    BigNumbers({LabelNear(Numbered[15], -2, 4, "15"), LabelNear(Numbered[16], -19, -10, "16")});
+    Dots(ThinPen(Red), ColorBrush(Red), {Numbered[16]}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {Numbered[15], S}, FloatScaled{2});
+    Labels(15, Times, Regular, {LabelNear(Numbered[15], -2, 4, "15"), LabelNear(Numbered[16], -19, -10, "16")});
 }
 
 void Step14() {
     FQ = PlaneF(End(120));
     Select(ThickPen(Teal));
     Line(A, FQ);
-    RedDots({End(120), End(150), A});
-    WhiteDots({FQ});
+    Dots(ThinPen(Red), ColorBrush(Red), {End(120), End(150), A}, FloatScaled{2});
+    Dots(ThinPen(Red), ColorBrush(White), {FQ}, FloatScaled{2});
 }
 
 void Step15() {
@@ -343,8 +333,8 @@ void Step15() {
     Line(End(120), X1);
     Line(FQ, GQ);
     Line(GQ, S);
-    WhiteDots({FQ, GQ, S});
-    RedDots({X1, X2}, 3);
+    Dots(ThinPen(Red), ColorBrush(White), {FQ, GQ, S}, FloatScaled{2});
+    Dots(ThinPen(Red), ColorBrush(Red), {X1, X2}, FloatScaled{3});
 }
 
 // clang-format off

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double R = 140;
+constexpr double RadiusOfHelix = 140;
 
 const TextLine Page1Lines[] = {
     {48, 10, "В общем случае аксонометрическая проек-"},
@@ -42,35 +42,35 @@ const TextLine Page2Lines[] = {
 const PageDescription Page2 = {FixedHeight(21), BlueText, Page2Lines};
 MORLIN_PAGE("12.13", Page2);
 
-double Ox, Oy, A, B, Rise, Division;
+double CentreX, CentreY, SemiMajorAxis, SemiMinorAxis, RisePerDivision, DivisionAngle;
 const double Phase = Pi / 13;
-int Counter;
-double Ex, Ey, Hx, Hy, PrevHx, PrevHy;
-double AxisX[3], AxisY[3];
+int CurrentPoint;
+double EllipsePointX, EllipsePointY, HelixPointX, HelixPointY, PreviousHelixPointX, PreviousHelixPointY;
+double AxisEndX[3], AxisEndY[3];
 
 void ShortAxes(double len) {
-    AxisX[0] = Ox - len * ScaleX * std::cos(Pi / 6);
-    AxisY[0] = Oy + len * ScaleY * std::sin(Pi / 6);
-    AxisX[1] = Ox + len * ScaleX * std::cos(Pi / 6);
-    AxisY[1] = AxisY[0];
-    AxisX[2] = Ox;
-    AxisY[2] = Oy - len * ScaleY;
+    AxisEndX[0] = CentreX - len * ScaleX * std::cos(Pi / 6);
+    AxisEndY[0] = CentreY + len * ScaleY * std::sin(Pi / 6);
+    AxisEndX[1] = CentreX + len * ScaleX * std::cos(Pi / 6);
+    AxisEndY[1] = AxisEndY[0];
+    AxisEndX[2] = CentreX;
+    AxisEndY[2] = CentreY - len * ScaleY;
 }
 void DrawAxes() {
-    for (int k = 0; k < 3; ++k) DrawLine(Ox, Oy, AxisX[k], AxisY[k]);
+    for (int k = 0; k < 3; ++k) DrawLine(CentreX, CentreY, AxisEndX[k], AxisEndY[k]);
 }
-double CurveX(int i) { return Ox + B * std::cos(i * Division + Phase); }
-double EllipseX(int i) { return Ox + A * std::cos(i * Division + Phase); }
-double DivisionY(int i) { return Oy - B * std::sin(i * Division + Phase); }
-void Inscribed() { EllipseOutline({Ox, Oy}, B); }
+double InscribedCircleX(int i) { return CentreX + SemiMinorAxis * std::cos(i * DivisionAngle + Phase); }
+double EllipseX(int i) { return CentreX + SemiMajorAxis * std::cos(i * DivisionAngle + Phase); }
+double DivisionY(int i) { return CentreY - SemiMinorAxis * std::sin(i * DivisionAngle + Phase); }
+void Inscribed() { EllipseOutline({CentreX, CentreY}, SemiMinorAxis); }
 
 void Step0() {
     SetCaption("    12.13  Построение  кривых");
-    Ox = 570 * ScaleX;
-    Oy = 450 * ScaleY;
-    A = 1.22 * R * ScaleX;
-    B = 0.71 * R * ScaleY;
-    Division = Pi / 10;
+    CentreX = 570 * ScaleX;
+    CentreY = 450 * ScaleY;
+    SemiMajorAxis = 1.22 * RadiusOfHelix * ScaleX;
+    SemiMinorAxis = 0.71 * RadiusOfHelix * ScaleY;
+    DivisionAngle = Pi / 10;
     ShortAxes(80);
     Select(ThickPen(Black));
     DrawAxes();
@@ -80,7 +80,7 @@ void Step0() {
 
 void Step1() {
     Select(ThickPen(DarkBlue));
-    EllipseOutline({Ox, Oy}, A, B);
+    EllipseOutline({CentreX, CentreY}, SemiMajorAxis, SemiMinorAxis);
     Text12_13Page2();
 }
 
@@ -88,7 +88,7 @@ void Step2() {
     Select(ThickPen(Teal));
     Inscribed();
     Select(ThickPen(DarkBlue));
-    EllipseOutline({Ox, Oy}, A, B);
+    EllipseOutline({CentreX, CentreY}, SemiMajorAxis, SemiMinorAxis);
 }
 
 void Step3() {
@@ -97,30 +97,30 @@ void Step3() {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     for (int i = 0; i < 20; ++i) {
-        DrawLine(Ox, Oy, CurveX(i), DivisionY(i));
-        Dot(CurveX(i), DivisionY(i), FloatScaled{3});
+        DrawLine(CentreX, CentreY, InscribedCircleX(i), DivisionY(i));
+        Dot(InscribedCircleX(i), DivisionY(i), FloatScaled{3});
     }
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    DrawCircle(Ox, Oy, 2 * ScaleY);
+    DrawCircle(CentreX, CentreY, 2 * ScaleY);
 }
 
 void Step4() {
-    WhiteRectPx(Ox - 1.25 * R * ScaleX, 0, ScreenWidth, ScreenHeight);
+    WhiteRectPx(CentreX - 1.25 * RadiusOfHelix * ScaleX, 0, ScreenWidth, ScreenHeight);
     Select(ThickPen(Teal));
     Inscribed();
     Select(ThickPen(DarkBlue));
-    EllipseOutline({Ox, Oy}, A, B);
+    EllipseOutline({CentreX, CentreY}, SemiMajorAxis, SemiMinorAxis);
     for (int i = 0; i < 20; ++i) {
         Select(ThickPen(Red));
-        DrawLine(CurveX(i), DivisionY(i), EllipseX(i), DivisionY(i));
+        DrawLine(InscribedCircleX(i), DivisionY(i), EllipseX(i), DivisionY(i));
         Select(ThinPen(Red));
-        DrawLine(Ox, Oy, CurveX(i), DivisionY(i));
-        Dot(CurveX(i), DivisionY(i), FloatScaled{3});
+        DrawLine(CentreX, CentreY, InscribedCircleX(i), DivisionY(i));
+        Dot(InscribedCircleX(i), DivisionY(i), FloatScaled{3});
         Dot(EllipseX(i), DivisionY(i), FloatScaled{3});
     }
-    Counter = 0;
-    Rise = 15 * ScaleY;
+    CurrentPoint = 0;
+    RisePerDivision = 15 * ScaleY;
 }
 
 struct PointLabel {
@@ -139,53 +139,53 @@ const PointLabel FirstLabels[5][2] = {
 };
 // clang-format on
 double HelixX(int i) { return EllipseX(i); }
-double HelixY(int i) { return DivisionY(i) - i * Rise; }
+double HelixY(int i) { return DivisionY(i) - i * RisePerDivision; }
 
 // One helix point per press; 24 passes draw H0 to H23.
 void Step5() {
-    const int i = Counter;
-    Ex = EllipseX(i);
-    Ey = DivisionY(i);
-    Hx = HelixX(i);
-    Hy = HelixY(i);
+    const int i = CurrentPoint;
+    EllipsePointX = EllipseX(i);
+    EllipsePointY = DivisionY(i);
+    HelixPointX = HelixX(i);
+    HelixPointY = HelixY(i);
     Select(ThickPen(Purple));
-    DrawLine(Ex, Ey, Hx, Hy);
+    DrawLine(EllipsePointX, EllipsePointY, HelixPointX, HelixPointY);
     if (i > 0) {
         Select(ThickPen(DarkBlue));
-        DrawLine(Hx, Hy, PrevHx, PrevHy);
+        DrawLine(HelixPointX, HelixPointY, PreviousHelixPointX, PreviousHelixPointY);
     }
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Dot(Hx, Hy, FloatScaled{3});
-    if (i > 0) Dot(PrevHx, PrevHy, FloatScaled{3});
+    Dot(HelixPointX, HelixPointY, FloatScaled{3});
+    if (i > 0) Dot(PreviousHelixPointX, PreviousHelixPointY, FloatScaled{3});
     if (i > 3)
         for (int k = 1; k <= 3; ++k) Dot(HelixX(k), HelixY(k), FloatScaled{3});
     Select(ThinPen(Red));
-    Dot(Ex, Ey, FloatScaled{3});
+    Dot(EllipsePointX, EllipsePointY, FloatScaled{3});
     if (i < 5) {
         SelectFont(0, Trunc(16 * ScaleY), Times, Regular);
         for (const PointLabel& l : FirstLabels[i]) {
             if (!l.text) continue;
-            const double x = l.helix ? Hx : Ex, y = l.helix ? Hy : Ey;
+            const double x = l.helix ? HelixPointX : EllipsePointX, y = l.helix ? HelixPointY : EllipsePointY;
             TextAt(Trunc(x + l.dx * ScaleX), Trunc(y + l.dy * ScaleY), l.text);
         }
         ReleaseFont();
     }
-    PrevHx = Hx;
-    PrevHy = Hy;
+    PreviousHelixPointX = HelixPointX;
+    PreviousHelixPointY = HelixPointY;
     if (i < 23) {
-        Counter++;
+        CurrentPoint++;
         GoToStep(5);
     }
 }
 
 // The final helix, with twice as many divisions.
 void Step6() {
-    Oy += 3 * ScaleY;
+    CentreY += 3 * ScaleY;
     ShortAxes(40);
-    WhiteRectPx(Ox - 1.25 * R * ScaleX, 0, ScreenWidth, ScreenHeight);
-    Division = Pi / 20;
-    Rise = 7.5 * ScaleY;
+    WhiteRectPx(CentreX - 1.25 * RadiusOfHelix * ScaleX, 0, ScreenWidth, ScreenHeight);
+    DivisionAngle = Pi / 20;
+    RisePerDivision = 7.5 * ScaleY;
     for (int i = 1; i < 48; ++i) {
         Select(EmeraldPen);
         DrawLine(EllipseX(i), DivisionY(i), HelixX(i), HelixY(i));
@@ -193,7 +193,7 @@ void Step6() {
         DrawLine(HelixX(i), HelixY(i), HelixX(i - 1), HelixY(i - 1));
     }
     Select(ThinPen(DarkBlue));
-    EllipseOutline({Ox, Oy}, A, B);
+    EllipseOutline({CentreX, CentreY}, SemiMajorAxis, SemiMinorAxis);
     Dot(HelixX(0), HelixY(0), FloatScaled{3});
     Dot(HelixX(40), HelixY(40), FloatScaled{3});
     Select(ThinPen(Black));

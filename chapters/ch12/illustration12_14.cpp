@@ -10,11 +10,16 @@
 
 namespace {
 
-const double Rf = 130, Hh = 0.55 * 130, Tt = 0.65 * 0.55 * 130;
-double E1, E2, E3, E4;
-Pt Plan;
-double Base;  // the front view's base line, device y
-Pt O, Ot, Oh, Oc, Ob, Xend, Yend, Zend;
+// The support's dimensions (design units): the flange's radius, the height
+// of the rib's top above the base (also the flats' distance from the
+// centre, the rib's width and the unit of the boss's levels) and the
+// flange's thickness; the half chords of the flats, of the rib's sides, of
+// the slots' edges and of the boss at the rib's sides.
+const double RadiusOfFlange = 130, HeightOfRibTop = 0.55 * 130, ThicknessOfFlange = 0.65 * 0.55 * 130;
+double HalfChordOfFlats, HalfChordOfRibSides, HalfChordOfSlotEdges, HalfChordOfBossAtRib;
+Pt PlanCentre;
+double FrontBaseY;  // the front view's base line, device y
+Pt O, CentreAtFlangeTop, CentreAtRibTop, CentreAtCounterbore, CentreAtBossTop, XAxisEnd, YAxisEnd, ZAxisEnd;
 // The flats' lines through F1 and F2 and the rib's side lines through G1
 // and G2, each from its back end (the smaller y) to its front end on the
 // flange top's rim; where the rib's top edges meet the boss, and where the
@@ -29,7 +34,6 @@ double XAxisSlope, YAxisSlope, SlopeToFlat1Back, SlopeToFlat2Back, SlopeToRib1Ba
 double SlopeToRib1OnBoss, SlopeToRib2OnBoss;
 
 Pt Raised(const Pt& p, double d) { return {p.x, p.y - Sy(d)}; }
-void LineToP(const Pt& p) { PathTo({p.x, p.y}); }
 
 // E(r) at a level: the ellipse of semi-axes 1.22 r and 0.71 r, whole or an
 // arc between slopes.
@@ -58,75 +62,80 @@ void RedMarks(std::initializer_list<Pt> pts) {
 }
 void Triad() {
     Select(ThinPen(Black));
-    Line(O, Xend);
-    Line(O, Yend);
-    Line(O, Zend);
+    Line(O, XAxisEnd);
+    Line(O, YAxisEnd);
+    Line(O, ZAxisEnd);
 }
 void WhiteClear() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawRectangle(Trunc(Xend.x), 0, ScreenWidth, ScreenHeight);
+    DrawRectangle(Trunc(XAxisEnd.x), 0, ScreenWidth, ScreenHeight);
 }
 
 // A front-view point: x from the axis (device offset), height above the
 // base line in design units.
-Pt FrontPoint(double dx, double height) { return {Sx(200) + dx, Base - Sy(height)}; }
+Pt FrontPoint(double dx, double height) { return {Sx(200) + dx, FrontBaseY - Sy(height)}; }
 void FrontPath(std::initializer_list<Pt> pts) {
     const Pt* p = pts.begin();
     Line(p[0], p[1]);
-    for (std::size_t i = 2; i < pts.size(); ++i) LineToP(p[i]);
+    for (std::size_t i = 2; i < pts.size(); ++i) PathTo(p[i]);
 }
 
 void SupportDrawing() {
-    E1 = std::sqrt(Rf * Rf - Hh * Hh);
-    E2 = std::sqrt(Rf * Rf - Hh * Hh / 4);
-    E3 = std::sqrt(Rf * Rf - 13 * 13);
-    E4 = std::sqrt(58.5 * 58.5 - Hh * Hh / 4);
-    Plan = {Sx(200), Sy(280)};
-    const double e1 = Sy(E1), e2 = Sy(E2), e3 = Sy(E3), e4 = Sy(E4), h = Sy(Hh);
-    const double slots[2] = {Plan.x - Sx(97.5), Plan.x + Sx(97.5)};
+    HalfChordOfFlats = std::sqrt(RadiusOfFlange * RadiusOfFlange - HeightOfRibTop * HeightOfRibTop);
+    HalfChordOfRibSides = std::sqrt(RadiusOfFlange * RadiusOfFlange - HeightOfRibTop * HeightOfRibTop / 4);
+    HalfChordOfSlotEdges = std::sqrt(RadiusOfFlange * RadiusOfFlange - 13 * 13);
+    HalfChordOfBossAtRib = std::sqrt(58.5 * 58.5 - HeightOfRibTop * HeightOfRibTop / 4);
+    PlanCentre = {Sx(200), Sy(280)};
+    const double e1 = Sy(HalfChordOfFlats), e2 = Sy(HalfChordOfRibSides), e3 = Sy(HalfChordOfSlotEdges),
+                 e4 = Sy(HalfChordOfBossAtRib), h = Sy(HeightOfRibTop);
+    const double slots[2] = {PlanCentre.x - Sx(97.5), PlanCentre.x + Sx(97.5)};
     Select(ColorBrush(White));
     Select(ThickPen(DarkBlue));
     const double s = h / e1;
-    DrawCircleArcBetweenSlopes(Plan.x, Plan.y, Sy(Rf), s, -s, FirstToFirst);
-    DrawCircleArcBetweenSlopes(Plan.x, Plan.y, Sy(Rf), s, -s, SecondToSecond);
-    for (double y : {Plan.y - h, Plan.y + h}) DrawLine(Plan.x - e1, y, Plan.x + e1, y);
-    for (double y : {Plan.y - h / 2, Plan.y + h / 2}) DrawLine(Plan.x - e2, y, Plan.x + e2, y);
-    for (double rr : {58.5, 39.0, 32.5}) DrawCircle(Plan.x, Plan.y, Sy(rr));
-    for (double x : slots) DrawCircle(x, Plan.y, Sy(13));
+    DrawCircleArcBetweenSlopes(PlanCentre.x, PlanCentre.y, Sy(RadiusOfFlange), s, -s, FirstToFirst);
+    DrawCircleArcBetweenSlopes(PlanCentre.x, PlanCentre.y, Sy(RadiusOfFlange), s, -s, SecondToSecond);
+    for (double y : {PlanCentre.y - h, PlanCentre.y + h}) DrawLine(PlanCentre.x - e1, y, PlanCentre.x + e1, y);
+    for (double y : {PlanCentre.y - h / 2, PlanCentre.y + h / 2}) DrawLine(PlanCentre.x - e2, y, PlanCentre.x + e2, y);
+    for (double rr : {58.5, 39.0, 32.5}) DrawCircle(PlanCentre.x, PlanCentre.y, Sy(rr));
+    for (double x : slots) DrawCircle(x, PlanCentre.y, Sy(13));
     // The slots' outer halves are masked, then their edges drawn to the rim.
     Select(ThinPen(White));
     for (int side : {-1, 1}) {
         const double slotX = slots[side < 0 ? 0 : 1];
-        DrawRectangle(Trunc(Plan.x + side * Sx(130)), Trunc(Plan.y - Sy(13)), Trunc(slotX), Trunc(Plan.y + Sy(13)));
-        DrawRectangle(Trunc(slotX), Trunc(Plan.y - Sy(13)), Trunc(Plan.x + side * (Sy(130) + Sx(5))),
-                      Trunc(Plan.y + Sy(13)));
+        DrawRectangle(Trunc(PlanCentre.x + side * Sx(130)), Trunc(PlanCentre.y - Sy(13)), Trunc(slotX),
+                      Trunc(PlanCentre.y + Sy(13)));
+        DrawRectangle(Trunc(slotX), Trunc(PlanCentre.y - Sy(13)), Trunc(PlanCentre.x + side * (Sy(130) + Sx(5))),
+                      Trunc(PlanCentre.y + Sy(13)));
     }
     Select(ThickPen(DarkBlue));
     for (int side : {-1, 1}) {
         const double slotX = slots[side < 0 ? 0 : 1];
-        for (double y : {Plan.y - Sy(13), Plan.y + Sy(13)}) DrawLine(Plan.x + side * e3, y, slotX, y);
+        for (double y : {PlanCentre.y - Sy(13), PlanCentre.y + Sy(13)}) DrawLine(PlanCentre.x + side * e3, y, slotX, y);
     }
     // The front view, right half in section.
-    Base = Sy(280 - Hh - 60);
+    FrontBaseY = Sy(280 - HeightOfRibTop - 60);
     const double bossRadius = Sy(58.5), counterboreRadius = Sy(39), boreRadius = Sy(32.5), slotIn = Sx(97.5) - Sy(13);
     Line(FrontPoint(-e3, 0), FrontPoint(e3, 0));
-    Line(FrontPoint(-e3, Hh), FrontPoint(-e4, Hh));
-    Line(FrontPoint(-e2, Tt), FrontPoint(0, Tt));
-    Line(FrontPoint(-e3, 0), FrontPoint(-e3, Hh));
-    Line(FrontPoint(-e2, Tt), FrontPoint(-e2, Hh));
-    Line(FrontPoint(-e4, Tt), FrontPoint(-e4, Hh));
-    FrontPath({FrontPoint(-bossRadius, Hh), FrontPoint(-bossRadius, 1.5 * Hh), FrontPoint(bossRadius, 1.5 * Hh),
-               FrontPoint(bossRadius, Hh), FrontPoint(e3, Hh), FrontPoint(e3, 0)});
-    Line(FrontPoint(slotIn, 0), FrontPoint(slotIn, Hh));
-    FrontPath({FrontPoint(boreRadius, 0), FrontPoint(boreRadius, 1.18 * Hh), FrontPoint(counterboreRadius, 1.18 * Hh),
-               FrontPoint(counterboreRadius, 1.5 * Hh)});
-    Line(FrontPoint(0, 1.18 * Hh), FrontPoint(boreRadius, 1.18 * Hh));
+    Line(FrontPoint(-e3, HeightOfRibTop), FrontPoint(-e4, HeightOfRibTop));
+    Line(FrontPoint(-e2, ThicknessOfFlange), FrontPoint(0, ThicknessOfFlange));
+    Line(FrontPoint(-e3, 0), FrontPoint(-e3, HeightOfRibTop));
+    Line(FrontPoint(-e2, ThicknessOfFlange), FrontPoint(-e2, HeightOfRibTop));
+    Line(FrontPoint(-e4, ThicknessOfFlange), FrontPoint(-e4, HeightOfRibTop));
+    FrontPath({FrontPoint(-bossRadius, HeightOfRibTop), FrontPoint(-bossRadius, 1.5 * HeightOfRibTop),
+               FrontPoint(bossRadius, 1.5 * HeightOfRibTop), FrontPoint(bossRadius, HeightOfRibTop),
+               FrontPoint(e3, HeightOfRibTop), FrontPoint(e3, 0)});
+    Line(FrontPoint(slotIn, 0), FrontPoint(slotIn, HeightOfRibTop));
+    FrontPath({FrontPoint(boreRadius, 0), FrontPoint(boreRadius, 1.18 * HeightOfRibTop),
+               FrontPoint(counterboreRadius, 1.18 * HeightOfRibTop),
+               FrontPoint(counterboreRadius, 1.5 * HeightOfRibTop)});
+    Line(FrontPoint(0, 1.18 * HeightOfRibTop), FrontPoint(boreRadius, 1.18 * HeightOfRibTop));
     // Its section, hatched.
     BeginClipPath();
-    FrontPath({FrontPoint(boreRadius, 0), FrontPoint(boreRadius, 1.18 * Hh), FrontPoint(counterboreRadius, 1.18 * Hh),
-               FrontPoint(counterboreRadius, 1.5 * Hh), FrontPoint(bossRadius, 1.5 * Hh), FrontPoint(bossRadius, Hh),
-               FrontPoint(slotIn, Hh), FrontPoint(slotIn, 0)});
+    FrontPath({FrontPoint(boreRadius, 0), FrontPoint(boreRadius, 1.18 * HeightOfRibTop),
+               FrontPoint(counterboreRadius, 1.18 * HeightOfRibTop),
+               FrontPoint(counterboreRadius, 1.5 * HeightOfRibTop), FrontPoint(bossRadius, 1.5 * HeightOfRibTop),
+               FrontPoint(bossRadius, HeightOfRibTop), FrontPoint(slotIn, HeightOfRibTop), FrontPoint(slotIn, 0)});
     CloseClipFigure();
     ClipToPath();
     Select(ThinPen(DarkBlue));
@@ -134,76 +143,77 @@ void SupportDrawing() {
     RemoveClip();
     // Centre lines.
     Select(AxisPen);
-    DrawLine(Plan.x, Plan.y - h - Sy(10), Plan.x, Plan.y + h + Sy(10));
-    DrawLine(Sx(60), Plan.y, Sx(340), Plan.y);
-    for (double x : slots) DrawLine(x, Plan.y - Sy(23), x, Plan.y + Sy(23));
-    Line(FrontPoint(0, -10), FrontPoint(0, 1.5 * Hh + 10));
-    for (double x : slots) DrawLine(x, Base + Sy(10), x, Base - Sy(Hh + 10));
+    DrawLine(PlanCentre.x, PlanCentre.y - h - Sy(10), PlanCentre.x, PlanCentre.y + h + Sy(10));
+    DrawLine(Sx(60), PlanCentre.y, Sx(340), PlanCentre.y);
+    for (double x : slots) DrawLine(x, PlanCentre.y - Sy(23), x, PlanCentre.y + Sy(23));
+    Line(FrontPoint(0, -10), FrontPoint(0, 1.5 * HeightOfRibTop + 10));
+    for (double x : slots) DrawLine(x, FrontBaseY + Sy(10), x, FrontBaseY - Sy(HeightOfRibTop + 10));
 }
 
 void Flats() {
     Select(ThickPen(DarkBlue));
-    FrontPath({Flat1Back, Flat1Front, Raised(Flat1Front, -Tt)});
-    FrontPath({Flat2Back, Flat2Front, Raised(Flat2Front, -Tt), Raised(Flat2Back, -Tt), Flat2Back});
+    FrontPath({Flat1Back, Flat1Front, Raised(Flat1Front, -ThicknessOfFlange)});
+    FrontPath({Flat2Back, Flat2Front, Raised(Flat2Front, -ThicknessOfFlange), Raised(Flat2Back, -ThicknessOfFlange),
+               Flat2Back});
 }
 
 void Step0() {
     SetCaption("    12.14  Опора");
     O = {Sx(580), Sy(350)};
     const double cos30 = std::cos(Pi / 6), sin30 = std::sin(Pi / 6);
-    Xend = {O.x - Sx(210 * cos30), O.y + Sy(210 * sin30)};
-    Yend = {O.x + Sx(210 * cos30), O.y + Sy(210 * sin30)};
-    Zend = {O.x, O.y - Sy(210)};
-    Ot = Raised(O, Tt);
-    Oh = Raised(O, Hh);
-    Oc = Raised(O, 1.18 * Hh);
-    Ob = Raised(O, 1.5 * Hh);
+    XAxisEnd = {O.x - Sx(210 * cos30), O.y + Sy(210 * sin30)};
+    YAxisEnd = {O.x + Sx(210 * cos30), O.y + Sy(210 * sin30)};
+    ZAxisEnd = {O.x, O.y - Sy(210)};
+    CentreAtFlangeTop = Raised(O, ThicknessOfFlange);
+    CentreAtRibTop = Raised(O, HeightOfRibTop);
+    CentreAtCounterbore = Raised(O, 1.18 * HeightOfRibTop);
+    CentreAtBossTop = Raised(O, 1.5 * HeightOfRibTop);
     SupportDrawing();
     Triad();
     Text12_14Page1();
 }
 
 void Step1() {
-    XAxisSlope = Slope(O, Xend);
-    YAxisSlope = Slope(O, Yend);
+    XAxisSlope = Slope(O, XAxisEnd);
+    YAxisSlope = Slope(O, YAxisEnd);
     Select(ThickPen(DarkBlue));
-    EllipseAt(O, Rf);
-    EllipseAt(Ot, Rf);
-    for (double x : {O.x - Sx(158.6), O.x + Sx(158.6)}) DrawLine(x, O.y, x, Ot.y);
-    RedMarks({O, Ot});
+    EllipseAt(O, RadiusOfFlange);
+    EllipseAt(CentreAtFlangeTop, RadiusOfFlange);
+    for (double x : {O.x - Sx(158.6), O.x + Sx(158.6)}) DrawLine(x, O.y, x, CentreAtFlangeTop.y);
+    RedMarks({O, CentreAtFlangeTop});
 }
 
 void Step4Arcs() {
-    ArcAt(Ot, Rf, SlopeToFlat2Back, SlopeToFlat1Back, 3);
-    ArcAt(Ot, Rf, SlopeToFlat2Back, SlopeToFlat1Back, 0);
-    ArcAt(O, Rf, SlopeToFlat2Back, SlopeToFlat1Back, 3);
+    ArcAt(CentreAtFlangeTop, RadiusOfFlange, SlopeToFlat2Back, SlopeToFlat1Back, 3);
+    ArcAt(CentreAtFlangeTop, RadiusOfFlange, SlopeToFlat2Back, SlopeToFlat1Back, 0);
+    ArcAt(O, RadiusOfFlange, SlopeToFlat2Back, SlopeToFlat1Back, 3);
 }
 
 void Step7() {
-    SlopeToFlat1Back = Slope(Ot, Flat1Back);
-    SlopeToFlat2Back = Slope(Ot, Flat2Back);
-    const Pt m[4] = {Raised(Rib1Front, 0.35 * Hh),
-                     Raised(Rib1Back, 0.35 * Hh),
-                     Raised(Rib2Back, 0.35 * Hh),
+    SlopeToFlat1Back = Slope(CentreAtFlangeTop, Flat1Back);
+    SlopeToFlat2Back = Slope(CentreAtFlangeTop, Flat2Back);
+    const Pt m[4] = {Raised(Rib1Front, 0.35 * HeightOfRibTop),
+                     Raised(Rib1Back, 0.35 * HeightOfRibTop),
+                     Raised(Rib2Back, 0.35 * HeightOfRibTop),
                      {Rib2Back.x, Rib2Back.y + Sy(5)}};
     POINT face[4];
     for (int i = 0; i < 4; ++i) face[i] = {Trunc(m[i].x), Trunc(m[i].y)};
     WhiteClear();
     Flats();
-    ArcAt(Ot, Rf, SlopeToFlat2Back, SlopeToRib2Back, 3);
-    ArcAt(Ot, Rf, SlopeToRib1Back, SlopeToFlat1Back, 3);
-    ArcAt(Ot, Rf, SlopeToFlat2Back, SlopeToFlat1Back, 0);
-    ArcAt(O, Rf, SlopeToFlat2Back, SlopeToFlat1Back, 3);
+    ArcAt(CentreAtFlangeTop, RadiusOfFlange, SlopeToFlat2Back, SlopeToRib2Back, 3);
+    ArcAt(CentreAtFlangeTop, RadiusOfFlange, SlopeToRib1Back, SlopeToFlat1Back, 3);
+    ArcAt(CentreAtFlangeTop, RadiusOfFlange, SlopeToFlat2Back, SlopeToFlat1Back, 0);
+    ArcAt(O, RadiusOfFlange, SlopeToFlat2Back, SlopeToFlat1Back, 3);
     Select(ThinPen(White));
     Select(ColorBrush(White));
     DrawPolygon(face, 4);
     Select(ThickPen(DarkBlue));
     Line(Rib2Back, Rib2Front);
-    for (const Pt& p : {Rib1Front, Rib2Back, Rib2Front}) Line(p, Raised(p, 0.35 * Hh));
-    Line(Raised(Rib1Back, 0.35 * Hh), Raised(Rib1Front, 0.35 * Hh));
-    Line(Raised(Rib2Back, 0.35 * Hh), Raised(Rib2Front, 0.35 * Hh));
-    ArcAt(Oh, Rf, SlopeToRib2Back, SlopeToRib1Back, 0);
-    ArcAt(Oh, Rf, SlopeToRib2Back, SlopeToRib1Back, 3);
+    for (const Pt& p : {Rib1Front, Rib2Back, Rib2Front}) Line(p, Raised(p, 0.35 * HeightOfRibTop));
+    Line(Raised(Rib1Back, 0.35 * HeightOfRibTop), Raised(Rib1Front, 0.35 * HeightOfRibTop));
+    Line(Raised(Rib2Back, 0.35 * HeightOfRibTop), Raised(Rib2Front, 0.35 * HeightOfRibTop));
+    ArcAt(CentreAtRibTop, RadiusOfFlange, SlopeToRib2Back, SlopeToRib1Back, 0);
+    ArcAt(CentreAtRibTop, RadiusOfFlange, SlopeToRib2Back, SlopeToRib1Back, 3);
     Triad();
 }
 
@@ -211,20 +221,21 @@ void Step10() {
     const double bx = Sx(1.22 * 58.5), by = Sy(0.71 * 58.5);
     Select(ThickPen(White));
     Select(ColorBrush(White));
-    DrawEllipse(CurveBox::AboutDevice(Ob, bx, by));
-    DrawRectangle(Trunc(O.x - Sx(71.37)), Trunc(Ob.y), Trunc(O.x + Sx(71.37)), Trunc(O.y - Sy(0.5 * Hh)));
-    DrawEllipse(CurveBox::AboutDevice(Ot, bx, by));
+    DrawEllipse(CurveBox::AboutDevice(CentreAtBossTop, bx, by));
+    DrawRectangle(Trunc(O.x - Sx(71.37)), Trunc(CentreAtBossTop.y), Trunc(O.x + Sx(71.37)),
+                  Trunc(O.y - Sy(0.5 * HeightOfRibTop)));
+    DrawEllipse(CurveBox::AboutDevice(CentreAtFlangeTop, bx, by));
     Select(ThickPen(DarkBlue));
-    EllipseAt(Ob, 0.45 * Rf);
-    DrawLine(O.x + Sx(71.37), Ob.y, O.x + Sx(71.37), Ot.y);
-    Line(Rib2OnBoss, Raised(Rib2OnBoss, 0.35 * Hh));
-    Line(Raised(Rib2Front, 0.35 * Hh), Rib2OnBoss);
-    Line(Rib1AtBossOutline, {Rib1AtBossOutline.x, Ob.y});
-    Line(Raised(Rib1Front, 0.35 * Hh), Rib1OnBoss);
-    ArcAt(Oh, 0.45 * Rf, SlopeToRib1OnBoss, SlopeToRib2OnBoss, 3);
-    ArcAt(Ot, 0.45 * Rf, SlopeToRib2OnBoss, 0, 2);
+    EllipseAt(CentreAtBossTop, 0.45 * RadiusOfFlange);
+    DrawLine(O.x + Sx(71.37), CentreAtBossTop.y, O.x + Sx(71.37), CentreAtFlangeTop.y);
+    Line(Rib2OnBoss, Raised(Rib2OnBoss, 0.35 * HeightOfRibTop));
+    Line(Raised(Rib2Front, 0.35 * HeightOfRibTop), Rib2OnBoss);
+    Line(Rib1AtBossOutline, {Rib1AtBossOutline.x, CentreAtBossTop.y});
+    Line(Raised(Rib1Front, 0.35 * HeightOfRibTop), Rib1OnBoss);
+    ArcAt(CentreAtRibTop, 0.45 * RadiusOfFlange, SlopeToRib1OnBoss, SlopeToRib2OnBoss, 3);
+    ArcAt(CentreAtFlangeTop, 0.45 * RadiusOfFlange, SlopeToRib2OnBoss, 0, 2);
     Select(ThinPen(Black));
-    Line(O, Zend);
+    Line(O, ZAxisEnd);
 }
 
 void Step14() {
@@ -234,8 +245,8 @@ void Step14() {
     const Crossings pointsT3And4 = EllipsePointsWithSlope(S2.x, S2.y, Sx(1.22 * 13), Sy(0.71 * 13), XAxisSlope);
     T3 = {pointsT3And4.a.x, pointsT3And4.a.y};
     T4 = {pointsT3And4.b.x, pointsT3And4.b.y};
-    MeetEllipse(Oh, Rf, T1, XAxisSlope, U1, U2);
-    MeetEllipse(Oh, Rf, T2, XAxisSlope, U3, U4);
+    MeetEllipse(CentreAtRibTop, RadiusOfFlange, T1, XAxisSlope, U1, U2);
+    MeetEllipse(CentreAtRibTop, RadiusOfFlange, T2, XAxisSlope, U3, U4);
     auto beyond = [](const Pt& u, const Pt& t) { return Pt{u.x + 0.2 * (u.x - t.x), u.y + 0.2 * (u.y - t.y)}; };
     const Pt q[8] = {T1, beyond(U2, T1), beyond(U4, T2), T2, T3, beyond(U1, T3), beyond(U3, T4), T4};
     POINT faces[8];
@@ -255,16 +266,16 @@ void Step14() {
 void Step15() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawRectangle(Trunc(U2.x), Trunc(U2.y), Trunc(U4.x), Trunc(U4.y + Sy(1.2 * Hh)));
-    Line(O, Xend);
-    Line(O, Yend);
-    Line(O, Zend);
-    for (const Pt& p : {S1, S2, Oc, Ob}) DrawCircle(p.x, p.y, 2 * ScaleY);
+    DrawRectangle(Trunc(U2.x), Trunc(U2.y), Trunc(U4.x), Trunc(U4.y + Sy(1.2 * HeightOfRibTop)));
+    Line(O, XAxisEnd);
+    Line(O, YAxisEnd);
+    Line(O, ZAxisEnd);
+    for (const Pt& p : {S1, S2, CentreAtCounterbore, CentreAtBossTop}) DrawCircle(p.x, p.y, 2 * ScaleY);
     Select(ThickPen(DarkBlue));
-    Line(U2, Raised(U2, -Hh));
-    Line(U4, Raised(U4, -Hh));
+    Line(U2, Raised(U2, -HeightOfRibTop));
+    Line(U4, Raised(U4, -HeightOfRibTop));
     Line(U1, {U1.x, LineYAt(T4.x, T4.y, XAxisSlope, U1.x)});
-    const Pt u2 = Raised(U2, -Hh);
+    const Pt u2 = Raised(U2, -HeightOfRibTop);
     Line(u2, {U4.x, LineYAt(u2.x, u2.y, XAxisSlope, U4.x)});
 }
 
@@ -287,9 +298,9 @@ void Text12_14Page1() { PrintPage(Page); }
 namespace {
 
 void Step2() {
-    Ends(Ot, YAxisSlope, Sy(Hh), F1, F2);
-    MeetEllipse(Ot, Rf, F1, XAxisSlope, Flat1Back, Flat1Front);
-    MeetEllipse(Ot, Rf, F2, XAxisSlope, Flat2Back, Flat2Front);
+    Ends(CentreAtFlangeTop, YAxisSlope, Sy(HeightOfRibTop), F1, F2);
+    MeetEllipse(CentreAtFlangeTop, RadiusOfFlange, F1, XAxisSlope, Flat1Back, Flat1Front);
+    MeetEllipse(CentreAtFlangeTop, RadiusOfFlange, F2, XAxisSlope, Flat2Back, Flat2Front);
     Select(ThickPen(DarkBlue));
     Line(Flat1Back, Flat1Front);
     Line(Flat2Back, Flat2Front);
@@ -297,15 +308,15 @@ void Step2() {
 
 void Step3() {
     Select(ThickPen(DarkBlue));
-    Line(Flat2Back, Raised(Flat2Back, -Tt));
-    Line(Flat2Front, Raised(Flat2Front, -Tt));
-    Line(Raised(Flat2Front, -Tt), Raised(Flat2Back, -Tt));
-    Line(Flat1Front, Raised(Flat1Front, -Tt));
+    Line(Flat2Back, Raised(Flat2Back, -ThicknessOfFlange));
+    Line(Flat2Front, Raised(Flat2Front, -ThicknessOfFlange));
+    Line(Raised(Flat2Front, -ThicknessOfFlange), Raised(Flat2Back, -ThicknessOfFlange));
+    Line(Flat1Front, Raised(Flat1Front, -ThicknessOfFlange));
 }
 
 void Step4() {
-    SlopeToFlat1Back = Slope(Ot, Flat1Back);
-    SlopeToFlat2Back = Slope(Ot, Flat2Back);
+    SlopeToFlat1Back = Slope(CentreAtFlangeTop, Flat1Back);
+    SlopeToFlat2Back = Slope(CentreAtFlangeTop, Flat2Back);
     WhiteClear();
     Flats();
     Step4Arcs();
@@ -313,67 +324,69 @@ void Step4() {
 }
 
 void Step5() {
-    Ends(Ot, YAxisSlope, Sy(Hh / 2), G1, G2);
-    MeetEllipse(Ot, Rf, G1, XAxisSlope, Rib1Back, Rib1Front);
-    MeetEllipse(Ot, Rf, G2, XAxisSlope, Rib2Back, Rib2Front);
+    Ends(CentreAtFlangeTop, YAxisSlope, Sy(HeightOfRibTop / 2), G1, G2);
+    MeetEllipse(CentreAtFlangeTop, RadiusOfFlange, G1, XAxisSlope, Rib1Back, Rib1Front);
+    MeetEllipse(CentreAtFlangeTop, RadiusOfFlange, G2, XAxisSlope, Rib2Back, Rib2Front);
     Select(ThickPen(DarkBlue));
     Line(Rib1Back, Rib1Front);
     Line(Rib2Back, Rib2Front);
-    for (const Pt& p : {Rib1Back, Rib1Front, Rib2Back, Rib2Front}) Line(p, Raised(p, 0.35 * Hh));
+    for (const Pt& p : {Rib1Back, Rib1Front, Rib2Back, Rib2Front}) Line(p, Raised(p, 0.35 * HeightOfRibTop));
 }
 
 void Step6() {
-    SlopeToRib1Back = Slope(Ot, Rib1Back);
-    SlopeToRib2Back = Slope(Ot, Rib2Back);
+    SlopeToRib1Back = Slope(CentreAtFlangeTop, Rib1Back);
+    SlopeToRib2Back = Slope(CentreAtFlangeTop, Rib2Back);
     Select(ThickPen(DarkBlue));
-    Line(Raised(Rib1Back, 0.35 * Hh), Raised(Rib1Front, 0.35 * Hh));
-    Line(Raised(Rib2Back, 0.35 * Hh), Raised(Rib2Front, 0.35 * Hh));
-    ArcAt(Oh, Rf, SlopeToRib2Back, SlopeToRib1Back, 0);
-    ArcAt(Oh, Rf, SlopeToRib2Back, SlopeToRib1Back, 3);
+    Line(Raised(Rib1Back, 0.35 * HeightOfRibTop), Raised(Rib1Front, 0.35 * HeightOfRibTop));
+    Line(Raised(Rib2Back, 0.35 * HeightOfRibTop), Raised(Rib2Front, 0.35 * HeightOfRibTop));
+    ArcAt(CentreAtRibTop, RadiusOfFlange, SlopeToRib2Back, SlopeToRib1Back, 0);
+    ArcAt(CentreAtRibTop, RadiusOfFlange, SlopeToRib2Back, SlopeToRib1Back, 3);
 }
 
 void Step8() {
     Select(ThickPen(DarkBlue));
-    for (const Pt& c : {Ot, Oh, Ob}) EllipseAt(c, 0.45 * Rf);
-    RedMarks({Oh, Ot, Ob});
+    for (const Pt& c : {CentreAtFlangeTop, CentreAtRibTop, CentreAtBossTop}) EllipseAt(c, 0.45 * RadiusOfFlange);
+    RedMarks({CentreAtRibTop, CentreAtFlangeTop, CentreAtBossTop});
 }
 
 void Step9() {
     Pt a;
-    MeetEllipse(Oh, 0.45 * Rf, Raised(Rib1Back, 0.35 * Hh), XAxisSlope, a, Rib1OnBoss);
-    MeetEllipse(Oh, 0.45 * Rf, Raised(Rib2Back, 0.35 * Hh), XAxisSlope, a, Rib2OnBoss);
-    const Pt rib1BackRaised = Raised(Rib1Back, 0.35 * Hh);
+    MeetEllipse(CentreAtRibTop, 0.45 * RadiusOfFlange, Raised(Rib1Back, 0.35 * HeightOfRibTop), XAxisSlope, a,
+                Rib1OnBoss);
+    MeetEllipse(CentreAtRibTop, 0.45 * RadiusOfFlange, Raised(Rib2Back, 0.35 * HeightOfRibTop), XAxisSlope, a,
+                Rib2OnBoss);
+    const Pt rib1BackRaised = Raised(Rib1Back, 0.35 * HeightOfRibTop);
     const double bossOutlineX = O.x - Sx(71.37);
     Rib1AtBossOutline = {bossOutlineX, LineYAt(rib1BackRaised.x, rib1BackRaised.y, XAxisSlope, bossOutlineX)};
-    SlopeToRib1OnBoss = Slope(Oh, Rib1OnBoss);
-    SlopeToRib2OnBoss = Slope(Oh, Rib2OnBoss);
+    SlopeToRib1OnBoss = Slope(CentreAtRibTop, Rib1OnBoss);
+    SlopeToRib2OnBoss = Slope(CentreAtRibTop, Rib2OnBoss);
     Select(ThickPen(DarkBlue));
-    for (double x : {O.x - Sx(71.37), O.x + Sx(71.37)}) DrawLine(x, Ob.y, x, Ot.y);
-    Line(Rib2OnBoss, Raised(Rib2OnBoss, 0.35 * Hh));
+    for (double x : {O.x - Sx(71.37), O.x + Sx(71.37)}) DrawLine(x, CentreAtBossTop.y, x, CentreAtFlangeTop.y);
+    Line(Rib2OnBoss, Raised(Rib2OnBoss, 0.35 * HeightOfRibTop));
 }
 
 void Step11() {
     Select(ThickPen(DarkBlue));
-    EllipseAt(Ob, 0.3 * Rf);
-    RedMarks({Ob});
+    EllipseAt(CentreAtBossTop, 0.3 * RadiusOfFlange);
+    RedMarks({CentreAtBossTop});
 }
 
 void Step12() {
     BeginClipPath();
-    EllipseAt(Ob, 0.3 * Rf);
+    EllipseAt(CentreAtBossTop, 0.3 * RadiusOfFlange);
     ClipToPath();
     Select(ThickPen(DarkBlue));
-    EllipseAt(Oc, 0.3 * Rf);
-    EllipseAt(Oc, 0.97 * 0.25 * Rf);
+    EllipseAt(CentreAtCounterbore, 0.3 * RadiusOfFlange);
+    EllipseAt(CentreAtCounterbore, 0.97 * 0.25 * RadiusOfFlange);
     RemoveClip();
-    RedMarks({Oc});
+    RedMarks({CentreAtCounterbore});
 }
 
 void Step13() {
-    Ends(Oh, XAxisSlope, Sx(97.5), S1, S2);
+    Ends(CentreAtRibTop, XAxisSlope, Sx(97.5), S1, S2);
     Select(ThickPen(DarkBlue));
-    EllipseAt(S1, 0.1 * Rf);
-    EllipseAt(S2, 0.1 * Rf);
+    EllipseAt(S1, 0.1 * RadiusOfFlange);
+    EllipseAt(S2, 0.1 * RadiusOfFlange);
     RedMarks({S1, S2});
 }
 

@@ -29,13 +29,13 @@ MORLIN_PAGE("12.15", Page);
 // The cup's radii (design units) and the two lengths kept in pixels: the
 // ring's height h and the bridge's half-width w.
 double R, R1, R2, R3, R4;
-double H, Wb;
+double HeightOfRing, HalfWidthOfBar;
 // The plan's centre, the front view's base line, the plan's crossings of
 // the bar's edge with the circles R, r4, r2 and r1, and the slopes from the
 // centre to the crossings with R and r1.
-double Cx, Cy, YF;
-double XR, X4, X2, X1;
-double KR, K1;
+double PlanCentreX, PlanCentreY, FrontBaseY;
+double BarEdgeOnRX, BarEdgeOnR4X, BarEdgeOnR2X, BarEdgeOnR1X;
+double SlopeToBarEdgeOnR, SlopeToBarEdgeOnR1;
 // The isometric frame and the slopes of the construction.
 double& Ox = OriginX;
 double& Oy = OriginY;
@@ -48,8 +48,8 @@ double Squared(double v) { return v * v; }
 
 // ---------------------------------------------------------------- views
 // A front-view height (a multiple of h) as a device y.
-double FrontHeightY(double m) { return YF - m * H; }
-double RadiusX(double r) { return Cx + r * ScaleY; }
+double FrontHeightY(double m) { return FrontBaseY - m * HeightOfRing; }
+double RadiusX(double r) { return PlanCentreX + r * ScaleY; }
 
 void OutlineThrough(std::initializer_list<double> xy) {
     const double* p = xy.begin();
@@ -61,19 +61,15 @@ void OutlineThrough(std::initializer_list<double> xy) {
 void HatchViews() {
     const double sy = ScaleY;
     BeginClipPath();
-    DrawCircleArcBetweenSlopes(Cx, Cy, R * sy, KR, -KR, SecondToSecond);
+    DrawCircleArcBetweenSlopes(PlanCentreX, PlanCentreY, R * sy, SlopeToBarEdgeOnR, -SlopeToBarEdgeOnR, SecondToSecond);
     CloseClipFigure();
-    OutlineThrough({XR, Cy + Wb, X4, Cy + Wb, Cx - R4 * sy, Cy, X4, Cy - Wb, XR, Cy - Wb});
-    OutlineThrough({RadiusX(R),  YF,
-                    RadiusX(R),  FrontHeightY(4),
-                    RadiusX(R2), FrontHeightY(4),
-                    RadiusX(R2), FrontHeightY(5.1),
-                    RadiusX(R3), FrontHeightY(5.1),
-                    RadiusX(R3), FrontHeightY(3.25),
-                    RadiusX(R4), FrontHeightY(3.25),
-                    RadiusX(R4), FrontHeightY(1),
-                    RadiusX(R1), FrontHeightY(1),
-                    RadiusX(R1), YF});
+    OutlineThrough({BarEdgeOnRX, PlanCentreY + HalfWidthOfBar, BarEdgeOnR4X, PlanCentreY + HalfWidthOfBar,
+                    PlanCentreX - R4 * sy, PlanCentreY, BarEdgeOnR4X, PlanCentreY - HalfWidthOfBar, BarEdgeOnRX,
+                    PlanCentreY - HalfWidthOfBar});
+    OutlineThrough({RadiusX(R),      FrontBaseY,         RadiusX(R),        FrontHeightY(4),    RadiusX(R2),
+                    FrontHeightY(4), RadiusX(R2),        FrontHeightY(5.1), RadiusX(R3),        FrontHeightY(5.1),
+                    RadiusX(R3),     FrontHeightY(3.25), RadiusX(R4),       FrontHeightY(3.25), RadiusX(R4),
+                    FrontHeightY(1), RadiusX(R1),        FrontHeightY(1),   RadiusX(R1),        FrontBaseY});
     ClipToPath();
     Select(ThinPen(DarkBlue));
     for (int i = 0; i < 250; ++i) DrawLine(0, 8 * i * ScaleY, 8 * i * ScaleX, 0);
@@ -82,22 +78,26 @@ void HatchViews() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
     const double r = R4 * sy;
-    DrawChord(CurveBox::AboutDevice({Cx, Cy}, r, r), {X4, Cy - Wb}, {X4, Cy + Wb});
+    DrawChord(CurveBox::AboutDevice({PlanCentreX, PlanCentreY}, r, r), {BarEdgeOnR4X, PlanCentreY - HalfWidthOfBar},
+              {BarEdgeOnR4X, PlanCentreY + HalfWidthOfBar});
 }
 
 void PlanOfGlass() {
     const double sy = ScaleY;
     Select(ThickPen(DarkBlue));
-    EllipseOutline({Cx, Cy}, R * sy);
-    DrawCircleArcBetweenSlopes(Cx, Cy, R2 * sy, UprightSlope, -UprightSlope, FirstToFirst);
-    DrawCircleArcBetweenSlopes(Cx, Cy, R3 * sy, UprightSlope, -UprightSlope, FirstToFirst);
+    EllipseOutline({PlanCentreX, PlanCentreY}, R * sy);
+    DrawCircleArcBetweenSlopes(PlanCentreX, PlanCentreY, R2 * sy, UprightSlope, -UprightSlope, FirstToFirst);
+    DrawCircleArcBetweenSlopes(PlanCentreX, PlanCentreY, R3 * sy, UprightSlope, -UprightSlope, FirstToFirst);
     for (double s : {-1.0, 1.0}) {
-        Line({2 * Cx - X2, Cy + s * Wb}, {2 * Cx - XR, Cy + s * Wb});
-        Line({X4, Cy + s * Wb}, {XR, Cy + s * Wb});
+        Line({2 * PlanCentreX - BarEdgeOnR2X, PlanCentreY + s * HalfWidthOfBar},
+             {2 * PlanCentreX - BarEdgeOnRX, PlanCentreY + s * HalfWidthOfBar});
+        Line({BarEdgeOnR4X, PlanCentreY + s * HalfWidthOfBar}, {BarEdgeOnRX, PlanCentreY + s * HalfWidthOfBar});
     }
     const double r = R4 * sy;
-    DrawArc(CurveBox::AboutDevice({Cx, Cy}, r, r), {X4, Cy - Wb}, {X4, Cy + Wb});
-    DrawCircleArcBetweenSlopes(Cx, Cy, R1 * sy, -K1, K1, FirstToFirst);
+    DrawArc(CurveBox::AboutDevice({PlanCentreX, PlanCentreY}, r, r), {BarEdgeOnR4X, PlanCentreY - HalfWidthOfBar},
+            {BarEdgeOnR4X, PlanCentreY + HalfWidthOfBar});
+    DrawCircleArcBetweenSlopes(PlanCentreX, PlanCentreY, R1 * sy, -SlopeToBarEdgeOnR1, SlopeToBarEdgeOnR1,
+                               FirstToFirst);
 }
 
 // The front view's outline, as segments between two heights or two x.
@@ -106,7 +106,9 @@ struct FrontEdge {
     double at;        // x of a vertical (as a radius from the axis), height of a horizontal
     double from, to;  // heights of a vertical, radii of a horizontal
 };
-double FrontXOfRadius(double r) { return r == -1000 ? XR : r == -1001 ? X4 : r == -1002 ? X2 : RadiusX(r); }
+double FrontXOfRadius(double r) {
+    return r == -1000 ? BarEdgeOnRX : r == -1001 ? BarEdgeOnR4X : r == -1002 ? BarEdgeOnR2X : RadiusX(r);
+}
 
 void FrontViewOfGlass() {
     Select(ThickPen(DarkBlue));
@@ -130,9 +132,9 @@ void FrontViewOfGlass() {
 void GlassCentreLines() {
     const double sy = ScaleY, l = (R + 10) * sy;
     Select(AxisPen);
-    Line({Cx, Cy - l}, {Cx, Cy + l});
-    Line({Cx - l, Cy}, {Cx + l, Cy});
-    Line({Cx, YF + 10 * sy}, {Cx, FrontHeightY(5.1) - 10 * sy});
+    Line({PlanCentreX, PlanCentreY - l}, {PlanCentreX, PlanCentreY + l});
+    Line({PlanCentreX - l, PlanCentreY}, {PlanCentreX + l, PlanCentreY});
+    Line({PlanCentreX, FrontBaseY + 10 * sy}, {PlanCentreX, FrontHeightY(5.1) - 10 * sy});
 }
 
 // ------------------------------------------------------------ isometry
@@ -153,7 +155,7 @@ enum : int {
 };
 // clang-format on
 // The image of the horizontal circle of radius rho at height m h.
-double EllipseCentreY(double m) { return Oy - m * H; }
+double EllipseCentreY(double m) { return Oy - m * HeightOfRing; }
 void EllipseArcAt(double rho, double m, double k1, double k2, int which) {
     DrawEllipseArcBetweenSlopes(Ox, EllipseCentreY(m), 1.22 * rho * ScaleX, 0.71 * rho * ScaleY, k1, k2, which);
 }
@@ -169,7 +171,7 @@ void MeetEllipseAt(double rho, double m, double px, double py, int up, int down)
     ty[down] = ellipseCrossings.b.y;
 }
 // Point n raised by m h.
-double HeightAbove(int n, double m) { return ty[n] - m * H; }
+double HeightAbove(int n, double m) { return ty[n] - m * HeightOfRing; }
 void Vertical(int n, double m) { Line({tx[n], ty[n]}, {tx[n], HeightAbove(n, m)}); }
 // The segment between points a and b, both raised by m h.
 void RaisedSegment(int a, int b, double m) { Line({tx[a], HeightAbove(a, m)}, {tx[b], HeightAbove(b, m)}); }
@@ -185,8 +187,8 @@ void GlassRing() {
     WholeEllipseArc(R1, 1);
     EllipseArcAt(R, 0, 0, 0, 2);
     EllipseArcAt(R1, 0, SlopeToInnerRingBreak, -SlopeToInnerRingBreak, 0);
-    Line({tx[RingLeft], Oy}, {tx[RingLeft], Oy - H});
-    Line({tx[RingRight], Oy}, {tx[RingRight], Oy - H});
+    Line({tx[RingLeft], Oy}, {tx[RingLeft], Oy - HeightOfRing});
+    Line({tx[RingRight], Oy}, {tx[RingRight], Oy - HeightOfRing});
 }
 void AxonometricAxes() {
     Select(ThinPen(Black));
@@ -202,7 +204,7 @@ void AxisDots(std::initializer_list<double> heights) {
 }
 void ZAxis() {
     Select(ThinPen(Black));
-    Line({Ox, Oy}, {Ox, Oy - 6.2 * H});
+    Line({Ox, Oy}, {Ox, Oy - 6.2 * HeightOfRing});
 }
 void CylinderOutlines() {
     const double a = 1.22 * R2 * ScaleX;
@@ -235,17 +237,17 @@ void Step0() {
     R2 = R1 * 0.63;
     R3 = R2 * 0.65;
     R4 = R * 0.8;
-    H = 30 * sy;
-    Wb = (R2 - 5) * sy;
-    Cx = 170 * sx;
-    Cy = 320 * sy;
-    YF = Cy - R * sy - 40 * sy;
-    XR = Cx - ClampedRoot(Squared(R * sy) - Squared(Wb));
-    X4 = Cx - ClampedRoot(Squared(R4 * sy) - Squared(Wb));
-    X2 = Cx - ClampedRoot(Squared(R2 * sy) - Squared(Wb));
-    X1 = Cx - ClampedRoot(Squared(R1 * sy) - Squared(Wb));
-    KR = -Wb / (XR - Cx);
-    K1 = -Wb / (X1 - Cx);
+    HeightOfRing = 30 * sy;
+    HalfWidthOfBar = (R2 - 5) * sy;
+    PlanCentreX = 170 * sx;
+    PlanCentreY = 320 * sy;
+    FrontBaseY = PlanCentreY - R * sy - 40 * sy;
+    BarEdgeOnRX = PlanCentreX - ClampedRoot(Squared(R * sy) - Squared(HalfWidthOfBar));
+    BarEdgeOnR4X = PlanCentreX - ClampedRoot(Squared(R4 * sy) - Squared(HalfWidthOfBar));
+    BarEdgeOnR2X = PlanCentreX - ClampedRoot(Squared(R2 * sy) - Squared(HalfWidthOfBar));
+    BarEdgeOnR1X = PlanCentreX - ClampedRoot(Squared(R1 * sy) - Squared(HalfWidthOfBar));
+    SlopeToBarEdgeOnR = -HalfWidthOfBar / (BarEdgeOnRX - PlanCentreX);
+    SlopeToBarEdgeOnR1 = -HalfWidthOfBar / (BarEdgeOnR1X - PlanCentreX);
     Ox = 500 * sx;
     Oy = 400 * sy;
     tx[XAxisEnd] = Ox - 130 * sx * std::cos(Radians(30));
@@ -262,8 +264,8 @@ void Step3() {
     const double sx = ScaleX, sy = ScaleY;
     tx[RingLeft] = Ox - 1.22 * R * sx;
     tx[RingRight] = Ox + 1.22 * R * sx;
-    tx[InnerRingBreak] = Ox + 1.22 * R1 * sx * ClampedRoot(1 - 0.25 * Squared(H) / Squared(0.71 * R1 * sy));
-    ty[InnerRingBreak] = Oy - 0.5 * H;
+    tx[InnerRingBreak] = Ox + 1.22 * R1 * sx * ClampedRoot(1 - 0.25 * Squared(HeightOfRing) / Squared(0.71 * R1 * sy));
+    ty[InnerRingBreak] = Oy - 0.5 * HeightOfRing;
     SlopeToInnerRingBreak = Slope(Ox, Oy, tx[InnerRingBreak], ty[InnerRingBreak]);
     ClearPicture();
     GlassRing();
@@ -274,7 +276,7 @@ void Step3() {
 
 void Step4() {
     XAxisSlope = Slope(Ox, Oy, tx[XAxisEnd], ty[XAxisEnd]);
-    const Crossings barEdge1And2 = PointsAlong({Ox, EllipseCentreY(1)}, -XAxisSlope, Wb);
+    const Crossings barEdge1And2 = PointsAlong({Ox, EllipseCentreY(1)}, -XAxisSlope, HalfWidthOfBar);
     tx[BarEdge1] = barEdge1And2.a.x;
     ty[BarEdge1] = barEdge1And2.a.y;
     tx[BarEdge2] = barEdge1And2.b.x;
@@ -373,8 +375,8 @@ void Step9() {
 void Step10() {
     MeetEllipseAt(R2, 3.25, tx[Edge2OnR4Upper], HeightAbove(Edge2OnR4Upper, 2.25), BarOnCylinderUpper,
                   BarOnCylinderLower);
-    tz[BarOnCylinderUpper] = ty[BarOnCylinderUpper] - 0.75 * H;
-    tz[BarOnCylinderLower] = ty[BarOnCylinderLower] - 0.75 * H;
+    tz[BarOnCylinderUpper] = ty[BarOnCylinderUpper] - 0.75 * HeightOfRing;
+    tz[BarOnCylinderLower] = ty[BarOnCylinderLower] - 0.75 * HeightOfRing;
     Select(ThickPen(DarkBlue));
     WholeEllipseArc(R2, 3.25);
     WholeEllipseArc(R2, 4);
@@ -431,7 +433,7 @@ void CentreMarks() {
     const double sy = ScaleY;
     Select(ThinPen(Black));
     for (double m : {5.1, 0.0, 1.0}) {
-        const double lift = m * H;
+        const double lift = m * HeightOfRing;
         Line({tx[CentreMarkEnd], 2 * Oy - ty[CentreMarkEnd] - lift},
              {2 * Ox - tx[CentreMarkEnd], ty[CentreMarkEnd] - lift});
         Line({2 * Ox - tx[CentreMarkEnd], 2 * Oy - ty[CentreMarkEnd] - lift},

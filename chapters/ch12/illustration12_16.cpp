@@ -19,7 +19,7 @@ constexpr COLORREF HeadingCrimson = 3276950;
 // The point table holds device pixels.
 const Drawing d(DevicePixels);
 // The picture's entries: the plate's bottom corners at the near end (X =
-// W, Y 0 and 1.5R) and the far end's at Y = 1.5R (tz the heights of their
+// PlateWidth, Y 0 and 1.5 RadiusOfBoss) and the far end's at Y = 1.5 RadiusOfBoss (tz the heights of their
 // top corners, FarLeft's only a height, above the origin); the arm's edge
 // 10K inside at both ends; the x's of the boss's near and far centres;
 // the centres of the lugs' inner faces and of the boss's ends; the
@@ -59,23 +59,26 @@ const PageDescription Page = {.height = FixedHeight(21),
 MORLIN_PAGE("12.16", Page);
 
 // The fork's dimensions (design units).
-constexpr double X0 = 70, W = 70 * K, R = 40 * K, S = 10 * K, Rh = 0.45 * R, Rp = 0.22 * R;
-constexpr double XB = X0 + W + 20 * K, YB = 30 + 140 * K + 2 * R, XC = X0 + W / 2, YS = YB - 90 * K;
+constexpr double PlateLeftX = 70, PlateWidth = 70 * K, RadiusOfBoss = 40 * K, HalfWidthOfSlit = 10 * K,
+                 RadiusOfBore = 0.45 * RadiusOfBoss, RadiusOfPlateHole = 0.22 * RadiusOfBoss;
+constexpr double BossRightX = PlateLeftX + PlateWidth + 20 * K, BossBottomY = 30 + 140 * K + 2 * RadiusOfBoss,
+                 FrontAxisX = PlateLeftX + PlateWidth / 2, SlitTopY = BossBottomY - 90 * K;
 // The side view's left edge and the plate's ledge (its bottom); the boss's
 // centre in the side view; the plate holes' columns and rows; the level
-// where the arm's faces, 0.75 R from the boss's axis, meet the boss.
-constexpr double SideViewLeft = XB + 50 * K, LedgeY = 30 + 90 * K;
-constexpr double BossX = SideViewLeft + 0.75 * R, BossY = YB - R;
-constexpr double LeftHoleX = X0 + 10 * K + Rp, RightHoleX = X0 + W - (10 * K + Rp);
-constexpr double UpperHoleY = 30 + 10 * K + Rp, LowerHoleY = LedgeY - (10 * K + Rp);
-double ArmMeetsBossY() { return YB - (1 + std::sqrt(0.4375)) * R; }
+// where the arm's faces, 0.75 RadiusOfBoss from the boss's axis, meet the boss.
+constexpr double SideViewLeft = BossRightX + 50 * K, LedgeY = 30 + 90 * K;
+constexpr double BossX = SideViewLeft + 0.75 * RadiusOfBoss, BossY = BossBottomY - RadiusOfBoss;
+constexpr double LeftHoleX = PlateLeftX + 10 * K + RadiusOfPlateHole,
+                 RightHoleX = PlateLeftX + PlateWidth - (10 * K + RadiusOfPlateHole);
+constexpr double UpperHoleY = 30 + 10 * K + RadiusOfPlateHole, LowerHoleY = LedgeY - (10 * K + RadiusOfPlateHole);
+double ArmMeetsBossY() { return BossBottomY - (1 + std::sqrt(0.4375)) * RadiusOfBoss; }
 
 // The picture's frame and the slopes kept between steps.
 double& Ox = OriginX;
 double& Oy = OriginY;
 double XAxisSlope;  // the device slope of the X axis
 // Slopes from circle centres to the points named; the boss ends' share of
-// the arm's width (20 / W), which step 16 also takes as the far end's arc
+// the arm's width (20 / PlateWidth), which step 16 also takes as the far end's arc
 // limit; the slope of the holes' ellipses' axis.
 double SlopeC7ToFarArmOnBoss, SlopeC7ToTangent, SlopeFarEndToArm, SlopeToFarLugOnArmEdge, SlopeToLugCirclesMeet;
 double SlopeToNearBoreMeetFirst, SlopeToNearBoreMeetSecond, SlopeToFarBoreMeetFirst, SlopeToFarBoreMeetSecond;
@@ -106,58 +109,66 @@ void ForkViews() {
     const double sx = ScaleX, sy = ScaleY;
     const double armMeetsBossY = ArmMeetsBossY();
     Select(ThickPen(DarkBlue));
-    DesignRect(X0 - 20 * K, 254, XB, YB);
-    DesignRect(X0, 30, X0 + W, armMeetsBossY);
+    DesignRect(PlateLeftX - 20 * K, 254, BossRightX, BossBottomY);
+    DesignRect(PlateLeftX, 30, PlateLeftX + PlateWidth, armMeetsBossY);
     Select(ThinPen(White));
-    DesignRect(XC - S, YS, XC + S, YB + 5);
+    DesignRect(FrontAxisX - HalfWidthOfSlit, SlitTopY, FrontAxisX + HalfWidthOfSlit, BossBottomY + 5);
     Select(ThickPen(DarkBlue));
-    DesignLine(X0, LedgeY, X0 + W, LedgeY);
-    DesignLine(XC - S, YB - 1, XC - S, YS);
-    DesignLine(XC + S, YB - 1, XC + S, YS);
-    DrawArc(CurveBox::AboutDesign({XC, YS}, S, S), Dev(XC + S, YS), Dev(XC - S, YS));
+    DesignLine(PlateLeftX, LedgeY, PlateLeftX + PlateWidth, LedgeY);
+    DesignLine(FrontAxisX - HalfWidthOfSlit, BossBottomY - 1, FrontAxisX - HalfWidthOfSlit, SlitTopY);
+    DesignLine(FrontAxisX + HalfWidthOfSlit, BossBottomY - 1, FrontAxisX + HalfWidthOfSlit, SlitTopY);
+    DrawArc(CurveBox::AboutDesign({FrontAxisX, SlitTopY}, HalfWidthOfSlit, HalfWidthOfSlit),
+            Dev(FrontAxisX + HalfWidthOfSlit, SlitTopY), Dev(FrontAxisX - HalfWidthOfSlit, SlitTopY));
     // Side view.
-    DesignPolyline({SideViewLeft, armMeetsBossY, SideViewLeft, 30, SideViewLeft + 1.5 * R - 10 * K, 30,
-                    SideViewLeft + 1.5 * R - 10 * K, LedgeY, SideViewLeft + 1.5 * R, LedgeY, SideViewLeft + 1.5 * R,
-                    armMeetsBossY});
-    DrawCircle(DevX(BossX), DevY(BossY), R * sy);
-    DesignCircle(BossX, BossY, Rh);
+    DesignPolyline({SideViewLeft, armMeetsBossY, SideViewLeft, 30, SideViewLeft + 1.5 * RadiusOfBoss - 10 * K, 30,
+                    SideViewLeft + 1.5 * RadiusOfBoss - 10 * K, LedgeY, SideViewLeft + 1.5 * RadiusOfBoss, LedgeY,
+                    SideViewLeft + 1.5 * RadiusOfBoss, armMeetsBossY});
+    DrawCircle(DevX(BossX), DevY(BossY), RadiusOfBoss * sy);
+    DesignCircle(BossX, BossY, RadiusOfBore);
     // The plate's holes and the right lug's bore in section.
     for (double x : {LeftHoleX, RightHoleX})
-        for (double y : {UpperHoleY, LowerHoleY}) DesignCircle(x, y, Rp);
-    DesignLine(XC + S, 318 - Rh, XB, 318 - Rh);
-    DesignLine(XC + S, 318 + Rh, XB, 318 + Rh);
-    DesignLine(SideViewLeft, UpperHoleY - Rp, SideViewLeft + 1.5 * R - 10 * K, UpperHoleY - Rp);
-    DesignLine(SideViewLeft, UpperHoleY + Rp, SideViewLeft + 1.5 * R - 10 * K, UpperHoleY + Rp);
+        for (double y : {UpperHoleY, LowerHoleY}) DesignCircle(x, y, RadiusOfPlateHole);
+    DesignLine(FrontAxisX + HalfWidthOfSlit, 318 - RadiusOfBore, BossRightX, 318 - RadiusOfBore);
+    DesignLine(FrontAxisX + HalfWidthOfSlit, 318 + RadiusOfBore, BossRightX, 318 + RadiusOfBore);
+    DesignLine(SideViewLeft, UpperHoleY - RadiusOfPlateHole, SideViewLeft + 1.5 * RadiusOfBoss - 10 * K,
+               UpperHoleY - RadiusOfPlateHole);
+    DesignLine(SideViewLeft, UpperHoleY + RadiusOfPlateHole, SideViewLeft + 1.5 * RadiusOfBoss - 10 * K,
+               UpperHoleY + RadiusOfPlateHole);
     // The local sections, hatched.
     BeginClipPath();
-    DesignFigure({XC + S, armMeetsBossY + 2, XC + S + 22 * K, 318 - Rh - 5 * K, XB, armMeetsBossY - 5 * K, XB, 318 - Rh,
-                  XC + S, 318 - Rh, XC + S, armMeetsBossY + 2 * K});
-    DesignRect(XC + S, 318 + Rh, XB, YB);
-    DesignRect(SideViewLeft, UpperHoleY - Rp, 374, 30);
-    DesignFigure({SideViewLeft, UpperHoleY + Rp, 374, UpperHoleY + Rp, 374, UpperHoleY + Rp + 10 * K, SideViewLeft + R,
-                  UpperHoleY + Rp + 15 * K, SideViewLeft, UpperHoleY + Rp + 12 * K});
+    DesignFigure({FrontAxisX + HalfWidthOfSlit, armMeetsBossY + 2, FrontAxisX + HalfWidthOfSlit + 22 * K,
+                  318 - RadiusOfBore - 5 * K, BossRightX, armMeetsBossY - 5 * K, BossRightX, 318 - RadiusOfBore,
+                  FrontAxisX + HalfWidthOfSlit, 318 - RadiusOfBore, FrontAxisX + HalfWidthOfSlit,
+                  armMeetsBossY + 2 * K});
+    DesignRect(FrontAxisX + HalfWidthOfSlit, 318 + RadiusOfBore, BossRightX, BossBottomY);
+    DesignRect(SideViewLeft, UpperHoleY - RadiusOfPlateHole, 374, 30);
+    DesignFigure({SideViewLeft, UpperHoleY + RadiusOfPlateHole, 374, UpperHoleY + RadiusOfPlateHole, 374,
+                  UpperHoleY + RadiusOfPlateHole + 10 * K, SideViewLeft + RadiusOfBoss,
+                  UpperHoleY + RadiusOfPlateHole + 15 * K, SideViewLeft, UpperHoleY + RadiusOfPlateHole + 12 * K});
     ClipToPath();
     Select(ThinPen(DarkBlue));
     for (int i = 0; i < 250; ++i) DrawLine(0, 8 * i * sy, 8 * i * sx, 0);
     RemoveClip();
     // Break lines.
-    DesignPolyline({XC + S, armMeetsBossY + 2, XC + S + 22 * K, 318 - Rh - 5 * K, XB, armMeetsBossY - 5});
-    DesignPolyline({374, UpperHoleY + Rp + 10 * K, SideViewLeft + R, UpperHoleY + Rp + 15 * K, SideViewLeft,
-                    UpperHoleY + Rp + 12 * K});
+    DesignPolyline({FrontAxisX + HalfWidthOfSlit, armMeetsBossY + 2, FrontAxisX + HalfWidthOfSlit + 22 * K,
+                    318 - RadiusOfBore - 5 * K, BossRightX, armMeetsBossY - 5});
+    DesignPolyline({374, UpperHoleY + RadiusOfPlateHole + 10 * K, SideViewLeft + RadiusOfBoss,
+                    UpperHoleY + RadiusOfPlateHole + 15 * K, SideViewLeft, UpperHoleY + RadiusOfPlateHole + 12 * K});
     // Centre lines.
     Select(AxisPen);
-    DesignLine(XC, YB + 19, XC, 30 - 11);
-    DesignLine(X0 - 40, 318, XB + 15, 318);
-    for (double y : {UpperHoleY, LowerHoleY}) DesignLine(SideViewLeft - 10, y, SideViewLeft + 1.5 * R + 5, y);
-    DesignLine(BossX - R - 10, 318, BossX + R + 10, 318);
-    DesignLine(BossX, 318 - R - 10, BossX, 318 + R + 10);
+    DesignLine(FrontAxisX, BossBottomY + 19, FrontAxisX, 30 - 11);
+    DesignLine(PlateLeftX - 40, 318, BossRightX + 15, 318);
+    for (double y : {UpperHoleY, LowerHoleY})
+        DesignLine(SideViewLeft - 10, y, SideViewLeft + 1.5 * RadiusOfBoss + 5, y);
+    DesignLine(BossX - RadiusOfBoss - 10, 318, BossX + RadiusOfBoss + 10, 318);
+    DesignLine(BossX, 318 - RadiusOfBoss - 10, BossX, 318 + RadiusOfBoss + 10);
     // Short marks.
     Select(ThinPen(Black));
-    DesignLine(XC - S - 5, YS, XC + S + 5, YS);
+    DesignLine(FrontAxisX - HalfWidthOfSlit - 5, SlitTopY, FrontAxisX + HalfWidthOfSlit + 5, SlitTopY);
     for (double x : {LeftHoleX, RightHoleX})
         for (double y : {UpperHoleY, LowerHoleY}) {
-            DesignLine(x - Rp - 3, y, x + Rp + 3, y);
-            DesignLine(x, y - Rp - 3, x, y + Rp + 3);
+            DesignLine(x - RadiusOfPlateHole - 3, y, x + RadiusOfPlateHole + 3, y);
+            DesignLine(x, y - RadiusOfPlateHole - 3, x, y + RadiusOfPlateHole + 3);
         }
 }
 
@@ -204,20 +215,21 @@ void ForkBlock() {
     Line({t5, tz[FarRight]}, {t4, tz[NearRight]});
 }
 void ArmMeetsBoss() { Line({tx[NearRight], NearArmOnBossY}, {tx[FarRight], FarArmOnBossY}); }
-// Where the tangent of slope kX touches the circle of radius R about
+// Where the tangent of slope XAxisSlope touches the circle of radius RadiusOfBoss about
 // the entry `centre`: the first point into a, the second, moved by (dx, dy) pixels,
 // into b.
 void TangentPointsOfSlope(int centre, int a, int b, double dx, double dy) {
-    const Crossings found = EllipsePointsWithSlope(tx[centre], ty[centre], R * ScaleY, R * ScaleY, XAxisSlope);
+    const Crossings found = EllipsePointsWithSlope(tx[centre], ty[centre], RadiusOfBoss * ScaleY, RadiusOfBoss * ScaleY,
+                                                   XAxisSlope);
     StoreAt(a, found.a.x, found.a.y);
     StoreAt(b, found.b.x + dx, found.b.y + dy);
 }
 void Bore() {
-    EllipseOutline({tx[NearBossEnd], ty[NearBossEnd]}, Rh * ScaleY);
-    if (NearBoreMeets) CircleArc(NearLugInner, Rh, SlopeToNearBoreMeetFirst, SlopeToNearBoreMeetSecond, 2);
-    else EllipseOutline({tx[NearLugInner], ty[NearLugInner]}, Rh * ScaleY);
-    if (FarBoreMeets) CircleArc(FarLugInner, Rh, SlopeToFarBoreMeetFirst, SlopeToFarBoreMeetSecond, 3);
-    else EllipseOutline({tx[FarLugInner], ty[FarLugInner]}, Rh * ScaleY);
+    EllipseOutline({tx[NearBossEnd], ty[NearBossEnd]}, RadiusOfBore * ScaleY);
+    if (NearBoreMeets) CircleArc(NearLugInner, RadiusOfBore, SlopeToNearBoreMeetFirst, SlopeToNearBoreMeetSecond, 2);
+    else EllipseOutline({tx[NearLugInner], ty[NearLugInner]}, RadiusOfBore * ScaleY);
+    if (FarBoreMeets) CircleArc(FarLugInner, RadiusOfBore, SlopeToFarBoreMeetFirst, SlopeToFarBoreMeetSecond, 3);
+    else EllipseOutline({tx[FarLugInner], ty[FarLugInner]}, RadiusOfBore * ScaleY);
 }
 
 void Step0() {
@@ -233,18 +245,18 @@ void Step0() {
 }
 
 void Step1() {
-    const Crossings found = PointsAlong({Ox, Oy}, XAxisSlope, 0.5 * W * ScaleX);
+    const Crossings found = PointsAlong({Ox, Oy}, XAxisSlope, 0.5 * PlateWidth * ScaleX);
     StoreAt(NearLeft, found.a.x, found.a.y);
     Select(ThickPen(DarkBlue));
     Line({tx[NearLeft], ty[NearLeft]}, {Ox, Oy});
 }
 void Step2() {
-    tx[NearRight] = tx[NearLeft] + 1.5 * R * ScaleX;
+    tx[NearRight] = tx[NearLeft] + 1.5 * RadiusOfBoss * ScaleX;
     Select(ThickPen(DarkBlue));
     Line({tx[NearLeft], ty[NearLeft]}, {tx[NearRight], ty[NearLeft]});
 }
 void Step3() {
-    tx[FarRight] = Ox + 1.5 * R * ScaleX;
+    tx[FarRight] = Ox + 1.5 * RadiusOfBoss * ScaleX;
     Select(ThickPen(DarkBlue));
     PathTo({tx[FarRight], Oy});
     PathTo({Ox, Oy});
@@ -274,8 +286,8 @@ void Step10() {
     StoreAt(C6, tx[NearBossX], ty[NearLeft]);
     StoreAt(C7, tx[FarBossX], Oy);
     Select(ThickPen(DarkBlue));
-    EllipseOutline({tx[C6], ty[C6]}, R * ScaleY);
-    EllipseOutline({tx[C7], ty[C7]}, R * ScaleY);
+    EllipseOutline({tx[C6], ty[C6]}, RadiusOfBoss * ScaleY);
+    EllipseOutline({tx[C7], ty[C7]}, RadiusOfBoss * ScaleY);
     d.Dots(ThinPen(Red), ColorBrush(Red), {C6, C7}, 3);
 }
 void Step11() {
@@ -286,7 +298,7 @@ void Step11() {
     d.Line(TangentC6Second, TangentC7Second);
 }
 void Step12() {
-    const double r = R * ScaleY;
+    const double r = RadiusOfBoss * ScaleY;
     NearArmOnBossY = ty[NearLeft] -
                      ClampedRoot(r * r - (tx[NearRight] - tx[NearBossX]) * (tx[NearRight] - tx[NearBossX]));
     FarArmOnBossY = Oy - ClampedRoot(r * r - (tx[FarRight] - tx[FarBossX]) * (tx[FarRight] - tx[FarBossX]));
@@ -303,44 +315,44 @@ void Step13() {
     Line({tx[FarRight], Oy}, {tx[FarRight], FarArmOnBossY});
     Line({tx[NearLeft], ty[NearLeft]}, {tx[NearLeft], NearArmOnBossY});
     d.Line(TangentC6First, TangentC7First);
-    CircleArc(C7, R, SlopeC7ToFarArmOnBoss, SlopeC7ToTangent, 0);
+    CircleArc(C7, RadiusOfBoss, SlopeC7ToFarArmOnBoss, SlopeC7ToTangent, 0);
 }
 void Step14() {
     Clear();
     Select(ThickPen(DarkBlue));
-    EllipseOutline({tx[C6], ty[C6]}, R * ScaleY);
-    CircleArc(C7, R, SlopeC7ToTangent, SlopeC7ToFarArmOnBoss, 0);
+    EllipseOutline({tx[C6], ty[C6]}, RadiusOfBoss * ScaleY);
+    CircleArc(C7, RadiusOfBoss, SlopeC7ToTangent, SlopeC7ToFarArmOnBoss, 0);
     d.Line(TangentC6Second, TangentC7Second);
     ArmMeetsBoss();
     ForkBlock();
     d.Dots(ThinPen(Red), ColorBrush(Red), {C6, C7}, 2);
 }
 void Step15() {
-    BossEndShare = 20 / W;
+    BossEndShare = 20 / PlateWidth;
     const double dx = tx[C6] - tx[C7], dy = ty[C6] - ty[C7];
     StoreAt(NearBossEnd, tx[C6] + BossEndShare * dx, ty[C6] + BossEndShare * dy);
     StoreAt(FarBossEnd, tx[C7] - BossEndShare * dx, ty[C7] - BossEndShare * dy);
     d.Dots(ThinPen(Red), ColorBrush(Red), {NearBossEnd, FarBossEnd}, 2);
     Select(ThickPen(DarkBlue));
-    EllipseOutline({tx[NearBossEnd], ty[NearBossEnd]}, R * ScaleY);
-    EllipseOutline({tx[FarBossEnd], ty[FarBossEnd]}, R * ScaleY);
+    EllipseOutline({tx[NearBossEnd], ty[NearBossEnd]}, RadiusOfBoss * ScaleY);
+    EllipseOutline({tx[FarBossEnd], ty[FarBossEnd]}, RadiusOfBoss * ScaleY);
 }
 void Step16() {
-    const double r = R * ScaleY;
+    const double r = RadiusOfBoss * ScaleY;
     FarEndOnArmY = ty[FarBossEnd] -
                    ClampedRoot(r * r - (tx[FarRight] - tx[FarBossEnd]) * (tx[FarRight] - tx[FarBossEnd]));
     SlopeFarEndToArm = SlopeTo(FarBossEnd, tx[FarRight], FarEndOnArmY);
     Select(ThickPen(White));
-    CircleArc(FarBossEnd, R, SlopeFarEndToArm, BossEndShare, 0);
-    EllipseOutline({tx[C7], ty[C7]}, R * ScaleY);
-    CircleArc(C6, R, SlopeC7ToTangent, -SlopeC7ToTangent, 2);
+    CircleArc(FarBossEnd, RadiusOfBoss, SlopeFarEndToArm, BossEndShare, 0);
+    EllipseOutline({tx[C7], ty[C7]}, RadiusOfBoss * ScaleY);
+    CircleArc(C6, RadiusOfBoss, SlopeC7ToTangent, -SlopeC7ToTangent, 2);
 }
 // The lugs beyond the arm, as steps 17 and 20 draw them.
 void Lugs() {
     Select(ThickPen(DarkBlue));
-    CircleArc(C6, R, -SlopeC7ToTangent, SlopeC7ToTangent, 1);
-    EllipseOutline({tx[NearBossEnd], ty[NearBossEnd]}, R * ScaleY);
-    CircleArc(FarBossEnd, R, SlopeC7ToTangent, SlopeFarEndToArm, 0);
+    CircleArc(C6, RadiusOfBoss, -SlopeC7ToTangent, SlopeC7ToTangent, 1);
+    EllipseOutline({tx[NearBossEnd], ty[NearBossEnd]}, RadiusOfBoss * ScaleY);
+    CircleArc(FarBossEnd, RadiusOfBoss, SlopeC7ToTangent, SlopeFarEndToArm, 0);
 }
 void Step17() {
     TangentPointsOfSlope(NearBossEnd, TangentNearEndFirst, TangentNearEndSecond, -ScaleX, -ScaleY);
@@ -354,7 +366,7 @@ void Step17() {
     for (int n : {NearBossEnd, FarBossEnd, C6, C7}) d.Dots(ThinPen(Red), ColorBrush(Red), {n}, 2);
 }
 void Step18() {
-    const double p = (0.5 * W - S) / W;
+    const double p = (0.5 * PlateWidth - HalfWidthOfSlit) / PlateWidth;
     StoreAt(NearLugInner, (1 - p) * tx[C6] + p * tx[C7], (1 - p) * ty[C6] + p * ty[C7]);
     StoreAt(FarLugInner, p * tx[C6] + (1 - p) * tx[C7], p * ty[C6] + (1 - p) * ty[C7]);
     Select(ThinPen(Red));
@@ -362,21 +374,22 @@ void Step18() {
     DrawCircle(tx[NearLugInner], ty[NearLugInner], 3 * ScaleY);
     DrawCircle(tx[FarLugInner], ty[FarLugInner], 3 * ScaleY);
     Select(ThickPen(DarkBlue));
-    EllipseOutline({tx[NearLugInner], ty[NearLugInner]}, R * ScaleY);
-    EllipseOutline({tx[FarLugInner], ty[FarLugInner]}, R * ScaleY);
+    EllipseOutline({tx[NearLugInner], ty[NearLugInner]}, RadiusOfBoss * ScaleY);
+    EllipseOutline({tx[FarLugInner], ty[FarLugInner]}, RadiusOfBoss * ScaleY);
 }
 void StoreShifted(int n, int from, int a, int b) { StoreAt(n, tx[from] + tx[a] - tx[b], ty[from] + ty[a] - ty[b]); }
 // The points where the bores about c1 and c2 meet, into a and b; false
 // (and a, b as they were) when they do not.
 bool CommonPoints(int c1, int c2, int a, int b) {
-    const Crossings found = IntersectCircles({tx[c1], ty[c1]}, Rh * ScaleY, {tx[c2], ty[c2]}, Rh * ScaleY);
+    const Crossings found = IntersectCircles({tx[c1], ty[c1]}, RadiusOfBore * ScaleY, {tx[c2], ty[c2]},
+                                             RadiusOfBore * ScaleY);
     if (found.count != 1 && found.count != 2) return false;
     StoreAt(a, found.a.x, found.a.y);
     StoreAt(b, found.b.x, found.b.y);
     return true;
 }
 void Step19() {
-    const double r = R * ScaleY;
+    const double r = RadiusOfBoss * ScaleY;
     const Crossings found = IntersectLineCircle({tx[FarLugInner], ty[FarLugInner]}, r, {tx[NearRight], NearArmOnBossY},
                                                 XAxisSlope);
     StoreAt(FarLugOnArmEdge, found.b.x, found.b.y);
@@ -403,8 +416,8 @@ void Step19() {
     d.Line(TangentNearEndSecond, TangentFarEndSecond);
     d.Line(TangentNearEndSecond, TangentFarEndSecond);
     ArmMeetsBoss();
-    CircleArc(NearLugInner, R, SlopeToFarLugOnArmEdge, SlopeC7ToTangent, 0);
-    CircleArc(FarLugInner, R, SlopeToFarLugOnArmEdge, SlopeToLugCirclesMeet, 0);
+    CircleArc(NearLugInner, RadiusOfBoss, SlopeToFarLugOnArmEdge, SlopeC7ToTangent, 0);
+    CircleArc(FarLugInner, RadiusOfBoss, SlopeToFarLugOnArmEdge, SlopeToLugCirclesMeet, 0);
     Select(ThickPen(DarkBlue));
     d.Line(TangentNearEndSecond, NearLugInnerTangent);
     d.Line(FarLugInnerTangent, TangentFarEndSecond);
@@ -419,9 +432,9 @@ void Step20() {
     SlitHoleY = (tz[ArmEdgeAtNearLug] + tz[ArmEdgeAtFarLug]) / 2;
     tz[SlitHoleCentre] = SlitHoleY;
     HoleEllipseSlope = -std::tan(Radians(82.76666666666667));
-    // The circle of radius S about the slit's hole centre as its ellipse; two arcs of it are seen.
-    const std::vector<POINT> rim = EllipsePoints(tx[SlitHoleCentre], SlitHoleY, 1.07 * S * ScaleX, 0.33 * S * ScaleY,
-                                                 HoleEllipseSlope, 100);
+    // The circle of radius HalfWidthOfSlit about the slit's hole centre as its ellipse; two arcs of it are seen.
+    const std::vector<POINT> rim = EllipsePoints(tx[SlitHoleCentre], SlitHoleY, 1.07 * HalfWidthOfSlit * ScaleX,
+                                                 0.33 * HalfWidthOfSlit * ScaleY, HoleEllipseSlope, 100);
     Clear();
     Select(ThickPen(DarkBlue));
     d.Line(TangentNearEndSecond, NearLugInnerTangent);
@@ -432,8 +445,8 @@ void Step20() {
     Line({tx[ArmEdgeAtNearLug], ty[ArmEdgeAtNearLug]}, {tx[ArmEdgeAtNearLug], tz[ArmEdgeAtNearLug]});
     Line({tx[ArmEdgeAtFarLug], ty[ArmEdgeAtFarLug]}, {tx[ArmEdgeAtFarLug], tz[ArmEdgeAtFarLug]});
     Lugs();
-    CircleArc(NearLugInner, R, SlopeC7ToTangent, SlopeToFarLugOnArmEdge, 0);
-    CircleArc(FarLugInner, R, SlopeToLugCirclesMeet, SlopeToFarLugOnArmEdge, 0);
+    CircleArc(NearLugInner, RadiusOfBoss, SlopeC7ToTangent, SlopeToFarLugOnArmEdge, 0);
+    CircleArc(FarLugInner, RadiusOfBoss, SlopeToLugCirclesMeet, SlopeToFarLugOnArmEdge, 0);
     Bore();
     DrawPointPath(&rim[122], 79);
     DrawPointPath(rim.data(), 38);
@@ -442,7 +455,7 @@ void Step20() {
 // raised by the two rows.
 constexpr double HoleRows[2] = {113.92, 30.08};
 void Step21() {
-    const double u = (LeftHoleX - X0) / W;
+    const double u = (LeftHoleX - PlateLeftX) / PlateWidth;
     StoreAt(HoleCentreNear, u * tx[FarPlateEdge] + (1 - u) * tx[NearPlateEdge],
             u * tz[FarRight] + (1 - u) * tz[NearRight]);
     StoreAt(HoleCentreFar, u * tx[NearPlateEdge] + (1 - u) * tx[FarPlateEdge],
@@ -450,16 +463,16 @@ void Step21() {
     Select(ThickPen(DarkBlue));
     for (int n : {HoleCentreNear, HoleCentreFar})
         for (double lift : HoleRows) {
-            DrawPointPath(EllipsePoints(tx[n], ty[n] - lift * ScaleY, 1.07 * Rp * ScaleX, 0.33 * Rp * ScaleY,
-                                        HoleEllipseSlope, 100));
+            DrawPointPath(EllipsePoints(tx[n], ty[n] - lift * ScaleY, 1.07 * RadiusOfPlateHole * ScaleX,
+                                        0.33 * RadiusOfPlateHole * ScaleY, HoleEllipseSlope, 100));
         }
 }
 void Step22() {
     const double sx = ScaleX, sy = ScaleY;
     Select(AxisPen);
     const double x = tx[NearBossEnd], y = ty[NearBossEnd];
-    Line({x - (R + 10) * sx, y}, {x + (R + 10) * sx, y});
-    Line({x, y - (R + 10) * sy}, {x, y + (R + 10) * sy});
+    Line({x - (RadiusOfBoss + 10) * sx, y}, {x + (RadiusOfBoss + 10) * sx, y});
+    Line({x, y - (RadiusOfBoss + 10) * sy}, {x, y + (RadiusOfBoss + 10) * sy});
     Line({x - 10 * sx, y + 10 * sy}, {x + 15 * sx, y - 15 * sy});
     Select(ThinPen(Black));
     Line({tx[SlitHoleCentre] - 10 * sx, SlitHoleY + 10 * sy}, {tx[SlitHoleCentre] + 10 * sx, SlitHoleY - 10 * sy});

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double Kv = 2.4;
+constexpr double ViewScale = 2.4;
 
 const TextLine PageLines[] = {
     {50, 420, "По косоугольной фронтальной диметрии"},
@@ -21,11 +21,11 @@ MORLIN_PAGE("12.17", Page);
 
 // Front view: model (X, Z); top view: X and the depth off the mid-depth
 // line (design units); side view: model (Y, Z), the back at its left.
-double FrontViewX(double x) { return (80 + Kv * x) * ScaleX; }
-double FrontViewY(double z) { return (190 - Kv * z) * ScaleY; }
+double FrontViewX(double x) { return (80 + ViewScale * x) * ScaleX; }
+double FrontViewY(double z) { return (190 - ViewScale * z) * ScaleY; }
 double TopViewY(double off) { return (322 + off) * ScaleY; }
-double SideViewX(double y) { return (484 + Kv * (60 - y)) * ScaleX; }
-constexpr double TopY = 250, BottomY = 394;
+double SideViewX(double y) { return (484 + ViewScale * (60 - y)) * ScaleX; }
+constexpr double TopViewUpperY = 250, TopViewLowerY = 394;
 
 void FrontViewLine(double x1, double z1, double x2, double z2) {
     Line({FrontViewX(x1), FrontViewY(z1)}, {FrontViewX(x2), FrontViewY(z2)});
@@ -97,44 +97,45 @@ void Step1() {
     FrontViewLine(45.5, 52, 89.5, 52);
     FrontViewLine(45.5, 8, 89.5, 8);
     FrontViewLine(35.5, 4, 99.5, 4);
-    EllipseOutline({FrontViewX(67.5), FrontViewY(30)}, 10 * Kv * ScaleY);
+    EllipseOutline({FrontViewX(67.5), FrontViewY(30)}, 10 * ViewScale * ScaleY);
     FrontAxis();
-    const double w = (10 * Kv + 15) * ScaleX;
+    const double w = (10 * ViewScale + 15) * ScaleX;
     Line({FrontViewX(67.5) - w, FrontViewY(30)}, {FrontViewX(67.5) + w, FrontViewY(30)});
 }
 
 void Step2() {
     Select(ThickPen(DarkBlue));
-    DrawRectangle(Trunc(FrontViewX(0)), Trunc(TopY * ScaleY), Trunc(FrontViewX(135)), Trunc(BottomY * ScaleY));
-    Line({FrontViewX(37.5), TopY * ScaleY}, {FrontViewX(37.5), BottomY * ScaleY});
-    Line({FrontViewX(97.5), TopY * ScaleY}, {FrontViewX(97.5), BottomY * ScaleY});
+    DrawRectangle(Trunc(FrontViewX(0)), Trunc(TopViewUpperY * ScaleY), Trunc(FrontViewX(135)),
+                  Trunc(TopViewLowerY * ScaleY));
+    Line({FrontViewX(37.5), TopViewUpperY * ScaleY}, {FrontViewX(37.5), TopViewLowerY * ScaleY});
+    Line({FrontViewX(97.5), TopViewUpperY * ScaleY}, {FrontViewX(97.5), TopViewLowerY * ScaleY});
     Select(AxisPen);
-    Line({FrontViewX(67.5), (TopY - 10) * ScaleY}, {FrontViewX(67.5), (BottomY + 10) * ScaleY});
+    Line({FrontViewX(67.5), (TopViewUpperY - 10) * ScaleY}, {FrontViewX(67.5), (TopViewLowerY + 10) * ScaleY});
     Line({FrontViewX(0) - 10 * ScaleX, TopViewY(0)}, {FrontViewX(135) + 10 * ScaleX, TopViewY(0)});
 }
 
 // The slot square's x, kept for the section of step 5.
-double SlotRight() { return FrontViewX(67.5) + 7.5 * Kv * ScaleX + ScaleX; }
+double SlotRight() { return FrontViewX(67.5) + 7.5 * ViewScale * ScaleX + ScaleX; }
 
 void Step3() {
     Select(ThickPen(DarkBlue));
-    const double x0 = FrontViewX(67.5) - 7.5 * Kv * ScaleX, x1 = SlotRight();
-    const double y0 = TopViewY(-7.5 * Kv), y1 = TopViewY(7.5 * Kv);
+    const double x0 = FrontViewX(67.5) - 7.5 * ViewScale * ScaleX, x1 = SlotRight();
+    const double y0 = TopViewY(-7.5 * ViewScale), y1 = TopViewY(7.5 * ViewScale);
     Line({x0, y0}, {x1, y0});
     Line({x1, y0}, {x1, y1});
     Line({x1, y1}, {x0, y1});
     Line({x0, y1}, {x0, y0});
-    DrawCircle(FrontViewX(120), TopViewY(0), 5 * Kv * ScaleY);
-    DrawCircle(FrontViewX(15), TopViewY(0), 5 * Kv * ScaleY);
+    DrawCircle(FrontViewX(120), TopViewY(0), 5 * ViewScale * ScaleY);
+    DrawCircle(FrontViewX(15), TopViewY(0), 5 * ViewScale * ScaleY);
     Select(AxisPen);
-    const double h = (5 * Kv + 10) * ScaleY;
+    const double h = (5 * ViewScale + 10) * ScaleY;
     Line({FrontViewX(120), TopViewY(0) - h}, {FrontViewX(120), TopViewY(0) + h});
     Line({FrontViewX(15), TopViewY(0) - h}, {FrontViewX(15), TopViewY(0) + h});
 }
 
 void Step4() {
     Select(ThickPen(DarkBlue));
-    const double up = TopViewY(-5 * Kv), down = TopViewY(5 * Kv);
+    const double up = TopViewY(-5 * ViewScale), down = TopViewY(5 * ViewScale);
     Path({{FrontViewX(97.5), up}, {FrontViewX(110), up}, {FrontViewX(110), down}, {FrontViewX(97.5), down}});
     Path({{FrontViewX(37.5), up}, {FrontViewX(25), up}, {FrontViewX(25), down}, {FrontViewX(37.5), down}});
     FrontViewLine(37.5, 60, 25, 12);
@@ -152,8 +153,8 @@ void Step5() {
     Select(ThinPen(White));
     DrawRectangle(Trunc(FrontViewX(67.5)), Trunc(FrontViewY(60)), Trunc(SlotRight()), Trunc(FrontViewY(52)));
     Select(ThickPen(DarkBlue));
-    DrawRectangle(Trunc(FrontViewX(120) - 5 * Kv * ScaleX), Trunc(FrontViewY(0) + ScaleY),
-                  Trunc(FrontViewX(120) + 5 * Kv * ScaleX + ScaleX), Trunc(FrontViewY(12)));
+    DrawRectangle(Trunc(FrontViewX(120) - 5 * ViewScale * ScaleX), Trunc(FrontViewY(0) + ScaleY),
+                  Trunc(FrontViewX(120) + 5 * ViewScale * ScaleX + ScaleX), Trunc(FrontViewY(12)));
     FrontViewLine(37.5, 60, 97.5, 60);
     FrontViewLine(45.5, 52, 89.5, 52);
     Line({SlotRight(), FrontViewY(60)}, {SlotRight(), FrontViewY(52)});
@@ -176,7 +177,7 @@ void Step7() {
     Line({SideViewX(60), FrontViewY(4)}, {SideViewX(0), FrontViewY(4)});
 }
 
-double SlotX(int side) { return (556 + side * 7.5 * Kv) * ScaleX; }
+double SlotX(int side) { return (556 + side * 7.5 * ViewScale) * ScaleX; }
 
 void Step8() {
     Select(ThickPen(DarkBlue));

@@ -99,15 +99,15 @@ void HatchInside(void (*outline)(), void (*lines)()) {
 
 // ------------------------------------------------------ picture 1
 double HoleA, HoleB;
-Pt CutQ;
+Pt CutBlockCorner;
 void VerticalFace() {
     const Pt top = PointH1() - Pt{0, HoleA};
     PolylineThrough({top, Pr.Project(20, 0, 55), Pr.Project(20, -15, 55), H1b() - Pt{0, HoleA}, top});
     CloseClipFigure();
 }
 void HorizontalFace() {
-    PolylineThrough(
-        {Pr.Project(0, 0, 35), CutQ, CutQ - (15 * Pr.m) * Pr.ey, Pr.Project(0, -15, 35), Pr.Project(0, 0, 35)});
+    PolylineThrough({Pr.Project(0, 0, 35), CutBlockCorner, CutBlockCorner - (15 * Pr.m) * Pr.ey, Pr.Project(0, -15, 35),
+                     Pr.Project(0, 0, 35)});
     CloseClipFigure();
 }
 void SlantHatch() {
@@ -142,10 +142,10 @@ void Isometry(short mode) {
     const Pt h1 = PointH1();
     Dodecagon(h1, a + 1, b + 1, k);
     // The removed block, wiped in the cell's ground colour.
-    CutQ = h1 - a * Pr.ex;
+    CutBlockCorner = h1 - a * Pr.ex;
     if (mode == 1) SelectTempPen(TemporaryPen, PS_SOLID, 1, 10551295);
     else Select(ThinPen(White));
-    DrawRectangle(DevX(CutQ.x), DevY(CutQ.y), DevX(h1.x + 1), DevY(Pr.Project(20, 0, 55).y));
+    DrawRectangle(DevX(CutBlockCorner.x), DevY(CutBlockCorner.y), DevX(h1.x + 1), DevY(Pr.Project(20, 0, 55).y));
     if (mode == 1) ReleaseTempPen(TemporaryPen, ThickPen(Black));
     Select(ThickPen(Black));
     HalfDodecagon(H1b(), a, b, k);
@@ -241,10 +241,10 @@ void Oblique() {
 }
 
 // ------------------------------------------------------ picture 4
-Pt O4;
-double M4;
+Pt Picture4Origin;
+double Picture4Scale;
 void SectionStrips() {
-    const double x0 = O4.x, y0 = O4.y, m = M4, h1 = x0 + 20 * m, e = h1 + 10 * m;
+    const double x0 = Picture4Origin.x, y0 = Picture4Origin.y, m = Picture4Scale, h1 = x0 + 20 * m, e = h1 + 10 * m;
     PolylineThrough({{e + 18, y0 + 80 * m},
                      {e + 16, y0 + 80 * m + 5},
                      {e + 11, y0 + 80 * m + 10},
@@ -263,8 +263,8 @@ void DiagonalHatch() {
 
 void TwoViewDrawing(double left, double top) {
     const double m = 1.1, x0 = left + 110, y0 = top + 15, u = x0 + 50 * m, h1 = x0 + 20 * m, e = h1 + 10 * m;
-    O4 = {x0, y0};
-    M4 = m;
+    Picture4Origin = {x0, y0};
+    Picture4Scale = m;
     HatchInside(SectionStrips, DiagonalHatch);
     Select(ThickPen(Black));
     PolylineThrough({{x0, y0}, {x0 + 100 * m, y0}, {x0 + 100 * m, y0 + 70 * m}, {x0, y0 + 70 * m}, {x0, y0}});

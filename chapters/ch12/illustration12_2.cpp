@@ -18,17 +18,17 @@ const double Vertex[4][3] = {{90, 20, 70}, {50, 90, 20}, {20, 40, 90}, {80, 75, 
 // The axonometry in force, kept from press to press: origin, axis length,
 // coordinate divisor, the axis directions and the Y factors.
 Pt O;
-double L, D;
-Pt DirX, DirY;
-double DrawnY, UnitY;
-Pt Xend, Yend, Zend;
+double AxisLength, CoordinateDivisor;
+Pt XAxisDirection, YAxisDirection;
+double YAxisLengthShare, YCoordinateShare;
+Pt XAxisEnd, YAxisEnd, ZAxisEnd;
 // The coordinate polylines: for vertex i, [i][0] on the X axis, [i][1] the
 // secondary horizontal projection, [i][2] the vertex.
-Pt Poly[4][3];
-int VertexNo;  // the vertex the next polyline press builds
+Pt CoordinatePolyline[4][3];
+int NextVertex;  // the vertex the next polyline press builds
 
-const Pt& TopCorner(int i) { return Poly[i][2]; }
-const Pt& FootCorner(int i) { return Poly[i][1]; }
+const Pt& TopCorner(int i) { return CoordinatePolyline[i][2]; }
+const Pt& FootCorner(int i) { return CoordinatePolyline[i][1]; }
 
 enum Axo { Iso, Dim, Oblique };
 Axo Current() { return StepIndex < 4 ? Iso : StepIndex < 9 ? Dim : Oblique; }
@@ -38,43 +38,44 @@ void SetAxonometry(Axo a) {
     switch (a) {
     case Iso:
         O = {260, 290};
-        L = 270;
-        D = 120;
-        DirX = {-std::cos(angle30), std::sin(angle30)};
-        DirY = {std::cos(angle30), std::sin(angle30)};
-        DrawnY = 1;
-        UnitY = 1;
+        AxisLength = 270;
+        CoordinateDivisor = 120;
+        XAxisDirection = {-std::cos(angle30), std::sin(angle30)};
+        YAxisDirection = {std::cos(angle30), std::sin(angle30)};
+        YAxisLengthShare = 1;
+        YCoordinateShare = 1;
         break;
     case Dim:
         O = {340, O.y + 40};
-        L += 30;
-        D = 110;
-        DirX = {-std::cos(angle7), std::sin(angle7)};
-        DirY = {std::cos(angle42), std::sin(angle42)};
-        DrawnY = 0.6;
-        UnitY = 0.5;
+        AxisLength += 30;
+        CoordinateDivisor = 110;
+        XAxisDirection = {-std::cos(angle7), std::sin(angle7)};
+        YAxisDirection = {std::cos(angle42), std::sin(angle42)};
+        YAxisLengthShare = 0.6;
+        YCoordinateShare = 0.5;
         break;
     case Oblique:
-        DirX = {-1, 0};
-        DirY = {1 / std::sqrt(2), 1 / std::sqrt(2)};
+        XAxisDirection = {-1, 0};
+        YAxisDirection = {1 / std::sqrt(2), 1 / std::sqrt(2)};
         break;
     }
-    Xend = {O.x + L * DirX.x, O.y + L * DirX.y};
-    Yend = {O.x + DrawnY * L * DirY.x, O.y + DrawnY * L * DirY.y};
-    Zend = {O.x, O.y - L};
+    XAxisEnd = {O.x + AxisLength * XAxisDirection.x, O.y + AxisLength * XAxisDirection.y};
+    YAxisEnd = {O.x + YAxisLengthShare * AxisLength * YAxisDirection.x,
+                O.y + YAxisLengthShare * AxisLength * YAxisDirection.y};
+    ZAxisEnd = {O.x, O.y - AxisLength};
 }
 
 void AxisLettersXYZ() {
     SelectTextColour(BlackText);
     Labels(18, Times, Regular,
-           {{Sx(Xend.x), Sy(Xend.y), 0, 3, "X"},
-            {Sx(Yend.x), Sy(Yend.y), -15, 3, "Y"},
-            {Sx(Zend.x), Sy(Zend.y), -20, 3, "Z"}});
+           {{Sx(XAxisEnd.x), Sy(XAxisEnd.y), 0, 3, "X"},
+            {Sx(YAxisEnd.x), Sy(YAxisEnd.y), -15, 3, "Y"},
+            {Sx(ZAxisEnd.x), Sy(ZAxisEnd.y), -20, 3, "Z"}});
 }
 void AxisLines() {
-    Line(Dev(O), Dev(Xend));
-    Line(Dev(O), Dev(Yend));
-    Line(Dev(O), Dev(Zend));
+    Line(Dev(O), Dev(XAxisEnd));
+    Line(Dev(O), Dev(YAxisEnd));
+    Line(Dev(O), Dev(ZAxisEnd));
 }
 
 void AxesStep() {
@@ -91,7 +92,7 @@ void AxesStep() {
     if (a == Iso) Text12_2Page1();
     if (a == Dim) Text12_2Page2();
     if (a == Oblique) Text12_2Page3();
-    VertexNo = 0;
+    NextVertex = 0;
 }
 
 const char* const Names[4] = {"A", "B", "C", "S"};
@@ -106,14 +107,15 @@ const Pt FootOffset[3][4] = {{{-6, 4}, {-6, 4}, {-20, -27}, {-6, 4}},
 // clang-format on
 
 void PolylineStep() {
-    const int i = VertexNo;
-    const double k = L / D;
+    const int i = NextVertex;
+    const double k = AxisLength / CoordinateDivisor;
     const double* vertex = Vertex[i];
-    Pt& p1 = Poly[i][0];
-    Pt& p2 = Poly[i][1];
-    Pt& p3 = Poly[i][2];
-    p1 = {O.x + vertex[0] * k * DirX.x, O.y + vertex[0] * k * DirX.y};
-    p2 = {p1.x + vertex[1] * UnitY * k * DirY.x, p1.y + vertex[1] * UnitY * k * DirY.y};
+    Pt& p1 = CoordinatePolyline[i][0];
+    Pt& p2 = CoordinatePolyline[i][1];
+    Pt& p3 = CoordinatePolyline[i][2];
+    p1 = {O.x + vertex[0] * k * XAxisDirection.x, O.y + vertex[0] * k * XAxisDirection.y};
+    p2 = {p1.x + vertex[1] * YCoordinateShare * k * YAxisDirection.x,
+          p1.y + vertex[1] * YCoordinateShare * k * YAxisDirection.y};
     p3 = {p2.x, p2.y - vertex[2] * k};
     Select(ThickPen(DarkGreen));
     Path({Dev(p1), Dev(p2), {Sx(p3.x), Sy(p3.y)}});
@@ -130,7 +132,7 @@ void PolylineStep() {
     Labels(18, Times, Italic,
            {{Sx(p3.x), Sy(p3.y), top.x, top.y, Names[i]}, {Sx(p2.x), Sy(p2.y), foot.x, foot.y, Primes[i]}});
     if (i < 3) {
-        VertexNo++;
+        NextVertex++;
         HoldStep();
     }
 }

@@ -3,7 +3,7 @@
 // frontal dimetry: the axes, the shaded faces, the ellipses with the
 // standard axis ratios, and each ellipse's axes and conjugate diameters
 // through its points of contact with the face's edges.  Points are kept in
-// device pixels; the cube's edge D and the axis length A in design units.
+// device pixels; the cube's edge (D) and the axes' length in design units.
 #include "chapters/ch12/ch12_part2.h"
 #include "kit/drawing.h"
 
@@ -13,13 +13,13 @@
 namespace {
 
 
-Pt O;       // the origin, device pixels
-double A;   // the drawn axes' length, design units
-double D;   // the cube's edge, design units
-Pt Ex, Ey;  // device images of one design unit along X and Y
-Pt Xend, Yend, Zend;
+Pt O;                       // the origin, device pixels
+double AxisLength;          // the drawn axes' length, design units
+double CubeEdge;            // the cube's edge, design units
+Pt UnitAlongX, UnitAlongY;  // device images of one design unit along X and Y
+Pt XAxisEnd, YAxisEnd, ZAxisEnd;
 Pt Corner[7];
-Pt E[48];  // eight points of each ellipse: 20-27 face y = D, 30-37 face x = D, 40-47 face z = D
+Pt E[48];  // eight points of each ellipse: 20-27 face y = D, 30-37 face x = D, 40-47 face z = D (D the edge)
 // The three visible faces, four corners each (whole pixels): y = D from 0,
 // x = D from 4, z = D from 8.
 POINT FaceCorners[12];
@@ -34,43 +34,43 @@ void SetAxonometry(Axo a) {
     Pt yAxis;  // the direction the Y axis is drawn along, device per design unit
     switch (a) {
     case Iso:
-        Ex = {-std::cos(angle30) * ScaleX, std::sin(angle30) * ScaleY};
-        Ey = {std::cos(angle30) * ScaleX, std::sin(angle30) * ScaleY};
-        yAxis = Ey;
+        UnitAlongX = {-std::cos(angle30) * ScaleX, std::sin(angle30) * ScaleY};
+        UnitAlongY = {std::cos(angle30) * ScaleX, std::sin(angle30) * ScaleY};
+        yAxis = UnitAlongY;
         break;
     case Dim:
-        Ex = {-std::cos(angle7) * ScaleX, std::sin(angle7) * ScaleY};
+        UnitAlongX = {-std::cos(angle7) * ScaleX, std::sin(angle7) * ScaleY};
         yAxis = {0.6 * std::cos(angle42) * ScaleX, 0.6 * std::sin(angle42) * ScaleY};
-        Ey = {0.5 * std::cos(angle42) * ScaleX, 0.5 * std::sin(angle42) * ScaleY};
+        UnitAlongY = {0.5 * std::cos(angle42) * ScaleX, 0.5 * std::sin(angle42) * ScaleY};
         break;
     case Oblique:
-        Ex = {-ScaleX, 0};
+        UnitAlongX = {-ScaleX, 0};
         yAxis = {0.6 * ScaleX * r2, 0.6 * ScaleY * r2};
-        Ey = {0.5 * ScaleX * r2, 0.5 * ScaleY * r2};
+        UnitAlongY = {0.5 * ScaleX * r2, 0.5 * ScaleY * r2};
         break;
     }
     const Pt ez = {0, -ScaleY};
-    Xend = {O.x + A * Ex.x, O.y + A * Ex.y};
-    Yend = {O.x + A * yAxis.x, O.y + A * yAxis.y};
-    Zend = {O.x, O.y + A * ez.y};
+    XAxisEnd = {O.x + AxisLength * UnitAlongX.x, O.y + AxisLength * UnitAlongX.y};
+    YAxisEnd = {O.x + AxisLength * yAxis.x, O.y + AxisLength * yAxis.y};
+    ZAxisEnd = {O.x, O.y + AxisLength * ez.y};
     auto plus = [](const Pt& p, const Pt& v, double d) { return Pt{p.x + d * v.x, p.y + d * v.y}; };
-    Corner[0] = plus(O, Ex, D);
-    Corner[2] = plus(O, Ey, D);
-    Corner[1] = plus(Corner[0], Ey, D);
-    Corner[3] = plus(Corner[0], ez, D);
-    Corner[4] = plus(Corner[1], ez, D);
-    Corner[5] = plus(Corner[2], ez, D);
-    Corner[6] = plus(O, ez, D);
+    Corner[0] = plus(O, UnitAlongX, CubeEdge);
+    Corner[2] = plus(O, UnitAlongY, CubeEdge);
+    Corner[1] = plus(Corner[0], UnitAlongY, CubeEdge);
+    Corner[3] = plus(Corner[0], ez, CubeEdge);
+    Corner[4] = plus(Corner[1], ez, CubeEdge);
+    Corner[5] = plus(Corner[2], ez, CubeEdge);
+    Corner[6] = plus(O, ez, CubeEdge);
     static const int Faces[12] = {0, 1, 4, 3, 1, 4, 5, 2, 4, 5, 6, 3};
     for (int i = 0; i < 12; ++i) FaceCorners[i] = {Trunc(Corner[Faces[i]].x), Trunc(Corner[Faces[i]].y)};
 }
 
 void AxesFromO(bool zFirst) {
     Select(ThickPen(Black));
-    if (zFirst) Line(O, Zend);
-    Line(O, Xend);
-    Line(O, Yend);
-    if (!zFirst) Line(O, Zend);
+    if (zFirst) Line(O, ZAxisEnd);
+    Line(O, XAxisEnd);
+    Line(O, YAxisEnd);
+    if (!zFirst) Line(O, ZAxisEnd);
 }
 
 void Faces() {
@@ -82,7 +82,7 @@ void Faces() {
 
 // The device length of share * D laid off from the centre along slope k.
 double SemiDiameterAlong(double share, double k) {
-    const double a = share * D * ScaleX, b = share * D * ScaleY;
+    const double a = share * CubeEdge * ScaleX, b = share * CubeEdge * ScaleY;
     return std::sqrt((1 + k * k) / (1 / (a * a) + k * k / (b * b)));
 }
 
@@ -101,9 +101,9 @@ void Midpoints(int first, const CornerPair (&edges)[4]) {
 }
 
 void IsometricEllipses() {
-    D -= ScaleY;
+    CubeEdge -= ScaleY;
     const double f = ScaleY > 1.65 ? 1.1 : 1;
-    const double a = 0.61 * D * ScaleX, b = 0.355 * D * ScaleY;
+    const double a = 0.61 * CubeEdge * ScaleX, b = 0.355 * CubeEdge * ScaleY;
     Select(ThickPen(Teal));
     const Pt centreOfFaceY = Midpoint(Corner[4], Corner[2]);
     std::vector<POINT> rim = EllipsePoints(centreOfFaceY.x, centreOfFaceY.y, a, b, f * Slope(Corner[1], Corner[5]),
@@ -159,12 +159,12 @@ void IsometricAxesAndDots() {
 }
 
 void DimetricEllipses() {
-    D -= 2 * ScaleY;
+    CubeEdge -= 2 * ScaleY;
     Select(ThickPen(Teal));
-    const double kY = Slope(O, Yend), kX = Slope(O, Xend);
+    const double kY = Slope(O, YAxisEnd), kX = Slope(O, XAxisEnd);
     const Pt centreOfFaceY = Midpoint(Corner[4], Corner[2]);
-    std::vector<POINT> rim = EllipsePoints(centreOfFaceY.x, centreOfFaceY.y, 0.53 * D * ScaleX, 0.475 * D * ScaleY,
-                                           -1 / kY, 200);
+    std::vector<POINT> rim = EllipsePoints(centreOfFaceY.x, centreOfFaceY.y, 0.53 * CubeEdge * ScaleX,
+                                           0.475 * CubeEdge * ScaleY, -1 / kY, 200);
     TakePoints(rim, 20, 100, 4);
     Midpoints(20, {{2, 5}, {1, 2}, {1, 4}, {4, 5}});
     DrawPointPath(rim);
@@ -175,10 +175,10 @@ void DimetricEllipses() {
     Midpoints(30, {{0, 3}, {0, 1}, {1, 4}, {3, 4}});
     DrawPointPath(rim);
     const Pt centreOfTop = Midpoint(Corner[3], Corner[5]);
-    rim = EllipsePoints(centreOfTop.x, centreOfTop.y, 0.53 * D * ScaleX, 0.175 * D * ScaleY, 0, 200);
+    rim = EllipsePoints(centreOfTop.x, centreOfTop.y, 0.53 * CubeEdge * ScaleX, 0.175 * CubeEdge * ScaleY, 0, 200);
     TakePoints(rim, 40, 100, 4);
     Midpoints(40, {{3, 6}, {3, 4}, {4, 5}, {5, 6}});
-    EllipseOutline({centreOfTop.x, centreOfTop.y}, (0.53 * D + 1) * ScaleX, 0.178 * D * ScaleY);
+    EllipseOutline({centreOfTop.x, centreOfTop.y}, (0.53 * CubeEdge + 1) * ScaleX, 0.178 * CubeEdge * ScaleY);
 }
 
 void DimetricAxesAndDots() {
@@ -192,11 +192,11 @@ void DimetricAxesAndDots() {
 }
 
 void ObliqueEllipses() {
-    D -= 2 * ScaleY;
+    CubeEdge -= 2 * ScaleY;
     Select(ThickPen(Teal));
     const double k1 = std::tan(Radians(7)), k2 = std::tan(Radians(83));
     const Pt centreOfFaceY = Midpoint(Corner[4], Corner[2]);
-    EllipseOutline({centreOfFaceY.x, centreOfFaceY.y}, (0.5 * D + 1) * ScaleX, (0.5 * D + 1) * ScaleY);
+    EllipseOutline({centreOfFaceY.x, centreOfFaceY.y}, (0.5 * CubeEdge + 1) * ScaleX, (0.5 * CubeEdge + 1) * ScaleY);
     const Pt centreOfTop = {(Corner[3].x + Corner[5].x) / 2, (Corner[3].y + Corner[4].y) / 2};
     std::vector<POINT> rim = EllipsePoints(centreOfTop.x, centreOfTop.y, SemiDiameterAlong(0.535, k1),
                                            SemiDiameterAlong(0.165, -1 / k1), k1, 200);
@@ -429,8 +429,8 @@ namespace {
 void IsometricStart() {
     SetCaption("    12.3  Окружность  в  аксонометрии");
     O = {253 * ScaleX, 290 * ScaleY};
-    A = 285;
-    D = 250;
+    AxisLength = 285;
+    CubeEdge = 250;
     SetAxonometry(Iso);
     AxesFromO(false);
     Text12_3Page1();
@@ -456,8 +456,8 @@ void DimetricStart() {
         return;
     }
     O = {340 * ScaleX, O.y + 40 * ScaleY};
-    A += 30 * ScaleY;
-    D += 10 * ScaleY;
+    AxisLength += 30 * ScaleY;
+    CubeEdge += 10 * ScaleY;
     SetAxonometry(Dim);
     ClearScreen();
     AxesFromO(true);

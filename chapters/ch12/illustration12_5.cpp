@@ -11,26 +11,20 @@
 
 namespace {
 
-Pt Origin, Xend, Yend, Zend;
-double kX, kY;
-Pt Oview;      // centre of the view from above
-double R, r;   // circumradius and the hole's radius
-Pt V[6];       // the view's vertices, V0 at the right, V1 and V2 at the top
-double Xc, M;  // the view's vertical centre line and half the size across flats
-Pt One, Two, OneV, TwoV;
-Pt O, O1;      // the isometric hexagon's centre and that of the hole's lower rim
-Pt H[6];       // the isometric hexagon 20 ... 25, the images of V0 ... V5
-double Thick;  // the plate's thickness, device pixels
+Pt Origin, XAxisEnd, YAxisEnd, ZAxisEnd;
+double SlopeOfXAxis, SlopeOfYAxis;
+Pt OPlan;                             // centre of the view from above
+double Circumradius, RadiusOfHole;    // circumradius and the hole's radius
+Pt V[6];                              // the view's vertices, V0 at the right, V1 and V2 at the top
+double CentreLineX, HalfAcrossFlats;  // the view's vertical centre line and half the size across flats
+Pt Point1, Point2, Point1Plan, Point2Plan;
+Pt O, O1;          // the isometric hexagon's centre and that of the hole's lower rim
+Pt H[6];           // the isometric hexagon 20 ... 25, the images of V0 ... V5
+double Thickness;  // the plate's thickness, device pixels
 
-double HoleA() { return 1.22 * r; }
-double HoleB() { return 0.71 * r; }
-Pt BelowByThickness(const Pt& p) { return {p.x, p.y + Thick}; }
-
-void BlueDots(std::initializer_list<Pt> pts) {
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    for (const Pt& p : pts) DrawCircle(p.x, p.y, 3 * ScaleY);
-}
+double HoleSemiMajorAxis() { return 1.22 * RadiusOfHole; }
+double HoleSemiMinorAxis() { return 0.71 * RadiusOfHole; }
+Pt BelowByThickness(const Pt& p) { return {p.x, p.y + Thickness}; }
 
 // The ends of the segment through `middle` along slope k of half-length s: the
 // end of smaller x first.
@@ -43,44 +37,50 @@ void SegmentOfLength(const Pt& middle, double k, double s, Pt& left, Pt& right) 
 void SetPolygons() {
     Origin = {200 * ScaleX, 170 * ScaleY};
     const double sin60 = std::sin(Pi / 3), cos60 = std::cos(Pi / 3), l = 160 * ScaleY;
-    Zend = {Origin.x, Origin.y - l};
-    Xend = {Origin.x - l * sin60, Origin.y + l * cos60};
-    Yend = {Origin.x + l * sin60, Origin.y + l * cos60};
-    kY = (Yend.y - Origin.y) / (Yend.x - Origin.x);
-    kX = (Xend.y - Origin.y) / (Xend.x - Origin.x);
-    Oview = {200 * ScaleX, 430 * ScaleY};
-    R = 120 * ScaleX;
-    r = 35 * ScaleX;
+    ZAxisEnd = {Origin.x, Origin.y - l};
+    XAxisEnd = {Origin.x - l * sin60, Origin.y + l * cos60};
+    YAxisEnd = {Origin.x + l * sin60, Origin.y + l * cos60};
+    SlopeOfYAxis = (YAxisEnd.y - Origin.y) / (YAxisEnd.x - Origin.x);
+    SlopeOfXAxis = (XAxisEnd.y - Origin.y) / (XAxisEnd.x - Origin.x);
+    OPlan = {200 * ScaleX, 430 * ScaleY};
+    Circumradius = 120 * ScaleX;
+    RadiusOfHole = 35 * ScaleX;
     for (int k = 0; k < 6; ++k)
-        V[k] = {double(Trunc(Oview.x + R * std::cos(k * Pi / 3))), double(Trunc(Oview.y - R * std::sin(k * Pi / 3)))};
-    Xc = (V[1].x + V[2].x) / 2;
-    M = (V[5].y - V[1].y) / 2;
-    OneV = {Xc, V[1].y};
-    TwoV = {Xc, V[5].y};
+        V[k] = {double(Trunc(OPlan.x + Circumradius * std::cos(k * Pi / 3))),
+                double(Trunc(OPlan.y - Circumradius * std::sin(k * Pi / 3)))};
+    CentreLineX = (V[1].x + V[2].x) / 2;
+    HalfAcrossFlats = (V[5].y - V[1].y) / 2;
+    Point1Plan = {CentreLineX, V[1].y};
+    Point2Plan = {CentreLineX, V[5].y};
     O = {172 * ScaleX, 140 * ScaleY};
-    SegmentOfLength(O, kY, M, One, Two);
-    Thick = 30 * ScaleY;
+    SegmentOfLength(O, SlopeOfYAxis, HalfAcrossFlats, Point1, Point2);
+    Thickness = 30 * ScaleY;
     O1 = BelowByThickness(O);
 }
 
 void AxesXYZ() {
     Select(ThinPen(Black));
-    Line(Origin, Zend);
-    Line(Origin, Xend);
-    Line(Origin, Yend);
+    Line(Origin, ZAxisEnd);
+    Line(Origin, XAxisEnd);
+    Line(Origin, YAxisEnd);
 }
 void AxisLettersXYZ() {
     SelectTextColour(BlackText);
-    Labels(21, Times, Italic, {{Xend.x, Xend.y, 5, 3, "X"}, {Yend.x, Yend.y, 5, 3, "Y"}, {Zend.x, Zend.y, 5, 0, "Z"}});
+    Labels(21, Times, Italic,
+           {{XAxisEnd.x, XAxisEnd.y, 5, 3, "X"},
+            {YAxisEnd.x, YAxisEnd.y, 5, 3, "Y"},
+            {ZAxisEnd.x, ZAxisEnd.y, 5, 0, "Z"}});
 }
 void ViewOutline() {
     POINT pts[6];
     for (int k = 0; k < 6; ++k) pts[k] = {Trunc(V[k].x), Trunc(V[k].y)};
     DrawPolygon(pts, 6);
-    DrawCircle(Oview.x, Oview.y, r);
+    DrawCircle(OPlan.x, OPlan.y, RadiusOfHole);
 }
-void UpperRim() { EllipseOutline({O.x, O.y}, HoleA(), HoleB()); }
-void LowerRimVisible() { DrawEllipseArcBetweenSlopes(O1.x, O1.y, HoleA(), HoleB(), -0.44, 0.44, FirstToFirst); }
+void UpperRim() { EllipseOutline({O.x, O.y}, HoleSemiMajorAxis(), HoleSemiMinorAxis()); }
+void LowerRimVisible() {
+    DrawEllipseArcBetweenSlopes(O1.x, O1.y, HoleSemiMajorAxis(), HoleSemiMinorAxis(), -0.44, 0.44, FirstToFirst);
+}
 
 // Equal-part ticks at the quarter points of a segment: a stroke from
 // (dx0, dy0) to (dx1, dy1) about each.
@@ -99,52 +99,52 @@ void Step0() {
     Select(ThickPen(Teal));
     ViewOutline();
     Select(AxisPen);
-    Line(OneV, TwoV);
+    Line(Point1Plan, Point2Plan);
     Line(V[0], V[3]);
     AxisLettersXYZ();
     Text12_5Page1();
 }
 
 void Step1() {
-    Dots(ThinPen(Red), ColorBrush(Red), {Oview, O}, FloatScaled{3});
-    Line(OneV, TwoV);
-    Line(One, Two);
-    BlueDots({OneV, TwoV, One, Two});
+    Dots(ThinPen(Red), ColorBrush(Red), {OPlan, O}, FloatScaled{3});
+    Line(Point1Plan, Point2Plan);
+    Line(Point1, Point2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1Plan, Point2Plan, Point1, Point2}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(19, Times, Italic, {{Oview.x, Oview.y, 5, 3, "O'"}, {O.x, O.y, -3, -20, "O"}});
+    Labels(19, Times, Italic, {{OPlan.x, OPlan.y, 5, 3, "O'"}, {O.x, O.y, -3, -20, "O"}});
     Labels(16, Times, Regular,
-           {{OneV.x, OneV.y, -5, -20, "1'"},
-            {One.x, One.y, -15, -12, "1"},
-            {TwoV.x, TwoV.y, -3, 3, "2'"},
-            {Two.x, Two.y, 7, -3, "2"}});
+           {{Point1Plan.x, Point1Plan.y, -5, -20, "1'"},
+            {Point1.x, Point1.y, -15, -12, "1"},
+            {Point2Plan.x, Point2Plan.y, -3, 3, "2'"},
+            {Point2.x, Point2.y, 7, -3, "2"}});
 }
 
 void Step2() {
     const double h = (V[1].x - V[2].x) / 2;
-    SegmentOfLength(One, kX, h, H[2], H[1]);
+    SegmentOfLength(Point1, SlopeOfXAxis, h, H[2], H[1]);
     Select(ThickPen(DarkBlue));
     Line(V[1], V[2]);
     Line(H[1], H[2]);
-    BlueDots({OneV, One});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1Plan, Point1}, FloatScaled{3});
     TicksOnSide(V[1], V[2], -3, 6, 3, -6);
     TicksOnSide(H[1], H[2], 0, 7, 0, -7);
 }
 
 void Step3() {
     const double h = (V[1].x - V[2].x) / 2;
-    SegmentOfLength(Two, kX, h, H[4], H[5]);
+    SegmentOfLength(Point2, SlopeOfXAxis, h, H[4], H[5]);
     Select(ThickPen(DarkBlue));
     Line(V[4], V[5]);
     Line(H[4], H[5]);
-    BlueDots({TwoV, Two});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point2Plan, Point2}, FloatScaled{3});
 }
 
 void Step4() {
-    SegmentOfLength(O, kX, (V[0].x - V[3].x) / 2, H[3], H[0]);
+    SegmentOfLength(O, SlopeOfXAxis, (V[0].x - V[3].x) / 2, H[3], H[0]);
     Select(ThinPen(Red));
     Line(V[0], V[3]);
     Line(H[3], H[0]);
-    BlueDots({V[0], V[3], H[3], H[0]});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {V[0], V[3], H[3], H[0]}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(16, Times, Regular,
            {{V[0].x, V[0].y, 7, -10, "3'"},
@@ -176,7 +176,7 @@ void Step12() {
     LowerPath();
     LowerRimVisible();
     Select(AxisPen);
-    DrawLine(Xc, V[1].y - 10 * ScaleY, Xc, V[5].y + 10 * ScaleY);
+    DrawLine(CentreLineX, V[1].y - 10 * ScaleY, CentreLineX, V[5].y + 10 * ScaleY);
     DrawLine(V[0].x + 10 * ScaleX, V[0].y, V[3].x - 10 * ScaleX, V[0].y);
     AxisLettersXYZ();
 }
@@ -199,12 +199,12 @@ void Step13() {
     PutCorners(sideFaces + 8, {H[4], low(H[4]), low(H[5]), H[5]});
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawRectangle(0, 0, Trunc(400 * ScaleX), Trunc(Yend.y + 20 * ScaleY));
+    DrawRectangle(0, 0, Trunc(400 * ScaleX), Trunc(YAxisEnd.y + 20 * ScaleY));
     for (int j = 0; j < 180; ++j) {
         const int shade = Trunc(0.425 * j);
         SelectTempPen(SecondTemporaryPen, PS_SOLID, 2, RGB(232 - shade, 228 - shade, 231 - shade));
         const double a = Radians(j);
-        const double x = O.x + HoleA() * std::cos(a), y = O.y - HoleB() * std::sin(a);
+        const double x = O.x + HoleSemiMajorAxis() * std::cos(a), y = O.y - HoleSemiMinorAxis() * std::sin(a);
         DrawLine(x, y, x, y + 30 * ScaleY);
         ReleaseTempPen(SecondTemporaryPen, ThinPen(Grey));
     }
@@ -258,25 +258,25 @@ void Step5() {
     Select(ThickPen(DarkBlue));
     Path({V[1], V[0], V[5]});
     Path({H[1], H[0], H[5]});
-    BlueDots({V[0], H[0]});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {V[0], H[0]}, FloatScaled{3});
 }
 
 void Step6() {
     Select(ThickPen(DarkBlue));
     Path({V[2], V[3], V[4]});
     Path({H[2], H[3], H[4]});
-    BlueDots({V[3], H[3]});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {V[3], H[3]}, FloatScaled{3});
 }
 
 void Step7() {
     Select(ThickPen(DarkBlue));
     UpperRim();
-    EllipseOutline({Oview.x, Oview.y}, r);
+    EllipseOutline({OPlan.x, OPlan.y}, RadiusOfHole);
 }
 
 void Step8() {
     Verticals();
-    BlueDots({H[0], H[3]});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {H[0], H[3]}, FloatScaled{3});
 }
 
 void Step9() {
@@ -298,7 +298,7 @@ void Step11() {
     Select(ThickPen(DarkBlue));
     LowerRimVisible();
     Select(DottedPen(Blue));
-    DrawEllipseArcBetweenSlopes(O1.x, O1.y, HoleA(), HoleB(), 0.44, -0.44, FirstToFirst);
+    DrawEllipseArcBetweenSlopes(O1.x, O1.y, HoleSemiMajorAxis(), HoleSemiMinorAxis(), 0.44, -0.44, FirstToFirst);
 }
 
 const StepRoutine Steps[] = {

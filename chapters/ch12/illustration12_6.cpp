@@ -12,24 +12,24 @@
 
 namespace {
 
-// The view from above: the corner centres Pc (labelled 3', 1', 2'), and
+// The view from above: the corner centres CornerCentresPlan (labelled 3', 1', 2'), and
 // where each straight edge touches the corner circles, named by the edge's
 // corner labels and the corner it touches.
-Pt C, Pc[3], TopEdge13At3, TopEdge13At1, TopEdge12At1, TopEdge12At2, TopEdge23At2, TopEdge23At3, Foot4;
-double Rho, R, r;
+Pt C, CornerCentresPlan[3], TopEdge13At3, TopEdge13At1, TopEdge12At1, TopEdge12At2, TopEdge23At2, TopEdge23At3, Foot4;
+double CornerCentresRadius, RadiusOfFillet, RadiusOfHole;
 // The axes.
-Pt O, Xend, Yend, Zend;
-double kX, kY;
+Pt O, XAxisEnd, YAxisEnd, ZAxisEnd;
+double SlopeOfXAxis, SlopeOfYAxis;
 // The isometric image: the corner centres Q1-Q3 (the images of 1'-3'), the
 // edges' tangent points named as in the view from above, the same below by
-// the thickness (d), and the slopes from the centres to the tangent points
+// the thickness (...Below), and the slopes from the centres to the tangent points
 // that bound the corner arcs.
-Pt Q1, Q2, Q3, Q4, Edge23AtQ2, Edge23AtQ3, Edge12AtQ1, Edge12AtQ2, Edge13AtQ1, Edge13AtQ3, Q1d, Q2d, Q3d, Edge23AtQ2d,
-    Edge23AtQ3d, Edge12AtQ1d, Edge12AtQ2d;
-double A, B, Ah, Bh, SlopeQ1ToEdge13, SlopeQ1ToEdge12, SlopeQ3ToEdge13, SlopeQ3ToEdge23, SlopeQ2ToEdge23,
-    SlopeQ2ToEdge12, Thick;
+Pt Q1, Q2, Q3, Q4, Edge23AtQ2, Edge23AtQ3, Edge12AtQ1, Edge12AtQ2, Edge13AtQ1, Edge13AtQ3, Q1Below, Q2Below, Q3Below,
+    Edge23AtQ2Below, Edge23AtQ3Below, Edge12AtQ1Below, Edge12AtQ2Below;
+double FilletSemiMajorAxis, FilletSemiMinorAxis, HoleSemiMajorAxis, HoleSemiMinorAxis, SlopeQ1ToEdge13, SlopeQ1ToEdge12,
+    SlopeQ3ToEdge13, SlopeQ3ToEdge23, SlopeQ2ToEdge23, SlopeQ2ToEdge12, Thickness;
 
-Pt BelowByThickness(const Pt& p) { return {p.x, p.y + Thick}; }
+Pt BelowByThickness(const Pt& p) { return {p.x, p.y + Thickness}; }
 
 // The tangent point of slope k on the circle or ellipse about centre: the upper
 // or the lower one.
@@ -38,10 +38,10 @@ Pt Touch(const Pt& centre, double a, double b, double k, bool upper) {
     return upper ? Pt{tangentPoints.a.x, tangentPoints.a.y} : Pt{tangentPoints.b.x, tangentPoints.b.y};
 }
 
-void Fillet(const Pt& centre) { EllipseOutline({centre.x, centre.y}, A, B); }
-void Hole(const Pt& centre) { EllipseOutline({centre.x, centre.y}, Ah, Bh); }
+void Fillet(const Pt& centre) { EllipseOutline({centre.x, centre.y}, FilletSemiMajorAxis, FilletSemiMinorAxis); }
+void Hole(const Pt& centre) { EllipseOutline({centre.x, centre.y}, HoleSemiMajorAxis, HoleSemiMinorAxis); }
 void Arc(const Pt& centre, double from, double to, int which) {
-    DrawEllipseArcBetweenSlopes(centre.x, centre.y, A, B, from, to, which);
+    DrawEllipseArcBetweenSlopes(centre.x, centre.y, FilletSemiMajorAxis, FilletSemiMinorAxis, from, to, which);
 }
 void EraseFillet(const Pt& centre) {
     Select(ThickPen(White));
@@ -50,33 +50,34 @@ void EraseFillet(const Pt& centre) {
 
 void SetFillets() {
     C = {630 * ScaleX, 190 * ScaleY};
-    Rho = 120 * ScaleY;
+    CornerCentresRadius = 120 * ScaleY;
     const double angle[3] = {-30, 90, 210};
     for (int i = 0; i < 3; ++i) {
         const double t = Radians(angle[i]);
-        Pc[i] = {C.x + Rho * std::cos(t), C.y - Rho * std::sin(t)};
+        CornerCentresPlan[i] = {C.x + CornerCentresRadius * std::cos(t), C.y - CornerCentresRadius * std::sin(t)};
     }
-    R = 50 * ScaleY;
-    r = 30 * ScaleY;
-    const double k01 = Slope(Pc[0], Pc[1]), k12 = Slope(Pc[1], Pc[2]);
-    TopEdge13At3 = Touch(Pc[0], R, R, k01, true);
-    TopEdge13At1 = Touch(Pc[1], R, R, k01, true);
-    TopEdge12At1 = Touch(Pc[1], R, R, k12, true);
-    TopEdge12At2 = Touch(Pc[2], R, R, k12, true);
-    TopEdge23At2 = {Pc[2].x, Pc[2].y + R};
-    TopEdge23At3 = {Pc[0].x, Pc[2].y + R};
-    Foot4 = {Pc[1].x, Pc[0].y};
+    RadiusOfFillet = 50 * ScaleY;
+    RadiusOfHole = 30 * ScaleY;
+    const double k01 = Slope(CornerCentresPlan[0], CornerCentresPlan[1]),
+                 k12 = Slope(CornerCentresPlan[1], CornerCentresPlan[2]);
+    TopEdge13At3 = Touch(CornerCentresPlan[0], RadiusOfFillet, RadiusOfFillet, k01, true);
+    TopEdge13At1 = Touch(CornerCentresPlan[1], RadiusOfFillet, RadiusOfFillet, k01, true);
+    TopEdge12At1 = Touch(CornerCentresPlan[1], RadiusOfFillet, RadiusOfFillet, k12, true);
+    TopEdge12At2 = Touch(CornerCentresPlan[2], RadiusOfFillet, RadiusOfFillet, k12, true);
+    TopEdge23At2 = {CornerCentresPlan[2].x, CornerCentresPlan[2].y + RadiusOfFillet};
+    TopEdge23At3 = {CornerCentresPlan[0].x, CornerCentresPlan[2].y + RadiusOfFillet};
+    Foot4 = {CornerCentresPlan[1].x, CornerCentresPlan[0].y};
     O = {230 * ScaleX, 250 * ScaleY};
     const double sin60 = std::sin(Pi / 3), cos60 = std::cos(Pi / 3);
-    Zend = {O.x, O.y - 220 * ScaleY};
-    Xend = {O.x - 220 * ScaleX * sin60, O.y + 220 * ScaleY * cos60};
-    Yend = {O.x + 220 * ScaleX * sin60, O.y + 220 * ScaleY * cos60};
-    kY = Slope(O, Yend);
-    kX = Slope(O, Xend);
-    A = 1.22 * R;
-    B = 0.71 * R;
-    Ah = 1.22 * r;
-    Bh = 0.71 * r;
+    ZAxisEnd = {O.x, O.y - 220 * ScaleY};
+    XAxisEnd = {O.x - 220 * ScaleX * sin60, O.y + 220 * ScaleY * cos60};
+    YAxisEnd = {O.x + 220 * ScaleX * sin60, O.y + 220 * ScaleY * cos60};
+    SlopeOfYAxis = Slope(O, YAxisEnd);
+    SlopeOfXAxis = Slope(O, XAxisEnd);
+    FilletSemiMajorAxis = 1.22 * RadiusOfFillet;
+    FilletSemiMinorAxis = 0.71 * RadiusOfFillet;
+    HoleSemiMajorAxis = 1.22 * RadiusOfHole;
+    HoleSemiMinorAxis = 0.71 * RadiusOfHole;
 }
 
 void TopView() {
@@ -84,10 +85,13 @@ void TopView() {
     Line(TopEdge13At3, TopEdge13At1);
     Line(TopEdge12At1, TopEdge12At2);
     Line(TopEdge23At2, TopEdge23At3);
-    CircleArcFromTo(Pc[0].x, Pc[0].y, R, TopEdge23At3.x, TopEdge23At3.y, TopEdge13At3.x, TopEdge13At3.y);
-    CircleArcFromTo(Pc[1].x, Pc[1].y, R, TopEdge13At1.x, TopEdge13At1.y, TopEdge12At1.x, TopEdge12At1.y);
-    CircleArcFromTo(Pc[2].x, Pc[2].y, R, TopEdge12At2.x, TopEdge12At2.y, TopEdge23At2.x, TopEdge23At2.y);
-    for (const Pt& p : Pc) EllipseOutline({p.x, p.y}, r);
+    CircleArcFromTo(CornerCentresPlan[0].x, CornerCentresPlan[0].y, RadiusOfFillet, TopEdge23At3.x, TopEdge23At3.y,
+                    TopEdge13At3.x, TopEdge13At3.y);
+    CircleArcFromTo(CornerCentresPlan[1].x, CornerCentresPlan[1].y, RadiusOfFillet, TopEdge13At1.x, TopEdge13At1.y,
+                    TopEdge12At1.x, TopEdge12At1.y);
+    CircleArcFromTo(CornerCentresPlan[2].x, CornerCentresPlan[2].y, RadiusOfFillet, TopEdge12At2.x, TopEdge12At2.y,
+                    TopEdge23At2.x, TopEdge23At2.y);
+    for (const Pt& p : CornerCentresPlan) EllipseOutline({p.x, p.y}, RadiusOfHole);
 }
 
 void Step0() {
@@ -97,10 +101,10 @@ void Step0() {
     SetFillets();
     TopView();
     Select(ThinPen(Black));
-    Line(O, Zend);
-    Line(O, Xend);
-    Line(O, Yend);
-    for (const Pt& p : Pc) {
+    Line(O, ZAxisEnd);
+    Line(O, XAxisEnd);
+    Line(O, YAxisEnd);
+    for (const Pt& p : CornerCentresPlan) {
         DrawLine(p.x - 10 * ScaleX, p.y, p.x + 10 * ScaleX, p.y);
         DrawLine(p.x, p.y - 10 * ScaleY, p.x, p.y + 10 * ScaleY);
     }
@@ -115,19 +119,19 @@ Pt WeightedPoint(const Pt& a, double s, const Pt& b) { return {s * a.x + (1 - s)
 
 void Step3() {
     Q1 = {120 * ScaleX, 150 * ScaleY};
-    const Crossings pointsToQ4 = PointsAlong(Q1, kY, Pc[0].y - Pc[1].y);
+    const Crossings pointsToQ4 = PointsAlong(Q1, SlopeOfYAxis, CornerCentresPlan[0].y - CornerCentresPlan[1].y);
     Q4 = {pointsToQ4.b.x, pointsToQ4.b.y};
     Select(ThickPen(DarkGreen));
     Line(Q1, Q4);
     Dots(ThinPen(Red), ColorBrush(Red), {Q1, Q4}, FloatScaled{3});
     Select(ThinPen(Black));
     StrokeAt(WeightedPoint(Q1, 0.5, Q4), -8, 2, 8, -2);
-    StrokeAt({Pc[1].x, 0.45 * Pc[1].y + 0.55 * Pc[0].y}, -8, 2, 8, -2);
+    StrokeAt({CornerCentresPlan[1].x, 0.45 * CornerCentresPlan[1].y + 0.55 * CornerCentresPlan[0].y}, -8, 2, 8, -2);
     LabelsIn(BlackText, 16, Times, Regular, {{Q1.x, Q1.y, -14, -12, "1"}, {Q4.x, Q4.y, 6, -3, "4"}});
 }
 
 void Step4() {
-    const Crossings pointsQ2And3 = PointsAlong(Q4, kX, Pc[0].x - Pc[1].x);
+    const Crossings pointsQ2And3 = PointsAlong(Q4, SlopeOfXAxis, CornerCentresPlan[0].x - CornerCentresPlan[1].x);
     Q2 = {pointsQ2And3.a.x, pointsQ2And3.a.y};
     Q3 = {pointsQ2And3.b.x, pointsQ2And3.b.y};
     Select(ThickPen(DarkGreen));
@@ -139,7 +143,8 @@ void Step4() {
     StrokeAt(m2, -2, -6, 10, 2);
     StrokeAt(m3, -6, -4, 6, 4);
     StrokeAt(m3, -10, -1, 2, 7);
-    const Pt b2 = {0.55 * Pc[1].x + 0.45 * Pc[0].x, Pc[0].y}, b3 = {0.55 * Pc[1].x + 0.45 * Pc[2].x, Pc[0].y};
+    const Pt b2 = {0.55 * CornerCentresPlan[1].x + 0.45 * CornerCentresPlan[0].x, CornerCentresPlan[0].y},
+             b3 = {0.55 * CornerCentresPlan[1].x + 0.45 * CornerCentresPlan[2].x, CornerCentresPlan[0].y};
     StrokeAt(b2, -2, 6, 2, -7);
     StrokeAt(b2, -7, 6, -3, -7);
     StrokeAt(b3, -2, 6, 2, -7);
@@ -159,15 +164,15 @@ void Height14() {
 }
 void XAxis() {
     Select(ThinPen(Black));
-    Line(O, Xend);
+    Line(O, XAxisEnd);
 }
 // The corner's number again, where the erased lower ellipse crossed it.
 void CornerLabel(const Pt& q, double dx, double dy, const char* text) {
     LabelsIn(BlackText, 16, Times, Regular, {{q.x, q.y, dx, dy, text}});
 }
 
-void LeftSilhouette() { DrawLine(Q1d.x - A, Q1d.y, Q1.x - A, Q1.y); }
-void RightSilhouette() { DrawLine(Q3d.x + A, Q3d.y, Q3.x + A, Q3.y); }
+void LeftSilhouette() { DrawLine(Q1Below.x - FilletSemiMajorAxis, Q1Below.y, Q1.x - FilletSemiMajorAxis, Q1.y); }
+void RightSilhouette() { DrawLine(Q3Below.x + FilletSemiMajorAxis, Q3Below.y, Q3.x + FilletSemiMajorAxis, Q3.y); }
 
 void Step22() {
     Select(ThinPen(White));
@@ -176,20 +181,21 @@ void Step22() {
     DrawRectangle(0, 0, Trunc(440 * ScaleX), ScreenHeight);
     Select(ThickPen(DarkBlue));
     for (const Pt& q : {Q1, Q2, Q3}) Hole(q);
-    const double kb = B / A;
-    for (const Pt& q : {Q1d, Q2d, Q3d}) DrawEllipseArcBetweenSlopes(q.x, q.y, Ah, Bh, -kb, kb, FirstToFirst);
+    const double kb = FilletSemiMinorAxis / FilletSemiMajorAxis;
+    for (const Pt& q : {Q1Below, Q2Below, Q3Below})
+        DrawEllipseArcBetweenSlopes(q.x, q.y, HoleSemiMajorAxis, HoleSemiMinorAxis, -kb, kb, FirstToFirst);
     Line(Edge23AtQ2, Edge23AtQ3);
     Line(Edge12AtQ1, Edge12AtQ2);
     Line(Edge13AtQ1, Edge13AtQ3);
-    Line(Edge12AtQ1d, Edge12AtQ2d);
-    Line(Edge23AtQ2d, Edge23AtQ3d);
+    Line(Edge12AtQ1Below, Edge12AtQ2Below);
+    Line(Edge23AtQ2Below, Edge23AtQ3Below);
     LeftSilhouette();
     RightSilhouette();
-    Arc(Q3d, SlopeQ3ToEdge23, 0, 2);
+    Arc(Q3Below, SlopeQ3ToEdge23, 0, 2);
     Arc(Q3, SlopeQ3ToEdge23, SlopeQ3ToEdge13, 2);
-    Arc(Q2d, SlopeQ2ToEdge12, SlopeQ2ToEdge23, 3);
+    Arc(Q2Below, SlopeQ2ToEdge12, SlopeQ2ToEdge23, 3);
     Arc(Q2, SlopeQ2ToEdge12, SlopeQ2ToEdge23, 3);
-    Arc(Q1d, 0, SlopeQ1ToEdge12, 3);
+    Arc(Q1Below, 0, SlopeQ1ToEdge12, 3);
     Arc(Q1, SlopeQ1ToEdge13, SlopeQ1ToEdge12, 1);
 }
 
@@ -214,17 +220,24 @@ MORLIN_PAGE("12.6", Page);
 
 void Step1() {
     Select(EmeraldPen);
-    Path({Pc[0], Pc[1], {Pc[2].x, Pc[2].y}, {Pc[0].x, Pc[0].y}});
-    Dots(ThinPen(Red), ColorBrush(Red), {Pc[0], Pc[1], Pc[2]}, FloatScaled{3});
+    Path({CornerCentresPlan[0],
+          CornerCentresPlan[1],
+          {CornerCentresPlan[2].x, CornerCentresPlan[2].y},
+          {CornerCentresPlan[0].x, CornerCentresPlan[0].y}});
+    Dots(ThinPen(Red), ColorBrush(Red), {CornerCentresPlan[0], CornerCentresPlan[1], CornerCentresPlan[2]},
+         FloatScaled{3});
     LabelsIn(BlackText, 16, Times, Regular,
-             {{Pc[1].x, Pc[1].y, 5, -19, "1'"}, {Pc[0].x, Pc[0].y, 5, 3, "3'"}, {Pc[2].x, Pc[2].y, 5, 3, "2'"}});
+             {{CornerCentresPlan[1].x, CornerCentresPlan[1].y, 5, -19, "1'"},
+              {CornerCentresPlan[0].x, CornerCentresPlan[0].y, 5, 3, "3'"},
+              {CornerCentresPlan[2].x, CornerCentresPlan[2].y, 5, 3, "2'"}});
 }
 
 void Step2() {
     Select(ThickPen(DarkGreen));
-    Line(Pc[1], Foot4);
-    Line(Pc[0], Pc[2]);
-    Dots(ThinPen(Red), ColorBrush(Red), {Foot4, Pc[0], Pc[1], Pc[2]}, FloatScaled{3});
+    Line(CornerCentresPlan[1], Foot4);
+    Line(CornerCentresPlan[0], CornerCentresPlan[2]);
+    Dots(ThinPen(Red), ColorBrush(Red), {Foot4, CornerCentresPlan[0], CornerCentresPlan[1], CornerCentresPlan[2]},
+         FloatScaled{3});
     LabelsIn(BlackText, 16, Times, Regular, {{Foot4.x, Foot4.y, 5, 3, "4'"}});
 }
 
@@ -234,22 +247,22 @@ void Step5() {
 }
 
 void Step6() {
-    Edge23AtQ2 = Touch(Q2, A, B, kX, false);
-    Edge23AtQ3 = Touch(Q3, A, B, kX, false);
+    Edge23AtQ2 = Touch(Q2, FilletSemiMajorAxis, FilletSemiMinorAxis, SlopeOfXAxis, false);
+    Edge23AtQ3 = Touch(Q3, FilletSemiMajorAxis, FilletSemiMinorAxis, SlopeOfXAxis, false);
     Line(Edge23AtQ2, Edge23AtQ3);
 }
 
 void Step7() {
     const double k12 = Slope(Q1, Q2);
-    Edge12AtQ1 = Touch(Q1, A, B, k12, false);
-    Edge12AtQ2 = Touch(Q2, A, B, k12, false);
+    Edge12AtQ1 = Touch(Q1, FilletSemiMajorAxis, FilletSemiMinorAxis, k12, false);
+    Edge12AtQ2 = Touch(Q2, FilletSemiMajorAxis, FilletSemiMinorAxis, k12, false);
     Line(Edge12AtQ1, Edge12AtQ2);
 }
 
 void Step8() {
     const double k13 = Slope(Q1, Q3);
-    Edge13AtQ1 = Touch(Q1, A, B, k13, true);
-    Edge13AtQ3 = Touch(Q3, A, B, k13, true);
+    Edge13AtQ1 = Touch(Q1, FilletSemiMajorAxis, FilletSemiMinorAxis, k13, true);
+    Edge13AtQ3 = Touch(Q3, FilletSemiMajorAxis, FilletSemiMinorAxis, k13, true);
     Line(Edge13AtQ1, Edge13AtQ3);
 }
 
@@ -293,32 +306,32 @@ void Step12() {
 }
 
 void Step13() {
-    Thick = 28 * ScaleY;
-    Q1d = BelowByThickness(Q1);
-    Q2d = BelowByThickness(Q2);
-    Q3d = BelowByThickness(Q3);
+    Thickness = 28 * ScaleY;
+    Q1Below = BelowByThickness(Q1);
+    Q2Below = BelowByThickness(Q2);
+    Q3Below = BelowByThickness(Q3);
     Select(ThinPen(Red));
-    Line(Q1, Q1d);
-    Line(Q2, Q2d);
-    Line(Q3, Q3d);
-    Dots(ThinPen(Red), ColorBrush(Red), {Q1d, Q2d, Q3d}, FloatScaled{3});
+    Line(Q1, Q1Below);
+    Line(Q2, Q2Below);
+    Line(Q3, Q3Below);
+    Dots(ThinPen(Red), ColorBrush(Red), {Q1Below, Q2Below, Q3Below}, FloatScaled{3});
 }
 
 void Step14() {
     Select(ThickPen(DarkBlue));
-    for (const Pt& q : {Q1d, Q2d, Q3d}) Fillet(q);
+    for (const Pt& q : {Q1Below, Q2Below, Q3Below}) Fillet(q);
 }
 
 void Step15() {
-    Edge23AtQ2d = BelowByThickness(Edge23AtQ2);
-    Edge23AtQ3d = {Edge23AtQ3.x, Edge23AtQ3.y + Thick - ScaleY};
-    Line(Edge23AtQ2d, Edge23AtQ3d);
+    Edge23AtQ2Below = BelowByThickness(Edge23AtQ2);
+    Edge23AtQ3Below = {Edge23AtQ3.x, Edge23AtQ3.y + Thickness - ScaleY};
+    Line(Edge23AtQ2Below, Edge23AtQ3Below);
 }
 
 void Step16() {
-    Edge12AtQ1d = BelowByThickness(Edge12AtQ1);
-    Edge12AtQ2d = BelowByThickness(Edge12AtQ2);
-    Line(Edge12AtQ1d, Edge12AtQ2d);
+    Edge12AtQ1Below = BelowByThickness(Edge12AtQ1);
+    Edge12AtQ2Below = BelowByThickness(Edge12AtQ2);
+    Line(Edge12AtQ1Below, Edge12AtQ2Below);
 }
 
 void Step17() {
@@ -327,12 +340,12 @@ void Step17() {
 }
 
 void Step18() {
-    EraseFillet(Q3d);
+    EraseFillet(Q3Below);
     Select(ThickPen(DarkBlue));
-    Arc(Q3d, SlopeQ3ToEdge23, 0, 2);
+    Arc(Q3Below, SlopeQ3ToEdge23, 0, 2);
     Hole(Q3);
     RightSilhouette();
-    Line(Edge23AtQ2d, Edge23AtQ3d);
+    Line(Edge23AtQ2Below, Edge23AtQ3Below);
     Line(Edge23AtQ2, Edge23AtQ3);
     Arc(Q3, SlopeQ3ToEdge23, SlopeQ3ToEdge13, 2);
     Base23();
@@ -340,27 +353,27 @@ void Step18() {
 }
 
 void Step19() {
-    EraseFillet(Q2d);
+    EraseFillet(Q2Below);
     Select(ThickPen(DarkBlue));
-    Arc(Q2d, SlopeQ2ToEdge12, SlopeQ2ToEdge23, 3);
-    Line(Edge23AtQ2d, Edge23AtQ3d);
+    Arc(Q2Below, SlopeQ2ToEdge12, SlopeQ2ToEdge23, 3);
+    Line(Edge23AtQ2Below, Edge23AtQ3Below);
     Line(Edge23AtQ2, Edge23AtQ3);
     Hole(Q2);
     Arc(Q2, SlopeQ2ToEdge12, SlopeQ2ToEdge23, 3);
     Line(Edge12AtQ1, Edge12AtQ2);
-    Line(Edge12AtQ1d, Edge12AtQ2d);
+    Line(Edge12AtQ1Below, Edge12AtQ2Below);
     Base23();
     XAxis();
     CornerLabel(Q2, -16, -2, "2");
 }
 
 void Step20() {
-    EraseFillet(Q1d);
+    EraseFillet(Q1Below);
     Select(ThickPen(DarkBlue));
-    Arc(Q1d, 0, SlopeQ1ToEdge12, 3);
+    Arc(Q1Below, 0, SlopeQ1ToEdge12, 3);
     Arc(Q1, 0, SlopeQ1ToEdge12, 3);
     LeftSilhouette();
-    Line(Edge12AtQ1d, Edge12AtQ2d);
+    Line(Edge12AtQ1Below, Edge12AtQ2Below);
     Line(Edge12AtQ1, Edge12AtQ2);
     Hole(Q1);
     Height14();
@@ -369,7 +382,7 @@ void Step20() {
 
 void Step21() {
     Select(ThickPen(DarkBlue));
-    for (const Pt& q : {Q1d, Q2d, Q3d}) Hole(q);
+    for (const Pt& q : {Q1Below, Q2Below, Q3Below}) Hole(q);
 }
 
 // clang-format off

@@ -11,90 +11,90 @@
 
 namespace {
 
-Pt Axes0, O2, O1, O, One, Two, One1, Two1;  // O2 = O'', O1 = O'; One1, Two1 = 1', 2'
-double R, XM, Hstep;
-int Sections;  // the sections drawn so far
-double Ys;     // the plan ordinate of the next section plane
+Pt AxesOrigin, OFront, OPlan, O, Point1, Point2, Point1Plan, Point2Plan;  // O'', O', O; 1, 2 and 1', 2'
+double RadiusOfSphere, ViewsAxisX, SectionSpacing;
+int Sections;             // the sections drawn so far
+double NextSectionPlanY;  // the plan ordinate of the next section plane
 
 void SetSectionModel() {
-    Axes0 = {260 * ScaleX, 200 * ScaleY};
-    R = 125 * ScaleY;
-    XM = 515 * ScaleX + R;
-    O2 = {XM, 280 * ScaleY - R - 17 * ScaleY};
-    O1 = {XM, 280 * ScaleY + R + 15 * ScaleY};
+    AxesOrigin = {260 * ScaleX, 200 * ScaleY};
+    RadiusOfSphere = 125 * ScaleY;
+    ViewsAxisX = 515 * ScaleX + RadiusOfSphere;
+    OFront = {ViewsAxisX, 280 * ScaleY - RadiusOfSphere - 17 * ScaleY};
+    OPlan = {ViewsAxisX, 280 * ScaleY + RadiusOfSphere + 15 * ScaleY};
     O = {200 * ScaleX, 150 * ScaleY};
-    const double d = R / std::sqrt(2.0) * 0.5;
-    One = {O.x - d, O.y - d};
-    Two = {O.x + d, O.y + d};
-    One1 = {XM, O1.y - R};
-    Two1 = {XM, O1.y + R};
+    const double d = RadiusOfSphere / std::sqrt(2.0) * 0.5;
+    Point1 = {O.x - d, O.y - d};
+    Point2 = {O.x + d, O.y + d};
+    Point1Plan = {ViewsAxisX, OPlan.y - RadiusOfSphere};
+    Point2Plan = {ViewsAxisX, OPlan.y + RadiusOfSphere};
 }
 
 void CentreLinesAbout(const Pt& centre) {
-    DrawLine(centre.x - R - 10 * ScaleX, centre.y, centre.x + R + 10 * ScaleX, centre.y);
-    DrawLine(centre.x, centre.y - R - 10 * ScaleY, centre.x, centre.y + R + 10 * ScaleY);
+    DrawLine(centre.x - RadiusOfSphere - 10 * ScaleX, centre.y, centre.x + RadiusOfSphere + 10 * ScaleX, centre.y);
+    DrawLine(centre.x, centre.y - RadiusOfSphere - 10 * ScaleY, centre.x, centre.y + RadiusOfSphere + 10 * ScaleY);
 }
 
 void Step0() {
     SetCaption("    12.7  Способ  плоских  сечений");
     SetSectionModel();
     Select(ThinPen(Black));
-    DrawLine(40 * ScaleX, 200 * ScaleY, Axes0.x, Axes0.y);
-    DrawLine(Axes0.x, Axes0.y, 260 * ScaleX, 15 * ScaleY);
-    DrawLine(Axes0.x, Axes0.y, Axes0.x + 90 * ScaleX, Axes0.y + 90 * ScaleY);
+    DrawLine(40 * ScaleX, 200 * ScaleY, AxesOrigin.x, AxesOrigin.y);
+    DrawLine(AxesOrigin.x, AxesOrigin.y, 260 * ScaleX, 15 * ScaleY);
+    DrawLine(AxesOrigin.x, AxesOrigin.y, AxesOrigin.x + 90 * ScaleX, AxesOrigin.y + 90 * ScaleY);
     Select(ThickPen(DarkBlue));
-    EllipseOutline(O2, R);
-    EllipseOutline(O1, R);
+    EllipseOutline(OFront, RadiusOfSphere);
+    EllipseOutline(OPlan, RadiusOfSphere);
     Select(AxisPen);
-    CentreLinesAbout(O2);
-    CentreLinesAbout(O1);
+    CentreLinesAbout(OFront);
+    CentreLinesAbout(OPlan);
     SelectTextColour(BlackText);
-    Labels(21, Times, Italic, {{O2.x, O2.y, 5, -19, "O''"}, {O1.x, O1.y, 5, 2, "O'"}});
+    Labels(21, Times, Italic, {{OFront.x, OFront.y, 5, -19, "O''"}, {OPlan.x, OPlan.y, 5, 2, "O'"}});
     Text12_7Page1();
 }
 
 void Step1() {
     Select(ThickPen(Red));
-    Line(One1, Two1);
-    Line(One, Two);
+    Line(Point1Plan, Point2Plan);
+    Line(Point1, Point2);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(O2, 2);
+    Dot(OFront, 2);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (const Pt& p : {One1, Two1, O1, One, Two, O}) Dot(p, 3);
-    Hstep = 2 * R / 11;
+    for (const Pt& p : {Point1Plan, Point2Plan, OPlan, Point1, Point2, O}) Dot(p, 3);
+    SectionSpacing = 2 * RadiusOfSphere / 11;
     Sections = 0;
-    Ys = O1.y - R + Hstep;
+    NextSectionPlanY = OPlan.y - RadiusOfSphere + SectionSpacing;
     SelectTextColour(BlackText);
     Labels(16, Times, Regular,
-           {{One1.x, One1.y, 5, -18, "1'"},
-            {Two1.x, Two1.y, 5, 3, "2'"},
-            {Two.x, Two.y, 6, -15, "2"},
-            {One.x, One.y, -12, -10, "1"}});
+           {{Point1Plan.x, Point1Plan.y, 5, -18, "1'"},
+            {Point2Plan.x, Point2Plan.y, 5, 3, "2'"},
+            {Point2.x, Point2.y, 6, -15, "2"},
+            {Point1.x, Point1.y, -12, -10, "1"}});
     Labels(21, Times, Italic, {{O.x, O.y, 5, -15, "O"}});
 }
 
 // One frontal section: its trace in the plan, its circle in the frontal
 // view and in the axonometry.
 void Step2() {
-    const double t = Ys - O1.y;
-    const double r = ClampedRoot(R * R - t * t);
+    const double t = NextSectionPlanY - OPlan.y;
+    const double r = ClampedRoot(RadiusOfSphere * RadiusOfSphere - t * t);
     const Pt sectionCentre = {O.x + 0.5 * t / std::sqrt(2.0), O.y + 0.5 * t / std::sqrt(2.0)};
     Select(ThinPen(Red));
-    DrawLine(XM - r, Ys, XM + r, Ys);
-    EllipseOutline(O2, r);
+    DrawLine(ViewsAxisX - r, NextSectionPlanY, ViewsAxisX + r, NextSectionPlanY);
+    EllipseOutline(OFront, r);
     EllipseOutline(sectionCentre, r);
     Dot(sectionCentre, 2);
-    Dot({XM, Ys}, 2);
+    Dot({ViewsAxisX, NextSectionPlanY}, 2);
     Sections++;
-    Ys += Hstep;
+    NextSectionPlanY += SectionSpacing;
     if (Sections < 10) HoldStep();
 }
 
 void Step3() {
     Select(ThickPen(DarkBlue));
-    DrawPointPath(EllipsePoints(O.x, O.y, std::sqrt(5.0) * R * 0.5, R, 1, 200));
+    DrawPointPath(EllipsePoints(O.x, O.y, std::sqrt(5.0) * RadiusOfSphere * 0.5, RadiusOfSphere, 1, 200));
     Text12_7Page2();
 }
 

@@ -12,26 +12,27 @@
 namespace {
 
 Pt O, T;
-double Cos30, Sin30, r, Rc, XA, YF, YP;
-double A, B, Rs;
+double Cos30, Sin30, RadiusOfTube, RadiusOfAxisCircle, ViewsAxisX, FrontViewY, PlanCentreY;
+double AxisEllipseSemiMajor, AxisEllipseSemiMinor, SphereOutlineRadius;
 // The spheres' series: the pass, the plan angle, the ellipse parameter and
 // the angle step, kept from press to press.
 int Pass;
-double A1, A2, A4;
+double PlanAngle, EllipseParameter, AngleStep;
 
 void SetSpheresModel() {
     O = {575 * ScaleX, 165 * ScaleY};
     Cos30 = std::cos(Pi / 6);
     Sin30 = std::sin(Pi / 6);
-    r = 55 * ScaleY;
-    Rc = 110 * ScaleY;
-    XA = 195 * ScaleX;
-    YF = 150 * ScaleY - r - 10 * ScaleY;
-    YP = 150 * ScaleY + Rc + r + 40 * ScaleY;
-    T = {XA + Rc + r * std::cos(-Pi / 6), YF + r * std::sin(-Pi / 6)};
-    A = 1.22 * Rc;
-    B = 0.71 * Rc;
-    Rs = 1.22 * r;
+    RadiusOfTube = 55 * ScaleY;
+    RadiusOfAxisCircle = 110 * ScaleY;
+    ViewsAxisX = 195 * ScaleX;
+    FrontViewY = 150 * ScaleY - RadiusOfTube - 10 * ScaleY;
+    PlanCentreY = 150 * ScaleY + RadiusOfAxisCircle + RadiusOfTube + 40 * ScaleY;
+    T = {ViewsAxisX + RadiusOfAxisCircle + RadiusOfTube * std::cos(-Pi / 6),
+         FrontViewY + RadiusOfTube * std::sin(-Pi / 6)};
+    AxisEllipseSemiMajor = 1.22 * RadiusOfAxisCircle;
+    AxisEllipseSemiMinor = 0.71 * RadiusOfAxisCircle;
+    SphereOutlineRadius = 1.22 * RadiusOfTube;
 }
 
 // The two views: plan circles, the frontal view's lines and generating
@@ -39,30 +40,35 @@ void SetSpheresModel() {
 // leader of r and the dimension line of R with their letters.
 void BodyViews() {
     Select(ThickPen(DarkBlue));
-    EllipseOutline({XA, YP}, Rc + r);
-    EllipseOutline({XA, YP}, Rc - r);
-    DrawLine(XA - Rc, YF - r, XA + Rc, YF - r);
-    DrawLine(XA - Rc, YF + r, XA + Rc, YF + r);
-    const double xl = XA - Rc, xr = XA + Rc;
-    CircleArcFromTo(xl, YF, r, xl, YF - r, xl, YF + r);
-    CircleArcFromTo(xr, YF, r, xr, YF + r, xr, YF - r);
+    EllipseOutline({ViewsAxisX, PlanCentreY}, RadiusOfAxisCircle + RadiusOfTube);
+    EllipseOutline({ViewsAxisX, PlanCentreY}, RadiusOfAxisCircle - RadiusOfTube);
+    DrawLine(ViewsAxisX - RadiusOfAxisCircle, FrontViewY - RadiusOfTube, ViewsAxisX + RadiusOfAxisCircle,
+             FrontViewY - RadiusOfTube);
+    DrawLine(ViewsAxisX - RadiusOfAxisCircle, FrontViewY + RadiusOfTube, ViewsAxisX + RadiusOfAxisCircle,
+             FrontViewY + RadiusOfTube);
+    const double xl = ViewsAxisX - RadiusOfAxisCircle, xr = ViewsAxisX + RadiusOfAxisCircle;
+    CircleArcFromTo(xl, FrontViewY, RadiusOfTube, xl, FrontViewY - RadiusOfTube, xl, FrontViewY + RadiusOfTube);
+    CircleArcFromTo(xr, FrontViewY, RadiusOfTube, xr, FrontViewY + RadiusOfTube, xr, FrontViewY - RadiusOfTube);
     Select(DashedPen(Blue));
-    CircleArcFromTo(xl, YF, r, xl, YF + r, xl, YF - r);
-    CircleArcFromTo(xr, YF, r, xr, YF - r, xr, YF + r);
+    CircleArcFromTo(xl, FrontViewY, RadiusOfTube, xl, FrontViewY + RadiusOfTube, xl, FrontViewY - RadiusOfTube);
+    CircleArcFromTo(xr, FrontViewY, RadiusOfTube, xr, FrontViewY - RadiusOfTube, xr, FrontViewY + RadiusOfTube);
     Select(AxisPen);
-    EllipseOutline({XA, YP}, Rc);
-    const double w = Rc + r + 10 * ScaleX, hgt = Rc + r + 10 * ScaleY;
-    DrawLine(XA - w, YF, XA + w, YF);
-    DrawLine(XA, YF - r - 10 * ScaleY, XA, YF + r + 35 * ScaleY);
-    DrawLine(XA - w, YP, XA + w, YP);
-    DrawLine(XA, YP - hgt, XA, YP + hgt);
-    DrawLine(xl, YF - r - 10 * ScaleY, xl, YF + r + 10 * ScaleY);
-    DrawLine(xr, YF - r - 10 * ScaleY, xr, YF + r + 35 * ScaleY);
+    EllipseOutline({ViewsAxisX, PlanCentreY}, RadiusOfAxisCircle);
+    const double w = RadiusOfAxisCircle + RadiusOfTube + 10 * ScaleX,
+                 hgt = RadiusOfAxisCircle + RadiusOfTube + 10 * ScaleY;
+    DrawLine(ViewsAxisX - w, FrontViewY, ViewsAxisX + w, FrontViewY);
+    DrawLine(ViewsAxisX, FrontViewY - RadiusOfTube - 10 * ScaleY, ViewsAxisX, FrontViewY + RadiusOfTube + 35 * ScaleY);
+    DrawLine(ViewsAxisX - w, PlanCentreY, ViewsAxisX + w, PlanCentreY);
+    DrawLine(ViewsAxisX, PlanCentreY - hgt, ViewsAxisX, PlanCentreY + hgt);
+    DrawLine(xl, FrontViewY - RadiusOfTube - 10 * ScaleY, xl, FrontViewY + RadiusOfTube + 10 * ScaleY);
+    DrawLine(xr, FrontViewY - RadiusOfTube - 10 * ScaleY, xr, FrontViewY + RadiusOfTube + 35 * ScaleY);
     Select(ThinPen(Black));
     Path({{T.x, T.y}, {T.x + 30 * ScaleX, T.y - 30 * ScaleY}, {T.x + 50 * ScaleX, T.y - 30 * ScaleY}});
-    DrawLine(XA, YF + r + 25 * ScaleY, XA + Rc, YF + r + 25 * ScaleY);
+    DrawLine(ViewsAxisX, FrontViewY + RadiusOfTube + 25 * ScaleY, ViewsAxisX + RadiusOfAxisCircle,
+             FrontViewY + RadiusOfTube + 25 * ScaleY);
     SelectTextColour(BlackText);
-    Labels(21, Times, Italic, {{T.x, T.y, 35, -50, "r"}, {XA + Rc / 2, YF + r, 0, 5, "R"}});
+    Labels(21, Times, Italic,
+           {{T.x, T.y, 35, -50, "r"}, {ViewsAxisX + RadiusOfAxisCircle / 2, FrontViewY + RadiusOfTube, 0, 5, "R"}});
 }
 
 void AxesOfModel(double l, double sx) {
@@ -75,29 +81,31 @@ void AxesOfModel(double l, double sx) {
 // One inscribed sphere: its circle in the frontal view (not for the first,
 // which is the left generating circle), in the plan and in the isometry.
 void Step2() {
-    const Pt p = {double(Trunc(XA - Rc * std::cos(A1))), double(Trunc(YP + Rc * std::sin(A1)))};
-    const Pt q = {double(Trunc(O.x - A * std::cos(A2))), double(Trunc(O.y + B * std::sin(A2)))};
+    const Pt p = {double(Trunc(ViewsAxisX - RadiusOfAxisCircle * std::cos(PlanAngle))),
+                  double(Trunc(PlanCentreY + RadiusOfAxisCircle * std::sin(PlanAngle)))};
+    const Pt q = {double(Trunc(O.x - AxisEllipseSemiMajor * std::cos(EllipseParameter))),
+                  double(Trunc(O.y + AxisEllipseSemiMinor * std::sin(EllipseParameter)))};
     Select(ThinPen(DarkGreen));
-    if (Pass > 0) EllipseOutline({p.x, YF}, r);
-    EllipseOutline({p.x, p.y}, r);
-    EllipseOutline({q.x, q.y}, Rs);
+    if (Pass > 0) EllipseOutline({p.x, FrontViewY}, RadiusOfTube);
+    EllipseOutline({p.x, p.y}, RadiusOfTube);
+    EllipseOutline({q.x, q.y}, SphereOutlineRadius);
     Select(ThinPen(Red));
-    for (const Pt& d : {p, Pt{p.x, YF}, q}) DrawCircle(d.x, d.y, 3 * ScaleY);
+    for (const Pt& d : {p, Pt{p.x, FrontViewY}, q}) DrawCircle(d.x, d.y, 3 * ScaleY);
     const double deg45 = Radians(45);
     if (Pass == 9) {
-        A1 = Pi / 10;
-        A2 = deg45 + A1;
+        PlanAngle = Pi / 10;
+        EllipseParameter = deg45 + PlanAngle;
     } else if (Pass == 19) {
-        A1 = Pi / 20;
-        A2 = deg45 + A1;
-        A4 = Pi / 10;
+        PlanAngle = Pi / 20;
+        EllipseParameter = deg45 + PlanAngle;
+        AngleStep = Pi / 10;
     } else if (Pass == 39) {
-        A1 = Pi / 40;
-        A2 = deg45 + A1;
-        A4 = Pi / 20;
+        PlanAngle = Pi / 40;
+        EllipseParameter = deg45 + PlanAngle;
+        AngleStep = Pi / 20;
     } else if (Pass < 79) {
-        A1 += A4;
-        A2 += A4;
+        PlanAngle += AngleStep;
+        EllipseParameter += AngleStep;
     }
     if (Pass < 79) HoldStep();
     Pass++;
@@ -117,7 +125,8 @@ const Offset Upper[] = {{10, 0}, {15, -2}, {20, -4}, {26, -6}, {32, -8}, {39, -9
 
 template <int N>
 void HalfOutlineOfTorus(const Offset (&half)[N], double middle) {
-    const double xl = O.x - A + Rs, xr = O.x + A - Rs;
+    const double xl = O.x - AxisEllipseSemiMajor + SphereOutlineRadius,
+                 xr = O.x + AxisEllipseSemiMajor - SphereOutlineRadius;
     auto at = [](double x0, const Offset& o) { return Pt{x0 + o.dx * ScaleX, O.y + o.dy * ScaleY}; };
     Pt pts[2 * N + 1];
     for (int i = 0; i < N; ++i) {
@@ -136,11 +145,11 @@ void InnerOutline() {
 void Step5() {
     ClearScreen();
     Select(ThickPen(DarkBlue));
-    EllipseOutline(O, A + Rs, B + Rs);
+    EllipseOutline(O, AxisEllipseSemiMajor + SphereOutlineRadius, AxisEllipseSemiMinor + SphereOutlineRadius);
     InnerOutline();
     BodyViews();
     Select(AxisPen);
-    EllipseOutline(O, A, B);
+    EllipseOutline(O, AxisEllipseSemiMajor, AxisEllipseSemiMinor);
     AxesOfModel(60, ScaleX);
     Text12_8Page1();
 }
@@ -176,17 +185,17 @@ void Step0() {
 }
 
 void Step1() {
-    EllipseOutline(O, A, B);
+    EllipseOutline(O, AxisEllipseSemiMajor, AxisEllipseSemiMinor);
     Select(ColorBrush(Red));
     Pass = 0;
-    A1 = 0;
-    A2 = Radians(45);
-    A4 = Pi / 5;
+    PlanAngle = 0;
+    EllipseParameter = Radians(45);
+    AngleStep = Pi / 5;
 }
 
 void Step3() {
     Select(ThickPen(DarkBlue));
-    EllipseOutline(O, A + Rs, B + Rs);
+    EllipseOutline(O, AxisEllipseSemiMajor + SphereOutlineRadius, AxisEllipseSemiMinor + SphereOutlineRadius);
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, InnerOutline, Step5};

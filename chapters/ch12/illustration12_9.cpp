@@ -23,8 +23,9 @@ const TextLine PageLines[] = {
 // clang-format on
 
 // Points of the construction, design units.
-Pt O, Xend, Yend, Zend, K, L, M, A1, A, B1, B, E1, E2, Two1, Two, One, N;
-double kA1B1, kAB, kY, kKL, kML, k21;
+Pt O, XAxisEnd, YAxisEnd, ZAxisEnd, K, L, M, APlan, A, BPlan, B, LineEndBeyondA, LineEndBeyondB, Point2Plan, Point2,
+    Point1, N;
+double SlopeAPlanBPlan, SlopeAB, SlopeOfYAxis, SlopeKL, SlopeML, Slope21;
 
 void PlaneKLM() {
     Select(ThickPen(DarkBlue));
@@ -35,8 +36,8 @@ void PlaneKLM() {
 }
 void AxesFromOrigin(const Pt& zEnd) {
     Select(ThinPen(Black));
-    Line(Dev(O), Dev(Xend));
-    Line(Dev(O), Dev(Yend));
+    Line(Dev(O), Dev(XAxisEnd));
+    Line(Dev(O), Dev(YAxisEnd));
     Line(Dev(O), Dev(zEnd));
 }
 void GivenDots() {
@@ -56,22 +57,22 @@ void Step0() {
     const Pt ex{-std::cos(d1), std::sin(d1)}, ey{std::cos(d2), std::sin(d2)};
     auto at = [&](double a, double b) { return Pt{O.x + a * ex.x + b * ey.x, O.y + a * ex.y + b * ey.y}; };
     O = {350, 320};
-    Xend = at(340, 0);
-    Yend = at(0, 345);
-    Zend = {O.x, O.y - 315};
+    XAxisEnd = at(340, 0);
+    YAxisEnd = at(0, 345);
+    ZAxisEnd = {O.x, O.y - 315};
     K = at(300, 0);
     L = at(0, 315);
     M = {O.x, O.y - 286};
-    A1 = at(315, 190);
-    A = {A1.x, A1.y - 325};
-    B1 = at(40, 60);
-    B1.y -= 15;
-    B = {B1.x, B1.y - 90};
-    E1 = {1.2 * A.x - 0.2 * B.x, 1.2 * A.y - 0.2 * B.y};
-    E2 = {1.2 * B.x - 0.2 * A.x, 1.2 * B.y - 0.2 * A.y};
+    APlan = at(315, 190);
+    A = {APlan.x, APlan.y - 325};
+    BPlan = at(40, 60);
+    BPlan.y -= 15;
+    B = {BPlan.x, BPlan.y - 90};
+    LineEndBeyondA = {1.2 * A.x - 0.2 * B.x, 1.2 * A.y - 0.2 * B.y};
+    LineEndBeyondB = {1.2 * B.x - 0.2 * A.x, 1.2 * B.y - 0.2 * A.y};
     PlaneKLM();
-    Line(Dev(E1), Dev(E2));
-    AxesFromOrigin(Zend);
+    Line(Dev(LineEndBeyondA), Dev(LineEndBeyondB));
+    AxesFromOrigin(ZAxisEnd);
     GivenDots();
     SelectTextColour(BlackText);
     Labels(21, Times, Italic, {{Sx(A.x), Sy(A.y), -4, -25, "A"}, {Sx(B.x), Sy(B.y), -3, -23, "B"}});
@@ -81,57 +82,58 @@ void Step0() {
 
 void Step1() {
     Select(ThickPen(DarkGreen));
-    Line(Dev(B), Dev(B1));
-    Line(Dev(A), Dev(A1));
+    Line(Dev(B), Dev(BPlan));
+    Line(Dev(A), Dev(APlan));
     Select(ThinPen(DarkBlue));
-    Dots({Dev(A), Dev(B), Dev(A1), Dev(B1)}, FloatScaled{3});
+    Dots({Dev(A), Dev(B), Dev(APlan), Dev(BPlan)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(21, Times, Italic, {{Sx(A1.x), Sy(A1.y), -4, 3, "A'"}, {Sx(B1.x), Sy(B1.y), -4, 4, "B'"}});
-    Labels(23, Times, Italic, {{Sx(A1.x), Sy(A1.y), -24, -65, "z"}, {Sx(B1.x), Sy(B1.y), -26, -65, "z"}});
-    Labels(16, Times, Italic, {{Sx(A1.x), Sy(A1.y), -16, -54, "A"}, {Sx(B1.x), Sy(B1.y), -18, -54, "B"}});
+    Labels(21, Times, Italic, {{Sx(APlan.x), Sy(APlan.y), -4, 3, "A'"}, {Sx(BPlan.x), Sy(BPlan.y), -4, 4, "B'"}});
+    Labels(23, Times, Italic, {{Sx(APlan.x), Sy(APlan.y), -24, -65, "z"}, {Sx(BPlan.x), Sy(BPlan.y), -26, -65, "z"}});
+    Labels(16, Times, Italic, {{Sx(APlan.x), Sy(APlan.y), -16, -54, "A"}, {Sx(BPlan.x), Sy(BPlan.y), -18, -54, "B"}});
 }
 
 void Step2() {
-    kA1B1 = Slope(A1, B1);
-    kAB = Slope(A, B);
-    kY = Slope(O, Yend);
-    kKL = Slope(K, L);
-    kML = Slope(M, L);
-    Two1 = Meet(A1, kA1B1, O, kY);
-    Two = {Two1.x, M.y + (Two1.x - M.x) * kML};
+    SlopeAPlanBPlan = Slope(APlan, BPlan);
+    SlopeAB = Slope(A, B);
+    SlopeOfYAxis = Slope(O, YAxisEnd);
+    SlopeKL = Slope(K, L);
+    SlopeML = Slope(M, L);
+    Point2Plan = Meet(APlan, SlopeAPlanBPlan, O, SlopeOfYAxis);
+    Point2 = {Point2Plan.x, M.y + (Point2Plan.x - M.x) * SlopeML};
     Select(ThickPen(DarkBlue));
-    Line(Dev(A1), Dev(Two1));
+    Line(Dev(APlan), Dev(Point2Plan));
     Select(ThinPen(DarkBlue));
-    Dots({Dev(A1), Dev(B1)}, FloatScaled{3});
+    Dots({Dev(APlan), Dev(BPlan)}, FloatScaled{3});
     Labels(26, Symbol, Regular, {{Sx(A.x), Sy(A.y), 50, 70, "G"}});
 }
 
 void Step3() {
-    One = Meet(A1, kA1B1, K, kKL);
+    Point1 = Meet(APlan, SlopeAPlanBPlan, K, SlopeKL);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dots({Dev(Two1), Dev(One)}, FloatScaled{3});
-    Labels(16, Times, Regular, {{Sx(Two1.x), Sy(Two1.y), 9, -12, "2'"}, {Sx(One.x), Sy(One.y), 17, -10, "1 = 1'"}});
+    Dots({Dev(Point2Plan), Dev(Point1)}, FloatScaled{3});
+    Labels(16, Times, Regular,
+           {{Sx(Point2Plan.x), Sy(Point2Plan.y), 9, -12, "2'"}, {Sx(Point1.x), Sy(Point1.y), 17, -10, "1 = 1'"}});
 }
 
 void Step4() {
     Select(ThickPen(DarkGreen));
-    Line(Dev(Two1), Dev(Two));
+    Line(Dev(Point2Plan), Dev(Point2));
     Select(ThinPen(Red));
-    Dots({Dev(Two), Dev(Two1)}, FloatScaled{3});
-    Labels(16, Times, Regular, {{Sx(Two.x), Sy(Two.y), 2, -20, "2 = 2'''"}});
+    Dots({Dev(Point2), Dev(Point2Plan)}, FloatScaled{3});
+    Labels(16, Times, Regular, {{Sx(Point2.x), Sy(Point2.y), 2, -20, "2 = 2'''"}});
 }
 
 void Step5() {
-    k21 = Slope(Two, One);
+    Slope21 = Slope(Point2, Point1);
     Select(ThickPen(Teal));
-    Line(Dev(Two), Dev(One));
+    Line(Dev(Point2), Dev(Point1));
     Select(ThinPen(Red));
-    Dots({Dev(One), Dev(Two1), Dev(Two)}, FloatScaled{3});
+    Dots({Dev(Point1), Dev(Point2Plan), Dev(Point2)}, FloatScaled{3});
 }
 
 void Step6() {
-    N = Meet(A, kAB, One, k21);
+    N = Meet(A, SlopeAB, Point1, Slope21);
     Select(ThinPen(Red));
     Dots({Dev(N)}, FloatScaled{3});
     Labels(21, Times, Italic, {{Sx(N.x), Sy(N.y), -23, -2, "N"}});
@@ -141,10 +143,10 @@ void Step6() {
 void Step7() {
     ClearScreen();
     PlaneKLM();
-    Line(Dev(E1), Dev(N));
+    Line(Dev(LineEndBeyondA), Dev(N));
     AxesFromOrigin({O.x, O.y - 305});
     Select(DottedPen(Blue));
-    Line(Dev(N), Dev(E2));
+    Line(Dev(N), Dev(LineEndBeyondB));
     GivenDots();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
