@@ -18,10 +18,11 @@ const double GivenX[4] = {530, 680, 600, 760};
 const double GivenV[4] = {210, 125, 230, 230};
 const double GivenH[4] = {310, 340, 400, 310};
 
-double Kh, K1, K2, K3, Kn, D1, D2, L5, D6, E1h, E2h;
+double SlopeHPlan, SlopeANewFront, SlopeANewPlan, SlopeHNewPlan, SlopeNNewPlan, AEnd1ToX1, AEnd2ToX1, LengthHPlan,
+    NEnd1ToX2, NFrontEnd1Height, NFrontEnd2Height;
 Pt V[4], H[4];
-Pt Kp, X1a, X1b, P5, P6, P7, P8, P9, P10, P11, P12, P13, G1, G2, M1, P40, P14, P15, P41, P16, P17, P18, P19, P20, P21,
-    P22, P23, P27, P42, P43, P44, P24, P25, P24v, P25v;
+Pt X1CrossingH, X1a, X1b, P5, P6, P7, P8, P9, P10, P11, P12, P13, G1, G2, M1, P40, P14, P15, P41, P16, P17, P18, P19,
+    P20, P21, P22, P23, P27, P42, P43, P44, P24, P25, P24v, P25v;
 
 
 // A name in Times italic of height h and its subscript in Times normal of
@@ -35,20 +36,20 @@ void Named(Pt p, const PointLabel& name, double h, const PointLabel& sub, double
 // (the crossing of smaller x), Q2 across it, Q3 the fourth corner, both
 // across k1 the crossing of larger x when acrossLarger, else of smaller x;
 // the dot at the middle of Q1Q2, moved down by dotDy design units.
-RightAngleCorners CornersAlongK1(Pt v, bool acrossLarger, double dotDy) {
+RightAngleCorners CornersAlongANewFront(Pt v, bool acrossLarger, double dotDy) {
     const double s = 11 * ScaleY;
-    const Pt q1 = LineCircleCrossing(v, s, v, K1, false);
-    const Pt q2 = LineCircleCrossing(v, s, v, -1 / K1, acrossLarger);
-    const Pt q3 = LineCircleCrossing(q1, s, q1, -1 / K1, acrossLarger);
+    const Pt q1 = LineCircleCrossing(v, s, v, SlopeANewFront, false);
+    const Pt q2 = LineCircleCrossing(v, s, v, -1 / SlopeANewFront, acrossLarger);
+    const Pt q3 = LineCircleCrossing(q1, s, q1, -1 / SlopeANewFront, acrossLarger);
     return {q1, q3, q2, MovedBy(PointAt(q1, q2, 0.5), 0, dotDy)};
 }
 
 // The link lines of each step that carries points, in the dotted pen and
 // the dark green one, or both white to erase them.
 void LinksOfStep3(Pen dotted, Pen green) {
-    Path(dotted, {OnLevel(V[2], OriginY), H[2], Kp});
+    Path(dotted, {OnLevel(V[2], OriginY), H[2], X1CrossingH});
     Line(green, V[2], OnLevel(V[2], OriginY));
-    Line(green, Kp, P5);
+    Line(green, X1CrossingH, P5);
 }
 void LinksOfStep4(Pen dotted, Pen green) {
     Path(dotted, {OnLevel(V[0], OriginY), H[0], P6});
@@ -67,9 +68,9 @@ void LinksOfStep10(Pen dotted, Pen green) {
     Line(green, P40, P15);
 }
 void LinksOfStep11(Pen dotted, Pen green) {
-    Line(dotted, Kp, P5);
+    Line(dotted, X1CrossingH, P5);
     Line(dotted, P10, P41);
-    Line(green, H[2], Kp);
+    Line(green, H[2], X1CrossingH);
     Line(green, P41, P16);
 }
 void LinksOfStep15(Pen dotted, Pen green) {
@@ -235,10 +236,10 @@ void Step0() {
 void Step1() { Text6_10Page2(); }
 
 void Step2() {
-    Kh = Slope(H[2], H[3]);
-    Kp = LineCircleCrossing(H[2], 70 * ScaleY, H[2], Kh, false);
-    X1a = LineCircleCrossing(Kp, 125 * ScaleY, Kp, -1 / Kh, false);
-    X1b = LineCircleCrossing(Kp, 125 * ScaleY, Kp, -1 / Kh, true);
+    SlopeHPlan = Slope(H[2], H[3]);
+    X1CrossingH = LineCircleCrossing(H[2], 70 * ScaleY, H[2], SlopeHPlan, false);
+    X1a = LineCircleCrossing(X1CrossingH, 125 * ScaleY, X1CrossingH, -1 / SlopeHPlan, false);
+    X1b = LineCircleCrossing(X1CrossingH, 125 * ScaleY, X1CrossingH, -1 / SlopeHPlan, true);
     Line(ThinPen(Black), X1a, X1b);
     SelectTextColour(BlackText);
     Labels(21, Regular, {LabelNear(X1b, -28, -12, "X")});
@@ -247,17 +248,17 @@ void Step2() {
 }
 
 void Step3() {
-    P5 = LineCircleCrossing(Kp, OriginY - V[2].y, Kp, Kh, false);
+    P5 = LineCircleCrossing(X1CrossingH, OriginY - V[2].y, X1CrossingH, SlopeHPlan, false);
     LinksOfStep3(DottedPen(Red), ThinPen(DarkGreen));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P5}, 3);
     NameH1();
 }
 
 void Step4() {
-    P6 = Meet(H[0], Kh, Kp, -1 / Kh);
-    P8 = Meet(H[1], Kh, Kp, -1 / Kh);
-    P7 = LineCircleCrossing(P6, OriginY - V[0].y, P6, Kh, false);
-    P9 = LineCircleCrossing(P8, OriginY - V[1].y, P8, Kh, false);
+    P6 = Meet(H[0], SlopeHPlan, X1CrossingH, -1 / SlopeHPlan);
+    P8 = Meet(H[1], SlopeHPlan, X1CrossingH, -1 / SlopeHPlan);
+    P7 = LineCircleCrossing(P6, OriginY - V[0].y, P6, SlopeHPlan, false);
+    P9 = LineCircleCrossing(P8, OriginY - V[1].y, P8, SlopeHPlan, false);
     LinksOfStep4(DottedPen(Red), ThinPen(DarkGreen));
     Line(ThickPen(DarkBlue), P7, P9);
     Named(P9, {-24, -30, "a''"}, 22, {-12, -20, "1"}, 17);
@@ -269,12 +270,12 @@ void Step5() {
 }
 
 void Step6() {
-    K1 = Slope(P7, P9);
-    P10 = Meet(P5, -1 / K1, P7, K1);
+    SlopeANewFront = Slope(P7, P9);
+    P10 = Meet(P5, -1 / SlopeANewFront, P7, SlopeANewFront);
     Line(ThickPen(Red), P5, P10);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P5}, 3);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {P10}, 3);
-    RightAngleSign(CornersAlongK1(P10, LargerX, 0), Sy(2));
+    RightAngleSign(CornersAlongANewFront(P10, LargerX, 0), Sy(2));
     NameA1();
     Named(P10, {6, -21, "B''"}, 21, {18, -12, "1"}, 15);
 }
@@ -289,17 +290,17 @@ void Step7() {
 }
 
 void Step8() {
-    P12 = LineCircleCrossing(P11, 80 * ScaleY, P11, K1, false);
-    P13 = LineCircleCrossing(P11, 70 * ScaleY, P11, K1, true);
+    P12 = LineCircleCrossing(P11, 80 * ScaleY, P11, SlopeANewFront, false);
+    P13 = LineCircleCrossing(P11, 70 * ScaleY, P11, SlopeANewFront, true);
     Line(ThickPen(Red), P12, P13);
     Dots(ThinPen(Red), ColorBrush(White), {P11}, 3);
-    RightAngleSign(CornersAlongK1(P11, SmallerX, 1), Sy(2));
+    RightAngleSign(CornersAlongANewFront(P11, SmallerX, 1), Sy(2));
     Named(P12, {-20, -30, "n''"}, 21, {-9, -21, "1"}, 15);
 }
 
 void Step9() {
     G1 = MovedBy({P7.x, OriginY}, -50, 40);
-    G2 = Meet(G1, K1, {0, 550 * ScaleY}, 0);
+    G2 = Meet(G1, SlopeANewFront, {0, 550 * ScaleY}, 0);
     Line(ThinPen(Black), G1, G2);
     SelectTextColour(BlackText);
     Labels(21, Regular, {LabelNear(G2, -27, -20, "X")});
@@ -307,22 +308,22 @@ void Step9() {
 }
 
 void Step10() {
-    D1 = Distance(H[0], P6);
-    D2 = Distance(H[1], P8);
-    M1 = Meet(P7, -1 / K1, G1, K1);
-    P40 = Meet(P9, -1 / K1, G1, K1);
-    P14 = LineCircleCrossing(M1, D1, M1, -1 / K1, false);
-    P15 = LineCircleCrossing(P40, D2, P40, -1 / K1, false);
+    AEnd1ToX1 = Distance(H[0], P6);
+    AEnd2ToX1 = Distance(H[1], P8);
+    M1 = Meet(P7, -1 / SlopeANewFront, G1, SlopeANewFront);
+    P40 = Meet(P9, -1 / SlopeANewFront, G1, SlopeANewFront);
+    P14 = LineCircleCrossing(M1, AEnd1ToX1, M1, -1 / SlopeANewFront, false);
+    P15 = LineCircleCrossing(P40, AEnd2ToX1, P40, -1 / SlopeANewFront, false);
     LinksOfStep10(DottedPen(Red), ThinPen(DarkGreen));
     Line(ThickPen(DarkBlue), P14, P15);
     Named(P14, {-40, 7, "a'"}, 21, {-30, 17, "2"}, 15);
 }
 
 void Step11() {
-    P41 = Meet(P5, -1 / K1, G1, K1);
-    L5 = Distance(H[2], H[3]);
-    P16 = LineCircleCrossing(P41, 70 * ScaleY, P41, -1 / K1, false);
-    P17 = LineCircleCrossing(P41, 70 * ScaleY + L5, P41, -1 / K1, false);
+    P41 = Meet(P5, -1 / SlopeANewFront, G1, SlopeANewFront);
+    LengthHPlan = Distance(H[2], H[3]);
+    P16 = LineCircleCrossing(P41, 70 * ScaleY, P41, -1 / SlopeANewFront, false);
+    P17 = LineCircleCrossing(P41, 70 * ScaleY + LengthHPlan, P41, -1 / SlopeANewFront, false);
     LinksOfStep11(DottedPen(Red), ThinPen(DarkGreen));
     Line(ThickPen(DarkBlue), P16, P17);
     Named(P17, {20, -21, "h'"}, 22, {30, -11, "2"}, 15);
@@ -331,44 +332,44 @@ void Step11() {
 void Step12() {
     LinksOfStep10(ThinPen(White), ThinPen(White));
     LinksOfStep11(ThinPen(White), ThinPen(White));
-    // The white line K-P5 runs through the names at A''1 = h''1: they are
+    // The white line from X1CrossingH to P5 runs through the names at A''1 = h''1: they are
     // written again, so that no letter is left partly wiped.
     NamesAtP5();
 }
 
 void Step13() {
-    K2 = Slope(P14, P15);
-    K3 = Slope(P16, P17);
-    P18 = Meet(P14, K2, P16, K3);
+    SlopeANewPlan = Slope(P14, P15);
+    SlopeHNewPlan = Slope(P16, P17);
+    P18 = Meet(P14, SlopeANewPlan, P16, SlopeHNewPlan);
     Dots(ThinPen(Red), ColorBrush(White), {P18}, 3);
     Named(P18, {0, 5, "C '"}, 21, {14, 14, "2"}, 15);
 }
 
 void Step14() {
-    P19 = LineCircleCrossing(P18, 50 * ScaleY, P18, K2, false);
-    P20 = LineCircleCrossing(P18, 50 * ScaleY, P18, K3, false);
+    P19 = LineCircleCrossing(P18, 50 * ScaleY, P18, SlopeANewPlan, false);
+    P20 = LineCircleCrossing(P18, 50 * ScaleY, P18, SlopeHNewPlan, false);
     P21 = PointAt(P19, P20, 0.5);
-    Kn = Slope(P18, P21);
-    P22 = Meet(P18, Kn, P12, -1 / K1);
-    P23 = Meet(P18, Kn, G1, K1);
-    P27 = LineCircleCrossing(P18, 110 * ScaleY, P18, Kn, false);
+    SlopeNNewPlan = Slope(P18, P21);
+    P22 = Meet(P18, SlopeNNewPlan, P12, -1 / SlopeANewFront);
+    P23 = Meet(P18, SlopeNNewPlan, G1, SlopeANewFront);
+    P27 = LineCircleCrossing(P18, 110 * ScaleY, P18, SlopeNNewPlan, false);
     Line(ThickPen(Red), P22, P23);
     Dots(ThinPen(Red), ColorBrush(White), {P18}, 3);
     Select(ThinPen(Black));
     // The arc radius is in device pixels, as the angle mark of a figure.
-    DrawCircleArcBetweenSlopes(P18.x, P18.y, 25, K3, K2, SecondToSecond);
+    DrawCircleArcBetweenSlopes(P18.x, P18.y, 25, SlopeHNewPlan, SlopeANewPlan, SecondToSecond);
     Line(ThinPen(Black), P27, MovedBy(P22, 10, 50));
     Named(P22, {20, -39, "n'"}, 21, {30, -30, "2"}, 15);
     Labels(19, Italic, {LabelNear(P22, -20, 50, "биссектриса")});
 }
 
 void Step15() {
-    P42 = Meet(G1, K1, P22, -1 / K1);
-    P43 = Meet(P11, K1, P23, -1 / K1);
-    D6 = Distance(P22, P42);
-    P44 = Meet(Kp, -1 / Kh, P12, Kh);
-    P25 = Meet(P43, Kh, Kp, -1 / Kh);
-    P24 = LineCircleCrossing(P44, D6, P44, Kh, true);
+    P42 = Meet(G1, SlopeANewFront, P22, -1 / SlopeANewFront);
+    P43 = Meet(P11, SlopeANewFront, P23, -1 / SlopeANewFront);
+    NEnd1ToX2 = Distance(P22, P42);
+    P44 = Meet(X1CrossingH, -1 / SlopeHPlan, P12, SlopeHPlan);
+    P25 = Meet(P43, SlopeHPlan, X1CrossingH, -1 / SlopeHPlan);
+    P24 = LineCircleCrossing(P44, NEnd1ToX2, P44, SlopeHPlan, true);
     LinksOfStep15(DottedPen(Red), ThinPen(DarkGreen));
     Line(ThickPen(Red), P24, P25);
     SelectTextColour(BlackText);
@@ -378,10 +379,10 @@ void Step15() {
 void Step16() { LinksOfStep15(ThinPen(White), ThinPen(White)); }
 
 void Step17() {
-    E1h = Distance(P12, P44);
-    E2h = Distance(P43, P25);
-    P24v = {P24.x, OriginY - E1h};
-    P25v = {P25.x, OriginY - E2h};
+    NFrontEnd1Height = Distance(P12, P44);
+    NFrontEnd2Height = Distance(P43, P25);
+    P24v = {P24.x, OriginY - NFrontEnd1Height};
+    P25v = {P25.x, OriginY - NFrontEnd2Height};
     LinksOfStep17(DottedPen(Red), ThinPen(DarkGreen));
     Line(ThickPen(Red), P24v, P25v);
     SelectTextColour(BlackText);

@@ -15,9 +15,9 @@ namespace {
 constexpr COLORREF SalmonText = 0x7878d2;  // (210, 120, 120)
 
 
-double Axis, Rb, K, Kg, R, Rho;
-Pt KPlan, KFront, AFront, APlan, BFront, N, E1, E2, U1, U2, D1, D2, T, V1, V2, F, Abar, G, L, B1, B2;
-double M1x, M2x;
+double Axis, RadiusOfBase, SlopeAKPlan, SlopeGeneratorNewFront, R, Rho;
+Pt KPlan, KFront, AFront, APlan, BFront, N, E1, E2, U1, U2, D1, D2, T, V1, V2, F, ANewFront, G, L, B1, B2;
+double MFrontEnd1X, MFrontEnd2X;
 
 const TextLine Page1Lines[] = {
     {520, 20, "Найти горизонтальную проекцию"},
@@ -87,13 +87,15 @@ void Heights(Pen pen) {
     DrawLine(KFront.x, KFront.y, KPlan.x, Axis);
     DrawLine(N.x, N.y, T.x, T.y);
 }
-void VerticalCentre() { Line(CentrePen, {KPlan.x, KFront.y - 8 * ScaleY}, {KPlan.x, KPlan.y + Rb + 15 * ScaleY}); }
+void VerticalCentre() {
+    Line(CentrePen, {KPlan.x, KFront.y - 8 * ScaleY}, {KPlan.x, KPlan.y + RadiusOfBase + 15 * ScaleY});
+}
 void ALinks(Pen dotted, Pen green) {
     Select(dotted);
     DrawLine(APlan.x, Axis, APlan.x, APlan.y);
     PathTo({F.x, F.y});
     Line(green, AFront, {AFront.x, Axis});
-    Line(green, F, Abar);
+    Line(green, F, ANewFront);
 }
 
 const TextLine Page1Heading[] = {{455, 20, "Задача:"}};
@@ -172,22 +174,22 @@ namespace {
 void Step0() {
     SetCaption("    6.12  Эквидистантная  точка");
     Axis = 220 * ScaleY;
-    Rb = 90 * ScaleY;
-    KPlan = {100 * ScaleX + Rb, Axis + Rb + 20 * ScaleY};
+    RadiusOfBase = 90 * ScaleY;
+    KPlan = {100 * ScaleX + RadiusOfBase, Axis + RadiusOfBase + 20 * ScaleY};
     KFront = {KPlan.x, Axis - 205 * ScaleY};
     AFront = {120 * ScaleX, Axis - 85 * ScaleY};
-    APlan = {120 * ScaleX, KPlan.y + Rb + 15 * ScaleY};
+    APlan = {120 * ScaleX, KPlan.y + RadiusOfBase + 15 * ScaleY};
     BFront = {80 * ScaleX, AFront.y - 40 * ScaleY};
     Line(ThinPen(Black), {0, Axis}, {330 * ScaleX, Axis});
-    Line(CentrePen, {KPlan.x - Rb - 15 * ScaleX, KPlan.y}, {KPlan.x + Rb + 15 * ScaleX, KPlan.y});
+    Line(CentrePen, {KPlan.x - RadiusOfBase - 15 * ScaleX, KPlan.y}, {KPlan.x + RadiusOfBase + 15 * ScaleX, KPlan.y});
     VerticalCentre();
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AFront, APlan, BFront});
     Dot(KPlan, 2);
     Select(ThickPen(DarkBlue));
-    DrawLine(KPlan.x - Rb, Axis, KPlan.x + Rb, Axis);
+    DrawLine(KPlan.x - RadiusOfBase, Axis, KPlan.x + RadiusOfBase, Axis);
     PathTo({KFront.x, KFront.y});
-    PathTo({KPlan.x - Rb, Axis});
-    EllipseOutline({KPlan.x, KPlan.y}, Rb);
+    PathTo({KPlan.x - RadiusOfBase, Axis});
+    EllipseOutline({KPlan.x, KPlan.y}, RadiusOfBase);
     SelectTextColour(BlackText);
     Labels(20, Times, Italic,
            {{AFront.x, AFront.y, -4, -22, "A''"},
@@ -196,14 +198,16 @@ void Step0() {
             {KPlan.x, KFront.y, 10, -10, "K ''"},
             {KPlan.x, KPlan.y, 10, -18, "K '"}});
     Labels(22, Times, Regular,
-           {{0, 0, 10, 198, "X"}, {KPlan.x + Rb, KFront.y, -50, 60, "Ф''"}, {KPlan.x + Rb, KPlan.y, -20, -90, "Ф'"}});
+           {{0, 0, 10, 198, "X"},
+            {KPlan.x + RadiusOfBase, KFront.y, -50, 60, "Ф''"},
+            {KPlan.x + RadiusOfBase, KPlan.y, -20, -90, "Ф'"}});
     Text6_12Page1();
 }
 
 void Step1() { Text6_12Page2(0); }
 
 void Step2() {
-    K = Slope(APlan, KPlan);
+    SlopeAKPlan = Slope(APlan, KPlan);
     Line(ThickPen(Red), APlan, KPlan);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {APlan});
     Dot(KPlan, 2);
@@ -212,20 +216,20 @@ void Step2() {
 }
 
 void Step3() {
-    N = LineCircleCrossing(KPlan, Rb + 20 * ScaleY, KPlan, -1 / K, true);
-    E1 = LineCircleCrossing(N, 180 * ScaleY, N, K, false);
-    E2 = LineCircleCrossing(N, 135 * ScaleY, N, K, true);
+    N = LineCircleCrossing(KPlan, RadiusOfBase + 20 * ScaleY, KPlan, -1 / SlopeAKPlan, true);
+    E1 = LineCircleCrossing(N, 180 * ScaleY, N, SlopeAKPlan, false);
+    E2 = LineCircleCrossing(N, 135 * ScaleY, N, SlopeAKPlan, true);
     Line(ThinPen(Black), E1, E2);
     SelectTextColour(BlackText);
     BarLabel(E1, {13, -7, "X"}, 21, Regular, 13, 27);
 }
 
 void Step4() {
-    U1 = LineCircleCrossing(N, Rb, N, K, false);
-    U2 = LineCircleCrossing(N, Rb, N, K, true);
-    D1 = LineCircleCrossing(KPlan, Rb, KPlan, K, false);
-    D2 = LineCircleCrossing(KPlan, Rb, KPlan, K, true);
-    T = LineCircleCrossing(N, 205 * ScaleY, N, -1 / K, true);
+    U1 = LineCircleCrossing(N, RadiusOfBase, N, SlopeAKPlan, false);
+    U2 = LineCircleCrossing(N, RadiusOfBase, N, SlopeAKPlan, true);
+    D1 = LineCircleCrossing(KPlan, RadiusOfBase, KPlan, SlopeAKPlan, false);
+    D2 = LineCircleCrossing(KPlan, RadiusOfBase, KPlan, SlopeAKPlan, true);
+    T = LineCircleCrossing(N, 205 * ScaleY, N, -1 / SlopeAKPlan, true);
     DottedLinks(DottedPen(Red));
     Heights(ThinPen(DarkGreen));
     Select(ThickPen(DarkBlue));
@@ -238,44 +242,44 @@ void Step4() {
 }
 
 void Step5() {
-    V1 = LineCircleCrossing(N, 8 * ScaleY, N, -1 / K, false);
-    V2 = LineCircleCrossing(T, 8 * ScaleY, T, -1 / K, true);
+    V1 = LineCircleCrossing(N, 8 * ScaleY, N, -1 / SlopeAKPlan, false);
+    V2 = LineCircleCrossing(T, 8 * ScaleY, T, -1 / SlopeAKPlan, true);
     DottedLinks(ThinPen(White));
     Heights(ThinPen(White));
     Select(ThickPen(DarkBlue));
-    EllipseOutline(KPlan, Rb);
+    EllipseOutline(KPlan, RadiusOfBase);
     VerticalCentre();
     Line(CentrePen, V1, V2);
 }
 
 void Step6() {
-    F = Meet(APlan, -1 / K, N, K);
-    Abar = LineCircleCrossing(F, 85 * ScaleY, F, -1 / K, true);
+    F = Meet(APlan, -1 / SlopeAKPlan, N, SlopeAKPlan);
+    ANewFront = LineCircleCrossing(F, 85 * ScaleY, F, -1 / SlopeAKPlan, true);
     ALinks(DottedPen(Red), ThinPen(DarkGreen));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Abar});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {ANewFront});
     SelectTextColour(BlackText);
-    BarLabel(Abar, {10, -12, "A''"}, 20, Italic, 11, 30);
+    BarLabel(ANewFront, {10, -12, "A''"}, 20, Italic, 11, 30);
 }
 
 void Step7() {
     ALinks(ThinPen(White), ThinPen(White));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Abar, AFront, APlan});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {ANewFront, AFront, APlan});
 }
 
 void Step8() {
-    Kg = Slope(U1, T);
-    G = Meet(Abar, -1 / Kg, T, Kg);
+    SlopeGeneratorNewFront = Slope(U1, T);
+    G = Meet(ANewFront, -1 / SlopeGeneratorNewFront, T, SlopeGeneratorNewFront);
     const double s = 13 * ScaleY;
-    const Pt w1 = LineCircleCrossing(G, s, G, -1 / Kg, false);
-    const Pt w2 = LineCircleCrossing(G, s, G, Kg, true);
-    const Pt w3 = LineCircleCrossing(w1, s, w1, Kg, true);
+    const Pt w1 = LineCircleCrossing(G, s, G, -1 / SlopeGeneratorNewFront, false);
+    const Pt w2 = LineCircleCrossing(G, s, G, SlopeGeneratorNewFront, true);
+    const Pt w3 = LineCircleCrossing(w1, s, w1, SlopeGeneratorNewFront, true);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     DrawLine(w1.x, w1.y, w3.x, w3.y);
     PathTo({w2.x, w2.y});
     Dot(MovedBy(PointAt(w1, w2, 0.5), 1, 0), 2);
-    Line(ThickPen(Red), Abar, G);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Abar});
+    Line(ThickPen(Red), ANewFront, G);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {ANewFront});
     Select(ColorBrush(White));
     Dot(G, 2);
     SelectTextColour(BlackText);
@@ -284,29 +288,29 @@ void Step8() {
 }
 
 void Step9() {
-    R = Distance(Abar, G);
+    R = Distance(ANewFront, G);
     Select(ThickPen(Red));
     EllipseOutline(APlan, R);
     EllipseOutline(AFront, R);
 }
 
 void Step10() {
-    M1x = LineCircleCrossing(AFront, R, BFront, 0, false).x;
-    M2x = LineCircleCrossing(AFront, R, BFront, 0, true).x;
-    Line(ThickPen(Red), {M1x, BFront.y}, {M2x, BFront.y});
+    MFrontEnd1X = LineCircleCrossing(AFront, R, BFront, 0, false).x;
+    MFrontEnd2X = LineCircleCrossing(AFront, R, BFront, 0, true).x;
+    Line(ThickPen(Red), {MFrontEnd1X, BFront.y}, {MFrontEnd2X, BFront.y});
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BFront});
     Select(ThinPen(Black));
-    DrawLine(M1x + 55 * ScaleX, BFront.y, M1x + 25 * ScaleX, BFront.y - 35 * ScaleY);
-    PathTo({M1x + 5 * ScaleX, BFront.y - 35 * ScaleY});
+    DrawLine(MFrontEnd1X + 55 * ScaleX, BFront.y, MFrontEnd1X + 25 * ScaleX, BFront.y - 35 * ScaleY);
+    PathTo({MFrontEnd1X + 5 * ScaleX, BFront.y - 35 * ScaleY});
     SelectTextColour(BlackText);
-    Labels(20, Italic, {LabelNear({M1x, BFront.y}, 8, -55, "m''")});
+    Labels(20, Italic, {LabelNear({MFrontEnd1X, BFront.y}, 8, -55, "m''")});
 }
 
 void Step11() {
-    Rho = (M2x - M1x) / 2;
-    const double dx = M1x + 45 * ScaleX - APlan.x;
-    L = {M1x + 45 * ScaleX, APlan.y + ClampedRoot(Rho * Rho - dx * dx)};
-    Line(ThinPen(DarkGreen), {M1x, BFront.y}, {M1x, APlan.y});
+    Rho = (MFrontEnd2X - MFrontEnd1X) / 2;
+    const double dx = MFrontEnd1X + 45 * ScaleX - APlan.x;
+    L = {MFrontEnd1X + 45 * ScaleX, APlan.y + ClampedRoot(Rho * Rho - dx * dx)};
+    Line(ThinPen(DarkGreen), {MFrontEnd1X, BFront.y}, {MFrontEnd1X, APlan.y});
     Select(ThickPen(Red));
     EllipseOutline(APlan, Rho);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BFront});

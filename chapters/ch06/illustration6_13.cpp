@@ -8,8 +8,8 @@
 namespace {
 
 
-Pt M0Front, M1Front, M0Plan, M1Plan, AFront, APlan, BFront, BPlan, CFront, CPlan, F, H, P1Front, P1Plan, P2Front,
-    P2Plan, NPlan, NFront;
+Pt M0Front, M1Front, M0Plan, M1Plan, AFront, APlan, BFront, BPlan, CFront, CPlan, FFrontEnd, HPlanEnd, P1Front, P1Plan,
+    P2Front, P2Plan, NPlan, NFront;
 
 const TextLine Page1Lines[] = {
     {525, 20, "Найти точку прямой, равноудалён-"},
@@ -101,12 +101,12 @@ void Step2() {
 
 void Step3() {
     const double s1 = Slope(AFront, BFront), s2 = Slope(APlan, BPlan);
-    F = {CFront.x + 130 * ScaleX, CFront.y - 130 * ScaleX / s1};
-    H = {CPlan.x + 150 * ScaleX, CPlan.y - 150 * ScaleX / s2};
-    Line(ThickPen(Teal), CFront, F);
-    Line(ThickPen(Teal), CPlan, {F.x, CPlan.y});
-    Line(ThickPen(Olive), CFront, {H.x, CFront.y});
-    Line(ThickPen(Olive), CPlan, H);
+    FFrontEnd = {CFront.x + 130 * ScaleX, CFront.y - 130 * ScaleX / s1};
+    HPlanEnd = {CPlan.x + 150 * ScaleX, CPlan.y - 150 * ScaleX / s2};
+    Line(ThickPen(Teal), CFront, FFrontEnd);
+    Line(ThickPen(Teal), CPlan, {FFrontEnd.x, CPlan.y});
+    Line(ThickPen(Olive), CFront, {HPlanEnd.x, CFront.y});
+    Line(ThickPen(Olive), CPlan, HPlanEnd);
 }
 
 void Step4() {

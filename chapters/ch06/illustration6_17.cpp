@@ -14,7 +14,8 @@
 
 namespace {
 
-double R1, R2, L1, L5, L6, L7, Rho, Kv, Kh, K2;
+double R1, R2, A1B1PlanLength, PlanEllipseSemiAxis, A2B2FrontLength, FrontEllipseSemiAxis, Rho, SlopeABFront,
+    SlopeABPlan, SlopeA2B2Plan;
 Pt AFront, APlan, BFront, BPlan, A1Plan, B1Plan, A1Front, B1Front, P4, P5, O1, OFront, OPlan, P60, P8, P9, P10, P11,
     P61;
 Pt A2Front, B2Front, A2Plan, B2Plan, P12, P13, P14, P70, P15, P16, P17, P18;
@@ -103,7 +104,6 @@ void LabelsOfAB() {
 void TiltedEllipse(Pt centre, double a, double b, double k) {
     DrawPointPath(EllipsePoints(centre.x, centre.y, a, b, k, 100));
 }
-void FullEllipse(Pt centre, double a, double b) { EllipseOutline({centre.x, centre.y}, a, b); }
 
 // The ends of the common chord of the circles about a (r1) and b (r2), the
 // one of smaller x first.  Where the circles miss, the half chord is taken
@@ -170,9 +170,9 @@ void Step1() {
 }
 
 void Step2() {
-    L1 = 1.01 * Distance(APlan, BPlan);
+    A1B1PlanLength = 1.01 * Distance(APlan, BPlan);
     A1Plan = {285 * ScaleX, 290 * ScaleY};
-    B1Plan = {A1Plan.x + L1, A1Plan.y};
+    B1Plan = {A1Plan.x + A1B1PlanLength, A1Plan.y};
     A1Front = {A1Plan.x, AFront.y};
     B1Front = {B1Plan.x, BFront.y};
     Line(ThickPen(Teal), A1Plan, B1Plan);
@@ -212,10 +212,10 @@ void Step5() {
     CommonChord(A1Front, R1, B1Front, R2);
     Rho = Distance(P4, P5) / 2;
     O1 = PointAt(P4, P5, 0.5);
-    Kv = Slope(AFront, BFront);
-    Kh = Slope(APlan, BPlan);
-    OFront = {AFront.x + (O1.y - AFront.y) / Kv, O1.y};
-    OPlan = {OFront.x, APlan.y + (OFront.x - APlan.x) * Kh};
+    SlopeABFront = Slope(AFront, BFront);
+    SlopeABPlan = Slope(APlan, BPlan);
+    OFront = {AFront.x + (O1.y - AFront.y) / SlopeABFront, O1.y};
+    OPlan = {OFront.x, APlan.y + (OFront.x - APlan.x) * SlopeABPlan};
     Select(ThinPen(Black));
     ShelfLeaderInPen(O1, 20, -50, 20);
     Line(ThickPen(Red), P4, P5);
@@ -235,7 +235,7 @@ void Step6() {
 }
 
 void Step7() {
-    L5 = O1.x - P4.x;
+    PlanEllipseSemiAxis = O1.x - P4.x;
     P60 = PointAt(O1, P5, 0.5);
     const Pt m = {O1.x, A1Plan.y + Rho / 2};
     Select(ThinPen(DarkBlue));
@@ -252,15 +252,15 @@ void Step7() {
 
 void Step8() {
     Select(ThickPen(Red));
-    FullEllipse({O1.x, A1Plan.y}, L5, Rho);
+    EllipseOutline({O1.x, A1Plan.y}, PlanEllipseSemiAxis, Rho);
     Dots(ThinPen(Red), ColorBrush(White), {{P4.x, A1Plan.y}, {P5.x, A1Plan.y}}, 2);
 }
 
 void Step9() {
-    P8 = LineCircleCrossing(OPlan, Rho, OPlan, -1 / Kh, false);
-    P9 = LineCircleCrossing(OPlan, Rho, OPlan, -1 / Kh, true);
-    P10 = LineCircleCrossing(OPlan, L5, OPlan, Kh, false);
-    P11 = LineCircleCrossing(OPlan, L5, OPlan, Kh, true);
+    P8 = LineCircleCrossing(OPlan, Rho, OPlan, -1 / SlopeABPlan, false);
+    P9 = LineCircleCrossing(OPlan, Rho, OPlan, -1 / SlopeABPlan, true);
+    P10 = LineCircleCrossing(OPlan, PlanEllipseSemiAxis, OPlan, SlopeABPlan, false);
+    P11 = LineCircleCrossing(OPlan, PlanEllipseSemiAxis, OPlan, SlopeABPlan, true);
     P61 = PointAt(OPlan, P8, 0.5);
     Line(ThickPen(White), APlan, BPlan);
     Line(ThickPen(Teal), APlan, P10);
@@ -270,15 +270,15 @@ void Step9() {
     ShelfLeaderInPen(P61, 10, 50, 17);
     Line(ThickPen(Red), P8, P9);
     Line(ThickPen(Red), P10, P11);
-    TiltedEllipse(OPlan, L5, Rho, Kh);
+    TiltedEllipse(OPlan, PlanEllipseSemiAxis, Rho, SlopeABPlan);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {OPlan});
     LabelsIn(BlackText, 19, Times, Italic, {{P61.x, P61.y, 14, 32, "R"}});
 }
 
 void Step10() {
-    L6 = Distance(AFront, BFront);
+    A2B2FrontLength = Distance(AFront, BFront);
     A2Front = {540 * ScaleX, 55 * ScaleY};
-    B2Front = {A2Front.x + L6, A2Front.y};
+    B2Front = {A2Front.x + A2B2FrontLength, A2Front.y};
     A2Plan = {A2Front.x, APlan.y - 240 * ScaleY};
     B2Plan = {B2Front.x, BPlan.y - 240 * ScaleY};
     Line(ThickPen(Teal), A2Front, B2Front);
@@ -297,10 +297,10 @@ void Step10() {
 }
 
 void Step11() {
-    K2 = Slope(A2Plan, B2Plan);
+    SlopeA2B2Plan = Slope(A2Plan, B2Plan);
     P12 = PointAt(A2Plan, B2Plan, 0.5);
-    P13 = LineCircleCrossing(P12, Rho, P12, -1 / K2, false);
-    P14 = LineCircleCrossing(P12, Rho, P12, -1 / K2, true);
+    P13 = LineCircleCrossing(P12, Rho, P12, -1 / SlopeA2B2Plan, false);
+    P14 = LineCircleCrossing(P12, Rho, P12, -1 / SlopeA2B2Plan, true);
     P70 = PointAt(P12, P14, 0.5);
     Select(ThinPen(Black));
     ShelfLeaderInPen(P70, 30, -10, 17);
@@ -312,23 +312,23 @@ void Step11() {
 }
 
 void Step12() {
-    L7 = P12.x - P13.x;
+    FrontEllipseSemiAxis = P12.x - P13.x;
     Line(LinkPen, P14, {P14.x, A2Front.y});
     Line(LinkPen, P13, {P13.x, A2Front.y});
     Line(ThickPen(Red), {P12.x, A2Front.y - Rho}, {P12.x, A2Front.y + Rho});
     Line(ThickPen(Red), {P14.x, A2Front.y}, {P13.x, A2Front.y});
-    FullEllipse({P12.x, A2Front.y}, L7, Rho);
+    EllipseOutline({P12.x, A2Front.y}, FrontEllipseSemiAxis, Rho);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{P12.x, A2Front.y}});
     Dots(ThinPen(Red), ColorBrush(White), {P13, P14, {P13.x, A2Front.y}, {P14.x, A2Front.y}}, 2);
 }
 
 void Step13() {
-    P15 = LineCircleCrossing(OFront, Rho, OFront, -1 / Kv, false);
-    P16 = LineCircleCrossing(OFront, Rho, OFront, -1 / Kv, true);
-    P17 = LineCircleCrossing(OFront, L7, OFront, Kv, false);
-    P18 = LineCircleCrossing(OFront, L7, OFront, Kv, true);
+    P15 = LineCircleCrossing(OFront, Rho, OFront, -1 / SlopeABFront, false);
+    P16 = LineCircleCrossing(OFront, Rho, OFront, -1 / SlopeABFront, true);
+    P17 = LineCircleCrossing(OFront, FrontEllipseSemiAxis, OFront, SlopeABFront, false);
+    P18 = LineCircleCrossing(OFront, FrontEllipseSemiAxis, OFront, SlopeABFront, true);
     Select(ThickPen(Red));
-    TiltedEllipse(OFront, L7, Rho, Kv);
+    TiltedEllipse(OFront, FrontEllipseSemiAxis, Rho, SlopeABFront);
     Line(ThickPen(Red), P15, P16);
     Line(ThickPen(Red), P17, P18);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {OFront});
@@ -350,8 +350,8 @@ void Step14() {
     Line(ThinPen(Black), mark1516Start, mark1516End);
     Line(ThinPen(Black), mark89Start, mark89End);
     Select(ThickPen(DarkBlue));
-    TiltedEllipse(OPlan, L5, Rho, Kh);
-    TiltedEllipse(OFront, L7, Rho, Kv);
+    TiltedEllipse(OPlan, PlanEllipseSemiAxis, Rho, SlopeABPlan);
+    TiltedEllipse(OFront, FrontEllipseSemiAxis, Rho, SlopeABFront);
     LabelsOfAB();
     LabelsIn(BlackText, 19, Times, Italic,
              {{AFront.x, AFront.y - R1, -20, -8, "R"},

@@ -9,7 +9,7 @@
 namespace {
 
 
-double K, Kf, Km;
+double SlopeHPlan, SlopeFFront, SlopeMFront;
 V6 H1a, H1b, H2a, H2b, Ma, Mb, P2, L, H3, P3, P4, M;
 Pt NPlan, NFront;  // the ends of n' and n''
 
@@ -312,10 +312,10 @@ void Step0() {
     OriginY = 210 * ScaleY;
     H1a = Design(70, 185, 440);
     H1b = Design(170, 185, 365);
-    K = (H1b.h - H1a.h) / (H1b.x - H1a.x);
+    SlopeHPlan = (H1b.h - H1a.h) / (H1b.x - H1a.x);
     H2a = Design(40, 125, 390);
     H2b = Design(140, 125, 0);
-    H2b.h = H2a.h + (H2b.x - H2a.x) * K;
+    H2b.h = H2a.h + (H2b.x - H2a.x) * SlopeHPlan;
     Ma = Design(190, 65, 265);
     Mb = Design(270, 135, 410);
     GivenLinesHM();
@@ -332,7 +332,7 @@ void Step2() {
 }
 
 void Step3() {
-    P2 = {(H2a.h - H1b.h) / K + H1b.x, 185 * ScaleY, H2a.h};
+    P2 = {(H2a.h - H1b.h) / SlopeHPlan + H1b.x, 185 * ScaleY, H2a.h};
     Line(ThickPen(Olive), H2a.H(), P2.H());
     Select(ThinPen(DarkBlue));
     Dots({H2a.H(), P2.H()});
@@ -367,7 +367,7 @@ void Step6() {
 
 void Step7() {
     H3 = {320 * ScaleX, L.f, 0};
-    H3.h = (H3.x - L.x) * K + L.h;
+    H3.h = (H3.x - L.x) * SlopeHPlan + L.h;
     Line(ThickPen(Teal), L.H(), H3.H());
     Line(ThickPen(Teal), L.F(), H3.F());
     Select(ThinPen(Red));
@@ -379,31 +379,32 @@ void Step7() {
 }
 
 void Step8() {
-    NPlan = Meet(L.H(), -1 / K, {0, 505 * ScaleY}, 0);
+    NPlan = Meet(L.H(), -1 / SlopeHPlan, {0, 505 * ScaleY}, 0);
     Line(ThickPen(Red), L.H(), NPlan);
     Line(ThickPen(White), L.H(), MovedBy(L.H(), 16, 0));
     Select(ThinPen(Red));
     Dots({L.H()});
-    RightAngleSign(SignCornersOnCircles(L.H(), 11, -1 / K, K, {LargerX, LargerX, LargerX}), Sy(2));
+    RightAngleSign(SignCornersOnCircles(L.H(), 11, -1 / SlopeHPlan, SlopeHPlan, {LargerX, LargerX, LargerX}), Sy(2));
     Labels(20, Italic, {LabelNear(L.H(), 30, 70, "n'")});
 }
 
 void Step9() {
-    Kf = Slope(H2a.F(), P2.F());
-    NFront = Meet(L.F(), -1 / Kf, {0, 5 * ScaleY}, 0);
+    SlopeFFront = Slope(H2a.F(), P2.F());
+    NFront = Meet(L.F(), -1 / SlopeFFront, {0, 5 * ScaleY}, 0);
     Line(ThickPen(Red), L.F(), NFront);
     Dots(ThinPen(Red), ColorBrush(White), {L.F()}, 3);
-    RightAngleSign(SignCornersOnCircles(L.F(), 11, -1 / Kf, Kf, {LargerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(SignCornersOnCircles(L.F(), 11, -1 / SlopeFFront, SlopeFFront, {LargerX, SmallerX, SmallerX}),
+                   Sy(2));
     Labels(20, Italic, {LabelNear(L.F(), 25, -90, "n''")});
     Text6_8Page4(1);
     Text6_8Page5();
 }
 
 void Step10() {
-    Km = Slope(Ma.F(), Mb.F());
-    const Pt p3 = Meet(L.F(), -1 / Kf, Ma.F(), Km);
+    SlopeMFront = Slope(Ma.F(), Mb.F());
+    const Pt p3 = Meet(L.F(), -1 / SlopeFFront, Ma.F(), SlopeMFront);
     P3 = {p3.x, p3.y, 0};
-    P4 = {(L.f - Ma.f) / Km + Ma.x, L.f, 0};
+    P4 = {(L.f - Ma.f) / SlopeMFront + Ma.x, L.f, 0};
     Line(ThickPen(DarkBlue), Ma.F(), P3.F());
     Line(ThickPen(DarkBlue), Mb.F(), P4.F());
     Dots(ThinPen(DarkBlue), ColorBrush(White), {P3.F()}, 3);
@@ -412,8 +413,8 @@ void Step10() {
 }
 
 void Step11() {
-    P3.h = (P3.x - L.x) * (-1 / K) + L.h;
-    P4.h = (P4.x - L.x) * K + L.h;
+    P3.h = (P3.x - L.x) * (-1 / SlopeHPlan) + L.h;
+    P4.h = (P4.x - L.x) * SlopeHPlan + L.h;
     Line(LinkPen, P3.F(), P3.H());
     Line(LinkPen, P4.F(), P4.H());
     Select(ThinPen(DarkBlue));
@@ -437,7 +438,7 @@ void Step13() {
 }
 
 void Step14() {
-    M.f = (M.x - Ma.x) * Km + Ma.f;
+    M.f = (M.x - Ma.x) * SlopeMFront + Ma.f;
     Line(LinkPen, M.H(), M.F());
     Select(ThinPen(Red));
     Dots({M.F(), M.H()});
