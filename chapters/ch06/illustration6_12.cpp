@@ -15,8 +15,10 @@ namespace {
 constexpr COLORREF SalmonText = 0x7878d2;  // (210, 120, 120)
 
 
-double Axis, RadiusOfBase, SlopeAKPlan, SlopeGeneratorNewFront, R, Rho;
-Pt KPlan, KFront, AFront, APlan, BFront, N, E1, E2, U1, U2, D1, D2, T, V1, V2, F, ANewFront, G, L, B1, B2;
+double Axis, RadiusOfBase, SlopeAKPlan, SlopeGeneratorNewFront, R, RadiusOfParallelM;
+Pt KPlan, KFront, AFront, APlan, BFront, BaseCentreNewFront, X1Start, X1End, BaseEndNewFront1, BaseEndNewFront2,
+    BaseEndPlan1, BaseEndPlan2, KNewFront, CentreLineEnd1, CentreLineEnd2, X1FootA, ANewFront, GeneratorFootNewFront,
+    MPlanLeaderStart, B1Plan, B2Plan;
 double MFrontEnd1X, MFrontEnd2X;
 
 const TextLine Page1Lines[] = {
@@ -78,14 +80,14 @@ void BarLabel(Pt p, const PointLabel& label, double h, FontStyle style, double b
 void DottedLinks(Pen pen) {
     Select(pen);
     DrawLine(KPlan.x, Axis, KPlan.x, KPlan.y);
-    PathTo({N.x, N.y});
-    DrawLine(D1.x, D1.y, U1.x, U1.y);
-    DrawLine(D2.x, D2.y, U2.x, U2.y);
+    PathTo({BaseCentreNewFront.x, BaseCentreNewFront.y});
+    DrawLine(BaseEndPlan1.x, BaseEndPlan1.y, BaseEndNewFront1.x, BaseEndNewFront1.y);
+    DrawLine(BaseEndPlan2.x, BaseEndPlan2.y, BaseEndNewFront2.x, BaseEndNewFront2.y);
 }
 void Heights(Pen pen) {
     Select(pen);
     DrawLine(KFront.x, KFront.y, KPlan.x, Axis);
-    DrawLine(N.x, N.y, T.x, T.y);
+    DrawLine(BaseCentreNewFront.x, BaseCentreNewFront.y, KNewFront.x, KNewFront.y);
 }
 void VerticalCentre() {
     Line(CentrePen, {KPlan.x, KFront.y - 8 * ScaleY}, {KPlan.x, KPlan.y + RadiusOfBase + 15 * ScaleY});
@@ -93,9 +95,9 @@ void VerticalCentre() {
 void ALinks(Pen dotted, Pen green) {
     Select(dotted);
     DrawLine(APlan.x, Axis, APlan.x, APlan.y);
-    PathTo({F.x, F.y});
+    PathTo({X1FootA.x, X1FootA.y});
     Line(green, AFront, {AFront.x, Axis});
-    Line(green, F, ANewFront);
+    Line(green, X1FootA, ANewFront);
 }
 
 const TextLine Page1Heading[] = {{455, 20, "Задача:"}};
@@ -216,45 +218,45 @@ void Step2() {
 }
 
 void Step3() {
-    N = LineCircleCrossing(KPlan, RadiusOfBase + 20 * ScaleY, KPlan, -1 / SlopeAKPlan, true);
-    E1 = LineCircleCrossing(N, 180 * ScaleY, N, SlopeAKPlan, false);
-    E2 = LineCircleCrossing(N, 135 * ScaleY, N, SlopeAKPlan, true);
-    Line(ThinPen(Black), E1, E2);
+    BaseCentreNewFront = LineCircleCrossing(KPlan, RadiusOfBase + 20 * ScaleY, KPlan, -1 / SlopeAKPlan, true);
+    X1Start = LineCircleCrossing(BaseCentreNewFront, 180 * ScaleY, BaseCentreNewFront, SlopeAKPlan, false);
+    X1End = LineCircleCrossing(BaseCentreNewFront, 135 * ScaleY, BaseCentreNewFront, SlopeAKPlan, true);
+    Line(ThinPen(Black), X1Start, X1End);
     SelectTextColour(BlackText);
-    BarLabel(E1, {13, -7, "X"}, 21, Regular, 13, 27);
+    BarLabel(X1Start, {13, -7, "X"}, 21, Regular, 13, 27);
 }
 
 void Step4() {
-    U1 = LineCircleCrossing(N, RadiusOfBase, N, SlopeAKPlan, false);
-    U2 = LineCircleCrossing(N, RadiusOfBase, N, SlopeAKPlan, true);
-    D1 = LineCircleCrossing(KPlan, RadiusOfBase, KPlan, SlopeAKPlan, false);
-    D2 = LineCircleCrossing(KPlan, RadiusOfBase, KPlan, SlopeAKPlan, true);
-    T = LineCircleCrossing(N, 205 * ScaleY, N, -1 / SlopeAKPlan, true);
+    BaseEndNewFront1 = LineCircleCrossing(BaseCentreNewFront, RadiusOfBase, BaseCentreNewFront, SlopeAKPlan, false);
+    BaseEndNewFront2 = LineCircleCrossing(BaseCentreNewFront, RadiusOfBase, BaseCentreNewFront, SlopeAKPlan, true);
+    BaseEndPlan1 = LineCircleCrossing(KPlan, RadiusOfBase, KPlan, SlopeAKPlan, false);
+    BaseEndPlan2 = LineCircleCrossing(KPlan, RadiusOfBase, KPlan, SlopeAKPlan, true);
+    KNewFront = LineCircleCrossing(BaseCentreNewFront, 205 * ScaleY, BaseCentreNewFront, -1 / SlopeAKPlan, true);
     DottedLinks(DottedPen(Red));
     Heights(ThinPen(DarkGreen));
     Select(ThickPen(DarkBlue));
-    DrawLine(U1.x, U1.y, U2.x, U2.y);
-    PathTo({T.x, T.y});
-    PathTo({U1.x, U1.y});
+    DrawLine(BaseEndNewFront1.x, BaseEndNewFront1.y, BaseEndNewFront2.x, BaseEndNewFront2.y);
+    PathTo({KNewFront.x, KNewFront.y});
+    PathTo({BaseEndNewFront1.x, BaseEndNewFront1.y});
     SelectTextColour(BlackText);
-    BarLabel(T, {12, 0, "K''"}, 20, Italic, 12, 35);
-    BarLabel(T, {-70, -140, "Ф''"}, 22, Regular, -70, -48);
+    BarLabel(KNewFront, {12, 0, "K''"}, 20, Italic, 12, 35);
+    BarLabel(KNewFront, {-70, -140, "Ф''"}, 22, Regular, -70, -48);
 }
 
 void Step5() {
-    V1 = LineCircleCrossing(N, 8 * ScaleY, N, -1 / SlopeAKPlan, false);
-    V2 = LineCircleCrossing(T, 8 * ScaleY, T, -1 / SlopeAKPlan, true);
+    CentreLineEnd1 = LineCircleCrossing(BaseCentreNewFront, 8 * ScaleY, BaseCentreNewFront, -1 / SlopeAKPlan, false);
+    CentreLineEnd2 = LineCircleCrossing(KNewFront, 8 * ScaleY, KNewFront, -1 / SlopeAKPlan, true);
     DottedLinks(ThinPen(White));
     Heights(ThinPen(White));
     Select(ThickPen(DarkBlue));
     EllipseOutline(KPlan, RadiusOfBase);
     VerticalCentre();
-    Line(CentrePen, V1, V2);
+    Line(CentrePen, CentreLineEnd1, CentreLineEnd2);
 }
 
 void Step6() {
-    F = Meet(APlan, -1 / SlopeAKPlan, N, SlopeAKPlan);
-    ANewFront = LineCircleCrossing(F, 85 * ScaleY, F, -1 / SlopeAKPlan, true);
+    X1FootA = Meet(APlan, -1 / SlopeAKPlan, BaseCentreNewFront, SlopeAKPlan);
+    ANewFront = LineCircleCrossing(X1FootA, 85 * ScaleY, X1FootA, -1 / SlopeAKPlan, true);
     ALinks(DottedPen(Red), ThinPen(DarkGreen));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {ANewFront});
     SelectTextColour(BlackText);
@@ -267,28 +269,29 @@ void Step7() {
 }
 
 void Step8() {
-    SlopeGeneratorNewFront = Slope(U1, T);
-    G = Meet(ANewFront, -1 / SlopeGeneratorNewFront, T, SlopeGeneratorNewFront);
+    SlopeGeneratorNewFront = Slope(BaseEndNewFront1, KNewFront);
+    GeneratorFootNewFront = Meet(ANewFront, -1 / SlopeGeneratorNewFront, KNewFront, SlopeGeneratorNewFront);
     const double s = 13 * ScaleY;
-    const Pt w1 = LineCircleCrossing(G, s, G, -1 / SlopeGeneratorNewFront, false);
-    const Pt w2 = LineCircleCrossing(G, s, G, SlopeGeneratorNewFront, true);
+    const Pt w1 = LineCircleCrossing(GeneratorFootNewFront, s, GeneratorFootNewFront, -1 / SlopeGeneratorNewFront,
+                                     false);
+    const Pt w2 = LineCircleCrossing(GeneratorFootNewFront, s, GeneratorFootNewFront, SlopeGeneratorNewFront, true);
     const Pt w3 = LineCircleCrossing(w1, s, w1, SlopeGeneratorNewFront, true);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     DrawLine(w1.x, w1.y, w3.x, w3.y);
     PathTo({w2.x, w2.y});
     Dot(MovedBy(PointAt(w1, w2, 0.5), 1, 0), 2);
-    Line(ThickPen(Red), ANewFront, G);
+    Line(ThickPen(Red), ANewFront, GeneratorFootNewFront);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {ANewFront});
     Select(ColorBrush(White));
-    Dot(G, 2);
+    Dot(GeneratorFootNewFront, 2);
     SelectTextColour(BlackText);
-    Labels(20, Italic, {LabelNear(G, -24, 18, "R")});
+    Labels(20, Italic, {LabelNear(GeneratorFootNewFront, -24, 18, "R")});
     Text6_12Page4();
 }
 
 void Step9() {
-    R = Distance(ANewFront, G);
+    R = Distance(ANewFront, GeneratorFootNewFront);
     Select(ThickPen(Red));
     EllipseOutline(APlan, R);
     EllipseOutline(AFront, R);
@@ -307,29 +310,31 @@ void Step10() {
 }
 
 void Step11() {
-    Rho = (MFrontEnd2X - MFrontEnd1X) / 2;
+    RadiusOfParallelM = (MFrontEnd2X - MFrontEnd1X) / 2;
     const double dx = MFrontEnd1X + 45 * ScaleX - APlan.x;
-    L = {MFrontEnd1X + 45 * ScaleX, APlan.y + ClampedRoot(Rho * Rho - dx * dx)};
+    MPlanLeaderStart = {MFrontEnd1X + 45 * ScaleX,
+                        APlan.y + ClampedRoot(RadiusOfParallelM * RadiusOfParallelM - dx * dx)};
     Line(ThinPen(DarkGreen), {MFrontEnd1X, BFront.y}, {MFrontEnd1X, APlan.y});
     Select(ThickPen(Red));
-    EllipseOutline(APlan, Rho);
+    EllipseOutline(APlan, RadiusOfParallelM);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BFront});
-    DrawLine(L.x, L.y, L.x + 25 * ScaleX, L.y + 40 * ScaleY);
-    PathTo({L.x + 42 * ScaleX, L.y + 40 * ScaleY});
+    DrawLine(MPlanLeaderStart.x, MPlanLeaderStart.y, MPlanLeaderStart.x + 25 * ScaleX,
+             MPlanLeaderStart.y + 40 * ScaleY);
+    PathTo({MPlanLeaderStart.x + 42 * ScaleX, MPlanLeaderStart.y + 40 * ScaleY});
     SelectTextColour(BlackText);
-    Labels(20, Italic, {LabelNear(L, 28, 20, "m'")});
+    Labels(20, Italic, {LabelNear(MPlanLeaderStart, 28, 20, "m'")});
 }
 
 void Step12() {
     const double dx = BFront.x - APlan.x;
-    const double delta = ClampedRoot(Rho * Rho - dx * dx);
-    B1 = {BFront.x, APlan.y + delta};
-    B2 = {BFront.x, APlan.y - delta};
-    Line(ThinPen(DarkGreen), BFront, B1);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {B1, BFront, B2});
+    const double delta = ClampedRoot(RadiusOfParallelM * RadiusOfParallelM - dx * dx);
+    B1Plan = {BFront.x, APlan.y + delta};
+    B2Plan = {BFront.x, APlan.y - delta};
+    Line(ThinPen(DarkGreen), BFront, B1Plan);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {B1Plan, BFront, B2Plan});
     SelectTextColour(BlackText);
-    Labels(21, Times, Italic, {{BFront.x, B1.y, 5, -15, "B'"}, {BFront.x, B2.y, 5, -7, "B'"}});
-    Labels(16, Times, Regular, {{BFront.x, B1.y, 16, -6, "1"}, {BFront.x, B2.y, 16, 2, "2"}});
+    Labels(21, Times, Italic, {{BFront.x, B1Plan.y, 5, -15, "B'"}, {BFront.x, B2Plan.y, 5, -7, "B'"}});
+    Labels(16, Times, Regular, {{BFront.x, B1Plan.y, 16, -6, "1"}, {BFront.x, B2Plan.y, 16, 2, "2"}});
     Text6_12Page5();
 }
 

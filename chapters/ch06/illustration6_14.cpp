@@ -21,9 +21,9 @@ const double GivenF[Ends] = {200, 90, 80, 170, 140, 185};
 const double GivenH[Ends] = {275, 440, 365, 0, 410, 295};
 
 double AxisY, SlopeHPlan, SlopeSigmaNewFront;
-Pt FrontView[Ends], PlanView[Ends], Foot1[Ends], NewFrontOf[Ends], Foot2[Ends], NewPlanOf[Ends];
-Pt PFront, PPlan, P1Front, P1Plan, X1a, X1b, X2a, X2b, P2, B1a, B1b, B2a, B2b, ANewPlan, BNewPlan, ANewFront, BNewFront,
-    APlan, BPlan, AFront, BFront;
+Pt FrontView[Ends], PlanView[Ends], X1FootOf[Ends], NewFrontOf[Ends], X2FootOf[Ends], NewPlanOf[Ends];
+Pt PFront, PPlan, P1Front, P1Plan, X1Start, X1End, X2Start, X2End, PNewPlan, BisectorB1End1, BisectorB1End2,
+    BisectorB2End1, BisectorB2End2, ANewPlan, BNewPlan, ANewFront, BNewFront, APlan, BPlan, AFront, BFront;
 
 // ----------------------------------------------------------------- labels
 void ItalicLabel(Pt p, double dx, double dy, const char* text) { Labels(19, Italic, {LabelNear(p, dx, dy, text)}); }
@@ -46,16 +46,16 @@ void LabelsOfMNAP() {
             {PFront.x, PFront.y, -5, -23, "P''"},
             {PPlan.x, PPlan.y, -14, 4, "P'"}});
 }
-void P2Label() { Named(P2, {0, 4, "P'"}, {9, 14, "2"}); }
+void PNewPlanLabel() { Named(PNewPlan, {0, 4, "P'"}, {9, 14, "2"}); }
 // m'2 is named at its lower end: its upper end stands in the third page's
 // lines, which are still on the screen when the line is drawn.
 void LabelsOfView2MN() {
     Named(NewPlanOf[M1], {16, -24, "m'"}, {30, -14, "2"});
     Named(NewPlanOf[N0], {-10, 4, "n'"}, {1, 14, "2"});
-    P2Label();
+    PNewPlanLabel();
 }
-void A1Label() { Named(NewFrontOf[A1], {5, 3, "a''"}, {15, 13, "1"}); }
-void A2Label() { Named(NewPlanOf[A1], {5, 4, "a'"}, {15, 14, "2"}); }
+void ANewFrontLineLabel() { Named(NewFrontOf[A1], {5, 3, "a''"}, {15, 13, "1"}); }
+void ANewPlanLineLabel() { Named(NewPlanOf[A1], {5, 4, "a'"}, {15, 14, "2"}); }
 
 // The given lines in both views.
 void Given() {
@@ -69,8 +69,8 @@ void Given() {
 // every label.
 void ViewsPicture(bool withA) {
     Line(ThinPen(Black), {0, AxisY}, {360 * ScaleX, AxisY});
-    Line(ThinPen(Black), X1a, X1b);
-    Line(ThinPen(Black), X2a, X2b);
+    Line(ThinPen(Black), X1Start, X1End);
+    Line(ThinPen(Black), X2Start, X2End);
     Line(ThickPen(DarkBlue), FrontView[M0], FrontView[M1]);
     Line(ThickPen(DarkBlue), PlanView[M0], PlanView[M1]);
     Line(ThickPen(DarkBlue), FrontView[N0], FrontView[N1]);
@@ -84,14 +84,14 @@ void ViewsPicture(bool withA) {
         Line(ThickPen(DarkBlue), NewFrontOf[A0], NewFrontOf[A1]);
         Line(ThickPen(DarkBlue), NewPlanOf[A0], NewPlanOf[A1]);
     }
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {PFront, PPlan, P2}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {PFront, PPlan, PNewPlan}, 3);
     LabelsOfMNAP();
-    AxisName(X1a, "1", AxisNames);
-    AxisName(X2b, "2", AxisNames);
+    AxisName(X1Start, "1", AxisNames);
+    AxisName(X2End, "2", AxisNames);
     LabelsOfView2MN();
     if (withA) {
-        A1Label();
-        A2Label();
+        ANewFrontLineLabel();
+        ANewPlanLineLabel();
     }
 }
 
@@ -230,17 +230,17 @@ void Step3() {
 void Step4() {
     SlopeHPlan = Slope(PlanView[M1], P1Plan);
     const Pt q = {290 * ScaleX, PlanView[M1].y + (290 * ScaleX - PlanView[M1].x) * SlopeHPlan};
-    X1a = LineCircleCrossing(q, 70 * ScaleY, q, -1 / SlopeHPlan, false);
-    X1b = LineCircleCrossing(q, 190 * ScaleY, q, -1 / SlopeHPlan, true);
-    Line(ThinPen(Black), X1a, X1b);
+    X1Start = LineCircleCrossing(q, 70 * ScaleY, q, -1 / SlopeHPlan, false);
+    X1End = LineCircleCrossing(q, 190 * ScaleY, q, -1 / SlopeHPlan, true);
+    Line(ThinPen(Black), X1Start, X1End);
     SelectTextColour(BlackText);
-    AxisName(X1a, "1", AxisNames);
+    AxisName(X1Start, "1", AxisNames);
 }
 
 void Step5() {
     for (int e = 0; e < Ends; ++e) {
-        Foot1[e] = Meet(PlanView[e], SlopeHPlan, X1a, -1 / SlopeHPlan);
-        NewFrontOf[e] = LineCircleCrossing(Foot1[e], AxisY - FrontView[e].y, Foot1[e], SlopeHPlan, true);
+        X1FootOf[e] = Meet(PlanView[e], SlopeHPlan, X1Start, -1 / SlopeHPlan);
+        NewFrontOf[e] = LineCircleCrossing(X1FootOf[e], AxisY - FrontView[e].y, X1FootOf[e], SlopeHPlan, true);
     }
     for (int e : {M0, M1, N0, N1}) Path(LinkPen, {FrontView[e], PlanView[e], NewFrontOf[e]});
     Line(ThickPen(DarkBlue), NewFrontOf[M0], NewFrontOf[N0]);
@@ -249,24 +249,25 @@ void Step5() {
 void Step6() {
     SlopeSigmaNewFront = Slope(NewFrontOf[M0], NewFrontOf[M1]);
     const Pt q = {530 * ScaleX, NewFrontOf[N0].y + (530 * ScaleX - NewFrontOf[N0].x) * (-1 / SlopeSigmaNewFront)};
-    X2a = LineCircleCrossing(q, 190 * ScaleY, q, SlopeSigmaNewFront, false);
-    X2b = LineCircleCrossing(q, 40 * ScaleY, q, SlopeSigmaNewFront, true);
-    Line(ThinPen(Black), X2a, X2b);
+    X2Start = LineCircleCrossing(q, 190 * ScaleY, q, SlopeSigmaNewFront, false);
+    X2End = LineCircleCrossing(q, 40 * ScaleY, q, SlopeSigmaNewFront, true);
+    Line(ThinPen(Black), X2Start, X2End);
     SelectTextColour(BlackText);
-    AxisName(X2b, "2", AxisNames);
+    AxisName(X2End, "2", AxisNames);
 }
 
 void Step7() {
     for (int e = 0; e < Ends; ++e) {
-        Foot2[e] = Meet(NewFrontOf[e], -1 / SlopeSigmaNewFront, X2b, SlopeSigmaNewFront);
-        NewPlanOf[e] = LineCircleCrossing(Foot2[e], Distance(PlanView[e], Foot1[e]), Foot2[e], -1 / SlopeSigmaNewFront,
-                                          true);
+        X2FootOf[e] = Meet(NewFrontOf[e], -1 / SlopeSigmaNewFront, X2End, SlopeSigmaNewFront);
+        NewPlanOf[e] = LineCircleCrossing(X2FootOf[e], Distance(PlanView[e], X1FootOf[e]), X2FootOf[e],
+                                          -1 / SlopeSigmaNewFront, true);
     }
-    P2 = Meet(NewPlanOf[M0], Slope(NewPlanOf[M0], NewPlanOf[M1]), NewPlanOf[N0], Slope(NewPlanOf[N0], NewPlanOf[N1]));
-    for (int e : {M0, M1, N0, N1}) Path(LinkPen, {NewFrontOf[e], Foot2[e], NewPlanOf[e]});
+    PNewPlan = Meet(NewPlanOf[M0], Slope(NewPlanOf[M0], NewPlanOf[M1]), NewPlanOf[N0],
+                    Slope(NewPlanOf[N0], NewPlanOf[N1]));
+    for (int e : {M0, M1, N0, N1}) Path(LinkPen, {NewFrontOf[e], X2FootOf[e], NewPlanOf[e]});
     Line(ThickPen(DarkBlue), NewPlanOf[M0], NewPlanOf[M1]);
     Line(ThickPen(DarkBlue), NewPlanOf[N0], NewPlanOf[N1]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {P2}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {PNewPlan}, 3);
     SelectTextColour(BlackText);
     LabelsOfView2MN();
     // m'2 and the links run through the third page: its lines stand over
@@ -286,43 +287,46 @@ void Step9() {
     Path(LinkPen, {FrontView[A1], PlanView[A1], NewFrontOf[A1]});
     Line(ThickPen(DarkBlue), NewFrontOf[A0], NewFrontOf[A1]);
     SelectTextColour(BlackText);
-    A1Label();
+    ANewFrontLineLabel();
 }
 
 void Step10() {
-    Path(LinkPen, {NewFrontOf[A0], Foot2[A0], NewPlanOf[A0]});
-    Path(LinkPen, {NewFrontOf[A1], Foot2[A1], NewPlanOf[A1]});
+    Path(LinkPen, {NewFrontOf[A0], X2FootOf[A0], NewPlanOf[A0]});
+    Path(LinkPen, {NewFrontOf[A1], X2FootOf[A1], NewPlanOf[A1]});
     Line(ThickPen(DarkBlue), NewPlanOf[A0], NewPlanOf[A1]);
     SelectTextColour(BlackText);
-    A2Label();
+    ANewPlanLineLabel();
 }
 
 void Step12() {
     const double km = Slope(NewPlanOf[M0], NewPlanOf[M1]), kn = Slope(NewPlanOf[N0], NewPlanOf[N1]);
     const double r = 110 * ScaleY;
-    const Pt u = LineCircleCrossing(P2, r, P2, km, false), uu = LineCircleCrossing(P2, r, P2, km, true);
-    const Pt v = LineCircleCrossing(P2, r, P2, kn, false), vv = LineCircleCrossing(P2, r, P2, kn, true);
-    B1a = PointAt(u, v, 0.5);
-    B1b = PointAt(uu, vv, 0.5);
-    const double k2 = -1 / Slope(B1a, B1b);
-    B2a = LineCircleCrossing(P2, 90 * ScaleY, P2, k2, false);
-    B2b = LineCircleCrossing(P2, 90 * ScaleY, P2, k2, true);
-    Line(ThickPen(Red), B1a, B1b);
-    Line(ThickPen(Red), B2a, B2b);
+    const Pt u = LineCircleCrossing(PNewPlan, r, PNewPlan, km, false),
+             uu = LineCircleCrossing(PNewPlan, r, PNewPlan, km, true);
+    const Pt v = LineCircleCrossing(PNewPlan, r, PNewPlan, kn, false),
+             vv = LineCircleCrossing(PNewPlan, r, PNewPlan, kn, true);
+    BisectorB1End1 = PointAt(u, v, 0.5);
+    BisectorB1End2 = PointAt(uu, vv, 0.5);
+    const double k2 = -1 / Slope(BisectorB1End1, BisectorB1End2);
+    BisectorB2End1 = LineCircleCrossing(PNewPlan, 90 * ScaleY, PNewPlan, k2, false);
+    BisectorB2End2 = LineCircleCrossing(PNewPlan, 90 * ScaleY, PNewPlan, k2, true);
+    Line(ThickPen(Red), BisectorB1End1, BisectorB1End2);
+    Line(ThickPen(Red), BisectorB2End1, BisectorB2End2);
     // The label's place under P'2 is cleared of the bisectors and the
     // label written again.
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawRectangle(Trunc(P2.x), Trunc(P2.y + 4 * ScaleY), Trunc(P2.x + 20 * ScaleX), Trunc(P2.y + 27 * ScaleY));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {P2}, 3);
+    DrawRectangle(Trunc(PNewPlan.x), Trunc(PNewPlan.y + 4 * ScaleY), Trunc(PNewPlan.x + 20 * ScaleX),
+                  Trunc(PNewPlan.y + 27 * ScaleY));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {PNewPlan}, 3);
     SelectTextColour(BlackText);
-    P2Label();
+    PNewPlanLabel();
 }
 
 void Step13() {
     const double ka = Slope(NewPlanOf[A0], NewPlanOf[A1]);
-    ANewPlan = Meet(NewPlanOf[A0], ka, P2, Slope(B1a, B1b));
-    BNewPlan = Meet(NewPlanOf[A0], ka, P2, Slope(B2a, B2b));
+    ANewPlan = Meet(NewPlanOf[A0], ka, PNewPlan, Slope(BisectorB1End1, BisectorB1End2));
+    BNewPlan = Meet(NewPlanOf[A0], ka, PNewPlan, Slope(BisectorB2End1, BisectorB2End2));
     Dots(ThinPen(Red), ColorBrush(White), {ANewPlan, BNewPlan}, 3);
     SelectTextColour(BlackText);
     Named(ANewPlan, {-15, -26, "A'"}, {-5, -16, "2"});
