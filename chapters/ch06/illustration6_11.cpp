@@ -13,7 +13,8 @@ namespace {
 enum { A, B, C, D, Count };
 
 double SlopeFrontTrace, SlopePlanTrace, SlopeNewPlanTrace, SlopeBisectorB;
-Pt SFront, SPlan, O, S, T, P1, F1, P1NewPlan, E, Point2NewPlan, W, FNewPlan, G, L, LPlan;
+Pt SFront, SPlan, O, NewAxisStart, NewAxisEnd, Point1Plan, NewAxisFoot1, Point1NewPlan, NewPlanTraceEnd, Point2NewPlan,
+    BisectorEnd, FNewPlan, NewAxisFootF, Point3Front, Point3Plan;
 Pt FrontOf[Count], PlanOf[Count], NewAxisFootOf[Count], NewPlanOf[Count];
 
 const double GivenX[Count] = {55, 273, 208, 351};
@@ -160,9 +161,9 @@ void LabelsOfPlaneSMN() {
     Labels(15, Times, Regular, {{SFront.x, SFront.y, -58, 5, "0"}, {SPlan.x, SPlan.y, -49, -6, "0"}});
 }
 void NewTraceLabel() {
-    LabelsIn(BlackText, 21, Times, Italic, {LabelNear(E, -10, 12, "h'")});
-    LabelsIn(BlackText, 15, Times, Regular, {LabelNear(E, 1, 21, "0")});
-    LabelsIn(BlackText, 24, Symbol, Regular, {LabelNear(E, 10, 7, "(S)")});
+    LabelsIn(BlackText, 21, Times, Italic, {LabelNear(NewPlanTraceEnd, -10, 12, "h'")});
+    LabelsIn(BlackText, 15, Times, Regular, {LabelNear(NewPlanTraceEnd, 1, 21, "0")});
+    LabelsIn(BlackText, 24, Symbol, Regular, {LabelNear(NewPlanTraceEnd, 10, 7, "(S)")});
 }
 void NewLineLabels(bool n) {
     LabelsIn(BlackText, 21, Times, Italic, {LabelNear(NewPlanOf[A], 28, -4, "m'")});
@@ -181,9 +182,9 @@ void PairLinks(int p, Pen pen1, Pen pen2) {
     }
 }
 void PointOneLinks(Pen pen1, Pen pen2) {
-    Line(pen1, OnLevel(P1, O.y), F1);
-    Line(pen2, P1, OnLevel(P1, O.y));
-    Line(pen2, F1, P1NewPlan);
+    Line(pen1, OnLevel(Point1Plan, O.y), NewAxisFoot1);
+    Line(pen2, Point1Plan, OnLevel(Point1Plan, O.y));
+    Line(pen2, NewAxisFoot1, Point1NewPlan);
 }
 
 }  // namespace
@@ -236,45 +237,45 @@ void Step1() { Text6_11Page2(); }
 
 void Step2() {
     SlopeFrontTrace = (SFront.y - O.y) / (SFront.x - O.x);
-    S = LineCircleCrossing(SFront, 150 * ScaleY, SFront, -1 / SlopeFrontTrace, false);
-    T = LineCircleCrossing(SFront, 185 * ScaleY, SFront, -1 / SlopeFrontTrace, true);
+    NewAxisStart = LineCircleCrossing(SFront, 150 * ScaleY, SFront, -1 / SlopeFrontTrace, false);
+    NewAxisEnd = LineCircleCrossing(SFront, 185 * ScaleY, SFront, -1 / SlopeFrontTrace, true);
     const double s = 13 * ScaleY;
     const Pt r1 = LineCircleCrossing(SFront, s, SFront, -1 / SlopeFrontTrace, true);
     const Pt r2 = LineCircleCrossing(SFront, s, SFront, SlopeFrontTrace, false);
     const Pt r3 = LineCircleCrossing(r2, s, r2, -1 / SlopeFrontTrace, true);
-    Line(ThinPen(Black), S, T);
+    Line(ThinPen(Black), NewAxisStart, NewAxisEnd);
     DrawLine(r1.x, r1.y, r3.x, r3.y);
     PathTo({r2.x, r2.y});
     Select(ColorBrush(Black));
     Dot(PointAt(r1, r2, 0.5), 2);
-    LabelBar(S, -21, -5, 5);
-    LabelsIn(BlackText, 22, Times, Regular, {LabelNear(S, -20, 5, "X")});
+    LabelBar(NewAxisStart, -21, -5, 5);
+    LabelsIn(BlackText, 22, Times, Regular, {LabelNear(NewAxisStart, -20, 5, "X")});
     Text6_11Page3();
 }
 
 void Step3() {
     SlopePlanTrace = (SPlan.y - O.y) / (SPlan.x - O.x);
-    P1 = {O.x + 73 * ScaleX, O.y + 73 * ScaleX * SlopePlanTrace};
-    RingedWhiteDot(P1);
-    LabelsIn(BlackText, 19, Times, Regular, {LabelNear(P1, -20, -8, "1'")});
+    Point1Plan = {O.x + 73 * ScaleX, O.y + 73 * ScaleX * SlopePlanTrace};
+    RingedWhiteDot(Point1Plan);
+    LabelsIn(BlackText, 19, Times, Regular, {LabelNear(Point1Plan, -20, -8, "1'")});
 }
 
 void Step4() {
-    F1 = Meet(OnLevel(P1, O.y), SlopeFrontTrace, SFront, -1 / SlopeFrontTrace);
-    P1NewPlan = LineCircleCrossing(F1, P1.y - O.y, F1, SlopeFrontTrace, true);
-    SlopeNewPlanTrace = Slope(SFront, P1NewPlan);
-    E = LineCircleCrossing(SFront, 300 * ScaleY, SFront, SlopeNewPlanTrace, true);
+    NewAxisFoot1 = Meet(OnLevel(Point1Plan, O.y), SlopeFrontTrace, SFront, -1 / SlopeFrontTrace);
+    Point1NewPlan = LineCircleCrossing(NewAxisFoot1, Point1Plan.y - O.y, NewAxisFoot1, SlopeFrontTrace, true);
+    SlopeNewPlanTrace = Slope(SFront, Point1NewPlan);
+    NewPlanTraceEnd = LineCircleCrossing(SFront, 300 * ScaleY, SFront, SlopeNewPlanTrace, true);
     PointOneLinks(DottedPen(Red), ThinPen(DarkGreen));
-    RingedWhiteDot(P1NewPlan);
-    RingedWhiteDot(P1);
-    LabelBar(P1NewPlan, -5, 8, -24);
-    LabelsIn(BlackText, 19, Times, Regular, {LabelNear(P1NewPlan, -5, -24, "1'")});
+    RingedWhiteDot(Point1NewPlan);
+    RingedWhiteDot(Point1Plan);
+    LabelBar(Point1NewPlan, -5, 8, -24);
+    LabelsIn(BlackText, 19, Times, Regular, {LabelNear(Point1NewPlan, -5, -24, "1'")});
 }
 
 void Step5() {
-    Line(ThickPen(DarkBlue), SFront, E);
-    RingedWhiteDot(P1NewPlan);
-    LabelBar(E, -10, 36, 9);
+    Line(ThickPen(DarkBlue), SFront, NewPlanTraceEnd);
+    RingedWhiteDot(Point1NewPlan);
+    LabelBar(NewPlanTraceEnd, -10, 36, 9);
     NewTraceLabel();
 }
 
@@ -292,18 +293,19 @@ void Step6_7() {
 }
 
 void Step8() {
-    WhiteRectPx(P1NewPlan.x - 5 * ScaleX, P1NewPlan.y - 24 * ScaleY, P1NewPlan.x + 13 * ScaleX,
-                P1NewPlan.y - 6 * ScaleY);
-    WhiteRectPx(P1.x - 20 * ScaleX, P1.y - 8 * ScaleY, P1.x - 2 * ScaleX, P1.y + 10 * ScaleY);
+    WhiteRectPx(Point1NewPlan.x - 5 * ScaleX, Point1NewPlan.y - 24 * ScaleY, Point1NewPlan.x + 13 * ScaleX,
+                Point1NewPlan.y - 6 * ScaleY);
+    WhiteRectPx(Point1Plan.x - 20 * ScaleX, Point1Plan.y - 8 * ScaleY, Point1Plan.x - 2 * ScaleX,
+                Point1Plan.y + 10 * ScaleY);
     PairLinks(C, ThinPen(White), ThinPen(White));
     PairLinks(A, ThinPen(White), ThinPen(White));
     PointOneLinks(ThinPen(White), ThinPen(White));
     Select(ThinPen(White));
-    Dot(P1NewPlan, 3);
-    Dot(P1, 3);
-    Line(ThinPen(White), MovedBy(P1NewPlan, -5, -24), MovedBy(P1NewPlan, 8, -24));
+    Dot(Point1NewPlan, 3);
+    Dot(Point1Plan, 3);
+    Line(ThinPen(White), MovedBy(Point1NewPlan, -5, -24), MovedBy(Point1NewPlan, 8, -24));
     HorizontalTrace();
-    Line(ThickPen(DarkBlue), SFront, E);
+    Line(ThickPen(DarkBlue), SFront, NewPlanTraceEnd);
     // The labels the white lines crossed are written again.
     LabelsOfPlaneSMN();
     NewTraceLabel();
@@ -314,9 +316,9 @@ void Step8() {
 void Step9() {
     const double km = Slope(NewPlanOf[A], NewPlanOf[B]), kn = Slope(NewPlanOf[C], NewPlanOf[D]);
     Point2NewPlan = Meet(NewPlanOf[A], km, NewPlanOf[C], kn);
-    W = PointAt(LineCircleCrossing(Point2NewPlan, 190 * ScaleY, Point2NewPlan, km, false),
-                LineCircleCrossing(Point2NewPlan, 190 * ScaleY, Point2NewPlan, kn, false), 0.5);
-    SlopeBisectorB = Slope(Point2NewPlan, W);
+    BisectorEnd = PointAt(LineCircleCrossing(Point2NewPlan, 190 * ScaleY, Point2NewPlan, km, false),
+                          LineCircleCrossing(Point2NewPlan, 190 * ScaleY, Point2NewPlan, kn, false), 0.5);
+    SlopeBisectorB = Slope(Point2NewPlan, BisectorEnd);
     Line(ThinPen(Red), NewPlanOf[B], Point2NewPlan);
     Line(ThinPen(Red), NewPlanOf[D], Point2NewPlan);
     Select(ColorBrush(White));
@@ -326,13 +328,13 @@ void Step9() {
 }
 
 void Step10() {
-    Line(ThickPen(Red), Point2NewPlan, W);
+    Line(ThickPen(Red), Point2NewPlan, BisectorEnd);
     Dots(ThinPen(Red), ColorBrush(White), {Point2NewPlan}, 3);
     Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(Point2NewPlan.x, Point2NewPlan.y, 38 * ScaleY, Slope(NewPlanOf[C], NewPlanOf[D]),
                                Slope(NewPlanOf[A], NewPlanOf[B]), SecondToSecond);
-    LabelBar(W, 3, 18, -21);
-    LabelsIn(BlackText, 21, Times, Italic, {LabelNear(W, 3, -20, "b'")});
+    LabelBar(BisectorEnd, 3, 18, -21);
+    LabelsIn(BlackText, 21, Times, Italic, {LabelNear(BisectorEnd, 3, -20, "b'")});
 }
 
 void Step11() {
@@ -348,25 +350,25 @@ void Step11() {
 }
 
 void Step12() {
-    G = Meet(FNewPlan, SlopeFrontTrace, SFront, -1 / SlopeFrontTrace);
-    L = Meet(FNewPlan, SlopeFrontTrace, {0, O.y}, 0);
-    Line(DottedPen(Red), FNewPlan, G);
-    Line(ThickPen(Teal), G, OnLevel(L, O.y));
+    NewAxisFootF = Meet(FNewPlan, SlopeFrontTrace, SFront, -1 / SlopeFrontTrace);
+    Point3Front = Meet(FNewPlan, SlopeFrontTrace, {0, O.y}, 0);
+    Line(DottedPen(Red), FNewPlan, NewAxisFootF);
+    Line(ThickPen(Teal), NewAxisFootF, OnLevel(Point3Front, O.y));
     RingedWhiteDot(FNewPlan);
-    RingedWhiteDot(OnLevel(L, O.y));
-    LabelsIn(BlackText, 20, Times, Italic, {LabelNear(G, -60, 17, "f ''")});
-    LabelsIn(BlackText, 16, Times, Regular, {LabelNear(OnLevel(L, O.y), 5, 2, "3''")});
+    RingedWhiteDot(OnLevel(Point3Front, O.y));
+    LabelsIn(BlackText, 20, Times, Italic, {LabelNear(NewAxisFootF, -60, 17, "f ''")});
+    LabelsIn(BlackText, 16, Times, Regular, {LabelNear(OnLevel(Point3Front, O.y), 5, 2, "3''")});
 }
 
 void Step13() {
-    const double d = Distance(FNewPlan, G);
-    LPlan = {L.x, O.y + d};
-    Line(DottedPen(Red), OnLevel(L, O.y), LPlan);
-    Line(ThickPen(Teal), LPlan, {G.x, LPlan.y});
-    RingedWhiteDot(LPlan);
-    RingedWhiteDot(OnLevel(L, O.y));
-    LabelsIn(BlackText, 20, Times, Italic, {LabelNear({250 * ScaleX, LPlan.y}, 0, 5, "f '")});
-    LabelsIn(BlackText, 16, Times, Regular, {LabelNear(LPlan, -16, -9, "3'")});
+    const double d = Distance(FNewPlan, NewAxisFootF);
+    Point3Plan = {Point3Front.x, O.y + d};
+    Line(DottedPen(Red), OnLevel(Point3Front, O.y), Point3Plan);
+    Line(ThickPen(Teal), Point3Plan, {NewAxisFootF.x, Point3Plan.y});
+    RingedWhiteDot(Point3Plan);
+    RingedWhiteDot(OnLevel(Point3Front, O.y));
+    LabelsIn(BlackText, 20, Times, Italic, {LabelNear({250 * ScaleX, Point3Plan.y}, 0, 5, "f '")});
+    LabelsIn(BlackText, 16, Times, Regular, {LabelNear(Point3Plan, -16, -9, "3'")});
 }
 
 const StepRoutine Steps[] = {

@@ -15,8 +15,8 @@ enum { B, A, C, U, V, Count };
 
 double DistanceD, SlopeMPlan, SlopeMNewFront;
 Pt FrontOf[Count], PlanOf[Count], X1FootOf[Count], NewFrontOf[Count], X2FootOf[Count], NewPlanOf[Count];
-Pt X1FootC, E1, E2, X2FootM, E3, E4, MNewPlan, RadiusMark, TangentPoint, Point1NewPlan, NNewPlan, Point1NewFront,
-    NNewFront, P1Plan, NPlan, P1Front, NFront;
+Pt X1FootC, X1Start, X1End, X2FootM, X2Start, X2End, MNewPlan, RadiusMark, TangentPoint, Point1NewPlan, NNewPlan,
+    Point1NewFront, NNewFront, P1Plan, NPlan, P1Front, NFront;
 
 const double GivenX[Count] = {35, 120, 245, 80, 200};
 const double GivenF[Count] = {155, 50, 115, 60, 140};
@@ -137,17 +137,17 @@ void Step0() {
 void Step1() {
     SlopeMPlan = Slope(PlanOf[U], PlanOf[V]);
     X1FootC = {260 * ScaleX, PlanOf[C].y + (260 * ScaleX - PlanOf[C].x) * (-1 / SlopeMPlan)};
-    E1 = LineCircleCrossing(X1FootC, 200 * ScaleY, X1FootC, SlopeMPlan, false);
-    E2 = LineCircleCrossing(X1FootC, 60 * ScaleY, X1FootC, SlopeMPlan, true);
-    Line(ThinPen(Black), E1, E2);
-    LabelsIn(BlackText, 19, Times, Regular, {{E1.x, E1.y, -13, 3, "X"}});
-    LabelsIn(BlackText, 14, Times, Regular, {{E1.x, E1.y, 0, 13, "1"}});
+    X1Start = LineCircleCrossing(X1FootC, 200 * ScaleY, X1FootC, SlopeMPlan, false);
+    X1End = LineCircleCrossing(X1FootC, 60 * ScaleY, X1FootC, SlopeMPlan, true);
+    Line(ThinPen(Black), X1Start, X1End);
+    LabelsIn(BlackText, 19, Times, Regular, {{X1Start.x, X1Start.y, -13, 3, "X"}});
+    LabelsIn(BlackText, 14, Times, Regular, {{X1Start.x, X1Start.y, 0, 13, "1"}});
     Text6_15Page2();
 }
 
 void Step2() {
     for (int i = 0; i < Count; ++i) {
-        X1FootOf[i] = i == C ? X1FootC : Meet(PlanOf[i], -1 / SlopeMPlan, E1, SlopeMPlan);
+        X1FootOf[i] = i == C ? X1FootC : Meet(PlanOf[i], -1 / SlopeMPlan, X1Start, SlopeMPlan);
         NewFrontOf[i] = LineCircleCrossing(X1FootOf[i], OriginY - FrontOf[i].y, X1FootOf[i], -1 / SlopeMPlan, true);
         Line(LinkPen, FrontOf[i], PlanOf[i]);
         Line(LinkPen, PlanOf[i], NewFrontOf[i]);
@@ -169,16 +169,16 @@ void Step2() {
 void Step3() {
     SlopeMNewFront = Slope(NewFrontOf[U], NewFrontOf[V]);
     X2FootM = LineCircleCrossing(NewFrontOf[V], 110 * ScaleY, NewFrontOf[V], SlopeMNewFront, true);
-    E3 = LineCircleCrossing(X2FootM, 90 * ScaleY, X2FootM, -1 / SlopeMNewFront, false);
-    E4 = LineCircleCrossing(X2FootM, 90 * ScaleY, X2FootM, -1 / SlopeMNewFront, true);
-    Line(ThinPen(Black), E3, E4);
-    LabelsIn(BlackText, 19, Times, Regular, {{E4.x, E4.y, -23, 3, "X"}});
-    LabelsIn(BlackText, 14, Times, Regular, {{E4.x, E4.y, -10, 13, "2"}});
+    X2Start = LineCircleCrossing(X2FootM, 90 * ScaleY, X2FootM, -1 / SlopeMNewFront, false);
+    X2End = LineCircleCrossing(X2FootM, 90 * ScaleY, X2FootM, -1 / SlopeMNewFront, true);
+    Line(ThinPen(Black), X2Start, X2End);
+    LabelsIn(BlackText, 19, Times, Regular, {{X2End.x, X2End.y, -23, 3, "X"}});
+    LabelsIn(BlackText, 14, Times, Regular, {{X2End.x, X2End.y, -10, 13, "2"}});
 }
 
 void Step4() {
     for (int i : {B, A, C}) {
-        X2FootOf[i] = Meet(NewFrontOf[i], SlopeMNewFront, E4, -1 / SlopeMNewFront);
+        X2FootOf[i] = Meet(NewFrontOf[i], SlopeMNewFront, X2End, -1 / SlopeMNewFront);
         NewPlanOf[i] = LineCircleCrossing(X2FootOf[i], Distance(PlanOf[i], X1FootOf[i]), X2FootOf[i], SlopeMNewFront,
                                           true);
     }

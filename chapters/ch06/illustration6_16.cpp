@@ -18,10 +18,11 @@ V6 operator+(const V6& p, const V6& q) { return {p.x + q.x, p.f + q.f, p.h + q.h
 
 enum { B, C, A, D, Count };
 
-double Axis, D0, SlopeHPlan, SlopeBCNewFront, RadiusOfSection;
-V6 P[Count], One, E, Two, Three, Ea1, Ea2, Eb1, Eb2;
-Pt O, AxisEnd, X1FootOf[Count], NewFrontOf[Count], X2FootOf[Count], NewPlanOf[Count], G, DLeaderStart,
-    SectionDiameterEnd1, SectionDiameterEnd2, T1, T2, S2, S3, S2NewFront, S3NewFront;
+double Axis, DistanceD, SlopeHPlan, SlopeBCNewFront, RadiusOfSection;
+V6 P[Count], Point1, HEnd, Point2, Point3, AnswerThrough2End1, AnswerThrough2End2, AnswerThrough3End1,
+    AnswerThrough3End2;
+Pt O, AxisEnd, X1FootOf[Count], NewFrontOf[Count], X2FootOf[Count], NewPlanOf[Count], SectionCentreNewFront,
+    DLeaderStart, SectionDiameterEnd1, SectionDiameterEnd2, T1, T2, S2, S3, S2NewFront, S3NewFront;
 double AlongX1Of[Count], DepthFromX1Of[Count];
 POINT Faces[6];  // the corners of the two triangles, plan then elevation
 
@@ -128,33 +129,34 @@ void LabelsOfQuadABCD(bool final) {
     else LabelsIn(BlackText, 19, Times, Italic, {{P[C].x, P[C].f, -17, -16, "C''"}, {P[C].x, P[C].h, -6, 3, "C'"}});
 }
 void AnswerFrontalLabels() {
-    LabelsIn(BlackText, 16, Times, Regular, {{Two.x, Two.f, -15, 6, "2''"}, {Three.x, Three.f, -17, -12, "3''"}});
+    LabelsIn(BlackText, 16, Times, Regular,
+             {{Point2.x, Point2.f, -15, 6, "2''"}, {Point3.x, Point3.f, -17, -12, "3''"}});
 }
 void AnswerPlanLabels() {
-    LabelsIn(BlackText, 16, Times, Regular, {{Two.x, Two.h, -20, -2, "2'"}, {Three.x, Three.h, -17, 0, "3'"}});
+    LabelsIn(BlackText, 16, Times, Regular, {{Point2.x, Point2.h, -20, -2, "2'"}, {Point3.x, Point3.h, -17, 0, "3'"}});
 }
 
 // The result: the triangles, the lines a and b, the points and labels.
 void Result() {
-    Ea1 = 1.3 * P[C] + -0.3 * Two;
-    Ea2 = -0.8 * P[C] + 1.8 * Two;
-    Eb1 = 1.2 * P[C] + -0.2 * Three;
-    Eb2 = -0.7 * P[C] + 1.7 * Three;
+    AnswerThrough2End1 = 1.3 * P[C] + -0.3 * Point2;
+    AnswerThrough2End2 = -0.8 * P[C] + 1.8 * Point2;
+    AnswerThrough3End1 = 1.2 * P[C] + -0.2 * Point3;
+    AnswerThrough3End2 = -0.7 * P[C] + 1.7 * Point3;
     ClearScreen();
     FaceTriangles();
     Select(ThickPen(DarkBlue));
-    DrawLine(Ea1.x, Ea1.f, Ea2.x, Ea2.f);
-    DrawLine(Ea1.x, Ea1.h, Ea2.x, Ea2.h);
-    DrawLine(Eb1.x, Eb1.f, Eb2.x, Eb2.f);
-    DrawLine(Eb1.x, Eb1.h, Eb2.x, Eb2.h);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {P[C].F(), P[C].H(), Three.F(), Three.H(), Two.F(), Two.H()}, 3);
+    DrawLine(AnswerThrough2End1.x, AnswerThrough2End1.f, AnswerThrough2End2.x, AnswerThrough2End2.f);
+    DrawLine(AnswerThrough2End1.x, AnswerThrough2End1.h, AnswerThrough2End2.x, AnswerThrough2End2.h);
+    DrawLine(AnswerThrough3End1.x, AnswerThrough3End1.f, AnswerThrough3End2.x, AnswerThrough3End2.f);
+    DrawLine(AnswerThrough3End1.x, AnswerThrough3End1.h, AnswerThrough3End2.x, AnswerThrough3End2.h);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {P[C].F(), P[C].H(), Point3.F(), Point3.H(), Point2.F(), Point2.H()}, 3);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P[D].F(), P[D].H()}, 3);
     LabelsOfQuadABCD(true);
     LabelsIn(BlackText, 19, Times, Italic,
-             {{Ea2.x, Ea2.f, 5, -20, "a''"},
-              {Ea2.x, Ea2.h, 5, 2, "a'"},
-              {Eb2.x, Eb2.f, 5, -22, "b''"},
-              {Eb2.x, Eb2.h, 5, 3, "b'"}});
+             {{AnswerThrough2End2.x, AnswerThrough2End2.f, 5, -20, "a''"},
+              {AnswerThrough2End2.x, AnswerThrough2End2.h, 5, 2, "a'"},
+              {AnswerThrough3End2.x, AnswerThrough3End2.f, 5, -22, "b''"},
+              {AnswerThrough3End2.x, AnswerThrough3End2.h, 5, 3, "b'"}});
     AnswerFrontalLabels();
     AnswerPlanLabels();
     Text6_16Page1();
@@ -179,7 +181,7 @@ void Step0() {
     Axis = OriginY = 195 * ScaleY;
     OriginX = 220 * ScaleX;
     O = {OriginX, Axis};
-    D0 = 55 * ScaleY;
+    DistanceD = 55 * ScaleY;
     for (int i = 0; i < Count; ++i) P[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY, GivenH[i] * ScaleY};
     for (int k = 0; k < 3; ++k) {
         Faces[k] = {Trunc(P[k].x), Trunc(P[k].h)};
@@ -195,17 +197,18 @@ void Step0() {
 
 void Step1() {
     const Pt f = Meet({0, P[A].f}, 0, P[B].F(), Slope(P[B].F(), P[C].F()));
-    One = {f.x, f.y, PointAtX(P[B].H(), Slope(P[B].H(), P[C].H()), f.x).y};
-    SlopeHPlan = Slope(P[A].H(), One.H());
-    E = {One.x - 60 * ScaleX, P[A].f, 0};
-    E.h = PointAtX(P[A].H(), SlopeHPlan, E.x).y;
-    Line(ThickPen(Purple), P[A].F(), E.F());
-    Line(ThickPen(Purple), P[A].H(), E.H());
-    Line(LinkPen, One.F(), One.H());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {One.F(), One.H()}, 3);
+    Point1 = {f.x, f.y, PointAtX(P[B].H(), Slope(P[B].H(), P[C].H()), f.x).y};
+    SlopeHPlan = Slope(P[A].H(), Point1.H());
+    HEnd = {Point1.x - 60 * ScaleX, P[A].f, 0};
+    HEnd.h = PointAtX(P[A].H(), SlopeHPlan, HEnd.x).y;
+    Line(ThickPen(Purple), P[A].F(), HEnd.F());
+    Line(ThickPen(Purple), P[A].H(), HEnd.H());
+    Line(LinkPen, Point1.F(), Point1.H());
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1.F(), Point1.H()}, 3);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {P[A].H(), P[A].F()}, 2);
-    LabelsIn(BlackText, 19, Times, Italic, {{E.x, E.f, 3, -20, "h''"}, {E.x, E.h, 3, -24, "h'"}});
-    LabelsIn(BlackText, 16, Times, Regular, {{One.x, One.f, -10, -18, "1''"}, {One.x, One.h, -10, 4, "1'"}});
+    LabelsIn(BlackText, 19, Times, Italic, {{HEnd.x, HEnd.f, 3, -20, "h''"}, {HEnd.x, HEnd.h, 3, -24, "h'"}});
+    LabelsIn(BlackText, 16, Times, Regular,
+             {{Point1.x, Point1.f, -10, -18, "1''"}, {Point1.x, Point1.h, -10, 4, "1'"}});
     Text6_16Page2();
 }
 
@@ -264,8 +267,8 @@ void Step5() {
 
 void Step6() {
     SlopeBCNewFront = Slope(NewFrontOf[B], NewFrontOf[C]);
-    G = Meet(NewFrontOf[D], -1 / SlopeBCNewFront, NewFrontOf[B], SlopeBCNewFront);
-    X2FootOf[D] = {300 * ScaleX + Distance(NewFrontOf[B], G), 530 * ScaleY};
+    SectionCentreNewFront = Meet(NewFrontOf[D], -1 / SlopeBCNewFront, NewFrontOf[B], SlopeBCNewFront);
+    X2FootOf[D] = {300 * ScaleX + Distance(NewFrontOf[B], SectionCentreNewFront), 530 * ScaleY};
     for (int i = 0; i < Count; ++i) NewPlanOf[i] = {X2FootOf[i].x, X2FootOf[i].y - DepthFromX1Of[i]};
     WhiteRectPx(NewPlanOf[B].x - 15 * ScaleX, NewPlanOf[B].y - 20 * ScaleY, NewPlanOf[B].x + 40 * ScaleX,
                 NewPlanOf[B].y + 30 * ScaleY);
@@ -293,9 +296,9 @@ void Step6() {
 }
 
 void Step7() {
-    DLeaderStart = PolarPoint(NewFrontOf[D], D0, D0, -105);
+    DLeaderStart = PolarPoint(NewFrontOf[D], DistanceD, DistanceD, -105);
     Select(ThickPen(Teal));
-    EllipseOutline(NewFrontOf[D], D0);
+    EllipseOutline(NewFrontOf[D], DistanceD);
     Select(ThinPen(Black));
     DrawLine(DLeaderStart.x, DLeaderStart.y, DLeaderStart.x - 30 * ScaleX, DLeaderStart.y + 40 * ScaleY);
     PathTo({DLeaderStart.x - 50 * ScaleX, DLeaderStart.y + 40 * ScaleY});
@@ -303,9 +306,9 @@ void Step7() {
 }
 
 void Step8() {
-    SectionDiameterEnd1 = LineCircleCrossing(NewFrontOf[D], D0, NewFrontOf[B], SlopeBCNewFront, false);
-    SectionDiameterEnd2 = LineCircleCrossing(NewFrontOf[D], D0, NewFrontOf[B], SlopeBCNewFront, true);
-    RadiusOfSection = Distance(G, SectionDiameterEnd1);
+    SectionDiameterEnd1 = LineCircleCrossing(NewFrontOf[D], DistanceD, NewFrontOf[B], SlopeBCNewFront, false);
+    SectionDiameterEnd2 = LineCircleCrossing(NewFrontOf[D], DistanceD, NewFrontOf[B], SlopeBCNewFront, true);
+    RadiusOfSection = Distance(SectionCentreNewFront, SectionDiameterEnd1);
     Line(ThickPen(White), NewFrontOf[B], NewFrontOf[C]);
     Line(ThickPen(DarkBlue), NewFrontOf[B], SectionDiameterEnd1);
     Line(ThickPen(DarkBlue), SectionDiameterEnd2, NewFrontOf[C]);
@@ -365,28 +368,28 @@ void Step12() {
 void Step13() {
     const double kf = Slope(P[B].F(), P[A].F()), kp = Slope(P[B].H(), P[A].H());
     const Pt f2 = Meet(P[B].F(), kf, {0, S2NewFront.y}, 0), f3 = Meet(P[B].F(), kf, {0, S3NewFront.y}, 0);
-    Two = {f2.x, f2.y, PointAtX(P[B].H(), kp, f2.x).y};
-    Three = {f3.x, f3.y, PointAtX(P[B].H(), kp, f3.x).y};
-    Line(LinkPen, S2NewFront, Two.F());
-    Line(LinkPen, S3NewFront, Three.F());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {S2NewFront, S3NewFront, Two.F(), Three.F()}, 3);
+    Point2 = {f2.x, f2.y, PointAtX(P[B].H(), kp, f2.x).y};
+    Point3 = {f3.x, f3.y, PointAtX(P[B].H(), kp, f3.x).y};
+    Line(LinkPen, S2NewFront, Point2.F());
+    Line(LinkPen, S3NewFront, Point3.F());
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {S2NewFront, S3NewFront, Point2.F(), Point3.F()}, 3);
     AnswerFrontalLabels();
 }
 
 void Step14() {
-    Line(LinkPen, Two.H(), Two.F());
-    Line(LinkPen, Three.H(), Three.F());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Two.F(), Three.F(), Two.H(), Three.H()}, 3);
+    Line(LinkPen, Point2.H(), Point2.F());
+    Line(LinkPen, Point3.H(), Point3.F());
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point2.F(), Point3.F(), Point2.H(), Point3.H()}, 3);
     AnswerPlanLabels();
 }
 
 void Step15() {
     Select(ThickPen(Red));
-    DrawLine(P[C].x, P[C].f, Two.x, Two.f);
-    DrawLine(P[C].x, P[C].f, Three.x, Three.f);
-    DrawLine(P[C].x, P[C].h, Two.x, Two.h);
-    DrawLine(P[C].x, P[C].h, Three.x, Three.h);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Two.F(), Three.F(), Two.H(), Three.H()}, 3);
+    DrawLine(P[C].x, P[C].f, Point2.x, Point2.f);
+    DrawLine(P[C].x, P[C].f, Point3.x, Point3.f);
+    DrawLine(P[C].x, P[C].h, Point2.x, Point2.h);
+    DrawLine(P[C].x, P[C].h, Point3.x, Point3.h);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point2.F(), Point3.F(), Point2.H(), Point3.H()}, 3);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {P[C].F(), P[C].H()}, 2);
 }
 
@@ -395,8 +398,8 @@ void Step16() { Result(); }
 void Step17() {
     const V6 shift = {50 * ScaleX, 50 * ScaleY, 50 * ScaleY};
     for (V6& p : P) p = p + shift;
-    Two = Two + shift;
-    Three = Three + shift;
+    Point2 = Point2 + shift;
+    Point3 = Point3 + shift;
     for (POINT& corner : Faces) corner = {corner.x + Trunc(shift.x), corner.y + Trunc(shift.f)};
     Result();
 }

@@ -10,13 +10,15 @@ namespace {
 
 // Device points and lengths of the construction, kept from step to step.
 // The new frontal plane has axis X1 parallel to k'; "NewFront" is a point's
-// projection on it (A''1, k''1, 1''1...), C1 and C2 the ends of the chord
-// that k' cuts from the circle about A' (the section of the sphere).
-double Axis, D, RadiusOfSection, SlopeKPlan, SlopeKNewFront;
+// projection on it (A''1, k''1, 1''1...); the chord is the one k' cuts
+// from the circle about A' (the section of the sphere).
+double Axis, DistanceD, RadiusOfSection, SlopeKPlan, SlopeKNewFront;
 Pt AFront, APlan, PFront, QFront, PPlan, QPlan;
-Pt D1, D2, H1, H2, X1AbreastP, X1AbreastQ, X1End1, X1End2, T, C1, C2;
-Pt X1FootA, X1FootP, X1FootQ, ANewFront, PNewFront, QNewFront, L1, L2;
-Pt S1, S2, M1, M2, R1NewFront, R2NewFront, R1Plan, R2Plan, R1Front, R2Front;
+Pt FrontLeaderStart, FrontLeaderEnd, PlanLeaderStart, PlanLeaderEnd, X1AbreastP, X1AbreastQ, X1End1, X1End2,
+    KPlanOnAxis, ChordEnd1Plan, ChordEnd2Plan;
+Pt X1FootA, X1FootP, X1FootQ, ANewFront, PNewFront, QNewFront, NewFrontLeaderStart, NewFrontLeaderEnd;
+Pt ChordEnd1NewFront, ChordEnd2NewFront, CentreLineEnd1, CentreLineEnd2, R1NewFront, R2NewFront, R1Plan, R2Plan,
+    R1Front, R2Front;
 
 const TextLine Page1Lines[] = {
     {490, 20, "Найти точки прямой  k, удалённые от"},
@@ -74,7 +76,7 @@ void GivenAxisAndPoints() {
     DrawLine(PPlan.x, PPlan.y, QPlan.x, QPlan.y);
     DrawLine(PFront.x, PFront.y, QFront.x, QFront.y);
     const Pt d0 = {15 * ScaleX, 30 * ScaleY};
-    const Pt d1 = {d0.x + D, d0.y};
+    const Pt d1 = {d0.x + DistanceD, d0.y};
     Line(ThickPen(Teal), d0, d1);
     Select(ThinPen(Teal));
     for (const Pt& e : {d0, d1}) DrawLine(e.x, e.y - 5 * ScaleY, e.x, e.y + 5 * ScaleY);
@@ -110,9 +112,9 @@ namespace {
 void Step0() {
     SetCaption("    6.2  Дистантные  точки  прямой");
     Axis = 187 * ScaleY;
-    D = 85 * ScaleY;
-    AFront = {200 * ScaleX, Axis - (D + 10 * ScaleY)};
-    APlan = {200 * ScaleX, Axis + D + 15 * ScaleY};
+    DistanceD = 85 * ScaleY;
+    AFront = {200 * ScaleX, Axis - (DistanceD + 10 * ScaleY)};
+    APlan = {200 * ScaleX, Axis + DistanceD + 15 * ScaleY};
     PFront = {40 * ScaleX, Axis - 90 * ScaleY};
     QFront = {280 * ScaleX, Axis - 20 * ScaleY};
     PPlan = {40 * ScaleX, Axis + 110 * ScaleY};
@@ -122,36 +124,37 @@ void Step0() {
 }
 
 void Step1() {
-    D1 = PolarPoint(AFront, D, D, 30);
-    D2 = PolarPoint(AFront, D + 30 * ScaleX, D + 30 * ScaleY, 30);
-    H1 = PolarPoint(APlan, D, D, 20);
-    H2 = PolarPoint(APlan, D + 40 * ScaleX, D + 40 * ScaleY, 20);
+    FrontLeaderStart = PolarPoint(AFront, DistanceD, DistanceD, 30);
+    FrontLeaderEnd = PolarPoint(AFront, DistanceD + 30 * ScaleX, DistanceD + 30 * ScaleY, 30);
+    PlanLeaderStart = PolarPoint(APlan, DistanceD, DistanceD, 20);
+    PlanLeaderEnd = PolarPoint(APlan, DistanceD + 40 * ScaleX, DistanceD + 40 * ScaleY, 20);
     Select(ThickPen(Teal));
-    EllipseOutline(AFront, D);
-    EllipseOutline(APlan, D);
-    LeaderWithArrow(D1, D2);
-    LeaderWithArrow(H1, H2);
-    Labels(20, Times, Italic, {{D2.x, D2.y, 7, -20, "d"}, {H2.x, H2.y, 7, -20, "d"}});
+    EllipseOutline(AFront, DistanceD);
+    EllipseOutline(APlan, DistanceD);
+    LeaderWithArrow(FrontLeaderStart, FrontLeaderEnd);
+    LeaderWithArrow(PlanLeaderStart, PlanLeaderEnd);
+    Labels(20, Times, Italic,
+           {{FrontLeaderEnd.x, FrontLeaderEnd.y, 7, -20, "d"}, {PlanLeaderEnd.x, PlanLeaderEnd.y, 7, -20, "d"}});
     Text6_2Page2();
 }
 
 void Step2() {
     SlopeKPlan = Slope(PPlan, QPlan);
-    X1AbreastP = LineCircleCrossing(PPlan, 1.6 * D, PPlan, -1 / SlopeKPlan, true);
-    X1AbreastQ = LineCircleCrossing(QPlan, 1.6 * D, QPlan, -1 / SlopeKPlan, true);
+    X1AbreastP = LineCircleCrossing(PPlan, 1.6 * DistanceD, PPlan, -1 / SlopeKPlan, true);
+    X1AbreastQ = LineCircleCrossing(QPlan, 1.6 * DistanceD, QPlan, -1 / SlopeKPlan, true);
     X1End1 = PointAt(X1AbreastP, X1AbreastQ, -0.2);
     X1End2 = PointAt(X1AbreastQ, X1AbreastP, -0.2);
-    T = Meet(PPlan, SlopeKPlan, {0, Axis}, 0);
-    C1 = LineCircleCrossing(APlan, D, PPlan, SlopeKPlan, false);
-    C2 = LineCircleCrossing(APlan, D, PPlan, SlopeKPlan, true);
-    RadiusOfSection = Distance(C1, C2) / 2;
+    KPlanOnAxis = Meet(PPlan, SlopeKPlan, {0, Axis}, 0);
+    ChordEnd1Plan = LineCircleCrossing(APlan, DistanceD, PPlan, SlopeKPlan, false);
+    ChordEnd2Plan = LineCircleCrossing(APlan, DistanceD, PPlan, SlopeKPlan, true);
+    RadiusOfSection = Distance(ChordEnd1Plan, ChordEnd2Plan) / 2;
     Select(ThinPen(Red));
-    DrawLine(QPlan.x, QPlan.y, T.x, T.y);
-    PathTo({T.x, Axis - 40 * ScaleY});
-    Line(ThickPen(Red), C1, C2);
+    DrawLine(QPlan.x, QPlan.y, KPlanOnAxis.x, KPlanOnAxis.y);
+    PathTo({KPlanOnAxis.x, Axis - 40 * ScaleY});
+    Line(ThickPen(Red), ChordEnd1Plan, ChordEnd2Plan);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    RightAngleSign(CornersOnAxes({T.x, Axis}, -1, -1, 13, -6, -6), Sy(2), NoPen, NoBrush);
+    RightAngleSign(CornersOnAxes({KPlanOnAxis.x, Axis}, -1, -1, 13, -6, -6), Sy(2), NoPen, NoBrush);
     Text6_2Page3();
 }
 
@@ -164,8 +167,8 @@ void Step4() {
     ANewFront = LineCircleCrossing(X1FootA, Axis - AFront.y, X1FootA, -1 / SlopeKPlan, true);
     PNewFront = LineCircleCrossing(X1FootP, Axis - PFront.y, X1FootP, -1 / SlopeKPlan, true);
     QNewFront = LineCircleCrossing(X1FootQ, Axis - QFront.y, X1FootQ, -1 / SlopeKPlan, true);
-    L1 = PolarPoint(ANewFront, D, D, -45);
-    L2 = PolarPoint(ANewFront, D + 30 * ScaleX, D + 30 * ScaleY, -45);
+    NewFrontLeaderStart = PolarPoint(ANewFront, DistanceD, DistanceD, -45);
+    NewFrontLeaderEnd = PolarPoint(ANewFront, DistanceD + 30 * ScaleX, DistanceD + 30 * ScaleY, -45);
     const Pt frontal[3] = {AFront, PFront, QFront};
     const Pt horizontal[3] = {APlan, PPlan, QPlan};
     const Pt feet[3] = {X1FootA, X1FootP, X1FootQ};
@@ -179,31 +182,31 @@ void Step4() {
         PathTo({feet[i].x, feet[i].y});
     }
     Select(ThickPen(Teal));
-    EllipseOutline(ANewFront, D);
+    EllipseOutline(ANewFront, DistanceD);
     Line(ThickPen(DarkBlue), PNewFront, QNewFront);
     for (const Pt& p : {ANewFront, AFront, APlan}) Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {p}, 3);
     Select(ColorBrush(White));
     for (const Pt& p : {PFront, QFront, PPlan, QPlan, PNewFront, QNewFront}) Dot(p, 2);
-    LeaderWithArrow(L1, L2);
+    LeaderWithArrow(NewFrontLeaderStart, NewFrontLeaderEnd);
     Labels(20, Times, Italic,
            {{ANewFront.x, ANewFront.y, -6, 4, "A''"},
             {PNewFront.x, PNewFront.y, 20, -10, "k''"},
-            {L2.x, L2.y, 7, -20, "d"}});
+            {NewFrontLeaderEnd.x, NewFrontLeaderEnd.y, 7, -20, "d"}});
     Labels(15, Times, Regular, {{ANewFront.x, ANewFront.y, 6, 14, "1"}, {PNewFront.x, PNewFront.y, 29, 0, "1"}});
 }
 
 void Step5() {
-    S1 = Foot(ANewFront, SlopeKPlan, C1);
-    S2 = Foot(ANewFront, SlopeKPlan, C2);
-    M1 = LineCircleCrossing(ANewFront, D + 20 * ScaleY, ANewFront, SlopeKPlan, false);
-    M2 = LineCircleCrossing(ANewFront, D + 20 * ScaleY, ANewFront, SlopeKPlan, true);
-    Line(LinkPen, C1, S1);
-    Line(LinkPen, C2, S2);
-    Line(CentrePen, M1, M2);
+    ChordEnd1NewFront = Foot(ANewFront, SlopeKPlan, ChordEnd1Plan);
+    ChordEnd2NewFront = Foot(ANewFront, SlopeKPlan, ChordEnd2Plan);
+    CentreLineEnd1 = LineCircleCrossing(ANewFront, DistanceD + 20 * ScaleY, ANewFront, SlopeKPlan, false);
+    CentreLineEnd2 = LineCircleCrossing(ANewFront, DistanceD + 20 * ScaleY, ANewFront, SlopeKPlan, true);
+    Line(LinkPen, ChordEnd1Plan, ChordEnd1NewFront);
+    Line(LinkPen, ChordEnd2Plan, ChordEnd2NewFront);
+    Line(CentrePen, CentreLineEnd1, CentreLineEnd2);
     Select(ThickPen(Red));
     EllipseOutline(ANewFront, RadiusOfSection);
-    Dots(ThinPen(Red), ColorBrush(White), {C1}, 2);
-    for (const Pt& p : {C2, S1, S2}) Dot(p, 2);
+    Dots(ThinPen(Red), ColorBrush(White), {ChordEnd1Plan}, 2);
+    for (const Pt& p : {ChordEnd2Plan, ChordEnd1NewFront, ChordEnd2NewFront}) Dot(p, 2);
 }
 
 void Step6() {

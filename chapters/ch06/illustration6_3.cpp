@@ -20,9 +20,9 @@ constexpr int StepCount = 22;
 // the point's number.
 double Axis, SlopeHPlan, SlopeEdgeNewFront, RadiusOfParallel234, RadiusOfParallel1, RadiusOfSphere;
 Pt FrontOf[5], PlanOf[5], NewFrontOf[5], NewPlanOf[5], X1FootOf[5], X2FootOf[5];  // i'', i', i''1, i'2
-Pt KFront, KPlan, P, E1, E2, Q, G1, G2, M23, M24, ONewPlan, C1, C2, D1, D2, C1NewFront, C2NewFront, D1NewFront,
-    D2NewFront, N1, N2, ONewFront;
-Pt Z1, Z2, OPlan, OFront;  // O' and O''
+Pt KFront, KPlan, HPlanEnd, X1Start, X1End, X2Middle, X2Start, X2End, M23, M24, ONewPlan, C1, C2, D1, D2, C1NewFront,
+    C2NewFront, D1NewFront, D2NewFront, MidChordCD2, MidChordCD1, ONewFront;
+Pt X1FootO, X2FootO, OPlan, OFront;  // O' and O''
 
 const double GivenX[5] = {0, 30, 70, 150, 190};
 const double GivenF[5] = {0, 75, 90, 40, 120};
@@ -153,11 +153,11 @@ void Step2() {
     KFront = {xK, FrontOf[2].y};
     KPlan = {xK, PlanOf[3].y + (xK - PlanOf[3].x) * Slope(PlanOf[3], PlanOf[4])};
     SlopeHPlan = (PlanOf[2].y - KPlan.y) / (PlanOf[2].x - xK);
-    P = {xK + 40 * ScaleX, 0};
-    P.y = PlanOf[2].y + (P.x - PlanOf[2].x) * SlopeHPlan;
+    HPlanEnd = {xK + 40 * ScaleX, 0};
+    HPlanEnd.y = PlanOf[2].y + (HPlanEnd.x - PlanOf[2].x) * SlopeHPlan;
     Line(LinkPen, KFront, KPlan);
-    Line(ThickPen(Olive), FrontOf[2], {P.x, FrontOf[2].y});
-    Line(ThickPen(Olive), PlanOf[2], P);
+    Line(ThickPen(Olive), FrontOf[2], {HPlanEnd.x, FrontOf[2].y});
+    Line(ThickPen(Olive), PlanOf[2], HPlanEnd);
     Dots(ThinPen(DarkGreen), NoBrush, {KPlan, KFront}, 2);
     Dots(ThinPen(DarkBlue), NoBrush, {FrontOf[2], PlanOf[2]}, 3);
     Labels(20, Times, Italic,
@@ -166,14 +166,14 @@ void Step2() {
 }
 
 void Step3() {
-    E1 = LineCircleCrossing(P, 180 * ScaleY, P, -1 / SlopeHPlan, false);
-    E2 = LineCircleCrossing(P, 70 * ScaleY, P, -1 / SlopeHPlan, true);
+    X1Start = LineCircleCrossing(HPlanEnd, 180 * ScaleY, HPlanEnd, -1 / SlopeHPlan, false);
+    X1End = LineCircleCrossing(HPlanEnd, 70 * ScaleY, HPlanEnd, -1 / SlopeHPlan, true);
     for (int i = 1; i <= 4; ++i) {
-        X1FootOf[i] = Meet(PlanOf[i], SlopeHPlan, P, -1 / SlopeHPlan);
+        X1FootOf[i] = Meet(PlanOf[i], SlopeHPlan, HPlanEnd, -1 / SlopeHPlan);
         NewFrontOf[i] = LineCircleCrossing(X1FootOf[i], Axis - FrontOf[i].y, PlanOf[i], SlopeHPlan, true);
     }
-    Line(ThinPen(Black), E1, E2);
-    AxisName(E1, "1", AxisNames);
+    Line(ThinPen(Black), X1Start, X1End);
+    AxisName(X1Start, "1", AxisNames);
 }
 
 void Step4() {
@@ -193,16 +193,16 @@ void Step4() {
 
 void Step5() {
     SlopeEdgeNewFront = Slope(NewFrontOf[3], NewFrontOf[4]);
-    Q = LineCircleCrossing(NewFrontOf[4], 130 * ScaleY, NewFrontOf[4], -1 / SlopeEdgeNewFront, true);
-    G1 = LineCircleCrossing(Q, 180 * ScaleY, Q, SlopeEdgeNewFront, false);
-    G2 = LineCircleCrossing(Q, 180 * ScaleY, Q, SlopeEdgeNewFront, true);
+    X2Middle = LineCircleCrossing(NewFrontOf[4], 130 * ScaleY, NewFrontOf[4], -1 / SlopeEdgeNewFront, true);
+    X2Start = LineCircleCrossing(X2Middle, 180 * ScaleY, X2Middle, SlopeEdgeNewFront, false);
+    X2End = LineCircleCrossing(X2Middle, 180 * ScaleY, X2Middle, SlopeEdgeNewFront, true);
     for (int i = 1; i <= 4; ++i) {
-        X2FootOf[i] = Meet(NewFrontOf[i], -1 / SlopeEdgeNewFront, G1, SlopeEdgeNewFront);
+        X2FootOf[i] = Meet(NewFrontOf[i], -1 / SlopeEdgeNewFront, X2Start, SlopeEdgeNewFront);
         NewPlanOf[i] = LineCircleCrossing(X2FootOf[i], Distance(PlanOf[i], X1FootOf[i]), X2FootOf[i],
                                           -1 / SlopeEdgeNewFront, true);
     }
-    Line(ThinPen(Black), G1, G2);
-    AxisName(G1, "2", AxisNames);
+    Line(ThinPen(Black), X2Start, X2End);
+    AxisName(X2Start, "2", AxisNames);
 }
 
 void Step6() {
@@ -230,11 +230,11 @@ void Step7() {
     MarksOf(ThinPen(DarkBlue), NewFrontOf);
     MarksOf(ThinPen(DarkBlue), NewPlanOf);
     LevelAxis(Axis, 250 * ScaleX);
-    Line(ThinPen(Black), G1, G2);
-    Line(ThinPen(Black), E1, E2);
+    Line(ThinPen(Black), X2Start, X2End);
+    Line(ThinPen(Black), X1Start, X1End);
     SelectTextColour(BlackText);
-    AxisName(E1, "1", AxisNames);
-    AxisName(G1, "2", AxisNames);
+    AxisName(X1Start, "1", AxisNames);
+    AxisName(X2Start, "2", AxisNames);
     LabelsOfPoints1To4();
     NewViewLabels1();
     NewViewLabels2(true);
@@ -270,8 +270,8 @@ void Step8() {
 
 void Step9() {
     RadiusOfParallel1 = Distance(ONewPlan, NewPlanOf[1]);
-    const Pt w1 = LineCircleCrossing(ONewPlan, RadiusOfParallel1, G1, SlopeEdgeNewFront, false);
-    const Pt w2 = LineCircleCrossing(ONewPlan, RadiusOfParallel1, G1, SlopeEdgeNewFront, true);
+    const Pt w1 = LineCircleCrossing(ONewPlan, RadiusOfParallel1, X2Start, SlopeEdgeNewFront, false);
+    const Pt w2 = LineCircleCrossing(ONewPlan, RadiusOfParallel1, X2Start, SlopeEdgeNewFront, true);
     Select(ThickPen(Teal));
     DrawCircleArcBetweenSlopes(ONewPlan.x, ONewPlan.y, RadiusOfParallel1, Slope(ONewPlan, w1), Slope(ONewPlan, w2),
                                SecondToFirst);
@@ -306,29 +306,29 @@ void Step11() {
 }
 
 void Step12() {
-    N1 = PointAt(C2NewFront, D2NewFront, 0.5);
-    N2 = PointAt(C1NewFront, D1NewFront, 0.5);
+    MidChordCD2 = PointAt(C2NewFront, D2NewFront, 0.5);
+    MidChordCD1 = PointAt(C1NewFront, D1NewFront, 0.5);
     const double ka = Slope(C2NewFront, D2NewFront);
     const double kb = Slope(C1NewFront, D1NewFront);
-    ONewFront = Meet(N1, -1 / ka, N2, -1 / kb);
-    Line(ThickPen(Red), N1, ONewFront);
+    ONewFront = Meet(MidChordCD2, -1 / ka, MidChordCD1, -1 / kb);
+    Line(ThickPen(Red), MidChordCD2, ONewFront);
     Line(ThinPen(DarkGreen), ONewPlan, ONewFront);
     Dots(ThinPen(Red), NoBrush, {ONewFront, ONewPlan}, 3);
-    Dots(ThinPen(DarkBlue), NoBrush, {MovedBy(N1, 1, 1)}, 2);
+    Dots(ThinPen(DarkBlue), NoBrush, {MovedBy(MidChordCD2, 1, 1)}, 2);
     Select(ThinPen(Black));
     for (double t : {0.13, 0.6}) {
         const Pt s = MovedBy(PointAt(C2NewFront, D2NewFront, t), 0, 2);
         DrawCircleArcBetweenSlopes(s.x, s.y, 12 * ScaleY, 1.0, -0.5, FirstToFirst);
     }
-    RightAngleSign(SignCornersAlongNormal(N1, ka, {LargerX, LargerX, SmallerX}), 0);
+    RightAngleSign(SignCornersAlongNormal(MidChordCD2, ka, {LargerX, LargerX, SmallerX}), 0);
     Labels(18, Italic, {LabelNear(ONewFront, 8, -10, "O''")});
     Labels(14, Regular, {LabelNear(ONewFront, 21, -2, "1")});
 }
 
 void Step13() {
     RadiusOfSphere = Distance(ONewFront, D2NewFront);
-    const Pt v1 = LineCircleCrossing(ONewFront, RadiusOfSphere, G1, SlopeEdgeNewFront, false);
-    const Pt v2 = LineCircleCrossing(ONewFront, RadiusOfSphere, G1, SlopeEdgeNewFront, true);
+    const Pt v1 = LineCircleCrossing(ONewFront, RadiusOfSphere, X2Start, SlopeEdgeNewFront, false);
+    const Pt v2 = LineCircleCrossing(ONewFront, RadiusOfSphere, X2Start, SlopeEdgeNewFront, true);
     const Pt l = PolarPoint(ONewFront, RadiusOfSphere, RadiusOfSphere, 110);
     Select(ThickPen(DarkBlue));
     DrawCircleArcBetweenSlopes(ONewFront.x, ONewFront.y, RadiusOfSphere, Slope(ONewFront, v2), Slope(ONewFront, v1),
@@ -340,46 +340,46 @@ void Step13() {
 }
 
 void Step14() {
-    const Pt j1 = LineCircleCrossing(ONewPlan, RadiusOfSphere, G1, SlopeEdgeNewFront, false);
-    const Pt j2 = LineCircleCrossing(ONewPlan, RadiusOfSphere, G1, SlopeEdgeNewFront, true);
+    const Pt j1 = LineCircleCrossing(ONewPlan, RadiusOfSphere, X2Start, SlopeEdgeNewFront, false);
+    const Pt j2 = LineCircleCrossing(ONewPlan, RadiusOfSphere, X2Start, SlopeEdgeNewFront, true);
     Select(ThickPen(DarkBlue));
     DrawCircleArcBetweenSlopes(ONewPlan.x, ONewPlan.y, RadiusOfSphere, Slope(ONewPlan, j1), Slope(ONewPlan, j2),
                                SecondToFirst);
 }
 
 void Step15() {
-    Z2 = Meet(ONewFront, -1 / SlopeEdgeNewFront, G1, SlopeEdgeNewFront);
-    Z1 = Meet(ONewFront, SlopeHPlan, P, -1 / SlopeHPlan);
-    OPlan = LineCircleCrossing(Z1, Distance(Z2, ONewPlan), Z1, SlopeHPlan, false);
-    Line(ThickPen(Magenta), Z2, ONewPlan);
-    Line(ThickPen(Magenta), Z1, OPlan);
-    Path(ThinPen(DarkGreen), {Z2, ONewFront, Z1});
+    X2FootO = Meet(ONewFront, -1 / SlopeEdgeNewFront, X2Start, SlopeEdgeNewFront);
+    X1FootO = Meet(ONewFront, SlopeHPlan, HPlanEnd, -1 / SlopeHPlan);
+    OPlan = LineCircleCrossing(X1FootO, Distance(X2FootO, ONewPlan), X1FootO, SlopeHPlan, false);
+    Line(ThickPen(Magenta), X2FootO, ONewPlan);
+    Line(ThickPen(Magenta), X1FootO, OPlan);
+    Path(ThinPen(DarkGreen), {X2FootO, ONewFront, X1FootO});
     Dots(ThinPen(Red), NoBrush, {OPlan, ONewPlan, ONewFront}, 3);
     Labels(18, Italic, {LabelNear(OPlan, -10, 3, "O'")});
 }
 
 void Step16() {
-    Line(ThickPen(White), Z2, ONewPlan);
-    Line(ThickPen(White), Z1, OPlan);
-    Path(ThickPen(White), {Z2, ONewFront, Z1});
+    Line(ThickPen(White), X2FootO, ONewPlan);
+    Line(ThickPen(White), X1FootO, OPlan);
+    Path(ThickPen(White), {X2FootO, ONewFront, X1FootO});
     Dots(ThinPen(Red), NoBrush, {OPlan, ONewPlan, ONewFront}, 3);
 }
 
 void Step17() {
-    OFront = {OPlan.x, Axis - Distance(ONewFront, Z1)};
+    OFront = {OPlan.x, Axis - Distance(ONewFront, X1FootO)};
     Line(ThinPen(Green), OPlan, {OPlan.x, Axis});
-    Line(ThinPen(Green), OPlan, Z1);
+    Line(ThinPen(Green), OPlan, X1FootO);
     Line(ThickPen(Magenta), OFront, {OPlan.x, Axis});
-    Line(ThickPen(Magenta), ONewFront, Z1);
+    Line(ThickPen(Magenta), ONewFront, X1FootO);
     Dots(ThinPen(Red), NoBrush, {OFront, OPlan, ONewFront}, 3);
     Labels(18, Italic, {LabelNear(OFront, -10, -20, "O''")});
 }
 
 void Step18() {
     Line(ThickPen(White), OFront, {OPlan.x, Axis});
-    Line(ThickPen(White), ONewFront, Z1);
+    Line(ThickPen(White), ONewFront, X1FootO);
     Line(ThickPen(White), OPlan, {OPlan.x, Axis});
-    Line(ThickPen(White), OPlan, Z1);
+    Line(ThickPen(White), OPlan, X1FootO);
     Line(ThinPen(White), C1, C1NewFront);
     Line(ThinPen(White), C2, C2NewFront);
     Line(ThinPen(White), D1, D1NewFront);
@@ -388,8 +388,8 @@ void Step18() {
 }
 
 void Step19() {
-    const Pt u1 = LineCircleCrossing(OPlan, RadiusOfSphere + 1 * ScaleY, E1, -1 / SlopeHPlan, false);
-    const Pt u2 = LineCircleCrossing(OPlan, RadiusOfSphere + 1 * ScaleY, E1, -1 / SlopeHPlan, true);
+    const Pt u1 = LineCircleCrossing(OPlan, RadiusOfSphere + 1 * ScaleY, X1Start, -1 / SlopeHPlan, false);
+    const Pt u2 = LineCircleCrossing(OPlan, RadiusOfSphere + 1 * ScaleY, X1Start, -1 / SlopeHPlan, true);
     Select(ThickPen(DarkBlue));
     DrawCircleArcBetweenSlopes(OPlan.x, OPlan.y, RadiusOfSphere + 2 * ScaleY, Slope(OPlan, u2), Slope(OPlan, u1),
                                FirstToFirst);

@@ -15,11 +15,11 @@ constexpr AxisNamePlace AxisNames = {-10, 3, 21, 5, 11};
 
 enum { A, B, C, D, Count };
 
-double Axis, SlopeABPlan, SlopeABNewFront, Radius;
+double Axis, SlopeABPlan, SlopeABNewFront, RadiusOfCylinder;
 Pt FrontOf[Count], PlanOf[Count], NewFrontOf[Count], NewPlanOf[Count], X1FootOf[Count],
     X2FootOf[Count];  // P'', P', P''1, P'2, feet
-Pt E, X1Start, X1End, H, X2Start, X2End, M1, M2, O, X2FootO, N1, N2, X1FootN1, X1FootN2, MPlanEnd1, MPlanEnd2,
-    MFrontEnd1, MFrontEnd2;
+Pt ABPlanBeyondA, X1Start, X1End, ABNewFrontBeyondB, X2Start, X2End, MidBCNewPlan, MidBDNewPlan, MNewPlan, X2FootM,
+    MNewFrontEnd1, MNewFrontEnd2, X1FootMEnd1, X1FootMEnd2, MPlanEnd1, MPlanEnd2, MFrontEnd1, MFrontEnd2;
 
 const double GivenX[Count] = {130, 180, 50, 100};
 const double GivenF[Count] = {108, 165, 74, 191};
@@ -183,14 +183,14 @@ void Step1() {
 
 void Step2() {
     SlopeABPlan = Slope(PlanOf[A], PlanOf[B]);
-    E = {PlanOf[A].x - 30 * ScaleX, PlanOf[A].y - 30 * ScaleX * SlopeABPlan};
+    ABPlanBeyondA = {PlanOf[A].x - 30 * ScaleX, PlanOf[A].y - 30 * ScaleX * SlopeABPlan};
     Line(ThickPen(DarkBlue), FrontOf[A], FrontOf[B]);
     Line(ThickPen(DarkBlue), PlanOf[A], PlanOf[B]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {FrontOf[A], FrontOf[B], PlanOf[A], PlanOf[B]}, 3);
 }
 
 void Step3() {
-    X1Start = LineCircleCrossing(E, 120 * ScaleX, E, -1 / SlopeABPlan, true);
+    X1Start = LineCircleCrossing(ABPlanBeyondA, 120 * ScaleX, ABPlanBeyondA, -1 / SlopeABPlan, true);
     X1End = {X1Start.x + 95 * ScaleX, X1Start.y + 95 * ScaleX * SlopeABPlan};
     AxisX1();
     SelectTextColour(BlackText);
@@ -236,9 +236,9 @@ void Step5() {
 
 void Step6() {
     SlopeABNewFront = Slope(NewFrontOf[A], NewFrontOf[B]);
-    H = {NewFrontOf[B].x - 120 * ScaleY / SlopeABNewFront, NewFrontOf[B].y - 120 * ScaleY};
-    X2Start = LineCircleCrossing(H, 100 * ScaleY, H, -1 / SlopeABNewFront, false);
-    X2End = LineCircleCrossing(H, 90 * ScaleY, H, -1 / SlopeABNewFront, true);
+    ABNewFrontBeyondB = {NewFrontOf[B].x - 120 * ScaleY / SlopeABNewFront, NewFrontOf[B].y - 120 * ScaleY};
+    X2Start = LineCircleCrossing(ABNewFrontBeyondB, 100 * ScaleY, ABNewFrontBeyondB, -1 / SlopeABNewFront, false);
+    X2End = LineCircleCrossing(ABNewFrontBeyondB, 90 * ScaleY, ABNewFrontBeyondB, -1 / SlopeABNewFront, true);
     AxisX2();
     AxisName(X2End, "2", AxisNames);
 }
@@ -285,17 +285,17 @@ void Step9() {
 }
 
 void Step10() {
-    M1 = PointAt(NewPlanOf[B], NewPlanOf[C], 0.5);
-    M2 = PointAt(NewPlanOf[B], NewPlanOf[D], 0.5);
+    MidBCNewPlan = PointAt(NewPlanOf[B], NewPlanOf[C], 0.5);
+    MidBDNewPlan = PointAt(NewPlanOf[B], NewPlanOf[D], 0.5);
     const double kbc = Slope(NewPlanOf[B], NewPlanOf[C]);
     const double kbd = Slope(NewPlanOf[B], NewPlanOf[D]);
-    O = Meet(M1, -1 / kbc, M2, -1 / kbd);
-    Radius = Distance(O, NewPlanOf[B]) + 1 * ScaleY;
-    Line(ThinPen(Red), M1, O);
-    Line(ThinPen(Red), M2, O);
-    Dots(ThinPen(Red), ColorBrush(Red), {O}, 3);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {M1}, 2);
-    Dot(M2, 2);
+    MNewPlan = Meet(MidBCNewPlan, -1 / kbc, MidBDNewPlan, -1 / kbd);
+    RadiusOfCylinder = Distance(MNewPlan, NewPlanOf[B]) + 1 * ScaleY;
+    Line(ThinPen(Red), MidBCNewPlan, MNewPlan);
+    Line(ThinPen(Red), MidBDNewPlan, MNewPlan);
+    Dots(ThinPen(Red), ColorBrush(Red), {MNewPlan}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {MidBCNewPlan}, 2);
+    Dot(MidBDNewPlan, 2);
     Select(ThinPen(Black));
     for (double t : {0.25, 0.75}) {
         const Pt p = PointAt(NewPlanOf[B], NewPlanOf[C], t);
@@ -303,89 +303,89 @@ void Step10() {
         Tick(p, -8, 2, 2, 10);
     }
     for (double t : {0.2, 0.75}) Tick(PointAt(NewPlanOf[B], NewPlanOf[D], t), -3, 5, 3, -5);
-    RightAngleSign(SignCornersAlongNormal(M1, kbc, {SmallerX, SmallerX, SmallerX}), 0);
-    RightAngleSign(SignCornersAlongNormal(M2, kbd, {SmallerX, SmallerX, LargerX}), 0);
-    Labels(20, Italic, {LabelNear(O, -4, -25, "m'")});
-    Labels(14, Regular, {LabelNear(O, 10, -15, "2")});
+    RightAngleSign(SignCornersAlongNormal(MidBCNewPlan, kbc, {SmallerX, SmallerX, SmallerX}), 0);
+    RightAngleSign(SignCornersAlongNormal(MidBDNewPlan, kbd, {SmallerX, SmallerX, LargerX}), 0);
+    Labels(20, Italic, {LabelNear(MNewPlan, -4, -25, "m'")});
+    Labels(14, Regular, {LabelNear(MNewPlan, 10, -15, "2")});
 }
 
 void Step11() {
     Select(ThickPen(DarkBlue));
-    EllipseOutline(O, Radius);
+    EllipseOutline(MNewPlan, RadiusOfCylinder);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {NewPlanOf[B], NewPlanOf[C], NewPlanOf[D]}, 3);
-    const Pt l = PolarPoint(O, Radius, Radius, -40);
+    const Pt l = PolarPoint(MNewPlan, RadiusOfCylinder, RadiusOfCylinder, -40);
     Path(ThinPen(Black), {l, MovedBy(l, 40, 40), MovedBy(l, 60, 40)});
     Labels(20, Italic, {LabelNear(l, 45, 20, "R")});
 }
 
 void Step12() {
-    X2FootO = Meet(O, SlopeABNewFront, X2Start, -1 / SlopeABNewFront);
-    N1 = LineCircleCrossing(X2FootO, 80 * ScaleY, X2FootO, SlopeABNewFront, false);
-    N2 = LineCircleCrossing(X2FootO, 250 * ScaleY, X2FootO, SlopeABNewFront, false);
-    Line(ThinPen(DarkGreen), O, N1);
-    Line(ThickPen(Red), N1, N2);
-    Dots(ThinPen(Red), ColorBrush(Red), {O}, 3);
-    Labels(20, Italic, {LabelNear(N2, -28, -75, "m''")});
-    Labels(14, Regular, {LabelNear(N2, -14, -65, "1")});
+    X2FootM = Meet(MNewPlan, SlopeABNewFront, X2Start, -1 / SlopeABNewFront);
+    MNewFrontEnd1 = LineCircleCrossing(X2FootM, 80 * ScaleY, X2FootM, SlopeABNewFront, false);
+    MNewFrontEnd2 = LineCircleCrossing(X2FootM, 250 * ScaleY, X2FootM, SlopeABNewFront, false);
+    Line(ThinPen(DarkGreen), MNewPlan, MNewFrontEnd1);
+    Line(ThickPen(Red), MNewFrontEnd1, MNewFrontEnd2);
+    Dots(ThinPen(Red), ColorBrush(Red), {MNewPlan}, 3);
+    Labels(20, Italic, {LabelNear(MNewFrontEnd2, -28, -75, "m''")});
+    Labels(14, Regular, {LabelNear(MNewFrontEnd2, -14, -65, "1")});
 }
 
 void Step13() {
-    Line(ThinPen(White), O, N1);
+    Line(ThinPen(White), MNewPlan, MNewFrontEnd1);
     Select(ThinPen(Red));
-    Dot(O, 3);
+    Dot(MNewPlan, 3);
 }
 
 void Step14() {
-    const double d = Distance(O, X2FootO);
-    X1FootN1 = Meet(N1, -1 / SlopeABPlan, X1Start, SlopeABPlan);
-    X1FootN2 = Meet(N2, -1 / SlopeABPlan, X1Start, SlopeABPlan);
-    MPlanEnd1 = LineCircleCrossing(X1FootN1, d, X1FootN1, -1 / SlopeABPlan, false);
-    MPlanEnd2 = LineCircleCrossing(X1FootN2, d, X1FootN2, -1 / SlopeABPlan, false);
-    Path(ThinPen(DarkGreen), {X2FootO, N1, X1FootN1});
-    Line(ThinPen(DarkGreen), N2, X1FootN2);
-    Line(ThickPen(DarkGreen), O, X2FootO);
-    Line(ThickPen(DarkGreen), X1FootN2, MPlanEnd2);
-    Line(ThickPen(DarkGreen), X1FootN1, MPlanEnd1);
+    const double d = Distance(MNewPlan, X2FootM);
+    X1FootMEnd1 = Meet(MNewFrontEnd1, -1 / SlopeABPlan, X1Start, SlopeABPlan);
+    X1FootMEnd2 = Meet(MNewFrontEnd2, -1 / SlopeABPlan, X1Start, SlopeABPlan);
+    MPlanEnd1 = LineCircleCrossing(X1FootMEnd1, d, X1FootMEnd1, -1 / SlopeABPlan, false);
+    MPlanEnd2 = LineCircleCrossing(X1FootMEnd2, d, X1FootMEnd2, -1 / SlopeABPlan, false);
+    Path(ThinPen(DarkGreen), {X2FootM, MNewFrontEnd1, X1FootMEnd1});
+    Line(ThinPen(DarkGreen), MNewFrontEnd2, X1FootMEnd2);
+    Line(ThickPen(DarkGreen), MNewPlan, X2FootM);
+    Line(ThickPen(DarkGreen), X1FootMEnd2, MPlanEnd2);
+    Line(ThickPen(DarkGreen), X1FootMEnd1, MPlanEnd1);
     Line(ThickPen(Red), MPlanEnd2, MPlanEnd1);
     Labels(20, Italic, {LabelNear(MPlanEnd2, 36, -55, "m'")});
 }
 
 void Step15() {
-    Path(ThickPen(White), {X2FootO, N1, X1FootN1});
-    Line(ThickPen(White), N2, X1FootN2);
-    Line(ThickPen(White), O, X2FootO);
-    Line(ThickPen(White), X1FootN2, MPlanEnd2);
-    Line(ThickPen(White), X1FootN1, MPlanEnd1);
-    Dots(ThinPen(Red), ColorBrush(Red), {O}, 3);
-    Line(ThinPen(Red), M2, O);
+    Path(ThickPen(White), {X2FootM, MNewFrontEnd1, X1FootMEnd1});
+    Line(ThickPen(White), MNewFrontEnd2, X1FootMEnd2);
+    Line(ThickPen(White), MNewPlan, X2FootM);
+    Line(ThickPen(White), X1FootMEnd2, MPlanEnd2);
+    Line(ThickPen(White), X1FootMEnd1, MPlanEnd1);
+    Dots(ThinPen(Red), ColorBrush(Red), {MNewPlan}, 3);
+    Line(ThinPen(Red), MidBDNewPlan, MNewPlan);
     TrueTriangle();
     AxisX2();
     AxisX1();
     Dots(ThinPen(DarkBlue), ColorBrush(White), {NewPlanOf[B], NewPlanOf[C], NewPlanOf[D]}, 3);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {M1}, 2);
-    Dot(M2, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {MidBCNewPlan}, 2);
+    Dot(MidBDNewPlan, 2);
 }
 
 void Step16() {
-    MFrontEnd1 = {MPlanEnd1.x, Axis - Distance(N1, X1FootN1)};
-    MFrontEnd2 = {MPlanEnd2.x, Axis - Distance(N2, X1FootN2)};
-    Line(ThickPen(DarkGreen), N2, X1FootN2);
-    Line(ThickPen(DarkGreen), N1, X1FootN1);
+    MFrontEnd1 = {MPlanEnd1.x, Axis - Distance(MNewFrontEnd1, X1FootMEnd1)};
+    MFrontEnd2 = {MPlanEnd2.x, Axis - Distance(MNewFrontEnd2, X1FootMEnd2)};
+    Line(ThickPen(DarkGreen), MNewFrontEnd2, X1FootMEnd2);
+    Line(ThickPen(DarkGreen), MNewFrontEnd1, X1FootMEnd1);
     Line(ThickPen(DarkGreen), OnLevel(MPlanEnd2, Axis), MFrontEnd2);
     Line(ThickPen(DarkGreen), OnLevel(MPlanEnd1, Axis), MFrontEnd1);
-    Path(ThinPen(DarkGreen), {OnLevel(MPlanEnd2, Axis), MPlanEnd2, X1FootN2});
-    Path(ThinPen(DarkGreen), {OnLevel(MPlanEnd1, Axis), MPlanEnd1, X1FootN1});
+    Path(ThinPen(DarkGreen), {OnLevel(MPlanEnd2, Axis), MPlanEnd2, X1FootMEnd2});
+    Path(ThinPen(DarkGreen), {OnLevel(MPlanEnd1, Axis), MPlanEnd1, X1FootMEnd1});
     Line(ThickPen(Red), MFrontEnd2, MFrontEnd1);
     Labels(20, Italic, {LabelNear(MFrontEnd2, 25, 0, "m''")});
 }
 
 void Step17() {
-    Line(ThickPen(White), N2, X1FootN2);
-    Line(ThickPen(White), N1, X1FootN1);
+    Line(ThickPen(White), MNewFrontEnd2, X1FootMEnd2);
+    Line(ThickPen(White), MNewFrontEnd1, X1FootMEnd1);
     Line(ThickPen(White), OnLevel(MPlanEnd2, Axis), MFrontEnd2);
     Line(ThickPen(White), OnLevel(MPlanEnd1, Axis), MFrontEnd1);
-    Path(ThickPen(White), {OnLevel(MPlanEnd2, Axis), MPlanEnd2, X1FootN2});
-    Path(ThickPen(White), {OnLevel(MPlanEnd1, Axis), MPlanEnd1, X1FootN1});
+    Path(ThickPen(White), {OnLevel(MPlanEnd2, Axis), MPlanEnd2, X1FootMEnd2});
+    Path(ThickPen(White), {OnLevel(MPlanEnd1, Axis), MPlanEnd1, X1FootMEnd1});
     AxisX2();
     AxisX1();
 }

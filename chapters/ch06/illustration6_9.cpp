@@ -18,8 +18,9 @@ enum { A, B, C, Mm, Count };
 
 double Axis, SlopeABPlan, SlopeABCNewFront, SlopeGeneratorNewFront, RadiusOfBase;
 Pt FrontOf[Count], PlanOf[Count], NewFrontOf[Count], NewPlanOf[Count], X1FootOf[Count], X2FootOf[Count];
-Pt Q, E1, E2, Q2, E3, E4, O, K, L, T1, T2, N, R, Point1Plan, Point2Plan, U1, U2, X2FootN, X1FootN, Point1NewPlan,
-    Point2NewPlan, S1, S2;
+Pt X1Middle, X1Start, X1End, X2Middle, X2Start, X2End, BaseCentreNewFront, BaseEndNewFront1, BaseEndNewFront2,
+    BaseEndNewPlan1, BaseEndNewPlan2, N, HorizontalNewFrontEnd, Point1Plan, Point2Plan, Answer1NewPlanEnd,
+    Answer2NewPlanEnd, X2FootN, X1FootN, Point1NewPlan, Point2NewPlan, Answer1PlanEnd, Answer2PlanEnd;
 double SlopeBaseArcStart, SlopeBaseArcEnd;
 
 const double GivenX[Count] = {30, 140, 75, 105};
@@ -116,11 +117,11 @@ void LabelsOfABCWithM() {
               {PlanOf[Mm].x, PlanOf[Mm].y, -8, 3, "M '"}});
 }
 void AxisLabels(bool second) {
-    LabelsIn(BlackText, 21, Times, Regular, {{E1.x, E1.y, -15, 1, "X"}});
-    LabelsIn(BlackText, 15, Times, Regular, {{E1.x, E1.y, 0, 9, "1"}});
+    LabelsIn(BlackText, 21, Times, Regular, {{X1Start.x, X1Start.y, -15, 1, "X"}});
+    LabelsIn(BlackText, 15, Times, Regular, {{X1Start.x, X1Start.y, 0, 9, "1"}});
     if (!second) return;
-    LabelsIn(BlackText, 21, Times, Regular, {{E3.x, E3.y, -26, -9, "X"}});
-    LabelsIn(BlackText, 15, Times, Regular, {{E3.x, E3.y, -12, -1, "2"}});
+    LabelsIn(BlackText, 21, Times, Regular, {{X2Start.x, X2Start.y, -26, -9, "X"}});
+    LabelsIn(BlackText, 15, Times, Regular, {{X2Start.x, X2Start.y, -12, -1, "2"}});
 }
 void LabelsOfView1ABC() {
     LabelsIn(BlackText, 19, Times, Italic,
@@ -281,10 +282,10 @@ void Step1() { Text6_9Page2(0); }
 void Step2() {
     SlopeABPlan = Slope(PlanOf[A], PlanOf[B]);
     const double kbc = Slope(PlanOf[B], PlanOf[C]);
-    Q = {PlanOf[B].x + 50 * ScaleX, PlanOf[B].y + 50 * ScaleX * kbc};
-    E1 = LineCircleCrossing(Q, 110 * ScaleY, Q, -1 / SlopeABPlan, false);
-    E2 = LineCircleCrossing(Q, 110 * ScaleY, Q, -1 / SlopeABPlan, true);
-    Line(ThinPen(Black), E1, E2);
+    X1Middle = {PlanOf[B].x + 50 * ScaleX, PlanOf[B].y + 50 * ScaleX * kbc};
+    X1Start = LineCircleCrossing(X1Middle, 110 * ScaleY, X1Middle, -1 / SlopeABPlan, false);
+    X1End = LineCircleCrossing(X1Middle, 110 * ScaleY, X1Middle, -1 / SlopeABPlan, true);
+    Line(ThinPen(Black), X1Start, X1End);
     AxisLabels(false);
     Text6_9Page2(1);
     Text6_9Page3(0);
@@ -292,15 +293,15 @@ void Step2() {
 
 void Step3() {
     for (int i : {B, C, Mm}) {
-        X1FootOf[i] = Meet(PlanOf[i], SlopeABPlan, Q, -1 / SlopeABPlan);
+        X1FootOf[i] = Meet(PlanOf[i], SlopeABPlan, X1Middle, -1 / SlopeABPlan);
         NewFrontOf[i] = LineCircleCrossing(X1FootOf[i], Axis - FrontOf[i].y, PlanOf[i], SlopeABPlan, true);
     }
     NewFrontOf[A] = NewFrontOf[B];
     X1FootOf[A] = X1FootOf[B];
     SlopeABCNewFront = Slope(NewFrontOf[C], NewFrontOf[B]);
-    Q2 = LineCircleCrossing(NewFrontOf[B], 75 * ScaleY, NewFrontOf[B], -1 / SlopeABCNewFront, true);
-    E3 = LineCircleCrossing(Q2, 100 * ScaleY, Q2, SlopeABCNewFront, false);
-    E4 = LineCircleCrossing(Q2, 100 * ScaleY, Q2, SlopeABCNewFront, true);
+    X2Middle = LineCircleCrossing(NewFrontOf[B], 75 * ScaleY, NewFrontOf[B], -1 / SlopeABCNewFront, true);
+    X2Start = LineCircleCrossing(X2Middle, 100 * ScaleY, X2Middle, SlopeABCNewFront, false);
+    X2End = LineCircleCrossing(X2Middle, 100 * ScaleY, X2Middle, SlopeABCNewFront, true);
     View1Links(DottedLinkPen, ThinPen(DarkGreen));
     Line(ThickPen(DarkBlue), NewFrontOf[B], NewFrontOf[C]);
     Filled({FrontOf[Mm], PlanOf[Mm], NewFrontOf[Mm]});
@@ -312,7 +313,7 @@ void Step3() {
 void Step4() {
     View1Links(ThinPen(White), ThinPen(White));
     LevelAxis(Axis, 300 * ScaleX);
-    Line(ThinPen(Black), E1, E2);
+    Line(ThinPen(Black), X1Start, X1End);
     FaceOfTriangle(PlanOf);
     FaceOfTriangle(FrontOf);
     Line(ThickPen(DarkBlue), NewFrontOf[B], NewFrontOf[C]);
@@ -323,27 +324,29 @@ void Step4() {
 }
 
 void Step5() {
-    O = Meet(NewFrontOf[Mm], -1 / SlopeABCNewFront, NewFrontOf[A], SlopeABCNewFront);
-    RadiusOfBase = Distance(NewFrontOf[Mm], O);
-    K = LineCircleCrossing(O, RadiusOfBase, O, SlopeABCNewFront, false);
-    L = LineCircleCrossing(O, RadiusOfBase, O, SlopeABCNewFront, true);
-    SlopeGeneratorNewFront = Slope(NewFrontOf[Mm], K);
-    Line(ThickPen(Magenta), NewFrontOf[Mm], K);
-    DrawLine(NewFrontOf[Mm].x, NewFrontOf[Mm].y, L.x, L.y);
+    BaseCentreNewFront = Meet(NewFrontOf[Mm], -1 / SlopeABCNewFront, NewFrontOf[A], SlopeABCNewFront);
+    RadiusOfBase = Distance(NewFrontOf[Mm], BaseCentreNewFront);
+    BaseEndNewFront1 = LineCircleCrossing(BaseCentreNewFront, RadiusOfBase, BaseCentreNewFront, SlopeABCNewFront,
+                                          false);
+    BaseEndNewFront2 = LineCircleCrossing(BaseCentreNewFront, RadiusOfBase, BaseCentreNewFront, SlopeABCNewFront, true);
+    SlopeGeneratorNewFront = Slope(NewFrontOf[Mm], BaseEndNewFront1);
+    Line(ThickPen(Magenta), NewFrontOf[Mm], BaseEndNewFront1);
+    DrawLine(NewFrontOf[Mm].x, NewFrontOf[Mm].y, BaseEndNewFront2.x, BaseEndNewFront2.y);
     PathTo({NewFrontOf[A].x, NewFrontOf[A].y});
-    Dots(ThinPen(Magenta), ColorBrush(White), {K, L}, 2);
+    Dots(ThinPen(Magenta), ColorBrush(White), {BaseEndNewFront1, BaseEndNewFront2}, 2);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {NewFrontOf[A]});
     Filled({NewFrontOf[Mm]});
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(K.x, K.y, 11 * ScaleY, SlopeGeneratorNewFront, SlopeABCNewFront, FirstToFirst);
+    DrawCircleArcBetweenSlopes(BaseEndNewFront1.x, BaseEndNewFront1.y, 11 * ScaleY, SlopeGeneratorNewFront,
+                               SlopeABCNewFront, FirstToFirst);
     SelectTextColour(BlackText);
     LabelFont(17, Symbol, Regular);
-    Label(K.x, K.y, 13, -7, "a");
+    Label(BaseEndNewFront1.x, BaseEndNewFront1.y, 13, -7, "a");
     ReleaseFont();
 }
 
 void Step6() {
-    Line(ThinPen(Black), E3, E4);
+    Line(ThinPen(Black), X2Start, X2End);
     AxisLabels(true);
     Text6_9Page3(1);
     Text6_9Page4(0);
@@ -351,7 +354,7 @@ void Step6() {
 
 void Step7() {
     for (int i = 0; i < Count; ++i) {
-        X2FootOf[i] = Meet(NewFrontOf[i], -1 / SlopeABCNewFront, E4, SlopeABCNewFront);
+        X2FootOf[i] = Meet(NewFrontOf[i], -1 / SlopeABCNewFront, X2End, SlopeABCNewFront);
         NewPlanOf[i] = LineCircleCrossing(X2FootOf[i], Distance(PlanOf[i], X1FootOf[i]), X2FootOf[i],
                                           -1 / SlopeABCNewFront, true);
     }
@@ -363,40 +366,42 @@ void Step7() {
 
 void Step8() {
     View2Links(ThinPen(White), ThinPen(White));
-    Line(ThinPen(Black), E3, E4);
-    Line(ThinPen(Black), E1, E2);
+    Line(ThinPen(Black), X2Start, X2End);
+    Line(ThinPen(Black), X1Start, X1End);
     FaceOfTriangle(NewPlanOf);
     View2Dots();
     LabelsAgain(8);
 }
 
 void Step9() {
-    T1 = LineCircleCrossing(NewPlanOf[Mm], RadiusOfBase, NewPlanOf[Mm], SlopeABCNewFront, false);
-    T2 = LineCircleCrossing(NewPlanOf[Mm], RadiusOfBase, NewPlanOf[Mm], SlopeABCNewFront, true);
+    BaseEndNewPlan1 = LineCircleCrossing(NewPlanOf[Mm], RadiusOfBase, NewPlanOf[Mm], SlopeABCNewFront, false);
+    BaseEndNewPlan2 = LineCircleCrossing(NewPlanOf[Mm], RadiusOfBase, NewPlanOf[Mm], SlopeABCNewFront, true);
     SlopeBaseArcStart = Slope(NewPlanOf[Mm], MovedBy(NewPlanOf[B], -25, 0));
     SlopeBaseArcEnd = Slope(NewPlanOf[Mm], MovedBy(NewPlanOf[B], 7, 0));
-    Line(ThinPen(DarkGreen), K, T1);
-    Line(ThinPen(DarkGreen), L, T2);
+    Line(ThinPen(DarkGreen), BaseEndNewFront1, BaseEndNewPlan1);
+    Line(ThinPen(DarkGreen), BaseEndNewFront2, BaseEndNewPlan2);
     BaseCircle();
-    Dots(ThinPen(Magenta), ColorBrush(White), {T1, T2, K, L}, 2);
+    Dots(ThinPen(Magenta), ColorBrush(White), {BaseEndNewPlan1, BaseEndNewPlan2, BaseEndNewFront1, BaseEndNewFront2},
+         2);
 }
 
 void Step10() {
-    Line(ThinPen(White), K, T1);
-    Line(ThinPen(White), L, T2);
-    Line(ThinPen(Black), E3, E4);
+    Line(ThinPen(White), BaseEndNewFront1, BaseEndNewPlan1);
+    Line(ThinPen(White), BaseEndNewFront2, BaseEndNewPlan2);
+    Line(ThinPen(Black), X2Start, X2End);
     BaseCircle();
-    Line(ThickPen(Magenta), K, NewFrontOf[Mm]);
-    Dots(ThinPen(Magenta), ColorBrush(White), {T1, T2, K, L}, 2);
+    Line(ThickPen(Magenta), BaseEndNewFront1, NewFrontOf[Mm]);
+    Dots(ThinPen(Magenta), ColorBrush(White), {BaseEndNewPlan1, BaseEndNewPlan2, BaseEndNewFront1, BaseEndNewFront2},
+         2);
     Filled({NewFrontOf[Mm]});
     LabelsAgain(10);
 }
 
 void Step11() {
-    N = Meet(NewFrontOf[Mm], -1 / SlopeABPlan, K, SlopeABCNewFront);
-    R = LineCircleCrossing(NewFrontOf[Mm], 180 * ScaleY, NewFrontOf[Mm], -1 / SlopeABPlan, true);
+    N = Meet(NewFrontOf[Mm], -1 / SlopeABPlan, BaseEndNewFront1, SlopeABCNewFront);
+    HorizontalNewFrontEnd = LineCircleCrossing(NewFrontOf[Mm], 180 * ScaleY, NewFrontOf[Mm], -1 / SlopeABPlan, true);
     Line(ThickPen(Red), {FrontOf[A].x - 10 * ScaleX, FrontOf[Mm].y}, {FrontOf[B].x + 40 * ScaleX, FrontOf[Mm].y});
-    Line(ThickPen(Red), NewFrontOf[Mm], R);
+    Line(ThickPen(Red), NewFrontOf[Mm], HorizontalNewFrontEnd);
     Filled({NewFrontOf[Mm], FrontOf[Mm]});
     Text6_9Page4(1);
     Text6_9Page5(0);
@@ -405,10 +410,10 @@ void Step11() {
 void Step12() {
     Point2NewPlan = LineCircleCrossing(NewPlanOf[Mm], RadiusOfBase, N, -1 / SlopeABCNewFront, false);
     Point1NewPlan = LineCircleCrossing(NewPlanOf[Mm], RadiusOfBase, N, -1 / SlopeABCNewFront, true);
-    U1 = LineCircleCrossing(NewPlanOf[Mm], RadiusOfBase + 30 * ScaleY, NewPlanOf[Mm],
-                            Slope(NewPlanOf[Mm], Point2NewPlan), true);
-    U2 = LineCircleCrossing(NewPlanOf[Mm], RadiusOfBase + 30 * ScaleY, NewPlanOf[Mm],
-                            Slope(NewPlanOf[Mm], Point1NewPlan), true);
+    Answer1NewPlanEnd = LineCircleCrossing(NewPlanOf[Mm], RadiusOfBase + 30 * ScaleY, NewPlanOf[Mm],
+                                           Slope(NewPlanOf[Mm], Point2NewPlan), true);
+    Answer2NewPlanEnd = LineCircleCrossing(NewPlanOf[Mm], RadiusOfBase + 30 * ScaleY, NewPlanOf[Mm],
+                                           Slope(NewPlanOf[Mm], Point1NewPlan), true);
     Dots(ThinPen(Red), ColorBrush(White), {N}, 3);
     NLabel();
     Text6_9Page5(1);
@@ -417,8 +422,8 @@ void Step12() {
 
 void Step13() {
     Line(ThinPen(DarkGreen), N, Point1NewPlan);
-    Line(ThickPen(Red), NewPlanOf[Mm], U1);
-    Line(ThickPen(Red), NewPlanOf[Mm], U2);
+    Line(ThickPen(Red), NewPlanOf[Mm], Answer1NewPlanEnd);
+    Line(ThickPen(Red), NewPlanOf[Mm], Answer2NewPlanEnd);
     Dots(ThinPen(Red), ColorBrush(White), {}, 2);
     for (const Pt& p : {N, Point1NewPlan, Point2NewPlan}) Dot(p, 3);
     View2AnswerLabels();
@@ -427,12 +432,12 @@ void Step13() {
 }
 
 void Step14() {
-    X2FootN = Meet(N, -1 / SlopeABCNewFront, E3, SlopeABCNewFront);
-    X1FootN = Meet(N, SlopeABPlan, E1, -1 / SlopeABPlan);
+    X2FootN = Meet(N, -1 / SlopeABCNewFront, X2Start, SlopeABCNewFront);
+    X1FootN = Meet(N, SlopeABPlan, X1Start, -1 / SlopeABPlan);
     Point1Plan = LineCircleCrossing(X1FootN, Distance(X2FootN, Point1NewPlan), X1FootN, SlopeABPlan, false);
     Point2Plan = LineCircleCrossing(X1FootN, Distance(X2FootN, Point2NewPlan), X1FootN, SlopeABPlan, false);
-    S1 = LineCircleCrossing(PlanOf[Mm], 80 * ScaleY, PlanOf[Mm], Slope(PlanOf[Mm], Point1Plan), false);
-    S2 = LineCircleCrossing(PlanOf[Mm], 100 * ScaleY, PlanOf[Mm], Slope(PlanOf[Mm], Point2Plan), true);
+    Answer1PlanEnd = LineCircleCrossing(PlanOf[Mm], 80 * ScaleY, PlanOf[Mm], Slope(PlanOf[Mm], Point1Plan), false);
+    Answer2PlanEnd = LineCircleCrossing(PlanOf[Mm], 100 * ScaleY, PlanOf[Mm], Slope(PlanOf[Mm], Point2Plan), true);
     Line(ThinPen(White), N, Point1NewPlan);
     Line(DottedLinkPen, X1FootN, N);
     Line(DottedLinkPen, X2FootN, N);
@@ -448,8 +453,8 @@ void Step14() {
 }
 
 void Step15() {
-    Line(ThickPen(Red), PlanOf[Mm], S1);
-    Line(ThickPen(Red), PlanOf[Mm], S2);
+    Line(ThickPen(Red), PlanOf[Mm], Answer1PlanEnd);
+    Line(ThickPen(Red), PlanOf[Mm], Answer2PlanEnd);
     Dots(ThinPen(Red), ColorBrush(White), {}, 2);
     Dot(Point1Plan, 3);
     Dot(Point2Plan, 3);
