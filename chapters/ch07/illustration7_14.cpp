@@ -18,9 +18,9 @@ namespace {
 
 // Construction 1 and 2.
 double Ox, AxisY, FocusX, DirectrixX, PointSpacing, VertexToDirectrix;
-Pt M, D, K, TangentEnd, N1, N2, A, B, C;
+Pt M, D, K, TangentEnd, NormalEnd1, NormalEnd2, A, B, C;
 double SlopeOfTangent;
-Pt Pts[160];  // points of the parabola of construction 1
+Pt FocusDirectrixPoints[160];  // points of the parabola of construction 1
 
 // Construction 3 and 4.
 Pt Vertex, B3, YAxisEnd;
@@ -69,12 +69,15 @@ void ParabolaPoints(int count, double h) {
     for (int i = 0; i < count; ++i) {
         const double x = Ox + (i + 1) * h;
         const double rho = (Ox - DirectrixX) + (i + 1) * h;
-        Pts[i] = {x, AxisY - ClampedRoot(rho * rho - (x - FocusX) * (x - FocusX))};
+        FocusDirectrixPoints[i] = {x, AxisY - ClampedRoot(rho * rho - (x - FocusX) * (x - FocusX))};
     }
 }
 void ParabolaLine(int count, bool mirrored) {
     const Pt o = {Ox, AxisY};
-    auto at = [&](int i) { return mirrored ? Pt{Pts[i].x, 2 * AxisY - Pts[i].y} : Pts[i]; };
+    auto at = [&](int i) {
+        return mirrored ? Pt{FocusDirectrixPoints[i].x, 2 * AxisY - FocusDirectrixPoints[i].y}
+                        : FocusDirectrixPoints[i];
+    };
     Line(Dev(o), Dev(at(0)));
     for (int i = 1; i < count; ++i) PathTo(Dev(at(i)));
 }
@@ -88,8 +91,8 @@ void EraseLabel(double x, double y) {
     DrawRectangle(DevX(x - 1), DevY(y), DevX(x + 10), DevY(y + 15));
 }
 void EraseRLabels(int i) {
-    EraseLabel(Pts[i].x + RLabels[i][0], Pts[i].y + RLabels[i][1]);
-    EraseLabel(Pts[i].x + RLabels[i][2], Pts[i].y + RLabels[i][3]);
+    EraseLabel(FocusDirectrixPoints[i].x + RLabels[i][0], FocusDirectrixPoints[i].y + RLabels[i][1]);
+    EraseLabel(FocusDirectrixPoints[i].x + RLabels[i][2], FocusDirectrixPoints[i].y + RLabels[i][3]);
 }
 
 // Construction 3 with n parts: the division points of OB and MB and the
@@ -445,13 +448,13 @@ void Step3() {
     ParabolaPoints(9, PointSpacing);
     if (i >= 1) EraseRLabels(i - 1);
     SelectTextColour(RedText);
-    ParabolaNames({{Pts[i].x + RLabels[i][0], Pts[i].y + RLabels[i][1], "R"},
-                   {Pts[i].x + RLabels[i][2], Pts[i].y + RLabels[i][3], "R"}});
+    ParabolaNames({{FocusDirectrixPoints[i].x + RLabels[i][0], FocusDirectrixPoints[i].y + RLabels[i][1], "R"},
+                   {FocusDirectrixPoints[i].x + RLabels[i][2], FocusDirectrixPoints[i].y + RLabels[i][3], "R"}});
     if (i == 0) Text7_14Page3();
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Path({Dev(DirectrixX, Pts[i].y), Dev(Pts[i]), Dev(FocusX, AxisY)});
-    Dot(Dev(Pts[i]));
+    Path({Dev(DirectrixX, FocusDirectrixPoints[i].y), Dev(FocusDirectrixPoints[i]), Dev(FocusX, AxisY)});
+    Dot(Dev(FocusDirectrixPoints[i]));
     if (ParabolaFrame < 8) {
         ParabolaFrame++;
         HoldStep();
@@ -463,7 +466,7 @@ void Step4() {
     Select(ThickPen(DarkBlue));
     ParabolaLine(9, false);
     Select(ThinPen(Red));
-    for (int i = 0; i < 9; ++i) Dot(Dev(Pts[i]));
+    for (int i = 0; i < 9; ++i) Dot(Dev(FocusDirectrixPoints[i]));
 }
 
 void Step5() {
@@ -473,7 +476,7 @@ void Step5() {
     Select(ThickPen(DarkBlue));
     ParabolaLine(90, false);
     Select(ThinPen(Red));
-    for (int i = 9; i < 90; i += 10) Dot(Dev(Pts[i]));
+    for (int i = 9; i < 90; i += 10) Dot(Dev(FocusDirectrixPoints[i]));
 }
 
 void Step6() {
@@ -493,7 +496,7 @@ void Step6() {
     SelectTextColour(BlackText);
     ParabolaNumerals({{485, 384, "X"}});
     ParabolaPoints(160, (FocusX - Ox) * 0.05);
-    M = Pts[70];
+    M = FocusDirectrixPoints[70];
     Select(ThickPen(DarkBlue));
     ParabolaLine(160, false);
     ParabolaLine(140, true);
@@ -534,15 +537,15 @@ void Step8() {
 void Step9() {
     SlopeOfTangent = Slope(K, TangentEnd);
     const Crossings normalEnds = PointsAlong(M, -1 / SlopeOfTangent, 100);
-    N1 = {normalEnds.a.x, normalEnds.a.y};
-    N2 = {normalEnds.b.x, normalEnds.b.y};
+    NormalEnd1 = {normalEnds.a.x, normalEnds.a.y};
+    NormalEnd2 = {normalEnds.b.x, normalEnds.b.y};
     Select(ThickPen(Magenta));
-    Line(Dev(N1), Dev(N2));
+    Line(Dev(NormalEnd1), Dev(NormalEnd2));
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     Dot(Dev(M));
     RightAngleSign(CornersOf13(M, -1 / SlopeOfTangent, 0, SlopeOfTangent, 1), Sy(2));
-    ParabolaNames({{N1.x - 45, N1.y + 5, "n ( M )"}});
+    ParabolaNames({{NormalEnd1.x - 45, NormalEnd1.y + 5, "n ( M )"}});
 }
 
 void Step10() {

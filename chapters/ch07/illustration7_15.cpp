@@ -31,7 +31,7 @@ constexpr Pt O1 = {390, 385};
 constexpr double HalfFocalDistance = 90, SemiAxisA = 72;  // c and a
 constexpr Pt F1 = {480, 385}, F2 = {300, 385}, V1 = {462, 385}, V2 = {318, 385};
 double SemiAxisB;                  // b, from step 13
-Pt Pts[28];                        // P1..P7 (steps 3-9), then Q1..Q27 (step 16)
+Pt HyperbolaPoints[28];            // P1..P7 (steps 3-9), then Q1..Q27 (step 16)
 Pt TangentEndN, TangentEndNPrime;  // the tangent's ends N, N'
 
 Pt MirrorX(Pt p) { return {p.x, 770 - p.y}; }
@@ -106,11 +106,11 @@ const FocalStep Focal[8] = {{0, 0, {0, 0}, {0, 0}, {0, 0}},
 // Point n of steps 3 to 9: its focal radii, its arcs and its labels.
 void FocalConstruction(int n) {
     const FocalStep& s = Focal[n];
-    Pts[n] = FocalPoint(s.d);
+    HyperbolaPoints[n] = FocalPoint(s.d);
     Select(ThinPen(Red));
-    Line(Dev(F2), Dev(Pts[n]));
-    Line(Dev(F1), Dev(Pts[n]));
-    FocalArcs(Pts[n], s.d, s.rs);
+    Line(Dev(F2), Dev(HyperbolaPoints[n]));
+    Line(Dev(F1), Dev(HyperbolaPoints[n]));
+    FocalArcs(HyperbolaPoints[n], s.d, s.rs);
 }
 void FocalLabels(int n) {
     const FocalStep& s = Focal[n];
@@ -120,8 +120,8 @@ void FocalLabels(int n) {
 // A quarter of the branches: from the vertex through the points, mirrored.
 void Quarter(int count, Pt (*mirror)(Pt)) {
     const Pt v = mirror(V1);
-    Line(Dev(v), Dev(mirror(Pts[1])));
-    for (int i = 2; i <= count; ++i) PathTo(Dev(mirror(Pts[i])));
+    Line(Dev(v), Dev(mirror(HyperbolaPoints[1])));
+    for (int i = 2; i <= count; ++i) PathTo(Dev(mirror(HyperbolaPoints[i])));
 }
 Pt Same(Pt p) { return p; }
 Pt Both(Pt p) { return MirrorX(MirrorY(p)); }
@@ -492,7 +492,7 @@ void Vertices() {
 
 void FirstFocalPoint() {
     FocalConstruction(1);
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(Pts[1])});
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(HyperbolaPoints[1])});
     FocalLabels(1);
 }
 
@@ -508,7 +508,7 @@ void FocalPoints() {
     Dots(ThinPen(Red), ColorBrush(White), {Dev(V1)});
     Dots(ThinPen(Red), ColorBrush(White), {Dev(V2)});
     FocalConstruction(n);
-    for (int i = 1; i <= n; ++i) Dots(ThinPen(Red), ColorBrush(White), {Dev(Pts[i])});
+    for (int i = 1; i <= n; ++i) Dots(ThinPen(Red), ColorBrush(White), {Dev(HyperbolaPoints[i])});
     FociLabels();
     HyperbolaLabels(18, Italic, {{O1, 6, 3, "O"}, {O1, 45, 106, "c"}, {O1, 35, 66, "a"}});
     AxisNames();
@@ -521,7 +521,7 @@ void FirstQuarter() {
     Select(ThickPen(DarkBlue));
     Quarter(7, Same);
     Dots(ThinPen(Red), ColorBrush(White), {Dev(V1)});
-    for (int i = 1; i <= 7; ++i) Dots(ThinPen(Red), ColorBrush(White), {Dev(Pts[i])});
+    for (int i = 1; i <= 7; ++i) Dots(ThinPen(Red), ColorBrush(White), {Dev(HyperbolaPoints[i])});
 }
 
 void SecondQuarter() {
@@ -575,7 +575,7 @@ void ImaginaryAxis() {
 }
 
 void Asymptotes() {
-    const double x7 = Pts[7].x, k = SemiAxisB / SemiAxisA;
+    const double x7 = HyperbolaPoints[7].x, k = SemiAxisB / SemiAxisA;
     const Pt s1 = {x7 - 5, 385 - (x7 - 5 - 390) * k};
     const double s2x = 780 - x7 + 8;
     const Pt s2 = {s2x, 385 - (390 - s2x) * k};
@@ -589,28 +589,28 @@ void Asymptotes() {
 }
 
 void PointM() {
-    for (int i = 1; i <= 27; ++i) Pts[i] = FocalPoint(i <= 18 ? 2 * i : 36 + 19 * (i - 18));
+    for (int i = 1; i <= 27; ++i) HyperbolaPoints[i] = FocalPoint(i <= 18 ? 2 * i : 36 + 19 * (i - 18));
     ClearScreen();
     Axes1(false);
     RedDot(Dev(F1));
     RedDot(Dev(F2));
     Select(ThickPen(DarkBlue));
     Branches(27);
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(Pts[18])});
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(HyperbolaPoints[18])});
     FociLabels();
-    HyperbolaLabels(18, Italic, {{Pts[18], 12, -8, "M"}});
+    HyperbolaLabels(18, Italic, {{HyperbolaPoints[18], 12, -8, "M"}});
     AxisNames();
     Text7_15Page3();
 }
 
 void FocalRadii() {
     Select(ThinPen(Red));
-    Path({Dev(F1), Dev(Pts[18]), Dev(F2)});
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(Pts[18])});
+    Path({Dev(F1), Dev(HyperbolaPoints[18]), Dev(F2)});
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(HyperbolaPoints[18])});
 }
 
 void Tangent() {
-    const Pt m = Pts[18];
+    const Pt m = HyperbolaPoints[18];
     const double l = std::hypot(m.x - F2.x, m.y - F2.y);
     const Crossings tCrossings = PointsAlong(m, Slope(F1, m), l);
     const Pt t = {tCrossings.a.x, tCrossings.a.y};
@@ -622,7 +622,7 @@ void Tangent() {
 }
 
 void Normal() {
-    const Pt m = Pts[18];
+    const Pt m = HyperbolaPoints[18];
     const double s = Slope(TangentEndN, TangentEndNPrime);
     const Crossings normalEnds = PointsAlong(m, -1 / s, 90);
     Select(ThickPen(Teal));

@@ -86,13 +86,13 @@ void ConeViews(Pt traceFrom, Pt traceTo, bool traceFirst) {
 // ------------------------------------------------------------ the ellipse
 Pt Ellipse1Front, Ellipse2Front, EllipseCentreFront;  // 1'', 2'', O''
 double LevelLeft, LevelRight, SemiB, SemiA, SemiC, Ellipse6FrontY, Ellipse7ProfileX, Ellipse6ProfileX;
-double TrueX, TrueY, TrueA, TrueB, TrueCx;
+double TrueX, TrueY, TrueA, TrueB, TrueCentreX;
 
 // --------------------------------------------- the parabola and hyperbola
 // 2'' on the base, 1'' the vertex, the half chord h at 2, the trace slope,
 // 4'' on the axis and the radius there; 6'' and 8'' of the hyperbola.
 Pt Base2Front, Vertex1Front;
-double HalfChord, Trace, Parallel45Y, RadiusOfParallel45;
+double HalfChord, SlopeOfTrace, Parallel45Y, RadiusOfParallel45;
 Pt Hyperbola6Front, Hyperbola8Front;
 // 6'' lies at the share 0.22 of the way from the vertex 1'' to 4'' on the
 // axis, 8'' at 0.3 of the way from 2'' on the base to 4''.
@@ -171,8 +171,8 @@ void ProfileEnds(double bx1, double by1, double bx2, double by2, bool boxFirst) 
 }
 
 void AxisPoint() {
-    Trace = (Vertex1Front.y - OriginY) / (Vertex1Front.x - Base2Front.x);
-    Parallel45Y = Vertex1Front.y + (ConeAxisX - Vertex1Front.x) * Trace;
+    SlopeOfTrace = (Vertex1Front.y - OriginY) / (Vertex1Front.x - Base2Front.x);
+    Parallel45Y = Vertex1Front.y + (ConeAxisX - Vertex1Front.x) * SlopeOfTrace;
     RadiusOfParallel45 = (ApexY - Parallel45Y) / SlopeGeneratorFront;
     Line(LinkPen, Point4Front(), Point4Profile());
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Point4Front(), Point4Profile(), Point5Profile()}, FloatScaled{3});
@@ -539,13 +539,13 @@ void Step11() {
     TrueY = 80 * ScaleY;
     TrueA = std::sqrt(SemiA * SemiA + SemiC * SemiC) + 8 * ScaleX;
     TrueB = SemiB;
-    TrueCx = TrueX + TrueA;
+    TrueCentreX = TrueX + TrueA;
     Select(ThickPen(Red));
     DrawLine(TrueX, TrueY, TrueX + 2 * TrueA, TrueY);
-    DrawLine(TrueCx, TrueY - TrueB, TrueCx, TrueY + TrueB);
+    DrawLine(TrueCentreX, TrueY - TrueB, TrueCentreX, TrueY + TrueB);
     Select(ThickPen(DarkBlue));
-    EllipseOutline({TrueCx, TrueY}, TrueA, TrueB);
-    const Pt centre = {TrueCx, TrueY}, up = {TrueCx, TrueY - TrueB}, down = {TrueCx, TrueY + TrueB};
+    EllipseOutline({TrueCentreX, TrueY}, TrueA, TrueB);
+    const Pt centre = {TrueCentreX, TrueY}, up = {TrueCentreX, TrueY - TrueB}, down = {TrueCentreX, TrueY + TrueB};
     const Pt left = {TrueX, TrueY}, right = {TrueX + 2 * TrueA, TrueY};
     Dots(ThinPen(DarkBlue), ColorBrush(White), {centre, up, down, left, right}, FloatScaled{3});
     UprightLabels({{left, -13, -9, "1"}, {right, 7, -9, "2"}, {up, -3, -18, "5"}, {down, -2, 3, "4"}});
@@ -570,7 +570,7 @@ void Step12() {
                                  Trunc(Ellipse1Front.y)));
     DrawEllipse(CurveBox::Pixels(Trunc(Ellipse1Front.x), Trunc(TopCentreLineY - SemiB), Trunc(Ellipse2Front.x),
                                  Trunc(TopCentreLineY + SemiB)));
-    DrawEllipse(CurveBox::AboutDevice({TrueCx, TrueY}, TrueA, TrueB));
+    DrawEllipse(CurveBox::AboutDevice({TrueCentreX, TrueY}, TrueA, TrueB));
     Select(ColorBrush(White));
     Select(ThinPen(DarkBlue));
     Path({Ellipse1Front, ApexFront, Ellipse2Front});
@@ -581,7 +581,7 @@ void Step12() {
     EllipseOutline({ProfileX, EllipseCentreFront.y}, SemiB, SemiC);
     DrawLine(ProfileX - SemiB - 5 * ScaleX, EllipseCentreFront.y, ProfileX + SemiB + 5 * ScaleX, EllipseCentreFront.y);
     DrawLine(TrueX - 10 * ScaleX, TrueY, TrueX + 2 * TrueA + 10 * ScaleX, TrueY);
-    DrawLine(TrueCx, TrueY - TrueB - 10 * ScaleY, TrueCx, TrueY + TrueB + 10 * ScaleY);
+    DrawLine(TrueCentreX, TrueY - TrueB - 10 * ScaleY, TrueCentreX, TrueY + TrueB + 10 * ScaleY);
     ConeApexLabels();
     Text7_2Page2();
 }
@@ -773,7 +773,7 @@ void Step32() {
         const double y = Vertex1Front.y + i * delta;
         const Pt onGenerator = IntersectLines({0, y}, 0, {ConeAxisX, ApexY}, SlopeGeneratorFront);
         const double rho = ConeAxisX - onGenerator.x;
-        const Pt onTrace = IntersectLines({0, y}, 0, {Base2Front.x, OriginY}, Trace);
+        const Pt onTrace = IntersectLines({0, y}, 0, {Base2Front.x, OriginY}, SlopeOfTrace);
         const double xs = onTrace.x;
         const double w = ClampedRoot(rho * rho - (xs - ConeAxisX) * (xs - ConeAxisX));
         HyperbolaTopTo2[i] = PixelPoint({xs, TopCentreLineY + w});
