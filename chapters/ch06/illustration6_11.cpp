@@ -138,11 +138,6 @@ MORLIN_PAGE("6.11", Page2);
 MORLIN_PAGE("6.11", Page3);
 MORLIN_PAGE("6.11", Page4);
 
-void RingedWhiteDot(Pt p) {
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    Dot(p, 3);
-}
 void HorizontalTrace() {
     Select(ThickPen(DarkBlue));
     DrawLine(SPlan.x, SPlan.y, O.x, O.y);
@@ -256,7 +251,7 @@ void Step2() {
 void Step3() {
     SlopePlanTrace = (SPlan.y - O.y) / (SPlan.x - O.x);
     Point1Plan = {O.x + 73 * ScaleX, O.y + 73 * ScaleX * SlopePlanTrace};
-    RingedWhiteDot(Point1Plan);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1Plan}, 3);
     LabelsIn(BlackText, 19, Times, Regular, {LabelNear(Point1Plan, -20, -8, "1'")});
 }
 
@@ -266,15 +261,15 @@ void Step4() {
     SlopeNewPlanTrace = Slope(SFront, Point1NewPlan);
     NewPlanTraceEnd = LineCircleCrossing(SFront, 300 * ScaleY, SFront, SlopeNewPlanTrace, true);
     PointOneLinks(DottedPen(Red), ThinPen(DarkGreen));
-    RingedWhiteDot(Point1NewPlan);
-    RingedWhiteDot(Point1Plan);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1NewPlan}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1Plan}, 3);
     LabelBar(Point1NewPlan, -5, 8, -24);
     LabelsIn(BlackText, 19, Times, Regular, {LabelNear(Point1NewPlan, -5, -24, "1'")});
 }
 
 void Step5() {
     Line(ThickPen(DarkBlue), SFront, NewPlanTraceEnd);
-    RingedWhiteDot(Point1NewPlan);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1NewPlan}, 3);
     LabelBar(NewPlanTraceEnd, -10, 36, 9);
     NewTraceLabel();
 }
@@ -314,10 +309,10 @@ void Step8() {
 }
 
 void Step9() {
-    const double km = Slope(NewPlanOf[A], NewPlanOf[B]), kn = Slope(NewPlanOf[C], NewPlanOf[D]);
-    Point2NewPlan = Meet(NewPlanOf[A], km, NewPlanOf[C], kn);
-    BisectorEnd = PointAt(LineCircleCrossing(Point2NewPlan, 190 * ScaleY, Point2NewPlan, km, false),
-                          LineCircleCrossing(Point2NewPlan, 190 * ScaleY, Point2NewPlan, kn, false), 0.5);
+    const double slopeMNewPlan = Slope(NewPlanOf[A], NewPlanOf[B]), slopeNNewPlan = Slope(NewPlanOf[C], NewPlanOf[D]);
+    Point2NewPlan = Meet(NewPlanOf[A], slopeMNewPlan, NewPlanOf[C], slopeNNewPlan);
+    BisectorEnd = PointAt(LineCircleCrossing(Point2NewPlan, 190 * ScaleY, Point2NewPlan, slopeMNewPlan, false),
+                          LineCircleCrossing(Point2NewPlan, 190 * ScaleY, Point2NewPlan, slopeNNewPlan, false), 0.5);
     SlopeBisectorB = Slope(Point2NewPlan, BisectorEnd);
     Line(ThinPen(Red), NewPlanOf[B], Point2NewPlan);
     Line(ThinPen(Red), NewPlanOf[D], Point2NewPlan);
@@ -345,7 +340,7 @@ void Step11() {
     PathTo({q.x - 28 * ScaleX, q.y});
     const Pt b = MovedBy(FNewPlan, -67, -44);
     DrawLine(b.x, b.y, b.x + 15, b.y);
-    RingedWhiteDot(FNewPlan);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {FNewPlan}, 3);
     LabelsIn(BlackText, 20, Times, Italic, {LabelNear(FNewPlan, -67, -44, "f '")});
 }
 
@@ -354,8 +349,8 @@ void Step12() {
     Point3Front = Meet(FNewPlan, SlopeFrontTrace, {0, O.y}, 0);
     Line(DottedPen(Red), FNewPlan, NewAxisFootF);
     Line(ThickPen(Teal), NewAxisFootF, OnLevel(Point3Front, O.y));
-    RingedWhiteDot(FNewPlan);
-    RingedWhiteDot(OnLevel(Point3Front, O.y));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {FNewPlan}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {OnLevel(Point3Front, O.y)}, 3);
     LabelsIn(BlackText, 20, Times, Italic, {LabelNear(NewAxisFootF, -60, 17, "f ''")});
     LabelsIn(BlackText, 16, Times, Regular, {LabelNear(OnLevel(Point3Front, O.y), 5, 2, "3''")});
 }
@@ -365,8 +360,8 @@ void Step13() {
     Point3Plan = {Point3Front.x, O.y + d};
     Line(DottedPen(Red), OnLevel(Point3Front, O.y), Point3Plan);
     Line(ThickPen(Teal), Point3Plan, {NewAxisFootF.x, Point3Plan.y});
-    RingedWhiteDot(Point3Plan);
-    RingedWhiteDot(OnLevel(Point3Front, O.y));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point3Plan}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {OnLevel(Point3Front, O.y)}, 3);
     LabelsIn(BlackText, 20, Times, Italic, {LabelNear({250 * ScaleX, Point3Plan.y}, 0, 5, "f '")});
     LabelsIn(BlackText, 16, Times, Regular, {LabelNear(Point3Plan, -16, -9, "3'")});
 }

@@ -100,9 +100,9 @@ void Step2() {
 }
 
 void Step3() {
-    const double s1 = Slope(AFront, BFront), s2 = Slope(APlan, BPlan);
-    FFrontEnd = {CFront.x + 130 * ScaleX, CFront.y - 130 * ScaleX / s1};
-    HPlanEnd = {CPlan.x + 150 * ScaleX, CPlan.y - 150 * ScaleX / s2};
+    const double slopeABFront = Slope(AFront, BFront), slopeABPlan = Slope(APlan, BPlan);
+    FFrontEnd = {CFront.x + 130 * ScaleX, CFront.y - 130 * ScaleX / slopeABFront};
+    HPlanEnd = {CPlan.x + 150 * ScaleX, CPlan.y - 150 * ScaleX / slopeABPlan};
     Line(ThickPen(Teal), CFront, FFrontEnd);
     Line(ThickPen(Teal), CPlan, {FFrontEnd.x, CPlan.y});
     Line(ThickPen(Olive), CFront, {HPlanEnd.x, CFront.y});
@@ -110,12 +110,12 @@ void Step3() {
 }
 
 void Step4() {
-    const double s1 = Slope(AFront, BFront), s2 = Slope(APlan, BPlan);
-    const double smf = Slope(M0Front, M1Front);
-    P1Front = Meet(M0Front, smf, CFront, -1 / s1);
+    const double slopeABFront = Slope(AFront, BFront), slopeABPlan = Slope(APlan, BPlan);
+    const double slopeMFront = Slope(M0Front, M1Front);
+    P1Front = Meet(M0Front, slopeMFront, CFront, -1 / slopeABFront);
     P1Plan = {P1Front.x, CPlan.y};
-    P2Front = Meet(M0Front, smf, CFront, 0);
-    P2Plan = {P2Front.x, CPlan.y - (P2Front.x - CPlan.x) / s2};
+    P2Front = Meet(M0Front, slopeMFront, CFront, 0);
+    P2Plan = {P2Front.x, CPlan.y - (P2Front.x - CPlan.x) / slopeABPlan};
     Dots(ThinPen(Red), ColorBrush(White), {P1Front}, 3);
     Dot(P2Front, 3);
     SelectTextColour(BlackText);

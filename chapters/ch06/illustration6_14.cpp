@@ -26,7 +26,6 @@ Pt PFront, PPlan, P1Front, P1Plan, X1Start, X1End, X2Start, X2End, PNewPlan, Bis
     BisectorB2End1, BisectorB2End2, ANewPlan, BNewPlan, ANewFront, BNewFront, APlan, BPlan, AFront, BFront;
 
 // ----------------------------------------------------------------- labels
-void ItalicLabel(Pt p, double dx, double dy, const char* text) { Labels(19, Italic, {LabelNear(p, dx, dy, text)}); }
 // A name in Times italic and its subscript in Times normal, each at its own
 // offset from p.
 void Named(Pt p, const PointLabel& name, const PointLabel& sub) {
@@ -299,17 +298,18 @@ void Step10() {
 }
 
 void Step12() {
-    const double km = Slope(NewPlanOf[M0], NewPlanOf[M1]), kn = Slope(NewPlanOf[N0], NewPlanOf[N1]);
+    const double slopeMNewPlan = Slope(NewPlanOf[M0], NewPlanOf[M1]),
+                 slopeNNewPlan = Slope(NewPlanOf[N0], NewPlanOf[N1]);
     const double r = 110 * ScaleY;
-    const Pt u = LineCircleCrossing(PNewPlan, r, PNewPlan, km, false),
-             uu = LineCircleCrossing(PNewPlan, r, PNewPlan, km, true);
-    const Pt v = LineCircleCrossing(PNewPlan, r, PNewPlan, kn, false),
-             vv = LineCircleCrossing(PNewPlan, r, PNewPlan, kn, true);
+    const Pt u = LineCircleCrossing(PNewPlan, r, PNewPlan, slopeMNewPlan, false),
+             uu = LineCircleCrossing(PNewPlan, r, PNewPlan, slopeMNewPlan, true);
+    const Pt v = LineCircleCrossing(PNewPlan, r, PNewPlan, slopeNNewPlan, false),
+             vv = LineCircleCrossing(PNewPlan, r, PNewPlan, slopeNNewPlan, true);
     BisectorB1End1 = PointAt(u, v, 0.5);
     BisectorB1End2 = PointAt(uu, vv, 0.5);
-    const double k2 = -1 / Slope(BisectorB1End1, BisectorB1End2);
-    BisectorB2End1 = LineCircleCrossing(PNewPlan, 90 * ScaleY, PNewPlan, k2, false);
-    BisectorB2End2 = LineCircleCrossing(PNewPlan, 90 * ScaleY, PNewPlan, k2, true);
+    const double slopeB2NewPlan = -1 / Slope(BisectorB1End1, BisectorB1End2);
+    BisectorB2End1 = LineCircleCrossing(PNewPlan, 90 * ScaleY, PNewPlan, slopeB2NewPlan, false);
+    BisectorB2End2 = LineCircleCrossing(PNewPlan, 90 * ScaleY, PNewPlan, slopeB2NewPlan, true);
     Line(ThickPen(Red), BisectorB1End1, BisectorB1End2);
     Line(ThickPen(Red), BisectorB2End1, BisectorB2End2);
     // The label's place under P'2 is cleared of the bisectors and the
@@ -324,9 +324,9 @@ void Step12() {
 }
 
 void Step13() {
-    const double ka = Slope(NewPlanOf[A0], NewPlanOf[A1]);
-    ANewPlan = Meet(NewPlanOf[A0], ka, PNewPlan, Slope(BisectorB1End1, BisectorB1End2));
-    BNewPlan = Meet(NewPlanOf[A0], ka, PNewPlan, Slope(BisectorB2End1, BisectorB2End2));
+    const double slopeANewPlan = Slope(NewPlanOf[A0], NewPlanOf[A1]);
+    ANewPlan = Meet(NewPlanOf[A0], slopeANewPlan, PNewPlan, Slope(BisectorB1End1, BisectorB1End2));
+    BNewPlan = Meet(NewPlanOf[A0], slopeANewPlan, PNewPlan, Slope(BisectorB2End1, BisectorB2End2));
     Dots(ThinPen(Red), ColorBrush(White), {ANewPlan, BNewPlan}, 3);
     SelectTextColour(BlackText);
     Named(ANewPlan, {-15, -26, "A'"}, {-5, -16, "2"});
@@ -334,9 +334,9 @@ void Step13() {
 }
 
 void Step14() {
-    const double ka = Slope(NewFrontOf[A0], NewFrontOf[A1]);
-    ANewFront = Meet(ANewPlan, -1 / SlopeSigmaNewFront, NewFrontOf[A0], ka);
-    BNewFront = Meet(BNewPlan, -1 / SlopeSigmaNewFront, NewFrontOf[A0], ka);
+    const double slopeANewFront = Slope(NewFrontOf[A0], NewFrontOf[A1]);
+    ANewFront = Meet(ANewPlan, -1 / SlopeSigmaNewFront, NewFrontOf[A0], slopeANewFront);
+    BNewFront = Meet(BNewPlan, -1 / SlopeSigmaNewFront, NewFrontOf[A0], slopeANewFront);
     Line(LinkPen, ANewPlan, ANewFront);
     Line(LinkPen, BNewPlan, BNewFront);
     Dots(ThinPen(Red), ColorBrush(White), {ANewFront, BNewFront, ANewPlan, BNewPlan}, 3);
@@ -346,17 +346,17 @@ void Step14() {
 }
 
 void Step15() {
-    const double ka = Slope(PlanView[A0], PlanView[A1]), kf = Slope(FrontView[A0], FrontView[A1]);
-    APlan = Meet(ANewFront, SlopeHPlan, PlanView[A0], ka);
-    BPlan = Meet(BNewFront, SlopeHPlan, PlanView[A0], ka);
-    AFront = {APlan.x, FrontView[A0].y + (APlan.x - FrontView[A0].x) * kf};
-    BFront = {BPlan.x, FrontView[A0].y + (BPlan.x - FrontView[A0].x) * kf};
+    const double slopeAPlan = Slope(PlanView[A0], PlanView[A1]), slopeAFront = Slope(FrontView[A0], FrontView[A1]);
+    APlan = Meet(ANewFront, SlopeHPlan, PlanView[A0], slopeAPlan);
+    BPlan = Meet(BNewFront, SlopeHPlan, PlanView[A0], slopeAPlan);
+    AFront = {APlan.x, FrontView[A0].y + (APlan.x - FrontView[A0].x) * slopeAFront};
+    BFront = {BPlan.x, FrontView[A0].y + (BPlan.x - FrontView[A0].x) * slopeAFront};
     Line(LinkPen, ANewFront, APlan);
     Line(LinkPen, BNewFront, BPlan);
     Dots(ThinPen(Red), ColorBrush(White), {APlan, BPlan, ANewFront, BNewFront}, 3);
     SelectTextColour(BlackText);
-    ItalicLabel(APlan, -6, 4, "A'");
-    ItalicLabel(BPlan, -5, 4, "B'");
+    Labels(19, Italic, {LabelNear(APlan, -6, 4, "A'")});
+    Labels(19, Italic, {LabelNear(BPlan, -5, 4, "B'")});
 }
 
 void Step16() {
@@ -364,8 +364,8 @@ void Step16() {
     Line(LinkPen, BPlan, BFront);
     Dots(ThinPen(Red), ColorBrush(White), {APlan, BPlan, AFront, BFront}, 3);
     SelectTextColour(BlackText);
-    ItalicLabel(AFront, -4, -21, "A''");
-    ItalicLabel(BFront, 6, 5, "B''");
+    Labels(19, Italic, {LabelNear(AFront, -4, -21, "A''")});
+    Labels(19, Italic, {LabelNear(BFront, 6, 5, "B''")});
 }
 
 void Step17() {
@@ -374,10 +374,10 @@ void Step17() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {PFront, PPlan}, 3);
     Dots(ThinPen(Red), ColorBrush(White), {APlan, BPlan, AFront, BFront}, 3);
     LabelsOfMNAP();
-    ItalicLabel(APlan, -6, 4, "A'");
-    ItalicLabel(BPlan, -5, 4, "B'");
-    ItalicLabel(AFront, -4, -21, "A''");
-    ItalicLabel(BFront, 6, 5, "B''");
+    Labels(19, Italic, {LabelNear(APlan, -6, 4, "A'")});
+    Labels(19, Italic, {LabelNear(BPlan, -5, 4, "B'")});
+    Labels(19, Italic, {LabelNear(AFront, -4, -21, "A''")});
+    Labels(19, Italic, {LabelNear(BFront, 6, 5, "B''")});
     Text6_14Page1();
     Text6_14Page2();
 }

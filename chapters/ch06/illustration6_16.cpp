@@ -334,9 +334,9 @@ void Step10() {
 }
 
 void Step11() {
-    const double k8 = Slope(NewPlanOf[B], NewPlanOf[A]);
-    S2 = Meet(NewPlanOf[B], k8, NewPlanOf[C], Slope(NewPlanOf[C], T1));
-    S3 = Meet(NewPlanOf[B], k8, NewPlanOf[C], Slope(NewPlanOf[C], T2));
+    const double slopeABNewPlan = Slope(NewPlanOf[B], NewPlanOf[A]);
+    S2 = Meet(NewPlanOf[B], slopeABNewPlan, NewPlanOf[C], Slope(NewPlanOf[C], T1));
+    S3 = Meet(NewPlanOf[B], slopeABNewPlan, NewPlanOf[C], Slope(NewPlanOf[C], T2));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {S2, S3}, 3);
     LabelsIn(BlackText, 16, Times, Regular, {{S2.x, S2.y, -5, -26, "2'"}, {S3.x, S3.y, -3, -25, "3'"}});
     LabelsIn(BlackText, 13, Times, Regular, {{S2.x, S2.y, 2, -18, "2"}, {S3.x, S3.y, 3, -17, "2"}});
@@ -366,10 +366,11 @@ void Step12() {
 }
 
 void Step13() {
-    const double kf = Slope(P[B].F(), P[A].F()), kp = Slope(P[B].H(), P[A].H());
-    const Pt f2 = Meet(P[B].F(), kf, {0, S2NewFront.y}, 0), f3 = Meet(P[B].F(), kf, {0, S3NewFront.y}, 0);
-    Point2 = {f2.x, f2.y, PointAtX(P[B].H(), kp, f2.x).y};
-    Point3 = {f3.x, f3.y, PointAtX(P[B].H(), kp, f3.x).y};
+    const double slopeABFront = Slope(P[B].F(), P[A].F()), slopeABPlan = Slope(P[B].H(), P[A].H());
+    const Pt f2 = Meet(P[B].F(), slopeABFront, {0, S2NewFront.y}, 0),
+             f3 = Meet(P[B].F(), slopeABFront, {0, S3NewFront.y}, 0);
+    Point2 = {f2.x, f2.y, PointAtX(P[B].H(), slopeABPlan, f2.x).y};
+    Point3 = {f3.x, f3.y, PointAtX(P[B].H(), slopeABPlan, f3.x).y};
     Line(LinkPen, S2NewFront, Point2.F());
     Line(LinkPen, S3NewFront, Point3.F());
     Dots(ThinPen(DarkBlue), ColorBrush(White), {S2NewFront, S3NewFront, Point2.F(), Point3.F()}, 3);

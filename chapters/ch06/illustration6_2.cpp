@@ -230,9 +230,9 @@ void Step7() {
 }
 
 void Step8() {
-    const double k = Slope(PFront, QFront);
-    R1Front = {R1Plan.x, PFront.y + (R1Plan.x - PFront.x) * k};
-    R2Front = {R2Plan.x, PFront.y + (R2Plan.x - PFront.x) * k};
+    const double slopeKFront = Slope(PFront, QFront);
+    R1Front = {R1Plan.x, PFront.y + (R1Plan.x - PFront.x) * slopeKFront};
+    R2Front = {R2Plan.x, PFront.y + (R2Plan.x - PFront.x) * slopeKFront};
     Line(LinkPen, R1Plan, R1Front);
     Line(LinkPen, R2Plan, R2Front);
     Select(ThinPen(Red));

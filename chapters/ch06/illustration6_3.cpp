@@ -93,9 +93,6 @@ void ViewLabels(const Pt* points, const PointLabel* offsets, const char* const* 
 void NewViewLabels1() { ViewLabels(NewFrontOf, View1Offsets, FrontalNames, "1", false); }
 void NewViewLabels2(bool redraw) { ViewLabels(NewPlanOf, View2Offsets, PlanNames, "2", redraw); }
 
-void Slash(Pt t, double x1, double y1, double x2, double y2) {
-    DrawLine(t.x + x1 * ScaleX, t.y + y1 * ScaleY, t.x + x2 * ScaleX, t.y + y2 * ScaleY);
-}
 
 void FinalLabels() {
     Labels(18, Italic, {LabelNear(OPlan, -10, 3, "O'")});
@@ -256,11 +253,11 @@ void Step8() {
     Dots(ThinPen(DarkBlue), NoBrush, {M23, M24}, 2);
     Dots(ThinPen(DarkBlue), NoBrush, {NewPlanOf[2], NewPlanOf[3], NewPlanOf[4]}, 3);
     Select(ThinPen(Black));
-    for (double t : {0.75, 0.25}) Slash(PointAt(NewPlanOf[2], NewPlanOf[4], t), -7, 3, 7, -3);
+    for (double t : {0.75, 0.25}) Tick(PointAt(NewPlanOf[2], NewPlanOf[4], t), -7, 3, 7, -3);
     for (double t : {0.75, 0.25}) {
         const Pt s = PointAt(NewPlanOf[2], NewPlanOf[3], t);
-        Slash(s, -7, 0, 7, -6);
-        Slash(s, -7, 6, 7, 0);
+        Tick(s, -7, 0, 7, -6);
+        Tick(s, -7, 6, 7, 0);
     }
     RightAngleSign(SignCornersAlongNormal(M24, k24, {SmallerX, SmallerX, LargerX}), 0);
     RightAngleSign(SignCornersAlongNormal(M23, k23, {SmallerX, SmallerX, SmallerX}), 0);
@@ -308,9 +305,9 @@ void Step11() {
 void Step12() {
     MidChordCD2 = PointAt(C2NewFront, D2NewFront, 0.5);
     MidChordCD1 = PointAt(C1NewFront, D1NewFront, 0.5);
-    const double ka = Slope(C2NewFront, D2NewFront);
-    const double kb = Slope(C1NewFront, D1NewFront);
-    ONewFront = Meet(MidChordCD2, -1 / ka, MidChordCD1, -1 / kb);
+    const double slopeChordCD2 = Slope(C2NewFront, D2NewFront);
+    const double slopeChordCD1 = Slope(C1NewFront, D1NewFront);
+    ONewFront = Meet(MidChordCD2, -1 / slopeChordCD2, MidChordCD1, -1 / slopeChordCD1);
     Line(ThickPen(Red), MidChordCD2, ONewFront);
     Line(ThinPen(DarkGreen), ONewPlan, ONewFront);
     Dots(ThinPen(Red), NoBrush, {ONewFront, ONewPlan}, 3);
@@ -320,7 +317,7 @@ void Step12() {
         const Pt s = MovedBy(PointAt(C2NewFront, D2NewFront, t), 0, 2);
         DrawCircleArcBetweenSlopes(s.x, s.y, 12 * ScaleY, 1.0, -0.5, FirstToFirst);
     }
-    RightAngleSign(SignCornersAlongNormal(MidChordCD2, ka, {LargerX, LargerX, SmallerX}), 0);
+    RightAngleSign(SignCornersAlongNormal(MidChordCD2, slopeChordCD2, {LargerX, LargerX, SmallerX}), 0);
     Labels(18, Italic, {LabelNear(ONewFront, 8, -10, "O''")});
     Labels(14, Regular, {LabelNear(ONewFront, 21, -2, "1")});
 }

@@ -88,7 +88,6 @@ void AnswerLabels() {
             {MFront.x, MFront.y, -21, -15, "M ''"},
             {NFront.x, NFront.y, -18, -17, "N ''"}});
 }
-void C2Dot() { Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewPlanOf[Dd]}, 2); }
 
 }  // namespace
 
@@ -196,7 +195,7 @@ void Step5() {
     Select(ThickPen(Olive));
     for (int i = 0; i < Count; ++i) DrawLine(PlanOf[i].x, PlanOf[i].y, X1FootOf[i].x, X1FootOf[i].y);
     for (int i : {Dd, Aa, Bb}) DrawLine(X2FootOf[i].x, X2FootOf[i].y, NewPlanOf[i].x, NewPlanOf[i].y);
-    C2Dot();
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewPlanOf[Dd]}, 2);
     Line(ThickPen(DarkBlue), NewPlanOf[Aa], NewPlanOf[Bb]);
     Labels(19, Times, Italic,
            {{NewPlanOf[Cc].x, NewPlanOf[Cc].y, -10, 2, "C'"},
@@ -220,7 +219,7 @@ void Step6() {
     Line(ThickPen(DarkBlue), NewFrontOf[Aa], NewFrontOf[Bb]);
     Line(ThickPen(DarkBlue), PlanOf[Cc], PlanOf[Dd]);
     Line(ThickPen(DarkBlue), PlanOf[Aa], PlanOf[Bb]);
-    C2Dot();
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewPlanOf[Dd]}, 2);
 }
 
 void Step7() {

@@ -64,11 +64,6 @@ const TextLine Page6Lines[] = {
 };
 
 // ---------------------------------------------------------- the drawing
-void Filled(std::initializer_list<Pt> ps) {
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(DarkBlue));
-    for (const Pt& p : ps) Dot(p, 3);
-}
 void FaceOfTriangle(const Pt* v) {
     Select(ThickPen(DarkBlue));
     Select(FaceBrush);
@@ -95,7 +90,7 @@ void View2Links(Pen dotted, Pen green) {
     }
 }
 void View2Dots() {
-    Filled({NewPlanOf[Mm], PlanOf[Mm], NewFrontOf[Mm]});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewPlanOf[Mm], PlanOf[Mm], NewFrontOf[Mm]}, 3);
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {NewPlanOf[A], NewPlanOf[B], NewPlanOf[C], PlanOf[A], PlanOf[B], PlanOf[C], NewFrontOf[B], NewFrontOf[C]});
 }
@@ -271,7 +266,7 @@ void Step0() {
     LevelAxis(Axis, 300 * ScaleX);
     FaceOfTriangle(PlanOf);
     FaceOfTriangle(FrontOf);
-    Filled({FrontOf[Mm], PlanOf[Mm]});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FrontOf[Mm], PlanOf[Mm]}, 3);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {FrontOf[A], FrontOf[B], FrontOf[C], PlanOf[A], PlanOf[B], PlanOf[C]});
     LabelsOfABCWithM();
     Text6_9Page1();
@@ -304,7 +299,7 @@ void Step3() {
     X2End = LineCircleCrossing(X2Middle, 100 * ScaleY, X2Middle, SlopeABCNewFront, true);
     View1Links(DottedLinkPen, ThinPen(DarkGreen));
     Line(ThickPen(DarkBlue), NewFrontOf[B], NewFrontOf[C]);
-    Filled({FrontOf[Mm], PlanOf[Mm], NewFrontOf[Mm]});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FrontOf[Mm], PlanOf[Mm], NewFrontOf[Mm]}, 3);
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {FrontOf[A], FrontOf[B], FrontOf[C], PlanOf[B], PlanOf[C], NewFrontOf[B], NewFrontOf[C]});
     LabelsOfView1ABC();
@@ -317,7 +312,7 @@ void Step4() {
     FaceOfTriangle(PlanOf);
     FaceOfTriangle(FrontOf);
     Line(ThickPen(DarkBlue), NewFrontOf[B], NewFrontOf[C]);
-    Filled({FrontOf[Mm], PlanOf[Mm], NewFrontOf[Mm]});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FrontOf[Mm], PlanOf[Mm], NewFrontOf[Mm]}, 3);
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {FrontOf[A], FrontOf[B], FrontOf[C], PlanOf[A], PlanOf[B], PlanOf[C], NewFrontOf[B], NewFrontOf[C]});
     LabelsAgain(4);
@@ -335,7 +330,7 @@ void Step5() {
     PathTo({NewFrontOf[A].x, NewFrontOf[A].y});
     Dots(ThinPen(Magenta), ColorBrush(White), {BaseEndNewFront1, BaseEndNewFront2}, 2);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {NewFrontOf[A]});
-    Filled({NewFrontOf[Mm]});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewFrontOf[Mm]}, 3);
     Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(BaseEndNewFront1.x, BaseEndNewFront1.y, 11 * ScaleY, SlopeGeneratorNewFront,
                                SlopeABCNewFront, FirstToFirst);
@@ -393,7 +388,7 @@ void Step10() {
     Line(ThickPen(Magenta), BaseEndNewFront1, NewFrontOf[Mm]);
     Dots(ThinPen(Magenta), ColorBrush(White), {BaseEndNewPlan1, BaseEndNewPlan2, BaseEndNewFront1, BaseEndNewFront2},
          2);
-    Filled({NewFrontOf[Mm]});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewFrontOf[Mm]}, 3);
     LabelsAgain(10);
 }
 
@@ -402,7 +397,7 @@ void Step11() {
     HorizontalNewFrontEnd = LineCircleCrossing(NewFrontOf[Mm], 180 * ScaleY, NewFrontOf[Mm], -1 / SlopeABPlan, true);
     Line(ThickPen(Red), {FrontOf[A].x - 10 * ScaleX, FrontOf[Mm].y}, {FrontOf[B].x + 40 * ScaleX, FrontOf[Mm].y});
     Line(ThickPen(Red), NewFrontOf[Mm], HorizontalNewFrontEnd);
-    Filled({NewFrontOf[Mm], FrontOf[Mm]});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewFrontOf[Mm], FrontOf[Mm]}, 3);
     Text6_9Page4(1);
     Text6_9Page5(0);
 }
@@ -458,7 +453,7 @@ void Step15() {
     Dots(ThinPen(Red), ColorBrush(White), {}, 2);
     Dot(Point1Plan, 3);
     Dot(Point2Plan, 3);
-    Filled({PlanOf[Mm]});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PlanOf[Mm]}, 3);
     Text6_9Page2(0);
     Text6_9Page3(0);
     Text6_9Page4(0);
