@@ -53,7 +53,7 @@ void FourMarkers() {
     for (Pt p : {SpatialBFront, SpatialAFront, SpatialBPlan, SpatialAPlan})
         Dots(ThinPen(DarkBlue), ColorBrush(White), {p});
 }
-void LabelB2() { Labels(19, Times, Italic, {{BFootX, SpatialBFront.y, 2, -22, "B''"}}); }
+void LabelSpatialBFront() { Labels(19, Times, Italic, {{BFootX, SpatialBFront.y, 2, -22, "B''"}}); }
 
 // ---------------------------------------------------------- scene 2
 Pt FrontCentre, PlanCentre, ArrowFrontCentre, ArrowPlanCentre, ReversedArrowPlanCentre, AFront, APlan, ArrowTailFront,
@@ -119,8 +119,8 @@ void ThreePointCircle(double t1, double t2, double side, bool secondTowardsLarge
     M2 = OnCurve(t2);
     MidMM1 = Midpoint(M, M1);
     MidMM2 = Midpoint(M, M2);
-    const double k1 = Slope(M, M1), k2 = Slope(M, M2);
-    CentreO = Meet(MidMM1, Quotient(-1, k1), MidMM2, Quotient(-1, k2));
+    const double slopeMM1 = Slope(M, M1), slopeMM2 = Slope(M, M2);
+    CentreO = Meet(MidMM1, Quotient(-1, slopeMM1), MidMM2, Quotient(-1, slopeMM2));
     const double r = std::hypot(M.x - CentreO.x, M.y - CentreO.y);
     MLeaderStart = OnCurve(200);
     ClearScreen();
@@ -137,13 +137,15 @@ void ThreePointCircle(double t1, double t2, double side, bool secondTowardsLarge
     const double s = side * ScaleY;
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    const Pt r1 = PointAlong(MidMM1, k1, s, SmallerX), r2 = PointAlong(MidMM1, Quotient(-1, k1), s, LargerX);
-    const Pt r3 = PointAlong(r2, k1, s, SmallerX);
+    const Pt r1 = PointAlong(MidMM1, slopeMM1, s, SmallerX),
+             r2 = PointAlong(MidMM1, Quotient(-1, slopeMM1), s, LargerX);
+    const Pt r3 = PointAlong(r2, slopeMM1, s, SmallerX);
     Path({r1, r3, r2});
     const Pt d1 = Midpoint(MidMM1, r3);
     DrawCircle(d1.x, d1.y, 2 * ScaleY);
-    const Pt q1 = PointAlong(MidMM2, k2, s, LargerX), q2 = PointAlong(MidMM2, Quotient(-1, k2), s, secondTowardsLarger);
-    const Pt q3 = PointAlong(q2, k2, s, LargerX);
+    const Pt q1 = PointAlong(MidMM2, slopeMM2, s, LargerX),
+             q2 = PointAlong(MidMM2, Quotient(-1, slopeMM2), s, secondTowardsLarger);
+    const Pt q3 = PointAlong(q2, slopeMM2, s, LargerX);
     Path({q1, q3, q2});
     const Pt d2 = Midpoint(q1, q2);
     DrawCircle(d2.x, d2.y, 2 * ScaleY);
@@ -224,7 +226,7 @@ void Step1() {
         SpatialAxes();
         Projections();
         FourMarkers();
-        LabelB2();
+        LabelSpatialBFront();
     }
     Select(ThickPen(DarkBlue));
     DrawPointPath(Curve.data() + 151, 79);

@@ -56,8 +56,6 @@ void MirrorBranch(const POINT* from, POINT* to, int count) {
     for (int i = 0; i < count; ++i) to[i] = {from[i].x, Trunc(2 * Conchoid.oy - from[i].y)};
 }
 
-void RunMark(POINT p, double r) { Dot(p.x, p.y, r); }
-
 // The two lines through O: the vertical over the whole height and the axis
 // to 400 * ScaleY.
 void LinesThroughPole() {
@@ -356,8 +354,8 @@ void Step0() {
     LineK();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    RunMark(InnerBranch[0], 3);
-    RunMark(OuterBranch[0], 3);
+    Dot(InnerBranch[0].x, InnerBranch[0].y, 3);
+    Dot(OuterBranch[0].x, OuterBranch[0].y, 3);
     ConchoidLineLabels();
     ConchoidRay = 1;
     Text7_11Page1();
@@ -371,8 +369,8 @@ void Step1() {
     DrawLine(Conchoid.ox, Conchoid.oy, Conchoid.xe, Conchoid.oy + (Conchoid.xe - Conchoid.ox) * m);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    RunMark(InnerBranch[n], 2);
-    RunMark(OuterBranch[n], 2);
+    Dot(InnerBranch[n].x, InnerBranch[n].y, 2);
+    Dot(OuterBranch[n].x, OuterBranch[n].y, 2);
     if (n < 13) {
         ConchoidRay++;
         HoldStep();
@@ -388,8 +386,8 @@ void Step2() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     for (int n = 0; n <= 13; ++n) {
-        RunMark(InnerBranch[n], 2);
-        RunMark(OuterBranch[n], 2);
+        Dot(InnerBranch[n].x, InnerBranch[n].y, 2);
+        Dot(OuterBranch[n].x, OuterBranch[n].y, 2);
     }
 }
 
@@ -402,8 +400,8 @@ void Step3() {
     DrawPointPath(OuterMirror);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    RunMark(InnerBranch[0], 3);
-    RunMark(OuterBranch[0], 3);
+    Dot(InnerBranch[0].x, InnerBranch[0].y, 3);
+    Dot(OuterBranch[0].x, OuterBranch[0].y, 3);
 }
 
 void Step4() {
@@ -418,8 +416,8 @@ void Step4() {
     DrawPointPath(OuterMirror);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    RunMark(InnerBranch[0], 3);
-    RunMark(OuterBranch[0], 3);
+    Dot(InnerBranch[0].x, InnerBranch[0].y, 3);
+    Dot(OuterBranch[0].x, OuterBranch[0].y, 3);
     ConchoidLineLabels();
 }
 

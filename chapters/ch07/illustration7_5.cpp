@@ -123,16 +123,17 @@ void EpiTrace() {
 // D'_k in the run from HypoRollingFirst, G'_j in the run from
 // HypoGuideFirst.
 double HypoGuideRadius, HypoRollingRadius;
-Pt O2, P2, S2, HypoCentreC, HypoGuideK, HypoStartCircleD, HypoCurvePointE;
+// The figure's O', P', S' and C'_i, K'_i, D'_i, E'_i of position i.
+Pt HypoO, HypoP, HypoS, HypoCentreC, HypoGuideK, HypoStartCircleD, HypoCurvePointE;
 double HypoRadiusOfConnection;
 
 void HypoPosition(int i) {
     const double psi = i * Pi / 20;
-    HypoCentreC = Polar(O2, HypoGuideRadius - HypoRollingRadius, psi);
-    HypoGuideK = Polar(O2, HypoGuideRadius, psi);
-    HypoStartCircleD = Polar(P2, HypoRollingRadius, -i * Pi / 5);
+    HypoCentreC = Polar(HypoO, HypoGuideRadius - HypoRollingRadius, psi);
+    HypoGuideK = Polar(HypoO, HypoGuideRadius, psi);
+    HypoStartCircleD = Polar(HypoP, HypoRollingRadius, -i * Pi / 5);
     HypoCurvePointE = Polar(HypoCentreC, HypoRollingRadius, psi - i * Pi / 5);
-    HypoRadiusOfConnection = Distance(O2, HypoStartCircleD);
+    HypoRadiusOfConnection = Distance(HypoO, HypoStartCircleD);
     CurvePoints[i].x = Trunc(HypoCurvePointE.x);
     CurvePoints[i].y = Trunc(HypoCurvePointE.y);
 }
@@ -143,23 +144,23 @@ void HypoPosition(int i) {
 // value.
 void HypoConnection() {
     Select(ThinPen(DarkGreen));
-    CircleArcFromTo(O2.x, O2.y, HypoRadiusOfConnection, HypoStartCircleD.x, HypoStartCircleD.y, HypoCurvePointE.x,
+    CircleArcFromTo(HypoO.x, HypoO.y, HypoRadiusOfConnection, HypoStartCircleD.x, HypoStartCircleD.y, HypoCurvePointE.x,
                     HypoCurvePointE.y);
 }
 
 void HypoFigure() {
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
-    DrawCircle(O2.x, O2.y, HypoGuideRadius);
-    EllipseOutline({P2.x, P2.y}, HypoRollingRadius);
+    DrawCircle(HypoO.x, HypoO.y, HypoGuideRadius);
+    EllipseOutline({HypoP.x, HypoP.y}, HypoRollingRadius);
     Select(DashDotPen(Black));
-    EllipseOutline({O2.x, O2.y}, HypoGuideRadius - HypoRollingRadius);
+    EllipseOutline({HypoO.x, HypoO.y}, HypoGuideRadius - HypoRollingRadius);
 }
 
 void HypoTrace() {
     double psi = 0;
     for (int k = 0; k <= 400; ++k) {
-        const Pt rollingCentre = Polar(O2, HypoGuideRadius - HypoRollingRadius, psi);
+        const Pt rollingCentre = Polar(HypoO, HypoGuideRadius - HypoRollingRadius, psi);
         const Pt e = Polar(rollingCentre, HypoRollingRadius, psi - 4 * psi);
         HypoTracePoints[k] = {Trunc(e.x), Trunc(e.y)};
         psi += Pi / 200;
@@ -172,10 +173,10 @@ void HypoFrame() {
     WhiteRect(0, 0, 485, ScreenHeight / ScaleY);
     HypoFigure();
     Select(ThinPen(Green));
-    DrawLine(O2.x, O2.y, HypoGuideK.x, HypoGuideK.y);
+    DrawLine(HypoO.x, HypoO.y, HypoGuideK.x, HypoGuideK.y);
     HypoConnection();
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O2}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P2}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoO}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoP}, 2);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoCentreC}, 2);
     Select(ThinPen(DarkBlue));
     EllipseOutline({HypoCentreC.x, HypoCentreC.y}, HypoRollingRadius);
@@ -435,43 +436,43 @@ void Epicycloid() {
 }
 
 void HypoGiven() {
-    O2 = {240 * ScaleX, 270 * ScaleY};
+    HypoO = {240 * ScaleX, 270 * ScaleY};
     HypoGuideRadius = 220 * ScaleY;
     HypoRollingRadius = HypoGuideRadius / 4;
-    P2 = {O2.x + HypoGuideRadius - HypoRollingRadius, O2.y};
-    S2 = {O2.x + HypoGuideRadius, O2.y};
+    HypoP = {HypoO.x + HypoGuideRadius - HypoRollingRadius, HypoO.y};
+    HypoS = {HypoO.x + HypoGuideRadius, HypoO.y};
     ClearScreen();
     HypoFigure();
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O2}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P2}, 2);
-    RedDot(S2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoO}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoP}, 2);
+    RedDot(HypoS);
     Text7_5Page2();
 }
 
 void HypoDivisions() {
     double a = Pi / 5;
     for (int k = HypoRollingFirst; k <= HypoRollingLast && a < 2 * Pi; ++k, a += Pi / 5) {
-        const Pt d = Polar(P2, HypoRollingRadius, a);
+        const Pt d = Polar(HypoP, HypoRollingRadius, a);
         tx[k] = d.x;
         ty[k] = d.y;
     }
     a = Pi / 20;
     for (int j = HypoGuideFirst; j <= HypoGuideLast && a < 2 * Pi; ++j, a += Pi / 20) {
-        const Pt g = Polar(O2, HypoGuideRadius, a);
+        const Pt g = Polar(HypoO, HypoGuideRadius, a);
         tx[j] = g.x;
         ty[j] = g.y;
     }
     for (int j = HypoRollingFirst; j <= HypoRollingLast; ++j) Dots(ThinPen(Red), ColorBrush(White), {{tx[j], ty[j]}});
     for (int j = HypoGuideFirst; j <= HypoGuideLast; ++j) Dots(ThinPen(Red), ColorBrush(White), {{tx[j], ty[j]}});
-    CurvePoints[0].x = Trunc(S2.x);
-    CurvePoints[0].y = Trunc(S2.y);
+    CurvePoints[0].x = Trunc(HypoS.x);
+    CurvePoints[0].y = Trunc(HypoS.y);
     RollingFrame = 1;
 }
 
 void HypoFirstFrame() {
     HypoPosition(1);
     Select(ThinPen(Green));
-    DrawLine(O2.x, O2.y, HypoGuideK.x, HypoGuideK.y);
+    DrawLine(HypoO.x, HypoO.y, HypoGuideK.x, HypoGuideK.y);
     HypoConnection();
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoCentreC}, 2);
     Select(ThinPen(DarkBlue));
@@ -484,9 +485,9 @@ void HypoFirstFrame() {
 void HypoCurve() {
     HypoTrace();
     Select(ThinPen(White));
-    DrawLine(O2.x, O2.y, HypoGuideK.x, HypoGuideK.y);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O2}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P2}, 2);
+    DrawLine(HypoO.x, HypoO.y, HypoGuideK.x, HypoGuideK.y);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoO}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoP}, 2);
     Select(ThinPen(Red));
     DrawPointPath(HypoTracePoints);
 }
@@ -494,11 +495,11 @@ void HypoCurve() {
 void Hypocycloid() {
     WhiteRect(0, 0, 485, ScreenHeight / ScaleY);
     HypoFigure();
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O2}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P2}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoO}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoP}, 2);
     Select(ThickPen(Red));
     DrawPointPath(HypoTracePoints);
-    RedDot(S2);
+    RedDot(HypoS);
     Text7_5Page2();
 }
 

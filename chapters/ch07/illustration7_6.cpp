@@ -93,22 +93,22 @@ void PointLeaders() {
 // The horizontal ellipse of circle 3-4: its visible arcs and, dashed, the
 // part below the equator.
 void HorizontalEllipse(Pen visible, Pen hidden) {
-    const double k3 = DevSlope(OPlan, Point3PlanBehind), k5 = DevSlope(OPlan, Point5PlanBehind);
+    const double slopeOTo3Plan = DevSlope(OPlan, Point3PlanBehind), slopeOTo5Plan = DevSlope(OPlan, Point5PlanBehind);
     Select(visible);
-    DrawEllipseArcBetweenSlopes(Sx(OPlan.x), Sy(OPlan.y), Sx(SemiAxisOfPlanEllipse), Sy(RadiusOfCircle345), k3, k5,
-                                FirstToFirst);
-    DrawEllipseArcBetweenSlopes(Sx(OPlan.x), Sy(OPlan.y), Sx(SemiAxisOfPlanEllipse), Sy(RadiusOfCircle345), -k5, -k3,
-                                SecondToSecond);
+    DrawEllipseArcBetweenSlopes(Sx(OPlan.x), Sy(OPlan.y), Sx(SemiAxisOfPlanEllipse), Sy(RadiusOfCircle345),
+                                slopeOTo3Plan, slopeOTo5Plan, FirstToFirst);
+    DrawEllipseArcBetweenSlopes(Sx(OPlan.x), Sy(OPlan.y), Sx(SemiAxisOfPlanEllipse), Sy(RadiusOfCircle345),
+                                -slopeOTo5Plan, -slopeOTo3Plan, SecondToSecond);
     Select(hidden);
-    DrawEllipseArcBetweenSlopes(Sx(OPlan.x), Sy(OPlan.y), Sx(SemiAxisOfPlanEllipse), Sy(RadiusOfCircle345), k5, -k5,
-                                FirstToSecond);
+    DrawEllipseArcBetweenSlopes(Sx(OPlan.x), Sy(OPlan.y), Sx(SemiAxisOfPlanEllipse), Sy(RadiusOfCircle345),
+                                slopeOTo5Plan, -slopeOTo5Plan, FirstToSecond);
 }
 
 void ProfileEllipse() {
-    const double k8 = DevSlope(OProfile, Point3ProfileBehind);
+    const double slopeOTo3Profile = DevSlope(OProfile, Point3ProfileBehind);
     Select(ThickPen(DarkBlue));
-    DrawEllipseArcBetweenSlopes(Sx(OProfile.x), Sy(OProfile.y), Sx(RadiusOfCircle345), Sy(SemiAxisOfProfileEllipse), k8,
-                                -k8, FirstToFirst);
+    DrawEllipseArcBetweenSlopes(Sx(OProfile.x), Sy(OProfile.y), Sx(RadiusOfCircle345), Sy(SemiAxisOfProfileEllipse),
+                                slopeOTo3Profile, -slopeOTo3Profile, FirstToFirst);
 }
 
 const TextLine Page1Lines[] = {
