@@ -18,10 +18,13 @@ const double GivenX[4] = {530, 680, 600, 760};
 const double GivenV[4] = {210, 125, 230, 230};
 const double GivenH[4] = {310, 340, 400, 310};
 
-double Kh, K1, K2, K3, Kn, D1, D2, L5, D6, E1h, E2h;
-Pt V[4], H[4];
-Pt Kp, X1a, X1b, P5, P6, P7, P8, P9, P10, P11, P12, P13, G1, G2, M1, P40, P14, P15, P41, P16, P17, P18, P19, P20, P21,
-    P22, P23, P27, P42, P43, P44, P24, P25, P24v, P25v;
+double SlopeHPlan, SlopeANewFront, SlopeANewPlan, SlopeHNewPlan, SlopeNNewPlan, AEnd1ToX1, AEnd2ToX1, LengthHPlan,
+    NNewPlan1ToX2, NFront1Height, NFront2Height;
+Pt FrontOf[4], PlanOf[4];
+Pt X1CrossingH, X1Start, X1End, ANewFront, X1FootOfAEnd1, ANewFrontEnd1, X1FootOfAEnd2, ANewFrontEnd2, BNewFront,
+    CNewFront, NNewFront1, NNewFrontFarEnd, X2Start, X2End, X2FootOfAEnd1, X2FootOfAEnd2, ANewPlanEnd1, ANewPlanEnd2,
+    X2FootOfA, HNewPlanEnd1, HNewPlanEnd2, CNewPlan, BisectorAid1, BisectorAid2, BisectorAidMiddle, NNewPlan1,
+    NNewPlan2, BisectorLeaderStart, X2FootOfNNewPlan1, NNewFront2, X1FootOfNNewFront1, NPlan1, NPlan2, NFront1, NFront2;
 
 
 // A name in Times italic of height h and its subscript in Times normal of
@@ -35,62 +38,62 @@ void Named(Pt p, const PointLabel& name, double h, const PointLabel& sub, double
 // (the crossing of smaller x), Q2 across it, Q3 the fourth corner, both
 // across k1 the crossing of larger x when acrossLarger, else of smaller x;
 // the dot at the middle of Q1Q2, moved down by dotDy design units.
-RightAngleCorners CornersAlongK1(Pt v, bool acrossLarger, double dotDy) {
+RightAngleCorners CornersAlongANewFront(Pt v, bool acrossLarger, double dotDy) {
     const double s = 11 * ScaleY;
-    const Pt q1 = LineCircleCrossing(v, s, v, K1, false);
-    const Pt q2 = LineCircleCrossing(v, s, v, -1 / K1, acrossLarger);
-    const Pt q3 = LineCircleCrossing(q1, s, q1, -1 / K1, acrossLarger);
+    const Pt q1 = LineCircleCrossing(v, s, v, SlopeANewFront, false);
+    const Pt q2 = LineCircleCrossing(v, s, v, -1 / SlopeANewFront, acrossLarger);
+    const Pt q3 = LineCircleCrossing(q1, s, q1, -1 / SlopeANewFront, acrossLarger);
     return {q1, q3, q2, MovedBy(PointAt(q1, q2, 0.5), 0, dotDy)};
 }
 
 // The link lines of each step that carries points, in the dotted pen and
 // the dark green one, or both white to erase them.
 void LinksOfStep3(Pen dotted, Pen green) {
-    Path(dotted, {OnLevel(V[2], OriginY), H[2], Kp});
-    Line(green, V[2], OnLevel(V[2], OriginY));
-    Line(green, Kp, P5);
+    Path(dotted, {OnLevel(FrontOf[2], OriginY), PlanOf[2], X1CrossingH});
+    Line(green, FrontOf[2], OnLevel(FrontOf[2], OriginY));
+    Line(green, X1CrossingH, ANewFront);
 }
 void LinksOfStep4(Pen dotted, Pen green) {
-    Path(dotted, {OnLevel(V[0], OriginY), H[0], P6});
-    Path(dotted, {OnLevel(V[1], OriginY), H[1], P8});
-    Line(green, V[0], OnLevel(V[0], OriginY));
-    Line(green, P6, P7);
-    Line(green, V[1], OnLevel(V[1], OriginY));
-    Line(green, P8, P9);
+    Path(dotted, {OnLevel(FrontOf[0], OriginY), PlanOf[0], X1FootOfAEnd1});
+    Path(dotted, {OnLevel(FrontOf[1], OriginY), PlanOf[1], X1FootOfAEnd2});
+    Line(green, FrontOf[0], OnLevel(FrontOf[0], OriginY));
+    Line(green, X1FootOfAEnd1, ANewFrontEnd1);
+    Line(green, FrontOf[1], OnLevel(FrontOf[1], OriginY));
+    Line(green, X1FootOfAEnd2, ANewFrontEnd2);
 }
 void LinksOfStep10(Pen dotted, Pen green) {
-    Path(dotted, {P6, P7, M1});
-    Path(dotted, {P8, P9, P40});
-    Line(green, H[0], P6);
-    Line(green, M1, P14);
-    Line(green, H[1], P8);
-    Line(green, P40, P15);
+    Path(dotted, {X1FootOfAEnd1, ANewFrontEnd1, X2FootOfAEnd1});
+    Path(dotted, {X1FootOfAEnd2, ANewFrontEnd2, X2FootOfAEnd2});
+    Line(green, PlanOf[0], X1FootOfAEnd1);
+    Line(green, X2FootOfAEnd1, ANewPlanEnd1);
+    Line(green, PlanOf[1], X1FootOfAEnd2);
+    Line(green, X2FootOfAEnd2, ANewPlanEnd2);
 }
 void LinksOfStep11(Pen dotted, Pen green) {
-    Line(dotted, Kp, P5);
-    Line(dotted, P10, P41);
-    Line(green, H[2], Kp);
-    Line(green, P41, P16);
+    Line(dotted, X1CrossingH, ANewFront);
+    Line(dotted, BNewFront, X2FootOfA);
+    Line(green, PlanOf[2], X1CrossingH);
+    Line(green, X2FootOfA, HNewPlanEnd1);
 }
 void LinksOfStep15(Pen dotted, Pen green) {
-    Path(dotted, {P42, P12, P44});
-    Path(dotted, {P23, P43, P25});
-    Line(green, P22, P42);
-    Line(green, P44, P24);
+    Path(dotted, {X2FootOfNNewPlan1, NNewFront1, X1FootOfNNewFront1});
+    Path(dotted, {NNewPlan2, NNewFront2, NPlan2});
+    Line(green, NNewPlan1, X2FootOfNNewPlan1);
+    Line(green, X1FootOfNNewFront1, NPlan1);
 }
 void LinksOfStep17(Pen dotted, Pen green) {
-    Path(dotted, {P44, P24, OnLevel(P24, OriginY)});
-    Line(dotted, OnLevel(P25, OriginY), P25);
-    Line(green, P12, P44);
-    Line(green, OnLevel(P24, OriginY), P24v);
-    Line(green, P43, P25);
-    Line(green, OnLevel(P25, OriginY), P25v);
+    Path(dotted, {X1FootOfNNewFront1, NPlan1, OnLevel(NPlan1, OriginY)});
+    Line(dotted, OnLevel(NPlan2, OriginY), NPlan2);
+    Line(green, NNewFront1, X1FootOfNNewFront1);
+    Line(green, OnLevel(NPlan1, OriginY), NFront1);
+    Line(green, NNewFront2, NPlan2);
+    Line(green, OnLevel(NPlan2, OriginY), NFront2);
 }
 
-// The names at P5: h''1 (step 3) and A''1 (step 6).
-void NameH1() { Named(P5, {0, 3, "h''"}, 22, {12, 14, "1"}, 17); }
-void NameA1() { Named(P5, {-6, -23, "A''"}, 21, {6, -14, "1"}, 15); }
-void NamesAtP5() {
+// The names at ANewFront: h''1 (step 3) and A''1 (step 6).
+void NameH1() { Named(ANewFront, {0, 3, "h''"}, 22, {12, 14, "1"}, 17); }
+void NameA1() { Named(ANewFront, {-6, -23, "A''"}, 21, {6, -14, "1"}, 15); }
+void NamesAtANewFront() {
     NameH1();
     NameA1();
 }
@@ -215,19 +218,19 @@ void Step0() {
     SetCaption("    6.10  Эквидистантная  прямая");
     OriginY = 280 * ScaleY;
     for (int i = 0; i < 4; ++i) {
-        V[i] = {GivenX[i] * ScaleX, GivenV[i] * ScaleY};
-        H[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
+        FrontOf[i] = {GivenX[i] * ScaleX, GivenV[i] * ScaleY};
+        PlanOf[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
     }
     Line(ThinPen(Black), {440 * ScaleX, OriginY}, {static_cast<double>(ScreenWidth), OriginY});
-    Line(ThickPen(DarkBlue), V[0], V[1]);
-    Line(ThickPen(DarkBlue), H[0], H[1]);
-    Line(ThickPen(DarkBlue), V[2], V[3]);
-    Line(ThickPen(DarkBlue), H[2], H[3]);
+    Line(ThickPen(DarkBlue), FrontOf[0], FrontOf[1]);
+    Line(ThickPen(DarkBlue), PlanOf[0], PlanOf[1]);
+    Line(ThickPen(DarkBlue), FrontOf[2], FrontOf[3]);
+    Line(ThickPen(DarkBlue), PlanOf[2], PlanOf[3]);
     SelectTextColour(BlackText);
-    Labels(22, Italic, {LabelNear(V[1], -70, 12, "a''")});
-    Labels(22, Italic, {LabelNear(H[1], -70, -38, "a'")});
-    Labels(22, Italic, {LabelNear(V[3], 0, -23, "h''")});
-    Labels(22, Italic, {LabelNear(H[3], 0, 2, "h'")});
+    Labels(22, Italic, {LabelNear(FrontOf[1], -70, 12, "a''")});
+    Labels(22, Italic, {LabelNear(PlanOf[1], -70, -38, "a'")});
+    Labels(22, Italic, {LabelNear(FrontOf[3], 0, -23, "h''")});
+    Labels(22, Italic, {LabelNear(PlanOf[3], 0, 2, "h'")});
     Labels(21, Regular, {LabelNear({440 * ScaleX, OriginY}, 5, -22, "X")});
     Text6_10Page1();
 }
@@ -235,32 +238,32 @@ void Step0() {
 void Step1() { Text6_10Page2(); }
 
 void Step2() {
-    Kh = Slope(H[2], H[3]);
-    Kp = LineCircleCrossing(H[2], 70 * ScaleY, H[2], Kh, false);
-    X1a = LineCircleCrossing(Kp, 125 * ScaleY, Kp, -1 / Kh, false);
-    X1b = LineCircleCrossing(Kp, 125 * ScaleY, Kp, -1 / Kh, true);
-    Line(ThinPen(Black), X1a, X1b);
+    SlopeHPlan = Slope(PlanOf[2], PlanOf[3]);
+    X1CrossingH = LineCircleCrossing(PlanOf[2], 70 * ScaleY, PlanOf[2], SlopeHPlan, false);
+    X1Start = LineCircleCrossing(X1CrossingH, 125 * ScaleY, X1CrossingH, -1 / SlopeHPlan, false);
+    X1End = LineCircleCrossing(X1CrossingH, 125 * ScaleY, X1CrossingH, -1 / SlopeHPlan, true);
+    Line(ThinPen(Black), X1Start, X1End);
     SelectTextColour(BlackText);
-    Labels(21, Regular, {LabelNear(X1b, -28, -12, "X")});
-    Labels(15, Regular, {LabelNear(X1b, -12, -2, "1")});
+    Labels(21, Regular, {LabelNear(X1End, -28, -12, "X")});
+    Labels(15, Regular, {LabelNear(X1End, -12, -2, "1")});
     Text6_10Page3();
 }
 
 void Step3() {
-    P5 = LineCircleCrossing(Kp, OriginY - V[2].y, Kp, Kh, false);
+    ANewFront = LineCircleCrossing(X1CrossingH, OriginY - FrontOf[2].y, X1CrossingH, SlopeHPlan, false);
     LinksOfStep3(DottedPen(Red), ThinPen(DarkGreen));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P5}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {ANewFront}, 3);
     NameH1();
 }
 
 void Step4() {
-    P6 = Meet(H[0], Kh, Kp, -1 / Kh);
-    P8 = Meet(H[1], Kh, Kp, -1 / Kh);
-    P7 = LineCircleCrossing(P6, OriginY - V[0].y, P6, Kh, false);
-    P9 = LineCircleCrossing(P8, OriginY - V[1].y, P8, Kh, false);
+    X1FootOfAEnd1 = Meet(PlanOf[0], SlopeHPlan, X1CrossingH, -1 / SlopeHPlan);
+    X1FootOfAEnd2 = Meet(PlanOf[1], SlopeHPlan, X1CrossingH, -1 / SlopeHPlan);
+    ANewFrontEnd1 = LineCircleCrossing(X1FootOfAEnd1, OriginY - FrontOf[0].y, X1FootOfAEnd1, SlopeHPlan, false);
+    ANewFrontEnd2 = LineCircleCrossing(X1FootOfAEnd2, OriginY - FrontOf[1].y, X1FootOfAEnd2, SlopeHPlan, false);
     LinksOfStep4(DottedPen(Red), ThinPen(DarkGreen));
-    Line(ThickPen(DarkBlue), P7, P9);
-    Named(P9, {-24, -30, "a''"}, 22, {-12, -20, "1"}, 17);
+    Line(ThickPen(DarkBlue), ANewFrontEnd1, ANewFrontEnd2);
+    Named(ANewFrontEnd2, {-24, -30, "a''"}, 22, {-12, -20, "1"}, 17);
 }
 
 void Step5() {
@@ -269,123 +272,123 @@ void Step5() {
 }
 
 void Step6() {
-    K1 = Slope(P7, P9);
-    P10 = Meet(P5, -1 / K1, P7, K1);
-    Line(ThickPen(Red), P5, P10);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P5}, 3);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {P10}, 3);
-    RightAngleSign(CornersAlongK1(P10, LargerX, 0), Sy(2));
+    SlopeANewFront = Slope(ANewFrontEnd1, ANewFrontEnd2);
+    BNewFront = Meet(ANewFront, -1 / SlopeANewFront, ANewFrontEnd1, SlopeANewFront);
+    Line(ThickPen(Red), ANewFront, BNewFront);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {ANewFront}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {BNewFront}, 3);
+    RightAngleSign(CornersAlongANewFront(BNewFront, LargerX, 0), Sy(2));
     NameA1();
-    Named(P10, {6, -21, "B''"}, 21, {18, -12, "1"}, 15);
+    Named(BNewFront, {6, -21, "B''"}, 21, {18, -12, "1"}, 15);
 }
 
 void Step7() {
-    P11 = PointAt(P5, P10, 0.5);
-    const Pt t1 = PointAt(P5, P11, 0.65), t2 = PointAt(P11, P10, 0.4);
-    Dots(ThinPen(Red), ColorBrush(White), {P11}, 3);
+    CNewFront = PointAt(ANewFront, BNewFront, 0.5);
+    const Pt t1 = PointAt(ANewFront, CNewFront, 0.65), t2 = PointAt(CNewFront, BNewFront, 0.4);
+    Dots(ThinPen(Red), ColorBrush(White), {CNewFront}, 3);
     for (Pt t : {t1, t2}) Line(ThinPen(Black), MovedBy(t, 3, -4), MovedBy(t, -3, 4));
-    Named(P11, {8, -20, "C''"}, 21, {20, -11, "1"}, 15);
+    Named(CNewFront, {8, -20, "C''"}, 21, {20, -11, "1"}, 15);
     Text6_10Page4();
 }
 
 void Step8() {
-    P12 = LineCircleCrossing(P11, 80 * ScaleY, P11, K1, false);
-    P13 = LineCircleCrossing(P11, 70 * ScaleY, P11, K1, true);
-    Line(ThickPen(Red), P12, P13);
-    Dots(ThinPen(Red), ColorBrush(White), {P11}, 3);
-    RightAngleSign(CornersAlongK1(P11, SmallerX, 1), Sy(2));
-    Named(P12, {-20, -30, "n''"}, 21, {-9, -21, "1"}, 15);
+    NNewFront1 = LineCircleCrossing(CNewFront, 80 * ScaleY, CNewFront, SlopeANewFront, false);
+    NNewFrontFarEnd = LineCircleCrossing(CNewFront, 70 * ScaleY, CNewFront, SlopeANewFront, true);
+    Line(ThickPen(Red), NNewFront1, NNewFrontFarEnd);
+    Dots(ThinPen(Red), ColorBrush(White), {CNewFront}, 3);
+    RightAngleSign(CornersAlongANewFront(CNewFront, SmallerX, 1), Sy(2));
+    Named(NNewFront1, {-20, -30, "n''"}, 21, {-9, -21, "1"}, 15);
 }
 
 void Step9() {
-    G1 = MovedBy({P7.x, OriginY}, -50, 40);
-    G2 = Meet(G1, K1, {0, 550 * ScaleY}, 0);
-    Line(ThinPen(Black), G1, G2);
+    X2Start = MovedBy({ANewFrontEnd1.x, OriginY}, -50, 40);
+    X2End = Meet(X2Start, SlopeANewFront, {0, 550 * ScaleY}, 0);
+    Line(ThinPen(Black), X2Start, X2End);
     SelectTextColour(BlackText);
-    Labels(21, Regular, {LabelNear(G2, -27, -20, "X")});
-    Labels(15, Regular, {LabelNear(G2, -12, -10, "2")});
+    Labels(21, Regular, {LabelNear(X2End, -27, -20, "X")});
+    Labels(15, Regular, {LabelNear(X2End, -12, -10, "2")});
 }
 
 void Step10() {
-    D1 = Distance(H[0], P6);
-    D2 = Distance(H[1], P8);
-    M1 = Meet(P7, -1 / K1, G1, K1);
-    P40 = Meet(P9, -1 / K1, G1, K1);
-    P14 = LineCircleCrossing(M1, D1, M1, -1 / K1, false);
-    P15 = LineCircleCrossing(P40, D2, P40, -1 / K1, false);
+    AEnd1ToX1 = Distance(PlanOf[0], X1FootOfAEnd1);
+    AEnd2ToX1 = Distance(PlanOf[1], X1FootOfAEnd2);
+    X2FootOfAEnd1 = Meet(ANewFrontEnd1, -1 / SlopeANewFront, X2Start, SlopeANewFront);
+    X2FootOfAEnd2 = Meet(ANewFrontEnd2, -1 / SlopeANewFront, X2Start, SlopeANewFront);
+    ANewPlanEnd1 = LineCircleCrossing(X2FootOfAEnd1, AEnd1ToX1, X2FootOfAEnd1, -1 / SlopeANewFront, false);
+    ANewPlanEnd2 = LineCircleCrossing(X2FootOfAEnd2, AEnd2ToX1, X2FootOfAEnd2, -1 / SlopeANewFront, false);
     LinksOfStep10(DottedPen(Red), ThinPen(DarkGreen));
-    Line(ThickPen(DarkBlue), P14, P15);
-    Named(P14, {-40, 7, "a'"}, 21, {-30, 17, "2"}, 15);
+    Line(ThickPen(DarkBlue), ANewPlanEnd1, ANewPlanEnd2);
+    Named(ANewPlanEnd1, {-40, 7, "a'"}, 21, {-30, 17, "2"}, 15);
 }
 
 void Step11() {
-    P41 = Meet(P5, -1 / K1, G1, K1);
-    L5 = Distance(H[2], H[3]);
-    P16 = LineCircleCrossing(P41, 70 * ScaleY, P41, -1 / K1, false);
-    P17 = LineCircleCrossing(P41, 70 * ScaleY + L5, P41, -1 / K1, false);
+    X2FootOfA = Meet(ANewFront, -1 / SlopeANewFront, X2Start, SlopeANewFront);
+    LengthHPlan = Distance(PlanOf[2], PlanOf[3]);
+    HNewPlanEnd1 = LineCircleCrossing(X2FootOfA, 70 * ScaleY, X2FootOfA, -1 / SlopeANewFront, false);
+    HNewPlanEnd2 = LineCircleCrossing(X2FootOfA, 70 * ScaleY + LengthHPlan, X2FootOfA, -1 / SlopeANewFront, false);
     LinksOfStep11(DottedPen(Red), ThinPen(DarkGreen));
-    Line(ThickPen(DarkBlue), P16, P17);
-    Named(P17, {20, -21, "h'"}, 22, {30, -11, "2"}, 15);
+    Line(ThickPen(DarkBlue), HNewPlanEnd1, HNewPlanEnd2);
+    Named(HNewPlanEnd2, {20, -21, "h'"}, 22, {30, -11, "2"}, 15);
 }
 
 void Step12() {
     LinksOfStep10(ThinPen(White), ThinPen(White));
     LinksOfStep11(ThinPen(White), ThinPen(White));
-    // The white line K-P5 runs through the names at A''1 = h''1: they are
+    // The white line from X1CrossingH to ANewFront runs through the names at A''1 = h''1: they are
     // written again, so that no letter is left partly wiped.
-    NamesAtP5();
+    NamesAtANewFront();
 }
 
 void Step13() {
-    K2 = Slope(P14, P15);
-    K3 = Slope(P16, P17);
-    P18 = Meet(P14, K2, P16, K3);
-    Dots(ThinPen(Red), ColorBrush(White), {P18}, 3);
-    Named(P18, {0, 5, "C '"}, 21, {14, 14, "2"}, 15);
+    SlopeANewPlan = Slope(ANewPlanEnd1, ANewPlanEnd2);
+    SlopeHNewPlan = Slope(HNewPlanEnd1, HNewPlanEnd2);
+    CNewPlan = Meet(ANewPlanEnd1, SlopeANewPlan, HNewPlanEnd1, SlopeHNewPlan);
+    Dots(ThinPen(Red), ColorBrush(White), {CNewPlan}, 3);
+    Named(CNewPlan, {0, 5, "C '"}, 21, {14, 14, "2"}, 15);
 }
 
 void Step14() {
-    P19 = LineCircleCrossing(P18, 50 * ScaleY, P18, K2, false);
-    P20 = LineCircleCrossing(P18, 50 * ScaleY, P18, K3, false);
-    P21 = PointAt(P19, P20, 0.5);
-    Kn = Slope(P18, P21);
-    P22 = Meet(P18, Kn, P12, -1 / K1);
-    P23 = Meet(P18, Kn, G1, K1);
-    P27 = LineCircleCrossing(P18, 110 * ScaleY, P18, Kn, false);
-    Line(ThickPen(Red), P22, P23);
-    Dots(ThinPen(Red), ColorBrush(White), {P18}, 3);
+    BisectorAid1 = LineCircleCrossing(CNewPlan, 50 * ScaleY, CNewPlan, SlopeANewPlan, false);
+    BisectorAid2 = LineCircleCrossing(CNewPlan, 50 * ScaleY, CNewPlan, SlopeHNewPlan, false);
+    BisectorAidMiddle = PointAt(BisectorAid1, BisectorAid2, 0.5);
+    SlopeNNewPlan = Slope(CNewPlan, BisectorAidMiddle);
+    NNewPlan1 = Meet(CNewPlan, SlopeNNewPlan, NNewFront1, -1 / SlopeANewFront);
+    NNewPlan2 = Meet(CNewPlan, SlopeNNewPlan, X2Start, SlopeANewFront);
+    BisectorLeaderStart = LineCircleCrossing(CNewPlan, 110 * ScaleY, CNewPlan, SlopeNNewPlan, false);
+    Line(ThickPen(Red), NNewPlan1, NNewPlan2);
+    Dots(ThinPen(Red), ColorBrush(White), {CNewPlan}, 3);
     Select(ThinPen(Black));
     // The arc radius is in device pixels, as the angle mark of a figure.
-    DrawCircleArcBetweenSlopes(P18.x, P18.y, 25, K3, K2, SecondToSecond);
-    Line(ThinPen(Black), P27, MovedBy(P22, 10, 50));
-    Named(P22, {20, -39, "n'"}, 21, {30, -30, "2"}, 15);
-    Labels(19, Italic, {LabelNear(P22, -20, 50, "биссектриса")});
+    DrawCircleArcBetweenSlopes(CNewPlan.x, CNewPlan.y, 25, SlopeHNewPlan, SlopeANewPlan, SecondToSecond);
+    Line(ThinPen(Black), BisectorLeaderStart, MovedBy(NNewPlan1, 10, 50));
+    Named(NNewPlan1, {20, -39, "n'"}, 21, {30, -30, "2"}, 15);
+    Labels(19, Italic, {LabelNear(NNewPlan1, -20, 50, "биссектриса")});
 }
 
 void Step15() {
-    P42 = Meet(G1, K1, P22, -1 / K1);
-    P43 = Meet(P11, K1, P23, -1 / K1);
-    D6 = Distance(P22, P42);
-    P44 = Meet(Kp, -1 / Kh, P12, Kh);
-    P25 = Meet(P43, Kh, Kp, -1 / Kh);
-    P24 = LineCircleCrossing(P44, D6, P44, Kh, true);
+    X2FootOfNNewPlan1 = Meet(X2Start, SlopeANewFront, NNewPlan1, -1 / SlopeANewFront);
+    NNewFront2 = Meet(CNewFront, SlopeANewFront, NNewPlan2, -1 / SlopeANewFront);
+    NNewPlan1ToX2 = Distance(NNewPlan1, X2FootOfNNewPlan1);
+    X1FootOfNNewFront1 = Meet(X1CrossingH, -1 / SlopeHPlan, NNewFront1, SlopeHPlan);
+    NPlan2 = Meet(NNewFront2, SlopeHPlan, X1CrossingH, -1 / SlopeHPlan);
+    NPlan1 = LineCircleCrossing(X1FootOfNNewFront1, NNewPlan1ToX2, X1FootOfNNewFront1, SlopeHPlan, true);
     LinksOfStep15(DottedPen(Red), ThinPen(DarkGreen));
-    Line(ThickPen(Red), P24, P25);
+    Line(ThickPen(Red), NPlan1, NPlan2);
     SelectTextColour(BlackText);
-    Labels(21, Italic, {LabelNear({P25.x + 70 * ScaleX, P24.y - 13 * ScaleY}, 0, 0, "n'")});
+    Labels(21, Italic, {LabelNear({NPlan2.x + 70 * ScaleX, NPlan1.y - 13 * ScaleY}, 0, 0, "n'")});
 }
 
 void Step16() { LinksOfStep15(ThinPen(White), ThinPen(White)); }
 
 void Step17() {
-    E1h = Distance(P12, P44);
-    E2h = Distance(P43, P25);
-    P24v = {P24.x, OriginY - E1h};
-    P25v = {P25.x, OriginY - E2h};
+    NFront1Height = Distance(NNewFront1, X1FootOfNNewFront1);
+    NFront2Height = Distance(NNewFront2, NPlan2);
+    NFront1 = {NPlan1.x, OriginY - NFront1Height};
+    NFront2 = {NPlan2.x, OriginY - NFront2Height};
     LinksOfStep17(DottedPen(Red), ThinPen(DarkGreen));
-    Line(ThickPen(Red), P24v, P25v);
+    Line(ThickPen(Red), NFront1, NFront2);
     SelectTextColour(BlackText);
-    Labels(21, Italic, {LabelNear(P24v, -70, 4, "n''")});
+    Labels(21, Italic, {LabelNear(NFront1, -70, 4, "n''")});
 }
 
 void Step18() { LinksOfStep17(ThinPen(White), ThinPen(White)); }

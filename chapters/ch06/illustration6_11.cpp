@@ -12,9 +12,10 @@ namespace {
 
 enum { A, B, C, D, Count };
 
-double Kf, Kh, Kt, Kb;
-Pt SFront, SPlan, O, S, T, P1, F1, P1bar, E, Kp, W, Fbar, G, L, LPlan;
-Pt Fr[Count], Pl[Count], Ft[Count], Bar[Count];
+double SlopeFrontTrace, SlopePlanTrace, SlopeNewPlanTrace, SlopeBisectorB;
+Pt SFront, SPlan, O, NewAxisStart, NewAxisEnd, Point1Plan, NewAxisFoot1, Point1NewPlan, NewPlanTraceEnd, Point2NewPlan,
+    BisectorEnd, FNewPlan, NewAxisFootF, Point3Front, Point3Plan;
+Pt FrontOf[Count], PlanOf[Count], NewAxisFootOf[Count], NewPlanOf[Count];
 
 const double GivenX[Count] = {55, 273, 208, 351};
 const double GivenF[Count] = {221, 294, 227, 297};
@@ -137,11 +138,6 @@ MORLIN_PAGE("6.11", Page2);
 MORLIN_PAGE("6.11", Page3);
 MORLIN_PAGE("6.11", Page4);
 
-void RingedWhiteDot(Pt p) {
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    Dot(p, 3);
-}
 void HorizontalTrace() {
     Select(ThickPen(DarkBlue));
     DrawLine(SPlan.x, SPlan.y, O.x, O.y);
@@ -153,37 +149,37 @@ void LabelsOfPlaneSMN() {
     Labels(21, Times, Italic,
            {{SFront.x, SFront.y, -66, -5, "f ''"},
             {SPlan.x, SPlan.y, -60, -16, "h'"},
-            {Fr[A].x, Fr[A].y, 25, -10, "m''"},
-            {Pl[B].x, Pl[B].y, -50, -10, "m'"},
-            {Fr[C].x, Fr[C].y, 60, 5, "n''"},
-            {Pl[D].x, Pl[D].y, -30, 12, "n'"}});
+            {FrontOf[A].x, FrontOf[A].y, 25, -10, "m''"},
+            {PlanOf[B].x, PlanOf[B].y, -50, -10, "m'"},
+            {FrontOf[C].x, FrontOf[C].y, 60, 5, "n''"},
+            {PlanOf[D].x, PlanOf[D].y, -30, 12, "n'"}});
     Labels(15, Times, Regular, {{SFront.x, SFront.y, -58, 5, "0"}, {SPlan.x, SPlan.y, -49, -6, "0"}});
 }
 void NewTraceLabel() {
-    LabelsIn(BlackText, 21, Times, Italic, {LabelNear(E, -10, 12, "h'")});
-    LabelsIn(BlackText, 15, Times, Regular, {LabelNear(E, 1, 21, "0")});
-    LabelsIn(BlackText, 24, Symbol, Regular, {LabelNear(E, 10, 7, "(S)")});
+    LabelsIn(BlackText, 21, Times, Italic, {LabelNear(NewPlanTraceEnd, -10, 12, "h'")});
+    LabelsIn(BlackText, 15, Times, Regular, {LabelNear(NewPlanTraceEnd, 1, 21, "0")});
+    LabelsIn(BlackText, 24, Symbol, Regular, {LabelNear(NewPlanTraceEnd, 10, 7, "(S)")});
 }
 void NewLineLabels(bool n) {
-    LabelsIn(BlackText, 21, Times, Italic, {LabelNear(Bar[A], 28, -4, "m'")});
-    if (n) LabelsIn(BlackText, 21, Times, Italic, {LabelNear(Bar[C], 15, 6, "n'")});
+    LabelsIn(BlackText, 21, Times, Italic, {LabelNear(NewPlanOf[A], 28, -4, "m'")});
+    if (n) LabelsIn(BlackText, 21, Times, Italic, {LabelNear(NewPlanOf[C], 15, 6, "n'")});
 }
 // The link lines that carry the points of a pair into the new view.
 void PairLinks(int p, Pen pen1, Pen pen2) {
     for (int i : {p, p + 1}) {
         Select(pen1);
-        DrawLine(Fr[i].x, O.y, Fr[i].x, Fr[i].y);
-        PathTo({Ft[i].x, Ft[i].y});
+        DrawLine(FrontOf[i].x, O.y, FrontOf[i].x, FrontOf[i].y);
+        PathTo({NewAxisFootOf[i].x, NewAxisFootOf[i].y});
     }
     for (int i : {p, p + 1}) {
-        Line(pen2, Pl[i], OnLevel(Pl[i], O.y));
-        Line(pen2, Ft[i], Bar[i]);
+        Line(pen2, PlanOf[i], OnLevel(PlanOf[i], O.y));
+        Line(pen2, NewAxisFootOf[i], NewPlanOf[i]);
     }
 }
 void PointOneLinks(Pen pen1, Pen pen2) {
-    Line(pen1, OnLevel(P1, O.y), F1);
-    Line(pen2, P1, OnLevel(P1, O.y));
-    Line(pen2, F1, P1bar);
+    Line(pen1, OnLevel(Point1Plan, O.y), NewAxisFoot1);
+    Line(pen2, Point1Plan, OnLevel(Point1Plan, O.y));
+    Line(pen2, NewAxisFoot1, Point1NewPlan);
 }
 
 }  // namespace
@@ -217,17 +213,17 @@ void Step0() {
     SFront = {286 * ScaleX, 130 * ScaleY};
     SPlan = {195 * ScaleX, 546 * ScaleY};
     for (int i = 0; i < Count; ++i) {
-        Fr[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY};
-        Pl[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
+        FrontOf[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY};
+        PlanOf[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
     }
     Line(ThinPen(Black), {0, O.y}, {400 * ScaleX, O.y});
     Select(ThickPen(DarkBlue));
     DrawLine(SFront.x, SFront.y, O.x, O.y);
     PathTo({SPlan.x, SPlan.y});
-    DrawLine(Fr[A].x, Fr[A].y, Fr[B].x, Fr[B].y);
-    DrawLine(Pl[A].x, Pl[A].y, Pl[B].x, Pl[B].y);
-    DrawLine(Fr[C].x, Fr[C].y, Fr[D].x, Fr[D].y);
-    DrawLine(Pl[C].x, Pl[C].y, Pl[D].x, Pl[D].y);
+    DrawLine(FrontOf[A].x, FrontOf[A].y, FrontOf[B].x, FrontOf[B].y);
+    DrawLine(PlanOf[A].x, PlanOf[A].y, PlanOf[B].x, PlanOf[B].y);
+    DrawLine(FrontOf[C].x, FrontOf[C].y, FrontOf[D].x, FrontOf[D].y);
+    DrawLine(PlanOf[C].x, PlanOf[C].y, PlanOf[D].x, PlanOf[D].y);
     LabelsOfPlaneSMN();
     Text6_11Page1();
 }
@@ -235,74 +231,76 @@ void Step0() {
 void Step1() { Text6_11Page2(); }
 
 void Step2() {
-    Kf = (SFront.y - O.y) / (SFront.x - O.x);
-    S = LineCircleCrossing(SFront, 150 * ScaleY, SFront, -1 / Kf, false);
-    T = LineCircleCrossing(SFront, 185 * ScaleY, SFront, -1 / Kf, true);
+    SlopeFrontTrace = (SFront.y - O.y) / (SFront.x - O.x);
+    NewAxisStart = LineCircleCrossing(SFront, 150 * ScaleY, SFront, -1 / SlopeFrontTrace, false);
+    NewAxisEnd = LineCircleCrossing(SFront, 185 * ScaleY, SFront, -1 / SlopeFrontTrace, true);
     const double s = 13 * ScaleY;
-    const Pt r1 = LineCircleCrossing(SFront, s, SFront, -1 / Kf, true);
-    const Pt r2 = LineCircleCrossing(SFront, s, SFront, Kf, false);
-    const Pt r3 = LineCircleCrossing(r2, s, r2, -1 / Kf, true);
-    Line(ThinPen(Black), S, T);
+    const Pt r1 = LineCircleCrossing(SFront, s, SFront, -1 / SlopeFrontTrace, true);
+    const Pt r2 = LineCircleCrossing(SFront, s, SFront, SlopeFrontTrace, false);
+    const Pt r3 = LineCircleCrossing(r2, s, r2, -1 / SlopeFrontTrace, true);
+    Line(ThinPen(Black), NewAxisStart, NewAxisEnd);
     DrawLine(r1.x, r1.y, r3.x, r3.y);
     PathTo({r2.x, r2.y});
     Select(ColorBrush(Black));
     Dot(PointAt(r1, r2, 0.5), 2);
-    LabelBar(S, -21, -5, 5);
-    LabelsIn(BlackText, 22, Times, Regular, {LabelNear(S, -20, 5, "X")});
+    LabelBar(NewAxisStart, -21, -5, 5);
+    LabelsIn(BlackText, 22, Times, Regular, {LabelNear(NewAxisStart, -20, 5, "X")});
     Text6_11Page3();
 }
 
 void Step3() {
-    Kh = (SPlan.y - O.y) / (SPlan.x - O.x);
-    P1 = {O.x + 73 * ScaleX, O.y + 73 * ScaleX * Kh};
-    RingedWhiteDot(P1);
-    LabelsIn(BlackText, 19, Times, Regular, {LabelNear(P1, -20, -8, "1'")});
+    SlopePlanTrace = (SPlan.y - O.y) / (SPlan.x - O.x);
+    Point1Plan = {O.x + 73 * ScaleX, O.y + 73 * ScaleX * SlopePlanTrace};
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1Plan}, 3);
+    LabelsIn(BlackText, 19, Times, Regular, {LabelNear(Point1Plan, -20, -8, "1'")});
 }
 
 void Step4() {
-    F1 = Meet(OnLevel(P1, O.y), Kf, SFront, -1 / Kf);
-    P1bar = LineCircleCrossing(F1, P1.y - O.y, F1, Kf, true);
-    Kt = Slope(SFront, P1bar);
-    E = LineCircleCrossing(SFront, 300 * ScaleY, SFront, Kt, true);
+    NewAxisFoot1 = Meet(OnLevel(Point1Plan, O.y), SlopeFrontTrace, SFront, -1 / SlopeFrontTrace);
+    Point1NewPlan = LineCircleCrossing(NewAxisFoot1, Point1Plan.y - O.y, NewAxisFoot1, SlopeFrontTrace, true);
+    SlopeNewPlanTrace = Slope(SFront, Point1NewPlan);
+    NewPlanTraceEnd = LineCircleCrossing(SFront, 300 * ScaleY, SFront, SlopeNewPlanTrace, true);
     PointOneLinks(DottedPen(Red), ThinPen(DarkGreen));
-    RingedWhiteDot(P1bar);
-    RingedWhiteDot(P1);
-    LabelBar(P1bar, -5, 8, -24);
-    LabelsIn(BlackText, 19, Times, Regular, {LabelNear(P1bar, -5, -24, "1'")});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1NewPlan}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1Plan}, 3);
+    LabelBar(Point1NewPlan, -5, 8, -24);
+    LabelsIn(BlackText, 19, Times, Regular, {LabelNear(Point1NewPlan, -5, -24, "1'")});
 }
 
 void Step5() {
-    Line(ThickPen(DarkBlue), SFront, E);
-    RingedWhiteDot(P1bar);
-    LabelBar(E, -10, 36, 9);
+    Line(ThickPen(DarkBlue), SFront, NewPlanTraceEnd);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1NewPlan}, 3);
+    LabelBar(NewPlanTraceEnd, -10, 36, 9);
     NewTraceLabel();
 }
 
 void Step6_7() {
     const int p = StepIndex == 6 ? A : C;
     for (int i : {p, p + 1}) {
-        Ft[i] = Meet(SFront, -1 / Kf, Fr[i], Kf);
-        Bar[i] = LineCircleCrossing(Ft[i], Pl[i].y - O.y, Ft[i], Kf, true);
+        NewAxisFootOf[i] = Meet(SFront, -1 / SlopeFrontTrace, FrontOf[i], SlopeFrontTrace);
+        NewPlanOf[i] = LineCircleCrossing(NewAxisFootOf[i], PlanOf[i].y - O.y, NewAxisFootOf[i], SlopeFrontTrace, true);
     }
     PairLinks(p, DottedPen(Red), ThinPen(DarkGreen));
-    Line(ThickPen(DarkBlue), Bar[p], Bar[p + 1]);
-    if (p == A) LabelBar(Bar[A], 28, 45, -3);
-    else LabelBar(Bar[C], 15, 29, 7);
+    Line(ThickPen(DarkBlue), NewPlanOf[p], NewPlanOf[p + 1]);
+    if (p == A) LabelBar(NewPlanOf[A], 28, 45, -3);
+    else LabelBar(NewPlanOf[C], 15, 29, 7);
     NewLineLabels(p == C);
 }
 
 void Step8() {
-    WhiteRectPx(P1bar.x - 5 * ScaleX, P1bar.y - 24 * ScaleY, P1bar.x + 13 * ScaleX, P1bar.y - 6 * ScaleY);
-    WhiteRectPx(P1.x - 20 * ScaleX, P1.y - 8 * ScaleY, P1.x - 2 * ScaleX, P1.y + 10 * ScaleY);
+    WhiteRectPx(Point1NewPlan.x - 5 * ScaleX, Point1NewPlan.y - 24 * ScaleY, Point1NewPlan.x + 13 * ScaleX,
+                Point1NewPlan.y - 6 * ScaleY);
+    WhiteRectPx(Point1Plan.x - 20 * ScaleX, Point1Plan.y - 8 * ScaleY, Point1Plan.x - 2 * ScaleX,
+                Point1Plan.y + 10 * ScaleY);
     PairLinks(C, ThinPen(White), ThinPen(White));
     PairLinks(A, ThinPen(White), ThinPen(White));
     PointOneLinks(ThinPen(White), ThinPen(White));
     Select(ThinPen(White));
-    Dot(P1bar, 3);
-    Dot(P1, 3);
-    Line(ThinPen(White), MovedBy(P1bar, -5, -24), MovedBy(P1bar, 8, -24));
+    Dot(Point1NewPlan, 3);
+    Dot(Point1Plan, 3);
+    Line(ThinPen(White), MovedBy(Point1NewPlan, -5, -24), MovedBy(Point1NewPlan, 8, -24));
     HorizontalTrace();
-    Line(ThickPen(DarkBlue), SFront, E);
+    Line(ThickPen(DarkBlue), SFront, NewPlanTraceEnd);
     // The labels the white lines crossed are written again.
     LabelsOfPlaneSMN();
     NewTraceLabel();
@@ -311,60 +309,61 @@ void Step8() {
 }
 
 void Step9() {
-    const double km = Slope(Bar[A], Bar[B]), kn = Slope(Bar[C], Bar[D]);
-    Kp = Meet(Bar[A], km, Bar[C], kn);
-    W = PointAt(LineCircleCrossing(Kp, 190 * ScaleY, Kp, km, false),
-                LineCircleCrossing(Kp, 190 * ScaleY, Kp, kn, false), 0.5);
-    Kb = Slope(Kp, W);
-    Line(ThinPen(Red), Bar[B], Kp);
-    Line(ThinPen(Red), Bar[D], Kp);
+    const double slopeMNewPlan = Slope(NewPlanOf[A], NewPlanOf[B]), slopeNNewPlan = Slope(NewPlanOf[C], NewPlanOf[D]);
+    Point2NewPlan = Meet(NewPlanOf[A], slopeMNewPlan, NewPlanOf[C], slopeNNewPlan);
+    BisectorEnd = PointAt(LineCircleCrossing(Point2NewPlan, 190 * ScaleY, Point2NewPlan, slopeMNewPlan, false),
+                          LineCircleCrossing(Point2NewPlan, 190 * ScaleY, Point2NewPlan, slopeNNewPlan, false), 0.5);
+    SlopeBisectorB = Slope(Point2NewPlan, BisectorEnd);
+    Line(ThinPen(Red), NewPlanOf[B], Point2NewPlan);
+    Line(ThinPen(Red), NewPlanOf[D], Point2NewPlan);
     Select(ColorBrush(White));
-    Dot(Kp, 3);
-    LabelBar(Kp, -5, 5, 7);
-    LabelsIn(BlackText, 16, Times, Regular, {LabelNear(Kp, -5, 7, "2'")});
+    Dot(Point2NewPlan, 3);
+    LabelBar(Point2NewPlan, -5, 5, 7);
+    LabelsIn(BlackText, 16, Times, Regular, {LabelNear(Point2NewPlan, -5, 7, "2'")});
 }
 
 void Step10() {
-    Line(ThickPen(Red), Kp, W);
-    Dots(ThinPen(Red), ColorBrush(White), {Kp}, 3);
+    Line(ThickPen(Red), Point2NewPlan, BisectorEnd);
+    Dots(ThinPen(Red), ColorBrush(White), {Point2NewPlan}, 3);
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(Kp.x, Kp.y, 38 * ScaleY, Slope(Bar[C], Bar[D]), Slope(Bar[A], Bar[B]), SecondToSecond);
-    LabelBar(W, 3, 18, -21);
-    LabelsIn(BlackText, 21, Times, Italic, {LabelNear(W, 3, -20, "b'")});
+    DrawCircleArcBetweenSlopes(Point2NewPlan.x, Point2NewPlan.y, 38 * ScaleY, Slope(NewPlanOf[C], NewPlanOf[D]),
+                               Slope(NewPlanOf[A], NewPlanOf[B]), SecondToSecond);
+    LabelBar(BisectorEnd, 3, 18, -21);
+    LabelsIn(BlackText, 21, Times, Italic, {LabelNear(BisectorEnd, 3, -20, "b'")});
 }
 
 void Step11() {
-    Fbar = Meet(Kp, Kb, SFront, Kt);
+    FNewPlan = Meet(Point2NewPlan, SlopeBisectorB, SFront, SlopeNewPlanTrace);
     Select(ThinPen(Black));
-    const Pt q = MovedBy(Fbar, -50, -20);
-    DrawLine(Fbar.x, Fbar.y, q.x, q.y);
+    const Pt q = MovedBy(FNewPlan, -50, -20);
+    DrawLine(FNewPlan.x, FNewPlan.y, q.x, q.y);
     PathTo({q.x - 28 * ScaleX, q.y});
-    const Pt b = MovedBy(Fbar, -67, -44);
+    const Pt b = MovedBy(FNewPlan, -67, -44);
     DrawLine(b.x, b.y, b.x + 15, b.y);
-    RingedWhiteDot(Fbar);
-    LabelsIn(BlackText, 20, Times, Italic, {LabelNear(Fbar, -67, -44, "f '")});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {FNewPlan}, 3);
+    LabelsIn(BlackText, 20, Times, Italic, {LabelNear(FNewPlan, -67, -44, "f '")});
 }
 
 void Step12() {
-    G = Meet(Fbar, Kf, SFront, -1 / Kf);
-    L = Meet(Fbar, Kf, {0, O.y}, 0);
-    Line(DottedPen(Red), Fbar, G);
-    Line(ThickPen(Teal), G, OnLevel(L, O.y));
-    RingedWhiteDot(Fbar);
-    RingedWhiteDot(OnLevel(L, O.y));
-    LabelsIn(BlackText, 20, Times, Italic, {LabelNear(G, -60, 17, "f ''")});
-    LabelsIn(BlackText, 16, Times, Regular, {LabelNear(OnLevel(L, O.y), 5, 2, "3''")});
+    NewAxisFootF = Meet(FNewPlan, SlopeFrontTrace, SFront, -1 / SlopeFrontTrace);
+    Point3Front = Meet(FNewPlan, SlopeFrontTrace, {0, O.y}, 0);
+    Line(DottedPen(Red), FNewPlan, NewAxisFootF);
+    Line(ThickPen(Teal), NewAxisFootF, OnLevel(Point3Front, O.y));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {FNewPlan}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {OnLevel(Point3Front, O.y)}, 3);
+    LabelsIn(BlackText, 20, Times, Italic, {LabelNear(NewAxisFootF, -60, 17, "f ''")});
+    LabelsIn(BlackText, 16, Times, Regular, {LabelNear(OnLevel(Point3Front, O.y), 5, 2, "3''")});
 }
 
 void Step13() {
-    const double d = Distance(Fbar, G);
-    LPlan = {L.x, O.y + d};
-    Line(DottedPen(Red), OnLevel(L, O.y), LPlan);
-    Line(ThickPen(Teal), LPlan, {G.x, LPlan.y});
-    RingedWhiteDot(LPlan);
-    RingedWhiteDot(OnLevel(L, O.y));
-    LabelsIn(BlackText, 20, Times, Italic, {LabelNear({250 * ScaleX, LPlan.y}, 0, 5, "f '")});
-    LabelsIn(BlackText, 16, Times, Regular, {LabelNear(LPlan, -16, -9, "3'")});
+    const double d = Distance(FNewPlan, NewAxisFootF);
+    Point3Plan = {Point3Front.x, O.y + d};
+    Line(DottedPen(Red), OnLevel(Point3Front, O.y), Point3Plan);
+    Line(ThickPen(Teal), Point3Plan, {NewAxisFootF.x, Point3Plan.y});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point3Plan}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {OnLevel(Point3Front, O.y)}, 3);
+    LabelsIn(BlackText, 20, Times, Italic, {LabelNear({250 * ScaleX, Point3Plan.y}, 0, 5, "f '")});
+    LabelsIn(BlackText, 16, Times, Regular, {LabelNear(Point3Plan, -16, -9, "3'")});
 }
 
 const StepRoutine Steps[] = {

@@ -15,9 +15,11 @@ namespace {
 constexpr COLORREF SalmonText = 0x7878d2;  // (210, 120, 120)
 
 
-double Axis, Rb, K, Kg, R, Rho;
-Pt KPlan, KFront, AFront, APlan, BFront, N, E1, E2, U1, U2, D1, D2, T, V1, V2, F, Abar, G, L, B1, B2;
-double M1x, M2x;
+double Axis, RadiusOfBase, SlopeAKPlan, SlopeGeneratorNewFront, R, RadiusOfParallelM;
+Pt KPlan, KFront, AFront, APlan, BFront, BaseCentreNewFront, X1Start, X1End, BaseEndNewFront1, BaseEndNewFront2,
+    BaseEndPlan1, BaseEndPlan2, KNewFront, CentreLineEnd1, CentreLineEnd2, X1FootA, ANewFront, GeneratorFootNewFront,
+    MPlanLeaderStart, B1Plan, B2Plan;
+double MFrontEnd1X, MFrontEnd2X;
 
 const TextLine Page1Lines[] = {
     {520, 20, "Найти горизонтальную проекцию"},
@@ -78,22 +80,24 @@ void BarLabel(Pt p, const PointLabel& label, double h, FontStyle style, double b
 void DottedLinks(Pen pen) {
     Select(pen);
     DrawLine(KPlan.x, Axis, KPlan.x, KPlan.y);
-    PathTo({N.x, N.y});
-    DrawLine(D1.x, D1.y, U1.x, U1.y);
-    DrawLine(D2.x, D2.y, U2.x, U2.y);
+    PathTo({BaseCentreNewFront.x, BaseCentreNewFront.y});
+    DrawLine(BaseEndPlan1.x, BaseEndPlan1.y, BaseEndNewFront1.x, BaseEndNewFront1.y);
+    DrawLine(BaseEndPlan2.x, BaseEndPlan2.y, BaseEndNewFront2.x, BaseEndNewFront2.y);
 }
 void Heights(Pen pen) {
     Select(pen);
     DrawLine(KFront.x, KFront.y, KPlan.x, Axis);
-    DrawLine(N.x, N.y, T.x, T.y);
+    DrawLine(BaseCentreNewFront.x, BaseCentreNewFront.y, KNewFront.x, KNewFront.y);
 }
-void VerticalCentre() { Line(CentrePen, {KPlan.x, KFront.y - 8 * ScaleY}, {KPlan.x, KPlan.y + Rb + 15 * ScaleY}); }
+void VerticalCentre() {
+    Line(CentrePen, {KPlan.x, KFront.y - 8 * ScaleY}, {KPlan.x, KPlan.y + RadiusOfBase + 15 * ScaleY});
+}
 void ALinks(Pen dotted, Pen green) {
     Select(dotted);
     DrawLine(APlan.x, Axis, APlan.x, APlan.y);
-    PathTo({F.x, F.y});
+    PathTo({X1FootA.x, X1FootA.y});
     Line(green, AFront, {AFront.x, Axis});
-    Line(green, F, Abar);
+    Line(green, X1FootA, ANewFront);
 }
 
 const TextLine Page1Heading[] = {{455, 20, "Задача:"}};
@@ -172,22 +176,22 @@ namespace {
 void Step0() {
     SetCaption("    6.12  Эквидистантная  точка");
     Axis = 220 * ScaleY;
-    Rb = 90 * ScaleY;
-    KPlan = {100 * ScaleX + Rb, Axis + Rb + 20 * ScaleY};
+    RadiusOfBase = 90 * ScaleY;
+    KPlan = {100 * ScaleX + RadiusOfBase, Axis + RadiusOfBase + 20 * ScaleY};
     KFront = {KPlan.x, Axis - 205 * ScaleY};
     AFront = {120 * ScaleX, Axis - 85 * ScaleY};
-    APlan = {120 * ScaleX, KPlan.y + Rb + 15 * ScaleY};
+    APlan = {120 * ScaleX, KPlan.y + RadiusOfBase + 15 * ScaleY};
     BFront = {80 * ScaleX, AFront.y - 40 * ScaleY};
     Line(ThinPen(Black), {0, Axis}, {330 * ScaleX, Axis});
-    Line(CentrePen, {KPlan.x - Rb - 15 * ScaleX, KPlan.y}, {KPlan.x + Rb + 15 * ScaleX, KPlan.y});
+    Line(CentrePen, {KPlan.x - RadiusOfBase - 15 * ScaleX, KPlan.y}, {KPlan.x + RadiusOfBase + 15 * ScaleX, KPlan.y});
     VerticalCentre();
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AFront, APlan, BFront});
     Dot(KPlan, 2);
     Select(ThickPen(DarkBlue));
-    DrawLine(KPlan.x - Rb, Axis, KPlan.x + Rb, Axis);
+    DrawLine(KPlan.x - RadiusOfBase, Axis, KPlan.x + RadiusOfBase, Axis);
     PathTo({KFront.x, KFront.y});
-    PathTo({KPlan.x - Rb, Axis});
-    EllipseOutline({KPlan.x, KPlan.y}, Rb);
+    PathTo({KPlan.x - RadiusOfBase, Axis});
+    EllipseOutline({KPlan.x, KPlan.y}, RadiusOfBase);
     SelectTextColour(BlackText);
     Labels(20, Times, Italic,
            {{AFront.x, AFront.y, -4, -22, "A''"},
@@ -196,14 +200,16 @@ void Step0() {
             {KPlan.x, KFront.y, 10, -10, "K ''"},
             {KPlan.x, KPlan.y, 10, -18, "K '"}});
     Labels(22, Times, Regular,
-           {{0, 0, 10, 198, "X"}, {KPlan.x + Rb, KFront.y, -50, 60, "Ф''"}, {KPlan.x + Rb, KPlan.y, -20, -90, "Ф'"}});
+           {{0, 0, 10, 198, "X"},
+            {KPlan.x + RadiusOfBase, KFront.y, -50, 60, "Ф''"},
+            {KPlan.x + RadiusOfBase, KPlan.y, -20, -90, "Ф'"}});
     Text6_12Page1();
 }
 
 void Step1() { Text6_12Page2(0); }
 
 void Step2() {
-    K = Slope(APlan, KPlan);
+    SlopeAKPlan = Slope(APlan, KPlan);
     Line(ThickPen(Red), APlan, KPlan);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {APlan});
     Dot(KPlan, 2);
@@ -212,120 +218,123 @@ void Step2() {
 }
 
 void Step3() {
-    N = LineCircleCrossing(KPlan, Rb + 20 * ScaleY, KPlan, -1 / K, true);
-    E1 = LineCircleCrossing(N, 180 * ScaleY, N, K, false);
-    E2 = LineCircleCrossing(N, 135 * ScaleY, N, K, true);
-    Line(ThinPen(Black), E1, E2);
+    BaseCentreNewFront = LineCircleCrossing(KPlan, RadiusOfBase + 20 * ScaleY, KPlan, -1 / SlopeAKPlan, true);
+    X1Start = LineCircleCrossing(BaseCentreNewFront, 180 * ScaleY, BaseCentreNewFront, SlopeAKPlan, false);
+    X1End = LineCircleCrossing(BaseCentreNewFront, 135 * ScaleY, BaseCentreNewFront, SlopeAKPlan, true);
+    Line(ThinPen(Black), X1Start, X1End);
     SelectTextColour(BlackText);
-    BarLabel(E1, {13, -7, "X"}, 21, Regular, 13, 27);
+    BarLabel(X1Start, {13, -7, "X"}, 21, Regular, 13, 27);
 }
 
 void Step4() {
-    U1 = LineCircleCrossing(N, Rb, N, K, false);
-    U2 = LineCircleCrossing(N, Rb, N, K, true);
-    D1 = LineCircleCrossing(KPlan, Rb, KPlan, K, false);
-    D2 = LineCircleCrossing(KPlan, Rb, KPlan, K, true);
-    T = LineCircleCrossing(N, 205 * ScaleY, N, -1 / K, true);
+    BaseEndNewFront1 = LineCircleCrossing(BaseCentreNewFront, RadiusOfBase, BaseCentreNewFront, SlopeAKPlan, false);
+    BaseEndNewFront2 = LineCircleCrossing(BaseCentreNewFront, RadiusOfBase, BaseCentreNewFront, SlopeAKPlan, true);
+    BaseEndPlan1 = LineCircleCrossing(KPlan, RadiusOfBase, KPlan, SlopeAKPlan, false);
+    BaseEndPlan2 = LineCircleCrossing(KPlan, RadiusOfBase, KPlan, SlopeAKPlan, true);
+    KNewFront = LineCircleCrossing(BaseCentreNewFront, 205 * ScaleY, BaseCentreNewFront, -1 / SlopeAKPlan, true);
     DottedLinks(DottedPen(Red));
     Heights(ThinPen(DarkGreen));
     Select(ThickPen(DarkBlue));
-    DrawLine(U1.x, U1.y, U2.x, U2.y);
-    PathTo({T.x, T.y});
-    PathTo({U1.x, U1.y});
+    DrawLine(BaseEndNewFront1.x, BaseEndNewFront1.y, BaseEndNewFront2.x, BaseEndNewFront2.y);
+    PathTo({KNewFront.x, KNewFront.y});
+    PathTo({BaseEndNewFront1.x, BaseEndNewFront1.y});
     SelectTextColour(BlackText);
-    BarLabel(T, {12, 0, "K''"}, 20, Italic, 12, 35);
-    BarLabel(T, {-70, -140, "Ф''"}, 22, Regular, -70, -48);
+    BarLabel(KNewFront, {12, 0, "K''"}, 20, Italic, 12, 35);
+    BarLabel(KNewFront, {-70, -140, "Ф''"}, 22, Regular, -70, -48);
 }
 
 void Step5() {
-    V1 = LineCircleCrossing(N, 8 * ScaleY, N, -1 / K, false);
-    V2 = LineCircleCrossing(T, 8 * ScaleY, T, -1 / K, true);
+    CentreLineEnd1 = LineCircleCrossing(BaseCentreNewFront, 8 * ScaleY, BaseCentreNewFront, -1 / SlopeAKPlan, false);
+    CentreLineEnd2 = LineCircleCrossing(KNewFront, 8 * ScaleY, KNewFront, -1 / SlopeAKPlan, true);
     DottedLinks(ThinPen(White));
     Heights(ThinPen(White));
     Select(ThickPen(DarkBlue));
-    EllipseOutline(KPlan, Rb);
+    EllipseOutline(KPlan, RadiusOfBase);
     VerticalCentre();
-    Line(CentrePen, V1, V2);
+    Line(CentrePen, CentreLineEnd1, CentreLineEnd2);
 }
 
 void Step6() {
-    F = Meet(APlan, -1 / K, N, K);
-    Abar = LineCircleCrossing(F, 85 * ScaleY, F, -1 / K, true);
+    X1FootA = Meet(APlan, -1 / SlopeAKPlan, BaseCentreNewFront, SlopeAKPlan);
+    ANewFront = LineCircleCrossing(X1FootA, 85 * ScaleY, X1FootA, -1 / SlopeAKPlan, true);
     ALinks(DottedPen(Red), ThinPen(DarkGreen));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Abar});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {ANewFront});
     SelectTextColour(BlackText);
-    BarLabel(Abar, {10, -12, "A''"}, 20, Italic, 11, 30);
+    BarLabel(ANewFront, {10, -12, "A''"}, 20, Italic, 11, 30);
 }
 
 void Step7() {
     ALinks(ThinPen(White), ThinPen(White));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Abar, AFront, APlan});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {ANewFront, AFront, APlan});
 }
 
 void Step8() {
-    Kg = Slope(U1, T);
-    G = Meet(Abar, -1 / Kg, T, Kg);
+    SlopeGeneratorNewFront = Slope(BaseEndNewFront1, KNewFront);
+    GeneratorFootNewFront = Meet(ANewFront, -1 / SlopeGeneratorNewFront, KNewFront, SlopeGeneratorNewFront);
     const double s = 13 * ScaleY;
-    const Pt w1 = LineCircleCrossing(G, s, G, -1 / Kg, false);
-    const Pt w2 = LineCircleCrossing(G, s, G, Kg, true);
-    const Pt w3 = LineCircleCrossing(w1, s, w1, Kg, true);
+    const Pt w1 = LineCircleCrossing(GeneratorFootNewFront, s, GeneratorFootNewFront, -1 / SlopeGeneratorNewFront,
+                                     false);
+    const Pt w2 = LineCircleCrossing(GeneratorFootNewFront, s, GeneratorFootNewFront, SlopeGeneratorNewFront, true);
+    const Pt w3 = LineCircleCrossing(w1, s, w1, SlopeGeneratorNewFront, true);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     DrawLine(w1.x, w1.y, w3.x, w3.y);
     PathTo({w2.x, w2.y});
     Dot(MovedBy(PointAt(w1, w2, 0.5), 1, 0), 2);
-    Line(ThickPen(Red), Abar, G);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Abar});
+    Line(ThickPen(Red), ANewFront, GeneratorFootNewFront);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {ANewFront});
     Select(ColorBrush(White));
-    Dot(G, 2);
+    Dot(GeneratorFootNewFront, 2);
     SelectTextColour(BlackText);
-    Labels(20, Italic, {LabelNear(G, -24, 18, "R")});
+    Labels(20, Italic, {LabelNear(GeneratorFootNewFront, -24, 18, "R")});
     Text6_12Page4();
 }
 
 void Step9() {
-    R = Distance(Abar, G);
+    R = Distance(ANewFront, GeneratorFootNewFront);
     Select(ThickPen(Red));
     EllipseOutline(APlan, R);
     EllipseOutline(AFront, R);
 }
 
 void Step10() {
-    M1x = LineCircleCrossing(AFront, R, BFront, 0, false).x;
-    M2x = LineCircleCrossing(AFront, R, BFront, 0, true).x;
-    Line(ThickPen(Red), {M1x, BFront.y}, {M2x, BFront.y});
+    MFrontEnd1X = LineCircleCrossing(AFront, R, BFront, 0, false).x;
+    MFrontEnd2X = LineCircleCrossing(AFront, R, BFront, 0, true).x;
+    Line(ThickPen(Red), {MFrontEnd1X, BFront.y}, {MFrontEnd2X, BFront.y});
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BFront});
     Select(ThinPen(Black));
-    DrawLine(M1x + 55 * ScaleX, BFront.y, M1x + 25 * ScaleX, BFront.y - 35 * ScaleY);
-    PathTo({M1x + 5 * ScaleX, BFront.y - 35 * ScaleY});
+    DrawLine(MFrontEnd1X + 55 * ScaleX, BFront.y, MFrontEnd1X + 25 * ScaleX, BFront.y - 35 * ScaleY);
+    PathTo({MFrontEnd1X + 5 * ScaleX, BFront.y - 35 * ScaleY});
     SelectTextColour(BlackText);
-    Labels(20, Italic, {LabelNear({M1x, BFront.y}, 8, -55, "m''")});
+    Labels(20, Italic, {LabelNear({MFrontEnd1X, BFront.y}, 8, -55, "m''")});
 }
 
 void Step11() {
-    Rho = (M2x - M1x) / 2;
-    const double dx = M1x + 45 * ScaleX - APlan.x;
-    L = {M1x + 45 * ScaleX, APlan.y + ClampedRoot(Rho * Rho - dx * dx)};
-    Line(ThinPen(DarkGreen), {M1x, BFront.y}, {M1x, APlan.y});
+    RadiusOfParallelM = (MFrontEnd2X - MFrontEnd1X) / 2;
+    const double dx = MFrontEnd1X + 45 * ScaleX - APlan.x;
+    MPlanLeaderStart = {MFrontEnd1X + 45 * ScaleX,
+                        APlan.y + ClampedRoot(RadiusOfParallelM * RadiusOfParallelM - dx * dx)};
+    Line(ThinPen(DarkGreen), {MFrontEnd1X, BFront.y}, {MFrontEnd1X, APlan.y});
     Select(ThickPen(Red));
-    EllipseOutline(APlan, Rho);
+    EllipseOutline(APlan, RadiusOfParallelM);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BFront});
-    DrawLine(L.x, L.y, L.x + 25 * ScaleX, L.y + 40 * ScaleY);
-    PathTo({L.x + 42 * ScaleX, L.y + 40 * ScaleY});
+    DrawLine(MPlanLeaderStart.x, MPlanLeaderStart.y, MPlanLeaderStart.x + 25 * ScaleX,
+             MPlanLeaderStart.y + 40 * ScaleY);
+    PathTo({MPlanLeaderStart.x + 42 * ScaleX, MPlanLeaderStart.y + 40 * ScaleY});
     SelectTextColour(BlackText);
-    Labels(20, Italic, {LabelNear(L, 28, 20, "m'")});
+    Labels(20, Italic, {LabelNear(MPlanLeaderStart, 28, 20, "m'")});
 }
 
 void Step12() {
     const double dx = BFront.x - APlan.x;
-    const double delta = ClampedRoot(Rho * Rho - dx * dx);
-    B1 = {BFront.x, APlan.y + delta};
-    B2 = {BFront.x, APlan.y - delta};
-    Line(ThinPen(DarkGreen), BFront, B1);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {B1, BFront, B2});
+    const double delta = ClampedRoot(RadiusOfParallelM * RadiusOfParallelM - dx * dx);
+    B1Plan = {BFront.x, APlan.y + delta};
+    B2Plan = {BFront.x, APlan.y - delta};
+    Line(ThinPen(DarkGreen), BFront, B1Plan);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {B1Plan, BFront, B2Plan});
     SelectTextColour(BlackText);
-    Labels(21, Times, Italic, {{BFront.x, B1.y, 5, -15, "B'"}, {BFront.x, B2.y, 5, -7, "B'"}});
-    Labels(16, Times, Regular, {{BFront.x, B1.y, 16, -6, "1"}, {BFront.x, B2.y, 16, 2, "2"}});
+    Labels(21, Times, Italic, {{BFront.x, B1Plan.y, 5, -15, "B'"}, {BFront.x, B2Plan.y, 5, -7, "B'"}});
+    Labels(16, Times, Regular, {{BFront.x, B1Plan.y, 16, -6, "1"}, {BFront.x, B2Plan.y, 16, 2, "2"}});
     Text6_12Page5();
 }
 

@@ -8,8 +8,8 @@
 namespace {
 
 
-Pt M0Front, M1Front, M0Plan, M1Plan, AFront, APlan, BFront, BPlan, CFront, CPlan, F, H, P1Front, P1Plan, P2Front,
-    P2Plan, NPlan, NFront;
+Pt M0Front, M1Front, M0Plan, M1Plan, AFront, APlan, BFront, BPlan, CFront, CPlan, FFrontEnd, HPlanEnd, P1Front, P1Plan,
+    P2Front, P2Plan, NPlan, NFront;
 
 const TextLine Page1Lines[] = {
     {525, 20, "Найти точку прямой, равноудалён-"},
@@ -100,22 +100,22 @@ void Step2() {
 }
 
 void Step3() {
-    const double s1 = Slope(AFront, BFront), s2 = Slope(APlan, BPlan);
-    F = {CFront.x + 130 * ScaleX, CFront.y - 130 * ScaleX / s1};
-    H = {CPlan.x + 150 * ScaleX, CPlan.y - 150 * ScaleX / s2};
-    Line(ThickPen(Teal), CFront, F);
-    Line(ThickPen(Teal), CPlan, {F.x, CPlan.y});
-    Line(ThickPen(Olive), CFront, {H.x, CFront.y});
-    Line(ThickPen(Olive), CPlan, H);
+    const double slopeABFront = Slope(AFront, BFront), slopeABPlan = Slope(APlan, BPlan);
+    FFrontEnd = {CFront.x + 130 * ScaleX, CFront.y - 130 * ScaleX / slopeABFront};
+    HPlanEnd = {CPlan.x + 150 * ScaleX, CPlan.y - 150 * ScaleX / slopeABPlan};
+    Line(ThickPen(Teal), CFront, FFrontEnd);
+    Line(ThickPen(Teal), CPlan, {FFrontEnd.x, CPlan.y});
+    Line(ThickPen(Olive), CFront, {HPlanEnd.x, CFront.y});
+    Line(ThickPen(Olive), CPlan, HPlanEnd);
 }
 
 void Step4() {
-    const double s1 = Slope(AFront, BFront), s2 = Slope(APlan, BPlan);
-    const double smf = Slope(M0Front, M1Front);
-    P1Front = Meet(M0Front, smf, CFront, -1 / s1);
+    const double slopeABFront = Slope(AFront, BFront), slopeABPlan = Slope(APlan, BPlan);
+    const double slopeMFront = Slope(M0Front, M1Front);
+    P1Front = Meet(M0Front, slopeMFront, CFront, -1 / slopeABFront);
     P1Plan = {P1Front.x, CPlan.y};
-    P2Front = Meet(M0Front, smf, CFront, 0);
-    P2Plan = {P2Front.x, CPlan.y - (P2Front.x - CPlan.x) / s2};
+    P2Front = Meet(M0Front, slopeMFront, CFront, 0);
+    P2Plan = {P2Front.x, CPlan.y - (P2Front.x - CPlan.x) / slopeABPlan};
     Dots(ThinPen(Red), ColorBrush(White), {P1Front}, 3);
     Dot(P2Front, 3);
     SelectTextColour(BlackText);

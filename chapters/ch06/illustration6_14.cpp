@@ -7,8 +7,6 @@
 // meet a'2 in A'2 and B'2, which are carried back to both given views.
 #include "chapters/ch06/ch06.h"
 
-#include <initializer_list>
-
 namespace {
 
 // Where the new axes' names stand.
@@ -22,20 +20,12 @@ const double GivenX[Ends] = {70, 245, 50, 290, 30, 310};
 const double GivenF[Ends] = {200, 90, 80, 170, 140, 185};
 const double GivenH[Ends] = {275, 440, 365, 0, 410, 295};
 
-double AxisY, Kh, Ks;
-Pt FrontView[Ends], PlanView[Ends], Foot1[Ends], V1[Ends], Foot2[Ends], H2[Ends];
-Pt PFront, PPlan, P1Front, P1Plan, X1a, X1b, X2a, X2b, P2, B1a, B1b, B2a, B2b, A2, Bb2, A1v, B1v, APlan, BPlan, AFront,
-    BFront;
-
-// Point marks of radius 3 on the white brush, in the thin pen of a colour.
-void HollowMarks(Colour colour, std::initializer_list<Pt> ps) {
-    Select(ThinPen(colour));
-    Select(ColorBrush(White));
-    for (const Pt& p : ps) Dot(p, 3);
-}
+double AxisY, SlopeHPlan, SlopeSigmaNewFront;
+Pt FrontView[Ends], PlanView[Ends], X1FootOf[Ends], NewFrontOf[Ends], X2FootOf[Ends], NewPlanOf[Ends];
+Pt PFront, PPlan, P1Front, P1Plan, X1Start, X1End, X2Start, X2End, PNewPlan, BisectorB1End1, BisectorB1End2,
+    BisectorB2End1, BisectorB2End2, ANewPlan, BNewPlan, ANewFront, BNewFront, APlan, BPlan, AFront, BFront;
 
 // ----------------------------------------------------------------- labels
-void ItalicLabel(Pt p, double dx, double dy, const char* text) { Labels(19, Italic, {LabelNear(p, dx, dy, text)}); }
 // A name in Times italic and its subscript in Times normal, each at its own
 // offset from p.
 void Named(Pt p, const PointLabel& name, const PointLabel& sub) {
@@ -55,16 +45,16 @@ void LabelsOfMNAP() {
             {PFront.x, PFront.y, -5, -23, "P''"},
             {PPlan.x, PPlan.y, -14, 4, "P'"}});
 }
-void P2Label() { Named(P2, {0, 4, "P'"}, {9, 14, "2"}); }
+void PNewPlanLabel() { Named(PNewPlan, {0, 4, "P'"}, {9, 14, "2"}); }
 // m'2 is named at its lower end: its upper end stands in the third page's
 // lines, which are still on the screen when the line is drawn.
 void LabelsOfView2MN() {
-    Named(H2[M1], {16, -24, "m'"}, {30, -14, "2"});
-    Named(H2[N0], {-10, 4, "n'"}, {1, 14, "2"});
-    P2Label();
+    Named(NewPlanOf[M1], {16, -24, "m'"}, {30, -14, "2"});
+    Named(NewPlanOf[N0], {-10, 4, "n'"}, {1, 14, "2"});
+    PNewPlanLabel();
 }
-void A1Label() { Named(V1[A1], {5, 3, "a''"}, {15, 13, "1"}); }
-void A2Label() { Named(H2[A1], {5, 4, "a'"}, {15, 14, "2"}); }
+void ANewFrontLineLabel() { Named(NewFrontOf[A1], {5, 3, "a''"}, {15, 13, "1"}); }
+void ANewPlanLineLabel() { Named(NewPlanOf[A1], {5, 4, "a'"}, {15, 14, "2"}); }
 
 // The given lines in both views.
 void Given() {
@@ -78,29 +68,29 @@ void Given() {
 // every label.
 void ViewsPicture(bool withA) {
     Line(ThinPen(Black), {0, AxisY}, {360 * ScaleX, AxisY});
-    Line(ThinPen(Black), X1a, X1b);
-    Line(ThinPen(Black), X2a, X2b);
+    Line(ThinPen(Black), X1Start, X1End);
+    Line(ThinPen(Black), X2Start, X2End);
     Line(ThickPen(DarkBlue), FrontView[M0], FrontView[M1]);
     Line(ThickPen(DarkBlue), PlanView[M0], PlanView[M1]);
     Line(ThickPen(DarkBlue), FrontView[N0], FrontView[N1]);
     Line(ThickPen(DarkBlue), PlanView[N0], PlanView[N1]);
-    Line(ThickPen(DarkBlue), V1[M0], V1[N0]);
-    Line(ThickPen(DarkBlue), H2[M0], H2[M1]);
-    Line(ThickPen(DarkBlue), H2[N0], H2[N1]);
+    Line(ThickPen(DarkBlue), NewFrontOf[M0], NewFrontOf[N0]);
+    Line(ThickPen(DarkBlue), NewPlanOf[M0], NewPlanOf[M1]);
+    Line(ThickPen(DarkBlue), NewPlanOf[N0], NewPlanOf[N1]);
     Line(ThickPen(DarkBlue), FrontView[A0], FrontView[A1]);
     Line(ThickPen(DarkBlue), PlanView[A0], PlanView[A1]);
     if (withA) {
-        Line(ThickPen(DarkBlue), V1[A0], V1[A1]);
-        Line(ThickPen(DarkBlue), H2[A0], H2[A1]);
+        Line(ThickPen(DarkBlue), NewFrontOf[A0], NewFrontOf[A1]);
+        Line(ThickPen(DarkBlue), NewPlanOf[A0], NewPlanOf[A1]);
     }
-    HollowMarks(DarkBlue, {PFront, PPlan, P2});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {PFront, PPlan, PNewPlan}, 3);
     LabelsOfMNAP();
-    AxisName(X1a, "1", AxisNames);
-    AxisName(X2b, "2", AxisNames);
+    AxisName(X1Start, "1", AxisNames);
+    AxisName(X2End, "2", AxisNames);
     LabelsOfView2MN();
     if (withA) {
-        A1Label();
-        A2Label();
+        ANewFrontLineLabel();
+        ANewPlanLineLabel();
     }
 }
 
@@ -212,7 +202,7 @@ void Step0() {
     PPlan = {PFront.x, PlanView[M0].y + (PFront.x - PlanView[M0].x) * Slope(PlanView[M0], PlanView[M1])};
     PlanView[N1].y = PlanView[N0].y + (PlanView[N1].x - PlanView[N0].x) * Slope(PlanView[N0], PPlan);
     Given();
-    HollowMarks(DarkBlue, {PFront, PPlan});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {PFront, PPlan}, 3);
     LabelsOfMNAP();
     Text6_14Page1();
 }
@@ -231,50 +221,52 @@ void Step3() {
     Line(ThinPen(Red), FrontView[M1], P1Front);
     Line(ThinPen(Red), PlanView[M1], P1Plan);
     Line(LinkPen, P1Front, P1Plan);
-    HollowMarks(DarkBlue, {P1Front, P1Plan});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {P1Front, P1Plan}, 3);
     SelectTextColour(BlackText);
     Labels(16, Times, Regular, {{P1Front.x, P1Front.y, 4, -17, "1''"}, {P1Plan.x, P1Plan.y, 6, -18, "1'"}});
 }
 
 void Step4() {
-    Kh = Slope(PlanView[M1], P1Plan);
-    const Pt q = {290 * ScaleX, PlanView[M1].y + (290 * ScaleX - PlanView[M1].x) * Kh};
-    X1a = LineCircleCrossing(q, 70 * ScaleY, q, -1 / Kh, false);
-    X1b = LineCircleCrossing(q, 190 * ScaleY, q, -1 / Kh, true);
-    Line(ThinPen(Black), X1a, X1b);
+    SlopeHPlan = Slope(PlanView[M1], P1Plan);
+    const Pt q = {290 * ScaleX, PlanView[M1].y + (290 * ScaleX - PlanView[M1].x) * SlopeHPlan};
+    X1Start = LineCircleCrossing(q, 70 * ScaleY, q, -1 / SlopeHPlan, false);
+    X1End = LineCircleCrossing(q, 190 * ScaleY, q, -1 / SlopeHPlan, true);
+    Line(ThinPen(Black), X1Start, X1End);
     SelectTextColour(BlackText);
-    AxisName(X1a, "1", AxisNames);
+    AxisName(X1Start, "1", AxisNames);
 }
 
 void Step5() {
     for (int e = 0; e < Ends; ++e) {
-        Foot1[e] = Meet(PlanView[e], Kh, X1a, -1 / Kh);
-        V1[e] = LineCircleCrossing(Foot1[e], AxisY - FrontView[e].y, Foot1[e], Kh, true);
+        X1FootOf[e] = Meet(PlanView[e], SlopeHPlan, X1Start, -1 / SlopeHPlan);
+        NewFrontOf[e] = LineCircleCrossing(X1FootOf[e], AxisY - FrontView[e].y, X1FootOf[e], SlopeHPlan, true);
     }
-    for (int e : {M0, M1, N0, N1}) Path(LinkPen, {FrontView[e], PlanView[e], V1[e]});
-    Line(ThickPen(DarkBlue), V1[M0], V1[N0]);
+    for (int e : {M0, M1, N0, N1}) Path(LinkPen, {FrontView[e], PlanView[e], NewFrontOf[e]});
+    Line(ThickPen(DarkBlue), NewFrontOf[M0], NewFrontOf[N0]);
 }
 
 void Step6() {
-    Ks = Slope(V1[M0], V1[M1]);
-    const Pt q = {530 * ScaleX, V1[N0].y + (530 * ScaleX - V1[N0].x) * (-1 / Ks)};
-    X2a = LineCircleCrossing(q, 190 * ScaleY, q, Ks, false);
-    X2b = LineCircleCrossing(q, 40 * ScaleY, q, Ks, true);
-    Line(ThinPen(Black), X2a, X2b);
+    SlopeSigmaNewFront = Slope(NewFrontOf[M0], NewFrontOf[M1]);
+    const Pt q = {530 * ScaleX, NewFrontOf[N0].y + (530 * ScaleX - NewFrontOf[N0].x) * (-1 / SlopeSigmaNewFront)};
+    X2Start = LineCircleCrossing(q, 190 * ScaleY, q, SlopeSigmaNewFront, false);
+    X2End = LineCircleCrossing(q, 40 * ScaleY, q, SlopeSigmaNewFront, true);
+    Line(ThinPen(Black), X2Start, X2End);
     SelectTextColour(BlackText);
-    AxisName(X2b, "2", AxisNames);
+    AxisName(X2End, "2", AxisNames);
 }
 
 void Step7() {
     for (int e = 0; e < Ends; ++e) {
-        Foot2[e] = Meet(V1[e], -1 / Ks, X2b, Ks);
-        H2[e] = LineCircleCrossing(Foot2[e], Distance(PlanView[e], Foot1[e]), Foot2[e], -1 / Ks, true);
+        X2FootOf[e] = Meet(NewFrontOf[e], -1 / SlopeSigmaNewFront, X2End, SlopeSigmaNewFront);
+        NewPlanOf[e] = LineCircleCrossing(X2FootOf[e], Distance(PlanView[e], X1FootOf[e]), X2FootOf[e],
+                                          -1 / SlopeSigmaNewFront, true);
     }
-    P2 = Meet(H2[M0], Slope(H2[M0], H2[M1]), H2[N0], Slope(H2[N0], H2[N1]));
-    for (int e : {M0, M1, N0, N1}) Path(LinkPen, {V1[e], Foot2[e], H2[e]});
-    Line(ThickPen(DarkBlue), H2[M0], H2[M1]);
-    Line(ThickPen(DarkBlue), H2[N0], H2[N1]);
-    HollowMarks(DarkBlue, {P2});
+    PNewPlan = Meet(NewPlanOf[M0], Slope(NewPlanOf[M0], NewPlanOf[M1]), NewPlanOf[N0],
+                    Slope(NewPlanOf[N0], NewPlanOf[N1]));
+    for (int e : {M0, M1, N0, N1}) Path(LinkPen, {NewFrontOf[e], X2FootOf[e], NewPlanOf[e]});
+    Line(ThickPen(DarkBlue), NewPlanOf[M0], NewPlanOf[M1]);
+    Line(ThickPen(DarkBlue), NewPlanOf[N0], NewPlanOf[N1]);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {PNewPlan}, 3);
     SelectTextColour(BlackText);
     LabelsOfView2MN();
     // m'2 and the links run through the third page: its lines stand over
@@ -290,98 +282,102 @@ void Step8_11() {
 }
 
 void Step9() {
-    Path(LinkPen, {FrontView[A0], PlanView[A0], V1[A0]});
-    Path(LinkPen, {FrontView[A1], PlanView[A1], V1[A1]});
-    Line(ThickPen(DarkBlue), V1[A0], V1[A1]);
+    Path(LinkPen, {FrontView[A0], PlanView[A0], NewFrontOf[A0]});
+    Path(LinkPen, {FrontView[A1], PlanView[A1], NewFrontOf[A1]});
+    Line(ThickPen(DarkBlue), NewFrontOf[A0], NewFrontOf[A1]);
     SelectTextColour(BlackText);
-    A1Label();
+    ANewFrontLineLabel();
 }
 
 void Step10() {
-    Path(LinkPen, {V1[A0], Foot2[A0], H2[A0]});
-    Path(LinkPen, {V1[A1], Foot2[A1], H2[A1]});
-    Line(ThickPen(DarkBlue), H2[A0], H2[A1]);
+    Path(LinkPen, {NewFrontOf[A0], X2FootOf[A0], NewPlanOf[A0]});
+    Path(LinkPen, {NewFrontOf[A1], X2FootOf[A1], NewPlanOf[A1]});
+    Line(ThickPen(DarkBlue), NewPlanOf[A0], NewPlanOf[A1]);
     SelectTextColour(BlackText);
-    A2Label();
+    ANewPlanLineLabel();
 }
 
 void Step12() {
-    const double km = Slope(H2[M0], H2[M1]), kn = Slope(H2[N0], H2[N1]);
+    const double slopeMNewPlan = Slope(NewPlanOf[M0], NewPlanOf[M1]),
+                 slopeNNewPlan = Slope(NewPlanOf[N0], NewPlanOf[N1]);
     const double r = 110 * ScaleY;
-    const Pt u = LineCircleCrossing(P2, r, P2, km, false), uu = LineCircleCrossing(P2, r, P2, km, true);
-    const Pt v = LineCircleCrossing(P2, r, P2, kn, false), vv = LineCircleCrossing(P2, r, P2, kn, true);
-    B1a = PointAt(u, v, 0.5);
-    B1b = PointAt(uu, vv, 0.5);
-    const double k2 = -1 / Slope(B1a, B1b);
-    B2a = LineCircleCrossing(P2, 90 * ScaleY, P2, k2, false);
-    B2b = LineCircleCrossing(P2, 90 * ScaleY, P2, k2, true);
-    Line(ThickPen(Red), B1a, B1b);
-    Line(ThickPen(Red), B2a, B2b);
+    const Pt u = LineCircleCrossing(PNewPlan, r, PNewPlan, slopeMNewPlan, false),
+             uu = LineCircleCrossing(PNewPlan, r, PNewPlan, slopeMNewPlan, true);
+    const Pt v = LineCircleCrossing(PNewPlan, r, PNewPlan, slopeNNewPlan, false),
+             vv = LineCircleCrossing(PNewPlan, r, PNewPlan, slopeNNewPlan, true);
+    BisectorB1End1 = PointAt(u, v, 0.5);
+    BisectorB1End2 = PointAt(uu, vv, 0.5);
+    const double slopeB2NewPlan = -1 / Slope(BisectorB1End1, BisectorB1End2);
+    BisectorB2End1 = LineCircleCrossing(PNewPlan, 90 * ScaleY, PNewPlan, slopeB2NewPlan, false);
+    BisectorB2End2 = LineCircleCrossing(PNewPlan, 90 * ScaleY, PNewPlan, slopeB2NewPlan, true);
+    Line(ThickPen(Red), BisectorB1End1, BisectorB1End2);
+    Line(ThickPen(Red), BisectorB2End1, BisectorB2End2);
     // The label's place under P'2 is cleared of the bisectors and the
     // label written again.
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawRectangle(Trunc(P2.x), Trunc(P2.y + 4 * ScaleY), Trunc(P2.x + 20 * ScaleX), Trunc(P2.y + 27 * ScaleY));
-    HollowMarks(DarkBlue, {P2});
+    DrawRectangle(Trunc(PNewPlan.x), Trunc(PNewPlan.y + 4 * ScaleY), Trunc(PNewPlan.x + 20 * ScaleX),
+                  Trunc(PNewPlan.y + 27 * ScaleY));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {PNewPlan}, 3);
     SelectTextColour(BlackText);
-    P2Label();
+    PNewPlanLabel();
 }
 
 void Step13() {
-    const double ka = Slope(H2[A0], H2[A1]);
-    A2 = Meet(H2[A0], ka, P2, Slope(B1a, B1b));
-    Bb2 = Meet(H2[A0], ka, P2, Slope(B2a, B2b));
-    HollowMarks(Red, {A2, Bb2});
+    const double slopeANewPlan = Slope(NewPlanOf[A0], NewPlanOf[A1]);
+    ANewPlan = Meet(NewPlanOf[A0], slopeANewPlan, PNewPlan, Slope(BisectorB1End1, BisectorB1End2));
+    BNewPlan = Meet(NewPlanOf[A0], slopeANewPlan, PNewPlan, Slope(BisectorB2End1, BisectorB2End2));
+    Dots(ThinPen(Red), ColorBrush(White), {ANewPlan, BNewPlan}, 3);
     SelectTextColour(BlackText);
-    Named(A2, {-15, -26, "A'"}, {-5, -16, "2"});
-    Named(Bb2, {1, -22, "B'"}, {11, -12, "2"});
+    Named(ANewPlan, {-15, -26, "A'"}, {-5, -16, "2"});
+    Named(BNewPlan, {1, -22, "B'"}, {11, -12, "2"});
 }
 
 void Step14() {
-    const double ka = Slope(V1[A0], V1[A1]);
-    A1v = Meet(A2, -1 / Ks, V1[A0], ka);
-    B1v = Meet(Bb2, -1 / Ks, V1[A0], ka);
-    Line(LinkPen, A2, A1v);
-    Line(LinkPen, Bb2, B1v);
-    HollowMarks(Red, {A1v, B1v, A2, Bb2});
+    const double slopeANewFront = Slope(NewFrontOf[A0], NewFrontOf[A1]);
+    ANewFront = Meet(ANewPlan, -1 / SlopeSigmaNewFront, NewFrontOf[A0], slopeANewFront);
+    BNewFront = Meet(BNewPlan, -1 / SlopeSigmaNewFront, NewFrontOf[A0], slopeANewFront);
+    Line(LinkPen, ANewPlan, ANewFront);
+    Line(LinkPen, BNewPlan, BNewFront);
+    Dots(ThinPen(Red), ColorBrush(White), {ANewFront, BNewFront, ANewPlan, BNewPlan}, 3);
     SelectTextColour(BlackText);
-    Named(A1v, {4, 1, "A''"}, {14, 10, "1"});
-    Named(B1v, {4, 1, "B''"}, {14, 10, "1"});
+    Named(ANewFront, {4, 1, "A''"}, {14, 10, "1"});
+    Named(BNewFront, {4, 1, "B''"}, {14, 10, "1"});
 }
 
 void Step15() {
-    const double ka = Slope(PlanView[A0], PlanView[A1]), kf = Slope(FrontView[A0], FrontView[A1]);
-    APlan = Meet(A1v, Kh, PlanView[A0], ka);
-    BPlan = Meet(B1v, Kh, PlanView[A0], ka);
-    AFront = {APlan.x, FrontView[A0].y + (APlan.x - FrontView[A0].x) * kf};
-    BFront = {BPlan.x, FrontView[A0].y + (BPlan.x - FrontView[A0].x) * kf};
-    Line(LinkPen, A1v, APlan);
-    Line(LinkPen, B1v, BPlan);
-    HollowMarks(Red, {APlan, BPlan, A1v, B1v});
+    const double slopeAPlan = Slope(PlanView[A0], PlanView[A1]), slopeAFront = Slope(FrontView[A0], FrontView[A1]);
+    APlan = Meet(ANewFront, SlopeHPlan, PlanView[A0], slopeAPlan);
+    BPlan = Meet(BNewFront, SlopeHPlan, PlanView[A0], slopeAPlan);
+    AFront = {APlan.x, FrontView[A0].y + (APlan.x - FrontView[A0].x) * slopeAFront};
+    BFront = {BPlan.x, FrontView[A0].y + (BPlan.x - FrontView[A0].x) * slopeAFront};
+    Line(LinkPen, ANewFront, APlan);
+    Line(LinkPen, BNewFront, BPlan);
+    Dots(ThinPen(Red), ColorBrush(White), {APlan, BPlan, ANewFront, BNewFront}, 3);
     SelectTextColour(BlackText);
-    ItalicLabel(APlan, -6, 4, "A'");
-    ItalicLabel(BPlan, -5, 4, "B'");
+    Labels(19, Italic, {LabelNear(APlan, -6, 4, "A'")});
+    Labels(19, Italic, {LabelNear(BPlan, -5, 4, "B'")});
 }
 
 void Step16() {
     Line(LinkPen, APlan, AFront);
     Line(LinkPen, BPlan, BFront);
-    HollowMarks(Red, {APlan, BPlan, AFront, BFront});
+    Dots(ThinPen(Red), ColorBrush(White), {APlan, BPlan, AFront, BFront}, 3);
     SelectTextColour(BlackText);
-    ItalicLabel(AFront, -4, -21, "A''");
-    ItalicLabel(BFront, 6, 5, "B''");
+    Labels(19, Italic, {LabelNear(AFront, -4, -21, "A''")});
+    Labels(19, Italic, {LabelNear(BFront, 6, 5, "B''")});
 }
 
 void Step17() {
     ClearScreen();
     Given();
-    HollowMarks(DarkBlue, {PFront, PPlan});
-    HollowMarks(Red, {APlan, BPlan, AFront, BFront});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {PFront, PPlan}, 3);
+    Dots(ThinPen(Red), ColorBrush(White), {APlan, BPlan, AFront, BFront}, 3);
     LabelsOfMNAP();
-    ItalicLabel(APlan, -6, 4, "A'");
-    ItalicLabel(BPlan, -5, 4, "B'");
-    ItalicLabel(AFront, -4, -21, "A''");
-    ItalicLabel(BFront, 6, 5, "B''");
+    Labels(19, Italic, {LabelNear(APlan, -6, 4, "A'")});
+    Labels(19, Italic, {LabelNear(BPlan, -5, 4, "B'")});
+    Labels(19, Italic, {LabelNear(AFront, -4, -21, "A''")});
+    Labels(19, Italic, {LabelNear(BFront, 6, 5, "B''")});
     Text6_14Page1();
     Text6_14Page2();
 }

@@ -13,9 +13,10 @@ namespace {
 
 enum { B, A, C, U, V, Count };
 
-double D0, K1, K2;
-Pt Fr[Count], Pl[Count], F1[Count], V1[Count], G2[Count], V2[Count];
-Pt H, E1, E2, W, E3, E4, M2, Z, T, P12, N2, P11, N1, P1Plan, NPlan, P1Front, NFront;
+double DistanceD, SlopeMPlan, SlopeMNewFront;
+Pt FrontOf[Count], PlanOf[Count], X1FootOf[Count], NewFrontOf[Count], X2FootOf[Count], NewPlanOf[Count];
+Pt X1FootC, X1Start, X1End, X2FootM, X2Start, X2End, MNewPlan, RadiusMark, TangentPoint, Point1NewPlan, NNewPlan,
+    Point1NewFront, NNewFront, P1Plan, NPlan, P1Front, NFront;
 
 const double GivenX[Count] = {35, 120, 245, 80, 200};
 const double GivenF[Count] = {155, 50, 115, 60, 140};
@@ -88,14 +89,14 @@ MORLIN_PAGE("6.15", Page3);
 void OutlineBAC(const Pt* v) { Path(ThickPen(DarkBlue), {v[B], v[A], v[C], v[B]}); }
 void LabelsOfMABC() {
     LabelsIn(BlackText, 19, Times, Italic,
-             {{Fr[U].x, Fr[U].y, -16, -18, "m''"},
-              {Pl[U].x, Pl[U].y, -18, 3, "m'"},
-              {Fr[B].x, Fr[B].y, -22, -10, "B''"},
-              {Fr[A].x, Fr[A].y, -16, -18, "A''"},
-              {Fr[C].x, Fr[C].y, -5, -20, "C''"},
-              {Pl[B].x, Pl[B].y, -22, -10, "B'"},
-              {Pl[A].x, Pl[A].y, -18, -18, "A'"},
-              {Pl[C].x, Pl[C].y, 5, -16, "C'"}});
+             {{FrontOf[U].x, FrontOf[U].y, -16, -18, "m''"},
+              {PlanOf[U].x, PlanOf[U].y, -18, 3, "m'"},
+              {FrontOf[B].x, FrontOf[B].y, -22, -10, "B''"},
+              {FrontOf[A].x, FrontOf[A].y, -16, -18, "A''"},
+              {FrontOf[C].x, FrontOf[C].y, -5, -20, "C''"},
+              {PlanOf[B].x, PlanOf[B].y, -22, -10, "B'"},
+              {PlanOf[A].x, PlanOf[A].y, -18, -18, "A'"},
+              {PlanOf[C].x, PlanOf[C].y, 5, -16, "C'"}});
 }
 void ShelfLeader(Pt p, double dx, double dy, double dx2) {
     Select(ThinPen(Black));
@@ -120,146 +121,150 @@ void Step0() {
     SetCaption("   6.15  Дистантная  прямая  в  плоскости");
     OriginY = 210 * ScaleY;
     for (int i = 0; i < Count; ++i) {
-        Fr[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY};
-        Pl[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
+        FrontOf[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY};
+        PlanOf[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
     }
-    D0 = 53;
-    OutlineBAC(Fr);
-    OutlineBAC(Pl);
-    Line(ThickPen(DarkBlue), Fr[U], Fr[V]);
-    Line(ThickPen(DarkBlue), Pl[U], Pl[V]);
+    DistanceD = 53;
+    OutlineBAC(FrontOf);
+    OutlineBAC(PlanOf);
+    Line(ThickPen(DarkBlue), FrontOf[U], FrontOf[V]);
+    Line(ThickPen(DarkBlue), PlanOf[U], PlanOf[V]);
     ProjectionAxis(270 * ScaleX);
     LabelsOfMABC();
     Text6_15Page1();
 }
 
 void Step1() {
-    K1 = Slope(Pl[U], Pl[V]);
-    H = {260 * ScaleX, Pl[C].y + (260 * ScaleX - Pl[C].x) * (-1 / K1)};
-    E1 = LineCircleCrossing(H, 200 * ScaleY, H, K1, false);
-    E2 = LineCircleCrossing(H, 60 * ScaleY, H, K1, true);
-    Line(ThinPen(Black), E1, E2);
-    LabelsIn(BlackText, 19, Times, Regular, {{E1.x, E1.y, -13, 3, "X"}});
-    LabelsIn(BlackText, 14, Times, Regular, {{E1.x, E1.y, 0, 13, "1"}});
+    SlopeMPlan = Slope(PlanOf[U], PlanOf[V]);
+    X1FootC = {260 * ScaleX, PlanOf[C].y + (260 * ScaleX - PlanOf[C].x) * (-1 / SlopeMPlan)};
+    X1Start = LineCircleCrossing(X1FootC, 200 * ScaleY, X1FootC, SlopeMPlan, false);
+    X1End = LineCircleCrossing(X1FootC, 60 * ScaleY, X1FootC, SlopeMPlan, true);
+    Line(ThinPen(Black), X1Start, X1End);
+    LabelsIn(BlackText, 19, Times, Regular, {{X1Start.x, X1Start.y, -13, 3, "X"}});
+    LabelsIn(BlackText, 14, Times, Regular, {{X1Start.x, X1Start.y, 0, 13, "1"}});
     Text6_15Page2();
 }
 
 void Step2() {
     for (int i = 0; i < Count; ++i) {
-        F1[i] = i == C ? H : Meet(Pl[i], -1 / K1, E1, K1);
-        V1[i] = LineCircleCrossing(F1[i], OriginY - Fr[i].y, F1[i], -1 / K1, true);
-        Line(LinkPen, Fr[i], Pl[i]);
-        Line(LinkPen, Pl[i], V1[i]);
+        X1FootOf[i] = i == C ? X1FootC : Meet(PlanOf[i], -1 / SlopeMPlan, X1Start, SlopeMPlan);
+        NewFrontOf[i] = LineCircleCrossing(X1FootOf[i], OriginY - FrontOf[i].y, X1FootOf[i], -1 / SlopeMPlan, true);
+        Line(LinkPen, FrontOf[i], PlanOf[i]);
+        Line(LinkPen, PlanOf[i], NewFrontOf[i]);
     }
-    OutlineBAC(V1);
-    Line(ThickPen(DarkBlue), V1[U], V1[V]);
+    OutlineBAC(NewFrontOf);
+    Line(ThickPen(DarkBlue), NewFrontOf[U], NewFrontOf[V]);
     LabelsIn(BlackText, 19, Times, Italic,
-             {{V1[U].x, V1[U].y, 12, -25, "m''"},
-              {V1[B].x, V1[B].y, -22, 0, "B''"},
-              {V1[A].x, V1[A].y, -16, 2, "A''"},
-              {V1[C].x, V1[C].y, 7, -13, "C''"}});
+             {{NewFrontOf[U].x, NewFrontOf[U].y, 12, -25, "m''"},
+              {NewFrontOf[B].x, NewFrontOf[B].y, -22, 0, "B''"},
+              {NewFrontOf[A].x, NewFrontOf[A].y, -16, 2, "A''"},
+              {NewFrontOf[C].x, NewFrontOf[C].y, 7, -13, "C''"}});
     LabelsIn(BlackText, 14, Times, Regular,
-             {{V1[U].x, V1[U].y, 24, -15, "1"},
-              {V1[B].x, V1[B].y, -11, 10, "1"},
-              {V1[A].x, V1[A].y, -6, 12, "1"},
-              {V1[C].x, V1[C].y, 17, -3, "1"}});
+             {{NewFrontOf[U].x, NewFrontOf[U].y, 24, -15, "1"},
+              {NewFrontOf[B].x, NewFrontOf[B].y, -11, 10, "1"},
+              {NewFrontOf[A].x, NewFrontOf[A].y, -6, 12, "1"},
+              {NewFrontOf[C].x, NewFrontOf[C].y, 17, -3, "1"}});
 }
 
 void Step3() {
-    K2 = Slope(V1[U], V1[V]);
-    W = LineCircleCrossing(V1[V], 110 * ScaleY, V1[V], K2, true);
-    E3 = LineCircleCrossing(W, 90 * ScaleY, W, -1 / K2, false);
-    E4 = LineCircleCrossing(W, 90 * ScaleY, W, -1 / K2, true);
-    Line(ThinPen(Black), E3, E4);
-    LabelsIn(BlackText, 19, Times, Regular, {{E4.x, E4.y, -23, 3, "X"}});
-    LabelsIn(BlackText, 14, Times, Regular, {{E4.x, E4.y, -10, 13, "2"}});
+    SlopeMNewFront = Slope(NewFrontOf[U], NewFrontOf[V]);
+    X2FootM = LineCircleCrossing(NewFrontOf[V], 110 * ScaleY, NewFrontOf[V], SlopeMNewFront, true);
+    X2Start = LineCircleCrossing(X2FootM, 90 * ScaleY, X2FootM, -1 / SlopeMNewFront, false);
+    X2End = LineCircleCrossing(X2FootM, 90 * ScaleY, X2FootM, -1 / SlopeMNewFront, true);
+    Line(ThinPen(Black), X2Start, X2End);
+    LabelsIn(BlackText, 19, Times, Regular, {{X2End.x, X2End.y, -23, 3, "X"}});
+    LabelsIn(BlackText, 14, Times, Regular, {{X2End.x, X2End.y, -10, 13, "2"}});
 }
 
 void Step4() {
     for (int i : {B, A, C}) {
-        G2[i] = Meet(V1[i], K2, E4, -1 / K2);
-        V2[i] = LineCircleCrossing(G2[i], Distance(Pl[i], F1[i]), G2[i], K2, true);
+        X2FootOf[i] = Meet(NewFrontOf[i], SlopeMNewFront, X2End, -1 / SlopeMNewFront);
+        NewPlanOf[i] = LineCircleCrossing(X2FootOf[i], Distance(PlanOf[i], X1FootOf[i]), X2FootOf[i], SlopeMNewFront,
+                                          true);
     }
-    M2 = LineCircleCrossing(W, Distance(Pl[V], F1[V]), W, K2, true);
-    for (int i : {B, A, C}) Line(LinkPen, V1[i], V2[i]);
-    Line(LinkPen, V1[V], M2);
-    OutlineBAC(V2);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {M2}, 2);
+    MNewPlan = LineCircleCrossing(X2FootM, Distance(PlanOf[V], X1FootOf[V]), X2FootM, SlopeMNewFront, true);
+    for (int i : {B, A, C}) Line(LinkPen, NewFrontOf[i], NewPlanOf[i]);
+    Line(LinkPen, NewFrontOf[V], MNewPlan);
+    OutlineBAC(NewPlanOf);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {MNewPlan}, 2);
     LabelsIn(BlackText, 19, Times, Italic,
-             {{M2.x, M2.y, 8, -5, "m'"},
-              {V2[B].x, V2[B].y, -22, -12, "B'"},
-              {V2[A].x, V2[A].y, -12, -30, "A'"},
-              {V2[C].x, V2[C].y, 7, -3, "C'"}});
+             {{MNewPlan.x, MNewPlan.y, 8, -5, "m'"},
+              {NewPlanOf[B].x, NewPlanOf[B].y, -22, -12, "B'"},
+              {NewPlanOf[A].x, NewPlanOf[A].y, -12, -30, "A'"},
+              {NewPlanOf[C].x, NewPlanOf[C].y, 7, -3, "C'"}});
     LabelsIn(BlackText, 14, Times, Regular,
-             {{V2[B].x, V2[B].y, -12, -2, "2"},
-              {V2[C].x, V2[C].y, 17, 7, "2"},
-              {V2[A].x, V2[A].y, -2, -20, "2"},
-              {M2.x, M2.y, 20, 5, "2"}});
+             {{NewPlanOf[B].x, NewPlanOf[B].y, -12, -2, "2"},
+              {NewPlanOf[C].x, NewPlanOf[C].y, 17, 7, "2"},
+              {NewPlanOf[A].x, NewPlanOf[A].y, -2, -20, "2"},
+              {MNewPlan.x, MNewPlan.y, 20, 5, "2"}});
 }
 
 void Step5() {
-    Z = {M2.x + std::cos(Radians(150)) * D0 * ScaleX, M2.y - std::sin(Radians(150)) * D0 * ScaleY};
+    RadiusMark = {MNewPlan.x + std::cos(Radians(150)) * DistanceD * ScaleX,
+                  MNewPlan.y - std::sin(Radians(150)) * DistanceD * ScaleY};
     Select(ThickPen(Teal));
-    EllipseOutline(M2, D0 * ScaleY);
-    ShelfLeader(Z, -30, -30, -20);
-    LabelsIn(BlackText, 19, Times, Italic, {{Z.x, Z.y, -42, -49, "d"}});
+    EllipseOutline(MNewPlan, DistanceD * ScaleY);
+    ShelfLeader(RadiusMark, -30, -30, -20);
+    LabelsIn(BlackText, 19, Times, Italic, {{RadiusMark.x, RadiusMark.y, -42, -49, "d"}});
 }
 
 void Step6() {
-    const Crossings tangentPoints = EllipseTangentsFromPoint(M2.x, M2.y, D0 * ScaleX, D0 * ScaleY, V2[A].x, V2[A].y);
-    T = {tangentPoints.b.x, tangentPoints.b.y};
-    P12 = Meet(V2[A], Slope(V2[A], T), V2[B], Slope(V2[B], V2[C]));
-    N2 = PointAt(V2[A], P12, 1.5);
-    Line(ThickPen(Red), V2[A], N2);
-    Dots(ThinPen(Red), ColorBrush(White), {P12}, 3);
-    Dots({T, V2[A]});
-    LabelsIn(BlackText, 16, Times, Regular, {{P12.x, P12.y, 3, -18, "1'"}});
-    LabelsIn(BlackText, 13, Times, Regular, {{P12.x, P12.y, 11, -9, "2"}});
+    const Crossings tangentPoints = EllipseTangentsFromPoint(MNewPlan.x, MNewPlan.y, DistanceD * ScaleX,
+                                                             DistanceD * ScaleY, NewPlanOf[A].x, NewPlanOf[A].y);
+    TangentPoint = {tangentPoints.b.x, tangentPoints.b.y};
+    Point1NewPlan = Meet(NewPlanOf[A], Slope(NewPlanOf[A], TangentPoint), NewPlanOf[B],
+                         Slope(NewPlanOf[B], NewPlanOf[C]));
+    NNewPlan = PointAt(NewPlanOf[A], Point1NewPlan, 1.5);
+    Line(ThickPen(Red), NewPlanOf[A], NNewPlan);
+    Dots(ThinPen(Red), ColorBrush(White), {Point1NewPlan}, 3);
+    Dots({TangentPoint, NewPlanOf[A]});
+    LabelsIn(BlackText, 16, Times, Regular, {{Point1NewPlan.x, Point1NewPlan.y, 3, -18, "1'"}});
+    LabelsIn(BlackText, 13, Times, Regular, {{Point1NewPlan.x, Point1NewPlan.y, 11, -9, "2"}});
 }
 
 void Step7() {
-    P11 = Meet(P12, K2, V1[B], Slope(V1[B], V1[C]));
-    N1 = PointAt(V1[A], P11, 1.5);
-    Line(LinkPen, P12, P11);
-    Line(ThickPen(Red), V1[A], N1);
-    ShelfLeader(P11, 5, 50, 20);
+    Point1NewFront = Meet(Point1NewPlan, SlopeMNewFront, NewFrontOf[B], Slope(NewFrontOf[B], NewFrontOf[C]));
+    NNewFront = PointAt(NewFrontOf[A], Point1NewFront, 1.5);
+    Line(LinkPen, Point1NewPlan, Point1NewFront);
+    Line(ThickPen(Red), NewFrontOf[A], NNewFront);
+    ShelfLeader(Point1NewFront, 5, 50, 20);
     Select(ThinPen(Red));
-    Dots({P12, P11, V1[A]});
-    LabelsIn(BlackText, 16, Times, Regular, {{P11.x, P11.y, 10, 27, "1''"}});
-    LabelsIn(BlackText, 13, Times, Regular, {{P11.x, P11.y, 16, 36, "1"}});
+    Dots({Point1NewPlan, Point1NewFront, NewFrontOf[A]});
+    LabelsIn(BlackText, 16, Times, Regular, {{Point1NewFront.x, Point1NewFront.y, 10, 27, "1''"}});
+    LabelsIn(BlackText, 13, Times, Regular, {{Point1NewFront.x, Point1NewFront.y, 16, 36, "1"}});
 }
 
 void Step8() {
-    P1Plan = Meet(P11, -1 / K1, Pl[B], Slope(Pl[B], Pl[C]));
-    NPlan = PointAt(Pl[A], P1Plan, 2.1);
-    Line(LinkPen, P11, P1Plan);
-    Line(ThickPen(Red), Pl[A], NPlan);
+    P1Plan = Meet(Point1NewFront, -1 / SlopeMPlan, PlanOf[B], Slope(PlanOf[B], PlanOf[C]));
+    NPlan = PointAt(PlanOf[A], P1Plan, 2.1);
+    Line(LinkPen, Point1NewFront, P1Plan);
+    Line(ThickPen(Red), PlanOf[A], NPlan);
     Select(ThinPen(Red));
-    Dots({P11, P1Plan, Pl[A]});
+    Dots({Point1NewFront, P1Plan, PlanOf[A]});
     LabelsIn(BlackText, 16, Times, Regular, {{P1Plan.x, P1Plan.y, -4, 4, "1'"}});
 }
 
 void Step9() {
-    P1Front = {P1Plan.x, Fr[B].y + (P1Plan.x - Fr[B].x) * Slope(Fr[B], Fr[C])};
-    NFront = PointAt(Fr[A], P1Front, 1.6);
+    P1Front = {P1Plan.x, FrontOf[B].y + (P1Plan.x - FrontOf[B].x) * Slope(FrontOf[B], FrontOf[C])};
+    NFront = PointAt(FrontOf[A], P1Front, 1.6);
     Line(LinkPen, P1Plan, P1Front);
-    Line(ThickPen(Red), Fr[A], NFront);
+    Line(ThickPen(Red), FrontOf[A], NFront);
     Select(ThinPen(Red));
-    Dots({P1Front, P1Plan, Fr[A]});
+    Dots({P1Front, P1Plan, FrontOf[A]});
     LabelsIn(BlackText, 16, Times, Regular, {{P1Front.x, P1Front.y, 5, 2, "1''"}});
     Text6_15Page3();
 }
 
 void Step10() {
     ClearScreen();
-    OutlineBAC(Fr);
-    OutlineBAC(Pl);
-    Line(ThickPen(DarkBlue), Fr[U], Fr[V]);
-    Line(ThickPen(DarkBlue), Pl[U], Pl[V]);
-    Line(ThickPen(DarkBlue), Fr[A], NFront);
-    Line(ThickPen(DarkBlue), Pl[A], NPlan);
+    OutlineBAC(FrontOf);
+    OutlineBAC(PlanOf);
+    Line(ThickPen(DarkBlue), FrontOf[U], FrontOf[V]);
+    Line(ThickPen(DarkBlue), PlanOf[U], PlanOf[V]);
+    Line(ThickPen(DarkBlue), FrontOf[A], NFront);
+    Line(ThickPen(DarkBlue), PlanOf[A], NPlan);
     Select(ThinPen(DarkBlue));
-    Dots({P1Front, P1Plan, Fr[A], Pl[A]});
+    Dots({P1Front, P1Plan, FrontOf[A], PlanOf[A]});
     LabelsIn(BlackText, 16, Times, Regular, {{P1Front.x, P1Front.y, 5, 2, "1''"}, {P1Plan.x, P1Plan.y, -4, 4, "1'"}});
     LabelsOfMABC();
     Text6_15Page1();

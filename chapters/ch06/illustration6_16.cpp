@@ -18,10 +18,12 @@ V6 operator+(const V6& p, const V6& q) { return {p.x + q.x, p.f + q.f, p.h + q.h
 
 enum { B, C, A, D, Count };
 
-double Axis, D0, Kh, K5, Rho;
-V6 P[Count], One, E, Two, Three, Ea1, Ea2, Eb1, Eb2;
-Pt O, AxisEnd, Ft[Count], V1[Count], Base2[Count], V2[Count], G, Pd, K1, K2, T1, T2, S2, S3, S2a, S3a;
-double Rr[Count], Tt[Count];
+double Axis, DistanceD, SlopeHPlan, SlopeBCNewFront, RadiusOfSection;
+V6 P[Count], Point1, HEnd, Point2, Point3, AnswerThrough2End1, AnswerThrough2End2, AnswerThrough3End1,
+    AnswerThrough3End2;
+Pt O, AxisEnd, X1FootOf[Count], NewFrontOf[Count], X2FootOf[Count], NewPlanOf[Count], SectionCentreNewFront,
+    DLeaderStart, SectionDiameterEnd1, SectionDiameterEnd2, T1, T2, S2, S3, S2NewFront, S3NewFront;
+double AlongX1Of[Count], DepthFromX1Of[Count];
 POINT Faces[6];  // the corners of the two triangles, plan then elevation
 
 const double GivenX[Count] = {35, 139, 230, 198};
@@ -127,33 +129,34 @@ void LabelsOfQuadABCD(bool final) {
     else LabelsIn(BlackText, 19, Times, Italic, {{P[C].x, P[C].f, -17, -16, "C''"}, {P[C].x, P[C].h, -6, 3, "C'"}});
 }
 void AnswerFrontalLabels() {
-    LabelsIn(BlackText, 16, Times, Regular, {{Two.x, Two.f, -15, 6, "2''"}, {Three.x, Three.f, -17, -12, "3''"}});
+    LabelsIn(BlackText, 16, Times, Regular,
+             {{Point2.x, Point2.f, -15, 6, "2''"}, {Point3.x, Point3.f, -17, -12, "3''"}});
 }
 void AnswerPlanLabels() {
-    LabelsIn(BlackText, 16, Times, Regular, {{Two.x, Two.h, -20, -2, "2'"}, {Three.x, Three.h, -17, 0, "3'"}});
+    LabelsIn(BlackText, 16, Times, Regular, {{Point2.x, Point2.h, -20, -2, "2'"}, {Point3.x, Point3.h, -17, 0, "3'"}});
 }
 
 // The result: the triangles, the lines a and b, the points and labels.
 void Result() {
-    Ea1 = 1.3 * P[C] + -0.3 * Two;
-    Ea2 = -0.8 * P[C] + 1.8 * Two;
-    Eb1 = 1.2 * P[C] + -0.2 * Three;
-    Eb2 = -0.7 * P[C] + 1.7 * Three;
+    AnswerThrough2End1 = 1.3 * P[C] + -0.3 * Point2;
+    AnswerThrough2End2 = -0.8 * P[C] + 1.8 * Point2;
+    AnswerThrough3End1 = 1.2 * P[C] + -0.2 * Point3;
+    AnswerThrough3End2 = -0.7 * P[C] + 1.7 * Point3;
     ClearScreen();
     FaceTriangles();
     Select(ThickPen(DarkBlue));
-    DrawLine(Ea1.x, Ea1.f, Ea2.x, Ea2.f);
-    DrawLine(Ea1.x, Ea1.h, Ea2.x, Ea2.h);
-    DrawLine(Eb1.x, Eb1.f, Eb2.x, Eb2.f);
-    DrawLine(Eb1.x, Eb1.h, Eb2.x, Eb2.h);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {P[C].F(), P[C].H(), Three.F(), Three.H(), Two.F(), Two.H()}, 3);
+    DrawLine(AnswerThrough2End1.x, AnswerThrough2End1.f, AnswerThrough2End2.x, AnswerThrough2End2.f);
+    DrawLine(AnswerThrough2End1.x, AnswerThrough2End1.h, AnswerThrough2End2.x, AnswerThrough2End2.h);
+    DrawLine(AnswerThrough3End1.x, AnswerThrough3End1.f, AnswerThrough3End2.x, AnswerThrough3End2.f);
+    DrawLine(AnswerThrough3End1.x, AnswerThrough3End1.h, AnswerThrough3End2.x, AnswerThrough3End2.h);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {P[C].F(), P[C].H(), Point3.F(), Point3.H(), Point2.F(), Point2.H()}, 3);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P[D].F(), P[D].H()}, 3);
     LabelsOfQuadABCD(true);
     LabelsIn(BlackText, 19, Times, Italic,
-             {{Ea2.x, Ea2.f, 5, -20, "a''"},
-              {Ea2.x, Ea2.h, 5, 2, "a'"},
-              {Eb2.x, Eb2.f, 5, -22, "b''"},
-              {Eb2.x, Eb2.h, 5, 3, "b'"}});
+             {{AnswerThrough2End2.x, AnswerThrough2End2.f, 5, -20, "a''"},
+              {AnswerThrough2End2.x, AnswerThrough2End2.h, 5, 2, "a'"},
+              {AnswerThrough3End2.x, AnswerThrough3End2.f, 5, -22, "b''"},
+              {AnswerThrough3End2.x, AnswerThrough3End2.h, 5, 3, "b'"}});
     AnswerFrontalLabels();
     AnswerPlanLabels();
     Text6_16Page1();
@@ -178,7 +181,7 @@ void Step0() {
     Axis = OriginY = 195 * ScaleY;
     OriginX = 220 * ScaleX;
     O = {OriginX, Axis};
-    D0 = 55 * ScaleY;
+    DistanceD = 55 * ScaleY;
     for (int i = 0; i < Count; ++i) P[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY, GivenH[i] * ScaleY};
     for (int k = 0; k < 3; ++k) {
         Faces[k] = {Trunc(P[k].x), Trunc(P[k].h)};
@@ -194,32 +197,33 @@ void Step0() {
 
 void Step1() {
     const Pt f = Meet({0, P[A].f}, 0, P[B].F(), Slope(P[B].F(), P[C].F()));
-    One = {f.x, f.y, PointAtX(P[B].H(), Slope(P[B].H(), P[C].H()), f.x).y};
-    Kh = Slope(P[A].H(), One.H());
-    E = {One.x - 60 * ScaleX, P[A].f, 0};
-    E.h = PointAtX(P[A].H(), Kh, E.x).y;
-    Line(ThickPen(Purple), P[A].F(), E.F());
-    Line(ThickPen(Purple), P[A].H(), E.H());
-    Line(LinkPen, One.F(), One.H());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {One.F(), One.H()}, 3);
+    Point1 = {f.x, f.y, PointAtX(P[B].H(), Slope(P[B].H(), P[C].H()), f.x).y};
+    SlopeHPlan = Slope(P[A].H(), Point1.H());
+    HEnd = {Point1.x - 60 * ScaleX, P[A].f, 0};
+    HEnd.h = PointAtX(P[A].H(), SlopeHPlan, HEnd.x).y;
+    Line(ThickPen(Purple), P[A].F(), HEnd.F());
+    Line(ThickPen(Purple), P[A].H(), HEnd.H());
+    Line(LinkPen, Point1.F(), Point1.H());
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1.F(), Point1.H()}, 3);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {P[A].H(), P[A].F()}, 2);
-    LabelsIn(BlackText, 19, Times, Italic, {{E.x, E.f, 3, -20, "h''"}, {E.x, E.h, 3, -24, "h'"}});
-    LabelsIn(BlackText, 16, Times, Regular, {{One.x, One.f, -10, -18, "1''"}, {One.x, One.h, -10, 4, "1'"}});
+    LabelsIn(BlackText, 19, Times, Italic, {{HEnd.x, HEnd.f, 3, -20, "h''"}, {HEnd.x, HEnd.h, 3, -24, "h'"}});
+    LabelsIn(BlackText, 16, Times, Regular,
+             {{Point1.x, Point1.f, -10, -18, "1''"}, {Point1.x, Point1.h, -10, 4, "1'"}});
     Text6_16Page2();
 }
 
 void Step2() {
-    AxisEnd = LineCircleCrossing(O, 190 * ScaleY, O, -1 / Kh, true);
+    AxisEnd = LineCircleCrossing(O, 190 * ScaleY, O, -1 / SlopeHPlan, true);
     Line(ThinPen(Black), O, AxisEnd);
 }
 
 void Step3() {
     for (int i = 0; i < Count; ++i) {
-        Ft[i] = Meet(P[i].H(), Kh, O, -1 / Kh);
-        Rr[i] = Distance(O, Ft[i]);
-        V1[i] = {OriginX + Rr[i], P[i].f};
-        Tt[i] = Distance(P[i].H(), Ft[i]);
-        Line(LinkPen, P[i].H(), Ft[i]);
+        X1FootOf[i] = Meet(P[i].H(), SlopeHPlan, O, -1 / SlopeHPlan);
+        AlongX1Of[i] = Distance(O, X1FootOf[i]);
+        NewFrontOf[i] = {OriginX + AlongX1Of[i], P[i].f};
+        DepthFromX1Of[i] = Distance(P[i].H(), X1FootOf[i]);
+        Line(LinkPen, P[i].H(), X1FootOf[i]);
     }
     Dots(ThinPen(DarkBlue), ColorBrush(White), {P[A].H(), P[C].H(), P[B].H()}, 2);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P[D].H()}, 3);
@@ -228,106 +232,111 @@ void Step3() {
 void Step4() {
     for (int i = 0; i < Count; ++i) {
         Select(LinkPen);
-        DrawLine(P[i].x, P[i].f, V1[i].x, V1[i].y);
-        DrawLine(V1[i].x, Axis, V1[i].x, V1[i].y);
-        DrawCircleArcBetweenSlopes(O.x, O.y, (i == C ? 1.001 : 1.01) * Rr[i], -1 / Kh, 0, FirstToFirst);
+        DrawLine(P[i].x, P[i].f, NewFrontOf[i].x, NewFrontOf[i].y);
+        DrawLine(NewFrontOf[i].x, Axis, NewFrontOf[i].x, NewFrontOf[i].y);
+        DrawCircleArcBetweenSlopes(O.x, O.y, (i == C ? 1.001 : 1.01) * AlongX1Of[i], -1 / SlopeHPlan, 0, FirstToFirst);
     }
-    Line(ThickPen(DarkBlue), V1[B], V1[C]);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {V1[D], P[D].F()}, 3);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {P[A].F(), P[C].F(), P[B].F(), V1[A], V1[C], V1[B]}, 2);
+    Line(ThickPen(DarkBlue), NewFrontOf[B], NewFrontOf[C]);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewFrontOf[D], P[D].F()}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {P[A].F(), P[C].F(), P[B].F(), NewFrontOf[A], NewFrontOf[C], NewFrontOf[B]}, 2);
     LabelsIn(BlackText, 19, Times, Italic,
-             {{V1[B].x, V1[B].y, -23, 2, "B''"},
-              {V1[C].x, V1[C].y, -19, -22, "C''"},
-              {V1[A].x, V1[A].y, 6, -8, "A''"},
-              {V1[D].x, V1[D].y, 5, 2, "D''"}});
+             {{NewFrontOf[B].x, NewFrontOf[B].y, -23, 2, "B''"},
+              {NewFrontOf[C].x, NewFrontOf[C].y, -19, -22, "C''"},
+              {NewFrontOf[A].x, NewFrontOf[A].y, 6, -8, "A''"},
+              {NewFrontOf[D].x, NewFrontOf[D].y, 5, 2, "D''"}});
     LabelsIn(BlackText, 14, Times, Regular,
-             {{V1[B].x, V1[B].y, -13, 12, "1"},
-              {V1[C].x, V1[C].y, -8, -12, "1"},
-              {V1[A].x, V1[A].y, 16, 2, "1"},
-              {V1[D].x, V1[D].y, 16, 12, "1"}});
+             {{NewFrontOf[B].x, NewFrontOf[B].y, -13, 12, "1"},
+              {NewFrontOf[C].x, NewFrontOf[C].y, -8, -12, "1"},
+              {NewFrontOf[A].x, NewFrontOf[A].y, 16, 2, "1"},
+              {NewFrontOf[D].x, NewFrontOf[D].y, 16, 12, "1"}});
 }
 
 void Step5() {
     const double y = 530 * ScaleY;
-    Base2[B] = {300 * ScaleX, y};
-    Base2[C] = {300 * ScaleX + Distance(V1[B], V1[C]), y};
-    Base2[A] = {300 * ScaleX + Distance(V1[B], V1[A]), y};
-    Line(ThickPen(DarkBlue), Base2[B], Base2[C]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Base2[B], Base2[C], Base2[A]}, 2);
+    X2FootOf[B] = {300 * ScaleX, y};
+    X2FootOf[C] = {300 * ScaleX + Distance(NewFrontOf[B], NewFrontOf[C]), y};
+    X2FootOf[A] = {300 * ScaleX + Distance(NewFrontOf[B], NewFrontOf[A]), y};
+    Line(ThickPen(DarkBlue), X2FootOf[B], X2FootOf[C]);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {X2FootOf[B], X2FootOf[C], X2FootOf[A]}, 2);
     LabelsIn(BlackText, 19, Times, Italic,
-             {{Base2[B].x, y, -6, 3, "B''"}, {Base2[C].x, y, -6, 3, "C''"}, {Base2[A].x, y, -2, 3, "A''"}});
+             {{X2FootOf[B].x, y, -6, 3, "B''"}, {X2FootOf[C].x, y, -6, 3, "C''"}, {X2FootOf[A].x, y, -2, 3, "A''"}});
     LabelsIn(BlackText, 14, Times, Regular,
-             {{Base2[B].x, y, 4, 13, "1"}, {Base2[C].x, y, 4, 13, "1"}, {Base2[A].x, y, 9, 13, "1"}});
+             {{X2FootOf[B].x, y, 4, 13, "1"}, {X2FootOf[C].x, y, 4, 13, "1"}, {X2FootOf[A].x, y, 9, 13, "1"}});
 }
 
 void Step6() {
-    K5 = Slope(V1[B], V1[C]);
-    G = Meet(V1[D], -1 / K5, V1[B], K5);
-    Base2[D] = {300 * ScaleX + Distance(V1[B], G), 530 * ScaleY};
-    for (int i = 0; i < Count; ++i) V2[i] = {Base2[i].x, Base2[i].y - Tt[i]};
-    WhiteRectPx(V2[B].x - 15 * ScaleX, V2[B].y - 20 * ScaleY, V2[B].x + 40 * ScaleX, V2[B].y + 30 * ScaleY);
+    SlopeBCNewFront = Slope(NewFrontOf[B], NewFrontOf[C]);
+    SectionCentreNewFront = Meet(NewFrontOf[D], -1 / SlopeBCNewFront, NewFrontOf[B], SlopeBCNewFront);
+    X2FootOf[D] = {300 * ScaleX + Distance(NewFrontOf[B], SectionCentreNewFront), 530 * ScaleY};
+    for (int i = 0; i < Count; ++i) NewPlanOf[i] = {X2FootOf[i].x, X2FootOf[i].y - DepthFromX1Of[i]};
+    WhiteRectPx(NewPlanOf[B].x - 15 * ScaleX, NewPlanOf[B].y - 20 * ScaleY, NewPlanOf[B].x + 40 * ScaleX,
+                NewPlanOf[B].y + 30 * ScaleY);
     Select(ThinPen(Red));
-    for (int i = 0; i < Count; ++i) DrawLine(Base2[i].x, Base2[i].y, V2[i].x, V2[i].y);
-    for (int i = 0; i < Count; ++i) DrawLine(P[i].x, P[i].h, Ft[i].x, Ft[i].y);
+    for (int i = 0; i < Count; ++i) DrawLine(X2FootOf[i].x, X2FootOf[i].y, NewPlanOf[i].x, NewPlanOf[i].y);
+    for (int i = 0; i < Count; ++i) DrawLine(P[i].x, P[i].h, X1FootOf[i].x, X1FootOf[i].y);
     Select(ThickPen(DarkBlue));
     Select(FaceBrush);
-    PolygonOf({V2[0], V2[1], V2[2]});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {V2[D]}, 3);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {Base2[B], Base2[C], Base2[A], V2[B], V2[C], V2[A], P[B].H(), P[C].H(), P[A].H()}, 2);
+    PolygonOf({NewPlanOf[0], NewPlanOf[1], NewPlanOf[2]});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewPlanOf[D]}, 3);
+    Dots(
+        ThinPen(DarkBlue), ColorBrush(White),
+        {X2FootOf[B], X2FootOf[C], X2FootOf[A], NewPlanOf[B], NewPlanOf[C], NewPlanOf[A], P[B].H(), P[C].H(), P[A].H()},
+        2);
     LabelsIn(BlackText, 19, Times, Italic,
-             {{V2[B].x, V2[B].y, -3, -20, "B'"},
-              {V2[C].x, V2[C].y, -19, -25, "C'"},
-              {V2[A].x, V2[A].y, 7, -8, "A'"},
-              {V2[D].x, V2[D].y, -22, 2, "D'"}});
+             {{NewPlanOf[B].x, NewPlanOf[B].y, -3, -20, "B'"},
+              {NewPlanOf[C].x, NewPlanOf[C].y, -19, -25, "C'"},
+              {NewPlanOf[A].x, NewPlanOf[A].y, 7, -8, "A'"},
+              {NewPlanOf[D].x, NewPlanOf[D].y, -22, 2, "D'"}});
     LabelsIn(BlackText, 14, Times, Regular,
-             {{V2[B].x, V2[B].y, 8, -10, "2"},
-              {V2[C].x, V2[C].y, -8, -15, "2"},
-              {V2[A].x, V2[A].y, 19, 2, "2"},
-              {V2[D].x, V2[D].y, -10, 12, "2"}});
+             {{NewPlanOf[B].x, NewPlanOf[B].y, 8, -10, "2"},
+              {NewPlanOf[C].x, NewPlanOf[C].y, -8, -15, "2"},
+              {NewPlanOf[A].x, NewPlanOf[A].y, 19, 2, "2"},
+              {NewPlanOf[D].x, NewPlanOf[D].y, -10, 12, "2"}});
 }
 
 void Step7() {
-    Pd = PolarPoint(V1[D], D0, D0, -105);
+    DLeaderStart = PolarPoint(NewFrontOf[D], DistanceD, DistanceD, -105);
     Select(ThickPen(Teal));
-    EllipseOutline(V1[D], D0);
+    EllipseOutline(NewFrontOf[D], DistanceD);
     Select(ThinPen(Black));
-    DrawLine(Pd.x, Pd.y, Pd.x - 30 * ScaleX, Pd.y + 40 * ScaleY);
-    PathTo({Pd.x - 50 * ScaleX, Pd.y + 40 * ScaleY});
-    LabelsIn(BlackText, 19, Times, Italic, {{Pd.x, Pd.y, -45, 22, "d"}});
+    DrawLine(DLeaderStart.x, DLeaderStart.y, DLeaderStart.x - 30 * ScaleX, DLeaderStart.y + 40 * ScaleY);
+    PathTo({DLeaderStart.x - 50 * ScaleX, DLeaderStart.y + 40 * ScaleY});
+    LabelsIn(BlackText, 19, Times, Italic, {{DLeaderStart.x, DLeaderStart.y, -45, 22, "d"}});
 }
 
 void Step8() {
-    K1 = LineCircleCrossing(V1[D], D0, V1[B], K5, false);
-    K2 = LineCircleCrossing(V1[D], D0, V1[B], K5, true);
-    Rho = Distance(G, K1);
-    Line(ThickPen(White), V1[B], V1[C]);
-    Line(ThickPen(DarkBlue), V1[B], K1);
-    Line(ThickPen(DarkBlue), K2, V1[C]);
-    Line(ThickPen(Red), K1, K2);
+    SectionDiameterEnd1 = LineCircleCrossing(NewFrontOf[D], DistanceD, NewFrontOf[B], SlopeBCNewFront, false);
+    SectionDiameterEnd2 = LineCircleCrossing(NewFrontOf[D], DistanceD, NewFrontOf[B], SlopeBCNewFront, true);
+    RadiusOfSection = Distance(SectionCentreNewFront, SectionDiameterEnd1);
+    Line(ThickPen(White), NewFrontOf[B], NewFrontOf[C]);
+    Line(ThickPen(DarkBlue), NewFrontOf[B], SectionDiameterEnd1);
+    Line(ThickPen(DarkBlue), SectionDiameterEnd2, NewFrontOf[C]);
+    Line(ThickPen(Red), SectionDiameterEnd1, SectionDiameterEnd2);
 }
 
 void Step9() {
     Select(ThickPen(Red));
-    EllipseOutline({V2[D].x, V2[D].y}, Rho);
+    EllipseOutline({NewPlanOf[D].x, NewPlanOf[D].y}, RadiusOfSection);
 }
 
 void Step10() {
-    const Crossings tangentPoints = EllipseTangentsFromPoint(V2[D].x, V2[D].y, Rho, Rho, V2[C].x, V2[C].y);
+    const Crossings tangentPoints = EllipseTangentsFromPoint(NewPlanOf[D].x, NewPlanOf[D].y, RadiusOfSection,
+                                                             RadiusOfSection, NewPlanOf[C].x, NewPlanOf[C].y);
     T1 = {tangentPoints.a.x, tangentPoints.a.y};
     T2 = {tangentPoints.b.x, tangentPoints.b.y};
     Select(ThickPen(Red));
     for (int i = 0; i < 2; ++i) {
         const Pt& t = i == 0 ? T1 : T2;
-        const Pt end = PointAtX(V2[C], Slope(V2[C], t), t.x - (i == 0 ? 15 : 50) * ScaleX);
-        DrawLine(V2[C].x, V2[C].y, end.x, end.y);
+        const Pt end = PointAtX(NewPlanOf[C], Slope(NewPlanOf[C], t), t.x - (i == 0 ? 15 : 50) * ScaleX);
+        DrawLine(NewPlanOf[C].x, NewPlanOf[C].y, end.x, end.y);
     }
 }
 
 void Step11() {
-    const double k8 = Slope(V2[B], V2[A]);
-    S2 = Meet(V2[B], k8, V2[C], Slope(V2[C], T1));
-    S3 = Meet(V2[B], k8, V2[C], Slope(V2[C], T2));
+    const double slopeABNewPlan = Slope(NewPlanOf[B], NewPlanOf[A]);
+    S2 = Meet(NewPlanOf[B], slopeABNewPlan, NewPlanOf[C], Slope(NewPlanOf[C], T1));
+    S3 = Meet(NewPlanOf[B], slopeABNewPlan, NewPlanOf[C], Slope(NewPlanOf[C], T2));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {S2, S3}, 3);
     LabelsIn(BlackText, 16, Times, Regular, {{S2.x, S2.y, -5, -26, "2'"}, {S3.x, S3.y, -3, -25, "3'"}});
     LabelsIn(BlackText, 13, Times, Regular, {{S2.x, S2.y, 2, -18, "2"}, {S3.x, S3.y, 3, -17, "2"}});
@@ -336,49 +345,52 @@ void Step11() {
 
 void Step12() {
     const double y = 530 * ScaleY;
-    S2a = LineCircleCrossing(V1[B], S2.x - 300 * ScaleX, V1[B], K5, true);
-    S3a = LineCircleCrossing(V1[B], S3.x - 300 * ScaleX, V1[B], K5, true);
+    S2NewFront = LineCircleCrossing(NewFrontOf[B], S2.x - 300 * ScaleX, NewFrontOf[B], SlopeBCNewFront, true);
+    S3NewFront = LineCircleCrossing(NewFrontOf[B], S3.x - 300 * ScaleX, NewFrontOf[B], SlopeBCNewFront, true);
     Line(LinkPen, S2, {S2.x, y});
     Line(LinkPen, S3, {S3.x, y});
     Select(ThinPen(Black));
-    DrawLine(S2a.x, S2a.y, S2a.x - 20 * ScaleX, S2a.y - 20 * ScaleY);
-    PathTo({S2a.x - 40 * ScaleX, S2a.y - 20 * ScaleY});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {S2, S3, {S2.x, y}, {S3.x, y}, S2a, S3a}, 3);
+    DrawLine(S2NewFront.x, S2NewFront.y, S2NewFront.x - 20 * ScaleX, S2NewFront.y - 20 * ScaleY);
+    PathTo({S2NewFront.x - 40 * ScaleX, S2NewFront.y - 20 * ScaleY});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {S2, S3, {S2.x, y}, {S3.x, y}, S2NewFront, S3NewFront}, 3);
     LabelsIn(BlackText, 16, Times, Regular,
              {{S2.x, 0, -10, 533, "2''"},
               {S3.x, 0, -5, 533, "3''"},
-              {S2a.x, S2a.y, -35, -40, "2''"},
-              {S3a.x, S3a.y, 6, -3, "3''"}});
-    LabelsIn(
-        BlackText, 13, Times, Regular,
-        {{S2.x, 0, -3, 541, "1"}, {S3.x, 0, 2, 541, "1"}, {S2a.x, S2a.y, -28, -32, "1"}, {S3a.x, S3a.y, 13, 5, "1"}});
+              {S2NewFront.x, S2NewFront.y, -35, -40, "2''"},
+              {S3NewFront.x, S3NewFront.y, 6, -3, "3''"}});
+    LabelsIn(BlackText, 13, Times, Regular,
+             {{S2.x, 0, -3, 541, "1"},
+              {S3.x, 0, 2, 541, "1"},
+              {S2NewFront.x, S2NewFront.y, -28, -32, "1"},
+              {S3NewFront.x, S3NewFront.y, 13, 5, "1"}});
 }
 
 void Step13() {
-    const double kf = Slope(P[B].F(), P[A].F()), kp = Slope(P[B].H(), P[A].H());
-    const Pt f2 = Meet(P[B].F(), kf, {0, S2a.y}, 0), f3 = Meet(P[B].F(), kf, {0, S3a.y}, 0);
-    Two = {f2.x, f2.y, PointAtX(P[B].H(), kp, f2.x).y};
-    Three = {f3.x, f3.y, PointAtX(P[B].H(), kp, f3.x).y};
-    Line(LinkPen, S2a, Two.F());
-    Line(LinkPen, S3a, Three.F());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {S2a, S3a, Two.F(), Three.F()}, 3);
+    const double slopeABFront = Slope(P[B].F(), P[A].F()), slopeABPlan = Slope(P[B].H(), P[A].H());
+    const Pt f2 = Meet(P[B].F(), slopeABFront, {0, S2NewFront.y}, 0),
+             f3 = Meet(P[B].F(), slopeABFront, {0, S3NewFront.y}, 0);
+    Point2 = {f2.x, f2.y, PointAtX(P[B].H(), slopeABPlan, f2.x).y};
+    Point3 = {f3.x, f3.y, PointAtX(P[B].H(), slopeABPlan, f3.x).y};
+    Line(LinkPen, S2NewFront, Point2.F());
+    Line(LinkPen, S3NewFront, Point3.F());
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {S2NewFront, S3NewFront, Point2.F(), Point3.F()}, 3);
     AnswerFrontalLabels();
 }
 
 void Step14() {
-    Line(LinkPen, Two.H(), Two.F());
-    Line(LinkPen, Three.H(), Three.F());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Two.F(), Three.F(), Two.H(), Three.H()}, 3);
+    Line(LinkPen, Point2.H(), Point2.F());
+    Line(LinkPen, Point3.H(), Point3.F());
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point2.F(), Point3.F(), Point2.H(), Point3.H()}, 3);
     AnswerPlanLabels();
 }
 
 void Step15() {
     Select(ThickPen(Red));
-    DrawLine(P[C].x, P[C].f, Two.x, Two.f);
-    DrawLine(P[C].x, P[C].f, Three.x, Three.f);
-    DrawLine(P[C].x, P[C].h, Two.x, Two.h);
-    DrawLine(P[C].x, P[C].h, Three.x, Three.h);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Two.F(), Three.F(), Two.H(), Three.H()}, 3);
+    DrawLine(P[C].x, P[C].f, Point2.x, Point2.f);
+    DrawLine(P[C].x, P[C].f, Point3.x, Point3.f);
+    DrawLine(P[C].x, P[C].h, Point2.x, Point2.h);
+    DrawLine(P[C].x, P[C].h, Point3.x, Point3.h);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point2.F(), Point3.F(), Point2.H(), Point3.H()}, 3);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {P[C].F(), P[C].H()}, 2);
 }
 
@@ -387,8 +399,8 @@ void Step16() { Result(); }
 void Step17() {
     const V6 shift = {50 * ScaleX, 50 * ScaleY, 50 * ScaleY};
     for (V6& p : P) p = p + shift;
-    Two = Two + shift;
-    Three = Three + shift;
+    Point2 = Point2 + shift;
+    Point3 = Point3 + shift;
     for (POINT& corner : Faces) corner = {corner.x + Trunc(shift.x), corner.y + Trunc(shift.f)};
     Result();
 }

@@ -14,10 +14,13 @@
 
 namespace {
 
-double R1, R2, L1, L5, L6, L7, Rho, Kv, Kh, K2;
-Pt AFront, APlan, BFront, BPlan, A1Plan, B1Plan, A1Front, B1Front, P4, P5, O1, OFront, OPlan, P60, P8, P9, P10, P11,
-    P61;
-Pt A2Front, B2Front, A2Plan, B2Plan, P12, P13, P14, P70, P15, P16, P17, P18;
+double R1, R2, A1B1PlanLength, PlanMinorSemiAxis, A2B2FrontLength, FrontMinorSemiAxis, RadiusOfCircle, SlopeABFront,
+    SlopeABPlan, SlopeA2B2Plan;
+Pt AFront, APlan, BFront, BPlan, A1Plan, B1Plan, A1Front, B1Front, FirstCircleEdgeEnd1, FirstCircleEdgeEnd2,
+    FirstCentreFront, OFront, OPlan, FirstRadiusLeader, PlanMajorAxisEnd1, PlanMajorAxisEnd2, PlanMinorAxisEnd1,
+    PlanMinorAxisEnd2, PlanRadiusLeader;
+Pt A2Front, B2Front, A2Plan, B2Plan, SecondCentrePlan, SecondCircleEdgeEnd1, SecondCircleEdgeEnd2, SecondRadiusLeader,
+    FrontMajorAxisEnd1, FrontMajorAxisEnd2, FrontMinorAxisEnd1, FrontMinorAxisEnd2;
 
 PageFont SubFont() { return {ScaledFontHeight(15), Times, Regular}; }
 
@@ -103,7 +106,6 @@ void LabelsOfAB() {
 void TiltedEllipse(Pt centre, double a, double b, double k) {
     DrawPointPath(EllipsePoints(centre.x, centre.y, a, b, k, 100));
 }
-void FullEllipse(Pt centre, double a, double b) { EllipseOutline({centre.x, centre.y}, a, b); }
 
 // The ends of the common chord of the circles about a (r1) and b (r2), the
 // one of smaller x first.  Where the circles miss, the half chord is taken
@@ -111,8 +113,8 @@ void FullEllipse(Pt centre, double a, double b) { EllipseOutline({centre.x, cent
 void CommonChord(Pt a, double r1, Pt b, double r2) {
     const Crossings cross = IntersectCircles(a, r1, b, r2);
     if (cross.count == 2) {
-        P4 = cross.a;
-        P5 = cross.b;
+        FirstCircleEdgeEnd1 = cross.a;
+        FirstCircleEdgeEnd2 = cross.b;
         return;
     }
     const double d = std::max(Distance(a, b), 1e-9);
@@ -120,9 +122,9 @@ void CommonChord(Pt a, double r1, Pt b, double r2) {
     const double half = ClampedRoot(r1 * r1 - along * along);
     const double ux = (b.x - a.x) / d, uy = (b.y - a.y) / d;
     const Pt foot = {a.x + along * ux, a.y + along * uy};
-    P4 = {foot.x - half * uy, foot.y + half * ux};
-    P5 = {foot.x + half * uy, foot.y - half * ux};
-    if (P5.x < P4.x) std::swap(P4, P5);
+    FirstCircleEdgeEnd1 = {foot.x - half * uy, foot.y + half * ux};
+    FirstCircleEdgeEnd2 = {foot.x + half * uy, foot.y - half * ux};
+    if (FirstCircleEdgeEnd2.x < FirstCircleEdgeEnd1.x) std::swap(FirstCircleEdgeEnd1, FirstCircleEdgeEnd2);
 }
 
 }  // namespace
@@ -170,9 +172,9 @@ void Step1() {
 }
 
 void Step2() {
-    L1 = 1.01 * Distance(APlan, BPlan);
+    A1B1PlanLength = 1.01 * Distance(APlan, BPlan);
     A1Plan = {285 * ScaleX, 290 * ScaleY};
-    B1Plan = {A1Plan.x + L1, A1Plan.y};
+    B1Plan = {A1Plan.x + A1B1PlanLength, A1Plan.y};
     A1Front = {A1Plan.x, AFront.y};
     B1Front = {B1Plan.x, BFront.y};
     Line(ThickPen(Teal), A1Plan, B1Plan);
@@ -210,75 +212,82 @@ void Step4() {
 
 void Step5() {
     CommonChord(A1Front, R1, B1Front, R2);
-    Rho = Distance(P4, P5) / 2;
-    O1 = PointAt(P4, P5, 0.5);
-    Kv = Slope(AFront, BFront);
-    Kh = Slope(APlan, BPlan);
-    OFront = {AFront.x + (O1.y - AFront.y) / Kv, O1.y};
-    OPlan = {OFront.x, APlan.y + (OFront.x - APlan.x) * Kh};
+    RadiusOfCircle = Distance(FirstCircleEdgeEnd1, FirstCircleEdgeEnd2) / 2;
+    FirstCentreFront = PointAt(FirstCircleEdgeEnd1, FirstCircleEdgeEnd2, 0.5);
+    SlopeABFront = Slope(AFront, BFront);
+    SlopeABPlan = Slope(APlan, BPlan);
+    OFront = {AFront.x + (FirstCentreFront.y - AFront.y) / SlopeABFront, FirstCentreFront.y};
+    OPlan = {OFront.x, APlan.y + (OFront.x - APlan.x) * SlopeABPlan};
     Select(ThinPen(Black));
-    ShelfLeaderInPen(O1, 20, -50, 20);
-    Line(ThickPen(Red), P4, P5);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {O1});
-    Dots(ThinPen(Red), ColorBrush(White), {P4, P5}, 2);
-    LabelsIn(BlackText, 19, Times, Italic, {{O1.x, O1.y, 22, -75, "O''"}});
-    LabelsIn(BlackText, 14, Times, Regular, {{O1.x, O1.y, 34, -64, "1"}});
+    ShelfLeaderInPen(FirstCentreFront, 20, -50, 20);
+    Line(ThickPen(Red), FirstCircleEdgeEnd1, FirstCircleEdgeEnd2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {FirstCentreFront});
+    Dots(ThinPen(Red), ColorBrush(White), {FirstCircleEdgeEnd1, FirstCircleEdgeEnd2}, 2);
+    LabelsIn(BlackText, 19, Times, Italic, {{FirstCentreFront.x, FirstCentreFront.y, 22, -75, "O''"}});
+    LabelsIn(BlackText, 14, Times, Regular, {{FirstCentreFront.x, FirstCentreFront.y, 34, -64, "1"}});
 }
 
 void Step6() {
     Select(ThinPen(Black));
     ShelfLeaderInPen(OFront, -50, -15, -23);
     ShelfLeaderInPen(OPlan, 50, -15, 23);
-    Path(LinkPen, {O1, OFront, OPlan});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, OFront, OPlan});
+    Path(LinkPen, {FirstCentreFront, OFront, OPlan});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {FirstCentreFront, OFront, OPlan});
     LabelsIn(BlackText, 19, Times, Italic, {{OFront.x, OFront.y, -72, -33, "O''"}, {OPlan.x, OPlan.y, 53, -33, "O'"}});
 }
 
 void Step7() {
-    L5 = O1.x - P4.x;
-    P60 = PointAt(O1, P5, 0.5);
-    const Pt m = {O1.x, A1Plan.y + Rho / 2};
+    PlanMinorSemiAxis = FirstCentreFront.x - FirstCircleEdgeEnd1.x;
+    FirstRadiusLeader = PointAt(FirstCentreFront, FirstCircleEdgeEnd2, 0.5);
+    const Pt m = {FirstCentreFront.x, A1Plan.y + RadiusOfCircle / 2};
     Select(ThinPen(DarkBlue));
-    ShelfLeaderInPen(P60, -10, 30, -17);
+    ShelfLeaderInPen(FirstRadiusLeader, -10, 30, -17);
     ShelfLeaderInPen(m, -20, 35, -17);
-    Line(LinkPen, {P4.x, A1Plan.y}, P4);
-    Line(LinkPen, {P5.x, A1Plan.y}, P5);
-    Line(ThickPen(Red), {O1.x, A1Plan.y - Rho}, {O1.x, A1Plan.y + Rho});
-    Line(ThickPen(Red), {P4.x, A1Plan.y}, {P5.x, A1Plan.y});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{O1.x, A1Plan.y}});
-    Dots(ThinPen(Red), ColorBrush(White), {P4, P5, {P4.x, A1Plan.y}, {P5.x, A1Plan.y}}, 2);
-    LabelsIn(BlackText, 19, Times, Italic, {{P60.x, P60.y, -25, 12, "R"}, {m.x, m.y, -35, 17, "R"}});
+    Line(LinkPen, {FirstCircleEdgeEnd1.x, A1Plan.y}, FirstCircleEdgeEnd1);
+    Line(LinkPen, {FirstCircleEdgeEnd2.x, A1Plan.y}, FirstCircleEdgeEnd2);
+    Line(ThickPen(Red), {FirstCentreFront.x, A1Plan.y - RadiusOfCircle},
+         {FirstCentreFront.x, A1Plan.y + RadiusOfCircle});
+    Line(ThickPen(Red), {FirstCircleEdgeEnd1.x, A1Plan.y}, {FirstCircleEdgeEnd2.x, A1Plan.y});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{FirstCentreFront.x, A1Plan.y}});
+    Dots(ThinPen(Red), ColorBrush(White),
+         {FirstCircleEdgeEnd1,
+          FirstCircleEdgeEnd2,
+          {FirstCircleEdgeEnd1.x, A1Plan.y},
+          {FirstCircleEdgeEnd2.x, A1Plan.y}},
+         2);
+    LabelsIn(BlackText, 19, Times, Italic,
+             {{FirstRadiusLeader.x, FirstRadiusLeader.y, -25, 12, "R"}, {m.x, m.y, -35, 17, "R"}});
 }
 
 void Step8() {
     Select(ThickPen(Red));
-    FullEllipse({O1.x, A1Plan.y}, L5, Rho);
-    Dots(ThinPen(Red), ColorBrush(White), {{P4.x, A1Plan.y}, {P5.x, A1Plan.y}}, 2);
+    EllipseOutline({FirstCentreFront.x, A1Plan.y}, PlanMinorSemiAxis, RadiusOfCircle);
+    Dots(ThinPen(Red), ColorBrush(White), {{FirstCircleEdgeEnd1.x, A1Plan.y}, {FirstCircleEdgeEnd2.x, A1Plan.y}}, 2);
 }
 
 void Step9() {
-    P8 = LineCircleCrossing(OPlan, Rho, OPlan, -1 / Kh, false);
-    P9 = LineCircleCrossing(OPlan, Rho, OPlan, -1 / Kh, true);
-    P10 = LineCircleCrossing(OPlan, L5, OPlan, Kh, false);
-    P11 = LineCircleCrossing(OPlan, L5, OPlan, Kh, true);
-    P61 = PointAt(OPlan, P8, 0.5);
+    PlanMajorAxisEnd1 = LineCircleCrossing(OPlan, RadiusOfCircle, OPlan, -1 / SlopeABPlan, false);
+    PlanMajorAxisEnd2 = LineCircleCrossing(OPlan, RadiusOfCircle, OPlan, -1 / SlopeABPlan, true);
+    PlanMinorAxisEnd1 = LineCircleCrossing(OPlan, PlanMinorSemiAxis, OPlan, SlopeABPlan, false);
+    PlanMinorAxisEnd2 = LineCircleCrossing(OPlan, PlanMinorSemiAxis, OPlan, SlopeABPlan, true);
+    PlanRadiusLeader = PointAt(OPlan, PlanMajorAxisEnd1, 0.5);
     Line(ThickPen(White), APlan, BPlan);
-    Line(ThickPen(Teal), APlan, P10);
-    Line(ThickPen(Teal), BPlan, P11);
+    Line(ThickPen(Teal), APlan, PlanMinorAxisEnd1);
+    Line(ThickPen(Teal), BPlan, PlanMinorAxisEnd2);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AFront, APlan});
     Select(ThinPen(Black));
-    ShelfLeaderInPen(P61, 10, 50, 17);
-    Line(ThickPen(Red), P8, P9);
-    Line(ThickPen(Red), P10, P11);
-    TiltedEllipse(OPlan, L5, Rho, Kh);
+    ShelfLeaderInPen(PlanRadiusLeader, 10, 50, 17);
+    Line(ThickPen(Red), PlanMajorAxisEnd1, PlanMajorAxisEnd2);
+    Line(ThickPen(Red), PlanMinorAxisEnd1, PlanMinorAxisEnd2);
+    TiltedEllipse(OPlan, PlanMinorSemiAxis, RadiusOfCircle, SlopeABPlan);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {OPlan});
-    LabelsIn(BlackText, 19, Times, Italic, {{P61.x, P61.y, 14, 32, "R"}});
+    LabelsIn(BlackText, 19, Times, Italic, {{PlanRadiusLeader.x, PlanRadiusLeader.y, 14, 32, "R"}});
 }
 
 void Step10() {
-    L6 = Distance(AFront, BFront);
+    A2B2FrontLength = Distance(AFront, BFront);
     A2Front = {540 * ScaleX, 55 * ScaleY};
-    B2Front = {A2Front.x + L6, A2Front.y};
+    B2Front = {A2Front.x + A2B2FrontLength, A2Front.y};
     A2Plan = {A2Front.x, APlan.y - 240 * ScaleY};
     B2Plan = {B2Front.x, BPlan.y - 240 * ScaleY};
     Line(ThickPen(Teal), A2Front, B2Front);
@@ -297,47 +306,57 @@ void Step10() {
 }
 
 void Step11() {
-    K2 = Slope(A2Plan, B2Plan);
-    P12 = PointAt(A2Plan, B2Plan, 0.5);
-    P13 = LineCircleCrossing(P12, Rho, P12, -1 / K2, false);
-    P14 = LineCircleCrossing(P12, Rho, P12, -1 / K2, true);
-    P70 = PointAt(P12, P14, 0.5);
+    SlopeA2B2Plan = Slope(A2Plan, B2Plan);
+    SecondCentrePlan = PointAt(A2Plan, B2Plan, 0.5);
+    SecondCircleEdgeEnd1 = LineCircleCrossing(SecondCentrePlan, RadiusOfCircle, SecondCentrePlan, -1 / SlopeA2B2Plan,
+                                              false);
+    SecondCircleEdgeEnd2 = LineCircleCrossing(SecondCentrePlan, RadiusOfCircle, SecondCentrePlan, -1 / SlopeA2B2Plan,
+                                              true);
+    SecondRadiusLeader = PointAt(SecondCentrePlan, SecondCircleEdgeEnd2, 0.5);
     Select(ThinPen(Black));
-    ShelfLeaderInPen(P70, 30, -10, 17);
-    Line(ThickPen(Red), P13, P14);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {P12});
-    LabelsIn(BlackText, 16, Times, Regular, {{P12.x, P12.y, 0, 6, "1''"}});
-    LabelsIn(BlackText, 13, Times, Regular, {{P12.x, P12.y, 7, 15, "2"}});
-    LabelsIn(BlackText, 19, Times, Italic, {{P70.x, P70.y, 33, -28, "R"}});
+    ShelfLeaderInPen(SecondRadiusLeader, 30, -10, 17);
+    Line(ThickPen(Red), SecondCircleEdgeEnd1, SecondCircleEdgeEnd2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {SecondCentrePlan});
+    LabelsIn(BlackText, 16, Times, Regular, {{SecondCentrePlan.x, SecondCentrePlan.y, 0, 6, "1''"}});
+    LabelsIn(BlackText, 13, Times, Regular, {{SecondCentrePlan.x, SecondCentrePlan.y, 7, 15, "2"}});
+    LabelsIn(BlackText, 19, Times, Italic, {{SecondRadiusLeader.x, SecondRadiusLeader.y, 33, -28, "R"}});
 }
 
 void Step12() {
-    L7 = P12.x - P13.x;
-    Line(LinkPen, P14, {P14.x, A2Front.y});
-    Line(LinkPen, P13, {P13.x, A2Front.y});
-    Line(ThickPen(Red), {P12.x, A2Front.y - Rho}, {P12.x, A2Front.y + Rho});
-    Line(ThickPen(Red), {P14.x, A2Front.y}, {P13.x, A2Front.y});
-    FullEllipse({P12.x, A2Front.y}, L7, Rho);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{P12.x, A2Front.y}});
-    Dots(ThinPen(Red), ColorBrush(White), {P13, P14, {P13.x, A2Front.y}, {P14.x, A2Front.y}}, 2);
+    FrontMinorSemiAxis = SecondCentrePlan.x - SecondCircleEdgeEnd1.x;
+    Line(LinkPen, SecondCircleEdgeEnd2, {SecondCircleEdgeEnd2.x, A2Front.y});
+    Line(LinkPen, SecondCircleEdgeEnd1, {SecondCircleEdgeEnd1.x, A2Front.y});
+    Line(ThickPen(Red), {SecondCentrePlan.x, A2Front.y - RadiusOfCircle},
+         {SecondCentrePlan.x, A2Front.y + RadiusOfCircle});
+    Line(ThickPen(Red), {SecondCircleEdgeEnd2.x, A2Front.y}, {SecondCircleEdgeEnd1.x, A2Front.y});
+    EllipseOutline({SecondCentrePlan.x, A2Front.y}, FrontMinorSemiAxis, RadiusOfCircle);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{SecondCentrePlan.x, A2Front.y}});
+    Dots(ThinPen(Red), ColorBrush(White),
+         {SecondCircleEdgeEnd1,
+          SecondCircleEdgeEnd2,
+          {SecondCircleEdgeEnd1.x, A2Front.y},
+          {SecondCircleEdgeEnd2.x, A2Front.y}},
+         2);
 }
 
 void Step13() {
-    P15 = LineCircleCrossing(OFront, Rho, OFront, -1 / Kv, false);
-    P16 = LineCircleCrossing(OFront, Rho, OFront, -1 / Kv, true);
-    P17 = LineCircleCrossing(OFront, L7, OFront, Kv, false);
-    P18 = LineCircleCrossing(OFront, L7, OFront, Kv, true);
+    FrontMajorAxisEnd1 = LineCircleCrossing(OFront, RadiusOfCircle, OFront, -1 / SlopeABFront, false);
+    FrontMajorAxisEnd2 = LineCircleCrossing(OFront, RadiusOfCircle, OFront, -1 / SlopeABFront, true);
+    FrontMinorAxisEnd1 = LineCircleCrossing(OFront, FrontMinorSemiAxis, OFront, SlopeABFront, false);
+    FrontMinorAxisEnd2 = LineCircleCrossing(OFront, FrontMinorSemiAxis, OFront, SlopeABFront, true);
     Select(ThickPen(Red));
-    TiltedEllipse(OFront, L7, Rho, Kv);
-    Line(ThickPen(Red), P15, P16);
-    Line(ThickPen(Red), P17, P18);
+    TiltedEllipse(OFront, FrontMinorSemiAxis, RadiusOfCircle, SlopeABFront);
+    Line(ThickPen(Red), FrontMajorAxisEnd1, FrontMajorAxisEnd2);
+    Line(ThickPen(Red), FrontMinorAxisEnd1, FrontMinorAxisEnd2);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {OFront});
     Text6_17Page3();
 }
 
 void Step14() {
-    const Pt mark1516Start = PointAt(P15, P16, 0.57), mark1516End = PointAt(P15, P16, 0.43);
-    const Pt mark89Start = PointAt(P8, P9, 0.57), mark89End = PointAt(P8, P9, 0.43);
+    const Pt mark1516Start = PointAt(FrontMajorAxisEnd1, FrontMajorAxisEnd2, 0.57),
+             mark1516End = PointAt(FrontMajorAxisEnd1, FrontMajorAxisEnd2, 0.43);
+    const Pt mark89Start = PointAt(PlanMajorAxisEnd1, PlanMajorAxisEnd2, 0.57),
+             mark89End = PointAt(PlanMajorAxisEnd1, PlanMajorAxisEnd2, 0.43);
     ClearScreen();
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AFront, APlan, BFront, BPlan});
     Select(DottedPen(Blue));
@@ -350,8 +369,8 @@ void Step14() {
     Line(ThinPen(Black), mark1516Start, mark1516End);
     Line(ThinPen(Black), mark89Start, mark89End);
     Select(ThickPen(DarkBlue));
-    TiltedEllipse(OPlan, L5, Rho, Kh);
-    TiltedEllipse(OFront, L7, Rho, Kv);
+    TiltedEllipse(OPlan, PlanMinorSemiAxis, RadiusOfCircle, SlopeABPlan);
+    TiltedEllipse(OFront, FrontMinorSemiAxis, RadiusOfCircle, SlopeABFront);
     LabelsOfAB();
     LabelsIn(BlackText, 19, Times, Italic,
              {{AFront.x, AFront.y - R1, -20, -8, "R"},

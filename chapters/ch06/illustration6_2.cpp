@@ -9,11 +9,16 @@
 namespace {
 
 // Device points and lengths of the construction, kept from step to step.
-double Axis, D, Rs, Kh, K1;
-Pt A2, A1, P2, Q2, P1, Q1;  // A'', A', P'', Q'', P', Q'
-Pt D1, D2, H1, H2, Fp, Fq, E1, E2, T, C1, C2;
-Pt Ga, Gp, Gq, An, Pn, Qn, L1, L2;                              // An, Pn, Qn: A''1, P''1, Q''1
-Pt S1, S2, M1, M2, R1n, R2n, R1Plan, R2Plan, R1Front, R2Front;  // 1''1, 2''1, 1', 2', 1'', 2''
+// The new frontal plane has axis X1 parallel to k'; "NewFront" is a point's
+// projection on it (A''1, k''1, 1''1...); the chord is the one k' cuts
+// from the circle about A' (the section of the sphere).
+double Axis, DistanceD, RadiusOfSection, SlopeKPlan, SlopeKNewFront;
+Pt AFront, APlan, PFront, QFront, PPlan, QPlan;
+Pt FrontLeaderStart, FrontLeaderEnd, PlanLeaderStart, PlanLeaderEnd, X1AbreastP, X1AbreastQ, X1End1, X1End2,
+    KPlanOnAxis, ChordEnd1Plan, ChordEnd2Plan;
+Pt X1FootA, X1FootP, X1FootQ, ANewFront, PNewFront, QNewFront, NewFrontLeaderStart, NewFrontLeaderEnd;
+Pt ChordEnd1NewFront, ChordEnd2NewFront, CentreLineEnd1, CentreLineEnd2, R1NewFront, R2NewFront, R1Plan, R2Plan,
+    R1Front, R2Front;
 
 const TextLine Page1Lines[] = {
     {490, 20, "Найти точки прямой  k, удалённые от"},
@@ -65,22 +70,22 @@ MORLIN_PAGE("6.2", Page4);
 // and the labels of the given data.
 void GivenAxisAndPoints() {
     Line(ThinPen(Black), {0, Axis}, {395 * ScaleX, Axis});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A2}, 3);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A1}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AFront}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {APlan}, 3);
     Select(ThickPen(DarkBlue));
-    DrawLine(P1.x, P1.y, Q1.x, Q1.y);
-    DrawLine(P2.x, P2.y, Q2.x, Q2.y);
+    DrawLine(PPlan.x, PPlan.y, QPlan.x, QPlan.y);
+    DrawLine(PFront.x, PFront.y, QFront.x, QFront.y);
     const Pt d0 = {15 * ScaleX, 30 * ScaleY};
-    const Pt d1 = {d0.x + D, d0.y};
+    const Pt d1 = {d0.x + DistanceD, d0.y};
     Line(ThickPen(Teal), d0, d1);
     Select(ThinPen(Teal));
     for (const Pt& e : {d0, d1}) DrawLine(e.x, e.y - 5 * ScaleY, e.x, e.y + 5 * ScaleY);
     SelectTextColour(BlackText);
     Labels(20, Times, Italic,
-           {{A2.x, A2.y, -7, -23, "A''"},
-            {A1.x, A1.y, -20, -10, "A'"},
-            {P2.x, P2.y, 15, -18, "k''"},
-            {P1.x, P1.y, 15, -30, "k'"},
+           {{AFront.x, AFront.y, -7, -23, "A''"},
+            {APlan.x, APlan.y, -20, -10, "A'"},
+            {PFront.x, PFront.y, 15, -18, "k''"},
+            {PPlan.x, PPlan.y, 15, -30, "k'"},
             {d0.x, d0.y, 40, -20, "d"}});
 }
 
@@ -107,66 +112,67 @@ namespace {
 void Step0() {
     SetCaption("    6.2  Дистантные  точки  прямой");
     Axis = 187 * ScaleY;
-    D = 85 * ScaleY;
-    A2 = {200 * ScaleX, Axis - (D + 10 * ScaleY)};
-    A1 = {200 * ScaleX, Axis + D + 15 * ScaleY};
-    P2 = {40 * ScaleX, Axis - 90 * ScaleY};
-    Q2 = {280 * ScaleX, Axis - 20 * ScaleY};
-    P1 = {40 * ScaleX, Axis + 110 * ScaleY};
-    Q1 = {280 * ScaleX, Axis + 30 * ScaleY};
+    DistanceD = 85 * ScaleY;
+    AFront = {200 * ScaleX, Axis - (DistanceD + 10 * ScaleY)};
+    APlan = {200 * ScaleX, Axis + DistanceD + 15 * ScaleY};
+    PFront = {40 * ScaleX, Axis - 90 * ScaleY};
+    QFront = {280 * ScaleX, Axis - 20 * ScaleY};
+    PPlan = {40 * ScaleX, Axis + 110 * ScaleY};
+    QPlan = {280 * ScaleX, Axis + 30 * ScaleY};
     GivenAxisAndPoints();
     Text6_2Page1();
 }
 
 void Step1() {
-    D1 = PolarPoint(A2, D, D, 30);
-    D2 = PolarPoint(A2, D + 30 * ScaleX, D + 30 * ScaleY, 30);
-    H1 = PolarPoint(A1, D, D, 20);
-    H2 = PolarPoint(A1, D + 40 * ScaleX, D + 40 * ScaleY, 20);
+    FrontLeaderStart = PolarPoint(AFront, DistanceD, DistanceD, 30);
+    FrontLeaderEnd = PolarPoint(AFront, DistanceD + 30 * ScaleX, DistanceD + 30 * ScaleY, 30);
+    PlanLeaderStart = PolarPoint(APlan, DistanceD, DistanceD, 20);
+    PlanLeaderEnd = PolarPoint(APlan, DistanceD + 40 * ScaleX, DistanceD + 40 * ScaleY, 20);
     Select(ThickPen(Teal));
-    EllipseOutline(A2, D);
-    EllipseOutline(A1, D);
-    LeaderWithArrow(D1, D2);
-    LeaderWithArrow(H1, H2);
-    Labels(20, Times, Italic, {{D2.x, D2.y, 7, -20, "d"}, {H2.x, H2.y, 7, -20, "d"}});
+    EllipseOutline(AFront, DistanceD);
+    EllipseOutline(APlan, DistanceD);
+    LeaderWithArrow(FrontLeaderStart, FrontLeaderEnd);
+    LeaderWithArrow(PlanLeaderStart, PlanLeaderEnd);
+    Labels(20, Times, Italic,
+           {{FrontLeaderEnd.x, FrontLeaderEnd.y, 7, -20, "d"}, {PlanLeaderEnd.x, PlanLeaderEnd.y, 7, -20, "d"}});
     Text6_2Page2();
 }
 
 void Step2() {
-    Kh = Slope(P1, Q1);
-    Fp = LineCircleCrossing(P1, 1.6 * D, P1, -1 / Kh, true);
-    Fq = LineCircleCrossing(Q1, 1.6 * D, Q1, -1 / Kh, true);
-    E1 = PointAt(Fp, Fq, -0.2);
-    E2 = PointAt(Fq, Fp, -0.2);
-    T = Meet(P1, Kh, {0, Axis}, 0);
-    C1 = LineCircleCrossing(A1, D, P1, Kh, false);
-    C2 = LineCircleCrossing(A1, D, P1, Kh, true);
-    Rs = Distance(C1, C2) / 2;
+    SlopeKPlan = Slope(PPlan, QPlan);
+    X1AbreastP = LineCircleCrossing(PPlan, 1.6 * DistanceD, PPlan, -1 / SlopeKPlan, true);
+    X1AbreastQ = LineCircleCrossing(QPlan, 1.6 * DistanceD, QPlan, -1 / SlopeKPlan, true);
+    X1End1 = PointAt(X1AbreastP, X1AbreastQ, -0.2);
+    X1End2 = PointAt(X1AbreastQ, X1AbreastP, -0.2);
+    KPlanOnAxis = Meet(PPlan, SlopeKPlan, {0, Axis}, 0);
+    ChordEnd1Plan = LineCircleCrossing(APlan, DistanceD, PPlan, SlopeKPlan, false);
+    ChordEnd2Plan = LineCircleCrossing(APlan, DistanceD, PPlan, SlopeKPlan, true);
+    RadiusOfSection = Distance(ChordEnd1Plan, ChordEnd2Plan) / 2;
     Select(ThinPen(Red));
-    DrawLine(Q1.x, Q1.y, T.x, T.y);
-    PathTo({T.x, Axis - 40 * ScaleY});
-    Line(ThickPen(Red), C1, C2);
+    DrawLine(QPlan.x, QPlan.y, KPlanOnAxis.x, KPlanOnAxis.y);
+    PathTo({KPlanOnAxis.x, Axis - 40 * ScaleY});
+    Line(ThickPen(Red), ChordEnd1Plan, ChordEnd2Plan);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    RightAngleSign(CornersOnAxes({T.x, Axis}, -1, -1, 13, -6, -6), Sy(2), NoPen, NoBrush);
+    RightAngleSign(CornersOnAxes({KPlanOnAxis.x, Axis}, -1, -1, 13, -6, -6), Sy(2), NoPen, NoBrush);
     Text6_2Page3();
 }
 
-void Step3() { Line(ThinPen(Black), E1, E2); }
+void Step3() { Line(ThinPen(Black), X1End1, X1End2); }
 
 void Step4() {
-    Ga = Foot(E1, Kh, A1);
-    Gp = Foot(E1, Kh, P1);
-    Gq = Foot(E1, Kh, Q1);
-    An = LineCircleCrossing(Ga, Axis - A2.y, Ga, -1 / Kh, true);
-    Pn = LineCircleCrossing(Gp, Axis - P2.y, Gp, -1 / Kh, true);
-    Qn = LineCircleCrossing(Gq, Axis - Q2.y, Gq, -1 / Kh, true);
-    L1 = PolarPoint(An, D, D, -45);
-    L2 = PolarPoint(An, D + 30 * ScaleX, D + 30 * ScaleY, -45);
-    const Pt frontal[3] = {A2, P2, Q2};
-    const Pt horizontal[3] = {A1, P1, Q1};
-    const Pt feet[3] = {Ga, Gp, Gq};
-    const Pt carried[3] = {An, Pn, Qn};
+    X1FootA = Foot(X1End1, SlopeKPlan, APlan);
+    X1FootP = Foot(X1End1, SlopeKPlan, PPlan);
+    X1FootQ = Foot(X1End1, SlopeKPlan, QPlan);
+    ANewFront = LineCircleCrossing(X1FootA, Axis - AFront.y, X1FootA, -1 / SlopeKPlan, true);
+    PNewFront = LineCircleCrossing(X1FootP, Axis - PFront.y, X1FootP, -1 / SlopeKPlan, true);
+    QNewFront = LineCircleCrossing(X1FootQ, Axis - QFront.y, X1FootQ, -1 / SlopeKPlan, true);
+    NewFrontLeaderStart = PolarPoint(ANewFront, DistanceD, DistanceD, -45);
+    NewFrontLeaderEnd = PolarPoint(ANewFront, DistanceD + 30 * ScaleX, DistanceD + 30 * ScaleY, -45);
+    const Pt frontal[3] = {AFront, PFront, QFront};
+    const Pt horizontal[3] = {APlan, PPlan, QPlan};
+    const Pt feet[3] = {X1FootA, X1FootP, X1FootQ};
+    const Pt carried[3] = {ANewFront, PNewFront, QNewFront};
     for (int i = 0; i < 3; ++i) {
         Select(ThickPen(Green));
         DrawLine(frontal[i].x, frontal[i].y, frontal[i].x, Axis);
@@ -176,54 +182,57 @@ void Step4() {
         PathTo({feet[i].x, feet[i].y});
     }
     Select(ThickPen(Teal));
-    EllipseOutline(An, D);
-    Line(ThickPen(DarkBlue), Pn, Qn);
-    for (const Pt& p : {An, A2, A1}) Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {p}, 3);
+    EllipseOutline(ANewFront, DistanceD);
+    Line(ThickPen(DarkBlue), PNewFront, QNewFront);
+    for (const Pt& p : {ANewFront, AFront, APlan}) Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {p}, 3);
     Select(ColorBrush(White));
-    for (const Pt& p : {P2, Q2, P1, Q1, Pn, Qn}) Dot(p, 2);
-    LeaderWithArrow(L1, L2);
-    Labels(20, Times, Italic, {{An.x, An.y, -6, 4, "A''"}, {Pn.x, Pn.y, 20, -10, "k''"}, {L2.x, L2.y, 7, -20, "d"}});
-    Labels(15, Times, Regular, {{An.x, An.y, 6, 14, "1"}, {Pn.x, Pn.y, 29, 0, "1"}});
+    for (const Pt& p : {PFront, QFront, PPlan, QPlan, PNewFront, QNewFront}) Dot(p, 2);
+    LeaderWithArrow(NewFrontLeaderStart, NewFrontLeaderEnd);
+    Labels(20, Times, Italic,
+           {{ANewFront.x, ANewFront.y, -6, 4, "A''"},
+            {PNewFront.x, PNewFront.y, 20, -10, "k''"},
+            {NewFrontLeaderEnd.x, NewFrontLeaderEnd.y, 7, -20, "d"}});
+    Labels(15, Times, Regular, {{ANewFront.x, ANewFront.y, 6, 14, "1"}, {PNewFront.x, PNewFront.y, 29, 0, "1"}});
 }
 
 void Step5() {
-    S1 = Foot(An, Kh, C1);
-    S2 = Foot(An, Kh, C2);
-    M1 = LineCircleCrossing(An, D + 20 * ScaleY, An, Kh, false);
-    M2 = LineCircleCrossing(An, D + 20 * ScaleY, An, Kh, true);
-    Line(LinkPen, C1, S1);
-    Line(LinkPen, C2, S2);
-    Line(CentrePen, M1, M2);
+    ChordEnd1NewFront = Foot(ANewFront, SlopeKPlan, ChordEnd1Plan);
+    ChordEnd2NewFront = Foot(ANewFront, SlopeKPlan, ChordEnd2Plan);
+    CentreLineEnd1 = LineCircleCrossing(ANewFront, DistanceD + 20 * ScaleY, ANewFront, SlopeKPlan, false);
+    CentreLineEnd2 = LineCircleCrossing(ANewFront, DistanceD + 20 * ScaleY, ANewFront, SlopeKPlan, true);
+    Line(LinkPen, ChordEnd1Plan, ChordEnd1NewFront);
+    Line(LinkPen, ChordEnd2Plan, ChordEnd2NewFront);
+    Line(CentrePen, CentreLineEnd1, CentreLineEnd2);
     Select(ThickPen(Red));
-    EllipseOutline(An, Rs);
-    Dots(ThinPen(Red), ColorBrush(White), {C1}, 2);
-    for (const Pt& p : {C2, S1, S2}) Dot(p, 2);
+    EllipseOutline(ANewFront, RadiusOfSection);
+    Dots(ThinPen(Red), ColorBrush(White), {ChordEnd1Plan}, 2);
+    for (const Pt& p : {ChordEnd2Plan, ChordEnd1NewFront, ChordEnd2NewFront}) Dot(p, 2);
 }
 
 void Step6() {
-    K1 = Slope(Pn, Qn);
-    R1n = LineCircleCrossing(An, Rs, Pn, K1, false);
-    R2n = LineCircleCrossing(An, Rs, Pn, K1, true);
-    Dots(ThinPen(Red), ColorBrush(White), {R1n}, 3);
-    Dot(R2n, 3);
-    Labels(16, Times, Regular, {{R1n.x, R1n.y, 6, 0, "1''"}, {R2n.x, R2n.y, -5, 5, "2''"}});
-    Labels(14, Times, Regular, {{R1n.x, R1n.y, 14, 8, "1"}, {R2n.x, R2n.y, 3, 13, "1"}});
+    SlopeKNewFront = Slope(PNewFront, QNewFront);
+    R1NewFront = LineCircleCrossing(ANewFront, RadiusOfSection, PNewFront, SlopeKNewFront, false);
+    R2NewFront = LineCircleCrossing(ANewFront, RadiusOfSection, PNewFront, SlopeKNewFront, true);
+    Dots(ThinPen(Red), ColorBrush(White), {R1NewFront}, 3);
+    Dot(R2NewFront, 3);
+    Labels(16, Times, Regular, {{R1NewFront.x, R1NewFront.y, 6, 0, "1''"}, {R2NewFront.x, R2NewFront.y, -5, 5, "2''"}});
+    Labels(14, Times, Regular, {{R1NewFront.x, R1NewFront.y, 14, 8, "1"}, {R2NewFront.x, R2NewFront.y, 3, 13, "1"}});
 }
 
 void Step7() {
-    R1Plan = Foot(P1, Kh, R1n);
-    R2Plan = Foot(P1, Kh, R2n);
-    Line(LinkPen, R1n, R1Plan);
-    Line(LinkPen, R2n, R2Plan);
+    R1Plan = Foot(PPlan, SlopeKPlan, R1NewFront);
+    R2Plan = Foot(PPlan, SlopeKPlan, R2NewFront);
+    Line(LinkPen, R1NewFront, R1Plan);
+    Line(LinkPen, R2NewFront, R2Plan);
     Select(ThinPen(Red));
-    for (const Pt& p : {R1n, R2n, R1Plan, R2Plan}) Dot(p, 3);
+    for (const Pt& p : {R1NewFront, R2NewFront, R1Plan, R2Plan}) Dot(p, 3);
     AnswerLabelsH();
 }
 
 void Step8() {
-    const double k = Slope(P2, Q2);
-    R1Front = {R1Plan.x, P2.y + (R1Plan.x - P2.x) * k};
-    R2Front = {R2Plan.x, P2.y + (R2Plan.x - P2.x) * k};
+    const double slopeKFront = Slope(PFront, QFront);
+    R1Front = {R1Plan.x, PFront.y + (R1Plan.x - PFront.x) * slopeKFront};
+    R2Front = {R2Plan.x, PFront.y + (R2Plan.x - PFront.x) * slopeKFront};
     Line(LinkPen, R1Plan, R1Front);
     Line(LinkPen, R2Plan, R2Front);
     Select(ThinPen(Red));

@@ -18,10 +18,11 @@ constexpr int StepCount = 22;
 
 // Device points of the construction, kept from step to step; index 1-4 is
 // the point's number.
-double Axis, Kh, Ke, Radius, Radius1, Sphere;
-Pt F[5], H[5], V1[5], V2[5], Fi[5], Hi[5];  // i'', i', i''1, i'2, feet on X1 and X2
-Pt K2, K1, P, E1, E2, Q, G1, G2, M23, M24, O2, C1, C2, D1, D2, c1, c2, d1, d2, N1, N2, O1;
-Pt Z1, Z2, OPlan, OFront;  // O' and O''
+double Axis, SlopeHPlan, SlopeEdgeNewFront, RadiusOfParallel234, RadiusOfParallel1, RadiusOfSphere;
+Pt FrontOf[5], PlanOf[5], NewFrontOf[5], NewPlanOf[5], X1FootOf[5], X2FootOf[5];  // i'', i', i''1, i'2
+Pt KFront, KPlan, HPlanEnd, X1Start, X1End, X2Middle, X2Start, X2End, M23, M24, ONewPlan, C1, C2, D1, D2, C1NewFront,
+    C2NewFront, D1NewFront, D2NewFront, MidChordCD2, MidChordCD1, ONewFront;
+Pt X1FootO, X2FootO, OPlan, OFront;  // O' and O''
 
 const double GivenX[5] = {0, 30, 70, 150, 190};
 const double GivenF[5] = {0, 75, 90, 40, 120};
@@ -68,8 +69,8 @@ void LabelsOfPoints1To4() {
     SelectTextColour(BlackText);
     LabelFont(16, Times, Regular);
     for (int i = 1; i <= 4; ++i) {
-        Label(F[i].x, F[i].y, FrontalOffsets[i].dx, FrontalOffsets[i].dy, FrontalNames[i]);
-        Label(H[i].x, H[i].y, PlanOffsets[i].dx, PlanOffsets[i].dy, PlanNames[i]);
+        Label(FrontOf[i].x, FrontOf[i].y, FrontalOffsets[i].dx, FrontalOffsets[i].dy, FrontalNames[i]);
+        Label(PlanOf[i].x, PlanOf[i].y, PlanOffsets[i].dx, PlanOffsets[i].dy, PlanNames[i]);
     }
     ReleaseFont();
 }
@@ -89,12 +90,9 @@ void ViewLabels(const Pt* points, const PointLabel* offsets, const char* const* 
     }
     ReleaseFont();
 }
-void NewViewLabels1() { ViewLabels(V1, View1Offsets, FrontalNames, "1", false); }
-void NewViewLabels2(bool redraw) { ViewLabels(V2, View2Offsets, PlanNames, "2", redraw); }
+void NewViewLabels1() { ViewLabels(NewFrontOf, View1Offsets, FrontalNames, "1", false); }
+void NewViewLabels2(bool redraw) { ViewLabels(NewPlanOf, View2Offsets, PlanNames, "2", redraw); }
 
-void Slash(Pt t, double x1, double y1, double x2, double y2) {
-    DrawLine(t.x + x1 * ScaleX, t.y + y1 * ScaleY, t.x + x2 * ScaleX, t.y + y2 * ScaleY);
-}
 
 void FinalLabels() {
     Labels(18, Italic, {LabelNear(OPlan, -10, 3, "O'")});
@@ -130,108 +128,110 @@ void Step0() {
     SetCaption("    6.3   Точка,  равноудалённая  от  четырёх  данных  точек");
     Axis = 160 * ScaleY;
     for (int i = 1; i <= 4; ++i) {
-        F[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY};
-        H[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
+        FrontOf[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY};
+        PlanOf[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
     }
-    MarksOf(ThinPen(DarkBlue), F);
-    MarksOf(ThinPen(DarkBlue), H);
+    MarksOf(ThinPen(DarkBlue), FrontOf);
+    MarksOf(ThinPen(DarkBlue), PlanOf);
     LevelAxis(Axis, 250 * ScaleX);
     LabelsOfPoints1To4();
     Text6_3Page1();
 }
 
 void Step1() {
-    OutlineOfTriangle234(ThickPen(DarkBlue), F);
-    OutlineOfTriangle234(ThickPen(DarkBlue), H);
-    Dots(ThinPen(DarkBlue), NoBrush, {F[2], F[3], F[4], H[2], H[3], H[4]}, 3);
+    OutlineOfTriangle234(ThickPen(DarkBlue), FrontOf);
+    OutlineOfTriangle234(ThickPen(DarkBlue), PlanOf);
+    Dots(ThinPen(DarkBlue), NoBrush, {FrontOf[2], FrontOf[3], FrontOf[4], PlanOf[2], PlanOf[3], PlanOf[4]}, 3);
     Text6_3Page2();
 }
 
 void Step2() {
-    const double xK = F[3].x + (F[2].y - F[3].y) / Slope(F[3], F[4]);
-    K2 = {xK, F[2].y};
-    K1 = {xK, H[3].y + (xK - H[3].x) * Slope(H[3], H[4])};
-    Kh = (H[2].y - K1.y) / (H[2].x - xK);
-    P = {xK + 40 * ScaleX, 0};
-    P.y = H[2].y + (P.x - H[2].x) * Kh;
-    Line(LinkPen, K2, K1);
-    Line(ThickPen(Olive), F[2], {P.x, F[2].y});
-    Line(ThickPen(Olive), H[2], P);
-    Dots(ThinPen(DarkGreen), NoBrush, {K1, K2}, 2);
-    Dots(ThinPen(DarkBlue), NoBrush, {F[2], H[2]}, 3);
-    Labels(20, Times, Italic, {{F[2].x, F[2].y, 50, -20, "h''"}, {H[2].x, H[2].y, 50, -12, "h'"}});
-    Labels(18, Times, Italic, {{K2.x, K2.y, 2, -18, "K''"}, {K1.x, K1.y, 4, -17, "K'"}});
+    const double xK = FrontOf[3].x + (FrontOf[2].y - FrontOf[3].y) / Slope(FrontOf[3], FrontOf[4]);
+    KFront = {xK, FrontOf[2].y};
+    KPlan = {xK, PlanOf[3].y + (xK - PlanOf[3].x) * Slope(PlanOf[3], PlanOf[4])};
+    SlopeHPlan = (PlanOf[2].y - KPlan.y) / (PlanOf[2].x - xK);
+    HPlanEnd = {xK + 40 * ScaleX, 0};
+    HPlanEnd.y = PlanOf[2].y + (HPlanEnd.x - PlanOf[2].x) * SlopeHPlan;
+    Line(LinkPen, KFront, KPlan);
+    Line(ThickPen(Olive), FrontOf[2], {HPlanEnd.x, FrontOf[2].y});
+    Line(ThickPen(Olive), PlanOf[2], HPlanEnd);
+    Dots(ThinPen(DarkGreen), NoBrush, {KPlan, KFront}, 2);
+    Dots(ThinPen(DarkBlue), NoBrush, {FrontOf[2], PlanOf[2]}, 3);
+    Labels(20, Times, Italic,
+           {{FrontOf[2].x, FrontOf[2].y, 50, -20, "h''"}, {PlanOf[2].x, PlanOf[2].y, 50, -12, "h'"}});
+    Labels(18, Times, Italic, {{KFront.x, KFront.y, 2, -18, "K''"}, {KPlan.x, KPlan.y, 4, -17, "K'"}});
 }
 
 void Step3() {
-    E1 = LineCircleCrossing(P, 180 * ScaleY, P, -1 / Kh, false);
-    E2 = LineCircleCrossing(P, 70 * ScaleY, P, -1 / Kh, true);
+    X1Start = LineCircleCrossing(HPlanEnd, 180 * ScaleY, HPlanEnd, -1 / SlopeHPlan, false);
+    X1End = LineCircleCrossing(HPlanEnd, 70 * ScaleY, HPlanEnd, -1 / SlopeHPlan, true);
     for (int i = 1; i <= 4; ++i) {
-        Fi[i] = Meet(H[i], Kh, P, -1 / Kh);
-        V1[i] = LineCircleCrossing(Fi[i], Axis - F[i].y, H[i], Kh, true);
+        X1FootOf[i] = Meet(PlanOf[i], SlopeHPlan, HPlanEnd, -1 / SlopeHPlan);
+        NewFrontOf[i] = LineCircleCrossing(X1FootOf[i], Axis - FrontOf[i].y, PlanOf[i], SlopeHPlan, true);
     }
-    Line(ThinPen(Black), E1, E2);
-    AxisName(E1, "1", AxisNames);
+    Line(ThinPen(Black), X1Start, X1End);
+    AxisName(X1Start, "1", AxisNames);
 }
 
 void Step4() {
-    Line(ThinPen(White), K2, K1);
-    for (int i : {1, 3, 4}) Line(ThinPen(Green), H[i], Fi[i]);
+    Line(ThinPen(White), KFront, KPlan);
+    for (int i : {1, 3, 4}) Line(ThinPen(Green), PlanOf[i], X1FootOf[i]);
     Select(ThickPen(Magenta));
     for (int i = 1; i <= 4; ++i) {
-        DrawLine(F[i].x, F[i].y, F[i].x, Axis);
-        DrawLine(V1[i].x, V1[i].y, Fi[i].x, Fi[i].y);
+        DrawLine(FrontOf[i].x, FrontOf[i].y, FrontOf[i].x, Axis);
+        DrawLine(NewFrontOf[i].x, NewFrontOf[i].y, X1FootOf[i].x, X1FootOf[i].y);
     }
-    Line(ThickPen(DarkBlue), V1[4], V1[3]);
-    MarksOf(ThinPen(DarkBlue), V1);
-    MarksOf(ThinPen(DarkBlue), F);
-    MarksOf(ThinPen(DarkBlue), H);
+    Line(ThickPen(DarkBlue), NewFrontOf[4], NewFrontOf[3]);
+    MarksOf(ThinPen(DarkBlue), NewFrontOf);
+    MarksOf(ThinPen(DarkBlue), FrontOf);
+    MarksOf(ThinPen(DarkBlue), PlanOf);
     NewViewLabels1();
 }
 
 void Step5() {
-    Ke = Slope(V1[3], V1[4]);
-    Q = LineCircleCrossing(V1[4], 130 * ScaleY, V1[4], -1 / Ke, true);
-    G1 = LineCircleCrossing(Q, 180 * ScaleY, Q, Ke, false);
-    G2 = LineCircleCrossing(Q, 180 * ScaleY, Q, Ke, true);
+    SlopeEdgeNewFront = Slope(NewFrontOf[3], NewFrontOf[4]);
+    X2Middle = LineCircleCrossing(NewFrontOf[4], 130 * ScaleY, NewFrontOf[4], -1 / SlopeEdgeNewFront, true);
+    X2Start = LineCircleCrossing(X2Middle, 180 * ScaleY, X2Middle, SlopeEdgeNewFront, false);
+    X2End = LineCircleCrossing(X2Middle, 180 * ScaleY, X2Middle, SlopeEdgeNewFront, true);
     for (int i = 1; i <= 4; ++i) {
-        Hi[i] = Meet(V1[i], -1 / Ke, G1, Ke);
-        V2[i] = LineCircleCrossing(Hi[i], Distance(H[i], Fi[i]), Hi[i], -1 / Ke, true);
+        X2FootOf[i] = Meet(NewFrontOf[i], -1 / SlopeEdgeNewFront, X2Start, SlopeEdgeNewFront);
+        NewPlanOf[i] = LineCircleCrossing(X2FootOf[i], Distance(PlanOf[i], X1FootOf[i]), X2FootOf[i],
+                                          -1 / SlopeEdgeNewFront, true);
     }
-    Line(ThinPen(Black), G1, G2);
-    AxisName(G1, "2", AxisNames);
+    Line(ThinPen(Black), X2Start, X2End);
+    AxisName(X2Start, "2", AxisNames);
 }
 
 void Step6() {
     for (int i = 1; i <= 4; ++i) {
-        Line(ThinPen(Green), Hi[i], V1[i]);
-        Line(ThickPen(DarkGreen), H[i], Fi[i]);
-        Line(ThickPen(DarkGreen), Hi[i], V2[i]);
+        Line(ThinPen(Green), X2FootOf[i], NewFrontOf[i]);
+        Line(ThickPen(DarkGreen), PlanOf[i], X1FootOf[i]);
+        Line(ThickPen(DarkGreen), X2FootOf[i], NewPlanOf[i]);
     }
-    OutlineOfTriangle234(ThickPen(DarkBlue), V2);
-    MarksOf(ThinPen(DarkBlue), H);
-    MarksOf(ThinPen(DarkBlue), V1);
-    MarksOf(ThinPen(DarkBlue), V2);
-    Dot(K1, 2);
+    OutlineOfTriangle234(ThickPen(DarkBlue), NewPlanOf);
+    MarksOf(ThinPen(DarkBlue), PlanOf);
+    MarksOf(ThinPen(DarkBlue), NewFrontOf);
+    MarksOf(ThinPen(DarkBlue), NewPlanOf);
+    Dot(KPlan, 2);
     NewViewLabels2(false);
 }
 
 void Step7() {
     ClearScreen();
-    Line(ThickPen(DarkBlue), V1[4], V1[3]);
-    OutlineOfTriangle234(ThickPen(DarkBlue), V2);
-    OutlineOfTriangle234(ThickPen(DarkBlue), F);
-    OutlineOfTriangle234(ThickPen(DarkBlue), H);
-    MarksOf(ThinPen(DarkBlue), F);
-    MarksOf(ThinPen(DarkBlue), H);
-    MarksOf(ThinPen(DarkBlue), V1);
-    MarksOf(ThinPen(DarkBlue), V2);
+    Line(ThickPen(DarkBlue), NewFrontOf[4], NewFrontOf[3]);
+    OutlineOfTriangle234(ThickPen(DarkBlue), NewPlanOf);
+    OutlineOfTriangle234(ThickPen(DarkBlue), FrontOf);
+    OutlineOfTriangle234(ThickPen(DarkBlue), PlanOf);
+    MarksOf(ThinPen(DarkBlue), FrontOf);
+    MarksOf(ThinPen(DarkBlue), PlanOf);
+    MarksOf(ThinPen(DarkBlue), NewFrontOf);
+    MarksOf(ThinPen(DarkBlue), NewPlanOf);
     LevelAxis(Axis, 250 * ScaleX);
-    Line(ThinPen(Black), G1, G2);
-    Line(ThinPen(Black), E1, E2);
+    Line(ThinPen(Black), X2Start, X2End);
+    Line(ThinPen(Black), X1Start, X1End);
     SelectTextColour(BlackText);
-    AxisName(E1, "1", AxisNames);
-    AxisName(G1, "2", AxisNames);
+    AxisName(X1Start, "1", AxisNames);
+    AxisName(X2Start, "2", AxisNames);
     LabelsOfPoints1To4();
     NewViewLabels1();
     NewViewLabels2(true);
@@ -240,172 +240,176 @@ void Step7() {
 }
 
 void Step8() {
-    M23 = PointAt(V2[2], V2[3], 0.5);
-    M24 = PointAt(V2[2], V2[4], 0.5);
-    const double k23 = Slope(V2[2], V2[3]);
-    const double k24 = Slope(V2[2], V2[4]);
-    O2 = Meet(M23, -1 / k23, M24, -1 / k24);
-    Radius = Distance(O2, V2[2]);
-    Path(ThickPen(Red), {M23, O2, M24});
+    M23 = PointAt(NewPlanOf[2], NewPlanOf[3], 0.5);
+    M24 = PointAt(NewPlanOf[2], NewPlanOf[4], 0.5);
+    const double k23 = Slope(NewPlanOf[2], NewPlanOf[3]);
+    const double k24 = Slope(NewPlanOf[2], NewPlanOf[4]);
+    ONewPlan = Meet(M23, -1 / k23, M24, -1 / k24);
+    RadiusOfParallel234 = Distance(ONewPlan, NewPlanOf[2]);
+    Path(ThickPen(Red), {M23, ONewPlan, M24});
     Select(ThickPen(Red));
-    EllipseOutline(O2, Radius);
-    Dots(ThinPen(Red), ColorBrush(White), {O2}, 3);
+    EllipseOutline(ONewPlan, RadiusOfParallel234);
+    Dots(ThinPen(Red), ColorBrush(White), {ONewPlan}, 3);
     Dots(ThinPen(DarkBlue), NoBrush, {M23, M24}, 2);
-    Dots(ThinPen(DarkBlue), NoBrush, {V2[2], V2[3], V2[4]}, 3);
+    Dots(ThinPen(DarkBlue), NoBrush, {NewPlanOf[2], NewPlanOf[3], NewPlanOf[4]}, 3);
     Select(ThinPen(Black));
-    for (double t : {0.75, 0.25}) Slash(PointAt(V2[2], V2[4], t), -7, 3, 7, -3);
+    for (double t : {0.75, 0.25}) Tick(PointAt(NewPlanOf[2], NewPlanOf[4], t), -7, 3, 7, -3);
     for (double t : {0.75, 0.25}) {
-        const Pt s = PointAt(V2[2], V2[3], t);
-        Slash(s, -7, 0, 7, -6);
-        Slash(s, -7, 6, 7, 0);
+        const Pt s = PointAt(NewPlanOf[2], NewPlanOf[3], t);
+        Tick(s, -7, 0, 7, -6);
+        Tick(s, -7, 6, 7, 0);
     }
     RightAngleSign(SignCornersAlongNormal(M24, k24, {SmallerX, SmallerX, LargerX}), 0);
     RightAngleSign(SignCornersAlongNormal(M23, k23, {SmallerX, SmallerX, SmallerX}), 0);
-    Labels(18, Italic, {LabelNear(O2, -3, 3, "O'")});
-    Labels(14, Regular, {LabelNear(O2, 9, 11, "2")});
+    Labels(18, Italic, {LabelNear(ONewPlan, -3, 3, "O'")});
+    Labels(14, Regular, {LabelNear(ONewPlan, 9, 11, "2")});
 }
 
 void Step9() {
-    Radius1 = Distance(O2, V2[1]);
-    const Pt w1 = LineCircleCrossing(O2, Radius1, G1, Ke, false);
-    const Pt w2 = LineCircleCrossing(O2, Radius1, G1, Ke, true);
+    RadiusOfParallel1 = Distance(ONewPlan, NewPlanOf[1]);
+    const Pt w1 = LineCircleCrossing(ONewPlan, RadiusOfParallel1, X2Start, SlopeEdgeNewFront, false);
+    const Pt w2 = LineCircleCrossing(ONewPlan, RadiusOfParallel1, X2Start, SlopeEdgeNewFront, true);
     Select(ThickPen(Teal));
-    DrawCircleArcBetweenSlopes(O2.x, O2.y, Radius1, Slope(O2, w1), Slope(O2, w2), SecondToFirst);
-    Dots(ThinPen(DarkBlue), NoBrush, {V2[1]}, 3);
+    DrawCircleArcBetweenSlopes(ONewPlan.x, ONewPlan.y, RadiusOfParallel1, Slope(ONewPlan, w1), Slope(ONewPlan, w2),
+                               SecondToFirst);
+    Dots(ThinPen(DarkBlue), NoBrush, {NewPlanOf[1]}, 3);
 }
 
 void Step10() {
-    C1 = LineCircleCrossing(O2, Radius, O2, Ke, false);
-    C2 = LineCircleCrossing(O2, Radius, O2, Ke, true);
-    D1 = LineCircleCrossing(O2, Radius1, O2, Ke, false);
-    D2 = LineCircleCrossing(O2, Radius1, O2, Ke, true);
-    c1 = Meet(C1, -1 / Ke, V1[2], Ke);
-    c2 = Meet(C2, -1 / Ke, V1[2], Ke);
-    d1 = Meet(D1, -1 / Ke, V1[1], Ke);
-    d2 = Meet(D2, -1 / Ke, V1[1], Ke);
-    Line(ThinPen(DarkGreen), C1, c1);
-    Line(ThinPen(DarkGreen), C2, c2);
-    Line(ThinPen(DarkGreen), D1, d1);
-    Line(ThinPen(DarkGreen), D2, d2);
-    Line(ThickPen(Red), c1, c2);
-    Line(ThickPen(Teal), d1, d2);
-    MarksOf(ThinPen(DarkBlue), V1);
-    Dot(V2[3], 3);
-    for (const Pt& p : {d2, c1, d1}) Dot(p, 2);
+    C1 = LineCircleCrossing(ONewPlan, RadiusOfParallel234, ONewPlan, SlopeEdgeNewFront, false);
+    C2 = LineCircleCrossing(ONewPlan, RadiusOfParallel234, ONewPlan, SlopeEdgeNewFront, true);
+    D1 = LineCircleCrossing(ONewPlan, RadiusOfParallel1, ONewPlan, SlopeEdgeNewFront, false);
+    D2 = LineCircleCrossing(ONewPlan, RadiusOfParallel1, ONewPlan, SlopeEdgeNewFront, true);
+    C1NewFront = Meet(C1, -1 / SlopeEdgeNewFront, NewFrontOf[2], SlopeEdgeNewFront);
+    C2NewFront = Meet(C2, -1 / SlopeEdgeNewFront, NewFrontOf[2], SlopeEdgeNewFront);
+    D1NewFront = Meet(D1, -1 / SlopeEdgeNewFront, NewFrontOf[1], SlopeEdgeNewFront);
+    D2NewFront = Meet(D2, -1 / SlopeEdgeNewFront, NewFrontOf[1], SlopeEdgeNewFront);
+    Line(ThinPen(DarkGreen), C1, C1NewFront);
+    Line(ThinPen(DarkGreen), C2, C2NewFront);
+    Line(ThinPen(DarkGreen), D1, D1NewFront);
+    Line(ThinPen(DarkGreen), D2, D2NewFront);
+    Line(ThickPen(Red), C1NewFront, C2NewFront);
+    Line(ThickPen(Teal), D1NewFront, D2NewFront);
+    MarksOf(ThinPen(DarkBlue), NewFrontOf);
+    Dot(NewPlanOf[3], 3);
+    for (const Pt& p : {D2NewFront, C1NewFront, D1NewFront}) Dot(p, 2);
 }
 
 void Step11() {
-    Line(ThickPen(Teal), c1, d1);
-    Line(ThickPen(Teal), c2, d2);
-    Dots(ThinPen(DarkBlue), NoBrush, {V1[3], V2[3]}, 3);
-    for (const Pt& p : {d2, c1, d1}) Dot(p, 2);
+    Line(ThickPen(Teal), C1NewFront, D1NewFront);
+    Line(ThickPen(Teal), C2NewFront, D2NewFront);
+    Dots(ThinPen(DarkBlue), NoBrush, {NewFrontOf[3], NewPlanOf[3]}, 3);
+    for (const Pt& p : {D2NewFront, C1NewFront, D1NewFront}) Dot(p, 2);
 }
 
 void Step12() {
-    N1 = PointAt(c2, d2, 0.5);
-    N2 = PointAt(c1, d1, 0.5);
-    const double ka = Slope(c2, d2);
-    const double kb = Slope(c1, d1);
-    O1 = Meet(N1, -1 / ka, N2, -1 / kb);
-    Line(ThickPen(Red), N1, O1);
-    Line(ThinPen(DarkGreen), O2, O1);
-    Dots(ThinPen(Red), NoBrush, {O1, O2}, 3);
-    Dots(ThinPen(DarkBlue), NoBrush, {MovedBy(N1, 1, 1)}, 2);
+    MidChordCD2 = PointAt(C2NewFront, D2NewFront, 0.5);
+    MidChordCD1 = PointAt(C1NewFront, D1NewFront, 0.5);
+    const double slopeChordCD2 = Slope(C2NewFront, D2NewFront);
+    const double slopeChordCD1 = Slope(C1NewFront, D1NewFront);
+    ONewFront = Meet(MidChordCD2, -1 / slopeChordCD2, MidChordCD1, -1 / slopeChordCD1);
+    Line(ThickPen(Red), MidChordCD2, ONewFront);
+    Line(ThinPen(DarkGreen), ONewPlan, ONewFront);
+    Dots(ThinPen(Red), NoBrush, {ONewFront, ONewPlan}, 3);
+    Dots(ThinPen(DarkBlue), NoBrush, {MovedBy(MidChordCD2, 1, 1)}, 2);
     Select(ThinPen(Black));
     for (double t : {0.13, 0.6}) {
-        const Pt s = MovedBy(PointAt(c2, d2, t), 0, 2);
+        const Pt s = MovedBy(PointAt(C2NewFront, D2NewFront, t), 0, 2);
         DrawCircleArcBetweenSlopes(s.x, s.y, 12 * ScaleY, 1.0, -0.5, FirstToFirst);
     }
-    RightAngleSign(SignCornersAlongNormal(N1, ka, {LargerX, LargerX, SmallerX}), 0);
-    Labels(18, Italic, {LabelNear(O1, 8, -10, "O''")});
-    Labels(14, Regular, {LabelNear(O1, 21, -2, "1")});
+    RightAngleSign(SignCornersAlongNormal(MidChordCD2, slopeChordCD2, {LargerX, LargerX, SmallerX}), 0);
+    Labels(18, Italic, {LabelNear(ONewFront, 8, -10, "O''")});
+    Labels(14, Regular, {LabelNear(ONewFront, 21, -2, "1")});
 }
 
 void Step13() {
-    Sphere = Distance(O1, d2);
-    const Pt v1 = LineCircleCrossing(O1, Sphere, G1, Ke, false);
-    const Pt v2 = LineCircleCrossing(O1, Sphere, G1, Ke, true);
-    const Pt l = PolarPoint(O1, Sphere, Sphere, 110);
+    RadiusOfSphere = Distance(ONewFront, D2NewFront);
+    const Pt v1 = LineCircleCrossing(ONewFront, RadiusOfSphere, X2Start, SlopeEdgeNewFront, false);
+    const Pt v2 = LineCircleCrossing(ONewFront, RadiusOfSphere, X2Start, SlopeEdgeNewFront, true);
+    const Pt l = PolarPoint(ONewFront, RadiusOfSphere, RadiusOfSphere, 110);
     Select(ThickPen(DarkBlue));
-    DrawCircleArcBetweenSlopes(O1.x, O1.y, Sphere, Slope(O1, v2), Slope(O1, v1), FirstToSecond);
-    Dots(ThinPen(DarkBlue), NoBrush, {V1[3]}, 3);
-    for (const Pt& p : {d2, c1, d1}) Dot(p, 2);
+    DrawCircleArcBetweenSlopes(ONewFront.x, ONewFront.y, RadiusOfSphere, Slope(ONewFront, v2), Slope(ONewFront, v1),
+                               FirstToSecond);
+    Dots(ThinPen(DarkBlue), NoBrush, {NewFrontOf[3]}, 3);
+    for (const Pt& p : {D2NewFront, C1NewFront, D1NewFront}) Dot(p, 2);
     Path(ThinPen(Black), {l, MovedBy(l, -30, -40), MovedBy(l, -10, -40)});
     Labels(18, Italic, {LabelNear(l, -25, -60, "R")});
 }
 
 void Step14() {
-    const Pt j1 = LineCircleCrossing(O2, Sphere, G1, Ke, false);
-    const Pt j2 = LineCircleCrossing(O2, Sphere, G1, Ke, true);
+    const Pt j1 = LineCircleCrossing(ONewPlan, RadiusOfSphere, X2Start, SlopeEdgeNewFront, false);
+    const Pt j2 = LineCircleCrossing(ONewPlan, RadiusOfSphere, X2Start, SlopeEdgeNewFront, true);
     Select(ThickPen(DarkBlue));
-    DrawCircleArcBetweenSlopes(O2.x, O2.y, Sphere, Slope(O2, j1), Slope(O2, j2), SecondToFirst);
+    DrawCircleArcBetweenSlopes(ONewPlan.x, ONewPlan.y, RadiusOfSphere, Slope(ONewPlan, j1), Slope(ONewPlan, j2),
+                               SecondToFirst);
 }
 
 void Step15() {
-    Z2 = Meet(O1, -1 / Ke, G1, Ke);
-    Z1 = Meet(O1, Kh, P, -1 / Kh);
-    OPlan = LineCircleCrossing(Z1, Distance(Z2, O2), Z1, Kh, false);
-    Line(ThickPen(Magenta), Z2, O2);
-    Line(ThickPen(Magenta), Z1, OPlan);
-    Path(ThinPen(DarkGreen), {Z2, O1, Z1});
-    Dots(ThinPen(Red), NoBrush, {OPlan, O2, O1}, 3);
+    X2FootO = Meet(ONewFront, -1 / SlopeEdgeNewFront, X2Start, SlopeEdgeNewFront);
+    X1FootO = Meet(ONewFront, SlopeHPlan, HPlanEnd, -1 / SlopeHPlan);
+    OPlan = LineCircleCrossing(X1FootO, Distance(X2FootO, ONewPlan), X1FootO, SlopeHPlan, false);
+    Line(ThickPen(Magenta), X2FootO, ONewPlan);
+    Line(ThickPen(Magenta), X1FootO, OPlan);
+    Path(ThinPen(DarkGreen), {X2FootO, ONewFront, X1FootO});
+    Dots(ThinPen(Red), NoBrush, {OPlan, ONewPlan, ONewFront}, 3);
     Labels(18, Italic, {LabelNear(OPlan, -10, 3, "O'")});
 }
 
 void Step16() {
-    Line(ThickPen(White), Z2, O2);
-    Line(ThickPen(White), Z1, OPlan);
-    Path(ThickPen(White), {Z2, O1, Z1});
-    Dots(ThinPen(Red), NoBrush, {OPlan, O2, O1}, 3);
+    Line(ThickPen(White), X2FootO, ONewPlan);
+    Line(ThickPen(White), X1FootO, OPlan);
+    Path(ThickPen(White), {X2FootO, ONewFront, X1FootO});
+    Dots(ThinPen(Red), NoBrush, {OPlan, ONewPlan, ONewFront}, 3);
 }
 
 void Step17() {
-    OFront = {OPlan.x, Axis - Distance(O1, Z1)};
+    OFront = {OPlan.x, Axis - Distance(ONewFront, X1FootO)};
     Line(ThinPen(Green), OPlan, {OPlan.x, Axis});
-    Line(ThinPen(Green), OPlan, Z1);
+    Line(ThinPen(Green), OPlan, X1FootO);
     Line(ThickPen(Magenta), OFront, {OPlan.x, Axis});
-    Line(ThickPen(Magenta), O1, Z1);
-    Dots(ThinPen(Red), NoBrush, {OFront, OPlan, O1}, 3);
+    Line(ThickPen(Magenta), ONewFront, X1FootO);
+    Dots(ThinPen(Red), NoBrush, {OFront, OPlan, ONewFront}, 3);
     Labels(18, Italic, {LabelNear(OFront, -10, -20, "O''")});
 }
 
 void Step18() {
     Line(ThickPen(White), OFront, {OPlan.x, Axis});
-    Line(ThickPen(White), O1, Z1);
+    Line(ThickPen(White), ONewFront, X1FootO);
     Line(ThickPen(White), OPlan, {OPlan.x, Axis});
-    Line(ThickPen(White), OPlan, Z1);
-    Line(ThinPen(White), C1, c1);
-    Line(ThinPen(White), C2, c2);
-    Line(ThinPen(White), D1, d1);
-    Line(ThinPen(White), D2, d2);
-    Dots(ThinPen(Red), NoBrush, {OFront, OPlan, O1}, 3);
+    Line(ThickPen(White), OPlan, X1FootO);
+    Line(ThinPen(White), C1, C1NewFront);
+    Line(ThinPen(White), C2, C2NewFront);
+    Line(ThinPen(White), D1, D1NewFront);
+    Line(ThinPen(White), D2, D2NewFront);
+    Dots(ThinPen(Red), NoBrush, {OFront, OPlan, ONewFront}, 3);
 }
 
 void Step19() {
-    const Pt u1 = LineCircleCrossing(OPlan, Sphere + 1 * ScaleY, E1, -1 / Kh, false);
-    const Pt u2 = LineCircleCrossing(OPlan, Sphere + 1 * ScaleY, E1, -1 / Kh, true);
+    const Pt u1 = LineCircleCrossing(OPlan, RadiusOfSphere + 1 * ScaleY, X1Start, -1 / SlopeHPlan, false);
+    const Pt u2 = LineCircleCrossing(OPlan, RadiusOfSphere + 1 * ScaleY, X1Start, -1 / SlopeHPlan, true);
     Select(ThickPen(DarkBlue));
-    DrawCircleArcBetweenSlopes(OPlan.x, OPlan.y, Sphere + 2 * ScaleY, Slope(OPlan, u2), Slope(OPlan, u1), FirstToFirst);
-    EllipseOutline({OFront.x, OFront.y}, Sphere + 2 * ScaleY);
+    DrawCircleArcBetweenSlopes(OPlan.x, OPlan.y, RadiusOfSphere + 2 * ScaleY, Slope(OPlan, u2), Slope(OPlan, u1),
+                               FirstToFirst);
+    EllipseOutline({OFront.x, OFront.y}, RadiusOfSphere + 2 * ScaleY);
 }
 
 void Step20() {
     Select(ThinPen(Red));
     for (int i = 1; i <= 4; ++i) {
-        DrawLine(OPlan.x, OPlan.y, H[i].x, H[i].y);
-        DrawLine(OFront.x, OFront.y, F[i].x, F[i].y);
+        DrawLine(OPlan.x, OPlan.y, PlanOf[i].x, PlanOf[i].y);
+        DrawLine(OFront.x, OFront.y, FrontOf[i].x, FrontOf[i].y);
     }
     Dots(ThinPen(Red), NoBrush, {OFront, OPlan}, 3);
-    MarksOf(ThinPen(DarkBlue), F);
-    MarksOf(ThinPen(DarkBlue), H);
+    MarksOf(ThinPen(DarkBlue), FrontOf);
+    MarksOf(ThinPen(DarkBlue), PlanOf);
     Text6_3Page3();
 }
 
 void Step21() {
     ClearScreen();
     Select(ColorBrush(DarkBlue));
-    MarksOf(ThinPen(DarkBlue), F);
-    MarksOf(ThinPen(DarkBlue), H);
+    MarksOf(ThinPen(DarkBlue), FrontOf);
+    MarksOf(ThinPen(DarkBlue), PlanOf);
     Select(ColorBrush(Red));
     LevelAxis(Axis, 250 * ScaleX);
     Dots(ThinPen(Red), NoBrush, {OPlan, OFront}, 3);

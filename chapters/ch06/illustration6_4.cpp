@@ -15,9 +15,11 @@ constexpr AxisNamePlace AxisNames = {-10, 3, 21, 5, 11};
 
 enum { A, B, C, D, Count };
 
-double Axis, Kh, K1, Radius;
-Pt Fr[Count], Pl[Count], V1[Count], V2[Count], F1[Count], F2[Count];  // P'', P', P''1, P'2, feet
-Pt E, S1, T1, H, S2, T2, M1, M2, O, G, N1, N2, Kk1, Kk2, U1, U2, W1, W2;
+double Axis, SlopeABPlan, SlopeABNewFront, RadiusOfCylinder;
+Pt FrontOf[Count], PlanOf[Count], NewFrontOf[Count], NewPlanOf[Count], X1FootOf[Count],
+    X2FootOf[Count];  // P'', P', P''1, P'2, feet
+Pt ABPlanBeyondA, X1Start, X1End, ABNewFrontBeyondB, X2Start, X2End, MidBCNewPlan, MidBDNewPlan, MNewPlan, X2FootM,
+    MNewFrontEnd1, MNewFrontEnd2, X1FootMEnd1, X1FootMEnd2, MPlanEnd1, MPlanEnd2, MFrontEnd1, MFrontEnd2;
 
 const double GivenX[Count] = {130, 180, 50, 100};
 const double GivenF[Count] = {108, 165, 74, 191};
@@ -53,35 +55,32 @@ const TextLine Page4Lines[] = {
 // that line ends.
 const std::size_t Page4SubHeads[] = {2, 10, 18};
 
-void HollowMarks(std::initializer_list<Pt> ps) {
-    for (const Pt& p : ps) Dots(ThinPen(DarkBlue), ColorBrush(White), {p}, 3);
-}
 void GivenPoints() {
-    for (int i = 0; i < Count; ++i) HollowMarks({Fr[i], Pl[i]});
+    for (int i = 0; i < Count; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {FrontOf[i], PlanOf[i]}, 3);
 }
 
 void LabelsOfABCD() {
     Labels(19, Times, Italic,
-           {{Fr[A].x, Fr[A].y, 0, -22, "A''"},
-            {Fr[B].x, Fr[B].y, 0, -22, "B''"},
-            {Fr[C].x, Fr[C].y, 0, -22, "C ''"},
-            {Fr[D].x, Fr[D].y, 4, -22, "D''"},
-            {Pl[A].x, Pl[A].y, 10, -14, "A'"},
-            {Pl[B].x, Pl[B].y, -2, 9, "B'"},
-            {Pl[C].x, Pl[C].y, -17, 4, "C '"},
-            {Pl[D].x, Pl[D].y, -8, 7, "D'"}});
+           {{FrontOf[A].x, FrontOf[A].y, 0, -22, "A''"},
+            {FrontOf[B].x, FrontOf[B].y, 0, -22, "B''"},
+            {FrontOf[C].x, FrontOf[C].y, 0, -22, "C ''"},
+            {FrontOf[D].x, FrontOf[D].y, 4, -22, "D''"},
+            {PlanOf[A].x, PlanOf[A].y, 10, -14, "A'"},
+            {PlanOf[B].x, PlanOf[B].y, -2, 9, "B'"},
+            {PlanOf[C].x, PlanOf[C].y, -17, 4, "C '"},
+            {PlanOf[D].x, PlanOf[D].y, -8, 7, "D'"}});
 }
 void Edges() {
-    Line(ThickPen(DarkBlue), V1[A], V1[B]);
-    Line(ThickPen(DarkBlue), Pl[A], Pl[B]);
+    Line(ThickPen(DarkBlue), NewFrontOf[A], NewFrontOf[B]);
+    Line(ThickPen(DarkBlue), PlanOf[A], PlanOf[B]);
 }
-void AxisX1Of6_4() { Line(ThinPen(Black), S1, T1); }
-void AxisX2() { Line(ThinPen(Black), S2, T2); }
-void TrueTriangle() { Path(ThickPen(Magenta), {V2[B], V2[C], V2[D], V2[B]}); }
+void AxisX1() { Line(ThinPen(Black), X1Start, X1End); }
+void AxisX2() { Line(ThinPen(Black), X2Start, X2End); }
+void TrueTriangle() { Path(ThickPen(Magenta), {NewPlanOf[B], NewPlanOf[C], NewPlanOf[D], NewPlanOf[B]}); }
 void MLabels() {
     LabelFont(20, Times, Italic);
-    Label(U2.x, U2.y, 36, -55, "m'");
-    Label(W2.x, W2.y, 25, 0, "m''");
+    Label(MPlanEnd2.x, MPlanEnd2.y, 36, -55, "m'");
+    Label(MFrontEnd2.x, MFrontEnd2.y, 25, 0, "m''");
     ReleaseFont();
 }
 // One of the sketch's ellipses about the design point (x, y): its 301
@@ -166,8 +165,8 @@ void Step0() {
     SetCaption("    6.4   Прямая,  равноудалённая  от  четырёх  данных  точек");
     Axis = OriginY = 230 * ScaleY;
     for (int i = 0; i < Count; ++i) {
-        Fr[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY};
-        Pl[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
+        FrontOf[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY};
+        PlanOf[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
     }
     Line(ThinPen(Black), {0, Axis}, {210 * ScaleX, Axis});
     GivenPoints();
@@ -183,215 +182,220 @@ void Step1() {
 }
 
 void Step2() {
-    Kh = Slope(Pl[A], Pl[B]);
-    E = {Pl[A].x - 30 * ScaleX, Pl[A].y - 30 * ScaleX * Kh};
-    Line(ThickPen(DarkBlue), Fr[A], Fr[B]);
-    Line(ThickPen(DarkBlue), Pl[A], Pl[B]);
-    HollowMarks({Fr[A], Fr[B], Pl[A], Pl[B]});
+    SlopeABPlan = Slope(PlanOf[A], PlanOf[B]);
+    ABPlanBeyondA = {PlanOf[A].x - 30 * ScaleX, PlanOf[A].y - 30 * ScaleX * SlopeABPlan};
+    Line(ThickPen(DarkBlue), FrontOf[A], FrontOf[B]);
+    Line(ThickPen(DarkBlue), PlanOf[A], PlanOf[B]);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {FrontOf[A], FrontOf[B], PlanOf[A], PlanOf[B]}, 3);
 }
 
 void Step3() {
-    S1 = LineCircleCrossing(E, 120 * ScaleX, E, -1 / Kh, true);
-    T1 = {S1.x + 95 * ScaleX, S1.y + 95 * ScaleX * Kh};
-    AxisX1Of6_4();
+    X1Start = LineCircleCrossing(ABPlanBeyondA, 120 * ScaleX, ABPlanBeyondA, -1 / SlopeABPlan, true);
+    X1End = {X1Start.x + 95 * ScaleX, X1Start.y + 95 * ScaleX * SlopeABPlan};
+    AxisX1();
     SelectTextColour(BlackText);
-    AxisName(S1, "1", AxisNames);
+    AxisName(X1Start, "1", AxisNames);
     Text6_4Page3();
 }
 
 void Step4() {
     for (int i = 0; i < Count; ++i) {
-        F1[i] = Meet(Pl[i], -1 / Kh, S1, Kh);
-        V1[i] = LineCircleCrossing(F1[i], Axis - Fr[i].y, F1[i], -1 / Kh, true);
-        Path(ThinPen(DarkGreen), {OnLevel(Pl[i], Axis), Pl[i], F1[i]});
-        Line(ThickPen(DarkGreen), Fr[i], OnLevel(Fr[i], Axis));
-        Line(ThickPen(DarkGreen), F1[i], V1[i]);
-        HollowMarks({Fr[i], Pl[i]});
+        X1FootOf[i] = Meet(PlanOf[i], -1 / SlopeABPlan, X1Start, SlopeABPlan);
+        NewFrontOf[i] = LineCircleCrossing(X1FootOf[i], Axis - FrontOf[i].y, X1FootOf[i], -1 / SlopeABPlan, true);
+        Path(ThinPen(DarkGreen), {OnLevel(PlanOf[i], Axis), PlanOf[i], X1FootOf[i]});
+        Line(ThickPen(DarkGreen), FrontOf[i], OnLevel(FrontOf[i], Axis));
+        Line(ThickPen(DarkGreen), X1FootOf[i], NewFrontOf[i]);
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {FrontOf[i], PlanOf[i]}, 3);
     }
-    Line(ThickPen(DarkBlue), V1[A], V1[B]);
-    HollowMarks({V1[A], V1[B], V1[C], V1[D]});
+    Line(ThickPen(DarkBlue), NewFrontOf[A], NewFrontOf[B]);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {NewFrontOf[A], NewFrontOf[B], NewFrontOf[C], NewFrontOf[D]}, 3);
     Labels(19, Times, Italic,
-           {{V1[A].x, V1[A].y, 0, 6, "A''"},
-            {V1[B].x, V1[B].y, 5, 0, "B''"},
-            {V1[C].x, V1[C].y, 0, 6, "C ''"},
-            {V1[D].x, V1[D].y, 0, 6, "D''"}});
+           {{NewFrontOf[A].x, NewFrontOf[A].y, 0, 6, "A''"},
+            {NewFrontOf[B].x, NewFrontOf[B].y, 5, 0, "B''"},
+            {NewFrontOf[C].x, NewFrontOf[C].y, 0, 6, "C ''"},
+            {NewFrontOf[D].x, NewFrontOf[D].y, 0, 6, "D''"}});
     Labels(14, Times, Regular,
-           {{V1[A].x, V1[A].y, 13, 14, "1"},
-            {V1[B].x, V1[B].y, 17, 8, "1"},
-            {V1[C].x, V1[C].y, 11, 14, "1"},
-            {V1[D].x, V1[D].y, 12, 14, "1"}});
+           {{NewFrontOf[A].x, NewFrontOf[A].y, 13, 14, "1"},
+            {NewFrontOf[B].x, NewFrontOf[B].y, 17, 8, "1"},
+            {NewFrontOf[C].x, NewFrontOf[C].y, 11, 14, "1"},
+            {NewFrontOf[D].x, NewFrontOf[D].y, 12, 14, "1"}});
 }
 
 void Step5() {
     for (int i = 0; i < Count; ++i) {
-        Path(ThickPen(White), {OnLevel(Pl[i], Axis), Pl[i], F1[i]});
-        Line(ThickPen(White), Fr[i], OnLevel(Fr[i], Axis));
-        Line(ThickPen(White), F1[i], V1[i]);
+        Path(ThickPen(White), {OnLevel(PlanOf[i], Axis), PlanOf[i], X1FootOf[i]});
+        Line(ThickPen(White), FrontOf[i], OnLevel(FrontOf[i], Axis));
+        Line(ThickPen(White), X1FootOf[i], NewFrontOf[i]);
     }
     Edges();
     GivenPoints();
-    HollowMarks({V1[A], V1[B], V1[C], V1[D]});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {NewFrontOf[A], NewFrontOf[B], NewFrontOf[C], NewFrontOf[D]}, 3);
     Line(ThinPen(Black), {0, Axis}, {220 * ScaleX, Axis});
-    AxisX1Of6_4();
+    AxisX1();
 }
 
 void Step6() {
-    K1 = Slope(V1[A], V1[B]);
-    H = {V1[B].x - 120 * ScaleY / K1, V1[B].y - 120 * ScaleY};
-    S2 = LineCircleCrossing(H, 100 * ScaleY, H, -1 / K1, false);
-    T2 = LineCircleCrossing(H, 90 * ScaleY, H, -1 / K1, true);
+    SlopeABNewFront = Slope(NewFrontOf[A], NewFrontOf[B]);
+    ABNewFrontBeyondB = {NewFrontOf[B].x - 120 * ScaleY / SlopeABNewFront, NewFrontOf[B].y - 120 * ScaleY};
+    X2Start = LineCircleCrossing(ABNewFrontBeyondB, 100 * ScaleY, ABNewFrontBeyondB, -1 / SlopeABNewFront, false);
+    X2End = LineCircleCrossing(ABNewFrontBeyondB, 90 * ScaleY, ABNewFrontBeyondB, -1 / SlopeABNewFront, true);
     AxisX2();
-    AxisName(T2, "2", AxisNames);
+    AxisName(X2End, "2", AxisNames);
 }
 
 void Step7() {
     for (int i : {B, C, D}) {
-        F2[i] = Meet(V1[i], K1, S2, -1 / K1);
-        V2[i] = LineCircleCrossing(F2[i], Distance(Pl[i], F1[i]), F2[i], K1, true);
-        Path(ThinPen(DarkGreen), {F2[i], V1[i], F1[i]});
-        Line(ThickPen(DarkGreen), F2[i], V2[i]);
-        Line(ThickPen(DarkGreen), Pl[i], F1[i]);
-        HollowMarks({V2[i], V1[i], Pl[i]});
+        X2FootOf[i] = Meet(NewFrontOf[i], SlopeABNewFront, X2Start, -1 / SlopeABNewFront);
+        NewPlanOf[i] = LineCircleCrossing(X2FootOf[i], Distance(PlanOf[i], X1FootOf[i]), X2FootOf[i], SlopeABNewFront,
+                                          true);
+        Path(ThinPen(DarkGreen), {X2FootOf[i], NewFrontOf[i], X1FootOf[i]});
+        Line(ThickPen(DarkGreen), X2FootOf[i], NewPlanOf[i]);
+        Line(ThickPen(DarkGreen), PlanOf[i], X1FootOf[i]);
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {NewPlanOf[i], NewFrontOf[i], PlanOf[i]}, 3);
     }
     Labels(19, Times, Italic,
-           {{V2[B].x, V2[B].y, 8, 3, "A'"}, {V2[C].x, V2[C].y, 5, -20, "C '"}, {V2[D].x, V2[D].y, -9, -29, "D'"}});
+           {{NewPlanOf[B].x, NewPlanOf[B].y, 8, 3, "A'"},
+            {NewPlanOf[C].x, NewPlanOf[C].y, 5, -20, "C '"},
+            {NewPlanOf[D].x, NewPlanOf[D].y, -9, -29, "D'"}});
     Labels(14, Times, Regular,
-           {{V2[B].x, V2[B].y, 20, 12, "2"}, {V2[C].x, V2[C].y, 16, -11, "2"}, {V2[D].x, V2[D].y, 4, -20, "2"}});
+           {{NewPlanOf[B].x, NewPlanOf[B].y, 20, 12, "2"},
+            {NewPlanOf[C].x, NewPlanOf[C].y, 16, -11, "2"},
+            {NewPlanOf[D].x, NewPlanOf[D].y, 4, -20, "2"}});
 }
 
 void Step8() {
     for (int i : {B, C, D}) {
-        Path(ThickPen(White), {F2[i], V1[i], F1[i]});
-        Line(ThickPen(White), F2[i], V2[i]);
-        Line(ThickPen(White), Pl[i], F1[i]);
+        Path(ThickPen(White), {X2FootOf[i], NewFrontOf[i], X1FootOf[i]});
+        Line(ThickPen(White), X2FootOf[i], NewPlanOf[i]);
+        Line(ThickPen(White), PlanOf[i], X1FootOf[i]);
     }
     Edges();
-    for (int i = 0; i < Count; ++i) HollowMarks({Pl[i], V1[i]});
-    HollowMarks({V2[B], V2[C], V2[D]});
-    AxisX1Of6_4();
+    for (int i = 0; i < Count; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {PlanOf[i], NewFrontOf[i]}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {NewPlanOf[B], NewPlanOf[C], NewPlanOf[D]}, 3);
+    AxisX1();
     AxisX2();
-    Labels(19, Italic, {LabelNear(V2[B], 8, 3, "A' = B'")});
-    Labels(14, Regular, {LabelNear(V2[B], 50, 12, "2")});
+    Labels(19, Italic, {LabelNear(NewPlanOf[B], 8, 3, "A' = B'")});
+    Labels(14, Regular, {LabelNear(NewPlanOf[B], 50, 12, "2")});
     Text6_4Page4();
 }
 
 void Step9() {
     TrueTriangle();
-    HollowMarks({V2[B], V2[C], V2[D]});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {NewPlanOf[B], NewPlanOf[C], NewPlanOf[D]}, 3);
 }
 
 void Step10() {
-    M1 = PointAt(V2[B], V2[C], 0.5);
-    M2 = PointAt(V2[B], V2[D], 0.5);
-    const double kbc = Slope(V2[B], V2[C]);
-    const double kbd = Slope(V2[B], V2[D]);
-    O = Meet(M1, -1 / kbc, M2, -1 / kbd);
-    Radius = Distance(O, V2[B]) + 1 * ScaleY;
-    Line(ThinPen(Red), M1, O);
-    Line(ThinPen(Red), M2, O);
-    Dots(ThinPen(Red), ColorBrush(Red), {O}, 3);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {M1}, 2);
-    Dot(M2, 2);
+    MidBCNewPlan = PointAt(NewPlanOf[B], NewPlanOf[C], 0.5);
+    MidBDNewPlan = PointAt(NewPlanOf[B], NewPlanOf[D], 0.5);
+    const double kbc = Slope(NewPlanOf[B], NewPlanOf[C]);
+    const double kbd = Slope(NewPlanOf[B], NewPlanOf[D]);
+    MNewPlan = Meet(MidBCNewPlan, -1 / kbc, MidBDNewPlan, -1 / kbd);
+    RadiusOfCylinder = Distance(MNewPlan, NewPlanOf[B]) + 1 * ScaleY;
+    Line(ThinPen(Red), MidBCNewPlan, MNewPlan);
+    Line(ThinPen(Red), MidBDNewPlan, MNewPlan);
+    Dots(ThinPen(Red), ColorBrush(Red), {MNewPlan}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {MidBCNewPlan}, 2);
+    Dot(MidBDNewPlan, 2);
     Select(ThinPen(Black));
     for (double t : {0.25, 0.75}) {
-        const Pt p = PointAt(V2[B], V2[C], t);
+        const Pt p = PointAt(NewPlanOf[B], NewPlanOf[C], t);
         Tick(p, -5, -4, 5, 4);
         Tick(p, -8, 2, 2, 10);
     }
-    for (double t : {0.2, 0.75}) Tick(PointAt(V2[B], V2[D], t), -3, 5, 3, -5);
-    RightAngleSign(SignCornersAlongNormal(M1, kbc, {SmallerX, SmallerX, SmallerX}), 0);
-    RightAngleSign(SignCornersAlongNormal(M2, kbd, {SmallerX, SmallerX, LargerX}), 0);
-    Labels(20, Italic, {LabelNear(O, -4, -25, "m'")});
-    Labels(14, Regular, {LabelNear(O, 10, -15, "2")});
+    for (double t : {0.2, 0.75}) Tick(PointAt(NewPlanOf[B], NewPlanOf[D], t), -3, 5, 3, -5);
+    RightAngleSign(SignCornersAlongNormal(MidBCNewPlan, kbc, {SmallerX, SmallerX, SmallerX}), 0);
+    RightAngleSign(SignCornersAlongNormal(MidBDNewPlan, kbd, {SmallerX, SmallerX, LargerX}), 0);
+    Labels(20, Italic, {LabelNear(MNewPlan, -4, -25, "m'")});
+    Labels(14, Regular, {LabelNear(MNewPlan, 10, -15, "2")});
 }
 
 void Step11() {
     Select(ThickPen(DarkBlue));
-    EllipseOutline(O, Radius);
-    HollowMarks({V2[B], V2[C], V2[D]});
-    const Pt l = PolarPoint(O, Radius, Radius, -40);
+    EllipseOutline(MNewPlan, RadiusOfCylinder);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {NewPlanOf[B], NewPlanOf[C], NewPlanOf[D]}, 3);
+    const Pt l = PolarPoint(MNewPlan, RadiusOfCylinder, RadiusOfCylinder, -40);
     Path(ThinPen(Black), {l, MovedBy(l, 40, 40), MovedBy(l, 60, 40)});
     Labels(20, Italic, {LabelNear(l, 45, 20, "R")});
 }
 
 void Step12() {
-    G = Meet(O, K1, S2, -1 / K1);
-    N1 = LineCircleCrossing(G, 80 * ScaleY, G, K1, false);
-    N2 = LineCircleCrossing(G, 250 * ScaleY, G, K1, false);
-    Line(ThinPen(DarkGreen), O, N1);
-    Line(ThickPen(Red), N1, N2);
-    Dots(ThinPen(Red), ColorBrush(Red), {O}, 3);
-    Labels(20, Italic, {LabelNear(N2, -28, -75, "m''")});
-    Labels(14, Regular, {LabelNear(N2, -14, -65, "1")});
+    X2FootM = Meet(MNewPlan, SlopeABNewFront, X2Start, -1 / SlopeABNewFront);
+    MNewFrontEnd1 = LineCircleCrossing(X2FootM, 80 * ScaleY, X2FootM, SlopeABNewFront, false);
+    MNewFrontEnd2 = LineCircleCrossing(X2FootM, 250 * ScaleY, X2FootM, SlopeABNewFront, false);
+    Line(ThinPen(DarkGreen), MNewPlan, MNewFrontEnd1);
+    Line(ThickPen(Red), MNewFrontEnd1, MNewFrontEnd2);
+    Dots(ThinPen(Red), ColorBrush(Red), {MNewPlan}, 3);
+    Labels(20, Italic, {LabelNear(MNewFrontEnd2, -28, -75, "m''")});
+    Labels(14, Regular, {LabelNear(MNewFrontEnd2, -14, -65, "1")});
 }
 
 void Step13() {
-    Line(ThinPen(White), O, N1);
+    Line(ThinPen(White), MNewPlan, MNewFrontEnd1);
     Select(ThinPen(Red));
-    Dot(O, 3);
+    Dot(MNewPlan, 3);
 }
 
 void Step14() {
-    const double d = Distance(O, G);
-    Kk1 = Meet(N1, -1 / Kh, S1, Kh);
-    Kk2 = Meet(N2, -1 / Kh, S1, Kh);
-    U1 = LineCircleCrossing(Kk1, d, Kk1, -1 / Kh, false);
-    U2 = LineCircleCrossing(Kk2, d, Kk2, -1 / Kh, false);
-    Path(ThinPen(DarkGreen), {G, N1, Kk1});
-    Line(ThinPen(DarkGreen), N2, Kk2);
-    Line(ThickPen(DarkGreen), O, G);
-    Line(ThickPen(DarkGreen), Kk2, U2);
-    Line(ThickPen(DarkGreen), Kk1, U1);
-    Line(ThickPen(Red), U2, U1);
-    Labels(20, Italic, {LabelNear(U2, 36, -55, "m'")});
+    const double d = Distance(MNewPlan, X2FootM);
+    X1FootMEnd1 = Meet(MNewFrontEnd1, -1 / SlopeABPlan, X1Start, SlopeABPlan);
+    X1FootMEnd2 = Meet(MNewFrontEnd2, -1 / SlopeABPlan, X1Start, SlopeABPlan);
+    MPlanEnd1 = LineCircleCrossing(X1FootMEnd1, d, X1FootMEnd1, -1 / SlopeABPlan, false);
+    MPlanEnd2 = LineCircleCrossing(X1FootMEnd2, d, X1FootMEnd2, -1 / SlopeABPlan, false);
+    Path(ThinPen(DarkGreen), {X2FootM, MNewFrontEnd1, X1FootMEnd1});
+    Line(ThinPen(DarkGreen), MNewFrontEnd2, X1FootMEnd2);
+    Line(ThickPen(DarkGreen), MNewPlan, X2FootM);
+    Line(ThickPen(DarkGreen), X1FootMEnd2, MPlanEnd2);
+    Line(ThickPen(DarkGreen), X1FootMEnd1, MPlanEnd1);
+    Line(ThickPen(Red), MPlanEnd2, MPlanEnd1);
+    Labels(20, Italic, {LabelNear(MPlanEnd2, 36, -55, "m'")});
 }
 
 void Step15() {
-    Path(ThickPen(White), {G, N1, Kk1});
-    Line(ThickPen(White), N2, Kk2);
-    Line(ThickPen(White), O, G);
-    Line(ThickPen(White), Kk2, U2);
-    Line(ThickPen(White), Kk1, U1);
-    Dots(ThinPen(Red), ColorBrush(Red), {O}, 3);
-    Line(ThinPen(Red), M2, O);
+    Path(ThickPen(White), {X2FootM, MNewFrontEnd1, X1FootMEnd1});
+    Line(ThickPen(White), MNewFrontEnd2, X1FootMEnd2);
+    Line(ThickPen(White), MNewPlan, X2FootM);
+    Line(ThickPen(White), X1FootMEnd2, MPlanEnd2);
+    Line(ThickPen(White), X1FootMEnd1, MPlanEnd1);
+    Dots(ThinPen(Red), ColorBrush(Red), {MNewPlan}, 3);
+    Line(ThinPen(Red), MidBDNewPlan, MNewPlan);
     TrueTriangle();
     AxisX2();
-    AxisX1Of6_4();
-    HollowMarks({V2[B], V2[C], V2[D]});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {M1}, 2);
-    Dot(M2, 2);
+    AxisX1();
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {NewPlanOf[B], NewPlanOf[C], NewPlanOf[D]}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {MidBCNewPlan}, 2);
+    Dot(MidBDNewPlan, 2);
 }
 
 void Step16() {
-    W1 = {U1.x, Axis - Distance(N1, Kk1)};
-    W2 = {U2.x, Axis - Distance(N2, Kk2)};
-    Line(ThickPen(DarkGreen), N2, Kk2);
-    Line(ThickPen(DarkGreen), N1, Kk1);
-    Line(ThickPen(DarkGreen), OnLevel(U2, Axis), W2);
-    Line(ThickPen(DarkGreen), OnLevel(U1, Axis), W1);
-    Path(ThinPen(DarkGreen), {OnLevel(U2, Axis), U2, Kk2});
-    Path(ThinPen(DarkGreen), {OnLevel(U1, Axis), U1, Kk1});
-    Line(ThickPen(Red), W2, W1);
-    Labels(20, Italic, {LabelNear(W2, 25, 0, "m''")});
+    MFrontEnd1 = {MPlanEnd1.x, Axis - Distance(MNewFrontEnd1, X1FootMEnd1)};
+    MFrontEnd2 = {MPlanEnd2.x, Axis - Distance(MNewFrontEnd2, X1FootMEnd2)};
+    Line(ThickPen(DarkGreen), MNewFrontEnd2, X1FootMEnd2);
+    Line(ThickPen(DarkGreen), MNewFrontEnd1, X1FootMEnd1);
+    Line(ThickPen(DarkGreen), OnLevel(MPlanEnd2, Axis), MFrontEnd2);
+    Line(ThickPen(DarkGreen), OnLevel(MPlanEnd1, Axis), MFrontEnd1);
+    Path(ThinPen(DarkGreen), {OnLevel(MPlanEnd2, Axis), MPlanEnd2, X1FootMEnd2});
+    Path(ThinPen(DarkGreen), {OnLevel(MPlanEnd1, Axis), MPlanEnd1, X1FootMEnd1});
+    Line(ThickPen(Red), MFrontEnd2, MFrontEnd1);
+    Labels(20, Italic, {LabelNear(MFrontEnd2, 25, 0, "m''")});
 }
 
 void Step17() {
-    Line(ThickPen(White), N2, Kk2);
-    Line(ThickPen(White), N1, Kk1);
-    Line(ThickPen(White), OnLevel(U2, Axis), W2);
-    Line(ThickPen(White), OnLevel(U1, Axis), W1);
-    Path(ThickPen(White), {OnLevel(U2, Axis), U2, Kk2});
-    Path(ThickPen(White), {OnLevel(U1, Axis), U1, Kk1});
+    Line(ThickPen(White), MNewFrontEnd2, X1FootMEnd2);
+    Line(ThickPen(White), MNewFrontEnd1, X1FootMEnd1);
+    Line(ThickPen(White), OnLevel(MPlanEnd2, Axis), MFrontEnd2);
+    Line(ThickPen(White), OnLevel(MPlanEnd1, Axis), MFrontEnd1);
+    Path(ThickPen(White), {OnLevel(MPlanEnd2, Axis), MPlanEnd2, X1FootMEnd2});
+    Path(ThickPen(White), {OnLevel(MPlanEnd1, Axis), MPlanEnd1, X1FootMEnd1});
     AxisX2();
-    AxisX1Of6_4();
+    AxisX1();
 }
 
 void Step18() {
     WhiteRectPx(0, 0, 460 * ScaleX, ScreenHeight);
     Line(ThinPen(Black), {0, Axis}, {250 * ScaleX, Axis});
     GivenPoints();
-    Line(ThickPen(Red), W2, W1);
-    Line(ThickPen(Red), U2, U1);
+    Line(ThickPen(Red), MFrontEnd2, MFrontEnd1);
+    Line(ThickPen(Red), MPlanEnd2, MPlanEnd1);
     SelectTextColour(BlackText);
     MLabels();
     LabelsOfABCD();

@@ -10,9 +10,10 @@ namespace {
 
 enum { Cc, Dd, Aa, Bb, Count };
 
-double Axis, Dist, Kh, K1;
-Pt Fr[Count], Pl[Count], V1[Count], V2[Count], F[Count], G[Count];
-Pt Fc, X1a, X1b, E, X2a, X2b, M2, N2, M1, N1, MPlan, NPlan, MFront, NFront;
+double Axis, DistanceD, SlopeCDPlan, SlopeCDNewFront;
+Pt FrontOf[Count], PlanOf[Count], NewFrontOf[Count], NewPlanOf[Count], X1FootOf[Count], X2FootOf[Count];
+Pt X1AbreastC, X1Start, X1End, X2FootD, X2Start, X2End, MNewPlan, NNewPlan, MNewFront, NNewFront, MPlan, NPlan, MFront,
+    NFront;
 
 const double GivenX[Count] = {60, 250, 45, 230};
 const double GivenF[Count] = {170, 75, 195, 25};
@@ -61,23 +62,23 @@ MORLIN_PAGE("6.5", Page2);
 
 void GivenLinesCDAB() {
     Select(ThickPen(DarkBlue));
-    for (const auto& v : {Fr, Pl}) {
+    for (const auto& v : {FrontOf, PlanOf}) {
         DrawLine(v[Cc].x, v[Cc].y, v[Dd].x, v[Dd].y);
         DrawLine(v[Aa].x, v[Aa].y, v[Bb].x, v[Bb].y);
     }
 }
 Pt DStart() { return {270 * ScaleX, 175 * ScaleY}; }
-void DSegment() { Line(ThickPen(Red), DStart(), {DStart().x + Dist, DStart().y}); }
+void DSegment() { Line(ThickPen(Red), DStart(), {DStart().x + DistanceD, DStart().y}); }
 void LabelsOfCDAB() {
     Labels(19, Times, Italic,
-           {{Fr[Cc].x, Fr[Cc].y, -10, -20, "C''"},
-            {Fr[Dd].x, Fr[Dd].y, 10, -10, "D''"},
-            {Fr[Aa].x, Fr[Aa].y, -23, -6, "A''"},
-            {Fr[Bb].x, Fr[Bb].y, 0, -20, "B''"},
-            {Pl[Cc].x, Pl[Cc].y, -20, 3, "C'"},
-            {Pl[Dd].x, Pl[Dd].y, 8, -14, "D'"},
-            {Pl[Aa].x, Pl[Aa].y, -18, -10, "A'"},
-            {Pl[Bb].x, Pl[Bb].y, 8, -12, "B'"}});
+           {{FrontOf[Cc].x, FrontOf[Cc].y, -10, -20, "C''"},
+            {FrontOf[Dd].x, FrontOf[Dd].y, 10, -10, "D''"},
+            {FrontOf[Aa].x, FrontOf[Aa].y, -23, -6, "A''"},
+            {FrontOf[Bb].x, FrontOf[Bb].y, 0, -20, "B''"},
+            {PlanOf[Cc].x, PlanOf[Cc].y, -20, 3, "C'"},
+            {PlanOf[Dd].x, PlanOf[Dd].y, 8, -14, "D'"},
+            {PlanOf[Aa].x, PlanOf[Aa].y, -18, -10, "A'"},
+            {PlanOf[Bb].x, PlanOf[Bb].y, 8, -12, "B'"}});
     Labels(21, Regular, {LabelNear(DStart(), 25, -20, "d")});
 }
 void AnswerLabels() {
@@ -87,7 +88,6 @@ void AnswerLabels() {
             {MFront.x, MFront.y, -21, -15, "M ''"},
             {NFront.x, NFront.y, -18, -17, "N ''"}});
 }
-void C2Dot() { Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {V2[Dd]}, 2); }
 
 }  // namespace
 
@@ -104,16 +104,17 @@ namespace {
 void Step0() {
     SetCaption("    6.5  Дистантные  точки  прямой  относительно  другой  прямой");
     Axis = 230 * ScaleY;
-    Dist = 59 * ScaleY;
+    DistanceD = 59 * ScaleY;
     for (int i = 0; i < Count; ++i) {
-        Fr[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY};
-        Pl[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
+        FrontOf[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY};
+        PlanOf[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
     }
-    Kh = Slope(Pl[Cc], Pl[Dd]);
+    SlopeCDPlan = Slope(PlanOf[Cc], PlanOf[Dd]);
     LevelAxis(Axis, 350 * ScaleX);
     DSegment();
     Select(ThinPen(Red));
-    for (double x : {DStart().x, DStart().x + Dist}) DrawLine(x, DStart().y - 4 * ScaleY, x, DStart().y + 4 * ScaleY);
+    for (double x : {DStart().x, DStart().x + DistanceD})
+        DrawLine(x, DStart().y - 4 * ScaleY, x, DStart().y + 4 * ScaleY);
     GivenLinesCDAB();
     SelectTextColour(BlackText);
     LabelsOfCDAB();
@@ -121,139 +122,146 @@ void Step0() {
 }
 
 void Step1() {
-    Fc = LineCircleCrossing(Pl[Cc], 65 * ScaleY, Pl[Cc], -1 / Kh, true);
-    X1a = LineCircleCrossing(Fc, 50 * ScaleY, Fc, Kh, false);
-    X1b = LineCircleCrossing(Fc, 260 * ScaleY, Fc, Kh, true);
-    Line(ThinPen(Black), X1a, X1b);
-    Labels(20, Regular, {LabelNear(X1a, -10, 5, "X")});
-    Labels(15, Regular, {LabelNear(X1a, 4, 13, "1")});
+    X1AbreastC = LineCircleCrossing(PlanOf[Cc], 65 * ScaleY, PlanOf[Cc], -1 / SlopeCDPlan, true);
+    X1Start = LineCircleCrossing(X1AbreastC, 50 * ScaleY, X1AbreastC, SlopeCDPlan, false);
+    X1End = LineCircleCrossing(X1AbreastC, 260 * ScaleY, X1AbreastC, SlopeCDPlan, true);
+    Line(ThinPen(Black), X1Start, X1End);
+    Labels(20, Regular, {LabelNear(X1Start, -10, 5, "X")});
+    Labels(15, Regular, {LabelNear(X1Start, 4, 13, "1")});
     Text6_5Page2();
 }
 
 void Step2() {
     for (int i = 0; i < Count; ++i) {
-        F[i] = Meet(Pl[i], -1 / Kh, X1a, Kh);
-        V1[i] = LineCircleCrossing(F[i], Axis - Fr[i].y, F[i], -1 / Kh, true);
-        Line(ThinPen(Green), OnLevel(Fr[i], Axis), Pl[i]);
-        Line(ThinPen(Green), Pl[i], F[i]);
-        Line(ThickPen(Olive), Fr[i], OnLevel(Fr[i], Axis));
-        Line(ThickPen(Olive), F[i], V1[i]);
+        X1FootOf[i] = Meet(PlanOf[i], -1 / SlopeCDPlan, X1Start, SlopeCDPlan);
+        NewFrontOf[i] = LineCircleCrossing(X1FootOf[i], Axis - FrontOf[i].y, X1FootOf[i], -1 / SlopeCDPlan, true);
+        Line(ThinPen(Green), OnLevel(FrontOf[i], Axis), PlanOf[i]);
+        Line(ThinPen(Green), PlanOf[i], X1FootOf[i]);
+        Line(ThickPen(Olive), FrontOf[i], OnLevel(FrontOf[i], Axis));
+        Line(ThickPen(Olive), X1FootOf[i], NewFrontOf[i]);
     }
-    Line(ThickPen(DarkBlue), V1[Cc], V1[Dd]);
-    Line(ThickPen(DarkBlue), V1[Aa], V1[Bb]);
+    Line(ThickPen(DarkBlue), NewFrontOf[Cc], NewFrontOf[Dd]);
+    Line(ThickPen(DarkBlue), NewFrontOf[Aa], NewFrontOf[Bb]);
     Labels(19, Times, Italic,
-           {{V1[Cc].x, V1[Cc].y, 0, 5, "C''"},
-            {V1[Dd].x, V1[Dd].y, 0, 5, "D''"},
-            {V1[Aa].x, V1[Aa].y, -5, 8, "A''"},
-            {V1[Bb].x, V1[Bb].y, 0, 4, "B''"}});
+           {{NewFrontOf[Cc].x, NewFrontOf[Cc].y, 0, 5, "C''"},
+            {NewFrontOf[Dd].x, NewFrontOf[Dd].y, 0, 5, "D''"},
+            {NewFrontOf[Aa].x, NewFrontOf[Aa].y, -5, 8, "A''"},
+            {NewFrontOf[Bb].x, NewFrontOf[Bb].y, 0, 4, "B''"}});
     Labels(14, Times, Regular,
-           {{V1[Cc].x, V1[Cc].y, 12, 13, "1"},
-            {V1[Dd].x, V1[Dd].y, 13, 13, "1"},
-            {V1[Aa].x, V1[Aa].y, 5, 16, "1"},
-            {V1[Bb].x, V1[Bb].y, 10, 12, "1"}});
+           {{NewFrontOf[Cc].x, NewFrontOf[Cc].y, 12, 13, "1"},
+            {NewFrontOf[Dd].x, NewFrontOf[Dd].y, 13, 13, "1"},
+            {NewFrontOf[Aa].x, NewFrontOf[Aa].y, 5, 16, "1"},
+            {NewFrontOf[Bb].x, NewFrontOf[Bb].y, 10, 12, "1"}});
 }
 
 void Step3() {
     for (int i = 0; i < Count; ++i) {
-        Line(ThickPen(White), OnLevel(Fr[i], Axis), Pl[i]);
-        Line(ThickPen(White), Pl[i], F[i]);
-        Line(ThickPen(White), Fr[i], OnLevel(Fr[i], Axis));
-        Line(ThickPen(White), F[i], V1[i]);
+        Line(ThickPen(White), OnLevel(FrontOf[i], Axis), PlanOf[i]);
+        Line(ThickPen(White), PlanOf[i], X1FootOf[i]);
+        Line(ThickPen(White), FrontOf[i], OnLevel(FrontOf[i], Axis));
+        Line(ThickPen(White), X1FootOf[i], NewFrontOf[i]);
     }
-    Line(ThinPen(Black), X1a, X1b);
+    Line(ThinPen(Black), X1Start, X1End);
     LevelAxis(Axis, 350 * ScaleX);
-    Line(ThickPen(DarkBlue), V1[Cc], V1[Dd]);
+    Line(ThickPen(DarkBlue), NewFrontOf[Cc], NewFrontOf[Dd]);
     Select(ThickPen(DarkBlue));
-    DrawLine(Fr[Cc].x, Fr[Cc].y, Fr[Dd].x, Fr[Dd].y);
-    DrawLine(Pl[Cc].x, Pl[Cc].y, Pl[Dd].x, Pl[Dd].y);
-    DrawLine(Fr[Aa].x, Fr[Aa].y, Fr[Bb].x, Fr[Bb].y);
-    DrawLine(Pl[Aa].x, Pl[Aa].y, Pl[Bb].x, Pl[Bb].y);
+    DrawLine(FrontOf[Cc].x, FrontOf[Cc].y, FrontOf[Dd].x, FrontOf[Dd].y);
+    DrawLine(PlanOf[Cc].x, PlanOf[Cc].y, PlanOf[Dd].x, PlanOf[Dd].y);
+    DrawLine(FrontOf[Aa].x, FrontOf[Aa].y, FrontOf[Bb].x, FrontOf[Bb].y);
+    DrawLine(PlanOf[Aa].x, PlanOf[Aa].y, PlanOf[Bb].x, PlanOf[Bb].y);
 }
 
 void Step4() {
-    K1 = Slope(V1[Cc], V1[Dd]);
-    E = LineCircleCrossing(V1[Dd], 40 * ScaleY, V1[Dd], K1, true);
-    X2a = LineCircleCrossing(E, 110 * ScaleY, E, -1 / K1, false);
-    X2b = LineCircleCrossing(E, 110 * ScaleY, E, -1 / K1, true);
-    Line(ThinPen(Black), X2a, X2b);
-    Labels(20, Regular, {LabelNear(X2a, -10, -21, "X")});
-    Labels(15, Regular, {LabelNear(X2a, 5, -13, "2")});
+    SlopeCDNewFront = Slope(NewFrontOf[Cc], NewFrontOf[Dd]);
+    X2FootD = LineCircleCrossing(NewFrontOf[Dd], 40 * ScaleY, NewFrontOf[Dd], SlopeCDNewFront, true);
+    X2Start = LineCircleCrossing(X2FootD, 110 * ScaleY, X2FootD, -1 / SlopeCDNewFront, false);
+    X2End = LineCircleCrossing(X2FootD, 110 * ScaleY, X2FootD, -1 / SlopeCDNewFront, true);
+    Line(ThinPen(Black), X2Start, X2End);
+    Labels(20, Regular, {LabelNear(X2Start, -10, -21, "X")});
+    Labels(15, Regular, {LabelNear(X2Start, 5, -13, "2")});
 }
 
 void Step5() {
-    G[Dd] = E;
-    G[Aa] = Meet(X2a, -1 / K1, V1[Aa], K1);
-    G[Bb] = Meet(X2a, -1 / K1, V1[Bb], K1);
-    for (int i : {Dd, Aa, Bb}) V2[i] = LineCircleCrossing(G[i], Distance(Pl[i], F[i]), G[i], K1, true);
-    V2[Cc] = V2[Dd];
+    X2FootOf[Dd] = X2FootD;
+    X2FootOf[Aa] = Meet(X2Start, -1 / SlopeCDNewFront, NewFrontOf[Aa], SlopeCDNewFront);
+    X2FootOf[Bb] = Meet(X2Start, -1 / SlopeCDNewFront, NewFrontOf[Bb], SlopeCDNewFront);
+    for (int i : {Dd, Aa, Bb})
+        NewPlanOf[i] = LineCircleCrossing(X2FootOf[i], Distance(PlanOf[i], X1FootOf[i]), X2FootOf[i], SlopeCDNewFront,
+                                          true);
+    NewPlanOf[Cc] = NewPlanOf[Dd];
     Select(ThinPen(Green));
-    for (int i = 0; i < Count; ++i) DrawLine(F[i].x, F[i].y, V1[i].x, V1[i].y);
-    for (int i : {Dd, Aa, Bb}) DrawLine(V1[i].x, V1[i].y, G[i].x, G[i].y);
+    for (int i = 0; i < Count; ++i) DrawLine(X1FootOf[i].x, X1FootOf[i].y, NewFrontOf[i].x, NewFrontOf[i].y);
+    for (int i : {Dd, Aa, Bb}) DrawLine(NewFrontOf[i].x, NewFrontOf[i].y, X2FootOf[i].x, X2FootOf[i].y);
     Select(ThickPen(Olive));
-    for (int i = 0; i < Count; ++i) DrawLine(Pl[i].x, Pl[i].y, F[i].x, F[i].y);
-    for (int i : {Dd, Aa, Bb}) DrawLine(G[i].x, G[i].y, V2[i].x, V2[i].y);
-    C2Dot();
-    Line(ThickPen(DarkBlue), V2[Aa], V2[Bb]);
+    for (int i = 0; i < Count; ++i) DrawLine(PlanOf[i].x, PlanOf[i].y, X1FootOf[i].x, X1FootOf[i].y);
+    for (int i : {Dd, Aa, Bb}) DrawLine(X2FootOf[i].x, X2FootOf[i].y, NewPlanOf[i].x, NewPlanOf[i].y);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewPlanOf[Dd]}, 2);
+    Line(ThickPen(DarkBlue), NewPlanOf[Aa], NewPlanOf[Bb]);
     Labels(19, Times, Italic,
-           {{V2[Cc].x, V2[Cc].y, -10, 2, "C'"}, {V2[Aa].x, V2[Aa].y, 0, -19, "A'"}, {V2[Bb].x, V2[Bb].y, -7, 4, "B'"}});
+           {{NewPlanOf[Cc].x, NewPlanOf[Cc].y, -10, 2, "C'"},
+            {NewPlanOf[Aa].x, NewPlanOf[Aa].y, 0, -19, "A'"},
+            {NewPlanOf[Bb].x, NewPlanOf[Bb].y, -7, 4, "B'"}});
     Labels(14, Times, Regular,
-           {{V2[Cc].x, V2[Cc].y, 0, 11, "2"}, {V2[Aa].x, V2[Aa].y, 10, -10, "2"}, {V2[Bb].x, V2[Bb].y, 3, 13, "2"}});
+           {{NewPlanOf[Cc].x, NewPlanOf[Cc].y, 0, 11, "2"},
+            {NewPlanOf[Aa].x, NewPlanOf[Aa].y, 10, -10, "2"},
+            {NewPlanOf[Bb].x, NewPlanOf[Bb].y, 3, 13, "2"}});
 }
 
 void Step6() {
     Select(ThickPen(White));
-    for (int i = 0; i < Count; ++i) DrawLine(F[i].x, F[i].y, V1[i].x, V1[i].y);
-    for (int i : {Dd, Aa, Bb}) DrawLine(V1[i].x, V1[i].y, G[i].x, G[i].y);
-    for (int i = 0; i < Count; ++i) DrawLine(Pl[i].x, Pl[i].y, F[i].x, F[i].y);
-    for (int i : {Dd, Aa, Bb}) DrawLine(G[i].x, G[i].y, V2[i].x, V2[i].y);
-    Line(ThinPen(Black), X1a, X1b);
-    Line(ThinPen(Black), X2a, X2b);
-    Line(ThickPen(DarkBlue), V1[Cc], V1[Dd]);
-    Line(ThickPen(DarkBlue), V1[Aa], V1[Bb]);
-    Line(ThickPen(DarkBlue), Pl[Cc], Pl[Dd]);
-    Line(ThickPen(DarkBlue), Pl[Aa], Pl[Bb]);
-    C2Dot();
+    for (int i = 0; i < Count; ++i) DrawLine(X1FootOf[i].x, X1FootOf[i].y, NewFrontOf[i].x, NewFrontOf[i].y);
+    for (int i : {Dd, Aa, Bb}) DrawLine(NewFrontOf[i].x, NewFrontOf[i].y, X2FootOf[i].x, X2FootOf[i].y);
+    for (int i = 0; i < Count; ++i) DrawLine(PlanOf[i].x, PlanOf[i].y, X1FootOf[i].x, X1FootOf[i].y);
+    for (int i : {Dd, Aa, Bb}) DrawLine(X2FootOf[i].x, X2FootOf[i].y, NewPlanOf[i].x, NewPlanOf[i].y);
+    Line(ThinPen(Black), X1Start, X1End);
+    Line(ThinPen(Black), X2Start, X2End);
+    Line(ThickPen(DarkBlue), NewFrontOf[Cc], NewFrontOf[Dd]);
+    Line(ThickPen(DarkBlue), NewFrontOf[Aa], NewFrontOf[Bb]);
+    Line(ThickPen(DarkBlue), PlanOf[Cc], PlanOf[Dd]);
+    Line(ThickPen(DarkBlue), PlanOf[Aa], PlanOf[Bb]);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewPlanOf[Dd]}, 2);
 }
 
 void Step7() {
     Select(ThickPen(Red));
-    EllipseOutline(V2[Dd], Dist);
+    EllipseOutline(NewPlanOf[Dd], DistanceD);
 }
 
 void Step8() {
-    const double k = Slope(V2[Aa], V2[Bb]);
-    M2 = LineCircleCrossing(V2[Dd], Dist, V2[Aa], k, false);
-    N2 = LineCircleCrossing(V2[Dd], Dist, V2[Aa], k, true);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {M2, N2});
-    Labels(18, Times, Italic, {{M2.x, M2.y, -19, -25, "M '"}, {N2.x, N2.y, 7, -5, "N '"}});
-    Labels(14, Times, Regular, {{M2.x, M2.y, -4, -16, "2"}, {N2.x, N2.y, 19, 4, "2"}});
+    const double k = Slope(NewPlanOf[Aa], NewPlanOf[Bb]);
+    MNewPlan = LineCircleCrossing(NewPlanOf[Dd], DistanceD, NewPlanOf[Aa], k, false);
+    NNewPlan = LineCircleCrossing(NewPlanOf[Dd], DistanceD, NewPlanOf[Aa], k, true);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {MNewPlan, NNewPlan});
+    Labels(18, Times, Italic, {{MNewPlan.x, MNewPlan.y, -19, -25, "M '"}, {NNewPlan.x, NNewPlan.y, 7, -5, "N '"}});
+    Labels(14, Times, Regular, {{MNewPlan.x, MNewPlan.y, -4, -16, "2"}, {NNewPlan.x, NNewPlan.y, 19, 4, "2"}});
 }
 
 void Step9() {
-    const double k = Slope(V1[Aa], V1[Bb]);
-    M1 = Meet(M2, K1, V1[Aa], k);
-    N1 = Meet(N2, K1, V1[Aa], k);
-    Line(ThinPen(DarkGreen), M2, M1);
-    Line(ThinPen(DarkGreen), N2, N1);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {M1, N1, M2, N2});
-    Labels(18, Times, Italic, {{M1.x, M1.y, -23, 2, "M ''"}, {N1.x, N1.y, -5, -25, "N ''"}});
-    Labels(14, Times, Regular, {{M1.x, M1.y, -8, 11, "1"}, {N1.x, N1.y, 7, -17, "1"}});
+    const double k = Slope(NewFrontOf[Aa], NewFrontOf[Bb]);
+    MNewFront = Meet(MNewPlan, SlopeCDNewFront, NewFrontOf[Aa], k);
+    NNewFront = Meet(NNewPlan, SlopeCDNewFront, NewFrontOf[Aa], k);
+    Line(ThinPen(DarkGreen), MNewPlan, MNewFront);
+    Line(ThinPen(DarkGreen), NNewPlan, NNewFront);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {MNewFront, NNewFront, MNewPlan, NNewPlan});
+    Labels(18, Times, Italic,
+           {{MNewFront.x, MNewFront.y, -23, 2, "M ''"}, {NNewFront.x, NNewFront.y, -5, -25, "N ''"}});
+    Labels(14, Times, Regular, {{MNewFront.x, MNewFront.y, -8, 11, "1"}, {NNewFront.x, NNewFront.y, 7, -17, "1"}});
 }
 
 void Step10() {
-    const double k = Slope(Pl[Aa], Pl[Bb]);
-    MPlan = Meet(Pl[Aa], k, M1, -1 / Kh);
-    NPlan = Meet(Pl[Aa], k, N1, -1 / Kh);
-    Line(ThinPen(DarkGreen), M1, MPlan);
-    Line(ThinPen(DarkGreen), N1, NPlan);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {MPlan, NPlan, M1, N1});
+    const double k = Slope(PlanOf[Aa], PlanOf[Bb]);
+    MPlan = Meet(PlanOf[Aa], k, MNewFront, -1 / SlopeCDPlan);
+    NPlan = Meet(PlanOf[Aa], k, NNewFront, -1 / SlopeCDPlan);
+    Line(ThinPen(DarkGreen), MNewFront, MPlan);
+    Line(ThinPen(DarkGreen), NNewFront, NPlan);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {MPlan, NPlan, MNewFront, NNewFront});
     Labels(18, Times, Italic, {{MPlan.x, MPlan.y, -20, 4, "M '"}, {NPlan.x, NPlan.y, -20, 4, "N '"}});
 }
 
 void Step11() {
-    const double k = Slope(Fr[Aa], Fr[Bb]);
-    MFront = {MPlan.x, Fr[Aa].y + (MPlan.x - Fr[Aa].x) * k};
-    NFront = {NPlan.x, Fr[Aa].y + (NPlan.x - Fr[Aa].x) * k};
+    const double k = Slope(FrontOf[Aa], FrontOf[Bb]);
+    MFront = {MPlan.x, FrontOf[Aa].y + (MPlan.x - FrontOf[Aa].x) * k};
+    NFront = {NPlan.x, FrontOf[Aa].y + (NPlan.x - FrontOf[Aa].x) * k};
     Line(ThinPen(DarkGreen), MPlan, MFront);
     Line(ThinPen(DarkGreen), NPlan, NFront);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {MFront, NFront, MPlan, NPlan});

@@ -9,9 +9,9 @@
 
 namespace {
 
-double Axis, BaseR, R, K1, K2;
+double Axis, RadiusOfBase, RadiusOfRightCone, SlopeBaseT1, SlopeBaseT2;
 int Alpha;
-Pt Base, SFront, SPlan, T1, T2, Cc, P1, P2, P1Front, P2Front, M;  // SFront S'', SPlan S'
+Pt BaseCentre, SFront, SPlan, T1, T2, RightConeBaseEnd, P1, P2, P1Front, P2Front, M;  // SFront S'', SPlan S'
 
 const TextLine Page1Lines[] = {
     {485, 66, "тальной  плоскости  проекций."},
@@ -76,24 +76,29 @@ MORLIN_PAGE("6.6", Page2);
 MORLIN_PAGE("6.6", Page3);
 
 void FrontalTriangle() {
-    DrawLine(Base.x - BaseR, Axis, Base.x + BaseR, Axis);
+    DrawLine(BaseCentre.x - RadiusOfBase, Axis, BaseCentre.x + RadiusOfBase, Axis);
     PathTo({SFront.x, SFront.y});
-    PathTo({Base.x - BaseR, Axis});
+    PathTo({BaseCentre.x - RadiusOfBase, Axis});
 }
-void VisibleBase() { DrawCircleArcBetweenSlopes(Base.x, Base.y, BaseR, K1, K2, FirstToFirst); }
-void HiddenBase() { DrawCircleArcBetweenSlopes(Base.x, Base.y, BaseR, K2, K1, FirstToFirst); }
+void VisibleBase() {
+    DrawCircleArcBetweenSlopes(BaseCentre.x, BaseCentre.y, RadiusOfBase, SlopeBaseT1, SlopeBaseT2, FirstToFirst);
+}
+void HiddenBase() {
+    DrawCircleArcBetweenSlopes(BaseCentre.x, BaseCentre.y, RadiusOfBase, SlopeBaseT2, SlopeBaseT1, FirstToFirst);
+}
 void Tangents() {
     DrawLine(SPlan.x, SPlan.y, T1.x, T1.y);
     DrawLine(SPlan.x, SPlan.y, T2.x, T2.y);
 }
 void AngleArc() {
     Select(ThinPen(Red));
-    DrawCircleArcBetweenSlopes(Cc.x, Cc.y, 35 * ScaleY, std::tan(Radians(Alpha)), 0, SecondToSecond);
+    DrawCircleArcBetweenSlopes(RightConeBaseEnd.x, RightConeBaseEnd.y, 35 * ScaleY, std::tan(Radians(Alpha)), 0,
+                               SecondToSecond);
 }
 void AlphaLabel() {
     SelectTextColour(RedText);
     LabelFont(23, Symbol, Regular);
-    Label(Cc.x, Cc.y, -50, -33, "a");
+    Label(RightConeBaseEnd.x, RightConeBaseEnd.y, -50, -33, "a");
     ReleaseFont();
 }
 void ApexLabels() {
@@ -126,19 +131,19 @@ namespace {
 void Step0() {
     SetCaption("    6.6  Образующие  конуса,  наклонённые  под  заданным  углом");
     Axis = OriginY = 190 * ScaleY;
-    Base = {120 * ScaleX, Axis + 140 * ScaleY};
-    BaseR = 100 * ScaleY;
+    BaseCentre = {120 * ScaleX, Axis + 140 * ScaleY};
+    RadiusOfBase = 100 * ScaleY;
     SFront = {238 * ScaleX, Axis - 180 * ScaleY};
     SPlan = {238 * ScaleX, Axis + 175 * ScaleY};
     Alpha = 48;
     // The apex's plan lies outside the base, so both tangent points exist.
-    const Crossings tangents = TangentPointsFromPoint(Base, BaseR, SPlan);
+    const Crossings tangents = TangentPointsFromPoint(BaseCentre, RadiusOfBase, SPlan);
     if (tangents.count != 0) {
         T1 = tangents.a;
         T2 = tangents.b;
     }
-    K1 = Slope(T1, Base);
-    K2 = Slope(T2, Base);
+    SlopeBaseT1 = Slope(T1, BaseCentre);
+    SlopeBaseT2 = Slope(T2, BaseCentre);
     Line(ThinPen(Black), {0, Axis}, {420 * ScaleX, Axis});
     Select(ThickPen(DarkBlue));
     FrontalTriangle();
@@ -153,14 +158,14 @@ void Step0() {
 }
 
 void Step1() {
-    R = (Axis - SFront.y) / std::tan(Radians(Alpha));
-    Cc = {SFront.x + R, Axis};
+    RadiusOfRightCone = (Axis - SFront.y) / std::tan(Radians(Alpha));
+    RightConeBaseEnd = {SFront.x + RadiusOfRightCone, Axis};
     Select(ThinPen(Red));
-    DrawLine(SFront.x, SFront.y, SFront.x - R, Axis);
-    PathTo({Cc.x, Cc.y});
+    DrawLine(SFront.x, SFront.y, SFront.x - RadiusOfRightCone, Axis);
+    PathTo({RightConeBaseEnd.x, RightConeBaseEnd.y});
     PathTo({SFront.x, SFront.y});
     AngleArc();
-    EllipseOutline({SPlan.x, SPlan.y}, R);
+    EllipseOutline({SPlan.x, SPlan.y}, RadiusOfRightCone);
     Dot(SPlan, 2);
     Dot(SFront, 2);
     AlphaLabel();
@@ -168,7 +173,7 @@ void Step1() {
 }
 
 void Step2() {
-    const Crossings points12 = IntersectCircles(SPlan, R, Base, BaseR);
+    const Crossings points12 = IntersectCircles(SPlan, RadiusOfRightCone, BaseCentre, RadiusOfBase);
     P1 = {points12.a.x, points12.a.y};
     P2 = {points12.b.x, points12.b.y};
     P1Front = {P1.x, Axis};
@@ -204,7 +209,7 @@ void Step5() {
 }
 
 void Step6() {
-    M = {0.25 * SFront.x + 0.75 * Cc.x, 0.25 * SFront.y + 0.75 * Axis};
+    M = {0.25 * SFront.x + 0.75 * RightConeBaseEnd.x, 0.25 * SFront.y + 0.75 * Axis};
     ClearScreen();
     Select(ThickPen(DarkBlue));
     FrontalTriangle();
@@ -221,8 +226,8 @@ void Step6() {
     Dot(SFront, 2);
     for (const Pt& p : {P1Front, P2Front, P1, P2}) Dot(p, 3);
     Select(ThinPen(Red));
-    DrawLine(M.x, M.y, Cc.x, Cc.y);
-    PathTo({Cc.x - 60 * ScaleX, Axis});
+    DrawLine(M.x, M.y, RightConeBaseEnd.x, RightConeBaseEnd.y);
+    PathTo({RightConeBaseEnd.x - 60 * ScaleX, Axis});
     AngleArc();
     AlphaLabel();
     ApexLabels();

@@ -13,18 +13,19 @@ namespace {
 V6 Design(double x, double f, double h) { return {x * ScaleX, f * ScaleY, h * ScaleY}; }
 
 // The y shift in pixels of pages 1, 2 and 4 (0, then -85 units from step 12).
-int PageShiftY6_7 = 0;
+int PageShiftY = 0;
 
 V6 A, Pl, Ql, Ps, Qs, Pk, Qk;
-double Mlf, Mlh, Msh, Mkf, Mkh;
+double SlopeLFront, SlopeLPlan, SlopeSPlan, SlopeKFront, SlopeKPlan;
 double AxisY;
-double L1f, K1f, L1h, S1h, K1h;  // the x where the parallels meet the axis
+double L1FrontAtAxisX, K1FrontAtAxisX, L1PlanAtAxisX, S1PlanAtAxisX,
+    K1PlanAtAxisX;  // the x where the parallels meet the axis
 V6 P1, P2, P3, L, S, K;
 Pt E1, E2, E3, F1, F2, F3;
-double R;
-V6 P4, P5, P6, O, Z;
-Pt D, N, T;
-double Msk, Mlk, M45, M4d;
+double RadiusOfEqualLengths;
+V6 P4, P5, P6, O, SoughtLineEnd;
+Pt BisectorSKFrontEnd, Line45PlanEnd, BisectorLKPlanEnd;
+double SlopeSKFront, SlopeLKPlan, Slope45Plan, Slope4DFront;
 
 // ------------------------------------------------------------ text pages
 int SubscriptHeight() { return ScaledFontHeight(15); }
@@ -108,7 +109,7 @@ MORLIN_PAGE("6.7", Page3);
 MORLIN_PAGE("6.7", ItemOnePage);
 MORLIN_PAGE("6.7", Page5);
 
-// From step 1 on the pages stand higher by PageShiftY6_7 pixels: a page is
+// From step 1 on the pages stand higher by PageShiftY pixels: a page is
 // printed with the design y of its heading and lines moved by shift /
 // ScaleY (false and nothing while the text is hidden).
 bool PrintMoved(const PageDescription& page, int shift) {
@@ -151,11 +152,6 @@ void Both(Pen pen, const V6& a, const V6& b) {
     Line(pen, a.F(), b.F());
     Line(pen, a.H(), b.H());
 }
-void RedDots(std::initializer_list<Pt> ps) {
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    Dots(ps, 3);
-}
 
 // ---------------------------------------------------------- the drawing
 void ThickAxis() { Line(ThickPen(Black), {0, AxisY}, {423.5 * ScaleX, AxisY}); }
@@ -178,31 +174,31 @@ void BaseLabels() {
 }
 void Parallels() {
     const Pen p = ThickPen(Teal);
-    Line(p, A.F(), {L1f, AxisY});
-    Line(p, A.F(), {K1f, AxisY});
-    Line(p, A.H(), {L1h, AxisY});
-    Line(p, A.H(), {S1h, AxisY});
-    Line(p, A.H(), {K1h, AxisY});
+    Line(p, A.F(), {L1FrontAtAxisX, AxisY});
+    Line(p, A.F(), {K1FrontAtAxisX, AxisY});
+    Line(p, A.H(), {L1PlanAtAxisX, AxisY});
+    Line(p, A.H(), {S1PlanAtAxisX, AxisY});
+    Line(p, A.H(), {K1PlanAtAxisX, AxisY});
 }
 void ParallelLabels(double h) {
     SelectTextColour(BlackText);
     Labels(h, Times, Italic,
-           {{L1h, AxisY, 15, 28, "l'"},
-            {L1f, AxisY, -38, -35, "l'' = s''"},
-            {K1f, AxisY, -5, 12, "k'"},
-            {K1f, AxisY, 2, -27, "k''"},
-            {S1h, AxisY, 5, 30, "s'"}});
+           {{L1PlanAtAxisX, AxisY, 15, 28, "l'"},
+            {L1FrontAtAxisX, AxisY, -38, -35, "l'' = s''"},
+            {K1FrontAtAxisX, AxisY, -5, 12, "k'"},
+            {K1FrontAtAxisX, AxisY, 2, -27, "k''"},
+            {S1PlanAtAxisX, AxisY, 5, 30, "s'"}});
     Labels(14, Times, Regular,
-           {{L1h, AxisY, 21, 38, "1"},
-            {L1f, AxisY, 4, -25, "1"},
-            {L1f, AxisY, -32, -25, "1"},
-            {K1f, AxisY, 5, 22, "1"},
-            {K1f, AxisY, 12, -17, "1"},
-            {S1h, AxisY, 13, 40, "1"}});
+           {{L1PlanAtAxisX, AxisY, 21, 38, "1"},
+            {L1FrontAtAxisX, AxisY, 4, -25, "1"},
+            {L1FrontAtAxisX, AxisY, -32, -25, "1"},
+            {K1FrontAtAxisX, AxisY, 5, 22, "1"},
+            {K1FrontAtAxisX, AxisY, 12, -17, "1"},
+            {S1PlanAtAxisX, AxisY, 13, 40, "1"}});
 }
 void BasePicture() {
     ThickAxis();
-    RedDots({A.F(), A.H()});
+    Dots(ThinPen(Red), ColorBrush(Red), {A.F(), A.H()}, 3);
     Given();
     BaseLabels();
 }
@@ -225,28 +221,28 @@ void TrianglesLSK(Pen pen) {
     }
 }
 void OLabels(double fdx) { Labels(19, Times, Italic, {{O.x, O.h, 8, -10, "O'"}, {O.x, O.f, fdx, -2, "O''"}}); }
-void ODots() { RedDots({MovedBy(O.H(), 1, 3), MovedBy(O.F(), 0, 1)}); }
+void ODots() { Dots(ThinPen(Red), ColorBrush(Red), {MovedBy(O.H(), 1, 3), MovedBy(O.F(), 0, 1)}, 3); }
 void BisectorLines() {
-    Line(ThinPen(Red), T, P6.H());
-    Line(ThinPen(Red), P4.H(), N);
-    Line(ThinPen(Red), P4.F(), D);
+    Line(ThinPen(Red), BisectorLKPlanEnd, P6.H());
+    Line(ThinPen(Red), P4.H(), Line45PlanEnd);
+    Line(ThinPen(Red), P4.F(), BisectorSKFrontEnd);
 }
 // A point on the horizontal projection of a parallel through A, at x.
-double OnH(double x, double m) { return A.h + (x - A.x) * m; }
+double PlanYOnParallelThroughA(double x, double m) { return A.h + (x - A.x) * m; }
 
 }  // namespace
 
 // The rule under the task goes first.
 void Text6_7Page1() {
     if (TextHidden == 1) return;
-    const int s = PageShiftY6_7;
+    const int s = PageShiftY;
     Select(ThinPen(DarkBlue));
     DrawLine(470 * ScaleX, 285 * ScaleY + s, ScreenWidth, 285 * ScaleY + s);
     PrintMoved(Page1, s);
 }
 
 void Text6_7Page2() {
-    const int s = PageShiftY6_7;
+    const int s = PageShiftY;
     if (!PrintMoved(Page2, s)) return;
     const int h = TextFontHeight;
     const PageFont body = {h, Times, Regular};
@@ -260,8 +256,8 @@ void Text6_7Page2() {
 void Text6_7Page3() { PrintPage(Page3); }
 
 void Text6_7Page4() {
-    if (!PrintMoved(ItemOnePage, PageShiftY6_7)) return;
-    ItemOneNames(PageShiftY6_7);
+    if (!PrintMoved(ItemOnePage, PageShiftY)) return;
+    ItemOneNames(PageShiftY);
 }
 
 void Text6_7Page5() {
@@ -284,48 +280,48 @@ void Step0() {
     Qs = Design(214.5, 77, 495);
     Pk = Design(316.8, 55, 500.5);
     Qk = Design(379.5, 225.5, 319);
-    Mlf = (Ql.f - Pl.f) / (Ql.x - Pl.x);
-    PageShiftY6_7 = 0;
+    SlopeLFront = (Ql.f - Pl.f) / (Ql.x - Pl.x);
+    PageShiftY = 0;
     BasePicture();
     Text6_7Page1();
 }
 
 void Step1() {
-    Mlh = (Ql.h - Pl.h) / (Ql.x - Pl.x);
-    Msh = (Qs.h - Ps.h) / (Qs.x - Ps.x);
-    Mkf = (Qk.f - Pk.f) / (Qk.x - Pk.x);
-    Mkh = (Qk.h - Pk.h) / (Qk.x - Pk.x);
-    L1f = A.x + (AxisY - A.f) / Mlf;
-    K1f = A.x + (AxisY - A.f) / Mkf;
-    L1h = A.x + (AxisY - A.h) / Mlh;
-    S1h = A.x + (AxisY - A.h) / Msh;
-    K1h = A.x + (AxisY - A.h) / Mkh;
+    SlopeLPlan = (Ql.h - Pl.h) / (Ql.x - Pl.x);
+    SlopeSPlan = (Qs.h - Ps.h) / (Qs.x - Ps.x);
+    SlopeKFront = (Qk.f - Pk.f) / (Qk.x - Pk.x);
+    SlopeKPlan = (Qk.h - Pk.h) / (Qk.x - Pk.x);
+    L1FrontAtAxisX = A.x + (AxisY - A.f) / SlopeLFront;
+    K1FrontAtAxisX = A.x + (AxisY - A.f) / SlopeKFront;
+    L1PlanAtAxisX = A.x + (AxisY - A.h) / SlopeLPlan;
+    S1PlanAtAxisX = A.x + (AxisY - A.h) / SlopeSPlan;
+    K1PlanAtAxisX = A.x + (AxisY - A.h) / SlopeKPlan;
     Parallels();
-    RedDots({A.F(), A.H()});
+    Dots(ThinPen(Red), ColorBrush(Red), {A.F(), A.H()}, 3);
     ParallelLabels(20);
     Text6_7Page2();
 }
 
 void Step2() {
-    const Pt p = LineCircleCrossing(A.F(), 130 * ScaleY, A.F(), Mlf, false);
-    P1 = {p.x, p.y, OnH(p.x, Mlh)};
-    P2 = {p.x, p.y, OnH(p.x, Msh)};
-    const Pt q = LineCircleCrossing(A.F(), 90 * ScaleY, A.F(), Mkf, true);
-    P3 = {q.x, q.y, OnH(q.x, Mkh)};
-    RedDots({MovedBy(P1.F(), 0, 1), P3.F()});
+    const Pt p = LineCircleCrossing(A.F(), 130 * ScaleY, A.F(), SlopeLFront, false);
+    P1 = {p.x, p.y, PlanYOnParallelThroughA(p.x, SlopeLPlan)};
+    P2 = {p.x, p.y, PlanYOnParallelThroughA(p.x, SlopeSPlan)};
+    const Pt q = LineCircleCrossing(A.F(), 90 * ScaleY, A.F(), SlopeKFront, true);
+    P3 = {q.x, q.y, PlanYOnParallelThroughA(q.x, SlopeKPlan)};
+    Dots(ThinPen(Red), ColorBrush(Red), {MovedBy(P1.F(), 0, 1), P3.F()}, 3);
     Labels(16, Times, Regular, {{P1.x, P1.f, 10, -10, "1'' = 2''"}, {P3.x, P3.f, -22, 0, "3''"}});
     Text6_7Page3();
 }
 
 void Step3() {
     for (const V6* p : {&P1, &P2, &P3}) Line(LinkPen, p->F(), p->H());
-    RedDots({P1.H(), P2.H(), P3.H()});
+    Dots(ThinPen(Red), ColorBrush(Red), {P1.H(), P2.H(), P3.H()}, 3);
     Labels(16, Times, Regular, {{P1.x, P1.h, 10, -10, "1'"}, {P1.x, P2.h, 10, -10, "2'"}, {P3.x, P3.h, -20, 0, "3'"}});
 }
 
 void Step4() {
     for (const V6* p : {&P1, &P2, &P3}) Line(ThinPen(White), p->F(), p->H());
-    RedDots({P1.H(), P2.H(), P3.H(), P1.F(), P2.F(), P3.F()});
+    Dots(ThinPen(Red), ColorBrush(Red), {P1.H(), P2.H(), P3.H(), P1.F(), P2.F(), P3.F()}, 3);
 }
 
 void Step5() {
@@ -337,7 +333,7 @@ void Step5() {
     Line(ThickPen(Magenta), {P1.x, A.h}, P1.H());
     Line(ThickPen(Magenta), {x2, A.h}, {x2, P2.h});
     Line(ThickPen(Magenta), {x3, A.h}, {x3, P3.h});
-    RedDots({P1.H(), P2.H(), P3.H(), A.H()});
+    Dots(ThinPen(Red), ColorBrush(Red), {P1.H(), P2.H(), P3.H(), A.H()}, 3);
     Select(ThinPen(Black));
     const int t = Trunc(9 * ScaleY);
     const double y = P1.h + 60 * ScaleY;
@@ -349,9 +345,9 @@ void Step5() {
 }
 
 void Step6() {
-    E1 = LineCircleCrossing(P1.F(), A.h - P1.h, P1.F(), -1 / Mlf, true);
-    E2 = LineCircleCrossing(P2.F(), A.h - P2.h, P2.F(), -1 / Mlf, false);
-    E3 = LineCircleCrossing(P3.F(), A.h - P3.h, P3.F(), -1 / Mkf, true);
+    E1 = LineCircleCrossing(P1.F(), A.h - P1.h, P1.F(), -1 / SlopeLFront, true);
+    E2 = LineCircleCrossing(P2.F(), A.h - P2.h, P2.F(), -1 / SlopeLFront, false);
+    E3 = LineCircleCrossing(P3.F(), A.h - P3.h, P3.F(), -1 / SlopeKFront, true);
     Line(ThickPen(Magenta), P1.F(), E1);
     Line(ThickPen(Magenta), P2.F(), E2);
     Line(ThickPen(Magenta), P3.F(), E3);
@@ -372,8 +368,10 @@ void Step6() {
     Tick(d3, -5, -2, 5, 2);
     Tick(d3, -5, 4, 5, 8);
     Tick(d3, -5, -8, 5, -4);
-    RightAngleSign(SignCornersOnCircles(P1.F(), 11, -1 / Mlf, Mlf, {LargerX, SmallerX, SmallerX}, 0), Sy(2));
-    RightAngleSign(SignCornersOnCircles(P3.F(), 11, -1 / Mkf, Mkf, {LargerX, LargerX, LargerX}, 0), Sy(2));
+    RightAngleSign(SignCornersOnCircles(P1.F(), 11, -1 / SlopeLFront, SlopeLFront, {LargerX, SmallerX, SmallerX}, 0),
+                   Sy(2));
+    RightAngleSign(SignCornersOnCircles(P3.F(), 11, -1 / SlopeKFront, SlopeKFront, {LargerX, LargerX, LargerX}, 0),
+                   Sy(2));
 }
 
 void Step7() {
@@ -383,24 +381,24 @@ void Step7() {
 }
 
 void Step8() {
-    R = Distance(A.F(), E2) + 65 * ScaleY;
+    RadiusOfEqualLengths = Distance(A.F(), E2) + 65 * ScaleY;
     Select(ThickPen(Red));
-    DrawCircleArcBetweenSlopes(A.x, A.f, R, 0, 0.36, SecondToFirst);
+    DrawCircleArcBetweenSlopes(A.x, A.f, RadiusOfEqualLengths, 0, 0.36, SecondToFirst);
 }
 
 void Step9() {
-    F1 = LineCircleCrossing(A.F(), R, A.F(), Slope(A.F(), E1), false);
-    F2 = LineCircleCrossing(A.F(), R, A.F(), Slope(A.F(), E2), false);
-    F3 = LineCircleCrossing(A.F(), R, A.F(), Slope(A.F(), E3), true);
+    F1 = LineCircleCrossing(A.F(), RadiusOfEqualLengths, A.F(), Slope(A.F(), E1), false);
+    F2 = LineCircleCrossing(A.F(), RadiusOfEqualLengths, A.F(), Slope(A.F(), E2), false);
+    F3 = LineCircleCrossing(A.F(), RadiusOfEqualLengths, A.F(), Slope(A.F(), E3), true);
     Line(ThickPen(Olive), E1, F1);
     Line(ThickPen(Olive), E2, F2);
     Line(ThickPen(Olive), E3, F3);
 }
 
 void Step10() {
-    const Pt l = Meet(F1, -1 / Mlf, A.F(), Mlf);
-    const Pt s = Meet(F2, -1 / Mlf, A.F(), Mlf);
-    const Pt k = Meet(F3, -1 / Mkf, A.F(), Mkf);
+    const Pt l = Meet(F1, -1 / SlopeLFront, A.F(), SlopeLFront);
+    const Pt s = Meet(F2, -1 / SlopeLFront, A.F(), SlopeLFront);
+    const Pt k = Meet(F3, -1 / SlopeKFront, A.F(), SlopeKFront);
     const double y = 0.5 * (l.y + k.y);
     L = {l.x, y, 0};
     S = {s.x, s.y, 0};
@@ -408,20 +406,20 @@ void Step10() {
     Line(ThickPen(Magenta), F1, L.F());
     Line(ThickPen(Magenta), F2, S.F());
     Line(ThickPen(Magenta), F3, K.F());
-    RedDots({L.F(), S.F(), K.F()});
+    Dots(ThinPen(Red), ColorBrush(Red), {L.F(), S.F(), K.F()}, 3);
     Labels(20, Times, Italic, {{K.x, K.f, -26, -15, "K''"}, {L.x, L.f, 28, -30, "S''"}, {L.x, L.f, -8, 9, "L''"}});
     Equal();
 }
 
 void Step11() {
-    L.h = OnH(L.x, Mlh);
-    S.h = OnH(S.x, Msh);
-    K.h = OnH(K.x, Mkh);
+    L.h = PlanYOnParallelThroughA(L.x, SlopeLPlan);
+    S.h = PlanYOnParallelThroughA(S.x, SlopeSPlan);
+    K.h = PlanYOnParallelThroughA(K.x, SlopeKPlan);
     const double y = 0.5 * (S.h + K.h);
     S.h = y;
     K.h = y;
     for (const V6* p : {&L, &S, &K}) Line(LinkPen, p->F(), p->H());
-    RedDots({L.F(), S.F(), K.F(), L.H(), S.H(), K.H()});
+    Dots(ThinPen(Red), ColorBrush(Red), {L.F(), S.F(), K.F(), L.H(), S.H(), K.H()}, 3);
     Labels(20, Times, Italic, {{K.x, K.h, -20, -15, "K'"}, {S.x, S.h, 8, -10, "S'"}, {L.x, L.h, -10, 5, "L'"}});
 }
 
@@ -430,12 +428,12 @@ void Step12() {
     ThickAxis();
     Given();
     Parallels();
-    RedDots({A.F(), A.H(), L.F(), L.H(), S.F(), S.H(), K.F(), K.H()});
+    Dots(ThinPen(Red), ColorBrush(Red), {A.F(), A.H(), L.F(), L.H(), S.F(), S.H(), K.F(), K.H()}, 3);
     BaseLabels();
     LskLabels();
     ParallelLabels(20);
     Equal();
-    PageShiftY6_7 = static_cast<int>(-85 * ScaleY);
+    PageShiftY = static_cast<int>(-85 * ScaleY);
     Text6_7Page1();
     Text6_7Page2();
     Text6_7Page4();
@@ -472,18 +470,19 @@ void Step16() {
 }
 
 void Step17() {
-    Msk = Slope(S.F(), K.F());
-    D = Meet(P4.F(), -1 / Msk, {0, AxisY - 20 * ScaleY}, 0);
-    M4d = Slope(P4.F(), D);
-    Line(ThinPen(Red), P4.F(), D);
-    RightAngleSign(SignCornersOnCircles(P4.F(), 9, -1 / Msk, Msk, {SmallerX, SmallerX, SmallerX}, 1), Sy(2));
+    SlopeSKFront = Slope(S.F(), K.F());
+    BisectorSKFrontEnd = Meet(P4.F(), -1 / SlopeSKFront, {0, AxisY - 20 * ScaleY}, 0);
+    Slope4DFront = Slope(P4.F(), BisectorSKFrontEnd);
+    Line(ThinPen(Red), P4.F(), BisectorSKFrontEnd);
+    RightAngleSign(SignCornersOnCircles(P4.F(), 9, -1 / SlopeSKFront, SlopeSKFront, {SmallerX, SmallerX, SmallerX}, 1),
+                   Sy(2));
 }
 
 void Step18() {
-    const Pt m = Meet(P4.F(), -1 / Msk, K.F(), 0);
-    Mlk = Slope(L.H(), K.H());
+    const Pt m = Meet(P4.F(), -1 / SlopeSKFront, K.F(), 0);
+    SlopeLKPlan = Slope(L.H(), K.H());
     P5 = {m.x + ScaleX, K.f, 0};
-    P5.h = K.h + (P5.x - K.x) * Mlk;
+    P5.h = K.h + (P5.x - K.x) * SlopeLKPlan;
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     Dot(P5.F(), 2);
@@ -506,17 +505,17 @@ void Step20() {
 }
 
 void Step21() {
-    M45 = Slope(P4.H(), P5.H());
-    const double nx = D.x + 8 * ScaleX;
-    N = {nx, K.h + (nx - P4.x) * M45};
-    Line(ThinPen(Red), P4.H(), N);
+    Slope45Plan = Slope(P4.H(), P5.H());
+    const double nx = BisectorSKFrontEnd.x + 8 * ScaleX;
+    Line45PlanEnd = {nx, K.h + (nx - P4.x) * Slope45Plan};
+    Line(ThinPen(Red), P4.H(), Line45PlanEnd);
     Select(ColorBrush(White));
     Dot(P5.H(), 2);
 }
 
 void Step22() {
     P6 = {0.5 * (L.x + K.x), 0, 0.5 * (L.h + K.h)};
-    T = LineCircleCrossing(P6.H(), 100 * ScaleY, P6.H(), -1 / Mlk, true);
+    BisectorLKPlanEnd = LineCircleCrossing(P6.H(), 100 * ScaleY, P6.H(), -1 / SlopeLKPlan, true);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     Dot(P6.H(), 2);
@@ -528,21 +527,22 @@ void Step22() {
 }
 
 void Step23() {
-    Line(ThinPen(Red), P6.H(), T);
-    RightAngleSign(SignCornersOnCircles(P6.H(), 9, -1 / Mlk, Mlk, {LargerX, SmallerX, SmallerX}, 0), Sy(2));
+    Line(ThinPen(Red), P6.H(), BisectorLKPlanEnd);
+    RightAngleSign(SignCornersOnCircles(P6.H(), 9, -1 / SlopeLKPlan, SlopeLKPlan, {LargerX, SmallerX, SmallerX}, 0),
+                   Sy(2));
 }
 
 void Step24() {
-    const Pt o = Meet(P6.H(), -1 / Mlk, P5.H(), M45);
+    const Pt o = Meet(P6.H(), -1 / SlopeLKPlan, P5.H(), Slope45Plan);
     O = {o.x, 0, o.y};
-    RedDots({MovedBy(O.H(), 1, 3)});
+    Dots(ThinPen(Red), ColorBrush(Red), {MovedBy(O.H(), 1, 3)}, 3);
     Labels(19, Italic, {LabelNear(O.H(), 8, -10, "O'")});
 }
 
 void Step25() {
-    O.f = P4.f + (O.x - P4.x) * M4d;
+    O.f = P4.f + (O.x - P4.x) * Slope4DFront;
     Line(ThinPen(DarkGreen), O.H(), O.F());
-    RedDots({MovedBy(O.F(), 0, 1)});
+    Dots(ThinPen(Red), ColorBrush(Red), {MovedBy(O.F(), 0, 1)}, 3);
     Labels(19, Italic, {LabelNear(O.F(), -30, -2, "O''")});
 }
 
@@ -558,7 +558,7 @@ void Step27() {
     ThickAxis();
     Given();
     Parallels();
-    RedDots({A.F(), A.H(), L.F(), L.H(), S.F(), S.H(), K.F(), K.H()});
+    Dots(ThinPen(Red), ColorBrush(Red), {A.F(), A.H(), L.F(), L.H(), S.F(), S.H(), K.F(), K.H()}, 3);
     ODots();
     TrianglesLSK(ThinPen(Red));
     BaseLabels();
@@ -569,16 +569,16 @@ void Step27() {
 
 void Step28() {
     const double zx = O.x - 12 * ScaleX;
-    Z = {zx, A.f + (zx - A.x) * Slope(A.F(), O.F()), A.h + (zx - A.x) * Slope(A.H(), O.H())};
-    Both(ThickPen(Red), A, Z);
+    SoughtLineEnd = {zx, A.f + (zx - A.x) * Slope(A.F(), O.F()), A.h + (zx - A.x) * Slope(A.H(), O.H())};
+    Both(ThickPen(Red), A, SoughtLineEnd);
 }
 
 void Step29() {
     ClearScreen();
     ThickAxis();
     Given();
-    RedDots({A.F(), A.H(), O.F(), O.H()});
-    Both(ThickPen(Red), A, Z);
+    Dots(ThinPen(Red), ColorBrush(Red), {A.F(), A.H(), O.F(), O.H()}, 3);
+    Both(ThickPen(Red), A, SoughtLineEnd);
     BaseLabels();
     OLabels(-29);
     Text6_7Page1();

@@ -9,8 +9,8 @@
 namespace {
 
 
-double K, Kf, Km;
-V6 H1a, H1b, H2a, H2b, Ma, Mb, P2, L, H3, P3, P4, M;
+double SlopeHPlan, SlopeFFront, SlopeMFront;
+V6 H1Start, H1End, H2Start, H2End, MStart, MEnd, Point2, L, H3End, Point3, Point4, M;
 Pt NPlan, NFront;  // the ends of n' and n''
 
 V6 Design(double x, double f, double h) { return {x * ScaleX, f * ScaleY, h * ScaleY}; }
@@ -173,25 +173,25 @@ MORLIN_PAGE("6.8", Page5);
 // ---------------------------------------------------------- the drawing
 void GivenLinesHM() {
     Select(ThickPen(DarkBlue));
-    for (const V6* l : {&H1a, &H2a, &Ma}) {
-        const V6& b = l == &H1a ? H1b : l == &H2a ? H2b : Mb;
+    for (const V6* l : {&H1Start, &H2Start, &MStart}) {
+        const V6& b = l == &H1Start ? H1End : l == &H2Start ? H2End : MEnd;
         DrawLine(l->x, l->h, b.x, b.h);
         DrawLine(l->x, l->f, b.x, b.f);
     }
 }
 void LabelsOfHMAnd12() {
     Labels(20, Times, Italic,
-           {{H1a.x, H1a.f, 3, 0, "h''"},
-            {H2a.x, H2a.f, 7, -30, "h''"},
-            {H1a.x, H1a.h, 0, 2, "h'"},
-            {H2a.x, H2a.h, 2, -36, "h'"},
-            {Ma.x, Ma.f, 14, -10, "m''"},
-            {Ma.x, Ma.h, 14, -10, "m'"}});
+           {{H1Start.x, H1Start.f, 3, 0, "h''"},
+            {H2Start.x, H2Start.f, 7, -30, "h''"},
+            {H1Start.x, H1Start.h, 0, 2, "h'"},
+            {H2Start.x, H2Start.h, 2, -36, "h'"},
+            {MStart.x, MStart.f, 14, -10, "m''"},
+            {MStart.x, MStart.h, 14, -10, "m'"}});
     Labels(14, Times, Regular,
-           {{H1a.x, H1a.f, 13, 10, "1"},
-            {H2a.x, H2a.f, 17, -20, "2"},
-            {H1a.x, H1a.h, 10, 12, "1"},
-            {H2a.x, H2a.h, 12, -26, "2"}});
+           {{H1Start.x, H1Start.f, 13, 10, "1"},
+            {H2Start.x, H2Start.f, 17, -20, "2"},
+            {H1Start.x, H1Start.h, 10, 12, "1"},
+            {H2Start.x, H2Start.h, 12, -26, "2"}});
 }
 void AnswerLabels() { Labels(20, Times, Italic, {{M.x, M.h, 12, -10, "M '"}, {M.x, M.f, 7, -17, "M ''"}}); }
 
@@ -310,14 +310,14 @@ namespace {
 void Step0() {
     SetCaption("    6.8  Эквидистантная  точка  прямой");
     OriginY = 210 * ScaleY;
-    H1a = Design(70, 185, 440);
-    H1b = Design(170, 185, 365);
-    K = (H1b.h - H1a.h) / (H1b.x - H1a.x);
-    H2a = Design(40, 125, 390);
-    H2b = Design(140, 125, 0);
-    H2b.h = H2a.h + (H2b.x - H2a.x) * K;
-    Ma = Design(190, 65, 265);
-    Mb = Design(270, 135, 410);
+    H1Start = Design(70, 185, 440);
+    H1End = Design(170, 185, 365);
+    SlopeHPlan = (H1End.h - H1Start.h) / (H1End.x - H1Start.x);
+    H2Start = Design(40, 125, 390);
+    H2End = Design(140, 125, 0);
+    H2End.h = H2Start.h + (H2End.x - H2Start.x) * SlopeHPlan;
+    MStart = Design(190, 65, 265);
+    MEnd = Design(270, 135, 410);
     GivenLinesHM();
     SelectTextColour(BlackText);
     LabelsOfHMAnd12();
@@ -332,44 +332,44 @@ void Step2() {
 }
 
 void Step3() {
-    P2 = {(H2a.h - H1b.h) / K + H1b.x, 185 * ScaleY, H2a.h};
-    Line(ThickPen(Olive), H2a.H(), P2.H());
+    Point2 = {(H2Start.h - H1End.h) / SlopeHPlan + H1End.x, 185 * ScaleY, H2Start.h};
+    Line(ThickPen(Olive), H2Start.H(), Point2.H());
     Select(ThinPen(DarkBlue));
-    Dots({H2a.H(), P2.H()});
-    Labels(16, Times, Regular, {{H2a.x, H2a.h, -17, -8, "1'"}, {P2.x, P2.h, 6, -2, "2'"}});
-    Labels(19, Italic, {LabelNear(H2a.H(), 8, 3, "f '")});
+    Dots({H2Start.H(), Point2.H()});
+    Labels(16, Times, Regular, {{H2Start.x, H2Start.h, -17, -8, "1'"}, {Point2.x, Point2.h, 6, -2, "2'"}});
+    Labels(19, Italic, {LabelNear(H2Start.H(), 8, 3, "f '")});
 }
 
 void Step4() {
-    Line(ThickPen(Olive), H2a.F(), P2.F());
-    Line(LinkPen, P2.H(), P2.F());
+    Line(ThickPen(Olive), H2Start.F(), Point2.F());
+    Line(LinkPen, Point2.H(), Point2.F());
     Select(ThinPen(DarkBlue));
-    Dots({H2a.H(), P2.H(), H2a.F(), P2.F()});
-    Labels(16, Times, Regular, {{H2a.x, H2a.f, -20, -8, "1''"}, {P2.x, P2.f, 6, 2, "2''"}});
-    Labels(19, Italic, {LabelNear(H2a.F(), 4, 14, "f ''")});
+    Dots({H2Start.H(), Point2.H(), H2Start.F(), Point2.F()});
+    Labels(16, Times, Regular, {{H2Start.x, H2Start.f, -20, -8, "1''"}, {Point2.x, Point2.f, 6, 2, "2''"}});
+    Labels(19, Italic, {LabelNear(H2Start.F(), 4, 14, "f ''")});
 }
 
 void Step5() {
-    Line(ThickPen(White), P2.H(), P2.F());
+    Line(ThickPen(White), Point2.H(), Point2.F());
     Select(ThinPen(DarkBlue));
-    Dots({P2.H(), P2.F()});
+    Dots({Point2.H(), Point2.F()});
 }
 
 void Step6() {
-    L = {0.5 * (H2a.x + P2.x), 0.5 * (H2a.f + P2.f), 0.5 * (H2a.h + P2.h)};
+    L = {0.5 * (H2Start.x + Point2.x), 0.5 * (H2Start.f + Point2.f), 0.5 * (H2Start.h + Point2.h)};
     Select(ThinPen(Red));
     Dots({L.F(), L.H()});
     Select(ThinPen(Black));
-    Tick(PointAt(H2a.H(), P2.H(), 0.3), -2, 6, 2, -6);
-    Tick(PointAt(H2a.H(), P2.H(), 0.75), -2, 6, 2, -6);
+    Tick(PointAt(H2Start.H(), Point2.H(), 0.3), -2, 6, 2, -6);
+    Tick(PointAt(H2Start.H(), Point2.H(), 0.75), -2, 6, 2, -6);
     Labels(19, Times, Italic, {{L.x, L.h, -14, 3, "L'"}, {L.x, L.f, -12, 3, "L''"}});
 }
 
 void Step7() {
-    H3 = {320 * ScaleX, L.f, 0};
-    H3.h = (H3.x - L.x) * K + L.h;
-    Line(ThickPen(Teal), L.H(), H3.H());
-    Line(ThickPen(Teal), L.F(), H3.F());
+    H3End = {320 * ScaleX, L.f, 0};
+    H3End.h = (H3End.x - L.x) * SlopeHPlan + L.h;
+    Line(ThickPen(Teal), L.H(), H3End.H());
+    Line(ThickPen(Teal), L.F(), H3End.F());
     Select(ThinPen(Red));
     Dots({L.F(), L.H()});
     Labels(20, Times, Italic, {{L.x, L.f, 95, -25, "h''"}, {L.x, L.h, 95, -65, "h'"}});
@@ -379,65 +379,66 @@ void Step7() {
 }
 
 void Step8() {
-    NPlan = Meet(L.H(), -1 / K, {0, 505 * ScaleY}, 0);
+    NPlan = Meet(L.H(), -1 / SlopeHPlan, {0, 505 * ScaleY}, 0);
     Line(ThickPen(Red), L.H(), NPlan);
     Line(ThickPen(White), L.H(), MovedBy(L.H(), 16, 0));
     Select(ThinPen(Red));
     Dots({L.H()});
-    RightAngleSign(SignCornersOnCircles(L.H(), 11, -1 / K, K, {LargerX, LargerX, LargerX}), Sy(2));
+    RightAngleSign(SignCornersOnCircles(L.H(), 11, -1 / SlopeHPlan, SlopeHPlan, {LargerX, LargerX, LargerX}), Sy(2));
     Labels(20, Italic, {LabelNear(L.H(), 30, 70, "n'")});
 }
 
 void Step9() {
-    Kf = Slope(H2a.F(), P2.F());
-    NFront = Meet(L.F(), -1 / Kf, {0, 5 * ScaleY}, 0);
+    SlopeFFront = Slope(H2Start.F(), Point2.F());
+    NFront = Meet(L.F(), -1 / SlopeFFront, {0, 5 * ScaleY}, 0);
     Line(ThickPen(Red), L.F(), NFront);
     Dots(ThinPen(Red), ColorBrush(White), {L.F()}, 3);
-    RightAngleSign(SignCornersOnCircles(L.F(), 11, -1 / Kf, Kf, {LargerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(SignCornersOnCircles(L.F(), 11, -1 / SlopeFFront, SlopeFFront, {LargerX, SmallerX, SmallerX}),
+                   Sy(2));
     Labels(20, Italic, {LabelNear(L.F(), 25, -90, "n''")});
     Text6_8Page4(1);
     Text6_8Page5();
 }
 
 void Step10() {
-    Km = Slope(Ma.F(), Mb.F());
-    const Pt p3 = Meet(L.F(), -1 / Kf, Ma.F(), Km);
-    P3 = {p3.x, p3.y, 0};
-    P4 = {(L.f - Ma.f) / Km + Ma.x, L.f, 0};
-    Line(ThickPen(DarkBlue), Ma.F(), P3.F());
-    Line(ThickPen(DarkBlue), Mb.F(), P4.F());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {P3.F()}, 3);
-    Dot(P4.F(), 3);
-    Labels(16, Times, Regular, {{P3.x, P3.f, 10, -11, "3''"}, {P4.x, P4.f, 4, -18, "4''"}});
+    SlopeMFront = Slope(MStart.F(), MEnd.F());
+    const Pt p3 = Meet(L.F(), -1 / SlopeFFront, MStart.F(), SlopeMFront);
+    Point3 = {p3.x, p3.y, 0};
+    Point4 = {(L.f - MStart.f) / SlopeMFront + MStart.x, L.f, 0};
+    Line(ThickPen(DarkBlue), MStart.F(), Point3.F());
+    Line(ThickPen(DarkBlue), MEnd.F(), Point4.F());
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point3.F()}, 3);
+    Dot(Point4.F(), 3);
+    Labels(16, Times, Regular, {{Point3.x, Point3.f, 10, -11, "3''"}, {Point4.x, Point4.f, 4, -18, "4''"}});
 }
 
 void Step11() {
-    P3.h = (P3.x - L.x) * (-1 / K) + L.h;
-    P4.h = (P4.x - L.x) * K + L.h;
-    Line(LinkPen, P3.F(), P3.H());
-    Line(LinkPen, P4.F(), P4.H());
+    Point3.h = (Point3.x - L.x) * (-1 / SlopeHPlan) + L.h;
+    Point4.h = (Point4.x - L.x) * SlopeHPlan + L.h;
+    Line(LinkPen, Point3.F(), Point3.H());
+    Line(LinkPen, Point4.F(), Point4.H());
     Select(ThinPen(DarkBlue));
-    Dots({P3.H(), P4.H(), P3.F(), P4.F()});
-    Labels(16, Times, Regular, {{P3.x, P3.h, 8, -5, "3'"}, {P4.x, P4.h, 5, -2, "4'"}});
+    Dots({Point3.H(), Point4.H(), Point3.F(), Point4.F()});
+    Labels(16, Times, Regular, {{Point3.x, Point3.h, 8, -5, "3'"}, {Point4.x, Point4.h, 5, -2, "4'"}});
 }
 
 void Step12() {
-    Line(ThinPen(Magenta), P3.H(), P4.H());
+    Line(ThinPen(Magenta), Point3.H(), Point4.H());
     Select(ThinPen(DarkBlue));
-    Dots({P3.H(), P4.H()});
+    Dots({Point3.H(), Point4.H()});
 }
 
 void Step13() {
-    const double kmh = Slope(Ma.H(), Mb.H());
-    const double k34 = (P3.h - P4.h) / (P3.x - P4.x);
-    const Pt m = Meet(P3.H(), k34, Ma.H(), kmh);
+    const double kmh = Slope(MStart.H(), MEnd.H());
+    const double k34 = (Point3.h - Point4.h) / (Point3.x - Point4.x);
+    const Pt m = Meet(Point3.H(), k34, MStart.H(), kmh);
     M = {m.x, 0, m.y};
     Dots(ThinPen(Red), ColorBrush(Red), {M.H()}, 3);
     Labels(20, Italic, {LabelNear(M.H(), 12, -10, "M '")});
 }
 
 void Step14() {
-    M.f = (M.x - Ma.x) * Km + Ma.f;
+    M.f = (M.x - MStart.x) * SlopeMFront + MStart.f;
     Line(LinkPen, M.H(), M.F());
     Select(ThinPen(Red));
     Dots({M.F(), M.H()});

@@ -16,10 +16,12 @@ constexpr Brush FaceBrush = MistBrush;
 
 enum { A, B, C, Mm, Count };
 
-double Axis, Kab, Ke, Kk, H;
-Pt Fr[Count], Pl[Count], V1[Count], V2[Count], F[Count], G[Count];
-Pt Q, E1, E2, Q2, E3, E4, O, K, L, T1, T2, N, R, S1p, S2p, U1, U2, Gn, Fn, P1Plan, P2Plan, S1, S2;
-double K4, K5;
+double Axis, SlopeABPlan, SlopeABCNewFront, SlopeGeneratorNewFront, RadiusOfBase;
+Pt FrontOf[Count], PlanOf[Count], NewFrontOf[Count], NewPlanOf[Count], X1FootOf[Count], X2FootOf[Count];
+Pt X1Middle, X1Start, X1End, X2Middle, X2Start, X2End, BaseCentreNewFront, BaseEndNewFront1, BaseEndNewFront2,
+    BaseEndNewPlan1, BaseEndNewPlan2, N, HorizontalNewFrontEnd, Point1Plan, Point2Plan, Answer1NewPlanEnd,
+    Answer2NewPlanEnd, X2FootN, X1FootN, Point1NewPlan, Point2NewPlan, Answer1PlanEnd, Answer2PlanEnd;
+double SlopeBaseArcStart, SlopeBaseArcEnd;
 
 const double GivenX[Count] = {30, 140, 75, 105};
 const double GivenF[Count] = {70, 70, 150, 30};
@@ -62,11 +64,6 @@ const TextLine Page6Lines[] = {
 };
 
 // ---------------------------------------------------------- the drawing
-void Filled(std::initializer_list<Pt> ps) {
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(DarkBlue));
-    for (const Pt& p : ps) Dot(p, 3);
-}
 void FaceOfTriangle(const Pt* v) {
     Select(ThickPen(DarkBlue));
     Select(FaceBrush);
@@ -75,75 +72,83 @@ void FaceOfTriangle(const Pt* v) {
 // The link lines of step 3 (B, C and M into view 1) in one pen pair.
 void View1Links(Pen dotted, Pen green) {
     for (int i : {B, C, Mm}) {
-        Line(dotted, Pl[i], F[i]);
-        Line(dotted, Pl[i], OnLevel(Pl[i], Axis));
-        Line(green, V1[i], F[i]);
-        Line(green, Fr[i], OnLevel(Fr[i], Axis));
+        Line(dotted, PlanOf[i], X1FootOf[i]);
+        Line(dotted, PlanOf[i], OnLevel(PlanOf[i], Axis));
+        Line(green, NewFrontOf[i], X1FootOf[i]);
+        Line(green, FrontOf[i], OnLevel(FrontOf[i], Axis));
     }
 }
 // The link lines of step 7 (B, C and M into view 2).
 void View2Links(Pen dotted, Pen green) {
     for (int i : {B, C, Mm}) {
-        Line(dotted, V1[i], F[i]);
-        Line(dotted, V1[i], G[i]);
+        Line(dotted, NewFrontOf[i], X1FootOf[i]);
+        Line(dotted, NewFrontOf[i], X2FootOf[i]);
     }
     for (int i : {B, C, Mm}) {
-        Line(green, Pl[i], F[i]);
-        Line(green, V2[i], G[i]);
+        Line(green, PlanOf[i], X1FootOf[i]);
+        Line(green, NewPlanOf[i], X2FootOf[i]);
     }
 }
 void View2Dots() {
-    Filled({V2[Mm], Pl[Mm], V1[Mm]});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {V2[A], V2[B], V2[C], Pl[A], Pl[B], Pl[C], V1[B], V1[C]});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewPlanOf[Mm], PlanOf[Mm], NewFrontOf[Mm]}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {NewPlanOf[A], NewPlanOf[B], NewPlanOf[C], PlanOf[A], PlanOf[B], PlanOf[C], NewFrontOf[B], NewFrontOf[C]});
 }
 void BaseCircle() {
     Select(ThickPen(Magenta));
-    DrawCircleArcBetweenSlopes(V2[Mm].x, V2[Mm].y, H, K4, K5, SecondToSecond);
+    DrawCircleArcBetweenSlopes(NewPlanOf[Mm].x, NewPlanOf[Mm].y, RadiusOfBase, SlopeBaseArcStart, SlopeBaseArcEnd,
+                               SecondToSecond);
 }
 
 void LabelsOfABCWithM() {
     LabelsIn(BlackText, 19, Times, Italic,
-             {{Fr[A].x, Fr[A].y, -5, -20, "A''"},
-              {Pl[A].x, Pl[A].y, -16, -12, "A'"},
-              {Fr[B].x, Fr[B].y, 0, -20, "B''"},
-              {Pl[B].x, Pl[B].y, -5, 4, "B'"},
-              {Fr[C].x, Fr[C].y, -31, -3, "C''"},
-              {Pl[C].x, Pl[C].y, -12, 2, "C'"},
-              {Fr[Mm].x, Fr[Mm].y, -5, -22, "M ''"},
-              {Pl[Mm].x, Pl[Mm].y, -8, 3, "M '"}});
+             {{FrontOf[A].x, FrontOf[A].y, -5, -20, "A''"},
+              {PlanOf[A].x, PlanOf[A].y, -16, -12, "A'"},
+              {FrontOf[B].x, FrontOf[B].y, 0, -20, "B''"},
+              {PlanOf[B].x, PlanOf[B].y, -5, 4, "B'"},
+              {FrontOf[C].x, FrontOf[C].y, -31, -3, "C''"},
+              {PlanOf[C].x, PlanOf[C].y, -12, 2, "C'"},
+              {FrontOf[Mm].x, FrontOf[Mm].y, -5, -22, "M ''"},
+              {PlanOf[Mm].x, PlanOf[Mm].y, -8, 3, "M '"}});
 }
 void AxisLabels(bool second) {
-    LabelsIn(BlackText, 21, Times, Regular, {{E1.x, E1.y, -15, 1, "X"}});
-    LabelsIn(BlackText, 15, Times, Regular, {{E1.x, E1.y, 0, 9, "1"}});
+    LabelsIn(BlackText, 21, Times, Regular, {{X1Start.x, X1Start.y, -15, 1, "X"}});
+    LabelsIn(BlackText, 15, Times, Regular, {{X1Start.x, X1Start.y, 0, 9, "1"}});
     if (!second) return;
-    LabelsIn(BlackText, 21, Times, Regular, {{E3.x, E3.y, -26, -9, "X"}});
-    LabelsIn(BlackText, 15, Times, Regular, {{E3.x, E3.y, -12, -1, "2"}});
+    LabelsIn(BlackText, 21, Times, Regular, {{X2Start.x, X2Start.y, -26, -9, "X"}});
+    LabelsIn(BlackText, 15, Times, Regular, {{X2Start.x, X2Start.y, -12, -1, "2"}});
 }
 void LabelsOfView1ABC() {
     LabelsIn(BlackText, 19, Times, Italic,
-             {{V1[B].x, V1[B].y, 6, -2, "A''"}, {V1[C].x, V1[C].y, 4, -1, "C''"}, {V1[Mm].x, V1[Mm].y, -5, 3, "M ''"}});
+             {{NewFrontOf[B].x, NewFrontOf[B].y, 6, -2, "A''"},
+              {NewFrontOf[C].x, NewFrontOf[C].y, 4, -1, "C''"},
+              {NewFrontOf[Mm].x, NewFrontOf[Mm].y, -5, 3, "M ''"}});
     LabelsIn(BlackText, 15, Times, Regular,
-             {{V1[C].x, V1[C].y, 15, 7, "1"}, {V1[B].x, V1[B].y, 17, 6, "1"}, {V1[Mm].x, V1[Mm].y, 9, 11, "1"}});
+             {{NewFrontOf[C].x, NewFrontOf[C].y, 15, 7, "1"},
+              {NewFrontOf[B].x, NewFrontOf[B].y, 17, 6, "1"},
+              {NewFrontOf[Mm].x, NewFrontOf[Mm].y, 9, 11, "1"}});
 }
 void LabelsOfView2ABC() {
     LabelsIn(BlackText, 19, Times, Italic,
-             {{V2[A].x, V2[A].y, 9, -11, "A'"},
-              {V2[B].x, V2[B].y, -23, -19, "B'"},
-              {V2[C].x, V2[C].y, -26, -10, "C'"},
-              {V2[Mm].x, V2[Mm].y, -13, 4, "M '"}});
+             {{NewPlanOf[A].x, NewPlanOf[A].y, 9, -11, "A'"},
+              {NewPlanOf[B].x, NewPlanOf[B].y, -23, -19, "B'"},
+              {NewPlanOf[C].x, NewPlanOf[C].y, -26, -10, "C'"},
+              {NewPlanOf[Mm].x, NewPlanOf[Mm].y, -13, 4, "M '"}});
     LabelsIn(BlackText, 15, Times, Regular,
-             {{V2[A].x, V2[A].y, 20, -2, "2"},
-              {V2[B].x, V2[B].y, -12, -12, "2"},
-              {V2[C].x, V2[C].y, -14, -2, "2"},
-              {V2[Mm].x, V2[Mm].y, 1, 12, "2"}});
+             {{NewPlanOf[A].x, NewPlanOf[A].y, 20, -2, "2"},
+              {NewPlanOf[B].x, NewPlanOf[B].y, -12, -12, "2"},
+              {NewPlanOf[C].x, NewPlanOf[C].y, -14, -2, "2"},
+              {NewPlanOf[Mm].x, NewPlanOf[Mm].y, 1, 12, "2"}});
 }
 void NLabel() {
     LabelsIn(BlackText, 16, Times, Regular, {{N.x, N.y, -12, -24, "1''"}});
     LabelsIn(BlackText, 14, Times, Regular, {{N.x, N.y, -5, -16, "1"}});
 }
 void View2AnswerLabels() {
-    LabelsIn(BlackText, 16, Times, Regular, {{P1Plan.x, P1Plan.y, -5, 4, "1'"}, {P2Plan.x, P2Plan.y, 8, -10, "2'"}});
-    LabelsIn(BlackText, 14, Times, Regular, {{P1Plan.x, P1Plan.y, 2, 12, "2"}, {P2Plan.x, P2Plan.y, 16, -2, "2"}});
+    LabelsIn(BlackText, 16, Times, Regular,
+             {{Point1NewPlan.x, Point1NewPlan.y, -5, 4, "1'"}, {Point2NewPlan.x, Point2NewPlan.y, 8, -10, "2'"}});
+    LabelsIn(BlackText, 14, Times, Regular,
+             {{Point1NewPlan.x, Point1NewPlan.y, 2, 12, "2"}, {Point2NewPlan.x, Point2NewPlan.y, 16, -2, "2"}});
 }
 // The labels written so far, again after an erase has crossed them.
 void LabelsAgain(int step) {
@@ -253,16 +258,16 @@ void Step0() {
     SetCaption("    6.9  Горизонталь  под  углом  к  плоскости");
     Axis = 180 * ScaleY;
     for (int i = 0; i < Count; ++i) {
-        Fr[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY};
-        Pl[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
+        FrontOf[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY};
+        PlanOf[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
     }
-    const double kbc = Slope(Pl[B], Pl[C]);
-    Pl[Mm].y = Pl[B].y + (Pl[Mm].x - Pl[B].x) * kbc;
+    const double kbc = Slope(PlanOf[B], PlanOf[C]);
+    PlanOf[Mm].y = PlanOf[B].y + (PlanOf[Mm].x - PlanOf[B].x) * kbc;
     LevelAxis(Axis, 300 * ScaleX);
-    FaceOfTriangle(Pl);
-    FaceOfTriangle(Fr);
-    Filled({Fr[Mm], Pl[Mm]});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Fr[A], Fr[B], Fr[C], Pl[A], Pl[B], Pl[C]});
+    FaceOfTriangle(PlanOf);
+    FaceOfTriangle(FrontOf);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FrontOf[Mm], PlanOf[Mm]}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {FrontOf[A], FrontOf[B], FrontOf[C], PlanOf[A], PlanOf[B], PlanOf[C]});
     LabelsOfABCWithM();
     Text6_9Page1();
 }
@@ -270,12 +275,12 @@ void Step0() {
 void Step1() { Text6_9Page2(0); }
 
 void Step2() {
-    Kab = Slope(Pl[A], Pl[B]);
-    const double kbc = Slope(Pl[B], Pl[C]);
-    Q = {Pl[B].x + 50 * ScaleX, Pl[B].y + 50 * ScaleX * kbc};
-    E1 = LineCircleCrossing(Q, 110 * ScaleY, Q, -1 / Kab, false);
-    E2 = LineCircleCrossing(Q, 110 * ScaleY, Q, -1 / Kab, true);
-    Line(ThinPen(Black), E1, E2);
+    SlopeABPlan = Slope(PlanOf[A], PlanOf[B]);
+    const double kbc = Slope(PlanOf[B], PlanOf[C]);
+    X1Middle = {PlanOf[B].x + 50 * ScaleX, PlanOf[B].y + 50 * ScaleX * kbc};
+    X1Start = LineCircleCrossing(X1Middle, 110 * ScaleY, X1Middle, -1 / SlopeABPlan, false);
+    X1End = LineCircleCrossing(X1Middle, 110 * ScaleY, X1Middle, -1 / SlopeABPlan, true);
+    Line(ThinPen(Black), X1Start, X1End);
     AxisLabels(false);
     Text6_9Page2(1);
     Text6_9Page3(0);
@@ -283,56 +288,60 @@ void Step2() {
 
 void Step3() {
     for (int i : {B, C, Mm}) {
-        F[i] = Meet(Pl[i], Kab, Q, -1 / Kab);
-        V1[i] = LineCircleCrossing(F[i], Axis - Fr[i].y, Pl[i], Kab, true);
+        X1FootOf[i] = Meet(PlanOf[i], SlopeABPlan, X1Middle, -1 / SlopeABPlan);
+        NewFrontOf[i] = LineCircleCrossing(X1FootOf[i], Axis - FrontOf[i].y, PlanOf[i], SlopeABPlan, true);
     }
-    V1[A] = V1[B];
-    F[A] = F[B];
-    Ke = Slope(V1[C], V1[B]);
-    Q2 = LineCircleCrossing(V1[B], 75 * ScaleY, V1[B], -1 / Ke, true);
-    E3 = LineCircleCrossing(Q2, 100 * ScaleY, Q2, Ke, false);
-    E4 = LineCircleCrossing(Q2, 100 * ScaleY, Q2, Ke, true);
+    NewFrontOf[A] = NewFrontOf[B];
+    X1FootOf[A] = X1FootOf[B];
+    SlopeABCNewFront = Slope(NewFrontOf[C], NewFrontOf[B]);
+    X2Middle = LineCircleCrossing(NewFrontOf[B], 75 * ScaleY, NewFrontOf[B], -1 / SlopeABCNewFront, true);
+    X2Start = LineCircleCrossing(X2Middle, 100 * ScaleY, X2Middle, SlopeABCNewFront, false);
+    X2End = LineCircleCrossing(X2Middle, 100 * ScaleY, X2Middle, SlopeABCNewFront, true);
     View1Links(DottedLinkPen, ThinPen(DarkGreen));
-    Line(ThickPen(DarkBlue), V1[B], V1[C]);
-    Filled({Fr[Mm], Pl[Mm], V1[Mm]});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Fr[A], Fr[B], Fr[C], Pl[B], Pl[C], V1[B], V1[C]});
+    Line(ThickPen(DarkBlue), NewFrontOf[B], NewFrontOf[C]);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FrontOf[Mm], PlanOf[Mm], NewFrontOf[Mm]}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {FrontOf[A], FrontOf[B], FrontOf[C], PlanOf[B], PlanOf[C], NewFrontOf[B], NewFrontOf[C]});
     LabelsOfView1ABC();
 }
 
 void Step4() {
     View1Links(ThinPen(White), ThinPen(White));
     LevelAxis(Axis, 300 * ScaleX);
-    Line(ThinPen(Black), E1, E2);
-    FaceOfTriangle(Pl);
-    FaceOfTriangle(Fr);
-    Line(ThickPen(DarkBlue), V1[B], V1[C]);
-    Filled({Fr[Mm], Pl[Mm], V1[Mm]});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Fr[A], Fr[B], Fr[C], Pl[A], Pl[B], Pl[C], V1[B], V1[C]});
+    Line(ThinPen(Black), X1Start, X1End);
+    FaceOfTriangle(PlanOf);
+    FaceOfTriangle(FrontOf);
+    Line(ThickPen(DarkBlue), NewFrontOf[B], NewFrontOf[C]);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FrontOf[Mm], PlanOf[Mm], NewFrontOf[Mm]}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {FrontOf[A], FrontOf[B], FrontOf[C], PlanOf[A], PlanOf[B], PlanOf[C], NewFrontOf[B], NewFrontOf[C]});
     LabelsAgain(4);
 }
 
 void Step5() {
-    O = Meet(V1[Mm], -1 / Ke, V1[A], Ke);
-    H = Distance(V1[Mm], O);
-    K = LineCircleCrossing(O, H, O, Ke, false);
-    L = LineCircleCrossing(O, H, O, Ke, true);
-    Kk = Slope(V1[Mm], K);
-    Line(ThickPen(Magenta), V1[Mm], K);
-    DrawLine(V1[Mm].x, V1[Mm].y, L.x, L.y);
-    PathTo({V1[A].x, V1[A].y});
-    Dots(ThinPen(Magenta), ColorBrush(White), {K, L}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {V1[A]});
-    Filled({V1[Mm]});
+    BaseCentreNewFront = Meet(NewFrontOf[Mm], -1 / SlopeABCNewFront, NewFrontOf[A], SlopeABCNewFront);
+    RadiusOfBase = Distance(NewFrontOf[Mm], BaseCentreNewFront);
+    BaseEndNewFront1 = LineCircleCrossing(BaseCentreNewFront, RadiusOfBase, BaseCentreNewFront, SlopeABCNewFront,
+                                          false);
+    BaseEndNewFront2 = LineCircleCrossing(BaseCentreNewFront, RadiusOfBase, BaseCentreNewFront, SlopeABCNewFront, true);
+    SlopeGeneratorNewFront = Slope(NewFrontOf[Mm], BaseEndNewFront1);
+    Line(ThickPen(Magenta), NewFrontOf[Mm], BaseEndNewFront1);
+    DrawLine(NewFrontOf[Mm].x, NewFrontOf[Mm].y, BaseEndNewFront2.x, BaseEndNewFront2.y);
+    PathTo({NewFrontOf[A].x, NewFrontOf[A].y});
+    Dots(ThinPen(Magenta), ColorBrush(White), {BaseEndNewFront1, BaseEndNewFront2}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {NewFrontOf[A]});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewFrontOf[Mm]}, 3);
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(K.x, K.y, 11 * ScaleY, Kk, Ke, FirstToFirst);
+    DrawCircleArcBetweenSlopes(BaseEndNewFront1.x, BaseEndNewFront1.y, 11 * ScaleY, SlopeGeneratorNewFront,
+                               SlopeABCNewFront, FirstToFirst);
     SelectTextColour(BlackText);
     LabelFont(17, Symbol, Regular);
-    Label(K.x, K.y, 13, -7, "a");
+    Label(BaseEndNewFront1.x, BaseEndNewFront1.y, 13, -7, "a");
     ReleaseFont();
 }
 
 void Step6() {
-    Line(ThinPen(Black), E3, E4);
+    Line(ThinPen(Black), X2Start, X2End);
     AxisLabels(true);
     Text6_9Page3(1);
     Text6_9Page4(0);
@@ -340,61 +349,66 @@ void Step6() {
 
 void Step7() {
     for (int i = 0; i < Count; ++i) {
-        G[i] = Meet(V1[i], -1 / Ke, E4, Ke);
-        V2[i] = LineCircleCrossing(G[i], Distance(Pl[i], F[i]), G[i], -1 / Ke, true);
+        X2FootOf[i] = Meet(NewFrontOf[i], -1 / SlopeABCNewFront, X2End, SlopeABCNewFront);
+        NewPlanOf[i] = LineCircleCrossing(X2FootOf[i], Distance(PlanOf[i], X1FootOf[i]), X2FootOf[i],
+                                          -1 / SlopeABCNewFront, true);
     }
     View2Links(DottedLinkPen, ThinPen(DarkGreen));
-    FaceOfTriangle(V2);
+    FaceOfTriangle(NewPlanOf);
     View2Dots();
     LabelsOfView2ABC();
 }
 
 void Step8() {
     View2Links(ThinPen(White), ThinPen(White));
-    Line(ThinPen(Black), E3, E4);
-    Line(ThinPen(Black), E1, E2);
-    FaceOfTriangle(V2);
+    Line(ThinPen(Black), X2Start, X2End);
+    Line(ThinPen(Black), X1Start, X1End);
+    FaceOfTriangle(NewPlanOf);
     View2Dots();
     LabelsAgain(8);
 }
 
 void Step9() {
-    T1 = LineCircleCrossing(V2[Mm], H, V2[Mm], Ke, false);
-    T2 = LineCircleCrossing(V2[Mm], H, V2[Mm], Ke, true);
-    K4 = Slope(V2[Mm], MovedBy(V2[B], -25, 0));
-    K5 = Slope(V2[Mm], MovedBy(V2[B], 7, 0));
-    Line(ThinPen(DarkGreen), K, T1);
-    Line(ThinPen(DarkGreen), L, T2);
+    BaseEndNewPlan1 = LineCircleCrossing(NewPlanOf[Mm], RadiusOfBase, NewPlanOf[Mm], SlopeABCNewFront, false);
+    BaseEndNewPlan2 = LineCircleCrossing(NewPlanOf[Mm], RadiusOfBase, NewPlanOf[Mm], SlopeABCNewFront, true);
+    SlopeBaseArcStart = Slope(NewPlanOf[Mm], MovedBy(NewPlanOf[B], -25, 0));
+    SlopeBaseArcEnd = Slope(NewPlanOf[Mm], MovedBy(NewPlanOf[B], 7, 0));
+    Line(ThinPen(DarkGreen), BaseEndNewFront1, BaseEndNewPlan1);
+    Line(ThinPen(DarkGreen), BaseEndNewFront2, BaseEndNewPlan2);
     BaseCircle();
-    Dots(ThinPen(Magenta), ColorBrush(White), {T1, T2, K, L}, 2);
+    Dots(ThinPen(Magenta), ColorBrush(White), {BaseEndNewPlan1, BaseEndNewPlan2, BaseEndNewFront1, BaseEndNewFront2},
+         2);
 }
 
 void Step10() {
-    Line(ThinPen(White), K, T1);
-    Line(ThinPen(White), L, T2);
-    Line(ThinPen(Black), E3, E4);
+    Line(ThinPen(White), BaseEndNewFront1, BaseEndNewPlan1);
+    Line(ThinPen(White), BaseEndNewFront2, BaseEndNewPlan2);
+    Line(ThinPen(Black), X2Start, X2End);
     BaseCircle();
-    Line(ThickPen(Magenta), K, V1[Mm]);
-    Dots(ThinPen(Magenta), ColorBrush(White), {T1, T2, K, L}, 2);
-    Filled({V1[Mm]});
+    Line(ThickPen(Magenta), BaseEndNewFront1, NewFrontOf[Mm]);
+    Dots(ThinPen(Magenta), ColorBrush(White), {BaseEndNewPlan1, BaseEndNewPlan2, BaseEndNewFront1, BaseEndNewFront2},
+         2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewFrontOf[Mm]}, 3);
     LabelsAgain(10);
 }
 
 void Step11() {
-    N = Meet(V1[Mm], -1 / Kab, K, Ke);
-    R = LineCircleCrossing(V1[Mm], 180 * ScaleY, V1[Mm], -1 / Kab, true);
-    Line(ThickPen(Red), {Fr[A].x - 10 * ScaleX, Fr[Mm].y}, {Fr[B].x + 40 * ScaleX, Fr[Mm].y});
-    Line(ThickPen(Red), V1[Mm], R);
-    Filled({V1[Mm], Fr[Mm]});
+    N = Meet(NewFrontOf[Mm], -1 / SlopeABPlan, BaseEndNewFront1, SlopeABCNewFront);
+    HorizontalNewFrontEnd = LineCircleCrossing(NewFrontOf[Mm], 180 * ScaleY, NewFrontOf[Mm], -1 / SlopeABPlan, true);
+    Line(ThickPen(Red), {FrontOf[A].x - 10 * ScaleX, FrontOf[Mm].y}, {FrontOf[B].x + 40 * ScaleX, FrontOf[Mm].y});
+    Line(ThickPen(Red), NewFrontOf[Mm], HorizontalNewFrontEnd);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewFrontOf[Mm], FrontOf[Mm]}, 3);
     Text6_9Page4(1);
     Text6_9Page5(0);
 }
 
 void Step12() {
-    P2Plan = LineCircleCrossing(V2[Mm], H, N, -1 / Ke, false);
-    P1Plan = LineCircleCrossing(V2[Mm], H, N, -1 / Ke, true);
-    U1 = LineCircleCrossing(V2[Mm], H + 30 * ScaleY, V2[Mm], Slope(V2[Mm], P2Plan), true);
-    U2 = LineCircleCrossing(V2[Mm], H + 30 * ScaleY, V2[Mm], Slope(V2[Mm], P1Plan), true);
+    Point2NewPlan = LineCircleCrossing(NewPlanOf[Mm], RadiusOfBase, N, -1 / SlopeABCNewFront, false);
+    Point1NewPlan = LineCircleCrossing(NewPlanOf[Mm], RadiusOfBase, N, -1 / SlopeABCNewFront, true);
+    Answer1NewPlanEnd = LineCircleCrossing(NewPlanOf[Mm], RadiusOfBase + 30 * ScaleY, NewPlanOf[Mm],
+                                           Slope(NewPlanOf[Mm], Point2NewPlan), true);
+    Answer2NewPlanEnd = LineCircleCrossing(NewPlanOf[Mm], RadiusOfBase + 30 * ScaleY, NewPlanOf[Mm],
+                                           Slope(NewPlanOf[Mm], Point1NewPlan), true);
     Dots(ThinPen(Red), ColorBrush(White), {N}, 3);
     NLabel();
     Text6_9Page5(1);
@@ -402,43 +416,44 @@ void Step12() {
 }
 
 void Step13() {
-    Line(ThinPen(DarkGreen), N, P1Plan);
-    Line(ThickPen(Red), V2[Mm], U1);
-    Line(ThickPen(Red), V2[Mm], U2);
+    Line(ThinPen(DarkGreen), N, Point1NewPlan);
+    Line(ThickPen(Red), NewPlanOf[Mm], Answer1NewPlanEnd);
+    Line(ThickPen(Red), NewPlanOf[Mm], Answer2NewPlanEnd);
     Dots(ThinPen(Red), ColorBrush(White), {}, 2);
-    for (const Pt& p : {N, P1Plan, P2Plan}) Dot(p, 3);
+    for (const Pt& p : {N, Point1NewPlan, Point2NewPlan}) Dot(p, 3);
     View2AnswerLabels();
     Text6_9Page5(1);
     Text6_9Page6();
 }
 
 void Step14() {
-    Gn = Meet(N, -1 / Ke, E3, Ke);
-    Fn = Meet(N, Kab, E1, -1 / Kab);
-    S1p = LineCircleCrossing(Fn, Distance(Gn, P1Plan), Fn, Kab, false);
-    S2p = LineCircleCrossing(Fn, Distance(Gn, P2Plan), Fn, Kab, false);
-    S1 = LineCircleCrossing(Pl[Mm], 80 * ScaleY, Pl[Mm], Slope(Pl[Mm], S1p), false);
-    S2 = LineCircleCrossing(Pl[Mm], 100 * ScaleY, Pl[Mm], Slope(Pl[Mm], S2p), true);
-    Line(ThinPen(White), N, P1Plan);
-    Line(DottedLinkPen, Fn, N);
-    Line(DottedLinkPen, Gn, N);
-    Line(ThinPen(DarkGreen), Fn, S1p);
-    Line(ThinPen(DarkGreen), Gn, P1Plan);
-    Line(ThinPen(DarkGreen), Fn, S2p);
-    Line(ThinPen(DarkGreen), Gn, P2Plan);
+    X2FootN = Meet(N, -1 / SlopeABCNewFront, X2Start, SlopeABCNewFront);
+    X1FootN = Meet(N, SlopeABPlan, X1Start, -1 / SlopeABPlan);
+    Point1Plan = LineCircleCrossing(X1FootN, Distance(X2FootN, Point1NewPlan), X1FootN, SlopeABPlan, false);
+    Point2Plan = LineCircleCrossing(X1FootN, Distance(X2FootN, Point2NewPlan), X1FootN, SlopeABPlan, false);
+    Answer1PlanEnd = LineCircleCrossing(PlanOf[Mm], 80 * ScaleY, PlanOf[Mm], Slope(PlanOf[Mm], Point1Plan), false);
+    Answer2PlanEnd = LineCircleCrossing(PlanOf[Mm], 100 * ScaleY, PlanOf[Mm], Slope(PlanOf[Mm], Point2Plan), true);
+    Line(ThinPen(White), N, Point1NewPlan);
+    Line(DottedLinkPen, X1FootN, N);
+    Line(DottedLinkPen, X2FootN, N);
+    Line(ThinPen(DarkGreen), X1FootN, Point1Plan);
+    Line(ThinPen(DarkGreen), X2FootN, Point1NewPlan);
+    Line(ThinPen(DarkGreen), X1FootN, Point2Plan);
+    Line(ThinPen(DarkGreen), X2FootN, Point2NewPlan);
     Dots(ThinPen(Red), ColorBrush(White), {}, 2);
-    for (const Pt& p : {N, P1Plan, P2Plan, S1p, S2p}) Dot(p, 3);
-    LabelsIn(BlackText, 16, Times, Regular, {{S1p.x, S1p.y, -15, -10, "1'"}, {S2p.x, S2p.y, -9, -20, "2'"}});
+    for (const Pt& p : {N, Point1NewPlan, Point2NewPlan, Point1Plan, Point2Plan}) Dot(p, 3);
+    LabelsIn(BlackText, 16, Times, Regular,
+             {{Point1Plan.x, Point1Plan.y, -15, -10, "1'"}, {Point2Plan.x, Point2Plan.y, -9, -20, "2'"}});
     LabelsAgain(14);
 }
 
 void Step15() {
-    Line(ThickPen(Red), Pl[Mm], S1);
-    Line(ThickPen(Red), Pl[Mm], S2);
+    Line(ThickPen(Red), PlanOf[Mm], Answer1PlanEnd);
+    Line(ThickPen(Red), PlanOf[Mm], Answer2PlanEnd);
     Dots(ThinPen(Red), ColorBrush(White), {}, 2);
-    Dot(S1p, 3);
-    Dot(S2p, 3);
-    Filled({Pl[Mm]});
+    Dot(Point1Plan, 3);
+    Dot(Point2Plan, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PlanOf[Mm]}, 3);
     Text6_9Page2(0);
     Text6_9Page3(0);
     Text6_9Page4(0);

@@ -11,7 +11,7 @@ short InvoluteFrame = 0;
 
 namespace {
 
-double Ox, Oy, Rad, Theta;
+double CentreX, CentreY, RadiusOfCircle, Theta;
 // The involute's points of the unwinding, one a press, whole device pixels.
 POINT Unwound[22];
 
@@ -76,11 +76,11 @@ namespace {
 
 void Step0() {
     SetCaption("    7.10  Эволюта,  эвольвента");
-    Ox = 300 * ScaleY;
-    Oy = 190 * ScaleY;
-    Rad = 57 * ScaleY;
+    CentreX = 300 * ScaleY;
+    CentreY = 190 * ScaleY;
+    RadiusOfCircle = 57 * ScaleY;
     Select(ThinPen(DarkBlue));
-    DrawCircle(Ox, Oy, Rad);
+    DrawCircle(CentreX, CentreY, RadiusOfCircle);
     Text7_10Page1();
     InvoluteFrame = 0;
     Theta = 0.09 * Pi;
@@ -88,7 +88,7 @@ void Step0() {
 
 void Step1() {
     const int n = InvoluteFrame;
-    const InvolutePlace at = InvolutePoint({Ox, Oy}, Rad, Theta);
+    const InvolutePlace at = InvolutePoint({CentreX, CentreY}, RadiusOfCircle, Theta);
     const double px = at.point.x, py = at.point.y, tX = at.touching.x, tY = at.touching.y;
     Unwound[n] = {Trunc(px), Trunc(py)};
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tX, tY}}, 3);
@@ -110,7 +110,7 @@ void Step3() {
     double theta = 0.023 * Pi;
     std::vector<POINT> involute;
     while (theta < 2 * Pi && involute.size() < 86) {
-        involute.push_back(PixelPoint(InvolutePoint({Ox, Oy}, Rad, theta).point));
+        involute.push_back(PixelPoint(InvolutePoint({CentreX, CentreY}, RadiusOfCircle, theta).point));
         theta += 0.023 * Pi;
     }
     Select(ThinPen(White));
@@ -118,7 +118,7 @@ void Step3() {
     DrawRectangle(0, 0, Trunc(430 * ScaleX), ScreenHeight);
     Select(ThickPen(DarkBlue));
     DrawPointPath(involute);
-    EllipseOutline({Ox, Oy}, Rad);
+    EllipseOutline({CentreX, CentreY}, RadiusOfCircle);
     Select(ThinPen(DarkBlue));
     DrawCircle(involute[0].x, involute[0].y, 3 * ScaleY);
 }

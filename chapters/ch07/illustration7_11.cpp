@@ -22,7 +22,7 @@ struct LineConchoid {
     double xe;      // where the drawn rays end
     double d;       // the segment laid off on every ray
     double h;       // spacing of the rays on k
-} L;
+} Conchoid;
 
 // The branches of the conchoid of steps 0-4, whole device pixels: the inner
 // and outer points of the rays 0 (on the axis) to 14 above the axis, and
@@ -37,9 +37,9 @@ std::array<POINT, 15> OuterMirror;
 // point on k, the smaller x inner.  y is stored one design unit lower.
 template <class Branch>
 void StoreRay(int n, Branch& inner, Branch& outer) {
-    const double ky = L.oy - n * L.h;
-    const double m = (ky - L.oy) / L.a;
-    const Crossings innerOuter = IntersectLineCircle({L.xk, ky}, L.d, {L.ox, L.oy}, m);
+    const double ky = Conchoid.oy - n * Conchoid.h;
+    const double m = (ky - Conchoid.oy) / Conchoid.a;
+    const Crossings innerOuter = IntersectLineCircle({Conchoid.xk, ky}, Conchoid.d, {Conchoid.ox, Conchoid.oy}, m);
     inner[n] = {Trunc(innerOuter.a.x), Trunc(innerOuter.a.y + Sy())};
     outer[n] = {Trunc(innerOuter.b.x), Trunc(innerOuter.b.y + Sy())};
 }
@@ -47,45 +47,45 @@ void StoreRay(int n, Branch& inner, Branch& outer) {
 // Point 0 of both branches: on the axis, d either side of k.
 template <class Branch>
 void StoreAxisPoints(Branch& inner, Branch& outer) {
-    inner[0] = {Trunc(L.xk - L.d), Trunc(L.oy)};
-    outer[0] = {Trunc(L.xk + L.d), Trunc(L.oy)};
+    inner[0] = {Trunc(Conchoid.xk - Conchoid.d), Trunc(Conchoid.oy)};
+    outer[0] = {Trunc(Conchoid.xk + Conchoid.d), Trunc(Conchoid.oy)};
 }
 
 // The first `count` points of `from` mirrored about the axis into `to`.
 void MirrorBranch(const POINT* from, POINT* to, int count) {
-    for (int i = 0; i < count; ++i) to[i] = {from[i].x, Trunc(2 * L.oy - from[i].y)};
+    for (int i = 0; i < count; ++i) to[i] = {from[i].x, Trunc(2 * Conchoid.oy - from[i].y)};
 }
-
-void RunMark(POINT p, double r) { Dot(p.x, p.y, r); }
 
 // The two lines through O: the vertical over the whole height and the axis
 // to 400 * ScaleY.
 void LinesThroughPole() {
     Select(ThickPen(Black));
-    DrawLine(L.ox, 0, L.ox, ScreenHeight);
-    DrawLine(0, L.oy, 400 * Sy(), L.oy);
+    DrawLine(Conchoid.ox, 0, Conchoid.ox, ScreenHeight);
+    DrawLine(0, Conchoid.oy, 400 * Sy(), Conchoid.oy);
 }
 
 void LineK() {
     Select(ThickPen(Teal));
-    DrawLine(L.xk, 0, L.xk, ScreenHeight);
+    DrawLine(Conchoid.xk, 0, Conchoid.xk, ScreenHeight);
 }
 
 // The dimension line of a with its two arrow heads.
 void DimensionOfA() {
-    const double y = L.oy + 160 * Sy();
+    const double y = Conchoid.oy + 160 * Sy();
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    DrawLine(L.ox, y, L.xk, y);
-    DrawArrowHead(L.ox, y, 0.01, 12 * Sx(), 1, 2);
-    DrawArrowHead(L.xk, y, 0.01, 12 * Sx(), 0, 2);
+    DrawLine(Conchoid.ox, y, Conchoid.xk, y);
+    DrawArrowHead(Conchoid.ox, y, 0.01, 12 * Sx(), 1, 2);
+    DrawArrowHead(Conchoid.xk, y, 0.01, 12 * Sx(), 0, 2);
 }
 
 void ConchoidLineLabels() {
     SelectTextColour(BlackText);
-    Labels(
-        20, Times, Italic,
-        {{L.ox, L.oy, -20, 3, "O"}, {L.xk, L.oy, 30, 3, "d"}, {L.xk, L.oy, 5, 100, "k"}, {L.ox, L.oy, 40, 140, "a"}});
+    Labels(20, Times, Italic,
+           {{Conchoid.ox, Conchoid.oy, -20, 3, "O"},
+            {Conchoid.xk, Conchoid.oy, 30, 3, "d"},
+            {Conchoid.xk, Conchoid.oy, 5, 100, "k"},
+            {Conchoid.ox, Conchoid.oy, 40, 140, "a"}});
 }
 
 // ---------------------------------------------- the conchoid of a circle
@@ -347,15 +347,15 @@ namespace {
 
 void Step0() {
     SetCaption("    7.11  Конхоида");
-    L = {80 * Sx(), 275 * Sy(), 90 * Sx(), 170 * Sx(), 370 * Sx(), 70 * Sy(), 25 * Sy()};
+    Conchoid = {80 * Sx(), 275 * Sy(), 90 * Sx(), 170 * Sx(), 370 * Sx(), 70 * Sy(), 25 * Sy()};
     StoreAxisPoints(InnerBranch, OuterBranch);
     LinesThroughPole();
     DimensionOfA();
     LineK();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    RunMark(InnerBranch[0], 3);
-    RunMark(OuterBranch[0], 3);
+    Dot(InnerBranch[0].x, InnerBranch[0].y, 3);
+    Dot(OuterBranch[0].x, OuterBranch[0].y, 3);
     ConchoidLineLabels();
     ConchoidRay = 1;
     Text7_11Page1();
@@ -364,13 +364,13 @@ void Step0() {
 void Step1() {
     const int n = ConchoidRay;
     StoreRay(n, InnerBranch, OuterBranch);
-    const double m = -n * L.h / L.a;
+    const double m = -n * Conchoid.h / Conchoid.a;
     Select(ThinPen(DarkBlue));
-    DrawLine(L.ox, L.oy, L.xe, L.oy + (L.xe - L.ox) * m);
+    DrawLine(Conchoid.ox, Conchoid.oy, Conchoid.xe, Conchoid.oy + (Conchoid.xe - Conchoid.ox) * m);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    RunMark(InnerBranch[n], 2);
-    RunMark(OuterBranch[n], 2);
+    Dot(InnerBranch[n].x, InnerBranch[n].y, 2);
+    Dot(OuterBranch[n].x, OuterBranch[n].y, 2);
     if (n < 13) {
         ConchoidRay++;
         HoldStep();
@@ -386,8 +386,8 @@ void Step2() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     for (int n = 0; n <= 13; ++n) {
-        RunMark(InnerBranch[n], 2);
-        RunMark(OuterBranch[n], 2);
+        Dot(InnerBranch[n].x, InnerBranch[n].y, 2);
+        Dot(OuterBranch[n].x, OuterBranch[n].y, 2);
     }
 }
 
@@ -400,8 +400,8 @@ void Step3() {
     DrawPointPath(OuterMirror);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    RunMark(InnerBranch[0], 3);
-    RunMark(OuterBranch[0], 3);
+    Dot(InnerBranch[0].x, InnerBranch[0].y, 3);
+    Dot(OuterBranch[0].x, OuterBranch[0].y, 3);
 }
 
 void Step4() {
@@ -416,17 +416,17 @@ void Step4() {
     DrawPointPath(OuterMirror);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    RunMark(InnerBranch[0], 3);
-    RunMark(OuterBranch[0], 3);
+    Dot(InnerBranch[0].x, InnerBranch[0].y, 3);
+    Dot(OuterBranch[0].x, OuterBranch[0].y, 3);
     ConchoidLineLabels();
 }
 
 void Step5() {
     // The loop: d larger than a.
-    L.ox = 100 * Sx();
-    L.xk = 190 * Sx();
-    L.d = 160 * Sy();
-    L.h = 2 * Sy();
+    Conchoid.ox = 100 * Sx();
+    Conchoid.xk = 190 * Sx();
+    Conchoid.d = 160 * Sy();
+    Conchoid.h = 2 * Sy();
     // Its branches: the rays 0 to 249 above the axis, mirrored below it.
     std::array<POINT, 250> inner, outer, innerMirror, outerMirror;
     StoreAxisPoints(inner, outer);
@@ -443,9 +443,12 @@ void Step5() {
     DrawPointPath(outerMirror);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Dot(L.xk - L.d, L.oy, 3);
-    Dot(L.xk + L.d, L.oy, 3);
-    Labels(20, Times, Italic, {{L.xk, L.oy, 70, 3, "d"}, {L.xk, L.oy, 7, 70, "k"}, {L.ox, L.oy, 40, -1, "a"}});
+    Dot(Conchoid.xk - Conchoid.d, Conchoid.oy, 3);
+    Dot(Conchoid.xk + Conchoid.d, Conchoid.oy, 3);
+    Labels(20, Times, Italic,
+           {{Conchoid.xk, Conchoid.oy, 70, 3, "d"},
+            {Conchoid.xk, Conchoid.oy, 7, 70, "k"},
+            {Conchoid.ox, Conchoid.oy, 40, -1, "a"}});
 }
 
 void Step6() {

@@ -14,21 +14,21 @@ namespace {
 // .. A_18) and the loop (O, B_1 .. B_18, ..., S), as far as the loop's
 // construction lines reach above the window.
 POINT Asymptotic[19];
-POINT Loop[1350];
+POINT LoopRun[1350];
 
-double OX, OY;  // the origin O, the vertex of the curve
-double D;       // |OS|
-double SX_;     // S = (SX_, OY)
-double H;       // spacing of the crossing points on Y
-int LoopLast;   // the number of pieces of the loop run (its points less one)
+double OX, OY;           // the origin O, the vertex of the curve
+double DistanceD;        // |OS|
+double SX;               // S = (SX, OY)
+double CrossingSpacing;  // spacing of the crossing points on Y
+int LoopLast;            // the number of pieces of the loop run (its points less one)
 
-double CrossY(int n) { return OY - n * H; }
+double CrossY(int n) { return OY - n * CrossingSpacing; }
 
 // The two marks of the line from S through (OX, qy): A of smaller x
 // (beyond Q, the asymptotic branch) and B of larger x (the loop).
 Crossings LineMarks(double qy) {
     const double r = OY - qy;
-    return PointsAlong({OX, qy}, r / D, r);
+    return PointsAlong({OX, qy}, r / DistanceD, r);
 }
 
 void StrophoidAxes(Pen pen) {
@@ -41,8 +41,8 @@ void StrophoidAxisLabels(bool withO) {
     SelectTextColour(BlackText);
     LabelFont(20, Times, Italic);
     if (withO) Label(OX, OY, -20, 3, "O");
-    Label(SX_, OY, 5, 3, "S");
-    Label(OX + D / 2, OY, -5, 3, "d");
+    Label(SX, OY, 5, 3, "S");
+    Label(OX + DistanceD / 2, OY, -5, 3, "d");
     ReleaseFont();
 }
 
@@ -108,13 +108,13 @@ void Step0() {
     SetCaption("    7.12  Строфоида");
     OX = 185 * Sx();
     OY = 275 * Sy();
-    D = 165 * Sy();
-    SX_ = OX + D;
-    H = 15 * Sy();
+    DistanceD = 165 * Sy();
+    SX = OX + DistanceD;
+    CrossingSpacing = 15 * Sy();
     StrophoidAxes(ThickPen(Black));
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dot(SX_, OY, 3);
+    Dot(SX, OY, 3);
     Select(ColorBrush(Red));
     Dot(OX, OY, 3);
     StrophoidAxisLabels(true);
@@ -129,14 +129,14 @@ void Step1() {
     const Crossings marks = LineMarks(qy);
     const double ax = marks.a.x, ay = marks.a.y, bx = marks.b.x, by = marks.b.y;
     Asymptotic[n] = PixelPoint({ax, ay});
-    Loop[n] = PixelPoint({bx, by});
+    LoopRun[n] = PixelPoint({bx, by});
     Select(ThinPen(Teal));
-    DrawLine(SX_, OY, OX - D, 2 * qy - OY);
+    DrawLine(SX, OY, OX - DistanceD, 2 * qy - OY);
     EllipseOutline({OX, qy}, r);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     Dot(OX, qy, 2);
-    Dot(SX_, OY, 3);
+    Dot(SX, OY, 3);
     Select(ColorBrush(Red));
     Dot(OX, OY, 3);
     Dot(ax, ay, 2);
@@ -152,29 +152,29 @@ void Step2() {
     const double qy = CrossY(18);
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    Dot(SX_, OY, 3);
+    Dot(SX, OY, 3);
     Dot(OX, qy, 2);
     EllipseOutline({OX, qy}, OY - qy);
-    DrawLine(SX_, OY, OX - D, 2 * qy - OY);
+    DrawLine(SX, OY, OX - DistanceD, 2 * qy - OY);
     Select(ThickPen(Black));
     DrawLine(OX, 0, OX, ScreenHeight);
-    Asymptotic[0] = Loop[0] = PixelPoint({OX, OY});
+    Asymptotic[0] = LoopRun[0] = PixelPoint({OX, OY});
     // The loop goes on with Q 20 pixels higher each time, far above the
     // screen, and ends at S.
     int count = 18;
     for (double q = qy - 20; q > -2400; q -= 20) {
         const Crossings marks = LineMarks(q);
         ++count;
-        Loop[count] = PixelPoint(marks.b);
+        LoopRun[count] = PixelPoint(marks.b);
     }
     ++count;
-    Loop[count] = PixelPoint({SX_, OY});
+    LoopRun[count] = PixelPoint({SX, OY});
     LoopLast = count;
     Select(ThickPen(DarkBlue));
     DrawPointPath(Asymptotic);
-    DrawPointPath(Loop, LoopLast + 1);
+    DrawPointPath(LoopRun, LoopLast + 1);
     Select(ThinPen(Red));
-    Dot(SX_, OY, 3);
+    Dot(SX, OY, 3);
     Select(ColorBrush(Red));
     Dot(OX, OY, 3);
 }
@@ -184,22 +184,22 @@ void Step3() {
     StrophoidAxes(ThinPen(Black));
     Select(ThickPen(DarkBlue));
     DrawPointPath(Asymptotic);
-    DrawPointPath(Loop, LoopLast + 1);
+    DrawPointPath(LoopRun, LoopLast + 1);
     for (POINT& p : Asymptotic) p.y = Trunc(2 * OY - p.y);
-    for (int i = 0; i <= LoopLast; ++i) Loop[i].y = Trunc(2 * OY - Loop[i].y);
+    for (int i = 0; i <= LoopLast; ++i) LoopRun[i].y = Trunc(2 * OY - LoopRun[i].y);
     DrawPointPath(Asymptotic);
-    DrawPointPath(Loop, LoopLast + 1);
+    DrawPointPath(LoopRun, LoopLast + 1);
     Select(ThinPen(Red));
-    Dot(SX_, OY, 3);
+    Dot(SX, OY, 3);
     StrophoidAxisLabels(false);
     Text7_12Page1();
 }
 
 void Step4() {
     Select(ThickPen(Red));
-    DrawLine(OX - D, 0, OX - D, ScreenHeight);
+    DrawLine(OX - DistanceD, 0, OX - DistanceD, ScreenHeight);
     SelectTextColour(BlackText);
-    Labels(20, Times, Italic, {{OX - D / 2, OY, -5, 3, "- d"}});
+    Labels(20, Times, Italic, {{OX - DistanceD / 2, OY, -5, 3, "- d"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4};

@@ -15,24 +15,24 @@ std::vector<POINT> CissoidUpperBranch, CissoidLowerBranch, CissoidMirroredCircle
 namespace {
 
 
-double OX, OY;  // the pole
-double R;       // radius of q, which passes through O
-double XP;      // the line p, the tangent of q opposite O
-double H;       // spacing of the rays on p
+double OX, OY;      // the pole
+double RadiusOfQ;   // radius of q, which passes through O
+double LinePX;      // the line p, the tangent of q opposite O
+double RaySpacing;  // spacing of the rays on p
 
 
 void CircleAndLine() {
     Select(ThickPen(Teal));
-    EllipseOutline({OX + R, OY}, R);
-    DrawLine(XP, 0, XP, ScreenHeight);
+    EllipseOutline({OX + RadiusOfQ, OY}, RadiusOfQ);
+    DrawLine(LinePX, 0, LinePX, ScreenHeight);
 }
 
 void CissoidLabels(bool withQ) {
     SelectTextColour(BlackText);
     LabelFont(20, Times, Italic);
     Label(OX, OY, -19, 2, "O");
-    Label(XP, 0, 8, 48, "p");
-    if (withQ) Label(XP, 0, -50, 152, "q");
+    Label(LinePX, 0, 8, 48, "p");
+    if (withQ) Label(LinePX, 0, -50, 152, "q");
     ReleaseFont();
 }
 
@@ -82,9 +82,9 @@ void Step0() {
     SetCaption("    7.13  Циссоида");
     OX = 70 * Sx();
     OY = 275 * Sy();
-    R = 120 * Sx();
-    XP = OX + 2 * R;
-    H = 29 * Sy();
+    RadiusOfQ = 120 * Sx();
+    LinePX = OX + 2 * RadiusOfQ;
+    RaySpacing = 29 * Sy();
     CissoidUpperBranch = {PixelPoint({OX, OY})};
     CissoidLowerBranch = {PixelPoint({OX, OY})};
     CissoidMirroredCircle = {POINT{}};
@@ -102,11 +102,11 @@ void Step0() {
 
 void Step1() {
     const int n = CissoidRay;
-    const double ty_ = OY - n * H, ty2 = OY + n * H;
-    const double m = (ty_ - OY) / (XP - OX);
-    const Crossings mCrossings = IntersectLineCircle({OX + R, OY}, R, {XP, ty_}, m);
+    const double ty_ = OY - n * RaySpacing, ty2 = OY + n * RaySpacing;
+    const double m = (ty_ - OY) / (LinePX - OX);
+    const Crossings mCrossings = IntersectLineCircle({OX + RadiusOfQ, OY}, RadiusOfQ, {LinePX, ty_}, m);
     const double mx = mCrossings.b.x, my = mCrossings.b.y;
-    const double len = std::hypot(XP - mx, ty_ - my);
+    const double len = std::hypot(LinePX - mx, ty_ - my);
     const Crossings pCrossings = PointsAlong({OX, OY}, m, len);
     const double px = pCrossings.b.x, py = pCrossings.b.y;
     for (std::vector<POINT>* points : {&CissoidUpperBranch, &CissoidLowerBranch, &CissoidMirroredCircle})
@@ -115,13 +115,13 @@ void Step1() {
     CissoidLowerBranch[n] = PixelPoint({px, 2 * OY - py});
     CissoidMirroredCircle[n] = PixelPoint({mx, 2 * OY - my});
     Select(ThinPen(DarkBlue));
-    DrawLine(OX, OY, XP, ty_);
-    DrawLine(OX, OY, XP, ty2);
+    DrawLine(OX, OY, LinePX, ty_);
+    DrawLine(OX, OY, LinePX, ty2);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dot(XP, ty_ + 1, 2);
+    Dot(LinePX, ty_ + 1, 2);
     Dot(mx + 1, my + 1, 2);
-    Dot(XP, ty2, 2);
+    Dot(LinePX, ty2, 2);
     Dot(mx, 2 * OY - my, 2);
     Dot(OX, OY, 3);
     Select(ColorBrush(Red));
@@ -143,7 +143,7 @@ void Step3() {
     // The seventh ray below the axis: |OP'| = |T'M'|.
     Select(ThickPen(Red));
     DrawLine(OX, OY, CissoidLowerBranch[7].x, CissoidLowerBranch[7].y);
-    DrawLine(XP, OY + 7 * H, CissoidMirroredCircle[7].x, CissoidMirroredCircle[7].y);
+    DrawLine(LinePX, OY + 7 * RaySpacing, CissoidMirroredCircle[7].x, CissoidMirroredCircle[7].y);
 }
 
 void Step4() {
@@ -160,7 +160,7 @@ void Step4() {
 
 void Step5() {
     Select(ThickPen(Red));
-    DrawLine(XP, 0, XP, ScreenHeight);
+    DrawLine(LinePX, 0, LinePX, ScreenHeight);
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5};

@@ -17,14 +17,14 @@ namespace {
 
 
 // Construction 1 and 2.
-double Ox, Y0, Fx, Dx, Step, Base;
-Pt M, D, K, K2, N1, N2, A, B, C;
-double Tangent;
-Pt Pts[160];  // points of the parabola of construction 1
+double Ox, AxisY, FocusX, DirectrixX, PointSpacing, VertexToDirectrix;
+Pt M, D, K, TangentEnd, NormalEnd1, NormalEnd2, A, B, C;
+double SlopeOfTangent;
+Pt FocusDirectrixPoints[160];  // points of the parabola of construction 1
 
 // Construction 3 and 4.
-Pt Vertex, B3, YEnd;
-Pt Pj[30], Qj[30], Rj[30];
+Pt Vertex, B3, YAxisEnd;
+Pt FirstSegmentDivisions[30], SecondSegmentDivisions[30], ParabolaPointsR[30];
 Pt Kept[6];  // the six-part construction's points, whole design units
 
 // Labels at design positions: italic for names, upright for axes and
@@ -62,18 +62,22 @@ RightAngleCorners CornersOf13(Pt v, double ku, int su, double kw, int sw) {
     return {Dev(u), Dev(z), PixelPt(DevX(w.x), DevY(w.y)), {m.x * Sx(), m.y * Sy()}};
 }
 
-// The points of the parabola of focus Fx and directrix Dx on the axis Y0:
+// The points of the parabola of focus FocusX and directrix DirectrixX on the
+// axis AxisY:
 // point i at x = Ox + (i + 1) h.
 void ParabolaPoints(int count, double h) {
     for (int i = 0; i < count; ++i) {
         const double x = Ox + (i + 1) * h;
-        const double rho = (Ox - Dx) + (i + 1) * h;
-        Pts[i] = {x, Y0 - ClampedRoot(rho * rho - (x - Fx) * (x - Fx))};
+        const double rho = (Ox - DirectrixX) + (i + 1) * h;
+        FocusDirectrixPoints[i] = {x, AxisY - ClampedRoot(rho * rho - (x - FocusX) * (x - FocusX))};
     }
 }
 void ParabolaLine(int count, bool mirrored) {
-    const Pt o = {Ox, Y0};
-    auto at = [&](int i) { return mirrored ? Pt{Pts[i].x, 2 * Y0 - Pts[i].y} : Pts[i]; };
+    const Pt o = {Ox, AxisY};
+    auto at = [&](int i) {
+        return mirrored ? Pt{FocusDirectrixPoints[i].x, 2 * AxisY - FocusDirectrixPoints[i].y}
+                        : FocusDirectrixPoints[i];
+    };
     Line(Dev(o), Dev(at(0)));
     for (int i = 1; i < count; ++i) PathTo(Dev(at(i)));
 }
@@ -87,8 +91,8 @@ void EraseLabel(double x, double y) {
     DrawRectangle(DevX(x - 1), DevY(y), DevX(x + 10), DevY(y + 15));
 }
 void EraseRLabels(int i) {
-    EraseLabel(Pts[i].x + RLabels[i][0], Pts[i].y + RLabels[i][1]);
-    EraseLabel(Pts[i].x + RLabels[i][2], Pts[i].y + RLabels[i][3]);
+    EraseLabel(FocusDirectrixPoints[i].x + RLabels[i][0], FocusDirectrixPoints[i].y + RLabels[i][1]);
+    EraseLabel(FocusDirectrixPoints[i].x + RLabels[i][2], FocusDirectrixPoints[i].y + RLabels[i][3]);
 }
 
 // Construction 3 with n parts: the division points of OB and MB and the
@@ -98,18 +102,19 @@ constexpr double AxisSlope = -0.25;
 void Divide3(int n) {
     ParabolaDivisions = static_cast<short>(n);
     for (int j = 1; j < n; ++j) {
-        Pj[j] = PointAt(Vertex, B3, static_cast<double>(j) / n);
-        Qj[j] = PointAt(M, B3, static_cast<double>(j) / n);
+        FirstSegmentDivisions[j] = PointAt(Vertex, B3, static_cast<double>(j) / n);
+        SecondSegmentDivisions[j] = PointAt(M, B3, static_cast<double>(j) / n);
     }
 }
 void PointR(int i) {
     const int n = ParabolaDivisions;
-    Rj[i] = IntersectLines(Vertex, Slope(Vertex, Qj[i]), {Pj[n - i].x, Pj[n - i].y}, AxisSlope);
+    ParabolaPointsR[i] = IntersectLines(Vertex, Slope(Vertex, SecondSegmentDivisions[i]),
+                                        {FirstSegmentDivisions[n - i].x, FirstSegmentDivisions[n - i].y}, AxisSlope);
 }
 void Curve3() {
     const int n = ParabolaDivisions;
-    Line(Dev(Vertex), Dev(Rj[n - 1]));
-    for (int i = n - 2; i >= 1; --i) PathTo(Dev(Rj[i]));
+    Line(Dev(Vertex), Dev(ParabolaPointsR[n - 1]));
+    for (int i = n - 2; i >= 1; --i) PathTo(Dev(ParabolaPointsR[i]));
     PathTo(Dev(M));
 }
 void Scene3(bool withYAxis) {
@@ -117,20 +122,20 @@ void Scene3(bool withYAxis) {
     Line(Dev(60, 550), Dev(580, 420));
     if (withYAxis) {
         Select(ThinPen(DarkBlue));
-        Line(Dev(Vertex), Dev(YEnd));
+        Line(Dev(Vertex), Dev(YAxisEnd));
         Line(Dev(B3), Dev(M));
     }
 }
 // The numerals of the division points: from the vertex on OB, from B on MB.
 void DivisionNumerals(int n) {
-    for (int j = 1; j < n; ++j) Numeral(Pj[j], -16, -8, j);
-    for (int j = 1; j < n; ++j) Numeral(Qj[j], -12, -19, n - j);
+    for (int j = 1; j < n; ++j) Numeral(FirstSegmentDivisions[j], -16, -8, j);
+    for (int j = 1; j < n; ++j) Numeral(SecondSegmentDivisions[j], -12, -19, n - j);
 }
 void DivisionMarks(int n) {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (int j = 1; j < n; ++j) Dot(Dev(Pj[j]));
-    for (int j = 1; j < n; ++j) Dot(Dev(Qj[j]));
+    for (int j = 1; j < n; ++j) Dot(Dev(FirstSegmentDivisions[j]));
+    for (int j = 1; j < n; ++j) Dot(Dev(SecondSegmentDivisions[j]));
 }
 // The key frame of the rays: ray i of n with its parallel and its point.
 void RayFrame(int i, const double (*offsets)[2]) {
@@ -138,14 +143,14 @@ void RayFrame(int i, const double (*offsets)[2]) {
     PointR(i);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Line(Dev(Pj[n - i]), Dev(Rj[i]));
-    Line(Dev(Qj[i]), Dev(Vertex));
-    Dot(Dev(Pj[n - i]));
-    Dot(Dev(Qj[i]));
+    Line(Dev(FirstSegmentDivisions[n - i]), Dev(ParabolaPointsR[i]));
+    Line(Dev(SecondSegmentDivisions[i]), Dev(Vertex));
+    Dot(Dev(FirstSegmentDivisions[n - i]));
+    Dot(Dev(SecondSegmentDivisions[i]));
     Select(ThinPen(Red));
-    Dot(Dev(Rj[i]));
+    Dot(Dev(ParabolaPointsR[i]));
     SelectTextColour(RedText);
-    Numeral(Rj[i], offsets[i][0], offsets[i][1], n - i);
+    Numeral(ParabolaPointsR[i], offsets[i][0], offsets[i][1], n - i);
 }
 
 // Construction 4: the tangents P_j Q_j of n parts.
@@ -154,8 +159,8 @@ Pt A4, B4;
 void Divide4(int n) {
     ParabolaDivisions = static_cast<short>(n);
     for (int j = 1; j < n; ++j) {
-        Pj[j] = PointAt(A4, C4, static_cast<double>(j) / n);
-        Qj[j] = PointAt(C4, B4, static_cast<double>(j) / n);
+        FirstSegmentDivisions[j] = PointAt(A4, C4, static_cast<double>(j) / n);
+        SecondSegmentDivisions[j] = PointAt(C4, B4, static_cast<double>(j) / n);
     }
 }
 
@@ -400,18 +405,18 @@ namespace {
 void Step0() {
     SetCaption("    7.14  Парабола");
     Ox = 175;
-    Y0 = 400;
-    const double s = Slope({2 * Ox - 375, Y0}, {375, 225});
-    const Pt fOnAxis = IntersectLines({Ox, 225 + s * (Ox - 375)}, -1 / s, {0, Y0}, 0);
-    Fx = fOnAxis.x;
-    Dx = 2 * Ox - Fx;
+    AxisY = 400;
+    const double s = Slope({2 * Ox - 375, AxisY}, {375, 225});
+    const Pt fOnAxis = IntersectLines({Ox, 225 + s * (Ox - 375)}, -1 / s, {0, AxisY}, 0);
+    FocusX = fOnAxis.x;
+    DirectrixX = 2 * Ox - FocusX;
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(Dev({Fx, Y0}));
+    Dot(Dev({FocusX, AxisY}));
     Select(ThickPen(Red));
-    Line(Dev(Dx, 212.5), Dev(Dx, 540));
+    Line(Dev(DirectrixX, 212.5), Dev(DirectrixX, 540));
     SelectTextColour(RedText);
-    ParabolaNames({{Dx - 16, 227.5, "d"}, {Fx + 3, 404, "F"}});
+    ParabolaNames({{DirectrixX - 16, 227.5, "d"}, {FocusX + 3, 404, "F"}});
     Text7_14Page1();
 }
 
@@ -419,20 +424,20 @@ void Step1() {
     Select(ThinPen(Black));
     Line(Dev(50, 400), Dev(500, 400));
     Select(ThinPen(Red));
-    Dot(Dev({Fx, Y0}));
+    Dot(Dev({FocusX, AxisY}));
     ParabolaNumerals({{485, 404, "X"}});
     Text7_14Page2();
 }
 
 void Step2() {
-    Step = (Fx - Ox) / 2;
-    Base = Ox - Dx;
+    PointSpacing = (FocusX - Ox) / 2;
+    VertexToDirectrix = Ox - DirectrixX;
     ParabolaFrame = 0;
     Select(ThinPen(Black));
     Line(Dev(175, 212.5), Dev(175, 540));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Dot(Dev({Ox, Y0}));
+    Dot(Dev({Ox, AxisY}));
     Select(ColorBrush(White));
     ParabolaNames({{158, 379, "O"}, {145, 404, "p/2"}, {183, 404, "p/2"}});
     ParabolaNumerals({{159, 216.5, "Y"}});
@@ -440,16 +445,16 @@ void Step2() {
 
 void Step3() {
     const int i = ParabolaFrame;
-    ParabolaPoints(9, Step);
+    ParabolaPoints(9, PointSpacing);
     if (i >= 1) EraseRLabels(i - 1);
     SelectTextColour(RedText);
-    ParabolaNames({{Pts[i].x + RLabels[i][0], Pts[i].y + RLabels[i][1], "R"},
-                   {Pts[i].x + RLabels[i][2], Pts[i].y + RLabels[i][3], "R"}});
+    ParabolaNames({{FocusDirectrixPoints[i].x + RLabels[i][0], FocusDirectrixPoints[i].y + RLabels[i][1], "R"},
+                   {FocusDirectrixPoints[i].x + RLabels[i][2], FocusDirectrixPoints[i].y + RLabels[i][3], "R"}});
     if (i == 0) Text7_14Page3();
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Path({Dev(Dx, Pts[i].y), Dev(Pts[i]), Dev(Fx, Y0)});
-    Dot(Dev(Pts[i]));
+    Path({Dev(DirectrixX, FocusDirectrixPoints[i].y), Dev(FocusDirectrixPoints[i]), Dev(FocusX, AxisY)});
+    Dot(Dev(FocusDirectrixPoints[i]));
     if (ParabolaFrame < 8) {
         ParabolaFrame++;
         HoldStep();
@@ -461,37 +466,37 @@ void Step4() {
     Select(ThickPen(DarkBlue));
     ParabolaLine(9, false);
     Select(ThinPen(Red));
-    for (int i = 0; i < 9; ++i) Dot(Dev(Pts[i]));
+    for (int i = 0; i < 9; ++i) Dot(Dev(FocusDirectrixPoints[i]));
 }
 
 void Step5() {
     Select(ThickPen(White));
     ParabolaLine(9, false);
-    ParabolaPoints(90, Step / 10);
+    ParabolaPoints(90, PointSpacing / 10);
     Select(ThickPen(DarkBlue));
     ParabolaLine(90, false);
     Select(ThinPen(Red));
-    for (int i = 9; i < 90; i += 10) Dot(Dev(Pts[i]));
+    for (int i = 9; i < 90; i += 10) Dot(Dev(FocusDirectrixPoints[i]));
 }
 
 void Step6() {
-    Dx += 5;
-    Fx -= 5;
-    Y0 = 380;
+    DirectrixX += 5;
+    FocusX -= 5;
+    AxisY = 380;
     ClearScreen();
     Select(ThinPen(Black));
     Line(Dev(50, 380), Dev(500, 380));
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(Dev({Fx, Y0}));
+    Dot(Dev({FocusX, AxisY}));
     Select(ThickPen(Red));
-    Line(Dev(Dx, 212.5), Dev(Dx, 520));
+    Line(Dev(DirectrixX, 212.5), Dev(DirectrixX, 520));
     SelectTextColour(RedText);
-    ParabolaNames({{Dx - 15, 227.5, "d"}, {Fx - 5, 384, "F"}});
+    ParabolaNames({{DirectrixX - 15, 227.5, "d"}, {FocusX - 5, 384, "F"}});
     SelectTextColour(BlackText);
     ParabolaNumerals({{485, 384, "X"}});
-    ParabolaPoints(160, (Fx - Ox) * 0.05);
-    M = Pts[70];
+    ParabolaPoints(160, (FocusX - Ox) * 0.05);
+    M = FocusDirectrixPoints[70];
     Select(ThickPen(DarkBlue));
     ParabolaLine(160, false);
     ParabolaLine(140, true);
@@ -503,44 +508,44 @@ void Step6() {
 }
 
 void Step7() {
-    D = {Dx, M.y};
+    D = {DirectrixX, M.y};
     Select(ThickPen(Teal));
-    Path({Dev(D), Dev(M), Dev(Fx, Y0)});
+    Path({Dev(D), Dev(M), Dev(FocusX, AxisY)});
     Select(ThinPen(Red));
     Dot(Dev(M));
     Select(ColorBrush(Red));
-    Dot(Dev({Fx, Y0}));
+    Dot(Dev({FocusX, AxisY}));
 }
 
 void Step8() {
-    K = Midpoint(D, {Fx, Y0});
-    K2 = {2 * M.x - K.x, 2 * M.y - K.y};
+    K = Midpoint(D, {FocusX, AxisY});
+    TangentEnd = {2 * M.x - K.x, 2 * M.y - K.y};
     Select(ThinPen(Teal));
-    Line(Dev(D), Dev(Fx, Y0));
+    Line(Dev(D), Dev(FocusX, AxisY));
     Select(ThickPen(Black));
-    for (Pt t : {Midpoint(D, K), Midpoint(K, {Fx, Y0})}) Line(Dev(t.x - 6, t.y), Dev(t.x + 6, t.y));
+    for (Pt t : {Midpoint(D, K), Midpoint(K, {FocusX, AxisY})}) Line(Dev(t.x - 6, t.y), Dev(t.x + 6, t.y));
     Select(ThickPen(Magenta));
-    Line(Dev(K), Dev(K2));
+    Line(Dev(K), Dev(TangentEnd));
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     Dot(Dev(M));
     Select(ColorBrush(Red));
-    Dot(Dev({Fx, Y0}));
-    ParabolaNames({{K2.x - 55, K2.y - 10, "t ( M )"}});
+    Dot(Dev({FocusX, AxisY}));
+    ParabolaNames({{TangentEnd.x - 55, TangentEnd.y - 10, "t ( M )"}});
 }
 
 void Step9() {
-    Tangent = Slope(K, K2);
-    const Crossings normalEnds = PointsAlong(M, -1 / Tangent, 100);
-    N1 = {normalEnds.a.x, normalEnds.a.y};
-    N2 = {normalEnds.b.x, normalEnds.b.y};
+    SlopeOfTangent = Slope(K, TangentEnd);
+    const Crossings normalEnds = PointsAlong(M, -1 / SlopeOfTangent, 100);
+    NormalEnd1 = {normalEnds.a.x, normalEnds.a.y};
+    NormalEnd2 = {normalEnds.b.x, normalEnds.b.y};
     Select(ThickPen(Magenta));
-    Line(Dev(N1), Dev(N2));
+    Line(Dev(NormalEnd1), Dev(NormalEnd2));
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     Dot(Dev(M));
-    RightAngleSign(CornersOf13(M, -1 / Tangent, 0, Tangent, 1), Sy(2));
-    ParabolaNames({{N1.x - 45, N1.y + 5, "n ( M )"}});
+    RightAngleSign(CornersOf13(M, -1 / SlopeOfTangent, 0, SlopeOfTangent, 1), Sy(2));
+    ParabolaNames({{NormalEnd1.x - 45, NormalEnd1.y + 5, "n ( M )"}});
 }
 
 void Step10() {
@@ -601,8 +606,8 @@ void Step13() {
 }
 
 void Step14() {
-    Tangent = (M.y - 430) / (M.x - B.x);
-    C = {Ox, M.y + Tangent * (Ox - M.x)};
+    SlopeOfTangent = (M.y - 430) / (M.x - B.x);
+    C = {Ox, M.y + SlopeOfTangent * (Ox - M.x)};
     Select(ThickPen(Teal));
     Line(Dev(B), Dev(M));
     Select(ThinPen(DarkBlue));
@@ -615,23 +620,23 @@ void Step14() {
 }
 
 void Step15() {
-    const Pt fOnAxis = IntersectLines(C, -1 / Tangent, {0, 430}, 0);
-    Fx = fOnAxis.x;
+    const Pt fOnAxis = IntersectLines(C, -1 / SlopeOfTangent, {0, 430}, 0);
+    FocusX = fOnAxis.x;
     Select(EmeraldPen);
-    Line(Dev(C), Dev(Fx, 430));
+    Line(Dev(C), Dev(FocusX, 430));
     Select(ThinPen(Red));
     Dot(Dev(C));
     Select(ColorBrush(Red));
-    Dot(Dev({Fx, 430}));
-    RightAngleSign(CornersOf13(C, -1 / Tangent, 1, Tangent, 1), Sy(2));
-    ParabolaNames({{Fx - 5, 434, "F"}});
+    Dot(Dev({FocusX, 430}));
+    RightAngleSign(CornersOf13(C, -1 / SlopeOfTangent, 1, SlopeOfTangent, 1), Sy(2));
+    ParabolaNames({{FocusX - 5, 434, "F"}});
 }
 
 void Step16() {
-    Dx = 2 * Ox - Fx;
+    DirectrixX = 2 * Ox - FocusX;
     Select(ThickPen(Red));
-    Line(Dev(Dx, 242.5), Dev(Dx, 550));
-    ParabolaNames({{Dx - 15, 257.5, "d"}});
+    Line(Dev(DirectrixX, 242.5), Dev(DirectrixX, 550));
+    ParabolaNames({{DirectrixX - 15, 257.5, "d"}});
 }
 
 void Step17() {
@@ -652,7 +657,7 @@ void Step17() {
 void Step18() {
     const Pt b3Foot = IntersectLines(Vertex, -1 / AxisSlope, M, AxisSlope);
     B3 = {b3Foot.x, b3Foot.y};
-    YEnd = {1.3 * B3.x - 0.3 * Vertex.x, 1.3 * B3.y - 0.3 * Vertex.y};
+    YAxisEnd = {1.3 * B3.x - 0.3 * Vertex.x, 1.3 * B3.y - 0.3 * Vertex.y};
     Scene3(true);
     Select(ThinPen(Red));
     Dot(Dev(Vertex));
@@ -662,20 +667,20 @@ void Step18() {
     Dot(Dev(B3));
     RightAngleSign(CornersOf13(Vertex, AxisSlope, 0, -1 / AxisSlope, 0), Sy(2));
     ParabolaNames({{B3.x + 4, B3.y - 25, "B"}});
-    ParabolaNumerals({{YEnd.x + 8, YEnd.y, "Y"}});
+    ParabolaNumerals({{YAxisEnd.x + 8, YAxisEnd.y, "Y"}});
 }
 
 void Step19() {
     Divide3(5);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (int j = 1; j < 5; ++j) Dot(Dev(Pj[j]));
-    for (int j = 1; j < 5; ++j) Numeral(Pj[j], -16, -8, j);
+    for (int j = 1; j < 5; ++j) Dot(Dev(FirstSegmentDivisions[j]));
+    for (int j = 1; j < 5; ++j) Numeral(FirstSegmentDivisions[j], -16, -8, j);
 }
 
 void Step20() {
-    for (int j = 1; j < 5; ++j) Dot(Dev(Qj[j]));
-    for (int j = 1; j < 5; ++j) Numeral(Qj[j], -12, -19, 5 - j);
+    for (int j = 1; j < 5; ++j) Dot(Dev(SecondSegmentDivisions[j]));
+    for (int j = 1; j < 5; ++j) Numeral(SecondSegmentDivisions[j], -12, -19, 5 - j);
     ParabolaFrame = 1;
 }
 
@@ -693,7 +698,7 @@ void Step22_25() {
     Curve3();
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    for (int i = 1; i < ParabolaDivisions; ++i) Dot(Dev(Rj[i]));
+    for (int i = 1; i < ParabolaDivisions; ++i) Dot(Dev(ParabolaPointsR[i]));
     Select(ColorBrush(Red));
     Dot(Dev(Vertex));
     Dot(Dev(M));
@@ -713,7 +718,7 @@ void Step23() {
     Dot(Dev(M));
     SelectTextColour(BlackText);
     ParabolaNames({{109, 541, "O"}, {538, 165, "M"}, {B3.x + 4, B3.y - 25, "B"}});
-    ParabolaNumerals({{570, 426, "X"}, {YEnd.x + 8, YEnd.y, "Y"}});
+    ParabolaNumerals({{570, 426, "X"}, {YAxisEnd.x + 8, YAxisEnd.y, "Y"}});
     RightAngleSign(CornersOf13(Vertex, AxisSlope, 0, -1 / AxisSlope, 0), Sy(2));
     DivisionNumerals(6);
     Text7_14Page6();
@@ -722,7 +727,7 @@ void Step23() {
 void Step24() {
     static const double Offsets[6][2] = {{0, 0}, {1, 3}, {2, 3}, {2, 2}, {3, 0}, {-11, -19}};
     RayFrame(ParabolaFrame, Offsets);
-    Kept[ParabolaFrame] = {std::trunc(Rj[ParabolaFrame].x), std::trunc(Rj[ParabolaFrame].y)};
+    Kept[ParabolaFrame] = {std::trunc(ParabolaPointsR[ParabolaFrame].x), std::trunc(ParabolaPointsR[ParabolaFrame].y)};
     if (ParabolaFrame < ParabolaDivisions - 1) {
         ParabolaFrame++;
         HoldStep();
@@ -766,21 +771,21 @@ void Step28() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     for (int j = 1; j < 5; ++j) {
-        Dot(Dev(Pj[j]));
-        Dot(Dev(Qj[j]));
+        Dot(Dev(FirstSegmentDivisions[j]));
+        Dot(Dev(SecondSegmentDivisions[j]));
     }
     SelectTextColour(BlackText);
     for (int j = 1; j < 5; ++j) {
-        Numeral({Pj[j].x, 504}, -3, 0, j);
-        Numeral(Qj[j], 8, -9, j);
+        Numeral({FirstSegmentDivisions[j].x, 504}, -3, 0, j);
+        Numeral(SecondSegmentDivisions[j], 8, -9, j);
     }
 }
 
 void Step29() {
     for (int j = 1; j < 5; ++j) {
-        Line(Dev(Pj[j]), Dev(Qj[j]));
-        Dot(Dev(Pj[j]));
-        Dot(Dev(Qj[j]));
+        Line(Dev(FirstSegmentDivisions[j]), Dev(SecondSegmentDivisions[j]));
+        Dot(Dev(FirstSegmentDivisions[j]));
+        Dot(Dev(SecondSegmentDivisions[j]));
     }
 }
 
@@ -790,11 +795,13 @@ void Step30() {
     // in whole design units.
     Pt t[29];
     t[0] = A4;
-    t[1] = Pj[1];
+    t[1] = FirstSegmentDivisions[1];
     for (int j = 1; j <= 25; ++j) {
-        t[j + 1] = IntersectLines(Pj[j], Slope(Pj[j], Qj[j]), {Pj[j + 1].x, Pj[j + 1].y}, Slope(Pj[j + 1], Qj[j + 1]));
+        t[j + 1] = IntersectLines(FirstSegmentDivisions[j], Slope(FirstSegmentDivisions[j], SecondSegmentDivisions[j]),
+                                  {FirstSegmentDivisions[j + 1].x, FirstSegmentDivisions[j + 1].y},
+                                  Slope(FirstSegmentDivisions[j + 1], SecondSegmentDivisions[j + 1]));
     }
-    t[27] = Qj[26];
+    t[27] = SecondSegmentDivisions[26];
     t[28] = B4;
     // The tangents' meeting points in whole units, and the midpoints of the
     // polygon's sides that the curve runs through.

@@ -28,11 +28,11 @@ void HyperbolaLabels(double h, FontStyle style, std::initializer_list<Named> lab
 
 // ---------------------------------------------------- construction 1
 constexpr Pt O1 = {390, 385};
-constexpr double C1 = 90, A1x = 72;
+constexpr double HalfFocalDistance = 90, SemiAxisA = 72;  // c and a
 constexpr Pt F1 = {480, 385}, F2 = {300, 385}, V1 = {462, 385}, V2 = {318, 385};
-double Bsemi;   // b, from step 13
-Pt Pts[28];     // P1..P7 (steps 3-9), then Q1..Q27 (step 16)
-Pt Tan1, Tan2;  // the tangent's ends N, N'
+double SemiAxisB;                  // b, from step 13
+Pt HyperbolaPoints[28];            // P1..P7 (steps 3-9), then Q1..Q27 (step 16)
+Pt TangentEndN, TangentEndNPrime;  // the tangent's ends N, N'
 
 Pt MirrorX(Pt p) { return {p.x, 770 - p.y}; }
 Pt MirrorY(Pt p) { return {780 - p.x, p.y}; }
@@ -40,14 +40,14 @@ Pt MirrorY(Pt p) { return {780 - p.x, p.y}; }
 // The point of the right branch above the axis at the distance d beyond
 // the vertex: the upper meeting point of the focal circles.
 Pt FocalPoint(double d) {
-    const double r2 = C1 + A1x + d, r1 = r2 - 2 * A1x;
+    const double r2 = HalfFocalDistance + SemiAxisA + d, r1 = r2 - 2 * SemiAxisA;
     const Crossings focalCirclesMeet = IntersectCircles(F2, r2, F1, r1);
     return {focalCirclesMeet.b.x, focalCirclesMeet.b.y};
 }
 
 // The short arcs of both focal circles across the point p.
 void FocalArcs(Pt p, double d, double rs) {
-    const double r2 = C1 + A1x + d, r1 = r2 - 2 * A1x;
+    const double r2 = HalfFocalDistance + SemiAxisA + d, r1 = r2 - 2 * SemiAxisA;
     const Pt centres[2] = {F2, F1};
     const double radii[2] = {r2, r1};
     for (int i = 0; i < 2; ++i) {
@@ -106,11 +106,11 @@ const FocalStep Focal[8] = {{0, 0, {0, 0}, {0, 0}, {0, 0}},
 // Point n of steps 3 to 9: its focal radii, its arcs and its labels.
 void FocalConstruction(int n) {
     const FocalStep& s = Focal[n];
-    Pts[n] = FocalPoint(s.d);
+    HyperbolaPoints[n] = FocalPoint(s.d);
     Select(ThinPen(Red));
-    Line(Dev(F2), Dev(Pts[n]));
-    Line(Dev(F1), Dev(Pts[n]));
-    FocalArcs(Pts[n], s.d, s.rs);
+    Line(Dev(F2), Dev(HyperbolaPoints[n]));
+    Line(Dev(F1), Dev(HyperbolaPoints[n]));
+    FocalArcs(HyperbolaPoints[n], s.d, s.rs);
 }
 void FocalLabels(int n) {
     const FocalStep& s = Focal[n];
@@ -120,8 +120,8 @@ void FocalLabels(int n) {
 // A quarter of the branches: from the vertex through the points, mirrored.
 void Quarter(int count, Pt (*mirror)(Pt)) {
     const Pt v = mirror(V1);
-    Line(Dev(v), Dev(mirror(Pts[1])));
-    for (int i = 2; i <= count; ++i) PathTo(Dev(mirror(Pts[i])));
+    Line(Dev(v), Dev(mirror(HyperbolaPoints[1])));
+    for (int i = 2; i <= count; ++i) PathTo(Dev(mirror(HyperbolaPoints[i])));
 }
 Pt Same(Pt p) { return p; }
 Pt Both(Pt p) { return MirrorX(MirrorY(p)); }
@@ -135,8 +135,8 @@ void Branches(int count) {
 // ---------------------------------------------------- construction 2
 constexpr Pt O2 = {350, 510}, M2 = {380, 400};
 constexpr double K2Slope = 13.0 / 15;
-double XL;
-Pt U, Vk, Pk[7];
+double LevelLineLeftX;
+Pt RayPoint1, RayPoint2, PointsOfRays[7];
 
 struct RayRow {
     double f;
@@ -153,26 +153,27 @@ const char* const Digits[7] = {"0", "1", "2", "3", "4", "5", "6"};
 
 void RayStep(int k) {
     const RayRow& r = Rays[k];
-    U = {r.f * XL + (1 - r.f) * 660, 400};
-    Vk = IntersectLines(M2, K2Slope, O2, (400 - 510) / (U.x - 350));
+    RayPoint1 = {r.f * LevelLineLeftX + (1 - r.f) * 660, 400};
+    RayPoint2 = IntersectLines(M2, K2Slope, O2, (400 - 510) / (RayPoint1.x - 350));
     Select(ThickPen(Olive));
-    Line(Dev(O2), Dev(k <= 3 ? U : Vk));
+    Line(Dev(O2), Dev(k <= 3 ? RayPoint1 : RayPoint2));
     Select(ThinPen(Olive));
     Select(ColorBrush(White));
     Dot(Dev(O2), 2);
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(U)});
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(Vk)});
-    HyperbolaLabels(18, Regular, {{U, r.uNum.x, r.uNum.y, Digits[k]}, {Vk, r.vNum.x, r.vNum.y, Digits[k]}});
-    HyperbolaLabels(14, Regular, {{U, r.uIdx.x, r.uIdx.y, "1"}, {Vk, r.vIdx.x, r.vIdx.y, "2"}});
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(RayPoint1)});
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(RayPoint2)});
+    HyperbolaLabels(18, Regular,
+                    {{RayPoint1, r.uNum.x, r.uNum.y, Digits[k]}, {RayPoint2, r.vNum.x, r.vNum.y, Digits[k]}});
+    HyperbolaLabels(14, Regular, {{RayPoint1, r.uIdx.x, r.uIdx.y, "1"}, {RayPoint2, r.vIdx.x, r.vIdx.y, "2"}});
 }
 void PointStep(int k) {
-    Pk[k] = IntersectLines(U, K2Slope, Vk, 0);
+    PointsOfRays[k] = IntersectLines(RayPoint1, K2Slope, RayPoint2, 0);
     Select(ThinPen(Red));
-    Path({Dev(Vk), Dev(Pk[k]), Dev(U)});
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(U)});
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(Vk)});
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(Pk[k])});
-    HyperbolaLabels(18, Regular, {{Pk[k], Rays[k].pNum.x, Rays[k].pNum.y, Digits[k]}});
+    Path({Dev(RayPoint2), Dev(PointsOfRays[k]), Dev(RayPoint1)});
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(RayPoint1)});
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(RayPoint2)});
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(PointsOfRays[k])});
+    HyperbolaLabels(18, Regular, {{PointsOfRays[k], Rays[k].pNum.x, Rays[k].pNum.y, Digits[k]}});
 }
 
 // ---------------------------------------------------- construction 3
@@ -491,7 +492,7 @@ void Vertices() {
 
 void FirstFocalPoint() {
     FocalConstruction(1);
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(Pts[1])});
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(HyperbolaPoints[1])});
     FocalLabels(1);
 }
 
@@ -507,7 +508,7 @@ void FocalPoints() {
     Dots(ThinPen(Red), ColorBrush(White), {Dev(V1)});
     Dots(ThinPen(Red), ColorBrush(White), {Dev(V2)});
     FocalConstruction(n);
-    for (int i = 1; i <= n; ++i) Dots(ThinPen(Red), ColorBrush(White), {Dev(Pts[i])});
+    for (int i = 1; i <= n; ++i) Dots(ThinPen(Red), ColorBrush(White), {Dev(HyperbolaPoints[i])});
     FociLabels();
     HyperbolaLabels(18, Italic, {{O1, 6, 3, "O"}, {O1, 45, 106, "c"}, {O1, 35, 66, "a"}});
     AxisNames();
@@ -520,7 +521,7 @@ void FirstQuarter() {
     Select(ThickPen(DarkBlue));
     Quarter(7, Same);
     Dots(ThinPen(Red), ColorBrush(White), {Dev(V1)});
-    for (int i = 1; i <= 7; ++i) Dots(ThinPen(Red), ColorBrush(White), {Dev(Pts[i])});
+    for (int i = 1; i <= 7; ++i) Dots(ThinPen(Red), ColorBrush(White), {Dev(HyperbolaPoints[i])});
 }
 
 void SecondQuarter() {
@@ -537,7 +538,7 @@ void OtherQuarters() {
 }
 
 void Hyperbola() {
-    Bsemi = std::sqrt(C1 * C1 - A1x * A1x);
+    SemiAxisB = std::sqrt(HalfFocalDistance * HalfFocalDistance - SemiAxisA * SemiAxisA);
     ClearScreen();
     Axes1(true);
     Select(ThickPen(DarkBlue));
@@ -557,9 +558,9 @@ void Hyperbola() {
 }
 
 void ImaginaryAxis() {
-    const Pt b1 = {390, 385 - Bsemi}, b2 = {390, 385 + Bsemi};
+    const Pt b1 = {390, 385 - SemiAxisB}, b2 = {390, 385 + SemiAxisB};
     Select(DottedPen(Red));
-    EllipseOutline({O1.x * Sx(), O1.y * Sy()}, C1 * Sx(), C1 * Sy());
+    EllipseOutline({O1.x * Sx(), O1.y * Sy()}, HalfFocalDistance * Sx(), HalfFocalDistance * Sy());
     Select(ThinPen(DarkBlue));
     Line(Dev(462, 331), Dev(462, 439));
     for (Pt p : {Pt{318, 439}, Pt{318, 331}, Pt{462, 331}}) PathTo(Dev(p));
@@ -574,7 +575,7 @@ void ImaginaryAxis() {
 }
 
 void Asymptotes() {
-    const double x7 = Pts[7].x, k = Bsemi / A1x;
+    const double x7 = HyperbolaPoints[7].x, k = SemiAxisB / SemiAxisA;
     const Pt s1 = {x7 - 5, 385 - (x7 - 5 - 390) * k};
     const double s2x = 780 - x7 + 8;
     const Pt s2 = {s2x, 385 - (390 - s2x) * k};
@@ -588,41 +589,41 @@ void Asymptotes() {
 }
 
 void PointM() {
-    for (int i = 1; i <= 27; ++i) Pts[i] = FocalPoint(i <= 18 ? 2 * i : 36 + 19 * (i - 18));
+    for (int i = 1; i <= 27; ++i) HyperbolaPoints[i] = FocalPoint(i <= 18 ? 2 * i : 36 + 19 * (i - 18));
     ClearScreen();
     Axes1(false);
     RedDot(Dev(F1));
     RedDot(Dev(F2));
     Select(ThickPen(DarkBlue));
     Branches(27);
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(Pts[18])});
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(HyperbolaPoints[18])});
     FociLabels();
-    HyperbolaLabels(18, Italic, {{Pts[18], 12, -8, "M"}});
+    HyperbolaLabels(18, Italic, {{HyperbolaPoints[18], 12, -8, "M"}});
     AxisNames();
     Text7_15Page3();
 }
 
 void FocalRadii() {
     Select(ThinPen(Red));
-    Path({Dev(F1), Dev(Pts[18]), Dev(F2)});
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(Pts[18])});
+    Path({Dev(F1), Dev(HyperbolaPoints[18]), Dev(F2)});
+    Dots(ThinPen(Red), ColorBrush(White), {Dev(HyperbolaPoints[18])});
 }
 
 void Tangent() {
-    const Pt m = Pts[18];
+    const Pt m = HyperbolaPoints[18];
     const double l = std::hypot(m.x - F2.x, m.y - F2.y);
     const Crossings tCrossings = PointsAlong(m, Slope(F1, m), l);
     const Pt t = {tCrossings.a.x, tCrossings.a.y};
-    Tan1 = {(F2.x + t.x) / 2, (F2.y + t.y) / 2};
-    Tan2 = {2 * m.x - Tan1.x, 2 * m.y - Tan1.y};
+    TangentEndN = {(F2.x + t.x) / 2, (F2.y + t.y) / 2};
+    TangentEndNPrime = {2 * m.x - TangentEndN.x, 2 * m.y - TangentEndN.y};
     Select(ThickPen(Teal));
-    Line(Dev(Tan1), Dev(Tan2));
+    Line(Dev(TangentEndN), Dev(TangentEndNPrime));
     Dots(ThinPen(Red), ColorBrush(White), {Dev(m)});
 }
 
 void Normal() {
-    const Pt m = Pts[18];
-    const double s = Slope(Tan1, Tan2);
+    const Pt m = HyperbolaPoints[18];
+    const double s = Slope(TangentEndN, TangentEndNPrime);
     const Crossings normalEnds = PointsAlong(m, -1 / s, 90);
     Select(ThickPen(Teal));
     Line(Dev(normalEnds.a.x, normalEnds.a.y), Dev(normalEnds.b.x, normalEnds.b.y));
@@ -640,7 +641,7 @@ void Normal() {
 }
 
 void GivenAsymptotes() {
-    XL = 350 - 110 / K2Slope;
+    LevelLineLeftX = 350 - 110 / K2Slope;
     ClearScreen();
     Select(ThinPen(Black));
     Line(Dev(O2), Dev(750, 510));
@@ -656,7 +657,7 @@ void GivenAsymptotes() {
 
 void GivenLines() {
     Select(ThickPen(Teal));
-    Line(Dev(XL, 400), Dev(660, 400));
+    Line(Dev(LevelLineLeftX, 400), Dev(660, 400));
     Line(Dev(206.923, 250), Dev(506.923, 510));
     RedDot(Dev(M2));
     HyperbolaLabels(19, Italic, {{{660, 375}, 0, 0, "l"}, {{216.923, 230}, 0, 0, "l"}});
@@ -665,9 +666,9 @@ void GivenLines() {
 
 void AsymptoteBranch() {
     Select(ThickPen(DarkBlue));
-    Line(Dev(Pk[1]), Dev(Pk[2]));
-    for (Pt p : {Pk[3], M2, Pk[4], Pk[5], Pk[6]}) PathTo(Dev(p));
-    for (int k = 1; k <= 6; ++k) Dots(ThinPen(Red), ColorBrush(White), {Dev(Pk[k])});
+    Line(Dev(PointsOfRays[1]), Dev(PointsOfRays[2]));
+    for (Pt p : {PointsOfRays[3], M2, PointsOfRays[4], PointsOfRays[5], PointsOfRays[6]}) PathTo(Dev(p));
+    for (int k = 1; k <= 6; ++k) Dots(ThinPen(Red), ColorBrush(White), {Dev(PointsOfRays[k])});
     RedDot(Dev(M2));
 }
 

@@ -11,8 +11,8 @@ namespace {
 
 
 Pt A, B, N, M, K, C;
-Pt T[8];       // figure 1: T[1..7] on the ray; figure 2: U[1..4] in T[1..4]
-double L, AN;  // golden section: half of AB, and |AN|
+Pt T[8];                  // figure 1: T[1..7] on the ray; figure 2: U[1..4] in T[1..4]
+double HalfAB, LengthAN;  // golden section: half of AB, and |AN|
 
 
 void DivisionLetters(std::initializer_list<TextLine> labels) {
@@ -284,14 +284,14 @@ void Step10() {
 }
 
 void Step11() {
-    L = C.x - A.x;
-    M = {B.x, B.y - L};
+    HalfAB = C.x - A.x;
+    M = {B.x, B.y - HalfAB};
     Select(ThickPen(DarkBlue));
     Line(Dev(B), Dev(M));
     Select(ThinPen(DarkBlue));
     Dot(Dev(B));
     Select(ThinPen(Red));
-    DrawArc(CurveBox::AboutDevice(Dev(B), Sx(L), Sy(L)), Dev(M), Dev(C));
+    DrawArc(CurveBox::AboutDevice(Dev(B), Sx(HalfAB), Sy(HalfAB)), Dev(M), Dev(C));
     Dot(Dev(C));
     Dot(Dev(M));
     ThickTick(495, 400.5, 505, 394.5);
@@ -308,12 +308,12 @@ void Step12() {
 }
 
 void Step13() {
-    const Crossings nCrossings = PointsAlong(M, Slope(A, M), L);
+    const Crossings nCrossings = PointsAlong(M, Slope(A, M), HalfAB);
     N = {nCrossings.a.x, nCrossings.a.y};
     Select(ThinPen(DarkBlue));
     Dot(Dev(B));
     Select(ThinPen(Red));
-    DrawArc(CurveBox::AboutDevice(Dev(M), Sx(L), Sy(L)), Dev(N), Dev(B));
+    DrawArc(CurveBox::AboutDevice(Dev(M), Sx(HalfAB), Sy(HalfAB)), Dev(N), Dev(B));
     Dot(Dev(N));
     const Pt mid = {(N.x + M.x) / 2, (N.y + M.y) / 2};
     ThickTick(mid.x + 5, mid.y + 3, mid.x - 5, mid.y - 3);
@@ -321,10 +321,10 @@ void Step13() {
 }
 
 void Step14() {
-    AN = std::hypot(N.x - A.x, N.y - A.y);
-    K = {A.x + AN, 510};
+    LengthAN = std::hypot(N.x - A.x, N.y - A.y);
+    K = {A.x + LengthAN, 510};
     Select(ThinPen(Red));
-    DrawArc(CurveBox::AboutDevice(Dev(A), Sx(AN), Sy(AN)), Dev(K), Dev(N));
+    DrawArc(CurveBox::AboutDevice(Dev(A), Sx(LengthAN), Sy(LengthAN)), Dev(K), Dev(N));
     Dot(Dev(N));
     Select(ColorBrush(Red));
     Dot(Dev(K));

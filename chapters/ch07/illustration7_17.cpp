@@ -14,12 +14,12 @@ namespace {
 
 Pt O;
 double R;
-Pt T1, T2;  // the radius leader's ends
-Pt PointP, A, B, C, D, E, F, K, M, U1, U2;
-Pt G1, G2, G1m, G2m;  // the ends of the pentagon's short arcs
-double KB, A5;
+Pt LeaderStartAtO, LeaderEndAtO;  // the ends of the radius leader at O
+Pt PointP, A, B, C, D, E, F, K, M, LeaderStartAtP, LeaderEndAtP;
+Pt G1, G2, G1Mirrored, G2Mirrored;  // the ends of the pentagon's short arcs
+double LengthKB, PentagonSide;
 Pt V[10];                 // vertices 1.. of the heptagon or nonagon
-Pt H;                     // the heptagon's apothem foot
+Pt ApothemFoot;           // the heptagon's apothem foot
 double Side;              // a7 or a9
 Pt TickA[10], TickB[10];  // the nonagon's ticks
 
@@ -359,12 +359,12 @@ void Step0() {
     SetCaption("    7.17  Построение правильных многоугольников");
     O = {300, 355};
     R = 170;
-    T1 = CirclePointAt(O, R, 120);
-    T2 = CirclePointAt(O, R + 35, 120);
+    LeaderStartAtO = CirclePointAt(O, R, 120);
+    LeaderEndAtO = CirclePointAt(O, R + 35, 120);
     SelectTextColour(BlackText);
     TheCircle();
     CircleCentreCross();
-    RadiusLeader(T1, T2);
+    RadiusLeader(LeaderStartAtO, LeaderEndAtO);
     PolygonNames({{O, -8, 8, "O"}});
     Text7_17Page1();
 }
@@ -377,12 +377,12 @@ void Step1() {
 }
 
 void Step2() {
-    U1 = CirclePointAt(PointP, R, -120);
-    U2 = CirclePointAt(PointP, R + 35, -120);
+    LeaderStartAtP = CirclePointAt(PointP, R, -120);
+    LeaderEndAtP = CirclePointAt(PointP, R + 35, -120);
     DesignCircle(PointP, R);  // in the red pen of the dot
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(A)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(B)});
-    RadiusLeader(U1, U2);
+    RadiusLeader(LeaderStartAtP, LeaderEndAtP);
     PolygonNames({{A, -14, 0, "A"}, {B, 7, -20, "B"}});
 }
 
@@ -425,13 +425,13 @@ void Step6() {
 void Step7() {
     O = {220, 355};
     R = 170;
-    T1 = CirclePointAt(O, R, 120);
-    T2 = CirclePointAt(O, R + 35, 120);
+    LeaderStartAtO = CirclePointAt(O, R, 120);
+    LeaderEndAtO = CirclePointAt(O, R + 35, 120);
     ClearScreen();
     SelectTextColour(BlackText);
     TheCircle();
     CircleCentreCross();
-    RadiusLeader(T1, T2);
+    RadiusLeader(LeaderStartAtO, LeaderEndAtO);
     CircleAxes();
     PolygonNames({{O, 8, 8, "O"}});
     Text7_17Page2();
@@ -501,10 +501,10 @@ void Step14() {
 
 void Step15() {
     B = {O.x, O.y - R};
-    KB = std::hypot(K.x - O.x, R);
-    M = {K.x + KB, O.y};
+    LengthKB = std::hypot(K.x - O.x, R);
+    M = {K.x + LengthKB, O.y};
     Select(ThinPen(Red));
-    ArcOf(K, KB, M, {K.x, K.y - KB});
+    ArcOf(K, LengthKB, M, {K.x, K.y - LengthKB});
     Select(ThickPen(Red));
     Line(Dev(K), Dev(B));
     RedDot(Dev(B));
@@ -513,7 +513,7 @@ void Step15() {
 }
 
 void Step16() {
-    A5 = std::hypot(M.x - O.x, R);
+    PentagonSide = std::hypot(M.x - O.x, R);
     Select(ThickPen(Teal));
     Line(Dev(M), Dev(B));
     RedDot(Dev(B));
@@ -521,9 +521,9 @@ void Step16() {
 }
 
 void Step17() {
-    MeetCircles(B, A5, O, R, &F, &C);
+    MeetCircles(B, PentagonSide, O, R, &F, &C);
     Select(ThinPen(Teal));
-    ArcOf(B, A5, F, C);
+    ArcOf(B, PentagonSide, F, C);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(C)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(F)});
     RedDot(Dev(M));
@@ -541,22 +541,22 @@ void Step18() {
 
 void Step19() {
     Pt p, q;
-    MeetCircles(C, A5, O, R, &p, &q);
+    MeetCircles(C, PentagonSide, O, R, &p, &q);
     D = q;
-    MeetCircles(F, A5, O, R, &p, &q);
+    MeetCircles(F, PentagonSide, O, R, &p, &q);
     E = p;
-    const Crossings g1Crossings = PointsAlong(F, (E.y - F.y) / (E.x - 60 - F.x), A5);
+    const Crossings g1Crossings = PointsAlong(F, (E.y - F.y) / (E.x - 60 - F.x), PentagonSide);
     G1 = {g1Crossings.b.x, g1Crossings.b.y};
-    const Crossings g2Crossings = PointsAlong(F, (E.y - F.y) / (E.x + 60 - F.x), A5);
+    const Crossings g2Crossings = PointsAlong(F, (E.y - F.y) / (E.x + 60 - F.x), PentagonSide);
     G2 = {g2Crossings.b.x, g2Crossings.b.y};
-    G1m = {2 * O.x - G1.x, G1.y};
-    G2m = {2 * O.x - G2.x, G2.y};
+    G1Mirrored = {2 * O.x - G1.x, G1.y};
+    G2Mirrored = {2 * O.x - G2.x, G2.y};
     Select(ThickPen(Teal));
     Line(Dev(C), Dev(D));
     Line(Dev(F), Dev(E));
     Select(ThinPen(Teal));
-    ArcOf(F, A5, G1, G2);
-    ArcOf(C, A5, G2m, G1m);
+    ArcOf(F, PentagonSide, G1, G2);
+    ArcOf(C, PentagonSide, G2Mirrored, G1Mirrored);
     for (Pt v : {D, E, C, F}) Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(v)});
     PolygonNames({{C, 9, -10, "C"}, {F, -20, -10, "F"}, {D, -5, 4, "D"}, {E, -6, 4, "E"}});
 }
@@ -606,18 +606,18 @@ void Step23() {
 }
 
 void Step24() {
-    H = {(V[3].x + V[4].x) / 2, (V[3].y + V[4].y) / 2};
+    ApothemFoot = {(V[3].x + V[4].x) / 2, (V[3].y + V[4].y) / 2};
     Select(ThinPen(Red));
     for (int i : {1, 2, 7, 6, 5}) Line(Dev(O), Dev(V[i]));
     Select(ThickPen(Red));
     Polyline({O, V[3], V[4], O});
     for (int i = 1; i <= 7; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(V[i])});
     Select(ThickPen(Teal));
-    Line(Dev(O), Dev(H));
+    Line(Dev(O), Dev(ApothemFoot));
     Select(ThinPen(Black));
     ArcOf(O, 35, V[3], V[4]);
-    ArcOf(O, 45, V[3], H);
-    PolygonNames({{V[3], 37, -32, "R"}, {H, 47, -38, "r"}, {H, -6, -35, "a"}});
+    ArcOf(O, 45, V[3], ApothemFoot);
+    PolygonNames({{V[3], 37, -32, "R"}, {ApothemFoot, 47, -38, "r"}, {ApothemFoot, -6, -35, "a"}});
 }
 
 void Step25() {

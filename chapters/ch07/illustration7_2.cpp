@@ -37,19 +37,20 @@ void ItalicLabels(std::initializer_list<Named> labels) {
 // The cone's axis x in the top and front views, the top view's centre line
 // y, the base radius, the apex height, the generators' slope and the
 // profile view's axis x; the apex S in the three views.
-double AxisX1, TopY, Rad, ApexY, K, ProfileX;
+double ConeAxisX, TopCentreLineY, RadiusOfBase, ApexY, SlopeGeneratorFront, ProfileX;
 Pt ApexTop, ApexFront, ApexProfile;
 
 // A top-view point at offset d from the centre line carried to the profile
 // view at height y: across, at 45 degrees, then up.
 void CarryToProfile(double x, double d, double y) {
     Select(LinkPen);
-    Path({{x, TopY + d}, {OriginX, TopY + d}, {ProfileX + d, OriginY}, {ProfileX + d, y}});
+    Path({{x, TopCentreLineY + d}, {OriginX, TopCentreLineY + d}, {ProfileX + d, OriginY}, {ProfileX + d, y}});
 }
 void ConeCentreLines() {
     Select(DashDotPen(Black));
-    DrawLine(AxisX1, ApexY - 10 * ScaleY, AxisX1, TopY + Rad + 10 * ScaleY);
-    DrawLine(AxisX1 - Rad - 10 * ScaleX, TopY, AxisX1 + Rad + 10 * ScaleX, TopY);
+    DrawLine(ConeAxisX, ApexY - 10 * ScaleY, ConeAxisX, TopCentreLineY + RadiusOfBase + 10 * ScaleY);
+    DrawLine(ConeAxisX - RadiusOfBase - 10 * ScaleX, TopCentreLineY, ConeAxisX + RadiusOfBase + 10 * ScaleX,
+             TopCentreLineY);
     DrawLine(ProfileX, ApexY - 10 * ScaleY, ProfileX, OriginY + 10 * ScaleY);
 }
 void ConeApexLabels() {
@@ -63,9 +64,15 @@ void ConeViews(Pt traceFrom, Pt traceTo, bool traceFirst) {
     ProjectionAxis(2 * OriginX);
     DrawLine(OriginX, 15 * ScaleY, OriginX, ScreenHeight - 15 * ScaleY);
     Select(ThickPen(DarkBlue));
-    EllipseOutline({ApexTop.x, ApexTop.y}, Rad);
-    Path({{AxisX1 - Rad, OriginY}, ApexFront, {AxisX1 + Rad, OriginY}, {AxisX1 - Rad, OriginY}});
-    Path({{ProfileX - Rad, OriginY}, ApexProfile, {ProfileX + Rad, OriginY}, {ProfileX - Rad, OriginY}});
+    EllipseOutline({ApexTop.x, ApexTop.y}, RadiusOfBase);
+    Path({{ConeAxisX - RadiusOfBase, OriginY},
+          ApexFront,
+          {ConeAxisX + RadiusOfBase, OriginY},
+          {ConeAxisX - RadiusOfBase, OriginY}});
+    Path({{ProfileX - RadiusOfBase, OriginY},
+          ApexProfile,
+          {ProfileX + RadiusOfBase, OriginY},
+          {ProfileX - RadiusOfBase, OriginY}});
     if (traceFirst) Line(traceFrom, traceTo);
     ConeCentreLines();
     if (!traceFirst) {
@@ -79,13 +86,13 @@ void ConeViews(Pt traceFrom, Pt traceTo, bool traceFirst) {
 // ------------------------------------------------------------ the ellipse
 Pt Ellipse1Front, Ellipse2Front, EllipseCentreFront;  // 1'', 2'', O''
 double LevelLeft, LevelRight, SemiB, SemiA, SemiC, Ellipse6FrontY, Ellipse7ProfileX, Ellipse6ProfileX;
-double TrueX, TrueY, TrueA, TrueB, TrueCx;
+double TrueX, TrueY, TrueA, TrueB, TrueCentreX;
 
 // --------------------------------------------- the parabola and hyperbola
 // 2'' on the base, 1'' the vertex, the half chord h at 2, the trace slope,
 // 4'' on the axis and the radius there; 6'' and 8'' of the hyperbola.
 Pt Base2Front, Vertex1Front;
-double HalfChord, Trace, Level4, Rho4;
+double HalfChord, SlopeOfTrace, Parallel45Y, RadiusOfParallel45;
 Pt Hyperbola6Front, Hyperbola8Front;
 // 6'' lies at the share 0.22 of the way from the vertex 1'' to 4'' on the
 // axis, 8'' at 0.3 of the way from 2'' on the base to 4''.
@@ -113,17 +120,17 @@ HyperbolaHalf HyperbolaTopTo2, HyperbolaTopTo3, HyperbolaProfileTo3, HyperbolaPr
 const HyperbolaHalf* const HyperbolaHalves[] = {&HyperbolaTopTo2, &HyperbolaTopTo3, &HyperbolaProfileTo3,
                                                 &HyperbolaProfileTo2};
 
-Pt Point1Top() { return {Vertex1Front.x, TopY}; }
-Pt Point2Top() { return {Base2Front.x, TopY + HalfChord}; }
-Pt Point3Top() { return {Base2Front.x, TopY - HalfChord}; }
+Pt Point1Top() { return {Vertex1Front.x, TopCentreLineY}; }
+Pt Point2Top() { return {Base2Front.x, TopCentreLineY + HalfChord}; }
+Pt Point3Top() { return {Base2Front.x, TopCentreLineY - HalfChord}; }
 Pt Point1Profile() { return {ProfileX, Vertex1Front.y}; }
 Pt Point2Profile() { return {ProfileX + HalfChord, OriginY}; }
 Pt Point3Profile() { return {ProfileX - HalfChord, OriginY}; }
-Pt Point4Front() { return {AxisX1, Level4}; }
-Pt Point4Profile() { return {ProfileX + Rho4, Level4}; }
-Pt Point5Profile() { return {ProfileX - Rho4, Level4}; }
-Pt Point4Top() { return {AxisX1, TopY + Rho4}; }
-Pt Point5Top() { return {AxisX1, TopY - Rho4}; }
+Pt Point4Front() { return {ConeAxisX, Parallel45Y}; }
+Pt Point4Profile() { return {ProfileX + RadiusOfParallel45, Parallel45Y}; }
+Pt Point5Profile() { return {ProfileX - RadiusOfParallel45, Parallel45Y}; }
+Pt Point4Top() { return {ConeAxisX, TopCentreLineY + RadiusOfParallel45}; }
+Pt Point5Top() { return {ConeAxisX, TopCentreLineY - RadiusOfParallel45}; }
 
 void SectionStart(double baseX, Pt vertex) {
     Base2Front = {baseX, OriginY};
@@ -134,7 +141,7 @@ void SectionStart(double baseX, Pt vertex) {
 // The vertex and the ends on the base in the top view (2'' labelled at its
 // own offset).
 void TopViewEnds(double dx2, double dy2) {
-    HalfChord = ClampedRoot(Rad * Rad - (Base2Front.x - AxisX1) * (Base2Front.x - AxisX1));
+    HalfChord = ClampedRoot(RadiusOfBase * RadiusOfBase - (Base2Front.x - ConeAxisX) * (Base2Front.x - ConeAxisX));
     Line(LinkPen, Base2Front, Point2Top());
     Line(LinkPen, Vertex1Front, Point1Top());
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Point3Top(), Point2Top(), Point1Top(), Vertex1Front, Base2Front},
@@ -164,9 +171,9 @@ void ProfileEnds(double bx1, double by1, double bx2, double by2, bool boxFirst) 
 }
 
 void AxisPoint() {
-    Trace = (Vertex1Front.y - OriginY) / (Vertex1Front.x - Base2Front.x);
-    Level4 = Vertex1Front.y + (AxisX1 - Vertex1Front.x) * Trace;
-    Rho4 = (ApexY - Level4) / K;
+    SlopeOfTrace = (Vertex1Front.y - OriginY) / (Vertex1Front.x - Base2Front.x);
+    Parallel45Y = Vertex1Front.y + (ConeAxisX - Vertex1Front.x) * SlopeOfTrace;
+    RadiusOfParallel45 = (ApexY - Parallel45Y) / SlopeGeneratorFront;
     Line(LinkPen, Point4Front(), Point4Profile());
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Point4Front(), Point4Profile(), Point5Profile()}, FloatScaled{3});
     UprightLabels(
@@ -175,8 +182,14 @@ void AxisPoint() {
 
 void AxisPointToTop() {
     Select(LinkPen);
-    Path({Point5Profile(), {ProfileX - Rho4, OriginY}, {OriginX, TopY - Rho4}, Point5Top()});
-    Path({Point4Profile(), {ProfileX + Rho4, OriginY}, {OriginX, TopY + Rho4}, Point4Top()});
+    Path({Point5Profile(),
+          {ProfileX - RadiusOfParallel45, OriginY},
+          {OriginX, TopCentreLineY - RadiusOfParallel45},
+          Point5Top()});
+    Path({Point4Profile(),
+          {ProfileX + RadiusOfParallel45, OriginY},
+          {OriginX, TopCentreLineY + RadiusOfParallel45},
+          Point4Top()});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Point5Top(), Point4Top(), Point4Profile(), Point5Profile()},
          FloatScaled{3});
     UprightLabels({{Point5Top(), 5, -18, "5'"}, {Point4Top(), 5, 2, "4'"}});
@@ -203,21 +216,22 @@ void SectionLabels(double dx2, double dy2) {
 // A level section of the hyperbola at front height y through the point of
 // the trace at x.
 LevelCircle LevelSection(double y, double x) {
-    const Pt onGenerator = IntersectLines({0, y}, 0, {AxisX1, ApexY}, K);
+    const Pt onGenerator = IntersectLines({0, y}, 0, {ConeAxisX, ApexY}, SlopeGeneratorFront);
     LevelCircle level;
-    level.radius = AxisX1 - onGenerator.x;
-    level.halfChord = ClampedRoot(level.radius * level.radius - (x - AxisX1) * (x - AxisX1));
+    level.radius = ConeAxisX - onGenerator.x;
+    level.halfChord = ClampedRoot(level.radius * level.radius - (x - ConeAxisX) * (x - ConeAxisX));
     return level;
 }
 void DrawLevel(double y, double r) {
     Select(LinkPen);
-    DrawLine(AxisX1 - r, y, AxisX1 - r, TopY);
-    DrawLine(AxisX1 + r, y, ProfileX - r, y);
+    DrawLine(ConeAxisX - r, y, ConeAxisX - r, TopCentreLineY);
+    DrawLine(ConeAxisX + r, y, ProfileX - r, y);
     Select(ThickPen(Red));
-    DrawLine(AxisX1 - r, y, AxisX1 + r, y);
+    DrawLine(ConeAxisX - r, y, ConeAxisX + r, y);
     DrawLine(ProfileX - r, y, ProfileX + r, y);
     EllipseOutline({ApexTop.x, ApexTop.y}, r);
-    Dots(ThinPen(Red), NoBrush, {{AxisX1 - r, y}, {AxisX1 - r, TopY}, {ProfileX - r, y}}, FloatScaled{2});
+    Dots(ThinPen(Red), NoBrush, {{ConeAxisX - r, y}, {ConeAxisX - r, TopCentreLineY}, {ProfileX - r, y}},
+         FloatScaled{2});
 }
 
 // ------------------------------------------------------------ text pages
@@ -379,33 +393,34 @@ void Step0() {
 void Step1() {
     OriginX = 300 * ScaleX;
     OriginY = 270 * ScaleY;
-    AxisX1 = 145 * ScaleX;
-    TopY = 415 * ScaleY;
-    Rad = 120 * ScaleX;
+    ConeAxisX = 145 * ScaleX;
+    TopCentreLineY = 415 * ScaleY;
+    RadiusOfBase = 120 * ScaleX;
     ApexY = 30 * ScaleY;
-    K = (ApexY - OriginY) / Rad;
-    ProfileX = OriginX + TopY - OriginY;
-    ApexTop = {AxisX1, TopY};
-    ApexFront = {AxisX1, ApexY};
+    SlopeGeneratorFront = (ApexY - OriginY) / RadiusOfBase;
+    ProfileX = OriginX + TopCentreLineY - OriginY;
+    ApexTop = {ConeAxisX, TopCentreLineY};
+    ApexFront = {ConeAxisX, ApexY};
     ApexProfile = {ProfileX, ApexY};
-    Ellipse1Front = {AxisX1 - Rad + 20 * ScaleX, 0};
-    Ellipse1Front.y = ApexY + (Ellipse1Front.x - AxisX1) * K;
-    Ellipse2Front = {AxisX1 + 25 * ScaleX, 0};
-    Ellipse2Front.y = ApexY - (Ellipse2Front.x - AxisX1) * K;
+    Ellipse1Front = {ConeAxisX - RadiusOfBase + 20 * ScaleX, 0};
+    Ellipse1Front.y = ApexY + (Ellipse1Front.x - ConeAxisX) * SlopeGeneratorFront;
+    Ellipse2Front = {ConeAxisX + 25 * ScaleX, 0};
+    Ellipse2Front.y = ApexY - (Ellipse2Front.x - ConeAxisX) * SlopeGeneratorFront;
     ConeViews(Ellipse1Front, Ellipse2Front, true);
     Text7_2Page2();
 }
 
 void Step2() {
-    Line(LinkPen, Ellipse1Front, {Ellipse1Front.x, TopY});
-    Line(LinkPen, Ellipse2Front, {Ellipse2Front.x, TopY});
+    Line(LinkPen, Ellipse1Front, {Ellipse1Front.x, TopCentreLineY});
+    Line(LinkPen, Ellipse2Front, {Ellipse2Front.x, TopCentreLineY});
     Select(ThickPen(Red));
-    DrawLine(Ellipse1Front.x, TopY, Ellipse2Front.x, TopY);
+    DrawLine(Ellipse1Front.x, TopCentreLineY, Ellipse2Front.x, TopCentreLineY);
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {{Ellipse1Front.x, TopY}, {Ellipse2Front.x, TopY}, Ellipse1Front, Ellipse2Front}, FloatScaled{3});
-    UprightLabels({{{Ellipse1Front.x, TopY}, -13, 3, "1'"},
+         {{Ellipse1Front.x, TopCentreLineY}, {Ellipse2Front.x, TopCentreLineY}, Ellipse1Front, Ellipse2Front},
+         FloatScaled{3});
+    UprightLabels({{{Ellipse1Front.x, TopCentreLineY}, -13, 3, "1'"},
                    {Ellipse1Front, -12, -17, "1''"},
-                   {{Ellipse2Front.x, TopY}, 5, 3, "2'"},
+                   {{Ellipse2Front.x, TopCentreLineY}, 5, 3, "2'"},
                    {Ellipse2Front, 3, -18, "2''"}});
 }
 
@@ -422,39 +437,46 @@ void Step3() {
 
 void Step4() {
     EllipseCentreFront = {(Ellipse1Front.x + Ellipse2Front.x) * 0.5, (Ellipse1Front.y + Ellipse2Front.y) * 0.5};
-    Line(LinkPen, EllipseCentreFront, {EllipseCentreFront.x, TopY});
+    Line(LinkPen, EllipseCentreFront, {EllipseCentreFront.x, TopCentreLineY});
     Line(LinkPen, EllipseCentreFront, {ProfileX, EllipseCentreFront.y});
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {{EllipseCentreFront.x, TopY}, EllipseCentreFront, {ProfileX, EllipseCentreFront.y}}, FloatScaled{3});
-    ItalicLabels({{{EllipseCentreFront.x, TopY}, 4, -18, "O'"},
+         {{EllipseCentreFront.x, TopCentreLineY}, EllipseCentreFront, {ProfileX, EllipseCentreFront.y}},
+         FloatScaled{3});
+    ItalicLabels({{{EllipseCentreFront.x, TopCentreLineY}, 4, -18, "O'"},
                   {EllipseCentreFront, 5, 2, "O''"},
                   {{ProfileX, EllipseCentreFront.y}, 5, 2, "O'''"}});
 }
 
 void Step5() {
-    LevelLeft = AxisX1 + (EllipseCentreFront.y - ApexY) / K;
-    LevelRight = 2 * AxisX1 - LevelLeft;
-    Line(LinkPen, {LevelRight, EllipseCentreFront.y}, {LevelRight, TopY});
+    LevelLeft = ConeAxisX + (EllipseCentreFront.y - ApexY) / SlopeGeneratorFront;
+    LevelRight = 2 * ConeAxisX - LevelLeft;
+    Line(LinkPen, {LevelRight, EllipseCentreFront.y}, {LevelRight, TopCentreLineY});
     Select(ThickPen(Teal));
     DrawLine(LevelLeft, EllipseCentreFront.y, LevelRight, EllipseCentreFront.y);
-    DrawLine(LevelLeft + ProfileX - AxisX1, EllipseCentreFront.y, LevelRight + ProfileX - AxisX1, EllipseCentreFront.y);
-    EllipseOutline({ApexTop.x, ApexTop.y}, AxisX1 - LevelLeft);
+    DrawLine(LevelLeft + ProfileX - ConeAxisX, EllipseCentreFront.y, LevelRight + ProfileX - ConeAxisX,
+             EllipseCentreFront.y);
+    EllipseOutline({ApexTop.x, ApexTop.y}, ConeAxisX - LevelLeft);
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {EllipseCentreFront, {LevelRight, EllipseCentreFront.y}, {LevelRight, TopY}, {ProfileX, EllipseCentreFront.y}},
+         {EllipseCentreFront,
+          {LevelRight, EllipseCentreFront.y},
+          {LevelRight, TopCentreLineY},
+          {ProfileX, EllipseCentreFront.y}},
          FloatScaled{3});
-    UprightLabels({{{LevelRight, EllipseCentreFront.y}, 5, -17, "3''"}, {{LevelRight, TopY}, 5, 3, "3'"}});
+    UprightLabels({{{LevelRight, EllipseCentreFront.y}, 5, -17, "3''"}, {{LevelRight, TopCentreLineY}, 5, 3, "3'"}});
 }
 
 void Step6() {
-    SemiB = ClampedRoot((LevelLeft - AxisX1) * (LevelLeft - AxisX1) -
-                        (EllipseCentreFront.x - AxisX1) * (EllipseCentreFront.x - AxisX1));
+    SemiB = ClampedRoot((LevelLeft - ConeAxisX) * (LevelLeft - ConeAxisX) -
+                        (EllipseCentreFront.x - ConeAxisX) * (EllipseCentreFront.x - ConeAxisX));
     Select(ThickPen(Red));
-    DrawLine(EllipseCentreFront.x, TopY - SemiB, EllipseCentreFront.x, TopY + SemiB);
+    DrawLine(EllipseCentreFront.x, TopCentreLineY - SemiB, EllipseCentreFront.x, TopCentreLineY + SemiB);
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {{EllipseCentreFront.x, TopY - SemiB}, {EllipseCentreFront.x, TopY + SemiB}, {EllipseCentreFront.x, TopY}},
+         {{EllipseCentreFront.x, TopCentreLineY - SemiB},
+          {EllipseCentreFront.x, TopCentreLineY + SemiB},
+          {EllipseCentreFront.x, TopCentreLineY}},
          FloatScaled{3});
-    UprightLabels(
-        {{{EllipseCentreFront.x, TopY - SemiB}, -12, -18, "5'"}, {{EllipseCentreFront.x, TopY + SemiB}, -3, 3, "4'"}});
+    UprightLabels({{{EllipseCentreFront.x, TopCentreLineY - SemiB}, -12, -18, "5'"},
+                   {{EllipseCentreFront.x, TopCentreLineY + SemiB}, -3, 3, "4'"}});
 }
 
 void Step7() {
@@ -469,8 +491,8 @@ void Step7() {
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {p5,
           p4,
-          {EllipseCentreFront.x, TopY - SemiB},
-          {EllipseCentreFront.x, TopY + SemiB},
+          {EllipseCentreFront.x, TopCentreLineY - SemiB},
+          {EllipseCentreFront.x, TopCentreLineY + SemiB},
           {ProfileX, EllipseCentreFront.y}},
          FloatScaled{3});
     UprightLabels({{p5, -35, -36, "5'''"}, {p4, 25, -36, "4'''"}});
@@ -480,33 +502,33 @@ void Step8() {
     SemiA = (Ellipse2Front.x - Ellipse1Front.x) * 0.5;
     SemiC = (Ellipse1Front.y - Ellipse2Front.y) * 0.5;
     Select(ThickPen(DarkBlue));
-    EllipseOutline({EllipseCentreFront.x, TopY}, SemiA, SemiB);
+    EllipseOutline({EllipseCentreFront.x, TopCentreLineY}, SemiA, SemiB);
     EllipseOutline({ProfileX, EllipseCentreFront.y}, SemiB, SemiC);
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {{ProfileX - SemiB, EllipseCentreFront.y},
           {ProfileX + SemiB, EllipseCentreFront.y},
-          {EllipseCentreFront.x, TopY - SemiB},
-          {EllipseCentreFront.x, TopY + SemiB},
+          {EllipseCentreFront.x, TopCentreLineY - SemiB},
+          {EllipseCentreFront.x, TopCentreLineY + SemiB},
           {ProfileX, Ellipse1Front.y},
           {ProfileX, Ellipse2Front.y},
-          {Ellipse1Front.x, TopY},
-          {Ellipse2Front.x, TopY}},
+          {Ellipse1Front.x, TopCentreLineY},
+          {Ellipse2Front.x, TopCentreLineY}},
          FloatScaled{3});
 }
 
 void Step9() {
     const double traceFrontSlope = (Ellipse2Front.y - Ellipse1Front.y) / (Ellipse2Front.x - Ellipse1Front.x);
-    Ellipse6FrontY = Ellipse1Front.y + (AxisX1 - Ellipse1Front.x) * traceFrontSlope;
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{AxisX1, Ellipse6FrontY}}, FloatScaled{3});
-    UprightLabels({{{AxisX1, Ellipse6FrontY}, -18, -15, "6''"}});
+    Ellipse6FrontY = Ellipse1Front.y + (ConeAxisX - Ellipse1Front.x) * traceFrontSlope;
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{ConeAxisX, Ellipse6FrontY}}, FloatScaled{3});
+    UprightLabels({{{ConeAxisX, Ellipse6FrontY}, -18, -15, "6''"}});
 }
 
 void Step10() {
-    Ellipse7ProfileX = ProfileX + (Ellipse6FrontY - ApexY) / K;
-    Ellipse6ProfileX = ProfileX - (Ellipse6FrontY - ApexY) / K;
-    Line(LinkPen, {AxisX1, Ellipse6FrontY}, {Ellipse6ProfileX, Ellipse6FrontY});
+    Ellipse7ProfileX = ProfileX + (Ellipse6FrontY - ApexY) / SlopeGeneratorFront;
+    Ellipse6ProfileX = ProfileX - (Ellipse6FrontY - ApexY) / SlopeGeneratorFront;
+    Line(LinkPen, {ConeAxisX, Ellipse6FrontY}, {Ellipse6ProfileX, Ellipse6FrontY});
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {{AxisX1, Ellipse6FrontY}, {Ellipse7ProfileX, Ellipse6FrontY}, {Ellipse6ProfileX, Ellipse6FrontY}},
+         {{ConeAxisX, Ellipse6FrontY}, {Ellipse7ProfileX, Ellipse6FrontY}, {Ellipse6ProfileX, Ellipse6FrontY}},
          FloatScaled{3});
     UprightLabels(
         {{{Ellipse7ProfileX, Ellipse6FrontY}, -18, -18, "7'''"}, {{Ellipse6ProfileX, Ellipse6FrontY}, 3, -18, "6'''"}});
@@ -517,13 +539,13 @@ void Step11() {
     TrueY = 80 * ScaleY;
     TrueA = std::sqrt(SemiA * SemiA + SemiC * SemiC) + 8 * ScaleX;
     TrueB = SemiB;
-    TrueCx = TrueX + TrueA;
+    TrueCentreX = TrueX + TrueA;
     Select(ThickPen(Red));
     DrawLine(TrueX, TrueY, TrueX + 2 * TrueA, TrueY);
-    DrawLine(TrueCx, TrueY - TrueB, TrueCx, TrueY + TrueB);
+    DrawLine(TrueCentreX, TrueY - TrueB, TrueCentreX, TrueY + TrueB);
     Select(ThickPen(DarkBlue));
-    EllipseOutline({TrueCx, TrueY}, TrueA, TrueB);
-    const Pt centre = {TrueCx, TrueY}, up = {TrueCx, TrueY - TrueB}, down = {TrueCx, TrueY + TrueB};
+    EllipseOutline({TrueCentreX, TrueY}, TrueA, TrueB);
+    const Pt centre = {TrueCentreX, TrueY}, up = {TrueCentreX, TrueY - TrueB}, down = {TrueCentreX, TrueY + TrueB};
     const Pt left = {TrueX, TrueY}, right = {TrueX + 2 * TrueA, TrueY};
     Dots(ThinPen(DarkBlue), ColorBrush(White), {centre, up, down, left, right}, FloatScaled{3});
     UprightLabels({{left, -13, -9, "1"}, {right, 7, -9, "2"}, {up, -3, -18, "5"}, {down, -2, 3, "4"}});
@@ -533,28 +555,33 @@ void Step11() {
 void Step12() {
     ClearScreen();
     Select(ThickPen(DarkBlue));
-    EllipseOutline({ApexTop.x, ApexTop.y}, Rad);
-    Path({Ellipse1Front, {AxisX1 - Rad, OriginY}, {AxisX1 + Rad, OriginY}, Ellipse2Front, Ellipse1Front});
+    EllipseOutline({ApexTop.x, ApexTop.y}, RadiusOfBase);
+    Path({Ellipse1Front,
+          {ConeAxisX - RadiusOfBase, OriginY},
+          {ConeAxisX + RadiusOfBase, OriginY},
+          Ellipse2Front,
+          Ellipse1Front});
     Path({{Ellipse7ProfileX, Ellipse6FrontY},
-          {ProfileX - Rad, OriginY},
-          {ProfileX + Rad, OriginY},
+          {ProfileX - RadiusOfBase, OriginY},
+          {ProfileX + RadiusOfBase, OriginY},
           {Ellipse6ProfileX, Ellipse6FrontY}});
     Select(ShadeBrush);
     DrawEllipse(CurveBox::Pixels(Trunc(ProfileX - SemiB), Trunc(Ellipse2Front.y), Trunc(ProfileX + SemiB),
                                  Trunc(Ellipse1Front.y)));
-    DrawEllipse(
-        CurveBox::Pixels(Trunc(Ellipse1Front.x), Trunc(TopY - SemiB), Trunc(Ellipse2Front.x), Trunc(TopY + SemiB)));
-    DrawEllipse(CurveBox::AboutDevice({TrueCx, TrueY}, TrueA, TrueB));
+    DrawEllipse(CurveBox::Pixels(Trunc(Ellipse1Front.x), Trunc(TopCentreLineY - SemiB), Trunc(Ellipse2Front.x),
+                                 Trunc(TopCentreLineY + SemiB)));
+    DrawEllipse(CurveBox::AboutDevice({TrueCentreX, TrueY}, TrueA, TrueB));
     Select(ColorBrush(White));
     Select(ThinPen(DarkBlue));
     Path({Ellipse1Front, ApexFront, Ellipse2Front});
     Path({{Ellipse7ProfileX, Ellipse6FrontY}, ApexProfile, {Ellipse6ProfileX, Ellipse6FrontY}});
     ConeCentreLines();
-    DrawLine(EllipseCentreFront.x, TopY - SemiB - 10 * ScaleY, EllipseCentreFront.x, TopY + SemiB + 10 * ScaleY);
+    DrawLine(EllipseCentreFront.x, TopCentreLineY - SemiB - 10 * ScaleY, EllipseCentreFront.x,
+             TopCentreLineY + SemiB + 10 * ScaleY);
     EllipseOutline({ProfileX, EllipseCentreFront.y}, SemiB, SemiC);
     DrawLine(ProfileX - SemiB - 5 * ScaleX, EllipseCentreFront.y, ProfileX + SemiB + 5 * ScaleX, EllipseCentreFront.y);
     DrawLine(TrueX - 10 * ScaleX, TrueY, TrueX + 2 * TrueA + 10 * ScaleX, TrueY);
-    DrawLine(TrueCx, TrueY - TrueB - 10 * ScaleY, TrueCx, TrueY + TrueB + 10 * ScaleY);
+    DrawLine(TrueCentreX, TrueY - TrueB - 10 * ScaleY, TrueCentreX, TrueY + TrueB + 10 * ScaleY);
     ConeApexLabels();
     Text7_2Page2();
 }
@@ -565,8 +592,10 @@ void Step12() {
 constexpr int ParabolaBaseInset = 45;
 
 void Step13() {
-    const Pt vertex = IntersectLines({AxisX1, ApexY}, -K, {AxisX1 - Rad + ParabolaBaseInset * ScaleX, OriginY}, K);
-    SectionStart(AxisX1 - Rad + ParabolaBaseInset * ScaleX, {vertex.x, vertex.y});
+    const Pt vertex = IntersectLines({ConeAxisX, ApexY}, -SlopeGeneratorFront,
+                                     {ConeAxisX - RadiusOfBase + ParabolaBaseInset * ScaleX, OriginY},
+                                     SlopeGeneratorFront);
+    SectionStart(ConeAxisX - RadiusOfBase + ParabolaBaseInset * ScaleX, {vertex.x, vertex.y});
     Text7_2Page3();
 }
 
@@ -581,7 +610,7 @@ void Step16_24() { AxisPoint(); }
 void Step17_25() { AxisPointToTop(); }
 
 void Step18() {
-    const double q = Vertex1Front.x - AxisX1, xq = Vertex1Front.x + q,
+    const double q = Vertex1Front.x - ConeAxisX, xq = Vertex1Front.x + q,
                  delta = (Vertex1Front.x - Base2Front.x) * ParabolaStepShare;
     ParabolaTopTo3[0] = PixelPoint(Point1Top());
     ParabolaTopTo2[0] = PixelPoint(Point1Top());
@@ -590,7 +619,8 @@ void Step18() {
     double rho = q;
     for (int i = 1; i < ParabolaArcEnd; ++i) {
         rho += delta;
-        const Crossings onLevelCircle = IntersectLineCircle({AxisX1, TopY}, rho, {xq - rho, TopY}, 200);
+        const Crossings onLevelCircle = IntersectLineCircle({ConeAxisX, TopCentreLineY}, rho,
+                                                            {xq - rho, TopCentreLineY}, 200);
         ParabolaTopTo3[i] = PixelPoint({onLevelCircle.a.x, onLevelCircle.a.y});
         ParabolaTopTo2[i] = PixelPoint({onLevelCircle.b.x, onLevelCircle.b.y});
     }
@@ -602,7 +632,8 @@ void Step18() {
 }
 
 void Step19() {
-    const double g = ((Level4 - Vertex1Front.y) / Rho4) / Rho4, delta = (OriginY - Vertex1Front.y) * ParabolaStepShare;
+    const double g = ((Parallel45Y - Vertex1Front.y) / RadiusOfParallel45) / RadiusOfParallel45,
+                 delta = (OriginY - Vertex1Front.y) * ParabolaStepShare;
     ParabolaProfileTo3[0] = PixelPoint(Point1Profile());
     ParabolaProfileTo2[0] = PixelPoint(Point1Profile());
     ParabolaProfileTo3[ParabolaArcEnd] = PixelPoint(Point3Profile());
@@ -622,25 +653,25 @@ void Step19() {
 }
 
 void Step20() {
-    ParabolaTopTo3[ParabolaArcEnd + 1] = PixelPoint({Base2Front.x, TopY});
+    ParabolaTopTo3[ParabolaArcEnd + 1] = PixelPoint({Base2Front.x, TopCentreLineY});
     ParabolaTopTo3[ParabolaArcEnd + 2] = PixelPoint(Point1Top());
-    ParabolaTopTo2[ParabolaArcEnd + 1] = PixelPoint({Base2Front.x, TopY});
+    ParabolaTopTo2[ParabolaArcEnd + 1] = PixelPoint({Base2Front.x, TopCentreLineY});
     ParabolaTopTo2[ParabolaArcEnd + 2] = PixelPoint(Point1Top());
     ParabolaProfileTo3[ParabolaArcEnd + 1] = PixelPoint({ProfileX, OriginY});
     ParabolaProfileTo3[ParabolaArcEnd + 2] = PixelPoint(Point1Profile());
     ParabolaProfileTo2[ParabolaArcEnd + 1] = PixelPoint({ProfileX, OriginY});
     ParabolaProfileTo2[ParabolaArcEnd + 2] = PixelPoint(Point1Profile());
     ClearScreen();
-    const double m = HalfChord / (AxisX1 - Base2Front.x);
+    const double m = HalfChord / (ConeAxisX - Base2Front.x);
     Select(ThinPen(DarkBlue));
-    DrawCircleArcBetweenSlopes(ApexTop.x, ApexTop.y, Rad, m, -m, SecondToSecond);
-    Path({Vertex1Front, ApexFront, {AxisX1 - Rad, OriginY}, Base2Front});
+    DrawCircleArcBetweenSlopes(ApexTop.x, ApexTop.y, RadiusOfBase, m, -m, SecondToSecond);
+    Path({Vertex1Front, ApexFront, {ConeAxisX - RadiusOfBase, OriginY}, Base2Front});
     Path({Point5Profile(), ApexProfile, Point4Profile()});
     Select(ThickPen(DarkBlue));
-    DrawCircleArcBetweenSlopes(ApexTop.x, ApexTop.y, Rad, -m, m, SecondToSecond);
-    Path({Base2Front, {AxisX1 + Rad, OriginY}, Vertex1Front, Base2Front});
-    Path({Point5Profile(), {ProfileX - Rad, OriginY}, Point3Profile()});
-    Path({Point2Profile(), {ProfileX + Rad, OriginY}, Point4Profile()});
+    DrawCircleArcBetweenSlopes(ApexTop.x, ApexTop.y, RadiusOfBase, -m, m, SecondToSecond);
+    Path({Base2Front, {ConeAxisX + RadiusOfBase, OriginY}, Vertex1Front, Base2Front});
+    Path({Point5Profile(), {ProfileX - RadiusOfBase, OriginY}, Point3Profile()});
+    Path({Point2Profile(), {ProfileX + RadiusOfBase, OriginY}, Point4Profile()});
     Select(ShadeBrush);
     for (const ParabolaHalf* half : {&ParabolaTopTo3, &ParabolaTopTo2, &ParabolaProfileTo3, &ParabolaProfileTo2}) {
         FillPointPath(*half);
@@ -662,14 +693,14 @@ void Step20() {
 // ----------------------------------------------------- the hyperbola
 
 void Step21() {
-    const double x = AxisX1 + 25 * ScaleX;
-    SectionStart(AxisX1 - Rad + 80 * ScaleX, {x, ApexY - (x - AxisX1) * K});
+    const double x = ConeAxisX + 25 * ScaleX;
+    SectionStart(ConeAxisX - RadiusOfBase + 80 * ScaleX, {x, ApexY - (x - ConeAxisX) * SlopeGeneratorFront});
     Text7_2Page4();
 }
 
 void Step26() {
-    Hyperbola6Front = {(1 - Hyperbola6Share) * Vertex1Front.x + Hyperbola6Share * AxisX1,
-                       (1 - Hyperbola6Share) * Vertex1Front.y + Hyperbola6Share * Level4};
+    Hyperbola6Front = {(1 - Hyperbola6Share) * Vertex1Front.x + Hyperbola6Share * ConeAxisX,
+                       (1 - Hyperbola6Share) * Vertex1Front.y + Hyperbola6Share * Parallel45Y};
     LevelThrough6 = LevelSection(Hyperbola6Front.y, Hyperbola6Front.x);
     DrawLevel(Hyperbola6Front.y, LevelThrough6.radius);
     EraseBox(Point1Top(), 3, 3, 13, 17);
@@ -677,8 +708,8 @@ void Step26() {
 }
 
 void Step27() {
-    const Pt p6 = {Hyperbola6Front.x, TopY + LevelThrough6.halfChord},
-             p7 = {Hyperbola6Front.x, TopY - LevelThrough6.halfChord};
+    const Pt p6 = {Hyperbola6Front.x, TopCentreLineY + LevelThrough6.halfChord},
+             p7 = {Hyperbola6Front.x, TopCentreLineY - LevelThrough6.halfChord};
     Line(LinkPen, Hyperbola6Front, p6);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Hyperbola6Front, p6, p7}, FloatScaled{3});
     UprightLabels({{Hyperbola6Front, -13, -17, "6''"}, {p6, -15, -12, "6'"}, {p7, -15, 1, "7'"}});
@@ -693,8 +724,8 @@ void Step28() {
     Path({p7, {p7.x - 10 * ScaleX, p7.y - 30 * ScaleY}, {p7.x - 30 * ScaleX, p7.y - 30 * ScaleY}});
     Path({p6, {p6.x + 10 * ScaleX, p6.y - 30 * ScaleY}, {p6.x + 30 * ScaleX, p6.y - 30 * ScaleY}});
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {{Hyperbola6Front.x, TopY + LevelThrough6.halfChord},
-          {Hyperbola6Front.x, TopY - LevelThrough6.halfChord},
+         {{Hyperbola6Front.x, TopCentreLineY + LevelThrough6.halfChord},
+          {Hyperbola6Front.x, TopCentreLineY - LevelThrough6.halfChord},
           p7,
           p6},
          FloatScaled{3});
@@ -702,15 +733,15 @@ void Step28() {
 }
 
 void Step29() {
-    Hyperbola8Front = {(1 - Hyperbola8Share) * Base2Front.x + Hyperbola8Share * AxisX1,
-                       (1 - Hyperbola8Share) * OriginY + Hyperbola8Share * Level4};
+    Hyperbola8Front = {(1 - Hyperbola8Share) * Base2Front.x + Hyperbola8Share * ConeAxisX,
+                       (1 - Hyperbola8Share) * OriginY + Hyperbola8Share * Parallel45Y};
     LevelThrough8 = LevelSection(Hyperbola8Front.y, Hyperbola8Front.x);
     DrawLevel(Hyperbola8Front.y, LevelThrough8.radius);
 }
 
 void Step30() {
-    const Pt p8 = {Hyperbola8Front.x, TopY + LevelThrough8.halfChord},
-             p9 = {Hyperbola8Front.x, TopY - LevelThrough8.halfChord};
+    const Pt p8 = {Hyperbola8Front.x, TopCentreLineY + LevelThrough8.halfChord},
+             p9 = {Hyperbola8Front.x, TopCentreLineY - LevelThrough8.halfChord};
     Line(LinkPen, Hyperbola8Front, p8);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Hyperbola8Front, p8, p9}, FloatScaled{3});
     EraseBox(p9, 2, -17, 19, -8);
@@ -725,8 +756,8 @@ void Step31() {
     CarryToProfile(Hyperbola8Front.x, LevelThrough8.halfChord, Hyperbola8Front.y);
     EraseBox(Point3Profile(), -2, 2, 15, 20);
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {{Hyperbola8Front.x, TopY + LevelThrough8.halfChord},
-          {Hyperbola8Front.x, TopY - LevelThrough8.halfChord},
+         {{Hyperbola8Front.x, TopCentreLineY + LevelThrough8.halfChord},
+          {Hyperbola8Front.x, TopCentreLineY - LevelThrough8.halfChord},
           p9,
           p8},
          FloatScaled{3});
@@ -740,13 +771,13 @@ void Step32() {
     const double delta = (OriginY - Vertex1Front.y) / n;
     for (int i = 1; i < n; ++i) {
         const double y = Vertex1Front.y + i * delta;
-        const Pt onGenerator = IntersectLines({0, y}, 0, {AxisX1, ApexY}, K);
-        const double rho = AxisX1 - onGenerator.x;
-        const Pt onTrace = IntersectLines({0, y}, 0, {Base2Front.x, OriginY}, Trace);
+        const Pt onGenerator = IntersectLines({0, y}, 0, {ConeAxisX, ApexY}, SlopeGeneratorFront);
+        const double rho = ConeAxisX - onGenerator.x;
+        const Pt onTrace = IntersectLines({0, y}, 0, {Base2Front.x, OriginY}, SlopeOfTrace);
         const double xs = onTrace.x;
-        const double w = ClampedRoot(rho * rho - (xs - AxisX1) * (xs - AxisX1));
-        HyperbolaTopTo2[i] = PixelPoint({xs, TopY + w});
-        HyperbolaTopTo3[i] = PixelPoint({xs, TopY - w});
+        const double w = ClampedRoot(rho * rho - (xs - ConeAxisX) * (xs - ConeAxisX));
+        HyperbolaTopTo2[i] = PixelPoint({xs, TopCentreLineY + w});
+        HyperbolaTopTo3[i] = PixelPoint({xs, TopCentreLineY - w});
         HyperbolaProfileTo3[i] = PixelPoint({ProfileX - w, y});
         HyperbolaProfileTo2[i] = PixelPoint({ProfileX + w, y});
     }
@@ -771,12 +802,12 @@ void Step32() {
           Point4Top(),
           Point4Profile(),
           Point5Profile(),
-          {Hyperbola6Front.x, TopY + LevelThrough6.halfChord},
-          {Hyperbola6Front.x, TopY - LevelThrough6.halfChord},
+          {Hyperbola6Front.x, TopCentreLineY + LevelThrough6.halfChord},
+          {Hyperbola6Front.x, TopCentreLineY - LevelThrough6.halfChord},
           {ProfileX - LevelThrough6.halfChord, Hyperbola6Front.y},
           {ProfileX + LevelThrough6.halfChord, Hyperbola6Front.y},
-          {Hyperbola8Front.x, TopY + LevelThrough8.halfChord},
-          {Hyperbola8Front.x, TopY - LevelThrough8.halfChord},
+          {Hyperbola8Front.x, TopCentreLineY + LevelThrough8.halfChord},
+          {Hyperbola8Front.x, TopCentreLineY - LevelThrough8.halfChord},
           {ProfileX - LevelThrough8.halfChord, Hyperbola8Front.y},
           {ProfileX + LevelThrough8.halfChord, Hyperbola8Front.y}},
          FloatScaled{3});
@@ -784,8 +815,8 @@ void Step32() {
 
 void Step33() {
     constexpr int n = HyperbolaLevels;
-    HyperbolaTopTo2[n + 1] = PixelPoint({Base2Front.x, TopY - 5 * ScaleY});
-    HyperbolaTopTo3[n + 1] = PixelPoint({Base2Front.x, TopY + 5 * ScaleY});
+    HyperbolaTopTo2[n + 1] = PixelPoint({Base2Front.x, TopCentreLineY - 5 * ScaleY});
+    HyperbolaTopTo3[n + 1] = PixelPoint({Base2Front.x, TopCentreLineY + 5 * ScaleY});
     HyperbolaProfileTo3[n + 1] = PixelPoint({ProfileX + 5 * ScaleX, OriginY});
     HyperbolaProfileTo2[n + 1] = PixelPoint({ProfileX - 5 * ScaleX, OriginY});
     ClearScreen();
@@ -793,14 +824,15 @@ void Step33() {
     for (const HyperbolaHalf* half : HyperbolaHalves) FillPointPath(*half);
     Select(ThickPen(DarkBlue));
     for (const HyperbolaHalf* half : HyperbolaHalves) DrawPointPath(half->data(), n + 1);
-    Path({Base2Front, {AxisX1 + Rad, OriginY}, Vertex1Front, Base2Front});
-    const int l = Trunc(AxisX1 - Rad), t = Trunc(TopY - Rad), r = Trunc(AxisX1 + Rad), b = Trunc(TopY + Rad);
+    Path({Base2Front, {ConeAxisX + RadiusOfBase, OriginY}, Vertex1Front, Base2Front});
+    const int l = Trunc(ConeAxisX - RadiusOfBase), t = Trunc(TopCentreLineY - RadiusOfBase),
+              r = Trunc(ConeAxisX + RadiusOfBase), b = Trunc(TopCentreLineY + RadiusOfBase);
     DrawArc(CurveBox::Pixels(l, t, r, b), Point2Top(), Point3Top());
-    Path({Point5Profile(), {ProfileX - Rad, OriginY}, Point3Profile()});
-    Path({Point4Profile(), {ProfileX + Rad, OriginY}, Point2Profile()});
+    Path({Point5Profile(), {ProfileX - RadiusOfBase, OriginY}, Point3Profile()});
+    Path({Point4Profile(), {ProfileX + RadiusOfBase, OriginY}, Point2Profile()});
     Select(ThinPen(DarkBlue));
     DrawArc(CurveBox::Pixels(l, t, r, b), Point3Top(), Point2Top());
-    Path({Vertex1Front, ApexFront, {AxisX1 - Rad, OriginY}, Base2Front});
+    Path({Vertex1Front, ApexFront, {ConeAxisX - RadiusOfBase, OriginY}, Base2Front});
     Line(ApexProfile, Point5Profile());
     Line(ApexProfile, Point4Profile());
     Line(Point3Profile(), Point2Profile());

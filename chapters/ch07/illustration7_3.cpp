@@ -17,7 +17,7 @@ short EllipsePointCount = 0;
 namespace {
 
 // First construction: the centre, the radii, the angle, the current A and B.
-double Ox, Oy, RadA, RadB, Theta;
+double Ox, Oy, RadiusOfLargeCircle, RadiusOfSmallCircle, Theta;
 Pt PointA, PointB, LabelA;
 // "B"'s label of point k stands at O plus a fixed offset.
 // clang-format off
@@ -32,34 +32,35 @@ std::array<POINT, 20> LabelBAt;
 std::array<POINT, 20> BuiltPoints;
 
 // Second construction.
-double S, SquareX, SquareY;  // half side and centre of the square
-Pt A2, B2, C2, D2, Touch1, Touch2, Touch3, Touch4, O2, P, M;
-double KAB, KAD, KP, KPD;
+double HalfSide, SquareX, SquareY;  // half side and centre of the square
+// The parallelogram A'B'C'D' the square projects to, and its centre O'.
+Pt AImage, BImage, CImage, DImage, Touch1, Touch2, Touch3, Touch4, OImage, P, M;
+double SlopeAB, SlopeAD, SlopeCP, SlopePD;
 // Points on C'P, on D'C' and on A'B', and the ellipse points, of each family.
-Pt OnCP[2][2], OnDC[2][2], OnAB[2][2], Family[2][4];
+Pt PointsOnCP[2][2], PointsOnDC[2][2], PointsOnAB[2][2], Family[2][4];
 
 void ConcentricCircles() {
     Select(ThickPen(DarkBlue));
-    EllipseOutline({Ox, Oy}, RadA);
-    EllipseOutline({Ox, Oy}, RadB);
+    EllipseOutline({Ox, Oy}, RadiusOfLargeCircle);
+    EllipseOutline({Ox, Oy}, RadiusOfSmallCircle);
     Select(DashDotPen(Black));
-    DrawLine(Ox - RadA - 30 * ScaleX, Oy, Ox + RadA + 30 * ScaleX, Oy);
-    DrawLine(Ox, Oy - RadA - 30 * ScaleY, Ox, Oy + RadA + 30 * ScaleY);
+    DrawLine(Ox - RadiusOfLargeCircle - 30 * ScaleX, Oy, Ox + RadiusOfLargeCircle + 30 * ScaleX, Oy);
+    DrawLine(Ox, Oy - RadiusOfLargeCircle - 30 * ScaleY, Ox, Oy + RadiusOfLargeCircle + 30 * ScaleY);
 }
 
 void AxisEnds() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot({Ox + RadA, Oy}, FloatScaled{3});
-    Dot({Ox, Oy - RadB}, FloatScaled{3});
-    Dot({Ox - RadA, Oy}, FloatScaled{3});
-    Dot({Ox, Oy + RadB}, FloatScaled{3});
+    Dot({Ox + RadiusOfLargeCircle, Oy}, FloatScaled{3});
+    Dot({Ox, Oy - RadiusOfSmallCircle}, FloatScaled{3});
+    Dot({Ox - RadiusOfLargeCircle, Oy}, FloatScaled{3});
+    Dot({Ox, Oy + RadiusOfSmallCircle}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(16, Times, Regular,
-           {{Ox + RadA, Oy, 6, -21, "1"},
-            {Ox, Oy - RadB, 8, -21, "2"},
-            {Ox - RadA, Oy, -14, -21, "3"},
-            {Ox, Oy + RadB, 8, 3, "4"}});
+           {{Ox + RadiusOfLargeCircle, Oy, 6, -21, "1"},
+            {Ox, Oy - RadiusOfSmallCircle, 8, -21, "2"},
+            {Ox - RadiusOfLargeCircle, Oy, -14, -21, "3"},
+            {Ox, Oy + RadiusOfSmallCircle, 8, 3, "4"}});
 }
 
 void CentreLabel(bool right) {
@@ -70,32 +71,32 @@ void CentreLabel(bool right) {
 // The two points on C'P at the distance w from M, carried to D'C' along
 // PD' and on to A'B' along A'D'.
 void CarryFamily(int f, double w) {
-    const Crossings cpCrossings = PointsAlong(M, KP, w);
-    OnCP[f][0] = {cpCrossings.a.x, cpCrossings.a.y};
-    OnCP[f][1] = {cpCrossings.b.x, cpCrossings.b.y};
+    const Crossings cpCrossings = PointsAlong(M, SlopeCP, w);
+    PointsOnCP[f][0] = {cpCrossings.a.x, cpCrossings.a.y};
+    PointsOnCP[f][1] = {cpCrossings.b.x, cpCrossings.b.y};
     for (int j = 0; j < 2; ++j) {
-        OnDC[f][j] = Meet(OnCP[f][j], KPD, D2, KAB);
-        OnAB[f][j] = Meet(OnDC[f][j], KAD, A2, KAB);
+        PointsOnDC[f][j] = Meet(PointsOnCP[f][j], SlopePD, DImage, SlopeAB);
+        PointsOnAB[f][j] = Meet(PointsOnDC[f][j], SlopeAD, AImage, SlopeAB);
     }
 }
 
 // The ellipse points of a family: the lines of slope k_AD through the points
 // on D'C' meet the chord images through the points at t and 1 - t of A'D'.
 void FamilyPoints(int f, double t) {
-    const Pt upper = PointAt(A2, D2, t), lower = PointAt(A2, D2, 1 - t);
-    Family[f][0] = Meet(OnDC[f][0], KAD, upper, KAB);
-    Family[f][1] = Meet(OnDC[f][1], KAD, upper, KAB);
-    Family[f][2] = Meet(OnDC[f][0], KAD, lower, KAB);
-    Family[f][3] = Meet(OnDC[f][1], KAD, lower, KAB);
+    const Pt upper = PointAt(AImage, DImage, t), lower = PointAt(AImage, DImage, 1 - t);
+    Family[f][0] = Meet(PointsOnDC[f][0], SlopeAD, upper, SlopeAB);
+    Family[f][1] = Meet(PointsOnDC[f][1], SlopeAD, upper, SlopeAB);
+    Family[f][2] = Meet(PointsOnDC[f][0], SlopeAD, lower, SlopeAB);
+    Family[f][3] = Meet(PointsOnDC[f][1], SlopeAD, lower, SlopeAB);
 }
 
 void DrawFamilyLinks(int f) {
     Select(ThinPen(Red));
-    for (int j = 0; j < 2; ++j) Line(OnDC[f][j], OnAB[f][j]);
+    for (int j = 0; j < 2; ++j) Line(PointsOnDC[f][j], PointsOnAB[f][j]);
     Select(ColorBrush(White));
     for (int j = 0; j < 2; ++j) {
-        Dot(OnDC[f][j], FloatScaled{3});
-        Dot(OnAB[f][j], FloatScaled{3});
+        Dot(PointsOnDC[f][j], FloatScaled{3});
+        Dot(PointsOnAB[f][j], FloatScaled{3});
     }
     Select(ColorBrush(Red));
     for (const Pt& p : Family[f]) Dot(p, FloatScaled{3});
@@ -109,17 +110,17 @@ void FourArcEllipse() {
     std::array<POINT, N + 1> arcs[4];
     const Pt half = {(Touch1.x - Touch2.x) / (2 * N), (Touch1.y - Touch2.y) / (2 * N)};
     for (int i = 1; i < N; ++i) {
-        const double h = i * S / N;
-        const double w = ClampedRoot(S * S - h * h);
-        const Crossings levelCrossings = PointsAlong(M, KP, w);
-        const Pt qa = Meet({levelCrossings.a.x, levelCrossings.a.y}, KPD, C2, KAB);
-        const Pt qb = Meet({levelCrossings.b.x, levelCrossings.b.y}, KPD, C2, KAB);
-        const Pt u = {O2.x + i * half.x, O2.y + i * half.y};
-        const Pt v = {O2.x - i * half.x, O2.y - i * half.y};
-        arcs[0][i] = PixelPoint(Meet(qb, KAD, u, KAB));
-        arcs[1][i] = PixelPoint(Meet(qb, KAD, v, KAB));
-        arcs[2][i] = PixelPoint(Meet(qa, KAD, u, KAB));
-        arcs[3][i] = PixelPoint(Meet(qa, KAD, v, KAB));
+        const double h = i * HalfSide / N;
+        const double w = ClampedRoot(HalfSide * HalfSide - h * h);
+        const Crossings levelCrossings = PointsAlong(M, SlopeCP, w);
+        const Pt qa = Meet({levelCrossings.a.x, levelCrossings.a.y}, SlopePD, CImage, SlopeAB);
+        const Pt qb = Meet({levelCrossings.b.x, levelCrossings.b.y}, SlopePD, CImage, SlopeAB);
+        const Pt u = {OImage.x + i * half.x, OImage.y + i * half.y};
+        const Pt v = {OImage.x - i * half.x, OImage.y - i * half.y};
+        arcs[0][i] = PixelPoint(Meet(qb, SlopeAD, u, SlopeAB));
+        arcs[1][i] = PixelPoint(Meet(qb, SlopeAD, v, SlopeAB));
+        arcs[2][i] = PixelPoint(Meet(qa, SlopeAD, u, SlopeAB));
+        arcs[3][i] = PixelPoint(Meet(qa, SlopeAD, v, SlopeAB));
     }
     arcs[0][0] = PixelPoint(Touch4);
     arcs[1][0] = PixelPoint(Touch4);
@@ -200,14 +201,14 @@ void Text7_3Page2() { PrintPage(Page2); }
 namespace {
 
 // The factors sqrt(3) / 2 and sqrt(7) / 4 the steps take of the square's size.
-const double r3 = std::sqrt(3.0) / 2, r7 = std::sqrt(7.0) / 4;
+const double HalfRootOfThree = std::sqrt(3.0) / 2, QuarterRootOfSeven = std::sqrt(7.0) / 4;
 
 void Step0() {
     SetCaption("    7.3  Построение  эллипса");
     Ox = 240 * ScaleX;
     Oy = 250 * ScaleY;
-    RadA = 205 * ScaleX;
-    RadB = 110 * ScaleY;
+    RadiusOfLargeCircle = 205 * ScaleX;
+    RadiusOfSmallCircle = 110 * ScaleY;
     Theta = -Pi / 60;
     EllipsePointCount = 0;
     for (int k = 0; k < 20; ++k) {
@@ -220,9 +221,10 @@ void Step0() {
 
 void Step2() {
     Theta += -Pi / 12;
-    PointA = {Ox + RadA * std::cos(Theta), Oy + RadA * std::sin(Theta)};
-    PointB = {Ox + RadB * std::cos(Theta), Oy + RadB * std::sin(Theta)};
-    LabelA = {Ox + (RadA + 15 * ScaleX) * std::cos(Theta), Oy + (RadA + 15 * ScaleY) * std::sin(Theta)};
+    PointA = {Ox + RadiusOfLargeCircle * std::cos(Theta), Oy + RadiusOfLargeCircle * std::sin(Theta)};
+    PointB = {Ox + RadiusOfSmallCircle * std::cos(Theta), Oy + RadiusOfSmallCircle * std::sin(Theta)};
+    LabelA = {Ox + (RadiusOfLargeCircle + 15 * ScaleX) * std::cos(Theta),
+              Oy + (RadiusOfLargeCircle + 15 * ScaleY) * std::sin(Theta)};
     Select(ThickPen(Teal));
     DrawLine(Ox, Oy, PointA.x, PointA.y);
     Select(ThinPen(Red));
@@ -269,63 +271,64 @@ void Step5() {
 
 void Step6() {
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDevice({Ox, Oy}, RadA, RadB), {Ox + RadA, Oy}, {Ox + RadA, Oy});
+    DrawArc(CurveBox::AboutDevice({Ox, Oy}, RadiusOfLargeCircle, RadiusOfSmallCircle), {Ox + RadiusOfLargeCircle, Oy},
+            {Ox + RadiusOfLargeCircle, Oy});
     Select(ThinPen(Red));
     for (const POINT& p : BuiltPoints) DrawCircle(p.x, p.y, 3 * ScaleY);
-    Dot({Ox + RadA, Oy}, FloatScaled{3});
-    Dot({Ox, Oy - RadB}, FloatScaled{3});
-    Dot({Ox - RadA, Oy}, FloatScaled{3});
-    Dot({Ox, Oy + RadB}, FloatScaled{3});
+    Dot({Ox + RadiusOfLargeCircle, Oy}, FloatScaled{3});
+    Dot({Ox, Oy - RadiusOfSmallCircle}, FloatScaled{3});
+    Dot({Ox - RadiusOfLargeCircle, Oy}, FloatScaled{3});
+    Dot({Ox, Oy + RadiusOfSmallCircle}, FloatScaled{3});
 }
 
 void Step7() {
     SquareX = 190 * ScaleX;
     SquareY = 170 * ScaleY;
-    S = 115 * ScaleY;
-    A2 = {410 * ScaleX, SquareY - S + 20 * ScaleY};
-    B2 = {A2.x + 300 * ScaleX, A2.y - 30 * ScaleY};
-    D2 = {A2.x + 50 * ScaleX, A2.y + 160 * ScaleY};
-    C2 = {B2.x + 50 * ScaleX, B2.y + 160 * ScaleY};
+    HalfSide = 115 * ScaleY;
+    AImage = {410 * ScaleX, SquareY - HalfSide + 20 * ScaleY};
+    BImage = {AImage.x + 300 * ScaleX, AImage.y - 30 * ScaleY};
+    DImage = {AImage.x + 50 * ScaleX, AImage.y + 160 * ScaleY};
+    CImage = {BImage.x + 50 * ScaleX, BImage.y + 160 * ScaleY};
     ClearScreen();
     Select(ThickPen(Teal));
-    Path({{SquareX - S, SquareY - S},
-          {SquareX + S, SquareY - S},
-          {SquareX + S, SquareY + S},
-          {SquareX - S, SquareY + S},
-          {SquareX - S, SquareY - S}});
-    Path({A2, B2, C2, D2, A2});
+    Path({{SquareX - HalfSide, SquareY - HalfSide},
+          {SquareX + HalfSide, SquareY - HalfSide},
+          {SquareX + HalfSide, SquareY + HalfSide},
+          {SquareX - HalfSide, SquareY + HalfSide},
+          {SquareX - HalfSide, SquareY - HalfSide}});
+    Path({AImage, BImage, CImage, DImage, AImage});
     Select(ThickPen(DarkBlue));
-    EllipseOutline({SquareX, SquareY}, S);
+    EllipseOutline({SquareX, SquareY}, HalfSide);
     SelectTextColour(BlackText);
     Labels(20, Times, Italic,
-           {{SquareX - S, SquareY - S, -18, -10, "A"},
-            {SquareX + S, SquareY - S, 7, -10, "B"},
-            {SquareX + S, SquareY + S, 7, -10, "C"},
-            {SquareX - S, SquareY + S, -19, -10, "D"},
-            {A2.x, A2.y, -20, -10, "A'"},
-            {B2.x, B2.y, 8, -10, "B'"},
-            {C2.x, C2.y, 7, -10, "C'"},
-            {D2.x, D2.y, -25, -10, "D'"}});
+           {{SquareX - HalfSide, SquareY - HalfSide, -18, -10, "A"},
+            {SquareX + HalfSide, SquareY - HalfSide, 7, -10, "B"},
+            {SquareX + HalfSide, SquareY + HalfSide, 7, -10, "C"},
+            {SquareX - HalfSide, SquareY + HalfSide, -19, -10, "D"},
+            {AImage.x, AImage.y, -20, -10, "A'"},
+            {BImage.x, BImage.y, 8, -10, "B'"},
+            {CImage.x, CImage.y, 7, -10, "C'"},
+            {DImage.x, DImage.y, -25, -10, "D'"}});
     Text7_3Page2();
 }
 
 void Step8() {
-    Touch1 = Midpoint(A2, B2);
-    Touch2 = Midpoint(D2, C2);
-    Touch3 = Midpoint(A2, D2);
-    Touch4 = Midpoint(B2, C2);
-    O2 = Midpoint(A2, C2);
+    Touch1 = Midpoint(AImage, BImage);
+    Touch2 = Midpoint(DImage, CImage);
+    Touch3 = Midpoint(AImage, DImage);
+    Touch4 = Midpoint(BImage, CImage);
+    OImage = Midpoint(AImage, CImage);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (Pt p : {Pt{SquareX, SquareY - S}, Pt{SquareX, SquareY + S}, Pt{SquareX - S, SquareY}, Pt{SquareX + S, SquareY},
-                 Touch1, Touch2, Touch3, Touch4})
+    for (Pt p : {Pt{SquareX, SquareY - HalfSide}, Pt{SquareX, SquareY + HalfSide}, Pt{SquareX - HalfSide, SquareY},
+                 Pt{SquareX + HalfSide, SquareY}, Touch1, Touch2, Touch3, Touch4})
         Dot(p, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(19, Times, Regular,
-           {{SquareX, SquareY - S, -5, -22, "1"},
-            {SquareX, SquareY + S, -5, 4, "2"},
-            {SquareX - S, SquareY, -15, -10, "3"},
-            {SquareX + S, SquareY, 6, -10, "4"},
+           {{SquareX, SquareY - HalfSide, -5, -22, "1"},
+            {SquareX, SquareY + HalfSide, -5, 4, "2"},
+            {SquareX - HalfSide, SquareY, -15, -10, "3"},
+            {SquareX + HalfSide, SquareY, 6, -10, "4"},
             {Touch1.x, Touch1.y, -5, -22, "1'"},
             {Touch2.x, Touch2.y, -5, 4, "2'"},
             {Touch3.x, Touch3.y, -20, -8, "3'"},
@@ -336,71 +339,75 @@ void Step9() {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     for (double t : {0.25, 0.75}) {
-        const double y = SquareY - S + 2 * t * S;
-        DrawLine(SquareX - S, y, SquareX + S, y);
-        Line(PointAt(A2, D2, t), PointAt(B2, C2, t));
+        const double y = SquareY - HalfSide + 2 * t * HalfSide;
+        DrawLine(SquareX - HalfSide, y, SquareX + HalfSide, y);
+        Line(PointAt(AImage, DImage, t), PointAt(BImage, CImage, t));
     }
     for (double t : {0.25, 0.75}) {
-        Dot({SquareX - S, SquareY - S + 2 * t * S}, FloatScaled{3});
-        Dot({SquareX + S, SquareY - S + 2 * t * S}, FloatScaled{3});
-        Dot(PointAt(A2, D2, t), FloatScaled{3});
-        Dot(PointAt(B2, C2, t), FloatScaled{3});
+        Dot({SquareX - HalfSide, SquareY - HalfSide + 2 * t * HalfSide}, FloatScaled{3});
+        Dot({SquareX + HalfSide, SquareY - HalfSide + 2 * t * HalfSide}, FloatScaled{3});
+        Dot(PointAt(AImage, DImage, t), FloatScaled{3});
+        Dot(PointAt(BImage, CImage, t), FloatScaled{3});
     }
     Select(ColorBrush(Red));
     for (double sy : {-0.5, 0.5})
-        for (double sx : {-r3, r3}) Dot({SquareX + sx * S, SquareY + sy * S}, FloatScaled{3});
+        for (double sx : {-HalfRootOfThree, HalfRootOfThree})
+            Dot({SquareX + sx * HalfSide, SquareY + sy * HalfSide}, FloatScaled{3});
     Select(ThinPen(Black));
-    Tick({SquareX - S, SquareY - 0.75 * S}, FloatScaled{-5}, FloatScaled{3}, FloatScaled{5}, FloatScaled{-3});
-    Tick({SquareX - S, SquareY - 0.35 * S}, FloatScaled{-5}, FloatScaled{3}, FloatScaled{5}, FloatScaled{-3});
-    Tick(PointAt(A2, Touch3, 0.25), FloatScaled{-5}, FloatScaled{3}, FloatScaled{5}, FloatScaled{-3});
-    Tick(PointAt(A2, Touch3, 0.65), FloatScaled{-5}, FloatScaled{3}, FloatScaled{5}, FloatScaled{-3});
+    Tick({SquareX - HalfSide, SquareY - 0.75 * HalfSide}, FloatScaled{-5}, FloatScaled{3}, FloatScaled{5},
+         FloatScaled{-3});
+    Tick({SquareX - HalfSide, SquareY - 0.35 * HalfSide}, FloatScaled{-5}, FloatScaled{3}, FloatScaled{5},
+         FloatScaled{-3});
+    Tick(PointAt(AImage, Touch3, 0.25), FloatScaled{-5}, FloatScaled{3}, FloatScaled{5}, FloatScaled{-3});
+    Tick(PointAt(AImage, Touch3, 0.65), FloatScaled{-5}, FloatScaled{3}, FloatScaled{5}, FloatScaled{-3});
 }
 
 void Step10() {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    for (double sx : {-r3, r3}) DrawLine(SquareX + sx * S, SquareY - S, SquareX + sx * S, SquareY + S);
-    for (double sx : {-r3, r3}) {
-        Dot({SquareX + sx * S, SquareY - S}, FloatScaled{3});
-        Dot({SquareX + sx * S, SquareY + S}, FloatScaled{3});
+    for (double sx : {-HalfRootOfThree, HalfRootOfThree})
+        DrawLine(SquareX + sx * HalfSide, SquareY - HalfSide, SquareX + sx * HalfSide, SquareY + HalfSide);
+    for (double sx : {-HalfRootOfThree, HalfRootOfThree}) {
+        Dot({SquareX + sx * HalfSide, SquareY - HalfSide}, FloatScaled{3});
+        Dot({SquareX + sx * HalfSide, SquareY + HalfSide}, FloatScaled{3});
     }
 }
 
 void Step11() {
-    const Pt aim = {D2.x + 100 * ScaleX, D2.y + 250 * ScaleY};
-    KP = Slope(C2, aim);
-    const Crossings pCrossings = PointsAlong(C2, KP, 2 * S);
+    const Pt aim = {DImage.x + 100 * ScaleX, DImage.y + 250 * ScaleY};
+    SlopeCP = Slope(CImage, aim);
+    const Crossings pCrossings = PointsAlong(CImage, SlopeCP, 2 * HalfSide);
     P = {pCrossings.a.x, pCrossings.a.y};
-    M = Midpoint(C2, P);
+    M = Midpoint(CImage, P);
     Select(ThickPen(Teal));
-    Line(C2, P);
+    Line(CImage, P);
 }
 
 void Step12() {
     Select(ThinPen(Purple));
-    Line(P, D2);
+    Line(P, DImage);
 }
 
 void Step13() {
-    KPD = Slope(P, D2);
-    KAB = Slope(A2, B2);
-    KAD = Slope(A2, D2);
-    CarryFamily(0, r3 * S);
+    SlopePD = Slope(P, DImage);
+    SlopeAB = Slope(AImage, BImage);
+    SlopeAD = Slope(AImage, DImage);
+    CarryFamily(0, HalfRootOfThree * HalfSide);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dot(OnCP[0][0], FloatScaled{3});
-    Dot(OnCP[0][1], FloatScaled{3});
+    Dot(PointsOnCP[0][0], FloatScaled{3});
+    Dot(PointsOnCP[0][1], FloatScaled{3});
 }
 
 void Step14_19() {
     const int f = StepIndex == 14 ? 0 : 1;
     Select(ThinPen(Purple));
-    for (int j = 0; j < 2; ++j) Line(OnCP[f][j], OnDC[f][j]);
+    for (int j = 0; j < 2; ++j) Line(PointsOnCP[f][j], PointsOnDC[f][j]);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     for (int j = 0; j < 2; ++j) {
-        Dot(OnCP[f][j], FloatScaled{3});
-        Dot(OnDC[f][j], FloatScaled{3});
+        Dot(PointsOnCP[f][j], FloatScaled{3});
+        Dot(PointsOnDC[f][j], FloatScaled{3});
     }
 }
 
@@ -412,42 +419,44 @@ void Step15() {
 void Step16() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    const double yl = SquareY + 0.75 * S, yu = SquareY - 0.75 * S;
-    DrawLine(SquareX + S, yl, SquareX - S, yl);
-    DrawLine(SquareX + S, yu, SquareX - S + 8 * ScaleX, yu);
-    const Pt top = PointAt(A2, D2, 0.125), topRight = PointAt(B2, C2, 0.125);
+    const double yl = SquareY + 0.75 * HalfSide, yu = SquareY - 0.75 * HalfSide;
+    DrawLine(SquareX + HalfSide, yl, SquareX - HalfSide, yl);
+    DrawLine(SquareX + HalfSide, yu, SquareX - HalfSide + 8 * ScaleX, yu);
+    const Pt top = PointAt(AImage, DImage, 0.125), topRight = PointAt(BImage, CImage, 0.125);
     Line(PointAt(top, topRight, 0.03), topRight);
-    Line(PointAt(A2, D2, 0.875), PointAt(B2, C2, 0.875));
-    Dot({SquareX - r7 * S + ScaleX, yl}, FloatScaled{3});
-    Dot({SquareX + r7 * S - ScaleX, yl}, FloatScaled{3});
-    Dot({SquareX - r7 * S, yu}, FloatScaled{3});
-    Dot({SquareX + r7 * S, yu}, FloatScaled{3});
+    Line(PointAt(AImage, DImage, 0.875), PointAt(BImage, CImage, 0.875));
+    Dot({SquareX - QuarterRootOfSeven * HalfSide + ScaleX, yl}, FloatScaled{3});
+    Dot({SquareX + QuarterRootOfSeven * HalfSide - ScaleX, yl}, FloatScaled{3});
+    Dot({SquareX - QuarterRootOfSeven * HalfSide, yu}, FloatScaled{3});
+    Dot({SquareX + QuarterRootOfSeven * HalfSide, yu}, FloatScaled{3});
     Select(ColorBrush(White));
-    Dot({SquareX + S, yl}, FloatScaled{3});
-    Dot({SquareX + S, yu}, FloatScaled{3});
-    Dot({SquareX - S, yl}, FloatScaled{3});
+    Dot({SquareX + HalfSide, yl}, FloatScaled{3});
+    Dot({SquareX + HalfSide, yu}, FloatScaled{3});
+    Dot({SquareX - HalfSide, yl}, FloatScaled{3});
     Dot(topRight, FloatScaled{3});
-    Dot(PointAt(A2, D2, 0.875), FloatScaled{3});
-    Dot(PointAt(B2, C2, 0.875), FloatScaled{3});
+    Dot(PointAt(AImage, DImage, 0.875), FloatScaled{3});
+    Dot(PointAt(BImage, CImage, 0.875), FloatScaled{3});
 }
 
 void Step17() {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    DrawLine(SquareX - r7 * S + 0.5 * ScaleX, SquareY - S, SquareX - r7 * S + 0.5 * ScaleX, SquareY + S);
-    DrawLine(SquareX + r7 * S - 0.7 * ScaleX, SquareY - S, SquareX + r7 * S - 0.7 * ScaleX, SquareY + S);
-    for (double sx : {-r7, r7}) {
-        Dot({SquareX + sx * S, SquareY - S}, FloatScaled{3});
-        Dot({SquareX + sx * S, SquareY + S}, FloatScaled{3});
+    DrawLine(SquareX - QuarterRootOfSeven * HalfSide + 0.5 * ScaleX, SquareY - HalfSide,
+             SquareX - QuarterRootOfSeven * HalfSide + 0.5 * ScaleX, SquareY + HalfSide);
+    DrawLine(SquareX + QuarterRootOfSeven * HalfSide - 0.7 * ScaleX, SquareY - HalfSide,
+             SquareX + QuarterRootOfSeven * HalfSide - 0.7 * ScaleX, SquareY + HalfSide);
+    for (double sx : {-QuarterRootOfSeven, QuarterRootOfSeven}) {
+        Dot({SquareX + sx * HalfSide, SquareY - HalfSide}, FloatScaled{3});
+        Dot({SquareX + sx * HalfSide, SquareY + HalfSide}, FloatScaled{3});
     }
 }
 
 void Step18() {
-    CarryFamily(1, r7 * S);
+    CarryFamily(1, QuarterRootOfSeven * HalfSide);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dot(OnCP[1][0], FloatScaled{3});
-    Dot(OnCP[1][1], FloatScaled{3});
+    Dot(PointsOnCP[1][0], FloatScaled{3});
+    Dot(PointsOnCP[1][1], FloatScaled{3});
 }
 
 void Step20() {

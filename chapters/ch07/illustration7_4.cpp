@@ -16,14 +16,14 @@ namespace {
 // The geometry, device pixels, kept from step 0 on: the radius R, the
 // centre c and the base line y in OriginY; the second radius d of the
 // curtate and prolate figures.
-double R, Cx, Cy, D;
+double R, CentreX, CentreY, SecondRadius;
 
 // A_i in tx/ty[A0 + i], B_i.x in tz[A0 + i] (i = 0..20), A'_i in
 // tx/ty[SecondA0 + i], the leader's anchor L in tx/ty[LeaderAnchor].
 enum : int { A0 = 0, Ninth = 9, A20 = 20, SecondA0 = 50, SecondA20 = 70, LeaderAnchor = 100 };
-double CurveX(int j) { return tx[A20 - j] + tz[j] - Cx; }
+double CurveX(int j) { return tx[A20 - j] + tz[j] - CentreX; }
 double CurveY(int j) { return ty[A20 - j]; }
-double SecondCurveX(int j) { return tx[SecondA20 - j] - Cx + tz[j]; }
+double SecondCurveX(int j) { return tx[SecondA20 - j] - CentreX + tz[j]; }
 double SecondCurveY(int j) { return ty[SecondA20 - j]; }
 
 void BaseLine() {
@@ -34,20 +34,20 @@ void BaseLine() {
 void ComputeDivisions() {
     double phi = 0;
     for (int i = 0; i <= 20; ++i) {
-        tx[i] = Cx + R * std::sin(phi);
-        ty[i] = Cy + R * std::cos(phi);
-        tz[i] = Cx + 1.05 * R * phi;
+        tx[i] = CentreX + R * std::sin(phi);
+        ty[i] = CentreY + R * std::cos(phi);
+        tz[i] = CentreX + 1.05 * R * phi;
         phi += Pi / 10;
     }
-    tx[LeaderAnchor] = Cx - R * std::sin(Radians(153));
-    ty[LeaderAnchor] = Cy + R * std::cos(Radians(153));
+    tx[LeaderAnchor] = CentreX - R * std::sin(Radians(153));
+    ty[LeaderAnchor] = CentreY + R * std::cos(Radians(153));
 }
 
 void ComputeSecondCircle() {
     double phi = 0;
     for (int i = 0; i <= 20; ++i) {
-        tx[SecondA0 + i] = Cx + D * std::sin(phi);
-        ty[SecondA0 + i] = Cy + D * std::cos(phi);
+        tx[SecondA0 + i] = CentreX + SecondRadius * std::sin(phi);
+        ty[SecondA0 + i] = CentreY + SecondRadius * std::cos(phi);
         phi += Pi / 10;
     }
 }
@@ -84,17 +84,17 @@ void DivisionDots(int from) {
 // The two fixed circles about c and the dot at c.
 void FixedCircles() {
     Select(ThickPen(DarkBlue));
-    EllipseOutline({Cx, Cy}, R);
+    EllipseOutline({CentreX, CentreY}, R);
     Select(ThickPen(Teal));
-    EllipseOutline({Cx, Cy}, D);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Cx, Cy}}, 3);
+    EllipseOutline({CentreX, CentreY}, SecondRadius);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{CentreX, CentreY}}, 3);
 }
 
 // The continuous curve of radius rho from a = -pi over 800 points.
 void ContinuousCurve(double rho) {
     Select(ThickPen(DarkBlue));
     CurvePolyline(-Pi, Pi / 200, 800, [rho](double a) {
-        return Pt{Cx + 1.05 * R * a - rho * std::sin(a), Cy + rho * std::cos(a)};
+        return Pt{CentreX + 1.05 * R * a - rho * std::sin(a), CentreY + rho * std::cos(a)};
     });
 }
 
@@ -103,26 +103,26 @@ void RollingPosition(int k) {
         // The previous circle, its centre, link and radius, erased in white.
         Select(ThickPen(White));
         Select(ColorBrush(White));
-        EllipseOutline({tz[k - 1], Cy}, R);
-        DrawCircle(tz[k - 1], Cy, 3 * ScaleY);
+        EllipseOutline({tz[k - 1], CentreY}, R);
+        DrawCircle(tz[k - 1], CentreY, 3 * ScaleY);
         DrawLine(tx[A20 + 1 - k], ty[A20 + 1 - k], CurveX(k - 1), CurveY(k - 1));
-        DrawLine(tz[k - 1], Cy, tz[k - 1], OriginY);
+        DrawLine(tz[k - 1], CentreY, tz[k - 1], OriginY);
         // The white pen notched the base line where the circle touched it.
         BaseLine();
     }
     Select(ThickPen(DarkBlue));
-    EllipseOutline({Cx, Cy}, R);
+    EllipseOutline({CentreX, CentreY}, R);
     Select(ThinPen(DarkBlue));
-    EllipseOutline({tz[k], Cy}, R);
+    EllipseOutline({tz[k], CentreY}, R);
     Select(ThickPen(Green));
     if (k < 20) DrawLine(tx[A20 - k], ty[A20 - k], CurveX(k), CurveY(k));
-    DrawLine(tz[k], Cy, tz[k], OriginY);
+    DrawLine(tz[k], CentreY, tz[k], OriginY);
     DivisionDots(1);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     for (int j = 0; j <= k; ++j) DrawCircle(CurveX(j), CurveY(j), 3 * ScaleY);
-    DrawCircle(Cx, Cy, 3 * ScaleY);
-    DrawCircle(tz[k], Cy, 3 * ScaleY);
+    DrawCircle(CentreX, CentreY, 3 * ScaleY);
+    DrawCircle(tz[k], CentreY, 3 * ScaleY);
     DrawCircle(tx[A0], ty[A0], 3 * ScaleY);
     if (k == 20) {
         Select(ThickPen(DarkBlue));
@@ -136,7 +136,7 @@ void SecondFigure(bool curtate) {
     ComputeDivisions();
     ComputeSecondCircle();
     DivisionDots(0);
-    DrawLine(Cx, Cy, Cx, curtate ? OriginY : ty[SecondA0]);
+    DrawLine(CentreX, CentreY, CentreX, curtate ? OriginY : ty[SecondA0]);
     DrawCircle(tx[SecondA0], ty[SecondA0], 3 * ScaleY);
     ShelfLabels(true);
     CycloidFrame = 0;
@@ -152,22 +152,22 @@ void KeyFrame(bool curtate) {
     if (curtate) ShelfLabels(true);
     Select(ThickPen(Green));
     DrawLine(tx[SecondA20 - m], ty[SecondA20 - m], SecondCurveX(m), SecondCurveY(m));
-    DrawLine(tz[m], Cy, tz[m], OriginY);
+    DrawLine(tz[m], CentreY, tz[m], OriginY);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     if (curtate) {
-        DrawLine(Cx, Cy, tx[A20 - m], ty[A20 - m]);
+        DrawLine(CentreX, CentreY, tx[A20 - m], ty[A20 - m]);
     } else {
-        DrawLine(Cx, Cy, tx[SecondA20 - m], ty[SecondA20 - m]);
+        DrawLine(CentreX, CentreY, tx[SecondA20 - m], ty[SecondA20 - m]);
     }
     DrawCircle(tx[SecondA20 - m], ty[SecondA20 - m], 3 * ScaleY);
     DrawCircle(tz[m], OriginY, 3 * ScaleY);
     Select(ThinPen(Teal));
-    EllipseOutline({tz[m], Cy}, D);
+    EllipseOutline({tz[m], CentreY}, SecondRadius);
     Select(ThinPen(DarkBlue));
-    EllipseOutline({tz[m], Cy}, R);
+    EllipseOutline({tz[m], CentreY}, R);
     Select(ColorBrush(DarkBlue));
-    DrawCircle(tz[m], Cy, 3 * ScaleY);
+    DrawCircle(tz[m], CentreY, 3 * ScaleY);
     for (int j = 0; j <= m; ++j) DrawCircle(SecondCurveX(j), SecondCurveY(j), 3 * ScaleY);
     if (curtate) {
         Text7_4Page2();
@@ -297,12 +297,12 @@ void Given() {
     SetCaption("    7.4  Циклоида");
     OriginY = 230 * ScaleY;
     R = 80 * ScaleX;
-    Cx = 140 * ScaleX;
-    Cy = OriginY - R;
+    CentreX = 140 * ScaleX;
+    CentreY = OriginY - R;
     BaseLine();
     Select(ThickPen(DarkBlue));
-    EllipseOutline({Cx, Cy}, R);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Cx, Cy}}, 3);
+    EllipseOutline({CentreX, CentreY}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{CentreX, CentreY}}, 3);
     Text7_4Page1();
 }
 
@@ -335,7 +335,7 @@ void Cycloid() {
 }
 
 void CurtateGiven() {
-    D = 0.75 * R;
+    SecondRadius = 0.75 * R;
     ClearScreen();
     BaseLine();
     FixedCircles();
@@ -359,7 +359,7 @@ void CurtateCurve() {
 }
 
 void ProlateSetting() {
-    D = 1.5 * R;
+    SecondRadius = 1.5 * R;
     ClearScreen();
     BaseLine();
     ShelfLeader();

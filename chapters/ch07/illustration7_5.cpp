@@ -35,43 +35,43 @@ enum : int {
 CheckedArray<POINT, 100> CurvePoints;
 // The continuous traces of the two curves, whole device pixels.
 std::array<POINT, 401> EpiTracePoints, HypoTracePoints;
-double SmallR, BigR, Theta0, DeltaPsi;
+double EpiRollingRadius, EpiGuideRadius, Theta0, DeltaPsi;
 Pt P, O, T;
-Pt Ci, Di, Ei;
-double Rho;
+Pt CentreC, StartCircleD, CurvePointE;
+double RadiusOfConnection;
 
 void EpiPosition(int i) {
     const double psi = i * DeltaPsi, alpha = i * Pi / 5;
-    Ci = Polar(O, BigR + SmallR, Theta0 + Pi - psi);
-    Di = Polar(P, SmallR, Theta0 - alpha);
-    Ei = Polar(Ci, SmallR, Theta0 - alpha - psi);
-    Rho = Distance(O, Di);
-    CurvePoints[i].x = Trunc(Ei.x);
-    CurvePoints[i].y = Trunc(Ei.y);
+    CentreC = Polar(O, EpiGuideRadius + EpiRollingRadius, Theta0 + Pi - psi);
+    StartCircleD = Polar(P, EpiRollingRadius, Theta0 - alpha);
+    CurvePointE = Polar(CentreC, EpiRollingRadius, Theta0 - alpha - psi);
+    RadiusOfConnection = Distance(O, StartCircleD);
+    CurvePoints[i].x = Trunc(CurvePointE.x);
+    CurvePoints[i].y = Trunc(CurvePointE.y);
 }
 
 // The path of the centre so far: the arc about O from C_i to P, and O-C_i.
 void CentrePath() {
     Select(ThinPen(Green));
-    DrawLine(O.x, O.y, Ci.x, Ci.y);
-    CircleArcFromTo(O.x, O.y, BigR + SmallR, Ci.x, Ci.y, P.x, P.y);
+    DrawLine(O.x, O.y, CentreC.x, CentreC.y);
+    CircleArcFromTo(O.x, O.y, EpiGuideRadius + EpiRollingRadius, CentreC.x, CentreC.y, P.x, P.y);
 }
 
 void EpiOutlines() {
     Select(ThickPen(DarkBlue));
-    EllipseOutline({P.x, P.y}, SmallR);
-    EllipseOutline({O.x, O.y}, BigR);
+    EllipseOutline({P.x, P.y}, EpiRollingRadius);
+    EllipseOutline({O.x, O.y}, EpiGuideRadius);
 }
 
-// The path of the rolling circle's centre with the centres O, P and Ci
-// marked, and the rolling circle about Ci (ThinPen(DarkBlue)).
+// The path of the rolling circle's centre with the centres O, P and C_i
+// marked, and the rolling circle about C_i (ThinPen(DarkBlue)).
 void RollingCircle() {
     CentrePath();
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O}, 2);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Ci}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {CentreC}, 2);
     Select(ThinPen(DarkBlue));
-    EllipseOutline({Ci.x, Ci.y}, SmallR);
+    EllipseOutline({CentreC.x, CentreC.y}, EpiRollingRadius);
 }
 
 void EpiFirstFrame() {
@@ -96,25 +96,25 @@ void EpiFrame() {
 
 void EpiConnection() {
     Select(ThinPen(DarkGreen));
-    CircleArcFromTo(O.x, O.y, Rho, Ei.x, Ei.y, Di.x, Di.y);
-    RedDot(Ei);
-    Dots(ThinPen(Red), ColorBrush(White), {Di});
+    CircleArcFromTo(O.x, O.y, RadiusOfConnection, CurvePointE.x, CurvePointE.y, StartCircleD.x, StartCircleD.y);
+    RedDot(CurvePointE);
+    Dots(ThinPen(Red), ColorBrush(White), {StartCircleD});
 }
 
 void EpiRadii() {
     Select(ThinPen(Red));
-    DrawLine(P.x, P.y, Di.x, Di.y);
-    DrawLine(Ci.x, Ci.y, Ei.x, Ei.y);
-    Dots(ThinPen(Red), ColorBrush(White), {Di});
+    DrawLine(P.x, P.y, StartCircleD.x, StartCircleD.y);
+    DrawLine(CentreC.x, CentreC.y, CurvePointE.x, CurvePointE.y);
+    Dots(ThinPen(Red), ColorBrush(White), {StartCircleD});
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Ci}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {CentreC}, 2);
 }
 
 void EpiTrace() {
     for (int k = 1; k <= 401; ++k) {
         const double a = k * DeltaPsi / 20;
-        const Pt rollingCentre = Polar(O, BigR + SmallR, Theta0 + Pi - a);
-        const Pt e = Polar(rollingCentre, SmallR, Theta0 - a - k * Pi / 100);
+        const Pt rollingCentre = Polar(O, EpiGuideRadius + EpiRollingRadius, Theta0 + Pi - a);
+        const Pt e = Polar(rollingCentre, EpiRollingRadius, Theta0 - a - k * Pi / 100);
         EpiTracePoints[k - 1] = {Trunc(e.x), Trunc(e.y)};
     }
 }
@@ -122,19 +122,20 @@ void EpiTrace() {
 // ----------------------------------------------------------- hypocycloid
 // D'_k in the run from HypoRollingFirst, G'_j in the run from
 // HypoGuideFirst.
-double GuideR, RollR;
-Pt O2, P2, S2, C2, K2, D2, E2;
-double Rho2;
+double HypoGuideRadius, HypoRollingRadius;
+// The figure's O', P', S' and C'_i, K'_i, D'_i, E'_i of position i.
+Pt HypoO, HypoP, HypoS, HypoCentreC, HypoGuideK, HypoStartCircleD, HypoCurvePointE;
+double HypoRadiusOfConnection;
 
 void HypoPosition(int i) {
     const double psi = i * Pi / 20;
-    C2 = Polar(O2, GuideR - RollR, psi);
-    K2 = Polar(O2, GuideR, psi);
-    D2 = Polar(P2, RollR, -i * Pi / 5);
-    E2 = Polar(C2, RollR, psi - i * Pi / 5);
-    Rho2 = Distance(O2, D2);
-    CurvePoints[i].x = Trunc(E2.x);
-    CurvePoints[i].y = Trunc(E2.y);
+    HypoCentreC = Polar(HypoO, HypoGuideRadius - HypoRollingRadius, psi);
+    HypoGuideK = Polar(HypoO, HypoGuideRadius, psi);
+    HypoStartCircleD = Polar(HypoP, HypoRollingRadius, -i * Pi / 5);
+    HypoCurvePointE = Polar(HypoCentreC, HypoRollingRadius, psi - i * Pi / 5);
+    HypoRadiusOfConnection = Distance(HypoO, HypoStartCircleD);
+    CurvePoints[i].x = Trunc(HypoCurvePointE.x);
+    CurvePoints[i].y = Trunc(HypoCurvePointE.y);
 }
 
 // The circle of connection about O' from the direction of D'_i
@@ -143,23 +144,24 @@ void HypoPosition(int i) {
 // value.
 void HypoConnection() {
     Select(ThinPen(DarkGreen));
-    CircleArcFromTo(O2.x, O2.y, Rho2, D2.x, D2.y, E2.x, E2.y);
+    CircleArcFromTo(HypoO.x, HypoO.y, HypoRadiusOfConnection, HypoStartCircleD.x, HypoStartCircleD.y, HypoCurvePointE.x,
+                    HypoCurvePointE.y);
 }
 
 void HypoFigure() {
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
-    DrawCircle(O2.x, O2.y, GuideR);
-    EllipseOutline({P2.x, P2.y}, RollR);
+    DrawCircle(HypoO.x, HypoO.y, HypoGuideRadius);
+    EllipseOutline({HypoP.x, HypoP.y}, HypoRollingRadius);
     Select(DashDotPen(Black));
-    EllipseOutline({O2.x, O2.y}, GuideR - RollR);
+    EllipseOutline({HypoO.x, HypoO.y}, HypoGuideRadius - HypoRollingRadius);
 }
 
 void HypoTrace() {
     double psi = 0;
     for (int k = 0; k <= 400; ++k) {
-        const Pt rollingCentre = Polar(O2, GuideR - RollR, psi);
-        const Pt e = Polar(rollingCentre, RollR, psi - 4 * psi);
+        const Pt rollingCentre = Polar(HypoO, HypoGuideRadius - HypoRollingRadius, psi);
+        const Pt e = Polar(rollingCentre, HypoRollingRadius, psi - 4 * psi);
         HypoTracePoints[k] = {Trunc(e.x), Trunc(e.y)};
         psi += Pi / 200;
     }
@@ -171,13 +173,13 @@ void HypoFrame() {
     WhiteRect(0, 0, 485, ScreenHeight / ScaleY);
     HypoFigure();
     Select(ThinPen(Green));
-    DrawLine(O2.x, O2.y, K2.x, K2.y);
+    DrawLine(HypoO.x, HypoO.y, HypoGuideK.x, HypoGuideK.y);
     HypoConnection();
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O2}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P2}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {C2}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoO}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoP}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoCentreC}, 2);
     Select(ThinPen(DarkBlue));
-    EllipseOutline({C2.x, C2.y}, RollR);
+    EllipseOutline({HypoCentreC.x, HypoCentreC.y}, HypoRollingRadius);
     for (int j = HypoRollingFirst; j <= HypoRollingLast; ++j) Dots(ThinPen(Red), ColorBrush(White), {{tx[j], ty[j]}});
     for (int j = HypoGuideFirst; j <= HypoGuideLast; ++j) Dots(ThinPen(Red), ColorBrush(White), {{tx[j], ty[j]}});
     for (int j = 0; j <= i; ++j) RedDot({1.0 * CurvePoints[j].x, 1.0 * CurvePoints[j].y});
@@ -352,12 +354,12 @@ namespace {
 
 void EpiGiven() {
     SetCaption("    7.5  Эпициклоида,  гипоциклоида");
-    SmallR = 50 * ScaleY;
-    BigR = (ScaleY > 1.65 ? 135 : 150) * ScaleY;
+    EpiRollingRadius = 50 * ScaleY;
+    EpiGuideRadius = (ScaleY > 1.65 ? 135 : 150) * ScaleY;
     P = {65 * ScaleX, 180 * ScaleY};
     Theta0 = -Pi / 6;
-    O = Polar(P, BigR + SmallR, Theta0);
-    T = Polar(P, SmallR, Theta0);
+    O = Polar(P, EpiGuideRadius + EpiRollingRadius, Theta0);
+    T = Polar(P, EpiRollingRadius, Theta0);
     EpiOutlines();
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O}, 2);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P}, 2);
@@ -370,7 +372,7 @@ void EpiDivisions() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O}, 2);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P}, 2);
     for (int j = EpiRollingFirst; j <= EpiRollingLast; ++j) {
-        const Pt d = Polar(P, SmallR, Theta0 - j * Pi / 5);
+        const Pt d = Polar(P, EpiRollingRadius, Theta0 - j * Pi / 5);
         tx[j] = d.x;
         ty[j] = d.y;
     }
@@ -381,9 +383,9 @@ void EpiDivisions() {
 }
 
 void GuideDivisions() {
-    DeltaPsi = (Pi / 5) * SmallR / BigR;
+    DeltaPsi = (Pi / 5) * EpiRollingRadius / EpiGuideRadius;
     for (int j = EpiGuideFirst; j <= EpiGuideLast; ++j) {
-        const Pt g = Polar(O, BigR, Theta0 + Pi - (j - EpiGuideFirst) * DeltaPsi);
+        const Pt g = Polar(O, EpiGuideRadius, Theta0 + Pi - (j - EpiGuideFirst) * DeltaPsi);
         tx[j] = g.x;
         ty[j] = g.y;
     }
@@ -434,58 +436,58 @@ void Epicycloid() {
 }
 
 void HypoGiven() {
-    O2 = {240 * ScaleX, 270 * ScaleY};
-    GuideR = 220 * ScaleY;
-    RollR = GuideR / 4;
-    P2 = {O2.x + GuideR - RollR, O2.y};
-    S2 = {O2.x + GuideR, O2.y};
+    HypoO = {240 * ScaleX, 270 * ScaleY};
+    HypoGuideRadius = 220 * ScaleY;
+    HypoRollingRadius = HypoGuideRadius / 4;
+    HypoP = {HypoO.x + HypoGuideRadius - HypoRollingRadius, HypoO.y};
+    HypoS = {HypoO.x + HypoGuideRadius, HypoO.y};
     ClearScreen();
     HypoFigure();
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O2}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P2}, 2);
-    RedDot(S2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoO}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoP}, 2);
+    RedDot(HypoS);
     Text7_5Page2();
 }
 
 void HypoDivisions() {
     double a = Pi / 5;
     for (int k = HypoRollingFirst; k <= HypoRollingLast && a < 2 * Pi; ++k, a += Pi / 5) {
-        const Pt d = Polar(P2, RollR, a);
+        const Pt d = Polar(HypoP, HypoRollingRadius, a);
         tx[k] = d.x;
         ty[k] = d.y;
     }
     a = Pi / 20;
     for (int j = HypoGuideFirst; j <= HypoGuideLast && a < 2 * Pi; ++j, a += Pi / 20) {
-        const Pt g = Polar(O2, GuideR, a);
+        const Pt g = Polar(HypoO, HypoGuideRadius, a);
         tx[j] = g.x;
         ty[j] = g.y;
     }
     for (int j = HypoRollingFirst; j <= HypoRollingLast; ++j) Dots(ThinPen(Red), ColorBrush(White), {{tx[j], ty[j]}});
     for (int j = HypoGuideFirst; j <= HypoGuideLast; ++j) Dots(ThinPen(Red), ColorBrush(White), {{tx[j], ty[j]}});
-    CurvePoints[0].x = Trunc(S2.x);
-    CurvePoints[0].y = Trunc(S2.y);
+    CurvePoints[0].x = Trunc(HypoS.x);
+    CurvePoints[0].y = Trunc(HypoS.y);
     RollingFrame = 1;
 }
 
 void HypoFirstFrame() {
     HypoPosition(1);
     Select(ThinPen(Green));
-    DrawLine(O2.x, O2.y, K2.x, K2.y);
+    DrawLine(HypoO.x, HypoO.y, HypoGuideK.x, HypoGuideK.y);
     HypoConnection();
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {C2}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoCentreC}, 2);
     Select(ThinPen(DarkBlue));
-    EllipseOutline({C2.x, C2.y}, RollR);
-    Dots(ThinPen(Red), ColorBrush(White), {D2});
-    Dots(ThinPen(Red), ColorBrush(White), {K2});
-    RedDot(E2);
+    EllipseOutline({HypoCentreC.x, HypoCentreC.y}, HypoRollingRadius);
+    Dots(ThinPen(Red), ColorBrush(White), {HypoStartCircleD});
+    Dots(ThinPen(Red), ColorBrush(White), {HypoGuideK});
+    RedDot(HypoCurvePointE);
 }
 
 void HypoCurve() {
     HypoTrace();
     Select(ThinPen(White));
-    DrawLine(O2.x, O2.y, K2.x, K2.y);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O2}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P2}, 2);
+    DrawLine(HypoO.x, HypoO.y, HypoGuideK.x, HypoGuideK.y);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoO}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoP}, 2);
     Select(ThinPen(Red));
     DrawPointPath(HypoTracePoints);
 }
@@ -493,11 +495,11 @@ void HypoCurve() {
 void Hypocycloid() {
     WhiteRect(0, 0, 485, ScreenHeight / ScaleY);
     HypoFigure();
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O2}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P2}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoO}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoP}, 2);
     Select(ThickPen(Red));
     DrawPointPath(HypoTracePoints);
-    RedDot(S2);
+    RedDot(HypoS);
     Text7_5Page2();
 }
 

@@ -16,13 +16,16 @@ namespace {
 double DevSlope(Pt from, Pt p) { return ((p.y - from.y) * ScaleY) / ((p.x - from.x) * ScaleX); }
 // The whole ellipse or circle about c of design semi-axes a and b.
 
-constexpr double R = 125;
-const Pt CF = {170, 142}, CH = {170, 422}, CP = {460, 142};
-// The points: frontal (F), horizontal (H, twin Hb behind the plane of
-// symmetry), profile (P, twin Pb).
-Pt F1, F2, F3, F4, F5, H1, H2, H2b, H3, H3b, H4, H5, H5b, P1, P2, P2b, P3, P3b, P4, P5, P5b;
-Pt E, OF, OH, OP;
-double R2, K, A1, Rho, R1, B3;
+constexpr double RadiusOfSphere = 125;
+const Pt SphereFront = {170, 142}, SpherePlan = {170, 422}, SphereProfile = {460, 142};
+// The points 1..5 and O in the three views; a "Behind" point is the twin
+// behind the plane of symmetry.
+Pt Point1Front, Point2Front, Point3Front, Point4Front, Point5Front, Point1Plan, Point2Plan, Point2PlanBehind,
+    Point3Plan, Point3PlanBehind, Point4Plan, Point5Plan, Point5PlanBehind, Point1Profile, Point2Profile,
+    Point2ProfileBehind, Point3Profile, Point3ProfileBehind, Point4Profile, Point5Profile, Point5ProfileBehind;
+Pt EFront, OFront, OPlan, OProfile;
+double RadiusOfParallel2, Slope34Front, SemiAxisOfPlanEllipse, RadiusOfCircle345, RadiusOfProfileArc,
+    SemiAxisOfProfileEllipse;
 
 struct Labelled {
     const Pt* p;
@@ -41,54 +44,71 @@ void PointNumberLabels(std::initializer_list<Labelled> labels) {
     ReleaseFont();
 }
 
-const Labelled LF1 = {&F1, -5, -22, "1''", NAN, 0}, LF2 = {&F2, -19, -19, "2''", NAN, 0},
-               LF3 = {&F3, -15, -17, "3''", NAN, 0}, LF4 = {&F4, -22, -5, "4''", NAN, 0},
-               LF5 = {&F5, -14, -17, "5''", NAN, 0};
-const Labelled LH2b = {&H2b, 7, -8, "2'", 15, 0}, LH2 = {&H2, 7, -8, "2'", NAN, 0}, LH3b = {&H3b, -5, 4, "3'", 2, 12},
-               LH3 = {&H3, -5, -19, "3'", NAN, 0}, LH1 = {&H1, 6, 3, "1'", NAN, 0}, LH4 = {&H4, 6, 3, "4'", NAN, 0},
-               LH5b = {&H5b, -18, -17, "5'", -11, -10}, LH5 = {&H5, -8, 4, "5'", NAN, 0};
-const Labelled LOF = {&OF, -16, -15, "O''", NAN, 0}, LOH = {&OH, -5, 3, "O'", NAN, 0};
-const Labelled LP1 = {&P1, 5, 3, "1'''", NAN, 0}, LP2b = {&P2b, 8, -5, "2'''", 17, 3},
-               LP2 = {&P2, -23, -3, "2'''", NAN, 0}, LP3b = {&P3b, -37, -40, "3'''", -28, -33},
-               LP3 = {&P3, 25, -37, "3'''", NAN, 0}, LOP = {&OP, 6, -8, "O'''", NAN, 0},
-               LP4 = {&P4, 6, 2, "4'''", NAN, 0}, LP5b = {&P5b, 5, -22, "5'''", 12, -15},
-               LP5 = {&P5, -20, -16, "5'''", NAN, 0};
+const Labelled Point1FrontLabel = {&Point1Front, -5, -22, "1''", NAN, 0},
+               Point2FrontLabel = {&Point2Front, -19, -19, "2''", NAN, 0},
+               Point3FrontLabel = {&Point3Front, -15, -17, "3''", NAN, 0},
+               Point4FrontLabel = {&Point4Front, -22, -5, "4''", NAN, 0},
+               Point5FrontLabel = {&Point5Front, -14, -17, "5''", NAN, 0};
+const Labelled Point2PlanBehindLabel = {&Point2PlanBehind, 7, -8, "2'", 15, 0},
+               Point2PlanLabel = {&Point2Plan, 7, -8, "2'", NAN, 0},
+               Point3PlanBehindLabel = {&Point3PlanBehind, -5, 4, "3'", 2, 12},
+               Point3PlanLabel = {&Point3Plan, -5, -19, "3'", NAN, 0},
+               Point1PlanLabel = {&Point1Plan, 6, 3, "1'", NAN, 0}, Point4PlanLabel = {&Point4Plan, 6, 3, "4'", NAN, 0},
+               Point5PlanBehindLabel = {&Point5PlanBehind, -18, -17, "5'", -11, -10},
+               Point5PlanLabel = {&Point5Plan, -8, 4, "5'", NAN, 0};
+const Labelled OFrontLabel = {&OFront, -16, -15, "O''", NAN, 0}, OPlanLabel = {&OPlan, -5, 3, "O'", NAN, 0};
+const Labelled Point1ProfileLabel = {&Point1Profile, 5, 3, "1'''", NAN, 0},
+               Point2ProfileBehindLabel = {&Point2ProfileBehind, 8, -5, "2'''", 17, 3},
+               Point2ProfileLabel = {&Point2Profile, -23, -3, "2'''", NAN, 0},
+               Point3ProfileBehindLabel = {&Point3ProfileBehind, -37, -40, "3'''", -28, -33},
+               Point3ProfileLabel = {&Point3Profile, 25, -37, "3'''", NAN, 0},
+               OProfileLabel = {&OProfile, 6, -8, "O'''", NAN, 0},
+               Point4ProfileLabel = {&Point4Profile, 6, 2, "4'''", NAN, 0},
+               Point5ProfileBehindLabel = {&Point5ProfileBehind, 5, -22, "5'''", 12, -15},
+               Point5ProfileLabel = {&Point5Profile, -20, -16, "5'''", NAN, 0};
 
 void ViewCentreLines() {
     Select(DashDotPen(Black));
-    for (Pt centre : {CF, CP, CH}) {
-        Line(Dev(centre.x - R - 10, centre.y), Dev(centre.x + R + 15, centre.y));
-        Line(Dev(centre.x, centre.y - R - 10), Dev(centre.x, centre.y + R + 10));
+    for (Pt centre : {SphereFront, SphereProfile, SpherePlan}) {
+        Line(Dev(centre.x - RadiusOfSphere - 10, centre.y), Dev(centre.x + RadiusOfSphere + 15, centre.y));
+        Line(Dev(centre.x, centre.y - RadiusOfSphere - 10), Dev(centre.x, centre.y + RadiusOfSphere + 10));
     }
 }
 
 void GivenProjection() {
     Select(ThickPen(DarkBlue));
-    Path({Dev(F1), Dev(F2), Dev(F3), Dev(F4)});
-    for (Pt centre : {CF, CP, CH}) EllipseOutline(Dev(centre), Sx(R), Sy(R));
+    Path({Dev(Point1Front), Dev(Point2Front), Dev(Point3Front), Dev(Point4Front)});
+    for (Pt centre : {SphereFront, SphereProfile, SpherePlan})
+        EllipseOutline(Dev(centre), Sx(RadiusOfSphere), Sy(RadiusOfSphere));
 }
 
 void PointLeaders() {
     Select(ThinPen(Black));
-    Path({Dev(P3b), Dev(P3b.x - 20, P3b.y - 20), Dev(P3b.x - 40, P3b.y - 20)});
-    Path({Dev(P3), Dev(P3.x + 20, P3.y - 20), Dev(P3.x + 40, P3.y - 20)});
+    Path({Dev(Point3ProfileBehind), Dev(Point3ProfileBehind.x - 20, Point3ProfileBehind.y - 20),
+          Dev(Point3ProfileBehind.x - 40, Point3ProfileBehind.y - 20)});
+    Path({Dev(Point3Profile), Dev(Point3Profile.x + 20, Point3Profile.y - 20),
+          Dev(Point3Profile.x + 40, Point3Profile.y - 20)});
 }
 
 // The horizontal ellipse of circle 3-4: its visible arcs and, dashed, the
 // part below the equator.
 void HorizontalEllipse(Pen visible, Pen hidden) {
-    const double k3 = DevSlope(OH, H3b), k5 = DevSlope(OH, H5b);
+    const double slopeOTo3Plan = DevSlope(OPlan, Point3PlanBehind), slopeOTo5Plan = DevSlope(OPlan, Point5PlanBehind);
     Select(visible);
-    DrawEllipseArcBetweenSlopes(Sx(OH.x), Sy(OH.y), Sx(A1), Sy(Rho), k3, k5, FirstToFirst);
-    DrawEllipseArcBetweenSlopes(Sx(OH.x), Sy(OH.y), Sx(A1), Sy(Rho), -k5, -k3, SecondToSecond);
+    DrawEllipseArcBetweenSlopes(Sx(OPlan.x), Sy(OPlan.y), Sx(SemiAxisOfPlanEllipse), Sy(RadiusOfCircle345),
+                                slopeOTo3Plan, slopeOTo5Plan, FirstToFirst);
+    DrawEllipseArcBetweenSlopes(Sx(OPlan.x), Sy(OPlan.y), Sx(SemiAxisOfPlanEllipse), Sy(RadiusOfCircle345),
+                                -slopeOTo5Plan, -slopeOTo3Plan, SecondToSecond);
     Select(hidden);
-    DrawEllipseArcBetweenSlopes(Sx(OH.x), Sy(OH.y), Sx(A1), Sy(Rho), k5, -k5, FirstToSecond);
+    DrawEllipseArcBetweenSlopes(Sx(OPlan.x), Sy(OPlan.y), Sx(SemiAxisOfPlanEllipse), Sy(RadiusOfCircle345),
+                                slopeOTo5Plan, -slopeOTo5Plan, FirstToSecond);
 }
 
 void ProfileEllipse() {
-    const double k8 = DevSlope(OP, P3b);
+    const double slopeOTo3Profile = DevSlope(OProfile, Point3ProfileBehind);
     Select(ThickPen(DarkBlue));
-    DrawEllipseArcBetweenSlopes(Sx(OP.x), Sy(OP.y), Sx(Rho), Sy(B3), k8, -k8, FirstToFirst);
+    DrawEllipseArcBetweenSlopes(Sx(OProfile.x), Sy(OProfile.y), Sx(RadiusOfCircle345), Sy(SemiAxisOfProfileEllipse),
+                                slopeOTo3Profile, -slopeOTo3Profile, FirstToFirst);
 }
 
 const TextLine Page1Lines[] = {
@@ -124,200 +144,218 @@ namespace {
 
 void Step0() {
     SetCaption("    7.6   Достроить  проекции  кривой  на  сфере");
-    F1 = {170 + 0.5 * R, 142 - std::sqrt(R * R - 0.25 * R * R)};
-    F2 = {232.5, 142 - 0.6 * R};
-    F3 = {170 - 0.35 * R, F2.y};
-    F4 = {170 - std::sqrt(R * R - 0.55 * 0.55 * R * R), 142 + 0.55 * R};
+    Point1Front = {170 + 0.5 * RadiusOfSphere,
+                   142 - std::sqrt(RadiusOfSphere * RadiusOfSphere - 0.25 * RadiusOfSphere * RadiusOfSphere)};
+    Point2Front = {232.5, 142 - 0.6 * RadiusOfSphere};
+    Point3Front = {170 - 0.35 * RadiusOfSphere, Point2Front.y};
+    Point4Front = {170 - std::sqrt(RadiusOfSphere * RadiusOfSphere - 0.55 * 0.55 * RadiusOfSphere * RadiusOfSphere),
+                   142 + 0.55 * RadiusOfSphere};
     GivenProjection();
     Select(ThinPen(DarkBlue));
-    for (Pt p : {F1, F2, F3, F4}) Dot(Dev(p), FloatScaled{3});
+    for (Pt p : {Point1Front, Point2Front, Point3Front, Point4Front}) Dot(Dev(p), FloatScaled{3});
     ViewCentreLines();
     SelectTextColour(BlackText);
-    PointNumberLabels({LF1, LF2, LF3, LF4});
+    PointNumberLabels({Point1FrontLabel, Point2FrontLabel, Point3FrontLabel, Point4FrontLabel});
     Text7_6Page1();
 }
 
 void Step1() {
-    R2 = std::sqrt(R * R - (142 - 67.0) * (142 - 67.0));
+    RadiusOfParallel2 = std::sqrt(RadiusOfSphere * RadiusOfSphere - (142 - 67.0) * (142 - 67.0));
     Select(LinkPen);
     Line(Dev(270, 67), Dev(270, 422));
     Select(ThickPen(Red));
-    Line(Dev(F2), Dev(270, 67));
-    Line(Dev(F3), Dev(70, 67));
-    EllipseOutline(Dev(CH), Sx(R2), Sy(R2));
+    Line(Dev(Point2Front), Dev(270, 67));
+    Line(Dev(Point3Front), Dev(70, 67));
+    EllipseOutline(Dev(SpherePlan), Sx(RadiusOfParallel2), Sy(RadiusOfParallel2));
     Select(ThinPen(DarkBlue));
-    Dot(Dev(F2), FloatScaled{3});
-    Dot(Dev(F3), FloatScaled{3});
+    Dot(Dev(Point2Front), FloatScaled{3});
+    Dot(Dev(Point3Front), FloatScaled{3});
     Text7_6Page2();
 }
 
 void Step2() {
-    const double d2 = std::sqrt(R2 * R2 - (170 - 232.5) * (170 - 232.5));
-    const double d3 = std::sqrt(R2 * R2 - (170 - 126.25) * (170 - 126.25));
-    H2b = {232.5, 422 - d2};
-    H2 = {232.5, 422 + d2};
-    H3b = {126.25, 422 - d3};
-    H3 = {126.25, 422 + d3};
-    H1 = {232.5, 422};
+    const double d2 = std::sqrt(RadiusOfParallel2 * RadiusOfParallel2 - (170 - 232.5) * (170 - 232.5));
+    const double d3 = std::sqrt(RadiusOfParallel2 * RadiusOfParallel2 - (170 - 126.25) * (170 - 126.25));
+    Point2PlanBehind = {232.5, 422 - d2};
+    Point2Plan = {232.5, 422 + d2};
+    Point3PlanBehind = {126.25, 422 - d3};
+    Point3Plan = {126.25, 422 + d3};
+    Point1Plan = {232.5, 422};
     Select(ThickPen(White));
-    EllipseOutline(Dev(CH), Sx(R2), Sy(R2));
+    EllipseOutline(Dev(SpherePlan), Sx(RadiusOfParallel2), Sy(RadiusOfParallel2));
     Select(ThinPen(White));
     Line(Dev(270, 67), Dev(270, 422));
     Select(LinkPen);
-    Line(Dev(F2), Dev(H2b));
-    Line(Dev(F3), Dev(H3b));
+    Line(Dev(Point2Front), Dev(Point2PlanBehind));
+    Line(Dev(Point3Front), Dev(Point3PlanBehind));
     Select(ThickPen(Red));
-    Line(Dev(H2b), Dev(H2));
-    DrawArc(CurveBox::AboutDevice(Dev(CH), Sx(R2), Sy(R2)), Dev(H3), Dev(H2));
-    DrawArc(CurveBox::AboutDevice(Dev(CH), Sx(R2), Sy(R2)), Dev(H2b), Dev(H3b));
+    Line(Dev(Point2PlanBehind), Dev(Point2Plan));
+    DrawArc(CurveBox::AboutDevice(Dev(SpherePlan), Sx(RadiusOfParallel2), Sy(RadiusOfParallel2)), Dev(Point3Plan),
+            Dev(Point2Plan));
+    DrawArc(CurveBox::AboutDevice(Dev(SpherePlan), Sx(RadiusOfParallel2), Sy(RadiusOfParallel2)), Dev(Point2PlanBehind),
+            Dev(Point3PlanBehind));
     Select(ThinPen(Red));
-    for (Pt p : {H2b, H2, H3b, H3, H1}) Dot(Dev(p), FloatScaled{3});
+    for (Pt p : {Point2PlanBehind, Point2Plan, Point3PlanBehind, Point3Plan, Point1Plan}) Dot(Dev(p), FloatScaled{3});
     Select(ThinPen(DarkBlue));
-    Dot(Dev(F3), FloatScaled{3});
-    Dot(Dev(F2), FloatScaled{3});
-    PointNumberLabels({LH2b, LH2, LH3b, LH3, LH1});
+    Dot(Dev(Point3Front), FloatScaled{3});
+    Dot(Dev(Point2Front), FloatScaled{3});
+    PointNumberLabels(
+        {Point2PlanBehindLabel, Point2PlanLabel, Point3PlanBehindLabel, Point3PlanLabel, Point1PlanLabel});
 }
 
 void Step3() {
     Select(ThickPen(White));
-    Line(Dev(F2), Dev(270, 67));
-    Line(Dev(F3), Dev(70, 67));
+    Line(Dev(Point2Front), Dev(270, 67));
+    Line(Dev(Point3Front), Dev(70, 67));
     Select(ThinPen(DarkBlue));
-    Dot(Dev(F2), FloatScaled{3});
-    Dot(Dev(F3), FloatScaled{3});
+    Dot(Dev(Point2Front), FloatScaled{3});
+    Dot(Dev(Point3Front), FloatScaled{3});
 }
 
 void Step4() {
-    K = (F3.y - F4.y) / (F3.x - F4.x);
-    F5 = {F4.x + (142 - F4.y) / K, 142};
-    const double d5 = std::sqrt(R * R - (170 - F5.x) * (170 - F5.x));
-    H5b = {F5.x, 422 - d5};
-    H5 = {F5.x, 422 + d5};
-    H4 = {F4.x, 422};
+    Slope34Front = (Point3Front.y - Point4Front.y) / (Point3Front.x - Point4Front.x);
+    Point5Front = {Point4Front.x + (142 - Point4Front.y) / Slope34Front, 142};
+    const double d5 = std::sqrt(RadiusOfSphere * RadiusOfSphere - (170 - Point5Front.x) * (170 - Point5Front.x));
+    Point5PlanBehind = {Point5Front.x, 422 - d5};
+    Point5Plan = {Point5Front.x, 422 + d5};
+    Point4Plan = {Point4Front.x, 422};
     Select(LinkPen);
-    Line(Dev(F4), Dev(H4));
-    Line(Dev(F5), Dev(H5b));
+    Line(Dev(Point4Front), Dev(Point4Plan));
+    Line(Dev(Point5Front), Dev(Point5PlanBehind));
     Select(ThinPen(DarkBlue));
-    Dot(Dev(F4), FloatScaled{3});
-    Dot(Dev(F5), FloatScaled{3});
+    Dot(Dev(Point4Front), FloatScaled{3});
+    Dot(Dev(Point5Front), FloatScaled{3});
     Select(ThinPen(Red));
-    for (Pt p : {H4, H5b, H5}) Dot(Dev(p), FloatScaled{3});
-    PointNumberLabels({LH4, LF5, LH5b, LH5});
+    for (Pt p : {Point4Plan, Point5PlanBehind, Point5Plan}) Dot(Dev(p), FloatScaled{3});
+    PointNumberLabels({Point4PlanLabel, Point5FrontLabel, Point5PlanBehindLabel, Point5PlanLabel});
 }
 
 void Step5() {
-    const Crossings eCrossings = IntersectLineCircle(CF, R, F4, K);
-    E = {eCrossings.b.x, eCrossings.b.y};
-    OF = {(F4.x + E.x) / 2, (F4.y + E.y) / 2};
-    OH = {OF.x, 422};
+    const Crossings eCrossings = IntersectLineCircle(SphereFront, RadiusOfSphere, Point4Front, Slope34Front);
+    EFront = {eCrossings.b.x, eCrossings.b.y};
+    OFront = {(Point4Front.x + EFront.x) / 2, (Point4Front.y + EFront.y) / 2};
+    OPlan = {OFront.x, 422};
     Select(ThickPen(Red));
-    Line(Dev(F3), Dev(E));
+    Line(Dev(Point3Front), Dev(EFront));
     Select(LinkPen);
-    Line(Dev(OF), Dev(OH));
+    Line(Dev(OFront), Dev(OPlan));
     Select(ThinPen(DarkBlue));
-    Dot(Dev(F5), FloatScaled{3});
-    Dot(Dev(F3), FloatScaled{3});
+    Dot(Dev(Point5Front), FloatScaled{3});
+    Dot(Dev(Point3Front), FloatScaled{3});
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(Dev(OF), FloatScaled{3});
-    Dot(Dev(OH), FloatScaled{3});
-    PointNumberLabels({LOF, LOH});
+    Dot(Dev(OFront), FloatScaled{3});
+    Dot(Dev(OPlan), FloatScaled{3});
+    PointNumberLabels({OFrontLabel, OPlanLabel});
 }
 
 void Step6() {
-    A1 = OF.x - F4.x;
-    Rho = std::hypot(F4.x - OF.x, F4.y - OF.y);
+    SemiAxisOfPlanEllipse = OFront.x - Point4Front.x;
+    RadiusOfCircle345 = std::hypot(Point4Front.x - OFront.x, Point4Front.y - OFront.y);
     HorizontalEllipse(ThickPen(Red), DashedPen(Red));
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    for (Pt p : {H5b, H5, H3b, H3, H4}) Dot(Dev(p), FloatScaled{3});
+    for (Pt p : {Point5PlanBehind, Point5Plan, Point3PlanBehind, Point3Plan, Point4Plan}) Dot(Dev(p), FloatScaled{3});
 }
 
 void Step7() {
-    R1 = 142 - F1.y;
-    const double d = std::sqrt(R1 * R1 - (67 - 142.0) * (67 - 142.0));
-    P2b = {460 - d, 67};
-    P2 = {460 + d, 67};
-    P1 = {460, F1.y};
+    RadiusOfProfileArc = 142 - Point1Front.y;
+    const double d = std::sqrt(RadiusOfProfileArc * RadiusOfProfileArc - (67 - 142.0) * (67 - 142.0));
+    Point2ProfileBehind = {460 - d, 67};
+    Point2Profile = {460 + d, 67};
+    Point1Profile = {460, Point1Front.y};
     Select(LinkPen);
-    Line(Dev(F2), Dev(P2b));
-    Line(Dev(F1), Dev(P1));
+    Line(Dev(Point2Front), Dev(Point2ProfileBehind));
+    Line(Dev(Point1Front), Dev(Point1Profile));
     Select(DashedPen(Blue));
-    DrawArc(CurveBox::AboutDevice(Dev(CP), Sx(R1), Sy(R1)), Dev(P2), Dev(P2b));
+    DrawArc(CurveBox::AboutDevice(Dev(SphereProfile), Sx(RadiusOfProfileArc), Sy(RadiusOfProfileArc)),
+            Dev(Point2Profile), Dev(Point2ProfileBehind));
     Select(ThinPen(Red));
-    for (Pt p : {P1, P2b, P2}) Dot(Dev(p), FloatScaled{3});
+    for (Pt p : {Point1Profile, Point2ProfileBehind, Point2Profile}) Dot(Dev(p), FloatScaled{3});
     Select(ThinPen(DarkBlue));
-    Dot(Dev(F1), FloatScaled{3});
-    Dot(Dev(F2), FloatScaled{3});
-    PointNumberLabels({LP1, LP2b, LP2});
+    Dot(Dev(Point1Front), FloatScaled{3});
+    Dot(Dev(Point2Front), FloatScaled{3});
+    PointNumberLabels({Point1ProfileLabel, Point2ProfileBehindLabel, Point2ProfileLabel});
 }
 
 void Step8() {
     Select(ThinPen(White));
-    Line(Dev(F2), Dev(P2b));
-    Line(Dev(F1), Dev(P1));
-    P3b = {460 - (422 - H3b.y), 67};
-    P3 = {460 + (422 - H3b.y), 67};
+    Line(Dev(Point2Front), Dev(Point2ProfileBehind));
+    Line(Dev(Point1Front), Dev(Point1Profile));
+    Point3ProfileBehind = {460 - (422 - Point3PlanBehind.y), 67};
+    Point3Profile = {460 + (422 - Point3PlanBehind.y), 67};
     Select(DashedPen(Blue));
-    Line(Dev(P2b), Dev(360, 67));
-    Line(Dev(P2), Dev(560, 67));
+    Line(Dev(Point2ProfileBehind), Dev(360, 67));
+    Line(Dev(Point2Profile), Dev(560, 67));
     Select(ThickPen(DarkBlue));
-    Line(Dev(360, 67), Dev(P3b));
-    Line(Dev(560, 67), Dev(P3));
+    Line(Dev(360, 67), Dev(Point3ProfileBehind));
+    Line(Dev(560, 67), Dev(Point3Profile));
     PointLeaders();
     Select(ThinPen(Red));
-    for (Pt p : {P3b, P3, P2b, P2}) Dot(Dev(p), FloatScaled{3});
-    PointNumberLabels({LP3b, LP3});
+    for (Pt p : {Point3ProfileBehind, Point3Profile, Point2ProfileBehind, Point2Profile}) Dot(Dev(p), FloatScaled{3});
+    PointNumberLabels({Point3ProfileBehindLabel, Point3ProfileLabel});
 }
 
 void Step9() {
-    OP = {460, OF.y};
-    P4 = {460, F4.y};
+    OProfile = {460, OFront.y};
+    Point4Profile = {460, Point4Front.y};
     Select(LinkPen);
-    Line(Dev(OF), Dev(OP));
-    Line(Dev(F4), Dev(P4));
+    Line(Dev(OFront), Dev(OProfile));
+    Line(Dev(Point4Front), Dev(Point4Profile));
     Select(ThinPen(DarkBlue));
-    Dot(Dev(F4), FloatScaled{3});
+    Dot(Dev(Point4Front), FloatScaled{3});
     Select(ThinPen(Red));
-    Dot(Dev(P4), FloatScaled{3});
+    Dot(Dev(Point4Profile), FloatScaled{3});
     Select(ColorBrush(Red));
-    Dot(Dev(OF), FloatScaled{3});
-    Dot(Dev(OP), FloatScaled{3});
-    PointNumberLabels({LOP, LP4});
+    Dot(Dev(OFront), FloatScaled{3});
+    Dot(Dev(OProfile), FloatScaled{3});
+    PointNumberLabels({OProfileLabel, Point4ProfileLabel});
 }
 
 void Step10() {
-    B3 = F4.y - OF.y;
+    SemiAxisOfProfileEllipse = Point4Front.y - OFront.y;
     ProfileEllipse();
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    for (Pt p : {P3b, P3, P4}) Dot(Dev(p), FloatScaled{3});
+    for (Pt p : {Point3ProfileBehind, Point3Profile, Point4Profile}) Dot(Dev(p), FloatScaled{3});
 }
 
 void Step11() {
-    P5b = {460 - (422 - H5b.y), 142};
-    P5 = {460 + (422 - H5b.y), 142};
+    Point5ProfileBehind = {460 - (422 - Point5PlanBehind.y), 142};
+    Point5Profile = {460 + (422 - Point5PlanBehind.y), 142};
     ClearScreen();
     ViewCentreLines();
     GivenProjection();
-    DrawArc(CurveBox::AboutDevice(Dev(CH), Sx(R2), Sy(R2)), Dev(H3), Dev(H2));
-    DrawArc(CurveBox::AboutDevice(Dev(CH), Sx(R2), Sy(R2)), Dev(H2b), Dev(H3b));
-    Line(Dev(H2b), Dev(H2));
-    Line(Dev(360, 67), Dev(P3b));
-    Line(Dev(560, 67), Dev(P3));
+    DrawArc(CurveBox::AboutDevice(Dev(SpherePlan), Sx(RadiusOfParallel2), Sy(RadiusOfParallel2)), Dev(Point3Plan),
+            Dev(Point2Plan));
+    DrawArc(CurveBox::AboutDevice(Dev(SpherePlan), Sx(RadiusOfParallel2), Sy(RadiusOfParallel2)), Dev(Point2PlanBehind),
+            Dev(Point3PlanBehind));
+    Line(Dev(Point2PlanBehind), Dev(Point2Plan));
+    Line(Dev(360, 67), Dev(Point3ProfileBehind));
+    Line(Dev(560, 67), Dev(Point3Profile));
     ProfileEllipse();
     HorizontalEllipse(ThickPen(DarkBlue), DashedPen(Blue));
-    DrawArc(CurveBox::AboutDevice(Dev(CP), Sx(R1), Sy(R1)), Dev(P2), Dev(P2b));
+    DrawArc(CurveBox::AboutDevice(Dev(SphereProfile), Sx(RadiusOfProfileArc), Sy(RadiusOfProfileArc)),
+            Dev(Point2Profile), Dev(Point2ProfileBehind));
     Select(DottedPen(Blue));
-    Line(Dev(P2b), Dev(360, 67));
-    Line(Dev(P2), Dev(560, 67));
+    Line(Dev(Point2ProfileBehind), Dev(360, 67));
+    Line(Dev(Point2Profile), Dev(560, 67));
     PointLeaders();
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (Pt p : {F1, F2, F3, F4, F5, H2b, H2, H3b, H3, H4, H5b, H5, H1, P1, P2b, P2, P3b, P3, P4, P5b, P5})
+    for (Pt p :
+         {Point1Front,   Point2Front,         Point3Front,         Point4Front,   Point5Front,         Point2PlanBehind,
+          Point2Plan,    Point3PlanBehind,    Point3Plan,          Point4Plan,    Point5PlanBehind,    Point5Plan,
+          Point1Plan,    Point1Profile,       Point2ProfileBehind, Point2Profile, Point3ProfileBehind, Point3Profile,
+          Point4Profile, Point5ProfileBehind, Point5Profile})
         Dot(Dev(p), FloatScaled{3});
-    PointNumberLabels({LF1,  LF2, LF3, LF4,  LF5, LH2b, LH2, LH3b, LH3,  LH1, LH4,
-                       LH5b, LH5, LP1, LP2b, LP2, LP3b, LP3, LP4,  LP5b, LP5});
+    PointNumberLabels({Point1FrontLabel,   Point2FrontLabel,         Point3FrontLabel,
+                       Point4FrontLabel,   Point5FrontLabel,         Point2PlanBehindLabel,
+                       Point2PlanLabel,    Point3PlanBehindLabel,    Point3PlanLabel,
+                       Point1PlanLabel,    Point4PlanLabel,          Point5PlanBehindLabel,
+                       Point5PlanLabel,    Point1ProfileLabel,       Point2ProfileBehindLabel,
+                       Point2ProfileLabel, Point3ProfileBehindLabel, Point3ProfileLabel,
+                       Point4ProfileLabel, Point5ProfileBehindLabel, Point5ProfileLabel});
     Text7_6Page1();
     Text7_6Page2();
 }

@@ -14,7 +14,7 @@ constexpr int StepCount = 38;
 // Device geometry of step 0: the axis x, the radius, the bottom and top of
 // the frontal view, the centre y of the horizontal view, the rise per
 // division.
-double AxisX, Rad, Bottom, Top, CentreY, Rise;
+double AxisX, RadiusOfCylinder, FrontBottomY, FrontTopY, CentreY, RisePerDivision;
 
 // The point table holds the twenty divisions of the circle, division i in
 // tx/ty[i] from FirstDivision on, and in tz[i] the height of the helix's
@@ -27,12 +27,16 @@ void HelixViews(bool thickRectangle) {
     } else {
         Select(ThinPen(DarkBlue));
     }
-    Path({{AxisX - Rad, Top}, {AxisX + Rad, Top}, {AxisX + Rad, Bottom}, {AxisX - Rad, Bottom}, {AxisX - Rad, Top}});
+    Path({{AxisX - RadiusOfCylinder, FrontTopY},
+          {AxisX + RadiusOfCylinder, FrontTopY},
+          {AxisX + RadiusOfCylinder, FrontBottomY},
+          {AxisX - RadiusOfCylinder, FrontBottomY},
+          {AxisX - RadiusOfCylinder, FrontTopY}});
     Select(ThickPen(DarkBlue));
-    EllipseOutline({AxisX, CentreY}, Rad);
+    EllipseOutline({AxisX, CentreY}, RadiusOfCylinder);
     Select(DashDotPen(Black));
-    DrawLine(AxisX, CentreY + Rad + 10 * ScaleY, AxisX, Top - 15 * ScaleY);
-    DrawLine(AxisX - Rad - 10 * ScaleX, CentreY, AxisX + Rad + 10 * ScaleX, CentreY);
+    DrawLine(AxisX, CentreY + RadiusOfCylinder + 10 * ScaleY, AxisX, FrontTopY - 15 * ScaleY);
+    DrawLine(AxisX - RadiusOfCylinder - 10 * ScaleX, CentreY, AxisX + RadiusOfCylinder + 10 * ScaleX, CentreY);
 }
 
 const TextLine PageLines[] = {
@@ -90,32 +94,32 @@ namespace {
 void Given() {
     SetCaption("    7.7  Винтовая  линия");
     AxisX = 180 * ScaleX;
-    Rad = 125 * ScaleX;
-    Bottom = 280 * ScaleY;
-    Top = 30 * ScaleY;
+    RadiusOfCylinder = 125 * ScaleX;
+    FrontBottomY = 280 * ScaleY;
+    FrontTopY = 30 * ScaleY;
     CentreY = 420 * ScaleY;
-    Rise = 10 * ScaleY;
+    RisePerDivision = 10 * ScaleY;
     HelixViews(true);
     Text7_7Page1();
 }
 
 void Divisions() {
     for (int i = FirstDivision; i < DivisionCount; ++i) {
-        tx[i] = AxisX + Rad * std::cos(i * Pi * 0.1);
-        ty[i] = CentreY - Rad * std::sin(i * Pi * 0.1);
+        tx[i] = AxisX + RadiusOfCylinder * std::cos(i * Pi * 0.1);
+        ty[i] = CentreY - RadiusOfCylinder * std::sin(i * Pi * 0.1);
     }
     Select(ThinPen(DarkBlue));
     for (int i = FirstDivision; i < DivisionCount; ++i) Dot(tx[i], ty[i], FloatScaled{3});
-    for (int i = 1; i <= 9; ++i) DrawLine(tx[i], Bottom, tx[i], Top);
+    for (int i = 1; i <= 9; ++i) DrawLine(tx[i], FrontBottomY, tx[i], FrontTopY);
 }
 
 void FirstPoint() {
-    tz[FirstDivision] = Bottom;
+    tz[FirstDivision] = FrontBottomY;
     Select(ThinPen(Red));
     Dot(tx[FirstDivision], ty[FirstDivision], FloatScaled{3});
-    Dot(tx[FirstDivision], Bottom, FloatScaled{3});
+    Dot(tx[FirstDivision], FrontBottomY, FloatScaled{3});
     Select(ThinPen(Green));
-    DrawLine(tx[FirstDivision], ty[FirstDivision], tx[FirstDivision], Bottom);
+    DrawLine(tx[FirstDivision], ty[FirstDivision], tx[FirstDivision], FrontBottomY);
 }
 
 // Steps 3 to 27: the point n = step - 2 of the helix, one division on and
@@ -123,18 +127,18 @@ void FirstPoint() {
 void NextPoint() {
     const int n = StepIndex - 2, i = n % DivisionCount, prev = i == FirstDivision ? LastDivision : i - 1;
     Select(ThinPen(White));
-    DrawLine(tx[prev], ty[prev], tx[prev], Bottom);
+    DrawLine(tx[prev], ty[prev], tx[prev], FrontBottomY);
     Select(ThinPen(DarkBlue));
     Dot(tx[prev], tz[prev], FloatScaled{3});
     Dot(tx[prev], ty[prev], FloatScaled{3});
-    tz[i] = Bottom - n * Rise;
+    tz[i] = FrontBottomY - n * RisePerDivision;
     Select(ThinPen(Red));
     Dot(tx[i], tz[i], FloatScaled{3});
     Dot(tx[i], ty[i], FloatScaled{3});
     Select(ThinPen(DarkBlue));
-    DrawLine(AxisX - Rad, tz[i], AxisX + Rad, tz[i]);
+    DrawLine(AxisX - RadiusOfCylinder, tz[i], AxisX + RadiusOfCylinder, tz[i]);
     Select(ThinPen(Green));
-    DrawLine(tx[i], ty[i], tx[i], Bottom);
+    DrawLine(tx[i], ty[i], tx[i], FrontBottomY);
     Select(ThinPen(Red));
     Dot(tx[i], tz[i], FloatScaled{3});
     Dot(tx[i], ty[i], FloatScaled{3});
@@ -144,13 +148,13 @@ void Helix() {
     ClearScreen();
     HelixViews(false);
     Select(ThickPen(DarkBlue));
-    DrawLine(AxisX + Rad, Bottom, tx[FirstDivision + 1], Bottom - Rise);
-    for (int i = FirstDivision + 2; i < DivisionCount; ++i) PathTo({tx[i], Bottom - i * Rise});
-    for (int i = 0; i <= 5; ++i) PathTo({tx[i], Bottom - (i + DivisionCount) * Rise});
+    DrawLine(AxisX + RadiusOfCylinder, FrontBottomY, tx[FirstDivision + 1], FrontBottomY - RisePerDivision);
+    for (int i = FirstDivision + 2; i < DivisionCount; ++i) PathTo({tx[i], FrontBottomY - i * RisePerDivision});
+    for (int i = 0; i <= 5; ++i) PathTo({tx[i], FrontBottomY - (i + DivisionCount) * RisePerDivision});
     Select(ThinPen(DarkBlue));
     for (int i = FirstDivision; i < DivisionCount; ++i) Dot(tx[i], ty[i], FloatScaled{3});
     for (int i = FirstDivision; i < DivisionCount; ++i) Dot(tx[i], tz[i], FloatScaled{3});
-    for (int i = 0; i <= 5; ++i) Dot(tx[i], Bottom - i * Rise, FloatScaled{3});
+    for (int i = 0; i <= 5; ++i) Dot(tx[i], FrontBottomY - i * RisePerDivision, FloatScaled{3});
     Text7_7Page1();
 }
 

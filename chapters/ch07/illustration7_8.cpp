@@ -14,18 +14,22 @@ namespace {
 
 // Device geometry of step 0: the generating circle's radius and centre, the
 // axis, the centre of the horizontal view; the points of the curve in both
-// views (F frontal, H horizontal), indexed by their numbers 1..10.
-double L, Cx, Cy, AxisX, Ox, Oy, K1, K2;
-Pt F[11], H[11];
+// views (FrontOf frontal, PlanOf horizontal), indexed by their numbers 1..10.
+double RadiusOfGeneratingCircle, GeneratingCentreX, GeneratingCentreY, AxisX, PlanCentreX, PlanCentreY, Slope12Front,
+    Slope23Front;
+Pt FrontOf[11], PlanOf[11];
 
 // The left and right points of the generating circle at the level z.
-double LeftAt(double z) { return Cx - ClampedRoot(L * L - (z - Cy) * (z - Cy)); }
-double RightAt(double z) { return 2 * Cx - LeftAt(z); }
+double LeftAt(double z) {
+    return GeneratingCentreX - ClampedRoot(RadiusOfGeneratingCircle * RadiusOfGeneratingCircle -
+                                           (z - GeneratingCentreY) * (z - GeneratingCentreY));
+}
+double RightAt(double z) { return 2 * GeneratingCentreX - LeftAt(z); }
 // The front point of the parallel of radius rho above x.
-double TorusFrontY(double rho, double x) { return Oy + ClampedRoot(rho * rho - (x - AxisX) * (x - AxisX)); }
+double TorusFrontY(double rho, double x) { return PlanCentreY + ClampedRoot(rho * rho - (x - AxisX) * (x - AxisX)); }
 // The points on the pieces 1''2'' and 2''3'' at the level z.
-double OnOuter(double z) { return F[1].x + (z - F[1].y) / K1; }
-double OnInner(double z) { return F[2].x + (z - F[2].y) / K2; }
+double OnOuter(double z) { return FrontOf[1].x + (z - FrontOf[1].y) / Slope12Front; }
+double OnInner(double z) { return FrontOf[2].x + (z - FrontOf[2].y) / Slope23Front; }
 
 // clang-format off
 const PointLabel FrontLabels[11] = {
@@ -44,64 +48,74 @@ const PointLabel TopLabels[11] = {
 void CurvePointLabels(int from, int to) {
     LabelFont(16, Times, Regular);
     for (int i = from; i <= to; ++i) {
-        Label(F[i].x, F[i].y, FrontLabels[i].dx, FrontLabels[i].dy, FrontLabels[i].text);
-        Label(H[i].x, H[i].y, TopLabels[i].dx, TopLabels[i].dy, TopLabels[i].text);
+        Label(FrontOf[i].x, FrontOf[i].y, FrontLabels[i].dx, FrontLabels[i].dy, FrontLabels[i].text);
+        Label(PlanOf[i].x, PlanOf[i].y, TopLabels[i].dx, TopLabels[i].dy, TopLabels[i].text);
     }
     ReleaseFont();
 }
 void FrontLabelsOnly(int from, int to) {
     LabelFont(16, Times, Regular);
-    for (int i = from; i <= to; ++i) Label(F[i].x, F[i].y, FrontLabels[i].dx, FrontLabels[i].dy, FrontLabels[i].text);
+    for (int i = from; i <= to; ++i)
+        Label(FrontOf[i].x, FrontOf[i].y, FrontLabels[i].dx, FrontLabels[i].dy, FrontLabels[i].text);
     ReleaseFont();
 }
 
 // The quarter of the horizontal view from the leftmost point to the front.
-void LowerLeftQuarter(double r) { DrawCircleArcBetweenSlopes(Ox, Oy, r, 0, -UprightSlope, SecondToSecond); }
+void LowerLeftQuarter(double r) {
+    DrawCircleArcBetweenSlopes(PlanCentreX, PlanCentreY, r, 0, -UprightSlope, SecondToSecond);
+}
 
 void QuarterTorusOutline() {
     Select(DashedPen(Blue));
-    DrawCircleArcBetweenSlopes(Cx, Cy, L, -UprightSlope, UprightSlope, SecondToSecond);
-    DrawLine(F[2].x, F[2].y, F[3].x, F[3].y);
+    DrawCircleArcBetweenSlopes(GeneratingCentreX, GeneratingCentreY, RadiusOfGeneratingCircle, -UprightSlope,
+                               UprightSlope, SecondToSecond);
+    DrawLine(FrontOf[2].x, FrontOf[2].y, FrontOf[3].x, FrontOf[3].y);
     Select(DashDotPen(Black));
-    DrawLine(Cx, Cy - L - 10 * ScaleY, Cx, Cy + L + 10 * ScaleY);
-    DrawLine(Cx - L - 10 * ScaleX, Cy, AxisX + 10 * ScaleX, Cy);
-    LowerLeftQuarter(2 * L);
+    DrawLine(GeneratingCentreX, GeneratingCentreY - RadiusOfGeneratingCircle - 10 * ScaleY, GeneratingCentreX,
+             GeneratingCentreY + RadiusOfGeneratingCircle + 10 * ScaleY);
+    DrawLine(GeneratingCentreX - RadiusOfGeneratingCircle - 10 * ScaleX, GeneratingCentreY, AxisX + 10 * ScaleX,
+             GeneratingCentreY);
+    LowerLeftQuarter(2 * RadiusOfGeneratingCircle);
     Select(ThickPen(DarkBlue));
-    DrawCircleArcBetweenSlopes(Cx, Cy, L, -UprightSlope, UprightSlope, FirstToFirst);
-    Path({{Cx, Cy - L}, {AxisX, Cy - L}, {AxisX, Cy + L}, {Cx, Cy + L}});
-    DrawLine(F[2].x, F[2].y, F[1].x, F[1].y);
-    LowerLeftQuarter(3 * L);
-    LowerLeftQuarter(L);
-    DrawLine(AxisX - 3 * L, Oy, AxisX - L, Oy);
-    DrawLine(AxisX, Oy + L, AxisX, Oy + 3 * L);
+    DrawCircleArcBetweenSlopes(GeneratingCentreX, GeneratingCentreY, RadiusOfGeneratingCircle, -UprightSlope,
+                               UprightSlope, FirstToFirst);
+    Path({{GeneratingCentreX, GeneratingCentreY - RadiusOfGeneratingCircle},
+          {AxisX, GeneratingCentreY - RadiusOfGeneratingCircle},
+          {AxisX, GeneratingCentreY + RadiusOfGeneratingCircle},
+          {GeneratingCentreX, GeneratingCentreY + RadiusOfGeneratingCircle}});
+    DrawLine(FrontOf[2].x, FrontOf[2].y, FrontOf[1].x, FrontOf[1].y);
+    LowerLeftQuarter(3 * RadiusOfGeneratingCircle);
+    LowerLeftQuarter(RadiusOfGeneratingCircle);
+    DrawLine(AxisX - 3 * RadiusOfGeneratingCircle, PlanCentreY, AxisX - RadiusOfGeneratingCircle, PlanCentreY);
+    DrawLine(AxisX, PlanCentreY + RadiusOfGeneratingCircle, AxisX, PlanCentreY + 3 * RadiusOfGeneratingCircle);
 }
 
 // The pair of parallels at the levels Cy + d and Cy - d with the points
 // a (on 1''2'' below), b (on 1''2'' above) and c (on 2''3'' above); the
 // link of the inner parallel starts at the lower or the upper level.
 void TorusParallels(double d, int a, int b, int c, Pen outerLinkPen, bool innerFromBelow) {
-    const double zl = Cy + d, zu = Cy - d;
+    const double zl = GeneratingCentreY + d, zu = GeneratingCentreY - d;
     const double xl = LeftAt(zl), xr = RightAt(zl);
     const double ro = AxisX - xl, ri = AxisX - xr;
-    F[a] = {OnOuter(zl), zl};
-    F[b] = {OnOuter(zu), zu};
-    F[c] = {OnInner(zu), zu};
-    H[a] = {F[a].x, TorusFrontY(ro, F[a].x)};
-    H[b] = {F[b].x, TorusFrontY(ro, F[b].x)};
-    H[c] = {F[c].x, TorusFrontY(ri, F[c].x)};
+    FrontOf[a] = {OnOuter(zl), zl};
+    FrontOf[b] = {OnOuter(zu), zu};
+    FrontOf[c] = {OnInner(zu), zu};
+    PlanOf[a] = {FrontOf[a].x, TorusFrontY(ro, FrontOf[a].x)};
+    PlanOf[b] = {FrontOf[b].x, TorusFrontY(ro, FrontOf[b].x)};
+    PlanOf[c] = {FrontOf[c].x, TorusFrontY(ri, FrontOf[c].x)};
     Select(outerLinkPen);
-    DrawLine(xl, zl, xl, Oy);
+    DrawLine(xl, zl, xl, PlanCentreY);
     Select(ThinPen(DarkGreen));
-    DrawLine(xr, innerFromBelow ? zl : zu, xr, Oy);
-    for (int i : {a, b, c}) DrawLine(F[i].x, F[i].y, H[i].x, H[i].y);
+    DrawLine(xr, innerFromBelow ? zl : zu, xr, PlanCentreY);
+    for (int i : {a, b, c}) DrawLine(FrontOf[i].x, FrontOf[i].y, PlanOf[i].x, PlanOf[i].y);
     Select(ThickPen(Teal));
     DrawLine(xl, zl, AxisX, zl);
     DrawLine(xl, zu, AxisX, zu);
     LowerLeftQuarter(ro);
     LowerLeftQuarter(ri);
     Select(ThinPen(Red));
-    for (int i : {a, b, c}) Dot(H[i], FloatScaled{3});
-    for (int i : {a, b, c}) Dot(F[i], FloatScaled{3});
+    for (int i : {a, b, c}) Dot(PlanOf[i], FloatScaled{3});
+    for (int i : {a, b, c}) Dot(FrontOf[i], FloatScaled{3});
     CurvePointLabels(a, c);
 }
 
@@ -114,13 +128,14 @@ constexpr double CurveStepShare = 1.0 / CurveSteps;
 // 4'-2' and 3'-2'.  Every level is taken from its index, so the last one is
 // exactly the equator or the top line.
 void SampleCurve() {
-    const double step1 = (F[1].y - Cy) * CurveStepShare, step2 = L / CurveSteps;
-    const Pt starts[3] = {H[1], H[4], H[3]};
+    const double step1 = (FrontOf[1].y - GeneratingCentreY) * CurveStepShare,
+                 step2 = RadiusOfGeneratingCircle / CurveSteps;
+    const Pt starts[3] = {PlanOf[1], PlanOf[4], PlanOf[3]};
     for (int piece = 0; piece < 3; ++piece) {
         TorusCurvePiece& points = TorusCurvePieces[piece];
         points[0] = {Trunc(starts[piece].x), Trunc(starts[piece].y)};
         for (int i = 1; i <= CurveSteps; ++i) {
-            const double z = piece == 0 ? F[1].y - i * step1 : Cy - i * step2;
+            const double z = piece == 0 ? FrontOf[1].y - i * step1 : GeneratingCentreY - i * step2;
             const double x = piece == 2 ? OnInner(z) : OnOuter(z);
             const double rho = piece == 2 ? AxisX - RightAt(z) : AxisX - LeftAt(z);
             points[i] = {Trunc(x), Trunc(TorusFrontY(rho, x))};
@@ -131,12 +146,12 @@ void SampleCurve() {
 void FinalMarks() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (int i : {2, 1, 3}) Dot(F[i], FloatScaled{3});
-    Dot(H[1], FloatScaled{3});
-    Dot(H[2], FloatScaled{3});
-    Dot(F[4], FloatScaled{3});
-    Dot(H[3], FloatScaled{3});
-    Dot(H[4], FloatScaled{3});
+    for (int i : {2, 1, 3}) Dot(FrontOf[i], FloatScaled{3});
+    Dot(PlanOf[1], FloatScaled{3});
+    Dot(PlanOf[2], FloatScaled{3});
+    Dot(FrontOf[4], FloatScaled{3});
+    Dot(PlanOf[3], FloatScaled{3});
+    Dot(PlanOf[4], FloatScaled{3});
 }
 
 const TextLine Page1Lines[] = {
@@ -179,63 +194,66 @@ namespace {
 
 void Step0() {
     SetCaption("    7.8  Построить  кривую  на  торе");
-    L = 90 * ScaleY;
-    Cx = 160 * ScaleX;
-    Cy = 220 * ScaleY - L;
-    AxisX = Cx + 2 * L;
-    Ox = AxisX;
-    Oy = Cy + L + 40 * ScaleY;
-    F[1] = {Cx - 0.5 * L, Cy + std::sqrt(L * L - 0.25 * L * L)};
-    F[2] = {Cx + 1.25 * L, Cy - L};
-    F[3] = {AxisX, Cy};
+    RadiusOfGeneratingCircle = 90 * ScaleY;
+    GeneratingCentreX = 160 * ScaleX;
+    GeneratingCentreY = 220 * ScaleY - RadiusOfGeneratingCircle;
+    AxisX = GeneratingCentreX + 2 * RadiusOfGeneratingCircle;
+    PlanCentreX = AxisX;
+    PlanCentreY = GeneratingCentreY + RadiusOfGeneratingCircle + 40 * ScaleY;
+    FrontOf[1] = {GeneratingCentreX - 0.5 * RadiusOfGeneratingCircle,
+                  GeneratingCentreY + std::sqrt(RadiusOfGeneratingCircle * RadiusOfGeneratingCircle -
+                                                0.25 * RadiusOfGeneratingCircle * RadiusOfGeneratingCircle)};
+    FrontOf[2] = {GeneratingCentreX + 1.25 * RadiusOfGeneratingCircle, GeneratingCentreY - RadiusOfGeneratingCircle};
+    FrontOf[3] = {AxisX, GeneratingCentreY};
     QuarterTorusOutline();
     Select(ThinPen(DarkBlue));
-    for (int i : {2, 1, 3}) Dot(F[i], FloatScaled{3});
+    for (int i : {2, 1, 3}) Dot(FrontOf[i], FloatScaled{3});
     SelectTextColour(BlackText);
     FrontLabelsOnly(1, 3);
     Text7_8Page1();
 }
 
 void Step1() {
-    H[1] = {F[1].x, Oy};
-    H[2] = {F[2].x, TorusFrontY(2 * L, F[2].x)};
-    H[3] = {AxisX, Oy + L};
+    PlanOf[1] = {FrontOf[1].x, PlanCentreY};
+    PlanOf[2] = {FrontOf[2].x, TorusFrontY(2 * RadiusOfGeneratingCircle, FrontOf[2].x)};
+    PlanOf[3] = {AxisX, PlanCentreY + RadiusOfGeneratingCircle};
     Select(ThinPen(DarkGreen));
-    DrawLine(F[1].x, F[1].y, H[1].x, H[1].y);
-    DrawLine(F[2].x, F[2].y, H[2].x, H[2].y);
+    DrawLine(FrontOf[1].x, FrontOf[1].y, PlanOf[1].x, PlanOf[1].y);
+    DrawLine(FrontOf[2].x, FrontOf[2].y, PlanOf[2].x, PlanOf[2].y);
     Select(ThinPen(DarkBlue));
-    Dot(F[1], FloatScaled{3});
-    Dot(F[2], FloatScaled{3});
+    Dot(FrontOf[1], FloatScaled{3});
+    Dot(FrontOf[2], FloatScaled{3});
     Select(ThinPen(Red));
-    for (int i = 1; i <= 3; ++i) Dot(H[i], FloatScaled{3});
+    for (int i = 1; i <= 3; ++i) Dot(PlanOf[i], FloatScaled{3});
     LabelFont(16, Times, Regular);
-    for (int i = 1; i <= 3; ++i) Label(H[i].x, H[i].y, TopLabels[i].dx, TopLabels[i].dy, TopLabels[i].text);
+    for (int i = 1; i <= 3; ++i) Label(PlanOf[i].x, PlanOf[i].y, TopLabels[i].dx, TopLabels[i].dy, TopLabels[i].text);
     ReleaseFont();
     Text7_8Page2();
 }
 
 void Step2() {
-    K1 = (F[2].y - F[1].y) / (F[2].x - F[1].x);
-    K2 = (F[2].y - Cy) / (F[2].x - AxisX);
-    F[4] = {OnOuter(Cy), Cy};
-    H[4] = {F[4].x, TorusFrontY(3 * L, F[4].x)};
+    Slope12Front = (FrontOf[2].y - FrontOf[1].y) / (FrontOf[2].x - FrontOf[1].x);
+    Slope23Front = (FrontOf[2].y - GeneratingCentreY) / (FrontOf[2].x - AxisX);
+    FrontOf[4] = {OnOuter(GeneratingCentreY), GeneratingCentreY};
+    PlanOf[4] = {FrontOf[4].x, TorusFrontY(3 * RadiusOfGeneratingCircle, FrontOf[4].x)};
     Select(ThinPen(DarkGreen));
-    DrawLine(F[4].x, F[4].y, H[4].x, H[4].y);
+    DrawLine(FrontOf[4].x, FrontOf[4].y, PlanOf[4].x, PlanOf[4].y);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(H[4], FloatScaled{3});
-    Dot(F[4], FloatScaled{3});
+    Dot(PlanOf[4], FloatScaled{3});
+    Dot(FrontOf[4], FloatScaled{3});
     CurvePointLabels(4, 4);
 }
 
 void Step3() {
-    TorusParallels(0.45 * L, 5, 6, 7, ThinPen(DarkGreen), false);
+    TorusParallels(0.45 * RadiusOfGeneratingCircle, 5, 6, 7, ThinPen(DarkGreen), false);
     Select(ThinPen(Black));
-    Path(
-        {{H[6].x, H[6].y}, {H[6].x - 20 * ScaleX, H[6].y + 30 * ScaleY}, {H[6].x - 40 * ScaleX, H[6].y + 30 * ScaleY}});
+    Path({{PlanOf[6].x, PlanOf[6].y},
+          {PlanOf[6].x - 20 * ScaleX, PlanOf[6].y + 30 * ScaleY},
+          {PlanOf[6].x - 40 * ScaleX, PlanOf[6].y + 30 * ScaleY}});
 }
 
-void Step4() { TorusParallels(0.75 * L, 8, 9, 10, ThinPen(Green), true); }
+void Step4() { TorusParallels(0.75 * RadiusOfGeneratingCircle, 8, 9, 10, ThinPen(Green), true); }
 
 void Step5() {
     SampleCurve();
@@ -246,7 +264,7 @@ void Step5() {
     DrawPointPath(TorusCurvePieces[2]);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    for (int i = 1; i <= 3; ++i) Dot(H[i], FloatScaled{3});
+    for (int i = 1; i <= 3; ++i) Dot(PlanOf[i], FloatScaled{3});
 }
 
 void Step6() {

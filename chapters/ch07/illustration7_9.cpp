@@ -13,25 +13,20 @@ namespace {
 constexpr Brush OvoidBrush = LavenderGreyBrush;
 
 Pt Combination(Pt p, double wp, Pt q, double wq) { return {wp * p.x + wq * q.x, wp * p.y + wq * q.y}; }
-// Dots in the red pen over the brush in force.
-void RedPenDots(std::initializer_list<Pt> points) {
-    Select(ThinPen(Red));
-    Dots(points, FloatScaled{3});
-}
 // A leader from p to p + (dx1, dy1) and on to p + (dx2, dy1).
 void ArcLeader(Pt p, double dx1, double dy1, double dx2) {
     Path({p, {p.x + dx1 * ScaleX, p.y + dy1 * ScaleY}, {p.x + dx2 * ScaleX, p.y + dy1 * ScaleY}});
 }
 
 // The state of the figure in hand, device pixels.
-double Axis, L, R, SmallR, K1, K2, Ka;
-double HalfA, HalfB, R1, S1;
+double Axis, LengthAB, R, SmallR, SlopeC1O1, SlopeC2O1, SlopeC2O2;
+double HalfA, HalfB, R1, SlopeOfLargeArcEnds;
 Pt A, B, O, O1, O2, C1, C2, P1, P2, P3, P4, LeadR, LeadRR, LeadSmall, LeadEllipse, LeadSum;
-Pt PC, PD, E, P1b;
+Pt PC, PD, E, P1Mirrored;
 
 // Point 1 on the line from C1 through O1, beyond O1, and its mirror images.
 void Junctions() {
-    const Crossings p1Crossings = PointsAlong(O1, K1, SmallR);
+    const Crossings p1Crossings = PointsAlong(O1, SlopeC1O1, SmallR);
     P1 = {p1Crossings.a.x, p1Crossings.a.y};
     P2 = {2 * O.x - P1.x, P1.y};
     P4 = {P1.x, 2 * Axis - P1.y};
@@ -40,10 +35,10 @@ void Junctions() {
 
 void OvalArcs() {
     Select(ThickPen(DarkBlue));
-    DrawCircleArcBetweenSlopes(O1.x, O1.y, SmallR, K2, K1, SecondToSecond);
-    DrawCircleArcBetweenSlopes(O2.x, O2.y, SmallR, K2, K1, FirstToFirst);
-    DrawCircleArcBetweenSlopes(C2.x, C2.y, R, -K2, K2, FirstToSecond);
-    DrawCircleArcBetweenSlopes(C1.x, C1.y, R, K1, -K1, SecondToFirst);
+    DrawCircleArcBetweenSlopes(O1.x, O1.y, SmallR, SlopeC2O1, SlopeC1O1, SecondToSecond);
+    DrawCircleArcBetweenSlopes(O2.x, O2.y, SmallR, SlopeC2O1, SlopeC1O1, FirstToFirst);
+    DrawCircleArcBetweenSlopes(C2.x, C2.y, R, -SlopeC2O1, SlopeC2O1, FirstToSecond);
+    DrawCircleArcBetweenSlopes(C1.x, C1.y, R, SlopeC1O1, -SlopeC1O1, SecondToFirst);
 }
 
 void AxisLine(double over) {
@@ -53,9 +48,9 @@ void AxisLine(double over) {
 
 void OvoidArcs() {
     Select(ThickPen(DarkBlue));
-    DrawCircleArcBetweenSlopes(C1.x, C1.y, L, -Ka, UprightSlope, SecondToFirst);
-    DrawCircleArcBetweenSlopes(C2.x, C2.y, L, -UprightSlope, Ka, FirstToSecond);
-    DrawCircleArcBetweenSlopes(O2.x, O2.y, SmallR, Ka, -Ka, SecondToSecond);
+    DrawCircleArcBetweenSlopes(C1.x, C1.y, LengthAB, -SlopeC2O2, UprightSlope, SecondToFirst);
+    DrawCircleArcBetweenSlopes(C2.x, C2.y, LengthAB, -UprightSlope, SlopeC2O2, FirstToSecond);
+    DrawCircleArcBetweenSlopes(O2.x, O2.y, SmallR, SlopeC2O2, -SlopeC2O2, SecondToSecond);
     DrawCircleArcBetweenSlopes(O1.x, O1.y, R1, -UprightSlope, UprightSlope, SecondToSecond);
 }
 
@@ -156,21 +151,21 @@ namespace {
 void Step0() {
     SetCaption("    7.9   Овалы  и  овоиды");
     Axis = 350 * ScaleY;
-    L = 370 * ScaleX;
+    LengthAB = 370 * ScaleX;
     A = {100 * ScaleX, Axis};
-    B = {A.x + L, Axis};
-    O1 = {A.x + L / 4, Axis};
-    O = {A.x + L / 2, Axis};
-    O2 = {A.x + 3 * L / 4, Axis};
-    SmallR = L / 4;
-    const double d = std::sqrt(L * L / 4 - L * L / 16);
+    B = {A.x + LengthAB, Axis};
+    O1 = {A.x + LengthAB / 4, Axis};
+    O = {A.x + LengthAB / 2, Axis};
+    O2 = {A.x + 3 * LengthAB / 4, Axis};
+    SmallR = LengthAB / 4;
+    const double d = std::sqrt(LengthAB * LengthAB / 4 - LengthAB * LengthAB / 16);
     C1 = {O.x, Axis - d};
     C2 = {O.x, Axis + d};
-    K1 = (Axis - C1.y) / (O1.x - O.x);
-    K2 = (Axis - C2.y) / (O1.x - O.x);
+    SlopeC1O1 = (Axis - C1.y) / (O1.x - O.x);
+    SlopeC2O1 = (Axis - C2.y) / (O1.x - O.x);
     Select(ThickPen(DarkBlue));
     Line(A, B);
-    RedPenDots({A, B, O1, O2, O});
+    Dots(ThinPen(Red), NoBrush, {A, B, O1, O2, O}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(19, Times, Italic, {{A.x, A.y, -17, -10, "A"}});
     Labels(19, Times, Italic, {{B.x, B.y, 8, -10, "B"}});
@@ -185,11 +180,11 @@ void Step0() {
 
 void Step1() {
     Select(ThinPen(Red));
-    EllipseOutline({O1.x, O1.y}, L / 2);
-    EllipseOutline({O2.x, O2.y}, L / 2);
+    EllipseOutline({O1.x, O1.y}, LengthAB / 2);
+    EllipseOutline({O2.x, O2.y}, LengthAB / 2);
     EllipseOutline({O1.x, O1.y}, SmallR);
     EllipseOutline({O2.x, O2.y}, SmallR);
-    RedPenDots({C2, C1, O1, O2, O, A, B});
+    Dots(ThinPen(Red), NoBrush, {C2, C1, O1, O2, O, A, B}, FloatScaled{3});
     Labels(19, Times, Italic, {{C2.x, C2.y, -8, 3, "C"}});
     Labels(14, Times, Regular, {{C2.x, C2.y, 3, 13, "2"}});
     Labels(19, Times, Italic, {{C1.x, C1.y, -10, -25, "C"}});
@@ -204,31 +199,31 @@ void Step2() {
     ArcLeader(LeadR, -40, -40, -60);
     Select(ThickPen(Red));
     Line(C1, P1);
-    RedPenDots({C1, P1, O1});
+    Dots(ThinPen(Red), NoBrush, {C1, P1, O1}, FloatScaled{3});
     Labels(16, Times, Regular, {{P1.x, P1.y, -8, 3, "1"}});
     Labels(19, Times, Italic, {{LeadR.x, LeadR.y, -55, -59, "R"}});
 }
 
 void Step3() {
     Select(ThickPen(DarkBlue));
-    DrawCircleArcBetweenSlopes(C1.x, C1.y, R, K1, -K1, SecondToFirst);
-    RedPenDots({P1, P2});
+    DrawCircleArcBetweenSlopes(C1.x, C1.y, R, SlopeC1O1, -SlopeC1O1, SecondToFirst);
+    Dots(ThinPen(Red), NoBrush, {P1, P2}, FloatScaled{3});
     Labels(16, Times, Regular, {{P2.x, P2.y, 3, 3, "2"}});
 }
 
 void Step4() {
     Select(ThickPen(DarkBlue));
-    DrawCircleArcBetweenSlopes(C2.x, C2.y, R, -K2, K2, FirstToSecond);
-    RedPenDots({P4, P3});
+    DrawCircleArcBetweenSlopes(C2.x, C2.y, R, -SlopeC2O1, SlopeC2O1, FirstToSecond);
+    Dots(ThinPen(Red), NoBrush, {P4, P3}, FloatScaled{3});
     Labels(16, Times, Regular, {{P4.x, P4.y, -8, -19, "4"}});
     Labels(16, Times, Regular, {{P3.x, P3.y, 3, -19, "3"}});
 }
 
 void Step5() {
     Select(ThickPen(DarkBlue));
-    DrawCircleArcBetweenSlopes(O1.x, O1.y, SmallR, K2, K1, SecondToSecond);
-    DrawCircleArcBetweenSlopes(O2.x, O2.y, SmallR, K2, K1, FirstToFirst);
-    RedPenDots({P4, P3, P1, P2, A, B});
+    DrawCircleArcBetweenSlopes(O1.x, O1.y, SmallR, SlopeC2O1, SlopeC1O1, SecondToSecond);
+    DrawCircleArcBetweenSlopes(O2.x, O2.y, SmallR, SlopeC2O1, SlopeC1O1, FirstToFirst);
+    Dots(ThinPen(Red), NoBrush, {P4, P3, P1, P2, A, B}, FloatScaled{3});
 }
 
 void Step6() {
@@ -254,13 +249,13 @@ void Step6() {
 void Step7() {
     Axis -= 20 * ScaleY;
     A.y = B.y = O.y = Axis;
-    O1 = {O.x - 0.4 * L, Axis};
-    O2 = {O.x + 0.4 * L, Axis};
-    C1 = {O.x, Axis - 0.5 * L};
-    C2 = {O.x, Axis + 0.5 * L};
+    O1 = {O.x - 0.4 * LengthAB, Axis};
+    O2 = {O.x + 0.4 * LengthAB, Axis};
+    C1 = {O.x, Axis - 0.5 * LengthAB};
+    C2 = {O.x, Axis + 0.5 * LengthAB};
     SmallR = O1.x - A.x;
-    K1 = (Axis - C1.y) / (O1.x - O.x);
-    K2 = (Axis - C2.y) / (O1.x - O.x);
+    SlopeC1O1 = (Axis - C1.y) / (O1.x - O.x);
+    SlopeC2O1 = (Axis - C2.y) / (O1.x - O.x);
     Junctions();
     R = Distance(C1, P1);
     LeadSmall = {O1.x + SmallR * std::cos(Radians(150)), O1.y - SmallR * std::sin(Radians(150))};
@@ -281,7 +276,7 @@ void Step7() {
     EllipseOutline({O1.x, O1.y}, SmallR);
     EllipseOutline({O2.x, O2.y}, SmallR);
     AxisLine(10);
-    RedPenDots({O1, O2});
+    Dots(ThinPen(Red), NoBrush, {O1, O2}, FloatScaled{3});
     Labels(19, Times, Italic, {{O1.x, O1.y, 4, 3, "O"}});
     Labels(19, Times, Italic, {{O2.x, O2.y, 4, 3, "O"}});
     Labels(14, Times, Regular, {{O1.x, O1.y, 15, 13, "1"}});
@@ -295,7 +290,7 @@ void Step7() {
 void Step8() {
     Select(DashDotPen(Black));
     DrawLine(O.x, C1.y - 10 * ScaleX, O.x, C2.y + 10 * ScaleX);
-    RedPenDots({A, B, O});
+    Dots(ThinPen(Red), NoBrush, {A, B, O}, FloatScaled{3});
     Labels(19, Times, Italic, {{O.x, O.y, 4, 3, "O"}});
 }
 
@@ -308,7 +303,7 @@ void Step9() {
     DrawCircleArcBetweenSlopes(O2.x, O2.y, R - SmallR, t60, -t60, SecondToSecond);
     Select(ThickPen(Red));
     Line(O2, C1);
-    RedPenDots({C1, C2, O2});
+    Dots(ThinPen(Red), NoBrush, {C1, C2, O2}, FloatScaled{3});
     Labels(19, Times, Italic, {{LeadRR.x, LeadRR.y, 32, -48, "R - r"}});
     Labels(19, Times, Italic, {{C1.x, C1.y, 10, -8, "C"}});
     Labels(14, Times, Regular, {{C1.x, C1.y, 20, 2, "1"}});
@@ -321,22 +316,22 @@ void Step10() {
     ArcLeader(LeadR, -30, -30, -50);
     Select(ThickPen(Red));
     Line(P1, C1);
-    RedPenDots({C1, O1, P1});
+    Dots(ThinPen(Red), NoBrush, {C1, O1, P1}, FloatScaled{3});
     Labels(19, Times, Italic, {{LeadR.x, LeadR.y, -45, -48, "R"}});
     Labels(16, Times, Regular, {{P1.x, P1.y, -4, 4, "1"}});
 }
 
 void Step11() {
     Select(ThickPen(DarkBlue));
-    DrawCircleArcBetweenSlopes(C1.x, C1.y, R, K1, -K1, SecondToFirst);
-    RedPenDots({P1, P2});
+    DrawCircleArcBetweenSlopes(C1.x, C1.y, R, SlopeC1O1, -SlopeC1O1, SecondToFirst);
+    Dots(ThinPen(Red), NoBrush, {P1, P2}, FloatScaled{3});
     Labels(16, Times, Regular, {{P2.x, P2.y, -2, 4, "2"}});
 }
 
 void Step12() {
     Select(ThickPen(DarkBlue));
-    DrawCircleArcBetweenSlopes(C2.x, C2.y, R, -K2, K2, FirstToSecond);
-    RedPenDots({P4, P3});
+    DrawCircleArcBetweenSlopes(C2.x, C2.y, R, -SlopeC2O1, SlopeC2O1, FirstToSecond);
+    Dots(ThinPen(Red), NoBrush, {P4, P3}, FloatScaled{3});
     Labels(16, Times, Regular, {{P4.x, P4.y, -4, -20, "4"}});
     Labels(16, Times, Regular, {{P3.x, P3.y, -2, -20, "3"}});
 }
@@ -346,7 +341,7 @@ void Step13() {
     EllipseOutline({O1.x, O1.y}, SmallR);
     EllipseOutline({O2.x, O2.y}, SmallR);
     OvalArcs();
-    RedPenDots({P4, P3, P1, P2, A, B});
+    Dots(ThinPen(Red), NoBrush, {P4, P3, P1, P2, A, B}, FloatScaled{3});
 }
 
 void Step14() {
@@ -354,7 +349,7 @@ void Step14() {
     OvalArcs();
     AxisLine(10);
     DrawLine(O.x, C2.y - 60 * ScaleX, O.x, C1.y + 60 * ScaleX);
-    RedPenDots({P4, P3, P1, P2, A, B, O1, O2});
+    Dots(ThinPen(Red), NoBrush, {P4, P3, P1, P2, A, B, O1, O2}, FloatScaled{3});
     Labels(19, Times, Italic, {{O.x, O.y, 4, 3, "O"}});
     Labels(19, Times, Italic, {{O1.x, O1.y, 4, 3, "O"}});
     Labels(14, Times, Regular, {{O1.x, O1.y, 15, 13, "1"}});
@@ -374,8 +369,8 @@ void Step15() {
     A.x -= 40 * ScaleX;
     O.x -= 40 * ScaleX;
     B.x -= 40 * ScaleX;
-    HalfA = 0.5 * L;
-    HalfB = 0.32 * L;
+    HalfA = 0.5 * LengthAB;
+    HalfB = 0.32 * LengthAB;
     PC = {O.x, Axis - HalfB};
     PD = {O.x, Axis + HalfB};
     O1 = {O.x - HalfB, Axis};
@@ -385,7 +380,7 @@ void Step15() {
     Select(ThickPen(DarkBlue));
     Line(A, B);
     Line(PC, PD);
-    RedPenDots({A, B, O, PC, PD});
+    Dots(ThinPen(Red), NoBrush, {A, B, O, PC, PD}, FloatScaled{3});
     Labels(19, Times, Italic, {{A.x, A.y, -19, -10, "A"}});
     Labels(19, Times, Italic, {{B.x, B.y, 10, -10, "B"}});
     Labels(19, Times, Italic, {{PC.x, PC.y, -5, -22, "C"}});
@@ -399,7 +394,7 @@ void Step16() {
     Select(ThinPen(Red));
     EllipseOutline({O.x, O.y}, HalfA);
     EllipseOutline({O.x, O.y}, HalfB);
-    RedPenDots({A, B, PC, PD, O1, O2});
+    Dots(ThinPen(Red), NoBrush, {A, B, PC, PD, O1, O2}, FloatScaled{3});
     Labels(19, Times, Italic, {{O1.x, O1.y, 5, 3, "O"}});
     Labels(14, Times, Regular, {{O1.x, O1.y, 15, 13, "1"}});
     Labels(19, Times, Italic, {{O2.x, O2.y, 4, 3, "O"}});
@@ -410,7 +405,7 @@ void Step17() {
     Select(ThinPen(Red));
     EllipseOutline({O1.x, O1.y}, SmallR);
     EllipseOutline({O2.x, O2.y}, SmallR);
-    RedPenDots({A, B});
+    Dots(ThinPen(Red), NoBrush, {A, B}, FloatScaled{3});
 }
 
 void Step18() {
@@ -421,7 +416,7 @@ void Step18() {
     Select(ThinPen(Red));
     Line(PC, C1);
     Line(PD, C2);
-    RedPenDots({PC, PD, C1, C2});
+    Dots(ThinPen(Red), NoBrush, {PC, PD, C1, C2}, FloatScaled{3});
     Labels(19, Times, Italic, {{C1.x, C1.y, 5, 3, "C"}});
     Labels(14, Times, Regular, {{C1.x, C1.y, 15, 13, "1"}});
     Labels(19, Times, Italic, {{C2.x, C2.y, 4, -20, "C"}});
@@ -429,39 +424,39 @@ void Step18() {
 }
 
 void Step19() {
-    K1 = (C1.y - Axis) / (O.x - O1.x);
-    K2 = (Axis - C2.y) / (O1.x - O.x);
+    SlopeC1O1 = (C1.y - Axis) / (O.x - O1.x);
+    SlopeC2O1 = (Axis - C2.y) / (O1.x - O.x);
     Junctions();
     LeadR = Combination(C1, 0.5, P1, 0.5);
     Select(ThinPen(Black));
     ArcLeader(LeadR, -80, -80, -100);
     Select(ThickPen(Red));
     Line(C1, P1);
-    RedPenDots({C1, O1, P1});
+    Dots(ThinPen(Red), NoBrush, {C1, O1, P1}, FloatScaled{3});
     Labels(19, Times, Italic, {{LeadR.x, LeadR.y, -95, -98, "R"}});
     Labels(16, Times, Regular, {{P1.x, P1.y, 11, -8, "1"}});
 }
 
 void Step20() {
     Select(ThickPen(DarkBlue));
-    DrawCircleArcBetweenSlopes(C1.x, C1.y, R, K1, -K1, SecondToFirst);
-    RedPenDots({P1, PD, P2});
+    DrawCircleArcBetweenSlopes(C1.x, C1.y, R, SlopeC1O1, -SlopeC1O1, SecondToFirst);
+    Dots(ThinPen(Red), NoBrush, {P1, PD, P2}, FloatScaled{3});
     Labels(16, Times, Regular, {{P2.x, P2.y, -17, -8, "2"}});
 }
 
 void Step21() {
     Select(ThickPen(DarkBlue));
-    DrawCircleArcBetweenSlopes(C2.x, C2.y, R, -K2, K2, FirstToSecond);
-    RedPenDots({P4, P3, PC});
+    DrawCircleArcBetweenSlopes(C2.x, C2.y, R, -SlopeC2O1, SlopeC2O1, FirstToSecond);
+    Dots(ThinPen(Red), NoBrush, {P4, P3, PC}, FloatScaled{3});
     Labels(16, Times, Regular, {{P3.x, P3.y, -12, 0, "3"}});
     Labels(16, Times, Regular, {{P4.x, P4.y, 5, 0, "4"}});
 }
 
 void Step22() {
     Select(ThickPen(DarkBlue));
-    DrawCircleArcBetweenSlopes(O1.x, O1.y, SmallR, K2, K1, SecondToSecond);
-    DrawCircleArcBetweenSlopes(O2.x, O2.y, SmallR, K2, K1, FirstToFirst);
-    RedPenDots({A, B, P1, P4, P2, P3});
+    DrawCircleArcBetweenSlopes(O1.x, O1.y, SmallR, SlopeC2O1, SlopeC1O1, SecondToSecond);
+    DrawCircleArcBetweenSlopes(O2.x, O2.y, SmallR, SlopeC2O1, SlopeC1O1, FirstToFirst);
+    Dots(ThinPen(Red), NoBrush, {A, B, P1, P4, P2, P3}, FloatScaled{3});
 }
 
 void Step23() {
@@ -470,7 +465,7 @@ void Step23() {
     EllipseOutline({O.x, O.y}, HalfA, HalfB);
     Select(ThinPen(Teal));
     ArcLeader(LeadEllipse, 40, 40, 112);
-    RedPenDots({PC, PD, A, B});
+    Dots(ThinPen(Red), NoBrush, {PC, PD, A, B}, FloatScaled{3});
     constexpr COLORREF LeaderCyan = 12823040;  // (0, 170, 195)
     SelectTextColour(LeaderCyan);
     Labels(19, Times, Italic, {{LeadEllipse.x, LeadEllipse.y, 43, 22, "ЭЛЛИПС"}});
@@ -483,22 +478,23 @@ void Step24() {
     A = {A.x + 40 * ScaleX, Axis};
     O = {O.x + 40 * ScaleX, Axis};
     B = {B.x + 40 * ScaleX, Axis};
-    R1 = 0.35 * L;
+    R1 = 0.35 * LengthAB;
     O1 = {B.x - R1, Axis};
     PC = {O1.x, Axis - R1};
     PD = {O1.x, Axis + R1};
-    C1 = {O1.x, Axis - (L - R1)};
-    C2 = {O1.x, Axis + (L - R1)};
-    O2 = {A.x + 0.15 * L, Axis};
-    Ka = (Axis - C2.y) / (O2.x - O1.x);
-    const Crossings p1Crossings = IntersectLineCircle(C2, L, O2, Ka);
+    C1 = {O1.x, Axis - (LengthAB - R1)};
+    C2 = {O1.x, Axis + (LengthAB - R1)};
+    O2 = {A.x + 0.15 * LengthAB, Axis};
+    SlopeC2O2 = (Axis - C2.y) / (O2.x - O1.x);
+    const Crossings p1Crossings = IntersectLineCircle(C2, LengthAB, O2, SlopeC2O2);
     P1 = {p1Crossings.a.x, p1Crossings.a.y};
-    P1b = {P1.x, 2 * Axis - P1.y};
+    P1Mirrored = {P1.x, 2 * Axis - P1.y};
     SmallR = Distance(O2, P1);
     E = {O2.x - SmallR, Axis};
-    S1 = (C1.y - Axis) / (O1.x - 30 * ScaleX);
+    SlopeOfLargeArcEnds = (C1.y - Axis) / (O1.x - 30 * ScaleX);
     LeadR = {O1.x + R1 * std::cos(Radians(30)), O1.y + R1 * std::sin(Radians(30))};
-    LeadSum = {C1.x + (L - SmallR) * std::cos(Radians(108)), C1.y + (L - SmallR) * std::sin(Radians(108))};
+    LeadSum = {C1.x + (LengthAB - SmallR) * std::cos(Radians(108)),
+               C1.y + (LengthAB - SmallR) * std::sin(Radians(108))};
     LeadSmall = {O2.x + SmallR * std::cos(Radians(-162)), O2.y + SmallR * std::sin(Radians(-162))};
     ClearScreen();
     Select(ThinPen(Black));
@@ -508,7 +504,7 @@ void Step24() {
     EllipseOutline({O1.x, O1.y}, R1);
     Select(ThickPen(Red));
     Line(C2, C1);
-    RedPenDots({C1, C2, B, O1});
+    Dots(ThinPen(Red), NoBrush, {C1, C2, B, O1}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(19, Times, Italic, {{O1.x, O1.y, 6, 3, "O"}});
     Labels(14, Times, Regular, {{O1.x, O1.y, 17, 13, "1"}});
@@ -523,9 +519,9 @@ void Step24() {
 
 void Step25() {
     Select(ThinPen(Red));
-    DrawCircleArcBetweenSlopes(C1.x, C1.y, L, S1, UprightSlope, SecondToFirst);
-    DrawCircleArcBetweenSlopes(C2.x, C2.y, L, -UprightSlope, -S1, FirstToSecond);
-    RedPenDots({PC, PD});
+    DrawCircleArcBetweenSlopes(C1.x, C1.y, LengthAB, SlopeOfLargeArcEnds, UprightSlope, SecondToFirst);
+    DrawCircleArcBetweenSlopes(C2.x, C2.y, LengthAB, -UprightSlope, -SlopeOfLargeArcEnds, FirstToSecond);
+    Dots(ThinPen(Red), NoBrush, {PC, PD}, FloatScaled{3});
 }
 
 void Step26() {
@@ -533,9 +529,9 @@ void Step26() {
     Select(ThinPen(Black));
     ArcLeader(LeadSum, -80, 90, -160);
     Select(ThinPen(Red));
-    DrawCircleArcBetweenSlopes(C1.x, C1.y, L - SmallR, t135, t100, SecondToSecond);
-    DrawCircleArcBetweenSlopes(C2.x, C2.y, L - SmallR, -t100, -t135, SecondToSecond);
-    RedPenDots({O2});
+    DrawCircleArcBetweenSlopes(C1.x, C1.y, LengthAB - SmallR, t135, t100, SecondToSecond);
+    DrawCircleArcBetweenSlopes(C2.x, C2.y, LengthAB - SmallR, -t100, -t135, SecondToSecond);
+    Dots(ThinPen(Red), NoBrush, {O2}, FloatScaled{3});
     Labels(19, Times, Italic, {{LeadSum.x, LeadSum.y, -156, 67, "O C + R - r"}});
     Labels(14, Times, Regular, {{LeadSum.x, LeadSum.y, -145, 77, "1"}});
     Labels(14, Times, Regular, {{LeadSum.x, LeadSum.y, -130, 77, "1"}});
@@ -548,7 +544,7 @@ void Step27() {
     ArcLeader(LeadSmall, -40, -40, -55);
     Select(ThinPen(Red));
     EllipseOutline({O2.x, O2.y}, SmallR);
-    RedPenDots({P1, P1b, E});
+    Dots(ThinPen(Red), NoBrush, {P1, P1Mirrored, E}, FloatScaled{3});
     Labels(19, Times, Italic, {{LeadSmall.x, LeadSmall.y, -50, -59, "r"}});
 }
 
@@ -558,7 +554,7 @@ void Step28() {
     Select(ThinPen(Red));
     DrawCircleArcBetweenSlopes(O1.x, O1.y, R1, -UprightSlope, UprightSlope, FirstToFirst);
     OvoidArcs();
-    RedPenDots({P1, P1b, E, PC, PD, B});
+    Dots(ThinPen(Red), NoBrush, {P1, P1Mirrored, E, PC, PD, B}, FloatScaled{3});
 }
 
 void Step29() {
@@ -569,11 +565,11 @@ void Step29() {
     Select(OvoidBrush);
     DrawCircle(O1.x, O1.y, R1);
     DrawCircle(O2.x, O2.y, SmallR);
-    DrawChord(CurveBox::AboutDevice(C1, L, L), P1b, PD);
-    DrawChord(CurveBox::AboutDevice(C2, L, L), PC, P1);
+    DrawChord(CurveBox::AboutDevice(C1, LengthAB, LengthAB), P1Mirrored, PD);
+    DrawChord(CurveBox::AboutDevice(C2, LengthAB, LengthAB), PC, P1);
     // clang-format off
     const POINT middle[4] = {
-        {Trunc(P1.x), Trunc(P1.y)}, {Trunc(P1b.x), Trunc(P1b.y)}, {Trunc(PD.x), Trunc(PD.y)}, {Trunc(PC.x), Trunc(PC.y)}};
+        {Trunc(P1.x), Trunc(P1.y)}, {Trunc(P1Mirrored.x), Trunc(P1Mirrored.y)}, {Trunc(PD.x), Trunc(PD.y)}, {Trunc(PC.x), Trunc(PC.y)}};
     // clang-format on
     DrawPolygon(middle, 4);
     ReleaseTempPen(SecondTemporaryPen, ThinPen(White));
