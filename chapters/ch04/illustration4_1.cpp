@@ -23,7 +23,9 @@ struct ViewPoint {
 ViewPoint A, B, L;
 double MeasureX;        // the measuring line x_m
 double SlopeF, SlopeH;  // slopes of A''B'' and A'B'
-double B0x, B0y, A0x, A0y;
+// The free ends of the right triangles' legs: the depth difference set off
+// square to A''B'' at B'', the height difference square to A'B' at A'.
+double DepthLegEndFrontX, DepthLegEndFrontY, HeightLegEndPlanX, HeightLegEndPlanY;
 
 ViewPoint AxisPoint(double x, double above, double below) {
     return {x * Sx(), OriginY - above * Sy(), OriginY + below * Sy()};
@@ -203,29 +205,29 @@ void Step1() {
 }
 
 void Step2() {
-    double mx = 0;
-    double my = 0;
+    double legMiddleX = 0;
+    double legMiddleY = 0;
     SlopeF = Slope(A.x, A.f, B.x, B.f);
     const Pt normal = SlopeVector(-1 / SlopeF, B.h - A.h);
-    B0x = B.x - normal.x;
-    B0y = B.f - normal.y;
+    DepthLegEndFrontX = B.x - normal.x;
+    DepthLegEndFrontY = B.f - normal.y;
     Select(ThickPen(Red));
-    DrawLine(B.x, B.f, B0x, B0y);
+    DrawLine(B.x, B.f, DepthLegEndFrontX, DepthLegEndFrontY);
     MarkF(B);
     RightAngleSign(CornersAlongSlopes({B.x, B.f}, -1 / SlopeF, SlopeF, -1, -1, 13, 0, 1, 1), Sy(2));
-    mx = 0.5 * (B.x + B0x);
-    my = 0.5 * (B.f + B0y);
-    DeltaLabel(mx + Sx(14), my - Sy(12), "y");
+    legMiddleX = 0.5 * (B.x + DepthLegEndFrontX);
+    legMiddleY = 0.5 * (B.f + DepthLegEndFrontY);
+    DeltaLabel(legMiddleX + Sx(14), legMiddleY - Sy(12), "y");
 }
 
 void Step3() {
-    const double kT = Slope(A.x, A.f, B0x, B0y);
+    const double trueLengthSlope = Slope(A.x, A.f, DepthLegEndFrontX, DepthLegEndFrontY);
     Select(ThickPen(Teal));
-    DrawLine(A.x, A.f, B0x, B0y);
+    DrawLine(A.x, A.f, DepthLegEndFrontX, DepthLegEndFrontY);
     MarkF(A);
-    TrueLength(0.5 * (A.x + B0x), 0.5 * (A.f + B0y), -55, -5);
+    TrueLength(0.5 * (A.x + DepthLegEndFrontX), 0.5 * (A.f + DepthLegEndFrontY), -55, -5);
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(A.x, A.f, Sy(25), SlopeF, kT, FirstToFirst);
+    DrawCircleArcBetweenSlopes(A.x, A.f, Sy(25), SlopeF, trueLengthSlope, FirstToFirst);
     Labels(21, Symbol, Italic, {{A.x, A.f, 18, -43, "b"}});
     AngleFormula("b =", 21, 40, "2");
 }
@@ -242,29 +244,29 @@ void Step4() {
 }
 
 void Step5() {
-    double mx = 0;
-    double my = 0;
+    double legMiddleX = 0;
+    double legMiddleY = 0;
     SlopeH = Slope(A.x, A.h, B.x, B.h);
     const Pt normal = SlopeVector(-1 / SlopeH, A.f - B.f);
-    A0x = A.x - normal.x;
-    A0y = A.h - normal.y;
+    HeightLegEndPlanX = A.x - normal.x;
+    HeightLegEndPlanY = A.h - normal.y;
     Select(ThickPen(Magenta));
-    DrawLine(A.x, A.h, A0x, A0y);
+    DrawLine(A.x, A.h, HeightLegEndPlanX, HeightLegEndPlanY);
     RightAngleSign(CornersAlongSlopes({A.x, A.h}, -1 / SlopeH, SlopeH, -1, 1, 13, 0, 1, 1), Sy(2));
-    mx = 0.5 * (A.x + A0x);
-    my = 0.5 * (A.h + A0y);
-    DeltaLabel(mx - Sx(26), my - Sy(12), "z", 22);
+    legMiddleX = 0.5 * (A.x + HeightLegEndPlanX);
+    legMiddleY = 0.5 * (A.h + HeightLegEndPlanY);
+    DeltaLabel(legMiddleX - Sx(26), legMiddleY - Sy(12), "z", 22);
     MarkH(A);
 }
 
 void Step6() {
-    const double kT = Slope(B.x, B.h, A0x, A0y);
+    const double trueLengthSlope = Slope(B.x, B.h, HeightLegEndPlanX, HeightLegEndPlanY);
     Select(ThickPen(Teal));
-    DrawLine(B.x, B.h, A0x, A0y);
+    DrawLine(B.x, B.h, HeightLegEndPlanX, HeightLegEndPlanY);
     MarkH(B);
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(B.x, B.h, Sy(30), SlopeH, kT, SecondToSecond);
-    TrueLength(0.5 * (A0x + B.x), 0.5 * (A0y + B.h), -45, 5);
+    DrawCircleArcBetweenSlopes(B.x, B.h, Sy(30), SlopeH, trueLengthSlope, SecondToSecond);
+    TrueLength(0.5 * (HeightLegEndPlanX + B.x), 0.5 * (HeightLegEndPlanY + B.h), -45, 5);
     Labels(22, Symbol, Italic, {{B.x, B.h, -45, -35, "a"}});
     AngleFormula("a =", 22, 520, "1");
 }
@@ -286,26 +288,26 @@ void Step8() {
 }
 
 void Step9() {
-    double mx = 0;
-    double my = 0;
+    double legMiddleX = 0;
+    double legMiddleY = 0;
     SlopeF = Slope(A.x, A.f, B.x, B.f);
     const Pt normal = SlopeVector(-1 / SlopeF, B.h - A.h);
-    B0x = B.x + normal.x;
-    B0y = B.f + normal.y;
+    DepthLegEndFrontX = B.x + normal.x;
+    DepthLegEndFrontY = B.f + normal.y;
     Select(ThickPen(Red));
-    DrawLine(B.x, B.f, B0x, B0y);
+    DrawLine(B.x, B.f, DepthLegEndFrontX, DepthLegEndFrontY);
     MarkF(B);
     RightAngleSign(CornersAlongSlopes({B.x, B.f}, -1 / SlopeF, SlopeF, 1, -1, 13, 1, 1), Sy(2));
-    mx = 0.5 * (B.x + B0x);
-    my = 0.5 * (B.f + B0y);
-    DeltaLabel(mx + Sx(14), my, "y");
+    legMiddleX = 0.5 * (B.x + DepthLegEndFrontX);
+    legMiddleY = 0.5 * (B.f + DepthLegEndFrontY);
+    DeltaLabel(legMiddleX + Sx(14), legMiddleY, "y");
 }
 
 void Step10() {
     Select(ThickPen(Teal));
-    DrawLine(A.x, A.f, B0x, B0y);
+    DrawLine(A.x, A.f, DepthLegEndFrontX, DepthLegEndFrontY);
     MarkF(A);
-    TrueLength(0.5 * (A.x + B0x), 0.5 * (A.f + B0y), -35, -25);
+    TrueLength(0.5 * (A.x + DepthLegEndFrontX), 0.5 * (A.f + DepthLegEndFrontY), -35, -25);
 }
 
 // ------------------------------------------------------------- case 3
@@ -367,28 +369,28 @@ void Step14() {
 }
 
 void Step15() {
-    double mx = 0;
-    double my = 0;
+    double legMiddleX = 0;
+    double legMiddleY = 0;
     const Pt normal = SlopeVector(-1 / SlopeH, B.f - A.f);
-    A0x = A.x + normal.x;
-    A0y = A.h + normal.y;
+    HeightLegEndPlanX = A.x + normal.x;
+    HeightLegEndPlanY = A.h + normal.y;
     Select(ThickPen(Red));
-    DrawLine(A.x, A.h, A0x, A0y);
+    DrawLine(A.x, A.h, HeightLegEndPlanX, HeightLegEndPlanY);
     MarkH(A);
     RightAngleSign(CornersAlongSlopes({A.x, A.h}, -1 / SlopeH, SlopeH, 1, 1, 13, 1, 1), Sy(2));
-    mx = 0.5 * (A.x + A0x);
-    my = 0.5 * (A.h + A0y);
-    DeltaLabel(mx + Sx(4), my - Sy(5), "z");
+    legMiddleX = 0.5 * (A.x + HeightLegEndPlanX);
+    legMiddleY = 0.5 * (A.h + HeightLegEndPlanY);
+    DeltaLabel(legMiddleX + Sx(4), legMiddleY - Sy(5), "z");
 }
 
 void Step16() {
-    const double kT = Slope(B.x, B.h, A0x, A0y);
+    const double trueLengthSlope = Slope(B.x, B.h, HeightLegEndPlanX, HeightLegEndPlanY);
     Select(ThickPen(Teal));
-    DrawLine(B.x, B.h, A0x, A0y);
+    DrawLine(B.x, B.h, HeightLegEndPlanX, HeightLegEndPlanY);
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(B.x, B.h, Sy(70), SlopeH, kT, SecondToSecond);
+    DrawCircleArcBetweenSlopes(B.x, B.h, Sy(70), SlopeH, trueLengthSlope, SecondToSecond);
     MarkH(B);
-    TrueLength(0.5 * (B.x + A0x), 0.5 * (B.h + A0y), 5, 75);
+    TrueLength(0.5 * (B.x + HeightLegEndPlanX), 0.5 * (B.h + HeightLegEndPlanY), 5, 75);
     Labels(22, Symbol, Italic, {{B.x, B.h, -30, 65, "a"}});
 }
 

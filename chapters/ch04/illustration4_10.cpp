@@ -15,8 +15,9 @@ struct ViewPoint {
 
 ViewPoint A, B, C, One, Two, M, N, L, K;
 POINT FrontCorners[3], TopCorners[3];
-double SlopeBCf, SlopeBCh, SlopeH, HEndY, SlopeF, FEndY;
-double Dz, M0x, M0y, SlopeTa, MeasureX, Dy, K0x, K0y, SlopeTb;
+double SlopeBCFront, SlopeBCPlan, SlopeH, HEndY, SlopeF, FEndY;
+double HeightDifferenceMN, HeightLegEndPlanX, HeightLegEndPlanY, SlopeHypotenuseMN, MeasureX, DepthDifferenceLK,
+    DepthLegEndFrontX, DepthLegEndFrontY, SlopeHypotenuseLK;
 
 void ViewTriangles() {
     Select(ThickPen(DarkBlue));
@@ -63,11 +64,11 @@ void DeltaLabel2(double gx, double gy, double lx, double ly, const char* letter)
 
 void ArcAlpha() {
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(N.x, N.h, Sy(37), -1 / SlopeH, SlopeTa, FirstToFirst);
+    DrawCircleArcBetweenSlopes(N.x, N.h, Sy(37), -1 / SlopeH, SlopeHypotenuseMN, FirstToFirst);
 }
 void ArcBeta() {
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(L.x, L.f, Sy(27), SlopeTb, -1 / SlopeF, FirstToFirst);
+    DrawCircleArcBetweenSlopes(L.x, L.f, Sy(27), SlopeHypotenuseLK, -1 / SlopeF, FirstToFirst);
 }
 
 // ------------------------------------------------------------ text pages
@@ -211,11 +212,11 @@ void Step0() {
 // ------------------------------------------------------------- alpha
 void Step1() {
     const double sx = Sx();
-    SlopeBCf = Slope(B.x, B.f, C.x, C.f);
-    SlopeBCh = Slope(B.x, B.h, C.x, C.h);
-    One.x = B.x + (A.f - B.f) / SlopeBCf;
+    SlopeBCFront = Slope(B.x, B.f, C.x, C.f);
+    SlopeBCPlan = Slope(B.x, B.h, C.x, C.h);
+    One.x = B.x + (A.f - B.f) / SlopeBCFront;
     One.f = A.f;
-    One.h = B.h + (One.x - B.x) * SlopeBCh;
+    One.h = B.h + (One.x - B.x) * SlopeBCPlan;
     SlopeH = Slope(A.x, A.h, One.x, One.h);
     HEndY = A.h + (C.x - 25 * sx - A.x) * SlopeH;
     Select(ThickPen(Teal));
@@ -256,9 +257,9 @@ void Step3() {
 void Step4() {
     const double sx = Sx();
     const double sy = Sy();
-    Dz = M.f - N.f;
-    const Pt step = SlopeVector(SlopeH, Dz);
-    M0x = M.x + step.x, M0y = M.h + step.y;
+    HeightDifferenceMN = M.f - N.f;
+    const Pt step = SlopeVector(SlopeH, HeightDifferenceMN);
+    HeightLegEndPlanX = M.x + step.x, HeightLegEndPlanY = M.h + step.y;
     Select(EmeraldPen);
     DrawLine(M.x, M.f, C.x + 10 * sx, M.f);
     DrawLine(N.x, N.f, C.x + 10 * sx, N.f);
@@ -272,18 +273,19 @@ void Step5() {
     const double sx = Sx();
     const double sy = Sy();
     Select(ThickPen(Magenta));
-    DrawLine(M.x, M.h, M0x, M0y);
+    DrawLine(M.x, M.h, HeightLegEndPlanX, HeightLegEndPlanY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.h}});
     Select(ThinPen(Black));
     DrawLine(C.x + 3 * sx, M.f - 48 * sy, C.x + 17 * sx, M.f - 52 * sy);
-    const double mx = 0.5 * (M.x + M0x), my = 0.5 * (M.h + M0y);
-    DrawLine(mx - 7 * sx, my - 3 * sy, mx + 7 * sx, my + 3 * sy);
+    const double heightLegMiddleX = 0.5 * (M.x + HeightLegEndPlanX), heightLegMiddleY = 0.5 * (M.h + HeightLegEndPlanY);
+    DrawLine(heightLegMiddleX - 7 * sx, heightLegMiddleY - 3 * sy, heightLegMiddleX + 7 * sx,
+             heightLegMiddleY + 3 * sy);
 }
 
 void Step6() {
-    SlopeTa = Slope(N.x, N.h, M0x, M0y);
+    SlopeHypotenuseMN = Slope(N.x, N.h, HeightLegEndPlanX, HeightLegEndPlanY);
     Select(ThickPen(Red));
-    DrawLine(N.x, N.h, M0x, M0y);
+    DrawLine(N.x, N.h, HeightLegEndPlanX, HeightLegEndPlanY);
     ArcAlpha();
     Labels(20, Symbol, Italic, {{N.x, N.h, 31, 15, "a"}});
 }
@@ -299,13 +301,14 @@ void Step7() {
     Select(ThickPen(Red));
     DrawLine(M.x, M.h, N.x, N.h);
     DrawLine(M.x, M.f, N.x, N.f);
-    DrawLine(N.x, N.h, M0x, M0y);
+    DrawLine(N.x, N.h, HeightLegEndPlanX, HeightLegEndPlanY);
     Select(ThickPen(Magenta));
-    DrawLine(M.x, M.h, M0x, M0y);
+    DrawLine(M.x, M.h, HeightLegEndPlanX, HeightLegEndPlanY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.h}, {N.x, N.h}, {M.x, M.f}, {N.x, N.f}, {One.x, One.h}});
     VertexMarks();
     ArcAlpha();
-    DeltaLabel2(M0x - 42 * sx, M0y + 38 * sy, M0x - 29 * sx, M0y + 23 * sy, "z");
+    DeltaLabel2(HeightLegEndPlanX - 42 * sx, HeightLegEndPlanY + 38 * sy, HeightLegEndPlanX - 29 * sx,
+                HeightLegEndPlanY + 23 * sy, "z");
     Labels(20, Symbol, Italic, {{N.x, N.h, 31, 15, "a"}});
     VertexLabels();
     LabelH();
@@ -315,9 +318,9 @@ void Step7() {
 // -------------------------------------------------------------- beta
 void Step8() {
     const double sx = Sx();
-    Two.x = B.x + (A.h - B.h) / SlopeBCh;
+    Two.x = B.x + (A.h - B.h) / SlopeBCPlan;
     Two.h = A.h;
-    Two.f = B.f + (Two.x - B.x) * SlopeBCf;
+    Two.f = B.f + (Two.x - B.x) * SlopeBCFront;
     SlopeF = Slope(A.x, A.f, Two.x, Two.f);
     FEndY = A.f + (C.x + 20 * sx - A.x) * SlopeF;
     Select(ThickPen(Olive));
@@ -333,7 +336,7 @@ void Step8() {
 void Step9() {
     L.x = 0.43 * A.x + 0.57 * C.x;
     L.f = 0.43 * A.f + 0.57 * C.f;
-    const Pt kPoint = IntersectLines({L.x, L.f}, -1 / SlopeF, {B.x, B.f}, SlopeBCf);
+    const Pt kPoint = IntersectLines({L.x, L.f}, -1 / SlopeF, {B.x, B.f}, SlopeBCFront);
     K.x = kPoint.x;
     K.f = kPoint.y;
     Select(ThickPen(Red));
@@ -344,7 +347,7 @@ void Step9() {
 
 void Step10() {
     L.h = 0.43 * A.h + 0.57 * C.h;
-    K.h = B.h + (K.x - B.x) * SlopeBCh;
+    K.h = B.h + (K.x - B.x) * SlopeBCPlan;
     Select(EmeraldPen);
     DrawLine(L.x, L.f, L.x, L.h);
     DrawLine(K.x, K.f, K.x, K.h);
@@ -370,23 +373,23 @@ void Step11() {
 void Step12() {
     const double sx = Sx();
     const double sy = Sy();
-    Dy = L.h - K.h;
-    const Pt step = SlopeVector(SlopeF, Dy);
-    K0x = K.x + step.x, K0y = K.f + step.y;
-    const double ty = L.h - 0.65 * Dy;
-    const double nx = 0.5 * (K.x + K0x), ny = 0.5 * (K.f + K0y);
+    DepthDifferenceLK = L.h - K.h;
+    const Pt step = SlopeVector(SlopeF, DepthDifferenceLK);
+    DepthLegEndFrontX = K.x + step.x, DepthLegEndFrontY = K.f + step.y;
+    const double depthTickY = L.h - 0.65 * DepthDifferenceLK;
+    const double depthLegMiddleX = 0.5 * (K.x + DepthLegEndFrontX), depthLegMiddleY = 0.5 * (K.f + DepthLegEndFrontY);
     Select(ThickPen(Magenta));
-    DrawLine(K.x, K.f, K0x, K0y);
+    DrawLine(K.x, K.f, DepthLegEndFrontX, DepthLegEndFrontY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{K.x, K.f}});
     Select(ThinPen(Black));
-    DrawLine(MeasureX - 7 * sx, ty - 2 * sy, MeasureX + 7 * sx, ty + 2 * sy);
-    DrawLine(nx - 7 * sx, ny + 3 * sy, nx + 7 * sx, ny - 3 * sy);
+    DrawLine(MeasureX - 7 * sx, depthTickY - 2 * sy, MeasureX + 7 * sx, depthTickY + 2 * sy);
+    DrawLine(depthLegMiddleX - 7 * sx, depthLegMiddleY + 3 * sy, depthLegMiddleX + 7 * sx, depthLegMiddleY - 3 * sy);
 }
 
 void Step13() {
-    SlopeTb = Slope(L.x, L.f, K0x, K0y);
+    SlopeHypotenuseLK = Slope(L.x, L.f, DepthLegEndFrontX, DepthLegEndFrontY);
     Select(ThickPen(Red));
-    DrawLine(L.x, L.f, K0x, K0y);
+    DrawLine(L.x, L.f, DepthLegEndFrontX, DepthLegEndFrontY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{L.x, L.f}});
     ArcBeta();
     Labels(19, Symbol, Italic, {{L.x, L.f, 25, -36, "b"}});
@@ -407,13 +410,13 @@ void Step14() {
     Select(ThickPen(Red));
     DrawLine(M.x, M.h, N.x, N.h);
     DrawLine(M.x, M.f, N.x, N.f);
-    DrawLine(N.x, N.h, M0x, M0y);
+    DrawLine(N.x, N.h, HeightLegEndPlanX, HeightLegEndPlanY);
     DrawLine(L.x, L.h, K.x, K.h);
     DrawLine(L.x, L.f, K.x, K.f);
-    DrawLine(L.x, L.f, K0x, K0y);
+    DrawLine(L.x, L.f, DepthLegEndFrontX, DepthLegEndFrontY);
     Select(ThickPen(Magenta));
-    DrawLine(M.x, M.h, M0x, M0y);
-    DrawLine(K.x, K.f, K0x, K0y);
+    DrawLine(M.x, M.h, HeightLegEndPlanX, HeightLegEndPlanY);
+    DrawLine(K.x, K.f, DepthLegEndFrontX, DepthLegEndFrontY);
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {{M.x, M.h},
           {N.x, N.h},
@@ -429,11 +432,13 @@ void Step14() {
     ArcAlpha();
     ArcBeta();
     Select(ThinPen(Black));
-    DrawTriangleSign(Trunc(M0x - 42 * sx), Trunc(M0y + 38 * sy), Trunc(10 * sy));
-    DrawTriangleSign(Trunc(K0x - 100 * sx), Trunc(K0y - 45 * sy), Trunc(10 * sy));
+    DrawTriangleSign(Trunc(HeightLegEndPlanX - 42 * sx), Trunc(HeightLegEndPlanY + 38 * sy), Trunc(10 * sy));
+    DrawTriangleSign(Trunc(DepthLegEndFrontX - 100 * sx), Trunc(DepthLegEndFrontY - 45 * sy), Trunc(10 * sy));
     Labels(20, Symbol, Italic, {{N.x, N.h, 31, 15, "a"}});
     Labels(20, Symbol, Italic, {{L.x, L.f, 25, -36, "b"}});
-    LabelsIn(BlackText, 22, Times, Italic, {{M0x, M0y, -29, 23, "z"}, {K0x, K0y, -87, -60, "y"}});
+    LabelsIn(
+        BlackText, 22, Times, Italic,
+        {{HeightLegEndPlanX, HeightLegEndPlanY, -29, 23, "z"}, {DepthLegEndFrontX, DepthLegEndFrontY, -87, -60, "y"}});
     VertexLabels();
     LabelH();
     LabelsIn(BlackText, 20, Times, Italic, {{C.x, FEndY, 6, -29, "f ''"}});

@@ -14,8 +14,9 @@ struct ViewPoint {
 };
 
 ViewPoint A, B, C, One, Two;
-double SlopeBCh, SlopeBCf, SlopeF, SlopeH, FEndY, HEndY, EndX;
-double SxX, Fx, Fy, Hx, Hy;  // example 2: the traces' common point and ends
+double SlopeBCPlan, SlopeBCFront, SlopeF, SlopeH, FEndY, HEndY, LineAEndX;
+double TracesMeetX, FrontTraceEndX, FrontTraceEndY, PlanTraceEndX,
+    PlanTraceEndY;  // example 2: the traces' common point on the axis and their far ends
 
 // ------------------------------------------------------------ text pages
 const TextLine Page1Lines[] = {
@@ -179,11 +180,11 @@ void Step1() {
 }
 
 void Step2() {
-    SlopeBCh = (B.h - C.h) / (B.x - C.x);
-    SlopeBCf = (B.f - C.f) / (B.x - C.x);
-    const Pt onePlan = IntersectLines({B.x, B.h}, SlopeBCh, {A.x, A.h}, 0);
+    SlopeBCPlan = (B.h - C.h) / (B.x - C.x);
+    SlopeBCFront = (B.f - C.f) / (B.x - C.x);
+    const Pt onePlan = IntersectLines({B.x, B.h}, SlopeBCPlan, {A.x, A.h}, 0);
     One = {onePlan.x, 0, A.h};
-    One.f = (One.x - B.x) * SlopeBCf + B.f;
+    One.f = (One.x - B.x) * SlopeBCFront + B.f;
     SlopeF = (A.f - One.f) / (A.x - One.x);
     FEndY = A.f + (C.x - A.x) * SlopeF;
     Select(EmeraldPen);
@@ -205,9 +206,9 @@ void Step3() {
 }
 
 void Step4() {
-    const Pt twoFront = IntersectLines({B.x, B.f}, SlopeBCf, {A.x, A.f}, 0);
+    const Pt twoFront = IntersectLines({B.x, B.f}, SlopeBCFront, {A.x, A.f}, 0);
     Two = {twoFront.x, A.f, 0};
-    Two.h = (Two.x - B.x) * SlopeBCh + B.h;
+    Two.h = (Two.x - B.x) * SlopeBCPlan + B.h;
     SlopeH = (A.h - Two.h) / (A.x - Two.x);
     HEndY = A.h + (C.x - A.x) * SlopeH;
     Select(EmeraldPen);
@@ -222,69 +223,77 @@ void Step4() {
 
 void Step5() {
     const double sx = Sx();
-    EndX = A.x - 50 * sx;
-    const double ey = A.f - (EndX - A.x) / SlopeF;
+    LineAEndX = A.x - 50 * sx;
+    const double lineAEndY = A.f - (LineAEndX - A.x) / SlopeF;
     RightAngleSign(CornersOfSlopeVectors({A.x, A.f}, {-1 / SlopeF, -1}, {SlopeF, 1}, 17, 1, 1), Sy(2), ThinPen(Red),
                    ColorBrush(Red));
     Select(ThickPen(Red));
-    DrawLine(A.x, A.f, EndX, ey);
+    DrawLine(A.x, A.f, LineAEndX, lineAEndY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.f}});
     SelectTextColour(RedText);
-    Labels(22, Times, Italic, {{EndX, ey, 18, -40, "a''"}});
+    Labels(22, Times, Italic, {{LineAEndX, lineAEndY, 18, -40, "a''"}});
 }
 
 void Step6() {
-    const double ey = A.h - (EndX - A.x) / SlopeH;
+    const double lineAEndY = A.h - (LineAEndX - A.x) / SlopeH;
     RightAngleSign(CornersOfSlopeVectors({A.x, A.h}, {-1 / SlopeH, -1}, {SlopeH, 1}, 17, 1, 1), Sy(2), ThinPen(Red),
                    ColorBrush(Red));
     Select(ThickPen(Red));
-    DrawLine(A.x, A.h, EndX, ey);
+    DrawLine(A.x, A.h, LineAEndX, lineAEndY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.h}});
     SelectTextColour(RedText);
-    Labels(22, Times, Italic, {{EndX, ey, 30, 27, "a'"}});
+    Labels(22, Times, Italic, {{LineAEndX, lineAEndY, 30, 27, "a'"}});
 }
 
 void Step7() {
     const double sx = Sx();
     const double sy = Sy();
-    SxX = 340 * sx;
-    Fx = 50 * sx, Fy = OriginY - 170 * sy;
-    Hx = 130 * sx, Hy = OriginY + 260 * sy;
+    TracesMeetX = 340 * sx;
+    FrontTraceEndX = 50 * sx, FrontTraceEndY = OriginY - 170 * sy;
+    PlanTraceEndX = 130 * sx, PlanTraceEndY = OriginY + 260 * sy;
     A = {340 * sx, OriginY - 190 * sy, OriginY + 170 * sy};
     ClearScreen();
     ProjectionAxis(400 * sx);
     Select(ThickPen(DarkBlue));
-    DrawLine(SxX, OriginY, Fx, Fy);
-    DrawLine(SxX, OriginY, Hx, Hy);
+    DrawLine(TracesMeetX, OriginY, FrontTraceEndX, FrontTraceEndY);
+    DrawLine(TracesMeetX, OriginY, PlanTraceEndX, PlanTraceEndY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.h}, {A.x, A.f}});
     SelectTextColour(BlackText);
     Labels(22, Times, Italic,
-           {{Fx, Fy, 20, -25, "f ''"}, {Hx, Hy, 15, 0, "h'"}, {A.x, A.f, 1, 0, "A''"}, {A.x, A.h, 1, 0, "A'"}});
-    Labels(15, Times, Regular, {{Fx, Fy, 28, -13, "0"}, {Hx, Hy, 27, 10, "0"}});
-    Labels(24, Symbol, Regular, {{Fx, Fy, 45, -28, "(S)"}, {Hx, Hy, 38, -3, "(S)"}});
+           {{FrontTraceEndX, FrontTraceEndY, 20, -25, "f ''"},
+            {PlanTraceEndX, PlanTraceEndY, 15, 0, "h'"},
+            {A.x, A.f, 1, 0, "A''"},
+            {A.x, A.h, 1, 0, "A'"}});
+    Labels(15, Times, Regular,
+           {{FrontTraceEndX, FrontTraceEndY, 28, -13, "0"}, {PlanTraceEndX, PlanTraceEndY, 27, 10, "0"}});
+    Labels(24, Symbol, Regular,
+           {{FrontTraceEndX, FrontTraceEndY, 45, -28, "(S)"}, {PlanTraceEndX, PlanTraceEndY, 38, -3, "(S)"}});
     Text4_11Page1();
     Text4_11Page4();
 }
 
 void Step8() {
     const double sy = Sy();
-    const double kh0 = (Hy - OriginY) / (Hx - SxX);
-    const double kf0 = (Fy - OriginY) / (Fx - SxX);
-    const Pt normal = SlopeVector(-1 / kh0, 215 * sy);
-    const double ehx = A.x - normal.x, ehy = A.h - normal.y;
-    const Pt normal2 = SlopeVector(-1 / kf0, 215 * sy);
-    const double efx = A.x - normal2.x, efy = A.f - normal2.y;
-    const Pt foot = IntersectLines({A.x, A.h}, -1 / kh0, {Hx, Hy}, kh0);
-    const double khx = foot.x, khy = foot.y;
-    const Pt foot2 = IntersectLines({A.x, A.f}, -1 / kf0, {Fx, Fy}, kf0);
-    const double kfx = foot2.x, kfy = foot2.y;
-    RightAngleSign(CornersOfSlopeVectors({khx, khy}, {-1 / kh0, 1}, {kh0, 1}, 15, 1, 1), Sy(2), ThinPen(Red),
-                   ColorBrush(Red));
-    RightAngleSign(CornersOfSlopeVectors({kfx, kfy}, {-1 / kf0, 1}, {kf0, 1}, 15, 1, 1), Sy(2), ThinPen(Red),
-                   ColorBrush(Red));
+    const double slopePlanTrace = (PlanTraceEndY - OriginY) / (PlanTraceEndX - TracesMeetX);
+    const double slopeFrontTrace = (FrontTraceEndY - OriginY) / (FrontTraceEndX - TracesMeetX);
+    const Pt normal = SlopeVector(-1 / slopePlanTrace, 215 * sy);
+    const double aPlanEndX = A.x - normal.x, aPlanEndY = A.h - normal.y;
+    const Pt normal2 = SlopeVector(-1 / slopeFrontTrace, 215 * sy);
+    const double aFrontEndX = A.x - normal2.x, aFrontEndY = A.f - normal2.y;
+    const Pt foot = IntersectLines({A.x, A.h}, -1 / slopePlanTrace, {PlanTraceEndX, PlanTraceEndY}, slopePlanTrace);
+    const double planFootX = foot.x, planFootY = foot.y;
+    const Pt foot2 = IntersectLines({A.x, A.f}, -1 / slopeFrontTrace, {FrontTraceEndX, FrontTraceEndY},
+                                    slopeFrontTrace);
+    const double frontFootX = foot2.x, frontFootY = foot2.y;
+    RightAngleSign(
+        CornersOfSlopeVectors({planFootX, planFootY}, {-1 / slopePlanTrace, 1}, {slopePlanTrace, 1}, 15, 1, 1), Sy(2),
+        ThinPen(Red), ColorBrush(Red));
+    RightAngleSign(
+        CornersOfSlopeVectors({frontFootX, frontFootY}, {-1 / slopeFrontTrace, 1}, {slopeFrontTrace, 1}, 15, 1, 1),
+        Sy(2), ThinPen(Red), ColorBrush(Red));
     Select(ThickPen(Red));
-    DrawLine(A.x, A.h, ehx, ehy);
-    DrawLine(A.x, A.f, efx, efy);
+    DrawLine(A.x, A.h, aPlanEndX, aPlanEndY);
+    DrawLine(A.x, A.f, aFrontEndX, aFrontEndY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.h}, {A.x, A.f}});
     SelectTextColour(RedText);
     Labels(24, Times, Italic, {{A.x, A.f, -65, 45, "a''"}, {A.x, A.h, -65, -35, "a'"}});

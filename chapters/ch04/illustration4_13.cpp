@@ -10,8 +10,9 @@
 namespace {
 
 ViewPoint A, B, C, M, One, Two, OnAC1, OnAC2, P3, P4, N;
-double SlopeBCf, SlopeBCh, SlopeH, HEndY, SlopeF, FEndY, SlopeACf, SlopeACh, SlopeMN;
-double NfEndX, NfEndY, NhEndX, NhEndY, M0x, M0y;
+double SlopeBCFront, SlopeBCPlan, SlopeH, HEndY, SlopeF, FEndY, SlopeACFront, SlopeACPlan, SlopeMN;
+double PerpendicularFrontEndX, PerpendicularFrontEndY, PerpendicularPlanEndX, PerpendicularPlanEndY, HeightLegEndPlanX,
+    HeightLegEndPlanY;
 bool HDrawn = false, FDrawn = false;
 // The triangle's corners in whole pixels, set by the first step.
 POINT TriangleFront[3], TrianglePlan[3];
@@ -113,11 +114,11 @@ void Step0() {
 
 void Step1() {
     const double sx = Sx();
-    SlopeBCf = (B.f - C.f) / (B.x - C.x);
-    SlopeBCh = (B.h - C.h) / (B.x - C.x);
-    One.x = B.x + (A.f - B.f) / SlopeBCf;
+    SlopeBCFront = (B.f - C.f) / (B.x - C.x);
+    SlopeBCPlan = (B.h - C.h) / (B.x - C.x);
+    One.x = B.x + (A.f - B.f) / SlopeBCFront;
     One.f = A.f;
-    One.h = B.h + (One.x - B.x) * SlopeBCh;
+    One.h = B.h + (One.x - B.x) * SlopeBCPlan;
     Select(ThickPen(Teal));
     DrawLine(A.x, A.f, 305 * sx, A.f);
     SelectTextColour(BlackText);
@@ -182,9 +183,9 @@ void Step6() {
 void Step7() {
     const double sy = Sy();
     const Pt normal = SlopeVector(-1 / SlopeF, 240 * sy);
-    NfEndX = M.x - normal.x, NfEndY = M.f - normal.y;
+    PerpendicularFrontEndX = M.x - normal.x, PerpendicularFrontEndY = M.f - normal.y;
     Select(ThickPen(DarkBlue));
-    DrawLine(M.x, M.f, NfEndX, NfEndY);
+    DrawLine(M.x, M.f, PerpendicularFrontEndX, PerpendicularFrontEndY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.f}});
     const Pt foot = IntersectLines({C.x, C.f}, SlopeF, {M.x, M.f}, -1 / SlopeF);
     RightAngleSign(CornersAlongSlopes({foot.x, foot.y}, -1 / SlopeF, SlopeF, 1, 1, 11), Sy(2));
@@ -193,9 +194,9 @@ void Step7() {
 void Step8() {
     const double sy = Sy();
     const Pt normal = SlopeVector(-1 / SlopeH, 230 * sy);
-    NhEndX = M.x - normal.x, NhEndY = M.h - normal.y;
+    PerpendicularPlanEndX = M.x - normal.x, PerpendicularPlanEndY = M.h - normal.y;
     Select(ThickPen(DarkBlue));
-    DrawLine(M.x, M.h, NhEndX, NhEndY);
+    DrawLine(M.x, M.h, PerpendicularPlanEndX, PerpendicularPlanEndY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.h}});
     const Pt foot = IntersectLines({A.x, A.h}, SlopeH, {M.x, M.h}, -1 / SlopeH);
     RightAngleSign(CornersAlongSlopes({foot.x, foot.y}, -1 / SlopeH, SlopeH, 1, 1, 11), Sy(2));
@@ -204,21 +205,21 @@ void Step8() {
 
 void Step9() {
     const double sy = Sy();
-    const double xX = M.x - (OriginY - M.f) * SlopeF;
+    const double perpendicularAxisX = M.x - (OriginY - M.f) * SlopeF;
     Select(ThickPen(Red));
-    DrawLine(NfEndX, NfEndY, xX, OriginY);
-    PathTo({xX, OriginY + 30 * sy});
+    DrawLine(PerpendicularFrontEndX, PerpendicularFrontEndY, perpendicularAxisX, OriginY);
+    PathTo({perpendicularAxisX, OriginY + 30 * sy});
 }
 
 void Step10() {
     const double sx = Sx();
     const double sy = Sy();
-    SlopeACf = (A.f - C.f) / (A.x - C.x);
-    SlopeACh = (A.h - C.h) / (A.x - C.x);
-    const Pt foot = IntersectLines({M.x, M.f}, -1 / SlopeF, {A.x, A.f}, SlopeACf);
-    P4 = {foot.x, foot.y, A.h + (foot.x - A.x) * SlopeACh};
-    const Pt foot2 = IntersectLines({M.x, M.f}, -1 / SlopeF, {B.x, B.f}, SlopeBCf);
-    P3 = {foot2.x, foot2.y, B.h + (foot2.x - B.x) * SlopeBCh};
+    SlopeACFront = (A.f - C.f) / (A.x - C.x);
+    SlopeACPlan = (A.h - C.h) / (A.x - C.x);
+    const Pt foot = IntersectLines({M.x, M.f}, -1 / SlopeF, {A.x, A.f}, SlopeACFront);
+    P4 = {foot.x, foot.y, A.h + (foot.x - A.x) * SlopeACPlan};
+    const Pt foot2 = IntersectLines({M.x, M.f}, -1 / SlopeF, {B.x, B.f}, SlopeBCFront);
+    P3 = {foot2.x, foot2.y, B.h + (foot2.x - B.x) * SlopeBCPlan};
     Dots(ThinPen(Red), ColorBrush(Red), {{P3.x + sx, P3.f + sy}, {P4.x, P4.f}});
     Labels(16, Regular, {{P3.x, P3.f, 10, -7, "3''"}, {P4.x, P4.f, -9, -21, "4''"}});
 }
@@ -289,9 +290,9 @@ void Step17() {
     const double sy = Sy();
     SlopeMN = (N.h - M.h) / (N.x - M.x);
     const Pt normal = SlopeVector(-1 / SlopeMN, N.f - M.f);
-    M0x = M.x + normal.x, M0y = M.h + normal.y;
+    HeightLegEndPlanX = M.x + normal.x, HeightLegEndPlanY = M.h + normal.y;
     Select(ThickPen(Magenta));
-    DrawLine(M.x, M.h, M0x, M0y);
+    DrawLine(M.x, M.h, HeightLegEndPlanX, HeightLegEndPlanY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.h}});
     RightAngleSign(CornersAlongSlopes({M.x, M.h}, -1 / SlopeMN, SlopeMN, 1, -1, 11, 0, 1, 1), Sy(2));
     Select(ThinPen(Black));
@@ -301,7 +302,7 @@ void Step17() {
 
 void Step18() {
     Select(ThickPen(DarkRed));
-    DrawLine(N.x, N.h, M0x, M0y);
+    DrawLine(N.x, N.h, HeightLegEndPlanX, HeightLegEndPlanY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x, N.h}});
     Labels(22, Italic, {{N.x, N.h, 100, -35, "| M N |"}});
 }

@@ -13,7 +13,8 @@ struct ViewPoint {
 };
 
 ViewPoint E1, E2, M, One, Two, N;
-double SlopeAf, SlopeAh, HEndX, HEndY, AxisX, FEndX, FEndY, Slope12f, Slope12h, M0x, M0y;
+double SlopeAFront, SlopeAPlan, HEndX, HEndY, APlanMeetsAxisX, FEndX, FEndY, Slope12Front, Slope12Plan,
+    DepthLegEndFrontX, DepthLegEndFrontY;
 
 void MarksOfM(Colour brush) {
     Dots(ThinPen(DarkBlue), ColorBrush(brush), {{M.x, M.f}}, 3);
@@ -81,11 +82,11 @@ void Step0() {
 
 void Step1() {
     const double sy = Sy();
-    SlopeAf = (E2.f - E1.f) / (E2.x - E1.x);
-    SlopeAh = (E2.h - E1.h) / (E2.x - E1.x);
+    SlopeAFront = (E2.f - E1.f) / (E2.x - E1.x);
+    SlopeAPlan = (E2.h - E1.h) / (E2.x - E1.x);
     HEndY = OriginY + 10 * sy;
-    HEndX = M.x - (HEndY - M.h) * SlopeAh;
-    AxisX = E1.x + (OriginY - E1.h) / SlopeAh;
+    HEndX = M.x - (HEndY - M.h) * SlopeAPlan;
+    APlanMeetsAxisX = E1.x + (OriginY - E1.h) / SlopeAPlan;
     Select(ThickPen(DarkBlue));
     DrawLine(M.x, M.h, HEndX, HEndY);
     DrawLine(M.x, M.f, HEndX, M.f);
@@ -96,7 +97,7 @@ void Step1() {
 void Step2() {
     const double sy = Sy();
     FEndY = OriginY - 40 * sy;
-    FEndX = M.x - (FEndY - M.f) * SlopeAf;
+    FEndX = M.x - (FEndY - M.f) * SlopeAFront;
     Select(ThickPen(DarkBlue));
     DrawLine(M.x, M.f, FEndX, FEndY);
     DrawLine(M.x, M.h, FEndX, M.h);
@@ -119,16 +120,16 @@ void Step3() {
 void Step4() {
     const double sy = Sy();
     Select(ThickPen(Red));
-    DrawLine(E2.x, E2.h, AxisX, OriginY);
-    PathTo({AxisX, OriginY - 20 * sy});
+    DrawLine(E2.x, E2.h, APlanMeetsAxisX, OriginY);
+    PathTo({APlanMeetsAxisX, OriginY - 20 * sy});
 }
 
 void Step5() {
     const double kH = (M.h - HEndY) / (FEndX - HEndX);
     const double kF = (FEndY - M.f) / (FEndX - HEndX);
-    const Pt foot = IntersectLines({M.x, M.h}, -1 / SlopeAh, {E1.x, E1.h}, SlopeAh);
+    const Pt foot = IntersectLines({M.x, M.h}, -1 / SlopeAPlan, {E1.x, E1.h}, SlopeAPlan);
     One = {foot.x, M.f, foot.y};
-    const Pt twoPlan = IntersectLines({HEndX, HEndY}, kH, {E1.x, E1.h}, SlopeAh);
+    const Pt twoPlan = IntersectLines({HEndX, HEndY}, kH, {E1.x, E1.h}, SlopeAPlan);
     Two = {twoPlan.x, FEndY + (twoPlan.x - FEndX) * kF, twoPlan.y};
     Dots(ThinPen(Red), ColorBrush(Red), {{One.x, One.h}, {Two.x, Two.h}});
     Labels(16, Regular, {{One.x, One.h, -9, 8, "1'"}, {Two.x, Two.h, 15, -7, "2'"}});
@@ -143,10 +144,10 @@ void Step6() {
 }
 
 void Step7() {
-    Slope12f = (Two.f - One.f) / (Two.x - One.x);
-    Slope12h = (Two.h - One.h) / (Two.x - One.x);
-    const Pt nFront = IntersectLines({E1.x, E1.f}, SlopeAf, {One.x, One.f}, Slope12f);
-    N = {nFront.x, nFront.y, One.h + (nFront.x - One.x) * Slope12h};
+    Slope12Front = (Two.f - One.f) / (Two.x - One.x);
+    Slope12Plan = (Two.h - One.h) / (Two.x - One.x);
+    const Pt nFront = IntersectLines({E1.x, E1.f}, SlopeAFront, {One.x, One.f}, Slope12Front);
+    N = {nFront.x, nFront.y, One.h + (nFront.x - One.x) * Slope12Plan};
     Select(ThickPen(Red));
     DrawLine(Two.x, Two.f, One.x, One.f);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x, N.f}});
@@ -203,22 +204,22 @@ void Step11() {
 void Step12() {
     const double sx = Sx();
     const double sy = Sy();
-    const double kMN = (N.f - M.f) / (N.x - M.x);
-    const Pt normal = SlopeVector(-1 / kMN, M.h - N.h);
-    M0x = M.x - normal.x, M0y = M.f - normal.y;
+    const double slopeMNFront = (N.f - M.f) / (N.x - M.x);
+    const Pt normal = SlopeVector(-1 / slopeMNFront, M.h - N.h);
+    DepthLegEndFrontX = M.x - normal.x, DepthLegEndFrontY = M.f - normal.y;
     Select(ThickPen(Magenta));
-    DrawLine(M.x, M.f, M0x, M0y);
+    DrawLine(M.x, M.f, DepthLegEndFrontX, DepthLegEndFrontY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.f}});
     Select(ThinPen(Black));
-    DrawTriangleSign(Trunc(M0x + 17 * sx), Trunc(M.f - 5 * sy), Trunc(10 * sy));
-    Labels(22, Italic, {{M0x, M.f, 33, -20, "y"}});
+    DrawTriangleSign(Trunc(DepthLegEndFrontX + 17 * sx), Trunc(M.f - 5 * sy), Trunc(10 * sy));
+    Labels(22, Italic, {{DepthLegEndFrontX, M.f, 33, -20, "y"}});
 }
 
 void Step13() {
     Select(ThickPen(Teal));
-    DrawLine(N.x, N.f, M0x, M0y);
+    DrawLine(N.x, N.f, DepthLegEndFrontX, DepthLegEndFrontY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x, N.f}});
-    Labels(19, Italic, {{M0x, M0y, 0, 27, "| M N |"}});
+    Labels(19, Italic, {{DepthLegEndFrontX, DepthLegEndFrontY, 0, 27, "| M N |"}});
 }
 
 // clang-format off

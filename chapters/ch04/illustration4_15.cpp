@@ -13,9 +13,11 @@ struct ViewPoint {
 };
 
 ViewPoint A, B, C, P1, P2, N, P3a, P3, P4a, P4;
-double SlopeABf, SlopeABh, SlopeBCf, SlopeBCh, SlopeH, SlopeF;
-double HX1, HX2, FX1, FX2;
-double NhX1, NhY1, NhX2, NhY2, NfX1, NfY1, NfX2, NfY2;
+double SlopeABFront, SlopeABPlan, SlopeBCFront, SlopeBCPlan, SlopeH, SlopeF;
+double HStartX, HEndX, FStartX, FEndX;
+// The ends of the normal n in the plan (n') and in the front view (n''), the
+// left one and the right one.
+Pt NormalPlanLeft, NormalPlanRight, NormalFrontLeft, NormalFrontRight;
 // The triangle's corners in whole pixels, set by the first step.
 POINT TriangleFront[3], TrianglePlan[3];
 
@@ -186,112 +188,116 @@ void Step5() {
 
 void Step6() {
     const double sx = Sx();
-    SlopeABf = (A.f - B.f) / (A.x - B.x);
-    SlopeABh = (A.h - B.h) / (A.x - B.x);
-    SlopeBCf = (B.f - C.f) / (B.x - C.x);
-    SlopeBCh = (B.h - C.h) / (B.x - C.x);
-    P3a.x = B.x + (N.f - B.f) / SlopeABf, P3a.f = N.f;
-    P3.x = B.x + (N.f - B.f) / SlopeBCf, P3.f = N.f;
-    HX1 = P3a.x - 50 * sx, HX2 = P3.x + 90 * sx;
+    SlopeABFront = (A.f - B.f) / (A.x - B.x);
+    SlopeABPlan = (A.h - B.h) / (A.x - B.x);
+    SlopeBCFront = (B.f - C.f) / (B.x - C.x);
+    SlopeBCPlan = (B.h - C.h) / (B.x - C.x);
+    P3a.x = B.x + (N.f - B.f) / SlopeABFront, P3a.f = N.f;
+    P3.x = B.x + (N.f - B.f) / SlopeBCFront, P3.f = N.f;
+    HStartX = P3a.x - 50 * sx, HEndX = P3.x + 90 * sx;
     Select(ThickPen(Olive));
-    DrawLine(HX1, N.f, HX2, N.f);
+    DrawLine(HStartX, N.f, HEndX, N.f);
     Dots(ThinPen(DarkBlue), NoBrush, {{P3a.x, P3a.f}, {P3.x, P3.f}, {N.x, N.f}});
-    Labels(22, Italic, {{HX2, N.f, -10, -22, "h''"}});
+    Labels(22, Italic, {{HEndX, N.f, -10, -22, "h''"}});
 }
 
 void Step7() {
-    P3a.h = B.h + (P3a.x - B.x) * SlopeABh;
-    P3.h = B.h + (P3.x - B.x) * SlopeBCh;
+    P3a.h = B.h + (P3a.x - B.x) * SlopeABPlan;
+    P3.h = B.h + (P3.x - B.x) * SlopeBCPlan;
     SlopeH = (P3.h - P3a.h) / (P3.x - P3a.x);
     Line(LinkPen, P3a.x, P3a.f, P3a.x, P3a.h);
     Line(LinkPen, P3.x, P3.f, P3.x, P3.h);
     Select(ThickPen(Olive));
-    DrawLine(HX1, N.h + (HX1 - N.x) * SlopeH, HX2, N.h + (HX2 - N.x) * SlopeH);
+    DrawLine(HStartX, N.h + (HStartX - N.x) * SlopeH, HEndX, N.h + (HEndX - N.x) * SlopeH);
     Dots(ThinPen(DarkBlue), NoBrush,
          {{P3a.x, P3a.h}, {P3.x, P3.h}, {P3a.x, P3a.f}, {P3.x, P3.f}, {N.x, N.f}, {N.x, N.h}});
     Labels(16, Regular, {{P3.x, P3.f, 3, -20, "3''"}, {P3.x, P3.h, 1, 5, "3'"}});
-    Labels(22, Italic, {{HX2, N.h + (HX2 - N.x) * SlopeH, -10, -25, "h'"}});
+    Labels(22, Italic, {{HEndX, N.h + (HEndX - N.x) * SlopeH, -10, -25, "h'"}});
 }
 
 void Step8() {
     const double sy = Sy();
     const Crossings nPlanNormalEnds = PointsAlong({N.x, N.h}, -1 / SlopeH, 130 * sy);
-    NhX1 = nPlanNormalEnds.a.x, NhY1 = nPlanNormalEnds.a.y, NhX2 = nPlanNormalEnds.b.x, NhY2 = nPlanNormalEnds.b.y;
+    NormalPlanLeft.x = nPlanNormalEnds.a.x, NormalPlanLeft.y = nPlanNormalEnds.a.y,
+    NormalPlanRight.x = nPlanNormalEnds.b.x, NormalPlanRight.y = nPlanNormalEnds.b.y;
     RightAngleSign(CornersOfSlopeVectors({N.x, N.h}, {-1 / SlopeH, 1}, {SlopeH, -1}, 13), Sy(2));
     Select(ColorBrush(White));
     Select(ThickPen(DarkBlue));
-    DrawLine(NhX1, NhY1, NhX2, NhY2);
+    DrawLine(NormalPlanLeft.x, NormalPlanLeft.y, NormalPlanRight.x, NormalPlanRight.y);
     Dots(ThinPen(DarkBlue), NoBrush, {{N.x, N.h}});
-    Labels(22, Italic, {{NhX1, NhY1, -10, -30, "n'"}});
+    Labels(22, Italic, {{NormalPlanLeft.x, NormalPlanLeft.y, -10, -30, "n'"}});
 }
 
 void Step9() {
     const double sx = Sx();
-    P4a.x = B.x + (N.h - B.h) / SlopeABh, P4a.h = N.h;
-    P4.x = B.x + (N.h - B.h) / SlopeBCh, P4.h = N.h;
-    P4a.f = B.f + (P4a.x - B.x) * SlopeABf;
-    P4.f = B.f + (P4.x - B.x) * SlopeBCf;
-    FX1 = P4a.x - 50 * sx, FX2 = P4.x + 90 * sx;
+    P4a.x = B.x + (N.h - B.h) / SlopeABPlan, P4a.h = N.h;
+    P4.x = B.x + (N.h - B.h) / SlopeBCPlan, P4.h = N.h;
+    P4a.f = B.f + (P4a.x - B.x) * SlopeABFront;
+    P4.f = B.f + (P4.x - B.x) * SlopeBCFront;
+    FStartX = P4a.x - 50 * sx, FEndX = P4.x + 90 * sx;
     Select(ThickPen(Teal));
-    DrawLine(FX1, N.h, FX2, N.h);
+    DrawLine(FStartX, N.h, FEndX, N.h);
     Dots(ThinPen(DarkBlue), NoBrush, {{P4.x, P4.h}, {N.x, N.h}});
     Labels(16, Regular, {{P4.x, P4.h, 1, 5, "4'"}});
-    Labels(21, Italic, {{FX2, N.h, -12, 4, "f '"}});
+    Labels(21, Italic, {{FEndX, N.h, -12, 4, "f '"}});
 }
 
 void Step10() {
     SlopeF = (P4.f - P4a.f) / (P4.x - P4a.x);
     Line(LinkPen, P4.x, P4.h, P4.x, P4.f);
     Select(ThickPen(Teal));
-    DrawLine(FX1, N.f + (FX1 - N.x) * SlopeF, FX2, N.f + (FX2 - N.x) * SlopeF);
+    DrawLine(FStartX, N.f + (FStartX - N.x) * SlopeF, FEndX, N.f + (FEndX - N.x) * SlopeF);
     Dots(ThinPen(DarkBlue), NoBrush, {{P4.x, P4.f}, {P4.x, P4.h}, {N.x, N.f}});
     Labels(16, Regular, {{P4.x, P4.f, 3, -20, "4''"}});
-    Labels(21, Italic, {{FX2, N.f + (FX2 - N.x) * SlopeF, -15, -30, "f ''"}});
+    Labels(21, Italic, {{FEndX, N.f + (FEndX - N.x) * SlopeF, -15, -30, "f ''"}});
 }
 
 void Step11() {
     const double sy = Sy();
     const Crossings nFrontNormalEnds = PointsAlong({N.x, N.f}, -1 / SlopeF, 130 * sy);
-    NfX1 = nFrontNormalEnds.a.x, NfY1 = nFrontNormalEnds.a.y, NfX2 = nFrontNormalEnds.b.x, NfY2 = nFrontNormalEnds.b.y;
+    NormalFrontLeft.x = nFrontNormalEnds.a.x, NormalFrontLeft.y = nFrontNormalEnds.a.y,
+    NormalFrontRight.x = nFrontNormalEnds.b.x, NormalFrontRight.y = nFrontNormalEnds.b.y;
     RightAngleSign(CornersOfSlopeVectors({N.x, N.f}, {-1 / SlopeF, -1}, {SlopeF, 1}, 13), Sy(2));
     Select(ColorBrush(White));
     Select(ThickPen(DarkBlue));
-    DrawLine(NfX1, NfY1, NfX2, NfY2);
+    DrawLine(NormalFrontLeft.x, NormalFrontLeft.y, NormalFrontRight.x, NormalFrontRight.y);
     Dots(ThinPen(DarkBlue), NoBrush, {{N.x, N.f}});
-    Labels(22, Italic, {{NfX2, NfY2, 0, 10, "n''"}});
+    Labels(22, Italic, {{NormalFrontRight.x, NormalFrontRight.y, 0, 10, "n''"}});
 }
 
 void Step12() {
     ClearAndBase();
     Select(ThickPen(DarkBlue));
-    DrawLine(NhX1, NhY1, NhX2, NhY2);
-    DrawLine(NfX1, NfY1, NfX2, NfY2);
+    DrawLine(NormalPlanLeft.x, NormalPlanLeft.y, NormalPlanRight.x, NormalPlanRight.y);
+    DrawLine(NormalFrontLeft.x, NormalFrontLeft.y, NormalFrontRight.x, NormalFrontRight.y);
     Dots(ThinPen(DarkBlue), NoBrush, {{N.x, N.f}, {N.x, N.h}});
     VertexDots();
     VertexLabels();
-    Labels(22, Italic, {{NhX1, NhY1, -10, -30, "n'"}, {NfX2, NfY2, 0, 10, "n''"}});
+    Labels(
+        22, Italic,
+        {{NormalPlanLeft.x, NormalPlanLeft.y, -10, -30, "n'"}, {NormalFrontRight.x, NormalFrontRight.y, 0, 10, "n''"}});
     Labels(21, Italic, {{N.x, N.f, 8, -19, "N ''"}, {N.x, N.h, 10, -7, "N '"}});
 }
 
 void Step13() {
-    const Pt foot = IntersectLines({N.x, N.f}, -1 / SlopeF, {B.x, B.f}, SlopeBCf);
+    const Pt foot = IntersectLines({N.x, N.f}, -1 / SlopeF, {B.x, B.f}, SlopeBCFront);
     Select(ThickPen(White));
-    DrawLine(NfX1, NfY1, NfX2, NfY2);
+    DrawLine(NormalFrontLeft.x, NormalFrontLeft.y, NormalFrontRight.x, NormalFrontRight.y);
     Select(ThickPen(DarkBlue));
-    DrawLine(NfX1, NfY1, N.x, N.f);
-    DrawLine(foot.x, foot.y, NfX2, NfY2);
+    DrawLine(NormalFrontLeft.x, NormalFrontLeft.y, N.x, N.f);
+    DrawLine(foot.x, foot.y, NormalFrontRight.x, NormalFrontRight.y);
     Select(DashedPen(Blue));
     DrawLine(foot.x, foot.y, N.x, N.f);
     Dots(ThinPen(DarkBlue), NoBrush, {{N.x, N.f}});
 }
 
 void Step14() {
-    const Pt foot = IntersectLines({N.x, N.h}, -1 / SlopeH, {A.x, A.h}, SlopeABh);
+    const Pt foot = IntersectLines({N.x, N.h}, -1 / SlopeH, {A.x, A.h}, SlopeABPlan);
     Select(ThickPen(White));
-    DrawLine(NhX1, NhY1, NhX2, NhY2);
+    DrawLine(NormalPlanLeft.x, NormalPlanLeft.y, NormalPlanRight.x, NormalPlanRight.y);
     Select(ThickPen(DarkBlue));
-    DrawLine(NhX2, NhY2, N.x, N.h);
-    DrawLine(NhX1, NhY1, foot.x, foot.y);
+    DrawLine(NormalPlanRight.x, NormalPlanRight.y, N.x, N.h);
+    DrawLine(NormalPlanLeft.x, NormalPlanLeft.y, foot.x, foot.y);
     Select(DashedPen(Blue));
     DrawLine(foot.x, foot.y, N.x, N.h);
     Dots(ThinPen(DarkBlue), NoBrush, {{N.x, N.h}});

@@ -14,7 +14,7 @@ struct ViewPoint {
 };
 
 ViewPoint P1, P2, Q1, Q2, K, A, One, Two, S;
-double SlopeAf, SlopeBf, SlopeAh, SlopeBh, FEndX, FEndY;
+double SlopeAFront, SlopeBFront, SlopeAPlan, SlopeBPlan, FEndX, FEndY;
 
 const TextLine Page1Lines[] = {{475, 53, "взаимную  перпендикулярность ."}};
 const TextLine Page2Lines[] = {
@@ -92,13 +92,13 @@ void Step0() {
     P2 = {380 * sx, 30 * sy, 335 * sy};
     Q1 = {80 * sx, 40 * sy, 346 * sy};
     Q2 = {255 * sx, 247 * sy, 0};
-    SlopeAf = (P2.f - P1.f) / (P2.x - P1.x);
-    SlopeBf = (Q2.f - Q1.f) / (Q2.x - Q1.x);
-    SlopeAh = (P2.h - P1.h) / (P2.x - P1.x);
-    const Pt kFront = IntersectLines({P1.x, P1.f}, SlopeAf, {Q1.x, Q1.f}, SlopeBf);
-    K = {kFront.x, kFront.y, P1.h + (kFront.x - P1.x) * SlopeAh};
-    SlopeBh = (K.h - Q1.h) / (K.x - Q1.x);
-    Q2.h = Q1.h + (Q2.x - Q1.x) * SlopeBh;
+    SlopeAFront = (P2.f - P1.f) / (P2.x - P1.x);
+    SlopeBFront = (Q2.f - Q1.f) / (Q2.x - Q1.x);
+    SlopeAPlan = (P2.h - P1.h) / (P2.x - P1.x);
+    const Pt kFront = IntersectLines({P1.x, P1.f}, SlopeAFront, {Q1.x, Q1.f}, SlopeBFront);
+    K = {kFront.x, kFront.y, P1.h + (kFront.x - P1.x) * SlopeAPlan};
+    SlopeBPlan = (K.h - Q1.h) / (K.x - Q1.x);
+    Q2.h = Q1.h + (Q2.x - Q1.x) * SlopeBPlan;
     ProjectionAxis(OriginX);
     Line(LinkPen, K.x, K.f, K.x, K.h);
     Select(ThickPen(DarkBlue));
@@ -122,8 +122,8 @@ void Step0() {
 void Step1() {
     const double sx = Sx();
     A.x = 355 * sx;
-    A.f = P1.f + (A.x - P1.x) * SlopeAf;
-    A.h = P1.h + (A.x - P1.x) * SlopeAh;
+    A.f = P1.f + (A.x - P1.x) * SlopeAFront;
+    A.h = P1.h + (A.x - P1.x) * SlopeAPlan;
     Select(ThinPen(Green));
     DrawLine(A.x, A.f, A.x, A.h);
     Dots(ThinPen(Red), ColorBrush(White), {{A.x, A.f}, {A.x, A.h}});
@@ -133,10 +133,10 @@ void Step1() {
 
 void Step2() {
     const double sy = Sy();
-    const Pt normal = SlopeVector(-1 / SlopeBf, 223 * sy);
+    const Pt normal = SlopeVector(-1 / SlopeBFront, 223 * sy);
     FEndX = A.x - normal.x, FEndY = A.f - normal.y;
-    const Pt foot = IntersectLines({A.x, A.f}, -1 / SlopeBf, {Q1.x, Q1.f}, SlopeBf);
-    RightAngleSign(CornersOfSlopeVectors({foot.x, foot.y}, {-1 / SlopeBf, 1}, {SlopeBf, 1}, 13), Sy(2));
+    const Pt foot = IntersectLines({A.x, A.f}, -1 / SlopeBFront, {Q1.x, Q1.f}, SlopeBFront);
+    RightAngleSign(CornersOfSlopeVectors({foot.x, foot.y}, {-1 / SlopeBFront, 1}, {SlopeBFront, 1}, 13), Sy(2));
     Select(ThickPen(Red));
     DrawLine(A.x, A.f, FEndX, FEndY);
     DrawLine(A.x, A.h, FEndX, A.h);
@@ -147,10 +147,10 @@ void Step2() {
 
 void Step3() {
     const double sy = Sy();
-    const Pt normal = SlopeVector(-1 / SlopeBh, 236 * sy);
+    const Pt normal = SlopeVector(-1 / SlopeBPlan, 236 * sy);
     One = {A.x - normal.x, A.f, A.h - normal.y};
-    const Pt foot = IntersectLines({A.x, A.h}, -1 / SlopeBh, {Q1.x, Q1.h}, SlopeBh);
-    RightAngleSign(CornersOfSlopeVectors({foot.x, foot.y}, {-1 / SlopeBh, 1}, {SlopeBh, 1}, 13), Sy(2));
+    const Pt foot = IntersectLines({A.x, A.h}, -1 / SlopeBPlan, {Q1.x, Q1.h}, SlopeBPlan);
+    RightAngleSign(CornersOfSlopeVectors({foot.x, foot.y}, {-1 / SlopeBPlan, 1}, {SlopeBPlan, 1}, 13), Sy(2));
     Select(ThickPen(Red));
     DrawLine(A.x, A.h, One.x, One.h);
     DrawLine(A.x, A.f, One.x, One.f);
@@ -162,7 +162,7 @@ void Step3() {
 void Step4() {
     S.x = 0.5 * (A.x + K.x), S.f = 0.5 * (A.f + K.f);
     const double k1S = (S.f - One.f) / (S.x - One.x);
-    const Pt foot = IntersectLines({One.x, One.f}, k1S, {A.x, A.f}, -1 / SlopeBf);
+    const Pt foot = IntersectLines({One.x, One.f}, k1S, {A.x, A.f}, -1 / SlopeBFront);
     Two = {foot.x, foot.y, A.h};
     Line(LinkPen, One.x, One.h, One.x, One.f);
     Line(LinkPen, Two.x, Two.f, Two.x, Two.h);
@@ -180,7 +180,7 @@ void Step4() {
 void Step5() {
     const double sy = Sy();
     const double k12 = (Two.h - One.h) / (Two.x - One.x);
-    const Pt sPoint = IntersectLines({One.x, One.h}, k12, {A.x, A.h}, SlopeAh);
+    const Pt sPoint = IntersectLines({One.x, One.h}, k12, {A.x, A.h}, SlopeAPlan);
     S.h = sPoint.y;
     const double shx = sPoint.x;
     Dots(ThinPen(Red), ColorBrush(White), {{S.x, S.f}, {shx, S.h + sy}});

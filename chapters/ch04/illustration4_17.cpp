@@ -13,7 +13,8 @@ struct ViewPoint {
 };
 
 ViewPoint A, M1, M2, H1, H2, One, Two, B;
-double SlopeH, SlopeMh, SlopeMf, EaX, EaY, H1EndX, H1EndY, E12x, E12y, EaFy;
+double SlopeH, SlopeM1M2Plan, SlopeM1M2Front, LineAEndX, LineAEndPlanY, H1EndX, H1EndY, Line12EndFrontX,
+    Line12EndFrontY, LineAEndFrontY;
 
 void GivenLinesMH() {
     ProjectionAxis(OriginX);
@@ -142,21 +143,21 @@ void Step1() {
     const double sy = Sy();
     SlopeH = (H2.h - H1.h) / (H2.x - H1.x);
     const Pt normal = SlopeVector(-1 / SlopeH, 150 * sy);
-    EaX = A.x - normal.x, EaY = A.h - normal.y;
+    LineAEndX = A.x - normal.x, LineAEndPlanY = A.h - normal.y;
     Select(ThickPen(Red));
-    DrawLine(A.x, A.h, EaX, EaY);
+    DrawLine(A.x, A.h, LineAEndX, LineAEndPlanY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.h}});
-    Labels(21, Italic, {{EaX, EaY, 37, 72, "a'"}});
+    Labels(21, Italic, {{LineAEndX, LineAEndPlanY, 37, 72, "a'"}});
     Text4_17Page2();
 }
 
 void Step2() {
     const double sy = Sy();
-    SlopeMh = (M2.h - M1.h) / (M2.x - M1.x);
-    const Pt normal = SlopeVector(-1 / SlopeMh, 250 * sy);
+    SlopeM1M2Plan = (M2.h - M1.h) / (M2.x - M1.x);
+    const Pt normal = SlopeVector(-1 / SlopeM1M2Plan, 250 * sy);
     H1EndX = A.x - normal.x, H1EndY = A.h - normal.y;
-    const Pt foot = IntersectLines({A.x, A.h}, -1 / SlopeMh, {M1.x, M1.h}, SlopeMh);
-    RightAngleSign(CornersOfSlopeVectors({foot.x, foot.y}, {-1 / SlopeMh, 1}, {SlopeMh, 1}, 13), Sy(2));
+    const Pt foot = IntersectLines({A.x, A.h}, -1 / SlopeM1M2Plan, {M1.x, M1.h}, SlopeM1M2Plan);
+    RightAngleSign(CornersOfSlopeVectors({foot.x, foot.y}, {-1 / SlopeM1M2Plan, 1}, {SlopeM1M2Plan, 1}, 13), Sy(2));
     Select(ThickPen(Teal));
     DrawLine(A.x, A.h, H1EndX, H1EndY);
     DrawLine(A.x, A.f, H1EndX, A.f);
@@ -168,11 +169,12 @@ void Step2() {
 
 void Step3() {
     const double sy = Sy();
-    SlopeMf = (M2.f - M1.f) / (M2.x - M1.x);
-    const Pt normal = SlopeVector(-1 / SlopeMf, 160 * sy);
+    SlopeM1M2Front = (M2.f - M1.f) / (M2.x - M1.x);
+    const Pt normal = SlopeVector(-1 / SlopeM1M2Front, 160 * sy);
     One = {A.x - normal.x, A.f - normal.y, A.h};
-    const Pt foot = IntersectLines({A.x, A.f}, -1 / SlopeMf, {M1.x, M1.f}, SlopeMf);
-    RightAngleSign(CornersOfSlopeVectors({foot.x, foot.y}, {-1 / SlopeMf, 1}, {SlopeMf, 1}, 13, 0, 1), Sy(2));
+    const Pt foot = IntersectLines({A.x, A.f}, -1 / SlopeM1M2Front, {M1.x, M1.f}, SlopeM1M2Front);
+    RightAngleSign(CornersOfSlopeVectors({foot.x, foot.y}, {-1 / SlopeM1M2Front, 1}, {SlopeM1M2Front, 1}, 13, 0, 1),
+                   Sy(2));
     Select(ThickPen(Teal));
     DrawLine(A.x, A.f, One.x, One.f);
     DrawLine(A.x, A.h, One.x, One.h);
@@ -186,12 +188,12 @@ void Step4() {
     const double sy = Sy();
     B.h = OriginY + 144 * sy;
     B.x = A.x - (B.h - A.h) * SlopeH;
-    const double k1B = (B.h - One.h) / (B.x - One.x);
-    const Pt foot = IntersectLines({B.x, B.h}, k1B, {A.x, A.h}, -1 / SlopeMh);
+    const double slope1BPlan = (B.h - One.h) / (B.x - One.x);
+    const Pt foot = IntersectLines({B.x, B.h}, slope1BPlan, {A.x, A.h}, -1 / SlopeM1M2Plan);
     Two = {foot.x, A.f, foot.y};
-    const double k12 = (Two.f - One.f) / (Two.x - One.x);
-    const Pt step = SlopeVector(k12, 260 * sy);
-    E12x = One.x + step.x, E12y = One.f + step.y;
+    const double slope12Front = (Two.f - One.f) / (Two.x - One.x);
+    const Pt step = SlopeVector(slope12Front, 260 * sy);
+    Line12EndFrontX = One.x + step.x, Line12EndFrontY = One.f + step.y;
     Select(ThickPen(Teal));
     DrawLine(One.x, One.h, B.x, B.h);
     Dots(ThinPen(Teal), ColorBrush(White), {{One.x, One.h}, {B.x + sx, B.h}, {Two.x + sx, Two.h}});
@@ -210,7 +212,7 @@ void Step5() {
 
 void Step6() {
     Select(ThickPen(Teal));
-    DrawLine(One.x, One.f, E12x, E12y);
+    DrawLine(One.x, One.f, Line12EndFrontX, Line12EndFrontY);
     Dots(ThinPen(Teal), ColorBrush(White), {{One.x, One.f}});
 }
 
@@ -226,10 +228,10 @@ void Step7() {
 void Step8() {
     const double sx = Sx();
     const double sy = Sy();
-    const double ka = (B.f - A.f) / (B.x - A.x);
-    EaFy = A.f + (EaX - A.x) * ka;
+    const double slopeABFront = (B.f - A.f) / (B.x - A.x);
+    LineAEndFrontY = A.f + (LineAEndX - A.x) * slopeABFront;
     Select(ThickPen(Red));
-    DrawLine(A.x, A.f, EaX, EaFy);
+    DrawLine(A.x, A.f, LineAEndX, LineAEndFrontY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x + sx, B.f + sy}, {A.x, A.f}});
     Labels(21, Italic, {{A.x, A.f, -5, 27, "a''"}});
 }
@@ -238,11 +240,11 @@ void Step9() {
     WhiteRectPx(0, 0, OriginX, ScreenHeight);
     GivenLinesMH();
     Select(ThickPen(Red));
-    DrawLine(A.x, A.f, EaX, EaFy);
-    DrawLine(A.x, A.h, EaX, EaY);
+    DrawLine(A.x, A.f, LineAEndX, LineAEndFrontY);
+    DrawLine(A.x, A.h, LineAEndX, LineAEndPlanY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.f}, {A.x, A.h}});
     LabelsOfAAndLinesMH();
-    Labels(21, Italic, {{EaX, EaY, 37, 72, "a'"}, {A.x, A.f, -5, 27, "a''"}});
+    Labels(21, Italic, {{LineAEndX, LineAEndPlanY, 37, 72, "a'"}, {A.x, A.f, -5, 27, "a''"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};

@@ -20,7 +20,7 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 // Problem 1.
 constexpr int F = 1, X = 2, H = 3, A = 4, K = 5, A1 = 6, P = 7;
 // Problem 2 (A shares its slot with problem 1's point).
-constexpr int B = 8, C = 9, L = 10, P1 = 11, Eh = 12, P2 = 13, Ef = 14, P3 = 15, P4 = 16, N = 17;
+constexpr int B = 8, C = 9, L = 10, P1 = 11, NormalPlanEnd = 12, P2 = 13, NormalFrontEnd = 14, P3 = 15, P4 = 16, N = 17;
 constexpr int L1 = 18, T1 = 19, T2 = 20;
 constexpr Brush TriangleBrush = BoxFrontBrush;
 
@@ -29,7 +29,7 @@ constexpr Brush TriangleBrush = BoxFrontBrush;
 POINT Corners[6];
 // Problem 1: the slope of the plane's frontal trace.  Problem 2: the slopes
 // of A'B', A''B'', A'C', A''C'', of the horizontal h' and the frontal f''.
-double SlopeTrace, SlopeABh, SlopeABf, SlopeACh, SlopeACf, SlopeH, SlopeF;
+double SlopeTrace, SlopeABPlan, SlopeABFront, SlopeACPlan, SlopeACFront, SlopeH, SlopeF;
 
 void RedOpenDot(double x, double y) { Dots(ThinPen(Red), ColorBrush(White), {{x, y}}); }
 void MarkH(int i) { plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {i}); }
@@ -78,7 +78,7 @@ void LabelsOfABCL() {
             {tx[L], ty[L], -12, 6, "L'"}});
 }
 
-void Perpendiculars() { plan.Line(ThickPen(Red), L, Eh); }
+void Perpendiculars() { plan.Line(ThickPen(Red), L, NormalPlanEnd); }
 
 void L1Labels() {
     Labels(21, Times, Italic, {{tx[L1], tz[L1], 10, -11, "L''"}, {tx[L1], ty[L1], 10, -11, "L'"}});
@@ -305,11 +305,11 @@ void Step5() {
 }
 
 void Step6() {
-    SlopeABf = Slope(tx[A], tz[A], tx[B], tz[B]);
-    SlopeABh = Slope(tx[A], ty[A], tx[B], ty[B]);
+    SlopeABFront = Slope(tx[A], tz[A], tx[B], tz[B]);
+    SlopeABPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
     tz[P1] = tz[C];
-    tx[P1] = tx[A] + (tz[P1] - tz[A]) / SlopeABf;
-    PointAtX(plan, P1, A, SlopeABh, tx[P1]);
+    tx[P1] = tx[A] + (tz[P1] - tz[A]) / SlopeABFront;
+    PointAtX(plan, P1, A, SlopeABPlan, tx[P1]);
     Connect(P1);
     plan.Line(ThickPen(Teal), C, P1);
     DrawLine(tx[C], tz[C], tx[A] - 10 * ScaleX, tz[C]);
@@ -321,13 +321,13 @@ void Step6() {
 
 void Step7() {
     SlopeH = Slope(tx[P1], ty[P1], tx[C], ty[C]);
-    const Crossings ehCrossings = PointsAlong({tx[L], ty[L]}, -1 / SlopeH, 280 * ScaleY);
-    tx[Eh] = ehCrossings.b.x;
-    ty[Eh] = ehCrossings.b.y;
+    const Crossings normalPlanEnds = PointsAlong({tx[L], ty[L]}, -1 / SlopeH, 280 * ScaleY);
+    tx[NormalPlanEnd] = normalPlanEnds.b.x;
+    ty[NormalPlanEnd] = normalPlanEnds.b.y;
     const Pt foot = IntersectLines({tx[L], ty[L]}, -1 / SlopeH, {tx[C], ty[C]}, SlopeH);
     RightAngleSign(CornersAlong(foot, {-1 / SlopeH, 1}, {SlopeH, 1}, Sy(13)), Sy(2));
     Perpendiculars();
-    plan.Labels(22, Times, Italic, {{Eh, -5, 7, "n'"}});
+    plan.Labels(22, Times, Italic, {{NormalPlanEnd, -5, 7, "n'"}});
 }
 
 void Step8() {
@@ -337,15 +337,15 @@ void Step8() {
     Perpendiculars();
     GivenMarks();
     LabelsOfABCL();
-    plan.Labels(22, Times, Italic, {{Eh, -5, 7, "n'"}});
+    plan.Labels(22, Times, Italic, {{NormalPlanEnd, -5, 7, "n'"}});
 }
 
 void Step9() {
-    SlopeACf = Slope(tx[A], tz[A], tx[C], tz[C]);
-    SlopeACh = Slope(tx[A], ty[A], tx[C], ty[C]);
+    SlopeACFront = Slope(tx[A], tz[A], tx[C], tz[C]);
+    SlopeACPlan = Slope(tx[A], ty[A], tx[C], ty[C]);
     ty[P2] = ty[B];
-    tx[P2] = tx[A] + (ty[P2] - ty[A]) / SlopeACh;
-    PointAtX(front, P2, A, SlopeACf, tx[P2]);
+    tx[P2] = tx[A] + (ty[P2] - ty[A]) / SlopeACPlan;
+    PointAtX(front, P2, A, SlopeACFront, tx[P2]);
     Connect(P2, 1);
     Line(ThickPen(Teal), tx[B], ty[B], tx[A] - 20 * ScaleX, ty[P2]);
     front.Line(B, P2);
@@ -357,14 +357,14 @@ void Step9() {
 
 void Step10() {
     SlopeF = Slope(tx[P2], tz[P2], tx[B], tz[B]);
-    const Crossings efCrossings = PointsAlong({tx[L], tz[L]}, -1 / SlopeF, 250 * ScaleY);
-    tx[Ef] = efCrossings.b.x;
-    tz[Ef] = efCrossings.b.y;
+    const Crossings normalFrontEnds = PointsAlong({tx[L], tz[L]}, -1 / SlopeF, 250 * ScaleY);
+    tx[NormalFrontEnd] = normalFrontEnds.b.x;
+    tz[NormalFrontEnd] = normalFrontEnds.b.y;
     const Pt foot = IntersectLines({tx[L], tz[L]}, -1 / SlopeF, {tx[B], tz[B]}, SlopeF);
     RightAngleSign(CornersAlong(foot, {-1 / SlopeF, 1}, {SlopeF, -1}, Sy(13)), Sy(2));
-    front.Line(ThickPen(Red), L, Ef);
+    front.Line(ThickPen(Red), L, NormalFrontEnd);
     MarkF(L);
-    front.Labels(22, Times, Italic, {{Ef, -30, -5, "n''"}});
+    front.Labels(22, Times, Italic, {{NormalFrontEnd, -30, -5, "n''"}});
 }
 
 void Step11() {
@@ -372,21 +372,23 @@ void Step11() {
     CornerTriangles();
     ProjectionAxis(410.0 * ScaleX);
     Perpendiculars();
-    front.Line(ThickPen(Red), L, Ef);
+    front.Line(ThickPen(Red), L, NormalFrontEnd);
     GivenMarks();
     LabelsOfABCL();
-    Labels(22, Times, Italic, {{tx[Eh], ty[Eh], -5, 7, "n'"}, {tx[Ef], tz[Ef], -30, -5, "n''"}});
+    Labels(22, Times, Italic,
+           {{tx[NormalPlanEnd], ty[NormalPlanEnd], -5, 7, "n'"},
+            {tx[NormalFrontEnd], tz[NormalFrontEnd], -30, -5, "n''"}});
 }
 
 void Step12() {
-    const Pt p3Front = IntersectLines({tx[L], tz[L]}, -1 / SlopeF, {tx[A], tz[A]}, SlopeACf);
+    const Pt p3Front = IntersectLines({tx[L], tz[L]}, -1 / SlopeF, {tx[A], tz[A]}, SlopeACFront);
     tx[P3] = p3Front.x;
     tz[P3] = p3Front.y;
-    ty[P3] = (tx[P3] - tx[C]) * SlopeACh + ty[C];
-    const Pt p4Front = IntersectLines({tx[L], tz[L]}, -1 / SlopeF, {tx[A], tz[A]}, SlopeABf);
+    ty[P3] = (tx[P3] - tx[C]) * SlopeACPlan + ty[C];
+    const Pt p4Front = IntersectLines({tx[L], tz[L]}, -1 / SlopeF, {tx[A], tz[A]}, SlopeABFront);
     tx[P4] = p4Front.x;
     tz[P4] = p4Front.y;
-    ty[P4] = (tx[P4] - tx[A]) * SlopeABh + ty[A];
+    ty[P4] = (tx[P4] - tx[A]) * SlopeABPlan + ty[A];
     MarkF(P3);
     MarkF(P4);
     front.Labels(16, Times, Regular, {{P3, -2, -22, "3''"}, {P4, -5, -23, "4''"}});

@@ -1,8 +1,9 @@
 // Exercise 4.30: the four small two-view drawings of each of questions 2 to
 // 8, drawing k in answer box k wherever the layout has put that box.  A point
-// (x, h, d) of a drawing has its frontal projection at (L + x, M - h) and its
-// horizontal projection at (L + x, M + d), L the left edge of the box and M
-// its middle (the level of the drawing's axis), all in design units.
+// (x, h, d) of a drawing has its frontal projection at (BoxLeft + x,
+// BoxMiddleY - h) and its horizontal projection at (BoxLeft + x,
+// BoxMiddleY + d), BoxLeft the left edge of the box and BoxMiddleY its middle
+// (the level of the drawing's axis), all in design units.
 #include <cmath>
 #include <vector>
 
@@ -19,15 +20,15 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr Pen ObjectPen = ThickPen(Black);
 
-double L = 0, M = 0;  // the box's left edge and middle, device pixels
+double BoxLeft = 0, BoxMiddleY = 0;  // the box's left edge and middle, device pixels
 
 void UseSlot(int k) {
-    L = Answers.slot4Left[k];
-    M = Answers.slot4MidY[k];
+    BoxLeft = Answers.slot4Left[k];
+    BoxMiddleY = Answers.slot4MidY[k];
 }
-double SlotX(double x) { return L + x * ScaleX; }
-double SlotUp(double h) { return M - h * ScaleY; }
-double SlotDown(double d) { return M + d * ScaleY; }
+double SlotX(double x) { return BoxLeft + x * ScaleX; }
+double SlotUp(double h) { return BoxMiddleY - h * ScaleY; }
+double SlotDown(double d) { return BoxMiddleY + d * ScaleY; }
 
 // Point i of the drawing: frontal projection (tx, tz), horizontal (tx, ty).
 void PlacePoint(int i, double x, double h, double d) {
@@ -37,8 +38,8 @@ void PlacePoint(int i, double x, double h, double d) {
 }
 
 void SlotAxis(double from = 10, double to = -10) {
-    const double end = to < 0 ? L + Answers.slot4Width + to * ScaleX : SlotX(to);
-    Line(ThinPen(Black), SlotX(from), M, end, M);
+    const double end = to < 0 ? BoxLeft + Answers.slot4Width + to * ScaleX : SlotX(to);
+    Line(ThinPen(Black), SlotX(from), BoxMiddleY, end, BoxMiddleY);
 }
 void ShortAxis() { SlotAxis(15, 225); }
 
@@ -227,8 +228,8 @@ void Q3(int k) {
         using namespace UprightLinesMN;
         PlacePoint(MTop, 70, 85, 20);
         PlacePoint(NTop, 150, 85, 75);
-        Line(ObjectPen, tx[MTop], tz[MTop], tx[MTop], M);
-        Line(ObjectPen, tx[NTop], tz[NTop], tx[NTop], M);
+        Line(ObjectPen, tx[MTop], tz[MTop], tx[MTop], BoxMiddleY);
+        Line(ObjectPen, tx[NTop], tz[NTop], tx[NTop], BoxMiddleY);
         SlotAxis();
         Solid(tx[MTop], ty[MTop]);
         Solid(tx[NTop], ty[NTop]);
@@ -314,7 +315,7 @@ void Q4(int k) {
         const double xm = SlotX(50) + 50 * ScaleY;
         Line(ObjectPen, SlotX(50), SlotUp(85), SlotX(190), SlotUp(20));
         Line(ObjectPen, SlotX(50), SlotDown(39), SlotX(190), SlotDown(39));
-        Line(ObjectPen, xm, SlotDown(90), xm, M);
+        Line(ObjectPen, xm, SlotDown(90), xm, BoxMiddleY);
         Solid(xm, SlotUp(45));
         Name(SlotX(190), SlotUp(20), 2, -18, "f ''", 21);
         Name(SlotX(190), SlotDown(39), 2, -12, "f '", 21);
@@ -348,9 +349,9 @@ void Q4(int k) {
     }
     case 4: {
         const double xm = SlotX(90) + 60 * ScaleY;
-        Line(ObjectPen, SlotX(90), SlotDown(75), SlotX(90), M);
+        Line(ObjectPen, SlotX(90), SlotDown(75), SlotX(90), BoxMiddleY);
         Solid(SlotX(90), SlotUp(65));
-        Line(ObjectPen, xm, SlotUp(85), xm, M);
+        Line(ObjectPen, xm, SlotUp(85), xm, BoxMiddleY);
         Solid(xm, SlotDown(25));
         Name(SlotX(90), SlotUp(65), -28, -10, "n''", 21);
         Name(SlotX(90), SlotDown(75), -22, -12, "n'", 21);
@@ -385,19 +386,19 @@ void Q5(int k) {
     case 1: {
         using namespace LineAAndTracedPlane;
         const double ox = SlotX(170);
-        Line(ObjectPen, ox, M, SlotX(40), SlotUp(87));
-        Line(ObjectPen, ox, M, SlotX(70), SlotDown(80));
-        const double slopeF = Slope(ox, M, SlotX(40), SlotUp(87));
-        const double slopeH = Slope(ox, M, SlotX(70), SlotDown(80));
+        Line(ObjectPen, ox, BoxMiddleY, SlotX(40), SlotUp(87));
+        Line(ObjectPen, ox, BoxMiddleY, SlotX(70), SlotDown(80));
+        const double slopeF = Slope(ox, BoxMiddleY, SlotX(40), SlotUp(87));
+        const double slopeH = Slope(ox, BoxMiddleY, SlotX(70), SlotDown(80));
         PlacePoint(LineAStart, 160, 75, 80);
         tx[LineAEnd] = SlotX(110);
         tz[LineAEnd] = LineYAt(tx[LineAStart], tz[LineAStart], -1 / slopeF, tx[LineAEnd]);
         ty[LineAEnd] = LineYAt(tx[LineAStart], ty[LineAStart], -1 / slopeH, tx[LineAEnd]);
         FrontLine(LineAStart, LineAEnd);
         PlanLine(LineAStart, LineAEnd);
-        Pt foot = FootOnto({tx[LineAStart], tz[LineAStart]}, {ox, M}, slopeF);
+        Pt foot = FootOnto({tx[LineAStart], tz[LineAStart]}, {ox, BoxMiddleY}, slopeF);
         RightAngleTowards(foot, {SlotX(40), SlotUp(87)}, {tx[LineAStart], tz[LineAStart]});
-        foot = FootOnto({tx[LineAStart], ty[LineAStart]}, {ox, M}, slopeH);
+        foot = FootOnto({tx[LineAStart], ty[LineAStart]}, {ox, BoxMiddleY}, slopeH);
         RightAngleTowards(foot, {SlotX(70), SlotDown(80)}, {tx[LineAStart], ty[LineAStart]});
         SlotAxis();
         Name(tx[LineAEnd], tz[LineAEnd], -20, -12, "a''", 21);
@@ -563,7 +564,7 @@ void Q6(int k) {
     }
     case 4: {
         using namespace FrontalF;
-        Line(ObjectPen, SlotX(160), SlotUp(85), SlotX(160), M);
+        Line(ObjectPen, SlotX(160), SlotUp(85), SlotX(160), BoxMiddleY);
         Solid(SlotX(160), SlotDown(40));
         PlacePoint(FLeft, 50, 20, 60);
         PlacePoint(FRight, 200, 70, 60);
@@ -625,7 +626,7 @@ void Q7(int k) {
     }
     case 2: {
         using namespace PointP;
-        Line(ObjectPen, SlotX(120), SlotUp(80), SlotX(120), M);
+        Line(ObjectPen, SlotX(120), SlotUp(80), SlotX(120), BoxMiddleY);
         Solid(SlotX(120), SlotDown(40));
         PlacePoint(P, 100, 50, 70);
         Line(ThickPen(DarkGreen), tx[P], ty[P], SlotX(120), SlotDown(40));
@@ -757,18 +758,18 @@ void Q8(int k) {
     switch (k) {
     case 1: {
         const double ox = SlotX(180);
-        Line(ObjectPen, ox, M, SlotX(60), SlotUp(75));
-        Line(ObjectPen, ox, M, SlotX(100), SlotDown(90));
-        const double kf = Slope(ox, M, SlotX(60), SlotUp(75));
-        const double kh = Slope(ox, M, SlotX(100), SlotDown(90));
-        const double sx = SlotX(150) + (M - SlotUp(85)) * kf;  // f0(S) meets the axis
-        Line(ObjectPen, SlotX(150), SlotUp(85), sx, M);
+        Line(ObjectPen, ox, BoxMiddleY, SlotX(60), SlotUp(75));
+        Line(ObjectPen, ox, BoxMiddleY, SlotX(100), SlotDown(90));
+        const double kf = Slope(ox, BoxMiddleY, SlotX(60), SlotUp(75));
+        const double kh = Slope(ox, BoxMiddleY, SlotX(100), SlotDown(90));
+        const double sx = SlotX(150) + (BoxMiddleY - SlotUp(85)) * kf;  // f0(S) meets the axis
+        Line(ObjectPen, SlotX(150), SlotUp(85), sx, BoxMiddleY);
         const double ex = SlotX(195);
-        Line(ObjectPen, sx, M, ex, LineYAt(sx, M, -1 / kh, ex));
+        Line(ObjectPen, sx, BoxMiddleY, ex, LineYAt(sx, BoxMiddleY, -1 / kh, ex));
         TraceName(SlotX(60), SlotUp(75), -4, -24, "f", "(Q)");
         TraceName(SlotX(100), SlotDown(90), -20, -10, "h", "(Q)");
         TraceName(SlotX(150), SlotUp(85), 4, -10, "f", "(S)");
-        TraceName(ex, LineYAt(sx, M, -1 / kh, ex), -18, 2, "h", "(S)");
+        TraceName(ex, LineYAt(sx, BoxMiddleY, -1 / kh, ex), -18, 2, "h", "(S)");
         break;
     }
     case 2: {
@@ -798,11 +799,11 @@ void Q8(int k) {
     case 3: {
         using namespace TriangleSAndTracedQ;
         const double ox = SlotX(120);
-        const double hx = SlotX(20), hy = M + 75 * ScaleX;
-        Line(ObjectPen, ox, M, SlotX(170), SlotUp(85));
-        Line(ObjectPen, ox, M, hx, hy);
-        const double kf = Slope(ox, M, SlotX(170), SlotUp(85));
-        const double kh = Slope(ox, M, hx, hy);
+        const double hx = SlotX(20), hy = BoxMiddleY + 75 * ScaleX;
+        Line(ObjectPen, ox, BoxMiddleY, SlotX(170), SlotUp(85));
+        Line(ObjectPen, ox, BoxMiddleY, hx, hy);
+        const double kf = Slope(ox, BoxMiddleY, SlotX(170), SlotUp(85));
+        const double kh = Slope(ox, BoxMiddleY, hx, hy);
         PlacePoint(SVertex, 150, 40, 10);
         tx[SHorizontalEnd] = SlotX(210);
         tz[SHorizontalEnd] = SlotUp(40);

@@ -13,9 +13,9 @@ struct ViewPoint {
     double x, f, h;  // x, frontal y, horizontal y (device pixels)
 };
 
-double H1x, H1h, H2x, H2h, HorizF;  // ends of h' and the height of h''
+double HStartX, HPlanStartY, HEndX, HPlanEndY, HFrontY;  // ends of h' and the height of h''
 ViewPoint A, B, C, D;
-double SlopeH, SlopeAB, B0x, B0y, TrueAB;
+double SlopeH, SlopeAB, DepthLegEndFrontX, DepthLegEndFrontY, TrueLengthAB;
 
 void TrueLengthLabel(double x, double y, double dx, double dy) {
     Labels(20, Times, Italic, {{x, y, dx, dy, "| AB |"}});
@@ -85,25 +85,27 @@ namespace {
 void Step0() {
     SetCaption("   4.4  Построить  квадрат");
     OriginY = Sy(240);
-    H1x = Sx(60), H1h = OriginY + Sy(45);
-    H2x = Sx(350), H2h = OriginY + Sy(300);
-    HorizF = OriginY - Sy(60);
+    HStartX = Sx(60), HPlanStartY = OriginY + Sy(45);
+    HEndX = Sx(350), HPlanEndY = OriginY + Sy(300);
+    HFrontY = OriginY - Sy(60);
     A = {Sx(240), OriginY - Sy(190), OriginY + Sy(35)};
     ProjectionAxis(Sx(420));
     Select(ThickPen(DarkBlue));
-    DrawLine(H1x, HorizF, H2x, HorizF);
-    DrawLine(H1x, H1h, H2x, H2h);
+    DrawLine(HStartX, HFrontY, HEndX, HFrontY);
+    DrawLine(HStartX, HPlanStartY, HEndX, HPlanEndY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.f}, {A.x, A.h}});
-    LabelsIn(
-        BlackText, 22, Times, Italic,
-        {{H1x, H1h, 1, 20, "h'"}, {H1x, HorizF, 5, 5, "h''"}, {A.x, A.h, 11, -21, "A'"}, {A.x, A.f, -4, -25, "A''"}});
+    LabelsIn(BlackText, 22, Times, Italic,
+             {{HStartX, HPlanStartY, 1, 20, "h'"},
+              {HStartX, HFrontY, 5, 5, "h''"},
+              {A.x, A.h, 11, -21, "A'"},
+              {A.x, A.f, -4, -25, "A''"}});
     Text4_4Page1();
 }
 
 void Step1() {
-    SlopeH = (H2h - H1h) / (H2x - H1x);
-    const Pt foot = IntersectLines({A.x, A.h}, -1 / SlopeH, {H1x, H1h}, SlopeH);
-    B = {foot.x, HorizF, foot.y};
+    SlopeH = (HPlanEndY - HPlanStartY) / (HEndX - HStartX);
+    const Pt foot = IntersectLines({A.x, A.h}, -1 / SlopeH, {HStartX, HPlanStartY}, SlopeH);
+    B = {foot.x, HFrontY, foot.y};
     Select(ThickPen(DarkBlue));
     DrawLine(A.x, A.h, B.x, B.h);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.h}, {B.x, B.h}});
@@ -137,31 +139,31 @@ void Step4() {
 void Step5() {
     SlopeAB = (A.f - B.f) / (A.x - B.x);
     const Pt normal = SlopeVector(-1 / SlopeAB, B.h - A.h);
-    B0x = B.x - normal.x;
-    B0y = B.f - normal.y;
+    DepthLegEndFrontX = B.x - normal.x;
+    DepthLegEndFrontY = B.f - normal.y;
     Select(ThickPen(Red));
-    DrawLine(B.x, B.f, B0x, B0y);
+    DrawLine(B.x, B.f, DepthLegEndFrontX, DepthLegEndFrontY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.f}});
     RightAngleSign(CornersAlongSlopes({B.x, B.f}, -1 / SlopeAB, SlopeAB, -1, 1, 15), Sy(2));
-    DeltaLabel(B0x + Sx(11), B0y + Sy(37), "y", 22);
+    DeltaLabel(DepthLegEndFrontX + Sx(11), DepthLegEndFrontY + Sy(37), "y", 22);
 }
 
 void Step6() {
     Select(ThickPen(Teal));
-    DrawLine(A.x, A.f, B0x, B0y);
+    DrawLine(A.x, A.f, DepthLegEndFrontX, DepthLegEndFrontY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.f}, {B.x, B.f}});
-    TrueLengthLabel(B0x, B0y, 35, -62);
+    TrueLengthLabel(DepthLegEndFrontX, DepthLegEndFrontY, 35, -62);
 }
 
 void Step7() {
-    TrueAB = SegmentLength(A.x, A.f, B0x, B0y);
-    const Pt step = SlopeVector(SlopeH, TrueAB);
-    C = {B.x + step.x, HorizF, B.h + step.y};
+    TrueLengthAB = SegmentLength(A.x, A.f, DepthLegEndFrontX, DepthLegEndFrontY);
+    const Pt step = SlopeVector(SlopeH, TrueLengthAB);
+    C = {B.x + step.x, HFrontY, B.h + step.y};
     Select(ThickPen(White));
-    DrawLine(H1x, H1h, H2x, H2h);
+    DrawLine(HStartX, HPlanStartY, HEndX, HPlanEndY);
     Select(ThickPen(DarkBlue));
-    DrawLine(H1x, H1h, B.x, B.h);
-    DrawLine(H2x, H2h, C.x, C.h);
+    DrawLine(HStartX, HPlanStartY, B.x, B.h);
+    DrawLine(HEndX, HPlanEndY, C.x, C.h);
     Select(ThickPen(Teal));
     DrawLine(B.x, B.h, C.x, C.h);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{C.x, C.h}, {B.x, B.h}});
@@ -200,8 +202,8 @@ void Step11() {
     WhiteRectPx(0, 0, Sx(420), ScreenHeight);
     ProjectionAxis(Sx(420));
     Select(ThickPen(DarkBlue));
-    DrawLine(H1x, HorizF, H2x, HorizF);
-    DrawLine(H1x, H1h, H2x, H2h);
+    DrawLine(HStartX, HFrontY, HEndX, HFrontY);
+    DrawLine(HStartX, HPlanStartY, HEndX, HPlanEndY);
     Select(PlaneQuadBrush);
     const ViewPoint* corners[] = {&A, &B, &C, &D};
     POINT plan[4], front[4];
@@ -214,8 +216,8 @@ void Step11() {
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {{A.x, A.f}, {D.x, D.f}, {C.x, C.f}, {B.x, B.f}, {D.x, D.h}, {B.x, B.h}, {C.x, C.h}, {A.x, A.h}});
     LabelsIn(BlackText, 22, Times, Italic,
-             {{H1x, H1h, 1, 20, "h'"},
-              {H1x, HorizF, 5, 5, "h''"},
+             {{HStartX, HPlanStartY, 1, 20, "h'"},
+              {HStartX, HFrontY, 5, 5, "h''"},
               {A.x, A.h, 11, -21, "A'"},
               {B.x, B.h, -22, 7, "B'"},
               {C.x, C.h, -22, 7, "C '"},
