@@ -47,7 +47,7 @@ double SlopeSegmentH, SlopeSegmentNew;
 // (its axis X1 runs perpendicular to it) and of the triangle's edge view on
 // the new frontal plane (its axis X2 runs parallel to it); its two views in
 // whole pixels.
-double SlopeTriangleABf, SlopeTriangleABh, SlopeH, SlopeEdge;
+double SlopeTriangleABFront, SlopeTriangleABPlan, SlopeH, SlopeEdge;
 POINT TriangleFront[3], TrianglePlan[3];
 
 void TableLine(Pen pen, int i, int j) { plan.Line(pen, i, j); }
@@ -170,8 +170,8 @@ void ComputeProblem2() {
     ty[C] = OriginY + 175 * ScaleY;
     StoreTriangle(A, B, C, true, TriangleFront);
     StoreTriangle(A, B, C, false, TrianglePlan);
-    SlopeTriangleABf = Slope(tx[A], tz[A], tx[B], tz[B]);
-    SlopeTriangleABh = Slope(tx[A], ty[A], tx[B], ty[B]);
+    SlopeTriangleABFront = Slope(tx[A], tz[A], tx[B], tz[B]);
+    SlopeTriangleABPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
     tx[HEnd] = 40 * ScaleX;
 }
 
@@ -288,8 +288,8 @@ void Step5() {
 
 void Step6() {
     using namespace Triangle;
-    tx[HOnAB] = tx[A] + (tz[C] - tz[A]) / SlopeTriangleABf + ScaleX;
-    ty[HOnAB] = ty[A] + SlopeTriangleABh * (tx[HOnAB] - tx[A]) + ScaleX;
+    tx[HOnAB] = tx[A] + (tz[C] - tz[A]) / SlopeTriangleABFront + ScaleX;
+    ty[HOnAB] = ty[A] + SlopeTriangleABPlan * (tx[HOnAB] - tx[A]) + ScaleX;
     SlopeH = Slope(tx[HOnAB], ty[HOnAB], tx[C], ty[C]);
     ty[HEnd] = LineYAt(tx[C], ty[C], SlopeH, tx[HEnd]);
     Line(LinkPen, tx[HOnAB], tz[C], tx[HOnAB], ty[HOnAB]);

@@ -30,7 +30,7 @@ enum : int {
 
 // The slopes of a' (the axis X1 runs parallel to it) and of a''1 (the axis
 // X2 runs perpendicular to it).
-double SlopeAh, SlopeA1;
+double SlopeAPlan, SlopeA1;
 
 void Ring(double x, double y) { Dots(ThinPen(Red), ColorBrush(White), {{x, y}}); }
 
@@ -92,12 +92,12 @@ void Step0() {
 }
 
 void Step1() {
-    SlopeAh = plan.Slope(Point1, Point2);
-    PointAlong(plan, X1Through, Point1, -1 / SlopeAh, 140 * ScaleY, LargerX);
+    SlopeAPlan = plan.Slope(Point1, Point2);
+    PointAlong(plan, X1Through, Point1, -1 / SlopeAPlan, 140 * ScaleY, LargerX);
     tx[X1Start] = tx[X1Through] - 50 * ScaleX;
     tx[X1End] = tx[X1Through] + 170 * ScaleX;
-    PointAtX(plan, X1Start, X1Through, SlopeAh, tx[X1Start]);
-    PointAtX(plan, X1End, X1Through, SlopeAh, tx[X1End]);
+    PointAtX(plan, X1Start, X1Through, SlopeAPlan, tx[X1Start]);
+    PointAtX(plan, X1End, X1Through, SlopeAPlan, tx[X1End]);
     plan.Line(ThickPen(Black), X1Start, X1End);
     plan.Labels(21, Times, Regular, {{X1Start, -20, -5, "X"}});
     plan.Labels(15, Times, Regular, {{X1Start, -6, 4, "1"}});
@@ -106,8 +106,8 @@ void Step1() {
 void Step2() {
     for (int i = 0; i < 4; ++i) {
         const int p = Point1 + i, foot = Point1OnX1 + i, view = Point1View1 + i;
-        front.Set(foot, Meet({tx[p], ty[p]}, -1 / SlopeAh, {tx[X1Start], ty[X1Start]}, SlopeAh));
-        PointAlong(front, view, foot, -1 / SlopeAh, OriginY - tz[p], LargerX);
+        front.Set(foot, Meet({tx[p], ty[p]}, -1 / SlopeAPlan, {tx[X1Start], ty[X1Start]}, SlopeAPlan));
+        PointAlong(front, view, foot, -1 / SlopeAPlan, OriginY - tz[p], LargerX);
         Select(ThinPen(Green));
         DrawLine(tx[p], ty[p], tx[foot], tz[foot]);
         DrawLine(tx[p], ty[p], tx[p], OriginY);
@@ -223,8 +223,8 @@ void Step8() {
 
 void Step9() {
     const double slopeBh = plan.Slope(Point4, Point3);
-    plan.Meet(B, B1, -1 / SlopeAh, Point3, slopeBh);
-    plan.Meet(A, A1, -1 / SlopeAh, Point1, SlopeAh);
+    plan.Meet(B, B1, -1 / SlopeAPlan, Point3, slopeBh);
+    plan.Meet(A, A1, -1 / SlopeAPlan, Point1, SlopeAPlan);
     Select(ThinPen(Green));
     plan.Line(B1, B);
     plan.Line(A1, A);

@@ -28,7 +28,7 @@ enum : int {
 // clang-format on
 
 // The length of the frontal projection of the segment of n; the slope of n'.
-double FrontLength, SlopeNh;
+double FrontLength, SlopeNPlan;
 
 void BluePoint(double x, double y) { Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{x, y}}); }
 
@@ -239,11 +239,11 @@ void Step5() {
 
 void Step6() {
     const double slopeNf = front.Slope(A, One);
-    SlopeNh = plan.Slope(A, One);
+    SlopeNPlan = plan.Slope(A, One);
     tx[B] = tx[A] + 140 * ScaleX;
     tz[B] = tz[A] - (tx[B] - tx[A]) / slopeNf;
     tx[C] = tx[A] + 200 * ScaleX;
-    ty[C] = ty[A] - (tx[C] - tx[A]) / SlopeNh;
+    ty[C] = ty[A] - (tx[C] - tx[A]) / SlopeNPlan;
     Select(ThickPen(DarkBlue));
     front.Line(A, B);
     DrawLine(tx[A], ty[A], tx[B], ty[A]);
@@ -252,7 +252,7 @@ void Step6() {
 }
 
 void Step7() {
-    RightAngleSign(RightAngleCornersInto(plan, SignAtAPlan, A, SlopeNh, 14 * ScaleY), Sy(2));
+    RightAngleSign(RightAngleCornersInto(plan, SignAtAPlan, A, SlopeNPlan, 14 * ScaleY), Sy(2));
     Select(ThickPen(DarkBlue));
     plan.Line(A, C);
     DrawLine(tx[A], tz[A], tx[C], tz[A]);
