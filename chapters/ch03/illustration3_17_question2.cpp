@@ -74,7 +74,7 @@ void Q2Drawing3() {
     Path({nF, nH, aH, aF});
     Dots({aF, aH}, 3);
     Labels(20, Times, Italic,
-           {BoxLabel(f, -14, -2, "f"), BoxLabel(h, 18, -18, "h"), BoxLabel({q.f.x, BoxY}, -20, -53, "a''"),
+           {BoxLabel(f, -14, -2, "f"), BoxLabel(h, 18, -18, "h"), BoxLabel({q.f.x, BoxMiddleY}, -20, -53, "a''"),
             BoxLabel(q.h, -30, -30, "a'"), BoxLabel(aF, -23, 4, "A''"), BoxLabel(aH, -12, 4, "A'")});
     Labels(14, Times, Regular, {BoxLabel(f, -7, 8, "0"), BoxLabel(h, 28, -8, "0")});
 }

@@ -18,7 +18,7 @@ void Q4Drawing1() {
     for (int i = 0; i < 3; ++i) {
         t1[i] = OnLineAtY(x, kh, base[i].y);
         t0[i] = AxisFoot(t1[i]);
-        cut[i] = {base[i].x, BoxY + (base[i].x - t1[i].x) * kf};
+        cut[i] = {base[i].x, BoxMiddleY + (base[i].x - t1[i].x) * kf};
     }
     const Pt fa = PointAtX(x, kf, BoxPt(55, 0).x), fc = PointAtX(x, kf, BoxPt(150, 0).x);
 
@@ -64,7 +64,7 @@ void Q4Drawing2() {
         t1[i] = OnLineAtY(x, kh, base[i].y);
         t0[i] = AxisFoot(t1[i]);
         const double ex = BoxPt(edgeX[i], 0).x;
-        cut[i] = {ex, BoxY + (ex - t0[i].x) * kf};
+        cut[i] = {ex, BoxMiddleY + (ex - t0[i].x) * kf};
     }
     const Pt f1 = PointAtX(x, kf, BoxPt(40, 0).x), f4 = PointAtX(x, kf, BoxPt(160, 0).x);
 
@@ -177,8 +177,8 @@ void Q4Drawing4() {
     Dots({p1F, p3F, {BoxPt(110, 0).x, g}, p1H, p3H, oneF, oneH, p2H, p4H}, 2);
     Labels(18, Times, Italic,
            {BoxLabel(BoxOrigin(), 199, 62, "h"), BoxLabel(f, 26, -13, "f"), BoxLabel(s.f, 11, -6, "S''"),
-            BoxLabel(s.h, 5, 2, "S'"), BoxLabel({BoxX, g}, 174, -17, "''")});
-    Labels(19, Times, Regular, {BoxLabel({BoxX, g}, 164, -17, "Г")});
+            BoxLabel(s.h, 5, 2, "S'"), BoxLabel({BoxLeft, g}, 174, -17, "''")});
+    Labels(19, Times, Regular, {BoxLabel({BoxLeft, g}, 164, -17, "Г")});
     Labels(13, Times, Regular, {BoxLabel(BoxOrigin(), 209, 71, "0"), BoxLabel(f, 32, -3, "0")});
     Labels(16, Times, Regular, {BoxLabel(oneF, -11, -16, "1''"), BoxLabel(oneH, -9, 2, "1'")});
 }
