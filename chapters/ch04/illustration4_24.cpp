@@ -24,7 +24,6 @@ constexpr Brush FieldBrush = BoxFrontBrush;
 // the ratio construction are parallel.
 double SlopeTrace, SlopeKK1;
 
-void HollowMark(double x, double y) { Dots(ThinPen(DarkBlue), ColorBrush(White), {{x, y}}); }
 void TracesThroughT0() {
     Select(ThickPen(DarkBlue));
     plan.Line(T, T0);
@@ -41,11 +40,11 @@ void AuxiliaryFigure() {
     Select(ThickPen(Red));
     DrawLine(ax, ay, nx, ny);
     PathTo({bx, by});
-    HollowMark(ax, ay);
-    HollowMark(bx, by);
-    HollowMark(kx, ky);
-    HollowMark(lx, ly);
-    HollowMark(nx, ny);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{ax, ay}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{bx, by}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{kx, ky}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{lx, ly}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{nx, ny}});
     RightAngleSign(
         {{Sx(498 + 13), Sy(510)}, {Sx(498 + 13), Sy(497)}, PixelPt(DevX(498), DevY(497)), {Sx(498 + 7), Sy(504)}},
         2 * ScaleY);

@@ -31,9 +31,6 @@ POINT Corners[6];
 // of A'B', A''B'', A'C', A''C'', of the horizontal h' and the frontal f''.
 double SlopeTrace, SlopeABPlan, SlopeABFront, SlopeACPlan, SlopeACFront, SlopeH, SlopeF;
 
-void RedOpenDot(double x, double y) { Dots(ThinPen(Red), ColorBrush(White), {{x, y}}); }
-void MarkH(int i) { plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {i}); }
-void MarkF(int i) { front.Dots(ThinPen(DarkBlue), ColorBrush(White), {i}); }
 void Erase(double w) { WhiteRectPx(0, 0, w * ScaleX, ScreenHeight); }
 
 void TracesFXH() {
@@ -58,11 +55,11 @@ void CornerTriangles() {
 }
 
 void GivenMarks() {
-    MarkF(L);
-    MarkH(L);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     for (int i : {A, B, C}) {
-        MarkH(i);
-        MarkF(i);
+        plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});
+        front.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});
     }
 }
 
@@ -223,8 +220,8 @@ void Step0() {
     StoreAxisPoint(A, 140, 210, 105);
     ProjectionAxis(410.0 * ScaleX);
     TracesFXH();
-    MarkF(A);
-    MarkH(A);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     SelectTextColour(BlackText);
     Labels(22, Times, Italic, {{tx[A], tz[A], -5, -26, "A''"}, {tx[A], ty[A], -5, 5, "A'"}});
     NamesOfTracesFH("f ''", "h'", -95, -78);
@@ -242,8 +239,8 @@ void Step1() {
     RightAngleSign(CornersAlong(front.Stored(K), {-1 / SlopeTrace, -1}, {SlopeTrace, 1}, Sy(13)), Sy(2));
     front.Line(ThickPen(Red), A, P);
     DrawLine(tx[A], ty[A], tx[P], ty[A]);
-    MarkF(A);
-    MarkH(A);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     Text4_25Page2();
 }
 
@@ -254,15 +251,15 @@ void Step2() {
     Select(ThinPen(Black));
     Tick({Mid(tx[A], tx[K]), Mid(tz[A], tz[K])}, -8, 2, 8, -2);
     Tick({Mid(tx[K], tx[A1]), Mid(tz[K], tz[A1])}, -8, 2, 8, -2);
-    MarkF(A1);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1});
     front.Labels(22, Times, Italic, {{A1, 5, -26, "A''"}});
     front.Labels(16, Times, Regular, {{A1, 18, -16, "1"}});
 }
 
 void Step3() {
     Connect(A1);
-    MarkH(A1);
-    MarkF(A1);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1});
     plan.Labels(22, Times, Italic, {{A1, -2, 4, "A'"}});
     plan.Labels(16, Times, Regular, {{A1, 11, 15, "1"}});
 }
@@ -271,10 +268,10 @@ void Step4() {
     Erase(400);
     ProjectionAxis(400.0 * ScaleX);
     TracesFXH();
-    MarkF(A);
-    MarkH(A);
-    MarkF(A1);
-    MarkH(A1);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1});
     Labels(22, Times, Italic,
            {{tx[A1], tz[A1], 5, -26, "A''"},
             {tx[A1], ty[A1], -2, 4, "A'"},
@@ -313,8 +310,8 @@ void Step6() {
     Connect(P1);
     plan.Line(ThickPen(Teal), C, P1);
     DrawLine(tx[C], tz[C], tx[A] - 10 * ScaleX, tz[C]);
-    MarkF(P1);
-    MarkH(P1);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
     Labels(22, Times, Italic, {{tx[A] - 1 * ScaleX, tz[P1], 0, -25, "h''"}, {tx[P1], ty[P1], 58, 30, "h'"}});
     Labels(16, Times, Regular, {{tx[P1], tz[P1], -7, -20, "1''"}, {tx[P1], ty[P1], 5, -18, "1'"}});
 }
@@ -349,8 +346,8 @@ void Step9() {
     Connect(P2, 1);
     Line(ThickPen(Teal), tx[B], ty[B], tx[A] - 20 * ScaleX, ty[P2]);
     front.Line(B, P2);
-    MarkH(P2);
-    MarkF(P2);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2});
     Labels(21, Times, Italic, {{tx[A] - 15 * ScaleX, ty[P2], 0, 5, "f '"}, {tx[P2], tz[P2], 40, -50, "f ''"}});
     Labels(16, Times, Regular, {{tx[P2], tz[P2], 6, 3, "2''"}, {tx[P2], ty[P2], -5, 5, "2'"}});
 }
@@ -363,7 +360,7 @@ void Step10() {
     const Pt foot = IntersectLines({tx[L], tz[L]}, -1 / SlopeF, {tx[B], tz[B]}, SlopeF);
     RightAngleSign(CornersAlong(foot, {-1 / SlopeF, 1}, {SlopeF, -1}, Sy(13)), Sy(2));
     front.Line(ThickPen(Red), L, NormalFrontEnd);
-    MarkF(L);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     front.Labels(22, Times, Italic, {{NormalFrontEnd, -30, -5, "n''"}});
 }
 
@@ -389,18 +386,18 @@ void Step12() {
     tx[P4] = p4Front.x;
     tz[P4] = p4Front.y;
     ty[P4] = (tx[P4] - tx[A]) * SlopeABPlan + ty[A];
-    MarkF(P3);
-    MarkF(P4);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P4});
     front.Labels(16, Times, Regular, {{P3, -2, -22, "3''"}, {P4, -5, -23, "4''"}});
 }
 
 void Step13() {
     Connect(P3, 1);
     Connect(P4, 1);
-    MarkH(P3);
-    MarkH(P4);
-    MarkF(P3);
-    MarkF(P4);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P4});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P4});
     plan.Labels(16, Times, Regular, {{P3, -5, 5, "3'"}, {P4, -10, 5, "4'"}});
 }
 
@@ -411,16 +408,16 @@ void Step14() {
     ty[N] = nPlan.y;
     tz[N] = tz[L] - (tx[N] - tx[L]) / SlopeF;
     plan.Line(ThickPen(DarkBlue), P4, P3);
-    MarkH(P3);
-    MarkH(P4);
-    RedOpenDot(tx[N], ty[N]);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P4});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[N], ty[N]}});
     plan.Labels(21, Times, Italic, {{N, 10, -11, "N '"}});
 }
 
 void Step15() {
     Connect(N);
-    RedOpenDot(tx[N], tz[N]);
-    RedOpenDot(tx[N], ty[N]);
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[N], tz[N]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[N], ty[N]}});
     front.Labels(21, Times, Italic, {{N, -5, -25, "N ''"}});
 }
 
@@ -431,8 +428,8 @@ void Step16() {
     front.Line(ThickPen(Red), L, N);
     plan.Line(L, N);
     GivenMarks();
-    RedOpenDot(tx[N], tz[N]);
-    RedOpenDot(tx[N], ty[N]);
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[N], tz[N]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[N], ty[N]}});
     LabelsOfABCL();
     Labels(21, Times, Italic, {{tx[N], ty[N], 10, -11, "N '"}, {tx[N], tz[N], -5, -25, "N ''"}});
     Labels(22, Times, Italic, {{tx[L], ty[L], 25, -30, "n'"}, {tx[L], tz[L], 5, 20, "n''"}});
@@ -448,8 +445,8 @@ void Step17() {
     Select(ThinPen(Black));
     Tick(front.At(T1), -8, 2, 8, -2);
     Tick(front.At(T2), -8, 2, 8, -2);
-    MarkF(L1);
-    RedOpenDot(tx[N], tz[N]);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L1});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[N], tz[N]}});
     front.Labels(21, Times, Italic, {{L1, 10, -11, "L''"}});
     front.Labels(15, Times, Regular, {{L1, 21, -1, "1"}});
 }
@@ -462,9 +459,9 @@ void Step18() {
         DrawLine(tx[t] - 8 * ScaleX, ty[t] - 2 * ScaleY, tx[t] + 8 * ScaleX, ty[t] + 2 * ScaleY);
         DrawLine(tx[t] - 3 * ScaleX, ty[t] - 7 * ScaleY, tx[t] + 13 * ScaleX, ty[t] - 3 * ScaleY);
     }
-    MarkH(L1);
-    MarkF(L1);
-    RedOpenDot(tx[N], ty[N]);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L1});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L1});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[N], ty[N]}});
     plan.Labels(21, Times, Italic, {{L1, 10, -11, "L'"}});
     plan.Labels(15, Times, Regular, {{L1, 21, -1, "1"}});
 }
@@ -473,8 +470,8 @@ void Step19() {
     Erase(410);
     ProjectionAxis(410.0 * ScaleX);
     CornerTriangles();
-    MarkF(L1);
-    MarkH(L1);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L1});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L1});
     GivenMarks();
     LabelsOfABCL();
     L1Labels();
