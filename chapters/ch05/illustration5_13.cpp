@@ -32,7 +32,6 @@ enum : int {
 // X2 runs perpendicular to it).
 double SlopeAPlan, SlopeA1;
 
-void Ring(double x, double y) { Dots(ThinPen(Red), ColorBrush(White), {{x, y}}); }
 
 // The right-angle mark at the corner (tx[corner], ty[corner]) with sides of slopes k
 // and -1/k, its first corner on the larger-x side or the smaller; its
@@ -191,7 +190,7 @@ void Step5() {
     plan.Meet(B2, Point3View2, slopeB2, AView2, -1 / slopeB2);
     plan.Line(ThickPen(Red), AView2, B2);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AView2});
-    Ring(tx[B2], ty[B2]);
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[B2], ty[B2]}});
     RightAngleSign(SignCornersAt(B2, slopeB2, true), Sy(2));
     plan.Labels(23, Times, Italic, {{AView2, -40, 17, "d"}});
 }
@@ -205,8 +204,8 @@ void Step7() {
     const double slopeB1 = front.Slope(Point4View1, Point3View1);
     plan.Set(B1, Meet({tx[B2], ty[B2]}, SlopeA1, {tx[Point3View1], tz[Point3View1]}, slopeB1));
     plan.Line(ThinPen(Green), B2, B1);
-    Ring(tx[B1], ty[B1]);
-    Ring(tx[B2], ty[B2]);
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[B1], ty[B1]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[B2], ty[B2]}});
     plan.Labels(21, Times, Italic, {{B1, 4, 2, "B''"}});
     plan.Labels(14, Times, Regular, {{B1, 16, 12, "1"}});
 }
@@ -215,15 +214,15 @@ void Step8() {
     plan.Set(A1, Meet({tx[B1], ty[B1]}, -1 / SlopeA1, {tx[Point1View1], tz[Point1View1]}, SlopeA1));
     RightAngleSign(SignCornersAt(A1, SlopeA1, false), Sy(2));
     plan.Line(ThickPen(Red), B1, A1);
-    Ring(tx[B1], ty[B1]);
-    Ring(tx[A1], ty[A1]);
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[B1], ty[B1]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[A1], ty[A1]}});
     plan.Labels(21, Times, Italic, {{A1, -10, -27, "A''"}});
     plan.Labels(14, Times, Regular, {{A1, 2, -17, "1"}});
 }
 
 void Step9() {
-    const double slopeBh = plan.Slope(Point4, Point3);
-    plan.Meet(B, B1, -1 / SlopeAPlan, Point3, slopeBh);
+    const double slopeBPlan = plan.Slope(Point4, Point3);
+    plan.Meet(B, B1, -1 / SlopeAPlan, Point3, slopeBPlan);
     plan.Meet(A, A1, -1 / SlopeAPlan, Point1, SlopeAPlan);
     Select(ThinPen(Green));
     plan.Line(B1, B);
@@ -235,10 +234,10 @@ void Step9() {
 }
 
 void Step10() {
-    const double slopeAf = front.Slope(Point2, Point1);
-    const double slopeBf = front.Slope(Point4, Point3);
-    PointAtX(front, A, Point1, slopeAf, tx[A]);
-    PointAtX(front, B, Point3, slopeBf, tx[B]);
+    const double slopeAFront = front.Slope(Point2, Point1);
+    const double slopeBFront = front.Slope(Point4, Point3);
+    PointAtX(front, A, Point1, slopeAFront, tx[A]);
+    PointAtX(front, B, Point3, slopeBFront, tx[B]);
     Select(ThinPen(Green));
     DrawLine(tx[A], ty[A], tx[A], tz[A]);
     DrawLine(tx[B], ty[B], tx[B], tz[B]);

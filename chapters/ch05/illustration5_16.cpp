@@ -125,10 +125,10 @@ void Step0() {
 }
 
 void Step1() {
-    const double slopeBCf = front.Slope(B, C);
-    const double slopeBCh = plan.Slope(B, C);
-    tx[One] = tx[B] + (tz[A] - tz[B]) / slopeBCf;
-    ty[One] = LineYAt(tx[B], ty[B], slopeBCh, tx[One]);
+    const double slopeBCFront = front.Slope(B, C);
+    const double slopeBCPlan = plan.Slope(B, C);
+    tx[One] = tx[B] + (tz[A] - tz[B]) / slopeBCFront;
+    ty[One] = LineYAt(tx[B], ty[B], slopeBCPlan, tx[One]);
     SlopeH = plan.Slope(A, One);
     tx[HOnX1] = tx[C] + 50 * ScaleX;
     ty[HOnX1] = LineYAt(tx[A], ty[A], SlopeH, tx[HOnX1]);
@@ -216,9 +216,9 @@ void Step7() {
 }
 
 void Step8() {
-    const double slopeABf = front.Slope(B, A);
+    const double slopeABFront = front.Slope(B, A);
     tx[FTraceTop] = 200 * ScaleX;
-    tz[FTraceTop] = LineYAt(tx[TracesMeet], OriginY, slopeABf, tx[FTraceTop]);
+    tz[FTraceTop] = LineYAt(tx[TracesMeet], OriginY, slopeABFront, tx[FTraceTop]);
     Select(ThickPen(DarkBlue));
     DrawLine(tx[TracesMeet], OriginY, tx[FTraceTop], tz[FTraceTop]);
     FrontalName();

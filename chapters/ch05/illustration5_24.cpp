@@ -149,9 +149,9 @@ void Step0() {
     StoreAxisPoint(B, 215, 30, 25);
     StoreAxisPoint(C, 180, 155, 105);
     StoreAxisPoint(D, 294, 65, 80);
-    const double slopeBCf = front.Slope(B, C);
-    const double slopeADf = front.Slope(A, D);
-    front.Meet(CrossBCAD, B, slopeBCf, A, slopeADf);
+    const double slopeBCFront = front.Slope(B, C);
+    const double slopeADFront = front.Slope(A, D);
+    front.Meet(CrossBCAD, B, slopeBCFront, A, slopeADFront);
     Line(ThinPen(Black), Sx(5), OriginY, Sx(330), OriginY);
     Select(ThickPen(DarkBlue));
     Select(PlaneQuadBrush);
