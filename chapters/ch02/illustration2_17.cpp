@@ -203,10 +203,10 @@ void Step14() {
 }
 
 void Step15() {
-    const double ax = Sx(tx[A]), af = Sy(tz[A]);
+    const double ax = Sx(tx[A]), aFrontY = Sy(tz[A]);
     ParallelRadius = std::sqrt(110.0 * 110.0 - 75.0 * 75.0);
     SegmentInDesignUnits(OutlinePen, 170 - ParallelRadius, 65, 170 + ParallelRadius, 65);
-    Dots(ThinPen(Red), ColorBrush(Red), {{ax, af}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{ax, aFrontY}});
 }
 
 void Step16() {
@@ -216,12 +216,12 @@ void Step16() {
 }
 
 void Step17() {
-    const double ax = Sx(tx[A]), af = Sy(tz[A]);
+    const double ax = Sx(tx[A]), aFrontY = Sy(tz[A]);
     const double d = std::sqrt(ParallelRadius * ParallelRadius - 40.0 * 40.0);
     ty[A] = 420 + d;
     ty[B] = 420 - d;
-    Line(ThickLinkPen, ax, af, ax, Sy(ty[A]));
-    Dots(ThinPen(Red), ColorBrush(Red), {{ax, af}, {ax, Sy(ty[A])}, {ax, Sy(ty[B])}});
+    Line(ThickLinkPen, ax, aFrontY, ax, Sy(ty[A]));
+    Dots(ThinPen(Red), ColorBrush(Red), {{ax, aFrontY}, {ax, Sy(ty[A])}, {ax, Sy(ty[B])}});
     LabelsIn(BlackText, 20, Times, Italic, {{ax, Sy(ty[A]), 6, -19, "A'"}, {ax, Sy(ty[B]), 5, -2, "B'"}});
     Text2_17Page4(1);
     Text2_17Page4(2);
@@ -234,10 +234,10 @@ void Step18() {
 }
 
 void Step19() {
-    const double ax = Sx(tx[A]), af = Sy(tz[A]);
+    const double ax = Sx(tx[A]), aFrontY = Sy(tz[A]);
     Select(OutlinePen);
     EllipseOutline({Ox(), OFrontY()}, Sx(85), Sy(85));
-    Dots(ThinPen(Red), ColorBrush(Red), {{ax, af}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{ax, aFrontY}});
 }
 
 void Step20() {
@@ -247,9 +247,9 @@ void Step20() {
 }
 
 void Step21() {
-    const double ax = Sx(tx[A]), af = Sy(tz[A]);
-    Line(ThickLinkPen, ax, af, ax, Sy(ty[A]));
-    Dots(ThinPen(Red), ColorBrush(Red), {{ax, af}, {ax, Sy(ty[A])}, {ax, Sy(ty[B])}});
+    const double ax = Sx(tx[A]), aFrontY = Sy(tz[A]);
+    Line(ThickLinkPen, ax, aFrontY, ax, Sy(ty[A]));
+    Dots(ThinPen(Red), ColorBrush(Red), {{ax, aFrontY}, {ax, Sy(ty[A])}, {ax, Sy(ty[B])}});
     LabelsIn(BlackText, 20, Times, Italic, {{ax, Sy(ty[A]), 6, -22, "A'"}, {ax, Sy(ty[B]), 6, 3, "B'"}});
     Text2_17Page4(5);
 }
