@@ -32,12 +32,12 @@ enum : int {
 // projection, with z for the frontal one.
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-// Point k of the line through point p with slopes kf (frontal) and kh
-// (horizontal) at the level z.
-void AtLevel(int k, int p, double kf, double kh, double z) {
-    tx[k] = tx[p] + (z - tz[p]) / kf;
+// Point k of the line through point p with the slopes slopeFront and slopePlan
+// at the level z.
+void AtLevel(int k, int p, double slopeFront, double slopePlan, double z) {
+    tx[k] = tx[p] + (z - tz[p]) / slopeFront;
     tz[k] = z;
-    ty[k] = LineYAt(tx[p], ty[p], kh, tx[k]);
+    ty[k] = LineYAt(tx[p], ty[p], slopePlan, tx[k]);
 }
 // The four section points k..k+3 of a, b, n and m at the level z.
 void SectionPointsAtLevel(int k, double z) {
