@@ -85,8 +85,8 @@ void PointAtShare(int k, int from, int to, double t) {
 // by the share `over` of ba: (1 + over) a - over b.
 double Beyond(double a, double b, double over) { return (1 + over) * a - over * b; }
 
-double SlopeH(int p, int q) { return (ty[q] - ty[p]) / (tx[q] - tx[p]); }
-double SlopeF(int p, int q) { return (tz[q] - tz[p]) / (tx[q] - tx[p]); }
+double PlanSlope(int p, int q) { return (ty[q] - ty[p]) / (tx[q] - tx[p]); }
+double FrontSlope(int p, int q) { return (tz[q] - tz[p]) / (tx[q] - tx[p]); }
 
 // The triangles A''B''C'' and A'B'C' from the entries of A, B and C.
 void StoreTriangles() {
@@ -157,13 +157,13 @@ void ComputeParallelLines() {
     using namespace ParallelLinesScene;
     PointAtShare(Line1OnAB, B, A, Line1ShareOfBA);
     PointAtShare(Line1OnCB, B, C, Line1ShareOfBC);
-    const double parallelFront = SlopeF(Line1OnAB, Line1OnCB);
-    SlopeABFront = SlopeF(A, B);
-    SlopeABPlan = SlopeH(A, B);
-    SlopeCBFront = SlopeF(C, B);
-    SlopeCBPlan = SlopeH(C, B);
-    SlopeCAFront = SlopeF(C, A);
-    SlopeCAPlan = SlopeH(C, A);
+    const double parallelFront = FrontSlope(Line1OnAB, Line1OnCB);
+    SlopeABFront = FrontSlope(A, B);
+    SlopeABPlan = PlanSlope(A, B);
+    SlopeCBFront = FrontSlope(C, B);
+    SlopeCBPlan = PlanSlope(C, B);
+    SlopeCAFront = FrontSlope(C, A);
+    SlopeCAPlan = PlanSlope(C, A);
     const Pt line2OnABFront = IntersectLines({tx[B], tz[B]}, SlopeABFront,
                                              {tx[Line1OnAB], tz[Line1OnAB] - Line2Above * ScaleY}, parallelFront);
     tx[Line2OnAB] = line2OnABFront.x;
@@ -262,11 +262,11 @@ void Step0() {
 
 void Step1() {
     using namespace LineScene;
-    SlopeABFront = SlopeF(A, B);
-    const double acFront = SlopeF(A, C);
-    SlopeABPlan = SlopeH(A, B);
-    SlopeACPlan = SlopeH(A, C);
-    const double mFront = SlopeF(MStart, MEnd);
+    SlopeABFront = FrontSlope(A, B);
+    const double acFront = FrontSlope(A, C);
+    SlopeABPlan = PlanSlope(A, B);
+    SlopeACPlan = PlanSlope(A, C);
+    const double mFront = FrontSlope(MStart, MEnd);
     const Pt mOnABFront = IntersectLines({tx[A], tz[A]}, SlopeABFront, {tx[MStart], tz[MStart]}, mFront);
     tx[MOnAB] = mOnABFront.x;
     tz[MOnAB] = mOnABFront.y;
@@ -294,7 +294,7 @@ void Step2() {
 
 void Step3() {
     using namespace LineScene;
-    const double mPlan = SlopeH(MOnAB, MOnAC);
+    const double mPlan = PlanSlope(MOnAB, MOnAC);
     ty[MStart] = ty[MOnAB] + (tx[MStart] - tx[MOnAB]) * mPlan;
     ty[MEnd] = ty[MOnAB] + (tx[MEnd] - tx[MOnAB]) * mPlan;
     HorizontalLine(MStart, MEnd);
@@ -322,7 +322,7 @@ void Step5() {
     using namespace PointScene;
     tx[MStart] = 60 * ScaleX;
     ty[MStart] = 420 * ScaleY;
-    SlopeMPlan = SlopeH(MStart, N);
+    SlopeMPlan = PlanSlope(MStart, N);
     tx[MEnd] = 330 * ScaleX;
     ty[MEnd] = ty[MStart] + (tx[MEnd] - tx[MStart]) * SlopeMPlan;
     HorizontalLine(MStart, MEnd);
@@ -335,8 +335,8 @@ void Step6() {
     const Pt mOnABPlan = IntersectLines({tx[A], ty[A]}, SlopeABPlan, {tx[N], ty[N]}, SlopeMPlan);
     tx[MOnAB] = mOnABPlan.x;
     ty[MOnAB] = mOnABPlan.y;
-    const double bcPlan = SlopeH(B, C);
-    SlopeBCFront = SlopeF(B, C);
+    const double bcPlan = PlanSlope(B, C);
+    SlopeBCFront = FrontSlope(B, C);
     const Pt mOnBCPlan = IntersectLines({tx[B], ty[B]}, bcPlan, {tx[N], ty[N]}, SlopeMPlan);
     tx[MOnBC] = mOnBCPlan.x;
     ty[MOnBC] = mOnBCPlan.y;
@@ -360,7 +360,7 @@ void Step7() {
 
 void Step8() {
     using namespace PointScene;
-    const double mFront = SlopeF(MOnAB, MOnBC);
+    const double mFront = FrontSlope(MOnAB, MOnBC);
     tz[N] = tz[MOnAB] + (tx[N] - tx[MOnAB]) * mFront;
     tz[MStart] = tz[MOnAB] + (tx[MStart] - tx[MOnAB]) * mFront;
     tz[MEnd] = tz[MOnAB] + (tx[MEnd] - tx[MOnAB]) * mFront;
@@ -386,8 +386,8 @@ void Step10() {
     StoreDesignPoint(BStart, 90, 440, 230);
     tx[N] = 230 * ScaleX;
     tz[N] = 160 * ScaleY;
-    SlopeParallelsFront = SlopeF(AStart, AEnd);
-    SlopeParallelsPlan = SlopeH(AStart, AEnd);
+    SlopeParallelsFront = FrontSlope(AStart, AEnd);
+    SlopeParallelsPlan = PlanSlope(AStart, AEnd);
     tx[BEnd] = 330 * ScaleX;
     ty[BEnd] = ty[BStart] + (tx[BEnd] - tx[BStart]) * SlopeParallelsPlan;
     tz[BEnd] = tz[BStart] + (tx[BEnd] - tx[BStart]) * SlopeParallelsFront;
@@ -426,7 +426,7 @@ constexpr double AuxFrontOverhang = 0.2, AuxPlanOverhangPastB = 0.65, AuxPlanOve
 void Step11() {
     using namespace ParallelsScene;
     PointAtShare(AuxOnA, AEnd, AStart, AuxShareOfA);
-    const double auxFront = SlopeF(N, AuxOnA);
+    const double auxFront = FrontSlope(N, AuxOnA);
     const Pt auxOnBFront = IntersectLines({tx[BStart], tz[BStart]}, SlopeParallelsFront, {tx[N], tz[N]}, auxFront);
     tx[AuxOnB] = auxOnBFront.x;
     tz[AuxOnB] = auxOnBFront.y;
@@ -459,7 +459,7 @@ void Step13() {
     ty[AuxPlanPastB] = Beyond(ty[AuxOnB], ty[AuxOnA], AuxPlanOverhangPastB);
     tx[AuxPlanPastA] = Beyond(tx[AuxOnA], tx[AuxOnB], AuxPlanOverhangPastA);
     ty[AuxPlanPastA] = Beyond(ty[AuxOnA], ty[AuxOnB], AuxPlanOverhangPastA);
-    const double auxPlan = SlopeH(AuxPlanPastB, AuxPlanPastA);
+    const double auxPlan = PlanSlope(AuxPlanPastB, AuxPlanPastA);
     ty[N] = ty[AuxPlanPastB] + (tx[N] - tx[AuxPlanPastB]) * auxPlan;
     HorizontalLine(AuxPlanPastB, AuxPlanPastA);
     RedDot({tx[AuxOnA], ty[AuxOnA]});
